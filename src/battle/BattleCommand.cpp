@@ -8,7 +8,8 @@
 #include "engine/util/NotBuilt.h"
 #include "items/MoveTiming.h"
 #include "net/requests/BattleCommandCodes.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/FightRequests.h"
+#include "net/requests/RequestSink.h"
 #include "platform/SysUtils.h"
 
 namespace {
@@ -47,7 +48,7 @@ void SendThroughGate(TDZ_Fight& Fight, uint8_t Code, const std::optional<std::st
   Human& own = Fight.FPlayers[0];
   const bool open = !IsRoleBattleFlagSet() || own.Released != 0;
   own.Released = 0;
-  if (open && Body && wb_MsgSender) wb_MsgSender->SendBattleCommand(Code, *Body);
+  if (open && Body && wb_MsgSender) SendBattleCommand(*wb_MsgSender, Code, *Body);
 }
 
 void SendBattleAction(uint8_t Code, uint8_t Mode, int32_t Param) {
@@ -69,5 +70,5 @@ void SendBattleAction(uint8_t Code, uint8_t Mode, int32_t Param) {
   if (gated)
     SendThroughGate(*f, Code, body);
   else if (body && wb_MsgSender)
-    wb_MsgSender->SendBattleCommand(Code, *body);
+    SendBattleCommand(*wb_MsgSender, Code, *body);
 }

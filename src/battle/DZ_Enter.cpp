@@ -22,7 +22,8 @@
 #include "hud/NoteForm.h"
 #include "hud/SysButton.h"
 #include "hud/WugonForm.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/MallRequests.h"
+#include "net/requests/RequestSink.h"
 #include "platform/Machine.h"
 #include "scene/SceneCtrl.h"
 #include "ui/Cursor.h"
@@ -138,7 +139,7 @@ void TDZ::EnterBattle() {
   CloseBattleWindows();
   FZoneWarn.C = FZoneWarn.D = 0;
   ShowShipWindow(false);
-  if (const Twb_Man* own = OwnFigure(); own && own->FHorse && wb_MsgSender) wb_MsgSender->SendHorseCommand(2);
+  if (const Twb_Man* own = OwnFigure(); own && own->FHorse && wb_MsgSender) SendHorseCommand(*wb_MsgSender, 2);
   if (wb_WugonForm) wb_WugonForm->RebuildSkillLists();
 
   FCreateFailed = 0;

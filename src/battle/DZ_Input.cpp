@@ -16,7 +16,9 @@
 #include "features/pets/cs_MercenaryForm.h"
 #include "hud/NoteForm.h"
 #include "hud/WugonForm.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/MartialRequests.h"
+#include "net/requests/PetsRequests.h"
+#include "net/requests/RequestSink.h"
 #include "platform/Types.h"
 #include "scene/SceneCtrl.h"
 #include "ui/Editor.h"
@@ -80,7 +82,7 @@ bool HotkeysRefused(const TDZ_Fight& F) {
 // clicks wait until the battle rules take the command.
 void ChooseArt(uint8_t Slot, int32_t Art, uint8_t& PickFlag) {
   Notice("选用" + WugonArtTable().GetArtName(static_cast<uint16_t>(Art)));
-  if (wb_MsgSender) wb_MsgSender->SendSelectWugon(Slot, Art);
+  if (wb_MsgSender) SendSelectWugon(*wb_MsgSender, Slot, Art);
   PickFlag = 1;
 }
 
@@ -279,5 +281,5 @@ void TDZ::DblClick() {
   const Human& u = f->FPlayers[f->FSelectedPlayer];
   if (u.X != f->FCursorX || u.Y != f->FCursorY || !wb_MercenaryForm) return;
   wb_MercenaryForm->OpenMode(0);
-  if (wb_MsgSender) wb_MsgSender->SendMercenaryListQuery();
+  if (wb_MsgSender) SendMercenaryListQuery(*wb_MsgSender);
 }

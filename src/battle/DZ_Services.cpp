@@ -9,7 +9,8 @@
 #include "engine/util/NotBuilt.h"
 #include "engine/util/Ranges.h"
 #include "features/contests/qor_Pop_5.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/FightRequests.h"
+#include "net/requests/RequestSink.h"
 #include "platform/Random.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SceneLinks.h"
@@ -41,8 +42,8 @@ struct TAttack {
 void RequestBattle(int32_t Map, int32_t X, int32_t Y, const TAttack& A, int32_t MapNo) {
   SceneLinks().SendChangeScene(X, Y, kEntryDirection, Map);
   if (wb_MsgSender)
-    wb_MsgSender->SendAttack(OwnFigureId(), 0, A.Mode, A.Param2, A.Param1, A.Kind, A.Param3, A.Param4, MapNo,
-                             GlobalRandom().Random(65535), 0, 0);
+    SendAttack(*wb_MsgSender, OwnFigureId(), 0, A.Mode, A.Param2, A.Param1, A.Kind, A.Param3, A.Param4, MapNo,
+               GlobalRandom().Random(65535), 0, 0);
   if (Twb_SceneCtrl* scene = wb_SceneCtrl) {
     scene->FFightPending = 1;
     scene->FFightRequestTime = wb_NowTime;

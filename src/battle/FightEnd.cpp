@@ -9,7 +9,8 @@
 #include "battle/BattleCommand.h"
 #include "battle/DZ_Fight.h"
 #include "battle/FightRules.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/OtherRequests.h"
+#include "net/requests/RequestSink.h"
 #include "scene/SceneCtrl.h"
 
 namespace {
@@ -107,7 +108,7 @@ class TEndRules {
     if (F.FAllGoneRule != 0 && CountsKnown(kind) && !OneOf(kind, {19, 20, 21, 31}) && !In(kind, 23, 29)) AllGone();
     if (kind == 11 && o.ActFlag != 0 && o.Id == F.FItemUnitB &&
         ((o.Side == 1 && o.Y == 26 && o.X == 66) || (o.Side == 2 && o.Y == 83 && o.X == 66))) {
-      if (wb_MsgSender) wb_MsgSender->SendRaceMsg(kRaceGoal, std::string());
+      if (wb_MsgSender) SendRaceMsg(*wb_MsgSender, kRaceGoal, std::string());
       F.SetEndCode(11);
     }
     if (CountsKnown(kind) && kind != 28 && kind != 29) OwnRules();

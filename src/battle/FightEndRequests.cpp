@@ -11,6 +11,7 @@
 #include "battle/FightRules.h"
 #include "engine/util/FileLog.h"
 #include "net/requests/BattleCommandCodes.h"
+#include "net/requests/FightRequests.h"
 #include "net/requests/MsgSender.h"
 #include "platform/Random.h"
 #include "platform/SysUtils.h"

@@ -12,6 +12,7 @@
 #include "battle/WeaponRange.h"
 #include "engine/util/FileLog.h"
 #include "net/requests/BattleCommandCodes.h"
+#include "net/requests/FightRequests.h"
 #include "net/requests/MsgSender.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
@@ -200,7 +201,7 @@ int32_t FirstUnitOn(const TDZ_Fight& F, const ModuleRd& M, int32_t Y, int32_t X,
 }
 
 void Send(uint8_t Code, const std::string& Body) {
-  if (wb_MsgSender) wb_MsgSender->SendBattleCommand(Code, Body);
+  if (wb_MsgSender) SendBattleCommand(*wb_MsgSender, Code, Body);
 }
 
 void SendHitList(TDZ_Fight& F, uint8_t Code, const THitList& L) {

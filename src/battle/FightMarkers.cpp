@@ -8,7 +8,8 @@
 #include "battle/DZ_Fight.h"
 #include "hud/NoteForm.h"
 #include "net/requests/BattleCommandCodes.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/FightRequests.h"
+#include "net/requests/RequestSink.h"
 
 namespace {
 
@@ -114,5 +115,5 @@ std::string TDZ_Fight::NpcReportBody(int32_t M) const {
 }
 
 void TDZ_Fight::SendNpcReport(uint8_t Code, int32_t M) {
-  if (wb_MsgSender) wb_MsgSender->SendBattleCommand(Code, NpcReportBody(M));
+  if (wb_MsgSender) SendBattleCommand(*wb_MsgSender, Code, NpcReportBody(M));
 }

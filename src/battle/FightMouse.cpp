@@ -16,7 +16,8 @@
 #include "engine/util/NotBuilt.h"
 #include "battle/Qor_Warkind_19_Form.h"
 #include "net/Commute.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/PetsRequests.h"
+#include "net/requests/RequestSink.h"
 #include "platform/Clock.h"
 #include "ui/Cursor.h"
 #include "world/KTime.h"
@@ -295,7 +296,7 @@ void TDZ_Fight::ActAtCursor() {
         FItemTextSent = 1;
         ReleaseHeldShortcut(o.ItemId);
         FPendingItemId = 0;
-        if (wb_MsgSender) wb_MsgSender->SendCompanionAction(45, text, o.AimY, o.AimX);
+        if (wb_MsgSender) SendCompanionAction(*wb_MsgSender, 45, text, o.AimY, o.AimX);
       } else if (o.ItemId == 58031 || o.ItemId == 58179) {
         FPendingItemId = 0;
         SendBattleAction(215, 0, 0);

@@ -5,7 +5,8 @@
 #include "hud/ControlForm.h"
 #include "hud/NoteForm.h"
 #include "hud/NoteForm2.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/BankRequests.h"
+#include "net/requests/RequestSink.h"
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"
 
@@ -101,7 +102,7 @@ void Twb_BirdButton::MouseDown(TShiftState, int, int) {
   }
   if (FBirdState != 0) return;
   if (FMailWaiting) {
-    if (wb_MsgSender) wb_MsgSender->SendBirdCall();
+    if (wb_MsgSender) SendBirdCall(*wb_MsgSender);
     return;
   }
   NotBuilt("features/trade", "mail editor");

@@ -1,7 +1,10 @@
 #include "hud/ChannelForm.h"
 
+#include "hud/ChatLink.h"
 #include "items/ChatLink.h"
+#include "net/requests/ChatRequests.h"
 #include "net/requests/MsgSender.h"
+#include "net/requests/RequestSink.h"
 #include "text/GlyphRender.h"
 #include "ui/Button.h"
 #include "ui/MenuHandler.h"
@@ -63,7 +66,7 @@ void Twb_ChannelForm::StoreSwitches() { ChatLink().SetReceptionSwitches(FSwitche
 void Twb_ChannelForm::ApplyClick() {
   const std::string list = SwitchList(FSwitches);
   StoreSwitches();
-  if (wb_MsgSender) wb_MsgSender->SendChannelSwitches(list);
+  if (wb_MsgSender) SendChannelSwitches(*wb_MsgSender, list);
 }
 
 int32_t Twb_ChannelForm::SlotAt(int32_t x, int32_t y) const {

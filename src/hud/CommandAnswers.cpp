@@ -10,7 +10,13 @@
 #include "hud/CommandCommon.h"
 #include "hud/CommandForm.h"
 #include "hud/NoteForm.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/HomeRequests.h"
+#include "net/requests/OrgRequests.h"
+#include "net/requests/OtherRequests.h"
+#include "net/requests/PartyRequests.h"
+#include "net/requests/RequestSink.h"
+#include "net/requests/SeaRequests.h"
+#include "net/requests/ServiceRequests.h"
 #include "scene/SceneLinks.h"
 #include "ui/Cursor.h"
 #include "ui/Editor.h"
@@ -53,14 +59,14 @@ void SendMarriage(uint8_t sub, int32_t id, bool withId = true) {
   if (!wb_MsgSender) return;
   std::string data(1, static_cast<char>(sub));
   if (withId) data += IntToBytes(static_cast<uint32_t>(id));
-  wb_MsgSender->SendWeddingMsg(data);
+  SendWeddingMsg(*wb_MsgSender, data);
 }
 
 }  // namespace
 
 void Twb_CommandForm::OrgWarAnswered(bool ok, int32_t kind) {
   if (kind < 1 || kind > 4 || !wb_MsgSender) return;
-  wb_MsgSender->SendOrgDiplomacyAnswer(kind, Answer(ok), wb_CommandForm ? wb_CommandForm->FWarOrgName : std::string());
+  SendOrgDiplomacyAnswer(*wb_MsgSender, kind, Answer(ok), wb_CommandForm ? wb_CommandForm->FWarOrgName : std::string());
 }
 
 void Twb_CommandForm::PkNoticeAnswered(bool ok) {
@@ -69,11 +75,11 @@ void Twb_CommandForm::PkNoticeAnswered(bool ok) {
 
 void Twb_CommandForm::WeddingAnswered(bool ok, int32_t id) {
   if (!wb_MsgSender) return;
-  wb_MsgSender->SendWeddingMsg(std::string(1, '\x0C') + IntToBytes(static_cast<uint32_t>(id)) + static_cast<char>(Answer(ok)));
+  SendWeddingMsg(*wb_MsgSender, std::string(1, '\x0C') + IntToBytes(static_cast<uint32_t>(id)) + static_cast<char>(Answer(ok)));
 }
 
 void Twb_CommandForm::FeatureAnswered(bool ok, int32_t id) {
-  if (wb_MsgSender) wb_MsgSender->SendTypedRequest(2, id, Answer(ok), std::string());
+  if (wb_MsgSender) SendTypedRequest(*wb_MsgSender, 2, id, Answer(ok), std::string());
 }
 
 void Twb_CommandForm::PartnerCallAnswered(bool ok) {
@@ -88,7 +94,7 @@ void Twb_CommandForm::MarriageStep18Answered(bool ok) {
 }
 
 void Twb_CommandForm::ServiceStep72Answered(bool ok) {
-  if (ok && wb_MsgSender) wb_MsgSender->SendServiceCode48();
+  if (ok && wb_MsgSender) SendServiceCode48(*wb_MsgSender);
 }
 
 void Twb_CommandForm::ProposeClick() {
@@ -130,7 +136,7 @@ void Twb_CommandForm::LoveMessageClick() {
     note_form::Notice("对方要站在圈圈内");
     return EndCursorMode();
   }
-  if (wb_MsgSender) wb_MsgSender->SendExtraMsg(9, IntToBytes(static_cast<uint32_t>(man->FId)));
+  if (wb_MsgSender) SendExtraMsg(*wb_MsgSender, 9, IntToBytes(static_cast<uint32_t>(man->FId)));
   note_form::Notice("爱的讯息已送出，请耐心等候");
 }
 
@@ -143,18 +149,18 @@ void Twb_CommandForm::ConfirmItemTarget(bool ok) {
     m.push_back(static_cast<char>(v >> 8));
   }
   m.push_back(static_cast<char>(f.FPendingItemTag));
-  wb_MsgSender->SendRawMsg(m);
+  SendRawMsg(*wb_MsgSender, m);
 }
 
 void Twb_CommandForm::RenameAnswered(bool ok, const std::string& text) {
   if (!ok) return;
   if (ChatLink().HasDirtyWord(text) || !HasNoBlanks(text)) return note_form::Notice("不正确的新名称");
-  if (wb_MsgSender) wb_MsgSender->SendRawMsg(std::string("\x31\x3B") + static_cast<char>(37750 & 0xFF) + static_cast<char>(37750 >> 8) + text);
+  if (wb_MsgSender) SendRawMsg(*wb_MsgSender, std::string("\x31\x3B") + static_cast<char>(37750 & 0xFF) + static_cast<char>(37750 >> 8) + text);
 }
 
 void Twb_CommandForm::EndCursorMode() {
   if (Twb_Man* own = OwnFigure()) own->Stand();
-  if (wb_MsgSender) wb_MsgSender->SendExtraMsg(11, std::string());
+  if (wb_MsgSender) SendExtraMsg(*wb_MsgSender, 11, std::string());
   if (wb_Cursor) wb_Cursor->Reset();
 }
 
@@ -167,7 +173,7 @@ const Twb_Player* OnlinePlayer(const std::string& name) {
 }
 uint16_t OwnRoleSect() { return wb_Role1 ? wb_Role1->GetSectId() : 0; }
 void SendFaction(int sub, const std::string& data) {
-  if (wb_MsgSender) wb_MsgSender->SendFactionMsg(sub, data);
+  if (wb_MsgSender) SendFactionMsg(*wb_MsgSender, sub, data);
 }
 void SetPromptLimit(int32_t bytes) {
   if (wb_TextInputForm && wb_TextInputForm->Editor) wb_TextInputForm->Editor->SetMaxLength(bytes);
@@ -239,7 +245,7 @@ void Twb_CommandForm::SectHandOverConfirmed(bool ok) {
 }
 
 void Twb_CommandForm::DuelAnswered(bool ok, int32_t id) {
-  if (wb_MsgSender) wb_MsgSender->SendConfirmTarget(ok ? 1 : 2, id);
+  if (wb_MsgSender) SendConfirmTarget(*wb_MsgSender, ok ? 1 : 2, id);
 }
 
 void Twb_CommandForm::RingQuestionClick() {
@@ -254,7 +260,7 @@ void Twb_CommandForm::RingQuestionClick() {
       note_form::Notice("距离太远");
     } else if (!wearsRing && IsWeddingRing(ring)) {
       if (wb_MsgSender)
-        wb_MsgSender->SendRawMsg(std::string("\x9B\x33") + IntToBytes(static_cast<uint32_t>(man->FId)) + static_cast<char>(ring & 0xFF) +
+        SendRawMsg(*wb_MsgSender, std::string("\x9B\x33") + IntToBytes(static_cast<uint32_t>(man->FId)) + static_cast<char>(ring & 0xFF) +
                              static_cast<char>(ring >> 8));
       note_form::Notice("询问讯息已送出，请耐心等候");
     }

@@ -18,7 +18,10 @@
 #include "items/ItemForm.h"
 #include "items/ItemUse.h"
 #include "items/Ozm_Form.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/PetsRequests.h"
+#include "net/requests/RequestSink.h"
+#include "net/requests/SeaRequests.h"
+#include "net/requests/ServiceRequests.h"
 #include "scene/MapCtrl.h"
 #include "ui/Cursor.h"
 #include "world/FightState.h"
@@ -70,7 +73,7 @@ const Tcs_Pet* FollowingPet() {
 void PetStatus() {
   if (ReservedCommandId() || !FollowingPet()) return;
   if (!wb_Role1 || wb_Role1->FPetOut == 0) return note_form::Notice("目前无Q宝跟随,无法使用此指令");
-  if (wb_MsgSender) wb_MsgSender->SendPetRequest25();
+  if (wb_MsgSender) SendPetRequest25(*wb_MsgSender);
   NotBuilt("features/pets", "pet window Tcs_PetForm");
 }
 
@@ -104,7 +107,7 @@ void MercenaryInfo() {
     form.OpenMode(0);
   else
     NotBuilt("features/pets", "mercenary list window in battle");
-  if (wb_MsgSender) wb_MsgSender->SendMercenaryListQuery();
+  if (wb_MsgSender) SendMercenaryListQuery(*wb_MsgSender);
 }
 
 // ---- Alms, the house, the game hall ----
@@ -136,7 +139,7 @@ void HouseState() {
 }
 
 void HouseTax() {
-  if (wb_MsgSender) wb_MsgSender->SendServiceCode18();
+  if (wb_MsgSender) SendServiceCode18(*wb_MsgSender);
   if (wb_HomeHandle) wb_HomeHandle->FTaxAsked = 1;
 }
 
@@ -186,7 +189,7 @@ void Affection() {
   const int32_t w = wb_MapCtrl ? wb_MapCtrl->FMapWidth : 0, h = wb_MapCtrl ? wb_MapCtrl->FMapHeight : 0;
   if (x < kAffectionEdge || w - x < kAffectionEdge || y < kAffectionEdge || h - y < kAffectionEdge)
     return note_form::Notice("此位置不行");
-  if (wb_MsgSender) wb_MsgSender->SendExtraMsg(13, std::string());
+  if (wb_MsgSender) SendExtraMsg(*wb_MsgSender, 13, std::string());
 }
 
 // ---- Servants and porters ----
@@ -200,7 +203,7 @@ void HireServant() {
   Twix_HighLevelSkill* s = Skills();
   if (!s) return;
   if (s->FServant != 0) return note_form::Notice("已经有雇用仆人了");
-  if (wb_MsgSender) wb_MsgSender->SendOwlQuery();
+  if (wb_MsgSender) SendOwlQuery(*wb_MsgSender);
   s->FServant = 1;
   note_form::Notice("已经成功雇用仆人了");
 }
@@ -227,7 +230,7 @@ void HirePorter() {
     dialog->SetLineHeight(30);
     dialog->ShowList(1);
   }
-  if (wb_MsgSender) wb_MsgSender->SendServiceCode25();
+  if (wb_MsgSender) SendServiceCode25(*wb_MsgSender);
 }
 
 void DismissPorter() {
@@ -235,14 +238,14 @@ void DismissPorter() {
   if (OwnIsMerchant()) {
     if (s && s->FServant != 0) note_form::Notice("脚夫功能已取消");
     if (s) s->FServant = 0;
-    if (wb_MsgSender) wb_MsgSender->SendServiceCode35();
+    if (wb_MsgSender) SendServiceCode35(*wb_MsgSender);
     return;
   }
   if (!s || s->FPorterMode == 0) return;
   s->FPorterTime = 0;
   s->FPorterMode = 0;
   s->FPorterItems = {};
-  if (wb_MsgSender) wb_MsgSender->SendCancelPorter();
+  if (wb_MsgSender) SendCancelPorter(*wb_MsgSender);
   note_form::Notice("成功取消雇用脚夫");
 }
 
@@ -267,13 +270,13 @@ void HireBookBoy() {
   if (!wb_Role1) return;
   if (wb_Role1->FMoney < kBookBoyFee) return note_form::Notice("金钱不足 无法雇用书僮");
   if (wb_Role1->FBookBoy != 0) return note_form::Notice("已经有雇用书僮了");
-  if (wb_MsgSender) wb_MsgSender->SendBookBoyHire(1);
+  if (wb_MsgSender) SendBookBoyHire(*wb_MsgSender, 1);
   wb_Role1->FBookBoy = 1;
 }
 
 void DismissBookBoy() {
   if (!wb_Role1 || wb_Role1->FBookBoy == 0) return;
-  if (wb_MsgSender) wb_MsgSender->SendBookBoyHire(2);
+  if (wb_MsgSender) SendBookBoyHire(*wb_MsgSender, 2);
   wb_Role1->FBookBoy = 0;
 }
 
@@ -299,7 +302,7 @@ void Twb_CommandForm::RunCompanionCommand(int32_t code) {
     case 2023: HouseTax(); break;
     case 2024: GameHall(); break;
     case 2025:
-      if (wb_MsgSender) wb_MsgSender->SendExtraMsg(3, std::string());
+      if (wb_MsgSender) SendExtraMsg(*wb_MsgSender, 3, std::string());
       break;
     case 2027: Affection(); break;
     case 2028: OpenPracticeChooser(8); break;

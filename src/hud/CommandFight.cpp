@@ -18,7 +18,14 @@
 #include "items/SparToolSetPicks.h"
 #include "items/Ozm_Form.h"
 #include "items/Ozm_TextInputForm.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/AccountRequests.h"
+#include "net/requests/CardsRequests.h"
+#include "net/requests/FightRequests.h"
+#include "net/requests/GamesRequests.h"
+#include "net/requests/HomeRequests.h"
+#include "net/requests/OtherRequests.h"
+#include "net/requests/PartyRequests.h"
+#include "net/requests/RequestSink.h"
 #include "platform/SysUtils.h"
 #include "scene/SmallGame.h"
 #include "ui/Cursor.h"
@@ -131,7 +138,7 @@ void CallForHelp() {
   std::array<int32_t, Twb_ManManager::kNearbyRoom> ids{};
   const uint8_t count = wb_ManManager ? wb_ManManager->CollectNearbyIds(ids) : 0;
   const std::vector<int64_t> sent(ids.begin(), ids.begin() + count);
-  if (wb_MsgSender) wb_MsgSender->SendIdList(sent);
+  if (wb_MsgSender) SendIdList(*wb_MsgSender, sent);
   wb_CommandForm->FLastHelpTime = wb_NowTime;
 }
 
@@ -232,9 +239,9 @@ void LeaveParty(bool disband) {
   if (disband && ((wb_SceneState && wb_SceneState->FSceneKind == 4) || !PartyLeader())) return;
   if (!wb_MsgSender) return;
   if (disband || PartyLeader())
-    wb_MsgSender->SendPartyQuit();
+    SendPartyQuit(*wb_MsgSender);
   else
-    wb_MsgSender->SendLeaveParty();
+    SendLeaveParty(*wb_MsgSender);
 }
 
 void Threaten() {
@@ -275,7 +282,7 @@ void PartyDice() {
   const Twb_Man* own = OwnMan();
   if (!PartyLeader() || own->FGroup->FCount <= 0) return note_form::Notice("非队长或无队员");
   if (wb_FightState || own->Kind() != 0) return note_form::Notice("目前无法进行康乐活动");
-  if (wb_MsgSender) wb_MsgSender->SendDiceCommand(2);
+  if (wb_MsgSender) SendDiceCommand(*wb_MsgSender, 2);
 }
 
 // The figure under the mouse, when it is one.
@@ -291,7 +298,7 @@ void ShowSparWait(const std::string& text, int32_t left) {
     // The box is shared: its buttons go back to their places for the next caller.
     if (box->OKButton) box->OKButton->SetVisible(true);
     if (box->CancelButton) box->CancelButton->SetLeft(kCancelLeft);
-    if (!ok && wb_MsgSender) wb_MsgSender->SendRaceMsg(kSparWithdraw, std::string());
+    if (!ok && wb_MsgSender) SendRaceMsg(*wb_MsgSender, kSparWithdraw, std::string());
   });
   if (box->OKButton) box->OKButton->SetVisible(false);
   if (box->CancelButton) box->CancelButton->SetLeft(left);
@@ -311,8 +318,8 @@ void StartAttack(int32_t target, uint8_t kind, uint8_t mode, bool player, uint8_
   wb_SceneState->PrepareFight(id, 1, kind, player ? 1 : 0, mode, flag);
   const TFightStartState::TBattleRequest& f = wb_FightStart->FRequest;
   if (wb_MsgSender)
-    wb_MsgSender->SendAttack(OwnFigureId(), id, f.StartFlag, f.SecondFlag, f.TargetKind, f.Kind, f.StartValue,
-                             f.AttackMode, f.MapNo, f.Tag, 0, npcKey);
+    SendAttack(*wb_MsgSender, OwnFigureId(), id, f.StartFlag, f.SecondFlag, f.TargetKind, f.Kind, f.StartValue,
+               f.AttackMode, f.MapNo, f.Tag, 0, npcKey);
 }
 
 void Twb_CommandForm::RunFightCommand(int32_t code) {
@@ -469,10 +476,10 @@ void Twb_CommandForm::EvaluateClick() {
   if (const Twb_Man* man = dynamic_cast<const Twb_Man*>(under)) {
     if (man == OwnMan()) return;
     if (man->FPlayer) FTargetName = man->FPlayer->GetName();
-    wb_MsgSender->SendLookAt(man->FId);
+    SendLookAt(*wb_MsgSender, man->FId);
   } else if (const Twb_NPC* npc = dynamic_cast<const Twb_NPC*>(under)) {
     FTargetName = npc->FName;
-    wb_MsgSender->SendLookAt(int64_t{npc->FCode} + 100'000'000);
+    SendLookAt(*wb_MsgSender, int64_t{npc->FCode} + 100'000'000);
   }
 }
 
@@ -480,7 +487,7 @@ void Twb_CommandForm::RecruitClick() {
   const Twb_Man* man = ManUnderMouse();
   if (!man || Within(man->FId, 100, 400)) return;
   if (man != OwnMan() && !man->FGroup) {
-    if (wb_MsgSender) wb_MsgSender->SendPartyMember(man->FId);
+    if (wb_MsgSender) SendPartyMember(*wb_MsgSender, man->FId);
     return;
   }
   note_form::Notice("所选对象无法加入队伍");
@@ -491,7 +498,7 @@ void Twb_CommandForm::ExpelClick() {
   if (!man) return;
   const Twb_Man* own = OwnMan();
   if (man != own && own && own->FGroup && own->FGroup->HasMember(man->FId)) {
-    if (wb_MsgSender) wb_MsgSender->SendTargetRequest(man->FId);
+    if (wb_MsgSender) SendTargetRequest(*wb_MsgSender, man->FId);
     return;
   }
   note_form::Notice("所选对象无法加入队伍");
@@ -502,23 +509,23 @@ void Twb_CommandForm::ThreatenClick() {
   if (!npc) return;
   FThreatNpc = npc->FCode;
   FThreatNpcId = npc->FKey;
-  if (npc->FCode < 40001 && wb_MsgSender) wb_MsgSender->SendSkillTarget(npc->FCode);
+  if (npc->FCode < 40001 && wb_MsgSender) SendSkillTarget(*wb_MsgSender, npc->FCode);
 }
 
 void Twb_CommandForm::BegClick() {
   const Twb_NPC* npc = dynamic_cast<const Twb_NPC*>(UnderMouse());
-  if (npc && npc->FCode < 40001 && wb_MsgSender) wb_MsgSender->SendTargetCode8F(npc->FCode);
+  if (npc && npc->FCode < 40001 && wb_MsgSender) SendTargetCode8F(*wb_MsgSender, npc->FCode);
 }
 
 void Twb_CommandForm::AlmsClick() {
   const Twb_NPC* npc = dynamic_cast<const Twb_NPC*>(UnderMouse());
   if (!npc) return;
   if (Within(npc->GetSchool(), 10, 37)) return note_form::Notice("你找错对象了");
-  if (npc->FCode < 40001 && wb_MsgSender) wb_MsgSender->SendTargetCode9A(npc->FCode);
+  if (npc->FCode < 40001 && wb_MsgSender) SendTargetCode9A(*wb_MsgSender, npc->FCode);
 }
 
 void Twb_CommandForm::PartyNameEntered(bool ok, const std::string& text) {
-  if (ok && wb_Role1 && wb_Role1->FRidingCart == 0 && wb_MsgSender) wb_MsgSender->SendCreateParty(text);
+  if (ok && wb_Role1 && wb_Role1->FRidingCart == 0 && wb_MsgSender) SendCreateParty(*wb_MsgSender, text);
 }
 
 void Twb_CommandForm::SparClick() {
@@ -533,7 +540,7 @@ void Twb_CommandForm::SparClick() {
     if (InParty()) return;
     FSparMode = 2;
     ShowSparWait("等待对方回应中，需扣除一张比武帖", 70);
-    if (wb_MsgSender) wb_MsgSender->SendDuelChallenge(target);
+    if (wb_MsgSender) SendDuelChallenge(*wb_MsgSender, target);
     NoteGame().MarkDuelPending();
     return;
   }
@@ -541,7 +548,7 @@ void Twb_CommandForm::SparClick() {
     if (!PartyLeader()) return note_form::Notice("你不是队长");
     if (OwnMan()->FGroup->FCount <= 0) return note_form::Notice("人数不对");
     ShowSparWait("等待对方回应中", 100);
-    if (wb_MsgSender) wb_MsgSender->SendRaceMsg(kGroupSpar, IdBytes(target));
+    if (wb_MsgSender) SendRaceMsg(*wb_MsgSender, kGroupSpar, IdBytes(target));
     FSparMode = 0;
     NoteGame().MarkDuelPending();
     return;
@@ -552,7 +559,7 @@ void Twb_CommandForm::SparClick() {
   } else {
     ShowSparWait("等待对方回应中", 70);
   }
-  if (wb_MsgSender) wb_MsgSender->SendRaceMsg(kSpar, IdBytes(target));
+  if (wb_MsgSender) SendRaceMsg(*wb_MsgSender, kSpar, IdBytes(target));
   NoteGame().MarkDuelPending();
 }
 

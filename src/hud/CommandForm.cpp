@@ -18,7 +18,9 @@
 #include "hud/Ozm_StopListen.h"
 #include "items/ItemUse.h"
 #include "items/ListPops.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/ItemsRequests.h"
+#include "net/requests/PartyRequests.h"
+#include "net/requests/RequestSink.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
 #include "ui/StageRoutes.h"
@@ -228,7 +230,7 @@ void Twb_CommandForm::PartyInviteAnswered(bool ok, int32_t inviter) {
     ok = false;
   }
   // The tag holds the id as the server sent it, all 32 bits.
-  wb_MsgSender->SendPartyInvite(ok ? kAccept : kDecline, static_cast<uint32_t>(inviter));
+  SendPartyInvite(*wb_MsgSender, ok ? kAccept : kDecline, static_cast<uint32_t>(inviter));
 }
 
 bool Twb_CommandForm::IsJailMap(int32_t map) { return ::IsJailMap(map); }
@@ -314,5 +316,5 @@ void Twb_CommandForm::EmoteClick() {
   }
   Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
   if (own && target != own->FId) own->PlayEmote(FEmoteIndex, target);
-  if (wb_MsgSender) wb_MsgSender->SendTargetAction(target, FEmoteIndex, ids);
+  if (wb_MsgSender) SendTargetAction(*wb_MsgSender, target, FEmoteIndex, ids);
 }

@@ -14,7 +14,9 @@
 #include "hud/InpowerForm.h"
 #include "hud/NoteForm.h"
 #include "items/ItemMapHelpers.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/MartialRequests.h"
+#include "net/requests/PartyRequests.h"
+#include "net/requests/RequestSink.h"
 #include "scene/Fep_EventPack.h"
 #include "text/ChineseType.h"
 #include "ui/Cursor.h"
@@ -61,7 +63,7 @@ void PracticeInnerForce() {
   const TRoleBasicSkill& basic = r.FBasicSkills[command_common::kBasicInnerForce];
   if (basic.Level == 0 && basic.Exp == 0) return note_form::Notice("基本内功不足");
   if (wb_Cursor) wb_Cursor->ForceTime = wb_NowTime;
-  if (wb_MsgSender) wb_MsgSender->SendUseForce(1, 0);
+  if (wb_MsgSender) SendUseForce(*wb_MsgSender, 1, 0);
 }
 
 // The drill hall refuses before anything else; the prison map after the reserved ids.
@@ -147,7 +149,7 @@ void Twb_CommandForm::RunMartialCommand(int32_t code) {
                                  [](bool ok, int32_t) { Twb_CommandForm::ConfirmCancelRapport(ok); });
       break;
     case 3006:
-      if (!ReservedCommandId() && wb_MsgSender) wb_MsgSender->SendPartnerCommand(3);
+      if (!ReservedCommandId() && wb_MsgSender) SendPartnerCommand(*wb_MsgSender, 3);
       break;
     case 3007: MakeTalisman(kTalismanCursor, 3607, 3616, "天山六阳掌等级不足"); break;
     case 3008: DispelTalisman(3607, 3616, "天山六阳掌等级不足", &Twb_CommandForm::DispelTalismanClick); break;
@@ -165,9 +167,9 @@ void Twb_CommandForm::RapportClick() {
   // act, and a character without an id cannot be asked.
   const int32_t id = man->GetIdleTargetId();
   if (id == -1) return;
-  if (wb_MsgSender) wb_MsgSender->SendPartnerRequest(1, id);
+  if (wb_MsgSender) SendPartnerRequest(*wb_MsgSender, 1, id);
 }
 
 void Twb_CommandForm::ConfirmCancelRapport(bool ok) {
-  if (ok && wb_MsgSender) wb_MsgSender->SendPartnerCommand(4);
+  if (ok && wb_MsgSender) SendPartnerCommand(*wb_MsgSender, 4);
 }

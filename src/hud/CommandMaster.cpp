@@ -12,7 +12,8 @@
 #include "items/CommandLink.h"
 #include "items/ListPopKit.h"
 #include "items/Ozm_Form.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/CartsRequests.h"
+#include "net/requests/RequestSink.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
 #include "ui/TextInputForm.h"
@@ -63,8 +64,8 @@ void ArmClick(void (Twb_CommandForm::*click)()) {
 void AskMasterData(int32_t id) {
   if (wb_CommandForm) wb_CommandForm->FMasterTarget = id;
   if (!wb_MsgSender) return;
-  wb_MsgSender->SendTeacherCode14(IntToBytes(static_cast<uint32_t>(id)));
-  wb_MsgSender->SendTeacherCode06(IntToBytes(static_cast<uint32_t>(id)));
+  SendTeacherCode14(*wb_MsgSender, IntToBytes(static_cast<uint32_t>(id)));
+  SendTeacherCode06(*wb_MsgSender, IntToBytes(static_cast<uint32_t>(id)));
 }
 
 int32_t ApprenticeCount() {
@@ -114,7 +115,7 @@ bool Twb_CommandForm::IsLearningMap(int32_t map) {
 }
 
 void Twb_CommandForm::ShowMasterMenu() {
-  if (wb_MsgSender) wb_MsgSender->SendCartCode0F();
+  if (wb_MsgSender) SendCartCode0F(*wb_MsgSender);
   listpop::Build("master menu", [](TOzm_Form& f) {
     listpop::Begin(f, listpop::kAmuse, "为人师表", false, 0, listpop::kBlue, listpop::kDark);
     f.FOnChoose = &Twb_CommandForm::PickMasterMenu;
@@ -129,11 +130,11 @@ void Twb_CommandForm::PickMasterMenu(int32_t line) {
   if (!panel || !own) return;
   switch (line) {
     case 1:
-      if (wb_MsgSender) wb_MsgSender->SendTeacherCode14(IntToBytes(static_cast<uint32_t>(own->FId)));
+      if (wb_MsgSender) SendTeacherCode14(*wb_MsgSender, IntToBytes(static_cast<uint32_t>(own->FId)));
       NotBuilt("features/martial", "teaching window Twix_WuGonTrain");
       return;
     case 2: {
-      if (wb_MsgSender) wb_MsgSender->SendTeacherCode14(IntToBytes(static_cast<uint32_t>(own->FId)));
+      if (wb_MsgSender) SendTeacherCode14(*wb_MsgSender, IntToBytes(static_cast<uint32_t>(own->FId)));
       std::vector<std::string> names;
       if (wb_KFManager)
         for (size_t i = 0; i < kTeachableArts && wb_KFManager->FTeachList[i].Art != 0; ++i)
@@ -165,9 +166,9 @@ void Twb_CommandForm::PickApprentice(int32_t line) {
   if (!wb_CommandForm || !wb_Role1 || !wb_MsgSender || line < 1 || line > 100) return;
   const TRoleApprenticeRecord& a = wb_Role1->FApprentices[static_cast<size_t>(line - 1)];
   switch (wb_CommandForm->FApprenticeAction) {
-    case 1: return wb_MsgSender->SendTeacherCode09(IntToBytes(static_cast<uint32_t>(a.Id)));
-    case 2: return wb_MsgSender->SendTeacherCode0A(a.Name);
-    case 3: return wb_MsgSender->SendTeacherCode0B(a.Name);
+    case 1: return SendTeacherCode09(*wb_MsgSender, IntToBytes(static_cast<uint32_t>(a.Id)));
+    case 2: return SendTeacherCode0A(*wb_MsgSender, a.Name);
+    case 3: return SendTeacherCode0B(*wb_MsgSender, a.Name);
     default: return;
   }
 }
@@ -189,7 +190,7 @@ void Twb_CommandForm::ClickTakeApprentice() {
     const int32_t f = p->FBaseFigure;
     if ((f >= 11 && f <= 18) || (f >= 138 && f <= 145)) return note_form::Notice("商人无法拜师");
   }
-  if (wb_MsgSender) wb_MsgSender->SendTeacherCode08(IntToBytes(static_cast<uint32_t>(man->FId)));
+  if (wb_MsgSender) SendTeacherCode08(*wb_MsgSender, IntToBytes(static_cast<uint32_t>(man->FId)));
 }
 
 void Twb_CommandForm::ClickChooseMaster() {
@@ -197,7 +198,7 @@ void Twb_CommandForm::ClickChooseMaster() {
   if (!man) return;
   const uint16_t own = OwnFigureSect();
   if (own != 0 && SectOf(man->FId) != own) return note_form::Notice("只能拜同门派的人为师");
-  if (wb_MsgSender) wb_MsgSender->SendTeacherCode07(IntToBytes(static_cast<uint32_t>(man->FId)));
+  if (wb_MsgSender) SendTeacherCode07(*wb_MsgSender, IntToBytes(static_cast<uint32_t>(man->FId)));
 }
 
 void Twb_CommandForm::PickMasterQuery(int32_t line) {
@@ -233,5 +234,5 @@ void Twb_CommandForm::ClickLearnFromMaster() {
 }
 
 void Twb_CommandForm::AnswerApprenticeRequest(bool ok, int32_t requester) {
-  if (wb_MsgSender) wb_MsgSender->SendTeacherCode10(IntToBytes(static_cast<uint32_t>(requester)) + static_cast<char>(ok ? 1 : 2));
+  if (wb_MsgSender) SendTeacherCode10(*wb_MsgSender, IntToBytes(static_cast<uint32_t>(requester)) + static_cast<char>(ok ? 1 : 2));
 }

@@ -13,7 +13,11 @@
 #include "hud/CommandForm.h"
 #include "hud/ControlForm.h"
 #include "items/Ozm_TextInputForm.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/NpcRequests.h"
+#include "net/requests/OrgRequests.h"
+#include "net/requests/PartyRequests.h"
+#include "net/requests/RequestSink.h"
+#include "net/requests/SeaRequests.h"
 #include "platform/SysUtils.h"
 #include "scene/Fep_KDraw.h"
 #include "scene/SceneLinks.h"
@@ -80,8 +84,8 @@ void Rules() {
   NotBuilt("features/orgs", "organisation rules window");
   if (Position() != 1) return note_form::Notice("第一位阶才能订立");
   if (Twb_MsgSender* s = wb_MsgSender) {
-    s->SendNpcTalkCode(5, 2);
-    s->SendOrgPanelRequest(3);
+    SendNpcTalkCode(*s, 5, 2);
+    SendOrgPanelRequest(*s, 3);
   }
   StampOrgRequest();
 }
@@ -116,11 +120,11 @@ void HeadquartersGoods() {
   const int32_t map = wb_SceneState ? wb_SceneState->FMapNo : 0;
   if (map == 2885) {
     NotBuilt("features/orgs", "sea headquarters depot window");
-    if (Twb_MsgSender* s = wb_MsgSender) s->SendSeaBaseMsg(6, std::string());
+    if (Twb_MsgSender* s = wb_MsgSender) SendSeaBaseMsg(*s, 6, std::string());
     return;
   }
   if (map / 100 != 96 && map / 100 != 97) return note_form::Notice("在总坛内才能查询");
-  if (Twb_MsgSender* s = wb_MsgSender) s->SendHQRequest(6, map, std::string(), false);
+  if (Twb_MsgSender* s = wb_MsgSender) SendHQRequest(*s, 6, map, std::string(), false);
 }
 
 void PurchasePrice() {
@@ -209,40 +213,40 @@ void Twb_CommandForm::RunOrgCommand(int32_t code) {
       if (ReservedCommandId()) return;
       if (Position() == 1) return note_form::Notice("帮主不能脱离组织");
       if (OrgId() == 0) return note_form::Notice("你未加入组织");
-      if (Twb_MsgSender* s = wb_MsgSender) s->SendOrgPanelRequest(1);
+      if (Twb_MsgSender* s = wb_MsgSender) SendOrgPanelRequest(*s, 1);
       return;
     case 5017: return Recall();
     case 5018:
       if (OrgId() == 0) return note_form::Notice("你未加入组织");
       if (Position() == 1) return note_form::Notice("帮主无罢免权");
-      if (Twb_MsgSender* s = wb_MsgSender) s->SendOrgDepose(2);
+      if (Twb_MsgSender* s = wb_MsgSender) SendOrgDepose(*s, 2);
       return;
     case 5019:
       if (!ListAllowed()) return;
       if (OrgId() == 0) return note_form::Notice("你未加入组织");
-      if (Twb_MsgSender* s = wb_MsgSender) s->SendOrgPanelRequest(4);
+      if (Twb_MsgSender* s = wb_MsgSender) SendOrgPanelRequest(*s, 4);
       return StampOrgRequest();
     case 5020:
       if (OrgId() == 0) return note_form::Notice("你不属于任何组织,无法使用此功能");
       if (!Officer()) return note_form::Notice("你在组织里的位阶不够,无法使用此指令");
-      if (Twb_MsgSender* s = wb_MsgSender) s->SendOrgAction();
+      if (Twb_MsgSender* s = wb_MsgSender) SendOrgAction(*s);
       return;
     case 5021:
       if (!ListAllowed()) return;
       if (OrgId() == 0) return note_form::Notice("你未加入组织");
       if (Twb_MsgSender* s = wb_MsgSender) {
-        s->SendNpcTalkCode(5, 1);
-        s->SendOrgPanelRequest(2);
+        SendNpcTalkCode(*s, 5, 1);
+        SendOrgPanelRequest(*s, 2);
       }
       return StampOrgRequest();
     case 5022:
       if (!ListAllowed()) return;
       if (OrgId() == 0) return note_form::Notice("你未加入组织");
-      if (Twb_MsgSender* s = wb_MsgSender) s->SendOrgRefresh();
+      if (Twb_MsgSender* s = wb_MsgSender) SendOrgRefresh(*s);
       return StampOrgRequest();
     case 5023:
       if (OrgId() == 0) return note_form::Notice("你未加入组织");
-      if (Twb_MsgSender* s = wb_MsgSender) s->SendHQRequest(1, 0, std::string(), false);
+      if (Twb_MsgSender* s = wb_MsgSender) SendHQRequest(*s, 1, 0, std::string(), false);
       return;
     case 5024: return LayHeadquarters();
     case 5025: return HeadquartersGoods();
@@ -263,7 +267,7 @@ void Twb_CommandForm::DeclarationEntered(int32_t kind, bool ok, const std::strin
   if (name.empty()) return note_form::Notice("组织名字不能空白");
   static constexpr const char* kSelf[3] = {"不能跟自己宣战", "不能跟自己求援", "不能跟自己谈和"};
   if (name == OwnOrgName()) return note_form::Notice(kSelf[kind - 1]);
-  if (Twb_MsgSender* s = wb_MsgSender) s->SendOrgDiplomacy(kind, text);
+  if (Twb_MsgSender* s = wb_MsgSender) SendOrgDiplomacy(*s, kind, text);
   if (wb_CommandForm) wb_CommandForm->FFightDeclared = true;
 }
 
@@ -271,23 +275,23 @@ void Twb_CommandForm::AllianceEntered(bool ok, const std::string& text) {
   if (!ok) return;
   if (text.empty()) return note_form::Notice("组织名字不能空白");
   if (text == OwnOrgName()) return note_form::Notice("不能跟自己结盟");
-  if (Twb_MsgSender* s = wb_MsgSender) s->SendOrgDiplomacy(4, text);
+  if (Twb_MsgSender* s = wb_MsgSender) SendOrgDiplomacy(*s, 4, text);
 }
 
 void Twb_CommandForm::EndAllianceEntered(bool ok, const std::string& text) {
   if (!ok) return;
   if (Twb_OrgManager::TrimFullWidthBlanks(text).empty()) return note_form::Notice("组织名字不能空白");
   if (text == OwnOrgName()) return;
-  if (Twb_MsgSender* s = wb_MsgSender) s->SendOrgDiplomacy(5, text);
+  if (Twb_MsgSender* s = wb_MsgSender) SendOrgDiplomacy(*s, 5, text);
 }
 
 void Twb_CommandForm::ConfirmMailAll(bool ok) {
   if (!ok) return;
   // The mail button shows the letters going out.
   if (wb_ControlForm && wb_ControlForm->FBird) wb_ControlForm->FBird->FBirdState = 2;
-  if (Twb_MsgSender* s = wb_MsgSender) s->SendOrgMailAll();
+  if (Twb_MsgSender* s = wb_MsgSender) SendOrgMailAll(*s);
 }
 
 void Twb_CommandForm::ConfirmRecall(bool ok) {
-  if (ok && wb_MsgSender) wb_MsgSender->SendOrgDepose(1);
+  if (ok && wb_MsgSender) SendOrgDepose(*wb_MsgSender, 1);
 }

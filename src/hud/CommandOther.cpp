@@ -12,7 +12,11 @@
 #include "items/CommandLink.h"
 #include "items/Item_Exchange.h"
 #include "items/ListPops.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/AccountRequests.h"
+#include "net/requests/OtherRequests.h"
+#include "net/requests/PartyRequests.h"
+#include "net/requests/RequestSink.h"
+#include "net/requests/TradeRequests.h"
 #include "platform/SysUtils.h"
 #include "text/ChineseType.h"
 #include "ui/Cursor.h"
@@ -85,7 +89,7 @@ void CoinExchange(const ICommandLink& link) {
   if (sync && sync->ExchangeReceived)
     Twb_CommandForm::ShowPointExchangeList();
   else if (wb_MsgSender)
-    wb_MsgSender->SendRawMsg(TRole_SyncInfo::BuildExchangeRequest());
+    SendRawMsg(*wb_MsgSender, TRole_SyncInfo::BuildExchangeRequest());
 }
 
 void PointMall(const ICommandLink& link) {
@@ -94,7 +98,7 @@ void PointMall(const ICommandLink& link) {
   if (sync && sync->CatalogueReceived)
     NotBuilt("features/mall", "point mall TTol_store");
   else if (wb_MsgSender)
-    wb_MsgSender->SendRawMsg(TRole_SyncInfo::BuildCatalogueRequest());
+    SendRawMsg(*wb_MsgSender, TRole_SyncInfo::BuildCatalogueRequest());
 }
 
 }  // namespace
@@ -111,7 +115,7 @@ void Twb_CommandForm::RunOtherCommand(int32_t code) {
     case 8006: return link.OpenNewcomerGuide();
     case 8008: return TopUp(link);
     case 8011:
-      if (wb_MsgSender && wb_Role1) wb_MsgSender->ShowRemainingPoints(wb_Role1->FRemainingPoints);
+      if (wb_MsgSender && wb_Role1) ShowRemainingPoints(*wb_MsgSender, wb_Role1->FRemainingPoints);
       return;
     case 8014:
       if (!HasInvitationCard()) return AddNotice("身上没有喜帖");
@@ -152,7 +156,7 @@ void Twb_CommandForm::SafeTradeClick() {
   // The own figure, a busy or grouped one, and one without id cannot trade.
   const int32_t id = man->GetIdleTargetId();
   if (id == -1) return;
-  wb_MsgSender->SendTradeRequest(id, wb_Role1 ? static_cast<int32_t>(wb_Role1->FId) : 0);
+  SendTradeRequest(*wb_MsgSender, id, wb_Role1 ? static_cast<int32_t>(wb_Role1->FId) : 0);
 }
 
 void Twb_CommandForm::NicknameEntered(bool ok, const std::string& text) {
@@ -171,5 +175,5 @@ void Twb_CommandForm::PickupGrantEntered(bool ok, const std::string& text) {
   if (!player) return AddNotice("此人目前不在线上");
   // Naming oneself withdraws the grant.
   const bool self = wb_Role1 && static_cast<uint32_t>(player->FId) == wb_Role1->FId;
-  if (wb_MsgSender) wb_MsgSender->SendRelicPermission(self ? 0 : player->FId);
+  if (wb_MsgSender) SendRelicPermission(*wb_MsgSender, self ? 0 : player->FId);
 }

@@ -8,7 +8,10 @@
 #include "features/martial/MainWugon.h"
 #include "hud/CommandCommon.h"
 #include "hud/CommandForm.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/FightRequests.h"
+#include "net/requests/GameHallRequests.h"
+#include "net/requests/MartialRequests.h"
+#include "net/requests/RequestSink.h"
 #include "platform/Random.h"
 #include "scene/SceneCtrl.h"
 #include "world/OwnRequests.h"
@@ -60,7 +63,7 @@ uint8_t Twb_CommandForm::ArtClassOfKind(int32_t kind) {
 
 void Twb_CommandForm::SelfChallengeAnswered(bool ok, int32_t kind) {
   if (!ok) {
-    if (wb_MsgSender) wb_MsgSender->SendWugonMsg(10, std::string());
+    if (wb_MsgSender) SendWugonMsg(*wb_MsgSender, 10, std::string());
     // The weapon-kind window hid itself for the question; given up, it would stay
     // hidden and refuse every combo invitation.
     if (wb_MainWugon) wb_MainWugon->Close();
@@ -68,8 +71,8 @@ void Twb_CommandForm::SelfChallengeAnswered(bool ok, int32_t kind) {
   }
   if (wb_CommandForm) wb_CommandForm->FArtCreationCode = ArtClassOfKind(kind);
   if (!wb_MsgSender) return;
-  wb_MsgSender->SendWugonMsg(13, std::string(1, static_cast<char>(kind)));
-  wb_MsgSender->SendAttack(OwnFigureId(), 0, 1, 1, 0, 9, 1, 3, kSelfFightGround, Random(65536), 0, 0);
+  SendWugonMsg(*wb_MsgSender, 13, std::string(1, static_cast<char>(kind)));
+  SendAttack(*wb_MsgSender, OwnFigureId(), 0, 1, 1, 0, 9, 1, 3, kSelfFightGround, Random(65536), 0, 0);
   if (wb_SceneCtrl) {
     wb_SceneCtrl->FFightPending = 1;
     wb_SceneCtrl->FFightRequestTime = wb_NowTime;
@@ -77,5 +80,5 @@ void Twb_CommandForm::SelfChallengeAnswered(bool ok, int32_t kind) {
 }
 
 void Twb_CommandForm::RecordArtConfirmed(bool ok) {
-  if (ok && wb_MsgSender) wb_MsgSender->SendGameHallMsg(5, std::string());
+  if (ok && wb_MsgSender) SendGameHallMsg(*wb_MsgSender, 5, std::string());
 }

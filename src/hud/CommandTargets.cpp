@@ -12,7 +12,9 @@
 #include "hud/CommandForm.h"
 #include "hud/NoteForm.h"
 #include "items/Ozm_TextInputForm.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/HomeRequests.h"
+#include "net/requests/OrgRequests.h"
+#include "net/requests/RequestSink.h"
 #include "platform/Files.h"
 #include "platform/Streams.h"
 #include "platform/TextFile.h"
@@ -32,7 +34,7 @@ constexpr int kDispelKind = 0x0C, kIceDispelKind = 0x17, kLookUpKind = 0x11;
 std::string Word(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
 
 void SendLookUp(uint16_t item) {
-  if (wb_MsgSender) wb_MsgSender->SendTypedRequest(kLookUpKind, 0, 0, Word(item));
+  if (wb_MsgSender) SendTypedRequest(*wb_MsgSender, kLookUpKind, 0, 0, Word(item));
 }
 
 // The dispels name the character for the server's answer, then ask by its id.
@@ -40,7 +42,7 @@ void Dispel(int kind) {
   const Twb_Man* man = dynamic_cast<const Twb_Man*>(wb_MenuHandler ? wb_MenuHandler->Hover : nullptr);
   if (!man || !wb_CommandForm) return;
   if (man->FPlayer) wb_CommandForm->FTargetName = man->FPlayer->GetName();
-  if (wb_MsgSender) wb_MsgSender->SendTypedRequest(kind, man->FId, 0, std::string());
+  if (wb_MsgSender) SendTypedRequest(*wb_MsgSender, kind, man->FId, 0, std::string());
 }
 
 // "0" with blanks or control bytes around it cancels the last look-up.
@@ -65,7 +67,7 @@ void Twb_CommandForm::ArrestClick() {
     return note_form::Notice("你目前未加入任何门派，不可使用抓拿公敌指令");
   if (man->FId == -1) return;
   FArrestTargetId = man->FId;
-  if (wb_MsgSender) wb_MsgSender->SendArrestEnemy(man->FId);
+  if (wb_MsgSender) SendArrestEnemy(*wb_MsgSender, man->FId);
 }
 
 void Twb_CommandForm::DispelTalismanClick() { Dispel(kDispelKind); }

@@ -6,7 +6,8 @@
 
 #include "engine/util/Ranges.h"
 #include "hud/ControlForm.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/FightRequests.h"
+#include "net/requests/RequestSink.h"
 #include "platform/Random.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -60,8 +61,8 @@ void Twb_ControlForm::AttackCampNpc(int32_t Npc, int32_t X, uint8_t Mark, int32_
     if (s.Side != FBattleSide || !Within(Npc, s.First, s.Last)) continue;
     const int32_t kind = s.Kind + (s.Paired ? r : 0);
     if (wb_MsgSender)
-      wb_MsgSender->SendAttack(OwnFigureId(), 0, 1, 1, Npc & 0xFF, 3, (Npc >> 8) & 0xFF, Mark, kind, Random(99999),
-                               X, Y);
+      SendAttack(*wb_MsgSender, OwnFigureId(), 0, 1, 1, Npc & 0xFF, 3, (Npc >> 8) & 0xFF, Mark, kind, Random(99999),
+                 X, Y);
     return;
   }
 }

@@ -10,7 +10,8 @@
 #include "engine/util/NotBuilt.h"
 #include "hud/RandomPath.h"
 #include "items/ListPops.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/OtherRequests.h"
+#include "net/requests/RequestSink.h"
 #include "platform/SysUtils.h"
 #include "ui/AddButton.h"
 #include "ui/CloseButton.h"
@@ -424,7 +425,7 @@ void Twb_InfoForm::OnGiveBackClick(int32_t i) {
   if (!wb_Role1 || i < 1 || i > 5 || wb_Role1->FResistances[static_cast<size_t>(i)] == 0 || !wb_OKCancelForm) return;
   wb_OKCancelForm->Confirm(i, std::string("确定扣除「") + UniqueSkillName(i) + "」" + "属性" + "的点数",
                            [](bool ok, int32_t tag) {
-                             if (ok && wb_MsgSender) wb_MsgSender->SendGiveBackResistance(tag);
+                             if (ok && wb_MsgSender) SendGiveBackResistance(*wb_MsgSender, tag);
                            });
 }
 

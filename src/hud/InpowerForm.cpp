@@ -1,7 +1,8 @@
 #include "hud/InpowerForm.h"
 
 #include "hud/NoteForm.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/MartialRequests.h"
+#include "net/requests/RequestSink.h"
 #include "text/GlyphRender.h"
 #include "ui/Button.h"
 #include "ui/MenuHandler.h"
@@ -46,7 +47,7 @@ void Twb_InpowerForm::LoadRatio() { FPowerRatio = wb_Role1 ? wb_Role1->FInnerFor
 
 void Twb_InpowerForm::ApplyClick() {
   if (!wb_Role1 || FPowerRatio == wb_Role1->FInnerForceRatio) return;
-  if (wb_MsgSender) wb_MsgSender->SendInnerForceRatio(FPowerRatio);
+  if (wb_MsgSender) SendInnerForceRatio(*wb_MsgSender, FPowerRatio);
   if (wb_NoteForm) wb_NoteForm->AddMessage("设定内力为" + StepLabel(FPowerRatio / 10), 0);
   wb_Role1->FInnerForceRatio = FPowerRatio;
 }

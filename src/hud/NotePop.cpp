@@ -8,9 +8,12 @@
 #include "hud/CommandForm.h"
 #include "hud/NoteColour.h"
 #include "hud/NoteForm.h"
+#include "hud/NoteGame.h"
 #include "items/ItemUse.h"
 #include "items/NoteGame.h"
 #include "net/requests/MsgSender.h"
+#include "net/requests/OtherRequests.h"
+#include "net/requests/RequestSink.h"
 #include "ui/Button.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
@@ -150,12 +153,12 @@ void TOzm_NotePop::OpenSingleSpar(int32_t speaker, const std::string& text) {
       // The box is shared: its buttons go back to their places for the next caller.
       if (box->OKButton) box->OKButton->SetVisible(true);
       if (box->CancelButton) box->CancelButton->SetLeft(kCancelLeft);
-      if (!ok && wb_MsgSender) wb_MsgSender->SendRaceMsg(kSparWithdraw, std::string());
+      if (!ok && wb_MsgSender) SendRaceMsg(*wb_MsgSender, kSparWithdraw, std::string());
     });
     // Only withdrawing is possible while the invited player thinks.
     if (box->OKButton) box->OKButton->SetVisible(false);
     if (box->CancelButton) box->CancelButton->SetLeft(kCancelAlone);
   }
-  if (wb_MsgSender) wb_MsgSender->SendRaceMsg(kSparRequest, IntToBytes(static_cast<uint32_t>(speaker)));
+  if (wb_MsgSender) SendRaceMsg(*wb_MsgSender, kSparRequest, IntToBytes(static_cast<uint32_t>(speaker)));
   NoteGame().MarkDuelPending();
 }

@@ -7,7 +7,8 @@
 #include "engine/util/GameNotice.h"
 #include "engine/util/Ranges.h"
 #include "hud/CommandForm.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/RequestSink.h"
+#include "net/requests/SeaRequests.h"
 #include "platform/SysUtils.h"
 #include "ui/Button.h"
 #include "ui/CloseButton.h"
@@ -185,7 +186,7 @@ void TOzm_StopListen::RequestAdd(const std::string& Name) {
     return;
   }
   const std::string name = CutName(Name);
-  if (wb_MsgSender) wb_MsgSender->SendExtraMsg(kAddSub, name);
+  if (wb_MsgSender) SendExtraMsg(*wb_MsgSender, kAddSub, name);
   if (wb_CommandForm) wb_CommandForm->FPendingRefuseName = name;
 }
 
@@ -238,7 +239,7 @@ void TOzm_StopListen::RemoveAnswered(bool Ok) {
   MakeModal();
   if (!Ok || FSelected < 0 || FSelected >= Count()) return;
   if (FMode == 3) {
-    if (wb_MsgSender) wb_MsgSender->SendExtraMsg(kRemoveSub, NameAt(FSelected));
+    if (wb_MsgSender) SendExtraMsg(*wb_MsgSender, kRemoveSub, NameAt(FSelected));
     if (wb_CommandForm) wb_CommandForm->FPendingRefuseIndex = FSelected;
     return;
   }

@@ -6,7 +6,6 @@
 #include "engine/util/GameNotice.h"
 #include "hud/ShortCutUseSteps.h"
 #include "items/ItemUseChecks.h"
-#include "net/requests/MsgSender.h"
 
 namespace shortcut_use {
 

@@ -14,7 +14,12 @@
 #include "items/GroundPlacement.h"
 #include "items/ItemWorkRules.h"
 #include "items/ItemForm.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/GameHallRequests.h"
+#include "net/requests/GuardedRequests.h"
+#include "net/requests/HomeRequests.h"
+#include "net/requests/OrgRequests.h"
+#include "net/requests/RequestSink.h"
+#include "net/requests/ServiceRequests.h"
 #include "scene/MapCtrl.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
@@ -177,33 +182,33 @@ bool UseDirectItem(const TUse& U) {
   const uint16_t I = U.Item;
   Twb_MsgSender* sender = wb_MsgSender;
   if (const int code = workrules::BagActionCode(I, true); code >= 0) {
-    if (sender) sender->SendBagItemAction(std::string{static_cast<char>(code), '\x00', static_cast<char>(U.Tag)});
+    if (sender) SendBagItemAction(*sender, std::string{static_cast<char>(code), '\x00', static_cast<char>(U.Tag)});
     Drop(U);
     return true;
   }
   if (const int data = workrules::FestiveData(I); data >= 0) {
     ReleaseIfFound(U);
-    if (sender) sender->SendGameHallMsg(3, std::string(1, static_cast<char>(data)));
+    if (sender) SendGameHallMsg(*sender, 3, std::string(1, static_cast<char>(data)));
     Celebrate();
     return true;
   }
   switch (I) {
     case 40917:
-      if (sender) sender->SendGameHallMsg(3, "\x03");
+      if (sender) SendGameHallMsg(*sender, 3, "\x03");
       Notice("祝端午节愉快...");
       Celebrate();
       return true;
     case 40787:
-      if (sender) sender->SendGameHallMsg(4, "");
+      if (sender) SendGameHallMsg(*sender, 4, "");
       return true;
     case 37180:
     case 41014:
-      if (sender) sender->SendGameHallMsg(8, ItemFields(U));
+      if (sender) SendGameHallMsg(*sender, 8, ItemFields(U));
       workrules::RememberPanelItem(I, U.Value, U.Tag);
       return true;
     case 48009:
       if (!workrules::CaptainAtSea()) Notice("在船上是船长才能使用");
-      else if (sender) sender->SendGameHallMsg(10, ItemFields(U));
+      else if (sender) SendGameHallMsg(*sender, 10, ItemFields(U));
       return true;
     case 48013:
     case 48014: {
@@ -215,18 +220,18 @@ bool UseDirectItem(const TUse& U) {
       }
       ReleaseSlot(U);
       if (sender) {
-        if (I == 48013) sender->SendSerialRequest5();
-        else sender->SendSerialRequest6();
+        if (I == 48013) SendSerialRequest5(*sender);
+        else SendSerialRequest6(*sender);
       }
       return true;
     }
     case 58449:
-      if (sender) sender->SendServiceCode40();
+      if (sender) SendServiceCode40(*sender);
       UseByKind(U);
       return true;
     case 40386: {
       if (workrules::WeddingItemTooSoon()) return true;
-      if (sender) sender->SendWeddingItem(I, U.Value, U.Tag);
+      if (sender) SendWeddingItem(*sender, I, U.Value, U.Tag);
       workrules::NoteWeddingItem();
       UseByKind(U);
       return true;
@@ -234,7 +239,7 @@ bool UseDirectItem(const TUse& U) {
     case 40420: {
       const uint16_t map = wb_SceneState ? wb_SceneState->FMapNo : 0;
       if (const char* refusal = workrules::BeggarItemRefusal(map)) Notice(refusal);
-      else if (sender) sender->SendTypedRequest(4, 0, 0, "");
+      else if (sender) SendTypedRequest(*sender, 4, 0, 0, "");
       return true;
     }
     default:

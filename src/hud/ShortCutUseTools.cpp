@@ -10,7 +10,8 @@
 #include "hud/CommandForm.h"
 #include "hud/ShortCutUseSteps.h"
 #include "items/ItemWorkRules.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/ItemsRequests.h"
+#include "net/requests/RequestSink.h"
 #include "ui/Cursor.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -61,7 +62,7 @@ void CraftWithChooser(const TUse& U, TChooser Chooser, int32_t Code, bool Pendin
   if (Chooser == TChooser::Class) OpenComChooseForm1(Code);
   else OpenComChooseForm2(Code);
   if (Pending) MarkPending(U);
-  if (Send && wb_MsgSender) wb_MsgSender->SendItemCommand(U.Item, U.Value, U.Tag);
+  if (Send && wb_MsgSender) SendItemCommand(*wb_MsgSender, U.Item, U.Value, U.Tag);
   e->State = 0;
 }
 
@@ -96,7 +97,7 @@ void UseWorkbenchTool(const TUse& U) {
   int32_t section = 0, pos = 0;
   if (FindEntry(U, section, pos)) {
     if (TRoleBagEntry* e = Entry(3, SlotEntry(U, pos))) MarkWorking(*e);
-    if (wb_MsgSender) wb_MsgSender->SendItemCommand(U.Item, U.Value, U.Tag);
+    if (wb_MsgSender) SendItemCommand(*wb_MsgSender, U.Item, U.Value, U.Tag);
     NotBuilt("features/trade", "crafting flag");
     wb_Role1->BeginCraftTargeting(U.Item, U.Value, U.Tag);
   }

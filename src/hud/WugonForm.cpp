@@ -8,7 +8,8 @@
 #include "engine/util/NotBuilt.h"
 #include "features/martial/KFManager.h"
 #include "items/FirearmSlot.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/MartialRequests.h"
+#include "net/requests/RequestSink.h"
 #include "platform/SysUtils.h"
 #include "text/ChineseType.h"
 #include "ui/CloseButton.h"
@@ -463,7 +464,7 @@ void Twb_WugonForm::OnArtClick(int32_t row) {
   if (chosenRow == p + 1 && c != kUnique) {
     chosenRow = 0;
     r->SetChosen(false);
-    if (wb_MsgSender) wb_MsgSender->SendSelectWugon(c, 0);
+    if (wb_MsgSender) SendSelectWugon(*wb_MsgSender, c, 0);
     return;
   }
   if (c == kUnique && r->FChosen) {
@@ -471,13 +472,13 @@ void Twb_WugonForm::OnArtClick(int32_t row) {
     r->SetChosen(false);
     const uint16_t mark = static_cast<size_t>(p) < FUniqueMarks.size() ? FUniqueMarks[static_cast<size_t>(p)] : 0;
     const uint8_t slot = FirearmSlot(mark);
-    if (slot != 255 && wb_MsgSender) wb_MsgSender->SendSelectWugon(slot, 0);
+    if (slot != 255 && wb_MsgSender) SendSelectWugon(*wb_MsgSender, slot, 0);
     return;
   }
   chosenRow = static_cast<uint8_t>(p + 1);
   for (Twb_WugonLabel* other : FRows) other->SetChosen(false);
   r->SetChosen(true);
-  if (wb_MsgSender) wb_MsgSender->SendSelectWugon(c, art);
+  if (wb_MsgSender) SendSelectWugon(*wb_MsgSender, c, art);
 }
 
 void Twb_WugonForm::Paint() { WidgetPaint().DrawPicture(FBackground, Left, Top, true); }

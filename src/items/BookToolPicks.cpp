@@ -17,7 +17,9 @@
 #include "hud/CommandForm.h"
 #include "items/ListPopKit.h"
 #include "items/Ozm_Form.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/ItemsRequests.h"
+#include "net/requests/OtherRequests.h"
+#include "net/requests/RequestSink.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
@@ -100,7 +102,7 @@ constexpr std::array<std::array<const char*, 2>, 11> kTools{{{"斧头", "烧炭�
                                                             {"锅子", "蒸笼"}}};
 
 void SendAndCraft(uint16_t tool) {
-  if (wb_MsgSender) wb_MsgSender->SendItemCommand(tool, 0, kToolTag);
+  if (wb_MsgSender) SendItemCommand(*wb_MsgSender, tool, 0, kToolTag);
   if (wb_Role1) wb_Role1->BeginCraftTargeting(tool, 0, kToolTag);
 }
 void WorkTargeting(uint16_t tool) {
@@ -231,7 +233,7 @@ void TOzm_Form::PickTool(int32_t choice) {
       if (first) {
         CraftTool(45011);
         OpenComChooseForm2(45011);
-        if (wb_MsgSender) wb_MsgSender->SendItemCommand(45011, 0, kToolTag);
+        if (wb_MsgSender) SendItemCommand(*wb_MsgSender, 45011, 0, kToolTag);
       } else {
         SendAndCraft(45012);
       }
@@ -241,7 +243,7 @@ void TOzm_Form::PickTool(int32_t choice) {
       if (!first) return;
       CraftTool(45006);
       OpenComChooseForm1(45006);
-      if (wb_MsgSender) wb_MsgSender->SendItemCommand(45006, 0, kToolTag);
+      if (wb_MsgSender) SendItemCommand(*wb_MsgSender, 45006, 0, kToolTag);
       break;
     case 5:
       if (first) idle("烤炉");

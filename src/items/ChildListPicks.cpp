@@ -17,7 +17,9 @@
 #include "items/ListPopKit.h"
 #include "items/ListPops.h"
 #include "items/Ozm_Form.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/RequestBytes.h"
+#include "net/requests/RequestSink.h"
+#include "net/requests/SeaRequests.h"
 #include "platform/SysUtils.h"
 #include "ui/Cursor.h"
 #include "ui/OKCancelForm.h"
@@ -62,7 +64,7 @@ constexpr int32_t kChildWorkCursor = 64, kChildTargetCursor = 67;
 bool ChildAlong() { return wb_ChildManager && wb_ChildManager->FOwnChild; }
 
 void SendChild(uint8_t Sub, const std::string& Data) {
-  if (wb_MsgSender) wb_MsgSender->SendChildMsg(Sub, Data);
+  if (wb_MsgSender) SendChildMsg(*wb_MsgSender, Sub, Data);
 }
 
 // The pregnancy services are for a pregnant woman; the refusal otherwise.
@@ -130,7 +132,7 @@ void PowerFloorEntered(bool ok, int32_t value) {
     AddNotice("数量过多", 0);
     return;
   }
-  SendChild(kPowerFloorSubCode, Twb_MsgSender::U32(value));
+  SendChild(kPowerFloorSubCode, wb_req::U32(value));
   if (wb_ChildManager) wb_ChildManager->FOwn.RestoreLimit = value;
 }
 
@@ -255,14 +257,14 @@ void TOzm_Form::SendChildPurchase() {
   TShopLine line;
   for (size_t i = 0; i < FRowTexts.size() && count < 255; ++i) {
     if (!ShopLine(*this, i, line) || line.Quantity == 0) continue;
-    entries += Twb_MsgSender::U16(line.Item) + Twb_MsgSender::U16(line.Quantity);
+    entries += wb_req::U16(line.Item) + wb_req::U16(line.Quantity);
     ++count;
   }
   if (count != 0) {
     // The shop of the map the player stands on; the ship town's counts as the city's.
     uint16_t map = wb_SceneState ? wb_SceneState->FMapNo : 0;
     if (map == kShipTownMap) map = kShipTownShopMap;
-    SendChild(kShopSubCode, Twb_MsgSender::U16(map) + std::string(1, static_cast<char>(count)) + entries);
+    SendChild(kShopSubCode, wb_req::U16(map) + std::string(1, static_cast<char>(count)) + entries);
     // The child's walk to the shop point follows the route table, which the world lacks.
     NotBuilt("world", "the child route table's shop point and the walk to it");
   }
@@ -295,7 +297,7 @@ void TOzm_Form::PickChildToFetch(int32_t row) {
     AddNotice(FRows[i].Text + "已被接回");
     return;
   }
-  SendChild(kFetchSubCode, Twb_MsgSender::U16(FRowValues[i]));
+  SendChild(kFetchSubCode, wb_req::U16(FRowValues[i]));
 }
 
 void TOzm_Form::PickChildBattleAid(int32_t row) {

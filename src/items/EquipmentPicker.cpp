@@ -16,7 +16,9 @@
 #include "items/ItemInfoForm.h"
 #include "items/ListPopKit.h"
 #include "items/Ozm_Form.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/ItemsRequests.h"
+#include "net/requests/OtherRequests.h"
+#include "net/requests/RequestSink.h"
 #include "ui/OKCancelForm.h"
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
@@ -161,7 +163,7 @@ void TOzm_Form::PickRepairTarget(int32_t row) {
 void TOzm_Form::PickCraftEquipment(int32_t row) {
   TPickEntry e;
   if (!EntryOf(*this, row, e)) return;
-  if (wb_MsgSender) wb_MsgSender->SendCompose(FPickerRecipe, e.Item, e.Value, e.Tag);
+  if (wb_MsgSender) SendCompose(*wb_MsgSender, FPickerRecipe, e.Item, e.Value, e.Tag);
 }
 
 void TOzm_Form::PickHolePunchTarget(int32_t row) {

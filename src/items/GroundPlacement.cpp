@@ -4,7 +4,8 @@
 #include <string>
 
 #include "engine/util/GameNotice.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/GameHallRequests.h"
+#include "net/requests/RequestSink.h"
 #include "scene/MapCtrl.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
@@ -86,7 +87,7 @@ bool Place(TPlaced What) {
     ResetCursor();
     return false;
   }
-  if (wb_MsgSender) wb_MsgSender->SendGameHallMsg(rule.Sub, U16(x) + U16(y));
+  if (wb_MsgSender) SendGameHallMsg(*wb_MsgSender, rule.Sub, U16(x) + U16(y));
   if (What == TPlaced::Campfire) {
     ResetCursor();
   } else if (wb_Cursor && wb_Cursor->ShortcutSlot != kNoSlot) {

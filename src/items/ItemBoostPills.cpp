@@ -5,7 +5,9 @@
 #include "world/FightState.h"
 #include "engine/util/GameNotice.h"
 #include "items/ItemUseChecks.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/RequestSink.h"
+#include "net/requests/SeaRequests.h"
+#include "net/requests/ServiceRequests.h"
 #include "world/Wix_HighLevelSkill.h"
 
 namespace {
@@ -37,7 +39,7 @@ TBoostOutcome Start(int Effect, uint8_t Code, uint16_t Item, uint16_t Value, uin
                            static_cast<char>(Item & 0xFF),  static_cast<char>(Item >> 8),
                            static_cast<char>(Value & 0xFF), static_cast<char>(Value >> 8),
                            static_cast<char>(Tag)};
-    wb_MsgSender->SendServiceCode50(data);
+    SendServiceCode50(*wb_MsgSender, data);
   }
   return TBoostOutcome::Sent;
 }
@@ -90,7 +92,7 @@ TBoostOutcome UseBoostPill(uint16_t I, uint16_t Value, uint8_t Tag) {
       return refused;
     }
     const char code = static_cast<char>(I == 28282 ? 4 : I - 28215);
-    if (wb_MsgSender) wb_MsgSender->SendServiceCode4A(std::string{code, '\x01'});
+    if (wb_MsgSender) SendServiceCode4A(*wb_MsgSender, std::string{code, '\x01'});
     return TBoostOutcome::Sent;
   }
   if (I >= 28219 && I <= 28221) {
@@ -98,7 +100,7 @@ TBoostOutcome UseBoostPill(uint16_t I, uint16_t Value, uint8_t Tag) {
       AddNotice("只能吃两颗唷");
       return refused;
     }
-    if (wb_MsgSender) wb_MsgSender->SendSeaBaseMsg(9, std::string(1, static_cast<char>(I - 28218)));
+    if (wb_MsgSender) SendSeaBaseMsg(*wb_MsgSender, 9, std::string(1, static_cast<char>(I - 28218)));
     return TBoostOutcome::SentStayOpen;
   }
   return TBoostOutcome::NotBoost;

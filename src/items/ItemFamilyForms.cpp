@@ -20,8 +20,9 @@
 #include "items/Qor_RepairBox.h"
 #include "items/ListPopGame.h"
 #include "items/ListPops.h"
-#include "net/requests/MsgSender.h"
 #include "net/Commute.h"
+#include "net/requests/OtherRequests.h"
+#include "net/requests/RequestSink.h"
 #include "scene/Fep_EventPack.h"
 #include "ui/Cursor.h"
 #include "ui/Editor.h"
@@ -260,7 +261,7 @@ TPartResult UseFeatureWindowItem(const TItemUse& u) {
       return kDone;
     }
     UseEntry(u, true);
-    if (wb_MsgSender) wb_MsgSender->SendRawMsg(std::string("\x31\x8C", 2));
+    if (wb_MsgSender) SendRawMsg(*wb_MsgSender, std::string("\x31\x8C", 2));
     return kDone;
   }
   return std::nullopt;

@@ -13,7 +13,8 @@
 #include "items/ItemForm.h"
 #include "items/ItemUse.h"
 #include "items/ItemWorkRules.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/ItemsRequests.h"
+#include "net/requests/RequestSink.h"
 #include "scene/SceneCtrl.h"
 #include "ui/Cursor.h"
 #include "ui/Ozm_Grid.h"
@@ -53,7 +54,7 @@ void SetActionKind(uint8_t Kind) {
 bool OnFerry() { return wb_Role1 && wb_Role1->FRidingCart != 0; }
 
 void SendItemCommand(const TItemUse& u) {
-  if (wb_MsgSender) wb_MsgSender->SendItemCommand(u.Item, u.Value, u.Tag);
+  if (wb_MsgSender) SendItemCommand(*wb_MsgSender, u.Item, u.Value, u.Tag);
 }
 
 // A seed or gathering item waits, marked sent, for its click on a work area.

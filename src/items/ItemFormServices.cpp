@@ -11,7 +11,8 @@
 #include "engine/tables/ItemTable.h"
 #include "items/ItemForm.h"
 #include "items/ListPopGame.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/OtherRequests.h"
+#include "net/requests/RequestSink.h"
 #include "ui/Cursor.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -162,7 +163,7 @@ void Twb_ItemForm::UseSectManualCopy(uint16_t ItemNo) {
   const auto* hit = std::find_if(std::begin(kSectCopies), std::end(kSectCopies),
                                  [ItemNo](const auto& c) { return c.first == ItemNo; });
   if (hit != std::end(kSectCopies) && wb_Role1 && wb_Role1->GetSectId() == hit->second) {
-    if (wb_MsgSender) wb_MsgSender->SendRawMsg(std::string("\xA3\x01", 2));
+    if (wb_MsgSender) SendRawMsg(*wb_MsgSender, std::string("\xA3\x01", 2));
     return;
   }
   AddNotice("此抄本非所属门派的物品", 0);

@@ -10,7 +10,9 @@
 #include "items/EquipImage.h"
 #include "items/ItemForm.h"
 #include "items/PocketImage.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/HomeRequests.h"
+#include "net/requests/RequestBytes.h"
+#include "net/requests/RequestSink.h"
 #include "ui/Cursor.h"
 #include "ui/EditorItemLink.h"
 #include "ui/MenuHandler.h"
@@ -44,12 +46,12 @@ bool IsSingleAmountWeapon(uint16_t Item) {
 }
 
 std::string Token(uint16_t Item, uint16_t Value, uint8_t Tag) {
-  return std::string(1, '\0') + Twb_MsgSender::U16(Item) + Twb_MsgSender::U16(Value) +
+  return std::string(1, '\0') + wb_req::U16(Item) + wb_req::U16(Value) +
          std::string(1, static_cast<char>(Tag));
 }
 
 void SendSummon(uint16_t Item, uint16_t Value, uint8_t Tag) {
-  if (wb_MsgSender) wb_MsgSender->SendRingSummon(Item, Value, Tag);
+  if (wb_MsgSender) SendRingSummon(*wb_MsgSender, Item, Value, Tag);
   AddNotice("要求召唤询问讯息已送出", 2);
 }
 

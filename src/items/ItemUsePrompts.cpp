@@ -11,7 +11,11 @@
 #include "items/ItemUseChecks.h"
 #include "items/ListPopGame.h"
 #include "items/Ozm_Form.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/MallRequests.h"
+#include "net/requests/OtherRequests.h"
+#include "net/requests/RequestSink.h"
+#include "net/requests/SeaRequests.h"
+#include "net/requests/ServiceRequests.h"
 #include "platform/SysUtils.h"
 #include "ui/Cursor.h"
 #include "ui/Editor.h"
@@ -79,7 +83,8 @@ int RowSlot(const TOzm_Form& f, int32_t Index) {
 }
 
 void SendOffering(uint16_t Item, int Slot) {
-  if (wb_MsgSender) wb_MsgSender->SendRawMsg(std::string{'\x31', '\xAC'} + U16(Item) + U8(static_cast<uint32_t>(Slot)));
+  if (wb_MsgSender)
+    SendRawMsg(*wb_MsgSender, std::string{'\x31', '\xAC'} + U16(Item) + U8(static_cast<uint32_t>(Slot)));
 }
 
 }  // namespace
@@ -92,7 +97,7 @@ void SeekPlayerEntered(bool Ok, const std::string& Name) {
     return;
   }
   const uint8_t tag = wb_CommandForm ? wb_CommandForm->FPendingItemTag : 0;
-  if (wb_MsgSender) wb_MsgSender->SendExtraMsg(14, U32(static_cast<uint32_t>(p->FId)) + U8(tag));
+  if (wb_MsgSender) SendExtraMsg(*wb_MsgSender, 14, U32(static_cast<uint32_t>(p->FId)) + U8(tag));
   if (wb_Role1) wb_Role1->RemoveBagItem(kSeekItem, 0, 0, tag);
 }
 
@@ -111,7 +116,8 @@ void HuntPlayerEntered(bool Ok, const std::string& Name) {
   }
   const Twb_Role::TPendingItem& h = wb_Role1->FHuntItem;
   if (wb_MsgSender)
-    wb_MsgSender->SendServiceMsg(0x57, U32(static_cast<uint32_t>(found->FId)) + U16(h.Item) + U16(h.Value) + U8(h.Tag));
+    SendServiceMsg(*wb_MsgSender, 0x57,
+                   U32(static_cast<uint32_t>(found->FId)) + U16(h.Item) + U16(h.Value) + U8(h.Tag));
 }
 
 void WishEntered(bool Ok, const std::string& Text) {
@@ -170,7 +176,7 @@ void PickWeaponAttribute(TOzm_Form& Dialog, int32_t Choice) {
     }
     request += U8(kind);
   }
-  if (wb_MsgSender) wb_MsgSender->SendRawMsg(request);
+  if (wb_MsgSender) SendRawMsg(*wb_MsgSender, request);
   Dialog.CloseList();
 }
 
@@ -185,7 +191,7 @@ void PickDoubling(const TOzm_Form& Dialog, int32_t Index) {
   const auto item = static_cast<uint16_t>(Dialog.FRowValues[static_cast<size_t>(Index - 1)]);
   const std::string name = GetItemRecordIndex(item) != 0 ? GetItemRecord(item).NameText() : std::string();
   wb_OKCancelForm->Confirm(Index, "确定要加倍吗?(" + name + ")", [item](bool Ok, int32_t) {
-    if (Ok && wb_MsgSender) wb_MsgSender->SendServiceMsg(0x4F, U16(item));
+    if (Ok && wb_MsgSender) SendServiceMsg(*wb_MsgSender, 0x4F, U16(item));
   });
 }
 
@@ -197,8 +203,8 @@ void PickGift(const TOzm_Form& Dialog, int32_t Index) {
   const auto value = static_cast<uint32_t>(Dialog.FRowValues2[row]);
   if (value == 1000) return;
   if (wb_MsgSender)
-    wb_MsgSender->SendMallMsg("6" + U16(static_cast<uint32_t>(Dialog.FRowValues[row])) + U16(value) +
-                              U8(static_cast<uint32_t>(Dialog.FRowValues3[row])));
+    SendMallMsg(*wb_MsgSender, "6" + U16(static_cast<uint32_t>(Dialog.FRowValues[row])) + U16(value) +
+                U8(static_cast<uint32_t>(Dialog.FRowValues3[row])));
 }
 
 void NoteGiftHover(TOzm_Form& Dialog, int32_t Index, uint32_t Now) {

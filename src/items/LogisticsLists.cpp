@@ -1,13 +1,15 @@
 #include "items/LogisticsLists.h"
 
 #include "engine/util/FileLog.h"
+#include "engine/util/WireBytes.h"
 #include "items/ListPopKit.h"
 #include "items/Ozm_Form.h"
 #include "items/StorageLists.h"
 #include "net/PayloadReader.h"
-#include "net/requests/MsgSender.h"
 #include "engine/util/GameNotice.h"
 #include "items/Ozm_TextInputForm.h"
+#include "net/requests/RequestSink.h"
+#include "net/requests/ServiceRequests.h"
 #include "ui/MenuHandler.h"
 #include "ui/OKCancelForm.h"
 #include "ui/TextInputForm.h"
@@ -53,11 +55,11 @@ void DepositConfirmed(bool Store, bool Ok) {
     return;
   }
   if (!wb_MsgSender) return;
-  const std::string pending = Twb_MsgSender::IntToBytes(l.PendingKey) + Twb_MsgSender::WordToBytes(l.Amount);
+  const std::string pending = IntToBytes(l.PendingKey) + WordToBytes(l.Amount);
   if (Store)
-    wb_MsgSender->SendServiceCode29(pending);
+    SendServiceCode29(*wb_MsgSender, pending);
   else
-    wb_MsgSender->SendServiceCode2E(Twb_MsgSender::IntToBytes(l.OtherOwner) + pending);
+    SendServiceCode2E(*wb_MsgSender, IntToBytes(l.OtherOwner) + pending);
 }
 
 // The amount answered for the picked row of the bank list (Store) or of another
@@ -135,8 +137,8 @@ void PickGrantorAction(int32_t Choice) {
     return;
   const std::string& name = names[static_cast<size_t>(pick - 1)];
   if (!wb_MsgSender) return;
-  if (Choice == 1) wb_MsgSender->SendServiceMsg(0x2D, name);
-  else if (Choice == 2) wb_MsgSender->SendServiceMsg(0x49, name);
+  if (Choice == 1) SendServiceMsg(*wb_MsgSender, 0x2D, name);
+  else if (Choice == 2) SendServiceMsg(*wb_MsgSender, 0x49, name);
 }
 
 void PickGrantor(TOzm_Form& f, int32_t Index) {

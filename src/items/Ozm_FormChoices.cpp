@@ -17,7 +17,10 @@
 #include "items/ListPopKit.h"
 #include "items/ListPops.h"
 #include "items/Ozm_Form.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/AccountRequests.h"
+#include "net/requests/OtherRequests.h"
+#include "net/requests/RequestSink.h"
+#include "net/requests/SeaRequests.h"
 #include "ui/MenuHandler.h"
 #include "ui/OKCancelForm.h"
 #include "ui/TextInputForm.h"
@@ -27,7 +30,7 @@
 namespace {
 
 void Raw(std::initializer_list<int> b) {
-  if (wb_MsgSender) wb_MsgSender->SendRawMsg(ByteString(b));
+  if (wb_MsgSender) SendRawMsg(*wb_MsgSender, ByteString(b));
 }
 
 std::string U16(int32_t v) { return ByteString({v & 0xFF, (v >> 8) & 0xFF}); }
@@ -114,7 +117,7 @@ constexpr uint16_t kFirstPill = 37308;  // + element 1 .. 5
 
 std::function<void(const std::string&, const std::string&, int)> TOzm_Form::FSendCardRecharge =
     [](const std::string& card, const std::string& password, int bonus) {
-      if (wb_MsgSender) wb_MsgSender->SendCardRecharge(card, password, bonus);
+      if (wb_MsgSender) SendCardRecharge(*wb_MsgSender, card, password, bonus);
     };
 
 bool TOzm_Form::BuildCardBonusList(int32_t kind, const std::string& data) {
@@ -169,9 +172,9 @@ void TOzm_Form::PickShipyardAction(int32_t row) {
   if (!wb_MsgSender) return;
   if (row == 1) {
     FRowValues.push_back(156);
-    wb_MsgSender->SendSeaBoatMsg(27, "");
+    SendSeaBoatMsg(*wb_MsgSender, 27, "");
   } else if (row == 2) {
-    wb_MsgSender->SendSeaBoatMsg(66, "");
+    SendSeaBoatMsg(*wb_MsgSender, 66, "");
   }
 }
 
@@ -192,8 +195,8 @@ void TOzm_Form::CancelShip() {
 
 void TOzm_Form::PickMonthsToConvert(int32_t row) {
   if (!wb_MsgSender) return;
-  if (row == 1) wb_MsgSender->SendControlData(ByteString({0x02}));
-  else if (row == 2) wb_MsgSender->SendControlData(ByteString({0x02, 0x03}));
+  if (row == 1) SendControlData(*wb_MsgSender, ByteString({0x02}));
+  else if (row == 2) SendControlData(*wb_MsgSender, ByteString({0x02, 0x03}));
 }
 
 // ---- Event lists, queries and notices ----
@@ -255,7 +258,7 @@ void TOzm_Form::NewNameEntered(bool ok, const std::string& text, int32_t tag) {
     AddNotice("不正确的新名称", 0);
     return;
   }
-  if (wb_MsgSender) wb_MsgSender->SendRawMsg(ByteString({0x31, 0x3B}) + U16(tag) + text);
+  if (wb_MsgSender) SendRawMsg(*wb_MsgSender, ByteString({0x31, 0x3B}) + U16(tag) + text);
 }
 
 void TOzm_Form::AskNewName(uint16_t item) {

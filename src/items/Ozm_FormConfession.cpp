@@ -9,7 +9,8 @@
 #include "items/ListPopKit.h"
 #include "items/Ozm_Form.h"
 #include "items/ValentNotePop.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/OtherRequests.h"
+#include "net/requests/RequestSink.h"
 #include "ui/Ozm_OKCancelForm.h"
 #include "ui/ScrollBar.h"
 #include "world/Role.h"
@@ -25,7 +26,7 @@ uint32_t Money() { return wb_Role1 ? wb_Role1->FMoney : 0; }
 bool Carries(uint16_t item) { return wb_Role1 && wb_Role1->CheckItemCount(item, 0, 1); }
 
 void Query(uint8_t kind) {
-  if (wb_MsgSender) wb_MsgSender->SendMailboxQuery(kind);
+  if (wb_MsgSender) SendMailboxQuery(*wb_MsgSender, kind);
 }
 
 std::string PadTo(const std::string& s, size_t n) { return s.size() >= n ? s : s + std::string(n - s.size(), ' '); }
@@ -146,7 +147,7 @@ void TOzm_Form::CheerConfirmed(bool ok, int32_t id) {
     const auto u = static_cast<uint32_t>(id);
     std::string m{'\x31', '\xAA', '\x05'};
     for (int i = 0; i < 4; ++i) m.push_back(static_cast<char>((u >> (8 * i)) & 0xFF));
-    if (wb_MsgSender) wb_MsgSender->SendRawMsg(m);
+    if (wb_MsgSender) SendRawMsg(*wb_MsgSender, m);
   } else {
     AddNotice("身上金钱不足", 0);
   }
@@ -155,7 +156,7 @@ void TOzm_Form::CheerConfirmed(bool ok, int32_t id) {
 void TOzm_Form::DeleteConfessionConfirmed(bool ok) {
   if (!ok) return;
   if (Money() >= kFee) {
-    if (wb_MsgSender) wb_MsgSender->SendRawMsg(std::string{'\x31', '\xAA', '\x04'});
+    if (wb_MsgSender) SendRawMsg(*wb_MsgSender, std::string{'\x31', '\xAA', '\x04'});
   } else {
     AddNotice("身上金钱不足。", 0);
   }

@@ -14,7 +14,7 @@
 #include "items/ListPops.h"
 #include "items/Ozm_Form.h"
 #include "net/Commute.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/RequestBytes.h"
 #include "ui/OKCancelForm.h"
 #include "ui/TextInputForm.h"
 #include "world/Role.h"

@@ -14,7 +14,10 @@
 #include "items/Ozm_Form.h"
 #include "items/StorageLists.h"
 #include "net/Commute.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/GameHallRequests.h"
+#include "net/requests/OrgRequests.h"
+#include "net/requests/RequestBytes.h"
+#include "net/requests/RequestSink.h"
 #include "ui/MenuHandler.h"
 #include "ui/TextInputForm.h"
 #include "world/Role.h"
@@ -125,7 +128,7 @@ void TOzm_Form::TakeMedicine(int32_t row) {
   const auto item = static_cast<uint16_t>(FRowValues[At(row)]);
   if (wb_Role1->GetChestItemCount(item) <= 0) return;
   const int32_t had = FRowValues2[At(row)];
-  if (wb_MsgSender) wb_MsgSender->SendGameHallMsg(kMedicineTake, Twb_MsgSender::U16(item) + Twb_MsgSender::U16(1));
+  if (wb_MsgSender) SendGameHallMsg(*wb_MsgSender, kMedicineTake, Twb_MsgSender::U16(item) + Twb_MsgSender::U16(1));
   AfterWithdrawal(*this, row, had, 1, Pad("%-12s", ItemName(item)), "x ", FRowValues2);
 }
 
@@ -143,7 +146,7 @@ void TOzm_Form::AskMedicineCount(int32_t row) {
         if (!wb_Role1 || wb_Role1->GetChestItemCount(item) <= 0) return;
         const int32_t had = FRowValues2[At(line)];
         n = std::min(n, had);
-        if (wb_MsgSender) wb_MsgSender->SendGameHallMsg(kMedicineTake, Twb_MsgSender::U16(item) + Twb_MsgSender::U16(n));
+        if (wb_MsgSender) SendGameHallMsg(*wb_MsgSender, kMedicineTake, Twb_MsgSender::U16(item) + Twb_MsgSender::U16(n));
         AfterWithdrawal(*this, line, had, n, Pad("%-12s", ItemName(item)), "X", FRowValues2);
       });
 }
@@ -163,7 +166,7 @@ void TOzm_Form::PickSectStoreAction(int32_t row) {
     NotBuilt("items", "sect store window");
     return;
   }
-  if (wb_MsgSender) wb_MsgSender->SendFactionMsg(kSectStoreList, {});
+  if (wb_MsgSender) SendFactionMsg(*wb_MsgSender, kSectStoreList, {});
 }
 
 void TOzm_Form::TakeSectItem(int32_t row) {
@@ -172,7 +175,7 @@ void TOzm_Form::TakeSectItem(int32_t row) {
   if (s.Item == 0) return;
   const int32_t had = FRowValues[At(row)];
   if (wb_MsgSender)
-    wb_MsgSender->SendFactionMsg(kSectItemTake, Twb_MsgSender::U16(s.Item) + Twb_MsgSender::U16(s.Value) + static_cast<char>(s.Tag) + Twb_MsgSender::U16(1));
+    SendFactionMsg(*wb_MsgSender, kSectItemTake, Twb_MsgSender::U16(s.Item) + Twb_MsgSender::U16(s.Value) + static_cast<char>(s.Tag) + Twb_MsgSender::U16(1));
   AfterWithdrawal(*this, row, had, 1, Pad("%-20s", ItemName(s.Item)), "x ", FRowValues);
 }
 
@@ -191,7 +194,7 @@ void TOzm_Form::AskSectItemCount(int32_t row) {
         const int32_t had = FRowValues[At(line)];
         n = std::min(n, had);
         if (wb_MsgSender)
-          wb_MsgSender->SendFactionMsg(kSectItemTake, Twb_MsgSender::U16(s.Item) + Twb_MsgSender::U16(s.Value) + static_cast<char>(s.Tag) + Twb_MsgSender::U16(n));
+          SendFactionMsg(*wb_MsgSender, kSectItemTake, Twb_MsgSender::U16(s.Item) + Twb_MsgSender::U16(s.Value) + static_cast<char>(s.Tag) + Twb_MsgSender::U16(n));
         AfterWithdrawal(*this, line, had, n, Pad("%-20s", ItemName(s.Item)), "X", FRowValues);
       });
 }

@@ -5,8 +5,10 @@
 #include "engine/tables/ItemTable.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/GameNotice.h"
+#include "engine/util/WireBytes.h"
 #include "items/Ozm_Form.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/GameHallRequests.h"
+#include "net/requests/RequestSink.h"
 #include "platform/SysUtils.h"
 #include "ui/Button.h"
 #include "ui/CloseButton.h"
@@ -222,10 +224,10 @@ void TOzm_SuperPiLi::Confirm() {
   if ((FMode == kStore || FMode == kTake) && !FRight->ItemLists.empty())
     for (const TOzm_GridItem& s : FRight->ItemLists[0])
       if (s.ItemNo != 0)
-        list += Twb_MsgSender::WordToBytes(s.ItemNo) + Twb_MsgSender::WordToBytes(s.Value) +
+        list += WordToBytes(s.ItemNo) + WordToBytes(s.Value) +
                 std::string(1, static_cast<char>(s.ItemTag));
   if (!list.empty() && wb_MsgSender) {
-    wb_MsgSender->SendGameHallMsg(FMode == kStore ? kStoreSub : kTakeSub, list);
+    SendGameHallMsg(*wb_MsgSender, FMode == kStore ? kStoreSub : kTakeSub, list);
     if (FMode == kTake && wb_Role1) wb_Role1->FHolderHasItems = LeftCount() > 0 ? 1 : 0;
   }
   Close();
@@ -266,7 +268,7 @@ void TOzm_SuperPiLi::Paint() {
 
 void AskPouchContents(int32_t Row) {
   gChosenMode = Row == 1 ? TOzm_SuperPiLi::kStore : TOzm_SuperPiLi::kTake;
-  if (wb_MsgSender) wb_MsgSender->SendGameHallMsg(kAskSub, std::string());
+  if (wb_MsgSender) SendGameHallMsg(*wb_MsgSender, kAskSub, std::string());
 }
 
 void TOzm_Form::PickBagAction(int32_t row) { AskPouchContents(row); }

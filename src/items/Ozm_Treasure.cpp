@@ -3,8 +3,10 @@
 #include <cstdlib>
 
 #include "engine/util/FileLog.h"
+#include "engine/util/WireBytes.h"
 #include "hud/CommandForm.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/GameHallRequests.h"
+#include "net/requests/RequestSink.h"
 #include "platform/SysUtils.h"
 #include "ui/Button.h"
 #include "ui/MenuHandler.h"
@@ -80,8 +82,8 @@ void TOzm_Treasure::Confirm() {
     if (FMode == 1) {
       if (wb_Role1) wb_Role1->UseBagItem(3, panel->FUseItemNo, 0);
     } else if (wb_MsgSender) {
-      wb_MsgSender->SendGameHallMsg(kDigSub, Twb_MsgSender::WordToBytes(panel->FUseItemNo) +
-                                                 Twb_MsgSender::WordToBytes(panel->FUseItemValue) +
+      SendGameHallMsg(*wb_MsgSender, kDigSub, WordToBytes(panel->FUseItemNo) +
+                                                 WordToBytes(panel->FUseItemValue) +
                                                  std::string(1, static_cast<char>(panel->FUseItemTag)));
     }
   }

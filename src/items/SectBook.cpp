@@ -3,7 +3,8 @@
 #include <string>
 
 #include "engine/util/GameNotice.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/RequestSink.h"
+#include "net/requests/SeaRequests.h"
 #include "world/Role.h"
 
 namespace {
@@ -29,5 +30,5 @@ void UseSectBook(uint16_t Item) {
     AddNotice("此抄本非所属门派的物品", 0);
     return;
   }
-  if (wb_MsgSender) wb_MsgSender->SendExtraMsg(1, std::string());
+  if (wb_MsgSender) SendExtraMsg(*wb_MsgSender, 1, std::string());
 }

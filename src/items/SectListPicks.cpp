@@ -13,7 +13,10 @@
 #include "hud/ControlForm.h"
 #include "items/ListPopKit.h"
 #include "items/Ozm_Form.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/CartsRequests.h"
+#include "net/requests/OrgRequests.h"
+#include "net/requests/RequestBytes.h"
+#include "net/requests/RequestSink.h"
 #include "ui/OKCancelForm.h"
 #include "ui/WidgetPaint.h"
 #include "world/PlayerManager.h"
@@ -63,7 +66,7 @@ void AskAboutRow(TOzm_Form& f, int32_t row, const std::string& prompt, std::func
 }
 
 void SendFaction(uint8_t sub, const std::string& data) {
-  if (wb_MsgSender) wb_MsgSender->SendFactionMsg(sub, data);
+  if (wb_MsgSender) SendFactionMsg(*wb_MsgSender, sub, data);
 }
 
 }  // namespace
@@ -91,7 +94,7 @@ void TOzm_Form::DrawOnlineMark(int32_t index) {
 void TOzm_Form::PickApprenticeToExpel(int32_t row) {
   if (!RowIn(*this, row)) return;
   AskAboutRow(*this, row, "确定要开除" + LineName(*this, row, 20), [this, row](int32_t id) {
-    if (wb_MsgSender) wb_MsgSender->SendCartMsg(std::string(1, kExpelTrainee) + Twb_MsgSender::U32(id));
+    if (wb_MsgSender) SendCartMsg(*wb_MsgSender, std::string(1, kExpelTrainee) + wb_req::U32(id));
     RemoveRow(row);
   });
 }
@@ -99,7 +102,7 @@ void TOzm_Form::PickApprenticeToExpel(int32_t row) {
 void TOzm_Form::PickPardon(int32_t row) {
   if (!RowIn(*this, row)) return;
   AskAboutRow(*this, row, "确定要特赦" + LineName(*this, row, 16), [this, row](int32_t id) {
-    SendFaction(kPardonSub, Twb_MsgSender::U32(id));
+    SendFaction(kPardonSub, wb_req::U32(id));
     RemoveRow(row);
   });
 }
@@ -112,7 +115,7 @@ void TOzm_Form::PickExpelVote(int32_t row) {
     return;
   }
   AskAboutRow(*this, row, "确定要投同意开除" + LineName(*this, row, 20), [this, i](int32_t id) {
-    SendFaction(kExpelVoteSub, Twb_MsgSender::U32(id));
+    SendFaction(kExpelVoteSub, wb_req::U32(id));
     FRowTexts[i] = "0";
     // The line's vote count, one more, in its own columns.
     std::string& text = FRows[i].Text;

@@ -10,7 +10,12 @@
 #include "engine/util/WireBytes.h"
 #include "items/ListPops.h"
 #include "items/Ozm_Form.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/FightRequests.h"
+#include "net/requests/MartialRequests.h"
+#include "net/requests/OtherRequests.h"
+#include "net/requests/PartyRequests.h"
+#include "net/requests/RequestBytes.h"
+#include "net/requests/RequestSink.h"
 #include "platform/Random.h"
 #include "ui/MenuHandler.h"
 #include "ui/OKCancelForm.h"
@@ -68,8 +73,8 @@ void TOzm_Form::PickPracticeDummy(int32_t row) {
             if (ok && tag >= 12 && tag <= 17 && FContext != -1) {
               if (wb_Role1) wb_Role1->UseBagItem(3, FContext, 0);
               if (wb_MsgSender)
-                wb_MsgSender->SendAttack(OwnFigureId(), 0, 1, 1, 0, 3, 0, 0, tag - 12 + kFirstDummy,
-                                         Random(kDummyRandomBound), 0, 0);
+                SendAttack(*wb_MsgSender, OwnFigureId(), 0, 1, 1, 0, 3, 0, 0, tag - 12 + kFirstDummy,
+                           Random(kDummyRandomBound), 0, 0);
               FContext = 0;
             }
             FRowTexts.clear();
@@ -104,7 +109,7 @@ void TOzm_Form::PickMemberToExpel(int32_t row) {
     if (ok) {
       if (wb_OrgManager) wb_OrgManager->FExpelName = name;
       // The server finds the member by name; no id goes with it.
-      if (wb_MsgSender) wb_MsgSender->SendExpelMember(0, name);
+      if (wb_MsgSender) SendExpelMember(*wb_MsgSender, 0, name);
       const size_t i = static_cast<size_t>(line - 1);
       // The line is gone when the list was rebuilt meanwhile; nothing else leaves it.
       if (i < FRowTexts.size() && FRowTexts[i] == name && i < FRows.size()) {
@@ -154,7 +159,7 @@ bool NoTravelFrom(uint16_t map) {
 
 void TOzm_Form::PickLightStep(int32_t row) {
   if (row == 1) {
-    if (wb_MsgSender) wb_MsgSender->SendUseForce(5, 0);
+    if (wb_MsgSender) SendUseForce(*wb_MsgSender, 5, 0);
     return;
   }
   if (row != 2 && row != 3) return;

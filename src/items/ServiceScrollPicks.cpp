@@ -11,7 +11,8 @@
 #include "hud/CommandForm.h"
 #include "items/ListPopGame.h"
 #include "items/Ozm_Form.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/NpcRequests.h"
+#include "net/requests/RequestSink.h"
 #include "scene/SceneCtrl.h"
 #include "ui/OKCancelForm.h"
 #include "ui/TextInputForm.h"
@@ -39,7 +40,7 @@ void Serve(int32_t choice, int32_t scroll) {
     NotBuilt("features/pets", "pet shop window");
   } else if (choice == 5) {
     delete std::exchange(wb_Store, new TFep_Store());
-    if (wb_MsgSender) wb_MsgSender->SendOpenShop(kPetGoodsShop);
+    if (wb_MsgSender) SendOpenShop(*wb_MsgSender, kPetGoodsShop);
   } else {
     Twb_SceneCtrl::SendPetKeeperRequest(service);
   }

@@ -13,7 +13,11 @@
 #include "items/ItemUse.h"
 #include "items/ListPopKit.h"
 #include "items/Ozm_Form.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/OtherRequests.h"
+#include "net/requests/RequestBytes.h"
+#include "net/requests/RequestSink.h"
+#include "net/requests/SeaRequests.h"
+#include "net/requests/ServiceRequests.h"
 #include "ui/Button.h"
 #include "ui/OKCancelForm.h"
 #include "ui/Ozm_OKCancelForm.h"
@@ -120,11 +124,11 @@ void SparNameEntered(bool OK, const std::string& Name) {
     if (self->FGroup->FId != own) return AddNotice("你不是队长");
     if (self->FGroup->FCount <= 0) return AddNotice("人数不对");
     WaitForAnswer(kPartyTag, "等待对方回应中", kPartyCancelLeft);
-    if (wb_MsgSender) wb_MsgSender->SendRaceMsg(kPartySpar, target);
+    if (wb_MsgSender) SendRaceMsg(*wb_MsgSender, kPartySpar, target);
   } else {
     const bool letter = wb_SceneState && wb_SceneState->FMapNo == kLetterMap;
     WaitForAnswer(kSingleTag, std::string("等待对方回应中") + (letter ? "，需扣除一张生死帖" : ""), kSingleCancelLeft);
-    if (wb_MsgSender) wb_MsgSender->SendRaceMsg(kSingleSpar, target);
+    if (wb_MsgSender) SendRaceMsg(*wb_MsgSender, kSingleSpar, target);
   }
   if (wb_CommandForm) wb_CommandForm->FSparMode = 0;
   NoteGame().MarkDuelPending();
@@ -132,16 +136,16 @@ void SparNameEntered(bool OK, const std::string& Name) {
 
 void SparRequestClosed(bool OK, int32_t Tag) {
   if (OK || !wb_MsgSender) return;
-  if (Tag == kSingleTag) wb_MsgSender->SendRaceMsg(kWithdrawSingle, std::string());
-  else if (Tag == kPartyTag) wb_MsgSender->SendRaceMsg(kWithdrawParty, std::string());
+  if (Tag == kSingleTag) SendRaceMsg(*wb_MsgSender, kWithdrawSingle, std::string());
+  else if (Tag == kPartyTag) SendRaceMsg(*wb_MsgSender, kWithdrawParty, std::string());
   else if (Tag == kItemStateTag)
-    wb_MsgSender->SendRawMsg(std::string{'\xC1', static_cast<char>(kItemStateSub)} + Twb_MsgSender::U32(kItemStateKind) +
-                             std::string(1, static_cast<char>(kItemStateValue)));
+    SendRawMsg(*wb_MsgSender, std::string{'\xC1', static_cast<char>(kItemStateSub)} + wb_req::U32(kItemStateKind) +
+               std::string(1, static_cast<char>(kItemStateValue)));
 }
 
 void ToolSetExchangeConfirmed(bool OK, int32_t Tag) {
   if (!OK || Tag < 3 || Tag > static_cast<int32_t>(kToolSets.size()) + 2 || !wb_MsgSender) return;
-  wb_MsgSender->SendExtraMsg(kToolSetSub, Twb_MsgSender::U16(kToolVoucher) + Twb_MsgSender::U16(0) +
+  SendExtraMsg(*wb_MsgSender, kToolSetSub, wb_req::U16(kToolVoucher) + wb_req::U16(0) +
                                               std::string{static_cast<char>(kVoucherState), static_cast<char>(Tag)});
 }
 
@@ -181,7 +185,7 @@ void TOzm_Form::PickMergeSect(int32_t row) {
   if (row < 1 || static_cast<size_t>(row) > FRowValues.size()) return;
   const int32_t sect = FRowValues[static_cast<size_t>(row - 1)];
   if (wb_Role1 && sect == wb_Role1->GetSectId()) return AddNotice("别闹了！");
-  if (wb_MsgSender) wb_MsgSender->SendServiceCode3A(Twb_MsgSender::U32(sect));
+  if (wb_MsgSender) SendServiceCode3A(*wb_MsgSender, Twb_MsgSender::U32(sect));
 }
 
 void OpenSeaBaseMenu() {
@@ -204,13 +208,13 @@ void TOzm_Form::PickSeaBaseAction(int32_t choice) {
       bool seated = false;
       for (int32_t seat = 0; seat < kSeaBaseSeats; ++seat) seated = seated || org->Members[static_cast<size_t>(seat)].Id == own;
       if (!seated) return AddNotice("组织位阶不够");
-      if (wb_MsgSender) wb_MsgSender->SendSeaBaseMsg(kSeaBaseArrange, std::string());
+      if (wb_MsgSender) SendSeaBaseMsg(*wb_MsgSender, kSeaBaseArrange, std::string());
       break;
     }
     case 2: OpenCraftRecipeWindow(kSeaBaseRecipes); break;
     case 3:
       NotBuilt("features/orgs", "the holy-beast feeding window");
-      if (wb_MsgSender) wb_MsgSender->SendSeaBaseMsg(kSeaBaseFeeding, std::string());
+      if (wb_MsgSender) SendSeaBaseMsg(*wb_MsgSender, kSeaBaseFeeding, std::string());
       break;
     case 4:
       if (wb_OrgManager && wb_OrgManager->GetOwnPosition() == 1)

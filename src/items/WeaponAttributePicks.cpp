@@ -12,7 +12,8 @@
 #include "items/ListPopKit.h"
 #include "items/ListPops.h"
 #include "items/Ozm_Form.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/OtherRequests.h"
+#include "net/requests/RequestSink.h"
 #include "ui/OKCancelForm.h"
 
 namespace {

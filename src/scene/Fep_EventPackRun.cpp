@@ -13,6 +13,8 @@
 #include "engine/util/NotBuilt.h"
 #include "engine/util/Ranges.h"
 #include "net/requests/MsgSender.h"
+#include "net/requests/NpcRequests.h"
+#include "net/requests/RequestSink.h"
 #include "platform/Random.h"
 #include "platform/SysUtils.h"
 #include "scene/Fep_Check.h"
@@ -42,10 +44,10 @@ bool MerchantFigure(int32_t f) { return Within64(f, 11, 18) || Within64(f, 138, 
 void Refusal(const std::string& Line) { WriteLog(Line + " account=" + NpcAccount()); }
 
 void WaitBegins() {
-  if (wb_MsgSender) wb_MsgSender->SendNpcTalkOption2(5);
+  if (wb_MsgSender) SendNpcTalkOption2(*wb_MsgSender, 5);
 }
 void WaitEnds() {
-  if (wb_MsgSender) wb_MsgSender->SendNpcTalkOption1(5);
+  if (wb_MsgSender) SendNpcTalkOption1(*wb_MsgSender, 5);
 }
 
 int64_t ItemValue(uint16_t Item) {

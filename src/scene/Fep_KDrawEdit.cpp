@@ -11,6 +11,8 @@
 #include "engine/util/GameNotice.h"
 #include "engine/util/Ranges.h"
 #include "net/requests/MsgSender.h"
+#include "net/requests/OrgRequests.h"
+#include "net/requests/RequestSink.h"
 #include "scene/Fep_KDraw.h"
 #include "scene/KFep_CachePic.h"
 #include "ui/Cursor.h"
@@ -322,7 +324,7 @@ std::string TFep_KDraw::ZoneLayoutBytes() const {
 }
 
 void TFep_KDraw::SendZoneLayout() {
-  if (wb_MsgSender) wb_MsgSender->SendHQRequest(5, TFep_KBuildingNPC::CharacterMap(), ZoneLayoutBytes(), false);
+  if (wb_MsgSender) SendHQRequest(*wb_MsgSender, 5, TFep_KBuildingNPC::CharacterMap(), ZoneLayoutBytes(), false);
 }
 
 void TFep_KDraw::OpenEditor(const std::vector<std::pair<uint8_t, uint16_t>>& Stock) {
@@ -345,12 +347,12 @@ void TFep_KDraw::ConfirmEdit() {
 void TFep_KDraw::CancelEdit() {
   FArmed = false;
   SetSceneKind(6);
-  if (wb_MsgSender) wb_MsgSender->SendHQRequest(7, 0, std::string(), false);
+  if (wb_MsgSender) SendHQRequest(*wb_MsgSender, 7, 0, std::string(), false);
   FLayouts->ShowZoneLayout();
 }
 
 void RequestZoneLayoutEdit() {
   const int32_t map = TFep_KBuildingNPC::CharacterMap();
   if (map / 100 != 96 && map / 100 != 97) return AddNotice("在总坛内才能布置");
-  if (wb_MsgSender) wb_MsgSender->SendHQRequest(4, map, std::string(), false);
+  if (wb_MsgSender) SendHQRequest(*wb_MsgSender, 4, map, std::string(), false);
 }

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/pictures/Rgb565.h"
+#include "net/requests/CartsRequests.h"
 #include "net/requests/MsgSender.h"
+#include "net/requests/RequestSink.h"
 #include "scene/Ozm_CartData.h"
 #include "scene/Ozm_CartLinks.h"
 #include "scene/Ozm_CartManager.h"
@@ -158,7 +160,7 @@ void TOzm_CartGoal::OkClick() {
     for (int32_t i = 0; i < g->FCount && i < Twb_Group::kMemberLimit; ++i)
       members.push_back(g->FMemberIds[static_cast<size_t>(i)]);
   const std::string request = BoardingRequest(a, wb_Role1 ? static_cast<int32_t>(wb_Role1->FId) : 0, members);
-  if (wb_MsgSender) wb_MsgSender->SendCartMsg(request);
+  if (wb_MsgSender) SendCartMsg(*wb_MsgSender, request);
   if (wb_CartManager) wb_CartManager->FBoardingPending = true;
   Close();
 }

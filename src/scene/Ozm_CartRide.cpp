@@ -5,7 +5,8 @@
 
 #include "engine/util/NotBuilt.h"
 #include "net/PayloadReader.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/CartsRequests.h"
+#include "net/requests/RequestSink.h"
 #include "scene/B_WeatherManager.h"
 #include "scene/MapCtrl.h"
 #include "scene/Ozm_CartData.h"
@@ -182,7 +183,7 @@ std::string TOzm_CartManager::GetOffRequest(int32_t Slot) const {
 
 void TOzm_CartManager::SendGetOff(int32_t Slot) {
   const std::string request = GetOffRequest(Slot);
-  if (!request.empty() && wb_MsgSender) wb_MsgSender->SendCartMsg(request);
+  if (!request.empty() && wb_MsgSender) SendCartMsg(*wb_MsgSender, request);
 }
 
 void TOzm_CartManager::SeatPassengersInside() {

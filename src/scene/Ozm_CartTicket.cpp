@@ -6,7 +6,9 @@
 #include "engine/pictures/Rgb565.h"
 #include "engine/tables/ItemTable.h"
 #include "engine/util/Ranges.h"
+#include "net/requests/CartsRequests.h"
 #include "net/requests/MsgSender.h"
+#include "net/requests/RequestSink.h"
 #include "scene/Ozm_CartData.h"
 #include "scene/Ozm_CartLinks.h"
 #include "text/ChineseType.h"
@@ -242,7 +244,7 @@ void TOzm_CartTicket::Buy() {
   else if (FKindPop->Chosen < 0) Say("请选择人数");
   else if (!wb_Role1 || wb_Role1->FMoney < static_cast<uint32_t>(FPrice)) Say("钱不够");
   else if (const std::string request = PurchaseRequest(); !request.empty() && wb_MsgSender)
-    wb_MsgSender->SendCartMsg(request);
+    SendCartMsg(*wb_MsgSender, request);
   Close();
 }
 

@@ -8,7 +8,8 @@
 
 #include "engine/util/EngineLog.h"
 #include "engine/util/GameNotice.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/HomeRequests.h"
+#include "net/requests/RequestSink.h"
 #include "scene/QOR_KDraw.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -475,7 +476,7 @@ void TQOR_KBuildingNPC::SetSceneKind(uint8_t Kind) {
 
 void TQOR_KBuildingNPC::RequestFurnish(int32_t Index) {
   if (!IsHouseMap(OwnMap())) return AddNotice("需在家中才能布置");
-  if (Index < 23 && wb_MsgSender) wb_MsgSender->SendHouseCode(1);
+  if (Index < 23 && wb_MsgSender) SendHouseCode(*wb_MsgSender, 1);
 }
 
 void TQOR_KBuildingNPC::StartFurnishing(const std::vector<std::pair<uint8_t, uint16_t>>& Stock,
@@ -511,7 +512,7 @@ void TQOR_KBuildingNPC::SendLayout() {
   for (const TPiece& p : FWorking.Entries)
     if (p.Model)
       triples += {static_cast<char>(p.Model & 0xFF), static_cast<char>(p.Column & 0xFF), static_cast<char>(p.Row & 0xFF)};
-  if (wb_MsgSender) wb_MsgSender->SendHouseLayout(2, triples);
+  if (wb_MsgSender) SendHouseLayout(*wb_MsgSender, 2, triples);
   if (FBuyStalls >= 1) --FBuyStalls;
   if (FSellStalls >= 1) --FSellStalls;
 }
@@ -529,7 +530,7 @@ void TQOR_KBuildingNPC::Cancel() {
   FBuyStalls = FSellStalls = 0;
   FView.FToolActive = false;
   SetSceneKind(8);
-  if (wb_MsgSender) wb_MsgSender->SendHouseCode(3);
+  if (wb_MsgSender) SendHouseCode(*wb_MsgSender, 3);
   ShowStoredLayout();
 }
 

@@ -8,7 +8,15 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/Ranges.h"
+#include "engine/util/WireBytes.h"
+#include "net/requests/MallRequests.h"
+#include "net/requests/MovementRequests.h"
 #include "net/requests/MsgSender.h"
+#include "net/requests/NpcRequests.h"
+#include "net/requests/OtherRequests.h"
+#include "net/requests/RequestSink.h"
+#include "net/requests/SeaRequests.h"
+#include "net/requests/ServiceRequests.h"
 #include "platform/SysUtils.h"
 #include "scene/Fep_Effect.h"
 #include "scene/MapCtrl.h"
@@ -83,7 +91,7 @@ void Twb_SceneCtrl::RunChangeMap(const TFep_Effect& E) {
   if (Within(target, 9116, 9124) || OneOf(target, kPorterBarred) || Within(target, 9801, 9825) ||
       Within(target, 10100, 10109) || Within(target, 10300, 10311) || Within(target, 10400, 10404)) {
     if (SceneLinks().DismissPorter()) {
-      if (wb_MsgSender) wb_MsgSender->SendCancelPorter();
+      if (wb_MsgSender) SendCancelPorter(*wb_MsgSender);
       AddNotice("此地不能雇用脚夫 脚夫功能已被取消", 0);
     }
   }
@@ -133,8 +141,8 @@ void Twb_SceneCtrl::RunChangeMap(const TFep_Effect& E) {
 
   if (target == ownMap) {
     if (wb_MsgSender) {
-      wb_MsgSender->SendSceneEvent(3);
-      if (wb_MsgSender->SendWalk(x, y, E.FDir)) SceneLinks().CancelWalkReport();
+      SendSceneEvent(*wb_MsgSender, 3);
+      if (SendWalk(*wb_MsgSender, x, y, E.FDir)) SceneLinks().CancelWalkReport();
     }
     if (own) own->PlaceAt(x, y, E.FDir);
     if (wb_MapCtrl) wb_MapCtrl->FollowPoint(x, y);
@@ -144,15 +152,15 @@ void Twb_SceneCtrl::RunChangeMap(const TFep_Effect& E) {
   const bool sameArea = IsSameRegion(target, ownMap);
   if (!sameArea) {
     if (SceneLinks().IsHorseBarred(target) && own && own->FHorse) {
-      if (own->FRiding && wb_MsgSender) wb_MsgSender->SendHorseCommand(2);
+      if (own->FRiding && wb_MsgSender) SendHorseCommand(*wb_MsgSender, 2);
       AddNotice("马匹寄放至马厩", 0);
-      if (wb_MsgSender) wb_MsgSender->SendHorseCode04();
+      if (wb_MsgSender) SendHorseCode04(*wb_MsgSender);
     } else if (wb_ManManager) {
       // Any other far map: the horse that follows comes along.
       wb_ManManager->KeepOwnHorse();
     }
   }
-  if (wb_MsgSender) wb_MsgSender->SendNpcTalkClose(2);
+  if (wb_MsgSender) SendNpcTalkClose(*wb_MsgSender, 2);
   FSceneWaiting = 1;
   FPendingMap = static_cast<uint16_t>(target);
   FPendingX = static_cast<int16_t>(x);
@@ -164,7 +172,7 @@ void Twb_SceneCtrl::RunChangeMap(const TFep_Effect& E) {
   if (sameArea) {
     WriteLog(Format("Twb_SceneCtrl.RunEffect(ChangeScene)! map=%d, account=%s", static_cast<int>(target),
                     links.AccountName().c_str()));
-    if (wb_MsgSender) wb_MsgSender->SendRechangeScene(target, x, y, E.FDir);
+    if (wb_MsgSender) SendRechangeScene(*wb_MsgSender, target, x, y, E.FDir);
     if (leads) own->FGroup->SendFormationMove(target, x, y, E.FDir);
     return;
   }
@@ -174,7 +182,7 @@ void Twb_SceneCtrl::RunChangeMap(const TFep_Effect& E) {
   // organisation owns nothing, even while the base has no owner.
   if (ownMap == 66 && target == 2885) {
     const uint16_t org = OwnOrgId(own);
-    if (org != 0 && ZoneOwner(9) == org && wb_MsgSender) wb_MsgSender->SendSeaBaseMsg(4, std::string());
+    if (org != 0 && ZoneOwner(9) == org && wb_MsgSender) SendSeaBaseMsg(*wb_MsgSender, 4, std::string());
   }
 }
 
@@ -189,7 +197,7 @@ void Twb_SceneCtrl::OnTeleportInput(bool Accepted, const std::string& Text) {
   FPendingDir = 4;
   FChangeRequestTime = wb_NowTime;
   if (wb_MsgSender)
-    wb_MsgSender->SendRawMsg(std::string("\x9B\x39", 2) + Twb_MsgSender::WordToBytes(v[0]) +
-                             Twb_MsgSender::WordToBytes(v[1]) + Twb_MsgSender::WordToBytes(v[2]));
+    SendRawMsg(*wb_MsgSender, std::string("\x9B\x39", 2) + WordToBytes(v[0]) +
+               WordToBytes(v[1]) + WordToBytes(v[2]));
   FSceneWaiting = 1;
 }

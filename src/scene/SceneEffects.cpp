@@ -5,7 +5,9 @@
 
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/GamesRequests.h"
+#include "net/requests/NpcRequests.h"
+#include "net/requests/RequestSink.h"
 #include "scene/Fep_Effect.h"
 #include "scene/Fep_EventPack.h"
 #include "scene/SceneCtrl.h"
@@ -148,7 +150,7 @@ void Twb_SceneCtrl::RunEffect() {
       break;
     case 10:  // shop
       if (Restricted()) break;
-      if (wb_MsgSender) wb_MsgSender->SendOpenShop(e.FP1);
+      if (wb_MsgSender) SendOpenShop(*wb_MsgSender, e.FP1);
       EndUnbuiltWait("features/trade", "shop window");
       return;
     case 11:
@@ -202,7 +204,7 @@ void Twb_SceneCtrl::RunEffect() {
       break;
     case 25:
       if (Restricted()) break;
-      if (wb_MsgSender) wb_MsgSender->SendDiceCommand(1);
+      if (wb_MsgSender) SendDiceCommand(*wb_MsgSender, 1);
       EndUnbuiltWait("features/minigames", "dice table");
       return;
     case 27:

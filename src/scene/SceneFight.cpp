@@ -10,7 +10,10 @@
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/Ranges.h"
+#include "net/requests/FightRequests.h"
 #include "net/requests/MsgSender.h"
+#include "net/requests/NpcRequests.h"
+#include "net/requests/RequestSink.h"
 #include "platform/Files.h"
 #include "platform/Streams.h"
 #include "platform/SysUtils.h"
@@ -199,8 +202,8 @@ void Twb_SceneCtrl::StartObjectFight(uint16_t EventIndex, uint16_t ObjectIndex) 
   int32_t item = 0;
   if (kind == 3) NotBuilt("world", "the hunters' item value");
   if (wb_MsgSender)
-    wb_MsgSender->SendAttack(OwnFigureId(), 0, f.StartFlag, f.SecondFlag, f.TargetKind, f.Kind, f.StartValue,
-                             f.AttackMode, f.MapNo, f.Tag, EventIndex, item);
+    SendAttack(*wb_MsgSender, OwnFigureId(), 0, f.StartFlag, f.SecondFlag, f.TargetKind, f.Kind, f.StartValue,
+               f.AttackMode, f.MapNo, f.Tag, EventIndex, item);
 }
 
 int32_t Twb_SceneCtrl::MessageBattleMap(uint8_t Kind, int32_t Map) {
@@ -368,12 +371,12 @@ void Twb_SceneCtrl::StartEventFight(int32_t Opponent, uint16_t EventIndex, int32
     const bool pending = pack->FFollowWin >= 0 || pack->FFollowLose >= 0;
     if (!pending || AnswerByte == 6) {
       pack->FBattleWait = 0;
-      if (wb_MsgSender) wb_MsgSender->SendNpcTalkOption1(5);
+      if (wb_MsgSender) SendNpcTalkOption1(*wb_MsgSender, 5);
     } else {
       pack->FFollowWin = war.Win;
       pack->FFollowLose = war.Lose;
       pack->FBattleWait = 1;
-      if (wb_MsgSender) wb_MsgSender->SendNpcTalkOption2(5);
+      if (wb_MsgSender) SendNpcTalkOption2(*wb_MsgSender, 5);
     }
     NotBuilt("battle", "battle");
     return;
@@ -389,10 +392,10 @@ void Twb_SceneCtrl::StartEventFight(int32_t Opponent, uint16_t EventIndex, int32
     pack->FBattleWait = 0;
   } else if (pack->FFollowWin < 0 && pack->FFollowLose < 0) {
     pack->FBattleWait = 0;
-    if (wb_MsgSender) wb_MsgSender->SendNpcTalkOption1(5);
+    if (wb_MsgSender) SendNpcTalkOption1(*wb_MsgSender, 5);
   } else {
     pack->FBattleWait = 1;
-    if (wb_MsgSender) wb_MsgSender->SendNpcTalkOption2(5);
+    if (wb_MsgSender) SendNpcTalkOption2(*wb_MsgSender, 5);
   }
   NotBuilt("battle", "battle");
 }

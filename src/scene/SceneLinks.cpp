@@ -1,6 +1,7 @@
 #include "scene/SceneLinks.h"
 
-#include "net/requests/MsgSender.h"
+#include "net/requests/MovementRequests.h"
+#include "net/requests/RequestSink.h"
 #include "scene/B_WeatherManager.h"
 #include "scene/Fep_EventPack.h"
 #include "scene/ParticleSystem.h"
@@ -20,7 +21,7 @@ void ISceneLinks::UpdateDaylight() {
 }
 
 void ISceneLinks::SendRestDone() {
-  if (wb_MsgSender) wb_MsgSender->SendScenePing2();
+  if (wb_MsgSender) SendScenePing2(*wb_MsgSender);
 }
 
 ISceneLinks& SceneLinks() { return gSceneLinks ? *gSceneLinks : gDefaults; }

@@ -2,7 +2,9 @@
 // map's region the near change, else the far one the stage sends.
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/MovementRequests.h"
+#include "net/requests/NpcRequests.h"
+#include "net/requests/RequestSink.h"
 #include "platform/SysUtils.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SceneLinks.h"
@@ -60,11 +62,11 @@ void Twb_SceneCtrl::RechangeScene() {
   WriteLog(Format(same ? "Twb_SceneCtrl.RechangeScene(ChangeScene)! map=%d, account=%s"
                        : "Twb_SceneCtrl.RechangeScene(Sd_ChangeScene)! map=%d, account=%s",
                   static_cast<int>(FPendingMap), links.AccountName().c_str()));
-  if (wb_MsgSender) wb_MsgSender->SendNpcTalkClose(2);
+  if (wb_MsgSender) SendNpcTalkClose(*wb_MsgSender, 2);
   FChangeRequestTime = wb_NowTime;
   if (own) own->StopMoving();
   if (same) {
-    if (wb_MsgSender) wb_MsgSender->SendRechangeScene(FPendingMap, FPendingX, FPendingY, FPendingDir);
+    if (wb_MsgSender) SendRechangeScene(*wb_MsgSender, FPendingMap, FPendingX, FPendingY, FPendingDir);
   } else {
     links.SendChangeScene(FPendingX, FPendingY, FPendingDir, FPendingMap);
   }

@@ -1,7 +1,8 @@
 // What the server answers to an event the player started: the effects it adds, the
 // composite talk it asks to show, the answer of a yes/no question and of the rest fee.
 #include "engine/util/NotBuilt.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/MovementRequests.h"
+#include "net/requests/RequestSink.h"
 #include "scene/Fep_Effect.h"
 #include "scene/Fep_EventPack.h"
 #include "scene/SceneCtrl.h"
@@ -42,7 +43,7 @@ void Twb_SceneCtrl::OnRestFeeAnswer(bool Accepted) {
   if (Accepted) {
     // A camping item chosen at the inn's counter goes before the rest request.
     SceneLinks().SendPendingCampingItem();
-    if (wb_MsgSender) wb_MsgSender->SendScenePing1();
+    if (wb_MsgSender) SendScenePing1(*wb_MsgSender);
   }
   if (TFep_EventPack* pack = wb_EventPack) {
     pack->FTalkShown = 0;

@@ -9,7 +9,20 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
-#include "net/requests/MsgSender.h"
+#include "engine/util/WireBytes.h"
+#include "net/requests/BankRequests.h"
+#include "net/requests/FightRequests.h"
+#include "net/requests/GameHallRequests.h"
+#include "net/requests/GamesRequests.h"
+#include "net/requests/GuardedRequests.h"
+#include "net/requests/HomeRequests.h"
+#include "net/requests/MallRequests.h"
+#include "net/requests/OrgRequests.h"
+#include "net/requests/OtherRequests.h"
+#include "net/requests/PetsRequests.h"
+#include "net/requests/RequestSink.h"
+#include "net/requests/SeaRequests.h"
+#include "net/requests/ServiceRequests.h"
 #include "scene/Fep_Effect.h"
 #include "scene/Fep_EventPack.h"
 #include "scene/SceneCtrl.h"
@@ -41,7 +54,7 @@ uint8_t OwnMoneyLock() { return wb_Role1 ? wb_Role1->FMoneyLock : 0; }
 uint8_t Tag(uint16_t item) { return wb_Role1 ? wb_Role1->GetBagSection5Tag(item) : 0; }
 bool HasOrg() { return OwnMan() && OwnMan()->FPlayer && OwnMan()->FPlayer->FOrgId != 0; }
 void Send(std::string_view bytes) {
-  if (wb_MsgSender) wb_MsgSender->SendRawMsg(std::string(bytes));
+  if (wb_MsgSender) SendRawMsg(*wb_MsgSender, std::string(bytes));
 }
 void Notice(const char* text) { AddNotice(text, 0); }
 template <typename T, size_t N>
@@ -94,7 +107,7 @@ void TeamRace(int service) {
   if (IsSimplifiedChinese(false)) return;
   if (!OwnInGroup()) return Notice(service == 87 ? "你尚未组队无法取消报名" : "你尚未组队无法报名");
   if (!Leads()) return Notice("你不是队长");
-  if (wb_MsgSender) wb_MsgSender->SendRaceMsg(service == 90 ? 16 : service - 75, std::string());
+  if (wb_MsgSender) SendRaceMsg(*wb_MsgSender, service == 90 ? 16 : service - 75, std::string());
 }
 
 void RecordArt() {
@@ -130,12 +143,12 @@ void Mount(int service) {
   const bool horse = own && own->FHorse;
   if (service == 67) {
     if (horse) return Notice("已有马匹跟随");
-    if (wb_MsgSender) wb_MsgSender->SendHorseCode03();
+    if (wb_MsgSender) SendHorseCode03(*wb_MsgSender);
     return;
   }
   if (!horse) return Notice("无马匹跟随");
-  if (own->FRiding && wb_MsgSender) wb_MsgSender->SendHorseCommand(2);
-  if (wb_MsgSender) wb_MsgSender->SendHorseCode04();
+  if (own->FRiding && wb_MsgSender) SendHorseCommand(*wb_MsgSender, 2);
+  if (wb_MsgSender) SendHorseCode04(*wb_MsgSender);
 }
 
 void ChoiceList(int service) { SceneLinks().OpenServiceChoice(service); }
@@ -143,31 +156,31 @@ void ChoiceList(int service) { SceneLinks().OpenServiceChoice(service); }
 void Simple(int service) {
   Twb_MsgSender* s = wb_MsgSender;
   switch (service) {
-    case 0: if (s) s->SendSerialRequest3(); if (wb_EventPack) wb_EventPack->FWaitingResult = 1; return;
-    case 8: if (s) s->SendOpenBank(OwnMoneyLock()); NotBuilt("features/trade", "bank window"); return;
-    case 13: if (s) s->SendRankingQuery(9); return;
+    case 0: if (s) SendSerialRequest3(*s); if (wb_EventPack) wb_EventPack->FWaitingResult = 1; return;
+    case 8: if (s) SendOpenBank(*s, OwnMoneyLock()); NotBuilt("features/trade", "bank window"); return;
+    case 13: if (s) SendRankingQuery(*s, 9); return;
     case 23:
       if (!wb_Role1 || wb_Role1->FMercenaryOut == 0) return Notice("目前无佣兵跟随,无法使用此指令");
       return Send("\x97\x02"sv);
-    case 29: if (s) s->SendWeddingMsg("\x09"); return;
-    case 39: if (s) s->SendWeddingMsg("\x0D"); return;
-    case 48: if (s) s->SendTypedRequest(8, 0, 0, std::string()); return;
-    case 49: if (s) s->SendRaceMsg(1, "\x01"); return;
-    case 50: if (s) s->SendRaceMsg(2, "\x01"); return;
-    case 84: if (!HasOrg()) return Notice("你不是组织成员"); if (s) s->SendGameHallMsg(94, std::string()); return;
-    case 85: if (s) s->SendGameHallMsg(92, std::string()); return;
-    case 110: if (s) s->SendGameHallMsg(177, std::string()); return;
-    case 129: if (s) s->SendGameHallMsg(179, std::string()); return;
+    case 29: if (s) SendWeddingMsg(*s, "\x09"); return;
+    case 39: if (s) SendWeddingMsg(*s, "\x0D"); return;
+    case 48: if (s) SendTypedRequest(*s, 8, 0, 0, std::string()); return;
+    case 49: if (s) SendRaceMsg(*s, 1, "\x01"); return;
+    case 50: if (s) SendRaceMsg(*s, 2, "\x01"); return;
+    case 84: if (!HasOrg()) return Notice("你不是组织成员"); if (s) SendGameHallMsg(*s, 94, std::string()); return;
+    case 85: if (s) SendGameHallMsg(*s, 92, std::string()); return;
+    case 110: if (s) SendGameHallMsg(*s, 177, std::string()); return;
+    case 129: if (s) SendGameHallMsg(*s, 179, std::string()); return;
     case 112:
       if (OwnInGroup()) return Notice("组队状况下,不能使用此指令");
       if (OwnMoney() <= 999) return Notice("金钱不足");
       return Send("\x31\x08"sv);
-    case 115: if (s) s->SendRaceMsg(16, "\x01"); return;
+    case 115: if (s) SendRaceMsg(*s, 16, "\x01"); return;
     case 121: {
       const uint16_t sect = wb_Role1 ? wb_Role1->GetSectId() : 0;
       std::string data(4, '\0');
       data[0] = static_cast<char>(sect > 100 ? sect & 0xFF : 0x65);
-      if (s) s->SendRaceMsg(8, data);
+      if (s) SendRaceMsg(*s, 8, data);
       return;
     }
     case 125:
@@ -181,7 +194,7 @@ void Simple(int service) {
       if (!OnlineLong()) return Notice("『参赛资格不符』");
       if (OwnMoney() <= 99'999) return Notice("玩家身上无足够金额！");
       return Send("\x31\x30"sv);
-    case 145: if (s) s->SendServiceMsg(86, std::string()); return;
+    case 145: if (s) SendServiceMsg(*s, 86, std::string()); return;
     case 176:
       if (OwnInGroup()) return Notice("不可组队");
       if (!wb_Role1 || wb_Role1->FCombatExp <= 4'999'998) return Notice("实战不足500万");
@@ -205,7 +218,7 @@ void Simple(int service) {
       if (!wb_Role1 || wb_Role1->FCombatExp < 50'000'000) return Notice("实战经验不足");
       if (!HasOrg()) return Notice("没有组织不能使用");
       return Send("\x31\xC8"sv);
-    case 234: if (s) s->SendTypedRequest(21, 0, 0, std::string()); return;
+    case 234: if (s) SendTypedRequest(*s, 21, 0, 0, std::string()); return;
     default: return;
   }
 }
@@ -222,7 +235,7 @@ void Paced(int service) {
     case 5: return Window("features/trade", "escort receipt");
     case 9: return Window("features/trade", "bank items");
     default:
-      if (wb_MsgSender) wb_MsgSender->SendOpenBank(OwnMoneyLock());
+      if (wb_MsgSender) SendOpenBank(*wb_MsgSender, OwnMoneyLock());
       return Window("features/trade", "bank");
   }
 }
@@ -395,10 +408,10 @@ void SendPetKeeperRequest(int service) {
   Twb_MsgSender* s = wb_MsgSender;
   if (!s) return;
   switch (service) {
-    case 42: s->SendPetRequest10(); break;
-    case 43: s->SendPetRequest9(); break;
-    case 45: s->SendPetRequest19(); break;
-    case 46: s->SendPetRequest20(); break;
+    case 42: SendPetRequest10(*s); break;
+    case 43: SendPetRequest9(*s); break;
+    case 45: SendPetRequest19(*s); break;
+    case 46: SendPetRequest20(*s); break;
     default: break;
   }
 }
@@ -413,7 +426,7 @@ void PetCounter(int service) {
       if (const char* refusal = PetKeeperRefusal(service)) return Notice(refusal);
       if (service == 38) return Window("features/pets", "pet shop");
       if (service == 44) {
-        if (s) s->SendPetStore(2, 0);
+        if (s) SendPetStore(*s, 2, 0);
         return;
       }
       return SendPetKeeperRequest(service);
@@ -424,7 +437,7 @@ void PetCounter(int service) {
       if (role->GetPetExp() > 0) return Notice("你的Q宝已开发过职业技能");
       if (role->GetPetGrowth() < 30'000 || OwnMoney() < 30'000 || role->GetPetMood() < 50 || role->GetPetFatigue() > 199)
         return Notice(kPetNotReady);
-      if (s) s->SendPetSkill(std::string());
+      if (s) SendPetSkill(*s, std::string());
       return;
     case 80:  // practice
       if (!OwnPet()) return Notice(kNoPet);
@@ -696,7 +709,7 @@ int32_t Twb_SceneCtrl::HeadNpcCode() const {
 
 void Twb_SceneCtrl::OnShipNameEntered(bool Accepted, const std::string& Text) {
   if (!Accepted || Trim(Text).empty()) return;
-  if (wb_MsgSender) wb_MsgSender->SendExtraMsg(12, Text);
+  if (wb_MsgSender) SendExtraMsg(*wb_MsgSender, 12, Text);
 }
 
 void Twb_SceneCtrl::OnPlayerPicked() {
@@ -716,7 +729,7 @@ bool Twb_SceneCtrl::CampaignCooldown(uint16_t Marker) {
 // kind, the fight number and the draw.
 void Twb_SceneCtrl::SendCampaignFight(int32_t Fight, int Kind, int32_t MaxDraw) {
   const int64_t draw = Random(MaxDraw + 1);
-  if (wb_MsgSender) wb_MsgSender->SendAttack(OwnFigureId(), 0, 1, 0, 0, Kind, 0, 0, Fight, draw, 0, 1);
+  if (wb_MsgSender) SendAttack(*wb_MsgSender, OwnFigureId(), 0, 1, 0, 0, Kind, 0, 0, Fight, draw, 0, 1);
 }
 
 int32_t Twb_SceneCtrl::RecordArtFee(int32_t Level) {

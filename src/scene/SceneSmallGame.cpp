@@ -3,7 +3,9 @@
 #include <string>
 
 #include "engine/util/FrameClock.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/HomeRequests.h"
+#include "net/requests/OrgRequests.h"
+#include "net/requests/RequestSink.h"
 #include "scene/B_WeatherManager.h"
 #include "scene/Fep_Effect.h"
 #include "scene/SceneCtrl.h"
@@ -21,7 +23,7 @@ TSmallGameMaker& Maker() {
 bool InRange(uint32_t g, uint32_t lo, uint32_t hi) { return g >= lo && g <= hi; }
 
 void SendGameMsg(char code) {
-  if (wb_MsgSender) wb_MsgSender->SendWeddingMsg(std::string(1, code));
+  if (wb_MsgSender) SendWeddingMsg(*wb_MsgSender, std::string(1, code));
 }
 
 constexpr uint32_t kEndGap = 10'000;  // ms between two ends for a result to count
@@ -89,7 +91,7 @@ void Twb_SceneCtrl::StartSmallGame(uint32_t Game) {
   if (!IsQuietAtStart(Game)) SendGameMsg(0x0F);
   SceneLinks().ShowSmallGameHud(false);
   if (Game == 17) {
-    if (wb_MsgSender) wb_MsgSender->SendTypedRequest(13, 0, 0, std::string());
+    if (wb_MsgSender) SendTypedRequest(*wb_MsgSender, 13, 0, 0, std::string());
     return;
   }
   // Games 19, 20 and the table games 38, 55..59 keep the one they already have.

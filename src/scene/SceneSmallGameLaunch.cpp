@@ -6,6 +6,8 @@
 #include "engine/util/GameNotice.h"
 #include "engine/util/Ranges.h"
 #include "net/requests/MsgSender.h"
+#include "net/requests/NpcRequests.h"
+#include "net/requests/RequestSink.h"
 #include "scene/Fep_Effect.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SceneLinks.h"
@@ -96,7 +98,7 @@ bool Twb_SceneCtrl::LaunchSmallGame(const TFep_Effect& E) {
     return false;
   }
   SceneLinks().SetNoticeMode(3);
-  if (wb_MsgSender) wb_MsgSender->SendNpcTalkCode(5, 2);
+  if (wb_MsgSender) SendNpcTalkCode(*wb_MsgSender, 5, 2);
   wb_SmallGameResult = 0;
   StartSmallGame(static_cast<uint32_t>(choice.Game));
   return true;  // the game's end removes it
@@ -110,7 +112,7 @@ void Twb_SceneCtrl::FreeSmallGame() {
   // The table games 55..59 keep their table for the next round.
   if (FSmallGame < 55 || FSmallGame > 59) FGame.reset();
   FSmallGameEndTime = wb_NowTime;
-  if (!links.TakeKeepTalk() && wb_MsgSender) wb_MsgSender->SendNpcTalkCode(5, 1);
+  if (!links.TakeKeepTalk() && wb_MsgSender) SendNpcTalkCode(*wb_MsgSender, 5, 1);
 }
 
 void Twb_SceneCtrl::SmallGameKeyDown(uint16_t& Key, int32_t Shift) {

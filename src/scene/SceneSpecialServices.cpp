@@ -8,7 +8,12 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
-#include "net/requests/MsgSender.h"
+#include "engine/util/WireBytes.h"
+#include "net/requests/OrgRequests.h"
+#include "net/requests/OtherRequests.h"
+#include "net/requests/RequestSink.h"
+#include "net/requests/SeaRequests.h"
+#include "net/requests/ServiceRequests.h"
 #include "scene/Fep_Effect.h"
 #include "scene/MovingProps.h"
 #include "scene/Ozm_CartSchedule.h"
@@ -32,7 +37,7 @@ uint16_t OwnOrg() {
 }
 uint16_t SeaBaseOwner() { return wb_OrgManager ? wb_OrgManager->FHonourSlots[8].OrgId : 0; }
 void Raw(std::string bytes) {
-  if (wb_MsgSender) wb_MsgSender->SendRawMsg(bytes);
+  if (wb_MsgSender) SendRawMsg(*wb_MsgSender, bytes);
 }
 void Window(const char* area, const char* name) { NotBuilt(area, name); }
 
@@ -53,7 +58,7 @@ bool Twb_SceneCtrl::RunSpecialService(const TFep_Effect& E, bool Restricted) {
       if (wb_Role1 && wb_Role1->AllMercenarySlotsUsed()) AddNotice("你目前拥有的佣兵人数已达最大数量,无法再雇用佣兵!", 0);
       else Window("features/pets", "mercenary hire");
       break;
-    case 2: if (s) s->SendOrgRequest(1, p2, 0); break;
+    case 2: if (s) SendOrgRequest(*s, 1, p2, 0); break;
     case 3:
       if (!wb_OrgManager || wb_OrgManager->GetOwnPosition() != 1) {
         AddNotice("非帮主", 0);
@@ -73,12 +78,12 @@ bool Twb_SceneCtrl::RunSpecialService(const TFep_Effect& E, bool Restricted) {
       // The headquarters guard's answer comes back to this NPC.
       SetPanelPendingNpcCode(HeadNpcCode());
       if (wb_OrgManager) wb_OrgManager->BidZone = static_cast<uint8_t>(p2);
-      if (s) s->SendTypedRequest(8, 0, p2, std::string());
+      if (s) SendTypedRequest(*s, 8, 0, p2, std::string());
       break;
     case 5: OpenCartTicket(p2); break;
     case 6: OpenCartSchedule(p2); break;
     case 9: Window("features/sects", "sect race window"); break;
-    case 10: if (s) s->SendRaceMsg(8, std::string(1, static_cast<char>(p2 & 0xFF)) + std::string(3, '\0')); break;
+    case 10: if (s) SendRaceMsg(*s, 8, std::string(1, static_cast<char>(p2 & 0xFF)) + std::string(3, '\0')); break;
     case 12:  // a timed action of P2 seconds; the tick times it out
       if (wb_Cursor) {
         wb_Cursor->LoadCursorFile(53, "cursor\\Cur40_02.ani");
@@ -97,16 +102,16 @@ bool Twb_SceneCtrl::RunSpecialService(const TFep_Effect& E, bool Restricted) {
       else if (p2 >= 1 && p2 <= 6) {
         std::string data("\x7F\xE3\x00\x00\xC8", 5);
         data += kTails[p2];
-        if (s) s->SendExtraMsg(18, data);
-      } else if (s) s->SendExtraMsg(18, std::string());
+        if (s) SendExtraMsg(*s, 18, data);
+      } else if (s) SendExtraMsg(*s, 18, std::string());
       break;
     }
     case 36:
       if (!s) break;
-      if (p2 == 1) s->SendExpressCode2A();
-      else if (p2 == 2 || p2 == 3 || p2 == 6) s->SendExpressCode2F();
-      else if (p2 == 4) s->SendExpressCode2C();
-      else if (p2 == 5) s->SendExpressCode28();
+      if (p2 == 1) SendExpressCode2A(*s);
+      else if (p2 == 2 || p2 == 3 || p2 == 6) SendExpressCode2F(*s);
+      else if (p2 == 4) SendExpressCode2C(*s);
+      else if (p2 == 5) SendExpressCode28(*s);
       break;
     case 37:
       if (p2 == 1) Raw(std::string("\x31\x1C\x01", 3));
@@ -127,7 +132,7 @@ bool Twb_SceneCtrl::RunSpecialService(const TFep_Effect& E, bool Restricted) {
       if (p2 == 1) {
         // A base without an owner belongs to nobody, not to every player without one.
         if (OwnOrg() != 0 && SeaBaseOwner() == OwnOrg()) {
-          if (s) s->SendHQWarRequest(70, std::string(), SceneLinks().WarTime());
+          if (s) SendHQWarRequest(*s, 70, std::string(), SceneLinks().WarTime());
         } else AddNotice("你不是海上总坛组织人员", 0);
       } else if (p2 == 2) {
         if (OwnOrg() == 0) AddNotice("没有组织无法进入海上攻防战", 0);
@@ -135,14 +140,14 @@ bool Twb_SceneCtrl::RunSpecialService(const TFep_Effect& E, bool Restricted) {
         else Window("features/ships", "sea war side choice");
       }
       break;
-    case 45: if (p2 >= 1 && p2 <= 3 && s) s->SendSeaBaseMsg(8, std::string(1, static_cast<char>(p2))); break;
+    case 45: if (p2 >= 1 && p2 <= 3 && s) SendSeaBaseMsg(*s, 8, std::string(1, static_cast<char>(p2))); break;
     case 46: MakeMovingArrow(); break;
     case 47: StartMechanismTrap(p2); break;
     case 48: if (p2 >= 1 && p2 <= 7) Raw(std::string("\x9E\x55", 2) + static_cast<char>(p2)); break;
     case 49:
       if (p2 == 1 && wb_Role1)
-        Raw(std::string("\x31\xAE\x03", 3) + Twb_MsgSender::IntToBytes(wb_Role1->FId) +
-            Twb_MsgSender::IntToBytes(600) + Twb_MsgSender::WordToBytes(static_cast<uint16_t>(p2)));
+        Raw(std::string("\x31\xAE\x03", 3) + IntToBytes(wb_Role1->FId) +
+            IntToBytes(600) + WordToBytes(static_cast<uint16_t>(p2)));
       break;
     case 50:
       if (p2 == 1) {

@@ -5,7 +5,8 @@
 #include <string>
 
 #include "engine/util/GameNotice.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/GamesRequests.h"
+#include "net/requests/RequestSink.h"
 #include "scene/B_WeatherManager.h"
 #include "scene/Fep_Effect.h"
 #include "scene/SceneCtrl.h"
@@ -27,7 +28,7 @@ bool InBattle() {
 
 // Reports are single bytes; a game that leaves a larger value reports the largest.
 void Report(int32_t kind, int32_t value) {
-  if (wb_MsgSender) wb_MsgSender->SendSmallGameResult(kind, std::clamp(value, 0, 255), InBattle());
+  if (wb_MsgSender) SendSmallGameResult(*wb_MsgSender, kind, std::clamp(value, 0, 255), InBattle());
 }
 
 void Note(const std::string& text) { AddNotice(text, 0); }

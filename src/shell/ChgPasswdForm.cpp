@@ -1,7 +1,9 @@
 #include "shell/ChgPasswdForm.h"
 
 #include "hud/NoteForm.h"
+#include "net/requests/AccountRequests.h"
 #include "net/requests/MsgSender.h"
+#include "net/requests/RequestSink.h"
 #include "shell/handlers/HandlerLookups.h"
 #include "shell/login/LoginShared.h"
 #include "ui/Button.h"
@@ -78,7 +80,7 @@ void Twb_ChgPasswdForm::Submit() {
     FEdits[2]->Clear();
     return;
   }
-  if (wb_MsgSender) wb_MsgSender->SendSetPassword(texts[0], texts[1], texts[3]);
+  if (wb_MsgSender) SendSetPassword(*wb_MsgSender, texts[0], texts[1], texts[3]);
   // Freed by the next frame's queues: this is the OK button's own handler.
   if (wb_ChgPasswdForm == this) wb_ChgPasswdForm = nullptr;
   SetVisible(false);

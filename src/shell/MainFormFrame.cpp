@@ -6,6 +6,7 @@
 #include "features/pets/GMForm.h"
 #include "features/minigames/QORTime.h"
 #include "net/Commute.h"
+#include "net/requests/GMRequests.h"
 #include "net/requests/MsgSender.h"
 #include "platform/Clock.h"
 #include "scene/SceneCtrl.h"
@@ -91,7 +92,7 @@ void TForm1::DXTimer1Timer(int) {
       if (minutes == 0) {
         FGMRepeatState = 0;
       } else if (FStopWatch->IntervalPassed(static_cast<uint32_t>(minutes) * 60'000u) && wb_MsgSender) {
-        const TNetGMCommand sent = wb_MsgSender->SendGMCommand(wb_GMForm->FRepeatValue, 15, wb_GMForm->FGMText);
+        const TNetGMCommand sent = SendGMCommand(*wb_MsgSender, wb_GMForm->FRepeatValue, 15, wb_GMForm->FGMText);
         if (wb_MenuHandler) wb_MenuHandler->KeepGMCommand(sent);
       }
     }

@@ -4,7 +4,8 @@
 #include <cstdint>
 
 #include "engine/util/FileLog.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/BankRequests.h"
+#include "net/requests/RequestSink.h"
 #include "ui/MarkupText.h"
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"
@@ -87,7 +88,7 @@ void TFep_ListBox::MouseDown(TShiftState, int x, int y) {
         return;
       }
       const uint8_t index = static_cast<uint8_t>(i);
-      if (wb_MsgSender) wb_MsgSender->SendReadMail(std::span<const uint8_t>(&index, 1));
+      if (wb_MsgSender) SendReadMail(*wb_MsgSender, std::span<const uint8_t>(&index, 1));
       return;
     }
     if (x >= o.X && x < o.X + 20) {

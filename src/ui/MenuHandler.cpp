@@ -7,6 +7,7 @@
 #include "engine/util/GameNotice.h"
 #include "engine/util/ServerList.h"
 #include "net/Commute.h"
+#include "net/requests/GMRequests.h"
 #include "net/requests/MsgSender.h"
 #include "platform/Application.h"
 #include "platform/Host.h"

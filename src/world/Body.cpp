@@ -3,7 +3,8 @@
 #include "engine/pictures/DXSurItemDB.h"
 #include "engine/pictures/Rgb565.h"
 #include "engine/util/BackBuffer.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/ItemsRequests.h"
+#include "net/requests/RequestSink.h"
 #include "text/Chinese.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
@@ -71,7 +72,7 @@ void Twb_Body::EndDrag() {
 bool Twb_Body::DropOn(const TObject* Target) {
   const TObject* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
   if (!Target || Target != own || FState != kLying) return false;
-  if (wb_MsgSender) wb_MsgSender->SendPickUpItem(FX, FY, 0, FItem, FValue);
+  if (wb_MsgSender) SendPickUpItem(*wb_MsgSender, FX, FY, 0, FItem, FValue);
   if (wb_BodyManager) wb_BodyManager->MarkPickPending(*this);
   return true;
 }

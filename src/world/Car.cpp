@@ -11,6 +11,8 @@
 #include "engine/util/NotBuilt.h"
 #include "engine/util/Ranges.h"
 #include "net/requests/MsgSender.h"
+#include "net/requests/PetsRequests.h"
+#include "net/requests/RequestSink.h"
 #include "text/Chinese.h"
 #include "world/MainRole.h"
 #include "world/Man.h"
@@ -214,5 +216,5 @@ void Twb_Car::OpenMercenaryWindow() {
     return;
   }
   NotBuilt("features/pets", "Tcs_MercenaryForm.OpenMode");
-  if (wb_MsgSender) wb_MsgSender->SendMercenaryListQuery();
+  if (wb_MsgSender) SendMercenaryListQuery(*wb_MsgSender);
 }

@@ -10,7 +10,9 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/EngineLog.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/CartsRequests.h"
+#include "net/requests/GamesRequests.h"
+#include "net/requests/RequestSink.h"
 #include "ui/Cursor.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -213,7 +215,7 @@ bool TFep_Work::StartWork(int32_t X, int32_t Y, uint8_t Tag, uint16_t Value, uin
     // The request's zone is one byte: a point outside every zone goes out as 0xFF, the
     // byte of -1, and the server decides what comes of it.
     if (wb_MsgSender)
-      wb_MsgSender->SendWorkAction(1, cls, Tag, Value, static_cast<int32_t>(Item), zone < 0 ? 0xFF : zone);
+      SendWorkAction(*wb_MsgSender, 1, cls, Tag, Value, static_cast<int32_t>(Item), zone < 0 ? 0xFF : zone);
     return true;
   }
   if (kind != 4) return false;
@@ -221,14 +223,14 @@ bool TFep_Work::StartWork(int32_t X, int32_t Y, uint8_t Tag, uint16_t Value, uin
   if (cls == 4) {
     if (!HasEnergy()) return tired();
     AddNotice("播种...", 0);
-    if (wb_MsgSender) wb_MsgSender->SendSowRequest(plot, static_cast<uint16_t>(Item));
+    if (wb_MsgSender) SendSowRequest(*wb_MsgSender, plot, static_cast<uint16_t>(Item));
     return true;
   }
   const TPlot* p = Plot(plot);
   if (!p || p->Crop == 0) return false;
   AddNotice("耕种...", 0);
   FCurrentZone = plot;
-  if (wb_MsgSender) wb_MsgSender->SendFarmRequest(plot, 1, Tag, Value, static_cast<uint16_t>(Item));
+  if (wb_MsgSender) SendFarmRequest(*wb_MsgSender, plot, 1, Tag, Value, static_cast<uint16_t>(Item));
   return true;
 }
 
@@ -236,7 +238,7 @@ void TFep_Work::StopWork() {
   if (wb_Cursor) wb_Cursor->SetKind(0);
   if (wb_Role1) wb_Role1->FWorkBusy = 0;
   if (wb_TileGround) wb_TileGround->FWorkMode = false;
-  if (wb_MsgSender) wb_MsgSender->SendWorkAction(3, 0, 0, 0, 0, 0);
+  if (wb_MsgSender) SendWorkAction(*wb_MsgSender, 3, 0, 0, 0, 0, 0);
   FStartTime = 0;
   FCarry = 0;
   FMarker = 0;
@@ -274,8 +276,8 @@ void TFep_Work::WorkTick(uint32_t ToolItem, uint16_t Value, uint8_t Tag) {
   FStartTime = now;
   const uint8_t cls = ToolClass(ToolItem);
   if (cls >= 1 && cls <= 3 && cls == FCurrentKind && wb_MsgSender)
-    wb_MsgSender->SendWorkAction(2, cls, Tag, Value, static_cast<int32_t>(ToolItem),
-                                 FCurrentZone < 0 ? 0xFF : FCurrentZone);
+    SendWorkAction(*wb_MsgSender, 2, cls, Tag, Value, static_cast<int32_t>(ToolItem),
+                   FCurrentZone < 0 ? 0xFF : FCurrentZone);
 }
 
 void TFep_Work::FarmWork(uint32_t ToolItem, uint16_t Value, uint8_t Tag) {
@@ -296,7 +298,7 @@ void TFep_Work::FarmWork(uint32_t ToolItem, uint16_t Value, uint8_t Tag) {
   }
   // Ripe: the harvest goes out and the plot is bare again.
   const int32_t plot = FCurrentZone;
-  if (wb_MsgSender) wb_MsgSender->SendFarmRequest(plot, 2, Tag, Value, static_cast<uint16_t>(ToolItem));
+  if (wb_MsgSender) SendFarmRequest(*wb_MsgSender, plot, 2, Tag, Value, static_cast<uint16_t>(ToolItem));
   p.Stage = 0;
   p.Crop = 0;
   p.GrowthTime = 0;
@@ -352,7 +354,7 @@ void TFep_Work::ApplyWorkResult(uint16_t Item, uint8_t Count, uint32_t Experienc
                                 static_cast<char>(stack),
                                 static_cast<char>(Count),
                                 '\0'};
-      if (wb_MsgSender) wb_MsgSender->SendCartMsg(request);
+      if (wb_MsgSender) SendCartMsg(*wb_MsgSender, request);
     } else {
       role->ChangeItemCount(Item, Count, 0);
     }

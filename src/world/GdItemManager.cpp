@@ -4,7 +4,8 @@
 
 #include "engine/util/FileLog.h"
 #include "engine/util/GameNotice.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/RequestSink.h"
+#include "net/requests/StallRequests.h"
 #include "platform/SysUtils.h"
 #include "ui/Cursor.h"
 #include "world/MapView.h"
@@ -178,7 +179,7 @@ void Twb_GdItemManager::OpenStall(int32_t Owner, int32_t StallSlot) {
   std::string data;
   for (int k = 0; k < 4; ++k) data += static_cast<char>((static_cast<uint32_t>(Owner) >> (8 * k)) & 0xFF);
   data += static_cast<char>(StallSlot & 0xFF);
-  if (wb_MsgSender) wb_MsgSender->SendStallMsg(47, data);
+  if (wb_MsgSender) SendStallMsg(*wb_MsgSender, 47, data);
 }
 
 int32_t Twb_GdItemManager::FindMatching(uint16_t Item, uint16_t Value, uint8_t State, uint8_t Slot, uint16_t X,

@@ -6,7 +6,8 @@
 #include "engine/tables/ItemTable.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/ItemsRequests.h"
+#include "net/requests/RequestSink.h"
 #include "ui/Cursor.h"
 #include "world/GdItemManager.h"
 #include "world/Man.h"
@@ -72,7 +73,7 @@ bool GroundItemDropOnTarget(Twb_GroundItem& Item, const TObject* Target) {
     AddNotice("负重不足", 0);
     return false;
   }
-  if (wb_MsgSender) wb_MsgSender->SendPickUpItem(Item.FX, Item.FY, Item.FSlot, Item.FItem, Item.FValue);
+  if (wb_MsgSender) SendPickUpItem(*wb_MsgSender, Item.FX, Item.FY, Item.FSlot, Item.FItem, Item.FValue);
   // Being picked up: no longer drawn, and in the bag until the server answers.
   if (Item.FState == 0) {
     Item.FState = 1;

@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "net/requests/MsgSender.h"
-
+struct TGroupMember;
 class Twb_Man;
 
 class Twb_Group {

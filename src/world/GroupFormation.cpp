@@ -2,7 +2,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "net/requests/MsgSender.h"
+#include "net/requests/MovementRequests.h"
+#include "net/requests/RequestSink.h"
 #include "world/Group.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -187,7 +188,7 @@ void Twb_Group::Arrange(int32_t X, int32_t Y, bool InLayout) {
       wb_MapView->KeepNearInLayout(x, y, leader->FX, leader->FY);
     records.push_back({static_cast<uint32_t>(FMemberIds[static_cast<size_t>(k)]), x, y});
   }
-  if (wb_MsgSender) wb_MsgSender->SendGroupPlace(records);
+  if (wb_MsgSender) SendGroupPlace(*wb_MsgSender, records);
 }
 
 TGroupMember Twb_Group::MoveRecord(int32_t K, int32_t X, int32_t Y) const {
@@ -203,15 +204,15 @@ std::vector<TGroupMember> Twb_Group::MoveRecords(int32_t X, int32_t Y) const {
 
 void Twb_Group::SendFormationMove(int32_t Value, int32_t X, int32_t Y, int32_t Flag) const {
   if (FCount <= 0 || !wb_MsgSender) return;
-  wb_MsgSender->SendGroupAction(Value, Flag, MoveRecords(X, Y));
+  SendGroupAction(*wb_MsgSender, Value, Flag, MoveRecords(X, Y));
 }
 
 void Twb_Group::SendFormationMove2(int32_t Value, int32_t X, int32_t Y, int32_t Flag) const {
   if (FCount <= 0 || !wb_MsgSender) return;
-  wb_MsgSender->SendGroupAction2(Value, Flag, MoveRecords(X, Y));
+  SendGroupAction2(*wb_MsgSender, Value, Flag, MoveRecords(X, Y));
 }
 
 void Twb_Group::SendFormationWalk(int32_t X, int32_t Y, int32_t Flag) const {
   if (FCount <= 0 || !wb_MsgSender) return;
-  wb_MsgSender->SendGroupWalk(X, Y, Flag, MoveRecords(X, Y));
+  SendGroupWalk(*wb_MsgSender, X, Y, Flag, MoveRecords(X, Y));
 }

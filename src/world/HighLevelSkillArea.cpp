@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "engine/util/GameNotice.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/RequestSink.h"
+#include "net/requests/StallRequests.h"
 #include "ui/Cursor.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -22,7 +23,7 @@ void SetWorkState(int32_t State) {
 }
 
 void SendStep(uint8_t Step, uint8_t AreaType, uint16_t AreaId, uint8_t ToolTag, uint16_t ToolValue, uint16_t ToolItem) {
-  if (wb_MsgSender) wb_MsgSender->SendWorkRequest(Step, AreaType, AreaId, ToolItem, ToolValue, ToolTag, kWorkRequest);
+  if (wb_MsgSender) SendWorkRequest(*wb_MsgSender, Step, AreaType, AreaId, ToolItem, ToolValue, ToolTag, kWorkRequest);
 }
 
 uint16_t ToolInHand() { return wb_Role1 ? wb_Role1->FPendingToolItem : 0; }

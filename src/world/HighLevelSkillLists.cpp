@@ -7,7 +7,10 @@
 #include "engine/tables/Fep_ComPos.h"
 #include "engine/tables/ItemTable.h"
 #include "engine/util/GameNotice.h"
-#include "net/requests/MsgSender.h"
+#include "engine/util/WireBytes.h"
+#include "net/requests/RequestSink.h"
+#include "net/requests/ServiceRequests.h"
+#include "net/requests/StallRequests.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Ozm_ItemNpc.h"
@@ -163,9 +166,9 @@ void Twix_HighLevelSkill::InviteRepairPartner(TObject* Target, uint16_t Item, ui
   }
   FRepairInvited = 1;
   if (wb_MsgSender)
-    wb_MsgSender->SendWorkCode0B(Twb_MsgSender::IntToBytes(static_cast<uint32_t>(man->FId)) +
-                                 Twb_MsgSender::WordToBytes(Item) + Twb_MsgSender::WordToBytes(Value) +
-                                 static_cast<char>(Tag));
+    SendWorkCode0B(*wb_MsgSender, IntToBytes(static_cast<uint32_t>(man->FId)) +
+                   WordToBytes(Item) + WordToBytes(Value) +
+                   static_cast<char>(Tag));
 }
 
 void Twix_HighLevelSkill::PermitWorker(TObject* Target, uint16_t AreaId) {
@@ -187,8 +190,8 @@ void Twix_HighLevelSkill::PermitWorker(TObject* Target, uint16_t AreaId) {
     return;
   }
   if (wb_MsgSender)
-    wb_MsgSender->SendWorkCode03(Twb_MsgSender::WordToBytes(AreaId) +
-                                 Twb_MsgSender::IntToBytes(static_cast<uint32_t>(man->FId)));
+    SendWorkCode03(*wb_MsgSender, WordToBytes(AreaId) +
+                   IntToBytes(static_cast<uint32_t>(man->FId)));
 }
 
 namespace {
@@ -204,7 +207,7 @@ bool SendPermitName(uint8_t Kind, bool Ok, const std::string& Name) {
       return false;
     }
   }
-  if (wb_MsgSender) wb_MsgSender->SendAuthoriseMsg(Kind, Name);
+  if (wb_MsgSender) SendAuthoriseMsg(*wb_MsgSender, Kind, Name);
   return true;
 }
 

@@ -2,7 +2,10 @@
 // practice item for a basic or third-tier skill, and plain practice. Each start is
 // one request; the frame tick repeats it until a check fails.
 #include "engine/util/GameNotice.h"
-#include "net/requests/MsgSender.h"
+#include "engine/util/WireBytes.h"
+#include "net/requests/RequestSink.h"
+#include "net/requests/ServiceRequests.h"
+#include "net/requests/StallRequests.h"
 #include "ui/Cursor.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -113,7 +116,7 @@ void Twix_HighLevelSkill::PracticeWithBook(uint16_t Item) {
     LowEnergy();
     return;
   }
-  StartPractice([&](Twb_MsgSender& m) { m.SendWorkCode06(Bytes({series, kind})); });
+  StartPractice([&](Twb_MsgSender& m) { SendWorkCode06(m, Bytes({series, kind})); });
 }
 
 bool Twix_HighLevelSkill::SelectBasicPractice(uint16_t Item) {
@@ -150,7 +153,7 @@ void Twix_HighLevelSkill::PracticeWithItem(uint16_t Item) {
     return;
   }
   FPracticeMode = 2;
-  StartPractice([&](Twb_MsgSender& m) { m.SendPracticeSkill(Bytes({FPracticeSkillIndex, FPracticeBracket})); });
+  StartPractice([&](Twb_MsgSender& m) { SendPracticeSkill(m, Bytes({FPracticeSkillIndex, FPracticeBracket})); });
 }
 
 void Twix_HighLevelSkill::PracticeThirdTier(uint16_t Item) {
@@ -163,7 +166,7 @@ void Twix_HighLevelSkill::PracticeThirdTier(uint16_t Item) {
   if (wb_Role1 && ThirdTierItem(Item, skill, position) && ThirdTierFits(position, wb_Role1->FThirdTierSkills[skill].Level)) {
     FPracticeMode = 2;
     FPracticeItem = Item;
-    StartPractice([&](Twb_MsgSender& m) { m.SendPracticeBook(Twb_MsgSender::WordToBytes(Item)); });
+    StartPractice([&](Twb_MsgSender& m) { SendPracticeBook(m, WordToBytes(Item)); });
     return;
   }
   AddNotice("修练书的等级不符", 0);
@@ -190,5 +193,5 @@ void Twix_HighLevelSkill::PracticePlain() {
     return;
   }
   FPracticeMode = 1;
-  StartPractice([](Twb_MsgSender& m) { m.SendSkillCode1C(); });
+  StartPractice([](Twb_MsgSender& m) { SendSkillCode1C(m); });
 }

@@ -3,7 +3,11 @@
 // effects. With every timer idle it only compares stored times.
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
-#include "net/requests/MsgSender.h"
+#include "engine/util/WireBytes.h"
+#include "net/requests/BankRequests.h"
+#include "net/requests/CartsRequests.h"
+#include "net/requests/RequestSink.h"
+#include "net/requests/ServiceRequests.h"
 #include "platform/Clock.h"
 #include "ui/Cursor.h"
 #include "world/Man.h"
@@ -53,11 +57,11 @@ void Twix_HighLevelSkill::Tick() {
       if (p.Item == 0 || !wb_Role1 || wb_Role1->CountFreeBagItem(p.Item) < kPorterAmount) continue;
       if (wb_MsgSender) {
         if (FPorterMode == 1)
-          wb_MsgSender->SendBankItem(0, p.Item, kPorterAmount, p.Tag, p.Value);
+          SendBankItem(*wb_MsgSender, 0, p.Item, kPorterAmount, p.Tag, p.Value);
         else
-          wb_MsgSender->SendPorterStore(Twb_MsgSender::WordToBytes(p.Item) + Twb_MsgSender::WordToBytes(p.Value) +
-                                        std::string(1, static_cast<char>(p.Tag)) +
-                                        Twb_MsgSender::WordToBytes(kPorterAmount));
+          SendPorterStore(*wb_MsgSender, WordToBytes(p.Item) + WordToBytes(p.Value) +
+                          std::string(1, static_cast<char>(p.Tag)) +
+                          WordToBytes(kPorterAmount));
       }
       AddNotice("脚夫正在帮你存放东西", 0);
     }
@@ -67,12 +71,12 @@ void Twix_HighLevelSkill::Tick() {
     const uint32_t thirdTier = FPracticeMode == 2 ? ThirdTierInterval(FPracticeItem) : 0;
     if (thirdTier != 0) {
       if (Passed(FPracticeTime, thirdTier) && CanRepeatThirdTier(FPracticeItem)) {
-        if (wb_MsgSender) wb_MsgSender->SendServiceCode58(std::string(1, static_cast<char>(FPracticeItem & 0xFF)));
+        if (wb_MsgSender) SendServiceCode58(*wb_MsgSender, std::string(1, static_cast<char>(FPracticeItem & 0xFF)));
         FPracticeTime = now;
       }
     } else if (FPracticeMode == 2) {
       if (Passed(FPracticeTime, kPracticeInterval)) {
-        if (wb_MsgSender) wb_MsgSender->SendServiceCode30(std::string(1, static_cast<char>(FPracticeSkillIndex)));
+        if (wb_MsgSender) SendServiceCode30(*wb_MsgSender, std::string(1, static_cast<char>(FPracticeSkillIndex)));
         FPracticeTime = now;
         FPracticeItem = 0;
       }
@@ -101,7 +105,7 @@ void Twix_HighLevelSkill::Tick() {
     if (started == 0 || now - started < kPillDuration) continue;
     if (FPillEndSent[i] != 0 && now - FPillEndSent[i] < kPillResend) continue;
     FPillEndSent[i] = now;
-    if (wb_MsgSender) wb_MsgSender->SendServiceCode4A(std::string{static_cast<char>(i + 1), 0x02});
+    if (wb_MsgSender) SendServiceCode4A(*wb_MsgSender, std::string{static_cast<char>(i + 1), 0x02});
   }
 
   for (size_t j = 0; j < FEffects.size(); ++j) {
@@ -116,7 +120,7 @@ void Twix_HighLevelSkill::Tick() {
     }
     e = {};
     if (row.EndRequest && wb_MsgSender)
-      wb_MsgSender->SendServiceCode50(std::string{static_cast<char>(j + 1), 0x02, 0, 0, 0, 0, 0});
+      SendServiceCode50(*wb_MsgSender, std::string{static_cast<char>(j + 1), 0x02, 0, 0, 0, 0, 0});
     if (row.EndText) AddNotice(row.EndText, 0);
   }
 }

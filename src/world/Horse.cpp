@@ -9,7 +9,8 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/MallRequests.h"
+#include "net/requests/RequestSink.h"
 #include "platform/SysUtils.h"
 #include "text/Chinese.h"
 #include "world/Car.h"
@@ -88,7 +89,7 @@ void Twb_Horse::Ride() {
     return;
   }
   if (own->FRiding) {
-    if (wb_MsgSender) wb_MsgSender->SendHorseCommand(2);
+    if (wb_MsgSender) SendHorseCommand(*wb_MsgSender, 2);
     return;
   }
   if (own->FCart && own->FCart->IsValuableEscort()) {
@@ -120,7 +121,7 @@ void Twb_Horse::Tick() {
       if (FOwner->GetX() == FX && FOwner->GetY() == FY) {
         if (!FMountRequested) {
           FMountRequested = 1;
-          if (wb_MsgSender) wb_MsgSender->SendHorseCommand(1);
+          if (wb_MsgSender) SendHorseCommand(*wb_MsgSender, 1);
         }
       } else if (FOwner->FAction == 1) {
         BeginLeg(FOwner->FGoalX, FOwner->FGoalY);

@@ -9,8 +9,9 @@
 #include "engine/util/FindPath.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/Ranges.h"
+#include "net/requests/OtherRequests.h"
+#include "net/requests/RequestSink.h"
 #include "world/Wix_HighLevelSkill.h"
-#include "net/requests/MsgSender.h"
 #include "platform/Random.h"
 #include "ui/Cursor.h"
 #include "world/HunterManager.h"
@@ -153,14 +154,14 @@ void Twb_Hunter::AskChase() {
   const Twb_Man* own = OwnMan();
   if (own && IsMerchantFigure(own->GetFigure())) return;
   const int ids[] = {FId};
-  if (wb_MsgSender) wb_MsgSender->SendWordList82(1, ids);
+  if (wb_MsgSender) SendWordList82(*wb_MsgSender, 1, ids);
 }
 
 void Twb_Hunter::GiveUp() {
   FState = kGaveUp;
   FStateTime = wb_NowTime;
   const int ids[] = {FId};
-  if (wb_MsgSender) wb_MsgSender->SendWordList83(1, ids);
+  if (wb_MsgSender) SendWordList83(*wb_MsgSender, 1, ids);
 }
 
 bool Twb_Hunter::CanNoticePlayer() {

@@ -6,7 +6,8 @@
 #include "engine/tables/NpcTable.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/OtherRequests.h"
+#include "net/requests/RequestSink.h"
 #include "platform/SysUtils.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -138,7 +139,7 @@ void Twb_HunterManager::ReleaseOthers(int32_t Id) {
       h->FState = Twb_Hunter::kGaveUp;
       h->FStateTime = wb_NowTime;
       const int ids[] = {h->FId};
-      if (wb_MsgSender) wb_MsgSender->SendWordList83(1, ids);
+      if (wb_MsgSender) SendWordList83(*wb_MsgSender, 1, ids);
     } catch (const std::exception& e) {
       WriteErrorLog(Format("hunter %u release: %s", h->FId, e.what()));
     }

@@ -3,7 +3,8 @@
 #include <cmath>
 
 #include "engine/util/FrameClock.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/RequestSink.h"
+#include "net/requests/SeaRequests.h"
 #include "ui/Cursor.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -46,7 +47,7 @@ void Twb_Man::EndFloat() {
   const bool own = IsOwnMan(this);
   if (FRingSpeed == 100 && own) {
     // The float ran out by itself: the server ends the embrace for both partners.
-    if (wb_MsgSender) wb_MsgSender->SendExtraMsg(kExtraFloatEnded, std::string());
+    if (wb_MsgSender) SendExtraMsg(*wb_MsgSender, kExtraFloatEnded, std::string());
   } else {
     if (wb_ManManager) wb_ManManager->StopHearts(wb_ManManager->IndexOfId(FId));
     if (own && wb_Role1) {

@@ -2,11 +2,12 @@
 #include <string>
 
 #include "engine/util/WireBytes.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/GameHallRequests.h"
+#include "net/requests/RequestSink.h"
 #include "world/Man.h"
 
 void Twb_Man::GiveItem(uint8_t Code, uint8_t Count) const {
   if (!wb_MsgSender) return;
-  wb_MsgSender->SendBagItemAction(std::string{static_cast<char>(Code), '\0', static_cast<char>(Count)} +
-                                  IntToBytes(static_cast<uint32_t>(FId)));
+  SendBagItemAction(*wb_MsgSender, std::string{static_cast<char>(Code), '\0', static_cast<char>(Count)} +
+                    IntToBytes(static_cast<uint32_t>(FId)));
 }

@@ -9,7 +9,8 @@
 #include "engine/util/FileLog.h"
 #include "engine/util/FindPath.h"
 #include "engine/util/GameNotice.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/MallRequests.h"
+#include "net/requests/RequestSink.h"
 #include "world/Group.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -296,7 +297,7 @@ void Twb_ManManager::LeapTo(int32_t X, int32_t Y) {
     if (!Fits16(FOwnMan->FX) || !Fits16(FOwnMan->FY) || !Fits16(X) || !Fits16(Y))
       WriteLog("leap dropped: a coordinate does not fit 16 bits");
     else if (wb_MsgSender)
-      wb_MsgSender->SendHorseCode07(FOwnMan->FX, FOwnMan->FY, X, Y);
+      SendHorseCode07(*wb_MsgSender, FOwnMan->FX, FOwnMan->FY, X, Y);
   }
   FLeapRange = 0;
 }

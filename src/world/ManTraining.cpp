@@ -7,7 +7,8 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "net/Commute.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/GuardedRequests.h"
+#include "net/requests/RequestSink.h"
 #include "platform/Clock.h"
 #include "world/KTime.h"
 #include "world/Man.h"
@@ -101,7 +102,7 @@ void Twb_Man::CheckTrainingExpiry() {
     return;
   }
   FTrainLevel = 0;
-  if (wb_MsgSender) wb_MsgSender->SendStateSync(kStateSyncTrainingEnded);
+  if (wb_MsgSender) SendStateSync(*wb_MsgSender, kStateSyncTrainingEnded);
 }
 
 void Twb_Man::CheckPillTimers() {

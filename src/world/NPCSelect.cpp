@@ -8,7 +8,8 @@
 #include "engine/util/NotBuilt.h"
 #include "engine/util/Ranges.h"
 #include "net/Commute.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/FightRequests.h"
+#include "net/requests/RequestSink.h"
 #include "platform/SysUtils.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
@@ -170,8 +171,8 @@ void Twb_NPC::DoSelect() {
     wb_SceneState->PrepareFight(target, 1, 1, 0, 0, 1);
     const TFightStartState::TBattleRequest& f = wb_FightStart->FRequest;
     if (wb_MsgSender)
-      wb_MsgSender->SendAttack(OwnFigureId(), target, 1, f.SecondFlag, f.TargetKind, f.Kind, f.StartValue,
-                               f.AttackMode, f.MapNo, f.Tag, 0, FKey);
+      SendAttack(*wb_MsgSender, OwnFigureId(), target, 1, f.SecondFlag, f.TargetKind, f.Kind, f.StartValue,
+                 f.AttackMode, f.MapNo, f.Tag, 0, FKey);
   } else if (cursor == 25) {
     if (!InCraftRange()) {
       WriteErrorLog(Format("Twb_NPC.DoSelect(wb_err0037 = %d)! account=%s", code, account.c_str()));

@@ -5,7 +5,9 @@
 #include "engine/util/FileLog.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/FrameClock.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/OrgRequests.h"
+#include "net/requests/PartyRequests.h"
+#include "net/requests/RequestSink.h"
 #include "ui/MessageForm.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -66,7 +68,7 @@ void Twb_OrgManager::OnNominateEntered(bool Ok, const std::string& Name) const {
   if (!Ok) return;
   const Twb_Player* p = Known(Name);
   if (!p) return Notice(kNotOnline);
-  if (wb_MsgSender) wb_MsgSender->SendOrgNominate(p->FId);
+  if (wb_MsgSender) SendOrgNominate(*wb_MsgSender, p->FId);
 }
 
 void Twb_OrgManager::OnCreateNameEntered(bool Ok, const std::string& Name) const {
@@ -77,7 +79,7 @@ void Twb_OrgManager::OnCreateNameEntered(bool Ok, const std::string& Name) const
   }
   if (TrimFullWidthBlanks(Name).empty()) return Notice("组织名字不能空白");
   if (Name.size() > kNameBytes) return Notice("名字不能超过8个字");
-  if (wb_MsgSender) wb_MsgSender->SendOrgCreate(Name);
+  if (wb_MsgSender) SendOrgCreate(*wb_MsgSender, Name);
 }
 
 void Twb_OrgManager::OnAbdicateNameEntered(bool Ok, const std::string& Name) const {
@@ -85,15 +87,15 @@ void Twb_OrgManager::OnAbdicateNameEntered(bool Ok, const std::string& Name) con
   const Twb_Player* p = Known(Name);
   if (!p) return Notice(kNotOnline);
   if (p->FId == OwnManId()) return Notice("你已经是帮主了");
-  if (wb_MsgSender) wb_MsgSender->SendOrgAbdicate(p->FId);
+  if (wb_MsgSender) SendOrgAbdicate(*wb_MsgSender, p->FId);
 }
 
 void Twb_OrgManager::OnWithdrawEntered(bool Ok, int64_t Amount) const {
-  if (Ok && Amount >= 0 && wb_MsgSender) wb_MsgSender->SendOrgValue1(1, Amount);
+  if (Ok && Amount >= 0 && wb_MsgSender) SendOrgValue1(*wb_MsgSender, 1, Amount);
 }
 
 void Twb_OrgManager::OnDonateEntered(bool Ok, int64_t Amount) const {
-  if (Ok && Amount >= 0 && wb_MsgSender) wb_MsgSender->SendOrgValue2(2, Amount);
+  if (Ok && Amount >= 0 && wb_MsgSender) SendOrgValue2(*wb_MsgSender, 2, Amount);
 }
 
 void Twb_OrgManager::OnRecruitNameEntered(bool Ok, const std::string& Name) const {
@@ -102,12 +104,12 @@ void Twb_OrgManager::OnRecruitNameEntered(bool Ok, const std::string& Name) cons
   if (!p) return Notice(kNotOnline);
   if (p->FOrgId != 0) return Notice("此人已被招收");
   Notice("招收讯息已送出");
-  if (wb_MsgSender) wb_MsgSender->SendOrgRecruit(p->FId);
+  if (wb_MsgSender) SendOrgRecruit(*wb_MsgSender, p->FId);
 }
 
 void Twb_OrgManager::OnInvitationAnswered(bool Ok, const std::string& InviterName) const {
   const Twb_Player* p = Known(InviterName);
-  if (p && wb_MsgSender) wb_MsgSender->SendOrgJoinAnswer(Ok ? 1 : 0, p->FId);
+  if (p && wb_MsgSender) SendOrgJoinAnswer(*wb_MsgSender, Ok ? 1 : 0, p->FId);
 }
 
 void Twb_OrgManager::OnRankEntered(bool Ok, const std::string& Result) {
@@ -123,12 +125,12 @@ void Twb_OrgManager::OnRankEntered(bool Ok, const std::string& Result) {
   if (!p) {
     // A member who is not online is ranked by name.
     FPendingRankName = name;
-    if (wb_MsgSender) wb_MsgSender->SendOrgRank(0, rank, name);
+    if (wb_MsgSender) SendOrgRank(*wb_MsgSender, 0, rank, name);
     return;
   }
   if (p->FId == OwnManId()) return Notice("帮主可以让位，位阶不能改变");
   if (p->FOrgId != OwnOrgId()) return Notice("此人不是帮内人");
-  if (wb_MsgSender) wb_MsgSender->SendOrgRank(p->FId, rank, std::string());
+  if (wb_MsgSender) SendOrgRank(*wb_MsgSender, p->FId, rank, std::string());
 }
 
 void Twb_OrgManager::OnTitleEntered(bool Ok, const std::string& Result) const {
@@ -144,13 +146,13 @@ void Twb_OrgManager::OnTitleEntered(bool Ok, const std::string& Result) const {
   const Twb_Organization* org = Find(p->FOrgId);
   if (!org) return;
   if (org->GetPosition(p->FId) < 0) return Notice("此人位阶太低，不足封号");
-  if (wb_MsgSender) wb_MsgSender->SendOrgRankText(p->FId, title);
+  if (wb_MsgSender) SendOrgRankText(*wb_MsgSender, p->FId, title);
 }
 
 void Twb_OrgManager::OnRuleFormCommand(bool Ok, const std::string& Word) const {
   if (!Ok) return;
   if (Word == "ViewRank") {
-    if (wb_MsgSender) wb_MsgSender->SendOrgPanelRequest(2);
+    if (wb_MsgSender) SendOrgPanelRequest(*wb_MsgSender, 2);
   } else if (Word == "EditRule") {
     WriteLog("organisation rules: editing asked");
   }
@@ -164,12 +166,12 @@ void Twb_OrgManager::OnRankFormCommand(bool Ok, const std::string& Word) {
     if (oldest != 0 && wb_NowTime - oldest < 1000) return;
     oldest = wb_NowTime == 0 ? 1 : wb_NowTime;
     FRuleRequestNext = (FRuleRequestNext + 1) % static_cast<int32_t>(FRuleRequestTimes.size());
-    if (wb_MsgSender) wb_MsgSender->SendOrgPanelRequest(3);
+    if (wb_MsgSender) SendOrgPanelRequest(*wb_MsgSender, 3);
   } else if (Word == "ChangeRank" && FOpenRankEditor) {
     FOpenRankEditor();
   }
 }
 
 void Twb_OrgManager::OnBidEntered(bool Ok, int64_t Amount) const {
-  if (Ok && Amount > 0 && BidZone <= 9 && wb_MsgSender) wb_MsgSender->SendOrgRequest(2, BidZone, Amount);
+  if (Ok && Amount > 0 && BidZone <= 9 && wb_MsgSender) SendOrgRequest(*wb_MsgSender, 2, BidZone, Amount);
 }

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "net/requests/MsgSender.h"
+struct TNetOwnFigure;
 
 // The own figure's place, map and id; false when there is none on the map.
 bool OwnFigureValues(TNetOwnFigure& figure);

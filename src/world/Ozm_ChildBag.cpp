@@ -8,7 +8,9 @@
 #include "engine/tables/ItemTable.h"
 #include "engine/util/FileLog.h"
 #include "net/PayloadReader.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/RequestBytes.h"
+#include "net/requests/RequestSink.h"
+#include "net/requests/SeaRequests.h"
 #include "platform/SysUtils.h"
 #include "world/FightState.h"
 #include "world/ManProcs.h"
@@ -266,8 +268,8 @@ bool TOzm_ChildManager::UseRestoreItems(uint16_t Attribute, int32_t Current, int
   for (const TGroup& g : groups)
     for (int32_t i = 0; i < g.Count; ++i)
       if (wb_MsgSender)
-        wb_MsgSender->SendChildMsg(kUseItemSubCode, Twb_MsgSender::U16(g.Item) + Twb_MsgSender::U16(g.Value) +
-                                                         Twb_MsgSender::U8(g.Tag));
+        SendChildMsg(*wb_MsgSender, kUseItemSubCode, wb_req::U16(g.Item) + wb_req::U16(g.Value) +
+                                                         wb_req::U8(g.Tag));
   return !groups.empty();
 }
 

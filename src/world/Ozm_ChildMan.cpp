@@ -6,8 +6,9 @@
 
 #include "engine/tables/NpcTable.h"
 #include "engine/util/FrameClock.h"
+#include "net/requests/RequestSink.h"
+#include "net/requests/SeaRequests.h"
 #include "world/SeaProjection.h"
-#include "net/requests/MsgSender.h"
 #include "ui/MenuHandler.h"
 #include "world/FeatureWindowLink.h"
 #include "world/ManProcs.h"
@@ -154,7 +155,7 @@ void TOzm_ChildMan::Update() {
     // No news of the journey for five minutes: the child stands until the server
     // moves it on.
     FAction = kStand;
-    if (wb_MsgSender) wb_MsgSender->SendChildMsg(kTravelCheckSubCode, std::string());
+    if (wb_MsgSender) SendChildMsg(*wb_MsgSender, kTravelCheckSubCode, std::string());
     FTravelCheck = now;
     return;
   }

@@ -7,7 +7,9 @@
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
 #include "net/PayloadReader.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/RequestBytes.h"
+#include "net/requests/RequestSink.h"
+#include "net/requests/SeaRequests.h"
 #include "platform/SysUtils.h"
 #include "world/Child_Route.h"
 #include "world/ManProcs.h"
@@ -34,7 +36,7 @@ const std::vector<TCityPoint>& CityRowPoints(int32_t Row) {
 }
 
 void SendLineDone(uint16_t Code) {
-  if (wb_MsgSender) wb_MsgSender->SendChildMsg(kLineDoneSubCode, Twb_MsgSender::U16(Code));
+  if (wb_MsgSender) SendChildMsg(*wb_MsgSender, kLineDoneSubCode, wb_req::U16(Code));
 }
 
 }  // namespace

@@ -6,7 +6,8 @@
 
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/RequestSink.h"
+#include "net/requests/SeaRequests.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
 #include "world/Fep_Work.h"
@@ -130,7 +131,7 @@ void TOzm_ChildManager::StartWork() {
   if (zone < 0 || zone > 0xFF) return;
   std::string data{static_cast<char>(FWorkSkill), static_cast<char>(zone)};
   data += FWorkSkill == 4 ? U16(kFarmRequestTool) + U16(static_cast<uint16_t>(item)) : U16(static_cast<uint16_t>(item));
-  if (wb_MsgSender) wb_MsgSender->SendChildMsg(kChildWorkSubCode, data);
+  if (wb_MsgSender) SendChildMsg(*wb_MsgSender, kChildWorkSubCode, data);
   if (FOwnChild) {
     FOwnChild->FWorkPlot = static_cast<uint8_t>(zone);
     FOwnChild->FWorkItem = static_cast<uint16_t>(item);

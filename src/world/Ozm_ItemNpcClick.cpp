@@ -7,8 +7,11 @@
 
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
+#include "engine/util/WireBytes.h"
+#include "net/requests/GameHallRequests.h"
+#include "net/requests/RequestSink.h"
+#include "net/requests/StallRequests.h"
 #include "world/Wix_HighLevelSkill.h"
-#include "net/requests/MsgSender.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
 #include "ui/UiGame.h"
@@ -33,7 +36,7 @@ void ResetCursorKind() {
 TPoint Mouse() { return wb_MenuHandler ? TPoint{wb_MenuHandler->MouseX, wb_MenuHandler->MouseY} : TPoint{}; }
 TPoint View() { return wb_MapView ? TPoint{wb_MapView->FViewX, wb_MapView->FViewY} : TPoint{}; }
 void SendHall(int Sub, const std::string& Data) {
-  if (wb_MsgSender) wb_MsgSender->SendGameHallMsg(Sub, Data);
+  if (wb_MsgSender) SendGameHallMsg(*wb_MsgSender, Sub, Data);
 }
 
 void ClickCampfire(const TOzm_ItemNpc& Fire) {
@@ -50,7 +53,7 @@ void ClickCampfire(const TOzm_ItemNpc& Fire) {
   }
   if (BarbecueWindowOpen()) return;  // one barbecue at a time
   if (Fire.FVariant == 0 || Fire.FVariant == 255) return;  // nothing on it to grill at
-  SendHall(kAskBarbecue, Twb_MsgSender::IntToBytes(static_cast<uint32_t>(Fire.FId)));
+  SendHall(kAskBarbecue, IntToBytes(static_cast<uint32_t>(Fire.FId)));
   // The barbecue window that answers belongs to this campfire.
   SetPanelPendingTarget(Fire.FId);
 }
@@ -58,7 +61,7 @@ void ClickCampfire(const TOzm_ItemNpc& Fire) {
 void ClickCastle(const TOzm_ItemNpc& Castle) {
   if (CursorKind() != kBuildPointer) return;
   if (wb_Cursor && wb_Cursor->ShortcutSlot != 255 && wb_Role1) wb_Role1->ClearShortcutItem(wb_Cursor->ShortcutSlot);
-  SendHall(kBuildCastle, Twb_MsgSender::IntToBytes(static_cast<uint32_t>(Castle.FId)));
+  SendHall(kBuildCastle, IntToBytes(static_cast<uint32_t>(Castle.FId)));
 }
 
 void ClickResourceArea(const TOzm_ItemNpc& Area) {
@@ -96,7 +99,7 @@ void ClickResourceArea(const TOzm_ItemNpc& Area) {
       } else if (!skill->FRequestPending) {
         // Timber and ore: the owner is asked who may work here.
         SetPanelPendingTarget(Area.FId);
-        if (wb_MsgSender) wb_MsgSender->SendWorkCode07(Twb_MsgSender::WordToBytes(areaId));
+        if (wb_MsgSender) SendWorkCode07(*wb_MsgSender, WordToBytes(areaId));
       }
     } else {
       if (Area.FValue == TOzm_ItemNpc::kCrops) return;

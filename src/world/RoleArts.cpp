@@ -8,7 +8,8 @@
 #include "engine/tables/ItemTable.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/GameNotice.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/ItemsRequests.h"
+#include "net/requests/RequestSink.h"
 #include "platform/SysUtils.h"
 #include "ui/Cursor.h"
 #include "ui/UiGame.h"
@@ -39,7 +40,7 @@ bool NextNumber(const std::string& Text, size_t& Pos, uint32_t Max, uint32_t& Ou
 }
 
 void SendRead(uint16_t Book, uint16_t Value, uint8_t Wear) {
-  if (wb_MsgSender) wb_MsgSender->SendSpecialItemUse(Book, Value, Wear);
+  if (wb_MsgSender) SendSpecialItemUse(*wb_MsgSender, Book, Value, Wear);
 }
 
 // The training books keep the player busy while the server works the reading out.

@@ -7,7 +7,8 @@
 
 #include "engine/tables/ItemTable.h"
 #include "engine/util/GameNotice.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/ItemsRequests.h"
+#include "net/requests/RequestSink.h"
 #include "platform/Clock.h"
 #include "world/KTime.h"
 #include "world/Man.h"
@@ -87,7 +88,7 @@ bool AutoUsePoolItems(Twb_Role& Role, uint32_t Code, int Slots, int64_t Current,
       Role.ClearItemBarPageSlot(p, i);
     }
   for (const TPendingUse& u : uses)
-    if (wb_MsgSender) wb_MsgSender->SendUseItem(u.Item, u.Value, u.Wear, u.Count, 0);
+    if (wb_MsgSender) SendUseItem(*wb_MsgSender, u.Item, u.Value, u.Wear, u.Count, 0);
   if (uses.empty()) return false;
   Role.ShowItemBarPage(Role.FLastClearedBarPage);
   Role.LoadItemBarPage();
@@ -109,7 +110,7 @@ void AutoUsePill(Twb_Role& Role, uint16_t Pill, KTime* Timer, uint8_t& Auto, con
     return;
   }
   const TRoleItemBarSlot& slot = Role.FItemBar[static_cast<size_t>(found)];
-  if (wb_MsgSender) wb_MsgSender->SendUseItem(Pill, slot.Value, slot.Wear, 1, 0);
+  if (wb_MsgSender) SendUseItem(*wb_MsgSender, Pill, slot.Value, slot.Wear, 1, 0);
   if (Timer) {
     Timer->StartInterval();
     Timer->FEffectStart = Now();

@@ -8,8 +8,9 @@
 #include "engine/tables/ItemTable.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/GameNotice.h"
+#include "net/requests/ItemsRequests.h"
+#include "net/requests/RequestSink.h"
 #include "world/Wix_HighLevelSkill.h"
-#include "net/requests/MsgSender.h"
 #include "platform/SysUtils.h"
 #include "world/WalkGrounds.h"
 #include "world/Fep_Work.h"
@@ -108,7 +109,7 @@ bool Twb_Role::ChooseWorkItem(int Section, int32_t Pos) {
   if (IsCraftTool(item)) {
     e.State = static_cast<uint8_t>((e.State & 0x80) | 4);
     if (wb_MsgSender) {
-      wb_MsgSender->SendItemCommand(item, e.Value, e.Wear);
+      SendItemCommand(*wb_MsgSender, item, e.Value, e.Wear);
       RetakeTool(item);  // the tool goes back into the hand with the command
     }
     BeginCraftTargeting(item, e.Value, e.Wear);

@@ -7,7 +7,8 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/ItemsRequests.h"
+#include "net/requests/RequestSink.h"
 #include "platform/SysUtils.h"
 #include "world/FightState.h"
 #include "world/Man.h"
@@ -93,8 +94,8 @@ void Twb_Role::EquipFromBag(int Slot, int Section, int32_t Pos) {
   if (slot.Item != 0 && slot.State == 18) return;
 
   if (wb_MsgSender) {
-    if (slot.Item != 0) wb_MsgSender->SendUnequipSlot(Slot);
-    wb_MsgSender->SendEquipItem(Slot, item, e.Value, e.Wear);
+    if (slot.Item != 0) SendUnequipSlot(*wb_MsgSender, Slot);
+    SendEquipItem(*wb_MsgSender, Slot, item, e.Value, e.Wear);
   }
   const TRoleEquipSlot old = slot;
   slot = TRoleEquipSlot{item, e.Value, e.Wear, 18};
@@ -142,7 +143,7 @@ void Twb_Role::UnequipSlot(int Slot) {
     WriteLog(Format("unequip: the bag cannot take item %d; it stays worn", slot.Item));
     return;
   }
-  if (wb_MsgSender) wb_MsgSender->SendUnequipSlot(Slot);
+  if (wb_MsgSender) SendUnequipSlot(*wb_MsgSender, Slot);
   slot.Item = 0;
   if (wb_FightState && Slot == 6) wb_FightState->RebuildCommandList();
 }
@@ -152,7 +153,7 @@ bool Twb_Role::DiscardEquippedItem(uint16_t Item, uint16_t Value, uint8_t Wear) 
   if (!ValidSlot(own)) return false;
   TRoleEquipSlot& slot = FEquip[static_cast<size_t>(own - 1)];
   if (slot.Item != Item || slot.Value != Value || slot.Wear != Wear || slot.State == 18) return false;
-  if (wb_MsgSender) wb_MsgSender->SendUnequipSlot(own);
+  if (wb_MsgSender) SendUnequipSlot(*wb_MsgSender, own);
   slot.Item = 0;
   return true;
 }

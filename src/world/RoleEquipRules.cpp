@@ -5,7 +5,9 @@
 #include <initializer_list>
 
 #include "engine/util/Ranges.h"
+#include "net/requests/MartialRequests.h"
 #include "net/requests/MsgSender.h"
+#include "net/requests/RequestSink.h"
 #include "world/FightState.h"
 #include "world/Role.h"
 
@@ -81,7 +83,7 @@ void Twb_Role::ClearForeignWugonSlots() {
     else if (IsStrictSect(sect))
       clear = IsBarredArt(art) || IsContestSectArt(art);
     // The slot changes when the server answers.
-    if (clear && wb_MsgSender) wb_MsgSender->SendSelectWugon(static_cast<int>(i), 0);
+    if (clear && wb_MsgSender) SendSelectWugon(*wb_MsgSender, static_cast<int>(i), 0);
   }
 }
 

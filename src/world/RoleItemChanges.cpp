@@ -8,7 +8,8 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/ItemsRequests.h"
+#include "net/requests/RequestSink.h"
 #include "platform/SysUtils.h"
 #include "ui/Cursor.h"
 #include "world/GdItemManager.h"
@@ -169,7 +170,7 @@ void Twb_Role::UseBagItem(int Kind, int32_t Pos, int64_t Extra) {
   TRoleBagEntry& e = Bag(section).Entries[static_cast<size_t>(Pos)];
   if (Kind == 1 || Kind == 4) e.State |= 0x11;
   if (Kind == 5 || Kind == 8) e.State = 255;
-  if (wb_MsgSender) wb_MsgSender->SendUseItem(e.Item, e.Value, e.Wear, 1, Kind == 7 ? Extra : 0);
+  if (wb_MsgSender) SendUseItem(*wb_MsgSender, e.Item, e.Value, e.Wear, 1, Kind == 7 ? Extra : 0);
 }
 
 void Twb_Role::DropBagEntry(int Section, int32_t Pos) {
@@ -212,7 +213,7 @@ void Twb_Role::DropBagEntry(int Section, int32_t Pos) {
   if (wb_GdItemManager)
     if (Twb_GroundItem* lying = wb_GdItemManager->GetItem(wb_GdItemManager->AddItem(e.Item, e.Value, x, y, e.Wear)))
       lying->FState = 16;
-  if (wb_MsgSender) wb_MsgSender->SendDropItem(e.Item, e.Value, e.Wear, x, y);
+  if (wb_MsgSender) SendDropItem(*wb_MsgSender, e.Item, e.Value, e.Wear, x, y);
 }
 
 bool Twb_Role::CanSendRequest() {

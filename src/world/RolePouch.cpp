@@ -7,7 +7,8 @@
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/GameHallRequests.h"
+#include "net/requests/RequestSink.h"
 #include "platform/SysUtils.h"
 #include "world/Role.h"
 #include "world/RoleBagLink.h"
@@ -42,7 +43,7 @@ void SendPouchMove(int sub, uint16_t item, uint16_t value, uint8_t wear) {
   data += static_cast<char>(value & 0xFF);
   data += static_cast<char>(value >> 8);
   data += static_cast<char>(wear);
-  wb_MsgSender->SendGameHallMsg(sub, data);
+  SendGameHallMsg(*wb_MsgSender, sub, data);
 }
 
 constexpr int kTakeOut = 15, kPutIn = 14;

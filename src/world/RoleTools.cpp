@@ -8,7 +8,10 @@
 #include "engine/util/FileLog.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/HomeRequests.h"
+#include "net/requests/MartialRequests.h"
+#include "net/requests/RequestSink.h"
+#include "net/requests/StallRequests.h"
 #include "platform/SysUtils.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
@@ -66,13 +69,13 @@ void Twb_Role::OnHealTargetClick() {
   const auto* man = dynamic_cast<const Twb_Man*>(HoverObject());
   if (!man) return;
   const int32_t id = man->GetIdIfNotFighting();
-  if (id != -1 && wb_MsgSender) wb_MsgSender->SendUseForce(9, id);
+  if (id != -1 && wb_MsgSender) SendUseForce(*wb_MsgSender, 9, id);
 }
 
 void Twb_Role::OnMarriageConfirm(bool Ok, int Choice) {
   if (!Ok) return;
   if (Choice == 0) {
-    if (wb_MsgSender) wb_MsgSender->SendWeddingMsg(std::string(1, '\x01'));
+    if (wb_MsgSender) SendWeddingMsg(*wb_MsgSender, std::string(1, '\x01'));
   } else if (Choice == 1) {
     if (wb_Cursor) wb_Cursor->SetKind(6);
     NotBuilt("hud", "marriage: the command panel's partner choice");
@@ -121,11 +124,12 @@ void Twb_Role::SendWorkAction(uint8_t Action) {
   const uint8_t kind = cursor ? cursor->SkillKind : 0;
   const uint8_t target = cursor ? cursor->SkillArg : 0;
   if (kind == 4) {
-    if (wb_MsgSender) wb_MsgSender->SendWorkRequest(Action, 4, 0, 0, 0, target, 32);
+    if (wb_MsgSender) SendWorkRequest(*wb_MsgSender, Action, 4, 0, 0, 0, target, 32);
   } else if (FWorkTool > 0xFFFF) {
     WriteErrorLog(Format("work action: work item %u does not fit a request", FWorkTool));
   } else if (wb_MsgSender) {
-    wb_MsgSender->SendWorkRequest(Action, kind, FWorkToolWear, FWorkToolValue, static_cast<int>(FWorkTool), target, 32);
+    SendWorkRequest(*wb_MsgSender, Action, kind, FWorkToolWear, FWorkToolValue, static_cast<int>(FWorkTool), target,
+                    32);
   }
   if (Action == 3 && cursor) {
     cursor->SkillKind = 0;

@@ -8,7 +8,8 @@
 #include "engine/util/FileLog.h"
 #include "engine/util/GameNotice.h"
 #include "net/Commute.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/MallRequests.h"
+#include "net/requests/RequestSink.h"
 #include "platform/Files.h"
 #include "ui/Cursor.h"
 #include "world/EscortCargo.h"
@@ -180,10 +181,10 @@ void Twb_Role::OnSummonAnswer(bool Ok, int32_t CallerId) {
 
 void Twb_Role::OnCardExchangeAnswer(bool Ok, int32_t PlayerId) {
   if (!wb_MsgSender) return;
-  wb_MsgSender->SendBallCardAnswer(Ok ? 1 : 0, PlayerId);
+  SendBallCardAnswer(*wb_MsgSender, Ok ? 1 : 0, PlayerId);
   if (!Ok) return;
   FCardExchange = 1;
-  wb_MsgSender->SendLotteryCode1();
+  SendLotteryCode1(*wb_MsgSender);
 }
 
 void ParseTeleportPlaces(const std::string& Text) {

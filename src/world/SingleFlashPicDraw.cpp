@@ -3,7 +3,9 @@
 #include "engine/pictures/PlainPic.h"
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/FrameClock.h"
-#include "net/requests/MsgSender.h"
+#include "engine/util/WireBytes.h"
+#include "net/requests/MallRequests.h"
+#include "net/requests/RequestSink.h"
 #include "world/FlashPicManager.h"
 #include "world/SceneState.h"
 
@@ -32,7 +34,7 @@ void Adjust(uint8_t Mode, int32_t OffsetX, int32_t OffsetY, const TSingleFlashPi
 
 void SendOverlayExpired(int32_t Key) {
   if (wb_MsgSender)
-    wb_MsgSender->SendMallMsg(std::string{'\x3A', '\x03'} + Twb_MsgSender::WordToBytes(static_cast<uint16_t>(Key)));
+    SendMallMsg(*wb_MsgSender, std::string{'\x3A', '\x03'} + WordToBytes(static_cast<uint16_t>(Key)));
 }
 
 const TSingleFlashPicMem* TSingleFlashPicDraw::Strip() const {

@@ -11,7 +11,8 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/RequestSink.h"
+#include "net/requests/ServiceRequests.h"
 #include "text/Chinese.h"
 #include "ui/MenuHandler.h"
 #include "world/Man.h"
@@ -83,7 +84,7 @@ void Twix_WishLight::Click() {
     AddNotice("你今天许过愿了", 0);
     return;
   }
-  if (wb_MsgSender) wb_MsgSender->SendServiceCode3F(std::string(1, static_cast<char>(FNumber)));
+  if (wb_MsgSender) SendServiceCode3F(*wb_MsgSender, std::string(1, static_cast<char>(FNumber)));
 }
 
 Twix_WhishLightHandler::Twix_WhishLightHandler() {

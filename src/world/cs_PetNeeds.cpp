@@ -7,7 +7,8 @@
 #include "engine/util/FindPath.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/PetsRequests.h"
+#include "net/requests/RequestSink.h"
 #include "platform/Random.h"
 #include "text/Chinese.h"
 #include "world/Man.h"
@@ -111,7 +112,7 @@ void Tcs_Pet::CheckOutingEnd() {
   if (!FOutingWatch->IsElapsed(3000)) return;
   FOutingWatch->Start();  // the next request waits another 3 s
   FOutingEndSent = 1;
-  if (wb_MsgSender) wb_MsgSender->SendPetRequest34();
+  if (wb_MsgSender) SendPetRequest34(*wb_MsgSender);
 }
 
 namespace {

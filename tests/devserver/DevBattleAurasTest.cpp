@@ -5,6 +5,8 @@
 #include <string>
 
 #include "DevServerFixture.h"
+#include "net/requests/FightRequests.h"
+#include "net/requests/RequestSink.h"
 
 namespace {
 
@@ -15,7 +17,7 @@ TEST_F(DevBattleAuras, TheBattleStartsTwoAurasAndNotesTheOwnEnd) {
   TClient client;
   ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
   ASSERT_TRUE(Until(client, [&] { return Logged("the own character stands on map"); }));
-  Request(client, [](Twb_MsgSender& s) { s.SendAttack(10001, 20001, 1, 1, 0, 3, 0, 0, 0, 0, 0, 0); });
+  Request(client, [](Twb_MsgSender& s) { SendAttack(s, 10001, 20001, 1, 1, 0, 3, 0, 0, 0, 0, 0, 0); });
   EXPECT_EQ(AnswerWith(client, 50).Payload, std::string("\x04\x11\x27\x00\x00\x00\x02", 7)) << "own 10001, 2 s";
   EXPECT_EQ(AnswerWith(client, 50).Payload, std::string("\x04\x21\x4E\x00\x00\x00\x08", 7)) << "walker 20001, 8 s";
   Request(client, [](Twb_MsgSender&) { wb_Commute->SendMsg(std::string("\x31\x04", 2)); });

@@ -10,6 +10,8 @@
 #include "fixtures/BattleJoinWriter.h"
 #include "fixtures/BattleMoveWriter.h"
 #include "fixtures/BattleRosterWriter.h"
+#include "net/requests/FightRequests.h"
+#include "net/requests/RequestSink.h"
 
 namespace {
 
@@ -25,7 +27,7 @@ struct DevBattle : TDevServerTest {
     StartWithClock(DemoScenario());
     EXPECT_NO_FATAL_FAILURE(RequestDemoWorld(client));
     EXPECT_TRUE(Until(client, [&] { return Logged("the own character stands on map"); }));
-    Request(client, [](Twb_MsgSender& s) { s.SendAttack(10001, 20001, 1, 1, 0, 3, 0, 0, 0, 0, 0, 0); });
+    Request(client, [](Twb_MsgSender& s) { SendAttack(s, 10001, 20001, 1, 1, 0, 3, 0, 0, 0, 0, 0, 0); });
     return now;
   }
 };
@@ -93,22 +95,22 @@ TEST_F(DevBattle, TheOwnUnitsCommandsAreCheckedAndAnswered) {
   const std::string action("\x11\x27\x00\x00\x03\x01\x09\x87\x01\x00\x04\x14\x15\x33\x44\x02\x00\x00\x00\x00"
                            "\x00\x01\x00\x00\x00\x96\x00\x67",
                            28);
-  Request(client, [&](Twb_MsgSender& s) { s.SendBattleCommand(215, action); });
+  Request(client, [&](Twb_MsgSender& s) { SendBattleCommand(s, 215, action); });
   const TServerMessage echo = AnswerWith(client, 215);
   EXPECT_EQ(echo.Payload, action.substr(0, 13) + "\x14\x15" + action.substr(15, 1)) << "aimed at the target cell";
   EXPECT_EQ(AnswerWith(client, 216).Payload,
             std::string(1, '\0') + std::string("\x01\xE1\xF5\x05\xC8\x00\x00\x00", 8))
       << "the first NPC's life 200";
   EXPECT_TRUE(Logged("battle command 215: check byte"));
-  Request(client, [](Twb_MsgSender& s) { s.SendBattleCommand(228, std::string("\x14\x15", 2)); });
+  Request(client, [](Twb_MsgSender& s) { SendBattleCommand(s, 228, std::string("\x14\x15", 2)); });
   EXPECT_EQ(AnswerWith(client, 232).Payload, std::string("\x11\x27\x00\x00\x14\x15", 6));
   // A hosted NPC's rest: unit 100,000,001, the rest command 9, serial 2, a check byte.
   Request(client, [](Twb_MsgSender& s) {
-    s.SendBattleCommand(222, std::string("\x01\xE1\xF5\x05\x09\x02\x00\x00\x00\x00", 10));
+    SendBattleCommand(s, 222, std::string("\x01\xE1\xF5\x05\x09\x02\x00\x00\x00\x00", 10));
   });
   EXPECT_TRUE(Until(client, [&] { return Logged("battle command 222: check byte"); }));
   // A move cut short is logged, not answered.
-  Request(client, [](Twb_MsgSender& s) { s.SendBattleCommand(211, std::string("\x14\x15", 2)); });
+  Request(client, [](Twb_MsgSender& s) { SendBattleCommand(s, 211, std::string("\x14\x15", 2)); });
   EXPECT_TRUE(Until(client, [&] { return Logged("battle command 211 of 2 body bytes: not a whole command"); }));
 }
 
@@ -122,11 +124,11 @@ TEST_F(DevBattle, TheThirdStrikeFellsTheFirstNpcAndPaysItsPurse) {
                            28);
   const std::string npc("\x01\xE1\xF5\x05", 4);
   for (const char* life : {"\xC8", "\x64"}) {
-    Request(client, [&](Twb_MsgSender& s) { s.SendBattleCommand(215, action); });
+    Request(client, [&](Twb_MsgSender& s) { SendBattleCommand(s, 215, action); });
     ASSERT_EQ(AnswerWith(client, 215).Code, 215);
     EXPECT_EQ(AnswerWith(client, 216).Payload, std::string(1, '\0') + npc + life + std::string(3, '\0'));
   }
-  Request(client, [&](Twb_MsgSender& s) { s.SendBattleCommand(215, action); });
+  Request(client, [&](Twb_MsgSender& s) { SendBattleCommand(s, 215, action); });
   ASSERT_EQ(AnswerWith(client, 215).Code, 215);
   // The demo role's 1,000 in money and the purse of 50, before the fall.
   EXPECT_EQ(AnswerWith(client, 123).Payload, std::string("\x3C\x01\x1A\x04\x00\x00", 6));
@@ -144,7 +146,7 @@ TEST_F(DevBattle, PlayersNpcsAndTheOwnCartJoinThenTheOwnUnitWatches) {
   ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
   ASSERT_TRUE(Until(client, [&] { return Logged("the own character stands on map"); }));
   const uint64_t start = now;
-  Request(client, [](Twb_MsgSender& s) { s.SendAttack(10001, 20001, 1, 1, 0, 3, 0, 0, 0, 0, 0, 0); });
+  Request(client, [](Twb_MsgSender& s) { SendAttack(s, 10001, 20001, 1, 1, 0, 3, 0, 0, 0, 0, 0, 0); });
   ASSERT_EQ(AnswerWith(client, 198).Code, 198);
   // Two seconds in, the boss joins with a cell and its level 3.
   now = start + 2100;
@@ -179,18 +181,18 @@ TEST_F(DevBattle, EscapesFormationsAndTheEndRequestAreAnswered) {
   ASSERT_TRUE(Until(client, [&] { return Logged("the own character stands on map"); }));
   // The battle begins a moment after the world, so that its timed steps wait.
   now += 1;
-  Request(client, [](Twb_MsgSender& s) { s.SendAttack(10001, 20001, 1, 1, 0, 3, 0, 0, 0, 0, 0, 0); });
+  Request(client, [](Twb_MsgSender& s) { SendAttack(s, 10001, 20001, 1, 1, 0, 3, 0, 0, 0, 0, 0, 0); });
   ASSERT_EQ(AnswerWith(client, 198).Code, 198);
-  Request(client, [](Twb_MsgSender& s) { s.SendBattleCommand(249, std::string()); });
+  Request(client, [](Twb_MsgSender& s) { SendBattleCommand(s, 249, std::string()); });
   EXPECT_EQ(AnswerWith(client, 249).Payload, WriteBattleByte(0));
-  Request(client, [](Twb_MsgSender& s) { s.SendBattleCommand(211, std::string("\x02\x03\x00\x00\x00\x00\x00", 7)); });
-  Request(client, [](Twb_MsgSender& s) { s.SendBattleCommand(249, std::string()); });
+  Request(client, [](Twb_MsgSender& s) { SendBattleCommand(s, 211, std::string("\x02\x03\x00\x00\x00\x00\x00", 7)); });
+  Request(client, [](Twb_MsgSender& s) { SendBattleCommand(s, 249, std::string()); });
   EXPECT_EQ(AnswerWith(client, 249).Payload, WriteBattleByte(1));
-  Request(client, [](Twb_MsgSender& s) { s.SendBattleCommand(236, std::string("\x8D\x82\x05\x00\x00", 5)); });
+  Request(client, [](Twb_MsgSender& s) { SendBattleCommand(s, 236, std::string("\x8D\x82\x05\x00\x00", 5)); });
   EXPECT_EQ(AnswerWith(client, 236).Payload, WriteFormationArts({{10001, 361101}}));
-  Request(client, [](Twb_MsgSender& s) { s.SendBattleCommand(236, std::string("\x1D\x4C\x06\x00\x00\x01", 6)); });
+  Request(client, [](Twb_MsgSender& s) { SendBattleCommand(s, 236, std::string("\x1D\x4C\x06\x00\x00\x01", 6)); });
   EXPECT_EQ(AnswerWith(client, 226).Payload, WriteFormationStates({{10001, 1, 9}}));
-  Request(client, [](Twb_MsgSender& s) { s.SendBattleCommand(230, std::string("\x0D\x01\x00\x00\x00\x61", 6)); });
+  Request(client, [](Twb_MsgSender& s) { SendBattleCommand(s, 230, std::string("\x0D\x01\x00\x00\x00\x61", 6)); });
   EXPECT_EQ(AnswerWith(client, 230).Payload, WriteUnitLeaves(10001, false));
   EXPECT_EQ(AnswerWith(client, 8).Code, 8);
   EXPECT_TRUE(Logged("the end request; the own unit leaves the battle"));

@@ -5,6 +5,9 @@
 
 #include "DevServerFixture.h"
 #include "fixtures/TableBytes.h"
+#include "net/requests/RequestBytes.h"
+#include "net/requests/RequestSink.h"
+#include "net/requests/SeaRequests.h"
 
 namespace {
 
@@ -39,7 +42,7 @@ TEST_F(TDevServerTest, TheOwnChildsRequestsAreAnswered) {
   EXPECT_EQ(fixtures::GetU16(m.Payload, 22), 44211);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 24), 5);
 
-  Request(client, [](Twb_MsgSender& s) { s.SendChildMsg(6, ""); });
+  Request(client, [](Twb_MsgSender& s) { SendChildMsg(s, 6, ""); });
   m = ChildAnswer(*this, client, 67);
   ASSERT_EQ(m.Payload.size(), 2u + 3 * 63u);
   EXPECT_EQ(m.Payload[1], 3);
@@ -47,27 +50,27 @@ TEST_F(TDevServerTest, TheOwnChildsRequestsAreAnswered) {
   ASSERT_EQ(m.Payload.size(), 2u + 18u);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 2), 21);
 
-  Request(client, [](Twb_MsgSender& s) { s.SendChildMsg(8, Entry(10001, 0, 10) + Entry(10004, 0, 1)); });
+  Request(client, [](Twb_MsgSender& s) { SendChildMsg(s, 8, Entry(10001, 0, 10) + Entry(10004, 0, 1)); });
   m = ChildAnswer(*this, client, 69);
   EXPECT_EQ(m.Payload.substr(1), Entry(10001, 0, 10) + Entry(10004, 0, 1));
-  Request(client, [](Twb_MsgSender& s) { s.SendChildMsg(9, Entry(44151, 0, 1)); });
+  Request(client, [](Twb_MsgSender& s) { SendChildMsg(s, 9, Entry(44151, 0, 1)); });
   m = ChildAnswer(*this, client, 70);
   EXPECT_EQ(m.Payload.substr(1), Entry(44151, 0, 1));
 
-  Request(client, [](Twb_MsgSender& s) { s.SendChildMsg(10, Entry(10005, 0, 10) + std::string(1, '\x02')); });
+  Request(client, [](Twb_MsgSender& s) { SendChildMsg(s, 10, Entry(10005, 0, 10) + std::string(1, '\x02')); });
   m = ChildAnswer(*this, client, 71);
   ASSERT_EQ(m.Payload.size(), 1u + 4 + 6);
   EXPECT_EQ(fixtures::GetU32(m.Payload, 1), kChildOfOwn);
   EXPECT_EQ(m.Payload[10], 2);
 
-  Request(client, [](Twb_MsgSender& s) { s.SendChildMsg(12, "Bao"); });
+  Request(client, [](Twb_MsgSender& s) { SendChildMsg(s, 12, "Bao"); });
   m = ChildAnswer(*this, client, 65);
   EXPECT_EQ(m.Payload.substr(5), "Bao");
-  Request(client, [](Twb_MsgSender& s) { s.SendChildMsg(13, ""); });
+  Request(client, [](Twb_MsgSender& s) { SendChildMsg(s, 13, ""); });
   m = ChildAnswer(*this, client, 73);
   EXPECT_EQ(m.Payload.size(), 1u + 24u);
   // Stopping work brings the child back.
-  Request(client, [](Twb_MsgSender& s) { s.SendChildMsg(17, ""); });
+  Request(client, [](Twb_MsgSender& s) { SendChildMsg(s, 17, ""); });
   m = ChildAnswer(*this, client, 77);
   ASSERT_EQ(m.Payload.size(), 1u + 4u);
   EXPECT_EQ(fixtures::GetU32(m.Payload, 1), kChildOfOwn);
@@ -88,7 +91,7 @@ TEST_F(TDevServerTest, ASellingTripRunsItsLegsAndEndsWithTheGoodsSold) {
   ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
   const std::string goods = Entry(44151, 0, 1) + Entry(44151, 0, 1);
   const auto setOut = [&] {
-    Request(client, [&](Twb_MsgSender& s) { s.SendChildMsg(15, std::string("\x79\x00\x02", 3) + goods); });
+    Request(client, [&](Twb_MsgSender& s) { SendChildMsg(s, 15, std::string("\x79\x00\x02", 3) + goods); });
     TServerMessage m = ChildAnswer(*this, client, 76);
     ASSERT_EQ(m.Payload.size(), 1u + 4 + 1);
     EXPECT_EQ(fixtures::GetU32(m.Payload, 1), kChildOfOwn);
@@ -96,7 +99,7 @@ TEST_F(TDevServerTest, ASellingTripRunsItsLegsAndEndsWithTheGoodsSold) {
   };
   ASSERT_NO_FATAL_FAILURE(setOut());
   // Leg 1 done: on to line 642.
-  Request(client, [](Twb_MsgSender& s) { s.SendChildMsg(28, std::string("\x82\x02", 2)); });
+  Request(client, [](Twb_MsgSender& s) { SendChildMsg(s, 28, std::string("\x82\x02", 2)); });
   TServerMessage m = ChildAnswer(*this, client, 83);
   ASSERT_EQ(m.Payload.size(), 1u + 4 + 2);
   EXPECT_EQ(fixtures::GetU32(m.Payload, 1), kChildOfOwn);
@@ -117,7 +120,7 @@ TEST_F(TDevServerTest, ASellingTripRunsItsLegsAndEndsWithTheGoodsSold) {
   log.clear();
   ASSERT_NO_FATAL_FAILURE(setOut());
   for (uint16_t line : {642, 691, 1300})
-    Request(client, [&](Twb_MsgSender& s) { s.SendChildMsg(28, Twb_MsgSender::U16(line)); });
+    Request(client, [&](Twb_MsgSender& s) { SendChildMsg(s, 28, wb_req::U16(line)); });
   m = ChildAnswer(*this, client, 75);
   EXPECT_EQ(m.Payload.substr(6), goods);
   EXPECT_TRUE(Logged("trip ends at 1300"));
@@ -128,18 +131,18 @@ TEST_F(TDevServerTest, UsedItemsAndTheSwitchesAreAnswered) {
   Start(DemoScenario());
   TClient client;
   ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
-  Request(client, [](Twb_MsgSender& s) { s.SendChildMsg(27, Entry(12001, 0, 3)); });
+  Request(client, [](Twb_MsgSender& s) { SendChildMsg(s, 27, Entry(12001, 0, 3)); });
   TServerMessage m = ChildAnswer(*this, client, 75);
   EXPECT_EQ(m.Payload.substr(6), Entry(12001, 0, 3));
   struct TCase {
     uint8_t Request, Value, Answer, On;
   };
   for (const TCase& c : {TCase{26, 1, 91, 1}, TCase{26, 2, 91, 0}, TCase{25, 1, 90, 1}}) {
-    Request(client, [&](Twb_MsgSender& s) { s.SendChildMsg(c.Request, std::string(1, static_cast<char>(c.Value))); });
+    Request(client, [&](Twb_MsgSender& s) { SendChildMsg(s, c.Request, std::string(1, static_cast<char>(c.Value))); });
     m = ChildAnswer(*this, client, c.Answer);
     EXPECT_EQ(m.Payload, std::string({static_cast<char>(c.Answer), static_cast<char>(c.On)}));
   }
-  Request(client, [](Twb_MsgSender& s) { s.SendChildMsg(22, Twb_MsgSender::U32(10002)); });
+  Request(client, [](Twb_MsgSender& s) { SendChildMsg(s, 22, wb_req::U32(10002)); });
   ASSERT_TRUE(Until(client, [&] { return Logged("nanny is now 10002"); }));
 }
 

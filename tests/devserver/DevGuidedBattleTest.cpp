@@ -9,6 +9,8 @@
 #include "DevServerFixture.h"
 #include "fixtures/BattleRosterWriter.h"
 #include "fixtures/DemoGuidedBattle.h"
+#include "net/requests/FightRequests.h"
+#include "net/requests/RequestSink.h"
 
 namespace {
 
@@ -43,17 +45,17 @@ TEST_F(DevGuided, AnAttackOfKindThreeRunsTheGuidedBattleAndNoOtherBattleMeanwhil
   ASSERT_NO_FATAL_FAILURE(EnterWorld(client, DemoScenario()));
   const uint64_t start = now;
   // Kind 3 on the guided battle's own map.
-  Request(client, [](Twb_MsgSender& s) { s.SendAttack(10001, 0, 1, 1, 0, 3, 0, 0, 80200, 7, 0, 0); });
+  Request(client, [](Twb_MsgSender& s) { SendAttack(s, 10001, 0, 1, 1, 0, 3, 0, 0, 80200, 7, 0, 0); });
   ASSERT_NO_FATAL_FAILURE(ExpectEntry(client));
   EXPECT_TRUE(Logged("the guided battle 3 (kind 3, battle map 80200) begins"));
   // The demo battle's attack waits for the guided battle's end.
-  Request(client, [](Twb_MsgSender& s) { s.SendAttack(10001, 20001, 1, 1, 0, 7, 0, 0, 611100, 0, 0, 0); });
+  Request(client, [](Twb_MsgSender& s) { SendAttack(s, 10001, 20001, 1, 1, 0, 7, 0, 0, 611100, 0, 0, 0); });
   now = start + 20'100;
   EXPECT_EQ(AnswerWith(client, 8).Code, 8);
   EXPECT_TRUE(Logged("the guided battle ends"));
   EXPECT_FALSE(Logged("battle 1 begins"));
   // Kind 3 on another map asks for the demo battle, which may begin now.
-  Request(client, [](Twb_MsgSender& s) { s.SendAttack(10001, 20001, 1, 1, 0, 3, 0, 0, 611100, 0, 0, 0); });
+  Request(client, [](Twb_MsgSender& s) { SendAttack(s, 10001, 20001, 1, 1, 0, 3, 0, 0, 611100, 0, 0, 0); });
   const TServerMessage demo = AnswerWith(client, 209);
   ASSERT_EQ(demo.Payload.size(), 24u);
   EXPECT_EQ(static_cast<uint8_t>(demo.Payload[9]), 7);

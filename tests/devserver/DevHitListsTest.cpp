@@ -10,6 +10,8 @@
 #include "engine/util/WireBytes.h"
 #include "fixtures/BattleRosterWriter.h"
 #include "net/requests/BattleCommandCodes.h"
+#include "net/requests/FightRequests.h"
+#include "net/requests/RequestSink.h"
 
 namespace {
 
@@ -37,7 +39,7 @@ TEST_F(TDevServerTest, TheHitListsAreAnsweredWithLivesAndASecondHitFells) {
   EXPECT_EQ(AnswerWith(client, 216).Payload, std::string(1, '\0') + IntToBytes(b) + IntToBytes(0));
   EXPECT_TRUE(Logged(std::to_string(b) + " (falls)"));
   // A list cut short is logged, not answered.
-  Request(client, [](Twb_MsgSender& s) { s.SendBattleCommand(223, std::string("\x14\x15", 2)); });
+  Request(client, [](Twb_MsgSender& s) { SendBattleCommand(s, 223, std::string("\x14\x15", 2)); });
   EXPECT_TRUE(Until(client, [&] { return Logged("battle command 223 of 2 body bytes: not a whole hit list"); }));
 }
 

@@ -5,6 +5,9 @@
 #include <string>
 
 #include "DevServerFixture.h"
+#include "net/requests/AccountRequests.h"
+#include "net/requests/RequestSink.h"
+#include "net/requests/SeaRequests.h"
 #include "support/ByteString.h"
 
 namespace {
@@ -13,10 +16,10 @@ struct ListsServer : TDevServerTest {
   // Logs in the account that has the list and asks for the world.
   void RequestRefuseWorld(TClient& client) {
     ASSERT_NO_FATAL_FAILURE(Connect(client));
-    Request(client, [](Twb_MsgSender& s) { s.SendLogin("refuse", "refuse1", ""); });
+    Request(client, [](Twb_MsgSender& s) { SendLogin(s, "refuse", "refuse1", ""); });
     ASSERT_EQ(Answer(client).Code, 1);
     ASSERT_EQ(Answer(client).Code, 142);
-    Request(client, [](Twb_MsgSender& s) { s.SendEnterWorld(1, ""); });
+    Request(client, [](Twb_MsgSender& s) { SendEnterWorld(s, 1, ""); });
   }
 };
 
@@ -35,7 +38,7 @@ TEST_F(ListsServer, TheListGoesOutAfterTheWorldAndFollowsTheRequests) {
                {5, "张三", ByteString({5, 2, 1})},
                {5, "张三", ByteString({5, 2, 0})}};
   for (const auto& step : steps) {
-    Request(client, [&](Twb_MsgSender& s) { s.SendExtraMsg(step.Sub, step.Name); });
+    Request(client, [&](Twb_MsgSender& s) { SendExtraMsg(s, step.Sub, step.Name); });
     EXPECT_EQ(AnswerWith(client, 190).Payload, step.Answer) << step.Sub;
   }
   EXPECT_TRUE(Logged("refuse-to-receive add refused, 4 names"));

@@ -7,6 +7,9 @@
 
 #include "DevServerFixture.h"
 #include "engine/util/WireBytes.h"
+#include "net/requests/CartsRequests.h"
+#include "net/requests/ItemsRequests.h"
+#include "net/requests/RequestSink.h"
 #include "support/ByteString.h"
 
 namespace {
@@ -29,7 +32,7 @@ TEST_F(DevMaster, TheMasterMenuBringsTheApprenticesAndARequestThatAYesAnswers) {
   ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
   const std::string waiter = IntToBytes(20001) + ByteString({6}) + "店小二";
   EXPECT_EQ(NextTraining(client, 26), ByteString({26}) + waiter);
-  Request(client, [](Twb_MsgSender& s) { s.SendCartCode0F(); });
+  Request(client, [](Twb_MsgSender& s) { SendCartCode0F(s); });
   EXPECT_EQ(NextTraining(client, 26), ByteString({26}) + waiter);
   EXPECT_EQ(NextTraining(client, 16), ByteString({16}) + IntToBytes(20002));
   Request(client, [](Twb_MsgSender& s) { s.SendTeacherCode10(IntToBytes(20002) + ByteString({1})); });
@@ -41,7 +44,7 @@ TEST_F(DevMaster, AStudyIsFollowedByTheInnerForceAndACast) {
   Start(DemoScenario());
   TClient client;
   ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
-  Request(client, [](Twb_MsgSender& s) { s.SendSpecialItemUse(35001, 0, 0); });
+  Request(client, [](Twb_MsgSender& s) { SendSpecialItemUse(s, 35001, 0, 0); });
   EXPECT_EQ(AnswerWith(client, 104).Code, 104);
   EXPECT_EQ(AnswerWith(client, 111).Payload.size(), 12u);
   EXPECT_EQ(AnswerWith(client, 143).Payload.size(), 18u);

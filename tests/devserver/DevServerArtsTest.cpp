@@ -6,6 +6,9 @@
 
 #include "DevServerFixture.h"
 #include "engine/util/WireBytes.h"
+#include "net/requests/AccountRequests.h"
+#include "net/requests/OtherRequests.h"
+#include "net/requests/RequestSink.h"
 
 namespace {
 
@@ -13,10 +16,10 @@ TEST_F(TDevServerTest, ArtsAccountsWindowsAreFedAndAnswered) {
   Start(DemoScenario());
   TClient client;
   ASSERT_NO_FATAL_FAILURE(Connect(client));
-  Request(client, [](Twb_MsgSender& s) { s.SendLogin("arts", "arts1", ""); });
+  Request(client, [](Twb_MsgSender& s) { SendLogin(s, "arts", "arts1", ""); });
   ASSERT_EQ(Answer(client).Code, 1);
   ASSERT_EQ(Answer(client).Code, 142);
-  Request(client, [](Twb_MsgSender& s) { s.SendEnterWorld(1, ""); });
+  Request(client, [](Twb_MsgSender& s) { SendEnterWorld(s, 1, ""); });
   TServerMessage m = AnswerWithSub(client, 50, 43);
   EXPECT_EQ(m.Payload, (std::string{43, 10, 20, 30, 40, 50}));
   m = AnswerWithSub(client, 169, 111);
@@ -24,10 +27,10 @@ TEST_F(TDevServerTest, ArtsAccountsWindowsAreFedAndAnswered) {
   m = AnswerWithSub(client, 184, 5);
   EXPECT_EQ(m.Payload, std::string(1, 5) + WordToBytes(1002) + WordToBytes(60) + WordToBytes(4711) + WordToBytes(3) + WordToBytes(2708) + WordToBytes(10));
 
-  Request(client, [](Twb_MsgSender& s) { s.SendRawMsg(std::string("\x8D\x14\x12\x19\x0F\x10\x16\x18", 8)); });
+  Request(client, [](Twb_MsgSender& s) { SendRawMsg(s, std::string("\x8D\x14\x12\x19\x0F\x10\x16\x18", 8)); });
   m = AnswerWith(client, 176);
   EXPECT_EQ(m.Payload, (std::string{2, 3}));
-  Request(client, [](Twb_MsgSender& s) { s.SendRawMsg("\x31\x1E\x02"); });
+  Request(client, [](Twb_MsgSender& s) { SendRawMsg(s, "\x31\x1E\x02"); });
   m = AnswerWithSub(client, 50, 43);
   EXPECT_EQ(m.Payload, (std::string{43, 10, 21, 30, 40, 50}));
   m = AnswerWithSub(client, 50, 44);

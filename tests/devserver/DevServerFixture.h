@@ -17,6 +17,8 @@
 #include "engine/util/FrameClock.h"
 #include "net/Commute.h"
 #include "net/KeySchedule.h"
+#include "net/requests/AccountRequests.h"
+#include "net/requests/MovementRequests.h"
 #include "net/requests/MsgSender.h"
 #include "platform/Application.h"
 #include "support/Headless.h"
@@ -99,10 +101,10 @@ struct TDevServerTest : THeadlessTest {
   // The demo account logs in and asks for the world: the next answer is code 30.
   void RequestDemoWorld(TClient& client) {
     ASSERT_NO_FATAL_FAILURE(Connect(client));
-    Request(client, [](Twb_MsgSender& s) { s.SendLogin("Demo", "demo1", ""); });
+    Request(client, [](Twb_MsgSender& s) { SendLogin(s, "Demo", "demo1", ""); });
     ASSERT_EQ(Answer(client).Code, 1);
     ASSERT_EQ(Answer(client).Code, 142);
-    Request(client, [](Twb_MsgSender& s) { s.SendEnterWorld(1, ""); });
+    Request(client, [](Twb_MsgSender& s) { SendEnterWorld(s, 1, ""); });
   }
   // Builds a request with the client's builder on this client's connection.
   void Request(TClient& client, const std::function<void(Twb_MsgSender&)>& build) {
@@ -139,12 +141,12 @@ struct TDevServerTest : THeadlessTest {
   void EnterDemoScene(TClient& client) {
     ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
     ASSERT_EQ(AnswerWith(client, 49).Code, 49);
-    Request(client, [](Twb_MsgSender& s) { s.SendWalk(1410, 890, 6); });
+    Request(client, [](Twb_MsgSender& s) { SendWalk(s, 1410, 890, 6); });
     ASSERT_EQ(AnswerWithSub(client, 169, 211).Code, 169);
   }
   void EnterDemoVillage(TClient& client) {
     ASSERT_NO_FATAL_FAILURE(EnterDemoScene(client));
-    Request(client, [](Twb_MsgSender& s) { s.SendWalk(1200, 410, 2); });
+    Request(client, [](Twb_MsgSender& s) { SendWalk(s, 1200, 410, 2); });
     ASSERT_EQ(fixtures::GetU16(AnswerWith(client, 8).Payload, 0), 21000);
   }
   TServerMessage AnswerWithSub(TClient& client, int code, uint8_t sub) {

@@ -6,6 +6,9 @@
 #include "DevServerFixture.h"
 #include "engine/util/WireBytes.h"
 #include "fixtures/DemoGame.h"
+#include "net/requests/AccountRequests.h"
+#include "net/requests/OtherRequests.h"
+#include "net/requests/RequestSink.h"
 
 namespace {
 
@@ -21,15 +24,15 @@ TEST_F(TDevServerTest, GuardiansAndForgettingAreAnswered) {
   EXPECT_EQ(m.Payload.substr(m.Payload.size() - 2), WordToBytes(fixtures::DemoForgetEvent));
 
   // Three points for effect 1 and two for effect 4, one more than the god has free.
-  Request(client, [](Twb_MsgSender& s) { s.SendRawMsg(std::string("\x31\x93\x01\x03\x00\x00\x02\x00\x00", 9)); });
+  Request(client, [](Twb_MsgSender& s) { SendRawMsg(s, std::string("\x31\x93\x01\x03\x00\x00\x02\x00\x00", 9)); });
   m = AnswerWithSub(client, 169, 186);
   EXPECT_EQ(m.Payload.substr(1, 12), (std::string{1, 3, 13, 5, 5, 4, 2, 0, 50, 85, 0, 2}));
-  Request(client, [](Twb_MsgSender& s) { s.SendRawMsg("\x31\x8F\x01"); });
+  Request(client, [](Twb_MsgSender& s) { SendRawMsg(s, "\x31\x8F\x01"); });
   m = AnswerWithSub(client, 169, 186);
   EXPECT_EQ(m.Payload[10], 86);  // the god is pleased
 
   // Life skill 2, thirty levels; then two arts.
-  Request(client, [](Twb_MsgSender& s) { s.SendDeleteSkill("P", "C", std::string("\x02\x00\x1E", 3), 3); });
+  Request(client, [](Twb_MsgSender& s) { SendDeleteSkill(s, "P", "C", std::string("\x02\x00\x1E", 3), 3); });
   m = AnswerWith(client, 122);
   EXPECT_EQ(m.Payload, std::string("\x03\x02\x00\x00", 4));
   Request(client, [](Twb_MsgSender& s) { s.SendDeleteSkill("P", "C", WordToBytes(1101) + WordToBytes(1203), 2); });

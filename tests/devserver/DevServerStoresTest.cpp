@@ -5,6 +5,8 @@
 
 #include "DevServerFixture.h"
 #include "engine/tables/ConstTexts.h"
+#include "net/requests/AccountRequests.h"
+#include "net/requests/RequestSink.h"
 
 namespace {
 
@@ -12,10 +14,10 @@ TEST_F(TDevServerTest, StoresFollowTheWorldAndWithdrawalsAreAnswered) {
   Start(DemoScenario());
   TClient client;
   ASSERT_NO_FATAL_FAILURE(Connect(client));
-  Request(client, [](Twb_MsgSender& s) { s.SendLogin("stores", "stores1", ""); });
+  Request(client, [](Twb_MsgSender& s) { SendLogin(s, "stores", "stores1", ""); });
   ASSERT_EQ(Answer(client).Code, 1);
   ASSERT_EQ(Answer(client).Code, 142);
-  Request(client, [](Twb_MsgSender& s) { s.SendEnterWorld(1, ""); });
+  Request(client, [](Twb_MsgSender& s) { SendEnterWorld(s, 1, ""); });
   // The next message of the code whose payload starts with the sub-code.
   auto next = [&](int code, uint8_t sub) {
     for (int i = 0; i < 50; ++i) {

@@ -8,9 +8,18 @@
 
 #include "DevServerFixture.h"
 #include "devserver/RequestNames.h"
+#include "engine/util/WireBytes.h"
 #include "net/ServerProbes.h"
 #include "fixtures/RoleBlockWriter.h"
 #include "fixtures/TableBytes.h"
+#include "net/requests/AccountRequests.h"
+#include "net/requests/GameHallRequests.h"
+#include "net/requests/ItemsRequests.h"
+#include "net/requests/MallRequests.h"
+#include "net/requests/MovementRequests.h"
+#include "net/requests/OtherRequests.h"
+#include "net/requests/PartyRequests.h"
+#include "net/requests/RequestSink.h"
 #include "support/ByteString.h"
 #include "wire/LoopbackListener.h"
 #include "wire/ServerWire.h"
@@ -55,7 +64,7 @@ TEST_F(TDevServerTest, ANewAccountSetsItsPasswordsThenCreatesACharacter) {
   TClient client;
   ASSERT_NO_FATAL_FAILURE(Connect(client));
 
-  Request(client, [](Twb_MsgSender& s) { s.SendLogin("NewBie", "Start1", ""); });
+  Request(client, [](Twb_MsgSender& s) { SendLogin(s, "NewBie", "Start1", ""); });
   TServerMessage m = Answer(client);
   ASSERT_EQ(m.Code, 1);
   const TLoginAnswer login = ReadLoginAnswer(m.Payload);
@@ -70,27 +79,27 @@ TEST_F(TDevServerTest, ANewAccountSetsItsPasswordsThenCreatesACharacter) {
   EXPECT_EQ(m.Code, 142);
   EXPECT_EQ(m.Payload, ByteString({1}));
 
-  Request(client, [](Twb_MsgSender& s) { s.SendSecondPassword("ABCDEF", "123456"); });
+  Request(client, [](Twb_MsgSender& s) { SendSecondPassword(s, "ABCDEF", "123456"); });
   m = Answer(client);
   EXPECT_EQ(m.Code, 22);
   EXPECT_EQ(m.Payload, ByteString({2}));  // send the whole set
-  Request(client, [](Twb_MsgSender& s) { s.SendSetPassword("Start1", "ABCDEF", "123456"); });
+  Request(client, [](Twb_MsgSender& s) { SendSetPassword(s, "Start1", "ABCDEF", "123456"); });
   m = Answer(client);
   EXPECT_EQ(m.Code, 22);
   EXPECT_EQ(m.Payload, ByteString({1}));
 
-  Request(client, [](Twb_MsgSender& s) { s.SendModeSwitch(3); });
+  Request(client, [](Twb_MsgSender& s) { SendModeSwitch(s, 3); });
   m = Answer(client);
   EXPECT_EQ(m.Code, 90);
   EXPECT_EQ(m.Payload, ByteString({3, 6, 4, 5, 7, 3, 5, 5}));
-  Request(client, [](Twb_MsgSender& s) { s.SendModeSwitch(3); });
+  Request(client, [](Twb_MsgSender& s) { SendModeSwitch(s, 3); });
   EXPECT_EQ(Answer(client).Payload, ByteString({3, 4, 6, 7, 5, 5, 3, 5}));
 
-  Request(client, [](Twb_MsgSender& s) { s.SendCreateRole(1, "系统"); });
+  Request(client, [](Twb_MsgSender& s) { SendCreateRole(s, 1, "系统"); });
   m = Answer(client);
   EXPECT_EQ(m.Code, 37);
   EXPECT_EQ(m.Payload, ByteString({1}));  // taken
-  Request(client, [](Twb_MsgSender& s) { s.SendCreateRole(1, "阿飞"); });
+  Request(client, [](Twb_MsgSender& s) { SendCreateRole(s, 1, "阿飞"); });
   m = Answer(client);
   EXPECT_EQ(m.Code, 37);
   EXPECT_EQ(m.Payload, ByteString({0}));
@@ -99,8 +108,8 @@ TEST_F(TDevServerTest, ANewAccountSetsItsPasswordsThenCreatesACharacter) {
   const std::string record = ByteString({0x19, 0x05, 4}) + "阿飞" + ByteString({2}) + "ab" +
                              ByteString({6, 4, 5, 7, 3, 5, 10, 1, 1, 3, 15});
   Request(client, [&](Twb_MsgSender& s) {
-    s.SendSessionCheck(0);
-    s.SendEnterWorld(1, record);
+    SendSessionCheck(s, 0);
+    SendEnterWorld(s, 1, record);
   });
   ASSERT_TRUE(Until(client, [&] { return server->Seen().size() == 9; }));
   EXPECT_EQ(SeenNames(*server), (std::vector<std::string>{"SendLogin", "SendSecondPassword", "SendSetPassword",
@@ -217,10 +226,10 @@ TEST_F(TDevServerTest, ListsFollowTheWorld) {
   Start(scenario);
   TClient client;
   ASSERT_NO_FATAL_FAILURE(Connect(client));
-  Request(client, [](Twb_MsgSender& s) { s.SendLogin("lists", "lists1", ""); });
+  Request(client, [](Twb_MsgSender& s) { SendLogin(s, "lists", "lists1", ""); });
   ASSERT_EQ(Answer(client).Code, 1);
   ASSERT_EQ(Answer(client).Code, 142);
-  Request(client, [](Twb_MsgSender& s) { s.SendEnterWorld(1, ""); });
+  Request(client, [](Twb_MsgSender& s) { SendEnterWorld(s, 1, ""); });
   ASSERT_EQ(Answer(client).Code, 30);
   ASSERT_EQ(Answer(client).Code, 49);
   TServerMessage m = AnswerWith(client, 115);
@@ -240,12 +249,12 @@ TEST_F(TDevServerTest, DoorsAndChangeRequestsAreAnsweredWithAMapChange) {
   Start(DemoScenario());
   TClient client;
   ASSERT_NO_FATAL_FAILURE(Connect(client));
-  Request(client, [](Twb_MsgSender& s) { s.SendLogin("Demo", "demo1", ""); });
+  Request(client, [](Twb_MsgSender& s) { SendLogin(s, "Demo", "demo1", ""); });
   ASSERT_EQ(Answer(client).Code, 1);
   ASSERT_EQ(Answer(client).Code, 142);
-  Request(client, [](Twb_MsgSender& s) { s.SendEnterWorld(1, ""); });
+  Request(client, [](Twb_MsgSender& s) { SendEnterWorld(s, 1, ""); });
   for (uint8_t code : {30, 49, 64, 123, 118, 114}) ASSERT_EQ(Answer(client).Code, code);
-  Request(client, [](Twb_MsgSender& s) { s.SendWalk(1410, 890, 6); });
+  Request(client, [](Twb_MsgSender& s) { SendWalk(s, 1410, 890, 6); });
   TServerMessage m = AnswerWith(client, 8);
   ASSERT_EQ(m.Code, 8);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 0), 1305);
@@ -262,12 +271,12 @@ TEST_F(TDevServerTest, DoorsAndChangeRequestsAreAnsweredWithAMapChange) {
   EXPECT_EQ(fixtures::GetU16(m.Payload, 6), 1);  // the first item lands 60 pixels east
   EXPECT_EQ(fixtures::GetU16(m.Payload, 11), 1260);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 13), 900);
-  Request(client, [](Twb_MsgSender& s) { s.SendWalk(1000, 900, 2); });
+  Request(client, [](Twb_MsgSender& s) { SendWalk(s, 1000, 900, 2); });
   m = AnswerWith(client, 8);
   ASSERT_EQ(m.Code, 8);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 0), 1000);
   EXPECT_EQ(AnswerWith(client, 49).Code, 49);
-  Request(client, [](Twb_MsgSender& s) { s.SendChangeScene(9135, 300, 400, 4); });
+  Request(client, [](Twb_MsgSender& s) { SendChangeScene(s, 9135, 300, 400, 4); });
   m = AnswerWith(client, 8);
   ASSERT_EQ(m.Code, 8);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 0), 9135);
@@ -282,22 +291,22 @@ TEST_F(TDevServerTest, UsesDropsAndPickUpsAreGranted) {
   Start(DemoScenario());
   TClient client;
   ASSERT_NO_FATAL_FAILURE(Connect(client));
-  Request(client, [](Twb_MsgSender& s) { s.SendLogin("Demo", "demo1", ""); });
+  Request(client, [](Twb_MsgSender& s) { SendLogin(s, "Demo", "demo1", ""); });
   ASSERT_EQ(Answer(client).Code, 1);
   ASSERT_EQ(Answer(client).Code, 142);
-  Request(client, [](Twb_MsgSender& s) { s.SendEnterWorld(1, ""); });
+  Request(client, [](Twb_MsgSender& s) { SendEnterWorld(s, 1, ""); });
   ASSERT_EQ(Answer(client).Code, 30);
-  Request(client, [](Twb_MsgSender& s) { s.SendUseItem(10004, 0, 1, 1, 0); });
+  Request(client, [](Twb_MsgSender& s) { SendUseItem(s, 10004, 0, 1, 1, 0); });
   TServerMessage m = AnswerWith(client, 11);
   ASSERT_EQ(m.Code, 11);
   EXPECT_EQ(m.Payload, std::string("\x14\x27\x00\x00\x01\x01", 6));
-  Request(client, [](Twb_MsgSender& s) { s.SendDropItem(10004, 0, 1, 1010, 905); });
+  Request(client, [](Twb_MsgSender& s) { SendDropItem(s, 10004, 0, 1, 1010, 905); });
   m = AnswerWith(client, 13);
   ASSERT_EQ(m.Payload.size(), 13u);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 4), 10004);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 9), 1010);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 11), 905);
-  Request(client, [](Twb_MsgSender& s) { s.SendPickUpItem(1010, 905, 1, 10004, 0); });
+  Request(client, [](Twb_MsgSender& s) { SendPickUpItem(s, 1010, 905, 1, 10004, 0); });
   m = AnswerWith(client, 168);
   EXPECT_EQ(m.Payload, std::string("\x14\x27\x00\x00\x01\xF2\x03\x89\x03", 9));
 }
@@ -324,7 +333,7 @@ TEST_F(TDevServerTest, LoginAnswersFollowTheScenario) {
     TClient client;
     wb_KeySchedule = Twb_KeySchedule();
     ASSERT_NO_FATAL_FAILURE(Connect(client));
-    Request(client, [&](Twb_MsgSender& s) { s.SendLogin(c.Account, c.Password, ""); });
+    Request(client, [&](Twb_MsgSender& s) { SendLogin(s, c.Account, c.Password, ""); });
     const TServerMessage m = Answer(client);
     ASSERT_EQ(m.Code, 1) << c.Account;
     if (c.Refused) {
@@ -350,16 +359,16 @@ TEST_F(TDevServerTest, ASecondTryAfterARefusalIsAnswered) {
   Start(DemoScenario());
   TClient client;
   ASSERT_NO_FATAL_FAILURE(Connect(client));
-  Request(client, [](Twb_MsgSender& s) { s.SendLogin("demo", "wrong1", ""); });
+  Request(client, [](Twb_MsgSender& s) { SendLogin(s, "demo", "wrong1", ""); });
   EXPECT_EQ(Answer(client).Payload, ByteString({0, 8}));
-  Request(client, [](Twb_MsgSender& s) { s.SendLogin("demo", "demo1", ""); });
+  Request(client, [](Twb_MsgSender& s) { SendLogin(s, "demo", "demo1", ""); });
   const TServerMessage m = Answer(client);
   ASSERT_EQ(m.Code, 1);
   EXPECT_EQ(ReadLoginAnswer(m.Payload).Name, std::string("李逍遥"));
   // With a character the client goes on to the world: session check and enter world.
   Request(client, [](Twb_MsgSender& s) {
-    s.SendSessionCheck(0);
-    s.SendEnterWorld(1, "");
+    SendSessionCheck(s, 0);
+    SendEnterWorld(s, 1, "");
   });
   ASSERT_TRUE(Until(client, [&] { return server->Seen().size() == 4; }));
   EXPECT_EQ(server->Seen()[3].Message, ByteString({0x19, 1}));
@@ -388,7 +397,7 @@ TEST_F(TDevServerTest, AMalformedRequestEndsOnlyItsConnection) {
   ASSERT_TRUE(Until(junk, [&] { return !junk.c.FConnected; }));
   EXPECT_TRUE(Logged("does not decode"));
 
-  Request(good, [](Twb_MsgSender& s) { s.SendLogin("demo", "demo1", ""); });
+  Request(good, [](Twb_MsgSender& s) { SendLogin(s, "demo", "demo1", ""); });
   EXPECT_EQ(Answer(good).Code, 1);
   EXPECT_EQ(server->Connections(), 1u);
 }
@@ -400,12 +409,12 @@ TEST_F(TDevServerTest, DataFileSumsAreAskedForAndLogged) {
   Start(scenario);
   TClient client;
   ASSERT_NO_FATAL_FAILURE(Connect(client));
-  Request(client, [](Twb_MsgSender& s) { s.SendLogin("demo", "demo1", ""); });
+  Request(client, [](Twb_MsgSender& s) { SendLogin(s, "demo", "demo1", ""); });
   EXPECT_EQ(Answer(client).Code, 1);
   EXPECT_EQ(Answer(client).Code, 142);
   std::string sums;
-  for (uint32_t i = 1; i <= 17; ++i) sums += Twb_MsgSender::IntToBytes(i * 1000);
-  Request(client, [&](Twb_MsgSender& s) { s.SendDataFileSums(1, sums); });
+  for (uint32_t i = 1; i <= 17; ++i) sums += IntToBytes(i * 1000);
+  Request(client, [&](Twb_MsgSender& s) { SendDataFileSums(s, 1, sums); });
   ASSERT_TRUE(Until(client, [&] { return server->Seen().size() == 2; }));
   EXPECT_TRUE(Logged("data-file sums of kind 1: 1000 2000 3000 4000 5000 6000 7000 8000 9000 10000 11000 12000 "
                      "13000 14000 15000 16000 17000"));
@@ -415,7 +424,7 @@ TEST_F(TDevServerTest, DataFileSumsAreAskedForAndLogged) {
   TClient quiet;
   wb_KeySchedule = Twb_KeySchedule();
   ASSERT_NO_FATAL_FAILURE(Connect(quiet));
-  Request(quiet, [](Twb_MsgSender& s) { s.SendLogin("demo", "demo1", ""); });
+  Request(quiet, [](Twb_MsgSender& s) { SendLogin(s, "demo", "demo1", ""); });
   EXPECT_EQ(Answer(quiet).Code, 1);
   // The request would have gone out with the login answer.
   EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.find("-> code 142") != l.npos; }),
@@ -428,8 +437,8 @@ TEST_F(TDevServerTest, LeavingTheGameEndsTheConnection) {
   TClient client;
   ASSERT_NO_FATAL_FAILURE(Connect(client));
   Request(client, [](Twb_MsgSender& s) {
-    s.SendLogin("fresh", "fresh1", "");
-    s.SendLeaveGame();
+    SendLogin(s, "fresh", "fresh1", "");
+    SendLeaveGame(s);
   });
   EXPECT_EQ(Answer(client).Code, 1);
   ASSERT_TRUE(Until(client, [&] { return !client.c.FConnected && server->Connections() == 0; }));
@@ -509,7 +518,7 @@ TEST_F(TDevServerTest, TheWorldBringsTheWalkersTheirTalkAndTheProbes) {
   EXPECT_EQ(payloads[49].substr(5), std::string(wb_probe::kWhisperProbeText));
 
   Request(client, [](Twb_MsgSender&) { wb_Commute->SendMsg(wb_probe::ProbeReply(wb_probe::kPlaceProbeReply)); });
-  Request(client, [](Twb_MsgSender& s) { s.SendPartyInvite(1, 20001); });
+  Request(client, [](Twb_MsgSender& s) { SendPartyInvite(s, 1, 20001); });
   const TServerMessage joined = AnswerWith(client, 47);
   EXPECT_EQ(joined.Code, 47);
   EXPECT_EQ(joined.Payload, std::string("\x01\x11\x27\x00\x00\x21\x4E\x00\x00", 9));
@@ -591,13 +600,13 @@ TEST_F(TDevServerTest, TheGroundAndTheHuntersOfTheMap) {
 
   Request(client, [](Twb_MsgSender& s) {
     const int ids[] = {1, 0};
-    s.SendWordList82(2, ids);
+    SendWordList82(s, 2, ids);
   });
   m = AnswerWith(client, 161);
   EXPECT_EQ(m.Payload, ByteString({1, 0, 1, 0x11, 0x27, 0, 0, 0, 0, 1, 0x11, 0x27, 0, 0}));
   Request(client, [](Twb_MsgSender& s) {
     const int ids[] = {1};
-    s.SendWordList83(1, ids);
+    SendWordList83(s, 1, ids);
   });
   m = AnswerWith(client, 161);
   EXPECT_EQ(m.Payload, ByteString({1, 0, 4, 0x11, 0x27, 0, 0}));
@@ -615,20 +624,20 @@ TEST_F(TDevServerTest, EquipmentAndPouchMovesAreConfirmed) {
   TClient client;
   ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
   ASSERT_EQ(Answer(client).Code, 30);
-  Request(client, [](Twb_MsgSender& s) { s.SendEquipItem(6, 10002, 0x0102, 10); });
+  Request(client, [](Twb_MsgSender& s) { SendEquipItem(s, 6, 10002, 0x0102, 10); });
   TServerMessage m = AnswerWith(client, 23);
   EXPECT_EQ(m.Payload, ByteString({0x11, 0x27, 0, 0, 6, 0x12, 0x27, 0x02, 0x01, 10}));
-  Request(client, [](Twb_MsgSender& s) { s.SendEquipItem(12, 10002, 1, 1); });
+  Request(client, [](Twb_MsgSender& s) { SendEquipItem(s, 12, 10002, 1, 1); });
   m = AnswerWith(client, 23);
   EXPECT_EQ(m.Payload, ByteString({0x11, 0x27, 0, 0, 255, 0x12, 0x27, 1, 0, 1}));
-  Request(client, [](Twb_MsgSender& s) { s.SendUnequipSlot(6); });
+  Request(client, [](Twb_MsgSender& s) { SendUnequipSlot(s, 6); });
   m = AnswerWith(client, 24);
   EXPECT_EQ(m.Payload, ByteString({0x11, 0x27, 0, 0, 6}));
-  Request(client, [](Twb_MsgSender& s) { s.SendGameHallMsg(0x0E, ByteString({0x13, 0x27, 5, 0, 9})); });
+  Request(client, [](Twb_MsgSender& s) { SendGameHallMsg(s, 0x0E, ByteString({0x13, 0x27, 5, 0, 9})); });
   m = AnswerWith(client, 184);
   while (m.Code == 184 && !m.Payload.empty() && m.Payload[0] != 18) m = AnswerWith(client, 184);
   EXPECT_EQ(m.Payload, ByteString({18, 0x13, 0x27, 5, 0, 9}));
-  Request(client, [](Twb_MsgSender& s) { s.SendGameHallMsg(0x0F, ByteString({0x13, 0x27, 5, 0, 9})); });
+  Request(client, [](Twb_MsgSender& s) { SendGameHallMsg(s, 0x0F, ByteString({0x13, 0x27, 5, 0, 9})); });
   m = AnswerWith(client, 184);
   while (m.Code == 184 && !m.Payload.empty() && m.Payload[0] != 19) m = AnswerWith(client, 184);
   EXPECT_EQ(m.Payload, ByteString({19, 0x13, 0x27, 5, 0, 9}));
@@ -654,9 +663,9 @@ TEST_F(TDevServerTest, TheWorldBringsTheFollowersAndTheHorseIsMounted) {
   EXPECT_EQ(horse.Payload.substr(4, 4), std::string("赤兔"));
   const TServerMessage pet = AnswerWith(client, 183);
   EXPECT_EQ(pet.Payload, std::string("\x17\x11\x27\0\0\x21\xCB", 7) + "小白");
-  Request(client, [](Twb_MsgSender& s) { s.SendHorseCommand(1); });
+  Request(client, [](Twb_MsgSender& s) { SendHorseCommand(s, 1); });
   EXPECT_EQ(AnswerWith(client, 172).Payload, std::string("\x03\x11\x27\0\0\x01", 6));
-  Request(client, [](Twb_MsgSender& s) { s.SendHorseCommand(2); });
+  Request(client, [](Twb_MsgSender& s) { SendHorseCommand(s, 2); });
   EXPECT_EQ(AnswerWith(client, 172).Payload, std::string("\x03\x11\x27\0\0\x02", 6));
   EXPECT_TRUE(Logged("the horse is left"));
 }
@@ -747,8 +756,8 @@ TEST_F(TDevServerTest, TheBookReadIsStudiedAndTheRecoveryIsPeriodic) {
   TClient client;
   ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
   ASSERT_EQ(AnswerWith(client, 30).Code, 30);
-  Request(client, [](Twb_MsgSender& s) { s.SendSpecialItemUse(10004, 0, 0); });
-  Request(client, [](Twb_MsgSender& s) { s.SendSpecialItemUse(35001, 0, 0); });
+  Request(client, [](Twb_MsgSender& s) { SendSpecialItemUse(s, 10004, 0, 0); });
+  Request(client, [](Twb_MsgSender& s) { SendSpecialItemUse(s, 35001, 0, 0); });
   const TServerMessage study = AnswerWith(client, 104);
   // Art 8003, level 12, experience 340, learning points 55, essence 80.
   EXPECT_EQ(study.Payload, ByteString({0x43, 0x1F, 12, 0, 0x54, 0x01, 0, 0, 55, 0, 80, 0}));

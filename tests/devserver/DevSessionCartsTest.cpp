@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "DevServerFixture.h"
+#include "net/requests/CartsRequests.h"
 #include "support/ByteString.h"
 #include "support/SenderFixture.h"
 
@@ -60,20 +61,20 @@ TEST_F(DevSessionCarts, BoardingAndGettingOff) {
   ASSERT_NO_FATAL_FAILURE(StartInWorld());
   Pass(1500);
   ASSERT_EQ(NextCart(), ByteString({1, 103, 0, 1, 0}));
-  Request(client, [](Twb_MsgSender& s) { s.SendCartMsg(ByteString({3, 103, 0, 1, 10})); });
+  Request(client, [](Twb_MsgSender& s) { SendCartMsg(s, ByteString({3, 103, 0, 1, 10})); });
   // The player (the demo character 10001) takes seat 1.
   std::string seated;
   do seated = NextCart();
   while (!seated.empty() && seated[0] != 4);
   EXPECT_EQ(seated, ByteString({4, 103, 0, 0, 0x11, 0x27, 0, 0, 1}));
-  Request(client, [](Twb_MsgSender& s) { s.SendCartMsg(ByteString({2, 103, 0, 1, 1})); });
+  Request(client, [](Twb_MsgSender& s) { SendCartMsg(s, ByteString({2, 103, 0, 1, 1})); });
   std::string off;
   do off = NextCart();
   while (!off.empty() && off[0] != 2);
   EXPECT_EQ(off, ByteString({2, 103, 0, 1, 0x11, 0x27, 0, 0, 1}));
   // After the coach left, boarding is refused.
   Pass(40'000);
-  Request(client, [](Twb_MsgSender& s) { s.SendCartMsg(ByteString({3, 103, 0, 1, 10})); });
+  Request(client, [](Twb_MsgSender& s) { SendCartMsg(s, ByteString({3, 103, 0, 1, 10})); });
   std::string refused;
   do refused = NextCart();
   while (!refused.empty() && refused[0] != 9);
@@ -87,14 +88,14 @@ namespace {
 TEST_F(DevSessionCarts, ATicketSoldComesIntoTheBagAndBoardsAlone) {
   ASSERT_NO_FATAL_FAILURE(StartInWorld());
   // One person from stop 1 to the terminal of route 1.
-  Request(client, [](Twb_MsgSender& s) { s.SendCartMsg(ByteString({5, 1, 1, 10, 1})); });
+  Request(client, [](Twb_MsgSender& s) { SendCartMsg(s, ByteString({5, 1, 1, 10, 1})); });
   EXPECT_EQ(NextCart(), ByteString({11, 1}));
   const TServerMessage bag = AnswerWith(client, 36);
   EXPECT_EQ(bag.Payload, std::string(9, '\0') + ByteString({0x71, 0x94, 0x08, 0x51, 1}));
   // Boarding alone (kind 1) with that ticket seats the player.
   Pass(1500);
   ASSERT_EQ(NextCart(), ByteString({1, 103, 0, 1, 0}));
-  Request(client, [](Twb_MsgSender& s) { s.SendCartMsg(ByteString({1, 103, 0, 1, 0x71, 0x94, 0x08, 0x51, 1})); });
+  Request(client, [](Twb_MsgSender& s) { SendCartMsg(s, ByteString({1, 103, 0, 1, 0x71, 0x94, 0x08, 0x51, 1})); });
   std::string seated;
   do seated = NextCart();
   while (!seated.empty() && seated[0] != 4);

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "DevServerFixture.h"
+#include "net/requests/PetsRequests.h"
+#include "net/requests/RequestSink.h"
 
 namespace {
 
@@ -31,7 +33,7 @@ TEST_F(TDevServerTest, TheCompanionsAndTheirRequests) {
   EXPECT_EQ(Sub183(*this, client, 22).substr(0, 4), std::string("\x16\x01\x00\x21", 4));
 
   // The mercenary list: two records back to back, then the follower's values.
-  Request(client, [](Twb_MsgSender& s) { s.SendMercenaryListQuery(); });
+  Request(client, [](Twb_MsgSender& s) { SendMercenaryListQuery(s); });
   const std::string list = Sub183(*this, client, 3);
   ASSERT_GE(list.size(), 2u);
   EXPECT_EQ(list[1], 2);
@@ -39,21 +41,21 @@ TEST_F(TDevServerTest, TheCompanionsAndTheirRequests) {
   EXPECT_EQ(Sub183(*this, client, 8).size(), 14u);
 
   // A pet bought from the keeper: the purchase, the pet out and its record.
-  Request(client, [](Twb_MsgSender& s) { s.SendPetStore(2, 0); });
+  Request(client, [](Twb_MsgSender& s) { SendPetStore(s, 2, 0); });
   EXPECT_EQ(Sub183(*this, client, 10).substr(0, 3), std::string("\x0A\x00\x01", 3));
   EXPECT_EQ(Sub183(*this, client, 14), std::string("\x0E\x01", 2));
 
   // Items put on the pet: stored, then a selling errand that brings 300.
   const std::string entry("\x12\x27\x01\x00\x00", 5);
-  Request(client, [&](Twb_MsgSender& s) { s.SendPetBankMsg(28, entry, 0); });
+  Request(client, [&](Twb_MsgSender& s) { SendPetBankMsg(s, 28, entry, 0); });
   EXPECT_EQ(Sub183(*this, client, 36), "\x24" + entry);
   EXPECT_EQ(Sub183(*this, client, 33), std::string("\x21\x01\x00\x00\x00\x01", 6));
   EXPECT_EQ(Sub183(*this, client, 38), std::string("\x26\x01\x01\x2C\x01\x00\x00", 7) + entry);
 
   // Healing and feeding come back as the pet's lines.
-  Request(client, [](Twb_MsgSender& s) { s.SendPetRequest19(); });
+  Request(client, [](Twb_MsgSender& s) { SendPetRequest19(s); });
   EXPECT_EQ(Sub183(*this, client, 25), std::string("\x19\x01", 2));
-  Request(client, [](Twb_MsgSender& s) { s.SendPetRequest13(28001); });
+  Request(client, [](Twb_MsgSender& s) { SendPetRequest13(s, 28001); });
   EXPECT_EQ(Sub183(*this, client, 17), std::string("\x11\x01", 2));
 }
 

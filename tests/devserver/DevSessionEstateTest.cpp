@@ -8,6 +8,9 @@
 #include "DevServerFixture.h"
 #include "fixtures/TableBytes.h"
 #include "net/ServerProbes.h"
+#include "net/requests/MovementRequests.h"
+#include "net/requests/RequestSink.h"
+#include "net/requests/ServiceRequests.h"
 
 namespace {
 
@@ -16,9 +19,9 @@ TEST_F(TDevServerTest, TheVillageBringsItsPlotsAndTheEstateProbes) {
   TClient client;
   ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
   ASSERT_EQ(AnswerWith(client, 49).Code, 49);
-  Request(client, [](Twb_MsgSender& s) { s.SendWalk(1410, 890, 6); });
+  Request(client, [](Twb_MsgSender& s) { SendWalk(s, 1410, 890, 6); });
   ASSERT_EQ(AnswerWithSub(client, 169, 211).Code, 169);
-  Request(client, [](Twb_MsgSender& s) { s.SendWalk(1200, 410, 2); });
+  Request(client, [](Twb_MsgSender& s) { SendWalk(s, 1200, 410, 2); });
   TServerMessage m = AnswerWith(client, 8);
   ASSERT_EQ(m.Code, 8);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 0), 21000);
@@ -39,7 +42,7 @@ TEST_F(TDevServerTest, TheVillageBringsItsPlotsAndTheEstateProbes) {
   for (const uint8_t sub : {17, 24, 39, 95, 77, 75, 48})
     EXPECT_EQ(static_cast<uint8_t>(AnswerWith(client, 188).Payload[0]), sub);
   // The fee accepted: a night's rest that costs it.
-  Request(client, [](Twb_MsgSender& s) { s.SendServiceCode23(); });
+  Request(client, [](Twb_MsgSender& s) { SendServiceCode23(s); });
   m = AnswerWith(client, 188);
   ASSERT_EQ(m.Payload.substr(0, 2), std::string("\x2A\x01", 2));
   EXPECT_EQ(fixtures::GetU32(m.Payload, 2), 50000u - 30);
@@ -56,7 +59,7 @@ TEST_F(TDevServerTest, TheVillageBringsItsPlotsAndTheEstateProbes) {
   for (const std::string& l : log) right += l.find("estate probe answered") != std::string::npos &&
                                             l.find("wrongly") == std::string::npos;
   EXPECT_EQ(right, 2);
-  Request(client, [](Twb_MsgSender& s) { s.SendWalk(1000, 1310, 4); });
+  Request(client, [](Twb_MsgSender& s) { SendWalk(s, 1000, 1310, 4); });
   m = AnswerWith(client, 8);
   ASSERT_EQ(m.Code, 8);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 0), 1305);
@@ -72,13 +75,13 @@ TEST_F(TDevServerTest, TheVillageHouseHasADoorInAndOut) {
   Start(DemoScenario());
   TClient client;
   ASSERT_NO_FATAL_FAILURE(EnterDemoVillage(client));
-  Request(client, [](Twb_MsgSender& s) { s.SendWalk(195, 285, 2); });
+  Request(client, [](Twb_MsgSender& s) { SendWalk(s, 195, 285, 2); });
   TServerMessage m = AnswerWith(client, 8);
   ASSERT_EQ(m.Code, 8);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 0), 23001);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 2), 528);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 4), 368);
-  Request(client, [](Twb_MsgSender& s) { s.SendWalk(340, 430, 4); });
+  Request(client, [](Twb_MsgSender& s) { SendWalk(s, 340, 430, 4); });
   m = AnswerWith(client, 8);
   ASSERT_EQ(m.Code, 8);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 0), 21000);
@@ -97,7 +100,7 @@ TEST_F(TDevServerTest, TheLanternGardenLightsItsLanternsAndHangsAWish) {
   Start(DemoScenario());
   TClient client;
   ASSERT_NO_FATAL_FAILURE(EnterDemoVillage(client));
-  Request(client, [](Twb_MsgSender& s) { s.SendWalk(1895, 705, 2); });
+  Request(client, [](Twb_MsgSender& s) { SendWalk(s, 1895, 705, 2); });
   TServerMessage m = AnswerWith(client, 8);
   ASSERT_EQ(m.Code, 8);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 0), 2808);
@@ -106,12 +109,12 @@ TEST_F(TDevServerTest, TheLanternGardenLightsItsLanternsAndHangsAWish) {
   m = AnswerWithSub(client, 188, 75);
   ASSERT_GE(m.Payload.size(), 7u);
   EXPECT_EQ(m.Payload[5], 3);
-  Request(client, [](Twb_MsgSender& s) { s.SendServiceCode3F(std::string(1, '\x09')); });
+  Request(client, [](Twb_MsgSender& s) { SendServiceCode3F(s, std::string(1, '\x09')); });
   m = AnswerWithSub(client, 188, 74);
   ASSERT_GE(m.Payload.size(), 6u);
   EXPECT_EQ(m.Payload[5], 9);
   EXPECT_EQ(m.Payload.substr(6), "愿岁岁平安") << "in GBK, as the client reads it";
-  Request(client, [](Twb_MsgSender& s) { s.SendWalk(205, 1195, 4); });
+  Request(client, [](Twb_MsgSender& s) { SendWalk(s, 205, 1195, 4); });
   m = AnswerWith(client, 8);
   ASSERT_EQ(m.Code, 8);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 0), 21000);

@@ -7,6 +7,9 @@
 
 #include "DevServerFixture.h"
 #include "fixtures/TableBytes.h"
+#include "net/requests/HomeRequests.h"
+#include "net/requests/MovementRequests.h"
+#include "net/requests/RequestSink.h"
 #include "support/ByteString.h"
 
 namespace {
@@ -15,7 +18,7 @@ TEST_F(TDevServerTest, TheHouseIsFurnishedAndKeepsItsNewLayout) {
   Start(DemoScenario());
   TClient client;
   ASSERT_NO_FATAL_FAILURE(EnterDemoVillage(client));
-  Request(client, [](Twb_MsgSender& s) { s.SendWalk(195, 285, 2); });
+  Request(client, [](Twb_MsgSender& s) { SendWalk(s, 195, 285, 2); });
   ASSERT_EQ(fixtures::GetU16(AnswerWith(client, 8).Payload, 0), 23001);
   // The pieces (a cabinet, a bed, a bear rug, a buying stall) and the store.
   EXPECT_EQ(AnswerWith(client, 187).Payload, ByteString({3, 0, 0, 1, 18, 19, 25, 22, 19, 69, 20, 21, 17, 22, 24}));
@@ -24,7 +27,7 @@ TEST_F(TDevServerTest, TheHouseIsFurnishedAndKeepsItsNewLayout) {
   EXPECT_EQ(m.Payload[0], 4);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 1), 23001);
   // The furnishing spot starts furnishing; so does asking.
-  Request(client, [](Twb_MsgSender& s) { s.SendWalk(430, 340, 2); });
+  Request(client, [](Twb_MsgSender& s) { SendWalk(s, 430, 340, 2); });
   m = AnswerWith(client, 187);
   ASSERT_GE(m.Payload.size(), 4u);
   EXPECT_EQ(m.Payload.substr(0, 4), ByteString({1, 0xD9, 0x59, 1}));
@@ -35,7 +38,7 @@ TEST_F(TDevServerTest, TheHouseIsFurnishedAndKeepsItsNewLayout) {
   EXPECT_EQ(AnswerWith(client, 187).Payload, ByteString({2, 1}));
   Request(client, [](Twb_MsgSender& s) { s.SendWalk(340, 430, 4); });
   ASSERT_EQ(fixtures::GetU16(AnswerWith(client, 8).Payload, 0), 21000);
-  Request(client, [](Twb_MsgSender& s) { s.SendWalk(195, 285, 2); });
+  Request(client, [](Twb_MsgSender& s) { SendWalk(s, 195, 285, 2); });
   ASSERT_EQ(fixtures::GetU16(AnswerWith(client, 8).Payload, 0), 23001);
   EXPECT_EQ(AnswerWith(client, 187).Payload, ByteString({3, 0, 0, 49, 20, 20, 1, 18, 19}));
 }

@@ -8,6 +8,9 @@
 #include "DevServerFixture.h"
 #include "fixtures/DemoHeadquarters.h"
 #include "fixtures/TableBytes.h"
+#include "net/requests/MovementRequests.h"
+#include "net/requests/OrgRequests.h"
+#include "net/requests/RequestSink.h"
 #include "support/ByteString.h"
 
 namespace {
@@ -16,16 +19,16 @@ TEST_F(TDevServerTest, TheHeadquartersEditorStoreAndCabinetAnswer) {
   Start(DemoScenario());
   TClient client;
   ASSERT_NO_FATAL_FAILURE(EnterDemoScene(client));
-  Request(client, [](Twb_MsgSender& s) { s.SendWalk(1400, 1100, 2); });
+  Request(client, [](Twb_MsgSender& s) { SendWalk(s, 1400, 1100, 2); });
   ASSERT_EQ(fixtures::GetU16(AnswerWith(client, 8).Payload, 0), 9601);
   EXPECT_EQ(AnswerWithSub(client, 180, 8).Payload, ByteString({8}) + fixtures::DemoHeadquartersLayout());
   // The editor opens with the stock: stone walls first.
-  Request(client, [](Twb_MsgSender& s) { s.SendHQRequest(4, 9601, std::string(), false); });
+  Request(client, [](Twb_MsgSender& s) { SendHQRequest(s, 4, 9601, std::string(), false); });
   TServerMessage m = AnswerWithSub(client, 180, 5);
   ASSERT_GE(m.Payload.size(), 5u);
   EXPECT_EQ(m.Payload.substr(0, 5), ByteString({5, 1, 1, 20, 0}));
   // So does the spot east of the arrival, for a player of no organisation.
-  Request(client, [](Twb_MsgSender& s) { s.SendWalk(2448, 976, 2); });
+  Request(client, [](Twb_MsgSender& s) { SendWalk(s, 2448, 976, 2); });
   EXPECT_EQ(AnswerWithSub(client, 180, 5).Payload, m.Payload);
   // A layout sent is agreed, sent back, and shown the next time the ground is entered.
   const std::string layout = ByteString({1, 50, 70, 2, 51, 70});
@@ -34,11 +37,11 @@ TEST_F(TDevServerTest, TheHeadquartersEditorStoreAndCabinetAnswer) {
   EXPECT_EQ(AnswerWithSub(client, 180, 8).Payload, ByteString({8}) + layout);
   Request(client, [](Twb_MsgSender& s) { s.SendWalk(2640, 912, 2); });
   ASSERT_EQ(fixtures::GetU16(AnswerWith(client, 8).Payload, 0), 1305);
-  Request(client, [](Twb_MsgSender& s) { s.SendWalk(1400, 1100, 2); });
+  Request(client, [](Twb_MsgSender& s) { SendWalk(s, 1400, 1100, 2); });
   ASSERT_EQ(fixtures::GetU16(AnswerWith(client, 8).Payload, 0), 9601);
   EXPECT_EQ(AnswerWithSub(client, 180, 8).Payload, ByteString({8}) + layout);
   // The store of the ground, and the cabinet's menu.
-  Request(client, [](Twb_MsgSender& s) { s.SendHQRequest(6, 9601, std::string(), false); });
+  Request(client, [](Twb_MsgSender& s) { SendHQRequest(s, 6, 9601, std::string(), false); });
   m = AnswerWithSub(client, 180, 7);
   ASSERT_GE(m.Payload.size(), 12u);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 1), 9601);

@@ -8,6 +8,9 @@
 
 #include "DevServerFixture.h"
 #include "fixtures/TableBytes.h"
+#include "net/requests/OrgRequests.h"
+#include "net/requests/PartyRequests.h"
+#include "net/requests/RequestSink.h"
 
 namespace {
 
@@ -30,18 +33,18 @@ TEST_F(TDevServerTest, TheOrganisationSeatBidsAndDiplomacy) {
   EXPECT_EQ(m.Payload.substr(0, 2), std::string("\x03\x02", 2)) << "the own bid on zone 2 outdone";
 
   const std::string rival = "飞鹰帮";
-  Request(client, [&](Twb_MsgSender& s) { s.SendOrgDiplomacy(3, rival); });
+  Request(client, [&](Twb_MsgSender& s) { SendOrgDiplomacy(s, 3, rival); });
   EXPECT_EQ(AnswerWith(client, 173).Payload, std::string("\x06\x01", 2) + rival) << "peace accepted";
   EXPECT_EQ(AnswerWith(client, 173).Payload, std::string("\x01") + rival) << "then a war question";
-  Request(client, [&](Twb_MsgSender& s) { s.SendOrgDiplomacyAnswer(1, 2, rival); });
+  Request(client, [&](Twb_MsgSender& s) { SendOrgDiplomacyAnswer(s, 1, 2, rival); });
   m = AnswerWith(client, 173);
   ASSERT_GE(m.Payload.size(), 7u);
   EXPECT_EQ(m.Payload[0], 11) << "the merge question";
   EXPECT_EQ(m.Payload.substr(7), rival);
   EXPECT_TRUE(Logged("the organisation question 1 refused"));
   Request(client, [](Twb_MsgSender& s) {
-    s.SendOrgMerge(5, "pw12", 0);
-    s.SendOrgMerge(6, "", 0);
+    SendOrgMerge(s, 5, "pw12", 0);
+    SendOrgMerge(s, 6, "", 0);
   });
   EXPECT_TRUE(Until(client, [&] { return Logged("the merge refused"); }));
   EXPECT_TRUE(Logged("the merge accepted with a password of 4 bytes"));

@@ -5,6 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "DevServerFixture.h"
+#include "net/requests/AccountRequests.h"
+#include "net/requests/HomeRequests.h"
+#include "net/requests/OrgRequests.h"
+#include "net/requests/RequestSink.h"
+#include "net/requests/SeaRequests.h"
+#include "net/requests/ServiceRequests.h"
 
 namespace {
 
@@ -12,10 +18,10 @@ TEST_F(TDevServerTest, TheSectSceneAnswersFoundingBirthPrisonAndMerge) {
   Start(DemoScenario());
   TClient client;
   ASSERT_NO_FATAL_FAILURE(Connect(client));
-  Request(client, [](Twb_MsgSender& s) { s.SendLogin("sects", "sects1", ""); });
+  Request(client, [](Twb_MsgSender& s) { SendLogin(s, "sects", "sects1", ""); });
   ASSERT_EQ(Answer(client).Code, 1);
   ASSERT_EQ(Answer(client).Code, 142);
-  Request(client, [](Twb_MsgSender& s) { s.SendEnterWorld(1, ""); });
+  Request(client, [](Twb_MsgSender& s) { SendEnterWorld(s, 1, ""); });
   auto next = [&](int code, uint8_t sub) {
     for (int i = 0; i < 80; ++i) {
       TServerMessage m = AnswerWith(client, code);
@@ -31,11 +37,11 @@ TEST_F(TDevServerTest, TheSectSceneAnswersFoundingBirthPrisonAndMerge) {
   EXPECT_EQ(m.Payload.size(), 5u);
   EXPECT_EQ(next(188, 67).Code, 188);
 
-  Request(client, [](Twb_MsgSender& s) { s.SendFactionMsg(32, std::string("\x21\x4E\x00\x00\x01", 5)); });
+  Request(client, [](Twb_MsgSender& s) { SendFactionMsg(s, 32, std::string("\x21\x4E\x00\x00\x01", 5)); });
   m = next(191, 39);
   ASSERT_EQ(m.Code, 191);
   EXPECT_EQ(m.Payload, std::string("\x27\x0A\x00", 3));
-  Request(client, [](Twb_MsgSender& s) { s.SendFactionMsg(1, "Moon"); });
+  Request(client, [](Twb_MsgSender& s) { SendFactionMsg(s, 1, "Moon"); });
   m = next(191, 1);
   ASSERT_EQ(m.Code, 191);
   EXPECT_EQ(m.Payload.substr(8), "Moon");
@@ -43,16 +49,16 @@ TEST_F(TDevServerTest, TheSectSceneAnswersFoundingBirthPrisonAndMerge) {
   ASSERT_EQ(m.Code, 191);
   EXPECT_EQ(m.Payload.size(), 1u + 104 + 136 + 2 + 2 * 27);
 
-  Request(client, [](Twb_MsgSender& s) { s.SendChildMsg(1, ""); });
+  Request(client, [](Twb_MsgSender& s) { SendChildMsg(s, 1, ""); });
   m = next(191, 61);
   ASSERT_EQ(m.Code, 191);
   EXPECT_EQ(next(191, 62).Payload.size(), 9u);
-  Request(client, [](Twb_MsgSender& s) { s.SendRescue(3); });
+  Request(client, [](Twb_MsgSender& s) { SendRescue(s, 3); });
   m = next(175, 1);
   ASSERT_EQ(m.Code, 175);
   EXPECT_EQ((m.Payload.size() - 3) % 8, 0u);
   EXPECT_GT(m.Payload.size(), 3u);
-  Request(client, [](Twb_MsgSender& s) { s.SendServiceCode3A(std::string("\x78\x00\x00\x00", 4)); });
+  Request(client, [](Twb_MsgSender& s) { SendServiceCode3A(s, std::string("\x78\x00\x00\x00", 4)); });
   EXPECT_EQ(next(188, 68).Code, 188);
 }
 

@@ -13,6 +13,10 @@
 
 #include "DevServerFixture.h"
 #include "fixtures/DemoTileMap.h"
+#include "net/requests/GamesRequests.h"
+#include "net/requests/ItemsRequests.h"
+#include "net/requests/MovementRequests.h"
+#include "net/requests/SeaRequests.h"
 #include "support/ByteString.h"
 #include "support/SenderFixture.h"
 
@@ -52,7 +56,7 @@ struct DevSessionWork : TDevServerTest {
   }
   // A pick used at mining zone 3 (or the no-zone byte), then the step's time passes.
   void Mine(int zone, int uses = 0) {
-    Request(client, [zone, uses](Twb_MsgSender& s) { s.SendWorkAction(1, 3, uses, 30, 45007, zone); });
+    Request(client, [zone, uses](Twb_MsgSender& s) { SendWorkAction(s, 1, 3, uses, 30, 45007, zone); });
     ASSERT_TRUE(Until(client, [&] { return Logged("work of class 3"); }));
     log.clear();
     now += 2000;
@@ -102,9 +106,9 @@ TEST_F(DevSessionWork, TheToolWearsTheDryZonePaysAndABedIsOffered) {
   const TServerMessage bed = Answer(client);
   EXPECT_EQ(bed.Code, 139);
   EXPECT_EQ(bed.Payload, ByteString({50, 0, 0, 0}));
-  Request(client, [](Twb_MsgSender& s) { s.SendScenePing1(); });
+  Request(client, [](Twb_MsgSender& s) { SendScenePing1(s); });
   EXPECT_EQ(AnswerWith(client, 95).Payload, ByteString({1, 1}));
-  Request(client, [](Twb_MsgSender& s) { s.SendScenePing2(); });
+  Request(client, [](Twb_MsgSender& s) { SendScenePing2(s); });
   EXPECT_EQ(AnswerWith(client, 95).Payload, ByteString({2, 1, 0xE2, 0x04, 0, 0}));
 }
 
@@ -120,8 +124,8 @@ TEST_F(DevSessionWork, NoZoneNeverRunsDryAndAStopDropsTheStep) {
   }
   // A stop before the step is due: no result follows.
   log.clear();
-  Request(client, [](Twb_MsgSender& s) { s.SendWorkAction(1, 3, 0, 30, 45007, 3); });
-  Request(client, [](Twb_MsgSender& s) { s.SendWorkAction(3, 0, 0, 0, 0, 0); });
+  Request(client, [](Twb_MsgSender& s) { SendWorkAction(s, 1, 3, 0, 30, 45007, 3); });
+  Request(client, [](Twb_MsgSender& s) { SendWorkAction(s, 3, 0, 0, 0, 0, 0); });
   ASSERT_TRUE(Until(client, [&] { return Logged("work stopped"); }));
   now += 5000;
   int polls = 0;
@@ -132,8 +136,8 @@ TEST_F(DevSessionWork, NoZoneNeverRunsDryAndAStopDropsTheStep) {
 // The client's progress reports (action 2) are counted and logged; no step follows.
 TEST_F(DevSessionWork, ProgressReportsAreLoggedWithoutAStep) {
   ASSERT_NO_FATAL_FAILURE(StartInWorld());
-  Request(client, [](Twb_MsgSender& s) { s.SendWorkAction(2, 1, 0, 30, 45010, 0xFF); });
-  Request(client, [](Twb_MsgSender& s) { s.SendWorkAction(2, 3, 0, 30, 45007, 3); });
+  Request(client, [](Twb_MsgSender& s) { SendWorkAction(s, 2, 1, 0, 30, 45010, 0xFF); });
+  Request(client, [](Twb_MsgSender& s) { SendWorkAction(s, 2, 3, 0, 30, 45007, 3); });
   ASSERT_TRUE(Until(client, [&] { return Logged("work report 2 of class 3 at zone 3"); }));
   EXPECT_TRUE(Logged("work report 1 of class 1 at zone none"));
   now += 5000;
@@ -148,7 +152,7 @@ TEST_F(DevSessionWork, ProgressReportsAreLoggedWithoutAStep) {
 TEST_F(DevSessionWork, TheFirstFishingStepBringsRationsAndLowEssence) {
   ASSERT_NO_FATAL_FAILURE(StartInWorld());
   const auto fish = [&] {
-    Request(client, [](Twb_MsgSender& s) { s.SendWorkAction(1, 2, 0, 30, 45001, 0xFF); });
+    Request(client, [](Twb_MsgSender& s) { SendWorkAction(s, 1, 2, 0, 30, 45001, 0xFF); });
     ASSERT_TRUE(Until(client, [&] { return Logged("work of class 2"); }));
     log.clear();
     now += 2000;
@@ -177,7 +181,7 @@ TEST_F(DevSessionWork, TheFirstFishingStepBringsRationsAndLowEssence) {
 
   for (const int amount : {1, 3}) {
     SCOPED_TRACE(amount);
-    Request(client, [amount](Twb_MsgSender& s) { s.SendUseItem(28007, 0, 1, amount, 0); });
+    Request(client, [amount](Twb_MsgSender& s) { SendUseItem(s, 28007, 0, 1, amount, 0); });
     EXPECT_EQ(AnswerWith(client, 11).Payload, ByteString({28007 & 0xFF, 28007 >> 8, 0, 0, 1, amount}));
   }
 }
@@ -191,7 +195,7 @@ TEST_F(DevSessionWork, TheOwnChildsWorkIsGrantedWithTheStateOfItsSkill) {
   // the state is the skill's.
   for (const auto& [skill, zone, tool] : {std::tuple{1, 1, 45010}, std::tuple{2, 2, 45001}, std::tuple{3, 3, 45007}}) {
     SCOPED_TRACE(skill);
-    Request(client, [&](Twb_MsgSender& s) { s.SendChildMsg(0x10, ByteString({skill, zone, tool & 0xFF, tool >> 8})); });
+    Request(client, [&](Twb_MsgSender& s) { SendChildMsg(s, 0x10, ByteString({skill, zone, tool & 0xFF, tool >> 8})); });
     EXPECT_EQ(NextChildState(), kOwnChildId + ByteString({skill}));
   }
 }
@@ -202,12 +206,12 @@ TEST_F(DevSessionWork, TheOwnChildFarmsAFreePlotOfTheFarmUntilItIsStopped) {
   const std::string ownId = ByteString({own & 0xFF, own >> 8, 0, 0});
   const auto farm = [&](int plot) {
     Request(client, [plot](Twb_MsgSender& s) {
-      s.SendChildMsg(0x10, ByteString({4, plot, 0xD6, 0xAF, seeds & 0xFF, seeds >> 8}));
+      SendChildMsg(s, 0x10, ByteString({4, plot, 0xD6, 0xAF, seeds & 0xFF, seeds >> 8}));
     });
   };
   // The own sowing on a plot: its result.
   const auto sow = [&](int plot) {
-    Request(client, [plot](Twb_MsgSender& s) { s.SendSowRequest(plot, seeds); });
+    Request(client, [plot](Twb_MsgSender& s) { SendSowRequest(s, plot, seeds); });
     const std::vector<TServerMessage> seen = UpTo(102);
     EXPECT_EQ(ChildStates(seen), 0) << "a refused plot sets no state";
     if (seen.empty() || seen.back().Payload.substr(0, 5) != ownId + ByteString({plot})) return -1;
@@ -217,7 +221,7 @@ TEST_F(DevSessionWork, TheOwnChildFarmsAFreePlotOfTheFarmUntilItIsStopped) {
   ASSERT_FALSE(UpTo(191, 74).empty());
   // Off the farm no plot is granted.
   farm(4);
-  Request(client, [](Twb_MsgSender& s) { s.SendChangeScene(fixtures::kDemoFarmMap, 550, 650, 4); });
+  Request(client, [](Twb_MsgSender& s) { SendChangeScene(s, fixtures::kDemoFarmMap, 550, 650, 4); });
   // Up to the farm's children (191/82, after its plots).
   const std::vector<TServerMessage> arrival = UpTo(191, 82);
   ASSERT_FALSE(arrival.empty());
@@ -238,7 +242,7 @@ TEST_F(DevSessionWork, TheOwnChildFarmsAFreePlotOfTheFarmUntilItIsStopped) {
   farm(5);
   EXPECT_EQ(sow(5), 1);
   // Stopped, it comes back and its plot lies empty for the next seed.
-  Request(client, [](Twb_MsgSender& s) { s.SendChildMsg(0x11, ""); });
+  Request(client, [](Twb_MsgSender& s) { SendChildMsg(s, 0x11, ""); });
   const std::vector<TServerMessage> back = UpTo(191, 77);
   ASSERT_FALSE(back.empty());
   EXPECT_EQ(back.back().Payload, ByteString({77}) + kOwnChildId);
@@ -248,7 +252,7 @@ TEST_F(DevSessionWork, TheOwnChildFarmsAFreePlotOfTheFarmUntilItIsStopped) {
 TEST_F(DevSessionWork, TheFarmShowsAWalkersCropAndChildAndGrowsTheOwnPlot) {
   ASSERT_NO_FATAL_FAILURE(StartInWorld());
   constexpr int walker = 20001, own = 10001, seeds = 44211;
-  Request(client, [](Twb_MsgSender& s) { s.SendChangeScene(fixtures::kDemoFarmMap, 550, 650, 4); });
+  Request(client, [](Twb_MsgSender& s) { SendChangeScene(s, fixtures::kDemoFarmMap, 550, 650, 4); });
   ASSERT_EQ(AnswerWith(client, 8).Code, 8);
   // The walker's vegetables on plot 1 at stage 4, then his child farming plot 3.
   EXPECT_EQ(AnswerWith(client, 102).Payload, ByteString({walker & 0xFF, walker >> 8, 0, 0, 1, seeds & 0xFF, seeds >> 8, 1}));
@@ -267,20 +271,20 @@ TEST_F(DevSessionWork, TheFarmShowsAWalkersCropAndChildAndGrowsTheOwnPlot) {
   const std::string ownId = ByteString({own & 0xFF, own >> 8, 0, 0});
   for (const auto& [plot, result] : {std::pair{2, 1}, std::pair{1, 0}, std::pair{3, 0}, std::pair{2, 0}}) {
     SCOPED_TRACE(plot);
-    Request(client, [plot](Twb_MsgSender& s) { s.SendSowRequest(plot, seeds); });
+    Request(client, [plot](Twb_MsgSender& s) { SendSowRequest(s, plot, seeds); });
     EXPECT_EQ(AnswerWith(client, 102).Payload, ownId + ByteString({plot, seeds & 0xFF, seeds >> 8, result}));
   }
   // Tending grows plot 2 a stage each time up to 5; the next brings the crop in.
   for (int stage = 2; stage <= 5; ++stage) {
     SCOPED_TRACE(stage);
-    Request(client, [](Twb_MsgSender& s) { s.SendFarmRequest(2, 1, 0, 30, 45014); });
+    Request(client, [](Twb_MsgSender& s) { SendFarmRequest(s, 2, 1, 0, 30, 45014); });
     EXPECT_EQ(AnswerWith(client, 103).Payload, ByteString({2, stage}));
   }
-  Request(client, [](Twb_MsgSender& s) { s.SendFarmRequest(2, 1, 0, 30, 45014); });
+  Request(client, [](Twb_MsgSender& s) { SendFarmRequest(s, 2, 1, 0, 30, 45014); });
   EXPECT_EQ(AnswerWith(client, 100).Payload, ByteString({20401 & 0xFF, 20401 >> 8, 1, 4, 1, 100, 0, 0, 0}));
   EXPECT_EQ(Answer(client).Payload, ByteString({2, 0}));
   // The emptied plot takes a seed again.
-  Request(client, [](Twb_MsgSender& s) { s.SendSowRequest(2, seeds); });
+  Request(client, [](Twb_MsgSender& s) { SendSowRequest(s, 2, seeds); });
   EXPECT_EQ(AnswerWith(client, 102).Payload, ownId + ByteString({2, seeds & 0xFF, seeds >> 8, 1}));
 }
 

@@ -10,6 +10,8 @@
 #include "fixtures/BattleSiegeWriter.h"
 #include "fixtures/DemoSiegeGround.h"
 #include "fixtures/TableBytes.h"
+#include "net/requests/FightRequests.h"
+#include "net/requests/RequestSink.h"
 
 namespace {
 
@@ -92,10 +94,10 @@ TEST_F(DevSiege, TheGroundSiegeSendsTheLayoutThenRunsKindFiveOnItsMapAndAnnounce
 
   // A shot of the client's towers comes back to every player.
   const std::string shot = WriteTowerShot(id(kSiegeTowerA), 2, 74, 102);
-  Request(client, [&](Twb_MsgSender& s) { s.SendBattleCommand(243, shot); });
+  Request(client, [&](Twb_MsgSender& s) { SendBattleCommand(s, 243, shot); });
   EXPECT_EQ(AnswerWith(client, 243).Payload, shot);
   EXPECT_TRUE(Logged("the tower module 1 shoots at (74, 102): announced"));
-  Request(client, [&](Twb_MsgSender& s) { s.SendBattleCommand(243, std::string()); });
+  Request(client, [&](Twb_MsgSender& s) { SendBattleCommand(s, 243, std::string()); });
   ASSERT_TRUE(Until(client, [&] { return Logged("battle command 243 of 0 body bytes: no tower shot"); }));
 
   now = start + 25100;

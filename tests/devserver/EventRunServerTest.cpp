@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "DevServerFixture.h"
+#include "net/requests/GuardedRequests.h"
+#include "net/requests/RequestSink.h"
 
 namespace {
 
@@ -29,7 +31,7 @@ TEST_F(EventRunServer, TheAnswerFollowsTheScenario) {
     Start(s);
     TClient client;
     ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
-    Request(client, [&](Twb_MsgSender& m) { m.SendEventSum(13, conditions, effects, -40, 1000); });
+    Request(client, [&](Twb_MsgSender& m) { SendEventSum(m, 13, conditions, effects, -40, 1000); });
     EXPECT_EQ(AnswerWith(client, 125).Payload, c.Payload);
   }
 }

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "DevServerFixture.h"
+#include "net/requests/GameHallRequests.h"
+#include "net/requests/RequestSink.h"
 #include "support/ByteString.h"
 
 namespace {
@@ -57,7 +59,7 @@ TEST_F(GameHallServer, TheMahjongHandAndTheChessGameComeInTheirOrder) {
       ASSERT_EQ(NextTableSub(client), g.Subs[i]) << i;
       if (g.Subs == kHand && i == 7) {
         // The drawn flower reported (98 2B 03, table, seat, tile).
-        Request(client, [](Twb_MsgSender& s) { s.SendMahjongMsg(43, 7, ByteString({2, 43})); });
+        Request(client, [](Twb_MsgSender& s) { SendMahjongMsg(s, 43, 7, ByteString({2, 43})); });
       }
     }
   }

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "DevServerFixture.h"
+#include "net/requests/OtherRequests.h"
+#include "net/requests/RequestSink.h"
 #include "support/ByteString.h"
 
 namespace {
@@ -33,7 +35,7 @@ TEST_F(ItemChoicesServer, APlacedCampfireStandsWhereItWasAskedForAsThePlayersOwn
   TClient client;
   ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
   // x 0x0234, y 0x0156: the fire of the own character (10001) at that point.
-  Request(client, [](Twb_MsgSender& s) { s.SendRawMsg(ByteString({0x98, 0x10, 0x34, 0x02, 0x56, 0x01})); });
+  Request(client, [](Twb_MsgSender& s) { SendRawMsg(s, ByteString({0x98, 0x10, 0x34, 0x02, 0x56, 0x01})); });
   // The entry's own campfire (184/21 too) comes first and is passed over.
   const std::string fire = ByteString({21, 0x11, 0x27, 0, 0, 0x34, 0x02, 0x56, 0x01});
   TServerMessage m = Next(client, 184, 21);
@@ -51,12 +53,12 @@ TEST_F(ItemChoicesServer, TheOwlsThreeSearchesFindTheirItemsAndTheCallBackIsOnly
     uint16_t Item;
   } cases[] = {{1, 20301}, {2, 20201}, {3, 20101}};
   for (const auto& c : cases) {
-    Request(client, [&c](Twb_MsgSender& s) { s.SendRawMsg(ByteString({0x9E, 0x33, c.Order})); });
+    Request(client, [&c](Twb_MsgSender& s) { SendRawMsg(s, ByteString({0x9E, 0x33, c.Order})); });
     const TServerMessage m = Next(client, 188, 56);
     EXPECT_EQ(m.Payload, ByteString({56, static_cast<uint8_t>(c.Item & 0xFF), static_cast<uint8_t>(c.Item >> 8), 0, 0, 0, 2, 0}))
         << "order " << int{c.Order};
   }
-  Request(client, [](Twb_MsgSender& s) { s.SendRawMsg(ByteString({0x9E, 0x33, 4})); });
+  Request(client, [](Twb_MsgSender& s) { SendRawMsg(s, ByteString({0x9E, 0x33, 4})); });
   ASSERT_TRUE(Until(client, [&] { return Logged("the owl is called back"); }));
 }
 
@@ -68,7 +70,7 @@ TEST_F(ItemChoicesServer, TheEntrysOwnCampfireBurnsOutAfterFourMinutes) {
   const uint64_t start = now;
   now = start + 239'000;
   // A request the server answers makes it run its timed work at 239 s: no burn-out yet.
-  Request(client, [](Twb_MsgSender& s) { s.SendRawMsg(ByteString({0x9E, 0x33, 4})); });
+  Request(client, [](Twb_MsgSender& s) { SendRawMsg(s, ByteString({0x9E, 0x33, 4})); });
   ASSERT_TRUE(Until(client, [&] { return Logged("the owl is called back"); }));
   EXPECT_FALSE(Logged("the own campfire burns out"));
   now = start + 240'500;
@@ -80,7 +82,7 @@ TEST_F(ItemChoicesServer, AMalformedPlacementEndsTheSession) {
   Start(DemoScenario());
   TClient client;
   ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
-  Request(client, [](Twb_MsgSender& s) { s.SendRawMsg(ByteString({0x98, 0x10, 0x34, 0x02, 0x56})); });
+  Request(client, [](Twb_MsgSender& s) { SendRawMsg(s, ByteString({0x98, 0x10, 0x34, 0x02, 0x56})); });
   ASSERT_TRUE(Until(client, [&] { return Logged("malformed"); }));
   EXPECT_FALSE(Logged("a campfire is placed"));
 }

@@ -8,6 +8,11 @@
 
 #include "DevServerFixture.h"
 #include "fixtures/ServerNoticeWriter.h"
+#include "net/requests/ItemsRequests.h"
+#include "net/requests/MovementRequests.h"
+#include "net/requests/OtherRequests.h"
+#include "net/requests/RequestSink.h"
+#include "net/requests/ServiceRequests.h"
 
 namespace {
 
@@ -34,11 +39,11 @@ TEST_F(NoticesServer, EntryUseWalkAndSavingBringTheirNotices) {
   ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
   EXPECT_EQ(AnswerWith(client, 93).Payload, WriteDailyLogin(0, 1));
 
-  Request(client, [](Twb_MsgSender& s) { s.SendUseItem(10004, 0, 1, 1, 0); });
+  Request(client, [](Twb_MsgSender& s) { SendUseItem(s, 10004, 0, 1, 1, 0); });
   ASSERT_EQ(AnswerWith(client, 11).Code, 11);
   EXPECT_EQ(Answer(client).Payload, WriteEffectsAdded(1, {{1, 0, 600'000, 0, 0, 0}}));
 
-  Request(client, [](Twb_MsgSender& s) { s.SendWalk(1210, 1090, 4); });
+  Request(client, [](Twb_MsgSender& s) { SendWalk(s, 1210, 1090, 4); });
   EXPECT_EQ(AnswerWith(client, 93).Payload, WriteMoveRefused(2));
 
   // Every 180 s the save notice, its end 5 s later.
@@ -55,7 +60,7 @@ TEST_F(NoticesServer, AnEffectPillBringsTheTimedEffect) {
   TClient client;
   ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
   EXPECT_EQ(AnswerWith(client, 93).Payload, WriteDailyLogin(0, 1));
-  Request(client, [](Twb_MsgSender& s) { s.SendServiceCode50(std::string{1, 1, 0x60, 0x6E, 0, 0, 1}); });
+  Request(client, [](Twb_MsgSender& s) { SendServiceCode50(s, std::string{1, 1, 0x60, 0x6E, 0, 0, 1}); });
   EXPECT_EQ(AnswerWith(client, 93).Payload, WriteEffectsAdded(1, {{1, 0, 600'000, 0, 0, 0}}));
   EXPECT_TRUE(Logged("pill 28256 starts effect 1"));
 }
@@ -84,7 +89,7 @@ TEST_F(NoticesServer, TheListRequestBringsTheScenariosPrizes) {
   TClient client;
   ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
   EXPECT_EQ(AnswerWith(client, 93).Payload, WriteDailyLogin(0, 1));
-  Request(client, [](Twb_MsgSender& s) { s.SendRawMsg(std::string("\xC1\x06\x01", 3)); });
+  Request(client, [](Twb_MsgSender& s) { SendRawMsg(s, std::string("\xC1\x06\x01", 3)); });
   EXPECT_EQ(AnswerWith(client, 93).Payload, WriteExchangeListNotice({{10004, 50}, {10009, 1200}, {10005, 300}}));
 }
 

@@ -7,6 +7,11 @@
 
 #include "DevServerFixture.h"
 #include "devserver/RequestNames.h"
+#include "net/requests/GameHallRequests.h"
+#include "net/requests/MallRequests.h"
+#include "net/requests/MovementRequests.h"
+#include "net/requests/PartyRequests.h"
+#include "net/requests/RequestSink.h"
 #include "support/ByteString.h"
 
 namespace {
@@ -46,17 +51,17 @@ TEST_F(ShowsServer, TheCampfireOpensItsBarbecueAndTheGrillFollowsTheRequests) {
   StartWithClock(DemoScenario());
   TClient client;
   ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
-  Request(client, [](Twb_MsgSender& s) { s.SendGameHallMsg(18, kFire); });
+  Request(client, [](Twb_MsgSender& s) { SendGameHallMsg(s, 18, kFire); });
   EXPECT_EQ(Next(client, 184, 26).Payload, ByteString({26}));
   // Raw fish (value 0, tag 1) on the grill: the piece leaves the bag, grilled fish lies on it.
-  Request(client, [](Twb_MsgSender& s) { s.SendGameHallMsg(20, kFire + ByteString({0x13, 0xAC, 0, 0, 1})); });
+  Request(client, [](Twb_MsgSender& s) { SendGameHallMsg(s, 20, kFire + ByteString({0x13, 0xAC, 0, 0, 1})); });
   EXPECT_EQ(AnswerWith(client, 11).Payload, ByteString({0x13, 0xAC, 0, 0, 1, 1}));
   EXPECT_EQ(Next(client, 184, 27).Payload, ByteString({27, 0x17, 0x27}));
-  Request(client, [](Twb_MsgSender& s) { s.SendGameHallMsg(18, kFire); });
+  Request(client, [](Twb_MsgSender& s) { SendGameHallMsg(s, 18, kFire); });
   EXPECT_EQ(Next(client, 184, 26).Payload, ByteString({26, 0x17, 0x27}));
-  Request(client, [](Twb_MsgSender& s) { s.SendGameHallMsg(21, kFire + ByteString({0x17, 0x27})); });
+  Request(client, [](Twb_MsgSender& s) { SendGameHallMsg(s, 21, kFire + ByteString({0x17, 0x27})); });
   EXPECT_EQ(Next(client, 184, 28).Payload, ByteString({28, 0x17, 0x27}));
-  Request(client, [](Twb_MsgSender& s) { s.SendGameHallMsg(19, std::string()); });
+  Request(client, [](Twb_MsgSender& s) { SendGameHallMsg(s, 19, std::string()); });
   ASSERT_TRUE(Until(client, [&] { return Logged("the barbecue window is closed"); }));
   EXPECT_TRUE(Logged("item 44051 goes on the grill"));
   EXPECT_TRUE(Logged("item 10007 is taken off the grill"));
@@ -66,7 +71,7 @@ TEST_F(ShowsServer, AnExpiredOverlayIsTakenOffThePlayer) {
   StartWithClock(DemoScenario());
   TClient client;
   ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
-  Request(client, [](Twb_MsgSender& s) { s.SendMallMsg(ByteString({0x3A, 3, 2, 0})); });
+  Request(client, [](Twb_MsgSender& s) { SendMallMsg(s, ByteString({0x3A, 3, 2, 0})); });
   EXPECT_EQ(Next(client, 50, 130).Payload, ByteString({130, 3, 0x11, 0x27, 0, 0, 2, 0}));
 }
 
@@ -114,7 +119,7 @@ TEST_F(ShowsServer, TheMapsShowsReachOnlyAPlayerOnThatMap) {
   TClient client;
   ASSERT_NO_FATAL_FAILURE(EnterDemoWorld(client));
   const uint64_t start = now;
-  Request(client, [&](Twb_MsgSender& s) { s.SendRechangeScene(scenario.Scene, scenario.SceneX, scenario.SceneY, 4); });
+  Request(client, [&](Twb_MsgSender& s) { SendRechangeScene(s, scenario.Scene, scenario.SceneX, scenario.SceneY, 4); });
   ASSERT_EQ(AnswerWith(client, 8).Code, 8);
 
   // The castle, the wish, the stall, the lanterns, the fireworks and the wedding fall
@@ -138,7 +143,7 @@ TEST_F(ShowsServer, TheMapsShowsReachOnlyAPlayerOnThatMap) {
   EXPECT_FALSE(Logged("one group of fireworks over the start"));
 
   // Back on the map, the wedding at 40 s is seen.
-  Request(client, [&](Twb_MsgSender& s) { s.SendRechangeScene(scenario.Map, scenario.MapX, scenario.MapY, 4); });
+  Request(client, [&](Twb_MsgSender& s) { SendRechangeScene(s, scenario.Map, scenario.MapX, scenario.MapY, 4); });
   ASSERT_EQ(AnswerWith(client, 8).Code, 8);
   now = start + 40005;
   EXPECT_EQ(Next(client, 174, 6).Code, 174);
@@ -200,9 +205,9 @@ TEST_F(ShowsServer, TheFirstWalkerChallengesThePlayerAfterTwoAndAHalfMinutes) {
   ASSERT_EQ(m.Code, 50);
   const int id = static_cast<int>(challenger);
   EXPECT_EQ(m.Payload, ByteString({0, id & 0xFF, id >> 8 & 0xFF, id >> 16 & 0xFF, id >> 24 & 0xFF}));
-  Request(client, [&](Twb_MsgSender& s) { s.SendConfirmTarget(1, challenger + 1); });
+  Request(client, [&](Twb_MsgSender& s) { SendConfirmTarget(s, 1, challenger + 1); });
   EXPECT_TRUE(Until(client, [&] { return Logged("a duel answer names " + std::to_string(challenger + 1)); }));
-  Request(client, [&](Twb_MsgSender& s) { s.SendConfirmTarget(2, challenger); });
+  Request(client, [&](Twb_MsgSender& s) { SendConfirmTarget(s, 2, challenger); });
   EXPECT_TRUE(Until(client, [&] { return Logged("the player refuses the duel challenge"); }));
 }
 

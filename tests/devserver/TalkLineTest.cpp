@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "DevServerFixture.h"
+#include "net/requests/GuardedRequests.h"
+#include "net/requests/RequestSink.h"
 
 namespace {
 
@@ -16,12 +18,12 @@ TEST_F(TalkLineServer, TheTalksEventCheckBringsItsLineOnce) {
   Start(DemoScenario());
   TClient client;
   ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
-  Request(client, [](Twb_MsgSender& s) { s.SendEventCheck(5, 0, 1000); });
+  Request(client, [](Twb_MsgSender& s) { SendEventCheck(s, 5, 0, 1000); });
   ASSERT_TRUE(Until(client, [&] { return Logged("event check of event 5"); }));
   EXPECT_FALSE(Logged("the talk's line"));
-  Request(client, [](Twb_MsgSender& s) { s.SendEventCheck(2, 8, 1000); });
+  Request(client, [](Twb_MsgSender& s) { SendEventCheck(s, 2, 8, 1000); });
   EXPECT_EQ(AnswerWith(client, 94).Payload, "上好的精钢刚到，客官想打一件什么兵器？");
-  Request(client, [](Twb_MsgSender& s) { s.SendEventCheck(2, 8, 1000); });
+  Request(client, [](Twb_MsgSender& s) { SendEventCheck(s, 2, 8, 1000); });
   ASSERT_TRUE(Until(client, [&] {
     int n = 0;
     for (const std::string& l : log) n += l.find("event check of event 2") != std::string::npos ? 1 : 0;

@@ -11,6 +11,8 @@
 #include "engine/tables/Role_SyncInfo.h"
 #include "engine/util/GameNotice.h"
 #include "items/ValentNotePop.h"
+#include "net/requests/RequestSink.h"
+#include "net/requests/SeaRequests.h"
 #include "support/ByteString.h"
 #include "support/PaintSpy.h"
 #include "ui/MenuHandler.h"
@@ -88,9 +90,9 @@ TEST_F(ChoiceHandlersTest, PicksSendTheirRequests) {
     EXPECT_EQ(Requests.Take(), c.Sent) << c.What;
   }
   // The harbour's lines are the sea-boat requests 27 and 66 without data.
-  wb_MsgSender->SendSeaBoatMsg(27, "");
+  SendSeaBoatMsg(*wb_MsgSender, 27, "");
   const std::vector<std::string> sell = Requests.Take();
-  wb_MsgSender->SendSeaBoatMsg(66, "");
+  SendSeaBoatMsg(*wb_MsgSender, 66, "");
   const std::vector<std::string> buy = Requests.Take();
   Form.PickShipyardAction(1);
   EXPECT_EQ(Requests.Take(), sell);

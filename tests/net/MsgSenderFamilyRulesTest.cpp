@@ -12,8 +12,20 @@
 #include <vector>
 
 #include "engine/Folders.h"
+#include "net/requests/BankRequests.h"
+#include "net/requests/CardsRequests.h"
 #include "net/requests/ChatItemLinks.h"
+#include "net/requests/ChatRequests.h"
+#include "net/requests/FightRequests.h"
+#include "net/requests/GMRequests.h"
+#include "net/requests/GamesRequests.h"
+#include "net/requests/GuardedRequests.h"
+#include "net/requests/ItemsRequests.h"
+#include "net/requests/MartialRequests.h"
 #include "net/requests/MsgSender.h"
+#include "net/requests/NpcRequests.h"
+#include "net/requests/PartyRequests.h"
+#include "net/requests/TradeRequests.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
@@ -51,21 +63,21 @@ TEST_F(MsgSender, EveryChatLineCarriesTheEditorsLinksBeforeItsText) {
   const std::string text = std::string("\x00\x02\x01\x03\x00\x04", 6) + "a" + std::string("\x00\x34\x12\x00\x00\x09", 6);
   const std::string block = "02 02 01 03 00 04 34 12 00 00 09";
   const std::string tail = " 00 02 01 03 00 04 61 00 34 12 00 00 09";
-  s->SendChat(6, text, chatLinks);
-  s->SendWhisper(258, text, chatLinks);
-  s->SendGroupChat(text, chatLinks);
+  SendChat(*s, 6, text, chatLinks);
+  SendWhisper(*s, 258, text, chatLinks);
+  SendGroupChat(*s, text, chatLinks);
   const uint32_t amy[] = {7};
-  s->SendFriendsChat(amy, text, chatLinks);
+  SendFriendsChat(*s, amy, text, chatLinks);
   EXPECT_EQ(SentHex(), (std::vector<std::string>{"02 06 " + block + tail, "03 02 01 00 00 " + block + tail,
                                                   "04 " + block + tail, "04 FF 01 07 00 00 00 " + block + tail}));
 }
 
 TEST_F(MsgSender, TheFriendsChatGoesToTheRecipientsGiven) {
   const uint32_t two[] = {1, 0x0102};
-  s->SendFriendsChat(two, "hi", chatLinks);
+  SendFriendsChat(*s, two, "hi", chatLinks);
   EXPECT_EQ(SentHex(), std::vector<std::string>{"04 FF 02 01 00 00 00 02 01 00 00 00 68 69"});
 
-  s->SendFriendsChat({}, "hi", chatLinks);  // nobody to send to: nothing, and nothing said
+  SendFriendsChat(*s, {}, "hi", chatLinks);  // nobody to send to: nothing, and nothing said
   EXPECT_TRUE(Sent().empty());
   EXPECT_TRUE(notes.FMessages.empty());
 }
@@ -73,7 +85,7 @@ TEST_F(MsgSender, TheFriendsChatGoesToTheRecipientsGiven) {
 TEST_F(MsgSender, TheFriendsChatTakesTheFirst255Recipients) {
   std::vector<uint32_t> ids;
   for (int i = 0; i < 300; ++i) ids.push_back(static_cast<uint32_t>(1000 + i));
-  s->SendFriendsChat(ids, "x", chatLinks);
+  SendFriendsChat(*s, ids, "x", chatLinks);
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   ASSERT_EQ(sent[0].size(), 3u + 255 * 4 + 1 + 1);
@@ -83,20 +95,20 @@ TEST_F(MsgSender, TheFriendsChatTakesTheFirst255Recipients) {
 
 TEST_F(MsgSender, TheLockedMoneyKeepsTheBankShut) {
   moneyLock = 1;
-  s->SendOpenBank(moneyLock);
+  SendOpenBank(*s, moneyLock);
   EXPECT_TRUE(Sent().empty());
   ASSERT_EQ(notes.FMessages.size(), 1u);
   EXPECT_EQ(notes.FMessages[0].Text, "钱装上锁，请开通手机锁");
   EXPECT_EQ(notes.FMessages[0].Colour, 0);
   moneyLock = 2;  // only 1 locks
-  s->SendOpenBank(moneyLock);
+  SendOpenBank(*s, moneyLock);
   EXPECT_EQ(Sent().size(), 1u);
 }
 
 TEST_F(MsgSender, TheItemCommandRefusesAnItemBeyondItsField) {
-  s->SendItemCommand(45013, 3, 4);
+  SendItemCommand(*s, 45013, 3, 4);
   EXPECT_EQ(Sent().size(), 1u);
-  EXPECT_THROW(s->SendItemCommand(70'000, 3, 4), std::out_of_range);
+  EXPECT_THROW(SendItemCommand(*s, 70'000, 3, 4), std::out_of_range);
   EXPECT_TRUE(Sent().empty());
 }
 
@@ -112,7 +124,7 @@ TEST_F(MsgSender, FightsOfRestrictedCharactersNeedSetUp6) {
   for (const TCase& c : cases) {
     hasFigure = c.figure;
     own.Id = c.id;
-    s->SendAttack(OwnId(), 1234, 1, 2, 3, 4, 5, c.s6, 0, 0, 0, 0);
+    SendAttack(*s, OwnId(), 1234, 1, 2, 3, 4, 5, c.s6, 0, 0, 0, 0);
     EXPECT_EQ(Sent().size(), c.sent ? 1u : 0u) << c.id << " " << c.s6;
   }
 }
@@ -121,48 +133,48 @@ TEST_F(MsgSender, TradesOfTheServiceIdsAreRefused) {
   for (const auto& [id, sent] : std::vector<std::pair<int32_t, bool>>{
            {70, true}, {71, false}, {350, false}, {355, true}, {360, true}, {361, false}, {400, false}, {401, true}}) {
     own.Id = id;
-    s->SendTradeRequest(9, OwnId());
+    SendTradeRequest(*s, 9, OwnId());
     EXPECT_EQ(Sent().size(), sent ? 1u : 0u) << id;
   }
 }
 
 TEST_F(MsgSender, TheWriterBuiltRequestsTakeNoU32Of2To31) {
-  EXPECT_THROW(s->SendDuelChallenge(0x80000000ll), std::out_of_range);
-  EXPECT_THROW(s->SendDuelAnswer(-1, 1), std::out_of_range);
-  EXPECT_THROW(s->SendTradeRequest(0x80000000ll, OwnId()), std::out_of_range);
-  EXPECT_THROW(s->SendTradeMoney(0x80000000ll), std::out_of_range);
+  EXPECT_THROW(SendDuelChallenge(*s, 0x80000000ll), std::out_of_range);
+  EXPECT_THROW(SendDuelAnswer(*s, -1, 1), std::out_of_range);
+  EXPECT_THROW(SendTradeRequest(*s, 0x80000000ll, OwnId()), std::out_of_range);
+  EXPECT_THROW(SendTradeMoney(*s, 0x80000000ll), std::out_of_range);
   EXPECT_TRUE(Sent().empty());
-  s->SendTradeMoney(0x7FFFFFFF);
-  s->SendPartyMember(0xFFFFFFFFll);  // the concatenated requests take every u32
+  SendTradeMoney(*s, 0x7FFFFFFF);
+  SendPartyMember(*s, 0xFFFFFFFFll);  // the concatenated requests take every u32
   EXPECT_EQ(SentHex(), (std::vector<std::string>{"1C 01 04 FF FF FF 7F", "2C FF FF FF FF"}));
 }
 
 TEST_F(MsgSender, OnlyRoleInformationKinds0To3GoToTheServer) {
-  for (int kind : {2, 3, 4, 10, 11, -1}) s->SendRoleInfoQuery(kind, 258);
+  for (int kind : {2, 3, 4, 10, 11, -1}) SendRoleInfoQuery(*s, kind, 258);
   EXPECT_EQ(SentHex(), (std::vector<std::string>{"96 02 02 01 00 00", "96 03 02 01"}));
-  EXPECT_THROW(s->SendRoleInfoQuery(3, 70'000), std::out_of_range);
+  EXPECT_THROW(SendRoleInfoQuery(*s, 3, 70'000), std::out_of_range);
   EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(MsgSender, NoMiniGameResultInABattle) {
   inBattle = true;
-  s->SendSmallGameResult(4, 1, inBattle);
+  SendSmallGameResult(*s, 4, 1, inBattle);
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(s->GetSerial(), 0);
   inBattle = false;
-  s->SendSmallGameResult(4, 1, inBattle);
+  SendSmallGameResult(*s, 4, 1, inBattle);
   EXPECT_EQ(Sent().size(), 1u);
 }
 
 TEST_F(MsgSender, StudyAndPracticeFollowTheirWindows) {
   learningWindow = true;
   // 1 + 30000 - 2 + 1 = 30000, mod 7 = 5.
-  s->SendStudyWugon(1, 2, 3, learningWindow);
+  SendStudyWugon(*s, 1, 2, 3, learningWindow);
   EXPECT_EQ(SentHex(), std::vector<std::string>{"5E 01 00 02 00 03 00 01 00 00 00 66"});
 
-  EXPECT_TRUE(s->SendDrillWugon(100, 5, quitAfterPractice, practiceWord));
+  EXPECT_TRUE(SendDrillWugon(*s, 100, 5, quitAfterPractice, practiceWord));
   practiceWord = 0x0102;
-  EXPECT_TRUE(s->SendDrillWugon(100, 5, quitAfterPractice, practiceWord));  // the window's word goes last
+  EXPECT_TRUE(SendDrillWugon(*s, 100, 5, quitAfterPractice, practiceWord));  // the window's word goes last
   const auto sent = SentHex();
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[1].substr(sent[1].size() - 5), "02 01");
@@ -171,7 +183,7 @@ TEST_F(MsgSender, StudyAndPracticeFollowTheirWindows) {
 
 TEST_F(MsgSender, TheQuitAfterPracticeEndsTheSession) {
   quitAfterPractice = 1;
-  EXPECT_FALSE(s->SendDrillWugon(100, 5, quitAfterPractice, practiceWord));
+  EXPECT_FALSE(SendDrillWugon(*s, 100, 5, quitAfterPractice, practiceWord));
   EXPECT_EQ(s->GetSerial(), 0);  // no practice request
   // Both messages are framed for the socket at once, not left behind in the queues.
   EXPECT_TRUE(Sent().empty());
@@ -180,11 +192,11 @@ TEST_F(MsgSender, TheQuitAfterPracticeEndsTheSession) {
 
 TEST_F(MsgSender, GameMasterCommandsReturnTheValuesTheyCarried) {
   std::vector<TNetGMCommand> c;
-  c.push_back(s->SendGMCommand(258, 3, "abc"));
-  c.push_back(s->SendGMText(259, 8, "hi"));
-  c.push_back(s->SendGMItemCommand(260, 10, 7));
-  c.push_back(s->SendGMValue(261, 12, 8, 9));
-  c.push_back(s->SendGMPrison(262, 9, 3, OwnId()));
+  c.push_back(SendGMCommand(*s, 258, 3, "abc"));
+  c.push_back(SendGMText(*s, 259, 8, "hi"));
+  c.push_back(SendGMItemCommand(*s, 260, 10, 7));
+  c.push_back(SendGMValue(*s, 261, 12, 8, 9));
+  c.push_back(SendGMPrison(*s, 262, 9, 3, OwnId()));
   EXPECT_EQ(SentHex()[0], "73 02 01 00 00 03 61 62 63");  // the window's text goes along
   EXPECT_TRUE(c[0].Target == 258 && c[0].Kind == 3 && c[0].Text == "abc" && !c[0].Value && !c[0].Kind2);
   EXPECT_TRUE(c[1].Target == 259 && c[1].Kind == 8 && c[1].Text == "hi" && !c[1].Value);
@@ -192,9 +204,9 @@ TEST_F(MsgSender, GameMasterCommandsReturnTheValuesTheyCarried) {
   EXPECT_TRUE(c[3].Target == 261 && c[3].Value == 8u && c[3].Kind2 == 9 && !c[3].Text);
   EXPECT_TRUE(c[4].Target == 262 && c[4].Kind == 9 && c[4].Value == 3u);
 
-  const TNetGMCommand empty = s->SendGMCommand(258, 15, "");
+  const TNetGMCommand empty = SendGMCommand(*s, 258, 15, "");
   EXPECT_EQ(empty.Text, "");  // carried even when empty
-  EXPECT_THROW(s->SendGMItemCommand(258, 10, 70'000), std::out_of_range);
+  EXPECT_THROW(SendGMItemCommand(*s, 258, 10, 70'000), std::out_of_range);
   EXPECT_EQ(Sent().size(), 1u);  // a refused command sends nothing
 }
 
@@ -238,8 +250,8 @@ struct PrisonLog : MsgSender {
 TEST_F(PrisonLog, ListedGameMastersLogEachImprisonmentWithTheServerName) {
   folder.Put("SERVER.INI", "东区*10.0.0.1*x\r\n西区*10.0.0.2*y\r\n");
   ClearPathCache();
-  s->SendGMPrison(258, 9, 3, OwnId());
-  s->SendGMPrison(7, 9, 30, OwnId());
+  SendGMPrison(*s, 258, 9, 3, OwnId());
+  SendGMPrison(*s, 7, 9, 30, OwnId());
   EXPECT_EQ(Sent().size(), 2u);
   EXPECT_EQ(Log(), Line("西区", "258", "3") + Line("西区", "7", "30"));
   EXPECT_EQ(s->FServerLines.size(), 2u);
@@ -247,14 +259,14 @@ TEST_F(PrisonLog, ListedGameMastersLogEachImprisonmentWithTheServerName) {
 }
 
 TEST_F(PrisonLog, WithoutTheAddressInTheListTheLineStartsWithTheId) {
-  s->SendGMPrison(258, 9, 3, OwnId());  // no server list at all
+  SendGMPrison(*s, 258, 9, 3, OwnId());  // no server list at all
   EXPECT_EQ(Log(), Line("", "258", "3"));
   EXPECT_EQ(wb_ServerLineCount, 0);
 }
 
 TEST_F(PrisonLog, OtherGameMastersTouchNoFile) {
   own.Id = 146;
-  s->SendGMPrison(258, 9, 3, OwnId());
+  SendGMPrison(*s, 258, 9, 3, OwnId());
   EXPECT_EQ(Sent().size(), 1u);
   EXPECT_FALSE(FileExists(wb_ProgramFolder + "QOR_GM_Prison.txt"));
 }
@@ -262,33 +274,33 @@ TEST_F(PrisonLog, OtherGameMastersTouchNoFile) {
 TEST_F(PrisonLog, ALogThatCannotBeWrittenCostsNothingButItself) {
   folder.Put("QOR_GM_Prison.txt/blocked");  // a folder where the file should be
   ClearPathCache();
-  EXPECT_NO_THROW(s->SendGMPrison(258, 9, 3, OwnId()));
+  EXPECT_NO_THROW(SendGMPrison(*s, 258, 9, 3, OwnId()));
   EXPECT_EQ(Sent().size(), 1u);
 }
 
 TEST_F(MsgSender, GuardedEventReportsRefuseWhatTheirFieldsCannotHold) {
   const std::vector<int> many(256, 1);
-  s->SendEventSum(7, many, {}, 1, own.MapNo);
-  s->SendEventSum(7, {}, {}, std::numeric_limits<int32_t>::min(), own.MapNo);
+  SendEventSum(*s, 7, many, {}, 1, own.MapNo);
+  SendEventSum(*s, 7, {}, {}, std::numeric_limits<int32_t>::min(), own.MapNo);
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(s->GetSerial(), 0);
   // serial + |n| + 1234 past the signed 32-bit range.
-  s->SendEventSum(7, {}, {}, std::numeric_limits<int32_t>::max() - 1000, own.MapNo);
+  SendEventSum(*s, 7, {}, {}, std::numeric_limits<int32_t>::max() - 1000, own.MapNo);
   EXPECT_TRUE(Sent().empty());
   const int wide[] = {70'000};
-  EXPECT_THROW(s->SendEventSum(7, wide, {}, 1, own.MapNo), std::out_of_range);
-  EXPECT_THROW(s->SendEventSum(7, {}, wide, 1, own.MapNo), std::out_of_range);
-  EXPECT_THROW(s->SendEventCheck(70'000, 1, own.MapNo), std::out_of_range);
+  EXPECT_THROW(SendEventSum(*s, 7, wide, {}, 1, own.MapNo), std::out_of_range);
+  EXPECT_THROW(SendEventSum(*s, 7, {}, wide, 1, own.MapNo), std::out_of_range);
+  EXPECT_THROW(SendEventCheck(*s, 70'000, 1, own.MapNo), std::out_of_range);
   EXPECT_TRUE(Sent().empty());
-  s->SendEventSum(7, {}, {}, -5, own.MapNo);
+  SendEventSum(*s, 7, {}, {}, -5, own.MapNo);
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(ToHex(sent[0].substr(14, 5)), "00 FB FF FF FF");  // the value itself, not its magnitude
 }
 
 TEST_F(MsgSender, ConsecutiveGuardedRequestsCarryTheirOwnSerials) {
-  s->SendSerialRequest3();
-  s->SendSerialRequest3();
+  SendSerialRequest3(*s);
+  SendSerialRequest3(*s);
   // Serials 1 and 2: 48 and 49 mod 7 give accessors 7 and 1.
   EXPECT_EQ(SentHex(), (std::vector<std::string>{"57 03 01 00 00 00 67", "57 03 02 00 00 00 61"}));
 }
@@ -297,34 +309,34 @@ TEST_F(MsgSender, NoCheckedRequestOfTheFamiliesGoesBeforeTheFirstSeed) {
   keys.M = 0;
   const int64_t ids[] = {1};
   const std::array<int32_t, 7> values{};
-  s->SendAssistantCraft(3, 1);
-  s->SendAssistantCraft(0, 1);
-  s->SendUseItem(1, 2, 3, 1, 0);
-  s->SendPickUpItem(1, 2, 3, 4, 5);
-  s->SendCompose(1, 2, 3, 4);
-  s->SendOpenShop(36);
-  s->SendSalesPrice(0, 500);
-  s->SendSalesPut(1, 2, 3, 4, 5, 6);
-  s->SendBankMoney(1, 1);
-  s->SendBankItem(1, 2, 3, 4, 5);
-  s->SendEscortTake(1, 2, 3);
-  s->SendEscortText("");
-  s->SendJobTake(1, 2);
-  s->SendPostWork(1, 2, 3);
-  s->SendAttack(OwnId(), 1, 1, 2, 3, 4, 5, 6, 0, 0, 0, 0);
-  s->SendUseForce(1, 0);
+  SendAssistantCraft(*s, 3, 1);
+  SendAssistantCraft(*s, 0, 1);
+  SendUseItem(*s, 1, 2, 3, 1, 0);
+  SendPickUpItem(*s, 1, 2, 3, 4, 5);
+  SendCompose(*s, 1, 2, 3, 4);
+  SendOpenShop(*s, 36);
+  SendSalesPrice(*s, 0, 500);
+  SendSalesPut(*s, 1, 2, 3, 4, 5, 6);
+  SendBankMoney(*s, 1, 1);
+  SendBankItem(*s, 1, 2, 3, 4, 5);
+  SendEscortTake(*s, 1, 2, 3);
+  SendEscortText(*s, "");
+  SendJobTake(*s, 1, 2);
+  SendPostWork(*s, 1, 2, 3);
+  SendAttack(*s, OwnId(), 1, 1, 2, 3, 4, 5, 6, 0, 0, 0, 0);
+  SendUseForce(*s, 1, 0);
   learningWindow = true;
-  s->SendStudyWugon(1, 2, 3, learningWindow);
-  s->SendDrillWugon(1, 5, quitAfterPractice, practiceWord);
-  s->SendWorkAction(3, 0, 0, 0, 0, 0);
-  s->SendWorkResult(1, 2, 3, 4, 5);
-  s->SendSmallGameResult(4, 1, inBattle);
-  s->SendEventSum(7, {}, {}, 1, own.MapNo);
-  s->SendEventCheck(7, 9, own.MapNo);
-  s->SendSerialRequest4();
-  s->SendAreaEffect(5, 1, 2, 3, 4, 5, 6, 7, 1, ids, "");
-  s->SendFaceChange(1, 2, 3);
-  s->SendTransmigration(1, values);  // no check byte: goes
+  SendStudyWugon(*s, 1, 2, 3, learningWindow);
+  SendDrillWugon(*s, 1, 5, quitAfterPractice, practiceWord);
+  SendWorkAction(*s, 3, 0, 0, 0, 0, 0);
+  SendWorkResult(*s, 1, 2, 3, 4, 5);
+  SendSmallGameResult(*s, 4, 1, inBattle);
+  SendEventSum(*s, 7, {}, {}, 1, own.MapNo);
+  SendEventCheck(*s, 7, 9, own.MapNo);
+  SendSerialRequest4(*s);
+  SendAreaEffect(*s, 5, 1, 2, 3, 4, 5, 6, 7, 1, ids, "");
+  SendFaceChange(*s, 1, 2, 3);
+  SendTransmigration(*s, 1, values);  // no check byte: goes
   EXPECT_EQ(Sent().size(), 1u);
   EXPECT_EQ(s->GetSerial(), 0);
 }

@@ -12,7 +12,17 @@
 #include "net/KeySchedule.h"
 #include "net/NetConstants.h"
 #include "engine/util/TextUtils.h"
+#include "net/requests/AccountRequests.h"
+#include "net/requests/BankRequests.h"
+#include "net/requests/CardsRequests.h"
+#include "net/requests/FightRequests.h"
+#include "net/requests/GamesRequests.h"
+#include "net/requests/GuardedRequests.h"
+#include "net/requests/ItemsRequests.h"
+#include "net/requests/MartialRequests.h"
+#include "net/requests/MovementRequests.h"
 #include "net/requests/MsgSender.h"
+#include "net/requests/NpcRequests.h"
 #include "net/requests/RaceRoutes.h"
 #include "support/LoopbackPeer.h"
 #include "support/LoopbackSession.h"
@@ -121,7 +131,7 @@ TEST_F(MsgSenderLoopback, EveryRequestArrivesAsBuiltWithTheServersCheckBytes) {
   race.Checkpoint = 1;
   own.X = wb_RaceRoutes[0][0].X;
   own.Y = wb_RaceRoutes[0][0].Y;
-  s.SendWalkReport(1, 2, 3, 4, own, Race());
+  SendWalkReport(s, 1, 2, 3, 4, own, Race());
   ASSERT_EQ(c.FNormalQueue.size(), 3u);
   built.insert(built.end(), c.FNormalQueue.begin(), c.FNormalQueue.end());
   SendAll();
@@ -142,14 +152,14 @@ TEST_F(MsgSenderLoopback, ASeedFrameReKeysTheNextRequest) {
   ConnectAndKey(TLoopbackPeer::Bytes({1, 2, 3, 4}));
   Twb_MsgSender s;
   s.SetSerialStep([] { return 1; });
-  s.SendWalk(100, 200, 3);
+  SendWalk(s, 100, 200, 3);
   SendAll();
   ASSERT_TRUE(peer.CollectUntil(1));
   const int before = peer.Keys().SelectCheckByte(307, birth);
 
   peer.SendSeed(TLoopbackPeer::Bytes({0x40, 0x07, 0x99, 0x23}));
   ASSERT_TRUE(PumpUntil([&] { return c.FRecvCodes.size() == 3; }));
-  s.SendWalk(101, 200, 3);
+  SendWalk(s, 101, 200, 3);
   SendAll();
   ASSERT_TRUE(peer.CollectUntil(2));
   const int after = peer.Keys().SelectCheckByte(308, birth);
@@ -221,7 +231,7 @@ TEST_F(MsgSenderLoopback, TheQuitAfterPracticeSendsItsEndAndLeavesBeforeTheConne
   ConnectAndKey(TLoopbackPeer::Bytes({1, 2, 3, 4}));
   Twb_MsgSender s;
   quitAfterPractice = 1;
-  EXPECT_FALSE(s.SendDrillWugon(0x0102, 5, quitAfterPractice, practiceWord));  // no practice itself
+  EXPECT_FALSE(SendDrillWugon(s, 0x0102, 5, quitAfterPractice, practiceWord));  // no practice itself
   ASSERT_TRUE(peer.CollectUntil(2));
   EXPECT_EQ(peer.Messages(), (std::vector<std::string>{TLoopbackPeer::Bytes({0x31, 0x83, 2, 1}), TLoopbackPeer::Bytes({0x05})}));
   peer.Collect(200);

@@ -10,6 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "net/requests/CartsRequests.h"
+#include "net/requests/GameHallRequests.h"
+#include "net/requests/HomeRequests.h"
+#include "net/requests/MallRequests.h"
+#include "net/requests/OrgRequests.h"
+#include "net/requests/PetsRequests.h"
+#include "net/requests/SeaRequests.h"
+#include "net/requests/ServiceRequests.h"
+#include "net/requests/StallRequests.h"
 #include "support/SenderFixture.h"
 #include "support/ByteString.h"
 
@@ -67,18 +76,18 @@ struct SubCodeSweep : MsgSender {
 TEST_F(SubCodeSweep, DataCarryingFamilies) {
   auto data = [](const char* code) { return [code](int sub) { return std::string(code) + " " + H(sub) + " 'xy"; }; };
   const std::vector<TSweep> sweeps = {
-      {"sect", [](auto& m, int sub) { m.SendFactionMsg(sub, "xy"); }, SubSet("01-28"), data("A1")},
-      {"service", [](auto& m, int sub) { m.SendServiceMsg(sub, "xy"); }, SubSet("00-FF"), data("9E")},
-      {"stall", [](auto& m, int sub) { m.SendStallMsg(sub, "xy"); }, SubSet("01-32"), data("A0")},
-      {"ship", [](auto& m, int sub) { m.SendSeaBoatMsg(sub, "xy"); }, SubSet("01-46"), data("9C")},
-      {"sea base", [](auto& m, int sub) { m.SendSeaBaseMsg(sub, "xy"); }, SubSet("00-FF"), data("A6")},
-      {"ship conversion", [](auto& m, int sub) { m.SendShipConvertMsg(sub, "xy"); }, SubSet("00-FF"), data("A5")},
-      {"extra service", [](auto& m, int sub) { m.SendExtraMsg(sub, "xy"); }, SubSet("01-14"), data("A3")},
-      {"child", [](auto& m, int sub) { m.SendChildMsg(sub, "xy"); }, SubSet("00-FF"), data("A4")},
-      {"ghost text", [](auto& m, int sub) { m.SendGhostText(sub, "xy"); }, SubSet("00-FF"), data("97")},
-      {"house layout", [](auto& m, int sub) { m.SendHouseLayout(sub, "xy"); }, SubSet("00-FF"), data("9D")},
-      {"activity", [](auto& m, int sub) { m.SendActivityCode(sub, "xy"); }, SubSet("00-FF"), data("8A")},
-      {"game hall", [](auto& m, int sub) { m.SendGameHallMsg(sub, "xy"); },
+      {"sect", [](auto& m, int sub) { SendFactionMsg(m, sub, "xy"); }, SubSet("01-28"), data("A1")},
+      {"service", [](auto& m, int sub) { SendServiceMsg(m, sub, "xy"); }, SubSet("00-FF"), data("9E")},
+      {"stall", [](auto& m, int sub) { SendStallMsg(m, sub, "xy"); }, SubSet("01-32"), data("A0")},
+      {"ship", [](auto& m, int sub) { SendSeaBoatMsg(m, sub, "xy"); }, SubSet("01-46"), data("9C")},
+      {"sea base", [](auto& m, int sub) { SendSeaBaseMsg(m, sub, "xy"); }, SubSet("00-FF"), data("A6")},
+      {"ship conversion", [](auto& m, int sub) { SendShipConvertMsg(m, sub, "xy"); }, SubSet("00-FF"), data("A5")},
+      {"extra service", [](auto& m, int sub) { SendExtraMsg(m, sub, "xy"); }, SubSet("01-14"), data("A3")},
+      {"child", [](auto& m, int sub) { SendChildMsg(m, sub, "xy"); }, SubSet("00-FF"), data("A4")},
+      {"ghost text", [](auto& m, int sub) { SendGhostText(m, sub, "xy"); }, SubSet("00-FF"), data("97")},
+      {"house layout", [](auto& m, int sub) { SendHouseLayout(m, sub, "xy"); }, SubSet("00-FF"), data("9D")},
+      {"activity", [](auto& m, int sub) { SendActivityCode(m, sub, "xy"); }, SubSet("00-FF"), data("8A")},
+      {"game hall", [](auto& m, int sub) { SendGameHallMsg(m, sub, "xy"); },
        Except("00 01 07 0D 1E-59 A4-AA B0 C2-FF"),
        [](int sub) { return "98 " + H(sub) + (sub >= 4 && sub <= 6 ? "" : " 'xy"); }},
   };
@@ -87,27 +96,27 @@ TEST_F(SubCodeSweep, DataCarryingFamilies) {
 
 TEST_F(SubCodeSweep, FieldCarryingFamilies) {
   const std::vector<TSweep> sweeps = {
-      {"ghost code", [](auto& m, int sub) { m.SendGhostCode(sub); }, SubSet("00-FF"),
+      {"ghost code", [](auto& m, int sub) { SendGhostCode(m, sub); }, SubSet("00-FF"),
        [](int sub) { return "97 " + H(sub); }},
-      {"ghost move", [](auto& m, int sub) { m.SendGhostMove(sub, 0x0102, 0x0304, 5); }, SubSet("00-FF"),
+      {"ghost move", [](auto& m, int sub) { SendGhostMove(m, sub, 0x0102, 0x0304, 5); }, SubSet("00-FF"),
        [](int sub) { return "97 " + H(sub) + " 02 01 04 03 05"; }},
-      {"word code", [](auto& m, int sub) { m.SendWordCode(sub); }, SubSet("00-FF"),
+      {"word code", [](auto& m, int sub) { SendWordCode(m, sub); }, SubSet("00-FF"),
        [](int sub) { return "A2 " + H(sub); }},
-      {"house code", [](auto& m, int sub) { m.SendHouseCode(sub); }, SubSet("00-FF"),
+      {"house code", [](auto& m, int sub) { SendHouseCode(m, sub); }, SubSet("00-FF"),
        [](int sub) { return "9D " + H(sub); }},
-      {"home box", [](auto& m, int sub) { m.SendHomeBoxMsg(sub, 1); }, SubSet("00-FF"),
+      {"home box", [](auto& m, int sub) { SendHomeBoxMsg(m, sub, 1); }, SubSet("00-FF"),
        [](int sub) { return "9D " + H(sub) + " 01"; }},
-      {"home box code", [](auto& m, int sub) { m.SendHomeBoxCode(sub, 1); }, SubSet("00-FF"),
+      {"home box code", [](auto& m, int sub) { SendHomeBoxCode(m, sub, 1); }, SubSet("00-FF"),
        [](int sub) { return "9D " + H(sub) + " 01"; }},
-      {"home box item", [](auto& m, int sub) { m.SendHomeBoxItem(sub, 1, 9, 0x0102, 0x0304); }, SubSet("00-FF"),
+      {"home box item", [](auto& m, int sub) { SendHomeBoxItem(m, sub, 1, 9, 0x0102, 0x0304); }, SubSet("00-FF"),
        [](int sub) { return "9D " + H(sub) + " 01 02 01 04 03 09"; }},
-      {"mahjong", [](auto& m, int ch) { m.SendMahjongMsg(ch, 7, "xy"); }, SubSet("29 2B-35"),
+      {"mahjong", [](auto& m, int ch) { SendMahjongMsg(m, ch, 7, "xy"); }, SubSet("29 2B-35"),
        [](int ch) { return ch == 0x29 ? std::string("98 29 03 07") : "98 " + H(ch) + " 03 07 'xy"; }},
-      {"companion", [](auto& m, int ch) { m.SendCompanionAction(ch, "xy", 1, 2); }, SubSet("2C-2E"),
+      {"companion", [](auto& m, int ch) { SendCompanionAction(m, ch, "xy", 1, 2); }, SubSet("2C-2E"),
        [](int ch) { return ch == 0x2D ? std::string("97 2D 'xy 01 02") : "97 " + H(ch); }},
-      {"headquarters war", [&](auto& m, int ch) { m.SendHQWarRequest(ch, "xy", warTime); }, SubSet("46 47"),
+      {"headquarters war", [&](auto& m, int ch) { SendHQWarRequest(m, ch, "xy", warTime); }, SubSet("46 47"),
        [](int ch) { return ch == 'F' ? std::string("9E 46") : std::string("9E 47 'xy"); }},
-      {"authorise", [](auto& m, int kind) { m.SendAuthoriseMsg(kind, "xy"); }, SubSet("01 02"),
+      {"authorise", [](auto& m, int kind) { SendAuthoriseMsg(m, kind, "xy"); }, SubSet("01 02"),
        [](int kind) { return "9E 2B " + H(kind) + " 'xy"; }},
   };
   Run(sweeps);
@@ -115,9 +124,9 @@ TEST_F(SubCodeSweep, FieldCarryingFamilies) {
 
 TEST_F(SubCodeSweep, KindSelectedLayouts) {
   const std::vector<TSweep> sweeps = {
-      {"organisation", [](auto& m, int kind) { m.SendOrgRequest(kind, 3, 0x0102); }, SubSet("01 02"),
+      {"organisation", [](auto& m, int kind) { SendOrgRequest(m, kind, 3, 0x0102); }, SubSet("01 02"),
        [](int kind) { return kind == 1 ? std::string("92 01 03") : std::string("92 02 03 02 01 00 00 00 00 00 00"); }},
-      {"headquarters", [&](auto& m, int kind) { m.SendHQRequest(kind, 2, "xy", restChoice); }, SubSet("00-FF"),
+      {"headquarters", [&](auto& m, int kind) { SendHQRequest(m, kind, 2, "xy", restChoice); }, SubSet("00-FF"),
        [](int kind) -> std::string {
          const std::string k = " " + H(kind);
          switch (kind) {
@@ -130,7 +139,7 @@ TEST_F(SubCodeSweep, KindSelectedLayouts) {
            default: return "93";
          }
        }},
-      {"typed", [](auto& m, int kind) { m.SendTypedRequest(kind, 0x01020304, 9, "xy"); }, SubSet("01-17"),
+      {"typed", [](auto& m, int kind) { SendTypedRequest(m, kind, 0x01020304, 9, "xy"); }, SubSet("01-17"),
        [](int kind) -> std::string {
          const std::string head = "94 " + H(kind);
          switch (kind) {
@@ -142,39 +151,39 @@ TEST_F(SubCodeSweep, KindSelectedLayouts) {
            default: return head;
          }
        }},
-      {"organisation merge", [](auto& m, int kind) { m.SendOrgMerge(kind, "xy", 0x0A0B0C0D); }, SubSet("04-06"),
+      {"organisation merge", [](auto& m, int kind) { SendOrgMerge(m, kind, "xy", 0x0A0B0C0D); }, SubSet("04-06"),
        [](int kind) -> std::string {
          if (kind == 4) return "4F 04 'xy";
          return kind == 5 ? "4F 05 0D 0C 0B 0A 'xy" : "4F 06 0D 0C 0B 0A";
        }},
-      {"pet list", [](auto& m, int kind) { m.SendPetListAction(kind, 0x1234, "xy", 9); }, SubSet("00 01"),
+      {"pet list", [](auto& m, int kind) { SendPetListAction(m, kind, 0x1234, "xy", 9); }, SubSet("00 01"),
        [](int kind) { return kind == 0 ? std::string("97 04 02 34 12 'xy") : std::string("97 06 09"); }},
-      {"pet store", [](auto& m, int kind) { m.SendPetStore(kind, 9); }, SubSet("01 02"),
+      {"pet store", [](auto& m, int kind) { SendPetStore(m, kind, 9); }, SubSet("01 02"),
        [](int kind) { return kind == 1 ? std::string("97 07 01 09") : std::string("97 07 02"); }},
-      {"pet bank", [](auto& m, int kind) { m.SendPetBankMsg(kind, "xy", 5); }, SubSet("1C 1D 1F 20"),
+      {"pet bank", [](auto& m, int kind) { SendPetBankMsg(m, kind, "xy", 5); }, SubSet("1C 1D 1F 20"),
        [](int kind) { return "97 " + H(kind) + (kind < 0x1F ? " 'xy" : " 05 00 00 00"); }},
-      {"pet life skill", [](auto& m, int kind) { m.SendPetLifeSkillMsg(kind, 0x01020304, "xy"); }, SubSet("01-06"),
+      {"pet life skill", [](auto& m, int kind) { SendPetLifeSkillMsg(m, kind, 0x01020304, "xy"); }, SubSet("01-06"),
        [](int kind) -> std::string {
          if (kind <= 4) return "97 1E " + H(kind) + " 'xy";
          return kind == 5 ? "97 1E 05 04 03 02 01 'xy" : "97 1E 06 04 03 02 01";
        }},
-      {"teleport", [&](auto& m, int ch) { m.SendTeleportMsg(ch, 7, teleportPlace, useItemTag); }, SubSet("00-FF"),
+      {"teleport", [&](auto& m, int ch) { SendTeleportMsg(m, ch, 7, teleportPlace, useItemTag); }, SubSet("00-FF"),
        [](int ch) -> std::string {
          const std::string head = "99 " + H(ch);
          if (ch == 30) return head + " 07 00";
          if (ch >= 31 && ch <= 33) return head + " 00";
          return ch == 34 ? head + " 07" : head;
        }},
-      {"ball card", [](auto& m, int kind) { m.SendBallCardAnswer(kind, 0x01020304); }, SubSet("00-FF"),
+      {"ball card", [](auto& m, int kind) { SendBallCardAnswer(m, kind, 0x01020304); }, SubSet("00-FF"),
        [](int kind) -> std::string {
          const std::string head = "A2 05 04 03 02 01";
          if (kind == 0) return head + " 02";
          return kind == 1 ? head + " 01" : head;
        }},
-      {"house layout mode", [](auto& m, int kind) { m.SendHouseLayoutMode(kind); }, SubSet("01 04"),
+      {"house layout mode", [](auto& m, int kind) { SendHouseLayoutMode(m, kind); }, SubSet("01 04"),
        [](int kind) { return "9D " + H(kind); }},
       // 2 + 3 + 28 - 1 + 1 = 33: accessor 6.
-      {"work", [](auto& m, int kind) { m.SendWorkRequest(1, 2, 3, 4, 5, 6, kind); }, SubSet("00-FF"),
+      {"work", [](auto& m, int kind) { SendWorkRequest(m, 1, 2, 3, 4, 5, 6, kind); }, SubSet("00-FF"),
        [](int kind) { return "A0 " + H(kind == 0 ? 4 : kind) + " 01 00 00 00 01 02 03 00 04 00 05 00 06 66"; }},
   };
   Run(sweeps);
@@ -185,7 +194,7 @@ TEST_F(SubCodeSweep, TeleportToARememberedPlace) {
       {"teleport with a place",
        [this](auto& m, int ch) {
          teleportPlace = 5;
-         m.SendTeleportMsg(ch, 7, teleportPlace, useItemTag);
+         SendTeleportMsg(m, ch, 7, teleportPlace, useItemTag);
        },
        SubSet("21 22"),
        [](int ch) { return ch == 0x21 ? std::string("99 21 05") : std::string("99 22 00 05"); }},
@@ -197,7 +206,7 @@ TEST_F(SubCodeSweep, EveryShipRequestSentTellsItsCallerToTakeOneEffectOffTheQueu
   int sent = 0;
   int toPop = 0;
   for (int sub = 0; sub < 256; ++sub) {
-    const bool queued = s->SendSeaBoatMsg(sub, "");
+    const bool queued = SendSeaBoatMsg(*s, sub, "");
     const size_t count = Sent().size();
     sent += static_cast<int>(count);
     toPop += queued ? 1 : 0;
@@ -212,21 +221,21 @@ struct SubCodedState : MsgSender {};
 TEST_F(SubCodedState, TheCheckedRequestsWaitForTheFirstSeed) {
   keys.M = 0;
   learningWindow = true;
-  s->SendHQRequest(3, 2, "", restChoice);
-  s->SendLearnWugon(1, 2, 3, learningWindow);
-  s->SendWorkRequest(1, 2, 3, 4, 5, 6, 0);
+  SendHQRequest(*s, 3, 2, "", restChoice);
+  SendLearnWugon(*s, 1, 2, 3, learningWindow);
+  SendWorkRequest(*s, 1, 2, 3, 4, 5, 6, 0);
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(s->GetSerial(), 0);  // no serial was taken either
-  s->SendHQRequest(4, 2, "", restChoice);  // no check byte: goes
+  SendHQRequest(*s, 4, 2, "", restChoice);  // no check byte: goes
   EXPECT_EQ(Sent().size(), 1u);
 }
 
 TEST_F(SubCodedState, ThePetBankCarriesTheItemListsAsTheyAre) {
   const std::string first = ByteString({0x01, 0x02, 0x03, 0x04, 0x05});
   const std::string second = ByteString({0x11, 0x12, 0x13, 0x14, 0x15, 0x21, 0x22, 0x23, 0x24, 0x25});
-  s->SendPetBankMsg(28, first, 0);
-  s->SendPetBankMsg(29, second, 0);
-  for (int kind : {30, 31, 32, 33}) s->SendPetBankMsg(kind, first, 9);
+  SendPetBankMsg(*s, 28, first, 0);
+  SendPetBankMsg(*s, 29, second, 0);
+  for (int kind : {30, 31, 32, 33}) SendPetBankMsg(*s, kind, first, 9);
   const std::vector<std::string> sent = Sent();
   ASSERT_EQ(sent.size(), 4u);
   EXPECT_EQ(sent[0], "\x97\x1C" + first);
@@ -234,7 +243,7 @@ TEST_F(SubCodedState, ThePetBankCarriesTheItemListsAsTheyAre) {
 }
 
 TEST_F(SubCodedState, ThePorterIsCancelledWithANoticeEveryTime) {
-  for (int i = 0; i < 2; ++i) s->SendCancelPorter();
+  for (int i = 0; i < 2; ++i) SendCancelPorter(*s);
   EXPECT_EQ(SentHex(), (std::vector<std::string>{"9E 26", "9E 26"}));
   ASSERT_EQ(notes.FMessages.size(), 2u);
   for (const auto& n : notes.FMessages) {
@@ -245,55 +254,55 @@ TEST_F(SubCodedState, ThePorterIsCancelledWithANoticeEveryTime) {
 
 TEST_F(SubCodedState, NoHeadquartersEntryWhileAWarIsOn) {
   warTime = true;
-  s->SendHQWarRequest('F', "", warTime);
+  SendHQWarRequest(*s, 'F', "", warTime);
   EXPECT_TRUE(Sent().empty());
   ASSERT_EQ(notes.FMessages.size(), 1u);
   EXPECT_EQ(notes.FMessages[0].Text, "不是总坛组织人员或开战时间无法进入");
   EXPECT_EQ(notes.FMessages[0].Colour, 0);
-  s->SendHQWarRequest('G', "xy", warTime);  // joining the attackers goes in any case
+  SendHQWarRequest(*s, 'G', "xy", warTime);  // joining the attackers goes in any case
   EXPECT_EQ(SentHex(), std::vector<std::string>{"9E 47 78 79"});
   warTime = false;
-  s->SendHQWarRequest('F', "", warTime);
+  SendHQWarRequest(*s, 'F', "", warTime);
   EXPECT_EQ(SentHex(), std::vector<std::string>{"9E 46"});
   EXPECT_EQ(notes.FMessages.size(), 1u);
 }
 
 TEST_F(SubCodedState, TheTeleportItemSendsTheTagOfTheItemLastUsed) {
   useItemTag = 3;
-  s->SendTeleportMsg(30, 1, teleportPlace, useItemTag);
+  SendTeleportMsg(*s, 30, 1, teleportPlace, useItemTag);
   useItemTag = 200;
-  s->SendTeleportMsg(30, 2, teleportPlace, useItemTag);
+  SendTeleportMsg(*s, 30, 2, teleportPlace, useItemTag);
   EXPECT_EQ(SentHex(), (std::vector<std::string>{"99 1E 01 03", "99 1E 02 C8"}));
 }
 
 TEST_F(SubCodedState, FieldsOutOfRangeQueueNothing) {
   learningWindow = true;
   const std::vector<std::function<void()>> calls = {
-      [&] { s->SendPetListAction(0, 0x10000, "", 1); },
-      [&] { s->SendSkyLantern(1, 0x10000, "a"); },
-      [&] { s->SendPrisonCode02(0x10000, 1); },
-      [&] { s->SendCodePair98(std::string(256, 'a'), ""); },
-      [&] { s->SendCodePair99("", std::string(256, 'b')); },
-      [&] { s->SendStrongBoxName24(std::string(256, 'c')); },
-      [&] { s->SendStrongBoxName2C(std::string(256, 'c')); },
-      [&] { s->SendOrgMerge(5, "", -1); },
-      [&] { s->SendTypedRequest(1, -1, 0, ""); },
-      [&] { s->SendHQRequest(3, 0x10000, "", restChoice); },
-      [&] { s->SendLearnWugon(-1, 1, 1, learningWindow); },
-      [&] { s->SendWorkRequest(256, 0, 0, 0, 0, 0, 0); },
-      [&] { s->SendCatchManScore(0x10000, combatExp, roleId); },
-      [&] { s->SendFlowers(1, 0x10000, 0, 0); },
-      [&] { s->SendHorseCode07(1, 2, 3, -1); },
-      [&] { s->SendServiceCode27(256); },
-      [&] { s->SendServiceMsg(256, ""); },
-      [&] { s->SendFactionMsg(-1, ""); },
-      [&] { s->SendTeleportMsg(30, 256, teleportPlace, useItemTag); },
+      [&] { SendPetListAction(*s, 0, 0x10000, "", 1); },
+      [&] { SendSkyLantern(*s, 1, 0x10000, "a"); },
+      [&] { SendPrisonCode02(*s, 0x10000, 1); },
+      [&] { SendCodePair98(*s, std::string(256, 'a'), ""); },
+      [&] { SendCodePair99(*s, "", std::string(256, 'b')); },
+      [&] { SendStrongBoxName24(*s, std::string(256, 'c')); },
+      [&] { SendStrongBoxName2C(*s, std::string(256, 'c')); },
+      [&] { SendOrgMerge(*s, 5, "", -1); },
+      [&] { SendTypedRequest(*s, 1, -1, 0, ""); },
+      [&] { SendHQRequest(*s, 3, 0x10000, "", restChoice); },
+      [&] { SendLearnWugon(*s, -1, 1, 1, learningWindow); },
+      [&] { SendWorkRequest(*s, 256, 0, 0, 0, 0, 0, 0); },
+      [&] { SendCatchManScore(*s, 0x10000, combatExp, roleId); },
+      [&] { SendFlowers(*s, 1, 0x10000, 0, 0); },
+      [&] { SendHorseCode07(*s, 1, 2, 3, -1); },
+      [&] { SendServiceCode27(*s, 256); },
+      [&] { SendServiceMsg(*s, 256, ""); },
+      [&] { SendFactionMsg(*s, -1, ""); },
+      [&] { SendTeleportMsg(*s, 30, 256, teleportPlace, useItemTag); },
   };
   for (size_t i = 0; i < calls.size(); ++i) EXPECT_THROW(calls[i](), std::out_of_range) << i;
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(s->GetSerial(), 0);
   // Kind 1 of the pet list sends no value, so any value goes.
-  s->SendPetListAction(1, 0x10000, "", 1);
+  SendPetListAction(*s, 1, 0x10000, "", 1);
   EXPECT_EQ(Sent().size(), 1u);
 }
 

@@ -13,6 +13,9 @@
 
 #include "net/Commute.h"
 #include "engine/util/TextUtils.h"
+#include "net/requests/AccountRequests.h"
+#include "net/requests/GMRequests.h"
+#include "net/requests/MovementRequests.h"
 #include "net/requests/MsgSender.h"
 #include "net/requests/RaceRoutes.h"
 #include "platform/HostNull.h"
@@ -29,60 +32,60 @@ TEST_F(MsgSender, GoldenRequests) {
   const TGroupMember one[] = {{7, 1, 2}};
   const int64_t ids[] = {1, 0x100};
   const std::vector<TRow> rows = {
-      {"login", [&](auto& m) { m.SendLogin("Ab 12", "", launchAccount); },
+      {"login", [&](auto& m) { SendLogin(m, "Ab 12", "", launchAccount); },
        {"01 00 0A 00 'ab00000012 00 00 05 00 'v1.2a"}},
-      {"session check", [&](auto& m) { m.SendSessionCheck(transferTarget); },
+      {"session check", [&](auto& m) { SendSessionCheck(m, transferTarget); },
        {"18 C9 00 00 00 1D 05 00 00 00 04 03 02 01"}},
-      {"enter world", [](auto& m) { m.SendEnterWorld(1, ""); }, {"19 01"}},
-      {"create role", [](auto& m) { m.SendCreateRole(2, "abc"); }, {"20 02 'abc"}},
-      {"mode switch", [](auto& m) { m.SendModeSwitch(3); }, {"76 03"}},
-      {"referrer", [](auto& m) { m.SendReferrer(0x01020304, 10); }, {"79 04 03 02 01 0F 00 00 00"}},
-      {"second password", [](auto& m) { m.SendSecondPassword("Ab C", "X1"); }, {"58 03 00 'abc 02 00 'x1"}},
-      {"set password", [](auto& m) { m.SendSetPassword("A", "B C", ""); }, {"14 01 00 'a 02 00 'bc 00 00"}},
-      {"delete role", [](auto& m) { m.SendDeleteRole("PW", "CODE"); }, {"33 01 02 'PW 'CODE"}},
-      {"betray sect", [](auto& m) { m.SendBetraySect("PW", "C"); }, {"67 01 00 00 00 02 'PW 01 'C"}},
-      {"delete skill", [](auto& m) { m.SendDeleteSkill("P", "C", "art", 9); }, {"6A 09 01 'P 01 'C 'art"}},
-      {"delete skill without a name", [](auto& m) { m.SendDeleteSkill("P", "C", "", 9); }, {}},
-      {"leave game", [](auto& m) { m.SendLeaveGame(); }, {"05"}},
-      {"game-master command", [&](auto& m) { m.SendGMCommand(0x01020304, 15, ""); }, {"73 04 03 02 01 0F"}},
-      {"peer address, not connected", [](auto& m) { m.SendPeerAddress(); }, {"02 FF"}},
-      {"pending request", [](auto& m) { m.SendPendingRequest(0x0A0B0C0D); }, {"1A 0D 0C 0B 0A"}},
-      {"nickname", [](auto& m) { m.SendNickname("nick"); }, {"13 'nick"}},
-      {"id list", [&](auto& m) { m.SendIdList(ids); }, {"6D 02 01 00 00 00 00 01 00 00"}},
-      {"command w", [](auto& m) { m.SendCommandW(); }, {"77"}},
-      {"card recharge", [](auto& m) { m.SendCardRecharge("c", "p", 1); }, {}},
-      {"timed effect end", [](auto& m) { m.SendTimedEffectEnd(); }, {}},
+      {"enter world", [](auto& m) { SendEnterWorld(m, 1, ""); }, {"19 01"}},
+      {"create role", [](auto& m) { SendCreateRole(m, 2, "abc"); }, {"20 02 'abc"}},
+      {"mode switch", [](auto& m) { SendModeSwitch(m, 3); }, {"76 03"}},
+      {"referrer", [](auto& m) { SendReferrer(m, 0x01020304, 10); }, {"79 04 03 02 01 0F 00 00 00"}},
+      {"second password", [](auto& m) { SendSecondPassword(m, "Ab C", "X1"); }, {"58 03 00 'abc 02 00 'x1"}},
+      {"set password", [](auto& m) { SendSetPassword(m, "A", "B C", ""); }, {"14 01 00 'a 02 00 'bc 00 00"}},
+      {"delete role", [](auto& m) { SendDeleteRole(m, "PW", "CODE"); }, {"33 01 02 'PW 'CODE"}},
+      {"betray sect", [](auto& m) { SendBetraySect(m, "PW", "C"); }, {"67 01 00 00 00 02 'PW 01 'C"}},
+      {"delete skill", [](auto& m) { SendDeleteSkill(m, "P", "C", "art", 9); }, {"6A 09 01 'P 01 'C 'art"}},
+      {"delete skill without a name", [](auto& m) { SendDeleteSkill(m, "P", "C", "", 9); }, {}},
+      {"leave game", [](auto& m) { SendLeaveGame(m); }, {"05"}},
+      {"game-master command", [&](auto& m) { SendGMCommand(m, 0x01020304, 15, ""); }, {"73 04 03 02 01 0F"}},
+      {"peer address, not connected", [](auto& m) { SendPeerAddress(m); }, {"02 FF"}},
+      {"pending request", [](auto& m) { SendPendingRequest(m, 0x0A0B0C0D); }, {"1A 0D 0C 0B 0A"}},
+      {"nickname", [](auto& m) { SendNickname(m, "nick"); }, {"13 'nick"}},
+      {"id list", [&](auto& m) { SendIdList(m, ids); }, {"6D 02 01 00 00 00 00 01 00 00"}},
+      {"command w", [](auto& m) { SendCommandW(m); }, {"77"}},
+      {"card recharge", [](auto& m) { SendCardRecharge(m, "c", "p", 1); }, {}},
+      {"timed effect end", [](auto& m) { SendTimedEffectEnd(m); }, {}},
       // 100 + 200 + 7 = 307; 307 mod 7 = 6: accessor 7.
-      {"walk", [](auto& m) { m.SendWalk(100, 200, 3); }, {"07 01 64 00 C8 00 03 67"}},
-      {"walk to the starting target", [](auto& m) { m.SendWalk(0, 0, 1); }, {}},
-      {"group walk", [&](auto& m) { m.SendGroupWalk(100, 200, 2, two); },
+      {"walk", [](auto& m) { SendWalk(m, 100, 200, 3); }, {"07 01 64 00 C8 00 03 67"}},
+      {"walk to the starting target", [](auto& m) { SendWalk(m, 0, 0, 1); }, {}},
+      {"group walk", [&](auto& m) { SendGroupWalk(m, 100, 200, 2, two); },
        {"07 02 64 00 C8 00 02 07 00 00 00 6E 00 D2 00 08 00 00 00 5A 00 BE 00"}},
       // Distance from (0, 0) to the own figure at (100, 200): 223; 705 mod 7 = 5.
-      {"walk report", [&](auto& m) { m.SendWalkReport(10, 20, 300, 400, own, Race()); },
+      {"walk report", [&](auto& m) { SendWalkReport(m, 10, 20, 300, 400, own, Race()); },
        {"06 0A 00 14 00 2C 01 90 01 DF 00 66"}},
-      {"walk report after a reset", [&](auto& m) { m.ResetWalkTarget(); m.SendWalkReport(10, 20, 300, 400, own, Race()); },
+      {"walk report after a reset", [&](auto& m) { m.ResetWalkTarget(); SendWalkReport(m, 10, 20, 300, 400, own, Race()); },
        {"06 0A 00 14 00 2C 01 90 01 00 00 66"}},
       // Serial 1: 100 + 200 + 1 = 301, mod 7 = 0: accessor 1.
-      {"change scene", [](auto& m) { m.SendChangeScene(1000, 100, 200, 4); },
+      {"change scene", [](auto& m) { SendChangeScene(m, 1000, 100, 200, 4); },
        {"08 01 00 00 00 E8 03 64 00 C8 00 04 61"}},
       {"change scene after half an hour",
-       [](auto& m) { wb_NowTime += 1'800'001; m.SendChangeScene(1000, 100, 200, 4); },
+       [](auto& m) { wb_NowTime += 1'800'001; SendChangeScene(m, 1000, 100, 200, 4); },
        {"08 01 00 00 00 E8 03 64 00 C8 00 04 61 01"}},
       {"change scene at exactly half an hour",
-       [](auto& m) { wb_NowTime += 1'800'000; m.SendChangeScene(1000, 100, 200, 4); },
+       [](auto& m) { wb_NowTime += 1'800'000; SendChangeScene(m, 1000, 100, 200, 4); },
        {"08 01 00 00 00 E8 03 64 00 C8 00 04 61"}},
       // 100 + 400 + 1 = 501, mod 7 = 4: accessor 5.
-      {"rechange scene", [](auto& m) { m.SendRechangeScene(1000, 100, 200, 4); },
+      {"rechange scene", [](auto& m) { SendRechangeScene(m, 1000, 100, 200, 4); },
        {"5D E8 03 64 00 C8 00 04 01 00 00 00 65"}},
-      {"scene event", [](auto& m) { m.SendSceneEvent(3); }, {"12 03"}},
-      {"action ack", [](auto& m) { m.SendActionAck(); }, {"72"}},
-      {"scene ping 1", [](auto& m) { m.SendScenePing1(); }, {"57 01 01 00 00 00 64"}},
-      {"scene ping 2", [](auto& m) { m.SendScenePing2(); }, {"57 02 01 00 00 00 62"}},
-      {"group place", [&](auto& m) { m.SendGroupPlace(std::span(two, 1)); }, {"2E 07 00 00 00 6E 00 D2 00"}},
+      {"scene event", [](auto& m) { SendSceneEvent(m, 3); }, {"12 03"}},
+      {"action ack", [](auto& m) { SendActionAck(m); }, {"72"}},
+      {"scene ping 1", [](auto& m) { SendScenePing1(m); }, {"57 01 01 00 00 00 64"}},
+      {"scene ping 2", [](auto& m) { SendScenePing2(m); }, {"57 02 01 00 00 00 62"}},
+      {"group place", [&](auto& m) { SendGroupPlace(m, std::span(two, 1)); }, {"2E 07 00 00 00 6E 00 D2 00"}},
       // 500 + 2 + 1 = 503, mod 7 = 6: accessor 7.
-      {"group action", [&](auto& m) { m.SendGroupAction(500, 2, one); },
+      {"group action", [&](auto& m) { SendGroupAction(m, 500, 2, one); },
        {"2F 01 00 00 00 F4 01 02 67 07 00 00 00 01 00 02 00"}},
-      {"group action 2", [&](auto& m) { m.SendGroupAction2(500, 2, one); },
+      {"group action 2", [&](auto& m) { SendGroupAction2(m, 500, 2, one); },
        {"2F 01 00 00 00 F4 01 02 67 07 00 00 00 01 00 02 00"}},
   };
   ExpectGolden(rows);
@@ -90,22 +93,22 @@ TEST_F(MsgSender, GoldenRequests) {
 
 TEST_F(MsgSender, TheSessionByteOfANegativeRunningValue) {
   keys.Running = -1234.9;  // whole part -1234; -1234 mod 241 = 212
-  s->SendSessionCheck(transferTarget);
+  SendSessionCheck(*s, transferTarget);
   EXPECT_EQ(SentHex(), std::vector<std::string>{"18 C9 00 00 00 D4 05 00 00 00 04 03 02 01"});
 }
 
 TEST_F(MsgSender, NothingNeedingACheckByteIsSentBeforeTheFirstSeed) {
   keys.M = 0;
-  EXPECT_FALSE(s->SendWalk(100, 200, 3));  // not queued: a waiting report stays
-  s->SendWalkReport(1, 2, 3, 4, own, Race());
-  s->SendChangeScene(1, 2, 3, 4);
-  s->SendRechangeScene(1, 2, 3, 4);
-  s->SendScenePing1();
-  s->SendScenePing2();
-  s->SendGroupAction(1, 2, {});
+  EXPECT_FALSE(SendWalk(*s, 100, 200, 3));  // not queued: a waiting report stays
+  SendWalkReport(*s, 1, 2, 3, 4, own, Race());
+  SendChangeScene(*s, 1, 2, 3, 4);
+  SendRechangeScene(*s, 1, 2, 3, 4);
+  SendScenePing1(*s);
+  SendScenePing2(*s);
+  SendGroupAction(*s, 1, 2, {});
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(s->GetSerial(), 0);  // no serial was taken either
-  s->SendSceneEvent(1);  // no check byte: goes
+  SendSceneEvent(*s, 1);  // no check byte: goes
   EXPECT_EQ(Sent().size(), 1u);
 }
 
@@ -124,15 +127,15 @@ TEST_F(MsgSender, TheCheckByteRule) {
 }
 
 TEST_F(MsgSender, RefusedFieldsQueueNothing) {
-  EXPECT_THROW(s->SendWalk(70'000, 1, 0), std::out_of_range);
-  EXPECT_THROW(s->SendWalk(-1, 1, 0), std::out_of_range);
-  EXPECT_THROW(s->SendDeleteRole(std::string(256, 'p'), "c"), std::out_of_range);
-  EXPECT_THROW(s->SendBetraySect("p", std::string(256, 'c')), std::out_of_range);
-  EXPECT_THROW(s->SendReferrer(1, 0xFFFFFFFFll), std::out_of_range);
-  EXPECT_THROW(s->SendEnterWorld(256, ""), std::out_of_range);
+  EXPECT_THROW(SendWalk(*s, 70'000, 1, 0), std::out_of_range);
+  EXPECT_THROW(SendWalk(*s, -1, 1, 0), std::out_of_range);
+  EXPECT_THROW(SendDeleteRole(*s, std::string(256, 'p'), "c"), std::out_of_range);
+  EXPECT_THROW(SendBetraySect(*s, "p", std::string(256, 'c')), std::out_of_range);
+  EXPECT_THROW(SendReferrer(*s, 1, 0xFFFFFFFFll), std::out_of_range);
+  EXPECT_THROW(SendEnterWorld(*s, 256, ""), std::out_of_range);
   const std::vector<int64_t> many(256, 1);
-  EXPECT_THROW(s->SendIdList(many), std::out_of_range);
-  EXPECT_THROW(s->SendChangeScene(70'000, 1, 1, 1), std::out_of_range);
+  EXPECT_THROW(SendIdList(*s, many), std::out_of_range);
+  EXPECT_THROW(SendChangeScene(*s, 70'000, 1, 1, 1), std::out_of_range);
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(s->GetSerial(), 0);
   EXPECT_EQ(s->FLastWalkX, 0);
@@ -158,25 +161,25 @@ TEST_F(MsgSender, SerialsStepByOneToFiveAndStayOneOnTheSecondSocket) {
 }
 
 TEST_F(MsgSender, WalksAndReportsToTheSameGoalAreSuppressed) {
-  EXPECT_TRUE(s->SendWalk(5, 5, 1));  // queued: it supersedes the waiting report
+  EXPECT_TRUE(SendWalk(*s, 5, 5, 1));  // queued: it supersedes the waiting report
   EXPECT_EQ(Sent().size(), 1u);
-  EXPECT_FALSE(s->SendWalk(5, 5, 2));  // the last target: nothing, and the waiting report stays
+  EXPECT_FALSE(SendWalk(*s, 5, 5, 2));  // the last target: nothing, and the waiting report stays
   EXPECT_TRUE(Sent().empty());
-  s->SendWalkReport(0, 0, 5, 5, own, Race());  // the walk's goal is the last target too
+  SendWalkReport(*s, 0, 0, 5, 5, own, Race());  // the walk's goal is the last target too
   EXPECT_TRUE(Sent().empty());
-  s->SendWalkReport(0, 0, 9, 9, own, Race());
+  SendWalkReport(*s, 0, 0, 9, 9, own, Race());
   EXPECT_EQ(Sent().size(), 1u);
-  s->SendWalkReport(1, 1, 9, 9, own, Race());
+  SendWalkReport(*s, 1, 1, 9, 9, own, Race());
   EXPECT_TRUE(Sent().empty());
   s->ResetWalkTarget();
-  s->SendWalk(9, 9, 0);
+  SendWalk(*s, 9, 9, 0);
   EXPECT_EQ(Sent().size(), 1u);
 }
 
 TEST_F(MsgSender, EveryFourthReportCarriesTheMarker) {
   std::vector<size_t> lengths;
   for (int i = 0; i < 8; ++i) {
-    s->SendWalkReport(0, 0, 10 + i, 10, own, Race());
+    SendWalkReport(*s, 0, 0, 10 + i, 10, own, Race());
     for (const std::string& m : Sent()) lengths.push_back(m.size());
   }
   EXPECT_EQ(lengths, (std::vector<size_t>{12, 12, 12, 13, 12, 12, 12, 13}));
@@ -188,13 +191,13 @@ TEST_F(MsgSender, TheReportDistanceDoesNotOverflow) {
   s->FReportY = 0;
   own.X = 50'000;  // 50,000² overflows 32 bits but is a fine distance
   own.Y = 0;
-  s->SendWalkReport(0, 0, 1, 2, own, Race());
+  SendWalkReport(*s, 0, 0, 1, 2, own, Race());
   const auto a = Sent();
   ASSERT_EQ(a.size(), 1u);
   EXPECT_EQ(ToHex(a[0].substr(9, 2)), "50 C3");  // 50,000
   s->FReportX = -30'000;
   own.X = 60'000;  // 90,000 does not fit the field
-  s->SendWalkReport(0, 0, 3, 4, own, Race());
+  SendWalkReport(*s, 0, 0, 3, 4, own, Race());
   const auto b = Sent();
   ASSERT_EQ(b.size(), 1u);
   EXPECT_EQ(ToHex(b[0].substr(9, 2)), "20 4E");  // 20,000
@@ -212,7 +215,7 @@ struct RaceCourse : MsgSender {
   std::vector<std::string> ReportAt(int32_t x, int32_t y) {
     own.X = x;
     own.Y = y;
-    s->SendWalkReport(1, 2, static_cast<int32_t>(goal), 7, own, Race());
+    SendWalkReport(*s, 1, 2, static_cast<int32_t>(goal), 7, own, Race());
     ++goal;
     return SentHex();
   }
@@ -277,7 +280,7 @@ TEST_F(RaceCourse, NoReportIsEverSentOnTheRaceMap) {
 }
 
 TEST_F(MsgSender, RemainingPointsGoToTheMessageLog) {
-  s->ShowRemainingPoints(345);
+  ShowRemainingPoints(*s, 345);
   EXPECT_TRUE(Sent().empty());
   ASSERT_EQ(notes.FChatLines.size(), 1u);
   EXPECT_EQ(notes.FChatLines[0].Text, "系统讯息: 剩下点数:345    可玩期限：永久免费");
@@ -288,7 +291,7 @@ TEST_F(MsgSender, RemainingPointsGoToTheMessageLog) {
 
 TEST_F(MsgSender, TheLoginUsesTheLauncherAccountAsPrefix) {
   launchAccount = "q";
-  s->SendLogin("12345", "Pass Word", launchAccount);
+  SendLogin(*s, "12345", "Pass Word", launchAccount);
   launchAccount.clear();
   EXPECT_EQ(SentHex(), std::vector<std::string>{ToHex(Hex("01 00 09 00 'q00012345 08 00 'password 05 00 'v1.2a"))});
 }

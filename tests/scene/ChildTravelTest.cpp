@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "ChildWorld.h"
+#include "net/requests/RequestBytes.h"
 #include "world/RequestCapture.h"
 #include "fixtures/ChildRouteWriter.h"
-#include "net/requests/MsgSender.h"
 #include "world/Child_Route.h"
 
 namespace {
@@ -33,7 +33,7 @@ class ChildTravel : public ChildWorld {
   int32_t Traveller(uint16_t line, uint8_t walked, uint32_t storedAgo, uint8_t state = 5) {
     TChildMapSpec s = MapSpec(20001, state);
     const std::string bytes =
-        WriteChildMapRecord(s).substr(0, 30) + Twb_MsgSender::U16(line) + Twb_MsgSender::U8(walked) + Twb_MsgSender::U16(0);
+        WriteChildMapRecord(s).substr(0, 30) + wb_req::U16(line) + wb_req::U8(walked) + wb_req::U16(0);
     TPayloadReader r(bytes, 191);
     const int32_t i = FKids->SetTravelRecord(ReadChildTravelRecord(r));
     FKids->FRecords[static_cast<size_t>(i)].StoredAt = wb_NowTime - storedAgo;
@@ -123,7 +123,7 @@ TEST_F(ChildTravel, TheOwnChildWalksItsLegsAndReportsEach) {
   // Leg 2 on the same map: the child walks from where it stands to its first point.
   auto sent = FCapture.Take();
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_NE(sent[0].find(std::string("\x1C") + Twb_MsgSender::U16(691)), std::string::npos);
+  EXPECT_NE(sent[0].find(std::string("\x1C") + wb_req::U16(691)), std::string::npos);
   EXPECT_EQ(FChildren->FLeg, 1);
   EXPECT_EQ(c->FRoutePoint, -1);
   EXPECT_EQ(c->FTargetX, 100);
@@ -139,7 +139,7 @@ TEST_F(ChildTravel, TheOwnChildWalksItsLegsAndReportsEach) {
   c->NextRoutePoint();
   sent = FCapture.Take();
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_NE(sent[0].find(Twb_MsgSender::U16(10701)), std::string::npos);
+  EXPECT_NE(sent[0].find(wb_req::U16(10701)), std::string::npos);
   EXPECT_EQ(c->FCityRow, 0);
   EXPECT_EQ(c->GetX(), 100);
   EXPECT_EQ(c->FTargetX, 230);

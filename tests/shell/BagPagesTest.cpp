@@ -17,6 +17,7 @@
 #include "items/Ozm_Form.h"
 #include "items/PocketImage.h"
 #include "net/requests/MsgSender.h"
+#include "net/requests/RequestBytes.h"
 #include "support/LentItemRecords.h"
 #include "ui/Button.h"
 #include "ui/Cursor.h"

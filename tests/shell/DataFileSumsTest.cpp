@@ -10,7 +10,6 @@
 
 #include "engine/Folders.h"
 #include "engine/util/FileLog.h"
-#include "net/requests/MsgSender.h"
 #include "platform/Clock.h"
 #include "platform/Streams.h"
 #include "shell/stage/DataFileSums.h"

@@ -10,7 +10,8 @@
 
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/FightRequests.h"
+#include "net/requests/RequestSink.h"
 #include "scene/SceneCtrl.h"
 #include "shell/DemoServerClient.h"
 #include "world/ManManager.h"
@@ -26,7 +27,7 @@ TEST_F(DemoBattleDraw, TheCombatantsAreDrawnAndTheOwnAuraEndsOnce) {
   ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
   std::set<std::pair<int32_t, int32_t>> drawn;  // (kind, combatant)
   wb_DZ->FFigureTrace = [&](int32_t Kind, int32_t Index, int32_t, int32_t) { drawn.insert({Kind, Index}); };
-  wb_MsgSender->SendAttack(10001, 20001, 1, 1, 0, 3, 0, 0, 0, 0, 0, 0);
+  SendAttack(*wb_MsgSender, 10001, 20001, 1, 1, 0, 3, 0, 0, 0, 0, 0, 0);
   ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FSceneKind == 2; }));
   ASSERT_NE(wb_DZ_Fight, nullptr);
   // Four seconds: the own aura's two have run out.

@@ -5,7 +5,8 @@
 
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/FightRequests.h"
+#include "net/requests/RequestSink.h"
 #include "scene/SceneCtrl.h"
 #include "shell/DemoServerClient.h"
 #include "world/Man.h"
@@ -22,7 +23,7 @@ TEST_F(DemoBattle, AnAttackEntersTheBattleViewAndTheMapChangeLeavesIt) {
   ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
   const uint16_t map = wb_ManManager->FOwnMan->GetMapNo();
   const uint8_t kind = wb_SceneCtrl->FSceneKind;
-  wb_MsgSender->SendAttack(10001, 20001, 1, 1, 0, 3, 0, 0, 0, 0, 0, 0);
+  SendAttack(*wb_MsgSender, 10001, 20001, 1, 1, 0, 3, 0, 0, 0, 0, 0, 0);
   ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FSceneKind == 2; }));
   ASSERT_NE(wb_DZ_Fight, nullptr);
   EXPECT_EQ(wb_DZ->FRequest.BattleNo, 1);

@@ -14,6 +14,8 @@
 #include "devserver/DevServer.h"
 #include "fixtures/EventObjectWriter.h"
 #include "fixtures/MrgWriter.h"
+#include "net/requests/AccountRequests.h"
+#include "net/requests/RequestSink.h"
 #include "world/BodyManager.h"
 #include "world/GdItemManager.h"
 #include "world/HunterManager.h"
@@ -25,7 +27,6 @@
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/HostNull.h"
-#include "net/requests/MsgSender.h"
 #include "shell/MainForm.h"
 #include "shell/Ping.h"
 #include "shell/login/DarkCodeForm.h"
@@ -209,7 +210,7 @@ TEST_F(DevServerLogin, AnAccountWithoutACharacterCreatesOneWithItsRollsAndNameCh
   // Offset 12 from the seven bytes: kind 3, 32 free points.
   EXPECT_TRUE(form->FServerKindFlags[2]);
 
-  wb_MsgSender->SendModeSwitch(3);
+  SendModeSwitch(*wb_MsgSender, 3);
   ASSERT_TRUE(Until([&] { return Ctrl().FRolledAttributes[0] == 6; }));
   EXPECT_EQ(Ctrl().FRolledAttributes, (std::array<uint8_t, 7>{6, 4, 5, 7, 3, 5, 5}));
   EXPECT_EQ(wb_NewRoleForm->FAttr[3], 7);
@@ -234,7 +235,7 @@ TEST_F(DevServerLogin, ANewAccountSetsItsPasswordsThenCreatesACharacter) {
   // What the password window's OK leaves with the controller and sends.
   Ctrl().FNewPassword = "NEWPASS1";
   Ctrl().FSecondPassword = "SECOND1";
-  wb_MsgSender->SendSecondPassword(Ctrl().FNewPassword, Ctrl().FSecondPassword);
+  SendSecondPassword(*wb_MsgSender, Ctrl().FNewPassword, Ctrl().FSecondPassword);
   ASSERT_TRUE(Until([&] { return Ctrl().FStage == 2; }));
   EXPECT_TRUE(Logged("passwords of \"newbie\" set"));
   EXPECT_EQ(Names(server->Seen()).back(), "SendSetPassword");

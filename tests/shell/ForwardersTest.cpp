@@ -11,6 +11,7 @@
 #include "engine/util/FileLog.h"
 #include "net/KeySchedule.h"
 #include "net/requests/MsgSender.h"
+#include "net/requests/RequestBytes.h"
 #include "platform/Clock.h"
 #include "support/ByteString.h"
 #include "support/TempFolder.h"
@@ -224,7 +225,7 @@ TEST_F(Forwarders, TheReferrerIsTheNumberTypedWithOrWithoutTheProductCode) {
       continue;
     }
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0], Twb_MsgSender::U8(0x79) + Twb_MsgSender::U32(c.id) + Twb_MsgSender::U32(15));
+    EXPECT_EQ(sent[0], wb_req::U8(0x79) + wb_req::U32(c.id) + wb_req::U32(15));
   }
 }
 

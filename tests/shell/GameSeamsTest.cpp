@@ -18,6 +18,7 @@
 #include "features/contests/Qor_WCGForm.h"
 #include "features/contests/qor_Pop_5.h"
 #include "features/martial/KFManager.h"
+#include "net/requests/MovementRequests.h"
 #include "world/Wix_HighLevelSkill.h"
 #include "features/pets/Cs_TextInputForm.h"
 #include "items/ListPopGame.h"

@@ -12,7 +12,8 @@
 #include "battle/DZ_Fight.h"
 #include "fixtures/DemoGuidedBattle.h"
 #include "hud/ControlForm.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/FightRequests.h"
+#include "net/requests/RequestSink.h"
 #include "scene/SceneCtrl.h"
 #include "shell/DemoServerClient.h"
 #include "world/ManManager.h"
@@ -31,7 +32,7 @@ TEST_F(GuidedBattle, TheTwoHintsShowInTurnWithThePanelAwayThenThePanelComesBack)
   wb_DZ->FOverlaySink = [&](const std::string& What, int32_t, int32_t Y, int32_t) {
     if (What == "TalkWin1" || Y == 500) drawn.push_back(What);
   };
-  wb_MsgSender->SendAttack(10001, 0, 1, 1, 0, 3, 0, 0, fixtures::DemoGuidedMap, 7, 0, 0);
+  SendAttack(*wb_MsgSender, 10001, 0, 1, 1, 0, 3, 0, 0, fixtures::DemoGuidedMap, 7, 0, 0);
   ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FSceneKind == 2 && wb_DZ_Fight; }));
   TDZ_Fight& f = *wb_DZ_Fight;
   EXPECT_EQ(f.FBattleKind, 3);

@@ -12,7 +12,10 @@
 #include "features/ships/PortSeaPosition.h"
 #include "features/trade/Fep_Store_Form.h"
 #include "hud/CommandForm.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/MartialRequests.h"
+#include "net/requests/OrgRequests.h"
+#include "net/requests/RequestSink.h"
+#include "net/requests/SeaRequests.h"
 #include "scene/SceneCtrl.h"
 #include "support/ByteString.h"
 #include "text/ChineseType.h"
@@ -105,14 +108,14 @@ TEST_F(HandlerHelpers, QuestionAnswersSendThePlayersChoice) {
     std::function<void()> answer;
     std::function<void()> expected;
   } const cases[] = {
-      {[&] { Ctrl().OnCoupleRequestAnswer(true); }, [] { wb_MsgSender->SendExtraMsg(10, "\x01"); }},
-      {[&] { Ctrl().OnChildWishAnswer(false); }, [] { wb_MsgSender->SendExtraMsg(12, "\x02"); }},
-      {[&] { Ctrl().OnBoatInviteAnswer(false, 0x01020304); }, [&] { wb_MsgSender->SendSeaBoatMsg(14, id + "\x02"); }},
+      {[&] { Ctrl().OnCoupleRequestAnswer(true); }, [] { SendExtraMsg(*wb_MsgSender, 10, "\x01"); }},
+      {[&] { Ctrl().OnChildWishAnswer(false); }, [] { SendExtraMsg(*wb_MsgSender, 12, "\x02"); }},
+      {[&] { Ctrl().OnBoatInviteAnswer(false, 0x01020304); }, [&] { SendSeaBoatMsg(*wb_MsgSender, 14, id + "\x02"); }},
       // Declining the founding support sends 0.
       {[&] { Ctrl().OnSectFoundingSupportAnswer(false, 0x01020304); },
-       [&] { wb_MsgSender->SendFactionMsg(32, id + std::string(1, '\0')); }},
+       [&] { SendFactionMsg(*wb_MsgSender, 32, id + std::string(1, '\0')); }},
       {[&] { Ctrl().OnSectFoundingSupportAnswer(true, 0x01020304); },
-       [&] { wb_MsgSender->SendFactionMsg(32, id + "\x01"); }},
+       [&] { SendFactionMsg(*wb_MsgSender, 32, id + "\x01"); }},
   };
   for (const Case& c : cases) {
     const std::string expected = Expected(c.expected);
@@ -144,8 +147,8 @@ TEST_F(HandlerHelpers, DecliningACombinedSkillForgetsThePartner) {
   Ctrl().OnCombinedSkillInviteAnswer(false, 77);
   const std::vector<std::string> sent = Sent();
   ASSERT_EQ(sent.size(), 2u);
-  EXPECT_EQ(sent[0], Expected([] { wb_MsgSender->SendWugonMsg(6, ByteString({77, 0, 0, 0, 2})); }));
-  EXPECT_EQ(sent[1], Expected([] { wb_MsgSender->SendWugonMsg(10, ""); }));
+  EXPECT_EQ(sent[0], Expected([] { SendWugonMsg(*wb_MsgSender, 6, ByteString({77, 0, 0, 0, 2})); }));
+  EXPECT_EQ(sent[1], Expected([] { SendWugonMsg(*wb_MsgSender, 10, ""); }));
   EXPECT_EQ(wb_SceneCtrl, nullptr);
   EXPECT_EQ(panel.FCombinedSkillPartner, 0);
   wb_CommandForm = saved;
@@ -169,7 +172,7 @@ TEST_F(HandlerHelpers, AChildsNameGoesWithItsNumber) {
   Ctrl().OnChildNameAnswer(true, "");
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(wb_TextInputForm->Prompt, "请为小孩取名");
-  const std::string expected = Expected([] { wb_MsgSender->SendChildMsg(23, ByteString({0x02, 0x01}) + "小宝"); });
+  const std::string expected = Expected([] { SendChildMsg(*wb_MsgSender, 23, ByteString({0x02, 0x01}) + "小宝"); });
   Ctrl().OnChildNameAnswer(true, "小宝");
   EXPECT_EQ(Sent(), std::vector<std::string>{expected});
 }

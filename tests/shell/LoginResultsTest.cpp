@@ -8,7 +8,6 @@
 
 #include "LoginFixture.h"
 #include "net/Commute.h"
-#include "net/requests/MsgSender.h"
 #include "shell/login/DarkCodeForm.h"
 #include "shell/login/LoginForm.h"
 #include "ui/Editor.h"

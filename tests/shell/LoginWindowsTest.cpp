@@ -37,6 +37,7 @@
 #include "hud/SysButton.h"
 #include "items/Ozm_Form.h"
 #include "net/Commute.h"
+#include "net/requests/RequestBytes.h"
 #include "platform/Application.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
@@ -1101,7 +1102,7 @@ TEST_F(LoginWindows, ASellingTripSetsTheOwnChildTravellingAlongItsLine) {
   EXPECT_EQ(child.GetY(), 420);
   // At the line's end the next leg goes to the server, whose line change takes the
   // child off towards the next region.
-  const auto lineDone = [&] { return sent(28) == Twb_MsgSender::U16(642); };
+  const auto lineDone = [&] { return sent(28) == wb_req::U16(642); };
   ASSERT_TRUE(Until(lineDone, 450));  // some seven seconds of walking
   ASSERT_TRUE(Until([&] { return wb_ChildManager->FOwnChild == nullptr; }));
 }

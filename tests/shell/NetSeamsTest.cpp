@@ -14,6 +14,9 @@
 #include "features/pets/GMForm.h"
 #include "items/FirearmSlot.h"
 #include "net/KeySchedule.h"
+#include "net/requests/BankRequests.h"
+#include "net/requests/GMRequests.h"
+#include "net/requests/MovementRequests.h"
 #include "net/requests/MsgSender.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SceneLinks.h"
@@ -93,10 +96,10 @@ TEST_F(NetSeams, TheOwnRoleAndFigure) {
 
   Twb_MsgSender s;
   role.FMoneyLock = 1;
-  s.SendOpenBank(role.FMoneyLock);
+  SendOpenBank(s, role.FMoneyLock);
   EXPECT_TRUE(Sent().empty());
   role.FMoneyLock = 0;
-  s.SendOpenBank(role.FMoneyLock);
+  SendOpenBank(s, role.FMoneyLock);
   EXPECT_EQ(Sent(), std::vector<std::string>{"\x23"});
 }
 
@@ -160,12 +163,12 @@ TEST_F(NetSeams, TheGameMasterValuesGoToTheWindowStack) {
   gmForm.FGMText = "go";
   EXPECT_EQ(GameInput().InputState().GMWindowText, "go");
   Twb_MsgSender s;
-  wb_MenuHandler->KeepGMCommand(s.SendGMCommand(258, 3, gmForm.FGMText));
+  wb_MenuHandler->KeepGMCommand(SendGMCommand(s, 258, 3, gmForm.FGMText));
   EXPECT_EQ(Sent(), std::vector<std::string>{std::string("s\x02\x01\x00\x00\x03go", 8)});
   EXPECT_EQ(wb_MenuHandler->GMTarget, 258u);
   EXPECT_EQ(wb_MenuHandler->GMKind, 3);
   EXPECT_EQ(wb_MenuHandler->GMText, "go");
-  wb_MenuHandler->KeepGMCommand(s.SendGMValue(259, 12, 8, 9));
+  wb_MenuHandler->KeepGMCommand(SendGMValue(s, 259, 12, 8, 9));
   EXPECT_EQ(wb_MenuHandler->GMValue, 8u);
   EXPECT_EQ(wb_MenuHandler->GMKind2, 9);
   EXPECT_EQ(wb_MenuHandler->GMText, "go");  // not carried: kept

@@ -11,7 +11,11 @@
 #include "features/pets/PetsState.h"
 #include "hud/CommandForm.h"
 #include "net/KeySchedule.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/CartsRequests.h"
+#include "net/requests/OrgRequests.h"
+#include "net/requests/RequestSink.h"
+#include "net/requests/SeaRequests.h"
+#include "net/requests/ServiceRequests.h"
 #include "scene/Fep_KDraw.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SceneLinks.h"
@@ -72,14 +76,14 @@ TEST_F(RequestSeams, TheTeleportReadsAndClearsTheRolesRememberedPlace) {
 
 TEST_F(RequestSeams, TheCommandPanelsWarFlagAndTheViewsRestChoice) {
   wb_CommandForm->FWarTime = 1;
-  EXPECT_EQ(Sends([](auto& m) { m.SendHQWarRequest('F', "", SceneLinks().WarTime()); }), "");
+  EXPECT_EQ(Sends([](auto& m) { SendHQWarRequest(m, 'F', "", SceneLinks().WarTime()); }), "");
   wb_CommandForm->FWarTime = 0;
-  EXPECT_EQ(Sends([](auto& m) { m.SendHQWarRequest('F', "", SceneLinks().WarTime()); }), ByteString({0x9E, 0x46}));
+  EXPECT_EQ(Sends([](auto& m) { SendHQWarRequest(m, 'F', "", SceneLinks().WarTime()); }), ByteString({0x9E, 0x46}));
   view->FRestChoice = 1;
-  EXPECT_EQ(Sends([&](auto& m) { m.SendHQRequest(11, 0, "", view->FRestChoice != 0); }),
+  EXPECT_EQ(Sends([&](auto& m) { SendHQRequest(m, 11, 0, "", view->FRestChoice != 0); }),
             ByteString({0x93, 0x0B, 0x00}));
   view->FRestChoice = 0;
-  EXPECT_EQ(Sends([&](auto& m) { m.SendHQRequest(11, 0, "", view->FRestChoice != 0); }),
+  EXPECT_EQ(Sends([&](auto& m) { SendHQRequest(m, 11, 0, "", view->FRestChoice != 0); }),
             ByteString({0x93, 0x0B, 0x01}));
 }
 
@@ -99,7 +103,7 @@ TEST_F(RequestSeams, AShipRequestTakesTheHeadOffTheScenesEffectQueue) {
   EXPECT_EQ(Sends([&](auto&) { Ctrl().OnBoatInviteAnswer(true, 258); }),
             ByteString({0x9C, 0x0E, 0x02, 0x01, 0x00, 0x00, 0x01}));
   EXPECT_EQ(wb_SceneCtrl->FEffectCount, 1);
-  EXPECT_EQ(Sends([](auto& m) { EXPECT_FALSE(m.SendSeaBoatMsg(71, "")); }), "");  // nothing to take off
+  EXPECT_EQ(Sends([](auto& m) { EXPECT_FALSE(SendSeaBoatMsg(m, 71, "")); }), "");  // nothing to take off
 }
 
 TEST_F(RequestSeams, ThePetBankLeavesItsItemListsWithTheStageController) {
@@ -120,10 +124,10 @@ TEST_F(RequestSeams, ThePetBankLeavesItsItemListsWithTheStageController) {
 
 TEST_F(RequestSeams, LearningAMartialArtNeedsTheLearningWindow) {
   BuildSessionKeySchedule(ByteString({0x01, 0x02, 0x03, 0x04}));
-  EXPECT_EQ(Sends([](auto& m) { m.SendLearnWugon(1, 2, 1, wb_StudyWugon != nullptr); }), "");
+  EXPECT_EQ(Sends([](auto& m) { SendLearnWugon(m, 1, 2, 1, wb_StudyWugon != nullptr); }), "");
   TOzm_StudyWugon window;
   wb_StudyWugon = &window;
-  const std::string sent = Sends([](auto& m) { m.SendLearnWugon(1, 2, 1, wb_StudyWugon != nullptr); });
+  const std::string sent = Sends([](auto& m) { SendLearnWugon(m, 1, 2, 1, wb_StudyWugon != nullptr); });
   ASSERT_EQ(sent.size(), 15u);
   EXPECT_EQ(sent.substr(0, 10), ByteString({0x99, 0x12, 0x01, 0x00, 0x00, 0x00, 0x02, 0x00, 0x01, 0x00}));
 }

@@ -9,7 +9,7 @@
 #include "items/CommandLink.h"
 #include "hud/InpowerForm.h"
 #include "hud/SysButton.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/RequestSink.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/TextFile.h"

@@ -14,7 +14,8 @@
 #include "engine/util/TextUtils.h"
 #include "net/Commute.h"
 #include "net/NetGame.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/ChatItemLinks.h"
+#include "net/requests/MovementRequests.h"
 
 struct TSenderWorld : INetGame {
   struct TNotice {

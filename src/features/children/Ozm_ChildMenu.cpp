@@ -15,7 +15,10 @@
 #include "engine/util/NotBuilt.h"
 #include "features/children/ChildWindowFrame.h"
 #include "features/children/ChildWindowLink.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/GameHallRequests.h"
+#include "net/requests/RequestBytes.h"
+#include "net/requests/RequestSink.h"
+#include "net/requests/SeaRequests.h"
 #include "platform/SysUtils.h"
 #include "ui/Button.h"
 #include "ui/CloseButton.h"
@@ -268,8 +271,8 @@ void TOzm_ChildMenu::OnBagItemUsed(uint16_t Item, uint16_t Value, uint8_t Tag, i
   const uint8_t kind = GetItemRecordIndex(Item) != 0 ? GetItemRecord(Item).Kind : 0;
   if (kind >= 1 && kind <= 9) {
     if (wb_MsgSender)
-      wb_MsgSender->SendChildMsg(kEquipSubCode, Twb_MsgSender::U16(Item) + Twb_MsgSender::U16(Value) +
-                                                    Twb_MsgSender::U8(Tag) + Twb_MsgSender::U8(kind));
+      SendChildMsg(*wb_MsgSender, kEquipSubCode, wb_req::U16(Item) + wb_req::U16(Value) +
+                                                    wb_req::U8(Tag) + wb_req::U8(kind));
     if (wb_ChildManager) wb_ChildManager->MarkItem(Item, Value, kMarkEquipping, Tag);
     EquipTime = wb_NowTime;
     EquipSent = true;
@@ -278,7 +281,7 @@ void TOzm_ChildMenu::OnBagItemUsed(uint16_t Item, uint16_t Value, uint8_t Tag, i
   }
   if (Item == kCostumeItem) {
     Close();
-    if (wb_MsgSender) wb_MsgSender->SendAppearanceChange(std::string("\x01\x00", 2) + Twb_MsgSender::U8(Tag));
+    if (wb_MsgSender) SendAppearanceChange(*wb_MsgSender, std::string("\x01\x00", 2) + wb_req::U8(Tag));
     if (wb_ChildManager) wb_ChildManager->RemoveItem(1, Item, Tag, Value);
   } else if (Item > kCostumeItem && Item <= kCostumeItem + 5) {
     if (ChildWindowLink().RememberItemTag) ChildWindowLink().RememberItemTag(Tag);
@@ -291,8 +294,8 @@ void TOzm_ChildMenu::OnBagItemUsed(uint16_t Item, uint16_t Value, uint8_t Tag, i
 void TOzm_ChildMenu::OnSlotDrop(int Slot, uint16_t Item, uint16_t Value, uint8_t Tag) {
   if (Guarded()) return;
   if (wb_MsgSender)
-    wb_MsgSender->SendChildMsg(kEquipSubCode, Twb_MsgSender::U16(Item) + Twb_MsgSender::U16(Value) +
-                                                  Twb_MsgSender::U8(Tag) + Twb_MsgSender::U8(Slot));
+    SendChildMsg(*wb_MsgSender, kEquipSubCode, wb_req::U16(Item) + wb_req::U16(Value) +
+                                                  wb_req::U8(Tag) + wb_req::U8(Slot));
   EquipTime = wb_NowTime;
   EquipSent = true;
   ReturnPage = LeftGrid ? LeftGrid->Tag + 1 : 0;
@@ -312,8 +315,8 @@ void TOzm_ChildMenu::OnSlotTaken(int, uint16_t Item, uint16_t Value, uint8_t Tag
   const uint8_t kind = GetItemRecordIndex(Item) != 0 ? GetItemRecord(Item).Kind : 0;
   if (kind < 1 || kind > 9) return;
   if (wb_MsgSender)
-    wb_MsgSender->SendChildMsg(kUnequipSubCode, Twb_MsgSender::U16(Item) + Twb_MsgSender::U16(Value) +
-                                                    Twb_MsgSender::U8(Tag) + Twb_MsgSender::U8(kind));
+    SendChildMsg(*wb_MsgSender, kUnequipSubCode, wb_req::U16(Item) + wb_req::U16(Value) +
+                                                    wb_req::U8(Tag) + wb_req::U8(kind));
   EquipTime = wb_NowTime;
   EquipSent = true;
 }

@@ -9,7 +9,9 @@
 #include "engine/util/GameNotice.h"
 #include "features/children/ChildWindowLink.h"
 #include "features/children/Ozm_ChildMenu.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/RequestBytes.h"
+#include "net/requests/RequestSink.h"
+#include "net/requests/SeaRequests.h"
 #include "scene/SceneCtrl.h"
 #include "ui/Button.h"
 #include "ui/MenuHandler.h"
@@ -30,7 +32,7 @@ constexpr int32_t kOwnItemLimit = 300, kOwnAmountLimit = 500;
 bool IsCarrier(uint16_t Item) { return Item == kBigCarrier || Item == kSmallCarrier; }
 
 std::string Entry(const TOzm_ChildMenu::TEntry& e) {
-  return Twb_MsgSender::U16(e.Item) + Twb_MsgSender::U16(e.Value) + Twb_MsgSender::U8(e.Tag);
+  return wb_req::U16(e.Item) + wb_req::U16(e.Value) + wb_req::U8(e.Tag);
 }
 
 // Items 58404 to 58406 stay with the child on these maps.
@@ -207,8 +209,8 @@ void TOzm_ChildMenu::OnSellConfirm() {
   }
   // A list of up to 255 entries fits the count byte; the page holds far fewer.
   if (!FListed.empty() && wb_MsgSender)
-    wb_MsgSender->SendChildMsg(kSellSubCode, Twb_MsgSender::U16(leg1) +
-                                                 Twb_MsgSender::U8(std::min<size_t>(FListed.size(), 255)) + entries);
+    SendChildMsg(*wb_MsgSender, kSellSubCode, wb_req::U16(leg1) +
+                                                 wb_req::U8(std::min<size_t>(FListed.size(), 255)) + entries);
   if (wb_ChildRoute && wb_ChildManager && wb_ChildManager->FOwnChild)
     wb_ChildManager->FOwnChild->FRoute = wb_ChildRoute->GetLine(static_cast<uint16_t>(leg1));
   Close();
@@ -337,6 +339,6 @@ void TOzm_ChildMenu::OnTransferConfirm() {
   if (FListed.empty()) return;
   std::string entries;
   for (const TEntry& e : FListed) entries += Entry(e);
-  if (wb_MsgSender) wb_MsgSender->SendChildMsg(Kind == 5 ? kGiveSubCode : kTakeSubCode, entries);
+  if (wb_MsgSender) SendChildMsg(*wb_MsgSender, Kind == 5 ? kGiveSubCode : kTakeSubCode, entries);
   Close();
 }

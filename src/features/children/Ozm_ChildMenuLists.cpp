@@ -12,7 +12,9 @@
 #include "features/children/ChildWindowLink.h"
 #include "features/children/Ozm_ChildMenu.h"
 #include "items/ListPops.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/RequestBytes.h"
+#include "net/requests/RequestSink.h"
+#include "net/requests/SeaRequests.h"
 #include "platform/SysUtils.h"
 #include "ui/Button.h"
 #include "ui/MenuHandler.h"
@@ -78,13 +80,13 @@ std::string TenValues(const std::vector<uint16_t>& Marked, std::array<uint16_t, 
   std::string data;
   for (size_t i = 0; i < Out.size(); ++i) {
     Out[i] = i < Marked.size() ? Marked[i] : 0;
-    data += Twb_MsgSender::U16(Out[i]);
+    data += wb_req::U16(Out[i]);
   }
   return data;
 }
 
 void SendSwitch(uint8_t SubCode, uint8_t Value) {
-  if (wb_MsgSender) wb_MsgSender->SendChildMsg(SubCode, Twb_MsgSender::U8(Value));
+  if (wb_MsgSender) SendChildMsg(*wb_MsgSender, SubCode, wb_req::U8(Value));
 }
 
 bool Inside(int X, int Y, int L, int T, int R, int B) { return X >= L && X < R && Y >= T && Y < B; }
@@ -222,7 +224,7 @@ std::array<uint16_t, 10> TOzm_ChildMenu::SendMarked(size_t Tabs, uint8_t SwitchS
   const std::string data = TenValues(marked, values);
   // The switch "the list below", then the list.
   SendSwitch(SwitchSubCode, 2);
-  if (wb_MsgSender) wb_MsgSender->SendChildMsg(ListSubCode, data);
+  if (wb_MsgSender) SendChildMsg(*wb_MsgSender, ListSubCode, data);
   return values;
 }
 

@@ -9,7 +9,9 @@
 #include "features/children/ChildWindowLink.h"
 #include "features/children/Ozm_ChildMenu.h"
 #include "items/ListPops.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/RequestBytes.h"
+#include "net/requests/RequestSink.h"
+#include "net/requests/SeaRequests.h"
 #include "scene/SceneCtrl.h"
 #include "ui/CloseButton.h"
 #include "ui/Cursor.h"
@@ -122,7 +124,7 @@ void TOzm_KidsMenu::Act(int Button) {
     case 3: OpenPage(4, true); break;
     case 4: BuildOzmListPop(255, 112, ""); break;
     case 5: OpenPage(5, false); break;
-    case 7: if (wb_MsgSender) wb_MsgSender->SendChildMsg(kSkillListSubCode, ""); break;
+    case 7: if (wb_MsgSender) SendChildMsg(*wb_MsgSender, kSkillListSubCode, ""); break;
     case 8: BuildOzmListPop(255, 111, ""); break;
     case 9: BuildOzmListPop(255, 113, ""); break;
     case 10: OpenPage(7, false); break;
@@ -141,7 +143,7 @@ void TOzm_KidsMenu::Act(int Button) {
 void TOzm_KidsMenu::OnNameEntered(bool Ok, const std::string& Text) {
   if (Ok && !Text.empty()) {
     if (ChildNameIsValid(Text)) {
-      if (wb_MsgSender) wb_MsgSender->SendChildMsg(kRenameSubCode, Text);
+      if (wb_MsgSender) SendChildMsg(*wb_MsgSender, kRenameSubCode, Text);
     } else {
       AddNotice("请输入适当的文字");
     }
@@ -163,7 +165,7 @@ void TOzm_KidsMenu::OnNannyClicked(TObject* Clicked) {
     AddNotice("距离太远");
     return;
   }
-  if (wb_MsgSender) wb_MsgSender->SendChildMsg(kNannySubCode, Twb_MsgSender::U32(static_cast<uint32_t>(man->FId)));
+  if (wb_MsgSender) SendChildMsg(*wb_MsgSender, kNannySubCode, wb_req::U32(static_cast<uint32_t>(man->FId)));
   if (ChildWindowLink().RememberNanny) ChildWindowLink().RememberNanny(man->FId);
 }
 

@@ -7,7 +7,9 @@
 #include "features/houses/Wix_homeHandle.h"
 #include "features/orgs/EditorWindowParts.h"
 #include "features/trade/SC_PlayerTradeHandle.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/HomeRequests.h"
+#include "net/requests/RequestSink.h"
+#include "net/requests/ServiceRequests.h"
 #include "scene/QOR_KDraw.h"
 #include "text/ChineseType.h"
 #include "ui/Button.h"
@@ -231,17 +233,17 @@ void UseFurniture(TQOR_NPCModule& Module) {
   const uint16_t m = l->StoredModel(Module.FPieceIndex);
   const bool holder = IsHouseHolder();
   if (m >= 1 && m <= 16) {
-    wb_MsgSender->SendHomeBoxMsg(5, Module.FPieceIndex + 1);
+    SendHomeBoxMsg(*wb_MsgSender, 5, Module.FPieceIndex + 1);
   } else if (m >= 17 && m <= 20) {
-    wb_MsgSender->SendServiceCode10();
+    SendServiceCode10(*wb_MsgSender);
   } else if (m >= 21 && m <= 24) {
-    wb_MsgSender->SendServiceCode14();
+    SendServiceCode14(*wb_MsgSender);
     if (holder) NotBuilt("features/houses", "the house controller's selling-stall mode");
   } else if (m >= 25 && m <= 32) {
-    if (!holder) return wb_MsgSender->SendServiceCode22();
+    if (!holder) return SendServiceCode22(*wb_MsgSender);
     if (wb_OKCancelForm) wb_OKCancelForm->Confirm(0, "是否要休息？", [](bool ok, int32_t) { OnRestConfirmed(ok); });
   } else if (m == 77) {
-    if (!holder) return wb_MsgSender->SendServiceCode21();
+    if (!holder) return SendServiceCode21(*wb_MsgSender);
     NotBuilt("features/houses", "the game chooser of the game table");
   }
 }
@@ -252,11 +254,11 @@ void OpenOptions(TQOR_NPCModule& Module) {
 }
 
 void OnRestConfirmed(bool Ok) {
-  if (Ok && wb_MsgSender) wb_MsgSender->SendServiceCode23();
+  if (Ok && wb_MsgSender) SendServiceCode23(*wb_MsgSender);
 }
 
 void OnRestFeeConfirmed(bool Ok) { OnRestConfirmed(Ok); }
 
 void OnGameFeeConfirmed(bool Ok) {
-  if (Ok && wb_MsgSender) wb_MsgSender->SendServiceCode24();
+  if (Ok && wb_MsgSender) SendServiceCode24(*wb_MsgSender);
 }

@@ -16,7 +16,8 @@
 #include "features/martial/qor_DrillWugon.h"
 #include "hud/CommandForm.h"
 #include "items/ItemMapHelpers.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/OrgRequests.h"
+#include "net/requests/RequestSink.h"
 #include "platform/SysUtils.h"
 #include "ui/Button.h"
 #include "ui/CloseButton.h"
@@ -350,7 +351,7 @@ void TOzm_DrillWugon::OnPartnerPicked() {
   const Twb_Role* role = wb_Role1;
   if (!man || !role || man->FId == static_cast<int32_t>(role->FId)) return;
   if (!wb_PlayerManager || wb_PlayerManager->IndexOfId(man->FId) == -1) return;
-  if (wb_MsgSender) wb_MsgSender->SendTypedRequest(1, man->FId, 0, std::string());
+  if (wb_MsgSender) SendTypedRequest(*wb_MsgSender, 1, man->FId, 0, std::string());
   AddNotice("讯息已送出等待回应");
   if (wb_CommandForm) wb_CommandForm->FPracticePartner = man->FId;
 }

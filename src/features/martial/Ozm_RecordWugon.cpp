@@ -5,7 +5,8 @@
 #include "engine/util/GameNotice.h"
 #include "engine/util/WireBytes.h"
 #include "features/martial/KFManager.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/GameHallRequests.h"
+#include "net/requests/RequestSink.h"
 #include "platform/SysUtils.h"
 #include "ui/Button.h"
 #include "ui/CloseButton.h"
@@ -69,7 +70,7 @@ void TOzm_RecordWugon::Fill(const std::string& Payload) {
       missing += WordToBytes(code);
     }
   }
-  if (!missing.empty() && wb_MsgSender) wb_MsgSender->SendGameHallMsg(kUnlearnedReport, missing);
+  if (!missing.empty() && wb_MsgSender) SendGameHallMsg(*wb_MsgSender, kUnlearnedReport, missing);
   RowCount = static_cast<int32_t>(FNames.size());
   VisibleRows = RowsShown();
   PlaceThumb();

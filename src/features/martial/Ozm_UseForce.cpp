@@ -1,7 +1,9 @@
 #include "features/martial/Ozm_UseForce.h"
 
 #include "engine/util/GameNotice.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/CartsRequests.h"
+#include "net/requests/MartialRequests.h"
+#include "net/requests/RequestSink.h"
 #include "platform/SysUtils.h"
 #include "ui/CloseButton.h"
 #include "ui/Cursor.h"
@@ -29,7 +31,7 @@ void Notice(const char* text) { AddNotice(text, 0); }
 Twb_Role* Role() { return wb_Role1; }
 uint16_t Slot(size_t i) { return Role() ? Role()->FArtSlots[i] : 0; }
 void Send(uint8_t kind, int64_t target = 0) {
-  if (wb_MsgSender) wb_MsgSender->SendUseForce(kind, target);
+  if (wb_MsgSender) SendUseForce(*wb_MsgSender, kind, target);
 }
 
 }  // namespace
@@ -150,7 +152,7 @@ bool TOzm_UseForce::UseLightness() {
   else if (Slot(kFootworkSlot) == kLightStepArt) {
     // The light step goes out in place of the use; the window ends first.
     Close();
-    if (wb_MsgSender) wb_MsgSender->SendTeleportMsg(43, 0, 0, 0);
+    if (wb_MsgSender) SendTeleportMsg(*wb_MsgSender, 43, 0, 0, 0);
     return false;
   } else {
     Send(5);

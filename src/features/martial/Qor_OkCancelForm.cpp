@@ -4,7 +4,8 @@
 #include "features/mall/Qor_Laba.h"
 #include "hud/ControlForm.h"
 #include "hud/InfoForm.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/OtherRequests.h"
+#include "net/requests/RequestSink.h"
 #include "ui/Button.h"
 #include "ui/CloseButton.h"
 #include "ui/Cursor.h"
@@ -77,7 +78,7 @@ void Tqor_OkCancelForm::OkClick() {
   Twb_MsgSender* s = wb_MsgSender;
   switch (FMode) {
     case 0:
-      if (s) s->SendRawMsg("\x31\x1E" + Byte(FValue));
+      if (s) SendRawMsg(*s, "\x31\x1E" + Byte(FValue));
       Twb_Cursor::LoadCursorFile(kTrainingCursor, "cursor\\cur29_02.ani");
       if (wb_Cursor) {
         wb_Cursor->SetKind(kTrainingCursor);
@@ -88,10 +89,10 @@ void Tqor_OkCancelForm::OkClick() {
       break;
     case 1:
       if (s && wb_ControlForm)
-        s->SendRawMsg("\x9B\x3F" + Byte(wb_ControlForm->FCompanionReinforce) + Byte(wb_ControlForm->FCompanionActive));
+        SendRawMsg(*s, "\x9B\x3F" + Byte(wb_ControlForm->FCompanionReinforce) + Byte(wb_ControlForm->FCompanionActive));
       break;
     case 2:
-      if (s) s->SendRawMsg("\x31\x41" + Byte(FValue));
+      if (s) SendRawMsg(*s, "\x31\x41" + Byte(FValue));
       break;
     default: break;
   }

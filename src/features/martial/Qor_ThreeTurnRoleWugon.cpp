@@ -11,7 +11,7 @@
 #include "features/martial/qor_DrillWugon.h"
 #include "hud/CommandForm.h"
 #include "net/Commute.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/RequestBytes.h"
 #include "ui/Button.h"
 #include "ui/CloseButton.h"
 #include "ui/MenuHandler.h"
@@ -138,7 +138,7 @@ void TQor_ThreeTurnRoleWugon::OkClick() {
   for (size_t c = 0; c < kColumns; ++c)
     if (FSelections[c] != kNone && FSelections[c] < FArts[c].size()) chosen[c] = FArts[c][FSelections[c]];
   std::string request{'\x31', '\x5B'};
-  for (uint16_t art : chosen) request += Twb_MsgSender::U16(art);
+  for (uint16_t art : chosen) request += wb_req::U16(art);
   if (wb_Commute) wb_Commute->SendMsg(request);
   if (wb_CommandForm) {
     wb_CommandForm->FAutoPracticeArts = chosen;

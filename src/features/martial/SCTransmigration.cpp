@@ -1,7 +1,8 @@
 #include "features/martial/SCTransmigration.h"
 
 #include "engine/util/GameNotice.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/MartialRequests.h"
+#include "net/requests/RequestSink.h"
 #include "platform/SysUtils.h"
 #include "ui/Button.h"
 #include "ui/MenuHandler.h"
@@ -144,7 +145,7 @@ void TSCTransmigration::ConfirmClick() {
   }
   std::array<int32_t, 7> values{};
   for (int32_t i = 1; i <= 7; ++i) values[static_cast<size_t>(i - 1)] = Value(i);
-  if (wb_MsgSender) wb_MsgSender->SendTransmigration(FWindowKind, values);
+  if (wb_MsgSender) SendTransmigration(*wb_MsgSender, FWindowKind, values);
 }
 
 void TSCTransmigration::CloseClick() {

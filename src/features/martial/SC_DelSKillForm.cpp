@@ -4,8 +4,10 @@
 
 #include "engine/pictures/Rgb565.h"
 #include "features/martial/KFManager.h"
+#include "hud/CommandLink.h"
 #include "items/CommandLink.h"
 #include "net/requests/MsgSender.h"
+#include "net/requests/RequestBytes.h"
 #include "text/ChineseType.h"
 #include "ui/Button.h"
 #include "ui/CloseButton.h"
@@ -284,7 +286,7 @@ void TSC_DelSKillForm::DeleteClick() {
   if (FMode == 1) {
     FMode = 3;
     for (int32_t r = 0; r < kLifeSkills && r < FListBox->FCount; ++r)
-      if (ticked(r)) list += Twb_MsgSender::U16(r) + static_cast<char>(FListBox->FLevels[static_cast<size_t>(r)]);
+      if (ticked(r)) list += wb_req::U16(r) + static_cast<char>(FListBox->FLevels[static_cast<size_t>(r)]);
     const Twb_Role* role = wb_Role1;
     for (size_t k = 0; k < FAdvancedRecords.size(); ++k) {
       const auto record = static_cast<size_t>(FAdvancedRecords[k]);
@@ -295,7 +297,7 @@ void TSC_DelSKillForm::DeleteClick() {
   } else if (FMode == 2) {
     const Twb_Role* role = wb_Role1;
     for (int32_t r = 0; r < FListBox->FCount && role && r < static_cast<int32_t>(role->FArts.size()); ++r)
-      if (ticked(r)) list += Twb_MsgSender::U16(role->FArts[static_cast<size_t>(r)].ArtNo);
+      if (ticked(r)) list += wb_req::U16(role->FArts[static_cast<size_t>(r)].ArtNo);
   }
   FSelection = list;
   // Hidden while on the stack (which also lets go of the focus and the modal state),

@@ -13,7 +13,13 @@
 #include "features/martial/MartialDraw.h"
 #include "features/martial/MartialLink.h"
 #include "hud/CommandForm.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/CartsRequests.h"
+#include "net/requests/GameHallRequests.h"
+#include "net/requests/GuardedRequests.h"
+#include "net/requests/MartialRequests.h"
+#include "net/requests/NpcRequests.h"
+#include "net/requests/RequestSink.h"
+#include "net/requests/SeaRequests.h"
 #include "platform/SysUtils.h"
 #include "text/ChineseType.h"
 #include "ui/Button.h"
@@ -149,7 +155,7 @@ TOzm_StudyWugon* TOzm_StudyWugon::Open(uint8_t Mode, uint32_t NpcNumber, const s
   w->FMode = Mode;
   w->FNpcNumber = NpcNumber;
   w->FTeacherName = TeacherName;
-  if (wb_MsgSender) wb_MsgSender->SendNpcTalkCode(5, 2);
+  if (wb_MsgSender) SendNpcTalkCode(*wb_MsgSender, 5, 2);
   w->RefreshOwnSkillList(Mode == 1 ? 1 : 0);
   return w;
 }
@@ -275,7 +281,7 @@ bool TOzm_StudyWugon::FigureLeft() const {
 
 void TOzm_StudyWugon::Leave() {
   Close();
-  if (wb_MsgSender) wb_MsgSender->SendStateSync(2);
+  if (wb_MsgSender) SendStateSync(*wb_MsgSender, 2);
 }
 
 int32_t TOzm_StudyWugon::StepCost() const { return 20 - (wb_Role1 ? wb_Role1->FInsight : 0) / 2; }
@@ -309,8 +315,8 @@ bool TOzm_StudyWugon::RefusedCeiling(int32_t OwnIndex) const {
 void TOzm_StudyWugon::SendStep(int32_t Code, int32_t Count, uint32_t Teacher) {
   if (!wb_MsgSender) return;
   const bool open = wb_StudyWugon != nullptr;
-  if (FMode == 1) wb_MsgSender->SendLearnWugon(Teacher, Code, Count, open);
-  else wb_MsgSender->SendStudyWugon(static_cast<int>(FNpcNumber & 0xFFFF), Code, Count, open);
+  if (FMode == 1) SendLearnWugon(*wb_MsgSender, Teacher, Code, Count, open);
+  else SendStudyWugon(*wb_MsgSender, static_cast<int>(FNpcNumber & 0xFFFF), Code, Count, open);
 }
 
 void TOzm_StudyWugon::LearnSelected() {
@@ -333,7 +339,7 @@ void TOzm_StudyWugon::LearnSelected() {
   if (wb_NowTime - FLastRequestTime <= kStepGapMs) return;
   const int32_t wire = ExchangeCode(code);
   if (FMode == 2) {
-    if (wb_MsgSender) wb_MsgSender->SendExtraMsg(2, WordToBytes(static_cast<uint16_t>(wire)));
+    if (wb_MsgSender) SendExtraMsg(*wb_MsgSender, 2, WordToBytes(static_cast<uint16_t>(wire)));
   } else {
     SendStep(wire, 1, PlayerTeacher());
   }
@@ -409,7 +415,7 @@ void TOzm_StudyWugon::OnPointsEntered(bool Ok, int32_t Points) {
   FPendingCode = static_cast<int16_t>(ExchangeCode(code));
   if (quick) {
     FQuickPending = true;
-    if (wb_MsgSender) wb_MsgSender->SendStudyWugonCodeAA();
+    if (wb_MsgSender) SendStudyWugonCodeAA(*wb_MsgSender);
     role.FEssence = 0, role.FSpirit = 0, role.FInnerForce = 0;
     return;
   }
@@ -433,8 +439,8 @@ void TOzm_StudyWugon::CheckTimers() {
   const uint16_t pending = static_cast<uint16_t>(FPendingCode);
   if (FTimedStart != 0 && wb_NowTime - FTimedStart > kTimedStepMs) {
     if (wb_MsgSender)
-      wb_MsgSender->SendStudyWugon(static_cast<int>(FNpcNumber & 0xFFFF), pending, FPointsEntered,
-                                   wb_StudyWugon != nullptr);
+      SendStudyWugon(*wb_MsgSender, static_cast<int>(FNpcNumber & 0xFFFF), pending, FPointsEntered,
+                     wb_StudyWugon != nullptr);
     if (wb_Cursor) {
       wb_Cursor->SetActionMode(0);
       wb_Cursor->Reset();
@@ -513,7 +519,7 @@ void TOzm_StudyWugon::Close() {
   FOwnCount = FTeachCount = 0;
   FOwnRowsShown = FTeachRowsShown = 0;
   if (wb_StudyWugon == this) wb_StudyWugon = nullptr;
-  if (wb_MsgSender) wb_MsgSender->SendNpcTalkCode(5, 1);
+  if (wb_MsgSender) SendNpcTalkCode(*wb_MsgSender, 5, 1);
   if (Twb_CommandForm* panel = wb_CommandForm) panel->FLearnFromMaster = 0, panel->FTrainLearnMode = 0;
   DismissForm(this);
 }

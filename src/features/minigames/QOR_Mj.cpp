@@ -5,7 +5,8 @@
 #include <utility>
 
 #include "engine/util/EngineLog.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/GameHallRequests.h"
+#include "net/requests/RequestSink.h"
 #include "ui/WidgetPaint.h"
 #include "ui/kits/ScreenPicDraw.h"
 
@@ -176,7 +177,7 @@ void TQOR_Mj::CloseClaim() {
 }
 
 void TQOR_Mj::Send(uint8_t Code, const std::string& Data) const {
-  if (wb_MsgSender) wb_MsgSender->SendMahjongMsg(Code, FTableNo, Data);
+  if (wb_MsgSender) SendMahjongMsg(*wb_MsgSender, Code, FTableNo, Data);
 }
 
 void TQOR_Mj::SendPass() const { Send(52, std::string(1, static_cast<char>(FOwnSeat))); }

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "net/requests/MsgSender.h"
+#include "net/requests/OrgRequests.h"
+#include "net/requests/RequestSink.h"
 #include "ui/MenuHandler.h"
 #include "ui/UiGame.h"
 #include "ui/WidgetPaint.h"
@@ -196,7 +197,7 @@ void TFep_ListBox7::MouseDown(TShiftState, int x, int y) {
     if (i == 0 && MenuOwner) MenuOwner->OpenBankItemWindow();
     if (i == 1 && wb_MsgSender) {
       const uint8_t flag = MenuOwner && MenuOwner->BoxKindFlag() ? 0x01 : 0x00;
-      wb_MsgSender->SendHQRequest(10, 0, std::string(1, static_cast<char>(flag)), false);  // 10 carries no rest choice
+      SendHQRequest(*wb_MsgSender, 10, 0, std::string(1, static_cast<char>(flag)), false);  // 10 carries no rest choice
     }
     break;
   }

@@ -3,7 +3,8 @@
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
 #include "features/orgs/EditorWindowParts.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/OrgRequests.h"
+#include "net/requests/RequestSink.h"
 #include "scene/Fep_KDraw.h"
 #include "ui/Button.h"
 #include "ui/CloseButton.h"
@@ -130,13 +131,13 @@ void OpenCabinetMenu(bool Refused) {
 // ---- Clicks on the buildings ----
 
 void ConfirmRest(bool Ok) {
-  if (Ok && wb_MsgSender) wb_MsgSender->SendTypedRequest(6, 0, 0, std::string());
+  if (Ok && wb_MsgSender) SendTypedRequest(*wb_MsgSender, 6, 0, 0, std::string());
 }
 
 void ClickZoneBuilding(const TFep_NPCModule& Building) {
   TFep_KDraw* v = wb_KDraw;
   const auto cabinet = [v](uint8_t Locked) {
-    if (wb_MsgSender) wb_MsgSender->SendHQRequest(9, 0, std::string(1, static_cast<char>(Locked ? 0 : 1)), false);
+    if (wb_MsgSender) SendHQRequest(*wb_MsgSender, 9, 0, std::string(1, static_cast<char>(Locked ? 0 : 1)), false);
     if (v) v->FCabinetKind = Locked;
   };
   switch (Building.FModel) {

@@ -7,9 +7,11 @@
 #include "engine/pictures/ScreenPics.h"
 #include "engine/tables/ItemTable.h"
 #include "engine/util/FrameClock.h"
+#include "engine/util/WireBytes.h"
 #include "hud/CommandForm.h"
 #include "engine/util/GameNotice.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/GameHallRequests.h"
+#include "net/requests/RequestSink.h"
 #include "ui/CloseButton.h"
 #include "ui/MenuHandler.h"
 #include "ui/ScrollBar.h"
@@ -56,8 +58,8 @@ void TOzm_ItemNpcManager::RequestGrill(int32_t CampfireId, uint16_t Item, uint16
     return;
   }
   if (wb_MsgSender)
-    wb_MsgSender->SendGameHallMsg(kGrillSub, Le32(CampfireId) + Twb_MsgSender::WordToBytes(Item) +
-                                                 Twb_MsgSender::WordToBytes(Value) + std::string(1, static_cast<char>(Tag)));
+    SendGameHallMsg(*wb_MsgSender, kGrillSub, Le32(CampfireId) + WordToBytes(Item) +
+                                                 WordToBytes(Value) + std::string(1, static_cast<char>(Tag)));
 }
 
 // ---- The item cells ----
@@ -244,7 +246,7 @@ void TOzm_Barbecue::Close() {
   if (FClosed) return;
   FClosed = true;
   if (wb_CommandForm) wb_CommandForm->FPendingItemNo = 0;
-  if (wb_MsgSender) wb_MsgSender->SendGameHallMsg(kCloseSub, std::string());
+  if (wb_MsgSender) SendGameHallMsg(*wb_MsgSender, kCloseSub, std::string());
   FGrillItems.clear();
   FGrillNames.clear();
   FEntries.clear();
@@ -305,5 +307,5 @@ void TOzm_Barbecue::MouseDown(TShiftState, int x, int y) {
     return;
   }
   if (IsBagSection3Kind(rec.Kind) && wb_MsgSender)
-    wb_MsgSender->SendGameHallMsg(kTakeSub, Le32(FCampfireId) + Twb_MsgSender::WordToBytes(item));
+    SendGameHallMsg(*wb_MsgSender, kTakeSub, Le32(FCampfireId) + WordToBytes(item));
 }

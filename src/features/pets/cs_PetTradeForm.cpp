@@ -4,6 +4,9 @@
 
 #include "engine/tables/ItemTable.h"
 #include "net/requests/MsgSender.h"
+#include "net/requests/PetsRequests.h"
+#include "net/requests/RequestSink.h"
+#include "ui/MenuHandler.h"
 #include "world/Role.h"
 #include "world/session/GameSession.h"
 
@@ -52,7 +55,7 @@ void Tcs_PetTradeForm::OfferOwnPet() {
   if (!role || role->GetPetKind() <= 0 || !wb_MsgSender) return;
   const auto kind = static_cast<uint16_t>(role->GetPetKind());
   const uint8_t stack = GetItemRecordIndex(kind) ? GetItemRecord(kind).FullValue : 0;
-  wb_MsgSender->SendPetRequest23(1, Le16(kind) + Le16(0) + std::string(1, static_cast<char>(stack)) + '\x01');
+  SendPetRequest23(*wb_MsgSender, 1, Le16(kind) + Le16(0) + std::string(1, static_cast<char>(stack)) + '\x01');
 }
 
 void Tcs_PetTradeForm::SetPetOffer(const TPetTradeOffer& Offer, const std::string& OwnerName,
@@ -99,7 +102,7 @@ void Tcs_PetTradeForm::CancelTrade() {
 void Tcs_PetTradeForm::CloseWindow() { HideWindow(); }
 
 void Tcs_PetTradeForm::CloseClicked() {
-  if (wb_MsgSender) wb_MsgSender->SendPetRequest22(0);
+  if (wb_MsgSender) SendPetRequest22(*wb_MsgSender, 0);
 }
 
 void Tcs_PetTradeForm::Refresh() {

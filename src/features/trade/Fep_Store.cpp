@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "net/requests/MsgSender.h"
+#include "net/requests/BankRequests.h"
+#include "net/requests/RequestSink.h"
 
 bool TFep_Store::AddStock(uint16_t Item, uint16_t Value, uint32_t Price, uint8_t Tag) {
   if (FStockCount >= kStockLimit) return false;
@@ -45,7 +46,7 @@ void TFep_Store::SendBuyBasket() {
     put(r.Value, 2);
     put(r.Price, 4);
   }
-  wb_MsgSender->SendStoreText10(text);
+  SendStoreText10(*wb_MsgSender, text);
   FTradeIdle = false;
   FReady = false;
 }

@@ -9,6 +9,11 @@
 #include "hud/NoteForm.h"
 #include "net/PayloadReader.h"
 #include "net/requests/MsgSender.h"
+#include "net/requests/NpcRequests.h"
+#include "net/requests/RequestSink.h"
+#include "shell/handlers/HandlerLookups.h"
+#include "shell/stage/Dispatch.h"
+#include "shell/stage/StageContext.h"
 #include "world/Role.h"
 #include "world/session/Dispatch.h"
 
@@ -17,7 +22,7 @@ namespace {
 constexpr const char* kPricesChanging = "物价更改中,无法交易";
 
 void SendRefresh() {
-  if (wb_MsgSender) wb_MsgSender->SendShopAck();
+  if (wb_MsgSender) SendShopAck(*wb_MsgSender);
 }
 
 uint8_t StackByte(uint16_t Item) { return GetItemRecordIndex(Item) != 0 ? GetItemRecord(Item).FullValue : 0; }
@@ -48,7 +53,7 @@ void OnStorePrice(TSessionContext&, TPayloadReader& r) {
     if (role) role->SetBagItemPrice(item, value, price, tag);
   }
   OpenStoreForm();
-  if (wb_MsgSender) wb_MsgSender->SendNpcTalkCode(5, 2);
+  if (wb_MsgSender) SendNpcTalkCode(*wb_MsgSender, 5, 2);
   if (wb_Store) wb_Store->FReady = true;
 }
 

@@ -3,11 +3,8 @@
 #include <limits>
 #include <stdexcept>
 
-#include "engine/util/WireBytes.h"
 #include "net/Commute.h"
 #include "net/KeySchedule.h"
-#include "net/NetCommon.h"
-#include "engine/util/TextUtils.h"
 #include "platform/Random.h"
 #include "engine/util/FrameClock.h"
 
@@ -43,30 +40,6 @@ int32_t Twb_MsgSender::NextSerial() {
   return FSerial;
 }
 
-std::string Twb_MsgSender::WordToBytes(uint16_t value) { return ::WordToBytes(value); }
-std::string Twb_MsgSender::IntToBytes(uint32_t value) { return ::IntToBytes(value); }
-
-std::string Twb_MsgSender::U8(int64_t value) {
-  if (value < 0 || value > 0xFF) throw std::out_of_range("request field: u8 out of range");
-  return std::string(1, static_cast<char>(value));
-}
-
-std::string Twb_MsgSender::U16(int64_t value) {
-  if (value < 0 || value > 0xFFFF) throw std::out_of_range("request field: u16 out of range");
-  return ::WordToBytes(static_cast<uint16_t>(value));
-}
-
-std::string Twb_MsgSender::U32(int64_t value) {
-  if (value < 0 || value > 0xFFFFFFFFll) throw std::out_of_range("request field: u32 out of range");
-  return ::IntToBytes(static_cast<uint32_t>(value));
-}
-
-std::string Twb_MsgSender::S8(std::string_view text) { return U8(static_cast<int64_t>(text.size())) + std::string(text); }
-
-std::string Twb_MsgSender::S16(std::string_view text) {
-  return U16(static_cast<int64_t>(text.size())) + std::string(text);
-}
-
 bool Twb_MsgSender::CanCheck() const { return Keys().Modulus() > 0; }
 
 int Twb_MsgSender::CheckModulus() const { return Keys().Modulus(); }
@@ -90,21 +63,12 @@ std::optional<uint8_t> Twb_MsgSender::CheckUnsigned(uint32_t e) const {
   return ByAccessor(static_cast<int64_t>(e % static_cast<uint32_t>(m)) + 1);
 }
 
-void Twb_MsgSender::Queue(const std::string& message) {
-  if (wb_Commute) wb_Commute->SendMsg(message);
+std::optional<Twb_MsgSender::TGuard> Twb_MsgSender::Guard(const std::function<int64_t(int32_t)>& selector) {
+  if (!CanCheck()) return std::nullopt;
+  const int32_t serial = NextSerial();
+  return TGuard{serial, *CheckSigned(selector(serial))};
 }
 
-void Twb_MsgSender::SendLogin(const std::string& account, const std::string& password,
-                              const std::string& launchAccount) {
-  const std::string name = NormalizeAccountName(account, launchAccount);
-  TNetCommon_Write& w = wb_NetWrite;
-  w.Clear();
-  w.WriteCode(0x01);
-  w.WriteByte(0x00);
-  w.WriteString(StripSpacesLower(name));
-  w.WriteString(StripSpacesLower(password));
-  w.WriteString(StripSpacesLower(wb_FileVersion.Text));
-  const std::string message = w.GetData();
-  w.Clear();
-  Queue(message);
+void Twb_MsgSender::Queue(const std::string& message) {
+  if (wb_Commute) wb_Commute->SendMsg(message);
 }

@@ -9,7 +9,8 @@
 #include "features/martial/SCTransmigration.h"
 #include "features/martial/StudyWugon.h"
 #include "hud/NoteForm.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/PartyRequests.h"
+#include "net/requests/RequestSink.h"
 #include "shell/handlers/HandlerLookups.h"
 #include "shell/login/GameSet.h"
 #include "ui/OKCancelForm.h"
@@ -258,7 +259,7 @@ void OnCombinePartner(TStageContext& Stage, TPayloadReader& r) {
 }  // namespace
 
 void TStageContext::OnCombinePartnerAnswer(bool accepted) {
-  if (wb_MsgSender) wb_MsgSender->SendPartnerAnswer(2, FCombineInviter, accepted ? 1 : 2);
+  if (wb_MsgSender) SendPartnerAnswer(*wb_MsgSender, 2, FCombineInviter, accepted ? 1 : 2);
 }
 
 void RegisterArtHandlers(TDispatch& d) {

@@ -10,7 +10,9 @@
 #include "features/martial/MainWugon.h"
 #include "hud/CommandForm.h"
 #include "net/PayloadReader.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/RequestSink.h"
+#include "net/requests/SeaRequests.h"
+#include "net/requests/ServiceRequests.h"
 #include "scene/SceneCtrl.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/GameSeams.h"
@@ -93,7 +95,7 @@ void OnBattleEnter(TStageContext&, TPayloadReader& r) {
   Twb_Role* role = wb_Role1;
   if (role) {
     if (role->FBookBoy) {
-      if (wb_MsgSender) wb_MsgSender->SendBookBoyHire(2);
+      if (wb_MsgSender) SendBookBoyHire(*wb_MsgSender, 2);
       role->FBookBoy = 0;
     }
     role->FBattleRecord = {};
@@ -117,7 +119,7 @@ void OnBattleEnter(TStageContext&, TPayloadReader& r) {
   if (e.Kind == kSeaBattle && wb_Cursor) wb_Cursor->SetKind(kSeaBattleCursor);
   if (wb_Cursor && wb_Cursor->ActionMode) Twb_CommandForm::EndCursorMode();
   if (e.Kind == kSeaBattle) {
-    if (wb_MsgSender) wb_MsgSender->SendSeaBoatMsg(40, std::string(1, '\x02'));
+    if (wb_MsgSender) SendSeaBoatMsg(*wb_MsgSender, 40, std::string(1, '\x02'));
     LeaveInsideView();
   }
   EnterBattleScene(e);

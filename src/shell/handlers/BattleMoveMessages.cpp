@@ -15,7 +15,8 @@
 #include "hud/NoteForm.h"
 #include "net/Commute.h"
 #include "net/PayloadReader.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/OtherRequests.h"
+#include "net/requests/RequestSink.h"
 #include "platform/SysUtils.h"
 #include "shell/handlers/BattleMessages.h"
 #include "world/SceneState.h"
@@ -102,7 +103,7 @@ void CheckOwnCell(TDZ_Fight& F) {
     const bool goal = (p.Side == 1 && on(F.FItemCellA) && p.CharId == F.FItemUnitB) ||
                       (p.Side == 2 && on(F.FItemCellB) && p.CharId == F.FItemUnitA);
     if (goal) {
-      if (wb_MsgSender) wb_MsgSender->SendRaceMsg(kRaceGoal, std::string());
+      if (wb_MsgSender) SendRaceMsg(*wb_MsgSender, kRaceGoal, std::string());
       F.SetEndCode(11);
     }
   }

@@ -12,7 +12,6 @@
 #include "features/martial/qor_DrillWugon.h"
 #include "hud/CommandForm.h"
 #include "net/PayloadReader.h"
-#include "net/requests/MsgSender.h"
 #include "platform/Clock.h"
 #include "shell/MainForm.h"
 #include "shell/stage/Dispatch.h"

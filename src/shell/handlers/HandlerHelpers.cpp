@@ -11,7 +11,13 @@
 #include "features/trade/Fep_Store_Form.h"
 #include "hud/CommandForm.h"
 #include "hud/NoteForm.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/CartsRequests.h"
+#include "net/requests/FightRequests.h"
+#include "net/requests/MartialRequests.h"
+#include "net/requests/OrgRequests.h"
+#include "net/requests/RequestBytes.h"
+#include "net/requests/RequestSink.h"
+#include "net/requests/SeaRequests.h"
 #include "platform/Random.h"
 #include "platform/SysUtils.h"
 #include "scene/SceneCtrl.h"
@@ -97,11 +103,11 @@ void TStageContext::OnSectMailConfirmed(bool accepted) {
 }
 
 void TStageContext::OnCoupleRequestAnswer(bool accepted) {
-  if (wb_MsgSender) wb_MsgSender->SendExtraMsg(10, Answer(accepted));
+  if (wb_MsgSender) SendExtraMsg(*wb_MsgSender, 10, Answer(accepted));
 }
 
 void TStageContext::OnChildWishAnswer(bool accepted) {
-  if (wb_MsgSender) wb_MsgSender->SendExtraMsg(12, Answer(accepted));
+  if (wb_MsgSender) SendExtraMsg(*wb_MsgSender, 12, Answer(accepted));
 }
 
 void TStageContext::OnStrongBoxRentAnswer(bool accepted, int64_t rent) {
@@ -111,34 +117,34 @@ void TStageContext::OnStrongBoxRentAnswer(bool accepted, int64_t rent) {
     Notice("你的金钱不足 缴月租费失败");
     return;
   }
-  if (wb_MsgSender) wb_MsgSender->SendStrongBoxRent(Answer(true));
+  if (wb_MsgSender) SendStrongBoxRent(*wb_MsgSender, Answer(true));
 }
 
 void TStageContext::OnBoatInviteAnswer(bool accepted, int64_t inviter) {
   // The event effect that led to the invitation is done with once the answer goes.
-  if (wb_MsgSender && wb_MsgSender->SendSeaBoatMsg(14, Twb_MsgSender::U32(inviter) + Answer(accepted)) && wb_SceneCtrl)
+  if (wb_MsgSender && SendSeaBoatMsg(*wb_MsgSender, 14, wb_req::U32(inviter) + Answer(accepted)) && wb_SceneCtrl)
     wb_SceneCtrl->PopEffect();
 }
 
 void TStageContext::OnCombinedSkillInviteAnswer(bool accepted, int64_t inviter) {
   if (!wb_MsgSender) return;
   if (accepted) {
-    wb_MsgSender->SendAttack(OwnFigureId(), 0, 1, 1, 0, 9, 1, 3, kCombinedSkillFight, Random(kFightRandomBound), 0, 0);
+    SendAttack(*wb_MsgSender, OwnFigureId(), 0, 1, 1, 0, 9, 1, 3, kCombinedSkillFight, Random(kFightRandomBound), 0, 0);
     if (wb_SceneCtrl) {
       wb_SceneCtrl->FFightPending = 1;
       wb_SceneCtrl->FFightRequestTime = wb_NowTime;
     }
-    wb_MsgSender->SendWugonMsg(6, Twb_MsgSender::U32(inviter) + Answer(true));
+    SendWugonMsg(*wb_MsgSender, 6, wb_req::U32(inviter) + Answer(true));
     return;
   }
-  wb_MsgSender->SendWugonMsg(6, Twb_MsgSender::U32(inviter) + Answer(false));
-  wb_MsgSender->SendWugonMsg(10, std::string());
+  SendWugonMsg(*wb_MsgSender, 6, wb_req::U32(inviter) + Answer(false));
+  SendWugonMsg(*wb_MsgSender, 10, std::string());
   if (wb_CommandForm) wb_CommandForm->FCombinedSkillPartner = 0;
 }
 
 void TStageContext::OnSectFoundingSupportAnswer(bool accepted, int64_t founder) {
   // Declining sends 0 here, not the 2 of the other questions.
-  if (wb_MsgSender) wb_MsgSender->SendFactionMsg(32, Twb_MsgSender::U32(founder) + Answer(accepted, 0));
+  if (wb_MsgSender) SendFactionMsg(*wb_MsgSender, 32, wb_req::U32(founder) + Answer(accepted, 0));
 }
 
 void TStageContext::AskSectName() {
@@ -169,7 +175,7 @@ void TStageContext::OnSectNameAnswer(bool accepted, const std::string& text) {
     Notice("请输入适用名称");
     return;
   }
-  if (wb_MsgSender) wb_MsgSender->SendFactionMsg(1, name);
+  if (wb_MsgSender) SendFactionMsg(*wb_MsgSender, 1, name);
 }
 
 void TStageContext::RemoveSectTokens() {
@@ -184,7 +190,7 @@ void TStageContext::OnRenameAnswer(bool accepted, const std::string& text) {
   }
   const std::string name = text.substr(0, kNameBytes);
   if (Twb_CommandForm::HasNoBlanks(name) && Trim(name) != kSystemName && IsPlainText(name) && !HasDirtyWord(name)) {
-    if (wb_MsgSender) wb_MsgSender->SendTypedRequest(18, 0, 0, name);
+    if (wb_MsgSender) SendTypedRequest(*wb_MsgSender, 18, 0, 0, name);
     ShowPromptCancel(true);
     return;
   }
@@ -198,7 +204,7 @@ void TStageContext::OnChildNameAnswer(bool accepted, const std::string& text) {
     return;
   }
   if (!text.empty() && IsValidName(text)) {
-    if (wb_MsgSender) wb_MsgSender->SendChildMsg(23, WordToBytes(FPendingChildNo) + text);
+    if (wb_MsgSender) SendChildMsg(*wb_MsgSender, 23, WordToBytes(FPendingChildNo) + text);
     ShowPromptCancel(true);
     return;
   }

@@ -19,12 +19,14 @@
 #include "features/houses/HouseFurnishing.h"
 #include "features/houses/StallWindows.h"
 #include "features/houses/Wix_homeHandle.h"
+#include "net/requests/GuardedRequests.h"
+#include "net/requests/RequestSink.h"
+#include "net/requests/ServiceRequests.h"
 #include "world/WishLights.h"
 #include "features/orgs/ImportantMes.h"
 #include "hud/ControlForm.h"
 #include "items/LogisticsLists.h"
 #include "net/PayloadReader.h"
-#include "net/requests/MsgSender.h"
 #include "platform/Clock.h"
 #include "scene/SceneCtrl.h"
 #include "shell/handlers/HandlerLookups.h"
@@ -166,7 +168,7 @@ void OnChandleryBought(TStageContext&, TPayloadReader&) {
   // The buyer's window goes, and the owner's window object it keeps with it.
   DismissForm(std::exchange(wb_ChandleryBuyerForm, nullptr));
   if (wb_ChandleryForm) DismissForm(std::exchange(wb_ChandleryForm, nullptr));
-  if (wb_MsgSender) wb_MsgSender->SendServiceCode1C();
+  if (wb_MsgSender) SendServiceCode1C(*wb_MsgSender);
 }
 
 void OnChandleryPurchaseFailed(TStageContext&, TPayloadReader& r) {
@@ -299,7 +301,7 @@ void OnHomeRest(TStageContext&, TPayloadReader& r) {
   if (result != 1) return;
   SetOwnMoney(money);
   Notice("过夜休息...");
-  if (wb_MsgSender) wb_MsgSender->SendSerialRequest4();
+  if (wb_MsgSender) SendSerialRequest4(*wb_MsgSender);
   if (wb_SceneCtrl) wb_SceneCtrl->FRestStart = wb_NowTime;
   Twb_SceneCtrl::RestActive = 1;
   Twb_SceneCtrl::RestFilling = 1;

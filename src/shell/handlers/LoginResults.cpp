@@ -12,7 +12,9 @@
 #include "net/Commute.h"
 #include "net/KeySchedule.h"
 #include "net/PayloadReader.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/AccountRequests.h"
+#include "net/requests/OtherRequests.h"
+#include "net/requests/RequestSink.h"
 #include "platform/SysUtils.h"
 #include "shell/MainForm.h"
 #include "shell/Ping.h"
@@ -78,8 +80,8 @@ void ReportDataFileSums() {
     return;
   }
   if (!wb_MsgSender) return;
-  wb_MsgSender->SendDataFileSums(2, second);
-  wb_MsgSender->SendDataFileSums(1, first);
+  SendDataFileSums(*wb_MsgSender, 2, second);
+  SendDataFileSums(*wb_MsgSender, 1, first);
 }
 
 void AcceptLogin(TStageContext& Stage, const TLoginAnswer& a) {
@@ -277,7 +279,7 @@ void OnPasswordResult(TStageContext& Stage, TPayloadReader& r) {
       }
       break;
     case 2:
-      if (wb_MsgSender) wb_MsgSender->SendSetPassword(Stage.FPassword, Stage.FNewPassword, Stage.FSecondPassword);
+      if (wb_MsgSender) SendSetPassword(*wb_MsgSender, Stage.FPassword, Stage.FNewPassword, Stage.FSecondPassword);
       break;
     case 3: Stage.ShowEndBox("设定暗码失败，游戏即将结束"); break;
     case 4: Stage.ShowEndBox("设定暗密码与原先暗密码相同,请重新设定"); break;

@@ -11,7 +11,8 @@
 #include "features/minigames/Lotteries.h"
 #include "hud/NoteForm.h"
 #include "net/PayloadReader.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/MallRequests.h"
+#include "net/requests/RequestSink.h"
 #include "shell/handlers/HandlerLookups.h"
 #include "shell/login/GameSet.h"
 #include "shell/stage/Dispatch.h"
@@ -89,7 +90,7 @@ void OnCardTradeAnswered(TStageContext&, TPayloadReader& r) {
   if (answer == 1) {
     Twb_Role::FCardExchange = 1;
     wb_Lotteries.EnsureWordTrade().Partner = id;
-    if (wb_MsgSender) wb_MsgSender->SendLotteryCode1();
+    if (wb_MsgSender) SendLotteryCode1(*wb_MsgSender);
   } else if (answer == 2) {
     AddNotice("拒绝与你换彩球卡");
   }
@@ -191,7 +192,7 @@ void OnDrawNews(TStageContext&, TPayloadReader& r) {
         wb_Lotteries.AnimationOpen = true;
         wb_Lotteries.AnimationIssue = issue;
         for (size_t i = 0; i < 7; ++i) wb_Lotteries.AnimationNumbers[i] = static_cast<uint8_t>(drawn[i]);
-        if (wb_MsgSender) wb_MsgSender->SendLotteryIssueQuery(issue);
+        if (wb_MsgSender) SendLotteryIssueQuery(*wb_MsgSender, issue);
         NotBuilt("features/minigames", "TB_LotteryAnim.Play");
         return;
       }

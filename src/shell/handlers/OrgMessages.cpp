@@ -23,6 +23,8 @@
 #include "hud/NoteForm.h"
 #include "items/ListPops.h"
 #include "net/requests/MsgSender.h"
+#include "net/requests/OrgRequests.h"
+#include "net/requests/RequestSink.h"
 #include "shell/handlers/HandlerLookups.h"
 #include "shell/login/GameSet.h"
 #include "ui/MessageForm.h"
@@ -262,9 +264,9 @@ std::string OwnOrgName() {
 void OnOrgMergePasswordInput(bool Ok, const std::string& Password) {
   if (!wb_MsgSender) return;
   if (Ok)
-    wb_MsgSender->SendOrgMerge(5, Password, gMergeLeaderId);
+    SendOrgMerge(*wb_MsgSender, 5, Password, gMergeLeaderId);
   else
-    wb_MsgSender->SendOrgMerge(6, "", gMergeLeaderId);
+    SendOrgMerge(*wb_MsgSender, 6, "", gMergeLeaderId);
 }
 
 void OnOrgMergeAnswer(bool Ok, int32_t) {

@@ -8,7 +8,8 @@
 #include "hud/CommandForm.h"
 #include "hud/NoteForm.h"
 #include "net/PayloadReader.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/PartyRequests.h"
+#include "net/requests/RequestSink.h"
 #include "platform/Random.h"
 #include "scene/SceneCtrl.h"
 #include "shell/handlers/HandlerLookups.h"
@@ -98,7 +99,7 @@ void OnPartyInvite(TStageContext&, TPayloadReader& r) {
   const auto inviterId = static_cast<int32_t>(wireId);
   constexpr int kDecline = 0;
   if (!wb_ManManager || !wb_ManManager->CanReach(inviterId)) {
-    if (wb_MsgSender) wb_MsgSender->SendPartyInvite(kDecline, wireId);
+    if (wb_MsgSender) SendPartyInvite(*wb_MsgSender, kDecline, wireId);
     return;
   }
   const Twb_Man* own = wb_ManManager->FOwnMan;

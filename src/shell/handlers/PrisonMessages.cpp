@@ -5,7 +5,8 @@
 #include "engine/tables/SchoolTables.h"
 #include "engine/util/NotBuilt.h"
 #include "net/PayloadReader.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/HomeRequests.h"
+#include "net/requests/RequestSink.h"
 #include "scene/SceneCtrl.h"
 #include "shell/handlers/HandlerLookups.h"
 #include "shell/handlers/PrisonList.h"
@@ -78,7 +79,7 @@ void OnRescueResult(TStageContext&, TPayloadReader& r) {
   if (result == 2) Notice("银两不足，救人失败！");
   if (result == 3) Notice(name + "不在线上，救人失败！");
   if (wb_PrisonList.Created && wb_MsgSender)
-    wb_MsgSender->SendRescue(static_cast<uint16_t>(wb_PrisonList.PrisonNo));
+    SendRescue(*wb_MsgSender, static_cast<uint16_t>(wb_PrisonList.PrisonNo));
 }
 
 // 175/3: the public-enemy check before an arrest.

@@ -3,7 +3,8 @@
 #include <string>
 
 #include "net/PayloadReader.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/RequestSink.h"
+#include "net/requests/ServiceRequests.h"
 #include "shell/handlers/HandlerLookups.h"
 #include "shell/login/GameSet.h"
 #include "shell/stage/Dispatch.h"
@@ -36,7 +37,7 @@ void OnSectMergeInvite(TStageContext&, TPayloadReader& r) {
   const Twb_Player* p = KnownPlayer(inviter);
   if (!p || !wb_OKCancelForm) return;
   wb_OKCancelForm->Confirm(inviter, p->GetName() + "邀你合并门派", [](bool ok, int32_t) {
-    if (wb_MsgSender) wb_MsgSender->SendServiceCode3B(std::string(1, ok ? kMergeYes : kMergeNo));
+    if (wb_MsgSender) SendServiceCode3B(*wb_MsgSender, std::string(1, ok ? kMergeYes : kMergeNo));
   });
 }
 

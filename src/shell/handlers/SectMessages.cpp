@@ -11,7 +11,8 @@
 #include "hud/NoteForm.h"
 #include "items/ListPops.h"
 #include "net/PayloadReader.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/RequestSink.h"
+#include "net/requests/ServiceRequests.h"
 #include "shell/handlers/HandlerLookups.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
@@ -450,7 +451,7 @@ void OnSectMembersOrMerge(TStageContext& Stage, TPayloadReader& r) {
     return;
   }
   if (MergeVotePasses(merge)) {
-    if (wb_MsgSender) wb_MsgSender->SendServiceCode3D();
+    if (wb_MsgSender) SendServiceCode3D(*wb_MsgSender);
     Notice("并派审核中...");
   } else {
     Notice("同意票未达半数 无法并派");

@@ -17,7 +17,10 @@
 #include "features/martial/SelfMadeRules.h"
 #include "hud/CommandForm.h"
 #include "net/PayloadReader.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/FightRequests.h"
+#include "net/requests/MartialRequests.h"
+#include "net/requests/RequestBytes.h"
+#include "net/requests/RequestSink.h"
 #include "platform/Random.h"
 #include "platform/SysUtils.h"
 #include "scene/SceneCtrl.h"
@@ -70,7 +73,7 @@ void OnCombinedInvite(TStageContext&, TPayloadReader& r) {
   const int32_t inviter = Id(r, "the inviter");
   if (wb_MainWugon) {
     // Busy creating: refused at once, without a word to the player.
-    if (wb_MsgSender) wb_MsgSender->SendWugonMsg(6, Twb_MsgSender::U32(inviter) + '\x02');
+    if (wb_MsgSender) SendWugonMsg(*wb_MsgSender, 6, wb_req::U32(inviter) + '\x02');
     return;
   }
   const uint8_t set = r.U8("the set");
@@ -98,8 +101,8 @@ void OnCombinedAnswer(TStageContext&, TPayloadReader& r) {
   }
   if (wb_CommandForm) wb_CommandForm->FCombinedSkillPartner = partner;
   if (wb_MsgSender)
-    wb_MsgSender->SendAttack(OwnFigureId(), partner, 1, 0, 1, 9, 2, 6, kCombinedSkillFight,
-                             Random(kFightRandomBound), 0, 0);
+    SendAttack(*wb_MsgSender, OwnFigureId(), partner, 1, 0, 1, 9, 2, 6, kCombinedSkillFight,
+               Random(kFightRandomBound), 0, 0);
   if (wb_SceneCtrl) {
     wb_SceneCtrl->FFightPending = 1;
     wb_SceneCtrl->FFightRequestTime = wb_NowTime;
@@ -115,20 +118,20 @@ void OnChallengeResult(TStageContext&, TPayloadReader& r) {
   } else if (stage == 1 && result == 2) {
     Notice("自我挑战失败");
     if (wb_MainWugon) wb_MainWugon->Close();
-    if (wb_MsgSender) wb_MsgSender->SendWugonMsg(10, std::string());
+    if (wb_MsgSender) SendWugonMsg(*wb_MsgSender, 10, std::string());
   } else if (stage == 2 && (result == 1 || result == 2)) {
     const int32_t creator = Id(r, "the creator");
     const int32_t partner = Id(r, "the partner");
     if (result == 1) {
       TOzm_MainWugon::Start(4, 0, creator == OwnFigureId() ? 1 : 2,
-                            Twb_MsgSender::U32(creator) + Twb_MsgSender::U32(partner));
+                            wb_req::U32(creator) + wb_req::U32(partner));
       return;
     }
     if (creator == OwnFigureId()) {
       Notice("对方自我挑战失败");
     } else {
       Notice("自我挑战失败");
-      if (wb_MsgSender) wb_MsgSender->SendWugonMsg(10, std::string());
+      if (wb_MsgSender) SendWugonMsg(*wb_MsgSender, 10, std::string());
     }
     if (wb_CommandForm) wb_CommandForm->FCombinedSkillPartner = 0;
   }

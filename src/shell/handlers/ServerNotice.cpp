@@ -27,7 +27,8 @@
 #include "items/Ozm_Form.h"
 #include "net/NetCommon.h"
 #include "net/PayloadReader.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/PartyRequests.h"
+#include "net/requests/RequestSink.h"
 #include "scene/SceneCtrl.h"
 #include "shell/handlers/HandlerLookups.h"
 #include "shell/stage/Dispatch.h"
@@ -450,7 +451,7 @@ void AnswerSparringInvite(bool accepted, int32_t inviter) {
   const TStageContext* stage = StageContext();
   const bool own = stage && inviter == stage->OwnId();
   if ((own && Twb_SceneCtrl::OwnIsMerchant()) || IsNoSparMap(CurrentMap())) accepted = false;
-  if (wb_MsgSender) wb_MsgSender->SendConfirmTarget(accepted ? 1 : 2, inviter);
+  if (wb_MsgSender) SendConfirmTarget(*wb_MsgSender, accepted ? 1 : 2, inviter);
 }
 
 void TStageContext::ShowPkAgreement() { NotBuilt("shell", "The free-PK agreement box (ShowPkAgreement)"); }

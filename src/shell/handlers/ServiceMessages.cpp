@@ -11,7 +11,7 @@
 #include "engine/util/NotBuilt.h"
 #include "net/Commute.h"
 #include "net/PayloadReader.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/RequestBytes.h"
 #include "shell/handlers/BattleItemMessages.h"
 #include "shell/handlers/HandlerLookups.h"
 #include "shell/handlers/ServiceState.h"

@@ -11,7 +11,9 @@
 #include "engine/util/WireBytes.h"
 #include "net/NetCommon.h"
 #include "net/PayloadReader.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/AccountRequests.h"
+#include "net/requests/OtherRequests.h"
+#include "net/requests/RequestSink.h"
 #include "shell/stage/DataFileSums.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
@@ -46,7 +48,7 @@ void OnPendingRequest(TStageContext& Stage, TPayloadReader& Reader) {
   } else if (kind == 2) {
     // The server asks for the units counted so far (this frame's share included: the
     // tick counts before it dispatches).
-    if (wb_MsgSender) wb_MsgSender->SendPendingRequest(Stage.FOnlineUnits);
+    if (wb_MsgSender) SendPendingRequest(*wb_MsgSender, Stage.FOnlineUnits);
   }
 }
 
@@ -55,7 +57,7 @@ void OnDataFileChecksumRequest(TStageContext&, TPayloadReader& r) {
   const uint8_t kind = r.U8("the checksum kind");
   // A data file that cannot be read ends the handling here: no answer goes out.
   const std::string sums = BuildDataFileChecksums(kind);
-  if (wb_MsgSender) wb_MsgSender->SendDataFileSums(kind, sums);
+  if (wb_MsgSender) SendDataFileSums(*wb_MsgSender, kind, sums);
 }
 
 void OnChampionRecord(TStageContext&, TPayloadReader& r) {
@@ -109,7 +111,7 @@ void OnRenamed(TStageContext&, TPayloadReader&) { AddNotice("更名成功"); }
 
 // The server's check that the client is its own: a fixed answer.
 void OnClientCheck(TStageContext&, TPayloadReader&) {
-  if (wb_MsgSender) wb_MsgSender->SendRawMsg(std::string("\x45") + "Tb5&Nk3");
+  if (wb_MsgSender) SendRawMsg(*wb_MsgSender, std::string("\x45") + "Tb5&Nk3");
 }
 
 }  // namespace

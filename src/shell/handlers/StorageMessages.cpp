@@ -9,7 +9,8 @@
 #include "items/ListPops.h"
 #include "items/StorageLists.h"
 #include "net/PayloadReader.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/CartsRequests.h"
+#include "net/requests/RequestSink.h"
 #include "scene/SceneCtrl.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
@@ -21,7 +22,7 @@ namespace {
 constexpr uint32_t kStrongBoxPrice = 3'000'000;
 
 void TeleportAnswered(bool ok, int32_t) {
-  if (ok && wb_MsgSender) wb_MsgSender->SendTeleportMsg(34, 2, 0, 0);
+  if (ok && wb_MsgSender) SendTeleportMsg(*wb_MsgSender, 34, 2, 0, 0);
 }
 
 void OnTeleportMemory(TStageContext&, TPayloadReader& r) {

@@ -13,7 +13,8 @@
 #include "features/trade/SC_BankHandle.h"
 #include "hud/TalkForm.h"
 #include "net/PayloadReader.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/BankRequests.h"
+#include "net/requests/RequestSink.h"
 #include "shell/handlers/HandlerLookups.h"
 #include "shell/handlers/TradeAnswers.h"
 #include "shell/stage/Dispatch.h"
@@ -129,7 +130,7 @@ void OnMoneyHouseItemStored(TStageContext&, TPayloadReader& r) {
   // A full bag refuses the rest of the pieces.
   for (int i = 0; i < count; ++i)
     if (!role->AddBagItem(item, value, 0, ItemStackByte(item))) break;
-  if (wb_MsgSender) wb_MsgSender->SendOpenBank(role->FMoneyLock);
+  if (wb_MsgSender) SendOpenBank(*wb_MsgSender, role->FMoneyLock);
 }
 
 std::string FeeQuestion(int64_t fee) {

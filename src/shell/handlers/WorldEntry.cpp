@@ -7,6 +7,8 @@
 #include "engine/util/FileLog.h"
 #include "engine/util/NotBuilt.h"
 #include "net/Commute.h"
+#include "net/requests/MovementRequests.h"
+#include "net/requests/NpcRequests.h"
 #include "platform/SysUtils.h"
 #include "net/PayloadReader.h"
 #include "net/requests/MsgSender.h"
@@ -91,7 +93,7 @@ void OnWorldLoaded(TStageContext& Stage) {
     scene->FAwaitingPlacement = 0;
   }
   if (wb_Cursor && wb_Cursor->Kind == kWaitCursor) wb_Cursor->SetKind(0);
-  if (wb_MsgSender) wb_MsgSender->SendNpcTalkClose(1);
+  if (wb_MsgSender) SendNpcTalkClose(*wb_MsgSender, 1);
   if (Stage.FMapEntered) {
     // The groups of the new map are rebuilt by the group table when it lands.
     Stage.FMapEntered = 0;
@@ -100,11 +102,11 @@ void OnWorldLoaded(TStageContext& Stage) {
   // next walk is sent whatever it repeats) and the action acknowledged.
   if (wb_MsgSender) {
     wb_MsgSender->ResetWalkTarget();
-    wb_MsgSender->SendActionAck();
+    SendActionAck(*wb_MsgSender);
   }
   // A following group member tells the server where it stands.
   if (const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr; own && own->FGroup && !own->FGroupLead) {
-    if (wb_MsgSender) wb_MsgSender->SendSceneEvent(3);
+    if (wb_MsgSender) SendSceneEvent(*wb_MsgSender, 3);
     Stage.SendWalk(own->GetX(), own->GetY(), own->FDir);
   }
   // The restore of an interrupted activity comes with the activities.

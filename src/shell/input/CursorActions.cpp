@@ -6,7 +6,11 @@
 
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
-#include "net/requests/MsgSender.h"
+#include "engine/util/WireBytes.h"
+#include "net/requests/GameHallRequests.h"
+#include "net/requests/OrgRequests.h"
+#include "net/requests/RequestSink.h"
+#include "net/requests/SeaRequests.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
 #include "ui/OKCancelForm.h"
@@ -58,13 +62,13 @@ void TInputRules::CursorClick(Twb_Cursor& c, TMouseButton, TShiftState, int x, i
       if (InBombardZone(mapX, mapY)) {
         AddNotice("安全区域不能炮击", 0);
       } else if (wb_MsgSender && game.OwnShip(ship)) {
-        const std::string data = Twb_MsgSender::IntToBytes(ship.Number) +
+        const std::string data = IntToBytes(ship.Number) +
                                  static_cast<char>(static_cast<uint8_t>(ship.Code - 9)) +
-                                 Twb_MsgSender::WordToBytes(static_cast<uint16_t>(mapX)) +
-                                 Twb_MsgSender::WordToBytes(static_cast<uint16_t>(mapY)) +
+                                 WordToBytes(static_cast<uint16_t>(mapX)) +
+                                 WordToBytes(static_cast<uint16_t>(mapY)) +
                                  static_cast<char>(ship.Weapon) + static_cast<char>(ship.Gun);
         // The event effect that led to the shot is done with once it goes.
-        if (wb_MsgSender->SendSeaBoatMsg(31, data)) game.PopEffect();
+        if (SendSeaBoatMsg(*wb_MsgSender, 31, data)) game.PopEffect();
       }
       break;
     }
@@ -90,8 +94,8 @@ void TInputRules::CursorClick(Twb_Cursor& c, TMouseButton, TShiftState, int x, i
       if (wb_NowTime - c.FireTime > kFireIntervalMs) {
         game.EnsureAmmunition();
         if (wb_MsgSender)
-          wb_MsgSender->SendGameHallMsg(160, Twb_MsgSender::WordToBytes(static_cast<uint16_t>(mapX)) +
-                                                 Twb_MsgSender::WordToBytes(static_cast<uint16_t>(mapY)));
+          SendGameHallMsg(*wb_MsgSender, 160, WordToBytes(static_cast<uint16_t>(mapX)) +
+                                                 WordToBytes(static_cast<uint16_t>(mapY)));
         c.SetKind(0);
         c.LastKind = 0;
         c.FireTime = wb_NowTime;
@@ -170,7 +174,7 @@ void TInputRules::CursorCancel(Twb_Cursor& c) {
       break;
     case 61:
       c.LastKind = 0;
-      if (wb_MsgSender) wb_MsgSender->SendExtraMsg(11, std::string());
+      if (wb_MsgSender) SendExtraMsg(*wb_MsgSender, 11, std::string());
       break;
     case 64:
       c.LastKind = 0;
@@ -241,11 +245,12 @@ void TInputRules::CursorActionDone(Twb_Cursor& c) {
     case 41:
     case 60:
     case 66:
-      if (wb_MsgSender) wb_MsgSender->SendTypedRequest(c.Kind == 40 ? 11 : c.Kind == 41 ? 22 : c.Kind == 60 ? 7 : 5, 0, 0, {});
+      if (wb_MsgSender)
+        SendTypedRequest(*wb_MsgSender, c.Kind == 40 ? 11 : c.Kind == 41 ? 22 : c.Kind == 60 ? 7 : 5, 0, 0, {});
       break;
     case 78: {
       const int command = GameActions::TakePendingCommand();
-      if (wb_MsgSender) wb_MsgSender->SendTypedRequest(3, command, 0, {});
+      if (wb_MsgSender) SendTypedRequest(*wb_MsgSender, 3, command, 0, {});
       break;
     }
     case 45: GameActions::PressGardenPractice(); break;
@@ -253,7 +258,7 @@ void TInputRules::CursorActionDone(Twb_Cursor& c) {
     case 65:
     case 67:
       AddNotice(Twb_Cursor::StudyText(6), 0);
-      if (wb_MsgSender) wb_MsgSender->SendGameHallMsg(6, std::string());
+      if (wb_MsgSender) SendGameHallMsg(*wb_MsgSender, 6, std::string());
       c.Counter = 0;
       c.StudyState = 0;
       break;

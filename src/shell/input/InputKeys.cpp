@@ -13,7 +13,9 @@
 #include "engine/util/Ranges.h"
 #include "engine/util/WireBytes.h"
 #include "net/Commute.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/GMRequests.h"
+#include "net/requests/OtherRequests.h"
+#include "net/requests/RequestSink.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/SysUtils.h"
@@ -105,7 +107,7 @@ bool TInputRules::Hotkey(Twb_MenuHandler& h, uint16_t& key, TShiftState shift, c
       h.MapOpen = 1;
       h.SetFocus(game.GamePart(TUiPart::WorldMap));
       game.ResetWorldMapPage();
-      if (wb_MsgSender) wb_MsgSender->SendMapOpened();
+      if (wb_MsgSender) SendMapOpened(*wb_MsgSender);
     }
     return true;
   }
@@ -128,7 +130,7 @@ bool TInputRules::Hotkey(Twb_MenuHandler& h, uint16_t& key, TShiftState shift, c
   }
   if (alt && key == 'T' && state.GMFlag && hasScene) {
     if (state.GMWindowTarget != 0 && wb_MsgSender)
-      h.KeepGMCommand(wb_MsgSender->SendGMCommand(state.GMWindowTarget, 3, state.GMWindowText));
+      h.KeepGMCommand(SendGMCommand(*wb_MsgSender, state.GMWindowTarget, 3, state.GMWindowText));
     return true;
   }
   if (alt && key == 'Z' && state.GMFlag && Within(state.OwnMapNo, 90, 400)) {
@@ -199,7 +201,7 @@ void TInputRules::GeneralKey(Twb_MenuHandler& h, uint16_t& key, TShiftState shif
     if (key == VK_END)
       AskGMText("总坛场景-秒数", [](bool ok, const std::string& text) { GameActions::SetGMHeadquarters(ok, text); });
     else if (wb_MsgSender) {
-      wb_MsgSender->SendGMHeadquarters(h.GMSceneNo, h.GMSeconds);
+      SendGMHeadquarters(*wb_MsgSender, h.GMSceneNo, h.GMSeconds);
       GameActions::NoteGMHeadquartersSent();
     }
   }
@@ -303,7 +305,7 @@ void TInputRules::ReplayGMCommand(Twb_MenuHandler& h, const TUiInputState& state
   AddNotice(std::string("使用了GM 特异功能 ") + kGMCommandNames[h.GMKind], 2);
   switch (h.GMKind) {
     case 10:
-      if (wb_MsgSender) h.KeepGMCommand(wb_MsgSender->SendGMItemCommand(h.GMTarget, 10, static_cast<int>(h.GMValue)));
+      if (wb_MsgSender) h.KeepGMCommand(SendGMItemCommand(*wb_MsgSender, h.GMTarget, 10, static_cast<int>(h.GMValue)));
       return;
     case 17: game.GMWatchFight(h.GMTarget); return;
     case 19: game.GMToggleGroundTransparency(); return;

@@ -4,7 +4,8 @@
 
 #include "engine/util/FrameClock.h"
 #include "engine/util/StrUtils.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/AccountRequests.h"
+#include "net/requests/RequestSink.h"
 #include "shell/login/LoginShared.h"
 #include "shell/stage/StageContext.h"
 #include "ui/Button.h"
@@ -70,7 +71,7 @@ void Twb_DarkCodeForm::OkClick() {
     StageContext()->SetNewPassword(p[0]);
     StageContext()->SetSecondPassword(p[2]);
   }
-  if (wb_MsgSender) wb_MsgSender->SendSecondPassword(p[0], p[2]);
+  if (wb_MsgSender) SendSecondPassword(*wb_MsgSender, p[0], p[2]);
 }
 
 void Twb_DarkCodeForm::FocusEdit(int index) {

@@ -6,7 +6,13 @@
 #include "features/martial/SC_DelSKillForm.h"
 #include "items/Ozm_Form.h"
 #include "net/Commute.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/AccountRequests.h"
+#include "net/requests/CartsRequests.h"
+#include "net/requests/GameHallRequests.h"
+#include "net/requests/RequestBytes.h"
+#include "net/requests/RequestSink.h"
+#include "net/requests/SeaRequests.h"
+#include "net/requests/StallRequests.h"
 #include "ui/Button.h"
 #include "ui/MenuHandler.h"
 #include "ui/PasswdEditor.h"
@@ -41,25 +47,25 @@ void SendRequest(uint32_t kind, const std::string& p, const std::string& c) {
   if (!wb_MsgSender) return;
   Twb_MsgSender& m = *wb_MsgSender;
   switch (kind) {
-    case 1: m.SendDeleteRole(p, c); break;
+    case 1: SendDeleteRole(m, p, c); break;
     case 2:
-    case 9: m.SendBetraySect(p, c); break;
+    case 9: SendBetraySect(m, p, c); break;
     case 3: {
       TUiSkillDeletion d;
       if (!Twb_DeleteRoleForm::TakeSkillDeletion(d)) break;
-      m.SendDeleteSkill(p, c, d.Selection, d.Mode);
+      SendDeleteSkill(m, p, c, d.Selection, d.Mode);
       for (const std::string& line : d.ExtraLines)
-        m.SendStallMsg(5, Twb_MsgSender::S8(p) + Twb_MsgSender::S8(c) + line);
+        SendStallMsg(m, 5, wb_req::S8(p) + wb_req::S8(c) + line);
       break;
     }
-    case 4: m.SendCodePair98(p, c); break;
-    case 5: m.SendCodePair99(p, c); break;
-    case 6: m.SendExtraMsg(16, Twb_MsgSender::S8(p) + Twb_MsgSender::S8(c)); break;
+    case 4: SendCodePair98(m, p, c); break;
+    case 5: SendCodePair99(m, p, c); break;
+    case 6: SendExtraMsg(m, 16, wb_req::S8(p) + wb_req::S8(c)); break;
     // The code goes without a length byte in front.
-    case 7: m.SendChildMsg(5, Twb_MsgSender::S8(p) + c); break;
+    case 7: SendChildMsg(m, 5, wb_req::S8(p) + c); break;
     case 8: {
       const std::string row = Twb_DeleteRoleForm::TakeChoicePendingText();
-      if (wb_Commute) wb_Commute->SendMsg("1I" + Twb_MsgSender::S8(p) + Twb_MsgSender::S8(c) + row);
+      if (wb_Commute) wb_Commute->SendMsg("1I" + wb_req::S8(p) + wb_req::S8(c) + row);
       break;
     }
     default: break;

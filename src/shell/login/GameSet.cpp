@@ -9,7 +9,8 @@
 #include "engine/util/WireBytes.h"
 #include "hud/ControlForm.h"
 #include "net/Commute.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/ChatRequests.h"
+#include "net/requests/RequestSink.h"
 #include "platform/Files.h"
 #include "scene/SceneCtrl.h"
 #include "shell/login/ItemBarFile.h"
@@ -27,8 +28,8 @@ constexpr std::array<std::pair<uint8_t, int>, 12> kOptionPairs{
 const char* const kChannelCaptions[9] = {"千里传音", "传音入密", "轻声细语", "门派交谈", "组织交谈",
                                          "队伍交谈", "好友交谈", "",         "天外飞仙"};
 
-void Send(void (Twb_MsgSender::*send)(const std::string&), const std::string& text) {
-  if (wb_MsgSender) (wb_MsgSender->*send)(text);
+void Send(void (*send)(Twb_MsgSender&, const std::string&), const std::string& text) {
+  if (wb_MsgSender) send(*wb_MsgSender, text);
 }
 }  // namespace
 
@@ -121,11 +122,11 @@ std::string Twb_GameSet::OptionText(const std::array<uint8_t, kOptionCount>& opt
 }
 
 void Twb_GameSet::SendChatSwitches() {
-  Send(&Twb_MsgSender::SendChannelSwitches, SwitchText(FOptions));
+  Send(&SendChannelSwitches, SwitchText(FOptions));
   SendOptionText();
 }
 
-void Twb_GameSet::SendOptionText() { Send(&Twb_MsgSender::SendSpecialSwitches, OptionText(FOptions)); }
+void Twb_GameSet::SendOptionText() { Send(&SendSpecialSwitches, OptionText(FOptions)); }
 
 std::string Twb_GameSet::BuildRecord() const {
   std::string r(kRecordSize, '\0');

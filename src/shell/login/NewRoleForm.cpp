@@ -8,7 +8,8 @@
 #include "engine/pictures/Rgb565.h"
 #include "engine/util/BackBuffer.h"
 #include "engine/util/FrameClock.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/AccountRequests.h"
+#include "net/requests/RequestSink.h"
 #include "platform/Random.h"
 #include "platform/SysUtils.h"
 #include "shell/MainForm.h"
@@ -210,7 +211,7 @@ void Twb_NewRoleForm::AttributeMinusClick(int32_t index) {
 
 void Twb_NewRoleForm::RerollClick() {
   if (FRerollSent) return;
-  if (wb_MsgSender) wb_MsgSender->SendModeSwitch(3);
+  if (wb_MsgSender) SendModeSwitch(*wb_MsgSender, 3);
   FRerollSent = 1;
 }
 

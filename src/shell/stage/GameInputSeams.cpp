@@ -12,6 +12,8 @@
 #include "features/pets/QOR_PhCamera.h"
 #include "hud/CommandForm.h"
 #include "hud/ControlForm.h"
+#include "net/requests/MallRequests.h"
+#include "net/requests/RequestSink.h"
 #include "ui/Editor.h"
 #include "hud/MapForm.h"
 #include "hud/NoteForm.h"
@@ -257,7 +259,7 @@ void TClientUiInput::PressFigure(TObject* o) {
   if (!man || !own || man != own || !wb_Role1 || wb_Role1->FHorseKind == 0) return;
   // A press on the own mounted figure gives the horse its command 2.
   if (wb_ManManager->IndexOfId(own->FId) < 0 || !RidingFigure(own->GetFigure())) return;
-  if (SceneKind() == kSceneTileMap && own->FHorse && own->FRiding && wb_MsgSender) wb_MsgSender->SendHorseCommand(2);
+  if (SceneKind() == kSceneTileMap && own->FHorse && own->FRiding && wb_MsgSender) SendHorseCommand(*wb_MsgSender, 2);
 }
 
 void TClientUiInput::Walk(TUiWalk how, int x, int y) {

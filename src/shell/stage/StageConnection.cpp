@@ -10,7 +10,8 @@
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
 #include "net/Commute.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/AccountRequests.h"
+#include "net/requests/RequestSink.h"
 #include "shell/MainForm.h"
 #include "shell/login/GameSet.h"
 #include "shell/stage/StageCtrl.h"
@@ -44,7 +45,7 @@ void Twb_StageCtrl::ConnectAndLogin(const std::string& account, const std::strin
 void Twb_StageCtrl::ResendLogin(const std::string& account, const std::string& password) {
   FAccount = account;
   FPassword = password;
-  if (wb_MsgSender) wb_MsgSender->SendLogin(FAccount, FPassword, wb_LaunchAccount);
+  if (wb_MsgSender) SendLogin(*wb_MsgSender, FAccount, FPassword, wb_LaunchAccount);
   FConnecting = true;
   FConnectStart = wb_NowTime;
 }
@@ -57,7 +58,7 @@ void Twb_StageCtrl::OnConnected() {
     c->FConnected = true;
   }
   FConnecting = false;
-  if (wb_MsgSender) wb_MsgSender->SendLogin(FAccount, FPassword, wb_LaunchAccount);
+  if (wb_MsgSender) SendLogin(*wb_MsgSender, FAccount, FPassword, wb_LaunchAccount);
 }
 
 void Twb_StageCtrl::OnSocketError(TClientSocket&, TErrorEvent kind, int& errorCode) {

@@ -9,6 +9,7 @@
 #include "features/trade/BackHandle.h"
 #include "hud/NoteForm.h"
 #include "net/Commute.h"
+#include "net/requests/AccountRequests.h"
 #include "net/requests/MsgSender.h"
 #include "platform/Application.h"
 #include "platform/SysUtils.h"
@@ -148,7 +149,7 @@ void Twb_StageCtrl::Tick() {
       RemindRest();
       if (!FProbeSent && FProbeDue < wb_NowTime) {
         FProbeSent = true;
-        if (wb_MsgSender) wb_MsgSender->SendPeerAddress();
+        if (wb_MsgSender) SendPeerAddress(*wb_MsgSender);
       }
       FlushWalkReport();
       if (wb_SoundPlayer) wb_SoundPlayer->UpdateMusic();

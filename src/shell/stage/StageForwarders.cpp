@@ -16,7 +16,15 @@
 #include "features/pets/PetsState.h"
 #include "hud/ControlForm.h"
 #include "net/Commute.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/AccountRequests.h"
+#include "net/requests/ChatItemLinks.h"
+#include "net/requests/ChatRequests.h"
+#include "net/requests/MartialRequests.h"
+#include "net/requests/MovementRequests.h"
+#include "net/requests/OtherRequests.h"
+#include "net/requests/PetsRequests.h"
+#include "net/requests/RequestBytes.h"
+#include "net/requests/RequestSink.h"
 #include "platform/SysUtils.h"
 #include "shell/MainForm.h"
 #include "shell/login/GameSet.h"
@@ -56,7 +64,7 @@ TChatItemLinks ChatEditorLinks() {
 }
 
 void Chat(int channel, const std::string& text) {
-  if (wb_MsgSender) wb_MsgSender->SendChat(channel, text, ChatEditorLinks());
+  if (wb_MsgSender) SendChat(*wb_MsgSender, channel, text, ChatEditorLinks());
 }
 
 // The mark of a friend the friends chat goes to: the bytes A1 B0, compared as they are.
@@ -123,23 +131,23 @@ void TStageContext::SendGreetingChat(const std::string& text) { Chat(kGreetingCh
 void TStageContext::SendWishChat(const std::string& text) { Chat(kWishChannel, text); }
 
 void TStageContext::SendWhisper(int64_t playerId, const std::string& text) {
-  if (wb_MsgSender) wb_MsgSender->SendWhisper(playerId, text, ChatEditorLinks());
+  if (wb_MsgSender) ::SendWhisper(*wb_MsgSender, playerId, text, ChatEditorLinks());
 }
 
 void TStageContext::SendFriendsChat(const std::string& text) {
   const std::vector<uint32_t> ids = FriendsChatRecipients();
-  if (wb_MsgSender) wb_MsgSender->SendFriendsChat(ids, text, ChatEditorLinks());
+  if (wb_MsgSender) ::SendFriendsChat(*wb_MsgSender, ids, text, ChatEditorLinks());
 }
 
 void TStageContext::SendServiceChat(const std::string& text) {
-  if (wb_MsgSender) wb_MsgSender->SendServiceChat(text);
+  if (wb_MsgSender) ::SendServiceChat(*wb_MsgSender, text);
 }
 
 void TStageContext::SendNearbyChat(const std::vector<uint32_t>& ids, const std::string& text) {
   // The count travels in one byte: the ids beyond the 255th stay behind.
   const size_t n = ids.size() < 255 ? ids.size() : 255;
-  std::string m = Twb_MsgSender::U8(0x04) + Twb_MsgSender::U8(static_cast<int64_t>(n));
-  for (size_t i = 0; i < n; ++i) m += Twb_MsgSender::U32(ids[i]);
+  std::string m = wb_req::U8(0x04) + wb_req::U8(static_cast<int64_t>(n));
+  for (size_t i = 0; i < n; ++i) m += wb_req::U32(ids[i]);
   m += ChatEditorLinks().Pack() + text;
   if (wb_Commute) wb_Commute->SendMsg(m);
 }
@@ -147,27 +155,27 @@ void TStageContext::SendNearbyChat(const std::vector<uint32_t>& ids, const std::
 // ---- Lists, logout, nickname ----
 
 void TStageContext::SendIdList(std::span<const int64_t> ids) {
-  if (wb_MsgSender) wb_MsgSender->SendIdList(ids);
+  if (wb_MsgSender) ::SendIdList(*wb_MsgSender, ids);
 }
 
 void TStageContext::SendLogout() {
-  if (wb_MsgSender) wb_MsgSender->SendLeaveGame();
+  if (wb_MsgSender) SendLeaveGame(*wb_MsgSender);
 }
 
 void TStageContext::SendNickname(const std::string& text) {
-  if (wb_MsgSender) wb_MsgSender->SendNickname(text);
+  if (wb_MsgSender) ::SendNickname(*wb_MsgSender, text);
 }
 
 // ---- Walking ----
 
 void TStageContext::SendWalk(int32_t x, int32_t y, int32_t direction) {
   if (!CoordinatesFit("walk", {x, y})) return;
-  if (wb_MsgSender && wb_MsgSender->SendWalk(x, y, direction & 0xFF)) CancelWalkReport();
+  if (wb_MsgSender && ::SendWalk(*wb_MsgSender, x, y, direction & 0xFF)) CancelWalkReport();
 }
 
 void TStageContext::SendChangeScene(int32_t x, int32_t y, int32_t direction, int32_t map) {
   if (!CoordinatesFit("scene change", {x, y})) return;
-  if (wb_MsgSender) wb_MsgSender->SendChangeScene(map & 0xFFFF, x, y, direction & 0xFF);
+  if (wb_MsgSender) ::SendChangeScene(*wb_MsgSender, map & 0xFFFF, x, y, direction & 0xFF);
 }
 
 bool TStageContext::OwnPlace(int32_t& x, int32_t& y) {
@@ -222,15 +230,15 @@ void TStageContext::RequestRoleName(const std::string& name) {
   if (FRoleSlotIndex == 0) FRoleName1 = name;
   else if (FRoleSlotIndex == 1) FRoleName2 = name;
   FRoleSlot = FRoleSlotIndex + 1;
-  if (wb_MsgSender) wb_MsgSender->SendCreateRole(FRoleSlot, name);
+  if (wb_MsgSender) SendCreateRole(*wb_MsgSender, FRoleSlot, name);
 }
 
 void TStageContext::SelectRole(uint8_t slot, const std::string& data) {
   FRoleSlot = slot;
   if (!wb_MsgSender) return;
   // The role a server transfer keeps: the main form's transfer target.
-  wb_MsgSender->SendSessionCheck(Form1 ? Form1->FTransferTarget : 0);
-  wb_MsgSender->SendEnterWorld(slot, data);
+  SendSessionCheck(*wb_MsgSender, Form1 ? Form1->FTransferTarget : 0);
+  SendEnterWorld(*wb_MsgSender, slot, data);
 }
 
 // ---- Answers ----
@@ -242,7 +250,7 @@ bool TStageContext::AnswerReferrer(bool ok, const std::string& text) {
     // no number in the id's range sends nothing.
     const std::optional<int64_t> own = DecimalValue(FAccount);
     if (own && *own >= 0 && *own <= 0xFFFFFFFFll) {
-      if (wb_MsgSender) wb_MsgSender->SendReferrer(*own, FReferrerValue);
+      if (wb_MsgSender) SendReferrer(*wb_MsgSender, *own, FReferrerValue);
     } else {
       WriteLog("referrer: the account is no id, nothing sent");
     }
@@ -253,19 +261,19 @@ bool TStageContext::AnswerReferrer(bool ok, const std::string& text) {
     id.remove_prefix(kReferrerPrefix.size());
   const std::optional<int64_t> value = DecimalValue(id);
   if (!value || *value <= 0 || *value > 0xFFFFFFFFll) return false;
-  if (wb_MsgSender) wb_MsgSender->SendReferrer(*value, FReferrerValue);
+  if (wb_MsgSender) SendReferrer(*wb_MsgSender, *value, FReferrerValue);
   return true;
 }
 
 void TStageContext::OnMonthFeeAnswer(bool yes) {
-  if (yes && wb_MsgSender) wb_MsgSender->SendControlCode(2);
+  if (yes && wb_MsgSender) SendControlCode(*wb_MsgSender, 2);
 }
 
 // ---- The pet's bank and the garden practice ----
 
 void TStageContext::SendPetBankMsg(int kind, const std::string& items, int64_t amount) {
   if (!wb_MsgSender) return;
-  wb_MsgSender->SendPetBankMsg(kind, items, amount);
+  SendPetBankMsg(*wb_MsgSender, kind, items, amount);
   // The item list waits in the pets' state for the server's answer.
   TPetsState* pets = PetsState();
   if (!pets) return;
@@ -280,7 +288,7 @@ void TStageContext::SendPractice(int art, int count) {
   const uint16_t word = window ? window->FPracticeWord : 0;
   // A quit-after-practice session ends with the disconnection the request makes.
   if (quit == 1) FLeaving = true;
-  if (!wb_MsgSender->SendDrillWugon(art, count, quit, word) || word == 0) return;
+  if (!SendDrillWugon(*wb_MsgSender, art, count, quit, word) || word == 0) return;
   // The practice window asked for this from its own handler: it leaves the stack now
   // and is freed by the next frame's queues, not under its own feet.
   TOzm_DrillWugon* done = std::exchange(wb_DrillWugon, nullptr);

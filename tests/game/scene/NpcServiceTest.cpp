@@ -10,7 +10,7 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
 #include "net/Commute.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/SeaRequests.h"
 #include "platform/Random.h"
 #include "scene/Fep_Effect.h"
 #include "scene/SceneCtrl.h"
@@ -711,7 +711,7 @@ TEST_F(NpcService, TheShipNameIsSentAsTyped) {
   Run(78);
   Prompt.Editor->SetText(" 海龙号");
   Prompt.OK();
-  Sender.SendExtraMsg(12, " 海龙号");
+  SendExtraMsg(Sender, 12, " 海龙号");
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[0], sent[1]);

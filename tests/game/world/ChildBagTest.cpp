@@ -2,10 +2,10 @@
 // the restoring items the child uses for its parent in battle.
 #include <gtest/gtest.h>
 
+#include "net/requests/RequestBytes.h"
 #include "scene/ChildWorld.h"
 #include "world/RequestCapture.h"
 #include "battle/DZ_Fight.h"
-#include "net/requests/MsgSender.h"
 #include "support/LentItemRecords.h"
 
 namespace {
@@ -30,7 +30,7 @@ class ChildBag : public ChildWorld {
   }
   const TChildStorageSlot& At(int section, size_t i) const { return FChildren->FStorage[section - 1][i]; }
   static std::string Entry(uint16_t item, uint16_t value, uint8_t tag) {
-    return Twb_MsgSender::U16(item) + Twb_MsgSender::U16(value) + Twb_MsgSender::U8(tag);
+    return wb_req::U16(item) + wb_req::U16(value) + wb_req::U8(tag);
   }
 
  private:
@@ -127,8 +127,8 @@ TEST_F(ChildBag, CountsWeightMarksTagsAndCompaction) {
 
 TEST_F(ChildBag, GrantedCountsTakeTheItemsOwnTagAndRemovalListsTakeMarkedEntries) {
   Define(3001, kKind3, 0, 55);
-  const std::string counts = Twb_MsgSender::U16(3001) + Twb_MsgSender::U16(3) + Twb_MsgSender::U16(9999) +
-                             Twb_MsgSender::U16(2) + "\x01";
+  const std::string counts = wb_req::U16(3001) + wb_req::U16(3) + wb_req::U16(9999) +
+                             wb_req::U16(2) + "\x01";
   TPayloadReader r(counts, 191);
   FChildren->AddItemCounts(r);
   EXPECT_EQ(FChildren->CountItem(3001, 55), 3);

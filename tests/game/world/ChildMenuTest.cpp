@@ -9,6 +9,7 @@
 #include "ChildWindows.h"
 #include "engine/util/NotBuilt.h"
 #include "features/children/ChildWindowLink.h"
+#include "net/requests/RequestBytes.h"
 #include "ui/WidgetPaint.h"
 #include "world/Child_Route.h"
 
@@ -291,7 +292,7 @@ TEST_F(SellingTrip, ListedItemsAreOfferedOnTheFirstLeg) {
   w->OnSellPick(kWood, 0, 5);
   w->OnSellPick(kWood, 0, 5);  // only two there
   w->OnSellConfirm();
-  EXPECT_EQ(Sent(), std::vector<std::string>{Request(15, Twb_MsgSender::U16(121) + std::string(1, '\x02') +
+  EXPECT_EQ(Sent(), std::vector<std::string>{Request(15, wb_req::U16(121) + std::string(1, '\x02') +
                                                              Entry(kWood, 0, 5) + Entry(kWood, 0, 5))});
   EXPECT_EQ(FChildren->FStorage[3][0].Mark, 16);
   EXPECT_EQ(FChildren->FStorage[3][1].Mark, 16);
@@ -302,7 +303,7 @@ TEST_F(SellingTrip, ListedItemsAreOfferedOnTheFirstLeg) {
 std::string TwentyBytes(std::vector<uint16_t> values) {
   values.resize(10, 0);
   std::string s;
-  for (uint16_t v : values) s += Twb_MsgSender::U16(v);
+  for (uint16_t v : values) s += wb_req::U16(v);
   return s;
 }
 

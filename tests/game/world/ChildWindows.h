@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "net/requests/RequestBytes.h"
 #include "scene/ChildWorld.h"
 #include "world/RequestCapture.h"
 #include "engine/util/GameNotice.h"
 #include "features/children/Ozm_ChildMenu.h"
 #include "features/children/Ozm_KidsMenu.h"
 #include "features/children/Ozm_ViewChild.h"
-#include "net/requests/MsgSender.h"
 #include "platform/Random.h"
 #include "shell/stage/GameSeams.h"
 #include "support/LentItemRecords.h"
@@ -77,7 +77,7 @@ class ChildWindows : public ChildWorld {
     return std::string("\xA4", 1) + std::string(1, static_cast<char>(sub)) + data;
   }
   static std::string Entry(uint16_t item, uint16_t value, uint8_t tag) {
-    return Twb_MsgSender::U16(item) + Twb_MsgSender::U16(value) + Twb_MsgSender::U8(tag);
+    return wb_req::U16(item) + wb_req::U16(value) + wb_req::U8(tag);
   }
   std::vector<std::string> Sent() { return FCapture.Take(); }
   std::vector<std::string> TakeNotices() { return std::exchange(FNotices, {}); }

@@ -5,6 +5,7 @@
 #include "ChildWindows.h"
 #include "engine/util/NotBuilt.h"
 #include "features/children/ChildWindowLink.h"
+#include "net/requests/RequestBytes.h"
 
 namespace {
 
@@ -158,7 +159,7 @@ TEST_F(KidsMenu, TheNannyMustBeTheSpouseWithinReach) {
     TOzm_KidsMenu::OnNannyClicked(other);
     EXPECT_EQ(TakeNotices(), *c.Notice ? std::vector<std::string>{c.Notice} : std::vector<std::string>{});
     EXPECT_EQ(Sent(), *c.Notice ? std::vector<std::string>{}
-                                : std::vector<std::string>{Request(0x16, Twb_MsgSender::U32(kSpouse))});
+                                : std::vector<std::string>{Request(0x16, wb_req::U32(kSpouse))});
   }
   // A click on anything but a character does nothing.
   TOzm_KidsMenu::OnNannyClicked(&Own());

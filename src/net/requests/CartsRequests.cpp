@@ -1,0 +1,47 @@
+// Cart, teacher, strong-box and teleport requests (99).
+#include "net/requests/CartsRequests.h"
+#include "net/requests/MsgSender.h"
+#include "net/requests/RequestBytes.h"
+
+using namespace wb_req;
+
+WB_CART_REQUESTS(WB_REQUEST_DEFINE)
+
+void SendLearnWugon(Twb_MsgSender& s, int64_t teacher, int art, int mode, bool learningWindowOpen) {
+  if (!learningWindowOpen) return;
+  const std::string fields = U32(teacher) + U16(art) + U16(mode);
+  // Negative when the art number exceeds teacher + 30000 + serial.
+  const auto g = s.Guard([&](int32_t serial) { return teacher - art + 30000 + serial; });
+  if (!g) return;
+  s.Queue(Code(0x99, 0x12) + fields + U32(g->Serial) + U8(g->Check));
+}
+
+bool SendTeleportMsg(Twb_MsgSender& s, int ch, int value, uint8_t place, uint8_t itemTag) {
+  const std::string head = Code(0x99) + U8(ch);
+  if (place == 0) {
+    switch (ch) {
+      case 30:  // the teleport item: the caller's value and the used item's tag
+        s.Queue(head + U8(value) + U8(itemTag));
+        break;
+      case 31:
+      case 32:
+      case 33:
+        s.Queue(head + Code(0x00));
+        break;
+      case 34:
+        s.Queue(head + U8(value));
+        break;
+      default:
+        s.Queue(head);
+        break;
+    }
+    return false;
+  }
+  // A remembered place is pending: only 33 (go there, once) and 34 speak of it.
+  if (ch == 33) {
+    s.Queue(head + U8(place));
+    return true;
+  }
+  if (ch == 34) s.Queue(head + Code(0x00) + U8(place));
+  return false;
+}

@@ -1,0 +1,16 @@
+#pragma once
+// Dialogue endings (code 24), NPC shops and the sales (consignment) service.
+#include <cstdint>
+
+class Twb_MsgSender;
+
+void SendNpcTalkOption1(Twb_MsgSender& s, int v);
+void SendNpcTalkOption2(Twb_MsgSender& s, int v);
+void SendNpcTalkClose(Twb_MsgSender& s, int v);
+void SendNpcTalkCode(Twb_MsgSender& s, int a, int b);
+void SendSalesClose(Twb_MsgSender& s);
+void SendOpenShop(Twb_MsgSender& s, int shop);
+void SendShopAck(Twb_MsgSender& s);
+void SendSalesOpen(Twb_MsgSender& s);
+void SendSalesPrice(Twb_MsgSender& s, int slot, int64_t amount);
+void SendSalesPut(Twb_MsgSender& s, int slot, int a, int b, int c, int d, int64_t e);

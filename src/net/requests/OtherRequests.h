@@ -1,0 +1,30 @@
+#pragma once
+// The race and duel family (9B), the data-file checksums, the world map, the control
+// codes, the hunters' word lists, the mailbox requests and the raw send.
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "net/requests/RequestSink.h"
+
+class Twb_MsgSender;
+
+void SendRaceMsg(Twb_MsgSender& s, int sub, const std::string& data);
+void SendDataFileSums(Twb_MsgSender& s, int kind, const std::string& data);
+void SendMapOpened(Twb_MsgSender& s);
+void SendControlCode(Twb_MsgSender& s, int b);
+void SendControlData(Twb_MsgSender& s, const std::string& data);
+// The first count values; a count above the values given sends nothing.
+void SendWordList82(Twb_MsgSender& s, int count, std::span<const int> values);
+void SendWordList83(Twb_MsgSender& s, int count, std::span<const int> values);
+void SendMailCodeC703(Twb_MsgSender& s, const std::string& data);
+// The whole message as the caller built it; an empty one sends nothing.
+void SendRawMsg(Twb_MsgSender& s, const std::string& data);
+// A raw request through the live sender; nothing outside a session.
+inline void SendRaw(const std::string& Data) {
+  if (wb_MsgSender) SendRawMsg(*wb_MsgSender, Data);
+}
+// Gives back the points of resistance 1..5 (the character sheet's page 4).
+void SendGiveBackResistance(Twb_MsgSender& s, int index);
+void SendMailboxCode(Twb_MsgSender& s, int b);
+void SendMailboxQuery(Twb_MsgSender& s, int b);

@@ -1,0 +1,50 @@
+// Pet and mercenary requests (97): mercenaries, the companion pet, its bank and
+// life skills, the summoned companion's continuous action and the little ghost.
+#include "net/requests/MsgSender.h"
+#include "net/requests/PetsRequests.h"
+#include "net/requests/RequestBytes.h"
+
+using namespace wb_req;
+
+WB_PET_REQUESTS(WB_REQUEST_DEFINE)
+WB_PET_SUBCODED(WB_SUBCODED_DEFINE)
+
+void SendPetListAction(Twb_MsgSender& s, int kind, int64_t v, const std::string& data, int b) {
+  if (kind == 0) s.Queue(Code(0x97, 0x04, 0x02) + U16(v) + data);
+  else if (kind == 1) s.Queue(Code(0x97, 0x06) + U8(b));
+}
+
+void SendPetStore(Twb_MsgSender& s, int kind, int b) {
+  if (kind == 1) s.Queue(Code(0x97, 0x07, 0x01) + U8(b));
+  else if (kind == 2) s.Queue(Code(0x97, 0x07, 0x02));
+}
+
+void SendPetBankMsg(Twb_MsgSender& s, int kind, const std::string& data, int64_t amount) {
+  switch (kind) {
+    case 28:  // put items on the pet
+      s.Queue(Code(0x97, 0x1C) + data);
+      break;
+    case 29:  // take items from the pet
+      s.Queue(Code(0x97, 0x1D) + data);
+      break;
+    case 31:  // give money to the pet
+      s.Queue(Code(0x97, 0x1F) + U32(amount));
+      break;
+    case 32:  // take money from the pet
+      s.Queue(Code(0x97, 0x20) + U32(amount));
+      break;
+    default:
+      break;
+  }
+}
+
+void SendPetLifeSkillMsg(Twb_MsgSender& s, int kind, int64_t id, const std::string& data) {
+  if (kind >= 1 && kind <= 4) s.Queue(Code(0x97, 0x1E) + U8(kind) + data);
+  else if (kind == 5) s.Queue(Code(0x97, 0x1E, 0x05) + U32(id) + data);
+  else if (kind == 6) s.Queue(Code(0x97, 0x1E, 0x06) + U32(id));
+}
+
+void SendCompanionAction(Twb_MsgSender& s, int ch, const std::string& data, int b, int c) {
+  if (ch == ',' || ch == '.') s.Queue(Code(0x97) + U8(ch));
+  else if (ch == '-') s.Queue(Code(0x97, 0x2D) + data + U8(b) + U8(c));
+}

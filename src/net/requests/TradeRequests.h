@@ -1,0 +1,12 @@
+#pragma once
+// The trade between two players: family 1C 01, then the step byte. Built as the
+// shared field writer builds them (its u32 takes no value of 2^31 or above).
+#include <cstdint>
+
+class Twb_MsgSender;
+
+// Refused for own ids 71..350 and 361..400 (OwnId: the own figure's, 0 without one).
+void SendTradeRequest(Twb_MsgSender& s, int64_t id, int32_t ownId);
+void SendTradeStep(Twb_MsgSender& s, int kind);
+void SendTradeItem(Twb_MsgSender& s, int kind, int item, int word, int b, int n);
+void SendTradeMoney(Twb_MsgSender& s, int64_t amount);
