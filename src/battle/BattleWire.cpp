@@ -5,6 +5,7 @@
 
 #include "battle/DZ_Fight.h"
 #include "net/requests/BattleCommandCodes.h"
+#include "net/requests/FightRequests.h"
 #include "net/requests/MsgSender.h"
 #include "platform/Clock.h"
 #include "platform/SysUtils.h"
@@ -77,5 +78,5 @@ std::optional<int32_t> NextBodySerial() {
 }
 
 void SendBattleCommand(uint8_t Code, const std::string& Body) {
-  if (wb_MsgSender) wb_MsgSender->SendBattleCommand(Code, Body);
+  if (wb_MsgSender) SendBattleCommand(*wb_MsgSender, Code, Body);
 }

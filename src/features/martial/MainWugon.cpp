@@ -492,5 +492,5 @@ void EndSelfMadeArtForBattle() {
 }
 
 void SendWugon(int sub, const std::string& data) {
-  if (wb_MsgSender) wb_MsgSender->SendWugonMsg(sub, data);
+  if (wb_MsgSender) SendWugonMsg(*wb_MsgSender, sub, data);
 }
