@@ -52,7 +52,9 @@ function(wb_library name)
       wb_client_sources(wbs_${name})
     endif()
     add_library(wb_${name} INTERFACE)
-    target_link_libraries(wb_${name} INTERFACE wb_client)
+    # What the folder calls of the system, its users may call too (a fuzz target of
+    # the archives calls zlib itself).
+    target_link_libraries(wb_${name} INTERFACE wb_client ${A_THIRD_PARTY})
     set_property(GLOBAL APPEND PROPERTY WB_CLIENT_PARTS wbs_${name})
     return()
   endif()

@@ -1,6 +1,6 @@
 #include "hud/ChannelForm.h"
 
-#include "hud/ChatLink.h"
+#include "items/ChatLink.h"
 #include "items/ChatLink.h"
 #include "net/requests/ChatRequests.h"
 #include "net/requests/MsgSender.h"

@@ -8,7 +8,7 @@
 #include "hud/CommandForm.h"
 #include "hud/NoteColour.h"
 #include "hud/NoteForm.h"
-#include "hud/NoteGame.h"
+#include "items/NoteGame.h"
 #include "items/ItemUse.h"
 #include "items/NoteGame.h"
 #include "net/requests/MsgSender.h"

@@ -28,7 +28,7 @@ constexpr uint32_t kMigrationConfirm = 8;
 constexpr uint16_t kFlower = 37185;
 constexpr int32_t kHeldItemLimit = 300;
 
-std::string U8(int64_t v) { return Twb_MsgSender::U8(v); }
+std::string U8(int64_t v) { return wb_req::U8(v); }
 
 // The list value at line k (from 0); 0 past the end.
 int32_t ValueAt(const std::vector<int32_t>& list, int32_t k) {
@@ -59,7 +59,7 @@ std::string ChoicePrompt(const std::string& name) { return "确定选择「" + n
 
 // The bytes of a skill item's choice after 0x31 0xA2; empty when nothing goes.
 std::string SkillChoice(uint16_t item, uint8_t skill, int32_t stage, int32_t grade) {
-  const std::string tail = Twb_MsgSender::U16(item);
+  const std::string tail = wb_req::U16(item);
   switch (item) {
     case 28299: return U8(skill) + U8(1) + U8(0) + tail;
     case 28300: return U8(skill) + U8(2) + U8(grade & 0xFF) + tail;
@@ -83,7 +83,7 @@ void SendDeityRequest(TOzm_Form& f, int32_t tag, const std::string& head) {
 
 void TOzm_Form::PickWeaponToCrystallise(int32_t row) {
   ConfirmThen(*this, row - 1, ChoicePrompt(TextAt(FRowTexts, row - 1)), [](TOzm_Form& f, int32_t k) {
-    CommuteSend(std::string{'\x9B', '\x3E'} + Twb_MsgSender::U16(ValueAt(f.FRowValues, k)) + Twb_MsgSender::U16(ValueAt(f.FRowValues2, k)) +
+    CommuteSend(std::string{'\x9B', '\x3E'} + wb_req::U16(ValueAt(f.FRowValues, k)) + wb_req::U16(ValueAt(f.FRowValues2, k)) +
          U8(ValueAt(f.FRowValues3, k) & 0xFF));
   });
 }
@@ -102,7 +102,7 @@ void TOzm_Form::PickVirtualItem(int32_t row) {
     return;
   }
   ConfirmThen(*this, row - 1, "确定购买「" + TextAt(FRowTexts, row - 1) + "」？",
-              [](TOzm_Form& f, int32_t k) { CommuteSend(std::string{'\x31', '\x3E'} + Twb_MsgSender::U16(ValueAt(f.FRowValues, k))); });
+              [](TOzm_Form& f, int32_t k) { CommuteSend(std::string{'\x31', '\x3E'} + wb_req::U16(ValueAt(f.FRowValues, k))); });
 }
 
 void TOzm_Form::PickMigrationServer(int32_t row) {
@@ -142,7 +142,7 @@ void TOzm_Form::PickItemToStore(int32_t row) {
                                   return;
                                 }
                                 if (!ok) return;
-                                CommuteSend(std::string{'\x31', '\x6A', '\x00'} + Twb_MsgSender::U16(item) + Twb_MsgSender::U16(n));
+                                CommuteSend(std::string{'\x31', '\x6A', '\x00'} + wb_req::U16(item) + wb_req::U16(n));
                                 EmptyLists(*this);
                               });
 }
@@ -156,7 +156,7 @@ void TOzm_Form::PickCrystalToStrike(int32_t row) {
   if (row <= 0) return;
   ConfirmThen(*this, row - 1, ChoicePrompt(TextAt(FRowTexts, row - 1)), [](TOzm_Form& f, int32_t k) {
     if (wb_Role1) wb_Role1->UseBagItem(3, f.FContext, 0);
-    CommuteSend(std::string{'\x31', '\x7D'} + Twb_MsgSender::U16(ValueAt(f.FRowValues, k)));
+    CommuteSend(std::string{'\x31', '\x7D'} + wb_req::U16(ValueAt(f.FRowValues, k)));
   });
 }
 
@@ -176,18 +176,18 @@ void TOzm_Form::PickCrystalToStrikeC(int32_t row) {
     if (both.size() <= 5) return;
     const int32_t crystal = std::stoi(both.substr(0, 5));
     if (wb_Role1) wb_Role1->UseBagItem(3, std::stoi(both.substr(5)), 0);
-    CommuteSend(std::string{'\x31', '\x7E'} + Twb_MsgSender::U16(crystal) + Twb_MsgSender::U16(ValueAt(f.FRowValues, k)));
+    CommuteSend(std::string{'\x31', '\x7E'} + wb_req::U16(crystal) + wb_req::U16(ValueAt(f.FRowValues, k)));
   });
 }
 
 void TOzm_Form::PickOffering(int32_t row) {
   const int32_t item = ValueAt(FRowValues, row - 1);
   if (item == 0) return;
-  CommuteSend(std::string{'\x31', '\x8D'} + Twb_MsgSender::U16(item) + U8(ListPopGame().SelectedGuardianSlot() & 0xFF));
+  CommuteSend(std::string{'\x31', '\x8D'} + wb_req::U16(item) + U8(ListPopGame().SelectedGuardianSlot() & 0xFF));
 }
 
 void TOzm_Form::ConfirmFlowerOffering(int32_t) {
-  CommuteSend(std::string{'\x31', '\x8E'} + Twb_MsgSender::U16(kFlower) + U8(ListPopGame().SelectedGuardianSlot() & 0xFF));
+  CommuteSend(std::string{'\x31', '\x8E'} + wb_req::U16(kFlower) + U8(ListPopGame().SelectedGuardianSlot() & 0xFF));
 }
 
 void TOzm_Form::PickGuardianToEnshrine(int32_t row) {

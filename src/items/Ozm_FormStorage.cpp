@@ -96,7 +96,7 @@ bool BagTakes(const TStoreListRecord& rec, int32_t pieces) {
 
 void SendStorageTake(uint8_t size, const TStoreListRecord& rec, const std::string& amount) {
   if (!wb_Commute) return;
-  wb_Commute->SendMsg(std::string{'\x31', '\x78'} + static_cast<char>(size) + Twb_MsgSender::U16(rec.Item) + Twb_MsgSender::U16(rec.Value) +
+  wb_Commute->SendMsg(std::string{'\x31', '\x78'} + static_cast<char>(size) + wb_req::U16(rec.Item) + wb_req::U16(rec.Value) +
                       static_cast<char>(rec.Tag) + amount);
 }
 
@@ -128,7 +128,7 @@ void TOzm_Form::TakeMedicine(int32_t row) {
   const auto item = static_cast<uint16_t>(FRowValues[At(row)]);
   if (wb_Role1->GetChestItemCount(item) <= 0) return;
   const int32_t had = FRowValues2[At(row)];
-  if (wb_MsgSender) SendGameHallMsg(*wb_MsgSender, kMedicineTake, Twb_MsgSender::U16(item) + Twb_MsgSender::U16(1));
+  if (wb_MsgSender) SendGameHallMsg(*wb_MsgSender, kMedicineTake, wb_req::U16(item) + wb_req::U16(1));
   AfterWithdrawal(*this, row, had, 1, Pad("%-12s", ItemName(item)), "x ", FRowValues2);
 }
 
@@ -146,7 +146,7 @@ void TOzm_Form::AskMedicineCount(int32_t row) {
         if (!wb_Role1 || wb_Role1->GetChestItemCount(item) <= 0) return;
         const int32_t had = FRowValues2[At(line)];
         n = std::min(n, had);
-        if (wb_MsgSender) SendGameHallMsg(*wb_MsgSender, kMedicineTake, Twb_MsgSender::U16(item) + Twb_MsgSender::U16(n));
+        if (wb_MsgSender) SendGameHallMsg(*wb_MsgSender, kMedicineTake, wb_req::U16(item) + wb_req::U16(n));
         AfterWithdrawal(*this, line, had, n, Pad("%-12s", ItemName(item)), "X", FRowValues2);
       });
 }
@@ -175,7 +175,7 @@ void TOzm_Form::TakeSectItem(int32_t row) {
   if (s.Item == 0) return;
   const int32_t had = FRowValues[At(row)];
   if (wb_MsgSender)
-    SendFactionMsg(*wb_MsgSender, kSectItemTake, Twb_MsgSender::U16(s.Item) + Twb_MsgSender::U16(s.Value) + static_cast<char>(s.Tag) + Twb_MsgSender::U16(1));
+    SendFactionMsg(*wb_MsgSender, kSectItemTake, wb_req::U16(s.Item) + wb_req::U16(s.Value) + static_cast<char>(s.Tag) + wb_req::U16(1));
   AfterWithdrawal(*this, row, had, 1, Pad("%-20s", ItemName(s.Item)), "x ", FRowValues);
 }
 
@@ -194,7 +194,7 @@ void TOzm_Form::AskSectItemCount(int32_t row) {
         const int32_t had = FRowValues[At(line)];
         n = std::min(n, had);
         if (wb_MsgSender)
-          SendFactionMsg(*wb_MsgSender, kSectItemTake, Twb_MsgSender::U16(s.Item) + Twb_MsgSender::U16(s.Value) + static_cast<char>(s.Tag) + Twb_MsgSender::U16(n));
+          SendFactionMsg(*wb_MsgSender, kSectItemTake, wb_req::U16(s.Item) + wb_req::U16(s.Value) + static_cast<char>(s.Tag) + wb_req::U16(n));
         AfterWithdrawal(*this, line, had, n, Pad("%-20s", ItemName(s.Item)), "X", FRowValues);
       });
 }
@@ -285,7 +285,7 @@ void TOzm_Form::PickStorageCount(int32_t row) {
                                   AddNotice("您没有那么多 " + r.Name + " 请重新输入", 0);
                                   if (wb_MenuHandler) wb_MenuHandler->SetModal(1, this);
                                 } else {
-                                  SendStorageTake(wb_StoreTables.StorageSize, r, Twb_MsgSender::U16(n));
+                                  SendStorageTake(wb_StoreTables.StorageSize, r, wb_req::U16(n));
                                 }
                               });
 }

@@ -86,7 +86,7 @@ void TOzm_Form::PickPokeGrandPrize(int32_t row) {
   AskConfirm(row + kPrizeTagBase, "确定选择「" + FRowTexts[static_cast<size_t>(row - 1)] + "」？", [this](bool ok, int32_t tag) {
     const size_t i = static_cast<size_t>(tag - kPrizeTagBase - 1);
     if (!ok || i >= FRowValues.size()) return;
-    SendRaw(ByteString({0x31, 0x45}) + Twb_MsgSender::U16(FRowValues[i]));
+    SendRaw(ByteString({0x31, 0x45}) + wb_req::U16(FRowValues[i]));
     FRowTexts.clear();
   });
 }
@@ -215,7 +215,7 @@ void TOzm_Form::PickDeleteItem(int32_t row) {
           AddNotice("请输入正确数量", 0);
           return;
         }
-        SendRaw(ByteString({0x31, 0x5D}) + Twb_MsgSender::U16(item) + Twb_MsgSender::U16(n));
+        SendRaw(ByteString({0x31, 0x5D}) + wb_req::U16(item) + wb_req::U16(n));
         FRowTexts.clear();
         FRowValues.clear();
         FRowValues2.clear();

@@ -118,7 +118,7 @@ void SparNameEntered(bool OK, const std::string& Name) {
     if (const Twb_Man* man = wb_ManManager->GetByIndex(wb_ManManager->IndexOfId(player->FId));
         man && IsMerchantFigure(man->GetBaseFigure()))
       return AddNotice("无法与商人进行切磋");
-  const std::string target = Twb_MsgSender::U32(player->FId);
+  const std::string target = wb_req::U32(player->FId);
   const Twb_Man* self = OwnMan();
   if (self && self->FGroup) {
     if (self->FGroup->FId != own) return AddNotice("你不是队长");
@@ -185,7 +185,7 @@ void TOzm_Form::PickMergeSect(int32_t row) {
   if (row < 1 || static_cast<size_t>(row) > FRowValues.size()) return;
   const int32_t sect = FRowValues[static_cast<size_t>(row - 1)];
   if (wb_Role1 && sect == wb_Role1->GetSectId()) return AddNotice("别闹了！");
-  if (wb_MsgSender) SendServiceCode3A(*wb_MsgSender, Twb_MsgSender::U32(sect));
+  if (wb_MsgSender) SendServiceCode3A(*wb_MsgSender, wb_req::U32(sect));
 }
 
 void OpenSeaBaseMenu() {

@@ -715,7 +715,7 @@ void Twb_SceneCtrl::OnShipNameEntered(bool Accepted, const std::string& Text) {
 void Twb_SceneCtrl::OnPlayerPicked() {
   const auto* man = wb_MenuHandler ? dynamic_cast<const Twb_Man*>(wb_MenuHandler->Hover) : nullptr;
   if (!man || man == OwnMan() || !wb_ManManager || wb_ManManager->IndexOfId(man->FId) < 0) return;
-  Send(std::string("\x31\xB3\x01", 3) + Twb_MsgSender::IntToBytes(static_cast<uint32_t>(man->FId)));
+  Send(std::string("\x31\xB3\x01", 3) + IntToBytes(static_cast<uint32_t>(man->FId)));
 }
 
 bool Twb_SceneCtrl::CampaignCooldown(uint16_t Marker) {

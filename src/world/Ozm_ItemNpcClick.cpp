@@ -135,7 +135,7 @@ void TOzm_ItemNpc::Click() {
 void TOzm_ItemNpc::RequestPutFood() {
   if (FKind != kCampfire || FVariant != 255) return;  // food already on the fire
   if (FId == OwnRoleId())
-    SendHall(kAskFood, Twb_MsgSender::IntToBytes(static_cast<uint32_t>(FId)));
+    SendHall(kAskFood, IntToBytes(static_cast<uint32_t>(FId)));
   else
     AddNotice("不是自个儿的营火堆");
 }

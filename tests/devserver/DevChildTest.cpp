@@ -74,7 +74,7 @@ TEST_F(TDevServerTest, TheOwnChildsRequestsAreAnswered) {
   m = ChildAnswer(*this, client, 77);
   ASSERT_EQ(m.Payload.size(), 1u + 4u);
   EXPECT_EQ(fixtures::GetU32(m.Payload, 1), kChildOfOwn);
-  Request(client, [](Twb_MsgSender& s) { s.SendChildMsg(18, std::string(20, '\0')); });
+  Request(client, [](Twb_MsgSender& s) { SendChildMsg(s, 18, std::string(20, '\0')); });
   EXPECT_EQ(ChildAnswer(*this, client, 86).Payload.size(), 1u);
   EXPECT_TRUE(Logged("the nursery's children sent"));
   EXPECT_TRUE(Logged("the child puts on item 10005"));

@@ -32,10 +32,10 @@ TEST_F(TDevServerTest, TheHitListsAreAnsweredWithLivesAndASecondHitFells) {
   ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
   ASSERT_TRUE(Until(client, [&] { return Logged("the own character stands on map"); }));
   const int32_t a = fixtures::NpcUnitId(0, 1), b = fixtures::NpcUnitId(1, 2);
-  Request(client, [&](Twb_MsgSender& s) { s.SendBattleCommand(223, HitList({a, b})); });
+  Request(client, [&](Twb_MsgSender& s) { SendBattleCommand(s, 223, HitList({a, b})); });
   EXPECT_EQ(AnswerWith(client, 216).Payload, std::string(1, '\0') + IntToBytes(a) + IntToBytes(150) + IntToBytes(b) + IntToBytes(150));
   EXPECT_TRUE(Logged("battle command 223 of 10001, count 2: " + std::to_string(a) + " " + std::to_string(b)));
-  Request(client, [&](Twb_MsgSender& s) { s.SendBattleCommand(216, HitList({b})); });
+  Request(client, [&](Twb_MsgSender& s) { SendBattleCommand(s, 216, HitList({b})); });
   EXPECT_EQ(AnswerWith(client, 216).Payload, std::string(1, '\0') + IntToBytes(b) + IntToBytes(0));
   EXPECT_TRUE(Logged(std::to_string(b) + " (falls)"));
   // A list cut short is logged, not answered.

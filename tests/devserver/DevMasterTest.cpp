@@ -35,7 +35,7 @@ TEST_F(DevMaster, TheMasterMenuBringsTheApprenticesAndARequestThatAYesAnswers) {
   Request(client, [](Twb_MsgSender& s) { SendCartCode0F(s); });
   EXPECT_EQ(NextTraining(client, 26), ByteString({26}) + waiter);
   EXPECT_EQ(NextTraining(client, 16), ByteString({16}) + IntToBytes(20002));
-  Request(client, [](Twb_MsgSender& s) { s.SendTeacherCode10(IntToBytes(20002) + ByteString({1})); });
+  Request(client, [](Twb_MsgSender& s) { SendTeacherCode10(s, IntToBytes(20002) + ByteString({1})); });
   EXPECT_EQ(NextTraining(client, 26), ByteString({26}) + waiter + IntToBytes(20002) + ByteString({4}) + "铁匠");
   EXPECT_TRUE(Logged("the apprentice request of 20002 accepted"));
 }

@@ -35,7 +35,7 @@ TEST_F(TDevServerTest, ArtsAccountsWindowsAreFedAndAnswered) {
   EXPECT_EQ(m.Payload, (std::string{43, 10, 21, 30, 40, 50}));
   m = AnswerWithSub(client, 50, 44);
   EXPECT_EQ(m.Payload, std::string(1, 44) + WordToBytes(59));
-  Request(client, [](Twb_MsgSender& s) { s.SendRawMsg(std::string("\x9B\x3F\x00\x01", 4)); });
+  Request(client, [](Twb_MsgSender& s) { SendRawMsg(s, std::string("\x9B\x3F\x00\x01", 4)); });
   m = AnswerWithSub(client, 169, 111);
   EXPECT_EQ(m.Payload, (std::string{111, 0, 1}));
 }

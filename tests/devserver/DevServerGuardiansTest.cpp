@@ -35,7 +35,7 @@ TEST_F(TDevServerTest, GuardiansAndForgettingAreAnswered) {
   Request(client, [](Twb_MsgSender& s) { SendDeleteSkill(s, "P", "C", std::string("\x02\x00\x1E", 3), 3); });
   m = AnswerWith(client, 122);
   EXPECT_EQ(m.Payload, std::string("\x03\x02\x00\x00", 4));
-  Request(client, [](Twb_MsgSender& s) { s.SendDeleteSkill("P", "C", WordToBytes(1101) + WordToBytes(1203), 2); });
+  Request(client, [](Twb_MsgSender& s) { SendDeleteSkill(s, "P", "C", WordToBytes(1101) + WordToBytes(1203), 2); });
   m = AnswerWith(client, 122);
   EXPECT_EQ(m.Payload, std::string(1, 2) + WordToBytes(1101) + WordToBytes(1203));
 }

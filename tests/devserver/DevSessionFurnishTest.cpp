@@ -31,12 +31,12 @@ TEST_F(TDevServerTest, TheHouseIsFurnishedAndKeepsItsNewLayout) {
   m = AnswerWith(client, 187);
   ASSERT_GE(m.Payload.size(), 4u);
   EXPECT_EQ(m.Payload.substr(0, 4), ByteString({1, 0xD9, 0x59, 1}));
-  Request(client, [](Twb_MsgSender& s) { s.SendHouseCode(1); });
+  Request(client, [](Twb_MsgSender& s) { SendHouseCode(s, 1); });
   EXPECT_EQ(AnswerWith(client, 187).Payload.substr(0, 4), ByteString({1, 0xD9, 0x59, 1}));
   // A layout sent is agreed and is the house's from then on.
-  Request(client, [](Twb_MsgSender& s) { s.SendHouseLayout(2, ByteString({49, 20, 20, 1, 18, 19})); });
+  Request(client, [](Twb_MsgSender& s) { SendHouseLayout(s, 2, ByteString({49, 20, 20, 1, 18, 19})); });
   EXPECT_EQ(AnswerWith(client, 187).Payload, ByteString({2, 1}));
-  Request(client, [](Twb_MsgSender& s) { s.SendWalk(340, 430, 4); });
+  Request(client, [](Twb_MsgSender& s) { SendWalk(s, 340, 430, 4); });
   ASSERT_EQ(fixtures::GetU16(AnswerWith(client, 8).Payload, 0), 21000);
   Request(client, [](Twb_MsgSender& s) { SendWalk(s, 195, 285, 2); });
   ASSERT_EQ(fixtures::GetU16(AnswerWith(client, 8).Payload, 0), 23001);

@@ -32,10 +32,10 @@ TEST_F(TDevServerTest, TheHeadquartersEditorStoreAndCabinetAnswer) {
   EXPECT_EQ(AnswerWithSub(client, 180, 5).Payload, m.Payload);
   // A layout sent is agreed, sent back, and shown the next time the ground is entered.
   const std::string layout = ByteString({1, 50, 70, 2, 51, 70});
-  Request(client, [&](Twb_MsgSender& s) { s.SendHQRequest(5, 9601, layout, false); });
+  Request(client, [&](Twb_MsgSender& s) { SendHQRequest(s, 5, 9601, layout, false); });
   EXPECT_EQ(AnswerWithSub(client, 180, 6).Payload, ByteString({6, 1}));
   EXPECT_EQ(AnswerWithSub(client, 180, 8).Payload, ByteString({8}) + layout);
-  Request(client, [](Twb_MsgSender& s) { s.SendWalk(2640, 912, 2); });
+  Request(client, [](Twb_MsgSender& s) { SendWalk(s, 2640, 912, 2); });
   ASSERT_EQ(fixtures::GetU16(AnswerWith(client, 8).Payload, 0), 1305);
   Request(client, [](Twb_MsgSender& s) { SendWalk(s, 1400, 1100, 2); });
   ASSERT_EQ(fixtures::GetU16(AnswerWith(client, 8).Payload, 0), 9601);
@@ -46,7 +46,7 @@ TEST_F(TDevServerTest, TheHeadquartersEditorStoreAndCabinetAnswer) {
   ASSERT_GE(m.Payload.size(), 12u);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 1), 9601);
   EXPECT_EQ(m.Payload.substr(7, 5), ByteString({1, 20, 0, 7, 0}));
-  Request(client, [](Twb_MsgSender& s) { s.SendHQRequest(9, 0, std::string(1, '\0'), false); });
+  Request(client, [](Twb_MsgSender& s) { SendHQRequest(s, 9, 0, std::string(1, '\0'), false); });
   EXPECT_EQ(AnswerWithSub(client, 180, 9).Payload, ByteString({9, 0, 0}));
 }
 

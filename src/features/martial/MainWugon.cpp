@@ -14,7 +14,7 @@
 #include "features/martial/SelfMadeRules.h"
 #include "features/martial/WugonPop.h"
 #include "hud/CommandForm.h"
-#include "hud/CommandLink.h"
+#include "items/CommandLink.h"
 #include "items/CommandLink.h"
 #include "net/requests/MartialRequests.h"
 #include "net/requests/MsgSender.h"

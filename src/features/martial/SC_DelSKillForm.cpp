@@ -4,7 +4,7 @@
 
 #include "engine/pictures/Rgb565.h"
 #include "features/martial/KFManager.h"
-#include "hud/CommandLink.h"
+#include "items/CommandLink.h"
 #include "items/CommandLink.h"
 #include "net/requests/MsgSender.h"
 #include "net/requests/RequestBytes.h"

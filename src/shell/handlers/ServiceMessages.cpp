@@ -32,7 +32,7 @@ namespace {
 
 constexpr uint32_t kConfessionOnlineTime = 1200;
 
-std::string U32(uint32_t v) { return Twb_MsgSender::U32(v); }
+std::string U32(uint32_t v) { return wb_req::U32(v); }
 
 // The sub-codes registered for it are exactly the ones the world's placed objects take.
 void OnPlacedServiceMessage(TStageContext&, TPayloadReader& r) {

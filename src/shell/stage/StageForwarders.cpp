@@ -273,7 +273,7 @@ void TStageContext::OnMonthFeeAnswer(bool yes) {
 
 void TStageContext::SendPetBankMsg(int kind, const std::string& items, int64_t amount) {
   if (!wb_MsgSender) return;
-  SendPetBankMsg(*wb_MsgSender, kind, items, amount);
+  ::SendPetBankMsg(*wb_MsgSender, kind, items, amount);
   // The item list waits in the pets' state for the server's answer.
   TPetsState* pets = PetsState();
   if (!pets) return;
