@@ -175,7 +175,7 @@ void TOzm_ItemNpc::DrawOverlay(int32_t ViewX, int32_t ViewY) {
     }
     for (int32_t n = 2; n <= 39; ++n) {
       if (!wb_ItemNpcManager || !wb_ItemNpcManager->LightLit(n)) continue;
-      char name[8];
+      char name[16];  // "TL" and two digits, sized for any int
       std::snprintf(name, sizeof name, "TL%.2d", n);
       DrawWhole(name, sx + kTreeLights[n - 1][0], sy + kTreeLights[n - 1][1]);
     }
