@@ -92,8 +92,10 @@ TEST_F(GameInputSeam, TheRoutersReadTheRoleTheOwnFigureAndTheScene) {
 TEST_F(GameInputSeam, APressOnTheBareMapLeavesItsGoalForTheWalk) {
   map.FViewX = 100;
   map.FViewY = 40;
+  // The game's input seam lives as long as the process: count from here.
+  const int32_t goals = Input().FGoalCount;
   PressMap(301, 200);
-  EXPECT_EQ(Input().FGoalCount, 1);
+  EXPECT_EQ(Input().FGoalCount, goals + 1);
   EXPECT_EQ(Input().FLastGoal.How, TUiWalk::OnTileMap);
   EXPECT_EQ(Input().FLastGoal.X, 402);
   EXPECT_EQ(Input().FLastGoal.Y, 240);
@@ -101,7 +103,7 @@ TEST_F(GameInputSeam, APressOnTheBareMapLeavesItsGoalForTheWalk) {
   role.FStatus[3] = 1;
   role.FStatus[9] = 40;
   PressMap(10, 10);
-  EXPECT_EQ(Input().FGoalCount, 1);
+  EXPECT_EQ(Input().FGoalCount, goals + 1);
   ASSERT_EQ(notes.FMessages.size(), 1u);
   EXPECT_EQ(notes.FMessages[0].Text, "麻痹中......");
 }

@@ -11,9 +11,6 @@
 #include "net/requests/MsgSender.h"
 #include "net/requests/NpcRequests.h"
 #include "net/requests/RequestSink.h"
-#include "shell/handlers/HandlerLookups.h"
-#include "shell/stage/Dispatch.h"
-#include "shell/stage/StageContext.h"
 #include "world/Role.h"
 #include "world/session/Dispatch.h"
 
