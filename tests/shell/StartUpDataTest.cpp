@@ -3,7 +3,9 @@
 // cut in half or with garbage in place of its first bytes, under the whole start-up as
 // the entry point runs it. The client shows the message the start-up has for that
 // file and halts, or starts and runs its first frames; it never crashes (the
-// sanitizers watch the whole run).
+// sanitizers watch the whole run). The table is the longest test of the shell's
+// binary (about half a minute under the sanitizers): each of its cases is a whole
+// start of the client, which is the point.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
