@@ -4,6 +4,8 @@
 // demo bag carries his token), the own gauge fills and the command panel opens, Ctrl+A
 // chooses the plain attack, clicks on the foe strike it until it falls (the hit numbers
 // rise over it), the end panel shows and its click leads back to the map.
+// WB_SCREENSHOT_PANEL and WB_SCREENSHOT_END name PNG files for the frames with the
+// command panel and with the end panel, to look at.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -86,6 +88,11 @@ TEST_F(SummitRoad, TheEnvoysClickLeadsThroughTheTrialFightAndBackToTheMap) {
   Frames(5);
   EXPECT_GT(Lit(), 0.5) << "the field is drawn";
   const uint32_t withPanel = FrameChecksum(host.FrontBuffer());
+  // The first command's button lies over the control panel at the bottom.
+  const int32_t buttonX = f.FCommands[1].ButtonX + 25, buttonY = f.FCommands[1].ButtonY + 24;
+  const auto pixelAt = [&](int32_t X, int32_t Y) { return host.FrontBuffer()[static_cast<size_t>(Y) * 800 + X]; };
+  const uint16_t buttonPixel = pixelAt(buttonX, buttonY);
+  MaybeSaveFrameOf(host.FrontBuffer(), "WB_SCREENSHOT_PANEL");
 
   // Ctrl+A, then clicks on the foe until it falls.
   int strikes = 0;
@@ -115,6 +122,7 @@ TEST_F(SummitRoad, TheEnvoysClickLeadsThroughTheTrialFightAndBackToTheMap) {
   // The end panel, and its click.
   ASSERT_TRUE(Until([&] { return f.FStage == 6; }, 200));
   Frames(5);
+  MaybeSaveFrameOf(host.FrontBuffer(), "WB_SCREENSHOT_END");
   EXPECT_NE(FrameChecksum(host.FrontBuffer()), withPanel);
   const size_t leave = server->Seen().size();
   MoveTo(380, 12);
@@ -125,6 +133,7 @@ TEST_F(SummitRoad, TheEnvoysClickLeadsThroughTheTrialFightAndBackToTheMap) {
   EXPECT_EQ(wb_ManManager->FOwnMan->GetMapNo(), homeMap);
   Frames(5);
   EXPECT_GT(Lit(), 0.5) << "the map is drawn again";
+  EXPECT_NE(pixelAt(buttonX, buttonY), buttonPixel) << "the command panel showed over the control panel";
   EXPECT_EQ(logs.Text(), "");
 }
 
