@@ -411,6 +411,11 @@ class TDZ_Fight : public TFightState {
   // Byte (n + FRandIndex) mod 256 of the battle scene's shared random table, mod m
   // (m 0 gives 0).
   uint8_t RandomFromTable(uint8_t n, uint8_t m) const;
+  // The timer of the own unit (FPlayers[0]), of an NPC slot or of a command of
+  // FCommands, started with the battle; null for any other record. The record's Timer
+  // points at it from its first use on.
+  TGTime* UnitTimer(Human& U);
+  TGTime* CommandTimer(TableStructure& C);
   void TrackMaxSide(uint8_t Side) {
     if (FMaxSide < Side) FMaxSide = Side;
   }
@@ -942,7 +947,7 @@ class TDZ_Fight : public TFightState {
     uint8_t TargetRow, TargetColumn;
   };
   static constexpr int32_t kProjectiles = 1501;
-  TProjectile FProjectiles[kProjectiles] = {};
+  TProjectile FProjectiles[kProjectiles];  // zero from the block, as the grids
   int32_t FProjectileCount = 0;
   // The move the battle performs (code and level), the networked flag (the NPCs'
   // finished actions are reported), the skip-once flag (the own unit's next effect is
@@ -1122,7 +1127,7 @@ class TDZ_Fight : public TFightState {
   // ---- Multi-cell objects and large ships of battle kind 8 (FightObjects.cpp) ----
   // FObjectCount of them in use.
   static constexpr int32_t kObjects = 256;
-  ObjectRd FObjects[kObjects] = {};
+  ObjectRd FObjects[kObjects];  // zero from the block, as the grids
   // One map object as the battle scene reports it: its screen place, its type and its
   // picture's size.
   struct TObjectPlacement {
@@ -1311,8 +1316,12 @@ class TDZ_Fight : public TFightState {
 
  private:
   std::vector<TDZ_Mine> FMines;
-  // The timers of the commands, the own unit and the NPC slots, in one block.
+  // The timers of the commands, the own unit and the NPC slots, in one block made at
+  // the first use of any: a battle that never asks writes none of the 286 records'
+  // pages. Each starts as a copy of FRecordStart, read when the battle began.
   static constexpr size_t kRecordTimers = kCommands + 1 + kUnits;
+  TGTime* RecordTimer(size_t Index);
+  TGTime FRecordStart;
   std::vector<TGTime> FRecordTimers;  // never resized: the records point into it
 };
 

@@ -179,9 +179,9 @@ TEST_F(BattleObject, TheGridsLiveInTheBlockAndTheBorderIsAddressable) {
   fight->TrackMaxSide(3);
   EXPECT_EQ(fight->FMaxSide, 5);
   // Every non-player slot and the own unit carry a timer; the other players none.
-  EXPECT_NE(fight->FNpcs[249].Timer, nullptr);
-  EXPECT_NE(fight->FPlayers[0].Timer, nullptr);
-  EXPECT_EQ(fight->FPlayers[1].Timer, nullptr);
+  EXPECT_NE(fight->UnitTimer(fight->FNpcs[249]), nullptr);
+  EXPECT_NE(fight->UnitTimer(fight->FPlayers[0]), nullptr);
+  EXPECT_EQ(fight->UnitTimer(fight->FPlayers[1]), nullptr);
 }
 
 TEST_F(BattleObject, APictureNoArchiveHoldsLeavesThePictureEmpty) {
