@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -62,6 +63,8 @@ struct Human {
   int32_t BoostX, BoostY;
   uint8_t BoostOn;
   uint8_t Down;
+  // Beside Down, in the record's line that every target scan loads for it.
+  uint8_t Watching;
   int32_t LifeDelta;
   int32_t Trail[31];
   TShortText<30> TalkText;
@@ -121,7 +124,6 @@ struct Human {
   uint8_t Hidden;
   uint8_t ActedHidden;
   uint8_t NextFacing;
-  uint8_t Watching;
   uint16_t WeaponId;
   int32_t JointArt;
   TShortText<40> JointArtName;
@@ -568,7 +570,9 @@ class TDZ_Fight : public TFightState {
   int32_t CommandUnderMouse() const;
   // 0, or the last row 1..16 of the selected command's entry list under the mouse.
   int32_t EntryUnderMouse() const;
-  static int32_t GridDistance(int32_t Row1, int32_t Column1, int32_t Row2, int32_t Column2);
+  static int32_t GridDistance(int32_t Row1, int32_t Column1, int32_t Row2, int32_t Column2) {
+    return std::abs(Column1 - Column2) + std::abs(Row1 - Row2);
+  }
   // Whether the cell's screen position lies in -96..899 x -32..699; kept in its
   // OnScreen flag. False outside the grid.
   bool CellOnScreen(int32_t Row, int32_t Column);
@@ -891,6 +895,9 @@ class TDZ_Fight : public TFightState {
   // Whether grid row Y lies in the zone; by the battle's map and kind.
   bool IsInSafeZone(int32_t Y) const;
   bool IsInBufferZone(int32_t Y) const;
+  // The last row outside the safe zone (IsInSafeZone(Y) is Y > it); INT32_MAX without
+  // one. For scans that test many rows of one battle.
+  int32_t SafeZoneAfter() const;
   // The notes of a move to (Y, X) and of an attack aimed at row Y; neither stops it.
   void NoteZoneMove(int32_t Y, int32_t X);
   void NoteZoneAttack(int32_t Y);
@@ -1089,6 +1096,8 @@ class TDZ_Fight : public TFightState {
   bool IsNpcClosedCell(int32_t Y, int32_t X) const;
   bool IsNpcClosedCell2(int32_t Y, int32_t X) const;
   bool IsWallCell(int32_t Y, int32_t X) const;
+  // Whether the battle's map has any wall cell (else IsWallCell is false everywhere).
+  bool HasWallCells() const;
   bool IsMazeClosedCell(int32_t Y, int32_t X) const;
   bool IsMazeRefusedCell(int32_t Y, int32_t X) const;
 
