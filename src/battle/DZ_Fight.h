@@ -860,8 +860,14 @@ class TDZ_Fight : public TFightState {
   uint8_t FCtrlHeld = 0;
   uint8_t FSnakeShow = 0;
   // The depth order of the field's objects and combatants (battle/DZ_DrawList.cpp);
-  // the object count that leads it is FElementCount.
-  TBattleDrawList FDraw;
+  // the object count that leads it is FElementCount. Made at its first use, the first
+  // frame that draws the field: a battle object that never draws writes none of its
+  // 94 KB.
+  TBattleDrawList& DrawList() {
+    if (!FDraw) FDraw = std::make_unique<TBattleDrawList>();
+    return *FDraw;
+  }
+  std::unique_ptr<TBattleDrawList> FDraw;
   // The first entry of marker list 1..3 on cell (X, Y), whether used or not: 0..99, or
   // -1 when none or for another list number.
   int32_t FindMapMarker(int32_t List, int32_t X, int32_t Y) const;

@@ -34,13 +34,11 @@ struct TBattleDrawList {
   // How many scene elements the ground layer gathered this frame.
   int32_t Gathered = 0;
   // The drawing order of the live entries, and the pairs the sort works on: both kept
-  // here so that a frame allocates nothing. These plain arrays carry no initializer:
-  // the list lives in the battle's zeroed block, and a battle that never draws writes
-  // none of their pages.
-  std::array<uint16_t, kEntries> Order;
-  std::array<uint64_t, kEntries> SortScratch;
+  // here so that a frame allocates nothing.
+  std::array<uint16_t, kEntries> Order{};
+  std::array<uint64_t, kEntries> SortScratch{};
   // The animation frame (0..41) of each marker of the first marker list.
-  std::array<uint8_t, kMarkers> MarkerFrames;
+  std::array<uint8_t, kMarkers> MarkerFrames{};
   // The battle-wide effect's frame ("003" over unit 0); 0 shows nothing.
   uint8_t BattleEffectFrame = 0;
   // While set the combatants are not drawn.
