@@ -1,7 +1,7 @@
 // The battle object's block: Create and Destroy of a whole battle (the 37 MB of unit
 // lists and grids, its timers) against calloc and free of a block of the same size;
 // and 250 battle messages through the guarded frame against calling their case
-// directly.
+// directly (a call of the case function with a reader of the payload).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -34,8 +34,10 @@ void BM_CallocFree(benchmark::State& state) {
 BENCHMARK(BM_CallocFree);
 
 // A case of the size of the simple ones: a unit's side from its first byte and a
-// 16-bit value.
-void SideCase(TDZ_Fight& f, TPayloadReader& r) {
+// 16-bit value. Kept a call of its own in both loops, as every case is a function of
+// its family's file: the direct loop would otherwise measure the case's body inlined
+// into it, which no dispatch of a server message can be.
+[[gnu::noinline]] void SideCase(TDZ_Fight& f, TPayloadReader& r) {
   f.FPlayers[0].Side = r.U8("the side");
   f.FPlayers[0].Speed = BattleU16(r, "the speed");
   f.FTerrainChanged = 1;

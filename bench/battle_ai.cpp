@@ -5,9 +5,11 @@
 // the 5 ms battle frame.
 //
 // Then one frame of NPC steps: each of the 250 NPCs steps (a flood of radius 13 and a
-// path) toward a wish five cells away, and a burst of 250 messages 212 moves them on;
-// against the same frame with the literal step, flood and path of the tests. The
-// frame should stay within 5 ms of the 25 ms battle frame.
+// path) toward a wish five cells away, and a burst of 250 messages 212 moves them on.
+// The reference is the same frame done plainly: the step, flood and path as the tests
+// write them, each ring of the flood walked cell by cell with its four neighbours (the
+// literal sweeps of the whole square every ring cell makes are measured too, but are
+// no fair reference). The frame should stay within 5 ms of the 25 ms battle frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -139,6 +141,13 @@ void BM_NpcStepFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_NpcStepFrame)->Unit(benchmark::kMillisecond);
 
+void BM_PlainNpcStepFrame(benchmark::State& state) {
+  oracle::gNeighbourRings = true;
+  StepFrame(state, [](TDZ_Fight& F, int Slot, uint8_t Y, uint8_t X) { oracle::NpcAutoStep(F, Slot, Y, X); });
+  oracle::gNeighbourRings = false;
+}
+BENCHMARK(BM_PlainNpcStepFrame)->Unit(benchmark::kMillisecond);
+
 void BM_LiteralNpcStepFrame(benchmark::State& state) {
   StepFrame(state, [](TDZ_Fight& F, int Slot, uint8_t Y, uint8_t X) { oracle::NpcAutoStep(F, Slot, Y, X); });
 }
@@ -150,7 +159,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   TRatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatios({{"BM_AiChooseTarget", "BM_PlainNearestFoe"}, {"BM_NpcStepFrame", "BM_LiteralNpcStepFrame"}});
+  reporter.PrintRatios({{"BM_AiChooseTarget", "BM_PlainNearestFoe"}, {"BM_NpcStepFrame", "BM_PlainNpcStepFrame"}});
   benchmark::Shutdown();
   return 0;
 }

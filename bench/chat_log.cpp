@@ -1,7 +1,9 @@
 // The notice ticker under a flood: 10,000 notices queued one per frame while the
 // ticker steps every frame (16 ms). Ours keeps a running byte total of the queue, so
-// queueing costs the same however long the queue is; the baseline is the rule as
-// written, which sums the whole queue at every notice. Both give the same gaps.
+// queueing costs the same however long the queue is. The baseline is a plain ticker
+// doing the same work the plain way: a deque of texts and gaps with the same running
+// total, the same steps, no window around it. The rule as written (the whole queue
+// summed at every notice) only checks that both give its gaps.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -26,19 +28,27 @@ THidden gHidden;
 
 std::string NoticeText(int i) { return "notice " + std::to_string(i % 97); }
 
-// The baseline: the same ticker with the queue summed at every notice.
-class TSummingTicker {
+// The same ticker, plain: a deque of notices, the running total of their bytes and
+// gaps, and the step of the ticker. Summing: the rule as written instead, the queue
+// summed at every notice (only to check the gaps).
+template <bool Summing>
+class TPlainTicker {
  public:
   void AddMessage(const std::string& text) {
     if (FQueue.empty()) {
+      FQueued = 0;
       FScrolled = 0;
       FStepTime = wb_NowTime;
     }
-    int64_t waiting = -FScrolled;
-    for (const auto& n : FQueue) waiting += static_cast<int64_t>(n.Text.size()) + n.Gap;
+    int64_t waiting = FQueued - FScrolled;
+    if constexpr (Summing) {
+      waiting = -FScrolled;
+      for (const auto& n : FQueue) waiting += static_cast<int64_t>(n.Text.size()) + n.Gap;
+    }
     int64_t gap = waiting < kWidth ? kWidth - waiting : 6;
     if (gap < 6) gap = 6;
     FQueue.push_back({text, static_cast<int32_t>(gap)});
+    FQueued += static_cast<int64_t>(text.size()) + gap;
     Gaps.push_back(static_cast<int32_t>(gap));
   }
   void Step() {
@@ -57,6 +67,7 @@ class TSummingTicker {
       FStepTime = wb_NowTime;
     }
     if (static_cast<size_t>(FScrolled) < length) return;
+    FQueued -= static_cast<int64_t>(length);
     FQueue.pop_front();
     FScrolled = 0;
     const size_t n = FQueue.size();
@@ -71,6 +82,7 @@ class TSummingTicker {
   };
   static constexpr int64_t kWidth = 31;
   std::deque<TNotice> FQueue;
+  int64_t FQueued = 0;
   int32_t FScrolled = 0;
   uint32_t FStepTime = 0;
   uint32_t FInterval = 100;
@@ -89,9 +101,10 @@ std::vector<int32_t> RunOurs() {
   return gaps;
 }
 
-std::vector<int32_t> RunSumming() {
+template <bool Summing>
+std::vector<int32_t> RunPlain() {
   wb_NowTime = 1'000'000;
-  TSummingTicker ticker;
+  TPlainTicker<Summing> ticker;
   for (int i = 0; i < kNotices; ++i) {
     ticker.AddMessage(NoticeText(i));
     wb_NowTime += kFrameMs;
@@ -102,20 +115,21 @@ std::vector<int32_t> RunSumming() {
 
 void BM_TickerRunningTotal(benchmark::State& state) {
   wb_NoteSettings = &gHidden;
-  if (RunOurs() != RunSumming()) state.SkipWithError("the gaps differ");
+  const std::vector<int32_t> rule = RunPlain<true>();
+  if (RunOurs() != rule || RunPlain<false>() != rule) state.SkipWithError("the gaps differ");
   for (auto _ : state) benchmark::DoNotOptimize(RunOurs());
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kNotices);
 }
 BENCHMARK(BM_TickerRunningTotal)->Unit(benchmark::kMillisecond);
 
-void BM_TickerQueueSum(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(RunSumming());
+void BM_TickerPlain(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(RunPlain<false>());
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kNotices);
 }
-BENCHMARK(BM_TickerQueueSum)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TickerPlain)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  return RunWithRatios(argc, argv, {{"BM_TickerRunningTotal", "BM_TickerQueueSum"}});
+  return RunWithRatios(argc, argv, {{"BM_TickerRunningTotal", "BM_TickerPlain"}});
 }

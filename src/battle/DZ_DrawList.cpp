@@ -89,7 +89,7 @@ void TDZ::BuildDrawList() {
   if (!fight) return;
   Trace("BuildDrawList");
   TDZ_Fight& F = *fight;
-  TBattleDrawList& d = F.FDraw;
+  TBattleDrawList& d = F.DrawList();
   const uint8_t kind = F.FBattleKind;
   const int32_t map = F.FMapId;
   const TFep_KDraw* view = wb_KDraw;

@@ -56,7 +56,7 @@ void TDZ::DrawBattleField() {
   if (!fight) return;
   Trace("DrawBattleField");
   TDZ_Fight& F = *fight;
-  TBattleDrawList& d = F.FDraw;
+  TBattleDrawList& d = F.DrawList();
   const int32_t live = std::clamp<int32_t>(d.Live, 0, TBattleDrawList::kEntries);
   SortDrawOrder(d.Entries.data(), live, d.Order.data(), d.SortScratch.data());
   const bool markers = F.FBattleKind == 14 && IsBattleMarkerMap(F.FMapId);
@@ -77,7 +77,7 @@ void TDZ::DrawBattleField() {
 
 void TDZ::DrawMarkerCell(int32_t Object) {
   TDZ_Fight& F = *wb_DZ_Fight;
-  TBattleDrawList& d = F.FDraw;
+  TBattleDrawList& d = F.DrawList();
   const TDrawObject& o = d.Objects[static_cast<size_t>(Object)];
   const int32_t m = F.FindMapMarker(1, o.First, o.Second);
   if (m < 0 || m >= TBattleDrawList::kMarkers) return;
@@ -123,7 +123,7 @@ void TDZ::DrawUnit(int32_t Entry) {
   const bool own = u.Id != 0 && u.Id == OwnCharacterId();
   // The scores show even while the own unit is off screen.
   if (own && F.FBattleKind == 11) DrawSideScores(u.Side);
-  if (F.FDraw.DrawSuspended != 0 || u.Used == 0) return;
+  if (F.DrawList().DrawSuspended != 0 || u.Used == 0) return;
   const int32_t players = std::min<int32_t>(F.FPlayerCount, TDZ_Fight::kUnits);
   const bool fromPlayers = Entry < players;
   if (!fromPlayers && Entry - players >= TDZ_Fight::kUnits) return;
@@ -159,8 +159,8 @@ void TDZ::DrawUnit(int32_t Entry) {
   if (u.ChargeMark != 0 && u.ChargePending != 0 && u.Action != 1)
     if (TMyImage* charge = Picture(kCharge217)) charge->DrawCell(u.AnimTicks, 0, 11, 1, Y - 150, X - 100, 200, 200, 0, 0);
   DrawStatusPictures(Entry, X, Y);
-  if (Entry == 0 && F.FDraw.BattleEffectFrame != 0) {
-    uint8_t& n = F.FDraw.BattleEffectFrame;
+  if (Entry == 0 && F.DrawList().BattleEffectFrame != 0) {
+    uint8_t& n = F.DrawList().BattleEffectFrame;
     if (TMyImage* effect = Picture(kBattleEffect003)) effect->DrawCell(n, 0, 11, 1, Y - 70, X - 70, 150, 150, 0, 0);
     if (n < 8) ++n;
   }

@@ -1,6 +1,7 @@
 #include "battle/DZ_Fight.h"
 
 #include <cstdlib>
+#include <functional>
 #include <new>
 #include <stdexcept>
 
@@ -60,17 +61,32 @@ void* TDZ_Fight::operator new(size_t size) {
 void TDZ_Fight::operator delete(void* block) noexcept { std::free(block); }
 
 TDZ_Fight::TDZ_Fight() {
-  // All the timers start at the same moment: copies of one read the clock once.
-  const TGTime started;
-  for (size_t i = 0; i < 4; ++i) FTimers[i] = std::make_unique<TGTime>(started);
-  // The command, own-unit and NPC timers live for the whole battle: one block holds
-  // them all (copies of one clock reading), and the records point into it.
-  FRecordTimers.assign(kRecordTimers, started);
-  size_t next = 0;
-  const auto take = [&]() { return &FRecordTimers[next++]; };
-  for (TableStructure& c : FCommands) c.Timer = take();
-  FPlayers[0].Timer = take();
-  for (Human& n : FNpcs) n.Timer = take();
+  // All the timers start at the same moment: copies of one read the clock once. The
+  // record timers are made from FRecordStart when first asked for (UnitTimer).
+  for (size_t i = 0; i < 4; ++i) FTimers[i] = std::make_unique<TGTime>(FRecordStart);
+}
+
+TGTime* TDZ_Fight::RecordTimer(size_t Index) {
+  if (FRecordTimers.empty()) FRecordTimers.assign(kRecordTimers, FRecordStart);
+  return &FRecordTimers[Index];
+}
+
+TGTime* TDZ_Fight::UnitTimer(Human& U) {
+  if (U.Timer) return U.Timer;
+  const std::less<const Human*> before;
+  if (&U == &FPlayers[0])
+    U.Timer = RecordTimer(kCommands);
+  else if (!before(&U, &FNpcs[0]) && before(&U, &FNpcs[0] + kUnits))
+    U.Timer = RecordTimer(kCommands + 1 + static_cast<size_t>(&U - &FNpcs[0]));
+  return U.Timer;
+}
+
+TGTime* TDZ_Fight::CommandTimer(TableStructure& C) {
+  if (C.Timer) return C.Timer;
+  const std::less<const TableStructure*> before;
+  if (!before(&C, &FCommands[0]) && before(&C, &FCommands[0] + kCommands))
+    C.Timer = RecordTimer(static_cast<size_t>(&C - &FCommands[0]));
+  return C.Timer;
 }
 
 TDZ_Fight::~TDZ_Fight() {

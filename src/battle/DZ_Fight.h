@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -62,6 +63,8 @@ struct Human {
   int32_t BoostX, BoostY;
   uint8_t BoostOn;
   uint8_t Down;
+  // Beside Down, in the record's line that every target scan loads for it.
+  uint8_t Watching;
   int32_t LifeDelta;
   int32_t Trail[31];
   TShortText<30> TalkText;
@@ -121,7 +124,6 @@ struct Human {
   uint8_t Hidden;
   uint8_t ActedHidden;
   uint8_t NextFacing;
-  uint8_t Watching;
   uint16_t WeaponId;
   int32_t JointArt;
   TShortText<40> JointArtName;
@@ -411,6 +413,11 @@ class TDZ_Fight : public TFightState {
   // Byte (n + FRandIndex) mod 256 of the battle scene's shared random table, mod m
   // (m 0 gives 0).
   uint8_t RandomFromTable(uint8_t n, uint8_t m) const;
+  // The timer of the own unit (FPlayers[0]), of an NPC slot or of a command of
+  // FCommands, started with the battle; null for any other record. The record's Timer
+  // points at it from its first use on.
+  TGTime* UnitTimer(Human& U);
+  TGTime* CommandTimer(TableStructure& C);
   void TrackMaxSide(uint8_t Side) {
     if (FMaxSide < Side) FMaxSide = Side;
   }
@@ -563,7 +570,9 @@ class TDZ_Fight : public TFightState {
   int32_t CommandUnderMouse() const;
   // 0, or the last row 1..16 of the selected command's entry list under the mouse.
   int32_t EntryUnderMouse() const;
-  static int32_t GridDistance(int32_t Row1, int32_t Column1, int32_t Row2, int32_t Column2);
+  static int32_t GridDistance(int32_t Row1, int32_t Column1, int32_t Row2, int32_t Column2) {
+    return std::abs(Column1 - Column2) + std::abs(Row1 - Row2);
+  }
   // Whether the cell's screen position lies in -96..899 x -32..699; kept in its
   // OnScreen flag. False outside the grid.
   bool CellOnScreen(int32_t Row, int32_t Column);
@@ -851,8 +860,14 @@ class TDZ_Fight : public TFightState {
   uint8_t FCtrlHeld = 0;
   uint8_t FSnakeShow = 0;
   // The depth order of the field's objects and combatants (battle/DZ_DrawList.cpp);
-  // the object count that leads it is FElementCount.
-  TBattleDrawList FDraw;
+  // the object count that leads it is FElementCount. Made at its first use, the first
+  // frame that draws the field: a battle object that never draws writes none of its
+  // 94 KB.
+  TBattleDrawList& DrawList() {
+    if (!FDraw) FDraw = std::make_unique<TBattleDrawList>();
+    return *FDraw;
+  }
+  std::unique_ptr<TBattleDrawList> FDraw;
   // The first entry of marker list 1..3 on cell (X, Y), whether used or not: 0..99, or
   // -1 when none or for another list number.
   int32_t FindMapMarker(int32_t List, int32_t X, int32_t Y) const;
@@ -886,6 +901,9 @@ class TDZ_Fight : public TFightState {
   // Whether grid row Y lies in the zone; by the battle's map and kind.
   bool IsInSafeZone(int32_t Y) const;
   bool IsInBufferZone(int32_t Y) const;
+  // The last row outside the safe zone (IsInSafeZone(Y) is Y > it); INT32_MAX without
+  // one. For scans that test many rows of one battle.
+  int32_t SafeZoneAfter() const;
   // The notes of a move to (Y, X) and of an attack aimed at row Y; neither stops it.
   void NoteZoneMove(int32_t Y, int32_t X);
   void NoteZoneAttack(int32_t Y);
@@ -942,7 +960,7 @@ class TDZ_Fight : public TFightState {
     uint8_t TargetRow, TargetColumn;
   };
   static constexpr int32_t kProjectiles = 1501;
-  TProjectile FProjectiles[kProjectiles] = {};
+  TProjectile FProjectiles[kProjectiles];  // zero from the block, as the grids
   int32_t FProjectileCount = 0;
   // The move the battle performs (code and level), the networked flag (the NPCs'
   // finished actions are reported), the skip-once flag (the own unit's next effect is
@@ -1084,6 +1102,8 @@ class TDZ_Fight : public TFightState {
   bool IsNpcClosedCell(int32_t Y, int32_t X) const;
   bool IsNpcClosedCell2(int32_t Y, int32_t X) const;
   bool IsWallCell(int32_t Y, int32_t X) const;
+  // Whether the battle's map has any wall cell (else IsWallCell is false everywhere).
+  bool HasWallCells() const;
   bool IsMazeClosedCell(int32_t Y, int32_t X) const;
   bool IsMazeRefusedCell(int32_t Y, int32_t X) const;
 
@@ -1122,7 +1142,7 @@ class TDZ_Fight : public TFightState {
   // ---- Multi-cell objects and large ships of battle kind 8 (FightObjects.cpp) ----
   // FObjectCount of them in use.
   static constexpr int32_t kObjects = 256;
-  ObjectRd FObjects[kObjects] = {};
+  ObjectRd FObjects[kObjects];  // zero from the block, as the grids
   // One map object as the battle scene reports it: its screen place, its type and its
   // picture's size.
   struct TObjectPlacement {
@@ -1311,8 +1331,12 @@ class TDZ_Fight : public TFightState {
 
  private:
   std::vector<TDZ_Mine> FMines;
-  // The timers of the commands, the own unit and the NPC slots, in one block.
+  // The timers of the commands, the own unit and the NPC slots, in one block made at
+  // the first use of any: a battle that never asks writes none of the 286 records'
+  // pages. Each starts as a copy of FRecordStart, read when the battle began.
   static constexpr size_t kRecordTimers = kCommands + 1 + kUnits;
+  TGTime* RecordTimer(size_t Index);
+  TGTime FRecordStart;
   std::vector<TGTime> FRecordTimers;  // never resized: the records point into it
 };
 

@@ -97,7 +97,7 @@ void TDZ::DrawMapObject(int32_t Object) {
   const uint8_t kind = F.FBattleKind;
   const int32_t map = F.FMapId;
   if (kind == 4 || kind == 9) {
-    const TDrawObject& o = F.FDraw.Objects[static_cast<size_t>(Object)];
+    const TDrawObject& o = F.DrawList().Objects[static_cast<size_t>(Object)];
     const uint8_t variant = o.First, state = o.Second;
     if (state != 2) return;
     const int32_t style = g.ObjectStyle;

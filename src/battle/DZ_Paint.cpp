@@ -114,7 +114,7 @@ void TDZ::DrawSceneGround() {
   scene->GatherVisibleElements(fight->SceneViewX(), fight->SceneViewY(), count,
                                FVisibleElements);
   fight->FElementCount = count;
-  fight->FDraw.Gathered = count;
+  fight->DrawList().Gathered = count;
   Trace("DrawSceneGround");
 }
 

@@ -105,9 +105,9 @@ void TDZ::DrawCommandButtons() {
     const TButtonCell cell = CommandButtonCell(Code);
     OverlayCell(cell.Slot, Row, 0, 0, c.ButtonY, c.ButtonX, cell.Height, cell.Width, cell.OriginY, cell.OriginX);
   };
-  const auto startTimer = [](TableStructure& c) {
+  const auto startTimer = [f](TableStructure& c) {
     if (c.ButtonAnimated != 0) return;
-    if (c.Timer) c.Timer->Restart();
+    if (TGTime* timer = f->CommandTimer(c)) timer->Restart();
     c.ButtonAnimated = 1;
   };
   for (int32_t code = 1; code <= 34; ++code) {
@@ -116,7 +116,8 @@ void TDZ::DrawCommandButtons() {
     if (f->FCmdState.HoverCommand == code) {
       startTimer(c);
       button(code, 0);
-      if (c.Timer && c.Timer->ElapsedMs() > 500 && f->FTooltipOff == 0) {
+      const TGTime* timer = f->CommandTimer(c);
+      if (timer && timer->ElapsedMs() > 500 && f->FTooltipOff == 0) {
         const std::string name = c.Name.Str();
         const int32_t n = static_cast<int32_t>(name.size());
         if (Within(code, 22, 25) || code == 28)

@@ -163,11 +163,18 @@ int32_t TDZ_Fight::AiChooseTarget(int32_t Slot, int32_t& Dist) {
   Human& u = FNpcs[Slot];
   const int32_t npc = u.CharId;
   const int32_t count = std::min<int32_t>(FUnitCount, UnitScanCount());
-  const auto distance = [&](int32_t I) { return GridDistance(FUnits[I].Y, FUnits[I].X, u.Y, u.X); };
+  // The unit's cell and side, the zone, the walls and the end rule stay as they are
+  // during the scans: read once, not per unit. The side is asked before the watching
+  // byte, whose record line a unit of the own side then never loads.
+  const int32_t uy = u.Y, ux = u.X;
+  const uint8_t side = u.Side, decided = FDecided;
+  const int32_t safeAfter = SafeZoneAfter();
+  const bool walls = HasWallCells();
+  const auto distance = [&](int32_t I) { return GridDistance(FUnits[I].Y, FUnits[I].X, uy, ux); };
   const auto isFoe = [&](const Human& C) {
-    if (C.Used == 0 || C.Down != 0 || C.Watching != 0) return false;
-    if (C.Side == u.Side || C.Side == 0 || u.Side == 0 || IsInSafeZone(C.Y)) return false;
-    return FDecided == 0 || (FDecided == 1 && C.Life >= 2);
+    if (side == 0 || C.Used == 0 || C.Down != 0 || C.Side == side || C.Side == 0) return false;
+    if (C.Watching != 0 || C.Y > safeAfter) return false;
+    return decided == 0 || (decided == 1 && C.Life >= 2);
   };
   // Used, standing and not watching.
   const auto inPlay = [](const Human& C) { return C.Used != 0 && C.Down == 0 && C.Watching == 0; };
@@ -215,7 +222,7 @@ int32_t TDZ_Fight::AiChooseTarget(int32_t Slot, int32_t& Dist) {
     // The nearest; a tie goes to the later slot. The large bodies look nearer.
     for (int32_t i = 0; i < count; ++i) {
       const Human& c = FUnits[i];
-      if (!isFoe(c) || IsWallCell(c.Y, c.X)) continue;
+      if (!isFoe(c) || (walls && IsWallCell(c.Y, c.X))) continue;
       int32_t d = distance(i);
       if (c.CharId == 50001 || c.CharId == 50002) d -= 8;
       if (c.CharId == 50003) d -= 3;

@@ -107,10 +107,6 @@ int32_t TDZ_Fight::EntryUnderMouse() const {
   return hit;
 }
 
-int32_t TDZ_Fight::GridDistance(int32_t Row1, int32_t Column1, int32_t Row2, int32_t Column2) {
-  return std::abs(Column1 - Column2) + std::abs(Row1 - Row2);
-}
-
 bool TDZ_Fight::CellOnScreen(int32_t Row, int32_t Column) {
   CellRd* c = Cell(Row, Column);
   if (!c) return false;

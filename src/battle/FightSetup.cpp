@@ -80,7 +80,7 @@ void TDZ_Fight::SetUpOwnUnit() {
   Human& o = FPlayers[0];
   const Twb_Role* role = wb_Role1;
   o.Used = 1;
-  if (o.Timer) o.Timer->Restart();
+  if (TGTime* timer = UnitTimer(o)) timer->Restart();
   if (FBattleKind == 19) {
     std::fill(std::begin(o.Status), std::end(o.Status), int16_t{0});
     o.CharId = o.Id;
@@ -214,7 +214,7 @@ void TDZ_Fight::SetUpNpcUnits() {
         u.BodyUnit = static_cast<uint8_t>(def->Byte54 % 10);
         u.Footprint = static_cast<uint8_t>(def->Byte54 / 10);
       }
-      if (u.Timer) u.Timer->Restart();
+      if (TGTime* timer = UnitTimer(u)) timer->Restart();
     }
     if (u.CharId == 60236 || u.CharId == 60237) ApplyMercenaryLife(u);
     if (sideTwoKinds) {

@@ -157,7 +157,7 @@ int32_t GuardDelay(const Human& G, const Human& O) {
 
 // M ms have passed since the unit's last fill: whole points of D + Speed go on the
 // gauge; Carry (the own unit only) keeps the rest of a Speed for the next fill.
-void Fill(Human& U, int64_t M, int32_t D, bool Carry) {
+void Fill(Human& U, TGTime& Timer, int64_t M, int32_t D, bool Carry) {
   const int64_t period = int64_t{D} + U.Speed;
   if (period >= M) return;
   if (U.Down == 0 && U.Speed != 0) {
@@ -170,7 +170,7 @@ void Fill(Human& U, int64_t M, int32_t D, bool Carry) {
       if (U.Action != 0 && U.Gauge > kReadyGauge) U.Gauge = kReadyGauge;
     }
   }
-  U.Timer->Tick();
+  Timer.Tick();
 }
 
 }  // namespace
@@ -197,17 +197,18 @@ void TDZ_Fight::RunActionTicks(bool Force) {
 void TDZ_Fight::FillGauges() {
   if (FNpcHost == 0 || FPanelHidden != 0) return;
   Human& own = FPlayers[0];
-  if (own.Used != 0 && own.Timer) {
-    const int64_t m = int64_t{own.Timer->ElapsedMs()} + own.GaugeCarry;
+  if (TGTime* timer = own.Used != 0 ? UnitTimer(own) : nullptr) {
+    const int64_t m = int64_t{timer->ElapsedMs()} + own.GaugeCarry;
     int32_t d = OwnDelay(*this, own);
     if (own.Id == OwnCharacterId() && wb_QuickGauge != 0) d = 1;
-    Fill(own, m, d, true);
+    Fill(own, *timer, m, d, true);
   }
   const int32_t npcs = std::min<int32_t>(FNpcCount, kUnits);
   for (int32_t i = 0; i < npcs; ++i) {
     Human& u = FNpcs[i];
-    if (u.Used == 0 || !u.Timer) continue;
+    TGTime* timer = u.Used != 0 ? UnitTimer(u) : nullptr;
+    if (!timer) continue;
     const bool guard = u.CharId == kGuard && u.Watching == 0 && u.OwnerSlot >= 0 && u.OwnerSlot < kUnits;
-    Fill(u, u.Timer->ElapsedMs(), guard ? GuardDelay(u, FPlayers[u.OwnerSlot]) : NpcDelay(u), false);
+    Fill(u, *timer, timer->ElapsedMs(), guard ? GuardDelay(u, FPlayers[u.OwnerSlot]) : NpcDelay(u), false);
   }
 }

@@ -42,6 +42,11 @@ bool TDZ_Fight::IsInSafeZone(int32_t Y) const {
   return SafeThreshold(FBattleKind, FMapId, threshold) && Y > threshold;
 }
 
+int32_t TDZ_Fight::SafeZoneAfter() const {
+  int32_t threshold = 0;
+  return SafeThreshold(FBattleKind, FMapId, threshold) ? threshold : INT32_MAX;
+}
+
 bool TDZ_Fight::IsInBufferZone(int32_t Y) const {
   int32_t threshold = 0;
   return SafeThreshold(FBattleKind, FMapId, threshold) && Y > threshold - 2;

@@ -8,14 +8,18 @@
 // cells write it, the layers only read it (the area effects also run out here).
 #include <array>
 #include <cstdint>
+#include <type_traits>
 
 // One area effect on a cell: a blast of bomb Kind, drawn while Active, its frames
 // counted in Counter.
+// Plain (no initializers): the grid's 63,001 of them are zero with the battle's block
+// and cost nothing until a blast writes one.
 struct TAreaEffect {
-  uint8_t Kind = 0;
-  uint8_t Active = 0;
-  uint8_t Counter = 0;
+  uint8_t Kind;
+  uint8_t Active;
+  uint8_t Counter;
 };
+static_assert(std::is_trivially_default_constructible_v<TAreaEffect>);
 
 // One ground item of battle kind 13; Item 0 is none.
 struct TGroundItem13 {
@@ -84,5 +88,5 @@ struct TBattleGrid {
   TControlMarks ControlMarks;
   // A list entry off the grid was logged in this battle.
   uint8_t OffGridLogged = 0;
-  std::array<std::array<TAreaEffect, kCells>, kCells> Effects{};
+  std::array<std::array<TAreaEffect, kCells>, kCells> Effects;  // zero from the battle's block
 };

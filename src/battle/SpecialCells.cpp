@@ -80,6 +80,11 @@ class TCellTable {
       if (m.Map == Map) return InBlocks(m.Blocks, Y, X);
     return false;
   }
+  bool HasMap(int32_t Map) const {
+    for (const auto& m : FMaps)
+      if (m.Map == Map) return true;
+    return false;
+  }
 
  private:
   struct TEntry {
@@ -302,6 +307,7 @@ bool TDZ_Fight::IsMazeTeleportCell(int32_t Y, int32_t X) const {
 bool TDZ_Fight::IsNpcClosedCell(int32_t Y, int32_t X) const { return NpcClosedCells().Has(FMapId, Y, X); }
 bool TDZ_Fight::IsNpcClosedCell2(int32_t Y, int32_t X) const { return NpcClosedCells2().Has(FMapId, Y, X); }
 bool TDZ_Fight::IsWallCell(int32_t Y, int32_t X) const { return WallCells().Has(FMapId, Y, X); }
+bool TDZ_Fight::HasWallCells() const { return WallCells().HasMap(FMapId); }
 
 // Whether the NPC carrying scene mark Mark stands with id Id and life left.
 static bool KeeperStands(const TDZ_Fight& F, int32_t Mark, int32_t Id) {

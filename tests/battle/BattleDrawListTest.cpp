@@ -138,7 +138,7 @@ class BattleDrawList : public ::testing::Test {
     c.ObjectParam = Picture;
   }
   std::vector<TDrawEntry> Live() const {
-    const TBattleDrawList& d = fight->FDraw;
+    const TBattleDrawList& d = fight->DrawList();
     return {d.Entries.begin(), d.Entries.begin() + d.Live};
   }
   struct TFigure {
@@ -186,8 +186,8 @@ TEST_F(BattleDrawList, SiegeCellsOfStructureKindTwoJoinTheListTheOthersDoNot) {
   scene.BuildDrawList();
   EXPECT_EQ(f.FElementCount, 1);
   EXPECT_EQ(Live(), (std::vector<TDrawEntry>{{95, 47 + 16, 1000}, {95, 207, 0}}));
-  EXPECT_EQ(f.FDraw.Objects[0].First, 3);
-  EXPECT_EQ(f.FDraw.Objects[0].Second, 2);
+  EXPECT_EQ(f.DrawList().Objects[0].First, 3);
+  EXPECT_EQ(f.DrawList().Objects[0].Second, 2);
 }
 
 TEST_F(BattleDrawList, HeadquartersMapsUseThePlacedObjectsAndTheLiftNinety) {
@@ -204,11 +204,11 @@ TEST_F(BattleDrawList, HeadquartersMapsUseThePlacedObjectsAndTheLiftNinety) {
     f.FElementCount = 0;  // nothing gathered on the scene
     AddUnit(false, 7, 0, 0);
     scene.BuildDrawList();
-    ASSERT_EQ(f.FDraw.Live, c.objects + 1) << c.map;
-    EXPECT_EQ(f.FDraw.Entries[static_cast<size_t>(c.objects)], (TDrawEntry{0, c.lift, 0})) << c.map;
+    ASSERT_EQ(f.DrawList().Live, c.objects + 1) << c.map;
+    EXPECT_EQ(f.DrawList().Entries[static_cast<size_t>(c.objects)], (TDrawEntry{0, c.lift, 0})) << c.map;
     if (c.objects) {
       const auto& placed = view.Layer(2).Items[0];
-      EXPECT_EQ(f.FDraw.Entries[0], (TDrawEntry{placed.XKey, placed.DepthKey, 1000}));
+      EXPECT_EQ(f.DrawList().Entries[0], (TDrawEntry{placed.XKey, placed.DepthKey, 1000}));
     }
   }
 }
@@ -217,7 +217,7 @@ TEST_F(BattleDrawList, TheMarkerMapListsTheActiveMarkersInsteadOfTheElements) {
   TDZ_Fight& f = Fight(14, 1739700);
   f.FGridLast = 5;
   scene.FVisibleElements.assign(200, TPTEntry{});
-  f.FElementCount = f.FDraw.Gathered = 3;
+  f.FElementCount = f.DrawList().Gathered = 3;
   OpenCell(2, 4, 120, 60);
   OpenCell(3, 1, 80, 90);  // no marker here
   // Marker list 1 holds the cell (column 4, row 2).
@@ -229,8 +229,8 @@ TEST_F(BattleDrawList, TheMarkerMapListsTheActiveMarkersInsteadOfTheElements) {
   f.FMarkCounts[0] = 1;
   scene.BuildDrawList();
   EXPECT_EQ(Live(), (std::vector<TDrawEntry>{{120, 84, 1000}}));
-  EXPECT_EQ(f.FDraw.Objects[0].First, 4);
-  EXPECT_EQ(f.FDraw.Objects[0].Second, 2);
+  EXPECT_EQ(f.DrawList().Objects[0].First, 4);
+  EXPECT_EQ(f.DrawList().Objects[0].Second, 2);
   EXPECT_EQ(f.FindMapMarker(1, 4, 2), 0);
   EXPECT_EQ(f.FindMapMarker(1, 1, 3), -1);
   EXPECT_EQ(f.FindMapMarker(4, 4, 2), -1);
@@ -244,14 +244,14 @@ TEST_F(BattleDrawList, TooManyObjectsAreCutSoThatEveryCombatantFindsRoom) {
   for (int i = 0; i < 250; ++i) AddUnit(false, 10 + i, i, 0);
   for (int i = 0; i < 250; ++i) AddUnit(true, 1, i, 0);
   scene.BuildDrawList();
-  EXPECT_EQ(f.FDraw.Live, TBattleDrawList::kEntries);
+  EXPECT_EQ(f.DrawList().Live, TBattleDrawList::kEntries);
   EXPECT_EQ(f.FElementCount, TBattleDrawList::kEntries - 500);
-  EXPECT_EQ(f.FDraw.Entries[TBattleDrawList::kEntries - 1].Id, 499);
-  EXPECT_EQ(f.FDraw.CutLogged, 1);
+  EXPECT_EQ(f.DrawList().Entries[TBattleDrawList::kEntries - 1].Id, 499);
+  EXPECT_EQ(f.DrawList().CutLogged, 1);
   // A scene kind reads no more elements than the ground layer gathered.
   TDZ_Fight& g = Fight(13, 1000);
   scene.FVisibleElements.assign(200, TPTEntry{});
-  g.FDraw.Gathered = 4;
+  g.DrawList().Gathered = 4;
   AddUnit(false, 7, 0, 0);
   scene.BuildDrawList();
   EXPECT_EQ(g.FElementCount, 4) << "the placed objects' 2500 are cut to the gathered elements";

@@ -179,9 +179,34 @@ TEST_F(BattleObject, TheGridsLiveInTheBlockAndTheBorderIsAddressable) {
   fight->TrackMaxSide(3);
   EXPECT_EQ(fight->FMaxSide, 5);
   // Every non-player slot and the own unit carry a timer; the other players none.
-  EXPECT_NE(fight->FNpcs[249].Timer, nullptr);
-  EXPECT_NE(fight->FPlayers[0].Timer, nullptr);
-  EXPECT_EQ(fight->FPlayers[1].Timer, nullptr);
+  EXPECT_NE(fight->UnitTimer(fight->FNpcs[249]), nullptr);
+  EXPECT_NE(fight->UnitTimer(fight->FPlayers[0]), nullptr);
+  EXPECT_EQ(fight->UnitTimer(fight->FPlayers[1]), nullptr);
+}
+
+// The record timers are made at their first use, yet each measures from the battle's
+// start, as one made with the object would; a restart is its own, and the record keeps
+// pointing at the same timer.
+TEST_F(BattleObject, ARecordTimerFirstAskedLateMeasuresFromTheBattlesStart) {
+  auto fight = std::make_unique<TDZ_Fight>();
+  clock.Advance(700);
+  TGTime* npc = fight->UnitTimer(fight->FNpcs[7]);
+  ASSERT_NE(npc, nullptr);
+  EXPECT_EQ(npc->ElapsedMs(), 700u);
+  EXPECT_EQ(fight->FNpcs[7].Timer, npc);
+  npc->Restart();
+  clock.Advance(40);
+  EXPECT_EQ(fight->UnitTimer(fight->FNpcs[7])->ElapsedMs(), 40u);
+  TGTime* own = fight->UnitTimer(fight->FPlayers[0]);
+  TGTime* command = fight->CommandTimer(fight->FCommands[34]);
+  ASSERT_NE(own, nullptr);
+  ASSERT_NE(command, nullptr);
+  EXPECT_EQ(own->ElapsedMs(), 740u);
+  EXPECT_EQ(command->ElapsedMs(), 740u);
+  EXPECT_NE(own, npc);
+  EXPECT_NE(command, own);
+  EXPECT_EQ(fight->CommandTimer(fight->FCmdState), nullptr) << "the selection state is no command of the table";
+  EXPECT_EQ(fight->UnitTimer(fight->FUnits[0]), nullptr) << "the merged list holds copies";
 }
 
 TEST_F(BattleObject, APictureNoArchiveHoldsLeavesThePictureEmpty) {

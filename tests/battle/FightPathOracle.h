@@ -40,9 +40,40 @@ struct Square {
 // The rings 2..R of the move and step fields: each open ring cell sweeps the square
 // for its open neighbours and takes one below its best, or any while the best is 99;
 // Take writes the cell from the neighbour's value.
+//
+// gNeighbourRings: the same walk done plainly, for the benchmark's fair reference: only
+// the cells of each ring, row by row, and of each its four neighbours in the square,
+// in the order the sweeps meet them (above, left, right, below); the same values.
+inline bool gNeighbourRings = false;
+
 template <class TakeFn>
 void Rings(TDZ_Fight& F, const Square& S, int Y, int X, int R, uint16_t CellRd::*Field, TakeFn&& Take) {
-  for (int k = 2; k <= R; ++k)
+  const auto cell = [&](int y, int x) {
+    uint16_t best = C(F, y, x).*Field;
+    const auto neighbour = [&](int yy, int xx) {
+      if (yy < S.Y0 || yy > S.Y1 || xx < S.X0 || xx > S.X1 || !Open(F, yy, xx)) return;
+      const uint16_t m = C(F, yy, xx).*Field;
+      if (m < best || best == 99) {
+        best = m;
+        Take(y, x, best);
+      }
+    };
+    neighbour(y - 1, x);
+    neighbour(y, x - 1);
+    neighbour(y, x + 1);
+    neighbour(y + 1, x);
+  };
+  for (int k = 2; k <= R; ++k) {
+    if (gNeighbourRings) {
+      for (int y = std::max(S.Y0, Y - k); y <= std::min(S.Y1, Y + k); ++y) {
+        const int d = k - std::abs(y - Y);
+        for (const int x : {X - d, X + d}) {
+          if (x >= S.X0 && x <= S.X1 && Open(F, y, x)) cell(y, x);
+          if (d == 0) break;
+        }
+      }
+      continue;
+    }
     for (int y = S.Y0; y <= S.Y1; ++y)
       for (int x = S.X0; x <= S.X1; ++x) {
         if (!Open(F, y, x) || Dist(y, x, Y, X) != k) continue;
@@ -57,6 +88,7 @@ void Rings(TDZ_Fight& F, const Square& S, int Y, int X, int R, uint16_t CellRd::
             }
           }
       }
+  }
 }
 
 inline void MarkReachableCells(TDZ_Fight& F, uint8_t Y, uint8_t X, uint8_t Side, uint8_t Radius, uint8_t Leap) {

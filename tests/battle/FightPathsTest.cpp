@@ -117,6 +117,40 @@ TEST_F(FightPaths, FieldsEqualTheOracleOnRandomFields) {
   }
 }
 
+// The oracle's plain ring walk (the benchmarks' reference) gives what its literal
+// sweeps give, on open and walled fields, weighted and leaping, and for the steps.
+TEST_F(FightPaths, TheOraclesNeighbourRingsEqualItsSweeps) {
+  std::mt19937 rng(313);
+  for (const int walls : {0, 25})
+    for (int radius = 0; radius <= 16; ++radius) {
+      const uint32_t seed = rng();
+      grids::TRandomSpec spec;
+      spec.Last = 30;
+      spec.WallPercent = walls;
+      Both([&](TDZ_Fight& z) {
+        grids::RandomField(z, seed, spec);
+        z.FBattleKind = 19;
+        z.FPlayers[0].LeapRange = static_cast<uint8_t>(radius);
+      });
+      const auto y = static_cast<uint8_t>(rng() % 31), x = static_cast<uint8_t>(rng() % 31);
+      const auto side = static_cast<uint8_t>(1 + rng() % 3);
+      const auto r = static_cast<uint8_t>(radius);
+      const std::string what = "walls " + std::to_string(walls) + " radius " + std::to_string(radius);
+      for (const uint8_t leap : {uint8_t{0}, uint8_t{1}}) {
+        oracle::gNeighbourRings = true;
+        oracle::MarkReachableCells(f, y, x, side, r, leap);
+        oracle::gNeighbourRings = false;
+        oracle::MarkReachableCells(o, y, x, side, r, leap);
+        ASSERT_NO_FATAL_FAILURE(ExpectSameCells(what + (leap ? " leap" : " weighted")));
+      }
+      oracle::gNeighbourRings = true;
+      oracle::MarkStepReach(f, y, x, r);
+      oracle::gNeighbourRings = false;
+      oracle::MarkStepReach(o, y, x, r);
+      ASSERT_NO_FATAL_FAILURE(ExpectSameCells(what + " steps"));
+    }
+}
+
 TEST_F(FightPaths, PathsEqualTheOracleOnRandomFieldsStairsAndAMaze) {
   std::mt19937 rng(1127);
   // How the searches ended: stuck, still stepping at seven waypoints, arrived.

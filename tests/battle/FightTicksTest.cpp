@@ -159,13 +159,13 @@ struct FightGauges : FightCommandBench {
     Own().Speed = 100;
     Own().Gauge = 0;
     Own().Action = 3;  // delay 20
-    Own().Timer->Restart();
+    F().UnitTimer(Own())->Restart();
     F().FNpcCount = 1;
     Human& n = F().FNpcs[0];
     n.Used = 1;
     n.Speed = 100;
     n.Action = 3;
-    n.Timer->Restart();
+    F().UnitTimer(n)->Restart();
   }
   Human& Npc() { return F().FNpcs[0]; }
   void FillAfter(uint64_t Ms) {

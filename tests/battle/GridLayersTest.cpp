@@ -513,8 +513,8 @@ TEST_F(GridLayers, ShipPartsFollowTheMapAndTheShipKind) {
 
 TEST_F(GridLayers, SiegeObjectsShowOnlyDestroyed) {
   TDZ_Fight& f = Fight(4, 1000);
-  f.FDraw.Objects[0] = TDrawObject{400, 500, 1, 1, 0};
-  f.FDraw.Objects[1] = TDrawObject{400, 500, 1, 2, 0};
+  f.DrawList().Objects[0] = TDrawObject{400, 500, 1, 1, 0};
+  f.DrawList().Objects[1] = TDrawObject{400, 500, 1, 2, 0};
   scene.DrawMapObject(0);
   EXPECT_TRUE(marks.empty());
   scene.DrawMapObject(1);

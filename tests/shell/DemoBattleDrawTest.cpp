@@ -38,7 +38,8 @@ TEST_F(DemoBattleDraw, TheCombatantsAreDrawnAndTheOwnAuraEndsOnce) {
   // have joined by now.
   ASSERT_GE(f.FPlayerCount, 2);
   ASSERT_GE(f.FNpcCount, 3);
-  EXPECT_EQ(f.FDraw.Live, f.FElementCount + f.FUnitCount);
+  ASSERT_NE(f.FDraw, nullptr) << "the frames drew the field";
+  EXPECT_EQ(f.FDraw->Live, f.FElementCount + f.FUnitCount);
   // The view follows the own unit on the trial ground; the walker starts far off it.
   EXPECT_TRUE(drawn.count({0, 0})) << "the own unit";
   EXPECT_GE(std::count_if(drawn.begin(), drawn.end(), [](const auto& d) { return d.first == 1; }), 3) << "the NPCs";

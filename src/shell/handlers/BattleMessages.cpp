@@ -80,19 +80,19 @@ const char* RoleOf(uint8_t Code) {
 
 // The cases by n = code - 198; null: no action (199..209 and 218 belong to other
 // handlers or none).
-std::array<TBattleCase, kLastCase + 1> BuildCases() {
+void NotBuiltBattleCase(TDZ_Fight&, TPayloadReader& reader) {
+  NotBuilt("battle", Format("server message %d (HandleBattleMessage: %s)", reader.Code(), RoleOf(reader.Code())));
+}
+
+constexpr std::array<TBattleCase, kLastCase + 1> BuildCases() {
   std::array<TBattleCase, kLastCase + 1> cases{};
-  for (const TCaseRole& r : kRoles)
-    cases[static_cast<size_t>(r.Code - kFirstCode)] = [](TDZ_Fight&, TPayloadReader& reader) {
-      NotBuilt("battle", Format("server message %d (HandleBattleMessage: %s)", reader.Code(), RoleOf(reader.Code())));
-    };
+  for (const TCaseRole& r : kRoles) cases[static_cast<size_t>(r.Code - kFirstCode)] = NotBuiltBattleCase;
   return cases;
 }
 
-std::array<TBattleCase, kLastCase + 1>& Cases() {
-  static std::array<TBattleCase, kLastCase + 1> cases = BuildCases();
-  return cases;
-}
+// Filled at compile time: the dispatch reads it without the guard of a function's
+// static, on the path every battle message takes.
+constinit std::array<TBattleCase, kLastCase + 1> gBattleCases = BuildCases();
 
 void OnBattleMessage(TStageContext&, TPayloadReader& r) { HandleBattleMessage(r.Code(), r.Whole()); }
 
@@ -106,7 +106,7 @@ void HandleBattleMessage(uint8_t Code, std::string_view Payload) {
   // must not take back what an earlier one asked the frame's update to do.
   const auto n = static_cast<uint8_t>(Code - kFirstCode);
   if (n > kLastCase) return;
-  const TBattleCase run = Cases()[n];
+  const TBattleCase run = gBattleCases[n];
   if (!run) return;
   // The case only reads the payload, which the caller keeps for the whole call.
   TPayloadReader reader(Payload, Code);
@@ -121,8 +121,8 @@ void HandleBattleMessage(uint8_t Code, std::string_view Payload) {
 TBattleCase SetBattleCase(uint8_t Code, TBattleCase Case) {
   const auto n = static_cast<uint8_t>(Code - kFirstCode);
   if (n > kLastCase) return nullptr;
-  const TBattleCase previous = Cases()[n];
-  Cases()[n] = Case;
+  const TBattleCase previous = gBattleCases[n];
+  gBattleCases[n] = Case;
   return previous;
 }
 

@@ -213,7 +213,7 @@ void TurnPlayer(TDZ_Fight& F, Human& U, int32_t Slot, uint8_t Speed, uint8_t Rad
       if (F.FPlayers[0].MoveRadius > 1) F.FPlayers[0].MoveRadius = static_cast<uint8_t>(F.FPlayers[0].MoveRadius / 2);
     }
   }
-  if (Slot == 0 && F.FPlayers[0].Timer) F.FPlayers[0].Timer->Restart();
+  if (TGTime* timer = Slot == 0 ? F.UnitTimer(F.FPlayers[0]) : nullptr) timer->Restart();
 }
 
 // The kind-13 NPCs' move radius and attack range.
@@ -250,7 +250,7 @@ void TurnNpc(TDZ_Fight& F, Human& U, int32_t Slot, uint8_t Speed, uint8_t Radius
     NotBuilt("battle", "the battle scene's activity switch (turn values in battle kind 3)");
     StartNpcAi(F, Slot);
   }
-  if (U.Timer) U.Timer->Restart();
+  if (TGTime* timer = F.UnitTimer(U)) timer->Restart();
 }
 
 void OnTurnValues(TDZ_Fight& F, TPayloadReader& R) {
