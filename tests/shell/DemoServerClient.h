@@ -57,10 +57,13 @@ struct TDemoServerClient : TDevServerTest {
   TStageContext& Ctrl() { return *StageContext(); }
 
   bool FAcceptPkBox = true;
-  // The box's own OK: the modal state ends in the frame it appeared.
+  // The box's own OK, and the box gone in the frame it appeared (a player's press
+  // leaves it on the screen for 250 ms more, which would cover the world's frames).
   void AcceptPkBox() {
     Twb_OKCancelForm_Big* box = wb_OKCancelFormBig;
-    if (FAcceptPkBox && box && box->Visible && wb_MenuHandler && wb_MenuHandler->ModalOwner == box) box->OK();
+    if (!FAcceptPkBox || !box || !box->Visible || !wb_MenuHandler || wb_MenuHandler->ModalOwner != box) return;
+    box->OK();
+    box->SetVisible(false);
   }
 
   // One frame each: the server's turn, then the client's.
