@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "support/ByteString.h"
 #include "support/LentItemRecords.h"
@@ -95,8 +96,8 @@ TEST_F(GameHallMessages, NoticesByResultAndLastItem) {
   EXPECT_EQ(wb_Role1->FCastrated, 1);
 }
 
-// Every sub-code of the mixed game message reaches its handler; the rest goes to the
-// not-built seam under the dispatcher's name.
+// Every sub-code of the mixed game message reaches its handler; the rest, under the
+// dispatcher's name, waits for its window or has no effect.
 TEST_F(GameHallMessages, RoutingOfEverySubCode) {
   struct Range {
     int First, Last;
@@ -126,6 +127,16 @@ TEST_F(GameHallMessages, RoutingOfEverySubCode) {
       if (sub >= r.First && sub <= r.Last) want = r.Name;
     EXPECT_STREQ(ServerDispatch().EntryName(184, OneByte(sub)), want) << sub;
   }
+  std::vector<std::string> waiting;
+  for (const TDispatch::TNotBuiltEntry& e : ServerDispatch().NotBuiltEntries())
+    if (e.What.rfind("server message 184/", 0) == 0) waiting.push_back(e.What);
+  EXPECT_EQ(waiting, (std::vector<std::string>{
+                         "server message 184/13 (DispatchGameMessage)", "server message 184/32 (DispatchGameMessage)",
+                         "server message 184/37 (DispatchGameMessage)", "server message 184/39-40 (DispatchGameMessage)",
+                         "server message 184/42 (DispatchGameMessage)", "server message 184/96 (DispatchGameMessage)",
+                         "server message 184/160-161 (DispatchGameMessage)", "server message 184/174 (DispatchGameMessage)",
+                         "server message 184/182 (DispatchGameMessage)", "server message 184/184 (DispatchGameMessage)",
+                         "server message 184/186-206 (DispatchGameMessage)"}));
 }
 
 // Item changes of the grill and the value word; art practice keeps unknown arts out.
