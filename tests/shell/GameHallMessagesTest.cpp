@@ -130,13 +130,10 @@ TEST_F(GameHallMessages, RoutingOfEverySubCode) {
   std::vector<std::string> waiting;
   for (const TDispatch::TNotBuiltEntry& e : ServerDispatch().NotBuiltEntries())
     if (e.What.rfind("server message 184/", 0) == 0) waiting.push_back(e.What);
-  EXPECT_EQ(waiting, (std::vector<std::string>{
-                         "server message 184/13 (DispatchGameMessage)", "server message 184/32 (DispatchGameMessage)",
-                         "server message 184/37 (DispatchGameMessage)", "server message 184/39-40 (DispatchGameMessage)",
-                         "server message 184/42 (DispatchGameMessage)", "server message 184/96 (DispatchGameMessage)",
-                         "server message 184/160-161 (DispatchGameMessage)", "server message 184/174 (DispatchGameMessage)",
-                         "server message 184/182 (DispatchGameMessage)", "server message 184/184 (DispatchGameMessage)",
-                         "server message 184/186-206 (DispatchGameMessage)"}));
+  std::vector<std::string> expected;
+  for (const char* subs : {"13", "32", "37", "39-40", "42", "96", "160-161", "174", "182", "184", "186-206"})
+    expected.push_back(std::string("server message 184/") + subs + " (DispatchGameMessage)");
+  EXPECT_EQ(waiting, expected);
 }
 
 // Item changes of the grill and the value word; art practice keeps unknown arts out.

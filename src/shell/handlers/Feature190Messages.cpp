@@ -1,6 +1,7 @@
 // Message 190's small features: martial-art manuscripts, gun ammunition, the couple
 // (its request, embrace and hearts) and the child wish, the player finder, expiring
-// practice bonuses, inlays and the lifelong NPC sect. Each handler's reader stands after the sub-code.
+// practice bonuses, inlays and the lifelong NPC sect. Each handler's reader stands
+// after the sub-code.
 #include <string>
 #include <vector>
 
@@ -11,18 +12,18 @@
 #include "features/martial/StudyWugon.h"
 #include "hud/CommandForm.h"
 #include "items/ItemForm.h"
+#include "net/PayloadReader.h"
 #include "net/requests/RequestSink.h"
 #include "net/requests/SeaRequests.h"
-#include "net/PayloadReader.h"
 #include "scene/SceneCtrl.h"
 #include "shell/handlers/Feature190.h"
 #include "shell/handlers/HandlerLookups.h"
 #include "shell/stage/StageContext.h"
 #include "ui/Cursor.h"
 #include "ui/Ozm_OKCancelForm.h"
+#include "world/ManManager.h"
 #include "world/Player.h"
 #include "world/PlayerManager.h"
-#include "world/ManManager.h"
 #include "world/Role.h"
 #include "world/Wix_HighLevelSkill.h"
 

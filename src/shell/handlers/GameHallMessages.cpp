@@ -1,7 +1,7 @@
 // The small notices of the mixed game message (184) and the Chinese chess table: poison,
 // art records, quiz answers, the placed objects' limits, castration, the pills' ends
-// and value, the events' random wait, the refused item use,
-// and the moves, clocks and result of a chess game in the game hall.
+// and value, the events' random wait and the refused item use; and the moves, clocks
+// and result of a chess game in the game hall.
 #include <algorithm>
 #include <memory>
 #include <string>
