@@ -408,6 +408,14 @@ class TDZ : public TFightStartState, public TDZCells {
     uint8_t Active = 0;
   };
   TCheer FCheer;
+  // The pill display: the value and the number the server reports, and when.
+  struct TPillDisplay {
+    uint32_t Value = 0;
+    std::string Number;
+    uint8_t Shown = 0;
+    uint32_t Start = 0;
+  };
+  TPillDisplay FPill;
   // Battle kind 28's power-up start times (entries 1..6, 0 = inactive).
   std::array<uint32_t, 7> FPowerUpStarts{};
   // The game data's text tables the overlays read (empty rows show nothing): status

@@ -2,7 +2,10 @@
 // The whole client on the headless host over the demo game folder, against the local
 // game server of the demo scenario in this process: frames ticked by the manual clock
 // 20 ms apart (the server's turn, then the client's), the server's timed work on the
-// same clock, and input pushed as the host's events through the real routing.
+// same clock, and input pushed as the host's events through the real routing. The
+// free-PK box that the world's entry brings is accepted as it appears (a test of the
+// box itself turns FAcceptPkBox off), so the tests of the world keep their clicks
+// and frames.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -22,6 +25,7 @@
 #include "text/TextUnit.h"
 #include "ui/Editor.h"
 #include "ui/MenuHandler.h"
+#include "ui/OKCancelForm_Big.h"
 
 struct TDemoServerClient : TDevServerTest {
   TTempFolder tmp;
@@ -52,12 +56,23 @@ struct TDemoServerClient : TDevServerTest {
 
   TStageContext& Ctrl() { return *StageContext(); }
 
+  bool FAcceptPkBox = true;
+  // The box's own OK, and the box gone in the frame it appeared (a player's press
+  // leaves it on the screen for 250 ms more, which would cover the world's frames).
+  void AcceptPkBox() {
+    Twb_OKCancelForm_Big* box = wb_OKCancelFormBig;
+    if (!FAcceptPkBox || !box || !box->Visible || !wb_MenuHandler || wb_MenuHandler->ModalOwner != box) return;
+    box->OK();
+    box->SetVisible(false);
+  }
+
   // One frame each: the server's turn, then the client's.
   void Frames(int n) {
     for (int i = 0; i < n; ++i) {
       server->Step(0);
       clock.Advance(20);
       app->Step();
+      AcceptPkBox();
     }
   }
   // Frames until done holds, at most `frames` of them (six seconds by default).

@@ -577,7 +577,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   SendFollowers(a);
   SendCompanions(a);
   SendOwnStall();
-  SendEntryNotices();
+  SendEntryNotices(a);
   SendZoneHolders();
   SendOrgState();
   SendAdvancedSkills();

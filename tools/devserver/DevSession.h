@@ -425,9 +425,10 @@ class TDevSession {
   void OnTeleportRequest(const std::string& message);
   void SendWalkerTeleports(uint64_t elapsedMs);
   // The scenario's short notices (DevSessionNotices.cpp): the daily login after the
-  // entry, the server's saving every so often, a timed effect after each item use and
-  // the refusal of a walk that ends at the scenario's forbidden point.
-  void SendEntryNotices();
+  // entry (not for an account shown a list there), the server's saving every so
+  // often, a timed effect after each item use and the refusal of a walk that ends at
+  // the scenario's forbidden point.
+  void SendEntryNotices(const TScenarioAccount& a);
   // Jobs and rest (DevSessionJobs.cpp): the zone holders at entry, the tool's wear
   // after each work step, the reward and the offer of a bed when a zone runs dry,
   // and the rest's start and end.
