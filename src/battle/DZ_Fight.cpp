@@ -8,6 +8,7 @@
 #include "battle/KImage.h"
 #include "engine/sound/SoundForm.h"
 #include "engine/util/NotBuilt.h"
+#include "features/martial/KFManager.h"
 #include "hud/ControlForm.h"
 #include "net/Commute.h"
 #include "platform/SysUtils.h"
@@ -127,7 +128,9 @@ void TDZ_Fight::Destroy(std::unique_ptr<TDZ_Fight> Fight, bool NoMusic) {
   }
   if (!Fight->FSavedCaption.empty() && wb_ControlForm) wb_ControlForm->SetCaption(Fight->FSavedCaption);
   Fight.reset();
-  NotBuilt("features/martial", "battle exit: the effect show stops and the martial-art manager's battle byte clears");
+  // The fighters' timed statuses end with their battle; the battle scene's leave
+  // releases the effect show.
+  if (TSC_KFManager* arts = wb_KFManager) arts->Statuses.clear();
   if (!NoMusic) RestoreMapMusic();
 }
 

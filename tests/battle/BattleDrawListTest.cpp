@@ -14,17 +14,21 @@
 #include "battle/DZ_Fight.h"
 #include "battle/KImage.h"
 #include "battle/MyImage.h"
+#include "engine/Folders.h"
 #include "engine/pictures/PlainPic.h"
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
+#include "features/martial/CooperateLight.h"
+#include "features/martial/KFManager.h"
 #include "net/Commute.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/HostNull.h"
 #include "scene/Fep_KDraw.h"
 #include "scene/SC_SceneHandle.h"
+#include "support/TempFolder.h"
 #include "world/KTime.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -491,6 +495,48 @@ TEST_F(BattleDrawList, TheScoresOfKindElevenShowOffScreenAndOnlyForTheOwnUnit) {
     EXPECT_EQ(layers, kind == 11 ? std::vector<std::string>{"DrawSideScores"} : std::vector<std::string>{});
     EXPECT_EQ(figures, (std::vector<TFigure>{{0, 1, 130, 100}})) << "the own unit itself is off screen";
   }
+}
+
+// A player's effect shows play at the edges of their code ranges: show 2 for code 1 of
+// 17..19, 21..33 and 59..62 (it runs its 18 frames and consumes the code), show 3 for
+// code 2 of 34..43 and 73. An NPC with the same codes plays none.
+TEST_F(BattleDrawList, APlayersEffectShowsPlayForTheirCodesOnly) {
+  TTempFolder folder;
+  const std::string savedData = wb_DataFolder;
+  wb_DataFolder = folder.Client();
+  TSC_KFManager arts;
+  wb_KFManager = &arts;
+  wb_PureShow = std::make_unique<TQOR_PureShow>();
+  struct TCase {
+    uint8_t A, E;
+    bool Shown;
+  } const cases[] = {{16, 0, false}, {17, 0, true},  {19, 0, true},  {20, 0, false}, {21, 0, true},
+                     {33, 0, true},  {34, 0, false}, {42, 0, false}, {58, 0, false}, {59, 0, true},
+                     {62, 0, true},  {63, 0, false}, {0, 33, false}, {0, 34, true},  {0, 43, true},
+                     {0, 44, false}, {0, 72, false}, {0, 73, true},  {0, 74, false}};
+  wb_NowTime = 50'000;
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "codes " << int(c.A) << " " << int(c.E));
+    arts.Shows = {};
+    TDZ_Fight& f = Fight(2);
+    Human& u = AddUnit(false, 555, 0, 0);
+    u.EffectA = c.A;
+    u.EffectE = c.E;
+    AddUnit(true, 41, 0, 0).EffectA = c.A;
+    scene.DrawUnit(0);
+    EXPECT_EQ(wb_PureShow->IsShowing(555), c.Shown);
+    EXPECT_FALSE(wb_PureShow->IsShowing(f.FNpcs[0].Id)) << "no show over an NPC";
+    if (c.Shown && c.A != 0) {
+      for (int frame = 0; frame < 40 && f.FPlayers[0].EffectA != 0; ++frame) {
+        wb_NowTime += 20;
+        scene.DrawUnit(0);
+      }
+      EXPECT_EQ(f.FPlayers[0].EffectA, 0) << "show 2 ran out and took its code";
+    }
+  }
+  wb_PureShow.reset();
+  wb_KFManager = nullptr;
+  wb_DataFolder = savedData;
 }
 
 // ---- The own character's timers ----
