@@ -17,7 +17,6 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
 #include "engine/util/Ranges.h"
-#include "features/martial/CooperateLight.h"
 #include "net/Commute.h"
 #include "platform/SysUtils.h"
 #include "world/MainRole.h"
@@ -155,10 +154,12 @@ void TDZ::DrawUnit(int32_t Entry) {
     DrawUnitFigure(giant ? 2 : npc ? 1 : 0, Entry, u.Facing, u.AnimFrame, Y, X);
   }
   if (!npc && fromPlayers) {
-    if (TQOR_PureShow* show = wb_PureShow.get()) {
-      if (PlaysArtShow(u.EffectA)) show->Draw(2, X, Y, Entry);
-      if (PlaysInnerShow(u.EffectE)) show->Draw(3, X, Y, Entry);
-    }
+    const auto show = [&](uint8_t Show) {
+      if (FEffectShow) FEffectShow(Show, X, Y, Entry);
+      else NotBuilt("features/martial", "the effect shows 2 and 3 at a unit");
+    };
+    if (PlaysArtShow(u.EffectA)) show(2);
+    if (PlaysInnerShow(u.EffectE)) show(3);
   }
   if (own && wb_ManManager && wb_ManManager->FOwnMan) wb_ManManager->FOwnMan->CheckPillTimers();
   if (!npc && u.PlayerObject && u.PlayerObject->FRunning != 0) DrawTimedAura(u, own, X, Y);

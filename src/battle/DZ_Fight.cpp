@@ -8,7 +8,6 @@
 #include "battle/KImage.h"
 #include "engine/sound/SoundForm.h"
 #include "engine/util/NotBuilt.h"
-#include "features/martial/KFManager.h"
 #include "hud/ControlForm.h"
 #include "net/Commute.h"
 #include "platform/SysUtils.h"
@@ -128,9 +127,9 @@ void TDZ_Fight::Destroy(std::unique_ptr<TDZ_Fight> Fight, bool NoMusic) {
   }
   if (!Fight->FSavedCaption.empty() && wb_ControlForm) wb_ControlForm->SetCaption(Fight->FSavedCaption);
   Fight.reset();
-  // The fighters' timed statuses end with their battle; the battle scene's leave
-  // releases the effect show.
-  if (TSC_KFManager* arts = wb_KFManager) arts->Statuses.clear();
+  // The fighters' timed statuses and the effect show end with the battle: the battle
+  // scene's leave, the one place that ends a battle object, empties and releases them
+  // just before.
   if (!NoMusic) RestoreMapMusic();
 }
 

@@ -8,27 +8,24 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
 #include "battle/KImage.h"
 #include "battle/MyImage.h"
-#include "engine/Folders.h"
 #include "engine/pictures/PlainPic.h"
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
-#include "features/martial/CooperateLight.h"
-#include "features/martial/KFManager.h"
 #include "net/Commute.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/HostNull.h"
 #include "scene/Fep_KDraw.h"
 #include "scene/SC_SceneHandle.h"
-#include "support/TempFolder.h"
 #include "world/KTime.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -498,45 +495,42 @@ TEST_F(BattleDrawList, TheScoresOfKindElevenShowOffScreenAndOnlyForTheOwnUnit) {
 }
 
 // A player's effect shows play at the edges of their code ranges: show 2 for code 1 of
-// 17..19, 21..33 and 59..62 (it runs its 18 frames and consumes the code), show 3 for
-// code 2 of 34..43 and 73. An NPC with the same codes plays none.
+// 17..19, 21..33 and 59..62, show 3 for code 2 of 34..43 and 73. An NPC with the same
+// codes plays none.
 TEST_F(BattleDrawList, APlayersEffectShowsPlayForTheirCodesOnly) {
-  TTempFolder folder;
-  const std::string savedData = wb_DataFolder;
-  wb_DataFolder = folder.Client();
-  TSC_KFManager arts;
-  wb_KFManager = &arts;
-  wb_PureShow = std::make_unique<TQOR_PureShow>();
+  std::vector<std::pair<int, int32_t>> shows;  // (show, unit)
+  scene.FEffectShow = [&](uint8_t Show, int32_t, int32_t, int32_t Unit) { shows.emplace_back(Show, Unit); };
   struct TCase {
     uint8_t A, E;
-    bool Shown;
-  } const cases[] = {{16, 0, false}, {17, 0, true},  {19, 0, true},  {20, 0, false}, {21, 0, true},
-                     {33, 0, true},  {34, 0, false}, {42, 0, false}, {58, 0, false}, {59, 0, true},
-                     {62, 0, true},  {63, 0, false}, {0, 33, false}, {0, 34, true},  {0, 43, true},
-                     {0, 44, false}, {0, 72, false}, {0, 73, true},  {0, 74, false}};
-  wb_NowTime = 50'000;
+    int Show;  // 0: none
+  } const cases[] = {{16, 0, 0}, {17, 0, 2}, {19, 0, 2}, {20, 0, 0}, {21, 0, 2}, {33, 0, 2}, {34, 0, 0},
+                     {42, 0, 0}, {58, 0, 0}, {59, 0, 2}, {62, 0, 2}, {63, 0, 0}, {0, 33, 0}, {0, 34, 3},
+                     {0, 43, 3}, {0, 44, 0}, {0, 72, 0}, {0, 73, 3}, {0, 74, 0}};
   for (const TCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "codes " << int(c.A) << " " << int(c.E));
-    arts.Shows = {};
-    TDZ_Fight& f = Fight(2);
+    Fight(2);
     Human& u = AddUnit(false, 555, 0, 0);
     u.EffectA = c.A;
     u.EffectE = c.E;
-    AddUnit(true, 41, 0, 0).EffectA = c.A;
+    Human& npc = AddUnit(true, 41, 0, 0);
+    npc.EffectA = c.A;
+    npc.EffectE = c.E;
+    shows.clear();
     scene.DrawUnit(0);
-    EXPECT_EQ(wb_PureShow->IsShowing(555), c.Shown);
-    EXPECT_FALSE(wb_PureShow->IsShowing(f.FNpcs[0].Id)) << "no show over an NPC";
-    if (c.Shown && c.A != 0) {
-      for (int frame = 0; frame < 40 && f.FPlayers[0].EffectA != 0; ++frame) {
-        wb_NowTime += 20;
-        scene.DrawUnit(0);
-      }
-      EXPECT_EQ(f.FPlayers[0].EffectA, 0) << "show 2 ran out and took its code";
-    }
+    scene.DrawUnit(1);
+    const std::vector<std::pair<int, int32_t>> expected =
+        c.Show == 0 ? std::vector<std::pair<int, int32_t>>{} : std::vector<std::pair<int, int32_t>>{{c.Show, 0}};
+    EXPECT_EQ(shows, expected);
   }
-  wb_PureShow.reset();
-  wb_KFManager = nullptr;
-  wb_DataFolder = savedData;
+  // Both codes at once play both shows.
+  TDZ_Fight& f = Fight(2);
+  Human& both = AddUnit(false, 555, 0, 0);
+  both.EffectA = 25;
+  both.EffectE = 73;
+  f.MergeUnitLists();
+  shows.clear();
+  scene.DrawUnit(0);
+  EXPECT_EQ(shows, (std::vector<std::pair<int, int32_t>>{{2, 0}, {3, 0}}));
 }
 
 // ---- The own character's timers ----
