@@ -206,6 +206,9 @@ class TDZ : public TFightStartState, public TDZCells {
   // Combatant Entry (0..499) with what rides on it: effect timers, side scores, the
   // figure, the own unit's timers and aura, charge mark, status pictures.
   void DrawUnit(int32_t Entry);
+  // The effect show Show (2 the special protective arts, 3 the inner-force states) over
+  // player unit Unit at (X, Y); the martial arts fill it at start-up.
+  std::function<void(uint8_t Show, int32_t X, int32_t Y, int32_t Unit)> FEffectShow;
   // Kind 0 a player, 1 an NPC, 2 a giant monster (NPCs 50001-50005), anchored at (X, Y).
   void DrawUnitFigure(int32_t Kind, int32_t Index, int32_t Direction, int32_t Frame, int32_t Y, int32_t X);
   void DrawMapObject(int32_t Object);

@@ -25,6 +25,7 @@
 #include "net/requests/MallRequests.h"
 #include "net/requests/RequestSink.h"
 #include "platform/Machine.h"
+#include "scene/MovingProps.h"
 #include "scene/SceneCtrl.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
@@ -218,6 +219,7 @@ void TDZ::LeaveBattle() {
   }
   FZoneWarn = {};
   FFogShown = 0;
+  FreeMovingFog();
   if (wb_DZ_Fight) {
     // The battle's move effects go, and the effect show with the fighters' statuses.
     if (TSC_KFManager* kf = wb_KFManager) {

@@ -143,7 +143,9 @@ void TDZ_Fight::Destroy(std::unique_ptr<TDZ_Fight> Fight, bool NoMusic) {
   }
   if (!Fight->FSavedCaption.empty() && wb_ControlForm) wb_ControlForm->SetCaption(Fight->FSavedCaption);
   Fight.reset();
-  NotBuilt("features/martial", "battle exit: the effect show stops and the martial-art manager's battle byte clears");
+  // The fighters' timed statuses and the effect show end with the battle: the battle
+  // scene's leave, the one place that ends a battle object, empties and releases them
+  // just before.
   if (!NoMusic) RestoreMapMusic();
 }
 

@@ -114,3 +114,7 @@ std::string RandomOrderString(uint8_t N, uint8_t Mode) {
 uint8_t GetKiteSightRange() {
   return wb_Role1 && wb_Role1->FEquip[2].Item == 45307 ? 6 : 0;
 }
+
+uint8_t GetBattleWeather(uint8_t BattleKind, int32_t BattleMap) {
+  return BattleKind == 3 && BattleMap >= 5625 && BattleMap <= 5640 ? 3 : 0;
+}

@@ -22,3 +22,6 @@ void RemoveFromItemBar(uint16_t Item);
 std::string RandomOrderString(uint8_t N, uint8_t Mode);
 // 6 while kite 45307 is worn in equipment slot 3, else 0.
 uint8_t GetKiteSightRange();
+// The weather amount of the battle ground being entered: 3 for a battle of kind 3 on
+// the battle maps 5625..5640, else 0 (no weather).
+uint8_t GetBattleWeather(uint8_t BattleKind, int32_t BattleMap);

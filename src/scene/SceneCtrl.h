@@ -135,6 +135,10 @@ class Twb_SceneCtrl : public TSceneState {
   // is again that of the map the battle was fought from, until the entry that follows
   // sets the new map's.
   void LeaveBattleView();
+  // The own character left a battle and stays on as its watcher: the map's scene is
+  // shown again (its kind by the map number), the view centred on the own character
+  // and its horse beside it again.
+  void RestoreMapScene();
 
   // ---- The record ----
   uint8_t FFightPending = 0;

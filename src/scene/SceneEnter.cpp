@@ -163,3 +163,10 @@ void Twb_SceneCtrl::LeaveBattleView() {
   SceneLinks().LeaveBattle();
   if (FSceneKind == 2) FSceneKind = SceneKindOfMap(FMapNo, true);
 }
+
+void Twb_SceneCtrl::RestoreMapScene() {
+  FSceneKind = SceneKindOfMap(FMapNo, true);
+  const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
+  if (Twb_MapCtrl* view = wb_MapCtrl; view && own) view->CentreView(own->GetX(), own->GetY());
+  if (Twb_Role* role = wb_Role1) role->SyncHorseDisplay();
+}

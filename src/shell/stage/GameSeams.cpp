@@ -14,6 +14,7 @@
 #include "features/contests/Qor_WCGForm.h"
 #include "features/contests/qor_Pop_5.h"
 #include "features/houses/Wix_homeHandle.h"
+#include "features/martial/CooperateLight.h"
 #include "features/martial/KFManager.h"
 #include "features/martial/SC_DelSKillForm.h"
 #include "features/martial/StudyWugon.h"
@@ -626,6 +627,11 @@ void InstallBattleSceneSeams(TDZ& Scene) {
     if (!stage || !stage->FDuelPending) return false;
     stage->FDuelPending = 0;
     return true;
+  };
+  // The effect shows over the players, while the show object exists (the first move
+  // effect makes it).
+  Scene.FEffectShow = [](uint8_t Show, int32_t X, int32_t Y, int32_t Unit) {
+    if (TQOR_PureShow* show = wb_PureShow.get()) show->Draw(Show, X, Y, Unit);
   };
   // The special options' "损血显示" (option 88) and "损益效果 图/字" (option 90).
   Scene.FReadNumberSettings = [](uint8_t& HitNumbers, uint8_t& PictureDigits) {
