@@ -66,6 +66,8 @@ class TFightState {
   virtual ~TFightState();
   // The command list after a weapon change.
   virtual void RebuildCommandList() = 0;
+  // Clears the chosen command, its marks and a pending battle item.
+  virtual void ResetCommandState() = 0;
   // Places a unit in a cell of the battle's unit grid; false for a cell outside it.
   virtual bool SetCell(int32_t Column, int32_t Row, int32_t Value) = 0;
 
