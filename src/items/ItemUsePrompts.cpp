@@ -195,11 +195,13 @@ void ShowWeaponAttributeList() {
       f.AddOption(GetWeaponAttributeText2(static_cast<int>(k + 1), 2));
       break;
     }
-    f.FCloseOnChoose = false;
     f.FOnChoose = [&f](int32_t choice) { PickWeaponAttribute(f, choice); };
+    // The single panel lays its rows out when shown; this list then takes its own
+    // spacing and stays open after a choice.
+    f.ShowList(1);
+    f.FCloseOnChoose = false;
     f.SetLineHeight(39);
     f.SetTextTop(76);
-    f.ShowList(1);
   });
 }
 
