@@ -202,7 +202,9 @@ TEST_F(InfoSheet, TheAttributeWeaponBlockReadsItsRecord) {
       if (t.X == 368 || t.X == 458) block.push_back(std::to_string(t.X) + "," + std::to_string(t.Y) + " " + t.Text);
     EXPECT_EQ(block, c.Texts);
     EXPECT_EQ(wb_InfoWeaponButton->Visible, c.Button);
-    if (c.Button) EXPECT_EQ(wb_InfoWeaponButton->Tag, 41);
+    if (c.Button) {
+      EXPECT_EQ(wb_InfoWeaponButton->Tag, 41);
+    }
     Own->FPlayer = nullptr;
   }
   SetItemInfoGame(saved);
