@@ -75,6 +75,16 @@ void TDZ::DrawPanels() {
     f->FCmdState.Level = 1;
     f->FOpenOnReady = 0;
   }
+  // The own unit standing ready with nothing chosen asks for the panel (its standing
+  // work, or a reset of the command state): the command buttons open for the turn.
+  if (f->FPanelDirty != 0) {
+    f->FPanelDirty = 0;
+    TableStructure& s = f->FCmdState;
+    if (f->IsActionReady() && s.Enabled == 0 && s.Selection[0] == 0 && f->FStage != 6 && f->FPanelHidden == 0) {
+      s.Level = 1;
+      s.Enabled = 1;
+    }
+  }
   DrawCommandButtons();
   DrawSubMenu();
 }

@@ -1,7 +1,11 @@
 // The main form's 20 ms frame tick and its input forwarding.
+#include <utility>
+
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
 #include "engine/pictures/CachePicDB.h"
+#include "engine/pictures/PlainPic.h"
+#include "engine/pictures/ScreenPics.h"
 #include "features/mall/PlayAssistantForm.h"
 #include "features/pets/GMForm.h"
 #include "features/minigames/QORTime.h"
@@ -115,6 +119,28 @@ void TForm1::DXTimer1Timer(int) {
     AdvanceHiddenBattle();
 }
 
+namespace {
+
+// The back buffer's pixels as a picture to draw on. The draws refuse a picture that
+// holds no pixels of its own, so the view counts as holding them while it lives; it
+// has no store of its own, so nothing is freed with it.
+class TBackBufferView final : public Twb_PlainPic {
+ public:
+  explicit TBackBufferView(const TLockedRect& L) {
+    Width = L.Width;
+    Height = L.Height;
+    Pitch = L.Pitch;
+    Pixels = L.Bits;
+    OwnsPixels = L.Bits != nullptr;
+  }
+  ~TBackBufferView() override {
+    Pixels = nullptr;
+    OwnsPixels = false;
+  }
+};
+
+}  // namespace
+
 void TForm1::DrawFrame() {
   const uint32_t started = wb_NowTime;
   TDirectDrawSurface& back = DXDraw1.Surface();
@@ -122,10 +148,24 @@ void TForm1::DrawFrame() {
   wb_StageCtrl->DrawStage();
   if (wb_MenuHandler) wb_MenuHandler->DrawAll();
   if (wb_CachePicDB) wb_CachePicDB->AgeUseCounts();
-  // The battle's command panel and talk window lie over every widget.
+  // The battle's command panel and talk window lie over every widget. Their pictures
+  // draw on the screen picture, which the stage drawing has already put on the back
+  // buffer (and clears before the next frame): meanwhile the screen picture is the
+  // back buffer itself.
   if (InBattleScene() && wb_StageCtrl->FStage == 3) {
-    wb_DZ->DrawPanels();
-    wb_DZ->DrawTalkWindow();
+    const TLockedRect l = back.Lock();
+    TBackBufferView layer(l);
+    Twb_PlainPic* const screen = std::exchange(wb_ScreenPic, l.Bits ? &layer : wb_ScreenPic);
+    try {
+      wb_DZ->DrawPanels();
+      wb_DZ->DrawTalkWindow();
+    } catch (...) {
+      wb_ScreenPic = screen;
+      back.Unlock();
+      throw;
+    }
+    wb_ScreenPic = screen;
+    back.Unlock();
   }
   if (wb_DZ_Menu) wb_DZ_Menu->Draw();
   // The held item icon goes on last: our presented frame is the back buffer at the

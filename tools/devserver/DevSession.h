@@ -509,6 +509,18 @@ class TDevSession {
   bool FKiteSpentSent = false;
   // The demo's battle: requested, started at (elapsed ms, 0 none), status sent.
   bool FBattleRequested = false;
+  // The trial fight (DevSessionTrialFight.cpp): the attack the summit envoy's offer
+  // sends (kind 7 on battle map 611100) brings one foe instead of the demo battle's
+  // script; its fall shows the end panel, the end request leads back to the map.
+  bool FTrialFight = false;
+  uint64_t FTrialFoeDownAt = 0;
+  bool FTrialEndPanelSent = false;
+  bool FTrialFoePlaced = false;
+  // The own unit's first position (227): the foe steps up beside it.
+  void PlaceTrialFoe(const std::string& message);
+  bool IsTrialRequest(const std::string& message) const;
+  void StartTrialFight();
+  void TickTrialFight(uint64_t elapsedMs, uint64_t since);
   uint64_t FBattleStartedAt = 0;
   bool FBattleStatusSent = false;
   bool FBattleMovesSent = false;

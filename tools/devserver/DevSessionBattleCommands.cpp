@@ -65,6 +65,8 @@ bool TDevSession::OnBattleCommand(const std::string& m) {
   Log("   " + name + verdict);
   if (code == 215) {
     if (!AnswerHostedAction(m)) AnswerOwnAction(m);
+  } else if (code == 227) {
+    if (FTrialFight && FBattleStartedAt != 0) PlaceTrialFoe(m);
   } else if (code == 228) {
     Send(232, IntToBytes(FOwnId) + m.substr(1, 2));
     Log("   the item of the own cell is picked up");

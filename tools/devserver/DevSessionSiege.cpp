@@ -1,5 +1,6 @@
 // The scenario's headquarters battle: [siege] after seconds the own character is taken
-// into battle 2, of kind 11 on the demo's battle map (209). Its side (the scenario's,
+// into battle 2, of kind 11 on the demo's battle map (209), fighting as the role the
+// contests' role table gives it (169/24). Its side (the scenario's,
 // 2 by default: the defenders, whose start lies in the safe zone) holds the own
 // character, the other side two demo NPCs (221); the turn values (213) and the own
 // unit's start (198) follow. Twenty seconds later the map change back to the
@@ -31,6 +32,9 @@ constexpr uint16_t kSiegeBattle = 2;
 constexpr uint8_t kSiegeKind = 11;
 constexpr uint32_t kSiegeMap = 611100;
 constexpr uint64_t kSiegeEndsAfterMs = 20000;
+// The role the own character fights as (the first of the famous fighters), sent in the
+// team contests' role table before the battle.
+constexpr uint8_t kRoleTableSubCode = 24, kSiegeRole = 1;
 // The foes, by NPC number (the demo's NPC table holds them).
 constexpr int32_t kSiegeNpcs[] = {1, 2};
 // A guardian token lies on a cell from the start; three seconds on the own character
@@ -89,6 +93,10 @@ void TDevSession::TickSiege(uint64_t elapsedMs) {
       return;
     FSiegeStartedAt = elapsedMs == 0 ? 1 : elapsedMs;
     const uint8_t own = FScenario.Siege.Side;
+    // The own character's role in it (169/24: the table cleared and filled): the
+    // battle takes the unit's class from it.
+    Send(169, std::string{static_cast<char>(kRoleTableSubCode), '\0'} + devbytes::Le(FOwnId, 4) +
+                  std::string(1, static_cast<char>(kSiegeRole)));
     for (const auto& [code, payload] : SiegeEntry(kSiegeBattle, kSiegeKind, kSiegeMap, own, static_cast<int32_t>(FOwnId)))
       Send(code, payload);
     Send(228, WriteGroundItems({{kTokenRow, kTokenColumn, kSiegeToken}}));

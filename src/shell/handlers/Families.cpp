@@ -56,6 +56,7 @@ void RegisterPastimeHandlers(TDispatch& d);
 void RegisterNotBuiltCodes(TDispatch& d);
 void RegisterStorageHandlers(TDispatch& d);
 void RegisterContestStageValueHandlers(TDispatch& d);
+void RegisterContestRoleHandlers(TDispatch& d);
 void RegisterBossLevelHandlers(TDispatch& d);
 void RegisterSelfMadeArtHandlers(TDispatch& d);
 void RegisterBattleEntryHandlers(TDispatch& d);
@@ -123,6 +124,7 @@ void RegisterHandlerFamilies(TGameModule& m) {
   RegisterNotBuiltCodes(d);
   RegisterStorageHandlers(d);
   RegisterContestStageValueHandlers(d);
+  RegisterContestRoleHandlers(d);
   RegisterSelfMadeArtHandlers(d);
   RegisterBattleEntryHandlers(d);
   RegisterHouseServiceHandlers(d);
