@@ -891,6 +891,8 @@ class TDZ_Fight : public TFightState {
   // -1 when the weapon does not fit.
   static int32_t HotkeyArtFits(int32_t Slot);
   static bool ArtFitsWeapon(int16_t Art);
+  // The weapon in the hand takes the firearm rounds Item (58603..58635).
+  static bool FirearmFitsAmmunition(uint16_t Item);
   // The plain strike's effect of a weapon: Mode 0 names the weapon by its item number,
   // mode 1 by its group.
   static int32_t WeaponEffectId(int32_t Mode, int32_t Value);
@@ -1032,7 +1034,7 @@ class TDZ_Fight : public TFightState {
   void ClickCell(int32_t X, int32_t Y, int32_t Event);
   void MouseReleased();
   void CancelRepeat();
-  void ResetCommandState();
+  void ResetCommandState() override;
   // A click on the field while the automatic fighting runs for the own unit ends it.
   void CancelAutoByClick();
   // A click on the end panel's strip at the top of the screen.

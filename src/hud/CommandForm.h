@@ -324,6 +324,15 @@ class Twb_CommandForm : public Twb_Form {
   static void AskLookUpItem();
   // The answer of the auction look-up question.
   void LookUpItemEntered(bool ok, const std::string& text);
+  // Launches firework item 37006..37261 (value and extra byte as the bag or bar gave
+  // them) and tells the server: 37012 writes FFireworkText over the own figure,
+  // 37013..37015 start the map's show, the others burst at the mouse.
+  void LaunchFirework(uint16_t Item, uint16_t Value, uint8_t Extra);
+  // The answer of the firework text question of 37012: a text (cut to 16 bytes on a
+  // character) launches it; a cancel puts 37012 back on the item-bar slot it came
+  // from (none when the cursor remembers slot 255).
+  static void FireworkTextEntered(bool Ok, const std::string& Text);
+  std::string FFireworkText;
   // Puts FLookUpItemName on top of the look-up file unless it is listed there.
   void RememberLookUpItem(const std::string& fileName) const;
   // A wedding invitation card lies among the used entries of the bag's third section.

@@ -18,6 +18,7 @@
 #include "net/requests/PartyRequests.h"
 #include "net/requests/RequestSink.h"
 #include "scene/Fep_EventPack.h"
+#include "scene/SceneCtrl.h"
 #include "text/ChineseType.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
@@ -98,7 +99,11 @@ void MakeTalisman(int32_t cursorKind, uint16_t artA, uint16_t artB, const char* 
     wb_Cursor->SetKind(cursorKind);
     wb_Cursor->ActionMode = 1;
   }
-  NotBuilt("scene", "timed cursor of the talisman making");
+  // The making is a timed cursor action: the scene ends it when its time is up.
+  if (Twb_SceneCtrl* scene = wb_SceneCtrl) {
+    scene->FTimedActionStart = wb_NowTime;
+    scene->FTimedAction = 1;
+  }
 }
 
 // No reserved-id check: anyone may be freed of a talisman.

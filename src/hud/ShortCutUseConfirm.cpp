@@ -199,7 +199,7 @@ bool UseWindowItem(const TUse& U) {
   }
   if (I == 44097) {
     if (!IsAncientWeaponItem(wb_Role1->FEquip[5].Item)) Notice("尚未装备上古武器");
-    else NotBuilt("items", "the ancient weapon's attribute choice");
+    else itemprompts::ShowWeaponAttributeList();
     return true;
   }
   if (I == 58256) {

@@ -107,6 +107,11 @@ class ICommandLink {
     NotBuilt("shell", "filtered words");
     return false;
   }
+  // The work-zone form of the headquarters maps is up (the main buttons give it way).
+  virtual bool ZoneWorkFormShown() const {
+    NotBuilt("features/orgs", "work-zone form");
+    return false;
+  }
   virtual void SendNickname(const std::string&) { NotBuilt("shell", "nickname request"); }
   // The newcomer guide's picture viewer (made when absent, shown at the next frame).
   virtual void OpenNewcomerGuide() { NotBuilt("shell", "newcomer guide viewer"); }

@@ -327,9 +327,7 @@ TPartResult UsePromptItem(const TItemUse& u) {
   if (item == 37012) {
     if (InBattle()) return kDone;
     if (wb_TextInputForm)
-      wb_TextInputForm->AskText("请输入烟火要产生的字(最多8个字)", [](bool, const std::string&) {
-        NotBuilt("hud", "the command panel's firework text");
-      });
+      wb_TextInputForm->AskText("请输入烟火要产生的字(最多8个字)", &Twb_CommandForm::FireworkTextEntered);
     Hide(u);
     return kDone;
   }

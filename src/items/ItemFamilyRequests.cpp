@@ -103,7 +103,7 @@ void UseSummonInBattle(const TItemUse& u) {
   if (u.Item != 45030 || !fight) return;
   const uint8_t kind = fight->FBattleKind;
   if (kind == 6 || kind == 9 || kind == 18 || kind == 32) return;
-  NotBuilt("battle", "TFightState.ResetCommandState");
+  fight->ResetCommandState();
   Hide(u);
   Notice("小鬼己经被召唤");
   if (wb_MsgSender) SendCompanionAction(*wb_MsgSender, ',', "", 0, 0);

@@ -208,6 +208,38 @@ bool Twb_Role::FindFreeShortcutPlace(int& Page, int& Slot) const {
   return false;
 }
 
+void Twb_Role::ReleaseItemBarItems(uint16_t Item, int32_t Count) {
+  if (!RoleItemBarPages() || Count <= 0 || Item == 0) return;
+  SaveItemBarPage();
+  const bool selectedOnly = GetSpecialItemKind(Item) == 1;
+  int32_t cleared = 0;
+  for (int p = 1; p <= kItemBarPages; ++p) {
+    ShowItemBarPage(p);
+    for (int i = 0; i < kItemBarSlots; ++i) {
+      TRoleItemBarSlot& slot = FItemBar[static_cast<size_t>(i)];
+      if (slot.Item != Item) continue;
+      if (selectedOnly &&
+          (FBagSelection.Item != Item || FBagSelection.Value != slot.Value || FBagSelection.Wear != slot.Wear))
+        continue;
+      bool released = false;
+      if (slot.Bound && slot.BagPos < TRoleBagSection::kEntries) {
+        TRoleBagEntry& e = Bag(3).Entries[slot.BagPos];
+        if (e.State == 20) {
+          e.State = 0;
+          released = true;
+        }
+      }
+      if (!released) ClearBagItemState(slot.Item, slot.Value, 20, slot.Wear);
+      slot = TRoleItemBarSlot{};
+      SaveItemBarPage();
+      if (++cleared >= Count) {
+        LoadItemBarPage();
+        return;
+      }
+    }
+  }
+}
+
 void Twb_Role::RemoveShortcutsOfItem(uint16_t Item, int32_t Count) {
   TItemBarPages* pages = RoleItemBarPages();
   if (!pages || Count <= 0 || Item == 0) return;

@@ -10,10 +10,10 @@
 #include "hud/InfoForm2.h"
 #include "net/PayloadReader.h"
 #include "net/requests/RequestSink.h"
-#include "net/requests/StallRequests.h"
 #include "scene/Ozm_CartManager.h"
 #include "scene/SceneCtrl.h"
 #include "scene/Tol_GushItemMrg.h"
+#include "shell/handlers/MapBoundWindows.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
 #include "ui/MenuHandler.h"
@@ -143,8 +143,7 @@ void OnMapEnter(TStageContext& Stage, TPayloadReader& r) {
   if (m == 66) {
     // No automatic work, no furnace and no stall on this map.
     if (wb_Role1) wb_Role1->FAutoMode = 0;
-    if (wb_MsgSender) SendStallMsg(*wb_MsgSender, 25, std::string());
-    NotBuilt("features/trade", "server message 8 (closing the furnace and stall windows)");
+    CloseMapBoundWindows();
   }
 }
 

@@ -1,4 +1,5 @@
 // The command panel's main button and the command dispatcher's link to the game.
+#include "features/orgs/ZoneWorkForm.h"
 #include "hud/CommandForm.h"
 #include "items/CommandLink.h"
 #include "hud/InfoForm.h"
@@ -64,6 +65,7 @@ class TClientCommandLink final : public ICommandLink {
     if (StageContext()) StageContext()->SendNickname(Text);
   }
   void OpenNewcomerGuide() override { OpenNewInfoForm(); }
+  bool ZoneWorkFormShown() const override { return wb_ZoneWorkForm != nullptr; }
 };
 TClientCommandLink gCommandLink;
 

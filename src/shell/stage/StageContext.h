@@ -157,6 +157,8 @@ class TStageContext : public TSessionContext {
   // To the characters around: 04, the count (at most 255 ids go), the ids, the chat
   // editor's item links, the text.
   void SendNearbyChat(const std::vector<uint32_t>& ids, const std::string& text);
+  // The cart's passenger list (count byte and ids) goes after the item links.
+  void SendPassengerChat(const std::string& passengers, const std::string& text);
   void SendIdList(std::span<const int64_t> ids);
   void SendLogout();
   void SendNickname(const std::string& text);

@@ -152,6 +152,10 @@ void TStageContext::SendNearbyChat(const std::vector<uint32_t>& ids, const std::
   if (wb_Commute) wb_Commute->SendMsg(m);
 }
 
+void TStageContext::SendPassengerChat(const std::string& passengers, const std::string& text) {
+  if (wb_MsgSender) SendGroupChat(*wb_MsgSender, passengers + text, ChatEditorLinks());
+}
+
 // ---- Lists, logout, nickname ----
 
 void TStageContext::SendIdList(std::span<const int64_t> ids) {
