@@ -11,7 +11,6 @@
 #include "hud/RandomPath.h"
 #include "items/ListPops.h"
 #include "net/requests/OtherRequests.h"
-#include "net/requests/RequestSink.h"
 #include "platform/SysUtils.h"
 #include "ui/AddButton.h"
 #include "ui/CloseButton.h"

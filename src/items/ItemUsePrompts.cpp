@@ -13,7 +13,6 @@
 #include "items/Ozm_Form.h"
 #include "net/requests/MallRequests.h"
 #include "net/requests/OtherRequests.h"
-#include "net/requests/RequestSink.h"
 #include "net/requests/SeaRequests.h"
 #include "net/requests/ServiceRequests.h"
 #include "platform/SysUtils.h"

@@ -40,13 +40,13 @@
 #include "hud/CommandForm.h"
 #include "hud/NoteForm.h"
 #include "net/NetGame.h"
-#include "net/requests/MsgSender.h"
+#include "support/OwnSender.h"
 #include "net/requests/RaceRoutes.h"
 #include "shell/MainForm.h"
 #include "shell/stage/GameSeams.h"
 #include "fixtures/KFNameWriter.h"
 #include "support/Headless.h"
-#include "support/SenderFixture.h"
+#include "support/FakeKeys.h"
 #include "support/TempFolder.h"
 #include "world/OwnRequests.h"
 #include "world/Man.h"
@@ -125,11 +125,11 @@ TEST_F(GameSeams, TheRaceMarkerStandsOnTheCheckpointTheWalkReportTestsNext) {
   EXPECT_FALSE(markerOn(next));
 
   sender_test::TFakeKeys keys;
-  Twb_MsgSender sender;
+  TOwnSender sender;
   sender.SetCheckKeys(&keys);
   own.FX = first.X;
   own.FY = first.Y;
-  Twb_MsgSender* const savedSender = std::exchange(wb_MsgSender, &sender);
+  Twb_MsgSender* const savedSender = std::exchange(wb_MsgSender, sender.get());
   SendOwnWalkReport(1, 2, 3, 4);
   wb_MsgSender = savedSender;
   EXPECT_EQ(Sent().back(), std::string("\x9B\x2C\x01\x00", 4));

@@ -10,7 +10,6 @@
 #include "features/martial/MainWugon.h"
 #include "hud/CommandForm.h"
 #include "net/PayloadReader.h"
-#include "net/requests/RequestSink.h"
 #include "net/requests/SeaRequests.h"
 #include "net/requests/ServiceRequests.h"
 #include "scene/SceneCtrl.h"

@@ -6,7 +6,6 @@
 #include "engine/util/NotBuilt.h"
 #include "net/PayloadReader.h"
 #include "net/requests/HomeRequests.h"
-#include "net/requests/RequestSink.h"
 #include "scene/SceneCtrl.h"
 #include "shell/handlers/HandlerLookups.h"
 #include "shell/handlers/PrisonList.h"

@@ -15,7 +15,6 @@
 #include "net/Commute.h"
 #include "net/requests/GMRequests.h"
 #include "net/requests/OtherRequests.h"
-#include "net/requests/RequestSink.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/SysUtils.h"
