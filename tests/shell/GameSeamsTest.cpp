@@ -34,6 +34,7 @@
 #include "ui/OKCancelForm.h"
 #include "ui/Ozm_OKCancelForm.h"
 #include "ui/SharedInterface.h"
+#include "shell/input/GameActions.h"
 #include "shell/input/GameInput.h"
 #include "ui/UiGame.h"
 #include "ui/kits/Tol_SelectForm.h"
@@ -317,16 +318,16 @@ TEST_F(GameSeams, TheContestNpcsOpenTheLobbyAndTheConferenceOnce) {
   IGameInput& game = GameInput();
   own.FMapNo = 15049;
   EXPECT_EQ(game.OwnMapNo(), 15049);
-  EXPECT_FALSE(game.ContestWindowsOpen());
-  game.OpenContestLobby();
+  EXPECT_FALSE(GameActions::ContestWindowsOpen());
+  GameActions::OpenContestLobby();
   TQor_WCGForm* lobby = wb_WCGForm;
   ASSERT_NE(lobby, nullptr);
   EXPECT_TRUE(wb_MenuHandler->OnStack(lobby));
   EXPECT_TRUE(lobby->Visible);
-  EXPECT_TRUE(game.ContestWindowsOpen());
-  game.OpenContestLobby();
+  EXPECT_TRUE(GameActions::ContestWindowsOpen());
+  GameActions::OpenContestLobby();
   EXPECT_EQ(wb_WCGForm, lobby);
-  game.OpenContestPage(5, 255);
+  GameActions::OpenContestPage(5, 255);
   ASSERT_NE(wb_Pop5, nullptr);
   EXPECT_EQ(wb_Pop5->FPage, 5);
   EXPECT_EQ(wb_Pop5->FSub, 255);

@@ -253,12 +253,6 @@ class IGameInput : public IUiGame {
   virtual bool OwnPosition(int32_t&, int32_t&) const { NotBuilt("world", "own position"); return false; }
   // The own figure's map number, -1 without a figure.
   virtual int32_t OwnMapNo() const { NotBuilt("world", "own map number"); return -1; }
-  // The lobby, the camp selection or the ranking window exists.
-  virtual bool ContestWindowsOpen() const { NotBuilt("features/contests", "contest windows"); return false; }
-  // The lobby, made and put on the stack when missing, refreshed and shown.
-  virtual void OpenContestLobby() { NotBuilt("features/contests", "contest lobby"); }
-  // The martial-arts conference window, made when missing, opened at a page.
-  virtual void OpenContestPage(int32_t, int32_t) { NotBuilt("features/contests", "martial-arts conference page"); }
 };
 
 // The installed side, or one that has nothing.
