@@ -23,7 +23,7 @@ class TOwnSender {
   Twb_MsgSender* get() const { return FSender.get(); }
   // The builder's core (the unit that calls it includes net/requests/MsgSender.h).
   Twb_MsgSender* operator->() const { return FSender.get(); }
-  // A fresh builder in place of this one (serial 0, the client's keys, the random step).
+  // A fresh builder in place of this one, as a new one starts (its seams not set).
   void Renew();
 
   // The builder's seams (see Twb_MsgSender).
