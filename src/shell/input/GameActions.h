@@ -22,6 +22,8 @@ void SetCtrlHeld(bool held);
 bool AssistantTakesKey(uint16_t key, TShiftState shift);
 void ToggleAssistant();
 void ReloadTuningSettings();
+// The map view's scroll direction: 0 none, 1 down, 2 right, 3 up, 4 left.
+void SetMapScroll(int direction);
 // The game master's switches and the answers of the texts it asks for.
 void OpenGMWindow();
 void ToggleGMMonitor();

@@ -201,8 +201,6 @@ class IGameInput : public IUiGame {
   virtual void ArmLeap() { NotBuilt("world", "leap armed"); }
   // Ctrl with PgUp, PgDn, Left, Right, Up or Down pages the item bar or the tags.
   virtual void PageBars(uint16_t) { NotBuilt("hud", "item bar paging"); }
-  // The map view's scroll direction: 0 none, 1 down, 2 right, 3 up, 4 left.
-  virtual void SetMapScroll(int) { NotBuilt("scene", "map scroll"); }
   virtual void ClearChat() { NotBuilt("hud", "chat cleared"); }
   // The game master's replays that are more than one request.
   virtual void GMWatchFight(uint32_t) { NotBuilt("battle", "game-master fight replay"); }

@@ -331,7 +331,7 @@ void TClientUiInput::WriteScreenshotSideFile(const std::string& file, int mode, 
   wb_PhCamera = nullptr;
 }
 
-void TClientUiInput::SetMapScroll(int direction) {
+void GameActions::SetMapScroll(int direction) {
   if (wb_MapCtrl) wb_MapCtrl->FScrollRequest = direction;
 }
 

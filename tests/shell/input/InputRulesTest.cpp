@@ -9,6 +9,7 @@
 #include "FakeInputGame.h"
 #include "features/contests/Qor_WCGForm.h"
 #include "features/contests/qor_Pop_5.h"
+#include "scene/MapCtrl.h"
 #include "shell/GameStateFixture.h"
 #include "shell/input/InputRules.h"
 #include "ui/DialogDriver.h"
@@ -23,31 +24,35 @@ TEST_F(InputRulesTest, ArrowKeysScrollTheMapWhileHeldAndTheReleaseStopsItEvenUnd
   Stage.GameStage = true;
   TFakeInputGame game;
   game.State.KeyboardScroll = true;
+  Twb_MapCtrl map;
+  Twb_MapCtrl* const savedMap = std::exchange(wb_MapCtrl, &map);
   Twb_MenuHandler& h = *H;
-  auto scrolls = [&] {
-    std::vector<std::string> out;
-    for (const std::string& c : game.Calls)
-      if (c.rfind("scroll ", 0) == 0) out.push_back(c);
-    game.Calls.clear();
-    return out;
-  };
+  // The map view's scroll request after each press and each release (-1: untouched).
+  std::vector<int> scrolls;
   for (uint16_t key : {VK_DOWN, VK_RIGHT, VK_UP, VK_LEFT, VK_RETURN, VK_HOME}) {
     uint16_t k = key;
+    map.FScrollRequest = -1;
     h.KeyDown(k, 0);
+    scrolls.push_back(map.FScrollRequest);
+    map.FScrollRequest = -1;
     h.KeyUp(k, 0);
+    scrolls.push_back(map.FScrollRequest);
   }
-  EXPECT_EQ(scrolls(), (std::vector<std::string>{"scroll 1", "scroll 0", "scroll 2", "scroll 0", "scroll 3",
-                                                 "scroll 0", "scroll 4", "scroll 0"}));
+  EXPECT_EQ(scrolls, (std::vector<int>{1, 0, 2, 0, 3, 0, 4, 0, -1, -1, -1, -1}));
   // A modal dialog takes the press before the arrow keys' step; the key's release
   // always stops the scroll.
   Twb_Form* dialog = Window(0, 0, 100, 100);
   h.ShowForm(dialog, true);
   h.SetModal(1, dialog);
   uint16_t left = VK_LEFT;
+  map.FScrollRequest = -1;
   h.KeyDown(left, 0);
+  EXPECT_EQ(map.FScrollRequest, -1);
+  map.FScrollRequest = 4;
   h.KeyUp(left, 0);
-  EXPECT_EQ(scrolls(), (std::vector<std::string>{"scroll 0"}));
+  EXPECT_EQ(map.FScrollRequest, 0);
   h.SetModal(0, nullptr);
+  wb_MapCtrl = savedMap;
 }
 
 // ---- The contest NPCs ----
