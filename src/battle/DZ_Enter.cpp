@@ -23,7 +23,6 @@
 #include "hud/SysButton.h"
 #include "hud/WugonForm.h"
 #include "net/requests/MallRequests.h"
-#include "net/requests/RequestSink.h"
 #include "platform/Machine.h"
 #include "scene/MovingProps.h"
 #include "scene/SceneCtrl.h"

@@ -18,7 +18,6 @@
 #include "hud/WugonForm.h"
 #include "net/requests/MartialRequests.h"
 #include "net/requests/PetsRequests.h"
-#include "net/requests/RequestSink.h"
 #include "platform/Types.h"
 #include "scene/SceneCtrl.h"
 #include "ui/Editor.h"

@@ -10,7 +10,6 @@
 #include "engine/util/Ranges.h"
 #include "features/contests/qor_Pop_5.h"
 #include "net/requests/FightRequests.h"
-#include "net/requests/RequestSink.h"
 #include "platform/Random.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SceneLinks.h"

@@ -17,7 +17,6 @@
 #include "battle/Qor_Warkind_19_Form.h"
 #include "net/Commute.h"
 #include "net/requests/PetsRequests.h"
-#include "net/requests/RequestSink.h"
 #include "platform/Clock.h"
 #include "ui/Cursor.h"
 #include "world/KTime.h"

@@ -6,7 +6,6 @@
 #include "hud/NoteForm.h"
 #include "hud/NoteForm2.h"
 #include "net/requests/BankRequests.h"
-#include "net/requests/RequestSink.h"
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"
 

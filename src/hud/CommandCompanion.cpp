@@ -19,7 +19,6 @@
 #include "items/ItemUse.h"
 #include "items/Ozm_Form.h"
 #include "net/requests/PetsRequests.h"
-#include "net/requests/RequestSink.h"
 #include "net/requests/SeaRequests.h"
 #include "net/requests/ServiceRequests.h"
 #include "scene/MapCtrl.h"

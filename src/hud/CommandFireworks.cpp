@@ -9,7 +9,6 @@
 #include "engine/util/StrUtils.h"
 #include "hud/CommandForm.h"
 #include "net/requests/GuardedRequests.h"
-#include "net/requests/RequestSink.h"
 #include "platform/Random.h"
 #include "scene/MapCtrl.h"
 #include "scene/Ozm_LetCharFire.h"

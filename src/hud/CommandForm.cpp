@@ -20,7 +20,6 @@
 #include "items/ListPops.h"
 #include "net/requests/ItemsRequests.h"
 #include "net/requests/PartyRequests.h"
-#include "net/requests/RequestSink.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
 #include "ui/StageRoutes.h"

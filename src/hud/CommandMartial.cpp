@@ -16,7 +16,6 @@
 #include "items/ItemMapHelpers.h"
 #include "net/requests/MartialRequests.h"
 #include "net/requests/PartyRequests.h"
-#include "net/requests/RequestSink.h"
 #include "scene/Fep_EventPack.h"
 #include "scene/SceneCtrl.h"
 #include "text/ChineseType.h"

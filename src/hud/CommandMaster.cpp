@@ -13,7 +13,6 @@
 #include "items/ListPopKit.h"
 #include "items/Ozm_Form.h"
 #include "net/requests/CartsRequests.h"
-#include "net/requests/RequestSink.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
 #include "ui/TextInputForm.h"

@@ -16,7 +16,6 @@
 #include "net/requests/NpcRequests.h"
 #include "net/requests/OrgRequests.h"
 #include "net/requests/PartyRequests.h"
-#include "net/requests/RequestSink.h"
 #include "net/requests/SeaRequests.h"
 #include "platform/SysUtils.h"
 #include "scene/Fep_KDraw.h"

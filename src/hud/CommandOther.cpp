@@ -15,7 +15,6 @@
 #include "net/requests/AccountRequests.h"
 #include "net/requests/OtherRequests.h"
 #include "net/requests/PartyRequests.h"
-#include "net/requests/RequestSink.h"
 #include "net/requests/TradeRequests.h"
 #include "platform/SysUtils.h"
 #include "text/ChineseType.h"

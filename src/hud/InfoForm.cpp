@@ -12,7 +12,6 @@
 #include "items/ItemInfoGame.h"
 #include "items/ListPops.h"
 #include "net/requests/OtherRequests.h"
-#include "net/requests/RequestSink.h"
 #include "platform/SysUtils.h"
 #include "ui/AddButton.h"
 #include "ui/CloseButton.h"

@@ -18,7 +18,6 @@
 #include "net/requests/GuardedRequests.h"
 #include "net/requests/HomeRequests.h"
 #include "net/requests/OrgRequests.h"
-#include "net/requests/RequestSink.h"
 #include "net/requests/ServiceRequests.h"
 #include "scene/MapCtrl.h"
 #include "ui/Cursor.h"

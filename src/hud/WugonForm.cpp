@@ -10,7 +10,6 @@
 #include "features/martial/KFManager.h"
 #include "items/FirearmSlot.h"
 #include "net/requests/MartialRequests.h"
-#include "net/requests/RequestSink.h"
 #include "platform/SysUtils.h"
 #include "text/ChineseType.h"
 #include "ui/CloseButton.h"

@@ -22,7 +22,6 @@
 #include "items/ListPops.h"
 #include "net/Commute.h"
 #include "net/requests/OtherRequests.h"
-#include "net/requests/RequestSink.h"
 #include "scene/Fep_EventPack.h"
 #include "ui/Cursor.h"
 #include "ui/Editor.h"

@@ -14,7 +14,6 @@
 #include "net/requests/HomeRequests.h"
 #include "net/requests/OrgRequests.h"
 #include "net/requests/PetsRequests.h"
-#include "net/requests/RequestSink.h"
 #include "net/requests/ServiceRequests.h"
 #include "ui/Ozm_Grid.h"
 #include "world/Man.h"

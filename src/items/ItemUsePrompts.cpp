@@ -15,7 +15,6 @@
 #include "items/WeaponAttributeText.h"
 #include "net/requests/MallRequests.h"
 #include "net/requests/OtherRequests.h"
-#include "net/requests/RequestSink.h"
 #include "net/requests/SeaRequests.h"
 #include "net/requests/ServiceRequests.h"
 #include "platform/SysUtils.h"

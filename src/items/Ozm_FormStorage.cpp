@@ -17,7 +17,6 @@
 #include "net/requests/GameHallRequests.h"
 #include "net/requests/OrgRequests.h"
 #include "net/requests/RequestBytes.h"
-#include "net/requests/RequestSink.h"
 #include "ui/MenuHandler.h"
 #include "ui/TextInputForm.h"
 #include "world/Role.h"

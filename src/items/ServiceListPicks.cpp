@@ -15,7 +15,6 @@
 #include "net/requests/OtherRequests.h"
 #include "net/requests/PartyRequests.h"
 #include "net/requests/RequestBytes.h"
-#include "net/requests/RequestSink.h"
 #include "platform/Random.h"
 #include "ui/MenuHandler.h"
 #include "ui/OKCancelForm.h"

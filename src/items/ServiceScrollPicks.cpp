@@ -12,7 +12,6 @@
 #include "items/ListPopGame.h"
 #include "items/Ozm_Form.h"
 #include "net/requests/NpcRequests.h"
-#include "net/requests/RequestSink.h"
 #include "scene/SceneCtrl.h"
 #include "ui/OKCancelForm.h"
 #include "ui/TextInputForm.h"

@@ -7,7 +7,6 @@
 #include "engine/util/GameNotice.h"
 #include "net/requests/GamesRequests.h"
 #include "net/requests/NpcRequests.h"
-#include "net/requests/RequestSink.h"
 #include "scene/Fep_Effect.h"
 #include "scene/Fep_EventPack.h"
 #include "scene/SceneCtrl.h"

@@ -2,7 +2,6 @@
 // composite talk it asks to show, the answer of a yes/no question and of the rest fee.
 #include "engine/util/NotBuilt.h"
 #include "net/requests/MovementRequests.h"
-#include "net/requests/RequestSink.h"
 #include "scene/Fep_Effect.h"
 #include "scene/Fep_EventPack.h"
 #include "scene/SceneCtrl.h"

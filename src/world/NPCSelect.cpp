@@ -9,7 +9,6 @@
 #include "engine/util/Ranges.h"
 #include "net/Commute.h"
 #include "net/requests/FightRequests.h"
-#include "net/requests/RequestSink.h"
 #include "platform/SysUtils.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"

@@ -19,7 +19,6 @@
 #include "net/requests/MovementRequests.h"
 #include "net/requests/OtherRequests.h"
 #include "net/requests/PartyRequests.h"
-#include "net/requests/RequestSink.h"
 #include "support/ByteString.h"
 #include "wire/LoopbackListener.h"
 #include "wire/ServerWire.h"

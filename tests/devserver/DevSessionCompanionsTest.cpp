@@ -8,7 +8,6 @@
 
 #include "DevServerFixture.h"
 #include "net/requests/PetsRequests.h"
-#include "net/requests/RequestSink.h"
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include "fixtures/TableBytes.h"
 #include "net/requests/MovementRequests.h"
 #include "net/requests/OrgRequests.h"
-#include "net/requests/RequestSink.h"
 #include "support/ByteString.h"
 
 namespace {

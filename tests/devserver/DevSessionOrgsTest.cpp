@@ -10,7 +10,6 @@
 #include "fixtures/TableBytes.h"
 #include "net/requests/OrgRequests.h"
 #include "net/requests/PartyRequests.h"
-#include "net/requests/RequestSink.h"
 
 namespace {
 

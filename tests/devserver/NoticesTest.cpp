@@ -12,7 +12,6 @@
 #include "net/requests/ItemsRequests.h"
 #include "net/requests/MovementRequests.h"
 #include "net/requests/OtherRequests.h"
-#include "net/requests/RequestSink.h"
 #include "net/requests/ServiceRequests.h"
 
 namespace {

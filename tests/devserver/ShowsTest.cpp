@@ -11,7 +11,6 @@
 #include "net/requests/MallRequests.h"
 #include "net/requests/MovementRequests.h"
 #include "net/requests/PartyRequests.h"
-#include "net/requests/RequestSink.h"
 #include "support/ByteString.h"
 
 namespace {

@@ -23,7 +23,7 @@
 #include "hud/TagPages.h"
 #include "ui/ScrollBar.h"
 #include "ui/TabButton.h"
-#include "support/SenderFixture.h"
+#include "support/SentBytes.h"
 #include "ui/Cursor.h"
 #include "ui/DialogDriver.h"
 #include "world/Man.h"

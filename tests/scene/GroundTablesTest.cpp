@@ -11,7 +11,7 @@
 #include "engine/util/FileLog.h"
 #include "engine/util/GameNotice.h"
 #include "support/HostileBytes.h"
-#include "support/SenderFixture.h"
+#include "support/FakeKeys.h"
 #include "support/TempFolder.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"

@@ -15,7 +15,6 @@
 #include "fixtures/EventObjectWriter.h"
 #include "fixtures/MrgWriter.h"
 #include "net/requests/AccountRequests.h"
-#include "net/requests/RequestSink.h"
 #include "world/BodyManager.h"
 #include "world/GdItemManager.h"
 #include "world/HunterManager.h"

@@ -11,7 +11,7 @@
 #include "features/pets/GMForm.h"
 #include "fixtures/DemoGame.h"
 #include "net/Commute.h"
-#include "net/requests/RequestSink.h"
+#include "net/requests/MsgSender.h"
 #include "platform/Application.h"
 #include "shell/MainForm.h"
 #include "shell/stage/StageCtrl.h"

@@ -13,7 +13,7 @@
 #include "features/orgs/ZoneStoreForm.h"
 #include "features/orgs/ZoneWorkForm.h"
 #include "fixtures/DemoHeadquarters.h"
-#include "net/requests/MsgSender.h"
+#include "support/OwnSender.h"
 #include "platform/Files.h"
 #include "scene/Fep_KDraw.h"
 #include "shell/input/GameInput.h"
@@ -37,7 +37,7 @@ class HeadquartersEditorStage : public DemoSceneStage {
   void SetUp() override {
     DemoSceneStage::SetUp();
     if (!wb_MsgSender) {
-      wb_MsgSender = new Twb_MsgSender();
+      MakeLiveSender();
       FOwnSender = true;
     }
     FSavedSink = SetNoticeSink({[this](const std::string& Text, int) { FNotices.push_back(Text); }, nullptr});
@@ -47,8 +47,7 @@ class HeadquartersEditorStage : public DemoSceneStage {
   void TearDown() override {
     SetNoticeSink(FSavedSink);
     if (FOwnSender) {
-      delete wb_MsgSender;
-      wb_MsgSender = nullptr;
+      FreeLiveSender();
     }
     DemoSceneStage::TearDown();
   }

@@ -12,7 +12,7 @@
 #include "hud/ControlForm.h"
 #include "hud/InfoForm.h"
 #include "hud/InfoForm2.h"
-#include "net/requests/MsgSender.h"
+#include "support/OwnSender.h"
 #include "support/TempFolder.h"
 #include "world/Group.h"
 #include "world/Ozm_ItemNpcManager.h"
@@ -223,9 +223,9 @@ TEST_F(MapChange, Map2496IsTimedAndMap66EndsTheStall) {
   EXPECT_EQ(panel.FMap2496Time, wb_NowTime);
   EXPECT_EQ(panel.FWarValue, 0);
   Sent();
-  Twb_MsgSender sender;
+  TOwnSender sender;
   Twb_MsgSender* beforeSender = wb_MsgSender;
-  if (!wb_MsgSender) wb_MsgSender = &sender;
+  if (!wb_MsgSender) wb_MsgSender = sender.get();
   wb_Role1->FAutoMode = 1;
   Ctrl().DispatchServerMessage(8, MapEnter(66, 300, 300, 4));
   EXPECT_EQ(panel.FMap2496Time, 0u);

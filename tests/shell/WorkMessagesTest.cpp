@@ -24,7 +24,7 @@
 #include "scene/SceneCtrl.h"
 #include "shell/login/GameSet.h"
 #include "support/LentItemRecords.h"
-#include "support/SenderFixture.h"
+#include "support/FakeKeys.h"
 #include "ui/Cursor.h"
 #include "world/NPC.h"
 #include "world/RoleSettings.h"

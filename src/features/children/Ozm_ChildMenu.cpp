@@ -17,7 +17,6 @@
 #include "features/children/ChildWindowLink.h"
 #include "net/requests/GameHallRequests.h"
 #include "net/requests/RequestBytes.h"
-#include "net/requests/RequestSink.h"
 #include "net/requests/SeaRequests.h"
 #include "platform/SysUtils.h"
 #include "ui/Button.h"

@@ -8,7 +8,6 @@
 #include "features/orgs/EditorWindowParts.h"
 #include "features/trade/SC_PlayerTradeHandle.h"
 #include "net/requests/HomeRequests.h"
-#include "net/requests/RequestSink.h"
 #include "net/requests/ServiceRequests.h"
 #include "scene/QOR_KDraw.h"
 #include "text/ChineseType.h"

@@ -3,9 +3,7 @@
 #include <stdexcept>
 
 #include "engine/tables/ItemTable.h"
-#include "net/requests/MsgSender.h"
 #include "net/requests/PetsRequests.h"
-#include "net/requests/RequestSink.h"
 #include "ui/MenuHandler.h"
 #include "world/Role.h"
 #include "world/session/GameSession.h"

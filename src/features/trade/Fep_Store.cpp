@@ -3,7 +3,6 @@
 #include <string>
 
 #include "net/requests/BankRequests.h"
-#include "net/requests/RequestSink.h"
 
 bool TFep_Store::AddStock(uint16_t Item, uint16_t Value, uint32_t Price, uint8_t Tag) {
   if (FStockCount >= kStockLimit) return false;

@@ -8,9 +8,7 @@
 #include "features/trade/Fep_Store_Form.h"
 #include "hud/NoteForm.h"
 #include "net/PayloadReader.h"
-#include "net/requests/MsgSender.h"
 #include "net/requests/NpcRequests.h"
-#include "net/requests/RequestSink.h"
 #include "world/Role.h"
 #include "world/session/Dispatch.h"
 

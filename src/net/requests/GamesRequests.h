@@ -5,6 +5,9 @@
 #include <string>
 
 class Twb_MsgSender;
+// The live request builder: from the entry into the login stage to the exit from the
+// game stage; null outside.
+extern Twb_MsgSender* wb_MsgSender;
 
 void SendDiceCommand(Twb_MsgSender& s, int kind);
 void SendDiceText(Twb_MsgSender& s, const std::string& text);

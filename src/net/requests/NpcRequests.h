@@ -3,6 +3,9 @@
 #include <cstdint>
 
 class Twb_MsgSender;
+// The live request builder: from the entry into the login stage to the exit from the
+// game stage; null outside.
+extern Twb_MsgSender* wb_MsgSender;
 
 void SendNpcTalkOption1(Twb_MsgSender& s, int v);
 void SendNpcTalkOption2(Twb_MsgSender& s, int v);

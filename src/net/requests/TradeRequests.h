@@ -4,6 +4,9 @@
 #include <cstdint>
 
 class Twb_MsgSender;
+// The live request builder: from the entry into the login stage to the exit from the
+// game stage; null outside.
+extern Twb_MsgSender* wb_MsgSender;
 
 // Refused for own ids 71..350 and 361..400 (OwnId: the own figure's, 0 without one).
 void SendTradeRequest(Twb_MsgSender& s, int64_t id, int32_t ownId);

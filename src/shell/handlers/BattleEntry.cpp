@@ -16,7 +16,6 @@
 #include "items/ItemMapHelpers.h"
 #include "items/Ozm_TextInputForm.h"
 #include "net/PayloadReader.h"
-#include "net/requests/RequestSink.h"
 #include "net/requests/SeaRequests.h"
 #include "net/requests/ServiceRequests.h"
 #include "scene/B_WeatherManager.h"

@@ -13,7 +13,6 @@
 #include "hud/CommandForm.h"
 #include "items/ItemForm.h"
 #include "net/PayloadReader.h"
-#include "net/requests/RequestSink.h"
 #include "net/requests/SeaRequests.h"
 #include "scene/SceneCtrl.h"
 #include "shell/handlers/Feature190.h"

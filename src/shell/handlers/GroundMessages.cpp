@@ -11,7 +11,6 @@
 #include "net/Commute.h"
 #include "net/PayloadReader.h"
 #include "net/requests/GamesRequests.h"
-#include "net/requests/RequestSink.h"
 #include "net/ServerProbes.h"
 #include "scene/Tol_GushItemMrg.h"
 #include "shell/handlers/AutoWorkTools.h"

@@ -16,7 +16,6 @@
 #include "net/requests/MartialRequests.h"
 #include "net/requests/OrgRequests.h"
 #include "net/requests/RequestBytes.h"
-#include "net/requests/RequestSink.h"
 #include "net/requests/SeaRequests.h"
 #include "platform/Random.h"
 #include "platform/SysUtils.h"

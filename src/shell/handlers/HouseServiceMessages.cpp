@@ -20,7 +20,6 @@
 #include "features/houses/StallWindows.h"
 #include "features/houses/Wix_homeHandle.h"
 #include "net/requests/GuardedRequests.h"
-#include "net/requests/RequestSink.h"
 #include "net/requests/ServiceRequests.h"
 #include "world/WishLights.h"
 #include "features/orgs/ImportantMes.h"

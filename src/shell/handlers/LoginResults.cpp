@@ -14,7 +14,6 @@
 #include "net/PayloadReader.h"
 #include "net/requests/AccountRequests.h"
 #include "net/requests/OtherRequests.h"
-#include "net/requests/RequestSink.h"
 #include "platform/SysUtils.h"
 #include "shell/MainForm.h"
 #include "shell/Ping.h"

@@ -3,7 +3,6 @@
 #include "engine/util/NotBuilt.h"
 #include "features/martial/DrillWugon.h"
 #include "features/pets/cs_MercenaryForm.h"
-#include "net/requests/RequestSink.h"
 #include "net/requests/StallRequests.h"
 #include "ui/MenuHandler.h"
 

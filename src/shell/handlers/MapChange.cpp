@@ -9,7 +9,7 @@
 #include "hud/InfoForm.h"
 #include "hud/InfoForm2.h"
 #include "net/PayloadReader.h"
-#include "net/requests/RequestSink.h"
+#include "net/requests/StallRequests.h"
 #include "scene/Ozm_CartManager.h"
 #include "scene/SceneCtrl.h"
 #include "scene/Tol_GushItemMrg.h"

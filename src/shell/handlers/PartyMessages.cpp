@@ -9,7 +9,6 @@
 #include "hud/NoteForm.h"
 #include "net/PayloadReader.h"
 #include "net/requests/PartyRequests.h"
-#include "net/requests/RequestSink.h"
 #include "platform/Random.h"
 #include "scene/SceneCtrl.h"
 #include "shell/handlers/HandlerLookups.h"

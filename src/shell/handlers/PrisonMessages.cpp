@@ -8,7 +8,6 @@
 #include "hud/CommandForm.h"
 #include "net/PayloadReader.h"
 #include "net/requests/HomeRequests.h"
-#include "net/requests/RequestSink.h"
 #include "scene/SceneCtrl.h"
 #include "shell/handlers/HandlerLookups.h"
 #include "shell/handlers/PrisonList.h"

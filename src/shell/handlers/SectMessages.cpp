@@ -11,7 +11,6 @@
 #include "hud/NoteForm.h"
 #include "items/ListPops.h"
 #include "net/PayloadReader.h"
-#include "net/requests/RequestSink.h"
 #include "net/requests/ServiceRequests.h"
 #include "shell/handlers/HandlerLookups.h"
 #include "shell/stage/Dispatch.h"

@@ -28,7 +28,6 @@
 #include "net/NetCommon.h"
 #include "net/PayloadReader.h"
 #include "net/requests/PartyRequests.h"
-#include "net/requests/RequestSink.h"
 #include "scene/SceneCtrl.h"
 #include "shell/handlers/HandlerLookups.h"
 #include "shell/stage/Dispatch.h"

@@ -9,7 +9,6 @@
 #include "engine/util/WireBytes.h"
 #include "net/requests/GameHallRequests.h"
 #include "net/requests/OrgRequests.h"
-#include "net/requests/RequestSink.h"
 #include "net/requests/SeaRequests.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"

@@ -22,6 +22,8 @@ void SetCtrlHeld(bool held);
 bool AssistantTakesKey(uint16_t key, TShiftState shift);
 void ToggleAssistant();
 void ReloadTuningSettings();
+// The map view's scroll direction: 0 none, 1 down, 2 right, 3 up, 4 left.
+void SetMapScroll(int direction);
 // The game master's switches and the answers of the texts it asks for.
 void OpenGMWindow();
 void ToggleGMMonitor();
@@ -38,6 +40,12 @@ bool IsRankingPopup(const Twb_GrBasic* popup);
 void HoverButton(const Twb_GrBasic* button);
 // The recipe chooser's flag and the choice dialog's pending item are cleared.
 void ClearRecipeChoice();
+// The contest NPCs' windows. Open: the lobby, the camp selection or the ranking window
+// exists. The lobby is made and put on the stack when missing, refreshed and shown;
+// the martial-arts conference window is made when missing and opened at a page.
+bool ContestWindowsOpen();
+void OpenContestLobby();
+void OpenContestPage(int32_t page, int32_t sub);
 
 // ---- The cursor's actions ----
 // Gives the item to another figure (not the own one) with the give code and the

@@ -201,8 +201,6 @@ class IGameInput : public IUiGame {
   virtual void ArmLeap() { NotBuilt("world", "leap armed"); }
   // Ctrl with PgUp, PgDn, Left, Right, Up or Down pages the item bar or the tags.
   virtual void PageBars(uint16_t) { NotBuilt("hud", "item bar paging"); }
-  // The map view's scroll direction: 0 none, 1 down, 2 right, 3 up, 4 left.
-  virtual void SetMapScroll(int) { NotBuilt("scene", "map scroll"); }
   virtual void ClearChat() { NotBuilt("hud", "chat cleared"); }
   // The game master's replays that are more than one request.
   virtual void GMWatchFight(uint32_t) { NotBuilt("battle", "game-master fight replay"); }
@@ -253,12 +251,6 @@ class IGameInput : public IUiGame {
   virtual bool OwnPosition(int32_t&, int32_t&) const { NotBuilt("world", "own position"); return false; }
   // The own figure's map number, -1 without a figure.
   virtual int32_t OwnMapNo() const { NotBuilt("world", "own map number"); return -1; }
-  // The lobby, the camp selection or the ranking window exists.
-  virtual bool ContestWindowsOpen() const { NotBuilt("features/contests", "contest windows"); return false; }
-  // The lobby, made and put on the stack when missing, refreshed and shown.
-  virtual void OpenContestLobby() { NotBuilt("features/contests", "contest lobby"); }
-  // The martial-arts conference window, made when missing, opened at a page.
-  virtual void OpenContestPage(int32_t, int32_t) { NotBuilt("features/contests", "martial-arts conference page"); }
 };
 
 // The installed side, or one that has nothing.

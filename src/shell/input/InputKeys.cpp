@@ -15,7 +15,6 @@
 #include "net/Commute.h"
 #include "net/requests/GMRequests.h"
 #include "net/requests/OtherRequests.h"
-#include "net/requests/RequestSink.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/SysUtils.h"
@@ -258,7 +257,7 @@ void TInputRules::GeneralKey(Twb_MenuHandler& h, uint16_t& key, TShiftState shif
   if (IsArrow(key)) {
     if (state.CartNo == 0 || state.CartNo > 499) {
       static constexpr int kScroll[] = {4, 3, 2, 1};  // left, up, right, down
-      game.SetMapScroll(state.KeyboardScroll ? kScroll[key - VK_LEFT] : 0);
+      GameActions::SetMapScroll(state.KeyboardScroll ? kScroll[key - VK_LEFT] : 0);
       if (scene == kSceneHeadquartersEditor || scene == kSceneHouseEditor || scene == kSceneSeaBaseEditor)
         game.SceneModeInput(press);
     }
@@ -354,7 +353,7 @@ void TInputRules::KeyUp(Twb_MenuHandler& h, uint16_t& key, TShiftState shift) {
     GameActions::SetCtrlHeld(false);
     if (wb_Cursor && wb_Cursor->Kind == 2) wb_Cursor->SetKind(10);
   }
-  if (IsArrow(key)) game.SetMapScroll(0);
+  if (IsArrow(key)) GameActions::SetMapScroll(0);
   if (h.KeyToModalOwner(key, shift, false)) return;
   if (h.Focus) h.Focus->KeyUp(key, shift);
   const TUiInputEvent release{TUiInputKind::KeyUp, TMouseButton::mbLeft, shift, h.MouseX, h.MouseY, key};

@@ -69,11 +69,11 @@ void TInputRules::ClickContestNpc(int32_t npcNumber) {
     wb_Commute->SendMsg("1a");
     return;
   }
-  if (game.ContestWindowsOpen()) return;
+  if (GameActions::ContestWindowsOpen()) return;
   if (npcNumber == kLobbyNpc)
-    game.OpenContestLobby();
+    GameActions::OpenContestLobby();
   else if (npcNumber == kConferenceNpc)
-    game.OpenContestPage(5, 255);
+    GameActions::OpenContestPage(5, 255);
 }
 
 

@@ -13,7 +13,6 @@
 #include "hud/CommandForm.h"
 #include "hud/ControlForm.h"
 #include "net/requests/MallRequests.h"
-#include "net/requests/RequestSink.h"
 #include "ui/Editor.h"
 #include "hud/MapForm.h"
 #include "hud/NoteForm.h"
@@ -21,7 +20,6 @@
 #include "hud/ShortCutImage.h"
 #include "hud/SysButton.h"
 #include "hud/TagButton.h"
-#include "net/requests/MsgSender.h"
 #include "shell/input/GameActions.h"
 #include "scene/Fep_EventPack.h"
 #include "scene/Fep_KDraw.h"
@@ -333,7 +331,7 @@ void TClientUiInput::WriteScreenshotSideFile(const std::string& file, int mode, 
   wb_PhCamera = nullptr;
 }
 
-void TClientUiInput::SetMapScroll(int direction) {
+void GameActions::SetMapScroll(int direction) {
   if (wb_MapCtrl) wb_MapCtrl->FScrollRequest = direction;
 }
 

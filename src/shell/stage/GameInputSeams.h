@@ -65,7 +65,6 @@ class TClientUiInput : public IGameInput {
   void ClearChat() override;
   // The world map opens: its listed positions wait for the server's new list.
   void ResetWorldMapPage() override;
-  void SetMapScroll(int direction) override;
   void WriteScreenshotSideFile(const std::string& file, int mode, TDateTime time) override;
 
   // The advanced skills' automatic work (AdvancedWorkSeams.cpp): the energy check,

@@ -206,15 +206,6 @@ class TClientUiGame final : public TClientUiInput, public IListPopGame {
     const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
     return own ? static_cast<int32_t>(own->FMapNo) : -1;
   }
-  bool ContestWindowsOpen() const override { return wb_WCGForm || wb_WCGSelParty || wb_WCGHistoryForm; }
-  void OpenContestLobby() override {
-    if (!wb_WCGForm) AddToStack(wb_WCGForm = new TQor_WCGForm());
-    wb_WCGForm->Open();
-  }
-  void OpenContestPage(int32_t page, int32_t sub) override {
-    if (!wb_Pop5) AddToStack(wb_Pop5 = new Tqor_Pop_5());
-    wb_Pop5->OpenPage(page, sub);
-  }
 
   // ---- Item grids and item lists ----
   std::vector<TUiBagSlot> BagSection(int section) const override {
@@ -513,6 +504,23 @@ void GameActions::ClearChildActions() {
 }
 void GameActions::HideBagWindow() {
   if (wb_ItemForm && wb_MenuHandler) wb_MenuHandler->HideLater(wb_ItemForm);
+}
+
+// The contest NPCs' windows.
+bool GameActions::ContestWindowsOpen() { return wb_WCGForm || wb_WCGSelParty || wb_WCGHistoryForm; }
+void GameActions::OpenContestLobby() {
+  if (!wb_WCGForm) {
+    wb_WCGForm = new TQor_WCGForm();
+    if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_WCGForm);
+  }
+  wb_WCGForm->Open();
+}
+void GameActions::OpenContestPage(int32_t page, int32_t sub) {
+  if (!wb_Pop5) {
+    wb_Pop5 = new Tqor_Pop_5();
+    if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_Pop5);
+  }
+  wb_Pop5->OpenPage(page, sub);
 }
 
 void InstallTableGames();

@@ -11,7 +11,6 @@
 #include "engine/util/FrameClock.h"
 #include "net/Commute.h"
 #include "net/requests/AccountRequests.h"
-#include "net/requests/RequestSink.h"
 #include "shell/MainForm.h"
 #include "shell/login/GameSet.h"
 #include "shell/stage/StageCtrl.h"

@@ -24,7 +24,6 @@
 #include "net/requests/OtherRequests.h"
 #include "net/requests/PetsRequests.h"
 #include "net/requests/RequestBytes.h"
-#include "net/requests/RequestSink.h"
 #include "platform/SysUtils.h"
 #include "shell/MainForm.h"
 #include "shell/login/GameSet.h"

@@ -15,7 +15,7 @@
 #include "scene/SceneCtrl.h"
 #include "scene/SceneLinks.h"
 #include "EffectWorld.h"
-#include "support/SenderFixture.h"
+#include "support/SentBytes.h"
 #include "support/SenderWorld.h"
 #include "support/TempFolder.h"
 #include "world/Group.h"

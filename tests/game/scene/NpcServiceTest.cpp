@@ -17,7 +17,7 @@
 #include "scene/SceneLinks.h"
 #include "EffectWorld.h"
 #include "shell/stage/GameSeams.h"
-#include "support/SenderFixture.h"
+#include "support/SentBytes.h"
 #include "support/LentItemRecords.h"
 #include "support/SenderWorld.h"
 #include "hud/CommandForm.h"

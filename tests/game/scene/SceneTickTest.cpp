@@ -12,13 +12,14 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "net/Commute.h"
-#include "net/requests/MsgSender.h"
+#include "support/OwnSender.h"
 #include "scene/Fep_Draw.h"
 #include "scene/Fep_Effect.h"
 #include "scene/Fep_EventPack.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SceneLinks.h"
-#include "support/SenderFixture.h"
+#include "support/SentBytes.h"
+#include "support/FakeKeys.h"
 #include "support/SenderWorld.h"
 #include "ui/Cursor.h"
 #include "world/Group.h"
@@ -61,7 +62,7 @@ class SceneTick : public ::testing::Test {
     Scene.CreateWorld(70'001);
     Sender.SetCheckKeys(&Keys);
     Sender.SetSerialStep([] { return 1; });
-    wb_MsgSender = &Sender;
+    wb_MsgSender = Sender.get();
     OldSink = SetNoticeSink(TNoticeSink{[this](const std::string& t, int) { Notices.push_back(t); }, nullptr});
     Twb_SceneCtrl::RestActive = 0;
     Twb_SceneCtrl::RestFilling = 0;
@@ -84,7 +85,7 @@ class SceneTick : public ::testing::Test {
   Twb_Commute Commute;
   TSenderWorld World;
   sender_test::TFakeKeys Keys;
-  Twb_MsgSender Sender;
+  TOwnSender Sender;
   TNoticeSink OldSink;
   std::vector<std::string> Notices;
 };

@@ -41,7 +41,6 @@ struct TFakeCursorGame final : IGameInput {
   std::vector<std::pair<const TObject*, int>> Npcs;
 
   int32_t OwnMap = -1;
-  bool ContestOpen = false;
 
   std::vector<std::string> Notices;
   std::vector<std::string> Calls;
@@ -97,9 +96,4 @@ struct TFakeCursorGame final : IGameInput {
   void EnsureAmmunition() override { Calls.push_back("ammunition"); }
   void InviteCombinedPartner(bool ok, int32_t) override { Calls.push_back(ok ? "invite yes" : "invite no"); }
   int32_t OwnMapNo() const override { return OwnMap; }
-  bool ContestWindowsOpen() const override { return ContestOpen; }
-  void OpenContestLobby() override { Calls.push_back("lobby"); }
-  void OpenContestPage(int32_t page, int32_t sub) override {
-    Calls.push_back("page " + std::to_string(page) + " " + std::to_string(sub));
-  }
 };

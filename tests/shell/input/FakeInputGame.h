@@ -106,7 +106,6 @@ struct TFakeInputGame final : IGameInput {
   void ArmLeap() override { Calls.push_back("arm leap"); }
   void ClearChat() override { Calls.push_back("clear chat"); }
   void PageBars(uint16_t key) override { Calls.push_back("page " + std::to_string(key)); }
-  void SetMapScroll(int dir) override { Calls.push_back("scroll " + std::to_string(dir)); }
   void GMWatchFight(uint32_t target) override { Calls.push_back("watch " + std::to_string(target)); }
   void GMToggleGroundTransparency() override { Calls.push_back("transparency"); }
   void WriteScreenshotSideFile(const std::string& file, int mode, TDateTime) override {

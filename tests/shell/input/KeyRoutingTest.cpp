@@ -3,12 +3,15 @@
 // master's replay of his last command.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "ui/DialogDriver.h"
 #include "FakeInputGame.h"
 #include "ui/ProbeWidget.h"
 #include "ui/Editor.h"
 #include "ui/TextInputForm.h"
 #include "hud/DZ_Menu.h"
+#include "scene/MapCtrl.h"
 
 namespace {
 
@@ -220,21 +223,27 @@ TEST_F(KeyRoutingTest, CtrlWithAnArrowGoesToAFocusedEditorBeforeThePaging) {
 
 TEST_F(KeyRoutingTest, ArrowsScrollTheMapWhenTheSettingAllowsAndStopOnRelease) {
   H->SetFocus(nullptr);
+  Twb_MapCtrl map;
+  Twb_MapCtrl* const savedMap = std::exchange(wb_MapCtrl, &map);
   Game.State.KeyboardScroll = true;
   uint16_t up = VK_UP;
   H->KeyDown(up, 0);
-  EXPECT_EQ(Game.Calls.back(), "scroll 3");
+  EXPECT_EQ(map.FScrollRequest, 3);
   H->KeyUp(up, 0);
-  EXPECT_EQ(Game.Calls.back(), "scroll 0");
+  EXPECT_EQ(map.FScrollRequest, 0);
   Game.State.KeyboardScroll = false;
   uint16_t right = VK_RIGHT;
+  map.FScrollRequest = 2;
   H->KeyDown(right, 0);
-  EXPECT_EQ(Game.Calls.back(), "scroll 0");
+  EXPECT_EQ(map.FScrollRequest, 0);
   // A cart of its own scrolls nothing.
   Game.Calls.clear();
   Game.State.CartNo = 12;
+  map.FScrollRequest = 2;
   H->KeyDown(right, 0);
+  EXPECT_EQ(map.FScrollRequest, 2);
   EXPECT_TRUE(Game.Calls.empty());
+  wb_MapCtrl = savedMap;
 }
 
 TEST_F(KeyRoutingTest, CtrlMOpensTheWorldMapExceptOnAFarm) {
