@@ -9,6 +9,8 @@
 #include "hud/CommandForm.h"
 #include "scene/SceneCtrl.h"
 #include "shell/handlers/PrisonList.h"
+#include "net/requests/MsgSender.h"
+#include "support/FakeKeys.h"
 #include "support/SenderFixture.h"
 #include "ui/MenuHandler.h"
 #include "world/NPC.h"
