@@ -12,6 +12,7 @@
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
 #include "engine/util/NotBuilt.h"
+#include "fixtures/DemoGame.h"
 #include "hud/NoteForm.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SceneLinks.h"
@@ -22,6 +23,8 @@
 namespace {
 
 struct BattleKeysRoad : TDemoServerClient {
+  // While the summit battle does not run, the envoy lets a token holder straight in.
+  void AdjustScenario(TScenario& s) override { s.SummitOn = false; }
   void KeyWith(THostEventKind Kind, uint16_t Key, TShiftState Shift) {
     THostEvent e;
     e.Kind = Kind;
@@ -53,7 +56,7 @@ TEST_F(BattleKeysRoad, CtrlAAttacksAndCtrlF1ChoosesAFistArtInTheTrialFight) {
   Login("demo", "demo1");
   ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
   ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
-  SceneLinks().OfferSummitFight();
+  SceneLinks().OfferSummitFight(fixtures::DemoSummitNpc);
   ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FSceneKind == 2 && wb_DZ_Fight; }));
   ASSERT_TRUE(Until([&] { return wb_DZ->FSetupRequested == 0 && wb_DZ_Fight->FMapHeight != 0; }));
   TDZ_Fight& f = *wb_DZ_Fight;

@@ -396,8 +396,8 @@ class TClientSceneLinks final : public ISceneLinks {
   bool WarTime() const override { return wb_CommandForm && wb_CommandForm->FWarTime != 0; }
   void ShowForgeChoice() override { ::ShowForgeChoice(); }
   bool BattleExists() const override { return wb_DZ_Fight != nullptr; }
-  void OfferSummitFight() override {
-    if (TDZ* scene = wb_DZ) scene->OfferSummitFight();
+  void OfferSummitFight(int32_t npc) override {
+    if (TDZ* scene = wb_DZ) scene->OfferSummitFight(npc);
   }
   bool SiegeEffectsOn() const override { return wb_GameSet && wb_GameSet->FOptions[91] != 0; }
   void LoadBattleMap(int32_t map, const std::vector<uint8_t>& units) override {
