@@ -302,9 +302,11 @@ class TDZ : public TFightStartState, public TDZCells {
   void StartTrialFight2();
   // The summit battle as a spectator (battle kind 6).
   void WatchSummitBattle();
-  // The summit envoy Npc's event: the first trial fight while the summit flag is 0 and
-  // the role carries item 53071, otherwise his talk (the offer or the greeting).
-  void OfferSummitFight(int32_t Npc);
+  // The summit flag (the server's answer to the role query of kind 0): the summit
+  // battle runs, and its envoy offers it rather than letting a token holder in.
+  bool SummitOn() const;
+  // The role carries the summit token, item 53071.
+  bool CarriesSummitToken() const;
   // The own mercenary's new behaviour mode in a running battle (message 183/6).
   void RefreshMercenary(uint8_t Mode);
   // The own unit's record as it was when the own character left the battle (null

@@ -8,7 +8,6 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/Ranges.h"
 #include "features/contests/qor_Pop_5.h"
-#include "features/orgs/Ozm_NpcTalk.h"
 #include "net/requests/FightRequests.h"
 #include "net/requests/RequestSink.h"
 #include "platform/Random.h"
@@ -125,12 +124,9 @@ void TDZ::StartTrialFight2() { TrialFight(*this, kTrialKind, 6); }
 
 void TDZ::WatchSummitBattle() { TrialFight(*this, kWatchKind, 8); }
 
-void TDZ::OfferSummitFight(int32_t Npc) {
-  // The server's answer to the role query of kind 0 says whether the summit battle runs:
-  // then the envoy offers it; otherwise his token lets the player straight in, and
-  // without it he only greets.
-  if (!OpenSummitTalk(Npc, FInfoValues[0] != 0, Carries(kSummitToken))) StartTrialFight();
-}
+bool TDZ::SummitOn() const { return FInfoValues[0] != 0; }
+
+bool TDZ::CarriesSummitToken() const { return Carries(kSummitToken); }
 
 void TDZ::RefreshMercenary(uint8_t Mode) {
   TDZ_Fight* f = wb_DZ_Fight;

@@ -551,8 +551,6 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.Bag.push_back({37186, 0, 1});
   Send(30, WriteEnterWorld(spec));
   Send(49, std::string());
-  // The role answer of kind 0 is the summit flag the envoy's event reads.
-  if (FScenario.SummitOn) Send(182, std::string{0, 1});
   FMapNow = spec.Map;
   // The known-player records of the own character and the walkers: a figure takes
   // its name and body from them.
@@ -796,6 +794,11 @@ void TDevSession::Tick(uint64_t nowMs) {
     FWorldStart = nowMs;
   }
   const uint64_t elapsed = nowMs - FWorldStart;
+  // The role answer of kind 0 is the summit flag the envoy's event reads.
+  if (FScenario.SummitOn && !FSummitSent) {
+    FSummitSent = true;
+    Send(182, std::string{0, 1});
+  }
   while (FWalksSent < elapsed / 1000) SendWalkList();
   SendItemChanges(elapsed);
   SendKiteSpent(elapsed);

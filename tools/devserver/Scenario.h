@@ -10,7 +10,8 @@
 //              checksum_request = 0..255 (after an accepted login, ask for the
 //              data-file checksums of that kind; not asked when absent),
 //              summit = on | off (on: the summit battle runs, and the world entry
-//              says so with the role answer 182/0 of value 1; off when absent)
+//              says so at its first tick with the role answer 182/0 of value 1;
+//              off when absent)
 //   [creation] base = 7 numbers, roll = 7 numbers (one line per roll, used in turn)
 //   [account NAME]  password, character, id, attributes = 7 numbers, text,
 //              lists = codes among 115, 121, 144 (list messages sent after the world,
