@@ -303,9 +303,13 @@ class TDZ : public TFightStartState, public TDZCells {
   // The two trial fights on map 6111 (Param4 8 and 6).
   void StartTrialFight();
   void StartTrialFight2();
-  // The scripted offer of the summit battle: the first trial fight while the summit
-  // flag is 0 and the role carries item 53071, otherwise the summit talk.
-  void OfferSummitFight();
+  // The summit battle as a spectator (battle kind 6).
+  void WatchSummitBattle();
+  // The summit flag (the server's answer to the role query of kind 0): the summit
+  // battle runs, and its envoy offers it rather than letting a token holder in.
+  bool SummitOn() const;
+  // The role carries the summit token, item 53071.
+  bool CarriesSummitToken() const;
   // The own mercenary's new behaviour mode in a running battle (message 183/6).
   void RefreshMercenary(uint8_t Mode);
   // The own unit's record as it was when the own character left the battle (null

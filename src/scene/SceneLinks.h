@@ -124,7 +124,7 @@ class ISceneLinks {
   virtual bool BattleExists() const { NotBuilt("battle", "battle state"); return false; }
   // Event effect 47: the summit battle's NPC offers the trial fight (the battle scene
   // decides).
-  virtual void OfferSummitFight() { NotBuilt("battle", "the summit battle's offer"); }
+  virtual void OfferSummitFight(int32_t) { NotBuilt("battle", "the summit battle's offer"); }
   // The battle's frame, once per scene frame of the battle scene kind.
   virtual void BattleFrame() { NotBuilt("battle", "battle frame"); }
   // The battle scene ends its battle (the battle object is freed).

@@ -66,8 +66,8 @@ TEST_F(ItemInfoRoad, RestingOnABagSlotDescribesItsItem) {
   EXPECT_EQ(wb_ItemInfoForm->WarningLine1->Caption, "无法使用此道具");
   EXPECT_EQ(wb_ItemInfoForm->Left, std::clamp(o.X - 158, 20, 464));
   MaybeSaveFrame();
-  // The bag's page shows the allotment manual too.
-  EXPECT_EQ(FrameHash(), 0xbe8e8784u) << std::hex << FrameHash();
+  // The bag's page shows the allotment manual too, the worn kite its picture.
+  EXPECT_EQ(FrameHash(), 0xe0c0f72fu) << std::hex << FrameHash();
 
   // The deed beside it names its plot, the suit stone shows its level; leaving the
   // slots closes the pop-up.

@@ -794,6 +794,11 @@ void TDevSession::Tick(uint64_t nowMs) {
     FWorldStart = nowMs;
   }
   const uint64_t elapsed = nowMs - FWorldStart;
+  // The role answer of kind 0 is the summit flag the envoy's event reads.
+  if (FScenario.SummitOn && !FSummitSent) {
+    FSummitSent = true;
+    Send(182, std::string{0, 1});
+  }
   while (FWalksSent < elapsed / 1000) SendWalkList();
   SendItemChanges(elapsed);
   SendKiteSpent(elapsed);

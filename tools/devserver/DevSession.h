@@ -508,6 +508,8 @@ class TDevSession {
   bool FWearSent = false;
   // The worn kite is spent once, a while after the world is entered (DevSessionKite.cpp).
   bool FKiteSpentSent = false;
+  // The summit flag goes out once, at the world's first tick.
+  bool FSummitSent = false;
   // The demo's battle: requested, started at (elapsed ms, 0 none), status sent.
   bool FBattleRequested = false;
   // The trial fight (DevSessionTrialFight.cpp): the attack the summit envoy's offer

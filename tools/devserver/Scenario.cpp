@@ -191,6 +191,9 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
       } else if (key == "checksum_request") {
         ok = ParseNumber(value, 0, 255, n);
         if (ok) s.ChecksumKind = static_cast<uint8_t>(n);
+      } else if (key == "summit") {
+        ok = value == "on" || value == "off";
+        s.SummitOn = value == "on";
       } else if (key == "unknown_accounts") {
         ok = value == "new" || value == "refuse";
         s.CreateUnknownAccounts = value != "refuse";

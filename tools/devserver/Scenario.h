@@ -8,7 +8,10 @@
 //   [server]   seed = 4 hex bytes (random per login when absent), kind = 1..4,
 //              unknown_accounts = new | refuse, taken_names = a, b, ...,
 //              checksum_request = 0..255 (after an accepted login, ask for the
-//              data-file checksums of that kind; not asked when absent)
+//              data-file checksums of that kind; not asked when absent),
+//              summit = on | off (on: the summit battle runs, and the world entry
+//              says so at its first tick with the role answer 182/0 of value 1;
+//              off when absent)
 //   [creation] base = 7 numbers, roll = 7 numbers (one line per roll, used in turn)
 //   [account NAME]  password, character, id, attributes = 7 numbers, text,
 //              lists = codes among 115, 121, 144 (list messages sent after the world,
@@ -307,6 +310,8 @@ struct TScenario {
   bool CreateUnknownAccounts = true;
   std::vector<std::string> TakenNames;  // GBK
   std::optional<uint8_t> ChecksumKind;
+  // The summit battle runs: its envoy offers it rather than letting a token holder in.
+  bool SummitOn = false;
   TAttributes Base{5, 5, 5, 5, 5, 5, 5};
   std::vector<TAttributes> Rolls;
   std::vector<TScenarioAccount> Accounts;

@@ -18,6 +18,7 @@
 #include "features/martial/KFManager.h"
 #include "features/martial/SC_DelSKillForm.h"
 #include "features/martial/StudyWugon.h"
+#include "features/orgs/Ozm_NpcTalk.h"
 #include "world/Wix_HighLevelSkill.h"
 #include "features/pets/Cs_TextInputForm.h"
 #include "features/trade/Fep_ComChooseForm1.h"
@@ -388,8 +389,11 @@ class TClientSceneLinks final : public ISceneLinks {
   bool WarTime() const override { return wb_CommandForm && wb_CommandForm->FWarTime != 0; }
   void ShowForgeChoice() override { ::ShowForgeChoice(); }
   bool BattleExists() const override { return wb_DZ_Fight != nullptr; }
-  void OfferSummitFight() override {
-    if (TDZ* scene = wb_DZ) scene->OfferSummitFight();
+  // The envoy's talk while the summit battle runs or without his token; otherwise
+  // straight into the trial fight.
+  void OfferSummitFight(int32_t npc) override {
+    if (TDZ* scene = wb_DZ; scene && !OpenSummitTalk(npc, scene->SummitOn(), scene->CarriesSummitToken()))
+      scene->StartTrialFight();
   }
   bool SiegeEffectsOn() const override { return wb_GameSet && wb_GameSet->FOptions[91] != 0; }
   void LoadBattleMap(int32_t map, const std::vector<uint8_t>& units) override {
