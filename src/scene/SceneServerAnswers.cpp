@@ -23,9 +23,15 @@ void Twb_SceneCtrl::QueueServerEffects(int32_t Value) {
 }
 
 void Twb_SceneCtrl::ShowCompositeTalk() {
-  if (TFep_EventPack* pack = wb_EventPack) pack->FTalkShown = 1;
-  // The replies wait in the composite effect for the talk window to show them.
-  NotBuilt("hud", "talk window");
+  TFep_EventPack* pack = wb_EventPack;
+  if (!pack) return;
+  // Replies the server's confirmation queued behind the start join first.
+  CollectCompositeReplies();
+  // The start waits at the head with the NPC of its event; without it, the NPC of the
+  // last event started speaks.
+  TObject* npc = FEffects.empty() ? pack->Source() : FEffectSources.front();
+  pack->FTalkShown = 1;
+  if (!AskReplies(pack->FComposite, npc)) pack->FTalkShown = 0;
 }
 
 void Twb_SceneCtrl::AnswerQuestion(bool Yes) {

@@ -57,7 +57,9 @@
 #include "platform/Application.h"
 #include "platform/Random.h"
 #include "platform/SysUtils.h"
+#include "scene/Fep_EventPack.h"
 #include "scene/SceneCtrl.h"
+#include "battle/DZ.h"
 #include "engine/util/FileLog.h"
 #include "shell/MainForm.h"
 #include "shell/SysForm.h"
@@ -159,6 +161,11 @@ void Twb_StageCtrl::EnterStep() {
       FSceneCtrl = std::make_unique<Twb_SceneCtrl>();
       wb_SceneCtrl = FSceneCtrl.get();
       wb_SceneCtrl->CreateWorld(FRoleId);
+      // An event's battle is refused while memory runs short, with the notice.
+      if (wb_EventPack) wb_EventPack->FMemoryLow = [] {
+          TDZ* battle = wb_DZ;
+          return battle && battle->IsMemoryLow(1);
+        };
       ConnectSectAndOrgHooks();
       if (!wb_Commute || !wb_Commute->FUseSecondSocket) CheckServerIni();
       if (wb_GameSet) {
