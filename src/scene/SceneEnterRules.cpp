@@ -60,6 +60,8 @@ bool Twb_SceneCtrl::PlaceOwnOnFreeLayoutPoint(const TLayoutGrid& Layout) {
   if (!Layout.FindFreeCell(column, row)) return false;
   int32_t x = 0, y = 0;
   Layout.CellToPixel(column, row, x, y);
+  // A layout without its scene's extent places cells off the map, where no walk goes.
+  if (!Within(x, 0, 0xFFFF) || !Within(y, 0, 0xFFFF)) return false;
   own->PlaceAt(x, y, own->FDir);
   if (wb_MsgSender) {
     SendSceneEvent(*wb_MsgSender, 3);
