@@ -131,11 +131,13 @@ class Twb_SceneCtrl : public TSceneState {
   // character, and the wait for the server's placement begun.
   void EnterScene(uint16_t Map);
 
-  // The own character moves while the battle view is shown (its map entry or jump):
+  // The battle view is left (the own character's map entry or jump after a battle):
   // no fight is pending any more, the battle scene ends the battle and the scene kind
   // is again that of the map the battle was fought from, until the entry that follows
-  // sets the new map's.
-  void LeaveBattleView();
+  // sets the new map's. The own figure stands with its walk dropped and gets off a
+  // ridden horse, the objects of a map-object fight's map are read again, and the wait
+  // for a placement ends with its cursor.
+  void ReturnFromBattle();
 
   // ---- Forts, house objects and blocked points (SceneEnterRules.cpp) ----
   // The fort of a fort map: 9601..9605 and 9606..9610 are forts 1..5, 9611..9613 forts

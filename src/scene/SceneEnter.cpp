@@ -161,8 +161,22 @@ void Twb_SceneCtrl::EnterScene(uint16_t Map) {
   if (wb_HunterManager) wb_HunterManager->LoadMapHunters();
 }
 
-void Twb_SceneCtrl::LeaveBattleView() {
+void Twb_SceneCtrl::ReturnFromBattle() {
   FFightPending = 0;
   SceneLinks().LeaveBattle();
   if (FSceneKind == 2) FSceneKind = SceneKindOfMap(FMapNo, true);
+  if (Twb_ManManager* mans = wb_ManManager; mans && mans->FOwnMan) {
+    Twb_Man* own = mans->FOwnMan;
+    own->Stand();
+    mans->FLegIndex = -1;
+    // The figure comes back on foot.
+    if (own->FHorse && own->FRiding) own->DismountHorse();
+  }
+  // A fight against a map object may have changed the map's objects: they are read again.
+  if (FObjectFight) {
+    FObjectFight = 0;
+    if (wb_EventPack) wb_EventPack->LoadMapObjects(FMapNo);
+  }
+  FAwaitingPlacement = 0;
+  if (wb_Cursor && wb_Cursor->Kind == kWaitCursor) wb_Cursor->SetKind(0);
 }

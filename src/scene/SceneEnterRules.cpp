@@ -48,8 +48,8 @@ int32_t Twb_SceneCtrl::HouseObjectSet(int32_t Kind, int32_t Map) {
 
 void Twb_SceneCtrl::LoadHouseObjects(int32_t Set) {
   FHouseObjectSet = Set;
-  // A set the archives do not hold leaves the house without objects.
-  if (wb_EventPack) wb_EventPack->LoadMapObjects(Set);
+  // Set 0 loads nothing; a set the archives do not hold leaves the house without objects.
+  if (Set != 0 && wb_EventPack) wb_EventPack->LoadMapObjects(Set);
 }
 
 bool Twb_SceneCtrl::PlaceOwnOnFreeLayoutPoint(const TLayoutGrid& Layout) {

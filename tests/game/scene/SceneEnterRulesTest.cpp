@@ -17,6 +17,7 @@
 #include "scene/SceneLinks.h"
 #include "support/SenderFixture.h"
 #include "support/SenderWorld.h"
+#include "ui/Cursor.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 
@@ -165,6 +166,41 @@ TEST_F(SceneEnterRules, TheOwnFigureLeavesABlockedLayoutPoint) {
   // Standing free: nothing moves, nothing is sent.
   EXPECT_FALSE(Scene.PlaceOwnOnFreeLayoutPoint(layout));
   EXPECT_TRUE(Sent().empty());
+}
+
+// Back from a battle fought from map 109 (an element scene after a battle): the own
+// figure stands with no walk leg and off its horse, the objects of an object fight's
+// map are read again, and the wait for a placement ends with its cursor.
+TEST_F(SceneEnterRules, ReturningFromABattleSetsTheOwnFigureBackOnTheMap) {
+  Twb_Cursor cursor;
+  wb_Cursor = &cursor;
+  cursor.SetKind(kWaitCursor);
+  Scene.FMapNo = 109;
+  Scene.FSceneKind = 2;
+  Scene.FFightPending = 1;
+  Scene.FObjectFight = 1;
+  Scene.FAwaitingPlacement = 1;
+  Own().Walk();
+  Own().SetHorse(1);
+  Own().MountHorse();
+  ASSERT_EQ(Own().FRiding, 1);
+  wb_ManManager->FLegIndex = 4;
+  Scene.ReturnFromBattle();
+  EXPECT_EQ(Scene.FSceneKind, 1);
+  EXPECT_EQ(Scene.FFightPending, 0);
+  EXPECT_EQ(Scene.FObjectFight, 0);
+  EXPECT_EQ(Scene.FAwaitingPlacement, 0);
+  EXPECT_EQ(cursor.Kind, 0);
+  EXPECT_EQ(Own().FAction, 0);
+  EXPECT_EQ(wb_ManManager->FLegIndex, -1);
+  EXPECT_EQ(Own().FRiding, 0);
+  EXPECT_NE(Own().FHorse, nullptr);  // the horse still follows
+  // Another cursor than the waiting one stays.
+  Scene.FSceneKind = 2;
+  cursor.SetKind(15);
+  Scene.ReturnFromBattle();
+  EXPECT_EQ(cursor.Kind, 15);
+  wb_Cursor = nullptr;
 }
 
 }  // namespace
