@@ -25,6 +25,10 @@ void Twb_SceneCtrl::QueueServerEffects(int32_t Value) {
 void Twb_SceneCtrl::ShowCompositeTalk() {
   TFep_EventPack* pack = wb_EventPack;
   if (!pack) return;
+  // The request may overtake the start: the check that asks for it goes out with the
+  // effect before the start, whose frame may come after the answer. The start runs
+  // first, so that the talk has its text and replies.
+  if (!FEffectRunning && !FEffects.empty() && FEffects.front()->FKind == 32) RunEffect();
   // Replies the server's confirmation queued behind the start join first.
   CollectCompositeReplies();
   // The start waits at the head with the NPC of its event; without it, the NPC of the

@@ -297,6 +297,18 @@ TEST_F(SceneTick, CompositeRepliesCollectBehindTheWaitingStart) {
   EXPECT_EQ(Sent().size(), 1u);
 }
 
+// The server's request to show the composite talk may come before the start has had
+// its frame: the start runs first, and the talk has its text.
+TEST_F(SceneTick, AShowRequestBeforeTheStartsFrameRunsTheStartFirst) {
+  Queue(32).FP1 = 4'712;
+  Scene.FEffectRunning = 0;
+  Scene.ShowCompositeTalk();
+  EXPECT_EQ(wb_EventPack->FComposite.FP1, 4'712);
+  EXPECT_EQ(Scene.FEffectRunning, 1);
+  EXPECT_EQ(Scene.FEffectCount, 1);
+  Scene.PopEffect();
+}
+
 // The particle frame comes first, also in a frame that a pending change ends; the
 // own work step runs in the map frame of a leader or a character alone, not of a
 // group member who follows.
