@@ -291,6 +291,7 @@ void Twb_StageCtrl::CreateGameHud() {
   if (!wb_NoteForm2) AddWindow(wb_NoteForm2, true);
   AddWindow(wb_ControlForm, true);
   wb_PanelInputMethodName = [] { return Form1 ? Form1->FImeName : std::string(); };
+  wb_PanelIdViewer = [] { return Twb_StageCtrl::IsIdViewer(0); };
 
   wb_SysMenuWindow = []() -> Twb_GrBasic* { return wb_SysForm; };
   if (!transfer) {
