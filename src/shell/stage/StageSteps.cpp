@@ -162,7 +162,8 @@ void Twb_StageCtrl::EnterStep() {
       wb_SceneCtrl = FSceneCtrl.get();
       wb_SceneCtrl->CreateWorld(FRoleId);
       // An event's battle is refused while memory runs short, with the notice.
-      if (wb_EventPack) wb_EventPack->FMemoryLow = [] {
+      if (wb_EventPack)
+        wb_EventPack->FMemoryLow = [] {
           TDZ* battle = wb_DZ;
           return battle && battle->IsMemoryLow(1);
         };
