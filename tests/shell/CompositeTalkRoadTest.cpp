@@ -42,6 +42,11 @@ TEST_F(CompositeTalkRoad, TheFortuneTellersRepliesComeFromTwoEvents) {
   ASSERT_NE(wb_TalkForm, nullptr);
   const Twb_NPC* teller = FortuneTeller();
   ASSERT_NE(teller, nullptr);
+  // He stands out of the first view: the own figure is put beside him.
+  Twb_Man& own = *wb_ManManager->FOwnMan;
+  own.PlaceAt(teller->FX + 96, teller->FY, own.FDir);
+  wb_MapCtrl->CentreView(own.GetX(), own.GetY());
+  Frames(2);
 
   Click(teller->FX - wb_MapCtrl->FViewX, teller->FY - wb_MapCtrl->FViewY - 30);
   ASSERT_TRUE(Until([&] { return wb_TalkForm->Visible && wb_TalkForm->FHasReplies; }));
