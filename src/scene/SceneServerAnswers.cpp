@@ -35,7 +35,10 @@ void Twb_SceneCtrl::ShowCompositeTalk() {
   // last event started speaks.
   TObject* npc = FEffects.empty() ? pack->Source() : FEffectSources.front();
   pack->FTalkShown = 1;
-  if (!AskReplies(pack->FComposite, npc)) pack->FTalkShown = 0;
+  if (AskReplies(pack->FComposite, npc)) return;  // the box removes the start
+  // No box to show it: the start ends here, so that it holds nothing back.
+  pack->FTalkShown = 0;
+  if (!FEffects.empty() && FEffects.front()->FKind == 32) PopEffect();
 }
 
 void Twb_SceneCtrl::AnswerQuestion(bool Yes) {

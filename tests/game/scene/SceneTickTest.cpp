@@ -298,15 +298,20 @@ TEST_F(SceneTick, CompositeRepliesCollectBehindTheWaitingStart) {
 }
 
 // The server's request to show the composite talk may come before the start has had
-// its frame: the start runs first, and the talk has its text.
+// its frame: the start runs first, and the talk has its text. Without a box to show it
+// the start ends there and the effect after it runs.
 TEST_F(SceneTick, AShowRequestBeforeTheStartsFrameRunsTheStartFirst) {
   Queue(32).FP1 = 4'712;
+  Queue(22);
   Scene.FEffectRunning = 0;
   Scene.ShowCompositeTalk();
   EXPECT_EQ(wb_EventPack->FComposite.FP1, 4'712);
-  EXPECT_EQ(Scene.FEffectRunning, 1);
+  EXPECT_EQ(wb_EventPack->FTalkShown, 0);
   EXPECT_EQ(Scene.FEffectCount, 1);
-  Scene.PopEffect();
+  EXPECT_EQ(Scene.FEffectRunning, 0);
+  Scene.Tick();
+  EXPECT_EQ(Scene.FEffectCount, 0);
+  EXPECT_EQ(Sent().size(), 1u);
 }
 
 // The particle frame comes first, also in a frame that a pending change ends; the
