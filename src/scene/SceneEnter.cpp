@@ -125,23 +125,26 @@ void Twb_SceneCtrl::EnterScene(uint16_t Map) {
       if (!house) return;
       // The stored layout's pieces are placed again from their models.
       house->Layouts().EnterHouse(Map);
-      NotBuilt("scene", "the house object sets");
+      // The plot's house kind stands for its grade: the objects of its kind and floor.
+      uint8_t kind = 0, grade = 0;
+      SceneLinks().HouseOfMap(Map, kind, grade);
+      LoadHouseObjects(HouseObjectSet(kind, Map));
       house->LoadHouse(Map);
       house->Layouts().StoreModuleCount();
-      if (own && house->IsBlockedAtPixel(own->GetX(), own->GetY())) NotBuilt("scene", "the layout free-point search");
+      PlaceOwnOnFreeLayoutPoint(*house);
       if (Twb_MapCtrl* view = wb_MapCtrl) {
         view->FLayout = house;
         view->SetMapSize(house->FWidth, house->FHeight);
         if (own) view->CentreView(own->GetX(), own->GetY());
       }
-      // A house has no map objects, NPCs or hunters of its own.
+      // A house has no NPCs or hunters of its own.
       return;
     }
     case 6: {
       TFep_KDraw* zone = wb_KDraw;
       if (!zone) return;
       zone->LoadZone(Map);
-      if (own && zone->IsBlockedAtPixel(own->GetX(), own->GetY())) NotBuilt("scene", "the layout free-point search");
+      PlaceOwnOnFreeLayoutPoint(*zone);
       if (Twb_MapCtrl* view = wb_MapCtrl) {
         view->FLayout = zone;
         view->SetMapSize(zone->FWidth, zone->FHeight);
@@ -158,10 +161,24 @@ void Twb_SceneCtrl::EnterScene(uint16_t Map) {
   if (wb_HunterManager) wb_HunterManager->LoadMapHunters();
 }
 
-void Twb_SceneCtrl::LeaveBattleView() {
+void Twb_SceneCtrl::ReturnFromBattle() {
   FFightPending = 0;
   SceneLinks().LeaveBattle();
   if (FSceneKind == 2) FSceneKind = SceneKindOfMap(FMapNo, true);
+  if (Twb_ManManager* mans = wb_ManManager; mans && mans->FOwnMan) {
+    Twb_Man* own = mans->FOwnMan;
+    own->Stand();
+    mans->FLegIndex = -1;
+    // The figure comes back on foot.
+    if (own->FHorse && own->FRiding) own->DismountHorse();
+  }
+  // A fight against a map object may have changed the map's objects: they are read again.
+  if (FObjectFight) {
+    FObjectFight = 0;
+    if (wb_EventPack) wb_EventPack->LoadMapObjects(FMapNo);
+  }
+  FAwaitingPlacement = 0;
+  if (wb_Cursor && wb_Cursor->Kind == kWaitCursor) wb_Cursor->SetKind(0);
 }
 
 void Twb_SceneCtrl::RestoreMapScene() {

@@ -286,7 +286,6 @@ void Twb_SceneCtrl::StartMessageFight(int32_t Opponent, uint8_t FirstFlag, uint8
     s.NpcTotal = 1;
   }
   s.Closing = Closing;
-  NotBuilt("battle", "battle");
 }
 
 void Twb_SceneCtrl::StartEventFight(int32_t Opponent, uint16_t EventIndex, int32_t Closing, uint8_t StartRule,
@@ -376,7 +375,6 @@ void Twb_SceneCtrl::StartEventFight(int32_t Opponent, uint16_t EventIndex, int32
       pack->FBattleWait = 1;
       if (wb_MsgSender) SendNpcTalkOption2(*wb_MsgSender, 5);
     }
-    NotBuilt("battle", "battle");
     return;
   }
   if (answered) {
@@ -395,5 +393,4 @@ void Twb_SceneCtrl::StartEventFight(int32_t Opponent, uint16_t EventIndex, int32
     pack->FBattleWait = 1;
     if (wb_MsgSender) SendNpcTalkOption2(*wb_MsgSender, 5);
   }
-  NotBuilt("battle", "battle");
 }

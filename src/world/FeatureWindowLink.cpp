@@ -1,5 +1,6 @@
 #include "world/FeatureWindowLink.h"
 
+#include <string>
 #include <utility>
 
 #include "engine/util/NotBuilt.h"
@@ -81,4 +82,14 @@ void OpenSeaBaseMenuWindow() {
 void OpenUniquePointWindow() {
   if (FeatureWindowLinkRef().OpenUniquePoints) return FeatureWindowLinkRef().OpenUniquePoints();
   NotBuilt("features/martial", "the unique-skill window");
+}
+
+void OpenEmptyListPopWindow(uint8_t Kind) {
+  if (FeatureWindowLinkRef().OpenEmptyListPop) return FeatureWindowLinkRef().OpenEmptyListPop(Kind);
+  NotBuilt("items", "the list pop-up of kind " + std::to_string(Kind));
+}
+
+void SetPanelPendingText(const std::string& Text) {
+  if (FeatureWindowLinkRef().SetPendingText) return FeatureWindowLinkRef().SetPendingText(Text);
+  NotBuilt("hud", "the command panel's pending text");
 }

@@ -35,6 +35,10 @@ struct TFeatureWindowLink {
   std::function<void()> OpenSeaBaseMenu;
   // The unique-skill window an event effect opens (it refuses when no point is left).
   std::function<void()> OpenUniquePoints;
+  // The shared list pop-up of one list kind without data, and the command panel's
+  // pending text replaced (the panel sends it when an event asks).
+  std::function<void(uint8_t Kind)> OpenEmptyListPop;
+  std::function<void(const std::string& Text)> SetPendingText;
 };
 
 // Installs the link; returns the previous one.
@@ -58,3 +62,5 @@ void OpenListPopWindow(uint8_t Group, uint8_t Kind, const std::string& Data);
 void OpenToolSetWindow();
 void OpenSeaBaseMenuWindow();
 void OpenUniquePointWindow();
+void OpenEmptyListPopWindow(uint8_t Kind);
+void SetPanelPendingText(const std::string& Text);

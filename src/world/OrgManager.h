@@ -92,6 +92,9 @@ class Twb_OrgManager : public TIdTable<Twb_Organization, 700> {
     int32_t Picture = -1;
   };
   std::array<THonourSlot, 9> FHonourSlots{};
+  // Set once the zone owners of this game have arrived: before that every zone reads
+  // owner 0, which says nothing about who holds it.
+  bool FZoneOwnersKnown = false;
   // The top organisation, 0 none.
   uint16_t FTopOrgId = 0;
   // The member the player last expelled by name; names a member who is not in the

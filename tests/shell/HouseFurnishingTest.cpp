@@ -106,6 +106,22 @@ TEST_F(HouseFurnishing, ThePiecesOfTheHouseAreShownStoredAndPlacedAgain) {
   EXPECT_EQ(HouseView().FurnitureModel(2), 25);
 }
 
+// The pieces come with the house kind: its object set for the floor the player stands
+// on; a kind without a set (0, above 20) keeps the set the house shows.
+TEST_F(HouseFurnishing, ThePiecesLoadTheObjectSetOfTheirKindAndFloor) {
+  const bool first = kHouse % 2 != 0;
+  const struct {
+    uint8_t Kind;
+    int32_t Set;
+  } rows[] = {{1, first ? 23001 : 23002}, {9, first ? 23006 : 23038}, {0, first ? 23006 : 23038},
+              {21, first ? 23006 : 23038}, {19, first ? 24007 : 24026}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(int(r.Kind));
+    Dispatch(187, U8(3) + U8(r.Kind) + U8(0) + Triple(1, 18, 19));
+    EXPECT_EQ(wb_SceneCtrl->FHouseObjectSet, r.Set);
+  }
+}
+
 TEST_F(HouseFurnishing, PiecesForNoHouseOrAHouseWithoutASlotAreDropped) {
   Enter(static_cast<uint16_t>(fixtures::kDemoSceneMap));
   Pieces();

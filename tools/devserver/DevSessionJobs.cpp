@@ -20,11 +20,18 @@ constexpr uint32_t kStartMoney = 1000;
 }  // namespace
 
 void TDevSession::SendZoneHolders() {
+  FJobMoney = kStartMoney;
+  FJobsDone = 0;
+  // The siege's ground 9606 is fort 1, and the demo's character belongs to no
+  // organisation: with the holders known the client's fort rule would end its game
+  // there. The siege's scenario keeps them unknown.
+  if (FScenario.Siege.Headquarters > 0) {
+    Log("   zone holders held back for the siege of a fort");
+    return;
+  }
   std::string p{6, static_cast<char>(std::size(kHolders))};
   for (const uint16_t id : kHolders) p += WordToBytes(id);
   Send(157, p);
-  FJobMoney = kStartMoney;
-  FJobsDone = 0;
   Log("   zone holders " + std::to_string(std::size(kHolders)));
 }
 

@@ -588,6 +588,9 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
         if (ok) s.Talk.Event = static_cast<int>(n);
       } else if (key == "line") {
         ok = ToGbk(value, 250, s.Talk.Line) && !s.Talk.Line.empty();
+      } else if (key == "composite") {
+        ok = ParseNumber(value, 0, 2047, n);
+        if (ok) s.Talk.CompositeEvent = static_cast<int>(n);
       } else {
         ok = false;
       }

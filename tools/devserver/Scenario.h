@@ -279,6 +279,8 @@ struct TScenarioNotices {
 struct TScenarioTalk {
   int Event = -1;     // -1: none
   std::string Line;  // GBK
+  // The event whose check asks for the composite talk (184/10) every time; -1 none.
+  int CompositeEvent = -1;
 };
 
 // The map events' server side ([events]): how a confirmation request ('k') is

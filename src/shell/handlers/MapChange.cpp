@@ -110,7 +110,7 @@ void OnMapEnter(TStageContext& Stage, TPayloadReader& r) {
     wb_ControlForm->FWarValue = 0;
   }
   // A map change ends the battle the own character was in.
-  if (InBattleView(*scene)) scene->LeaveBattleView();
+  if (InBattleView(*scene)) scene->ReturnFromBattle();
   // What belongs to the old map leaves with it; the managers of groups, projectiles,
   // children, carts, gifts, lantern riddles and placed objects clear themselves as
   // they come.
@@ -154,7 +154,7 @@ void OnManJump(TStageContext&, TPayloadReader& r) {
   Twb_ManManager* mans = wb_ManManager;
   if (!scene || !mans) return;
   const bool ownId = wb_Role1 && static_cast<uint32_t>(id) == wb_Role1->FId;
-  if (ownId && InBattleView(*scene)) scene->LeaveBattleView();
+  if (ownId && InBattleView(*scene)) scene->ReturnFromBattle();
   Twb_Man* man = mans->GetByIndex(mans->IndexOfId(id));
   if (!man) return;
   man->PlaceAt(place.X, place.Y, place.Dir);

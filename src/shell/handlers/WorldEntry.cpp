@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "shell/MainForm.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/NotBuilt.h"
 #include "net/Commute.h"
@@ -62,6 +63,7 @@ void OnEnterWorld(TStageContext& Stage, TPayloadReader& r) {
     wb_Role1->LoadEnterWorldData(roleReader);
     wb_GMFlag = wb_Role1->FGMFlagValue;
     wb_GMView = wb_Role1->FGMFlagValue;
+    wb_GMMode = wb_Role1->FGMFlagValue != 0;
     // The new bag came with an empty item bar: the bar shows its stored page again.
     wb_Role1->LoadItemBarPage();
   }

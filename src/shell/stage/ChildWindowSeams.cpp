@@ -60,7 +60,11 @@ void InstallFeatureWindowLink() {
       [](uint8_t group, uint8_t kind, const std::string& data) { BuildOzmListPop(group, kind, data); },
       [] { OpenToolSetList(); },
       [] { OpenSeaBaseMenu(); },
-      [] { Tqor_ExchangePoint::OpenFromEffect(); }});
+      [] { Tqor_ExchangePoint::OpenFromEffect(); },
+      [](uint8_t kind) { BuildQorListPop(0, kind, std::string()); },
+      [](const std::string& text) {
+        if (wb_CommandForm) wb_CommandForm->FPendingText = text;
+      }});
   SetSkillListLink({&ShowProspectList, &ShowRestoreList});
   SetWishReader(&OpenReadWishMsg);
 }

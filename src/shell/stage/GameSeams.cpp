@@ -1,4 +1,5 @@
 #include "shell/stage/GameSeams.h"
+#include "shell/stage/StageCtrl.h"
 
 #include <algorithm>
 #include <span>
@@ -631,8 +632,8 @@ void InstallGameSeams() {
 }
 
 void InstallBattleSceneSeams(TDZ& Scene) {
-  // Ids show in battle with the id-display switch for the staff's low character ids.
-  Scene.FIdViewerCheck = [] { return wb_IdDisplay != 0 && wb_Role1 && wb_Role1->FId <= 1100; };
+  // Ids show in battle with the id-display switch for the id viewers.
+  Scene.FIdViewerCheck = [] { return wb_IdDisplay != 0 && Twb_StageCtrl::IsIdViewer(0); };
   // A spar's battle begins: the stage's wait for the answer ends with it.
   Scene.FTakeAwaitedChallenge = [] {
     TStageContext* stage = StageContext();

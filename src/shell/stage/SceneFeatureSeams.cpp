@@ -50,7 +50,8 @@ void InstallPanelLink() {
       },
       [](int32_t group) {
         if (wb_ControlForm) wb_ControlForm->ShuffleNpcPositions(group);
-      }});
+      },
+      [] { return wb_ControlForm && wb_ControlForm->InArenaEventMap(); }});
 }
 
 // The learning and practice windows' answers from the login and the stage: server

@@ -15,6 +15,7 @@
 #include "platform/SysUtils.h"
 #include "scene/SceneCtrl.h"
 #include "engine/util/FileLog.h"
+#include "shell/TuningSettings.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/MainForm.h"
 #include "shell/stage/GameSeams.h"
@@ -22,6 +23,8 @@
 #include "engine/util/FrameClock.h"
 #include "ui/GrBasic.h"
 #include "ui/MenuHandler.h"
+#include "world/Role.h"
+#include "world/SceneState.h"
 #include "features/trade/TradeObjects.h"
 
 Twb_StageCtrl* wb_StageCtrl = nullptr;
@@ -98,6 +101,14 @@ void TStageContext::SetResumeText(size_t offset, size_t maxLength, const std::st
 }
 
 // ---- Stage changes ----
+
+bool Twb_StageCtrl::IsIdViewer(uint32_t Id) {
+  if (wb_GMFlag == 0) return false;
+  if (Id == 0) Id = wb_Role1 ? wb_Role1->FId : 0;
+  for (const uint32_t viewer : wb_IdViewerIds)
+    if (viewer != 0 && viewer == Id) return true;
+  return false;
+}
 
 void Twb_StageCtrl::EnterStage() {
   FStage = FNextStage;

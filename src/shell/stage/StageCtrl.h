@@ -107,6 +107,9 @@ class Twb_StageCtrl : public TStageContext {
   void GiveUpConnect();
   // How long the login stage waits for the connection and the login's answer.
   static constexpr uint32_t kConnectGiveUpMs = 50'000;
+  // Whether a character sees internal numbers: only with the game-master flag, and only
+  // for the four ids the settings name (Id 0 stands for the own character).
+  static bool IsIdViewer(uint32_t Id);
   // Overwrites the typed secrets (FSecondPassword stays).
   void ClearCredentials();
   // Records the activity in progress (kind byte and data) in FResume; true when there

@@ -57,7 +57,9 @@
 #include "platform/Application.h"
 #include "platform/Random.h"
 #include "platform/SysUtils.h"
+#include "scene/Fep_EventPack.h"
 #include "scene/SceneCtrl.h"
+#include "battle/DZ.h"
 #include "engine/util/FileLog.h"
 #include "shell/MainForm.h"
 #include "shell/SysForm.h"
@@ -159,6 +161,12 @@ void Twb_StageCtrl::EnterStep() {
       FSceneCtrl = std::make_unique<Twb_SceneCtrl>();
       wb_SceneCtrl = FSceneCtrl.get();
       wb_SceneCtrl->CreateWorld(FRoleId);
+      // An event's battle is refused while memory runs short, with the notice.
+      if (wb_EventPack)
+        wb_EventPack->FMemoryLow = [] {
+          TDZ* battle = wb_DZ;
+          return battle && battle->IsMemoryLow(1);
+        };
       ConnectSectAndOrgHooks();
       if (!wb_Commute || !wb_Commute->FUseSecondSocket) CheckServerIni();
       if (wb_GameSet) {
@@ -284,6 +292,7 @@ void Twb_StageCtrl::CreateGameHud() {
   if (!wb_NoteForm2) AddWindow(wb_NoteForm2, true);
   AddWindow(wb_ControlForm, true);
   wb_PanelInputMethodName = [] { return Form1 ? Form1->FImeName : std::string(); };
+  wb_PanelIdViewer = [] { return Twb_StageCtrl::IsIdViewer(0); };
 
   wb_SysMenuWindow = []() -> Twb_GrBasic* { return wb_SysForm; };
   if (!transfer) {
