@@ -145,4 +145,11 @@ void Twb_LoginForm::FocusAccount() {
   if (wb_MenuHandler) wb_MenuHandler->SetFocus(FAccountEdit);
 }
 
-void Twb_LoginForm::Paint() { WidgetPaint().DrawPicture(FBackground, Left, Top, true); }
+void Twb_LoginForm::Paint() {
+  WidgetPaint().DrawPicture(FBackground, Left, Top, true);
+  // While the login is under way the window says so, under the fields: a slow or silent
+  // server otherwise leaves the player looking at a window that seems to take no answer.
+  const TStageContext* stage = StageContext();
+  if (FBusy && stage && (stage->FConnecting || stage->FAwaitingLogin))
+    WidgetPaint().DrawText(0, Left + kStatusLeft, Top + kStatusTop, 1, kConnectingText, 15, 0, 0, kStatusColour, 0);
+}
