@@ -5,6 +5,7 @@
 #include "engine/util/FileLog.h"
 #include "engine/util/StrUtils.h"
 #include "net/Commute.h"
+#include "platform/Socket.h"
 #include "shell/MainForm.h"
 #include "shell/Tol_ForTeststr.h"
 #include "shell/login/LoginShared.h"
@@ -19,6 +20,7 @@
 namespace {
 constexpr const char* kNoAccount = "账号未填写";
 constexpr const char* kTooSimple = "账号或密码太简单,请重新输入";
+constexpr const char* kUnknownHost = "找不到服务器主机：";
 constexpr const char* kNoPassword = "密码未填写";
 constexpr size_t kMinAccount = 4;
 constexpr size_t kMinPassword = 5;
@@ -97,6 +99,25 @@ void Twb_LoginForm::OkClick() {
       ResetAfterRefusal();
     }
     return;
+  }
+  // The connection wants a dotted address: a gateway given by name is resolved before
+  // the first connection, once (the dotted form stays), and one that does not resolve
+  // is said here, the window ready for another try.
+  if (FAttempts == 0) {
+    std::string dotted, why;
+    if (!ResolveHostIPv4(wb_GatewayAddress, dotted, why)) {
+      WriteErrorLog("the gateway host " + wb_GatewayAddress + " does not resolve: " + why);
+      const std::string text = kUnknownHost + wb_GatewayAddress;
+      if (wb_MessageForm) {
+        wb_MessageForm->ShowMessageThen(text, [] {
+          if (wb_LoginForm) wb_LoginForm->ResetAfterRefusal();
+        });
+      } else {
+        ResetAfterRefusal();
+      }
+      return;
+    }
+    wb_GatewayAddress = dotted;
   }
   ++FAttempts;
   if (wb_Cursor) wb_Cursor->SetKind(kWaitCursor);
