@@ -450,12 +450,6 @@ class Twb_Role {
   // back to 1) and load. Without stored pages they do nothing.
   void SaveItemBarPage();
   void LoadItemBarPage();
-  // After a fresh bag (the world entry's, whose entries all come unreserved): each item
-  // the bar's pages hold reserves its bag entry again (a bound slot the one at its bag
-  // position while it still fits, otherwise the first unreserved entry of the item,
-  // value and wear), and the page on show is loaded again. A slot whose item the bag no longer holds stays as
-  // it is; the use rules then empty it.
-  void ReserveItemBarEntries();
   void NextItemBarPage();
   // Makes Page (1..50) the page on show and loads it; other numbers do nothing.
   void ShowItemBarPage(int Page);

@@ -77,36 +77,6 @@ void Twb_Role::LoadItemBarPage() {
   if (const TItemBarPage* page = ShownPage()) FItemBar = *page;
 }
 
-void Twb_Role::ReserveItemBarEntries() {
-  const auto reserve = [this](TRoleItemBarSlot& slot) {
-    if (slot.Item == 0) return;
-    const int section = SectionOfItem(slot.Item);
-    if (section < 1 || section > 4) return;
-    TRoleBagSection& bag = Bag(section);
-    const auto free = [&](const TRoleBagEntry& e) {
-      return e.Item == slot.Item && e.Value == slot.Value && e.Wear == slot.Wear && (e.State & 0x7F) == 0;
-    };
-    if (slot.Bound != 0 && slot.BagPos < UsedOf(bag) && free(bag.Entries[slot.BagPos])) {
-      bag.Entries[slot.BagPos].State = 20;
-      return;
-    }
-    // An unbound slot, or a bound one whose entry moved: the first piece that fits.
-    for (int32_t i = 0; i < UsedOf(bag); ++i)
-      if (free(bag.Entries[static_cast<size_t>(i)])) {
-        bag.Entries[static_cast<size_t>(i)].State = 20;
-        slot.BagPos = static_cast<uint16_t>(i);
-        return;
-      }
-  };
-  if (TItemBarPages* pages = RoleItemBarPages()) {
-    for (TItemBarPage& page : *pages)
-      for (TRoleItemBarSlot& slot : page) reserve(slot);
-    LoadItemBarPage();
-  } else {
-    for (TRoleItemBarSlot& slot : FItemBar) reserve(slot);
-  }
-}
-
 void Twb_Role::NextItemBarPage() {
   const int page = RoleShownItemBarPage();
   if (!RoleItemBarPages() || page < 1 || page > kItemBarPages) return;

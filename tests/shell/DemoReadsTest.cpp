@@ -6,10 +6,6 @@
 #include "DemoServerClient.h"
 #include "engine/Folders.h"
 #include "engine/util/FileLog.h"
-#include "hud/ControlForm.h"
-#include "hud/ShortCutImage.h"
-#include "scene/SceneCtrl.h"
-#include "world/Role.h"
 #include "platform/Socket.h"
 #include "ui/MessageForm.h"
 #include "fixtures/DemoGame.h"
@@ -123,38 +119,6 @@ TEST_F(DemoReads, TheGatewayByNameAndANameThatDoesNotResolve) {
   EXPECT_EQ(asked, 1);
   EXPECT_EQ(wb_GatewayAddress, "127.0.0.1");  // resolved once: a reconnection asks no more
   SetHostResolver(nullptr);
-}
-
-// The item bar's first slot holds the demo's bun: after the world entry the bar takes
-// its bag entries again, so that a right click eats one through the item-use rules (the
-// request goes out, the server takes the bun from the bag) instead of emptying the slot
-// and sending nothing.
-TEST_F(DemoReads, ARightClickOnTheItemBarsBunEatsOne) {
-  Login("demo", "demo1");
-  ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_SceneCtrl && wb_Role1 && wb_ControlForm; }));
-  ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FAwaitingPlacement == 0; }));
-  Frames(5);
-  ASSERT_EQ(wb_Role1->FItemBar[0].Item, 10004);
-  const int buns = wb_Role1->CountBagItem(10004);
-  ASSERT_GT(buns, 1);
-  Twb_ShortCutImage* slot = wb_ControlForm->FItemSlots[0];
-  ASSERT_NE(slot, nullptr);
-  const TPoint at = Centre(slot);
-  Push(THostEventKind::MouseMove, at.X, at.Y);
-  for (THostEventKind kind : {THostEventKind::MouseDown, THostEventKind::MouseUp}) {
-    THostEvent e;
-    e.Kind = kind;
-    e.Button = TMouseButton::mbRight;
-    e.X = at.X;
-    e.Y = at.Y;
-    host.PushEvent(e);
-  }
-  ASSERT_TRUE(Until([&] { return Seen("SendUseItem") == 1; }));
-  ASSERT_TRUE(Until([&] { return wb_Role1->CountBagItem(10004) == buns - 1; }));
-  // The slot let go of the entry it used, as the use rules do; the other bun stays in
-  // the bag.
-  EXPECT_EQ(wb_Role1->FItemBar[0].Item, 0);
-  EXPECT_EQ(wb_Role1->CountBagItem(10004), 1);
 }
 
 }  // namespace

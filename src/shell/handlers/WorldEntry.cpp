@@ -62,9 +62,8 @@ void OnEnterWorld(TStageContext& Stage, TPayloadReader& r) {
     wb_Role1->LoadEnterWorldData(roleReader);
     wb_GMFlag = wb_Role1->FGMFlagValue;
     wb_GMView = wb_Role1->FGMFlagValue;
-    // The new bag came with an empty item bar and nothing reserved: the bar's items
-    // take their bag entries again and the bar shows its stored page.
-    wb_Role1->ReserveItemBarEntries();
+    // The new bag came with an empty item bar: the bar shows its stored page again.
+    wb_Role1->LoadItemBarPage();
   }
   if (wb_SceneCtrl && own) wb_SceneCtrl->EnterScene(own->GetMapNo());
 }
