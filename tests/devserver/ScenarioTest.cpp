@@ -25,6 +25,34 @@ TEST(Scenario, TheDemoScenarioReads) {
   EXPECT_EQ(s.ChecksumKind, std::optional<uint8_t>(1));
 }
 
+// The quiet switch leaves out every scheduled takeover of the screen and the notice
+// burst, wherever in the file it stands, and keeps the rest of the world.
+TEST(Scenario, QuietLeavesOutTheScheduledTakeovers) {
+  const std::string body = "[effects]\npastimes = on\nduel = on\nshows = on\n[hall]\nmahjong = 90\nchess = 180\n"
+                           "[siege]\nafter = 240\nheadquarters = 300\n[ships]\nafter = 330\n[guided]\nafter = 390\n"
+                           "[chat]\nburst = 25\n";
+  for (const std::string& text : {body, "[server]\nquiet = on\n" + body, body + "[server]\nquiet = on\n"}) {
+    std::vector<std::string> errors;
+    const TScenario s = ReadScenario(text, errors);
+    ASSERT_TRUE(errors.empty()) << errors[0];
+    const bool quiet = text != body;
+    SCOPED_TRACE(quiet ? "quiet" : "plain");
+    EXPECT_EQ(s.Effects.Pastimes, !quiet);
+    EXPECT_EQ(s.Effects.Duel, !quiet);
+    EXPECT_EQ(s.Hall.Mahjong, quiet ? 0 : 90);
+    EXPECT_EQ(s.Hall.Chess, quiet ? 0 : 180);
+    EXPECT_EQ(s.Siege.After, quiet ? 0 : 240);
+    EXPECT_EQ(s.Siege.Headquarters, quiet ? 0 : 300);
+    EXPECT_EQ(s.Ships.After, quiet ? 0 : 330);
+    EXPECT_EQ(s.Guided.After, quiet ? 0 : 390);
+    EXPECT_EQ(s.Chat.Burst, quiet ? 0u : 25u);
+    EXPECT_TRUE(s.Effects.Shows);  // the world's own shows stay
+  }
+  std::vector<std::string> errors;
+  ReadScenario("[server]\nquiet = sometimes\n", errors);
+  EXPECT_EQ(errors.size(), 1u);
+}
+
 TEST(Scenario, TheEffectsSection) {
   std::vector<std::string> errors;
   TScenario s = ReadScenario(Utf8(u8"[effects]\nweather_switch = on\nweather = 2 1\nfirework = 新年快乐\n"

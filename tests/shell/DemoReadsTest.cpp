@@ -6,6 +6,8 @@
 #include "DemoServerClient.h"
 #include "engine/Folders.h"
 #include "engine/util/FileLog.h"
+#include "platform/Socket.h"
+#include "ui/MessageForm.h"
 #include "fixtures/DemoGame.h"
 #include "support/TempFolder.h"
 #include "world/ManManager.h"
@@ -78,6 +80,45 @@ TEST_F(DemoReads, TheDemoFolderNamesItsServer) {
   ASSERT_TRUE(entered);
   EXPECT_EQ(errors.find(wb_ProgramFolder + "server.ini"), std::string::npos) << errors;
   EXPECT_EQ(wb_MenuHandler->LookUpServerName(Ctrl().FServerAddress), fixtures::DemoServerName);
+}
+
+// The gateway may be given by name: the login resolves it once, before the first
+// connection, and connects to the address; a name that does not resolve is said in a
+// box whose OK leaves the window ready for another try. (The resolver is the test's:
+// no name lookup leaves the machine.)
+TEST_F(DemoReads, TheGatewayByNameAndANameThatDoesNotResolve) {
+  int asked = 0;
+  SetHostResolver([&](const std::string& host, std::string& dotted, std::string& why) {
+    ++asked;
+    if (host != "gateway.test") {
+      why = "Name or service not known";
+      return false;
+    }
+    dotted = "127.0.0.1";
+    return true;
+  });
+  CreateLogs();
+  Twb_LoginForm& login = *wb_LoginForm;
+  wb_GatewayAddress = "no-such.host";
+  Login("demo", "demo1");
+  Frames(5);
+  ASSERT_TRUE(wb_MessageForm->Visible);
+  EXPECT_EQ(wb_MessageForm->Caption, "找不到服务器主机：no-such.host");
+  EXPECT_EQ(login.FAttempts, 0);
+  EXPECT_EQ(server->Accepted(), 0);
+  const std::string errors = Slurp(wb_ErrorLog->FileName());
+  FreeLogs();
+  EXPECT_NE(errors.find("gateway host no-such.host does not resolve"), std::string::npos) << errors;
+  ClickOn(wb_MessageForm->OKButton);
+  EXPECT_EQ(login.FBusy, 0);
+
+  wb_GatewayAddress = "gateway.test";
+  asked = 0;
+  Login("demo", "demo1");
+  ASSERT_TRUE(Until([&] { return Logged("login accepted"); }));
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(wb_GatewayAddress, "127.0.0.1");  // resolved once: a reconnection asks no more
+  SetHostResolver(nullptr);
 }
 
 }  // namespace

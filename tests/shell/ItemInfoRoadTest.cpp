@@ -66,7 +66,7 @@ TEST_F(ItemInfoRoad, RestingOnABagSlotDescribesItsItem) {
   EXPECT_EQ(wb_ItemInfoForm->WarningLine1->Caption, "无法使用此道具");
   EXPECT_EQ(wb_ItemInfoForm->Left, std::clamp(o.X - 158, 20, 464));
   MaybeSaveFrame();
-  // The bag's page shows the allotment manual too, the worn kite its picture.
+  // The bag's page shows the allotment manual too, the worn kite its picture, every picture its label.
   EXPECT_EQ(FrameHash(), 0xe0c0f72fu) << std::hex << FrameHash();
 
   // The deed beside it names its plot, the suit stone shows its level; leaving the

@@ -120,6 +120,7 @@ uint32_t TScenario::FreeId() const {
 
 TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& errors) {
   TScenario s;
+  bool quiet = false;
   std::istringstream in(utf8Text);
   std::string line;
   std::string section;
@@ -181,7 +182,10 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
     long long n = 0;
     bool ok = true;
     if (section == "server") {
-      if (key == "seed") {
+      if (key == "quiet") {
+        ok = value == "on" || value == "off";
+        quiet = value == "on";
+      } else if (key == "seed") {
         std::array<uint8_t, 4> seed{};
         ok = ParseSeed(value, seed);
         if (ok) s.Seed = seed;
@@ -682,7 +686,19 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
   // Every account needs an id of its own for the login answer.
   for (TScenarioAccount& a : s.Accounts)
     if (a.Id == 0) a.Id = s.FreeId();
+  if (quiet) MakeQuiet(s);
   return s;
+}
+
+void MakeQuiet(TScenario& s) {
+  s.Effects.Pastimes = false;
+  s.Effects.Duel = false;
+  s.Hall = {};
+  s.Siege.After = 0;
+  s.Siege.Headquarters = 0;
+  s.Ships.After = 0;
+  s.Guided.After = 0;
+  s.Chat.Burst = 0;
 }
 
 TScenario ReadScenarioFile(const std::string& path, std::vector<std::string>& errors) {

@@ -414,3 +414,8 @@ std::string NormalizeLoginText(const std::string& text);
 TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& errors);
 // Reads the file; an unreadable file is one error.
 TScenario ReadScenarioFile(const std::string& path, std::vector<std::string>& errors);
+// The scenario without its scheduled takeovers of the screen (the pastimes, the duel,
+// the game hall's mahjong and chess, the timed battles) and without the burst of
+// system notices: what `quiet = on` in [server] and devserver --quiet give. The world,
+// its figures and every answer to the player's own requests stay.
+void MakeQuiet(TScenario& s);

@@ -131,7 +131,13 @@ class THostSdl final : public IHost {
     // signal has to end the client from here.
     const TModalBoxScope up;
     // On a traditional-Chinese locale the client has turned these texts into Big5.
-    const std::string text = SystemTextToUtf8(gbkText), caption = SystemTextToUtf8(gbkCaption);
+    const std::string text = SystemTextToUtf8(gbkText);
+    // A box without a title reads as a stray window; the client's halts give none.
+    std::string caption = SystemTextToUtf8(gbkCaption);
+    if (caption.empty()) caption = FWindow && SDL_GetWindowTitle(FWindow)[0] ? SDL_GetWindowTitle(FWindow) : "wbclient";
+    // The system's box may lack a font for Chinese (X11's draws '?'): the terminal gets
+    // the text too, in UTF-8.
+    std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
     std::vector<SDL_MessageBoxButtonData> buttons;
     const Uint32 enter = SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, escape = SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
     int unanswered = IDOK;

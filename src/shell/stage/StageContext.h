@@ -81,6 +81,9 @@ class TStageContext : public TSessionContext {
   bool FOnlineCounting = false;
   bool FKickedByServer = false;
   bool FConnecting = false;
+  // The login went out on a standing connection and no message of the server has come
+  // since (FConnectStart stamps when it went).
+  bool FAwaitingLogin = false;
   bool FReferrerSkipped = false;  // the referrer was asked for without a prompt
   bool FFrameReady = false;
   bool FAutoExitStarted = false;

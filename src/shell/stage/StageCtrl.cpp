@@ -143,6 +143,7 @@ void Twb_StageCtrl::Tick() {
       payload.assign(view.data(), view.size());
       c->FRecvCodes.pop_front();
       c->FRecvPayloads.pop_front();
+      FAwaitingLogin = false;  // the server speaks
       RunGuarded([&] { DispatchServerMessage(code, payload); }, [code] { return Format("server message %d", code); });
     }
     // Whatever the handlers queued leaves in this same frame.
@@ -154,7 +155,10 @@ void Twb_StageCtrl::Tick() {
 
   switch (FStage) {
     case 1:
-      if (FConnecting && wb_NowTime - FConnectStart > kConnectGiveUpMs) GiveUpConnect();
+      if (FConnecting && wb_NowTime - FConnectStart > kConnectGiveUpMs)
+        GiveUpConnect();
+      else if (FAwaitingLogin && wb_NowTime - FConnectStart > kLoginAnswerWaitMs)
+        NoLoginAnswer();
       break;
     case 3:
       RemindRest();
