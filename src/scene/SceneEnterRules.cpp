@@ -2,7 +2,6 @@
 // the scripted objects of a house, and a blocked start point moved off on a layout.
 #include "engine/util/Ranges.h"
 #include "net/requests/MovementRequests.h"
-#include "net/requests/RequestSink.h"
 #include "scene/Fep_EventPack.h"
 #include "scene/LayoutGrid.h"
 #include "scene/MapCtrl.h"
