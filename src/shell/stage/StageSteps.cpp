@@ -13,6 +13,7 @@
 #include "features/houses/HouseFurnishing.h"
 #include "features/houses/WishMessages.h"
 #include "features/martial/DrillWugon.h"
+#include "features/martial/LightForm.h"
 #include "features/martial/Ozm_RecordWugon.h"
 #include "features/martial/Ozm_UseForce.h"
 #include "features/martial/PracticeSkillForm.h"
@@ -390,6 +391,9 @@ void Twb_StageCtrl::LeaveGame() {
   // The windows the feature modules made and their states go with the session, each
   // once; the windows below are the ones still made by the stage or on first use.
   FreeGameSession();
+  // A self-made art's light choice open at leave: its panel, its board and a preview go
+  // together, so the next world's re-edit does not find a panel without its board.
+  DismissLightChoice();
   FreeWindow(wb_TalkerPop);
   FreeWindow(wb_SelectTalkerForm);
   FreeWindow(wb_GroupPicForm);
