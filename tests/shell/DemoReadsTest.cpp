@@ -8,9 +8,12 @@
 #include "engine/util/FileLog.h"
 #include "platform/Socket.h"
 #include "ui/MessageForm.h"
+#include "fixtures/CharacterFiles.h"
 #include "fixtures/DemoGame.h"
 #include "support/TempFolder.h"
 #include "world/ManManager.h"
+#include "world/RoleSettings.h"
+#include "shell/login/GameSet.h"
 #include "shell/login/LoginForm.h"
 #include "shell/stage/StageContext.h"
 #include "ui/Button.h"
@@ -80,6 +83,27 @@ TEST_F(DemoReads, TheDemoFolderNamesItsServer) {
   ASSERT_TRUE(entered);
   EXPECT_EQ(errors.find(wb_ProgramFolder + "server.ini"), std::string::npos) << errors;
   EXPECT_EQ(wb_MenuHandler->LookUpServerName(Ctrl().FServerAddress), fixtures::DemoServerName);
+}
+
+// The demo character's options file is a new character's with the name plates on, and
+// the client entering the world with it has them on.
+TEST_F(DemoReads, TheDemoCharacterHasNamePlatesOn) {
+  const std::string written = tmp.Get("prlfile/gn30000010001.prl");
+  std::string expected = fixtures::DefaultSettingsRecord();
+  ASSERT_EQ(expected.size(), Twb_GameSet::kRecordSize);
+  expected[53 + kOptionShowNames - 60] = 1;
+  EXPECT_EQ(written, expected);
+
+  Login("demo", "demo1");
+  ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
+  Frames(2);
+  EXPECT_EQ(wb_GameSet->FRoleId, 10001);
+  EXPECT_EQ(wb_GameSet->FOptions[kOptionShowNames], 1);
+  EXPECT_EQ(RoleOption(kOptionShowNames), 1);
+  // The rest of the special options are the defaults: 65 and 69 stay off.
+  EXPECT_EQ(RoleOption(65), 0);
+  EXPECT_EQ(RoleOption(69), 0);
+  EXPECT_EQ(RoleOption(63), 1);
 }
 
 // The gateway may be given by name: the login resolves it once, before the first

@@ -1521,7 +1521,7 @@ TEST_F(LoginWindows, TheChildSentToFarmAFreePlotUntilItIsStopped) {
   EXPECT_GT(DifferingPixels(bare, host.FrontBuffer(), plotRect), 100) << "the plot shows the seed";
   // The child with its farming mark beside the sown plot.
   EXPECT_EQ(Shot("child-farming", TRect{childX - 60 - vx, plotTop - 90 - vy, plotLeft + 60 - vx, plotTop + 60 - vy}),
-            14011339827450854623ull);
+            6366133972592059567ull);
 
   // Its farm steps: after the first the plot is growing, so the farm tick takes it
   // on between the steps (stage 5 by the fifth); brought in at the sixth and sown

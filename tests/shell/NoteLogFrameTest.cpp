@@ -32,7 +32,7 @@ TEST_F(NoteLogFrame, EachDisplayModeDrawsItsOwnRows) {
     uint8_t Mode;
     uint32_t Hash;
   };
-  const TStep steps[] = {{1, 0xa52eaf96u}, {2, 0x1a38ce7eu}, {3, 0x3a327ed7u}};
+  const TStep steps[] = {{1, 0xb32988c6u}, {2, 0xc3fe92eu}, {3, 0x2c355987u}};
   for (const TStep& step : steps) {
     while (log.FDisplayMode != step.Mode) log.CycleMode();
     Frames(2);
