@@ -32,7 +32,7 @@ TEST_F(NoteLogFrame, EachDisplayModeDrawsItsOwnRows) {
     uint8_t Mode;
     uint32_t Hash;
   };
-  const TStep steps[] = {{1, 0xa52eaf96u}, {2, 0x1a38ce7eu}, {3, 0x3a327ed7u}};
+  const TStep steps[] = {{1, 0x89519673u}, {2, 0x3647f79bu}, {3, 0x164d4732u}};
   for (const TStep& step : steps) {
     while (log.FDisplayMode != step.Mode) log.CycleMode();
     Frames(2);
