@@ -25,13 +25,6 @@ namespace {
 struct BattleKeysRoad : TDemoServerClient {
   // While the summit battle does not run, the envoy lets a token holder straight in.
   void AdjustScenario(TScenario& s) override { s.SummitOn = false; }
-  void KeyWith(THostEventKind Kind, uint16_t Key, TShiftState Shift) {
-    THostEvent e;
-    e.Kind = Kind;
-    e.Key = Key;
-    e.Shift = Shift;
-    host.PushEvent(e);
-  }
   // Ctrl held down, Key pressed and released, Ctrl let go.
   void CtrlKey(uint16_t Key) {
     KeyWith(THostEventKind::KeyDown, VK_CONTROL, ssCtrl);
@@ -43,6 +36,16 @@ struct BattleKeysRoad : TDemoServerClient {
     KeyWith(THostEventKind::KeyUp, VK_CONTROL, 0);
     Frames(1);
   }
+  // The demo character logged in, on the map, and in the trial fight once its field is set.
+  void EnterTrialFight() {
+    ToLoginWindow();
+    Login("demo", "demo1");
+    ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
+    ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
+    SceneLinks().OfferSummitFight(fixtures::DemoSummitNpc);
+    ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FSceneKind == 2 && wb_DZ_Fight; }));
+    ASSERT_TRUE(Until([&] { return wb_DZ->FSetupRequested == 0 && wb_DZ_Fight->FMapHeight != 0; }));
+  }
   bool Noticed(const std::string& Text) const {
     if (!wb_NoteForm) return false;
     for (const auto& n : wb_NoteForm->FMessages)
@@ -52,13 +55,8 @@ struct BattleKeysRoad : TDemoServerClient {
 };
 
 TEST_F(BattleKeysRoad, CtrlAAttacksAndCtrlF1ChoosesAFistArtInTheTrialFight) {
-  ToLoginWindow();
-  Login("demo", "demo1");
-  ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
-  ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
-  SceneLinks().OfferSummitFight(fixtures::DemoSummitNpc);
-  ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FSceneKind == 2 && wb_DZ_Fight; }));
-  ASSERT_TRUE(Until([&] { return wb_DZ->FSetupRequested == 0 && wb_DZ_Fight->FMapHeight != 0; }));
+  EnterTrialFight();
+  if (HasFatalFailure()) return;
   TDZ_Fight& f = *wb_DZ_Fight;
   const Human& own = f.FPlayers[0];
   ASSERT_EQ(own.Placed, 1);
@@ -110,13 +108,8 @@ namespace {
 // the battle and names its command; the weapon's calls, which the demo character (no
 // weapon) cannot use, name none. The arrows hold their scroll way.
 TEST_F(BattleKeysRoad, EveryCommandLetterAndArrowReachesTheTrialFight) {
-  ToLoginWindow();
-  Login("demo", "demo1");
-  ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
-  ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
-  SceneLinks().OfferSummitFight(fixtures::DemoSummitNpc);
-  ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FSceneKind == 2 && wb_DZ_Fight; }));
-  ASSERT_TRUE(Until([&] { return wb_DZ->FSetupRequested == 0 && wb_DZ_Fight->FMapHeight != 0; }));
+  EnterTrialFight();
+  if (HasFatalFailure()) return;
   TDZ_Fight& f = *wb_DZ_Fight;
   struct TKey {
     uint16_t Key;

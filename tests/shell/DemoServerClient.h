@@ -89,6 +89,14 @@ struct TDemoServerClient : TDevServerTest {
     e.Char = ch;
     host.PushEvent(e);
   }
+  // One key event with the shift state it carries (Ctrl, Shift, Alt held).
+  void KeyWith(THostEventKind kind, uint16_t key, TShiftState shift) {
+    THostEvent e;
+    e.Kind = kind;
+    e.Key = key;
+    e.Shift = shift;
+    host.PushEvent(e);
+  }
   void Key(uint16_t vk) {
     Push(THostEventKind::KeyDown, 0, 0, vk);
     Push(THostEventKind::KeyUp, 0, 0, vk);

@@ -32,13 +32,6 @@ namespace {
 struct SummitRoad : TDemoServerClient {
   TErrorLogCapture logs;
 
-  void KeyWith(THostEventKind Kind, uint16_t K, TShiftState Shift) {
-    THostEvent e;
-    e.Kind = Kind;
-    e.Key = K;
-    e.Shift = Shift;
-    host.PushEvent(e);
-  }
   void CtrlKey(uint16_t K) {
     KeyWith(THostEventKind::KeyDown, VK_CONTROL, ssCtrl);
     KeyWith(THostEventKind::KeyDown, K, ssCtrl);
