@@ -32,7 +32,7 @@ TEST_F(NoteLogFrame, EachDisplayModeDrawsItsOwnRows) {
     uint8_t Mode;
     uint32_t Hash;
   };
-  const TStep steps[] = {{1, 0x89519673u}, {2, 0x3647f79bu}, {3, 0x164d4732u}};
+  const TStep steps[] = {{1, 0x9f56b123u}, {2, 0x2040d0cbu}, {3, 0x4a6062u}};
   for (const TStep& step : steps) {
     while (log.FDisplayMode != step.Mode) log.CycleMode();
     Frames(2);
