@@ -67,7 +67,7 @@ TEST_F(ItemInfoRoad, RestingOnABagSlotDescribesItsItem) {
   EXPECT_EQ(wb_ItemInfoForm->Left, std::clamp(o.X - 158, 20, 464));
   MaybeSaveFrame();
   // The bag's page shows the allotment manual too, the worn kite its picture, every picture its label.
-  EXPECT_EQ(FrameHash(), 0x84877626u) << std::hex << FrameHash();
+  EXPECT_EQ(FrameHash(), 0xc0617678u) << std::hex << FrameHash();
 
   // The deed beside it names its plot, the suit stone shows its level; leaving the
   // slots closes the pop-up.
