@@ -483,13 +483,13 @@ TEST_F(TDevServerTest, TheWorldBringsTheWalkersTheirTalkAndTheProbes) {
   for (int code : {64, 123, 118, 114, 123, 114, 123, 114}) ASSERT_EQ(Answer(client).Code, code);
   std::vector<int> codes;
   std::vector<std::string> payloads;
-  for (int i = 0; i < 50; ++i) {
+  for (int i = 0; i < 28; ++i) {
     const TServerMessage m = Answer(client);
     codes.push_back(m.Code);
     payloads.push_back(m.Payload);
   }
   std::vector<int> expected{2, 42, 47, 97, 4, 4, 4, 4, 4, 20, 199, 4, 4, 4};
-  expected.insert(expected.end(), 25, 20);
+  expected.insert(expected.end(), 3, 20);  // a few system notices only
   expected.insert(expected.end(), 9, 20);  // the second log's notices
   expected.insert(expected.end(), {7, 4});
   EXPECT_EQ(codes, expected);
@@ -507,14 +507,14 @@ TEST_F(TDevServerTest, TheWorldBringsTheWalkersTheirTalkAndTheProbes) {
   EXPECT_EQ(static_cast<uint8_t>(payloads[12][0]), 3);
   EXPECT_EQ(static_cast<uint8_t>(payloads[13][0]), 7);
   EXPECT_EQ(payloads[14], std::string(1, 3) + "公告 第1则");
-  EXPECT_EQ(payloads[38], std::string(1, 3) + "公告 第25则");
+  EXPECT_EQ(payloads[16], std::string(1, 3) + "公告 第3则");
   // The second log's kinds, the first long enough to wrap.
   std::vector<int> kinds;
-  for (int i = 39; i < 48; ++i) kinds.push_back(static_cast<uint8_t>(payloads[static_cast<size_t>(i)][0]));
+  for (int i = 17; i < 26; ++i) kinds.push_back(static_cast<uint8_t>(payloads[static_cast<size_t>(i)][0]));
   EXPECT_EQ(kinds, (std::vector<int>{2, 5, 6, 7, 8, 9, 10, 11, 12}));
-  EXPECT_GT(payloads[39].size(), 1 + 23u);
-  EXPECT_EQ(static_cast<uint8_t>(payloads[48].back()), wb_probe::kPlaceProbeDirection);
-  EXPECT_EQ(payloads[49].substr(5), std::string(wb_probe::kWhisperProbeText));
+  EXPECT_GT(payloads[17].size(), 1 + 23u);
+  EXPECT_EQ(static_cast<uint8_t>(payloads[26].back()), wb_probe::kPlaceProbeDirection);
+  EXPECT_EQ(payloads[27].substr(5), std::string(wb_probe::kWhisperProbeText));
 
   Request(client, [](Twb_MsgSender&) { wb_Commute->SendMsg(wb_probe::ProbeReply(wb_probe::kPlaceProbeReply)); });
   Request(client, [](Twb_MsgSender& s) { SendPartyInvite(s, 1, 20001); });

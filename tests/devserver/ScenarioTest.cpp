@@ -124,7 +124,8 @@ TEST(Scenario, ChatLinesWithAnItemAndANoticeBurst) {
   ASSERT_EQ(demo.Chat.Links.size(), 3u);
   EXPECT_EQ(demo.Chat.Links[1].Channel, 3);
   EXPECT_EQ(demo.Chat.Links[2].Channel, 7);
-  EXPECT_EQ(demo.Chat.Burst, 25u);
+  // A few system notices only: a long burst stands as a red block over the map.
+  EXPECT_EQ(demo.Chat.Burst, 3u);
 }
 
 TEST(Scenario, AWalkersLookAndEmote) {

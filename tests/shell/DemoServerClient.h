@@ -16,6 +16,7 @@
 #include "engine/Folders.h"
 #include "engine/pictures/ScreenPics.h"
 #include "fixtures/DemoGame.h"
+#include "hud/NoteForm.h"
 #include "support/DemoFolder.h"
 #include "platform/Random.h"
 #include "shell/MainForm.h"
@@ -122,6 +123,14 @@ struct TDemoServerClient : TDevServerTest {
     Push(THostEventKind::MouseDown, x, y);
     Push(THostEventKind::MouseUp, x, y);
     Frames(15);
+  }
+  // A click meant for the map itself: the message log's rows take the clicks on their
+  // text, so the log is put away for it, whatever the chat so far left over the spot.
+  void ClickMap(int x, int y) {
+    const bool shown = wb_NoteForm && wb_NoteForm->Visible;
+    if (shown) wb_NoteForm->SetVisible(false);
+    Click(x, y);
+    if (shown) wb_NoteForm->SetVisible(true);
   }
   void ClickOn(const Twb_GrBasic* w) {
     const TPoint o = w->ScreenOrigin();

@@ -75,13 +75,13 @@ TEST_F(MainRoad, TheOwnFigureIsDrawnAfterEachMapChange) {
   EXPECT_GT(FigurePixels(), 100) << "on the start map";
 
   const Twb_Man* own = wb_ManManager->FOwnMan;
-  Click(1400 - wb_MapCtrl->FViewX, own->GetY() - wb_MapCtrl->FViewY);
+  ClickMap(1400 - wb_MapCtrl->FViewX, own->GetY() - wb_MapCtrl->FViewY);
   ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FMapNo == 1305 && wb_SceneCtrl->FAwaitingPlacement == 0; }));
   Frames(5);
   EXPECT_GT(FigurePixels(), 100) << "in the village scene";
 
   own = wb_ManManager->FOwnMan;
-  Click(1000 - wb_MapCtrl->FViewX, own->GetY() - wb_MapCtrl->FViewY);
+  ClickMap(1000 - wb_MapCtrl->FViewX, own->GetY() - wb_MapCtrl->FViewY);
   ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FMapNo == 1000 && wb_SceneCtrl->FAwaitingPlacement == 0; }));
   Frames(5);
   EXPECT_GT(FigurePixels(), 100) << "back on the start map";

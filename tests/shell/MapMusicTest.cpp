@@ -34,7 +34,7 @@ struct MapMusic : TDemoServerClient {
   // Walks through the door east of the start (or back west) and waits for the entry.
   void CrossDoorTo(uint16_t map, int x) {
     const Twb_Man* own = wb_ManManager->FOwnMan;
-    Click(x - wb_MapCtrl->FViewX, own->GetY() - wb_MapCtrl->FViewY);
+    ClickMap(x - wb_MapCtrl->FViewX, own->GetY() - wb_MapCtrl->FViewY);
     ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FMapNo == map && wb_SceneCtrl->FAwaitingPlacement == 0; }));
     Frames(5);
   }
