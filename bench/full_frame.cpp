@@ -99,25 +99,7 @@ struct TStage {
     }
     Mans.FOwnMan = Mans.GetByIndex(0);
     SetWidgetPaint(&Paint);
-    for (int w = 0; w < kWindows; ++w) {
-      auto form = std::make_unique<Twb_Form>();
-      form->SetBounds(20 * w, 10 * w, 200, 300);
-      for (int i = 0; i < kWidgets; ++i) {
-        if (i % 2) {
-          auto* b = new Twb_Button(form.get());
-          b->SetBounds(0, 10 * i, 60, 20);
-          b->Picture = 0;
-          b->SetCaption("ok");
-        } else {
-          auto* l = new Twb_Label(form.get());
-          l->SetCaption("label");
-          l->SetPosition(70, 10 * i);
-        }
-      }
-      Handler.AddForm(form.get());
-      form->SetVisible(true);
-      Windows.push_back(std::move(form));
-    }
+    AddBenchWindows(Handler, Windows, kWindows, kWidgets);
     Handler.MouseX = 400;
     Handler.MouseY = 300;
     wb_NowTime = 1000;

@@ -25,25 +25,7 @@ void BM_DrawAll30x30(benchmark::State& state) {
   SetWidgetPaint(&paint);
   Twb_MenuHandler handler;
   std::vector<std::unique_ptr<Twb_Form>> windows;
-  for (int w = 0; w < kWindows; ++w) {
-    auto form = std::make_unique<Twb_Form>();
-    form->SetBounds(20 * w, 10 * w, 200, 300);
-    for (int i = 0; i < kWidgets; ++i) {
-      if (i % 2) {
-        auto* b = new Twb_Button(form.get());
-        b->SetBounds(0, 10 * i, 60, 20);
-        b->Picture = 0;
-        b->SetCaption("ok");
-      } else {
-        auto* l = new Twb_Label(form.get());
-        l->SetCaption("label");
-        l->SetPosition(70, 10 * i);
-      }
-    }
-    handler.AddForm(form.get());
-    form->SetVisible(true);
-    windows.push_back(std::move(form));
-  }
+  AddBenchWindows(handler, windows, kWindows, kWidgets);
   handler.MouseX = 400;
   handler.MouseY = 300;
   wb_NowTime = 1000;
