@@ -129,12 +129,12 @@ void Twb_CommandForm::RunOtherCommand(int32_t code) {
     case 8020: return NotBuilt("features/pets", "background music chooser TB_SetBackMusicForm");
     case 8021:
       if (link.GuestServer()) return;
-      NotBuilt("features/contest", "quiz score window Tqor_Inquire_QA");
+      NotBuilt("features/contests", "quiz score window Tqor_Inquire_QA");
       return;
     case 8022: return CoinExchange(link);
     case 8023: return PointMall(link);
     case 8029: return OpenItemExchange();
-    case 8030: return NotBuilt("features/contest", "daily login gifts TDay_Login");
+    case 8030: return NotBuilt("features/contests", "daily login gifts TDay_Login");
     case 8032:
       if (wb_CommandForm) wb_CommandForm->ShowTipsList();
       return;

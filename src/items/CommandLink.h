@@ -16,15 +16,15 @@ class ICommandLink {
 
   // The quiz challenge runs: its window exists or the own role's quiz flag is set.
   virtual bool QuizRunning() const {
-    NotBuilt("features/contest", "quiz challenge window and flag");
+    NotBuilt("features/contests", "quiz challenge window and flag");
     return false;
   }
   virtual bool FamousFightOpen() const {
-    NotBuilt("features/contest", "famous-fight window");
+    NotBuilt("features/contests", "famous-fight window");
     return false;
   }
   virtual bool CasinoOpen() const {
-    NotBuilt("features/games", "casino window");
+    NotBuilt("features/minigames", "casino window");
     return false;
   }
   // The connection's guest-server flag and cross-server mode flag.
@@ -41,14 +41,14 @@ class ICommandLink {
   // (exists), which take the chat channel before the control panel.
   enum class TShipWindow { Control, Warehouse };
   virtual bool ShipWindowShown(TShipWindow) const {
-    NotBuilt("features/ship", "ship windows");
+    NotBuilt("features/ships", "ship windows");
     return false;
   }
   virtual int32_t ShipChannel(TShipWindow) const {
-    NotBuilt("features/ship", "ship window channel");
+    NotBuilt("features/ships", "ship window channel");
     return 0;
   }
-  virtual void SetShipChannel(TShipWindow, int32_t) { NotBuilt("features/ship", "ship window channel"); }
+  virtual void SetShipChannel(TShipWindow, int32_t) { NotBuilt("features/ships", "ship window channel"); }
 
   // A contest is running (no PK against other players), and the own ship is a ghost
   // ship (no fighting on foot).
@@ -57,7 +57,7 @@ class ICommandLink {
     return false;
   }
   virtual bool OwnShipIsGhost() const {
-    NotBuilt("features/ship", "the own ship's kind");
+    NotBuilt("features/ships", "the own ship's kind");
     return false;
   }
 

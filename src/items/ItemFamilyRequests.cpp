@@ -86,7 +86,7 @@ TFamilyResult UseRequestItem(const TItemUse& u) {
       return kDone;
     case 63063:
       if (sender) SendServiceCode18(*sender);
-      NotBuilt("features/house", "the panel's home flag and the home controller's request flag");
+      NotBuilt("features/houses", "the panel's home flag and the home controller's request flag");
       Hide(u);
       return kDone;
     case 58449:

@@ -383,19 +383,19 @@ void OnTableTaken(TStageContext&, TPayloadReader& r) {
   r.Skip(2, "the table");
   const auto id = static_cast<int32_t>(r.U32("the character"));
   if (r.U8("the result") != 1) return Notice("此桌已经有人开局");
-  if (IsOwnRoleId(id)) NotBuilt("features/games", "game hall menu");
+  if (IsOwnRoleId(id)) NotBuilt("features/minigames", "game hall menu");
 }
 
 void OnTableOpened(TStageContext&, TPayloadReader& r) {
   if (r.U8("the result") != 1) return Notice("开桌失败");
-  NotBuilt("features/games", "game hall window");
+  NotBuilt("features/minigames", "game hall window");
 }
 
 void OnTableJoined(TStageContext&, TPayloadReader& r) { Notice(r.U8("the seat") != 0 ? "加入成功" : "加入失败"); }
 
 // A player left a table: a table game of the own table ends when it was the other one.
 void OnTablePlayerLeft(TStageContext&, TPayloadReader& r) {
-  NotBuilt("features/games", "game hall window");
+  NotBuilt("features/minigames", "game hall window");
   r.Skip(2, "the table");
   const auto id = static_cast<int32_t>(r.U32("the character"));
   Twb_SceneCtrl* scene = wb_SceneCtrl;
@@ -414,7 +414,7 @@ uint16_t wb_HallTableNo = 0;
 // seat order. The hall window that would show it is not built; the list still seats
 // the table, and a table that seats the own character starts its game in the scene.
 void OnSeatList(TStageContext&, TPayloadReader& r) {
-  NotBuilt("features/games", "game hall window");
+  NotBuilt("features/minigames", "game hall window");
   const uint16_t table = r.U16("the table");
   const uint8_t game = r.U8("the game");
   std::vector<int32_t> players;

@@ -98,7 +98,7 @@ bool TStageContext::IsBusyWindowOpen() { return BusyWindowOpen(); }
 // ---- Answers ----
 
 void TStageContext::OnSectMailConfirmed(bool accepted) {
-  if (accepted) NotBuilt("features/mail", "The sect mail editor (TFep_EditMailForm)");
+  if (accepted) NotBuilt("features/trade", "The sect mail editor (TFep_EditMailForm)");
 }
 
 void TStageContext::OnCoupleRequestAnswer(bool accepted) {

@@ -567,7 +567,7 @@ void OnEstateValue93(TStageContext&, TPayloadReader& r) {
 }
 
 void OnCrystalRefiningStart(TStageContext&, TPayloadReader&) {
-  NotBuilt("features/crafting", "the refining furnace's start times");
+  NotBuilt("features/trade", "the refining furnace's start times");
   if (wb_Cursor) wb_Cursor->UseCursorFile(1, 15, "cursor\\cur40_02.ani");
 }
 

@@ -217,7 +217,7 @@ void OnMailList(TStageContext&, TPayloadReader& r) {
   if (bird && (bird->FBirdState == 2 || bird->FBirdState == 3)) return;
   // The mail windows keep the bird's mode and set it back when they close; until they
   // open, a mode set here would leave the bird deaf to clicks.
-  NotBuilt("features/mail", "mail list window");
+  NotBuilt("features/trade", "mail list window");
 }
 
 constexpr uint32_t kSystemSender = 100'000'000;
@@ -261,7 +261,7 @@ void OnMailRead(TStageContext&, TPayloadReader& r) {
   }
   if (mails.FEntries.empty()) return;
   if (wb_MailRead) *wb_MailRead = std::move(mails);
-  NotBuilt("features/mail", "read mail window");
+  NotBuilt("features/trade", "read mail window");
 }
 
 void OnOrgMailResult(TStageContext&, TPayloadReader& r) {
@@ -271,7 +271,7 @@ void OnOrgMailResult(TStageContext&, TPayloadReader& r) {
   Twb_BirdButton* bird = Bird();
   switch (kind) {
     case 1:
-      NotBuilt("features/mail", "organisation mail editor");
+      NotBuilt("features/trade", "organisation mail editor");
       Notice("寄信给全组织人员，共需花费：" + std::to_string(number));
       break;
     case 2:
