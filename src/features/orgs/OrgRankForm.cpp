@@ -1,7 +1,6 @@
 #include "features/orgs/OrgRankForm.h"
 
-#include <stdexcept>
-
+#include "engine/util/FileLog.h"
 #include "features/orgs/OrgRuleLines.h"
 #include "features/orgs/OrgText.h"
 #include "ui/Button.h"
@@ -141,7 +140,7 @@ void Twb_OrgRankForm::DropDown() {
 void Twb_OrgRankForm::Paint() { DrawOrgPicture(Picture, Left, Top); }
 
 void OpenOrgRankEditor(uint8_t Mode, TOrgResult Callback) {
-  if (!wb_GameSession) throw std::logic_error("the rank editor outside the world");
+  if (!wb_GameSession) return WriteErrorLog("the rank editor asked for outside the world");
   // The editor a rank's confirm left hidden goes now.
   if (Twb_OrgRankForm* old = wb_OrgRankForm) {
     wb_OrgRankForm = nullptr;
