@@ -30,7 +30,10 @@ void TDevSession::SendZoneHolders() {
     return;
   }
   std::string p{6, static_cast<char>(std::size(kHolders))};
-  for (const uint16_t id : kHolders) p += WordToBytes(id);
+  // The player's organisation holds zone 2: its ranks window shows the holy beast's
+  // feeding amount.
+  for (size_t zone = 0; zone < std::size(kHolders); ++zone)
+    p += WordToBytes(zone == 1 && !FScenario.Orgs.empty() ? FScenario.Orgs.front().Id : kHolders[zone]);
   Send(157, p);
   Log("   zone holders " + std::to_string(std::size(kHolders)));
 }
