@@ -2,7 +2,6 @@
 
 #include "features/orgs/OrgRuleLines.h"
 #include "text/ChineseType.h"
-#include "text/GBBIG5Convert.h"
 #include "ui/Button.h"
 #include "ui/MenuHandler.h"
 #include "ui/Ozm_Memo.h"
@@ -25,7 +24,10 @@ Twb_EditOrgRule::Twb_EditOrgRule(uint8_t Mode) : FMode(Mode) {
 Twb_EditOrgRule::~Twb_EditOrgRule() = default;
 
 void Twb_EditOrgRule::Open(const std::string& Display, TOrgResult Callback, Twb_GrBasic* Owner) {
-  const std::string text = IsSimplifiedChinese(false) ? TGBBIG5Convert::Big5ToSimplifiedGB(Display) : Display;
+  // The rules window keeps the server's text as it came and shows it unconverted: the
+  // editor takes the same bytes, or an edit that changed nothing would save another
+  // text (converting GB bytes as if they were Big5 garbles them).
+  const std::string& text = Display;
   const size_t dot = text.find('.');
   RuleNumber = text.substr(0, dot);
   FMemo->Lines = RuleMemoLines(dot == std::string::npos ? std::string() : text.substr(dot + 1));

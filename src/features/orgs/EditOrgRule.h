@@ -20,8 +20,8 @@ class Twb_EditOrgRule : public Twb_Form {
   explicit Twb_EditOrgRule(uint8_t Mode);
   ~Twb_EditOrgRule() override;
 
-  // The text after its first "." laid into the memo (Big5 made GB where texts show
-  // simplified), the caret at the end of the last line; focused and modal.
+  // The text after its first "." laid into the memo, the caret at the end of the last
+  // line; focused and modal.
   void Open(const std::string& Display, TOrgResult Callback, Twb_GrBasic* Owner);
   std::string Result() const;
   void Confirm();

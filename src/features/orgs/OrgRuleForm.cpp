@@ -1,8 +1,8 @@
 #include "features/orgs/OrgRuleForm.h"
 
-#include "engine/util/GameNotice.h"
 #include "features/orgs/EditOrgRule.h"
 #include "features/orgs/OrgText.h"
+#include "hud/NoteForm.h"
 #include "net/requests/NpcRequests.h"
 #include "net/requests/PartyRequests.h"
 #include "ui/Button.h"
@@ -90,7 +90,7 @@ void Twb_OrgRuleForm::EditRules() {
     EditMode = true;
     return;
   }
-  AddNotice("第一位阶才能修改", 0);
+  if (wb_NoteForm) wb_NoteForm->AddMessage("第一位阶才能修改", 0);
   Leave(false, false, std::string());
 }
 

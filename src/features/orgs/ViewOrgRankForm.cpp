@@ -1,8 +1,8 @@
 #include "features/orgs/ViewOrgRankForm.h"
 
 #include "engine/util/FileLog.h"
-#include "engine/util/GameNotice.h"
 #include "features/orgs/OrgText.h"
+#include "hud/NoteForm.h"
 #include "features/orgs/OrgsState.h"
 #include "net/requests/NpcRequests.h"
 #include "net/requests/OtherRequests.h"
@@ -139,7 +139,7 @@ void Twb_ViewOrgRankForm::ViewRules() { Leave(true, "ViewRule", false); }
 
 void Twb_ViewOrgRankForm::ChangeRanks() {
   const bool first = wb_OrgManager && wb_OrgManager->GetOwnPosition() == 1;
-  if (!first) AddNotice("第一位阶才能修改", 0);
+  if (!first && wb_NoteForm) wb_NoteForm->AddMessage("第一位阶才能修改", 0);
   Leave(first, first ? "ChangeRank" : std::string(), true);
 }
 
