@@ -22,9 +22,9 @@ constexpr uint32_t kStartMoney = 1000;
 void TDevSession::SendZoneHolders() {
   FJobMoney = kStartMoney;
   FJobsDone = 0;
-  // The siege's ground 9606 is fort 1, and the demo's character belongs to no
-  // organisation: with the holders known the client's fort rule would end its game
-  // there. The siege's scenario keeps them unknown.
+  // The siege's ground 9606 is fort 1, which the demo character's organisation does
+  // not hold: with the holders known the client's fort rule would end its game there.
+  // The siege's scenario keeps them unknown.
   if (FScenario.Siege.Headquarters > 0) {
     Log("   zone holders held back for the siege of a fort");
     return;
