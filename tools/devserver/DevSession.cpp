@@ -274,7 +274,13 @@ void TDevSession::Handle(const std::string& m) {
     case 0x09: OnOpenShop(m); break;
     case 0x2B: OnShopRefresh(); break;
     case 0x0A: OnShopPurchase(m); break;
-    case 0x88: case 0x89: case 0x4F: OnOrgDiplomacy(m); break;
+    case 0x88: case 0x89: OnOrgDiplomacy(m); break;
+    case 0x4F:
+      if (sub <= 1) OnOrgWindowRequest(m);
+      else OnOrgDiplomacy(m);
+      break;
+    case 0x51: OnOrgPanelRequest(m); break;
+    case 0x46: case 0x48: case 0x4D: OnOrgWindowRequest(m); break;
     case 0x38: OnMailCall(); break;
     case 0x5B: OnSowRequest(m); break;
     case 0x5C: OnFarmRequest(m); break;
@@ -812,6 +818,7 @@ void TDevSession::Tick(uint64_t nowMs) {
   TickPlaced(elapsed);
   TickItemChoices(elapsed);
   TickShips(elapsed);
+  TickOrgInvitation(elapsed);
   for (size_t i = 0; i < FScenario.Walkers.size(); ++i) {
     const TScenarioWalker& w = FScenario.Walkers[i];
     if (w.InviteAfter < 0 || FInvited[i] || elapsed < static_cast<uint64_t>(w.InviteAfter) * 1000) continue;

@@ -438,6 +438,13 @@ class TDevSession {
   // Requests to another organisation (88), answers to its questions (89) and to its
   // merge question (4F).
   void OnOrgDiplomacy(const std::string& m);
+  // The organisation windows (DevSessionOrgWindows.cpp): the rank list (51 02 -> 88),
+  // the rules (51 03 -> 89), the rules, rank and title requests ('F', 'H', 'M') and
+  // the answer to an invitation ('O' 00 / 01) logged, and the timed invitation (84).
+  void OnOrgPanelRequest(const std::string& m);
+  void OnOrgWindowRequest(const std::string& m);
+  void TickOrgInvitation(uint64_t elapsedMs);
+  bool FOrgInvited = false;
   // The advanced life skills (DevSessionAdvancedSkills.cpp): the skill table at the
   // entry, the answers to work steps and book practice.
   void SendAdvancedSkills();
