@@ -1,6 +1,6 @@
 #include "features/weddings/WeddingWindow.h"
 
-#include "engine/util/GameNotice.h"
+#include "hud/NoteForm.h"
 #include "text/ChineseType.h"
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"
@@ -26,7 +26,7 @@ std::string OwnName() { return wb_Role1 ? wb_Role1->GetName() : std::string(); }
 
 int GamePeriod() { return wb_SceneState ? wb_SceneState->FHour % 12 : 0; }
 
-void WeddingNotice(const std::string& Text) { AddNotice(Text, 0); }
+void WeddingNotice(const std::string& Text) { note_form::Notice(Text, 0); }
 
 int PictureOf(const std::string& Key, bool HasSimplified) {
   return WidgetPaint().PictureNo(HasSimplified && IsSimplifiedChinese(false) ? Key + "s" : Key);
