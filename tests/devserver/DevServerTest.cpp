@@ -149,7 +149,7 @@ TEST_F(TDevServerTest, TheWorldRequestPutsTheCharacterOnTheScenarioMap) {
   // entries, the look, the block, the tail.
   constexpr size_t kBag = 2 + 84 * 5;
   ASSERT_EQ(m.Payload.size(), 4 + kBag + 45 + kRoleLookSize + kRoleBlockSize + kEnterWorldTailSize);
-  EXPECT_EQ(fixtures::GetU16(m.Payload, 4), 81);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 4), 84);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 6 + 79 * 5), 53071);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 6 + 80 * 5), 37186);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 6 + 67 * 5), 63576);
