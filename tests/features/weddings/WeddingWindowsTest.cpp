@@ -36,12 +36,12 @@ std::string Hex(const std::string& bytes) { return sender_test::ToHex(bytes); }
 
 constexpr uint16_t kGiftA = 20101, kGiftB = 20102, kBanned = 20103;
 
-// One 37-byte grid entry: the cell and a record of the name.
-std::string Entry(uint8_t cell, const std::string& name, uint16_t gift = 0) {
+// One 37-byte grid entry: the cell and a record of the name and up to three gifts.
+std::string Entry(uint8_t cell, const std::string& name, std::vector<uint16_t> gifts = {}) {
   std::string record = U32(0) + U8(static_cast<uint8_t>(name.size())) + name;
   record.resize(21, '\0');
-  record += U16(gift) + U16(0) + U8(0);
-  record.resize(36, '\0');
+  gifts.resize(3, 0);
+  for (uint16_t g : gifts) record += U16(g) + U16(0) + U8(0);
   return U8(cell) + record;
 }
 
@@ -108,8 +108,11 @@ struct WeddingWindows : TCommandTest {
 
 TEST_F(WeddingWindows, BookingATakingBackAndOkSendTheBookedTime) {
   Scene.FHour = 2;
-  Send174(1, U32(96 * 40) + Entry(6, "别人"));
+  Send174(1, U32(96 * 40) + Entry(6, "别人", {kGiftA, 0, kGiftB}) + Entry(7, "路人", {kGiftB}));
   ASSERT_NE(wb_BookWedding, nullptr);
+  // The prizes of a booked cell, as its hint names them.
+  EXPECT_EQ(wb_BookWedding->Cell(1, 1).GiftLine, "玉佩、香囊");
+  EXPECT_EQ(wb_BookWedding->Cell(1, 2).GiftLine, "香囊");
   EXPECT_EQ(H->ModalOwner, wb_BookWedding);
   ClickCell(1, 1);  // booked by another player: nothing
   EXPECT_EQ(Asked(), "");
