@@ -397,6 +397,13 @@ class TDevSession {
   // wish asked for (9E 3F) is hung on its lantern.
   void SendWishLanterns(int map);
   bool OnLanternWalkEnd(int x, int y);
+  // The wedding matchmaker (DevSessionWeddings.cpp): a walk that ends at her spot of
+  // the map brings the booking grid (174/1) with the first two walkers' bookings; a
+  // booking (8A 02) is granted (174/2), the lottery gifts (8A 03, 8A 08) are set
+  // (174/3) and the second walker then proposes (174/5); the answer (8A 07) is logged
+  // and his wedding card arrives (174/10); cards sent (8A 04) all arrive (174/4).
+  bool OnWeddingWalkEnd(int x, int y);
+  void OnWeddingRequest(const std::string& m);
   void OnMakeWish(const std::string& message);
   bool OnFurnishWalkEnd(int x, int y);
   void OnFurnishRequest(const std::string& message);
