@@ -19,7 +19,9 @@
 
 namespace {
 
-struct TMapObject final : TObject {};
+// A stand-in for a map object under the cursor; named apart from the world's own map
+// object, which a test batched after this file may include.
+struct TCursorMapObject final : TObject {};
 
 class CursorTest : public TDialogDriverTest {
  protected:
@@ -135,7 +137,7 @@ TEST_F(CursorTest, TheEventCursorBlocksTheHoverCursorForItsLifetime) {
 }
 
 TEST_F(CursorTest, AResourceNpcShowsSlot25And42002KeepsTheLastPicture) {
-  TMapObject fir, rock, plain;
+  TCursorMapObject fir, rock, plain;
   Game.Npcs = {{&fir, 42001}, {&rock, 42002}, {&plain, 10}};
   H->Hover = &fir;
   C->Update();
@@ -287,7 +289,7 @@ TEST_F(CursorTest, TheCommandTargetRunsOnPressAndOnCancelAndIsNotRearmed) {
 }
 
 TEST_F(CursorTest, AWorkToolActionIsRearmedAsKind20) {
-  TMapObject tree;
+  TCursorMapObject tree;
   Game.Resource = &tree;
   H->Hover = &tree;
   Arm(22);
@@ -315,7 +317,7 @@ TEST_F(CursorTest, CancellingTheCombinedSkillAsksForAPartner) {
 }
 
 TEST_F(CursorTest, ASnowmanIsBuiltOnlyOffResourcesAndWhenTheFigureHasNone) {
-  TMapObject snow;
+  TCursorMapObject snow;
   Game.Resource = &snow;
   Arm(59);
   H->Hover = &snow;
