@@ -1,14 +1,15 @@
 // The watched summit battle on the local game server: the attack that the envoy's
 // "watch" answer sends (battle kind 6 on battle map 611100) takes the player into
 // battle 5 on the trial ground, where the old smith (side 1, NPC slot 1) fights the
-// waiter (side 2, NPC slot 0): both are NPCs, whose looks and lives the battle takes
-// from its own tables and roster, wherever the player stands on the map. Once the client reports where the own unit stands (227) the
-// two step up east of it and the own unit stays on as a watcher (230 with its fifth
-// byte), so the end panel shows. Every second and a half the smith strikes (215, his
-// plain blow aimed at the waiter's cell) and the waiter loses life (216); the third
-// strike fells him, and two seconds later the battle is over: the own unit leaves and
-// the player is back on the scenario's map. An end request before that (the end
-// panel's click, F11) is answered as in every battle (DevSessionBattleEnd.cpp).
+// waiter (side 2, NPC slot 0). Both are NPCs, whose looks and lives the battle takes
+// from its own tables and the roster, wherever the player stands on the map (a player
+// not on the map would join with no life). Once the client reports where the own unit
+// stands (227) the two step up east of it and the own unit stays on as a watcher (230
+// with its fifth byte), so the end panel shows. Every second and a half the smith
+// strikes (215, his plain blow aimed at the waiter's cell) and the waiter loses life
+// (216); the third strike fells him, and two seconds later the battle is over: the own
+// unit leaves and the player is back on the scenario's map. An end request before that
+// (the end panel's click, F11) is answered as in every battle (DevSessionBattleEnd.cpp).
 #include <string>
 
 #include "devserver/DevBytes.h"
