@@ -549,6 +549,10 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.Bag.push_back({53071, 0, 1});
   // The guardian item of god 1, whom the first guardian record holds (DevSessionGuardians.cpp).
   spec.Bag.push_back({37186, 0, 1});
+  // A third bun, last of the third page: the demo character's item bar holds it bound
+  // by its place (fixtures::DemoBarBunBagPos), so the bar eats it and the bag window
+  // keeps its own two buns.
+  spec.Bag.push_back({10004, 0, 1});
   Send(30, WriteEnterWorld(spec));
   Send(49, std::string());
   FMapNow = spec.Map;
