@@ -2,6 +2,7 @@
 // The battle scene loads its sheets from its own archives and asks the interface
 // pictures for each sheet's number besides: a sheet key the interface archives lack is
 // no missing picture when a battle archive of the game folder holds it.
+#include <iterator>
 #include <set>
 #include <string>
 
