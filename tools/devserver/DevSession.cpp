@@ -556,6 +556,10 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.Bag.push_back({53071, 0, 1});
   // The guardian item of god 1, whom the first guardian record holds (DevSessionGuardians.cpp).
   spec.Bag.push_back({37186, 0, 1});
+  // A third bun, last of the third page: the demo character's item bar holds it bound
+  // by its place (fixtures::DemoBarBunBagPos), so the bar eats it and the bag window
+  // keeps its own two buns.
+  spec.Bag.push_back({10004, 0, 1});
   // Three wedding invitation cards for the card command (DevSessionWeddings.cpp
   // answers what is sent); the bun and the hat above are the giftable lottery prizes.
   spec.Bag.insert(spec.Bag.end(), {{40386, 0, 1}, {40386, 0, 1}, {40386, 0, 1}});
