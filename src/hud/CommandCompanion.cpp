@@ -72,6 +72,7 @@ const Tcs_Pet* FollowingPet() {
 void PetStatus() {
   if (ReservedCommandId() || !FollowingPet()) return;
   if (!wb_Role1 || wb_Role1->FPetOut == 0) return note_form::Notice("目前无Q宝跟随,无法使用此指令");
+  if (wb_MsgSender) SendPetRequest25(*wb_MsgSender);
   CommandLink().OpenPetStatus();
 }
 

@@ -416,9 +416,7 @@ bool Tcs_PetForm::SlotRightClicked(uint8_t Kind, int32_t Index) {
 
 void OpenPetStatusWindow() {
   if (!wb_GameSession) return;
-  Tcs_PetForm& form = wb_GameSession->Open(wb_PetForm);
-  if (wb_MsgSender) SendPetRequest25(*wb_MsgSender);
-  form.Open();
+  wb_GameSession->Open(wb_PetForm).Open();
 }
 
 void RefillPetFodder() {

@@ -113,8 +113,8 @@ class Tcs_PetForm : public Twb_Form, public IPetSlotOwner {
 // The live window, or null.
 inline Tcs_PetForm* wb_PetForm = nullptr;
 
-// The command panel's pet command past its own checks: the window made when absent
-// (put on the window stack), the pet-data request (97 19), the window opened.
+// The command panel's pet command past its own checks and its pet-data request (97
+// 19): the window made when absent (put on the window stack) and opened.
 void OpenPetStatusWindow();
 // The bag's items were used up: the window's fodder follows (nothing without it).
 void RefillPetFodder();
