@@ -563,6 +563,11 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   // Three wedding invitation cards for the card command (DevSessionWeddings.cpp
   // answers what is sent); the bun and the hat above are the giftable lottery prizes.
   spec.Bag.insert(spec.Bag.end(), {{40386, 0, 1}, {40386, 0, 1}, {40386, 0, 1}});
+  // Pet fodder for the pet status window: one feed every pet eats, five of a feed the
+  // demo's pet refuses and the tonic.
+  spec.Bag.push_back({54001, 0, 1});
+  for (int i = 0; i < 5; ++i) spec.Bag.push_back({54002, 0, 1});
+  spec.Bag.push_back({54009, 0, 1});
   Send(30, WriteEnterWorld(spec));
   Send(49, std::string());
   FMapNow = spec.Map;
@@ -621,10 +626,9 @@ void TDevSession::SendFollowers(const TScenarioAccount& a) {
   }
   if (a.Pet != 0) {
     Send(183, std::string(1, 23) + U32Bytes(a.Id) + U16Bytes(a.Pet) + a.PetName);
-    // It is the first of the player's pets, well fed, a little tired and content.
+    // It is the first of the player's pets, well fed, a little tired and sad.
     Send(183, std::string(1, 14) + std::string(1, 1));
-    const std::string values = std::string{50} + U32Bytes(20000) + std::string{80, 30, 10, 10, 10, 10, 70, 0, 0};
-    Send(183, std::string(1, 24) + values + U16Bytes(a.Pet) + U32Bytes(0) + std::string(24, '\0') + a.PetName);
+    Send(183, std::string(1, 24) + OwnPetRecord(a));
   }
   Log("   followers sent");
 }
