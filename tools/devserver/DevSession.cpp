@@ -274,6 +274,7 @@ void TDevSession::Handle(const std::string& m) {
     case 0x09: OnOpenShop(m); break;
     case 0x2B: OnShopRefresh(); break;
     case 0x0A: OnShopPurchase(m); break;
+    case 0x32: OnShopSale(m); break;
     case 0x88: case 0x89: case 0x4F: OnOrgDiplomacy(m); break;
     case 0x38: OnMailCall(); break;
     case 0x5B: OnSowRequest(m); break;

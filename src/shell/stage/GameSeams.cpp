@@ -579,6 +579,7 @@ void InstallGameSeams() {
   InstallChatLink();
   InstallPanelLink();
   InstallSceneFeatureLink();
+  InstallSceneShopLink();
   InstallCartSeams();
   InstallCommandLink();
   InstallKongFuEffectDraw();
