@@ -251,6 +251,18 @@ TEST_F(ShopRules, SellingByQuantityTakesTheFirstEntriesTheShopCanTake) {
   EXPECT_EQ(S().FSellCount, 0) << "the sell basket does not change";
 }
 
+TEST_F(ShopRules, TheMerchantsShopStartsAfreshAndItsCloseEndsTheMerchantsTalk) {
+  S().AddStockEntry(kSword, 0, 5, 0);
+  S().FReady = false;
+  OpenMerchantShop(7);
+  EXPECT_EQ(S().FStockCount, 0);
+  EXPECT_TRUE(S().FReady);
+  // The shop request itself carries the sender's check byte, which this stage has
+  // not: only the merchant's call goes out here.
+  EXPECT_EQ(Sent(), std::vector<std::string>{"\xA3\x0F\x01\x07"});
+  EXPECT_EQ(wb_CommandForm->FPendingNpcCode, 58204);
+}
+
 TEST_F(ShopRules, TheCloseEndsTheVisitAndGivesBackBothBaskets) {
   Dispatch(9, U8(0) + Buy(kHerb, 30));
   Put(kSword, 0, 0);

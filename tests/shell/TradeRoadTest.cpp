@@ -16,6 +16,7 @@
 #include "fixtures/DemoGame.h"
 #include "hud/BirdButton.h"
 #include "hud/ControlForm.h"
+#include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
 #include "shell/DemoServerClient.h"
 #include "shell/stage/StageContext.h"
@@ -87,7 +88,7 @@ TEST_F(TradeRoad, TheShopkeepersShopBuysAndSellsThroughItsWindow) {
 
   // His figure: the shop effect opens the shop and waits for its window.
   const size_t opened = server->Seen().size();
-  ClickMap(keeper->FX - wb_MapView->FViewX, keeper->FY - wb_MapView->FViewY - 35);
+  ClickMap(keeper->FX - wb_MapCtrl->FViewX, keeper->FY - wb_MapCtrl->FViewY - 30);
   ASSERT_TRUE(Until([&] { return wb_StoreForm != nullptr && wb_StoreForm->Visible; }));
   EXPECT_EQ(SeenSince(opened, "SendOpenShop").size(), 1u);
   TFep_Store& store = *wb_Store;

@@ -25,7 +25,7 @@ namespace {
 constexpr int32_t kShopCell = 36, kShopPitch = 40;
 constexpr int32_t kThumbTop = 152, kThumbBottom = 244;
 // The talk of the headquarters' merchant, which its shop's close ends.
-constexpr int32_t kMerchantTalk = 58204;
+constexpr int32_t kMerchantTalk = 58204, kMerchantShop = 36;
 constexpr uint32_t kHoverDelay = 400;
 
 std::string Key(const char* Base) { return IsSimplifiedChinese(false) ? std::string(Base) + "s" : std::string(Base); }
@@ -318,6 +318,12 @@ void OpenStoreForm() {
 void OpenNpcShop(int32_t Shop) {
   if (TFep_Store* store = wb_Store) store->Reset();
   if (wb_MsgSender) SendOpenShop(*wb_MsgSender, Shop);
+}
+
+void OpenMerchantShop(uint8_t NpcByte) {
+  if (wb_MsgSender) SendExtraMsg(*wb_MsgSender, 15, std::string{'\x01', static_cast<char>(NpcByte)});
+  OpenNpcShop(kMerchantShop);
+  if (wb_CommandForm) wb_CommandForm->FPendingNpcCode = kMerchantTalk;
 }
 
 bool BusyWindowOpen() { return wb_StudyWugon || wb_StoreForm || wb_ComChooseForm2; }

@@ -92,6 +92,10 @@ void OpenStoreForm();
 // A shop visit begins: the shop data starts afresh and the server is asked for shop
 // Shop's goods. The NPC talk marker says which talk the close answers.
 void OpenNpcShop(int32_t Shop);
+// The headquarters' merchant called from the NPC talk: the server is told the NPC
+// (A3 0F 01 and its byte), then shop 36 opens and the talk marker becomes the
+// merchant's, which the shop's close answers.
+void OpenMerchantShop(uint8_t NpcByte);
 
 // The martial-art study, NPC shop or crafting choice window is open: the player is
 // busy and takes no trade.
