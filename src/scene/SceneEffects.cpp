@@ -165,8 +165,11 @@ void Twb_SceneCtrl::RunEffect() {
       break;
     case 10:  // shop
       if (Restricted()) break;
-      // The effect waits at the head until the shop window's close ends it.
-      OpenSceneNpcShop(e.FP1);
+      // The effect waits at the head until the shop window's close ends it; without
+      // the shop the request still goes and nothing holds the queue.
+      if (OpenSceneNpcShop(e.FP1)) return;
+      if (wb_MsgSender) SendOpenShop(*wb_MsgSender, e.FP1);
+      PopEffect();
       return;
     case 11:
       if (pack) pack->StartEvent(e.FP2, npc);

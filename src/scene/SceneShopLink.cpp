@@ -13,9 +13,13 @@ TSceneShopLink& Link() {
 
 TSceneShopLink SetSceneShopLink(TSceneShopLink link) { return std::exchange(Link(), std::move(link)); }
 
-void OpenSceneNpcShop(int32_t Shop) {
-  if (Link().OpenNpcShop) return Link().OpenNpcShop(Shop);
+bool OpenSceneNpcShop(int32_t Shop) {
+  if (Link().OpenNpcShop) {
+    Link().OpenNpcShop(Shop);
+    return true;
+  }
   NotBuilt("features/trade", "shop window");
+  return false;
 }
 
 void OpenSceneResourceStore() {

@@ -15,6 +15,8 @@ struct TSceneShopLink {
 // Installs the link; returns the previous one.
 TSceneShopLink SetSceneShopLink(TSceneShopLink link);
 
-void OpenSceneNpcShop(int32_t Shop);
+// True when the shop's window will come and end the effect that opened it; false
+// (reported as not built) without a link.
+bool OpenSceneNpcShop(int32_t Shop);
 void OpenSceneResourceStore();
 void OpenSceneZoneShop(uint8_t Kind);

@@ -235,7 +235,7 @@ TEST_F(SceneTick, EffectKindsRemovedWaitingOrRefusedWithTheirRequests) {
   };
   const Row rows[] = {
       {"nothing", 0, 0, 0, false, 0},          {"event answer", 22, 0, 0, false, 1},
-      {"shop (its window's close ends it)", 10, 7, 0, true, 1}, {"timed practice", 20, 3, 0, true, 0},
+      {"shop (window not built)", 10, 7, 0, false, 1}, {"timed practice", 20, 3, 0, true, 0},
       {"aura other than 680", 35, 0, 5, false, 0},     {"composite reply leaves at once", 34, 1, 2, false, 0},
       {"fight request", 2, 0, 0, true, 1},      {"unknown kind", 99, 0, 0, false, 0},
       {"NPC service 231 leaves at once", 19, 231, 0, false, 0},
