@@ -275,6 +275,7 @@ void TDevSession::Handle(const std::string& m) {
     case 0x09: OnOpenShop(m); break;
     case 0x2B: OnShopRefresh(); break;
     case 0x0A: OnShopPurchase(m); break;
+    case 0x32: OnShopSale(m); break;
     case 0x88: case 0x89: OnOrgDiplomacy(m); break;
     case 0x4F:
       if (sub <= 1) OnOrgWindowRequest(m);

@@ -342,6 +342,7 @@ class TDevSession {
   void OnOpenShop(const std::string& message);
   void OnShopRefresh();
   void OnShopPurchase(const std::string& message);
+  void OnShopSale(const std::string& message);
   void SendShopPrices();
   void SendMailWaiting();
   void OnMailCall();
