@@ -77,6 +77,13 @@ class ICommandLink {
     NotBuilt("shell", "password confirmation " + std::to_string(Kind));
   }
 
+  // The master's teaching window (made when absent) opened over his teaching list, and
+  // the learning conditions of one art he teaches.
+  virtual void OpenTeachingWindow() { NotBuilt("features/martial", "teaching window Twix_WuGonTrain"); }
+  virtual void OpenLearnConditions(uint16_t /*Art*/, const std::string& /*Name*/) {
+    NotBuilt("features/martial", "learning-condition window Twix_LearnRestriction");
+  }
+
   // ---- What the player's own-affairs commands read and open in the shell ----
   // The stage's safe-trade lock (a trade under way) and the per-character switch that
   // allows safe trade.
