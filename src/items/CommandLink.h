@@ -79,9 +79,9 @@ class ICommandLink {
 
   // The master's teaching window (made when absent) opened over his teaching list, and
   // the learning conditions of one art he teaches.
-  virtual void OpenTeachingWindow() { NotBuilt("features/martial", "teaching window Twix_WuGonTrain"); }
+  virtual void OpenTeachingWindow() { NotBuilt("shell", "the master menu's teaching window opener"); }
   virtual void OpenLearnConditions(uint16_t /*Art*/, const std::string& /*Name*/) {
-    NotBuilt("features/martial", "learning-condition window Twix_LearnRestriction");
+    NotBuilt("shell", "the master menu's learning-condition window opener");
   }
 
   // ---- What the player's own-affairs commands read and open in the shell ----

@@ -484,7 +484,6 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.Satiety = spec.Hydration = 100;
   SetSheetRole(spec);
   spec.BasicLevels.fill(FScenario.BasicLevel);
-  spec.CombatExp = FScenario.CombatExp;
   SetArtsRole(a, spec);
   // A few of the demo items, so that the bag window has something to show; the buns
   // of the third page may be eaten or dropped.

@@ -379,7 +379,7 @@ struct TScenario {
   // the teaching window asks (99 14 with the own id); and the walker who answers the
   // own character's wish to learn from him (99 07) with his teaching offer (0 none).
   uint16_t BasicLevel = 0;
-  uint32_t CombatExp = 0;  // the own character's combat experience
+  uint32_t CombatExp = 0;  // the own character's combat experience; 0: the study's 1,000,000
   std::vector<std::pair<uint16_t, uint16_t>> Teaching;
   std::string TeachingIntro;  // GBK
   uint32_t Teacher = 0;

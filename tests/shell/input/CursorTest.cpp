@@ -19,7 +19,7 @@
 
 namespace {
 
-struct TMapObject final : TObject {};
+struct TCursorMapObject final : TObject {};
 
 class CursorTest : public TDialogDriverTest {
  protected:
@@ -135,7 +135,7 @@ TEST_F(CursorTest, TheEventCursorBlocksTheHoverCursorForItsLifetime) {
 }
 
 TEST_F(CursorTest, AResourceNpcShowsSlot25And42002KeepsTheLastPicture) {
-  TMapObject fir, rock, plain;
+  TCursorMapObject fir, rock, plain;
   Game.Npcs = {{&fir, 42001}, {&rock, 42002}, {&plain, 10}};
   H->Hover = &fir;
   C->Update();
@@ -287,7 +287,7 @@ TEST_F(CursorTest, TheCommandTargetRunsOnPressAndOnCancelAndIsNotRearmed) {
 }
 
 TEST_F(CursorTest, AWorkToolActionIsRearmedAsKind20) {
-  TMapObject tree;
+  TCursorMapObject tree;
   Game.Resource = &tree;
   H->Hover = &tree;
   Arm(22);
@@ -315,7 +315,7 @@ TEST_F(CursorTest, CancellingTheCombinedSkillAsksForAPartner) {
 }
 
 TEST_F(CursorTest, ASnowmanIsBuiltOnlyOffResourcesAndWhenTheFigureHasNone) {
-  TMapObject snow;
+  TCursorMapObject snow;
   Game.Resource = &snow;
   Arm(59);
   H->Hover = &snow;
