@@ -36,10 +36,13 @@ namespace {
 
 struct TeachingRoad : TDemoServerClient {
   // The smith's wish to become an apprentice would put its question over the menu; the
-  // master's combat experience reaches what the sword art's conditions ask.
+  // master's basic arts stand at 100 and his combat experience reaches what the sword
+  // art's conditions ask; he teaches the dodging art and the sword art.
   void AdjustScenario(TScenario& s) override {
     s.ApprenticeRequest = 0;
+    s.BasicLevel = 100;
     s.CombatExp = 9'000'000;
+    s.Teaching = {{8013, 30}, {1201, 20}};
   }
 
   void EnterWorld() {
