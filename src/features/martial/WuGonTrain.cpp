@@ -212,16 +212,18 @@ void Twix_WuGonTrain::MouseDown(TShiftState, int X, int Y) {
   if (x >= kRightListX && x <= kRightListX + 260) ChooseLevel(FRightBar->FirstRow + r);
 }
 
-int Twix_WuGonTrain::SlotForAddition(const std::string& Name) {
+int Twix_WuGonTrain::SlotForAddition(uint16_t Art, const std::string& Name) {
   TSC_KFManager* kf = wb_KFManager;
   if (!kf) return -1;
   for (int i = 0; i < kWindowSlots; ++i) {
     const auto& e = kf->FTeachList[static_cast<size_t>(i)];
-    if (e.Name == Name) {
+    // An art without a name (a self-made one the manager does not know) is found by its
+    // id: an empty name would match every free slot.
+    if (Name.empty() ? e.Art == Art : e.Name == Name) {
       note_form::Notice("此武功已经列入传授栏", 2);
       return -1;
     }
-    if (!e.Name.empty() || e.Level != 0) continue;
+    if (!e.Name.empty() || e.Level != 0 || e.Art != 0) continue;
     return i;
   }
   return -1;
@@ -231,7 +233,7 @@ void Twix_WuGonTrain::AddBasicArt(int Row) {
   TSC_KFManager* kf = wb_KFManager;
   if (!kf) return;
   if (OwnBasicLevels()[static_cast<size_t>(Row)] == 0) return note_form::Notice("此基本武功0级 无法传授", 2);
-  const int slot = SlotForAddition(kBasicArts[static_cast<size_t>(Row)].Name);
+  const int slot = SlotForAddition(kBasicArts[static_cast<size_t>(Row)].Id, kBasicArts[static_cast<size_t>(Row)].Name);
   if (slot < 0) return;
   auto& e = kf->FTeachList[static_cast<size_t>(slot)];
   e.Name = kBasicArts[static_cast<size_t>(Row)].Name;
@@ -258,7 +260,7 @@ void Twix_WuGonTrain::AddLearnedArt(int Index) {
     return note_form::Notice("此武功无法传授", 2);
   if (!sect && a.Art > 10000 && kf->RestrictedValue(a.Art) > 31) return note_form::Notice("自创武功威力过大 无法传授", 2);
   if (!sect && a.Art < 10000) return note_form::Notice("你尚无门派 只能传授基本武功和自创武功", 2);
-  const int slot = SlotForAddition(a.Name);
+  const int slot = SlotForAddition(a.Art, a.Name);
   if (slot < 0) return;
   auto& e = kf->FTeachList[static_cast<size_t>(slot)];
   e.Name = a.Name;

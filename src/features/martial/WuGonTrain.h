@@ -76,9 +76,9 @@ class Twix_WuGonTrain : public Twb_Form {
   void CorrectLevels();
   void AddBasicArt(int Row);
   void AddLearnedArt(int Index);
-  // The first slot the addition may take; -1 when the name is listed (after its
+  // The first slot the addition may take; -1 when the art is listed (after its
   // notice) or no slot is free.
-  int SlotForAddition(const std::string& Name);
+  int SlotForAddition(uint16_t Art, const std::string& Name);
   void ChooseLevel(int Slot);
   // The master's own level of an art: its basic row, or his learned art; whether it is
   // among his learned arts.

@@ -53,6 +53,10 @@ class TeachWindows : public TCommandTest {
     AddArt(kSpecial, "绝招", 10, 1);
     AddArt(kPlain, "长拳", 10, 0);
     AddArt(1301, "猛拳", 28, 0);
+    AddArt(1601, "太猛", 51, 0);
+    AddArt(1701, "内功", 10, 0);
+    Kf.Atrs.back().ArtClass = 2;
+    AddArt(1002, "不传", 10, 0);
     for (const teach::TBasicArt& b : teach::kBasicArts) AddName(b.Id, b.Name);
     Kf.IndexTables();
     RegisterMartial(Modules);
@@ -137,6 +141,53 @@ TEST_F(TeachWindows, TheBasicTabAddsEachRowsOwnArtOnce) {
   w.OnLevelEntered(true, 45);
   EXPECT_EQ(Kf.FTeachList[0].Level, 45);
   EXPECT_EQ(Kf.FTeachList[0].Selected, 1);
+}
+
+TEST_F(TeachWindows, ALearnedArtIsRefusedInItsOrderOrAdded) {
+  Learned(0, 1601, 90);
+  Learned(1, 1701, 90);
+  Learned(2, 1002, 90);
+  Learned(3, kPlain, 90);
+  Learned(4, 12001, 40);
+  Learned(5, 12002, 40);
+  Kf.FRestrictedArts[0] = {12001, 32};
+  Kf.FRestrictedArts[1] = {12002, 31};
+  struct {
+    bool sect;
+    int row;
+    const char* notice;  // null: added
+  } const cases[] = {
+      {true, 0, "武功威力过大 无法传授"},
+      {true, 1, "此武功无法传授"},
+      {true, 2, "此武功无法传授"},
+      {true, 3, nullptr},
+      {false, 4, "自创武功威力过大 无法传授"},
+      {false, 3, "你尚无门派 只能传授基本武功和自创武功"},
+      {false, 5, nullptr},
+      {false, 5, "此武功已经列入传授栏"},
+  };
+  for (const auto& c : cases) {
+    Players.GetByIndex(Players.IndexOfId(5000))->FSectId = c.sect ? 3 : 0;
+    Log.FMessages.clear();
+    Twix_WuGonTrain& w = Teach();
+    w.SelectTab(2);
+    const int before = Kf.FTeachCount;
+    ClickRow(w, false, c.row);
+    if (c.notice) {
+      EXPECT_EQ(LastNotice(), c.notice) << c.row;
+      EXPECT_EQ(Kf.FTeachCount, before) << c.row;
+    } else {
+      EXPECT_TRUE(Log.FMessages.empty()) << c.row;
+      EXPECT_EQ(Kf.FTeachCount, before + 1) << c.row;
+    }
+    w.SaveChanges();
+    w.Close();
+    Frame();
+  }
+  EXPECT_EQ(Kf.FTeachList[0].Art, kPlain);
+  // A self-made art (no name the manager knows) comes at 85 % of the master's level.
+  EXPECT_EQ(Kf.FTeachList[1].Art, 12002);
+  EXPECT_EQ(Kf.FTeachList[1].Level, 34);
 }
 
 TEST_F(TeachWindows, WithThirtyOneEntriesOnlyAListedArtSaysSo) {
