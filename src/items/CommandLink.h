@@ -122,6 +122,8 @@ class ICommandLink {
   virtual void SendNickname(const std::string&) { NotBuilt("shell", "nickname request"); }
   // The newcomer guide's picture viewer (made when absent, shown at the next frame).
   virtual void OpenNewcomerGuide() { NotBuilt("shell", "newcomer guide viewer"); }
+  // The window that sends wedding invitation cards (made when absent).
+  virtual void OpenInvitationSender() { NotBuilt("features/weddings", "the wedding card sender, without the game's command link"); }
 
   // The command groups past the general refusals, each with its command code.
   virtual void RunActionCommand(int32_t Code) { NotBuilt("hud", "action command " + std::to_string(Code)); }

@@ -35,7 +35,7 @@
 #include "ui/Ozm_OKCancelForm.h"
 #include "ui/SharedInterface.h"
 #include "shell/input/GameActions.h"
-#include "shell/input/GameInput.h"
+#include "shell/stage/GameInputSeams.h"
 #include "ui/UiGame.h"
 #include "ui/kits/Tol_SelectForm.h"
 #include "hud/CommandForm.h"
@@ -315,7 +315,7 @@ TEST_F(GameSeams, TheNamePromptListsThePlayersNearTheOrganisationsFriendsAndPerm
 }
 
 TEST_F(GameSeams, TheContestNpcsOpenTheLobbyAndTheConferenceOnce) {
-  IGameInput& game = GameInput();
+  TClientUiInput& game = ClientUiInput();
   own.FMapNo = 15049;
   EXPECT_EQ(game.OwnMapNo(), 15049);
   EXPECT_FALSE(GameActions::ContestWindowsOpen());

@@ -18,7 +18,7 @@
 #include "fixtures/DemoScene.h"
 #include "scene/QOR_KBuildingNPC.h"
 #include "scene/QOR_KDraw.h"
-#include "shell/input/GameInput.h"
+#include "shell/stage/GameInputSeams.h"
 #include "support/TempFolder.h"
 #include "ui/Button.h"
 #include "ui/CloseButton.h"
@@ -82,8 +82,8 @@ struct HouseFurnishing : OthersFixture {
   // A press on a piece as the router hands it on.
   void PressPiece(int32_t index) {
     TQOR_NPCModule& m = L().Module(index);
-    ASSERT_EQ(GameInput().MapObjectKind(&m), TUiMapObject::HouseModule);
-    GameInput().ClickMapObject(&m);
+    ASSERT_EQ(ClientUiInput().MapObjectKind(&m), TUiMapObject::HouseModule);
+    ClientUiInput().ClickMapObject(&m);
   }
   void SetHolder(uint32_t owner, uint32_t tenant) {
     wb_HomeHandle->FOwnerId = owner;

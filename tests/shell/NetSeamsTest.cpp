@@ -21,7 +21,7 @@
 #include "scene/SceneCtrl.h"
 #include "scene/SceneLinks.h"
 #include "shell/input/GameActions.h"
-#include "shell/input/GameInput.h"
+#include "shell/stage/GameInputSeams.h"
 #include "shell/login/GameSet.h"
 #include "ui/MenuHandler.h"
 #include "ui/UiGame.h"
@@ -161,7 +161,7 @@ TEST_F(NetSeams, BattleAndScene) {
 
 TEST_F(NetSeams, TheGameMasterValuesGoToTheWindowStack) {
   gmForm.FGMText = "go";
-  EXPECT_EQ(GameInput().InputState().GMWindowText, "go");
+  EXPECT_EQ(ClientUiInput().InputState().GMWindowText, "go");
   TOwnSender s;
   wb_MenuHandler->KeepGMCommand(SendGMCommand(s, 258, 3, gmForm.FGMText));
   EXPECT_EQ(Sent(), std::vector<std::string>{std::string("s\x02\x01\x00\x00\x03go", 8)});

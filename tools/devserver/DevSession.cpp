@@ -190,6 +190,7 @@ void TDevSession::Handle(const std::string& m) {
   if (OnHitList(m)) return;
   if (OnTowerShot(m)) return;
   switch (code) {
+    case 0x8A: OnWeddingRequest(m); break;
     case 0x01:
       if (m.size() > 1 && sub == 0x00) OnLogin(m);
       break;
@@ -276,7 +277,13 @@ void TDevSession::Handle(const std::string& m) {
     case 0x09: OnOpenShop(m); break;
     case 0x2B: OnShopRefresh(); break;
     case 0x0A: OnShopPurchase(m); break;
-    case 0x88: case 0x89: case 0x4F: OnOrgDiplomacy(m); break;
+    case 0x88: case 0x89: OnOrgDiplomacy(m); break;
+    case 0x4F:
+      if (sub <= 1) OnOrgWindowRequest(m);
+      else OnOrgDiplomacy(m);
+      break;
+    case 0x51: OnOrgPanelRequest(m); break;
+    case 0x46: case 0x48: case 0x4D: OnOrgWindowRequest(m); break;
     case 0x38: OnMailCall(); break;
     case 0x5B: OnSowRequest(m); break;
     case 0x5C: OnFarmRequest(m); break;
@@ -552,6 +559,13 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.Bag.push_back({53071, 0, 1});
   // The guardian item of god 1, whom the first guardian record holds (DevSessionGuardians.cpp).
   spec.Bag.push_back({37186, 0, 1});
+  // A third bun, last of the third page: the demo character's item bar holds it bound
+  // by its place (fixtures::DemoBarBunBagPos), so the bar eats it and the bag window
+  // keeps its own two buns.
+  spec.Bag.push_back({10004, 0, 1});
+  // Three wedding invitation cards for the card command (DevSessionWeddings.cpp
+  // answers what is sent); the bun and the hat above are the giftable lottery prizes.
+  spec.Bag.insert(spec.Bag.end(), {{40386, 0, 1}, {40386, 0, 1}, {40386, 0, 1}});
   Send(30, WriteEnterWorld(spec));
   Send(49, std::string());
   FMapNow = spec.Map;
@@ -815,6 +829,7 @@ void TDevSession::Tick(uint64_t nowMs) {
   TickPlaced(elapsed);
   TickItemChoices(elapsed);
   TickShips(elapsed);
+  TickOrgInvitation(elapsed);
   for (size_t i = 0; i < FScenario.Walkers.size(); ++i) {
     const TScenarioWalker& w = FScenario.Walkers[i];
     if (w.InviteAfter < 0 || FInvited[i] || elapsed < static_cast<uint64_t>(w.InviteAfter) * 1000) continue;
@@ -997,7 +1012,7 @@ void TDevSession::OnWalkEnd(int x, int y) {
     SendMapChange(FScenario.Scene, FScenario.SceneX, FScenario.SceneY, 4);
   else if (FMapNow == FScenario.Scene && FScenario.Scene != 0 && near(FScenario.SceneDoorX, FScenario.SceneDoorY))
     SendMapChange(FScenario.Map, FScenario.MapX, FScenario.MapY, 4);
-  else if (!OnHeadquartersWalkEnd(x, y) && !OnLanternWalkEnd(x, y))
+  else if (!OnHeadquartersWalkEnd(x, y) && !OnLanternWalkEnd(x, y) && !OnWeddingWalkEnd(x, y))
     OnEstateWalkEnd(x, y);
 }
 

@@ -70,18 +70,18 @@ void TDevSession::SendStudyFollowUp() {
 // (99 11) is logged, and a yes makes him the own character's master (185/25).
 namespace {
 
-constexpr uint8_t kTeachList = 12, kTeachIntro = 15, kInvitation = 17, kConditions = 24, kMasterName = 25,
-                  kSectTraits = 28;
+constexpr uint8_t kTeachListSub = 12, kTeachIntroSub = 15, kTeachInvitationSub = 17, kTeachConditionsSub = 24,
+                  kTeachMasterNameSub = 25, kTeachTraitsSub = 28;
 
-std::string Sub(uint8_t sub) { return std::string(1, static_cast<char>(sub)); }
+std::string TeachSub(uint8_t sub) { return std::string(1, static_cast<char>(sub)); }
 
-std::string Pairs(const std::vector<std::pair<uint16_t, uint16_t>>& pairs) {
+std::string TeachPairs(const std::vector<std::pair<uint16_t, uint16_t>>& pairs) {
   std::string s;
   for (const auto& [art, level] : pairs) s += LowBytes(art, 2) + LowBytes(level, 2);
   return s;
 }
 
-uint32_t U32At(const std::string& m, size_t at) {
+uint32_t TeachU32At(const std::string& m, size_t at) {
   return static_cast<uint8_t>(m[at]) | static_cast<uint8_t>(m[at + 1]) << 8 | static_cast<uint8_t>(m[at + 2]) << 16 |
          static_cast<uint32_t>(static_cast<uint8_t>(m[at + 3])) << 24;
 }
@@ -94,10 +94,10 @@ void TDevSession::SendOwnTeaching() {
     FTeaching.Intro = FScenario.TeachingIntro;
     FTeaching.Loaded = true;
   }
-  Send(kTraining, Sub(kTeachList) + Pairs(FTeaching.Levels));
-  Send(kTraining, Sub(kTeachIntro) + FTeaching.Intro);
+  Send(kTraining, TeachSub(kTeachListSub) + TeachPairs(FTeaching.Levels));
+  Send(kTraining, TeachSub(kTeachIntroSub) + FTeaching.Intro);
   for (const auto& [art, values] : FTeaching.Conditions) {
-    std::string c = Sub(kConditions) + LowBytes(art, 2);
+    std::string c = TeachSub(kTeachConditionsSub) + LowBytes(art, 2);
     for (const auto& [index, value] : values) c += LowBytes(index, 1) + LowBytes(value, 4);
     Send(kTraining, c);
   }
@@ -110,7 +110,7 @@ void TDevSession::OnTeachingRequest(const std::string& m) {
   const auto sub = static_cast<uint8_t>(m[1]);
   switch (sub) {
     case 0x14:
-      if (m.size() >= 6 && U32At(m, 2) == FOwnId) SendOwnTeaching();
+      if (m.size() >= 6 && TeachU32At(m, 2) == FOwnId) SendOwnTeaching();
       return;
     case 0x0C: {
       if (!FTeaching.Loaded) {
@@ -136,9 +136,9 @@ void TDevSession::OnTeachingRequest(const std::string& m) {
       return;
     case 0x0E: {
       if (m.size() < 6) return;
-      const auto art = static_cast<uint16_t>(U32At(m, 2));
+      const auto art = static_cast<uint16_t>(TeachU32At(m, 2));
       std::vector<std::pair<uint8_t, uint32_t>> values;
-      for (size_t at = 6; at + 5 <= m.size(); at += 5) values.emplace_back(static_cast<uint8_t>(m[at]), U32At(m, at + 1));
+      for (size_t at = 6; at + 5 <= m.size(); at += 5) values.emplace_back(static_cast<uint8_t>(m[at]), TeachU32At(m, at + 1));
       auto found = std::find_if(FTeaching.Conditions.begin(), FTeaching.Conditions.end(),
                                 [art](const auto& c) { return c.first == art; });
       if (found != FTeaching.Conditions.end()) found->second = values;
@@ -147,23 +147,23 @@ void TDevSession::OnTeachingRequest(const std::string& m) {
       return;
     }
     case 0x07: {
-      if (m.size() < 6 || FScenario.Teacher == 0 || U32At(m, 2) != FScenario.Teacher) return;
+      if (m.size() < 6 || FScenario.Teacher == 0 || TeachU32At(m, 2) != FScenario.Teacher) return;
       const uint32_t teacher = FScenario.Teacher;
-      Send(kTraining, Sub(kInvitation) + LowBytes(teacher, 4));
-      Send(kTraining, Sub(kSectTraits) + std::string("\x6E\x6E\x78\x64\x5A\x64\x64\x64\x6E\x64", 10));
-      Send(kTraining, Sub(kTeachList) + Pairs({{8013, 40}, {1202, 20}, {1601, 10}}));
-      Send(kTraining, Sub(kTeachIntro) + std::string("\xB6\xE0\xD1\xA7\xB6\xE0\xC1\xB7"));
+      Send(kTraining, TeachSub(kTeachInvitationSub) + LowBytes(teacher, 4));
+      Send(kTraining, TeachSub(kTeachTraitsSub) + std::string("\x6E\x6E\x78\x64\x5A\x64\x64\x64\x6E\x64", 10));
+      Send(kTraining, TeachSub(kTeachListSub) + TeachPairs({{8013, 40}, {1202, 20}, {1601, 10}}));
+      Send(kTraining, TeachSub(kTeachIntroSub) + std::string("\xB6\xE0\xD1\xA7\xB6\xE0\xC1\xB7"));
       Log("   walker " + std::to_string(teacher) + " offers to teach the player");
       return;
     }
     case 0x11: {
       if (m.size() < 7) return;
-      const uint32_t master = U32At(m, 2);
+      const uint32_t master = TeachU32At(m, 2);
       const bool yes = m[6] == 1;
       Log("   the invitation of " + std::to_string(master) + (yes ? " accepted" : " declined"));
       if (!yes || master != FScenario.Teacher) return;
       for (const TScenarioWalker& w : FScenario.Walkers)
-        if (w.Id == master) Send(kTraining, Sub(kMasterName) + LowBytes(master, 4) + w.Name);
+        if (w.Id == master) Send(kTraining, TeachSub(kTeachMasterNameSub) + LowBytes(master, 4) + w.Name);
       return;
     }
     default: return;

@@ -1,3 +1,7 @@
 #include "features/pets/QOR_PhCamera.h"
 
-void QOR_PhCamera::WriteSideFile(const std::string&, int, TDateTime) {}
+#include "engine/util/NotBuilt.h"
+
+void QOR_PhCamera::WriteSideFile(const std::string&, int, TDateTime) {
+  NotBuilt("features/pets", "screenshot side file");
+}

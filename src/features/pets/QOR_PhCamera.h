@@ -9,8 +9,8 @@
 class QOR_PhCamera {
  public:
   // Mode 1 for a picture of the map, 2 for one of a battle; Time is when it was taken.
-  // The record of the figures on the screen is not gathered yet, so nothing is
-  // written so far.
+  // The record of the figures on the screen is not gathered yet: nothing is written
+  // so far, and the call names itself in the register of what is not built.
   void WriteSideFile(const std::string& pictureFile, int mode, TDateTime time);
 };
 

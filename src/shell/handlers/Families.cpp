@@ -70,6 +70,8 @@ void RegisterBattleHandlers(TDispatch& d);
 void RegisterPets(TGameModule& m);
 void RegisterTrade(TGameModule& m);
 void RegisterMartial(TGameModule& m);
+void RegisterOrgs(TGameModule& m);
+void RegisterWeddings(TGameModule& m);
 
 void RegisterHandlerFamilies(TGameModule& m) {
   TDispatch& d = m.Handlers();
@@ -135,4 +137,6 @@ void RegisterHandlerFamilies(TGameModule& m) {
   RegisterPets(m);
   RegisterTrade(m);
   RegisterMartial(m);
+  RegisterOrgs(m);
+  RegisterWeddings(m);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The game's steps that the input rules take directly: the hotkeys' game-master and
 // HUD switches, the cursor actions' gifts, placements and advanced work, and the
-// feature windows the presses test for. Unlike IGameInput these are no seam: the rules
-// and the game are one library and no test of the rules puts a fake in their place.
+// feature windows the presses test for. Like the game's input side
+// (shell/stage/GameInputSeams.h) these are no seam: the rules and the game are one
+// library and no test of the rules puts a fake in their place.
 // What the game does not hold yet names itself in the register of what is not built.
 #include <cstdint>
 #include <string>

@@ -20,7 +20,7 @@
 #include "platform/SysUtils.h"
 #include "text/LocaleText.h"
 #include "shell/input/GameActions.h"
-#include "shell/input/GameInput.h"
+#include "shell/stage/GameInputSeams.h"
 #include "shell/input/InputRules.h"
 #include "ui/Cursor.h"
 #include "ui/GrBasic.h"
@@ -56,7 +56,7 @@ void AskGMText(const std::string& prompt, std::function<void(bool, const std::st
 
 void TInputRules::KeyDown(Twb_MenuHandler& h, uint16_t& key, TShiftState shift) {
   // Keys keep their order behind a press that waits for the next draw.
-  IGameInput& game = GameInput();
+  TClientUiInput& game = ClientUiInput();
   if (h.MapOpen) {
     h.MapOpen = 0;
     if (Twb_GrBasic* map = game.GamePart(TUiPart::WorldMap)) h.HideLater(map);
@@ -74,7 +74,7 @@ void TInputRules::KeyDown(Twb_MenuHandler& h, uint16_t& key, TShiftState shift) 
 }
 
 bool TInputRules::Hotkey(Twb_MenuHandler& h, uint16_t& key, TShiftState shift, const TUiInputState& state) {
-  IGameInput& game = GameInput();
+  TClientUiInput& game = ClientUiInput();
   IStageRoutes* stage = PresentStageRoutes();
   const bool alt = shift & ssAlt, ctrl = shift & ssCtrl;
   const bool gameStage = stage && stage->InGameStage();
@@ -191,7 +191,7 @@ bool TInputRules::Hotkey(Twb_MenuHandler& h, uint16_t& key, TShiftState shift, c
 }
 
 void TInputRules::GeneralKey(Twb_MenuHandler& h, uint16_t& key, TShiftState shift, const TUiInputState& state) {
-  IGameInput& game = GameInput();
+  TClientUiInput& game = ClientUiInput();
   const int scene = game.SceneKind();
   const bool battle = InBattle(state);
   const bool ctrl = shift & ssCtrl;
@@ -273,7 +273,7 @@ void TInputRules::GeneralKey(Twb_MenuHandler& h, uint16_t& key, TShiftState shif
 }
 
 void TInputRules::ReplayGMCommand(Twb_MenuHandler& h, const TUiInputState& state) {
-  IGameInput& game = GameInput();
+  TClientUiInput& game = ClientUiInput();
   const bool buildMaps = Within(state.OwnMapNo, 90, 100);
   const std::string target = IntToBytes(h.GMTarget);
   std::string body;
@@ -342,12 +342,12 @@ void TInputRules::Screenshot(Twb_MenuHandler& h, const TUiInputState& state) {
   const TDateTime taken = Now();
   const TBitmap24 bitmap =
       CaptureScreenshot(*back, LocalDateTimeToStr(taken), secondSocket ? std::string("WCG_PKServer") : address);
-  GameInput().WriteScreenshotSideFile(file, state.BattleRunning ? 2 : 1, taken);
+  ClientUiInput().WriteScreenshotSideFile(file, state.BattleRunning ? 2 : 1, taken);
   SaveBmp24(file, bitmap);
 }
 
 void TInputRules::KeyUp(Twb_MenuHandler& h, uint16_t& key, TShiftState shift) {
-  IGameInput& game = GameInput();
+  TClientUiInput& game = ClientUiInput();
   const int scene = game.SceneKind();
   if (scene >= 0 && key == VK_CONTROL) {
     GameActions::SetCtrlHeld(false);

@@ -2,6 +2,7 @@
 #include "features/martial/LearnRestriction.h"
 #include "features/martial/WuGonTrain.h"
 #include "features/orgs/ZoneWorkForm.h"
+#include "features/weddings/Invitations.h"
 #include "hud/CommandForm.h"
 #include "items/CommandLink.h"
 #include "hud/InfoForm.h"
@@ -73,6 +74,7 @@ class TClientCommandLink final : public ICommandLink {
     if (StageContext()) StageContext()->SendNickname(Text);
   }
   void OpenNewcomerGuide() override { OpenNewInfoForm(); }
+  void OpenInvitationSender() override { ::OpenInvitationSender(); }
   bool ZoneWorkFormShown() const override { return wb_ZoneWorkForm != nullptr; }
 };
 TClientCommandLink gCommandLink;

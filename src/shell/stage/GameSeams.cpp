@@ -119,7 +119,6 @@ class TClientUiGame final : public TClientUiInput, public IListPopGame {
   bool ResumedByReconnect() const override { return Form1 && Form1->FReconnected; }
   int SceneKind() const override { return wb_SceneCtrl ? wb_SceneCtrl->FSceneKind : -1; }
   uint16_t MapNo() const override { return wb_SceneCtrl ? wb_SceneCtrl->FMapNo : 0; }
-  TPoint ViewOrigin() const override { return wb_MapCtrl ? TPoint{wb_MapCtrl->FViewX, wb_MapCtrl->FViewY} : TPoint{}; }
   void StampActionTimer() override {
     if (wb_SceneCtrl) wb_SceneCtrl->FTimedActionStart = wb_NowTime;
   }
@@ -129,9 +128,6 @@ class TClientUiGame final : public TClientUiInput, public IListPopGame {
   }
   void SetActionTimerRunning(bool running) override {
     if (wb_SceneCtrl) wb_SceneCtrl->FTimedAction = running ? 1 : 0;
-  }
-  void PopEffect() override {
-    if (wb_SceneCtrl) wb_SceneCtrl->PopEffect();
   }
   uint32_t EquippedWeaponId() const override {
     return wb_Role1 && wb_Role1->FEquip[5].Item != 0 ? wb_Role1->FEquip[5].Value : 0;
@@ -148,25 +144,9 @@ class TClientUiGame final : public TClientUiInput, public IListPopGame {
     for (int i = 1; i <= 20; ++i) out.push_back(AncientWeaponListRecord(i));
     return out;
   }
-  bool OwnPosition(int32_t& x, int32_t& y) const override {
-    const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
-    if (!own) return false;
-    x = own->GetX();
-    y = own->GetY();
-    return true;
-  }
-  void RetakeCurrentTool() override {
-    if (wb_Role1) wb_Role1->RetakeTool(wb_Role1->FHeldTool);
-  }
-  // Work and craft targeting: the cursor's cancel puts the chosen item back, the
-  // tile map looks for work places while a tool is chosen, the craft cursor shows
+  bool OwnPosition(int32_t& x, int32_t& y) const override { return TClientUiInput::OwnPosition(x, y); }
+  // The tile map looks for work places while a tool is chosen, the craft cursor shows
   // whether the workbench under the mouse takes the tool.
-  void PutAwayTool() override {
-    if (wb_Role1) wb_Role1->CancelWorkTargeting();
-  }
-  void PutAwayGatherTool() override {
-    if (wb_Role1) wb_Role1->CancelCraftTargeting();
-  }
   void SetDrawWorkFlag() override {
     if (wb_Draw) wb_Draw->FWorkMode = true;
   }
@@ -202,11 +182,6 @@ class TClientUiGame final : public TClientUiInput, public IListPopGame {
   std::vector<std::string> WorkPermitNames() const override {
     if (!wb_HighLevelSkill) return {};
     return {wb_HighLevelSkill->FPermitNames.begin(), wb_HighLevelSkill->FPermitNames.end()};
-  }
-
-  int32_t OwnMapNo() const override {
-    const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
-    return own ? static_cast<int32_t>(own->FMapNo) : -1;
   }
 
   // ---- Item grids and item lists ----
@@ -340,6 +315,44 @@ class TClientUiGame final : public TClientUiInput, public IListPopGame {
 TClientNetGame gNetGame;
 TClientStageRoutes gStageRoutes;
 TClientUiGame gUiGame;
+}  // namespace
+
+TClientUiInput& ClientUiInput() { return gUiGame; }
+
+TPoint TClientUiInput::ViewOrigin() const {
+  return wb_MapCtrl ? TPoint{wb_MapCtrl->FViewX, wb_MapCtrl->FViewY} : TPoint{};
+}
+
+void TClientUiInput::PopEffect() {
+  if (wb_SceneCtrl) wb_SceneCtrl->PopEffect();
+}
+
+bool TClientUiInput::OwnPosition(int32_t& x, int32_t& y) const {
+  const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
+  if (!own) return false;
+  x = own->GetX();
+  y = own->GetY();
+  return true;
+}
+
+int32_t TClientUiInput::OwnMapNo() const {
+  const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
+  return own ? static_cast<int32_t>(own->FMapNo) : -1;
+}
+
+void TClientUiInput::RetakeCurrentTool() {
+  if (wb_Role1) wb_Role1->RetakeTool(wb_Role1->FHeldTool);
+}
+
+void TClientUiInput::PutAwayTool() {
+  if (wb_Role1) wb_Role1->CancelWorkTargeting();
+}
+
+void TClientUiInput::PutAwayGatherTool() {
+  if (wb_Role1) wb_Role1->CancelCraftTargeting();
+}
+
+namespace {
 
 // The scene frame's links to the stage controller and the settings.
 class TClientSceneLinks final : public ISceneLinks {
@@ -600,7 +613,6 @@ void InstallGameSeams() {
     return lists;
   });
   SetUiGame(&gUiGame);
-  SetGameInput(&gUiGame);
   SetListPopGame(&gUiGame);
   SetGameInputSink(&InputRules());
   SetSceneLinks(&gSceneLinks);

@@ -81,6 +81,9 @@ Twb_StageCtrl::Twb_StageCtrl() {
 Twb_StageCtrl::~Twb_StageCtrl() {
   FreeStageObjects();
   FStagePicture.reset();
+  // The item picture cache is published through a global; clearing it with the cache keeps a
+  // later stage (or whoever draws an item after this one) from reaching freed pictures.
+  FreeItemPictureCache();
   if (wb_Commute == FCommute.get()) wb_Commute = nullptr;
   FCommute.reset();
 }

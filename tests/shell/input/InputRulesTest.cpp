@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "FakeInputGame.h"
+#include "InputGame.h"
 #include "features/contests/Qor_WCGForm.h"
 #include "features/contests/qor_Pop_5.h"
 #include "scene/MapCtrl.h"
@@ -15,6 +15,7 @@
 #include "ui/DialogDriver.h"
 #include "ui/Form.h"
 #include "ui/MenuHandler.h"
+#include "world/RoleSettings.h"
 
 namespace {
 
@@ -22,10 +23,11 @@ class InputRulesTest : public TDialogDriverTest {};
 
 TEST_F(InputRulesTest, ArrowKeysScrollTheMapWhileHeldAndTheReleaseStopsItEvenUnderAModalDialog) {
   Stage.GameStage = true;
-  TFakeInputGame game;
-  game.State.KeyboardScroll = true;
-  Twb_MapCtrl map;
-  Twb_MapCtrl* const savedMap = std::exchange(wb_MapCtrl, &map);
+  TInputGame game;
+  // The player's setting lets the arrow keys scroll the map view.
+  TRoleSettingsLink settingsBefore =
+      SetRoleSettingsLink({nullptr, nullptr, [](int i) { return static_cast<uint8_t>(i == kOptionViewScroll); }, nullptr});
+  Twb_MapCtrl& map = game.Map;
   Twb_MenuHandler& h = *H;
   // The map view's scroll request after each press and each release (-1: untouched).
   std::vector<int> scrolls;
@@ -52,7 +54,7 @@ TEST_F(InputRulesTest, ArrowKeysScrollTheMapWhileHeldAndTheReleaseStopsItEvenUnd
   h.KeyUp(left, 0);
   EXPECT_EQ(map.FScrollRequest, 0);
   h.SetModal(0, nullptr);
-  wb_MapCtrl = savedMap;
+  SetRoleSettingsLink(std::move(settingsBefore));
 }
 
 // ---- The contest NPCs ----
