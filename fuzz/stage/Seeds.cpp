@@ -736,4 +736,22 @@ FUZZ_SEEDS(stage) {
     }
     seeds.Add("allotment_caps", caps);
   }
+  // The teaching windows in the world (185/12-28): the own teaching list opening its
+  // window, the introduction; an invitation with the sect's traits, the master's list
+  // and his introduction that open the apprentice's view; learning conditions for an
+  // art; each whole and cut by a byte.
+  {
+    std::string teach{3, 0};
+    teach += std::string(1, '\x1E') + fuzz::Part(WriteEnterWorld(world));
+    const std::string list = std::string{12, 0x4D, 0x1F, 30, 0, static_cast<char>(0xB1), 4, 20, 0};
+    const std::string invite = std::string{17, 0x22, 0x4E, 0, 0};
+    const std::string traits = std::string{28, 110, 110, 120, 100, 90, 100, 100, 100, 110, 100, 100};
+    const std::string intro = std::string{15, 'h', 'i'};
+    const std::string conditions = std::string{24, static_cast<char>(0xB1), 4, 16, 10, 0, 0, 0, 25, 0, 0x12, 0x7A, 0};
+    for (const std::string& m : {list, intro, conditions, invite, traits, list, intro}) {
+      teach += std::string(1, static_cast<char>(185)) + fuzz::Part(m);
+      teach += std::string(1, static_cast<char>(185)) + fuzz::Part(m.substr(0, m.size() - 1));
+    }
+    seeds.Add("teaching_windows", teach);
+  }
 }

@@ -3,7 +3,6 @@
 // query or learn from a master, and the answer to an apprentice's request.
 #include <string>
 
-#include "engine/util/NotBuilt.h"
 #include "engine/util/WireBytes.h"
 #include "features/martial/KFManager.h"
 #include "features/martial/StudyWugon.h"
@@ -130,8 +129,7 @@ void Twb_CommandForm::PickMasterMenu(int32_t line) {
   switch (line) {
     case 1:
       if (wb_MsgSender) SendTeacherCode14(*wb_MsgSender, IntToBytes(static_cast<uint32_t>(own->FId)));
-      NotBuilt("features/martial", "teaching window Twix_WuGonTrain");
-      return;
+      return CommandLink().OpenTeachingWindow();
     case 2: {
       if (wb_MsgSender) SendTeacherCode14(*wb_MsgSender, IntToBytes(static_cast<uint32_t>(own->FId)));
       std::vector<std::string> names;
@@ -174,9 +172,9 @@ void Twb_CommandForm::PickApprentice(int32_t line) {
 
 void Twb_CommandForm::PickTeachCondition(int32_t line) {
   if (!wb_KFManager || line < 1 || line > static_cast<int32_t>(kTeachableArts)) return;
-  const uint16_t art = wb_KFManager->FTeachList[static_cast<size_t>(line - 1)].Art;
-  if (art >= kFirstBasicArt && art <= kLastBasicArt) return note_form::Notice("基本武功学习条件比照系统设定");
-  NotBuilt("features/martial", "learning-condition window Twix_LearnRestriction");
+  const auto& entry = wb_KFManager->FTeachList[static_cast<size_t>(line - 1)];
+  if (entry.Art >= kFirstBasicArt && entry.Art <= kLastBasicArt) return note_form::Notice("基本武功学习条件比照系统设定");
+  CommandLink().OpenLearnConditions(entry.Art, entry.Name);
 }
 
 void Twb_CommandForm::ClickTakeApprentice() {

@@ -80,6 +80,13 @@ class ICommandLink {
     NotBuilt("shell", "password confirmation " + std::to_string(Kind));
   }
 
+  // The master's teaching window (made when absent) opened over his teaching list, and
+  // the learning conditions of one art he teaches.
+  virtual void OpenTeachingWindow() { NotBuilt("shell", "the master menu's teaching window opener"); }
+  virtual void OpenLearnConditions(uint16_t /*Art*/, const std::string& /*Name*/) {
+    NotBuilt("shell", "the master menu's learning-condition window opener");
+  }
+
   // ---- What the player's own-affairs commands read and open in the shell ----
   // The stage's safe-trade lock (a trade under way) and the per-character switch that
   // allows safe trade.

@@ -235,6 +235,8 @@ void TDevSession::Handle(const std::string& m) {
     case 0x76: OnModeSwitch(m); break;
     case 0x99:
       if (sub == 0x0F || sub == 0x10) OnMasterRequest(m);
+      else if (sub == 0x07 || sub == 0x0C || sub == 0x0D || sub == 0x0E || sub == 0x11 || sub == 0x14)
+        OnTeachingRequest(m);
       else if (sub == 0x01 || sub == 0x02 || sub == 0x03 || sub == 0x04 || sub == 0x05) OnCartRequest(m);
       else OnTeleportRequest(m);
       break;
@@ -489,6 +491,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   // Fed and watered, so that the periodic recovery restores the pools.
   spec.Satiety = spec.Hydration = 100;
   SetSheetRole(spec);
+  spec.BasicLevels.fill(FScenario.BasicLevel);
   SetArtsRole(a, spec);
   // A few of the demo items, so that the bag window has something to show; the buns
   // of the third page may be eaten or dropped.

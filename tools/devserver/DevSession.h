@@ -235,6 +235,9 @@ class TDevSession {
   // and the training values that follow a study (DevSessionMaster.cpp).
   void OnMasterRequest(const std::string& message);
   void SendApprentices(bool withRequest);
+  // The teaching requests (99 07, 0C, 0D, 0E, 11, 14; DevSessionMaster.cpp).
+  void OnTeachingRequest(const std::string& message);
+  void SendOwnTeaching();
   void SendStudyFollowUp();
   // The command panel's emote (DevSessionCommands.cpp).
   void OnTargetAction(const std::string& message);
@@ -648,6 +651,14 @@ class TDevSession {
   bool OnAllotmentRequest(const std::string& message);
   // The learned arts of the character sheet's role (DevSessionWugon.cpp).
   static std::vector<std::array<uint16_t, 2>> SheetArts();
+  // The own character's teaching list, introduction and learning conditions as the
+  // server keeps them (DevSessionMaster.cpp).
+  struct TTeaching {
+    bool Loaded = false;
+    std::vector<std::pair<uint16_t, uint16_t>> Levels;
+    std::string Intro;
+    std::vector<std::pair<uint16_t, std::vector<std::pair<uint8_t, uint32_t>>>> Conditions;
+  } FTeaching;
   struct TStudy {
     uint16_t Points = 0, Energy = 0;
     std::vector<std::array<uint32_t, 3>> Arts;  // art, level, proficiency

@@ -637,6 +637,23 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
     } else if (section == "master" && key == "request") {
       ok = ParseNumber(value, 1, 0x7FFFFFFF, n);
       if (ok) s.ApprenticeRequest = static_cast<uint32_t>(n);
+    } else if (section == "master" && key == "basic") {
+      ok = ParseNumber(value, 0, 65535, n);
+      if (ok) s.BasicLevel = static_cast<uint16_t>(n);
+    } else if (section == "master" && key == "combat") {
+      ok = ParseNumber(value, 0, 2'000'000'000, n);
+      if (ok) s.CombatExp = static_cast<uint32_t>(n);
+    } else if (section == "master" && key == "teacher") {
+      ok = ParseNumber(value, 1, 0x7FFFFFFF, n);
+      if (ok) s.Teacher = static_cast<uint32_t>(n);
+    } else if (section == "master" && key == "intro") {
+      ok = ToGbk(value, 100, s.TeachingIntro);
+    } else if (section == "master" && key == "teach") {
+      long long art = 0, level = 0;
+      const size_t space = value.find(' ');
+      ok = space != std::string::npos && ParseNumber(value.substr(0, space), 1, 65535, art) &&
+           ParseNumber(value.substr(space + 1), 0, 65535, level);
+      if (ok) s.Teaching.emplace_back(static_cast<uint16_t>(art), static_cast<uint16_t>(level));
     } else if (section == "carts") {
       ok = key == "round" && ParseNumber(value, 20, 3600, n);
       if (ok) s.CartRound = static_cast<int>(n);

@@ -376,6 +376,16 @@ struct TScenario {
   // and one who asks to become an apprentice (185/16) then; 0 / empty: none.
   std::vector<uint32_t> Apprentices;
   uint32_t ApprenticeRequest = 0;
+  // The own character's basic arts (every one at this level; 0 leaves them at 0) and
+  // its combat experience, the
+  // teaching list it starts with (art, level) and its self-introduction, listed when
+  // the teaching window asks (99 14 with the own id); and the walker who answers the
+  // own character's wish to learn from him (99 07) with his teaching offer (0 none).
+  uint16_t BasicLevel = 0;
+  uint32_t CombatExp = 0;  // the own character's combat experience; 0: the study's 1,000,000
+  std::vector<std::pair<uint16_t, uint16_t>> Teaching;
+  std::string TeachingIntro;  // GBK
+  uint32_t Teacher = 0;
   // [siege]: seconds after the entry when the kind-11 battle begins (0: none) and the
   // own character's side in it.
   struct TSiege {

@@ -69,6 +69,7 @@ void RegisterBattleHandlers(TDispatch& d);
 // The feature modules (src/features/<family>/Module.cpp).
 void RegisterPets(TGameModule& m);
 void RegisterTrade(TGameModule& m);
+void RegisterMartial(TGameModule& m);
 void RegisterOrgs(TGameModule& m);
 void RegisterWeddings(TGameModule& m);
 
@@ -135,6 +136,7 @@ void RegisterHandlerFamilies(TGameModule& m) {
   RegisterBossLevelHandlers(d);
   RegisterPets(m);
   RegisterTrade(m);
+  RegisterMartial(m);
   RegisterOrgs(m);
   RegisterWeddings(m);
 }

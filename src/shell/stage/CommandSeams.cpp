@@ -1,4 +1,6 @@
 // The command panel's main button and the command dispatcher's link to the game.
+#include "features/martial/LearnRestriction.h"
+#include "features/martial/WuGonTrain.h"
 #include "features/orgs/ZoneWorkForm.h"
 #include "features/weddings/Invitations.h"
 #include "features/pets/PetForm.h"
@@ -53,6 +55,12 @@ class TClientCommandLink final : public ICommandLink {
       wb_MenuHandler->AddForm(wb_DeleteRoleForm);
     }
     wb_DeleteRoleForm->Open(Kind);
+  }
+  void OpenTeachingWindow() override {
+    if (Twix_WuGonTrain* w = Twix_WuGonTrain::Ensure()) w->Open();
+  }
+  void OpenLearnConditions(uint16_t Art, const std::string& Name) override {
+    if (Twix_LearnRestriction* w = Twix_LearnRestriction::Ensure()) w->Open(Art, Name);
   }
   void RunMartialCommand(int32_t Code) override { Twb_CommandForm::RunMartialCommand(Code); }
   void RunOrgCommand(int32_t Code) override { Twb_CommandForm::RunOrgCommand(Code); }

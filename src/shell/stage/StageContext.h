@@ -293,13 +293,6 @@ class TStageContext : public TSessionContext {
   void CheckServerIni();
 
   // ---- Master, apprentice and combined skills ----
-  // The player who asked to become the own apprentice, for the answer.
-  int32_t FApprenticeId = 0;
-  // The apprentice whose teaching details are on view, and his ten values.
-  std::string FApprenticeName;
-  std::array<int32_t, 10> FApprenticeValues{};
-  int32_t FApprenticeValueCount = 0;
-  uint8_t FApprenticeValuesPresent = 0;
   // The player who asked the own character to become his combined-skill partner.
   int32_t FCombineInviter = 0;
   // OK to the partner invitation: the inviter is told yes, Cancel no.

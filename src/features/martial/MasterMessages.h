@@ -1,5 +1,6 @@
 #pragma once
-// Message 185's training between master and apprentice.
+// Message 185's training between master and apprentice (the martial-arts module
+// registers it).
 #include <cstdint>
 
 class TDispatch;

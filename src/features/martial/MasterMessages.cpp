@@ -6,25 +6,27 @@
 #include <vector>
 
 #include "engine/util/FileLog.h"
-#include "engine/util/NotBuilt.h"
 #include "features/martial/KFManager.h"
+#include "features/martial/MartialState.h"
+#include "features/martial/MasterMessages.h"
 #include "features/martial/StudyWugon.h"
+#include "features/martial/WuGonTrain.h"
+#include "features/martial/WuGonTrainInfo.h"
 #include "hud/CommandForm.h"
 #include "hud/InfoForm.h"
+#include "hud/NoteForm.h"
 #include "items/ListPops.h"
 #include "net/PayloadReader.h"
 #include "platform/SysUtils.h"
-#include "shell/handlers/HandlerLookups.h"
-#include "shell/handlers/MasterMessages.h"
-#include "shell/stage/Dispatch.h"
-#include "shell/stage/StageContext.h"
 #include "ui/OKCancelForm.h"
+#include "world/PlayerManager.h"
 #include "world/Role.h"
+#include "world/session/Dispatch.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
-using handlers::KnownPlayer;
-using handlers::Notice;
+using note_form::Notice;
 
 constexpr size_t kArtNameBytes = 18;
 constexpr size_t kMasterNameBytes = 16;
@@ -45,8 +47,8 @@ TTrainMode Mode() {
 }
 
 // The sect of the own player record, 0 for none.
-uint16_t OwnSect(const TStageContext& Stage) {
-  const Twb_Player* p = KnownPlayer(Stage.OwnId());
+uint16_t OwnSect(const TSessionContext& Session) {
+  const Twb_Player* p = KnownPlayer(Session.OwnId());
   return p ? p->FSectId : 0;
 }
 
@@ -60,11 +62,11 @@ void ShowIn(uint8_t r, const char* const (&texts)[5]) {
 }
 
 // ---- 12: the arts of a training ----
-void OnWugonTrainWindow(TStageContext& Stage, TPayloadReader& r) {
+void OnWugonTrainWindow(TSessionContext& Session, TPayloadReader& r) {
   TSC_KFManager* kf = wb_KFManager;
   if (!kf) return;
   const TTrainMode mode = Mode();
-  const uint16_t sect = OwnSect(Stage);
+  const uint16_t sect = OwnSect(Session);
   const bool keepsBack = sect != 0 && sect > kLastBuiltInSect;
   // Every list starts afresh: rows of an earlier, longer list would otherwise stay
   // behind the new ones.
@@ -86,7 +88,7 @@ void OnWugonTrainWindow(TStageContext& Stage, TPayloadReader& r) {
     }
     if (mode == TTrainMode::Teach) {
       auto& e = kf->FTeachList[static_cast<size_t>(n)];
-      e.Art = art, e.Level = level, e.Name = e.Name2 = ShortArtName(art);
+      e.Art = e.SavedArt = art, e.Level = e.SavedLevel = level, e.Name = e.SavedName = ShortArtName(art);
       kf->FTeachCount = n + 1;
     } else {
       auto& e = kf->FTrainList[static_cast<size_t>(n)];
@@ -108,104 +110,116 @@ void OnWugonTrainWindow(TStageContext& Stage, TPayloadReader& r) {
       break;
     }
     case TTrainMode::Detail:
-      NotBuilt("features/martial", "teaching details window Twix_WuGonTrainInfo");
+      // The window shows when the introduction (15) follows.
+      if (Twix_WuGonTrainInfo* w = Twix_WuGonTrainInfo::Ensure()) w->ListArrived();
       break;
     case TTrainMode::Teach:
       kf->FTeachDataReady = 1;
-      NotBuilt("features/martial", "teaching window Twix_WuGonTrain");
+      if (Twix_WuGonTrain* w = Twix_WuGonTrain::Ensure()) w->ListArrived();
       break;
   }
 }
 
-void OnWugonTrainNotice13(TStageContext&, TPayloadReader& r) {
+void OnWugonTrainNotice13(TSessionContext&, TPayloadReader& r) {
   static const char* const kTexts[5] = {"对方愿意收你为徒", "对方不愿意收你为徒", "对方师徒关系未打开 不能收徒",
                                         "对方尚未达到收徒资格", "对方已经达到收徒上限"};
   ShowIn(r.U8("the answer"), kTexts);
 }
 
-void OnWugonTrainNotice14(TStageContext&, TPayloadReader& r) {
+void OnWugonTrainNotice14(TSessionContext&, TPayloadReader& r) {
   static const char* const kTexts[5] = {"对方愿意拜你为师", "对方不愿意拜你为师", "对方师徒关系未打开 不能拜师",
                                         "对方已经有门派或师承", "你已经达到收徒上限"};
   ShowIn(r.U8("the answer"), kTexts);
 }
 
-void OnWugonTrainInfo(TStageContext&, TPayloadReader& r) {
+void OnWugonTrainInfo(TSessionContext&, TPayloadReader& r) {
   const std::string text = r.Rest();
   switch (Mode()) {
     case TTrainMode::Learn: return;
     case TTrainMode::Detail:
-      NotBuilt("features/martial", "teaching details window Twix_WuGonTrainInfo (its text)");
+      if (Twix_WuGonTrainInfo* w = Twix_WuGonTrainInfo::Ensure()) w->Open(text);
       return;
     case TTrainMode::Teach:
       if (!wb_KFManager) return;
       wb_KFManager->FTeachText = text.substr(0, kTeachTextBytes);
       wb_KFManager->FTeachDataReady = 1;
+      if (wb_WuGonTrain) wb_WuGonTrain->IntroArrived();
       return;
   }
 }
 
-void OnApprenticeRequest(TStageContext& Stage, TPayloadReader& r) {
+void OnApprenticeRequest(TSessionContext&, TPayloadReader& r) {
   const int32_t id = r.I32("the requester");
-  Stage.FApprenticeId = id;
+  if (TMartialState* state = MartialState()) state->FApprenticeId = id;
   const Twb_Player* p = KnownPlayer(id);
   if (!p || !wb_OKCancelForm) return;
   wb_OKCancelForm->Confirm(0, p->GetName() + "要拜你为师",
                            [](bool ok, int32_t) {
-                             const TStageContext* stage = StageContext();
-                             Twb_CommandForm::AnswerApprenticeRequest(ok, stage ? stage->FApprenticeId : 0);
+                             const TMartialState* state = MartialState();
+                             Twb_CommandForm::AnswerApprenticeRequest(ok, state ? state->FApprenticeId : 0);
                            });
 }
 
-void OnApprenticeInfo(TStageContext& Stage, TPayloadReader& r) {
-  const int32_t id = r.I32("the apprentice");
+// A master invites the own character: his teaching offer (12, 15) opens with the
+// accept and refuse buttons.
+void OnApprenticeInfo(TSessionContext&, TPayloadReader& r) {
+  const int32_t id = r.I32("the master");
   if (wb_CommandForm) wb_CommandForm->FTrainApprenticeView = 1;
-  Stage.FApprenticeId = id;
-  if (const Twb_Player* p = KnownPlayer(id)) Stage.FApprenticeName = p->GetName();
+  TMartialState* state = MartialState();
+  if (!state) return;
+  state->FApprenticeId = id;
+  if (const Twb_Player* p = KnownPlayer(id)) state->FApprenticeName = p->GetName();
 }
 
-void OnApprenticeExpelled(TStageContext&, TPayloadReader& r) {
+void OnApprenticeExpelled(TSessionContext&, TPayloadReader& r) {
   const uint8_t v = r.U8("the result");
   if (v == 1) Notice("开除徒弟成功");
   if (v == 2) Notice("寄给该徒弟的警告函未达3封,开除徒弟失败");
 }
 
-void OnExpelledByMaster(TStageContext& Stage, TPayloadReader&) {
+void OnExpelledByMaster(TSessionContext& Session, TPayloadReader&) {
   Notice("你的师父已经把你开除了");
   Twb_Role* role = wb_Role1;
   if (!role) return;
   role->FMasterPlayerId = 0;
   role->FMasterPlayerName.clear();
-  ApplyExpulsionPenalty(*role, OwnSect(Stage));
+  ApplyExpulsionPenalty(*role, OwnSect(Session));
 }
 
-void OnWarningSent(TStageContext&, TPayloadReader& r) {
+void OnWarningSent(TSessionContext&, TPayloadReader& r) {
   static const char* const kTexts[5] = {"寄发警告函成功", "你今天已经寄过警告函给该徒弟了,寄发警告函失败",
                                         "你今天已经寄过3封警告函了,寄发警告函失败",
                                         "你已经寄过3封警告函给该徒弟 寄发警告函失败", "对方物品已满 寄发警告函失败"};
   ShowIn(r.U8("the result"), kTexts);
 }
 
-void OnWarningReceived(TStageContext&, TPayloadReader& r) {
+void OnWarningReceived(TSessionContext&, TPayloadReader& r) {
   const uint8_t n = r.U8("the letters");
   Notice(std::string("你的师父寄警告函给你  目前你已经收到") + IntToStr(n) + "封警告函了");
 }
 
-void OnWarningCancelled(TStageContext&, TPayloadReader&) { Notice("取消警告函成功"); }
-void OnWarningCancelReceived(TStageContext&, TPayloadReader&) { Notice("你的师父寄取消警告函给你"); }
+void OnWarningCancelled(TSessionContext&, TPayloadReader&) { Notice("取消警告函成功"); }
+void OnWarningCancelReceived(TSessionContext&, TPayloadReader&) { Notice("你的师父寄取消警告函给你"); }
 
-void OnLearnRestriction(TStageContext&, TPayloadReader& r) {
+void OnLearnRestriction(TSessionContext&, TPayloadReader& r) {
   const uint16_t art = r.U16("the art");
   if (!wb_KFManager) return;
+  // The art's own record, else a free one; with every record held by other arts the
+  // conditions are dropped rather than written over another art's.
   auto& records = wb_KFManager->FLearnRestrictions;
-  TSC_KFManager::TLearnRestriction* record = &records[0];
-  bool free = false;
+  TSC_KFManager::TLearnRestriction* record = nullptr;
   for (auto& rec : records)
-    if (rec.Art == 0) {
+    if (rec.Art == art) {
       record = &rec;
-      free = true;
       break;
     }
-  if (free) record->Art = art;
+  for (auto& rec : records)
+    if (!record && rec.Art == 0) record = &rec;
+  if (!record) {
+    WriteErrorLog(Format("learning conditions: no record free for art %u; dropped", art));
+    return;
+  }
+  record->Art = art;
   while (!r.AtEnd()) {
     const uint8_t index = r.U8("the index");
     const int32_t value = r.I32("the value");
@@ -217,7 +231,7 @@ void OnLearnRestriction(TStageContext&, TPayloadReader& r) {
   }
 }
 
-void OnMasterName(TStageContext&, TPayloadReader& r) {
+void OnMasterName(TSessionContext&, TPayloadReader& r) {
   const int32_t id = r.I32("the master");
   const std::string name = r.Rest();
   Twb_Role* role = wb_Role1;
@@ -227,7 +241,7 @@ void OnMasterName(TStageContext&, TPayloadReader& r) {
   role->FMasterPlayerName = name.substr(0, kMasterNameBytes);
 }
 
-void OnApprenticeList(TStageContext&, TPayloadReader& r) {
+void OnApprenticeList(TSessionContext&, TPayloadReader& r) {
   Twb_Role* role = wb_Role1;
   if (!role) return;
   role->FApprentices = {};
@@ -243,7 +257,7 @@ void OnApprenticeList(TStageContext&, TPayloadReader& r) {
   }
 }
 
-void OnRestrictedArts(TStageContext&, TPayloadReader& r) {
+void OnRestrictedArts(TSessionContext&, TPayloadReader& r) {
   if (!wb_KFManager) return;
   auto& arts = wb_KFManager->FRestrictedArts;
   for (size_t i = 0; !r.AtEnd(); ++i) {
@@ -257,21 +271,23 @@ void OnRestrictedArts(TStageContext&, TPayloadReader& r) {
   }
 }
 
-void OnApprenticeValues(TStageContext& Stage, TPayloadReader& r) {
-  Stage.FApprenticeValuesPresent = 1;
-  Stage.FApprenticeValues = {};
-  Stage.FApprenticeValueCount = 0;
+void OnApprenticeValues(TSessionContext&, TPayloadReader& r) {
+  TMartialState* state = MartialState();
+  if (!state) return;
+  state->FApprenticeValuesPresent = 1;
+  state->FApprenticeValues = {};
+  state->FApprenticeValueCount = 0;
   while (!r.AtEnd()) {
     const int32_t v = int32_t{r.U8("the value")} - 100;
-    if (Stage.FApprenticeValueCount >= static_cast<int32_t>(Stage.FApprenticeValues.size())) {
+    if (state->FApprenticeValueCount >= static_cast<int32_t>(state->FApprenticeValues.size())) {
       WriteErrorLog("apprentice values: more than 10; the rest is dropped");
       return;
     }
-    Stage.FApprenticeValues[static_cast<size_t>(Stage.FApprenticeValueCount++)] = v;
+    state->FApprenticeValues[static_cast<size_t>(state->FApprenticeValueCount++)] = v;
   }
 }
 
-void OnStudyWugon2(TStageContext&, TPayloadReader& r) {
+void OnStudyWugon2(TSessionContext&, TPayloadReader& r) {
   const uint16_t a = r.U16("the art");
   const uint16_t b = r.U16("the level");
   const uint32_t c = r.U32("the proficiency");
@@ -284,7 +300,7 @@ void OnStudyWugon2(TStageContext&, TPayloadReader& r) {
 }
 
 // ---- 45: the antidote lines of the character sheet ----
-void OnAntidoteStatus(TStageContext&, TPayloadReader& r) {
+void OnAntidoteStatus(TSessionContext&, TPayloadReader& r) {
   const uint8_t n = r.U8("the poison grade");
   const uint8_t m = r.U8("the state");
   Twb_InfoForm* sheet = wb_InfoForm;
@@ -299,13 +315,13 @@ void OnAntidoteStatus(TStageContext&, TPayloadReader& r) {
   }
 }
 
-void OnDialogueList(TStageContext&, TPayloadReader& r) {
+void OnDialogueList(TSessionContext&, TPayloadReader& r) {
   const int32_t pending = wb_CommandForm ? wb_CommandForm->FPendingDialogValue : 0;
   if (pending == 111) BuildOzmListPop(185, 46, r.Rest());
   if (pending == 112) BuildOzmListPop(185, 47, r.Rest());
 }
 
-void OnTraineeExpelled(TStageContext&, TPayloadReader& r) {
+void OnTraineeExpelled(TSessionContext&, TPayloadReader& r) {
   const int32_t id = r.I32("the trainee");
   const uint8_t result = r.U8("the result");
   const Twb_Player* p = KnownPlayer(id);
