@@ -70,6 +70,7 @@ void RegisterBattleHandlers(TDispatch& d);
 void RegisterPets(TGameModule& m);
 void RegisterTrade(TGameModule& m);
 void RegisterOrgs(TGameModule& m);
+void RegisterSects(TGameModule& m);
 void RegisterWeddings(TGameModule& m);
 
 void RegisterHandlerFamilies(TGameModule& m) {
@@ -136,5 +137,6 @@ void RegisterHandlerFamilies(TGameModule& m) {
   RegisterPets(m);
   RegisterTrade(m);
   RegisterOrgs(m);
+  RegisterSects(m);
   RegisterWeddings(m);
 }
