@@ -42,7 +42,7 @@ class TSectEntry final : public TSectEntryLink {
 void RegisterSects(TGameModule& m) {
   static TSectMenuWindows windows;
   static TSectEntry entry;
-  SetSectWindows(&windows);
+  SetBuiltSectWindows(&windows);
   SetSectEntryLink(&entry);
   m.Window(wb_MyFactionForm);
   m.Window(wb_Simulate);

@@ -49,8 +49,11 @@ class TSectWindows {
   }
 };
 
-// The sect windows in force: the ones installed, or the ones whose calls are not built.
+// The sect windows in force: the ones installed, else the sect module's, else the ones
+// whose calls are not built.
 TSectWindows& SectWindows();
-// Installs them (null: back to the ones whose calls are not built); the caller keeps
-// them alive while they are installed.
+// Installs them (null: back to the sect module's); the caller keeps them alive while
+// they are installed.
 void SetSectWindows(TSectWindows* Windows);
+// The sect module's own, set once at start-up.
+void SetBuiltSectWindows(TSectWindows* Windows);

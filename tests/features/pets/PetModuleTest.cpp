@@ -22,21 +22,21 @@ void RegisterPets(TGameModule& m);
 
 namespace {
 
-std::string U8(uint8_t v) { return std::string(1, static_cast<char>(v)); }
-std::string U16(uint16_t v) { return U8(static_cast<uint8_t>(v)) + U8(static_cast<uint8_t>(v >> 8)); }
-std::string U32(uint32_t v) { return U16(static_cast<uint16_t>(v)) + U16(static_cast<uint16_t>(v >> 16)); }
+std::string PetU8(uint8_t v) { return std::string(1, static_cast<char>(v)); }
+std::string PetU16(uint16_t v) { return PetU8(static_cast<uint8_t>(v)) + PetU8(static_cast<uint8_t>(v >> 8)); }
+std::string PetU32(uint32_t v) { return PetU16(static_cast<uint16_t>(v)) + PetU16(static_cast<uint16_t>(v >> 16)); }
 
 // 183/12: one pet record, which opens the pet list.
 std::string PetList() {
-  std::string v = U8(1) + U8(0) + U16(52001) + U8(4) + "Baby" + U8(30) + U32(5000) + U8(70) + U8(20) + U8(11) +
-                  U8(12) + U8(13) + U8(14) + U8(60) + U8(0) + U8(4) + U32(9) + U32(150);
-  for (uint32_t k = 1; k <= 6; ++k) v += U32(k);
+  std::string v = PetU8(1) + PetU8(0) + PetU16(52001) + PetU8(4) + "Baby" + PetU8(30) + PetU32(5000) + PetU8(70) + PetU8(20) + PetU8(11) +
+                  PetU8(12) + PetU8(13) + PetU8(14) + PetU8(60) + PetU8(0) + PetU8(4) + PetU32(9) + PetU32(150);
+  for (uint32_t k = 1; k <= 6; ++k) v += PetU32(k);
   return v;
 }
 // 183/27: another player offers his pet to the own character.
 std::string TradeOpen(int32_t owner, int32_t other) {
-  return U32(static_cast<uint32_t>(owner)) + U32(static_cast<uint32_t>(other)) + U8(40) + U32(6000) + U8(1) + U8(2) +
-         U8(3) + U8(4) + U8(5) + U8(6) + U8(80) + U8(0) + U8(9) + U16(52003);
+  return PetU32(static_cast<uint32_t>(owner)) + PetU32(static_cast<uint32_t>(other)) + PetU8(40) + PetU32(6000) + PetU8(1) + PetU8(2) +
+         PetU8(3) + PetU8(4) + PetU8(5) + PetU8(6) + PetU8(80) + PetU8(0) + PetU8(9) + PetU16(52003);
 }
 
 struct PetModule : TCommandTest {
@@ -66,7 +66,7 @@ struct PetModule : TCommandTest {
     wb_GameSession = nullptr;
     Session.reset();
   }
-  void Send183(uint8_t sub, const std::string& rest) { Handlers.Dispatch(Context, 183, U8(sub) + rest); }
+  void Send183(uint8_t sub, const std::string& rest) { Handlers.Dispatch(Context, 183, PetU8(sub) + rest); }
 };
 
 TEST_F(PetModule, AWindowTheServerOpensIsFreedOnceAtLeave) {
