@@ -1,8 +1,9 @@
 // The sect menu as a player meets it, on the headless host against the local game
 // server in this process, driven only by pointer and key events: the sects account
-// is given its own founding vote and founds its sect by typing the name; the command panel's sect entry then walks through the demo's help
-// pages to the sect menu, whose merge entry asks for the sect's status and, with five
-// of ten members agreeing, sends the merge.
+// is given its own founding vote and founds its sect by typing the name; the command
+// panel's sect entry then walks through the demo's help pages to the sect menu, whose
+// merge entry asks for the sect's status and, with five of ten members agreeing,
+// sends the merge.
 #include <gtest/gtest.h>
 
 #include <string>
