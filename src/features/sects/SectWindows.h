@@ -1,8 +1,9 @@
 #pragma once
 // What the sect messages ask of the sect's windows (the main window with its merge
-// entry, the rules, the member list, the features and the notes), which come with
-// the sect windows themselves; until they are built each call names its place in the
-// register of what is not built: no window waits for merge data and nothing opens.
+// entry, the rules, the member list, the features and the notes). The sect module
+// fills the main window's part (the sect menu); the other windows come with their own
+// work, and until then each of their calls names its place in the register of what is
+// not built.
 #include <cstdint>
 #include <string>
 
