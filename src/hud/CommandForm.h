@@ -278,6 +278,17 @@ class Twb_CommandForm : public Twb_Form {
   static void SectNameEntered30(bool ok, const std::string& name);
   static void SectHandOverEntered(bool ok, const std::string& name);
   static void SectHandOverConfirmed(bool ok);
+  // The sect menu's page when it last closed (1 master, 2 senior, 3 member).
+  uint8_t FSectMenuPage = 1;
+  // The command the sect help pages stand before: 1 take apprentices, 2 become an
+  // apprentice, 3 the sect menu; 0 none.
+  int32_t FPendingHelpCommand = 0;
+  // A sect command of the panel: records it and shows the help pages first.
+  void OpenSectHelp(int32_t Command);
+  // The help pages closed: the recorded command goes on (once).
+  void ResumePendingCommand();
+  // The end of the founder's wait for his apprentices' votes (any answer).
+  static void EndFoundingWait(bool ok, int32_t tag);
 
   // ---- Organisation commands (5000-5028) ----
   // Set once a declaration of war, help or peace went out; the war messages read it.

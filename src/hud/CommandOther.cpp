@@ -144,6 +144,10 @@ void Twb_CommandForm::RunOtherCommand(int32_t code) {
     case 8035: return NotBuilt("features/trade", "collection bag TSC_BackHandle");
     case 8036: return NotBuilt("features/mall", "play assistant TForm3.ToggleVisible");
     case 8037: return FillEffectList();
+    // The sect menu, after the sect help pages.
+    case 8038:
+      if (wb_CommandForm) wb_CommandForm->OpenSectHelp(3);
+      return;
     default: return;
   }
 }

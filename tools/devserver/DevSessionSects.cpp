@@ -7,7 +7,13 @@
 // conception's date (191/62); the due-date query (A4 03) shows both dates (191/63);
 // ending the pregnancy (A4 02) the date alone. A prison list request (8B 01) lists the
 // two walkers as inmates (175/1); the merge requests (9E 3A, 9E 3D) are agreed
-// (188/68, 188/73). The rest is logged.
+// (188/68, 188/73). The own sect's state bytes come at the entry (191/36: a formal
+// member who has founded nothing, with the apprentices' support at 150). The sect
+// menu's rules request (A1 08) gets the rules (191/6); its status request (A1 09) the
+// status block with a merge under way, five of ten votes agreeing, and an empty
+// member list (191/7); the founding request (A1 1F) the apprentices' vote (191/41,
+// then ten votes in 191/39), after which the name the client sends founds the sect
+// as above (191/1). The rest is logged.
 #include <cstring>
 #include <string>
 
@@ -19,6 +25,24 @@ namespace {
 constexpr uint16_t kNewSect = 121;
 constexpr double kPregnancyStart = 39500.25, kDueDate = 39600.5, kNextConception = 39700.5;
 constexpr size_t kSectBlock = 104, kSecondBlock = 136, kMemberRecord = 27;
+constexpr uint8_t kSupport = 150;
+constexpr uint16_t kMembers = 10, kMergeVotes = 5, kMergeUnderWay = 1;
+constexpr size_t kRuleRecord = 360;
+
+// The status block: master and sect names, ten members, a merge under way with five
+// agreeing votes.
+std::string StatusBlock(const std::string& master) {
+  std::string b(kSectBlock, '\0');
+  const std::string m = master.substr(0, 16), sect = "青云";
+  b[4] = static_cast<char>(m.size());
+  b.replace(5, m.size(), m);
+  b[40] = static_cast<char>(sect.size());
+  b.replace(41, sect.size(), sect);
+  b.replace(65, 2, devbytes::Le(kMembers, 2));
+  b.replace(96, 2, devbytes::Le(kMergeVotes, 2));
+  b.replace(100, 2, devbytes::Le(kMergeUnderWay, 2));
+  return b;
+}
 
 std::string F64(double v) {
   uint64_t bits = 0;
@@ -41,6 +65,7 @@ void TDevSession::SendSects(const TScenarioAccount& a) {
   Send(191, devbytes::Byte(95) + F64(0) + F64(kDueDate));
   Send(191, devbytes::Byte(38) + devbytes::Le(FScenario.Walkers.front().Id, 4));
   Send(188, devbytes::Byte(67) + devbytes::Le(FScenario.Walkers.front().Id, 4));
+  Send(191, devbytes::Byte(36) + devbytes::Byte(0) + devbytes::Byte(0) + devbytes::Byte(0) + devbytes::Byte(kSupport));
   FSectScene = true;
   Log("   pregnant, asked to support a founding and invited to a sect merge");
 }
@@ -64,6 +89,25 @@ bool TDevSession::OnSectRequest(const std::string& m) {
     if (!FScenario.Walkers.empty()) list += MemberRecord(FScenario.Walkers.front().Name, "", false);
     Send(191, devbytes::Byte(7) + list);
     Log("   the sect " + std::to_string(kNewSect) + " founded");
+    return true;
+  }
+  if (code == 0xA1 && sub == 8) {
+    Send(191, devbytes::Byte(6) + std::string(kRuleRecord, '\0'));
+    Log("   the sect rules sent");
+    return true;
+  }
+  if (code == 0xA1 && sub == 9) {
+    const TScenarioAccount* own = FScenario.FindAccount(FAccount);
+    Send(191, devbytes::Byte(7) + StatusBlock(own ? own->Character : std::string()) + std::string(kSecondBlock, '\0') +
+                  devbytes::Le(0, 2));
+    Log("   the sect status sent");
+    return true;
+  }
+  if (code == 0xA1 && sub == 31) {
+    if (!FScenario.Walkers.empty())
+      Send(191, devbytes::Byte(41) + devbytes::Le(FScenario.Walkers.front().Id, 4) + devbytes::Byte(0) + devbytes::Le(1, 2));
+    Send(191, devbytes::Byte(39) + devbytes::Le(10, 2));
+    Log("   the apprentices voted for the founding");
     return true;
   }
   if (code == 0xA4 && (sub == 1 || sub == 2 || sub == 3)) {

@@ -71,6 +71,7 @@ void RegisterPets(TGameModule& m);
 void RegisterTrade(TGameModule& m);
 void RegisterMartial(TGameModule& m);
 void RegisterOrgs(TGameModule& m);
+void RegisterSects(TGameModule& m);
 void RegisterWeddings(TGameModule& m);
 
 void RegisterHandlerFamilies(TGameModule& m) {
@@ -138,5 +139,6 @@ void RegisterHandlerFamilies(TGameModule& m) {
   RegisterTrade(m);
   RegisterMartial(m);
   RegisterOrgs(m);
+  RegisterSects(m);
   RegisterWeddings(m);
 }

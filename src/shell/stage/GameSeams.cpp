@@ -12,6 +12,7 @@
 #include "engine/effects/EffectManager.h"
 #include "engine/tables/ItemTable.h"
 #include "engine/util/GameNotice.h"
+#include "features/sects/SectLink.h"
 #include "features/contests/Qor_WCGForm.h"
 #include "features/contests/qor_Pop_5.h"
 #include "features/houses/Wix_homeHandle.h"
@@ -543,8 +544,21 @@ void GameActions::OpenContestPage(int32_t page, int32_t sub) {
 
 void InstallTableGames();
 
+namespace {
+// The sect menu reads the online time and opens the sect mail through the stage.
+class TStageSectLink final : public TSectGameLink {
+ public:
+  uint32_t OnlineUnits() const override { return StageContext() ? StageContext()->FServerPlayTime : 0; }
+  void OpenSectMail() override {
+    if (TStageContext* stage = StageContext()) stage->OnSectMailConfirmed(true);
+  }
+};
+}  // namespace
+
 void InstallGameSeams() {
   InstallTableGames();
+  static TStageSectLink sectLink;
+  SetSectGameLink(&sectLink);
   SetNoticeSink(TNoticeSink{
       [](const std::string& text, int colour) {
         if (wb_NoteForm) wb_NoteForm->AddMessage(text, static_cast<uint8_t>(colour));
