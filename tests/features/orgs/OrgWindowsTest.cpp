@@ -35,7 +35,7 @@ std::string RankHeader() { return U16(3) + U32(1200000) + U32(0) + U16(350); }
 std::string Rule(uint8_t n, const std::string& t) { return U8(n) + Counted(t); }
 
 constexpr uint16_t kOrg = 40;
-constexpr int32_t kMate = 7001;
+constexpr int32_t kOrgMate = 7001;
 
 struct OrgWindows : TCommandTest {
   TDispatch Handlers;
@@ -51,12 +51,12 @@ struct OrgWindows : TCommandTest {
     wb_OrgManager = &Orgs;
     wb_PlayerManager = &Players;
     Own->FPlayer = Player(5000, "Me");
-    Player(kMate, "Mate");
+    Player(kOrgMate, "Mate");
     Role.SetOrgId(kOrg);
     Twb_Organization* org = Orgs.GetByIndex(Orgs.Add(kOrg));
     org->Name = "Heaven";
     org->Members[0] = {5000, 1};
-    org->Members[1] = {kMate, 2};
+    org->Members[1] = {kOrgMate, 2};
     Session = std::make_unique<TGameSession>(Modules);
     wb_GameSession = Session.get();
   }
@@ -352,7 +352,7 @@ TEST_F(OrgWindows, TheInvitationReadsItsRecordPagesItsRulesAndAnswersTheInviter)
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
-    Message(84, U32(kMate) + c.Record);
+    Message(84, U32(kOrgMate) + c.Record);
     Twb_AskJoinOrgForm* const w = wb_AskJoinOrgForm;
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->InviterName, "Mate");
@@ -360,7 +360,7 @@ TEST_F(OrgWindows, TheInvitationReadsItsRecordPagesItsRulesAndAnswersTheInviter)
     EXPECT_EQ(w->Record.Value1, 24);
     EXPECT_EQ(w->Record.Rules[1], c.WantRule2);
     EXPECT_EQ(w->Record.Rules[14], "");
-    Message(84, U32(kMate) + record);
+    Message(84, U32(kOrgMate) + record);
     EXPECT_EQ(wb_AskJoinOrgForm, w) << "one invitation at a time";
     w->PreviousRule();
     EXPECT_EQ(w->RuleIndex, 1);
@@ -378,7 +378,7 @@ TEST_F(OrgWindows, TheInvitationReadsItsRecordPagesItsRulesAndAnswersTheInviter)
     EXPECT_EQ(wb_AskJoinOrgForm, nullptr);
   }
   // Declining answers 0; an invitation with its id only shows no record.
-  Message(84, U32(kMate));
+  Message(84, U32(kOrgMate));
   ASSERT_NE(wb_AskJoinOrgForm, nullptr);
   EXPECT_TRUE(wb_AskJoinOrgForm->RecordText.empty());
   wb_AskJoinOrgForm->Decline();
