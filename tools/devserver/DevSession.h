@@ -538,6 +538,21 @@ class TDevSession {
   bool IsTrialRequest(const std::string& message) const;
   void StartTrialFight();
   void TickTrialFight(uint64_t elapsedMs, uint64_t since);
+  // The watched summit battle (DevSessionWatchedBattle.cpp): the attack the envoy's
+  // watch answer sends (kind 6 on battle map 611100) brings a fight between the old
+  // smith and the waiter that the own unit watches from the end panel, to its end.
+  bool FWatchFight = false;
+  struct TWatch {
+    bool Placed = false;
+    uint8_t Row = 0, FoeColumn = 0;
+    int Strikes = 0;
+    uint64_t FoeDownAt = 0;  // elapsed ms, 0 not yet
+  } FWatch;
+  bool IsWatchRequest(const std::string& message) const;
+  void StartWatchedBattle();
+  // The own unit's first position (227): the fighters step up, the own unit watches.
+  void PlaceWatchedFighters(const std::string& message);
+  void TickWatchedBattle(uint64_t elapsedMs, uint64_t since);
   uint64_t FBattleStartedAt = 0;
   bool FBattleStatusSent = false;
   bool FBattleMovesSent = false;
