@@ -20,8 +20,9 @@ constexpr TSafeHarbour kSafeHarbours[] = {
     {9813, {9936, 720, 10176, 912}},    {9823, {11616, 4752, 11808, 5040}},
 };
 
-// The harbour waters named by the ferry system's station names.
-constexpr int32_t kStationOf9853 = 15, kStationOf9854 = 14;
+// The harbour waters named by the ferry system's station names: entries 15 and 14 of
+// its 0-based name table, station ids 16 and 15.
+constexpr int32_t kStationOf9853 = 16, kStationOf9854 = 15;
 
 }  // namespace
 

@@ -69,8 +69,8 @@ TEST(SeaMaps, TheDirectionCodeIsTheNearestOfEightSectors) {
   // From (100, 100): counter-clockwise from up; boundaries 22.5 degrees either side.
   const TCase cases[] = {
       {100, 50, 0},  {50, 50, 1},   {50, 100, 2},  {50, 150, 3},  {100, 150, 4}, {150, 150, 5},
-      {150, 100, 6}, {150, 50, 7},  {100, 100, 4}, {110, 0, 0},   {130, 0, 7},   {0, 110, 2},
-      {0, 130, 3},   {190, 140, 6}, {170, 160, 5},
+      {150, 100, 6}, {150, 50, 7},  {100, 100, 4}, {110, 0, 0},   {150, 0, 7},   {0, 130, 2},
+      {0, 150, 3},   {190, 130, 6}, {190, 140, 5},
   };
   for (const TCase& c : cases) {
     EXPECT_EQ(GetDirection8(100, 100, c.X1, c.Y1), c.Direction) << c.X1 << "," << c.Y1;
@@ -107,8 +107,7 @@ TEST(SeaMaps, ARatioOfExactlyTkOver100BearsKDegrees) {
     EXPECT_EQ(CourseBearing(GetDirection8(0, 1000, t, 900), 0, 1000, t, 900), k);
     EXPECT_EQ(CourseBearing(GetDirection8(t, 900, 0, 1000), t, 900, 0, 1000), 180 + k);
     // A hair past the ratio rounds up to the next degree.
-    if (t * 10 + 1 <= kShipTangents[static_cast<size_t>(k + 1)] * 10)
-      EXPECT_EQ(CourseBearing(GetDirection8(0, 1000, 10 * t + 1, 0), 0, 1000, 10 * t + 1, 0), k + 1);
+    EXPECT_EQ(CourseBearing(GetDirection8(0, 1000, 10 * t + 1, 0), 0, 1000, 10 * t + 1, 0), k + 1);
   }
   // Steeper than T[89] and past T[90]: 90 from the vertical.
   EXPECT_EQ(CourseBearing(6, 0, 10, 6000, 9), 90);

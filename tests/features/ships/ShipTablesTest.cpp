@@ -104,7 +104,9 @@ TEST(ShipTables, ACountThatIsNegativeOrTooLargeReadsTheRecordsPresent) {
     TShipItemTable table;
     EXPECT_EQ(table.Load(fixtures::WriteShipItemFile(parts, c.Count)), c.Whole);
     ASSERT_EQ(table.Count(), c.Taken);
-    if (c.Taken > 0) EXPECT_EQ(table[c.Taken - 1].Code, parts[static_cast<size_t>(c.Taken - 1)].Code);
+    if (c.Taken > 0) {
+      EXPECT_EQ(table[c.Taken - 1].Code, parts[static_cast<size_t>(c.Taken - 1)].Code);
+    }
   }
 }
 
@@ -182,9 +184,13 @@ TEST(NpcShipTable, OnlyWholeRecordsAndAtMost500AreTakenAndTheFirstOfAnIdIsFound)
     TNpcShipTable table;
     table.Load(std::string_view(file).substr(0, c.Length));
     EXPECT_EQ(table.Count(), c.Count);
-    if (c.Count > 7) EXPECT_EQ(table.FindRoute(ships[3].Id), 3);
+    if (c.Count > 7) {
+      EXPECT_EQ(table.FindRoute(ships[3].Id), 3);
+    }
     EXPECT_EQ(table.FindRoute(ships[500].Id), -1);
-    if (c.Count == 500) EXPECT_EQ(table.FindRoute(ships[499].Id), 499);
+    if (c.Count == 500) {
+      EXPECT_EQ(table.FindRoute(ships[499].Id), 499);
+    }
   }
 }
 

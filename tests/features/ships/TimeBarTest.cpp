@@ -3,16 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/util/FrameClock.h"
 #include "features/ships/Ozm_TimeBar.h"
-#include "support/PaintSpy.h"
+#include "ui/WidgetPaint.h"
 
 namespace {
 
 // Numbers pictures by key and keeps every picture draw.
-struct TPictureSpy final : TTextPaintSpy {
+struct TPictureSpy final : IWidgetPaint {
   struct TDraw {
     int PicNo, X, Y;
     TRect Src;  // all zero for a whole picture
@@ -29,6 +30,18 @@ struct TPictureSpy final : TTextPaintSpy {
     Draws.push_back({PicNo, X, Y, Src, false});
   }
   void DrawPicture(int PicNo, int X, int Y, bool) override { Draws.push_back({PicNo, X, Y, {}, true}); }
+  bool IsOpaqueAt(int, int, int) override { return false; }
+  int DrawText(int, int, int Y, uint8_t, std::string_view, int LineHeight, int, uint16_t, uint16_t,
+               uint8_t) override {
+    return Y + LineHeight;
+  }
+  int TextWidth(int, std::string_view, uint8_t) override { return 0; }
+  void DrawItemIcon(int, int, uint16_t) override {}
+  void CopyItemIconToShared(uint16_t) override {}
+  void CopyPictureIconToShared(int) override {}
+  void FillRect(const TRect&, uint16_t) override {}
+  void DrawItemPicture(int, int, uint16_t) override {}
+  uint16_t PixelAt(int, int, int) override { return 0; }
 };
 
 class TimeBarTest : public ::testing::Test {

@@ -27,7 +27,9 @@
 
 void RegisterWeddings(TGameModule& m);
 
-namespace {
+// Named, not anonymous: a unity batch may hold this file together with the rules
+// test, whose byte helpers have the same names.
+namespace wedding_windows_test {
 
 std::string U8(uint8_t v) { return std::string(1, static_cast<char>(v)); }
 std::string U16(uint16_t v) { return U8(static_cast<uint8_t>(v)) + U8(static_cast<uint8_t>(v >> 8)); }
@@ -398,4 +400,4 @@ TEST_F(WeddingWindows, EveryWindowIsFreedOnceAtLeave) {
   Frame();
 }
 
-}  // namespace
+}  // namespace wedding_windows_test
