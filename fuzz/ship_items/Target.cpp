@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(last >= i && table[last].Code == item.Code);
     const TShipItem* first = table.First(item.Code);
     FUZZ_CHECK(first != nullptr && first <= &item && first->Code == item.Code);
-    FUZZ_CHECK(table.PartName(item.Code) == first->Name);
+    FUZZ_CHECK(table.GetPartName(item.Code) == first->Name);
   }
   return 0;
 }

@@ -34,7 +34,7 @@ TEST(DemoShipTables, TheDemoFolderHoldsTheSamplePartsAndNpcShips) {
     }
     EXPECT_EQ(codes, (std::vector<int>{10, 11, 12, 20, 21, 22, 23, 24, 30, 50, 60, 61, 62, 80, 90, 99}));
     EXPECT_EQ(boats.FindShipItem(99), 15);
-    EXPECT_EQ(ShipItemTable().PartName(30), "货仓");
+    EXPECT_EQ(ShipItemTable().GetPartName(30), "货仓");
     for (uint32_t id : {100000013u, 100000025u}) {
       SCOPED_TRACE(id);
       const int32_t at = boats.FindNpcRoute(id);

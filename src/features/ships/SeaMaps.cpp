@@ -5,7 +5,6 @@
 #include <numbers>
 
 #include "scene/Ozm_CartData.h"
-#include "ui/FeatureHelpers.h"
 
 namespace {
 
@@ -61,8 +60,6 @@ bool IsInSeaSafeZone(int32_t Map, int32_t X, int32_t Y) {
   TRect zone{};
   return SeaSafeZoneOf(Map, zone) && zone.Contains(X, Y);
 }
-
-int GetDirection8(int32_t X0, int32_t Y0, int32_t X1, int32_t Y1) { return DirectionTowards(X0, Y0, X1, Y1); }
 
 const std::array<uint16_t, 91> kShipTangents = {
     0,    2,    3,    5,    7,    9,    11,   12,   14,   16,   18,   19,   21,   23,   25,   27,

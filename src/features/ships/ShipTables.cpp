@@ -79,12 +79,12 @@ const TShipItem* TShipItemTable::First(uint8_t Code) const {
   return nullptr;
 }
 
-std::string TShipItemTable::PartName(uint8_t Code) const {
+std::string TShipItemTable::GetPartName(uint8_t Code) const {
   const TShipItem* item = First(Code);
   return item ? item->Name : std::string();
 }
 
-uint8_t TShipItemTable::PartCapacity(uint8_t Code) const {
+uint8_t TShipItemTable::GetPartCapacity(uint8_t Code) const {
   const TShipItem* item = First(Code);
   return item ? item->Capacity : 0;
 }

@@ -56,8 +56,8 @@ class TShipItemTable {
   // The first record of the code; null when none.
   const TShipItem* First(uint8_t Code) const;
   // The first record's name and capacity; empty and 0 when there is none.
-  std::string PartName(uint8_t Code) const;
-  uint8_t PartCapacity(uint8_t Code) const;
+  std::string GetPartName(uint8_t Code) const;
+  uint8_t GetPartCapacity(uint8_t Code) const;
 
   const std::vector<TShipItem>& Items() const { return FItems; }
   int32_t Count() const { return static_cast<int32_t>(FItems.size()); }

@@ -61,6 +61,7 @@ TEST(SeaMaps, NumeralIndexKnowsTheTenNumeralsOnly) {
   for (const char* other : {"", "零", "十一", "1", "一 "}) EXPECT_EQ(NumeralIndex(other), 0) << other;
 }
 
+// The ships' direction codes are the widget helpers' DirectionTowards.
 TEST(SeaMaps, TheDirectionCodeIsTheNearestOfEightSectors) {
   struct TCase {
     int32_t X1, Y1;
@@ -73,8 +74,7 @@ TEST(SeaMaps, TheDirectionCodeIsTheNearestOfEightSectors) {
       {0, 150, 3},   {190, 130, 6}, {190, 140, 5},
   };
   for (const TCase& c : cases) {
-    EXPECT_EQ(GetDirection8(100, 100, c.X1, c.Y1), c.Direction) << c.X1 << "," << c.Y1;
-    EXPECT_EQ(GetDirection8(100, 100, c.X1, c.Y1), DirectionTowards(100, 100, c.X1, c.Y1));
+    EXPECT_EQ(DirectionTowards(100, 100, c.X1, c.Y1), c.Direction) << c.X1 << "," << c.Y1;
   }
 }
 
@@ -88,7 +88,7 @@ TEST(SeaMaps, TheCompassPointsBearTheirDegreesAndStraightDownIs180) {
       {100, 200, 180}, {0, 200, 225}, {0, 100, 270},   {0, 0, 315},
   };
   for (const TCase& c : cases) {
-    const int d = GetDirection8(100, 100, c.X1, c.Y1);
+    const int d = DirectionTowards(100, 100, c.X1, c.Y1);
     EXPECT_EQ(CourseBearing(d, 100, 100, c.X1, c.Y1), c.Bearing) << c.X1 << "," << c.Y1;
   }
   EXPECT_EQ(CourseBearing(8, 100, 100, 150, 0), 0);
@@ -104,10 +104,10 @@ TEST(SeaMaps, ARatioOfExactlyTkOver100BearsKDegrees) {
     SCOPED_TRACE(k);
     const int32_t t = kShipTangents[static_cast<size_t>(k)];
     // Up and to the right, then its mirror down and to the left.
-    EXPECT_EQ(CourseBearing(GetDirection8(0, 1000, t, 900), 0, 1000, t, 900), k);
-    EXPECT_EQ(CourseBearing(GetDirection8(t, 900, 0, 1000), t, 900, 0, 1000), 180 + k);
+    EXPECT_EQ(CourseBearing(DirectionTowards(0, 1000, t, 900), 0, 1000, t, 900), k);
+    EXPECT_EQ(CourseBearing(DirectionTowards(t, 900, 0, 1000), t, 900, 0, 1000), 180 + k);
     // A hair past the ratio rounds up to the next degree.
-    EXPECT_EQ(CourseBearing(GetDirection8(0, 1000, 10 * t + 1, 0), 0, 1000, 10 * t + 1, 0), k + 1);
+    EXPECT_EQ(CourseBearing(DirectionTowards(0, 1000, 10 * t + 1, 0), 0, 1000, 10 * t + 1, 0), k + 1);
   }
   // Steeper than T[89] and past T[90]: 90 from the vertical.
   EXPECT_EQ(CourseBearing(6, 0, 10, 6000, 9), 90);

@@ -70,10 +70,10 @@ TEST(ShipTables, ACodeGivenTwiceIsFoundLastByTheManagerAndFirstByTheControlWindo
   EXPECT_EQ(table.FindLast(20), 3);
   EXPECT_EQ(table.FindLast(10), 0);
   EXPECT_EQ(table.FindLast(99), -1);
-  EXPECT_EQ(table.PartName(20), "旧炮舱");
-  EXPECT_EQ(table.PartCapacity(20), 2);
-  EXPECT_EQ(table.PartName(99), "");
-  EXPECT_EQ(table.PartCapacity(99), 0);
+  EXPECT_EQ(table.GetPartName(20), "旧炮舱");
+  EXPECT_EQ(table.GetPartCapacity(20), 2);
+  EXPECT_EQ(table.GetPartName(99), "");
+  EXPECT_EQ(table.GetPartCapacity(99), 0);
 }
 
 TEST(ShipTables, ThePartFileCutAnywhereGivesItsWholeRecordsOnly) {
