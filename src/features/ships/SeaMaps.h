@@ -10,8 +10,6 @@
 
 #include "platform/Types.h"
 
-constexpr bool IsSeaMap(int32_t Map) { return Map >= 9800 && Map <= 9899; }
-
 // The numerals "一" to "十" of entries 1 to 10; empty outside.
 std::string Numeral(int32_t N);
 // 1 to 10 for a numeral of the table, 0 for any other text.
