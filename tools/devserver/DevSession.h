@@ -342,6 +342,7 @@ class TDevSession {
   void OnOpenShop(const std::string& message);
   void OnShopRefresh();
   void OnShopPurchase(const std::string& message);
+  void OnShopSale(const std::string& message);
   void SendShopPrices();
   void SendMailWaiting();
   void OnMailCall();
@@ -424,8 +425,16 @@ class TDevSession {
   // mercenary merchant's and the pet keeper's requests (97) answered with 183.
   void SendCompanions(const TScenarioAccount& a);
   void OnPetRequest(const std::string& message);
+  // The own pet's record as 183/24 carries it: its values (a sad mood of 40 with three
+  // growth points to spend), the species, experience and name.
+  std::string OwnPetRecord(const TScenarioAccount& a) const;
   uint32_t FMoneyLeft = 50000;
   int FPetErrands = 0;
+  // The own pet's learning, strength, stamina and speed, its unspent growth points and
+  // its name once renamed (97 12, 97 08).
+  std::array<uint8_t, 4> FPetGrowth{10, 10, 10, 10};
+  uint8_t FPetPoints = 3;
+  std::string FPetRenamed;
   // Teleports (DevTeleport.cpp): a teleport request (99 22) starts the own effect
   // (185/33, style 3); its end (99 1E destination, 99 21) puts the character back at
   // the map's start; the walkers' effects start when their time has come.

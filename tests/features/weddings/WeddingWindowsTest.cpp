@@ -24,6 +24,7 @@
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "support/LeBytes.h"
 
 void RegisterWeddings(TGameModule& m);
 
@@ -31,9 +32,6 @@ void RegisterWeddings(TGameModule& m);
 // test, whose byte helpers have the same names.
 namespace wedding_windows_test {
 
-std::string U8(uint8_t v) { return std::string(1, static_cast<char>(v)); }
-std::string U16(uint16_t v) { return U8(static_cast<uint8_t>(v)) + U8(static_cast<uint8_t>(v >> 8)); }
-std::string U32(uint32_t v) { return U16(static_cast<uint16_t>(v)) + U16(static_cast<uint16_t>(v >> 16)); }
 std::string Hex(const std::string& bytes) { return sender_test::ToHex(bytes); }
 
 constexpr uint16_t kGiftA = 20101, kGiftB = 20102, kBanned = 20103;
