@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "features/ships/KRS_HitNumJump.h"
+#include "features/ships/ShipTables.h"
 #include "platform/Types.h"
 
 // One installation of the sea headquarters, as its 9-byte layout record gives it.
@@ -69,6 +70,15 @@ class TOzm_BoatManager {
   // Colours a fort's region with a side (1, 2; 0 neutral).
   void PaintFortZone(uint8_t Region, uint8_t Side);
 
+  // The shared part table, read on its first use (ShipItemTable).
+  void LoadShipItems() { (void)ShipItemTable(); }
+  // The index of the last part record of the code in the shared table; -1 when none.
+  int32_t FindShipItem(uint8_t Code) const { return ShipItemTable().FindLast(Code); }
+  // The NPC ship table from "dat\SerShip.Dat" (empty when it is missing).
+  void LoadNpcShipTable() { FNpcShips.LoadFile(); }
+  // The index 0 to 499 of the NPC ship's record; -1 when none.
+  int32_t FindNpcRoute(uint32_t Id) const { return FNpcShips.FindRoute(Id); }
+
   std::array<std::unique_ptr<Twix_SeaZoneEqu>, kInstallationSlots> FInstallations;
   int32_t FInstallationCount = 0;
   // The own ship's side byte.
@@ -79,6 +89,7 @@ class TOzm_BoatManager {
   std::array<uint8_t, 2> FFortZoneSide{};
   // Never null.
   std::unique_ptr<Twix_SeaZoneMark> FMark = std::make_unique<Twix_SeaZoneMark>();
+  TNpcShipTable FNpcShips;
 };
 
 // Null while the ship system is not loaded.

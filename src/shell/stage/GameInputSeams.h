@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/util/NotBuilt.h"
+#include "features/ships/SeaMaps.h"
 #include "platform/Clock.h"
 #include "platform/Types.h"
 #include "shell/input/InputState.h"
@@ -118,9 +119,8 @@ class TClientUiInput : public IUiGame {
   // The game master's replays that are more than one request.
   void GMWatchFight(uint32_t) { NotBuilt("battle", "game-master fight replay"); }
   void GMToggleGroundTransparency() { NotBuilt("scene", "game-master ground transparency"); }
-  // The rectangle of a sea map's safe zone from the ship-war data; false when there is
-  // none.
-  bool SafeZoneOf(uint16_t, TRect&) const { NotBuilt("features/ships", "sea map safe zone"); return false; }
+  // The rectangle of a sea map's safe harbour; false when there is none.
+  bool SafeZoneOf(uint16_t Map, TRect& Zone) const { return SeaSafeZoneOf(Map, Zone); }
   void ClearPendingAction() { NotBuilt("world", "pending action cleared"); }
   void ClearWorking() { NotBuilt("world", "work cleared"); }
   // Looks up the held tool's work values and keeps them for the work report; false

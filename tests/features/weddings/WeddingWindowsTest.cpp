@@ -28,7 +28,9 @@
 
 void RegisterWeddings(TGameModule& m);
 
-namespace {
+// Named, not anonymous: a unity batch may hold this file together with the rules
+// test, whose byte helpers have the same names.
+namespace wedding_windows_test {
 
 std::string Hex(const std::string& bytes) { return sender_test::ToHex(bytes); }
 
@@ -396,4 +398,4 @@ TEST_F(WeddingWindows, EveryWindowIsFreedOnceAtLeave) {
   Frame();
 }
 
-}  // namespace
+}  // namespace wedding_windows_test

@@ -255,18 +255,33 @@ TEST_F(CursorTest, ShipFireTwiceWithinASecondSendsOneRequest) {
   EXPECT_EQ(std::count(Game.Reached.begin(), Game.Reached.end(), "ammunition"), 2);
 }
 
-TEST_F(CursorTest, TheBombardWaitsForTheOwnShipAndTheSeaMapsSafeZones) {
-  // Neither the own ship nor the ship-war data's safe zones are built yet: the shot
-  // names them and sends nothing, on a sea map with a safe zone or elsewhere.
-  for (uint16_t map : {9804, 9805}) {
-    Game.Scene.FMapNo = map;
+TEST_F(CursorTest, TheBombardRefusesTheSeaMapsSafeHarboursAndOtherwiseWaitsForTheOwnShip) {
+  // Map 9804's harbour spans (1200, 4704) to (1487, 5072): its left and top edges are
+  // inside, its right and bottom edges outside. Outside it the shot needs the own
+  // ship, which is not built yet.
+  Game.Map.FViewX = 1000;
+  Game.Map.FViewY = 4600;
+  struct TCase {
+    uint16_t Map;
+    int X, Y;
+    bool Refused;
+  };
+  const TCase cases[] = {
+      {9804, 200, 104, true},  {9804, 486, 471, true},   {9804, 487, 200, false},
+      {9804, 300, 472, false}, {9804, 199, 200, false}, {9805, 300, 200, false},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.Map << " " << c.X << "," << c.Y);
+    Game.Scene.FMapNo = c.Map;
     Game.Reached.clear();
+    Game.Notices.clear();
     Arm(46);
-    Click(10, 20);
-    EXPECT_TRUE(Sent().empty()) << map;
-    EXPECT_TRUE(Game.Reaches("bombard flag cleared")) << map;
-    EXPECT_TRUE(Game.Reaches("own ship")) << map;
-    EXPECT_EQ(Game.Reaches("sea map safe zone"), map == 9804) << map;
+    Click(c.X, c.Y);
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_TRUE(Game.Reaches("bombard flag cleared"));
+    EXPECT_EQ(Game.Notices, c.Refused ? std::vector<std::string>{"安全区域不能炮击"} : std::vector<std::string>{});
+    EXPECT_EQ(Game.Reaches("own ship"), !c.Refused);
+    EXPECT_FALSE(Game.Reaches("sea map safe zone"));
     EXPECT_EQ(C->Kind, 0);
   }
 }
