@@ -69,6 +69,7 @@ void RegisterBattleHandlers(TDispatch& d);
 // The feature modules (src/features/<family>/Module.cpp).
 void RegisterPets(TGameModule& m);
 void RegisterTrade(TGameModule& m);
+void RegisterGM(TGameModule& m);
 
 void RegisterHandlerFamilies(TGameModule& m) {
   TDispatch& d = m.Handlers();
@@ -133,4 +134,5 @@ void RegisterHandlerFamilies(TGameModule& m) {
   RegisterBossLevelHandlers(d);
   RegisterPets(m);
   RegisterTrade(m);
+  RegisterGM(m);
 }
