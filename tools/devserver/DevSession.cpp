@@ -316,6 +316,7 @@ void TDevSession::Handle(const std::string& m) {
     }
     case 0xA0: OnAdvancedSkillRequest(m); break;
     case 0x8D: OnAttributeAllocation(m); break;
+    case 0x73: OnGMRequest(m); break;
     default: break;
   }
 }
@@ -482,6 +483,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.Satiety = spec.Hydration = 100;
   SetSheetRole(spec);
   SetArtsRole(a, spec);
+  if (a.GM) spec.GMFlag = 1;
   // A few of the demo items, so that the bag window has something to show; the buns
   // of the third page may be eaten or dropped.
   spec.Bag = {{10002, 0, 10}, {10003, 0, 10}, {10003, 0, 9}, {10004, 0, 1}, {10004, 0, 1}};

@@ -26,6 +26,7 @@
 namespace {
 
 TGMShellLink gShell;
+std::function<std::string()> gAddressProbe;
 
 constexpr std::array<int32_t, 9> kGroupX = {81, 82, 86, 89, 90, 96, 157, 158, 159};
 bool InGroupX(int32_t id) { return std::find(kGroupX.begin(), kGroupX.end(), id) != kGroupX.end(); }
@@ -57,7 +58,7 @@ void MonitorOn() {
 }
 
 std::string LocalAddress() {
-  if (gShell.LocalAddress) return gShell.LocalAddress();
+  if (gAddressProbe) return gAddressProbe();
   return GetLocalIPv4();
 }
 
@@ -88,6 +89,7 @@ void AskText(int dialog, const std::string& prompt, std::function<void(bool, con
 }  // namespace
 
 void SetGMShellLink(TGMShellLink Link) { gShell = std::move(Link); }
+void SetGMAddressProbe(std::function<std::string()> Probe) { gAddressProbe = std::move(Probe); }
 
 std::vector<std::string> GMCommandList(int32_t OwnId, bool InHouse) {
   std::vector<std::string> rows;
@@ -253,8 +255,9 @@ void TSC_GMForm::RunCommand(int32_t Row) {
       return AskNumber(0, "请输入场次号码", [self](bool ok, int32_t number) {
         if (ok && number >= 0)
           if (TSC_GMForm* w = self()) w->SendCommand(number, 20);
-        // Cancelled or empty, the query still goes out, with 0xFFFF.
-        if (wb_MsgSender) SendRoleInfoQuery(*wb_MsgSender, 3, number);
+        // Cancelled or empty (-1), the query still goes out: its 16-bit field carries
+        // the low bits, 0xFFFF then.
+        if (wb_MsgSender) SendRoleInfoQuery(*wb_MsgSender, 3, static_cast<uint16_t>(number));
       });
     default: return;
   }

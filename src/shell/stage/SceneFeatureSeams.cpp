@@ -75,10 +75,8 @@ void InstallSceneFeatureLink() {
                        []() -> std::unique_ptr<TWorldPart> { return std::make_unique<THomeHandlePart>(); },
                        [](int32_t npcCode) { TOzm_StudyWugon::OpenFromNpc(npcCode); }});
   SetForgetSkillsOpener([] { TSC_DelSKillForm::OpenFromEffect(); });
-  // The game master's attribute command starts the main form's monitor; the machine's
-  // own address decides the in-house rows.
+  // The game master's attribute command starts the main form's monitor.
   SetGMShellLink({[] {
-                    if (Form1) Form1->FGMRepeat = true;
-                  },
-                  {}});
+    if (Form1) Form1->FGMRepeat = true;
+  }});
 }
