@@ -38,9 +38,9 @@ void TDevSession::OnGMRequest(const std::string& m) {
       Log("   the lock list (two players)");
       break;
     case kJailStatus: {
-      // The server's own reason texts, then two jailed players.
+      // The server's own reason texts ("外挂", "诈骗"), then two jailed players.
       std::string body = devbytes::Byte(4) + devbytes::Byte(2);
-      for (const std::string& reason : {std::string("\xB6\xB7\xC5\xB9"), std::string("\xC6\xAD\xC8\xCB")})
+      for (const std::string& reason : {std::string("\xCD\xE2\xB9\xD2"), std::string("\xD5\xA9\xC6\xAD")})
         body += devbytes::Byte(static_cast<uint8_t>(reason.size())) + reason;
       body += IntToBytes(2001) + devbytes::Byte(1) + IntToBytes(3) + IntToBytes(2002) + devbytes::Byte(2) + IntToBytes(7);
       Send(154, body);
