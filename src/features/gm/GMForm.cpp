@@ -135,7 +135,8 @@ TSC_GMForm::~TSC_GMForm() {
 }
 
 void TSC_GMForm::OpenFromKey() {
-  if (!wb_GameSession) return NotBuilt("features/gm", "the game-master window outside the world");
+  // The key belongs to the game stage, which always has its session.
+  if (!wb_GameSession) return;
   TSC_GMForm& w = wb_GameSession->Open(wb_GMForm);
   w.FRowCount = kRows;
   w.ShowList();

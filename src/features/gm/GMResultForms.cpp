@@ -3,7 +3,6 @@
 #include <array>
 #include <utility>
 
-#include "engine/util/NotBuilt.h"
 #include "features/gm/GMForm.h"
 #include "net/PayloadReader.h"
 #include "net/requests/GMRequests.h"
@@ -40,10 +39,8 @@ std::vector<const Twb_Man*> FiguresOnOwnMap() {
 
 template <class T>
 T* OpenInSession(T*& Global) {
-  if (!wb_GameSession) {
-    NotBuilt("features/gm", "the game master's result windows outside the world");
-    return nullptr;
-  }
+  // An answer that arrives outside the world has no session to show it in.
+  if (!wb_GameSession) return nullptr;
   return &wb_GameSession->Open(Global);
 }
 
