@@ -80,7 +80,6 @@ void Found() {
 
 void Rules() {
   if (SinceOrgRequest() < 5000) return;
-  NotBuilt("features/orgs", "organisation rules window");
   if (Position() != 1) return note_form::Notice("第一位阶才能订立");
   if (Twb_MsgSender* s = wb_MsgSender) {
     SendNpcTalkCode(*s, 5, 2);
@@ -138,6 +137,12 @@ void PurchasePrice() {
   note_form::Notice("未拥有总坛,或未升级,不能使用此指令");
 }
 
+// The rank editor in the mode the table's opener gives it.
+void OpenRankEditor(std::function<void()> Twb_OrgManager::*Opener) {
+  if (wb_OrgManager && wb_OrgManager->*Opener) return (wb_OrgManager->*Opener)();
+  NotBuilt("features/orgs", "rank editor");
+}
+
 // 5000-5028 but those that only need the leader or an id.
 void RunLeaderOnly(int32_t code) {
   switch (code) {
@@ -167,7 +172,7 @@ void RunLeaderOnly(int32_t code) {
     case 5009:
       if (ReservedCommandId()) return;
       if (Position() != 1) return note_form::Notice("第一位阶才能指定");
-      return NotBuilt("features/orgs", "rank editor");
+      return OpenRankEditor(&Twb_OrgManager::FOpenRankEditor);
     case 5010:
       if (ReservedCommandId()) return;
       if (Position() != 1) return note_form::Notice("第一位阶才能领钱");
@@ -181,7 +186,7 @@ void RunLeaderOnly(int32_t code) {
     case 5012:
       if (ReservedCommandId()) return;
       if (Position() != 1) return note_form::Notice("第一位阶才能赠与封号");
-      return NotBuilt("features/orgs", "rank editor");
+      return OpenRankEditor(&Twb_OrgManager::FOpenTitleEditor);
     default: return;
   }
 }

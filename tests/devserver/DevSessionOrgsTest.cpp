@@ -1,4 +1,4 @@
-// The demo character's organisation on the local game server: its seat, money and
+// The demo character's organisation on the local game server: its first-rank seat, money and
 // the zone bids at the world entry; a diplomacy request answered and followed by the
 // other organisation's war question; the answer logged and followed by a merge
 // question, whose answers are logged.
@@ -20,7 +20,7 @@ TEST_F(TDevServerTest, TheOrganisationSeatBidsAndDiplomacy) {
   TServerMessage m = AnswerWith(client, 81);
   ASSERT_EQ(m.Code, 81);
   ASSERT_EQ(m.Payload.size(), 7u);
-  EXPECT_EQ(m.Payload[4], 2) << "an officer's position";
+  EXPECT_EQ(m.Payload[4], 1) << "the first rank: the ranks, titles and rules are his to change";
   const uint16_t org = fixtures::GetU16(m.Payload, 5);
   EXPECT_NE(org, 0);
   m = AnswerWith(client, 82);

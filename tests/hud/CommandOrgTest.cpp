@@ -217,4 +217,22 @@ TEST_F(CommandOrg, RecallAndMailAllAskFirst) {
   EXPECT_EQ(SentHex().size(), 1u);
 }
 
+// The appointment (5009) and the title (5012) open the rank editor through the table's
+// openers, for the first rank only.
+TEST_F(CommandOrg, RanksAndTitlesOpenTheRankEditorForTheFirstRank) {
+  std::vector<std::string> opened;
+  Orgs.FOpenRankEditor = [&] { opened.push_back("rank"); };
+  Orgs.FOpenTitleEditor = [&] { opened.push_back("title"); };
+  Twb_CommandForm::RunOrgCommand(5009);
+  Twb_CommandForm::RunOrgCommand(5012);
+  EXPECT_EQ(opened, (std::vector<std::string>{"rank", "title"}));
+  SetPosition(2);
+  Twb_CommandForm::RunOrgCommand(5009);
+  EXPECT_EQ(LastNotice(), "第一位阶才能指定");
+  Twb_CommandForm::RunOrgCommand(5012);
+  EXPECT_EQ(LastNotice(), "第一位阶才能赠与封号");
+  EXPECT_EQ(opened.size(), 2u);
+  EXPECT_TRUE(SentHex().empty());
+}
+
 }  // namespace

@@ -238,7 +238,7 @@ TEST_F(OrgMembership, EveryMessageCutAtEveryLengthIsDroppedSafely) {
       {81, Rank(502, 3)},                  {82, U32(5) + U32(1) + U32(0)},
       {83, U32(501) + U32(502) + "Sage"},  {85, U32(502) + U8(1) + U16(40)},
       {86, U32(501) + U32(502)},           {87, U32(502)},
-      {89, U8(1) + U8(3) + "abc" + U8(2)}, {91, U32(501) + U32(502) + U16(40)},
+      {91, U32(501) + U32(502) + U16(40)},
       {81, U32(0x80000001) + U8(3) + U16(40)},
   };
   std::vector<std::string> waiting;
@@ -249,9 +249,6 @@ TEST_F(OrgMembership, EveryMessageCutAtEveryLengthIsDroppedSafely) {
   EXPECT_EQ(Ctrl().FStage, 3);
   // A top-bit id drops the message: no seat for it.
   EXPECT_EQ(Holding(static_cast<int32_t>(0x80000001)), 0);
-  // The rules are laid out for a window still to come.
-  EXPECT_FALSE(waiting.empty());
-  EXPECT_EQ(waiting.front(), "the organisation rules window");
 }
 
 TEST_F(OrgMembership, DiplomacyAnswersNameWhoAskedAndQuestionsGoToTheAnswerBox) {

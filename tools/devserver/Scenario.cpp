@@ -429,6 +429,9 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
           seats.push_back(static_cast<uint32_t>(n));
         }
         if (ok) o.Seats = std::move(seats);
+      } else if (key == "invite_after") {
+        ok = ParseNumber(value, 0, 100000, n);
+        if (ok) o.InviteAfter = static_cast<int>(n);
       } else {
         ok = false;
       }

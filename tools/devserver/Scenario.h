@@ -51,7 +51,9 @@
 //              looks = A B C (the three equipment looks his look record shows)
 //   [sect]     id, leader, name (at most 8 bytes): a sect of the sect list (code 67)
 //   [organisation]  id, name (at most 20 bytes), seats = up to 15 ids (seat 1 the
-//              leader): an organisation of the organisation list (code 68)
+//              leader): an organisation of the organisation list (code 68);
+//              invite_after = SECONDS (its leader invites the player that long after
+//              the world entry, 84; the answer 4F 00 / 4F 01 is logged)
 //   [chat]     broadcast (a line of channel 2 from a speaker the client does not know),
 //              notice (a system notice), guest (a line of the guest channel),
 //              link = CHANNEL ITEM TEXT (a line of channel 1, 3 or 7 from the first walker
@@ -193,6 +195,7 @@ struct TScenarioOrg {
   uint16_t Id = 0;
   std::string Name;  // GBK, at most 20 bytes
   std::vector<uint32_t> Seats;  // at most 15; seat 1 first
+  int InviteAfter = -1;  // seconds after the world entry its leader invites the player (84); -1 never
 };
 
 struct TScenarioChild {

@@ -69,6 +69,8 @@ void RegisterBattleHandlers(TDispatch& d);
 // The feature modules (src/features/<family>/Module.cpp).
 void RegisterPets(TGameModule& m);
 void RegisterTrade(TGameModule& m);
+void RegisterOrgs(TGameModule& m);
+void RegisterWeddings(TGameModule& m);
 void RegisterGM(TGameModule& m);
 
 void RegisterHandlerFamilies(TGameModule& m) {
@@ -134,5 +136,7 @@ void RegisterHandlerFamilies(TGameModule& m) {
   RegisterBossLevelHandlers(d);
   RegisterPets(m);
   RegisterTrade(m);
+  RegisterOrgs(m);
+  RegisterWeddings(m);
   RegisterGM(m);
 }
