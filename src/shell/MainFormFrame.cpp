@@ -7,7 +7,7 @@
 #include "engine/pictures/PlainPic.h"
 #include "engine/pictures/ScreenPics.h"
 #include "features/mall/PlayAssistantForm.h"
-#include "features/pets/GMForm.h"
+#include "features/gm/GMForm.h"
 #include "features/minigames/QORTime.h"
 #include "net/Commute.h"
 #include "net/requests/GMRequests.h"

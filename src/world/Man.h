@@ -616,3 +616,7 @@ std::unique_ptr<Twb_Mem8bit> LoadEffectEntry(Twb_MrgFile& Archive, const std::st
 // The training aura's glow pictures: two for each level 1..4, shared by all
 // characters and owned by the world objects that load them (null: not loaded).
 extern std::array<std::array<Twb_PlainPic*, 2>, 4> wb_TrainingAuraPics;
+
+// While set, the name plates stand 20 pixels above a figure's feet instead of 118
+// (the game master's display switch).
+inline uint8_t wb_LabelsAtFeet = 0;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "DevServerFixture.h"
 #include "devserver/Scenario.h"
 #include "fixtures/LookWriter.h"
@@ -13,7 +16,14 @@ std::string Utf8(const char8_t* text) { return reinterpret_cast<const char*>(tex
 
 TEST(Scenario, TheDemoScenarioReads) {
   const TScenario s = DemoScenario();
-  EXPECT_EQ(s.Accounts.size(), 9u);
+  EXPECT_EQ(s.Accounts.size(), 11u);
+  // The two game masters.
+  for (const auto& [name, id] : {std::pair{"gmaster", 120u}, std::pair{"gmwatch", 305u}}) {
+    const auto a = std::find_if(s.Accounts.begin(), s.Accounts.end(), [&](const TScenarioAccount& x) { return x.Name == name; });
+    ASSERT_NE(a, s.Accounts.end()) << name;
+    EXPECT_TRUE(a->GM);
+    EXPECT_EQ(a->Id, id);
+  }
   EXPECT_EQ(s.Rolls.size(), 3u);
   EXPECT_EQ(s.Walkers.size(), 2u);
   EXPECT_EQ(s.Map, 1000);

@@ -8,7 +8,7 @@
 #include "engine/pictures/CachePicDB.h"
 #include "engine/pictures/DXSurItemDB.h"
 #include "engine/pictures/ScreenPics.h"
-#include "features/pets/GMForm.h"
+#include "features/gm/GMForm.h"
 #include "fixtures/DemoGame.h"
 #include "net/Commute.h"
 #include "net/requests/MsgSender.h"

@@ -13,6 +13,7 @@
 #include "scene/SceneCtrl.h"
 #include "shell/MainForm.h"
 #include "shell/handlers/JobLines.h"
+#include "features/gm/GMResultForms.h"
 #include "shell/handlers/RewardLines.h"
 #include "support/LentItemRecords.h"
 #include "ui/OKCancelForm.h"

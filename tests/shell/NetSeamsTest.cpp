@@ -11,7 +11,7 @@
 #include "battle/DZ_Fight.h"
 #include "features/martial/DrillWugon.h"
 #include "features/martial/StudyWugon.h"
-#include "features/pets/GMForm.h"
+#include "features/gm/GMForm.h"
 #include "items/FirearmSlot.h"
 #include "net/KeySchedule.h"
 #include "net/requests/BankRequests.h"

@@ -326,6 +326,7 @@ void TDevSession::Handle(const std::string& m) {
     }
     case 0xA0: OnAdvancedSkillRequest(m); break;
     case 0x8D: OnAttributeAllocation(m); break;
+    case 0x73: OnGMRequest(m); break;
     default: break;
   }
 }
@@ -493,6 +494,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   SetSheetRole(spec);
   spec.BasicLevels.fill(FScenario.BasicLevel);
   SetArtsRole(a, spec);
+  if (a.GM) spec.GMFlag = 1;
   // A few of the demo items, so that the bag window has something to show; the buns
   // of the third page may be eaten or dropped.
   spec.Bag = {{10002, 0, 10}, {10003, 0, 10}, {10003, 0, 9}, {10004, 0, 1}, {10004, 0, 1}};

@@ -633,6 +633,7 @@ class TDevSession {
   // attribute window (176/1), whose values (8D) are accepted (176/2 result 3); a unique
   // point (31 1E) and the companion switches (9B 3F) are answered.
   void SetArtsRole(const TScenarioAccount& a, TEnterWorldSpec& spec) const;
+  void OnGMRequest(const std::string& m);
   void SendArtWindows(const TScenarioAccount& a);
   void SendAttributeWindow(uint16_t item);
   void OnAttributeAllocation(const std::string& message);

@@ -151,6 +151,9 @@ struct TScenarioAccount {
   bool Sects = false;
   // The martial-art windows' role and messages (DevSessionArts.cpp).
   bool Arts = false;
+  // A game master (the role's game-master flag): his requests are answered
+  // (DevSessionGM.cpp).
+  bool GM = false;
   bool HasPassword() const { return !Password.empty(); }
   bool HasCharacter() const { return !Character.empty(); }
 };

@@ -73,6 +73,7 @@ void RegisterMartial(TGameModule& m);
 void RegisterOrgs(TGameModule& m);
 void RegisterSects(TGameModule& m);
 void RegisterWeddings(TGameModule& m);
+void RegisterGM(TGameModule& m);
 
 void RegisterHandlerFamilies(TGameModule& m) {
   TDispatch& d = m.Handlers();
@@ -141,4 +142,5 @@ void RegisterHandlerFamilies(TGameModule& m) {
   RegisterOrgs(m);
   RegisterSects(m);
   RegisterWeddings(m);
+  RegisterGM(m);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Texts and records of the job and game-master messages: the notice of a failed job
-// by its item, a line of the locked-player list, the top-ten board's entries.
+// by its item, the top-ten board's entries.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,15 +14,6 @@ inline std::string JobFailedText(uint16_t Item) {
   if (in(47073, 47084) || in(47139, 47146) || Item == 47162) return "代送驿站信件失败！";
   if (in(51019, 51054) || in(51204, 51209) || in(51283, 51320) || Item == 51501) return "保护雇主失败！";
   return std::string();
-}
-
-// Id, four blanks, the reason, three blanks, the time. A reason the table does not
-// know shows its number.
-inline std::string LockedPlayerLine(uint32_t Id, uint8_t Reason, uint16_t Time) {
-  static const char* const kReasons[] = {"没有login", "太多命令", "档头错误", "发送一样的封包", "gm", "加速器",
-                                         "偷修改资料", "check_byte", "使用外挂", "Local 锁", "gm锁人", "吃公家饭"};
-  const std::string reason = Reason >= 1 && Reason <= 12 ? kReasons[Reason - 1] : std::to_string(Reason);
-  return std::to_string(Id) + "    " + reason + "   " + std::to_string(Time);
 }
 
 struct TTopTenEntry {

@@ -177,17 +177,6 @@ void OnTopTenBoard(TStageContext&, TPayloadReader& r) {
   NotBuilt("features/contests", "The top-ten board window");
 }
 
-void OnLockedPlayerList(TStageContext&, TPayloadReader& r) {
-  std::vector<std::string> lines;
-  while (!r.AtEnd()) {
-    const uint32_t id = static_cast<uint32_t>(r.NonNegative32("the player"));
-    const uint8_t reason = r.U8("the reason");
-    const uint16_t time = r.U16("the time");
-    lines.push_back(LockedPlayerLine(id, reason, time));
-  }
-  NotBuilt("features/prison", "The game master's lock list window");
-}
-
 }  // namespace
 
 void RegisterRewardHandlers(TDispatch& d) {
@@ -202,5 +191,4 @@ void RegisterRewardHandlers(TDispatch& d) {
   d.Add(127, "OnIntimidateResult", OnIntimidateResult);
   d.Add(145, "OnGoodMentor", OnGoodMentor);
   d.Add(57, "OnTopTenBoard", OnTopTenBoard);
-  d.Add(156, "OnLockedPlayerList", OnLockedPlayerList);
 }

@@ -157,7 +157,8 @@ bool TInputRules::Hotkey(Twb_MenuHandler& h, uint16_t& key, TShiftState shift, c
       if (Twb_GrBasic* button = game.GamePart(TUiPart::UpperBarButton, index)) button->MouseDown(0, 0, 0);
     return true;
   }
-  if (key == VK_F9 && state.GMFlag && Within(state.OwnMapNo, 70, 400)) {
+  // The game master's id (70..400) opens the command window.
+  if (key == VK_F9 && state.GMFlag && Within64(state.CharacterNo, 70, 400)) {
     GameActions::OpenGMWindow();
     return true;
   }

@@ -8,7 +8,7 @@
 #include "engine/util/NotBuilt.h"
 #include "features/contests/ShowMap.h"
 #include "features/martial/DrillWugon.h"
-#include "features/pets/GMForm.h"
+#include "features/gm/GMForm.h"
 #include "features/pets/QOR_PhCamera.h"
 #include "hud/CommandForm.h"
 #include "hud/ControlForm.h"
@@ -73,7 +73,10 @@ TUiInputState TClientUiInput::InputState() const {
   TUiInputState s;
   s.BattleRunning = wb_DZ_Fight != nullptr;
   s.GMFlag = wb_GMFlag != 0;
-  if (wb_GMForm) s.GMWindowText = wb_GMForm->FGMText;
+  if (wb_GMForm) {
+    s.GMWindowText = wb_GMForm->FGMText;
+    s.GMWindowTarget = static_cast<uint32_t>(wb_GMForm->FJumpTarget);
+  }
   s.KeyboardScroll = RoleOption(kOptionViewScroll) != 0;
   if (const Twb_SceneCtrl* scene = wb_SceneCtrl) {
     // A scene change or a placement awaited from the server holds the map's input.
@@ -295,6 +298,19 @@ void TClientUiInput::EscapeKey() {
 
 void GameActions::SetCtrlHeld(bool held) {
   if (wb_ControlForm) wb_ControlForm->FShowGaugeNumbers = held ? 1 : 0;
+}
+
+void TClientUiInput::GMWatchFight(uint32_t Target) { TSC_GMForm::Watch(static_cast<int32_t>(Target)); }
+
+void TClientUiInput::GMToggleGroundTransparency() { TSC_GMForm::ToggleDisplay(wb_Role1 ? wb_Role1->FId : 0); }
+
+void GameActions::OpenGMWindow() {
+  // The main form's monitor switch and the flag beside it stop with the window's opening.
+  if (Form1) {
+    Form1->FGMRepeat = false;
+    Form1->FGMToggle = false;
+  }
+  TSC_GMForm::OpenFromKey();
 }
 
 void GameActions::ToggleGMMonitor() {

@@ -88,6 +88,10 @@ class TClientUiInput : public IUiGame {
   // The command panel's picks: 61 the love message to the spouse, 101 the ring
   // question (none for other kinds).
   std::function<void(TMouseButton, TShiftState)> CommandPick(int kind);
+  // The game master's replays that are more than one request: watching the target's
+  // battle, and the display switches of the command window's row 20.
+  void GMWatchFight(uint32_t Target);
+  void GMToggleGroundTransparency();
 
   // ---- The scene, the own figure and its tools, as the cursor's actions use them
   // (GameSeams.cpp) ----
@@ -116,9 +120,6 @@ class TClientUiInput : public IUiGame {
   // A press cancels the crafting of cursor kind Kind; false when the cursor's action
   // stays as it is.
   bool CancelCrafting(int32_t) { NotBuilt("features/trade", "crafting cancelled by a press"); return false; }
-  // The game master's replays that are more than one request.
-  void GMWatchFight(uint32_t) { NotBuilt("battle", "game-master fight replay"); }
-  void GMToggleGroundTransparency() { NotBuilt("scene", "game-master ground transparency"); }
   // The rectangle of a sea map's safe harbour; false when there is none.
   bool SafeZoneOf(uint16_t Map, TRect& Zone) const { return SeaSafeZoneOf(Map, Zone); }
   void ClearPendingAction() { NotBuilt("world", "pending action cleared"); }

@@ -21,6 +21,7 @@
 #include "ui/ProbeWidget.h"
 #include "ui/TextInputForm.h"
 #include "world/Horse.h"
+#include "world/NPCManager.h"
 #include "world/RoleSettings.h"
 
 namespace {
@@ -160,15 +161,22 @@ TEST_F(KeyRoutingTest, AltZReplaysTheLastGameMasterCommandByItsKind) {
 TEST_F(KeyRoutingTest, TheWatchAndTransparencyReplaysGoToTheGame) {
   wb_GMFlag = 1;
   Game.Own.FMapNo = 300;
+  Game.Role.FId = 305;
   H->GMTarget = 77;
   H->GMKind = 17;
   Key('Z', ssAlt);
+  // The watch step keeps its player and command for the next replay.
+  EXPECT_EQ(H->GMTarget, 77u);
+  EXPECT_EQ(H->GMKind, 17);
   H->GMKind = 19;
   Key('Z', ssAlt);
-  // Neither is built in the game yet: each names itself.
-  EXPECT_TRUE(Game.Reaches("game-master fight replay"));
-  EXPECT_TRUE(Game.Reaches("game-master ground transparency"));
+  // A game master of 300..400 switches the labels and the hidden NPCs.
+  EXPECT_EQ(wb_LabelsAtFeet, 1);
+  EXPECT_EQ(wb_HideNpc41, 1);
+  EXPECT_FALSE(Game.Reaches("game-master fight replay"));
+  EXPECT_FALSE(Game.Reaches("game-master ground transparency"));
   EXPECT_EQ(Game.Notices, (std::vector<std::string>{"使用了GM 特异功能 观战", "使用了GM 特异功能 地表透明"}));
+  wb_LabelsAtFeet = wb_HideNpc41 = 0;
 }
 
 TEST_F(KeyRoutingTest, AKeyInTheIntroOrWithTheWorldMapOpenReachesNothingElse) {
