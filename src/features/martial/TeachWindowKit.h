@@ -9,6 +9,9 @@ class TOzm_ScrollBar;
 
 namespace teach_kit {
 
+// A master's introduction is at most this many bytes, in the teaching window and the
+// apprentice's view alike.
+constexpr size_t kIntroBytes = 100;
 constexpr int32_t kLeft = 25, kTop = 52, kWidth = 750, kHeight = 408;
 // Both lists show 7 rows from y 201, 21 pixels apart, 16 high.
 constexpr int32_t kRowTop = 201, kRowStep = 21, kRowHeight = 16;

@@ -27,7 +27,6 @@ using namespace teach_kit;
 using teach::kBasicArts;
 using teach::kWindowSlots;
 
-constexpr size_t kIntroBytes = 100;
 constexpr uint16_t kSectColour = 21, kMemoColour = 31;
 constexpr int kLearnedLimit = 50;
 

@@ -18,7 +18,7 @@ namespace {
 
 using namespace teach_kit;
 
-constexpr size_t kNameBytes = 16, kIntroBytes = 100;
+constexpr size_t kMasterNameBytes = 16;
 constexpr uint16_t kNameColour = 2113, kTraitColour = 21;
 
 // The strength of an art as the apprentice's list weighs it.
@@ -78,7 +78,7 @@ void Twix_WuGonTrainInfo::Open(const std::string& Intro) {
   const int32_t master =
       FInvitation ? (state ? state->FApprenticeId : 0) : (wb_CommandForm ? wb_CommandForm->FMasterTarget : 0);
   if (const Twb_Player* p = KnownPlayer(master)) {
-    FMasterName = p->GetName().substr(0, kNameBytes);
+    FMasterName = p->GetName().substr(0, kMasterNameBytes);
     FSectName = p->GetSectName();
   }
   FIntro = Intro.substr(0, kIntroBytes);
