@@ -240,11 +240,13 @@ void TDevSession::Handle(const std::string& m) {
     case 0x0B: OnUseItem(m); break;
     case 0x9D: OnFurnishRequest(m); break;
     case 0x93: OnHeadquartersRequest(m); break;
+    case 0x94: OnTypedRequest(m); break;
     case 0x9E:
       if (sub == 0x50) OnEffectPill(m);
       else if (sub == 0x33) OnOwlOrder(m);
       else if (sub == 0x23) OnHouseServiceRequest(m);
       else if (sub == 0x3F) OnMakeWish(m);
+      else if (sub == 0x36 && m.size() >= 3) Log("   the road encounter answered with line " + std::to_string(static_cast<uint8_t>(m[2])));
       break;
     case 0x11: OnTargetAction(m); break;
     case 0x26: OnCreateParty(m); break;
@@ -1001,7 +1003,7 @@ void TDevSession::OnWalkEnd(int x, int y) {
     SendMapChange(FScenario.Scene, FScenario.SceneX, FScenario.SceneY, 4);
   else if (FMapNow == FScenario.Scene && FScenario.Scene != 0 && near(FScenario.SceneDoorX, FScenario.SceneDoorY))
     SendMapChange(FScenario.Map, FScenario.MapX, FScenario.MapY, 4);
-  else if (!OnHeadquartersWalkEnd(x, y) && !OnLanternWalkEnd(x, y))
+  else if (!OnHeadquartersWalkEnd(x, y) && !OnHeadquartersTalkWalkEnd(x, y) && !OnLanternWalkEnd(x, y))
     OnEstateWalkEnd(x, y);
 }
 

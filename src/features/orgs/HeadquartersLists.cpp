@@ -9,6 +9,7 @@
 #include "features/orgs/Headquarters.h"
 #include "features/orgs/OrgWindowParts.h"
 #include "ui/Button.h"
+#include "ui/ScrollButton.h"
 #include "ui/CloseButton.h"
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"
@@ -98,6 +99,26 @@ TPeakRanking ReadPeakRanking(std::string_view Payload) {
   return r;
 }
 
+TBids ReadBids(std::string_view Payload) {
+  TBids b;
+  size_t at = 0;
+  while (at < Payload.size()) {
+    const size_t n = static_cast<uint8_t>(Payload[at]);
+    if (at + 1 + n + 8 > Payload.size()) {
+      b.Cut = true;
+      break;
+    }
+    TBids::TBid bid;
+    bid.Name = std::string(Payload.substr(at + 1, n));
+    uint64_t price = 0;
+    for (size_t i = 0; i < 8; ++i) price |= static_cast<uint64_t>(static_cast<uint8_t>(Payload[at + 1 + n + i])) << (8 * i);
+    bid.Price = static_cast<int64_t>(price);
+    b.Rows.push_back(std::move(bid));
+    at += 1 + n + 8;
+  }
+  return b;
+}
+
 THeadquartersListForm::THeadquartersListForm() {
   SetBounds(kLeft, kTop, kWidth, kHeight);
   Picture = OrgPicture("alf001", false);
@@ -114,6 +135,125 @@ void THeadquartersListForm::Paint() {
 void THeadquartersListForm::CloseClicked() {
   ReleaseOrgModal(this);
   CloseOrgWindow(this);
+}
+
+namespace {
+constexpr int32_t kBidLeft = 80, kBidRight = 504, kBidTop = 110, kBidPitch = 20, kBidHeight = 16;
+constexpr int32_t kPriceEnd = 488, kByteWidth = 8;
+}  // namespace
+
+TOzm_OrgCompetePrice::TOzm_OrgCompetePrice() {
+  FUp = OrgButton<Twb_Button>(this, "scr007", false, 519, 87, 12, 12, [this] { ScrollUp(); });
+  FDown = OrgButton<Twb_Button>(this, "scr008", false, 519, 316, 12, 12, [this] { ScrollDown(); });
+  FThumb = new Twb_ScrollButton(this);
+  FThumb->Picture = OrgPicture("scr005", false);
+  FThumb->SetBounds(520, kThumbMin, 10, 10);
+  FThumb->Orientation = 1;
+  FThumb->MinPos = kThumbMin;
+  FThumb->MaxPos = kThumbMax;
+  FThumb->OnMove = [this] { OnThumbMove(); };
+  FThumb->OnRelease = [this](TShiftState, int) { PlaceThumb(); };
+  FThumb->SetVisible(true);
+}
+
+void TOzm_OrgCompetePrice::Fill(int32_t Headquarters, std::string_view Payload) {
+  FTitle = "「" + HeadquartersName(Headquarters) + "」" + "竞标情况";
+  const TBids bids = ReadBids(Payload);
+  if (bids.Cut) WriteErrorLog("bidding list: the message ends inside a bid; the bids before it stay");
+  FNames.clear();
+  FPrices.clear();
+  for (size_t i = 0; i < bids.Rows.size(); ++i) {
+    FNames.push_back(std::to_string(i + 1) + "．" + bids.Rows[i].Name);
+    FPrices.push_back(std::to_string(bids.Rows[i].Price));
+  }
+  FRowCount = static_cast<int32_t>(FNames.size());
+  FShownCount = FRowCount < kRowsShown ? FRowCount : kRowsShown;
+  FTopRow = 0;
+  FSelected = -1;
+  PlaceThumb();
+  ShowOrgWindowModal(this);
+}
+
+void TOzm_OrgCompetePrice::ScrollUp() {
+  if (FTopRow <= 0) return;
+  --FTopRow;
+  PlaceThumb();
+}
+
+void TOzm_OrgCompetePrice::ScrollDown() {
+  if (FTopRow >= FRowCount - kRowsShown) return;
+  ++FTopRow;
+  PlaceThumb();
+}
+
+void TOzm_OrgCompetePrice::PlaceThumb() {
+  const int32_t travel = kThumbMax - kThumbMin;
+  FThumb->SetPos(FRowCount <= kRowsShown ? kThumbMin : kThumbMin + travel * FTopRow / (FRowCount - kRowsShown));
+}
+
+void TOzm_OrgCompetePrice::OnThumbMove() {
+  if (FRowCount <= kRowsShown) return;
+  const int32_t pos = FThumb->Pos() < kThumbMin ? kThumbMin : FThumb->Pos() > kThumbMax ? kThumbMax : FThumb->Pos();
+  FTopRow = (FRowCount - kRowsShown) * (pos - kThumbMin) / (kThumbMax - kThumbMin);
+}
+
+int32_t TOzm_OrgCompetePrice::RowAt(int32_t X, int32_t Y) const {
+  for (int32_t i = 0; i < FShownCount; ++i) {
+    const int32_t top = Top + kBidTop + kBidPitch * i;
+    if (X >= Left + kBidLeft && X < Left + kBidRight && Y >= top && Y < top + kBidHeight) return i;
+  }
+  return -1;
+}
+
+void TOzm_OrgCompetePrice::MouseDown(TShiftState, int X, int Y) {
+  const int32_t row = RowAt(X, Y);
+  if (row >= 0) {
+    FSelected = FTopRow + row;
+    return;
+  }
+  // A press in the thumb's track scrolls a row towards it.
+  const int32_t trackX = Left + FThumb->Left;
+  if (X >= trackX && X < trackX + FThumb->Width && Y >= Top + kThumbMin && Y <= Top + kThumbMax) {
+    if (Y < Top + FThumb->Top) ScrollUp();
+    else ScrollDown();
+  }
+}
+
+void TOzm_OrgCompetePrice::Paint() {
+  THeadquartersListForm::Paint();
+  WidgetPaint().DrawText(1, Left + 180, Top + 41, 1, FTitle, kRowLine, kRowWrap, 0, rgb565::kYellow, 0);
+  Text(Left + 80, Top + 90, "---------组织名称---------", rgb565::kYellow);
+  Text(Left + 312, Top + 90, "---------竞标价---------", rgb565::kYellow);
+}
+
+void TOzm_OrgCompetePrice::Draw(Twb_MenuHandler& Handler) {
+  if (!Visible) return;
+  Paint();
+  const int32_t hovered = RowAt(Handler.MouseX, Handler.MouseY);
+  IWidgetPaint& p = WidgetPaint();
+  for (int32_t i = 0; i < FShownCount; ++i) {
+    const size_t row = static_cast<size_t>(FTopRow + i);
+    if (row >= FNames.size()) break;
+    const int32_t y = Top + kBidTop + kBidPitch * i;
+    const bool lit = i == hovered || static_cast<int32_t>(row) == FSelected;
+    if (i == hovered) {
+      const TRect r{Left + kBidLeft - 1, y - 1, Left + kBidRight, y + kBidHeight};
+      p.FillRect({r.Left, r.Top, r.Right, r.Top + 1}, rgb565::kRed);
+      p.FillRect({r.Left, r.Bottom - 1, r.Right, r.Bottom}, rgb565::kRed);
+      p.FillRect({r.Left, r.Top, r.Left + 1, r.Bottom}, rgb565::kRed);
+      p.FillRect({r.Right - 1, r.Top, r.Right, r.Bottom}, rgb565::kRed);
+    }
+    const uint16_t colour = lit ? rgb565::kYellow : rgb565::kWhite;
+    p.DrawText(0, Left + kBidLeft, y, 1, FNames[row], kRowLine, 192, 0, colour, 0);
+    const std::string& price = FPrices[row];
+    p.DrawText(0, Left + kPriceEnd - kByteWidth * static_cast<int32_t>(price.size()), y, 1, price, kRowLine, 192, 0,
+               colour, 0);
+  }
+  const TRect r = GetBoundsRect();
+  if (Handler.MouseX >= r.Left && Handler.MouseX < r.Right && Handler.MouseY >= r.Top && Handler.MouseY < r.Bottom)
+    Handler.Hover = this;
+  for (int i = Children.Count() - 1; i >= 0; --i)
+    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(Handler);
 }
 
 void TOzm_ViewOrgFightDay::Fill(std::string_view Payload) {
@@ -176,6 +316,11 @@ void TOzm_IntegrationRankOrg::Paint() {
     Text(x1, y, org ? org->Name : std::string("无"), rgb565::kWhite);
     Text(x2, y, org ? std::to_string(e.Score) : std::string("无"), rgb565::kWhite);
   }
+}
+
+void OpenBiddingList(int32_t Headquarters, const std::string& Payload) {
+  if (wb_OrgCompetePrice || !wb_GameSession) return;
+  wb_GameSession->Open(wb_OrgCompetePrice).Fill(Headquarters, Payload);
 }
 
 void OpenAttackSchedule(const std::string& Payload) {
