@@ -22,12 +22,12 @@ constexpr int32_t kRowX = 4, kRowTop = 10, kRowPitch = 18, kRowRight = 96, kClic
 // The first slot is offered as the afternoon's, not the night's.
 constexpr std::string_view kFirstRowText = "14:00～15:30";
 
-void Text(int32_t X, int32_t Y, std::string_view S, int32_t Line, int32_t Wrap, uint16_t Colour,
+void BookText(int32_t X, int32_t Y, std::string_view S, int32_t Line, int32_t Wrap, uint16_t Colour,
           uint16_t Back = 0) {
   WidgetPaint().DrawText(0, X, Y, Back == 0 ? 1 : 0, S, Line, Wrap, Back, Colour, 0);
 }
 
-void Outline(const TRect& R, uint16_t Colour) {
+void BookOutline(const TRect& R, uint16_t Colour) {
   IWidgetPaint& p = WidgetPaint();
   p.FillRect({R.Left, R.Top, R.Right, R.Top + 1}, Colour);
   p.FillRect({R.Left, R.Bottom - 1, R.Right, R.Bottom}, Colour);
@@ -35,7 +35,7 @@ void Outline(const TRect& R, uint16_t Colour) {
   p.FillRect({R.Right - 1, R.Top, R.Right, R.Bottom}, Colour);
 }
 
-std::string Padded(const std::string& Date) {
+std::string PaddedDate(const std::string& Date) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "%-12s", Date.c_str());
   return buf;
@@ -79,14 +79,14 @@ void TOzm_OrgFightTimePop::Draw(Twb_MenuHandler& Handler) {
     const bool under = mx >= Left + kRowX && mx <= Left + kRowRight && my >= top && my <= top + 16;
     const std::string& item = FItems[static_cast<size_t>(i)];
     if (under && !booked) {
-      Outline({Left + kRowX - 1, top - 1, Left + kRowRight + 1, top + 16}, rgb565::kRed);
-      Text(Left + kRowX, top, item, 15, 96, rgb565::kGreen);
+      BookOutline({Left + kRowX - 1, top - 1, Left + kRowRight + 1, top + 16}, rgb565::kRed);
+      BookText(Left + kRowX, top, item, 15, 96, rgb565::kGreen);
     } else {
-      Text(Left + kRowX, top, item, 15, 96, booked ? rgb565::kRed : kNearBlack);
+      BookText(Left + kRowX, top, item, 15, 96, booked ? rgb565::kRed : kNearBlack);
     }
     if (under && booked && hoveredBooked < 0) hoveredBooked = i;
   }
-  if (hoveredBooked >= 0) Text(mx + 15, my, FOwner.BookedBy(hoveredBooked), 15, 96, rgb565::kWhite, rgb565::kBlue);
+  if (hoveredBooked >= 0) BookText(mx + 15, my, FOwner.BookedBy(hoveredBooked), 15, 96, rgb565::kWhite, rgb565::kBlue);
   const TRect r = GetBoundsRect();
   if (mx >= r.Left && mx < r.Right && my >= r.Top && my < r.Bottom) Handler.Hover = this;
 }
@@ -134,8 +134,8 @@ void TOzm_SetOrgFightDay::Fill(std::string_view Payload) {
 }
 
 std::string TOzm_SetOrgFightDay::BookingText(int32_t Code) const {
-  if (Code >= 1 && Code <= 5) return Padded(FDate1) + std::string(AttackSlotTexts[static_cast<size_t>(Code - 1)]);
-  if (Code >= 6 && Code <= 10) return Padded(FDate2) + std::string(AttackSlotTexts[static_cast<size_t>(Code - 6)]);
+  if (Code >= 1 && Code <= 5) return PaddedDate(FDate1) + std::string(AttackSlotTexts[static_cast<size_t>(Code - 1)]);
+  if (Code >= 6 && Code <= 10) return PaddedDate(FDate2) + std::string(AttackSlotTexts[static_cast<size_t>(Code - 6)]);
   return std::string();
 }
 
@@ -204,18 +204,18 @@ void TOzm_SetOrgFightDay::Paint() {
     p.DrawPictureRect(frame, Left + 105, Top + y, {0, 0, 106, 32}, true);
     p.DrawPictureRect(frame, Left + 211, Top + y, {130, 0, 158, 32}, true);
   }
-  Text(Left + 103, Top + 15, HeadquartersName(CurrentHeadquarters()), 18, 200, rgb565::kBlue);
-  Text(Left + 47, Top + 35, "预定下次开放攻坛时间", 18, 200, rgb565::kBlue);
-  Text(Left + 15, Top + 105, "修改时间：", 18, 200, rgb565::kBlue);
-  Text(Left + 15, Top + 65, "预定时间：", 18, 200, rgb565::kRed);
-  Text(Left + 100, Top + 65, FOwnBooking, 18, 96, kNearBlack);
-  Text(Left + 15, Top + 153, FDate1, 18, 200, rgb565::kBlue);
-  Text(Left + 15, Top + 203, FDate2, 18, 200, rgb565::kBlue);
+  BookText(Left + 103, Top + 15, HeadquartersName(CurrentHeadquarters()), 18, 200, rgb565::kBlue);
+  BookText(Left + 47, Top + 35, "预定下次开放攻坛时间", 18, 200, rgb565::kBlue);
+  BookText(Left + 15, Top + 105, "修改时间：", 18, 200, rgb565::kBlue);
+  BookText(Left + 15, Top + 65, "预定时间：", 18, 200, rgb565::kRed);
+  BookText(Left + 100, Top + 65, FOwnBooking, 18, 96, kNearBlack);
+  BookText(Left + 15, Top + 153, FDate1, 18, 200, rgb565::kBlue);
+  BookText(Left + 15, Top + 203, FDate2, 18, 200, rgb565::kBlue);
   TakeChoice();
   const bool first = FPop->Top == kFirstDateTop;
   const std::string& choice = first ? FChoice1 : FChoice2;
-  Text(Left + 115, Top + (first ? 153 : 203), choice, 18, 200, rgb565::kWhite);
-  if (!choice.empty()) Text(Left + 100, Top + 105, Padded(first ? FDate1 : FDate2) + choice, 18, 200, kNearBlack);
+  BookText(Left + 115, Top + (first ? 153 : 203), choice, 18, 200, rgb565::kWhite);
+  if (!choice.empty()) BookText(Left + 100, Top + 105, PaddedDate(first ? FDate1 : FDate2) + choice, 18, 200, kNearBlack);
 }
 
 void TOzm_SetOrgFightDay::Draw(Twb_MenuHandler& Handler) {

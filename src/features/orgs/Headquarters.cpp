@@ -1,6 +1,6 @@
 #include "features/orgs/Headquarters.h"
 
-#include "scene/SceneCtrl.h"
+#include "world/SceneState.h"
 #include "world/OrgManager.h"
 #include "world/Role.h"
 
@@ -16,7 +16,7 @@ int32_t HeadquartersOfMap(int32_t Map) {
   return n > 5 ? n - 5 : n;
 }
 
-int32_t CurrentHeadquarters() { return wb_SceneCtrl ? HeadquartersOfMap(wb_SceneCtrl->FMapNo) : 0; }
+int32_t CurrentHeadquarters() { return wb_SceneState ? HeadquartersOfMap(wb_SceneState->FMapNo) : 0; }
 
 uint16_t HeadquartersHolder(int32_t No) {
   if (!wb_OrgManager || No < 1 || No > 8) return 0;

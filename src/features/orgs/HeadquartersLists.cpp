@@ -18,12 +18,12 @@
 
 namespace {
 
-constexpr int32_t kLeft = 105, kTop = 65, kWidth = 599, kHeight = 422;
+constexpr int32_t kListLeft = 105, kListTop = 65, kListWidth = 599, kListHeight = 422;
 constexpr int32_t kRowLine = 20, kRowWrap = 300;
 // 30 December 1899 is 25,569 days before 1 January 1970.
 constexpr int64_t kEpochShift = 25569;
 
-void Text(int32_t X, int32_t Y, std::string_view S, uint16_t Colour) {
+void ListText(int32_t X, int32_t Y, std::string_view S, uint16_t Colour) {
   WidgetPaint().DrawText(0, X, Y, 1, S, kRowLine, kRowWrap, 0, Colour, 0);
 }
 
@@ -50,7 +50,7 @@ std::string DateOf(int64_t Days) {
   return buf;
 }
 
-uint32_t U32At(std::string_view P, size_t At) {
+uint32_t ListU32At(std::string_view P, size_t At) {
   uint32_t v = 0;
   for (size_t i = 0; i < 4; ++i) v |= static_cast<uint32_t>(static_cast<uint8_t>(P[At + i])) << (8 * i);
   return v;
@@ -89,7 +89,7 @@ TPeakRanking ReadPeakRanking(std::string_view Payload) {
   TPeakRanking r;
   size_t at = 0;
   for (size_t n = 0; n < TPeakRanking::kRanks && at + 8 <= Payload.size(); ++n, at += 8) {
-    const uint32_t id = U32At(Payload, at), score = U32At(Payload, at + 4);
+    const uint32_t id = ListU32At(Payload, at), score = ListU32At(Payload, at + 4);
     if (id >= 0x80000000u || score >= 0x80000000u) {
       r.Malformed = true;
       break;
@@ -120,7 +120,7 @@ TBids ReadBids(std::string_view Payload) {
 }
 
 THeadquartersListForm::THeadquartersListForm() {
-  SetBounds(kLeft, kTop, kWidth, kHeight);
+  SetBounds(kListLeft, kListTop, kListWidth, kListHeight);
   Picture = OrgPicture("alf001", false);
   FClose = OrgButton<Twb_CloseButton>(this, "cls002", false, 555, 27, 16, 16, [this] { CloseClicked(); });
   ClosesItself = true;
@@ -222,8 +222,8 @@ void TOzm_OrgCompetePrice::MouseDown(TShiftState, int X, int Y) {
 void TOzm_OrgCompetePrice::Paint() {
   THeadquartersListForm::Paint();
   WidgetPaint().DrawText(1, Left + 180, Top + 41, 1, FTitle, kRowLine, kRowWrap, 0, rgb565::kYellow, 0);
-  Text(Left + 80, Top + 90, "---------组织名称---------", rgb565::kYellow);
-  Text(Left + 312, Top + 90, "---------竞标价---------", rgb565::kYellow);
+  ListText(Left + 80, Top + 90, "---------组织名称---------", rgb565::kYellow);
+  ListText(Left + 312, Top + 90, "---------竞标价---------", rgb565::kYellow);
 }
 
 void TOzm_OrgCompetePrice::Draw(Twb_MenuHandler& Handler) {
@@ -264,12 +264,12 @@ void TOzm_ViewOrgFightDay::Fill(std::string_view Payload) {
 void TOzm_ViewOrgFightDay::Paint() {
   THeadquartersListForm::Paint();
   const int32_t x0 = Left + 80, x1 = Left + 145, x2 = Left + 300;
-  Text(x0, Top + 90, "总  坛", rgb565::kYellow);
-  Text(x1, Top + 90, "组      织", rgb565::kYellow);
-  Text(x2, Top + 90, "开放攻坛时间", rgb565::kYellow);
-  Text(x0, Top + 102, "------", rgb565::kYellow);
-  Text(x1, Top + 102, "----------", rgb565::kYellow);
-  Text(x2, Top + 102, "------------", rgb565::kYellow);
+  ListText(x0, Top + 90, "总  坛", rgb565::kYellow);
+  ListText(x1, Top + 90, "组      织", rgb565::kYellow);
+  ListText(x2, Top + 90, "开放攻坛时间", rgb565::kYellow);
+  ListText(x0, Top + 102, "------", rgb565::kYellow);
+  ListText(x1, Top + 102, "----------", rgb565::kYellow);
+  ListText(x2, Top + 102, "------------", rgb565::kYellow);
   int32_t row = 0;
   for (int32_t j = 1; j <= 8; ++j) {
     const std::string& time = FTimes[static_cast<size_t>(j - 1)];
@@ -277,9 +277,9 @@ void TOzm_ViewOrgFightDay::Paint() {
     const int32_t y = Top + 127 + 25 * row++;
     const uint16_t holderId = HeadquartersHolder(j);
     const Twb_Organization* holder = holderId && wb_OrgManager ? wb_OrgManager->Find(holderId) : nullptr;
-    Text(x0, y, HeadquartersName(j), rgb565::kWhite);
-    Text(x1, y, holder ? holder->Name : std::string("无"), rgb565::kWhite);
-    Text(x2, y, time, rgb565::kWhite);
+    ListText(x0, y, HeadquartersName(j), rgb565::kWhite);
+    ListText(x1, y, holder ? holder->Name : std::string("无"), rgb565::kWhite);
+    ListText(x2, y, time, rgb565::kWhite);
   }
 }
 
@@ -297,24 +297,24 @@ void TOzm_IntegrationRankOrg::Fill(std::string_view Payload) {
 void TOzm_IntegrationRankOrg::Paint() {
   THeadquartersListForm::Paint();
   const int32_t x0 = Left + 80, x1 = Left + 145, x2 = Left + 300;
-  Text(Left + 260, Top + 50, "总坛巅峰榜", rgb565::kYellow);
-  Text(x0, Top + 95, "名次", rgb565::kYellow);
-  Text(x1, Top + 95, "组      织", rgb565::kYellow);
-  Text(x2, Top + 95, "积分统计", rgb565::kYellow);
-  Text(x0, Top + 107, "------", rgb565::kYellow);
-  Text(x1, Top + 107, "----------", rgb565::kYellow);
-  Text(x2, Top + 107, "------------", rgb565::kYellow);
+  ListText(Left + 260, Top + 50, "总坛巅峰榜", rgb565::kYellow);
+  ListText(x0, Top + 95, "名次", rgb565::kYellow);
+  ListText(x1, Top + 95, "组      织", rgb565::kYellow);
+  ListText(x2, Top + 95, "积分统计", rgb565::kYellow);
+  ListText(x0, Top + 107, "------", rgb565::kYellow);
+  ListText(x1, Top + 107, "----------", rgb565::kYellow);
+  ListText(x2, Top + 107, "------------", rgb565::kYellow);
   for (size_t n = 0; n < TPeakRanking::kRanks; ++n) {
     const TPeakRanking::TEntry& e = FRanking.Entries[n];
     if (e.OrgId == 0) continue;
     const int32_t y = Top + 132 + 30 * static_cast<int32_t>(n);
     // Ranks past the window's foot are not drawn.
-    if (y >= Top + kHeight) break;
+    if (y >= Top + kListHeight) break;
     const Twb_Organization* org =
         wb_OrgManager && e.OrgId <= 0xFFFF ? wb_OrgManager->Find(static_cast<uint16_t>(e.OrgId)) : nullptr;
-    Text(x0, y, std::to_string(n + 1), rgb565::kWhite);
-    Text(x1, y, org ? org->Name : std::string("无"), rgb565::kWhite);
-    Text(x2, y, org ? std::to_string(e.Score) : std::string("无"), rgb565::kWhite);
+    ListText(x0, y, std::to_string(n + 1), rgb565::kWhite);
+    ListText(x1, y, org ? org->Name : std::string("无"), rgb565::kWhite);
+    ListText(x2, y, org ? std::to_string(e.Score) : std::string("无"), rgb565::kWhite);
   }
 }
 

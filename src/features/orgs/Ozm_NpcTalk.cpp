@@ -128,16 +128,19 @@ void TOzm_NpcTalk::OpenTalk(const std::string& Payload, int32_t Page) {
         FTiming = true;
         FOpenedAt = wb_NowTime;
         FSelected = -1;
-        if (FNextButton) FNextButton->SetVisible(false);
       } else {
         NotBuilt("features/orgs", "TOzm_NpcTalk kind " + std::to_string(FKind));
       }
       break;
   }
   SetSpeaker(speaker);
-  if (!wb_MenuHandler) return;
-  wb_MenuHandler->SetFocus(this);
-  wb_MenuHandler->SetModal(1, this);
+  if (wb_MenuHandler) {
+    wb_MenuHandler->SetFocus(this);
+    wb_MenuHandler->SetModal(1, this);
+  }
+  // The encounter's next button comes with its outcome (the focus showed the window
+  // with all its children).
+  if (IsEncounter() && FNextButton) FNextButton->SetVisible(false);
 }
 
 void TOzm_NpcTalk::SetSpeaker(int32_t Npc) {
@@ -164,7 +167,8 @@ void TOzm_NpcTalk::SetSpeakerName(const std::string& Name) {
 
 void TOzm_NpcTalk::Close() {
   if (wb_MenuHandler) {
-    wb_MenuHandler->SetModal(0, this);
+    // A window this answer opened may hold the modal state by now.
+    if (wb_MenuHandler->ModalOwner == this) wb_MenuHandler->SetModal(0, this);
     wb_MenuHandler->RemoveForm(this);
     wb_MenuHandler->FreeLater(this);
   }
@@ -218,9 +222,13 @@ void TOzm_NpcTalk::Answer(int32_t Line) {
 
 void TOzm_NpcTalk::AnswerScheduleGuard(int32_t Line) {
   if (Line == 1) {
+    const std::string schedule = FPayload;
+    Close();
     if (!wb_Role1 || wb_Role1->FNpcTalkFlag == 0) AddNotice("尚未开放");
-    else OpenAttackSchedule(FPayload);
-  } else if (Line == 3) {
+    else OpenAttackSchedule(schedule);
+    return;
+  }
+  if (Line == 3) {
     if (!wb_OrgManager || wb_OrgManager->GetOwnPosition() != 1) AddNotice("非帮主");
     else if (!IsOwnHeadquarters()) AddNotice("你不是此总坛的人");
     else if (wb_MsgSender) SendTypedRequest(*wb_MsgSender, 9, 0, 0, std::string());
@@ -234,9 +242,9 @@ void TOzm_NpcTalk::AnswerWarGuard(int32_t Line) {
   TDZ* scene = wb_DZ;
   // Away from a headquarters map there is no war to join or watch.
   const auto enter = [n, scene](void (TDZ::*Side)()) {
-    if (n < 1 || n > 8 || !scene) return;
+    if (n < 1 || n > 8) return;
     if (wb_MenuHandler) wb_MenuHandler->TargetMap = 9605 + n;
-    (scene->*Side)();
+    if (scene) (scene->*Side)();
   };
   if (Line == 1) {
     if (InParty()) AddNotice("组队不能进入");
