@@ -128,9 +128,9 @@ void TOzm_SetOrgFightDay::Fill(std::string_view Payload) {
   for (size_t i = 0; i < FBookings.Slot.size(); ++i)
     if (here != 0 && FBookings.Headquarters[i] == here && IsOwnHeadquarters())
       FOwnBooking = BookingText(FBookings.Slot[i]);
+  ShowOrgWindowModal(this);
   // The message names one date only: the second row stays hidden.
   if (FDate2.empty()) FDrop2->SetVisible(false);
-  ShowOrgWindowModal(this);
 }
 
 std::string TOzm_SetOrgFightDay::BookingText(int32_t Code) const {

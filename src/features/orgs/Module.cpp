@@ -25,6 +25,7 @@ void RegisterOrgs(TGameModule& m) {
   m.Window(wb_OrgRankForm);
   m.Window(wb_OrgRuleForm);
   m.Window(wb_AskJoinOrgForm);
+  m.Window(wb_OrgCompetePrice);
   m.Window(wb_ViewOrgFightDay);
   m.Window(wb_IntegrationRankOrg);
   m.Window(wb_SetOrgFightDay);

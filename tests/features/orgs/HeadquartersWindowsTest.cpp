@@ -1,21 +1,30 @@
-// The headquarters dialogue in a game session of its own, opened by its messages (181/9,
-// 181/10, 188/61) and by the merchant's item, and answered by presses on its lines
-// through the window stack: which line a press hits, what each answer sends or refuses,
-// and the road encounter's countdown on the manual clock.
+// The headquarters windows in a game session of their own. The dialogue, opened by its
+// messages (181/9, 181/10, 188/61) and by the merchant's item and answered by presses on
+// its lines through the window stack: which line a press hits, what each answer sends
+// or refuses, and the road encounter's countdown on the manual clock. The lists and the
+// booking window: what the readers make of their messages, the bidding list's
+// scrolling by its arrows and track, the schedule's and the ranking's rows, and the
+// booking list's booked rows.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/LogCapture.h"
 #include "engine/util/GameNotice.h"
+#include "features/orgs/AttackBooking.h"
+#include "features/orgs/Headquarters.h"
 #include "features/orgs/HeadquartersLists.h"
 #include "features/orgs/Ozm_NpcTalk.h"
 #include "hud/CommandFixture.h"
 #include "items/ItemFamilyKit.h"
 #include "ui/Button.h"
 #include "ui/OKCancelForm.h"
+#include "ui/ScrollButton.h"
 #include "world/Group.h"
 #include "world/OrgManager.h"
 #include "world/Player.h"
@@ -311,3 +320,288 @@ TEST_F(HeadquartersTalk, AnEncounterRefillsTheOpenTalkAndOddOnesAreDropped) {
 }
 
 }  // namespace hq_talk_test
+
+namespace hq_lists_test {
+
+std::string U8(uint8_t v) { return std::string(1, static_cast<char>(v)); }
+std::string Le(uint64_t v, int n) {
+  std::string b;
+  for (int i = 0; i < n; ++i) b += static_cast<char>((v >> (8 * i)) & 0xFF);
+  return b;
+}
+std::string Time(double Days) {
+  std::string b(8, '\0');
+  std::memcpy(b.data(), &Days, 8);
+  return b;
+}
+std::string Bid(const std::string& Name, int64_t Price) {
+  return U8(static_cast<uint8_t>(Name.size())) + Name + Le(static_cast<uint64_t>(Price), 8);
+}
+std::string Bids(int Count) {
+  std::string p;
+  for (int i = 1; i <= Count; ++i) p += Bid("org" + std::to_string(i), 1000 * i);
+  return p;
+}
+
+constexpr uint16_t kOrg = 40;
+
+struct HeadquartersLists : TCommandTest {
+  TDispatch Handlers;
+  TGameModule Modules{Handlers};
+  TSessionContext Context;
+  std::unique_ptr<TGameSession> Session;
+  Twb_OrgManager Orgs;
+  Twb_PlayerManager Players;
+  TLogCapture Quiet;
+
+  void SetUp() override {
+    TCommandTest::SetUp();
+    int no = 300;
+    for (const char* key : {"alf001", "scr005", "scr007", "scr008", "add007", "org009", "ivt005"}) {
+      Paint.Numbers[key] = no;
+      Paint.Opaque[no++] = {TRect{0, 0, 1000, 1000}};
+    }
+    RegisterOrgs(Modules);
+    wb_OrgManager = &Orgs;
+    wb_PlayerManager = &Players;
+    Twb_Player* me = Players.GetByIndex(Players.AddPlayer(5000));
+    me->FOrgId = kOrg;
+    Own->FPlayer = me;
+    Orgs.GetByIndex(Orgs.Add(kOrg))->Name = "Heaven";
+    Scene.FMapNo = 9601;
+    Session = std::make_unique<TGameSession>(Modules);
+    wb_GameSession = Session.get();
+  }
+  void TearDown() override {
+    wb_GameSession = nullptr;
+    Session.reset();
+    Frame();
+    wb_PlayerManager = nullptr;
+    wb_OrgManager = nullptr;
+    TCommandTest::TearDown();
+  }
+  void Message(uint8_t Code, const std::string& Payload) {
+    Handlers.Dispatch(Context, Code, Payload);
+    Frame();
+  }
+  void ClickButton(const Twb_GrBasic* B) {
+    const TPoint o = B->ScreenOrigin();
+    Click(o.X + B->Width / 2, o.Y + B->Height / 2);
+  }
+  // The texts drawn by a frame now, top to bottom as drawn.
+  std::vector<TRecordingPaint::TText> Drawn() {
+    Paint.Clear();
+    Frame();
+    return Paint.Texts;
+  }
+};
+
+TEST(HeadquartersReaders, ScheduleTimesAreDatesOrNothing) {
+  struct TCase {
+    double Days;
+    const char* Text;
+  } cases[] = {
+      {46376.0 + 20.0 / 24, "2026/12/20 , 20:00:00"},
+      {46377.75, "2026/12/21 , 18:00:00"},
+      {2.5, "1900/01/01 , 12:00:00"},
+      {0.0, ""},
+      {std::numeric_limits<double>::quiet_NaN(), ""},
+      {std::numeric_limits<double>::infinity(), ""},
+      {1e300, ""},
+      {-1e300, ""},
+  };
+  for (const TCase& c : cases) EXPECT_EQ(ScheduleTimeText(c.Days), c.Text) << c.Days;
+  EXPECT_EQ(DayText(46377), "2026/12/21");
+  // Records past the message's end stay empty.
+  std::string p = U8(1) + Time(46377.75) + U8(2) + Time(0) + U8(3) + Time(46376.5);
+  const std::array<std::string, 8> times = ReadAttackSchedule(p + U8(4) + "\x01\x02");
+  EXPECT_EQ(times[0], "2026/12/21 , 18:00:00");
+  EXPECT_EQ(times[1], "");
+  EXPECT_EQ(times[2], "2026/12/20 , 12:00:00");
+  EXPECT_EQ(times[3], "");
+}
+
+TEST(HeadquartersReaders, TheRankingStopsAtAValueOf2To31) {
+  const TPeakRanking r =
+      ReadPeakRanking(Le(40, 4) + Le(9800, 4) + Le(0, 8) + Le(41, 4) + Le(5, 4) + Le(0x80000000u, 4) + Le(1, 4) +
+                      Le(42, 4) + Le(7, 4));
+  EXPECT_TRUE(r.Malformed);
+  EXPECT_EQ(r.Entries[0].OrgId, 40u);
+  EXPECT_EQ(r.Entries[1].OrgId, 0u);
+  EXPECT_EQ(r.Entries[2].OrgId, 41u);
+  EXPECT_EQ(r.Entries[3].OrgId, 0u) << "nothing after the bad entry";
+  EXPECT_EQ(r.Entries[4].OrgId, 0u);
+  EXPECT_FALSE(ReadPeakRanking(Le(40, 4) + Le(0x7FFFFFFF, 4)).Malformed);
+  EXPECT_TRUE(ReadPeakRanking(Le(40, 4) + Le(0x80000000u, 4)).Malformed) << "a score of 2^31 too";
+}
+
+TEST(HeadquartersReaders, BidsAndBookingsTakeWholeRecords) {
+  const TBids bids = ReadBids(Bid("a", 5) + Bid("bb", -3) + Bid("cut", 9).substr(0, 6));
+  ASSERT_EQ(bids.Rows.size(), 2u);
+  EXPECT_EQ(bids.Rows[1].Name, "bb");
+  EXPECT_EQ(bids.Rows[1].Price, -3);
+  EXPECT_TRUE(bids.Cut);
+  EXPECT_FALSE(ReadBids("").Cut);
+
+  const TAttackBookings b = ReadAttackBookings(Le(46377, 2) + "\x03\x02\x05\x06\x04");
+  EXPECT_EQ(b.Day, 46377);
+  EXPECT_EQ(b.Slot[0], 3);
+  EXPECT_EQ(b.Headquarters[1], 6);
+  EXPECT_EQ(b.Slot[2], 0) << "a pair cut in half is free";
+  EXPECT_EQ(b.Headquarters[2], 0);
+}
+
+TEST(HeadquartersReaders, MapsNameTheirHeadquarters) {
+  const std::pair<int32_t, int32_t> cases[] = {{9600, 0}, {9601, 1}, {9605, 5}, {9606, 1},
+                                               {9610, 5}, {9613, 8}, {9614, 0}, {1000, 0}};
+  for (const auto& [map, hq] : cases) EXPECT_EQ(HeadquartersOfMap(map), hq) << map;
+  EXPECT_EQ(HeadquartersName(8), "五毒城");
+  EXPECT_EQ(HeadquartersName(0), "");
+  EXPECT_EQ(HeadquartersName(9), "");
+}
+
+// Thirty bids: the down arrow stops with bid 20 on the first row (bids 20..30 shown);
+// the thumb travels with the first row and a press in its track scrolls a row.
+TEST_F(HeadquartersLists, TheBiddingListScrollsToItsLastPage) {
+  OpenBiddingList(1, Bids(30));
+  ASSERT_NE(wb_OrgCompetePrice, nullptr);
+  TOzm_OrgCompetePrice& w = *wb_OrgCompetePrice;
+  EXPECT_EQ(w.FTitle, "「破军城」竞标情况");
+  EXPECT_EQ(w.FShownCount, 11);
+  EXPECT_EQ(w.FThumb->Top, 100);
+  for (int i = 0; i < 25; ++i) {
+    ClickButton(w.FDown);
+    Advance(300);
+  }
+  EXPECT_EQ(w.FTopRow, 19);
+  EXPECT_EQ(w.FThumb->Top, 305);
+  const std::vector<TRecordingPaint::TText> texts = Drawn();
+  const auto row = [&](const std::string& t) {
+    for (const auto& d : texts)
+      if (d.Text == t) return d.Y - w.Top;
+    return -1;
+  };
+  EXPECT_EQ(row("20．org20"), 110);
+  EXPECT_EQ(row("30．org30"), 310);
+  EXPECT_EQ(row("19．org19"), -1);
+  // The price ends at x 488, eight pixels a byte.
+  for (const auto& d : texts)
+    if (d.Text == "30000") {
+      EXPECT_EQ(d.X - w.Left, 488 - 40);
+    }
+  // The track above the thumb scrolls up a row.
+  Click(w.Left + 525, w.Top + 150);
+  EXPECT_EQ(w.FTopRow, 18);
+  EXPECT_EQ(w.FThumb->Top, 100 + 205 * 18 / 19);
+  // A row pressed is selected by its place in the whole list.
+  Click(w.Left + 100, w.Top + 110 + 20 * 2 + 5);
+  EXPECT_EQ(w.FSelected, 20);
+  ClickButton(w.FClose);
+  Frame();
+  EXPECT_EQ(wb_OrgCompetePrice, nullptr);
+}
+
+TEST_F(HeadquartersLists, AShortBiddingListDoesNotScroll) {
+  OpenBiddingList(2, Bids(11));
+  TOzm_OrgCompetePrice& w = *wb_OrgCompetePrice;
+  ClickButton(w.FDown);
+  Click(w.Left + 525, w.Top + 250);
+  EXPECT_EQ(w.FTopRow, 0);
+  EXPECT_EQ(w.FThumb->Top, 100);
+  // A second list waits until the first is closed.
+  OpenBiddingList(3, Bids(2));
+  EXPECT_EQ(wb_OrgCompetePrice, &w);
+  EXPECT_EQ(w.FRowCount, 11);
+}
+
+// The schedule: headquarters without a time take no row, the rows close up, and an
+// unknown holder reads "无".
+TEST_F(HeadquartersLists, TheScheduleListsOnlyHeadquartersWithATime) {
+  Orgs.FHonourSlots[2].OrgId = kOrg;
+  Orgs.FHonourSlots[5].OrgId = 99;
+  std::string p;
+  for (int hq = 1; hq <= 8; ++hq) p += U8(0) + Time(hq == 3 ? 46377.75 : hq == 6 ? 46376.5 : 0);
+  OpenAttackSchedule(p);
+  ASSERT_NE(wb_ViewOrgFightDay, nullptr);
+  const int32_t top = wb_ViewOrgFightDay->Top;
+  const std::vector<TRecordingPaint::TText> texts = Drawn();
+  const auto at = [&](const std::string& t) {
+    for (const auto& d : texts)
+      if (d.Text == t) return d.Y - top;
+    return -1;
+  };
+  EXPECT_EQ(at("天魁城"), 127);
+  EXPECT_EQ(at("Heaven"), 127);
+  EXPECT_EQ(at("2026/12/21 , 18:00:00"), 127);
+  EXPECT_EQ(at("光明顶"), 152);
+  EXPECT_EQ(at("无"), 152);
+  EXPECT_EQ(at("破军城"), -1);
+}
+
+// The ranking: a rank with id 0 keeps its place empty; an unknown organisation reads
+// "无" in both columns.
+TEST_F(HeadquartersLists, TheRankingKeepsTheEmptyRanksPlace) {
+  Message(181, U8(34) + Le(40, 4) + Le(9800, 4) + Le(0, 8) + Le(777, 4) + Le(5000, 4));
+  ASSERT_NE(wb_IntegrationRankOrg, nullptr);
+  const int32_t top = wb_IntegrationRankOrg->Top;
+  std::vector<std::pair<std::string, int32_t>> rows;
+  for (const auto& d : Drawn())
+    if (d.Y - top >= 132) rows.push_back({d.Text, d.Y - top});
+  const std::vector<std::pair<std::string, int32_t>> expected = {
+      {"1", 132}, {"Heaven", 132}, {"9800", 132}, {"3", 192}, {"无", 192}, {"无", 192}};
+  EXPECT_EQ(rows, expected);
+}
+
+// The booking window: the offered day, the rows other headquarters booked in red and
+// not to be picked, who booked them beside the pointer, and OK sending the slot code.
+TEST_F(HeadquartersLists, BookedRowsCannotBePickedAndOkSendsTheSlot) {
+  Orgs.FHonourSlots[0].OrgId = kOrg;
+  Message(181, U8(11) + Le(46377, 2) + "\x03\x02\x05\x06\x04\x01");
+  ASSERT_NE(wb_SetOrgFightDay, nullptr);
+  TOzm_SetOrgFightDay& w = *wb_SetOrgFightDay;
+  EXPECT_EQ(w.FDate1, "2026/12/21");
+  EXPECT_EQ(w.FOwnBooking, "2026/12/21  20:00～21:30");
+  EXPECT_FALSE(w.FDrop2->Visible) << "one date only";
+  ClickButton(w.FDrop1);
+  Frame();
+  TOzm_OrgFightTimePop& pop = *w.FPop;
+  ASSERT_TRUE(pop.Visible);
+  EXPECT_EQ(pop.Left, 402);
+  EXPECT_EQ(pop.Top, 280);
+  EXPECT_EQ(pop.FItems[0], "14:00～15:30");
+  EXPECT_EQ(pop.FItems[2], "18:00～19:30");
+  // Row 3 belongs to headquarters 2.
+  MoveTo(402 + 20, 280 + 10 + 36 + 5);
+  bool named = false;
+  for (const auto& d : Drawn())
+    if (d.Text == "贪狼城已预定") named = d.X == 402 + 20 + 15;
+  EXPECT_TRUE(named);
+  // A press closes the list; on a booked row it picks nothing.
+  Click(402 + 20, 280 + 10 + 36 + 5);
+  EXPECT_EQ(pop.FChoice, -1);
+  EXPECT_FALSE(pop.Visible);
+  Frame();
+  EXPECT_EQ(w.FChoice1, "");
+  Advance(300);
+  ClickButton(w.FDrop1);
+  Frame();
+  Click(402 + 20, 280 + 10 + 18 + 5);
+  EXPECT_EQ(pop.FChoice, 2);
+  Frame();
+  EXPECT_EQ(w.FChoice1, "16:00～17:30");
+  ClickButton(w.FOK);
+  EXPECT_EQ(SentHex(), std::vector<std::string>{"94 0A 02"});
+  Frame();
+  EXPECT_EQ(wb_SetOrgFightDay, nullptr);
+
+  // OK without a pick sends nothing.
+  Message(181, U8(11) + Le(46377, 2));
+  ASSERT_NE(wb_SetOrgFightDay, nullptr);
+  EXPECT_EQ(wb_SetOrgFightDay->FOwnBooking, "");
+  ClickButton(wb_SetOrgFightDay->FOK);
+  Frame();
+  EXPECT_TRUE(SentHex().empty());
+  EXPECT_EQ(wb_SetOrgFightDay, nullptr);
+}
+
+}  // namespace hq_lists_test
