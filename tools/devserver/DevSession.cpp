@@ -480,6 +480,8 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.Y = static_cast<uint16_t>(FScenario.MapY);
   spec.Clock = EntryClock();
   spec.Money = 1000;
+  // The headquarters' attack schedule is open (the guard shows it).
+  spec.HeadquartersWarFlag = 1;
   // The sect scene's character is a woman with the midwife's fee.
   if (a.Sects) {
     spec.Sex = 2;

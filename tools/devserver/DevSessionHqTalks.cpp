@@ -1,6 +1,6 @@
 // The headquarters guards and lists at the local game server, reached by walking on the
 // headquarters ground (west of the arrival: the schedule guard 192 pixels away, the war
-// guard 384; a row lower: the bidding list, then the peak ranking), the booking they
+// guard 384; a row higher: the bidding list, then the peak ranking), the booking they
 // lead to (94 09 answered with 181/11, 94 0A logged and answered with 181/12), and the
 // road encounter of the demo scene (188/61 with the scenario's outcome).
 #include <cstdlib>
@@ -34,7 +34,7 @@ std::string Schedule() {
   return p;
 }
 
-// Twelve bids for headquarters 1, highest first.
+// Headquarters 1 and its twelve bids, highest first.
 std::string Bids() {
   const char* names[] = {"天地会", "青云帮", "飞鹰堂", "铁剑门", "金刀寨", "白马庄",
                          "长风镖局", "落霞派", "云梦楼", "龙门客栈", "五湖会", "四海帮"};
@@ -66,10 +66,10 @@ bool TDevSession::OnHeadquartersTalkWalkEnd(int x, int y) {
   } else if (near(hx - 384, hy)) {
     Send(181, devbytes::Byte(10));
     Log("   the war guard asks which side to join");
-  } else if (near(hx - 192, hy + 192)) {
-    Send(180, Bids());
+  } else if (near(hx - 192, hy - 192)) {
+    Send(180, devbytes::Byte(1) + Bids());
     Log("   the bidding list of headquarters 1: 12 bids");
-  } else if (near(hx - 384, hy + 192)) {
+  } else if (near(hx - 384, hy - 192)) {
     // Rank 1 the first organisation, rank 2 empty, rank 3 one the table does not know.
     const uint32_t first = s.Orgs.empty() ? 1 : s.Orgs.front().Id;
     Send(181, devbytes::Byte(34) + devbytes::Le(first, 4) + devbytes::Le(9800, 4) + devbytes::Le(0, 8) +

@@ -129,7 +129,7 @@ void TOzm_NpcTalk::OpenTalk(const std::string& Payload, int32_t Page) {
         FOpenedAt = wb_NowTime;
         FSelected = -1;
       } else {
-        NotBuilt("features/orgs", "TOzm_NpcTalk kind " + std::to_string(FKind));
+        NotBuilt("features/orgs", "the story prologue of dialogue kind " + std::to_string(FKind));
       }
       break;
   }
