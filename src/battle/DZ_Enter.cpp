@@ -7,6 +7,7 @@
 
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
+#include "battle/Qor_Warkind_19_Form.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
@@ -106,7 +107,7 @@ void TDZ::CloseBattleWindows() {
   if (wb_BackHandle) NotBuilt("features/trade", "TSC_BackHandle: the collection bag's windows closed for a battle");
   Guarded("the shop", [] {
     if (TFep_Store_Form* shop = wb_StoreForm) {
-      shop->Close();
+      shop->Shut();
       if (wb_SceneCtrl) wb_SceneCtrl->PopEffect();
     }
   });
@@ -123,8 +124,10 @@ void TDZ::CloseBattleWindows() {
     }
   });
   const Twb_Man* own = OwnFigure();
-  if (own && own->GetMapNo() >= kZoneShopFirst && own->GetMapNo() <= kZoneShopLast)
-    NotBuilt("features/contests", "TQor_DotaStore: the battle-zone shop closed at a battle's entry");
+  if (own && own->GetMapNo() >= kZoneShopFirst && own->GetMapNo() <= kZoneShopLast && wb_ZoneShopClose)
+    Guarded("the battle-zone shop", [] {
+      if (wb_ZoneShopClose) wb_ZoneShopClose();
+    });
 }
 
 void TDZ::EnterBattle() {

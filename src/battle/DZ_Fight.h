@@ -1192,6 +1192,8 @@ class TDZ_Fight : public TFightState {
   uint8_t FInputBusy = 0;
   uint16_t FHotkeyBlock = 0;
   int32_t FSelectedPlayer = -1;
+  // A press on the field (FightMouse.cpp): the player unit on the pointer cell, or -1.
+  void SelectPlayerAtCursor();
   // ---- What the overlays, the information panel and the command panel read
   // (DZ_Overlays.cpp, DZ_HitNumbers.cpp, DZ_BattleInfo.cpp, DZ_Panels.cpp) ----
   // The unit whose block alone is drawn (0 or 1: every unit), the resync counter (not

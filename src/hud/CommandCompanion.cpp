@@ -73,7 +73,7 @@ void PetStatus() {
   if (ReservedCommandId() || !FollowingPet()) return;
   if (!wb_Role1 || wb_Role1->FPetOut == 0) return note_form::Notice("目前无Q宝跟随,无法使用此指令");
   if (wb_MsgSender) SendPetRequest25(*wb_MsgSender);
-  NotBuilt("features/pets", "pet window Tcs_PetForm");
+  CommandLink().OpenPetStatus();
 }
 
 void PetTrade() {
@@ -91,21 +91,7 @@ void PetTrade() {
 void MercenaryInfo() {
   if (ReservedCommandId()) return;
   if (!wb_Role1 || wb_Role1->FMercenaryOut == 0) return note_form::Notice("目前无佣兵跟随,无法使用此指令");
-  const Twb_Role& r = *wb_Role1;
-  Tcs_MercenaryForm& form = Tcs_MercenaryForm::Ensure();
-  Tcs_Mercenary m;
-  m.Kind = r.GetMercenaryKind();
-  m.Name = r.GetMercenaryName().substr(0, 10);
-  m.Level = r.GetMercenaryLevel();
-  m.Exp = r.GetMercenaryExp();
-  m.Qi = r.GetMercenaryQi();
-  m.MaxQi = r.GetMercenaryMaxQi();
-  m.Attribute = r.GetMercenaryMode();
-  form.FRecords = {m};
-  if (!InBattle())
-    form.OpenMode(0);
-  else
-    NotBuilt("features/pets", "mercenary list window in battle");
+  ShowOwnMercenary();
   if (wb_MsgSender) SendMercenaryListQuery(*wb_MsgSender);
 }
 

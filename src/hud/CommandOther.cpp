@@ -118,8 +118,7 @@ void Twb_CommandForm::RunOtherCommand(int32_t code) {
       return;
     case 8014:
       if (!HasInvitationCard()) return AddNotice("身上没有喜帖");
-      NotBuilt("features/pets", "wedding invitation window TOzm_SendInvitation");
-      return;
+      return link.OpenInvitationSender();
     case 8016: return BuildOzmListPop(255, 100, std::string());
     case 8017: return AskLookUpItem();
     case 8019:

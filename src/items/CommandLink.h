@@ -66,6 +66,9 @@ class ICommandLink {
     NotBuilt("shell", "pet-trade switch");
     return false;
   }
+  // The pet status window made when absent and opened (the pet command past its own
+  // checks, its pet-data request sent).
+  virtual void OpenPetStatus() { NotBuilt("shell", "pet status window link"); }
   // Where the ship of this id is at sea (X, Y left alone when it is not known).
   virtual void ShipPosition(int32_t /*ShipId*/, int32_t& /*X*/, int32_t& /*Y*/) const {
     NotBuilt("features/ships", "ship position at sea");
@@ -115,6 +118,8 @@ class ICommandLink {
   virtual void SendNickname(const std::string&) { NotBuilt("shell", "nickname request"); }
   // The newcomer guide's picture viewer (made when absent, shown at the next frame).
   virtual void OpenNewcomerGuide() { NotBuilt("shell", "newcomer guide viewer"); }
+  // The window that sends wedding invitation cards (made when absent).
+  virtual void OpenInvitationSender() { NotBuilt("features/weddings", "the wedding card sender, without the game's command link"); }
 
   // The command groups past the general refusals, each with its command code.
   virtual void RunActionCommand(int32_t Code) { NotBuilt("hud", "action command " + std::to_string(Code)); }

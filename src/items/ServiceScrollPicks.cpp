@@ -38,7 +38,8 @@ void Serve(int32_t choice, int32_t scroll) {
   if (choice == 1) {
     NotBuilt("features/pets", "pet shop window");
   } else if (choice == 5) {
-    delete std::exchange(wb_Store, new TFep_Store());
+    // The shop data belongs to the game stage: a new visit starts it afresh.
+    if (wb_Store) wb_Store->Reset();
     if (wb_MsgSender) SendOpenShop(*wb_MsgSender, kPetGoodsShop);
   } else {
     Twb_SceneCtrl::SendPetKeeperRequest(service);

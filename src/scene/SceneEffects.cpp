@@ -10,6 +10,7 @@
 #include "scene/Fep_Effect.h"
 #include "scene/Fep_EventPack.h"
 #include "scene/SceneCtrl.h"
+#include "scene/SceneShopLink.h"
 #include "scene/SceneFeatureLink.h"
 #include "scene/SceneLinks.h"
 #include "scene/TalkLink.h"
@@ -164,8 +165,11 @@ void Twb_SceneCtrl::RunEffect() {
       break;
     case 10:  // shop
       if (Restricted()) break;
+      // The effect waits at the head until the shop window's close ends it; without
+      // the shop the request still goes and nothing holds the queue.
+      if (OpenSceneNpcShop(e.FP1)) return;
       if (wb_MsgSender) SendOpenShop(*wb_MsgSender, e.FP1);
-      EndUnbuiltWait("features/trade", "shop window");
+      PopEffect();
       return;
     case 11:
       if (pack) pack->StartEvent(e.FP2, npc);

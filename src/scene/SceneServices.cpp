@@ -26,6 +26,7 @@
 #include "scene/Fep_EventPack.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SceneLinks.h"
+#include "scene/SceneShopLink.h"
 #include "ui/OKCancelForm.h"
 #include "platform/Random.h"
 #include "platform/SysUtils.h"
@@ -134,6 +135,11 @@ struct TServiceRow {
   TWindow Window{};               // opened through its own window (not built yet)
   TEnd End = kRemove;
 };
+
+// The battle-zone shop has its counter on the first match map only.
+void ZoneShop(int) {
+  if (OwnMan() && OwnMan()->GetMapNo() == 17011) OpenSceneZoneShop(0);
+}
 
 void ForgeChoice(int) { SceneLinks().ShowForgeChoice(); }
 
@@ -542,7 +548,7 @@ constexpr TServiceRow kServiceRows[] = {
     {34, {}, nullptr, {"world", "jail list"}},
     {35, {}, nullptr, {"world", "appearance chooser"}},
     {36, {}, nullptr, {"ui", "click cursor"}},
-    {37, {}, nullptr, {"features/orgs", "organisation resource store"}, kWait},
+    {37, {}, [](int) { OpenSceneResourceStore(); }, {}, kWait},
     {38, {}, PetCounter},
     {39, {}, Simple},
     {40, {}, nullptr, {"features/trade", "bank remittance"}},
@@ -626,7 +632,7 @@ constexpr TServiceRow kServiceRows[] = {
     {153, {}, Campaigns},
     {154, {}, RestCampaign},
     {155, {}, SlotMachine},
-    {156, {}, nullptr, {"features/contests", "contest store"}},
+    {156, {}, ZoneShop},
     {157, "\xD1\x0F"sv},
     {158, "\xD1\x01\x02"sv},
     {159, {}, nullptr, {"items", "slot group chooser"}},

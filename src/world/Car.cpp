@@ -8,7 +8,7 @@
 #include "engine/util/BackBuffer.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
-#include "engine/util/NotBuilt.h"
+#include "world/FeatureWindowLink.h"
 #include "engine/util/Ranges.h"
 #include "net/requests/PetsRequests.h"
 #include "text/Chinese.h"
@@ -213,6 +213,6 @@ void Twb_Car::OpenMercenaryWindow() {
     AddNotice("目前无佣兵跟随,无法使用此指令");
     return;
   }
-  NotBuilt("features/pets", "Tcs_MercenaryForm.OpenMode");
+  OpenOwnMercenaryWindow();
   if (wb_MsgSender) SendMercenaryListQuery(*wb_MsgSender);
 }

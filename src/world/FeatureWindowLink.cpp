@@ -93,3 +93,8 @@ void SetPanelPendingText(const std::string& Text) {
   if (FeatureWindowLinkRef().SetPendingText) return FeatureWindowLinkRef().SetPendingText(Text);
   NotBuilt("hud", "the command panel's pending text");
 }
+
+void OpenOwnMercenaryWindow() {
+  if (FeatureWindowLinkRef().OpenOwnMercenary) return FeatureWindowLinkRef().OpenOwnMercenary();
+  NotBuilt("features/pets", "the mercenary window");
+}

@@ -39,6 +39,8 @@ struct TFeatureWindowLink {
   // pending text replaced (the panel sends it when an event asks).
   std::function<void(uint8_t Kind)> OpenEmptyListPop;
   std::function<void(const std::string& Text)> SetPendingText;
+  // The mercenary window with the one that follows (a double click on it).
+  std::function<void()> OpenOwnMercenary;
 };
 
 // Installs the link; returns the previous one.
@@ -64,3 +66,4 @@ void OpenSeaBaseMenuWindow();
 void OpenUniquePointWindow();
 void OpenEmptyListPopWindow(uint8_t Kind);
 void SetPanelPendingText(const std::string& Text);
+void OpenOwnMercenaryWindow();

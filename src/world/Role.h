@@ -30,6 +30,7 @@
 
 class KTime;
 class TPayloadReader;
+class Twb_MemSur;
 class TRole_SyncInfo;
 class Twb_Man;
 class Twb_Mem8bit;
@@ -995,6 +996,11 @@ class Twb_Role {
   // 0..100 in twenty bands of five levels, band c costing c per level; 100 from
   // 1,050 on.
   static int32_t PetSkillLevelFromExp(uint32_t Exp);
+  // The growth aura of the pet that is out around (X, Y) of Target: a ring of
+  // sparks that widens and changes colour with the growth (above 9,999, 39,999, 79,999
+  // and 99,999); nothing below, nor without a pet out.
+  void DrawPetGrowthAura(Twb_MemSur& Target, int32_t X, int32_t Y) const;
+  static int PetGrowthAuraLevel(int32_t Growth);
   // (strength + stamina) div 6 of the out pet, 20 more with the backpack flag.
   int32_t GetPetLoadCapacity(bool Backpack) const;
   // The name of a work-skill code; Text is left as it was for other codes.

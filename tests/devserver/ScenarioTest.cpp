@@ -13,7 +13,7 @@ std::string Utf8(const char8_t* text) { return reinterpret_cast<const char*>(tex
 
 TEST(Scenario, TheDemoScenarioReads) {
   const TScenario s = DemoScenario();
-  EXPECT_EQ(s.Accounts.size(), 8u);
+  EXPECT_EQ(s.Accounts.size(), 9u);
   EXPECT_EQ(s.Rolls.size(), 3u);
   EXPECT_EQ(s.Walkers.size(), 2u);
   EXPECT_EQ(s.Map, 1000);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "BattleSheetKeys.h"
 #include "DemoServerClient.h"
 #include "engine/pictures/CachePicDB.h"
 #include "hud/CommandForm.h"
@@ -61,19 +62,21 @@ struct DemoPictures : TDemoServerClient {
     return colours.size() < 2;
   }
 
-  // Every picture asked for so far that is blank, and every one of Needed (the keys of
-  // the windows a player meets here) that was not asked for or names no picture.
+  // Every picture asked for so far that is blank or that the folder lacks (a battle
+  // sheet its own archives hold is not lacking), and every one of Needed (the keys of
+  // the windows a player meets here) not asked for.
   std::vector<std::string> Faults(const std::vector<std::string>& needed) const {
     std::vector<std::string> out;
-    for (const auto& [key, no] : asked)
-      if (no >= 0 && Blank(no)) out.push_back(key + " (blank)");
-    for (const std::string& key : needed) {
-      const auto it = asked.find(key);
-      if (it == asked.end())
-        out.push_back(key + " (not asked for)");
-      else if (it->second < 0)
-        out.push_back(key + " (missing)");
+    std::set<std::string> lacking;
+    for (const auto& [key, no] : asked) {
+      if (no < 0)
+        lacking.insert(key);
+      else if (Blank(no))
+        out.push_back(key + " (blank)");
     }
+    for (const std::string& key : NotBattleSheets(lacking)) out.push_back(key + " (missing)");
+    for (const std::string& key : needed)
+      if (!asked.contains(key)) out.push_back(key + " (not asked for)");
     return out;
   }
 };

@@ -3,14 +3,18 @@
 // dice table, the lotteries, the mahjong hand, the duel challenge, the chess game, the
 // four battles) on the test clock, no answer to anything the screen offers. Nothing of
 // it may reach the error log; the first ten-second window that writes a line there
-// is named, with the line.
+// is named, with the line. Every picture the windows and the battles look up on the
+// way must be one the demo folder holds.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "battle/DZ_Fight.h"
+#include "engine/pictures/CachePicDB.h"
 #include "scene/SceneCtrl.h"
+#include "BattleSheetKeys.h"
 #include "ErrorLogCapture.h"
 #include "shell/DemoServerClient.h"
 #include "world/ManManager.h"
@@ -20,6 +24,19 @@ namespace {
 struct DemoWholeSession : TDemoServerClient {
   // Made after the folder, so the logs land in it.
   TErrorLogCapture logs;
+  // The picture keys looked up that the interface archives do not hold.
+  std::set<std::string> missing;
+
+  void SetUp() override {
+    SetPictureKeyObserver([this](const std::string& key, int no) {
+      if (no < 0) missing.insert(key);
+    });
+    TDemoServerClient::SetUp();
+  }
+  void TearDown() override {
+    SetPictureKeyObserver(nullptr);
+    TDemoServerClient::TearDown();
+  }
 };
 
 TEST_F(DemoWholeSession, RunsToItsEndWithNothingInTheErrorLog) {
@@ -47,6 +64,7 @@ TEST_F(DemoWholeSession, RunsToItsEndWithNothingInTheErrorLog) {
   EXPECT_EQ(wb_DZ_Fight, nullptr);
   EXPECT_EQ(kinds, (std::vector<uint8_t>{11, 5, 8, 3}));
   EXPECT_EQ(logs.Text(), "");
+  for (const std::string& key : NotBattleSheets(missing)) ADD_FAILURE() << "picture " << key << " is not in the demo folder";
 }
 
 }  // namespace

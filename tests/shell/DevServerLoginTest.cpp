@@ -542,7 +542,8 @@ TEST_F(DevServerLogin, ThePouchDragAndTheRingSummonsFromTheBagWindow) {
   Twb_ItemForm& bag = *wb_ItemForm;
   bag.Open();
   EXPECT_EQ(bag.Layout, 1);
-  EXPECT_EQ(wb_Role1->Bag(3).Used, 21);
+  // With the item bar's own bun last.
+  EXPECT_EQ(wb_Role1->Bag(3).Used, 22);
   EXPECT_EQ(bag.MaxRow[2], 4);
 
   bag.Grid->Tag = 2;

@@ -86,7 +86,7 @@ TEST_F(ItemInfoRoad, RestingOnABagSlotDescribesItsItem) {
   MaybeSaveFrame();
   // The bag's page shows the allotment manual too, the worn kite its picture, every
   // picture its label, every item's picture its name, the shorter log.
-  EXPECT_EQ(FrameHash(), 0xc61245cbu) << std::hex << FrameHash();
+  EXPECT_EQ(FrameHash(), 0x65842e70u) << std::hex << FrameHash();
 
   // The deed beside it names its plot, the suit stone shows its level; leaving the
   // slots closes the pop-up.

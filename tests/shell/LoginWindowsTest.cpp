@@ -33,7 +33,9 @@
 #include "fixtures/DemoGame.h"
 #include "fixtures/DemoTileMap.h"
 #include "engine/effects/EffectManager.h"
+#include "hud/ControlForm.h"
 #include "hud/NoteForm.h"
+#include "hud/ShortCutImage.h"
 #include "hud/SysButton.h"
 #include "items/Ozm_Form.h"
 #include "net/Commute.h"
@@ -874,14 +876,16 @@ TEST_F(LoginWindows, FromCharacterCreationIntoTheWorld) {
 }
 
 // A bun of the bag's third page eaten with the right button, the other dragged onto
-// the map: the server takes the first and puts the second on the ground.
+// the map: the server takes the first and puts the second on the ground. The third
+// bun is the item bar's (reserved for its first slot): the window does not offer it.
 TEST_F(LoginWindows, ABunEatenAndOneDroppedOnTheMap) {
   Login("demo", "demo1");
   ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ItemForm && wb_SceneCtrl && wb_Role1; }));
   ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FAwaitingPlacement == 0; }));
   Frames(5);
-  EXPECT_EQ(wb_Role1->CountBagItem(10004), 2);
-  // The weights of the item table: five demo pieces, the three gathering tools, the
+  EXPECT_EQ(wb_Role1->CountBagItem(10004), 3);
+  EXPECT_EQ(wb_Role1->CountReservedBagItem(10004), 1);
+  // The weights of the item table: six demo pieces (the item bar's bun among them), the three gathering tools, the
   // three raw foods for the campfire, the hoe, the three seeds, the sword-casting
   // hammer, the sword-art book, the hat, the waist pouch carrier, the wisdom pill and
   // the firearm, the repair box, the storage pouch, the sandals, the gathering item, the
@@ -890,7 +894,7 @@ TEST_F(LoginWindows, ABunEatenAndOneDroppedOnTheMap) {
   // pebbles, the house deed, the treasure map, the card, the pills and the practice books
   // weigh nothing).
   EXPECT_EQ(wb_Role1->GetLoad(),
-            1 + 1 + 1 + 2 + 2 + 3 + 3 + 1 + 3 + 1 + 1 + 2 + 1 + 1 + 5 + 1 + 1 + 1 + 1 + 1 + 1 + 5 + 4 + 1 + 1 + 1 + 1);
+            1 + 1 + 1 + 2 + 2 + 2 + 3 + 3 + 1 + 3 + 1 + 1 + 2 + 1 + 1 + 5 + 1 + 1 + 1 + 1 + 1 + 1 + 5 + 4 + 1 + 1 + 1 + 1);
   Click(756 + 22, 122 + 30);
   ASSERT_TRUE(wb_ItemForm->Visible);
   TOzm_Grid& grid = *wb_ItemForm->Grid;
@@ -901,7 +905,7 @@ TEST_F(LoginWindows, ABunEatenAndOneDroppedOnTheMap) {
   const TPoint at = first.ScreenOrigin();
   RightClick(at.X + 18, at.Y + 18);
   ASSERT_TRUE(Until([&] { return Seen("SendUseItem") == 1; }));
-  ASSERT_TRUE(Until([&] { return wb_Role1->CountBagItem(10004) == 1; }));
+  ASSERT_TRUE(Until([&] { return wb_Role1->CountBagItem(10004) == 2; }));
   // Food leaves the bag open.
   EXPECT_TRUE(wb_ItemForm->Visible);
   wb_MenuHandler->HideLater(wb_ItemForm);
@@ -922,14 +926,47 @@ TEST_F(LoginWindows, ABunEatenAndOneDroppedOnTheMap) {
   Push(THostEventKind::MouseUp, 60, 300);
   Frames(2);
   ASSERT_TRUE(Until([&] { return Seen("SendDropItem / SendItemText") == 1; }));
-  ASSERT_TRUE(Until([&] { return wb_Role1->CountBagItem(10004) == 0; }));
+  ASSERT_TRUE(Until([&] { return wb_Role1->CountBagItem(10004) == 1; }));
+  // The bar's bun stays, still reserved for its slot.
+  EXPECT_EQ(wb_Role1->CountReservedBagItem(10004), 1);
+  EXPECT_EQ(wb_Role1->FItemBar[0].Item, 10004);
   ASSERT_NE(wb_GdItemManager, nullptr);
   const Twb_GroundItem* lying = nullptr;
   for (int32_t i = 0; i < wb_GdItemManager->Top() && !lying; ++i)
     if (const Twb_GroundItem* g = wb_GdItemManager->GetItem(i); g && g->FItem == 10004) lying = g;
   ASSERT_NE(lying, nullptr);
   EXPECT_EQ(lying->FState, 0);  // confirmed
-  EXPECT_EQ(wb_Role1->GetLoad(), 3 + 3 + 3 + 1 + 3 + 1 + 1 + 2 + 1 + 1 + 5 + 1 + 1 + 1 + 1 + 1 + 1 + 5 + 4 + 1 + 1 + 1 + 1);
+  EXPECT_EQ(wb_Role1->GetLoad(), 2 + 3 + 3 + 3 + 1 + 3 + 1 + 1 + 2 + 1 + 1 + 5 + 1 + 1 + 1 + 1 + 1 + 1 + 5 + 4 + 1 + 1 + 1 + 1);
+}
+
+// The bar's first slot holds the demo's bun bound to a bun of its own, which the world
+// entry reserves again: a right click eats that one through the item-use rules (the
+// request goes out, the server takes a bun) instead of emptying the slot and sending
+// nothing; the bag window's two buns stay where they were.
+TEST_F(LoginWindows, TheItemBarsBunIsEatenWithTheRightButton) {
+  Login("demo", "demo1");
+  ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ControlForm && wb_SceneCtrl && wb_Role1; }));
+  ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FAwaitingPlacement == 0; }));
+  Frames(5);
+  const TRoleItemBarSlot& slot = wb_Role1->FItemBar[0];
+  ASSERT_EQ(slot.Item, 10004);
+  ASSERT_EQ(slot.Bound, 1);
+  ASSERT_EQ(slot.BagPos, fixtures::DemoBarBunBagPos);
+  const TRoleBagEntry& held = wb_Role1->Bag(3).Entries[fixtures::DemoBarBunBagPos];
+  EXPECT_EQ(held.Item, 10004);
+  EXPECT_EQ(held.State, 20);
+  EXPECT_EQ(wb_Role1->CountBagItem(10004), 3);
+  EXPECT_EQ(wb_Role1->CountReservedBagItem(10004), 1);
+
+  const TPoint at = wb_ControlForm->FItemSlots[0]->ScreenOrigin();
+  RightClick(at.X + 18, at.Y + 18);
+  ASSERT_TRUE(Until([&] { return Seen("SendUseItem") == 1; }));
+  ASSERT_TRUE(Until([&] { return wb_Role1->CountBagItem(10004) == 2; }));
+  // The slot let go of the bun it used; nothing stays reserved, and the bag window's
+  // two buns are free to eat or drop.
+  EXPECT_EQ(wb_Role1->FItemBar[0].Item, 0);
+  EXPECT_EQ(wb_Role1->CountReservedBagItem(10004), 0);
+  EXPECT_EQ(Seen("SendUseItem"), 1);
 }
 
 // The travel charm from the bag: a right click asks for a place, the place typed goes

@@ -1,58 +1,183 @@
-// A purchase as a player makes it, the whole client on the headless host against the
-// local game server in this process: the shopkeeper's event opens his shop, the stock
-// and prices arrive and open the shop window, the basket goes out as the purchase and
-// its result brings the goods and the money the server keeps; the shopkeeper's letter
-// then waits at the bird.
+// The NPC shop as a player uses it, the whole client on the headless host against the
+// local game server in this process, by pointer and key events only: a click on the
+// shopkeeper opens his shop (the stock and prices arrive and build the window), two
+// clicks on the rations put two pieces in the buy basket and a click on the basket
+// takes one out, confirm buys it for the server's money, a right click on the fish
+// asks for a quantity and buys two, the sell tab offers a fish from the bag, confirm
+// sells it (the sale's result brings the empty purchase list), and the close button
+// ends the visit; the shopkeeper's letter then waits at the bird.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "ErrorLogCapture.h"
 #include "features/trade/Fep_Store.h"
 #include "features/trade/Fep_Store_Form.h"
 #include "fixtures/DemoGame.h"
 #include "hud/BirdButton.h"
 #include "hud/ControlForm.h"
+#include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
 #include "shell/DemoServerClient.h"
 #include "shell/stage/StageContext.h"
+#include "ui/Button.h"
+#include "ui/OKCancelForm.h"
+#include "ui/TextInputForm.h"
 #include "world/ManManager.h"
+#include "world/MapView.h"
 #include "world/NPC.h"
 #include "world/NPCManager.h"
 #include "world/Role.h"
 
 namespace {
 
-using TradeRoad = TDemoServerClient;
 using namespace fixtures;
 
-constexpr uint16_t kRations = 28007;
+constexpr uint16_t kShopRations = 28007, kShopFish = 20101;
 
-TEST_F(TradeRoad, TheShopkeepersShopSellsRationsForTheServersMoney) {
+struct TradeRoad : TDemoServerClient {
+  TErrorLogCapture logs;
+
+  void RightClick(int x, int y) {
+    MoveTo(x, y);
+    THostEvent press;
+    press.Kind = THostEventKind::MouseDown;
+    press.Button = TMouseButton::mbRight;
+    press.X = x;
+    press.Y = y;
+    host.PushEvent(press);
+    press.Kind = THostEventKind::MouseUp;
+    host.PushEvent(press);
+    Frames(2);
+  }
+  // The centre of a widget on the screen.
+  static TPoint Centre(const Twb_GrBasic* w) {
+    const TPoint o = w->ScreenOrigin();
+    return TPoint{o.X + w->Width / 2, o.Y + w->Height / 2};
+  }
+  void ClickCell(const Twb_GrBasic* w) {
+    const TPoint c = Centre(w);
+    Click(c.X, c.Y);
+  }
+  std::vector<std::string> SeenSince(size_t From, const std::string& Name) const {
+    std::vector<std::string> out;
+    for (size_t i = From; i < server->Seen().size(); ++i)
+      if (server->Seen()[i].Name == Name) out.push_back(server->Seen()[i].Message);
+    return out;
+  }
+  static std::string Le16(uint16_t v) { return std::string{static_cast<char>(v), static_cast<char>(v >> 8)}; }
+  static std::string Le32(uint32_t v) { return Le16(static_cast<uint16_t>(v)) + Le16(static_cast<uint16_t>(v >> 16)); }
+};
+
+TEST_F(TradeRoad, TheShopkeepersShopBuysAndSellsThroughItsWindow) {
   ToLoginWindow();
   Login("demo", "demo1");
   ASSERT_TRUE(Until([&] { return StageContext()->FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
   ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
   ASSERT_TRUE(Until([&] { return wb_NPCManager && wb_NPCManager->FindByKey(DemoShopSlot); }));
-  ASSERT_NE(wb_Store, nullptr);
-  const int32_t rationsBefore = wb_Role1->CountBagItem(kRations);
+  Twb_NPC* keeper = wb_NPCManager->FindByKey(DemoShopSlot);
+  ASSERT_NE(keeper, nullptr);
+  if (keeper->FX - wb_MapView->FViewX >= 760) {
+    ClickMap(760, 360);
+    ASSERT_TRUE(Until([&] { return keeper->FX - wb_MapView->FViewX < 760; }, 400));
+    Frames(50);
+  }
+  const int32_t rationsBefore = wb_Role1->CountBagItem(kShopRations);
+  // The money the server keeps for the character, which its results report.
+  constexpr uint32_t kPurse = 1000;
 
-  wb_NPCManager->FindByKey(DemoShopSlot)->DoSelect();
-  ASSERT_TRUE(Until([&] { return wb_StoreForm != nullptr && wb_Store->FReady; }));
-  ASSERT_EQ(wb_Store->FStockCount, 2);
-  EXPECT_EQ(wb_Store->FStock[0].Item, kRations);
-  EXPECT_EQ(wb_Store->FStock[0].Price, 30u);
+  // His figure: the shop effect opens the shop and waits for its window.
+  const size_t opened = server->Seen().size();
+  ClickMap(keeper->FX - wb_MapCtrl->FViewX, keeper->FY - wb_MapCtrl->FViewY - 30);
+  ASSERT_TRUE(Until([&] { return wb_StoreForm != nullptr && wb_StoreForm->Visible; }));
+  EXPECT_EQ(SeenSince(opened, "SendOpenShop").size(), 1u);
+  TFep_Store& store = *wb_Store;
+  ASSERT_EQ(store.FStockCount, 2);
+  EXPECT_EQ(store.FStock[0].Item, kShopRations);
+  EXPECT_EQ(store.FSection, 2) << "the rations' kind picks the bag's third section";
+  EXPECT_TRUE(wb_SceneCtrl->FEffectRunning) << "the shop effect waits for the window's close";
+  TFep_Store_Form& form = *wb_StoreForm;
 
-  ASSERT_TRUE(wb_Store->AddToBuyBasket(wb_Store->FStock[0]));
-  wb_Store->SendBuyBasket();
-  ASSERT_TRUE(Until([&] { return wb_Role1->CountBagItem(kRations) == rationsBefore + 1; }));
-  EXPECT_EQ(wb_Role1->FMoney, 970u);
-  EXPECT_TRUE(wb_Store->FTradeIdle);
-  EXPECT_EQ(wb_Store->FBuyCount, 0);
-  ASSERT_TRUE(Until([&] { return wb_ControlForm->FBird->FMailWaiting == 1; }));
+  // Two clicks on the rations: two pieces; a click on the second basket place takes one out.
+  ClickCell(form.FStockCells[0]);
+  ClickCell(form.FStockCells[0]);
+  EXPECT_EQ(store.FBuyCount, 2);
+  EXPECT_EQ(store.FBuyTotal, 60);
+  ClickCell(form.FBuyCells[1]);
+  EXPECT_EQ(store.FBuyCount, 1);
+  EXPECT_EQ(store.FBuyTotal, 30);
 
-  wb_StoreForm->Close();
+  // Confirm buys at once; the close waits for the next price list.
+  size_t from = server->Seen().size();
+  ClickCell(form.FConfirmButton);
+  EXPECT_EQ(SeenSince(from, "SendStoreText10"),
+            std::vector<std::string>{"\x0A" + Le16(kShopRations) + Le16(0) + Le32(30)});
+  ASSERT_TRUE(Until([&] { return wb_Role1->CountBagItem(kShopRations) == rationsBefore + 1 && store.FClosable; }));
+  EXPECT_EQ(wb_Role1->FMoney, kPurse - 30);
+  EXPECT_EQ(store.FBuyCount, 0);
+  EXPECT_GE(SeenSince(from, "SendShopAck").size(), 1u);
+
+  // A right click on the fish asks for the quantity, as many as the money, the free
+  // load and the count of items held allow.
+  RightClick(Centre(form.FStockCells[1]).X, Centre(form.FStockCells[1]).Y);
+  ASSERT_TRUE(wb_TextInputForm && wb_TextInputForm->Visible);
+  const int32_t limit = store.FLimit;
+  ASSERT_GE(limit, 2);
+  EXPECT_EQ(wb_TextInputForm->Prompt, "请输入要购买〈鲤鱼〉的数量(1~" + std::to_string(limit) + ")");
+  Type("2");
+  Key(VK_RETURN);
+  ASSERT_TRUE(Until([&] { return wb_OKCancelForm && wb_OKCancelForm->Visible; }, 20));
+  EXPECT_EQ(wb_OKCancelForm->Prompt, "本次交易金额共24两，确定吗？");
+  from = server->Seen().size();
+  ClickOn(wb_OKCancelForm->OKButton);
+  const std::string fish = Le16(kShopFish) + Le16(0) + Le32(12);
+  EXPECT_EQ(SeenSince(from, "SendStoreText10"), std::vector<std::string>{"\x0A" + fish + fish});
+  ASSERT_TRUE(Until([&] { return wb_Role1->CountBagItem(kShopFish) == 2 && store.FClosable; }));
+
+  // The sell tab: the fish the shop buys (priced by the shop at 6) stands in the bag
+  // grid; its click offers it and blanks its cell.
+  ClickCell(form.FSellTab);
+  ASSERT_EQ(store.FTab, 1);
+  int32_t fishAt = -1;
+  for (int32_t i = 0; i < TFep_Store::SectionCount(2) && fishAt < 0; ++i)
+    if (const TRoleBagEntry* e = store.BagEntry(i); e && e->Item == kShopFish && TFep_Store::Sellable(*e)) fishAt = i;
+  ASSERT_GE(fishAt, 0);
+  while (fishAt / 5 - form.FBagFirst > 3) ClickCell(form.FBagDown);
+  TFep_ItemImage* cell = form.FBagCells[static_cast<size_t>(fishAt - form.FBagFirst * 5)];
+  ASSERT_EQ(cell->ShownItem(), kShopFish);
+  ClickCell(cell);
+  ASSERT_EQ(store.FSellCount, 1);
+  EXPECT_EQ(store.FSellTotal, 6);
+  EXPECT_EQ(store.BagEntry(fishAt)->State, 144);
+  EXPECT_EQ(cell->ShownItem(), 0) << "an offered entry leaves its cell blank";
+
+  // Within 2,500 ms of the last confirm nothing goes; after it the sale goes alone and
+  // the purchase list (empty) follows the sale's result.
+  from = server->Seen().size();
+  ClickCell(form.FConfirmButton);
+  if (SeenSince(from, "SendStoreText2").empty()) {
+    Frames(130);
+    ClickCell(form.FConfirmButton);
+  }
+  const std::vector<std::string> sale = SeenSince(from, "SendStoreText2");
+  ASSERT_EQ(sale.size(), 1u);
+  EXPECT_EQ(sale[0], "\x32" + Le16(kShopFish) + Le16(0) + std::string(1, '\x01') + Le32(6));
+  ASSERT_TRUE(Until([&] { return wb_Role1->CountBagItem(kShopFish) == 1 && store.FReady && store.FClosable; }));
+  EXPECT_EQ(wb_Role1->FMoney, kPurse - 30 - 24 + 6);
+  EXPECT_EQ(SeenSince(from, "SendStoreText10"), std::vector<std::string>{"\x0A"});
+
+  // The close button ends the visit and the shop effect.
+  from = server->Seen().size();
+  ClickCell(form.FCloseButton);
   Frames(2);
   EXPECT_EQ(wb_StoreForm, nullptr);
+  int talkEnds = 0;
+  for (size_t i = from; i < server->Seen().size(); ++i) talkEnds += server->Seen()[i].Message == "\x24\x05\x01";
+  EXPECT_EQ(talkEnds, 1);
+  EXPECT_EQ(wb_Store->FStockCount, 0);
+  EXPECT_FALSE(wb_SceneCtrl->FEffectRunning);
+  ASSERT_TRUE(Until([&] { return wb_ControlForm->FBird->FMailWaiting == 1; }));
+  EXPECT_EQ(logs.Text(), "");
 }
 
 }  // namespace

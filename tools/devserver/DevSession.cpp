@@ -190,6 +190,7 @@ void TDevSession::Handle(const std::string& m) {
   if (OnHitList(m)) return;
   if (OnTowerShot(m)) return;
   switch (code) {
+    case 0x8A: OnWeddingRequest(m); break;
     case 0x01:
       if (m.size() > 1 && sub == 0x00) OnLogin(m);
       break;
@@ -276,6 +277,7 @@ void TDevSession::Handle(const std::string& m) {
     case 0x09: OnOpenShop(m); break;
     case 0x2B: OnShopRefresh(); break;
     case 0x0A: OnShopPurchase(m); break;
+    case 0x32: OnShopSale(m); break;
     case 0x88: case 0x89: OnOrgDiplomacy(m); break;
     case 0x4F:
       if (sub <= 1) OnOrgWindowRequest(m);
@@ -559,6 +561,18 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.Bag.push_back({53071, 0, 1});
   // The guardian item of god 1, whom the first guardian record holds (DevSessionGuardians.cpp).
   spec.Bag.push_back({37186, 0, 1});
+  // A third bun, last of the third page: the demo character's item bar holds it bound
+  // by its place (fixtures::DemoBarBunBagPos), so the bar eats it and the bag window
+  // keeps its own two buns.
+  spec.Bag.push_back({10004, 0, 1});
+  // Three wedding invitation cards for the card command (DevSessionWeddings.cpp
+  // answers what is sent); the bun and the hat above are the giftable lottery prizes.
+  spec.Bag.insert(spec.Bag.end(), {{40386, 0, 1}, {40386, 0, 1}, {40386, 0, 1}});
+  // Pet fodder for the pet status window: one feed every pet eats, five of a feed the
+  // demo's pet refuses and the tonic.
+  spec.Bag.push_back({54001, 0, 1});
+  for (int i = 0; i < 5; ++i) spec.Bag.push_back({54002, 0, 1});
+  spec.Bag.push_back({54009, 0, 1});
   Send(30, WriteEnterWorld(spec));
   Send(49, std::string());
   FMapNow = spec.Map;
@@ -617,10 +631,9 @@ void TDevSession::SendFollowers(const TScenarioAccount& a) {
   }
   if (a.Pet != 0) {
     Send(183, std::string(1, 23) + U32Bytes(a.Id) + U16Bytes(a.Pet) + a.PetName);
-    // It is the first of the player's pets, well fed, a little tired and content.
+    // It is the first of the player's pets, well fed, a little tired and sad.
     Send(183, std::string(1, 14) + std::string(1, 1));
-    const std::string values = std::string{50} + U32Bytes(20000) + std::string{80, 30, 10, 10, 10, 10, 70, 0, 0};
-    Send(183, std::string(1, 24) + values + U16Bytes(a.Pet) + U32Bytes(0) + std::string(24, '\0') + a.PetName);
+    Send(183, std::string(1, 24) + OwnPetRecord(a));
   }
   Log("   followers sent");
 }
@@ -1005,7 +1018,8 @@ void TDevSession::OnWalkEnd(int x, int y) {
     SendMapChange(FScenario.Scene, FScenario.SceneX, FScenario.SceneY, 4);
   else if (FMapNow == FScenario.Scene && FScenario.Scene != 0 && near(FScenario.SceneDoorX, FScenario.SceneDoorY))
     SendMapChange(FScenario.Map, FScenario.MapX, FScenario.MapY, 4);
-  else if (!OnHeadquartersWalkEnd(x, y) && !OnHeadquartersTalkWalkEnd(x, y) && !OnLanternWalkEnd(x, y))
+  else if (!OnHeadquartersWalkEnd(x, y) && !OnHeadquartersTalkWalkEnd(x, y) && !OnLanternWalkEnd(x, y) &&
+           !OnWeddingWalkEnd(x, y))
     OnEstateWalkEnd(x, y);
 }
 

@@ -342,6 +342,7 @@ class TDevSession {
   void OnOpenShop(const std::string& message);
   void OnShopRefresh();
   void OnShopPurchase(const std::string& message);
+  void OnShopSale(const std::string& message);
   void SendShopPrices();
   void SendMailWaiting();
   void OnMailCall();
@@ -403,6 +404,13 @@ class TDevSession {
   // wish asked for (9E 3F) is hung on its lantern.
   void SendWishLanterns(int map);
   bool OnLanternWalkEnd(int x, int y);
+  // The wedding matchmaker (DevSessionWeddings.cpp): a walk that ends at her spot of
+  // the map brings the booking grid (174/1) with the first two walkers' bookings; a
+  // booking (8A 02) is granted (174/2), the lottery gifts (8A 03, 8A 08) are set
+  // (174/3) and the second walker then proposes (174/5); the answer (8A 07) is logged
+  // and his wedding card arrives (174/10); cards sent (8A 04) all arrive (174/4).
+  bool OnWeddingWalkEnd(int x, int y);
+  void OnWeddingRequest(const std::string& m);
   void OnMakeWish(const std::string& message);
   bool OnFurnishWalkEnd(int x, int y);
   void OnFurnishRequest(const std::string& message);
@@ -423,8 +431,16 @@ class TDevSession {
   // mercenary merchant's and the pet keeper's requests (97) answered with 183.
   void SendCompanions(const TScenarioAccount& a);
   void OnPetRequest(const std::string& message);
+  // The own pet's record as 183/24 carries it: its values (a sad mood of 40 with three
+  // growth points to spend), the species, experience and name.
+  std::string OwnPetRecord(const TScenarioAccount& a) const;
   uint32_t FMoneyLeft = 50000;
   int FPetErrands = 0;
+  // The own pet's learning, strength, stamina and speed, its unspent growth points and
+  // its name once renamed (97 12, 97 08).
+  std::array<uint8_t, 4> FPetGrowth{10, 10, 10, 10};
+  uint8_t FPetPoints = 3;
+  std::string FPetRenamed;
   // Teleports (DevTeleport.cpp): a teleport request (99 22) starts the own effect
   // (185/33, style 3); its end (99 1E destination, 99 21) puts the character back at
   // the map's start; the walkers' effects start when their time has come.
@@ -537,6 +553,21 @@ class TDevSession {
   bool IsTrialRequest(const std::string& message) const;
   void StartTrialFight();
   void TickTrialFight(uint64_t elapsedMs, uint64_t since);
+  // The watched summit battle (DevSessionWatchedBattle.cpp): the attack the envoy's
+  // watch answer sends (kind 6 on battle map 611100) brings a fight between the old
+  // smith and the waiter that the own unit watches from the end panel, to its end.
+  bool FWatchFight = false;
+  struct TWatch {
+    bool Placed = false;
+    uint8_t Row = 0, FoeColumn = 0;
+    int Strikes = 0;
+    uint64_t FoeDownAt = 0;  // elapsed ms, 0 not yet
+  } FWatch;
+  bool IsWatchRequest(const std::string& message) const;
+  void StartWatchedBattle();
+  // The own unit's first position (227): the fighters step up, the own unit watches.
+  void PlaceWatchedFighters(const std::string& message);
+  void TickWatchedBattle(uint64_t elapsedMs, uint64_t since);
   uint64_t FBattleStartedAt = 0;
   bool FBattleStatusSent = false;
   bool FBattleMovesSent = false;

@@ -5,7 +5,8 @@
 // (97 03, 97 1A) answered with 183/3 and the follower's values (183/8), a hire (97 01)
 // with 183/1. The pet keeper's: a purchase (97 07 02) with 183/10, 183/14 and 183/24,
 // healing and rest (97 13, 97 14) with their care lines (183/25, 183/26), a feeding
-// (97 0D, 97 0F) with 183/17, and a pet errand started by a put-on-pet request
+// (97 0D, 97 0F) with 183/17, the pet's record (97 19) with 183/24, spent growth points
+// (97 12) with 183/16 and a new name (97 08) with 183/11, and a pet errand started by a put-on-pet request
 // (97 1C) with its start (183/33) and its end (183/38, sold).
 #include <string>
 
@@ -38,12 +39,19 @@ void TDevSession::SendCompanions(const TScenarioAccount& a) {
   if (a.Pet != 0) {
     // The pet's record as the keeper's list gives it, then what it carries.
     std::string record = U8s(0) + U16s(a.Pet) + U8s(static_cast<int>(a.PetName.size())) + a.PetName + U8s(50) +
-                         U32s(20000) + std::string{80, 30, 10, 10, 10, 10, 70, 0, 0} + U32s(0) + U32s(0);
+                         U32s(20000) + std::string{80, 30, 10, 10, 10, 10, 40, 0, 3} + U32s(0) + U32s(0);
     record += std::string(24, '\0');
     Send(183, U8s(22) + U8s(1) + record);
     Send(183, U8s(35) + U16s(10002) + U16s(0) + U8s(0));
   }
   Log("   companions sent");
+}
+
+std::string TDevSession::OwnPetRecord(const TScenarioAccount& a) const {
+  std::string values = U8s(50) + U32s(20000) + U8s(80) + U8s(30);
+  for (uint8_t v : FPetGrowth) values += U8s(v);
+  values += U8s(40) + U8s(0) + U8s(FPetPoints);
+  return values + U16s(a.Pet) + U32s(0) + std::string(24, '\0') + (FPetRenamed.empty() ? a.PetName : FPetRenamed);
 }
 
 void TDevSession::OnPetRequest(const std::string& m) {
@@ -78,6 +86,31 @@ void TDevSession::OnPetRequest(const std::string& m) {
     case 0x14: Send(183, U8s(26) + U8s(1)); return;
     case 0x0D:
     case 0x0F: Send(183, U8s(17) + U8s(1)); return;
+    case 0x19:
+      if (a->Pet != 0) Send(183, U8s(24) + OwnPetRecord(*a));
+      return;
+    case 0x12: {
+      // The points go where the pairs (value code 1..4, points added) say, while they last.
+      std::string changed;
+      for (size_t i = 2; i + 1 < m.size(); i += 2) {
+        const auto code = static_cast<uint8_t>(m[i]);
+        const auto added = static_cast<uint8_t>(m[i + 1]);
+        if (code < 1 || code > 4 || added > FPetPoints) continue;
+        FPetPoints = static_cast<uint8_t>(FPetPoints - added);
+        FPetGrowth[code - 1u] = static_cast<uint8_t>(FPetGrowth[code - 1u] + added);
+        changed += U8s(code) + U8s(FPetGrowth[code - 1u]);
+      }
+      Send(183, U8s(16) + U8s(1) + changed);
+      Log("   the pet's growth points: " + std::to_string(FPetPoints) + " left");
+      return;
+    }
+    case 0x08: {
+      FPetRenamed = m.substr(2, 10);
+      std::string field = FPetRenamed;
+      field.resize(10, '\0');
+      Send(183, U8s(11) + U8s(1) + field);
+      return;
+    }
     case 0x1C: {
       // The items go onto the pet, which takes them to sell at once.
       const std::string items = m.substr(2);

@@ -1,6 +1,8 @@
 // The pets module: the own companion pets, trading them and what the pet that is out
-// carries and runs errands for (183/10-39, 43, 44), the pet list and pet trade
-// windows, and the pets' state of a stay in the world.
+// carries and runs errands for (183/10-39, 43, 44), the pet list, pet trade, pet
+// status and growth-point windows, and the pets' state of a stay in the world.
+#include "features/pets/PetForm.h"
+#include "features/pets/PetPointForm.h"
 #include "features/pets/PetsState.h"
 #include "features/pets/cs_PetListForm.h"
 #include "features/pets/cs_PetTradeForm.h"
@@ -18,5 +20,7 @@ void RegisterPets(TGameModule& m) {
   RegisterCompanionPetErrandHandlers(m.Handlers());
   m.Window(wb_PetListForm);
   m.Window(wb_PetTradeForm);
+  m.Window(wb_PetForm);
+  m.Window(wb_PetPointForm);
   m.State<TPetsState>();
 }

@@ -70,6 +70,7 @@ void RegisterBattleHandlers(TDispatch& d);
 void RegisterPets(TGameModule& m);
 void RegisterTrade(TGameModule& m);
 void RegisterOrgs(TGameModule& m);
+void RegisterWeddings(TGameModule& m);
 
 void RegisterHandlerFamilies(TGameModule& m) {
   TDispatch& d = m.Handlers();
@@ -135,4 +136,5 @@ void RegisterHandlerFamilies(TGameModule& m) {
   RegisterPets(m);
   RegisterTrade(m);
   RegisterOrgs(m);
+  RegisterWeddings(m);
 }

@@ -10,6 +10,7 @@
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
 #include "features/martial/SC_DelSKillForm.h"
+#include "features/pets/PetForm.h"
 #include "hud/TalkForm.h"
 #include "net/PayloadReader.h"
 #include "shell/handlers/HandlerLookups.h"
@@ -86,6 +87,8 @@ void OnJobFailed(TStageContext&, TPayloadReader& r) {
     const std::string notice = JobFailedText(item);
     if (!notice.empty()) AddNotice(notice, 2);
   }
+  // The pet status window's fodder follows the bag.
+  RefillPetFodder();
 }
 
 void OnToolUseFailed(TStageContext&, TPayloadReader& r) {

@@ -8,6 +8,7 @@
 #include "features/houses/WishMessages.h"
 #include "features/martial/Qor_ExchangePoint.h"
 #include "features/outdoor/Ozm_Barbecue.h"
+#include "features/pets/cs_MercenaryForm.h"
 #include "features/trade/Fep_ComChooseForm1.h"
 #include "features/trade/Fep_ComChooseForm2.h"
 #include "hud/CommandForm.h"
@@ -64,7 +65,8 @@ void InstallFeatureWindowLink() {
       [](uint8_t kind) { BuildQorListPop(0, kind, std::string()); },
       [](const std::string& text) {
         if (wb_CommandForm) wb_CommandForm->FPendingText = text;
-      }});
+      },
+      [] { ShowOwnMercenary(); }});
   SetSkillListLink({&ShowProspectList, &ShowRestoreList});
   SetWishReader(&OpenReadWishMsg);
 }

@@ -1,5 +1,7 @@
 // The command panel's main button and the command dispatcher's link to the game.
 #include "features/orgs/ZoneWorkForm.h"
+#include "features/weddings/Invitations.h"
+#include "features/pets/PetForm.h"
 #include "hud/CommandForm.h"
 #include "items/CommandLink.h"
 #include "hud/InfoForm.h"
@@ -65,7 +67,9 @@ class TClientCommandLink final : public ICommandLink {
     if (StageContext()) StageContext()->SendNickname(Text);
   }
   void OpenNewcomerGuide() override { OpenNewInfoForm(); }
+  void OpenInvitationSender() override { ::OpenInvitationSender(); }
   bool ZoneWorkFormShown() const override { return wb_ZoneWorkForm != nullptr; }
+  void OpenPetStatus() override { OpenPetStatusWindow(); }
 };
 TClientCommandLink gCommandLink;
 

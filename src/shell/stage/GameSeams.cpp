@@ -592,6 +592,7 @@ void InstallGameSeams() {
   InstallChatLink();
   InstallPanelLink();
   InstallSceneFeatureLink();
+  InstallSceneShopLink();
   InstallCartSeams();
   InstallCommandLink();
   InstallKongFuEffectDraw();

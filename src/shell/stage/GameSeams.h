@@ -41,6 +41,8 @@ void InstallPanelLink();
 // What the scene asks of the feature families: the boat manager, the garden practice
 // window, the land plots object made with the world (SceneFeatureSeams.cpp).
 void InstallSceneFeatureLink();
+// The shops the scene's event effects open (ShopSeams.cpp).
+void InstallSceneShopLink();
 // The item description pop-up's reads of the own role, the players and the maps
 // (ItemInfoSeams.cpp).
 void InstallItemInfoSeams();

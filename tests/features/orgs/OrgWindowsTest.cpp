@@ -24,14 +24,12 @@
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "support/LeBytes.h"
 
 void RegisterOrgs(TGameModule& m);
 
 namespace {
 
-std::string U8(uint8_t v) { return std::string(1, static_cast<char>(v)); }
-std::string U16(uint16_t v) { return U8(static_cast<uint8_t>(v)) + U8(static_cast<uint8_t>(v >> 8)); }
-std::string U32(uint32_t v) { return U16(static_cast<uint16_t>(v)) + U16(static_cast<uint16_t>(v >> 16)); }
 std::string Counted(const std::string& t) { return U8(static_cast<uint8_t>(t.size())) + t; }
 std::string RankHeader() { return U16(3) + U32(1200000) + U32(0) + U16(350); }
 std::string Rule(uint8_t n, const std::string& t) { return U8(n) + Counted(t); }

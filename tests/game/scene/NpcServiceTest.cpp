@@ -124,7 +124,8 @@ TEST_F(NpcService, AdmissionOverEveryService) {
 TEST_F(NpcService, EveryServiceEndsWithoutACrashAndOnlyTheServerWaitHolds) {
   Role().FMoney = 10'000'000;
   Links.Online = 5000;
-  for (int s = -3; s < Twb_SceneCtrl::kServiceCount + 3; ++s) EXPECT_EQ(Run(s), s == 0) << s;
+  // The resource store holds it too, until its window closes.
+  for (int s = -3; s < Twb_SceneCtrl::kServiceCount + 3; ++s) EXPECT_EQ(Run(s), s == 0 || s == 37) << s;
 }
 
 TEST_F(NpcService, ARestrictedCharacterLosesTheBankDepositUnopened) {
@@ -287,7 +288,7 @@ TEST_F(NpcService, EveryServiceOfTheTable) {
       {34, "", "jail list"},
       {35, "", "appearance chooser"},
       {36, "", "click cursor"},
-      {37, "", "organisation resource store"},
+      {37, "", "organisation resource store", true},
       {38, "", "pet shop"},
       {39, "8A 0D", ""},
       {40, "", "bank remittance"},
@@ -365,7 +366,7 @@ TEST_F(NpcService, EveryServiceOfTheTable) {
       {153, "30 00 00 00 00 01 00 00 0E 00 00 24 7F 07 00 ...", ""},
       {154, "D1 01 01", ""},
       {155, "", "身上无游乐卷"},
-      {156, "", "contest store"},
+      {156, "", ""},
       {157, "D1 0F", ""},
       {158, "D1 01 02", ""},
       {159, "", "slot group chooser"},
