@@ -45,7 +45,7 @@ std::string DateOf(int64_t Days) {
   unsigned m = 0, d = 0;
   CivilDate(Days - kEpochShift, y, m, d);
   if (y < 1 || y > 9999) return std::string();
-  char buf[16];
+  char buf[32];
   std::snprintf(buf, sizeof buf, "%04d/%02u/%02u", static_cast<int>(y), m, d);
   return buf;
 }
