@@ -182,7 +182,9 @@ TPartResult UseFeatureWindowItem(const TItemUse& u) {
       Notice("战斗中不能使用");
       return kDone;
     }
-    return Unbuilt(u, "TOzm_NpcTalk kind 5 (headquarters dialogue)");
+    Hide(u);
+    CallMerchant(static_cast<uint8_t>(u.Index));
+    return kDone;
   }
   if (item == 58116 || item == 58136 || item == 58006)
     return Unbuilt(u, "TOzm_Bonus mode " + std::to_string(item == 58116 ? 6 : item == 58136 ? 7 : 5));

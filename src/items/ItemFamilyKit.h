@@ -42,6 +42,11 @@ int32_t ServerSecondOfDay();
 void SetJadeEffectSource(std::function<bool()> Source);
 bool JadeEffectLasts();
 
+// The travelling merchant's dialogue, called with the bag slot of the item that
+// calls him; the organisation windows fill it at start-up.
+void SetMerchantCall(std::function<void(uint8_t Slot)> Call);
+void CallMerchant(uint8_t Slot);
+
 // A family part answers nothing for the numbers it does not take.
 using TPartResult = std::optional<TFamilyResult>;
 

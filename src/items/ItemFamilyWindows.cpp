@@ -65,6 +65,16 @@ bool JadeEffectLasts() {
   return JadeEffectSource()();
 }
 
+std::function<void(uint8_t)>& MerchantCall() {
+  static std::function<void(uint8_t)> call;
+  return call;
+}
+void SetMerchantCall(std::function<void(uint8_t)> Call) { MerchantCall() = std::move(Call); }
+void CallMerchant(uint8_t Slot) {
+  if (!MerchantCall()) return NotBuilt("features/orgs", "the travelling merchant's dialogue");
+  MerchantCall()(Slot);
+}
+
 }  // namespace itemkit
 
 // The travel items go through the role's refusals; the two that carry the player to a

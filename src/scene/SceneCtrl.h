@@ -240,6 +240,9 @@ class Twb_SceneCtrl : public TSceneState {
   // request. Indexes of 3,200 or more, or an effect the map does not have, send
   // nothing (a log line).
   void StartObjectFight(uint16_t EventIndex, uint16_t ObjectIndex);
+  // A road encounter's fight: battle BattleNo of kind 3 with its limits from
+  // "rol\Lim.mrg", the fight marked pending, and the attack request.
+  void StartEncounterFight(int32_t BattleNo);
   // The two limit records of a battle map from the entry of "rol\Lim.mrg" named by
   // FileName's base name. False, the records as they were, when the entry is missing
   // or shorter than the two records.

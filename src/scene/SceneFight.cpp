@@ -204,6 +204,26 @@ void Twb_SceneCtrl::StartObjectFight(uint16_t EventIndex, uint16_t ObjectIndex) 
                f.AttackMode, f.MapNo, f.Tag, EventIndex, item);
 }
 
+void Twb_SceneCtrl::StartEncounterFight(int32_t BattleNo) {
+  if (!wb_FightStart) return;
+  const TFep_Object* first = wb_EventPack ? wb_EventPack->Object(0) : nullptr;
+  const bool hunters = first && first->Type == 3;
+  PrepareEventFight(1, 1, hunters ? 2 : 0, 0, 0);
+  TFightStartState::TBattleRequest& f = wb_FightStart->FRequest;
+  f.Kind = 3;
+  f.MapNo = BattleNo;
+  FFightPending = 1;
+  f.StartValue = 0;
+  f.AttackMode = 1;
+  LoadFightLimits(wb_DataFolder + "rol\\" + IntToStr(BattleNo) + ".xxx");
+  f.StartValue = wb_FightStart->LimitFlag();
+  if (f.StartValue == 1) f.AttackMode = 3;
+  if (hunters) NotBuilt("world", "the hunters' item value");
+  if (wb_MsgSender)
+    SendAttack(*wb_MsgSender, OwnFigureId(), 0, f.StartFlag, f.SecondFlag, f.TargetKind, f.Kind, f.StartValue,
+               f.AttackMode, f.MapNo, f.Tag, 0, 0);
+}
+
 int32_t Twb_SceneCtrl::MessageBattleMap(uint8_t Kind, int32_t Map) {
   if (Kind == 13) {
     if (Within(Map, 999901, 999903)) return 9601 + (Map - 999901);

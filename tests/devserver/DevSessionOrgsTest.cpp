@@ -1,5 +1,5 @@
 // The demo character's organisation on the local game server: its first-rank seat, money and
-// the zone bids at the world entry; a diplomacy request answered and followed by the
+// a bid outdone at the world entry; a diplomacy request answered and followed by the
 // other organisation's war question; the answer logged and followed by a merge
 // question, whose answers are logged.
 #include <gtest/gtest.h>
@@ -25,9 +25,7 @@ TEST_F(TDevServerTest, TheOrganisationSeatBidsAndDiplomacy) {
   EXPECT_NE(org, 0);
   m = AnswerWith(client, 82);
   EXPECT_EQ(fixtures::GetU32(m.Payload, 0), 5000u);
-  m = AnswerWith(client, 180);
-  ASSERT_GE(m.Payload.size(), 3u);
-  EXPECT_EQ(m.Payload.substr(0, 2), std::string("\x01\x01", 2)) << "zone 1's bidding list";
+  // The bidding list, a modal window, waits for the headquarters ground.
   m = AnswerWith(client, 180);
   EXPECT_EQ(m.Payload.substr(0, 2), std::string("\x03\x02", 2)) << "the own bid on zone 2 outdone";
 

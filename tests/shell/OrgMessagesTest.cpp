@@ -12,6 +12,7 @@
 #include "features/trade/SC_BankHandle.h"
 #include "support/ByteString.h"
 #include "ui/MessageForm.h"
+#include "features/orgs/HeadquartersLists.h"
 #include "features/orgs/OrgRuleLines.h"
 #include "hud/CommandForm.h"
 #include "scene/Fep_KDraw.h"
@@ -398,14 +399,13 @@ TEST_F(OrgMessages, BidResultsNameTheZoneAndOtherZoneNumbersDropTheMessage) {
   Dispatch(180, OneByte(12));
   EXPECT_EQ(Notices(), (std::vector<std::string>{"竞标「青龙城」成功，目前最高标价：500", "竞标「金鹰城」失败，目前最高标价：70",
                                                  "组织竞标「白虎城」被取代，退回标价钱：1234", "您已经成功提出"}));
-  // The bidding list: zone 9 drops it before the window.
-  std::vector<std::string> waiting;
-  const TNotBuiltSink saved = SetNotBuiltSink([&](const std::string& what) { waiting.push_back(what); });
+  // The bidding list: zone 9 drops it before the window; zone 4 opens it.
   Dispatch(180, OneByte(1) + U8(9) + U8(2) + "Or" + U32(5) + U32(0));
-  EXPECT_TRUE(waiting.empty());
+  EXPECT_EQ(wb_OrgCompetePrice, nullptr);
   Dispatch(180, OneByte(1) + U8(4) + U8(2) + "Or" + U32(5) + U32(0));
-  EXPECT_EQ(waiting, std::vector<std::string>{"the zone bidding window"});
-  SetNotBuiltSink(saved);
+  ASSERT_NE(wb_OrgCompetePrice, nullptr);
+  EXPECT_EQ(wb_OrgCompetePrice->FNames, std::vector<std::string>{"1．Or"});
+  EXPECT_EQ(wb_OrgCompetePrice->FPrices, std::vector<std::string>{"5"});
 }
 
 TEST_F(OrgMessages, TheCabinetListGivesOneLinePerPieceAndStopsAtACountOfZero) {

@@ -243,11 +243,13 @@ void TDevSession::Handle(const std::string& m) {
     case 0x0B: OnUseItem(m); break;
     case 0x9D: OnFurnishRequest(m); break;
     case 0x93: OnHeadquartersRequest(m); break;
+    case 0x94: OnTypedRequest(m); break;
     case 0x9E:
       if (sub == 0x50) OnEffectPill(m);
       else if (sub == 0x33) OnOwlOrder(m);
       else if (sub == 0x23) OnHouseServiceRequest(m);
       else if (sub == 0x3F) OnMakeWish(m);
+      else if (sub == 0x36 && m.size() >= 3) Log("   the road encounter answered with line " + std::to_string(static_cast<uint8_t>(m[2])));
       break;
     case 0x11: OnTargetAction(m); break;
     case 0x26: OnCreateParty(m); break;
@@ -483,6 +485,8 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.Y = static_cast<uint16_t>(FScenario.MapY);
   spec.Clock = EntryClock();
   spec.Money = 1000;
+  // The headquarters' attack schedule is open (the guard shows it).
+  spec.HeadquartersWarFlag = 1;
   // The sect scene's character is a woman with the midwife's fee.
   if (a.Sects) {
     spec.Sex = 2;
@@ -1019,7 +1023,8 @@ void TDevSession::OnWalkEnd(int x, int y) {
     SendMapChange(FScenario.Scene, FScenario.SceneX, FScenario.SceneY, 4);
   else if (FMapNow == FScenario.Scene && FScenario.Scene != 0 && near(FScenario.SceneDoorX, FScenario.SceneDoorY))
     SendMapChange(FScenario.Map, FScenario.MapX, FScenario.MapY, 4);
-  else if (!OnHeadquartersWalkEnd(x, y) && !OnLanternWalkEnd(x, y) && !OnWeddingWalkEnd(x, y))
+  else if (!OnHeadquartersWalkEnd(x, y) && !OnHeadquartersTalkWalkEnd(x, y) && !OnLanternWalkEnd(x, y) &&
+           !OnWeddingWalkEnd(x, y))
     OnEstateWalkEnd(x, y);
 }
 

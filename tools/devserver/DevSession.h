@@ -379,6 +379,12 @@ class TDevSession {
   // ended at one.
   bool OnHouseWalkEnd(int x, int y);
   bool OnHeadquartersWalkEnd(int x, int y);
+  // The headquarters guards and lists on the ground (181/9, 181/10, 180/1, 181/34) and
+  // the road encounter of the scene (188/61); true when the walk ended at one.
+  bool OnHeadquartersTalkWalkEnd(int x, int y);
+  // The typed requests (94): the booking asked for (09) answered with the booking
+  // window (181/11), a booking (0A) logged and answered (181/12).
+  void OnTypedRequest(const std::string& message);
   // The headquarters requests (93): the editor (04) with the stock, a layout sent (05)
   // agreed and kept, the store (06), a cancel (07), the cabinets (09, 0A).
   void OnHeadquartersRequest(const std::string& message);

@@ -30,10 +30,11 @@ void TDevSession::SendZoneHolders() {
     return;
   }
   std::string p{6, static_cast<char>(std::size(kHolders))};
-  // The player's organisation holds zone 2: its ranks window shows the holy beast's
-  // feeding amount.
+  // The player's organisation holds zones 1 and 2: its ranks window shows the holy
+  // beast's feeding amount, and its leader books the attack time of headquarters 1,
+  // the demo's ground.
   for (size_t zone = 0; zone < std::size(kHolders); ++zone)
-    p += WordToBytes(zone == 1 && !FScenario.Orgs.empty() ? FScenario.Orgs.front().Id : kHolders[zone]);
+    p += WordToBytes(zone <= 1 && !FScenario.Orgs.empty() ? FScenario.Orgs.front().Id : kHolders[zone]);
   Send(157, p);
   Log("   zone holders " + std::to_string(std::size(kHolders)));
 }

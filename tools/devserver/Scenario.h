@@ -353,6 +353,8 @@ struct TScenario {
   int HeadquartersEntryX = 0, HeadquartersEntryY = 0;  // in the scene
   int HeadquartersDoorX = 0, HeadquartersDoorY = 0;    // on the ground
   int FurnishX = 0, FurnishY = 0;        // in the house: the spot where furnishing starts
+  // The outcome (1..4) the road encounter of the demo scene is met with; 2 fights.
+  int EncounterOutcome = 2;
   std::vector<TScenarioWalker> Walkers;
   std::vector<TScenarioSect> Sects;
   std::vector<TScenarioOrg> Orgs;

@@ -1,7 +1,12 @@
 // The organisation windows module: the invitation (84), the ranks (88) with the rank
 // editor, and the rules (89) with the rule editor, and what they keep of a stay in the
-// world.
+// world; the headquarters guards, the merchant and the road encounters' dialogue, the
+// headquarters lists and the attack-time booking.
 #include "features/orgs/AskJoinOrgForm.h"
+#include "features/orgs/AttackBooking.h"
+#include "features/orgs/HeadquartersLists.h"
+#include "features/orgs/Ozm_NpcTalk.h"
+#include "items/ItemFamilyKit.h"
 #include "features/orgs/OrgRankForm.h"
 #include "features/orgs/OrgRuleForm.h"
 #include "features/orgs/OrgsState.h"
@@ -11,12 +16,19 @@
 class TDispatch;
 
 void RegisterOrgWindowHandlers(TDispatch& d);
+void RegisterHeadquartersHandlers(TDispatch& d);
 
 void RegisterOrgs(TGameModule& m) {
   RegisterOrgWindowHandlers(m.Handlers());
+  RegisterHeadquartersHandlers(m.Handlers());
   m.Window(wb_ViewOrgRankForm);
   m.Window(wb_OrgRankForm);
   m.Window(wb_OrgRuleForm);
   m.Window(wb_AskJoinOrgForm);
+  m.Window(wb_OrgCompetePrice);
+  m.Window(wb_ViewOrgFightDay);
+  m.Window(wb_IntegrationRankOrg);
+  m.Window(wb_SetOrgFightDay);
   m.State<TOrgsState>();
+  itemkit::SetMerchantCall(OpenMerchantTalk);
 }

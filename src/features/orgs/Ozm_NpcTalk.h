@@ -1,9 +1,10 @@
 #pragma once
 // The headquarters NPC dialogue: a speaker (face and name), a question and numbered
 // answer lines, or a greeting ended with the next button. Modal while it exists; one
-// instance at a time. The kinds the client opens so far are the summit envoy's: kind
-// 3 offers the summit battle while it runs, kind 4 greets a player without the summit
-// token while it does not. The other kinds' openers report through NotBuilt.
+// instance at a time. Kind 1 is the guard who shows the leader the attack schedule
+// and takes his booking, kind 2 the guard who lets a player join the headquarters war
+// or watch it, kinds 3 and 4 the summit envoy, kind 5 the travelling merchant, kinds
+// 6 to 16 the road encounters (answered within 300 s, the outcome fixed by the server).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,6 +17,16 @@ class TOzm_NpcTalk : public Twb_Form {
  public:
   static constexpr int32_t kSummitOffer = 3;
   static constexpr int32_t kSummitGreeting = 4;
+  static constexpr int32_t kScheduleGuard = 1;
+  static constexpr int32_t kWarGuard = 2;
+  static constexpr int32_t kMerchant = 5;
+  // The NPC whose face the merchant shows, and the talk-NPC code his services leave
+  // on the command panel.
+  static constexpr int32_t kMerchantNpc = 39014;
+  static constexpr int32_t kMerchantItem = 58204;
+  static constexpr int32_t kMerchantShop = 36;
+  static constexpr uint32_t kEncounterMs = 300000;
+  static constexpr int32_t kEncounterFightBattle = 14015;
   // The face is the NPC's figure, not a picture.
   static constexpr int32_t kNoPicture = -1;
 
@@ -32,6 +43,13 @@ class TOzm_NpcTalk : public Twb_Form {
   // Not modal any more, off the window stack, freed after the frame.
   void Close();
   void NextClick();
+  // The merchant's confirmation answered: OK calls him with the item's slot and opens
+  // his shop; either way the dialogue ends.
+  void OnBuyConfirmed(bool Ok);
+  // The countdown of a road encounter ran out unanswered: freed, nothing sent.
+  bool TimedOut() const;
+  // The seconds shown by the countdown (300 less the whole seconds gone).
+  int32_t SecondsLeft() const;
 
   // A press on an answer line selects it; the kind's answer then runs with the
   // selection (a press beside the lines keeps the last one).
@@ -50,9 +68,19 @@ class TOzm_NpcTalk : public Twb_Form {
   int32_t FPortrait = kNoPicture;
   int32_t FFigure = kNoPicture;
   Twb_Button* FNextButton = nullptr;
+  // The road encounter's countdown runs from FOpenedAt (wb_NowTime) while FTiming.
+  uint32_t FOpenedAt = 0;
+  bool FTiming = false;
+  // The bag slot of the merchant's item the player used (kind 5).
+  uint8_t FItemSlot = 0;
 
  private:
   void Answer(int32_t Line);
+  void AnswerScheduleGuard(int32_t Line);
+  void AnswerWarGuard(int32_t Line);
+  void AnswerMerchant(int32_t Line);
+  void AnswerEncounter(int32_t Line);
+  bool IsEncounter() const;
 };
 
 // The open dialogue, or null.
@@ -62,3 +90,11 @@ inline TOzm_NpcTalk* wb_NpcTalk = nullptr;
 // whether the summit battle runs; CarriesToken whether the player holds its token.
 // Returns false when neither dialogue is due (the caller starts the fight at once).
 bool OpenSummitTalk(int32_t Npc, bool SummitOn, bool CarriesToken);
+// The headquarters guards (messages 181/9 for the leader and 181/10): kind 1 or 2 with
+// the message's rest; nothing while a dialogue is open.
+void OpenGuardTalk(int32_t Kind, const std::string& Payload);
+// The travelling merchant, called by the item in bag slot Slot.
+void OpenMerchantTalk(uint8_t Slot);
+// A road encounter (message 188/61): kind 6..16 with the server's outcome 1..4. An open
+// dialogue is filled again with the new outcome and keeps its kind.
+void OpenEncounterTalk(int32_t Kind, int32_t Outcome);

@@ -11,6 +11,7 @@
 
 #include "engine/sound/SoundForm.h"
 #include "engine/util/NotBuilt.h"
+#include "features/orgs/HeadquartersLists.h"
 #include "features/orgs/OrgRuleLines.h"
 
 #include "engine/tables/ItemTable.h"
@@ -407,8 +408,9 @@ void OnCabinetList(TPayloadReader& r) {
 void OnOrgBidding(TStageContext&, TPayloadReader& r) {
   switch (r.CurrentSubCode()) {
     case 1: {
-      if (ReadZoneName(r).empty()) return;
-      return NotBuilt("features/orgs", "the zone bidding window");
+      const uint8_t zone = r.U8("the headquarters");
+      if (zone < 1 || zone > 8) return;
+      return OpenBiddingList(zone, r.Rest());
     }
     case 2: {
       const std::string zone = ReadZoneName(r);
