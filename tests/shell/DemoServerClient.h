@@ -124,6 +124,19 @@ struct TDemoServerClient : TDevServerTest {
     Push(THostEventKind::MouseUp, x, y);
     Frames(15);
   }
+  // A press and release of the right button, then Settle frames.
+  void RightClick(int x, int y, int Settle = 2) {
+    MoveTo(x, y);
+    for (THostEventKind kind : {THostEventKind::MouseDown, THostEventKind::MouseUp}) {
+      THostEvent e;
+      e.Kind = kind;
+      e.Button = TMouseButton::mbRight;
+      e.X = x;
+      e.Y = y;
+      host.PushEvent(e);
+    }
+    Frames(Settle);
+  }
   // A click meant for the map itself: the message log's rows take the clicks on their
   // text, so the log is put away for it, whatever the chat so far left over the spot.
   void ClickMap(int x, int y) {

@@ -47,16 +47,7 @@ TEST_F(FireworkRoad, TheItemBarsFireworkWritesTheTypedTextAndTellsTheServer) {
   ASSERT_TRUE(image->Visible);
 
   const TPoint o = image->ScreenOrigin();
-  const int x = o.X + image->Width / 2, y = o.Y + image->Height / 2;
-  MoveTo(x, y);
-  THostEvent press;
-  press.Kind = THostEventKind::MouseDown;
-  press.Button = TMouseButton::mbRight;
-  press.X = x;
-  press.Y = y;
-  host.PushEvent(press);
-  press.Kind = THostEventKind::MouseUp;
-  host.PushEvent(press);
+  RightClick(o.X + image->Width / 2, o.Y + image->Height / 2, 0);
   ASSERT_TRUE(Until([&] { return wb_TextInputForm && wb_TextInputForm->Visible; }, 20));
   EXPECT_EQ(wb_TextInputForm->Prompt, "请输入烟火要产生的字(最多8个字)");
   EXPECT_EQ(wb_Role1->FItemBar[static_cast<size_t>(slot)].Item, 0);

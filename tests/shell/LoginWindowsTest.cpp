@@ -101,19 +101,6 @@ struct LoginWindows : TDemoServerClient {
     ToLoginWindow();
   }
 
-  // A press and release of the right button.
-  void RightClick(int x, int y) {
-    MoveTo(x, y);
-    for (THostEventKind kind : {THostEventKind::MouseDown, THostEventKind::MouseUp}) {
-      THostEvent e;
-      e.Kind = kind;
-      e.Button = TMouseButton::mbRight;
-      e.X = x;
-      e.Y = y;
-      host.PushEvent(e);
-    }
-    Frames(2);
-  }
   // Opens the bag window on the third page (the work tools and foods) and presses the
   // right button on the first piece of the item there.
   void RightClickBagItem(uint16_t item) {

@@ -46,17 +46,7 @@ struct PetStatusRoad : TDemoServerClient {
   void RightClickSlot(int32_t Column, int32_t Row) {
     const Tcs_PetItemImage* slot = wb_PetForm->FSlots[static_cast<size_t>(Row * 4 + Column)];
     const TPoint o = slot->ScreenOrigin();
-    const int x = o.X + 18, y = o.Y + 18;
-    MoveTo(x, y);
-    THostEvent press;
-    press.Kind = THostEventKind::MouseDown;
-    press.Button = TMouseButton::mbRight;
-    press.X = x;
-    press.Y = y;
-    host.PushEvent(press);
-    press.Kind = THostEventKind::MouseUp;
-    host.PushEvent(press);
-    Frames(5);
+    RightClick(o.X + 18, o.Y + 18, 5);
   }
   // The command panel's pet command, on whichever tab holds it.
   void RunPetCommand() {

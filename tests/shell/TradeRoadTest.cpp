@@ -38,18 +38,6 @@ constexpr uint16_t kShopRations = 28007, kShopFish = 20101;
 struct TradeRoad : TDemoServerClient {
   TErrorLogCapture logs;
 
-  void RightClick(int x, int y) {
-    MoveTo(x, y);
-    THostEvent press;
-    press.Kind = THostEventKind::MouseDown;
-    press.Button = TMouseButton::mbRight;
-    press.X = x;
-    press.Y = y;
-    host.PushEvent(press);
-    press.Kind = THostEventKind::MouseUp;
-    host.PushEvent(press);
-    Frames(2);
-  }
   // The centre of a widget on the screen.
   static TPoint Centre(const Twb_GrBasic* w) {
     const TPoint o = w->ScreenOrigin();
