@@ -71,6 +71,7 @@ void RegisterPets(TGameModule& m);
 void RegisterTrade(TGameModule& m);
 void RegisterOrgs(TGameModule& m);
 void RegisterWeddings(TGameModule& m);
+void RegisterBoards(TGameModule& m);
 
 void RegisterHandlerFamilies(TGameModule& m) {
   TDispatch& d = m.Handlers();
@@ -137,4 +138,5 @@ void RegisterHandlerFamilies(TGameModule& m) {
   RegisterTrade(m);
   RegisterOrgs(m);
   RegisterWeddings(m);
+  RegisterBoards(m);
 }

@@ -1,4 +1,5 @@
 // The command panel's main button and the command dispatcher's link to the game.
+#include "features/boards/B_SetBackMusicForm.h"
 #include "features/orgs/ZoneWorkForm.h"
 #include "features/weddings/Invitations.h"
 #include "hud/CommandForm.h"
@@ -67,6 +68,7 @@ class TClientCommandLink final : public ICommandLink {
   }
   void OpenNewcomerGuide() override { OpenNewInfoForm(); }
   void OpenInvitationSender() override { ::OpenInvitationSender(); }
+  void OpenMusicChooser() override { OpenBackMusicForm(); }
   bool ZoneWorkFormShown() const override { return wb_ZoneWorkForm != nullptr; }
 };
 TClientCommandLink gCommandLink;
