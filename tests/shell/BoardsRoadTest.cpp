@@ -1,21 +1,28 @@
 // The boards module as a player meets it, on the headless host against the demo's
 // local game server, driven by pointer events: the command panel's music chooser
-// (previews, keeping a piece, the ways back to the map's music).
+// (previews, keeping a piece, the ways back to the map's music), and the herald's
+// top-ten boards (the chooser, a ranking asked for and the server's board).
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/sound/SoundForm.h"
 #include "features/boards/B_SetBackMusicForm.h"
+#include "features/boards/Ozm_Boards.h"
 #include "hud/CommandForm.h"
 #include "hud/SysButton.h"
+#include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
 #include "shell/DemoServerClient.h"
 #include "shell/SysForm.h"
 #include "ui/Button.h"
+#include "ui/FixedLabel.h"
 #include "ui/TabButton.h"
 #include "ui/OKCancelForm.h"
+#include "world/Man.h"
 #include "world/ManManager.h"
+#include "world/NPC.h"
+#include "world/NPCManager.h"
 
 namespace {
 
@@ -154,6 +161,44 @@ TEST_F(BoardsRoad, OkWithoutARowOrANoAnswerForgetsTheKeptPiece) {
   ExpectClosed();
   EXPECT_EQ(KeptMusic().Flag, 0);
   EXPECT_EQ(PlayingMusicName, MapMusic);
+}
+
+// The herald's click opens the first family's chooser; "十大历练" asks for ranking 10,
+// and the server's board of three places shows their names, the values as hints but
+// for the place whose value is 0.
+TEST_F(BoardsRoad, TheHeraldsChooserAsksForARankingAndTheBoardShowsIt) {
+  const Twb_NPC* herald = nullptr;
+  for (int32_t i = 0; i < wb_NPCManager->FCount && !herald; ++i)
+    if (const Twb_NPC* n = wb_NPCManager->GetByIndex(i); n && n->FName == "榜文官") herald = n;
+  ASSERT_NE(herald, nullptr);
+  Twb_Man& own = *wb_ManManager->FOwnMan;
+  own.PlaceAt(herald->FX + 96, herald->FY, own.FDir);
+  wb_MapCtrl->CentreView(own.GetX(), own.GetY());
+  Frames(2);
+  Click(herald->FX - wb_MapCtrl->FViewX, herald->FY - wb_MapCtrl->FViewY - 30);
+  ASSERT_TRUE(Until([] { return wb_billboard != nullptr && wb_billboard->Visible; }));
+  TOzm_billboard* chooser = wb_billboard;
+  EXPECT_EQ(chooser->FType, 1);
+  ASSERT_EQ(chooser->FEntries.size(), 10u);
+  ASSERT_EQ(chooser->FEntries[7].Name, "十大历练");
+
+  const TRect a = chooser->EntryRect(7);
+  Click(a.Left + 4, a.Top + 8);
+  EXPECT_EQ(wb_billboard, nullptr);
+  ASSERT_TRUE(Until([] { return wb_TenBoard != nullptr && wb_TenBoard->Visible; })) << "the board (57)";
+  TOzm_TenBoard* board = wb_TenBoard;
+  EXPECT_EQ(board->FTitle, "十大历练");
+  Frames(2);
+  EXPECT_EQ(board->FLabels[0]->Caption, "店小二");
+  EXPECT_EQ(board->FLabels[0]->Hint, "98765");
+  EXPECT_EQ(board->FLabels[2]->Caption, "武馆教头");
+  EXPECT_EQ(board->FLabels[2]->Hint, "");
+  EXPECT_EQ(board->FLabels[3]->Caption, "");
+
+  // Its close button ends it.
+  ClickOn(board->FCloseButton);
+  Frames(2);
+  EXPECT_EQ(wb_TenBoard, nullptr);
 }
 
 }  // namespace
