@@ -125,7 +125,7 @@ void Twb_CommandForm::RunOtherCommand(int32_t code) {
       if (wb_CommandForm) wb_CommandForm->FMailToService = 1;
       NotBuilt("features/trade", "mail window TFep_EditMailForm to the service centre");
       return;
-    case 8020: return NotBuilt("features/pets", "background music chooser TB_SetBackMusicForm");
+    case 8020: return link.OpenMusicChooser();
     case 8021:
       if (link.GuestServer()) return;
       NotBuilt("features/contests", "quiz score window Tqor_Inquire_QA");

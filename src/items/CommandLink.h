@@ -126,6 +126,7 @@ class ICommandLink {
   // The newcomer guide's picture viewer (made when absent, shown at the next frame).
   virtual void OpenNewcomerGuide() { NotBuilt("shell", "newcomer guide viewer"); }
   // The window that sends wedding invitation cards (made when absent).
+  virtual void OpenMusicChooser() { NotBuilt("features/boards", "the background music chooser, without the game's command link"); }
   virtual void OpenInvitationSender() { NotBuilt("features/weddings", "the wedding card sender, without the game's command link"); }
 
   // The command groups past the general refusals, each with its command code.

@@ -135,6 +135,8 @@ class ISceneLinks {
   virtual void CancelWalkReport() { NotBuilt("shell", "walk report cancelled"); }
   // The choice between making and strengthening a special weapon.
   virtual void ShowForgeChoice() { NotBuilt("hud", "special-weapon forge choice"); }
+  // The top-ten board chooser of family 1, 2 or 3 (services 14, 18, 19).
+  virtual void OpenBoardChooser(int32_t /*type*/) { NotBuilt("features/boards", "top-ten board chooser"); }
   // The NPC code of an event's NPC; -1 for none or another object.
   virtual int32_t NpcCode(const TObject* /*npc*/) const { NotBuilt("world", "NPC code"); return -1; }
   // The house kind and the grade of the land plot whose houses include a house map

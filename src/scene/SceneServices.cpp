@@ -143,6 +143,9 @@ void ZoneShop(int) {
 
 void ForgeChoice(int) { SceneLinks().ShowForgeChoice(); }
 
+// Services 14, 18 and 19 show the board families 1, 2 and 3.
+void BoardChooser(int service) { SceneLinks().OpenBoardChooser(service == 14 ? 1 : service == 18 ? 2 : 3); }
+
 void Mount(int service) {
   Twb_Man* own = OwnMan();
   const bool horse = own && own->FHorse;
@@ -529,12 +532,12 @@ constexpr TServiceRow kServiceRows[] = {
     {11, {}, nullptr, {"features/trade", "escort jobs"}},
     {12, {}, nullptr, {"features/trade", "post office jobs"}},
     {13, {}, Simple},
-    {14, {}, nullptr, {"hud", "billboard"}},
+    {14, {}, BoardChooser},
     {15, {}, nullptr, {"world", "bounty hunters"}},
     {16, {}, nullptr, {"world", "bounty hunters"}},
     {17, {}, nullptr, {"features/martial", "forget-skill window"}},
-    {18, {}, nullptr, {"hud", "billboard"}},
-    {19, {}, nullptr, {"hud", "billboard"}},
+    {18, {}, BoardChooser},
+    {19, {}, BoardChooser},
     {20, {}, nullptr, {"world", "wedding proposal"}},
     {21, {}, Divorce},
     {23, {}, Simple},

@@ -161,6 +161,8 @@ class TDevSession {
   void SendSocialTables();
   void SendWalkList();
   void OnPartyAnswer(const std::string& message);
+  // A ranking query (0x56, code) gets a board of three places (DevSessionRankings.cpp).
+  void OnRankingQuery(const std::string& message);
   // The 0x31 commands the demo answers: the confession board's two queries
   // (DevSessionConfession.cpp).
   void OnCommand31(const std::string& message);

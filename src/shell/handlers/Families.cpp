@@ -74,6 +74,7 @@ void RegisterOrgs(TGameModule& m);
 void RegisterSects(TGameModule& m);
 void RegisterWeddings(TGameModule& m);
 void RegisterGM(TGameModule& m);
+void RegisterBoards(TGameModule& m);
 
 void RegisterHandlerFamilies(TGameModule& m) {
   TDispatch& d = m.Handlers();
@@ -143,4 +144,5 @@ void RegisterHandlerFamilies(TGameModule& m) {
   RegisterSects(m);
   RegisterWeddings(m);
   RegisterGM(m);
+  RegisterBoards(m);
 }

@@ -16,19 +16,3 @@ inline std::string JobFailedText(uint16_t Item) {
   return std::string();
 }
 
-struct TTopTenEntry {
-  std::string Name;
-  int64_t Value = 0;
-};
-
-// Ten entries: while payload is left a counted name, then (when bytes are left) its
-// 8-byte value; entries past the payload stay empty.
-inline std::vector<TTopTenEntry> ReadTopTenEntries(TPayloadReader& R) {
-  std::vector<TTopTenEntry> entries(10);
-  for (TTopTenEntry& e : entries) {
-    if (R.AtEnd()) break;
-    e.Name = R.Text8("an entry's name");
-    if (!R.AtEnd()) e.Value = R.I64("an entry's value");
-  }
-  return entries;
-}

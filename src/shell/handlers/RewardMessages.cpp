@@ -171,12 +171,6 @@ void OnGoodMentor(TStageContext&, TPayloadReader& r) {
   AddNotice(KnownName(loser) + "推荐" + KnownName(mentor) + "为优良导师", 0);
 }
 
-void OnTopTenBoard(TStageContext&, TPayloadReader& r) {
-  r.U8("the board kind");
-  std::vector<TTopTenEntry> entries = ReadTopTenEntries(r);
-  NotBuilt("features/contests", "The top-ten board window");
-}
-
 }  // namespace
 
 void RegisterRewardHandlers(TDispatch& d) {
@@ -190,5 +184,4 @@ void RegisterRewardHandlers(TDispatch& d) {
   d.Add(126, "OnFightMark", OnFightMark);
   d.Add(127, "OnIntimidateResult", OnIntimidateResult);
   d.Add(145, "OnGoodMentor", OnGoodMentor);
-  d.Add(57, "OnTopTenBoard", OnTopTenBoard);
 }

@@ -1,6 +1,7 @@
 // The command panel's main button and the command dispatcher's link to the game.
 #include "features/martial/LearnRestriction.h"
 #include "features/martial/WuGonTrain.h"
+#include "features/boards/B_SetBackMusicForm.h"
 #include "features/orgs/ZoneWorkForm.h"
 #include "features/weddings/Invitations.h"
 #include "features/pets/PetForm.h"
@@ -76,6 +77,7 @@ class TClientCommandLink final : public ICommandLink {
   }
   void OpenNewcomerGuide() override { OpenNewInfoForm(); }
   void OpenInvitationSender() override { ::OpenInvitationSender(); }
+  void OpenMusicChooser() override { OpenBackMusicForm(); }
   bool ZoneWorkFormShown() const override { return wb_ZoneWorkForm != nullptr; }
   void OpenPetStatus() override { OpenPetStatusWindow(); }
 };

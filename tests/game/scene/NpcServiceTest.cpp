@@ -49,6 +49,9 @@ class TServiceLinks final : public ISceneLinks {
   bool SeaWarRunning() const override { return SeaWar; }
   std::vector<bool> Divorces;
   void DivorceAnswered(bool ok) override { Divorces.push_back(ok); }
+  // The windows opened through the links, as the player sees them.
+  std::vector<std::string> Windows;
+  void OpenBoardChooser(int32_t type) override { Windows.push_back("board chooser " + std::to_string(type)); }
 };
 
 class NpcService : public TEffectWorld<TServiceLinks> {
@@ -74,6 +77,8 @@ class NpcService : public TEffectWorld<TServiceLinks> {
   std::vector<std::string> Shown() {
     std::vector<std::string> out = Opened;
     Opened.clear();
+    out.insert(out.end(), Links.Windows.begin(), Links.Windows.end());
+    Links.Windows.clear();
     if (!Prompt.Prompt.empty()) out.push_back("prompt: " + Prompt.Prompt);
     Prompt.Prompt.clear();
     if (!Box.Prompt.empty()) out.push_back("confirmation: " + Box.Prompt);
@@ -269,12 +274,12 @@ TEST_F(NpcService, EveryServiceOfTheTable) {
       {11, "", "escort jobs"},
       {12, "", "post office jobs"},
       {13, "56 09", ""},
-      {14, "", "billboard"},
+      {14, "", "board chooser 1"},
       {15, "", "bounty hunters"},
       {16, "", "bounty hunters"},
       {17, "", "forget-skill window"},
-      {18, "", "billboard"},
-      {19, "", "billboard"},
+      {18, "", "board chooser 2"},
+      {19, "", "board chooser 3"},
       {20, "", "wedding proposal"},
       {21, "", "你不是已婚者"},
       {23, "", "目前无佣兵跟随,无法使用此指令"},
