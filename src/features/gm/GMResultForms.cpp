@@ -46,7 +46,7 @@ T* OpenInSession(T*& Global) {
 
 // Hidden, off the stack and freed with the next frame's queues; the global is clear at once.
 template <class T>
-void Free(T*& Global) {
+void FreeGMWindow(T*& Global) {
   T* w = Global;
   if (!w) return;
   Global = nullptr;
@@ -200,7 +200,7 @@ int32_t TQOR_SelForm::OptionAt(int X, int Y) const {
 }
 
 void TQOR_SelForm::Close() {
-  if (wb_SelForm == this) Free(wb_SelForm);
+  if (wb_SelForm == this) FreeGMWindow(wb_SelForm);
 }
 
 void TQOR_SelForm::MouseDown(TShiftState, int X, int Y) {
@@ -214,7 +214,7 @@ void TQOR_SelForm::MouseDown(TShiftState, int X, int Y) {
     default: break;
   }
   Close();
-  Free(wb_ShowAtrForm);
+  FreeGMWindow(wb_ShowAtrForm);
   if (wb_GMForm) wb_GMForm->Dismiss();
 }
 
