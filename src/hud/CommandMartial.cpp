@@ -127,7 +127,7 @@ void Castrate() {
   if (ReservedCommandId()) return;
   // Traditional-character players see the animation first; it is not built, so the
   // step runs at once for them too.
-  if (!IsSimplifiedChinese(false)) NotBuilt("features/anim", "castration animation");
+  if (!IsSimplifiedChinese(false)) NotBuilt("features/minigames", "castration animation");
   if (!wb_Role1) return;
   if (wb_Role1->FSex != 1) return note_form::Notice("女生无法使用此功能");
   if (wb_Role1->FCastrated != 0) return note_form::Notice("你已自宫过了");

@@ -51,7 +51,7 @@ class TSC_GMListForm : public Twb_Form {
  protected:
   // What a click on list entry Row does besides selecting it.
   virtual void RunRow(int32_t Row) = 0;
-  // The window's heading, drawn over the background.
+  // The window's heading, drawn over the background; a list without one draws none.
   virtual void PaintHeading() {}
   void UpdateVisibleRows();
 

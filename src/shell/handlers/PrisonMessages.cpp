@@ -57,7 +57,7 @@ void OnPrisonList(TStageContext& Stage, TPayloadReader& r) {
   }
   if (list.Mode <= 2) {
     list.Shown = true;
-    NotBuilt("features/prison", "Tcs_PureListForm.ShowMode");
+    NotBuilt("features/pets", "Tcs_PureListForm.ShowMode");
     return;
   }
   if (list.Mode != kOwnJailBreak || !ownListed) return;

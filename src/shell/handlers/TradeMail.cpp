@@ -117,7 +117,7 @@ const TResultRow* FindRow(uint8_t code) {
 
 Twb_BirdButton* Bird() { return wb_ControlForm ? wb_ControlForm->FBird : nullptr; }
 
-void FreeEscortJob() { NotBuilt("features/escort", "escort and post-office job objects"); }
+void FreeEscortJob() { NotBuilt("features/trade", "escort and post-office job objects"); }
 
 void StopAutoCrafting() { NotBuilt("features/mall", "play assistant automatic crafting"); }
 

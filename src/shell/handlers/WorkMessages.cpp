@@ -272,7 +272,7 @@ void OnJobItemGained(TStageContext&, TPayloadReader& r) {
     wb_Role1->AddBagItem(item, value, 0, tag);
     wb_Role1->FMoney = money;
   }
-  NotBuilt("features/escort", "The escort agency freed when its job is paid");
+  NotBuilt("features/trade", "The escort agency freed when its job is paid");
   AddNotice("获得打工物品" + ItemDescription(item), 0);
 }
 
@@ -284,10 +284,10 @@ void OnEscortPostState(TStageContext&, TPayloadReader& r) {
   if (kind == 1) {
     std::vector<std::string> lines;
     for (const uint32_t v : values) lines.push_back(PostJobLine(v));
-    NotBuilt("features/escort", "The post office's work window with its job lines");
+    NotBuilt("features/trade", "The post office's work window with its job lines");
     return;
   }
-  NotBuilt("features/escort", "The escort agency's job list");
+  NotBuilt("features/trade", "The escort agency's job list");
 }
 
 void OnBodyguardList(TStageContext&, TPayloadReader& r) {
@@ -299,7 +299,7 @@ void OnBodyguardList(TStageContext&, TPayloadReader& r) {
     r.U8("the tag");
     lines.push_back(EscortReceiveLine(KnownItemName(item), owner));
   }
-  NotBuilt("features/escort", "The escort receive window with its lines");
+  NotBuilt("features/trade", "The escort receive window with its lines");
 }
 
 }  // namespace
