@@ -24,6 +24,7 @@
 
 #include "devserver/DevBytes.h"
 #include "devserver/DevSession.h"
+#include "platform/CodePage.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ constexpr size_t kNoteRecord = 117;
 // agreeing votes.
 std::string StatusBlock(const std::string& master) {
   std::string b(kSectBlock, '\0');
-  const std::string m = master.substr(0, 16), sect = "青云";
+  const std::string m = master.substr(0, 16), sect = Utf8ToGbk("青云");
   b[4] = static_cast<char>(m.size());
   b.replace(5, m.size(), m);
   b[40] = static_cast<char>(sect.size());
@@ -76,7 +77,7 @@ std::string MemberRecord(const std::string& name, const std::string& title, bool
 // learning).
 std::string RuleBook() {
   std::string b(kRuleBook, '\0');
-  const std::string rules[] = {"同门之间不得相残，违者重罚。", "每月初一门人须回门派集合。"};
+  const std::string rules[] = {Utf8ToGbk("同门之间不得相残，违者重罚。"), Utf8ToGbk("每月初一门人须回门派集合。")};
   for (size_t n = 0; n < 2; ++n) b.replace(101 * n, 101, Counted(rules[n], 100));
   const size_t row3 = 1515 + 11 * 2;
   b[row3] = 1;
@@ -97,9 +98,9 @@ std::string SectsHex(const std::string& bytes) {
 }
 // The notes: "集合" in slot 1, the other slots empty.
 std::string Notes() {
-  std::string title = "集合";
+  std::string title = Utf8ToGbk("集合");
   title.resize(16, ' ');
-  std::string b = Counted(title + "每月初一在门派大厅集合。", kNoteRecord - 1);
+  std::string b = Counted(title + Utf8ToGbk("每月初一在门派大厅集合。"), kNoteRecord - 1);
   b.resize(15 * kNoteRecord, '\0');
   return b;
 }
@@ -131,7 +132,7 @@ bool TDevSession::OnSectRequest(const std::string& m) {
     Send(191, devbytes::Byte(10) + devbytes::Le(FOwnId, 4) + devbytes::Le(kNewSect, 2));
     const TScenarioAccount* own = FScenario.FindAccount(FAccount);
     std::string list = std::string(kSectBlock + kSecondBlock, '\0') + devbytes::Le(2, 2) +
-                       MemberRecord(own ? own->Character : std::string(), "掌门", true);
+                       MemberRecord(own ? own->Character : std::string(), Utf8ToGbk("掌门"), true);
     if (!FScenario.Walkers.empty()) list += MemberRecord(FScenario.Walkers.front().Name, "", false);
     Send(191, devbytes::Byte(7) + list);
     Log("   the sect " + std::to_string(kNewSect) + " founded");
@@ -147,7 +148,7 @@ bool TDevSession::OnSectRequest(const std::string& m) {
     const std::string me = own ? own->Character : std::string();
     std::string holders = Counted(me, 16);
     holders.resize(kSecondBlock, '\0');
-    std::string members = MemberRecord(me, "掌门", true);
+    std::string members = MemberRecord(me, Utf8ToGbk("掌门"), true);
     if (!FScenario.Walkers.empty()) members += MemberRecord(FScenario.Walkers.front().Name, "", false);
     Send(191, devbytes::Byte(7) + StatusBlock(me) + holders + devbytes::Le(members.size() / kMemberRecord, 2) + members);
     Log("   the sect status sent");
