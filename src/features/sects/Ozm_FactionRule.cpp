@@ -300,7 +300,10 @@ void TOzm_FactionRule::EditRule(int32_t K) {
   }
   const TSectRuleLines lines = Lines(n);
   FEditor->Open(TrimOrgText(lines.First) + TrimOrgText(lines.Second),
-                [this](bool Ok, const std::string& Text) { OnRuleEdited(Ok, Text); }, this);
+                [](bool Ok, const std::string& Text) {
+                  if (wb_FactionRule) wb_FactionRule->OnRuleEdited(Ok, Text);
+                },
+                this);
 }
 
 void TOzm_FactionRule::OnRuleEdited(bool Ok, const std::string& Text) {
@@ -330,7 +333,9 @@ void TOzm_FactionRule::AskPunishMinutes(uint8_t Kind) {
   FPickedKind = Kind;
   // The prompt takes any count; the window keeps only one its kind allows.
   if (wb_TextInputForm)
-    wb_TextInputForm->AskNumber(SectPunishPrompt(Kind), 9999, [this](bool Ok, int32_t Minutes) { OnPunishMinutes(Ok, Minutes); });
+    wb_TextInputForm->AskNumber(SectPunishPrompt(Kind), 9999, [](bool Ok, int32_t Minutes) {
+      if (wb_FactionRule) wb_FactionRule->OnPunishMinutes(Ok, Minutes);
+    });
 }
 
 void TOzm_FactionRule::OnPunishMinutes(bool Ok, int32_t Minutes) {

@@ -158,7 +158,10 @@ void TOzm_MyFactionMember::AskDutyHolder(int32_t Row) {
   wb_OzmTextInputForm = form;
   if (wb_MenuHandler) wb_MenuHandler->AddForm(form);
   form->AskText(std::string("请输入指令「") + SectDutyName(Row / 2 + 1) + "」的负责人员(清除此栏位请输入空白)",
-                [this, Row](bool Ok, const std::string& Name) { OnDutyName(Row, Ok, Name); });
+                // The window may be gone by the answer (the world left): the answer finds it anew.
+                [Row](bool Ok, const std::string& Name) {
+                  if (wb_MyFactionMember) wb_MyFactionMember->OnDutyName(Row, Ok, Name);
+                });
   for (const TSectMemberEntry& m : FReply.Members)
     if (m.Formal == 1) form->Entries.push_back(m.Name);
   if (form->Pop) form->Pop->SetItemCount(static_cast<int32_t>(form->Entries.size()));

@@ -177,12 +177,9 @@ void TOzm_MyFactionRecord::EditPressed() {
   if (!FMaster) return;
   if (FNotes[static_cast<size_t>(FSelected)].Title != kSectNewNote) return EditContent();
   if (!wb_TextInputForm) return;
-  wb_TextInputForm->AskText("请输入记事的标题", [this](bool Ok, const std::string& Text) {
-    const std::string title = SectCutText(Text, kSectNoteTitle);
-    if (!Ok || title.empty() || title == kSectNewNote) return BackToModal();
-    FNotes[static_cast<size_t>(FSelected)].Title = title;
-    FShownTitle = title;
-    EditContent();
+  // The answers find the window anew: it may be gone by then (the world left).
+  wb_TextInputForm->AskText("请输入记事的标题", [](bool Ok, const std::string& Text) {
+    if (wb_MyFactionRecord) wb_MyFactionRecord->TitleAnswered(Ok, Text);
   });
 }
 
@@ -190,13 +187,25 @@ void TOzm_MyFactionRecord::DeletePressed() {
   if (!FMaster) return;
   const TSectNote& note = FNotes[static_cast<size_t>(FSelected)];
   if (note.Title == kSectNewNote) return;
-  AskConfirm(0, "确定要删除" + note.Title + "标题", [this](bool Ok, int32_t) {
-    if (Ok) {
-      FNotes[static_cast<size_t>(FSelected)] = {kSectNewNote, {}};
-      Show(FSelected);
-    }
-    BackToModal();
+  AskConfirm(0, "确定要删除" + note.Title + "标题", [](bool Ok, int32_t) {
+    if (wb_MyFactionRecord) wb_MyFactionRecord->DeleteAnswered(Ok);
   });
+}
+
+void TOzm_MyFactionRecord::TitleAnswered(bool Ok, const std::string& Text) {
+  const std::string title = SectCutText(Text, kSectNoteTitle);
+  if (!Ok || title.empty() || title == kSectNewNote) return BackToModal();
+  FNotes[static_cast<size_t>(FSelected)].Title = title;
+  FShownTitle = title;
+  EditContent();
+}
+
+void TOzm_MyFactionRecord::DeleteAnswered(bool Ok) {
+  if (Ok) {
+    FNotes[static_cast<size_t>(FSelected)] = {kSectNewNote, {}};
+    Show(FSelected);
+  }
+  BackToModal();
 }
 
 void TOzm_MyFactionRecord::EditContent() {

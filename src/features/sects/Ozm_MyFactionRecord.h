@@ -59,6 +59,9 @@ class TOzm_MyFactionRecord : public Twb_Form {
   // The master's two buttons.
   void EditPressed();
   void DeletePressed();
+  // The answers of the title prompt and of the delete question.
+  void TitleAnswered(bool Ok, const std::string& Text);
+  void DeleteAnswered(bool Ok);
   void EditContent();
   // The content editor's answer for the selected note.
   void ContentEdited(const std::string& Text);
