@@ -96,6 +96,9 @@ void TFep_EditMailForm::SetLines(const std::string& Recipient, const std::string
   FRecipient->SetText(Recipient);
   FTitle->SetText(Title);
   FRecipient->Editable = Fixed ? 0 : 1;
+  // Only the letter to the customer service goes without them (its opener says so).
+  FFriendButton->Enabled = true;
+  FSavedButton->Enabled = true;
 }
 
 void TFep_EditMailForm::SendClick() {

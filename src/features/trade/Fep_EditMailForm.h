@@ -40,7 +40,8 @@ class TFep_EditMailForm : public Twb_Form {
 
   // Shows the window with the focus on the given line.
   void ShowWith(Twb_GrBasic* Focus);
-  // The line-by-line reset of the openers.
+  // The openers' lines; Fixed keeps the recipient line from being typed in. The
+  // friend-list and saved-mail buttons work again.
   void SetLines(const std::string& Recipient, const std::string& Title, bool Fixed);
 
   void SendClick();
@@ -57,7 +58,7 @@ class TFep_EditMailForm : public Twb_Form {
   void Draw(Twb_MenuHandler& Handler) override;
 
  private:
-  // The request of this kind; false when nothing was sent.
+  // The request of this kind (nothing when the confession's conditions fail).
   void SendByKind(const std::string& Title, const std::string& Text);
 };
 

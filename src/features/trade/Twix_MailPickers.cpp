@@ -3,8 +3,6 @@
 #include "features/trade/Fep_EditMailForm.h"
 #include "features/trade/MailState.h"
 #include "features/trade/MailWindows.h"
-#include "text/ChineseOrder.h"
-#include "text/ChineseType.h"
 #include "ui/Button.h"
 #include "ui/Fep_Editor.h"
 #include "ui/Fep_Memo.h"
@@ -34,9 +32,6 @@ Twb_ScrollButton* PickerThumb(Twb_Form* Form, int32_t X, int32_t Y, int32_t Min,
 bool PickerRowHit(const TRect& R, int X, int Y) { return X >= R.Left && X < R.Right && Y >= R.Top && Y < R.Bottom; }
 
 bool PickerMouseIn(const Twb_MenuHandler& H, const TRect& R) { return PickerRowHit(R, H.MouseX, H.MouseY); }
-
-// The recipient line shows the picked names in the display's characters.
-std::string RecipientShown(const std::string& List) { return IsSimplifiedChinese(false) ? Big5ToGB(List) : List; }
 
 }  // namespace
 
@@ -133,7 +128,8 @@ void Twix_FriListForm::MouseDown(TShiftState, int X, int Y) {
       state->FRecipientList += FNames[at] + ",";
     else
       state->FRecipientList = mail::RemoveName(state->FRecipientList, FNames[at]);
-    if (TFep_EditMailForm* w = wb_EditMailForm) w->FRecipient->SetText(RecipientShown(state->FRecipientList));
+    // The names are the client's own text already: no conversion on the way.
+    if (TFep_EditMailForm* w = wb_EditMailForm) w->FRecipient->SetText(state->FRecipientList);
     return;
   }
 }
