@@ -29,6 +29,7 @@
 #include "ui/Fep_ListBox.h"
 #include "ui/Fep_Memo.h"
 #include "ui/Label.h"
+#include "ui/ScrollButton.h"
 #include "world/Player.h"
 #include "world/RoleSettings.h"
 #include "world/session/Dispatch.h"
@@ -142,6 +143,25 @@ TEST_F(MailWindows, EachKindSendsItsOwnRequestAfterTheSavedCopy) {
     EXPECT_EQ(SavedTitles().back(), mail::TitleToSend("Hi"));
     Frame();
   }
+}
+
+TEST_F(MailWindows, AnOrganisationLetterAndAPlayersLetterOpenTogetherEachSendTheirOwn) {
+  TFep_EditMailForm* player = Compose(TMailKind::Player, "Lin", "Hi", "abc");
+  OpenOrgMailComposer();
+  TFep_EditMailForm* org = wb_OrgMailForm;
+  ASSERT_NE(org, nullptr);
+  ASSERT_NE(org, player);
+  EXPECT_EQ(org->FRecipient->Text, "全组织人员");
+  EXPECT_EQ(org->FRecipient->Editable, 0);
+  EXPECT_EQ(H->Focus, org->FTitle);
+  org->FTitle->SetText("Hi");
+  for (char c : std::string("abc")) org->FMemo->InputChar(static_cast<uint8_t>(c));
+  org->SendClick();
+  EXPECT_EQ(Requests.Sent(), std::vector<std::string>{"\x55" + Text("Hi", "abc")});
+  EXPECT_EQ(wb_OrgMailForm, nullptr);
+  EXPECT_EQ(wb_EditMailForm, player);
+  player->SendClick();
+  EXPECT_EQ(Requests.Sent(), std::vector<std::string>{"\x37\xFF" + U8(1) + U8(3) + "Lin" + Text("Hi", "abc")});
 }
 
 TEST_F(MailWindows, ALetterThatCannotBeSavedIsNotSentAndStaysOpen) {
@@ -343,6 +363,31 @@ TEST_F(MailWindows, FriendsPickedAddAndRemoveTheirNamesAndTheLetterGoesToThosePi
   EXPECT_EQ(Requests.Sent(), std::vector<std::string>{"\x37\xFF" + U8(1) + U8(1) + "B" + Text("Hi", "x")});
   ASSERT_NE(MailState(), nullptr);
   EXPECT_EQ(MailState()->FRecipientList, "") << "the close of the letter forgets the picks";
+  SetRoleSettingsLink(saved);
+}
+
+TEST_F(MailWindows, ThirteenFriendsScrollByOneRowAndNoFurther) {
+  const TRoleSettingsLink saved = SetRoleSettingsLink(TRoleSettingsLink{nullptr, nullptr, nullptr, [] {
+    std::vector<std::string> names;
+    for (int i = 0; i < 13; ++i) names.push_back("F" + std::to_string(i));
+    return names;
+  }});
+  MailComposer(TMailKind::Player)->FriendListClick();
+  Twix_FriListForm* f = wb_FriListForm;
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->FVisibleRows, 12);
+  f->ScrollDownClick();
+  EXPECT_EQ(f->FOffset, 1);
+  EXPECT_EQ(f->FThumb->Pos(), Twix_FriListForm::kThumbBottom);
+  f->ScrollDownClick();
+  EXPECT_EQ(f->FOffset, 1);
+  // The first visible row is now the second friend.
+  const TRect r = f->RowRect(0);
+  f->MouseDown(TShiftState{}, r.Left + 2, r.Top + 2);
+  EXPECT_EQ(wb_EditMailForm->FRecipient->Text, "F1,");
+  f->ScrollUpClick();
+  EXPECT_EQ(f->FOffset, 0);
+  EXPECT_EQ(f->FThumb->Pos(), Twix_FriListForm::kThumbTop);
   SetRoleSettingsLink(saved);
 }
 
