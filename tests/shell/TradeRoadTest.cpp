@@ -13,9 +13,11 @@
 #include "ErrorLogCapture.h"
 #include "features/trade/Fep_Store.h"
 #include "features/trade/Fep_Store_Form.h"
+#include "features/trade/Fep_ZoneStoreResForm.h"
 #include "fixtures/DemoGame.h"
 #include "hud/BirdButton.h"
 #include "hud/ControlForm.h"
+#include "hud/NoteForm.h"
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
 #include "shell/DemoServerClient.h"
@@ -23,6 +25,7 @@
 #include "ui/Button.h"
 #include "ui/OKCancelForm.h"
 #include "ui/TextInputForm.h"
+#include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/MapView.h"
 #include "world/NPC.h"
@@ -52,6 +55,37 @@ struct TradeRoad : TDemoServerClient {
     for (size_t i = From; i < server->Seen().size(); ++i)
       if (server->Seen()[i].Name == Name) out.push_back(server->Seen()[i].Message);
     return out;
+  }
+  // Logged in and placed, the view settled.
+  void EnterWorld() {
+    ToLoginWindow();
+    Login("demo", "demo1");
+    ASSERT_TRUE(Until([&] { return StageContext()->FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
+    ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
+    Frames(5);
+  }
+  // The demo NPC of this name, the own figure set beside him and the view on both.
+  const Twb_NPC* StandBy(const std::string& Name) {
+    const Twb_NPC* npc = nullptr;
+    for (int32_t i = 0; wb_NPCManager && i < wb_NPCManager->FCount && !npc; ++i)
+      if (const Twb_NPC* n = wb_NPCManager->GetByIndex(i); n && n->FName == Name) npc = n;
+    if (!npc) return nullptr;
+    Twb_Man& own = *wb_ManManager->FOwnMan;
+    own.PlaceAt(npc->FX + 96, npc->FY, own.FDir);
+    wb_MapCtrl->CentreView(own.GetX(), own.GetY());
+    Frames(2);
+    return npc;
+  }
+  // The resource store's orders (93 0F and the materials) since From.
+  int Orders(size_t From) const {
+    int n = 0;
+    for (size_t i = From; i < server->Seen().size(); ++i) n += server->Seen()[i].Message.rfind("\x93\x0F", 0) == 0;
+    return n;
+  }
+  bool Noticed(const std::string& Text) const {
+    for (const auto& n : wb_NoteForm->FMessages)
+      if (n.Text == Text) return true;
+    return false;
   }
   static std::string Le16(uint16_t v) { return std::string{static_cast<char>(v), static_cast<char>(v >> 8)}; }
   static std::string Le32(uint32_t v) { return Le16(static_cast<uint16_t>(v)) + Le16(static_cast<uint16_t>(v >> 16)); }
@@ -165,6 +199,38 @@ TEST_F(TradeRoad, TheShopkeepersShopBuysAndSellsThroughItsWindow) {
   EXPECT_EQ(wb_Store->FStockCount, 0);
   EXPECT_FALSE(wb_SceneCtrl->FEffectRunning);
   ASSERT_TRUE(Until([&] { return wb_ControlForm->FBird->FMailWaiting == 1; }));
+  EXPECT_EQ(logs.Text(), "");
+}
+
+// The materials merchant's click runs the organisation resource store: with the
+// demo's 1,000 in money 10,000 stone is refused and the window stays; set back to
+// nothing, the buy button sends the empty order and the window ends the effect.
+TEST_F(TradeRoad, TheMaterialsMerchantsResourceStoreRefusesShortMoneyAndCloses) {
+  EnterWorld();
+  const Twb_NPC* merchant = StandBy("建材商");
+  ASSERT_NE(merchant, nullptr);
+  ClickMap(merchant->FX - wb_MapCtrl->FViewX, merchant->FY - wb_MapCtrl->FViewY - 30);
+  ASSERT_TRUE(Until([] { return wb_ZoneStoreResForm != nullptr && wb_ZoneStoreResForm->Visible; }));
+  TFep_ZoneStoreResForm& form = *wb_ZoneStoreResForm;
+  EXPECT_TRUE(wb_SceneCtrl->FEffectRunning) << "the store's effect waits for its window";
+
+  ClickOn(form.FPlus[TFep_ZoneStoreResForm::kStone]);
+  EXPECT_EQ(form.FQuantities[TFep_ZoneStoreResForm::kStone], 10'000);
+  EXPECT_EQ(form.FTotal, 10'000);
+  size_t from = server->Seen().size();
+  ClickOn(form.FBuyButton);
+  EXPECT_TRUE(Noticed("金钱不足"));
+  EXPECT_EQ(wb_ZoneStoreResForm, &form) << "a refused order keeps the window";
+  EXPECT_EQ(Orders(from), 0);
+
+  ClickOn(form.FMinus[TFep_ZoneStoreResForm::kStone]);
+  EXPECT_EQ(form.FTotal, 0);
+  from = server->Seen().size();
+  ClickOn(form.FBuyButton);
+  Frames(2);
+  EXPECT_EQ(wb_ZoneStoreResForm, nullptr);
+  EXPECT_EQ(Orders(from), 1);
+  EXPECT_FALSE(wb_SceneCtrl->FEffectRunning);
   EXPECT_EQ(logs.Text(), "");
 }
 
