@@ -18,12 +18,19 @@
 #include "hud/BirdButton.h"
 #include "hud/ControlForm.h"
 #include "hud/NoteForm.h"
+#include "hud/SysButton.h"
+#include "items/ItemForm.h"
+#include "features/orgs/Ozm_NpcTalk.h"
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
 #include "shell/DemoServerClient.h"
 #include "shell/stage/StageContext.h"
 #include "ui/Button.h"
 #include "ui/OKCancelForm.h"
+#include "ui/Ozm_Grid.h"
+#include "ui/Ozm_GridImage.h"
+#include "ui/Ozm_ScrollBar.h"
+#include "ui/TabButton.h"
 #include "ui/TextInputForm.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -231,6 +238,62 @@ TEST_F(TradeRoad, TheMaterialsMerchantsResourceStoreRefusesShortMoneyAndCloses) 
   EXPECT_EQ(wb_ZoneStoreResForm, nullptr);
   EXPECT_EQ(Orders(from), 1);
   EXPECT_FALSE(wb_SceneCtrl->FEffectRunning);
+  EXPECT_EQ(logs.Text(), "");
+}
+
+// The merchant's call in the bag: its right button brings the merchant's talk, whose
+// second line asks and, confirmed, names the bag place (A3 0F) and opens shop 36;
+// the shop built, its close ends the talk and then frees the merchant (A3 0F 02).
+TEST_F(TradeRoad, TheMerchantsCallFromTheBagOpensHisShopAndItsCloseSendsHimAway) {
+  EnterWorld();
+  ClickOn(wb_SysButtons[2]);
+  ASSERT_TRUE(wb_ItemForm && wb_ItemForm->Visible);
+  TOzm_Grid& grid = *wb_ItemForm->Grid;
+  ClickOn(grid.TabButtons[2]);
+  ASSERT_EQ(grid.Tag, 2);
+  int32_t at = -1;
+  for (size_t i = 0; i < grid.ItemLists[2].size() && at < 0; ++i)
+    if (grid.ItemLists[2][i].ItemNo == 58204) at = static_cast<int32_t>(i);
+  ASSERT_GE(at, 0) << "the merchant's call on the bag's third page";
+  while (at / grid.ColCount - grid.FirstRows[2] >= grid.RowCount) {
+    const int32_t first = grid.FirstRows[2];
+    ClickOn(grid.ScrollBar->DownButton);
+    ASSERT_GT(grid.FirstRows[2], first);
+  }
+  const TOzm_GridImage* cell =
+      grid.Cells[static_cast<size_t>(at % grid.ColCount)][static_cast<size_t>(at / grid.ColCount - grid.FirstRows[2])];
+  const TPoint o = cell->ScreenOrigin();
+  RightClick(o.X + 18, o.Y + 18, 5);
+  ASSERT_TRUE(wb_NpcTalk && wb_NpcTalk->Visible);
+  EXPECT_EQ(wb_NpcTalk->FSpeakerName, "商人");
+
+  // The second line, "buy", asks first.
+  const size_t from = server->Seen().size();
+  Click(wb_NpcTalk->Left + 210, wb_NpcTalk->Top + 230 + 18 + 8);
+  ASSERT_TRUE(wb_OKCancelForm && wb_OKCancelForm->Visible);
+  EXPECT_EQ(wb_OKCancelForm->Prompt, "确定现在要呼叫商人购买物品？");
+  ClickOn(wb_OKCancelForm->OKButton);
+  ASSERT_TRUE(Until([] { return wb_StoreForm != nullptr && wb_StoreForm->Visible; }));
+  EXPECT_EQ(wb_NpcTalk, nullptr);
+  std::vector<std::string> call;
+  for (size_t i = from; i < server->Seen().size(); ++i)
+    if (const std::string& m = server->Seen()[i].Message; m.rfind("\xA3\x0F", 0) == 0 || m[0] == '\x09')
+      call.push_back(m);
+  ASSERT_EQ(call.size(), 2u);
+  int32_t bagAt = -1;
+  for (int32_t i = 0; i < wb_Role1->Bag(3).Used && bagAt < 0; ++i)
+    if (wb_Role1->Bag(3).Entries[static_cast<size_t>(i)].Item == 58204) bagAt = i;
+  EXPECT_EQ(call[0], "\xA3\x0F" + std::string(1, static_cast<char>(bagAt))) << "the bag place of the call";
+  EXPECT_EQ(call[1].substr(0, 3), "\x09" + Le16(36));
+  const size_t closed = server->Seen().size();
+  ClickCell(wb_StoreForm->FCloseButton);
+  Frames(2);
+  EXPECT_EQ(wb_StoreForm, nullptr);
+  std::vector<std::string> after;
+  for (size_t i = closed; i < server->Seen().size(); ++i)
+    if (server->Seen()[i].Message == "\x24\x05\x01" || server->Seen()[i].Message == "\xA3\x0F\x02")
+      after.push_back(server->Seen()[i].Message);
+  EXPECT_EQ(after, (std::vector<std::string>{"\x24\x05\x01", "\xA3\x0F\x02"}));
   EXPECT_EQ(logs.Text(), "");
 }
 

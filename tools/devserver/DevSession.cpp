@@ -579,6 +579,9 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.Bag.push_back({54001, 0, 1});
   for (int i = 0; i < 5; ++i) spec.Bag.push_back({54002, 0, 1});
   spec.Bag.push_back({54009, 0, 1});
+  // The merchant's call: its right button calls the merchant's talk, whose shop (36)
+  // the local server answers like the shopkeeper's.
+  spec.Bag.push_back({58204, 0, 1});
   Send(30, WriteEnterWorld(spec));
   Send(49, std::string());
   FMapNow = spec.Map;
