@@ -150,7 +150,7 @@ TEST_F(TDevServerTest, TheWorldRequestPutsTheCharacterOnTheScenarioMap) {
   // entries, the look, the block, the tail.
   constexpr size_t kBag = 2 + 93 * 5;
   ASSERT_EQ(m.Payload.size(), 4 + kBag + 45 + kRoleLookSize + kRoleBlockSize + kEnterWorldTailSize);
-  EXPECT_EQ(fixtures::GetU16(m.Payload, 4), 92);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 4), 93);
   // The bun the demo character's item bar holds bound comes before the cards.
   EXPECT_EQ(fixtures::GetU16(m.Payload, 6 + 81 * 5), 10004);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 6 + 85 * 5), 54001);
