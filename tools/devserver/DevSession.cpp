@@ -498,6 +498,9 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.Satiety = spec.Hydration = 100;
   SetSheetRole(spec);
   spec.BasicLevels.fill(FScenario.BasicLevel);
+  // The role's rows list 拆招卸力 (8015) before 基本暗器 (8014).
+  for (const auto& [art, level] : FScenario.BasicArts)
+    spec.BasicLevels[art <= 8013 ? art - 8001u : art == 8015 ? 13u : 14u] = level;
   SetArtsRole(a, spec);
   if (a.GM) spec.GMFlag = 1;
   // A few of the demo items, so that the bag window has something to show; the buns
