@@ -30,6 +30,7 @@
 #include "ui/Ozm_Grid.h"
 #include "ui/Ozm_GridImage.h"
 #include "ui/Ozm_ScrollBar.h"
+#include "ui/ScrollButton.h"
 #include "ui/TabButton.h"
 #include "ui/TextInputForm.h"
 #include "world/Man.h"
@@ -195,6 +196,25 @@ TEST_F(TradeRoad, TheShopkeepersShopBuysAndSellsThroughItsWindow) {
   EXPECT_EQ(wb_Role1->FMoney, kPurse - 30 - 24 + 6);
   EXPECT_EQ(SeenSince(from, "SendStoreText10"), std::vector<std::string>{"\x0A"});
 
+  // The bag grid's thumb dragged to the foot of its track shows the last rows, halfway
+  // up the rows it stands for; let go, it stays where it was dropped.
+  ASSERT_GT(form.FBagRows, TFep_Store_Form::kVisibleRows);
+  const auto drag = [&](Twb_ScrollButton* thumb, int32_t ToY) {
+    const TPoint o = thumb->ScreenOrigin();
+    MoveTo(o.X + 9, o.Y + 10);
+    Push(THostEventKind::MouseDown, o.X + 9, o.Y + 10);
+    Frames(1);
+    MoveTo(o.X + 9, ToY + 10);
+    Push(THostEventKind::MouseUp, o.X + 9, ToY + 10);
+    Frames(2);
+  };
+  drag(form.FBagThumb, form.Top + 244);
+  EXPECT_EQ(form.FBagFirst, form.FBagRows - TFep_Store_Form::kVisibleRows);
+  EXPECT_EQ(form.FBagThumb->Top, 244);
+  drag(form.FBagThumb, form.Top + 198);
+  EXPECT_EQ(form.FBagFirst, TFep_Store_Form::RowOfThumb(198, form.FBagRows));
+  EXPECT_EQ(form.FStockFirst, 0) << "the stock's two goods do not scroll";
+
   // The close button ends the visit and the shop effect.
   from = server->Seen().size();
   ClickCell(form.FCloseButton);
@@ -295,6 +315,17 @@ TEST_F(TradeRoad, TheMerchantsCallFromTheBagOpensHisShopAndItsCloseSendsHimAway)
       after.push_back(server->Seen()[i].Message);
   EXPECT_EQ(after, (std::vector<std::string>{"\x24\x05\x01", "\xA3\x0F\x02"}));
   EXPECT_EQ(logs.Text(), "");
+}
+
+// A thumb's top on its track from 152 to 244 stands for the first row, rounded
+// toward zero: above the track nothing, never past the last first row.
+TEST(ShopThumb, TheThumbsTopPicksTheFirstRow) {
+  struct {
+    int32_t Top, Rows, Row;
+  } const cases[] = {{152, 10, 0}, {244, 10, 6}, {198, 10, 3}, {197, 10, 2}, {151, 10, -1},
+                     {300, 10, 6}, {244, 4, 0},  {152, 4, 0},  {244, 5, 1}};
+  for (const auto& c : cases)
+    EXPECT_EQ(TFep_Store_Form::RowOfThumb(c.Top, c.Rows), c.Row) << c.Top << " of " << c.Rows;
 }
 
 }  // namespace
