@@ -238,6 +238,7 @@ class TDevSession {
   void OnMasterRequest(const std::string& message);
   void SendApprentices(bool withRequest);
   // The teaching requests (99 07, 0C, 0D, 0E, 11, 14; DevSessionMaster.cpp).
+  void SendTeacherOffer(bool invites);
   void OnTeachingRequest(const std::string& message);
   void SendOwnTeaching();
   void SendStudyFollowUp();
