@@ -17,15 +17,17 @@ namespace {
 using handlers::KnownPlayer;
 
 void OnLittleGhostWindow(TStageContext&, TPayloadReader& r) {
-  TB_DevilForm& window = TB_DevilForm::EnsureOpen();
+  TB_DevilForm* made = TB_DevilForm::EnsureOpen();
+  if (!made) return;
+  TB_DevilForm& window = *made;
   if (r.CurrentSubCode() == 51) return window.SetName(r.Rest());
   switch (r.U8("the value selector")) {
-    case 1: return window.SetGrowthStage(r.U16("the growth"));
-    case 2: return window.SetHP(r.U32("the hit points"));
+    case 1: return window.SetGrowth(r.U16("the growth"));
+    case 2: return window.SetHP(r.I32("the hit points"));
     case 3: return window.SetHunger(r.U8("the hunger"));
-    case 4: return window.SetSpecialSkill(r.U8("the special skill"));
-    case 5: return window.SetExperience(r.U32("the experience"));
-    case 6: return window.SetMaxHP(r.U32("the maximum hit points"));
+    case 4: return window.SetSkill(r.U8("the special skill"));
+    case 5: return window.SetExperience(r.I32("the experience"));
+    case 6: return window.SetMaxHP(r.I32("the maximum hit points"));
     default: return;
   }
 }
