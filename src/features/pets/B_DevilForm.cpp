@@ -5,6 +5,7 @@
 #include "engine/util/BackBuffer.h"
 #include "engine/util/FrameClock.h"
 #include "hud/NoteForm.h"
+#include "net/PayloadReader.h"
 #include "net/requests/PetsRequests.h"
 #include "text/ChineseType.h"
 #include "ui/Button.h"
@@ -18,6 +19,7 @@
 #include "ui/kits/TB_ItemGrid.h"
 #include "world/MainRole.h"
 #include "world/Role.h"
+#include "world/session/Dispatch.h"
 #include "world/session/GameSession.h"
 
 namespace {
@@ -281,3 +283,27 @@ void TB_DevilForm::Draw(Twb_MenuHandler& handler) {
   TDirectDrawSurface* back = GameBackBuffer();
   if (wb_MainRole && back) wb_MainRole->DrawNpcSpriteInWindow(540, 220, nullptr, FSprite, 1, 4, FFrame, *back, TRect{}, 0);
 }
+
+namespace {
+
+// 183/50: one value of the pet, chosen by its first byte; 51: the name. The first
+// of either makes the window, hidden.
+void OnLittleGhostWindow(TSessionContext&, TPayloadReader& r) {
+  TB_DevilForm* made = TB_DevilForm::EnsureOpen();
+  if (!made) return;
+  TB_DevilForm& window = *made;
+  if (r.CurrentSubCode() == 51) return window.SetName(r.Rest());
+  switch (r.U8("the value selector")) {
+    case 1: return window.SetGrowth(r.U16("the growth"));
+    case 2: return window.SetHP(r.I32("the hit points"));
+    case 3: return window.SetHunger(r.U8("the hunger"));
+    case 4: return window.SetSkill(r.U8("the special skill"));
+    case 5: return window.SetExperience(r.I32("the experience"));
+    case 6: return window.SetMaxHP(r.I32("the maximum hit points"));
+    default: return;
+  }
+}
+
+}  // namespace
+
+void RegisterLittleGhostHandlers(TDispatch& d) { d.AddSubs(183, 50, 51, "OnLittleGhostWindow", OnLittleGhostWindow); }

@@ -1,5 +1,5 @@
 // The pets module: the own companion pets, trading them and what the pet that is out
-// carries and runs errands for (183/10-39, 43, 44), the pet list, pet trade, pet
+// carries and runs errands for (183/10-39, 43, 44), the little ghost (183/50, 51), the pet list, pet trade, pet
 // status and growth-point windows, and the pets' state of a stay in the world.
 #include "features/pets/B_DevilForm.h"
 #include "features/pets/PetForm.h"
@@ -15,11 +15,13 @@ class TDispatch;
 void RegisterCompanionPetHandlers(TDispatch& d);
 void RegisterCompanionPetTradeHandlers(TDispatch& d);
 void RegisterCompanionPetErrandHandlers(TDispatch& d);
+void RegisterLittleGhostHandlers(TDispatch& d);
 
 void RegisterPets(TGameModule& m) {
   RegisterCompanionPetHandlers(m.Handlers());
   RegisterCompanionPetTradeHandlers(m.Handlers());
   RegisterCompanionPetErrandHandlers(m.Handlers());
+  RegisterLittleGhostHandlers(m.Handlers());
   m.Window(wb_PetListForm);
   m.Window(wb_PetTradeForm);
   m.Window(wb_PetForm);
