@@ -86,6 +86,18 @@ struct LittleGhostTradeRoad : TDemoServerClient {
     if (row < 0 || row >= rows) return nullptr;
     return grid.Cells[static_cast<size_t>(at % columns)][static_cast<size_t>(row)];
   }
+  // The command panel's command of Code, on whichever tab holds it.
+  void RunCommand(int Code) {
+    ClickOn(wb_SysButtons[3]);
+    ASSERT_TRUE(Until([&] { return wb_CommandForm->Visible; }, 30));
+    for (int tab = 1; tab <= Twb_CommandForm::kTabs; ++tab) {
+      ClickOn(wb_CommandForm->FTabButtons[static_cast<size_t>(tab)]);
+      for (const auto& column : wb_CommandForm->FButtons)
+        for (const Twb_CommandButton* b : column)
+          if (b && b->FCode == Code) return ClickOn(b);
+    }
+    FAIL() << "no tab holds command " << Code;
+  }
   void RightClickOn(const Twb_GrBasic* w) {
     const TPoint o = w->ScreenOrigin();
     RightClick(o.X + w->Width / 2, o.Y + w->Height / 2, 5);
@@ -123,6 +135,52 @@ TEST_F(LittleGhostTradeRoad, TheGhostIsNamedShownAndFed) {
   ASSERT_TRUE(Until([&] { return form.FHunger == 24; }, 50)) << "fed, the pet is full";
   ClickOn(form.FCloseButton);
   ASSERT_TRUE(Until([&] { return wb_DevilForm == nullptr; }, 20));
+  EXPECT_EQ(logs.Text(), "");
+}
+
+TEST_F(LittleGhostTradeRoad, ATradeWithALoneWalker) {
+  Enter();
+  Twb_Man* trader = nullptr;
+  ASSERT_TRUE(Until([&] { return (trader = wb_ManManager->GetByIndex(wb_ManManager->IndexOfId(kTrader))) != nullptr; }));
+  // The player's secure-trade switch, as the settings window sets it.
+  wb_GameSet->FOptions[67] = 1;
+  const uint32_t purse = wb_Role1->FMoney;
+  const int32_t fish = wb_Role1->CountBagItem(20101);
+  RunCommand(8004);
+  size_t from = server->Seen().size();
+  for (int tries = 0; tries < 5 && !wb_PlayerTradeHandle; ++tries) {
+    Click(trader->FX - wb_MapView->FViewX, trader->FY - wb_MapView->FViewY - 30);
+    Until([&] { return wb_PlayerTradeHandle != nullptr; }, 20);
+  }
+  ASSERT_NE(wb_PlayerTradeHandle, nullptr);
+  EXPECT_EQ(SeenFrom(from, std::string("\x1C\x01\x01", 3)), 1);
+  ASSERT_TRUE(Until([&] { return wb_PlayerTradeHandle->FPartnerCoins == 3; }, 20));
+  TSC_PlayerTradeHandle& trade = *wb_PlayerTradeHandle;
+  TSC_PlayerTradeItemForm& form = *wb_PlayerTradeItemForm;
+  EXPECT_TRUE(form.Visible);
+  EXPECT_EQ(trade.FPartnerName, "货郎");
+  EXPECT_EQ(trade.FPartnerCount, 1);
+  EXPECT_EQ(trade.FPartnerMoney, 200u);
+  EXPECT_EQ(trade.FPartnerPoints, 5);
+
+  // Money typed into the prompt leaves the purse when the server acknowledges it.
+  ClickOn(form.FMoney);
+  ASSERT_TRUE(Until([&] { return wb_TextInputForm->Visible; }, 20));
+  Type("100");
+  Key(VK_RETURN);
+  ASSERT_TRUE(Until([&] { return trade.FOwnMoneyAcknowledged == 100; }, 20));
+  EXPECT_EQ(wb_Role1->FMoney, purse - 100);
+
+  // The final yes: the walker's money and goods come in.
+  ClickOn(form.FConfirm);
+  ASSERT_TRUE(Until([&] { return wb_OKCancelForm->Visible; }, 20));
+  EXPECT_EQ(wb_OKCancelForm->Prompt, "你确认要完成此交易吗？");
+  ClickOn(wb_OKCancelForm->OKButton);
+  ASSERT_TRUE(Until([&] { return wb_PlayerTradeHandle == nullptr; }, 30));
+  EXPECT_EQ(wb_Role1->FMoney, purse - 100 + 200);
+  EXPECT_EQ(wb_Role1->CountBagItem(20101), fish + 1);
+  Frames(5);
+  EXPECT_EQ(wb_PlayerTradeItemForm, nullptr);
   EXPECT_EQ(logs.Text(), "");
 }
 
