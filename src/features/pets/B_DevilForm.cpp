@@ -96,8 +96,9 @@ void TB_DevilForm::UseGhostItem() {
 }
 
 int32_t TB_DevilForm::HungerWidth(uint8_t Hunger) {
-  // Rounded to the nearest pixel, halves to the even one.
-  const int32_t n = Hunger * kHungerBarWidth;
+  // Rounded to the nearest pixel, halves to the even one; a hunger past the full bar
+  // draws the full bar.
+  const int32_t n = std::min(Hunger, kMaxHunger) * kHungerBarWidth;
   int32_t q = n / kMaxHunger;
   const int32_t twice = 2 * (n % kMaxHunger);
   if (twice > kMaxHunger || (twice == kMaxHunger && q % 2 == 1)) ++q;
