@@ -104,6 +104,14 @@ void TSC_PlayerTradeItemImage::MouseLeave(int32_t a, int32_t b) {
   FInfoShown = false;
 }
 
+void TSC_TradeMoneyButton::DrawHint() {
+  const TPoint o = ScreenOrigin();
+  const int width = 8 * static_cast<int>(Hint.size()) + 4;
+  IWidgetPaint& p = WidgetPaint();
+  p.FillRect(TRect{o.X, o.Y, o.X + width, o.Y + 19}, kTradeYellow);
+  p.DrawText(0, o.X + 2, o.Y + 2, 1, Hint, 19, width, 0, 2113, 0);
+}
+
 // ---- The window ----
 
 TSC_PlayerTradeItemForm::TSC_PlayerTradeItemForm() {
@@ -111,11 +119,19 @@ TSC_PlayerTradeItemForm::TSC_PlayerTradeItemForm() {
   SetBounds(150, 30, 549, 433);
   Picture = p.PictureNo(TradeKey("frm005"));
   FNumberBox = p.PictureNo("NumBx");
-  const auto button = [&](int32_t X, int32_t Y, int32_t W, int32_t H, const std::string& Key, void (TSC_PlayerTradeItemForm::*Click)()) {
-    auto* b = new Twb_Button(this);
+  const auto place = [&](Twb_Button* b, int32_t X, int32_t Y, int32_t W, int32_t H, const std::string& Key,
+                         void (TSC_PlayerTradeItemForm::*Click)()) {
     b->SetBounds(X, Y, W, H);
     b->Picture = p.PictureNo(Key);
     b->OnPress = [this, Click](TShiftState, int) { (this->*Click)(); };
+    return b;
+  };
+  const auto button = [&](int32_t X, int32_t Y, int32_t W, int32_t H, const std::string& Key,
+                          void (TSC_PlayerTradeItemForm::*Click)()) { return place(new Twb_Button(this), X, Y, W, H, Key, Click); };
+  const auto amount = [&](int32_t X, int32_t Y, int32_t W, int32_t H, const std::string& Key,
+                          void (TSC_PlayerTradeItemForm::*Click)()) {
+    auto* b = new TSC_TradeMoneyButton(this);
+    place(b, X, Y, W, H, Key, Click);
     return b;
   };
   FCloseButton = new Twb_CloseButton(this);
@@ -124,11 +140,11 @@ TSC_PlayerTradeItemForm::TSC_PlayerTradeItemForm() {
   FCloseButton->OnPress = [this](TShiftState, int) { CloseClick(); };
   FConfirm = button(325, 361, 56, 30, "saf001", &TSC_PlayerTradeItemForm::ConfirmClick);
   FUnconfirm = button(398, 361, 56, 30, "saf002", &TSC_PlayerTradeItemForm::UnconfirmClick);
-  FMoney = button(370, 330, 38, 23, TradeKey("sil001"), &TSC_PlayerTradeItemForm::MoneyClick);
+  FMoney = amount(370, 330, 38, 23, TradeKey("sil001"), &TSC_PlayerTradeItemForm::MoneyClick);
   FMoney->SetHint("请按钮输入交易金额");
-  FPoints = button(120, 370, 76, 23, TradeKey("TrainP", "_s"), &TSC_PlayerTradeItemForm::PointsClick);
+  FPoints = amount(120, 370, 76, 23, TradeKey("TrainP", "_s"), &TSC_PlayerTradeItemForm::PointsClick);
   FPoints->SetHint("请按钮输入交易点数");
-  FCoins = button(120, 305, 76, 23, TradeKey("Tol_Coin"), &TSC_PlayerTradeItemForm::CoinsClick);
+  FCoins = amount(120, 305, 76, 23, TradeKey("Tol_Coin"), &TSC_PlayerTradeItemForm::CoinsClick);
   FCoins->SetHint("请按钮输入交易金额");
   for (int t = 1; t <= 4; ++t) {
     auto* b = new Twb_Button(this);

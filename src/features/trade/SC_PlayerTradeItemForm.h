@@ -9,10 +9,10 @@
 #include <cstdint>
 #include <string>
 
+#include "ui/Button.h"
 #include "ui/Form.h"
 #include "ui/Image.h"
 
-class Twb_Button;
 class Twb_CloseButton;
 class Twb_Role;
 class TOzm_ScrollBar;
@@ -30,6 +30,13 @@ class TSC_PlayerTradeItemImage : public Twb_Image {
   int32_t FColumn, FRow;
   bool FHover = false, FInfoShown = false;
   uint32_t FHoverStart = 0;
+};
+
+// The money, points and coins buttons: their hint stands in a yellow box over the button.
+class TSC_TradeMoneyButton : public Twb_Button {
+ public:
+  explicit TSC_TradeMoneyButton(Twb_GrBasic* Parent) : Twb_Button(Parent) { ShowHint = true; }
+  void DrawHint() override;
 };
 
 class TSC_PlayerTradeItemForm : public Twb_Form {
@@ -85,9 +92,9 @@ class TSC_PlayerTradeItemForm : public Twb_Form {
   Twb_CloseButton* FCloseButton = nullptr;
   Twb_Button* FConfirm = nullptr;
   Twb_Button* FUnconfirm = nullptr;
-  Twb_Button* FMoney = nullptr;
-  Twb_Button* FPoints = nullptr;
-  Twb_Button* FCoins = nullptr;
+  TSC_TradeMoneyButton* FMoney = nullptr;
+  TSC_TradeMoneyButton* FPoints = nullptr;
+  TSC_TradeMoneyButton* FCoins = nullptr;
   int32_t FNumberBox = -1;
 };
 

@@ -4,6 +4,7 @@
 // and the names shown.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -203,7 +204,7 @@ TEST_F(PlayerTrade, PointsAndCoinsAskWithinWhatIsCarried) {
   Role.FPlayCoins = 90;
   TSC_PlayerTradeItemForm& form = Open();
   struct Case {
-    Twb_Button* TSC_PlayerTradeItemForm::*Button;
+    TSC_TradeMoneyButton* TSC_PlayerTradeItemForm::*Button;
     const char* Prompt;
     const char* Typed;
     std::vector<std::string> Sent;
@@ -246,6 +247,20 @@ TEST_F(PlayerTrade, ConfirmingWithoutTheGhostItemSendsTheGhostAway) {
   ClickOn(form.FCloseButton);
   EXPECT_EQ(SentHex(), (std::vector<std::string>{"1C 01 02 02", "1C 01 02 00"}));
   EXPECT_NE(wb_PlayerTradeItemForm, nullptr) << "the close button only asks";
+}
+
+TEST_F(PlayerTrade, TheAmountButtonsHintInAYellowBox) {
+  TSC_PlayerTradeItemForm& form = Open();
+  const TPoint o = form.FMoney->ScreenOrigin();
+  MoveTo(o.X + 5, o.Y + 5);
+  Frame();
+  Advance(500);
+  Paint.Clear();
+  Frame();
+  const std::string hint = "请按钮输入交易金额";
+  const TRect box{o.X, o.Y, o.X + 8 * static_cast<int>(hint.size()) + 4, o.Y + 19};
+  EXPECT_NE(std::find(Paint.Fills.begin(), Paint.Fills.end(), box), Paint.Fills.end());
+  EXPECT_FALSE(TextsOf(hint).empty());
 }
 
 TEST_F(PlayerTrade, NamesShowTheirMarks) {
