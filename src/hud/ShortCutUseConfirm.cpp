@@ -21,6 +21,7 @@
 #include "ui/TextInputForm.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "world/LittleGhostLink.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
 
@@ -241,8 +242,7 @@ bool UseWindowItem(const TUse& U) {
   }
   if (I == 45030) {
     if (Fight()) UseByKind(U);
-    else if (BasicSkill(kPoisons) < 20) Notice("基毒等级未达二十级，不能饲养小鬼");
-    else NotBuilt("features", "TB_DevilForm from the item bar");
+    else UseLittleGhostItem();
     return true;
   }
   if (I == 48035) {

@@ -204,7 +204,11 @@ void TDevSession::Handle(const std::string& m) {
     }
     case 0x2D: OnPartyAnswer(m); break;
     case wb_probe::kEstateProbeReplyCode:
-    case wb_probe::kHouseProbeReplyCode: OnEstateProbeReply(m); break;
+    case wb_probe::kHouseProbeReplyCode:
+      // The probe's reply has the trade request's form: a trade asked of a walker, or
+      // a step of a trade open, is the trade's.
+      if (m == wb_probe::HouseProbeReply() || !OnPlayerTradeRequest(m)) OnEstateProbeReply(m);
+      break;
     case 0x6F: OnEventCheck(m); break;
     case 0x6B: OnEventRun(m); break;
     case 0x82:
@@ -502,6 +506,8 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   // The role's rows list 拆招卸力 (8015) before 基本暗器 (8014).
   for (const auto& [art, level] : FScenario.BasicArts)
     spec.BasicLevels[art <= 8013 ? art - 8001u : art == 8015 ? 13u : 14u] = level;
+  // A poisoner enough to raise the little ghost (basic poison at 20).
+  spec.BasicLevels[8] = std::max<uint16_t>(spec.BasicLevels[8], 20);
   SetArtsRole(a, spec);
   if (a.GM) spec.GMFlag = 1;
   // A few of the demo items, so that the bag window has something to show; the buns
@@ -586,6 +592,9 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   // The merchant's call: its right button calls the merchant's talk, whose shop (36)
   // the local server answers like the shopkeeper's.
   spec.Bag.push_back({58204, 0, 1});
+  // The little ghost's item and two of its first stage's fodder
+  // (DevSessionLittleGhost.cpp answers its window's requests).
+  spec.Bag.insert(spec.Bag.end(), {{45030, 0, 1}, {46012, 0, 1}, {46012, 0, 2}});
   Send(30, WriteEnterWorld(spec));
   Send(49, std::string());
   FMapNow = spec.Map;

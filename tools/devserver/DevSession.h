@@ -698,4 +698,13 @@ class TDevSession {
   void OnForgetSkills(const std::string& message);
   std::string GuardianRecords() const;
   std::array<std::array<uint8_t, 24>, 2> FGuardians{};
+  // The little ghost's requests (97 28 .. 97 2B; false for other pet requests) and the
+  // secure trade with a walker (1C 01), DevSessionLittleGhost.cpp.
+  bool OnLittleGhostRequest(const std::string& m);
+  bool OnPlayerTradeRequest(const std::string& m);
+  struct TPlayerTrade {
+    bool Open = false;
+    uint32_t Partner = 0;
+    uint32_t Money = 0;  // the player's money acknowledged on the table
+  } FPlayerTrade;
 };
