@@ -5,6 +5,8 @@
 #include "features/orgs/ZoneWorkForm.h"
 #include "features/weddings/Invitations.h"
 #include "features/pets/PetForm.h"
+#include "features/ships/Ozm_BoatManager.h"
+#include "features/ships/Ozm_CtrlBoat.h"
 #include "hud/CommandForm.h"
 #include "items/CommandLink.h"
 #include "hud/InfoForm.h"
@@ -80,6 +82,20 @@ class TClientCommandLink final : public ICommandLink {
   void OpenMusicChooser() override { OpenBackMusicForm(); }
   bool ZoneWorkFormShown() const override { return wb_ZoneWorkForm != nullptr; }
   void OpenPetStatus() override { OpenPetStatusWindow(); }
+  // The ghost ship (kind 7): the control window's kind while it exists, else the own
+  // ship's type.
+  bool OwnShipIsGhost() const override {
+    if (const TOzm_CtrlBoat* ctrl = wb_CtrlBoat) return ctrl->FShipKind == 7;
+    const TOzm_BoatManager* boats = wb_BoatManager;
+    return boats && boats->FOwnShip && boats->FOwnShip->FType == 7;
+  }
+  void ShipPosition(int32_t ShipId, int32_t& X, int32_t& Y) const override {
+    const TOzm_BoatManager* boats = wb_BoatManager;
+    if (const TOzm_Boat* b = boats ? boats->GetBoat(boats->FindBoatIndex(static_cast<uint32_t>(ShipId))) : nullptr) {
+      X = b->FX;
+      Y = b->FY;
+    }
+  }
 };
 TClientCommandLink gCommandLink;
 
