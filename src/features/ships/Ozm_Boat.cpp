@@ -7,11 +7,11 @@
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/BackBuffer.h"
 #include "engine/util/FrameClock.h"
-#include "engine/util/GameNotice.h"
 #include "features/ships/Ozm_BoatManager.h"
 #include "features/ships/Ozm_CtrlBoat.h"
 #include "features/ships/SeaMaps.h"
 #include "hud/CommandForm.h"
+#include "hud/NoteForm.h"
 #include "net/requests/ServiceRequests.h"
 #include "net/requests/ShipsRequests.h"
 #include "text/Chinese.h"
@@ -164,7 +164,7 @@ void TOzm_Boat::OnClick() {
   if (!boats->FPutToSea || boats->FOwnShip != this) return;
   const TOzm_CtrlBoat* ctrl = wb_CtrlBoat;
   if (!boats->IsCaptain() && ctrl && (ctrl->FOnMast || ctrl->FOnGun || ctrl->FOnRepair)) {
-    AddNotice("你不是待命人员，无法到甲板上");
+    note_form::Notice("你不是待命人员，无法到甲板上");
     return;
   }
   boats->EnterDeck();
