@@ -8,6 +8,7 @@
 
 #include "ShipsFixture.h"
 #include "scene/MapCtrl.h"
+#include "support/LeBytes.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
 
@@ -196,6 +197,64 @@ TEST_F(ShipMotion, AClickOnAShipThatIsNotTheOwnShipOrAtAnchorDoesNothing) {
   Boats->FOwnShip->FType = 8;
   Boats->FOwnShip->OnClick();
   EXPECT_FALSE(Boats->FCabinView) << "a type-8 boat has no cabin";
+}
+
+}  // namespace
+
+namespace {
+
+using ShipDrawing = TShipsTest;
+
+TEST_F(ShipDrawing, TheNameIsCentredOn128PixelsAndOrangeFromSideTwo) {
+  TOzm_Boat b(1);
+  b.FX = 1000;
+  b.FY = 800;
+  struct TCase {
+    size_t Bytes;
+    int32_t Left;
+  };
+  for (const TCase c : {TCase{16, 436}, TCase{17, 432}, TCase{0, 500}, TCase{5, 480}}) {
+    b.FName = std::string(c.Bytes, 'a');
+    EXPECT_EQ(b.NamePlace(500, 400), (TPoint{c.Left, 380})) << c.Bytes;
+  }
+  for (uint8_t side : {0, 1, 2, 3}) {
+    b.FSide = side;
+    EXPECT_EQ(b.NameColour(), side >= 2 ? 0xFC00 : 0xFFFF) << int(side);
+  }
+}
+
+TEST_F(ShipDrawing, TheBattleMapsFlagAreasTakeTheirGates) {
+  struct TCase {
+    int32_t X, Y, Area;
+  };
+  const TCase cases[] = {
+      {5350, 5500, 1}, {5455, 5600, 1}, {5465, 5600, 0}, {5200, 5400, 0},
+      {4800, 5900, 2}, {4625, 5930, 0}, {5000, 5000, 0}, {4935, 6100, 2},
+  };
+  for (const TCase& c : cases) EXPECT_EQ(TOzm_Boat::FlagAreaAt(c.X, c.Y), c.Area) << c.X << "," << c.Y;
+
+  // A gate of each area on the battle map, the layout read.
+  Scene.FMapNo = 9857;
+  Commands->FSeaZoneLoaded = true;
+  const std::string gates = U16(2) + U8(20) + U16(5344) + U16(5000) + U32(9000) + U8(20) + U16(4816) + U16(5000) + U32(10);
+  ASSERT_TRUE(Boats->LoadInstallations(gates));
+  Boats->FInstallations[1]->PictureOfValue(10);  // the damaged gate of area 2
+  ASSERT_EQ(Boats->FInstallations[1]->FSprite, 41197U);
+  TOzm_Boat& own = Captain(1, 100, 100);
+  TOzm_Boat& other = *Boats->GetBoat(Boats->AddBoat(7000, 1, 10, 10, 4800, 5900, "x"));
+  own.Tick();
+  EXPECT_EQ(Boats->FInstallations[0]->FSprite, 41195U);
+  EXPECT_EQ(Boats->FInstallations[1]->FSprite, 41198U);
+  other.FX = 5350;
+  other.FY = 5500;
+  own.Tick();
+  EXPECT_EQ(Boats->FInstallations[0]->FSprite, 41196U);
+  EXPECT_EQ(Boats->FInstallations[1]->FSprite, 41197U);
+  // Side 2 takes no flag areas.
+  own.FSide = 2;
+  other.FX = 0;
+  own.Tick();
+  EXPECT_EQ(Boats->FInstallations[0]->FSprite, 41196U);
 }
 
 }  // namespace
