@@ -9,9 +9,9 @@
 
 #include "engine/util/FrameClock.h"
 #include "features/ships/Ozm_BoatManager.h"
-#include "features/ships/Ozm_CtrlBoat.h"
 #include "features/ships/ShipsState.h"
 #include "hud/CommandFixture.h"
+#include "hud/Ozm_CtrlBoat.h"
 #include "world/WalkGrounds.h"
 #include "world/session/Dispatch.h"
 #include "world/session/GameModule.h"

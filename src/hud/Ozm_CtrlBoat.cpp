@@ -1,4 +1,4 @@
-#include "features/ships/Ozm_CtrlBoat.h"
+#include "hud/Ozm_CtrlBoat.h"
 
 #include "engine/util/NotBuilt.h"
 #include "platform/Types.h"
