@@ -3,6 +3,9 @@
 #include "features/ships/ShipsState.h"
 #include "world/session/GameModule.h"
 
-TShipsState::~TShipsState() { FreeBoatManager(); }
+TShipsState::~TShipsState() {
+  FreeBoatManager();
+  FreeShipControl();
+}
 
 void RegisterShips(TGameModule& m) { m.State<TShipsState>(); }

@@ -237,6 +237,11 @@ inline TOzm_BoatManager* wb_BoatManager = nullptr;
 TOzm_BoatManager& EnsureBoatManager();
 // Frees the manager the global holds (nothing when none).
 void FreeBoatManager();
+// The ship control window's state while the player is aboard: made when there is
+// none (wb_CtrlBoat), freed when the ship is left or the world is.
+class TOzm_CtrlBoat;
+TOzm_CtrlBoat& EnsureShipControl();
+void FreeShipControl();
 // The own character's aboard-ship id (0 none): the own role's, kept with the ships'
 // state of the stay in the world; 0 outside the world.
 int32_t RoleAboardShipId();

@@ -66,6 +66,11 @@ std::unique_ptr<TOzm_BoatManager>& ManagerHolder() {
   return holder;
 }
 
+std::unique_ptr<TOzm_CtrlBoat>& ShipControlHolder() {
+  static std::unique_ptr<TOzm_CtrlBoat> holder;
+  return holder;
+}
+
 // The light and impact pictures of "pic\BWFire.mrg", pictures 1 to 11.
 constexpr const char* kPictureNames[11] = {"AFire1", "AFire2", "BFire1", "BFire2", "CFire1", "CFire2",
                                            "DFire1", "DFire2", "DFire3", "DFire4", "DFire5"};
@@ -93,6 +98,21 @@ void FreeBoatManager() {
   // The global goes first: the ships' destructors must not reach a manager half gone.
   if (wb_BoatManager == holder.get()) wb_BoatManager = nullptr;
   if (wb_SceneShips == holder.get()) wb_SceneShips = nullptr;
+  holder.reset();
+}
+
+TOzm_CtrlBoat& EnsureShipControl() {
+  auto& holder = ShipControlHolder();
+  if (!holder) {
+    holder = std::make_unique<TOzm_CtrlBoat>();
+    wb_CtrlBoat = holder.get();
+  }
+  return *holder;
+}
+
+void FreeShipControl() {
+  auto& holder = ShipControlHolder();
+  if (wb_CtrlBoat == holder.get()) wb_CtrlBoat = nullptr;
   holder.reset();
 }
 
@@ -518,6 +538,7 @@ void TOzm_BoatManager::LeaveSea() {
   if (wb_CtrlBoat) {
     ClearCrewLinks();
     wb_CtrlBoat->Close();
+    FreeShipControl();
   }
   RemoveBoat(static_cast<uint32_t>(FOwnShipId));
   FOwnShipId = 0;

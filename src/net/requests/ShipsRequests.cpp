@@ -19,3 +19,5 @@ void SendCabinWalkTarget(Twb_MsgSender& s, int X, int Y) { SendSeaBoatMsg(s, 46,
 void SendNpcShipControl(Twb_MsgSender& s, uint32_t NpcId, bool Take) {
   SendSeaBoatMsg(s, 63, U32(NpcId) + U8(Take ? 1 : 2));
 }
+
+std::string ShipTokenMessage() { return Code(0x66) + U32(kShipToken); }

@@ -19,3 +19,8 @@ void SendShipSetSail(Twb_MsgSender& s, bool Sail);
 void SendCabinWalkTarget(Twb_MsgSender& s, int X, int Y);
 // 9C 3F: the own ship takes (1) or lets go (2) control of an NPC ship: id u32, u8.
 void SendNpcShipControl(Twb_MsgSender& s, uint32_t NpcId, bool Take);
+
+// The token the server asks for with the ships' sub-code 108: the raw message 66 and
+// these four bytes, little-endian. The local server checks the same value.
+inline constexpr uint32_t kShipToken = 0x1108'2009;
+std::string ShipTokenMessage();

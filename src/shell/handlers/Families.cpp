@@ -65,6 +65,7 @@ void RegisterHouseHandlers(TDispatch& d);
 void RegisterHouseServiceHandlers(TDispatch& d);
 void RegisterWeaponRecordHandlers(TDispatch& d);
 void RegisterBattleHandlers(TDispatch& d);
+void RegisterShipHandlers(TDispatch& d);
 
 // The feature modules (src/features/<family>/Module.cpp).
 void RegisterPets(TGameModule& m);
@@ -138,6 +139,7 @@ void RegisterHandlerFamilies(TGameModule& m) {
   RegisterWeaponRecordHandlers(d);
   RegisterBattleHandlers(d);
   RegisterBossLevelHandlers(d);
+  RegisterShipHandlers(d);
   RegisterPets(m);
   RegisterTrade(m);
   RegisterMartial(m);
