@@ -9,6 +9,7 @@
 #include "engine/util/NotBuilt.h"
 #include "features/ships/Ozm_BoatManager.h"
 #include "features/ships/PortSeaPosition.h"
+#include "features/ships/SeaMaps.h"
 #include "features/ships/ShipsState.h"
 #include "hud/ControlForm.h"
 #include "hud/Ozm_CtrlBoat.h"
@@ -261,6 +262,27 @@ void OnNpcShipController(TStageContext&, TPayloadReader& r) {
 // 186/108: the server asks for the ships' token.
 void OnShipTokenAsked(TStageContext&, TPayloadReader&) { CommuteSend(ShipTokenMessage()); }
 
+// 186/25: the voyage starts (1) or is refused. The ship control window's own share
+// (its posts, crew, the window shown) waits for the window.
+void OnVoyageStart(TStageContext&, TPayloadReader& r) {
+  const uint8_t result = r.U8("the result");
+  TOzm_CtrlBoat* ctrl = wb_CtrlBoat;
+  TOzm_BoatManager* boats = wb_BoatManager;
+  if (!ctrl || !boats || result != 1) return;
+  NotBuilt("features/ships", "the ship control window's posts and crew at the voyage's start");
+  boats->FPutToSea = true;
+  SetRoleAboardShipId(boats->FOwnShipId);
+  if (Twb_Man* own = OwnMan()) own->FOnShipId = boats->FOwnShipId;
+  if (TOzm_Boat* ship = boats->FOwnShip) {
+    ship->SetState(1);
+    ctrl->FAnchorX = ship->FX;
+    ctrl->FAnchorY = ship->FY;
+  }
+  ctrl->FLeaveRequested = false;
+  boats->FSeaZoneName = GetSeaZoneName(wb_SceneCtrl ? wb_SceneCtrl->FMapNo : 0);
+  if (boats->IsCaptain()) NotBuilt("features/ships", "the ship control window shown for the voyage");
+}
+
 // The reports of the ship control window, while it exists.
 void OnShipControlReport(TStageContext&, TPayloadReader& r) {
   const int sub = r.CurrentSubCode();
@@ -316,7 +338,8 @@ void RegisterShipHandlers(TDispatch& d) {
   d.NotBuiltSubs(kShips, 40, 40, "TOzm_BuildShip.HandleMessage", "features/ships");
   d.AddSub(kShips, 14, "OnShipListToRebuild", OnShipListToRebuild);
   for (uint8_t sub : {15, 44, 47, 49, 83}) d.NotBuiltSubs(kShips, sub, sub, "TOzm_SelReBuildShip.Fill", "features/ships");
-  for (uint8_t sub : {16, 18, 19, 20, 21, 22, 23, 24, 25, 26, 31, 32, 33, 41, 43, 50, 54, 61, 70, 71, 72, 73, 74, 76, 81})
+  d.AddSub(kShips, 25, "OnVoyageStart", OnVoyageStart);
+  for (uint8_t sub : {16, 18, 19, 20, 21, 22, 23, 24, 26, 31, 32, 33, 41, 43, 50, 54, 61, 70, 71, 72, 73, 74, 76, 81})
     d.AddSub(kShips, sub, "TOzm_CtrlBoat.HandleShipMessage", OnShipControlReport);
   d.AddSub(kShips, 17, "OnBoardingInvitation", OnBoardingInvitation);
   d.AddSub(kShips, 27, "OnShipMove", OnShipMove);
