@@ -15,7 +15,6 @@
 #include "net/requests/ServiceRequests.h"
 #include "net/requests/ShipsRequests.h"
 #include "text/Chinese.h"
-#include "ui/Cursor.h"
 #include "ui/FeatureHelpers.h"
 #include "world/MainRole.h"
 #include "world/Man.h"
