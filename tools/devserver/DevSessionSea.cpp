@@ -10,7 +10,7 @@
 #include "devserver/DevSession.h"
 #include "platform/CodePage.h"
 
-namespace {
+namespace dev_sea {
 
 constexpr uint8_t kShipsCode = 186;
 constexpr int kSeaMap = 9804, kLaunchX = 1318, kLaunchY = 4869;
@@ -24,9 +24,11 @@ std::string ShipRecord(uint32_t id, uint8_t type, const std::string& name, int x
          devbytes::Le(static_cast<uint64_t>(y), 2);
 }
 
-}  // namespace
+}  // namespace dev_sea
+
 
 void TDevSession::OnSeaRequest(const std::string& m) {
+  using namespace dev_sea;
   if (!FInWorld || m.size() < 2) return;
   const auto sub = static_cast<uint8_t>(m[1]);
   if (sub == 0x0B) {

@@ -98,15 +98,16 @@ void SendContact(int32_t X, int32_t Y) {
 
 }  // namespace ship_boat
 
-using namespace ship_boat;
 
 bool IsShipBlocked(int32_t X, int32_t Y) {
+  using namespace ship_boat;
   if (X < 0 || Y < 0 || X >= kSeaWidth || Y >= kSeaHeight) return true;
   // On the sea maps a set bit of the sea mask is where ships run aground.
   return wb_TileGround && wb_TileGround->IsSea(X, Y);
 }
 
 TOzm_Boat::TOzm_Boat(uint8_t Type) {
+  using namespace ship_boat;
   if (Type < 1 || Type > 8) throw std::out_of_range("ship type " + std::to_string(Type) + " outside 1..8");
   const TShipKind& k = kKinds[Type];
   FType = Type;
@@ -129,6 +130,7 @@ int32_t TOzm_Boat::CabinScene(uint8_t Type) {
 }
 
 TPoint TOzm_Boat::GetBowPoint() const {
+  using namespace ship_boat;
   const TPoint o = kBow[kKinds[FType].BowGroup][FDirection & 7];
   return {FX + o.X, FY + o.Y};
 }
@@ -157,6 +159,7 @@ void TOzm_Boat::SteerTo(int32_t X, int32_t Y) {
 }
 
 void TOzm_Boat::OnClick() {
+  using namespace ship_boat;
   TOzm_BoatManager* boats = wb_BoatManager;
   if (FType == 8 || !boats) return;
   if (wb_CommandForm && wb_CommandForm->FSeaZoneEditAllowed && CurrentMapNo() == kBattleMap) return;
@@ -170,6 +173,7 @@ void TOzm_Boat::OnClick() {
 }
 
 void TOzm_Boat::Tick() {
+  using namespace ship_boat;
   const uint32_t now = wb_NowTime;
   const uint32_t elapsed = now - FLastStepTime;
   const bool own = OwnAt(FId);
@@ -240,6 +244,7 @@ void TOzm_Boat::Draw(int32_t ViewX, int32_t ViewY) {
 }
 
 void TOzm_Boat::DrawLights(int32_t ViewX, int32_t ViewY) {
+  using namespace ship_boat;
   const TOzm_BoatManager* boats = wb_BoatManager;
   Twb_PlainPic* light = wb_LightPic;
   if (!boats || !light || !light->Pixels) return;
@@ -267,6 +272,7 @@ void TOzm_Boat::DrawName(int32_t ViewX, int32_t ViewY) {
 }
 
 int32_t TOzm_Boat::FlagAreaAt(int32_t X, int32_t Y) {
+  using namespace ship_boat;
   if (PolygonHolds(kFlagArea1, X, Y)) return 1;
   if (PolygonHolds(kFlagArea2, X, Y)) return 2;
   return 0;
@@ -299,6 +305,7 @@ void TOzm_Boat::UpdateFlagAreas() {
 }
 
 void TOzm_Boat::CheckContact(int32_t X, int32_t Y) {
+  using namespace ship_boat;
   TOzm_BoatManager* boats = wb_BoatManager;
   if (FType != 8 || !boats) return;
   const TRect box{X - 60, Y - 40, X + 60, Y + 50};

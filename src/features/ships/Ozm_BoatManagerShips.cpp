@@ -77,11 +77,11 @@ constexpr const char* kPictureNames[11] = {"AFire1", "AFire2", "BFire1", "BFire2
 
 }  // namespace ship_manager
 
-using namespace ship_manager;
 
 // ---- The one instance ----
 
 TOzm_BoatManager& EnsureBoatManager() {
+  using namespace ship_manager;
   auto& holder = ManagerHolder();
   if (!holder) {
     holder = std::make_unique<TOzm_BoatManager>();
@@ -93,6 +93,7 @@ TOzm_BoatManager& EnsureBoatManager() {
 }
 
 void FreeBoatManager() {
+  using namespace ship_manager;
   auto& holder = ManagerHolder();
   if (!holder) return;
   // The global goes first: the ships' destructors must not reach a manager half gone.
@@ -102,6 +103,7 @@ void FreeBoatManager() {
 }
 
 TOzm_CtrlBoat& EnsureShipControl() {
+  using namespace ship_manager;
   auto& holder = ShipControlHolder();
   if (!holder) {
     holder = std::make_unique<TOzm_CtrlBoat>();
@@ -111,6 +113,7 @@ TOzm_CtrlBoat& EnsureShipControl() {
 }
 
 void FreeShipControl() {
+  using namespace ship_manager;
   auto& holder = ShipControlHolder();
   if (wb_CtrlBoat == holder.get()) wb_CtrlBoat = nullptr;
   holder.reset();
@@ -136,6 +139,7 @@ TOzm_BoatManager::~TOzm_BoatManager() {
 }
 
 void TOzm_BoatManager::LoadResources() {
+  using namespace ship_manager;
   LoadShipItems();
   LoadNpcShipTable();
   Twb_MrgFile fires("pic\\BWFire.mrg");
@@ -254,6 +258,7 @@ int32_t TOzm_BoatManager::AddBoat(uint32_t Id, uint8_t Type, uint16_t Durability
 }
 
 int32_t TOzm_BoatManager::AddNpcBoat(std::string_view Record) {
+  using namespace ship_manager;
   if (Record.size() < 14) return -1;
   const uint32_t id = ShipField(Record, 0, 4);
   const auto durability = static_cast<uint16_t>(ShipField(Record, 4, 2));
@@ -287,6 +292,7 @@ int32_t TOzm_BoatManager::AddNpcBoat(std::string_view Record) {
 }
 
 int32_t TOzm_BoatManager::AddNpcBoatById(uint32_t Id) {
+  using namespace ship_manager;
   const int32_t index = FindNpcRoute(Id);
   const TNpcShip* home = index >= 0 ? &FNpcShips.Ships()[static_cast<size_t>(index)] : nullptr;
   std::string record = IdBytes(Id);
@@ -314,6 +320,7 @@ void TOzm_BoatManager::RemoveBoat(uint32_t Id) {
 }
 
 bool TOzm_BoatManager::OnBoatMove(std::string_view P) {
+  using namespace ship_manager;
   if (P.size() < 19) return false;
   const uint32_t id = ShipField(P, 0, 4);
   const int32_t vx = static_cast<int32_t>(ShipField(P, 4, 2)) - 30000;
@@ -417,6 +424,7 @@ bool IsWreck(uint32_t Sprite) { return Sprite == 41094 || Sprite == 41095; }
 }  // namespace ship_manager
 
 void TOzm_BoatManager::UpdateBoatPicture(TOzm_Boat& Boat, int32_t Durability, int32_t Maximum) {
+  using namespace ship_manager;
   if (IsWreck(Boat.FSprite) || Maximum == 0) return;
   if (Durability == -1) {
     Boat.FDirection = 0;
@@ -437,6 +445,7 @@ void TOzm_BoatManager::UpdateBoatPicture(TOzm_Boat& Boat, int32_t Durability, in
 }
 
 void TOzm_BoatManager::UpdateNpcBoatPicture(TOzm_NpcBoat& Boat, int32_t Durability, int32_t Maximum) {
+  using namespace ship_manager;
   if (IsWreck(Boat.FSprite) || Maximum == 0) return;
   if (Durability == -1) {
     Boat.FFacing = 0;
@@ -499,6 +508,7 @@ void TOzm_BoatManager::LeaveCabin() {
 }
 
 bool TOzm_BoatManager::IsOverDeckHotspot() const {
+  using namespace ship_manager;
   if (!FOwnShip || !wb_MenuHandler || !wb_MapView) return false;
   const int32_t x = wb_MenuHandler->MouseX + wb_MapView->FViewX, y = wb_MenuHandler->MouseY + wb_MapView->FViewY;
   const auto inside = [&](const TRect& r) { return x >= r.Left && x <= r.Right && y >= r.Top && y <= r.Bottom; };
@@ -643,6 +653,7 @@ TRect TOzm_BoatManager::NpcArea(int32_t TableIndex, int32_t NpcSlot) const {
 // ---- Queries ----
 
 std::string TOzm_BoatManager::CollectHitShips(int32_t X, int32_t Y) const {
+  using namespace ship_manager;
   const TRect near{X - 500, Y - 400, X + 500, Y + 400};
   std::string ids;
   for (int32_t i = 0; i < FShipBound; ++i)
@@ -655,6 +666,7 @@ std::string TOzm_BoatManager::CollectHitShips(int32_t X, int32_t Y) const {
 }
 
 std::string TOzm_BoatManager::CollectHitPlayerShips(int32_t X, int32_t Y) const {
+  using namespace ship_manager;
   const TRect near{X - 500, Y - 400, X + 500, Y + 400};
   std::string ids;
   for (int32_t i = 0; i < FShipBound; ++i)
@@ -670,6 +682,7 @@ bool TOzm_BoatManager::IsNearView(int32_t X, int32_t Y) const {
 // ---- The frame ----
 
 void TOzm_BoatManager::Tick() {
+  using namespace ship_manager;
   for (int32_t i = 0; i < FShipBound; ++i)
     if (TOzm_Boat* b = GetBoat(i)) GuardedStep("ship", [b] { b->Tick(); });
   for (int32_t i = 0; i < FNpcBound; ++i) {

@@ -35,9 +35,9 @@ constexpr uint32_t kSunkStayMs = 4000;
 
 }  // namespace ship_npc
 
-using namespace ship_npc;
 
 TOzm_NpcBoat::TOzm_NpcBoat(uint8_t Kind) {
+  using namespace ship_npc;
   if (Kind < 1 || Kind > 6) throw std::out_of_range("NPC ship kind " + std::to_string(Kind) + " outside 1..6");
   FKind = Kind;
   FSprite = kNpcKinds[Kind].Sprite;
@@ -45,6 +45,7 @@ TOzm_NpcBoat::TOzm_NpcBoat(uint8_t Kind) {
 }
 
 TPoint TOzm_NpcBoat::GetBowPoint() const {
+  using namespace ship_npc;
   const TPoint o = kNpcBow[kNpcKinds[FKind].BowGroup][FFacing & 7];
   return {FX + o.X, FY + o.Y};
 }
@@ -55,6 +56,7 @@ void TOzm_NpcBoat::SetState(uint8_t State) {
 }
 
 void TOzm_NpcBoat::Tick() {
+  using namespace ship_npc;
   const uint32_t now = wb_NowTime;
   if (FState == 3) {
     if (now - FSinkTime >= kSunkStayMs) FRemoveMe = 1;

@@ -27,7 +27,7 @@
 #include "world/MapView.h"
 #include "world/Role.h"
 
-namespace {
+namespace ship_messages {
 
 using handlers::KnownName;
 using handlers::ManOnMap;
@@ -330,9 +330,11 @@ void OnBoatMarks(TStageContext&, TPayloadReader& r) {
 
 void Ignored(TStageContext&, TPayloadReader&) {}
 
-}  // namespace
+}  // namespace ship_messages
+
 
 void RegisterShipHandlers(TDispatch& d) {
+  using namespace ship_messages;
   d.AddSub(kShips, 1, "OnShipOrderResult", OnShipOrderResult);
   d.NotBuiltSubs(kShips, 2, 13, "TOzm_BuildShip.HandleMessage", "features/ships");
   d.NotBuiltSubs(kShips, 40, 40, "TOzm_BuildShip.HandleMessage", "features/ships");
