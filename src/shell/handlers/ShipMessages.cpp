@@ -335,6 +335,8 @@ void Ignored(TStageContext&, TPayloadReader&) {}
 
 void RegisterShipHandlers(TDispatch& d) {
   using namespace ship_messages;
+  // Every sub-code is known by the message's one name.
+  d.Name(kShips, "OnBoatMessage");
   d.AddSub(kShips, 1, "OnShipOrderResult", OnShipOrderResult);
   d.NotBuiltSubs(kShips, 2, 13, "TOzm_BuildShip.HandleMessage", "features/ships");
   d.NotBuiltSubs(kShips, 40, 40, "TOzm_BuildShip.HandleMessage", "features/ships");
