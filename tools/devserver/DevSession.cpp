@@ -296,6 +296,7 @@ void TDevSession::Handle(const std::string& m) {
     case 0x37: case 0x3A: case 0x42: case 0x54: case 0x55: OnMailRequest(m); break;
     case 0x5B: OnSowRequest(m); break;
     case 0x5C: OnFarmRequest(m); break;
+    case 0x9C: OnSeaRequest(m); break;
     case 0x9F:
       if (sub == 0x3A && m.size() == 5 && m[2] == 3) OnOverlayExpired(m);
       // The horse command: 1 mounts, 2 gets off; the server agrees.

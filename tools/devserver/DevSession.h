@@ -269,6 +269,8 @@ class TDevSession {
   // lets the player out where the coach stands (185/2).
   void TickCarts(uint64_t nowMs);
   void OnCartRequest(const std::string& message);
+  // The sea (9C): the ship list, boarding, setting sail and steering (DevSessionSea.cpp).
+  void OnSeaRequest(const std::string& message);
   // The scenario's [items] (DevSessionItems.cpp): the own stall's goods with the
   // entry (189/41); while in the world the ageing steps (138/1) and the one wear of a
   // piece (147) when they are due, and the [role]'s recovery steps (138/2).
@@ -637,6 +639,11 @@ class TDevSession {
     int Step = 0;             // what of the round has been sent
     bool PlayerAboard = false;
   } FCarts;
+  // The sea (DevSessionSea.cpp): the player's ship once boarded, where it is.
+  struct TSea {
+    bool Aboard = false;
+    int X = 0, Y = 0;
+  } FSea;
   // The item-use choices (DevSessionItemChoices.cpp): a campfire placed from the bag
   // (98 10) stands where it was asked for (184/21); the owl sent out (9E 33, orders 1-3)
   // comes back with what it found (188/56).
