@@ -92,6 +92,16 @@ std::vector<std::pair<uint16_t, uint16_t>> CountByFirstAppearance(const std::vec
   return counts;
 }
 
+int ReadStockAmounts(std::string_view Payload, std::array<int64_t, kMaterials>& Stock) {
+  int read = 0;
+  for (size_t i = 0; i < Stock.size() && Payload.size() >= 4 * (i + 1); ++i, ++read) {
+    uint32_t v = 0;
+    for (size_t b = 0; b < 4; ++b) v |= static_cast<uint32_t>(static_cast<uint8_t>(Payload[4 * i + b])) << (8 * b);
+    Stock[i] = v;
+  }
+  return read;
+}
+
 int32_t LastListRow(int32_t Count) { return std::max<int32_t>(0, (Count + 4) / 5 - 1); }
 
 }  // namespace itemform

@@ -4,7 +4,9 @@
 // takes, which bag items the pairing mode lists on which tab and which pairs it
 // accepts, the medicinal materials of the medicine box, and how the box's placed
 // items are counted for the request.
+#include <array>
 #include <cstdint>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -52,6 +54,11 @@ bool CanPair(int Tab, int OtherTab);
 // The item numbers of the placed slots, in slot order, counted by number in the
 // order each number is first met.
 std::vector<std::pair<uint16_t, uint16_t>> CountByFirstAppearance(const std::vector<uint16_t>& Items);
+
+// The stock message's amounts (u32 each, low byte first, wood first), as many whole
+// ones as the payload holds, at most four; the figures it does not reach keep their
+// value. The number read.
+int ReadStockAmounts(std::string_view Payload, std::array<int64_t, kMaterials>& Stock);
 
 // The largest first row of a list of Count entries shown five to a row.
 int32_t LastListRow(int32_t Count);

@@ -260,13 +260,7 @@ void TOzm_ItemForm::Setup(uint8_t Mode) {
   FLastSend = wb_NowTime;
 }
 
-void TOzm_ItemForm::RefreshStock(const std::string& Payload) {
-  for (size_t i = 0; i < FStock.size() && Payload.size() >= 4 * (i + 1); ++i) {
-    uint32_t v = 0;
-    for (size_t b = 0; b < 4; ++b) v |= static_cast<uint32_t>(static_cast<uint8_t>(Payload[4 * i + b])) << (8 * b);
-    FStock[i] = v;
-  }
-}
+void TOzm_ItemForm::RefreshStock(const std::string& Payload) { itemform::ReadStockAmounts(Payload, FStock); }
 
 void TOzm_ItemForm::ShowStock(const std::string& Payload) {
   if (FMode != 2 && wb_Role1) wb_Role1->CompactBag();
