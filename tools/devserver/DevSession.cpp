@@ -579,6 +579,12 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.Bag.push_back({54001, 0, 1});
   for (int i = 0; i < 5; ++i) spec.Bag.push_back({54002, 0, 1});
   spec.Bag.push_back({54009, 0, 1});
+  // The headquarters item window: building materials to donate (three pine logs, a
+  // stone block, and charcoal dust that is refused), the pairing bowl (the basic poison
+  // art is at 24, past the 20 it asks for) and herbs for the medicine box.
+  spec.Bag.insert(spec.Bag.end(), {{44151, 0, 1}, {44151, 0, 1}, {44151, 0, 1}, {44001, 0, 1}, {44165, 0, 1},
+                                   {45016, 0, 1}, {55004, 0, 1}, {55004, 0, 1}, {55010, 0, 1}});
+  spec.BasicLevels[8] = std::max<uint16_t>(spec.BasicLevels[8], 24);
   Send(30, WriteEnterWorld(spec));
   Send(49, std::string());
   FMapNow = spec.Map;

@@ -59,6 +59,10 @@ void TDevSession::OnGameHallRequest(const std::string& m) {
         }
       return;
     }
+    case 151:
+    case 152:
+      OnMedicineBoxRequest(m);
+      return;
     case 173:
     case 174:
     case 175:
