@@ -68,8 +68,6 @@ std::string ItemFormRecord(uint16_t Item, uint16_t Value, uint8_t Tag) {
   return wb_req::U16(Item) + wb_req::U16(Value) + std::string(1, static_cast<char>(Tag));
 }
 
-std::string RightAlignedNumber(int64_t V) { return std::to_string(V); }
-
 std::function<bool(uint8_t, uint16_t)>& ItemStoreCheck() {
   static std::function<bool(uint8_t, uint16_t)> check;
   return check;
@@ -639,7 +637,7 @@ void TOzm_ItemForm::Paint() {
       p.DrawPictureRect(FBackground, Left, Top, TRect{0, 0, 306, Height}, true);
       p.DrawPictureRect(FBackground, Left + 306, Top, TRect{484, 0, 550, Height}, true);
     }
-    p.DrawText(1, Left + 132, Top + 40, 1, "门派物品", 20, 300, 0, rgb565::kCyan, 0);
+    p.DrawText(2, Left + 132, Top + 40, 1, "门派物品", 20, 300, 0, rgb565::kCyan, 0);
     p.DrawText(0, Left + 65, Top + 379, 1, "按右键可输入数量", 20, 300, 0, 0xFE04, 0);
     return;
   }
@@ -647,15 +645,15 @@ void TOzm_ItemForm::Paint() {
   if (FMode == 2) DrawOrgPicture(FModePicture, Left + 90, Top + 43);
   if (FMode != 1) return;
   p.DrawText(0, Left + 100, Top + 45, 1, "目前组织总坛物资总量", 20, 300, 0, rgb565::kCyan, 0);
-  p.DrawText(1, Left + 348, Top + 45, 1, "组织情报", 20, 300, 0, rgb565::kCyan, 0);
+  p.DrawText(2, Left + 348, Top + 45, 1, "组织情报", 20, 300, 0, rgb565::kCyan, 0);
   p.DrawText(0, Left + 66, Top + 70, 1, " 种类       数量       捐量", 20, 300, 0, rgb565::kCyan, 0);
   static const char* const kNames[itemform::kMaterials] = {"木材", "石头", "钢铁", "炭火"};
   for (int i = 0; i < itemform::kMaterials; ++i) {
     const int32_t y = Top + 90 + 20 * i;
     p.DrawText(0, Left + 66, y, 1, kNames[i], 20, 300, 0, rgb565::kYellow, 0);
     // The figures end at x 206 and 290, eight pixels a character.
-    const std::string stock = RightAlignedNumber(FStock[static_cast<size_t>(i)]);
-    const std::string total = RightAlignedNumber(FTotals[static_cast<size_t>(i)]);
+    const std::string stock = std::to_string(FStock[static_cast<size_t>(i)]);
+    const std::string total = std::to_string(FTotals[static_cast<size_t>(i)]);
     p.DrawText(0, Left + 206 - 8 * static_cast<int32_t>(stock.size()), y, 1, stock, 20, 300, 0, 0xFFFF, 0);
     p.DrawText(0, Left + 290 - 8 * static_cast<int32_t>(total.size()), y, 1, total, 20, 300, 0, 0xFFFF, 0);
   }

@@ -282,8 +282,12 @@ TEST_F(ItemFormWindow, OkSendsThePlacedSlotsAtMostOnceASecond) {
   // Within a second of the opening.
   ClickOn(Form().FOkButton);
   EXPECT_TRUE(SentHex().empty());
-  Advance(1000);
+  Advance(999);
   ClickOn(Form().FOkButton);
+  EXPECT_TRUE(SentHex().empty());
+  // The button stays pressed a moment after a click: its event is called straight.
+  Advance(1);
+  Form().OnOK();
   EXPECT_EQ(SentHex(), std::vector<std::string>{"93 02 77 AC 00 00 01"});
   EXPECT_FALSE(PlaceSlot(0)->FFilled);
   EXPECT_EQ(Totals()[itemform::kWood], 60) << "the totals stay";
@@ -350,6 +354,8 @@ TEST_F(ItemFormWindow, TheDonationPaintsStockAndTotalsRightAligned) {
     return found.empty() ? TPoint{-1, -1} : TPoint{found[0].X - left, found[0].Y - top};
   };
   EXPECT_EQ(at("木材").X, 66);
+  ASSERT_EQ(TextsOf("组织情报").size(), 1u);
+  EXPECT_EQ(TextsOf("组织情报")[0].FontSize, 2) << "the large font";
   EXPECT_EQ(at("炭火").Y, 150);
   EXPECT_EQ(at("1200").X + 8 * 4, 206);
   EXPECT_EQ(at("40").X + 8 * 2, 206);
