@@ -659,11 +659,6 @@ void TOzm_ItemForm::Paint() {
   }
 }
 
-void TOzm_ItemForm::Draw(Twb_MenuHandler& handler) {
-  if (!Visible) return;
-  Twb_Form::Draw(handler);
-}
-
 // ---- Openers ----
 
 namespace {

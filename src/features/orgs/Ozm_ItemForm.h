@@ -148,7 +148,6 @@ class TOzm_ItemForm : public Twb_Form {
   TOzm_PutOnImage* PlaceSlot(int32_t Row, int32_t Column) const;
 
   void Paint() override;
-  void Draw(Twb_MenuHandler& handler) override;
 
   std::array<std::vector<TEntry>, 4> FLists;  // tabs 1..4
   std::array<int64_t, itemform::kMaterials> FStock{};
@@ -175,8 +174,8 @@ class TOzm_ItemForm : public Twb_Form {
   TEntry* MutableEntry(int32_t Tab, int32_t Index);
   bool PutOnFirstFree(int32_t Index, int32_t Tab);
   void AskAmount(const std::string& Prompt, void (TOzm_ItemForm::*Answer)(bool, int32_t));
-  // Marks up to Amount free entries of Tab with the selection's item (value and tag too
-  // unless ItemOnly) as committed; the number marked.
+  // Marks up to Amount free entries of Tab with the selection's item, value and tag as
+  // committed (a donation counts each piece); the number marked.
   int32_t CommitSelected(int32_t Tab, int32_t Amount, bool Donation);
   int32_t CountSelectedFree(int32_t Tab) const;
   void SendMedicineBoxOpener();
