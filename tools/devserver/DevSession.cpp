@@ -289,6 +289,7 @@ void TDevSession::Handle(const std::string& m) {
     case 0x51: OnOrgPanelRequest(m); break;
     case 0x46: case 0x48: case 0x4D: OnOrgWindowRequest(m); break;
     case 0x38: OnMailCall(); break;
+    case 0x37: case 0x3A: case 0x42: case 0x54: case 0x55: OnMailRequest(m); break;
     case 0x5B: OnSowRequest(m); break;
     case 0x5C: OnFarmRequest(m); break;
     case 0x9F:
