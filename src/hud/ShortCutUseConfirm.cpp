@@ -9,6 +9,7 @@
 #include "hud/CommandForm.h"
 #include "hud/ControlForm.h"
 #include "hud/ShortCutUseSteps.h"
+#include "items/ItemFamilyKit.h"
 #include "items/ItemUseChecks.h"
 #include "items/ItemUsePrompts.h"
 #include "items/ListPops.h"
@@ -237,7 +238,7 @@ bool UseWindowItem(const TUse& U) {
   }
   if (I == 45016) {
     if (BasicSkill(kPoisons) < 20) Notice("基本毒术需达20级以上");
-    else NotBuilt("items", "TOzm_ItemForm stock from the item bar");
+    else itemkit::OpenHeadquartersItemForm(2);
     return true;
   }
   if (I == 45030) {

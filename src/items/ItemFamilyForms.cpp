@@ -125,7 +125,9 @@ TPartResult UseFeatureWindowItem(const TItemUse& u) {
       Notice("基本毒术需达20级以上");
       return kDone;
     }
-    return Unbuilt(u, "TOzm_ItemForm kind 2 (headquarters stock)");
+    OpenHeadquartersItemForm(2);
+    Hide(u);
+    return kDone;
   }
   if (item == 45030) {
     // In battle the little ghost is summoned by its type.

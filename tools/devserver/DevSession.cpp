@@ -507,8 +507,9 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   // The role's rows list 拆招卸力 (8015) before 基本暗器 (8014).
   for (const auto& [art, level] : FScenario.BasicArts)
     spec.BasicLevels[art <= 8013 ? art - 8001u : art == 8015 ? 13u : 14u] = level;
-  // A poisoner enough to raise the little ghost (basic poison at 20).
-  spec.BasicLevels[8] = std::max<uint16_t>(spec.BasicLevels[8], 20);
+  // A poisoner enough to raise the little ghost (basic poison at 20) and to open the
+  // headquarters pairing bowl (past 20).
+  spec.BasicLevels[8] = std::max<uint16_t>(spec.BasicLevels[8], 24);
   SetArtsRole(a, spec);
   if (a.GM) spec.GMFlag = 1;
   // A few of the demo items, so that the bag window has something to show; the buns
@@ -596,6 +597,11 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   // The little ghost's item and two of its first stage's fodder
   // (DevSessionLittleGhost.cpp answers its window's requests).
   spec.Bag.insert(spec.Bag.end(), {{45030, 0, 1}, {46012, 0, 1}, {46012, 0, 2}});
+  // The headquarters item window: building materials to donate (three pine logs, a
+  // stone block, and charcoal dust that is refused), the pairing bowl (the basic poison
+  // art is at 24, past the 20 it asks for) and herbs for the medicine box.
+  spec.Bag.insert(spec.Bag.end(), {{44151, 0, 1}, {44151, 0, 1}, {44151, 0, 1}, {44001, 0, 1}, {44165, 0, 1},
+                                   {45016, 0, 1}, {55004, 0, 1}, {55004, 0, 1}, {55010, 0, 1}});
   Send(30, WriteEnterWorld(spec));
   Send(49, std::string());
   FMapNow = spec.Map;

@@ -714,4 +714,11 @@ class TDevSession {
     uint32_t Partner = 0;
     uint32_t Money = 0;  // the player's money acknowledged on the table
   } FPlayerTrade;
+  // The headquarters item window (DevSessionHeadquarters.cpp): the stock (180/4) on the
+  // ground's spot and after each donation (93 02, 93 0E), whose pieces leave the bag;
+  // the medicine box's contents (98 97 asks, 184/151 answers) and what is stored in it
+  // (98 98: counts of two bytes, or one item with a one-byte count).
+  void SendHeadquartersStock();
+  void OnMedicineBoxRequest(const std::string& message);
+  std::vector<std::pair<uint16_t, uint16_t>> FMedicineBox;
 };
