@@ -17,6 +17,7 @@
 // pools), only those steps are read; the runs between them go the even way.
 // The rows go 32 pixels a step with AVX-512, 16 with AVX2, else 8 with SSE2.
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -136,6 +137,33 @@ WB_AVX2 void ShadeRow16(const uint16_t* s, const uint16_t* l, uint16_t even, uin
   }
 }
 
+// A row of one light word below full light (at most 63), RGB565: red and blue go
+// through one product. With the light word times 1024 as the multiplier, the high
+// half of (red * 2048 + blue) * light is red * light * 32 + (blue * light) >> 6: the
+// shaded red's five bits on top, with the six bits it drops below them, and the
+// shaded blue, less than 32, in the five bits at the bottom. Green, in place, gives
+// (green * light) >> 1, whose bits 5..10 are the shaded green. Each tint add then
+// saturates exactly where its channel passes its maximum (red at the top of the lane;
+// green with the bits above it set; blue with an unsigned minimum), and masks put the
+// three together: 13 steps for 16 pixels where the general form takes 18.
+constexpr uint16_t kDimLightMax = 63;
+WB_AVX2 void DimRow16(const uint16_t* s, uint16_t* d, uint16_t light, uint16_t tint, int from, int to) {
+  const __m256i l10 = Splat16(static_cast<unsigned>(light) << 10);
+  const __m256i kr = Splat16(Red(tint) << 11), kg = Splat16(0xF800u + (Green(tint) << 5)), kb = Splat16(Blue(tint));
+  const __m256i redBlue = Splat16(0xF81F), greenBits = Splat16(0x07E0), redBits = Splat16(0xF800),
+                blueBits = Splat16(0x001F);
+  for (int c = from; c < to; c += 16) {
+    Prefetch(s, c);
+    const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + c));
+    const __m256i rb = _mm256_mulhi_epu16(_mm256_and_si256(sv, redBlue), l10);
+    const __m256i g = _mm256_mulhi_epu16(_mm256_and_si256(sv, greenBits), l10);
+    const __m256i rr = _mm256_and_si256(_mm256_adds_epu16(rb, kr), redBits);
+    const __m256i gg = _mm256_and_si256(_mm256_adds_epu16(g, kg), greenBits);
+    const __m256i bb = _mm256_min_epu16(_mm256_add_epi16(_mm256_and_si256(rb, blueBits), kb), blueBits);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + c), _mm256_or_si256(_mm256_or_si256(rr, gg), bb));
+  }
+}
+
 WB_AVX2 void FullLightTo555Row16(const uint16_t* s, uint16_t* d, int from, int to) {
   for (int c = from; c < to; c += 16) {
     const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + c));
@@ -245,7 +273,10 @@ void EvenPart(const uint16_t* s, uint16_t* d, uint16_t even, uint16_t tint, cons
     }
     LookUpRow32(s, d, tables, from, to);
   } else if (step == 16) {
-    ShadeRow16<To555, true>(s, nullptr, even, d, k, from, to);
+    if (!To555 && even <= kDimLightMax)
+      DimRow16(s, d, even, tint, from, to);
+    else
+      ShadeRow16<To555, true>(s, nullptr, even, d, k, from, to);
   } else {
     ShadeRow8<To555, true>(s, nullptr, even, d, k, from, to);
   }
@@ -317,11 +348,13 @@ void ShadeRows(const uint16_t* Src, uint16_t* Dst, const uint16_t* Light, const 
       row = end - 1;
       continue;
     }
-    // Runs of steps taken one way: even light, or read.
+    // Runs of steps taken one way: even light, or read. A run ends at the first step
+    // of the other way (found by a bit scan: stepping over the 25 bits one by one
+    // cost a tenth of a night frame).
     for (int j = 0; j < kLightRowSteps;) {
       const bool readRun = ((read >> j) & 1) != 0;
-      int e = j + 1;
-      while (e < kLightRowSteps && (((read >> e) & 1) != 0) == readRun) ++e;
+      const uint32_t other = ((readRun ? ~read : read) & kAllSteps) >> j;
+      const int e = other != 0 ? j + std::countr_zero(other) : kLightRowSteps;
       const int from = j * kLightRowStep, to = e * kLightRowStep;
       if (readRun)
         ReadPart<To555>(s, l, d, k, step, from, to);
