@@ -141,26 +141,31 @@ WB_AVX2 void ShadeRow16(const uint16_t* s, const uint16_t* l, uint16_t even, uin
 // through one product. With the light word times 1024 as the multiplier, the high
 // half of (red * 2048 + blue) * light is red * light * 32 + (blue * light) >> 6: the
 // shaded red's five bits on top, with the six bits it drops below them, and the
-// shaded blue, less than 32, in the five bits at the bottom. Green, in place, gives
-// (green * light) >> 1, whose bits 5..10 are the shaded green. Each tint add then
-// saturates exactly where its channel passes its maximum (red at the top of the lane;
-// green with the bits above it set; blue with an unsigned minimum), and masks put the
-// three together: 13 steps for 16 pixels where the general form takes 18.
+// shaded blue, at most 30, in the five bits at the bottom. With those six bits set,
+// one add of bytes with saturation adds both tints: the upper byte passes 255
+// exactly when red passes 31, the lower exactly when blue does, and neither carries
+// into the other. Green, in place, gives (green * light) >> 1, whose bits 5..10 are
+// the shaded green; its tint is added with the bits above it set, and with its low
+// five bits set an and puts the three together: 9 steps for 16 pixels where the
+// general form takes 18. Two steps a turn, and no prefetch: the one picture read is a
+// stream the processor follows by itself.
 constexpr uint16_t kDimLightMax = 63;
+WB_AVX2 inline __m256i Dim16(__m256i sv, __m256i l10, __m256i krb, __m256i kg) {
+  const __m256i rb = _mm256_mulhi_epu16(_mm256_and_si256(sv, Splat16(0xF81F)), l10);
+  const __m256i g = _mm256_mulhi_epu16(_mm256_and_si256(sv, Splat16(0x07E0)), l10);
+  const __m256i rbt = _mm256_adds_epu8(_mm256_or_si256(rb, Splat16(0x07E0)), krb);
+  const __m256i gt = _mm256_or_si256(_mm256_adds_epu16(g, kg), Splat16(0x001F));
+  return _mm256_and_si256(rbt, gt);
+}
 WB_AVX2 void DimRow16(const uint16_t* s, uint16_t* d, uint16_t light, uint16_t tint, int from, int to) {
   const __m256i l10 = Splat16(static_cast<unsigned>(light) << 10);
-  const __m256i kr = Splat16(Red(tint) << 11), kg = Splat16(0xF800u + (Green(tint) << 5)), kb = Splat16(Blue(tint));
-  const __m256i redBlue = Splat16(0xF81F), greenBits = Splat16(0x07E0), redBits = Splat16(0xF800),
-                blueBits = Splat16(0x001F);
-  for (int c = from; c < to; c += 16) {
-    Prefetch(s, c);
-    const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + c));
-    const __m256i rb = _mm256_mulhi_epu16(_mm256_and_si256(sv, redBlue), l10);
-    const __m256i g = _mm256_mulhi_epu16(_mm256_and_si256(sv, greenBits), l10);
-    const __m256i rr = _mm256_and_si256(_mm256_adds_epu16(rb, kr), redBits);
-    const __m256i gg = _mm256_and_si256(_mm256_adds_epu16(g, kg), greenBits);
-    const __m256i bb = _mm256_min_epu16(_mm256_add_epi16(_mm256_and_si256(rb, blueBits), kb), blueBits);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + c), _mm256_or_si256(_mm256_or_si256(rr, gg), bb));
+  const __m256i krb = Splat16((Red(tint) << 11) | Blue(tint)), kg = Splat16(0xF800u + (Green(tint) << 5));
+  // Runs are whole 32-pixel steps.
+  for (int c = from; c < to; c += 32) {
+    const __m256i s0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + c));
+    const __m256i s1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + c + 16));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + c), Dim16(s0, l10, krb, kg));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + c + 16), Dim16(s1, l10, krb, kg));
   }
 }
 
