@@ -12,7 +12,8 @@
 // and only moves RGB555 green down a bit; such rows, the daylight frames, are copied.
 // Where the caller knows a row's light to be one word throughout, the row's light is
 // not read at all: with AVX-512 each channel of such a row is one table lookup (the
-// tables are made from the per-pixel reference), elsewhere the word is broadcast.
+// tables are made from the per-pixel reference); with AVX2 a word below full light
+// takes a shorter form of the arithmetic (DimRow16); elsewhere the word is broadcast.
 // Where it knows the row to hold one word outside some 32-pixel steps (the glows'
 // pools), only those steps are read; the runs between them go the even way.
 // The rows go 32 pixels a step with AVX-512, 16 with AVX2, else 8 with SSE2.
