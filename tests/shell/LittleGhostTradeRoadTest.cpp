@@ -40,28 +40,20 @@
 
 namespace {
 
-constexpr uint32_t kTrader = 20077;
+// The pedlar the demo's trade account finds beside the start, in no party.
+constexpr uint32_t kTrader = 20003;
 
 struct LittleGhostTradeRoad : TDemoServerClient {
   TErrorLogCapture logs;
 
-  // A walker of this test alone: standing east of the start, in no party.
-  void AdjustScenario(TScenario& s) override {
-    TScenarioWalker w;
-    w.Name = "货郎";
-    w.Id = kTrader;
-    w.X = 1320;
-    w.Y = 900;
-    s.Walkers.push_back(w);
-  }
   int SeenFrom(size_t From, const std::string& Prefix) const {
     int n = 0;
     for (size_t i = From; i < server->Seen().size(); ++i) n += server->Seen()[i].Message.starts_with(Prefix) ? 1 : 0;
     return n;
   }
-  void Enter() {
+  void Enter(const char* Account = "demo", const char* Password = "demo1") {
     ToLoginWindow();
-    Login("demo", "demo1");
+    Login(Account, Password);
     ASSERT_TRUE(Until([&] { return StageContext()->FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
     ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
     Frames(20);
@@ -139,7 +131,7 @@ TEST_F(LittleGhostTradeRoad, TheGhostIsNamedShownAndFed) {
 }
 
 TEST_F(LittleGhostTradeRoad, ATradeWithALoneWalker) {
-  Enter();
+  Enter("trade", "trade1");
   Twb_Man* trader = nullptr;
   ASSERT_TRUE(Until([&] { return (trader = wb_ManManager->GetByIndex(wb_ManManager->IndexOfId(kTrader))) != nullptr; }));
   // The player's secure-trade switch, as the settings window sets it.

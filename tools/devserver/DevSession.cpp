@@ -404,6 +404,10 @@ void TDevSession::OnLogin(const std::string& m) {
   payload.push_back(static_cast<char>(FScenario.Kind));
   FAccount = a->Name;
   FLoginPassword = password;
+  for (const TScenarioWalker& w : FScenario.AccountWalkers)
+    if (w.Account == a->Name && std::none_of(FScenario.Walkers.begin(), FScenario.Walkers.end(),
+                                             [&](const TScenarioWalker& v) { return v.Id == w.Id; }))
+      FScenario.Walkers.push_back(w);
   Log("   login accepted: " + (name[0] == '%' ? std::string(name) : Text(name)) + ", id " + std::to_string(a->Id));
   Send(wb_net::kCodeLoginResult, payload);
   // The client keys its requests with this seed as soon as it has read the answer.

@@ -399,6 +399,9 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
       } else if (key == "sect" || key == "org") {
         ok = ParseNumber(value, 0, 65535, n);
         if (ok) (key == "sect" ? w.Sect : w.Org) = static_cast<uint16_t>(n);
+      } else if (key == "account") {
+        w.Account = NormalizeLoginText(value);
+        ok = !w.Account.empty();
       } else {
         ok = false;
       }
@@ -719,6 +722,11 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
   // Every account needs an id of its own for the login answer.
   for (TScenarioAccount& a : s.Accounts)
     if (a.Id == 0) a.Id = s.FreeId();
+  // One account's walkers wait for its login.
+  const auto own = std::stable_partition(s.Walkers.begin(), s.Walkers.end(),
+                                         [](const TScenarioWalker& w) { return w.Account.empty(); });
+  s.AccountWalkers.assign(own, s.Walkers.end());
+  s.Walkers.erase(own, s.Walkers.end());
   if (quiet) MakeQuiet(s);
   return s;
 }
