@@ -46,25 +46,6 @@ std::vector<TCourse> Courses(int n) {
   return out;
 }
 
-template <class TStart, class TFrame>
-void RunFrames(benchmark::State& state, TStart start, TFrame frame) {
-  start();
-  int frames = 0;
-  uint64_t allocations = 0;
-  for (auto _ : state) {
-    if (++frames == kFramesPerCourse) {
-      state.PauseTiming();
-      start();
-      frames = 0;
-      state.ResumeTiming();
-    }
-    const uint64_t before = gAllocations.load();
-    frame();
-    allocations += gAllocations.load() - before;
-  }
-  if (allocations != 0) state.SkipWithError("the frame allocated");
-}
-
 std::string NpcRecord(uint32_t Id) {
   std::string r;
   for (int i = 0; i < 4; ++i) r.push_back(static_cast<char>((Id >> (8 * i)) & 0xFF));
@@ -105,7 +86,7 @@ void BM_BoatManagerTick(benchmark::State& state) {
       n.FStepTime = wb_NowTime;
     }
   };
-  RunFrames(state, start, [&] {
+  RunFrames(state, kFramesPerCourse, start, [&] {
     wb_NowTime += kFrameMs;
     boats->Tick();
   });
@@ -132,7 +113,7 @@ void BM_PlainShipStep(benchmark::State& state) {
     for (size_t i = 0; i < ships.size(); ++i)
       ships[i] = TPlainShip{courses[i].X, courses[i].Y, courses[i].Vx, courses[i].Vy, now};
   };
-  RunFrames(state, start, [&] {
+  RunFrames(state, kFramesPerCourse, start, [&] {
     now += kFrameMs;
     for (TPlainShip& s : ships) {
       const uint32_t elapsed = now - s.StepTime;
