@@ -28,8 +28,8 @@ class Tcs_FaceOffForm : public Twb_Form {
   void BodyNext();
   void FaceThumbMoved();
   void BodyThumbMoved();
-  void OkClick();
-  void CancelClick();
+  virtual void OkClick();
+  virtual void CancelClick();
 
   void Paint() override;
   void Draw(Twb_MenuHandler& handler) override;
@@ -52,10 +52,11 @@ class Tcs_FaceOffForm : public Twb_Form {
   Twb_Button* FOkButton = nullptr;
   Twb_Button* FCancelButton = nullptr;
 
- private:
+ protected:
   void SetFaceControls();
   void SetBodyControls();
-  bool ThirdTurn() const;
+  // The own character's third-turn flag; the child's chooser has none.
+  virtual bool ThirdTurn() const;
 };
 
 inline Tcs_FaceOffForm* wb_FaceOffForm = nullptr;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "features/boards/FaceOffRules.h"
+#include "features/boards/Qor_FaceOffForm.h"
 #include "features/boards/cs_FaceOffForm.h"
 #include "hud/CommandFixture.h"
 #include "ui/Button.h"
@@ -274,6 +275,39 @@ TEST_F(FaceOffWindow, AFemaleFaceAtTheEndsOfItsSide) {
   EXPECT_EQ(w->FBody, 132);
   PressOn(w->FCancelButton);
   EXPECT_TRUE(Requests.Sent().empty());
+  EXPECT_EQ(Role.FThirdRebirth, 1);
+}
+
+// The child's chooser: the plain ranges whatever the own flags, mode 2 on the wire, and
+// OK and Cancel only hide it; the next opening shows it with fresh values.
+TEST_F(FaceOffWindow, TheChildsChooserSendsModeTwoAndIsKept) {
+  Role.FThirdRebirth = 1;
+  OpenChildFaceOffForm(4, 8);
+  TQor_FaceOffForm* w = wb_QorFaceOffForm;
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(H->ModalOwner, w);
+  EXPECT_FALSE(w->FBodyNext->Enabled) << "8 is the last body without the third turn";
+  EXPECT_FALSE(w->FFaceNext->Enabled);
+  PressOn(w->FBodyPrevious);
+  PressOn(w->FBodyPrevious);
+  EXPECT_EQ(w->FBody, 6);
+  PressOn(w->FOkButton);
+  EXPECT_EQ(OnlyRequest(), "91 06 04 | 02");
+  Frame();
+  EXPECT_EQ(wb_QorFaceOffForm, w);
+  EXPECT_FALSE(w->Visible);
+  EXPECT_NE(H->ModalOwner, w);
+
+  OpenChildFaceOffForm(130, 132);
+  EXPECT_EQ(wb_QorFaceOffForm, w);
+  EXPECT_TRUE(w->Visible);
+  EXPECT_EQ(w->FBody, 132);
+  PressOn(w->FBodyPrevious);
+  EXPECT_EQ(w->FBody, 130);
+  PressOn(w->FCancelButton);
+  EXPECT_TRUE(Requests.Sent().empty());
+  Frame();
+  EXPECT_FALSE(w->Visible);
   EXPECT_EQ(Role.FThirdRebirth, 1);
 }
 
