@@ -267,7 +267,7 @@ void TOzm_ChildMenu::OnBagItemUsed(uint16_t Item, uint16_t Value, uint8_t Tag, i
     if (ChildWindowLink().OpenAppearanceChooser)
       ChildWindowLink().OpenAppearanceChooser(child ? child->GetFace() : 0, child ? child->GetFigure() : 0);
     else
-      NotBuilt("world", "TQor_FaceOffForm");
+      NotBuilt("shell", "the child windows' link to the appearance chooser");
     Close();
     return;
   }
