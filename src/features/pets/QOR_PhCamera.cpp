@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <memory>
 
 #include "battle/DZ_Fight.h"
 #include "engine/util/FileLog.h"
@@ -80,7 +81,9 @@ int32_t QOR_PhCamera::CollectFigures(std::vector<TFigure>& Entries, int32_t Capa
   if (!own) return 0;
   const int32_t limit = std::min(Capacity, kMapFigureLimit);
   const int32_t ox = own->FX, oy = own->FY;
-  const auto inRegion = [&](int32_t x, int32_t y) { return x >= ox - 400 && x < ox + 400 && y >= oy - 300 && y < oy + 300; };
+  const auto inRegion = [&](int32_t x, int32_t y) {
+    return x >= ox - 400 && x < ox + 400 && y >= oy - 300 && y < oy + 300;
+  };
   const int32_t viewX = wb_MapCtrl ? wb_MapCtrl->FViewX : 0, viewY = wb_MapCtrl ? wb_MapCtrl->FViewY : 0;
   const auto full = [&] { return static_cast<int32_t>(Entries.size()) >= limit; };
   for (int32_t i = 0; i < wb_ManManager->FCount && !full(); ++i) {

@@ -22,12 +22,13 @@ void RegisterBoards(TGameModule& m);
 
 namespace {
 
-using namespace faceoff;
+namespace fo = faceoff;
 
-std::vector<int32_t> Walk(int32_t From, int32_t Delta, const TSide& S, bool Body) {
+std::vector<int32_t> FaceOffWalk(int32_t From, int32_t Delta, const fo::TSide& S, bool Body) {
   std::vector<int32_t> seen{From};
-  for (int32_t v = From; seen.size() < 40 && (Delta > 0 ? ArrowStates(v, S).Next : ArrowStates(v, S).Previous);) {
-    v = Body ? StepBody(v, Delta, S) : StepFace(v, Delta, S);
+  const auto open = [&](int32_t v) { return Delta > 0 ? fo::ArrowStates(v, S).Next : fo::ArrowStates(v, S).Previous; };
+  for (int32_t v = From; seen.size() < 40 && open(v);) {
+    v = Body ? fo::StepBody(v, Delta, S) : fo::StepFace(v, Delta, S);
     seen.push_back(v);
   }
   return seen;
@@ -53,22 +54,22 @@ TEST(FaceOffRules, TheArrowsWalkEachSideAndSkipTheStylesNeverOffered) {
       {"merchant female face", true, false, false, 138, {138, 139, 140, 141}},
   };
   for (const TCase& c : cases) {
-    const TRanges r = RangesFor(c.Merchant, c.Third);
-    const TSide s = c.Body ? BodySide(c.From, c.Merchant, r) : FaceSide(c.From, c.Merchant, r);
-    EXPECT_EQ(Walk(c.From, 1, s, c.Body), c.Up) << c.Name;
+    const fo::TRanges r = fo::RangesFor(c.Merchant, c.Third);
+    const fo::TSide s = c.Body ? fo::BodySide(c.From, c.Merchant, r) : fo::FaceSide(c.From, c.Merchant, r);
+    EXPECT_EQ(FaceOffWalk(c.From, 1, s, c.Body), c.Up) << c.Name;
     std::vector<int32_t> down(c.Up.rbegin(), c.Up.rend());
-    EXPECT_EQ(Walk(c.Up.back(), -1, s, c.Body), down) << c.Name;
+    EXPECT_EQ(FaceOffWalk(c.Up.back(), -1, s, c.Body), down) << c.Name;
   }
 }
 
 TEST(FaceOffRules, ArrowStatesAtTheEndsOfEachSide) {
-  const TRanges r = RangesFor(false, false);
+  const fo::TRanges r = fo::RangesFor(false, false);
   const struct {
     int32_t Face;
     bool Previous, Next;
   } cases[] = {{132, true, false}, {128, false, true}, {130, true, true}, {1, false, true}, {4, true, false}};
   for (const auto& c : cases) {
-    const TArrows a = ArrowStates(c.Face, FaceSide(c.Face, false, r));
+    const fo::TArrows a = fo::ArrowStates(c.Face, fo::FaceSide(c.Face, false, r));
     EXPECT_EQ(a.Previous, c.Previous) << c.Face;
     EXPECT_EQ(a.Next, c.Next) << c.Face;
   }
@@ -77,21 +78,21 @@ TEST(FaceOffRules, ArrowStatesAtTheEndsOfEachSide) {
 // The thumb's left edge along its track stands for a value of the side; the body's
 // missing styles fall to the one below; placing the thumb inverts it.
 TEST(FaceOffRules, ThumbsTurnPlacesIntoValuesAndBack) {
-  const TRanges r = RangesFor(false, false);
-  const TSide male = BodySide(1, false, r), female = BodySide(128, false, r);
-  EXPECT_EQ(BodyOfThumb(kBodyTrackA, male), 1);
-  EXPECT_EQ(BodyOfThumb(kBodyTrackB, male), 8);
+  const fo::TRanges r = fo::RangesFor(false, false);
+  const fo::TSide male = fo::BodySide(1, false, r), female = fo::BodySide(128, false, r);
+  EXPECT_EQ(fo::BodyOfThumb(fo::kBodyTrackA, male), 1);
+  EXPECT_EQ(fo::BodyOfThumb(fo::kBodyTrackB, male), 8);
   // 248 + 30 is where 5 would lie.
-  EXPECT_EQ(BodyOfThumb(278, male), 4);
-  EXPECT_EQ(BodyOfThumb(284, male), 4);
-  EXPECT_EQ(BodyOfThumb(285, male), 6);
-  EXPECT_EQ(BodyOfThumb(274, female), 130);  // 131's place
-  EXPECT_EQ(ThumbPlace(8, male, kBodyTrackA, kBodyTrackB), kBodyTrackB);
-  EXPECT_EQ(ThumbPlace(4, male, kBodyTrackA, kBodyTrackB), 248 + 51 * 3 / 7);
-  EXPECT_EQ(FaceOfThumb(kFaceTrackB, FaceSide(128, false, r)), 132);
+  EXPECT_EQ(fo::BodyOfThumb(278, male), 4);
+  EXPECT_EQ(fo::BodyOfThumb(284, male), 4);
+  EXPECT_EQ(fo::BodyOfThumb(285, male), 6);
+  EXPECT_EQ(fo::BodyOfThumb(274, female), 130);  // 131's place
+  EXPECT_EQ(fo::ThumbPlace(8, male, fo::kBodyTrackA, fo::kBodyTrackB), fo::kBodyTrackB);
+  EXPECT_EQ(fo::ThumbPlace(4, male, fo::kBodyTrackA, fo::kBodyTrackB), 248 + 51 * 3 / 7);
+  EXPECT_EQ(fo::FaceOfThumb(fo::kFaceTrackB, fo::FaceSide(128, false, r)), 132);
   // Out of the track, and a value out of its side, stay at the ends.
-  EXPECT_EQ(BodyOfThumb(400, male), 8);
-  EXPECT_EQ(ThumbPlace(0, male, kBodyTrackA, kBodyTrackB), kBodyTrackA);
+  EXPECT_EQ(fo::BodyOfThumb(400, male), 8);
+  EXPECT_EQ(fo::ThumbPlace(0, male, fo::kBodyTrackA, fo::kBodyTrackB), fo::kBodyTrackA);
 }
 
 TEST(FaceOffRules, TheThirdTurnsFigureCodes) {
@@ -101,26 +102,26 @@ TEST(FaceOffRules, TheThirdTurnsFigureCodes) {
     int32_t Figure;
   } toFigure[] = {{12, true, 23}, {9, true, 20}, {14, true, 25}, {135, true, 146}, {140, true, 151},
                   {8, true, 8},   {12, false, 12}, {134, true, 134}};
-  for (const auto& c : toFigure) EXPECT_EQ(FigureCodeOfBody(c.Body, c.Third), c.Figure) << c.Body;
+  for (const auto& c : toFigure) EXPECT_EQ(fo::FigureCodeOfBody(c.Body, c.Third), c.Figure) << c.Body;
   const struct {
     int32_t Figure;
     bool Third;
     int32_t Body;
   } toBody[] = {{22, true, 1}, {25, true, 1}, {148, true, 128}, {22, false, 22}, {19, true, 19}, {26, true, 26}};
-  for (const auto& c : toBody) EXPECT_EQ(BodyOfFigure(c.Figure, c.Third), c.Body) << c.Figure;
+  for (const auto& c : toBody) EXPECT_EQ(fo::BodyOfFigure(c.Figure, c.Third), c.Body) << c.Figure;
 }
 
 TEST(FaceOffRules, PortraitsBySexAndMerchantGroup) {
   const struct {
     int32_t Face;
     bool Merchant;
-    TPortrait Want;
+    fo::TPortrait Want;
   } cases[] = {{3, false, {0, 0, 3}},    {128, false, {1, 0, 1}}, {132, false, {1, 0, 5}},
                {11, true, {0, 4, 1}},    {12, true, {0, 4, 3}},   {13, true, {0, 4, 5}},
                {18, true, {0, 4, 10}},   {138, true, {1, 4, 1}},  {139, true, {1, 4, 3}},
                {145, true, {1, 4, 10}}};
   for (const auto& c : cases) {
-    const TPortrait p = PortraitOf(c.Face, c.Merchant);
+    const fo::TPortrait p = fo::PortraitOf(c.Face, c.Merchant);
     EXPECT_EQ(p.Sex, c.Want.Sex) << c.Face;
     EXPECT_EQ(p.Group, c.Want.Group) << c.Face;
     EXPECT_EQ(p.Look, c.Want.Look) << c.Face;
@@ -129,20 +130,20 @@ TEST(FaceOffRules, PortraitsBySexAndMerchantGroup) {
 
 // The long motion of bodies 1, 2 and 128, and the short one of the others.
 TEST(FaceOffRules, ThePreviewsMotion) {
-  const auto run = [](int32_t body, int32_t pick, TMotion m, int ticks) {
+  const auto run = [](int32_t body, int32_t pick, fo::TMotion m, int ticks) {
     std::vector<int> changes;
     for (int t = 1; t <= ticks; ++t) {
       const uint8_t before = m.Action;
-      StepMotion(m, body, pick);
+      fo::StepMotion(m, body, pick);
       if (m.Action != before) changes.push_back(t * 10 + m.Action);
     }
     return changes;
   };
-  EXPECT_EQ(run(1, 1, TMotion{}, 40), (std::vector<int>{125, 273, 392}));
-  EXPECT_EQ(run(128, 2, TMotion{}, 12), (std::vector<int>{126}));
-  EXPECT_EQ(run(7, 0, TMotion{}, 21), (std::vector<int>{74, 143, 212}));
+  EXPECT_EQ(run(1, 1, fo::TMotion{}, 40), (std::vector<int>{125, 273, 392}));
+  EXPECT_EQ(run(128, 2, fo::TMotion{}, 12), (std::vector<int>{126}));
+  EXPECT_EQ(run(7, 0, fo::TMotion{}, 21), (std::vector<int>{74, 143, 212}));
   // An action 6 left from a long body goes on to 3 after seven ticks.
-  EXPECT_EQ(run(7, 0, TMotion{6, 0}, 7), (std::vector<int>{73}));
+  EXPECT_EQ(run(7, 0, fo::TMotion{6, 0}, 7), (std::vector<int>{73}));
 }
 
 struct FaceOffWindow : TCommandTest {

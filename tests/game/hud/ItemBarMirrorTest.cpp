@@ -13,7 +13,7 @@ namespace {
 
 using namespace shortcut_test;
 
-constexpr uint16_t kMirror = 40759, kLeaderToken = 40785;
+constexpr uint16_t kFaceMirrorItem = 40759, kLeaderTokenItem = 40785;
 
 struct TMirrorLinks final : ISceneLinks {
   std::vector<int32_t> Modes;
@@ -35,7 +35,7 @@ class ItemBarMirror : public ShortCutUse {
 };
 
 TEST_F(ItemBarMirror, OpensTheAppearanceChooserInModeOne) {
-  Fill(0, kMirror);
+  Fill(0, kFaceMirrorItem);
   const TOutcome o = Use();
   EXPECT_TRUE(o.Notices.empty());
   EXPECT_TRUE(o.Sent.empty());
@@ -46,9 +46,9 @@ TEST_F(ItemBarMirror, OpensTheAppearanceChooserInModeOne) {
 }
 
 TEST_F(ItemBarMirror, TheLeadersTokenKeepsItShut) {
-  Fill(0, kMirror);
-  Define(kLeaderToken, kConsumable);
-  Put(3, 1, kLeaderToken, 0, 1, 0);
+  Fill(0, kFaceMirrorItem);
+  Define(kLeaderTokenItem, kConsumable);
+  Put(3, 1, kLeaderTokenItem, 0, 1, 0);
   const TOutcome o = Use();
   EXPECT_EQ(o.Notices, std::vector<std::string>{"请先卸下盟主令牌"});
   EXPECT_TRUE(FLinks.Modes.empty());
