@@ -2,7 +2,6 @@
 
 #include "net/requests/BoardsRequests.h"
 #include "net/requests/GuardedRequests.h"
-#include "net/requests/MsgSender.h"
 #include "ui/MenuHandler.h"
 #include "world/session/GameSession.h"
 

@@ -6,7 +6,6 @@
 #include "engine/util/FrameClock.h"
 #include "features/boards/BoardWindows.h"
 #include "net/requests/GuardedRequests.h"
-#include "net/requests/MsgSender.h"
 #include "net/requests/BoardsRequests.h"
 #include "platform/Random.h"
 #include "ui/Button.h"

@@ -126,6 +126,10 @@ TEST(FaceOffRules, PortraitsBySexAndMerchantGroup) {
     EXPECT_EQ(p.Group, c.Want.Group) << c.Face;
     EXPECT_EQ(p.Look, c.Want.Look) << c.Face;
   }
+  // A face the server sent outside its side is drawn as the side's nearest one.
+  const fo::TRanges r = fo::RangesFor(false, false);
+  EXPECT_EQ(fo::PortraitOf(fo::ClampToSide(200, fo::FaceSide(200, false, r)), false).Look, 5);
+  EXPECT_EQ(fo::PortraitOf(fo::ClampToSide(0, fo::FaceSide(0, false, r)), false).Look, 1);
 }
 
 // The long motion of bodies 1, 2 and 128, and the short one of the others.
