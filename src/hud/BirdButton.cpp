@@ -1,8 +1,8 @@
 #include "hud/BirdButton.h"
 
 #include "engine/util/FrameClock.h"
-#include "engine/util/NotBuilt.h"
 #include "hud/ControlForm.h"
+#include "items/CommandLink.h"
 #include "hud/NoteForm.h"
 #include "hud/NoteForm2.h"
 #include "net/requests/BankRequests.h"
@@ -104,6 +104,6 @@ void Twb_BirdButton::MouseDown(TShiftState, int, int) {
     if (wb_MsgSender) SendBirdCall(*wb_MsgSender);
     return;
   }
-  NotBuilt("features/trade", "mail editor");
+  CommandLink().OpenPlayerMail();
   FBirdState = 3;
 }

@@ -121,10 +121,7 @@ void Twb_CommandForm::RunOtherCommand(int32_t code) {
       return link.OpenInvitationSender();
     case 8016: return BuildOzmListPop(255, 100, std::string());
     case 8017: return AskLookUpItem();
-    case 8019:
-      if (wb_CommandForm) wb_CommandForm->FMailToService = 1;
-      NotBuilt("features/trade", "mail window TFep_EditMailForm to the service centre");
-      return;
+    case 8019: return link.OpenServiceMail();
     case 8020: return link.OpenMusicChooser();
     case 8021:
       if (link.GuestServer()) return;
@@ -148,6 +145,10 @@ void Twb_CommandForm::RunOtherCommand(int32_t code) {
     case 8038:
       if (wb_CommandForm) wb_CommandForm->OpenSectHelp(3);
       return;
+    // The master menu, choosing a master by a click, and the master query.
+    case 8039: return ShowMasterMenu();
+    case 8040: return StartChooseMaster();
+    case 8041: return ShowMasterQuery();
     default: return;
   }
 }

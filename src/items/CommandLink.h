@@ -128,6 +128,10 @@ class ICommandLink {
   // The window that sends wedding invitation cards (made when absent).
   virtual void OpenMusicChooser() { NotBuilt("features/boards", "the background music chooser, without the game's command link"); }
   virtual void OpenInvitationSender() { NotBuilt("features/weddings", "the wedding card sender, without the game's command link"); }
+  // The compose window of a player's letter (the bird with no mail waiting), and the
+  // one addressed to the customer service.
+  virtual void OpenPlayerMail() { NotBuilt("features/trade", "the mail editor, without the game's command link"); }
+  virtual void OpenServiceMail() { NotBuilt("features/trade", "the letter to the customer service, without the game's command link"); }
 
   // The command groups past the general refusals, each with its command code.
   virtual void RunActionCommand(int32_t Code) { NotBuilt("hud", "action command " + std::to_string(Code)); }

@@ -12,6 +12,7 @@
 
 #include "WorldFixture.h"
 #include "engine/util/FileLog.h"
+#include "support/TestLogs.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "net/Commute.h"
@@ -47,7 +48,7 @@ class Npcs : public WorldFixture {
     wb_Role1 = &FRole;
     FScene->FMapNo = 1000;
     FScene->FSceneKind = 0;
-    CreateLogs();
+    CreateTestLogs();
     FErrorMark = Slurp(wb_ErrorLog->FileName()).size();
     FLogMark = Slurp(wb_Log->FileName()).size();
     FOldSink = SetNoticeSink(TNoticeSink{[this](const std::string& t, int) { FNotices.push_back(t); }, nullptr});

@@ -11,6 +11,7 @@
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
 #include "engine/util/FileLog.h"
+#include "support/TestLogs.h"
 #include "features/martial/DrillWugon.h"
 #include "features/pets/cs_MercenaryForm.h"
 #include "features/ships/Ozm_BoatManager.h"
@@ -296,7 +297,7 @@ struct FailingShop : TFep_Store_Form {
 
 TEST_F(BattleEntry, AFailingShopStepStillClosesTheCraftingWindows) {
   TTempFolder dir{TTempFolder::Enter{}};
-  CreateLogs();
+  CreateTestLogs();
   auto shop = std::make_unique<FailingShop>();
   wb_StoreForm = shop.get();
   OpenComChooseForm1(0);

@@ -13,6 +13,7 @@
 #include "engine/tables/NpcTable.h"
 #include "engine/tables/ShortString.h"
 #include "engine/util/FileLog.h"
+#include "support/TestLogs.h"
 #include "engine/util/NotBuilt.h"
 #include "fixtures/BattleActionWriter.h"
 #include "fixtures/BattleJoinWriter.h"
@@ -94,7 +95,7 @@ struct BattleJoins : WorldStage {
   uint16_t Presence(int32_t Y, int32_t X, uint8_t Side) { return f.Cell(Y, X)->SidePresence[Side]; }
   struct TLogCapture {
     TTempFolder dir{TTempFolder::Enter{}};
-    TLogCapture() { CreateLogs(); }
+    TLogCapture() { CreateTestLogs(); }
     ~TLogCapture() { FreeLogs(); }
     static std::string Text() { return Slurp(wb_ErrorLog->FileName()); }
   };

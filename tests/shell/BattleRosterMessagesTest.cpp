@@ -12,6 +12,7 @@
 #include "battle/KImage.h"
 #include "engine/tables/NpcTable.h"
 #include "engine/util/FileLog.h"
+#include "support/TestLogs.h"
 #include "fixtures/BattleRosterWriter.h"
 #include "hud/ControlForm.h"
 #include "shell/handlers/BattleMessages.h"
@@ -42,7 +43,7 @@ struct BattleRoster : WorldStage {
   // The error log of one test, in a folder of its own.
   struct TLogCapture {
     TTempFolder dir{TTempFolder::Enter{}};
-    TLogCapture() { CreateLogs(); }
+    TLogCapture() { CreateTestLogs(); }
     ~TLogCapture() { FreeLogs(); }
     static size_t Lines() {
       const std::string log = Slurp(wb_ErrorLog->FileName());

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/util/FileLog.h"
+#include "support/TestLogs.h"
 #include "net/Commute.h"
 #include "net/KeySchedule.h"
 #include "platform/Application.h"
@@ -44,7 +45,7 @@ struct Connection : StageFixture {
     SetClock(&clock);
     SetHost(&host);
     folder = std::make_unique<TTempFolder>(TTempFolder::Enter{});
-    CreateLogs();
+    CreateTestLogs();
     savedKeys = wb_KeySchedule;
     wb_KeySchedule = Twb_KeySchedule();
     app = std::make_unique<TApplication>();

@@ -6,6 +6,7 @@
 #include "DemoServerClient.h"
 #include "engine/Folders.h"
 #include "engine/util/FileLog.h"
+#include "support/TestLogs.h"
 #include "platform/Socket.h"
 #include "ui/MessageForm.h"
 #include "fixtures/CharacterFiles.h"
@@ -74,7 +75,7 @@ TEST_F(DemoReads, APressRightAfterAMoveLandsOnTheFieldUnderIt) {
 // The demo folder has the server list the client reads when the world is entered: no
 // error line for it, and it names the server the client is connected to.
 TEST_F(DemoReads, TheDemoFolderNamesItsServer) {
-  CreateLogs();
+  CreateTestLogs();
   Login("demo", "demo1");
   const bool entered = Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; });
   Frames(5);
@@ -121,7 +122,7 @@ TEST_F(DemoReads, TheGatewayByNameAndANameThatDoesNotResolve) {
     dotted = "127.0.0.1";
     return true;
   });
-  CreateLogs();
+  CreateTestLogs();
   Twb_LoginForm& login = *wb_LoginForm;
   wb_GatewayAddress = "no-such.host";
   Login("demo", "demo1");

@@ -11,6 +11,7 @@
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
 #include "engine/util/FileLog.h"
+#include "support/TestLogs.h"
 #include "hud/SysButton.h"
 #include "shell/MainForm.h"
 #include "ui/MessageForm.h"
@@ -29,7 +30,7 @@ namespace {
 struct MainRoad : TDemoServerClient {
   void SetUp() override {
     TDemoServerClient::SetUp();
-    CreateLogs();  // in the test's own folder
+    CreateTestLogs();  // in the test's own folder
     ToLoginWindow();
   }
   void TearDown() override {

@@ -8,6 +8,7 @@
 
 #include "engine/sound/SoundForm.h"
 #include "engine/util/FileLog.h"
+#include "support/TestLogs.h"
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
 #include "shell/DemoServerClient.h"
@@ -20,7 +21,7 @@ namespace {
 struct MapMusic : TDemoServerClient {
   void SetUp() override {
     TDemoServerClient::SetUp();
-    CreateLogs();
+    CreateTestLogs();
     ToLoginWindow();
     Login("demo", "demo1");
     ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));

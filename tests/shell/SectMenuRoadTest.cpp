@@ -1,6 +1,7 @@
 // The sect menu as a player meets it, on the headless host against the local game
 // server in this process, driven only by pointer and key events: the sects account
-// is given its own founding vote and founds its sect by typing the name; the command
+// is given its own founding vote and founds its sect by typing the name (closing the
+// features and member windows the founding shows); the command
 // panel's sect entry then walks through the demo's help pages to the sect menu, whose
 // merge entry asks for the sect's status and, with five of ten members agreeing,
 // sends the merge.
@@ -9,7 +10,9 @@
 #include <string>
 
 #include "ErrorLogCapture.h"
+#include "features/sects/Ozm_MyFactionFeature.h"
 #include "features/sects/Ozm_MyFactionForm.h"
+#include "features/sects/Ozm_MyFactionMember.h"
 #include "features/sects/Ozm_Simulate.h"
 #include "hud/CommandForm.h"
 #include "hud/NoteForm.h"
@@ -55,6 +58,13 @@ TEST_F(SectMenuRoad, FoundingThenTheHelpPagesThenTheMergeCheck) {
   const uint16_t sect = wb_Role1->GetSectId();
   EXPECT_TRUE(wb_FactionManager->IsLeader(sect, static_cast<int32_t>(wb_Role1->FId)));
   Frames(20);
+  // The founding shows the sect's features on its preset line and its member list
+  // with the master's duties: both are closed unsaved.
+  ASSERT_TRUE(Until([&] { return wb_MyFactionFeature && wb_MyFactionMember; })) << "the founding's windows";
+  Click(TOzm_MyFactionMember::kLeft + 710, TOzm_MyFactionMember::kTop + 33);
+  Click(TOzm_MyFactionFeature::kLeft + 328, TOzm_MyFactionFeature::kTop + 25);
+  ASSERT_EQ(wb_MyFactionMember, nullptr);
+  ASSERT_EQ(wb_MyFactionFeature, nullptr);
   while (wb_MenuHandler->ModalOwner) {
     // Whatever box the founding left up (the merge invitation) is declined.
     auto* box = dynamic_cast<Twb_ConfirmForm*>(wb_MenuHandler->ModalOwner);

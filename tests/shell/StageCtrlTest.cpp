@@ -16,6 +16,7 @@
 #include "scene/SceneCtrl.h"
 #include "scene/SmallGame.h"
 #include "engine/util/FileLog.h"
+#include "support/TestLogs.h"
 #include "shell/login/LoginForm.h"
 #include "shell/NewInfoForm.h"
 #include "shell/SysForm.h"
@@ -67,7 +68,7 @@ TEST_F(StageFixture, AFaultLosesOnlyItsOwnMessageAndIsLoggedOnce) {
   TTempFolder tmp{TTempFolder::Enter{}};
   TManualClock clock(EncodeDateTime(2024, 3, 1, 10, 0, 0));
   SetClock(&clock);
-  CreateLogs();
+  CreateTestLogs();
   wb_Commute->FUseSecondSocket = true;  // after a server transfer
   Ctrl().FInputBlocked = true;
 

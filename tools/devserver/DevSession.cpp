@@ -290,6 +290,7 @@ void TDevSession::Handle(const std::string& m) {
     case 0x51: OnOrgPanelRequest(m); break;
     case 0x46: case 0x48: case 0x4D: OnOrgWindowRequest(m); break;
     case 0x38: OnMailCall(); break;
+    case 0x37: case 0x3A: case 0x42: case 0x54: case 0x55: OnMailRequest(m); break;
     case 0x5B: OnSowRequest(m); break;
     case 0x5C: OnFarmRequest(m); break;
     case 0x9F:
@@ -499,6 +500,9 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.Satiety = spec.Hydration = 100;
   SetSheetRole(spec);
   spec.BasicLevels.fill(FScenario.BasicLevel);
+  // The role's rows list 拆招卸力 (8015) before 基本暗器 (8014).
+  for (const auto& [art, level] : FScenario.BasicArts)
+    spec.BasicLevels[art <= 8013 ? art - 8001u : art == 8015 ? 13u : 14u] = level;
   SetArtsRole(a, spec);
   if (a.GM) spec.GMFlag = 1;
   // A few of the demo items, so that the bag window has something to show; the buns
@@ -580,6 +584,9 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.Bag.push_back({54001, 0, 1});
   for (int i = 0; i < 5; ++i) spec.Bag.push_back({54002, 0, 1});
   spec.Bag.push_back({54009, 0, 1});
+  // The merchant's call: its right button calls the merchant's talk, whose shop (36)
+  // the local server answers like the shopkeeper's.
+  spec.Bag.push_back({58204, 0, 1});
   Send(30, WriteEnterWorld(spec));
   Send(49, std::string());
   FMapNow = spec.Map;

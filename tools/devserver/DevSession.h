@@ -240,6 +240,7 @@ class TDevSession {
   void OnMasterRequest(const std::string& message);
   void SendApprentices(bool withRequest);
   // The teaching requests (99 07, 0C, 0D, 0E, 11, 14; DevSessionMaster.cpp).
+  void SendTeacherOffer(bool invites);
   void OnTeachingRequest(const std::string& message);
   void SendOwnTeaching();
   void SendStudyFollowUp();
@@ -354,6 +355,16 @@ class TDevSession {
   void SendMailWaiting();
   void OnMailCall();
   bool FLetterSent = false;
+  // The mailbox (DevSessionMail.cpp): listed for 0x38 (62), a mail opened for 0x3A
+  // (70), mails deleted by 0x42; a letter (0x37) is acknowledged, and one to the
+  // shopkeeper answered into the mailbox (63); the organisation letter's cost (0x54,
+  // 152/1) and reach (0x55, 152/3).
+  struct TDevMail {
+    std::string Sender, Title, Body;
+    bool Read = false;
+  };
+  std::vector<TDevMail> FMailbox;
+  void OnMailRequest(const std::string& message);
   void SendDueWork(uint64_t nowMs);
   void OnChildWork(const std::string& message);
   // The farm (DevSessionWork.cpp): entering a farm map (95xx) brings its plots (a

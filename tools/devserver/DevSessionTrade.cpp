@@ -58,6 +58,8 @@ void TDevSession::OnShopPurchase(const std::string& m) {
   Send(10, results);
   if (!FLetterSent) {
     FLetterSent = true;
+    // GBK: the shopkeeper, "thank you for your custom".
+    FMailbox.push_back({"\xD4\xD3\xBB\xF5\xC9\xCC", "\xB6\xE0\xD0\xBB\xBB\xDD\xB9\xCB", "\xB6\xE0\xD0\xBB\xBB\xDD\xB9\xCB", false});
     SendMailWaiting();
   }
 }
@@ -77,11 +79,3 @@ void TDevSession::OnShopSale(const std::string& m) {
 }
 
 void TDevSession::SendMailWaiting() { Send(63, IntToBytes(0) + std::string(1, '\x01')); }
-
-void TDevSession::OnMailCall() {
-  if (!FInWorld || !FLetterSent) return;
-  // GBK: the shopkeeper, "thank you for your custom".
-  const std::string sender = "\xD4\xD3\xBB\xF5\xC9\xCC", subject = "\xB6\xE0\xD0\xBB\xBB\xDD\xB9\xCB";
-  Send(62, std::string(1, static_cast<char>(sender.size())) + sender + std::string(1, '\0') + subject +
-               std::string(30 - subject.size(), '\0'));
-}

@@ -641,8 +641,18 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
       ok = ParseNumber(value, 1, 0x7FFFFFFF, n);
       if (ok) s.ApprenticeRequest = static_cast<uint32_t>(n);
     } else if (section == "master" && key == "basic") {
-      ok = ParseNumber(value, 0, 65535, n);
-      if (ok) s.BasicLevel = static_cast<uint16_t>(n);
+      // "basic = level" sets every basic art, "basic = art level" one of them.
+      std::istringstream words(value);
+      std::string first, second, extra;
+      words >> first >> second >> extra;
+      long long art = 0;
+      if (second.empty()) {
+        ok = ParseNumber(first, 0, 65535, n);
+        if (ok) s.BasicLevel = static_cast<uint16_t>(n);
+      } else {
+        ok = extra.empty() && ParseNumber(first, 8001, 8015, art) && ParseNumber(second, 0, 65535, n);
+        if (ok) s.BasicArts.emplace_back(static_cast<uint16_t>(art), static_cast<uint16_t>(n));
+      }
     } else if (section == "master" && key == "combat") {
       ok = ParseNumber(value, 0, 2'000'000'000, n);
       if (ok) s.CombatExp = static_cast<uint32_t>(n);

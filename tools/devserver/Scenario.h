@@ -387,6 +387,8 @@ struct TScenario {
   // the teaching window asks (99 14 with the own id); and the walker who answers the
   // own character's wish to learn from him (99 07) with his teaching offer (0 none).
   uint16_t BasicLevel = 0;
+  // Basic arts (8001..8015) at levels of their own, over BasicLevel.
+  std::vector<std::pair<uint16_t, uint16_t>> BasicArts;
   uint32_t CombatExp = 0;  // the own character's combat experience; 0: the study's 1,000,000
   std::vector<std::pair<uint16_t, uint16_t>> Teaching;
   std::string TeachingIntro;  // GBK

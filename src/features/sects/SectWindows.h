@@ -41,9 +41,13 @@ class TSectWindows {
     NotBuilt("features/sects", "the sect rules window (rights " + std::to_string(Rights) + ", " +
                                    std::to_string(Record.size()) + " bytes)");
   }
-  virtual void ShowFeatures(uint8_t FeatureValue, const std::string& Data) {
-    NotBuilt("features/sects", "the sect features window (value " + std::to_string(FeatureValue) + ", " +
-                                   std::to_string(Data.size()) + " bytes)");
+  // The feature values the server sent (191/20).
+  virtual void ShowFeatures(const std::string& Data) {
+    NotBuilt("features/sects", "the sect features window (" + std::to_string(Data.size()) + " bytes)");
+  }
+  // The own sect was just founded with the preset line of its features.
+  virtual void ShowFoundingFeatures(uint8_t Preset) {
+    NotBuilt("features/sects", "the sect features window (preset " + std::to_string(Preset) + ")");
   }
   virtual void ShowNotes(const std::string& Text) {
     NotBuilt("features/sects", "the sect notes window (" + std::to_string(Text.size()) + " bytes)");

@@ -1,6 +1,7 @@
 // The shops and trade module: the NPC shop (9, 10, 27, 52) with its window, the
 // organisation resource store and the battle-zone shop, and the secure trade between
-// two players (31-35) with the trade under way as its state.
+// two players (31-35) with the trade under way as its state; the mail windows
+// (MailModule.cpp).
 #include "features/trade/Fep_Store_Form.h"
 #include "features/trade/Fep_ZoneStoreResForm.h"
 #include "features/trade/Qor_DotaStore.h"
@@ -11,6 +12,7 @@ class TDispatch;
 
 void RegisterTradeShopHandlers(TDispatch& d);
 void RegisterTradeSecureHandlers(TDispatch& d);
+void RegisterTradeMail(TGameModule& m);
 
 void RegisterTrade(TGameModule& m) {
   RegisterTradeShopHandlers(m.Handlers());
@@ -19,4 +21,5 @@ void RegisterTrade(TGameModule& m) {
   m.Window(wb_ZoneStoreResForm);
   m.Window(wb_DotaStore);
   m.State<TTradeState>();
+  RegisterTradeMail(m);
 }

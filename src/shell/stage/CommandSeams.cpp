@@ -5,6 +5,7 @@
 #include "features/orgs/ZoneWorkForm.h"
 #include "features/weddings/Invitations.h"
 #include "features/pets/PetForm.h"
+#include "features/trade/MailWindows.h"
 #include "hud/CommandForm.h"
 #include "items/CommandLink.h"
 #include "hud/InfoForm.h"
@@ -78,6 +79,8 @@ class TClientCommandLink final : public ICommandLink {
   void OpenNewcomerGuide() override { OpenNewInfoForm(); }
   void OpenInvitationSender() override { ::OpenInvitationSender(); }
   void OpenMusicChooser() override { OpenBackMusicForm(); }
+  void OpenPlayerMail() override { ::OpenPlayerMail(); }
+  void OpenServiceMail() override { ::OpenServiceMail(); }
   bool ZoneWorkFormShown() const override { return wb_ZoneWorkForm != nullptr; }
   void OpenPetStatus() override { OpenPetStatusWindow(); }
 };

@@ -13,6 +13,7 @@
 #include "engine/tables/ItemTable.h"
 #include "engine/util/GameNotice.h"
 #include "features/sects/SectLink.h"
+#include "features/trade/MailWindows.h"
 #include "features/boards/Ozm_Boards.h"
 #include "features/boards/cs_FaceOffForm.h"
 #include "features/contests/Qor_WCGForm.h"
@@ -223,6 +224,7 @@ class TClientUiGame final : public TClientUiInput, public IListPopGame {
     return Form1 && (Form1->FEditionA || Form1->FEditionB || Form1->FEditionC || Form1->FEditionD);
   }
   std::string CurrentServerName() const override { return wb_ServerName; }
+  void OpenConfessionLetter(const std::string& title) override { OpenConfessionComposer(title); }
   std::vector<std::string> DeathNotices(int kind) const override {
     if (!wb_GameSet) return {};
     return kind == 1 ? wb_GameSet->FDeathNotes : kind == 2 ? wb_GameSet->FKillNotes : std::vector<std::string>();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/util/FileLog.h"
+#include "support/TestLogs.h"
 #include "engine/util/FrameClock.h"
 #include "net/Commute.h"
 #include "scene/Fep_Effect.h"
@@ -256,7 +257,7 @@ TEST_F(ChangeMap, HouseDoorsAreRelativeToTheOwnMap) {
 // A near change is logged with the account and sent as the near request; the group
 // the own character leads goes along.
 TEST_F(ChangeMap, TheNearChangeIsLoggedWithTheAccount) {
-  CreateLogs();
+  CreateTestLogs();
   ASSERT_NE(wb_Log, nullptr);
   const size_t mark = Slurp(wb_Log->FileName()).size();
   Door(1001);
