@@ -879,11 +879,12 @@ TEST_F(LoginWindows, ABunEatenAndOneDroppedOnTheMap) {
   // hammer, the sword-art book, the hat, the waist pouch carrier, the wisdom pill and
   // the firearm, the repair box, the storage pouch, the sandals, the gathering item, the
   // class chooser and the fishing net, the socketed armour, the upgradeable sword,
-  // the tool kit, the advanced pick and rod and the prospecting hoe (the rings, the
-  // pebbles, the house deed, the treasure map, the card, the pills and the practice books
-  // weigh nothing).
+  // the tool kit, the advanced pick and rod and the prospecting hoe, and the three pine
+  // logs to donate (the rings, the pebbles, the house deed, the treasure map, the card,
+  // the pills, the practice books and the other headquarters items weigh nothing).
   EXPECT_EQ(wb_Role1->GetLoad(),
-            1 + 1 + 1 + 2 + 2 + 2 + 3 + 3 + 1 + 3 + 1 + 1 + 2 + 1 + 1 + 5 + 1 + 1 + 1 + 1 + 1 + 1 + 5 + 4 + 1 + 1 + 1 + 1);
+            1 + 1 + 1 + 2 + 2 + 2 + 3 + 3 + 1 + 3 + 1 + 1 + 2 + 1 + 1 + 5 + 1 + 1 + 1 + 1 + 1 + 1 + 5 + 4 + 1 + 1 + 1 + 1 +
+                3);
   Click(756 + 22, 122 + 30);
   ASSERT_TRUE(wb_ItemForm->Visible);
   TOzm_Grid& grid = *wb_ItemForm->Grid;
@@ -925,7 +926,8 @@ TEST_F(LoginWindows, ABunEatenAndOneDroppedOnTheMap) {
     if (const Twb_GroundItem* g = wb_GdItemManager->GetItem(i); g && g->FItem == 10004) lying = g;
   ASSERT_NE(lying, nullptr);
   EXPECT_EQ(lying->FState, 0);  // confirmed
-  EXPECT_EQ(wb_Role1->GetLoad(), 2 + 3 + 3 + 3 + 1 + 3 + 1 + 1 + 2 + 1 + 1 + 5 + 1 + 1 + 1 + 1 + 1 + 1 + 5 + 4 + 1 + 1 + 1 + 1);
+  EXPECT_EQ(wb_Role1->GetLoad(),
+            2 + 3 + 3 + 3 + 1 + 3 + 1 + 1 + 2 + 1 + 1 + 5 + 1 + 1 + 1 + 1 + 1 + 1 + 5 + 4 + 1 + 1 + 1 + 1 + 3);
 }
 
 // The bar's first slot holds the demo's bun bound to a bun of its own, which the world
