@@ -16,6 +16,7 @@
 #include "items/Ozm_Form.h"
 #include "items/Ozm_TextInputForm.h"
 #include "scene/SceneCtrl.h"
+#include "scene/SceneLinks.h"
 #include "ui/Editor.h"
 #include "ui/MenuHandler.h"
 #include "ui/OKCancelForm.h"
@@ -229,9 +230,10 @@ bool UseWindowItem(const TUse& U) {
     int32_t section = 0;
     if (FindEntry(U, section, pos)) {
       wb_Role1->Bag(section).Entries[static_cast<size_t>(pos)].State = 0;
-      NotBuilt("features", flowers   ? "Tcs_GiveFlowerForm from the item bar"
-                           : lantern ? "Tcs_AirLightForm from the item bar"
-                                     : "Tcs_FaceOffForm from the item bar");
+      if (I == 40759)
+        SceneLinks().OpenAppearanceChooser(1);
+      else
+        NotBuilt("features", flowers ? "Tcs_GiveFlowerForm from the item bar" : "Tcs_AirLightForm from the item bar");
     }
     EmptySlot(U);
     return true;

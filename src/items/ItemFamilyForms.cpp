@@ -23,6 +23,7 @@
 #include "net/Commute.h"
 #include "net/requests/OtherRequests.h"
 #include "scene/Fep_EventPack.h"
+#include "scene/SceneLinks.h"
 #include "ui/Cursor.h"
 #include "ui/Editor.h"
 #include "ui/OKCancelForm.h"
@@ -208,7 +209,9 @@ TPartResult UseFeatureWindowItem(const TItemUse& u) {
       return kDone;
     }
     if (EntryBusy(u)) return kDone;
-    return Unbuilt(u, "Tcs_FaceOffForm (appearance chooser)");
+    Hide(u);
+    SceneLinks().OpenAppearanceChooser(1);
+    return kDone;
   }
   if (item == 48035) {
     const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;

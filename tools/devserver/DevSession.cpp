@@ -277,6 +277,7 @@ void TDevSession::Handle(const std::string& m) {
     case 0x30: OnAttackRequest(m); break;
     case 0x31: OnCommand31(m); break;
     case 0x56: OnRankingQuery(m); break;
+    case 0x91: OnFigureChange(m); break;
     case 0x6A: OnForgetSkills(m); break;
     case 0x0F: OnPickUpItem(m); break;
     case 0x60: OnReadBook(m); break;

@@ -163,6 +163,8 @@ class TDevSession {
   void OnPartyAnswer(const std::string& message);
   // A ranking query (0x56, code) gets a board of three places (DevSessionRankings.cpp).
   void OnRankingQuery(const std::string& message);
+  // An appearance change (0x91) gets the own figure bytes (175/5) (DevSessionRankings.cpp).
+  void OnFigureChange(const std::string& message);
   // The 0x31 commands the demo answers: the confession board's two queries
   // (DevSessionConfession.cpp).
   void OnCommand31(const std::string& message);

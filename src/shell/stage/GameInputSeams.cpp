@@ -31,6 +31,7 @@
 #include "shell/MainForm.h"
 #include "shell/TuningSettings.h"
 #include "shell/stage/SelfMadeArtSeams.h"
+#include "shell/stage/StageContext.h"
 #include "ui/MenuHandler.h"
 #include "hud/DZ_Menu.h"
 #include "world/GdItemManager.h"
@@ -338,12 +339,14 @@ void TClientUiInput::ResetWorldMapPage() {
   if (wb_MapForm) wb_MapForm->FMarkCount = 0;
 }
 
-void TClientUiInput::WriteScreenshotSideFile(const std::string& file, int mode, TDateTime time) {
+bool TClientUiInput::WriteScreenshotSideFile(const std::string& file, int mode, TDateTime time) {
   // One writer a picture: made now and gone with it.
   auto camera = std::make_unique<QOR_PhCamera>();
   wb_PhCamera = camera.get();
-  camera->WriteSideFile(file, mode, time);
+  if (const TStageContext* stage = StageContext()) camera->FServerTimeText = stage->FServerTimeText;
+  const bool written = camera->WriteSideFile(file, mode, time);
   wb_PhCamera = nullptr;
+  return written;
 }
 
 void GameActions::SetMapScroll(int direction) {

@@ -15,6 +15,7 @@
 #include "features/sects/SectLink.h"
 #include "features/trade/MailWindows.h"
 #include "features/boards/Ozm_Boards.h"
+#include "features/boards/cs_FaceOffForm.h"
 #include "features/contests/Qor_WCGForm.h"
 #include "features/contests/qor_Pop_5.h"
 #include "features/houses/Wix_homeHandle.h"
@@ -416,6 +417,7 @@ class TClientSceneLinks final : public ISceneLinks {
   bool WarTime() const override { return wb_CommandForm && wb_CommandForm->FWarTime != 0; }
   void ShowForgeChoice() override { ::ShowForgeChoice(); }
   void OpenBoardChooser(int32_t Type) override { ::OpenBoardChooser(Type); }
+  void OpenAppearanceChooser(int32_t Mode) override { OpenFaceOffForm(Mode); }
   bool BattleExists() const override { return wb_DZ_Fight != nullptr; }
   // The envoy's talk while the summit battle runs or without his token; otherwise
   // straight into the trial fight.
