@@ -3,6 +3,7 @@
 // status and growth-point windows, and the pets' state of a stay in the world.
 #include "features/pets/PetForm.h"
 #include "features/pets/PetPointForm.h"
+#include "features/pets/PetStoreForm.h"
 #include "features/pets/PetsState.h"
 #include "features/pets/cs_PetListForm.h"
 #include "features/pets/cs_PetTradeForm.h"
@@ -23,4 +24,5 @@ void RegisterPets(TGameModule& m) {
   m.Window(wb_PetForm);
   m.Window(wb_PetPointForm);
   m.State<TPetsState>();
+  m.Window(wb_PetStoreForm);
 }

@@ -53,7 +53,7 @@ void Tcs_PetTradeForm::OfferOwnPet() {
   if (!role || role->GetPetKind() <= 0 || !wb_MsgSender) return;
   const auto kind = static_cast<uint16_t>(role->GetPetKind());
   const uint8_t stack = GetItemRecordIndex(kind) ? GetItemRecord(kind).FullValue : 0;
-  SendPetRequest23(*wb_MsgSender, 1, Le16(kind) + Le16(0) + std::string(1, static_cast<char>(stack)) + '\x01');
+  SendPetTradeOffer(*wb_MsgSender, 1, Le16(kind) + Le16(0) + std::string(1, static_cast<char>(stack)) + '\x01');
 }
 
 void Tcs_PetTradeForm::SetPetOffer(const TPetTradeOffer& Offer, const std::string& OwnerName,
@@ -100,7 +100,7 @@ void Tcs_PetTradeForm::CancelTrade() {
 void Tcs_PetTradeForm::CloseWindow() { HideWindow(); }
 
 void Tcs_PetTradeForm::CloseClicked() {
-  if (wb_MsgSender) SendPetRequest22(*wb_MsgSender, 0);
+  if (wb_MsgSender) SendPetTradeCommand(*wb_MsgSender, 0);
 }
 
 void Tcs_PetTradeForm::Refresh() {
