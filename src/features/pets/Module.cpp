@@ -1,6 +1,7 @@
 // The pets module: the own companion pets, trading them and what the pet that is out
 // carries and runs errands for (183/10-39, 43, 44), the pet list, pet trade, pet
 // status and growth-point windows, and the pets' state of a stay in the world.
+#include "features/pets/ItemSelectForm.h"
 #include "features/pets/PetForm.h"
 #include "features/pets/PetPointForm.h"
 #include "features/pets/PetStoreForm.h"
@@ -25,4 +26,5 @@ void RegisterPets(TGameModule& m) {
   m.Window(wb_PetPointForm);
   m.State<TPetsState>();
   m.Window(wb_PetStoreForm);
+  m.Window(wb_ItemSelectForm);
 }
