@@ -11,7 +11,9 @@
 // (97 1C) with its start (183/33) and its end (183/38, sold).
 #include <string>
 
+#include "devserver/DevBytes.h"
 #include "devserver/DevSession.h"
+#include "fixtures/DemoGame.h"
 
 namespace {
 
@@ -44,6 +46,14 @@ void TDevSession::SendCompanions(const TScenarioAccount& a) {
     record += std::string(24, '\0');
     Send(183, U8s(22) + U8s(1) + record);
     Send(183, U8s(35) + U16s(10002) + U16s(0) + U8s(0));
+  }
+  if (a.Stores && a.Pet == 0) {
+    // The pet keeper, whose event opens the pet shop.
+    const std::string name = "Q\xB1\xA6\xB5\xEA\xD6\xF7";  // Q宝店主
+    Send(185, std::string(1, 41) + std::string(3, '\0') + WordToBytes(1) + WordToBytes(fixtures::DemoPetKeeperCellX) +
+                  WordToBytes(fixtures::DemoPetKeeperCellY) + std::string(1, '\x03') + WordToBytes(0) +
+                  U8s(static_cast<int>(name.size())) + name + std::string(1, 1) +
+                  WordToBytes(fixtures::DemoPetKeeperEvent));
   }
   Log("   companions sent");
 }
