@@ -549,7 +549,7 @@ constexpr TServiceRow kServiceRows[] = {
     {29, {}, Simple},
     {32, {}, nullptr, {"world", "jail list"}},
     {34, {}, nullptr, {"world", "jail list"}},
-    {35, {}, nullptr, {"world", "appearance chooser"}},
+    {35, {}, [](int) { SceneLinks().OpenAppearanceChooser(0); }},
     {36, {}, nullptr, {"ui", "click cursor"}},
     {37, {}, [](int) { OpenSceneResourceStore(); }, {}, kWait},
     {38, {}, PetCounter},

@@ -1,7 +1,8 @@
 // The boards module as a player meets it, on the headless host against the demo's
 // local game server, driven by pointer events: the command panel's music chooser
 // (previews, keeping a piece, the ways back to the map's music), and the herald's
-// top-ten boards (the chooser, a ranking asked for and the server's board).
+// top-ten boards (the chooser, a ranking asked for and the server's board), the other
+// two families' keepers, and the face master's appearance chooser.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "engine/sound/SoundForm.h"
 #include "features/boards/B_SetBackMusicForm.h"
 #include "features/boards/Ozm_Boards.h"
+#include "features/boards/cs_FaceOffForm.h"
 #include "hud/CommandForm.h"
 #include "hud/SysButton.h"
 #include "scene/MapCtrl.h"
@@ -77,6 +79,19 @@ struct BoardsRoad : TDemoServerClient {
     return wb_SetBackMusicForm;
   }
   void ClickRow(TB_SetBackMusicForm* w, int Row) { Click(w->Left + 70 + 10, w->Top + 75 + 25 * Row + 10); }
+  // The demo's NPC of that name, with the own figure beside it and the view on both;
+  // then a click on it.
+  void ClickNpcNamed(const std::string& Name) {
+    const Twb_NPC* npc = nullptr;
+    for (int32_t i = 0; i < wb_NPCManager->FCount && !npc; ++i)
+      if (const Twb_NPC* n = wb_NPCManager->GetByIndex(i); n && n->FName == Name) npc = n;
+    ASSERT_NE(npc, nullptr) << Name;
+    Twb_Man& own = *wb_ManManager->FOwnMan;
+    own.PlaceAt(npc->FX + 96, npc->FY, own.FDir);
+    wb_MapCtrl->CentreView(own.GetX(), own.GetY());
+    Frames(2);
+    Click(npc->FX - wb_MapCtrl->FViewX, npc->FY - wb_MapCtrl->FViewY - 30);
+  }
   // The chooser gone, and the next frames drawn without it.
   void ExpectClosed() {
     Frames(2);
@@ -167,15 +182,7 @@ TEST_F(BoardsRoad, OkWithoutARowOrANoAnswerForgetsTheKeptPiece) {
 // and the server's board of three places shows their names, the values as hints but
 // for the place whose value is 0.
 TEST_F(BoardsRoad, TheHeraldsChooserAsksForARankingAndTheBoardShowsIt) {
-  const Twb_NPC* herald = nullptr;
-  for (int32_t i = 0; i < wb_NPCManager->FCount && !herald; ++i)
-    if (const Twb_NPC* n = wb_NPCManager->GetByIndex(i); n && n->FName == "榜文官") herald = n;
-  ASSERT_NE(herald, nullptr);
-  Twb_Man& own = *wb_ManManager->FOwnMan;
-  own.PlaceAt(herald->FX + 96, herald->FY, own.FDir);
-  wb_MapCtrl->CentreView(own.GetX(), own.GetY());
-  Frames(2);
-  Click(herald->FX - wb_MapCtrl->FViewX, herald->FY - wb_MapCtrl->FViewY - 30);
+  ASSERT_NO_FATAL_FAILURE(ClickNpcNamed("榜文官"));
   ASSERT_TRUE(Until([] { return wb_billboard != nullptr && wb_billboard->Visible; }));
   TOzm_billboard* chooser = wb_billboard;
   EXPECT_EQ(chooser->FType, 1);
@@ -199,6 +206,49 @@ TEST_F(BoardsRoad, TheHeraldsChooserAsksForARankingAndTheBoardShowsIt) {
   ClickOn(board->FCloseButton);
   Frames(2);
   EXPECT_EQ(wb_TenBoard, nullptr);
+}
+
+// The keepers of the other two families open their choosers; the skills' cook and the
+// sects' last entry each bring their board.
+TEST_F(BoardsRoad, TheSkillAndSectKeepersOpenTheirFamilies) {
+  const struct {
+    const char* Keeper;
+    int Type;
+    int32_t Entry;
+    const char* Title;
+  } cases[] = {{"技艺榜官", 2, 10, "十大厨师"}, {"门派榜官", 3, 16, "无 门 派"}};
+  for (const auto& c : cases) {
+    ASSERT_NO_FATAL_FAILURE(ClickNpcNamed(c.Keeper));
+    ASSERT_TRUE(Until([] { return wb_billboard != nullptr && wb_billboard->Visible; })) << c.Keeper;
+    EXPECT_EQ(wb_billboard->FType, c.Type);
+    const TRect a = wb_billboard->EntryRect(c.Entry);
+    Click(a.Left + 4, a.Top + 8);
+    ASSERT_TRUE(Until([] { return wb_TenBoard != nullptr && wb_TenBoard->Visible; })) << c.Keeper;
+    EXPECT_EQ(wb_TenBoard->FTitle, c.Title);
+    ClickOn(wb_TenBoard->FCloseButton);
+    Frames(2);
+    EXPECT_EQ(wb_TenBoard, nullptr);
+  }
+}
+
+// The face master's chooser starts from the own figure; a step of the body and OK ask
+// the server, whose answer gives the own figure its new body.
+TEST_F(BoardsRoad, TheFaceMasterChangesTheOwnFigure) {
+  Twb_Man& own = *wb_ManManager->FOwnMan;
+  const uint8_t before = own.GetFigure();
+  ASSERT_NO_FATAL_FAILURE(ClickNpcNamed("易容师"));
+  ASSERT_TRUE(Until([] { return wb_FaceOffForm != nullptr && wb_FaceOffForm->Visible; }));
+  Tcs_FaceOffForm* w = wb_FaceOffForm;
+  EXPECT_EQ(w->FMode, 0);
+  EXPECT_EQ(w->FBody, before);
+  EXPECT_EQ(w->FFace, own.GetBaseFigure());
+  ClickOn(w->FBodyNext->Enabled ? w->FBodyNext : w->FBodyPrevious);
+  const uint8_t chosen = w->FBody;
+  ASSERT_NE(chosen, before);
+  ClickOn(w->FOkButton);
+  EXPECT_EQ(Seen("SendFaceChange"), 1);
+  ASSERT_TRUE(Until([&] { return own.GetFigure() == chosen; })) << "the figure bytes (175/5)";
+  EXPECT_EQ(wb_FaceOffForm, nullptr);
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
-// The boards module: the top-ten boards and their chooser (57), and the
-// background-music chooser of the command panel.
+// The boards module: the top-ten boards and their chooser (57), the
+// background-music chooser of the command panel and the appearance choosers of the
+// own character and of the own child.
 #include <optional>
 #include <string>
 
 #include "engine/util/FileLog.h"
 #include "features/boards/B_SetBackMusicForm.h"
 #include "features/boards/Ozm_Boards.h"
+#include "features/boards/Qor_FaceOffForm.h"
+#include "features/boards/cs_FaceOffForm.h"
 #include "net/PayloadReader.h"
 #include "world/session/Dispatch.h"
 #include "world/session/GameModule.h"
@@ -36,4 +39,6 @@ void RegisterBoards(TGameModule& m) {
   m.Window(wb_billboard);
   m.Window(wb_TenBoard);
   m.Window(wb_SetBackMusicForm);
+  m.Window(wb_FaceOffForm);
+  m.Window(wb_QorFaceOffForm);
 }

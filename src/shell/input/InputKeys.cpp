@@ -54,6 +54,15 @@ void AskGMText(const std::string& prompt, std::function<void(bool, const std::st
 }
 }  // namespace
 
+std::string TInputRules::ScreenshotFolderPart(std::string name) {
+  // The server's name becomes part of a folder name: it may not lead out of the
+  // program folder nor into a folder below the day's one.
+  std::erase_if(name, [](char c) { return c == '/' || c == '\\'; });
+  for (size_t at = name.find(".."); at != std::string::npos; at = name.find(".."))
+    name.erase(at, 2);
+  return name;
+}
+
 void TInputRules::KeyDown(Twb_MenuHandler& h, uint16_t& key, TShiftState shift) {
   // Keys keep their order behind a press that waits for the next draw.
   TClientUiInput& game = ClientUiInput();
@@ -331,7 +340,7 @@ void TInputRules::Screenshot(Twb_MenuHandler& h, const TUiInputState& state) {
   std::string prefix = restore.Saved + "bmp";
   if (contest) {
     const TDateTimeParts today = DecodeDateTime(Now());
-    const std::string server = secondSocket ? "WCG_PKServer" : h.LookUpServerName(address);
+    const std::string server = secondSocket ? "WCG_PKServer" : ScreenshotFolderPart(h.LookUpServerName(address));
     const std::string folder = IntToStr(today.Month) + "-" + IntToStr(today.Day) + "-" + server + "-" +
                                IntToStr(state.BattleNumber);
     if (!DirectoryExists(restore.Saved + folder)) CreateDir(restore.Saved + folder);
@@ -343,7 +352,7 @@ void TInputRules::Screenshot(Twb_MenuHandler& h, const TUiInputState& state) {
   const TDateTime taken = Now();
   const TBitmap24 bitmap =
       CaptureScreenshot(*back, LocalDateTimeToStr(taken), secondSocket ? std::string("WCG_PKServer") : address);
-  ClientUiInput().WriteScreenshotSideFile(file, state.BattleRunning ? 2 : 1, taken);
+  if (!ClientUiInput().WriteScreenshotSideFile(file, state.BattleRunning ? 2 : 1, taken)) return;
   SaveBmp24(file, bitmap);
 }
 

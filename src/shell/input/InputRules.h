@@ -6,6 +6,7 @@
 // modal owner, focus, drags) are the window stack's; the rest of the game is called
 // directly (shell/stage/GameInputSeams.h, shell/input/GameActions.h).
 #include <cstdint>
+#include <string>
 
 #include "platform/Types.h"
 #include "shell/input/InputState.h"
@@ -51,6 +52,9 @@ class TInputRules final : public IGameInputSink {
   static bool PressMapObject(Twb_MenuHandler& h, const TUiInputState& state, TShiftState shift, int x, int y);
   static void WalkPress(Twb_MenuHandler& h, const TUiInputState& state, TShiftState shift, int x, int y);
   static void Screenshot(Twb_MenuHandler& h, const TUiInputState& state);
+  // A server's name as a part of the contest pictures' folder name: without path
+  // separators and "..".
+  static std::string ScreenshotFolderPart(std::string name);
 
  private:
   // True where the press went no further.

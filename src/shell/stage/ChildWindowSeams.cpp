@@ -3,6 +3,7 @@
 // the windows of its features.
 #include <utility>
 
+#include "features/boards/Qor_FaceOffForm.h"
 #include "features/children/ChildWindowLink.h"
 #include "features/children/Ozm_KidsMenu.h"
 #include "features/houses/WishMessages.h"
@@ -40,6 +41,7 @@ void InstallChildWindowSeams() {
   link.RememberNanny = [](int32_t id) {
     if (wb_CommandForm) wb_CommandForm->FNannyId = id;
   };
+  link.OpenAppearanceChooser = [](uint8_t face, uint8_t figure) { OpenChildFaceOffForm(face, figure); };
   SetChildWindowLink(std::move(link));
   InstallFeatureWindowLink();
 }

@@ -78,7 +78,8 @@ class TClientUiInput : public IUiGame {
   void ClearChat();
   // The world map opens: its listed positions wait for the server's new list.
   void ResetWorldMapPage();
-  void WriteScreenshotSideFile(const std::string& file, int mode, TDateTime time);
+  // False when the side file could not be written: then no picture is kept either.
+  bool WriteScreenshotSideFile(const std::string& file, int mode, TDateTime time);
 
   // The advanced skills' automatic work (AdvancedWorkSeams.cpp): the energy check,
   // the next work step with the tool in hand, the end of the work, the click's armed

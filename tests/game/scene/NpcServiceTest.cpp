@@ -52,6 +52,9 @@ class TServiceLinks final : public ISceneLinks {
   // The windows opened through the links, as the player sees them.
   std::vector<std::string> Windows;
   void OpenBoardChooser(int32_t type) override { Windows.push_back("board chooser " + std::to_string(type)); }
+  void OpenAppearanceChooser(int32_t mode) override {
+    Windows.push_back("appearance chooser " + std::to_string(mode));
+  }
 };
 
 class NpcService : public TEffectWorld<TServiceLinks> {
@@ -291,7 +294,7 @@ TEST_F(NpcService, EveryServiceOfTheTable) {
       {29, "8A 09", ""},
       {32, "", "jail list"},
       {34, "", "jail list"},
-      {35, "", "appearance chooser"},
+      {35, "", "appearance chooser 0"},
       {36, "", "click cursor"},
       {37, "", "organisation resource store", true},
       {38, "", "pet shop window"},

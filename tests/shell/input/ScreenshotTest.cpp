@@ -9,6 +9,7 @@
 #include "platform/Surface.h"
 #include "platform/SysUtils.h"
 #include "fixtures/FontWriter.h"
+#include "fixtures/PsfRead.h"
 #include "support/TempFolder.h"
 #include "text/Chinese.h"
 #include "text/ChineseOrder.h"
@@ -124,6 +125,7 @@ class ScreenshotKeyTest : public TUiDriverTest {
 TEST_F(ScreenshotKeyTest, AltPWritesAMarked24BitPictureUnderTheNextFreeName) {
   Dir.Put("bmp10001.bmp");
   Dir.Put("bmp10002.bmp");
+  Game.Own.FMapNo = 1000;
   AltP();
   ASSERT_TRUE(Dir.Exists("bmp10003.bmp"));
   const std::string file = Dir.Get("bmp10003.bmp");
@@ -136,9 +138,21 @@ TEST_F(ScreenshotKeyTest, AltPWritesAMarked24BitPictureUnderTheNextFreeName) {
   // The top row is the last in the file: white pixels in phase 1 and 0.
   const size_t top = 54 + 599u * 800u * 3u;
   EXPECT_EQ(file.substr(top, 6), std::string("\xFF\xFE\xFF\xFE\xFF\xFE", 6));
-  // The side file's writer is not built yet: it names itself.
-  EXPECT_TRUE(Game.Reaches("screenshot side file"));
+  // Beside it the side file of the tile map: the own figure and nobody near.
+  fixtures::TPsfRead side;
+  std::string why;
+  ASSERT_TRUE(fixtures::ReadPsf(Dir.Get("bmp10003.psf"), side, why)) << why;
+  EXPECT_EQ(side.Mode, 1u);
+  EXPECT_EQ(side.MapNo, 1000u);
+  for (size_t k = 5; k < 256; ++k) EXPECT_TRUE(side.Slots[k].Zero) << k;
   EXPECT_EQ(wb_ProgramFolder, Dir.Client(""));
+}
+
+// A side file that cannot be written keeps the picture from being saved.
+TEST_F(ScreenshotKeyTest, NoPictureWithoutItsSideFile) {
+  Dir.Put("bmp10001.psf/blocker");  // a folder where the side file should go
+  AltP();
+  EXPECT_FALSE(Dir.Exists("bmp10001.bmp"));
 }
 
 TEST_F(ScreenshotKeyTest, AGameMastersContestBattleGoesIntoTheDaysFolder) {
@@ -154,7 +168,11 @@ TEST_F(ScreenshotKeyTest, AGameMastersContestBattleGoesIntoTheDaysFolder) {
   const std::string folder = IntToStr(today.Month) + "-" + IntToStr(today.Day) + "--9";
   TInputRules::Screenshot(*H, state);
   EXPECT_TRUE(Dir.Exists(folder + "/" + folder + "_10001.bmp"));
-  EXPECT_TRUE(Game.Reaches("screenshot side file"));
+  // Its side file beside it, in battle mode.
+  fixtures::TPsfRead side;
+  std::string why;
+  ASSERT_TRUE(fixtures::ReadPsf(Dir.Get(folder + "/" + folder + "_10001.psf"), side, why)) << why;
+  EXPECT_EQ(side.Mode, 2u);
   EXPECT_EQ(wb_ProgramFolder, Dir.Client(""));
   // Another map is no contest: the plain name in the program folder.
   state.OwnMapNo = 340;
