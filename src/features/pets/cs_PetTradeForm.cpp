@@ -11,6 +11,8 @@
 #include "net/requests/PetsRequests.h"
 #include "text/ChineseType.h"
 #include "ui/Button.h"
+#include "ui/CloseButton.h"
+#include "ui/FixedLabel.h"
 #include "ui/MenuHandler.h"
 #include "ui/TextInputForm.h"
 #include "ui/WidgetPaint.h"

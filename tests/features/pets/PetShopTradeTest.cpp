@@ -20,6 +20,7 @@
 #include "support/LentItemRecords.h"
 #include "ui/CloseButton.h"
 #include "ui/Editor.h"
+#include "ui/FixedLabel.h"
 #include "ui/TextInputForm.h"
 #include "world/RoleSettings.h"
 #include "world/session/Dispatch.h"
