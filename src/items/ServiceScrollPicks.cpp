@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "engine/util/GameNotice.h"
-#include "engine/util/NotBuilt.h"
 #include "features/trade/Fep_Store.h"
 #include "hud/CommandForm.h"
 #include "items/ListPopGame.h"
@@ -15,6 +14,7 @@
 #include "scene/SceneCtrl.h"
 #include "ui/OKCancelForm.h"
 #include "ui/TextInputForm.h"
+#include "world/FeatureWindowLink.h"
 #include "world/Role.h"
 
 namespace {
@@ -36,7 +36,7 @@ void Serve(int32_t choice, int32_t scroll) {
   }
   role->UseBagItem(kBagSectionOfScrolls, scroll, 0);
   if (choice == 1) {
-    NotBuilt("features/pets", "pet shop window");
+    OpenPetShopWindow();
   } else if (choice == 5) {
     // The shop data belongs to the game stage: a new visit starts it afresh.
     if (wb_Store) wb_Store->Reset();

@@ -432,7 +432,7 @@ void PetCounter(int service) {
     case 38: case 44:  // the shop's window, or the purchase straight away
     case 42: case 43: case 45: case 46:
       if (const char* refusal = PetKeeperRefusal(service)) return Notice(refusal);
-      if (service == 38) return Window("features/pets", "pet shop");
+      if (service == 38) return OpenPetShopWindow();
       if (service == 44) {
         if (s) SendPetStore(*s, 2, 0);
         return;

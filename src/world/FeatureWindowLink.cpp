@@ -98,3 +98,8 @@ void OpenOwnMercenaryWindow() {
   if (FeatureWindowLinkRef().OpenOwnMercenary) return FeatureWindowLinkRef().OpenOwnMercenary();
   NotBuilt("features/pets", "the mercenary window");
 }
+
+void OpenPetShopWindow() {
+  if (FeatureWindowLinkRef().OpenPetShop) return FeatureWindowLinkRef().OpenPetShop();
+  NotBuilt("features/pets", "pet shop window");
+}

@@ -41,6 +41,8 @@ struct TFeatureWindowLink {
   std::function<void(const std::string& Text)> SetPendingText;
   // The mercenary window with the one that follows (a double click on it).
   std::function<void()> OpenOwnMercenary;
+  // The pet keeper's shop (its checks done by the caller).
+  std::function<void()> OpenPetShop;
 };
 
 // Installs the link; returns the previous one.
@@ -67,3 +69,4 @@ void OpenUniquePointWindow();
 void OpenEmptyListPopWindow(uint8_t Kind);
 void SetPanelPendingText(const std::string& Text);
 void OpenOwnMercenaryWindow();
+void OpenPetShopWindow();

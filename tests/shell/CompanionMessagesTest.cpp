@@ -51,6 +51,8 @@ struct Companion : OthersFixture {
 
   void Send183(uint8_t sub, const std::string& rest = "") { Dispatch(183, U8(sub) + rest); }
   static std::string Entry(uint16_t item, uint16_t value, uint8_t tag) { return U16(item) + U16(value) + U8(tag); }
+  // One entry of the pet trade's contents: the item's five bytes and a spare one.
+  static std::string TradeEntry(uint16_t item, uint16_t value, uint8_t tag) { return Entry(item, value, tag) + U8(1); }
   std::string Box() const { return wb_MessageForm->Caption; }
   std::vector<uint8_t> Colours() const {
     std::vector<uint8_t> out;
@@ -100,7 +102,7 @@ struct Companion : OthersFixture {
         U8(17) + U8(1),
         U8(22) + U8(1) + PetRecord(52003, "c"),
         U8(27) + TradeOpen(kOwn, 20001),
-        U8(28) + U32(1) + U8(2) + Entry(kStone, 1, 0) + Entry(kOre, 2, 1),
+        U8(28) + U32(1) + U8(1) + TradeEntry(kStone, 1, 0) + TradeEntry(kOre, 2, 1),
         U8(29) + U32(1) + U32(300),
         U8(30),
         U8(31) + U8(3) + U32(20001),
@@ -490,32 +492,28 @@ TEST_F(Companion, TradeStatesAndNotices) {
 }
 
 TEST_F(Companion, TradeItemsMoneyAndCompletion) {
-  Send183(27, TradeOpen(20001, kOwn));
-  Send183(28, U32(1) + U8(2) + Entry(kStone, 3, 1) + Entry(kOre, 4, 2));
-  Send183(28, U32(1) + U8(1) + Entry(kOre, 5, 0));
-  Send183(28, U32(1) + U8(3) + Entry(kOre, 5, 0));
-  Send183(29, U32(1) + U32(1234));
-  EXPECT_EQ(wb_PetTradeForm->FOtherItems.size(), 2u);
-  EXPECT_EQ(wb_PetTradeForm->FOwnItems.size(), 1u);
-  EXPECT_EQ(wb_PetTradeForm->FMoney, 1234u);
-  // A side holds 350 items at most.
-  std::string many = U32(1) + U8(1);
-  for (int i = 0; i < 360; ++i) many += Entry(kStone, static_cast<uint16_t>(i), 0);
-  Send183(28, many);
-  EXPECT_EQ(wb_PetTradeForm->FOwnItems.size(), Tcs_PetTradeForm::kMaxItems);
-  // Side 2 receives the other side's items into the bag, not the money.
-  const uint32_t money = wb_Role1->FMoney;
-  Send183(30);
-  EXPECT_EQ(wb_Role1->CountBagItem(kStone), 1);
-  EXPECT_EQ(wb_Role1->CountBagItem(kOre), 1);
-  EXPECT_EQ(wb_Role1->FMoney, money);
-  EXPECT_FALSE(wb_PetTradeForm->Visible);
-  // Side 1 takes the money.
-  OwnPetOut();
   Send183(27, TradeOpen(kOwn, 20001));
-  Send183(29, U32(1) + U32(500));
+  // The owner's side: the buyer's items are listed, the bag is not touched.
+  Send183(28, U32(1) + U8(1) + TradeEntry(kStone, 3, 1) + TradeEntry(kOre, 4, 2));
+  Send183(28, U32(1) + U8(2) + TradeEntry(kOre, 4, 2));
+  Send183(28, U32(1) + U8(3) + TradeEntry(kOre, 5, 0));
+  Send183(29, U32(1) + U32(1234));
+  EXPECT_EQ(wb_PetTradeForm->ItemCount(), 1);
+  EXPECT_EQ(wb_PetTradeForm->FMoney, 1234u);
+  // The owner takes the money and the items.
+  const uint32_t money = wb_Role1->FMoney;
+  const int32_t stones = wb_Role1->CountBagItem(kStone);
   Send183(30);
-  EXPECT_EQ(wb_Role1->FMoney, money + 500);
+  EXPECT_EQ(wb_Role1->FMoney, money + 1234);
+  EXPECT_EQ(wb_Role1->CountBagItem(kStone), stones + 1);
+  EXPECT_EQ(wb_Role1->CountBagItem(kOre), 0);
+  EXPECT_FALSE(wb_PetTradeForm->Visible);
+  // A list holds 350 entries at most.
+  Send183(27, TradeOpen(kOwn, 20001));
+  std::string many = U32(1) + U8(1);
+  for (int i = 0; i < 360; ++i) many += TradeEntry(kStone, static_cast<uint16_t>(i), 0);
+  Send183(28, many);
+  EXPECT_EQ(wb_PetTradeForm->FItems.size(), Tcs_PetTradeForm::kMaxItems);
 }
 
 TEST_F(Companion, CarriedItemsFillBothGridsToTheirLimits) {

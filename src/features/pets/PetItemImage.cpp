@@ -1,6 +1,7 @@
 #include "features/pets/PetItemImage.h"
 
 #include "engine/util/FrameClock.h"
+#include "features/pets/PetRules.h"
 #include "items/ItemInfoForm.h"
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"
@@ -10,8 +11,6 @@ namespace {
 constexpr int32_t kSlotSize = 36, kSlotStep = 40;
 // The storage keeps 25 entries a bag, the errand lists 80 (list A) and 34 (B, C).
 constexpr int32_t kBankEntries = 25, kErrandAEntries = 80, kErrandBCEntries = 34;
-
-bool IsPetKind(uint16_t Item) { return Item >= 52001 && Item <= 52019; }
 
 TPetSlotRef Within(TPetSlotList List, int32_t Number, int32_t Index, int32_t Count) {
   if (Index < 0 || Index >= Count) return {};
@@ -55,7 +54,7 @@ TPetSlotEntry Tcs_PetItemImage::CurrentEntry() const {
   if (ref.List == TPetSlotList::None || ref.Index < 0) return {};
   TPetSlotEntry e = FOwner->SlotEntry(ref);
   // The trade shows the pet itself elsewhere, never among the items.
-  if (FDrawKind == 2 && IsPetKind(e.Item)) return {};
+  if (FDrawKind == 2 && pet_rules::IsPetKind(e.Item)) return {};
   if (FDrawKind == 3 && e.Item != 0 && !FOwner->SlotOfferable(ref.Number, ref.Index)) return {};
   return e;
 }

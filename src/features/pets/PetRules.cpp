@@ -1,7 +1,10 @@
 #include "features/pets/PetRules.h"
 
 #include <array>
+#include <algorithm>
 #include <initializer_list>
+
+#include "ui/FeatureHelpers.h"
 
 namespace pet_rules {
 
@@ -94,6 +97,57 @@ TRename RenameRule(const std::string& Name, bool Dirty) {
   if (Dirty) return TRename::Dirty;
   if (Name.empty()) return TRename::Empty;
   return Name.size() <= 10 ? TRename::Send : TRename::TooLong;
+}
+
+uint8_t EmotionOfMood(int Mood) {
+  if (Mood < 25) return 3;
+  if (Mood < 50) return 4;
+  if (Mood <= 75) return 0;
+  return Mood <= 100 ? 2 : 0;
+}
+
+int32_t BoardedDays(int32_t Boarded, int32_t Clock) {
+  // A time the calendar cannot place counts as a clock before boarding.
+  const auto split = [](int32_t v, int32_t& y, int32_t& m, int32_t& d) {
+    if (v < 0 || static_cast<uint32_t>(v) >= kCalendarLimit) return false;
+    uint8_t yy = 0, mm = 0, dd = 0;
+    SplitGameDate(static_cast<uint32_t>(v), yy, mm, dd);
+    y = yy;
+    m = mm;
+    d = dd;
+    return true;
+  };
+  int32_t by = 0, bm = 0, bd = 0, cy = 0, cm = 0, cd = 0;
+  if (!split(Boarded, by, bm, bd) || !split(Clock, cy, cm, cd)) return -1;
+  // Borrowing the way a written date does.
+  if (cd < bd) {
+    cd += 30;
+    --cm;
+  }
+  if (cm < bm) {
+    cm += 12;
+    --cy;
+  }
+  if (cy < by) return -1;
+  return (cy - by) * 360 + (cm - bm) * 30 + (cd - bd);
+}
+
+int32_t CollectFee(int32_t Days) { return Days < 0 ? -1 : Days * 10; }
+
+namespace {
+uint8_t PetBoardedGain(uint8_t Stored, int32_t Days, int32_t Cap) {
+  if (Stored >= Cap || Days < 0) return Stored;
+  return static_cast<uint8_t>(std::min<int64_t>(int64_t{Stored} + std::min(Days, Cap), Cap));
+}
+}  // namespace
+
+uint8_t BoardedTameness(uint8_t Stored, int32_t Days) { return PetBoardedGain(Stored, Days, 50); }
+uint8_t BoardedMood(uint8_t Stored, int32_t Days) { return PetBoardedGain(Stored, Days, 65); }
+
+bool IsPetKind(uint16_t Item) { return Item >= 52001 && Item <= 52019; }
+
+int32_t GridRows(int32_t Count, int32_t Columns, int32_t Blank) {
+  return (std::max(Count, 0) + Columns - 1) / Columns + Blank;
 }
 
 }  // namespace pet_rules

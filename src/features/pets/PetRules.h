@@ -45,4 +45,29 @@ TFeed FodderRule(uint16_t Item, int32_t PetKind);
 enum class TRename { Dirty, Empty, Send, TooLong };
 TRename RenameRule(const std::string& Name, bool Dirty);
 
+// The emotion a mood shows: below 25 angry (3), 25..49 sad (4), 50..75 normal (0),
+// 76..100 happy (2), above 100 normal.
+uint8_t EmotionOfMood(int Mood);
+
+// ---- Boarding ----
+// Whole game days from the boarding time to the clock (game time values: 96 a day,
+// 30-day months, 12-month years); -1 when the clock lies before the boarding date.
+int32_t BoardedDays(int32_t Boarded, int32_t Clock);
+// The collection fee: 10 taels a day, -1 when the clock lies before boarding.
+int32_t CollectFee(int32_t Days);
+// What the list shows after Days of boarding: the tameness gains a point a day up to
+// 50, the mood up to 65; a value already at its cap (or a clock before boarding)
+// shows as stored.
+uint8_t BoardedTameness(uint8_t Stored, int32_t Days);
+uint8_t BoardedMood(uint8_t Stored, int32_t Days);
+
+// ---- Pet shop ----
+// The kinds the shop sells, in its order.
+inline constexpr uint16_t kShopPetKinds[] = {52001, 52002, 52003, 52004, 52006, 52007, 52011,
+                                             52012, 52013, 52014, 52015, 52017, 52018, 52019};
+// The pet kinds of the game (what a trade keeps apart from the items).
+bool IsPetKind(uint16_t Item);
+// Rows of a grid of Columns entries: the filled rows plus the blank ones below them.
+int32_t GridRows(int32_t Count, int32_t Columns, int32_t Blank);
+
 }  // namespace pet_rules

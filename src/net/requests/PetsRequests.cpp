@@ -16,7 +16,7 @@ using namespace wb_req;
   X(SendPetRequest8, Data, 0x97, 0x08)        \
   X(SendPetRequest9, None, 0x97, 0x09)        \
   X(SendPetRequest10, None, 0x97, 0x0A)       \
-  X(SendPetRequest11, Byte, 0x97, 0x0B)       \
+  X(SendPetCollect, Byte, 0x97, 0x0B)       \
   X(SendPetRequest12, Byte, 0x97, 0x0C)       \
   X(SendPetRequest13, Word, 0x97, 0x0D)       \
   X(SendPetRequest14, None, 0x97, 0x0E)       \
@@ -27,9 +27,9 @@ using namespace wb_req;
   X(SendPetRequest19, None, 0x97, 0x13)       \
   X(SendPetRequest20, None, 0x97, 0x14)       \
   X(SendPetRequest21, Long, 0x97, 0x15)       \
-  X(SendPetRequest22, Byte, 0x97, 0x16)       \
-  X(SendPetRequest23, ByteData, 0x97, 0x17)   \
-  X(SendPetRequest24, Long, 0x97, 0x18)       \
+  X(SendPetTradeCommand, Byte, 0x97, 0x16)       \
+  X(SendPetTradeOffer, ByteData, 0x97, 0x17)   \
+  X(SendPetTradeMoney, Long, 0x97, 0x18)       \
   X(SendPetRequest25, None, 0x97, 0x19)       \
   X(SendMercenaryListQuery, None, 0x97, 0x1A) \
   X(SendPetSkill, Data, 0x97, 0x1B)           \

@@ -19,7 +19,7 @@ void SendPetRequest5(Twb_MsgSender& s, int b);  // 97 05, u8
 void SendPetRequest8(Twb_MsgSender& s, const std::string& data);  // 97 08, data
 void SendPetRequest9(Twb_MsgSender& s);  // 97 09
 void SendPetRequest10(Twb_MsgSender& s);  // 97 0A
-void SendPetRequest11(Twb_MsgSender& s, int b);  // 97 0B, u8
+void SendPetCollect(Twb_MsgSender& s, int b);  // 97 0B, u8
 void SendPetRequest12(Twb_MsgSender& s, int b);  // 97 0C, u8
 void SendPetRequest13(Twb_MsgSender& s, int v);  // 97 0D, u16
 void SendPetRequest14(Twb_MsgSender& s);  // 97 0E
@@ -30,9 +30,9 @@ void SendPetRequest18(Twb_MsgSender& s, const std::string& data);  // 97 12, dat
 void SendPetRequest19(Twb_MsgSender& s);  // 97 13
 void SendPetRequest20(Twb_MsgSender& s);  // 97 14
 void SendPetRequest21(Twb_MsgSender& s, int64_t id);  // 97 15, u32
-void SendPetRequest22(Twb_MsgSender& s, int b);  // 97 16, u8
-void SendPetRequest23(Twb_MsgSender& s, int b, const std::string& data);  // 97 17, u8, data
-void SendPetRequest24(Twb_MsgSender& s, int64_t id);  // 97 18, u32
+void SendPetTradeCommand(Twb_MsgSender& s, int b);  // 97 16, u8
+void SendPetTradeOffer(Twb_MsgSender& s, int b, const std::string& data);  // 97 17, u8, data
+void SendPetTradeMoney(Twb_MsgSender& s, int64_t amount);  // 97 18, u32
 void SendPetRequest25(Twb_MsgSender& s);  // 97 19
 void SendMercenaryListQuery(Twb_MsgSender& s);  // 97 1A
 void SendPetSkill(Twb_MsgSender& s, const std::string& data);  // 97 1B, data

@@ -9,6 +9,7 @@
 #include "features/houses/WishMessages.h"
 #include "features/martial/Qor_ExchangePoint.h"
 #include "features/outdoor/Ozm_Barbecue.h"
+#include "features/pets/PetStoreForm.h"
 #include "features/pets/cs_MercenaryForm.h"
 #include "features/trade/Fep_ComChooseForm1.h"
 #include "features/trade/Fep_ComChooseForm2.h"
@@ -68,7 +69,8 @@ void InstallFeatureWindowLink() {
       [](const std::string& text) {
         if (wb_CommandForm) wb_CommandForm->FPendingText = text;
       },
-      [] { ShowOwnMercenary(); }});
+      [] { ShowOwnMercenary(); },
+      [] { Tcs_PetStoreForm::Ensure().Open(); }});
   SetSkillListLink({&ShowProspectList, &ShowRestoreList});
   SetWishReader(&OpenReadWishMsg);
 }

@@ -297,7 +297,7 @@ TEST_F(NpcService, EveryServiceOfTheTable) {
       {35, "", "appearance chooser 0"},
       {36, "", "click cursor"},
       {37, "", "organisation resource store", true},
-      {38, "", "pet shop"},
+      {38, "", "pet shop window"},
       {39, "8A 0D", ""},
       {40, "", "bank remittance"},
       {41, "", "event item removal"},
@@ -649,7 +649,7 @@ TEST_F(NpcService, PetCountersRefuseInTheirOrder) {
   const Case cases[] = {
       {"38 five pets", 38, full, "你目前拥有的Q宝已达最大数量,无法再雇用!", ""},
       {"38 with a pet", 38, follows, "身上已有一只Q宝,无法再购买,请先寄养", ""},
-      {"38 the shop", 38, [] {}, "pet shop", ""},
+      {"38 the shop", 38, [] {}, "pet shop window", ""},
       {"44 five pets", 44, full, "你目前拥有的Q宝已达最大数量,无法再雇用!", ""},
       {"44 with a pet", 44, follows, "身上已有一只Q宝,无法再购买,请先寄养", ""},
       {"44 bought", 44, fostered, "", "97 07 02"},
