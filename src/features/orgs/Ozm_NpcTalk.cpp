@@ -1,5 +1,6 @@
 #include "features/orgs/Ozm_NpcTalk.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/DZ.h"
@@ -12,6 +13,7 @@
 #include "features/orgs/EncounterScenes.h"
 #include "features/orgs/Headquarters.h"
 #include "features/orgs/HeadquartersLists.h"
+#include "features/orgs/OrgsState.h"
 #include "hud/CommandForm.h"
 #include "net/requests/MsgSender.h"
 #include "net/requests/GuardedRequests.h"
@@ -173,6 +175,20 @@ void TOzm_NpcTalk::Close() {
     wb_MenuHandler->FreeLater(this);
   }
   if (wb_NpcTalk == this) wb_NpcTalk = nullptr;
+}
+
+TOrgsState::~TOrgsState() {
+  TOzm_NpcTalk* talk = wb_NpcTalk;
+  if (!talk) return;
+  if (Twb_MenuHandler* h = wb_MenuHandler) {
+    if (h->ModalOwner == talk) h->SetModal(0, talk);
+    h->RemoveForm(talk);
+    h->CancelShow(talk);
+    h->CancelHide(talk);
+    auto& q = h->FreeQueue;
+    q.erase(std::remove(q.begin(), q.end(), talk), q.end());
+  }
+  delete talk;  // its destructor clears wb_NpcTalk
 }
 
 void TOzm_NpcTalk::NextClick() {
