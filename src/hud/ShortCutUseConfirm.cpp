@@ -19,6 +19,7 @@
 #include "ui/MenuHandler.h"
 #include "ui/OKCancelForm.h"
 #include "ui/TextInputForm.h"
+#include "world/FeatureWindowLink.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
@@ -227,9 +228,9 @@ bool UseWindowItem(const TUse& U) {
     int32_t section = 0;
     if (FindEntry(U, section, pos)) {
       wb_Role1->Bag(section).Entries[static_cast<size_t>(pos)].State = 0;
-      NotBuilt("features", flowers   ? "Tcs_GiveFlowerForm from the item bar"
-                           : lantern ? "Tcs_AirLightForm from the item bar"
-                                     : "Tcs_FaceOffForm from the item bar");
+      if (flowers) OpenFlowerItemWindow(I);
+      else if (lantern) OpenLanternItemWindow(I);
+      else NotBuilt("features", "Tcs_FaceOffForm from the item bar");
     }
     EmptySlot(U);
     return true;

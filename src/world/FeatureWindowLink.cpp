@@ -98,3 +98,18 @@ void OpenOwnMercenaryWindow() {
   if (FeatureWindowLinkRef().OpenOwnMercenary) return FeatureWindowLinkRef().OpenOwnMercenary();
   NotBuilt("features/pets", "the mercenary window");
 }
+
+void OpenLanternItemWindow(uint16_t Item) {
+  if (FeatureWindowLinkRef().OpenAirLight) return FeatureWindowLinkRef().OpenAirLight(Item);
+  NotBuilt("features/lanterns", "the sky-lantern window");
+}
+
+void OpenFlowerItemWindow(uint16_t Item) {
+  if (FeatureWindowLinkRef().OpenGiveFlower) return FeatureWindowLinkRef().OpenGiveFlower(Item);
+  NotBuilt("features/lanterns", "the give-flowers window");
+}
+
+void AskOrgMergeQuestion() {
+  if (FeatureWindowLinkRef().AskOrgMerge) return FeatureWindowLinkRef().AskOrgMerge();
+  NotBuilt("features/lanterns", "the organisation merge question");
+}

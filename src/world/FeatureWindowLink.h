@@ -41,6 +41,11 @@ struct TFeatureWindowLink {
   std::function<void(const std::string& Text)> SetPendingText;
   // The mercenary window with the one that follows (a double click on it).
   std::function<void()> OpenOwnMercenary;
+  // The windows a lantern or a flower item opens, and the organisation merge question
+  // with the name prompt's organisation list.
+  std::function<void(uint16_t Item)> OpenAirLight;
+  std::function<void(uint16_t Item)> OpenGiveFlower;
+  std::function<void()> AskOrgMerge;
 };
 
 // Installs the link; returns the previous one.
@@ -67,3 +72,6 @@ void OpenUniquePointWindow();
 void OpenEmptyListPopWindow(uint8_t Kind);
 void SetPanelPendingText(const std::string& Text);
 void OpenOwnMercenaryWindow();
+void OpenLanternItemWindow(uint16_t Item);
+void OpenFlowerItemWindow(uint16_t Item);
+void AskOrgMergeQuestion();

@@ -75,6 +75,7 @@ void RegisterSects(TGameModule& m);
 void RegisterWeddings(TGameModule& m);
 void RegisterGM(TGameModule& m);
 void RegisterBoards(TGameModule& m);
+void RegisterLanterns(TGameModule& m);
 
 void RegisterHandlerFamilies(TGameModule& m) {
   TDispatch& d = m.Handlers();
@@ -145,4 +146,5 @@ void RegisterHandlerFamilies(TGameModule& m) {
   RegisterWeddings(m);
   RegisterGM(m);
   RegisterBoards(m);
+  RegisterLanterns(m);
 }

@@ -1,6 +1,7 @@
 #include "shell/handlers/MapBoundWindows.h"
 
 #include "engine/util/NotBuilt.h"
+#include "features/lanterns/LanternWindows.h"
 #include "features/martial/DrillWugon.h"
 #include "features/pets/cs_MercenaryForm.h"
 #include "net/requests/StallRequests.h"
@@ -18,6 +19,7 @@ void CloseMapBoundWindows() {
   NotBuilt("features/trade", "TB_StallInOutItemForm, TB_SetItemPriceForm, TB_InputPriceForm, TB_StallTradeForm closed");
   if (Tcs_MercenaryForm* mercenaries = wb_MercenaryForm; mercenaries && mercenaries->Visible && wb_MenuHandler)
     wb_MenuHandler->HideLater(mercenaries);
-  NotBuilt("features/pets", "Tcs_GiveFlowerForm, Tcs_PureListForm, Tcs_FaceOffForm, Tcs_AirLightForm hidden");
+  HideLanternWindows();
+  NotBuilt("features/pets", "Tcs_PureListForm, Tcs_FaceOffForm hidden");
   NotBuilt("features/trade", "TSC_SellsMainForm closed with the shop-closing mark");
 }

@@ -6,6 +6,7 @@
 #include "features/children/ChildWindowLink.h"
 #include "features/children/Ozm_KidsMenu.h"
 #include "features/houses/WishMessages.h"
+#include "features/lanterns/LanternWindows.h"
 #include "features/martial/Qor_ExchangePoint.h"
 #include "features/outdoor/Ozm_Barbecue.h"
 #include "features/pets/cs_MercenaryForm.h"
@@ -66,7 +67,10 @@ void InstallFeatureWindowLink() {
       [](const std::string& text) {
         if (wb_CommandForm) wb_CommandForm->FPendingText = text;
       },
-      [] { ShowOwnMercenary(); }});
+      [] { ShowOwnMercenary(); },
+      [](uint16_t item) { OpenAirLightWindow(item); },
+      [](uint16_t item) { OpenGiveFlowerWindow(item); },
+      [] { AskOrgMergeName(); }});
   SetSkillListLink({&ShowProspectList, &ShowRestoreList});
   SetWishReader(&OpenReadWishMsg);
 }
