@@ -1,7 +1,8 @@
 // Flowers and sky lanterns: the requests are logged (the demo server neither spends
 // the item nor releases the lantern), and the love notes (chat channel 11) and the
 // lantern wishes (channel 13) come back to the sender as the server relays them to
-// everyone: the channel, the sender's id, then the item links and the text as sent.
+// everyone: the channel, the sender's id, the recipient's id, then the item links and
+// the text as sent.
 #include <string>
 
 #include "devserver/DevSession.h"
@@ -22,9 +23,13 @@ void TDevSession::OnChatLine(const std::string& m) {
   if (channel != kLoveNoteChannel && channel != kLanternNoteChannel) return;
   Log(std::string("   a ") + (channel == kLoveNoteChannel ? "love note" : "lantern wish") + " of " +
       std::to_string(m.size() - 3) + " bytes is relayed");
+  // The request carries the item links ahead of the recipient's id; the relay puts
+  // the id right after the speaker, ahead of the links.
+  const size_t links = 1 + 5 * static_cast<size_t>(static_cast<uint8_t>(m[2]));
+  if (m.size() < 2 + links + 4) return Log("   a note too short for its links and recipient");
   std::string relayed(1, static_cast<char>(channel));
   for (int i = 0; i < 4; ++i) relayed += static_cast<char>((FOwnId >> (8 * i)) & 0xFF);
-  Send(4, relayed + m.substr(2));
+  Send(4, relayed + m.substr(2 + links, 4) + m.substr(2, links) + m.substr(2 + links + 4));
 }
 
 void TDevSession::OnFlowerRequest(const std::string& m) {

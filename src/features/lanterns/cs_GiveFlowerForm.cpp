@@ -131,8 +131,9 @@ void Tcs_GiveFlowerForm::ClearAndFocus() {
   Memo->Clear();
   if (!wb_MenuHandler) return SetVisible(true);
   if (!wb_MenuHandler->OnStack(this)) wb_MenuHandler->AddForm(this);
+  // Focusing the memo shows the window at once; a queued show would take the focus
+  // back to the window.
   wb_MenuHandler->CancelHide(this);
-  wb_MenuHandler->ShowLater(this);
   wb_MenuHandler->SetFocus(Memo);
 }
 

@@ -58,8 +58,8 @@ void Tcs_TextInputForm::Ask(const std::string& NewPrompt, uint8_t Kind, TOnText 
   PickedName.clear();
   if (wb_MenuHandler) {
     if (!wb_MenuHandler->OnStack(this)) wb_MenuHandler->AddForm(this);
+    // Focusing the editor shows the prompt at once; a queued show would focus the window.
     wb_MenuHandler->CancelHide(this);
-    wb_MenuHandler->ShowLater(this);
     wb_MenuHandler->SetFocus(Editor);
     wb_MenuHandler->SetModal(1, this);
   } else {
