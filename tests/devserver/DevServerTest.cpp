@@ -146,11 +146,11 @@ TEST_F(TDevServerTest, TheWorldRequestPutsTheCharacterOnTheScenarioMap) {
   // tools and requests, the item-use choices' nine, the item rules' ten, the
   // allotment manual, the prospecting tool, the summit token, the guardian item,
   // the item bar's own bun, three wedding invitation cards, then the pet's fodder: a
-  // feed, five bamboo feeds and the tonic), nine equipment entries, the look, the
-  // block, the tail.
-  constexpr size_t kBag = 2 + 92 * 5;
+  // feed, five bamboo feeds and the tonic, then the flowers and the sky lantern), nine
+  // equipment entries, the look, the block, the tail.
+  constexpr size_t kBag = 2 + 94 * 5;
   ASSERT_EQ(m.Payload.size(), 4 + kBag + 45 + kRoleLookSize + kRoleBlockSize + kEnterWorldTailSize);
-  EXPECT_EQ(fixtures::GetU16(m.Payload, 4), 92);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 4), 94);
   // The bun the demo character's item bar holds bound comes before the cards.
   EXPECT_EQ(fixtures::GetU16(m.Payload, 6 + 81 * 5), 10004);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 6 + 85 * 5), 54001);
