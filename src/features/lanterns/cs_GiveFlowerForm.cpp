@@ -21,7 +21,7 @@ constexpr uint16_t kFlowerHintColour = 0xF800;
 constexpr uint16_t kFlowerRowText = 0xF800, kFlowerLitText = 0x07E0, kFlowerLitShade = 0xF800;
 // The flower request's fixed fields after the item.
 constexpr int kFlowerZero = 0, kFlowerKind = 200;
-constexpr int32_t kLineCount = static_cast<int32_t>(lantern_texts::kLoveLineCount);
+constexpr int32_t kLoveLineRows = static_cast<int32_t>(lantern_texts::kLoveLineCount);
 
 int32_t FlowerPicture(const std::string& Key) { return WidgetPaint().PictureNo(Key); }
 
@@ -50,7 +50,7 @@ Tcs_ListBoxForm::Tcs_ListBoxForm(Tcs_GiveFlowerForm& Owner) : FOwner(Owner) {
 int32_t Tcs_ListBoxForm::RowAt(int32_t X, int32_t Y) const {
   for (int32_t r = 0; r < kRows; ++r) {
     const int32_t line = TopLine + r;
-    if (line >= kLineCount) break;
+    if (line >= kLoveLineRows) break;
     const int32_t shown =
         static_cast<int32_t>(std::min(lantern_texts::kLoveLines[static_cast<size_t>(line)].size(), kShownBytes));
     const int32_t top = Top + kRowTop + kRowPitch * r;
@@ -64,7 +64,7 @@ void Tcs_ListBoxForm::ScrollUp() {
 }
 
 void Tcs_ListBoxForm::ScrollDown() {
-  if (TopLine < kLineCount - kRows) ++TopLine;
+  if (TopLine < kLoveLineRows - kRows) ++TopLine;
 }
 
 void Tcs_ListBoxForm::Draw(Twb_MenuHandler& Handler) {
@@ -78,7 +78,7 @@ void Tcs_ListBoxForm::Paint() {
   IWidgetPaint& p = WidgetPaint();
   if (Picture >= 0) p.DrawPicture(Picture, Left, Top, true);
   const int32_t hover = RowAt(FMouseX, FMouseY);
-  for (int32_t r = 0; r < kRows && TopLine + r < kLineCount; ++r) {
+  for (int32_t r = 0; r < kRows && TopLine + r < kLoveLineRows; ++r) {
     const std::string text =
         lantern_rules::CutText(lantern_texts::kLoveLines[static_cast<size_t>(TopLine + r)], kShownBytes);
     const bool lit = r == hover;
@@ -153,7 +153,7 @@ void Tcs_GiveFlowerForm::ToggleLineList() {
 }
 
 void Tcs_GiveFlowerForm::PickLine(int32_t Line) {
-  if (Line < 0 || Line >= kLineCount) return;
+  if (Line < 0 || Line >= kLoveLineRows) return;
   const std::string line(lantern_texts::kLoveLines[static_cast<size_t>(Line)]);
   LineListOpen = false;
   HintLabel->SetCaption(lantern_rules::CutText(line, Tcs_ListBoxForm::kShownBytes));

@@ -13,8 +13,8 @@
 #include "world/OrgManager.h"
 
 namespace {
-constexpr uint16_t kNameEntryColour = 0xFFE0;
-constexpr int32_t kNameListRows = 16;
+constexpr uint16_t kNamePromptEntryColour = 0xFFE0;
+constexpr int32_t kNamePromptListRows = 16;
 }  // namespace
 
 Tcs_TextInputForm::Tcs_TextInputForm() : Twb_DialogForm(300, 200, 194, 195, "add001") {
@@ -23,15 +23,15 @@ Tcs_TextInputForm::Tcs_TextInputForm() : Twb_DialogForm(300, 200, 194, 195, "add
   Editor->SetBounds(20, 107, 140, 32);
   Editor->Picture = p.PictureNo("yes003");
   Editor->CaretPicture = p.PictureNo("crt007");
-  Editor->SetFontColor(kNameEntryColour);
+  Editor->SetFontColor(kNamePromptEntryColour);
   Editor->SetMaxLength(16);
   Editor->SetVisible(true);
   Editor->OnEnter = [this](uint16_t&, TShiftState) { OKButton->MouseDown(0, 0, 0); };
   OKButton = PlaceButton(new Twb_ModalButton(this), 30, 149, "yes001");
-  OKButton->SetFontColor(kNameEntryColour);
+  OKButton->SetFontColor(kNamePromptEntryColour);
   OKButton->OnPress = [this](TShiftState, int) { OK(); };
   CancelButton = PlaceButton(new Twb_ModalButton(this), 112, 149, "yes002");
-  CancelButton->SetFontColor(kNameEntryColour);
+  CancelButton->SetFontColor(kNamePromptEntryColour);
   CancelButton->OnPress = [this](TShiftState, int) { Cancel(); };
   DropDownButton = new Twb_Button(this);
   DropDownButton->SetBounds(161, 114, 16, 20);
@@ -97,7 +97,7 @@ void Tcs_TextInputForm::ToggleList() {
     if (wb_MenuHandler) wb_MenuHandler->AddForm(NameList.get());
   }
   NameList->SetBounds(Left + 200, Top - 100, NameList->Width, NameList->Height);
-  NameList->VisibleRows = kNameListRows;
+  NameList->VisibleRows = kNamePromptListRows;
   NameList->Items.clear();
   NameList->SecondColumn.clear();
   for (lantern_rules::TNameRow& row : ListRows(ListKind)) {
