@@ -754,4 +754,25 @@ FUZZ_SEEDS(stage) {
     }
     seeds.Add("teaching_windows", teach);
   }
+  // The ships (186) in the world: boarding, the ships around, a course, NPC ships, an
+  // invitation, a halt, a departure and a sinking; each whole and cut by a byte.
+  {
+    std::string ships{3, 0};
+    ships += std::string(1, '\x1E') + fuzz::Part(WriteEnterWorld(world));
+    const std::string own = std::string{static_cast<char>(world.Id & 0xFF), static_cast<char>((world.Id >> 8) & 0xFF), 0, 0};
+    const std::string other = std::string{0x58, 0x1B, 0, 0};
+    const std::string boarding = std::string{30} + own + std::string{2, 4} + "Gull" + std::string{11, 21};
+    const std::string around = std::string{60} + other + std::string{3, 3} + "Far" + std::string{100, 0, 80, 0, 20, 5, 30, 6};
+    const std::string course = std::string{27} + other + std::string{0x48, 0x75, 0x30, 0x75, 0, 0, 20, 5, 30, 6, 0, 9, 30, 6, 6};
+    const std::string npc = std::string{100, 0x19, static_cast<char>(0xE1), static_cast<char>(0xF5), 5, static_cast<char>(0xC4), 9, 20, 5, 30, 6} + own;
+    const std::string invite = std::string{17} + other + "Far";
+    const std::string halt = std::string{75} + other + std::string{0};
+    const std::string gone = std::string{62} + other;
+    const std::string sink = std::string{77} + own + std::string{0, 1, 'G', 20, 5, 30, 6};
+    for (const std::string& m : {boarding, around, course, npc, invite, halt, gone, sink}) {
+      ships += std::string(1, static_cast<char>(186)) + fuzz::Part(m);
+      ships += std::string(1, static_cast<char>(186)) + fuzz::Part(m.substr(0, m.size() - 1));
+    }
+    seeds.Add("ships", ships);
+  }
 }

@@ -74,7 +74,7 @@ void RebindCursorShortcut() {
 void ShowShipWindow(bool Shown) {
   const TOzm_BoatManager* boats = wb_BoatManager;
   if (!boats || !boats->FOwnShipControl) return;
-  NotBuilt("features/ships", "TOzm_CtrlBoat: the ship control window shown and hidden");
+  NotBuilt("features/ships", "the ship control window's display around a sea battle");
   if (wb_ControlForm) wb_ControlForm->SetVisible(!Shown);
 }
 

@@ -401,10 +401,11 @@ class Twb_CommandForm : public Twb_Form {
   static void SparChoice(int32_t option);
 
   // ---- Master and apprentice ----
-  // The training dialogue's mode: learning from a master, the teaching details of an
-  // apprentice (detail or apprentice view); none of them: teaching.
+  // The training dialogue's mode: learning from a master, the teaching details of a
+  // master asked about by the master query (FViewMasterInfo) or of one who invites
+  // (apprentice view); none of them: teaching.
   uint8_t FTrainLearnMode = 0;
-  uint8_t FTrainDetailMode = 0;
+  uint8_t FViewMasterInfo = 0;
   uint8_t FTrainApprenticeView = 0;
   // The NPC dialogue value (111 or 112) that picks the list of the list pop-up.
   int32_t FPendingDialogValue = 0;
@@ -416,6 +417,10 @@ class Twb_CommandForm : public Twb_Form {
   uint8_t FLearnFromMaster = 0;
   // The master menu (the server's answer to its request lists it).
   static void ShowMasterMenu();
+  // The "拜师" command: the next click on a character chooses him as master.
+  static void StartChooseMaster();
+  // The master query's choice: click a player, or type his name.
+  static void ShowMasterQuery();
   static void PickMasterMenu(int32_t line);
   static void PickApprentice(int32_t line);
   static void PickTeachCondition(int32_t line);

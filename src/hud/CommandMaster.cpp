@@ -66,6 +66,13 @@ void AskMasterData(int32_t id) {
   SendTeacherCode06(*wb_MsgSender, IntToBytes(static_cast<uint32_t>(id)));
 }
 
+// The master query: his teaching list and introduction answer it, and they belong in
+// the window of his offer, not in the own teaching list.
+void ViewMasterData(int32_t id) {
+  if (wb_CommandForm) wb_CommandForm->FViewMasterInfo = 1;
+  AskMasterData(id);
+}
+
 int32_t ApprenticeCount() {
   if (!wb_Role1) return 0;
   int32_t n = 0;
@@ -198,13 +205,24 @@ void Twb_CommandForm::ClickChooseMaster() {
   if (wb_MsgSender) SendTeacherCode07(*wb_MsgSender, IntToBytes(static_cast<uint32_t>(man->FId)));
 }
 
+void Twb_CommandForm::StartChooseMaster() { ArmClick(&Twb_CommandForm::ClickChooseMaster); }
+
+void Twb_CommandForm::ShowMasterQuery() {
+  listpop::Build("master query", [](TOzm_Form& f) {
+    listpop::Begin(f, listpop::kAmuse, "请选择", false, 0, listpop::kBlue, listpop::kDark);
+    f.FOnChoose = &Twb_CommandForm::PickMasterQuery;
+    for (const char* line : {"直接点选玩家", "输入玩家名字"}) f.AddOption(line);
+    f.ShowList(1);
+  });
+}
+
 void Twb_CommandForm::PickMasterQuery(int32_t line) {
   if (line == 1) return ArmClick(&Twb_CommandForm::ClickQueryMaster);
   if (line == 2 && wb_TextInputForm) wb_TextInputForm->AskText("请输入师父玩家的名字", &Twb_CommandForm::QueryMasterByName);
 }
 
 void Twb_CommandForm::ClickQueryMaster() {
-  if (const Twb_Man* man = ClickedOther()) AskMasterData(man->FId);
+  if (const Twb_Man* man = ClickedOther()) ViewMasterData(man->FId);
 }
 
 void Twb_CommandForm::QueryMasterByName(bool ok, const std::string& name) {
@@ -213,7 +231,7 @@ void Twb_CommandForm::QueryMasterByName(bool ok, const std::string& name) {
   if (!p) return note_form::Notice("此人目前不在线上");
   const Twb_Man* own = OwnFigure();
   if (own && p->FId == own->FId) return note_form::Notice("不能查询自己");
-  AskMasterData(p->FId);
+  ViewMasterData(p->FId);
 }
 
 void Twb_CommandForm::ClickLearnFromMaster() {
@@ -227,6 +245,7 @@ void Twb_CommandForm::ClickLearnFromMaster() {
   if (wb_Role1 && wb_Role1->FStatus[Twb_Role::kFaintStatus] > Twb_Role::kFaintLimit) return note_form::Notice("昏迷中......");
   if (wb_StudyWugon || own->FGroup) return;
   FLearnFromMaster = 1;
+  FViewMasterInfo = 0;
   AskMasterData(man->FId);
 }
 

@@ -145,6 +145,10 @@ void Twb_CommandForm::RunOtherCommand(int32_t code) {
     case 8038:
       if (wb_CommandForm) wb_CommandForm->OpenSectHelp(3);
       return;
+    // The master menu, choosing a master by a click, and the master query.
+    case 8039: return ShowMasterMenu();
+    case 8040: return StartChooseMaster();
+    case 8041: return ShowMasterQuery();
     default: return;
   }
 }

@@ -265,6 +265,9 @@ class Twb_ControlForm : public Twb_Form {
   // 1713300, shown for five seconds from its start (wb_NowTime); 0: none.
   uint8_t FKingBanner = 0;
   uint32_t FKingBannerTime = 0;
+  // The personal stall's time: 0 none, 1 frozen, 2 running (the stall messages set
+  // it); a frozen stall keeps its permit out of trades.
+  uint8_t FStallTimeState = 0;
 
   // Children (owned by the window).
   Twb_Button* FCollapseSwitch = nullptr;

@@ -9,6 +9,7 @@
 #include "hud/CommandForm.h"
 #include "hud/ControlForm.h"
 #include "hud/ShortCutUseSteps.h"
+#include "items/ItemFamilyKit.h"
 #include "items/ItemUseChecks.h"
 #include "items/ItemUsePrompts.h"
 #include "items/ListPops.h"
@@ -22,6 +23,7 @@
 #include "world/FeatureWindowLink.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "world/LittleGhostLink.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
 
@@ -237,13 +239,12 @@ bool UseWindowItem(const TUse& U) {
   }
   if (I == 45016) {
     if (BasicSkill(kPoisons) < 20) Notice("基本毒术需达20级以上");
-    else NotBuilt("items", "TOzm_ItemForm stock from the item bar");
+    else itemkit::OpenHeadquartersItemForm(2);
     return true;
   }
   if (I == 45030) {
     if (Fight()) UseByKind(U);
-    else if (BasicSkill(kPoisons) < 20) Notice("基毒等级未达二十级，不能饲养小鬼");
-    else NotBuilt("features", "TB_DevilForm from the item bar");
+    else UseLittleGhostItem();
     return true;
   }
   if (I == 48035) {

@@ -29,6 +29,7 @@
 #include "ui/OKCancelForm.h"
 #include "ui/MenuHandler.h"
 #include "ui/TextInputForm.h"
+#include "world/LittleGhostLink.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
@@ -125,19 +126,14 @@ TPartResult UseFeatureWindowItem(const TItemUse& u) {
       Notice("基本毒术需达20级以上");
       return kDone;
     }
-    return Unbuilt(u, "TOzm_ItemForm kind 2 (headquarters stock)");
+    OpenHeadquartersItemForm(2);
+    Hide(u);
+    return kDone;
   }
   if (item == 45030) {
     // In battle the little ghost is summoned by its type.
     if (InBattle()) return kNext;
-    if (!wb_Role1 || wb_Role1->FBasicSkills[8].Level < 20) {
-      Notice("基毒等级未达二十级，不能饲养小鬼");
-      return kDone;
-    }
-    if (wb_TextInputForm)
-      wb_TextInputForm->AskText("请输入小鬼的名称(最大五个中文字或十个英文字)", [](bool, const std::string&) {
-        NotBuilt("features", "the little-ghost form's naming");
-      });
+    UseLittleGhostItem();
     Hide(u);
     return kDone;
   }

@@ -75,6 +75,16 @@ void CallMerchant(uint8_t Slot) {
   MerchantCall()(Slot);
 }
 
+std::function<void(uint8_t)>& ItemFormOpener() {
+  static std::function<void(uint8_t)> open;
+  return open;
+}
+void SetItemFormOpener(std::function<void(uint8_t)> Open) { ItemFormOpener() = std::move(Open); }
+void OpenHeadquartersItemForm(uint8_t Mode) {
+  if (!ItemFormOpener()) return NotBuilt("features/orgs", "the headquarters item window");
+  ItemFormOpener()(Mode);
+}
+
 }  // namespace itemkit
 
 // The travel items go through the role's refusals; the two that carry the player to a

@@ -19,6 +19,7 @@
 #include "scene/SceneCtrl.h"
 #include "net/requests/RaceRoutes.h"
 #include "scene/SceneLinks.h"
+#include "scene/SceneShips.h"
 #include "ui/Cursor.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -108,6 +109,8 @@ void Twb_SceneCtrl::EnterScene(uint16_t Map) {
         view->SetMapSize(draw->FWidth * kTilePixels, draw->FHeight * kTilePixels);
         if (own) view->CentreView(own->GetX(), own->GetY());
       }
+      // The own ship, under way, sails on from where the figure stands.
+      if (wb_SceneShips) wb_SceneShips->OnSceneEntered();
       break;
     }
     case 1:

@@ -21,6 +21,7 @@
 #include "scene/SceneCtrl.h"
 #include "scene/SceneFeatureLink.h"
 #include "scene/SceneLinks.h"
+#include "scene/SceneShips.h"
 #include "world/FightStart.h"
 #include "world/FightState.h"
 #include "world/Group.h"
@@ -133,9 +134,9 @@ void Twb_SceneCtrl::PrepareEventFight(uint8_t Flag, uint8_t Flag2, uint8_t Targe
   const bool boatMap = FMapNo == 9851 || FMapNo == 9852;
   if (!(boatMap && !BoatManagerExists()) && (FMapNo == 1801 || Within(FMapNo, 9800, 9899))) {
     f.Kind = 8;
-    f.MapNo = 990200;
-    // The own boat's kind (1 or 2 fight on the boat ground 990300) is not kept yet.
-    if (Within(FMapNo, 9800, 9899) && BoatManagerExists()) NotBuilt("features/ships", "the own boat's kind");
+    // The small boats (types 1 and 2) fight on the boat ground.
+    const uint8_t boat = wb_SceneShips ? wb_SceneShips->OwnShipType() : 0;
+    f.MapNo = Within(FMapNo, 9800, 9899) && (boat == 1 || boat == 2) ? 990300 : 990200;
   }
   f.StartValue = Value;
   f.AttackMode = static_cast<int8_t>(Mode);

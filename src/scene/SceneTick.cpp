@@ -16,6 +16,7 @@
 #include "scene/SceneCtrl.h"
 #include "scene/SceneFeatureLink.h"
 #include "scene/SceneLinks.h"
+#include "scene/SceneShips.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
 #include "world/FightState.h"
@@ -194,6 +195,8 @@ void Twb_SceneCtrl::Tick() {
     const auto* npc = dynamic_cast<const Twb_NPC*>(speaker);
     if (man ? !man->FSpeaking : npc ? !npc->FBubbleShown : true) NextTalkLine();
   }
+
+  if (wb_SceneShips) wb_SceneShips->Tick();
 
   switch (FSceneKind) {
     case 0:

@@ -146,16 +146,23 @@ TEST_F(TDevServerTest, TheWorldRequestPutsTheCharacterOnTheScenarioMap) {
   // tools and requests, the item-use choices' nine, the item rules' ten, the
   // allotment manual, the prospecting tool, the summit token, the guardian item,
   // the item bar's own bun, three wedding invitation cards, then the pet's fodder: a
-  // feed, five bamboo feeds and the tonic, then the flowers and the sky lantern), nine
-  // equipment entries, the look, the block, the tail.
-  constexpr size_t kBag = 2 + 94 * 5;
+  // feed, five bamboo feeds and the tonic, the merchant's call, the little ghost with
+  // two of its fodder, the headquarters item window's nine: materials, the pairing
+  // bowl and herbs, then the flowers and the sky lantern), nine equipment entries, the
+  // look, the block, the tail.
+  constexpr size_t kBag = 2 + 107 * 5;
   ASSERT_EQ(m.Payload.size(), 4 + kBag + 45 + kRoleLookSize + kRoleBlockSize + kEnterWorldTailSize);
-  EXPECT_EQ(fixtures::GetU16(m.Payload, 4), 94);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 4), 107);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 6 + 96 * 5), 44151);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 6 + 101 * 5), 45016);
   // The bun the demo character's item bar holds bound comes before the cards.
   EXPECT_EQ(fixtures::GetU16(m.Payload, 6 + 81 * 5), 10004);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 6 + 85 * 5), 54001);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 6 + 90 * 5), 54002);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 6 + 91 * 5), 54009);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 6 + 92 * 5), 58204);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 6 + 93 * 5), 45030);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 6 + 95 * 5), 46012);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 6 + 79 * 5), 53071);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 6 + 80 * 5), 37186);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 6 + 67 * 5), 63576);

@@ -730,36 +730,46 @@ TEST_F(Companion, ErrandStartsTrainingAndVisits) {
 }
 
 TEST_F(Companion, TheLittleGhostWindow) {
-  delete wb_DevilForm;
+  if (wb_DevilForm) wb_DevilForm->Close();
   Send183(50, U8(7) + U32(5));
   ASSERT_NE(wb_DevilForm, nullptr);
+  EXPECT_FALSE(wb_DevilForm->Visible);
   EXPECT_EQ(wb_DevilForm->FStage, 0);
-  EXPECT_EQ(wb_DevilForm->FHP, 0u);
+  EXPECT_EQ(wb_DevilForm->FHP, 0);
   struct TCase {
     std::string Payload;
     uint8_t Stage;
-    uint32_t HP, MaxHP;
+    uint16_t Sprite;
+    int32_t HP, MaxHP;
   };
+  // Growth in sixths: 24 starts the growth stage, 72 the mature one; past 100 the
+  // stage stays where it was.
   const TCase cases[] = {
-      {U8(50) + U8(1) + U16(143), 1, 0, 0}, {U8(50) + U8(1) + U16(144), 2, 0, 0},
-      {U8(50) + U8(1) + U16(431), 2, 0, 0}, {U8(50) + U8(1) + U16(432), 3, 0, 0},
-      {U8(50) + U8(1) + U16(606), 3, 0, 0}, {U8(50) + U8(1) + U16(612), 3, 0, 0},
-      {U8(50) + U8(2) + U32(80), 3, 80, 0}, {U8(50) + U8(6) + U32(120), 3, 80, 120},
+      {U8(50) + U8(1) + U16(143), 0, 10550, 0, 0},  {U8(50) + U8(1) + U16(144), 1, 10551, 0, 0},
+      {U8(50) + U8(1) + U16(431), 1, 10551, 0, 0},  {U8(50) + U8(1) + U16(432), 2, 10552, 0, 0},
+      {U8(50) + U8(1) + U16(605), 2, 10552, 0, 0},  {U8(50) + U8(1) + U16(143), 0, 10550, 0, 0},
+      {U8(50) + U8(1) + U16(606), 0, 10550, 0, 0},  {U8(50) + U8(2) + U32(80), 0, 10550, 80, 0},
+      {U8(50) + U8(6) + U32(120), 0, 10550, 80, 120},
   };
   for (const TCase& c : cases) {
     Dispatch(183, c.Payload);
     EXPECT_EQ(wb_DevilForm->FStage, c.Stage) << c.Payload.size();
+    EXPECT_EQ(wb_DevilForm->FSprite, c.Sprite);
     EXPECT_EQ(wb_DevilForm->FHP, c.HP);
     EXPECT_EQ(wb_DevilForm->FMaxHP, c.MaxHP);
   }
-  Send183(50, U8(3) + U8(0));
   Send183(50, U8(4) + U8(2));
   Send183(50, U8(5) + U32(999));
   Send183(51, "小鬼头");
-  EXPECT_EQ(wb_DevilForm->FHunger, 0);
-  EXPECT_EQ(wb_DevilForm->FSpecialSkill, 2);
-  EXPECT_EQ(wb_DevilForm->FExperience, 999u);
+  EXPECT_EQ(wb_DevilForm->FSkillText, "特殊技能:恶鬼噬人");
+  EXPECT_EQ(wb_DevilForm->FExperience, 999);
   EXPECT_EQ(wb_DevilForm->FName, "小鬼头");
+  EXPECT_FALSE(wb_DevilForm->FUnnamed);
+  // Starved: the server hears of it and the window goes.
+  Sent();
+  Send183(50, U8(3) + U8(0));
+  EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x97\x29", 2)});
+  EXPECT_EQ(wb_DevilForm, nullptr);
 }
 
 TEST_F(Companion, LandminesOnTheBattleGrid) {

@@ -85,8 +85,9 @@ TEST_F(ItemInfoRoad, RestingOnABagSlotDescribesItsItem) {
   EXPECT_EQ(lit(picX, picY, 120, 70), 0);
   MaybeSaveFrame();
   // The bag's page shows the allotment manual too, the worn kite its picture, every
-  // picture its label, every item's picture its name, the shorter log.
-  EXPECT_EQ(FrameHash(), 0x65842e70u) << std::hex << FrameHash();
+  // picture its label, every item's picture its name, the shorter log; the materials
+  // merchant, one NPC more, moves the map's wandering figures.
+  EXPECT_EQ(FrameHash(), 0xb349b7bau) << std::hex << FrameHash();
 
   // The deed beside it names its plot, the suit stone shows its level; leaving the
   // slots closes the pop-up.

@@ -670,9 +670,9 @@ TEST_F(LoginWindows, FromTheLoginIntoTheWorldAndAClickThatWalks) {
   // The map's NPCs stand on it, and a click on one is the NPC's to answer.
   // The waiter, the smith, the master, the gate guard, the midwife, the farmer, the
   // casting furnace, the storyteller, the station master, the shopkeeper, the boxing
-  // teacher, the summit envoy, the fortune teller, the herald, and the peddler and the
-  // forgetting master the server places.
-  EXPECT_EQ(wb_NPCManager->FCount, 16);
+  // teacher, the summit envoy, the fortune teller, the herald, the materials merchant,
+  // and the peddler and the forgetting master the server places.
+  EXPECT_EQ(wb_NPCManager->FCount, 17);
   Twb_NPC& npc = *wb_NPCManager->GetByIndex(wb_NPCManager->FindByCode(1));
   EXPECT_EQ(npc.FName, "店小二");
   EXPECT_EQ(npc.FShown, 1);
@@ -808,8 +808,9 @@ TEST_F(LoginWindows, ThroughTheDoorIntoTheVillageSceneAndBack) {
 TEST_F(LoginWindows, TheMastersServicesAndTheGuardsDoor) {
   Login("demo", "demo1");
   ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_NPCManager && wb_SceneCtrl; }));
-  // With the summit envoy, the fortune teller, the herald and the forgetting master.
-  ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FAwaitingPlacement == 0 && wb_NPCManager->FCount == 16; }));
+  // With the summit envoy, the fortune teller, the herald, the materials merchant and
+  // the forgetting master.
+  ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FAwaitingPlacement == 0 && wb_NPCManager->FCount == 17; }));
   Frames(5);
   auto clickNpc = [&](uint16_t code, const std::string& name) {
     Twb_NPC* npc = nullptr;
@@ -877,11 +878,12 @@ TEST_F(LoginWindows, ABunEatenAndOneDroppedOnTheMap) {
   // hammer, the sword-art book, the hat, the waist pouch carrier, the wisdom pill and
   // the firearm, the repair box, the storage pouch, the sandals, the gathering item, the
   // class chooser and the fishing net, the socketed armour, the upgradeable sword,
-  // the tool kit, the advanced pick and rod and the prospecting hoe (the rings, the
-  // pebbles, the house deed, the treasure map, the card, the pills and the practice books
-  // weigh nothing).
+  // the tool kit, the advanced pick and rod and the prospecting hoe, and the three pine
+  // logs to donate (the rings, the pebbles, the house deed, the treasure map, the card,
+  // the pills, the practice books and the other headquarters items weigh nothing).
   EXPECT_EQ(wb_Role1->GetLoad(),
-            1 + 1 + 1 + 2 + 2 + 2 + 3 + 3 + 1 + 3 + 1 + 1 + 2 + 1 + 1 + 5 + 1 + 1 + 1 + 1 + 1 + 1 + 5 + 4 + 1 + 1 + 1 + 1);
+            1 + 1 + 1 + 2 + 2 + 2 + 3 + 3 + 1 + 3 + 1 + 1 + 2 + 1 + 1 + 5 + 1 + 1 + 1 + 1 + 1 + 1 + 5 + 4 + 1 + 1 + 1 + 1 +
+                3);
   Click(756 + 22, 122 + 30);
   ASSERT_TRUE(wb_ItemForm->Visible);
   TOzm_Grid& grid = *wb_ItemForm->Grid;
@@ -923,7 +925,8 @@ TEST_F(LoginWindows, ABunEatenAndOneDroppedOnTheMap) {
     if (const Twb_GroundItem* g = wb_GdItemManager->GetItem(i); g && g->FItem == 10004) lying = g;
   ASSERT_NE(lying, nullptr);
   EXPECT_EQ(lying->FState, 0);  // confirmed
-  EXPECT_EQ(wb_Role1->GetLoad(), 2 + 3 + 3 + 3 + 1 + 3 + 1 + 1 + 2 + 1 + 1 + 5 + 1 + 1 + 1 + 1 + 1 + 1 + 5 + 4 + 1 + 1 + 1 + 1);
+  EXPECT_EQ(wb_Role1->GetLoad(),
+            2 + 3 + 3 + 3 + 1 + 3 + 1 + 1 + 2 + 1 + 1 + 5 + 1 + 1 + 1 + 1 + 1 + 1 + 5 + 4 + 1 + 1 + 1 + 1 + 3);
 }
 
 // The bar's first slot holds the demo's bun bound to a bun of its own, which the world

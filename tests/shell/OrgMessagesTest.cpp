@@ -74,14 +74,16 @@ TEST_F(OrgMessages, AFullTableStoresNoRecordButTheFounderStillJoins) {
   EXPECT_EQ(Ctrl().FStage, 3);
 }
 
-TEST_F(OrgMessages, TheBiddingMessagesWaitForTheOrganisations) {
+TEST_F(OrgMessages, TheBiddingMessagesWaitForNothingAndUnknownSubCodesAreDropped) {
   std::vector<std::string> waiting;
   const TNotBuiltSink saved = SetNotBuiltSink([&](const std::string& what) { waiting.push_back(what); });
+  // 4 is the headquarters stock of the item window; the others are no sub-code of
+  // the family.
   for (const uint8_t sub : {0, 4, 13, 14, 255}) {
     SCOPED_TRACE(sub);
     waiting.clear();
     Dispatch(180, std::string(1, static_cast<char>(sub)) + U8(0) + U8(1) + U16(40));
-    EXPECT_EQ(waiting, std::vector<std::string>{"server message 180/" + std::to_string(sub) + " (OnOrgBidding)"});
+    EXPECT_EQ(waiting, std::vector<std::string>{});
   }
   SetNotBuiltSink(saved);
   for (const TNotBuiltSite& site : NotBuiltSites()) {

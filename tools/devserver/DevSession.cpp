@@ -204,7 +204,11 @@ void TDevSession::Handle(const std::string& m) {
     }
     case 0x2D: OnPartyAnswer(m); break;
     case wb_probe::kEstateProbeReplyCode:
-    case wb_probe::kHouseProbeReplyCode: OnEstateProbeReply(m); break;
+    case wb_probe::kHouseProbeReplyCode:
+      // The probe's reply has the trade request's form: a trade asked of a walker, or
+      // a step of a trade open, is the trade's.
+      if (m == wb_probe::HouseProbeReply() || !OnPlayerTradeRequest(m)) OnEstateProbeReply(m);
+      break;
     case 0x6F: OnEventCheck(m); break;
     case 0x6B: OnEventRun(m); break;
     case 0x82:
@@ -293,6 +297,7 @@ void TDevSession::Handle(const std::string& m) {
     case 0x37: case 0x3A: case 0x42: case 0x54: case 0x55: OnMailRequest(m); break;
     case 0x5B: OnSowRequest(m); break;
     case 0x5C: OnFarmRequest(m); break;
+    case 0x9C: OnSeaRequest(m); break;
     case 0x9F:
       if (sub == 0x3A && m.size() == 5 && m[2] == 3) OnOverlayExpired(m);
       // The horse command: 1 mounts, 2 gets off; the server agrees.
@@ -402,6 +407,10 @@ void TDevSession::OnLogin(const std::string& m) {
   payload.push_back(static_cast<char>(FScenario.Kind));
   FAccount = a->Name;
   FLoginPassword = password;
+  for (const TScenarioWalker& w : FScenario.AccountWalkers)
+    if (w.Account == a->Name && std::none_of(FScenario.Walkers.begin(), FScenario.Walkers.end(),
+                                             [&](const TScenarioWalker& v) { return v.Id == w.Id; }))
+      FScenario.Walkers.push_back(w);
   Log("   login accepted: " + (name[0] == '%' ? std::string(name) : Text(name)) + ", id " + std::to_string(a->Id));
   Send(wb_net::kCodeLoginResult, payload);
   // The client keys its requests with this seed as soon as it has read the answer.
@@ -502,6 +511,12 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.Satiety = spec.Hydration = 100;
   SetSheetRole(spec);
   spec.BasicLevels.fill(FScenario.BasicLevel);
+  // The role's rows list 拆招卸力 (8015) before 基本暗器 (8014).
+  for (const auto& [art, level] : FScenario.BasicArts)
+    spec.BasicLevels[art <= 8013 ? art - 8001u : art == 8015 ? 13u : 14u] = level;
+  // A poisoner enough to raise the little ghost (basic poison at 20) and to open the
+  // headquarters pairing bowl (past 20).
+  spec.BasicLevels[8] = std::max<uint16_t>(spec.BasicLevels[8], 24);
   SetArtsRole(a, spec);
   if (a.GM) spec.GMFlag = 1;
   // A few of the demo items, so that the bag window has something to show; the buns
@@ -583,6 +598,17 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.Bag.push_back({54001, 0, 1});
   for (int i = 0; i < 5; ++i) spec.Bag.push_back({54002, 0, 1});
   spec.Bag.push_back({54009, 0, 1});
+  // The merchant's call: its right button calls the merchant's talk, whose shop (36)
+  // the local server answers like the shopkeeper's.
+  spec.Bag.push_back({58204, 0, 1});
+  // The little ghost's item and two of its first stage's fodder
+  // (DevSessionLittleGhost.cpp answers its window's requests).
+  spec.Bag.insert(spec.Bag.end(), {{45030, 0, 1}, {46012, 0, 1}, {46012, 0, 2}});
+  // The headquarters item window: building materials to donate (three pine logs, a
+  // stone block, and charcoal dust that is refused), the pairing bowl (the basic poison
+  // art is at 24, past the 20 it asks for) and herbs for the medicine box.
+  spec.Bag.insert(spec.Bag.end(), {{44151, 0, 1}, {44151, 0, 1}, {44151, 0, 1}, {44001, 0, 1}, {44165, 0, 1},
+                                   {45016, 0, 1}, {55004, 0, 1}, {55004, 0, 1}, {55010, 0, 1}});
   // A bunch of flowers and a sky lantern to send to a friend (DevSessionLoveNotes.cpp).
   spec.Bag.insert(spec.Bag.end(), {{40304, 0, 1}, {40497, 0, 1}});
   Send(30, WriteEnterWorld(spec));

@@ -242,6 +242,7 @@ class TDevSession {
   void OnMasterRequest(const std::string& message);
   void SendApprentices(bool withRequest);
   // The teaching requests (99 07, 0C, 0D, 0E, 11, 14; DevSessionMaster.cpp).
+  void SendTeacherOffer(bool invites);
   void OnTeachingRequest(const std::string& message);
   void SendOwnTeaching();
   void SendStudyFollowUp();
@@ -272,6 +273,8 @@ class TDevSession {
   // lets the player out where the coach stands (185/2).
   void TickCarts(uint64_t nowMs);
   void OnCartRequest(const std::string& message);
+  // The sea (9C): the ship list, boarding, setting sail and steering (DevSessionSea.cpp).
+  void OnSeaRequest(const std::string& message);
   // The scenario's [items] (DevSessionItems.cpp): the own stall's goods with the
   // entry (189/41); while in the world the ageing steps (138/1) and the one wear of a
   // piece (147) when they are due, and the [role]'s recovery steps (138/2).
@@ -640,6 +643,11 @@ class TDevSession {
     int Step = 0;             // what of the round has been sent
     bool PlayerAboard = false;
   } FCarts;
+  // The sea (DevSessionSea.cpp): the player's ship once boarded, where it is.
+  struct TSea {
+    bool Aboard = false;
+    int X = 0, Y = 0;
+  } FSea;
   // The item-use choices (DevSessionItemChoices.cpp): a campfire placed from the bag
   // (98 10) stands where it was asked for (184/21); the owl sent out (9E 33, orders 1-3)
   // comes back with what it found (188/56).
@@ -701,4 +709,20 @@ class TDevSession {
   void OnForgetSkills(const std::string& message);
   std::string GuardianRecords() const;
   std::array<std::array<uint8_t, 24>, 2> FGuardians{};
+  // The little ghost's requests (97 28 .. 97 2B; false for other pet requests) and the
+  // secure trade with a walker (1C 01), DevSessionLittleGhost.cpp.
+  bool OnLittleGhostRequest(const std::string& m);
+  bool OnPlayerTradeRequest(const std::string& m);
+  struct TPlayerTrade {
+    bool Open = false;
+    uint32_t Partner = 0;
+    uint32_t Money = 0;  // the player's money acknowledged on the table
+  } FPlayerTrade;
+  // The headquarters item window (DevSessionHeadquarters.cpp): the stock (180/4) on the
+  // ground's spot and after each donation (93 02, 93 0E), whose pieces leave the bag;
+  // the medicine box's contents (98 97 asks, 184/151 answers) and what is stored in it
+  // (98 98: counts of two bytes, or one item with a one-byte count).
+  void SendHeadquartersStock();
+  void OnMedicineBoxRequest(const std::string& message);
+  std::vector<std::pair<uint16_t, uint16_t>> FMedicineBox;
 };

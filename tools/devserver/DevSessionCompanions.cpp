@@ -55,7 +55,7 @@ std::string TDevSession::OwnPetRecord(const TScenarioAccount& a) const {
 }
 
 void TDevSession::OnPetRequest(const std::string& m) {
-  if (m.size() < 2) return;
+  if (m.size() < 2 || OnLittleGhostRequest(m)) return;
   const auto sub = static_cast<uint8_t>(m[1]);
   const TScenarioAccount* a = FScenario.FindAccount(FAccount);
   if (!a) return;

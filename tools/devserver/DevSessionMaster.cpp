@@ -105,12 +105,26 @@ void TDevSession::SendOwnTeaching() {
       std::to_string(FTeaching.Conditions.size()) + " with conditions");
 }
 
+// The teacher's list and introduction: as an invitation after a wish to learn from
+// him, or as the answer to the master query about him.
+void TDevSession::SendTeacherOffer(bool invites) {
+  const uint32_t teacher = FScenario.Teacher;
+  if (invites) {
+    Send(kTraining, TeachSub(kTeachInvitationSub) + LowBytes(teacher, 4));
+    Send(kTraining, TeachSub(kTeachTraitsSub) + std::string("\x6E\x6E\x78\x64\x5A\x64\x64\x64\x6E\x64", 10));
+  }
+  Send(kTraining, TeachSub(kTeachListSub) + TeachPairs({{8013, 40}, {1202, 20}, {1601, 10}}));
+  Send(kTraining, TeachSub(kTeachIntroSub) + std::string("\xB6\xE0\xD1\xA7\xB6\xE0\xC1\xB7"));
+  Log("   walker " + std::to_string(teacher) + (invites ? " offers to teach the player" : "'s teaching is shown"));
+}
+
 void TDevSession::OnTeachingRequest(const std::string& m) {
   if (!FInWorld || m.size() < 2) return;
   const auto sub = static_cast<uint8_t>(m[1]);
   switch (sub) {
     case 0x14:
       if (m.size() >= 6 && TeachU32At(m, 2) == FOwnId) SendOwnTeaching();
+      else if (m.size() >= 6 && FScenario.Teacher != 0 && TeachU32At(m, 2) == FScenario.Teacher) SendTeacherOffer(false);
       return;
     case 0x0C: {
       if (!FTeaching.Loaded) {
@@ -148,12 +162,7 @@ void TDevSession::OnTeachingRequest(const std::string& m) {
     }
     case 0x07: {
       if (m.size() < 6 || FScenario.Teacher == 0 || TeachU32At(m, 2) != FScenario.Teacher) return;
-      const uint32_t teacher = FScenario.Teacher;
-      Send(kTraining, TeachSub(kTeachInvitationSub) + LowBytes(teacher, 4));
-      Send(kTraining, TeachSub(kTeachTraitsSub) + std::string("\x6E\x6E\x78\x64\x5A\x64\x64\x64\x6E\x64", 10));
-      Send(kTraining, TeachSub(kTeachListSub) + TeachPairs({{8013, 40}, {1202, 20}, {1601, 10}}));
-      Send(kTraining, TeachSub(kTeachIntroSub) + std::string("\xB6\xE0\xD1\xA7\xB6\xE0\xC1\xB7"));
-      Log("   walker " + std::to_string(teacher) + " offers to teach the player");
+      SendTeacherOffer(true);
       return;
     }
     case 0x11: {

@@ -399,6 +399,9 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
       } else if (key == "sect" || key == "org") {
         ok = ParseNumber(value, 0, 65535, n);
         if (ok) (key == "sect" ? w.Sect : w.Org) = static_cast<uint16_t>(n);
+      } else if (key == "account") {
+        w.Account = NormalizeLoginText(value);
+        ok = !w.Account.empty();
       } else {
         ok = false;
       }
@@ -641,8 +644,18 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
       ok = ParseNumber(value, 1, 0x7FFFFFFF, n);
       if (ok) s.ApprenticeRequest = static_cast<uint32_t>(n);
     } else if (section == "master" && key == "basic") {
-      ok = ParseNumber(value, 0, 65535, n);
-      if (ok) s.BasicLevel = static_cast<uint16_t>(n);
+      // "basic = level" sets every basic art, "basic = art level" one of them.
+      std::istringstream words(value);
+      std::string first, second, extra;
+      words >> first >> second >> extra;
+      long long art = 0;
+      if (second.empty()) {
+        ok = ParseNumber(first, 0, 65535, n);
+        if (ok) s.BasicLevel = static_cast<uint16_t>(n);
+      } else {
+        ok = extra.empty() && ParseNumber(first, 8001, 8015, art) && ParseNumber(second, 0, 65535, n);
+        if (ok) s.BasicArts.emplace_back(static_cast<uint16_t>(art), static_cast<uint16_t>(n));
+      }
     } else if (section == "master" && key == "combat") {
       ok = ParseNumber(value, 0, 2'000'000'000, n);
       if (ok) s.CombatExp = static_cast<uint32_t>(n);
@@ -709,6 +722,11 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
   // Every account needs an id of its own for the login answer.
   for (TScenarioAccount& a : s.Accounts)
     if (a.Id == 0) a.Id = s.FreeId();
+  // One account's walkers wait for its login.
+  const auto own = std::stable_partition(s.Walkers.begin(), s.Walkers.end(),
+                                         [](const TScenarioWalker& w) { return w.Account.empty(); });
+  s.AccountWalkers.assign(own, s.Walkers.end());
+  s.Walkers.erase(own, s.Walkers.end());
   if (quiet) MakeQuiet(s);
   return s;
 }

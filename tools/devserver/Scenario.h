@@ -49,6 +49,7 @@
 //              "player" (whom the emote is made at; none when absent)
 //              sect = ID, org = ID (the sect and organisation his records and look name)
 //              looks = A B C (the three equipment looks his look record shows)
+//              account = NAME (he walks only once that account has logged in)
 //   [sect]     id, leader, name (at most 8 bytes): a sect of the sect list (code 67)
 //   [organisation]  id, name (at most 20 bytes), seats = up to 15 ids (seat 1 the
 //              leader): an organisation of the organisation list (code 68);
@@ -183,6 +184,9 @@ struct TScenarioWalker {
   std::string MercenaryName;  // GBK, at most 10 bytes
   uint16_t Sect = 0, Org = 0;  // 0: none
   std::array<uint16_t, 3> Looks{};  // the equipment looks (weapon, clothes, third)
+  // The account whose login brings him onto the map (as the login normalises it);
+  // empty: he is there for every account.
+  std::string Account;
 };
 
 struct TScenarioSect {
@@ -356,6 +360,8 @@ struct TScenario {
   // The outcome (1..4) the road encounter of the demo scene is met with; 2 fights.
   int EncounterOutcome = 2;
   std::vector<TScenarioWalker> Walkers;
+  // Walkers of one account: its login adds them to Walkers (for the rest of the run).
+  std::vector<TScenarioWalker> AccountWalkers;
   std::vector<TScenarioSect> Sects;
   std::vector<TScenarioOrg> Orgs;
   TScenarioChat Chat;
@@ -387,6 +393,8 @@ struct TScenario {
   // the teaching window asks (99 14 with the own id); and the walker who answers the
   // own character's wish to learn from him (99 07) with his teaching offer (0 none).
   uint16_t BasicLevel = 0;
+  // Basic arts (8001..8015) at levels of their own, over BasicLevel.
+  std::vector<std::pair<uint16_t, uint16_t>> BasicArts;
   uint32_t CombatExp = 0;  // the own character's combat experience; 0: the study's 1,000,000
   std::vector<std::pair<uint16_t, uint16_t>> Teaching;
   std::string TeachingIntro;  // GBK

@@ -42,7 +42,7 @@ enum class TTrainMode { Learn, Detail, Teach };
 TTrainMode Mode() {
   const Twb_CommandForm* c = wb_CommandForm;
   if (c && c->FTrainLearnMode) return TTrainMode::Learn;
-  if (c && (c->FTrainDetailMode || c->FTrainApprenticeView)) return TTrainMode::Detail;
+  if (c && (c->FViewMasterInfo || c->FTrainApprenticeView)) return TTrainMode::Detail;
   return TTrainMode::Teach;
 }
 

@@ -134,7 +134,7 @@ void Twix_WuGonTrainInfo::Close() {
     FAnswered = 1;
     Answer(2);
   }
-  if (wb_CommandForm) wb_CommandForm->FTrainApprenticeView = 0;
+  if (wb_CommandForm) wb_CommandForm->FTrainApprenticeView = wb_CommandForm->FViewMasterInfo = 0;
   if (TMartialState* state = MartialState()) state->FApprenticeValuesPresent = 0;
   wb_WuGonTrainInfo = nullptr;
   // The window stack frees it after this frame: the session lets go of it.

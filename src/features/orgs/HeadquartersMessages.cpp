@@ -1,6 +1,7 @@
 // The messages of the headquarters talks and lists: the attack schedule (181/9; the
 // leader gets the guard's dialogue first), the war guard (181/10), the booking window
-// (181/11), the peak ranking (181/34) and the road encounters (188/61).
+// (181/11), the peak ranking (181/34), the road encounters (188/61) and the
+// headquarters stock of the donation window (180/4).
 #include <string>
 
 #include "engine/util/FileLog.h"
@@ -8,6 +9,7 @@
 #include "features/orgs/AttackBooking.h"
 #include "features/orgs/EncounterScenes.h"
 #include "features/orgs/HeadquartersLists.h"
+#include "features/orgs/Ozm_ItemForm.h"
 #include "features/orgs/Ozm_NpcTalk.h"
 #include "net/PayloadReader.h"
 #include "world/OrgManager.h"
@@ -41,6 +43,10 @@ void OnRoadEncounter(TSessionContext&, TPayloadReader& r) {
   OpenEncounterTalk(kind, outcome);
 }
 
+// Up to four u32 amounts: wood, stone, steel and charcoal in stock. The first opens the
+// donation window, later ones only change its figures.
+void OnHeadquartersStock(TSessionContext&, TPayloadReader& r) { ShowHeadquartersStock(r.Rest()); }
+
 }  // namespace
 
 void RegisterHeadquartersHandlers(TDispatch& d) {
@@ -49,4 +55,5 @@ void RegisterHeadquartersHandlers(TDispatch& d) {
   d.AddSub(181, 11, "OnFeatureMessage181", OnAttackBooking);
   d.AddSub(181, 34, "OnFeatureMessage181", OnPeakRanking);
   d.AddSub(188, 61, "OnTeacherNpc", OnRoadEncounter);
+  d.AddSub(180, 4, "OnOrgBidding", OnHeadquartersStock);
 }

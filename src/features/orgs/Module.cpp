@@ -1,7 +1,8 @@
 // The organisation windows module: the invitation (84), the ranks (88) with the rank
 // editor, and the rules (89) with the rule editor, and what they keep of a stay in the
 // world; the headquarters guards, the merchant and the road encounters' dialogue, the
-// headquarters lists and the attack-time booking.
+// headquarters lists, the attack-time booking and the headquarters item window
+// (donations, pairing, medicine box, sect store).
 #include "features/orgs/AskJoinOrgForm.h"
 #include "features/orgs/AttackBooking.h"
 #include "features/orgs/HeadquartersLists.h"
@@ -10,6 +11,7 @@
 #include "features/orgs/OrgRankForm.h"
 #include "features/orgs/OrgRuleForm.h"
 #include "features/orgs/OrgsState.h"
+#include "features/orgs/Ozm_ItemForm.h"
 #include "features/orgs/ViewOrgRankForm.h"
 #include "world/session/GameModule.h"
 
@@ -29,6 +31,8 @@ void RegisterOrgs(TGameModule& m) {
   m.Window(wb_ViewOrgFightDay);
   m.Window(wb_IntegrationRankOrg);
   m.Window(wb_SetOrgFightDay);
+  m.Window(wb_OzmItemForm);
   m.State<TOrgsState>();
   itemkit::SetMerchantCall(OpenMerchantTalk);
+  itemkit::SetItemFormOpener(OpenItemForm);
 }

@@ -1,5 +1,6 @@
 #include "features/sects/Ozm_MyFactionMember.h"
 
+#include "engine/util/FileLog.h"
 #include "engine/util/StrUtils.h"
 #include "features/orgs/OrgWindowParts.h"
 #include "hud/ControlForm.h"
@@ -9,6 +10,7 @@
 #include "net/requests/SectsRequests.h"
 #include "ui/Button.h"
 #include "ui/CloseButton.h"
+#include "ui/Editor.h"
 #include "ui/FeatureHelpers.h"
 #include "ui/MenuHandler.h"
 #include "ui/Ozm_ScrollBar.h"

@@ -1,5 +1,7 @@
 #include "features/trade/Fep_Store_Form.h"
 
+#include <algorithm>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -16,6 +18,7 @@
 #include "text/ChineseType.h"
 #include "ui/Button.h"
 #include "ui/MenuHandler.h"
+#include "ui/ScrollButton.h"
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
 #include "world/session/GameSession.h"
@@ -161,6 +164,19 @@ TFep_Store_Form::TFep_Store_Form() {
   FCloseButton = MakeButton(this, 666, 46, 16, 16, "cls002", [this] { Close(); });
   FCloseButton->CursorKind = 9;
   FThumbPicture = p.PictureNo("Scr003");
+  const auto thumb = [this](int32_t X, std::function<void()> Moved) {
+    auto* t = new Twb_ScrollButton(this);
+    t->Picture = FThumbPicture;
+    t->SetBounds(X, kThumbTop, 18, 20);
+    t->Orientation = 1;
+    t->MinPos = kThumbTop;
+    t->MaxPos = kThumbBottom;
+    t->OnMove = std::move(Moved);
+    t->SetVisible(true);
+    return t;
+  };
+  FBagThumb = thumb(273, [this] { BagThumbMoved(); });
+  FStockThumb = thumb(522, [this] { StockThumbMoved(); });
 
   // The sell side shows the bag section that holds the kind of the shop's first good.
   if (Twb_Role* role = wb_Role1) role->CompactBag();
@@ -252,6 +268,20 @@ void TFep_Store_Form::StockRowDown() {
   if (FStockFirst < FStockRows - kVisibleRows) ++FStockFirst;
 }
 
+int32_t TFep_Store_Form::RowOfThumb(int32_t ThumbTop, int32_t Rows) {
+  if (ThumbTop < kThumbTop) return -1;
+  const int32_t last = std::max(0, Rows - kVisibleRows);
+  return std::min(last, (ThumbTop - kThumbTop) * last / (kThumbBottom - kThumbTop));
+}
+
+void TFep_Store_Form::BagThumbMoved() {
+  if (const int32_t row = RowOfThumb(FBagThumb->Top, FBagRows); row >= 0) FBagFirst = row;
+}
+
+void TFep_Store_Form::StockThumbMoved() {
+  if (const int32_t row = RowOfThumb(FStockThumb->Top, FStockRows); row >= 0) FStockFirst = row;
+}
+
 void TFep_Store_Form::CellClicked(TFep_ItemImage& Cell) {
   TFep_Store* store = wb_Store;
   if (!store || !store->FReady) return;
@@ -293,14 +323,15 @@ void TFep_Store_Form::Paint() {
   right(154, 324, std::to_string(money));
   if (store && store->FStockCount == 0 && wb_NowTime % 2 == 0)
     p.DrawText(0, Left + 235, Top + 45, 1, " 目前东西都已卖光,明日请早 ", 16, 0, 0, 0xFFE0, 0);
-  p.DrawPicture(FThumbPicture, Left + 273, Top + ThumbTop(FBagFirst, FBagRows), true);
-  p.DrawPicture(FThumbPicture, Left + 522, Top + ThumbTop(FStockFirst, FStockRows), true);
 }
 
 void TFep_Store_Form::Draw(Twb_MenuHandler& handler) {
   const bool sellTab = wb_Store && wb_Store->FTab == 1;
   for (TFep_ItemImage* c : FBuyCells) c->Visible = !sellTab;
   for (TFep_ItemImage* c : FSellCells) c->Visible = sellTab;
+  // A thumb in the player's hand stays there; the others follow their rows.
+  if (!FBagThumb->Dragging) FBagThumb->Top = ThumbTop(FBagFirst, FBagRows);
+  if (!FStockThumb->Dragging) FStockThumb->Top = ThumbTop(FStockFirst, FStockRows);
   Twb_Form::Draw(handler);
 }
 

@@ -11,6 +11,7 @@
 #include "ui/Image.h"
 
 class Twb_Button;
+class Twb_ScrollButton;
 class TFep_Store_Form;
 
 // One 36 x 36 cell of the shop window.
@@ -63,6 +64,12 @@ class TFep_Store_Form : public Twb_Form {
   void BagRowDown();
   void StockRowUp();
   void StockRowDown();
+  // A dragged thumb sets the first row of its grid.
+  void BagThumbMoved();
+  void StockThumbMoved();
+  // The first row a thumb at this top stands for in a grid of Rows rows: -1 above
+  // the track (ignored), never past the last first row.
+  static int32_t RowOfThumb(int32_t ThumbTop, int32_t Rows);
 
   void Paint() override;
   void Draw(Twb_MenuHandler& handler) override;
@@ -75,6 +82,7 @@ class TFep_Store_Form : public Twb_Form {
   Twb_Button *FConfirmButton = nullptr, *FClearButton = nullptr, *FCloseButton = nullptr;
   Twb_Button *FBagUp = nullptr, *FBagDown = nullptr, *FStockUp = nullptr, *FStockDown = nullptr;
   int32_t FThumbPicture = -1;
+  Twb_ScrollButton *FBagThumb = nullptr, *FStockThumb = nullptr;
 
  private:
   void CellClicked(TFep_ItemImage& Cell);

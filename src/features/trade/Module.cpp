@@ -1,10 +1,11 @@
 // The shops and trade module: the NPC shop (9, 10, 27, 52) with its window, the
 // organisation resource store and the battle-zone shop, and the secure trade between
-// two players (31-35) with the trade under way as its state; the mail windows
-// (MailModule.cpp).
+// two players (31-35) with its window and the trade under way as its state; the mail
+// windows (MailModule.cpp).
 #include "features/trade/Fep_Store_Form.h"
 #include "features/trade/Fep_ZoneStoreResForm.h"
 #include "features/trade/Qor_DotaStore.h"
+#include "features/trade/SC_PlayerTradeItemForm.h"
 #include "features/trade/TradeState.h"
 #include "world/session/GameModule.h"
 
@@ -20,6 +21,7 @@ void RegisterTrade(TGameModule& m) {
   m.Window(wb_StoreForm);
   m.Window(wb_ZoneStoreResForm);
   m.Window(wb_DotaStore);
+  m.Window(wb_PlayerTradeItemForm);
   m.State<TTradeState>();
   RegisterTradeMail(m);
 }

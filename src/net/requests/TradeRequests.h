@@ -13,3 +13,7 @@ void SendTradeRequest(Twb_MsgSender& s, int64_t id, int32_t ownId);
 void SendTradeStep(Twb_MsgSender& s, int kind);
 void SendTradeItem(Twb_MsgSender& s, int kind, int item, int word, int b, int n);
 void SendTradeMoney(Twb_MsgSender& s, int64_t amount);
+// 1C 01 05 and 1C 01 06: the entertainment coins and the training points put on the
+// table.
+void SendTradeCoins(Twb_MsgSender& s, int64_t amount);
+void SendTradePoints(Twb_MsgSender& s, int64_t amount);

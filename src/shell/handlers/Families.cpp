@@ -65,6 +65,7 @@ void RegisterHouseHandlers(TDispatch& d);
 void RegisterHouseServiceHandlers(TDispatch& d);
 void RegisterWeaponRecordHandlers(TDispatch& d);
 void RegisterBattleHandlers(TDispatch& d);
+void RegisterShipHandlers(TDispatch& d);
 
 // The feature modules (src/features/<family>/Module.cpp).
 void RegisterPets(TGameModule& m);
@@ -75,6 +76,7 @@ void RegisterSects(TGameModule& m);
 void RegisterWeddings(TGameModule& m);
 void RegisterGM(TGameModule& m);
 void RegisterBoards(TGameModule& m);
+void RegisterShips(TGameModule& m);
 void RegisterLanterns(TGameModule& m);
 
 void RegisterHandlerFamilies(TGameModule& m) {
@@ -138,6 +140,7 @@ void RegisterHandlerFamilies(TGameModule& m) {
   RegisterWeaponRecordHandlers(d);
   RegisterBattleHandlers(d);
   RegisterBossLevelHandlers(d);
+  RegisterShipHandlers(d);
   RegisterPets(m);
   RegisterTrade(m);
   RegisterMartial(m);
@@ -146,5 +149,6 @@ void RegisterHandlerFamilies(TGameModule& m) {
   RegisterWeddings(m);
   RegisterGM(m);
   RegisterBoards(m);
+  RegisterShips(m);
   RegisterLanterns(m);
 }

@@ -5,9 +5,11 @@
 #include "engine/util/FrameClock.h"
 #include "battle/DZ_Fight.h"
 #include "engine/util/NotBuilt.h"
+#include "features/ships/Ozm_BoatManager.h"
 #include "hud/ControlForm.h"
 #include "hud/InfoForm.h"
 #include "hud/InfoForm2.h"
+#include "hud/Ozm_CtrlBoat.h"
 #include "net/PayloadReader.h"
 #include "net/requests/StallRequests.h"
 #include "scene/Ozm_CartManager.h"
@@ -117,6 +119,16 @@ void OnMapEnter(TStageContext& Stage, TPayloadReader& r) {
   Stage.FMapEntered = 1;
   // No vehicle of the old map runs on the new one.
   if (wb_CartManager) wb_CartManager->Clear();
+  // Only the own ship sails on to another sea map; off the sea the ships are gone.
+  if (TOzm_BoatManager* boats = wb_BoatManager) {
+    const bool sea = m >= 9800 && m <= 9899;
+    if (!sea && wb_CtrlBoat) {
+      wb_CtrlBoat->Close();
+      FreeShipControl();
+    }
+    boats->ClearAllButOwn();
+    if (!sea) FreeBoatManager();
+  }
   // Items still in the air belong to the old map: none of them lands.
   TTol_GushItemMrg::Release();
   // Nothing placed on the old map stands on the new one.

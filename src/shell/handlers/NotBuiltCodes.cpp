@@ -6,6 +6,5 @@
 
 void RegisterNotBuiltCodes(TDispatch& d) {
   d.NotBuilt(92, "OnOrgOnlineList", "features/orgs");
-  d.NotBuilt(186, "OnBoatMessage", "features/ships");
   d.NotBuilt(252, "HandleWarFieldMessage", "features/contests");
 }

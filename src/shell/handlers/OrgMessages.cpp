@@ -677,8 +677,6 @@ void RegisterOrgHandlers(TDispatch& d) {
   d.AddSub(180, 6, "OnOrgBidding", OnZoneEditorResult);
   d.AddSub(180, 7, "OnOrgBidding", OnZoneStore);
   d.AddSub(180, 9, "OnOrgBidding", OnCabinetMenu);
-  // The headquarters stock window.
-  d.RestNotBuilt(180, "OnOrgBidding", "features/orgs");
   d.AddSub(188, 82, "OnFortAmmo82", OnFortShots);
   d.AddSub(188, 83, "OnFortAmmo83", OnFortShotsLanding);
   d.AddSub(188, 84, "OnFortHitNumbers", OnFortHitNumbers);

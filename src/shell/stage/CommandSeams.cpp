@@ -6,7 +6,9 @@
 #include "features/weddings/Invitations.h"
 #include "features/pets/PetForm.h"
 #include "features/trade/MailWindows.h"
+#include "features/ships/Ozm_BoatManager.h"
 #include "hud/CommandForm.h"
+#include "hud/Ozm_CtrlBoat.h"
 #include "items/CommandLink.h"
 #include "hud/InfoForm.h"
 #include "hud/InfoForm2.h"
@@ -83,6 +85,20 @@ class TClientCommandLink final : public ICommandLink {
   void OpenServiceMail() override { ::OpenServiceMail(); }
   bool ZoneWorkFormShown() const override { return wb_ZoneWorkForm != nullptr; }
   void OpenPetStatus() override { OpenPetStatusWindow(); }
+  // The ghost ship (kind 7): the control window's kind while it exists, else the own
+  // ship's type.
+  bool OwnShipIsGhost() const override {
+    if (const TOzm_CtrlBoat* ctrl = wb_CtrlBoat) return ctrl->FShipKind == 7;
+    const TOzm_BoatManager* boats = wb_BoatManager;
+    return boats && boats->FOwnShip && boats->FOwnShip->FType == 7;
+  }
+  void ShipPosition(int32_t ShipId, int32_t& X, int32_t& Y) const override {
+    const TOzm_BoatManager* boats = wb_BoatManager;
+    if (const TOzm_Boat* b = boats ? boats->GetBoat(boats->FindBoatIndex(static_cast<uint32_t>(ShipId))) : nullptr) {
+      X = b->FX;
+      Y = b->FY;
+    }
+  }
 };
 TClientCommandLink gCommandLink;
 

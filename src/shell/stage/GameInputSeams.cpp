@@ -7,6 +7,7 @@
 #include "battle/DZ_Fight.h"
 #include "engine/util/NotBuilt.h"
 #include "features/contests/ShowMap.h"
+#include "features/ships/Ozm_BoatManager.h"
 #include "features/martial/DrillWugon.h"
 #include "features/gm/GMForm.h"
 #include "features/pets/QOR_PhCamera.h"
@@ -53,18 +54,6 @@ constexpr size_t kParalysis = 3, kSealedPoints = 6, kComa = 9;
 constexpr uint16_t kLeapItems[] = {45307, 26099};
 constexpr int32_t kLeapInnerForce = 5;
 
-const char* WalkName(TUiWalk how) {
-  switch (how) {
-    case TUiWalk::OnTileMap: return "tile map";
-    case TUiWalk::Leap: return "leap";
-    case TUiWalk::Sail: return "sail";
-    case TUiWalk::SailLeap: return "sail leap";
-    case TUiWalk::InScene: return "element scene";
-    case TUiWalk::InBuilding: return "building";
-  }
-  return "";
-}
-
 // The own horse's look among the figures that ride.
 bool RidingFigure(uint8_t figure) { return (figure >= 20 && figure <= 25) || (figure >= 146 && figure <= 151); }
 }  // namespace
@@ -104,7 +93,8 @@ TUiInputState TClientUiInput::InputState() const {
     s.FigureOnCart = own->FOnCartId != 0;
     s.FollowsGroup = own->FGroup != nullptr && own->FGroupLead == 0;
     s.ActivityFive = own->Kind() == 5;
-    s.OnShip = own->FOnShip != 0;
+    // Aboard a ship of the ship manager the sea takes the clicks.
+    s.OnShip = own->FOnShip != 0 || (wb_BoatManager && RoleAboardShipId() != 0);
     s.HasMount = own->FHorse != nullptr;
   }
   if (wb_ManManager) s.LeapArmed = wb_ManManager->FLeapArmed != 0;
@@ -273,9 +263,18 @@ void TClientUiInput::Walk(TUiWalk how, int x, int y) {
     case TUiWalk::InScene: men->WalkToInScene(x, y); break;
     case TUiWalk::InBuilding: men->WalkToInBuilding(x, y); break;
     case TUiWalk::Leap: men->LeapTo(x, y); break;
-    default:
-      // Sailing waits for the ship's own walking.
-      NotBuilt("features/ships", std::string("walk goal by ") + WalkName(how));
+    case TUiWalk::Sail:
+    case TUiWalk::SailLeap:
+      // The captain steers by clicking the sea; in the cabin the click is where the
+      // own figure walks on the deck.
+      if (TOzm_BoatManager* boats = wb_BoatManager) {
+        if (boats->FCabinView) {
+          boats->SendCabinWalkTarget(x, y);
+          NotBuilt("world", "the own figure's walk on the ship's deck");
+        } else {
+          boats->OnMapClick(x, y);
+        }
+      }
       break;
   }
 }

@@ -23,6 +23,7 @@
 #include "features/martial/SC_DelSKillForm.h"
 #include "features/martial/StudyWugon.h"
 #include "features/orgs/Ozm_NpcTalk.h"
+#include "features/orgs/Ozm_ItemForm.h"
 #include "world/Wix_HighLevelSkill.h"
 #include "features/pets/Cs_TextInputForm.h"
 #include "features/trade/Fep_ComChooseForm1.h"
@@ -71,6 +72,7 @@
 #include "world/OrgManager.h"
 #include "world/Player.h"
 #include "world/PlayerManager.h"
+#include "world/FactionManager.h"
 #include "world/Role.h"
 #include "world/Fep_Work.h"
 #include "world/RoleEffectLink.h"
@@ -120,6 +122,13 @@ class TClientUiGame final : public TClientUiInput, public IListPopGame {
     return Twb_CommandForm::SectNameAnswer(mode);
   }
   bool ResumedByReconnect() const override { return Form1 && Form1->FReconnected; }
+  // The sect's leader and the holder of its fourth office take from the store.
+  bool ManagesSectStore() const override {
+    if (!wb_Role1 || !wb_FactionManager) return false;
+    const uint16_t sect = wb_Role1->GetSectId();
+    const auto own = static_cast<int32_t>(wb_Role1->FId);
+    return sect != 0 && (wb_FactionManager->IsLeader(sect, own) || wb_FactionManager->IsOfficer(sect, own, 4));
+  }
   int SceneKind() const override { return wb_SceneCtrl ? wb_SceneCtrl->FSceneKind : -1; }
   uint16_t MapNo() const override { return wb_SceneCtrl ? wb_SceneCtrl->FMapNo : 0; }
   void StampActionTimer() override {
@@ -607,6 +616,7 @@ void InstallGameSeams() {
   InstallBagSeams();
   InstallItemInfoSeams();
   InstallChildWindowSeams();
+  SetItemStoreCheck([](uint8_t flag, uint16_t item) { return wb_GameSet && wb_GameSet->IsUnstorableItem(flag, item); });
   InstallChatLink();
   InstallPanelLink();
   InstallSceneFeatureLink();

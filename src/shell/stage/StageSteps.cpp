@@ -23,7 +23,6 @@
 #include "features/martial/qor_DrillWugon.h"
 #include "features/orgs/ZoneStoreForm.h"
 #include "features/orgs/ZoneWorkForm.h"
-#include "features/pets/B_DevilForm.h"
 #include "features/pets/cs_MercenaryForm.h"
 #include "hud/CastrateInfo.h"
 #include "items/Item_Exchange.h"
@@ -443,7 +442,6 @@ void Twb_StageCtrl::LeaveGame() {
   FreeWindow(wb_ZoneStoreForm);
   FreeWindow(wb_ZoneWorkForm);
   FreeWindow(wb_MercenaryForm);
-  FreeWindow(wb_DevilForm);
   FreeWindow(wb_ReadWishMsg);
   FreeWindow(wb_CastrateInfo);
   FreeWindow(wb_ItemExchange);

@@ -392,7 +392,7 @@ TEST_F(TeachWindows, TheApprenticesViewAnswersOncePerClose) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.how);
     if (c.invitation) Training(17, U32(20001));
-    else Commands->FTrainDetailMode = 1;
+    else Commands->FViewMasterInfo = 1;
     Training(28, std::string(10, '\x6E'));
     Training(12, Pair(kPlain, 40) + Pair(8003, 60) + Pair(1301, 30));
     Training(15, "欢迎");
@@ -416,7 +416,7 @@ TEST_F(TeachWindows, TheApprenticesViewAnswersOncePerClose) {
     EXPECT_EQ(Requests.Sent(), std::vector<std::string>{std::string("\x99\x11", 2) + U32(20001) + U8(c.answer)});
     EXPECT_EQ(Commands->FTrainApprenticeView, 0);
     EXPECT_EQ(MartialState()->FApprenticeValuesPresent, 0);
-    Commands->FTrainDetailMode = 0;
+    Commands->FViewMasterInfo = 0;
   }
 }
 

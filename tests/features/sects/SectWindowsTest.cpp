@@ -20,6 +20,7 @@
 #include "ui/AddButton.h"
 #include "ui/Editor.h"
 #include "ui/FeatureHelpers.h"
+#include "ui/FixedLabel.h"
 #include "ui/OKCancelForm.h"
 #include "ui/Ozm_Memo.h"
 #include "ui/TextInputForm.h"

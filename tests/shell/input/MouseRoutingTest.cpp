@@ -128,9 +128,9 @@ TEST_F(MouseRoutingTest, TheSceneKindAndTheCharacterChooseTheWayToTheGoal) {
     ASSERT_EQ(Game.Walks(), 1) << c.Scene;
     EXPECT_EQ(Game.LastWalk().How, c.How) << c.Scene;
   }
-  // The ship's own walking is not built yet: a sailing goal names itself.
-  EXPECT_TRUE(Game.Reaches("walk goal by sail"));
-  EXPECT_TRUE(Game.Reaches("walk goal by sail leap"));
+  // A sailing goal is the ship manager's (none here): nothing waits for it.
+  EXPECT_FALSE(Game.Reaches("walk goal by sail"));
+  EXPECT_FALSE(Game.Reaches("walk goal by sail leap"));
 }
 
 TEST_F(MouseRoutingTest, NoWalkWithin250MsOfAMapChange) {
