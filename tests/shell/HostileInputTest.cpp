@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "StageFixture.h"
+#include "features/orgs/Ozm_NpcTalk.h"
 #include "net/KeySchedule.h"
 #include "platform/Application.h"
 #include "support/HostileBytes.h"
@@ -25,6 +26,9 @@ class HostileStageTest : public StageFixture {
   }
   void TearDown() override {
     wb_RankUnion = nullptr;
+    // A guard's talk that a random message opened outlives the stage (nothing frees
+    // it at leave); the next test's talks must not find it as theirs.
+    delete wb_NpcTalk;
     StageFixture::TearDown();
     wb_KeySchedule = FSaved;
   }
