@@ -24,6 +24,7 @@
 #include "ui/MenuHandler.h"
 #include "ui/OKCancelForm.h"
 #include "ui/TextInputForm.h"
+#include "world/FeatureWindowLink.h"
 #include "world/OrgManager.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
@@ -259,7 +260,10 @@ void Twb_CommandForm::RunOrgCommand(int32_t code) {
       if (code == 5026 && ReservedCommandId()) return;
       if (OrgId() == 0) return note_form::Notice("你不属于任何组织,无法使用此功能");
       if (Position() != 1) return note_form::Notice("非帮主无法使用此指令");
-      return NotBuilt("features/orgs", code == 5026 ? "organisation merger question" : "organisation dissolution question");
+      if (code == 5026) return AskOrgMergeQuestion();
+      return AskCommandText("欲解散组织请输入密码", [](bool ok, const std::string& password) {
+        if (ok && wb_MsgSender) SendOrgDissolve(*wb_MsgSender, password);
+      });
     case 5028: return PurchasePrice();
     default: return;
   }

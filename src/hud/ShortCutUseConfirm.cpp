@@ -21,6 +21,7 @@
 #include "ui/MenuHandler.h"
 #include "ui/OKCancelForm.h"
 #include "ui/TextInputForm.h"
+#include "world/FeatureWindowLink.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/LittleGhostLink.h"
@@ -230,10 +231,9 @@ bool UseWindowItem(const TUse& U) {
     int32_t section = 0;
     if (FindEntry(U, section, pos)) {
       wb_Role1->Bag(section).Entries[static_cast<size_t>(pos)].State = 0;
-      if (I == 40759)
-        SceneLinks().OpenAppearanceChooser(1);
-      else
-        NotBuilt("features", flowers ? "Tcs_GiveFlowerForm from the item bar" : "Tcs_AirLightForm from the item bar");
+      if (flowers) OpenFlowerItemWindow(I);
+      else if (lantern) OpenLanternItemWindow(I);
+      else SceneLinks().OpenAppearanceChooser(1);
     }
     EmptySlot(U);
     return true;

@@ -6,6 +6,7 @@
 
 #include "engine/tables/ItemTable.h"
 #include "engine/util/NotBuilt.h"
+#include "world/FeatureWindowLink.h"
 #include "features/guardians/Qor_God_Angel.h"
 #include "features/martial/Qor_OkCancelForm.h"
 #include "features/martial/qor_DrillWugon.h"
@@ -197,11 +198,15 @@ TPartResult UseFeatureWindowItem(const TItemUse& u) {
   }
   if (In(item, {{40304, 40306}, {58509, 58512}})) {
     if (EntryBusy(u)) return kDone;
-    return Unbuilt(u, "Tcs_GiveFlowerForm (flowers)");
+    Hide(u);
+    OpenFlowerItemWindow(item);
+    return kDone;
   }
   if (In(item, {{40497, 40499}})) {
     if (EntryBusy(u)) return kDone;
-    return Unbuilt(u, "Tcs_AirLightForm (sky lantern wish)");
+    Hide(u);
+    OpenLanternItemWindow(item);
+    return kDone;
   }
   if (item == 40759) {
     if (wb_Role1 && wb_Role1->CountBagItem(40785) > 0) {

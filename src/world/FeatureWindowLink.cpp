@@ -103,3 +103,18 @@ void OpenPetShopWindow() {
   if (FeatureWindowLinkRef().OpenPetShop) return FeatureWindowLinkRef().OpenPetShop();
   NotBuilt("features/pets", "pet shop window");
 }
+
+void OpenLanternItemWindow(uint16_t Item) {
+  if (FeatureWindowLinkRef().OpenAirLight) return FeatureWindowLinkRef().OpenAirLight(Item);
+  NotBuilt("features/lanterns", "the sky-lantern window");
+}
+
+void OpenFlowerItemWindow(uint16_t Item) {
+  if (FeatureWindowLinkRef().OpenGiveFlower) return FeatureWindowLinkRef().OpenGiveFlower(Item);
+  NotBuilt("features/lanterns", "the give-flowers window");
+}
+
+void AskOrgMergeQuestion() {
+  if (FeatureWindowLinkRef().AskOrgMerge) return FeatureWindowLinkRef().AskOrgMerge();
+  NotBuilt("features/lanterns", "the organisation merge question");
+}

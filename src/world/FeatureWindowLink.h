@@ -43,6 +43,11 @@ struct TFeatureWindowLink {
   std::function<void()> OpenOwnMercenary;
   // The pet keeper's shop (its checks done by the caller).
   std::function<void()> OpenPetShop;
+  // The windows a lantern or a flower item opens, and the organisation merge question
+  // with the name prompt's organisation list.
+  std::function<void(uint16_t Item)> OpenAirLight;
+  std::function<void(uint16_t Item)> OpenGiveFlower;
+  std::function<void()> AskOrgMerge;
 };
 
 // Installs the link; returns the previous one.
@@ -70,3 +75,6 @@ void OpenEmptyListPopWindow(uint8_t Kind);
 void SetPanelPendingText(const std::string& Text);
 void OpenOwnMercenaryWindow();
 void OpenPetShopWindow();
+void OpenLanternItemWindow(uint16_t Item);
+void OpenFlowerItemWindow(uint16_t Item);
+void AskOrgMergeQuestion();

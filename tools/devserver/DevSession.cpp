@@ -221,6 +221,7 @@ void TDevSession::Handle(const std::string& m) {
     case 0x98:
       if (sub == 0x10) OnPlaceCampfire(m);
       else if (sub == 0x0E || sub == 0x0F) OnPouchMove(m);
+      else if (sub == 0x01) OnSkyLanternRequest(m);
       else OnGameHallRequest(m);
       break;
     case 0x20: OnNameCheck(m); break;
@@ -337,6 +338,8 @@ void TDevSession::Handle(const std::string& m) {
     case 0xA0: OnAdvancedSkillRequest(m); break;
     case 0x8D: OnAttributeAllocation(m); break;
     case 0x73: OnGMRequest(m); break;
+    case 0x02: OnChatLine(m); break;
+    case 0x80: OnFlowerRequest(m); break;
     default: break;
   }
 }
@@ -607,6 +610,8 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   // art is at 24, past the 20 it asks for) and herbs for the medicine box.
   spec.Bag.insert(spec.Bag.end(), {{44151, 0, 1}, {44151, 0, 1}, {44151, 0, 1}, {44001, 0, 1}, {44165, 0, 1},
                                    {45016, 0, 1}, {55004, 0, 1}, {55004, 0, 1}, {55010, 0, 1}});
+  // A bunch of flowers and a sky lantern to send to a friend (DevSessionLoveNotes.cpp).
+  spec.Bag.insert(spec.Bag.end(), {{40304, 0, 1}, {40497, 0, 1}});
   Send(30, WriteEnterWorld(spec));
   Send(49, std::string());
   FMapNow = spec.Map;

@@ -130,6 +130,10 @@ class TDevSession {
   // answered with 184/26 to 28; an overlay's expiry (9F 3A 03) with its deletion
   // (50/130 kind 3); the timed shows after the entry when the scenario has them.
   void OnGameHallRequest(const std::string& message);
+  // DevSessionLoveNotes.cpp: chat channels 11 and 13 relayed, flowers and lanterns logged.
+  void OnChatLine(const std::string& message);
+  void OnFlowerRequest(const std::string& message);
+  void OnSkyLanternRequest(const std::string& message);
   void OnOverlayExpired(const std::string& message);
   // The point exchange's and the mall's list requests (C1 06 01 and 02,
   // DevSessionPrizes.cpp): the scenario's prizes answer the first with 93/9/1.

@@ -9,6 +9,7 @@
 #include "engine/util/FileLog.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
+#include "features/lanterns/LanternWindows.h"
 #include "features/martial/DrillWugon.h"
 #include "features/martial/MainWugon.h"
 #include "features/pets/cs_MercenaryForm.h"
@@ -126,6 +127,7 @@ void CloseWindowsForBattle() {
     mercenaries->CloseWindow();
   if (TOzm_DrillWugon* drill = wb_DrillWugon) drill->Close();
   if (TOzm_TextInputForm* prompt = wb_OzmTextInputForm) prompt->Close();
+  HideLanternWindows();
 }
 
 // The battle ground's own weather; the player's weather switch is kept to come back

@@ -77,6 +77,7 @@ void RegisterWeddings(TGameModule& m);
 void RegisterGM(TGameModule& m);
 void RegisterBoards(TGameModule& m);
 void RegisterShips(TGameModule& m);
+void RegisterLanterns(TGameModule& m);
 
 void RegisterHandlerFamilies(TGameModule& m) {
   TDispatch& d = m.Handlers();
@@ -149,4 +150,5 @@ void RegisterHandlerFamilies(TGameModule& m) {
   RegisterGM(m);
   RegisterBoards(m);
   RegisterShips(m);
+  RegisterLanterns(m);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/util/NotBuilt.h"
 #include "features/boards/cs_FaceOffForm.h"
+#include "features/lanterns/LanternWindows.h"
 #include "features/martial/DrillWugon.h"
 #include "features/pets/cs_MercenaryForm.h"
 #include "net/requests/StallRequests.h"
@@ -19,7 +20,8 @@ void CloseMapBoundWindows() {
   NotBuilt("features/trade", "TB_StallInOutItemForm, TB_SetItemPriceForm, TB_InputPriceForm, TB_StallTradeForm closed");
   if (Tcs_MercenaryForm* mercenaries = wb_MercenaryForm; mercenaries && mercenaries->Visible && wb_MenuHandler)
     wb_MenuHandler->HideLater(mercenaries);
-  NotBuilt("features/pets", "Tcs_GiveFlowerForm, Tcs_PureListForm, Tcs_AirLightForm hidden");
+  HideLanternWindows();
+  NotBuilt("features/pets", "Tcs_PureListForm hidden");
   if (Tcs_FaceOffForm* faceOff = wb_FaceOffForm; faceOff && faceOff->Visible && wb_MenuHandler)
     wb_MenuHandler->HideLater(faceOff);
   NotBuilt("features/trade", "TSC_SellsMainForm closed with the shop-closing mark");

@@ -7,6 +7,7 @@
 #include "features/children/ChildWindowLink.h"
 #include "features/children/Ozm_KidsMenu.h"
 #include "features/houses/WishMessages.h"
+#include "features/lanterns/LanternWindows.h"
 #include "features/martial/Qor_ExchangePoint.h"
 #include "features/outdoor/Ozm_Barbecue.h"
 #include "features/pets/PetStoreForm.h"
@@ -70,7 +71,10 @@ void InstallFeatureWindowLink() {
         if (wb_CommandForm) wb_CommandForm->FPendingText = text;
       },
       [] { ShowOwnMercenary(); },
-      [] { Tcs_PetStoreForm::Ensure().Open(); }});
+      [] { Tcs_PetStoreForm::Ensure().Open(); },
+      [](uint16_t item) { OpenAirLightWindow(item); },
+      [](uint16_t item) { OpenGiveFlowerWindow(item); },
+      [] { AskOrgMergeName(); }});
   SetSkillListLink({&ShowProspectList, &ShowRestoreList});
   SetWishReader(&OpenReadWishMsg);
 }
