@@ -88,7 +88,7 @@ bool ItemNotStorable(uint8_t Flag, uint16_t Item) {
 // ---- The list slots ----
 
 TOzm_ItemImage::TOzm_ItemImage(TOzm_ItemForm* Owner, int32_t Column, int32_t Row)
-    : Twb_Image(Owner), FColumn(Column), FRow(Row), FOwner(Owner) {
+    : Twb_RestingImage(Owner), FColumn(Column), FRow(Row), FOwner(Owner) {
   Empty = 1;
   Visible = true;
   OnDrop = [Owner](Twb_Image* Sender, TObject* Target) { Owner->OnListDrop(Sender, Target); };
@@ -103,26 +103,12 @@ void TOzm_ItemImage::Paint() {
   WidgetPaint().DrawItemIcon(o.X, o.Y, e->Item);
   SetEmpty(0);
   Picture = e->Item;
-  if (!FHover || !TimePassed(FHoverStart, TOzm_ItemForm::kHintDelayMs)) return;
-  FHover = 0;
+  if (!InfoDue()) return;
   UiGame().ShowItemInfo(e->Item, e->Value, e->Tag, o.X, o.Y, -1);
 }
 
-void TOzm_ItemImage::MouseEnter(int32_t a, int32_t b) {
-  Twb_Image::MouseEnter(a, b);
-  if (FHover) return;
-  FHoverStart = wb_NowTime;
-  FHover = 1;
-}
-
-void TOzm_ItemImage::MouseLeave(int32_t a, int32_t b) {
-  Twb_Image::MouseLeave(a, b);
-  FHover = 0;
-  if (wb_MenuHandler) wb_MenuHandler->SetPopup(nullptr);
-}
-
 void TOzm_ItemImage::MouseDown(TShiftState shift, int x, int y) {
-  FHover = 0;
+  HoverPending = 0;
   if (FOwner->FMode == 4) {
     // The store takes amounts only.
     if (!Empty) AddNotice("按右键可输入数量");
@@ -139,14 +125,14 @@ void TOzm_ItemImage::MouseUp(TShiftState shift, int x, int y) {
 }
 
 void TOzm_ItemImage::RightMouseDown(TShiftState, int, int) {
-  FHover = 0;
+  HoverPending = 0;
   FOwner->ListSlotRightClicked(FOwner->IndexAt(FColumn, FRow));
 }
 
 // ---- The placing slots ----
 
 TOzm_PutOnImage::TOzm_PutOnImage(TOzm_ItemForm* Owner, int32_t Row, int32_t Column)
-    : Twb_Image(Owner), FRow(Row), FColumn(Column), FOwner(Owner) {
+    : Twb_RestingImage(Owner), FRow(Row), FColumn(Column), FOwner(Owner) {
   Empty = 1;
   Visible = true;
 }
@@ -163,26 +149,12 @@ void TOzm_PutOnImage::Paint() {
   Picture = FItem;
   const TPoint o = ScreenOrigin();
   WidgetPaint().DrawItemIcon(o.X, o.Y, FItem);
-  if (!FHover || !TimePassed(FHoverStart, TOzm_ItemForm::kHintDelayMs)) return;
-  FHover = 0;
+  if (!InfoDue()) return;
   UiGame().ShowItemInfo(FItem, FValue, FTag, o.X, o.Y, -1);
 }
 
-void TOzm_PutOnImage::MouseEnter(int32_t a, int32_t b) {
-  Twb_Image::MouseEnter(a, b);
-  if (FHover) return;
-  FHoverStart = wb_NowTime;
-  FHover = 1;
-}
-
-void TOzm_PutOnImage::MouseLeave(int32_t a, int32_t b) {
-  Twb_Image::MouseLeave(a, b);
-  FHover = 0;
-  if (wb_MenuHandler) wb_MenuHandler->SetPopup(nullptr);
-}
-
 void TOzm_PutOnImage::MouseDown(TShiftState shift, int x, int y) {
-  FHover = 0;
+  HoverPending = 0;
   if (!FFilled) return;
   Empty = 0;
   Picture = FItem;

@@ -19,7 +19,7 @@
 
 #include "features/orgs/ItemFormRules.h"
 #include "ui/Form.h"
-#include "ui/Image.h"
+#include "ui/RestingImage.h"
 
 class Twb_Button;
 class Twb_CloseButton;
@@ -29,33 +29,27 @@ class TOzm_ItemForm;
 
 // A list slot: column 0..4 and row 0..3 of the grid; it shows the entry of the
 // window's current tab at its place and the scroll row.
-class TOzm_ItemImage : public Twb_Image {
+class TOzm_ItemImage : public Twb_RestingImage {
  public:
   TOzm_ItemImage(TOzm_ItemForm* Owner, int32_t Column, int32_t Row);
 
   void Paint() override;
-  void MouseEnter(int32_t a, int32_t b) override;
-  void MouseLeave(int32_t a, int32_t b) override;
   void MouseDown(TShiftState shift, int x, int y) override;
   void MouseUp(TShiftState shift, int x, int y) override;
   void RightMouseDown(TShiftState shift, int x, int y) override;
 
   int32_t FColumn = 0, FRow = 0;
-  uint8_t FHover = 0;
-  uint32_t FHoverStart = 0;
 
  private:
   TOzm_ItemForm* FOwner;
 };
 
 // A placing slot: row and column of the placing grid and what it holds.
-class TOzm_PutOnImage : public Twb_Image {
+class TOzm_PutOnImage : public Twb_RestingImage {
  public:
   TOzm_PutOnImage(TOzm_ItemForm* Owner, int32_t Row, int32_t Column);
 
   void Paint() override;
-  void MouseEnter(int32_t a, int32_t b) override;
-  void MouseLeave(int32_t a, int32_t b) override;
   void MouseDown(TShiftState shift, int x, int y) override;
   void MouseUp(TShiftState shift, int x, int y) override;
 
@@ -67,8 +61,6 @@ class TOzm_PutOnImage : public Twb_Image {
   uint8_t FSourceTab = 0;
   uint8_t FTag = 0;
   uint8_t FFilled = 0;
-  uint8_t FHover = 0;
-  uint32_t FHoverStart = 0;
   int32_t FRow = 0, FColumn = 0;
 
  private:
@@ -86,7 +78,6 @@ class TOzm_ItemForm : public Twb_Form {
   // they copy.
   static constexpr size_t kDonationEntries = 310;
   static constexpr uint32_t kSendGapMs = 1000;
-  static constexpr uint32_t kHintDelayMs = 400;
 
   struct TEntry {
     uint16_t Item = 0;

@@ -41,7 +41,7 @@ TPetSlotRef PetSlotRef(uint8_t Kind, int32_t Column, int32_t Row, const TPetSlot
 
 Tcs_PetItemImage::Tcs_PetItemImage(Twb_GrBasic* Parent, IPetSlotOwner* Owner, uint8_t Kind, int32_t Column,
                                    int32_t Row, int32_t GridLeft, int32_t GridTop)
-    : Twb_Image(Parent), FColumn(Column), FRow(Row), FDrawKind(Kind), FClickKind(Kind), FOwner(Owner) {
+    : Twb_RestingImage(Parent), FColumn(Column), FRow(Row), FDrawKind(Kind), FClickKind(Kind), FOwner(Owner) {
   SetBounds(GridLeft + kSlotStep * Column, GridTop + kSlotStep * Row, kSlotSize, kSlotSize);
   Empty = 1;
   Visible = true;
@@ -71,8 +71,7 @@ void Tcs_PetItemImage::Paint() {
   FExtra = e.Extra;
   if (e.Item == 0) return;
   WidgetPaint().DrawItemIcon(o.X, o.Y, e.Item);
-  if (!FHover || !TimePassed(FHoverStart, kHoverMs)) return;
-  FHover = 0;
+  if (!InfoDue()) return;
   if (!wb_ItemInfoForm) return;
   const int32_t extra = FDrawKind <= 2 ? e.Extra : -1;
   wb_ItemInfoForm->ShowItem(e.Item, e.Value, FDrawKind == 0 ? 0 : e.Tag, o.X, o.Y, extra);
@@ -81,19 +80,6 @@ void Tcs_PetItemImage::Paint() {
 void Tcs_PetItemImage::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
   Twb_Image::Draw(handler);
-}
-
-void Tcs_PetItemImage::MouseEnter(int32_t a, int32_t b) {
-  Twb_Image::MouseEnter(a, b);
-  if (FHover) return;
-  FHoverStart = wb_NowTime;
-  FHover = 1;
-}
-
-void Tcs_PetItemImage::MouseLeave(int32_t a, int32_t b) {
-  Twb_Image::MouseLeave(a, b);
-  FHover = 0;
-  if (wb_MenuHandler) wb_MenuHandler->SetPopup(nullptr);
 }
 
 int32_t Tcs_PetItemImage::ClickIndex(int32_t Columns) const {
@@ -106,7 +92,7 @@ void Tcs_PetItemImage::MouseDown(TShiftState shift, int x, int y) {
     if (FOwner) FOwner->SlotSelected(0, ClickIndex(5));
   } else if (FClickKind >= 3 && FClickKind <= 7) {
     Twb_Image::MouseDown(shift, x, y);
-    FHover = 0;
+    HoverPending = 0;
   }
 }
 

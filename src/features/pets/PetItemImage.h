@@ -8,7 +8,7 @@
 // storage's bags, 6 and 7 the errand window's lists.
 #include <cstdint>
 
-#include "ui/Image.h"
+#include "ui/RestingImage.h"
 
 // The list a slot reads, the list's number where a window keeps several (the bag
 // section of kind 3, the column of kinds 4 to 7), and the entry.
@@ -55,9 +55,8 @@ class IPetSlotOwner {
   virtual bool SlotRightClicked(uint8_t Kind, int32_t Index) = 0;
 };
 
-class Tcs_PetItemImage : public Twb_Image {
+class Tcs_PetItemImage : public Twb_RestingImage {
  public:
-  static constexpr uint32_t kHoverMs = 400;
   // Placed at (GridLeft + 40 x Column, GridTop + 40 x Row) of Owner's window Parent.
   Tcs_PetItemImage(Twb_GrBasic* Parent, IPetSlotOwner* Owner, uint8_t Kind, int32_t Column, int32_t Row,
                    int32_t GridLeft, int32_t GridTop);
@@ -67,16 +66,12 @@ class Tcs_PetItemImage : public Twb_Image {
 
   void Paint() override;
   void Draw(Twb_MenuHandler& handler) override;
-  void MouseEnter(int32_t a, int32_t b) override;
-  void MouseLeave(int32_t a, int32_t b) override;
   void MouseDown(TShiftState shift, int x, int y) override;
   void RightMouseDown(TShiftState shift, int x, int y) override;
 
   int32_t FColumn = 0, FRow = 0;
   uint8_t FDrawKind = 0, FClickKind = 0;
   int32_t FGridId = 0;
-  uint8_t FHover = 0;
-  uint32_t FHoverStart = 0;
   uint16_t FValue = 0;
   int32_t FExtra = 0;
 

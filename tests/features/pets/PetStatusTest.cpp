@@ -165,7 +165,7 @@ TEST_F(PetItemSlotUi, TheDescriptionOpensAfterFourHundredMillisecondsOncePerHove
   Advance(1);
   EXPECT_EQ(H->Popup, Info.get());
   EXPECT_EQ(Info->ItemNo, 54001);
-  EXPECT_EQ(s->FHover, 0);
+  EXPECT_EQ(s->HoverPending, 0);
   H->SetPopup(nullptr);
   Advance(1000);
   EXPECT_EQ(H->Popup, nullptr) << "once per hover";
