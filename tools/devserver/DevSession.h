@@ -469,6 +469,11 @@ class TDevSession {
   // with the game date it was boarded on (97 0A, 97 09, 97 0B).
   uint16_t FBoughtPet = 0, FBoardedPet = 0;
   uint32_t FBoardedAt = 0;
+  // The partner of a pet trade the player opened (97 15; 0: none), and whether the
+  // pet has gone to a partner.
+  uint32_t FPetTradePartner = 0;
+  bool FPetTradedAway = false;
+  void OnPetTradeRequest(const TScenarioAccount& a, const std::string& message);
   uint16_t FollowingPet(const TScenarioAccount& a) const;
   std::string PetValuesRecord(uint16_t kind) const;
   // Teleports (DevTeleport.cpp): a teleport request (99 22) starts the own effect
