@@ -43,6 +43,9 @@ class Twb_Cursor {
   // Arguments of the command panel's target action (kind 44).
   int16_t CommandX = 0, CommandY = 0;
   uint8_t CommandSlot = 0;
+  // The water point the set-sail action chose for the captain's ship (map
+  // coordinates); (0, 0) while none was chosen.
+  uint16_t LaunchX = 0, LaunchY = 0;
   // Duration of the timed action; the progress counter of the study actions.
   int32_t Counter = 0;
   // 0 normal; 2 shows the arrow whatever the kind.

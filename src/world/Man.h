@@ -340,6 +340,8 @@ class Twb_Man : public TMapObject {
   int32_t FWorkState = 0;
   uint8_t FOverlayFlag = 0;
   uint8_t FMarks = 0;  // bit 0 year mark, 1 hearts, 2 aura mark, 4 skill mark
+  // Set by the server for a character who belongs to a ship's crew (186/82).
+  uint8_t FBoatMark = 0;
   uint8_t FMarkFrame = 0;
   uint8_t FMarkKind = 0;
   uint8_t FMarkLift = 0;

@@ -120,6 +120,8 @@ class TOzm_ChildMan : public TMapObject {
 
   int32_t FWalkInterval = 100;
   uint8_t FVisible = 1;
+  // The parent's boat mark, which the child follows (186/82).
+  uint8_t FBoatMark = 0;
   uint32_t FIconTime = 0;
   int32_t FIconFrame = 0;
   int32_t FId = 0;

@@ -230,6 +230,10 @@ void TOzm_ChildManager::SetChildName(int32_t Id, const std::string& Name) {
   if (TOzm_ChildMan* c = FindById(Id)) c->SetName(Name);
 }
 
+void TOzm_ChildManager::SetMark(int32_t CharacterId, uint8_t Mark) {
+  if (TOzm_ChildMan* c = FindById(ChildIdOf(CharacterId))) c->FBoatMark = Mark;
+}
+
 void TOzm_ChildManager::SetChildSpeed(int32_t ParentId, int32_t Speed) {
   TOzm_ChildMan* c = FindById(ChildIdOf(ParentId));
   if (c && !IsTravelState(c->FState)) c->FSpeed = Speed;

@@ -101,6 +101,9 @@ class TOzm_ChildManager {
   // The own child record, whole (1,777 bytes) or not at all.
   void LoadOwnChild(TPayloadReader& R);
   void SetChildName(int32_t Id, const std::string& Name);
+  // The boat mark of the child of the character (its id + the child offset); nothing
+  // when the character has no child here.
+  void SetMark(int32_t CharacterId, uint8_t Mark);
   // The walking speed of the parent's child; travelling children keep their pace.
   void SetChildSpeed(int32_t ParentId, int32_t Speed);
   void ClearStorage();

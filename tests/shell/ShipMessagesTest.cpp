@@ -11,6 +11,7 @@
 #include "hud/Ozm_CtrlBoat.h"
 #include "net/requests/ShipsRequests.h"
 #include "support/SentBytes.h"
+#include "ui/Cursor.h"
 #include "ui/OKCancelForm.h"
 #include "world/FightState.h"
 #include "world/MapView.h"
@@ -78,6 +79,30 @@ TEST_F(ShipMessages, TheCaptainOnATileMapBoardsWhereHeStands) {
   ASSERT_NE(wb_CtrlBoat, nullptr);
   EXPECT_EQ(wb_CtrlBoat->FShipKind, 2);
   EXPECT_TRUE(Boats().IsCaptain());
+}
+
+TEST_F(ShipMessages, TheCaptainSailsFromTheChosenLaunchPoint) {
+  ASSERT_NE(wb_Cursor, nullptr);
+  wb_Cursor->LaunchX = 1300;
+  wb_Cursor->LaunchY = 950;
+  Ship(30, Boarding(kOwn, 2, "Gull"));
+  wb_Cursor->LaunchX = wb_Cursor->LaunchY = 0;
+  ASSERT_NE(wb_BoatManager, nullptr);
+  const TOzm_Boat* own = Boats().FOwnShip;
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(own->FX, 1300);
+  EXPECT_EQ(own->FY, 950);
+}
+
+TEST_F(ShipMessages, BoatMarksGoToCharactersOnTheMapAndTheirChildren) {
+  Twb_Man& sailor = OnMap(20001, "Sailor");
+  Twb_Man& other = OnMap(20002, "Other");
+  other.FBoatMark = 1;
+  // The first record sets, the second (flag 2) clears; an id not on the map is passed
+  // over, and a record cut short ends the list after the ones before it took effect.
+  Ship(82, U32(20001) + U8(1) + U32(20002) + U8(2) + U32(30303) + U8(1) + U32(20002));
+  EXPECT_EQ(sailor.FBoatMark, 1);
+  EXPECT_EQ(other.FBoatMark, 0);
 }
 
 TEST_F(ShipMessages, AGuestInAHarbourSceneEntersItsSeaAndTheHarbourWatersKeepTheirMap) {

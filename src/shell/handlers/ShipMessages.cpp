@@ -21,10 +21,13 @@
 #include "shell/handlers/HandlerLookups.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
+#include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
 #include "ui/OKCancelForm.h"
 #include "world/FightState.h"
+#include "world/Man.h"
 #include "world/MapView.h"
+#include "world/Ozm_ChildManager.h"
 #include "world/Role.h"
 
 namespace ship_messages {
@@ -97,10 +100,11 @@ void OnShipBoarding(TStageContext& Stage, TPayloadReader& r) {
   int32_t x = 0, y = 0, sea = 0;
   if (IsHarbourWater(map) || !captain || (scene && scene->FSceneKind != 0)) {
     GetPortSeaPosition(map, x, y, sea);
-  } else {
+  } else if (wb_Cursor) {
     // The captain sails from the point he chose with the set-sail cursor; without
-    // one, from where he stands.
-    NotBuilt("ui", "the set-sail cursor's launch point");
+    // one (0, 0), from where he stands (below).
+    x = wb_Cursor->LaunchX;
+    y = wb_Cursor->LaunchY;
   }
   Twb_Man* own = OwnMan();
   if (!captain && scene) {
@@ -323,8 +327,11 @@ void OnBoardingFight(TStageContext& Stage, TPayloadReader& r) {
 void OnBoatMarks(TStageContext&, TPayloadReader& r) {
   while (!r.AtEnd()) {
     const int32_t id = r.NonNegative32("a character");
-    r.U8("its mark");
-    if (ManOnMap(id)) NotBuilt("world", "the characters' boat marks");
+    const uint8_t mark = r.U8("its mark") == 1 ? 1 : 0;
+    Twb_Man* man = ManOnMap(id);
+    if (!man) continue;
+    man->FBoatMark = mark;
+    if (man->FHasChild && wb_ChildManager) wb_ChildManager->SetMark(id, mark);
   }
 }
 
