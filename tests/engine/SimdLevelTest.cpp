@@ -2,6 +2,7 @@
 // same inputs (whole pictures compared by checksum, the first differing pixel named).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -87,7 +88,8 @@ TEST(SimdLevel, EveryBlitGivesThePlainPicture) {
 
 TEST(SimdLevel, ThePresentGivesThePlainPicture) {
   // A night frame with pools of light, read, marked by rows and known by steps, in
-  // both pixel formats, with and without a tint.
+  // both pixel formats, with and without a tint; the light as words and as bytes
+  // (read throughout, and known by steps with only the read steps' bytes held).
   constexpr int kRows = 24;
   std::mt19937 rng(5);
   std::vector<uint16_t> src(800 * kRows), light(800 * kRows, 40);
@@ -108,13 +110,28 @@ TEST(SimdLevel, ThePresentGivesThePlainPicture) {
           known[static_cast<size_t>(r)].Read |= 1u << j;
   }
   for (int r = 0; r < 4; ++r) known[static_cast<size_t>(r)] = {64, 0};
+  const std::vector<uint8_t> bytes(light.begin(), light.end());
+  // Outside the read steps the bytes are whatever the picture held before.
+  std::vector<uint8_t> stepBytes(bytes.size(), 0xEE);
+  for (int r = 0; r < kRows; ++r)
+    for (int c = 0; c < 800; ++c)
+      if (known[static_cast<size_t>(r)].Word == kLightRowMixed ||
+          (known[static_cast<size_t>(r)].Read >> (c / kLightRowStep) & 1) != 0)
+        stepBytes[static_cast<size_t>(r * 800 + c)] = bytes[static_cast<size_t>(r * 800 + c)];
   for (bool to555 : {false, true})
     for (uint16_t tint : {uint16_t{0}, uint16_t{0x18E3}})
       EveryLevelDrawsThePlainPicture(to555 ? "present 555" : "present 565", [&] {
-        std::vector<uint16_t> out(800 * kRows * 3, 0x5555);
+        std::vector<uint16_t> out(800 * kRows * 5, 0x5555);
         ShadeMarkedRows800(src.data(), out.data(), light.data(), nullptr, tint, kRows, 1600, to555);
         ShadeMarkedRows800(src.data(), out.data() + 800 * kRows, light.data(), marks.data(), tint, kRows, 1600, to555);
         ShadeKnownRows800(src.data(), out.data() + 1600 * kRows, light.data(), known.data(), tint, kRows, 1600, to555);
+        ShadeKnownRows800Bytes(src.data(), out.data() + 2400 * kRows, bytes.data(), nullptr, tint, kRows, 1600, to555);
+        ShadeKnownRows800Bytes(src.data(), out.data() + 3200 * kRows, stepBytes.data(), known.data(), tint, kRows,
+                               1600, to555);
+        // Every way gives the same picture as the words read throughout.
+        for (int part = 1; part < 5; ++part)
+          EXPECT_TRUE(std::equal(out.begin(), out.begin() + 800 * kRows, out.begin() + part * 800 * kRows))
+              << "part " << part;
         return out;
       });
 }

@@ -1,6 +1,7 @@
 #include "engine/pictures/ScreenPics.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
 
 #include "engine/pictures/RowBlit.h"
@@ -11,12 +12,32 @@ Twb_PlainPic* wb_LightPic = nullptr;
 namespace {
 std::unique_ptr<Twb_PlainPic> gScreenPic;
 std::unique_ptr<Twb_PlainPic> gLightPic;
+// The light narrowed to bytes where reported, and whether every word narrowed since
+// the last fill fitted.
+std::unique_ptr<uint8_t[]> gLightBytes;
+bool gBytesFit = false;
 
 // The marks and the pixels they describe; and per row the word of the last fill with
 // the steps written since.
 int32_t gRowMarks[kScreenPicHeight];
 TLightRowKnown gRowsKnown[kScreenPicHeight];
 const uint16_t* gMarked = nullptr;
+
+// Narrows the words of columns [Left, Right) of rows [Top, Bottom) into the bytes.
+void Narrow(int Left, int Top, int Right, int Bottom) {
+  if (!gLightBytes || !gBytesFit) return;
+  const Twb_PlainPic& pic = *wb_LightPic;
+  uint16_t widest = 0;
+  for (int r = Top; r < Bottom; ++r) {
+    const uint16_t* w = pic.Pixels + static_cast<ptrdiff_t>(r) * kScreenPicWidth;
+    uint8_t* b = gLightBytes.get() + static_cast<ptrdiff_t>(r) * kScreenPicWidth;
+    for (int c = Left; c < Right; ++c) {
+      widest |= w[c];
+      b[c] = static_cast<uint8_t>(w[c]);
+    }
+  }
+  if (widest > 0xFF) gBytesFit = false;
+}
 
 void MarkRows(int32_t mark) {
   std::fill(std::begin(gRowMarks), std::end(gRowMarks), mark);
@@ -37,6 +58,8 @@ void MarkArea(int Left, int Top, int Right, int Bottom) {
     gRowMarks[r] = kLightRowMixed;
     gRowsKnown[r].Read |= steps;
   }
+  // Whole steps: the rest of a step holds the fill's word, which is read with it.
+  Narrow(first * kLightRowStep, Top, std::min((last + 1) * kLightRowStep, kScreenPicWidth), Bottom);
 }
 }  // namespace
 
@@ -44,12 +67,16 @@ void FillLightPic(uint16_t Light) {
   if (!wb_LightPic || !wb_LightPic->Pixels) return;
   FillRows800(wb_LightPic->Pixels, Light, kScreenPicHeight);
   MarkRows(Light);
+  // Every row is one word: no byte is read until a report narrows its steps.
+  gBytesFit = Light <= 0xFF;
 }
 
 void FillLightPicDiagonal(uint16_t Light) {
   if (!wb_LightPic || !wb_LightPic->Pixels) return;
   FillRowsDiagonal800(wb_LightPic->Pixels, Light, kScreenPicHeight);
   MarkRows(kLightRowMixed);
+  gBytesFit = true;
+  Narrow(0, 0, kScreenPicWidth, kScreenPicHeight);
 }
 
 void LightPicRowsChanged(int Top, int Bottom) { MarkArea(0, Top, kScreenPicWidth, Bottom); }
@@ -62,6 +89,8 @@ const int32_t* LightRowMarks() {
 
 const TLightRowKnown* LightRowsKnown() { return LightRowMarks() ? gRowsKnown : nullptr; }
 
+const uint8_t* LightBytes() { return LightRowMarks() && gBytesFit ? gLightBytes.get() : nullptr; }
+
 void CreateScreenPictures() {
   gMarked = nullptr;
   gScreenPic = std::make_unique<Twb_PlainPic>();
@@ -69,6 +98,8 @@ void CreateScreenPictures() {
   gLightPic = std::make_unique<Twb_PlainPic>();
   gLightPic->SetSize(kScreenPicWidth, kScreenPicHeight);
   wb_ScreenPic = gScreenPic.get();
+  gLightBytes = std::make_unique<uint8_t[]>(static_cast<size_t>(kScreenPicWidth) * kScreenPicHeight);
+  gBytesFit = false;
   wb_LightPic = gLightPic.get();
 }
 
@@ -78,4 +109,6 @@ void FreeScreenPictures() {
   wb_LightPic = nullptr;
   gScreenPic.reset();
   gLightPic.reset();
+  gLightBytes.reset();
+  gBytesFit = false;
 }
