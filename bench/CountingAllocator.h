@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <new>
 
+#include <benchmark/benchmark.h>
+
 inline std::atomic<uint64_t> gAllocations{0};
 
 void* operator new(std::size_t size) {
@@ -21,3 +23,24 @@ void* operator new(std::size_t size) {
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 #pragma GCC diagnostic pop
+
+// One frame a run, checked to allocate nothing; the course starts again, untimed,
+// every FramesPerCourse frames.
+template <class TStart, class TFrame>
+void RunFrames(benchmark::State& state, int FramesPerCourse, TStart start, TFrame frame) {
+  start();
+  int frames = 0;
+  uint64_t allocations = 0;
+  for (auto _ : state) {
+    if (++frames == FramesPerCourse) {
+      state.PauseTiming();
+      start();
+      frames = 0;
+      state.ResumeTiming();
+    }
+    const uint64_t before = gAllocations.load();
+    frame();
+    allocations += gAllocations.load() - before;
+  }
+  if (allocations != 0) state.SkipWithError("the frame allocated");
+}

@@ -42,25 +42,6 @@ std::vector<TLine> Lines(int n) {
   return lines;
 }
 
-template <class TStart, class TFrame>
-void RunFrames(benchmark::State& state, TStart start, TFrame frame) {
-  start();
-  int frames = 0;
-  uint64_t allocations = 0;
-  for (auto _ : state) {
-    if (++frames == kFramesPerWalk) {
-      state.PauseTiming();
-      start();
-      frames = 0;
-      state.ResumeTiming();
-    }
-    const uint64_t before = gAllocations.load();
-    frame();
-    allocations += gAllocations.load() - before;
-  }
-  if (allocations != 0) state.SkipWithError("the frame allocated");
-}
-
 void BM_ChildManagerTick(benchmark::State& state) {
   const auto lines = Lines(static_cast<int>(state.range(0)));
   auto table = std::make_unique<TOzm_ChildManager>();
@@ -74,7 +55,7 @@ void BM_ChildManagerTick(benchmark::State& state) {
       children[i]->WalkTo(lines[i].ToX, lines[i].ToY);
     }
   };
-  RunFrames(state, start, [&] {
+  RunFrames(state, kFramesPerWalk, start, [&] {
     wb_NowTime += kFrameMs;
     table->Tick();
   });
@@ -117,7 +98,7 @@ void BM_PlainChildStep(benchmark::State& state) {
       children[i] = TPlainChild{lines[i].X, lines[i].Y, lines[i].X,    lines[i].Y, lines[i].ToX,
                                 lines[i].ToY, 260,       now,           1};
   };
-  RunFrames(state, start, [&] {
+  RunFrames(state, kFramesPerWalk, start, [&] {
     now += kFrameMs;
     for (auto& c : children) Advance(c, now);
     benchmark::DoNotOptimize(children.data());

@@ -14,6 +14,7 @@
 #include <system_error>
 #include <vector>
 
+#include "FramePaint.h"
 #include "RatioReporter.h"
 #include "engine/Folders.h"
 #include "engine/pictures/PlainPic.h"
@@ -45,32 +46,6 @@ namespace {
 constexpr int kW = 800, kH = 600;
 constexpr int kWindows = 30, kWidgets = 30;
 
-// The windows' pictures from one 120 x 20 strip, their captions as filled boxes.
-struct TWindowPaint final : IWidgetPaint {
-  TDirectDrawSurface Frame{kW, kH};
-  TDirectDrawSurface Strip{120, 20};
-  TWindowPaint() { Strip.Fill(0x1234); }
-  int PictureNo(const std::string&) override { return 0; }
-  void DrawPictureRect(int, int X, int Y, const TRect& Src, bool Transparent) override {
-    Frame.Draw(X, Y, Src, Strip, Transparent);
-  }
-  void DrawPicture(int, int X, int Y, bool Transparent) override {
-    Frame.Draw(X, Y, TRect{0, 0, 120, 20}, Strip, Transparent);
-  }
-  bool IsOpaqueAt(int, int, int) override { return true; }
-  int DrawText(int, int X, int Y, uint8_t, std::string_view Text, int LineHeight, int, uint16_t, uint16_t Color,
-               uint8_t) override {
-    Frame.FillRect(TRect{X, Y, X + 8 * static_cast<int>(Text.size()), Y + LineHeight}, Color);
-    return Y + LineHeight;
-  }
-  int TextWidth(int, std::string_view Text, uint8_t) override { return 8 * static_cast<int>(Text.size()); }
-  void DrawItemIcon(int, int, uint16_t) override {}
-  void CopyItemIconToShared(uint16_t) override {}
-  void CopyPictureIconToShared(int) override {}
-  void DrawItemPicture(int, int, uint16_t) override {}
-  uint16_t PixelAt(int, int, int) override { return 0; }
-  void FillRect(const TRect& Rect, uint16_t Color) override { Frame.FillRect(Rect, Color); }
-};
 
 // The demo tile map and the demo figures in one game folder, the stage's globals set,
 // 2,800 men (the first 300 riding every third), and the 30 windows.
@@ -83,7 +58,7 @@ struct TStage {
   std::unique_ptr<Tmainrole> Role;
   std::unique_ptr<TFep_Draw> Ground;
   TFep_ComArray Standing;
-  TWindowPaint Paint;
+  TFramePaint Paint;
   Twb_MenuHandler Handler;
   std::vector<std::unique_ptr<Twb_Form>> Windows;
   std::vector<Twb_Man*> Men;
@@ -124,25 +99,7 @@ struct TStage {
     }
     Mans.FOwnMan = Mans.GetByIndex(0);
     SetWidgetPaint(&Paint);
-    for (int w = 0; w < kWindows; ++w) {
-      auto form = std::make_unique<Twb_Form>();
-      form->SetBounds(20 * w, 10 * w, 200, 300);
-      for (int i = 0; i < kWidgets; ++i) {
-        if (i % 2) {
-          auto* b = new Twb_Button(form.get());
-          b->SetBounds(0, 10 * i, 60, 20);
-          b->Picture = 0;
-          b->SetCaption("ok");
-        } else {
-          auto* l = new Twb_Label(form.get());
-          l->SetCaption("label");
-          l->SetPosition(70, 10 * i);
-        }
-      }
-      Handler.AddForm(form.get());
-      form->SetVisible(true);
-      Windows.push_back(std::move(form));
-    }
+    AddBenchWindows(Handler, Windows, kWindows, kWidgets);
     Handler.MouseX = 400;
     Handler.MouseY = 300;
     wb_NowTime = 1000;

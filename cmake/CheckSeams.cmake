@@ -9,7 +9,6 @@
 # and says why.
 if(NOT DEFINED FILES)
   set(FILES
-      shell/input/GameInput.h
       ui/GameInputSink.h
       items/ListPopGame.h
       items/BagWindowGame.h

@@ -62,7 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (wb_SceneCtrl) wb_SceneCtrl->Paint();
       },
       WindowsHold);
-  // What the stage does not own ends with the run.
+  // What the stage does not own ends with the run (the light panel outlives the window
+  // stack it stood on; its board and preview are the feature's).
+  delete std::exchange(wb_LightForm, nullptr);
   delete std::exchange(wb_EditLight, nullptr);
   delete std::exchange(wb_BuildLight, nullptr);
   return 0;

@@ -736,4 +736,43 @@ FUZZ_SEEDS(stage) {
     }
     seeds.Add("allotment_caps", caps);
   }
+  // The teaching windows in the world (185/12-28): the own teaching list opening its
+  // window, the introduction; an invitation with the sect's traits, the master's list
+  // and his introduction that open the apprentice's view; learning conditions for an
+  // art; each whole and cut by a byte.
+  {
+    std::string teach{3, 0};
+    teach += std::string(1, '\x1E') + fuzz::Part(WriteEnterWorld(world));
+    const std::string list = std::string{12, 0x4D, 0x1F, 30, 0, static_cast<char>(0xB1), 4, 20, 0};
+    const std::string invite = std::string{17, 0x22, 0x4E, 0, 0};
+    const std::string traits = std::string{28, 110, 110, 120, 100, 90, 100, 100, 100, 110, 100, 100};
+    const std::string intro = std::string{15, 'h', 'i'};
+    const std::string conditions = std::string{24, static_cast<char>(0xB1), 4, 16, 10, 0, 0, 0, 25, 0, 0x12, 0x7A, 0};
+    for (const std::string& m : {list, intro, conditions, invite, traits, list, intro}) {
+      teach += std::string(1, static_cast<char>(185)) + fuzz::Part(m);
+      teach += std::string(1, static_cast<char>(185)) + fuzz::Part(m.substr(0, m.size() - 1));
+    }
+    seeds.Add("teaching_windows", teach);
+  }
+  // The ships (186) in the world: boarding, the ships around, a course, NPC ships, an
+  // invitation, a halt, a departure and a sinking; each whole and cut by a byte.
+  {
+    std::string ships{3, 0};
+    ships += std::string(1, '\x1E') + fuzz::Part(WriteEnterWorld(world));
+    const std::string own = std::string{static_cast<char>(world.Id & 0xFF), static_cast<char>((world.Id >> 8) & 0xFF), 0, 0};
+    const std::string other = std::string{0x58, 0x1B, 0, 0};
+    const std::string boarding = std::string{30} + own + std::string{2, 4} + "Gull" + std::string{11, 21};
+    const std::string around = std::string{60} + other + std::string{3, 3} + "Far" + std::string{100, 0, 80, 0, 20, 5, 30, 6};
+    const std::string course = std::string{27} + other + std::string{0x48, 0x75, 0x30, 0x75, 0, 0, 20, 5, 30, 6, 0, 9, 30, 6, 6};
+    const std::string npc = std::string{100, 0x19, static_cast<char>(0xE1), static_cast<char>(0xF5), 5, static_cast<char>(0xC4), 9, 20, 5, 30, 6} + own;
+    const std::string invite = std::string{17} + other + "Far";
+    const std::string halt = std::string{75} + other + std::string{0};
+    const std::string gone = std::string{62} + other;
+    const std::string sink = std::string{77} + own + std::string{0, 1, 'G', 20, 5, 30, 6};
+    for (const std::string& m : {boarding, around, course, npc, invite, halt, gone, sink}) {
+      ships += std::string(1, static_cast<char>(186)) + fuzz::Part(m);
+      ships += std::string(1, static_cast<char>(186)) + fuzz::Part(m.substr(0, m.size() - 1));
+    }
+    seeds.Add("ships", ships);
+  }
 }

@@ -9,7 +9,6 @@
 #include "items/MoveTiming.h"
 #include "net/requests/BattleCommandCodes.h"
 #include "net/requests/FightRequests.h"
-#include "net/requests/RequestSink.h"
 #include "platform/SysUtils.h"
 
 namespace {

@@ -115,6 +115,12 @@ void FillFromMapCharacter(Human& Unit, int32_t CharIndex) {
   Unit.Name = man->GetName().substr(0, 20);
 }
 
+int32_t PlayerLifeMax(int32_t CharIndex, bool Missing, int32_t Life) {
+  const Twb_ManManager* men = wb_ManManager;
+  const Twb_Man* man = Missing || !men ? nullptr : men->GetByIndex(CharIndex);
+  return std::max({man ? man->GetMaxLife() : 0, Life, 1});
+}
+
 void StartNpcAi(TDZ_Fight& Fight, int32_t Slot) {
   if (Slot < 0 || Slot >= TDZ_Fight::kUnits) return;
   Fight.InitUnitAi(Slot);

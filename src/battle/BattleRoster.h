@@ -79,6 +79,10 @@ bool IsSlowedNpc(uint8_t Kind, int32_t Number);
 // Figure, base figure and name (cut to 20 characters) of a player unit from the map
 // character at CharIndex; nothing without that character.
 void FillFromMapCharacter(Human& Unit, int32_t CharIndex);
+// The life maximum of a player unit of life Life: the map character's at CharIndex,
+// raised to the life. A character not on the map (Missing) has no maximum of its own,
+// and a maximum is never below 1: the life bars and the rest rules divide by it.
+int32_t PlayerLifeMax(int32_t CharIndex, bool Missing, int32_t Life);
 
 // An NPC unit that arrived starts its automatic fighting: InitUnitAi for its slot,
 // then the slot's block of FAiParamTable copied into its AiParams.

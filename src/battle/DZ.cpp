@@ -4,7 +4,6 @@
 #include "battle/MyImage.h"
 #include "engine/MrgFile.h"
 #include "net/requests/FightRequests.h"
-#include "net/requests/RequestSink.h"
 #include "scene/SC_SceneHandle.h"
 #include "engine/util/NotBuilt.h"
 

@@ -206,6 +206,9 @@ class TDZ : public TFightStartState, public TDZCells {
   // Combatant Entry (0..499) with what rides on it: effect timers, side scores, the
   // figure, the own unit's timers and aura, charge mark, status pictures.
   void DrawUnit(int32_t Entry);
+  // The effect show Show (2 the special protective arts, 3 the inner-force states) over
+  // player unit Unit at (X, Y); the martial arts fill it at start-up.
+  std::function<void(uint8_t Show, int32_t X, int32_t Y, int32_t Unit)> FEffectShow;
   // Kind 0 a player, 1 an NPC, 2 a giant monster (NPCs 50001-50005), anchored at (X, Y).
   void DrawUnitFigure(int32_t Kind, int32_t Index, int32_t Direction, int32_t Frame, int32_t Y, int32_t X);
   void DrawMapObject(int32_t Object);
@@ -300,9 +303,13 @@ class TDZ : public TFightStartState, public TDZCells {
   // The two trial fights on map 6111 (Param4 8 and 6).
   void StartTrialFight();
   void StartTrialFight2();
-  // The scripted offer of the summit battle: the first trial fight while the summit
-  // flag is 0 and the role carries item 53071, otherwise the summit talk.
-  void OfferSummitFight();
+  // The summit battle as a spectator (battle kind 6).
+  void WatchSummitBattle();
+  // The summit flag (the server's answer to the role query of kind 0): the summit
+  // battle runs, and its envoy offers it rather than letting a token holder in.
+  bool SummitOn() const;
+  // The role carries the summit token, item 53071.
+  bool CarriesSummitToken() const;
   // The own mercenary's new behaviour mode in a running battle (message 183/6).
   void RefreshMercenary(uint8_t Mode);
   // The own unit's record as it was when the own character left the battle (null
@@ -408,6 +415,14 @@ class TDZ : public TFightStartState, public TDZCells {
     uint8_t Active = 0;
   };
   TCheer FCheer;
+  // The pill display: the value and the number the server reports, and when.
+  struct TPillDisplay {
+    uint32_t Value = 0;
+    std::string Number;
+    uint8_t Shown = 0;
+    uint32_t Start = 0;
+  };
+  TPillDisplay FPill;
   // Battle kind 28's power-up start times (entries 1..6, 0 = inactive).
   std::array<uint32_t, 7> FPowerUpStarts{};
   // The game data's text tables the overlays read (empty rows show nothing): status

@@ -43,6 +43,11 @@ int32_t StatusTint(const Human& U) {
   return 0;
 }
 
+// The effect shows over a player: show 2 for the special protective arts (code 1),
+// show 3 for the inner-force states (code 2).
+bool PlaysArtShow(uint8_t Code) { return Within(Code, 17, 19) || Within(Code, 21, 33) || Within(Code, 59, 62); }
+bool PlaysInnerShow(uint8_t Code) { return Within(Code, 34, 43) || Code == 73; }
+
 const Human* UnitAt(const TDZ_Fight& F, int32_t Index) {
   return Index >= 0 && Index < kUnitsAll ? &F.FUnits[Index] : nullptr;
 }
@@ -148,10 +153,13 @@ void TDZ::DrawUnit(int32_t Entry) {
   } else {
     DrawUnitFigure(giant ? 2 : npc ? 1 : 0, Entry, u.Facing, u.AnimFrame, Y, X);
   }
-  if (!npc) {
-    const uint8_t a = u.EffectA, e = u.EffectE;
-    if (Within(a, 17, 19) || Within(a, 21, 33) || Within(a, 59, 62) || Within(e, 34, 43) || e == 73)
-      NotBuilt("features/martial", "TQOR_PureShow: the effect shows 2 and 3 at a unit");
+  if (!npc && fromPlayers) {
+    const auto show = [&](uint8_t Show) {
+      if (FEffectShow) FEffectShow(Show, X, Y, Entry);
+      else NotBuilt("features/martial", "the effect shows 2 and 3 at a unit");
+    };
+    if (PlaysArtShow(u.EffectA)) show(2);
+    if (PlaysInnerShow(u.EffectE)) show(3);
   }
   if (own && wb_ManManager && wb_ManManager->FOwnMan) wb_ManManager->FOwnMan->CheckPillTimers();
   if (!npc && u.PlayerObject && u.PlayerObject->FRunning != 0) DrawTimedAura(u, own, X, Y);

@@ -7,6 +7,7 @@
 
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
+#include "battle/Qor_Warkind_19_Form.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
@@ -23,8 +24,8 @@
 #include "hud/SysButton.h"
 #include "hud/WugonForm.h"
 #include "net/requests/MallRequests.h"
-#include "net/requests/RequestSink.h"
 #include "platform/Machine.h"
+#include "scene/MovingProps.h"
 #include "scene/SceneCtrl.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
@@ -73,7 +74,7 @@ void RebindCursorShortcut() {
 void ShowShipWindow(bool Shown) {
   const TOzm_BoatManager* boats = wb_BoatManager;
   if (!boats || !boats->FOwnShipControl) return;
-  NotBuilt("features/ships", "TOzm_CtrlBoat: the ship control window shown and hidden");
+  NotBuilt("features/ships", "the ship control window's display around a sea battle");
   if (wb_ControlForm) wb_ControlForm->SetVisible(!Shown);
 }
 
@@ -106,7 +107,7 @@ void TDZ::CloseBattleWindows() {
   if (wb_BackHandle) NotBuilt("features/trade", "TSC_BackHandle: the collection bag's windows closed for a battle");
   Guarded("the shop", [] {
     if (TFep_Store_Form* shop = wb_StoreForm) {
-      shop->Close();
+      shop->Shut();
       if (wb_SceneCtrl) wb_SceneCtrl->PopEffect();
     }
   });
@@ -123,8 +124,10 @@ void TDZ::CloseBattleWindows() {
     }
   });
   const Twb_Man* own = OwnFigure();
-  if (own && own->GetMapNo() >= kZoneShopFirst && own->GetMapNo() <= kZoneShopLast)
-    NotBuilt("features/contests", "TQor_DotaStore: the battle-zone shop closed at a battle's entry");
+  if (own && own->GetMapNo() >= kZoneShopFirst && own->GetMapNo() <= kZoneShopLast && wb_ZoneShopClose)
+    Guarded("the battle-zone shop", [] {
+      if (wb_ZoneShopClose) wb_ZoneShopClose();
+    });
 }
 
 void TDZ::EnterBattle() {
@@ -218,6 +221,7 @@ void TDZ::LeaveBattle() {
   }
   FZoneWarn = {};
   FFogShown = 0;
+  FreeMovingFog();
   if (wb_DZ_Fight) {
     // The battle's move effects go, and the effect show with the fighters' statuses.
     if (TSC_KFManager* kf = wb_KFManager) {

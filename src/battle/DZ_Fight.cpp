@@ -1,5 +1,7 @@
 #include "battle/DZ_Fight.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <functional>
 #include <new>
@@ -50,6 +52,30 @@ void RestoreMapMusic() { PlayMusic(OwnOrSceneMapNo() / 100 == 98 ? std::string("
 
 }  // namespace
 
+namespace {
+
+// The battle objects alive: a unit's owned pointer finds its object among them. One
+// in the client; tests keep a few.
+std::vector<TDZ_Fight*>& LiveFights() {
+  static std::vector<TDZ_Fight*> fights;
+  return fights;
+}
+
+}  // namespace
+
+void NoteUnitOwned(const void* Field) {
+  const std::less<const void*> before;
+  for (TDZ_Fight* f : LiveFights()) {
+    const void* first = &f->FPlayers[0];
+    const void* end = &f->FPlayers[0] + TDZ_Fight::kUnits;
+    if (before(Field, first) || !before(Field, end)) continue;
+    const auto slot = static_cast<size_t>(static_cast<const uint8_t*>(Field) - static_cast<const uint8_t*>(first)) /
+                      sizeof(Human);
+    f->FOwnedSlots[slot / 64] |= uint64_t{1} << (slot % 64);
+    return;
+  }
+}
+
 void* TDZ_Fight::operator new(size_t size) {
   // Zeroed pages from the system: the grids and unit lists are all zero at the start
   // and only the pages a battle touches are ever written.
@@ -64,6 +90,7 @@ TDZ_Fight::TDZ_Fight() {
   // All the timers start at the same moment: copies of one read the clock once. The
   // record timers are made from FRecordStart when first asked for (UnitTimer).
   for (size_t i = 0; i < 4; ++i) FTimers[i] = std::make_unique<TGTime>(FRecordStart);
+  LiveFights().push_back(this);
 }
 
 TGTime* TDZ_Fight::RecordTimer(size_t Index) {
@@ -90,25 +117,28 @@ TGTime* TDZ_Fight::CommandTimer(TableStructure& C) {
 }
 
 TDZ_Fight::~TDZ_Fight() {
-  // The record timers go with FRecordTimers.
-  for (int32_t i = 0; i < kUnits; ++i) {
-    Human& p = FPlayers[i];
-    if (p.PlayerObject) {
-      if (p.PictureObj) p.PictureObj->ClearDrawState();
-      delete p.PlayerObject;
-      p.PlayerObject = nullptr;
+  auto& live = LiveFights();
+  live.erase(std::remove(live.begin(), live.end(), this), live.end());
+  // The record timers go with FRecordTimers. Only the slots that were given something
+  // to own are read: the others hold nothing, and their pages stay untouched.
+  for (size_t word = 0; word < FOwnedSlots.size(); ++word)
+    for (uint64_t bits = FOwnedSlots[word]; bits != 0; bits &= bits - 1) {
+      Human& p = FPlayers[word * 64 + static_cast<size_t>(std::countr_zero(bits))];
+      if (p.PlayerObject) {
+        if (p.PictureObj) p.PictureObj->ClearDrawState();
+        delete p.PlayerObject;
+        p.PlayerObject = nullptr;
+      }
+      if (p.GunTimer) {
+        delete p.GunTimer;
+        p.GunTimer = nullptr;
+      }
+      // The pictures belong with the unit's slot as well.
+      if (p.PictureObj) {
+        delete p.PictureObj;
+        p.PictureObj = nullptr;
+      }
     }
-    if (p.GunTimer) {
-      delete p.GunTimer;
-      p.GunTimer = nullptr;
-    }
-    // The pictures belong with the unit's slot as well. Untouched slots stay
-    // untouched: the block's pages that a battle never wrote are never written.
-    if (p.PictureObj) {
-      delete p.PictureObj;
-      p.PictureObj = nullptr;
-    }
-  }
 }
 
 std::unique_ptr<TDZ_Fight> TDZ_Fight::Create(uint8_t Kind, bool NoMusic) {
@@ -143,7 +173,9 @@ void TDZ_Fight::Destroy(std::unique_ptr<TDZ_Fight> Fight, bool NoMusic) {
   }
   if (!Fight->FSavedCaption.empty() && wb_ControlForm) wb_ControlForm->SetCaption(Fight->FSavedCaption);
   Fight.reset();
-  NotBuilt("features/martial", "battle exit: the effect show stops and the martial-art manager's battle byte clears");
+  // The fighters' timed statuses and the effect show end with the battle: the battle
+  // scene's leave, the one place that ends a battle object, empties and releases them
+  // just before.
   if (!NoMusic) RestoreMapMusic();
 }
 

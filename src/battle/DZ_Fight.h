@@ -26,8 +26,30 @@
 
 class TKImage;
 
+// Marks the player slot whose record holds Field as holding something the battle
+// object frees at its end; nothing for a field outside the player records of a live
+// battle object.
+void NoteUnitOwned(const void* Field);
+
+// A unit's timer or picture that the battle object frees with the unit's player slot.
+// A plain pointer to read and copy; setting one marks the slot (NoteUnitOwned), so that
+// the end of a battle frees what the marked slots hold without reading the 250 records
+// (78 pages that a short battle never wrote).
+template <class T>
+struct TUnitOwned {
+  T* Ptr;
+  TUnitOwned& operator=(T* P) {
+    Ptr = P;
+    if (P) NoteUnitOwned(this);
+    return *this;
+  }
+  operator T*() const { return Ptr; }
+  T* operator->() const { return Ptr; }
+  T& operator*() const { return *Ptr; }
+};
+
 // One battle unit, player or non-player. A plain record: all zero is an empty slot;
-// the timers it points at are the battle object's to free.
+// the timers and the picture it owns are the battle object's to free.
 struct Human {
   uint8_t Released;  // the own unit may send one gated command (message 198)
   uint8_t Used;
@@ -119,7 +141,7 @@ struct Human {
   uint8_t AiArtSlot;
   uint8_t FollowMode;
   uint8_t AiParams[32];
-  KTime* GunTimer;
+  TUnitOwned<KTime> GunTimer;
   uint8_t GunReady;
   uint8_t Hidden;
   uint8_t ActedHidden;
@@ -129,9 +151,9 @@ struct Human {
   TShortText<40> JointArtName;
   uint8_t JointA, JointB;
   uint8_t SectPoints;
-  KTime* PlayerObject;
+  TUnitOwned<KTime> PlayerObject;
   uint8_t SectCharging;
-  TKImage* PictureObj;
+  TUnitOwned<TKImage> PictureObj;
   TGTime* Timer;
   uint8_t ArtKind;
   uint8_t ArtGrade;
@@ -439,7 +461,6 @@ class TDZ_Fight : public TFightState {
   uint16_t FEndCode = 0;
   uint8_t FEndSent = 0;
   uint8_t FCheckEnd = 0;
-  Human FPlayers[kUnits];  // slot 0 is the own unit
   struct TGroundCell {
     uint8_t Bytes[6];
   };
@@ -447,9 +468,7 @@ class TDZ_Fight : public TFightState {
   int32_t FPendingItemId = 0;
   int32_t FGroundCellCount = 0;
   uint8_t FItemTextSent = 0;
-  Human FNpcs[kUnits];
   uint8_t FKind107Lost = 0, FSiegeHit = 0;
-  Human FUnits[2 * kUnits];  // rebuilt from FPlayers and FNpcs, never written directly
   uint8_t FHitSent = 0;
   uint8_t FClickKind = 0;
   uint8_t FEndClicked = 0;
@@ -472,22 +491,16 @@ class TDZ_Fight : public TFightState {
   uint16_t FUnitCount = 0;
   uint16_t FPlayerCount = 0;
   uint16_t FNpcCount = 0;
-  TableStructure FCommands[kCommands];
   uint8_t FNpcHost = 0;
   uint8_t FHintShown = 0;
-  uint8_t FAiParamTable[kUnits][32];
   // Two bytes of the first end rule: the end rule set (0 or 1) and the all-gone rule.
   uint8_t FDecided = 0, FAllGoneRule = 0;
-  TerrainRd FTerrain[kGridMax + 1][kGridMax + 1];
-  // Indexed [row + 1][column + 1]: row -1 and column -1 are the border (use Cell()).
-  CellRd FCells[kGridMax + 2][kGridMax + 2];
   int32_t FTickTotal = 0;
   struct TContestMark {
     uint8_t A, B;
     uint16_t Code;
   };
   TContestMark FContestMarks[10];
-  uint8_t FMarkList1[100][13], FMarkList2[100][13], FMarkList3[100][13];
   int32_t FMarkCounts[3] = {};
   uint8_t FEffectBusy[4] = {};  // commands 30..33
   uint8_t FContestFlags[4] = {};
@@ -551,9 +564,7 @@ class TDZ_Fight : public TFightState {
   int32_t FArmedEffect = 0;
   int32_t FActionWait = 0;
   uint8_t FReselectAttack = 0, FReselectUnique = 0;
-  TableStructure FCmdState;
   static constexpr int32_t kModules = 1501;
-  ModuleRd FModules[kModules];
 
   // ---- Presence counters, hover tests and area marks (FightPresence.cpp) ----
   // One counter of one cell (Row, Column >= 0): mode 1 always, mode 0 only off
@@ -891,6 +902,8 @@ class TDZ_Fight : public TFightState {
   // -1 when the weapon does not fit.
   static int32_t HotkeyArtFits(int32_t Slot);
   static bool ArtFitsWeapon(int16_t Art);
+  // The weapon in the hand takes the firearm rounds Item (58603..58635).
+  static bool FirearmFitsAmmunition(uint16_t Item);
   // The plain strike's effect of a weapon: Mode 0 names the weapon by its item number,
   // mode 1 by its group.
   static int32_t WeaponEffectId(int32_t Mode, int32_t Value);
@@ -960,7 +973,7 @@ class TDZ_Fight : public TFightState {
     uint8_t TargetRow, TargetColumn;
   };
   static constexpr int32_t kProjectiles = 1501;
-  TProjectile FProjectiles[kProjectiles];  // zero from the block, as the grids
+  // FProjectiles (zero from the block, as the grids) lies with the large records below.
   int32_t FProjectileCount = 0;
   // The move the battle performs (code and level), the networked flag (the NPCs'
   // finished actions are reported), the skip-once flag (the own unit's next effect is
@@ -990,17 +1003,17 @@ class TDZ_Fight : public TFightState {
   // The opening talk (speaker -1: none; an entry of speaker 0 and text 0 ends it) and
   // the prepared map's placements (the behaviour blocks are FAiParamTable). The
   // speaker is held in 32 bits: the sect masters' NPC numbers pass 32,767.
+  // Both tables (FTalkTable, FPlacements) lie with the large records below, zero from
+  // the block.
   struct TTalkLine {
-    int32_t Speaker = 0;
-    int32_t Text = 0;
+    int32_t Speaker;
+    int32_t Text;
   };
-  std::array<TTalkLine, 64> FTalkTable{};
   struct TPlacement {
-    uint8_t X = 0, Y = 0;
-    uint16_t ObjectId = 0;
-    uint8_t Byte = 0;
+    uint8_t X, Y;
+    uint16_t ObjectId;
+    uint8_t Byte;
   };
-  std::array<TPlacement, kUnits> FPlacements{};
   // ---- Units that fall, join and leave, and the guard's link (FightJoins.cpp) ----
   // The unit in Slot of list 1 (FPlayers) or 2 (FNpcs) falls when it is used, its life
   // is 0 or less and it is not down yet: its action ends, its presence goes, and the
@@ -1032,7 +1045,7 @@ class TDZ_Fight : public TFightState {
   void ClickCell(int32_t X, int32_t Y, int32_t Event);
   void MouseReleased();
   void CancelRepeat();
-  void ResetCommandState();
+  void ResetCommandState() override;
   // A click on the field while the automatic fighting runs for the own unit ends it.
   void CancelAutoByClick();
   // A click on the end panel's strip at the top of the screen.
@@ -1142,7 +1155,7 @@ class TDZ_Fight : public TFightState {
   // ---- Multi-cell objects and large ships of battle kind 8 (FightObjects.cpp) ----
   // FObjectCount of them in use.
   static constexpr int32_t kObjects = 256;
-  ObjectRd FObjects[kObjects];  // zero from the block, as the grids
+  // FObjects (zero from the block, as the grids) lies with the large records below.
   // One map object as the battle scene reports it: its screen place, its type and its
   // picture's size.
   struct TObjectPlacement {
@@ -1179,8 +1192,6 @@ class TDZ_Fight : public TFightState {
   // bytes a unit.
   std::string NpcReportBody(int32_t M) const;
   void SendNpcReport(uint8_t Code, int32_t M);
-  // ---- What the grid's mark, item and effect layers read (battle/GridItems.h) ----
-  TBattleGrid FGrid;
   // ---- What the battle's keys read and write beside the fields above (DZ_Input.cpp) ----
   // The range shown while Ctrl rests on a marked cell; a busy byte that refuses the
   // command letters and the hotkeys; a block value that refuses the letters with a
@@ -1190,6 +1201,8 @@ class TDZ_Fight : public TFightState {
   uint8_t FInputBusy = 0;
   uint16_t FHotkeyBlock = 0;
   int32_t FSelectedPlayer = -1;
+  // A press on the field (FightMouse.cpp): the player unit on the pointer cell, or -1.
+  void SelectPlayerAtCursor();
   // ---- What the overlays, the information panel and the command panel read
   // (DZ_Overlays.cpp, DZ_HitNumbers.cpp, DZ_BattleInfo.cpp, DZ_Panels.cpp) ----
   // The unit whose block alone is drawn (0 or 1: every unit), the resync counter (not
@@ -1338,6 +1351,35 @@ class TDZ_Fight : public TFightState {
   TGTime* RecordTimer(size_t Index);
   TGTime FRecordStart;
   std::vector<TGTime> FRecordTimers;  // never resized: the records point into it
+  // The player slots that were given a timer or picture to own (bit Slot % 64 of word
+  // Slot / 64): the only records the end of the battle reads.
+  friend void NoteUnitOwned(const void* Field);
+  std::array<uint64_t, (kUnits + 63) / 64> FOwnedSlots{};
+
+ public:
+  // ---- The large records, last ----
+  // Every field above lies in the block's first page, which the C library writes when
+  // it hands the block out, and which making and ending a battle write and read (the
+  // start of the own unit's record too, whose SectCharging the battle's reset clears).
+  // The records below are zero from the block, and only the pages a battle uses are
+  // ever touched: making and ending a battle costs about what the block does.
+  Human FPlayers[kUnits];  // slot 0 is the own unit
+  Human FNpcs[kUnits];
+  Human FUnits[2 * kUnits];  // rebuilt from FPlayers and FNpcs, never written directly
+  TableStructure FCommands[kCommands];
+  TableStructure FCmdState;
+  uint8_t FAiParamTable[kUnits][32];
+  TerrainRd FTerrain[kGridMax + 1][kGridMax + 1];
+  // Indexed [row + 1][column + 1]: row -1 and column -1 are the border (use Cell()).
+  CellRd FCells[kGridMax + 2][kGridMax + 2];
+  uint8_t FMarkList1[100][13], FMarkList2[100][13], FMarkList3[100][13];
+  ModuleRd FModules[kModules];
+  TProjectile FProjectiles[kProjectiles];
+  ObjectRd FObjects[kObjects];
+  // What the grid's mark, item and effect layers read (battle/GridItems.h).
+  TBattleGrid FGrid;
+  std::array<TTalkLine, 64> FTalkTable;
+  std::array<TPlacement, kUnits> FPlacements;
 };
 
 // A cell of the battle grid and a unit slot of a battle.

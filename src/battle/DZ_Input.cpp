@@ -18,7 +18,6 @@
 #include "hud/WugonForm.h"
 #include "net/requests/MartialRequests.h"
 #include "net/requests/PetsRequests.h"
-#include "net/requests/RequestSink.h"
 #include "platform/Types.h"
 #include "scene/SceneCtrl.h"
 #include "ui/Editor.h"
@@ -279,7 +278,8 @@ void TDZ::DblClick() {
   TDZ_Fight* f = wb_DZ_Fight;
   if (!f || !Within(f->FSelectedPlayer, 0, TDZ_Fight::kUnits - 1)) return;
   const Human& u = f->FPlayers[f->FSelectedPlayer];
-  if (u.X != f->FCursorX || u.Y != f->FCursorY || !wb_MercenaryForm) return;
-  wb_MercenaryForm->OpenMode(0);
+  if (u.X != f->FCursorX || u.Y != f->FCursorY) return;
+  // The mercenary window is made when first wanted, here as from the command panel.
+  Tcs_MercenaryForm::Ensure().OpenMode(0);
   if (wb_MsgSender) SendMercenaryListQuery(*wb_MsgSender);
 }

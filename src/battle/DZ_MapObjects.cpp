@@ -8,10 +8,10 @@
 #include "battle/DZ_Fight.h"
 #include "battle/FightRules.h"
 #include "battle/GridDraw.h"
-#include "engine/util/NotBuilt.h"
 #include "engine/util/Ranges.h"
 #include "scene/Fep_KDraw.h"
 #include "scene/SC_SceneHandle.h"
+#include "scene/SceneShips.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 
@@ -38,8 +38,7 @@ int32_t OwnShipKind() {
   const Twb_ManManager* men = wb_ManManager;
   const int32_t map = men && men->FOwnMan ? men->FOwnMan->GetMapNo() : 0;
   if (map / 100 != 98) return 0;
-  NotBuilt("features/ships", "the boat controller's ship kind for the battle's ship parts");
-  return 0;
+  return wb_SceneShips ? wb_SceneShips->OwnShipType() : 0;
 }
 
 // The ruin sheet of a destroyed headquarters building, by its kind.

@@ -10,10 +10,10 @@
 #include "battle/MyImage.h"
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/BackBuffer.h"
-#include "engine/util/NotBuilt.h"
 #include "features/martial/CooperateLight.h"
 #include "platform/Random.h"
 #include "scene/Fep_KDraw.h"
+#include "scene/MovingProps.h"
 #include "scene/SC_SceneHandle.h"
 #include "text/Chinese.h"
 #include "world/Man.h"
@@ -102,8 +102,8 @@ void TDZ::Paint() {
   // The light of a combined attack, where the move effect lands.
   if (wb_CooperateLight) wb_CooperateLight->Draw();
   // A reserved step draws nothing; then the drifting fog over everything, when it is
-  // shown and exists (it does not yet).
-  if (FFogShown != 0) NotBuilt("features/martial", "the drifting fog over the battle");
+  // shown and exists.
+  if (FFogShown != 0 && wb_MovingPic) wb_MovingPic->Draw(wb_DZ_Fight->FViewX, wb_DZ_Fight->FViewY);
 }
 
 void TDZ::DrawSceneGround() {

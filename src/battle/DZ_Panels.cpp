@@ -9,7 +9,6 @@
 #include "engine/pictures/Rgb565.h"
 #include "engine/tables/NpcTable.h"
 #include "engine/util/BackBuffer.h"
-#include "engine/util/NotBuilt.h"
 #include "engine/util/Ranges.h"
 #include "features/martial/KFManager.h"
 #include "items/MoveTiming.h"
@@ -17,6 +16,9 @@
 #include "scene/SceneCtrl.h"
 #include "text/Chinese.h"
 #include "text/ChineseType.h"
+#include "world/MainRole.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
 #include "world/Role.h"
 
 using dz_sheets::kTalkWin2;
@@ -24,6 +26,10 @@ using dz_sheets::kTalkWin2;
 namespace {
 
 constexpr int32_t kUnusable = 31;
+// The talk window's figures: the guard a player summons, and how a figure stands in
+// the portrait square (facing the viewer, standing).
+constexpr int32_t kSummonedGuard = 38520;
+constexpr int kTalkDirection = 4, kTalkSpriteAction = 2;
 // Picture slots (DZ_Pictures.cpp).
 constexpr int kTable2 = 1, kTable4 = 13, kTable7 = 23, kTable8 = 34, kTable9 = 35, kTable10 = 40, kKBut28 = 41, kCwugon29 = 42, kTable30s = 43, kM9_004 = 71;
 
@@ -218,6 +224,24 @@ void TDZ::DrawTalkWindow() {
     if (pictures && back && Number >= 0) pictures->DrawPicture(Number, *back, X, Y, true);
   };
   picture("TalkWin1", pictures ? pictures->GetPictureNo("TalkWin1") : -1, 0, 460);
+  // A figure stands in the portrait square, its feet at (60, 570).
+  const TRect square{0, 470, 120, 590};
+  constexpr int32_t kFigureX = 60, kFigureY = 570;
+  const auto ownFigure = [&] {
+    if (FOverlaySink) return FOverlaySink("own figure", kFigureX, kFigureY, 0);
+    Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
+    if (!own || !wb_MainRole || !back) return;
+    uint16_t looks[3];
+    own->FigureLooks(looks);
+    wb_MainRole->DrawRoleInWindow(kFigureX, kFigureY, nullptr, own->DrawnFigure(), own->FigureAction(), kTalkDirection,
+                                  0, looks, *back, square, 0, false);
+  };
+  const auto npcSprite = [&](uint16_t Code) {
+    if (FOverlaySink) return FOverlaySink("sprite " + std::to_string(Code), kFigureX, kFigureY, 0);
+    if (wb_MainRole && back)
+      wb_MainRole->DrawNpcSpriteInWindow(kFigureX, kFigureY, nullptr, Code, kTalkSpriteAction, kTalkDirection, 0, *back,
+                                         square, 0);
+  };
 
   const int index = Within(line.Speaker, 1, 65535) ? FindNpcRecord(static_cast<uint16_t>(line.Speaker)) : 0;
   const Twb_Role* role = wb_Role1;
@@ -225,16 +249,17 @@ void TDZ::DrawTalkWindow() {
   std::string name;
   if (index > 0 && line.Text != 50475) {
     const NpcRecord& npc = NpcTable[static_cast<size_t>(index)];
-    if (line.Speaker == 38520) {
+    if (line.Speaker == kSummonedGuard) {
+      // The summoned guard wears the own character's figure.
       name = ownName;
-      NotBuilt("battle", "TDZ.DrawTalkWindow: the own figure of the summoned guard");
+      ownFigure();
     } else {
       name = npc.NameText();
       if (npc.PortraitNo != 0) {
         const std::string key = "f" + std::to_string(npc.PortraitNo);
         picture(key, pictures ? pictures->GetPictureNo(key) : -1, 0, 400);
       } else {
-        NotBuilt("battle", "TDZ.DrawTalkWindow: the NPC sprite of a speaker without a portrait");
+        npcSprite(npc.Word25);
       }
     }
   } else {

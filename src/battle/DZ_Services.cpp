@@ -6,11 +6,9 @@
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
 #include "engine/util/FrameClock.h"
-#include "engine/util/NotBuilt.h"
 #include "engine/util/Ranges.h"
 #include "features/contests/qor_Pop_5.h"
 #include "net/requests/FightRequests.h"
-#include "net/requests/RequestSink.h"
 #include "platform/Random.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SceneLinks.h"
@@ -23,6 +21,7 @@ namespace {
 constexpr int32_t kTrialMap = 6111;
 constexpr int32_t kTrialBattleMap = 611100;
 constexpr uint8_t kTrialKind = 7;
+constexpr uint8_t kWatchKind = 6;
 constexpr uint8_t kWarKind = 5;
 constexpr uint16_t kSummitToken = 53071;
 constexpr uint16_t kConferenceTokenA = 48038, kConferenceTokenB = 48039;
@@ -108,25 +107,25 @@ void TDZ::EnterWarThirdSide() { EnterWar(*this, 0, {1, 1, 1, kWarKind, 0, 6}); }
 
 namespace {
 
-void TrialFight(TDZ& Scene, uint8_t Param4) {
+void TrialFight(TDZ& Scene, uint8_t Kind, uint8_t Param4) {
   if (Scene.IsMemoryLow(1)) return;
   TRandom& r = GlobalRandom();
   const int32_t x = 820 + r.Random(200);
   const int32_t y = 2600 + r.Random(200);
-  RequestBattle(kTrialMap, x, y, {1, 1, 1, kTrialKind, 0, Param4}, kTrialBattleMap);
+  RequestBattle(kTrialMap, x, y, {1, 1, 1, Kind, 0, Param4}, kTrialBattleMap);
 }
 
 }  // namespace
 
-void TDZ::StartTrialFight() { TrialFight(*this, 8); }
+void TDZ::StartTrialFight() { TrialFight(*this, kTrialKind, 8); }
 
-void TDZ::StartTrialFight2() { TrialFight(*this, 6); }
+void TDZ::StartTrialFight2() { TrialFight(*this, kTrialKind, 6); }
 
-void TDZ::OfferSummitFight() {
-  if (FInfoValues[0] == 0 && Carries(kSummitToken)) return StartTrialFight();
-  NotBuilt("features", FInfoValues[0] == 0 ? "TOzm_NpcTalk: the summit talk of kind 4"
-                                           : "TOzm_NpcTalk: the summit talk of kind 3");
-}
+void TDZ::WatchSummitBattle() { TrialFight(*this, kWatchKind, 8); }
+
+bool TDZ::SummitOn() const { return FInfoValues[0] != 0; }
+
+bool TDZ::CarriesSummitToken() const { return Carries(kSummitToken); }
 
 void TDZ::RefreshMercenary(uint8_t Mode) {
   TDZ_Fight* f = wb_DZ_Fight;

@@ -434,6 +434,16 @@ bool TDZ_Fight::ArtFitsWeapon(int16_t Art) {
   return false;
 }
 
+bool TDZ_Fight::FirearmFitsAmmunition(uint16_t Item) {
+  const int32_t g = HeldGroup();
+  if (Within(Item, 58612, 58620)) return g == 12;
+  if (Within(Item, 58621, 58623)) return g == 11;
+  if (Within(Item, 58624, 58629)) return g == 13;
+  if (Within(Item, 58633, 58635)) return g == 15;
+  // The rest of the rounds (58603..58611, 58630..58632) go in the ordinary firearms.
+  return Unarmed(g);
+}
+
 int32_t TDZ_Fight::WeaponEffectId(int32_t Mode, int32_t Value) {
   static constexpr std::array<int32_t, 6> kEffects = {800101, 800301, 800501, 800201, 800401, 800701};
   const int32_t group = Mode == 0 ? Twb_CommandForm::WeaponClassOfItem(static_cast<uint16_t>(Value)) : Value;

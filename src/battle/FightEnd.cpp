@@ -10,7 +10,6 @@
 #include "battle/DZ_Fight.h"
 #include "battle/FightRules.h"
 #include "net/requests/OtherRequests.h"
-#include "net/requests/RequestSink.h"
 #include "scene/SceneCtrl.h"
 
 namespace {

@@ -13,7 +13,6 @@
 #include "engine/util/FileLog.h"
 #include "net/requests/BattleCommandCodes.h"
 #include "net/requests/FightRequests.h"
-#include "net/requests/MsgSender.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "platform/SysUtils.h"

@@ -9,7 +9,6 @@
 #include "hud/NoteForm.h"
 #include "net/requests/BattleCommandCodes.h"
 #include "net/requests/FightRequests.h"
-#include "net/requests/RequestSink.h"
 
 namespace {
 

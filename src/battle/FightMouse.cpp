@@ -17,7 +17,6 @@
 #include "battle/Qor_Warkind_19_Form.h"
 #include "net/Commute.h"
 #include "net/requests/PetsRequests.h"
-#include "net/requests/RequestSink.h"
 #include "platform/Clock.h"
 #include "ui/Cursor.h"
 #include "world/KTime.h"
@@ -131,12 +130,27 @@ void TDZ_Fight::MouseMoved(int32_t X, int32_t Y) {
   }
 }
 
+// A press selects the player unit standing on the cell under the pointer, or none;
+// the double click that follows on the same cell opens the mercenary list.
+void TDZ_Fight::SelectPlayerAtCursor() {
+  FSelectedPlayer = -1;
+  const int32_t n = std::min<int32_t>(FPlayerCount, kUnits);
+  for (int32_t i = 0; i < n; ++i) {
+    const Human& u = FPlayers[i];
+    if (u.Used != 0 && u.Down == 0 && u.Y == FCursorY && u.X == FCursorX) {
+      FSelectedPlayer = i;
+      return;
+    }
+  }
+}
+
 void TDZ_Fight::ClickCell(int32_t X, int32_t Y, int32_t Event) {
   FMouseHeld = 1;
   FClickKind = static_cast<uint8_t>(Event);
   TableStructure& s = FCmdState;
   Human& o = FPlayers[0];
   if (Event == 0) {
+    SelectPlayerAtCursor();
     MarkActionArea(0, 0);
     EndPanelClick(X, Y);
     if (IsActionReady()) {

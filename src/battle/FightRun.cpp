@@ -600,7 +600,7 @@ void TDZ_Fight::SetupActionArea(int32_t Mode, int32_t Slot) {
     o.AreaRange = 0;
   }
   KindRoleAction(kind, o);
-  if (kind == 19 && wb_Warkind19Form) NotBuilt("contests", "the war field's squads and siege weapons in the own action");
+  if (kind == 19 && wb_Warkind19Form) NotBuilt("features/contests", "the war field's squads and siege weapons in the own action");
 }
 
 void TDZ_Fight::FinishItemAction() {

@@ -6,6 +6,7 @@
 // the continue flag and the fourteen squads.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "ui/Form.h"
@@ -61,6 +62,10 @@ class Tqor_Warkind_19_Form : public Twb_Form {
   // action is reset.
   uint8_t FContinue = 0;
   std::array<TWarFieldSquad, kSquads> FSquads{};
+  // The own player's place 1..14 in the squad list, and the battle-zone shop's state
+  // (2 while the war-field handler has it open, 0 when it closed).
+  uint8_t FPlayerSlot = 0;
+  uint8_t FShopState = 0;
 
   // Makes squad Squad (1..14) the selected one; any other number changes nothing.
   void SelectSquad(int Squad);
@@ -78,6 +83,11 @@ class Tqor_Warkind_19_Form : public Twb_Form {
 // The live HUD, or null.
 inline Tqor_Warkind_19_Form* wb_Warkind19Form = nullptr;
 
+// The battle-zone shop lives with the trade feature above the battle: while its window
+// is open it leaves here the routine that closes it (a battle's entry calls it);
+// empty while no shop is open.
+inline std::function<void()> wb_ZoneShopClose;
+
 // The war field's squad list: per member its character id and the six items it
 // carries (item 0: a free slot).
 struct TWarFieldSquadEntry {
@@ -87,6 +97,7 @@ struct TWarFieldSquadEntry {
   };
   std::array<TCarried, 6> Carried{};
   int32_t MemberId = 0;
+  uint32_t Money = 0;  // the match money the battle-zone shop spends
 };
 inline std::array<TWarFieldSquadEntry, 14> wb_WarFieldSquads{};
 

@@ -1,12 +1,11 @@
 #include "hud/BirdButton.h"
 
 #include "engine/util/FrameClock.h"
-#include "engine/util/NotBuilt.h"
 #include "hud/ControlForm.h"
+#include "items/CommandLink.h"
 #include "hud/NoteForm.h"
 #include "hud/NoteForm2.h"
 #include "net/requests/BankRequests.h"
-#include "net/requests/RequestSink.h"
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"
 
@@ -105,6 +104,6 @@ void Twb_BirdButton::MouseDown(TShiftState, int, int) {
     if (wb_MsgSender) SendBirdCall(*wb_MsgSender);
     return;
   }
-  NotBuilt("features/trade", "mail editor");
+  CommandLink().OpenPlayerMail();
   FBirdState = 3;
 }

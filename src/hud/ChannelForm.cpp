@@ -3,8 +3,6 @@
 #include "items/ChatLink.h"
 #include "items/ChatLink.h"
 #include "net/requests/ChatRequests.h"
-#include "net/requests/MsgSender.h"
-#include "net/requests/RequestSink.h"
 #include "text/GlyphRender.h"
 #include "ui/Button.h"
 #include "ui/MenuHandler.h"

@@ -14,6 +14,7 @@
 #include "hud/NoteForm.h"
 #include "hud/SelectTalkerForm.h"
 #include "net/Commute.h"
+#include "scene/Ozm_CartManager.h"
 #include "text/DirtyWord.h"
 #include "ui/Editor.h"
 #include "ui/MenuHandler.h"
@@ -210,12 +211,17 @@ bool Twb_ControlForm::SendNormal(const std::string& T, const std::string& C) {
       Whisper(T, C, false);
       return true;
     case 2: {
-      if (role && role->FRidingCart != 0) NotBuilt("scene/carts", "fellow passengers' chat");
-      std::array<int32_t, Twb_ManManager::kNearbyRoom> ids{};
-      const uint8_t n = wb_ManManager ? wb_ManManager->CollectNearbyIds(ids) : 0;
-      std::vector<uint32_t> list;
-      for (uint8_t i = 0; i < n; ++i) list.push_back(static_cast<uint32_t>(ids[i]));
-      link.SendNearbyChat(list, C);
+      const TOzm_CartManager* carts = wb_CartManager;
+      if (role && role->FRidingCart != 0 && carts && carts->FInteriorView) {
+        // Inside a cart the quiet word goes to the ones riding along.
+        link.SendPassengerChat(carts->GetFellowPassengers(), C);
+      } else {
+        std::array<int32_t, Twb_ManManager::kNearbyRoom> ids{};
+        const uint8_t n = wb_ManManager ? wb_ManManager->CollectNearbyIds(ids) : 0;
+        std::vector<uint32_t> list;
+        for (uint8_t i = 0; i < n; ++i) list.push_back(static_cast<uint32_t>(ids[i]));
+        link.SendNearbyChat(list, C);
+      }
       LogLine("<轻>" + N + ": " + T, 7);
       if (wb_ManManager && wb_ManManager->FOwnMan) wb_ManManager->FOwnMan->ShowSpeech(T, true);
       return true;

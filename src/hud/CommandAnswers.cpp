@@ -14,7 +14,6 @@
 #include "net/requests/OrgRequests.h"
 #include "net/requests/OtherRequests.h"
 #include "net/requests/PartyRequests.h"
-#include "net/requests/RequestSink.h"
 #include "net/requests/SeaRequests.h"
 #include "net/requests/ServiceRequests.h"
 #include "scene/SceneLinks.h"

@@ -19,7 +19,6 @@
 #include "items/ItemUse.h"
 #include "items/Ozm_Form.h"
 #include "net/requests/PetsRequests.h"
-#include "net/requests/RequestSink.h"
 #include "net/requests/SeaRequests.h"
 #include "net/requests/ServiceRequests.h"
 #include "scene/MapCtrl.h"
@@ -74,7 +73,7 @@ void PetStatus() {
   if (ReservedCommandId() || !FollowingPet()) return;
   if (!wb_Role1 || wb_Role1->FPetOut == 0) return note_form::Notice("目前无Q宝跟随,无法使用此指令");
   if (wb_MsgSender) SendPetRequest25(*wb_MsgSender);
-  NotBuilt("features/pets", "pet window Tcs_PetForm");
+  CommandLink().OpenPetStatus();
 }
 
 void PetTrade() {
@@ -92,21 +91,7 @@ void PetTrade() {
 void MercenaryInfo() {
   if (ReservedCommandId()) return;
   if (!wb_Role1 || wb_Role1->FMercenaryOut == 0) return note_form::Notice("目前无佣兵跟随,无法使用此指令");
-  const Twb_Role& r = *wb_Role1;
-  Tcs_MercenaryForm& form = Tcs_MercenaryForm::Ensure();
-  Tcs_Mercenary m;
-  m.Kind = r.GetMercenaryKind();
-  m.Name = r.GetMercenaryName().substr(0, 10);
-  m.Level = r.GetMercenaryLevel();
-  m.Exp = r.GetMercenaryExp();
-  m.Qi = r.GetMercenaryQi();
-  m.MaxQi = r.GetMercenaryMaxQi();
-  m.Attribute = r.GetMercenaryMode();
-  form.FRecords = {m};
-  if (!InBattle())
-    form.OpenMode(0);
-  else
-    NotBuilt("features/pets", "mercenary list window in battle");
+  ShowOwnMercenary();
   if (wb_MsgSender) SendMercenaryListQuery(*wb_MsgSender);
 }
 
@@ -171,7 +156,7 @@ void GameHall() {
   if ((own && own->FOnShipId != 0) || OnVehicle()) return note_form::Notice("目前状态无法使用");
   ReleaseCursorForGameHall();
   // A menu still open is closed before the new one, so that two never stack.
-  NotBuilt("features/games", "game hall menu TOzm_CasinoMenu");
+  NotBuilt("features/minigames", "game hall menu TOzm_CasinoMenu");
 }
 
 // ---- The affection action ----

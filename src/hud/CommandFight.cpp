@@ -25,7 +25,6 @@
 #include "net/requests/HomeRequests.h"
 #include "net/requests/OtherRequests.h"
 #include "net/requests/PartyRequests.h"
-#include "net/requests/RequestSink.h"
 #include "platform/SysUtils.h"
 #include "scene/SmallGame.h"
 #include "ui/Cursor.h"

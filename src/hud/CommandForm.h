@@ -278,6 +278,17 @@ class Twb_CommandForm : public Twb_Form {
   static void SectNameEntered30(bool ok, const std::string& name);
   static void SectHandOverEntered(bool ok, const std::string& name);
   static void SectHandOverConfirmed(bool ok);
+  // The sect menu's page when it last closed (1 master, 2 senior, 3 member).
+  uint8_t FSectMenuPage = 1;
+  // The command the sect help pages stand before: 1 take apprentices, 2 become an
+  // apprentice, 3 the sect menu; 0 none.
+  int32_t FPendingHelpCommand = 0;
+  // A sect command of the panel: records it and shows the help pages first.
+  void OpenSectHelp(int32_t Command);
+  // The help pages closed: the recorded command goes on (once).
+  void ResumePendingCommand();
+  // The end of the founder's wait for his apprentices' votes (any answer).
+  static void EndFoundingWait(bool ok, int32_t tag);
 
   // ---- Organisation commands (5000-5028) ----
   // Set once a declaration of war, help or peace went out; the war messages read it.
@@ -324,6 +335,15 @@ class Twb_CommandForm : public Twb_Form {
   static void AskLookUpItem();
   // The answer of the auction look-up question.
   void LookUpItemEntered(bool ok, const std::string& text);
+  // Launches firework item 37006..37261 (value and extra byte as the bag or bar gave
+  // them) and tells the server: 37012 writes FFireworkText over the own figure,
+  // 37013..37015 start the map's show, the others burst at the mouse.
+  void LaunchFirework(uint16_t Item, uint16_t Value, uint8_t Extra);
+  // The answer of the firework text question of 37012: a text (cut to 16 bytes on a
+  // character) launches it; a cancel puts 37012 back on the item-bar slot it came
+  // from (none when the cursor remembers slot 255).
+  static void FireworkTextEntered(bool Ok, const std::string& Text);
+  std::string FFireworkText;
   // Puts FLookUpItemName on top of the look-up file unless it is listed there.
   void RememberLookUpItem(const std::string& fileName) const;
   // A wedding invitation card lies among the used entries of the bag's third section.
@@ -381,10 +401,11 @@ class Twb_CommandForm : public Twb_Form {
   static void SparChoice(int32_t option);
 
   // ---- Master and apprentice ----
-  // The training dialogue's mode: learning from a master, the teaching details of an
-  // apprentice (detail or apprentice view); none of them: teaching.
+  // The training dialogue's mode: learning from a master, the teaching details of a
+  // master asked about by the master query (FViewMasterInfo) or of one who invites
+  // (apprentice view); none of them: teaching.
   uint8_t FTrainLearnMode = 0;
-  uint8_t FTrainDetailMode = 0;
+  uint8_t FViewMasterInfo = 0;
   uint8_t FTrainApprenticeView = 0;
   // The NPC dialogue value (111 or 112) that picks the list of the list pop-up.
   int32_t FPendingDialogValue = 0;
@@ -396,6 +417,10 @@ class Twb_CommandForm : public Twb_Form {
   uint8_t FLearnFromMaster = 0;
   // The master menu (the server's answer to its request lists it).
   static void ShowMasterMenu();
+  // The "拜师" command: the next click on a character chooses him as master.
+  static void StartChooseMaster();
+  // The master query's choice: click a player, or type his name.
+  static void ShowMasterQuery();
   static void PickMasterMenu(int32_t line);
   static void PickApprentice(int32_t line);
   static void PickTeachCondition(int32_t line);

@@ -16,8 +16,8 @@
 #include "items/ItemMapHelpers.h"
 #include "net/requests/MartialRequests.h"
 #include "net/requests/PartyRequests.h"
-#include "net/requests/RequestSink.h"
 #include "scene/Fep_EventPack.h"
+#include "scene/SceneCtrl.h"
 #include "text/ChineseType.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
@@ -98,7 +98,11 @@ void MakeTalisman(int32_t cursorKind, uint16_t artA, uint16_t artB, const char* 
     wb_Cursor->SetKind(cursorKind);
     wb_Cursor->ActionMode = 1;
   }
-  NotBuilt("scene", "timed cursor of the talisman making");
+  // The making is a timed cursor action: the scene ends it when its time is up.
+  if (Twb_SceneCtrl* scene = wb_SceneCtrl) {
+    scene->FTimedActionStart = wb_NowTime;
+    scene->FTimedAction = 1;
+  }
 }
 
 // No reserved-id check: anyone may be freed of a talisman.
@@ -123,7 +127,7 @@ void Castrate() {
   if (ReservedCommandId()) return;
   // Traditional-character players see the animation first; it is not built, so the
   // step runs at once for them too.
-  if (!IsSimplifiedChinese(false)) NotBuilt("features/anim", "castration animation");
+  if (!IsSimplifiedChinese(false)) NotBuilt("features/minigames", "castration animation");
   if (!wb_Role1) return;
   if (wb_Role1->FSex != 1) return note_form::Notice("女生无法使用此功能");
   if (wb_Role1->FCastrated != 0) return note_form::Notice("你已自宫过了");

@@ -3,7 +3,6 @@
 // query or learn from a master, and the answer to an apprentice's request.
 #include <string>
 
-#include "engine/util/NotBuilt.h"
 #include "engine/util/WireBytes.h"
 #include "features/martial/KFManager.h"
 #include "features/martial/StudyWugon.h"
@@ -13,7 +12,6 @@
 #include "items/ListPopKit.h"
 #include "items/Ozm_Form.h"
 #include "net/requests/CartsRequests.h"
-#include "net/requests/RequestSink.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
 #include "ui/TextInputForm.h"
@@ -66,6 +64,13 @@ void AskMasterData(int32_t id) {
   if (!wb_MsgSender) return;
   SendTeacherCode14(*wb_MsgSender, IntToBytes(static_cast<uint32_t>(id)));
   SendTeacherCode06(*wb_MsgSender, IntToBytes(static_cast<uint32_t>(id)));
+}
+
+// The master query: his teaching list and introduction answer it, and they belong in
+// the window of his offer, not in the own teaching list.
+void ViewMasterData(int32_t id) {
+  if (wb_CommandForm) wb_CommandForm->FViewMasterInfo = 1;
+  AskMasterData(id);
 }
 
 int32_t ApprenticeCount() {
@@ -131,8 +136,7 @@ void Twb_CommandForm::PickMasterMenu(int32_t line) {
   switch (line) {
     case 1:
       if (wb_MsgSender) SendTeacherCode14(*wb_MsgSender, IntToBytes(static_cast<uint32_t>(own->FId)));
-      NotBuilt("features/martial", "teaching window Twix_WuGonTrain");
-      return;
+      return CommandLink().OpenTeachingWindow();
     case 2: {
       if (wb_MsgSender) SendTeacherCode14(*wb_MsgSender, IntToBytes(static_cast<uint32_t>(own->FId)));
       std::vector<std::string> names;
@@ -175,9 +179,9 @@ void Twb_CommandForm::PickApprentice(int32_t line) {
 
 void Twb_CommandForm::PickTeachCondition(int32_t line) {
   if (!wb_KFManager || line < 1 || line > static_cast<int32_t>(kTeachableArts)) return;
-  const uint16_t art = wb_KFManager->FTeachList[static_cast<size_t>(line - 1)].Art;
-  if (art >= kFirstBasicArt && art <= kLastBasicArt) return note_form::Notice("基本武功学习条件比照系统设定");
-  NotBuilt("features/martial", "learning-condition window Twix_LearnRestriction");
+  const auto& entry = wb_KFManager->FTeachList[static_cast<size_t>(line - 1)];
+  if (entry.Art >= kFirstBasicArt && entry.Art <= kLastBasicArt) return note_form::Notice("基本武功学习条件比照系统设定");
+  CommandLink().OpenLearnConditions(entry.Art, entry.Name);
 }
 
 void Twb_CommandForm::ClickTakeApprentice() {
@@ -201,13 +205,24 @@ void Twb_CommandForm::ClickChooseMaster() {
   if (wb_MsgSender) SendTeacherCode07(*wb_MsgSender, IntToBytes(static_cast<uint32_t>(man->FId)));
 }
 
+void Twb_CommandForm::StartChooseMaster() { ArmClick(&Twb_CommandForm::ClickChooseMaster); }
+
+void Twb_CommandForm::ShowMasterQuery() {
+  listpop::Build("master query", [](TOzm_Form& f) {
+    listpop::Begin(f, listpop::kAmuse, "请选择", false, 0, listpop::kBlue, listpop::kDark);
+    f.FOnChoose = &Twb_CommandForm::PickMasterQuery;
+    for (const char* line : {"直接点选玩家", "输入玩家名字"}) f.AddOption(line);
+    f.ShowList(1);
+  });
+}
+
 void Twb_CommandForm::PickMasterQuery(int32_t line) {
   if (line == 1) return ArmClick(&Twb_CommandForm::ClickQueryMaster);
   if (line == 2 && wb_TextInputForm) wb_TextInputForm->AskText("请输入师父玩家的名字", &Twb_CommandForm::QueryMasterByName);
 }
 
 void Twb_CommandForm::ClickQueryMaster() {
-  if (const Twb_Man* man = ClickedOther()) AskMasterData(man->FId);
+  if (const Twb_Man* man = ClickedOther()) ViewMasterData(man->FId);
 }
 
 void Twb_CommandForm::QueryMasterByName(bool ok, const std::string& name) {
@@ -216,7 +231,7 @@ void Twb_CommandForm::QueryMasterByName(bool ok, const std::string& name) {
   if (!p) return note_form::Notice("此人目前不在线上");
   const Twb_Man* own = OwnFigure();
   if (own && p->FId == own->FId) return note_form::Notice("不能查询自己");
-  AskMasterData(p->FId);
+  ViewMasterData(p->FId);
 }
 
 void Twb_CommandForm::ClickLearnFromMaster() {
@@ -230,6 +245,7 @@ void Twb_CommandForm::ClickLearnFromMaster() {
   if (wb_Role1 && wb_Role1->FStatus[Twb_Role::kFaintStatus] > Twb_Role::kFaintLimit) return note_form::Notice("昏迷中......");
   if (wb_StudyWugon || own->FGroup) return;
   FLearnFromMaster = 1;
+  FViewMasterInfo = 0;
   AskMasterData(man->FId);
 }
 

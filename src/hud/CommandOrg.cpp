@@ -16,7 +16,6 @@
 #include "net/requests/NpcRequests.h"
 #include "net/requests/OrgRequests.h"
 #include "net/requests/PartyRequests.h"
-#include "net/requests/RequestSink.h"
 #include "net/requests/SeaRequests.h"
 #include "platform/SysUtils.h"
 #include "scene/Fep_KDraw.h"
@@ -25,6 +24,7 @@
 #include "ui/MenuHandler.h"
 #include "ui/OKCancelForm.h"
 #include "ui/TextInputForm.h"
+#include "world/FeatureWindowLink.h"
 #include "world/OrgManager.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
@@ -81,7 +81,6 @@ void Found() {
 
 void Rules() {
   if (SinceOrgRequest() < 5000) return;
-  NotBuilt("features/orgs", "organisation rules window");
   if (Position() != 1) return note_form::Notice("第一位阶才能订立");
   if (Twb_MsgSender* s = wb_MsgSender) {
     SendNpcTalkCode(*s, 5, 2);
@@ -139,6 +138,12 @@ void PurchasePrice() {
   note_form::Notice("未拥有总坛,或未升级,不能使用此指令");
 }
 
+// The rank editor in the mode the table's opener gives it.
+void OpenRankEditor(std::function<void()> Twb_OrgManager::*Opener) {
+  if (wb_OrgManager && wb_OrgManager->*Opener) return (wb_OrgManager->*Opener)();
+  NotBuilt("features/orgs", "rank editor");
+}
+
 // 5000-5028 but those that only need the leader or an id.
 void RunLeaderOnly(int32_t code) {
   switch (code) {
@@ -168,7 +173,7 @@ void RunLeaderOnly(int32_t code) {
     case 5009:
       if (ReservedCommandId()) return;
       if (Position() != 1) return note_form::Notice("第一位阶才能指定");
-      return NotBuilt("features/orgs", "rank editor");
+      return OpenRankEditor(&Twb_OrgManager::FOpenRankEditor);
     case 5010:
       if (ReservedCommandId()) return;
       if (Position() != 1) return note_form::Notice("第一位阶才能领钱");
@@ -182,7 +187,7 @@ void RunLeaderOnly(int32_t code) {
     case 5012:
       if (ReservedCommandId()) return;
       if (Position() != 1) return note_form::Notice("第一位阶才能赠与封号");
-      return NotBuilt("features/orgs", "rank editor");
+      return OpenRankEditor(&Twb_OrgManager::FOpenTitleEditor);
     default: return;
   }
 }
@@ -255,7 +260,10 @@ void Twb_CommandForm::RunOrgCommand(int32_t code) {
       if (code == 5026 && ReservedCommandId()) return;
       if (OrgId() == 0) return note_form::Notice("你不属于任何组织,无法使用此功能");
       if (Position() != 1) return note_form::Notice("非帮主无法使用此指令");
-      return NotBuilt("features/orgs", code == 5026 ? "organisation merger question" : "organisation dissolution question");
+      if (code == 5026) return AskOrgMergeQuestion();
+      return AskCommandText("欲解散组织请输入密码", [](bool ok, const std::string& password) {
+        if (ok && wb_MsgSender) SendOrgDissolve(*wb_MsgSender, password);
+      });
     case 5028: return PurchasePrice();
     default: return;
   }

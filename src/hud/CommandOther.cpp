@@ -15,7 +15,6 @@
 #include "net/requests/AccountRequests.h"
 #include "net/requests/OtherRequests.h"
 #include "net/requests/PartyRequests.h"
-#include "net/requests/RequestSink.h"
 #include "net/requests/TradeRequests.h"
 #include "platform/SysUtils.h"
 #include "text/ChineseType.h"
@@ -119,23 +118,19 @@ void Twb_CommandForm::RunOtherCommand(int32_t code) {
       return;
     case 8014:
       if (!HasInvitationCard()) return AddNotice("身上没有喜帖");
-      NotBuilt("features/pets", "wedding invitation window TOzm_SendInvitation");
-      return;
+      return link.OpenInvitationSender();
     case 8016: return BuildOzmListPop(255, 100, std::string());
     case 8017: return AskLookUpItem();
-    case 8019:
-      if (wb_CommandForm) wb_CommandForm->FMailToService = 1;
-      NotBuilt("features/trade", "mail window TFep_EditMailForm to the service centre");
-      return;
-    case 8020: return NotBuilt("features/pets", "background music chooser TB_SetBackMusicForm");
+    case 8019: return link.OpenServiceMail();
+    case 8020: return link.OpenMusicChooser();
     case 8021:
       if (link.GuestServer()) return;
-      NotBuilt("features/contest", "quiz score window Tqor_Inquire_QA");
+      NotBuilt("features/contests", "quiz score window Tqor_Inquire_QA");
       return;
     case 8022: return CoinExchange(link);
     case 8023: return PointMall(link);
     case 8029: return OpenItemExchange();
-    case 8030: return NotBuilt("features/contest", "daily login gifts TDay_Login");
+    case 8030: return NotBuilt("features/contests", "daily login gifts TDay_Login");
     case 8032:
       if (wb_CommandForm) wb_CommandForm->ShowTipsList();
       return;
@@ -146,6 +141,14 @@ void Twb_CommandForm::RunOtherCommand(int32_t code) {
     case 8035: return NotBuilt("features/trade", "collection bag TSC_BackHandle");
     case 8036: return NotBuilt("features/mall", "play assistant TForm3.ToggleVisible");
     case 8037: return FillEffectList();
+    // The sect menu, after the sect help pages.
+    case 8038:
+      if (wb_CommandForm) wb_CommandForm->OpenSectHelp(3);
+      return;
+    // The master menu, choosing a master by a click, and the master query.
+    case 8039: return ShowMasterMenu();
+    case 8040: return StartChooseMaster();
+    case 8041: return ShowMasterQuery();
     default: return;
   }
 }

@@ -31,7 +31,7 @@ bool ValidTab(int32_t tab) { return tab >= 1 && tab <= Twb_CommandForm::kTabs; }
 
 // The last place of a tab; tab 1's thirteenth is the game master's.
 int32_t LastPosition(int32_t tab) {
-  constexpr int32_t kLast[] = {-1, 11, 30, 11, 25, 28, 24};
+  constexpr int32_t kLast[] = {-1, 11, 30, 11, 25, 28, 28};
   if (!ValidTab(tab)) return -1;
   return tab == 1 && wb_GMView != 0 ? 12 : kLast[tab];
 }

@@ -11,7 +11,6 @@
 #include "net/requests/FightRequests.h"
 #include "net/requests/GameHallRequests.h"
 #include "net/requests/MartialRequests.h"
-#include "net/requests/RequestSink.h"
 #include "platform/Random.h"
 #include "scene/SceneCtrl.h"
 #include "world/OwnRequests.h"

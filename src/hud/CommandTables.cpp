@@ -74,11 +74,13 @@ constexpr TCommand kGroup6[] = {
     {"娱乐币兑换", "ExBonus"},    {"每日登入好礼", "btn145"}, {"兑换选单", "outfort"},
     {"贴心提醒", "btn190"},       {"积分兑奖", "btn193"},     {"简/繁转换", "move457"},
     {"光影信息", "btn167"},       {"系统背包", "btn145"},     {"内挂", "btn122"},
-    {"丹药时效显示", "btn167"},
+    {"丹药时效显示", "btn167"}, {"门派", "btn065"},
+    // The master-and-apprentice commands, beside the sect's.
+    {"为人师表", "btn066"},     {"拜师", "btn029"},         {"查询师父", "btn018"},
 };
 
 static_assert(std::size(kGroup1) == 13 && std::size(kGroup2Commands) == 31 && std::size(kGroup3Commands) == 12 &&
-              std::size(kGroup4) == 26 && std::size(kGroup5) == 29 && std::size(kGroup6) == 25);
+              std::size(kGroup4) == 26 && std::size(kGroup5) == 29 && std::size(kGroup6) == 29);
 
 std::span<const TCommand> Group(int32_t group) {
   switch (group) {

@@ -14,7 +14,6 @@
 #include "items/Ozm_TextInputForm.h"
 #include "net/requests/HomeRequests.h"
 #include "net/requests/OrgRequests.h"
-#include "net/requests/RequestSink.h"
 #include "platform/Files.h"
 #include "platform/Streams.h"
 #include "platform/TextFile.h"

@@ -7,7 +7,6 @@
 #include "engine/util/Ranges.h"
 #include "hud/ControlForm.h"
 #include "net/requests/FightRequests.h"
-#include "net/requests/RequestSink.h"
 #include "platform/Random.h"
 #include "world/Man.h"
 #include "world/ManManager.h"

@@ -30,6 +30,9 @@ inline uint8_t wb_MayTalkPublicly = 1;
 // The name of the active input method as the main form keeps it (empty without one);
 // the panel draws it beside the clock. Filled by the client at start-up.
 inline std::function<std::string()> wb_PanelInputMethodName;
+// Whether the own character sees internal numbers (the stage's id viewers); unset, it
+// does not. Filled by the client at start-up.
+inline std::function<bool()> wb_PanelIdViewer;
 
 // What a gauge shows: its current value and maximum.
 struct TGaugeValue {
@@ -262,6 +265,9 @@ class Twb_ControlForm : public Twb_Form {
   // 1713300, shown for five seconds from its start (wb_NowTime); 0: none.
   uint8_t FKingBanner = 0;
   uint32_t FKingBannerTime = 0;
+  // The personal stall's time: 0 none, 1 frozen, 2 running (the stall messages set
+  // it); a frozen stall keeps its permit out of trades.
+  uint8_t FStallTimeState = 0;
 
   // Children (owned by the window).
   Twb_Button* FCollapseSwitch = nullptr;

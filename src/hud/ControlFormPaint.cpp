@@ -12,6 +12,7 @@
 #include "hud/NoteForm2.h"
 #include "platform/Clock.h"
 #include "platform/SysUtils.h"
+#include "scene/SC_SceneHandle.h"
 #include "text/GlyphRender.h"
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"
@@ -178,6 +179,12 @@ void Twb_ControlForm::PaintLines() {
   p.DrawPicture(FPicClock, x0 + 548, clockTop - 66, true);
   Text(x0 + 690, clockTop - 42, Format("%.2d:%.2d", now.Hour, now.Minute));
 
+  // The game master's lines: the map number and the element scene loaded for it.
+  if (wb_GMView != 0 && !FItemBarHidden && wb_PanelIdViewer && wb_PanelIdViewer()) {
+    Text(x0 + 192, y0 - 90, std::to_string(wb_SceneState ? wb_SceneState->FMapNo : 0), kPanelWrap, rgb565::kRed);
+    Text(x0 + 192, y0 - 70, "战:" + (wb_SceneHandle ? wb_SceneHandle->FSceneName : std::string()), kPanelWrap,
+         rgb565::kRed);
+  }
   Text(x0 + 174, y0 - 130, FMapName);
   if (wb_ManManager && wb_ManManager->FOwnMan) {
     const Twb_Man* own = wb_ManManager->FOwnMan;

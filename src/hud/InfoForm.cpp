@@ -9,9 +9,9 @@
 #include "engine/tables/NpcTable.h"
 #include "engine/util/NotBuilt.h"
 #include "hud/RandomPath.h"
+#include "items/ItemInfoGame.h"
 #include "items/ListPops.h"
 #include "net/requests/OtherRequests.h"
-#include "net/requests/RequestSink.h"
 #include "platform/SysUtils.h"
 #include "ui/AddButton.h"
 #include "ui/CloseButton.h"
@@ -387,7 +387,7 @@ void Twb_InfoForm::PageBack() {
 }
 
 void Twb_InfoForm::OnCloseClick() {
-  if (wb_DZ_Fight) NotBuilt("battle", "TDZ_Fight.ResetCommandState");
+  if (TDZ_Fight* fight = wb_DZ_Fight) fight->ResetCommandState();
 }
 
 void Twb_InfoForm::Paint() {
@@ -405,10 +405,28 @@ void Twb_InfoForm::Paint() {
 
 void Twb_InfoForm::PaintWeaponBlock() {
   const Twb_Role* role = wb_Role1;
-  if (role->GetSectId() == 0) wb_InfoWeaponButton->SetBounds(348, 307, 15, 15);
-  const uint16_t weapon = role->FEquip[5].Item;
-  // The attribute weapons' proficiency and points come with the weapon records.
-  if (weapon >= 15901 && weapon <= 15906) NotBuilt("features/contests", "attribute-weapon records");
+  int32_t o = 0;
+  if (role->GetSectId() == 0) {
+    o = 17;
+    wb_InfoWeaponButton->SetBounds(348, 307, 15, 15);
+  }
+  const TRoleEquipSlot& weapon = role->FEquip[5];
+  if (weapon.Item < 15901 || weapon.Item > 15906) return;
+  // The attribute weapons' proficiency and points live in the weapon records that the
+  // server sends; the first record of the held weapon's id counts.
+  TItemInfoWeapon w;
+  bool found = false;
+  for (int i = 1; i <= 4 && !found; ++i) found = ItemInfoGame().NamedWeapon(i, w) && w.InstanceId == weapon.Value;
+  if (!found) return;
+  IWidgetPaint& p = WidgetPaint();
+  p.DrawText(1, 368, 302 + o, 1, "熟练值", 30, 200, 0, rgb565::kYellow, 0);
+  p.DrawText(1, 368, 319 + o, 1, "属性点", 30, 200, 0, rgb565::kYellow, 0);
+  p.DrawText(1, 458, 302 + o, 1, Num(w.Proficiency), 30, 200, 0, rgb565::kWhite, 0);
+  p.DrawText(1, 458, 319 + o, 1, Num(w.Points), 30, 200, 0, rgb565::kWhite, 0);
+  if (w.Points > 0) {
+    wb_InfoWeaponButton->SetVisible(true);
+    wb_InfoWeaponButton->Tag = w.InstanceId;
+  }
 }
 
 void Twb_InfoForm::PaintResistances() {

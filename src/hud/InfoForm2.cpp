@@ -102,7 +102,7 @@ void Twb_InfoForm2::PageForward() {
 }
 
 void Twb_InfoForm2::OnCloseClick() {
-  if (wb_DZ_Fight) NotBuilt("battle", "TDZ_Fight.ResetCommandState");
+  if (TDZ_Fight* fight = wb_DZ_Fight) fight->ResetCommandState();
 }
 
 void Twb_InfoForm2::Paint() { PaintSheetBase(*this, FStatePictures, *FWalker); }

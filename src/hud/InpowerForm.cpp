@@ -2,7 +2,6 @@
 
 #include "hud/NoteForm.h"
 #include "net/requests/MartialRequests.h"
-#include "net/requests/RequestSink.h"
 #include "text/GlyphRender.h"
 #include "ui/Button.h"
 #include "ui/MenuHandler.h"

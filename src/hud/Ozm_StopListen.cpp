@@ -7,7 +7,6 @@
 #include "engine/util/GameNotice.h"
 #include "engine/util/Ranges.h"
 #include "hud/CommandForm.h"
-#include "net/requests/RequestSink.h"
 #include "net/requests/SeaRequests.h"
 #include "platform/SysUtils.h"
 #include "ui/Button.h"

@@ -9,18 +9,22 @@
 #include "hud/CommandForm.h"
 #include "hud/ControlForm.h"
 #include "hud/ShortCutUseSteps.h"
+#include "items/ItemFamilyKit.h"
 #include "items/ItemUseChecks.h"
 #include "items/ItemUsePrompts.h"
 #include "items/ListPops.h"
 #include "items/Ozm_Form.h"
 #include "items/Ozm_TextInputForm.h"
 #include "scene/SceneCtrl.h"
+#include "scene/SceneLinks.h"
 #include "ui/Editor.h"
 #include "ui/MenuHandler.h"
 #include "ui/OKCancelForm.h"
 #include "ui/TextInputForm.h"
+#include "world/FeatureWindowLink.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "world/LittleGhostLink.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
 
@@ -199,7 +203,7 @@ bool UseWindowItem(const TUse& U) {
   }
   if (I == 44097) {
     if (!IsAncientWeaponItem(wb_Role1->FEquip[5].Item)) Notice("尚未装备上古武器");
-    else NotBuilt("items", "the ancient weapon's attribute choice");
+    else itemprompts::ShowWeaponAttributeList();
     return true;
   }
   if (I == 58256) {
@@ -227,22 +231,21 @@ bool UseWindowItem(const TUse& U) {
     int32_t section = 0;
     if (FindEntry(U, section, pos)) {
       wb_Role1->Bag(section).Entries[static_cast<size_t>(pos)].State = 0;
-      NotBuilt("features", flowers   ? "Tcs_GiveFlowerForm from the item bar"
-                           : lantern ? "Tcs_AirLightForm from the item bar"
-                                     : "Tcs_FaceOffForm from the item bar");
+      if (flowers) OpenFlowerItemWindow(I);
+      else if (lantern) OpenLanternItemWindow(I);
+      else SceneLinks().OpenAppearanceChooser(1);
     }
     EmptySlot(U);
     return true;
   }
   if (I == 45016) {
     if (BasicSkill(kPoisons) < 20) Notice("基本毒术需达20级以上");
-    else NotBuilt("items", "TOzm_ItemForm stock from the item bar");
+    else itemkit::OpenHeadquartersItemForm(2);
     return true;
   }
   if (I == 45030) {
     if (Fight()) UseByKind(U);
-    else if (BasicSkill(kPoisons) < 20) Notice("基毒等级未达二十级，不能饲养小鬼");
-    else NotBuilt("features", "TB_DevilForm from the item bar");
+    else UseLittleGhostItem();
     return true;
   }
   if (I == 48035) {

@@ -161,11 +161,8 @@ bool UseKind30(const TUse& U) {
   TDZ_Fight* f = Fight();
   if (f && (In(I, 58027, 58031) || I == 58179)) {
     if (!f->IsActionReady() || f->FItemLock == 1) return false;
-    if (I == 58179) {
-      NotBuilt("battle", "MeetsArtRequirementForBattleItem");
-      Notice("资格不符,无法使用");
-      return false;
-    }
+    // The bar ignores the item without a word when the art requirement fails.
+    if (I == 58179 && !MeetsArtRequirementForBattleItem()) return false;
     if (f->FBattleKind == 5 && IsInHeadquartersSafeZone()) {
       Notice("安全区内无法使用蛊雷");
       return false;

@@ -18,7 +18,6 @@
 #include "net/requests/GuardedRequests.h"
 #include "net/requests/HomeRequests.h"
 #include "net/requests/OrgRequests.h"
-#include "net/requests/RequestSink.h"
 #include "net/requests/ServiceRequests.h"
 #include "scene/MapCtrl.h"
 #include "ui/Cursor.h"
@@ -136,9 +135,7 @@ bool UseTargetedItem(const TUse& U) {
     int32_t section = 0, pos = 0;
     if (!FindEntry(U, section, pos)) return true;
     if (wb_TextInputForm)
-      wb_TextInputForm->AskText("请输入烟火要产生的字(最多8个字)", [](bool, const std::string&) {
-        NotBuilt("hud", "command panel: the fireworks text");
-      });
+      wb_TextInputForm->AskText("请输入烟火要产生的字(最多8个字)", &Twb_CommandForm::FireworkTextEntered);
     EmptySlot(U);
     MarkSlotPending(U);
     return true;

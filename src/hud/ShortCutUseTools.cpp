@@ -11,7 +11,6 @@
 #include "hud/ShortCutUseSteps.h"
 #include "items/ItemWorkRules.h"
 #include "net/requests/ItemsRequests.h"
-#include "net/requests/RequestSink.h"
 #include "ui/Cursor.h"
 #include "world/Man.h"
 #include "world/ManManager.h"

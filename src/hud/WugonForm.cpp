@@ -6,10 +6,10 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
+#include "hud/CommandForm.h"
 #include "features/martial/KFManager.h"
 #include "items/FirearmSlot.h"
 #include "net/requests/MartialRequests.h"
-#include "net/requests/RequestSink.h"
 #include "platform/SysUtils.h"
 #include "text/ChineseType.h"
 #include "ui/CloseButton.h"
@@ -168,7 +168,7 @@ Twb_WugonForm::Twb_WugonForm() {
   close->SetBounds(432, 70, 16, 16);
   close->Picture = p.PictureNo("cls002");
   close->OnPress = [](TShiftState, int) {
-    if (wb_DZ_Fight) NotBuilt("battle", "TDZ_Fight.ResetCommandState");
+    if (TDZ_Fight* fight = wb_DZ_Fight) fight->ResetCommandState();
   };
   FCloseButton = close;
   const int32_t mark = p.PictureNo("wug041");
@@ -340,6 +340,24 @@ void Twb_WugonForm::BuildRowTexts() {
   }
 }
 
+namespace {
+
+// The art category that the weapon in the hand fights with: the battle's Ctrl+F keys
+// pick from that category's rows.
+int32_t HeldWeaponCategory() {
+  const uint16_t weapon = wb_Role1 ? wb_Role1->FEquip[5].Item : 0;
+  switch (Twb_CommandForm::WeaponClassOfItem(weapon)) {
+    case 11: return 0;
+    case 12: return 2;
+    case 13: return 4;
+    case 14: return 1;
+    case 15: return 3;
+    default: return 11;
+  }
+}
+
+}  // namespace
+
 void Twb_WugonForm::RefreshRows() {
   const int32_t t = FSelectedTab;
   const int32_t c = SelectedCategory();
@@ -351,7 +369,7 @@ void Twb_WugonForm::RefreshRows() {
     row->SetVisible(p < FCounts[static_cast<size_t>(c)]);
     if (!row->Visible) continue;
     row->Caption = FRowTexts[static_cast<size_t>(p)];
-    if (wb_DZ_Fight) NotBuilt("hud", "Twb_CommandForm.WeaponClassOfItem");
+    if (wb_DZ_Fight && HeldWeaponCategory() == c) row->Hint = "Ctrl+F" + IntToStr(p + 1);
     if (c == kSpecial)
       row->SetChosen(true);
     else if (c == kUnique)

@@ -19,7 +19,6 @@
 #include "items/Ozm_Form.h"
 #include "net/requests/ItemsRequests.h"
 #include "net/requests/OtherRequests.h"
-#include "net/requests/RequestSink.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"

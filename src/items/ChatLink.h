@@ -68,6 +68,8 @@ class IChatLink {
   virtual void SendWhisper(int32_t, const std::string&) { NotBuilt("shell", "whisper"); }
   virtual void SendFriendsChat(const std::string&) { NotBuilt("shell", "friends chat"); }
   virtual void SendNearbyChat(const std::vector<uint32_t>&, const std::string&) { NotBuilt("shell", "nearby chat"); }
+  // Passengers: the cart's list (a count byte, then the ids) as the cart manager gives it.
+  virtual void SendPassengerChat(const std::string&, const std::string&) { NotBuilt("shell", "passenger chat"); }
   virtual void SendServiceChat(const std::string&) { NotBuilt("shell", "customer service chat"); }
   // The drink rules: exempt (monthly fee, item 31142), and free of the cost (exempt,
   // timed effect 28, an escort companion).

@@ -18,7 +18,6 @@
 #include "items/ListPops.h"
 #include "items/Ozm_Form.h"
 #include "net/requests/RequestBytes.h"
-#include "net/requests/RequestSink.h"
 #include "net/requests/SeaRequests.h"
 #include "platform/SysUtils.h"
 #include "ui/Cursor.h"

@@ -16,15 +16,15 @@ class ICommandLink {
 
   // The quiz challenge runs: its window exists or the own role's quiz flag is set.
   virtual bool QuizRunning() const {
-    NotBuilt("features/contest", "quiz challenge window and flag");
+    NotBuilt("features/contests", "quiz challenge window and flag");
     return false;
   }
   virtual bool FamousFightOpen() const {
-    NotBuilt("features/contest", "famous-fight window");
+    NotBuilt("features/contests", "famous-fight window");
     return false;
   }
   virtual bool CasinoOpen() const {
-    NotBuilt("features/games", "casino window");
+    NotBuilt("features/minigames", "casino window");
     return false;
   }
   // The connection's guest-server flag and cross-server mode flag.
@@ -41,14 +41,14 @@ class ICommandLink {
   // (exists), which take the chat channel before the control panel.
   enum class TShipWindow { Control, Warehouse };
   virtual bool ShipWindowShown(TShipWindow) const {
-    NotBuilt("features/ship", "ship windows");
+    NotBuilt("features/ships", "ship windows");
     return false;
   }
   virtual int32_t ShipChannel(TShipWindow) const {
-    NotBuilt("features/ship", "ship window channel");
+    NotBuilt("features/ships", "ship window channel");
     return 0;
   }
-  virtual void SetShipChannel(TShipWindow, int32_t) { NotBuilt("features/ship", "ship window channel"); }
+  virtual void SetShipChannel(TShipWindow, int32_t) { NotBuilt("features/ships", "ship window channel"); }
 
   // A contest is running (no PK against other players), and the own ship is a ghost
   // ship (no fighting on foot).
@@ -57,7 +57,7 @@ class ICommandLink {
     return false;
   }
   virtual bool OwnShipIsGhost() const {
-    NotBuilt("features/ship", "the own ship's kind");
+    NotBuilt("features/ships", "the own ship's kind");
     return false;
   }
 
@@ -66,6 +66,9 @@ class ICommandLink {
     NotBuilt("shell", "pet-trade switch");
     return false;
   }
+  // The pet status window made when absent and opened (the pet command past its own
+  // checks, its pet-data request sent).
+  virtual void OpenPetStatus() { NotBuilt("shell", "pet status window link"); }
   // Where the ship of this id is at sea (X, Y left alone when it is not known).
   virtual void ShipPosition(int32_t /*ShipId*/, int32_t& /*X*/, int32_t& /*Y*/) const {
     NotBuilt("features/ships", "ship position at sea");
@@ -75,6 +78,13 @@ class ICommandLink {
   // an action kind.
   virtual void OpenPasswordConfirm(uint32_t Kind) {
     NotBuilt("shell", "password confirmation " + std::to_string(Kind));
+  }
+
+  // The master's teaching window (made when absent) opened over his teaching list, and
+  // the learning conditions of one art he teaches.
+  virtual void OpenTeachingWindow() { NotBuilt("shell", "the master menu's teaching window opener"); }
+  virtual void OpenLearnConditions(uint16_t /*Art*/, const std::string& /*Name*/) {
+    NotBuilt("shell", "the master menu's learning-condition window opener");
   }
 
   // ---- What the player's own-affairs commands read and open in the shell ----
@@ -107,9 +117,21 @@ class ICommandLink {
     NotBuilt("shell", "filtered words");
     return false;
   }
+  // The work-zone form of the headquarters maps is up (the main buttons give it way).
+  virtual bool ZoneWorkFormShown() const {
+    NotBuilt("features/orgs", "work-zone form");
+    return false;
+  }
   virtual void SendNickname(const std::string&) { NotBuilt("shell", "nickname request"); }
   // The newcomer guide's picture viewer (made when absent, shown at the next frame).
   virtual void OpenNewcomerGuide() { NotBuilt("shell", "newcomer guide viewer"); }
+  // The window that sends wedding invitation cards (made when absent).
+  virtual void OpenMusicChooser() { NotBuilt("features/boards", "the background music chooser, without the game's command link"); }
+  virtual void OpenInvitationSender() { NotBuilt("features/weddings", "the wedding card sender, without the game's command link"); }
+  // The compose window of a player's letter (the bird with no mail waiting), and the
+  // one addressed to the customer service.
+  virtual void OpenPlayerMail() { NotBuilt("features/trade", "the mail editor, without the game's command link"); }
+  virtual void OpenServiceMail() { NotBuilt("features/trade", "the letter to the customer service, without the game's command link"); }
 
   // The command groups past the general refusals, each with its command code.
   virtual void RunActionCommand(int32_t Code) { NotBuilt("hud", "action command " + std::to_string(Code)); }

@@ -18,7 +18,6 @@
 #include "items/Ozm_Form.h"
 #include "net/requests/ItemsRequests.h"
 #include "net/requests/OtherRequests.h"
-#include "net/requests/RequestSink.h"
 #include "ui/OKCancelForm.h"
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"

@@ -5,7 +5,6 @@
 
 #include "engine/util/GameNotice.h"
 #include "net/requests/GameHallRequests.h"
-#include "net/requests/RequestSink.h"
 #include "scene/MapCtrl.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"

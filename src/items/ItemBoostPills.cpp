@@ -5,7 +5,6 @@
 #include "world/FightState.h"
 #include "engine/util/GameNotice.h"
 #include "items/ItemUseChecks.h"
-#include "net/requests/RequestSink.h"
 #include "net/requests/SeaRequests.h"
 #include "net/requests/ServiceRequests.h"
 #include "world/Wix_HighLevelSkill.h"

@@ -84,7 +84,7 @@ bool UseConsumableByType(const TItemUse& u, uint8_t Kind) {
   if (Kind == 38) {
     if (!fight || itemkit::OneOf(fight->FBattleKind, {6, 9, 18, 32})) return true;
     UseEntry(u, true);
-    NotBuilt("battle", "TDZ_Fight.ResetCommandState");
+    fight->ResetCommandState();
     fight->NoteSummonItem(u.Item);
     return false;
   }
@@ -140,8 +140,10 @@ bool UseType30BattleItem(const TItemUse& u) {
   TDZ_Fight* f = wb_DZ_Fight;
   if (!((I >= 58027 && I <= 58031) || I == 58179)) return false;
   if (!f || !f->IsActionReady() || f->FItemLock == 1) return true;
-  // The art requirement of 58179 ("资格不符,无法使用") is reported and let pass.
-  if (I == 58179) NotBuilt("battle", "MeetsArtRequirementForBattleItem");
+  if (I == 58179 && !MeetsArtRequirementForBattleItem()) {
+    Notice("资格不符,无法使用");
+    return true;
+  }
   if (f->FBattleKind == 5 && IsInHeadquartersSafeZone()) {
     Notice(I == 58179 ? "安全区内无法使用寒冰生死符" : "安全区内无法使用蛊雷");
     return true;

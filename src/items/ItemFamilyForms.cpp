@@ -6,6 +6,7 @@
 
 #include "engine/tables/ItemTable.h"
 #include "engine/util/NotBuilt.h"
+#include "world/FeatureWindowLink.h"
 #include "features/guardians/Qor_God_Angel.h"
 #include "features/martial/Qor_OkCancelForm.h"
 #include "features/martial/qor_DrillWugon.h"
@@ -22,13 +23,14 @@
 #include "items/ListPops.h"
 #include "net/Commute.h"
 #include "net/requests/OtherRequests.h"
-#include "net/requests/RequestSink.h"
 #include "scene/Fep_EventPack.h"
+#include "scene/SceneLinks.h"
 #include "ui/Cursor.h"
 #include "ui/Editor.h"
 #include "ui/OKCancelForm.h"
 #include "ui/MenuHandler.h"
 #include "ui/TextInputForm.h"
+#include "world/LittleGhostLink.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
@@ -125,19 +127,14 @@ TPartResult UseFeatureWindowItem(const TItemUse& u) {
       Notice("基本毒术需达20级以上");
       return kDone;
     }
-    return Unbuilt(u, "TOzm_ItemForm kind 2 (headquarters stock)");
+    OpenHeadquartersItemForm(2);
+    Hide(u);
+    return kDone;
   }
   if (item == 45030) {
     // In battle the little ghost is summoned by its type.
     if (InBattle()) return kNext;
-    if (!wb_Role1 || wb_Role1->FBasicSkills[8].Level < 20) {
-      Notice("基毒等级未达二十级，不能饲养小鬼");
-      return kDone;
-    }
-    if (wb_TextInputForm)
-      wb_TextInputForm->AskText("请输入小鬼的名称(最大五个中文字或十个英文字)", [](bool, const std::string&) {
-        NotBuilt("features", "the little-ghost form's naming");
-      });
+    UseLittleGhostItem();
     Hide(u);
     return kDone;
   }
@@ -183,7 +180,9 @@ TPartResult UseFeatureWindowItem(const TItemUse& u) {
       Notice("战斗中不能使用");
       return kDone;
     }
-    return Unbuilt(u, "TOzm_NpcTalk kind 5 (headquarters dialogue)");
+    Hide(u);
+    CallMerchant(static_cast<uint8_t>(u.Index));
+    return kDone;
   }
   if (item == 58116 || item == 58136 || item == 58006)
     return Unbuilt(u, "TOzm_Bonus mode " + std::to_string(item == 58116 ? 6 : item == 58136 ? 7 : 5));
@@ -199,11 +198,15 @@ TPartResult UseFeatureWindowItem(const TItemUse& u) {
   }
   if (In(item, {{40304, 40306}, {58509, 58512}})) {
     if (EntryBusy(u)) return kDone;
-    return Unbuilt(u, "Tcs_GiveFlowerForm (flowers)");
+    Hide(u);
+    OpenFlowerItemWindow(item);
+    return kDone;
   }
   if (In(item, {{40497, 40499}})) {
     if (EntryBusy(u)) return kDone;
-    return Unbuilt(u, "Tcs_AirLightForm (sky lantern wish)");
+    Hide(u);
+    OpenLanternItemWindow(item);
+    return kDone;
   }
   if (item == 40759) {
     if (wb_Role1 && wb_Role1->CountBagItem(40785) > 0) {
@@ -211,7 +214,9 @@ TPartResult UseFeatureWindowItem(const TItemUse& u) {
       return kDone;
     }
     if (EntryBusy(u)) return kDone;
-    return Unbuilt(u, "Tcs_FaceOffForm (appearance chooser)");
+    Hide(u);
+    SceneLinks().OpenAppearanceChooser(1);
+    return kDone;
   }
   if (item == 48035) {
     const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
@@ -327,9 +332,7 @@ TPartResult UsePromptItem(const TItemUse& u) {
   if (item == 37012) {
     if (InBattle()) return kDone;
     if (wb_TextInputForm)
-      wb_TextInputForm->AskText("请输入烟火要产生的字(最多8个字)", [](bool, const std::string&) {
-        NotBuilt("hud", "the command panel's firework text");
-      });
+      wb_TextInputForm->AskText("请输入烟火要产生的字(最多8个字)", &Twb_CommandForm::FireworkTextEntered);
     Hide(u);
     return kDone;
   }

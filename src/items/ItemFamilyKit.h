@@ -42,6 +42,17 @@ int32_t ServerSecondOfDay();
 void SetJadeEffectSource(std::function<bool()> Source);
 bool JadeEffectLasts();
 
+// The travelling merchant's dialogue, called with the bag slot of the item that
+// calls him; the organisation windows fill it at start-up.
+void SetMerchantCall(std::function<void(uint8_t Slot)> Call);
+void CallMerchant(uint8_t Slot);
+
+// The headquarters item window in a mode: 2 pairs items (item 45016), 3 stores
+// medicinal materials in the medicine box, 4 deposits items in the sect store; nothing
+// while one is open. The organisation windows fill it at start-up.
+void SetItemFormOpener(std::function<void(uint8_t Mode)> Open);
+void OpenHeadquartersItemForm(uint8_t Mode);
+
 // A family part answers nothing for the numbers it does not take.
 using TPartResult = std::optional<TFamilyResult>;
 

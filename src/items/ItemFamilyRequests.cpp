@@ -14,7 +14,6 @@
 #include "net/requests/HomeRequests.h"
 #include "net/requests/OrgRequests.h"
 #include "net/requests/PetsRequests.h"
-#include "net/requests/RequestSink.h"
 #include "net/requests/ServiceRequests.h"
 #include "ui/Ozm_Grid.h"
 #include "world/Man.h"
@@ -87,7 +86,7 @@ TFamilyResult UseRequestItem(const TItemUse& u) {
       return kDone;
     case 63063:
       if (sender) SendServiceCode18(*sender);
-      NotBuilt("features/house", "the panel's home flag and the home controller's request flag");
+      NotBuilt("features/houses", "the panel's home flag and the home controller's request flag");
       Hide(u);
       return kDone;
     case 58449:
@@ -103,7 +102,7 @@ void UseSummonInBattle(const TItemUse& u) {
   if (u.Item != 45030 || !fight) return;
   const uint8_t kind = fight->FBattleKind;
   if (kind == 6 || kind == 9 || kind == 18 || kind == 32) return;
-  NotBuilt("battle", "TFightState.ResetCommandState");
+  fight->ResetCommandState();
   Hide(u);
   Notice("小鬼己经被召唤");
   if (wb_MsgSender) SendCompanionAction(*wb_MsgSender, ',', "", 0, 0);

@@ -14,7 +14,6 @@
 #include "items/ItemUse.h"
 #include "items/ItemWorkRules.h"
 #include "net/requests/ItemsRequests.h"
-#include "net/requests/RequestSink.h"
 #include "scene/SceneCtrl.h"
 #include "ui/Cursor.h"
 #include "ui/Ozm_Grid.h"

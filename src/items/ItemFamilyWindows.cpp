@@ -65,6 +65,26 @@ bool JadeEffectLasts() {
   return JadeEffectSource()();
 }
 
+std::function<void(uint8_t)>& MerchantCall() {
+  static std::function<void(uint8_t)> call;
+  return call;
+}
+void SetMerchantCall(std::function<void(uint8_t)> Call) { MerchantCall() = std::move(Call); }
+void CallMerchant(uint8_t Slot) {
+  if (!MerchantCall()) return NotBuilt("features/orgs", "the travelling merchant's dialogue");
+  MerchantCall()(Slot);
+}
+
+std::function<void(uint8_t)>& ItemFormOpener() {
+  static std::function<void(uint8_t)> open;
+  return open;
+}
+void SetItemFormOpener(std::function<void(uint8_t)> Open) { ItemFormOpener() = std::move(Open); }
+void OpenHeadquartersItemForm(uint8_t Mode) {
+  if (!ItemFormOpener()) return NotBuilt("features/orgs", "the headquarters item window");
+  ItemFormOpener()(Mode);
+}
+
 }  // namespace itemkit
 
 // The travel items go through the role's refusals; the two that carry the player to a

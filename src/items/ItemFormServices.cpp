@@ -12,7 +12,6 @@
 #include "items/ItemForm.h"
 #include "items/ListPopGame.h"
 #include "net/requests/OtherRequests.h"
-#include "net/requests/RequestSink.h"
 #include "ui/Cursor.h"
 #include "world/Man.h"
 #include "world/ManManager.h"

@@ -12,7 +12,6 @@
 #include "items/PocketImage.h"
 #include "net/requests/HomeRequests.h"
 #include "net/requests/RequestBytes.h"
-#include "net/requests/RequestSink.h"
 #include "ui/Cursor.h"
 #include "ui/EditorItemLink.h"
 #include "ui/MenuHandler.h"

@@ -20,6 +20,8 @@ struct TItemInfoWeapon {
   uint8_t KindA = 0, ValueA = 0, KindB = 0, ValueB = 0;
   uint16_t Durability = 0, MaxDurability = 0, BaseStrength = 0;
   uint16_t Art = 0;  // the art whose name an attribute of kind 11 shows
+  uint16_t Proficiency = 0;
+  uint8_t Points = 0;  // attribute points still to give (named weapons)
 };
 
 // A countdown of the control panel: start on the frame clock (ms), duration (s).

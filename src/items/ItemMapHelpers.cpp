@@ -92,6 +92,14 @@ void RemoveFromItemBar(uint16_t Item) {
   ReloadShownPage();
 }
 
+void ReleaseAllItemBarItems() {
+  TItemBarPages* pages = RoleItemBarPages();
+  if (!pages || !wb_Role1) return;
+  for (size_t p = 0; p < pages->size(); ++p)
+    for (size_t s = 0; s < (*pages)[p].size(); ++s)
+      if (const uint16_t item = (*pages)[p][s].Item; item != 0) wb_Role1->ReleaseItemBarItems(item, 1);
+}
+
 std::string RandomOrderString(uint8_t N, uint8_t Mode) {
   std::vector<int> left;
   for (int i = 1; i <= N; ++i) left.push_back(i);
@@ -113,4 +121,8 @@ std::string RandomOrderString(uint8_t N, uint8_t Mode) {
 
 uint8_t GetKiteSightRange() {
   return wb_Role1 && wb_Role1->FEquip[2].Item == 45307 ? 6 : 0;
+}
+
+uint8_t GetBattleWeather(uint8_t BattleKind, int32_t BattleMap) {
+  return BattleKind == 3 && BattleMap >= 5625 && BattleMap <= 5640 ? 3 : 0;
 }

@@ -251,7 +251,7 @@ void RunByType(const TItemUse& u) {
         if (guarded && fight->FPlayers[0].X >= 90) {
           AddNotice("安全区内无法使用暗器");
         } else if (!itemkit::OneOf(u.Item, {16013, 16016, 16017, 16020, 16050, 16051})) {
-          NotBuilt("battle", "TDZ_Fight.SelectItemCommand");
+          fight->SelectItemCommand(u.Item, u.Value, u.Tag);
           HideBag(*u.Form);
         }
       }
@@ -357,7 +357,10 @@ void RunItemUse(Twb_ItemForm& Form, int32_t Index) {
       HideBag(Form);
       if (wb_Cursor) wb_Cursor->SetKind(105);
       if (wb_CommandForm) wb_CommandForm->FPendingTarget = 0;
-      NotBuilt("hud", "Twb_CommandForm.SparClick");
+      if (wb_Cursor)
+        wb_Cursor->SetClickAction([](TMouseButton, TShiftState) {
+          if (wb_CommandForm) wb_CommandForm->SparClick();
+        });
     }
     return;
   }

@@ -15,6 +15,7 @@
 #include "items/ItemForm.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "world/PetItemStore.h"
 #include "world/Role.h"
 
 namespace {
@@ -299,7 +300,7 @@ void CheckAmmunitionUse(uint16_t Item, std::string& Text) {
     Text = "煞气不足";
     return;
   }
-  NotBuilt("battle", "TDZ_Fight.FirearmFitsAmmunition");
+  if (!TDZ_Fight::FirearmFitsAmmunition(Item)) Text = "手上武器不符";
 }
 
 bool IsUniformItem(uint16_t Item) {
@@ -313,8 +314,16 @@ bool IsUniformItem(uint16_t Item) {
 }
 
 bool PetCarriesBackpack() {
-  NotBuilt("features", "item slots of the pet back-pack storage");
-  return false;
+  constexpr uint16_t kBackpack = 58205;
+  return std::any_of(wb_PetItems.FGridA.begin(), wb_PetItems.FGridA.end(),
+                     [](const TPetItem& e) { return e.Item == kBackpack; });
+}
+
+bool MeetsArtRequirementForBattleItem() {
+  if (!wb_Role1 || wb_Role1->GetSectId() != 36) return false;
+  return std::any_of(wb_Role1->FArts.begin(), wb_Role1->FArts.end(), [](const TRoleArtRecord& a) {
+    return (a.ArtNo == 3607 || a.ArtNo == 3616) && a.Level >= 50;
+  });
 }
 
 namespace {

@@ -68,6 +68,10 @@ bool IsUniformItem(uint16_t Item);
 // A pet carries the backpack 58205.
 bool PetCarriesBackpack();
 
+// Battle item 58179 asks the own character to be of sect 36 and know art 3607 or 3616
+// at level 50 or more.
+bool MeetsArtRequirementForBattleItem();
+
 // The items that move learned points or 煞气 into or out of store, used after the
 // player's OK: the refusal now (nullptr when allowed), the question, and the answer
 // (its tag is the entry's position in section 3) that uses the entry and changes the

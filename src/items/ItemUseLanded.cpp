@@ -1,7 +1,6 @@
 // The restricted items, whose refusals stand before the tools and seeds.
 #include "world/FightState.h"
 #include "engine/util/GameNotice.h"
-#include "engine/util/NotBuilt.h"
 #include "features/ships/Ozm_BoatManager.h"
 #include "items/ItemUseChecks.h"
 #include "items/ItemForm.h"
@@ -18,7 +17,11 @@ TFamilyResult CheckRestrictedItem(const TItemUse& Use) {
                         item == 45211 || item == 45405 || item == 45425;
   if (boatTool) {
     // Tools are not used from a ship under way.
-    if (wb_BoatManager) NotBuilt("features/ships", "the boat's at-sea and moving test");
+    const TOzm_BoatManager* boats = wb_BoatManager;
+    if (boats && boats->FPutToSea && boats->IsOwnShipMoving()) {
+      AddNotice("船必须停泊", 0);
+      return TFamilyResult::Done;
+    }
     return TFamilyResult::Next;
   }
   const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;

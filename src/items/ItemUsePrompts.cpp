@@ -10,10 +10,11 @@
 #include "hud/CommandForm.h"
 #include "items/ItemUseChecks.h"
 #include "items/ListPopGame.h"
+#include "items/ListPopKit.h"
 #include "items/Ozm_Form.h"
+#include "items/WeaponAttributeText.h"
 #include "net/requests/MallRequests.h"
 #include "net/requests/OtherRequests.h"
-#include "net/requests/RequestSink.h"
 #include "net/requests/SeaRequests.h"
 #include "net/requests/ServiceRequests.h"
 #include "platform/SysUtils.h"
@@ -178,6 +179,29 @@ void PickWeaponAttribute(TOzm_Form& Dialog, int32_t Choice) {
   }
   if (wb_MsgSender) SendRawMsg(*wb_MsgSender, request);
   Dialog.CloseList();
+}
+
+void ShowWeaponAttributeList() {
+  if (!wb_Role1) return;
+  const uint16_t key = wb_Role1->FEquip[5].Value;
+  listpop::Build("the ancient weapon's attributes from the item bar", [key](TOzm_Form& dialog) {
+    TOzm_Form& f = listpop::Begin(dialog, listpop::TLook{"add005", 280, 120, 238, 130}, "上古武器属性", false, 25,
+                                  2113, 31);
+    const auto& records = AttrWeaponTables().Weapons;
+    for (size_t k = 0; k < records.size(); ++k) {
+      if (records[k].Value != key) continue;
+      f.AddOption(GetWeaponAttributeText2(static_cast<int>(k + 1), 1));
+      f.AddOption(GetWeaponAttributeText2(static_cast<int>(k + 1), 2));
+      break;
+    }
+    f.FOnChoose = [&f](int32_t choice) { PickWeaponAttribute(f, choice); };
+    // The single panel lays its rows out when shown; this list then takes its own
+    // spacing and stays open after a choice.
+    f.ShowList(1);
+    f.FCloseOnChoose = false;
+    f.SetLineHeight(39);
+    f.SetTextTop(76);
+  });
 }
 
 void UseManualConfirmed(bool Ok, int32_t Index) {

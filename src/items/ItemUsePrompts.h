@@ -35,6 +35,10 @@ void PickDeityLevel(const TOzm_Form& Dialog, int32_t Index);
 // weapon's value, and closes the list; an unset attribute or one at the top level is
 // refused with the list kept open.
 void PickWeaponAttribute(TOzm_Form& Dialog, int32_t Choice);
+// The same list as the item bar opens it: the two attribute lines of the first
+// ancient-weapon record whose key is the equipped weapon's, answered by
+// PickWeaponAttribute. Nothing while the list is open elsewhere.
+void ShowWeaponAttributeList();
 
 // The manual's and the restore doll's question from the bag: OK uses the bag entry
 // Index of the consumables' section.

@@ -290,9 +290,8 @@ void NoteWeddingItem() {
 }
 
 bool CaptainAtSea() {
-  if (!wb_BoatManager) return false;
-  NotBuilt("features/ships", "TOzm_BoatManager: the own ship's captain");
-  return false;
+  const TOzm_BoatManager* boats = wb_BoatManager;
+  return boats && boats->FPutToSea && RoleAboardShipId() != 0 && boats->IsCaptain();
 }
 
 const char* BeggarItemRefusal(uint16_t Map) {

@@ -173,7 +173,7 @@ class IListPopGame {
   // The latest death notices: 1 of being killed, 2 of killing.
   virtual std::vector<std::string> DeathNotices(int) const { NotBuilt("shell", "death notices"); return {}; }
   // The mail composer with an empty recipient and this subject, the recipient focused.
-  virtual void OpenConfessionLetter(const std::string&) { NotBuilt("features/trade", "mail composer"); }
+  virtual void OpenConfessionLetter(const std::string&) { NotBuilt("features/trade", "the confession letter, without the game's list pop-up link"); }
   // A locally built activity message, handled as if the server had sent it.
   virtual void HandleActivityMessage(const std::string&) { NotBuilt("features/minigames", "local activity message"); }
   // The guardian-deity slot (1, 2) the contest messages keep; false outside them.

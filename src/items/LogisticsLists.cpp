@@ -8,7 +8,6 @@
 #include "net/PayloadReader.h"
 #include "engine/util/GameNotice.h"
 #include "items/Ozm_TextInputForm.h"
-#include "net/requests/RequestSink.h"
 #include "net/requests/ServiceRequests.h"
 #include "ui/MenuHandler.h"
 #include "ui/OKCancelForm.h"

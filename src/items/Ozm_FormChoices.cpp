@@ -19,7 +19,6 @@
 #include "items/Ozm_Form.h"
 #include "net/requests/AccountRequests.h"
 #include "net/requests/OtherRequests.h"
-#include "net/requests/RequestSink.h"
 #include "net/requests/SeaRequests.h"
 #include "ui/MenuHandler.h"
 #include "ui/OKCancelForm.h"

@@ -10,7 +10,6 @@
 #include "items/Ozm_Form.h"
 #include "items/ValentNotePop.h"
 #include "net/requests/OtherRequests.h"
-#include "net/requests/RequestSink.h"
 #include "ui/Ozm_OKCancelForm.h"
 #include "ui/ScrollBar.h"
 #include "world/Role.h"

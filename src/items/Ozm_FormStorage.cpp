@@ -7,6 +7,7 @@
 #include "engine/tables/ItemTable.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
+#include "items/ItemFamilyKit.h"
 #include "items/ItemInfoForm.h"
 #include "items/ListPopGame.h"
 #include "items/ListPopKit.h"
@@ -17,7 +18,6 @@
 #include "net/requests/GameHallRequests.h"
 #include "net/requests/OrgRequests.h"
 #include "net/requests/RequestBytes.h"
-#include "net/requests/RequestSink.h"
 #include "ui/MenuHandler.h"
 #include "ui/TextInputForm.h"
 #include "world/Role.h"
@@ -113,7 +113,7 @@ const TStoreListRecord* StorageRecordOfLine(const TOzm_Form& f, int32_t row) {
 
 void TOzm_Form::PickMedicineBoxAction(int32_t row) {
   if (row == 1) {
-    NotBuilt("items", "medicine store window");
+    itemkit::OpenHeadquartersItemForm(3);
     return;
   }
   if (!wb_Role1 || wb_Role1->ChestIsEmpty()) {
@@ -163,7 +163,7 @@ void TOzm_Form::ShowRowItemInfoB(int32_t index) {
 
 void TOzm_Form::PickSectStoreAction(int32_t row) {
   if (row == 1) {
-    NotBuilt("items", "sect store window");
+    itemkit::OpenHeadquartersItemForm(4);
     return;
   }
   if (wb_MsgSender) SendFactionMsg(*wb_MsgSender, kSectStoreList, {});

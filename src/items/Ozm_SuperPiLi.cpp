@@ -8,7 +8,6 @@
 #include "engine/util/WireBytes.h"
 #include "items/Ozm_Form.h"
 #include "net/requests/GameHallRequests.h"
-#include "net/requests/RequestSink.h"
 #include "platform/SysUtils.h"
 #include "ui/Button.h"
 #include "ui/CloseButton.h"

@@ -6,7 +6,6 @@
 #include "engine/util/WireBytes.h"
 #include "hud/CommandForm.h"
 #include "net/requests/GameHallRequests.h"
-#include "net/requests/RequestSink.h"
 #include "platform/SysUtils.h"
 #include "ui/Button.h"
 #include "ui/MenuHandler.h"

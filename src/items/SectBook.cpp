@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/util/GameNotice.h"
-#include "net/requests/RequestSink.h"
 #include "net/requests/SeaRequests.h"
 #include "world/Role.h"
 

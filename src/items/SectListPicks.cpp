@@ -16,7 +16,6 @@
 #include "net/requests/CartsRequests.h"
 #include "net/requests/OrgRequests.h"
 #include "net/requests/RequestBytes.h"
-#include "net/requests/RequestSink.h"
 #include "ui/OKCancelForm.h"
 #include "ui/WidgetPaint.h"
 #include "world/PlayerManager.h"

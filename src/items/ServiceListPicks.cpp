@@ -15,7 +15,6 @@
 #include "net/requests/OtherRequests.h"
 #include "net/requests/PartyRequests.h"
 #include "net/requests/RequestBytes.h"
-#include "net/requests/RequestSink.h"
 #include "platform/Random.h"
 #include "ui/MenuHandler.h"
 #include "ui/OKCancelForm.h"
@@ -45,7 +44,9 @@ void RebirthConfirmed(TOzm_Form& f, int32_t choice) {
   } else if (choice == 1 && wb_Role1) {
     if (wb_Role1->FMeridiansOpen == 0) AddNotice("尚未舒精活脉", 0);
     else if (wb_Role1->FThirdRebirth != 0) AddNotice("选项不符,你已完成人物三转", 0);
-    else NotBuilt("world", "the rebirth conditions and the appearance chooser of the third rebirth");
+    // The conditions stand before the request and the chooser (SceneLinks'
+    // OpenAppearanceChooser in mode 3, after the role's third-turn flag is set).
+    else NotBuilt("world", "the third rebirth's conditions over the skill records");
   }
   f.FRowTexts.clear();
 }

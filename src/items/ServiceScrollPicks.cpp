@@ -6,16 +6,15 @@
 #include <utility>
 
 #include "engine/util/GameNotice.h"
-#include "engine/util/NotBuilt.h"
 #include "features/trade/Fep_Store.h"
 #include "hud/CommandForm.h"
 #include "items/ListPopGame.h"
 #include "items/Ozm_Form.h"
 #include "net/requests/NpcRequests.h"
-#include "net/requests/RequestSink.h"
 #include "scene/SceneCtrl.h"
 #include "ui/OKCancelForm.h"
 #include "ui/TextInputForm.h"
+#include "world/FeatureWindowLink.h"
 #include "world/Role.h"
 
 namespace {
@@ -37,9 +36,10 @@ void Serve(int32_t choice, int32_t scroll) {
   }
   role->UseBagItem(kBagSectionOfScrolls, scroll, 0);
   if (choice == 1) {
-    NotBuilt("features/pets", "pet shop window");
+    OpenPetShopWindow();
   } else if (choice == 5) {
-    delete std::exchange(wb_Store, new TFep_Store());
+    // The shop data belongs to the game stage: a new visit starts it afresh.
+    if (wb_Store) wb_Store->Reset();
     if (wb_MsgSender) SendOpenShop(*wb_MsgSender, kPetGoodsShop);
   } else {
     Twb_SceneCtrl::SendPetKeeperRequest(service);

@@ -15,7 +15,6 @@
 #include "items/Ozm_Form.h"
 #include "net/requests/OtherRequests.h"
 #include "net/requests/RequestBytes.h"
-#include "net/requests/RequestSink.h"
 #include "net/requests/SeaRequests.h"
 #include "net/requests/ServiceRequests.h"
 #include "ui/Button.h"

@@ -13,7 +13,6 @@
 #include "items/ListPops.h"
 #include "items/Ozm_Form.h"
 #include "net/requests/OtherRequests.h"
-#include "net/requests/RequestSink.h"
 #include "ui/OKCancelForm.h"
 
 namespace {

@@ -64,9 +64,9 @@ int THostNull::MessageBox(const std::string& gbkText, const std::string& gbkCapt
     answer = FAnswers.front();
     FAnswers.pop_front();
   }
-  FBoxes.push_back(TShownBox{gbkText, gbkCaption, flags, answer});
+  FBoxes.push_back(TShownBox{gbkText, gbkCaption, flags, answer, SystemBoxTexts(gbkText, gbkCaption, SystemTextToUtf8(FCaption))});
   if (EchoMessageBoxes)
-    std::fprintf(stderr, "[%s] %s\n", SystemTextToUtf8(gbkCaption).c_str(), SystemTextToUtf8(gbkText).c_str());
+    std::fprintf(stderr, "[%s] %s\n", FBoxes.back().Shown.Caption.c_str(), FBoxes.back().Shown.Text.c_str());
   return answer;
 }
 

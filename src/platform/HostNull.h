@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Host.h"
+#include "platform/SystemBox.h"
 
 class THostNull : public IHost {
  public:
@@ -72,6 +73,8 @@ class THostNull : public IHost {
     std::string Text, Caption;
     int Flags;
     int Answer;
+    // What the desktop's box would show (SystemBoxTexts): UTF-8, with a title.
+    TSystemBoxTexts Shown;
   };
   const std::vector<TShownBox>& MessageBoxes() const { return FBoxes; }
   const std::string& Caption() const { return FCaption; }

@@ -1,6 +1,7 @@
 #include "platform/Socket.h"
 
 #include <arpa/inet.h>
+#include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
@@ -320,3 +321,44 @@ std::string TClientSocket::RemoteAddress() const {
   if (!::inet_ntop(AF_INET, &peer.sin_addr, text, sizeof text)) return {};
   return text;
 }
+
+namespace {
+THostResolver gHostResolver;
+
+bool SystemResolve(const std::string& Host, std::string& Dotted, std::string& Why) {
+  addrinfo hints{};
+  hints.ai_family = AF_INET;
+  hints.ai_socktype = SOCK_STREAM;
+  addrinfo* found = nullptr;
+  const int rc = ::getaddrinfo(Host.c_str(), nullptr, &hints, &found);
+  if (rc != 0 || !found) {
+    Why = rc != 0 ? ::gai_strerror(rc) : "no address";
+    return false;
+  }
+  char text[INET_ADDRSTRLEN] = {};
+  const auto* in = reinterpret_cast<const sockaddr_in*>(found->ai_addr);
+  const bool ok = ::inet_ntop(AF_INET, &in->sin_addr, text, sizeof text) != nullptr;
+  ::freeaddrinfo(found);
+  if (!ok) {
+    Why = "no printable address";
+    return false;
+  }
+  Dotted = text;
+  return true;
+}
+}  // namespace
+
+bool ResolveHostIPv4(const std::string& Host, std::string& Dotted, std::string& Why) {
+  in_addr numeric{};
+  if (::inet_pton(AF_INET, Host.c_str(), &numeric) == 1) {
+    Dotted = Host;
+    return true;
+  }
+  if (Host.empty()) {
+    Why = "no host name";
+    return false;
+  }
+  return gHostResolver ? gHostResolver(Host, Dotted, Why) : SystemResolve(Host, Dotted, Why);
+}
+
+void SetHostResolver(THostResolver Resolver) { gHostResolver = std::move(Resolver); }

@@ -77,3 +77,12 @@ class TClientSocket {
 // tests without an application call it directly. An error that its handler left
 // unsuppressed leaves here as ESocketError (the socket has already been closed).
 void PollSockets(int timeoutMs);
+
+// The dotted IPv4 address of Host: Host itself when it is one, else the first IPv4
+// address the system's resolver gives for the name (the hosts file, then DNS). False,
+// with the reason in Why, when it gives none. The client's sockets connect to dotted
+// addresses only, so a name is resolved once, where it is given.
+bool ResolveHostIPv4(const std::string& Host, std::string& Dotted, std::string& Why);
+// Tests stand a resolver of their own in for the system's; null restores it.
+using THostResolver = std::function<bool(const std::string& Host, std::string& Dotted, std::string& Why)>;
+void SetHostResolver(THostResolver Resolver);

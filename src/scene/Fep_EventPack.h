@@ -67,6 +67,8 @@ class TFep_EventPack : public TMapEvents {
   uint8_t FBusy = 0;
   uint32_t FBusyTime = 0;
   uint8_t FNpcFight = 0;  // the event NPC's fight value goes with a fight request
+  // The events wait for a random result of the server (its message clears it).
+  uint8_t FWaitRandom = 0;
   // A battle of an event waits for its outcome (set by the fight start on the battle
   // maps 5601..5708) with the events that follow a won and a lost battle (-1 none).
   uint8_t FBattleWait = 0;

@@ -12,14 +12,13 @@
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
 #include "engine/util/Ranges.h"
-#include "net/requests/MsgSender.h"
 #include "net/requests/NpcRequests.h"
-#include "net/requests/RequestSink.h"
 #include "platform/Random.h"
 #include "platform/SysUtils.h"
 #include "scene/Fep_Check.h"
 #include "scene/Fep_EventPack.h"
 #include "scene/SceneCtrl.h"
+#include "scene/SceneShips.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/NPCManager.h"
@@ -168,8 +167,8 @@ bool TFep_EventPack::HappenEncounter(TObject* Object, int32_t Slot) {
   }
   // Walking adds to the distance; a check that passes its gate starts it anew.
   const auto gate = [&](float Need) {
-    // Aboard the own ship under way its own distance counts; the ships are not here yet.
-    if (own && own->FOnShip) NotBuilt("features/ships", "the own ship's encounter distance");
+    // Aboard the own ship its sailed distance counts.
+    if (own && own->FOnShip && wb_SceneShips) return wb_SceneShips->TakeSailedDistance(Need);
     if (role->FEncounterDistance < Need) return false;
     role->FEncounterDistance = 0;
     return true;

@@ -12,11 +12,11 @@
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/BackBuffer.h"
 #include "engine/util/FrameClock.h"
-#include "engine/util/NotBuilt.h"
 #include "engine/util/Ranges.h"
 #include "platform/Random.h"
 #include "scene/KFep_CachePic.h"
 #include "scene/SC_SceneHandle.h"
+#include "scene/SceneCtrl.h"
 #include "text/Chinese.h"
 #include "world/BeastRecords.h"
 #include "world/DZCells.h"
@@ -94,10 +94,11 @@ void TFep_KDraw::LoadZone(int32_t Map) {
 
 void TFep_KDraw::LoadSiege(int32_t BattleMap, const std::vector<uint8_t>& Records) {
   LoadZone(BattleMap);
-  NotBuilt("scene", "the own point made walkable at a siege start");
   FLayouts->PlaceSiegeRecords(Records);
   FLayouts->BuildDefaultLayout();
   RebuildWalkMask();
+  // The siege's pieces may stand where the own figure stood.
+  if (wb_SceneCtrl) wb_SceneCtrl->PlaceOwnOnFreeLayoutPoint(*this);
 }
 
 // ---- Placing ----

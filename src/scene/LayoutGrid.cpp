@@ -2,6 +2,8 @@
 // the placing of one picture on a cell.
 #include "scene/LayoutGrid.h"
 
+#include "scene/FreeSpotProbe.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -221,6 +223,28 @@ bool TLayoutGrid::IsBlockedAtPixel(int32_t X, int32_t Y) const {
   int32_t c = 0, r = 0;
   PixelToCell(X, Y, c, r);
   return IsBlockedCell(c, r);
+}
+
+bool TLayoutGrid::FindFreeCell(int32_t& Column, int32_t& Row) const {
+  const int32_t c0 = Column, r0 = Row;
+  if (!IsBlockedCell(c0, r0)) return true;
+  // Once ring k reaches past the grid on every side, no later probe lands on it.
+  const auto past = [c0, r0](int32_t k) {
+    const int32_t d = 2 * k + 1;
+    return c0 - d < 0 && c0 + d >= kGrid && r0 - d < 0 && r0 + d >= kGrid;
+  };
+  TFreeSpotProbe probe;
+  for (int32_t k = 0;; ++k) {
+    for (int32_t i = 0; i < TFreeSpotProbe::kPerRing; ++i) {
+      probe.Next();
+      if (!IsBlockedCell(c0 + probe.Dx(), r0 + probe.Dy())) {
+        Column = c0 + probe.Dx();
+        Row = r0 + probe.Dy();
+        return true;
+      }
+    }
+    if (past(k)) return false;
+  }
 }
 
 void TLayoutGrid::SetCellBlocked(int32_t Column, int32_t Row, bool Blocked) {

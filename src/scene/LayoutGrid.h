@@ -139,6 +139,10 @@ class TLayoutGrid : public TMapView::ILayoutCells {
   void ScreenToCell(int32_t X, int32_t Y, int32_t& Column, int32_t& Row) const;
   void SnapToCell(int32_t& X, int32_t& Y) const;
   bool IsBlockedAtPixel(int32_t X, int32_t Y) const;
+  // Moves a blocked cell onto a free one in the element scene's probe order (one cell
+  // a step, FreeSpotProbe.h). False, the cell unchanged, when no probe finds one before
+  // the rings reach past the grid on every side.
+  bool FindFreeCell(int32_t& Column, int32_t& Row) const;
   void SetCellBlocked(int32_t Column, int32_t Row, bool Blocked);
   void RefreshOriginCell();
   // Every cell blocked, or every cell open.

@@ -15,6 +15,7 @@
 #include "platform/SysUtils.h"
 #include "scene/SC_SceneHandle.h"
 #include "scene/SceneCtrl.h"
+#include "scene/SceneShips.h"
 #include "scene/Tol_GushItemMrg.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
@@ -74,6 +75,7 @@ class TClientMapDrawOps final : public TMapDrawOps {
       s.CartInterior = carts->FUnderWay;
     }
     if (wb_Cursor) s.CursorKind = wb_Cursor->Kind;
+    s.ShipInterior = wb_SceneShips && wb_SceneShips->CabinView();
     // The figures drawn this frame claim the mouse at its place on the screen.
     if (wb_MenuHandler) {
       wb_PickX = wb_MenuHandler->MouseX;
@@ -94,6 +96,8 @@ class TClientMapDrawOps final : public TMapDrawOps {
     if (List == TMapList::Carts && wb_CartManager) wb_CartManager->AddToDrawList(ViewX, ViewY);
     if (List == TMapList::CartPassengers && wb_CartManager) wb_CartManager->AddPassengersToDrawList();
     if (List == TMapList::WishLights && wb_WhishLightHandler) wb_WhishLightHandler->CollectVisible(ViewX, ViewY);
+    if (List == TMapList::Boats && wb_SceneShips) wb_SceneShips->AddToDrawOrder(ViewX, ViewY);
+    if (List == TMapList::ShipPassengers && wb_SceneShips) wb_SceneShips->AddPassengersToDrawOrder();
   }
 
   void Draw(TMapObjectKind Kind, TMapObject& Object, int32_t ViewX, int32_t ViewY) override {
@@ -123,6 +127,8 @@ class TClientMapDrawOps final : public TMapDrawOps {
       if (auto* placed = dynamic_cast<TOzm_ItemNpc*>(&Object)) placed->Draw(ViewX, ViewY);
     } else if (Kind == TMapObjectKind::WishLight) {
       if (auto* light = OfKind<Twix_WishLight>(Object)) light->Draw(ViewX, ViewY);
+    } else if (Kind == TMapObjectKind::Boat || Kind == TMapObjectKind::NpcBoat) {
+      if (wb_SceneShips) wb_SceneShips->Draw(Object, ViewX, ViewY);
     }
   }
 

@@ -4,8 +4,6 @@
 
 #include "engine/pictures/Rgb565.h"
 #include "net/requests/CartsRequests.h"
-#include "net/requests/MsgSender.h"
-#include "net/requests/RequestSink.h"
 #include "scene/Ozm_CartData.h"
 #include "scene/Ozm_CartLinks.h"
 #include "scene/Ozm_CartManager.h"

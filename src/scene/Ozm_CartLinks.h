@@ -12,12 +12,12 @@ class ICartLinks {
   virtual ~ICartLinks() = default;
   virtual void AddMessage(const std::string&) { NotBuilt("hud", "cart notice"); }
   virtual bool CasinoOpen() const {
-    NotBuilt("features/games", "board-game hall open");
+    NotBuilt("features/minigames", "board-game hall open");
     return false;
   }
   // The boarding destination window, unless it is open.
   virtual void OpenDestination(int32_t /*CartId*/, int32_t /*Route*/, int32_t /*StationId*/) {
-    NotBuilt("scene/carts", "boarding destination window");
+    NotBuilt("scene", "boarding destination window");
   }
   virtual bool ShipMenuOpen() const {
     NotBuilt("features/ships", "ship menu open");

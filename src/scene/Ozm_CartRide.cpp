@@ -6,7 +6,6 @@
 #include "engine/util/NotBuilt.h"
 #include "net/PayloadReader.h"
 #include "net/requests/CartsRequests.h"
-#include "net/requests/RequestSink.h"
 #include "scene/B_WeatherManager.h"
 #include "scene/MapCtrl.h"
 #include "scene/Ozm_CartData.h"

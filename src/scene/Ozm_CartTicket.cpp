@@ -7,8 +7,6 @@
 #include "engine/tables/ItemTable.h"
 #include "engine/util/Ranges.h"
 #include "net/requests/CartsRequests.h"
-#include "net/requests/MsgSender.h"
-#include "net/requests/RequestSink.h"
 #include "scene/Ozm_CartData.h"
 #include "scene/Ozm_CartLinks.h"
 #include "text/ChineseType.h"

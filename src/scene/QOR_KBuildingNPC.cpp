@@ -9,7 +9,6 @@
 #include "engine/util/EngineLog.h"
 #include "engine/util/GameNotice.h"
 #include "net/requests/HomeRequests.h"
-#include "net/requests/RequestSink.h"
 #include "scene/QOR_KDraw.h"
 #include "world/Man.h"
 #include "world/ManManager.h"

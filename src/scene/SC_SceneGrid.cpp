@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdlib>
 
+#include "scene/FreeSpotProbe.h"
 #include "scene/SC_SceneHandle.h"
 
 namespace {
@@ -32,19 +33,11 @@ bool TSC_SceneHandle::FindFreeSpot(int32_t& X, int32_t& Y) const {
     const int32_t d = (2 * k + 1) * kCell;
     return (y0 - d) / kCell < 0 && (y0 + d) / kCell >= FRows && (x0 - d) / kCell < 0 && (x0 + d) / kCell >= FCols;
   };
-  int32_t px = x0, py = y0;
+  TFreeSpotProbe probe;
   for (int32_t k = 0;; ++k) {
-    for (int32_t i = 0; i < 8; ++i) {
-      switch (i) {
-        case 0: px = x0 - kCell; break;
-        case 1: py = y0 - (2 * k + 1) * kCell; break;
-        case 2: px = x0 + (2 * k + 1) * kCell; break;
-        case 3: px = x0 + (2 * k + 2) * kCell; break;
-        case 4: py = y0 + (2 * k + 1) * kCell; break;
-        case 5: py = y0 + (2 * k + 2) * kCell; break;
-        case 6: px = x0 - (2 * k + 1) * kCell; break;
-        default: px = x0 - (2 * k + 2) * kCell; break;
-      }
+    for (int32_t i = 0; i < TFreeSpotProbe::kPerRing; ++i) {
+      probe.Next();
+      const int32_t px = x0 + probe.Dx() * kCell, py = y0 + probe.Dy() * kCell;
       if (!blocked(px, py)) {
         X = px;
         Y = py;

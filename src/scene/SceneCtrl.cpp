@@ -28,6 +28,7 @@
 #include "scene/ParticleSystem.h"
 #include "scene/QOR_KDraw.h"
 #include "scene/SC_SceneHandle.h"
+#include "scene/SceneShips.h"
 #include "platform/SysUtils.h"
 #include "ui/MenuHandler.h"
 #include "world/BodyManager.h"
@@ -173,6 +174,7 @@ void Twb_SceneCtrl::PaintOverlays() {
   if (auto* pet = dynamic_cast<Tcs_Pet*>(hover)) pet->DrawLabel(wb_MapCtrl->FViewX, wb_MapCtrl->FViewY);
   if (auto* placed = dynamic_cast<TOzm_ItemNpc*>(hover)) placed->DrawHoverText(wb_MapCtrl->FViewX, wb_MapCtrl->FViewY);
   if (auto* cart = dynamic_cast<TOzm_Cart*>(hover)) cart->DrawHoverLabel();
+  if (wb_SceneShips) wb_SceneShips->DrawHoverName(hover, wb_MapCtrl->FViewX, wb_MapCtrl->FViewY);
   if (const Twix_WhishLightHandler* lanterns = wb_WhishLightHandler)
     lanterns->DrawNames(wb_MapCtrl->FViewX, wb_MapCtrl->FViewY);
   if (const auto* building = dynamic_cast<const TFep_NPCModule*>(hover); building && wb_KDraw)

@@ -27,6 +27,7 @@ class TFep_Effect;
 class TFep_Work;
 class TParticleSystem;
 struct TWorldObjects;
+class TLayoutGrid;
 class Twb_FindPath;
 class Twb_FindDiamondPath;
 
@@ -130,11 +131,36 @@ class Twb_SceneCtrl : public TSceneState {
   // character, and the wait for the server's placement begun.
   void EnterScene(uint16_t Map);
 
-  // The own character moves while the battle view is shown (its map entry or jump):
+  // The battle view is left (the own character's map entry or jump after a battle):
   // no fight is pending any more, the battle scene ends the battle and the scene kind
   // is again that of the map the battle was fought from, until the entry that follows
-  // sets the new map's.
-  void LeaveBattleView();
+  // sets the new map's. The own figure stands with its walk dropped and gets off a
+  // ridden horse, the objects of a map-object fight's map are read again, and the wait
+  // for a placement ends with its cursor.
+  void ReturnFromBattle();
+  // The own character left a battle and stays on as its watcher: the map's scene is
+  // shown again (its kind by the map number), the view centred on the own character
+  // and its horse beside it again.
+  void RestoreMapScene();
+
+  // ---- Forts, house objects and blocked points (SceneEnterRules.cpp) ----
+  // The fort of a fort map: 9601..9605 and 9606..9610 are forts 1..5, 9611..9613 forts
+  // 6..8, 9701..9705 forts 1..5 and 9711..9713 forts 6..8; 0 for any other map.
+  static int32_t FortIndexOfMap(int32_t Map);
+  // The fort rule of the frame: on a fort map, once the zone owners of this game have
+  // arrived, the game ends when the fort has no holder or another organisation holds
+  // it. Before the owners arrive every fort reads holder 0, which would end the game
+  // of its rightful holder, so nothing is decided then. True when it ended the game.
+  bool CheckFortMap();
+  // The object set a house of kind Kind shows on house map Map (an odd map is the
+  // first floor); 0 for kind 0 or above 20.
+  static int32_t HouseObjectSet(int32_t Kind, int32_t Map);
+  // Loads the scripted objects of a house's object set (FHouseObjectSet keeps it).
+  void LoadHouseObjects(int32_t Set);
+  // Moves the own character off a blocked point of a house or headquarters layout
+  // onto the free cell the probe order finds, and tells the server where it stands
+  // (scene event 3 and a walk). True when it moved.
+  bool PlaceOwnOnFreeLayoutPoint(const TLayoutGrid& Layout);
 
   // ---- The record ----
   uint8_t FFightPending = 0;
@@ -184,7 +210,8 @@ class Twb_SceneCtrl : public TSceneState {
   // Plays the next non-empty dialogue line over the speaker of its turn; empty lines
   // swap the turn. With no line left the dialogue ends and its effect leaves the queue.
   void NextTalkLine();
-  // Starts the event of choice Choice of the head effect for the head's source.
+  // Starts the event of choice Choice of the head effect for the head's source; under
+  // a composite start (or with no head) the event of composite reply Choice.
   bool RunEffectChoice(uint32_t Choice);
   // The sect contest's NPC of the own sect, and its registration places, while
   // registration is closed.
@@ -213,6 +240,9 @@ class Twb_SceneCtrl : public TSceneState {
   // request. Indexes of 3,200 or more, or an effect the map does not have, send
   // nothing (a log line).
   void StartObjectFight(uint16_t EventIndex, uint16_t ObjectIndex);
+  // A road encounter's fight: battle BattleNo of kind 3 with its limits from
+  // "rol\Lim.mrg", the fight marked pending, and the attack request.
+  void StartEncounterFight(int32_t BattleNo);
   // The two limit records of a battle map from the entry of "rol\Lim.mrg" named by
   // FileName's base name. False, the records as they were, when the entry is missing
   // or shorter than the two records.
@@ -328,7 +358,8 @@ class Twb_SceneCtrl : public TSceneState {
   // The server's answers to the running event. QueueServerEffects queues, for the
   // event's NPC, each effect of the event pack's pending list that the map has, with
   // Value as its answer value. ShowCompositeTalk shows the collected composite
-  // replies as the NPC's talk. AnswerQuestion starts the pending question's yes or no
+  // replies as the NPC's talk, as a talk with replies shows its own; the box's answer
+  // starts the reply's event and ends the composite start waiting at the head. AnswerQuestion starts the pending question's yes or no
   // event (without one it only ends the wait). OnRestFeeAnswer is the rest-fee box's
   // answer: OK asks to rest; either way the event's talk ends and the head effect goes.
   void QueueServerEffects(int32_t Value);
@@ -381,6 +412,7 @@ class Twb_SceneCtrl : public TSceneState {
   uint8_t FInHomeArea = 0;
   uint32_t FFortMap = 0;
   uint8_t FInHouse = 0;
+  int32_t FHouseObjectSet = -1;  // the object set a house loaded last; -1 none
   uint32_t FLastPlotValue = 0;
   uint32_t FPetTrainingTime = 0;
   int32_t FMarkX = 0, FMarkY = 0;
@@ -421,6 +453,9 @@ class Twb_SceneCtrl : public TSceneState {
   // Opens the dialogue box with the question and replies of talk effect E for its
   // source; a chosen reply starts its event. False when there is no box.
   bool AskReplies(const TFep_Effect& E, TObject* Source);
+  // Under a composite start at the head, moves the composite replies (kind 34) queued
+  // behind it into the composite effect: waiting behind the start they would never run.
+  void CollectCompositeReplies();
   // Ends the head effect when the window that would complete it is not built yet.
   void EndUnbuiltWait(const char* area, const char* window);
   // Plays effect E's text lines as the scripted dialogue between Source and the own

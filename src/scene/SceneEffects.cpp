@@ -7,10 +7,10 @@
 #include "engine/util/GameNotice.h"
 #include "net/requests/GamesRequests.h"
 #include "net/requests/NpcRequests.h"
-#include "net/requests/RequestSink.h"
 #include "scene/Fep_Effect.h"
 #include "scene/Fep_EventPack.h"
 #include "scene/SceneCtrl.h"
+#include "scene/SceneShopLink.h"
 #include "scene/SceneFeatureLink.h"
 #include "scene/SceneLinks.h"
 #include "scene/TalkLink.h"
@@ -88,6 +88,21 @@ bool Twb_SceneCtrl::AskReplies(const TFep_Effect& E, TObject* Source) {
                                });
 }
 
+void Twb_SceneCtrl::CollectCompositeReplies() {
+  if (FEffects.empty() || FEffects.front()->FKind != 32) return;
+  TFep_EventPack* pack = wb_EventPack;
+  for (size_t i = 1; i < FEffects.size();) {
+    if (FEffects[i]->FKind != 34) {
+      ++i;
+      continue;
+    }
+    if (pack) pack->FComposite.FReplies.push_back(TFep_Effect::TReply{FEffects[i]->FP1, FEffects[i]->FP2});
+    FEffects.erase(FEffects.begin() + static_cast<std::ptrdiff_t>(i));
+    FEffectSources.erase(FEffectSources.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+  FEffectCount = static_cast<int32_t>(FEffects.size());
+}
+
 void Twb_SceneCtrl::EndUnbuiltWait(const char* area, const char* window) {
   NotBuilt(area, window);
   PopEffect();
@@ -150,8 +165,11 @@ void Twb_SceneCtrl::RunEffect() {
       break;
     case 10:  // shop
       if (Restricted()) break;
+      // The effect waits at the head until the shop window's close ends it; without
+      // the shop the request still goes and nothing holds the queue.
+      if (OpenSceneNpcShop(e.FP1)) return;
       if (wb_MsgSender) SendOpenShop(*wb_MsgSender, e.FP1);
-      EndUnbuiltWait("features/trade", "shop window");
+      PopEffect();
       return;
     case 11:
       if (pack) pack->StartEvent(e.FP2, npc);
@@ -214,14 +232,16 @@ void Twb_SceneCtrl::RunEffect() {
       if (pack) pack->FTalkShown = 1;
       EndUnbuiltWait("hud", "talk window");
       return;
-    case 32:
+    case 32: {  // composite talk start
+      const std::vector<int32_t> events = e.FEvents;  // the events may queue effects behind it
       if (pack) {
         pack->FComposite = TFep_Effect{};
         pack->FComposite.FP1 = e.FP1;
-        for (int32_t event : e.FEvents) pack->StartEvent(event, npc);
+        for (int32_t event : events) pack->StartEvent(event, npc);
       }
-      EndUnbuiltWait("hud", "composite talk window");
-      return;
+      CollectCompositeReplies();
+      return;  // the server's 184/10 shows the talk; its box removes it
+    }
     case 34:
       // Its reply goes to the composite talk; keeping it at the head would hold every
       // later effect and every map trigger until a window happened to close.
@@ -235,7 +255,7 @@ void Twb_SceneCtrl::RunEffect() {
           own->FBurst.Active = 1;
         }
       break;
-    case 47: SceneLinks().OfferSummitFight(); break;  // the summit battle's NPC
+    case 47: SceneLinks().OfferSummitFight(HeadNpcCode()); break;  // the summit battle's NPC
     case 130: OpenUniquePointWindow(); break;
     default: break;  // no action in the executor
   }

@@ -19,6 +19,7 @@
 #include "scene/SceneCtrl.h"
 #include "net/requests/RaceRoutes.h"
 #include "scene/SceneLinks.h"
+#include "scene/SceneShips.h"
 #include "ui/Cursor.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -108,6 +109,8 @@ void Twb_SceneCtrl::EnterScene(uint16_t Map) {
         view->SetMapSize(draw->FWidth * kTilePixels, draw->FHeight * kTilePixels);
         if (own) view->CentreView(own->GetX(), own->GetY());
       }
+      // The own ship, under way, sails on from where the figure stands.
+      if (wb_SceneShips) wb_SceneShips->OnSceneEntered();
       break;
     }
     case 1:
@@ -125,23 +128,26 @@ void Twb_SceneCtrl::EnterScene(uint16_t Map) {
       if (!house) return;
       // The stored layout's pieces are placed again from their models.
       house->Layouts().EnterHouse(Map);
-      NotBuilt("scene", "the house object sets");
+      // The plot's house kind stands for its grade: the objects of its kind and floor.
+      uint8_t kind = 0, grade = 0;
+      SceneLinks().HouseOfMap(Map, kind, grade);
+      LoadHouseObjects(HouseObjectSet(kind, Map));
       house->LoadHouse(Map);
       house->Layouts().StoreModuleCount();
-      if (own && house->IsBlockedAtPixel(own->GetX(), own->GetY())) NotBuilt("scene", "the layout free-point search");
+      PlaceOwnOnFreeLayoutPoint(*house);
       if (Twb_MapCtrl* view = wb_MapCtrl) {
         view->FLayout = house;
         view->SetMapSize(house->FWidth, house->FHeight);
         if (own) view->CentreView(own->GetX(), own->GetY());
       }
-      // A house has no map objects, NPCs or hunters of its own.
+      // A house has no NPCs or hunters of its own.
       return;
     }
     case 6: {
       TFep_KDraw* zone = wb_KDraw;
       if (!zone) return;
       zone->LoadZone(Map);
-      if (own && zone->IsBlockedAtPixel(own->GetX(), own->GetY())) NotBuilt("scene", "the layout free-point search");
+      PlaceOwnOnFreeLayoutPoint(*zone);
       if (Twb_MapCtrl* view = wb_MapCtrl) {
         view->FLayout = zone;
         view->SetMapSize(zone->FWidth, zone->FHeight);
@@ -158,8 +164,29 @@ void Twb_SceneCtrl::EnterScene(uint16_t Map) {
   if (wb_HunterManager) wb_HunterManager->LoadMapHunters();
 }
 
-void Twb_SceneCtrl::LeaveBattleView() {
+void Twb_SceneCtrl::ReturnFromBattle() {
   FFightPending = 0;
   SceneLinks().LeaveBattle();
   if (FSceneKind == 2) FSceneKind = SceneKindOfMap(FMapNo, true);
+  if (Twb_ManManager* mans = wb_ManManager; mans && mans->FOwnMan) {
+    Twb_Man* own = mans->FOwnMan;
+    own->Stand();
+    mans->FLegIndex = -1;
+    // The figure comes back on foot.
+    if (own->FHorse && own->FRiding) own->DismountHorse();
+  }
+  // A fight against a map object may have changed the map's objects: they are read again.
+  if (FObjectFight) {
+    FObjectFight = 0;
+    if (wb_EventPack) wb_EventPack->LoadMapObjects(FMapNo);
+  }
+  FAwaitingPlacement = 0;
+  if (wb_Cursor && wb_Cursor->Kind == kWaitCursor) wb_Cursor->SetKind(0);
+}
+
+void Twb_SceneCtrl::RestoreMapScene() {
+  FSceneKind = SceneKindOfMap(FMapNo, true);
+  const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
+  if (Twb_MapCtrl* view = wb_MapCtrl; view && own) view->CentreView(own->GetX(), own->GetY());
+  if (Twb_Role* role = wb_Role1) role->SyncHorseDisplay();
 }

@@ -11,9 +11,7 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/Ranges.h"
 #include "net/requests/FightRequests.h"
-#include "net/requests/MsgSender.h"
 #include "net/requests/NpcRequests.h"
-#include "net/requests/RequestSink.h"
 #include "platform/Files.h"
 #include "platform/Streams.h"
 #include "platform/SysUtils.h"
@@ -23,6 +21,7 @@
 #include "scene/SceneCtrl.h"
 #include "scene/SceneFeatureLink.h"
 #include "scene/SceneLinks.h"
+#include "scene/SceneShips.h"
 #include "world/FightStart.h"
 #include "world/FightState.h"
 #include "world/Group.h"
@@ -135,9 +134,9 @@ void Twb_SceneCtrl::PrepareEventFight(uint8_t Flag, uint8_t Flag2, uint8_t Targe
   const bool boatMap = FMapNo == 9851 || FMapNo == 9852;
   if (!(boatMap && !BoatManagerExists()) && (FMapNo == 1801 || Within(FMapNo, 9800, 9899))) {
     f.Kind = 8;
-    f.MapNo = 990200;
-    // The own boat's kind (1 or 2 fight on the boat ground 990300) is not kept yet.
-    if (Within(FMapNo, 9800, 9899) && BoatManagerExists()) NotBuilt("features/ships", "the own boat's kind");
+    // The small boats (types 1 and 2) fight on the boat ground.
+    const uint8_t boat = wb_SceneShips ? wb_SceneShips->OwnShipType() : 0;
+    f.MapNo = Within(FMapNo, 9800, 9899) && (boat == 1 || boat == 2) ? 990300 : 990200;
   }
   f.StartValue = Value;
   f.AttackMode = static_cast<int8_t>(Mode);
@@ -204,6 +203,26 @@ void Twb_SceneCtrl::StartObjectFight(uint16_t EventIndex, uint16_t ObjectIndex) 
   if (wb_MsgSender)
     SendAttack(*wb_MsgSender, OwnFigureId(), 0, f.StartFlag, f.SecondFlag, f.TargetKind, f.Kind, f.StartValue,
                f.AttackMode, f.MapNo, f.Tag, EventIndex, item);
+}
+
+void Twb_SceneCtrl::StartEncounterFight(int32_t BattleNo) {
+  if (!wb_FightStart) return;
+  const TFep_Object* first = wb_EventPack ? wb_EventPack->Object(0) : nullptr;
+  const bool hunters = first && first->Type == 3;
+  PrepareEventFight(1, 1, hunters ? 2 : 0, 0, 0);
+  TFightStartState::TBattleRequest& f = wb_FightStart->FRequest;
+  f.Kind = 3;
+  f.MapNo = BattleNo;
+  FFightPending = 1;
+  f.StartValue = 0;
+  f.AttackMode = 1;
+  LoadFightLimits(wb_DataFolder + "rol\\" + IntToStr(BattleNo) + ".xxx");
+  f.StartValue = wb_FightStart->LimitFlag();
+  if (f.StartValue == 1) f.AttackMode = 3;
+  if (hunters) NotBuilt("world", "the hunters' item value");
+  if (wb_MsgSender)
+    SendAttack(*wb_MsgSender, OwnFigureId(), 0, f.StartFlag, f.SecondFlag, f.TargetKind, f.Kind, f.StartValue,
+               f.AttackMode, f.MapNo, f.Tag, 0, 0);
 }
 
 int32_t Twb_SceneCtrl::MessageBattleMap(uint8_t Kind, int32_t Map) {
@@ -288,7 +307,6 @@ void Twb_SceneCtrl::StartMessageFight(int32_t Opponent, uint8_t FirstFlag, uint8
     s.NpcTotal = 1;
   }
   s.Closing = Closing;
-  NotBuilt("battle", "battle");
 }
 
 void Twb_SceneCtrl::StartEventFight(int32_t Opponent, uint16_t EventIndex, int32_t Closing, uint8_t StartRule,
@@ -378,7 +396,6 @@ void Twb_SceneCtrl::StartEventFight(int32_t Opponent, uint16_t EventIndex, int32
       pack->FBattleWait = 1;
       if (wb_MsgSender) SendNpcTalkOption2(*wb_MsgSender, 5);
     }
-    NotBuilt("battle", "battle");
     return;
   }
   if (answered) {
@@ -397,5 +414,4 @@ void Twb_SceneCtrl::StartEventFight(int32_t Opponent, uint16_t EventIndex, int32
     pack->FBattleWait = 1;
     if (wb_MsgSender) SendNpcTalkOption2(*wb_MsgSender, 5);
   }
-  NotBuilt("battle", "battle");
 }

@@ -1,7 +1,6 @@
 #include "scene/SceneLinks.h"
 
 #include "net/requests/MovementRequests.h"
-#include "net/requests/RequestSink.h"
 #include "scene/B_WeatherManager.h"
 #include "scene/Fep_EventPack.h"
 #include "scene/ParticleSystem.h"

@@ -124,7 +124,7 @@ class ISceneLinks {
   virtual bool BattleExists() const { NotBuilt("battle", "battle state"); return false; }
   // Event effect 47: the summit battle's NPC offers the trial fight (the battle scene
   // decides).
-  virtual void OfferSummitFight() { NotBuilt("battle", "the summit battle's offer"); }
+  virtual void OfferSummitFight(int32_t) { NotBuilt("battle", "the summit battle's offer"); }
   // The battle's frame, once per scene frame of the battle scene kind.
   virtual void BattleFrame() { NotBuilt("battle", "battle frame"); }
   // The battle scene ends its battle (the battle object is freed).
@@ -135,6 +135,11 @@ class ISceneLinks {
   virtual void CancelWalkReport() { NotBuilt("shell", "walk report cancelled"); }
   // The choice between making and strengthening a special weapon.
   virtual void ShowForgeChoice() { NotBuilt("hud", "special-weapon forge choice"); }
+  // The top-ten board chooser of family 1, 2 or 3 (services 14, 18, 19).
+  virtual void OpenBoardChooser(int32_t /*type*/) { NotBuilt("features/boards", "top-ten board chooser"); }
+  // The own character's appearance chooser in mode 0 (service 35), 1 (item 40759) or 3
+  // (the third character turn).
+  virtual void OpenAppearanceChooser(int32_t /*mode*/) { NotBuilt("features/boards", "appearance chooser"); }
   // The NPC code of an event's NPC; -1 for none or another object.
   virtual int32_t NpcCode(const TObject* /*npc*/) const { NotBuilt("world", "NPC code"); return -1; }
   // The house kind and the grade of the land plot whose houses include a house map

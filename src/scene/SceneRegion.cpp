@@ -4,7 +4,6 @@
 #include "engine/util/FrameClock.h"
 #include "net/requests/MovementRequests.h"
 #include "net/requests/NpcRequests.h"
-#include "net/requests/RequestSink.h"
 #include "platform/SysUtils.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SceneLinks.h"

@@ -2,7 +2,6 @@
 // composite talk it asks to show, the answer of a yes/no question and of the rest fee.
 #include "engine/util/NotBuilt.h"
 #include "net/requests/MovementRequests.h"
-#include "net/requests/RequestSink.h"
 #include "scene/Fep_Effect.h"
 #include "scene/Fep_EventPack.h"
 #include "scene/SceneCtrl.h"
@@ -23,9 +22,22 @@ void Twb_SceneCtrl::QueueServerEffects(int32_t Value) {
 }
 
 void Twb_SceneCtrl::ShowCompositeTalk() {
-  if (TFep_EventPack* pack = wb_EventPack) pack->FTalkShown = 1;
-  // The replies wait in the composite effect for the talk window to show them.
-  NotBuilt("hud", "talk window");
+  TFep_EventPack* pack = wb_EventPack;
+  if (!pack) return;
+  // The request may overtake the start: the check that asks for it goes out with the
+  // effect before the start, whose frame may come after the answer. The start runs
+  // first, so that the talk has its text and replies.
+  if (!FEffectRunning && !FEffects.empty() && FEffects.front()->FKind == 32) RunEffect();
+  // Replies the server's confirmation queued behind the start join first.
+  CollectCompositeReplies();
+  // The start waits at the head with the NPC of its event; without it, the NPC of the
+  // last event started speaks.
+  TObject* npc = FEffects.empty() ? pack->Source() : FEffectSources.front();
+  pack->FTalkShown = 1;
+  if (AskReplies(pack->FComposite, npc)) return;  // the box removes the start
+  // No box to show it: the start ends here, so that it holds nothing back.
+  pack->FTalkShown = 0;
+  if (!FEffects.empty() && FEffects.front()->FKind == 32) PopEffect();
 }
 
 void Twb_SceneCtrl::AnswerQuestion(bool Yes) {

@@ -20,13 +20,13 @@
 #include "net/requests/OrgRequests.h"
 #include "net/requests/OtherRequests.h"
 #include "net/requests/PetsRequests.h"
-#include "net/requests/RequestSink.h"
 #include "net/requests/SeaRequests.h"
 #include "net/requests/ServiceRequests.h"
 #include "scene/Fep_Effect.h"
 #include "scene/Fep_EventPack.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SceneLinks.h"
+#include "scene/SceneShopLink.h"
 #include "ui/OKCancelForm.h"
 #include "platform/Random.h"
 #include "platform/SysUtils.h"
@@ -136,7 +136,15 @@ struct TServiceRow {
   TEnd End = kRemove;
 };
 
+// The battle-zone shop has its counter on the first match map only.
+void ZoneShop(int) {
+  if (OwnMan() && OwnMan()->GetMapNo() == 17011) OpenSceneZoneShop(0);
+}
+
 void ForgeChoice(int) { SceneLinks().ShowForgeChoice(); }
+
+// Services 14, 18 and 19 show the board families 1, 2 and 3.
+void BoardChooser(int service) { SceneLinks().OpenBoardChooser(service == 14 ? 1 : service == 18 ? 2 : 3); }
 
 void Mount(int service) {
   Twb_Man* own = OwnMan();
@@ -424,7 +432,7 @@ void PetCounter(int service) {
     case 38: case 44:  // the shop's window, or the purchase straight away
     case 42: case 43: case 45: case 46:
       if (const char* refusal = PetKeeperRefusal(service)) return Notice(refusal);
-      if (service == 38) return Window("features/pets", "pet shop");
+      if (service == 38) return OpenPetShopWindow();
       if (service == 44) {
         if (s) SendPetStore(*s, 2, 0);
         return;
@@ -524,12 +532,12 @@ constexpr TServiceRow kServiceRows[] = {
     {11, {}, nullptr, {"features/trade", "escort jobs"}},
     {12, {}, nullptr, {"features/trade", "post office jobs"}},
     {13, {}, Simple},
-    {14, {}, nullptr, {"hud", "billboard"}},
+    {14, {}, BoardChooser},
     {15, {}, nullptr, {"world", "bounty hunters"}},
     {16, {}, nullptr, {"world", "bounty hunters"}},
     {17, {}, nullptr, {"features/martial", "forget-skill window"}},
-    {18, {}, nullptr, {"hud", "billboard"}},
-    {19, {}, nullptr, {"hud", "billboard"}},
+    {18, {}, BoardChooser},
+    {19, {}, BoardChooser},
     {20, {}, nullptr, {"world", "wedding proposal"}},
     {21, {}, Divorce},
     {23, {}, Simple},
@@ -541,9 +549,9 @@ constexpr TServiceRow kServiceRows[] = {
     {29, {}, Simple},
     {32, {}, nullptr, {"world", "jail list"}},
     {34, {}, nullptr, {"world", "jail list"}},
-    {35, {}, nullptr, {"world", "appearance chooser"}},
+    {35, {}, [](int) { SceneLinks().OpenAppearanceChooser(0); }},
     {36, {}, nullptr, {"ui", "click cursor"}},
-    {37, {}, nullptr, {"features/orgs", "organisation resource store"}, kWait},
+    {37, {}, [](int) { OpenSceneResourceStore(); }, {}, kWait},
     {38, {}, PetCounter},
     {39, {}, Simple},
     {40, {}, nullptr, {"features/trade", "bank remittance"}},
@@ -627,7 +635,7 @@ constexpr TServiceRow kServiceRows[] = {
     {153, {}, Campaigns},
     {154, {}, RestCampaign},
     {155, {}, SlotMachine},
-    {156, {}, nullptr, {"features/contests", "contest store"}},
+    {156, {}, ZoneShop},
     {157, "\xD1\x0F"sv},
     {158, "\xD1\x01\x02"sv},
     {159, {}, nullptr, {"items", "slot group chooser"}},

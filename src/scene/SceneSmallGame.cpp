@@ -5,7 +5,6 @@
 #include "engine/util/FrameClock.h"
 #include "net/requests/HomeRequests.h"
 #include "net/requests/OrgRequests.h"
-#include "net/requests/RequestSink.h"
 #include "scene/B_WeatherManager.h"
 #include "scene/Fep_Effect.h"
 #include "scene/SceneCtrl.h"

@@ -11,7 +11,6 @@
 #include "engine/util/WireBytes.h"
 #include "net/requests/OrgRequests.h"
 #include "net/requests/OtherRequests.h"
-#include "net/requests/RequestSink.h"
 #include "net/requests/SeaRequests.h"
 #include "net/requests/ServiceRequests.h"
 #include "scene/Fep_Effect.h"

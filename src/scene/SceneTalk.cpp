@@ -73,10 +73,17 @@ void Twb_SceneCtrl::NextTalkLine() {
 }
 
 bool Twb_SceneCtrl::RunEffectChoice(uint32_t Choice) {
-  if (FEffects.empty() || !wb_EventPack) return false;
+  TFep_EventPack* pack = wb_EventPack;
+  if (!pack) return false;
+  // A composite talk answers from the replies its events collected.
+  if (FEffects.empty() || FEffects.front()->FKind == 32) {
+    const std::vector<TFep_Effect::TReply>& replies = pack->FComposite.FReplies;
+    if (Choice >= replies.size()) return false;
+    return pack->StartEvent(replies[Choice].Event, FEffects.empty() ? pack->Source() : FEffectSources.front());
+  }
   const TFep_Effect& head = *FEffects.front();
   if (Choice >= head.FChoices.size()) return false;
-  return wb_EventPack->StartEvent(head.FChoices[Choice], FEffectSources.front());
+  return pack->StartEvent(head.FChoices[Choice], FEffectSources.front());
 }
 
 bool Twb_SceneCtrl::IsSectContestNpc(int32_t Target) const {

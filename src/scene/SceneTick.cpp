@@ -16,6 +16,7 @@
 #include "scene/SceneCtrl.h"
 #include "scene/SceneFeatureLink.h"
 #include "scene/SceneLinks.h"
+#include "scene/SceneShips.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
 #include "world/FightState.h"
@@ -142,7 +143,7 @@ void Twb_SceneCtrl::Tick() {
   battleMade = battleMade || wb_FightState != nullptr;
   if (FFightPending && !battleMade && TimePassed(FFightRequestTime, kPendingTimeout)) FFightPending = 0;
   if (wb_EventPack && wb_NowTime - wb_EventPack->FBusyTime >= kBusyClear) wb_EventPack->FBusy = 0;
-  if (!wb_GMFlag) NotBuilt("features/orgs", "headquarters owner check");
+  if (!wb_GMFlag) CheckFortMap();
   links.UpdateClock();
   links.UpdateDaylight();
   if (wb_CartManager) wb_CartManager->Tick();
@@ -182,6 +183,8 @@ void Twb_SceneCtrl::Tick() {
 
   if (wb_Cursor && wb_Cursor->ActionMode == 1 && GardenPracticeOpen()) NotBuilt("features/martial", "garden practice press");
 
+  // A composite start waiting for its talk takes the replies queued behind it.
+  if (FEffectRunning) CollectCompositeReplies();
   if (!FEffectRunning && FEffectCount > 0) RunEffect();
 
   if (FTalkTurn == 1 || FTalkTurn == 2) {
@@ -192,6 +195,8 @@ void Twb_SceneCtrl::Tick() {
     const auto* npc = dynamic_cast<const Twb_NPC*>(speaker);
     if (man ? !man->FSpeaking : npc ? !npc->FBubbleShown : true) NextTalkLine();
   }
+
+  if (wb_SceneShips) wb_SceneShips->Tick();
 
   switch (FSceneKind) {
     case 0:

@@ -6,7 +6,6 @@
 
 #include "engine/util/GameNotice.h"
 #include "net/requests/GamesRequests.h"
-#include "net/requests/RequestSink.h"
 #include "scene/B_WeatherManager.h"
 #include "scene/Fep_Effect.h"
 #include "scene/SceneCtrl.h"

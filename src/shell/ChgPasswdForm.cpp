@@ -2,8 +2,6 @@
 
 #include "hud/NoteForm.h"
 #include "net/requests/AccountRequests.h"
-#include "net/requests/MsgSender.h"
-#include "net/requests/RequestSink.h"
 #include "shell/handlers/HandlerLookups.h"
 #include "shell/login/LoginShared.h"
 #include "ui/Button.h"

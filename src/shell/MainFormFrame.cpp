@@ -7,13 +7,14 @@
 #include "engine/pictures/PlainPic.h"
 #include "engine/pictures/ScreenPics.h"
 #include "features/mall/PlayAssistantForm.h"
-#include "features/pets/GMForm.h"
+#include "features/gm/GMForm.h"
 #include "features/minigames/QORTime.h"
 #include "net/Commute.h"
 #include "net/requests/GMRequests.h"
 #include "net/requests/MsgSender.h"
 #include "platform/Clock.h"
 #include "scene/SceneCtrl.h"
+#include "shell/GMOverlay.h"
 #include "shell/MainForm.h"
 #include "shell/Ping.h"
 #include "shell/stage/StageCtrl.h"
@@ -168,6 +169,7 @@ void TForm1::DrawFrame() {
     back.Unlock();
   }
   if (wb_DZ_Menu) wb_DZ_Menu->Draw();
+  if (wb_GMMode) DrawGMOverlay(back);
   // The held item icon goes on last: our presented frame is the back buffer at the
   // flip, so it is drawn just before it rather than onto the screen after it.
   if (wb_Cursor) wb_Cursor->DrawHeldItem();

@@ -5,7 +5,6 @@
 
 #include "engine/util/FileLog.h"
 #include "net/requests/BankRequests.h"
-#include "net/requests/RequestSink.h"
 #include "ui/MarkupText.h"
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"

@@ -8,7 +8,6 @@
 #include "engine/util/ServerList.h"
 #include "net/Commute.h"
 #include "net/requests/GMRequests.h"
-#include "net/requests/MsgSender.h"
 #include "platform/Application.h"
 #include "platform/Host.h"
 #include "ui/Button.h"

@@ -4,7 +4,6 @@
 #include "engine/pictures/Rgb565.h"
 #include "engine/util/BackBuffer.h"
 #include "net/requests/ItemsRequests.h"
-#include "net/requests/RequestSink.h"
 #include "text/Chinese.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"

@@ -8,11 +8,9 @@
 #include "engine/util/BackBuffer.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
-#include "engine/util/NotBuilt.h"
+#include "world/FeatureWindowLink.h"
 #include "engine/util/Ranges.h"
-#include "net/requests/MsgSender.h"
 #include "net/requests/PetsRequests.h"
-#include "net/requests/RequestSink.h"
 #include "text/Chinese.h"
 #include "world/MainRole.h"
 #include "world/Man.h"
@@ -215,6 +213,6 @@ void Twb_Car::OpenMercenaryWindow() {
     AddNotice("目前无佣兵跟随,无法使用此指令");
     return;
   }
-  NotBuilt("features/pets", "Tcs_MercenaryForm.OpenMode");
+  OpenOwnMercenaryWindow();
   if (wb_MsgSender) SendMercenaryListQuery(*wb_MsgSender);
 }

@@ -1,5 +1,6 @@
 #include "world/FeatureWindowLink.h"
 
+#include <string>
 #include <utility>
 
 #include "engine/util/NotBuilt.h"
@@ -81,4 +82,39 @@ void OpenSeaBaseMenuWindow() {
 void OpenUniquePointWindow() {
   if (FeatureWindowLinkRef().OpenUniquePoints) return FeatureWindowLinkRef().OpenUniquePoints();
   NotBuilt("features/martial", "the unique-skill window");
+}
+
+void OpenEmptyListPopWindow(uint8_t Kind) {
+  if (FeatureWindowLinkRef().OpenEmptyListPop) return FeatureWindowLinkRef().OpenEmptyListPop(Kind);
+  NotBuilt("items", "the list pop-up of kind " + std::to_string(Kind));
+}
+
+void SetPanelPendingText(const std::string& Text) {
+  if (FeatureWindowLinkRef().SetPendingText) return FeatureWindowLinkRef().SetPendingText(Text);
+  NotBuilt("hud", "the command panel's pending text");
+}
+
+void OpenOwnMercenaryWindow() {
+  if (FeatureWindowLinkRef().OpenOwnMercenary) return FeatureWindowLinkRef().OpenOwnMercenary();
+  NotBuilt("features/pets", "the mercenary window");
+}
+
+void OpenPetShopWindow() {
+  if (FeatureWindowLinkRef().OpenPetShop) return FeatureWindowLinkRef().OpenPetShop();
+  NotBuilt("features/pets", "pet shop window");
+}
+
+void OpenLanternItemWindow(uint16_t Item) {
+  if (FeatureWindowLinkRef().OpenAirLight) return FeatureWindowLinkRef().OpenAirLight(Item);
+  NotBuilt("features/lanterns", "the sky-lantern window");
+}
+
+void OpenFlowerItemWindow(uint16_t Item) {
+  if (FeatureWindowLinkRef().OpenGiveFlower) return FeatureWindowLinkRef().OpenGiveFlower(Item);
+  NotBuilt("features/lanterns", "the give-flowers window");
+}
+
+void AskOrgMergeQuestion() {
+  if (FeatureWindowLinkRef().AskOrgMerge) return FeatureWindowLinkRef().AskOrgMerge();
+  NotBuilt("features/lanterns", "the organisation merge question");
 }

@@ -35,6 +35,19 @@ struct TFeatureWindowLink {
   std::function<void()> OpenSeaBaseMenu;
   // The unique-skill window an event effect opens (it refuses when no point is left).
   std::function<void()> OpenUniquePoints;
+  // The shared list pop-up of one list kind without data, and the command panel's
+  // pending text replaced (the panel sends it when an event asks).
+  std::function<void(uint8_t Kind)> OpenEmptyListPop;
+  std::function<void(const std::string& Text)> SetPendingText;
+  // The mercenary window with the one that follows (a double click on it).
+  std::function<void()> OpenOwnMercenary;
+  // The pet keeper's shop (its checks done by the caller).
+  std::function<void()> OpenPetShop;
+  // The windows a lantern or a flower item opens, and the organisation merge question
+  // with the name prompt's organisation list.
+  std::function<void(uint16_t Item)> OpenAirLight;
+  std::function<void(uint16_t Item)> OpenGiveFlower;
+  std::function<void()> AskOrgMerge;
 };
 
 // Installs the link; returns the previous one.
@@ -58,3 +71,10 @@ void OpenListPopWindow(uint8_t Group, uint8_t Kind, const std::string& Data);
 void OpenToolSetWindow();
 void OpenSeaBaseMenuWindow();
 void OpenUniquePointWindow();
+void OpenEmptyListPopWindow(uint8_t Kind);
+void SetPanelPendingText(const std::string& Text);
+void OpenOwnMercenaryWindow();
+void OpenPetShopWindow();
+void OpenLanternItemWindow(uint16_t Item);
+void OpenFlowerItemWindow(uint16_t Item);
+void AskOrgMergeQuestion();

@@ -12,7 +12,6 @@
 #include "engine/util/EngineLog.h"
 #include "net/requests/CartsRequests.h"
 #include "net/requests/GamesRequests.h"
-#include "net/requests/RequestSink.h"
 #include "ui/Cursor.h"
 #include "world/Man.h"
 #include "world/ManManager.h"

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/util/NotBuilt.h"
+
 // One side's start record: its first flag, its start mode and its start values
 // (the first an i16, the second a u16 of the event's conditions).
 struct TDZ_SideRecord {
@@ -66,6 +68,8 @@ class TFightState {
   virtual ~TFightState();
   // The command list after a weapon change.
   virtual void RebuildCommandList() = 0;
+  // Clears the chosen command, its marks and a pending battle item (the battle does).
+  virtual void ResetCommandState() { NotBuilt("battle", "the command state reset of this fight"); }
   // Places a unit in a cell of the battle's unit grid; false for a cell outside it.
   virtual bool SetCell(int32_t Column, int32_t Row, int32_t Value) = 0;
 

@@ -4,7 +4,6 @@
 
 #include "engine/util/FileLog.h"
 #include "engine/util/GameNotice.h"
-#include "net/requests/RequestSink.h"
 #include "net/requests/StallRequests.h"
 #include "platform/SysUtils.h"
 #include "ui/Cursor.h"

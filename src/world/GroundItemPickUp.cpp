@@ -7,7 +7,6 @@
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
 #include "net/requests/ItemsRequests.h"
-#include "net/requests/RequestSink.h"
 #include "ui/Cursor.h"
 #include "world/GdItemManager.h"
 #include "world/Man.h"

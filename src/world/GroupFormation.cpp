@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "net/requests/MovementRequests.h"
-#include "net/requests/RequestSink.h"
 #include "world/Group.h"
 #include "world/Man.h"
 #include "world/ManManager.h"

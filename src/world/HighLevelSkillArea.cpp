@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/util/GameNotice.h"
-#include "net/requests/RequestSink.h"
 #include "net/requests/StallRequests.h"
 #include "ui/Cursor.h"
 #include "world/Man.h"

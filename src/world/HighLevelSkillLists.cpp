@@ -8,7 +8,6 @@
 #include "engine/tables/ItemTable.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/WireBytes.h"
-#include "net/requests/RequestSink.h"
 #include "net/requests/ServiceRequests.h"
 #include "net/requests/StallRequests.h"
 #include "world/Man.h"

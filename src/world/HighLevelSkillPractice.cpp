@@ -3,7 +3,6 @@
 // one request; the frame tick repeats it until a check fails.
 #include "engine/util/GameNotice.h"
 #include "engine/util/WireBytes.h"
-#include "net/requests/RequestSink.h"
 #include "net/requests/ServiceRequests.h"
 #include "net/requests/StallRequests.h"
 #include "ui/Cursor.h"

@@ -6,7 +6,6 @@
 #include "engine/util/WireBytes.h"
 #include "net/requests/BankRequests.h"
 #include "net/requests/CartsRequests.h"
-#include "net/requests/RequestSink.h"
 #include "net/requests/ServiceRequests.h"
 #include "platform/Clock.h"
 #include "ui/Cursor.h"

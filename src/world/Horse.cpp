@@ -10,7 +10,6 @@
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
 #include "net/requests/MallRequests.h"
-#include "net/requests/RequestSink.h"
 #include "platform/SysUtils.h"
 #include "text/Chinese.h"
 #include "world/Car.h"

@@ -10,7 +10,6 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/Ranges.h"
 #include "net/requests/OtherRequests.h"
-#include "net/requests/RequestSink.h"
 #include "world/Wix_HighLevelSkill.h"
 #include "platform/Random.h"
 #include "ui/Cursor.h"

@@ -7,7 +7,6 @@
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
 #include "net/requests/OtherRequests.h"
-#include "net/requests/RequestSink.h"
 #include "platform/SysUtils.h"
 #include "world/Man.h"
 #include "world/ManManager.h"

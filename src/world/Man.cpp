@@ -87,6 +87,10 @@ int32_t Twb_Man::GetBattleValue() const {
   return FPlayer ? FPlayer->FBattleValue : 0;
 }
 
+int32_t Twb_Man::GetMaxLife() const {
+  return OwnMan() == this && wb_Role1 ? wb_Role1->FVitalityMax : 0;
+}
+
 bool Twb_Man::CanActAlone() const {
   if (CannotAct(FAction)) return false;
   return !(FGroup && FGroupLead == 0);

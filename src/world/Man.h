@@ -134,6 +134,9 @@ class Twb_Man : public TMapObject {
   int32_t GetSpeed() const { return FSpeed; }
   // The record's battle value; the own character's is the role's combat experience.
   int32_t GetBattleValue() const;
+  // The character's life maximum: the own character's is the role's. No message tells
+  // the client another player's, so theirs is 0 and a battle unit takes its life.
+  int32_t GetMaxLife() const;
   uint8_t Kind() const { return static_cast<uint8_t>(FKindByte & 0x3F); }
 
   // False in action states 2 and 3, and for a group member that does not lead.
@@ -613,3 +616,7 @@ std::unique_ptr<Twb_Mem8bit> LoadEffectEntry(Twb_MrgFile& Archive, const std::st
 // The training aura's glow pictures: two for each level 1..4, shared by all
 // characters and owned by the world objects that load them (null: not loaded).
 extern std::array<std::array<Twb_PlainPic*, 2>, 4> wb_TrainingAuraPics;
+
+// While set, the name plates stand 20 pixels above a figure's feet instead of 118
+// (the game master's display switch).
+inline uint8_t wb_LabelsAtFeet = 0;

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/util/FrameClock.h"
-#include "net/requests/RequestSink.h"
 #include "net/requests/SeaRequests.h"
 #include "ui/Cursor.h"
 #include "world/Man.h"

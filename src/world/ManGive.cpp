@@ -3,7 +3,6 @@
 
 #include "engine/util/WireBytes.h"
 #include "net/requests/GameHallRequests.h"
-#include "net/requests/RequestSink.h"
 #include "world/Man.h"
 
 void Twb_Man::GiveItem(uint8_t Code, uint8_t Count) const {

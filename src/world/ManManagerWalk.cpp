@@ -10,7 +10,6 @@
 #include "engine/util/FindPath.h"
 #include "engine/util/GameNotice.h"
 #include "net/requests/MallRequests.h"
-#include "net/requests/RequestSink.h"
 #include "world/Group.h"
 #include "world/Man.h"
 #include "world/ManManager.h"

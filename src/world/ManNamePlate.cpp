@@ -104,7 +104,7 @@ std::vector<Twb_Man::TPlateItem> Twb_Man::NamePlateItems(int32_t ViewX, int32_t 
   const uint16_t orgId = FPlayer ? FPlayer->FOrgId : 0;
   const uint16_t sect = FPlayer ? FPlayer->FSectId : 0;
   const int32_t t = FX - ViewX - 40;
-  int32_t off = FY - ViewY - 118;
+  int32_t off = FY - ViewY - (wb_LabelsAtFeet ? 20 : 118);
   const auto line = [&](const std::string& text, uint16_t colour, uint8_t style = 0, int32_t step = kLine) {
     TPlateItem item;
     item.X = t;

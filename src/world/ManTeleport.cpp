@@ -12,7 +12,7 @@
 #include "engine/pictures/ScreenPics.h"
 #include "engine/sound/SoundForm.h"
 #include "engine/util/FrameClock.h"
-#include "net/requests/RequestSink.h"
+#include "net/requests/MsgSender.h"
 #include "platform/Files.h"
 #include "text/Chinese.h"
 #include "ui/Cursor.h"

@@ -8,7 +8,6 @@
 #include "engine/util/GameNotice.h"
 #include "net/Commute.h"
 #include "net/requests/GuardedRequests.h"
-#include "net/requests/RequestSink.h"
 #include "platform/Clock.h"
 #include "world/KTime.h"
 #include "world/Man.h"

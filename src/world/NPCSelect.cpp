@@ -9,7 +9,6 @@
 #include "engine/util/Ranges.h"
 #include "net/Commute.h"
 #include "net/requests/FightRequests.h"
-#include "net/requests/RequestSink.h"
 #include "platform/SysUtils.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
@@ -45,6 +44,16 @@ bool InCraftRange() {
   const int64_t dx = own->GetX() - (wb_MapView ? wb_MapView->FViewX : 0) - wb_MenuHandler->MouseX;
   const int64_t dy = own->GetY() - (wb_MapView ? wb_MapView->FViewY : 0) - wb_MenuHandler->MouseY;
   return dx * dx + dy * dy <= kCraftReachSquared;
+}
+
+// The arena's message of an NPC: 0x31 0xBA, the code, point A's x and y (16 bits each).
+std::string ArenaMessage(int32_t Code, int32_t X, int32_t Y) {
+  std::string m = {'\x31', '\xBA'};
+  for (const int32_t v : {Code, X, Y}) {
+    m += static_cast<char>(v & 0xFF);
+    m += static_cast<char>((v >> 8) & 0xFF);
+  }
+  return m;
 }
 
 void Send(std::initializer_list<uint8_t> bytes) {
@@ -122,7 +131,8 @@ void Twb_NPC::DoSelect() {
     else if (Within(code, 60028, 60031))
       PanelAttackCampNpc(code, FAX, 5, FAY);
   }
-  if (Within(code, 55001, 55004)) NotBuilt("hud", "the control panel's arena pending message");
+  // The arena's message waits in the panel for the event that sends it.
+  if (Within(code, 55001, 55004) && PanelInArenaEventMap()) SetPanelPendingText(ArenaMessage(code, FAX, FAY));
   const bool gateOpen = FShown && (!wb_Role1 || wb_Role1->FGateFlag == 0);
   if (GateMap(map) && code == 60265 && gateOpen) Send({0xD1, 0x02, 0x03, 0x00});
 
@@ -133,7 +143,7 @@ void Twb_NPC::DoSelect() {
       AddNotice(kTooFar);
     } else {
       if (wb_Cursor) wb_Cursor->SetKind(0);
-      if (code == 41268) NotBuilt("items", "the crafting list pop-up");
+      if (code == 41268) OpenEmptyListPopWindow(22);
       else OpenCraftRecipeWindow(code);
     }
     return;

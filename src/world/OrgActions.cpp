@@ -7,7 +7,6 @@
 #include "engine/util/FrameClock.h"
 #include "net/requests/OrgRequests.h"
 #include "net/requests/PartyRequests.h"
-#include "net/requests/RequestSink.h"
 #include "ui/MessageForm.h"
 #include "world/Man.h"
 #include "world/ManManager.h"

@@ -72,8 +72,10 @@ class Twb_OrgManager : public TIdTable<Twb_Organization, 700> {
 
   // Whether a text holds a filtered word; unset: none does.
   std::function<bool(const std::string&)> FHasDirtyWord;
-  // Opens the rank editor for a member's rank; unset: the editor is not available.
+  // Open the rank editor for a member's rank and for a member's title; unset: the
+  // editor is not available.
   std::function<void()> FOpenRankEditor;
+  std::function<void()> FOpenTitleEditor;
   // The name the server's rank confirmation names a member not online by.
   std::string FPendingRankName;
   // Times of the last rule-window requests: at most five in a second.
@@ -92,6 +94,9 @@ class Twb_OrgManager : public TIdTable<Twb_Organization, 700> {
     int32_t Picture = -1;
   };
   std::array<THonourSlot, 9> FHonourSlots{};
+  // Set once the zone owners of this game have arrived: before that every zone reads
+  // owner 0, which says nothing about who holds it.
+  bool FZoneOwnersKnown = false;
   // The top organisation, 0 none.
   uint16_t FTopOrgId = 0;
   // The member the player last expelled by name; names a member who is not in the

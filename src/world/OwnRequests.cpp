@@ -4,7 +4,6 @@
 #include "net/requests/GameHallRequests.h"
 #include "net/requests/GuardedRequests.h"
 #include "net/requests/MovementRequests.h"
-#include "net/requests/RequestSink.h"
 #include "world/FeatureWindowLink.h"
 #include "world/Man.h"
 #include "world/ManManager.h"

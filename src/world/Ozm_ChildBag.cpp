@@ -9,7 +9,6 @@
 #include "engine/util/FileLog.h"
 #include "net/PayloadReader.h"
 #include "net/requests/RequestBytes.h"
-#include "net/requests/RequestSink.h"
 #include "net/requests/SeaRequests.h"
 #include "platform/SysUtils.h"
 #include "world/FightState.h"

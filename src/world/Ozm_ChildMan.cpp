@@ -6,7 +6,6 @@
 
 #include "engine/tables/NpcTable.h"
 #include "engine/util/FrameClock.h"
-#include "net/requests/RequestSink.h"
 #include "net/requests/SeaRequests.h"
 #include "world/SeaProjection.h"
 #include "ui/MenuHandler.h"

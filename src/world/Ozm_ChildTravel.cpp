@@ -8,7 +8,6 @@
 #include "engine/util/FrameClock.h"
 #include "net/PayloadReader.h"
 #include "net/requests/RequestBytes.h"
-#include "net/requests/RequestSink.h"
 #include "net/requests/SeaRequests.h"
 #include "platform/SysUtils.h"
 #include "world/Child_Route.h"

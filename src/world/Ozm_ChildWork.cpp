@@ -6,7 +6,6 @@
 
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
-#include "net/requests/RequestSink.h"
 #include "net/requests/SeaRequests.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"

@@ -9,7 +9,6 @@
 #include "engine/util/GameNotice.h"
 #include "engine/util/WireBytes.h"
 #include "net/requests/GameHallRequests.h"
-#include "net/requests/RequestSink.h"
 #include "net/requests/StallRequests.h"
 #include "world/Wix_HighLevelSkill.h"
 #include "ui/Cursor.h"

@@ -42,6 +42,12 @@ void PanelAttackCampNpc(int32_t Npc, int32_t X, uint8_t Mark, int32_t Y) {
   NotBuilt("hud", "the control panel's event stations");
 }
 
+bool PanelInArenaEventMap() {
+  if (PanelLinkRef().InArenaEventMap) return PanelLinkRef().InArenaEventMap();
+  NotBuilt("hud", "the control panel's arena event maps");
+  return false;
+}
+
 void PanelShuffleNpcs(int32_t Group) {
   if (PanelLinkRef().ShuffleNpcs) return PanelLinkRef().ShuffleNpcs(Group);
   NotBuilt("hud", "the control panel's NPC shuffle");

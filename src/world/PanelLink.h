@@ -18,6 +18,8 @@ struct TPanelLink {
   // The camp battles' station NPCs and the event maps' NPC shuffle.
   std::function<void(int32_t Npc, int32_t X, uint8_t Mark, int32_t Y)> AttackCampNpc;
   std::function<void(int32_t Group)> ShuffleNpcs;
+  // Whether the own map is one of the arena's event maps while its event runs.
+  std::function<bool()> InArenaEventMap;
 };
 
 // Installs the link; returns the previous one.
@@ -32,3 +34,5 @@ void ClearPanelContestFlags();
 void ShowPanelMapName(const std::string& Name);
 void PanelAttackCampNpc(int32_t Npc, int32_t X, uint8_t Mark, int32_t Y);
 void PanelShuffleNpcs(int32_t Group);
+// False without a panel.
+bool PanelInArenaEventMap();

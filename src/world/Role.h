@@ -30,6 +30,7 @@
 
 class KTime;
 class TPayloadReader;
+class Twb_MemSur;
 class TRole_SyncInfo;
 class Twb_Man;
 class Twb_Mem8bit;
@@ -445,6 +446,11 @@ class Twb_Role {
   bool FindFreeShortcutPlace(int& Page, int& Slot) const;
   // Clears up to Count stored slots of the item over all pages.
   void RemoveShortcutsOfItem(uint16_t Item, int32_t Count);
+  // Walks the pages from 1, showing each, and clears up to Count slots holding the item
+  // (of special kind 1 only FBagSelection's piece), each returning its bag entry from
+  // the reserved state. The bar stays on the page of the last slot cleared, or on page
+  // 50 when fewer were found.
+  void ReleaseItemBarItems(uint16_t Item, int32_t Count);
   // The control panel's page operations on the record and the stored pages: save the
   // shown slots into the page on show, load them from it, and save, step (after 50
   // back to 1) and load. Without stored pages they do nothing.
@@ -990,6 +996,11 @@ class Twb_Role {
   // 0..100 in twenty bands of five levels, band c costing c per level; 100 from
   // 1,050 on.
   static int32_t PetSkillLevelFromExp(uint32_t Exp);
+  // The growth aura of the pet that is out around (X, Y) of Target: a ring of
+  // sparks that widens and changes colour with the growth (above 9,999, 39,999, 79,999
+  // and 99,999); nothing below, nor without a pet out.
+  void DrawPetGrowthAura(Twb_MemSur& Target, int32_t X, int32_t Y) const;
+  static int PetGrowthAuraLevel(int32_t Growth);
   // (strength + stamina) div 6 of the out pet, 20 more with the backpack flag.
   int32_t GetPetLoadCapacity(bool Backpack) const;
   // The name of a work-skill code; Text is left as it was for other codes.
@@ -1194,6 +1205,9 @@ inline uint32_t OwnRoleFId() { return wb_Role1 ? wb_Role1->FId : 0; }
 inline bool IsOwnRoleId(int32_t id) { return wb_Role1 && static_cast<int32_t>(wb_Role1->FId) == id; }
 // The weapon in the own role's hand (equipment slot 5), 0 for none.
 inline uint16_t OwnHeldWeapon() { return wb_Role1 ? wb_Role1->FEquip[5].Item : 0; }
+// The advanced skills' element and special sums of what the own role wears, as the bag
+// window shows them (nothing without the advanced-skill record).
+void RecomputeEquipSums();
 // Sets the own role's money as the server tells it.
 inline void SetOwnMoney(uint32_t Money) {
   if (wb_Role1) wb_Role1->FMoney = Money;

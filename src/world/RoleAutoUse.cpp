@@ -8,7 +8,6 @@
 #include "engine/tables/ItemTable.h"
 #include "engine/util/GameNotice.h"
 #include "net/requests/ItemsRequests.h"
-#include "net/requests/RequestSink.h"
 #include "platform/Clock.h"
 #include "world/KTime.h"
 #include "world/Man.h"

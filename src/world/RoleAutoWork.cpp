@@ -9,7 +9,6 @@
 #include "engine/util/FileLog.h"
 #include "engine/util/GameNotice.h"
 #include "net/requests/ItemsRequests.h"
-#include "net/requests/RequestSink.h"
 #include "world/Wix_HighLevelSkill.h"
 #include "platform/SysUtils.h"
 #include "world/WalkGrounds.h"

@@ -8,7 +8,6 @@
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
 #include "net/requests/ItemsRequests.h"
-#include "net/requests/RequestSink.h"
 #include "platform/SysUtils.h"
 #include "world/FightState.h"
 #include "world/Man.h"
@@ -31,15 +30,14 @@ bool FightOfKind(uint8_t kind) { return wb_FightState && wb_FightState->FBattleK
 
 uint8_t CreateWeaponClass() { return PanelCreateWeaponClass(); }
 
-// The advanced skills sum what the worn pieces add; they come with those skills.
+}  // namespace
+
 void RecomputeEquipSums() {
   if (Twix_HighLevelSkill* skill = wb_HighLevelSkill) {
     skill->SumEquipElementAttrs(0);
     skill->SumEquipSpecialAttrs();
   }
 }
-
-}  // namespace
 
 int GetItemEquipSlot(uint16_t Item) {
   if (GetItemRecordIndex(Item) == 0) return -1;

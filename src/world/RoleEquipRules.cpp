@@ -6,8 +6,6 @@
 
 #include "engine/util/Ranges.h"
 #include "net/requests/MartialRequests.h"
-#include "net/requests/MsgSender.h"
-#include "net/requests/RequestSink.h"
 #include "world/FightState.h"
 #include "world/Role.h"
 

@@ -67,6 +67,19 @@ bool FillSlot(Twb_Role& role, int slotNo, int section, int32_t pos, bool bound) 
   return true;
 }
 
+// Gives back the bag entry a bar slot held: its own reserved entry when the slot is
+// bound to one, else the first entry of its item reserved for the bar.
+void ReleaseSlotEntry(Twb_Role& Role, const TRoleItemBarSlot& Slot) {
+  if (Slot.Bound && Slot.BagPos < TRoleBagSection::kEntries) {
+    TRoleBagEntry& e = Role.Bag(3).Entries[Slot.BagPos];
+    if (e.State == 20) {
+      e.State = 0;
+      return;
+    }
+  }
+  Role.ClearBagItemState(Slot.Item, Slot.Value, 20, Slot.Wear);
+}
+
 }  // namespace
 
 void Twb_Role::SaveItemBarPage() {
@@ -136,18 +149,8 @@ void Twb_Role::SetShortcutItem(int Slot, int Section, int32_t Pos) {
 void Twb_Role::ClearShortcutItem(int Slot) {
   if (!ValidBarSlot(Slot)) return;
   TRoleItemBarSlot& slot = FItemBar[static_cast<size_t>(Slot)];
-  const uint16_t item = slot.Item, value = slot.Value;
-  const uint8_t wear = slot.Wear;
+  ReleaseSlotEntry(*this, slot);
   slot.Item = 0;
-  bool released = false;
-  if (slot.Bound && slot.BagPos < TRoleBagSection::kEntries) {
-    TRoleBagEntry& e = Bag(3).Entries[slot.BagPos];
-    if (e.State == 20) {
-      e.State = 0;
-      released = true;
-    }
-  }
-  if (!released) ClearBagItemState(item, value, 20, wear);
   slot.Bound = 0;
   slot.BagPos = 0;
   if (ShortcutItemsEmpty()) NextItemBarPage();
@@ -206,6 +209,30 @@ bool Twb_Role::FindFreeShortcutPlace(int& Page, int& Slot) const {
         return true;
       }
   return false;
+}
+
+void Twb_Role::ReleaseItemBarItems(uint16_t Item, int32_t Count) {
+  if (!RoleItemBarPages() || Count <= 0 || Item == 0) return;
+  SaveItemBarPage();
+  const bool selectedOnly = GetSpecialItemKind(Item) == 1;
+  int32_t cleared = 0;
+  for (int p = 1; p <= kItemBarPages; ++p) {
+    ShowItemBarPage(p);
+    for (int i = 0; i < kItemBarSlots; ++i) {
+      TRoleItemBarSlot& slot = FItemBar[static_cast<size_t>(i)];
+      if (slot.Item != Item) continue;
+      if (selectedOnly &&
+          (FBagSelection.Item != Item || FBagSelection.Value != slot.Value || FBagSelection.Wear != slot.Wear))
+        continue;
+      ReleaseSlotEntry(*this, slot);
+      slot = TRoleItemBarSlot{};
+      SaveItemBarPage();
+      if (++cleared >= Count) {
+        LoadItemBarPage();
+        return;
+      }
+    }
+  }
 }
 
 void Twb_Role::RemoveShortcutsOfItem(uint16_t Item, int32_t Count) {

@@ -3,7 +3,6 @@
 #include "engine/tables/ItemTable.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/GameNotice.h"
-#include "engine/util/NotBuilt.h"
 #include "world/Man.h"
 #include "net/PayloadReader.h"
 #include "platform/SysUtils.h"
@@ -200,9 +199,7 @@ void Twb_Role::LoadEnterWorldData(TPayloadReader& R) {
   FCardValue = R.U16("the card value");
   FCombatExpOverflow = R.U8("the combat-experience overflow");
   SyncOwnFigure(true);
-  // The equipment's element and special sums and the payment picture come with the
-  // advanced skills and the top-up windows.
-  NotBuilt("features/martial", "the equipment attribute sums");
+  if (this == wb_Role1) RecomputeEquipSums();
 }
 
 void Twb_Role::LoadRoleData(TPayloadReader& R) {

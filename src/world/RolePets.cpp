@@ -1,5 +1,10 @@
 // The own role's mercenaries, Q-pets, apprentices and skill tables: the out records'
 // fields (the followers read them), the pet rules and the role's small counters.
+#include <array>
+#include <cmath>
+
+#include "engine/util/FrameClock.h"
+#include "engine/pictures/MemSur.h"
 #include "world/Man.h"
 #include "world/Player.h"
 #include "world/Role.h"
@@ -372,4 +377,27 @@ bool Twb_Role::WearsFullSet(int Set) const {
 
 uint64_t Twb_Role::GetCombatExperience() const {
   return static_cast<uint64_t>(FCombatExpOverflow) * 2000000000ull + FCombatExp;
+}
+
+int Twb_Role::PetGrowthAuraLevel(int32_t Growth) {
+  return Growth > 99'999 ? 4 : Growth > 79'999 ? 3 : Growth > 39'999 ? 2 : Growth > 9'999 ? 1 : 0;
+}
+
+void Twb_Role::DrawPetGrowthAura(Twb_MemSur& Target, int32_t X, int32_t Y) const {
+  const int level = PetOut(*this) ? PetGrowthAuraLevel(GetPetGrowth()) : 0;
+  if (level == 0 || !Target.Pixels) return;
+  static constexpr std::array<uint16_t, 5> kColours = {0, 0x07E0, 0x07FF, 0xFFE0, 0xF81F};
+  constexpr int kSparks = 16;
+  // A flat ring on the ground, turning one spark every 100 ms.
+  const double rx = 10 + 4 * level, ry = rx / 2;
+  const int turn = static_cast<int>(wb_NowTime / 100 % kSparks);
+  for (int i = 0; i < kSparks; ++i) {
+    const double a = 2 * M_PI * ((i + turn) % kSparks) / kSparks;
+    const int x = X + static_cast<int>(std::lround(rx * std::cos(a)));
+    const int y = Y + static_cast<int>(std::lround(ry * std::sin(a)));
+    for (int py = y - 1; py <= y; ++py)
+      for (int px = x - 1; px <= x; ++px)
+        if (px >= 0 && py >= 0 && px < Target.Width && py < Target.Height)
+          Target.At(px, py) = kColours[static_cast<size_t>(level)];
+  }
 }

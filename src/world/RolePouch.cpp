@@ -8,7 +8,6 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "net/requests/GameHallRequests.h"
-#include "net/requests/RequestSink.h"
 #include "platform/SysUtils.h"
 #include "world/Role.h"
 #include "world/RoleBagLink.h"

@@ -10,7 +10,6 @@
 #include "engine/util/NotBuilt.h"
 #include "net/requests/HomeRequests.h"
 #include "net/requests/MartialRequests.h"
-#include "net/requests/RequestSink.h"
 #include "net/requests/StallRequests.h"
 #include "platform/SysUtils.h"
 #include "ui/Cursor.h"

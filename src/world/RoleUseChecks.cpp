@@ -9,7 +9,6 @@
 #include "engine/util/GameNotice.h"
 #include "net/Commute.h"
 #include "net/requests/MallRequests.h"
-#include "net/requests/RequestSink.h"
 #include "platform/Files.h"
 #include "ui/Cursor.h"
 #include "world/EscortCargo.h"

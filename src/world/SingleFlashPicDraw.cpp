@@ -5,7 +5,6 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/WireBytes.h"
 #include "net/requests/MallRequests.h"
-#include "net/requests/RequestSink.h"
 #include "world/FlashPicManager.h"
 #include "world/SceneState.h"
 

@@ -11,7 +11,6 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
-#include "net/requests/RequestSink.h"
 #include "net/requests/ServiceRequests.h"
 #include "text/Chinese.h"
 #include "ui/MenuHandler.h"

@@ -3,10 +3,10 @@
 
 #include <array>
 
+#include "engine/pictures/PlainPic.h"
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/BackBuffer.h"
 #include "engine/util/FrameClock.h"
-#include "engine/util/NotBuilt.h"
 #include "engine/util/Ranges.h"
 #include "platform/Random.h"
 #include "platform/SysUtils.h"
@@ -197,8 +197,9 @@ void Tcs_Pet::Draw(int32_t ViewX, int32_t ViewY) {
   else
     return;
   const uint8_t period = wb_SceneState ? wb_SceneState->FHour : 0;
-  if ((FSprite == 20507 || FSprite == 20508) && (period <= 1 || period == 10 || period == 11) && IsOwn())
-    NotBuilt("features/pets", "Twb_Role.DrawPetGrowthAura");
+  if ((FSprite == 20507 || FSprite == 20508) && (period <= 1 || period == 10 || period == 11) && IsOwn() &&
+      wb_Role1)
+    wb_Role1->DrawPetGrowthAura(*wb_ScreenPic, sx, sy - (kind == 0 ? 20 : 50));
 }
 
 void Tcs_Pet::DrawLabel(int32_t ViewX, int32_t ViewY) {

@@ -8,7 +8,6 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "net/requests/PetsRequests.h"
-#include "net/requests/RequestSink.h"
 #include "platform/Random.h"
 #include "text/Chinese.h"
 #include "world/Man.h"

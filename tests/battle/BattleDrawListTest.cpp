@@ -8,6 +8,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/DZ.h"
@@ -491,6 +492,45 @@ TEST_F(BattleDrawList, TheScoresOfKindElevenShowOffScreenAndOnlyForTheOwnUnit) {
     EXPECT_EQ(layers, kind == 11 ? std::vector<std::string>{"DrawSideScores"} : std::vector<std::string>{});
     EXPECT_EQ(figures, (std::vector<TFigure>{{0, 1, 130, 100}})) << "the own unit itself is off screen";
   }
+}
+
+// A player's effect shows play at the edges of their code ranges: show 2 for code 1 of
+// 17..19, 21..33 and 59..62, show 3 for code 2 of 34..43 and 73. An NPC with the same
+// codes plays none.
+TEST_F(BattleDrawList, APlayersEffectShowsPlayForTheirCodesOnly) {
+  std::vector<std::pair<int, int32_t>> shows;  // (show, unit)
+  scene.FEffectShow = [&](uint8_t Show, int32_t, int32_t, int32_t Unit) { shows.emplace_back(Show, Unit); };
+  struct TCase {
+    uint8_t A, E;
+    int Show;  // 0: none
+  } const cases[] = {{16, 0, 0}, {17, 0, 2}, {19, 0, 2}, {20, 0, 0}, {21, 0, 2}, {33, 0, 2}, {34, 0, 0},
+                     {42, 0, 0}, {58, 0, 0}, {59, 0, 2}, {62, 0, 2}, {63, 0, 0}, {0, 33, 0}, {0, 34, 3},
+                     {0, 43, 3}, {0, 44, 0}, {0, 72, 0}, {0, 73, 3}, {0, 74, 0}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "codes " << int(c.A) << " " << int(c.E));
+    Fight(2);
+    Human& u = AddUnit(false, 555, 0, 0);
+    u.EffectA = c.A;
+    u.EffectE = c.E;
+    Human& npc = AddUnit(true, 41, 0, 0);
+    npc.EffectA = c.A;
+    npc.EffectE = c.E;
+    shows.clear();
+    scene.DrawUnit(0);
+    scene.DrawUnit(1);
+    const std::vector<std::pair<int, int32_t>> expected =
+        c.Show == 0 ? std::vector<std::pair<int, int32_t>>{} : std::vector<std::pair<int, int32_t>>{{c.Show, 0}};
+    EXPECT_EQ(shows, expected);
+  }
+  // Both codes at once play both shows.
+  TDZ_Fight& f = Fight(2);
+  Human& both = AddUnit(false, 555, 0, 0);
+  both.EffectA = 25;
+  both.EffectE = 73;
+  f.MergeUnitLists();
+  shows.clear();
+  scene.DrawUnit(0);
+  EXPECT_EQ(shows, (std::vector<std::pair<int, int32_t>>{{2, 0}, {3, 0}}));
 }
 
 // ---- The own character's timers ----

@@ -372,4 +372,35 @@ TEST_F(BattleInput, ADoubleClickOnTheSelectedPlayersCellAsksForTheMercenaries) {
   wb_MercenaryForm = nullptr;
 }
 
+TEST_F(BattleInput, APressSelectsThePlayerUnitStandingOnThePointerCell) {
+  F().FPlayerCount = 3;
+  Human& other = F().FPlayers[1];
+  other.Used = 1;
+  other.Y = 20;
+  other.X = 25;
+  Human& fallen = F().FPlayers[2];
+  fallen.Used = 1;
+  fallen.Down = 1;
+  fallen.Y = 20;
+  fallen.X = 27;
+  const struct {
+    const char* name;
+    uint8_t cursorY, cursorX;
+    int32_t selected;
+  } rows[] = {
+      {"the own unit", 20, 21, 0},
+      {"another player", 20, 25, 1},
+      {"a fallen player", 20, 27, -1},
+      {"an empty cell", 20, 23, -1},
+  };
+  for (const auto& row : rows) {
+    F().FSelectedPlayer = 7;
+    F().FCursorY = row.cursorY;
+    F().FCursorX = row.cursorX;
+    dz.MouseDown(100, 200, 0);
+    dz.MouseUp(100, 200);
+    EXPECT_EQ(F().FSelectedPlayer, row.selected) << row.name;
+  }
+}
+
 }  // namespace

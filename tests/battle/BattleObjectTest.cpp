@@ -209,6 +209,25 @@ TEST_F(BattleObject, ARecordTimerFirstAskedLateMeasuresFromTheBattlesStart) {
   EXPECT_EQ(fight->UnitTimer(fight->FUnits[0]), nullptr) << "the merged list holds copies";
 }
 
+// What a player slot owns is freed with the battle wherever the slot lies among the
+// 250 (the end of a battle reads only the slots that were given something): a slot
+// left behind shows as a leak when the tests end.
+TEST_F(BattleObject, EveryPlayerSlotsTimersAndPictureGoWithTheBattle) {
+  auto fight = std::make_unique<TDZ_Fight>();
+  for (const int slot : {0, 1, 63, 64, 65, 127, 128, 191, 192, 248, 249}) {
+    Human& u = fight->FPlayers[slot];
+    u.PictureObj = new TKImage("no such key");
+    u.PictureObj->FDrawState[0] = 1;
+    if (slot % 2 == 0) u.PlayerObject = new KTime;
+    if (slot % 3 == 0) u.GunTimer = new KTime;
+  }
+  // A pointer set and taken back again leaves nothing to free.
+  KTime kept;
+  fight->FPlayers[5].GunTimer = &kept;
+  fight->FPlayers[5].GunTimer = nullptr;
+  TDZ_Fight::Destroy(std::move(fight), true);
+}
+
 TEST_F(BattleObject, APictureNoArchiveHoldsLeavesThePictureEmpty) {
   TKImage image("no such key");
   EXPECT_EQ(image.Picture, nullptr);

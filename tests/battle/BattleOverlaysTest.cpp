@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
+#include "engine/tables/NpcTable.h"
+#include "engine/tables/ShortString.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
 #include "platform/Clock.h"
@@ -482,6 +485,47 @@ TEST_F(BattleOverlays, TheTalkWindowShowsTheOwnNameForANonNpcAndNothingPastTheTa
   fight->FBattleKind = 4;
   scene.DrawTalkWindow();
   EXPECT_TRUE(calls.empty());
+}
+
+// The speaker's figure in the portrait square: the summoned guard shows the own figure
+// under the own name, an NPC without a portrait its sprite, one with a portrait that.
+TEST_F(BattleOverlays, TheTalkWindowDrawsTheGuardAsTheOwnFigureAndAnNpcWithoutPortraitAsItsSprite) {
+  const uint16_t savedCount = NpcCount;
+  const std::array<NpcRecord, 4> saved{NpcTable[0], NpcTable[1], NpcTable[2], NpcTable[3]};
+  const auto define = [](size_t Index, uint16_t Id, const char* Name, uint16_t Portrait, uint16_t Figure) {
+    NpcRecord& r = NpcTable[Index];
+    r = NpcRecord{};
+    r.Id = Id;
+    SetShortStr(r.Name, Name);
+    r.PortraitNo = Portrait;
+    r.Word25 = Figure;
+  };
+  define(1, 20000, "Snake", 0, 777);
+  define(2, 38520, "Guard", 0, 888);
+  define(3, 40000, "Elder", 9, 999);
+  NpcCount = 3;
+  scene.FTalkShown = 1;
+  fight->FPlayers[0].Name = "Me";
+  struct TCase {
+    int32_t Speaker;
+    std::vector<TCall> Expected;
+  };
+  const TCase cases[] = {
+      {38520, {{"TalkWin1", 0, 460, 0}, {"own figure", 60, 570, 0}, {"Me:", 220, 500, 0xFFE0}}},
+      {20000, {{"TalkWin1", 0, 460, 0}, {"sprite 777", 60, 570, 0}, {"Snake:", 220, 500, 0xFFE0}}},
+      {40000, {{"TalkWin1", 0, 460, 0}, {"f9", 0, 400, 0}, {"Elder:", 220, 500, 0xFFE0}}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Speaker);
+    calls.clear();
+    fight->FTalkTable[0] = {c.Speaker, 0};
+    scene.DrawTalkWindow();
+    // The spoken text follows the name; the event pack is not loaded here.
+    ASSERT_GE(calls.size(), c.Expected.size());
+    EXPECT_EQ(std::vector<TCall>(calls.begin(), calls.begin() + static_cast<long>(c.Expected.size())), c.Expected);
+  }
+  for (size_t i = 0; i < saved.size(); ++i) NpcTable[i] = saved[i];
+  NpcCount = savedCount;
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "DevServerFixture.h"
 #include "net/requests/ItemsRequests.h"
 #include "net/requests/PartyRequests.h"
-#include "net/requests/RequestSink.h"
 
 namespace {
 

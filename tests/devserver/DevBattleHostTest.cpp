@@ -7,7 +7,6 @@
 
 #include "DevServerFixture.h"
 #include "net/requests/FightRequests.h"
-#include "net/requests/RequestSink.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include "DevServerFixture.h"
 #include "fixtures/TableBytes.h"
 #include "net/requests/RequestBytes.h"
-#include "net/requests/RequestSink.h"
 #include "net/requests/SeaRequests.h"
 
 namespace {

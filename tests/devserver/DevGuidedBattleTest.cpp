@@ -10,7 +10,6 @@
 #include "fixtures/BattleRosterWriter.h"
 #include "fixtures/DemoGuidedBattle.h"
 #include "net/requests/FightRequests.h"
-#include "net/requests/RequestSink.h"
 
 namespace {
 

@@ -11,7 +11,6 @@
 #include "fixtures/BattleRosterWriter.h"
 #include "net/requests/BattleCommandCodes.h"
 #include "net/requests/FightRequests.h"
-#include "net/requests/RequestSink.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 
 #include "DevServerFixture.h"
 #include "net/requests/AccountRequests.h"
-#include "net/requests/RequestSink.h"
 #include "net/requests/SeaRequests.h"
 #include "support/ByteString.h"
 

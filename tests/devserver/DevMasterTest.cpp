@@ -9,7 +9,6 @@
 #include "engine/util/WireBytes.h"
 #include "net/requests/CartsRequests.h"
 #include "net/requests/ItemsRequests.h"
-#include "net/requests/RequestSink.h"
 #include "support/ByteString.h"
 
 namespace {

@@ -7,7 +7,6 @@
 #include "net/requests/AccountRequests.h"
 #include "net/requests/FightRequests.h"
 #include "net/requests/MartialRequests.h"
-#include "net/requests/RequestSink.h"
 
 namespace {
 

@@ -17,9 +17,7 @@
 #include "engine/util/FrameClock.h"
 #include "net/Commute.h"
 #include "net/KeySchedule.h"
-#include "net/requests/AccountRequests.h"
-#include "net/requests/MovementRequests.h"
-#include "net/requests/MsgSender.h"
+#include "support/OwnSender.h"
 #include "platform/Application.h"
 #include "support/Headless.h"
 
@@ -76,7 +74,7 @@ struct TDevServerTest : THeadlessTest {
   // holds them.
   struct TClient {
     Twb_Commute c;
-    Twb_MsgSender sender;
+    TOwnSender sender;
   };
 
   // Steps the server and the client's event delivery and send pump until done holds.
@@ -99,13 +97,7 @@ struct TDevServerTest : THeadlessTest {
     ASSERT_TRUE(Until(client, [&] { return client.c.FConnected && server->Accepted() == before + 1; }));
   }
   // The demo account logs in and asks for the world: the next answer is code 30.
-  void RequestDemoWorld(TClient& client) {
-    ASSERT_NO_FATAL_FAILURE(Connect(client));
-    Request(client, [](Twb_MsgSender& s) { SendLogin(s, "Demo", "demo1", ""); });
-    ASSERT_EQ(Answer(client).Code, 1);
-    ASSERT_EQ(Answer(client).Code, 142);
-    Request(client, [](Twb_MsgSender& s) { SendEnterWorld(s, 1, ""); });
-  }
+  void RequestDemoWorld(TClient& client);
   // Builds a request with the client's builder on this client's connection.
   void Request(TClient& client, const std::function<void(Twb_MsgSender&)>& build) {
     Twb_Commute* saved = wb_Commute;
@@ -134,21 +126,12 @@ struct TDevServerTest : THeadlessTest {
     }
     return {};
   }
-  // The next message with this code whose payload starts with the sub-code.
+  // Into the world, then through the map's door into the demo scene.
+  void EnterDemoScene(TClient& client);
   // Enters the demo world and walks through the estate's gate into the village, map
   // 21000.
-  // Into the world, then through the map's door into the demo scene.
-  void EnterDemoScene(TClient& client) {
-    ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
-    ASSERT_EQ(AnswerWith(client, 49).Code, 49);
-    Request(client, [](Twb_MsgSender& s) { SendWalk(s, 1410, 890, 6); });
-    ASSERT_EQ(AnswerWithSub(client, 169, 211).Code, 169);
-  }
-  void EnterDemoVillage(TClient& client) {
-    ASSERT_NO_FATAL_FAILURE(EnterDemoScene(client));
-    Request(client, [](Twb_MsgSender& s) { SendWalk(s, 1200, 410, 2); });
-    ASSERT_EQ(fixtures::GetU16(AnswerWith(client, 8).Payload, 0), 21000);
-  }
+  void EnterDemoVillage(TClient& client);
+  // The next message with this code whose payload starts with the sub-code.
   TServerMessage AnswerWithSub(TClient& client, int code, uint8_t sub) {
     for (int i = 0; i < 50; ++i) {
       TServerMessage m = AnswerWith(client, code);

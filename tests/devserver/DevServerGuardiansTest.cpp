@@ -8,7 +8,6 @@
 #include "fixtures/DemoGame.h"
 #include "net/requests/AccountRequests.h"
 #include "net/requests/OtherRequests.h"
-#include "net/requests/RequestSink.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include "DevServerFixture.h"
 #include "engine/tables/ConstTexts.h"
 #include "net/requests/AccountRequests.h"
-#include "net/requests/RequestSink.h"
 
 namespace {
 

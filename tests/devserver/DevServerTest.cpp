@@ -19,7 +19,6 @@
 #include "net/requests/MovementRequests.h"
 #include "net/requests/OtherRequests.h"
 #include "net/requests/PartyRequests.h"
-#include "net/requests/RequestSink.h"
 #include "support/ByteString.h"
 #include "wire/LoopbackListener.h"
 #include "wire/ServerWire.h"
@@ -145,12 +144,25 @@ TEST_F(TDevServerTest, TheWorldRequestPutsTheCharacterOnTheScenarioMap) {
   // house deed and the suit stone, the item bar's third page of five, and the item
   // windows' five, the advanced skills' five and the right button's nine pills, stores,
   // tools and requests, the item-use choices' nine, the item rules' ten, the
-  // allotment manual, the prospecting tool, the summit token and the guardian item),
-  // nine equipment
-  // entries, the look, the block, the tail.
-  constexpr size_t kBag = 2 + 81 * 5;
+  // allotment manual, the prospecting tool, the summit token, the guardian item,
+  // the item bar's own bun, three wedding invitation cards, then the pet's fodder: a
+  // feed, five bamboo feeds and the tonic, the merchant's call, the little ghost with
+  // two of its fodder, the headquarters item window's nine: materials, the pairing
+  // bowl and herbs, then the flowers and the sky lantern), nine equipment entries, the
+  // look, the block, the tail.
+  constexpr size_t kBag = 2 + 107 * 5;
   ASSERT_EQ(m.Payload.size(), 4 + kBag + 45 + kRoleLookSize + kRoleBlockSize + kEnterWorldTailSize);
-  EXPECT_EQ(fixtures::GetU16(m.Payload, 4), 81);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 4), 107);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 6 + 96 * 5), 44151);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 6 + 101 * 5), 45016);
+  // The bun the demo character's item bar holds bound comes before the cards.
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 6 + 81 * 5), 10004);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 6 + 85 * 5), 54001);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 6 + 90 * 5), 54002);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 6 + 91 * 5), 54009);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 6 + 92 * 5), 58204);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 6 + 93 * 5), 45030);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 6 + 95 * 5), 46012);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 6 + 79 * 5), 53071);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 6 + 80 * 5), 37186);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 6 + 67 * 5), 63576);
@@ -484,13 +496,13 @@ TEST_F(TDevServerTest, TheWorldBringsTheWalkersTheirTalkAndTheProbes) {
   for (int code : {64, 123, 118, 114, 123, 114, 123, 114}) ASSERT_EQ(Answer(client).Code, code);
   std::vector<int> codes;
   std::vector<std::string> payloads;
-  for (int i = 0; i < 50; ++i) {
+  for (int i = 0; i < 28; ++i) {
     const TServerMessage m = Answer(client);
     codes.push_back(m.Code);
     payloads.push_back(m.Payload);
   }
   std::vector<int> expected{2, 42, 47, 97, 4, 4, 4, 4, 4, 20, 199, 4, 4, 4};
-  expected.insert(expected.end(), 25, 20);
+  expected.insert(expected.end(), 3, 20);  // a few system notices only
   expected.insert(expected.end(), 9, 20);  // the second log's notices
   expected.insert(expected.end(), {7, 4});
   EXPECT_EQ(codes, expected);
@@ -508,14 +520,14 @@ TEST_F(TDevServerTest, TheWorldBringsTheWalkersTheirTalkAndTheProbes) {
   EXPECT_EQ(static_cast<uint8_t>(payloads[12][0]), 3);
   EXPECT_EQ(static_cast<uint8_t>(payloads[13][0]), 7);
   EXPECT_EQ(payloads[14], std::string(1, 3) + "公告 第1则");
-  EXPECT_EQ(payloads[38], std::string(1, 3) + "公告 第25则");
+  EXPECT_EQ(payloads[16], std::string(1, 3) + "公告 第3则");
   // The second log's kinds, the first long enough to wrap.
   std::vector<int> kinds;
-  for (int i = 39; i < 48; ++i) kinds.push_back(static_cast<uint8_t>(payloads[static_cast<size_t>(i)][0]));
+  for (int i = 17; i < 26; ++i) kinds.push_back(static_cast<uint8_t>(payloads[static_cast<size_t>(i)][0]));
   EXPECT_EQ(kinds, (std::vector<int>{2, 5, 6, 7, 8, 9, 10, 11, 12}));
-  EXPECT_GT(payloads[39].size(), 1 + 23u);
-  EXPECT_EQ(static_cast<uint8_t>(payloads[48].back()), wb_probe::kPlaceProbeDirection);
-  EXPECT_EQ(payloads[49].substr(5), std::string(wb_probe::kWhisperProbeText));
+  EXPECT_GT(payloads[17].size(), 1 + 23u);
+  EXPECT_EQ(static_cast<uint8_t>(payloads[26].back()), wb_probe::kPlaceProbeDirection);
+  EXPECT_EQ(payloads[27].substr(5), std::string(wb_probe::kWhisperProbeText));
 
   Request(client, [](Twb_MsgSender&) { wb_Commute->SendMsg(wb_probe::ProbeReply(wb_probe::kPlaceProbeReply)); });
   Request(client, [](Twb_MsgSender& s) { SendPartyInvite(s, 1, 20001); });

@@ -11,7 +11,7 @@
 #include "DevServerFixture.h"
 #include "net/requests/CartsRequests.h"
 #include "support/ByteString.h"
-#include "support/SenderFixture.h"
+#include "support/FakeKeys.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The local game server's companions: the demo account's mercenaries and pet after the
-// entry, the mercenary list on request, a pet bought, and items put on the pet going
-// on a selling errand.
+// entry, the mercenary list on request, a pet bought, items put on the pet going on a
+// selling errand, and the pet status window's requests: the record, growth points and
+// a new name.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,7 +9,6 @@
 
 #include "DevServerFixture.h"
 #include "net/requests/PetsRequests.h"
-#include "net/requests/RequestSink.h"
 
 namespace {
 
@@ -57,6 +57,33 @@ TEST_F(TDevServerTest, TheCompanionsAndTheirRequests) {
   EXPECT_EQ(Sub183(*this, client, 25), std::string("\x19\x01", 2));
   Request(client, [](Twb_MsgSender& s) { SendPetRequest13(s, 28001); });
   EXPECT_EQ(Sub183(*this, client, 17), std::string("\x11\x01", 2));
+}
+
+TEST_F(TDevServerTest, ThePetRecordGrowthPointsAndNameAnswerTheStatusWindow) {
+  Start(DemoScenario());
+  TClient client;
+  ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
+  // The record: tameness, growth, satiety, fatigue, the four values, mood 40, not sick,
+  // three growth points, then the species.
+  Request(client, [](Twb_MsgSender& s) { SendPetRequest25(s); });
+  std::string record = Sub183(*this, client, 24);
+  ASSERT_GE(record.size(), 17u);
+  EXPECT_EQ(record.substr(6, 11), std::string("\x50\x1E\x0A\x0A\x0A\x0A\x28\x00\x03\x21\xCB", 11));
+
+  // Two points on learning and one on speed: the new values come back; a pair that
+  // asks more than is left is passed over.
+  Request(client, [](Twb_MsgSender& s) { SendPetRequest18(s, std::string("\x01\x02\x04\x01\x02\x05", 6)); });
+  EXPECT_EQ(Sub183(*this, client, 16), std::string("\x10\x01\x01\x0C\x04\x0B", 6));
+  Request(client, [](Twb_MsgSender& s) { SendPetRequest25(s); });
+  record = Sub183(*this, client, 24);
+  ASSERT_GE(record.size(), 15u);
+  EXPECT_EQ(record.substr(8, 7), std::string("\x0C\x0A\x0A\x0B\x28\x00\x00", 7));
+
+  Request(client, [](Twb_MsgSender& s) { SendPetRequest8(s, "Momo"); });
+  EXPECT_EQ(Sub183(*this, client, 11), std::string("\x0B\x01Momo\0\0\0\0\0\0", 12));
+  Request(client, [](Twb_MsgSender& s) { SendPetRequest25(s); });
+  record = Sub183(*this, client, 24);
+  EXPECT_TRUE(record.ends_with("Momo")) << "the record carries the new name";
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "fixtures/TableBytes.h"
 #include "net/ServerProbes.h"
 #include "net/requests/MovementRequests.h"
-#include "net/requests/RequestSink.h"
 #include "net/requests/ServiceRequests.h"
 
 namespace {

@@ -9,7 +9,6 @@
 #include "fixtures/TableBytes.h"
 #include "net/requests/HomeRequests.h"
 #include "net/requests/MovementRequests.h"
-#include "net/requests/RequestSink.h"
 #include "support/ByteString.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include "DevServerFixture.h"
 #include "fixtures/DemoHeadquarters.h"
 #include "fixtures/TableBytes.h"
+#include "net/requests/GameHallRequests.h"
 #include "net/requests/MovementRequests.h"
 #include "net/requests/OrgRequests.h"
-#include "net/requests/RequestSink.h"
 #include "support/ByteString.h"
 
 namespace {
@@ -48,6 +48,41 @@ TEST_F(TDevServerTest, TheHeadquartersEditorStoreAndCabinetAnswer) {
   EXPECT_EQ(m.Payload.substr(7, 5), ByteString({1, 20, 0, 7, 0}));
   Request(client, [](Twb_MsgSender& s) { SendHQRequest(s, 9, 0, std::string(1, '\0'), false); });
   EXPECT_EQ(AnswerWithSub(client, 180, 9).Payload, ByteString({9, 0, 0}));
+}
+
+// The stock spot opens the donation window's stock; a donation by slots and one by
+// amount take the pieces from the bag and bring the stock again. The medicine box
+// answers its contents and counts what is stored, in either width of count.
+TEST_F(TDevServerTest, TheStockDonationsAndTheMedicineBoxAnswer) {
+  Start(DemoScenario());
+  TClient client;
+  ASSERT_NO_FATAL_FAILURE(EnterDemoScene(client));
+  Request(client, [](Twb_MsgSender& s) { SendWalk(s, 1400, 1100, 2); });
+  ASSERT_EQ(fixtures::GetU16(AnswerWith(client, 8).Payload, 0), 9601);
+  const std::string stock = ByteString({4, 0xB0, 0x04, 0, 0, 0x2C, 0x01, 0, 0, 80, 0, 0, 0, 40, 0, 0, 0});
+  Request(client, [](Twb_MsgSender& s) { SendWalk(s, fixtures::kDemoHeadquartersX + 192, fixtures::kDemoHeadquartersY - 192, 2); });
+  EXPECT_EQ(AnswerWithSub(client, 180, 4).Payload, stock);
+  Request(client, [](Twb_MsgSender& s) {
+    SendHQRequest(s, 2, 0, ByteString({0x77, 0xAC, 0, 0, 1, 0xE1, 0xAB, 0, 0, 1}), false);
+  });
+  EXPECT_EQ(AnswerWith(client, 11).Payload, ByteString({0x77, 0xAC, 0, 0, 1, 1}));
+  EXPECT_EQ(AnswerWith(client, 11).Payload, ByteString({0xE1, 0xAB, 0, 0, 1, 1}));
+  EXPECT_EQ(AnswerWithSub(client, 180, 4).Payload, stock);
+  EXPECT_TRUE(Logged("donated by slots: 44151, 44001"));
+  Request(client, [](Twb_MsgSender& s) { SendHQRequest(s, 14, 0, ByteString({0x77, 0xAC, 0, 0, 1, 2}), false); });
+  EXPECT_EQ(AnswerWith(client, 11).Payload, ByteString({0x77, 0xAC, 0, 0, 1, 2}));
+  EXPECT_EQ(AnswerWithSub(client, 180, 4).Payload, stock);
+  EXPECT_TRUE(Logged("donated 2 pieces of item 44151"));
+
+  Request(client, [](Twb_MsgSender& s) { SendGameHallMsg(s, 151, std::string()); });
+  EXPECT_EQ(AnswerWithSub(client, 184, 151).Payload, ByteString({151}));
+  Request(client, [](Twb_MsgSender& s) { SendGameHallMsg(s, 152, ByteString({0xDC, 0xD6, 2, 0, 0xE2, 0xD6, 1, 0})); });
+  EXPECT_EQ(AnswerWithSub(client, 184, 152).Payload, ByteString({152, 0xDC, 0xD6, 2, 0, 0xE2, 0xD6, 1, 0}));
+  Request(client, [](Twb_MsgSender& s) { SendGameHallMsg(s, 152, ByteString({0xDC, 0xD6, 3})); });
+  EXPECT_EQ(AnswerWithSub(client, 184, 152).Payload, ByteString({152, 0xDC, 0xD6, 3, 0}));
+  Request(client, [](Twb_MsgSender& s) { SendGameHallMsg(s, 151, std::string()); });
+  EXPECT_EQ(AnswerWithSub(client, 184, 151).Payload, ByteString({151, 0xDC, 0xD6, 5, 0, 0xE2, 0xD6, 1, 0}));
+  EXPECT_TRUE(Logged("the medicine box stores 55004 x3"));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The demo character's organisation on the local game server: its seat, money and
-// the zone bids at the world entry; a diplomacy request answered and followed by the
+// The demo character's organisation on the local game server: its first-rank seat, money and
+// a bid outdone at the world entry; a diplomacy request answered and followed by the
 // other organisation's war question; the answer logged and followed by a merge
 // question, whose answers are logged.
 #include <gtest/gtest.h>
@@ -10,7 +10,6 @@
 #include "fixtures/TableBytes.h"
 #include "net/requests/OrgRequests.h"
 #include "net/requests/PartyRequests.h"
-#include "net/requests/RequestSink.h"
 
 namespace {
 
@@ -21,14 +20,12 @@ TEST_F(TDevServerTest, TheOrganisationSeatBidsAndDiplomacy) {
   TServerMessage m = AnswerWith(client, 81);
   ASSERT_EQ(m.Code, 81);
   ASSERT_EQ(m.Payload.size(), 7u);
-  EXPECT_EQ(m.Payload[4], 2) << "an officer's position";
+  EXPECT_EQ(m.Payload[4], 1) << "the first rank: the ranks, titles and rules are his to change";
   const uint16_t org = fixtures::GetU16(m.Payload, 5);
   EXPECT_NE(org, 0);
   m = AnswerWith(client, 82);
   EXPECT_EQ(fixtures::GetU32(m.Payload, 0), 5000u);
-  m = AnswerWith(client, 180);
-  ASSERT_GE(m.Payload.size(), 3u);
-  EXPECT_EQ(m.Payload.substr(0, 2), std::string("\x01\x01", 2)) << "zone 1's bidding list";
+  // The bidding list, a modal window, waits for the headquarters ground.
   m = AnswerWith(client, 180);
   EXPECT_EQ(m.Payload.substr(0, 2), std::string("\x03\x02", 2)) << "the own bid on zone 2 outdone";
 

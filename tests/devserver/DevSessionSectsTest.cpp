@@ -8,7 +8,6 @@
 #include "net/requests/AccountRequests.h"
 #include "net/requests/HomeRequests.h"
 #include "net/requests/OrgRequests.h"
-#include "net/requests/RequestSink.h"
 #include "net/requests/SeaRequests.h"
 #include "net/requests/ServiceRequests.h"
 

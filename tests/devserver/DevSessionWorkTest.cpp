@@ -18,7 +18,7 @@
 #include "net/requests/MovementRequests.h"
 #include "net/requests/SeaRequests.h"
 #include "support/ByteString.h"
-#include "support/SenderFixture.h"
+#include "support/FakeKeys.h"
 
 namespace {
 

@@ -11,7 +11,6 @@
 #include "fixtures/DemoSiegeGround.h"
 #include "fixtures/TableBytes.h"
 #include "net/requests/FightRequests.h"
-#include "net/requests/RequestSink.h"
 
 namespace {
 

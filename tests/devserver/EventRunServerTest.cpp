@@ -8,7 +8,6 @@
 
 #include "DevServerFixture.h"
 #include "net/requests/GuardedRequests.h"
-#include "net/requests/RequestSink.h"
 
 namespace {
 

@@ -9,7 +9,6 @@
 
 #include "DevServerFixture.h"
 #include "net/requests/GameHallRequests.h"
-#include "net/requests/RequestSink.h"
 #include "support/ByteString.h"
 
 namespace {

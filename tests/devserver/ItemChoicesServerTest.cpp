@@ -7,7 +7,6 @@
 
 #include "DevServerFixture.h"
 #include "net/requests/OtherRequests.h"
-#include "net/requests/RequestSink.h"
 #include "support/ByteString.h"
 
 namespace {

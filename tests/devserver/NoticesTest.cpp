@@ -8,10 +8,10 @@
 
 #include "DevServerFixture.h"
 #include "fixtures/ServerNoticeWriter.h"
+#include "net/requests/AccountRequests.h"
 #include "net/requests/ItemsRequests.h"
 #include "net/requests/MovementRequests.h"
 #include "net/requests/OtherRequests.h"
-#include "net/requests/RequestSink.h"
 #include "net/requests/ServiceRequests.h"
 
 namespace {
@@ -63,6 +63,20 @@ TEST_F(NoticesServer, AnEffectPillBringsTheTimedEffect) {
   Request(client, [](Twb_MsgSender& s) { SendServiceCode50(s, std::string{1, 1, 0x60, 0x6E, 0, 0, 1}); });
   EXPECT_EQ(AnswerWith(client, 93).Payload, WriteEffectsAdded(1, {{1, 0, 600'000, 0, 0, 0}}));
   EXPECT_TRUE(Logged("pill 28256 starts effect 1"));
+}
+
+// The daily login brings the client's free-PK box, which would take the place of the
+// list an account is shown at its entry: that account goes without it.
+TEST_F(NoticesServer, AnAccountShownAListAtItsEntryHasNoDailyLogin) {
+  StartWithClock(DemoScenario());
+  TClient client;
+  ASSERT_NO_FATAL_FAILURE(Connect(client));
+  Request(client, [](Twb_MsgSender& s) { SendLogin(s, "lists", "lists1", ""); });
+  ASSERT_EQ(AnswerWith(client, 1).Code, 1);
+  Request(client, [](Twb_MsgSender& s) { SendEnterWorld(s, 1, ""); });
+  ASSERT_EQ(AnswerWith(client, 115).Code, 115);
+  ASSERT_TRUE(Until(client, [&] { return Logged("list 115"); }));
+  EXPECT_FALSE(Logged("the daily login"));
 }
 
 TEST(NoticesScenario, KeysAndTheirRefusals) {

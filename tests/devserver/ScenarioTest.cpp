@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "DevServerFixture.h"
 #include "devserver/Scenario.h"
 #include "fixtures/LookWriter.h"
@@ -13,9 +16,19 @@ std::string Utf8(const char8_t* text) { return reinterpret_cast<const char*>(tex
 
 TEST(Scenario, TheDemoScenarioReads) {
   const TScenario s = DemoScenario();
-  EXPECT_EQ(s.Accounts.size(), 8u);
+  EXPECT_EQ(s.Accounts.size(), 12u);
+  // The two game masters.
+  for (const auto& [name, id] : {std::pair{"gmaster", 120u}, std::pair{"gmwatch", 305u}}) {
+    const auto a = std::find_if(s.Accounts.begin(), s.Accounts.end(), [&](const TScenarioAccount& x) { return x.Name == name; });
+    ASSERT_NE(a, s.Accounts.end()) << name;
+    EXPECT_TRUE(a->GM);
+    EXPECT_EQ(a->Id, id);
+  }
   EXPECT_EQ(s.Rolls.size(), 3u);
   EXPECT_EQ(s.Walkers.size(), 2u);
+  // The pedlar waits for the trade account's login.
+  ASSERT_EQ(s.AccountWalkers.size(), 1u);
+  EXPECT_EQ(s.AccountWalkers[0].Account, "trade");
   EXPECT_EQ(s.Map, 1000);
   // The element scene is the demo folder's, and the character arrives on a free cell.
   EXPECT_EQ(s.Scene, fixtures::kDemoSceneMap);
@@ -23,6 +36,34 @@ TEST(Scenario, TheDemoScenarioReads) {
   EXPECT_EQ(scene.Blocked.at(static_cast<size_t>(s.SceneY / 20) * scene.Cols + static_cast<size_t>(s.SceneX / 20)), 0);
   ASSERT_TRUE(s.Seed.has_value());
   EXPECT_EQ(s.ChecksumKind, std::optional<uint8_t>(1));
+}
+
+// The quiet switch leaves out every scheduled takeover of the screen and the notice
+// burst, wherever in the file it stands, and keeps the rest of the world.
+TEST(Scenario, QuietLeavesOutTheScheduledTakeovers) {
+  const std::string body = "[effects]\npastimes = on\nduel = on\nshows = on\n[hall]\nmahjong = 90\nchess = 180\n"
+                           "[siege]\nafter = 240\nheadquarters = 300\n[ships]\nafter = 330\n[guided]\nafter = 390\n"
+                           "[chat]\nburst = 25\n";
+  for (const std::string& text : {body, "[server]\nquiet = on\n" + body, body + "[server]\nquiet = on\n"}) {
+    std::vector<std::string> errors;
+    const TScenario s = ReadScenario(text, errors);
+    ASSERT_TRUE(errors.empty()) << errors[0];
+    const bool quiet = text != body;
+    SCOPED_TRACE(quiet ? "quiet" : "plain");
+    EXPECT_EQ(s.Effects.Pastimes, !quiet);
+    EXPECT_EQ(s.Effects.Duel, !quiet);
+    EXPECT_EQ(s.Hall.Mahjong, quiet ? 0 : 90);
+    EXPECT_EQ(s.Hall.Chess, quiet ? 0 : 180);
+    EXPECT_EQ(s.Siege.After, quiet ? 0 : 240);
+    EXPECT_EQ(s.Siege.Headquarters, quiet ? 0 : 300);
+    EXPECT_EQ(s.Ships.After, quiet ? 0 : 330);
+    EXPECT_EQ(s.Guided.After, quiet ? 0 : 390);
+    EXPECT_EQ(s.Chat.Burst, quiet ? 0u : 25u);
+    EXPECT_TRUE(s.Effects.Shows);  // the world's own shows stay
+  }
+  std::vector<std::string> errors;
+  ReadScenario("[server]\nquiet = sometimes\n", errors);
+  EXPECT_EQ(errors.size(), 1u);
 }
 
 TEST(Scenario, TheEffectsSection) {
@@ -96,7 +137,8 @@ TEST(Scenario, ChatLinesWithAnItemAndANoticeBurst) {
   ASSERT_EQ(demo.Chat.Links.size(), 3u);
   EXPECT_EQ(demo.Chat.Links[1].Channel, 3);
   EXPECT_EQ(demo.Chat.Links[2].Channel, 7);
-  EXPECT_EQ(demo.Chat.Burst, 25u);
+  // A few system notices only: a long burst stands as a red block over the map.
+  EXPECT_EQ(demo.Chat.Burst, 3u);
 }
 
 TEST(Scenario, AWalkersLookAndEmote) {

@@ -11,7 +11,6 @@
 #include "net/requests/MallRequests.h"
 #include "net/requests/MovementRequests.h"
 #include "net/requests/PartyRequests.h"
-#include "net/requests/RequestSink.h"
 #include "support/ByteString.h"
 
 namespace {
@@ -154,7 +153,8 @@ TEST_F(ShowsServer, TheMapsShowsReachOnlyAPlayerOnThatMap) {
 namespace {
 
 // The pastimes programme: the dice table and its end, the word lottery's ticket and
-// draw, the number-lottery draw, the starving horse, the quiz and the record sheet.
+// draw, the number-lottery draw, the starving horse and the quiz; the record sheet
+// (the game master's attribute view) is not for the demo player.
 TEST_F(ShowsServer, ThePastimesComeAtTheirTimes) {
   StartWithClock(DemoScenario());
   TClient client;
@@ -164,16 +164,18 @@ TEST_F(ShowsServer, ThePastimesComeAtTheirTimes) {
     uint64_t At;
     int Code, Sub;
   } steps[] = {{45000, 154, 3}, {45000, 171, 4}, {52000, 171, 7}, {55000, 164, 0x82}, {58000, 165, -1},
-               {60000, 151, 37}, {62000, 172, 4}, {64000, 181, 15}, {66000, 172, 1}};
+               {60000, 151, 37}, {62000, 172, 4}, {64000, 181, 15}};
   for (const auto& s : steps) {
     now = start + s.At + 5;
     const TServerMessage m = s.Sub < 0 ? AnswerWith(client, s.Code) : Next(client, s.Code, s.Sub);
     ASSERT_EQ(m.Code, s.Code) << s.At;
     if (s.Code == 172 && s.Sub == 4) { EXPECT_EQ(m.Payload, ByteString({4, 100, 0})); }
-    if (s.Code == 172 && s.Sub == 1) { EXPECT_EQ(m.Payload.size(), 5679u); }
     if (s.Code == 165) { EXPECT_EQ(m.Payload, ByteString({0x00, 0xC8, 0, 0})); }  // 50000 - 100 + 1300
   }
-  EXPECT_TRUE(Logged("a player record sheet"));
+  now = start + 70000;
+  int turns = 0;
+  Until(client, [&] { return ++turns > 2; });
+  EXPECT_FALSE(Logged("a player record sheet"));
 }
 
 }  // namespace

@@ -193,6 +193,27 @@ TEST_P(ShadeWidths, MarkedRowsGiveThePixelsOfTheReference) {
   }
 }
 
+TEST_P(ShadeWidths, EveryEvenWordAroundNightGivesThePixelsOfTheReference) {
+  // Below full light an even row is shaded by a shorter form than the one that reads
+  // the light: every word from dark to just past full light, under tints that
+  // saturate each channel or none, over every screen word.
+  std::vector<uint16_t> src(65536);
+  for (size_t i = 0; i < src.size(); ++i) src[i] = static_cast<uint16_t>(i * 40503u);
+  constexpr int kRows = static_cast<int>(65536 / 800) + 1;
+  src.resize(800 * kRows);
+  for (size_t i = 65536; i < src.size(); ++i) src[i] = static_cast<uint16_t>(i);
+  for (uint16_t word = 0; word <= 66; ++word) {
+    const std::vector<uint16_t> light(src.size(), word);
+    const std::vector<int32_t> marks(kRows, word);
+    for (uint16_t tint : {0x0000, 0x0841, 0xF800, 0x07E0, 0x001F, 0xFFFF, 0x18E3}) {
+      std::vector<uint16_t> a(src.size(), 0x5555), b(src.size(), 0x5555);
+      ShadeMarkedRows800(src.data(), a.data(), light.data(), marks.data(), tint, kRows, 1600, false);
+      wb_scalar::MmxShadeRows800(src.data(), b.data(), light.data(), tint, kRows, 1600);
+      ASSERT_EQ(a, b) << "light " << word << " tint " << tint;
+    }
+  }
+}
+
 TEST_P(ShadeWidths, RunsOfFullLightRowsGiveThePixelsOfTheReference) {
   // Rows in full light one after another (at the top, in the middle, at the bottom,
   // all of them), into a back buffer whose rows lie end to end and into one with room

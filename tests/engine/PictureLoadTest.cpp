@@ -355,10 +355,13 @@ TEST(PictureLoad, LightBytesPresentLikeTheWords) {
   samePresent("dimmed");
   FillLightPic(64);
   samePresent("day");
+  // A smaller picture put in place of ours: a report on it narrows nothing (it would
+  // read past its end), and the present reads its words.
   Twb_PlainPic other;
-  ASSERT_TRUE(other.SetSize(800, 600));
+  ASSERT_TRUE(other.SetSize(40, 30));
   Twb_PlainPic* own = wb_LightPic;
   wb_LightPic = &other;
+  LightPicAreaChanged(0, 0, 800, 600);
   EXPECT_EQ(LightBytes(), nullptr);
   wb_LightPic = own;
   FreeScreenPictures();

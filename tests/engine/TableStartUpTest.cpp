@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
+#include <string>
 
 #include "engine/Folders.h"
 #include "engine/effects/EffectManager.h"
@@ -49,7 +51,7 @@ TEST(TableStartUp, DemoTablesLoadInStartUpOrder) {
   EXPECT_TRUE(daysLoaded);
   EXPECT_TRUE(host.MessageBoxes().empty());
   EXPECT_EQ(GetItemRecord(10002).NameText(), "木剑");
-  EXPECT_EQ(ItemCount, 91 + 2);  // ninety-one records in one file: A + 2
+  EXPECT_EQ(ItemCount, 120 + 2);  // a hundred and twenty records in one file: A + 2
   // The socketed armour (full quality, handling class, weight, hole limit) and the
   // gift pack's exchange list (use effect 1/4, components and their counts).
   const ItemRecord& armour = GetItemRecord(11178);
@@ -82,6 +84,53 @@ TEST(TableStartUp, DemoTablesLoadInStartUpOrder) {
   const uint16_t green = back.Pixel(160, 60);
   EXPECT_GE((green >> 5) & 0x3F, 50) << std::hex << green;
   EXPECT_LE(green >> 11, 8) << std::hex << green;
+}
+
+// Every demo item has pictures of its own that carry its name: no two records share a
+// picture number, and each icon and large picture shows more than its ground colour
+// (the label's white over the disc), so that a player tells the items apart.
+TEST(TableStartUp, EveryDemoItemPictureIsItsOwnAndLabelled) {
+  TTempFolder tmp;
+  THostNull host;
+  SetHost(&host);
+  TApplication app;
+  std::string why;
+  ASSERT_TRUE(fixtures::WriteDemoTables(tmp.Real(), why)) << why;
+  const std::string saved = wb_DataFolder;
+  wb_DataFolder = tmp.Client();
+  LoadItemTable();
+  BuildItemIndex();
+  TDirectDrawSurface back(800, 600);
+  auto pictures = std::make_unique<Twb_DXSurItemDB>(false, &back);
+  pictures->OpenArchives(wb_DataFolder + "pic\\items.mrg");
+  std::set<uint16_t> numbers;
+  int drawn = 0;
+  for (uint16_t i = 1; i < ItemCount; ++i) {
+    const ItemRecord& r = ItemTable[i];
+    // The client's own records (appended after the file's) keep their own pictures.
+    if (r.PictureNo == 0 || r.Number == 48036 || r.Number == 23052 || r.Number == 63057) continue;
+    ++drawn;
+    EXPECT_TRUE(numbers.insert(r.PictureNo).second) << r.Number << " shares picture " << r.PictureNo;
+    back.Fill(0x1234);
+    pictures->DrawItemIcon(0, 0, r.Number, true);
+    pictures->DrawItemPicture(100, 0, r.Number);
+    std::set<uint16_t> icon, large;
+    for (int y = 0; y < 36; ++y)
+      for (int x = 0; x < 36; ++x) icon.insert(back.Pixel(x, y));
+    int light = 0;
+    for (int y = 0; y < 120; ++y)
+      for (int x = 100; x < 220; ++x) {
+        const uint16_t p = back.Pixel(x, y);
+        light += p >> 11 >= 20 && (p >> 5 & 0x3F) >= 40 && (p & 0x1F) >= 20;
+      }
+    // The transparent ground, the disc and the label.
+    EXPECT_GE(icon.size(), 3u) << r.Number;
+    EXPECT_TRUE(icon.count(0xFFFF)) << r.Number;
+    EXPECT_GE(light, 20) << r.Number;
+  }
+  wb_DataFolder = saved;
+  SetHost(nullptr);
+  EXPECT_GE(drawn, 90);
 }
 
 }  // namespace

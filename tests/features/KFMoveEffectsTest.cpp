@@ -278,6 +278,39 @@ TEST_F(KFMoves, ASelfMadeArtIsBuiltFromItsPictures) {
   EXPECT_TRUE(kf->DrawMoveEffect(0, 0, 300, 0, none));
 }
 
+// Both sounds of a self-made effect are the one its maker chose (record byte 8, 1..120
+// in the table of self-made sounds); a fighter's art is looked up in that fighter's
+// records. A number outside the table leaves the effect silent.
+TEST_F(KFMoves, ASelfMadeEffectSoundsTheSoundItsMakerChose) {
+  Open();
+  struct TCase {
+    uint16_t Art;
+    uint8_t Number;
+    int32_t Slot;
+    std::string Sound;
+  } const cases[] = {{10023, 1, 0, "100602A"}, {10024, 3, 0, "100603B"}, {10025, 120, 0, "100709B"},
+                     {10026, 0, 0, ""},        {10027, 121, 0, ""},       {10023, 2, 5, "100603A"}};
+  for (const TCase& c : cases) {
+    TSC_KFManager::TSelfMadeRecord rec = SelfMade(c.Art, 16, 100, 200, 5);
+    rec[8] = c.Number;
+    (c.Slot == 0 ? kf->FSelfMadeRecords : kf->FFighterSelfMadeRecords[static_cast<size_t>(c.Slot)]).push_back(rec);
+  }
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "art " << c.Art << " sound " << int(c.Number) << " slot " << c.Slot);
+    int32_t kind = -7;
+    const int32_t i = kf->LoadMoveEffect(c.Art * 100 + 1, kind, 0, c.Slot);
+    const TSC_KFHandle& h = *kf->Handle(i);
+    EXPECT_EQ(h.Sound1, c.Sound);
+    EXPECT_EQ(h.Sound2, c.Sound);
+    // Played through, the effect sounds once.
+    sounds.clear();
+    kf->EffectDelay = 10;
+    for (int calls = 0; calls < 100 && !kf->DrawMoveEffect(0, 0, 300, 0, i); ++calls) {
+    }
+    EXPECT_EQ(sounds, c.Sound.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.Sound});
+  }
+}
+
 TEST_F(KFMoves, KindZeroPlaysItsOpeningThenItsMainPartAtTheAttacker) {
   TSC_KFHandle& h = Single(Effect(0, 2, 5));
   std::vector<int32_t> pages;

@@ -18,10 +18,11 @@
 #include "hud/SelectTalkerForm.h"
 #include "hud/TalkerPop.h"
 #include "net/Commute.h"
-#include "net/requests/MsgSender.h"
+#include "support/OwnSender.h"
 #include "platform/HostNull.h"
 #include "support/PaintSpy.h"
-#include "support/SenderFixture.h"
+#include "support/SentBytes.h"
+#include "support/SenderWorld.h"
 #include "ui/Button.h"
 #include "ui/Editor.h"
 #include "ui/MenuHandler.h"
@@ -48,7 +49,7 @@ class ChatWindowsTest : public ::testing::Test {
     World.InstallWorld(Commute);
     SetWidgetPaint(&Paint);
     SetChatLink(&Link);
-    wb_MsgSender = &Sender;
+    wb_MsgSender = Sender.get();
     wb_MenuHandler = &Handler;
     wb_NoteForm = &Log;
     // The settings' defaults: all on but 8 and 10; channel 9 keeps what the server gave.
@@ -85,7 +86,7 @@ class ChatWindowsTest : public ::testing::Test {
   THostNull Host;
   TSenderWorld World;
   Twb_Commute Commute;
-  Twb_MsgSender Sender;
+  TOwnSender Sender;
   Twb_MenuHandler Handler;
   TTextPaintSpy Paint;
   TChatSwitchLink Link;

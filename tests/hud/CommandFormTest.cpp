@@ -23,7 +23,7 @@
 #include "hud/TagPages.h"
 #include "ui/ScrollBar.h"
 #include "ui/TabButton.h"
-#include "support/SenderFixture.h"
+#include "support/SentBytes.h"
 #include "ui/Cursor.h"
 #include "ui/DialogDriver.h"
 #include "world/Man.h"
@@ -223,8 +223,8 @@ TEST_F(CommandDispatch, TheGameMastersCommandShowsOnlyWithHisDisplay) {
   EXPECT_EQ(Twb_CommandForm::PictureAt(1, 13), -1);
   EXPECT_EQ(Twb_CommandForm::HintAt(1, 13), "");
   EXPECT_EQ(Twb_CommandForm::PictureAt(1, -1), -1);
-  EXPECT_EQ(Twb_CommandForm::CommandCodeAt(6, 24), 8024);
-  EXPECT_EQ(Twb_CommandForm::CommandCodeAt(6, 25), -1);
+  EXPECT_EQ(Twb_CommandForm::CommandCodeAt(6, 28), 8028);
+  EXPECT_EQ(Twb_CommandForm::CommandCodeAt(6, 29), -1);
 }
 
 TEST_F(CommandDispatch, AClickRunsItsCommandOnTheSixthFrameAfterHidingThePanel) {
@@ -413,7 +413,7 @@ TEST_F(CommandDispatch, PanelPlacesTurnIntoCommandsThroughTheirGroupsTables) {
   const std::vector<int32_t> group2 = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
                                        16, 17, 18, 19, 20, 24, 25, 27, 33, 34, 36, 37, 35, 22, 23};
   const std::vector<int32_t> group8 = {0,  1,  2,  3,  4,  5,  6,  8,  11, 14, 16, 17, 19,
-                                       20, 23, 22, 30, 29, 32, 21, 33, 34, 35, 36, 37};
+                                       20, 23, 22, 30, 29, 32, 21, 33, 34, 35, 36, 37, 38, 39, 40, 41};
   for (int32_t p = 0; p < static_cast<int32_t>(group2.size()); ++p) {
     Run(2000 + p);
     EXPECT_TRUE(Reached(2000 + group2[static_cast<size_t>(p)])) << p;
@@ -429,7 +429,7 @@ TEST_F(CommandDispatch, PanelPlacesTurnIntoCommandsThroughTheirGroupsTables) {
   // Organisation commands come as codes; past every table nothing happens.
   Run(5028);
   EXPECT_TRUE(Reached(5028));
-  for (int32_t code : {2031, 2999, 3012, 8025, 5029, 4026, 1013, 7001, 9000, -5}) {
+  for (int32_t code : {2031, 2999, 3012, 8029, 5029, 4026, 1013, 7001, 9000, -5}) {
     Run(code);
     EXPECT_TRUE(Link.Ran.empty()) << code;
     EXPECT_EQ(Panel->FChannel, 0) << code;

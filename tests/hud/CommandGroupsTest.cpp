@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/util/FrameClock.h"
@@ -17,6 +18,7 @@
 #include "hud/InpowerForm.h"
 #include "hud/NoteForm.h"
 #include "items/Ozm_Form.h"
+#include "scene/SceneCtrl.h"
 #include "scene/SceneLinks.h"
 #include "ui/Cursor.h"
 #include "ui/DialogDriver.h"
@@ -155,7 +157,12 @@ TEST_F(CommandGroups, InternalPowerAndTalismanThresholds) {
       {"dispel, reserved id", 3008, 40, 3607, true, "", 6},
       {"dispel ice, reserved id", 3010, 40, 1331, true, "", 6},
   };
+  // The making runs as the scene's timed cursor action, from the moment it is armed.
+  Twb_SceneCtrl scene;
+  Twb_SceneCtrl* savedScene = std::exchange(wb_SceneCtrl, &scene);
   for (const TCase& c : cases) {
+    scene.FTimedAction = 0;
+    scene.FTimedActionStart = 0;
     Role.FChosenInnerArt = 1001;
     Role.FInnerForce = c.Force;
     Role.FArts = {};
@@ -169,7 +176,11 @@ TEST_F(CommandGroups, InternalPowerAndTalismanThresholds) {
     Twb_CommandForm::RunMartialCommand(c.Code);
     EXPECT_EQ(LastNotice(), c.Notice) << c.Name;
     EXPECT_EQ(wb_Cursor->Kind, c.CursorKind) << c.Name;
+    const bool timed = c.CursorKind == 40 || c.CursorKind == 41;
+    EXPECT_EQ(scene.FTimedAction, timed ? 1 : 0) << c.Name;
+    EXPECT_EQ(scene.FTimedActionStart, timed ? wb_NowTime : 0u) << c.Name;
   }
+  wb_SceneCtrl = savedScene;
 }
 
 TEST_F(CommandGroups, ArtPracticeRefusesTheDrillHallBeforeTheReservedIds) {

@@ -10,7 +10,6 @@
 #include "items/CommandLink.h"
 #include "hud/NoteForm.h"
 #include "items/Ozm_Form.h"
-#include "support/SenderFixture.h"
 #include "ui/Cursor.h"
 #include "ui/DialogDriver.h"
 #include "world/Man.h"

@@ -13,6 +13,7 @@
 #include "hud/NoteForm.h"
 #include "scene/SceneLinks.h"
 #include "ui/DialogDriver.h"
+#include "ui/Editor.h"
 #include "ui/OKCancelForm.h"
 #include "ui/TextInputForm.h"
 #include "world/Man.h"
@@ -99,6 +100,8 @@ TEST_F(CommandOrg, RefusalsComeInOrderAndTheRestAsksOrSends) {
       {"goods on map 9650", 5025, [&] { Scene.FMapNo = 9650; }, "", "", {"93 06 B2 25"}},
       {"merge as officer", 5026, [&] { SetPosition(2); }, "非帮主无法使用此指令", "", {}},
       {"dissolve without organisation", 5027, [&] { Player.FOrgId = 0; }, "你不属于任何组织,无法使用此功能", "", {}},
+      {"dissolve as officer", 5027, [&] { SetPosition(2); }, "非帮主无法使用此指令", "", {}},
+      {"dissolve", 5027, [] {}, "", "欲解散组织请输入密码", {}},
       {"war as officer", 5004, [&] { SetPosition(2); }, "非帮主", "", {}},
       {"war", 5004, [] {}, "", "请输入欲宣战的组织名字(对方若接战，会扣掉组织金钱20万元，不接战则扣一万元)", {}},
       {"withdraw as officer", 5010, [&] { SetPosition(2); }, "第一位阶才能领钱", "", {}},
@@ -120,6 +123,16 @@ TEST_F(CommandOrg, RefusalsComeInOrderAndTheRestAsksOrSends) {
     EXPECT_EQ(wb_TextInputForm->Prompt, c.Asked) << c.Name;
     EXPECT_EQ(SentHex(), c.Sent) << c.Name;
   }
+}
+
+TEST_F(CommandOrg, TheDissolutionSendsTheTypedPassword) {
+  Twb_CommandForm::RunOrgCommand(5027);
+  wb_TextInputForm->Editor->SetText("pw 12");
+  wb_TextInputForm->OK();
+  EXPECT_EQ(SentHex(), std::vector<std::string>{"4F 02 70 77 20 31 32"});
+  Twb_CommandForm::RunOrgCommand(5027);
+  wb_TextInputForm->Cancel();
+  EXPECT_TRUE(SentHex().empty());
 }
 
 TEST_F(CommandOrg, TheListRequestsShareOneStamp) {
@@ -215,6 +228,24 @@ TEST_F(CommandOrg, RecallAndMailAllAskFirst) {
   EXPECT_TRUE(SentHex().empty());
   Twb_CommandForm::ConfirmMailAll(true);
   EXPECT_EQ(SentHex().size(), 1u);
+}
+
+// The appointment (5009) and the title (5012) open the rank editor through the table's
+// openers, for the first rank only.
+TEST_F(CommandOrg, RanksAndTitlesOpenTheRankEditorForTheFirstRank) {
+  std::vector<std::string> opened;
+  Orgs.FOpenRankEditor = [&] { opened.push_back("rank"); };
+  Orgs.FOpenTitleEditor = [&] { opened.push_back("title"); };
+  Twb_CommandForm::RunOrgCommand(5009);
+  Twb_CommandForm::RunOrgCommand(5012);
+  EXPECT_EQ(opened, (std::vector<std::string>{"rank", "title"}));
+  SetPosition(2);
+  Twb_CommandForm::RunOrgCommand(5009);
+  EXPECT_EQ(LastNotice(), "第一位阶才能指定");
+  Twb_CommandForm::RunOrgCommand(5012);
+  EXPECT_EQ(LastNotice(), "第一位阶才能赠与封号");
+  EXPECT_EQ(opened.size(), 2u);
+  EXPECT_TRUE(SentHex().empty());
 }
 
 }  // namespace

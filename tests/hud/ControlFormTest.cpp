@@ -16,6 +16,7 @@
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
+#include "scene/SC_SceneHandle.h"
 #include "world/SceneState.h"
 #include "FakeScene.h"
 
@@ -117,6 +118,43 @@ class ControlFormTest : public ::testing::Test {
   std::unique_ptr<Twb_ControlForm> Panel;
   uint32_t FSavedNow = 0;
 };
+
+// An id viewer with the game-master view and the short-cut rows shown sees the map
+// number and the loaded element scene's name in red; without any of the three, neither.
+TEST_F(ControlFormTest, TheGameMasterLinesShowTheMapAndTheScene) {
+  TSC_SceneHandle handle;
+  handle.FSceneName = "21000";
+  wb_SceneHandle = &handle;
+  Scene.FMapNo = 21'005;
+  bool viewer = true;
+  wb_PanelIdViewer = [&] { return viewer; };
+  const struct {
+    uint8_t View;
+    bool Viewer;
+    uint8_t BarHidden;
+    bool Shown;
+  } rows[] = {{1, true, 0, true}, {0, true, 0, false}, {1, false, 0, false}, {1, true, 1, false}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(int(r.View) * 100 + int(r.Viewer) * 10 + r.BarHidden);
+    wb_GMView = r.View;
+    viewer = r.Viewer;
+    Panel->FItemBarHidden = r.BarHidden;
+    Frame();
+    const auto* map = Spy.Find("21005");
+    const auto* scene = Spy.Find("战:21000");
+    ASSERT_EQ(map != nullptr, r.Shown);
+    ASSERT_EQ(scene != nullptr, r.Shown);
+    if (!r.Shown) continue;
+    EXPECT_EQ(map->X, Panel->Left + 192);
+    EXPECT_EQ(map->Y, Panel->Top - 90);
+    EXPECT_EQ(scene->Y, Panel->Top - 70);
+    EXPECT_EQ(map->Colour, 0xF800);
+    EXPECT_EQ(scene->Colour, 0xF800);
+  }
+  wb_GMView = 0;
+  wb_PanelIdViewer = nullptr;
+  wb_SceneHandle = nullptr;
+}
 
 TEST(ControlFormGauge, FillIsCountedInSixtyFourBitsAndKeptOnTheBar) {
   struct TCase {

@@ -3,10 +3,16 @@
 // the give-back of resistance points; the merchant sheet's single ailment line.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "FakeScene.h"
+#include "battle/DZ_Fight.h"
+#include "items/ItemInfoGame.h"
+#include "support/FreshFight.h"
+#include "world/Player.h"
 #include "hud/InfoForm.h"
 #include "hud/InfoForm2.h"
 #include "ui/AddButton.h"
@@ -149,6 +155,72 @@ TEST_F(InfoSheet, SectlessWeaponButtonMovesDown) {
   Frame();
   EXPECT_EQ(wb_InfoWeaponButton->Top, 307);
   EXPECT_EQ(wb_InfoWeaponButton->Left, 348);
+}
+
+// An attribute weapon in the hand shows the proficiency and points of its record (the
+// first of the four whose key is the weapon's); points left show the point button
+// with the weapon's key.
+TEST_F(InfoSheet, TheAttributeWeaponBlockReadsItsRecord) {
+  struct TRecords final : IItemInfoGame {
+    std::array<TItemInfoWeapon, 5> Named{};  // 1..4
+    bool NamedWeapon(int i, TItemInfoWeapon& w) const override {
+      if (i < 1 || i > 4 || Named[static_cast<size_t>(i)].InstanceId == 0) return false;
+      w = Named[static_cast<size_t>(i)];
+      return true;
+    }
+  } records;
+  records.Named[1] = {.InstanceId = 41, .Proficiency = 999, .Points = 5};
+  records.Named[3] = {.InstanceId = 42, .Proficiency = 1234, .Points = 0};
+  records.Named[4] = {.InstanceId = 42, .Proficiency = 1, .Points = 1};
+  IItemInfoGame* saved = SetItemInfoGame(&records);
+  struct TCase {
+    const char* Name;
+    uint16_t Weapon, Key, Sect;
+    std::vector<std::string> Texts;  // "x,y text" of the block
+    bool Button;
+  };
+  const std::vector<TCase> cases = {
+      {"the first record of the key, sectless", 15903, 42, 0,
+       {"368,319 熟练值", "368,336 属性点", "458,319 1234", "458,336 0"}, false},
+      {"points to give, in a sect", 15901, 41, 5, {"368,302 熟练值", "368,319 属性点", "458,302 999", "458,319 5"},
+       true},
+      {"no record of the key", 15906, 43, 5, {}, false},
+      {"another weapon", 12000, 41, 5, {}, false},
+  };
+  Sheet->FPage = 3;
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Role.FEquip[5] = {c.Weapon, c.Key, 0, 0};
+    Own->FPlayer = nullptr;
+    Twb_Player player{5000};
+    player.FSectId = c.Sect;
+    Own->FPlayer = &player;
+    Paint.Texts.clear();
+    Frame();
+    std::vector<std::string> block;
+    for (const auto& t : Paint.Texts)
+      if (t.X == 368 || t.X == 458) block.push_back(std::to_string(t.X) + "," + std::to_string(t.Y) + " " + t.Text);
+    EXPECT_EQ(block, c.Texts);
+    EXPECT_EQ(wb_InfoWeaponButton->Visible, c.Button);
+    if (c.Button) {
+      EXPECT_EQ(wb_InfoWeaponButton->Tag, 41);
+    }
+    Own->FPlayer = nullptr;
+  }
+  SetItemInfoGame(saved);
+}
+
+// Closing the sheet in a battle clears the battle's chosen command.
+TEST_F(InfoSheet, ClosingInBattleResetsTheCommand) {
+  auto fight = std::make_unique<TDZ_Fight>();
+  RenewFight(*fight);
+  fight->FPendingItemId = 58027;
+  fight->FCmdState.Selection[0] = 5;
+  wb_DZ_Fight = fight.get();
+  Sheet->OnCloseClick();
+  EXPECT_EQ(fight->FPendingItemId, 0);
+  EXPECT_EQ(fight->FCmdState.Selection[0], 0);
+  wb_DZ_Fight = nullptr;
 }
 
 TEST_F(InfoSheet, GiveBackAsksThenQueuesTheRequest) {

@@ -12,6 +12,7 @@
 #include "hud/InfoForm2.h"
 #include "engine/util/GameNotice.h"
 #include "hud/SysButton.h"
+#include "items/CommandLink.h"
 #include "hud/WugonForm.h"
 #include "ui/UiDriver.h"
 #include "world/Man.h"
@@ -84,6 +85,33 @@ class SysButtons : public TUiDriverTest {
   Twb_Man* Own = nullptr;
   Twb_Form* Menu = nullptr;
 };
+
+// On the headquarters maps 9606..9613 the buttons give way to the work-zone form while
+// it is up: they neither draw nor take the hover.
+TEST_F(SysButtons, TheWorkZoneFormHidesTheButtonsOnItsMaps) {
+  struct TZoneLink final : ICommandLink {
+    bool Shown = false;
+    bool ZoneWorkFormShown() const override { return Shown; }
+  } link;
+  ICommandLink* saved = SetCommandLink(&link);
+  struct TCase {
+    uint16_t Map;
+    bool FormUp;
+    bool Drawn;
+  };
+  const TCase cases[] = {{9606, true, false}, {9613, true, false}, {9606, false, true}, {9605, true, true},
+                         {9614, true, true}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.Map) + (c.FormUp ? " with the form" : ""));
+    Scene.FMapNo = c.Map;
+    link.Shown = c.FormUp;
+    MoveTo(770, 318);
+    Frame();
+    EXPECT_EQ(H->Hover == wb_SysButtons[5], c.Drawn);
+    MoveTo(10, 590);
+  }
+  SetCommandLink(saved);
+}
 
 TEST_F(SysButtons, SlideSpeedsUpAtTwentyMsFramesAndStopsAtBothEnds) {
   wb_SysButtons[5]->MouseDown(0, 0, 0);

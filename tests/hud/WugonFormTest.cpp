@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/util/GameNotice.h"
 #include "features/martial/KFManager.h"
 #include "hud/WugonForm.h"
+#include "support/LentItemRecords.h"
 #include "ui/DialogDriver.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -191,6 +193,47 @@ TEST_F(WugonList, ArrowsFollowTheListAndTheTabStrip) {
   EXPECT_TRUE(Form->FListUp->Visible);
   EXPECT_FALSE(Form->FListDown->Visible);
   EXPECT_EQ(Form->FRows[4]->Caption, "art1104 1级");
+}
+
+// In a battle the rows of the category the held weapon fights with show their Ctrl+F
+// key; closing the list there clears the battle's chosen command.
+TEST_F(WugonList, InBattleTheHeldWeaponsRowsHintTheirKeysAndTheCloseResets) {
+  TLentItemRecords items(29000);
+  items.Define(20002, 2);  // a sword: category 2
+  Table.Arts = {{1201, {{3, 0, 0}}}, {1202, {{3, 0, 0}}}, {1101, {{1, 0, 0}}}};
+  Know({{1201, 12}, {1202, 3}, {1101, 4}});
+  Form->RebuildSkillLists();
+  std::unique_ptr<TDZ_Fight> fight = std::make_unique<TDZ_Fight>();
+  struct TCase {
+    const char* Name;
+    bool Battle;
+    uint16_t Weapon;
+    int Category;
+    std::vector<std::string> Hints;
+  };
+  const std::vector<TCase> cases = {
+      {"out of battle", false, 20002, 2, {"", ""}},
+      {"the sword's rows", true, 20002, 2, {"Ctrl+F1", "Ctrl+F2"}},
+      {"another category", true, 20002, 0, {""}},
+      {"bare hands fight with 搏击格斗", true, 0, 2, {"", ""}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    wb_DZ_Fight = c.Battle ? fight.get() : nullptr;
+    Role.FEquip[5].Item = c.Weapon;
+    SelectCategory(c.Category);
+    std::vector<std::string> hints;
+    for (const auto* row : Form->FRows)
+      if (row->Visible) hints.push_back(row->Hint);
+    EXPECT_EQ(hints, c.Hints);
+  }
+  wb_DZ_Fight = fight.get();
+  fight->FPendingItemId = 58027;
+  fight->FCmdState.Selection[0] = 5;
+  Form->FCloseButton->OnPress(0, 0);
+  EXPECT_EQ(fight->FPendingItemId, 0);
+  EXPECT_EQ(fight->FCmdState.Selection[0], 0);
+  wb_DZ_Fight = nullptr;
 }
 
 TEST_F(WugonList, ClicksChooseDropAndRefuse) {

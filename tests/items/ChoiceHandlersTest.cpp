@@ -11,7 +11,6 @@
 #include "engine/tables/Role_SyncInfo.h"
 #include "engine/util/GameNotice.h"
 #include "items/ValentNotePop.h"
-#include "net/requests/RequestSink.h"
 #include "net/requests/SeaRequests.h"
 #include "support/ByteString.h"
 #include "support/PaintSpy.h"

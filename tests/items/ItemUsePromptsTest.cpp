@@ -11,6 +11,7 @@
 #include "hud/CommandForm.h"
 #include "items/ItemUseChecks.h"
 #include "items/ItemUsePrompts.h"
+#include "net/CheckKeys.h"
 #include "support/ByteString.h"
 #include "ui/Cursor.h"
 #include "ui/Editor.h"

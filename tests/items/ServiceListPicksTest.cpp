@@ -8,6 +8,7 @@
 
 #include "ListPopFixture.h"
 #include "engine/util/GameNotice.h"
+#include "net/CheckKeys.h"
 #include "support/ByteString.h"
 #include "ui/OKCancelForm.h"
 #include "ui/Editor.h"

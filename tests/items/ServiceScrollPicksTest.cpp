@@ -9,6 +9,7 @@
 
 #include "ListPopFixture.h"
 #include "engine/util/GameNotice.h"
+#include "net/CheckKeys.h"
 #include "support/ByteString.h"
 #include "ui/OKCancelForm.h"
 #include "ui/TextInputForm.h"

@@ -7,7 +7,7 @@
 
 #include "hud/CommandForm.h"
 #include "items/Ozm_Treasure.h"
-#include "support/SenderFixture.h"
+#include "support/FakeKeys.h"
 #include "scene/BagItems.h"
 #include "world/RequestCapture.h"
 

@@ -34,6 +34,12 @@ namespace {
 using P = TLoopbackPeer;
 
 struct MsgSenderLoopback : TLoopbackSessionTest, TSenderWorld {
+  // The own figure and its race state, as the walk requests' callers pass them.
+  TNetOwnFigure own{100, 200, 1000, 5000};
+  TNetRace race;
+  TNetRace* Race() { return hasRole ? &race : nullptr; }
+  int32_t OwnId() const { return hasFigure ? own.Id : 0; }
+
   void SetUp() override {
     TLoopbackSessionTest::SetUp();
     transferTarget = 77;

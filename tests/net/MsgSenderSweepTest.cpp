@@ -14,6 +14,7 @@
 #include "net/requests/GameHallRequests.h"
 #include "net/requests/HomeRequests.h"
 #include "net/requests/MallRequests.h"
+#include "net/requests/MsgSender.h"
 #include "net/requests/OrgRequests.h"
 #include "net/requests/PetsRequests.h"
 #include "net/requests/SeaRequests.h"

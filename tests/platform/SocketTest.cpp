@@ -326,3 +326,23 @@ TEST(SocketFreeTest, FreeingTheSocketInsideItsOwnHandlerIsSafe) {
 }
 
 }  // namespace
+
+// A dotted address is taken as it is, without asking the resolver; "localhost" comes
+// from the hosts file through the system's resolver; an empty name resolves to nothing.
+TEST(ResolveHostIPv4, DottedAsGivenLocalhostFromTheHostsFileEmptyNot) {
+  int asked = 0;
+  SetHostResolver([&](const std::string&, std::string&, std::string& why) {
+    ++asked;
+    why = "not asked for";
+    return false;
+  });
+  std::string dotted, why;
+  EXPECT_TRUE(ResolveHostIPv4("127.0.0.1", dotted, why));
+  EXPECT_EQ(dotted, "127.0.0.1");
+  EXPECT_EQ(asked, 0);
+  EXPECT_FALSE(ResolveHostIPv4("", dotted, why));
+  EXPECT_EQ(asked, 0);
+  SetHostResolver(nullptr);
+  ASSERT_TRUE(ResolveHostIPv4("localhost", dotted, why)) << why;
+  EXPECT_EQ(dotted.rfind("127.", 0), 0u) << dotted;
+}

@@ -9,9 +9,10 @@
 #include "BagItems.h"
 #include "world/RequestCapture.h"
 #include "engine/util/FileLog.h"
+#include "support/TestLogs.h"
 #include "engine/util/GameNotice.h"
 #include "support/HostileBytes.h"
-#include "support/SenderFixture.h"
+#include "support/FakeKeys.h"
 #include "support/TempFolder.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
@@ -181,7 +182,7 @@ TEST_F(GroundTables, StallGoodsGoByKeeperOrOneByOne) {
 }
 
 TEST_F(GroundTables, AFullTableAddsNothingAndLogs) {
-  CreateLogs();
+  CreateTestLogs();
   const size_t mark = Slurp(wb_ErrorLog->FileName()).size();
   for (int32_t i = 0; i < Twb_GdItemManager::kSlots; ++i) ASSERT_EQ(FGround.AddItem(kSalve, 0, 1, 1, 0), i);
   EXPECT_EQ(FGround.AddItem(kSword, 0, 1, 1, 0), -1);

@@ -14,7 +14,7 @@
 #include "fixtures/HousePackWriter.h"
 #include "fixtures/MrgWriter.h"
 #include "net/Commute.h"
-#include "net/requests/MsgSender.h"
+#include "support/OwnSender.h"
 #include "scene/QOR_KBuildingNPC.h"
 #include "scene/QOR_KDraw.h"
 #include "scene/SceneLinks.h"
@@ -63,7 +63,7 @@ class HouseLayouts : public WorldFixture {
     wb_DataFolder = wb_ProgramFolder = FTmp.Client();
     FSavedLinks = SetSceneLinks(&FLinks);
     FSavedSender = wb_MsgSender;
-    wb_MsgSender = &FSender;
+    wb_MsgSender = FSender.get();
     FSavedCommute = wb_Commute;
     wb_Commute = &FCommute;
     FSavedSink = SetNoticeSink(TNoticeSink{[this](const std::string& t, int) { FNotices.push_back(t); }, nullptr});
@@ -123,7 +123,7 @@ class HouseLayouts : public WorldFixture {
   TTempFolder FTmp;
   TLayoutHouseLinks FLinks;
   std::unique_ptr<TQOR_KDraw> FView;
-  Twb_MsgSender FSender;
+  TOwnSender FSender;
   Twb_Commute FCommute;
   Twb_MsgSender* FSavedSender = nullptr;
   Twb_Commute* FSavedCommute = nullptr;

@@ -10,6 +10,7 @@
 #include "world/RequestCapture.h"
 #include "WorldFixture.h"
 #include "engine/util/FileLog.h"
+#include "support/TestLogs.h"
 #include "engine/util/FrameClock.h"
 #include "platform/Random.h"
 #include "scene/Fep_Draw.h"
@@ -33,7 +34,7 @@ class Hunters : public WorldFixture {
 
   void SetUp() override {
     WorldFixture::SetUp();
-    CreateLogs();
+    CreateTestLogs();
     FSavedClock = wb_NowTime;
     wb_NowTime = 100'000;
     SetRandSeed(57);

@@ -2,6 +2,9 @@
 // tile map, and what a click on an NPC does.
 #include <gtest/gtest.h>
 
+#include "world/FeatureWindowLink.h"
+#include "world/PanelLink.h"
+
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -9,6 +12,7 @@
 
 #include "WorldFixture.h"
 #include "engine/util/FileLog.h"
+#include "support/TestLogs.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "net/Commute.h"
@@ -44,7 +48,7 @@ class Npcs : public WorldFixture {
     wb_Role1 = &FRole;
     FScene->FMapNo = 1000;
     FScene->FSceneKind = 0;
-    CreateLogs();
+    CreateTestLogs();
     FErrorMark = Slurp(wb_ErrorLog->FileName()).size();
     FLogMark = Slurp(wb_Log->FileName()).size();
     FOldSink = SetNoticeSink(TNoticeSink{[this](const std::string& t, int) { FNotices.push_back(t); }, nullptr});
@@ -265,6 +269,69 @@ TEST_F(Npcs, ACraftingMasterAnswersWithin160Pixels) {
   n.DoSelect();
   EXPECT_EQ(FNotices.size(), 1u);
   EXPECT_EQ(FCursor.Kind, 0);
+}
+
+// The crafting list's master opens the shared list pop-up of kind 22 with no data, and
+// only within reach.
+TEST_F(Npcs, TheCraftingListMasterOpensListKind22WithinReach) {
+  std::vector<int> kinds;
+  TFeatureWindowLink link;
+  link.OpenEmptyListPop = [&](uint8_t kind) { kinds.push_back(kind); };
+  TFeatureWindowLink saved = SetFeatureWindowLink(link);
+  AddOwn(1, 400, 300);
+  Twb_NPC& n = Npc(41268);
+  FMap->FViewX = FMap->FViewY = 0;
+  FMenu.MouseX = 400 + 161;
+  FMenu.MouseY = 300;
+  n.DoSelect();
+  EXPECT_TRUE(kinds.empty());
+  wb_NowTime += 800;
+  FMenu.MouseX = 400 + 160;
+  FCursor.Kind = 25;
+  n.DoSelect();
+  EXPECT_EQ(kinds, std::vector<int>{22});
+  EXPECT_EQ(FCursor.Kind, 0);
+  SetFeatureWindowLink(std::move(saved));
+}
+
+// On the arena's event maps its four NPCs put their message (0x31 0xBA, the code and
+// point A, 16 bits each) into the panel's pending text; elsewhere, and for other
+// codes, the text stays.
+TEST_F(Npcs, ArenaNpcsLeaveTheirMessageForThePanel) {
+  bool arena = false;
+  std::vector<std::string> texts;
+  TPanelLink panel;
+  panel.InArenaEventMap = [&] { return arena; };
+  panel.AttackCampNpc = [](int32_t, int32_t, uint8_t, int32_t) {};
+  TPanelLink savedPanel = SetPanelLink(panel);
+  TFeatureWindowLink link;
+  link.SetPendingText = [&](const std::string& text) { texts.push_back(text); };
+  TFeatureWindowLink saved = SetFeatureWindowLink(link);
+  const struct {
+    uint16_t Code;
+    bool Arena;
+    bool Leaves;
+  } rows[] = {{55001, true, true}, {55004, true, true}, {55005, true, false}, {55000, true, false}, {55002, false, false}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.Code);
+    texts.clear();
+    arena = r.Arena;
+    Twb_NPC& n = Npc(r.Code, static_cast<uint16_t>(r.Code - 54000));
+    n.FAX = 0x1234;
+    n.FAY = 0x0305;
+    wb_NowTime += 800;
+    n.DoSelect();
+    if (!r.Leaves) {
+      EXPECT_TRUE(texts.empty());
+      continue;
+    }
+    const std::string want = std::string("\x31\xBA", 2) + static_cast<char>(r.Code & 0xFF) +
+                             static_cast<char>(r.Code >> 8) + std::string("\x34\x12\x05\x03", 4);
+    EXPECT_EQ(texts, std::vector<std::string>{want});
+  }
+  EXPECT_TRUE(Sent().empty());  // the panel sends it later
+  SetFeatureWindowLink(std::move(saved));
+  SetPanelLink(std::move(savedPanel));
 }
 
 TEST_F(Npcs, AGateOfMap17004ReportsItsByte) {

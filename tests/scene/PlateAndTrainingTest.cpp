@@ -12,7 +12,7 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "net/Commute.h"
-#include "net/requests/MsgSender.h"
+#include "support/OwnSender.h"
 #include "platform/Clock.h"
 #include "engine/tables/SchoolTables.h"
 #include "world/FactionManager.h"
@@ -166,7 +166,7 @@ class TrainingTest : public WorldFixture {
     FSavedCommute = wb_Commute;
     wb_Commute = &FCommute;
     FSavedSender = wb_MsgSender;
-    wb_MsgSender = &FSender;
+    wb_MsgSender = FSender.get();
     FSavedSink = SetNoticeSink(TNoticeSink{[this](const std::string& t, int) { FNotices.push_back(t); }, nullptr});
     FOwn = AddOwn(1);
   }
@@ -189,7 +189,7 @@ class TrainingTest : public WorldFixture {
   Twb_Role* FSavedRole = nullptr;
   Twb_Commute FCommute;
   Twb_Commute* FSavedCommute = nullptr;
-  Twb_MsgSender FSender;
+  TOwnSender FSender;
   Twb_MsgSender* FSavedSender = nullptr;
   TNoticeSink FSavedSink;
   std::vector<std::string> FNotices;

@@ -9,7 +9,7 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "net/Commute.h"
-#include "net/requests/MsgSender.h"
+#include "support/OwnSender.h"
 #include "world/RoleBagLink.h"
 
 namespace {
@@ -22,7 +22,7 @@ class RoleItemChanges : public BagItems {
     FSavedCommute = wb_Commute;
     wb_Commute = &FCommute;
     FSavedSender = wb_MsgSender;
-    wb_MsgSender = &FSender;
+    wb_MsgSender = FSender.get();
     FSavedSink = SetNoticeSink(TNoticeSink{[this](const std::string& t, int) { FNotices.push_back(t); }, nullptr});
     Define(kPill, kKind3, 1, 50);
     Define(kSword, kKind1, 3, 80);
@@ -40,7 +40,7 @@ class RoleItemChanges : public BagItems {
   uint32_t FSavedNow = 0;
   Twb_Commute FCommute;
   Twb_Commute* FSavedCommute = nullptr;
-  Twb_MsgSender FSender;
+  TOwnSender FSender;
   Twb_MsgSender* FSavedSender = nullptr;
   TNoticeSink FSavedSink;
   TRoleBagLink FSavedLink = SetRoleBagLink({});

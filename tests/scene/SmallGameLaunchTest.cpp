@@ -9,12 +9,13 @@
 
 #include "engine/util/FrameClock.h"
 #include "net/Commute.h"
-#include "net/requests/MsgSender.h"
+#include "support/OwnSender.h"
 #include "scene/Fep_Effect.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SceneLinks.h"
 #include "scene/SmallGame.h"
-#include "support/SenderFixture.h"
+#include "support/SentBytes.h"
+#include "support/FakeKeys.h"
 #include "support/SenderWorld.h"
 
 namespace {
@@ -117,7 +118,7 @@ class SmallGameLaunch : public ::testing::Test {
     wb_NowTime = 1'000'000;
     Sender.SetCheckKeys(&Keys);
     Sender.SetSerialStep([] { return 1; });
-    wb_MsgSender = &Sender;
+    wb_MsgSender = Sender.get();
     SetSmallGameMaker([this](uint32_t, int32_t) { return std::make_unique<TCountedGame>(&Alive); });
   }
   void TearDown() override {
@@ -142,7 +143,7 @@ class SmallGameLaunch : public ::testing::Test {
   Twb_Commute Commute;
   TSenderWorld World;
   sender_test::TFakeKeys Keys;
-  Twb_MsgSender Sender;
+  TOwnSender Sender;
   Twb_SceneCtrl Scene;
   int Alive = 0;
 };

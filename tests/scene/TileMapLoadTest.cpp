@@ -5,6 +5,7 @@
 
 #include "TileWorld.h"
 #include "engine/Jpeg.h"
+#include "fixtures/DemoSea.h"
 #include "fixtures/DemoTileMap.h"
 
 namespace {
@@ -395,6 +396,23 @@ TEST_F(TileMapLoad, TheDemoTileWorldIsComplete) {
   EXPECT_FALSE(Map->IsBlocked(17 * 3 + 1, 23 * 3 + 1));
   EXPECT_TRUE(Log->Lines.empty()) << Log->Lines[0];
   EXPECT_TRUE(Boxes().empty());
+}
+
+// The demo's sea map: open water over the whole sea plane and an island whose tiles
+// the sea mask marks, which is where ships run aground.
+TEST_F(TileMapLoad, TheDemoSeaMapMarksItsIsland) {
+  std::string why;
+  ASSERT_TRUE(fixtures::WriteDemoTileMap(Tmp->Real(), why)) << why;
+  ClearPathCache();
+  Map = std::make_unique<TFep_Draw>();
+  Map->LoadMap(std::to_string(fixtures::kDemoSeaMap));
+  EXPECT_GE(Map->FWidth * 48, 12800);
+  EXPECT_GE(Map->FHeight * 48, 9600);
+  const int32_t islandX = (fixtures::kDemoIslandLeft + 2) * 48, islandY = (fixtures::kDemoIslandTop + 2) * 48;
+  EXPECT_TRUE(Map->IsSea(islandX, islandY));
+  EXPECT_FALSE(Map->IsSea(1318, 4869)) << "map 66's launch point lies in open water";
+  EXPECT_FALSE(Map->IsSea((fixtures::kDemoIslandRight + 1) * 48, islandY));
+  EXPECT_TRUE(Log->Lines.empty()) << Log->Lines[0];
 }
 
 }  // namespace

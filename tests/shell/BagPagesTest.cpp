@@ -16,7 +16,7 @@
 #include "items/ItemForm.h"
 #include "items/Ozm_Form.h"
 #include "items/PocketImage.h"
-#include "net/requests/MsgSender.h"
+#include "support/OwnSender.h"
 #include "net/requests/RequestBytes.h"
 #include "support/LentItemRecords.h"
 #include "ui/Button.h"
@@ -51,7 +51,7 @@ struct BagPages : WorldStage {
   std::unique_ptr<TLentItemRecords> records;
   TFakeBagGame game;
   IBagWindowGame* savedGame = nullptr;
-  Twb_MsgSender sender;
+  TOwnSender sender;
   Twb_MsgSender* savedSender = nullptr;
   Twb_ItemForm* form = nullptr;
 
@@ -70,7 +70,7 @@ struct BagPages : WorldStage {
     wb_Role1->ClearBag();
     savedGame = SetBagWindowGame(&game);
     // The stage entered straight into the world has no request builder of its own.
-    savedSender = std::exchange(wb_MsgSender, wb_MsgSender ? wb_MsgSender : &sender);
+    savedSender = std::exchange(wb_MsgSender, wb_MsgSender ? wb_MsgSender : sender.get());
     form = wb_ItemForm;
     ASSERT_NE(form, nullptr);
     wb_NoteForm->FMessages.clear();

@@ -14,6 +14,7 @@
 #include "ui/UiGame.h"
 #include "world/Ozm_ChildManager.h"
 #include "world/Role.h"
+#include "world/Wix_HighLevelSkill.h"
 
 namespace {
 
@@ -75,6 +76,26 @@ TEST_F(BagWindowTest, TheBagButtonOpensTheWindowWithTheBagInItsGrid) {
   EXPECT_EQ(grid.ItemLists[3].size(), 1u);
   EXPECT_EQ(UiGame().BagSectionOfItem(10002), 2);
   EXPECT_EQ(UiGame().BagSectionOfItem(30003), 0);
+}
+
+// While an advanced-skill practice runs the bag button does nothing; otherwise the
+// opening sums what the worn pieces add to the element values.
+TEST_F(BagWindowTest, APracticeKeepsTheBagShutAndTheOpeningSumsTheWornPieces) {
+  ASSERT_NE(wb_HighLevelSkill, nullptr);
+  ItemTable[2].Effects[0] = {2301, 9};
+  wb_Role1->FEquip[5] = {20002, 1, 1, 0};
+  wb_HighLevelSkill->FPracticeTime = wb_NowTime;
+  wb_SysButtons[2]->MouseDown(0, 0, 0);
+  wb_MenuHandler->ProcessQueues();
+  EXPECT_FALSE(wb_ItemForm->Visible);
+  EXPECT_EQ(wb_HighLevelSkill->FStarAttack, 0);
+  wb_HighLevelSkill->EndPractice();
+  wb_SysButtons[2]->MouseDown(0, 0, 0);
+  wb_MenuHandler->ProcessQueues();
+  EXPECT_TRUE(wb_ItemForm->Visible);
+  EXPECT_EQ(wb_HighLevelSkill->FStarAttack, 9);
+  ItemTable[2].Effects[0] = {};
+  wb_Role1->FEquip[5] = {};
 }
 
 TEST_F(BagWindowTest, TheSeamReadsTheChildsStorage) {

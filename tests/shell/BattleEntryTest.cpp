@@ -11,20 +11,28 @@
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
 #include "engine/util/FileLog.h"
+#include "support/TestLogs.h"
+#include "features/martial/DrillWugon.h"
+#include "features/pets/cs_MercenaryForm.h"
 #include "features/ships/Ozm_BoatManager.h"
 #include "features/trade/Fep_ComChooseForm1.h"
 #include "features/trade/Fep_ComChooseForm2.h"
 #include "features/trade/Fep_Store_Form.h"
 #include "hud/ControlForm.h"
 #include "hud/SysButton.h"
+#include "items/Ozm_TextInputForm.h"
 #include "platform/Machine.h"
+#include "scene/B_WeatherManager.h"
 #include "scene/Fep_Effect.h"
+#include "scene/MovingProps.h"
+#include "scene/SceneCtrl.h"
 #include "shell/stage/GameSeams.h"
 #include "support/TempFolder.h"
 #include "ui/Cursor.h"
 #include "ui/Ozm_OKCancelForm.h"
 #include "world/Horse.h"
 #include "world/Role.h"
+#include "world/Wix_HighLevelSkill.h"
 
 namespace {
 
@@ -154,6 +162,66 @@ TEST_F(BattleEntry, TheBattleSceneTakesOverAndAMoveOfTheOwnCharacterEndsIt) {
   EXPECT_EQ(dz.FFogShown, 0);
 }
 
+// Every entry closes the map's windows; the weather falls on the battle maps
+// 5625..5640 of kind 3 and the fog drifts over the kind-14 battle on map 645600. The battle's end
+// gives the player's weather switch back and takes the fog away.
+TEST_F(BattleEntry, TheEntryClosesTheMapsWindowsAndBringsTheGroundsWeatherAndFog) {
+  struct TCase {
+    uint8_t kind;
+    uint32_t map;
+    bool weather;
+    bool fog;
+  } const cases[] = {{3, 5624, false, false}, {3, 5625, true, false},     {3, 5640, true, false},
+                     {3, 5641, false, false}, {2, 5630, false, false},    {14, 645600, false, true},
+                     {14, 645601, false, false}, {13, 645600, false, false}};
+  Twb_SceneCtrl& scene = *wb_SceneCtrl;
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "kind " << int(c.kind) << " map " << c.map);
+    StopWeather();
+    scene.FWeatherOn = 0;
+    Tcs_MercenaryForm::Ensure().SetVisible(true);
+    ASSERT_NE(TOzm_DrillWugon::Open(0), nullptr);
+    int answers = 0;
+    auto* prompt = new TOzm_TextInputForm(TOzm_TextInputForm::kNoList);
+    wb_MenuHandler->AddForm(wb_OzmTextInputForm = prompt);
+    prompt->AskText("name", [&](bool, const std::string&) { ++answers; });
+
+    Dispatch(209, Entry(c.kind, c.map));
+    ASSERT_NE(wb_DZ_Fight, nullptr);
+    EXPECT_FALSE(wb_MercenaryForm->Visible);
+    EXPECT_EQ(wb_DrillWugon, nullptr);
+    EXPECT_EQ(wb_OzmTextInputForm, nullptr);
+    EXPECT_EQ(answers, 0) << "the prompt goes unanswered";
+    EXPECT_EQ(wb_Weather != nullptr && wb_Weather->FKind == 1, c.weather);
+    EXPECT_EQ(scene.FForcedWeather, c.weather ? 2 : 0) << "the switch, off, is kept for the battle's end";
+    EXPECT_EQ(wb_MovingPic != nullptr, c.fog);
+    EXPECT_EQ(dz.FFogShown, c.fog ? 1 : 0);
+
+    dz.LeaveBattle();
+    EXPECT_EQ(wb_MovingPic, nullptr);
+    EXPECT_EQ(scene.FForcedWeather, 0);
+    EXPECT_EQ(scene.FWeatherOn, 0);
+  }
+  StopWeather();
+}
+
+// The automatic advanced-skill work stops for a battle unless it is in the middle of
+// a work step of its own (work states 3 to 5).
+TEST_F(BattleEntry, TheAutomaticWorkStopsUnlessAWorkStepRuns) {
+  ASSERT_NE(wb_HighLevelSkill, nullptr);
+  for (const auto& [state, stops] : {std::pair{0, true}, {2, true}, {3, false}, {5, false}}) {
+    SCOPED_TRACE(state);
+    wb_HighLevelSkill->FRunning = 1;
+    Own().FWorkState = state;
+    Dispatch(209, Entry(1, 0));
+    EXPECT_EQ(wb_HighLevelSkill->FRunning, stops ? 0 : 1);
+    EXPECT_EQ(Own().FWorkState, stops ? 0 : state);
+    dz.LeaveBattle();
+  }
+  wb_HighLevelSkill->FRunning = 0;
+  Own().FWorkState = 0;
+}
+
 TEST_F(BattleEntry, ASparBattlePressesTheWaitBoxOnlyWhileItsAnswerIsAwaited) {
   TOzm_OKCancelForm* box = wb_OzmOKCancelForm;
   ASSERT_NE(box, nullptr);
@@ -229,7 +297,7 @@ struct FailingShop : TFep_Store_Form {
 
 TEST_F(BattleEntry, AFailingShopStepStillClosesTheCraftingWindows) {
   TTempFolder dir{TTempFolder::Enter{}};
-  CreateLogs();
+  CreateTestLogs();
   auto shop = std::make_unique<FailingShop>();
   wb_StoreForm = shop.get();
   OpenComChooseForm1(0);

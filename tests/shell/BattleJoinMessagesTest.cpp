@@ -13,17 +13,22 @@
 #include "engine/tables/NpcTable.h"
 #include "engine/tables/ShortString.h"
 #include "engine/util/FileLog.h"
+#include "support/TestLogs.h"
 #include "engine/util/NotBuilt.h"
 #include "fixtures/BattleActionWriter.h"
 #include "fixtures/BattleJoinWriter.h"
 #include "fixtures/BattleRosterWriter.h"
 #include "hud/NoteForm.h"
 #include "platform/SysUtils.h"
+#include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
 #include "shell/handlers/BattleMessages.h"
 #include "support/TempFolder.h"
 #include "world/Car.h"
+#include "world/Horse.h"
 #include "world/Man.h"
+#include "world/ManManager.h"
+#include "world/Role.h"
 #include "WorldStageFixture.h"
 
 namespace {
@@ -90,7 +95,7 @@ struct BattleJoins : WorldStage {
   uint16_t Presence(int32_t Y, int32_t X, uint8_t Side) { return f.Cell(Y, X)->SidePresence[Side]; }
   struct TLogCapture {
     TTempFolder dir{TTempFolder::Enter{}};
-    TLogCapture() { CreateLogs(); }
+    TLogCapture() { CreateTestLogs(); }
     ~TLogCapture() { FreeLogs(); }
     static std::string Text() { return Slurp(wb_ErrorLog->FileName()); }
   };
@@ -139,6 +144,43 @@ TEST_F(BattleJoins, APlayerNotOnTheMapJoinsDownWithTheFirstMapCharactersLook) {
   EXPECT_EQ(u.Down, 1);
   EXPECT_EQ(u.Name.Str(), first->GetName());
   EXPECT_EQ(u.Figure, first->GetFigure());
+}
+
+// The life maximum of a joining player: the own character's is the role's, another's
+// its life; one not on the map has none of its own and never gets 0, whatever the
+// first map character's would be.
+TEST_F(BattleJoins, JoiningPlayersTakeTheirLifeMaximumAndNeverZero) {
+  wb_Role1->FVitalityMax = 5000;
+  AddOther(20002);
+  struct TCase {
+    int Code;
+    uint8_t Kind;
+    int32_t Id;
+    int32_t Life;
+    int32_t Slot;
+    int32_t Expected;
+  };
+  const TCase cases[] = {
+      {219, 1, worldstage::kOwn, 300, 0, 5000},  // the role's maximum
+      {219, 1, worldstage::kOwn, 6000, 0, 6000}, // raised to the life
+      {219, 1, 20002, 400, 0, 400},              // no maximum told: the life
+      {219, 1, 30001, 500, 0, 1},                // not on the map: life 0, maximum 1
+      {220, 1, 20002, 700, 1, 700},
+      {220, 1, 30001, 800, 1, 1},
+      {220, 12, 30001, 800, 1, 800},  // kind 12 keeps the life of a missing player
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.Code << " kind " << int(c.Kind) << " id " << c.Id << " life " << c.Life);
+    for (Human& p : f.FPlayers) p = Human{};
+    f.FBattleKind = c.Kind;
+    if (c.Code == 219)
+      HandleBattleMessage(219, WriteJoiningPlayers({{c.Id, 1, c.Life, 0, 0}}));
+    else
+      HandleBattleMessage(220, WriteCellRoster({{c.Id, 1, 4, 5, 3, c.Life, 0, 0, 0, 0, 0, 0}}, 21));
+    const Human& u = f.FPlayers[c.Slot];
+    ASSERT_EQ(u.Id, c.Id);
+    EXPECT_EQ(u.LifeMax, c.Expected);
+  }
 }
 
 TEST_F(BattleJoins, JoiningEntriesTooShortOrNoneAreDroppedWithALogLine) {
@@ -340,6 +382,33 @@ TEST_F(BattleJoins, TheOwnUnitLeavingWithoutTheFifthByteIsGone) {
   EXPECT_EQ(f.FOwnGone, 1);
   EXPECT_EQ(Presence(4, 4, 1), 0);
   EXPECT_EQ(f.FPlayerCount, 50) << "no unit left: the default count";
+}
+
+// A watcher leaving the battles of kinds 6, 10, 18 and 32 sees the map again at once:
+// its scene kind, the view on the own character and the horse beside it.
+TEST_F(BattleJoins, AWatcherLeavingSomeBattleKindsGetsTheMapSceneBack) {
+  wb_Role1->FId = worldstage::kOwn;
+  wb_Role1->FHorseKind = 2;
+  Twb_Man& man = *wb_ManManager->FOwnMan;
+  ASSERT_NE(wb_MapCtrl, nullptr);
+  wb_MapCtrl->SetMapSize(4800, 4800);
+  for (const auto& [kind, restored] : {std::pair{6, true}, {10, true}, {18, true}, {32, true}, {7, false}, {5, false}}) {
+    SCOPED_TRACE(kind);
+    for (Human& p : f.FPlayers) p = Human{};
+    f.FBattleKind = static_cast<uint8_t>(kind);
+    f.FStage = 0;
+    wb_SceneCtrl->FSceneKind = 2;
+    man.RemoveHorse();
+    man.PlaceAt(2400, 2000, 4);
+    wb_MapCtrl->FViewX = wb_MapCtrl->FViewY = 0;
+    Player(0, worldstage::kOwn, 1, 4, 4);
+    HandleBattleMessage(230, WriteUnitLeaves(worldstage::kOwn, true));
+    ASSERT_EQ(f.FStage, 6);
+    EXPECT_EQ(wb_SceneCtrl->FSceneKind, restored ? Twb_SceneCtrl::SceneKindOfMap(1000, true) : 2);
+    EXPECT_EQ(man.FHorse != nullptr, restored);
+    EXPECT_EQ(wb_MapCtrl->FViewX, restored ? 2000 : 0);
+    EXPECT_EQ(wb_MapCtrl->FViewY, restored ? 1700 : 0);
+  }
 }
 
 TEST_F(BattleJoins, TheLeavingGuardHandsItsCellAndGaugeToTheOwnUnit) {

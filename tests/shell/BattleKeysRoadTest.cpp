@@ -12,6 +12,7 @@
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
 #include "engine/util/NotBuilt.h"
+#include "fixtures/DemoGame.h"
 #include "hud/NoteForm.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SceneLinks.h"
@@ -22,13 +23,8 @@
 namespace {
 
 struct BattleKeysRoad : TDemoServerClient {
-  void KeyWith(THostEventKind Kind, uint16_t Key, TShiftState Shift) {
-    THostEvent e;
-    e.Kind = Kind;
-    e.Key = Key;
-    e.Shift = Shift;
-    host.PushEvent(e);
-  }
+  // While the summit battle does not run, the envoy lets a token holder straight in.
+  void AdjustScenario(TScenario& s) override { s.SummitOn = false; }
   // Ctrl held down, Key pressed and released, Ctrl let go.
   void CtrlKey(uint16_t Key) {
     KeyWith(THostEventKind::KeyDown, VK_CONTROL, ssCtrl);
@@ -40,6 +36,16 @@ struct BattleKeysRoad : TDemoServerClient {
     KeyWith(THostEventKind::KeyUp, VK_CONTROL, 0);
     Frames(1);
   }
+  // The demo character logged in, on the map, and in the trial fight once its field is set.
+  void EnterTrialFight() {
+    ToLoginWindow();
+    Login("demo", "demo1");
+    ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
+    ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
+    SceneLinks().OfferSummitFight(fixtures::DemoSummitNpc);
+    ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FSceneKind == 2 && wb_DZ_Fight; }));
+    ASSERT_TRUE(Until([&] { return wb_DZ->FSetupRequested == 0 && wb_DZ_Fight->FMapHeight != 0; }));
+  }
   bool Noticed(const std::string& Text) const {
     if (!wb_NoteForm) return false;
     for (const auto& n : wb_NoteForm->FMessages)
@@ -49,13 +55,8 @@ struct BattleKeysRoad : TDemoServerClient {
 };
 
 TEST_F(BattleKeysRoad, CtrlAAttacksAndCtrlF1ChoosesAFistArtInTheTrialFight) {
-  ToLoginWindow();
-  Login("demo", "demo1");
-  ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
-  ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
-  SceneLinks().OfferSummitFight();
-  ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FSceneKind == 2 && wb_DZ_Fight; }));
-  ASSERT_TRUE(Until([&] { return wb_DZ->FSetupRequested == 0 && wb_DZ_Fight->FMapHeight != 0; }));
+  EnterTrialFight();
+  if (HasFatalFailure()) return;
   TDZ_Fight& f = *wb_DZ_Fight;
   const Human& own = f.FPlayers[0];
   ASSERT_EQ(own.Placed, 1);
@@ -97,6 +98,52 @@ TEST_F(BattleKeysRoad, CtrlAAttacksAndCtrlF1ChoosesAFistArtInTheTrialFight) {
   EXPECT_EQ(f.FMouseHeld, 1);
   Push(THostEventKind::MouseUp, 400, 300);
   Frames(1);
+}
+
+}  // namespace
+
+namespace {
+
+// Every command letter the help lists, pressed with Ctrl while the panel is open, reaches
+// the battle and names its command; the weapon's calls, which the demo character (no
+// weapon) cannot use, name none. The arrows hold their scroll way.
+TEST_F(BattleKeysRoad, EveryCommandLetterAndArrowReachesTheTrialFight) {
+  EnterTrialFight();
+  if (HasFatalFailure()) return;
+  TDZ_Fight& f = *wb_DZ_Fight;
+  struct TKey {
+    uint16_t Key;
+    uint8_t Command;  // 0: none named
+  };
+  const TKey keys[] = {{'W', 1},  {'A', 2},  {'S', 3},  {'T', 4},  {'P', 5}, {'M', 6}, {'G', 7},
+                       {'R', 9},  {'E', 10}, {'D', 16}, {'I', 17}, {'J', 18}, {'H', 19}, {'F', 27},
+                       {'Z', 0},  {'X', 0},  {'C', 0},  {'V', 0},  {'L', 34}};
+  for (const TKey& k : keys) {
+    SCOPED_TRACE(std::string(1, static_cast<char>(k.Key)));
+    // The panel open for a ready unit, nothing chosen.
+    f.FPlayers[0].Gauge = 43;
+    f.FPlayers[0].Action = 0;
+    f.FCmdState.Level = 1;
+    f.FCmdState.Selection[0] = 0;
+    f.FCmdState.HoverCommand = 0;
+    CtrlKey(k.Key);
+    EXPECT_EQ(+f.FCmdState.HoverCommand, +k.Command);
+    ReleaseCtrl(k.Key);
+  }
+  // Each arrow holds its scroll way (view y up, y down, x down, x up) while pressed.
+  struct TArrow {
+    uint16_t Key;
+    size_t Way;
+  };
+  for (const TArrow& a : {TArrow{VK_UP, 0}, TArrow{VK_DOWN, 1}, TArrow{VK_RIGHT, 2}, TArrow{VK_LEFT, 3}}) {
+    SCOPED_TRACE(a.Key);
+    KeyWith(THostEventKind::KeyDown, a.Key, 0);
+    Frames(1);
+    EXPECT_EQ(f.FScrollKeys[a.Way], 1);
+    KeyWith(THostEventKind::KeyUp, a.Key, 0);
+    Frames(1);
+    EXPECT_EQ(f.FScrollKeys[a.Way], 0);
+  }
 }
 
 }  // namespace

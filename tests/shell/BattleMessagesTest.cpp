@@ -9,6 +9,7 @@
 
 #include "battle/DZ_Fight.h"
 #include "engine/util/FileLog.h"
+#include "support/TestLogs.h"
 #include "net/PayloadReader.h"
 #include "shell/handlers/BattleMessages.h"
 #include "support/TempFolder.h"
@@ -19,7 +20,7 @@ struct BattleMessages : ::testing::Test {
   TTempFolder dir{TTempFolder::Enter{}};
   std::unique_ptr<TDZ_Fight> fight = std::make_unique<TDZ_Fight>();
   void SetUp() override {
-    CreateLogs();
+    CreateTestLogs();
     InstallBattleCases();
   }
   void TearDown() override {

@@ -15,7 +15,7 @@
 #include "battle/FightPathOracle.h"
 #include "fixtures/BattleMoveWriter.h"
 #include "fixtures/BattleRosterWriter.h"
-#include "net/requests/MsgSender.h"
+#include "support/OwnSender.h"
 #include "shell/handlers/BattleMessages.h"
 #include "world/SceneState.h"
 
@@ -251,14 +251,14 @@ struct TSceneOnMap : TSceneState {
 struct BattleMoveChecks : GameStateFixture {
   std::unique_ptr<TDZ_Fight> fight = std::make_unique<TDZ_Fight>();
   TDZ_Fight& f = *fight;
-  Twb_MsgSender sender;
+  TOwnSender sender;
   TSceneOnMap scene;
   static constexpr int32_t kOwn = 10001;
   void SetUp() override {
     GameStateFixture::SetUp();
     InstallBattleCases();
     own.FId = kOwn;
-    wb_MsgSender = &sender;
+    wb_MsgSender = sender.get();
     wb_SceneState = &scene;
     wb_DZ_Fight = fight.get();
     grids::OpenField(f, 250);

@@ -12,6 +12,7 @@
 #include "battle/KImage.h"
 #include "engine/tables/NpcTable.h"
 #include "engine/util/FileLog.h"
+#include "support/TestLogs.h"
 #include "fixtures/BattleRosterWriter.h"
 #include "hud/ControlForm.h"
 #include "shell/handlers/BattleMessages.h"
@@ -42,7 +43,7 @@ struct BattleRoster : WorldStage {
   // The error log of one test, in a folder of its own.
   struct TLogCapture {
     TTempFolder dir{TTempFolder::Enter{}};
-    TLogCapture() { CreateLogs(); }
+    TLogCapture() { CreateTestLogs(); }
     ~TLogCapture() { FreeLogs(); }
     static size_t Lines() {
       const std::string log = Slurp(wb_ErrorLog->FileName());
@@ -139,7 +140,7 @@ TEST_F(BattleRoster, NpcEntriesFromTheTableAndAUsedSlotIsKept) {
   EXPECT_EQ(n.Figure, 321);
   EXPECT_EQ(n.LifeMax, 6500) << "the mercenary's life maximum of its owner";
   EXPECT_EQ(n.Body, 23);
-  EXPECT_EQ(n.Footprint, 2);
+  EXPECT_EQ(n.Footprint, 0) << "footprint 2 of the body has no cells of its own";
   EXPECT_EQ(n.BodyUnit, 3);
   EXPECT_EQ(n.Life, 900);
   EXPECT_EQ(n.Status[9], 1);
@@ -148,6 +149,48 @@ TEST_F(BattleRoster, NpcEntriesFromTheTableAndAUsedSlotIsKept) {
   EXPECT_EQ(f.FMaxSide, 3);
   NpcIndexMap[60236] = saved;
   NpcTable[9] = savedRecord;
+}
+
+// Every NPC of the roster takes the cells of its footprint: the giants 50001..50005
+// a fixed 22 by 22 block whatever their body, bodies 3, 4, 5, 8 and 9 their blocks,
+// and any other body none at all.
+TEST_F(BattleRoster, NpcEntriesTakeTheFootprintOfTheirBody) {
+  struct TCase {
+    int32_t Number;
+    uint8_t Body;
+    uint8_t Footprint, A, B, BodyUnit;
+  };
+  const TCase cases[] = {
+      {50001, 33, 4, 21, 21, 2}, {50003, 91, 4, 21, 21, 2}, {50005, 12, 4, 21, 21, 2}, {50006, 33, 3, 2, 2, 3},
+      {49999, 43, 4, 1, 1, 3},   {41, 33, 3, 2, 2, 3},      {42, 44, 4, 1, 1, 4},      {43, 55, 5, 2, 1, 5},
+      {44, 81, 8, 0, 7, 1},      {45, 92, 9, 0, 2, 2},      {46, 27, 0, 0, 0, 7},      {47, 61, 0, 0, 0, 1},
+  };
+  std::vector<std::pair<size_t, uint16_t>> savedIndices;
+  std::vector<std::pair<size_t, NpcRecord>> savedRecords;
+  std::vector<TRosterEntrySpec> entries;
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const TCase& c = cases[i];
+    const size_t number = static_cast<size_t>(c.Number), index = 20 + i;
+    savedIndices.emplace_back(number, NpcIndexMap[number]);
+    savedRecords.emplace_back(index, NpcTable[index]);
+    NpcIndexMap[number] = static_cast<uint16_t>(index);
+    NpcTable[index] = NpcRecord{};
+    NpcTable[index].Byte54 = c.Body;
+    entries.push_back({NpcUnitId(static_cast<int32_t>(i), c.Number), 100, 0, 0});
+  }
+  Roster(2, entries);
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const TCase& c = cases[i];
+    const Human& n = f.FNpcs[i];
+    SCOPED_TRACE(testing::Message() << "NPC " << c.Number << " body " << int(c.Body));
+    EXPECT_EQ(n.CharId, c.Number);
+    EXPECT_EQ(n.Footprint, c.Footprint);
+    EXPECT_EQ(n.FootprintA, c.A);
+    EXPECT_EQ(n.FootprintB, c.B);
+    EXPECT_EQ(n.BodyUnit, c.BodyUnit);
+  }
+  for (auto& [n, i] : savedIndices) NpcIndexMap[n] = i;
+  for (auto& [i, r] : savedRecords) NpcTable[i] = r;
 }
 
 TEST_F(BattleRoster, ABadNpcEntryLeavesItsSlotFreeAndEndsTheMessage) {

@@ -11,6 +11,7 @@
 #include "hud/ControlForm.h"
 #include "net/KeySchedule.h"
 #include "net/requests/MsgSender.h"
+#include "scene/Ozm_CartManager.h"
 #include "engine/tables/ItemTable.h"
 #include "engine/tables/ShortString.h"
 #include "support/ByteString.h"
@@ -102,6 +103,50 @@ TEST_F(ChatEntryWire, EachChannelSendsItsBytesWithTheLink) {
     EXPECT_EQ(Sent(), std::vector<std::string>{c.Bytes}) << "channel " << c.Channel;
     EXPECT_TRUE(editor.Text.empty()) << "channel " << c.Channel;
   }
+}
+
+// Channel 2 inside a cart speaks to the passengers on the map riding along: the item
+// links, the cart's list (count, ids; the own one and the absent left out) and the line.
+TEST_F(ChatEntryWire, ChannelTwoInsideACartGoesToTheFellowPassengers) {
+  TOzm_CartManager carts;
+  TOzm_CartManager* savedCarts = std::exchange(wb_CartManager, &carts);
+  role.FId = 0x0A0B0C0D;
+  role.FRidingCart = 501;
+  ASSERT_GE(carts.AddCart(501), 0);
+  TOzm_Cart& cart = *carts.OwnCart();
+  Twb_ManManager riders;
+  riders.FOwnMan = &man;
+  riders.AddMan(0x11223344);
+  riders.AddMan(0x55667788);
+  wb_ManManager = &riders;
+  cart.FSeats[1] = 0x11223344;
+  cart.FSeats[2] = static_cast<int32_t>(role.FId);
+  cart.FSeats[3] = 0x0F0F0F0F;  // not on this map
+  cart.FSeats[7] = 0x55667788;
+  const std::string token = ByteString({0x00, 0x34, 0x12, 0x56, 0x00, 0x07});
+  const std::string block = ByteString({0x01, 0x34, 0x12, 0x56, 0x00, 0x07});
+  const std::string passengers = ByteString({0x02, 0x44, 0x33, 0x22, 0x11, 0x88, 0x77, 0x66, 0x55});
+  struct TCase {
+    const char* Name;
+    bool Interior;
+    std::string Bytes;
+  } const cases[] = {
+      {"inside the cart", true, ByteString({0x04}) + block + passengers + "hi" + token},
+      {"on the cart's outside view the nearby list goes", false, ByteString({0x04, 0x00}) + block + "hi" + token},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    carts.FInteriorView = c.Interior;
+    wb_NowTime += 2000;
+    panel->SetChannel(2);
+    Twb_Editor& editor = *panel->FChatEditor;
+    editor.SetText("hi");
+    InsertEditorItemLink(editor, token);
+    panel->SendChatLine();
+    EXPECT_EQ(Sent(), std::vector<std::string>{c.Bytes});
+  }
+  wb_ManManager = &men;
+  wb_CartManager = savedCarts;
 }
 
 }  // namespace

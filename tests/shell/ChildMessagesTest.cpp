@@ -365,6 +365,26 @@ TEST_F(ChildMessages, ABirthEndsTheAuraOfThePregnantOne) {
   EXPECT_EQ(Player(501)->FAura, 1);
 }
 
+// The aura flag of a player and the aura drawn on its figure go together while the
+// figure is on the map; a player off the map keeps only the flag.
+TEST_F(ChildMessages, TheAuraShowsOnTheFigureOnTheMap) {
+  constexpr uint8_t kAuraMark = 4;
+  OnMap(501, "A");
+  Known(502, "B");
+  Dispatch(191, U8(99) + U16(2) + U32(501) + U32(502));
+  EXPECT_EQ(Player(502)->FAura, 1);
+  EXPECT_EQ(Man(501)->FMarks & kAuraMark, kAuraMark);
+  Dispatch(191, U8(100) + U16(1) + U32(501));
+  EXPECT_EQ(Player(501)->FAura, 0);
+  EXPECT_EQ(Man(501)->FMarks & kAuraMark, 0);
+  // A birth ends the spouse's aura on its figure as well.
+  Dispatch(191, U8(99) + U16(1) + U32(501));
+  wb_Role1->FSpouseId = 501;
+  wb_Role1->FPregnancyStart = 0;
+  Dispatch(191, U8(61) + U8(1));
+  EXPECT_EQ(Man(501)->FMarks & kAuraMark, 0);
+}
+
 TEST_F(ChildMessages, SettingAnswersAurasAndTheNamePrompt) {
   struct {
     std::string Payload;

@@ -51,6 +51,8 @@ struct Companion : OthersFixture {
 
   void Send183(uint8_t sub, const std::string& rest = "") { Dispatch(183, U8(sub) + rest); }
   static std::string Entry(uint16_t item, uint16_t value, uint8_t tag) { return U16(item) + U16(value) + U8(tag); }
+  // One entry of the pet trade's contents: the item's five bytes and a spare one.
+  static std::string TradeEntry(uint16_t item, uint16_t value, uint8_t tag) { return Entry(item, value, tag) + U8(1); }
   std::string Box() const { return wb_MessageForm->Caption; }
   std::vector<uint8_t> Colours() const {
     std::vector<uint8_t> out;
@@ -100,7 +102,7 @@ struct Companion : OthersFixture {
         U8(17) + U8(1),
         U8(22) + U8(1) + PetRecord(52003, "c"),
         U8(27) + TradeOpen(kOwn, 20001),
-        U8(28) + U32(1) + U8(2) + Entry(kStone, 1, 0) + Entry(kOre, 2, 1),
+        U8(28) + U32(1) + U8(1) + TradeEntry(kStone, 1, 0) + TradeEntry(kOre, 2, 1),
         U8(29) + U32(1) + U32(300),
         U8(30),
         U8(31) + U8(3) + U32(20001),
@@ -490,32 +492,28 @@ TEST_F(Companion, TradeStatesAndNotices) {
 }
 
 TEST_F(Companion, TradeItemsMoneyAndCompletion) {
-  Send183(27, TradeOpen(20001, kOwn));
-  Send183(28, U32(1) + U8(2) + Entry(kStone, 3, 1) + Entry(kOre, 4, 2));
-  Send183(28, U32(1) + U8(1) + Entry(kOre, 5, 0));
-  Send183(28, U32(1) + U8(3) + Entry(kOre, 5, 0));
-  Send183(29, U32(1) + U32(1234));
-  EXPECT_EQ(wb_PetTradeForm->FOtherItems.size(), 2u);
-  EXPECT_EQ(wb_PetTradeForm->FOwnItems.size(), 1u);
-  EXPECT_EQ(wb_PetTradeForm->FMoney, 1234u);
-  // A side holds 350 items at most.
-  std::string many = U32(1) + U8(1);
-  for (int i = 0; i < 360; ++i) many += Entry(kStone, static_cast<uint16_t>(i), 0);
-  Send183(28, many);
-  EXPECT_EQ(wb_PetTradeForm->FOwnItems.size(), Tcs_PetTradeForm::kMaxItems);
-  // Side 2 receives the other side's items into the bag, not the money.
-  const uint32_t money = wb_Role1->FMoney;
-  Send183(30);
-  EXPECT_EQ(wb_Role1->CountBagItem(kStone), 1);
-  EXPECT_EQ(wb_Role1->CountBagItem(kOre), 1);
-  EXPECT_EQ(wb_Role1->FMoney, money);
-  EXPECT_FALSE(wb_PetTradeForm->Visible);
-  // Side 1 takes the money.
-  OwnPetOut();
   Send183(27, TradeOpen(kOwn, 20001));
-  Send183(29, U32(1) + U32(500));
+  // The owner's side: the buyer's items are listed, the bag is not touched.
+  Send183(28, U32(1) + U8(1) + TradeEntry(kStone, 3, 1) + TradeEntry(kOre, 4, 2));
+  Send183(28, U32(1) + U8(2) + TradeEntry(kOre, 4, 2));
+  Send183(28, U32(1) + U8(3) + TradeEntry(kOre, 5, 0));
+  Send183(29, U32(1) + U32(1234));
+  EXPECT_EQ(wb_PetTradeForm->ItemCount(), 1);
+  EXPECT_EQ(wb_PetTradeForm->FMoney, 1234u);
+  // The owner takes the money and the items.
+  const uint32_t money = wb_Role1->FMoney;
+  const int32_t stones = wb_Role1->CountBagItem(kStone);
   Send183(30);
-  EXPECT_EQ(wb_Role1->FMoney, money + 500);
+  EXPECT_EQ(wb_Role1->FMoney, money + 1234);
+  EXPECT_EQ(wb_Role1->CountBagItem(kStone), stones + 1);
+  EXPECT_EQ(wb_Role1->CountBagItem(kOre), 0);
+  EXPECT_FALSE(wb_PetTradeForm->Visible);
+  // A list holds 350 entries at most.
+  Send183(27, TradeOpen(kOwn, 20001));
+  std::string many = U32(1) + U8(1);
+  for (int i = 0; i < 360; ++i) many += TradeEntry(kStone, static_cast<uint16_t>(i), 0);
+  Send183(28, many);
+  EXPECT_EQ(wb_PetTradeForm->FItems.size(), Tcs_PetTradeForm::kMaxItems);
 }
 
 TEST_F(Companion, CarriedItemsFillBothGridsToTheirLimits) {
@@ -730,36 +728,46 @@ TEST_F(Companion, ErrandStartsTrainingAndVisits) {
 }
 
 TEST_F(Companion, TheLittleGhostWindow) {
-  delete wb_DevilForm;
+  if (wb_DevilForm) wb_DevilForm->Close();
   Send183(50, U8(7) + U32(5));
   ASSERT_NE(wb_DevilForm, nullptr);
+  EXPECT_FALSE(wb_DevilForm->Visible);
   EXPECT_EQ(wb_DevilForm->FStage, 0);
-  EXPECT_EQ(wb_DevilForm->FHP, 0u);
+  EXPECT_EQ(wb_DevilForm->FHP, 0);
   struct TCase {
     std::string Payload;
     uint8_t Stage;
-    uint32_t HP, MaxHP;
+    uint16_t Sprite;
+    int32_t HP, MaxHP;
   };
+  // Growth in sixths: 24 starts the growth stage, 72 the mature one; past 100 the
+  // stage stays where it was.
   const TCase cases[] = {
-      {U8(50) + U8(1) + U16(143), 1, 0, 0}, {U8(50) + U8(1) + U16(144), 2, 0, 0},
-      {U8(50) + U8(1) + U16(431), 2, 0, 0}, {U8(50) + U8(1) + U16(432), 3, 0, 0},
-      {U8(50) + U8(1) + U16(606), 3, 0, 0}, {U8(50) + U8(1) + U16(612), 3, 0, 0},
-      {U8(50) + U8(2) + U32(80), 3, 80, 0}, {U8(50) + U8(6) + U32(120), 3, 80, 120},
+      {U8(50) + U8(1) + U16(143), 0, 10550, 0, 0},  {U8(50) + U8(1) + U16(144), 1, 10551, 0, 0},
+      {U8(50) + U8(1) + U16(431), 1, 10551, 0, 0},  {U8(50) + U8(1) + U16(432), 2, 10552, 0, 0},
+      {U8(50) + U8(1) + U16(605), 2, 10552, 0, 0},  {U8(50) + U8(1) + U16(143), 0, 10550, 0, 0},
+      {U8(50) + U8(1) + U16(606), 0, 10550, 0, 0},  {U8(50) + U8(2) + U32(80), 0, 10550, 80, 0},
+      {U8(50) + U8(6) + U32(120), 0, 10550, 80, 120},
   };
   for (const TCase& c : cases) {
     Dispatch(183, c.Payload);
     EXPECT_EQ(wb_DevilForm->FStage, c.Stage) << c.Payload.size();
+    EXPECT_EQ(wb_DevilForm->FSprite, c.Sprite);
     EXPECT_EQ(wb_DevilForm->FHP, c.HP);
     EXPECT_EQ(wb_DevilForm->FMaxHP, c.MaxHP);
   }
-  Send183(50, U8(3) + U8(0));
   Send183(50, U8(4) + U8(2));
   Send183(50, U8(5) + U32(999));
   Send183(51, "小鬼头");
-  EXPECT_EQ(wb_DevilForm->FHunger, 0);
-  EXPECT_EQ(wb_DevilForm->FSpecialSkill, 2);
-  EXPECT_EQ(wb_DevilForm->FExperience, 999u);
+  EXPECT_EQ(wb_DevilForm->FSkillText, "特殊技能:恶鬼噬人");
+  EXPECT_EQ(wb_DevilForm->FExperience, 999);
   EXPECT_EQ(wb_DevilForm->FName, "小鬼头");
+  EXPECT_FALSE(wb_DevilForm->FUnnamed);
+  // Starved: the server hears of it and the window goes.
+  Sent();
+  Send183(50, U8(3) + U8(0));
+  EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x97\x29", 2)});
+  EXPECT_EQ(wb_DevilForm, nullptr);
 }
 
 TEST_F(Companion, LandminesOnTheBattleGrid) {

@@ -8,12 +8,14 @@
 #include <string>
 
 #include "engine/util/FileLog.h"
+#include "support/TestLogs.h"
 #include "net/Commute.h"
 #include "net/KeySchedule.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/HostNull.h"
 #include "shell/MainForm.h"
+#include "shell/login/LoginForm.h"
 #include "shell/login/GameSet.h"
 #include "support/LoopbackPeer.h"
 #include "support/TempFolder.h"
@@ -43,7 +45,7 @@ struct Connection : StageFixture {
     SetClock(&clock);
     SetHost(&host);
     folder = std::make_unique<TTempFolder>(TTempFolder::Enter{});
-    CreateLogs();
+    CreateTestLogs();
     savedKeys = wb_KeySchedule;
     wb_KeySchedule = Twb_KeySchedule();
     app = std::make_unique<TApplication>();
@@ -160,6 +162,47 @@ TEST_F(Connection, TheFiftyFirstSendOrReceiveErrorEndsTheGameThroughItsBox) {
     peer->Collect();
     return peer->ClientClosed();
   }));
+}
+
+// A server that takes the connection and then says nothing: the login window waits a
+// bounded time on the frame clock, then says so and lets the player try again on a new
+// connection; a server that speaks within that time is waited for no further.
+TEST_F(Connection, ASilentServerIsGivenUpAfterTheWaitAndTheNextOkConnectsAnew) {
+  ASSERT_NE(wb_LoginForm, nullptr);
+  wb_LoginForm->FBusy = 1;  // as its OK leaves it
+  wb_LoginForm->FAttempts = 1;
+  ASSERT_NO_FATAL_FAILURE(Login());
+  EXPECT_TRUE(Ctrl().FAwaitingLogin);
+  const uint32_t sent = wb_NowTime;
+  TickAt(sent + Twb_StageCtrl::kLoginAnswerWaitMs);
+  EXPECT_FALSE(BoxShown());
+  EXPECT_TRUE(wb_Commute->FConnected);
+
+  TickAt(sent + Twb_StageCtrl::kLoginAnswerWaitMs + 20);
+  ASSERT_TRUE(BoxShown());
+  EXPECT_EQ(wb_MessageForm->Caption, "服务器没有回应，请稍后再试");
+  EXPECT_NE(Slurp(wb_ErrorLog->FileName()).find("did not answer the login within 15 s"), std::string::npos);
+  EXPECT_FALSE(wb_Commute->FConnected);
+  EXPECT_FALSE(Ctrl().FAwaitingLogin);
+  EXPECT_FALSE(CredentialsWiped());  // the game goes on: only this attempt ended
+  EXPECT_TRUE(Pump([&] {
+    peer->Collect();
+    return peer->ClientClosed();
+  }));
+  PressOK();
+  EXPECT_EQ(wb_LoginForm->FBusy, 0);
+  EXPECT_EQ(wb_LoginForm->FAttempts, 0);  // the next OK connects, not resends
+  ASSERT_NO_FATAL_FAILURE(Login());
+}
+
+TEST_F(Connection, AServerThatSpeaksWithinTheWaitIsNotGivenUp) {
+  ASSERT_NO_FATAL_FAILURE(Login());
+  ASSERT_NO_FATAL_FAILURE(Key());
+  TickAt(wb_NowTime + 20);
+  EXPECT_FALSE(Ctrl().FAwaitingLogin);
+  TickAt(wb_NowTime + 2 * Twb_StageCtrl::kLoginAnswerWaitMs);
+  EXPECT_FALSE(BoxShown());
+  EXPECT_TRUE(wb_Commute->FConnected);
 }
 
 TEST_F(Connection, AResetConnectionShowsTheBrokenBox) {

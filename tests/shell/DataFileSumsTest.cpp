@@ -10,6 +10,7 @@
 
 #include "engine/Folders.h"
 #include "engine/util/FileLog.h"
+#include "support/TestLogs.h"
 #include "platform/Clock.h"
 #include "platform/Streams.h"
 #include "shell/stage/DataFileSums.h"
@@ -135,7 +136,7 @@ TEST_F(DataFolderSums, TheServersRequestIsAnsweredWithTheBlockOfItsKind) {
 TEST_F(DataFolderSums, AMissingFileLeavesTheRequestUnanswered) {
   TManualClock clock(EncodeDateTime(2024, 3, 1, 10, 0, 0));
   SetClock(&clock);
-  CreateLogs();
+  CreateTestLogs();
   DeleteFile(wb_DataFolder + "rol\\Tlk.mrg");
   Receive(142, ByteString({0x01}));
   Receive(142, "");  // no kind at all

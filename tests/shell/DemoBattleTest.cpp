@@ -6,7 +6,6 @@
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
 #include "net/requests/FightRequests.h"
-#include "net/requests/RequestSink.h"
 #include "scene/SceneCtrl.h"
 #include "shell/DemoServerClient.h"
 #include "world/Man.h"

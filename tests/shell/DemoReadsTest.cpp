@@ -6,9 +6,15 @@
 #include "DemoServerClient.h"
 #include "engine/Folders.h"
 #include "engine/util/FileLog.h"
+#include "support/TestLogs.h"
+#include "platform/Socket.h"
+#include "ui/MessageForm.h"
+#include "fixtures/CharacterFiles.h"
 #include "fixtures/DemoGame.h"
 #include "support/TempFolder.h"
 #include "world/ManManager.h"
+#include "world/RoleSettings.h"
+#include "shell/login/GameSet.h"
 #include "shell/login/LoginForm.h"
 #include "shell/stage/StageContext.h"
 #include "ui/Button.h"
@@ -69,7 +75,7 @@ TEST_F(DemoReads, APressRightAfterAMoveLandsOnTheFieldUnderIt) {
 // The demo folder has the server list the client reads when the world is entered: no
 // error line for it, and it names the server the client is connected to.
 TEST_F(DemoReads, TheDemoFolderNamesItsServer) {
-  CreateLogs();
+  CreateTestLogs();
   Login("demo", "demo1");
   const bool entered = Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; });
   Frames(5);
@@ -78,6 +84,66 @@ TEST_F(DemoReads, TheDemoFolderNamesItsServer) {
   ASSERT_TRUE(entered);
   EXPECT_EQ(errors.find(wb_ProgramFolder + "server.ini"), std::string::npos) << errors;
   EXPECT_EQ(wb_MenuHandler->LookUpServerName(Ctrl().FServerAddress), fixtures::DemoServerName);
+}
+
+// The demo character's options file is a new character's with the name plates on, and
+// the client entering the world with it has them on.
+TEST_F(DemoReads, TheDemoCharacterHasNamePlatesOn) {
+  const std::string written = tmp.Get("prlfile/gn30000010001.prl");
+  std::string expected = fixtures::DefaultSettingsRecord();
+  ASSERT_EQ(expected.size(), Twb_GameSet::kRecordSize);
+  expected[53 + kOptionShowNames - 60] = 1;
+  EXPECT_EQ(written, expected);
+
+  Login("demo", "demo1");
+  ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
+  Frames(2);
+  EXPECT_EQ(wb_GameSet->FRoleId, 10001);
+  EXPECT_EQ(wb_GameSet->FOptions[kOptionShowNames], 1);
+  EXPECT_EQ(RoleOption(kOptionShowNames), 1);
+  // The rest of the special options are the defaults: 65 and 69 stay off.
+  EXPECT_EQ(RoleOption(65), 0);
+  EXPECT_EQ(RoleOption(69), 0);
+  EXPECT_EQ(RoleOption(63), 1);
+}
+
+// The gateway may be given by name: the login resolves it once, before the first
+// connection, and connects to the address; a name that does not resolve is said in a
+// box whose OK leaves the window ready for another try. (The resolver is the test's:
+// no name lookup leaves the machine.)
+TEST_F(DemoReads, TheGatewayByNameAndANameThatDoesNotResolve) {
+  int asked = 0;
+  SetHostResolver([&](const std::string& host, std::string& dotted, std::string& why) {
+    ++asked;
+    if (host != "gateway.test") {
+      why = "Name or service not known";
+      return false;
+    }
+    dotted = "127.0.0.1";
+    return true;
+  });
+  CreateTestLogs();
+  Twb_LoginForm& login = *wb_LoginForm;
+  wb_GatewayAddress = "no-such.host";
+  Login("demo", "demo1");
+  Frames(5);
+  ASSERT_TRUE(wb_MessageForm->Visible);
+  EXPECT_EQ(wb_MessageForm->Caption, "找不到服务器主机：no-such.host");
+  EXPECT_EQ(login.FAttempts, 0);
+  EXPECT_EQ(server->Accepted(), 0);
+  const std::string errors = Slurp(wb_ErrorLog->FileName());
+  FreeLogs();
+  EXPECT_NE(errors.find("gateway host no-such.host does not resolve"), std::string::npos) << errors;
+  ClickOn(wb_MessageForm->OKButton);
+  EXPECT_EQ(login.FBusy, 0);
+
+  wb_GatewayAddress = "gateway.test";
+  asked = 0;
+  Login("demo", "demo1");
+  ASSERT_TRUE(Until([&] { return Logged("login accepted"); }));
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(wb_GatewayAddress, "127.0.0.1");  // resolved once: a reconnection asks no more
+  SetHostResolver(nullptr);
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 // The whole client on the headless host over the demo game folder, against the local
 // game server of the demo scenario in this process: frames ticked by the manual clock
 // 20 ms apart (the server's turn, then the client's), the server's timed work on the
-// same clock, and input pushed as the host's events through the real routing.
+// same clock, and input pushed as the host's events through the real routing. The
+// free-PK box that the world's entry brings is accepted as it appears (a test of the
+// box itself turns FAcceptPkBox off), so the tests of the world keep their clicks
+// and frames.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,6 +16,7 @@
 #include "engine/Folders.h"
 #include "engine/pictures/ScreenPics.h"
 #include "fixtures/DemoGame.h"
+#include "hud/NoteForm.h"
 #include "support/DemoFolder.h"
 #include "platform/Random.h"
 #include "shell/MainForm.h"
@@ -22,6 +26,7 @@
 #include "text/TextUnit.h"
 #include "ui/Editor.h"
 #include "ui/MenuHandler.h"
+#include "ui/OKCancelForm_Big.h"
 
 struct TDemoServerClient : TDevServerTest {
   TTempFolder tmp;
@@ -52,12 +57,23 @@ struct TDemoServerClient : TDevServerTest {
 
   TStageContext& Ctrl() { return *StageContext(); }
 
+  bool FAcceptPkBox = true;
+  // The box's own OK, and the box gone in the frame it appeared (a player's press
+  // leaves it on the screen for 250 ms more, which would cover the world's frames).
+  void AcceptPkBox() {
+    Twb_OKCancelForm_Big* box = wb_OKCancelFormBig;
+    if (!FAcceptPkBox || !box || !box->Visible || !wb_MenuHandler || wb_MenuHandler->ModalOwner != box) return;
+    box->OK();
+    box->SetVisible(false);
+  }
+
   // One frame each: the server's turn, then the client's.
   void Frames(int n) {
     for (int i = 0; i < n; ++i) {
       server->Step(0);
       clock.Advance(20);
       app->Step();
+      AcceptPkBox();
     }
   }
   // Frames until done holds, at most `frames` of them (six seconds by default).
@@ -72,6 +88,14 @@ struct TDemoServerClient : TDevServerTest {
     e.Y = y;
     e.Key = key;
     e.Char = ch;
+    host.PushEvent(e);
+  }
+  // One key event with the shift state it carries (Ctrl, Shift, Alt held).
+  void KeyWith(THostEventKind kind, uint16_t key, TShiftState shift) {
+    THostEvent e;
+    e.Kind = kind;
+    e.Key = key;
+    e.Shift = shift;
     host.PushEvent(e);
   }
   void Key(uint16_t vk) {
@@ -99,6 +123,27 @@ struct TDemoServerClient : TDevServerTest {
     Push(THostEventKind::MouseDown, x, y);
     Push(THostEventKind::MouseUp, x, y);
     Frames(15);
+  }
+  // A press and release of the right button, then Settle frames.
+  void RightClick(int x, int y, int Settle = 2) {
+    MoveTo(x, y);
+    for (THostEventKind kind : {THostEventKind::MouseDown, THostEventKind::MouseUp}) {
+      THostEvent e;
+      e.Kind = kind;
+      e.Button = TMouseButton::mbRight;
+      e.X = x;
+      e.Y = y;
+      host.PushEvent(e);
+    }
+    Frames(Settle);
+  }
+  // A click meant for the map itself: the message log's rows take the clicks on their
+  // text, so the log is put away for it, whatever the chat so far left over the spot.
+  void ClickMap(int x, int y) {
+    const bool shown = wb_NoteForm && wb_NoteForm->Visible;
+    if (shown) wb_NoteForm->SetVisible(false);
+    Click(x, y);
+    if (shown) wb_NoteForm->SetVisible(true);
   }
   void ClickOn(const Twb_GrBasic* w) {
     const TPoint o = w->ScreenOrigin();

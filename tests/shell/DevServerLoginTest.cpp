@@ -15,7 +15,6 @@
 #include "fixtures/EventObjectWriter.h"
 #include "fixtures/MrgWriter.h"
 #include "net/requests/AccountRequests.h"
-#include "net/requests/RequestSink.h"
 #include "world/BodyManager.h"
 #include "world/GdItemManager.h"
 #include "world/HunterManager.h"
@@ -543,7 +542,8 @@ TEST_F(DevServerLogin, ThePouchDragAndTheRingSummonsFromTheBagWindow) {
   Twb_ItemForm& bag = *wb_ItemForm;
   bag.Open();
   EXPECT_EQ(bag.Layout, 1);
-  EXPECT_EQ(wb_Role1->Bag(3).Used, 21);
+  // With the item bar's own bun last.
+  EXPECT_EQ(wb_Role1->Bag(3).Used, 22);
   EXPECT_EQ(bag.MaxRow[2], 4);
 
   bag.Grid->Tag = 2;

@@ -146,4 +146,31 @@ TEST(ServerDispatch, EveryFamilyRegistersWithoutAClash) {
   EXPECT_EQ(ServerDispatch().HandledCodes(), 231);
 }
 
+// Places that waited for their features and are handlers now: their entries, and none
+// of them left in the not-built register.
+TEST(ServerDispatch, LandedPlacesAreHandlersNotPlacesNotBuilt) {
+  const struct {
+    uint8_t Code;
+    int Sub;
+    const char* Entry;
+  } kLanded[] = {
+      {158, -1, "OnManState158"},      {184, 173, "OnPillValue"},       {184, 176, "OnRandomWaitEnded"},
+      {184, 210, "OnItemUseRefused"},  {189, 59, "OnPortableStall2"},   {189, 60, "OnPortableStall2"},
+      {190, 11, "OnFeatureMessage190"}, {190, 15, "OnFeatureMessage190"}, {190, 40, "OnFeatureMessage190"},
+  };
+  const std::vector<TDispatch::TNotBuiltEntry> notBuilt = ServerDispatch().NotBuiltEntries();
+  for (const auto& l : kLanded) {
+    const std::string payload = l.Sub < 0 ? std::string("\x01") : std::string(1, static_cast<char>(l.Sub));
+    SCOPED_TRACE(std::to_string(l.Code) + "/" + std::to_string(l.Sub));
+    EXPECT_STREQ(ServerDispatch().EntryName(l.Code, payload), l.Entry);
+  }
+  // Of these codes only 184 still has sub-codes that wait for their features.
+  for (const TDispatch::TNotBuiltEntry& e : notBuilt)
+    for (const int code : {158, 189, 190}) {
+      const std::string place = "server message " + std::to_string(code);
+      EXPECT_NE(e.What.rfind(place + " ", 0), 0u) << e.What;
+      EXPECT_NE(e.What.rfind(place + "/", 0), 0u) << e.What;
+    }
+}
+
 }  // namespace

@@ -11,7 +11,7 @@
 
 #include "items/ItemForm.h"
 #include "items/PocketImage.h"
-#include "net/requests/MsgSender.h"
+#include "support/OwnSender.h"
 #include "support/LentItemRecords.h"
 #include "WorldStageFixture.h"
 
@@ -120,8 +120,8 @@ TEST_F(EquipMessages, ThePouchRowOfTheBagWindowTakesPiecesOut) {
   EXPECT_EQ(role.FPouch[0].Item, kPill);
   role.AddBagItem(40943, 0, 0, 1);
   // The stage entered straight into the world has no request builder of its own.
-  Twb_MsgSender sender;
-  Twb_MsgSender* const saved = std::exchange(wb_MsgSender, wb_MsgSender ? wb_MsgSender : &sender);
+  TOwnSender sender;
+  Twb_MsgSender* const saved = std::exchange(wb_MsgSender, wb_MsgSender ? wb_MsgSender : sender.get());
   pocket->Paint();
   EXPECT_EQ(pocket->Picture, kPill);
   Sent();

@@ -6,12 +6,13 @@
 
 #include "engine/util/EngineLog.h"
 #include "engine/util/FileLog.h"
+#include "support/TestLogs.h"
 #include "support/TempFolder.h"
 
 class TErrorLogCapture {
  public:
   TErrorLogCapture() {
-    CreateLogs();
+    CreateTestLogs();
     FSaved = SetEngineLogSink([](const std::string& Text) { WriteErrorLog(Text); });
   }
   ~TErrorLogCapture() {

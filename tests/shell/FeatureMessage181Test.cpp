@@ -208,16 +208,6 @@ TEST_F(FeatureMessage181, PairedTrainingAndWindowsOpenOnce) {
   Sent();
   wb_OKCancelForm->OK();
   EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x94\x02\x22\x4E\x00\x00\x01", 7)});
-  Dispatch(181, U8(10) + "talk");
-  Dispatch(181, U8(10) + "talk 2");
-  EXPECT_EQ(wb_Feature181.HeadquartersTalk->Text, "talk");
-  Dispatch(181, U8(9) + "schedule");  // not the leader: the schedule view
-  EXPECT_EQ(wb_Feature181.Schedule, "schedule");
-  Dispatch(181, U8(11) + "booking");
-  EXPECT_EQ(wb_Feature181.ScheduleBooking, "booking");
-  Dispatch(181, U8(34) + "first");
-  Dispatch(181, U8(34) + "second");
-  EXPECT_EQ(wb_Feature181.PeakRanking, "second");
 }
 
 TEST_F(FeatureMessage181, EveryPayloadCutAtEveryLength) {

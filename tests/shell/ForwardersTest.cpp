@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/util/FileLog.h"
+#include "support/TestLogs.h"
 #include "net/KeySchedule.h"
 #include "net/requests/MsgSender.h"
 #include "net/requests/RequestBytes.h"
@@ -104,7 +105,7 @@ TEST_F(Forwarders, WalkAndSceneChangeCutDirectionAndMapAndDropWideCoordinates) {
   TTempFolder tmp{TTempFolder::Enter{}};
   TManualClock clock(EncodeDateTime(2024, 3, 1, 10, 0, 0));
   SetClock(&clock);
-  CreateLogs();
+  CreateTestLogs();
 
   Ctrl().SendWalk(300, 400, 0x105);
   std::vector<std::string> sent = Sent();

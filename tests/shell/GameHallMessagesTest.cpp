@@ -2,15 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "support/ByteString.h"
 #include "support/LentItemRecords.h"
 #include "WorldStageFixture.h"
+#include "battle/DZ.h"
 #include "features/minigames/B_GoGame.h"
 #include "features/minigames/Wix_ChessMan.h"
 #include "hud/CommandForm.h"
 #include "hud/ControlForm.h"
 #include "hud/NoteForm.h"
+#include "scene/Fep_EventPack.h"
 #include "scene/SceneCtrl.h"
 #include "shell/stage/Dispatch.h"
 #include "ui/Cursor.h"
@@ -93,8 +96,8 @@ TEST_F(GameHallMessages, NoticesByResultAndLastItem) {
   EXPECT_EQ(wb_Role1->FCastrated, 1);
 }
 
-// Every sub-code of the mixed game message reaches its handler; the rest goes to the
-// not-built seam under the dispatcher's name.
+// Every sub-code of the mixed game message reaches its handler; the rest, under the
+// dispatcher's name, waits for its window or has no effect.
 TEST_F(GameHallMessages, RoutingOfEverySubCode) {
   struct Range {
     int First, Last;
@@ -112,10 +115,11 @@ TEST_F(GameHallMessages, RoutingOfEverySubCode) {
       {98, 98, "OnSandCastleCount"}, {99, 99, "OnPlaceRefused"},    {100, 109, "OnGoGameMessage"},
       {110, 119, "OnGoBangMessage"}, {150, 150, "OnStateMarkAndGuess"}, {151, 154, "OnPouchAndChest"},
       {162, 163, "OnPlacedObjectMessage"}, {164, 164, "OnWeatherSwitch"}, {170, 170, "OnQuickPointEnded"},
-      {171, 171, "OnPillTimer171"},  {172, 172, "OnPillEnded"},     {175, 175, "OnQuizAnswer"},
+      {171, 171, "OnPillTimer171"},  {172, 172, "OnPillEnded"},     {173, 173, "OnPillValue"},
+      {175, 175, "OnQuizAnswer"},    {176, 176, "OnRandomWaitEnded"},
       {177, 177, "OnPouchList"},     {178, 178, "OnPouchStored"},   {179, 179, "OnPouchTakenOut"},
       {180, 180, "OnPouchFlag"},     {181, 181, "OnChildInfo"},     {183, 183, "OnQuizAnswer"},
-      {185, 185, "OnQuizAnswer"},
+      {185, 185, "OnQuizAnswer"},    {210, 210, "OnItemUseRefused"},
   };
   for (int sub = 0; sub < 256; ++sub) {
     const char* want = "DispatchGameMessage";
@@ -123,6 +127,13 @@ TEST_F(GameHallMessages, RoutingOfEverySubCode) {
       if (sub >= r.First && sub <= r.Last) want = r.Name;
     EXPECT_STREQ(ServerDispatch().EntryName(184, OneByte(sub)), want) << sub;
   }
+  std::vector<std::string> waiting;
+  for (const TDispatch::TNotBuiltEntry& e : ServerDispatch().NotBuiltEntries())
+    if (e.What.rfind("server message 184/", 0) == 0) waiting.push_back(e.What);
+  std::vector<std::string> expected;
+  for (const char* subs : {"13", "32", "37", "39-40", "42", "96", "160-161", "174", "182", "184", "186-206"})
+    expected.push_back(std::string("server message 184/") + subs + " (DispatchGameMessage)");
+  EXPECT_EQ(waiting, expected);
 }
 
 // Item changes of the grill and the value word; art practice keeps unknown arts out.
@@ -365,6 +376,74 @@ TEST_F(GameHallMessages, PracticeCursorAndPillTimer) {
   EXPECT_EQ(wb_CommandForm->FPillTime, wb_NowTime);
   EXPECT_EQ(wb_Cursor->Kind, 11);
   EXPECT_EQ(wb_Cursor->ActionMode, 1);
+}
+
+// The pill display of the battle scene takes the value and the number; nothing
+// without a battle scene.
+TEST_F(GameHallMessages, ThePillValueGoesToTheBattleScene) {
+  TDZ* const saved = wb_DZ;
+  wb_DZ = nullptr;
+  Handle(184, OneByte(173) + U32(123'456) + U16(42));
+  TDZ scene;
+  wb_DZ = &scene;
+  Handle(184, OneByte(173) + U32(123'456) + U16(42));
+  EXPECT_EQ(scene.FPill.Value, 123'456u);
+  EXPECT_EQ(scene.FPill.Number, "42");
+  EXPECT_EQ(scene.FPill.Shown, 1);
+  EXPECT_EQ(scene.FPill.Start, wb_NowTime);
+  // A number cut short loses the message.
+  scene.FPill = {};
+  Handle(184, OneByte(173) + U32(7) + OneByte(1));
+  EXPECT_EQ(scene.FPill.Shown, 0);
+  wb_DZ = saved;
+}
+
+TEST_F(GameHallMessages, OnlyTheSwitchOneEndsTheEventsRandomWait) {
+  ASSERT_NE(wb_EventPack, nullptr);
+  wb_EventPack->FWaitRandom = 1;
+  Handle(184, OneByte(176) + OneByte(2));
+  EXPECT_EQ(wb_EventPack->FWaitRandom, 1);
+  Handle(184, OneByte(176) + OneByte(1));
+  EXPECT_EQ(wb_EventPack->FWaitRandom, 0);
+}
+
+// The refused item use: the golden PK time speaks only for the study cursors, and the
+// cursor's action ends unless it keeps its work or is the composing cursor.
+TEST_F(GameHallMessages, ARefusedItemUseTellsWhyAndEndsTheCursorsAction) {
+  ASSERT_NE(wb_Cursor, nullptr);
+  const struct {
+    int32_t Kind;
+    uint8_t SkillState;
+    uint8_t Reason;
+    std::string Notice;
+    uint8_t ActionModeAfter;
+  } kCases[] = {
+      {47, 0, 1, "黄金PK时间不能使用", 0},
+      {65, 0, 1, "黄金PK时间不能使用", 0},
+      {20, 0, 1, "", 0},
+      {20, 0, 2, "条件不符，使用失败", 0},
+      {48, 0, 2, "条件不符，使用失败", 1},
+      {20, 1, 2, "条件不符，使用失败", 1},
+      {20, 0, 3, "", 0},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(testing::Message() << c.Kind << "/" << int(c.SkillState) << "/" << int(c.Reason));
+    wb_NoteForm->FMessages.clear();
+    wb_Cursor->Reset();
+    wb_Cursor->SetKind(c.Kind);
+    wb_Cursor->SetActionMode(1);
+    wb_Cursor->SkillState = c.SkillState;
+    wb_Cursor->Counter = 5;
+    wb_SceneCtrl->FTimedAction = 1;
+    Handle(184, OneByte(210) + OneByte(c.Reason));
+    EXPECT_EQ(Notices(), c.Notice);
+    EXPECT_EQ(wb_Cursor->ActionMode, c.ActionModeAfter);
+    EXPECT_EQ(wb_SceneCtrl->FTimedAction, c.ActionModeAfter);
+    // The study's pending use is dropped only when the golden PK time refused it.
+    EXPECT_EQ(wb_Cursor->Counter, c.Notice == "黄金PK时间不能使用" ? 0 : 5);
+  }
+  wb_Cursor->SkillState = 0;
+  wb_Cursor->Reset();
 }
 
 }  // namespace

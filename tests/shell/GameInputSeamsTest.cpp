@@ -9,7 +9,7 @@
 #include "hud/NoteForm.h"
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
-#include "net/requests/MsgSender.h"
+#include "support/OwnSender.h"
 #include "shell/MainForm.h"
 #include "shell/stage/GameInputSeams.h"
 #include "support/Headless.h"
@@ -113,8 +113,8 @@ TEST_F(GameInputSeam, APressOnTheBareMapLeavesItsGoalForTheWalk) {
 TEST_F(GameInputSeam, APressOnAPlacedObjectIsItsClick) {
   TOzm_ItemNpcManager placed;
   wb_ItemNpcManager = &placed;
-  Twb_MsgSender sender;
-  wb_MsgSender = &sender;
+  TOwnSender sender;
+  wb_MsgSender = sender.get();
   role.FId = 7;
   own.SetX(500);
   own.SetY(560);
@@ -144,8 +144,8 @@ TEST_F(GameInputSeam, APressOnAPlacedObjectIsItsClick) {
 TEST_F(GameInputSeam, AGiveClickHandsTheBarsItemToTheFigureUnderTheMouse) {
   TLentItemRecords items(29000);
   items.Define(10001, 20).FullValue = 5;
-  Twb_MsgSender sender;
-  wb_MsgSender = &sender;
+  TOwnSender sender;
+  wb_MsgSender = sender.get();
   Twb_Cursor cursor;
   Twb_Man other;
   other.FId = 0x01020304;

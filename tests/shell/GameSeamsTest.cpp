@@ -34,19 +34,20 @@
 #include "ui/OKCancelForm.h"
 #include "ui/Ozm_OKCancelForm.h"
 #include "ui/SharedInterface.h"
-#include "shell/input/GameInput.h"
+#include "shell/input/GameActions.h"
+#include "shell/stage/GameInputSeams.h"
 #include "ui/UiGame.h"
 #include "ui/kits/Tol_SelectForm.h"
 #include "hud/CommandForm.h"
 #include "hud/NoteForm.h"
 #include "net/NetGame.h"
-#include "net/requests/MsgSender.h"
+#include "support/OwnSender.h"
 #include "net/requests/RaceRoutes.h"
 #include "shell/MainForm.h"
 #include "shell/stage/GameSeams.h"
 #include "fixtures/KFNameWriter.h"
 #include "support/Headless.h"
-#include "support/SenderFixture.h"
+#include "support/FakeKeys.h"
 #include "support/TempFolder.h"
 #include "world/OwnRequests.h"
 #include "world/Man.h"
@@ -125,11 +126,11 @@ TEST_F(GameSeams, TheRaceMarkerStandsOnTheCheckpointTheWalkReportTestsNext) {
   EXPECT_FALSE(markerOn(next));
 
   sender_test::TFakeKeys keys;
-  Twb_MsgSender sender;
+  TOwnSender sender;
   sender.SetCheckKeys(&keys);
   own.FX = first.X;
   own.FY = first.Y;
-  Twb_MsgSender* const savedSender = std::exchange(wb_MsgSender, &sender);
+  Twb_MsgSender* const savedSender = std::exchange(wb_MsgSender, sender.get());
   SendOwnWalkReport(1, 2, 3, 4);
   wb_MsgSender = savedSender;
   EXPECT_EQ(Sent().back(), std::string("\x9B\x2C\x01\x00", 4));
@@ -314,19 +315,19 @@ TEST_F(GameSeams, TheNamePromptListsThePlayersNearTheOrganisationsFriendsAndPerm
 }
 
 TEST_F(GameSeams, TheContestNpcsOpenTheLobbyAndTheConferenceOnce) {
-  IGameInput& game = GameInput();
+  TClientUiInput& game = ClientUiInput();
   own.FMapNo = 15049;
   EXPECT_EQ(game.OwnMapNo(), 15049);
-  EXPECT_FALSE(game.ContestWindowsOpen());
-  game.OpenContestLobby();
+  EXPECT_FALSE(GameActions::ContestWindowsOpen());
+  GameActions::OpenContestLobby();
   TQor_WCGForm* lobby = wb_WCGForm;
   ASSERT_NE(lobby, nullptr);
   EXPECT_TRUE(wb_MenuHandler->OnStack(lobby));
   EXPECT_TRUE(lobby->Visible);
-  EXPECT_TRUE(game.ContestWindowsOpen());
-  game.OpenContestLobby();
+  EXPECT_TRUE(GameActions::ContestWindowsOpen());
+  GameActions::OpenContestLobby();
   EXPECT_EQ(wb_WCGForm, lobby);
-  game.OpenContestPage(5, 255);
+  GameActions::OpenContestPage(5, 255);
   ASSERT_NE(wb_Pop5, nullptr);
   EXPECT_EQ(wb_Pop5->FPage, 5);
   EXPECT_EQ(wb_Pop5->FSub, 255);

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "features/martial/BuildLight.h"
+#include "features/martial/LightForm.h"
 #include "features/pets/PetsState.h"
 #include "features/pets/cs_PetListForm.h"
 #include "features/trade/Fep_Store_Form.h"
@@ -60,6 +62,23 @@ TEST_F(StageFixture, TheGameSessionOwnsTheModulesWindowsFromWorldEntryToLeave) {
     EXPECT_FALSE(wb_MenuHandler->OnStack(shop));
     EXPECT_FALSE(wb_MenuHandler->OnStack(pets));
   }
+}
+
+// A re-edit of a self-made art's light left open at leave: its panel and its board go
+// with the world, and the next world's re-edit opens both anew.
+TEST_F(StageFixture, ALightChoiceOpenAtLeaveGoesWithTheWorld) {
+  GoTo(3);
+  Ctrl().DispatchServerMessage(182, OneByte(12) + OneByte(1));
+  ASSERT_NE(wb_LightForm, nullptr);
+  ASSERT_NE(wb_BuildLight, nullptr);
+  GoTo(4);
+  EXPECT_EQ(wb_LightForm, nullptr);
+  EXPECT_EQ(wb_BuildLight, nullptr);
+  GoTo(3);
+  Ctrl().DispatchServerMessage(182, OneByte(12) + OneByte(1));
+  EXPECT_NE(wb_LightForm, nullptr);
+  EXPECT_NE(wb_BuildLight, nullptr) << "a panel without its board";
+  GoTo(4);
 }
 
 }  // namespace

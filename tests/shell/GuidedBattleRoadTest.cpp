@@ -13,7 +13,6 @@
 #include "fixtures/DemoGuidedBattle.h"
 #include "hud/ControlForm.h"
 #include "net/requests/FightRequests.h"
-#include "net/requests/RequestSink.h"
 #include "scene/SceneCtrl.h"
 #include "shell/DemoServerClient.h"
 #include "world/ManManager.h"

@@ -14,7 +14,6 @@
 #include "hud/CommandForm.h"
 #include "net/requests/MartialRequests.h"
 #include "net/requests/OrgRequests.h"
-#include "net/requests/RequestSink.h"
 #include "net/requests/SeaRequests.h"
 #include "scene/SceneCtrl.h"
 #include "support/ByteString.h"

@@ -13,10 +13,10 @@
 #include "features/orgs/ZoneStoreForm.h"
 #include "features/orgs/ZoneWorkForm.h"
 #include "fixtures/DemoHeadquarters.h"
-#include "net/requests/MsgSender.h"
+#include "support/OwnSender.h"
 #include "platform/Files.h"
 #include "scene/Fep_KDraw.h"
-#include "shell/input/GameInput.h"
+#include "shell/stage/GameInputSeams.h"
 #include "ui/Button.h"
 #include "ui/CloseButton.h"
 #include "ui/Editor.h"
@@ -37,7 +37,7 @@ class HeadquartersEditorStage : public DemoSceneStage {
   void SetUp() override {
     DemoSceneStage::SetUp();
     if (!wb_MsgSender) {
-      wb_MsgSender = new Twb_MsgSender();
+      MakeLiveSender();
       FOwnSender = true;
     }
     FSavedSink = SetNoticeSink({[this](const std::string& Text, int) { FNotices.push_back(Text); }, nullptr});
@@ -47,8 +47,7 @@ class HeadquartersEditorStage : public DemoSceneStage {
   void TearDown() override {
     SetNoticeSink(FSavedSink);
     if (FOwnSender) {
-      delete wb_MsgSender;
-      wb_MsgSender = nullptr;
+      FreeLiveSender();
     }
     DemoSceneStage::TearDown();
   }
@@ -258,8 +257,8 @@ TEST_F(HeadquartersEditorStage, TheStoreListsTheRecordsOfTheOwnMap) {
 TEST_F(HeadquartersEditorStage, CabinetsAndBedsAnswerTheirClicks) {
   TFep_NPCModule* locked = V().Layouts().ModuleObject(72);
   ASSERT_NE(locked, nullptr);
-  ASSERT_EQ(GameInput().MapObjectKind(locked), TUiMapObject::HeadquartersModule);
-  GameInput().ClickMapObject(locked);
+  ASSERT_EQ(ClientUiInput().MapObjectKind(locked), TUiMapObject::HeadquartersModule);
+  ClientUiInput().ClickMapObject(locked);
   EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x93\x09", 2) + '\0'});
   Dispatch(U8(9) + U8(0) + U8(1));
   EXPECT_EQ(FNotices, std::vector<std::string>{"你无权使用此柜"});
@@ -275,11 +274,11 @@ TEST_F(HeadquartersEditorStage, CabinetsAndBedsAnswerTheirClicks) {
   EXPECT_EQ(Sent(), std::vector<std::string>{"\x93\x0A\x01"});
   EXPECT_EQ(wb_BoxSelectMenu, nullptr);
   // The unlocked cabinet, and a bed's question.
-  GameInput().ClickMapObject(V().Layouts().ModuleObject(73));
+  ClientUiInput().ClickMapObject(V().Layouts().ModuleObject(73));
   EXPECT_EQ(Sent(), std::vector<std::string>{"\x93\x09\x01"});
   EXPECT_EQ(V().FCabinetKind, 0);
   wb_OKCancelForm->OnConfirm = nullptr;
-  GameInput().ClickMapObject(V().Layouts().ModuleObject(34));
+  ClientUiInput().ClickMapObject(V().Layouts().ModuleObject(34));
   ASSERT_TRUE(wb_OKCancelForm->OnConfirm);
   wb_OKCancelForm->OnConfirm(true, 0);
   EXPECT_EQ(Sent(), std::vector<std::string>{"\x94\x06"});

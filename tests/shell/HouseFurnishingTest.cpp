@@ -18,7 +18,7 @@
 #include "fixtures/DemoScene.h"
 #include "scene/QOR_KBuildingNPC.h"
 #include "scene/QOR_KDraw.h"
-#include "shell/input/GameInput.h"
+#include "shell/stage/GameInputSeams.h"
 #include "support/TempFolder.h"
 #include "ui/Button.h"
 #include "ui/CloseButton.h"
@@ -82,8 +82,8 @@ struct HouseFurnishing : OthersFixture {
   // A press on a piece as the router hands it on.
   void PressPiece(int32_t index) {
     TQOR_NPCModule& m = L().Module(index);
-    ASSERT_EQ(GameInput().MapObjectKind(&m), TUiMapObject::HouseModule);
-    GameInput().ClickMapObject(&m);
+    ASSERT_EQ(ClientUiInput().MapObjectKind(&m), TUiMapObject::HouseModule);
+    ClientUiInput().ClickMapObject(&m);
   }
   void SetHolder(uint32_t owner, uint32_t tenant) {
     wb_HomeHandle->FOwnerId = owner;
@@ -104,6 +104,22 @@ TEST_F(HouseFurnishing, ThePiecesOfTheHouseAreShownStoredAndPlacedAgain) {
   Enter(kHouse);
   EXPECT_EQ(wb_HouseDraw->Layer(1).Count, 3);
   EXPECT_EQ(HouseView().FurnitureModel(2), 25);
+}
+
+// The pieces come with the house kind: its object set for the floor the player stands
+// on; a kind without a set (0, above 20) keeps the set the house shows.
+TEST_F(HouseFurnishing, ThePiecesLoadTheObjectSetOfTheirKindAndFloor) {
+  const bool first = kHouse % 2 != 0;
+  const struct {
+    uint8_t Kind;
+    int32_t Set;
+  } rows[] = {{1, first ? 23001 : 23002}, {9, first ? 23006 : 23038}, {0, first ? 23006 : 23038},
+              {21, first ? 23006 : 23038}, {19, first ? 24007 : 24026}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(int(r.Kind));
+    Dispatch(187, U8(3) + U8(r.Kind) + U8(0) + Triple(1, 18, 19));
+    EXPECT_EQ(wb_SceneCtrl->FHouseObjectSet, r.Set);
+  }
 }
 
 TEST_F(HouseFurnishing, PiecesForNoHouseOrAHouseWithoutASlotAreDropped) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "FrameShot.h"
 #include "hud/NoteForm.h"
@@ -53,6 +54,19 @@ TEST_F(ItemInfoRoad, RestingOnABagSlotDescribesItsItem) {
   ASSERT_EQ(grid.ItemLists[0][2].ItemNo, 14901);
   const TOzm_GridImage* gun = grid.Cells[2][0];
   const TPoint o = gun->ScreenOrigin();
+  // The firearm's own icon carries its name in white across its lower half.
+  const std::vector<uint16_t>& frame = host.FrontBuffer();
+  const auto lit = [&](int Left, int Top, int Width, int Height) {
+    int n = 0;
+    for (int y = Top; y < Top + Height; ++y)
+      for (int x = Left; x < Left + Width; ++x) {
+        const uint16_t p = frame[static_cast<size_t>(y) * 800 + x];
+        n += p >> 11 >= 20 && (p >> 5 & 0x3F) >= 40 && (p & 0x1F) >= 20;
+      }
+    return n;
+  };
+  EXPECT_GE(lit(o.X, o.Y + 16, 36, 20), 10);
+  EXPECT_EQ(lit(o.X, o.Y, 36, 14), 0);
   MoveTo(o.X + 18, o.Y + 18);
   Frames(25);  // past the 400 ms the mouse must rest
   ASSERT_NE(wb_ItemInfoForm, nullptr);
@@ -65,9 +79,16 @@ TEST_F(ItemInfoRoad, RestingOnABagSlotDescribesItsItem) {
   EXPECT_EQ(wb_ItemInfoForm->ConditionLine2->Caption, "使用条件 基本暗器 5 级");
   EXPECT_EQ(wb_ItemInfoForm->WarningLine1->Caption, "无法使用此道具");
   EXPECT_EQ(wb_ItemInfoForm->Left, std::clamp(o.X - 158, 20, 464));
+  // The pop-up's large picture of the firearm carries its name in its lower third.
+  const int picX = wb_ItemInfoForm->Left + 28, picY = wb_ItemInfoForm->Top + 28;
+  EXPECT_GE(lit(picX, picY + 80, 120, 36), 20);
+  EXPECT_EQ(lit(picX, picY, 120, 70), 0);
   MaybeSaveFrame();
-  // The bag's page shows the allotment manual too.
-  EXPECT_EQ(FrameHash(), 0xbe8e8784u) << std::hex << FrameHash();
+  // The bag's page shows the allotment manual too, the worn kite its picture, every
+  // picture its label, every item's picture its name, the shorter log; the materials
+  // merchant, one NPC more, moves the map's wandering figures, and so do the boards'
+  // keepers and the face master, out of the view.
+  EXPECT_EQ(FrameHash(), 0x7f9c8544u) << std::hex << FrameHash();
 
   // The deed beside it names its plot, the suit stone shows its level; leaving the
   // slots closes the pop-up.

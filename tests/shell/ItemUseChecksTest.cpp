@@ -13,6 +13,7 @@
 #include "items/ItemBarRule.h"
 #include "items/ItemUseChecks.h"
 #include "support/LentItemRecords.h"
+#include "world/PetItemStore.h"
 #include "WorldStageFixture.h"
 
 namespace {
@@ -206,6 +207,51 @@ TEST_F(ItemUseChecks, AmmunitionNeedsPowerThenAura) {
   EXPECT_EQ(text, "门派比武,无法使用");
   CheckAmmunitionUse(58636, text);
   EXPECT_EQ(text, "") << "no round: no table, no refusal";
+}
+
+// The rounds' groups and the class of the weapon in the hand (its item kind 1..5 is
+// class 11..15; the six attribute firearms stand for classes of their own).
+TEST_F(ItemUseChecks, TheHeldFirearmMustFitTheRound) {
+  records->Define(20001, 1);
+  records->Define(20002, 2);
+  records->Define(20003, 3);
+  records->Define(20004, 4);
+  records->Define(20005, 5);
+  struct Case {
+    uint16_t weapon;
+    uint16_t round;
+    bool fits;
+  };
+  const Case cases[] = {
+      {0, 58603, true},       {0, 58632, true},       {0, 58612, false},      {20002, 58612, true},
+      {20002, 58620, true},   {20002, 58603, false},  {20002, 58621, false},  {20001, 58621, true},
+      {20001, 58623, true},   {20001, 58624, false},  {20003, 58624, true},   {20003, 58629, true},
+      {20003, 58630, false},  {20005, 58633, true},   {20005, 58635, true},   {20005, 58632, false},
+      {20004, 58603, false},  {20004, 58612, false},  {15901, 58603, true},   {15902, 58621, true},
+      {15903, 58611, false},  {15904, 58612, true},   {15905, 58633, true},   {15906, 58624, true},
+  };
+  InBattle(7);
+  fight.FPlayers[0].InnerPower = 350;
+  wb_Role1->FEvilAura = 20'000;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.weapon) + " " + std::to_string(c.round));
+    wb_Role1->FEquip[5].Item = c.weapon;
+    std::string text = "old";
+    CheckAmmunitionUse(c.round, text);
+    EXPECT_EQ(text, c.fits ? "" : "手上武器不符");
+  }
+}
+
+TEST_F(ItemUseChecks, ThePetCarriesTheBackpackInItsOwnGrid) {
+  wb_PetItems.Clear();
+  EXPECT_FALSE(PetCarriesBackpack());
+  wb_PetItems.FGridB[0].Item = 58205;
+  EXPECT_FALSE(PetCarriesBackpack()) << "the second layout is no slot of its own";
+  wb_PetItems.FGridA[99].Item = 58205;
+  EXPECT_TRUE(PetCarriesBackpack());
+  wb_PetItems.FGridA[99].Item = 58204;
+  EXPECT_FALSE(PetCarriesBackpack());
+  wb_PetItems.Clear();
 }
 
 TEST_F(ItemUseChecks, SafeZonesAndSpecialBattles) {

@@ -1011,6 +1011,10 @@ TEST_F(Consumables, BattleItemsInTheSafeZone) {
       {58179, 148, {}, true},
   };
   Own()->SetMapNo(9606);
+  // A character that may throw 58179 at all.
+  ASSERT_NE(Own()->FPlayer, nullptr);
+  Own()->FPlayer->FSectId = 36;
+  wb_Role1->FArts[0] = {0, 50, 0, 3616};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.item);
     RenewFight(fight);
@@ -1023,6 +1027,108 @@ TEST_F(Consumables, BattleItemsInTheSafeZone) {
     EXPECT_EQ(notices, c.notices);
     EXPECT_EQ(fight.FItemCommand.Item == c.item, c.chosen);
   }
+}
+
+// 58179 from the bag asks the sect and the arts first: sect 36 with art 3607 or 3616
+// at level 50 or more.
+TEST_F(Consumables, TheIceTalismanAsksTheArtRequirement) {
+  struct Case {
+    const char* name;
+    uint16_t sect;
+    std::vector<TRoleArtRecord> arts;
+    bool chosen;
+  };
+  const Case cases[] = {
+      {"3616 at 50", 36, {{0, 50, 0, 3616}}, true},
+      {"3616 at 49", 36, {{0, 49, 0, 3616}}, false},
+      {"3607 at 10, then 3616 at 60", 36, {{0, 10, 0, 3607}, {0, 60, 0, 3616}}, true},
+      {"another sect", 35, {{0, 99, 0, 3607}}, false},
+      {"no arts", 36, {}, false},
+  };
+  ASSERT_NE(Own()->FPlayer, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RenewFight(fight);
+    fight.FBattleKind = 1;
+    fight.FPlayers[0].Gauge = 43;
+    wb_DZ_Fight = &fight;
+    Own()->FPlayer->FSectId = c.sect;
+    wb_Role1->FArts = {};
+    for (size_t i = 0; i < c.arts.size(); ++i) wb_Role1->FArts[i] = c.arts[i];
+    records->Define(58179, 30);
+    const auto [uses, notices] = Use(58179);
+    EXPECT_EQ(notices, c.chosen ? Notes{} : Notes{"资格不符,无法使用"});
+    EXPECT_EQ(fight.FItemCommand.Item == 58179, c.chosen);
+  }
+}
+
+// The duel card 33780 on the ring map arms the spar click with the duel-card cursor;
+// elsewhere it does nothing.
+TEST_F(Consumables, TheDuelCardArmsTheSparOnTheRingMap) {
+  ASSERT_NE(wb_Cursor, nullptr);
+  for (const uint16_t map : {2806, 2807}) {
+    SCOPED_TRACE(map);
+    wb_Cursor->Reset();
+    wb_SceneCtrl->FMapNo = map;
+    Own()->SetMapNo(map);
+    records->Define(33780, 20);
+    Use(33780);
+    EXPECT_EQ(wb_Cursor->Kind, map == 2807 ? 105 : 0);
+    EXPECT_EQ(static_cast<bool>(wb_Cursor->ClickAction), map == 2807);
+  }
+  // With nobody under the mouse the spar asks no one.
+  Sent();
+  wb_Cursor->ClickAction(TMouseButton::mbLeft, 0);
+  EXPECT_TRUE(Sent().empty());
+}
+
+// What the bag hands to the battle: a thrown weapon becomes the item command as on the
+// item bar; a battle-only item (kind 38) and the summoning item 45030 clear the chosen
+// command and its pending item.
+TEST_F(Consumables, TheBattleCommandAfterBagItems) {
+  struct Case {
+    const char* name;
+    uint16_t item;
+    uint8_t kind;
+    size_t uses;
+    std::vector<std::string> sent;  // besides the use
+    bool chosen;                    // the item is the battle's item command
+    bool reset;                     // the pending command was cleared
+  };
+  const Case cases[] = {
+      {"a thrown weapon", 16001, 6, 0, {}, true, false},
+      {"a weapon never thrown", 16013, 6, 0, {}, false, false},
+      {"a battle-only item", 28500, 38, 1, {}, false, true},
+      {"the little ghost", 45030, 35, 0, {std::string("\x97\x2C", 2)}, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RenewFight(fight);
+    fight.FBattleKind = 1;
+    fight.FPlayers[0].Gauge = 43;
+    fight.FPendingItemId = 58027;
+    fight.FCmdState.Selection[0] = 5;
+    wb_DZ_Fight = &fight;
+    records->Define(c.item, c.kind);
+    wb_Role1->ClearBag();
+    Carry(c.item);
+    // The dispatcher's type rule, with the entry on the page of the usable items.
+    if (Twb_Role::SectionOfItem(c.item) != 3) wb_Role1->Bag(3) = wb_Role1->Bag(Twb_Role::SectionOfItem(c.item));
+    ShowPage(3);
+    Sent();
+    form->UseFromSlot(0);
+    std::vector<std::string> other;
+    size_t uses = 0;
+    for (const std::string& m : Sent()) {
+      if (!m.empty() && m[0] == 0x0B) ++uses;
+      else other.push_back(m);
+    }
+    EXPECT_EQ(uses, c.uses);
+    EXPECT_EQ(other, c.sent);
+    EXPECT_EQ(fight.FItemCommand.Item == c.item, c.chosen);
+    EXPECT_EQ(fight.FPendingItemId == 0 && fight.FCmdState.Selection[0] == 0, c.reset);
+  }
+  wb_DZ_Fight = nullptr;
 }
 
 }  // namespace

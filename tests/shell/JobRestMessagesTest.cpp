@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "OthersFixture.h"
+#include "features/pets/PetForm.h"
 #include "items/Ozm_Form.h"
 #include "platform/Clock.h"
 #include "scene/SceneCtrl.h"
 #include "shell/MainForm.h"
 #include "shell/handlers/JobLines.h"
+#include "features/gm/GMResultForms.h"
 #include "shell/handlers/RewardLines.h"
 #include "support/LentItemRecords.h"
 #include "ui/OKCancelForm.h"
@@ -95,6 +97,20 @@ TEST_F(JobRestMessages, AFailedJobTakesItsItemsAndNamesTheJob) {
   EXPECT_EQ(Role().CountBagItem(kLetter), 1);
   EXPECT_EQ(Role().FEquip[1].Item, 0);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"代送驿站信件失败！"});
+}
+
+// Items taken out of the bag by the failure: the pet status window's fodder follows.
+TEST_F(JobRestMessages, AFailedJobRefillsThePetWindowsFodder) {
+  constexpr uint16_t kFodder = 54001;
+  records->Define(kFodder, 20);  // the bag's third section
+  Role().AddBagItem(kFodder, 0, 0, 1);
+  Role().AddBagItem(kFodder, 0, 0, 1);
+  OpenPetStatusWindow();
+  ASSERT_NE(wb_PetForm, nullptr);
+  ASSERT_EQ(wb_PetForm->FFodder.size(), 2u);
+  Dispatch(107, U16(kFodder) + U16(0) + U8(1) + U8(1));
+  EXPECT_EQ(Role().CountBagItem(kFodder), 1);
+  EXPECT_EQ(wb_PetForm->FFodder.size(), 1u);
 }
 
 TEST_F(JobRestMessages, JobAndLockLinesKeepTheirColumns) {

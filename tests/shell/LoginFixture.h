@@ -10,6 +10,7 @@
 
 #include "engine/Folders.h"
 #include "engine/util/FileLog.h"
+#include "support/TestLogs.h"
 #include "net/KeySchedule.h"
 #include "platform/Clock.h"
 #include "shell/MainForm.h"
@@ -23,7 +24,7 @@ class LoginFixture : public StageFixture {
  protected:
   void SetUp() override {
     SetClock(&FClock);
-    CreateLogs();
+    CreateTestLogs();
     CreatePing();
     FSavedKeys = wb_KeySchedule;
     wb_KeySchedule = Twb_KeySchedule();

@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "LoginFixture.h"
+#include "items/ItemInfoGame.h"
 #include "net/Commute.h"
 #include "shell/login/DarkCodeForm.h"
 #include "shell/login/LoginForm.h"
 #include "ui/Editor.h"
 #include "ui/PasswdEditor.h"
+#include "shell/handlers/WeaponRecords.h"
 #include "shell/login/NewRoleForm.h"
 #include "support/ByteString.h"
 #include "ui/MenuHandler.h"
@@ -137,6 +139,23 @@ TEST_F(LoginResults, ACharactersNameReportsTheSumsAndAsksForTheWorld) {
   EXPECT_EQ(sent[0].size(), 2u + 68u);
   EXPECT_EQ(sent[3], ByteString({0x19, 1}));
   EXPECT_EQ(ErrorLines(), 0) << ErrorText();
+}
+
+// The weapon records of the character before are wiped at a new login: the named
+// and the ancient records, and the item-use checks' copy of them.
+TEST_F(LoginResults, ANewLoginWipesTheWeaponRecords) {
+  wb_WeaponRecords.Named[0][0] = 0x34;
+  wb_WeaponRecords.Named[3][23] = 0x12;
+  wb_WeaponRecords.Ancient[39][0] = 0x56;
+  PublishWeaponRecords();
+  // A refusal keeps them.
+  Handle(1, ByteString({0, 1}));
+  EXPECT_EQ(WeaponRecordKey(wb_WeaponRecords.Named[0].data()), 0x34);
+  Handle(1, Accepted("李逍遥", "", 10001));
+  EXPECT_EQ(wb_WeaponRecords.Named, TWeaponRecords{}.Named);
+  EXPECT_EQ(wb_WeaponRecords.Ancient, TWeaponRecords{}.Ancient);
+  TItemInfoWeapon info;
+  EXPECT_FALSE(NamedWeaponInfo(1, info));
 }
 
 TEST_F(LoginResults, AnAnswerCutShortDoesNotEnterTheWorld) {

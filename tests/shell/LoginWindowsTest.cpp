@@ -33,7 +33,9 @@
 #include "fixtures/DemoGame.h"
 #include "fixtures/DemoTileMap.h"
 #include "engine/effects/EffectManager.h"
+#include "hud/ControlForm.h"
 #include "hud/NoteForm.h"
+#include "hud/ShortCutImage.h"
 #include "hud/SysButton.h"
 #include "items/Ozm_Form.h"
 #include "net/Commute.h"
@@ -99,19 +101,6 @@ struct LoginWindows : TDemoServerClient {
     ToLoginWindow();
   }
 
-  // A press and release of the right button.
-  void RightClick(int x, int y) {
-    MoveTo(x, y);
-    for (THostEventKind kind : {THostEventKind::MouseDown, THostEventKind::MouseUp}) {
-      THostEvent e;
-      e.Kind = kind;
-      e.Button = TMouseButton::mbRight;
-      e.X = x;
-      e.Y = y;
-      host.PushEvent(e);
-    }
-    Frames(2);
-  }
   // Opens the bag window on the third page (the work tools and foods) and presses the
   // right button on the first piece of the item there.
   void RightClickBagItem(uint16_t item) {
@@ -211,7 +200,7 @@ TEST_F(LoginWindows, RefusesAThreeByteAccountAndConnectsWithATwoCharacterChinese
   Key(VK_TAB);
   EXPECT_EQ(wb_MenuHandler->Focus, login.FPasswordEdit);
   Type("secret");
-  EXPECT_EQ(Shot("login", kLoginRect), 14213720584146411942ull);
+  EXPECT_EQ(Shot("login", kLoginRect), 8351519728275504910ull);
 
   Key(VK_RETURN);
   Frames(2);
@@ -409,7 +398,7 @@ TEST_F(LoginWindows, PasswordSetupShowsItsErrorPicturesAndSendsTheSecondPassword
   form.FocusEdit1();
   Frames(2);
   EXPECT_TRUE(form.Visible);
-  EXPECT_EQ(Shot("password", kPasswordRect), 3010094295945633410ull);
+  EXPECT_EQ(Shot("password", kPasswordRect), 14342482197713638522ull);
   const auto& pictures = form.FErrorPictures;
   for (const int32_t p : pictures) EXPECT_GE(p, 0);
   const auto error = [&] { return form.FErrorShown ? form.FErrorPicture : -1; };
@@ -508,13 +497,13 @@ TEST_F(LoginWindows, CharacterCreationFromTheStartMapToTheCreateRequest) {
   // 29 pixels from the first start point is on it, 30 is not.
   MoveTo(154, 121);
   EXPECT_EQ(wb_Cursor->Kind, 4);
-  EXPECT_EQ(Shot("startmap", kScreenRect), 7723427341634221070ull);
+  EXPECT_EQ(Shot("startmap", kScreenRect), 18387143221581783438ull);
   MoveTo(155, 121);
   EXPECT_EQ(wb_Cursor->Kind, 0);
   Click(155, 121);
   EXPECT_FALSE(form.FChoosingMap);
   EXPECT_EQ(form.FStartMap, 1305);
-  EXPECT_EQ(Shot("creation", kCreationRect), 11741555291889360671ull);
+  EXPECT_EQ(Shot("creation", kCreationRect), 6408969319102644906ull);
 
   ClickOn(form.FNameEdit);
   Type("ab");
@@ -681,9 +670,10 @@ TEST_F(LoginWindows, FromTheLoginIntoTheWorldAndAClickThatWalks) {
   // The map's NPCs stand on it, and a click on one is the NPC's to answer.
   // The waiter, the smith, the master, the gate guard, the midwife, the farmer, the
   // casting furnace, the storyteller, the station master, the shopkeeper, the boxing
-  // teacher, the summit envoy, and the peddler and the forgetting master the server
-  // places.
-  EXPECT_EQ(wb_NPCManager->FCount, 14);
+  // teacher, the summit envoy, the fortune teller, the herald, the materials merchant,
+  // the two other boards' keepers, the face master, and the peddler and the forgetting
+  // master the server places.
+  EXPECT_EQ(wb_NPCManager->FCount, 20);
   Twb_NPC& npc = *wb_NPCManager->GetByIndex(wb_NPCManager->FindByCode(1));
   EXPECT_EQ(npc.FName, "店小二");
   EXPECT_EQ(npc.FShown, 1);
@@ -819,8 +809,9 @@ TEST_F(LoginWindows, ThroughTheDoorIntoTheVillageSceneAndBack) {
 TEST_F(LoginWindows, TheMastersServicesAndTheGuardsDoor) {
   Login("demo", "demo1");
   ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_NPCManager && wb_SceneCtrl; }));
-  // With the summit envoy and the forgetting master.
-  ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FAwaitingPlacement == 0 && wb_NPCManager->FCount == 14; }));
+  // With the summit envoy, the fortune teller, the herald, the materials merchant, the
+  // boards' keepers, the face master and the forgetting master.
+  ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FAwaitingPlacement == 0 && wb_NPCManager->FCount == 20; }));
   Frames(5);
   auto clickNpc = [&](uint16_t code, const std::string& name) {
     Twb_NPC* npc = nullptr;
@@ -874,23 +865,26 @@ TEST_F(LoginWindows, FromCharacterCreationIntoTheWorld) {
 }
 
 // A bun of the bag's third page eaten with the right button, the other dragged onto
-// the map: the server takes the first and puts the second on the ground.
+// the map: the server takes the first and puts the second on the ground. The third
+// bun is the item bar's (reserved for its first slot): the window does not offer it.
 TEST_F(LoginWindows, ABunEatenAndOneDroppedOnTheMap) {
   Login("demo", "demo1");
   ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ItemForm && wb_SceneCtrl && wb_Role1; }));
   ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FAwaitingPlacement == 0; }));
   Frames(5);
-  EXPECT_EQ(wb_Role1->CountBagItem(10004), 2);
-  // The weights of the item table: five demo pieces, the three gathering tools, the
+  EXPECT_EQ(wb_Role1->CountBagItem(10004), 3);
+  EXPECT_EQ(wb_Role1->CountReservedBagItem(10004), 1);
+  // The weights of the item table: six demo pieces (the item bar's bun among them), the three gathering tools, the
   // three raw foods for the campfire, the hoe, the three seeds, the sword-casting
   // hammer, the sword-art book, the hat, the waist pouch carrier, the wisdom pill and
   // the firearm, the repair box, the storage pouch, the sandals, the gathering item, the
   // class chooser and the fishing net, the socketed armour, the upgradeable sword,
-  // the tool kit, the advanced pick and rod and the prospecting hoe (the rings, the
-  // pebbles, the house deed, the treasure map, the card, the pills and the practice books
-  // weigh nothing).
+  // the tool kit, the advanced pick and rod and the prospecting hoe, and the three pine
+  // logs to donate (the rings, the pebbles, the house deed, the treasure map, the card,
+  // the pills, the practice books and the other headquarters items weigh nothing).
   EXPECT_EQ(wb_Role1->GetLoad(),
-            1 + 1 + 1 + 2 + 2 + 3 + 3 + 1 + 3 + 1 + 1 + 2 + 1 + 1 + 5 + 1 + 1 + 1 + 1 + 1 + 1 + 5 + 4 + 1 + 1 + 1 + 1);
+            1 + 1 + 1 + 2 + 2 + 2 + 3 + 3 + 1 + 3 + 1 + 1 + 2 + 1 + 1 + 5 + 1 + 1 + 1 + 1 + 1 + 1 + 5 + 4 + 1 + 1 + 1 + 1 +
+                3);
   Click(756 + 22, 122 + 30);
   ASSERT_TRUE(wb_ItemForm->Visible);
   TOzm_Grid& grid = *wb_ItemForm->Grid;
@@ -901,7 +895,7 @@ TEST_F(LoginWindows, ABunEatenAndOneDroppedOnTheMap) {
   const TPoint at = first.ScreenOrigin();
   RightClick(at.X + 18, at.Y + 18);
   ASSERT_TRUE(Until([&] { return Seen("SendUseItem") == 1; }));
-  ASSERT_TRUE(Until([&] { return wb_Role1->CountBagItem(10004) == 1; }));
+  ASSERT_TRUE(Until([&] { return wb_Role1->CountBagItem(10004) == 2; }));
   // Food leaves the bag open.
   EXPECT_TRUE(wb_ItemForm->Visible);
   wb_MenuHandler->HideLater(wb_ItemForm);
@@ -922,14 +916,48 @@ TEST_F(LoginWindows, ABunEatenAndOneDroppedOnTheMap) {
   Push(THostEventKind::MouseUp, 60, 300);
   Frames(2);
   ASSERT_TRUE(Until([&] { return Seen("SendDropItem / SendItemText") == 1; }));
-  ASSERT_TRUE(Until([&] { return wb_Role1->CountBagItem(10004) == 0; }));
+  ASSERT_TRUE(Until([&] { return wb_Role1->CountBagItem(10004) == 1; }));
+  // The bar's bun stays, still reserved for its slot.
+  EXPECT_EQ(wb_Role1->CountReservedBagItem(10004), 1);
+  EXPECT_EQ(wb_Role1->FItemBar[0].Item, 10004);
   ASSERT_NE(wb_GdItemManager, nullptr);
   const Twb_GroundItem* lying = nullptr;
   for (int32_t i = 0; i < wb_GdItemManager->Top() && !lying; ++i)
     if (const Twb_GroundItem* g = wb_GdItemManager->GetItem(i); g && g->FItem == 10004) lying = g;
   ASSERT_NE(lying, nullptr);
   EXPECT_EQ(lying->FState, 0);  // confirmed
-  EXPECT_EQ(wb_Role1->GetLoad(), 3 + 3 + 3 + 1 + 3 + 1 + 1 + 2 + 1 + 1 + 5 + 1 + 1 + 1 + 1 + 1 + 1 + 5 + 4 + 1 + 1 + 1 + 1);
+  EXPECT_EQ(wb_Role1->GetLoad(),
+            2 + 3 + 3 + 3 + 1 + 3 + 1 + 1 + 2 + 1 + 1 + 5 + 1 + 1 + 1 + 1 + 1 + 1 + 5 + 4 + 1 + 1 + 1 + 1 + 3);
+}
+
+// The bar's first slot holds the demo's bun bound to a bun of its own, which the world
+// entry reserves again: a right click eats that one through the item-use rules (the
+// request goes out, the server takes a bun) instead of emptying the slot and sending
+// nothing; the bag window's two buns stay where they were.
+TEST_F(LoginWindows, TheItemBarsBunIsEatenWithTheRightButton) {
+  Login("demo", "demo1");
+  ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ControlForm && wb_SceneCtrl && wb_Role1; }));
+  ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FAwaitingPlacement == 0; }));
+  Frames(5);
+  const TRoleItemBarSlot& slot = wb_Role1->FItemBar[0];
+  ASSERT_EQ(slot.Item, 10004);
+  ASSERT_EQ(slot.Bound, 1);
+  ASSERT_EQ(slot.BagPos, fixtures::DemoBarBunBagPos);
+  const TRoleBagEntry& held = wb_Role1->Bag(3).Entries[fixtures::DemoBarBunBagPos];
+  EXPECT_EQ(held.Item, 10004);
+  EXPECT_EQ(held.State, 20);
+  EXPECT_EQ(wb_Role1->CountBagItem(10004), 3);
+  EXPECT_EQ(wb_Role1->CountReservedBagItem(10004), 1);
+
+  const TPoint at = wb_ControlForm->FItemSlots[0]->ScreenOrigin();
+  RightClick(at.X + 18, at.Y + 18);
+  ASSERT_TRUE(Until([&] { return Seen("SendUseItem") == 1; }));
+  ASSERT_TRUE(Until([&] { return wb_Role1->CountBagItem(10004) == 2; }));
+  // The slot let go of the bun it used; nothing stays reserved, and the bag window's
+  // two buns are free to eat or drop.
+  EXPECT_EQ(wb_Role1->FItemBar[0].Item, 0);
+  EXPECT_EQ(wb_Role1->CountReservedBagItem(10004), 0);
+  EXPECT_EQ(Seen("SendUseItem"), 1);
 }
 
 // The travel charm from the bag: a right click asks for a place, the place typed goes
@@ -1521,7 +1549,7 @@ TEST_F(LoginWindows, TheChildSentToFarmAFreePlotUntilItIsStopped) {
   EXPECT_GT(DifferingPixels(bare, host.FrontBuffer(), plotRect), 100) << "the plot shows the seed";
   // The child with its farming mark beside the sown plot.
   EXPECT_EQ(Shot("child-farming", TRect{childX - 60 - vx, plotTop - 90 - vy, plotLeft + 60 - vx, plotTop + 60 - vy}),
-            14011339827450854623ull);
+            6366133972592059567ull);
 
   // Its farm steps: after the first the plot is growing, so the farm tick takes it
   // on between the steps (stage 5 by the fifth); brought in at the sixth and sown

@@ -11,6 +11,7 @@
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
 #include "engine/util/FileLog.h"
+#include "support/TestLogs.h"
 #include "hud/SysButton.h"
 #include "shell/MainForm.h"
 #include "ui/MessageForm.h"
@@ -29,7 +30,7 @@ namespace {
 struct MainRoad : TDemoServerClient {
   void SetUp() override {
     TDemoServerClient::SetUp();
-    CreateLogs();  // in the test's own folder
+    CreateTestLogs();  // in the test's own folder
     ToLoginWindow();
   }
   void TearDown() override {
@@ -75,13 +76,13 @@ TEST_F(MainRoad, TheOwnFigureIsDrawnAfterEachMapChange) {
   EXPECT_GT(FigurePixels(), 100) << "on the start map";
 
   const Twb_Man* own = wb_ManManager->FOwnMan;
-  Click(1400 - wb_MapCtrl->FViewX, own->GetY() - wb_MapCtrl->FViewY);
+  ClickMap(1400 - wb_MapCtrl->FViewX, own->GetY() - wb_MapCtrl->FViewY);
   ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FMapNo == 1305 && wb_SceneCtrl->FAwaitingPlacement == 0; }));
   Frames(5);
   EXPECT_GT(FigurePixels(), 100) << "in the village scene";
 
   own = wb_ManManager->FOwnMan;
-  Click(1000 - wb_MapCtrl->FViewX, own->GetY() - wb_MapCtrl->FViewY);
+  ClickMap(1000 - wb_MapCtrl->FViewX, own->GetY() - wb_MapCtrl->FViewY);
   ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FMapNo == 1000 && wb_SceneCtrl->FAwaitingPlacement == 0; }));
   Frames(5);
   EXPECT_GT(FigurePixels(), 100) << "back on the start map";

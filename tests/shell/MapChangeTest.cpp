@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "engine/Folders.h"
+#include "features/martial/DrillWugon.h"
+#include "features/pets/cs_MercenaryForm.h"
 #include "hud/ControlForm.h"
 #include "hud/InfoForm.h"
 #include "hud/InfoForm2.h"
-#include "net/requests/MsgSender.h"
+#include "support/OwnSender.h"
 #include "support/TempFolder.h"
 #include "world/Group.h"
 #include "world/Ozm_ItemNpcManager.h"
@@ -221,9 +223,9 @@ TEST_F(MapChange, Map2496IsTimedAndMap66EndsTheStall) {
   EXPECT_EQ(panel.FMap2496Time, wb_NowTime);
   EXPECT_EQ(panel.FWarValue, 0);
   Sent();
-  Twb_MsgSender sender;
+  TOwnSender sender;
   Twb_MsgSender* beforeSender = wb_MsgSender;
-  if (!wb_MsgSender) wb_MsgSender = &sender;
+  if (!wb_MsgSender) wb_MsgSender = sender.get();
   wb_Role1->FAutoMode = 1;
   Ctrl().DispatchServerMessage(8, MapEnter(66, 300, 300, 4));
   EXPECT_EQ(panel.FMap2496Time, 0u);
@@ -237,6 +239,28 @@ TEST_F(MapChange, Map2496IsTimedAndMap66EndsTheStall) {
   EXPECT_TRUE(stall) << seen;
   wb_MsgSender = beforeSender;
   wb_ControlForm = before;
+}
+
+// The windows bound to the old map go with the move to map 66: the drill form closes,
+// the mercenary list is hidden; elsewhere they stay.
+TEST_F(MapChange, Map66ClosesTheWindowsOfTheOldMap) {
+  struct Case {
+    uint16_t Map;
+    bool Closed;
+  };
+  for (const Case c : {Case{2000, false}, Case{66, true}}) {
+    SCOPED_TRACE(c.Map);
+    Tcs_MercenaryForm& mercenaries = Tcs_MercenaryForm::Ensure();
+    mercenaries.SetVisible(true);
+    wb_DrillWugon = new TOzm_DrillWugon();
+    wb_MenuHandler->AddForm(wb_DrillWugon);
+    Ctrl().DispatchServerMessage(8, MapEnter(c.Map, 300, 300, 4));
+    wb_MenuHandler->ProcessQueues();
+    EXPECT_EQ(wb_DrillWugon == nullptr, c.Closed);
+    EXPECT_EQ(!mercenaries.Visible, c.Closed);
+    if (wb_DrillWugon) wb_DrillWugon->Close();
+    wb_MenuHandler->ProcessQueues();
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "engine/sound/SoundForm.h"
 #include "engine/util/FileLog.h"
+#include "support/TestLogs.h"
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
 #include "shell/DemoServerClient.h"
@@ -20,7 +21,7 @@ namespace {
 struct MapMusic : TDemoServerClient {
   void SetUp() override {
     TDemoServerClient::SetUp();
-    CreateLogs();
+    CreateTestLogs();
     ToLoginWindow();
     Login("demo", "demo1");
     ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
@@ -34,7 +35,7 @@ struct MapMusic : TDemoServerClient {
   // Walks through the door east of the start (or back west) and waits for the entry.
   void CrossDoorTo(uint16_t map, int x) {
     const Twb_Man* own = wb_ManManager->FOwnMan;
-    Click(x - wb_MapCtrl->FViewX, own->GetY() - wb_MapCtrl->FViewY);
+    ClickMap(x - wb_MapCtrl->FViewX, own->GetY() - wb_MapCtrl->FViewY);
     ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FMapNo == map && wb_SceneCtrl->FAwaitingPlacement == 0; }));
     Frames(5);
   }

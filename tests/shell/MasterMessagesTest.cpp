@@ -8,7 +8,8 @@
 #include "ArtManagerFixture.h"
 #include "hud/CommandForm.h"
 #include "hud/InfoForm.h"
-#include "shell/handlers/MasterMessages.h"
+#include "features/martial/MartialState.h"
+#include "features/martial/MasterMessages.h"
 #include "ui/OKCancelForm.h"
 #include "world/Role.h"
 
@@ -100,20 +101,29 @@ TEST_F(MasterMessages, TheListsStopAtTheirSize) {
   std::string values;
   for (int i = 0; i < 12; ++i) values += U8(static_cast<uint8_t>(95 + i));
   Training(28, values);
-  EXPECT_EQ(Ctrl().FApprenticeValueCount, 10);
-  EXPECT_EQ(Ctrl().FApprenticeValues[0], -5);
-  EXPECT_EQ(Ctrl().FApprenticeValues[9], 4);
+  ASSERT_NE(MartialState(), nullptr);
+  EXPECT_EQ(MartialState()->FApprenticeValueCount, 10);
+  EXPECT_EQ(MartialState()->FApprenticeValues[0], -5);
+  EXPECT_EQ(MartialState()->FApprenticeValues[9], 4);
 }
 
-TEST_F(MasterMessages, LearningConditionsTakeTheFirstFreeRecordOrElseTheFirst) {
+TEST_F(MasterMessages, LearningConditionsTakeTheArtsRecordElseAFreeOneElseNone) {
   for (auto& rec : kf.FLearnRestrictions) rec.Art = 1;
   kf.FLearnRestrictions[5].Art = 0;
+  kf.FLearnRestrictions[9].Art = 4321;
   Training(24, U16(4321) + U8(25) + U32(static_cast<uint32_t>(-7)));
-  EXPECT_EQ(kf.FLearnRestrictions[5].Art, 4321);
-  EXPECT_EQ(kf.FLearnRestrictions[5].Values[25], -7);
+  EXPECT_EQ(kf.FLearnRestrictions[9].Values[25], -7) << "the art's own record, not the free one before it";
+  EXPECT_EQ(kf.FLearnRestrictions[5].Art, 0);
+  Training(24, U16(777) + U8(3) + U32(12));
+  EXPECT_EQ(kf.FLearnRestrictions[5].Art, 777);
+  EXPECT_EQ(kf.FLearnRestrictions[5].Values[3], 12);
+  // Every record held by another art: the conditions are dropped, no art's record is
+  // written over.
   Training(24, U16(999) + U8(0) + U32(8) + U8(26) + U32(9));
-  EXPECT_EQ(kf.FLearnRestrictions[0].Art, 1) << "no record free: the first keeps its art";
-  EXPECT_EQ(kf.FLearnRestrictions[0].Values[0], 8);
+  for (const auto& rec : kf.FLearnRestrictions) {
+    EXPECT_NE(rec.Art, 999);
+    EXPECT_EQ(rec.Values[0], 0);
+  }
 }
 
 TEST_F(MasterMessages, TheApprenticeRequestIsAnsweredWithTheRequester) {

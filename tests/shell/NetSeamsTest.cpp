@@ -11,17 +11,17 @@
 #include "battle/DZ_Fight.h"
 #include "features/martial/DrillWugon.h"
 #include "features/martial/StudyWugon.h"
-#include "features/pets/GMForm.h"
+#include "features/gm/GMForm.h"
 #include "items/FirearmSlot.h"
 #include "net/KeySchedule.h"
 #include "net/requests/BankRequests.h"
 #include "net/requests/GMRequests.h"
 #include "net/requests/MovementRequests.h"
-#include "net/requests/MsgSender.h"
+#include "support/OwnSender.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SceneLinks.h"
 #include "shell/input/GameActions.h"
-#include "shell/input/GameInput.h"
+#include "shell/stage/GameInputSeams.h"
 #include "shell/login/GameSet.h"
 #include "ui/MenuHandler.h"
 #include "ui/UiGame.h"
@@ -53,7 +53,7 @@ struct NetSeams : StageFixture {
   Twb_SceneCtrl* savedScene = nullptr;
   TDZ* savedBattleScene = nullptr;
   // The callers send through the client's request builder, checked with a seeded key.
-  Twb_MsgSender sender;
+  TOwnSender sender;
   Twb_MsgSender* savedSender = nullptr;
   Twb_KeySchedule savedKeys;
 
@@ -67,7 +67,7 @@ struct NetSeams : StageFixture {
     savedGMForm = std::exchange(wb_GMForm, &gmForm);
     savedScene = std::exchange(wb_SceneCtrl, &scene);
     savedBattleScene = std::exchange(wb_DZ, &battleScene);
-    savedSender = std::exchange(wb_MsgSender, &sender);
+    savedSender = std::exchange(wb_MsgSender, sender.get());
     savedKeys = wb_KeySchedule;
     BuildSessionKeySchedule(std::string("\x01\x02\x03\x04", 4));
   }
@@ -94,7 +94,7 @@ TEST_F(NetSeams, TheOwnRoleAndFigure) {
   EXPECT_EQ(own.MapNo, 1300);
   EXPECT_EQ(OwnFigureId(), 145);
 
-  Twb_MsgSender s;
+  TOwnSender s;
   role.FMoneyLock = 1;
   SendOpenBank(s, role.FMoneyLock);
   EXPECT_TRUE(Sent().empty());
@@ -161,8 +161,8 @@ TEST_F(NetSeams, BattleAndScene) {
 
 TEST_F(NetSeams, TheGameMasterValuesGoToTheWindowStack) {
   gmForm.FGMText = "go";
-  EXPECT_EQ(GameInput().InputState().GMWindowText, "go");
-  Twb_MsgSender s;
+  EXPECT_EQ(ClientUiInput().InputState().GMWindowText, "go");
+  TOwnSender s;
   wb_MenuHandler->KeepGMCommand(SendGMCommand(s, 258, 3, gmForm.FGMText));
   EXPECT_EQ(Sent(), std::vector<std::string>{std::string("s\x02\x01\x00\x00\x03go", 8)});
   EXPECT_EQ(wb_MenuHandler->GMTarget, 258u);

@@ -32,7 +32,7 @@ TEST_F(NoteLogFrame, EachDisplayModeDrawsItsOwnRows) {
     uint8_t Mode;
     uint32_t Hash;
   };
-  const TStep steps[] = {{1, 0xc576edcau}, {2, 0x60cb6606u}, {3, 0x40c1d6afu}};
+  const TStep steps[] = {{1, 0xb8d0758bu}, {2, 0x7c61463u}, {3, 0x27cca4cau}};
   for (const TStep& step : steps) {
     while (log.FDisplayMode != step.Mode) log.CycleMode();
     Frames(2);

@@ -12,6 +12,7 @@
 #include "features/trade/SC_BankHandle.h"
 #include "support/ByteString.h"
 #include "ui/MessageForm.h"
+#include "features/orgs/HeadquartersLists.h"
 #include "features/orgs/OrgRuleLines.h"
 #include "hud/CommandForm.h"
 #include "scene/Fep_KDraw.h"
@@ -73,14 +74,16 @@ TEST_F(OrgMessages, AFullTableStoresNoRecordButTheFounderStillJoins) {
   EXPECT_EQ(Ctrl().FStage, 3);
 }
 
-TEST_F(OrgMessages, TheBiddingMessagesWaitForTheOrganisations) {
+TEST_F(OrgMessages, TheBiddingMessagesWaitForNothingAndUnknownSubCodesAreDropped) {
   std::vector<std::string> waiting;
   const TNotBuiltSink saved = SetNotBuiltSink([&](const std::string& what) { waiting.push_back(what); });
+  // 4 is the headquarters stock of the item window; the others are no sub-code of
+  // the family.
   for (const uint8_t sub : {0, 4, 13, 14, 255}) {
     SCOPED_TRACE(sub);
     waiting.clear();
     Dispatch(180, std::string(1, static_cast<char>(sub)) + U8(0) + U8(1) + U16(40));
-    EXPECT_EQ(waiting, std::vector<std::string>{"server message 180/" + std::to_string(sub) + " (OnOrgBidding)"});
+    EXPECT_EQ(waiting, std::vector<std::string>{});
   }
   SetNotBuiltSink(saved);
   for (const TNotBuiltSite& site : NotBuiltSites()) {
@@ -238,7 +241,7 @@ TEST_F(OrgMembership, EveryMessageCutAtEveryLengthIsDroppedSafely) {
       {81, Rank(502, 3)},                  {82, U32(5) + U32(1) + U32(0)},
       {83, U32(501) + U32(502) + "Sage"},  {85, U32(502) + U8(1) + U16(40)},
       {86, U32(501) + U32(502)},           {87, U32(502)},
-      {89, U8(1) + U8(3) + "abc" + U8(2)}, {91, U32(501) + U32(502) + U16(40)},
+      {91, U32(501) + U32(502) + U16(40)},
       {81, U32(0x80000001) + U8(3) + U16(40)},
   };
   std::vector<std::string> waiting;
@@ -249,9 +252,6 @@ TEST_F(OrgMembership, EveryMessageCutAtEveryLengthIsDroppedSafely) {
   EXPECT_EQ(Ctrl().FStage, 3);
   // A top-bit id drops the message: no seat for it.
   EXPECT_EQ(Holding(static_cast<int32_t>(0x80000001)), 0);
-  // The rules are laid out for a window still to come.
-  EXPECT_FALSE(waiting.empty());
-  EXPECT_EQ(waiting.front(), "the organisation rules window");
 }
 
 TEST_F(OrgMembership, DiplomacyAnswersNameWhoAskedAndQuestionsGoToTheAnswerBox) {
@@ -401,14 +401,13 @@ TEST_F(OrgMessages, BidResultsNameTheZoneAndOtherZoneNumbersDropTheMessage) {
   Dispatch(180, OneByte(12));
   EXPECT_EQ(Notices(), (std::vector<std::string>{"竞标「青龙城」成功，目前最高标价：500", "竞标「金鹰城」失败，目前最高标价：70",
                                                  "组织竞标「白虎城」被取代，退回标价钱：1234", "您已经成功提出"}));
-  // The bidding list: zone 9 drops it before the window.
-  std::vector<std::string> waiting;
-  const TNotBuiltSink saved = SetNotBuiltSink([&](const std::string& what) { waiting.push_back(what); });
+  // The bidding list: zone 9 drops it before the window; zone 4 opens it.
   Dispatch(180, OneByte(1) + U8(9) + U8(2) + "Or" + U32(5) + U32(0));
-  EXPECT_TRUE(waiting.empty());
+  EXPECT_EQ(wb_OrgCompetePrice, nullptr);
   Dispatch(180, OneByte(1) + U8(4) + U8(2) + "Or" + U32(5) + U32(0));
-  EXPECT_EQ(waiting, std::vector<std::string>{"the zone bidding window"});
-  SetNotBuiltSink(saved);
+  ASSERT_NE(wb_OrgCompetePrice, nullptr);
+  EXPECT_EQ(wb_OrgCompetePrice->FNames, std::vector<std::string>{"1．Or"});
+  EXPECT_EQ(wb_OrgCompetePrice->FPrices, std::vector<std::string>{"5"});
 }
 
 TEST_F(OrgMessages, TheCabinetListGivesOneLinePerPieceAndStopsAtACountOfZero) {

@@ -8,7 +8,7 @@
 #include "fixtures/LookWriter.h"
 #include "fixtures/RoleBlockWriter.h"
 #include "hud/NoteForm.h"
-#include "net/requests/MsgSender.h"
+#include "support/OwnSender.h"
 #include "scene/SceneCtrl.h"
 #include "shell/login/GameSet.h"
 #include "world/GroupManager.h"
@@ -28,7 +28,7 @@ struct OthersFixture : StageFixture {
     savedSettings = wb_GameSet;
     wb_GameSet = &settings;
     // The request builder comes with the login stage, which is skipped here.
-    if (!wb_MsgSender) wb_MsgSender = new Twb_MsgSender();
+    if (!wb_MsgSender) MakeLiveSender();
     Ctrl().FRoleId = kOwn;
     GoTo(3);
     TEnterWorldSpec s;
@@ -46,8 +46,7 @@ struct OthersFixture : StageFixture {
   void TearDown() override {
     wb_IdDisplay = 0;
     StageFixture::TearDown();
-    delete wb_MsgSender;
-    wb_MsgSender = nullptr;
+    FreeLiveSender();
     wb_GameSet = savedSettings;
   }
 

@@ -11,7 +11,7 @@
 #include "engine/Folders.h"
 #include "engine/tables/ShortString.h"
 #include "features/martial/KFManager.h"
-#include "features/pets/GMForm.h"
+#include "features/gm/GMForm.h"
 #include "fixtures/KFNameWriter.h"
 #include "fixtures/RecordSheetWriter.h"
 #include "platform/Clock.h"

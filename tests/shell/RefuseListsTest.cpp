@@ -14,7 +14,7 @@
 #include "hud/CommandForm.h"
 #include "hud/NoteForm.h"
 #include "hud/Ozm_StopListen.h"
-#include "net/requests/MsgSender.h"
+#include "support/OwnSender.h"
 #include "shell/login/GameSet.h"
 #include "support/ByteString.h"
 #include "support/TempFolder.h"
@@ -50,7 +50,7 @@ struct RefuseLists : WorldStage {
     wb_GameSet = &Set;
     FSavedSink = SetNoticeSink({[this](const std::string& text, int) { Notices.push_back(text); }, {}});
     if (!wb_MsgSender) {
-      wb_MsgSender = new Twb_MsgSender();
+      MakeLiveSender();
       FOwnSender = true;
     }
     Known(456, "乙");
@@ -61,8 +61,7 @@ struct RefuseLists : WorldStage {
   void TearDown() override {
     if (wb_StopListen) wb_StopListen->CloseAndSave();
     if (FOwnSender) {
-      delete wb_MsgSender;
-      wb_MsgSender = nullptr;
+      FreeLiveSender();
     }
     SetNoticeSink(FSavedSink);
     wb_GameSet = FSavedSet;

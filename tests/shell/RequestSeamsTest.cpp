@@ -13,7 +13,6 @@
 #include "net/KeySchedule.h"
 #include "net/requests/CartsRequests.h"
 #include "net/requests/OrgRequests.h"
-#include "net/requests/RequestSink.h"
 #include "net/requests/SeaRequests.h"
 #include "net/requests/ServiceRequests.h"
 #include "scene/Fep_KDraw.h"

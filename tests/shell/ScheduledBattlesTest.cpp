@@ -1,8 +1,8 @@
 // The demo scenario's scheduled battles as the running client meets them, against the
 // local game server in this process, brought closer together: the headquarters battle,
 // the siege of ground 9606, the ship battle and the guided battle each begin, run to
-// their end and hand back the map, and nothing from the first one's start to the last
-// one's end reaches the error log (a missing scene, role or archive, a battle map
+// their end and hand back the map, and nothing from the login to the last one's end
+// reaches the error log (a missing scene, role or archive, a battle map
 // beyond the grid).
 #include <gtest/gtest.h>
 
@@ -19,8 +19,7 @@ namespace {
 
 struct ScheduledBattles : TDemoServerClient {
   // The demo's own order and lengths, each start moved closer to the one before; all
-  // after the kite is spent (two minutes in), as in the demo, whose bag the battles'
-  // spoils then no longer keep from taking the kite off.
+  // after the kite is spent (two minutes in), as in the demo.
   void AdjustScenario(TScenario& s) override {
     s.Siege.After = 122;
     s.Siege.Headquarters = 150;
@@ -42,11 +41,7 @@ TEST_F(ScheduledBattles, EachRunsToItsEndWithNothingInTheErrorLog) {
   };
   const std::vector<TBattle> expected = {{11, 611100}, {5, 9606}, {8, 990100}, {3, 80200}};
   std::vector<TBattle> seen;
-  // What the error log held before the first battle (the kite spent at two minutes
-  // finds the demo bag full: not a battle's).
-  std::string before;
   for (int frame = 0; frame < 13000 && seen.size() < expected.size(); ++frame) {
-    if (seen.empty()) before = logs.Text();
     Frames(1);
     if (wb_DZ_Fight && wb_SceneCtrl->FSceneKind == 2 &&
         (seen.empty() || seen.back().Kind != wb_DZ_Fight->FBattleKind || seen.back().Map != wb_DZ_Fight->FMapId))
@@ -61,7 +56,7 @@ TEST_F(ScheduledBattles, EachRunsToItsEndWithNothingInTheErrorLog) {
   // The last one ends with the map change back too.
   ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FSceneKind != 2; }, 1500));
   EXPECT_EQ(wb_DZ_Fight, nullptr);
-  EXPECT_EQ(logs.Text().substr(before.size()), "");
+  EXPECT_EQ(logs.Text(), "");
 }
 
 }  // namespace

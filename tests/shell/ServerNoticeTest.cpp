@@ -23,7 +23,9 @@
 #include "support/LentItemRecords.h"
 #include "ui/Button.h"
 #include "ui/MessageForm.h"
+#include "ui/MenuHandler.h"
 #include "ui/OKCancelForm.h"
+#include "ui/OKCancelForm_Big.h"
 #include "ui/Ozm_OKCancelForm.h"
 #include "world/Role.h"
 #include "OthersFixture.h"
@@ -222,11 +224,20 @@ TEST_F(ServerNotices, TheDailyGiftOpensOnceAndTheFreePkBoxOncePerRun) {
   EXPECT_EQ(wb_Role1->FDailyLoginValue, 9u);
   EXPECT_EQ(wb_Role1->FDailyGiftShown, 1);
   EXPECT_EQ(NotBuiltCalls("TDay_Login"), 1);
-  EXPECT_EQ(NotBuiltCalls("ShowPkAgreement"), 1);
+  // The large box asks, modal, with its tag 0.
+  Twb_OKCancelForm_Big* box = wb_OKCancelFormBig;
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->Visible);
+  EXPECT_EQ(wb_MenuHandler->ModalOwner, box);
+  EXPECT_EQ(box->IntTag, 0);
+  EXPECT_EQ(box->Prompt,
+            "本游戏为自由PK游戏，在游戏各区域均有被PK危险，若继续游戏，则表示您接受机制；如您不同意，请关闭游戏。");
+  box->OK();
+  EXPECT_EQ(wb_MenuHandler->ModalOwner, nullptr);
   Dispatch(93, WriteDailyLogin(0x0006, 10));
   EXPECT_EQ(wb_Role1->FDailyLoginWord, 6);
   EXPECT_EQ(NotBuiltCalls("TDay_Login"), 1);
-  EXPECT_EQ(NotBuiltCalls("ShowPkAgreement"), 1);
+  EXPECT_EQ(wb_MenuHandler->ModalOwner, nullptr) << "the box asks once a run";
   // A gift already taken today (high byte set) opens no window but counts as offered.
   wb_Role1->FDailyGiftShown = 0;
   Dispatch(93, WriteDailyLogin(0x0105, 1));
@@ -304,6 +315,7 @@ TEST_F(ServerNotices, BattleCountdownListsAndTopUps) {
   EXPECT_EQ(fight.FJumpText.Active, 1);
   EXPECT_EQ(fight.FJumpText.Kind, 1);
   EXPECT_EQ(fight.FJumpText.Seconds, 30);
+  EXPECT_EQ(NotBuiltCalls("countdown"), 0) << "the battle information layer draws the line";
 
   Dispatch(93, WriteExchangeListNotice({{101, 50}, {102, 80}}));
   EXPECT_EQ(wb_Role1->FSyncInfo->ExchangeReceived, 1);

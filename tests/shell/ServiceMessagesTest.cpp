@@ -9,9 +9,12 @@
 
 #include "OthersFixture.h"
 #include "engine/util/NotBuilt.h"
+#include "features/martial/StudyWugon.h"
 #include "items/ValentNotePop.h"
 #include "engine/tables/ConstTexts.h"
 #include "shell/handlers/ServiceState.h"
+#include "shell/stage/Dispatch.h"
+#include "ui/MenuHandler.h"
 #include "ui/OKCancelForm.h"
 #include "world/Role.h"
 #include "world/Ozm_ItemNpc.h"
@@ -37,19 +40,19 @@ struct Service : OthersFixture {
   void Send189(uint8_t sub, const std::string& rest = "") { Dispatch(189, U8(sub) + rest); }
 };
 
-TEST_F(Service, IgnoredSubCodesDoNothingAndStallsWaitForTheirFeature) {
-  for (const uint8_t sub : {0, 18, 39, 40, 70, 75, 200}) {
+// The sub-codes without effect (59 and 60 among the portable stalls' second range)
+// are registered as such: none waits for a feature any more.
+TEST_F(Service, IgnoredSubCodesDoNothingAndNoneWaitsForAFeature) {
+  for (const uint8_t sub : {0, 18, 39, 40, 59, 60, 70, 75, 200}) {
     Send189(sub, std::string(8, '\x01'));
     EXPECT_TRUE(notBuilt.empty()) << int{sub};
     EXPECT_TRUE(Sent().empty()) << int{sub};
+    EXPECT_NE(ServerDispatch().EntryName(189, U8(sub)), nullptr) << int{sub};
   }
+  EXPECT_STREQ(ServerDispatch().EntryName(189, U8(59)), "OnPortableStall2");
   EXPECT_TRUE(Notices().empty());
-  for (const uint8_t sub : {59, 60}) {
-    notBuilt.clear();
-    Send189(sub, std::string(8, '\x01'));
-    ASSERT_EQ(notBuilt.size(), 1u) << int{sub};
-    EXPECT_NE(notBuilt[0].find("OnPortableStall"), std::string::npos) << notBuilt[0];
-  }
+  for (const TDispatch::TNotBuiltEntry& e : ServerDispatch().NotBuiltEntries())
+    EXPECT_EQ(e.What.find("server message 189"), std::string::npos) << e.What;
 }
 
 TEST_F(Service, SmallServices) {
@@ -164,6 +167,39 @@ TEST_F(Service, PassCodeChallenge) {
   EXPECT_EQ(Sent(), std::vector<std::string>{"\x31\xAB\x01"});
   Send189(64, U8(2) + U8(2));
   EXPECT_EQ(Notices().back(), "密码错误");
+}
+
+// A failed challenge, or the last wrong try, ends the study with the master: the
+// window goes with its modal hold, even with a learning request outstanding; a pass
+// clears the window's challenge.
+TEST_F(Service, AFailedChallengeClosesTheStudyWindow) {
+  const auto open = [] {
+    TOzm_StudyWugon* w = TOzm_StudyWugon::Open(2, 0, "", {{8001, 100}});
+    if (w) w->FAnswerReceived = false;  // a learning step waits for its answer
+    return w;
+  };
+  ASSERT_NE(open(), nullptr);
+  ASSERT_EQ(wb_MenuHandler->ModalOwner, wb_StudyWugon);
+  wb_StudyWugon->FChallenge = 1;
+  Send189(64, U8(2) + U8(1));
+  ASSERT_NE(wb_StudyWugon, nullptr) << "a pass keeps the study";
+  EXPECT_EQ(wb_StudyWugon->FChallenge, 0);
+  Sent();
+
+  Send189(64, U8(2) + U8(2));
+  EXPECT_EQ(Notices().back(), "密码错误");
+  EXPECT_EQ(wb_StudyWugon, nullptr);
+  EXPECT_EQ(wb_MenuHandler->ModalOwner, nullptr);
+  EXPECT_EQ(Sent(), std::vector<std::string>{"\x24\x05\x01"}) << "the teacher hears the study end";
+
+  // The last wrong try of an open challenge.
+  ASSERT_NE(open(), nullptr);
+  Send189(64, U8(1) + U16(0x0101));
+  EXPECT_FALSE(OnPassCodeEntered(true, false, "????"));
+  EXPECT_NE(wb_StudyWugon, nullptr);
+  EXPECT_FALSE(OnPassCodeEntered(true, true, "????"));
+  EXPECT_EQ(wb_StudyWugon, nullptr);
+  EXPECT_EQ(wb_MenuHandler->ModalOwner, nullptr);
 }
 
 TEST_F(Service, ServantAlchemyStopsForMoney) {

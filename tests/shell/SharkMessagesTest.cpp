@@ -117,8 +117,9 @@ TEST_F(SharkMessages, RaceMessagesNeedTheRaceAndTheRaceStartsIt) {
   EXPECT_NO_THROW(Mount(36, "y"));
 }
 
-TEST_F(SharkMessages, LooseValuesAndTheTradeMoney) {
+TEST_F(SharkMessages, LooseValuesAndTheTradeCoins) {
   Mount(50, U32(123456));
+  EXPECT_EQ(wb_Role1->FPlayCoins, 123456u);  // the own entertainment coins
   Mount(52, U16(1) + U16(2) + U16(3));
   EXPECT_EQ(wb_MountValues.RoleValue50, 123456u);
   EXPECT_EQ(wb_MountValues.StageValues52, (std::array<uint16_t, 3>{1, 2, 3}));
@@ -126,13 +127,14 @@ TEST_F(SharkMessages, LooseValuesAndTheTradeMoney) {
   wb_PlayerTradeHandle = &trade;
   settings.FOptions[67] = 0;
   Mount(51, U32(kOwn) + U32(500));  // trading switched off
-  EXPECT_EQ(trade.FOwnMoney, 0u);
+  EXPECT_EQ(trade.FOwnCoins, 0u);
   settings.FOptions[67] = 1;
   Mount(51, U32(kOwn) + U32(500));
   Mount(51, U32(20001) + U32(700));
   wb_PlayerTradeHandle = nullptr;
-  EXPECT_EQ(trade.FOwnMoney, 500u);
-  EXPECT_EQ(trade.FPartnerMoney, 700u);
+  EXPECT_EQ(trade.FOwnCoins, 500u);
+  EXPECT_EQ(trade.FPartnerCoins, 700u);
+  EXPECT_EQ(trade.FOwnMoney, 0u) << "coins are not money";
 }
 
 TEST_F(SharkMessages, EverySubCodeCutAnywhereIsHarmless) {

@@ -13,7 +13,7 @@
 #include "fixtures/MrgWriter.h"
 #include "hud/CommandForm.h"
 #include "hud/NoteForm.h"
-#include "net/requests/MsgSender.h"
+#include "support/OwnSender.h"
 #include "scene/MapCtrl.h"
 #include "scene/Ozm_CartManager.h"
 #include "support/ByteString.h"
@@ -35,14 +35,13 @@ struct ShowMessages : WorldStage {
     WorldStage::SetUp();
     if (wb_NoteForm) wb_NoteForm->FMessages.clear();
     if (!wb_MsgSender) {
-      wb_MsgSender = new Twb_MsgSender();
+      MakeLiveSender();
       FOwnSender = true;
     }
   }
   void TearDown() override {
     if (FOwnSender) {
-      delete wb_MsgSender;
-      wb_MsgSender = nullptr;
+      FreeLiveSender();
     }
     WorldStage::TearDown();
   }

@@ -7,15 +7,16 @@
 #include "hud/NoteForm.h"
 #include "hud/NoteForm2.h"
 #include "items/CommandLink.h"
+#include "net/requests/MsgSender.h"
 #include "hud/InpowerForm.h"
 #include "hud/SysButton.h"
-#include "net/requests/RequestSink.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/TextFile.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SmallGame.h"
 #include "engine/util/FileLog.h"
+#include "support/TestLogs.h"
 #include "shell/login/LoginForm.h"
 #include "shell/NewInfoForm.h"
 #include "shell/SysForm.h"
@@ -67,7 +68,7 @@ TEST_F(StageFixture, AFaultLosesOnlyItsOwnMessageAndIsLoggedOnce) {
   TTempFolder tmp{TTempFolder::Enter{}};
   TManualClock clock(EncodeDateTime(2024, 3, 1, 10, 0, 0));
   SetClock(&clock);
-  CreateLogs();
+  CreateTestLogs();
   wb_Commute->FUseSecondSocket = true;  // after a server transfer
   Ctrl().FInputBlocked = true;
 

@@ -1,7 +1,8 @@
 // The trial fight as a player plays it, on the headless host against the local game
 // server in this process, driven only by pointer and key events: a click on the ground
-// walks the character east, a click on the summit envoy starts the trial fight (the
-// demo bag carries his token), the own gauge fills and the command panel opens, Ctrl+A
+// walks the character east, a click on the summit envoy offers the summit battle (the
+// world entry said it runs), a click on the offer's first line joins the trial
+// fight, the own gauge fills and the command panel opens, Ctrl+A
 // chooses the plain attack, clicks on the foe strike it until it falls (the hit numbers
 // rise over it), the end panel shows and its click leads back to the map.
 // WB_SCREENSHOT_PANEL and WB_SCREENSHOT_END name PNG files for the frames with the
@@ -15,6 +16,7 @@
 #include "FrameShot.h"
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
+#include "features/orgs/Ozm_NpcTalk.h"
 #include "fixtures/DemoGame.h"
 #include "scene/SceneCtrl.h"
 #include "shell/DemoServerClient.h"
@@ -30,13 +32,6 @@ namespace {
 struct SummitRoad : TDemoServerClient {
   TErrorLogCapture logs;
 
-  void KeyWith(THostEventKind Kind, uint16_t K, TShiftState Shift) {
-    THostEvent e;
-    e.Kind = Kind;
-    e.Key = K;
-    e.Shift = Shift;
-    host.PushEvent(e);
-  }
   void CtrlKey(uint16_t K) {
     KeyWith(THostEventKind::KeyDown, VK_CONTROL, ssCtrl);
     KeyWith(THostEventKind::KeyDown, K, ssCtrl);
@@ -71,10 +66,24 @@ TEST_F(SummitRoad, TheEnvoysClickLeadsThroughTheTrialFightAndBackToTheMap) {
   Click(760, 360);
   ASSERT_TRUE(Until([&] { return envoy->FX - wb_MapView->FViewX < 760; }, 400)) << "the view follows the walk";
   Frames(50);
-  // A click on his figure.
+  // The summit battle runs (the world entry said so): a click on his figure offers it.
+  ASSERT_EQ(wb_DZ->FInfoValues[0], 1);
   const size_t before = server->Seen().size();
   Click(envoy->FX - wb_MapView->FViewX, envoy->FY - wb_MapView->FViewY - 35);
+  ASSERT_TRUE(Until([&] { return wb_NpcTalk != nullptr; }));
+  EXPECT_EQ(wb_NpcTalk->FKind, 3);
+  EXPECT_EQ(wb_NpcTalk->FSpeakerName, "光明顶使者");
+  Frames(3);
+  const uint32_t withOffer = FrameChecksum(host.FrontBuffer());
+  EXPECT_EQ(SeenFrom(before, "SendAttack"), 0) << "nothing goes out before the answer";
+  // The first answer line, "1.加入光明顶战役", under the mouse turns red; its click joins.
+  const int32_t lineX = wb_NpcTalk->Left + 230, lineY = wb_NpcTalk->Top + 236;
+  MoveTo(lineX, lineY);
+  Frames(2);
+  EXPECT_NE(FrameChecksum(host.FrontBuffer()), withOffer) << "the line under the mouse is lit";
+  Click(lineX, lineY);
   ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FSceneKind == 2 && wb_DZ_Fight; }));
+  EXPECT_EQ(wb_NpcTalk, nullptr) << "the answer closed the dialogue";
   EXPECT_EQ(SeenFrom(before, "SendChangeScene"), 1);
   EXPECT_EQ(SeenFrom(before, "SendAttack"), 1);
   TDZ_Fight& f = *wb_DZ_Fight;

@@ -1,6 +1,6 @@
 // The server's result notices and the in-game mail: the notice table with its
-// clean-ups, the arrival notice and its answers, the mail list and the opened mail,
-// and the mail to a whole organisation.
+// clean-ups, the arrival notice and its answers, the mail list and the opened mail
+// with the windows they open, and the mail to a whole organisation.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -8,12 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/util/NotBuilt.h"
+#include "features/trade/Fep_EditMailForm.h"
+#include "features/trade/Fep_ListMailForm.h"
 #include "features/trade/Fep_Mail.h"
 #include "features/trade/Fep_Store.h"
 #include "hud/BirdButton.h"
 #include "hud/ControlForm.h"
 #include "support/LentItemRecords.h"
+#include "ui/Fep_Editor.h"
+#include "ui/Fep_ListBox.h"
 #include "world/Role.h"
 
 #include "OthersFixture.h"
@@ -140,8 +143,6 @@ TEST_F(TradeMail, MailArrivalByStateAndSender) {
 }
 
 TEST_F(TradeMail, AMailListIsStoredAndOnlyShownWhenNoMailIsOpen) {
-  std::vector<std::string> waiting;
-  const TNotBuiltSink saved = SetNotBuiltSink([&](const std::string& what) { waiting.push_back(what); });
   Bird()->FBirdState = 2;  // a mail is being read
   Bird()->FNoLetter = 1;
   Dispatch(62, ListEntry("Lin", 1, "hello") + ListEntry("Wu", 0, "news"));
@@ -151,16 +152,19 @@ TEST_F(TradeMail, AMailListIsStoredAndOnlyShownWhenNoMailIsOpen) {
   EXPECT_EQ(wb_MailList->FEntries[1].Subject, "news");
   EXPECT_EQ(Bird()->FBirdState, 2);
   EXPECT_EQ(Bird()->FNoLetter, 0);
-  EXPECT_TRUE(waiting.empty());
+  EXPECT_EQ(wb_ListMailForm, nullptr);
 
-  // Idle: the list window is asked for; a cut entry keeps the ones before it.
+  // A cut entry keeps the ones before it and ends the message; idle, a whole list is
+  // shown in the list window.
   Bird()->FBirdState = 0;
   Dispatch(62, ListEntry("Lin", 1, "hello") + ListEntry("Wu", 0, "news").substr(0, 10));
   EXPECT_EQ(wb_MailList->Count(), 1);
+  EXPECT_EQ(wb_ListMailForm, nullptr);
   Dispatch(62, ListEntry("Lin", 1, "hello"));
-  EXPECT_EQ(Bird()->FBirdState, 0);
-  EXPECT_EQ(waiting, std::vector<std::string>{"mail list window"});
-  SetNotBuiltSink(saved);
+  ASSERT_NE(wb_ListMailForm, nullptr);
+  EXPECT_TRUE(wb_ListMailForm->Visible);
+  EXPECT_EQ(wb_ListMailForm->FList->Items.size(), 1u);
+  EXPECT_EQ(Bird()->FBirdState, 1);
 }
 
 TEST_F(TradeMail, OpenedMailTakesOnlyWholeMails) {
@@ -168,12 +172,12 @@ TEST_F(TradeMail, OpenedMailTakesOnlyWholeMails) {
     const char* name;
     std::string payload;
     std::vector<std::string> bodies;  // of the opened-mail list afterwards
-    uint8_t state;  // the bird's mode stays with the mail windows
+    uint8_t state;  // 2 once a mail is shown
   };
   const std::string first = Mail("Lin", "hi", "body one");
   const std::vector<Case> cases = {
-      {"two mails", first + Mail("Wu", "re", "two"), {"body one", "two"}, 0},
-      {"a length below the subject ends the list", first + U8(2) + "Wu" + U8(20) + Subject("x"), {"body one"}, 0},
+      {"two mails", first + Mail("Wu", "re", "two"), {"body one", "two"}, 2},
+      {"a length below the subject ends the list", first + U8(2) + "Wu" + U8(20) + Subject("x"), {"body one"}, 2},
       {"no whole mail changes nothing", first.substr(0, 20), {"old"}, 0},
       {"empty changes nothing", "", {"old"}, 0},
   };
@@ -195,8 +199,9 @@ TEST_F(TradeMail, OpenedMailTakesOnlyWholeMails) {
 
 TEST_F(TradeMail, OrganisationMailCostsAndReach) {
   Dispatch(152, U8(1) + U32(300));
-  EXPECT_EQ(Bird()->FBirdState, 0);
-  Bird()->FBirdState = 3;  // the editor is open
+  ASSERT_NE(wb_OrgMailForm, nullptr);
+  EXPECT_EQ(wb_OrgMailForm->FRecipient->Text, "全组织人员");
+  EXPECT_EQ(Bird()->FBirdState, 3);
   Dispatch(152, U8(2) + U32(300));
   EXPECT_EQ(Bird()->FBirdState, 0);
   Dispatch(152, U8(3) + U32(12));

@@ -68,9 +68,9 @@ TEST_F(TradeSecure, ABusyPlayerStartsNoTradeAndBothSidesAreTold) {
   settings.FOptions[67] = 1;
   Start();
   ASSERT_NE(wb_PlayerTradeHandle, nullptr);
-  EXPECT_EQ(wb_PlayerTradeHandle->FAskedName, "Wu");
+  EXPECT_EQ(wb_PlayerTradeHandle->FPartnerName, "Wu");
   Dispatch(31, U32(355) + U32(kOwn));
-  EXPECT_EQ(wb_PlayerTradeHandle->FAskerName, "GM355");
+  EXPECT_EQ(wb_PlayerTradeHandle->FPartnerName, "GM355");
 }
 
 TEST_F(TradeSecure, ItemsMoveBetweenTheBagAndTheTable) {
@@ -134,6 +134,43 @@ TEST_F(TradeSecure, ConfirmationsAndTheCompletion) {
   EXPECT_EQ(wb_Role1->FMoney, 1250u);
   EXPECT_EQ(wb_Role1->CountBagItem(kJade), 1);
   EXPECT_EQ(Notices(), (std::vector<std::string>{"对方已经确认交易", "对方已经取消确认交易", "交易完成"}));
+}
+
+TEST_F(TradeSecure, TheFinalAnswerAndANewTradeMidwayGiveBackOnlyWhatWasTaken) {
+  Start();
+  wb_Role1->AddBagItem(kJade, 6, 0, 1);
+  Dispatch(32, Item(kOwn, 1, kJade, 6, 1));
+  Dispatch(32, Item(kOwn, 1, kJade, 7, 2));  // an echo of nothing in the bag
+  EXPECT_EQ(wb_PlayerTradeHandle->FOwnCount, 2);
+  Dispatch(33, U32(kOwn) + U32(400));
+  ASSERT_EQ(wb_Role1->FMoney, 600u);
+  // A new trade while this one runs: the old offers come back first.
+  Known(503, "Lin");
+  Dispatch(31, U32(503) + U32(kOwn));
+  ASSERT_NE(wb_PlayerTradeHandle, nullptr);
+  EXPECT_EQ(wb_PlayerTradeHandle->FOwnCount, 0);
+  EXPECT_EQ(wb_PlayerTradeHandle->FPartnerName, "Lin");
+  EXPECT_EQ(wb_Role1->FMoney, 1000u);
+  EXPECT_EQ(wb_Role1->CountBagItem(kJade), 1) << "only the entry the echo took comes back";
+  // The final question: no ends the trade here, yes waits for the server.
+  Sent();
+  Dispatch(33, U32(kOwn) + U32(100));
+  Dispatch(35, U8(4));
+  ASSERT_TRUE(wb_OKCancelForm->Visible);
+  EXPECT_EQ(wb_OKCancelForm->Prompt, "你确认要完成此交易吗？");
+  wb_OKCancelForm->OK();
+  EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x1C\x01\x02\x03", 4)});
+  ASSERT_NE(wb_PlayerTradeHandle, nullptr);
+  Dispatch(35, U8(4));
+  wb_OKCancelForm->Cancel();
+  EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x1C\x01\x02\x04", 4)});
+  EXPECT_EQ(wb_PlayerTradeHandle, nullptr);
+  EXPECT_EQ(wb_Role1->FMoney, 1000u);
+  // Cancelled by the partner while the question is open: the question goes, unanswered.
+  Start();
+  Dispatch(35, U8(4));
+  Dispatch(35, U8(0) + U32(kPartner));
+  EXPECT_TRUE(Sent().empty());
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ TEST_F(TradeShop, StockRecordsAreAppendedWholeAndRefusalsOnlyNotify) {
   *wb_Store = TFep_Store{};
   Dispatch(9, U8(0) + Stock(kSword, 3, 0) + Stock(kHerb, 1, 9));
   EXPECT_EQ(wb_Store->FStock[0].Item, kHerb);
-  EXPECT_EQ(wb_Store->FStock[0].Price, 9u);
+  EXPECT_EQ(wb_Store->FStock[0].Price, 9);
 
   // The stock holds 200 records; the rest of a longer message is dropped.
   *wb_Store = TFep_Store{};
@@ -100,7 +100,7 @@ TEST_F(TradeShop, PricesMarkTheMatchingBagEntriesAndOpenTheShop) {
   EXPECT_EQ(bag.Entries[3].State & 0x80, 0);
   ASSERT_NE(wb_StoreForm, nullptr);
   EXPECT_TRUE(wb_MenuHandler->OnStack(wb_StoreForm));
-  EXPECT_TRUE(wb_Store->FReady);
+  EXPECT_TRUE(wb_Store->FClosable);
   const std::vector<std::string> sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].substr(1), std::string("\x05\x02"));
@@ -126,14 +126,17 @@ TEST_F(TradeShop, PurchaseResultsFillTheBagSetTheMoneyAndFreeTheShop) {
     SCOPED_TRACE(c.name);
     wb_Role1->ClearBag();
     wb_Role1->FMoney = 1000;
-    wb_Store->FTradeIdle = false;
-    wb_Store->AddToBuyBasket({kSword, 3, 0, 40});
+    wb_Store->Reset();
+    wb_Store->AddStockEntry(kSword, 3, 40, 0);
+    wb_Store->AddToBuyBasket(1);
+    ASSERT_EQ(wb_Store->FBuyCount, 1);
+    wb_Store->FReady = false;
     wb_NoteForm->FMessages.clear();
     Dispatch(10, c.payload);
     EXPECT_EQ(wb_Role1->FMoney, c.money);
     EXPECT_EQ(wb_Role1->CountBagItem(kSword), c.swords);
     EXPECT_EQ(Notices(), c.notices);
-    EXPECT_TRUE(wb_Store->FTradeIdle);
+    EXPECT_TRUE(wb_Store->FReady);
     EXPECT_EQ(wb_Store->FBuyCount, 0);
     EXPECT_EQ(Sent(), std::vector<std::string>{"+"});
   }
@@ -162,15 +165,28 @@ TEST_F(TradeShop, SaleResultsPayOnlyForGoodsOfferedAndAskForPricesOnce) {
     SCOPED_TRACE(c.name);
     wb_Role1->ClearBag();
     wb_Role1->FMoney = 1000;
-    wb_Role1->AddBagItem(kSword, 3, c.state, 7);
-    wb_Store->FTradeIdle = false;
-    wb_Store->AddToSellBasket({kSword, 3, 7, 40});
+    wb_Role1->AddBagItem(kSword, 3, 0, 7);
+    wb_Role1->SetBagItemPrice(kSword, 3, 40, 7);
+    wb_Store->Reset();
+    wb_Store->FSection = 2;
+    wb_Store->AddToSellBasket(1);
+    ASSERT_EQ(wb_Store->FSellCount, 1);
+    wb_Role1->Bag(3).Entries[0].State = static_cast<uint8_t>(0x80 | c.state);
+    wb_Store->FReady = false;
     Dispatch(52, c.payload);
     EXPECT_EQ(wb_Role1->FMoney, c.money);
     EXPECT_EQ(wb_Role1->CountBagItem(kSword), c.swords);
-    EXPECT_EQ(CountOf(Sent(), '+'), c.refreshes);
-    EXPECT_TRUE(wb_Store->FTradeIdle);
+    const std::vector<std::string> sent = Sent();
+    EXPECT_EQ(CountOf(sent, '+'), c.refreshes);
+    // Every sale result is followed by the purchase list, here empty.
+    EXPECT_EQ(sent.back(), "\x0A");
+    EXPECT_TRUE(wb_Store->FReady);
+    EXPECT_FALSE(wb_Store->FClosable);
     EXPECT_EQ(wb_Store->FSellCount, 0);
+    // A sword that stayed is offered no more.
+    if (c.swords == 1) {
+      EXPECT_EQ(wb_Role1->Bag(3).Entries[0].State, 0x80);
+    }
   }
 }
 
@@ -181,22 +197,27 @@ TEST_F(TradeShop, APurchaseAfterASaleGoesOutWithTheSalesResults) {
   Dispatch(27, "");
   ASSERT_NE(wb_StoreForm, nullptr);
   Sent();
-  wb_Role1->AddBagItem(kSword, 3, 16, 7);
-  wb_Store->AddToSellBasket({kSword, 3, 7, 40});
-  wb_Store->AddToBuyBasket(wb_Store->FStock[0]);
-  wb_Store->FTradeIdle = false;  // the window sent the sale
+  wb_Role1->AddBagItem(kSword, 3, 0, 7);
+  wb_Role1->SetBagItemPrice(kSword, 3, 40, 7);
+  wb_Store->FSection = 2;
+  wb_Store->AddToSellBasket(1);
+  wb_Store->AddToBuyBasket(1);
+  ASSERT_TRUE(wb_Store->Confirm());
+  EXPECT_EQ(Sent(), std::vector<std::string>{"\x32" + U16(kSword) + U16(3) + U8(7) + U32(40)});
+  EXPECT_FALSE(wb_Store->FReady);
   Dispatch(52, Sold(0, kSword, 3, 7, 1040));
   const std::vector<std::string> purchase = Sent();
   ASSERT_EQ(purchase.size(), 1u);
   EXPECT_EQ(purchase[0], "\x0A" + U16(kHerb) + U16(1) + U32(30));
-  EXPECT_FALSE(wb_Store->FTradeIdle);
-  EXPECT_FALSE(wb_Store->FReady);
+  EXPECT_TRUE(wb_Store->FReady);
+  EXPECT_FALSE(wb_Store->FClosable);
   Dispatch(10, Bought(0, kHerb, 1, 1010));
   EXPECT_EQ(wb_Role1->FMoney, 1010u);
   EXPECT_EQ(wb_Role1->CountBagItem(kHerb), 1);
   EXPECT_EQ(wb_Role1->CountBagItem(kSword), 0);
   EXPECT_EQ(Sent(), std::vector<std::string>{"+"});
-  EXPECT_EQ(wb_StoreForm->FRows, 4);  // one good: three rows and a part row
+  // The herb went into the third section, which the window shows: one item, four rows.
+  EXPECT_EQ(wb_StoreForm->FBagRows, 4);
 }
 
 TEST_F(TradeShop, WithoutAShopObjectTheStockAndTheResultsTouchNoShop) {

@@ -6,6 +6,7 @@
 
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
+#include "fixtures/DemoGame.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SceneLinks.h"
 #include "shell/DemoServerClient.h"
@@ -14,14 +15,17 @@
 
 namespace {
 
-using TrialFight = TDemoServerClient;
+// While the summit battle does not run, the envoy lets a token holder straight in.
+struct TrialFight : TDemoServerClient {
+  void AdjustScenario(TScenario& s) override { s.SummitOn = false; }
+};
 
 TEST_F(TrialFight, TheSummitOfferStartsTheTrialFightOnTheDemoTrialGround) {
   ToLoginWindow();
   Login("demo", "demo1");
   ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
   ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
-  SceneLinks().OfferSummitFight();
+  SceneLinks().OfferSummitFight(fixtures::DemoSummitNpc);
   EXPECT_EQ(wb_SceneCtrl->FFightPending, 1);
   ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FSceneKind == 2 && wb_DZ_Fight; }));
   EXPECT_EQ(wb_ManManager->FOwnMan->GetMapNo(), 6111) << "the scene change went first";

@@ -24,7 +24,7 @@
 #include "scene/SceneCtrl.h"
 #include "shell/login/GameSet.h"
 #include "support/LentItemRecords.h"
-#include "support/SenderFixture.h"
+#include "support/FakeKeys.h"
 #include "ui/Cursor.h"
 #include "world/NPC.h"
 #include "world/RoleSettings.h"
@@ -651,6 +651,93 @@ TEST_F(WorkMessages, PlotGrowthFillsThePlotsInOrderAndStopsAfterTwenty) {
   Answer(108, std::string{3} + U16(kRod) + std::string{7} + std::string{4});
   EXPECT_EQ(wb_Work->Plot(1)->Stage, 3);
   EXPECT_EQ(wb_Work->Plot(2)->Stage, 2);
+}
+
+// The last piece of an advanced tool ends the advanced work and clears its switch;
+// with another piece in the bag the work goes on with it under the work cursor.
+TEST_F(WorkMessages, ABrokenAdvancedToolHandsTheWorkToTheNextPiece) {
+  constexpr uint16_t kAxe = 45251;
+  records->Define(kAxe, 20);
+  Twix_HighLevelSkill& skill = *wb_HighLevelSkill;
+  wb_Role1->AddBagItem(kAxe, 7, 0, 1);
+  wb_Role1->AddBagItem(kAxe, 8, 0, 30);
+  wb_Role1->FPendingToolItem = kAxe;
+  skill.FRunning = 1;
+  skill.FWorkKind = 1;
+  skill.FAreaId = 77;
+  skill.SetActionKind(0);
+  wb_SceneCtrl->FTimedAction = 0;
+  Sent();
+
+  Answer(105, U16(kAxe) + U16(7) + std::string{1, 0});
+  EXPECT_EQ(wb_Role1->CountBagItem(kAxe), 1);
+  EXPECT_EQ(wb_Cursor->Kind, 63);
+  EXPECT_EQ(wb_SceneCtrl->FTimedAction, 1);
+  EXPECT_EQ(wb_SceneCtrl->FTimedActionStart, wb_NowTime);
+  EXPECT_EQ(skill.FRunning, 1);
+  EXPECT_EQ(wb_Role1->FPendingToolValue, 8);
+  EXPECT_EQ(wb_Role1->FPendingToolTag, 30);
+  EXPECT_EQ(Sent().size(), 1u) << "the work starts again with the next piece";
+
+  wb_Role1->FWorkBusy = 5;
+  Answer(105, U16(kAxe) + U16(8) + std::string{30, 0});
+  EXPECT_EQ(wb_Role1->CountBagItem(kAxe), 0);
+  EXPECT_EQ(wb_Cursor->Kind, 0);
+  EXPECT_EQ(skill.FRunning, 0);
+  EXPECT_EQ(skill.FActionKind, 1);
+  EXPECT_EQ(wb_Role1->FWorkBusy, 0);
+  EXPECT_FALSE(wb_Draw->FWorkMode);
+  EXPECT_TRUE(Sent().empty());
+}
+
+// While the own figure works (states 3 to 5, from the work-state message) with
+// automatic work on, the pieces that leave the bag are checked: the work's tool and
+// the rations must last two more, else the server hears why the work ends; rations
+// that last go onto the item bar.
+TEST_F(WorkMessages, AutomaticWorkEndsWhenItsToolOrRationsRunLow) {
+  constexpr uint16_t kRations = 28007, kNet = 45010, kSaw = 45007;
+  for (const uint16_t item : {kRations, kNet, kSaw}) records->Define(item, 20);
+  Twb_GameSet settings;
+  Twb_GameSet* const savedSettings = std::exchange(wb_GameSet, &settings);
+  const auto end = [](char kind) { return std::string{'\x27', kind}; };
+  const auto used = [](uint16_t item) { return U16(item) + U16(0) + std::string{1, 1}; };
+  const struct {
+    const char* Name;
+    uint8_t AutoMode, State;
+    int Rations, Rods;
+    uint16_t Used;
+    std::vector<std::string> Sent;
+  } kCases[] = {
+      {"the rod runs low", 2, 4, 0, 2, kRod, {end(3)}},
+      {"rods enough", 2, 4, 0, 3, kRod, {}},
+      {"no automatic work", 0, 4, 0, 2, kRod, {}},
+      {"not working", 2, 2, 0, 2, kRod, {}},
+      {"state 3 wants the net", 2, 3, 0, 5, kRod, {end(2)}},
+      {"the rations run low", 2, 4, 2, 5, kRations, {end(4)}},
+      {"rations enough", 2, 4, 3, 5, kRations, {}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    wb_Role1->ClearBag();
+    for (int i = 0; i < c.Rations; ++i) wb_Role1->AddBagItem(kRations, 0, 0, 1);
+    for (int i = 0; i < c.Rods; ++i) wb_Role1->AddBagItem(kRod, 0, 0, 1);
+    wb_Role1->FAutoWorkMode = c.AutoMode;
+    Own()->FWorkState = c.State;
+    Sent();
+    Answer(11, used(c.Used) + std::string{1});
+    EXPECT_EQ(Sent(), c.Sent);
+  }
+  // Rations that last went onto the item bar.
+  EXPECT_EQ(wb_Role1->CountReservedBagItem(kRations), 2);
+
+  // The work-state message keeps the state and checks both at once.
+  wb_Role1->ClearBag();
+  wb_Role1->FAutoWorkMode = 2;
+  Answer(130, U32(kOwn) + std::string{5, 0});
+  EXPECT_EQ(Own()->FWorkState, 5);
+  EXPECT_EQ(Sent(), (std::vector<std::string>{end(4), end(1)}));
+  wb_Role1->FAutoWorkMode = 0;
+  wb_GameSet = savedSettings;
 }
 
 }  // namespace

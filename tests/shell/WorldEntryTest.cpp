@@ -4,6 +4,7 @@
 // without a fault.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
+#include "world/Wix_HighLevelSkill.h"
 #include "StageFixture.h"
 
 namespace {
@@ -80,6 +82,34 @@ TEST_F(WorldEntry, TheLookPlacesTheOwnFigureAndTheRoleBlockFillsTheRecord) {
   Receive(49, "");
   TickAt(wb_NowTime + 20);
   EXPECT_EQ(wb_SceneCtrl->FAwaitingPlacement, 0);
+}
+
+// What the worn pieces add to the element values is summed as the record arrives, to
+// the same values the equip path's sums give.
+TEST_F(WorldEntry, TheWornPiecesElementSumsComeWithTheRecord) {
+  constexpr uint16_t kBlade = 502;
+  const ItemRecord savedBlade = ItemTable[2];
+  const uint16_t savedBladeIndex = ItemIndexMap[kBlade];
+  ItemTable[2] = ItemRecord{};
+  ItemTable[2].Kind = 1;
+  ItemTable[2].Effects[0] = {2101, 7};
+  ItemTable[2].Effects[1] = {2602, 5};
+  ItemIndexMap[kBlade] = 2;
+  ASSERT_NE(wb_HighLevelSkill, nullptr);
+  TEnterWorldSpec s = Spec();
+  s.Equip[5] = {kBlade, 1, 1};
+  Enter(WriteEnterWorld(s));
+  const Twix_HighLevelSkill& h = *wb_HighLevelSkill;
+  const std::array<int32_t, 8> loaded = {h.FSunAttack,  h.FMoonAttack,  h.FStarAttack, h.FSunDefence,
+                                         h.FMoonDefence, h.FStarDefence, h.FIceAttack,  h.FIceDefence};
+  EXPECT_EQ(loaded, (std::array<int32_t, 8>{7, 0, 0, 5, 5, 5, 0, 5}));
+  *wb_HighLevelSkill = Twix_HighLevelSkill{};
+  RecomputeEquipSums();
+  EXPECT_EQ((std::array<int32_t, 8>{h.FSunAttack, h.FMoonAttack, h.FStarAttack, h.FSunDefence, h.FMoonDefence,
+                                    h.FStarDefence, h.FIceAttack, h.FIceDefence}),
+            loaded);
+  ItemTable[2] = savedBlade;
+  ItemIndexMap[kBlade] = savedBladeIndex;
 }
 
 TEST_F(WorldEntry, AGoodEvilAbove34767EndsTheBlockWithWhatCameBeforeKept) {

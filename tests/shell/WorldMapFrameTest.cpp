@@ -44,7 +44,7 @@ TEST_F(WorldMapFrame, CtrlMOpensTheMapOnThePlayersPageAndAnyKeyClosesIt) {
   if (wb_MapForm->FBlink == 0) Frames(1);
   ASSERT_EQ(wb_MapForm->FBlink, 1);
   MaybeSaveFrame();
-  EXPECT_EQ(FrameHash(), 0x7be94912u) << std::hex << FrameHash();
+  EXPECT_EQ(FrameHash(), 0xa5eed9cbu) << std::hex << FrameHash();
   key.Key = 'A';
   key.Shift = 0;
   host.PushEvent(key);

@@ -5,58 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/util/FrameClock.h"
 #include "net/Commute.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/ChatItemLinks.h"
+#include "net/requests/MovementRequests.h"
 #include "platform/HostNull.h"
+#include "support/FakeKeys.h"
+#include "support/OwnSender.h"
 #include "support/SenderWorld.h"
+#include "support/SentBytes.h"
 
 namespace sender_test {
-
-class TFakeKeys final : public ICheckKeys {
- public:
-  int Modulus() const override { return M; }
-  uint8_t CheckByte(int k) const override { return static_cast<uint8_t>(0x60 + k); }
-  double RunningValue() const override { return Running; }
-  int M = 7;
-  double Running = 1234.9;
-};
-
-// "07 01 'abc 00": hex bytes, and words after a quote as their ASCII text.
-inline std::string Hex(const std::string& text) {
-  std::istringstream in(text);
-  std::string out, token;
-  while (in >> token) {
-    if (token[0] == '\'') out += token.substr(1);
-    else out.push_back(static_cast<char>(std::stoi(token, nullptr, 16)));
-  }
-  return out;
-}
-
-inline std::string ToHex(const std::string& bytes) {
-  static const char* digits = "0123456789ABCDEF";
-  std::string s;
-  for (unsigned char c : bytes) {
-    if (!s.empty()) s += ' ';
-    s += digits[c >> 4];
-    s += digits[c & 15];
-  }
-  return s;
-}
-
-// Everything queued on the connection since the last call, priority messages first.
-inline std::vector<std::string> TakeQueued(Twb_Commute& commute) {
-  std::vector<std::string> out(commute.FPriorityQueue.begin(), commute.FPriorityQueue.end());
-  out.insert(out.end(), commute.FNormalQueue.begin(), commute.FNormalQueue.end());
-  commute.FPriorityQueue.clear();
-  commute.FNormalQueue.clear();
-  return out;
-}
 
 struct TRow {
   const char* name;
@@ -68,7 +30,17 @@ struct MsgSender : ::testing::Test, TSenderWorld {
   THostNull host;
   TFakeKeys keys;
   Twb_Commute commute;
-  std::unique_ptr<Twb_MsgSender> s;
+  TOwnSender s;
+  // The values the requests' callers read of the game and pass: the own figure, its
+  // race state and the chat editor's item links.
+  TNetOwnFigure own{100, 200, 1000, 5000};
+  TNetRace race;
+  TChatItemLinks chatLinks;
+
+  // The own figure's id as a caller passes it: 0 without a figure.
+  int32_t OwnId() const { return hasFigure ? own.Id : 0; }
+  // The race state as a caller passes it: null without a role.
+  TNetRace* Race() { return hasRole ? &race : nullptr; }
 
   void SetUp() override {
     SetHost(&host);
@@ -81,9 +53,9 @@ struct MsgSender : ::testing::Test, TSenderWorld {
     SetHost(nullptr);
   }
   void Fresh() {
-    s = std::make_unique<Twb_MsgSender>();
-    s->SetCheckKeys(&keys);
-    s->SetSerialStep([] { return 1; });
+    s.Renew();
+    s.SetCheckKeys(&keys);
+    s.SetSerialStep([] { return 1; });
   }
   // Everything queued since the last call, priority messages first.
   std::vector<std::string> Sent() { return TakeQueued(commute); }

@@ -14,8 +14,6 @@
 #include "engine/util/TextUtils.h"
 #include "net/Commute.h"
 #include "net/NetGame.h"
-#include "net/requests/ChatItemLinks.h"
-#include "net/requests/MovementRequests.h"
 
 struct TSenderWorld : INetGame {
   struct TNotice {
@@ -35,8 +33,6 @@ struct TSenderWorld : INetGame {
 
   bool hasRole = true;
   bool hasFigure = true;
-  TNetOwnFigure own{100, 200, 1000, 5000};
-  TNetRace race;
   std::array<uint8_t, 8> birth{};
   bool unthrottled = false;
   uint32_t transferTarget = 0;
@@ -55,15 +51,10 @@ struct TSenderWorld : INetGame {
   bool inBattle = false;
   uint8_t quitAfterPractice = 0;
   uint16_t practiceWord = 0;
-  TChatItemLinks chatLinks;
 
   const std::array<uint8_t, 8>* OwnBirth() const override { return hasRole ? &birth : nullptr; }
   bool SendUnthrottled() const override { return unthrottled; }
 
-  // The own figure's id as a caller passes it: 0 without a figure.
-  int32_t OwnId() const { return hasFigure ? own.Id : 0; }
-  // The race state as a caller passes it: null without a role.
-  TNetRace* Race() { return hasRole ? &race : nullptr; }
 
   void InstallWorld(Twb_Commute& commute) {
     wb_Commute = &commute;

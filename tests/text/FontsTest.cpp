@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "TextTestSupport.h"
 #include "fixtures/FontWriter.h"
 #include "platform/Application.h"
@@ -102,6 +104,39 @@ TEST_F(FontsTest, UnitHaltsWithoutFontsAfterAMessage) {
   EXPECT_EQ(SmallFontBits(), nullptr);
   ASSERT_EQ(host.MessageBoxes().size(), 1u);
   EXPECT_NE(host.MessageBoxes()[0].Text.find("font\\tatpc1.jpc"), std::string::npos);
+}
+
+// A missing font file halts the start with a box: the client's text names both files
+// of the mode, and the desktop's box gets it in UTF-8 under a title (the halt gives
+// none: the window's, or the program's name before there is a window).
+TEST_F(FontsTest, AMissingFontHaltsWithABoxInUtf8UnderATitle) {
+  const std::string gbk = "字型档读取失败: font\\tatpc1.jpc / font\\tatpc2.jpc";
+  const std::string utf8 = reinterpret_cast<const char*>(u8"字型档读取失败: font\\tatpc1.jpc / font\\tatpc2.jpc");
+  const struct {
+    const char* Missing;
+    const char* WindowTitle;  // GBK, the window's caption
+    std::string Title;        // UTF-8
+  } cases[] = {
+      {"font/tatpc1.jpc", "", "wbclient"},
+      {"font/tatpc2.jpc", "", "wbclient"},
+      {"font/tatpc1.jpc", "武林", reinterpret_cast<const char*>(u8"武林")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Missing);
+    ASSERT_TRUE(fixtures::WriteSyntheticFonts(Folder.Real(), 0, 0));
+    std::filesystem::remove(Folder.Real(c.Missing));
+    THostNull host;
+    host.SetCaption(c.WindowTitle);
+    SetHost(&host);
+    EXPECT_THROW(InitTextUnit(), THalt);
+    SetHost(nullptr);
+    ASSERT_EQ(host.MessageBoxes().size(), 1u);
+    const THostNull::TShownBox& box = host.MessageBoxes()[0];
+    EXPECT_EQ(box.Text, gbk);
+    EXPECT_EQ(box.Caption, "");
+    EXPECT_EQ(box.Shown.Text, utf8);
+    EXPECT_EQ(box.Shown.Caption, c.Title);
+  }
 }
 
 // The client's small font as the face of the boxes the host draws itself: installed

@@ -3,8 +3,9 @@
 // (buttons opaque over their whole strip) before the shared interface makes them.
 #include "UiDriver.h"
 #include "net/Commute.h"
-#include "net/requests/MsgSender.h"
-#include "support/SenderFixture.h"
+#include "support/OwnSender.h"
+#include "support/FakeKeys.h"
+#include "support/SentBytes.h"
 
 class TDialogDriverTest : public TUiDriverTest {
  protected:
@@ -35,7 +36,7 @@ struct TRequestBench {
   TRequestBench() {
     wb_Commute = &Commute;
     Sender.SetSerialStep([] { return 1; });
-    wb_MsgSender = &Sender;
+    wb_MsgSender = Sender.get();
   }
   ~TRequestBench() {
     wb_MsgSender = nullptr;
@@ -43,5 +44,5 @@ struct TRequestBench {
   }
   std::vector<std::string> Sent() { return sender_test::TakeQueued(Commute); }
   Twb_Commute Commute;
-  Twb_MsgSender Sender;
+  TOwnSender Sender;
 };

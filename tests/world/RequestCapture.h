@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "net/Commute.h"
-#include "net/requests/MsgSender.h"
+#include "support/OwnSender.h"
 
 class TRequestCapture {
  public:
   TRequestCapture() : FSavedCommute(wb_Commute), FSavedSender(wb_MsgSender) {
     wb_Commute = &FCommute;
-    wb_MsgSender = &FSender;
+    wb_MsgSender = FSender.get();
   }
   ~TRequestCapture() {
     wb_MsgSender = FSavedSender;
@@ -35,6 +35,6 @@ class TRequestCapture {
  private:
   Twb_Commute FCommute;
   Twb_Commute* FSavedCommute;
-  Twb_MsgSender FSender;
+  TOwnSender FSender;
   Twb_MsgSender* FSavedSender;
 };

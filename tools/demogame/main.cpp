@@ -1,13 +1,15 @@
 // demogame FOLDER [--patterned-fonts]: writes a small game folder the client can start
 // from, made only of our own fixture data (no original game data exists in this
 // project), with fonts rendered from the system's free outline fonts so that Chinese
-// reads properly. Without those fonts (or with --patterned-fonts) the folder keeps
-// fonts that draw every glyph as a pattern.
+// reads properly, and the placeholder pictures' words drawn from them. Without those
+// fonts (or with --patterned-fonts) the folder keeps fonts that draw every glyph as a
+// pattern.
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "fixtures/DemoGame.h"
+#include "fixtures/DemoLabels.h"
 #include "fixtures/OutlineFonts.h"
 
 int main(int argc, char** argv) {
@@ -19,6 +21,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::string why;
+  // The placeholders' words come from the same fonts as the demo's texts.
+  fixtures::UseOutlineFontsForLabels(!patterned);
   if (!fixtures::WriteDemoGame(argv[1], why)) {
     std::fprintf(stderr, "demogame: %s\n", why.c_str());
     return 1;

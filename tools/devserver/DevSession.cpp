@@ -190,6 +190,7 @@ void TDevSession::Handle(const std::string& m) {
   if (OnHitList(m)) return;
   if (OnTowerShot(m)) return;
   switch (code) {
+    case 0x8A: OnWeddingRequest(m); break;
     case 0x01:
       if (m.size() > 1 && sub == 0x00) OnLogin(m);
       break;
@@ -203,7 +204,11 @@ void TDevSession::Handle(const std::string& m) {
     }
     case 0x2D: OnPartyAnswer(m); break;
     case wb_probe::kEstateProbeReplyCode:
-    case wb_probe::kHouseProbeReplyCode: OnEstateProbeReply(m); break;
+    case wb_probe::kHouseProbeReplyCode:
+      // The probe's reply has the trade request's form: a trade asked of a walker, or
+      // a step of a trade open, is the trade's.
+      if (m == wb_probe::HouseProbeReply() || !OnPlayerTradeRequest(m)) OnEstateProbeReply(m);
+      break;
     case 0x6F: OnEventCheck(m); break;
     case 0x6B: OnEventRun(m); break;
     case 0x82:
@@ -216,6 +221,7 @@ void TDevSession::Handle(const std::string& m) {
     case 0x98:
       if (sub == 0x10) OnPlaceCampfire(m);
       else if (sub == 0x0E || sub == 0x0F) OnPouchMove(m);
+      else if (sub == 0x01) OnSkyLanternRequest(m);
       else OnGameHallRequest(m);
       break;
     case 0x20: OnNameCheck(m); break;
@@ -234,17 +240,21 @@ void TDevSession::Handle(const std::string& m) {
     case 0x76: OnModeSwitch(m); break;
     case 0x99:
       if (sub == 0x0F || sub == 0x10) OnMasterRequest(m);
+      else if (sub == 0x07 || sub == 0x0C || sub == 0x0D || sub == 0x0E || sub == 0x11 || sub == 0x14)
+        OnTeachingRequest(m);
       else if (sub == 0x01 || sub == 0x02 || sub == 0x03 || sub == 0x04 || sub == 0x05) OnCartRequest(m);
       else OnTeleportRequest(m);
       break;
     case 0x0B: OnUseItem(m); break;
     case 0x9D: OnFurnishRequest(m); break;
     case 0x93: OnHeadquartersRequest(m); break;
+    case 0x94: OnTypedRequest(m); break;
     case 0x9E:
       if (sub == 0x50) OnEffectPill(m);
       else if (sub == 0x33) OnOwlOrder(m);
       else if (sub == 0x23) OnHouseServiceRequest(m);
       else if (sub == 0x3F) OnMakeWish(m);
+      else if (sub == 0x36 && m.size() >= 3) Log("   the road encounter answered with line " + std::to_string(static_cast<uint8_t>(m[2])));
       break;
     case 0x11: OnTargetAction(m); break;
     case 0x26: OnCreateParty(m); break;
@@ -267,6 +277,8 @@ void TDevSession::Handle(const std::string& m) {
     case 0x0D: OnDropItem(m); break;
     case 0x30: OnAttackRequest(m); break;
     case 0x31: OnCommand31(m); break;
+    case 0x56: OnRankingQuery(m); break;
+    case 0x91: OnFigureChange(m); break;
     case 0x6A: OnForgetSkills(m); break;
     case 0x0F: OnPickUpItem(m); break;
     case 0x60: OnReadBook(m); break;
@@ -274,10 +286,19 @@ void TDevSession::Handle(const std::string& m) {
     case 0x09: OnOpenShop(m); break;
     case 0x2B: OnShopRefresh(); break;
     case 0x0A: OnShopPurchase(m); break;
-    case 0x88: case 0x89: case 0x4F: OnOrgDiplomacy(m); break;
+    case 0x32: OnShopSale(m); break;
+    case 0x88: case 0x89: OnOrgDiplomacy(m); break;
+    case 0x4F:
+      if (sub <= 1) OnOrgWindowRequest(m);
+      else OnOrgDiplomacy(m);
+      break;
+    case 0x51: OnOrgPanelRequest(m); break;
+    case 0x46: case 0x48: case 0x4D: OnOrgWindowRequest(m); break;
     case 0x38: OnMailCall(); break;
+    case 0x37: case 0x3A: case 0x42: case 0x54: case 0x55: OnMailRequest(m); break;
     case 0x5B: OnSowRequest(m); break;
     case 0x5C: OnFarmRequest(m); break;
+    case 0x9C: OnSeaRequest(m); break;
     case 0x9F:
       if (sub == 0x3A && m.size() == 5 && m[2] == 3) OnOverlayExpired(m);
       // The horse command: 1 mounts, 2 gets off; the server agrees.
@@ -316,6 +337,9 @@ void TDevSession::Handle(const std::string& m) {
     }
     case 0xA0: OnAdvancedSkillRequest(m); break;
     case 0x8D: OnAttributeAllocation(m); break;
+    case 0x73: OnGMRequest(m); break;
+    case 0x02: OnChatLine(m); break;
+    case 0x80: OnFlowerRequest(m); break;
     default: break;
   }
 }
@@ -384,6 +408,10 @@ void TDevSession::OnLogin(const std::string& m) {
   payload.push_back(static_cast<char>(FScenario.Kind));
   FAccount = a->Name;
   FLoginPassword = password;
+  for (const TScenarioWalker& w : FScenario.AccountWalkers)
+    if (w.Account == a->Name && std::none_of(FScenario.Walkers.begin(), FScenario.Walkers.end(),
+                                             [&](const TScenarioWalker& v) { return v.Id == w.Id; }))
+      FScenario.Walkers.push_back(w);
   Log("   login accepted: " + (name[0] == '%' ? std::string(name) : Text(name)) + ", id " + std::to_string(a->Id));
   Send(wb_net::kCodeLoginResult, payload);
   // The client keys its requests with this seed as soon as it has read the answer.
@@ -472,6 +500,8 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.Y = static_cast<uint16_t>(FScenario.MapY);
   spec.Clock = EntryClock();
   spec.Money = 1000;
+  // The headquarters' attack schedule is open (the guard shows it).
+  spec.HeadquartersWarFlag = 1;
   // The sect scene's character is a woman with the midwife's fee.
   if (a.Sects) {
     spec.Sex = 2;
@@ -481,7 +511,15 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   // Fed and watered, so that the periodic recovery restores the pools.
   spec.Satiety = spec.Hydration = 100;
   SetSheetRole(spec);
+  spec.BasicLevels.fill(FScenario.BasicLevel);
+  // The role's rows list 拆招卸力 (8015) before 基本暗器 (8014).
+  for (const auto& [art, level] : FScenario.BasicArts)
+    spec.BasicLevels[art <= 8013 ? art - 8001u : art == 8015 ? 13u : 14u] = level;
+  // A poisoner enough to raise the little ghost (basic poison at 20) and to open the
+  // headquarters pairing bowl (past 20).
+  spec.BasicLevels[8] = std::max<uint16_t>(spec.BasicLevels[8], 24);
   SetArtsRole(a, spec);
+  if (a.GM) spec.GMFlag = 1;
   // A few of the demo items, so that the bag window has something to show; the buns
   // of the third page may be eaten or dropped.
   spec.Bag = {{10002, 0, 10}, {10003, 0, 10}, {10003, 0, 9}, {10004, 0, 1}, {10004, 0, 1}};
@@ -549,6 +587,31 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.Bag.push_back({53071, 0, 1});
   // The guardian item of god 1, whom the first guardian record holds (DevSessionGuardians.cpp).
   spec.Bag.push_back({37186, 0, 1});
+  // A third bun, last of the third page: the demo character's item bar holds it bound
+  // by its place (fixtures::DemoBarBunBagPos), so the bar eats it and the bag window
+  // keeps its own two buns.
+  spec.Bag.push_back({10004, 0, 1});
+  // Three wedding invitation cards for the card command (DevSessionWeddings.cpp
+  // answers what is sent); the bun and the hat above are the giftable lottery prizes.
+  spec.Bag.insert(spec.Bag.end(), {{40386, 0, 1}, {40386, 0, 1}, {40386, 0, 1}});
+  // Pet fodder for the pet status window: one feed every pet eats, five of a feed the
+  // demo's pet refuses and the tonic.
+  spec.Bag.push_back({54001, 0, 1});
+  for (int i = 0; i < 5; ++i) spec.Bag.push_back({54002, 0, 1});
+  spec.Bag.push_back({54009, 0, 1});
+  // The merchant's call: its right button calls the merchant's talk, whose shop (36)
+  // the local server answers like the shopkeeper's.
+  spec.Bag.push_back({58204, 0, 1});
+  // The little ghost's item and two of its first stage's fodder
+  // (DevSessionLittleGhost.cpp answers its window's requests).
+  spec.Bag.insert(spec.Bag.end(), {{45030, 0, 1}, {46012, 0, 1}, {46012, 0, 2}});
+  // The headquarters item window: building materials to donate (three pine logs, a
+  // stone block, and charcoal dust that is refused), the pairing bowl (the basic poison
+  // art is at 24, past the 20 it asks for) and herbs for the medicine box.
+  spec.Bag.insert(spec.Bag.end(), {{44151, 0, 1}, {44151, 0, 1}, {44151, 0, 1}, {44001, 0, 1}, {44165, 0, 1},
+                                   {45016, 0, 1}, {55004, 0, 1}, {55004, 0, 1}, {55010, 0, 1}});
+  // A bunch of flowers and a sky lantern to send to a friend (DevSessionLoveNotes.cpp).
+  spec.Bag.insert(spec.Bag.end(), {{40304, 0, 1}, {40497, 0, 1}});
   Send(30, WriteEnterWorld(spec));
   Send(49, std::string());
   FMapNow = spec.Map;
@@ -577,7 +640,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   SendFollowers(a);
   SendCompanions(a);
   SendOwnStall();
-  SendEntryNotices();
+  SendEntryNotices(a);
   SendZoneHolders();
   SendOrgState();
   SendAdvancedSkills();
@@ -607,10 +670,9 @@ void TDevSession::SendFollowers(const TScenarioAccount& a) {
   }
   if (a.Pet != 0) {
     Send(183, std::string(1, 23) + U32Bytes(a.Id) + U16Bytes(a.Pet) + a.PetName);
-    // It is the first of the player's pets, well fed, a little tired and content.
+    // It is the first of the player's pets, well fed, a little tired and sad.
     Send(183, std::string(1, 14) + std::string(1, 1));
-    const std::string values = std::string{50} + U32Bytes(20000) + std::string{80, 30, 10, 10, 10, 10, 70, 0, 0};
-    Send(183, std::string(1, 24) + values + U16Bytes(a.Pet) + U32Bytes(0) + std::string(24, '\0') + a.PetName);
+    Send(183, std::string(1, 24) + OwnPetRecord(a));
   }
   Log("   followers sent");
 }
@@ -794,6 +856,11 @@ void TDevSession::Tick(uint64_t nowMs) {
     FWorldStart = nowMs;
   }
   const uint64_t elapsed = nowMs - FWorldStart;
+  // The role answer of kind 0 is the summit flag the envoy's event reads.
+  if (FScenario.SummitOn && !FSummitSent) {
+    FSummitSent = true;
+    Send(182, std::string{0, 1});
+  }
   while (FWalksSent < elapsed / 1000) SendWalkList();
   SendItemChanges(elapsed);
   SendKiteSpent(elapsed);
@@ -807,6 +874,7 @@ void TDevSession::Tick(uint64_t nowMs) {
   TickPlaced(elapsed);
   TickItemChoices(elapsed);
   TickShips(elapsed);
+  TickOrgInvitation(elapsed);
   for (size_t i = 0; i < FScenario.Walkers.size(); ++i) {
     const TScenarioWalker& w = FScenario.Walkers[i];
     if (w.InviteAfter < 0 || FInvited[i] || elapsed < static_cast<uint64_t>(w.InviteAfter) * 1000) continue;
@@ -989,7 +1057,8 @@ void TDevSession::OnWalkEnd(int x, int y) {
     SendMapChange(FScenario.Scene, FScenario.SceneX, FScenario.SceneY, 4);
   else if (FMapNow == FScenario.Scene && FScenario.Scene != 0 && near(FScenario.SceneDoorX, FScenario.SceneDoorY))
     SendMapChange(FScenario.Map, FScenario.MapX, FScenario.MapY, 4);
-  else if (!OnHeadquartersWalkEnd(x, y) && !OnLanternWalkEnd(x, y))
+  else if (!OnHeadquartersWalkEnd(x, y) && !OnHeadquartersTalkWalkEnd(x, y) && !OnLanternWalkEnd(x, y) &&
+           !OnWeddingWalkEnd(x, y))
     OnEstateWalkEnd(x, y);
 }
 

@@ -130,6 +130,10 @@ class TDevSession {
   // answered with 184/26 to 28; an overlay's expiry (9F 3A 03) with its deletion
   // (50/130 kind 3); the timed shows after the entry when the scenario has them.
   void OnGameHallRequest(const std::string& message);
+  // DevSessionLoveNotes.cpp: chat channels 11 and 13 relayed, flowers and lanterns logged.
+  void OnChatLine(const std::string& message);
+  void OnFlowerRequest(const std::string& message);
+  void OnSkyLanternRequest(const std::string& message);
   void OnOverlayExpired(const std::string& message);
   // The point exchange's and the mall's list requests (C1 06 01 and 02,
   // DevSessionPrizes.cpp): the scenario's prizes answer the first with 93/9/1.
@@ -161,6 +165,10 @@ class TDevSession {
   void SendSocialTables();
   void SendWalkList();
   void OnPartyAnswer(const std::string& message);
+  // A ranking query (0x56, code) gets a board of three places (DevSessionRankings.cpp).
+  void OnRankingQuery(const std::string& message);
+  // An appearance change (0x91) gets the own figure bytes (175/5) (DevSessionRankings.cpp).
+  void OnFigureChange(const std::string& message);
   // The 0x31 commands the demo answers: the confession board's two queries
   // (DevSessionConfession.cpp).
   void OnCommand31(const std::string& message);
@@ -235,6 +243,10 @@ class TDevSession {
   // and the training values that follow a study (DevSessionMaster.cpp).
   void OnMasterRequest(const std::string& message);
   void SendApprentices(bool withRequest);
+  // The teaching requests (99 07, 0C, 0D, 0E, 11, 14; DevSessionMaster.cpp).
+  void SendTeacherOffer(bool invites);
+  void OnTeachingRequest(const std::string& message);
+  void SendOwnTeaching();
   void SendStudyFollowUp();
   // The command panel's emote (DevSessionCommands.cpp).
   void OnTargetAction(const std::string& message);
@@ -263,6 +275,8 @@ class TDevSession {
   // lets the player out where the coach stands (185/2).
   void TickCarts(uint64_t nowMs);
   void OnCartRequest(const std::string& message);
+  // The sea (9C): the ship list, boarding, setting sail and steering (DevSessionSea.cpp).
+  void OnSeaRequest(const std::string& message);
   // The scenario's [items] (DevSessionItems.cpp): the own stall's goods with the
   // entry (189/41); while in the world the ageing steps (138/1) and the one wear of a
   // piece (147) when they are due, and the [role]'s recovery steps (138/2).
@@ -342,10 +356,21 @@ class TDevSession {
   void OnOpenShop(const std::string& message);
   void OnShopRefresh();
   void OnShopPurchase(const std::string& message);
+  void OnShopSale(const std::string& message);
   void SendShopPrices();
   void SendMailWaiting();
   void OnMailCall();
   bool FLetterSent = false;
+  // The mailbox (DevSessionMail.cpp): listed for 0x38 (62), a mail opened for 0x3A
+  // (70), mails deleted by 0x42; a letter (0x37) is acknowledged, and one to the
+  // shopkeeper answered into the mailbox (63); the organisation letter's cost (0x54,
+  // 152/1) and reach (0x55, 152/3).
+  struct TDevMail {
+    std::string Sender, Title, Body;
+    bool Read = false;
+  };
+  std::vector<TDevMail> FMailbox;
+  void OnMailRequest(const std::string& message);
   void SendDueWork(uint64_t nowMs);
   void OnChildWork(const std::string& message);
   // The farm (DevSessionWork.cpp): entering a farm map (95xx) brings its plots (a
@@ -375,6 +400,12 @@ class TDevSession {
   // ended at one.
   bool OnHouseWalkEnd(int x, int y);
   bool OnHeadquartersWalkEnd(int x, int y);
+  // The headquarters guards and lists on the ground (181/9, 181/10, 180/1, 181/34) and
+  // the road encounter of the scene (188/61); true when the walk ended at one.
+  bool OnHeadquartersTalkWalkEnd(int x, int y);
+  // The typed requests (94): the booking asked for (09) answered with the booking
+  // window (181/11), a booking (0A) logged and answered (181/12).
+  void OnTypedRequest(const std::string& message);
   // The headquarters requests (93): the editor (04) with the stock, a layout sent (05)
   // agreed and kept, the store (06), a cancel (07), the cabinets (09, 0A).
   void OnHeadquartersRequest(const std::string& message);
@@ -397,6 +428,13 @@ class TDevSession {
   // wish asked for (9E 3F) is hung on its lantern.
   void SendWishLanterns(int map);
   bool OnLanternWalkEnd(int x, int y);
+  // The wedding matchmaker (DevSessionWeddings.cpp): a walk that ends at her spot of
+  // the map brings the booking grid (174/1) with the first two walkers' bookings; a
+  // booking (8A 02) is granted (174/2), the lottery gifts (8A 03, 8A 08) are set
+  // (174/3) and the second walker then proposes (174/5); the answer (8A 07) is logged
+  // and his wedding card arrives (174/10); cards sent (8A 04) all arrive (174/4).
+  bool OnWeddingWalkEnd(int x, int y);
+  void OnWeddingRequest(const std::string& m);
   void OnMakeWish(const std::string& message);
   bool OnFurnishWalkEnd(int x, int y);
   void OnFurnishRequest(const std::string& message);
@@ -417,17 +455,26 @@ class TDevSession {
   // mercenary merchant's and the pet keeper's requests (97) answered with 183.
   void SendCompanions(const TScenarioAccount& a);
   void OnPetRequest(const std::string& message);
+  // The own pet's record as 183/24 carries it: its values (a sad mood of 40 with three
+  // growth points to spend), the species, experience and name.
+  std::string OwnPetRecord(const TScenarioAccount& a) const;
   uint32_t FMoneyLeft = 50000;
   int FPetErrands = 0;
+  // The own pet's learning, strength, stamina and speed, its unspent growth points and
+  // its name once renamed (97 12, 97 08).
+  std::array<uint8_t, 4> FPetGrowth{10, 10, 10, 10};
+  uint8_t FPetPoints = 3;
+  std::string FPetRenamed;
   // Teleports (DevTeleport.cpp): a teleport request (99 22) starts the own effect
   // (185/33, style 3); its end (99 1E destination, 99 21) puts the character back at
   // the map's start; the walkers' effects start when their time has come.
   void OnTeleportRequest(const std::string& message);
   void SendWalkerTeleports(uint64_t elapsedMs);
   // The scenario's short notices (DevSessionNotices.cpp): the daily login after the
-  // entry, the server's saving every so often, a timed effect after each item use and
-  // the refusal of a walk that ends at the scenario's forbidden point.
-  void SendEntryNotices();
+  // entry (not for an account shown a list there), the server's saving every so
+  // often, a timed effect after each item use and the refusal of a walk that ends at
+  // the scenario's forbidden point.
+  void SendEntryNotices(const TScenarioAccount& a);
   // Jobs and rest (DevSessionJobs.cpp): the zone holders at entry, the tool's wear
   // after each work step, the reward and the offer of a bed when a zone runs dry,
   // and the rest's start and end.
@@ -437,6 +484,13 @@ class TDevSession {
   // Requests to another organisation (88), answers to its questions (89) and to its
   // merge question (4F).
   void OnOrgDiplomacy(const std::string& m);
+  // The organisation windows (DevSessionOrgWindows.cpp): the rank list (51 02 -> 88),
+  // the rules (51 03 -> 89), the rules, rank and title requests ('F', 'H', 'M') and
+  // the answer to an invitation ('O' 00 / 01) logged, and the timed invitation (84).
+  void OnOrgPanelRequest(const std::string& m);
+  void OnOrgWindowRequest(const std::string& m);
+  void TickOrgInvitation(uint64_t elapsedMs);
+  bool FOrgInvited = false;
   // The advanced life skills (DevSessionAdvancedSkills.cpp): the skill table at the
   // entry, the answers to work steps and book practice.
   void SendAdvancedSkills();
@@ -507,6 +561,8 @@ class TDevSession {
   bool FWearSent = false;
   // The worn kite is spent once, a while after the world is entered (DevSessionKite.cpp).
   bool FKiteSpentSent = false;
+  // The summit flag goes out once, at the world's first tick.
+  bool FSummitSent = false;
   // The demo's battle: requested, started at (elapsed ms, 0 none), status sent.
   bool FBattleRequested = false;
   // The trial fight (DevSessionTrialFight.cpp): the attack the summit envoy's offer
@@ -521,6 +577,21 @@ class TDevSession {
   bool IsTrialRequest(const std::string& message) const;
   void StartTrialFight();
   void TickTrialFight(uint64_t elapsedMs, uint64_t since);
+  // The watched summit battle (DevSessionWatchedBattle.cpp): the attack the envoy's
+  // watch answer sends (kind 6 on battle map 611100) brings a fight between the old
+  // smith and the waiter that the own unit watches from the end panel, to its end.
+  bool FWatchFight = false;
+  struct TWatch {
+    bool Placed = false;
+    uint8_t Row = 0, FoeColumn = 0;
+    int Strikes = 0;
+    uint64_t FoeDownAt = 0;  // elapsed ms, 0 not yet
+  } FWatch;
+  bool IsWatchRequest(const std::string& message) const;
+  void StartWatchedBattle();
+  // The own unit's first position (227): the fighters step up, the own unit watches.
+  void PlaceWatchedFighters(const std::string& message);
+  void TickWatchedBattle(uint64_t elapsedMs, uint64_t since);
   uint64_t FBattleStartedAt = 0;
   bool FBattleStatusSent = false;
   bool FBattleMovesSent = false;
@@ -574,6 +645,11 @@ class TDevSession {
     int Step = 0;             // what of the round has been sent
     bool PlayerAboard = false;
   } FCarts;
+  // The sea (DevSessionSea.cpp): the player's ship once boarded, where it is.
+  struct TSea {
+    bool Aboard = false;
+    int X = 0, Y = 0;
+  } FSea;
   // The item-use choices (DevSessionItemChoices.cpp): a campfire placed from the bag
   // (98 10) stands where it was asked for (184/21); the owl sent out (9E 33, orders 1-3)
   // comes back with what it found (188/56).
@@ -589,6 +665,7 @@ class TDevSession {
   // attribute window (176/1), whose values (8D) are accepted (176/2 result 3); a unique
   // point (31 1E) and the companion switches (9B 3F) are answered.
   void SetArtsRole(const TScenarioAccount& a, TEnterWorldSpec& spec) const;
+  void OnGMRequest(const std::string& m);
   void SendArtWindows(const TScenarioAccount& a);
   void SendAttributeWindow(uint16_t item);
   void OnAttributeAllocation(const std::string& message);
@@ -607,6 +684,14 @@ class TDevSession {
   bool OnAllotmentRequest(const std::string& message);
   // The learned arts of the character sheet's role (DevSessionWugon.cpp).
   static std::vector<std::array<uint16_t, 2>> SheetArts();
+  // The own character's teaching list, introduction and learning conditions as the
+  // server keeps them (DevSessionMaster.cpp).
+  struct TTeaching {
+    bool Loaded = false;
+    std::vector<std::pair<uint16_t, uint16_t>> Levels;
+    std::string Intro;
+    std::vector<std::pair<uint16_t, std::vector<std::pair<uint8_t, uint32_t>>>> Conditions;
+  } FTeaching;
   struct TStudy {
     uint16_t Points = 0, Energy = 0;
     std::vector<std::array<uint32_t, 3>> Arts;  // art, level, proficiency
@@ -626,4 +711,20 @@ class TDevSession {
   void OnForgetSkills(const std::string& message);
   std::string GuardianRecords() const;
   std::array<std::array<uint8_t, 24>, 2> FGuardians{};
+  // The little ghost's requests (97 28 .. 97 2B; false for other pet requests) and the
+  // secure trade with a walker (1C 01), DevSessionLittleGhost.cpp.
+  bool OnLittleGhostRequest(const std::string& m);
+  bool OnPlayerTradeRequest(const std::string& m);
+  struct TPlayerTrade {
+    bool Open = false;
+    uint32_t Partner = 0;
+    uint32_t Money = 0;  // the player's money acknowledged on the table
+  } FPlayerTrade;
+  // The headquarters item window (DevSessionHeadquarters.cpp): the stock (180/4) on the
+  // ground's spot and after each donation (93 02, 93 0E), whose pieces leave the bag;
+  // the medicine box's contents (98 97 asks, 184/151 answers) and what is stored in it
+  // (98 98: counts of two bytes, or one item with a one-byte count).
+  void SendHeadquartersStock();
+  void OnMedicineBoxRequest(const std::string& message);
+  std::vector<std::pair<uint16_t, uint16_t>> FMedicineBox;
 };

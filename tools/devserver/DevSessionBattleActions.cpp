@@ -27,9 +27,9 @@ void TDevSession::AnswerOwnAction(const std::string& m) {
   std::string echo = m.substr(1, 16);
   echo[13] = m[12];
   echo[14] = m[13];
-  // In the trial fight a plain strike (phase 2) comes back in its closing phase, which
-  // the client's action ticks then end.
-  if (FTrialFight && echo[5] == 2) echo[5] = 3;
+  // A plain strike (phase 2) comes back in its closing phase, which the client's
+  // action ticks then end; echoed unchanged it would never end.
+  if (echo[5] == 2) echo[5] = 3;
   Send(215, echo);
   if (FStruckLife <= 0) FStruckLife = kStruckLifeStart;
   FStruckLife = FStruckLife > kStrikeDamage ? FStruckLife - kStrikeDamage : 0;

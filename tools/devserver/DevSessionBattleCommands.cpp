@@ -67,6 +67,7 @@ bool TDevSession::OnBattleCommand(const std::string& m) {
     if (!AnswerHostedAction(m)) AnswerOwnAction(m);
   } else if (code == 227) {
     if (FTrialFight && FBattleStartedAt != 0) PlaceTrialFoe(m);
+    if (FWatchFight && FBattleStartedAt != 0) PlaceWatchedFighters(m);
   } else if (code == 228) {
     Send(232, IntToBytes(FOwnId) + m.substr(1, 2));
     Log("   the item of the own cell is picked up");

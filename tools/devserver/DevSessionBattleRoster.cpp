@@ -38,8 +38,10 @@ void TDevSession::OnAttackRequest(const std::string& m) {
   if (FBattleRequested || FBattleStartedAt != 0) return;
   FBattleRequested = true;
   FTrialFight = IsTrialRequest(m);
-  // Whatever battle was asked for (the trial fights ask for kind 7 on 611100, the
-  // demo battle's own), the demo battle answers.
+  FWatchFight = IsWatchRequest(m);
+  // Whatever other battle was asked for (the trial fights ask for kind 7 on 611100,
+  // watching the summit battle kind 6 on it, the demo battle its own), the demo battle
+  // answers.
   std::string asked;
   if (m.size() >= 15)
     asked = " (kind " + std::to_string(static_cast<uint8_t>(m[8])) + ", battle map " +
@@ -58,6 +60,7 @@ void TDevSession::TickBattle(uint64_t elapsedMs) {
     FBattleMovesSent = false;
     FBattleWalksSent = 0;
     if (FTrialFight) return StartTrialFight();
+    if (FWatchFight) return StartWatchedBattle();
     Send(209, WriteBattleEntry(kDemoBattle, kDemoBattleKind, kDemoBattleMap));
     std::vector<TRosterEntrySpec> side1 = {{static_cast<int32_t>(FOwnId), 500, 0, 0}};
     if (!FScenario.Walkers.empty()) side1.push_back({static_cast<int32_t>(FScenario.Walkers[0].Id), 400, 0, 0});
@@ -85,6 +88,7 @@ void TDevSession::TickBattle(uint64_t elapsedMs) {
   // A battle begun at 0 is stored as begun at 1 (0 means none): no time passed yet.
   const uint64_t since = elapsedMs > FBattleStartedAt ? elapsedMs - FBattleStartedAt : 0;
   if (FTrialFight) return TickTrialFight(elapsedMs, since);
+  if (FWatchFight) return TickWatchedBattle(elapsedMs, since);
   if (!FBattleStatusSent && since >= kStatusAfterMs) {
     FBattleStatusSent = true;
     Send(225, WriteStatusValues({{static_cast<int32_t>(FOwnId), 4, 5}}));

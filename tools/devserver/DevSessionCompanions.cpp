@@ -3,13 +3,17 @@
 // character) and its pet's record (183/22) with what the pet carries (183/35). The
 // mercenary merchant's requests: the list for collecting or for the mercenary window
 // (97 03, 97 1A) answered with 183/3 and the follower's values (183/8), a hire (97 01)
-// with 183/1. The pet keeper's: a purchase (97 07 02) with 183/10, 183/14 and 183/24,
+// with 183/1. The pet keeper's: a purchase (97 07 02, or the shop's 97 07 01 and the
+// kind) with 183/10, 183/14 and 183/24,
 // healing and rest (97 13, 97 14) with their care lines (183/25, 183/26), a feeding
-// (97 0D, 97 0F) with 183/17, and a pet errand started by a put-on-pet request
+// (97 0D, 97 0F) with 183/17, the pet's record (97 19) with 183/24, spent growth points
+// (97 12) with 183/16 and a new name (97 08) with 183/11, and a pet errand started by a put-on-pet request
 // (97 1C) with its start (183/33) and its end (183/38, sold).
 #include <string>
 
+#include "devserver/DevBytes.h"
 #include "devserver/DevSession.h"
+#include "fixtures/DemoGame.h"
 
 namespace {
 
@@ -38,16 +42,31 @@ void TDevSession::SendCompanions(const TScenarioAccount& a) {
   if (a.Pet != 0) {
     // The pet's record as the keeper's list gives it, then what it carries.
     std::string record = U8s(0) + U16s(a.Pet) + U8s(static_cast<int>(a.PetName.size())) + a.PetName + U8s(50) +
-                         U32s(20000) + std::string{80, 30, 10, 10, 10, 10, 70, 0, 0} + U32s(0) + U32s(0);
+                         U32s(20000) + std::string{80, 30, 10, 10, 10, 10, 40, 0, 3} + U32s(0) + U32s(0);
     record += std::string(24, '\0');
     Send(183, U8s(22) + U8s(1) + record);
     Send(183, U8s(35) + U16s(10002) + U16s(0) + U8s(0));
   }
+  if (a.Stores && a.Pet == 0) {
+    // The pet keeper, whose event opens the pet shop.
+    const std::string name = "Q\xB1\xA6\xB5\xEA\xD6\xF7";  // Q宝店主
+    Send(185, std::string(1, 41) + std::string(3, '\0') + WordToBytes(1) + WordToBytes(fixtures::DemoPetKeeperCellX) +
+                  WordToBytes(fixtures::DemoPetKeeperCellY) + std::string(1, '\x03') + WordToBytes(0) +
+                  U8s(static_cast<int>(name.size())) + name + std::string(1, 1) +
+                  WordToBytes(fixtures::DemoPetKeeperEvent));
+  }
   Log("   companions sent");
 }
 
+std::string TDevSession::OwnPetRecord(const TScenarioAccount& a) const {
+  std::string values = U8s(50) + U32s(20000) + U8s(80) + U8s(30);
+  for (uint8_t v : FPetGrowth) values += U8s(v);
+  values += U8s(40) + U8s(0) + U8s(FPetPoints);
+  return values + U16s(a.Pet) + U32s(0) + std::string(24, '\0') + (FPetRenamed.empty() ? a.PetName : FPetRenamed);
+}
+
 void TDevSession::OnPetRequest(const std::string& m) {
-  if (m.size() < 2) return;
+  if (m.size() < 2 || OnLittleGhostRequest(m)) return;
   const auto sub = static_cast<uint8_t>(m[1]);
   const TScenarioAccount* a = FScenario.FindAccount(FAccount);
   if (!a) return;
@@ -67,6 +86,17 @@ void TDevSession::OnPetRequest(const std::string& m) {
       Send(183, U8s(1) + U8s(0) + U8s(1) + U32s(FMoneyLeft) + std::string("\xB0\xA2\xB8\xA3"));  // 阿福
       return;
     case 0x07:
+      if (m.size() >= 4 && m[2] == 0x01) {
+        // The pet shop: the kind's number after 52000; the pet follows at once.
+        const auto kind = static_cast<uint16_t>(52000 + static_cast<uint8_t>(m[3]));
+        FMoneyLeft -= 5000;
+        Send(183, U8s(10) + U8s(0) + U8s(1) + U32s(FMoneyLeft));
+        Send(183, U8s(14) + U8s(1));
+        Send(183, U8s(24) + U8s(50) + U32s(0) + std::string{100, 0, 10, 10, 10, 10, 80, 0, 0} + U16s(kind) +
+                      U32s(0) + std::string(24, '\0') + "Q\xB1\xA6");  // Q宝
+        Log("   a pet of kind " + std::to_string(kind) + " bought");
+        return;
+      }
       if (m.size() < 3 || m[2] != 0x02) return;
       FMoneyLeft -= 5000;
       Send(183, U8s(10) + U8s(0) + U8s(1) + U32s(FMoneyLeft));
@@ -78,6 +108,31 @@ void TDevSession::OnPetRequest(const std::string& m) {
     case 0x14: Send(183, U8s(26) + U8s(1)); return;
     case 0x0D:
     case 0x0F: Send(183, U8s(17) + U8s(1)); return;
+    case 0x19:
+      if (a->Pet != 0) Send(183, U8s(24) + OwnPetRecord(*a));
+      return;
+    case 0x12: {
+      // The points go where the pairs (value code 1..4, points added) say, while they last.
+      std::string changed;
+      for (size_t i = 2; i + 1 < m.size(); i += 2) {
+        const auto code = static_cast<uint8_t>(m[i]);
+        const auto added = static_cast<uint8_t>(m[i + 1]);
+        if (code < 1 || code > 4 || added > FPetPoints) continue;
+        FPetPoints = static_cast<uint8_t>(FPetPoints - added);
+        FPetGrowth[code - 1u] = static_cast<uint8_t>(FPetGrowth[code - 1u] + added);
+        changed += U8s(code) + U8s(FPetGrowth[code - 1u]);
+      }
+      Send(183, U8s(16) + U8s(1) + changed);
+      Log("   the pet's growth points: " + std::to_string(FPetPoints) + " left");
+      return;
+    }
+    case 0x08: {
+      FPetRenamed = m.substr(2, 10);
+      std::string field = FPetRenamed;
+      field.resize(10, '\0');
+      Send(183, U8s(11) + U8s(1) + field);
+      return;
+    }
     case 0x1C: {
       // The items go onto the pet, which takes them to sell at once.
       const std::string items = m.substr(2);

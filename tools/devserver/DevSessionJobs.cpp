@@ -20,11 +20,22 @@ constexpr uint32_t kStartMoney = 1000;
 }  // namespace
 
 void TDevSession::SendZoneHolders() {
-  std::string p{6, static_cast<char>(std::size(kHolders))};
-  for (const uint16_t id : kHolders) p += WordToBytes(id);
-  Send(157, p);
   FJobMoney = kStartMoney;
   FJobsDone = 0;
+  // The siege's ground 9606 is fort 1, which the demo character's organisation does
+  // not hold: with the holders known the client's fort rule would end its game there.
+  // The siege's scenario keeps them unknown.
+  if (FScenario.Siege.Headquarters > 0) {
+    Log("   zone holders held back for the siege of a fort");
+    return;
+  }
+  std::string p{6, static_cast<char>(std::size(kHolders))};
+  // The player's organisation holds zones 1 and 2: its ranks window shows the holy
+  // beast's feeding amount, and its leader books the attack time of headquarters 1,
+  // the demo's ground.
+  for (size_t zone = 0; zone < std::size(kHolders); ++zone)
+    p += WordToBytes(zone <= 1 && !FScenario.Orgs.empty() ? FScenario.Orgs.front().Id : kHolders[zone]);
+  Send(157, p);
   Log("   zone holders " + std::to_string(std::size(kHolders)));
 }
 

@@ -12,9 +12,11 @@ constexpr uint16_t kSaving = 27, kSaved = 28;
 constexpr uint64_t kSaveLastsMs = 5000;
 }  // namespace
 
-void TDevSession::SendEntryNotices() {
+void TDevSession::SendEntryNotices(const TScenarioAccount& a) {
   const TScenarioNotices& t = FScenario.Notices;
-  if (!t.DailyLogin) return;
+  // The daily login brings the client's free-PK box, which takes the place of any
+  // other modal window: an account shown a list at its entry goes without it.
+  if (!t.DailyLogin || !a.Lists.empty()) return;
   Send(kNoticeCode, WriteDailyLogin(t.DailyLoginWord, t.DailyLoginValue));
   Log("   the daily login: word " + std::to_string(t.DailyLoginWord) + ", value " + std::to_string(t.DailyLoginValue));
 }

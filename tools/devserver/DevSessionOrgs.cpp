@@ -1,6 +1,5 @@
-// The own character's organisation once in the world: it takes an officer's seat in
-// the scenario's first organisation, hears its money, the bidding list of a zone and a
-// bid result. A request to another organisation (88) is accepted, and that one answers
+// The own character's organisation once in the world: it takes a first-rank seat in
+// the scenario's first organisation, hears its money and a bid result. A request to another organisation (88) is accepted, and that one answers
 // with a war question of its own; the player's answer (89) is logged and followed by
 // that organisation's merge question (shown when the player's settings let it
 // through), whose answer (4F 05 with the password, 4F 06) is logged.
@@ -13,7 +12,8 @@
 namespace {
 
 constexpr uint8_t kRankChanged = 81, kOrgFunds = 82, kDiplomacy = 173, kBidding = 180;
-constexpr uint8_t kOfficer = 2;
+// The first rank: the one who changes ranks, titles and rules.
+constexpr uint8_t kFirstRank = 1;
 constexpr uint8_t kMergeQuestion = 11, kMergeWithPassword = 5, kMergeRefused = 6;
 // The other organisation, in the client's GBK.
 std::string Rival() { return Utf8ToGbk("飞鹰帮"); }
@@ -23,13 +23,12 @@ std::string Rival() { return Utf8ToGbk("飞鹰帮"); }
 void TDevSession::SendOrgState() {
   if (FScenario.Orgs.empty()) return;
   const TScenarioOrg& org = FScenario.Orgs.front();
-  Send(kRankChanged, devbytes::Le(FOwnId, 4) + devbytes::Byte(kOfficer) + devbytes::Le(org.Id, 2));
+  Send(kRankChanged, devbytes::Le(FOwnId, 4) + devbytes::Byte(kFirstRank) + devbytes::Le(org.Id, 2));
   Send(kOrgFunds, devbytes::Le(5000, 4) + devbytes::Le(1200000, 8));
-  // Zone 1's bids, highest first, then the own bid outdone on zone 2.
-  Send(kBidding, devbytes::Byte(1) + devbytes::Byte(1) + devbytes::Byte(static_cast<uint8_t>(org.Name.size())) + org.Name + devbytes::Le(900000, 8) +
-                     devbytes::Byte(static_cast<uint8_t>(Rival().size())) + Rival() + devbytes::Le(750000, 8));
+  // The own bid outdone on zone 2. (The bidding list, a modal window, is shown on the
+  // headquarters ground, DevSessionHqTalks.cpp, not at the entry.)
   Send(kBidding, devbytes::Byte(3) + devbytes::Byte(2) + devbytes::Le(300000, 8));
-  Log("   an officer of organisation " + std::to_string(org.Id) + " and zone bids");
+  Log("   the first rank of organisation " + std::to_string(org.Id) + " and a zone bid outdone");
 }
 
 void TDevSession::OnOrgDiplomacy(const std::string& m) {

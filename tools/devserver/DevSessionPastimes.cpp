@@ -1,7 +1,7 @@
 // The pastimes on the local game server, with the scenario's pastimes on: a timed
 // programme after the entry into the world: a party dice table that the server calls
 // off again, a word-lottery ticket and its draw, a number-lottery draw, the own horse
-// starving, a stitched quiz and a player record sheet.
+// starving, a stitched quiz and, for a game master, a player record sheet.
 #include <string>
 
 #include "devserver/DevBytes.h"
@@ -59,7 +59,12 @@ void TDevSession::TickPastimes(uint64_t elapsedMs) {
     Log("   a stitched quiz");
   }
   if (due(7, 66000)) {
-    Send(172, devbytes::Byte(1) + DemoRecordSheet(FOwnId, "\xC0\xEE\xE5\xD0\xD2\xA3"));
-    Log("   a player record sheet");
+    // The sheet opens the game master's attribute view: a player who is none is not
+    // shown someone's record out of the blue.
+    const TScenarioAccount* a = FScenario.FindAccount(FAccount);
+    if (a && a->GM) {
+      Send(172, devbytes::Byte(1) + DemoRecordSheet(FOwnId, "\xC0\xEE\xE5\xD0\xD2\xA3"));
+      Log("   a player record sheet");
+    }
   }
 }

@@ -59,6 +59,16 @@ void TDevSession::OnGameHallRequest(const std::string& m) {
         }
       return;
     }
+    case 2:
+      // The pairing window's two items, five bytes each.
+      if (m.size() == 12)
+        Log("   items " + std::to_string(devbytes::Read16(m, 2)) + " and " + std::to_string(devbytes::Read16(m, 7)) +
+            " paired");
+      return;
+    case 151:
+    case 152:
+      OnMedicineBoxRequest(m);
+      return;
     case 173:
     case 174:
     case 175:

@@ -33,13 +33,14 @@ constexpr uint8_t kAllotmentHeads[] = {0x0E, 0x5C, 0x5E, 0x9E, 0x9F, 0xA0, 0xA1,
 
 void TDevSession::SendStudyValues() {
   auto value = [](uint8_t code, uint32_t v) { return std::string{static_cast<char>(code), 1} + I32Bytes(static_cast<int32_t>(v)); };
-  Send(123, value(40, kStartPoints) + value(32, kComprehension) + value(43, kStartExperience));
+  const uint32_t experience = FScenario.CombatExp != 0 ? FScenario.CombatExp : kStartExperience;
+  Send(123, value(40, kStartPoints) + value(32, kComprehension) + value(43, experience));
   // The dodging art in the lantern of its basic skill (13), so that it can be practised
   // once the teacher has taught the skill.
   Send(114, std::string{static_cast<char>(85), 12} + std::string(1, 1) + I32Bytes(kDodgeArt));
   FStudy = {kStartPoints, kStartEnergy, {}};
   for (const auto& [art, level] : SheetArts()) FStudy.Arts.push_back({art, level, 0});
-  Log("   study values: 500 learning points, comprehension 30, 1,000,000 combat experience");
+  Log("   study values: 500 learning points, comprehension 30, " + std::to_string(experience) + " combat experience");
 }
 
 namespace {

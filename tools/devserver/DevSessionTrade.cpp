@@ -1,7 +1,8 @@
 // The shopkeeper's shop at the local game server: opening it (09) brings its stock
 // (9) and the prices it pays for the bag's goods (27), which open the shop window; a
 // purchase (0A) is paid from the server's purse of the character and answered with
-// the goods (10), and the client's refresh (+) with the prices again. After the first
+// the goods (10), a sale (32) pays the prices into the purse and is answered with the
+// results (52), and the client's refresh (+) with the prices again. After the first
 // purchase the shopkeeper's thank-you letter waits (63); the bird's call (38) brings
 // the mail list (62).
 #include <string>
@@ -17,14 +18,18 @@ struct TGoods {
   uint32_t Price;
 };
 constexpr TGoods kTradeStock[] = {{28007, 0, 30}, {20101, 0, 12}};
-// What the shop pays for wood the player gathered.
-constexpr uint16_t kWood = 20201;
-constexpr uint32_t kWoodPrice = 5;
+// What the shop pays for wood the player gathered and for its own fish (value 0, the
+// fish's full value 1 as the tag).
+constexpr uint16_t kWood = 20201, kFish = 20101;
+constexpr uint32_t kWoodPrice = 5, kFishPrice = 6;
 constexpr uint8_t kBought = 0, kNoMoney = 3;
 
 }  // namespace
 
-void TDevSession::SendShopPrices() { Send(27, WordToBytes(kWood) + WordToBytes(0) + std::string(1, '\0') + IntToBytes(kWoodPrice)); }
+void TDevSession::SendShopPrices() {
+  Send(27, WordToBytes(kWood) + WordToBytes(0) + std::string(1, '\0') + IntToBytes(kWoodPrice) + WordToBytes(kFish) +
+               WordToBytes(0) + std::string(1, '\1') + IntToBytes(kFishPrice));
+}
 
 void TDevSession::OnOpenShop(const std::string& m) {
   if (!FInWorld || m.size() < 3) return;
@@ -53,16 +58,24 @@ void TDevSession::OnShopPurchase(const std::string& m) {
   Send(10, results);
   if (!FLetterSent) {
     FLetterSent = true;
+    // GBK: the shopkeeper, "thank you for your custom".
+    FMailbox.push_back({"\xD4\xD3\xBB\xF5\xC9\xCC", "\xB6\xE0\xD0\xBB\xBB\xDD\xB9\xCB", "\xB6\xE0\xD0\xBB\xBB\xDD\xB9\xCB", false});
     SendMailWaiting();
   }
 }
 
-void TDevSession::SendMailWaiting() { Send(63, IntToBytes(0) + std::string(1, '\x01')); }
-
-void TDevSession::OnMailCall() {
-  if (!FInWorld || !FLetterSent) return;
-  // GBK: the shopkeeper, "thank you for your custom".
-  const std::string sender = "\xD4\xD3\xBB\xF5\xC9\xCC", subject = "\xB6\xE0\xD0\xBB\xBB\xDD\xB9\xCB";
-  Send(62, std::string(1, static_cast<char>(sender.size())) + sender + std::string(1, '\0') + subject +
-               std::string(30 - subject.size(), '\0'));
+void TDevSession::OnShopSale(const std::string& m) {
+  if (!FInWorld) return;
+  std::string results;
+  for (size_t at = 1; at + 9 <= m.size(); at += 9) {
+    const uint16_t item = devbytes::Le16At(m, at), value = devbytes::Le16At(m, at + 2);
+    const auto tag = static_cast<uint8_t>(m[at + 4]);
+    FPurse += devbytes::U32At(m, at + 5);
+    results += std::string(1, static_cast<char>(kBought)) + WordToBytes(item) + WordToBytes(value) +
+               std::string(1, static_cast<char>(tag)) + IntToBytes(FPurse);
+    Log("   sold " + std::to_string(item) + " for " + std::to_string(devbytes::U32At(m, at + 5)));
+  }
+  Send(52, results);
 }
+
+void TDevSession::SendMailWaiting() { Send(63, IntToBytes(0) + std::string(1, '\x01')); }

@@ -120,6 +120,7 @@ uint32_t TScenario::FreeId() const {
 
 TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& errors) {
   TScenario s;
+  bool quiet = false;
   std::istringstream in(utf8Text);
   std::string line;
   std::string section;
@@ -181,7 +182,10 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
     long long n = 0;
     bool ok = true;
     if (section == "server") {
-      if (key == "seed") {
+      if (key == "quiet") {
+        ok = value == "on" || value == "off";
+        quiet = value == "on";
+      } else if (key == "seed") {
         std::array<uint8_t, 4> seed{};
         ok = ParseSeed(value, seed);
         if (ok) s.Seed = seed;
@@ -191,6 +195,9 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
       } else if (key == "checksum_request") {
         ok = ParseNumber(value, 0, 255, n);
         if (ok) s.ChecksumKind = static_cast<uint8_t>(n);
+      } else if (key == "summit") {
+        ok = value == "on" || value == "off";
+        s.SummitOn = value == "on";
       } else if (key == "unknown_accounts") {
         ok = value == "new" || value == "refuse";
         s.CreateUnknownAccounts = value != "refuse";
@@ -258,6 +265,9 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
       } else if (key == "sects") {
         ok = value == "yes" || value == "no";
         a.Sects = value == "yes";
+      } else if (key == "gm") {
+        ok = value == "yes" || value == "no";
+        a.GM = value == "yes";
       } else if (key == "arts") {
         ok = value == "yes" || value == "no";
         a.Arts = value == "yes";
@@ -389,6 +399,9 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
       } else if (key == "sect" || key == "org") {
         ok = ParseNumber(value, 0, 65535, n);
         if (ok) (key == "sect" ? w.Sect : w.Org) = static_cast<uint16_t>(n);
+      } else if (key == "account") {
+        w.Account = NormalizeLoginText(value);
+        ok = !w.Account.empty();
       } else {
         ok = false;
       }
@@ -419,6 +432,9 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
           seats.push_back(static_cast<uint32_t>(n));
         }
         if (ok) o.Seats = std::move(seats);
+      } else if (key == "invite_after") {
+        ok = ParseNumber(value, 0, 100000, n);
+        if (ok) o.InviteAfter = static_cast<int>(n);
       } else {
         ok = false;
       }
@@ -585,6 +601,9 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
         if (ok) s.Talk.Event = static_cast<int>(n);
       } else if (key == "line") {
         ok = ToGbk(value, 250, s.Talk.Line) && !s.Talk.Line.empty();
+      } else if (key == "composite") {
+        ok = ParseNumber(value, 0, 2047, n);
+        if (ok) s.Talk.CompositeEvent = static_cast<int>(n);
       } else {
         ok = false;
       }
@@ -624,6 +643,33 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
     } else if (section == "master" && key == "request") {
       ok = ParseNumber(value, 1, 0x7FFFFFFF, n);
       if (ok) s.ApprenticeRequest = static_cast<uint32_t>(n);
+    } else if (section == "master" && key == "basic") {
+      // "basic = level" sets every basic art, "basic = art level" one of them.
+      std::istringstream words(value);
+      std::string first, second, extra;
+      words >> first >> second >> extra;
+      long long art = 0;
+      if (second.empty()) {
+        ok = ParseNumber(first, 0, 65535, n);
+        if (ok) s.BasicLevel = static_cast<uint16_t>(n);
+      } else {
+        ok = extra.empty() && ParseNumber(first, 8001, 8015, art) && ParseNumber(second, 0, 65535, n);
+        if (ok) s.BasicArts.emplace_back(static_cast<uint16_t>(art), static_cast<uint16_t>(n));
+      }
+    } else if (section == "master" && key == "combat") {
+      ok = ParseNumber(value, 0, 2'000'000'000, n);
+      if (ok) s.CombatExp = static_cast<uint32_t>(n);
+    } else if (section == "master" && key == "teacher") {
+      ok = ParseNumber(value, 1, 0x7FFFFFFF, n);
+      if (ok) s.Teacher = static_cast<uint32_t>(n);
+    } else if (section == "master" && key == "intro") {
+      ok = ToGbk(value, 100, s.TeachingIntro);
+    } else if (section == "master" && key == "teach") {
+      long long art = 0, level = 0;
+      const size_t space = value.find(' ');
+      ok = space != std::string::npos && ParseNumber(value.substr(0, space), 1, 65535, art) &&
+           ParseNumber(value.substr(space + 1), 0, 65535, level);
+      if (ok) s.Teaching.emplace_back(static_cast<uint16_t>(art), static_cast<uint16_t>(level));
     } else if (section == "carts") {
       ok = key == "round" && ParseNumber(value, 20, 3600, n);
       if (ok) s.CartRound = static_cast<int>(n);
@@ -676,7 +722,24 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
   // Every account needs an id of its own for the login answer.
   for (TScenarioAccount& a : s.Accounts)
     if (a.Id == 0) a.Id = s.FreeId();
+  // One account's walkers wait for its login.
+  const auto own = std::stable_partition(s.Walkers.begin(), s.Walkers.end(),
+                                         [](const TScenarioWalker& w) { return w.Account.empty(); });
+  s.AccountWalkers.assign(own, s.Walkers.end());
+  s.Walkers.erase(own, s.Walkers.end());
+  if (quiet) MakeQuiet(s);
   return s;
+}
+
+void MakeQuiet(TScenario& s) {
+  s.Effects.Pastimes = false;
+  s.Effects.Duel = false;
+  s.Hall = {};
+  s.Siege.After = 0;
+  s.Siege.Headquarters = 0;
+  s.Ships.After = 0;
+  s.Guided.After = 0;
+  s.Chat.Burst = 0;
 }
 
 TScenario ReadScenarioFile(const std::string& path, std::vector<std::string>& errors) {

@@ -8,7 +8,10 @@
 //   [server]   seed = 4 hex bytes (random per login when absent), kind = 1..4,
 //              unknown_accounts = new | refuse, taken_names = a, b, ...,
 //              checksum_request = 0..255 (after an accepted login, ask for the
-//              data-file checksums of that kind; not asked when absent)
+//              data-file checksums of that kind; not asked when absent),
+//              summit = on | off (on: the summit battle runs, and the world entry
+//              says so at its first tick with the role answer 182/0 of value 1;
+//              off when absent)
 //   [creation] base = 7 numbers, roll = 7 numbers (one line per roll, used in turn)
 //   [account NAME]  password, character, id, attributes = 7 numbers, text,
 //              lists = codes among 115, 121, 144 (list messages sent after the world,
@@ -46,9 +49,12 @@
 //              "player" (whom the emote is made at; none when absent)
 //              sect = ID, org = ID (the sect and organisation his records and look name)
 //              looks = A B C (the three equipment looks his look record shows)
+//              account = NAME (he walks only once that account has logged in)
 //   [sect]     id, leader, name (at most 8 bytes): a sect of the sect list (code 67)
 //   [organisation]  id, name (at most 20 bytes), seats = up to 15 ids (seat 1 the
-//              leader): an organisation of the organisation list (code 68)
+//              leader): an organisation of the organisation list (code 68);
+//              invite_after = SECONDS (its leader invites the player that long after
+//              the world entry, 84; the answer 4F 00 / 4F 01 is logged)
 //   [chat]     broadcast (a line of channel 2 from a speaker the client does not know),
 //              notice (a system notice), guest (a line of the guest channel),
 //              link = CHANNEL ITEM TEXT (a line of channel 1, 3 or 7 from the first walker
@@ -146,6 +152,9 @@ struct TScenarioAccount {
   bool Sects = false;
   // The martial-art windows' role and messages (DevSessionArts.cpp).
   bool Arts = false;
+  // A game master (the role's game-master flag): his requests are answered
+  // (DevSessionGM.cpp).
+  bool GM = false;
   bool HasPassword() const { return !Password.empty(); }
   bool HasCharacter() const { return !Character.empty(); }
 };
@@ -175,6 +184,9 @@ struct TScenarioWalker {
   std::string MercenaryName;  // GBK, at most 10 bytes
   uint16_t Sect = 0, Org = 0;  // 0: none
   std::array<uint16_t, 3> Looks{};  // the equipment looks (weapon, clothes, third)
+  // The account whose login brings him onto the map (as the login normalises it);
+  // empty: he is there for every account.
+  std::string Account;
 };
 
 struct TScenarioSect {
@@ -187,6 +199,7 @@ struct TScenarioOrg {
   uint16_t Id = 0;
   std::string Name;  // GBK, at most 20 bytes
   std::vector<uint32_t> Seats;  // at most 15; seat 1 first
+  int InviteAfter = -1;  // seconds after the world entry its leader invites the player (84); -1 never
 };
 
 struct TScenarioChild {
@@ -276,6 +289,8 @@ struct TScenarioNotices {
 struct TScenarioTalk {
   int Event = -1;     // -1: none
   std::string Line;  // GBK
+  // The event whose check asks for the composite talk (184/10) every time; -1 none.
+  int CompositeEvent = -1;
 };
 
 // The map events' server side ([events]): how a confirmation request ('k') is
@@ -307,6 +322,8 @@ struct TScenario {
   bool CreateUnknownAccounts = true;
   std::vector<std::string> TakenNames;  // GBK
   std::optional<uint8_t> ChecksumKind;
+  // The summit battle runs: its envoy offers it rather than letting a token holder in.
+  bool SummitOn = false;
   TAttributes Base{5, 5, 5, 5, 5, 5, 5};
   std::vector<TAttributes> Rolls;
   std::vector<TScenarioAccount> Accounts;
@@ -340,7 +357,11 @@ struct TScenario {
   int HeadquartersEntryX = 0, HeadquartersEntryY = 0;  // in the scene
   int HeadquartersDoorX = 0, HeadquartersDoorY = 0;    // on the ground
   int FurnishX = 0, FurnishY = 0;        // in the house: the spot where furnishing starts
+  // The outcome (1..4) the road encounter of the demo scene is met with; 2 fights.
+  int EncounterOutcome = 2;
   std::vector<TScenarioWalker> Walkers;
+  // Walkers of one account: its login adds them to Walkers (for the rest of the run).
+  std::vector<TScenarioWalker> AccountWalkers;
   std::vector<TScenarioSect> Sects;
   std::vector<TScenarioOrg> Orgs;
   TScenarioChat Chat;
@@ -366,6 +387,18 @@ struct TScenario {
   // and one who asks to become an apprentice (185/16) then; 0 / empty: none.
   std::vector<uint32_t> Apprentices;
   uint32_t ApprenticeRequest = 0;
+  // The own character's basic arts (every one at this level; 0 leaves them at 0) and
+  // its combat experience, the
+  // teaching list it starts with (art, level) and its self-introduction, listed when
+  // the teaching window asks (99 14 with the own id); and the walker who answers the
+  // own character's wish to learn from him (99 07) with his teaching offer (0 none).
+  uint16_t BasicLevel = 0;
+  // Basic arts (8001..8015) at levels of their own, over BasicLevel.
+  std::vector<std::pair<uint16_t, uint16_t>> BasicArts;
+  uint32_t CombatExp = 0;  // the own character's combat experience; 0: the study's 1,000,000
+  std::vector<std::pair<uint16_t, uint16_t>> Teaching;
+  std::string TeachingIntro;  // GBK
+  uint32_t Teacher = 0;
   // [siege]: seconds after the entry when the kind-11 battle begins (0: none) and the
   // own character's side in it.
   struct TSiege {
@@ -407,3 +440,8 @@ std::string NormalizeLoginText(const std::string& text);
 TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& errors);
 // Reads the file; an unreadable file is one error.
 TScenario ReadScenarioFile(const std::string& path, std::vector<std::string>& errors);
+// The scenario without its scheduled takeovers of the screen (the pastimes, the duel,
+// the game hall's mahjong and chess, the timed battles) and without the burst of
+// system notices: what `quiet = on` in [server] and devserver --quiet give. The world,
+// its figures and every answer to the player's own requests stay.
+void MakeQuiet(TScenario& s);

@@ -1,7 +1,8 @@
-// devserver [--port N | --ephemeral] [--scenario FILE] [--log FILE]: the local game
+// devserver [--port N | --ephemeral] [--scenario FILE] [--quiet] [--log FILE]: the local game
 // server for running the client on one machine. It listens on 127.0.0.1 (port 7000 by
 // default; --ephemeral takes a free port), logs every request in hex with its name
-// and answers the login stage from the scenario file. Ends on SIGINT or SIGTERM.
+// and answers the login stage from the scenario file. --quiet leaves out the
+// scenario's scheduled takeovers of the screen. Ends on SIGINT or SIGTERM.
 #include <signal.h>
 
 #include <cstdio>
@@ -23,7 +24,7 @@ volatile sig_atomic_t gStop = 0;
 void OnSignal(int) { gStop = 1; }
 
 int Usage(const std::string& why) {
-  std::fprintf(stderr, "devserver: %s\nusage: devserver [--port N | --ephemeral] [--scenario FILE] [--log FILE]\n",
+  std::fprintf(stderr, "devserver: %s\nusage: devserver [--port N | --ephemeral] [--scenario FILE] [--quiet] [--log FILE]\n",
                why.c_str());
   return 2;
 }
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
   int port = 7000;
   std::string scenarioPath = WB_DEVSERVER_SCENARIO;
   std::string logPath;
+  bool quiet = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -60,6 +62,8 @@ int main(int argc, char** argv) {
     } else if (a == "--scenario") {
       if (!hasValue) return Usage("--scenario takes a file");
       scenarioPath = argv[++i];
+    } else if (a == "--quiet") {
+      quiet = true;
     } else if (a == "--log") {
       if (!hasValue) return Usage("--log takes a file");
       logPath = argv[++i];
@@ -74,6 +78,7 @@ int main(int argc, char** argv) {
     for (const std::string& e : errors) std::fprintf(stderr, "devserver: %s: %s\n", scenarioPath.c_str(), e.c_str());
     return 1;
   }
+  if (quiet) MakeQuiet(scenario);
 
   std::ofstream logFile;
   if (!logPath.empty()) {

@@ -25,6 +25,7 @@ namespace {
 
 TQRStreamSource gQRStreamSource;
 TPictureAgeHook gPictureAgeHook;
+TPictureKeyObserver gPictureKeyObserver;
 
 // Archives in numbering order.
 enum : int {
@@ -60,6 +61,7 @@ bool CheckHeader(const uint8_t* head, int64_t available, int32_t& w, int32_t& h,
 
 void SetQRStreamSource(TQRStreamSource Source) { gQRStreamSource = std::move(Source); }
 void SetPictureAgeHook(TPictureAgeHook Hook) { gPictureAgeHook = std::move(Hook); }
+void SetPictureKeyObserver(TPictureKeyObserver Observer) { gPictureKeyObserver = std::move(Observer); }
 
 Twb_CachePicDB::Twb_CachePicDB(const std::string& MainArchivePath)
     : FPictureTable(kMaxPictures), FSlotTable(kMaxPictures) {
@@ -126,9 +128,14 @@ int Twb_CachePicDB::IndexIn(int Archive, const std::string& Key) const {
 }
 
 int Twb_CachePicDB::GetPictureNo(const std::string& Key) const {
+  int no = -1;
   for (const int a : kLookupOrder)
-    if (const int i = IndexIn(a, Key); i >= 0) return FArchives[a].FirstNo + i;
-  return -1;
+    if (const int i = IndexIn(a, Key); i >= 0) {
+      no = FArchives[a].FirstNo + i;
+      break;
+    }
+  if (gPictureKeyObserver) gPictureKeyObserver(Key, no);
+  return no;
 }
 
 bool Twb_CachePicDB::InMemory(int PicNo) const {
@@ -137,6 +144,14 @@ bool Twb_CachePicDB::InMemory(int PicNo) const {
 
 bool Twb_CachePicDB::HasSurface(int PicNo) const {
   return InMemory(PicNo) && FSlotTable[FPictureTable[PicNo].Slot].Surface != nullptr;
+}
+
+bool Twb_CachePicDB::PictureSize(int PicNo, int& Width, int& Height) const {
+  if (!InMemory(PicNo)) return false;
+  const PictureSlot& slot = FSlotTable[FPictureTable[PicNo].Slot];
+  Width = slot.Width;
+  Height = slot.Height;
+  return true;
 }
 
 int Twb_CachePicDB::UseCount(int PicNo) const {

@@ -45,6 +45,10 @@ void SetQRStreamSource(TQRStreamSource Source);
 // installs its own picture ageing while it exists and removes it when it closes.
 using TPictureAgeHook = std::function<void()>;
 void SetPictureAgeHook(TPictureAgeHook Hook);
+// Told every key looked up with GetPictureNo and the number found (-1 when none), so
+// that a run can list the pictures its windows ask for; none by default.
+using TPictureKeyObserver = std::function<void(const std::string& Key, int PicNo)>;
+void SetPictureKeyObserver(TPictureKeyObserver Observer);
 
 class Twb_CachePicDB {
  public:
@@ -89,6 +93,8 @@ class Twb_CachePicDB {
   // picture not in memory answers false / 0, as does a point outside it.
   bool IsOpaqueAt(int PicNo, int X, int Y) const;
   uint16_t GetPixel(int PicNo, int X, int Y) const;
+  // The width and height of a picture in memory; false, leaving both, for one that is not.
+  bool PictureSize(int PicNo, int& Width, int& Height) const;
 
   // Once per drawn frame, after the stage and all windows.
   void AgeUseCounts();

@@ -12,7 +12,8 @@
 // and only moves RGB555 green down a bit; such rows, the daylight frames, are copied.
 // Where the caller knows a row's light to be one word throughout, the row's light is
 // not read at all: with AVX-512 each channel of such a row is one table lookup (the
-// tables are made from the per-pixel reference), elsewhere the word is broadcast.
+// tables are made from the per-pixel reference); with AVX2 a word below full light
+// takes a shorter form of the arithmetic (DimRow16); elsewhere the word is broadcast.
 // Where it knows the row to hold one word outside some 32-pixel steps (the glows'
 // pools), only those steps are read; the runs between them go the even way.
 // The rows go 32 pixels a step with AVX-512, 16 with AVX2, else 8 with SSE2.
@@ -20,6 +21,7 @@
 // The light may also come a byte a pixel (ShadeKnownRows800Bytes): the same words,
 // widened as they are loaded, so the steps that are read cost half the light bytes.
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -173,6 +175,38 @@ WB_AVX2 void ShadeRow16(const uint16_t* s, const TL* l, uint16_t even, uint16_t*
   }
 }
 
+// A row of one light word below full light (at most 63), RGB565: red and blue go
+// through one product. With the light word times 1024 as the multiplier, the high
+// half of (red * 2048 + blue) * light is red * light * 32 + (blue * light) >> 6: the
+// shaded red's five bits on top, with the six bits it drops below them, and the
+// shaded blue, at most 30, in the five bits at the bottom. With those six bits set,
+// one add of bytes with saturation adds both tints: the upper byte passes 255
+// exactly when red passes 31, the lower exactly when blue does, and neither carries
+// into the other. Green, in place, gives (green * light) >> 1, whose bits 5..10 are
+// the shaded green; its tint is added with the bits above it set, and with its low
+// five bits set an and puts the three together: 9 steps for 16 pixels where the
+// general form takes 18. Two steps a turn, and no prefetch: the one picture read is a
+// stream the processor follows by itself.
+constexpr uint16_t kDimLightMax = 63;
+WB_AVX2 inline __m256i Dim16(__m256i sv, __m256i l10, __m256i krb, __m256i kg) {
+  const __m256i rb = _mm256_mulhi_epu16(_mm256_and_si256(sv, Splat16(0xF81F)), l10);
+  const __m256i g = _mm256_mulhi_epu16(_mm256_and_si256(sv, Splat16(0x07E0)), l10);
+  const __m256i rbt = _mm256_adds_epu8(_mm256_or_si256(rb, Splat16(0x07E0)), krb);
+  const __m256i gt = _mm256_or_si256(_mm256_adds_epu16(g, kg), Splat16(0x001F));
+  return _mm256_and_si256(rbt, gt);
+}
+WB_AVX2 void DimRow16(const uint16_t* s, uint16_t* d, uint16_t light, uint16_t tint, int from, int to) {
+  const __m256i l10 = Splat16(static_cast<unsigned>(light) << 10);
+  const __m256i krb = Splat16((Red(tint) << 11) | Blue(tint)), kg = Splat16(0xF800u + (Green(tint) << 5));
+  // Runs are whole 32-pixel steps.
+  for (int c = from; c < to; c += 32) {
+    const __m256i s0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + c));
+    const __m256i s1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + c + 16));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + c), Dim16(s0, l10, krb, kg));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + c + 16), Dim16(s1, l10, krb, kg));
+  }
+}
+
 WB_AVX2 void FullLightTo555Row16(const uint16_t* s, uint16_t* d, int from, int to) {
   for (int c = from; c < to; c += 16) {
     const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + c));
@@ -287,7 +321,10 @@ void EvenPart(const uint16_t* s, uint16_t* d, uint16_t even, uint16_t tint, cons
     }
     LookUpRow32(s, d, tables, from, to);
   } else if (step == 16) {
-    ShadeRow16<To555, true, uint16_t>(s, nullptr, even, d, k, from, to);
+    if (!To555 && even <= kDimLightMax)
+      DimRow16(s, d, even, tint, from, to);
+    else
+      ShadeRow16<To555, true, uint16_t>(s, nullptr, even, d, k, from, to);
   } else {
     ShadeRow8<To555, true, uint16_t>(s, nullptr, even, d, k, from, to);
   }
@@ -365,11 +402,13 @@ void ShadeRows(const uint16_t* Src, uint16_t* Dst, const TL* Light, const int32_
       row = end - 1;
       continue;
     }
-    // Runs of steps taken one way: even light, or read.
+    // Runs of steps taken one way: even light, or read. A run ends at the first step
+    // of the other way (found by a bit scan: stepping over the 25 bits one by one
+    // cost a tenth of a night frame).
     for (int j = 0; j < kLightRowSteps;) {
       const bool readRun = ((read >> j) & 1) != 0;
-      int e = j + 1;
-      while (e < kLightRowSteps && (((read >> e) & 1) != 0) == readRun) ++e;
+      const uint32_t other = ((readRun ? ~read : read) & kAllSteps) >> j;
+      const int e = other != 0 ? j + std::countr_zero(other) : kLightRowSteps;
       const int from = j * kLightRowStep, to = e * kLightRowStep;
       if (readRun)
         ReadPart<To555, TL>(s, l, d, k, step, from, to);

@@ -23,9 +23,15 @@ int32_t gRowMarks[kScreenPicHeight];
 TLightRowKnown gRowsKnown[kScreenPicHeight];
 const uint16_t* gMarked = nullptr;
 
-// Narrows the words of columns [Left, Right) of rows [Top, Bottom) into the bytes.
+const int32_t* MarksOfThePicture() {
+  return wb_LightPic && wb_LightPic->Pixels && wb_LightPic->Pixels == gMarked ? gRowMarks : nullptr;
+}
+
+// Narrows the words of columns [Left, Right) of rows [Top, Bottom) into the bytes;
+// only while the marks describe the picture (a picture put in place of ours may be
+// of another size, and its light is read as words anyway).
 void Narrow(int Left, int Top, int Right, int Bottom) {
-  if (!gLightBytes || !gBytesFit) return;
+  if (!gLightBytes || !gBytesFit || !MarksOfThePicture()) return;
   const Twb_PlainPic& pic = *wb_LightPic;
   uint16_t widest = 0;
   for (int r = Top; r < Bottom; ++r) {
@@ -83,9 +89,7 @@ void LightPicRowsChanged(int Top, int Bottom) { MarkArea(0, Top, kScreenPicWidth
 
 void LightPicAreaChanged(int Left, int Top, int Right, int Bottom) { MarkArea(Left, Top, Right, Bottom); }
 
-const int32_t* LightRowMarks() {
-  return wb_LightPic && wb_LightPic->Pixels && wb_LightPic->Pixels == gMarked ? gRowMarks : nullptr;
-}
+const int32_t* LightRowMarks() { return MarksOfThePicture(); }
 
 const TLightRowKnown* LightRowsKnown() { return LightRowMarks() ? gRowsKnown : nullptr; }
 

@@ -18,6 +18,8 @@ struct TChildWindowLink {
   // The command panel remembers a tag (the costume list's item) or a spouse's id.
   std::function<void(uint8_t)> RememberItemTag;
   std::function<void(int32_t)> RememberNanny;
+  // The child's appearance chooser with its face and figure.
+  std::function<void(uint8_t, uint8_t)> OpenAppearanceChooser;
 };
 
 // Installs the link; returns the previous one.

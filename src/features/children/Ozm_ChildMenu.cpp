@@ -17,7 +17,6 @@
 #include "features/children/ChildWindowLink.h"
 #include "net/requests/GameHallRequests.h"
 #include "net/requests/RequestBytes.h"
-#include "net/requests/RequestSink.h"
 #include "net/requests/SeaRequests.h"
 #include "platform/SysUtils.h"
 #include "ui/Button.h"
@@ -264,7 +263,11 @@ void TOzm_ChildMenu::OnBagItemUsed(uint16_t Item, uint16_t Value, uint8_t Tag, i
   if (Guarded()) return;
   if (Item == kFaceItem) {
     // The appearance chooser gets the child's face and figure in its mode 2.
-    NotBuilt("world", "TQor_FaceOffForm");
+    const TOzm_ChildMan* child = OwnChild();
+    if (ChildWindowLink().OpenAppearanceChooser)
+      ChildWindowLink().OpenAppearanceChooser(child ? child->GetFace() : 0, child ? child->GetFigure() : 0);
+    else
+      NotBuilt("shell", "the child windows' link to the appearance chooser");
     Close();
     return;
   }

@@ -10,7 +10,6 @@
 #include "features/children/ChildWindowLink.h"
 #include "features/children/Ozm_ChildMenu.h"
 #include "net/requests/RequestBytes.h"
-#include "net/requests/RequestSink.h"
 #include "net/requests/SeaRequests.h"
 #include "scene/SceneCtrl.h"
 #include "ui/Button.h"

@@ -13,7 +13,6 @@
 #include "features/children/Ozm_ChildMenu.h"
 #include "items/ListPops.h"
 #include "net/requests/RequestBytes.h"
-#include "net/requests/RequestSink.h"
 #include "net/requests/SeaRequests.h"
 #include "platform/SysUtils.h"
 #include "ui/Button.h"

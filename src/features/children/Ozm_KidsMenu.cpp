@@ -10,7 +10,6 @@
 #include "features/children/Ozm_ChildMenu.h"
 #include "items/ListPops.h"
 #include "net/requests/RequestBytes.h"
-#include "net/requests/RequestSink.h"
 #include "net/requests/SeaRequests.h"
 #include "scene/SceneCtrl.h"
 #include "ui/CloseButton.h"

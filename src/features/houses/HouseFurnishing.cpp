@@ -8,9 +8,9 @@
 #include "features/orgs/EditorWindowParts.h"
 #include "features/trade/SC_PlayerTradeHandle.h"
 #include "net/requests/HomeRequests.h"
-#include "net/requests/RequestSink.h"
 #include "net/requests/ServiceRequests.h"
 #include "scene/QOR_KDraw.h"
+#include "scene/SceneCtrl.h"
 #include "text/ChineseType.h"
 #include "ui/Button.h"
 #include "ui/CloseButton.h"
@@ -195,11 +195,13 @@ void FurnishResult(bool Success) {
   if (TQOR_KBuildingNPC* l = Layouts()) l->FinishResult(Success);
 }
 
-void ShowHousePieces(int32_t Map, const std::vector<TQOR_KBuildingNPC::TSpot>& Pieces) {
+void ShowHousePieces(int32_t Map, int32_t Kind, const std::vector<TQOR_KBuildingNPC::TSpot>& Pieces) {
   TQOR_KBuildingNPC* l = Layouts();
   if (!l) return;
   l->ReceivePieces(Map, Pieces);
-  NotBuilt("scene", "the house object sets");
+  // A kind without a set (0 or above 20) keeps the objects the house shows.
+  if (const int32_t set = Twb_SceneCtrl::HouseObjectSet(Kind, Map); set != 0 && wb_SceneCtrl)
+    wb_SceneCtrl->LoadHouseObjects(set);
   wb_HouseDraw->LoadHouse(static_cast<uint16_t>(Map));
   l->StoreModuleCount();
 }

@@ -109,8 +109,8 @@ void FurnishBusy(const std::string& PlayerName);
 void FurnishRefused();
 // 187/2.
 void FurnishResult(bool Success);
-// 187/3: the pieces of the house on show.
-void ShowHousePieces(int32_t Map, const std::vector<TQOR_KBuildingNPC::TSpot>& Pieces);
+// 187/3: the pieces of the house on show, with the objects of the house kind Kind.
+void ShowHousePieces(int32_t Map, int32_t Kind, const std::vector<TQOR_KBuildingNPC::TSpot>& Pieces);
 // 187/4: the store window opens with the entries (kind base, amount), or only
 // refreshes when it is open.
 void OpenHomeStore(const std::vector<std::pair<uint8_t, uint16_t>>& Entries);

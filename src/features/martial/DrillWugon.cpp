@@ -17,7 +17,6 @@
 #include "hud/CommandForm.h"
 #include "items/ItemMapHelpers.h"
 #include "net/requests/OrgRequests.h"
-#include "net/requests/RequestSink.h"
 #include "platform/SysUtils.h"
 #include "ui/Button.h"
 #include "ui/CloseButton.h"

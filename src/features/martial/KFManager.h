@@ -170,11 +170,20 @@ class TSC_KFManager {
   // What the master offers (learn mode) or what an apprentice knows (detail view).
   std::array<TTrainEntry, kTrainEntries> FTrainList{};
   int32_t FTrainCount = 0;
-  // The teaching window's list: the art's name in both of its name fields.
+  // The teaching list of the own character as master: the entry as the teaching
+  // window shows it, and the copy of the last save (or of the server's list) that an
+  // undo brings back.
   struct TTeachEntry {
     uint16_t Art = 0;
     uint16_t Level = 0;
-    std::string Name, Name2;
+    std::string Name;  // at most 18 bytes
+    uint8_t Changed = 0;
+    uint8_t Selected = 0;
+    uint16_t SavedArt = 0;
+    uint16_t SavedLevel = 0;
+    std::string SavedName;
+    uint8_t SavedChanged = 0;
+    uint8_t SavedSelected = 0;
   };
   std::array<TTeachEntry, kTrainEntries> FTeachList{};
   int32_t FTeachCount = 0;

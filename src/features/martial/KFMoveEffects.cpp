@@ -9,9 +9,9 @@
 #include "engine/MrgFile.h"
 #include "engine/pictures/CachePictures.h"
 #include "engine/util/EngineLog.h"
-#include "engine/util/NotBuilt.h"
 #include "features/martial/CooperateLight.h"
 #include "features/martial/KFManager.h"
+#include "features/martial/SelfMadeSounds.h"
 
 namespace {
 
@@ -178,7 +178,11 @@ void TSC_KFManager::BuildSelfMadeEffect(TSC_KFHandle& H, int32_t ArtId, int32_t 
   H.Interval = 25;
   // The whole effect is its opening part.
   H.LoopStart = static_cast<uint8_t>(pages);
-  if (pages > 0) NotBuilt("features/martial", "the self-made arts' sound table (a self-made effect plays silent)");
+  // Both sounds are the one the art's maker chose; a number outside the table (or an
+  // art not found) leaves the effect silent.
+  if (TKFSelfRec rec{}; FindSelfMade(ArtId, owner, rec) && rec.Extra2 >= 1 &&
+      static_cast<size_t>(rec.Extra2) <= kSelfMadeSoundKeys.size())
+    H.Sound1 = H.Sound2 = std::string(kSelfMadeSoundKeys[static_cast<size_t>(rec.Extra2) - 1]);
   PreparePictures(H);
 }
 

@@ -16,7 +16,6 @@
 #include "features/martial/WugonPop.h"
 #include "hud/CommandForm.h"
 #include "net/requests/MartialRequests.h"
-#include "net/requests/RequestSink.h"
 #include "platform/Random.h"
 #include "scene/SceneCtrl.h"
 #include "text/ChineseType.h"

@@ -17,8 +17,6 @@
 #include "items/CommandLink.h"
 #include "items/CommandLink.h"
 #include "net/requests/MartialRequests.h"
-#include "net/requests/MsgSender.h"
-#include "net/requests/RequestSink.h"
 #include "text/ChineseType.h"
 #include "ui/Button.h"
 #include "ui/CloseButton.h"

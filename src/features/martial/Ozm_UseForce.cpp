@@ -3,7 +3,6 @@
 #include "engine/util/GameNotice.h"
 #include "net/requests/CartsRequests.h"
 #include "net/requests/MartialRequests.h"
-#include "net/requests/RequestSink.h"
 #include "platform/SysUtils.h"
 #include "ui/CloseButton.h"
 #include "ui/Cursor.h"

@@ -5,7 +5,6 @@
 #include "hud/ControlForm.h"
 #include "hud/InfoForm.h"
 #include "net/requests/OtherRequests.h"
-#include "net/requests/RequestSink.h"
 #include "ui/Button.h"
 #include "ui/CloseButton.h"
 #include "ui/Cursor.h"

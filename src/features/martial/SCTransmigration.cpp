@@ -2,7 +2,6 @@
 
 #include "engine/util/GameNotice.h"
 #include "net/requests/MartialRequests.h"
-#include "net/requests/RequestSink.h"
 #include "platform/SysUtils.h"
 #include "ui/Button.h"
 #include "ui/MenuHandler.h"

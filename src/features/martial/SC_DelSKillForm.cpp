@@ -6,7 +6,6 @@
 #include "features/martial/KFManager.h"
 #include "items/CommandLink.h"
 #include "items/CommandLink.h"
-#include "net/requests/MsgSender.h"
 #include "net/requests/RequestBytes.h"
 #include "text/ChineseType.h"
 #include "ui/Button.h"

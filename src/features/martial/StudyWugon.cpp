@@ -18,7 +18,6 @@
 #include "net/requests/GuardedRequests.h"
 #include "net/requests/MartialRequests.h"
 #include "net/requests/NpcRequests.h"
-#include "net/requests/RequestSink.h"
 #include "net/requests/SeaRequests.h"
 #include "platform/SysUtils.h"
 #include "text/ChineseType.h"

@@ -102,6 +102,8 @@ class TOzm_StudyWugon : public Twb_Form {
   uint8_t FMode = 0;
   uint32_t FNpcNumber = 0;
   bool FAnswerReceived = true;
+  // A pass-code challenge of the server stands over the study; its pass clears it.
+  uint8_t FChallenge = 0;
   std::string FTeacherName;
   std::vector<int32_t> FTeachCodes, FTeachCeilings;
   std::vector<std::string> FTeachNames;

@@ -6,7 +6,6 @@
 
 #include "engine/util/EngineLog.h"
 #include "net/requests/GameHallRequests.h"
-#include "net/requests/RequestSink.h"
 #include "ui/WidgetPaint.h"
 #include "ui/kits/ScreenPicDraw.h"
 

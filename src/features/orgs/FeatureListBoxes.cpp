@@ -3,7 +3,6 @@
 #include <string>
 
 #include "net/requests/OrgRequests.h"
-#include "net/requests/RequestSink.h"
 #include "ui/MenuHandler.h"
 #include "ui/UiGame.h"
 #include "ui/WidgetPaint.h"

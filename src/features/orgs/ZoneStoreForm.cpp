@@ -4,7 +4,6 @@
 #include "engine/util/NotBuilt.h"
 #include "features/orgs/EditorWindowParts.h"
 #include "net/requests/OrgRequests.h"
-#include "net/requests/RequestSink.h"
 #include "scene/Fep_KDraw.h"
 #include "ui/Button.h"
 #include "ui/CloseButton.h"

@@ -11,7 +11,6 @@
 #include "hud/CommandForm.h"
 #include "engine/util/GameNotice.h"
 #include "net/requests/GameHallRequests.h"
-#include "net/requests/RequestSink.h"
 #include "ui/CloseButton.h"
 #include "ui/MenuHandler.h"
 #include "ui/ScrollBar.h"

@@ -43,16 +43,17 @@ void OnPetTradeOpen(TSessionContext& Session, TPayloadReader& r) {
 
 void OnPetTradeItems(TSessionContext&, TPayloadReader& r) {
   r.U32("the player");
-  const uint8_t side = r.U8("the side");
+  const uint8_t kind = r.U8("the kind");
   while (!r.AtEnd()) {
     TPetTradeItem e;
     e.Item = r.U16("the item");
     e.Value = r.U16("the value");
     e.Tag = r.U8("the tag");
+    r.U8("the spare byte");
     Tcs_PetTradeForm* window = wb_PetTradeForm;
     if (!window) continue;
-    if (side == 1) window->AddOwnItem(e);
-    else if (side == 2) window->AddOtherItem(e);
+    if (kind == 1) window->AddEntry(e);
+    else if (kind == 2) window->RemoveEntry(e);
   }
 }
 
@@ -85,6 +86,7 @@ void OnPetTradeState(TSessionContext& Session, TPayloadReader& r) {
       if (id == Session.OwnId()) return;
       if (window) {
         window->FPartnerConfirmed = 1;
+        window->FOfferAllowed = 0;
         window->Refresh();
       }
       return note_form::Notice(KnownPlayerName(id) + "已经确认交易");
@@ -94,6 +96,7 @@ void OnPetTradeState(TSessionContext& Session, TPayloadReader& r) {
     case 3:
       if (!window) return;
       window->FPartnerConfirmed = 0;
+      window->FOfferAllowed = 1;
       window->Refresh();
       return note_form::Notice(KnownPlayerName(id) + "已经取消交易");
     case 4: return note_form::Notice("对方可拥有的Q宝数量已满,无法进行Q宝交易");

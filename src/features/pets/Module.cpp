@@ -1,9 +1,15 @@
 // The pets module: the own companion pets, trading them and what the pet that is out
-// carries and runs errands for (183/10-39, 43, 44), the pet list and pet trade
-// windows, and the pets' state of a stay in the world.
+// carries and runs errands for (183/10-39, 43, 44), the little ghost (183/50, 51), the pet list, pet trade, pet
+// status and growth-point windows, and the pets' state of a stay in the world.
+#include "features/pets/B_DevilForm.h"
+#include "features/pets/ItemSelectForm.h"
+#include "features/pets/PetForm.h"
+#include "features/pets/PetPointForm.h"
+#include "features/pets/PetStoreForm.h"
 #include "features/pets/PetsState.h"
 #include "features/pets/cs_PetListForm.h"
 #include "features/pets/cs_PetTradeForm.h"
+#include "world/LittleGhostLink.h"
 #include "world/session/GameModule.h"
 
 class TDispatch;
@@ -11,12 +17,20 @@ class TDispatch;
 void RegisterCompanionPetHandlers(TDispatch& d);
 void RegisterCompanionPetTradeHandlers(TDispatch& d);
 void RegisterCompanionPetErrandHandlers(TDispatch& d);
+void RegisterLittleGhostHandlers(TDispatch& d);
 
 void RegisterPets(TGameModule& m) {
   RegisterCompanionPetHandlers(m.Handlers());
   RegisterCompanionPetTradeHandlers(m.Handlers());
   RegisterCompanionPetErrandHandlers(m.Handlers());
+  RegisterLittleGhostHandlers(m.Handlers());
   m.Window(wb_PetListForm);
   m.Window(wb_PetTradeForm);
+  m.Window(wb_PetForm);
+  m.Window(wb_PetPointForm);
+  m.Window(wb_DevilForm);
+  SetLittleGhostItemUse(&TB_DevilForm::UseGhostItem);
   m.State<TPetsState>();
+  m.Window(wb_PetStoreForm);
+  m.Window(wb_ItemSelectForm);
 }

@@ -1,6 +1,9 @@
 #include "features/pets/cs_MercenaryForm.h"
 
+#include "engine/util/NotBuilt.h"
 #include "ui/MenuHandler.h"
+#include "world/FightState.h"
+#include "world/Role.h"
 
 Tcs_MercenaryForm::Tcs_MercenaryForm() : Tcs_PetLinesForm("佣兵", 200, 120, 360) {}
 
@@ -33,4 +36,23 @@ void Tcs_MercenaryForm::Refresh() {
     lines.push_back("   经验" + std::to_string(m.Exp) + "  气" + std::to_string(m.Qi) + "/" + std::to_string(m.MaxQi));
   }
   ShowLines(lines);
+}
+
+void ShowOwnMercenary() {
+  if (!wb_Role1) return;
+  const Twb_Role& r = *wb_Role1;
+  Tcs_MercenaryForm& form = Tcs_MercenaryForm::Ensure();
+  Tcs_Mercenary m;
+  m.Kind = r.GetMercenaryKind();
+  m.Name = r.GetMercenaryName().substr(0, 10);
+  m.Level = r.GetMercenaryLevel();
+  m.Exp = r.GetMercenaryExp();
+  m.Qi = r.GetMercenaryQi();
+  m.MaxQi = r.GetMercenaryMaxQi();
+  m.Attribute = r.GetMercenaryMode();
+  form.FRecords = {m};
+  if (wb_FightState == nullptr)
+    form.OpenMode(0);
+  else
+    NotBuilt("features/pets", "mercenary list window in battle");
 }

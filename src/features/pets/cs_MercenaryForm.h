@@ -36,3 +36,7 @@ class Tcs_MercenaryForm : public Tcs_PetLinesForm {
 
 // The live window, or null.
 inline Tcs_MercenaryForm* wb_MercenaryForm = nullptr;
+
+// The window with the one mercenary that follows, from the own role: opened at once out
+// of battle (the command panel's mercenary command and a double click on the follower).
+void ShowOwnMercenary();

@@ -1,7 +1,16 @@
 #pragma once
-// The pet list window: the player's pets with their main values, from the role's pet
-// records. Made on first need by the game session, freed at leave.
+// The boarded pet list: the pets left with the keeper, one at a time, with what
+// boarding has done to them by now (a point of tameness and mood a game day, up to
+// 50 and 65) and the fee (10 taels a day); Collect takes the pet shown back for the
+// fee (97 0B and its record number). Made on first need by the game session, freed
+// at leave; modal while open, every opening starts at record 1.
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "features/pets/PetLinesForm.h"
+
+class Twb_Button;
 
 class Tcs_PetListForm : public Tcs_PetLinesForm {
  public:
@@ -10,9 +19,22 @@ class Tcs_PetListForm : public Tcs_PetLinesForm {
   // The window of the game session (made by the pets module and put on the window
   // stack when absent); std::logic_error outside the world.
   static Tcs_PetListForm& Ensure();
-  // Refreshes the rows, takes the focus and shows the window modal.
+  // Starts at record 1, refreshes the rows, takes the focus and shows the window modal.
   void Open();
+  void ResetState();
   void Refresh();
+  void PrevClick();
+  void NextClick();
+  // Sends the collection when the money covers the fee (or the fee cannot be told),
+  // else says the money is short; the window closes either way.
+  void CollectClick();
+  // Days the current record has been boarded by the game clock (-1: clock before it).
+  int32_t CurrentDays() const;
+
+  uint8_t FCurrent = 1;  // 1..5
+  uint8_t FInUse = 0;
+  int32_t FFigure = 0;
+  Twb_Button *FCollect = nullptr, *FCancel = nullptr, *FPrev = nullptr, *FNext = nullptr;
 };
 
 // The live window, or null.

@@ -1,26 +1,86 @@
 #include "features/pets/cs_PetTradeForm.h"
 
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/tables/ItemTable.h"
-#include "net/requests/MsgSender.h"
+#include "features/pets/ItemSelectForm.h"
+#include "features/pets/PetRules.h"
+#include "hud/NoteForm.h"
 #include "net/requests/PetsRequests.h"
-#include "net/requests/RequestSink.h"
+#include "text/ChineseType.h"
+#include "ui/Button.h"
+#include "ui/CloseButton.h"
+#include "ui/FixedLabel.h"
 #include "ui/MenuHandler.h"
+#include "ui/TextInputForm.h"
+#include "ui/WidgetPaint.h"
 #include "world/Role.h"
 #include "world/session/GameSession.h"
 
+using pet_rules::IsPetKind;
+
 namespace {
 
-std::string Le16(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
+constexpr const char* kPetTradeOwnerRefusal = "拥有Q宝的交易方,无法使用此按钮!";
 
-std::string ItemLine(const TPetTradeItem& e) {
+std::string PetTradeLe16(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
+
+std::string PetTradeEntryBytes(const TPetTradeItem& e) {
+  return PetTradeLe16(e.Item) + PetTradeLe16(e.Value) + std::string(1, static_cast<char>(e.Tag)) + '\x01';
+}
+
+std::string PetTradeItemLine(const TPetTradeItem& e) {
   return GetItemRecordIndex(e.Item) ? GetItemRecord(e.Item).NameText() : "#" + std::to_string(e.Item);
+}
+
+// Puts E into the first free place of List (or after the last while below the cap).
+bool PetTradePlace(std::vector<TPetTradeItem>& List, const TPetTradeItem& E) {
+  auto free = std::find_if(List.begin(), List.end(), [](const TPetTradeItem& x) { return x.Item == 0; });
+  if (free != List.end()) {
+    *free = E;
+    return true;
+  }
+  if (List.size() >= Tcs_PetTradeForm::kMaxItems) return false;
+  List.push_back(E);
+  return true;
+}
+
+// The picker gives its marks back and goes: the trade it served is over.
+void PetTradeDropPicker() {
+  if (Tcs_ItemSelectForm* picker = wb_ItemSelectForm) {
+    picker->ReturnChosen();
+    if (picker->Visible) picker->Close();
+  }
 }
 
 }  // namespace
 
-Tcs_PetTradeForm::Tcs_PetTradeForm() : Tcs_PetLinesForm("Q宝交易", 150, 50, 420) {}
+Tcs_PetTradeForm::Tcs_PetTradeForm() : Tcs_PetLinesForm("Q宝交易", 150, 50, 536) {
+  IWidgetPaint& p = WidgetPaint();
+  SetBounds(Left, Top, 536, 425);
+  for (Twb_FixedLabel* l : FLineLabels) l->SetBounds(12, l->Top, 330, 16);
+  const auto button = [&](const char* Key, int32_t X, int32_t Y, int32_t W, int32_t H, void (Tcs_PetTradeForm::*Click)()) {
+    auto* b = new Twb_Button(this);
+    b->SetBounds(X, Y, W, H);
+    b->Picture = p.PictureNo(Key);
+    b->OnPress = [this, Click](TShiftState, int) { (this->*Click)(); };
+    return b;
+  };
+  FBack = button("pad013", 73, 329, 21, 17, &Tcs_PetTradeForm::PageBack);
+  FForward = button("pad014", 280, 329, 21, 17, &Tcs_PetTradeForm::PageForward);
+  FConfirm = button("pad015", 145, 368, 76, 30, &Tcs_PetTradeForm::ConfirmClick);
+  FSecond = button("pad016", 322, 367, 76, 30, &Tcs_PetTradeForm::SecondClick);
+  FMoneyButton = button(IsSimplifiedChinese(false) ? "sil001s" : "sil001", 417, 329, 38, 23, &Tcs_PetTradeForm::MoneyClick);
+  FItemsButton = button("pad023", 443, 74, 24, 38, &Tcs_PetTradeForm::ItemsClick);
+  FUp = button("pad018", 445, 116, 17, 20, &Tcs_PetTradeForm::RowsUp);
+  FDown = button("pad019", 445, 301, 17, 20, &Tcs_PetTradeForm::RowsDown);
+  FCloseButton->SetBounds(477, 45, 16, 16);
+  for (int32_t r = 0; r < kVisibleRows; ++r)
+    for (int32_t c = 0; c < 2; ++c)
+      FSlots[static_cast<size_t>(r * 2 + c)] = new Tcs_PetItemImage(this, this, 2, c, r, 358, 76);
+}
 
 Tcs_PetTradeForm::~Tcs_PetTradeForm() {
   if (wb_PetTradeForm == this) wb_PetTradeForm = nullptr;
@@ -36,10 +96,14 @@ Tcs_PetTradeForm& Tcs_PetTradeForm::Ensure() {
 void Tcs_PetTradeForm::ResetTrade() {
   FOffer = TPetTradeOffer{};
   FEmotion = 0;
-  FOwnItems.clear();
-  FOtherItems.clear();
+  FItems.clear();
+  FPets.clear();
   FMoney = 0;
   FPartnerConfirmed = 0;
+  FOfferAllowed = 1;
+  FPage = 1;
+  FTopRow = 0;
+  FTotalRows = pet_rules::GridRows(0, 2, 5);
 }
 
 void Tcs_PetTradeForm::OpenSide(uint8_t Side) {
@@ -55,28 +119,40 @@ void Tcs_PetTradeForm::OfferOwnPet() {
   if (!role || role->GetPetKind() <= 0 || !wb_MsgSender) return;
   const auto kind = static_cast<uint16_t>(role->GetPetKind());
   const uint8_t stack = GetItemRecordIndex(kind) ? GetItemRecord(kind).FullValue : 0;
-  SendPetRequest23(*wb_MsgSender, 1, Le16(kind) + Le16(0) + std::string(1, static_cast<char>(stack)) + '\x01');
+  SendPetTradeOffer(*wb_MsgSender, 1, PetTradeEntryBytes({kind, 0, stack}));
 }
 
 void Tcs_PetTradeForm::SetPetOffer(const TPetTradeOffer& Offer, const std::string& OwnerName,
                                    const std::string& OtherName) {
   FOffer = Offer;
-  const uint8_t m = Offer.Mood;
-  if (m <= 100) FEmotion = m < 25 ? 3 : m < 50 ? 4 : m <= 75 ? 0 : 2;
+  FEmotion = pet_rules::EmotionOfMood(Offer.Mood);
   FOwnerName = OwnerName;
   FOtherName = OtherName;
   Refresh();
 }
 
-void Tcs_PetTradeForm::AddOwnItem(const TPetTradeItem& E) {
-  if (FOwnItems.size() >= kMaxItems) return;
-  FOwnItems.push_back(E);
+int32_t Tcs_PetTradeForm::ItemCount() const {
+  return static_cast<int32_t>(std::count_if(FItems.begin(), FItems.end(), [](const TPetTradeItem& e) { return e.Item; }));
+}
+
+void Tcs_PetTradeForm::AddEntry(const TPetTradeItem& E) {
+  if (E.Item == 0) return;
+  if (IsPetKind(E.Item)) {
+    PetTradePlace(FPets, E);
+  } else if (PetTradePlace(FItems, E) && FSide == 2 && wb_Role1) {
+    wb_Role1->RemoveBagItem(E.Item, E.Value, 0, E.Tag);
+  }
+  FTotalRows = pet_rules::GridRows(ItemCount(), 2, 5);
   Refresh();
 }
 
-void Tcs_PetTradeForm::AddOtherItem(const TPetTradeItem& E) {
-  if (FOtherItems.size() >= kMaxItems) return;
-  FOtherItems.push_back(E);
+void Tcs_PetTradeForm::RemoveEntry(const TPetTradeItem& E) {
+  auto it = std::find(FItems.begin(), FItems.end(), E);
+  if (E.Item == 0 || it == FItems.end()) return;
+  *it = TPetTradeItem{};
+  if (FSide == 2 && wb_Role1) wb_Role1->AddBagItem(E.Item, E.Value, 0, E.Tag);
+  FTotalRows = pet_rules::GridRows(ItemCount(), 2, 5);
+  FTopRow = std::clamp(FTopRow, 0, std::max(0, FTotalRows - kVisibleRows));
   Refresh();
 }
 
@@ -86,40 +162,155 @@ void Tcs_PetTradeForm::SetMoney(uint32_t Money) {
 }
 
 void Tcs_PetTradeForm::CompleteTrade() {
+  PetTradeDropPicker();
   if (Twb_Role* role = wb_Role1) {
-    if (FSide == 1) role->FMoney += FMoney;
-    for (const TPetTradeItem& e : FOtherItems) role->AddBagItem(e.Item, e.Value, 0, e.Tag);
+    // The sum is taken wide: money past the purse's range stops at its top, a payment
+    // past what the purse holds at nothing.
+    const int64_t money = role->FMoney;
+    if (FSide == 1) {
+      role->FMoney = static_cast<uint32_t>(std::min<int64_t>(money + FMoney, std::numeric_limits<uint32_t>::max()));
+      for (TPetTradeItem& e : FItems)
+        if (e.Item && !IsPetKind(e.Item)) role->AddBagItem(e.Item, e.Value, 0, e.Tag), e = {};
+    } else if (FSide == 2) {
+      role->FMoney = static_cast<uint32_t>(std::max<int64_t>(money - FMoney, 0));
+      for (TPetTradeItem& e : FPets)
+        if (IsPetKind(e.Item)) role->AddBagItem(e.Item, e.Value, 0, e.Tag), e = {};
+    }
   }
-  ResetTrade();
+  FItems.clear();
+  FPets.clear();
+  FTrading = 1;
+}
+
+void Tcs_PetTradeForm::ReturnBuyerItems() {
+  if (FSide == 2 && wb_Role1)
+    for (const TPetTradeItem& e : FItems)
+      if (e.Item) wb_Role1->AddBagItem(e.Item, e.Value, 0, e.Tag);
+  FItems.clear();
 }
 
 void Tcs_PetTradeForm::CancelTrade() {
-  ResetTrade();
+  PetTradeDropPicker();
+  ReturnBuyerItems();
+  FPets.clear();
+  FMoney = 0;
+  FPartnerConfirmed = 0;
   FTrading = 0;
+  FTotalRows = pet_rules::GridRows(0, 2, 5);
+  FTopRow = 0;
   Refresh();
 }
 
-void Tcs_PetTradeForm::CloseWindow() { HideWindow(); }
+void Tcs_PetTradeForm::CloseWindow() {
+  PetTradeDropPicker();
+  HideWindow();
+}
 
 void Tcs_PetTradeForm::CloseClicked() {
-  if (wb_MsgSender) SendPetRequest22(*wb_MsgSender, 0);
+  if (wb_MsgSender) SendPetTradeCommand(*wb_MsgSender, 0);
 }
+
+void Tcs_PetTradeForm::ConfirmClick() {
+  FOfferAllowed = 0;
+  if (wb_MsgSender) SendPetTradeCommand(*wb_MsgSender, 1);
+}
+
+void Tcs_PetTradeForm::SecondClick() {
+  if (wb_MsgSender) SendPetTradeCommand(*wb_MsgSender, 2);
+}
+
+void Tcs_PetTradeForm::MoneyClick() {
+  if (FSide == 1) return note_form::Notice(kPetTradeOwnerRefusal, 0);
+  if (!FOfferAllowed || !wb_TextInputForm) return;
+  wb_TextInputForm->AskNumber("请输入交易金额", 0, [](bool Ok, int32_t Amount) {
+    // An answer without a number (-1) asks for nothing.
+    if (Ok && Amount >= 0 && wb_MsgSender) SendPetTradeMoney(*wb_MsgSender, Amount);
+  });
+}
+
+void Tcs_PetTradeForm::ItemsClick() {
+  if (FSide == 1) return note_form::Notice(kPetTradeOwnerRefusal, 0);
+  if (!FOfferAllowed) return;
+  Tcs_ItemSelectForm::Ensure().Open(0);
+}
+
+void Tcs_PetTradeForm::RowsUp() {
+  if (FTopRow >= 1) --FTopRow;
+}
+
+void Tcs_PetTradeForm::RowsDown() {
+  if (FTopRow < FTotalRows - kVisibleRows) ++FTopRow;
+}
+
+void Tcs_PetTradeForm::PageBack() {
+  if (FPage > 1) --FPage;
+  Refresh();
+}
+
+void Tcs_PetTradeForm::PageForward() {
+  if (FPage < 3) ++FPage;
+  Refresh();
+}
+
+bool Tcs_PetTradeForm::TakeBackEntry(int32_t Index) {
+  if (FSide != 2 || !FOfferAllowed || Index < 0 || static_cast<size_t>(Index) >= FItems.size()) return false;
+  const TPetTradeItem& e = FItems[static_cast<size_t>(Index)];
+  if (e.Item == 0) return false;
+  if (wb_MsgSender) SendPetTradeOffer(*wb_MsgSender, 2, PetTradeEntryBytes(e));
+  return true;
+}
+
+void Tcs_PetTradeForm::ClearOfferMark(const TPetTradeItem& E) {
+  Twb_Role* role = wb_Role1;
+  if (!role || E.Item == 0) return;
+  for (int section = 1; section <= 4; ++section) {
+    TRoleBagSection& bag = role->Bag(section);
+    for (int32_t i = 0; i < UsedOf(bag); ++i) {
+      TRoleBagEntry& b = bag.Entries[static_cast<size_t>(i)];
+      if (b.Item == E.Item && b.Value == E.Value && b.Wear == E.Tag && b.State == kPetTradeMark) {
+        b.State = 0;
+        return;
+      }
+    }
+  }
+}
+
+TPetSlotView Tcs_PetTradeForm::SlotView(uint8_t) const { return {FTopRow, 0, 1}; }
+
+TPetSlotEntry Tcs_PetTradeForm::SlotEntry(const TPetSlotRef& Ref) const {
+  if (Ref.List != TPetSlotList::Offers || Ref.Index < 0 || static_cast<size_t>(Ref.Index) >= FItems.size()) return {};
+  const TPetTradeItem& e = FItems[static_cast<size_t>(Ref.Index)];
+  return {e.Item, e.Value, e.Tag, 0};
+}
+
+bool Tcs_PetTradeForm::SlotRightClicked(uint8_t Kind, int32_t Index) { return Kind == 2 && TakeBackEntry(Index); }
 
 void Tcs_PetTradeForm::Refresh() {
   std::vector<std::string> lines;
   lines.push_back(FOwnerName + " -> " + FOtherName);
   if (FOffer.Species) {
-    lines.push_back("驯服" + std::to_string(FOffer.Tameness) + " 成长" + std::to_string(FOffer.Growth) + " 饱食" +
-                    std::to_string(FOffer.Satiety) + " 疲劳" + std::to_string(FOffer.Fatigue));
-    lines.push_back("学习" + std::to_string(FOffer.Learning) + " 力量" + std::to_string(FOffer.Strength) + " 体力" +
-                    std::to_string(FOffer.Stamina) + " 速度" + std::to_string(FOffer.Speed) + " 情绪" +
-                    std::to_string(FOffer.Mood) + (FOffer.Sick ? " 生病" : " 健康"));
+    const TPetTradeOffer& o = FOffer;
+    switch (FPage) {
+      case 1:
+        lines.push_back("驯服度 " + std::to_string(o.Tameness));
+        lines.push_back("成长值 " + std::to_string(o.Growth));
+        lines.push_back("饱食度 " + std::to_string(o.Satiety));
+        lines.push_back("疲劳值 " + std::to_string(o.Fatigue));
+        lines.push_back("学习力 " + std::to_string(o.Learning));
+        break;
+      case 2:
+        lines.push_back("力量 " + std::to_string(o.Strength));
+        lines.push_back("体能 " + std::to_string(o.Stamina));
+        lines.push_back("速度 " + std::to_string(o.Speed));
+        lines.push_back("情绪 " + pet_rules::EmotionText(FEmotion));
+        lines.push_back(std::string("状态 ") + (o.Sick == 1 ? "生病" : "正常"));
+        break;
+      default: lines.push_back("成长点数 " + std::to_string(o.GrowthPoints)); break;
+    }
   }
   lines.push_back("金额 " + std::to_string(FMoney) + (FPartnerConfirmed ? "  对方已确认" : ""));
-  for (const TPetTradeItem& e : FOwnItems)
-    if (lines.size() < kLines) lines.push_back("我方: " + ItemLine(e));
-  for (const TPetTradeItem& e : FOtherItems)
-    if (lines.size() < kLines) lines.push_back("对方: " + ItemLine(e));
+  for (const TPetTradeItem& e : FItems)
+    if (e.Item && lines.size() < kLines) lines.push_back(PetTradeItemLine(e));
   ShowLines(lines);
 }
 

@@ -1,18 +1,27 @@
 #pragma once
-// The pet trade window: one player offers the pet that is out, both sides may add
-// items and the buyer adds money; the server drives the trade. One instance, made by
-// the game session on the first trade and freed at leave.
+// The pet trade window: the owner gives the pet that is out to the buyer for money and
+// items. The server runs the trade (183/27-31) and the window mirrors it: the pet's
+// values, the money and the buyer's items. Only the buyer changes the offer (money by
+// a number prompt, items through the item picker, a right click on an offered item
+// takes it back); confirming locks the own offer at once. Items the buyer offers leave
+// the buyer's bag when the server echoes them and come back when taken back or when
+// the trade is cancelled. One instance, made by the game session on the first trade
+// and freed at leave; modal while open.
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "features/pets/PetItemImage.h"
 #include "features/pets/PetLinesForm.h"
+
+class Twb_Button;
 
 struct TPetTradeItem {
   uint16_t Item = 0;
   uint16_t Value = 0;
   uint8_t Tag = 0;
+  bool operator==(const TPetTradeItem&) const = default;
 };
 
 // The pet on offer, as the trade shows it.
@@ -24,47 +33,83 @@ struct TPetTradeOffer {
   uint8_t Sick = 0, GrowthPoints = 0;
 };
 
-class Tcs_PetTradeForm : public Tcs_PetLinesForm {
+class Tcs_PetTradeForm : public Tcs_PetLinesForm, public IPetSlotOwner {
  public:
-  // Items each side may put in; further ones are dropped.
+  // Entries each list holds; further ones are dropped.
   static constexpr size_t kMaxItems = 350;
+  static constexpr int32_t kVisibleRows = 6;
   Tcs_PetTradeForm();
   ~Tcs_PetTradeForm() override;
   // The window of the game session (made by the pets module and put on the window
   // stack when absent); std::logic_error outside the world.
   static Tcs_PetTradeForm& Ensure();
 
-  // Side 1: the own character offers the pet; side 2: the other party. Resets the
-  // trade, sets the trading flag and shows the window modal.
+  // Side 1: the own character offers the pet; side 2: the own character buys. Resets
+  // the trade, sets the trading flag, allows offer changes and shows the window modal.
   void OpenSide(uint8_t Side);
   // Puts the pet that is out into the trade (a request to the server); nothing when
   // no pet is out.
   void OfferOwnPet();
   void SetPetOffer(const TPetTradeOffer& Offer, const std::string& OwnerName, const std::string& OtherName);
-  void AddOwnItem(const TPetTradeItem& E);
-  void AddOtherItem(const TPetTradeItem& E);
+  // An entry the server echoed into the trade or out of it: a pet kind goes to the pet
+  // list, anything else to the item list; the buyer's bag gives the item up or takes
+  // it back.
+  void AddEntry(const TPetTradeItem& E);
+  void RemoveEntry(const TPetTradeItem& E);
   void SetMoney(uint32_t Money);
-  // The own side takes what it receives: the money on side 1, the other side's items
-  // into the bag. The trade is over.
+  // The trade went through: the owner takes the money and the items, the buyer pays
+  // and takes the pet. The trading flag stays set for the pet's change of owner.
   void CompleteTrade();
-  // The trade is dropped: nothing changes hands, the trading flag is cleared.
+  // The trade is dropped: the buyer's offered items return to the bag, the trading
+  // flag is cleared.
   void CancelTrade();
   void CloseWindow();
   // The close button asks the server to cancel; the window stays until it answers.
   void CloseClicked() override;
+
+  // ---- The buttons ----
+  void ConfirmClick();
+  void SecondClick();
+  void MoneyClick();
+  void ItemsClick();
+  void RowsUp();
+  void RowsDown();
+  void PageBack();
+  void PageForward();
+  // The buyer's right click on offer place Index asks to take that item back.
+  bool TakeBackEntry(int32_t Index);
+  // The bag entry of the item carrying the picker's mark goes back to the normal state.
+  static void ClearOfferMark(const TPetTradeItem& E);
+
   void Refresh();
+  int32_t ItemCount() const;
+
+  TPetSlotView SlotView(uint8_t Kind) const override;
+  TPetSlotEntry SlotEntry(const TPetSlotRef& Ref) const override;
+  bool SlotOfferable(int32_t, int32_t) const override { return false; }
+  void SlotSelected(uint8_t, int32_t) override {}
+  bool SlotRightClicked(uint8_t Kind, int32_t Index) override;
 
   uint8_t FSide = 0;
   uint8_t FTrading = 0;
+  uint8_t FOfferAllowed = 1;
   TPetTradeOffer FOffer;
   uint8_t FEmotion = 0;
   std::string FOwnerName, FOtherName;
-  std::vector<TPetTradeItem> FOwnItems, FOtherItems;
+  // Free places hold item 0; taking an entry out leaves its place free.
+  std::vector<TPetTradeItem> FItems, FPets;
   uint32_t FMoney = 0;
   uint8_t FPartnerConfirmed = 0;
+  uint8_t FPage = 1;
+  int32_t FTopRow = 0, FTotalRows = 5;
+  std::array<Tcs_PetItemImage*, 12> FSlots{};
+  Twb_Button *FConfirm = nullptr, *FSecond = nullptr, *FMoneyButton = nullptr, *FItemsButton = nullptr;
+  Twb_Button *FUp = nullptr, *FDown = nullptr, *FBack = nullptr, *FForward = nullptr;
 
  private:
   void ResetTrade();
+  // Every entry of the buyer's item list back into the bag; the list empties.
+  void ReturnBuyerItems();
 };
 
 // The live window, or null.

@@ -1,8 +1,9 @@
 #pragma once
 // What the sect messages ask of the sect's windows (the main window with its merge
-// entry, the rules, the member list, the features and the notes), which come with
-// the sect windows themselves; until they are built each call names its place in the
-// register of what is not built: no window waits for merge data and nothing opens.
+// entry, the rules, the member list, the features and the notes). The sect module
+// fills the main window's part (the sect menu); the other windows come with their own
+// work, and until then each of their calls names its place in the register of what is
+// not built.
 #include <cstdint>
 #include <string>
 
@@ -40,17 +41,24 @@ class TSectWindows {
     NotBuilt("features/sects", "the sect rules window (rights " + std::to_string(Rights) + ", " +
                                    std::to_string(Record.size()) + " bytes)");
   }
-  virtual void ShowFeatures(uint8_t FeatureValue, const std::string& Data) {
-    NotBuilt("features/sects", "the sect features window (value " + std::to_string(FeatureValue) + ", " +
-                                   std::to_string(Data.size()) + " bytes)");
+  // The feature values the server sent (191/20).
+  virtual void ShowFeatures(const std::string& Data) {
+    NotBuilt("features/sects", "the sect features window (" + std::to_string(Data.size()) + " bytes)");
+  }
+  // The own sect was just founded with the preset line of its features.
+  virtual void ShowFoundingFeatures(uint8_t Preset) {
+    NotBuilt("features/sects", "the sect features window (preset " + std::to_string(Preset) + ")");
   }
   virtual void ShowNotes(const std::string& Text) {
     NotBuilt("features/sects", "the sect notes window (" + std::to_string(Text.size()) + " bytes)");
   }
 };
 
-// The sect windows in force: the ones installed, or the ones whose calls are not built.
+// The sect windows in force: the ones installed, else the sect module's, else the ones
+// whose calls are not built.
 TSectWindows& SectWindows();
-// Installs them (null: back to the ones whose calls are not built); the caller keeps
-// them alive while they are installed.
+// Installs them (null: back to the sect module's); the caller keeps them alive while
+// they are installed.
 void SetSectWindows(TSectWindows* Windows);
+// The sect module's own, set once at start-up.
+void SetBuiltSectWindows(TSectWindows* Windows);

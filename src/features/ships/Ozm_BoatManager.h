@@ -1,7 +1,9 @@
 #pragma once
-// The ships of the sea maps and the installations of the sea headquarters. The manager
-// exists only while the ship system is loaded; the world's release frees whatever
-// instance the global then holds.
+// The ships of the sea maps and the installations of the sea headquarters: every
+// player ship and NPC ship the server has reported, the ship the player is aboard,
+// and the sea's pictures. One instance at a time: the ship messages make it
+// (EnsureBoatManager), a change to a map off the sea frees it, and so does the
+// world's release.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -9,7 +11,14 @@
 #include <string_view>
 
 #include "features/ships/KRS_HitNumJump.h"
+#include "features/ships/Ozm_Boat.h"
+#include "features/ships/Ozm_NpcBoat.h"
+#include "features/ships/ShipTables.h"
 #include "platform/Types.h"
+#include "scene/SceneShips.h"
+
+class Twb_MrgFile;
+class Twb_PlainPic;
 
 // One installation of the sea headquarters, as its 9-byte layout record gives it.
 class Twix_SeaZoneEqu {
@@ -54,9 +63,130 @@ class Twix_SeaZoneMark {
   TKRS_HitNumJump FNumberDisplay;
 };
 
-class TOzm_BoatManager {
+class TOzm_BoatManager final : public ISceneShips {
  public:
+  static constexpr int32_t kShipSlots = 2400;
+  static constexpr int32_t kNpcSlots = 50;
   static constexpr int32_t kInstallationSlots = 1000;
+  // The NPC ships' sighting runs this often.
+  static constexpr uint32_t kNpcCheckMs = 4000;
+  // The sailed distance that the sea's encounters ask for, and where it stops.
+  static constexpr float kSailedDistanceCap = 800.0f;
+
+  TOzm_BoatManager();
+  ~TOzm_BoatManager() override;
+  TOzm_BoatManager(const TOzm_BoatManager&) = delete;
+  TOzm_BoatManager& operator=(const TOzm_BoatManager&) = delete;
+
+  // What a new manager reads: the two tables, the light and impact pictures of
+  // "pic\BWFire.mrg", and the two ship archives it keeps open.
+  void LoadResources();
+
+  // ---- Slots and lookups (lookups by id scan every slot, loops stop at the bound) ----
+  int32_t FindFreeBoatSlot() const;
+  int32_t FindFreeNpcSlot() const;
+  int32_t FindBoatIndex(uint32_t Id) const;
+  int32_t FindNpcBoatIndex(uint32_t Id) const;
+  // Null outside 0 to 2399 and for an empty slot.
+  TOzm_Boat* GetBoat(int32_t Slot) const;
+  TOzm_NpcBoat* GetNpcBoat(int32_t Slot) const;
+
+  // ---- Ships ----
+  // A known id keeps its place and name (the own ship takes the durabilities); a new
+  // one takes the first empty slot. The slot, or -1 when the table is full.
+  int32_t AddBoat(uint32_t Id, uint8_t Type, uint16_t Durability, uint16_t MaxDurability, int32_t X, int32_t Y,
+                  const std::string& Name);
+  // An NPC ship from its 14-byte record (id u32, durability u16, x u16, y u16,
+  // controller u32); its kind is the id's last digit, 1 to 6 (any other raises
+  // std::out_of_range). The slot, or -1 when the table is full.
+  int32_t AddNpcBoat(std::string_view Record);
+  // An NPC ship at full strength at its table's home point, with no controller.
+  int32_t AddNpcBoatById(uint32_t Id);
+  // A player ship of the id, else an NPC ship of the id, is freed.
+  void RemoveBoat(uint32_t Id);
+  // Sub-code 27: id u32, velocity x and y + 30000 (u16 each), 2 bytes unread, x, y,
+  // target x, target y (u16 each), direction u8. False when the payload is short.
+  bool OnBoatMove(std::string_view Payload);
+  void SetBoatMoving(uint32_t Id, uint8_t Flag);
+  void SetBoatDurability(uint32_t Id, uint16_t Durability);
+  void SinkBoat(uint32_t Id, int32_t X, int32_t Y);
+  void SetNpcTarget(uint32_t NpcId, uint32_t ControllerId);
+  // The picture of a durability: normal above 30 %, damaged at 30 % or below, a
+  // wreck for -1; a wreck stays one.
+  void UpdateBoatPicture(TOzm_Boat& Boat, int32_t Durability, int32_t Maximum);
+  void UpdateNpcBoatPicture(TOzm_NpcBoat& Boat, int32_t Durability, int32_t Maximum);
+
+  // ---- The own ship and the stay at sea ----
+  // A click on the bare sea: the captain steers there, and the sailed distance grows.
+  void OnMapClick(int32_t X, int32_t Y);
+  // Where the own figure walks in the cabin.
+  void SendCabinWalkTarget(int32_t X, int32_t Y);
+  // The player goes down to the own ship's cabin (types 1 to 6).
+  void EnterDeck();
+  // The cabin view ends: the sea map shows again around the own ship.
+  void LeaveCabin();
+  bool IsOverDeckHotspot() const;
+  bool IsOwnShipMoving() const;
+  // The player is the own ship's captain.
+  bool IsCaptain() const;
+  void OnEnterSeaScene();
+  void LeaveSea();
+  // Every ship but the one the player is aboard, and every NPC ship, is freed; the
+  // slots they leave are empty and the counts and bounds follow.
+  void ClearAllButOwn();
+  void ClearCrewLinks();
+  // The answer to "确定要出海吗？".
+  void OnSetSailAnswer(bool Ok);
+
+  // ---- The NPC ships' sighting ----
+  void CheckNpcSighting();
+  void UpdateNpcChase();
+  void ReleaseNpcTarget(uint32_t ShipId);
+  static TRect WanderBox(int32_t X, int32_t Y);
+  TRect NpcArea(int32_t TableIndex, int32_t NpcSlot) const;
+
+  // ---- Queries ----
+  // The 4-byte ids of the ships within 500 pixels across and 400 up and down of
+  // the point: the player ships but the own one, then the NPC ships.
+  std::string CollectHitShips(int32_t X, int32_t Y) const;
+  // Every player ship there, the own one included.
+  std::string CollectHitPlayerShips(int32_t X, int32_t Y) const;
+  bool IsNearView(int32_t X, int32_t Y) const;
+  // The deck fires of a burning own ship (not built yet: reported).
+  void StartDeckFires();
+  void FreeDeckFires();
+  void StopRain();
+  // A light picture 1 to 11; null when it was not loaded.
+  const Twb_PlainPic* Picture(int32_t Number) const;
+
+  // ---- ISceneShips ----
+  void Tick() override;
+  // While aboard a ship under way: OnEnterSeaScene.
+  void OnSceneEntered() override;
+  bool CabinView() const override { return FCabinView; }
+  uint8_t OwnShipType() const override { return FOwnShip ? FOwnShip->FType : 0; }
+  bool TakeSailedDistance(float Need) override;
+  void AddToDrawOrder(int32_t ViewX, int32_t ViewY) override;
+  void AddPassengersToDrawOrder() override;
+  bool Draw(TMapObject& Object, int32_t ViewX, int32_t ViewY) override;
+  void DrawHoverName(TObject* Hover, int32_t ViewX, int32_t ViewY) override;
+
+  int32_t FOwnShipId = 0;
+  bool FCabinView = false;
+  int32_t FShipCount = 0, FNpcCount = 0;
+  int32_t FShipBound = 0, FNpcBound = 0;
+  std::array<std::unique_ptr<TOzm_Boat>, kShipSlots> FShips;
+  std::array<std::unique_ptr<TOzm_NpcBoat>, kNpcSlots> FNpcBoats;
+  bool FPutToSea = false;
+  bool FBurning = false, FDeckFiresCreated = false;
+  bool FRain = false;
+  TRect FRainArea;
+  std::string FSeaZoneName;
+  uint32_t FLastNpcCheck = 0;
+  TOzm_Boat* FOwnShip = nullptr;
+  std::string FCaptainName;
+  float FSailedDistance = 0;
+
   // The forts stand at these first coordinates, guarding regions 1 and 2.
   static constexpr uint16_t kFortRegionX[2] = {5344, 4816};
 
@@ -69,6 +199,15 @@ class TOzm_BoatManager {
   // Colours a fort's region with a side (1, 2; 0 neutral).
   void PaintFortZone(uint8_t Region, uint8_t Side);
 
+  // The shared part table, read on its first use (ShipItemTable).
+  void LoadShipItems() { (void)ShipItemTable(); }
+  // The index of the last part record of the code in the shared table; -1 when none.
+  int32_t FindShipItem(uint8_t Code) const { return ShipItemTable().FindLast(Code); }
+  // The NPC ship table from "dat\SerShip.Dat" (empty when it is missing).
+  void LoadNpcShipTable() { FNpcShips.LoadFile(); }
+  // The index 0 to 499 of the NPC ship's record; -1 when none.
+  int32_t FindNpcRoute(uint32_t Id) const { return FNpcShips.FindRoute(Id); }
+
   std::array<std::unique_ptr<Twix_SeaZoneEqu>, kInstallationSlots> FInstallations;
   int32_t FInstallationCount = 0;
   // The own ship's side byte.
@@ -79,10 +218,34 @@ class TOzm_BoatManager {
   std::array<uint8_t, 2> FFortZoneSide{};
   // Never null.
   std::unique_ptr<Twix_SeaZoneMark> FMark = std::make_unique<Twix_SeaZoneMark>();
+  TNpcShipTable FNpcShips;
+
+ private:
+  void RecountShipBound();
+  void RecountNpcBound();
+  void FreeShipSlot(int32_t Slot);
+  void EnterDeckScene(int32_t Scene);
+
+  std::array<std::unique_ptr<Twb_PlainPic>, 11> FPictures;
+  std::unique_ptr<Twb_MrgFile> FShipArchive, FShipArchive01;
 };
 
 // Null while the ship system is not loaded.
 inline TOzm_BoatManager* wb_BoatManager = nullptr;
+// The manager, made with its resources when there is none; it is the scene's ships
+// while it lives.
+TOzm_BoatManager& EnsureBoatManager();
+// Frees the manager the global holds (nothing when none).
+void FreeBoatManager();
+// The ship control window's state while the player is aboard: made when there is
+// none (wb_CtrlBoat), freed when the ship is left or the world is.
+class TOzm_CtrlBoat;
+TOzm_CtrlBoat& EnsureShipControl();
+void FreeShipControl();
+// The own character's aboard-ship id (0 none): the own role's, kept with the ships'
+// state of the stay in the world; 0 outside the world.
+int32_t RoleAboardShipId();
+void SetRoleAboardShipId(int32_t Id);
 // The sea headquarters' layout as last received, whether or not the ship system is
 // loaded; the zone editor lays it out.
 inline std::string wb_SeaZoneLayout;

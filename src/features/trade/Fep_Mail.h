@@ -19,6 +19,10 @@ class TFep_Mail {
   static constexpr size_t kSubjectBytes = 30;
 
   void Clear() { FEntries.clear(); }
+  // The entry goes and the later ones move down; an index outside changes nothing.
+  void Delete(int32_t Index) {
+    if (Index >= 0 && Index < Count()) FEntries.erase(FEntries.begin() + Index);
+  }
   int32_t Count() const { return static_cast<int32_t>(FEntries.size()); }
   // Cuts one list entry from the reader: u8 n, n bytes sender, u8 read flag, 30 bytes
   // subject. A cut entry is a payload error and adds nothing.

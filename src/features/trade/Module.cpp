@@ -1,6 +1,11 @@
-// The shops and trade module: the NPC shop (9, 10, 27, 52) with its window, and the
-// secure trade between two players (31-35) with the trade under way as its state.
+// The shops and trade module: the NPC shop (9, 10, 27, 52) with its window, the
+// organisation resource store and the battle-zone shop, and the secure trade between
+// two players (31-35) with its window and the trade under way as its state; the mail
+// windows (MailModule.cpp).
 #include "features/trade/Fep_Store_Form.h"
+#include "features/trade/Fep_ZoneStoreResForm.h"
+#include "features/trade/Qor_DotaStore.h"
+#include "features/trade/SC_PlayerTradeItemForm.h"
 #include "features/trade/TradeState.h"
 #include "world/session/GameModule.h"
 
@@ -8,10 +13,15 @@ class TDispatch;
 
 void RegisterTradeShopHandlers(TDispatch& d);
 void RegisterTradeSecureHandlers(TDispatch& d);
+void RegisterTradeMail(TGameModule& m);
 
 void RegisterTrade(TGameModule& m) {
   RegisterTradeShopHandlers(m.Handlers());
   RegisterTradeSecureHandlers(m.Handlers());
   m.Window(wb_StoreForm);
+  m.Window(wb_ZoneStoreResForm);
+  m.Window(wb_DotaStore);
+  m.Window(wb_PlayerTradeItemForm);
   m.State<TTradeState>();
+  RegisterTradeMail(m);
 }

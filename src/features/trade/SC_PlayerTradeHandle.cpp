@@ -1,105 +1,172 @@
 #include "features/trade/SC_PlayerTradeHandle.h"
 
 #include <memory>
-#include <stdexcept>
 
-#include "engine/util/NotBuilt.h"
+#include "features/martial/DrillWugon.h"
+#include "features/trade/Fep_Store_Form.h"
+#include "features/trade/SC_PlayerTradeItemForm.h"
 #include "features/trade/TradeState.h"
+#include "net/requests/TradeRequests.h"
+#include "ui/MenuHandler.h"
 #include "ui/OKCancelForm.h"
+#include "world/PlayerManager.h"
 #include "world/Role.h"
+#include "world/RoleSettings.h"
 
 namespace {
 
-bool Put(std::array<TTradePlace, TSC_PlayerTradeHandle::kPlaces>& Places, int32_t& Count, uint16_t Item,
-         uint16_t Value, uint8_t Tag) {
-  for (TTradePlace& p : Places) {
-    if (p.Item != 0) continue;
-    p = TTradePlace{Item, Value, Tag, 0};
-    ++Count;
-    return true;
-  }
-  return false;
+using TTradeTable = std::array<TTradePlace, TSC_PlayerTradeHandle::kPlaces>;
+
+TTradePlace* TradeFreePlace(TTradeTable& Places) {
+  for (TTradePlace& p : Places)
+    if (p.Item == 0) return &p;
+  return nullptr;
 }
 
-bool Take(std::array<TTradePlace, TSC_PlayerTradeHandle::kPlaces>& Places, int32_t& Count, uint16_t Item,
-          uint16_t Value, uint8_t Tag) {
-  for (TTradePlace& p : Places) {
-    if (p.Item != Item || p.Value != Value || p.Tag != Tag) continue;
-    p = TTradePlace{};
-    --Count;
-    return true;
-  }
-  return false;
+TTradePlace* TradePlaceOf(TTradeTable& Places, uint16_t Item, uint16_t Value, uint8_t Tag) {
+  for (TTradePlace& p : Places)
+    if (p.Item != 0 && p.Item == Item && p.Value == Value && p.Tag == Tag) return &p;
+  return nullptr;
 }
+
+uint32_t TradeSaturatedAdd(uint32_t A, uint32_t B) {
+  const uint64_t sum = uint64_t{A} + B;
+  return sum > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(sum);
+}
+
+constexpr int kTradeSwitchOption = 67;
 
 }  // namespace
 
-std::string TSC_PlayerTradeHandle::TraderName(int32_t Id, const std::string& Known) {
-  if (Id >= 351 && Id <= 360) return "GM" + std::to_string(Id);
-  return Known;
+std::string TSC_PlayerTradeHandle::TraderName(int32_t Id) {
+  if (IsGameMaster(Id)) return "GM" + std::to_string(Id);
+  if (wb_Role1 && Id == OwnRoleId()) return wb_Role1->GetName();
+  return KnownPlayerName(Id);
 }
 
-void TSC_PlayerTradeHandle::Start(int32_t Asker, int32_t Asked, const std::string& AskerName,
-                                  const std::string& AskedName) {
-  *this = TSC_PlayerTradeHandle{};
+void TSC_PlayerTradeHandle::SetPartners(int32_t Asker, int32_t Asked) {
   FAsker = Asker;
   FAsked = Asked;
-  FAskerName = TraderName(Asker, AskerName);
-  FAskedName = TraderName(Asked, AskedName);
+  const std::string asker = TraderName(Asker), asked = TraderName(Asked);
+  FOwnName = wb_Role1 ? wb_Role1->GetName() : std::string();
+  FPartnerName = asker != FOwnName ? asker : asked;
 }
 
-bool TSC_PlayerTradeHandle::AddOwnItem(Twb_Role& Role, uint16_t Item, uint16_t Value, uint8_t Tag) {
-  if (!Put(FOwn, FOwnCount, Item, Value, Tag)) return false;
-  Role.RemoveBagItem(Item, Value, 0, Tag);
+bool TSC_PlayerTradeHandle::AddOwnOffer(Twb_Role& Role, uint16_t Item, uint16_t Value, uint8_t Tag) {
+  TTradePlace* place = TradeFreePlace(FOwn);
+  if (!place) return false;
+  const bool taken = Role.RemoveBagItem(Item, Value, 0, Tag);
+  *place = TTradePlace{Item, Value, Tag, 0, taken};
+  ++FOwnCount;
   return true;
 }
 
-bool TSC_PlayerTradeHandle::RemoveOwnItem(Twb_Role& Role, uint16_t Item, uint16_t Value, uint8_t Tag) {
-  if (!Take(FOwn, FOwnCount, Item, Value, Tag)) return false;
-  Role.AddBagItem(Item, Value, 0, Tag);
+bool TSC_PlayerTradeHandle::RemoveOwnOffer(Twb_Role& Role, uint16_t Item, uint16_t Value, uint8_t Tag) {
+  TTradePlace* place = TradePlaceOf(FOwn, Item, Value, Tag);
+  if (!place) return false;
+  if (place->FromBag) Role.AddBagItem(Item, Value, 0, Tag);
+  *place = TTradePlace{};
+  --FOwnCount;
   return true;
 }
 
-bool TSC_PlayerTradeHandle::AddPartnerItem(uint16_t Item, uint16_t Value, uint8_t Tag) {
-  return Put(FPartner, FPartnerCount, Item, Value, Tag);
+bool TSC_PlayerTradeHandle::AddPartnerOffer(uint16_t Item, uint16_t Value, uint8_t Tag) {
+  TTradePlace* place = TradeFreePlace(FPartner);
+  if (!place) return false;
+  *place = TTradePlace{Item, Value, Tag, 0, false};
+  ++FPartnerCount;
+  return true;
 }
 
-bool TSC_PlayerTradeHandle::RemovePartnerItem(uint16_t Item, uint16_t Value, uint8_t Tag) {
-  return Take(FPartner, FPartnerCount, Item, Value, Tag);
+bool TSC_PlayerTradeHandle::RemovePartnerOffer(uint16_t Item, uint16_t Value, uint8_t Tag) {
+  TTradePlace* place = TradePlaceOf(FPartner, Item, Value, Tag);
+  if (!place) return false;
+  *place = TTradePlace{};
+  --FPartnerCount;
+  return true;
 }
 
-void TSC_PlayerTradeHandle::ReturnOwnItems(Twb_Role& Role) {
+void TSC_PlayerTradeHandle::ReturnOwnOffers(Twb_Role& Role) {
   for (TTradePlace& p : FOwn) {
-    if (p.Item == 0) continue;
-    Role.AddBagItem(p.Item, p.Value, 0, p.Tag);
+    if (p.Item != 0 && p.FromBag) Role.AddBagItem(p.Item, p.Value, p.State, p.Tag);
     p = TTradePlace{};
   }
   FOwnCount = 0;
 }
 
-void TSC_PlayerTradeHandle::Complete(Twb_Role& Role) {
-  const uint64_t money = uint64_t{Role.FMoney} + FPartnerMoney;
-  Role.FMoney = money > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<uint32_t>(money);
+bool TSC_PlayerTradeHandle::AcknowledgeOwnMoney(Twb_Role& Role, uint32_t Amount) {
+  // Only the change since the last acknowledgement leaves (or returns to) the purse.
+  const int64_t change = int64_t{Amount} - FOwnMoneyAcknowledged;
+  if (change > int64_t{Role.FMoney}) return false;
+  Role.FMoney = static_cast<uint32_t>(int64_t{Role.FMoney} - change);
+  FOwnMoneyAcknowledged = Amount;
+  return true;
+}
+
+void TSC_PlayerTradeHandle::ApplyTradeResult(Twb_Role& Role) {
+  Role.FMoney = TradeSaturatedAdd(Role.FMoney, FPartnerMoney);
   for (const TTradePlace& p : FPartner)
-    if (p.Item != 0) Role.AddBagItem(p.Item, p.Value, 0, p.Tag);
+    if (p.Item != 0) Role.AddBagItem(p.Item, p.Value, p.State, p.Tag);
 }
 
-void TSC_PlayerTradeHandle::AskConfirm() {
-  if (!wb_OKCancelForm) return;
-  wb_OKCancelForm->Confirm(kConfirmTag, "你确认要完成此交易吗？",
-                           [](bool, int32_t) { NotBuilt("features/trade", "secure trade completion answer"); });
+void TSC_PlayerTradeHandle::AskFinalConfirm() {
+  AskConfirm(kConfirmTag, "你确认要完成此交易吗？", [](bool yes, int32_t) { AnswerFinalConfirm(yes); });
 }
 
-TSC_PlayerTradeHandle& StartPlayerTradeHandle() {
+TSC_PlayerTradeHandle* StartPlayerTradeHandle() {
   TTradeState* state = TradeState();
-  if (!state) throw std::logic_error("a secure trade outside the world");
-  FreePlayerTradeHandle();
+  if (!state) return nullptr;
+  if (wb_PlayerTradeHandle) ClosePlayerTrade();
   state->FSecureTrade = std::make_unique<TSC_PlayerTradeHandle>();
   wb_PlayerTradeHandle = state->FSecureTrade.get();
-  return *state->FSecureTrade;
+  TSC_PlayerTradeItemForm::OpenForTrade();
+  return wb_PlayerTradeHandle;
 }
 
 void FreePlayerTradeHandle() {
   wb_PlayerTradeHandle = nullptr;
   if (TTradeState* state = TradeState()) state->FSecureTrade.reset();
+}
+
+void ClosePlayerTrade() {
+  TSC_PlayerTradeHandle* trade = wb_PlayerTradeHandle;
+  if (!trade) return;
+  if (Twb_Role* role = wb_Role1) {
+    role->FMoney = TradeSaturatedAdd(role->FMoney, trade->FOwnMoneyAcknowledged);
+    trade->FOwnMoneyAcknowledged = 0;
+    trade->ReturnOwnOffers(*role);
+  }
+  trade->FOwnMoney = 0;
+  trade->FPartnerConfirmed = false;
+  TSC_PlayerTradeItemForm::CloseForTrade();
+  FreePlayerTradeHandle();
+}
+
+void CompletePlayerTrade() {
+  TSC_PlayerTradeHandle* trade = wb_PlayerTradeHandle;
+  if (!trade) return;
+  if (wb_Role1) trade->ApplyTradeResult(*wb_Role1);
+  FreePlayerTradeHandle();
+  TSC_PlayerTradeItemForm::CloseForTrade();
+}
+
+void AnswerFinalConfirm(bool Yes) {
+  if (!wb_PlayerTradeHandle) return;
+  if (wb_MsgSender) SendTradeStep(*wb_MsgSender, Yes ? 3 : 4);
+  if (!Yes) return ClosePlayerTrade();
+  if (wb_PlayerTradeItemForm && wb_MenuHandler) wb_MenuHandler->SetModal(1, wb_PlayerTradeItemForm);
+}
+
+bool SecureTradeMessagesAccepted() { return RoleOption(kTradeSwitchOption) != 0 && !BusyWindowOpen() && !wb_DrillWugon; }
+
+void SetTradePoints(int32_t Id, uint16_t Points) {
+  TSC_PlayerTradeHandle* trade = wb_PlayerTradeHandle;
+  if (!trade || !SecureTradeMessagesAccepted()) return;
+  (Id == OwnRoleId() ? trade->FOwnPoints : trade->FPartnerPoints) = Points;
+}
+
+void SetTradeCoins(int32_t Id, uint32_t Coins) {
+  TSC_PlayerTradeHandle* trade = wb_PlayerTradeHandle;
+  if (!trade || !SecureTradeMessagesAccepted()) return;
+  (Id == OwnRoleId() ? trade->FOwnCoins : trade->FPartnerCoins) = Coins;
 }

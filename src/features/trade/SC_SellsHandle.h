@@ -30,6 +30,10 @@ struct TAuctionChannel {
 class TSC_SellsHandle {
  public:
   static constexpr int kChannels = 4;
+  // The shared bag rules under the auction's names, over the own character; callers
+  // outside the auction reach them with no auction open (ItemTransfer.h).
+  static bool IsBagEntryAvailable(int Section, int32_t Index);
+  static void ClearBagSlotMark(uint16_t Item, uint16_t Value, uint8_t Tag);
   // Channel 1..4.
   TAuctionChannel& Channel(int N) { return FChannels[static_cast<size_t>(N - 1)]; }
   std::array<TAuctionChannel, kChannels> FChannels{};

@@ -1,13 +1,10 @@
 // Secure trade between two players: the start (31), an item put on or taken off the
 // table (32), the money offered (33), the completion (34) and the state changes (35).
-// Items offered leave the bag at once and money offered leaves the money carried;
-// both come back when the trade is cancelled.
+// An item leaves the bag when the server echoes the offer and money leaves the purse
+// when the server acknowledges it; a cancelled trade gives both back.
 #include <cstdint>
 #include <string>
 
-#include "engine/util/NotBuilt.h"
-#include "features/martial/DrillWugon.h"
-#include "features/trade/Fep_Store_Form.h"
 #include "features/trade/SC_PlayerTradeHandle.h"
 #include "hud/NoteForm.h"
 #include "net/PayloadReader.h"
@@ -15,44 +12,18 @@
 #include "world/Player.h"
 #include "world/PlayerManager.h"
 #include "world/Role.h"
-#include "world/RoleSettings.h"
 #include "world/session/Dispatch.h"
 
 namespace {
 
-constexpr int kTradeSwitch = 67;
-
-// The player takes trades: the switch is on and no window that keeps the player busy
-// is open.
-bool TradeAccepted() {
-  const bool on = RoleOption(kTradeSwitch) != 0;
-  return on && !BusyWindowOpen() && !wb_DrillWugon;
-}
-
 int32_t ReadId(TPayloadReader& r, const char* field) { return r.NonNegative32(field); }
-
-void CloseTradeWindow() { NotBuilt("features/trade", "secure trade window"); }
-
-// The own offer goes back: the money into the money carried, the items into the bag.
-void EndTrade(Twb_Role* role) {
-  TSC_PlayerTradeHandle* trade = wb_PlayerTradeHandle;
-  if (role) {
-    const uint64_t money = uint64_t{role->FMoney} + trade->FOwnMoney;
-    role->FMoney = money > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(money);
-    trade->FOwnMoney = 0;
-    trade->FPartnerConfirmed = false;
-    trade->ReturnOwnItems(*role);
-  }
-  FreePlayerTradeHandle();
-  CloseTradeWindow();
-}
 
 void OnSecureTradeRequest(TSessionContext& stage, TPayloadReader& r) {
   const int32_t asker = ReadId(r, "the asking player");
   const int32_t asked = ReadId(r, "the asked player");
-  if (TradeAccepted()) {
-    StartPlayerTradeHandle().Start(asker, asked, KnownPlayerName(asker), KnownPlayerName(asked));
-    CloseTradeWindow();
+  if (SecureTradeMessagesAccepted()) {
+    // A trade still open is closed first: its offers come back before the new one.
+    if (TSC_PlayerTradeHandle* trade = StartPlayerTradeHandle()) trade->SetPartners(asker, asked);
     return;
   }
   const int32_t own = stage.OwnId();
@@ -71,62 +42,58 @@ void OnSecureTradeItems(TSessionContext& stage, TPayloadReader& r) {
   const std::string text = r.Text16("the item");
   const uint8_t tag = r.U8("the tag");
   TSC_PlayerTradeHandle* trade = wb_PlayerTradeHandle;
-  if (!TradeAccepted() || !trade || text.size() < 4) return;
+  if (!SecureTradeMessagesAccepted() || !trade || text.size() < 4) return;
   const auto word = [&text](size_t at) {
     return static_cast<uint16_t>(static_cast<uint8_t>(text[at]) | static_cast<uint8_t>(text[at + 1]) << 8);
   };
   const uint16_t item = word(0), value = word(2);
   if (id == stage.OwnId()) {
     if (!wb_Role1) return;
-    if (kind == 1) trade->AddOwnItem(*wb_Role1, item, value, tag);
-    if (kind == 2) trade->RemoveOwnItem(*wb_Role1, item, value, tag);
+    if (kind == 1) trade->AddOwnOffer(*wb_Role1, item, value, tag);
+    if (kind == 2) trade->RemoveOwnOffer(*wb_Role1, item, value, tag);
     return;
   }
-  if (kind == 1) trade->AddPartnerItem(item, value, tag);
-  if (kind == 2) trade->RemovePartnerItem(item, value, tag);
+  if (kind == 1) trade->AddPartnerOffer(item, value, tag);
+  if (kind == 2) trade->RemovePartnerOffer(item, value, tag);
 }
 
 void OnSecureTradeMoney(TSessionContext& stage, TPayloadReader& r) {
   const int32_t id = ReadId(r, "the player");
   const uint32_t amount = r.U32("the amount");
   TSC_PlayerTradeHandle* trade = wb_PlayerTradeHandle;
-  if (!TradeAccepted() || !trade) return;
+  if (!SecureTradeMessagesAccepted() || !trade) return;
   if (id != stage.OwnId()) {
     trade->FPartnerMoney = amount;
     return;
   }
-  Twb_Role* role = wb_Role1;
-  if (!role) return;
-  // A new offer replaces the last: only the difference leaves (or comes back to) the
-  // money carried.
-  const int64_t change = int64_t{amount} - trade->FOwnMoney;
-  if (change > int64_t{role->FMoney}) return;
-  role->FMoney = static_cast<uint32_t>(int64_t{role->FMoney} - change);
-  trade->FOwnMoney = amount;
+  if (wb_Role1 && !trade->AcknowledgeOwnMoney(*wb_Role1, amount))
+    r.Fail("the amount", "more than the purse holds");
 }
 
 void OnSecureTradeDone(TSessionContext&, TPayloadReader&) {
-  TSC_PlayerTradeHandle* trade = wb_PlayerTradeHandle;
-  if (!TradeAccepted() || !trade) return;
-  if (wb_Role1) trade->Complete(*wb_Role1);
-  FreePlayerTradeHandle();
+  if (!SecureTradeMessagesAccepted() || !wb_PlayerTradeHandle) return;
+  CompletePlayerTrade();
   note_form::Notice("交易完成");
-  CloseTradeWindow();
+}
+
+// The final question still open when the trade ends goes away; its answer finds no
+// trade and sends nothing.
+void DismissFinalQuestion() {
+  Twb_OKCancelForm* box = wb_OKCancelForm;
+  if (box && box->Visible && box->TagMode == 1 && box->IntTag == TSC_PlayerTradeHandle::kConfirmTag) box->Cancel();
 }
 
 void OnSecureTradeState(TSessionContext& stage, TPayloadReader& r) {
   const uint8_t kind = r.U8("the kind");
-  if (!TradeAccepted()) return;
+  if (!SecureTradeMessagesAccepted()) return;
   TSC_PlayerTradeHandle* trade = wb_PlayerTradeHandle;
   switch (kind) {
-    case 0: {
+    case 0:
       (void)ReadId(r, "the player");
       note_form::Notice("交易取消");
-      if (trade) EndTrade(wb_Role1);
-      Twb_OKCancelForm* box = wb_OKCancelForm;
-      if (box && box->Visible && box->TagMode == 1 && box->IntTag == TSC_PlayerTradeHandle::kConfirmTag) box->Cancel();
+      ClosePlayerTrade();
+      DismissFinalQuestion();
       return;
-    }
     case 1: {
       const int32_t id = ReadId(r, "the player");
       if (!trade || id == stage.OwnId()) return;
@@ -137,7 +104,8 @@ void OnSecureTradeState(TSessionContext& stage, TPayloadReader& r) {
     case 2:
       (void)ReadId(r, "the player");
       if (!trade) return;
-      EndTrade(wb_Role1);
+      ClosePlayerTrade();
+      DismissFinalQuestion();
       note_form::Notice("Server取消交易");
       return;
     case 3: {
@@ -147,7 +115,7 @@ void OnSecureTradeState(TSessionContext& stage, TPayloadReader& r) {
       return;
     }
     case 4:
-      if (trade) trade->AskConfirm();
+      if (trade) trade->AskFinalConfirm();
       return;
     case 5:
       if (trade) trade->FStatus = "对方已经再度确认了";

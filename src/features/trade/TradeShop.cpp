@@ -8,9 +8,7 @@
 #include "features/trade/Fep_Store_Form.h"
 #include "hud/NoteForm.h"
 #include "net/PayloadReader.h"
-#include "net/requests/MsgSender.h"
 #include "net/requests/NpcRequests.h"
-#include "net/requests/RequestSink.h"
 #include "world/Role.h"
 #include "world/session/Dispatch.h"
 
@@ -35,7 +33,7 @@ void OnShopTradeRefused(TSessionContext&, TPayloadReader& r) {
     const uint16_t item = r.U16("the item");
     const uint16_t value = r.U16("the value");
     const uint32_t price = r.U32("the price");
-    if (!store->AddStock(item, value, price, 0)) return;
+    store->AddStockEntry(item, value, static_cast<int32_t>(price), 0);
   }
 }
 
@@ -51,7 +49,8 @@ void OnStorePrice(TSessionContext&, TPayloadReader& r) {
   }
   OpenStoreForm();
   if (wb_MsgSender) SendNpcTalkCode(*wb_MsgSender, 5, 2);
-  if (wb_Store) wb_Store->FReady = true;
+  // The purchase list that went out is answered: the shop may close again.
+  if (wb_Store) wb_Store->FClosable = true;
 }
 
 void OnShopBuyResult(TSessionContext&, TPayloadReader& r) {
@@ -70,10 +69,10 @@ void OnShopBuyResult(TSessionContext&, TPayloadReader& r) {
     }
   }
   if (TFep_Store* store = wb_Store) {
-    store->FTradeIdle = true;
+    store->FReady = true;
     store->ClearBuyBasket();
     SendRefresh();
-    if (wb_StoreForm) wb_StoreForm->UpdateRows(store->FStockCount);
+    if (wb_StoreForm) wb_StoreForm->RefreshBagRows();
   }
 }
 
@@ -97,10 +96,11 @@ void OnShopSellResult(TSessionContext&, TPayloadReader& r) {
   }
   if (refresh) SendRefresh();
   if (TFep_Store* store = wb_Store) {
-    store->FTradeIdle = true;
+    store->FReady = true;
     store->ClearSellBasket();
-    // A trade of both baskets sends the purchase after the sale's results.
-    if (store->FBuyCount > 0) store->SendBuyBasket();
+    // A trade of both baskets sends the purchase after the sale's results; every
+    // sale result is followed by a purchase list, empty or not.
+    store->SendBuyList();
   }
 }
 

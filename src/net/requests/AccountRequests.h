@@ -5,6 +5,9 @@
 #include <string>
 
 class Twb_MsgSender;
+// The live request builder: from the entry into the login stage to the exit from the
+// game stage; null outside.
+extern Twb_MsgSender* wb_MsgSender;
 
 // The account prefix the launcher gave completes or replaces the account typed.
 void SendLogin(Twb_MsgSender& s, const std::string& account, const std::string& password,

@@ -6,6 +6,9 @@
 #include <string>
 
 class Twb_MsgSender;
+// The live request builder: from the entry into the login stage to the exit from the
+// game stage; null outside.
+extern Twb_MsgSender* wb_MsgSender;
 
 // Refused with a notice while the own role's money is locked (MoneyLock 1).
 void SendOpenBank(Twb_MsgSender& s, uint8_t moneyLock);

@@ -5,6 +5,9 @@
 #include <string>
 
 class Twb_MsgSender;
+// The live request builder: from the entry into the login stage to the exit from the
+// game stage; null outside.
+extern Twb_MsgSender* wb_MsgSender;
 
 // Card number and password of 10 to 20 characters, else nothing is sent.
 void SendPointCardRecharge(Twb_MsgSender& s, const std::string& card, const std::string& password, int kind);

@@ -3,35 +3,34 @@
 #include <cstdint>
 #include <string>
 
-#include "net/requests/RequestLayouts.h"
-
 class Twb_MsgSender;
+// The live request builder: from the entry into the login stage to the exit from the
+// game stage; null outside.
+extern Twb_MsgSender* wb_MsgSender;
 
 // ---- Carts, teachers, the strong box and the porter's storage (99) ----
-#define WB_CART_REQUESTS(X)                   \
-  X(SendCartMsg, Data, 0x99)                  \
-  X(SendTeacherCode06, Data, 0x99, 0x06)      \
-  X(SendTeacherCode07, Data, 0x99, 0x07)      \
-  X(SendTeacherCode08, Data, 0x99, 0x08)      \
-  X(SendTeacherCode09, Data, 0x99, 0x09)      \
-  X(SendTeacherCode0A, Data, 0x99, 0x0A)      \
-  X(SendTeacherCode0B, Data, 0x99, 0x0B)      \
-  X(SendTeachWugon0C, Data, 0x99, 0x0C)       \
-  X(SendTeachWugon0D, Data, 0x99, 0x0D)       \
-  X(SendLearnRestriction, Data, 0x99, 0x0E)   \
-  X(SendCartCode0F, None, 0x99, 0x0F)         \
-  X(SendTeacherCode10, Data, 0x99, 0x10)      \
-  X(SendTeachWugonInfo, Data, 0x99, 0x11)     \
-  X(SendCodePair99, Pair8, 0x99, 0x13)        \
-  X(SendTeacherCode14, Data, 0x99, 0x14)      \
-  X(SendStrongBoxName24, Text8, 0x99, 0x24)   \
-  X(SendPorterStore, Data, 0x99, 0x25)        \
-  X(SendStrongBoxApply26, Data, 0x99, 0x26)   \
-  X(SendStrongBoxItem, WordsByte, 0x99, 0x27) \
-  X(SendStrongBoxRent, Data, 0x99, 0x28)      \
-  X(SendStrongBoxName2C, Text8, 0x99, 0x2C)
-
-WB_CART_REQUESTS(WB_REQUEST_DECLARE)
+// Rows of the family's table (its source file): code bytes, then the fields.
+void SendCartMsg(Twb_MsgSender& s, const std::string& data);  // 99, data
+void SendTeacherCode06(Twb_MsgSender& s, const std::string& data);  // 99 06, data
+void SendTeacherCode07(Twb_MsgSender& s, const std::string& data);  // 99 07, data
+void SendTeacherCode08(Twb_MsgSender& s, const std::string& data);  // 99 08, data
+void SendTeacherCode09(Twb_MsgSender& s, const std::string& data);  // 99 09, data
+void SendTeacherCode0A(Twb_MsgSender& s, const std::string& data);  // 99 0A, data
+void SendTeacherCode0B(Twb_MsgSender& s, const std::string& data);  // 99 0B, data
+void SendTeachWugon0C(Twb_MsgSender& s, const std::string& data);  // 99 0C, data
+void SendTeachWugon0D(Twb_MsgSender& s, const std::string& data);  // 99 0D, data
+void SendLearnRestriction(Twb_MsgSender& s, const std::string& data);  // 99 0E, data
+void SendCartCode0F(Twb_MsgSender& s);  // 99 0F
+void SendTeacherCode10(Twb_MsgSender& s, const std::string& data);  // 99 10, data
+void SendTeachWugonInfo(Twb_MsgSender& s, const std::string& data);  // 99 11, data
+void SendCodePair99(Twb_MsgSender& s, const std::string& a, const std::string& b);  // 99 13, u8 length, a, u8 length, b
+void SendTeacherCode14(Twb_MsgSender& s, const std::string& data);  // 99 14, data
+void SendStrongBoxName24(Twb_MsgSender& s, const std::string& text);  // 99 24, u8 length, text
+void SendPorterStore(Twb_MsgSender& s, const std::string& data);  // 99 25, data
+void SendStrongBoxApply26(Twb_MsgSender& s, const std::string& data);  // 99 26, data
+void SendStrongBoxItem(Twb_MsgSender& s, int a, int b, int c);  // 99 27, u16, u16, u8
+void SendStrongBoxRent(Twb_MsgSender& s, const std::string& data);  // 99 28, data
+void SendStrongBoxName2C(Twb_MsgSender& s, const std::string& text);  // 99 2C, u8 length, text
 
 // 99 12 with the serial and a check byte; only while the learning window exists.
 void SendLearnWugon(Twb_MsgSender& s, int64_t teacher, int art, int mode, bool learningWindowOpen);

@@ -8,6 +8,9 @@
 
 class TChatItemLinks;
 class Twb_MsgSender;
+// The live request builder: from the entry into the login stage to the exit from the
+// game stage; null outside.
+extern Twb_MsgSender* wb_MsgSender;
 
 void SendChat(Twb_MsgSender& s, int channel, const std::string& text, const TChatItemLinks& links);
 void SendWhisper(Twb_MsgSender& s, int64_t id, const std::string& text, const TChatItemLinks& links);

@@ -5,6 +5,9 @@
 #include <string>
 
 class Twb_MsgSender;
+// The live request builder: from the entry into the login stage to the exit from the
+// game stage; null outside.
+extern Twb_MsgSender* wb_MsgSender;
 
 // Own ids 71..400 may only start set-up 6 (OwnId: the own figure's id, 0 without
 // one). The target goes as 0 when w1 is not 0; the check byte uses it all the same.

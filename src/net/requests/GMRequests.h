@@ -6,6 +6,9 @@
 #include <string>
 
 class Twb_MsgSender;
+// The live request builder: from the entry into the login stage to the exit from the
+// game stage; null outside.
+extern Twb_MsgSender* wb_MsgSender;
 
 // The values one game-master command carried: id and kind always, the others when
 // the command carries them. The caller hands them to the window stack, which keeps

@@ -5,10 +5,32 @@
 #include "net/requests/GameHallRequests.h"
 #include "net/requests/MsgSender.h"
 #include "net/requests/RequestBytes.h"
+#include "net/requests/RequestLayouts.h"
 
 using namespace wb_req;
 
+#define WB_GAMEHALL_REQUESTS(X)             \
+  X(SendCodePair98, Pair8, 0x98, 0x0D)      \
+  X(SendChessManMsg3C, Data, 0x98, 0x3C)    \
+  X(SendChessManMsg3D, Data, 0x98, 0x3D)    \
+  X(SendChessManMsg3E, Data, 0x98, 0x3E)    \
+  X(SendChessManMsg3F, Data, 0x98, 0x3F)    \
+  X(SendChessManMsg41, Data, 0x98, 0x41)    \
+  X(SendChessManMsg42, Data, 0x98, 0x42)    \
+  X(SendBagItemAction, Data, 0x98, 0x96)    \
+  X(SendStudyWugonCodeAA, None, 0x98, 0xAA) \
+  X(SendAppearanceChange, Data, 0x98, 0xB0) \
+  X(SendGoMsg50, Bytes5, 0x98, 0x50)        \
+  X(SendGoMsg51, Bytes2, 0x98, 0x51)        \
+  X(SendGoMsg52, Bytes4, 0x98, 0x52)        \
+  X(SendGoMsg53, Bytes2, 0x98, 0x53)        \
+  X(SendGoBangMsg6E, Bytes5, 0x98, 0x6E)    \
+  X(SendGoBangMsg6F, Bytes4, 0x98, 0x6F)    \
+  X(SendGoBangMsg70, Bytes2, 0x98, 0x70)    \
+  X(SendGoBangMsg71, Bytes6, 0x98, 0x71)
+
 WB_GAMEHALL_REQUESTS(WB_REQUEST_DEFINE)
+WB_GAMEHALL_REQUESTS(WB_REQUEST_CHECK)
 
 namespace {
 

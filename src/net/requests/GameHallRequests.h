@@ -3,32 +3,31 @@
 #include <cstdint>
 #include <string>
 
-#include "net/requests/RequestLayouts.h"
-
 class Twb_MsgSender;
+// The live request builder: from the entry into the login stage to the exit from the
+// game stage; null outside.
+extern Twb_MsgSender* wb_MsgSender;
 
 // ---- Game hall and table games (98) ----
-#define WB_GAMEHALL_REQUESTS(X)             \
-  X(SendCodePair98, Pair8, 0x98, 0x0D)      \
-  X(SendChessManMsg3C, Data, 0x98, 0x3C)    \
-  X(SendChessManMsg3D, Data, 0x98, 0x3D)    \
-  X(SendChessManMsg3E, Data, 0x98, 0x3E)    \
-  X(SendChessManMsg3F, Data, 0x98, 0x3F)    \
-  X(SendChessManMsg41, Data, 0x98, 0x41)    \
-  X(SendChessManMsg42, Data, 0x98, 0x42)    \
-  X(SendBagItemAction, Data, 0x98, 0x96)    \
-  X(SendStudyWugonCodeAA, None, 0x98, 0xAA) \
-  X(SendAppearanceChange, Data, 0x98, 0xB0) \
-  X(SendGoMsg50, Bytes5, 0x98, 0x50)        \
-  X(SendGoMsg51, Bytes2, 0x98, 0x51)        \
-  X(SendGoMsg52, Bytes4, 0x98, 0x52)        \
-  X(SendGoMsg53, Bytes2, 0x98, 0x53)        \
-  X(SendGoBangMsg6E, Bytes5, 0x98, 0x6E)    \
-  X(SendGoBangMsg6F, Bytes4, 0x98, 0x6F)    \
-  X(SendGoBangMsg70, Bytes2, 0x98, 0x70)    \
-  X(SendGoBangMsg71, Bytes6, 0x98, 0x71)
-
-WB_GAMEHALL_REQUESTS(WB_REQUEST_DECLARE)
+// Rows of the family's table (its source file): code bytes, then the fields.
+void SendCodePair98(Twb_MsgSender& s, const std::string& a, const std::string& b);  // 98 0D, u8 length, a, u8 length, b
+void SendChessManMsg3C(Twb_MsgSender& s, const std::string& data);  // 98 3C, data
+void SendChessManMsg3D(Twb_MsgSender& s, const std::string& data);  // 98 3D, data
+void SendChessManMsg3E(Twb_MsgSender& s, const std::string& data);  // 98 3E, data
+void SendChessManMsg3F(Twb_MsgSender& s, const std::string& data);  // 98 3F, data
+void SendChessManMsg41(Twb_MsgSender& s, const std::string& data);  // 98 41, data
+void SendChessManMsg42(Twb_MsgSender& s, const std::string& data);  // 98 42, data
+void SendBagItemAction(Twb_MsgSender& s, const std::string& data);  // 98 96, data
+void SendStudyWugonCodeAA(Twb_MsgSender& s);  // 98 AA
+void SendAppearanceChange(Twb_MsgSender& s, const std::string& data);  // 98 B0, data
+void SendGoMsg50(Twb_MsgSender& s, int p1, int p2, int p3, int p4, int p5);  // 98 50, u8 x5
+void SendGoMsg51(Twb_MsgSender& s, int p1, int p2);  // 98 51, u8, u8
+void SendGoMsg52(Twb_MsgSender& s, int p1, int p2, int p3, int p4);  // 98 52, u8 x4
+void SendGoMsg53(Twb_MsgSender& s, int p1, int p2);  // 98 53, u8, u8
+void SendGoBangMsg6E(Twb_MsgSender& s, int p1, int p2, int p3, int p4, int p5);  // 98 6E, u8 x5
+void SendGoBangMsg6F(Twb_MsgSender& s, int p1, int p2, int p3, int p4);  // 98 6F, u8 x4
+void SendGoBangMsg70(Twb_MsgSender& s, int p1, int p2);  // 98 70, u8, u8
+void SendGoBangMsg71(Twb_MsgSender& s, int p1, int p2, int p3, int p4, int p5, int p6);  // 98 71, u8 x6
 
 // Game hall 98: a fixed set of sub-codes is refused; 04 to 06 carry no data.
 void SendGameHallMsg(Twb_MsgSender& s, int sub, const std::string& data);

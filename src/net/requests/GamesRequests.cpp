@@ -19,6 +19,8 @@ void SendWorkAction(Twb_MsgSender& s, int kind, int a, int b, int32_t x, int32_t
   s.Queue(Code(0x5A) + U32(g->Serial) + fields + U8(g->Check));
 }
 
+void SendAutoWorkEnd(Twb_MsgSender& s, int kind) { s.Queue(Code(0x27) + U8(kind)); }
+
 void SendWorkQuery(Twb_MsgSender& s, int kind, int value) { s.Queue(Code(0x5B) + U8(kind) + U16(value)); }
 
 void SendWorkResult(Twb_MsgSender& s, int a, int b, int32_t x, int32_t y, int c) {

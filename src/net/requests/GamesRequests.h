@@ -5,6 +5,9 @@
 #include <string>
 
 class Twb_MsgSender;
+// The live request builder: from the entry into the login stage to the exit from the
+// game stage; null outside.
+extern Twb_MsgSender* wb_MsgSender;
 
 void SendDiceCommand(Twb_MsgSender& s, int kind);
 void SendDiceText(Twb_MsgSender& s, const std::string& text);
@@ -14,6 +17,8 @@ void SendLotteryPick(Twb_MsgSender& s, int a, int b, int c);
 void SendWorkAction(Twb_MsgSender& s, int kind, int a, int b, int32_t x, int32_t y, int c);
 void SendWorkQuery(Twb_MsgSender& s, int kind, int value);
 void SendWorkResult(Twb_MsgSender& s, int a, int b, int32_t x, int32_t y, int c);
+// Automatic work ends for want of its tool (kind 1..3) or its rations (kind 4).
+void SendAutoWorkEnd(Twb_MsgSender& s, int kind);
 // The farm plots' requests go out as the work-zone query (plot, seed) and the
 // work-zone result (plot, action 1 tending or 2 harvest, value, tool, tag).
 inline void SendSowRequest(Twb_MsgSender& s, int plot, uint16_t seed) { SendWorkQuery(s, plot, seed); }

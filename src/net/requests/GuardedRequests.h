@@ -7,6 +7,9 @@
 #include <string>
 
 class Twb_MsgSender;
+// The live request builder: from the entry into the login stage to the exit from the
+// game stage; null outside.
+extern Twb_MsgSender* wb_MsgSender;
 
 // MapNo: the own figure's map (the caller sends no report without a figure).
 // False when the report is dropped (more than 255 conditions, a sum out of range, no

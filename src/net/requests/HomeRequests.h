@@ -4,41 +4,39 @@
 #include <cstdint>
 #include <string>
 
-#include "net/requests/RequestLayouts.h"
-
 class Twb_MsgSender;
+// The live request builder: from the entry into the login stage to the exit from the
+// game stage; null outside.
+extern Twb_MsgSender* wb_MsgSender;
 
 // ---- Home box and house layout (9D); activities and weddings (8A), player
 // targets (8F, 9A) and the prison family (8B) ----
-#define WB_HOME_REQUESTS(X)                 \
-  X(SendHouseData1, Data, 0x9D)             \
-  X(SendHouseData2, Data, 0x9D)             \
-  X(SendHouseData3, Data, 0x9D)             \
-  X(SendHouseData4, Data, 0x9D)             \
-  X(SendHouseData5, Data, 0x9D)             \
-  X(SendHouseData6, Data, 0x9D)             \
-  X(SendWeddingMsg, Data, 0x8A)             \
-  X(SendTargetCode06, Long, 0x8A, 0x06)     \
-  X(SendWeddingItem, WordsByte, 0x8A, 0x0A) \
-  X(SendRingSummon, WordsByte, 0x9B, 0x35)  \
-  X(SendTargetCode0B, Long, 0x8A, 0x0B)     \
-  X(SendTargetCode0C, LongByte, 0x8A, 0x0C) \
-  X(SendTargetCode0E, Long, 0x8A, 0x0E)     \
-  X(SendTargetCode8F, Long, 0x8F)           \
-  X(SendTargetCode9A, Long, 0x9A)           \
-  X(SendRescue, Word, 0x8B, 0x01)           \
-  X(SendPrisonCode02, WordLong, 0x8B, 0x02) \
-  X(SendArrestEnemy, Long, 0x8B, 0x03)
-
-#define WB_HOME_SUBCODED(X)                 \
-  X(SendHouseLayout, SubData, 0x9D, 0, 255) \
-  X(SendHouseCode, Sub, 0x9D, 0, 255)       \
-  X(SendHomeBoxMsg, SubByte, 0x9D, 0, 255)  \
-  X(SendHomeBoxCode, SubByte, 0x9D, 0, 255) \
-  X(SendActivityCode, SubData, 0x8A, 0, 255)
-
-WB_HOME_REQUESTS(WB_REQUEST_DECLARE)
-WB_HOME_SUBCODED(WB_SUBCODED_DECLARE)
+// Rows of the family's table (its source file): code bytes, then the fields.
+void SendHouseData1(Twb_MsgSender& s, const std::string& data);  // 9D, data
+void SendHouseData2(Twb_MsgSender& s, const std::string& data);  // 9D, data
+void SendHouseData3(Twb_MsgSender& s, const std::string& data);  // 9D, data
+void SendHouseData4(Twb_MsgSender& s, const std::string& data);  // 9D, data
+void SendHouseData5(Twb_MsgSender& s, const std::string& data);  // 9D, data
+void SendHouseData6(Twb_MsgSender& s, const std::string& data);  // 9D, data
+void SendWeddingMsg(Twb_MsgSender& s, const std::string& data);  // 8A, data
+void SendTargetCode06(Twb_MsgSender& s, int64_t id);  // 8A 06, u32
+void SendWeddingItem(Twb_MsgSender& s, int a, int b, int c);  // 8A 0A, u16, u16, u8
+void SendRingSummon(Twb_MsgSender& s, int a, int b, int c);  // 9B 35, u16, u16, u8
+void SendTargetCode0B(Twb_MsgSender& s, int64_t id);  // 8A 0B, u32
+void SendTargetCode0C(Twb_MsgSender& s, int64_t id, int b);  // 8A 0C, u32, u8
+void SendTargetCode0E(Twb_MsgSender& s, int64_t id);  // 8A 0E, u32
+void SendTargetCode8F(Twb_MsgSender& s, int64_t id);  // 8F, u32
+void SendTargetCode9A(Twb_MsgSender& s, int64_t id);  // 9A, u32
+void SendRescue(Twb_MsgSender& s, int v);  // 8B 01, u16
+void SendPrisonCode02(Twb_MsgSender& s, int a, int64_t b);  // 8B 02, u16, u32
+void SendArrestEnemy(Twb_MsgSender& s, int64_t id);  // 8B 03, u32
+// 9D and the sub-code (sent for 0..255), data
+void SendHouseLayout(Twb_MsgSender& s, int sub, const std::string& data);
+void SendHouseCode(Twb_MsgSender& s, int sub);  // 9D and the sub-code (sent for 0..255)
+void SendHomeBoxMsg(Twb_MsgSender& s, int sub, int b);  // 9D and the sub-code (sent for 0..255), u8
+void SendHomeBoxCode(Twb_MsgSender& s, int sub, int b);  // 9D and the sub-code (sent for 0..255), u8
+// 8A and the sub-code (sent for 0..255), data
+void SendActivityCode(Twb_MsgSender& s, int sub, const std::string& data);
 
 void SendHouseLayoutMode(Twb_MsgSender& s, int kind);
 // 9D sub, b, a, c, e: the third argument goes last on the wire.

@@ -6,6 +6,9 @@
 #include <string>
 
 class Twb_MsgSender;
+// The live request builder: from the entry into the login stage to the exit from the
+// game stage; null outside.
+extern Twb_MsgSender* wb_MsgSender;
 
 void SendUseItem(Twb_MsgSender& s, int item, int word, int b, int n, int64_t target);
 void SendDropItem(Twb_MsgSender& s, int item, int word, int b, int32_t x, int32_t y);

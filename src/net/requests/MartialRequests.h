@@ -6,6 +6,9 @@
 #include <string>
 
 class Twb_MsgSender;
+// The live request builder: from the entry into the login stage to the exit from the
+// game stage; null outside.
+extern Twb_MsgSender* wb_MsgSender;
 
 void SendWugonMsg(Twb_MsgSender& s, int sub, const std::string& data);
 // Slot: as the item rules place the art (firearm arts by their class).

@@ -4,6 +4,9 @@
 #include <span>
 
 class Twb_MsgSender;
+// The live request builder: from the entry into the login stage to the exit from the
+// game stage; null outside.
+extern Twb_MsgSender* wb_MsgSender;
 
 // The own figure as the requests carry it: its place on the map (map pixels), the
 // map and the own character's id.

@@ -18,18 +18,12 @@
 #include <string>
 #include <vector>
 
-#include "net/requests/RequestSink.h"
+#include "net/CheckKeys.h"
 
-// Where the check bytes come from: by default the client's session key schedule
-// with the own role's birth record; tests put a fake state in its place.
-class ICheckKeys {
- public:
-  virtual ~ICheckKeys() = default;
-  virtual int Modulus() const = 0;            // M; 0 before the first seed
-  virtual uint8_t CheckByte(int k) const = 0;  // accessor k (1..12)
-  // The running value the session check reduces: the first double accumulator.
-  virtual double RunningValue() const = 0;
-};
+class Twb_MsgSender;
+// The live request builder: from the entry into the login stage to the exit from the
+// game stage; null outside.
+extern Twb_MsgSender* wb_MsgSender;
 
 class Twb_MsgSender {
  public:

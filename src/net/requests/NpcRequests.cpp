@@ -28,6 +28,10 @@ void SendOpenShop(Twb_MsgSender& s, int shop) {
 
 void SendShopAck(Twb_MsgSender& s) { s.Queue(Code(0x2B)); }
 
+void SendZoneShopBuy(Twb_MsgSender& s, uint16_t item) { s.Queue(Code(0xD1, 0x03) + U16(item)); }
+
+void SendZoneShopSell(Twb_MsgSender& s, int slot, uint16_t item) { s.Queue(Code(0xD1, 0x0D) + U8(slot) + U16(item)); }
+
 void SendSalesOpen(Twb_MsgSender& s) { s.Queue(Code(0x34)); }
 
 void SendSalesPrice(Twb_MsgSender& s, int slot, int64_t amount) {

@@ -5,11 +5,19 @@
 #include "net/requests/MsgSender.h"
 #include "net/requests/OrgRequests.h"
 #include "net/requests/RequestBytes.h"
+#include "net/requests/RequestLayouts.h"
 
 using namespace wb_req;
 
+#define WB_ORG_REQUESTS(X)             \
+  X(SendOrgDissolve, Data, 0x4F, 0x02) \
+  X(SendOrgAction, None, 0x4F, 0x07)
+#define WB_ORG_SUBCODED(X) X(SendFactionMsg, SubData, 0xA1, 1, 40)
+
 WB_ORG_REQUESTS(WB_REQUEST_DEFINE)
 WB_ORG_SUBCODED(WB_SUBCODED_DEFINE)
+WB_ORG_REQUESTS(WB_REQUEST_CHECK)
+WB_ORG_SUBCODED(WB_SUBCODED_CHECK)
 
 namespace {
 

@@ -4,19 +4,16 @@
 #include <cstdint>
 #include <string>
 
-#include "net/requests/RequestLayouts.h"
-
 class Twb_MsgSender;
+// The live request builder: from the entry into the login stage to the exit from the
+// game stage; null outside.
+extern Twb_MsgSender* wb_MsgSender;
 
 // ---- Organisation 'O' (4F) and the self-created sect (A1) ----
-#define WB_ORG_REQUESTS(X)             \
-  X(SendOrgDissolve, Data, 0x4F, 0x02) \
-  X(SendOrgAction, None, 0x4F, 0x07)
-
-#define WB_ORG_SUBCODED(X) X(SendFactionMsg, SubData, 0xA1, 1, 40)
-
-WB_ORG_REQUESTS(WB_REQUEST_DECLARE)
-WB_ORG_SUBCODED(WB_SUBCODED_DECLARE)
+// Rows of the family's table (its source file): code bytes, then the fields.
+void SendOrgDissolve(Twb_MsgSender& s, const std::string& data);  // 4F 02, data
+void SendOrgAction(Twb_MsgSender& s);  // 4F 07
+void SendFactionMsg(Twb_MsgSender& s, int sub, const std::string& data);  // A1 and the sub-code (sent for 1..40), data
 
 // Organisation 92: kind 1 (b) and kind 2 (b, the amount as eight raw bytes).
 void SendOrgRequest(Twb_MsgSender& s, int kind, int b, int64_t amount);

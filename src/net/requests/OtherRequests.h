@@ -5,9 +5,10 @@
 #include <span>
 #include <string>
 
-#include "net/requests/RequestSink.h"
-
 class Twb_MsgSender;
+// The live request builder: from the entry into the login stage to the exit from the
+// game stage; null outside.
+extern Twb_MsgSender* wb_MsgSender;
 
 void SendRaceMsg(Twb_MsgSender& s, int sub, const std::string& data);
 void SendDataFileSums(Twb_MsgSender& s, int kind, const std::string& data);

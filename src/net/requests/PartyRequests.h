@@ -6,6 +6,9 @@
 #include <string>
 
 class Twb_MsgSender;
+// The live request builder: from the entry into the login stage to the exit from the
+// game stage; null outside.
+extern Twb_MsgSender* wb_MsgSender;
 
 void SendCreateParty(Twb_MsgSender& s, const std::string& name);
 void SendPartyQuit(Twb_MsgSender& s);

@@ -4,48 +4,45 @@
 #include <cstdint>
 #include <string>
 
-#include "net/requests/RequestLayouts.h"
-
 class Twb_MsgSender;
+// The live request builder: from the entry into the login stage to the exit from the
+// game stage; null outside.
+extern Twb_MsgSender* wb_MsgSender;
 
 // ---- Pets, mercenaries, the companion and the little ghost (97) ----
-#define WB_PET_REQUESTS(X)                    \
-  X(SendPetRequest1, ByteData, 0x97, 0x01)    \
-  X(SendPetRequest2, None, 0x97, 0x02)        \
-  X(SendPetRequest3, None, 0x97, 0x03)        \
-  X(SendPetRequest4, Byte, 0x97, 0x04)        \
-  X(SendPetRequest5, Byte, 0x97, 0x05)        \
-  X(SendPetRequest8, Data, 0x97, 0x08)        \
-  X(SendPetRequest9, None, 0x97, 0x09)        \
-  X(SendPetRequest10, None, 0x97, 0x0A)       \
-  X(SendPetRequest11, Byte, 0x97, 0x0B)       \
-  X(SendPetRequest12, Byte, 0x97, 0x0C)       \
-  X(SendPetRequest13, Word, 0x97, 0x0D)       \
-  X(SendPetRequest14, None, 0x97, 0x0E)       \
-  X(SendPetRequest15, Word, 0x97, 0x0F)       \
-  X(SendPetRequest16, None, 0x97, 0x10)       \
-  X(SendPetRequest17, None, 0x97, 0x11)       \
-  X(SendPetRequest18, Data, 0x97, 0x12)       \
-  X(SendPetRequest19, None, 0x97, 0x13)       \
-  X(SendPetRequest20, None, 0x97, 0x14)       \
-  X(SendPetRequest21, Long, 0x97, 0x15)       \
-  X(SendPetRequest22, Byte, 0x97, 0x16)       \
-  X(SendPetRequest23, ByteData, 0x97, 0x17)   \
-  X(SendPetRequest24, Long, 0x97, 0x18)       \
-  X(SendPetRequest25, None, 0x97, 0x19)       \
-  X(SendMercenaryListQuery, None, 0x97, 0x1A) \
-  X(SendPetSkill, Data, 0x97, 0x1B)           \
-  X(SendPetRequest33, None, 0x97, 0x21)       \
-  X(SendPetRequest34, None, 0x97, 0x22)       \
-  X(SendPetRequest35, None, 0x97, 0x23)
-
-#define WB_PET_SUBCODED(X)                \
-  X(SendGhostText, SubData, 0x97, 0, 255) \
-  X(SendGhostCode, Sub, 0x97, 0, 255)     \
-  X(SendGhostMove, SubWordsByte, 0x97, 0, 255)
-
-WB_PET_REQUESTS(WB_REQUEST_DECLARE)
-WB_PET_SUBCODED(WB_SUBCODED_DECLARE)
+// Rows of the family's table (its source file): code bytes, then the fields.
+void SendPetRequest1(Twb_MsgSender& s, int b, const std::string& data);  // 97 01, u8, data
+void SendPetRequest2(Twb_MsgSender& s);  // 97 02
+void SendPetRequest3(Twb_MsgSender& s);  // 97 03
+void SendPetRequest4(Twb_MsgSender& s, int b);  // 97 04, u8
+void SendPetRequest5(Twb_MsgSender& s, int b);  // 97 05, u8
+void SendPetRequest8(Twb_MsgSender& s, const std::string& data);  // 97 08, data
+void SendPetRequest9(Twb_MsgSender& s);  // 97 09
+void SendPetRequest10(Twb_MsgSender& s);  // 97 0A
+void SendPetCollect(Twb_MsgSender& s, int b);  // 97 0B, u8
+void SendPetRequest12(Twb_MsgSender& s, int b);  // 97 0C, u8
+void SendPetRequest13(Twb_MsgSender& s, int v);  // 97 0D, u16
+void SendPetRequest14(Twb_MsgSender& s);  // 97 0E
+void SendPetRequest15(Twb_MsgSender& s, int v);  // 97 0F, u16
+void SendPetRequest16(Twb_MsgSender& s);  // 97 10
+void SendPetRequest17(Twb_MsgSender& s);  // 97 11
+void SendPetRequest18(Twb_MsgSender& s, const std::string& data);  // 97 12, data
+void SendPetRequest19(Twb_MsgSender& s);  // 97 13
+void SendPetRequest20(Twb_MsgSender& s);  // 97 14
+void SendPetRequest21(Twb_MsgSender& s, int64_t id);  // 97 15, u32
+void SendPetTradeCommand(Twb_MsgSender& s, int b);  // 97 16, u8
+void SendPetTradeOffer(Twb_MsgSender& s, int b, const std::string& data);  // 97 17, u8, data
+void SendPetTradeMoney(Twb_MsgSender& s, int64_t amount);  // 97 18, u32
+void SendPetRequest25(Twb_MsgSender& s);  // 97 19
+void SendMercenaryListQuery(Twb_MsgSender& s);  // 97 1A
+void SendPetSkill(Twb_MsgSender& s, const std::string& data);  // 97 1B, data
+void SendPetRequest33(Twb_MsgSender& s);  // 97 21
+void SendPetRequest34(Twb_MsgSender& s);  // 97 22
+void SendPetRequest35(Twb_MsgSender& s);  // 97 23
+void SendGhostText(Twb_MsgSender& s, int sub, const std::string& data);  // 97 and the sub-code (sent for 0..255), data
+void SendGhostCode(Twb_MsgSender& s, int sub);  // 97 and the sub-code (sent for 0..255)
+// 97 and the sub-code (sent for 0..255), u16, u16, u8
+void SendGhostMove(Twb_MsgSender& s, int sub, int a, int b, int c);
 
 // 97 04 02 (kind 0) or 97 06 (kind 1); v is checked only where it is sent.
 void SendPetListAction(Twb_MsgSender& s, int kind, int64_t v, const std::string& data, int b);

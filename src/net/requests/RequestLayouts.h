@@ -1,9 +1,11 @@
 #pragma once
 // The sub-coded request families, as tables. Most of their requests differ only in
 // the bytes that lead the message and in the fields that follow; each such request
-// is one row of its family's table (net/requests/<Family>Requests.h), and the same
-// row declares the request (in that header) and defines it (in the family's source
-// file), so a row is the whole request. Here: the shapes the rows use.
+// is one row of its family's table, in the family's source file
+// (net/requests/<Family>Requests.cpp), which defines it from the row. The family's
+// header declares it plainly, so the callers never see these macros, and the row
+// checks that declaration: a row whose shape and declaration part fails to compile.
+// Here: the shapes the rows use. Only the families' source files include this.
 //
 // A fixed row:     X(request, shape, leading bytes...)
 // A sub-coded row: X(request, shape, code, first, last): the request takes the
@@ -32,6 +34,8 @@
 //   SubWordsByte (sub, a, b, c)   u16, u16, u8
 // A field's value outside its range raises std::out_of_range before anything is
 // queued (the common rule of the request builder).
+#include <type_traits>
+
 class Twb_MsgSender;
 
 #define WB_PARAMS_None (Twb_MsgSender& s)
@@ -88,3 +92,9 @@ class Twb_MsgSender;
     if (sub < (first) || sub > (last)) return;                \
     s.Queue(head + (WB_FIELDS_##shape));                      \
   }
+
+// A row's check: its request is declared once, with the row's shape.
+#define WB_REQUEST_CHECK(method, shape, ...) \
+  static_assert(std::is_same_v<decltype(&method), void(*) WB_PARAMS_##shape>, #method " is declared as its row");
+#define WB_SUBCODED_CHECK(method, shape, code, first, last) \
+  static_assert(std::is_same_v<decltype(&method), void(*) WB_PARAMS_##shape>, #method " is declared as its row");

@@ -4,100 +4,97 @@
 #include <cstdint>
 #include <string>
 
-#include "net/requests/RequestLayouts.h"
-
 class Twb_MsgSender;
+// The live request builder: from the entry into the login stage to the exit from the
+// game stage; null outside.
+extern Twb_MsgSender* wb_MsgSender;
 
 // ---- Services (9E): land plots, houses, the porter, express, advanced skills,
 // servants, wishes and item services ----
-#define WB_SERVICE_REQUESTS(X)                   \
-  X(SendServiceCode01, Data, 0x9E, 0x01)         \
-  X(SendServiceCode02, Data, 0x9E, 0x02)         \
-  X(SendServiceCode03, None, 0x9E, 0x03)         \
-  X(SendServiceCode04, Data, 0x9E, 0x04)         \
-  X(SendServiceCode05, Data, 0x9E, 0x05)         \
-  X(SendServiceCode06, None, 0x9E, 0x06)         \
-  X(SendServiceCode07, None, 0x9E, 0x07)         \
-  X(SendFloorAuthorise1, None, 0x9E, 0x08, 0x01) \
-  X(SendFloorAuthorise2, None, 0x9E, 0x08, 0x02) \
-  X(SendServiceCode09, Data, 0x9E, 0x09)         \
-  X(SendServiceCode0A, Data, 0x9E, 0x0A)         \
-  X(SendServiceCode0B, Data, 0x9E, 0x0B)         \
-  X(SendServiceCode0C, Data, 0x9E, 0x0C)         \
-  X(SendServiceCode0D, None, 0x9E, 0x0D)         \
-  X(SendServiceCode0F, Data, 0x9E, 0x0F)         \
-  X(SendServiceCode10, None, 0x9E, 0x10)         \
-  X(SendServiceCode11, Data, 0x9E, 0x11)         \
-  X(SendServiceCode12, Data, 0x9E, 0x12)         \
-  X(SendServiceCode13, Data, 0x9E, 0x13)         \
-  X(SendServiceCode14, None, 0x9E, 0x14)         \
-  X(SendServiceCode15, Data, 0x9E, 0x15)         \
-  X(SendServiceCode16, Data, 0x9E, 0x16)         \
-  X(SendServiceCode17, Data, 0x9E, 0x17)         \
-  X(SendServiceCode18, None, 0x9E, 0x18)         \
-  X(SendServiceCode19, Data, 0x9E, 0x19)         \
-  X(SendServiceCode1A, Data, 0x9E, 0x1A)         \
-  X(SendServiceCode1B, Data, 0x9E, 0x1B)         \
-  X(SendServiceCode1C, None, 0x9E, 0x1C)         \
-  X(SendServiceCode1D, None, 0x9E, 0x1D)         \
-  X(SendServiceCode1E, Data, 0x9E, 0x1E)         \
-  X(SendServiceCode1F, Data, 0x9E, 0x1F)         \
-  X(SendServiceCode20, Data, 0x9E, 0x20)         \
-  X(SendServiceCode21, None, 0x9E, 0x21)         \
-  X(SendServiceCode22, None, 0x9E, 0x22)         \
-  X(SendServiceCode23, None, 0x9E, 0x23)         \
-  X(SendServiceCode24, None, 0x9E, 0x24)         \
-  X(SendServiceCode25, None, 0x9E, 0x25)         \
-  X(SendServiceCode27, Byte, 0x9E, 0x27)         \
-  X(SendExpressCode28, None, 0x9E, 0x28)         \
-  X(SendServiceCode29, Data, 0x9E, 0x29)         \
-  X(SendExpressCode2A, None, 0x9E, 0x2A)         \
-  X(SendExpressCode2C, None, 0x9E, 0x2C)         \
-  X(SendServiceCode2D, Data, 0x9E, 0x2D)         \
-  X(SendServiceCode2E, Data, 0x9E, 0x2E)         \
-  X(SendExpressCode2F, None, 0x9E, 0x2F)         \
-  X(SendServiceCode30, Data, 0x9E, 0x30)         \
-  X(SendPracticeSkill, Data, 0x9E, 0x31)         \
-  X(SendServiceCode32, None, 0x9E, 0x32)         \
-  X(SendOwlCommand, Byte, 0x9E, 0x33)            \
-  X(SendOwlQuery, None, 0x9E, 0x34)              \
-  X(SendServiceCode35, None, 0x9E, 0x35)         \
-  X(SendServiceCode36, Byte, 0x9E, 0x36)         \
-  X(SendBookBoyHire, Byte, 0x9E, 0x37)           \
-  X(SendServiceCode38, None, 0x9E, 0x38)         \
-  X(SendServiceCode39, None, 0x9E, 0x39)         \
-  X(SendServiceCode3A, Data, 0x9E, 0x3A)         \
-  X(SendServiceCode3B, Data, 0x9E, 0x3B)         \
-  X(SendServiceCode3C, Data, 0x9E, 0x3C)         \
-  X(SendServiceCode3D, None, 0x9E, 0x3D)         \
-  X(SendServiceCode3E, Data, 0x9E, 0x3E)         \
-  X(SendServiceCode3F, Data, 0x9E, 0x3F)         \
-  X(SendServiceCode40, None, 0x9E, 0x40)         \
-  X(SendServiceCode41, Data, 0x9E, 0x41)         \
-  X(SendServiceCode42, Data, 0x9E, 0x42)         \
-  X(SendServiceCode43, Data, 0x9E, 0x43)         \
-  X(SendServiceCode44, Data, 0x9E, 0x44)         \
-  X(SendServiceCode45, Data, 0x9E, 0x45)         \
-  X(SendServiceCode48, None, 0x9E, 0x48)         \
-  X(SendServiceCode49, Data, 0x9E, 0x49)         \
-  X(SendServiceCode4A, Data, 0x9E, 0x4A)         \
-  X(SendServiceCode4B, Data, 0x9E, 0x4B)         \
-  X(SendServiceCode4D, None, 0x9E, 0x4D)         \
-  X(SendServiceCode4E, Data, 0x9E, 0x4E)         \
-  X(SendServiceCode4F, Data, 0x9E, 0x4F)         \
-  X(SendServiceCode50, Data, 0x9E, 0x50)         \
-  X(SendServiceCode51, Data, 0x9E, 0x51)         \
-  X(SendServiceCode52, Data, 0x9E, 0x52)         \
-  X(SendServiceCode53, Data, 0x9E, 0x53)         \
-  X(SendServiceCode54, Data, 0x9E, 0x54)         \
-  X(SendServiceCode55, Data, 0x9E, 0x55)         \
-  X(SendServiceCode58, Data, 0x9E, 0x58)         \
-  X(SendPracticeBook, Data, 0x9E, 0x59)
-
-#define WB_SERVICE_SUBCODED(X) X(SendServiceMsg, SubData, 0x9E, 0, 255)
-
-WB_SERVICE_REQUESTS(WB_REQUEST_DECLARE)
-WB_SERVICE_SUBCODED(WB_SUBCODED_DECLARE)
+// Rows of the family's table (its source file): code bytes, then the fields.
+void SendServiceCode01(Twb_MsgSender& s, const std::string& data);  // 9E 01, data
+void SendServiceCode02(Twb_MsgSender& s, const std::string& data);  // 9E 02, data
+void SendServiceCode03(Twb_MsgSender& s);  // 9E 03
+void SendServiceCode04(Twb_MsgSender& s, const std::string& data);  // 9E 04, data
+void SendServiceCode05(Twb_MsgSender& s, const std::string& data);  // 9E 05, data
+void SendServiceCode06(Twb_MsgSender& s);  // 9E 06
+void SendServiceCode07(Twb_MsgSender& s);  // 9E 07
+void SendFloorAuthorise1(Twb_MsgSender& s);  // 9E 08 01
+void SendFloorAuthorise2(Twb_MsgSender& s);  // 9E 08 02
+void SendServiceCode09(Twb_MsgSender& s, const std::string& data);  // 9E 09, data
+void SendServiceCode0A(Twb_MsgSender& s, const std::string& data);  // 9E 0A, data
+void SendServiceCode0B(Twb_MsgSender& s, const std::string& data);  // 9E 0B, data
+void SendServiceCode0C(Twb_MsgSender& s, const std::string& data);  // 9E 0C, data
+void SendServiceCode0D(Twb_MsgSender& s);  // 9E 0D
+void SendServiceCode0F(Twb_MsgSender& s, const std::string& data);  // 9E 0F, data
+void SendServiceCode10(Twb_MsgSender& s);  // 9E 10
+void SendServiceCode11(Twb_MsgSender& s, const std::string& data);  // 9E 11, data
+void SendServiceCode12(Twb_MsgSender& s, const std::string& data);  // 9E 12, data
+void SendServiceCode13(Twb_MsgSender& s, const std::string& data);  // 9E 13, data
+void SendServiceCode14(Twb_MsgSender& s);  // 9E 14
+void SendServiceCode15(Twb_MsgSender& s, const std::string& data);  // 9E 15, data
+void SendServiceCode16(Twb_MsgSender& s, const std::string& data);  // 9E 16, data
+void SendServiceCode17(Twb_MsgSender& s, const std::string& data);  // 9E 17, data
+void SendServiceCode18(Twb_MsgSender& s);  // 9E 18
+void SendServiceCode19(Twb_MsgSender& s, const std::string& data);  // 9E 19, data
+void SendServiceCode1A(Twb_MsgSender& s, const std::string& data);  // 9E 1A, data
+void SendServiceCode1B(Twb_MsgSender& s, const std::string& data);  // 9E 1B, data
+void SendServiceCode1C(Twb_MsgSender& s);  // 9E 1C
+void SendServiceCode1D(Twb_MsgSender& s);  // 9E 1D
+void SendServiceCode1E(Twb_MsgSender& s, const std::string& data);  // 9E 1E, data
+void SendServiceCode1F(Twb_MsgSender& s, const std::string& data);  // 9E 1F, data
+void SendServiceCode20(Twb_MsgSender& s, const std::string& data);  // 9E 20, data
+void SendServiceCode21(Twb_MsgSender& s);  // 9E 21
+void SendServiceCode22(Twb_MsgSender& s);  // 9E 22
+void SendServiceCode23(Twb_MsgSender& s);  // 9E 23
+void SendServiceCode24(Twb_MsgSender& s);  // 9E 24
+void SendServiceCode25(Twb_MsgSender& s);  // 9E 25
+void SendServiceCode27(Twb_MsgSender& s, int b);  // 9E 27, u8
+void SendExpressCode28(Twb_MsgSender& s);  // 9E 28
+void SendServiceCode29(Twb_MsgSender& s, const std::string& data);  // 9E 29, data
+void SendExpressCode2A(Twb_MsgSender& s);  // 9E 2A
+void SendExpressCode2C(Twb_MsgSender& s);  // 9E 2C
+void SendServiceCode2D(Twb_MsgSender& s, const std::string& data);  // 9E 2D, data
+void SendServiceCode2E(Twb_MsgSender& s, const std::string& data);  // 9E 2E, data
+void SendExpressCode2F(Twb_MsgSender& s);  // 9E 2F
+void SendServiceCode30(Twb_MsgSender& s, const std::string& data);  // 9E 30, data
+void SendPracticeSkill(Twb_MsgSender& s, const std::string& data);  // 9E 31, data
+void SendServiceCode32(Twb_MsgSender& s);  // 9E 32
+void SendOwlCommand(Twb_MsgSender& s, int b);  // 9E 33, u8
+void SendOwlQuery(Twb_MsgSender& s);  // 9E 34
+void SendServiceCode35(Twb_MsgSender& s);  // 9E 35
+void SendServiceCode36(Twb_MsgSender& s, int b);  // 9E 36, u8
+void SendBookBoyHire(Twb_MsgSender& s, int b);  // 9E 37, u8
+void SendServiceCode38(Twb_MsgSender& s);  // 9E 38
+void SendServiceCode39(Twb_MsgSender& s);  // 9E 39
+void SendServiceCode3A(Twb_MsgSender& s, const std::string& data);  // 9E 3A, data
+void SendServiceCode3B(Twb_MsgSender& s, const std::string& data);  // 9E 3B, data
+void SendServiceCode3C(Twb_MsgSender& s, const std::string& data);  // 9E 3C, data
+void SendServiceCode3D(Twb_MsgSender& s);  // 9E 3D
+void SendServiceCode3E(Twb_MsgSender& s, const std::string& data);  // 9E 3E, data
+void SendServiceCode3F(Twb_MsgSender& s, const std::string& data);  // 9E 3F, data
+void SendServiceCode40(Twb_MsgSender& s);  // 9E 40
+void SendServiceCode41(Twb_MsgSender& s, const std::string& data);  // 9E 41, data
+void SendServiceCode42(Twb_MsgSender& s, const std::string& data);  // 9E 42, data
+void SendServiceCode43(Twb_MsgSender& s, const std::string& data);  // 9E 43, data
+void SendServiceCode44(Twb_MsgSender& s, const std::string& data);  // 9E 44, data
+void SendServiceCode45(Twb_MsgSender& s, const std::string& data);  // 9E 45, data
+void SendServiceCode48(Twb_MsgSender& s);  // 9E 48
+void SendServiceCode49(Twb_MsgSender& s, const std::string& data);  // 9E 49, data
+void SendServiceCode4A(Twb_MsgSender& s, const std::string& data);  // 9E 4A, data
+void SendServiceCode4B(Twb_MsgSender& s, const std::string& data);  // 9E 4B, data
+void SendServiceCode4D(Twb_MsgSender& s);  // 9E 4D
+void SendServiceCode4E(Twb_MsgSender& s, const std::string& data);  // 9E 4E, data
+void SendServiceCode4F(Twb_MsgSender& s, const std::string& data);  // 9E 4F, data
+void SendServiceCode50(Twb_MsgSender& s, const std::string& data);  // 9E 50, data
+void SendServiceCode51(Twb_MsgSender& s, const std::string& data);  // 9E 51, data
+void SendServiceCode52(Twb_MsgSender& s, const std::string& data);  // 9E 52, data
+void SendServiceCode53(Twb_MsgSender& s, const std::string& data);  // 9E 53, data
+void SendServiceCode54(Twb_MsgSender& s, const std::string& data);  // 9E 54, data
+void SendServiceCode55(Twb_MsgSender& s, const std::string& data);  // 9E 55, data
+void SendServiceCode58(Twb_MsgSender& s, const std::string& data);  // 9E 58, data
+void SendPracticeBook(Twb_MsgSender& s, const std::string& data);  // 9E 59, data
+void SendServiceMsg(Twb_MsgSender& s, int sub, const std::string& data);  // 9E and the sub-code (sent for 0..255), data
 
 // 9E 26, then the notice that the porter is gone.
 void SendCancelPorter(Twb_MsgSender& s);

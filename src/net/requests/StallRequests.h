@@ -3,33 +3,30 @@
 #include <cstdint>
 #include <string>
 
-#include "net/requests/RequestLayouts.h"
-
 class Twb_MsgSender;
+// The live request builder: from the entry into the login stage to the exit from the
+// game stage; null outside.
+extern Twb_MsgSender* wb_MsgSender;
 
 // ---- Stalls, work, repair and the gold stove (A0) ----
-#define WB_STALL_REQUESTS(X)               \
-  X(SendWorkCode01, Data, 0xA0, 0x01)      \
-  X(SendRadarMsg, Data, 0xA0, 0x02)        \
-  X(SendWorkCode03, Data, 0xA0, 0x03)      \
-  X(SendWorkCode06, Data, 0xA0, 0x06)      \
-  X(SendWorkCode07, Data, 0xA0, 0x07)      \
-  X(SendWorkCode08, Data, 0xA0, 0x08)      \
-  X(SendWorkCode0B, Data, 0xA0, 0x0B)      \
-  X(SendRepairCode0C, Data, 0xA0, 0x0C)    \
-  X(SendRepairCode0D, Data, 0xA0, 0x0D)    \
-  X(SendRepairCode0E, Data, 0xA0, 0x0E)    \
-  X(SendRepairCode0F, Data, 0xA0, 0x0F)    \
-  X(SendRepairCode10, Data, 0xA0, 0x10)    \
-  X(SendRepairCode11, Data, 0xA0, 0x11)    \
-  X(SendGoldStove, Word, 0xA0, 0x1D)       \
-  X(SendGoldStoveCode1E, None, 0xA0, 0x1E) \
-  X(SendStopCrafting, None, 0xA0, 0x1F)
-
-#define WB_STALL_SUBCODED(X) X(SendStallMsg, SubData, 0xA0, 1, 50)
-
-WB_STALL_REQUESTS(WB_REQUEST_DECLARE)
-WB_STALL_SUBCODED(WB_SUBCODED_DECLARE)
+// Rows of the family's table (its source file): code bytes, then the fields.
+void SendWorkCode01(Twb_MsgSender& s, const std::string& data);  // A0 01, data
+void SendRadarMsg(Twb_MsgSender& s, const std::string& data);  // A0 02, data
+void SendWorkCode03(Twb_MsgSender& s, const std::string& data);  // A0 03, data
+void SendWorkCode06(Twb_MsgSender& s, const std::string& data);  // A0 06, data
+void SendWorkCode07(Twb_MsgSender& s, const std::string& data);  // A0 07, data
+void SendWorkCode08(Twb_MsgSender& s, const std::string& data);  // A0 08, data
+void SendWorkCode0B(Twb_MsgSender& s, const std::string& data);  // A0 0B, data
+void SendRepairCode0C(Twb_MsgSender& s, const std::string& data);  // A0 0C, data
+void SendRepairCode0D(Twb_MsgSender& s, const std::string& data);  // A0 0D, data
+void SendRepairCode0E(Twb_MsgSender& s, const std::string& data);  // A0 0E, data
+void SendRepairCode0F(Twb_MsgSender& s, const std::string& data);  // A0 0F, data
+void SendRepairCode10(Twb_MsgSender& s, const std::string& data);  // A0 10, data
+void SendRepairCode11(Twb_MsgSender& s, const std::string& data);  // A0 11, data
+void SendGoldStove(Twb_MsgSender& s, int v);  // A0 1D, u16
+void SendGoldStoveCode1E(Twb_MsgSender& s);  // A0 1E
+void SendStopCrafting(Twb_MsgSender& s);  // A0 1F
+void SendStallMsg(Twb_MsgSender& s, int sub, const std::string& data);  // A0 and the sub-code (sent for 1..50), data
 
 // A0 with the work kind (4 for 0), the serial, the fields and a check byte.
 void SendWorkRequest(Twb_MsgSender& s, int p1, int p2, int s1, int s2, int s3, int s4, int kind);

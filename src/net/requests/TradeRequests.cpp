@@ -28,3 +28,7 @@ void SendTradeItem(Twb_MsgSender& s, int kind, int item, int word, int b, int n)
 }
 
 void SendTradeMoney(Twb_MsgSender& s, int64_t amount) { s.Queue(Code(kTrade, kTradeFamily, 0x04) + WriterU32(amount)); }
+
+void SendTradeCoins(Twb_MsgSender& s, int64_t amount) { s.Queue(Code(kTrade, kTradeFamily, 0x05) + WriterU32(amount)); }
+
+void SendTradePoints(Twb_MsgSender& s, int64_t amount) { s.Queue(Code(kTrade, kTradeFamily, 0x06) + WriterU32(amount)); }

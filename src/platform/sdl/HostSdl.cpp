@@ -15,6 +15,7 @@
 #include "platform/DrawnMessageBox.h"
 #include "platform/DrawnTextDialog.h"
 #include "platform/Surface.h"
+#include "platform/SystemBox.h"
 #include "platform/sdl/HostSdlInput.h"
 
 namespace {
@@ -131,7 +132,12 @@ class THostSdl final : public IHost {
     // signal has to end the client from here.
     const TModalBoxScope up;
     // On a traditional-Chinese locale the client has turned these texts into Big5.
-    const std::string text = SystemTextToUtf8(gbkText), caption = SystemTextToUtf8(gbkCaption);
+    const TSystemBoxTexts texts = SystemBoxTexts(gbkText, gbkCaption, FWindow ? SDL_GetWindowTitle(FWindow) : "");
+    const std::string& text = texts.Text;
+    const std::string& caption = texts.Caption;
+    // The system's box may lack a font for Chinese (X11's draws '?'): the terminal gets
+    // the text too, in UTF-8.
+    std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
     std::vector<SDL_MessageBoxButtonData> buttons;
     const Uint32 enter = SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, escape = SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
     int unanswered = IDOK;

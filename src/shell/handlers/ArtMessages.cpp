@@ -10,7 +10,6 @@
 #include "features/martial/StudyWugon.h"
 #include "hud/NoteForm.h"
 #include "net/requests/PartyRequests.h"
-#include "net/requests/RequestSink.h"
 #include "shell/handlers/HandlerLookups.h"
 #include "shell/login/GameSet.h"
 #include "ui/OKCancelForm.h"

@@ -1,18 +1,26 @@
 // Message 209: the own character leaves the map for a battle. What may not go on
 // during a battle stops, the battle number, kind and map are kept, the sea battle ends
 // the ride, and the battle scene takes over (scene kind 2).
+#include <exception>
 #include <string>
 
 #include "battle/DZ.h"
+#include "battle/DZ_Fight.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
+#include "features/lanterns/LanternWindows.h"
+#include "features/martial/DrillWugon.h"
 #include "features/martial/MainWugon.h"
+#include "features/pets/cs_MercenaryForm.h"
 #include "hud/CommandForm.h"
+#include "items/ItemMapHelpers.h"
+#include "items/Ozm_TextInputForm.h"
 #include "net/PayloadReader.h"
-#include "net/requests/RequestSink.h"
 #include "net/requests/SeaRequests.h"
 #include "net/requests/ServiceRequests.h"
+#include "scene/B_WeatherManager.h"
+#include "scene/MovingProps.h"
 #include "scene/SceneCtrl.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/GameSeams.h"
@@ -22,6 +30,7 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
+#include "world/Wix_HighLevelSkill.h"
 
 namespace {
 
@@ -83,25 +92,63 @@ void EnterBattleScene(const TBattleEntry& e) {
   if (wb_SceneCtrl) wb_SceneCtrl->FSceneKind = kBattleSceneKind;
   dz->FSetupRequested = 1;
   dz->FFogShown = 0;
-  if (e.Kind == kFogBattle && e.E == kFogMap) {
+  // The fog is made once, about the battle's view; a fog still drifting from before
+  // is kept and not shown again.
+  if (e.Kind == kFogBattle && e.E == kFogMap && !wb_MovingPic) {
     dz->FFogShown = 1;
-    NotBuilt("features/martial", "Twix_MovingPic: the drifting fog pictures of a battle");
+    const TDZ_Fight* fight = wb_DZ_Fight;
+    MakeMovingFog(fight ? fight->FViewX : 0, fight ? fight->FViewY : 0);
   }
+}
+
+// What runs on by itself and may not go on in a battle: the automatic advanced-skill
+// work (the figure's work state 0, or the 2 its start sets; a figure busy in another
+// work step, states 3 to 5, finishes it), and the hired book boy.
+void StopWorkForBattle(Twb_Role* Role) {
+  Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
+  if (Twix_HighLevelSkill* skill = wb_HighLevelSkill; skill && skill->FRunning != 0) {
+    const int32_t mode = own ? own->FWorkState : 0;
+    if (mode == 0 || mode == 2) {
+      skill->FRunning = 0;
+      if (own) own->FWorkState = 0;
+    }
+  }
+  if (Role && Role->FBookBoy) {
+    if (wb_MsgSender) SendBookBoyHire(*wb_MsgSender, 2);
+    Role->FBookBoy = 0;
+  }
+  NotBuilt("features/contests", "the holy-relic window and the conference pop-up closed at a battle's entry");
+}
+
+// The windows that belong to the map: the mercenary list goes, garden practice ends
+// and a prompt still waiting for a text is cancelled.
+void CloseWindowsForBattle() {
+  if (Tcs_MercenaryForm* mercenaries = wb_MercenaryForm; mercenaries && mercenaries->Visible)
+    mercenaries->CloseWindow();
+  if (TOzm_DrillWugon* drill = wb_DrillWugon) drill->Close();
+  if (TOzm_TextInputForm* prompt = wb_OzmTextInputForm) prompt->Close();
+  HideLanternWindows();
+}
+
+// The battle ground's own weather; the player's weather switch is kept to come back
+// when the battle ends, unless a forced weather already keeps it.
+void StartBattleWeather(const TBattleEntry& e) {
+  const uint8_t amount = GetBattleWeather(e.Kind, static_cast<int32_t>(e.E));
+  if (amount == 0) return;
+  if (Twb_SceneCtrl* scene = wb_SceneCtrl; scene && scene->FForcedWeather == 0)
+    scene->FForcedWeather = scene->FWeatherOn ? 1 : 2;
+  StartWeather().SetWeather(1, amount);
 }
 
 void OnBattleEnter(TStageContext&, TPayloadReader& r) {
   // The whole entry is read first: a short one changes nothing.
   const TBattleEntry e = ReadEntry(r);
   Twb_Role* role = wb_Role1;
+  StopWorkForBattle(role);
   if (role) {
-    if (role->FBookBoy) {
-      if (wb_MsgSender) SendBookBoyHire(*wb_MsgSender, 2);
-      role->FBookBoy = 0;
-    }
     role->FBattleRecord = {};
     role->FBattleCount = 0;
   }
-  NotBuilt("features", "battle entry: the advanced-skill work, the holy-relic window and the conference pop-up stop");
   EndSelfMadeArtForBattle();
   Twb_CommandForm* panel = wb_CommandForm;
   if (wb_Cursor && wb_Cursor->Kind == kItemCursor && role && panel)
@@ -116,7 +163,14 @@ void OnBattleEnter(TStageContext&, TPayloadReader& r) {
     dz->FRequest.MapNo = static_cast<int32_t>(e.E);
   }
   if (role && !role->FBattleFlagLock) role->FBattleFlag = CountsAsOwnFight(e) ? 1 : 0;
+  StartBattleWeather(e);
   if (e.Kind == kSeaBattle && wb_Cursor) wb_Cursor->SetKind(kSeaBattleCursor);
+  try {
+    CloseWindowsForBattle();
+  } catch (const std::exception& x) {
+    // A window that fails to close stays; the battle goes on.
+    WriteErrorLog(std::string("OnBattleEnter: closing the map's windows: ") + x.what());
+  }
   if (wb_Cursor && wb_Cursor->ActionMode) Twb_CommandForm::EndCursorMode();
   if (e.Kind == kSeaBattle) {
     if (wb_MsgSender) SendSeaBoatMsg(*wb_MsgSender, 40, std::string(1, '\x02'));

@@ -68,13 +68,11 @@ bool JoinPlayer(Human& U, int32_t Id, uint8_t ListIndex, bool KeepIndex) {
   return missing;
 }
 
-// No life maximum is kept for map characters: the life stands for it.
-void SetPlayerLifeMax(Human& U) { U.LifeMax = U.Life; }
+void SetPlayerLifeMax(Human& U, bool Missing) { U.LifeMax = PlayerLifeMax(U.CharIndex, Missing, U.Life); }
 
 // What the player entries would use and is not built, registered once a message.
 void NotePlayerFieldsNotBuilt() {
   NotBuilt("net", "the connection's server-tag switch: player names with their server tag");
-  NotBuilt("world", "Twb_Man.GetMaxLife");
 }
 
 void ContestMemberRules(const TDZ_Fight& F) {
@@ -115,7 +113,7 @@ void OnPlayersJoin(TDZ_Fight& F, TPayloadReader& R) {
     u.DrawX = u.DrawY = u.PixelX = u.PixelY = 0;
     u.Y = u.X = 0;
     u.Watching = 2;
-    SetPlayerLifeMax(u);
+    SetPlayerLifeMax(u, missing);
     u.ObjectIndex = static_cast<int16_t>(object);
     if (slot != 0) SetStatusesFromBits(u, bits);
     CopyMapStatuses(F, slot);
@@ -217,7 +215,7 @@ void OtherCellEntry(TDZ_Fight& F, const TCellEntry& E, int32_t Index, int32_t& F
   const bool missing = JoinPlayer(u, E.Id, static_cast<uint8_t>(Index), false);
   CellPlayer(F, u, E);
   if (missing && F.FBattleKind != 12) u.Life = 0;
-  SetPlayerLifeMax(u);
+  SetPlayerLifeMax(u, missing);
   if (eminent) {
     u.Class = static_cast<uint8_t>(eminent->Role);
     u.LifeMax = EminentHero(u.Class).Life;
@@ -388,7 +386,7 @@ void PlayerLeaves(TDZ_Fight& F, Human& U, int32_t Slot, bool StaysWatching) {
   const int32_t roleId = wb_Role1 ? static_cast<int32_t>(wb_Role1->FId) : ownId;
   const uint8_t kind = F.FBattleKind;
   if (roleId == U.Id && F.FStage == 6 && (kind == 6 || kind == 10 || kind == 18 || kind == 32))
-    NotBuilt("scene", "Twb_SceneCtrl.RestoreMapScene: the map scene around a watcher who left");
+    if (Twb_SceneCtrl* scene = wb_SceneCtrl) scene->RestoreMapScene();
 }
 
 void OnUnitLeaves(TDZ_Fight& F, TPayloadReader& R) {

@@ -18,10 +18,6 @@
 
 namespace {
 
-constexpr uint8_t kFirstCode = 198;
-// Codes 198..251 have a case (n = code - 198 up to 53); 253 only passes the frame.
-constexpr uint8_t kLastCase = 53;
-
 // The role of each code, for the cases that come with their own messages' rules.
 struct TCaseRole {
   uint8_t Code;
@@ -84,45 +80,30 @@ void NotBuiltBattleCase(TDZ_Fight&, TPayloadReader& reader) {
   NotBuilt("battle", Format("server message %d (HandleBattleMessage: %s)", reader.Code(), RoleOf(reader.Code())));
 }
 
-constexpr std::array<TBattleCase, kLastCase + 1> BuildCases() {
-  std::array<TBattleCase, kLastCase + 1> cases{};
-  for (const TCaseRole& r : kRoles) cases[static_cast<size_t>(r.Code - kFirstCode)] = NotBuiltBattleCase;
+constexpr std::array<TBattleCase, battle_messages::kLastCase + 1> BuildCases() {
+  std::array<TBattleCase, battle_messages::kLastCase + 1> cases{};
+  for (const TCaseRole& r : kRoles)
+    cases[static_cast<size_t>(r.Code - battle_messages::kFirstCode)] = NotBuiltBattleCase;
   return cases;
 }
-
-// Filled at compile time: the dispatch reads it without the guard of a function's
-// static, on the path every battle message takes.
-constinit std::array<TBattleCase, kLastCase + 1> gBattleCases = BuildCases();
 
 void OnBattleMessage(TStageContext&, TPayloadReader& r) { HandleBattleMessage(r.Code(), r.Whole()); }
 
 }  // namespace
 
-void HandleBattleMessage(uint8_t Code, std::string_view Payload) {
-  TDZ_Fight* f = wb_DZ_Fight;
-  if (!f) return;
-  f->FMergeNeeded = 1;
-  // The refresh flags are only ever raised here: a later message of the same frame
-  // must not take back what an earlier one asked the frame's update to do.
-  const auto n = static_cast<uint8_t>(Code - kFirstCode);
-  if (n > kLastCase) return;
-  const TBattleCase run = gBattleCases[n];
-  if (!run) return;
-  // The case only reads the payload, which the caller keeps for the whole call.
-  TPayloadReader reader(Payload, Code);
-  try {
-    run(*f, reader);
-  } catch (const std::exception& e) {
-    // A fault ends this message only; what the case applied before it stays.
-    WriteErrorLog(Format("battle message %d: %s", Code, e.what()));
-  }
+// Filled at compile time: the dispatch reads it without the guard of a function's
+// static, on the path every battle message takes.
+constinit std::array<TBattleCase, battle_messages::kLastCase + 1> battle_messages::gCases = BuildCases();
+
+void battle_messages::ReportFault(uint8_t Code, const std::exception& Fault) {
+  WriteErrorLog(Format("battle message %d: %s", Code, Fault.what()));
 }
 
 TBattleCase SetBattleCase(uint8_t Code, TBattleCase Case) {
-  const auto n = static_cast<uint8_t>(Code - kFirstCode);
-  if (n > kLastCase) return nullptr;
-  const TBattleCase previous = gBattleCases[n];
-  gBattleCases[n] = Case;
+  const auto n = static_cast<uint8_t>(Code - battle_messages::kFirstCode);
+  if (n > battle_messages::kLastCase) return nullptr;
+  const TBattleCase previous = battle_messages::gCases[n];
+  battle_messages::gCases[n] = Case;
   return previous;
 }
 

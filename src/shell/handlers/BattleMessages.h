@@ -1,22 +1,54 @@
 #pragma once
 // The messages of a running battle (codes 198, 210..251 and 253): each is applied to
 // the battle object inside a guard, so that a fault ends that one message only.
+#include <array>
 #include <cstdint>
+#include <exception>
 #include <string_view>
 
-class TDZ_Fight;
-class TPayloadReader;
-
-// Nothing without a battle. Otherwise the merge flag is raised and the code's case
-// runs (codes above 251 have none); a fault in the case keeps what the case applied
-// before it, loses the rest of the message and writes one error-log line.
-void HandleBattleMessage(uint8_t Code, std::string_view Payload);
+#include "battle/DZ_Fight.h"
+#include "net/PayloadReader.h"
 
 // The case of one code (198..251): the rules of each message put theirs here when the
 // dispatch is built; a code without a case passes the frame only.
 using TBattleCase = void (*)(TDZ_Fight&, TPayloadReader&);
 // Returns the case it replaces.
 TBattleCase SetBattleCase(uint8_t Code, TBattleCase Case);
+
+namespace battle_messages {
+constexpr uint8_t kFirstCode = 198;
+// Codes 198..251 have a case (n = code - 198 up to 53); 253 only passes the frame.
+constexpr uint8_t kLastCase = 53;
+// The cases by n; filled at compile time (BattleMessages.cpp), set by SetBattleCase.
+extern std::array<TBattleCase, kLastCase + 1> gCases;
+// The error-log line of a fault in the case of Code.
+void ReportFault(uint8_t Code, const std::exception& Fault);
+}  // namespace battle_messages
+
+// Nothing without a battle. Otherwise the merge flag is raised and the code's case
+// runs (codes above 251 have none); a fault in the case keeps what the case applied
+// before it, loses the rest of the message and writes one error-log line.
+// Inline, as every battle message takes it: out of the line it was a call through the
+// library's table and a frame of its own, a third again of a simple case's time.
+inline void HandleBattleMessage(uint8_t Code, std::string_view Payload) {
+  TDZ_Fight* f = wb_DZ_Fight;
+  if (!f) return;
+  // The refresh flags are only ever raised here: a later message of the same frame
+  // must not take back what an earlier one asked the frame's update to do.
+  f->FMergeNeeded = 1;
+  const auto n = static_cast<uint8_t>(Code - battle_messages::kFirstCode);
+  if (n > battle_messages::kLastCase) return;
+  const TBattleCase run = battle_messages::gCases[n];
+  if (!run) return;
+  // The case only reads the payload, which the caller keeps for the whole call.
+  TPayloadReader reader(Payload, Code);
+  try {
+    run(*f, reader);
+  } catch (const std::exception& e) {
+    // A fault ends this message only; what the case applied before it stays.
+    battle_messages::ReportFault(Code, e);
+  }
+}
 
 // The battle payloads' soft fields: a 16- or 32-bit field that the payload no longer
 // holds reads 0 and takes the rest of the payload; a byte field beyond the end is a

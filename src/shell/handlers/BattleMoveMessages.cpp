@@ -16,7 +16,6 @@
 #include "net/Commute.h"
 #include "net/PayloadReader.h"
 #include "net/requests/OtherRequests.h"
-#include "net/requests/RequestSink.h"
 #include "platform/SysUtils.h"
 #include "shell/handlers/BattleMessages.h"
 #include "world/SceneState.h"

@@ -79,9 +79,7 @@ void RosterPlayer(TDZ_Fight& F, const TRosterEntry& E, int32_t Index, uint8_t Si
     u.Life = E.Life;
   } else {
     u.Life = missing ? 0 : E.Life;
-    // No life maximum is kept for map characters: the life stands for it.
-    NotBuilt("world", "Twb_Man.GetMaxLife");
-    u.LifeMax = u.Life;
+    u.LifeMax = PlayerLifeMax(u.CharIndex, missing, u.Life);
     SetStatusesFromBits(u, E.Bits);
     CopyMapStatuses(F, slot);
   }
@@ -97,6 +95,7 @@ void RosterNpc(TDZ_Fight& F, const TRosterEntry& E, int32_t Index, uint8_t Side)
   Human& u = F.FNpcs[slot];
   const int32_t number = NpcNumberOfId(E.Id);
   TakeNpcDefinition(u, E.Id, definition);
+  F.SetNpcFootprint(slot);
   u.ListIndex = static_cast<uint8_t>(Index);
   u.LifeMax = static_cast<int32_t>(NpcTable[definition].Dword37);
   u.Life = E.Life;
@@ -117,17 +116,13 @@ void OnRoster(TDZ_Fight& F, TPayloadReader& R) {
   const int32_t size = static_cast<int32_t>(R.Whole().size() - 2) / count;
   // An entry shorter than its fixed fields would be read across the next one.
   if (size < kShortEntry) throw std::length_error(Format("roster entries of %d bytes", size));
-  bool npcs = false;
   for (int32_t i = 0; i < count; ++i) {
     const TRosterEntry e = ReadEntry(R, size);
-    if (IsNpcUnitId(e.Id)) {
-      npcs = true;
+    if (IsNpcUnitId(e.Id))
       RosterNpc(F, e, i, side);
-    } else {
+    else
       RosterPlayer(F, e, i, side);
-    }
   }
-  if (npcs) NotBuilt("battle", "TDZ_Fight.SetNpcFootprint");
   if (TDZ* scene = wb_DZ) scene->FUnitsArrived = 1;
   F.RecountUnits();
   F.CountSides();

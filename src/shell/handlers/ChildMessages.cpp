@@ -7,7 +7,6 @@
 #include "engine/util/GameNotice.h"
 #include "engine/util/FileLog.h"
 #include "engine/tables/ItemTable.h"
-#include "engine/util/NotBuilt.h"
 #include "items/ListPops.h"
 #include "items/Ozm_Form.h"
 #include "text/LocaleText.h"
@@ -294,10 +293,15 @@ std::string ChildItemName(uint16_t Item) {
   return GetItemRecordIndex(Item) != 0 ? GetItemRecord(Item).NameText() : std::string();
 }
 
-// A player's aura flag; the aura drawn on the figure is the world's.
+// A player's aura flag, and the aura drawn on the figure while it is on the map.
 void SetAura(int32_t Id, bool On) {
   if (Twb_Player* p = handlers::KnownPlayer(Id)) p->FAura = On ? 1 : 0;
-  if (handlers::ManOnMap(Id)) NotBuilt("world", On ? "Twb_Man aura start" : "Twb_Man aura end");
+  Twb_ManManager* men = wb_ManManager;
+  if (!men || !handlers::ManOnMap(Id)) return;
+  if (On)
+    men->StartAuraEffect(Id);
+  else
+    men->StopAuraEffect(men->IndexOfId(Id));
 }
 
 // 191/61: a birth. The pregnant one of the pair loses the aura.

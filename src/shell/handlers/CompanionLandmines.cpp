@@ -1,11 +1,9 @@
-// The little-ghost pet's window (183/50, 51) and the poison landmines of the running
-// battle (183/52-55): mines laid and removed on the battle grid, and a player who
+// The poison landmines of the running battle (183/52-55): mines laid and removed on the battle grid, and a player who
 // stepped on one. Mine messages outside a battle change nothing. A payload that ends
 // early stops the handler at the missing field.
 #include <string>
 
 #include "battle/DZ_Fight.h"
-#include "features/pets/B_DevilForm.h"
 #include "hud/NoteForm.h"
 #include "net/PayloadReader.h"
 #include "shell/handlers/HandlerLookups.h"
@@ -15,20 +13,6 @@
 namespace {
 
 using handlers::KnownPlayer;
-
-void OnLittleGhostWindow(TStageContext&, TPayloadReader& r) {
-  TB_DevilForm& window = TB_DevilForm::EnsureOpen();
-  if (r.CurrentSubCode() == 51) return window.SetName(r.Rest());
-  switch (r.U8("the value selector")) {
-    case 1: return window.SetGrowthStage(r.U16("the growth"));
-    case 2: return window.SetHP(r.U32("the hit points"));
-    case 3: return window.SetHunger(r.U8("the hunger"));
-    case 4: return window.SetSpecialSkill(r.U8("the special skill"));
-    case 5: return window.SetExperience(r.U32("the experience"));
-    case 6: return window.SetMaxHP(r.U32("the maximum hit points"));
-    default: return;
-  }
-}
 
 // 52 and 53 alike: mines the own side laid.
 void OnLandmineState(TStageContext&, TPayloadReader& r) {
@@ -80,7 +64,6 @@ void OnLandmineHit(TStageContext&, TPayloadReader& r) {
 }  // namespace
 
 void RegisterCompanionLandmineHandlers(TDispatch& d) {
-  d.AddSubs(183, 50, 51, "OnLittleGhostWindow", OnLittleGhostWindow);
   d.AddSubs(183, 52, 53, "OnLandmineState", OnLandmineState);
   d.AddSub(183, 54, "OnLandmineList", OnLandmineList);
   d.AddSub(183, 55, "OnLandmineHit", OnLandmineHit);

@@ -449,17 +449,6 @@ void OnOwlFlown(TStageContext&, TPayloadReader&) {
   if (wb_Role1) wb_Role1->FOwlFlag = 1;
 }
 
-void OnTeacherNpc(TStageContext&, TPayloadReader& r) {
-  if (wb_DrillWugon) return;
-  const uint8_t kind = r.U8("the dialogue kind");
-  if (kind > 250) {
-    WriteErrorLog("OnTeacherNpc: dialogue kind " + Num(kind) + " out of range");
-    return;
-  }
-  const uint8_t talk = r.U8("the talk");
-  NotBuilt("features", "the NPC dialogue (kind " + Num(kind + 5) + ", talk " + Num(talk) + ")");
-}
-
 // ---- The probe ----
 
 void OnEstateProbe(TStageContext&, TPayloadReader&) {
@@ -504,6 +493,5 @@ void RegisterEstateHandlers(TDispatch& d) {
   d.AddSub(188, 58, "OnOwlValue", OnOwlValue);
   d.AddSub(188, 59, "OnOwlState", OnOwlState);
   d.AddSub(188, 60, "OnOwlFlown", OnOwlFlown);
-  d.AddSub(188, 61, "OnTeacherNpc", OnTeacherNpc);
   d.AddSub(188, wb_probe::kEstateProbeSub, "DispatchEstateMessage", OnEstateProbe);
 }

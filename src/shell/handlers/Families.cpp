@@ -65,10 +65,19 @@ void RegisterHouseHandlers(TDispatch& d);
 void RegisterHouseServiceHandlers(TDispatch& d);
 void RegisterWeaponRecordHandlers(TDispatch& d);
 void RegisterBattleHandlers(TDispatch& d);
+void RegisterShipHandlers(TDispatch& d);
 
 // The feature modules (src/features/<family>/Module.cpp).
 void RegisterPets(TGameModule& m);
 void RegisterTrade(TGameModule& m);
+void RegisterMartial(TGameModule& m);
+void RegisterOrgs(TGameModule& m);
+void RegisterSects(TGameModule& m);
+void RegisterWeddings(TGameModule& m);
+void RegisterGM(TGameModule& m);
+void RegisterBoards(TGameModule& m);
+void RegisterShips(TGameModule& m);
+void RegisterLanterns(TGameModule& m);
 
 void RegisterHandlerFamilies(TGameModule& m) {
   TDispatch& d = m.Handlers();
@@ -131,6 +140,15 @@ void RegisterHandlerFamilies(TGameModule& m) {
   RegisterWeaponRecordHandlers(d);
   RegisterBattleHandlers(d);
   RegisterBossLevelHandlers(d);
+  RegisterShipHandlers(d);
   RegisterPets(m);
   RegisterTrade(m);
+  RegisterMartial(m);
+  RegisterOrgs(m);
+  RegisterSects(m);
+  RegisterWeddings(m);
+  RegisterGM(m);
+  RegisterBoards(m);
+  RegisterShips(m);
+  RegisterLanterns(m);
 }

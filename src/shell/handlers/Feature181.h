@@ -1,8 +1,7 @@
 #pragma once
-// What the small features of message 181 put into their windows: the headquarters
-// dialogue, the attack schedule and its booking window, the stitched quiz, the
-// lantern-riddle game and the peak ranking. A window is open while it is present
-// here; the windows that draw this are not built yet.
+// What the small features of message 181 put into their windows: the stitched quiz
+// and the lantern-riddle game. A window is open while it is present here; the
+// windows that draw this are not built yet.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -22,12 +21,8 @@ struct TLanternGame {
 };
 
 struct TFeature181Windows {
-  std::optional<TFeatureWindow> HeadquartersTalk;
-  std::optional<std::string> Schedule;
-  std::optional<std::string> ScheduleBooking;
   std::optional<TFeatureWindow> Quiz;
   std::optional<TLanternGame> Lanterns;
-  std::optional<std::string> PeakRanking;
 };
 
 extern TFeature181Windows wb_Feature181;

@@ -1,7 +1,7 @@
 // The small features of message 181 beside the rest result, the booking answer and
-// the client check: paired training, resting and sleeping, the headquarters
-// schedule windows, the stitched quiz and the lantern riddles, auction search news,
-// forced renaming and the peak ranking.
+// the client check: paired training, resting and sleeping, the stitched quiz and the
+// lantern riddles, auction search news and forced renaming. The headquarters schedule
+// windows and the peak ranking are the organisation windows' (features/orgs).
 #include <array>
 #include <string>
 
@@ -87,31 +87,6 @@ void OnSleepEnded(TStageContext&, TPayloadReader& r) {
     role->SetAttribute(54, 100);
   }
   AddNotice("结束休息,你感到精神饱满.");
-}
-
-void OpenTalk(uint8_t mode, const std::string& text) {
-  if (wb_Feature181.HeadquartersTalk) return;
-  wb_Feature181.HeadquartersTalk = TFeatureWindow{mode, text};
-  NotBuilt("features/orgs", "TOzm_NpcTalk.OpenTalk");
-}
-
-// 9: the attack schedule: the leader gets the headquarters dialogue, everybody else
-// the schedule view.
-void OnAttackSchedule(TStageContext&, TPayloadReader& r) {
-  const std::string text = r.Rest();
-  if (wb_OrgManager && wb_OrgManager->GetOwnPosition() == 1) return OpenTalk(1, text);
-  if (wb_Feature181.Schedule) return;
-  wb_Feature181.Schedule = text;
-  NotBuilt("features/orgs", "TOzm_ViewOrgFightDay");
-}
-
-void OnHeadquartersTalk(TStageContext&, TPayloadReader& r) { OpenTalk(2, r.Rest()); }
-
-void OnAttackBookingWindow(TStageContext&, TPayloadReader& r) {
-  const std::string text = r.Rest();
-  if (wb_Feature181.ScheduleBooking) return;
-  wb_Feature181.ScheduleBooking = text;
-  NotBuilt("features/orgs", "TOzm_SetOrgFightDay");
 }
 
 void OpenQuiz(uint8_t mode, const std::string& text) {
@@ -232,13 +207,6 @@ void OnAuctionLists(TStageContext&, TPayloadReader& r) {
   NotBuilt("features/trade", "TSC_SellsMainForm result lists");
 }
 
-// 34: the peak ranking; a new ranking fills the window already open.
-void OnPeakRanking(TStageContext&, TPayloadReader& r) {
-  const std::string text = r.Rest();
-  if (!wb_Feature181.PeakRanking) NotBuilt("features/orgs", "TOzm_IntegrationRankOrg");
-  wb_Feature181.PeakRanking = text;
-}
-
 // Sub-codes 13, 14 and above 35 carry nothing the client uses.
 void OnFeature181Ignored(TStageContext&, TPayloadReader&) {}
 
@@ -251,9 +219,6 @@ void RegisterFeature181Handlers(TDispatch& d) {
   d.AddSub(181, 5, "OnFeatureMessage181", OnRestStarted);
   d.AddSub(181, 7, "OnFeatureMessage181", OnRestStarted);
   d.AddSub(181, 8, "OnFeatureMessage181", OnSleepEnded);
-  d.AddSub(181, 9, "OnFeatureMessage181", OnAttackSchedule);
-  d.AddSub(181, 10, "OnFeatureMessage181", OnHeadquartersTalk);
-  d.AddSub(181, 11, "OnFeatureMessage181", OnAttackBookingWindow);
   d.AddSub(181, 15, "OnFeatureMessage181", OnStitchedQuiz);
   d.AddSub(181, 16, "OnFeatureMessage181", OnSmallGameResult);
   d.AddSub(181, 17, "OnFeatureMessage181", OnLanternGameStarted);
@@ -271,7 +236,6 @@ void RegisterFeature181Handlers(TDispatch& d) {
   d.AddSub(181, 30, "OnFeatureMessage181", OnPlayerRenamed);
   d.AddSub(181, 31, "OnFeatureMessage181", OnRenamePrompt);
   d.AddSub(181, 32, "OnFeatureMessage181", OnAuctionLists);
-  d.AddSub(181, 34, "OnFeatureMessage181", OnPeakRanking);
   d.AddSubs(181, 13, 14, "OnFeatureMessage181", OnFeature181Ignored);
   d.AddRest(181, "OnFeatureMessage181", OnFeature181Ignored);
 }

@@ -1,6 +1,7 @@
 // Message 190's small features: martial-art manuscripts, gun ammunition, the couple
-// and child wishes, the player finder, expiring practice bonuses, inlays and the
-// lifelong NPC sect. Each handler's reader stands after the sub-code.
+// (its request, embrace and hearts) and the child wish, the player finder, expiring
+// practice bonuses, inlays and the lifelong NPC sect. Each handler's reader stands
+// after the sub-code.
 #include <string>
 #include <vector>
 
@@ -9,11 +10,17 @@
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
 #include "features/martial/StudyWugon.h"
+#include "hud/CommandForm.h"
+#include "items/ItemForm.h"
 #include "net/PayloadReader.h"
+#include "net/requests/SeaRequests.h"
 #include "scene/SceneCtrl.h"
 #include "shell/handlers/Feature190.h"
 #include "shell/handlers/HandlerLookups.h"
 #include "shell/stage/StageContext.h"
+#include "ui/Cursor.h"
+#include "ui/Ozm_OKCancelForm.h"
+#include "world/ManManager.h"
 #include "world/Player.h"
 #include "world/PlayerManager.h"
 #include "world/Role.h"
@@ -73,24 +80,131 @@ void OnGunLoaded(TStageContext&, TPayloadReader& r) {
   // follows the bag's own messages.
 }
 
-void OnCoupleMessage(TStageContext&, TPayloadReader& r) {
-  switch (r.CurrentSubCode()) {
-    case 11: r.NonNegative32("the requester"); break;
-    case 12:
-    case 14:
-      r.NonNegative32("the partner");
-      r.U8("the answer");
+// ---- The couple (11-15) ----
+
+namespace {
+
+constexpr int32_t kEmbraceCursor = 54, kLoveCursor = 61;
+constexpr int32_t kCoupleQuestionSeconds = 10;
+constexpr int16_t kComaValue = 31;
+const char* const kLoveCursorFile = "cursor\\Cur25_02.ani";
+
+int32_t CoupleOwnId() { return wb_Role1 ? static_cast<int32_t>(wb_Role1->FId) : -1; }
+bool CoupleOwnRidesCarriage() { return wb_Role1 && wb_Role1->FRidingCart != 0; }
+
+// What keeps the own character from a couple request: a companion that must not
+// watch, a coma, a carriage; empty when nothing does.
+std::string CoupleRefusal() {
+  if (Twb_ItemForm::BlockingState(2) != 0) return "邀你恩爱，但你身边携带非相关者";
+  if (wb_Role1 && wb_Role1->FStatus[Twb_Role::kFaintStatus] >= kComaValue) return "邀你恩爱，但你昏迷中";
+  if (CoupleOwnRidesCarriage()) return "邀你恩爱，但你在马车上";
+  return std::string();
+}
+
+void CoupleRequest(TStageContext& Stage, int32_t requester) {
+  if (!handlers::KnownPlayer(requester)) return;
+  const std::string name = KnownName(requester);
+  if (const std::string refusal = CoupleRefusal(); !refusal.empty()) {
+    AddNotice(name + refusal, 0);
+    if (wb_MsgSender) SendExtraMsg(*wb_MsgSender, 10, std::string(1, '\x02'));
+    return;
+  }
+  if (TOzm_OKCancelForm* box = wb_OzmOKCancelForm)
+    box->ConfirmWithCountdown(requester, "是否答应" + name + "恩爱请求", kCoupleQuestionSeconds,
+                              [&Stage](bool accepted, int32_t) { Stage.OnCoupleRequestAnswer(accepted); });
+}
+
+void CoupleAnswer(int32_t partner, uint8_t result) {
+  if (result != 1) {
+    if (handlers::KnownPlayer(partner)) AddNotice(KnownName(partner) + "感到很抱歉，无法接受你的请求", 0);
+    return;
+  }
+  Twb_Cursor::LoadCursorFile(kEmbraceCursor, kLoveCursorFile);
+  if (Twb_Cursor* cursor = wb_Cursor) {
+    cursor->SetKind(kEmbraceCursor);
+    cursor->SetActionMode(1);
+  }
+  if (wb_ManManager) wb_ManManager->StartCoupleEmbrace(CoupleOwnId(), partner);
+}
+
+// A record of the couple states stops the list for a character whose group is not
+// the own one (the own in a group: another group; in none: any group).
+bool CoupleGroupDiffers(int32_t id) {
+  const Twb_Man* a = handlers::ManOnMap(id);
+  const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
+  if (!a || !own) return false;
+  return a->FGroupId != own->FGroupId;
+}
+
+void CoupleState(int32_t a, int32_t b, uint8_t action) {
+  const bool own = a == CoupleOwnId() || b == CoupleOwnId();
+  Twb_ManManager* men = wb_ManManager;
+  switch (action) {
+    case 1:
+      if (men) men->StartHearts(men->IndexOfId(a));
+      if (a == CoupleOwnId()) {
+        Twb_Cursor::LoadCursorFile(kLoveCursor, kLoveCursorFile);
+        if (Twb_Cursor* cursor = wb_Cursor) {
+          cursor->SetKind(kLoveCursor);
+          // The next click on the map picks the partner to embrace.
+          cursor->SetClickAction([](TMouseButton, TShiftState) {
+            if (wb_CommandForm) wb_CommandForm->LoveMessageClick();
+          });
+        }
+      }
       break;
+    case 2:
+      if (men) men->StartCoupleEmbrace(a, b);
+      if (own && wb_Cursor) wb_Cursor->Blocked = 1;
+      break;
+    case 3: {
+      // The request still asked of this player ends with its asker's leaving.
+      TOzm_OKCancelForm* box = wb_OzmOKCancelForm;
+      if (box && box->Visible && box->IntTag == a && box->CancelButton) {
+        box->Cancel();
+        AddNotice("对方结束爱的请求", 0);
+      }
+      if (own && wb_Cursor) wb_Cursor->Blocked = 0;
+      if (men) men->EndCoupleEmbrace(a, b);
+      break;
+    }
+    default: break;
+  }
+}
+
+}  // namespace
+
+void OnCoupleMessage(TStageContext& Stage, TPayloadReader& r) {
+  switch (r.CurrentSubCode()) {
+    case 11: CoupleRequest(Stage, r.NonNegative32("the requester")); break;
+    case 12: {
+      const int32_t partner = r.NonNegative32("the partner");
+      CoupleAnswer(partner, r.U8("the answer"));
+      break;
+    }
+    case 13:
+      if (TOzm_OKCancelForm* box = wb_OzmOKCancelForm)
+        box->ConfirmWithCountdown(0, "是否要小孩？", kCoupleQuestionSeconds,
+                                  [&Stage](bool accepted, int32_t) { Stage.OnChildWishAnswer(accepted); });
+      break;
+    case 14: {
+      const int32_t spouse = r.NonNegative32("the spouse");
+      const uint8_t answer = r.U8("the answer");
+      if (handlers::KnownPlayer(spouse))
+        AddNotice(KnownName(spouse) + (answer == 1 ? "回答要小孩" : "回答不要小孩"), 0);
+      break;
+    }
     case 15:
       while (!r.AtEnd()) {
-        r.NonNegative32("character a");
-        r.NonNegative32("character b");
-        r.U8("the action");
+        const int32_t a = r.NonNegative32("character a");
+        const int32_t b = r.NonNegative32("character b");
+        const uint8_t action = r.U8("the action");
+        if (CoupleOwnRidesCarriage() || CoupleGroupDiffers(a)) return;
+        CoupleState(a, b, action);
       }
       break;
     default: break;
   }
-  NotBuilt("world", "The couple request, hearts and the child wish");
 }
 
 void OnSlotMachinePrize(TStageContext&, TPayloadReader& r) {

@@ -2,7 +2,7 @@
 // receive list window with the server's list, 5 answers its add or remove request;
 // the late small features are in Feature190Messages.cpp; 18, 22 and 23 age the
 // battle units' item marks and replace a spent firearm or kite (BattleItemMessages.cpp).
-// The other sub-codes wait for their features.
+// The other sub-codes have no effect.
 #include <string>
 
 #include "hud/Ozm_StopListen.h"
@@ -24,6 +24,8 @@ void OnRefuseReceiveAnswer(TStageContext&, TPayloadReader& r) {
   const std::string answer = r.Rest();
   if (wb_StopListen) wb_StopListen->HandleServerReply(answer);
 }
+
+void OnFeature190Ignored(TStageContext&, TPayloadReader&) {}
 
 }  // namespace
 
@@ -47,5 +49,5 @@ void RegisterFeatureHandlers(TDispatch& d) {
   d.AddSub(190, 18, "OnFeatureMessage190", OnUnitItemMarksAged);
   d.AddSub(190, 22, "OnFeatureMessage190", OnFirearmReplacedMessage);
   d.AddSub(190, 23, "OnFeatureMessage190", OnKiteReplacedMessage);
-  d.RestNotBuilt(190, "OnFeatureMessage190", "features");
+  d.AddRest(190, "OnFeatureMessage190", OnFeature190Ignored);
 }

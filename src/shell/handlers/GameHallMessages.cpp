@@ -1,11 +1,13 @@
 // The small notices of the mixed game message (184) and the Chinese chess table: poison,
-// art records, quiz answers, the placed objects' limits, castration, the pill ends,
-// and the moves, clocks and result of a chess game in the game hall.
+// art records, quiz answers, the placed objects' limits, castration, the pills' ends
+// and value, the events' random wait and the refused item use; and the moves, clocks
+// and result of a chess game in the game hall.
 #include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "battle/DZ.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
 #include "features/martial/Ozm_RecordWugon.h"
@@ -18,9 +20,11 @@
 #include "items/ListPopKit.h"
 #include "hud/ControlForm.h"
 #include "net/PayloadReader.h"
+#include "scene/Fep_EventPack.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SmallGame.h"
 #include "shell/handlers/HandlerLookups.h"
+#include "shell/input/InputRules.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
 #include "ui/Cursor.h"
@@ -94,6 +98,30 @@ void OnPillEnded(TStageContext&, TPayloadReader& r) {
     default: return;
   }
   if (wb_MessageForm) wb_MessageForm->ShowMessage(pill + n + "学点");
+}
+
+// The pill's value and number for the battle scene's pill display.
+void OnPillValue(TStageContext&, TPayloadReader& r) {
+  const uint32_t value = r.U32("the pill value");
+  const uint16_t number = r.U16("the pill number");
+  TDZ* scene = wb_DZ;
+  if (!scene) return;
+  scene->FPill.Value = value;
+  scene->FPill.Number = std::to_string(number);
+  scene->FPill.Shown = 1;
+  scene->FPill.Start = wb_NowTime;
+}
+
+// The random result the events waited for has come.
+void OnRandomWaitEnded(TStageContext&, TPayloadReader& r) {
+  if (r.U8("the switch") == 1 && wb_EventPack) wb_EventPack->FWaitRandom = 0;
+}
+
+// The server refused the item use the cursor began (1 in the golden PK time, 2 when
+// its conditions are not met).
+void OnItemUseRefused(TStageContext&, TPayloadReader& r) {
+  const uint8_t reason = r.U8("the reason");
+  if (wb_Cursor) TInputRules::WorkResult(*wb_Cursor, reason);
 }
 
 // The chess table: nothing while no game is open.
@@ -355,19 +383,19 @@ void OnTableTaken(TStageContext&, TPayloadReader& r) {
   r.Skip(2, "the table");
   const auto id = static_cast<int32_t>(r.U32("the character"));
   if (r.U8("the result") != 1) return Notice("此桌已经有人开局");
-  if (IsOwnRoleId(id)) NotBuilt("features/games", "game hall menu");
+  if (IsOwnRoleId(id)) NotBuilt("features/minigames", "game hall menu");
 }
 
 void OnTableOpened(TStageContext&, TPayloadReader& r) {
   if (r.U8("the result") != 1) return Notice("开桌失败");
-  NotBuilt("features/games", "game hall window");
+  NotBuilt("features/minigames", "game hall window");
 }
 
 void OnTableJoined(TStageContext&, TPayloadReader& r) { Notice(r.U8("the seat") != 0 ? "加入成功" : "加入失败"); }
 
 // A player left a table: a table game of the own table ends when it was the other one.
 void OnTablePlayerLeft(TStageContext&, TPayloadReader& r) {
-  NotBuilt("features/games", "game hall window");
+  NotBuilt("features/minigames", "game hall window");
   r.Skip(2, "the table");
   const auto id = static_cast<int32_t>(r.U32("the character"));
   Twb_SceneCtrl* scene = wb_SceneCtrl;
@@ -386,7 +414,7 @@ uint16_t wb_HallTableNo = 0;
 // seat order. The hall window that would show it is not built; the list still seats
 // the table, and a table that seats the own character starts its game in the scene.
 void OnSeatList(TStageContext&, TPayloadReader& r) {
-  NotBuilt("features/games", "game hall window");
+  NotBuilt("features/minigames", "game hall window");
   const uint16_t table = r.U16("the table");
   const uint8_t game = r.U8("the game");
   std::vector<int32_t> players;
@@ -454,6 +482,9 @@ void RegisterGameHallHandlers(TDispatch& d) {
   d.AddSub(184, 99, "OnPlaceRefused", OnPlaceRefused);
   d.AddSub(184, 170, "OnQuickPointEnded", OnQuickPointEnded);
   d.AddSub(184, 172, "OnPillEnded", OnPillEnded);
+  d.AddSub(184, 173, "OnPillValue", OnPillValue);
+  d.AddSub(184, 176, "OnRandomWaitEnded", OnRandomWaitEnded);
+  d.AddSub(184, 210, "OnItemUseRefused", OnItemUseRefused);
   d.AddSub(184, 7, "OnPracticeCursor", OnPracticeCursor);
   d.AddSub(184, 8, "OnPracticeBroken", OnPracticeBroken);
   d.AddSub(184, 171, "OnPillTimer171", OnPillTimer171);

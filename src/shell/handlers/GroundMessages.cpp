@@ -10,8 +10,10 @@
 #include "items/ItemForm.h"
 #include "net/Commute.h"
 #include "net/PayloadReader.h"
+#include "net/requests/GamesRequests.h"
 #include "net/ServerProbes.h"
 #include "scene/Tol_GushItemMrg.h"
+#include "shell/handlers/AutoWorkTools.h"
 #include "shell/handlers/HandlerLookups.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
@@ -68,6 +70,8 @@ void AddRelics(TPayloadReader& r) {
   }
 }
 
+constexpr uint16_t kAutoWorkRations = 28007;
+
 void OnItemBagChange(TStageContext&, TPayloadReader& r) {
   const uint16_t item = r.U16("the item");
   const uint16_t value = r.U16("the value");
@@ -82,9 +86,9 @@ void OnItemBagChange(TStageContext&, TPayloadReader& r) {
       if (!wb_Role1->RemoveBagItem(item, value, 17, slot) && !wb_Role1->RemoveBagItem(item, value, 0, slot)) break;
     if (ItemKind(item) == 27) NotBuilt("world", "The item's timed effect on the own figure (Twb_Man.StartItemEffect)");
   }
-  if (item == 28007 || item == 45001 || item == 45007 || item == 45010 || item == 45401 || item == 45403 ||
-      item == 45421 || item == 45423)
-    NotBuilt("features/work", "The automatic work's tool check");
+  const bool tool = item == 45001 || item == 45007 || item == 45010 || item == 45401 || item == 45403 ||
+                    item == 45421 || item == 45423;
+  if (item == kAutoWorkRations || tool) CheckAutoWorkTools(item == kAutoWorkRations, tool);
   ReloadBagWindow();
 }
 
@@ -218,6 +222,28 @@ void OnHunterChase(TStageContext& Stage, TPayloadReader& r) {
 }
 
 }  // namespace
+
+void CheckAutoWorkTools(bool Rations, bool Tool) {
+  const Twb_Role* role = wb_Role1;
+  const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
+  if (!role || !own || role->FAutoWorkMode == 0) return;
+  // The tool each work state needs, and the end kind that names it to the server.
+  uint16_t need = 0;
+  int endKind = 0;
+  switch (own->FWorkState) {
+    case 3: need = 45010, endKind = 2; break;
+    case 4: need = 45001, endKind = 3; break;
+    case 5: need = 45007, endKind = 1; break;
+    default: return;
+  }
+  if (Rations && role->CountReservedBagItem(kAutoWorkRations) == 0) {
+    if (role->CheckItemCount(kAutoWorkRations, 0, 2))
+      PutItemsOnShortcutBar(kAutoWorkRations, 400);
+    else if (wb_MsgSender)
+      SendAutoWorkEnd(*wb_MsgSender, 4);
+  }
+  if (Tool && !role->CheckItemCount(need, 0, 2) && wb_MsgSender) SendAutoWorkEnd(*wb_MsgSender, endKind);
+}
 
 void RegisterGroundHandlers(TDispatch& d) {
   d.Add(11, "OnItemBagChange", OnItemBagChange);

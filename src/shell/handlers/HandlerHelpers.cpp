@@ -9,6 +9,7 @@
 #include "features/martial/StudyWugon.h"
 #include "features/trade/Fep_ComChooseForm2.h"
 #include "features/trade/Fep_Store_Form.h"
+#include "features/trade/MailWindows.h"
 #include "hud/CommandForm.h"
 #include "hud/NoteForm.h"
 #include "net/requests/CartsRequests.h"
@@ -16,7 +17,6 @@
 #include "net/requests/MartialRequests.h"
 #include "net/requests/OrgRequests.h"
 #include "net/requests/RequestBytes.h"
-#include "net/requests/RequestSink.h"
 #include "net/requests/SeaRequests.h"
 #include "platform/Random.h"
 #include "platform/SysUtils.h"
@@ -99,7 +99,7 @@ bool TStageContext::IsBusyWindowOpen() { return BusyWindowOpen(); }
 // ---- Answers ----
 
 void TStageContext::OnSectMailConfirmed(bool accepted) {
-  if (accepted) NotBuilt("features/mail", "The sect mail editor (TFep_EditMailForm)");
+  if (accepted) OpenSectMailComposer();
 }
 
 void TStageContext::OnCoupleRequestAnswer(bool accepted) {

@@ -104,7 +104,7 @@ void OnFurnishResult(TStageContext&, TPayloadReader& r) {
 }
 
 void OnFurnitureObjects(TStageContext&, TPayloadReader& r) {
-  r.U8("the house kind");
+  const uint8_t kind = r.U8("the house kind");
   const uint8_t value = r.U8("the house value");
   std::vector<TQOR_KBuildingNPC::TSpot> pieces;
   while (!r.AtEnd()) {
@@ -121,7 +121,7 @@ void OnFurnitureObjects(TStageContext&, TPayloadReader& r) {
     return;
   }
   NotBuilt("features/houses", "the house value " + std::to_string(value) + " of the house controller");
-  ShowHousePieces(map, pieces);
+  ShowHousePieces(map, kind, pieces);
 }
 
 void OnHomeStore(TStageContext&, TPayloadReader& r) {

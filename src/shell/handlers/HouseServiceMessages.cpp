@@ -19,8 +19,8 @@
 #include "features/houses/HouseFurnishing.h"
 #include "features/houses/StallWindows.h"
 #include "features/houses/Wix_homeHandle.h"
+#include "features/trade/SC_PlayerTradeHandle.h"
 #include "net/requests/GuardedRequests.h"
-#include "net/requests/RequestSink.h"
 #include "net/requests/ServiceRequests.h"
 #include "world/WishLights.h"
 #include "features/orgs/ImportantMes.h"
@@ -561,14 +561,15 @@ void OnEstateValue92(TStageContext&, TPayloadReader& r) {
   if (wb_Role1) wb_Role1->FPlayCoins = points;
 }
 
+// Training points someone put on the secure trade's table.
 void OnEstateValue93(TStageContext&, TPayloadReader& r) {
-  r.U32("the trader");
-  r.U16("the value");
-  NotBuilt("features/trade", "the player-trade window's values");
+  const int32_t id = r.NonNegative32("the trader");
+  const uint16_t points = r.U16("the points");
+  SetTradePoints(id, points);
 }
 
 void OnCrystalRefiningStart(TStageContext&, TPayloadReader&) {
-  NotBuilt("features/crafting", "the refining furnace's start times");
+  NotBuilt("features/trade", "the refining furnace's start times");
   if (wb_Cursor) wb_Cursor->UseCursorFile(1, 15, "cursor\\cur40_02.ani");
 }
 

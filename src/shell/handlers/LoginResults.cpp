@@ -14,11 +14,11 @@
 #include "net/PayloadReader.h"
 #include "net/requests/AccountRequests.h"
 #include "net/requests/OtherRequests.h"
-#include "net/requests/RequestSink.h"
 #include "platform/SysUtils.h"
 #include "shell/MainForm.h"
 #include "shell/Ping.h"
 #include "shell/handlers/HandlerLookups.h"
+#include "shell/handlers/WeaponRecords.h"
 #include "shell/login/DarkCodeForm.h"
 #include "shell/login/LoginForm.h"
 #include "shell/login/NewRoleForm.h"
@@ -85,8 +85,10 @@ void ReportDataFileSums() {
 }
 
 void AcceptLogin(TStageContext& Stage, const TLoginAnswer& a) {
-  // The real-name registration window is never open while it is not built; the
-  // per-login tables come with the handlers that fill them.
+  // The real-name registration window is never open while it is not built. The
+  // per-login tables start empty: the weapon records of the character before are not
+  // this one's (the server sends them again).
+  ClearWeaponRecords();
   BuildSessionKeySchedule(a.Seed);
   Stage.FConnecting = false;
   Stage.FLoggedIn = true;

@@ -12,7 +12,6 @@
 #include "hud/NoteForm.h"
 #include "net/PayloadReader.h"
 #include "net/requests/MallRequests.h"
-#include "net/requests/RequestSink.h"
 #include "shell/handlers/HandlerLookups.h"
 #include "shell/login/GameSet.h"
 #include "shell/stage/Dispatch.h"

@@ -7,6 +7,7 @@
 
 #include "engine/util/FileLog.h"
 #include "engine/util/NotBuilt.h"
+#include "features/ships/Ozm_BoatManager.h"
 #include "net/Commute.h"
 #include "net/PayloadReader.h"
 #include "net/ServerProbes.h"
@@ -94,8 +95,12 @@ void OnManPlace(TStageContext& Stage, TPayloadReader& r) {
     return;
   }
   if (Twb_Man* man = ManOnMap(id)) man->PlaceAt(x, y, dir);
-  if (wb_SceneCtrl && wb_SceneCtrl->FMapNo == kShipMap)
-    NotBuilt("features/ships", "The ships of the sea map (TOzm_BoatManager)");
+  // On the two-sided battle map the ship of the character goes with it.
+  if (wb_SceneCtrl && wb_SceneCtrl->FMapNo == kShipMap && wb_BoatManager)
+    if (TOzm_Boat* boat = wb_BoatManager->GetBoat(wb_BoatManager->FindBoatIndex(static_cast<uint32_t>(id)))) {
+      boat->FX = boat->FFineX = x;
+      boat->FY = boat->FFineY = y;
+    }
   if (id == Stage.OwnId()) {
     if (wb_ManManager) wb_ManManager->FWalkTarget = -1;
     if (wb_MapCtrl) wb_MapCtrl->SetFollowPoint(x, y);

@@ -5,15 +5,17 @@
 #include "engine/util/FrameClock.h"
 #include "battle/DZ_Fight.h"
 #include "engine/util/NotBuilt.h"
+#include "features/ships/Ozm_BoatManager.h"
 #include "hud/ControlForm.h"
 #include "hud/InfoForm.h"
 #include "hud/InfoForm2.h"
+#include "hud/Ozm_CtrlBoat.h"
 #include "net/PayloadReader.h"
-#include "net/requests/RequestSink.h"
 #include "net/requests/StallRequests.h"
 #include "scene/Ozm_CartManager.h"
 #include "scene/SceneCtrl.h"
 #include "scene/Tol_GushItemMrg.h"
+#include "shell/handlers/MapBoundWindows.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
 #include "ui/MenuHandler.h"
@@ -110,13 +112,23 @@ void OnMapEnter(TStageContext& Stage, TPayloadReader& r) {
     wb_ControlForm->FWarValue = 0;
   }
   // A map change ends the battle the own character was in.
-  if (InBattleView(*scene)) scene->LeaveBattleView();
+  if (InBattleView(*scene)) scene->ReturnFromBattle();
   // What belongs to the old map leaves with it; the managers of groups, projectiles,
   // children, carts, gifts, lantern riddles and placed objects clear themselves as
   // they come.
   Stage.FMapEntered = 1;
   // No vehicle of the old map runs on the new one.
   if (wb_CartManager) wb_CartManager->Clear();
+  // Only the own ship sails on to another sea map; off the sea the ships are gone.
+  if (TOzm_BoatManager* boats = wb_BoatManager) {
+    const bool sea = m >= 9800 && m <= 9899;
+    if (!sea && wb_CtrlBoat) {
+      wb_CtrlBoat->Close();
+      FreeShipControl();
+    }
+    boats->ClearAllButOwn();
+    if (!sea) FreeBoatManager();
+  }
   // Items still in the air belong to the old map: none of them lands.
   TTol_GushItemMrg::Release();
   // Nothing placed on the old map stands on the new one.
@@ -143,8 +155,7 @@ void OnMapEnter(TStageContext& Stage, TPayloadReader& r) {
   if (m == 66) {
     // No automatic work, no furnace and no stall on this map.
     if (wb_Role1) wb_Role1->FAutoMode = 0;
-    if (wb_MsgSender) SendStallMsg(*wb_MsgSender, 25, std::string());
-    NotBuilt("features/trade", "server message 8 (closing the furnace and stall windows)");
+    CloseMapBoundWindows();
   }
 }
 
@@ -155,7 +166,7 @@ void OnManJump(TStageContext&, TPayloadReader& r) {
   Twb_ManManager* mans = wb_ManManager;
   if (!scene || !mans) return;
   const bool ownId = wb_Role1 && static_cast<uint32_t>(id) == wb_Role1->FId;
-  if (ownId && InBattleView(*scene)) scene->LeaveBattleView();
+  if (ownId && InBattleView(*scene)) scene->ReturnFromBattle();
   Twb_Man* man = mans->GetByIndex(mans->IndexOfId(id));
   if (!man) return;
   man->PlaceAt(place.X, place.Y, place.Dir);

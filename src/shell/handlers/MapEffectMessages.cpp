@@ -2,7 +2,8 @@
 // (184/164) and its weather and lightning (188/64); the objects placed on the map
 // (campfires, sand castles, the wish tree: 184/20-25, 90-95, 162, 163) are the world's
 // own. The other sub-codes of the two mixed messages are their families' (pouch,
-// shows, children, followers, porter) or belong to a feature that is not built yet.
+// shows, children, followers, porter), belong to a feature that is not built yet, or
+// (those of 184 that no one takes) have no effect.
 #include <string>
 
 #include "items/Ozm_SuperPiLi.h"
@@ -52,6 +53,8 @@ void OnServerWeather(TStageContext&, TPayloadReader& r) {
   ApplyServerWeather(kind, strength);
 }
 
+void OnGameMessageIgnored(TStageContext&, TPayloadReader&) {}
+
 }  // namespace
 
 void RegisterMapEffectHandlers(TDispatch& d) {
@@ -66,7 +69,16 @@ void RegisterMapEffectHandlers(TDispatch& d) {
   d.AddSubs(184, 20, 25, "OnPlacedObjectMessage", OnPlacedObjectMessage);
   d.AddSubs(184, 90, 95, "OnPlacedObjectMessage", OnPlacedObjectMessage);
   d.AddSubs(184, 162, 163, "OnPlacedObjectMessage", OnPlacedObjectMessage);
-  d.RestNotBuilt(184, "DispatchGameMessage", "features");
+  // The sub-codes whose windows are not built yet; the others no family takes have no
+  // effect.
+  d.NotBuiltSubs(184, 13, 13, "DispatchGameMessage", "features");  // the bonus window
+  for (const uint8_t hall : {32, 37, 39, 40, 42})
+    d.NotBuiltSubs(184, hall, hall, "DispatchGameMessage", "features/games");
+  for (const uint8_t quiz : {96, 174, 182, 184})
+    d.NotBuiltSubs(184, quiz, quiz, "DispatchGameMessage", "features/contests");
+  d.NotBuiltSubs(184, 160, 161, "DispatchGameMessage", "battle");  // the ammunition
+  d.NotBuiltSubs(184, 186, 206, "DispatchGameMessage", "features/minigames");  // mahjong-chess and cards
+  d.AddRest(184, "DispatchGameMessage", OnGameMessageIgnored);
   d.Name(188, "DispatchEstateMessage");
   d.AddSub(188, 64, "OnServerWeather", OnServerWeather);
   d.RestNotBuilt(188, "DispatchEstateMessage", "features/houses");

@@ -5,10 +5,6 @@
 #include "shell/stage/Dispatch.h"
 
 void RegisterNotBuiltCodes(TDispatch& d) {
-  d.NotBuilt(84, "OnOrgJoinRequest", "features/orgs");
-  d.NotBuilt(88, "OnOrgRankList", "features/orgs");
   d.NotBuilt(92, "OnOrgOnlineList", "features/orgs");
-  d.NotBuilt(158, "OnManState158", "world");
-  d.NotBuilt(186, "OnBoatMessage", "features/ships");
   d.NotBuilt(252, "HandleWarFieldMessage", "features/contests");
 }

@@ -1,6 +1,6 @@
 // Organisation messages: recommendation (78), founded (79), leadership handed over
 // (80) and recalled (91), positions (81), money (82), titles (83), answers to
-// invitations (85), expulsion (86), leaving (87), the rules (89), dissolved (133),
+// invitations (85), expulsion (86), leaving (87), dissolved (133),
 // diplomacy, merging and rank titles (173), the sea headquarters (194), the
 // recall vote (90), whose sub-code 3 carries the attribute roll of character creation
 // instead; the headquarters zones' bidding and cabinet (180); the forts and
@@ -11,6 +11,7 @@
 
 #include "engine/sound/SoundForm.h"
 #include "engine/util/NotBuilt.h"
+#include "features/orgs/HeadquartersLists.h"
 #include "features/orgs/OrgRuleLines.h"
 
 #include "engine/tables/ItemTable.h"
@@ -22,9 +23,7 @@
 #include "hud/CommandForm.h"
 #include "hud/NoteForm.h"
 #include "items/ListPops.h"
-#include "net/requests/MsgSender.h"
 #include "net/requests/OrgRequests.h"
-#include "net/requests/RequestSink.h"
 #include "shell/handlers/HandlerLookups.h"
 #include "shell/login/GameSet.h"
 #include "ui/MessageForm.h"
@@ -161,18 +160,6 @@ void OnOrgLeft(TStageContext&, TPayloadReader& r) {
   if (p->FOrgId == OwnOrg()) OrgNotice(p->GetName() + "已经脱离组织");
   p->FOrgId = 0;
   if (IsOwnRoleId(member)) wb_Role1->SetOrgId(0);
-}
-
-void OnOrgRules(TStageContext&, TPayloadReader& r) {
-  std::array<std::string, 15> rules;
-  while (!r.AtEnd()) {
-    const uint8_t n = r.U8("the rule number");
-    if (n < 1 || n > rules.size()) break;  // the rest of the message is dropped
-    rules[n - 1] = r.Text8("the rule text");
-  }
-  // The lines are laid out; the window that shows them is still to come.
-  (void)OrgRuleDisplayLines(rules);
-  NotBuilt("features/orgs", "the organisation rules window");
 }
 
 void OnOrgLeaderRecalled(TStageContext&, TPayloadReader& r) {
@@ -421,8 +408,9 @@ void OnCabinetList(TPayloadReader& r) {
 void OnOrgBidding(TStageContext&, TPayloadReader& r) {
   switch (r.CurrentSubCode()) {
     case 1: {
-      if (ReadZoneName(r).empty()) return;
-      return NotBuilt("features/orgs", "the zone bidding window");
+      const uint8_t zone = r.U8("the headquarters");
+      if (zone < 1 || zone > 8) return;
+      return OpenBiddingList(zone, r.Rest());
     }
     case 2: {
       const std::string zone = ReadZoneName(r);
@@ -676,7 +664,6 @@ void RegisterOrgHandlers(TDispatch& d) {
   d.Add(85, "OnOrgJoinReply", OnOrgJoinReply);
   d.Add(86, "OnOrgExpelled", OnOrgExpelled);
   d.Add(87, "OnOrgLeft", OnOrgLeft);
-  d.Add(89, "OnOrgRules", OnOrgRules);
   d.Add(90, "OnOrgRecallVote", OnOrgRecallVote);
   d.Add(91, "OnOrgLeaderRecalled", OnOrgLeaderRecalled);
   d.Add(133, "OnOrgDissolved", OnOrgDissolved);
@@ -690,8 +677,6 @@ void RegisterOrgHandlers(TDispatch& d) {
   d.AddSub(180, 6, "OnOrgBidding", OnZoneEditorResult);
   d.AddSub(180, 7, "OnOrgBidding", OnZoneStore);
   d.AddSub(180, 9, "OnOrgBidding", OnCabinetMenu);
-  // The headquarters stock window.
-  d.RestNotBuilt(180, "OnOrgBidding", "features/orgs");
   d.AddSub(188, 82, "OnFortAmmo82", OnFortShots);
   d.AddSub(188, 83, "OnFortAmmo83", OnFortShotsLanding);
   d.AddSub(188, 84, "OnFortHitNumbers", OnFortHitNumbers);

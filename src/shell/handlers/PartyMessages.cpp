@@ -9,7 +9,6 @@
 #include "hud/NoteForm.h"
 #include "net/PayloadReader.h"
 #include "net/requests/PartyRequests.h"
-#include "net/requests/RequestSink.h"
 #include "platform/Random.h"
 #include "scene/SceneCtrl.h"
 #include "shell/handlers/HandlerLookups.h"
@@ -250,7 +249,7 @@ void OnManShortStates(TStageContext&, TPayloadReader& r) {
     man->SetMapNo(map);
     const auto cart = static_cast<uint16_t>(static_cast<uint8_t>(look[kCartAt]) | static_cast<uint8_t>(look[kCartAt + 1]) << 8);
     if (!present && IsEscortCart(cart))
-      NotBuilt("features/escort", "The escort mark of a character with an escort cart");
+      NotBuilt("features/trade", "The escort mark of a character with an escort cart");
     if (wb_KidManager) wb_KidManager->ShowWithParent(id, wb_ManManager->IndexOfId(id));
     if (wb_GroupManager && !(wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement)) wb_GroupManager->JoinPartyGroup(*man);
     handlers::MarkRiderOnRideMap(*man, map);

@@ -99,9 +99,13 @@ void OnConfessionBoard(TStageContext&, TPayloadReader& r) {
   }
 }
 
-// A failed challenge ends the study with the master.
+// A failed challenge ends the study with the master: the window goes at once, with
+// its modal hold, even while a learning request waits for its answer.
 void EndStudy() {
-  if (wb_StudyWugon) NotBuilt("features/martial", "TOzm_StudyWugon closed by a failed pass code");
+  TOzm_StudyWugon* study = wb_StudyWugon;
+  if (!study) return;
+  study->FAnswerReceived = true;
+  study->Close();
 }
 
 void OnPassCodeChallenge(TStageContext&, TPayloadReader& r) {
@@ -119,7 +123,7 @@ void OnPassCodeChallenge(TStageContext&, TPayloadReader& r) {
     case 2:
       if (r.U8("the result") == 1) {
         s.PassCodeTime = wb_NowTime;
-        if (wb_StudyWugon) NotBuilt("features/martial", "TOzm_StudyWugon challenge flag");
+        if (wb_StudyWugon) wb_StudyWugon->FChallenge = 0;
         if (wb_Cursor && wb_Cursor->Kind != 0) wb_Cursor->SetActionMode(1);
       } else {
         AddNotice("密码错误", 0);

@@ -6,6 +6,7 @@
 
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
+#include "features/gm/GMResultForms.h"
 #include "features/minigames/DiceTables.h"
 #include "hud/NoteForm.h"
 #include "hud/SysButton.h"
@@ -23,7 +24,6 @@ namespace {
 constexpr uint8_t kDiceSceneKind = 4;
 constexpr uint16_t kWordLotteryTicket = 40322;
 constexpr int kWordLotteryChannelSwitch = 25;
-constexpr uint8_t kMaxLockReasons = 41;
 
 // The tables own the screen: the HUD strip's six windows leave it while one runs.
 void ShowTableHud(bool shown) {
@@ -76,16 +76,8 @@ void OnDiceGame(TStageContext&, TPayloadReader& r) {
     wb_MultiDiceHandle = gParty.get();
     EnterTable(1);
   } else if (kind == 4) {
-    const uint8_t n = r.U8("the reason count");
-    if (n > kMaxLockReasons) r.Fail("the reason count", "more than 41 reasons");
-    for (uint8_t i = 0; i < n; ++i) r.Text8("a reason");
-    NotBuilt("features/minigames", "TSC_LockForm.ShowList");
-    while (!r.AtEnd()) {
-      r.NonNegative32("a player id");
-      const uint8_t reason = r.U8("a reason");
-      if (reason < 1 || reason > n) r.Fail("a reason", "a reason outside the texts");
-      r.U32("a time");
-    }
+    // The game master's lock list with the server's own reason texts.
+    ShowLockList(ReadLockReasonList(r));
   }
 }
 

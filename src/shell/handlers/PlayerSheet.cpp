@@ -11,7 +11,8 @@
 #include "engine/util/FileLog.h"
 #include "engine/util/NotBuilt.h"
 #include "features/martial/KFManager.h"
-#include "features/pets/GMForm.h"
+#include "features/gm/GMForm.h"
+#include "features/gm/GMResultForms.h"
 #include "net/PayloadReader.h"
 #include "platform/Bytes.h"
 #include "platform/Files.h"
@@ -199,8 +200,8 @@ void OnGmPlayerSheet(TStageContext&, TPayloadReader& r) {
   const std::string record = r.Bytes(kPlayerRecordSize, "the player record");
   gLastSheet = BuildPlayerSheet(record);
   if (Form1 && Form1->FGMRepeat && wb_GMForm) WriteMonitorFile(record, wb_GMForm->FRepeatMinutes, Now());
-  NotBuilt("features/pets", "game-master window hiding");
-  NotBuilt("features/pets", "TSC_ShowAtrForm.ShowSheet");
+  HideGMWindow();
+  ShowAttributeRows(gLastSheet.Lines);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/tables/ItemTable.h"
 #include "engine/util/GameNotice.h"
 #include "net/PayloadReader.h"
+#include "shell/handlers/AutoWorkTools.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
 #include "world/Role.h"
@@ -25,7 +26,18 @@ int32_t DeliveredCount(uint16_t Item) {
   }
 }
 
-// Up to Count free bag entries of the item onto the item bar, the page on show kept.
+void OnPorterDelivery(TStageContext&, TPayloadReader& r) {
+  const uint16_t item = r.U16("the item");
+  if (GetItemRecordIndex(item) == 0) return;
+  const int32_t count = DeliveredCount(item);
+  AddNotice("脚夫帮你送来" + std::to_string(count) + "个" + GetItemRecord(item).NameText(), 0);
+  if (!wb_Role1) return;
+  wb_Role1->ChangeItemCount(item, count, 0);
+  if (item == kRations) PutItemsOnShortcutBar(kRations, 400);
+}
+
+}  // namespace
+
 void PutItemsOnShortcutBar(uint16_t Item, int32_t Count) {
   Twb_Role* role = wb_Role1;
   if (!role || Count < 1) return;
@@ -47,17 +59,5 @@ void PutItemsOnShortcutBar(uint16_t Item, int32_t Count) {
   role->SaveItemBarPage();
   role->ShowItemBarPage(page);
 }
-
-void OnPorterDelivery(TStageContext&, TPayloadReader& r) {
-  const uint16_t item = r.U16("the item");
-  if (GetItemRecordIndex(item) == 0) return;
-  const int32_t count = DeliveredCount(item);
-  AddNotice("脚夫帮你送来" + std::to_string(count) + "个" + GetItemRecord(item).NameText(), 0);
-  if (!wb_Role1) return;
-  wb_Role1->ChangeItemCount(item, count, 0);
-  if (item == kRations) PutItemsOnShortcutBar(kRations, 400);
-}
-
-}  // namespace
 
 void RegisterPorterHandlers(TDispatch& d) { d.AddSub(188, 45, "OnPorterDelivery", OnPorterDelivery); }

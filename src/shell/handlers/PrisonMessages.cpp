@@ -1,12 +1,13 @@
 // The prison (code 175): a prison's inmates, the public-enemy check before an arrest,
 // rescues and a character's figure bytes. Sub-codes other than 1 to 5 are ignored.
+// Beside it code 158, the timed effect of an item shown on a character of the map.
 #include <string>
 
 #include "engine/tables/SchoolTables.h"
 #include "engine/util/NotBuilt.h"
+#include "hud/CommandForm.h"
 #include "net/PayloadReader.h"
 #include "net/requests/HomeRequests.h"
-#include "net/requests/RequestSink.h"
 #include "scene/SceneCtrl.h"
 #include "shell/handlers/HandlerLookups.h"
 #include "shell/handlers/PrisonList.h"
@@ -56,17 +57,19 @@ void OnPrisonList(TStageContext& Stage, TPayloadReader& r) {
   }
   if (list.Mode <= 2) {
     list.Shown = true;
-    NotBuilt("features/prison", "Tcs_PureListForm.ShowMode");
+    NotBuilt("features/pets", "Tcs_PureListForm.ShowMode");
     return;
   }
   if (list.Mode != kOwnJailBreak || !ownListed) return;
   // The inmate value is a game time in quarters, measured against the game clock.
   const int64_t left = static_cast<int64_t>(ownValue) - wb_GameTime;
   if (left < 0) return;
-  if (left <= kJailBreakQuarters)
-    NotBuilt("battle", "StartJailBreakFight");
-  else
+  if (left <= kJailBreakQuarters) {
+    // The breakout is a fight with the keeper the player talked to.
+    if (wb_CommandForm) wb_CommandForm->StartPrisonFight();
+  } else {
     Notice("玩家监禁时间大于三天不能逃狱");
+  }
 }
 
 // 175/2: the result of a rescue.
@@ -86,7 +89,7 @@ void OnRescueResult(TStageContext&, TPayloadReader& r) {
 void OnPublicEnemyNotice(TStageContext&, TPayloadReader& r) {
   r.Skip(4, "four unused bytes");
   if (r.U8("the verdict") == 1) {
-    NotBuilt("hud", "AttackCommandTarget");
+    if (wb_CommandForm) wb_CommandForm->StartArrestFight();
     return;
   }
   const int32_t school = wb_Role1 ? wb_Role1->GetSectId() : 0;
@@ -116,6 +119,14 @@ void OnFigureBytes(TStageContext& Stage, TPayloadReader& r) {
 
 void OnPrisonIgnored(TStageContext&, TPayloadReader&) {}
 
+// 158: an item's timed effect on a character of the map (only a few items have one).
+void OnManState158(TStageContext&, TPayloadReader& r) {
+  const uint16_t item = r.U16("the item");
+  r.Skip(3, "three unused bytes");
+  const int32_t id = r.I32("the character");
+  if (Twb_Man* man = ManOnMap(id)) man->StartKongFuEffectByItem(item);
+}
+
 }  // namespace
 
 void RegisterPrisonHandlers(TDispatch& d) {
@@ -125,4 +136,5 @@ void RegisterPrisonHandlers(TDispatch& d) {
   d.AddSub(175, 4, "DispatchPrisonMessage", OnRescued);
   d.AddSub(175, 5, "DispatchPrisonMessage", OnFigureBytes);
   d.AddRest(175, "DispatchPrisonMessage", OnPrisonIgnored);
+  d.Add(158, "OnManState158", OnManState158);
 }

@@ -6,6 +6,7 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
+#include "features/gm/GMResultForms.h"
 #include "hud/ControlForm.h"
 #include "items/ListPops.h"
 #include "net/PayloadReader.h"
@@ -164,17 +165,10 @@ void OnMuteAndFights(TStageContext&, TPayloadReader& r) {
       AddNotice("您已经被禁言了", 0);
       wb_ChatAllowed2 = false;
       break;
-    case 5: {
-      int counts = 0;
-      while (!r.AtEnd()) {
-        const uint16_t count = r.U16("a battle count");
-        r.U8("a battle value");
-        if (++counts > 6 || count > 255) return;
-      }
-      if (counts == 0) return;
-      NotBuilt("hud", "The game master's battle-count view");
+    case 5:
+      // The game master's combat-experience query; an empty answer shows nothing.
+      if (!r.AtEnd()) ShowAttributeRows(ReadCombatExperience(r));
       break;
-    }
     default: break;
   }
 }

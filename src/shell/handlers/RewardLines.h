@@ -1,6 +1,6 @@
 #pragma once
 // Texts and records of the job and game-master messages: the notice of a failed job
-// by its item, a line of the locked-player list, the top-ten board's entries.
+// by its item, the top-ten board's entries.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,28 +16,3 @@ inline std::string JobFailedText(uint16_t Item) {
   return std::string();
 }
 
-// Id, four blanks, the reason, three blanks, the time. A reason the table does not
-// know shows its number.
-inline std::string LockedPlayerLine(uint32_t Id, uint8_t Reason, uint16_t Time) {
-  static const char* const kReasons[] = {"没有login", "太多命令", "档头错误", "发送一样的封包", "gm", "加速器",
-                                         "偷修改资料", "check_byte", "使用外挂", "Local 锁", "gm锁人", "吃公家饭"};
-  const std::string reason = Reason >= 1 && Reason <= 12 ? kReasons[Reason - 1] : std::to_string(Reason);
-  return std::to_string(Id) + "    " + reason + "   " + std::to_string(Time);
-}
-
-struct TTopTenEntry {
-  std::string Name;
-  int64_t Value = 0;
-};
-
-// Ten entries: while payload is left a counted name, then (when bytes are left) its
-// 8-byte value; entries past the payload stay empty.
-inline std::vector<TTopTenEntry> ReadTopTenEntries(TPayloadReader& R) {
-  std::vector<TTopTenEntry> entries(10);
-  for (TTopTenEntry& e : entries) {
-    if (R.AtEnd()) break;
-    e.Name = R.Text8("an entry's name");
-    if (!R.AtEnd()) e.Value = R.I64("an entry's value");
-  }
-  return entries;
-}

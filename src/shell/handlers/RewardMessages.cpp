@@ -10,6 +10,7 @@
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
 #include "features/martial/SC_DelSKillForm.h"
+#include "features/pets/PetForm.h"
 #include "hud/TalkForm.h"
 #include "net/PayloadReader.h"
 #include "shell/handlers/HandlerLookups.h"
@@ -86,6 +87,8 @@ void OnJobFailed(TStageContext&, TPayloadReader& r) {
     const std::string notice = JobFailedText(item);
     if (!notice.empty()) AddNotice(notice, 2);
   }
+  // The pet status window's fodder follows the bag.
+  RefillPetFodder();
 }
 
 void OnToolUseFailed(TStageContext&, TPayloadReader& r) {
@@ -168,23 +171,6 @@ void OnGoodMentor(TStageContext&, TPayloadReader& r) {
   AddNotice(KnownName(loser) + "推荐" + KnownName(mentor) + "为优良导师", 0);
 }
 
-void OnTopTenBoard(TStageContext&, TPayloadReader& r) {
-  r.U8("the board kind");
-  std::vector<TTopTenEntry> entries = ReadTopTenEntries(r);
-  NotBuilt("features/contests", "The top-ten board window");
-}
-
-void OnLockedPlayerList(TStageContext&, TPayloadReader& r) {
-  std::vector<std::string> lines;
-  while (!r.AtEnd()) {
-    const uint32_t id = static_cast<uint32_t>(r.NonNegative32("the player"));
-    const uint8_t reason = r.U8("the reason");
-    const uint16_t time = r.U16("the time");
-    lines.push_back(LockedPlayerLine(id, reason, time));
-  }
-  NotBuilt("features/prison", "The game master's lock list window");
-}
-
 }  // namespace
 
 void RegisterRewardHandlers(TDispatch& d) {
@@ -198,6 +184,4 @@ void RegisterRewardHandlers(TDispatch& d) {
   d.Add(126, "OnFightMark", OnFightMark);
   d.Add(127, "OnIntimidateResult", OnIntimidateResult);
   d.Add(145, "OnGoodMentor", OnGoodMentor);
-  d.Add(57, "OnTopTenBoard", OnTopTenBoard);
-  d.Add(156, "OnLockedPlayerList", OnLockedPlayerList);
 }

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "net/PayloadReader.h"
-#include "net/requests/RequestSink.h"
 #include "net/requests/ServiceRequests.h"
 #include "shell/handlers/HandlerLookups.h"
 #include "shell/login/GameSet.h"

@@ -11,7 +11,6 @@
 #include "hud/NoteForm.h"
 #include "items/ListPops.h"
 #include "net/PayloadReader.h"
-#include "net/requests/RequestSink.h"
 #include "net/requests/ServiceRequests.h"
 #include "shell/handlers/HandlerLookups.h"
 #include "shell/stage/Dispatch.h"
@@ -65,7 +64,7 @@ void OnSectFounded(TStageContext& Stage, TPayloadReader& r) {
   }
   if (founder == Stage.OwnId() && wb_Role1) {
     wb_Role1->FMoney = wb_Role1->FMoney < kFoundingCost ? 0 : wb_Role1->FMoney - kFoundingCost;
-    SectWindows().ShowFeatures(feature, std::string());
+    SectWindows().ShowFoundingFeatures(feature);
   } else if (KnownPlayer(founder)) {
     Notice("恭贺" + KnownName(founder) + "创立了「" + name + "」门派");
   }
@@ -460,7 +459,7 @@ void OnSectMembersOrMerge(TStageContext& Stage, TPayloadReader& r) {
 }
 
 // 191/20: the sect's features.
-void OnSectFeatures(TStageContext&, TPayloadReader& r) { SectWindows().ShowFeatures(0, r.Rest()); }
+void OnSectFeatures(TStageContext&, TPayloadReader& r) { SectWindows().ShowFeatures(r.Rest()); }
 
 // 191/27: the sect's notes.
 void OnSectNotes(TStageContext&, TPayloadReader& r) { SectWindows().ShowNotes(r.Rest()); }

@@ -20,7 +20,6 @@
 #include "net/requests/FightRequests.h"
 #include "net/requests/MartialRequests.h"
 #include "net/requests/RequestBytes.h"
-#include "net/requests/RequestSink.h"
 #include "platform/Random.h"
 #include "platform/SysUtils.h"
 #include "scene/SceneCtrl.h"

@@ -28,13 +28,14 @@
 #include "net/NetCommon.h"
 #include "net/PayloadReader.h"
 #include "net/requests/PartyRequests.h"
-#include "net/requests/RequestSink.h"
 #include "scene/SceneCtrl.h"
 #include "shell/handlers/HandlerLookups.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
 #include "ui/Button.h"
+#include "ui/MenuHandler.h"
 #include "ui/MessageForm.h"
+#include "ui/OKCancelForm_Big.h"
 #include "ui/Ozm_OKCancelForm.h"
 #include "world/Role.h"
 
@@ -384,8 +385,8 @@ void OnBattleCountdown(const std::string& rest) {
   const uint32_t seconds = r.ReadCardinal();
   TDZ_Fight* fight = wb_DZ_Fight;
   if (!fight) return;
+  // The battle information layer draws the line while it runs.
   fight->FJumpText.Start(kind, static_cast<int32_t>(seconds));
-  NotBuilt("battle", "The battle countdown's line on the battle screen");
 }
 
 // ---- 12: a card top-up ----
@@ -454,6 +455,15 @@ void AnswerSparringInvite(bool accepted, int32_t inviter) {
   if (wb_MsgSender) SendConfirmTarget(*wb_MsgSender, accepted ? 1 : 2, inviter);
 }
 
-void TStageContext::ShowPkAgreement() { NotBuilt("shell", "The free-PK agreement box (ShowPkAgreement)"); }
+void TStageContext::ShowPkAgreement() {
+  // The box is made on first use and stays on the window stack with the shared ones.
+  if (!wb_OKCancelFormBig) {
+    wb_OKCancelFormBig = new Twb_OKCancelForm_Big();
+    if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_OKCancelFormBig);
+  }
+  wb_OKCancelFormBig->Confirm(
+      0, "本游戏为自由PK游戏，在游戏各区域均有被PK危险，若继续游戏，则表示您接受机制；如您不同意，请关闭游戏。",
+      [](bool accepted, int32_t) { Twb_CommandForm::PkNoticeAnswered(accepted); });
+}
 
 void RegisterServerNoticeHandlers(TDispatch& d) { d.Add(93, "HandleServerNotice", HandleServerNotice); }

@@ -3,7 +3,7 @@
 // sub-code 20 carries the battle units' effect numbers (BattleItemMessages.cpp); the
 // advanced skills, repair and furnace are AdvancedSkillMessages.cpp's, the pass code
 // and the confession board PassCodeMessages.cpp's. The small services are answered
-// here; the portable stalls wait for their feature.
+// here, and the sub-codes without effect (59 and 60 among them) are taken as such.
 #include <algorithm>
 #include <string>
 
@@ -253,8 +253,8 @@ void RegisterServiceHandlers(TDispatch& d) {
   d.AddSub(189, 74, "OnRoleAttribute53", OnRoleAttribute53);
   for (const uint8_t sub : {0, 18, 39, 40, 70}) d.AddSub(189, sub, "Ignored", Ignore);
   d.AddSubs(189, 75, 255, "Ignored", Ignore);
+  // The second range of the portable stalls has no 59 and 60.
+  d.AddSubs(189, 59, 60, "OnPortableStall2", Ignore);
   RegisterPassCodeHandlers(d);
   RegisterAdvancedSkillHandlers(d);
-  // The portable stalls (21-33, 41-60) other than the own stall's list.
-  d.RestNotBuilt(189, "OnPortableStall", "features/stalls");
 }

@@ -124,15 +124,17 @@ void OnSharkRaceMessage(TStageContext&, TPayloadReader& r) { PassToRace(r); }
 // 38-40 belong to the shark menu, which is never open while it is not built.
 void OnSharkMenuMessage(TStageContext&, TPayloadReader&) {}
 
-void OnRoleValue50(TStageContext&, TPayloadReader& r) { wb_MountValues.RoleValue50 = r.U32("the value"); }
+// The own entertainment coins.
+void OnRoleValue50(TStageContext&, TPayloadReader& r) {
+  wb_MountValues.RoleValue50 = r.U32("the value");
+  if (wb_Role1) wb_Role1->FPlayCoins = wb_MountValues.RoleValue50;
+}
 
-void OnTradeMoney(TStageContext& Stage, TPayloadReader& r) {
+// Entertainment coins someone put on the secure trade's table.
+void OnTradeMoney(TStageContext&, TPayloadReader& r) {
   const int32_t id = r.NonNegative32("the player");
-  const uint32_t value = r.U32("the money");
-  const bool on = wb_GameSet && wb_GameSet->FOptions[kTradeSwitch] != 0;
-  TSC_PlayerTradeHandle* trade = wb_PlayerTradeHandle;
-  if (!on || !trade || TStageContext::IsBusyWindowOpen() || wb_DrillWugon) return;
-  (static_cast<uint32_t>(id) == Stage.FRoleId ? trade->FOwnMoney : trade->FPartnerMoney) = value;
+  const uint32_t coins = r.U32("the coins");
+  SetTradeCoins(id, coins);
 }
 
 void OnStageValues52(TStageContext&, TPayloadReader& r) {

@@ -11,7 +11,6 @@
 #include "scene/MapCtrl.h"
 #include "scene/Ozm_CartManager.h"
 #include "shell/handlers/HandlerLookups.h"
-#include "shell/handlers/Weddings.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
 #include "world/Man.h"
@@ -183,18 +182,6 @@ void OnBarbecueMessage(TStageContext&, TPayloadReader& r) {
   }
 }
 
-// 174/2: the wedding booking; the fee comes off the money carried, never below 0.
-// An open gift window means the fee was paid already.
-void OnWeddingBooked(TStageContext&, TPayloadReader& r) {
-  if (r.U16("the result") == 0) return Notice("预约失败");
-  Notice("预约成功");
-  if (wb_Weddings.Gift) return;
-  if (wb_Role1) wb_Role1->FMoney = wb_Role1->FMoney >= 2000 ? wb_Role1->FMoney - 2000 : 0;
-  Notice("请提供三样礼品给婚礼当天的来宾抽奖(身上有喜帖才能抽奖)");
-  wb_Weddings.Gift = TWeddingWindow{1, {}};
-  NotBuilt("features", "TOzm_WedGift");
-}
-
 void OnWeddingGiftsSet(TStageContext&, TPayloadReader& r) {
   switch (r.U8("the result")) {
     case 1: Notice("设定抽奖礼品成功"); break;
@@ -261,13 +248,12 @@ void OnWeddingIgnored(TStageContext&, TPayloadReader&) {}
 
 }  // namespace
 
-void RegisterWeddingWindowHandlers(TDispatch& d);
+void RegisterIntroducerPromptHandlers(TDispatch& d);
 
 void RegisterShowHandlers(TDispatch& d) {
   d.Name(174, "OnWeddingMessage");
   d.AddSub(174, 6, "OnWeddingMessage", OnWeddingMessage);
   d.AddSub(174, 13, "OnWeddingFireworks", OnWeddingFireworks);
-  d.AddSub(174, 2, "OnWeddingBooked", OnWeddingBooked);
   d.AddSub(174, 3, "OnWeddingGiftsSet", OnWeddingGiftsSet);
   d.AddSub(174, 7, "OnWeddingRefused", OnWeddingRefused);
   d.AddSub(174, 8, "OnInvitationSent", OnInvitationSent);
@@ -275,7 +261,7 @@ void RegisterShowHandlers(TDispatch& d) {
   d.AddSub(174, 14, "OnSpouseName", OnSpouseName);
   d.AddSub(174, 15, "OnPartnerName", OnPartnerName);
   d.AddSub(174, 19, "OnBonusExchanged", OnBonusExchanged);
-  RegisterWeddingWindowHandlers(d);
+  RegisterIntroducerPromptHandlers(d);
   d.AddRest(174, "OnWeddingMessage", OnWeddingIgnored);
   d.AddSub(184, 1, "OnSkyLantern", OnSkyLantern);
   d.AddSubs(184, 26, 28, "OnBarbecueMessage", OnBarbecueMessage);

@@ -13,7 +13,6 @@
 #include "net/PayloadReader.h"
 #include "net/requests/AccountRequests.h"
 #include "net/requests/OtherRequests.h"
-#include "net/requests/RequestSink.h"
 #include "shell/stage/DataFileSums.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"

@@ -10,7 +10,6 @@
 #include "items/StorageLists.h"
 #include "net/PayloadReader.h"
 #include "net/requests/CartsRequests.h"
-#include "net/requests/RequestSink.h"
 #include "scene/SceneCtrl.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"

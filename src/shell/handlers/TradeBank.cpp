@@ -14,7 +14,6 @@
 #include "hud/TalkForm.h"
 #include "net/PayloadReader.h"
 #include "net/requests/BankRequests.h"
-#include "net/requests/RequestSink.h"
 #include "shell/handlers/HandlerLookups.h"
 #include "shell/handlers/TradeAnswers.h"
 #include "shell/stage/Dispatch.h"

@@ -1,6 +1,6 @@
 // The server's general answer to many requests (26: a result code and its notice,
-// with a small clean-up for some) and the in-game mail: the list (62), the arrival
-// notice (63), the opened mail (70) and the mail to a whole organisation (152).
+// with a small clean-up for some) and the arrival notice of mail (63); the mailbox's
+// own messages live with the mail windows (features/trade/MailModule.cpp).
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -8,7 +8,6 @@
 
 #include "engine/util/NotBuilt.h"
 #include "features/trade/Fep_ComChooseForm2.h"
-#include "features/trade/Fep_Mail.h"
 #include "features/trade/Fep_Store.h"
 #include "hud/BirdButton.h"
 #include "hud/ControlForm.h"
@@ -117,7 +116,7 @@ const TResultRow* FindRow(uint8_t code) {
 
 Twb_BirdButton* Bird() { return wb_ControlForm ? wb_ControlForm->FBird : nullptr; }
 
-void FreeEscortJob() { NotBuilt("features/escort", "escort and post-office job objects"); }
+void FreeEscortJob() { NotBuilt("features/trade", "escort and post-office job objects"); }
 
 void StopAutoCrafting() { NotBuilt("features/mall", "play assistant automatic crafting"); }
 
@@ -202,24 +201,6 @@ void OnRequestResult(TStageContext&, TPayloadReader& r) {
   }
 }
 
-void OnMailList(TStageContext&, TPayloadReader& r) {
-  // Outside the game stage there is no list to keep; the message is read all the same.
-  TFep_Mail unkept;
-  TFep_Mail& list = wb_MailList ? *wb_MailList : unkept;
-  list.Clear();
-  Twb_BirdButton* bird = Bird();
-  // Entries before a cut one stay; the cut one ends the message.
-  while (!r.AtEnd()) {
-    const TMailEntry& e = list.AddListEntry(r);
-    if (e.Read == 0 && bird) bird->FNoLetter = 0;
-  }
-  // While a mail is read or written the list is only stored.
-  if (bird && (bird->FBirdState == 2 || bird->FBirdState == 3)) return;
-  // The mail windows keep the bird's mode and set it back when they close; until they
-  // open, a mode set here would leave the bird deaf to clicks.
-  NotBuilt("features/mail", "mail list window");
-}
-
 constexpr uint32_t kSystemSender = 100'000'000;
 constexpr uint8_t kAnswerState = 250, kMailboxFull = 255;
 
@@ -249,46 +230,9 @@ void OnMailArrived(TStageContext&, TPayloadReader& r) {
   }
 }
 
-void OnMailRead(TStageContext&, TPayloadReader& r) {
-  // Only whole mails are taken; a length below the subject's ends the list. Without
-  // one whole mail nothing changes.
-  TFep_Mail mails;
-  try {
-    while (!r.AtEnd())
-      if (!mails.AddReadEntry(r)) break;
-  } catch (const TPayloadError&) {
-    if (mails.FEntries.empty()) throw;
-  }
-  if (mails.FEntries.empty()) return;
-  if (wb_MailRead) *wb_MailRead = std::move(mails);
-  NotBuilt("features/mail", "read mail window");
-}
-
-void OnOrgMailResult(TStageContext&, TPayloadReader& r) {
-  if (r.AtEnd()) return;
-  const uint8_t kind = r.U8("the kind");
-  const uint32_t number = r.U32("the number");
-  Twb_BirdButton* bird = Bird();
-  switch (kind) {
-    case 1:
-      NotBuilt("features/mail", "organisation mail editor");
-      Notice("寄信给全组织人员，共需花费：" + std::to_string(number));
-      break;
-    case 2:
-      Notice("组织里的钱不够，需花费：" + std::to_string(number));
-      if (bird && bird->FBirdState == 3) bird->FBirdState = 0;
-      break;
-    case 3: Notice("已经成功寄给" + std::to_string(number) + "人"); break;
-    default: break;
-  }
-}
-
 }  // namespace
 
 void RegisterTradeMailHandlers(TDispatch& d) {
   d.Add(26, "OnRequestResult", OnRequestResult);
-  d.Add(62, "OnMailList", OnMailList);
   d.Add(63, "OnMailArrived", OnMailArrived);
-  d.Add(70, "OnMailRead", OnMailRead);
-  d.Add(152, "OnOrgMailResult", OnOrgMailResult);
 }

@@ -1,13 +1,12 @@
 // Message 185: the teleport effect another client (or the server for the own
 // character) starts on a character, (sub-code 29, BattleItemMessages.cpp) the
-// characters' state flags and (MasterMessages.cpp) the training between master and
-// apprentice. The carts (0-11) and the event zones (41-44) register in their own
+// characters' state flags; the training between master and apprentice belongs to the
+// martial-arts module (features/martial/MasterMessages.cpp). The carts (0-11) and the event zones (41-44) register in their own
 // families; the sub-codes left belong to features that are not built yet.
 #include <string>
 
 #include "net/PayloadReader.h"
 #include "shell/handlers/BattleItemMessages.h"
-#include "shell/handlers/MasterMessages.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
 #include "ui/MenuHandler.h"
@@ -43,6 +42,5 @@ void RegisterTrainingHandlers(TDispatch& d) {
   d.Name(185, "DispatchTrainingMessage");
   d.AddSub(185, kTeleportEffect, "OnTeleportMemory", OnTeleportEffect);
   d.AddSub(185, 29, "OnCharacterStateFlags", OnCharacterStateFlags);
-  RegisterMasterHandlers(d);
   d.RestNotBuilt(185, "DispatchTrainingMessage", "features/martial");
 }

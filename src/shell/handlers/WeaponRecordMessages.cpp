@@ -167,6 +167,8 @@ TItemInfoWeapon Info(const uint8_t* p, const TLayout& L, bool Named) {
   w.MaxDurability = Get16(p, L.MaxDurability);
   w.BaseStrength = Get16(p, L.Strength);
   w.Art = Get16(p, L.Art);
+  w.Proficiency = Get16(p, L.Proficiency);
+  w.Points = p[L.Byte];
   return w;
 }
 

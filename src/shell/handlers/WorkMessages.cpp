@@ -8,19 +8,27 @@
 #include <vector>
 
 #include "engine/tables/ItemTable.h"
+#include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
+#include "shell/handlers/AutoWorkTools.h"
 #include "shell/handlers/JobLines.h"
 #include "net/PayloadReader.h"
 #include "scene/Fep_Draw.h"
+#include "scene/SceneCtrl.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
 #include "ui/Cursor.h"
 #include "world/Fep_Work.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
 #include "world/Role.h"
 #include "world/Wix_HighLevelSkill.h"
 
 namespace {
+
+// The cursor of the advanced skills' automatic work with a tool.
+constexpr int32_t kAdvancedWorkCursor = 63;
 
 // Results of these items belong to the server's own bookkeeping.
 bool IsSilentResult(uint16_t Item) {
@@ -142,8 +150,14 @@ void OnManWorkState(TStageContext&, TPayloadReader& r) {
   const uint32_t id = r.U32("the character");
   const uint8_t state = r.U8("the work state");
   r.U8("the work flags");
+  if (wb_ManManager)
+    if (Twb_Man* man = wb_ManManager->GetByIndex(wb_ManManager->IndexOfId(static_cast<int32_t>(id))))
+      man->FWorkState = state;
   Twb_Role* role = wb_Role1;
-  if (!role || role->FId != id || state != 0 || role->FAutoWorkMode == 0) return;
+  if (!role || role->FId != id) return;
+  // Working on: the rations and the tool of the work must last.
+  if (state >= 3 && state <= 5) return CheckAutoWorkTools(true, true);
+  if (state != 0 || role->FAutoWorkMode == 0) return;
   // The item use of a work step is done: the next one, or the end of automatic work.
   if (role->StartAutoWork(2)) return;
   role->ContinueAutoWork(false);
@@ -199,14 +213,24 @@ void OnToolBroken(TStageContext&, TPayloadReader& r) {
   if (GetItemRecordIndex(item) != 0 && GetItemRecord(item).Kind == '#' && item != 45005 && !autoCursor)
     ResetToolCursor();
   if (IsAdvancedTool(item)) {
-    if (role->CountBagItem(item) > 0) {
-      NotBuilt("world", "Advanced-skill work going on with the next piece of a broken tool");
+    Twix_HighLevelSkill* skill = wb_HighLevelSkill;
+    uint16_t nextValue = 0;
+    uint8_t nextTag = 0;
+    if (skill && skill->FindWorkTool(item, nextValue, nextTag)) {
+      // The next piece goes on with the work where the broken one stopped.
+      role->FPendingToolItem = item;
+      if (wb_Cursor) wb_Cursor->SetKind(kAdvancedWorkCursor);
+      if (Twb_SceneCtrl* scene = wb_SceneCtrl) {
+        scene->FTimedActionStart = wb_NowTime;
+        scene->FTimedAction = 1;
+      }
+      skill->StartAutoWork(skill->FWorkKind, skill->FAreaId, nextTag, nextValue, item);
       return;
     }
     DropWorkTarget();
-    if (wb_HighLevelSkill) {
-      wb_HighLevelSkill->SetActionKind(1);
-      NotBuilt("world", "The advanced-work switch cleared when the last advanced tool breaks");
+    if (skill) {
+      skill->SetActionKind(1);
+      skill->FRunning = 0;
     }
     return;
   }
@@ -248,7 +272,7 @@ void OnJobItemGained(TStageContext&, TPayloadReader& r) {
     wb_Role1->AddBagItem(item, value, 0, tag);
     wb_Role1->FMoney = money;
   }
-  NotBuilt("features/escort", "The escort agency freed when its job is paid");
+  NotBuilt("features/trade", "The escort agency freed when its job is paid");
   AddNotice("获得打工物品" + ItemDescription(item), 0);
 }
 
@@ -260,10 +284,10 @@ void OnEscortPostState(TStageContext&, TPayloadReader& r) {
   if (kind == 1) {
     std::vector<std::string> lines;
     for (const uint32_t v : values) lines.push_back(PostJobLine(v));
-    NotBuilt("features/escort", "The post office's work window with its job lines");
+    NotBuilt("features/trade", "The post office's work window with its job lines");
     return;
   }
-  NotBuilt("features/escort", "The escort agency's job list");
+  NotBuilt("features/trade", "The escort agency's job list");
 }
 
 void OnBodyguardList(TStageContext&, TPayloadReader& r) {
@@ -275,7 +299,7 @@ void OnBodyguardList(TStageContext&, TPayloadReader& r) {
     r.U8("the tag");
     lines.push_back(EscortReceiveLine(KnownItemName(item), owner));
   }
-  NotBuilt("features/escort", "The escort receive window with its lines");
+  NotBuilt("features/trade", "The escort receive window with its lines");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "shell/MainForm.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/NotBuilt.h"
 #include "net/Commute.h"
@@ -62,8 +63,13 @@ void OnEnterWorld(TStageContext& Stage, TPayloadReader& r) {
     wb_Role1->LoadEnterWorldData(roleReader);
     wb_GMFlag = wb_Role1->FGMFlagValue;
     wb_GMView = wb_Role1->FGMFlagValue;
-    // The new bag came with an empty item bar: the bar shows its stored page again.
+    wb_GMMode = wb_Role1->FGMFlagValue != 0;
+    // The new bag came with an empty item bar and nothing reserved: the bar shows its
+    // stored page again, and each bound slot of it takes back the entry it stands for.
+    // (An unbound slot reserves nothing; its use finds no entry and lets the slot go.)
     wb_Role1->LoadItemBarPage();
+    for (size_t slot = 0; slot < wb_Role1->FItemBar.size(); ++slot)
+      wb_Role1->BindShortcutItem(static_cast<uint8_t>(slot));
   }
   if (wb_SceneCtrl && own) wb_SceneCtrl->EnterScene(own->GetMapNo());
 }

@@ -9,13 +9,12 @@
 #include "engine/util/WireBytes.h"
 #include "net/requests/GameHallRequests.h"
 #include "net/requests/OrgRequests.h"
-#include "net/requests/RequestSink.h"
 #include "net/requests/SeaRequests.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
 #include "ui/OKCancelForm.h"
 #include "shell/input/GameActions.h"
-#include "shell/input/GameInput.h"
+#include "shell/stage/GameInputSeams.h"
 #include "shell/input/InputRules.h"
 
 namespace {
@@ -31,15 +30,15 @@ TObject* Hovered() { return wb_MenuHandler ? wb_MenuHandler->Hover : nullptr; }
 
 
 bool TInputRules::InBombardZone(int32_t x, int32_t y) {
-  const uint16_t map = GameInput().MapNo();
+  const uint16_t map = ClientUiInput().MapNo();
   if (map != 9801 && map != 9804 && map != 9812 && map != 9813 && map != 9823) return false;
   TRect zone{};
-  if (!GameInput().SafeZoneOf(map, zone)) return false;
+  if (!ClientUiInput().SafeZoneOf(map, zone)) return false;
   return x >= zone.Left && x < zone.Right && y >= zone.Top && y < zone.Bottom;
 }
 
 void TInputRules::CursorClick(Twb_Cursor& c, TMouseButton, TShiftState, int x, int y) {
-  IGameInput& game = GameInput();
+  TClientUiInput& game = ClientUiInput();
   const TPoint origin = game.ViewOrigin();
   const int32_t mapX = x + origin.X, mapY = y + origin.Y;
   bool tail = true;
@@ -151,7 +150,7 @@ void TInputRules::CursorClick(Twb_Cursor& c, TMouseButton, TShiftState, int x, i
 }
 
 void TInputRules::CursorCancel(Twb_Cursor& c) {
-  IGameInput& game = GameInput();
+  TClientUiInput& game = ClientUiInput();
   c.LastKind = c.Kind;
   if (c.ShortcutSlot != kNoSlot && GameActions::ShortcutHoldsItem(c.ShortcutSlot)) game.BindShortcutItem(c.ShortcutSlot);
   switch (c.Kind) {
@@ -170,7 +169,7 @@ void TInputRules::CursorCancel(Twb_Cursor& c) {
       break;
     case 50:
       if (wb_OKCancelForm)
-        wb_OKCancelForm->Confirm(0, "请邀请合体技对象", [](bool ok, int32_t tag) { GameInput().InviteCombinedPartner(ok, tag); });
+        wb_OKCancelForm->Confirm(0, "请邀请合体技对象", [](bool ok, int32_t tag) { ClientUiInput().InviteCombinedPartner(ok, tag); });
       break;
     case 61:
       c.LastKind = 0;
@@ -189,14 +188,14 @@ void TInputRules::CursorCancel(Twb_Cursor& c) {
 }
 
 void TInputRules::CursorRearm(Twb_Cursor& c) {
-  IGameInput& game = GameInput();
+  TClientUiInput& game = ClientUiInput();
   if (c.ShortcutSlot != kNoSlot) GameActions::ReleaseShortcutSelection(c.ShortcutSlot);
   if (c.LastKind == 20) game.SetDrawWorkFlag();
   if (c.LastKind != 63) game.RetakeCurrentTool();
 }
 
 bool TInputRules::StartWork(Twb_Cursor& c, uint8_t mode) {
-  IGameInput& game = GameInput();
+  TClientUiInput& game = ClientUiInput();
   game.StampActionTimer();
   const bool energy = game.HasEnoughEnergy();
   if (energy && (game.TakeToolWorkValues() || c.SkillKind == 4)) {
@@ -219,9 +218,9 @@ bool TInputRules::StartWork(Twb_Cursor& c, uint8_t mode) {
 }
 
 void TInputRules::EndAction(Twb_Cursor& c) {
-  GameInput().SetActionTimerRunning(false);
+  ClientUiInput().SetActionTimerRunning(false);
   c.SetActionMode(0);
-  GameInput().PopEffect();
+  ClientUiInput().PopEffect();
 }
 
 void TInputRules::WorkResult(Twb_Cursor& c, uint8_t type) {
@@ -238,7 +237,7 @@ void TInputRules::WorkResult(Twb_Cursor& c, uint8_t type) {
 
 
 void TInputRules::CursorActionDone(Twb_Cursor& c) {
-  IGameInput& game = GameInput();
+  TClientUiInput& game = ClientUiInput();
   switch (c.Kind) {
     case 15: GameActions::HideBagWindow(); break;
     case 40:

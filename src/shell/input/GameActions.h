@@ -1,8 +1,9 @@
 #pragma once
 // The game's steps that the input rules take directly: the hotkeys' game-master and
 // HUD switches, the cursor actions' gifts, placements and advanced work, and the
-// feature windows the presses test for. Unlike IGameInput these are no seam: the rules
-// and the game are one library and no test of the rules puts a fake in their place.
+// feature windows the presses test for. Like the game's input side
+// (shell/stage/GameInputSeams.h) these are no seam: the rules and the game are one
+// library and no test of the rules puts a fake in their place.
 // What the game does not hold yet names itself in the register of what is not built.
 #include <cstdint>
 #include <string>
@@ -22,6 +23,8 @@ void SetCtrlHeld(bool held);
 bool AssistantTakesKey(uint16_t key, TShiftState shift);
 void ToggleAssistant();
 void ReloadTuningSettings();
+// The map view's scroll direction: 0 none, 1 down, 2 right, 3 up, 4 left.
+void SetMapScroll(int direction);
 // The game master's switches and the answers of the texts it asks for.
 void OpenGMWindow();
 void ToggleGMMonitor();
@@ -38,6 +41,12 @@ bool IsRankingPopup(const Twb_GrBasic* popup);
 void HoverButton(const Twb_GrBasic* button);
 // The recipe chooser's flag and the choice dialog's pending item are cleared.
 void ClearRecipeChoice();
+// The contest NPCs' windows. Open: the lobby, the camp selection or the ranking window
+// exists. The lobby is made and put on the stack when missing, refreshed and shown;
+// the martial-arts conference window is made when missing and opened at a page.
+bool ContestWindowsOpen();
+void OpenContestLobby();
+void OpenContestPage(int32_t page, int32_t sub);
 
 // ---- The cursor's actions ----
 // Gives the item to another figure (not the own one) with the give code and the

@@ -15,13 +15,12 @@
 #include "net/Commute.h"
 #include "net/requests/GMRequests.h"
 #include "net/requests/OtherRequests.h"
-#include "net/requests/RequestSink.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/SysUtils.h"
 #include "text/LocaleText.h"
 #include "shell/input/GameActions.h"
-#include "shell/input/GameInput.h"
+#include "shell/stage/GameInputSeams.h"
 #include "shell/input/InputRules.h"
 #include "ui/Cursor.h"
 #include "ui/GrBasic.h"
@@ -55,9 +54,18 @@ void AskGMText(const std::string& prompt, std::function<void(bool, const std::st
 }
 }  // namespace
 
+std::string TInputRules::ScreenshotFolderPart(std::string name) {
+  // The server's name becomes part of a folder name: it may not lead out of the
+  // program folder nor into a folder below the day's one.
+  std::erase_if(name, [](char c) { return c == '/' || c == '\\'; });
+  for (size_t at = name.find(".."); at != std::string::npos; at = name.find(".."))
+    name.erase(at, 2);
+  return name;
+}
+
 void TInputRules::KeyDown(Twb_MenuHandler& h, uint16_t& key, TShiftState shift) {
   // Keys keep their order behind a press that waits for the next draw.
-  IGameInput& game = GameInput();
+  TClientUiInput& game = ClientUiInput();
   if (h.MapOpen) {
     h.MapOpen = 0;
     if (Twb_GrBasic* map = game.GamePart(TUiPart::WorldMap)) h.HideLater(map);
@@ -75,7 +83,7 @@ void TInputRules::KeyDown(Twb_MenuHandler& h, uint16_t& key, TShiftState shift) 
 }
 
 bool TInputRules::Hotkey(Twb_MenuHandler& h, uint16_t& key, TShiftState shift, const TUiInputState& state) {
-  IGameInput& game = GameInput();
+  TClientUiInput& game = ClientUiInput();
   IStageRoutes* stage = PresentStageRoutes();
   const bool alt = shift & ssAlt, ctrl = shift & ssCtrl;
   const bool gameStage = stage && stage->InGameStage();
@@ -158,7 +166,8 @@ bool TInputRules::Hotkey(Twb_MenuHandler& h, uint16_t& key, TShiftState shift, c
       if (Twb_GrBasic* button = game.GamePart(TUiPart::UpperBarButton, index)) button->MouseDown(0, 0, 0);
     return true;
   }
-  if (key == VK_F9 && state.GMFlag && Within(state.OwnMapNo, 70, 400)) {
+  // The game master's id (70..400) opens the command window.
+  if (key == VK_F9 && state.GMFlag && Within64(state.CharacterNo, 70, 400)) {
     GameActions::OpenGMWindow();
     return true;
   }
@@ -192,7 +201,7 @@ bool TInputRules::Hotkey(Twb_MenuHandler& h, uint16_t& key, TShiftState shift, c
 }
 
 void TInputRules::GeneralKey(Twb_MenuHandler& h, uint16_t& key, TShiftState shift, const TUiInputState& state) {
-  IGameInput& game = GameInput();
+  TClientUiInput& game = ClientUiInput();
   const int scene = game.SceneKind();
   const bool battle = InBattle(state);
   const bool ctrl = shift & ssCtrl;
@@ -258,7 +267,7 @@ void TInputRules::GeneralKey(Twb_MenuHandler& h, uint16_t& key, TShiftState shif
   if (IsArrow(key)) {
     if (state.CartNo == 0 || state.CartNo > 499) {
       static constexpr int kScroll[] = {4, 3, 2, 1};  // left, up, right, down
-      game.SetMapScroll(state.KeyboardScroll ? kScroll[key - VK_LEFT] : 0);
+      GameActions::SetMapScroll(state.KeyboardScroll ? kScroll[key - VK_LEFT] : 0);
       if (scene == kSceneHeadquartersEditor || scene == kSceneHouseEditor || scene == kSceneSeaBaseEditor)
         game.SceneModeInput(press);
     }
@@ -274,7 +283,7 @@ void TInputRules::GeneralKey(Twb_MenuHandler& h, uint16_t& key, TShiftState shif
 }
 
 void TInputRules::ReplayGMCommand(Twb_MenuHandler& h, const TUiInputState& state) {
-  IGameInput& game = GameInput();
+  TClientUiInput& game = ClientUiInput();
   const bool buildMaps = Within(state.OwnMapNo, 90, 100);
   const std::string target = IntToBytes(h.GMTarget);
   std::string body;
@@ -331,7 +340,7 @@ void TInputRules::Screenshot(Twb_MenuHandler& h, const TUiInputState& state) {
   std::string prefix = restore.Saved + "bmp";
   if (contest) {
     const TDateTimeParts today = DecodeDateTime(Now());
-    const std::string server = secondSocket ? "WCG_PKServer" : h.LookUpServerName(address);
+    const std::string server = secondSocket ? "WCG_PKServer" : ScreenshotFolderPart(h.LookUpServerName(address));
     const std::string folder = IntToStr(today.Month) + "-" + IntToStr(today.Day) + "-" + server + "-" +
                                IntToStr(state.BattleNumber);
     if (!DirectoryExists(restore.Saved + folder)) CreateDir(restore.Saved + folder);
@@ -343,18 +352,18 @@ void TInputRules::Screenshot(Twb_MenuHandler& h, const TUiInputState& state) {
   const TDateTime taken = Now();
   const TBitmap24 bitmap =
       CaptureScreenshot(*back, LocalDateTimeToStr(taken), secondSocket ? std::string("WCG_PKServer") : address);
-  GameInput().WriteScreenshotSideFile(file, state.BattleRunning ? 2 : 1, taken);
+  if (!ClientUiInput().WriteScreenshotSideFile(file, state.BattleRunning ? 2 : 1, taken)) return;
   SaveBmp24(file, bitmap);
 }
 
 void TInputRules::KeyUp(Twb_MenuHandler& h, uint16_t& key, TShiftState shift) {
-  IGameInput& game = GameInput();
+  TClientUiInput& game = ClientUiInput();
   const int scene = game.SceneKind();
   if (scene >= 0 && key == VK_CONTROL) {
     GameActions::SetCtrlHeld(false);
     if (wb_Cursor && wb_Cursor->Kind == 2) wb_Cursor->SetKind(10);
   }
-  if (IsArrow(key)) game.SetMapScroll(0);
+  if (IsArrow(key)) GameActions::SetMapScroll(0);
   if (h.KeyToModalOwner(key, shift, false)) return;
   if (h.Focus) h.Focus->KeyUp(key, shift);
   const TUiInputEvent release{TUiInputKind::KeyUp, TMouseButton::mbLeft, shift, h.MouseX, h.MouseY, key};

@@ -11,7 +11,7 @@
 #include "net/Commute.h"
 #include "platform/Host.h"
 #include "shell/input/GameActions.h"
-#include "shell/input/GameInput.h"
+#include "shell/stage/GameInputSeams.h"
 #include "shell/input/InputRules.h"
 #include "ui/Button.h"
 #include "ui/Cursor.h"
@@ -64,30 +64,30 @@ TInputRules& InputRules() {
 }
 
 void TInputRules::ClickContestNpc(int32_t npcNumber) {
-  IGameInput& game = GameInput();
+  TClientUiInput& game = ClientUiInput();
   if (wb_Commute && wb_Commute->FUseSecondSocket && game.OwnMapNo() == kContestMap) {
     wb_Commute->SendMsg("1a");
     return;
   }
-  if (game.ContestWindowsOpen()) return;
+  if (GameActions::ContestWindowsOpen()) return;
   if (npcNumber == kLobbyNpc)
-    game.OpenContestLobby();
+    GameActions::OpenContestLobby();
   else if (npcNumber == kConferenceNpc)
-    game.OpenContestPage(5, 255);
+    GameActions::OpenContestPage(5, 255);
 }
 
 
 bool TInputRules::InPart(TUiPart part, const TObject* o) {
-  const Twb_GrBasic* window = GameInput().GamePart(part);
+  const Twb_GrBasic* window = ClientUiInput().GamePart(part);
   return o && window && window->Contains(o);
 }
 
 bool TInputRules::InBattle(const TUiInputState& state) {
-  return state.BattleRunning && GameInput().SceneKind() == kSceneBattle;
+  return state.BattleRunning && ClientUiInput().SceneKind() == kSceneBattle;
 }
 
 void TInputRules::MouseDown(Twb_MenuHandler& h, TMouseButton button, TShiftState shift, int x, int y) {
-  IGameInput& game = GameInput();
+  TClientUiInput& game = ClientUiInput();
   const int scene = game.SceneKind();
   const bool left = button == TMouseButton::mbLeft, right = button == TMouseButton::mbRight;
   const TUiInputEvent press{TUiInputKind::MouseDown, button, shift, x, y};
@@ -188,7 +188,7 @@ bool TInputRules::PressRankingPopup(Twb_MenuHandler& h, TMouseButton button, TSh
 bool TInputRules::CursorActionTakes(Twb_MenuHandler& h, TMouseButton button, TShiftState shift, int x, int y) {
   Twb_Cursor* cursor = wb_Cursor;
   if (!cursor || !cursor->ActionMode) return false;
-  IGameInput& game = GameInput();
+  TClientUiInput& game = ClientUiInput();
   const uint8_t mode = cursor->CursorMode;
   if (cursor->Kind == 45 && mode != 1 && mode != 2 && game.GamePart(TUiPart::GardenPractice)) {
     if (!CancelCursorAction(h, button, shift, x, y)) game.SetGardenPracticeDone();
@@ -224,14 +224,14 @@ bool TInputRules::CancelCursorAction(Twb_MenuHandler& h, TMouseButton button, TS
     return true;
   }
   if (PressNoteForm(h, button, shift, x, y)) return true;
-  if (!GameInput().CancelCrafting(cursor->Kind)) return false;
+  if (!ClientUiInput().CancelCrafting(cursor->Kind)) return false;
   cursor->SetKind(0);
   cursor->SetActionMode(0);
   return true;
 }
 
 bool TInputRules::PressNoteForm(Twb_MenuHandler& h, TMouseButton button, TShiftState shift, int x, int y) {
-  Twb_GrBasic* note = GameInput().GamePart(TUiPart::NoteForm);
+  Twb_GrBasic* note = ClientUiInput().GamePart(TUiPart::NoteForm);
   if (!note || !h.Hover || !note->Contains(h.Hover)) return false;
   if (button == TMouseButton::mbLeft)
     note->DblClick();
@@ -244,7 +244,7 @@ bool TInputRules::ExclusiveWindowSwallows(const Twb_MenuHandler& h) {
   Twb_Cursor* cursor = wb_Cursor;
   const uint8_t mode = cursor ? cursor->CursorMode : 0;
   if (mode == 1 || mode == 2 || mode == 3) return false;
-  IGameInput& game = GameInput();
+  TClientUiInput& game = ClientUiInput();
   const bool onDialogue = h.Hover && h.Hover == game.GamePart(TUiPart::DialogueButton);
   const bool boxShown = Shown(wb_MessageForm) || Shown(wb_OKCancelForm);
   if (Twb_GrBasic* garden = game.GamePart(TUiPart::GardenPractice)) {
@@ -259,7 +259,7 @@ bool TInputRules::ExclusiveWindowSwallows(const Twb_MenuHandler& h) {
 }
 
 void TInputRules::WorkPress(Twb_MenuHandler& h, TMouseButton button, TShiftState shift, int x, int y) {
-  IGameInput& game = GameInput();
+  TClientUiInput& game = ClientUiInput();
   if (auto* hb = dynamic_cast<Twb_Button*>(h.Hover);
       hb && button == TMouseButton::mbLeft && InPart(TUiPart::ControlPanel, hb)) {
     hb->MouseDown(shift, x, y);
@@ -276,7 +276,7 @@ void TInputRules::WorkPress(Twb_MenuHandler& h, TMouseButton button, TShiftState
 }
 
 bool TInputRules::PressMapObject(Twb_MenuHandler& h, const TUiInputState& state, TShiftState, int, int) {
-  IGameInput& game = GameInput();
+  TClientUiInput& game = ClientUiInput();
   const bool battle = InBattle(state);
   const bool modal = h.ModalFlags != 0;
   switch (game.MapObjectKind(h.Hover)) {
@@ -330,7 +330,7 @@ bool TInputRules::PressMapObject(Twb_MenuHandler& h, const TUiInputState& state,
 }
 
 void TInputRules::WalkPress(Twb_MenuHandler& h, const TUiInputState& state, TShiftState shift, int x, int y) {
-  IGameInput& game = GameInput();
+  TClientUiInput& game = ClientUiInput();
   IStageRoutes* stage = PresentStageRoutes();
   const int scene = game.SceneKind();
   if (scene < 0 || state.MapInputLocked) return;
@@ -383,7 +383,7 @@ void TInputRules::WalkPress(Twb_MenuHandler& h, const TUiInputState& state, TShi
 }
 
 bool TInputRules::RightPress(Twb_MenuHandler& h, const TUiInputState& state, TShiftState shift, int x, int y) {
-  IGameInput& game = GameInput();
+  TClientUiInput& game = ClientUiInput();
   const int scene = game.SceneKind();
   if (scene == kSceneHeadquartersEditor || scene == kSceneHouseEditor || scene == kSceneSeaBaseEditor)
     game.SceneModeInput({TUiInputKind::MouseDown, TMouseButton::mbRight, shift, x, y});
@@ -415,7 +415,7 @@ bool TInputRules::RightPress(Twb_MenuHandler& h, const TUiInputState& state, TSh
 
 void TInputRules::MouseUp(Twb_MenuHandler& h, TMouseButton button, TShiftState shift, int x, int y) {
   if (wb_DZ_Handle) wb_DZ_Handle->MouseUp(x, y, button);
-  IGameInput& game = GameInput();
+  TClientUiInput& game = ClientUiInput();
   const int scene = game.SceneKind();
   const TUiInputEvent release{TUiInputKind::MouseUp, button, shift, x, y};
   const bool right = button == TMouseButton::mbRight;
@@ -436,7 +436,7 @@ void TInputRules::MouseUp(Twb_MenuHandler& h, TMouseButton button, TShiftState s
 }
 
 void TInputRules::MouseMove(Twb_MenuHandler& h, TShiftState shift, int x, int y) {
-  IGameInput& game = GameInput();
+  TClientUiInput& game = ClientUiInput();
   const int scene = game.SceneKind();
   const TUiInputEvent move{TUiInputKind::MouseMove, TMouseButton::mbLeft, shift, x, y};
   if (scene == kSceneSmallGame) {
@@ -460,7 +460,7 @@ void TInputRules::MouseMove(Twb_MenuHandler& h, TShiftState shift, int x, int y)
 
 void TInputRules::DblClick(Twb_MenuHandler& h) {
   if (h.DblClickModal()) return;
-  IGameInput& game = GameInput();
+  TClientUiInput& game = ClientUiInput();
   if (h.Focus) h.Focus->DblClick();
   if (InBattle(game.InputState())) {
     game.BattleInput({TUiInputKind::DblClick});

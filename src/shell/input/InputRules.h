@@ -3,17 +3,17 @@
 // parts gets a key or a press (the hotkeys, the scene modes, the cursor's pending
 // action, the exclusive windows, the work in progress, the objects on the map and the
 // walk) and what the cursor's actions do by kind. The toolkit's own steps (pop-ups,
-// modal owner, focus, drags) are the window stack's; the rest of the game is reached
-// through IGameInput.
+// modal owner, focus, drags) are the window stack's; the rest of the game is called
+// directly (shell/stage/GameInputSeams.h, shell/input/GameActions.h).
 #include <cstdint>
+#include <string>
 
 #include "platform/Types.h"
+#include "shell/input/InputState.h"
 #include "ui/GameInputSink.h"
 
 class Twb_GrBasic;
 class TObject;
-struct TUiInputState;
-enum class TUiPart : uint8_t;
 
 class TInputRules final : public IGameInputSink {
  public:
@@ -43,6 +43,18 @@ class TInputRules final : public IGameInputSink {
   // A press on an NPC of the contest maps while the connection works on its second
   // socket: contest requests and windows instead of the NPC's dialogue.
   static void ClickContestNpc(int32_t npcNumber);
+  // The steps that decide on what the game reads for one event (ClientUiInput's
+  // InputState): a press on the map object under the mouse (true where it went no
+  // further), a press on the bare map that walks, and Alt+P's screenshot. Some of what
+  // they decide on the game does not hold yet (the answer awaited, the walk and
+  // selection locks, the battle's mode and number); with a state that holds it they
+  // show what they will do.
+  static bool PressMapObject(Twb_MenuHandler& h, const TUiInputState& state, TShiftState shift, int x, int y);
+  static void WalkPress(Twb_MenuHandler& h, const TUiInputState& state, TShiftState shift, int x, int y);
+  static void Screenshot(Twb_MenuHandler& h, const TUiInputState& state);
+  // A server's name as a part of the contest pictures' folder name: without path
+  // separators and "..".
+  static std::string ScreenshotFolderPart(std::string name);
 
  private:
   // True where the press went no further.
@@ -51,8 +63,6 @@ class TInputRules final : public IGameInputSink {
   static bool ExclusiveWindowSwallows(const Twb_MenuHandler& h);
   static void WorkPress(Twb_MenuHandler& h, TMouseButton button, TShiftState shift, int x, int y);
   static bool PressNoteForm(Twb_MenuHandler& h, TMouseButton button, TShiftState shift, int x, int y);
-  static bool PressMapObject(Twb_MenuHandler& h, const TUiInputState& state, TShiftState shift, int x, int y);
-  static void WalkPress(Twb_MenuHandler& h, const TUiInputState& state, TShiftState shift, int x, int y);
   static bool RightPress(Twb_MenuHandler& h, const TUiInputState& state, TShiftState shift, int x, int y);
   // The object lies in that window of the game (none lies in no window).
   static bool InPart(TUiPart part, const TObject* o);
@@ -61,7 +71,6 @@ class TInputRules final : public IGameInputSink {
   static bool Hotkey(Twb_MenuHandler& h, uint16_t& key, TShiftState shift, const TUiInputState& state);
   static void GeneralKey(Twb_MenuHandler& h, uint16_t& key, TShiftState shift, const TUiInputState& state);
   static void ReplayGMCommand(Twb_MenuHandler& h, const TUiInputState& state);
-  static void Screenshot(Twb_MenuHandler& h, const TUiInputState& state);
 };
 
 // The rules the stage installs.

@@ -5,7 +5,6 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/StrUtils.h"
 #include "net/requests/AccountRequests.h"
-#include "net/requests/RequestSink.h"
 #include "shell/login/LoginShared.h"
 #include "shell/stage/StageContext.h"
 #include "ui/Button.h"

@@ -10,7 +10,6 @@
 #include "net/requests/CartsRequests.h"
 #include "net/requests/GameHallRequests.h"
 #include "net/requests/RequestBytes.h"
-#include "net/requests/RequestSink.h"
 #include "net/requests/SeaRequests.h"
 #include "net/requests/StallRequests.h"
 #include "ui/Button.h"

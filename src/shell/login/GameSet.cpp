@@ -10,7 +10,6 @@
 #include "hud/ControlForm.h"
 #include "net/Commute.h"
 #include "net/requests/ChatRequests.h"
-#include "net/requests/RequestSink.h"
 #include "platform/Files.h"
 #include "scene/SceneCtrl.h"
 #include "shell/login/ItemBarFile.h"

@@ -5,6 +5,7 @@
 #include "engine/util/FileLog.h"
 #include "engine/util/StrUtils.h"
 #include "net/Commute.h"
+#include "platform/Socket.h"
 #include "shell/MainForm.h"
 #include "shell/Tol_ForTeststr.h"
 #include "shell/login/LoginShared.h"
@@ -19,6 +20,7 @@
 namespace {
 constexpr const char* kNoAccount = "账号未填写";
 constexpr const char* kTooSimple = "账号或密码太简单,请重新输入";
+constexpr const char* kUnknownHost = "找不到服务器主机：";
 constexpr const char* kNoPassword = "密码未填写";
 constexpr size_t kMinAccount = 4;
 constexpr size_t kMinPassword = 5;
@@ -98,6 +100,25 @@ void Twb_LoginForm::OkClick() {
     }
     return;
   }
+  // The connection wants a dotted address: a gateway given by name is resolved before
+  // the first connection, once (the dotted form stays), and one that does not resolve
+  // is said here, the window ready for another try.
+  if (FAttempts == 0) {
+    std::string dotted, why;
+    if (!ResolveHostIPv4(wb_GatewayAddress, dotted, why)) {
+      WriteErrorLog("the gateway host " + wb_GatewayAddress + " does not resolve: " + why);
+      const std::string text = kUnknownHost + wb_GatewayAddress;
+      if (wb_MessageForm) {
+        wb_MessageForm->ShowMessageThen(text, [] {
+          if (wb_LoginForm) wb_LoginForm->ResetAfterRefusal();
+        });
+      } else {
+        ResetAfterRefusal();
+      }
+      return;
+    }
+    wb_GatewayAddress = dotted;
+  }
   ++FAttempts;
   if (wb_Cursor) wb_Cursor->SetKind(kWaitCursor);
   if (TStageContext* stage = StageContext()) {
@@ -145,4 +166,11 @@ void Twb_LoginForm::FocusAccount() {
   if (wb_MenuHandler) wb_MenuHandler->SetFocus(FAccountEdit);
 }
 
-void Twb_LoginForm::Paint() { WidgetPaint().DrawPicture(FBackground, Left, Top, true); }
+void Twb_LoginForm::Paint() {
+  WidgetPaint().DrawPicture(FBackground, Left, Top, true);
+  // While the login is under way the window says so, under the fields: a slow or silent
+  // server otherwise leaves the player looking at a window that seems to take no answer.
+  const TStageContext* stage = StageContext();
+  if (FBusy && stage && (stage->FConnecting || stage->FAwaitingLogin))
+    WidgetPaint().DrawText(0, Left + kStatusLeft, Top + kStatusTop, 1, kConnectingText, 15, 0, 0, kStatusColour, 0);
+}

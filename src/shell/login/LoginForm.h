@@ -45,9 +45,13 @@ class Twb_LoginForm : public Twb_Form {
   void FocusPassword();
   void FocusAccount();
 
-  // The background; the window's draw (under the mouse inside its rectangle, then
-  // the children) is the plain window's.
+  // The background, and while the login is under way the line that says so; the
+  // window's draw (under the mouse inside its rectangle, then the children) is the
+  // plain window's.
   void Paint() override;
+  static constexpr const char* kConnectingText = "正在连接服务器，请稍候……";
+  static constexpr int kStatusLeft = 200, kStatusTop = 188;
+  static constexpr uint16_t kStatusColour = 0xFFE0;
 };
 
 // The live window, or null.

@@ -9,7 +9,6 @@
 #include "engine/util/BackBuffer.h"
 #include "engine/util/FrameClock.h"
 #include "net/requests/AccountRequests.h"
-#include "net/requests/RequestSink.h"
 #include "platform/Random.h"
 #include "platform/SysUtils.h"
 #include "shell/MainForm.h"

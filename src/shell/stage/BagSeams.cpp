@@ -21,7 +21,9 @@
 #include "ui/MenuHandler.h"
 #include "shell/stage/GameSeams.h"
 #include "shell/stage/StageContext.h"
+#include "world/Role.h"
 #include "world/RoleBagLink.h"
+#include "world/Wix_HighLevelSkill.h"
 
 namespace {
 // What the bag window reaches of the other families; the rest is not built yet.
@@ -78,6 +80,8 @@ void OpenBagFromButton() {
   if (own && own->FTeleport.Active != 0) return;
   // The house editor keeps its own item lists.
   if (wb_SceneCtrl && wb_SceneCtrl->FSceneKind == 9) return;
+  // A practice of the advanced skills keeps the bag shut until it ends.
+  if (wb_HighLevelSkill && wb_HighLevelSkill->FPracticeTime != 0) return;
   // Open compacts the bag, counts the pages and chooses the layout and pouch flag.
   wb_ItemForm->Open();
   if (wb_MenuHandler) {
@@ -85,5 +89,5 @@ void OpenBagFromButton() {
     for (Twb_GrBasic* w : others)
       if (w) wb_MenuHandler->HideLater(w);
   }
-  NotBuilt("features/martial", "practice refusal and the worn items' attribute sums");
+  RecomputeEquipSums();
 }

@@ -1,6 +1,6 @@
 // The cart manager's links to the notice log and the feature windows, and the HUD's
 // two ride buttons.
-#include "engine/util/NotBuilt.h"
+#include "features/ships/Ozm_BoatManager.h"
 #include "hud/NoteForm.h"
 #include "scene/Ozm_CartGoal.h"
 #include "scene/Ozm_CartManager.h"
@@ -29,7 +29,7 @@ void InstallCartSeams() { SetCartLinks(&gCartLinks); }
 
 void LeaveInsideView() {
   if (wb_CartManager && wb_CartManager->FInteriorView) wb_CartManager->LeaveInsideView();
-  else NotBuilt("features/ships", "leaving the ship's inside view");
+  else if (wb_BoatManager) wb_BoatManager->LeaveCabin();
   ShowRideButtons(false);
   if (const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr) ApplyCartWeather(own->GetMapNo());
 }

@@ -72,6 +72,9 @@ class TClientChatLink final : public IChatLink {
   void SendNearbyChat(const std::vector<uint32_t>& ids, const std::string& text) override {
     if (StageContext()) StageContext()->SendNearbyChat(ids, text);
   }
+  void SendPassengerChat(const std::string& passengers, const std::string& text) override {
+    if (StageContext()) StageContext()->SendPassengerChat(passengers, text);
+  }
   void SendServiceChat(const std::string& text) override {
     if (StageContext()) StageContext()->SendServiceChat(text);
   }

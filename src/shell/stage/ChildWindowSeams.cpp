@@ -3,11 +3,15 @@
 // the windows of its features.
 #include <utility>
 
+#include "features/boards/Qor_FaceOffForm.h"
 #include "features/children/ChildWindowLink.h"
 #include "features/children/Ozm_KidsMenu.h"
 #include "features/houses/WishMessages.h"
+#include "features/lanterns/LanternWindows.h"
 #include "features/martial/Qor_ExchangePoint.h"
 #include "features/outdoor/Ozm_Barbecue.h"
+#include "features/pets/PetStoreForm.h"
+#include "features/pets/cs_MercenaryForm.h"
 #include "features/trade/Fep_ComChooseForm1.h"
 #include "features/trade/Fep_ComChooseForm2.h"
 #include "hud/CommandForm.h"
@@ -38,6 +42,7 @@ void InstallChildWindowSeams() {
   link.RememberNanny = [](int32_t id) {
     if (wb_CommandForm) wb_CommandForm->FNannyId = id;
   };
+  link.OpenAppearanceChooser = [](uint8_t face, uint8_t figure) { OpenChildFaceOffForm(face, figure); };
   SetChildWindowLink(std::move(link));
   InstallFeatureWindowLink();
 }
@@ -60,7 +65,16 @@ void InstallFeatureWindowLink() {
       [](uint8_t group, uint8_t kind, const std::string& data) { BuildOzmListPop(group, kind, data); },
       [] { OpenToolSetList(); },
       [] { OpenSeaBaseMenu(); },
-      [] { Tqor_ExchangePoint::OpenFromEffect(); }});
+      [] { Tqor_ExchangePoint::OpenFromEffect(); },
+      [](uint8_t kind) { BuildQorListPop(0, kind, std::string()); },
+      [](const std::string& text) {
+        if (wb_CommandForm) wb_CommandForm->FPendingText = text;
+      },
+      [] { ShowOwnMercenary(); },
+      [] { Tcs_PetStoreForm::Ensure().Open(); },
+      [](uint16_t item) { OpenAirLightWindow(item); },
+      [](uint16_t item) { OpenGiveFlowerWindow(item); },
+      [] { AskOrgMergeName(); }});
   SetSkillListLink({&ShowProspectList, &ShowRestoreList});
   SetWishReader(&OpenReadWishMsg);
 }

@@ -1,5 +1,14 @@
 // The command panel's main button and the command dispatcher's link to the game.
+#include "features/martial/LearnRestriction.h"
+#include "features/martial/WuGonTrain.h"
+#include "features/boards/B_SetBackMusicForm.h"
+#include "features/orgs/ZoneWorkForm.h"
+#include "features/weddings/Invitations.h"
+#include "features/pets/PetForm.h"
+#include "features/trade/MailWindows.h"
+#include "features/ships/Ozm_BoatManager.h"
 #include "hud/CommandForm.h"
+#include "hud/Ozm_CtrlBoat.h"
 #include "items/CommandLink.h"
 #include "hud/InfoForm.h"
 #include "hud/InfoForm2.h"
@@ -51,6 +60,12 @@ class TClientCommandLink final : public ICommandLink {
     }
     wb_DeleteRoleForm->Open(Kind);
   }
+  void OpenTeachingWindow() override {
+    if (Twix_WuGonTrain* w = Twix_WuGonTrain::Ensure()) w->Open();
+  }
+  void OpenLearnConditions(uint16_t Art, const std::string& Name) override {
+    if (Twix_LearnRestriction* w = Twix_LearnRestriction::Ensure()) w->Open(Art, Name);
+  }
   void RunMartialCommand(int32_t Code) override { Twb_CommandForm::RunMartialCommand(Code); }
   void RunOrgCommand(int32_t Code) override { Twb_CommandForm::RunOrgCommand(Code); }
   void RunOtherCommand(int32_t Code) override { Twb_CommandForm::RunOtherCommand(Code); }
@@ -64,6 +79,26 @@ class TClientCommandLink final : public ICommandLink {
     if (StageContext()) StageContext()->SendNickname(Text);
   }
   void OpenNewcomerGuide() override { OpenNewInfoForm(); }
+  void OpenInvitationSender() override { ::OpenInvitationSender(); }
+  void OpenMusicChooser() override { OpenBackMusicForm(); }
+  void OpenPlayerMail() override { ::OpenPlayerMail(); }
+  void OpenServiceMail() override { ::OpenServiceMail(); }
+  bool ZoneWorkFormShown() const override { return wb_ZoneWorkForm != nullptr; }
+  void OpenPetStatus() override { OpenPetStatusWindow(); }
+  // The ghost ship (kind 7): the control window's kind while it exists, else the own
+  // ship's type.
+  bool OwnShipIsGhost() const override {
+    if (const TOzm_CtrlBoat* ctrl = wb_CtrlBoat) return ctrl->FShipKind == 7;
+    const TOzm_BoatManager* boats = wb_BoatManager;
+    return boats && boats->FOwnShip && boats->FOwnShip->FType == 7;
+  }
+  void ShipPosition(int32_t ShipId, int32_t& X, int32_t& Y) const override {
+    const TOzm_BoatManager* boats = wb_BoatManager;
+    if (const TOzm_Boat* b = boats ? boats->GetBoat(boats->FindBoatIndex(static_cast<uint32_t>(ShipId))) : nullptr) {
+      X = b->FX;
+      Y = b->FY;
+    }
+  }
 };
 TClientCommandLink gCommandLink;
 

@@ -2,6 +2,7 @@
 // pieces of furniture of the house on show, and on the buildings of a headquarters.
 #include "features/houses/HouseFurnishing.h"
 #include "features/orgs/ZoneStoreForm.h"
+#include "features/ships/Ozm_Boat.h"
 #include "scene/Fep_KBuildingNPC.h"
 #include "scene/Ozm_CartManager.h"
 #include "shell/stage/GameInputSeams.h"
@@ -24,6 +25,7 @@ void TClientUiInput::ClickMapObject(TObject* o) {
   else if (auto* horse = dynamic_cast<Twb_Horse*>(o)) horse->Ride();
   else if (auto* hunter = dynamic_cast<Twb_Hunter*>(o)) hunter->OnClick();
   else if (auto* cart = dynamic_cast<TOzm_Cart*>(o)) PressCart(*cart);
+  else if (auto* boat = dynamic_cast<TOzm_Boat*>(o)) boat->OnClick();
   else if (auto* piece = dynamic_cast<TQOR_NPCModule*>(o)) UseFurniture(*piece);
   else if (auto* building = dynamic_cast<TFep_NPCModule*>(o)) ClickZoneBuilding(*building);
   else ClickPlacedObject(o);

@@ -7,13 +7,13 @@
 #include "battle/DZ_Fight.h"
 #include "engine/util/NotBuilt.h"
 #include "features/contests/ShowMap.h"
+#include "features/ships/Ozm_BoatManager.h"
 #include "features/martial/DrillWugon.h"
-#include "features/pets/GMForm.h"
+#include "features/gm/GMForm.h"
 #include "features/pets/QOR_PhCamera.h"
 #include "hud/CommandForm.h"
 #include "hud/ControlForm.h"
 #include "net/requests/MallRequests.h"
-#include "net/requests/RequestSink.h"
 #include "ui/Editor.h"
 #include "hud/MapForm.h"
 #include "hud/NoteForm.h"
@@ -21,7 +21,6 @@
 #include "hud/ShortCutImage.h"
 #include "hud/SysButton.h"
 #include "hud/TagButton.h"
-#include "net/requests/MsgSender.h"
 #include "shell/input/GameActions.h"
 #include "scene/Fep_EventPack.h"
 #include "scene/Fep_KDraw.h"
@@ -32,6 +31,7 @@
 #include "shell/MainForm.h"
 #include "shell/TuningSettings.h"
 #include "shell/stage/SelfMadeArtSeams.h"
+#include "shell/stage/StageContext.h"
 #include "ui/MenuHandler.h"
 #include "hud/DZ_Menu.h"
 #include "world/GdItemManager.h"
@@ -55,18 +55,6 @@ constexpr size_t kParalysis = 3, kSealedPoints = 6, kComa = 9;
 constexpr uint16_t kLeapItems[] = {45307, 26099};
 constexpr int32_t kLeapInnerForce = 5;
 
-const char* WalkName(TUiWalk how) {
-  switch (how) {
-    case TUiWalk::OnTileMap: return "tile map";
-    case TUiWalk::Leap: return "leap";
-    case TUiWalk::Sail: return "sail";
-    case TUiWalk::SailLeap: return "sail leap";
-    case TUiWalk::InScene: return "element scene";
-    case TUiWalk::InBuilding: return "building";
-  }
-  return "";
-}
-
 // The own horse's look among the figures that ride.
 bool RidingFigure(uint8_t figure) { return (figure >= 20 && figure <= 25) || (figure >= 146 && figure <= 151); }
 }  // namespace
@@ -75,7 +63,10 @@ TUiInputState TClientUiInput::InputState() const {
   TUiInputState s;
   s.BattleRunning = wb_DZ_Fight != nullptr;
   s.GMFlag = wb_GMFlag != 0;
-  if (wb_GMForm) s.GMWindowText = wb_GMForm->FGMText;
+  if (wb_GMForm) {
+    s.GMWindowText = wb_GMForm->FGMText;
+    s.GMWindowTarget = static_cast<uint32_t>(wb_GMForm->FJumpTarget);
+  }
   s.KeyboardScroll = RoleOption(kOptionViewScroll) != 0;
   if (const Twb_SceneCtrl* scene = wb_SceneCtrl) {
     // A scene change or a placement awaited from the server holds the map's input.
@@ -103,7 +94,8 @@ TUiInputState TClientUiInput::InputState() const {
     s.FigureOnCart = own->FOnCartId != 0;
     s.FollowsGroup = own->FGroup != nullptr && own->FGroupLead == 0;
     s.ActivityFive = own->Kind() == 5;
-    s.OnShip = own->FOnShip != 0;
+    // Aboard a ship of the ship manager the sea takes the clicks.
+    s.OnShip = own->FOnShip != 0 || (wb_BoatManager && RoleAboardShipId() != 0);
     s.HasMount = own->FHorse != nullptr;
   }
   if (wb_ManManager) s.LeapArmed = wb_ManManager->FLeapArmed != 0;
@@ -272,9 +264,18 @@ void TClientUiInput::Walk(TUiWalk how, int x, int y) {
     case TUiWalk::InScene: men->WalkToInScene(x, y); break;
     case TUiWalk::InBuilding: men->WalkToInBuilding(x, y); break;
     case TUiWalk::Leap: men->LeapTo(x, y); break;
-    default:
-      // Sailing waits for the ship's own walking.
-      NotBuilt("features/ships", std::string("walk goal by ") + WalkName(how));
+    case TUiWalk::Sail:
+    case TUiWalk::SailLeap:
+      // The captain steers by clicking the sea; in the cabin the click is where the
+      // own figure walks on the deck.
+      if (TOzm_BoatManager* boats = wb_BoatManager) {
+        if (boats->FCabinView) {
+          boats->SendCabinWalkTarget(x, y);
+          NotBuilt("world", "the own figure's walk on the ship's deck");
+        } else {
+          boats->OnMapClick(x, y);
+        }
+      }
       break;
   }
 }
@@ -297,6 +298,19 @@ void TClientUiInput::EscapeKey() {
 
 void GameActions::SetCtrlHeld(bool held) {
   if (wb_ControlForm) wb_ControlForm->FShowGaugeNumbers = held ? 1 : 0;
+}
+
+void TClientUiInput::GMWatchFight(uint32_t Target) { TSC_GMForm::Watch(static_cast<int32_t>(Target)); }
+
+void TClientUiInput::GMToggleGroundTransparency() { TSC_GMForm::ToggleDisplay(wb_Role1 ? wb_Role1->FId : 0); }
+
+void GameActions::OpenGMWindow() {
+  // The main form's monitor switch and the flag beside it stop with the window's opening.
+  if (Form1) {
+    Form1->FGMRepeat = false;
+    Form1->FGMToggle = false;
+  }
+  TSC_GMForm::OpenFromKey();
 }
 
 void GameActions::ToggleGMMonitor() {
@@ -325,15 +339,17 @@ void TClientUiInput::ResetWorldMapPage() {
   if (wb_MapForm) wb_MapForm->FMarkCount = 0;
 }
 
-void TClientUiInput::WriteScreenshotSideFile(const std::string& file, int mode, TDateTime time) {
+bool TClientUiInput::WriteScreenshotSideFile(const std::string& file, int mode, TDateTime time) {
   // One writer a picture: made now and gone with it.
   auto camera = std::make_unique<QOR_PhCamera>();
   wb_PhCamera = camera.get();
-  camera->WriteSideFile(file, mode, time);
+  if (const TStageContext* stage = StageContext()) camera->FServerTimeText = stage->FServerTimeText;
+  const bool written = camera->WriteSideFile(file, mode, time);
   wb_PhCamera = nullptr;
+  return written;
 }
 
-void TClientUiInput::SetMapScroll(int direction) {
+void GameActions::SetMapScroll(int direction) {
   if (wb_MapCtrl) wb_MapCtrl->FScrollRequest = direction;
 }
 

@@ -1,11 +1,22 @@
 #pragma once
 // The game's side of the input rules: what the rules read of the scene, the own
-// character and the HUD, and what they hand to the objects of the map, as far as the
-// game holds them today. The rest keeps the toolkit's defaults.
+// character and the HUD, and what they hand to the objects of the map, the work and
+// the tools. The rules call it directly (ClientUiInput()); it also fills the toolkit's
+// seam (IUiGame). What the game does not hold yet names itself in the register of
+// what is not built (engine/util/NotBuilt.h) and answers "nothing there".
 #include <cstdint>
+#include <functional>
 #include <string>
 
-#include "shell/input/GameInput.h"
+#include "engine/util/NotBuilt.h"
+#include "features/ships/SeaMaps.h"
+#include "platform/Clock.h"
+#include "platform/Types.h"
+#include "shell/input/InputState.h"
+#include "ui/UiGame.h"
+
+class TObject;
+class Twb_GrBasic;
 
 // A goal the routers gave the own character, with the way it was to go there.
 struct TWalkGoal {
@@ -18,66 +29,118 @@ TUiMapObject FollowerObjectKind(const TObject* o);
 // A placed object's click (PlacedObjectInput.cpp); false for other objects.
 bool ClickPlacedObject(TObject* o);
 
-class TClientUiInput : public IGameInput {
+class TClientUiInput : public IUiGame {
  public:
-  TUiInputState InputState() const override;
-  Twb_GrBasic* GamePart(TUiPart part, int index) const override;
+  TUiInputState InputState() const;
+  // The game's window or HUD control of that part (indexed parts count from 1); null
+  // when the game has none.
+  Twb_GrBasic* GamePart(TUiPart part, int index = 0) const;
   // The command code of the control panel's tag button Index (1..8), 0 on an empty one.
-  int32_t UpperBarFunction(int index) const override;
+  int32_t UpperBarFunction(int index) const;
   // The control panel's page walks.
-  void PageBars(uint16_t key) override;
+  void PageBars(uint16_t key);
   // A command dragged off the tag row ends with the right release.
   bool EndsDragWithRightRelease(const Twb_GrBasic* source) const override;
-  TUiMapObject MapObjectKind(const TObject* o) const override;
+  TUiMapObject MapObjectKind(const TObject* o) const;
   // A ground item or a relic pressed on the map follows the cursor; released, it is
   // dropped on what lies under the mouse.
-  void BeginCarry(TObject* o) override;
+  void BeginCarry(TObject* o);
   void EndHeldDrag(TObject* o, int x, int y) override;
   // A click on an NPC of the map: the NPC's own answer to it.
-  void SelectNpc(TObject* o) override;
+  void SelectNpc(TObject* o);
   // The mouse of a small game (scene kind 3) goes to the game.
-  void SceneModeInput(const TUiInputEvent& e) override;
+  void SceneModeInput(const TUiInputEvent& e);
   void HouseEditorInput(const TUiInputEvent& e);
   void ZoneEditorInput(const TUiInputEvent& e);
   // The battlefield's keys and presses, and the function-key hotkeys of a battle
   // (BattleInputSeams.cpp): the battle scene takes them.
-  void BattleInput(const TUiInputEvent& e) override;
-  void BattleSkillHotkey(uint16_t key, bool use) override;
+  void BattleInput(const TUiInputEvent& e);
+  void BattleSkillHotkey(uint16_t key, bool use);
   int NpcNumberOf(const TObject* o) const override;
-  void PressFigure(TObject* o) override;
+  void PressFigure(TObject* o);
   // Followers (FollowerInput.cpp): a press makes a cart or pet talk and calls the own
   // horse; a right press names the own horse; a double click opens the mercenary
   // window.
-  void ClickMapObject(TObject* o) override;
-  void RightClickMapObject(TObject* o) override;
-  void MapObjectDblClick(TObject* o) override;
+  void ClickMapObject(TObject* o);
+  void RightClickMapObject(TObject* o);
+  void MapObjectDblClick(TObject* o);
   // Placed objects (PlacedObjectInput.cpp): the cursor's clicks on them, the food
   // pointer on a campfire, and whether the own character has placed one of a kind.
-  bool ClickResourceObject(TObject* o) override;
-  void UseCampfire(TObject* o) override;
-  void BuildSnowman() override;
+  bool ClickResourceObject(TObject* o);
+  void UseCampfire(TObject* o);
+  void BuildSnowman();
   // The goal is kept and the character manager walks, leaps or goes in the scene or
   // building to it; a sailing goal waits for the ship's walking (not built).
-  void Walk(TUiWalk how, int x, int y) override;
-  void ArmLeap() override;
+  void Walk(TUiWalk how, int x, int y);
+  void ArmLeap();
   // The system buttons flash or stop, and the control panel's three switches step.
-  void EscapeKey() override;
-  void ClearChat() override;
+  void EscapeKey();
+  void ClearChat();
   // The world map opens: its listed positions wait for the server's new list.
-  void ResetWorldMapPage() override;
-  void SetMapScroll(int direction) override;
-  void WriteScreenshotSideFile(const std::string& file, int mode, TDateTime time) override;
+  void ResetWorldMapPage();
+  // False when the side file could not be written: then no picture is kept either.
+  bool WriteScreenshotSideFile(const std::string& file, int mode, TDateTime time);
 
   // The advanced skills' automatic work (AdvancedWorkSeams.cpp): the energy check,
   // the next work step with the tool in hand, the end of the work, the click's armed
   // work action.
-  bool HasEnoughEnergy() const override;
-  void EndWork() override;
+  bool HasEnoughEnergy() const;
+  void EndWork();
   // The command panel's picks: 61 the love message to the spouse, 101 the ring
   // question (none for other kinds).
-  std::function<void(TMouseButton, TShiftState)> CommandPick(int kind) override;
+  std::function<void(TMouseButton, TShiftState)> CommandPick(int kind);
+  // The game master's replays that are more than one request: watching the target's
+  // battle, and the display switches of the command window's row 20.
+  void GMWatchFight(uint32_t Target);
+  void GMToggleGroundTransparency();
+
+  // ---- The scene, the own figure and its tools, as the cursor's actions use them
+  // (GameSeams.cpp) ----
+  // The map view's origin: a screen point plus it is a map point.
+  TPoint ViewOrigin() const;
+  void PopEffect();
+  // The own figure's map position; false without one.
+  bool OwnPosition(int32_t& x, int32_t& y) const;
+  // The own figure's map number, -1 without a figure.
+  int32_t OwnMapNo() const;
+  void RetakeCurrentTool();
+  // Work and craft targeting: the cursor's cancel puts the chosen item back.
+  void PutAwayTool();
+  void PutAwayGatherTool();
+
+  // ---- What the game does not hold yet ----
+  // A house scene's controller sees a press at map point (X, Y) first; true when it
+  // took it.
+  bool HouseTakesPress(TShiftState, int, int) { NotBuilt("features/houses", "house press"); return false; }
+  // Ends the own figure's movement (unless it stands in state 1).
+  void StopOwnFigure() { NotBuilt("world", "own figure stopped"); }
+  // A press ended the work of the map: the work stops and item-bar slot Slot is bound
+  // again.
+  void StopWorkByPress(uint8_t) { NotBuilt("world", "work stopped by a press"); }
+  void SetGardenPracticeDone() { NotBuilt("features/martial", "garden practice done"); }
+  // A press cancels the crafting of cursor kind Kind; false when the cursor's action
+  // stays as it is.
+  bool CancelCrafting(int32_t) { NotBuilt("features/trade", "crafting cancelled by a press"); return false; }
+  // The rectangle of a sea map's safe harbour; false when there is none.
+  bool SafeZoneOf(uint16_t Map, TRect& Zone) const { return SeaSafeZoneOf(Map, Zone); }
+  void ClearPendingAction() { NotBuilt("world", "pending action cleared"); }
+  void ClearWorking() { NotBuilt("world", "work cleared"); }
+  // Looks up the held tool's work values and keeps them for the work report; false
+  // when the bag holds no such tool.
+  bool TakeToolWorkValues() { NotBuilt("items", "tool work values"); return false; }
+  void ReportSkillAction(uint8_t) { NotBuilt("features/martial", "skill action report"); }
+  void BindShortcutItem(uint8_t) { NotBuilt("hud", "short-cut item bound"); }
+  void RunTargetCommand(int16_t, int16_t, uint8_t) { NotBuilt("hud", "target command"); }
+  // The own ship as the bombard request carries it; false without one.
+  bool OwnShip(TUiShip&) const { NotBuilt("features/ships", "own ship"); return false; }
+  void ClearBombardFlag() { NotBuilt("features/ships", "bombard flag cleared"); }
+  void EnsureAmmunition() { NotBuilt("features/ships", "ammunition"); }
+  void InviteCombinedPartner(bool, int32_t) { NotBuilt("battle", "combined attack invitation"); }
 
   // The last goal handed to Walk, and how many there were.
   TWalkGoal FLastGoal;
   int32_t FGoalCount = 0;
 };
+
+// The game's side the stage installs, which the input rules call.
+TClientUiInput& ClientUiInput();

@@ -1,4 +1,5 @@
 #include "shell/stage/GameSeams.h"
+#include "shell/stage/StageCtrl.h"
 
 #include <algorithm>
 #include <span>
@@ -11,12 +12,19 @@
 #include "engine/effects/EffectManager.h"
 #include "engine/tables/ItemTable.h"
 #include "engine/util/GameNotice.h"
+#include "features/sects/SectLink.h"
+#include "features/trade/MailWindows.h"
+#include "features/boards/Ozm_Boards.h"
+#include "features/boards/cs_FaceOffForm.h"
 #include "features/contests/Qor_WCGForm.h"
 #include "features/contests/qor_Pop_5.h"
 #include "features/houses/Wix_homeHandle.h"
+#include "features/martial/CooperateLight.h"
 #include "features/martial/KFManager.h"
 #include "features/martial/SC_DelSKillForm.h"
 #include "features/martial/StudyWugon.h"
+#include "features/orgs/Ozm_NpcTalk.h"
+#include "features/orgs/Ozm_ItemForm.h"
 #include "world/Wix_HighLevelSkill.h"
 #include "features/pets/Cs_TextInputForm.h"
 #include "features/trade/Fep_ComChooseForm1.h"
@@ -65,6 +73,7 @@
 #include "world/OrgManager.h"
 #include "world/Player.h"
 #include "world/PlayerManager.h"
+#include "world/FactionManager.h"
 #include "world/Role.h"
 #include "world/Fep_Work.h"
 #include "world/RoleEffectLink.h"
@@ -114,9 +123,15 @@ class TClientUiGame final : public TClientUiInput, public IListPopGame {
     return Twb_CommandForm::SectNameAnswer(mode);
   }
   bool ResumedByReconnect() const override { return Form1 && Form1->FReconnected; }
+  // The sect's leader and the holder of its fourth office take from the store.
+  bool ManagesSectStore() const override {
+    if (!wb_Role1 || !wb_FactionManager) return false;
+    const uint16_t sect = wb_Role1->GetSectId();
+    const auto own = static_cast<int32_t>(wb_Role1->FId);
+    return sect != 0 && (wb_FactionManager->IsLeader(sect, own) || wb_FactionManager->IsOfficer(sect, own, 4));
+  }
   int SceneKind() const override { return wb_SceneCtrl ? wb_SceneCtrl->FSceneKind : -1; }
   uint16_t MapNo() const override { return wb_SceneCtrl ? wb_SceneCtrl->FMapNo : 0; }
-  TPoint ViewOrigin() const override { return wb_MapCtrl ? TPoint{wb_MapCtrl->FViewX, wb_MapCtrl->FViewY} : TPoint{}; }
   void StampActionTimer() override {
     if (wb_SceneCtrl) wb_SceneCtrl->FTimedActionStart = wb_NowTime;
   }
@@ -126,9 +141,6 @@ class TClientUiGame final : public TClientUiInput, public IListPopGame {
   }
   void SetActionTimerRunning(bool running) override {
     if (wb_SceneCtrl) wb_SceneCtrl->FTimedAction = running ? 1 : 0;
-  }
-  void PopEffect() override {
-    if (wb_SceneCtrl) wb_SceneCtrl->PopEffect();
   }
   uint32_t EquippedWeaponId() const override {
     return wb_Role1 && wb_Role1->FEquip[5].Item != 0 ? wb_Role1->FEquip[5].Value : 0;
@@ -145,25 +157,9 @@ class TClientUiGame final : public TClientUiInput, public IListPopGame {
     for (int i = 1; i <= 20; ++i) out.push_back(AncientWeaponListRecord(i));
     return out;
   }
-  bool OwnPosition(int32_t& x, int32_t& y) const override {
-    const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
-    if (!own) return false;
-    x = own->GetX();
-    y = own->GetY();
-    return true;
-  }
-  void RetakeCurrentTool() override {
-    if (wb_Role1) wb_Role1->RetakeTool(wb_Role1->FHeldTool);
-  }
-  // Work and craft targeting: the cursor's cancel puts the chosen item back, the
-  // tile map looks for work places while a tool is chosen, the craft cursor shows
+  bool OwnPosition(int32_t& x, int32_t& y) const override { return TClientUiInput::OwnPosition(x, y); }
+  // The tile map looks for work places while a tool is chosen, the craft cursor shows
   // whether the workbench under the mouse takes the tool.
-  void PutAwayTool() override {
-    if (wb_Role1) wb_Role1->CancelWorkTargeting();
-  }
-  void PutAwayGatherTool() override {
-    if (wb_Role1) wb_Role1->CancelCraftTargeting();
-  }
   void SetDrawWorkFlag() override {
     if (wb_Draw) wb_Draw->FWorkMode = true;
   }
@@ -199,20 +195,6 @@ class TClientUiGame final : public TClientUiInput, public IListPopGame {
   std::vector<std::string> WorkPermitNames() const override {
     if (!wb_HighLevelSkill) return {};
     return {wb_HighLevelSkill->FPermitNames.begin(), wb_HighLevelSkill->FPermitNames.end()};
-  }
-
-  int32_t OwnMapNo() const override {
-    const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
-    return own ? static_cast<int32_t>(own->FMapNo) : -1;
-  }
-  bool ContestWindowsOpen() const override { return wb_WCGForm || wb_WCGSelParty || wb_WCGHistoryForm; }
-  void OpenContestLobby() override {
-    if (!wb_WCGForm) AddToStack(wb_WCGForm = new TQor_WCGForm());
-    wb_WCGForm->Open();
-  }
-  void OpenContestPage(int32_t page, int32_t sub) override {
-    if (!wb_Pop5) AddToStack(wb_Pop5 = new Tqor_Pop_5());
-    wb_Pop5->OpenPage(page, sub);
   }
 
   // ---- Item grids and item lists ----
@@ -251,6 +233,7 @@ class TClientUiGame final : public TClientUiInput, public IListPopGame {
     return Form1 && (Form1->FEditionA || Form1->FEditionB || Form1->FEditionC || Form1->FEditionD);
   }
   std::string CurrentServerName() const override { return wb_ServerName; }
+  void OpenConfessionLetter(const std::string& title) override { OpenConfessionComposer(title); }
   std::vector<std::string> DeathNotices(int kind) const override {
     if (!wb_GameSet) return {};
     return kind == 1 ? wb_GameSet->FDeathNotes : kind == 2 ? wb_GameSet->FKillNotes : std::vector<std::string>();
@@ -346,6 +329,44 @@ class TClientUiGame final : public TClientUiInput, public IListPopGame {
 TClientNetGame gNetGame;
 TClientStageRoutes gStageRoutes;
 TClientUiGame gUiGame;
+}  // namespace
+
+TClientUiInput& ClientUiInput() { return gUiGame; }
+
+TPoint TClientUiInput::ViewOrigin() const {
+  return wb_MapCtrl ? TPoint{wb_MapCtrl->FViewX, wb_MapCtrl->FViewY} : TPoint{};
+}
+
+void TClientUiInput::PopEffect() {
+  if (wb_SceneCtrl) wb_SceneCtrl->PopEffect();
+}
+
+bool TClientUiInput::OwnPosition(int32_t& x, int32_t& y) const {
+  const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
+  if (!own) return false;
+  x = own->GetX();
+  y = own->GetY();
+  return true;
+}
+
+int32_t TClientUiInput::OwnMapNo() const {
+  const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
+  return own ? static_cast<int32_t>(own->FMapNo) : -1;
+}
+
+void TClientUiInput::RetakeCurrentTool() {
+  if (wb_Role1) wb_Role1->RetakeTool(wb_Role1->FHeldTool);
+}
+
+void TClientUiInput::PutAwayTool() {
+  if (wb_Role1) wb_Role1->CancelWorkTargeting();
+}
+
+void TClientUiInput::PutAwayGatherTool() {
+  if (wb_Role1) wb_Role1->CancelCraftTargeting();
+}
+
+namespace {
 
 // The scene frame's links to the stage controller and the settings.
 class TClientSceneLinks final : public ISceneLinks {
@@ -395,9 +416,14 @@ class TClientSceneLinks final : public ISceneLinks {
   }
   bool WarTime() const override { return wb_CommandForm && wb_CommandForm->FWarTime != 0; }
   void ShowForgeChoice() override { ::ShowForgeChoice(); }
+  void OpenBoardChooser(int32_t Type) override { ::OpenBoardChooser(Type); }
+  void OpenAppearanceChooser(int32_t Mode) override { OpenFaceOffForm(Mode); }
   bool BattleExists() const override { return wb_DZ_Fight != nullptr; }
-  void OfferSummitFight() override {
-    if (TDZ* scene = wb_DZ) scene->OfferSummitFight();
+  // The envoy's talk while the summit battle runs or without his token; otherwise
+  // straight into the trial fight.
+  void OfferSummitFight(int32_t npc) override {
+    if (TDZ* scene = wb_DZ; scene && !OpenSummitTalk(npc, scene->SummitOn(), scene->CarriesSummitToken()))
+      scene->StartTrialFight();
   }
   bool SiegeEffectsOn() const override { return wb_GameSet && wb_GameSet->FOptions[91] != 0; }
   void LoadBattleMap(int32_t map, const std::vector<uint8_t>& units) override {
@@ -514,10 +540,40 @@ void GameActions::HideBagWindow() {
   if (wb_ItemForm && wb_MenuHandler) wb_MenuHandler->HideLater(wb_ItemForm);
 }
 
+// The contest NPCs' windows.
+bool GameActions::ContestWindowsOpen() { return wb_WCGForm || wb_WCGSelParty || wb_WCGHistoryForm; }
+void GameActions::OpenContestLobby() {
+  if (!wb_WCGForm) {
+    wb_WCGForm = new TQor_WCGForm();
+    if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_WCGForm);
+  }
+  wb_WCGForm->Open();
+}
+void GameActions::OpenContestPage(int32_t page, int32_t sub) {
+  if (!wb_Pop5) {
+    wb_Pop5 = new Tqor_Pop_5();
+    if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_Pop5);
+  }
+  wb_Pop5->OpenPage(page, sub);
+}
+
 void InstallTableGames();
+
+namespace {
+// The sect menu reads the online time and opens the sect mail through the stage.
+class TStageSectLink final : public TSectGameLink {
+ public:
+  uint32_t OnlineUnits() const override { return StageContext() ? StageContext()->FServerPlayTime : 0; }
+  void OpenSectMail() override {
+    if (TStageContext* stage = StageContext()) stage->OnSectMailConfirmed(true);
+  }
+};
+}  // namespace
 
 void InstallGameSeams() {
   InstallTableGames();
+  static TStageSectLink sectLink;
+  SetSectGameLink(&sectLink);
   SetNoticeSink(TNoticeSink{
       [](const std::string& text, int colour) {
         if (wb_NoteForm) wb_NoteForm->AddMessage(text, static_cast<uint8_t>(colour));
@@ -562,9 +618,11 @@ void InstallGameSeams() {
   InstallBagSeams();
   InstallItemInfoSeams();
   InstallChildWindowSeams();
+  SetItemStoreCheck([](uint8_t flag, uint16_t item) { return wb_GameSet && wb_GameSet->IsUnstorableItem(flag, item); });
   InstallChatLink();
   InstallPanelLink();
   InstallSceneFeatureLink();
+  InstallSceneShopLink();
   InstallCartSeams();
   InstallCommandLink();
   InstallKongFuEffectDraw();
@@ -586,7 +644,6 @@ void InstallGameSeams() {
     return lists;
   });
   SetUiGame(&gUiGame);
-  SetGameInput(&gUiGame);
   SetListPopGame(&gUiGame);
   SetGameInputSink(&InputRules());
   SetSceneLinks(&gSceneLinks);
@@ -618,14 +675,19 @@ void InstallGameSeams() {
 }
 
 void InstallBattleSceneSeams(TDZ& Scene) {
-  // Ids show in battle with the id-display switch for the staff's low character ids.
-  Scene.FIdViewerCheck = [] { return wb_IdDisplay != 0 && wb_Role1 && wb_Role1->FId <= 1100; };
+  // Ids show in battle with the id-display switch for the id viewers.
+  Scene.FIdViewerCheck = [] { return wb_IdDisplay != 0 && Twb_StageCtrl::IsIdViewer(0); };
   // A spar's battle begins: the stage's wait for the answer ends with it.
   Scene.FTakeAwaitedChallenge = [] {
     TStageContext* stage = StageContext();
     if (!stage || !stage->FDuelPending) return false;
     stage->FDuelPending = 0;
     return true;
+  };
+  // The effect shows over the players, while the show object exists (the first move
+  // effect makes it).
+  Scene.FEffectShow = [](uint8_t Show, int32_t X, int32_t Y, int32_t Unit) {
+    if (TQOR_PureShow* show = wb_PureShow.get()) show->Draw(Show, X, Y, Unit);
   };
   // The special options' "损血显示" (option 88) and "损益效果 图/字" (option 90).
   Scene.FReadNumberSettings = [](uint8_t& HitNumbers, uint8_t& PictureDigits) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 // Fills the seams through which the lower libraries reach the game: notices to the
 // message log, the timed effects' play time and role flags, what the network client
 // reads of the own role, figure, fight and main form, and the window stack's routes
@@ -12,6 +14,11 @@ class TDZ;
 void InstallBattleSceneSeams(TDZ& Scene);
 // The message log's side of the game (NoteSeams.cpp).
 void InstallNoteSeams();
+// The log's level line for the role's work: its tool kind picks a basic, advanced or
+// third-tier skill record; none for no role or no work tool.
+class Twb_Role;
+struct TWorkSkillShown;
+std::vector<TWorkSkillShown> RoleWorkSkillLines(const Twb_Role* Role);
 // The bag's links to the stage controller and the bag window (BagSeams.cpp).
 void InstallBagSeams();
 // The bag button's press: refused during the own figure's transition effect and in
@@ -34,6 +41,8 @@ void InstallPanelLink();
 // What the scene asks of the feature families: the boat manager, the garden practice
 // window, the land plots object made with the world (SceneFeatureSeams.cpp).
 void InstallSceneFeatureLink();
+// The shops the scene's event effects open (ShopSeams.cpp).
+void InstallSceneShopLink();
 // The item description pop-up's reads of the own role, the players and the maps
 // (ItemInfoSeams.cpp).
 void InstallItemInfoSeams();

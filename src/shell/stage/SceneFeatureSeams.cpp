@@ -4,6 +4,7 @@
 // the world.
 #include <memory>
 
+#include "features/gm/GMForm.h"
 #include "features/houses/Wix_homeHandle.h"
 #include "features/martial/DrillWugon.h"
 #include "features/martial/MartialLink.h"
@@ -50,7 +51,8 @@ void InstallPanelLink() {
       },
       [](int32_t group) {
         if (wb_ControlForm) wb_ControlForm->ShuffleNpcPositions(group);
-      }});
+      },
+      [] { return wb_ControlForm && wb_ControlForm->InArenaEventMap(); }});
 }
 
 // The learning and practice windows' answers from the login and the stage: server
@@ -73,4 +75,8 @@ void InstallSceneFeatureLink() {
                        []() -> std::unique_ptr<TWorldPart> { return std::make_unique<THomeHandlePart>(); },
                        [](int32_t npcCode) { TOzm_StudyWugon::OpenFromNpc(npcCode); }});
   SetForgetSkillsOpener([] { TSC_DelSKillForm::OpenFromEffect(); });
+  // The game master's attribute command starts the main form's monitor.
+  SetGMShellLink({[] {
+    if (Form1) Form1->FGMRepeat = true;
+  }});
 }

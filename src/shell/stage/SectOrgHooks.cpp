@@ -1,9 +1,9 @@
 // What the sect and organisation tables ask of the stage: the listed ids (they hold
 // no honour title), the filtered words (an organisation name holding one is refused)
-// and the rank editor of the rank-view window's "ChangeRank".
+// and the rank editor of the rank-view window's "ChangeRank" and of the command panel.
 #include <algorithm>
 
-#include "engine/util/NotBuilt.h"
+#include "features/orgs/OrgRankForm.h"
 #include "shell/stage/StageContext.h"
 #include "world/FactionManager.h"
 #include "world/OrgManager.h"
@@ -22,7 +22,16 @@ void TStageContext::ConnectSectAndOrgHooks() const {
     wb_OrgManager->FHasDirtyWord = [](const std::string& text) {
       return StageContext() && StageContext()->HasDirtyWord(text);
     };
-    // The rank editor window is not built yet.
-    wb_OrgManager->FOpenRankEditor = [] { NotBuilt("features/orgs", "Twb_OrgRankForm"); };
+    // The rank editor answers the table: a rank (mode 2) or a title (mode 1).
+    wb_OrgManager->FOpenRankEditor = [] {
+      OpenOrgRankEditor(2, [](bool Ok, const std::string& Text) {
+        if (wb_OrgManager) wb_OrgManager->OnRankEntered(Ok, Text);
+      });
+    };
+    wb_OrgManager->FOpenTitleEditor = [] {
+      OpenOrgRankEditor(1, [](bool Ok, const std::string& Text) {
+        if (wb_OrgManager) wb_OrgManager->OnTitleEntered(Ok, Text);
+      });
+    };
   }
 }

@@ -4,6 +4,6 @@
 // moves in scene kind 11.
 #include <cstdint>
 
-#include "shell/input/GameInput.h"
+#include "shell/input/InputState.h"
 
 void SelfMadeArtSceneInput(uint8_t SceneKind, const TUiInputEvent& e);

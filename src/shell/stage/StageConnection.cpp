@@ -11,10 +11,11 @@
 #include "engine/util/FrameClock.h"
 #include "net/Commute.h"
 #include "net/requests/AccountRequests.h"
-#include "net/requests/RequestSink.h"
 #include "shell/MainForm.h"
 #include "shell/login/GameSet.h"
+#include "shell/login/LoginForm.h"
 #include "shell/stage/StageCtrl.h"
+#include "ui/Cursor.h"
 #include "ui/MessageForm.h"
 
 namespace {
@@ -24,6 +25,7 @@ constexpr int32_t kSocketErrorLimit = 50;
 const char* const kTransferErrorText = "网路传输错误，游戏即将结束";
 const char* const kTransferBrokenText = "网路传输中断，游戏即将结束";
 const char* const kConnectionBrokenText = "server connected broken. type: 12";
+const char* const kNoAnswerText = "服务器没有回应，请稍后再试";
 
 }  // namespace
 
@@ -47,6 +49,7 @@ void Twb_StageCtrl::ResendLogin(const std::string& account, const std::string& p
   FPassword = password;
   if (wb_MsgSender) SendLogin(*wb_MsgSender, FAccount, FPassword, wb_LaunchAccount);
   FConnecting = true;
+  FAwaitingLogin = false;
   FConnectStart = wb_NowTime;
 }
 
@@ -59,6 +62,8 @@ void Twb_StageCtrl::OnConnected() {
   }
   FConnecting = false;
   if (wb_MsgSender) SendLogin(*wb_MsgSender, FAccount, FPassword, wb_LaunchAccount);
+  FAwaitingLogin = true;
+  FConnectStart = wb_NowTime;
 }
 
 void Twb_StageCtrl::OnSocketError(TClientSocket&, TErrorEvent kind, int& errorCode) {
@@ -126,6 +131,25 @@ void Twb_StageCtrl::QuitGame() {
   ClearCredentials();
   DropConnection();
   CloseMainForm();
+}
+
+void Twb_StageCtrl::NoLoginAnswer() {
+  FAwaitingLogin = false;
+  WriteErrorLog("the game server " + FServerAddress + ":" + std::to_string(FServerPort) +
+                " took the connection but did not answer the login within " +
+                std::to_string(kLoginAnswerWaitMs / 1000) + " s");
+  DropConnection();
+  if (wb_Cursor) wb_Cursor->SetKind(0);
+  if (!wb_LoginForm) return;
+  // The next OK opens a new connection rather than resending on this dead one.
+  wb_LoginForm->FAttempts = 0;
+  if (!wb_MessageForm) {
+    wb_LoginForm->ResetAfterRefusal();
+    return;
+  }
+  wb_MessageForm->ShowMessageThen(kNoAnswerText, [] {
+    if (wb_LoginForm) wb_LoginForm->ResetAfterRefusal();
+  });
 }
 
 void Twb_StageCtrl::GiveUpConnect() {

@@ -81,6 +81,9 @@ class TStageContext : public TSessionContext {
   bool FOnlineCounting = false;
   bool FKickedByServer = false;
   bool FConnecting = false;
+  // The login went out on a standing connection and no message of the server has come
+  // since (FConnectStart stamps when it went).
+  bool FAwaitingLogin = false;
   bool FReferrerSkipped = false;  // the referrer was asked for without a prompt
   bool FFrameReady = false;
   bool FAutoExitStarted = false;
@@ -157,6 +160,8 @@ class TStageContext : public TSessionContext {
   // To the characters around: 04, the count (at most 255 ids go), the ids, the chat
   // editor's item links, the text.
   void SendNearbyChat(const std::vector<uint32_t>& ids, const std::string& text);
+  // The cart's passenger list (count byte and ids) goes after the item links.
+  void SendPassengerChat(const std::string& passengers, const std::string& text);
   void SendIdList(std::span<const int64_t> ids);
   void SendLogout();
   void SendNickname(const std::string& text);
@@ -288,13 +293,6 @@ class TStageContext : public TSessionContext {
   void CheckServerIni();
 
   // ---- Master, apprentice and combined skills ----
-  // The player who asked to become the own apprentice, for the answer.
-  int32_t FApprenticeId = 0;
-  // The apprentice whose teaching details are on view, and his ten values.
-  std::string FApprenticeName;
-  std::array<int32_t, 10> FApprenticeValues{};
-  int32_t FApprenticeValueCount = 0;
-  uint8_t FApprenticeValuesPresent = 0;
   // The player who asked the own character to become his combined-skill partner.
   int32_t FCombineInviter = 0;
   // OK to the partner invitation: the inviter is told yes, Cancel no.

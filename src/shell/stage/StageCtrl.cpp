@@ -15,6 +15,7 @@
 #include "platform/SysUtils.h"
 #include "scene/SceneCtrl.h"
 #include "engine/util/FileLog.h"
+#include "shell/TuningSettings.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/MainForm.h"
 #include "shell/stage/GameSeams.h"
@@ -22,6 +23,8 @@
 #include "engine/util/FrameClock.h"
 #include "ui/GrBasic.h"
 #include "ui/MenuHandler.h"
+#include "world/Role.h"
+#include "world/SceneState.h"
 #include "features/trade/TradeObjects.h"
 
 Twb_StageCtrl* wb_StageCtrl = nullptr;
@@ -78,6 +81,9 @@ Twb_StageCtrl::Twb_StageCtrl() {
 Twb_StageCtrl::~Twb_StageCtrl() {
   FreeStageObjects();
   FStagePicture.reset();
+  // The item picture cache is published through a global; clearing it with the cache keeps a
+  // later stage (or whoever draws an item after this one) from reaching freed pictures.
+  FreeItemPictureCache();
   if (wb_Commute == FCommute.get()) wb_Commute = nullptr;
   FCommute.reset();
 }
@@ -98,6 +104,14 @@ void TStageContext::SetResumeText(size_t offset, size_t maxLength, const std::st
 }
 
 // ---- Stage changes ----
+
+bool Twb_StageCtrl::IsIdViewer(uint32_t Id) {
+  if (wb_GMFlag == 0) return false;
+  if (Id == 0) Id = wb_Role1 ? wb_Role1->FId : 0;
+  for (const uint32_t viewer : wb_IdViewerIds)
+    if (viewer != 0 && viewer == Id) return true;
+  return false;
+}
 
 void Twb_StageCtrl::EnterStage() {
   FStage = FNextStage;
@@ -132,6 +146,7 @@ void Twb_StageCtrl::Tick() {
       payload.assign(view.data(), view.size());
       c->FRecvCodes.pop_front();
       c->FRecvPayloads.pop_front();
+      FAwaitingLogin = false;  // the server speaks
       RunGuarded([&] { DispatchServerMessage(code, payload); }, [code] { return Format("server message %d", code); });
     }
     // Whatever the handlers queued leaves in this same frame.
@@ -143,7 +158,10 @@ void Twb_StageCtrl::Tick() {
 
   switch (FStage) {
     case 1:
-      if (FConnecting && wb_NowTime - FConnectStart > kConnectGiveUpMs) GiveUpConnect();
+      if (FConnecting && wb_NowTime - FConnectStart > kConnectGiveUpMs)
+        GiveUpConnect();
+      else if (FAwaitingLogin && wb_NowTime - FConnectStart > kLoginAnswerWaitMs)
+        NoLoginAnswer();
       break;
     case 3:
       RemindRest();

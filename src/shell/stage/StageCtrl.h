@@ -105,8 +105,18 @@ class Twb_StageCtrl : public TStageContext {
   // The connect timeout of the login stage: wipes the credentials, closes the
   // connection and ends the game through the box of a broken connection.
   void GiveUpConnect();
+  // A server that took the connection but has not answered the login: the login window
+  // says so, the connection is dropped, and the next OK connects anew.
+  void NoLoginAnswer();
   // How long the login stage waits for the connection and the login's answer.
   static constexpr uint32_t kConnectGiveUpMs = 50'000;
+  // Whether a character sees internal numbers: only with the game-master flag, and only
+  // for the four ids the settings name (Id 0 stands for the own character).
+  static bool IsIdViewer(uint32_t Id);
+  // How long a login on a standing connection waits for the server's first word. A
+  // live server answers within a second; a player should not look at a silent window
+  // for longer than this.
+  static constexpr uint32_t kLoginAnswerWaitMs = 15'000;
   // Overwrites the typed secrets (FSecondPassword stays).
   void ClearCredentials();
   // Records the activity in progress (kind byte and data) in FResume; true when there

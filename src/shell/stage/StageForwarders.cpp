@@ -24,7 +24,6 @@
 #include "net/requests/OtherRequests.h"
 #include "net/requests/PetsRequests.h"
 #include "net/requests/RequestBytes.h"
-#include "net/requests/RequestSink.h"
 #include "platform/SysUtils.h"
 #include "shell/MainForm.h"
 #include "shell/login/GameSet.h"
@@ -150,6 +149,10 @@ void TStageContext::SendNearbyChat(const std::vector<uint32_t>& ids, const std::
   for (size_t i = 0; i < n; ++i) m += wb_req::U32(ids[i]);
   m += ChatEditorLinks().Pack() + text;
   if (wb_Commute) wb_Commute->SendMsg(m);
+}
+
+void TStageContext::SendPassengerChat(const std::string& passengers, const std::string& text) {
+  if (wb_MsgSender) SendGroupChat(*wb_MsgSender, passengers + text, ChatEditorLinks());
 }
 
 // ---- Lists, logout, nickname ----

@@ -13,6 +13,7 @@
 #include "features/houses/HouseFurnishing.h"
 #include "features/houses/WishMessages.h"
 #include "features/martial/DrillWugon.h"
+#include "features/martial/LightForm.h"
 #include "features/martial/Ozm_RecordWugon.h"
 #include "features/martial/Ozm_UseForce.h"
 #include "features/martial/PracticeSkillForm.h"
@@ -22,7 +23,6 @@
 #include "features/martial/qor_DrillWugon.h"
 #include "features/orgs/ZoneStoreForm.h"
 #include "features/orgs/ZoneWorkForm.h"
-#include "features/pets/B_DevilForm.h"
 #include "features/pets/cs_MercenaryForm.h"
 #include "hud/CastrateInfo.h"
 #include "items/Item_Exchange.h"
@@ -57,7 +57,9 @@
 #include "platform/Application.h"
 #include "platform/Random.h"
 #include "platform/SysUtils.h"
+#include "scene/Fep_EventPack.h"
 #include "scene/SceneCtrl.h"
+#include "battle/DZ.h"
 #include "engine/util/FileLog.h"
 #include "shell/MainForm.h"
 #include "shell/SysForm.h"
@@ -159,6 +161,12 @@ void Twb_StageCtrl::EnterStep() {
       FSceneCtrl = std::make_unique<Twb_SceneCtrl>();
       wb_SceneCtrl = FSceneCtrl.get();
       wb_SceneCtrl->CreateWorld(FRoleId);
+      // An event's battle is refused while memory runs short, with the notice.
+      if (wb_EventPack)
+        wb_EventPack->FMemoryLow = [] {
+          TDZ* battle = wb_DZ;
+          return battle && battle->IsMemoryLow(1);
+        };
       ConnectSectAndOrgHooks();
       if (!wb_Commute || !wb_Commute->FUseSecondSocket) CheckServerIni();
       if (wb_GameSet) {
@@ -284,6 +292,7 @@ void Twb_StageCtrl::CreateGameHud() {
   if (!wb_NoteForm2) AddWindow(wb_NoteForm2, true);
   AddWindow(wb_ControlForm, true);
   wb_PanelInputMethodName = [] { return Form1 ? Form1->FImeName : std::string(); };
+  wb_PanelIdViewer = [] { return Twb_StageCtrl::IsIdViewer(0); };
 
   wb_SysMenuWindow = []() -> Twb_GrBasic* { return wb_SysForm; };
   if (!transfer) {
@@ -381,6 +390,9 @@ void Twb_StageCtrl::LeaveGame() {
   // The windows the feature modules made and their states go with the session, each
   // once; the windows below are the ones still made by the stage or on first use.
   FreeGameSession();
+  // A self-made art's light choice open at leave: its panel, its board and a preview go
+  // together, so the next world's re-edit does not find a panel without its board.
+  DismissLightChoice();
   FreeWindow(wb_TalkerPop);
   FreeWindow(wb_SelectTalkerForm);
   FreeWindow(wb_GroupPicForm);
@@ -430,7 +442,6 @@ void Twb_StageCtrl::LeaveGame() {
   FreeWindow(wb_ZoneStoreForm);
   FreeWindow(wb_ZoneWorkForm);
   FreeWindow(wb_MercenaryForm);
-  FreeWindow(wb_DevilForm);
   FreeWindow(wb_ReadWishMsg);
   FreeWindow(wb_CastrateInfo);
   FreeWindow(wb_ItemExchange);

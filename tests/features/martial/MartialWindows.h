@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "engine/util/GameNotice.h"
-#include "support/SenderFixture.h"
+#include "support/SentBytes.h"
+#include "support/FakeKeys.h"
 #include "ui/DialogDriver.h"
 #include "world/Role.h"
 

@@ -17,14 +17,12 @@
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "support/LeBytes.h"
 
 void RegisterPets(TGameModule& m);
 
 namespace {
 
-std::string U8(uint8_t v) { return std::string(1, static_cast<char>(v)); }
-std::string U16(uint16_t v) { return U8(static_cast<uint8_t>(v)) + U8(static_cast<uint8_t>(v >> 8)); }
-std::string U32(uint32_t v) { return U16(static_cast<uint16_t>(v)) + U16(static_cast<uint16_t>(v >> 16)); }
 
 // 183/12: one pet record, which opens the pet list.
 std::string PetList() {

@@ -9,13 +9,14 @@
 #include <vector>
 
 #include "engine/util/FileLog.h"
+#include "support/TestLogs.h"
 #include "engine/util/FrameClock.h"
 #include "net/Commute.h"
 #include "scene/Fep_Effect.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SceneLinks.h"
 #include "EffectWorld.h"
-#include "support/SenderFixture.h"
+#include "support/SentBytes.h"
 #include "support/SenderWorld.h"
 #include "support/TempFolder.h"
 #include "world/Group.h"
@@ -256,7 +257,7 @@ TEST_F(ChangeMap, HouseDoorsAreRelativeToTheOwnMap) {
 // A near change is logged with the account and sent as the near request; the group
 // the own character leads goes along.
 TEST_F(ChangeMap, TheNearChangeIsLoggedWithTheAccount) {
-  CreateLogs();
+  CreateTestLogs();
   ASSERT_NE(wb_Log, nullptr);
   const size_t mark = Slurp(wb_Log->FileName()).size();
   Door(1001);

@@ -10,11 +10,12 @@
 
 #include "engine/util/FrameClock.h"
 #include "net/Commute.h"
-#include "net/requests/MsgSender.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SceneLinks.h"
 #include "support/FeatureLinks.h"
-#include "support/SenderFixture.h"
+#include "support/FakeKeys.h"
+#include "support/OwnSender.h"
+#include "support/SentBytes.h"
 #include "support/SenderWorld.h"
 
 template <class TLinks>
@@ -29,7 +30,7 @@ class TEffectWorld : public ::testing::Test {
     Scene->CreateWorld(70'001);
     Sender.SetCheckKeys(&Keys);
     Sender.SetSerialStep([] { return 1; });
-    wb_MsgSender = &Sender;
+    wb_MsgSender = Sender.get();
   }
   void TearDown() override {
     wb_MsgSender = nullptr;
@@ -52,5 +53,5 @@ class TEffectWorld : public ::testing::Test {
   Twb_Commute Commute;
   TSenderWorld World;
   sender_test::TFakeKeys Keys;
-  Twb_MsgSender Sender;
+  TOwnSender Sender;
 };

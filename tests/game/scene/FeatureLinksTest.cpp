@@ -14,9 +14,10 @@
 #include "support/FeatureLinks.h"
 #include "engine/util/FrameClock.h"
 #include "net/Commute.h"
-#include "net/requests/MsgSender.h"
+#include "support/OwnSender.h"
 #include "platform/HostNull.h"
-#include "support/SenderFixture.h"
+#include "support/SentBytes.h"
+#include "support/FakeKeys.h"
 #include "world/FeatureWindowLink.h"
 #include "world/NPC.h"
 #include "world/PanelLink.h"
@@ -95,11 +96,11 @@ TEST(FeatureLinks, SelectingAStationNpcAttacksWithTheOwnSidesBattleKind) {
   SetHost(&host);
   sender_test::TFakeKeys keys;
   Twb_Commute commute;
-  Twb_MsgSender sender;
+  TOwnSender sender;
   sender.SetCheckKeys(&keys);
   sender.SetSerialStep([] { return 1; });
   wb_Commute = &commute;
-  wb_MsgSender = &sender;
+  wb_MsgSender = sender.get();
   Twb_ControlForm panel;
   Twb_ControlForm* const savedPanel = wb_ControlForm;
   wb_ControlForm = &panel;

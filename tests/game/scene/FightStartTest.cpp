@@ -16,12 +16,13 @@
 #include "fixtures/EventTableWriter.h"
 #include "fixtures/MrgWriter.h"
 #include "net/Commute.h"
-#include "net/requests/MsgSender.h"
+#include "support/OwnSender.h"
 #include "scene/Fep_EventPack.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SceneLinks.h"
 #include "support/FeatureLinks.h"
-#include "support/SenderFixture.h"
+#include "support/SentBytes.h"
+#include "support/FakeKeys.h"
 #include "support/SenderWorld.h"
 #include "support/TempFolder.h"
 #include "world/Group.h"
@@ -76,7 +77,7 @@ class FightStart : public ::testing::Test {
     Scene->CreateWorld(70'001);
     Sender.SetCheckKeys(&Keys);
     Sender.SetSerialStep([] { return 1; });
-    wb_MsgSender = &Sender;
+    wb_MsgSender = Sender.get();
     SavedDZ = wb_DZ;
     wb_DZ = &DZ;
     SavedFight = wb_DZ_Fight;
@@ -156,7 +157,7 @@ class FightStart : public ::testing::Test {
   Twb_Commute Commute;
   TSenderWorld World;
   sender_test::TFakeKeys Keys;
-  Twb_MsgSender Sender;
+  TOwnSender Sender;
   TDZ DZ;
   TDZ* SavedDZ = nullptr;
   std::unique_ptr<TDZ_Fight> FightBlock = std::make_unique<TDZ_Fight>();

@@ -17,7 +17,7 @@
 #include "scene/SceneLinks.h"
 #include "EffectWorld.h"
 #include "shell/stage/GameSeams.h"
-#include "support/SenderFixture.h"
+#include "support/SentBytes.h"
 #include "support/LentItemRecords.h"
 #include "support/SenderWorld.h"
 #include "hud/CommandForm.h"
@@ -49,6 +49,12 @@ class TServiceLinks final : public ISceneLinks {
   bool SeaWarRunning() const override { return SeaWar; }
   std::vector<bool> Divorces;
   void DivorceAnswered(bool ok) override { Divorces.push_back(ok); }
+  // The windows opened through the links, as the player sees them.
+  std::vector<std::string> Windows;
+  void OpenBoardChooser(int32_t type) override { Windows.push_back("board chooser " + std::to_string(type)); }
+  void OpenAppearanceChooser(int32_t mode) override {
+    Windows.push_back("appearance chooser " + std::to_string(mode));
+  }
 };
 
 class NpcService : public TEffectWorld<TServiceLinks> {
@@ -74,6 +80,8 @@ class NpcService : public TEffectWorld<TServiceLinks> {
   std::vector<std::string> Shown() {
     std::vector<std::string> out = Opened;
     Opened.clear();
+    out.insert(out.end(), Links.Windows.begin(), Links.Windows.end());
+    Links.Windows.clear();
     if (!Prompt.Prompt.empty()) out.push_back("prompt: " + Prompt.Prompt);
     Prompt.Prompt.clear();
     if (!Box.Prompt.empty()) out.push_back("confirmation: " + Box.Prompt);
@@ -124,7 +132,8 @@ TEST_F(NpcService, AdmissionOverEveryService) {
 TEST_F(NpcService, EveryServiceEndsWithoutACrashAndOnlyTheServerWaitHolds) {
   Role().FMoney = 10'000'000;
   Links.Online = 5000;
-  for (int s = -3; s < Twb_SceneCtrl::kServiceCount + 3; ++s) EXPECT_EQ(Run(s), s == 0) << s;
+  // The resource store holds it too, until its window closes.
+  for (int s = -3; s < Twb_SceneCtrl::kServiceCount + 3; ++s) EXPECT_EQ(Run(s), s == 0 || s == 37) << s;
 }
 
 TEST_F(NpcService, ARestrictedCharacterLosesTheBankDepositUnopened) {
@@ -268,12 +277,12 @@ TEST_F(NpcService, EveryServiceOfTheTable) {
       {11, "", "escort jobs"},
       {12, "", "post office jobs"},
       {13, "56 09", ""},
-      {14, "", "billboard"},
+      {14, "", "board chooser 1"},
       {15, "", "bounty hunters"},
       {16, "", "bounty hunters"},
       {17, "", "forget-skill window"},
-      {18, "", "billboard"},
-      {19, "", "billboard"},
+      {18, "", "board chooser 2"},
+      {19, "", "board chooser 3"},
       {20, "", "wedding proposal"},
       {21, "", "你不是已婚者"},
       {23, "", "目前无佣兵跟随,无法使用此指令"},
@@ -285,10 +294,10 @@ TEST_F(NpcService, EveryServiceOfTheTable) {
       {29, "8A 09", ""},
       {32, "", "jail list"},
       {34, "", "jail list"},
-      {35, "", "appearance chooser"},
+      {35, "", "appearance chooser 0"},
       {36, "", "click cursor"},
-      {37, "", "organisation resource store"},
-      {38, "", "pet shop"},
+      {37, "", "organisation resource store", true},
+      {38, "", "pet shop window"},
       {39, "8A 0D", ""},
       {40, "", "bank remittance"},
       {41, "", "event item removal"},
@@ -365,7 +374,7 @@ TEST_F(NpcService, EveryServiceOfTheTable) {
       {153, "30 00 00 00 00 01 00 00 0E 00 00 24 7F 07 00 ...", ""},
       {154, "D1 01 01", ""},
       {155, "", "身上无游乐卷"},
-      {156, "", "contest store"},
+      {156, "", ""},
       {157, "D1 0F", ""},
       {158, "D1 01 02", ""},
       {159, "", "slot group chooser"},
@@ -640,7 +649,7 @@ TEST_F(NpcService, PetCountersRefuseInTheirOrder) {
   const Case cases[] = {
       {"38 five pets", 38, full, "你目前拥有的Q宝已达最大数量,无法再雇用!", ""},
       {"38 with a pet", 38, follows, "身上已有一只Q宝,无法再购买,请先寄养", ""},
-      {"38 the shop", 38, [] {}, "pet shop", ""},
+      {"38 the shop", 38, [] {}, "pet shop window", ""},
       {"44 five pets", 44, full, "你目前拥有的Q宝已达最大数量,无法再雇用!", ""},
       {"44 with a pet", 44, follows, "身上已有一只Q宝,无法再购买,请先寄养", ""},
       {"44 bought", 44, fostered, "", "97 07 02"},

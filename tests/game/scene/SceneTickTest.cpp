@@ -12,18 +12,21 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "net/Commute.h"
-#include "net/requests/MsgSender.h"
+#include "support/OwnSender.h"
 #include "scene/Fep_Draw.h"
 #include "scene/Fep_Effect.h"
 #include "scene/Fep_EventPack.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SceneLinks.h"
-#include "support/SenderFixture.h"
+#include "support/SentBytes.h"
+#include "support/FakeKeys.h"
 #include "support/SenderWorld.h"
 #include "ui/Cursor.h"
 #include "world/Group.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "world/OrgManager.h"
+#include "world/Player.h"
 #include "world/Role.h"
 
 namespace {
@@ -43,6 +46,7 @@ class TRecordingLinks final : public ISceneLinks {
   void UpdateDaylight() override {}
   void TickCharacters() override {}
   void SendRestDone() override { Calls.push_back("rest done"); }
+  void ExitGame() override { Calls.push_back("exit"); }
   int32_t OwnFaintCounter() const override { return Faint; }
   int32_t NpcCode(const TObject*) const override { return Npc; }
   int Count(const std::string& what) const {
@@ -61,7 +65,7 @@ class SceneTick : public ::testing::Test {
     Scene.CreateWorld(70'001);
     Sender.SetCheckKeys(&Keys);
     Sender.SetSerialStep([] { return 1; });
-    wb_MsgSender = &Sender;
+    wb_MsgSender = Sender.get();
     OldSink = SetNoticeSink(TNoticeSink{[this](const std::string& t, int) { Notices.push_back(t); }, nullptr});
     Twb_SceneCtrl::RestActive = 0;
     Twb_SceneCtrl::RestFilling = 0;
@@ -84,7 +88,7 @@ class SceneTick : public ::testing::Test {
   Twb_Commute Commute;
   TSenderWorld World;
   sender_test::TFakeKeys Keys;
-  Twb_MsgSender Sender;
+  TOwnSender Sender;
   TNoticeSink OldSink;
   std::vector<std::string> Notices;
 };
@@ -262,16 +266,18 @@ TEST_F(SceneTick, EffectKindsRemovedWaitingOrRefusedWithTheirRequests) {
   }
 }
 
-// A composite start names the composite talk's text; the composite replies of the
-// events it started collect into it one a frame and leave the queue, so the effect
-// after them runs.
-TEST_F(SceneTick, CompositeRepliesCollectAndLeaveTheQueue) {
+// A composite start names the composite talk's text and waits at the head for its
+// talk; the composite replies queued behind it collect into it and leave the queue, the
+// effect after them waits until the talk is answered and the start leaves.
+TEST_F(SceneTick, CompositeRepliesCollectBehindTheWaitingStart) {
   ASSERT_NE(wb_EventPack, nullptr);
   wb_EventPack->FComposite.FReplies.push_back({1, 1});  // left from an older talk
   Queue(32).FP1 = 4'711;
   Scene.Tick();
   EXPECT_EQ(wb_EventPack->FComposite.FP1, 4'711);
   EXPECT_TRUE(wb_EventPack->FComposite.FReplies.empty());
+  EXPECT_EQ(Scene.FEffectCount, 1);
+  EXPECT_EQ(Scene.FEffectRunning, 1);
   TFep_Effect& first = Queue(34);
   first.FP1 = 20;
   first.FP2 = 300;
@@ -280,11 +286,33 @@ TEST_F(SceneTick, CompositeRepliesCollectAndLeaveTheQueue) {
   second.FP2 = 301;
   Queue(22);
   for (int frame = 0; frame < 3; ++frame) Scene.Tick();
-  EXPECT_EQ(Scene.FEffectCount, 0);
+  EXPECT_EQ(Scene.FEffectCount, 2);  // the start and the answer behind it
   ASSERT_EQ(wb_EventPack->FComposite.FReplies.size(), 2u);
   EXPECT_EQ(wb_EventPack->FComposite.FReplies[1].Text, 21);
   EXPECT_EQ(wb_EventPack->FComposite.FReplies[1].Event, 301);
-  EXPECT_EQ(Sent().size(), 1u);  // the event answer after them was sent
+  EXPECT_TRUE(Sent().empty());
+  // The talk's end removes the start: the event answer after it runs.
+  Scene.PopEffect();
+  Scene.Tick();
+  EXPECT_EQ(Scene.FEffectCount, 0);
+  EXPECT_EQ(Sent().size(), 1u);
+}
+
+// The server's request to show the composite talk may come before the start has had
+// its frame: the start runs first, and the talk has its text. Without a box to show it
+// the start ends there and the effect after it runs.
+TEST_F(SceneTick, AShowRequestBeforeTheStartsFrameRunsTheStartFirst) {
+  Queue(32).FP1 = 4'712;
+  Queue(22);
+  Scene.FEffectRunning = 0;
+  Scene.ShowCompositeTalk();
+  EXPECT_EQ(wb_EventPack->FComposite.FP1, 4'712);
+  EXPECT_EQ(wb_EventPack->FTalkShown, 0);
+  EXPECT_EQ(Scene.FEffectCount, 1);
+  EXPECT_EQ(Scene.FEffectRunning, 0);
+  Scene.Tick();
+  EXPECT_EQ(Scene.FEffectCount, 0);
+  EXPECT_EQ(Sent().size(), 1u);
 }
 
 // The particle frame comes first, also in a frame that a pending change ends; the
@@ -427,6 +455,71 @@ TEST(ScenePaint, LightIsFullInTheFullLightKindsAndDimmedWhileFainted) {
       EXPECT_EQ(light.Pixels[row * 800 + col], pattern[row % 4][col % 4]) << row << "," << col;
   wb_LightPic = old;
   SetSceneLinks(nullptr);
+}
+
+
+// The fort rule: on a fort map the game ends unless the own organisation holds the fort
+// (by the fort index of the map), decided only once the zone owners of this game have
+// arrived and never for a game master.
+TEST_F(SceneTick, AFortOfAnotherOrganisationEndsTheGame) {
+  ASSERT_NE(wb_OrgManager, nullptr);
+  Twb_Man* own = wb_ManManager->FOwnMan;
+  ASSERT_NE(own, nullptr);
+  Twb_Player record(70'001);
+  record.FOrgId = 77;
+  own->FPlayer = &record;
+  struct Row {
+    const char* name;
+    uint16_t map;
+    bool ownersKnown;
+    int32_t fort;      // the zone the owners name as the own organisation's (0 none)
+    uint16_t holder;   // the other zones' holder
+    uint8_t gm;
+    bool ends;
+  };
+  const Row rows[] = {
+      {"held fort 1", 9'601, true, 1, 5, 0, false},
+      {"fort 1 of another", 9'601, true, 2, 5, 0, true},
+      {"9606 is fort 1 again", 9'606, true, 1, 5, 0, false},
+      {"9610 is fort 5", 9'610, true, 5, 5, 0, false},
+      {"9611 is fort 6", 9'611, true, 6, 5, 0, false},
+      {"9613 is fort 8, not 13", 9'613, true, 8, 5, 0, false},
+      {"9613 held as 13 ends", 9'613, true, 0, 5, 0, true},
+      {"9705 is fort 5", 9'705, true, 5, 5, 0, false},
+      {"9712 is fort 7", 9'712, true, 7, 5, 0, false},
+      {"9712 of another", 9'712, true, 6, 5, 0, true},
+      {"no holder ends", 9'703, true, 0, 0, 0, true},
+      {"owners not arrived", 9'703, false, 0, 0, 0, false},
+      {"a game master stays", 9'601, true, 2, 5, 1, false},
+      {"9614 is no fort", 9'614, true, 0, 5, 0, false},
+      {"9706 is no fort", 9'706, true, 0, 5, 0, false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    Links.Calls.clear();
+    wb_OrgManager->FZoneOwnersKnown = r.ownersKnown;
+    for (auto& slot : wb_OrgManager->FHonourSlots) slot.OrgId = r.holder;
+    if (r.fort > 0) wb_OrgManager->FHonourSlots[static_cast<size_t>(r.fort - 1)].OrgId = 77;
+    wb_GMFlag = r.gm;
+    Scene.FMapNo = r.map;
+    Scene.Tick();
+    EXPECT_EQ(Links.Count("exit"), r.ends ? 1 : 0);
+  }
+  wb_GMFlag = 0;
+  own->FPlayer = nullptr;
+}
+
+// The owners arrive with 157/6: before it the table says nothing, after it even an
+// empty list is an answer.
+TEST_F(SceneTick, TheZoneOwnersAreKnownOnceTheirListArrives) {
+  Twb_OrgManager orgs;
+  EXPECT_FALSE(orgs.FZoneOwnersKnown);
+  orgs.LoadZoneOwners(std::string("\0\0", 2));  // too short to be a list
+  EXPECT_FALSE(orgs.FZoneOwnersKnown);
+  orgs.LoadZoneOwners(std::string("\0\0\x02\x4D\x00\x05\x00", 7));
+  EXPECT_TRUE(orgs.FZoneOwnersKnown);
+  EXPECT_EQ(orgs.FHonourSlots[0].OrgId, 77);
+  EXPECT_EQ(orgs.FHonourSlots[1].OrgId, 5);
 }
 
 }  // namespace

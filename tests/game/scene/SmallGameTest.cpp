@@ -10,13 +10,14 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "net/Commute.h"
-#include "net/requests/MsgSender.h"
+#include "support/OwnSender.h"
 #include "scene/Fep_Effect.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SceneLinks.h"
 #include "platform/Types.h"
 #include "scene/SmallGame.h"
-#include "support/SenderFixture.h"
+#include "support/SentBytes.h"
+#include "support/FakeKeys.h"
 #include "support/SenderWorld.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -64,7 +65,7 @@ class SmallGame : public ::testing::Test {
     Scene.CreateWorld(70'001);
     Sender.SetCheckKeys(&Keys);
     Sender.SetSerialStep([] { return 1; });
-    wb_MsgSender = &Sender;
+    wb_MsgSender = Sender.get();
     OldSink = SetNoticeSink(TNoticeSink{[this](const std::string& t, int) { Notices.push_back(t); }, nullptr});
     wb_GMFlag = 0;
     wb_SmallGameResult = 0;
@@ -108,7 +109,7 @@ class SmallGame : public ::testing::Test {
   Twb_Commute Commute;
   TSenderWorld World;
   sender_test::TFakeKeys Keys;
-  Twb_MsgSender Sender;
+  TOwnSender Sender;
   TNoticeSink OldSink;
   std::vector<std::string> Notices;
   int32_t Ticks = 0;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "ChildWindows.h"
 #include "engine/util/NotBuilt.h"
@@ -132,10 +133,13 @@ TEST_F(ChildMenu, TheFaceAndCostumeItemsLeaveForTheirWindows) {
   std::vector<std::string> asked;
   const TNotBuiltSink saved = SetNotBuiltSink([&](const std::string& call) { asked.push_back(call); });
   uint8_t remembered = 0;
+  std::vector<std::pair<int, int>> chooser;
+  Own().SetFace(130);
   TChildWindowLink link;
   link.RememberItemTag = [&](uint8_t tag) { remembered = tag; };
+  link.OpenAppearanceChooser = [&](uint8_t face, uint8_t figure) { chooser.emplace_back(face, figure); };
   const TChildWindowLink savedLink = SetChildWindowLink(link);
-  for (const TCase& c : {TCase{40759, "TQor_FaceOffForm", false}, TCase{58013, "Twix_CutBBInfoForm", false},
+  for (const TCase& c : {TCase{40759, "", false}, TCase{58013, "Twix_CutBBInfoForm", false},
                          TCase{58011, "", true}}) {
     SCOPED_TRACE(c.Item);
     asked.clear();
@@ -149,6 +153,8 @@ TEST_F(ChildMenu, TheFaceAndCostumeItemsLeaveForTheirWindows) {
                                 : std::vector<std::string>{});
     FMenu.ProcessQueues();
   }
+  // The mirror opens the child's appearance chooser with its face and figure.
+  EXPECT_EQ(chooser, (std::vector<std::pair<int, int>>{{130, Own().GetFigure()}}));
   EXPECT_EQ(remembered, 6);
   EXPECT_EQ(FChildren->CountItem(58011, 6), 0);
   SetChildWindowLink(savedLink);

@@ -20,7 +20,7 @@
 #include "platform/Random.h"
 #include "scene/MapCtrl.h"
 #include "shell/stage/GameSeams.h"
-#include "support/SenderFixture.h"
+#include "support/SentBytes.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
 #include "world/FeatureWindowLink.h"

@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "EquipWorld.h"
-#include "support/SenderFixture.h"
+#include "net/requests/MsgSender.h"
+#include "support/FakeKeys.h"
 #include "world/KTime.h"
 #include "world/Man.h"
 

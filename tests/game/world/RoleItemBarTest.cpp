@@ -7,6 +7,7 @@
 #include <random>
 
 #include "EquipWorld.h"
+#include "items/ItemMapHelpers.h"
 #include "ui/Cursor.h"
 
 namespace {
@@ -157,6 +158,43 @@ TEST_F(RoleItemBar, RemovingAnItemWalksThePagesUpToTheCount) {
   role.RemoveShortcutsOfItem(kPill, 5);
   EXPECT_EQ(FPages[9][0].Item, 0);
   EXPECT_EQ(FShownPage, 50);  // fewer than asked: the last page stays
+}
+
+// Releasing walks the pages from 1, clears up to the count and gives each cleared
+// slot's bag entry back from its reservation; the bar stays on the page of the last
+// slot cleared (page 50 when fewer were found). Every page is visited once by the
+// helper that releases one of every item held on the bar.
+TEST_F(RoleItemBar, ReleasingGivesTheEntriesBackAndStopsOnTheLastPage) {
+  for (size_t i : {2u, 5u, 9u}) role.Bag(3).Entries[i].State = 20;
+  FPages[0][2] = TRoleItemBarSlot{kPill, 3, 3, 1, 2, 1, 1};    // bound to entry 2
+  FPages[4][6] = TRoleItemBarSlot{kPill, 6, 6, 1, 5, 1, 5};    // bound to entry 5
+  FPages[9][0] = TRoleItemBarSlot{kPill, 10, 10, 1, 9, 1, 10};  // bound to entry 9
+  FShownPage = 3;
+  role.ReleaseItemBarItems(kPill, 2);
+  EXPECT_EQ(FPages[0][2].Item, 0);
+  EXPECT_EQ(FPages[4][6].Item, 0);
+  EXPECT_EQ(FPages[9][0].Item, kPill);
+  EXPECT_EQ(role.Bag(3).Entries[2].State, 0);
+  EXPECT_EQ(role.Bag(3).Entries[5].State, 0);
+  EXPECT_EQ(role.Bag(3).Entries[9].State, 20);
+  EXPECT_EQ(FShownPage, 5);
+  role.ReleaseItemBarItems(kPill, 5);
+  EXPECT_EQ(FPages[9][0].Item, 0);
+  EXPECT_EQ(role.Bag(3).Entries[9].State, 0);
+  EXPECT_EQ(FShownPage, 50);
+
+  // One release for every held slot empties the bar, whatever the items.
+  Define(kTool, 35);
+  Put(3, 41, kTool, 5, 20);
+  FPages[1][0] = TRoleItemBarSlot{kPill, 1, 1, 1, 0, 0, 2};
+  FPages[1][1] = TRoleItemBarSlot{kPill, 2, 2, 1, 0, 0, 2};
+  FPages[49][7] = TRoleItemBarSlot{kTool, 5, 5, 1, 41, 1, 50};
+  FShownPage = 1;
+  role.LoadItemBarPage();
+  ReleaseAllItemBarItems();
+  for (const TItemBarPage& page : FPages)
+    for (const TRoleItemBarSlot& s : page) EXPECT_EQ(s.Item, 0);
+  EXPECT_EQ(role.Bag(3).Entries[41].State, 0);
 }
 
 // Random fills, clears and page steps against a plain model of the 50 pages: the bar

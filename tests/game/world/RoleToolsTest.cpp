@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "EquipWorld.h"
-#include "support/SenderFixture.h"
+#include "net/requests/MsgSender.h"
+#include "support/FakeKeys.h"
 #include "ui/Cursor.h"
 #include "world/Horse.h"
 #include "world/Man.h"

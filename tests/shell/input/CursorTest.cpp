@@ -1,6 +1,6 @@
-// The cursor: its kinds and screen slots, the cursor files, what the frame update does
-// with the object under the mouse, the timed action, the one-shot click actions with
-// the requests they send, and the work and study actions.
+// The cursor on the game's own objects: its kinds and screen slots, the cursor files,
+// what the frame update does with the object under the mouse, the timed action, the
+// one-shot click actions with the requests they send, and the work and study actions.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,7 +8,7 @@
 
 #include "support/ByteString.h"
 #include "ui/DialogDriver.h"
-#include "FakeCursorGame.h"
+#include "InputGame.h"
 #include "fixtures/CursorWriter.h"
 #include "engine/Folders.h"
 #include "support/TempFolder.h"
@@ -16,10 +16,11 @@
 #include "shell/input/InputRules.h"
 #include "ui/Cursor.h"
 #include "ui/OKCancelForm.h"
+#include "world/NPC.h"
+#include "world/Ozm_ItemNpc.h"
+#include "world/Wix_HighLevelSkill.h"
 
 namespace {
-
-struct TMapObject final : TObject {};
 
 class CursorTest : public TDialogDriverTest {
  protected:
@@ -42,7 +43,25 @@ class CursorTest : public TDialogDriverTest {
     C->RunClickAction(TMouseButton::mbLeft, 0, x, y);
   }
 
-  TFakeCursorGame Game;
+  // An NPC of the map with its number.
+  static std::unique_ptr<Twb_NPC> Npc(int32_t code) {
+    auto npc = std::make_unique<Twb_NPC>();
+    npc->FCode = code;
+    return npc;
+  }
+  // A resource area of the map that belongs to another character.
+  static std::unique_ptr<TOzm_ItemNpc> OthersResourceArea() {
+    auto area = std::make_unique<TOzm_ItemNpc>(TOzm_ItemNpc::kResourceArea);
+    area->FId = 7;
+    area->FOwnerId = 9;
+    return area;
+  }
+  void TearDown() override {
+    wb_HighLevelSkill = nullptr;
+    TDialogDriverTest::TearDown();
+  }
+
+  TInputGame Game;
   TRequestBench Requests;
   Twb_Cursor* C = nullptr;
 };
@@ -135,34 +154,36 @@ TEST_F(CursorTest, TheEventCursorBlocksTheHoverCursorForItsLifetime) {
 }
 
 TEST_F(CursorTest, AResourceNpcShowsSlot25And42002KeepsTheLastPicture) {
-  TMapObject fir, rock, plain;
-  Game.Npcs = {{&fir, 42001}, {&rock, 42002}, {&plain, 10}};
-  H->Hover = &fir;
+  const auto fir = Npc(42001), rock = Npc(42002), plain = Npc(10);
+  H->Hover = fir.get();
   C->Update();
   EXPECT_EQ(C->Kind, 25);
   EXPECT_EQ(Host.CursorSlotsSet().back(), 25);
   const size_t loads = Host.CursorSlotsSet().size();
 
   C->SetKind(0);
-  H->Hover = &rock;
+  H->Hover = rock.get();
   C->Update();
   EXPECT_EQ(C->Kind, 25);
   EXPECT_EQ(Host.CursorSlotsSet().size(), loads);
 
   C->SetKind(0);
-  H->Hover = &plain;
+  H->Hover = plain.get();
   C->Update();
   EXPECT_EQ(C->Kind, 0);
 }
 
 TEST_F(CursorTest, AGatheringToolSwitchesBetweenItsTwoKindsByFit) {
+  // A workbench under the mouse and the chosen tool that it takes.
+  const auto bench = Npc(41001);
+  Game.Role.FCraftTool = 45013;
   C->SetKind(23);
-  Game.Fits = true;
+  H->Hover = bench.get();
   C->Update();
   EXPECT_EQ(C->Kind, 24);
   C->Update();
   EXPECT_EQ(C->Kind, 24);
-  Game.Fits = false;
+  Game.Role.FCraftTool = 45003;
   C->Update();
   EXPECT_EQ(C->Kind, 23);
 }
@@ -214,7 +235,8 @@ TEST_F(CursorTest, ToolsLoadTheirThreeCursorsAndOtherItemsNone) {
 }
 
 TEST_F(CursorTest, ShipFireTwiceWithinASecondSendsOneRequest) {
-  Game.Origin = {1000, 2000};
+  Game.Map.FViewX = 1000;
+  Game.Map.FViewY = 2000;
   Arm(57);
   Click(100, 50);
   EXPECT_EQ(Sent(), (std::vector<std::string>{ByteString({0x98, 0xA0, 0x4C, 0x04, 0x02, 0x08})}));
@@ -229,45 +251,58 @@ TEST_F(CursorTest, ShipFireTwiceWithinASecondSendsOneRequest) {
   Arm(57);
   Click(0, 0);
   EXPECT_EQ(Sent().size(), 1u);
-  EXPECT_EQ(Game.Calls.front(), "ammunition");
+  // The ship's ammunition is not built yet: each shot names it.
+  EXPECT_EQ(std::count(Game.Reached.begin(), Game.Reached.end(), "ammunition"), 2);
 }
 
-TEST_F(CursorTest, TheBombardRequestCarriesShipPointAndGunsOutsideTheSafeZone) {
-  Game.Origin = {100, 200};
-  Game.HasShip = true;
-  Game.Ship = {0x01020304, 12, 5, 6};
-  Game.Map = 9804;
-  Game.HasSafeZone = true;
-  Game.SafeZone = TRect{0, 0, 100, 100};
-  Arm(46);
-  Click(10, 20);
-  EXPECT_EQ(Sent(), (std::vector<std::string>{ByteString({0x9C, 0x1F, 0x04, 0x03, 0x02, 0x01, 0x03, 0x6E, 0x00, 0xDC,
-                                                     0x00, 0x05, 0x06})}));
-  Game.Origin = {0, 0};
-  Arm(46);
-  Click(10, 20);
-  EXPECT_TRUE(Sent().empty());
-  EXPECT_EQ(Game.Notices.back(), "安全区域不能炮击");
-  // Outside the five sea maps nothing is a safe zone.
-  Game.Map = 9805;
-  Arm(46);
-  Click(10, 20);
-  EXPECT_EQ(Sent().size(), 1u);
+TEST_F(CursorTest, TheBombardRefusesTheSeaMapsSafeHarboursAndOtherwiseWaitsForTheOwnShip) {
+  // Map 9804's harbour spans (1200, 4704) to (1487, 5072): its left and top edges are
+  // inside, its right and bottom edges outside. Outside it the shot needs the own
+  // ship, which is not built yet.
+  Game.Map.FViewX = 1000;
+  Game.Map.FViewY = 4600;
+  struct TCase {
+    uint16_t Map;
+    int X, Y;
+    bool Refused;
+  };
+  const TCase cases[] = {
+      {9804, 200, 104, true},  {9804, 486, 471, true},   {9804, 487, 200, false},
+      {9804, 300, 472, false}, {9804, 199, 200, false}, {9805, 300, 200, false},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.Map << " " << c.X << "," << c.Y);
+    Game.Scene.FMapNo = c.Map;
+    Game.Reached.clear();
+    Game.Notices.clear();
+    Arm(46);
+    Click(c.X, c.Y);
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_TRUE(Game.Reaches("bombard flag cleared"));
+    EXPECT_EQ(Game.Notices, c.Refused ? std::vector<std::string>{"安全区域不能炮击"} : std::vector<std::string>{});
+    EXPECT_EQ(Game.Reaches("own ship"), !c.Refused);
+    EXPECT_FALSE(Game.Reaches("sea map safe zone"));
+    EXPECT_EQ(C->Kind, 0);
+  }
 }
 
 TEST_F(CursorTest, TheCampfireIsUsedWithin100PixelsOfTheOwnFigure) {
-  Game.HasOwnFigure = true;
+  // The own figure stands at (0, 0) with its own campfire under the mouse.
+  Game.Role.FId = 5;
+  TOzm_ItemNpc fire(TOzm_ItemNpc::kCampfire);
+  fire.FId = 5;
+  fire.FVariant = 255;
+  H->Hover = &fire;
   struct TCase {
     int X, Y;
     bool Used;
   };
   for (const TCase& c : {TCase{60, 80, true}, TCase{71, 71, true}, TCase{72, 71, false}}) {
-    Game.Calls.clear();
     Game.Notices.clear();
     Arm(52);
     Click(c.X, c.Y);
-    EXPECT_EQ(!Game.Calls.empty() && Game.Calls.front() == "campfire", c.Used) << c.X << "," << c.Y;
-    EXPECT_EQ(Game.Notices.empty(), c.Used);
+    EXPECT_EQ(Sent().size(), c.Used ? 1u : 0u) << c.X << "," << c.Y;
+    EXPECT_EQ(Game.Notices, c.Used ? std::vector<std::string>{} : std::vector<std::string>{"距离太远"});
     EXPECT_EQ(C->Kind, 0);
   }
 }
@@ -278,7 +313,8 @@ TEST_F(CursorTest, TheCommandTargetRunsOnPressAndOnCancelAndIsNotRearmed) {
   Click(0, 0);
   Arm(44);
   C->CancelClickAction();
-  EXPECT_EQ(std::count(Game.Calls.begin(), Game.Calls.end(), "target 3 4 5"), 2);
+  // The command panel's target command is not built yet: both name it.
+  EXPECT_EQ(std::count(Game.Reached.begin(), Game.Reached.end(), "target command"), 2);
   EXPECT_EQ(C->LastKind, 0);
   C->OneShot = 0;  // the router clears it at the right press
   C->RearmLastAction();
@@ -287,12 +323,15 @@ TEST_F(CursorTest, TheCommandTargetRunsOnPressAndOnCancelAndIsNotRearmed) {
 }
 
 TEST_F(CursorTest, AWorkToolActionIsRearmedAsKind20) {
-  TMapObject tree;
-  Game.Resource = &tree;
-  H->Hover = &tree;
+  // Another's resource area under the mouse takes the click and refuses the work.
+  Twix_HighLevelSkill skill;
+  wb_HighLevelSkill = &skill;
+  Game.Role.FEssence = 30;
+  const auto area = OthersResourceArea();
+  H->Hover = area.get();
   Arm(22);
   Click(0, 0);
-  EXPECT_EQ(Game.Calls, (std::vector<std::string>{"click resource"}));
+  EXPECT_EQ(Game.Notices, (std::vector<std::string>{"你无法在此资源区工作"}));
   // The working kind skips the tail: the kind stays.
   EXPECT_EQ(C->Kind, 22);
   EXPECT_EQ(C->LastKind, 20);
@@ -300,7 +339,6 @@ TEST_F(CursorTest, AWorkToolActionIsRearmedAsKind20) {
   C->RearmLastAction();
   EXPECT_EQ(C->Kind, 20);
   EXPECT_EQ(C->OneShot, 1);
-  EXPECT_EQ(Game.Calls.back(), "retake tool");
 }
 
 TEST_F(CursorTest, CancellingTheCombinedSkillAsksForAPartner) {
@@ -310,21 +348,24 @@ TEST_F(CursorTest, CancellingTheCombinedSkillAsksForAPartner) {
   EXPECT_TRUE(wb_OKCancelForm->Visible);
   EXPECT_EQ(wb_OKCancelForm->Prompt, "请邀请合体技对象");
   wb_OKCancelForm->OK();
-  EXPECT_EQ(Game.Calls.back(), "invite yes");
+  EXPECT_TRUE(Game.Reaches("combined attack invitation"));
   EXPECT_EQ(C->Kind, 0);
 }
 
 TEST_F(CursorTest, ASnowmanIsBuiltOnlyOffResourcesAndWhenTheFigureHasNone) {
-  TMapObject snow;
-  Game.Resource = &snow;
+  Twix_HighLevelSkill skill;
+  wb_HighLevelSkill = &skill;
+  Game.Role.FEssence = 30;
+  const auto area = OthersResourceArea();
   Arm(59);
-  H->Hover = &snow;
+  H->Hover = area.get();
   Click(0, 0);
-  EXPECT_EQ(Game.Calls, (std::vector<std::string>{"click resource"}));
+  EXPECT_EQ(Game.Notices, (std::vector<std::string>{"你无法在此资源区工作"}));
+  // On the bare map the snowman is placed: here the map has no ground for it.
   H->Hover = nullptr;
   Arm(59);
   Click(0, 0);
-  EXPECT_EQ(Game.Calls.back(), "snowman");
+  EXPECT_EQ(Game.Notices.back(), "此地不能堆雪人");
 }
 
 TEST_F(CursorTest, StudyStepsShowProgressAndTheStageTexts) {
@@ -353,34 +394,44 @@ TEST_F(CursorTest, StudyStepsShowProgressAndTheStageTexts) {
 }
 
 TEST_F(CursorTest, WorkStartsWithEnergyAndToolAndEndsWithoutThem) {
+  // The advanced skills' work with enough energy; the held tool's work values are not
+  // built yet, so only work of skill kind 4 starts.
+  Twix_HighLevelSkill skill;
+  wb_HighLevelSkill = &skill;
+  Game.Role.FEssence = 30;
+  C->SkillKind = 4;
   EXPECT_TRUE(TInputRules::StartWork(*C, 1));
-  EXPECT_EQ(Game.Reports, (std::vector<uint8_t>{1}));
-  EXPECT_TRUE(Game.TimerRunning);
+  EXPECT_TRUE(Game.Reaches("skill action report"));
+  EXPECT_EQ(Game.Scene.FTimedAction, 1);
   EXPECT_EQ(C->Kind, 22);
   EXPECT_EQ(C->SkillState, 1);
 
-  Game.Energy = false;
+  Game.Role.FEssence = 0;
   EXPECT_FALSE(TInputRules::StartWork(*C, 1));
   EXPECT_EQ(Game.Notices.back(), "(精力不足)无法工作");
-  EXPECT_EQ(Game.Reports.back(), 3);
   EXPECT_EQ(C->SkillState, 0);
   EXPECT_EQ(C->Kind, 0);
 
-  Game.Energy = true;
-  Game.ToolValues = false;
+  Game.Role.FEssence = 30;
+  C->SkillKind = 0;
+  Game.Reached.clear();
   EXPECT_FALSE(TInputRules::StartWork(*C, 1));
+  EXPECT_TRUE(Game.Reaches("tool work values"));
   EXPECT_EQ(Game.Notices.back(), "取消做技能");
 }
 
 TEST_F(CursorTest, ResourceWorkEndsWhenTheEnergyRunsOut) {
+  Twix_HighLevelSkill skill;
+  wb_HighLevelSkill = &skill;
+  Game.Scene.FEffectRunning = 1;
   C->SetKind(63);
   C->SetActionMode(1);
-  Game.Energy = false;
   C->ActionDone();
   EXPECT_EQ(Game.Notices.back(), "(精力不足)好..累..喔....");
   EXPECT_EQ(C->Kind, 0);
   EXPECT_EQ(C->ActionMode, 0);
-  EXPECT_EQ(Game.Calls.back(), "pop effect");
+  // The scene's effect that led to the work is done with.
+  EXPECT_EQ(Game.Scene.FEffectRunning, 0);
 }
 
 TEST_F(CursorTest, TheEndOfAStudySendsItsRequest) {

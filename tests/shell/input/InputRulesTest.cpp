@@ -1,16 +1,21 @@
 // The game's input rules reached through the window stack: the arrow keys' scrolling
-// under a modal dialog, and the contest NPCs.
+// under a modal dialog; and the contest NPCs on the stage, with the real windows.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "FakeCursorGame.h"
-#include "FakeInputGame.h"
+#include "InputGame.h"
+#include "features/contests/Qor_WCGForm.h"
+#include "features/contests/qor_Pop_5.h"
+#include "scene/MapCtrl.h"
+#include "shell/GameStateFixture.h"
 #include "shell/input/InputRules.h"
 #include "ui/DialogDriver.h"
 #include "ui/Form.h"
 #include "ui/MenuHandler.h"
+#include "world/RoleSettings.h"
 
 namespace {
 
@@ -18,54 +23,87 @@ class InputRulesTest : public TDialogDriverTest {};
 
 TEST_F(InputRulesTest, ArrowKeysScrollTheMapWhileHeldAndTheReleaseStopsItEvenUnderAModalDialog) {
   Stage.GameStage = true;
-  TFakeInputGame game;
-  game.State.KeyboardScroll = true;
+  TInputGame game;
+  // The player's setting lets the arrow keys scroll the map view.
+  TRoleSettingsLink settingsBefore =
+      SetRoleSettingsLink({nullptr, nullptr, [](int i) { return static_cast<uint8_t>(i == kOptionViewScroll); }, nullptr});
+  Twb_MapCtrl& map = game.Map;
   Twb_MenuHandler& h = *H;
-  auto scrolls = [&] {
-    std::vector<std::string> out;
-    for (const std::string& c : game.Calls)
-      if (c.rfind("scroll ", 0) == 0) out.push_back(c);
-    game.Calls.clear();
-    return out;
-  };
+  // The map view's scroll request after each press and each release (-1: untouched).
+  std::vector<int> scrolls;
   for (uint16_t key : {VK_DOWN, VK_RIGHT, VK_UP, VK_LEFT, VK_RETURN, VK_HOME}) {
     uint16_t k = key;
+    map.FScrollRequest = -1;
     h.KeyDown(k, 0);
+    scrolls.push_back(map.FScrollRequest);
+    map.FScrollRequest = -1;
     h.KeyUp(k, 0);
+    scrolls.push_back(map.FScrollRequest);
   }
-  EXPECT_EQ(scrolls(), (std::vector<std::string>{"scroll 1", "scroll 0", "scroll 2", "scroll 0", "scroll 3",
-                                                 "scroll 0", "scroll 4", "scroll 0"}));
+  EXPECT_EQ(scrolls, (std::vector<int>{1, 0, 2, 0, 3, 0, 4, 0, -1, -1, -1, -1}));
   // A modal dialog takes the press before the arrow keys' step; the key's release
   // always stops the scroll.
   Twb_Form* dialog = Window(0, 0, 100, 100);
   h.ShowForm(dialog, true);
   h.SetModal(1, dialog);
   uint16_t left = VK_LEFT;
+  map.FScrollRequest = -1;
   h.KeyDown(left, 0);
+  EXPECT_EQ(map.FScrollRequest, -1);
+  map.FScrollRequest = 4;
   h.KeyUp(left, 0);
-  EXPECT_EQ(scrolls(), (std::vector<std::string>{"scroll 0"}));
+  EXPECT_EQ(map.FScrollRequest, 0);
   h.SetModal(0, nullptr);
+  SetRoleSettingsLink(std::move(settingsBefore));
 }
 
 // ---- The contest NPCs ----
 
-TEST_F(InputRulesTest, OnTheContestMapOverTheSecondSocketBothNpcsSendOneAAndOpenNothing) {
-  TFakeCursorGame game;
-  TRequestBench bench;
-  bench.Commute.FUseSecondSocket = true;
-  game.OwnMap = 15049;
+// The stage with the own character, the window stack and the client's own input side:
+// the NPCs open the real contest windows.
+struct ContestNpcs : GameStateFixture {
+  void TearDown() override {
+    wb_Commute->FUseSecondSocket = false;
+    delete std::exchange(wb_Pop5, nullptr);
+    delete std::exchange(wb_WCGForm, nullptr);
+    GameStateFixture::TearDown();
+  }
+};
+
+TEST_F(ContestNpcs, OnTheContestMapOverTheSecondSocketBothNpcsSendOneAAndOpenNothing) {
+  wb_Commute->FUseSecondSocket = true;
+  own.FMapNo = 15049;
   TInputRules::ClickContestNpc(41246);
   TInputRules::ClickContestNpc(41247);
-  EXPECT_EQ(bench.Sent(), (std::vector<std::string>{"1a", "1a"}));
-  EXPECT_TRUE(game.Calls.empty());
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"1a", "1a"}));
+  EXPECT_EQ(wb_WCGForm, nullptr);
+  EXPECT_EQ(wb_Pop5, nullptr);
 
-  game.OwnMap = 15044;
-  for (int npc : {41246, 41247, 40000}) TInputRules::ClickContestNpc(npc);
-  EXPECT_EQ(game.Calls, (std::vector<std::string>{"lobby", "page 5 255"}));
-  game.ContestOpen = true;  // a contest window exists already
+  // Elsewhere each NPC opens its own window, another NPC nothing.
+  own.FMapNo = 15044;
+  TInputRules::ClickContestNpc(40000);
+  EXPECT_EQ(wb_WCGForm, nullptr);
+  EXPECT_EQ(wb_Pop5, nullptr);
+  TInputRules::ClickContestNpc(41247);
+  ASSERT_NE(wb_Pop5, nullptr);
+  EXPECT_EQ(wb_Pop5->FPage, 5);
+  EXPECT_EQ(wb_Pop5->FSub, 255);
+  EXPECT_EQ(wb_WCGForm, nullptr);
   TInputRules::ClickContestNpc(41246);
-  EXPECT_EQ(game.Calls.size(), 2u);
-  EXPECT_TRUE(bench.Sent().empty());
+  TQor_WCGForm* lobby = wb_WCGForm;
+  ASSERT_NE(lobby, nullptr);
+  EXPECT_TRUE(wb_MenuHandler->OnStack(lobby));
+  EXPECT_TRUE(lobby->Visible);
+
+  // A contest window exists already: neither NPC opens anything more.
+  wb_Pop5->FPage = 0;
+  lobby->Visible = false;
+  TInputRules::ClickContestNpc(41247);
+  TInputRules::ClickContestNpc(41246);
+  EXPECT_EQ(wb_Pop5->FPage, 0);
+  EXPECT_EQ(wb_WCGForm, lobby);
+  EXPECT_FALSE(lobby->Visible);
+  EXPECT_TRUE(Sent().empty());
 }
 
 }  // namespace

@@ -1,14 +1,28 @@
-// The key routers: the hotkey table in its order, the modal owner, the scene modes,
-// the focused editor and the chat line that takes a key nobody else takes; the game
-// master's replay of his last command.
+// The key routers on the game's own objects: the hotkey table in its order, the modal
+// owner, the scene modes, the focused editor and the control panel's chat line that
+// takes a key nobody else takes; the game master's replay of his last command.
 #include <gtest/gtest.h>
 
-#include "ui/DialogDriver.h"
-#include "FakeInputGame.h"
-#include "ui/ProbeWidget.h"
-#include "ui/Editor.h"
-#include "ui/TextInputForm.h"
+#include <array>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "battle/DZ.h"
+#include "battle/DZ_Fight.h"
+#include "hud/ControlForm.h"
 #include "hud/DZ_Menu.h"
+#include "hud/MapForm.h"
+#include "hud/SysButton.h"
+#include "hud/TagButton.h"
+#include "InputGame.h"
+#include "ui/DialogDriver.h"
+#include "ui/Editor.h"
+#include "ui/ProbeWidget.h"
+#include "ui/TextInputForm.h"
+#include "world/Horse.h"
+#include "world/NPCManager.h"
+#include "world/RoleSettings.h"
 
 namespace {
 
@@ -17,59 +31,80 @@ class KeyRoutingTest : public TDialogDriverTest {
   void SetUp() override {
     TDialogDriverTest::SetUp();
     Stage.GameStage = true;
-    Panel = Window(0, 450, 800, 150);
-    Game.Set(TUiPart::ControlPanel, Panel);
-    Chat = new Twb_Editor(Panel);
-    Chat->SetBounds(10, 10, 300, 20);
-    Chat->SetVisible(true);
-    Game.Set(TUiPart::ChatEditor, Chat);
+    Panel = Window<Twb_ControlForm>(0, 450, 800, 150);
+    wb_ControlForm = Panel;
+    Chat = Panel->FChatEditor;
+    // The role's settings: the option bytes and the item bar's page on show.
+    FSettingsBefore = SetRoleSettingsLink({nullptr, [this] { return ShownPage; },
+                                           [this](int i) { return Options[static_cast<size_t>(i)]; }, nullptr});
+    FPageSetterBefore = SetRoleItemBarPageSetter([this](int page) { ShownPage = page; });
+  }
+  void TearDown() override {
+    SetRoleItemBarPageSetter(std::move(FPageSetterBefore));
+    SetRoleSettingsLink(std::move(FSettingsBefore));
+    wb_SysButtons = {};
+    wb_MapForm = nullptr;
+    wb_ControlForm = nullptr;
+    TDialogDriverTest::TearDown();
   }
   void Key(uint16_t key, TShiftState shift = 0) {
     uint16_t k = key;
     H->KeyDown(k, shift);
     H->KeyUp(k, shift);
   }
-  TProbe* Button(TUiPart part, int index) {
-    auto* b = new TProbe(Panel);
-    b->SetBounds(400 + index * 20, 10, 16, 16);
-    b->SetVisible(true);
-    Game.Set(part, b, index);
-    return b;
+  // Short-cut button Index (1..8) of the panel's upper bar bound to Code; its presses
+  // are counted.
+  int& Tag(int index, int32_t code) {
+    Twb_TagButton* tag = Panel->FTagButtons[static_cast<size_t>(index - 1)];
+    tag->FCode = code;
+    tag->FEmpty = 0;
+    int& presses = TagPresses[index - 1];
+    tag->OnClick = [&presses](int32_t) { ++presses; };
+    return presses;
+  }
+  TFep_MapForm* WorldMap() {
+    auto* map = Window<TFep_MapForm>(100, 100, 200, 200);
+    wb_MapForm = map;
+    return map;
   }
 
-  TFakeInputGame Game;
-  Twb_Form* Panel = nullptr;
+  TInputGame Game;
+  Twb_ControlForm* Panel = nullptr;
   Twb_Editor* Chat = nullptr;
+  std::array<int, 8> TagPresses{};
+  std::array<uint8_t, 95> Options{};
+  int ShownPage = 1;
+  TRoleSettingsLink FSettingsBefore;
+  TItemBarPageSetter FPageSetterBefore;
 };
 
 TEST_F(KeyRoutingTest, F1WorksWhileModalOnAShortcutBoundTo1010Only) {
-  TProbe* f1 = Button(TUiPart::UpperBarButton, 1);
-  TProbe* f2 = Button(TUiPart::UpperBarButton, 2);
-  Game.UpperBar[1] = 1010;
-  Game.UpperBar[2] = 3001;
+  int& f1 = Tag(1, 1010);
+  int& f2 = Tag(2, 3001);
   H->ModalFlags = 1;
   Key(VK_F1);
   Key(VK_F2);
-  EXPECT_EQ(f1->Presses, 1);
-  EXPECT_EQ(f2->Presses, 0);
+  EXPECT_EQ(f1, 1);
+  EXPECT_EQ(f2, 0);
   H->ModalFlags = 0;
   Key(VK_F2);
-  EXPECT_EQ(f2->Presses, 1);
+  EXPECT_EQ(f2, 1);
   // A hidden control panel or an armed cursor action keeps the unbound ones off.
   wb_Cursor->OneShot = 1;
   Key(VK_F2);
-  EXPECT_EQ(f2->Presses, 1);
+  EXPECT_EQ(f2, 1);
   wb_Cursor->OneShot = 0;
+  Advance(300);  // the pressed buttons show their normal frame again
   Panel->Visible = false;
   Key(VK_F2);
   Key(VK_F1);
-  EXPECT_EQ(f2->Presses, 1);
-  EXPECT_EQ(f1->Presses, 2);
+  EXPECT_EQ(f2, 1);
+  EXPECT_EQ(f1, 2);
 }
 
 TEST_F(KeyRoutingTest, AltZReplaysTheLastGameMasterCommandByItsKind) {
-  Game.State.GMFlag = true;
-  Game.State.OwnMapNo = 95;
+  wb_GMFlag = 1;
+  Game.Own.FMapNo = 95;
   H->GMTarget = 0x01020304;
   H->GMValue = 0x0506;
   H->GMKind2 = 7;
@@ -112,28 +147,36 @@ TEST_F(KeyRoutingTest, AltZReplaysTheLastGameMasterCommandByItsKind) {
     EXPECT_EQ(Game.Colours, std::vector<int>{2});
   }
   // The building commands only on maps 90..100.
-  Game.State.OwnMapNo = 200;
+  Game.Own.FMapNo = 200;
   H->GMKind = 12;
   Key('Z', ssAlt);
   EXPECT_TRUE(bench.Sent().empty());
   // Outside 90..400, or without the flag, Alt+Z is no hotkey.
-  Game.State.OwnMapNo = 401;
+  Game.Own.FMapNo = 401;
   H->GMKind = 5;
   Key('Z', ssAlt);
   EXPECT_TRUE(bench.Sent().empty());
 }
 
 TEST_F(KeyRoutingTest, TheWatchAndTransparencyReplaysGoToTheGame) {
-  Game.State.GMFlag = true;
-  Game.State.OwnMapNo = 300;
+  wb_GMFlag = 1;
+  Game.Own.FMapNo = 300;
+  Game.Role.FId = 305;
   H->GMTarget = 77;
   H->GMKind = 17;
   Key('Z', ssAlt);
+  // The watch step keeps its player and command for the next replay.
+  EXPECT_EQ(H->GMTarget, 77u);
+  EXPECT_EQ(H->GMKind, 17);
   H->GMKind = 19;
   Key('Z', ssAlt);
-  EXPECT_TRUE(Game.Called("watch 77"));
-  EXPECT_TRUE(Game.Called("transparency"));
+  // A game master of 300..400 switches the labels and the hidden NPCs.
+  EXPECT_EQ(wb_LabelsAtFeet, 1);
+  EXPECT_EQ(wb_HideNpc41, 1);
+  EXPECT_FALSE(Game.Reaches("game-master fight replay"));
+  EXPECT_FALSE(Game.Reaches("game-master ground transparency"));
   EXPECT_EQ(Game.Notices, (std::vector<std::string>{"使用了GM 特异功能 观战", "使用了GM 特异功能 地表透明"}));
+  wb_LabelsAtFeet = wb_HideNpc41 = 0;
 }
 
 TEST_F(KeyRoutingTest, AKeyInTheIntroOrWithTheWorldMapOpenReachesNothingElse) {
@@ -141,8 +184,7 @@ TEST_F(KeyRoutingTest, AKeyInTheIntroOrWithTheWorldMapOpenReachesNothingElse) {
   Stage.Intro = true;
   Key('A');
   EXPECT_EQ(Stage.IntroLeft, 1);
-  Twb_Form* map = Window(100, 100, 200, 200);
-  Game.Set(TUiPart::WorldMap, map);
+  TFep_MapForm* map = WorldMap();
   H->MapOpen = 1;
   H->SetFocus(Chat);
   Key(VK_BACK);
@@ -157,15 +199,23 @@ TEST_F(KeyRoutingTest, AKeyInTheIntroOrWithTheWorldMapOpenReachesNothingElse) {
 }
 
 TEST_F(KeyRoutingTest, EscIsTheHudsInTheGameStageAndNobodysElsewhere) {
+  auto* sys = new Twb_SysButton(Panel);
+  wb_SysButtons[0] = sys;
+  // The panel's upper bar, item bar and second log and the system buttons' slide.
+  const auto hud = [&] {
+    return std::vector<int>{Panel->FCollapsed, Panel->FItemBarHidden, Panel->FLogStep, sys->FCollapsed};
+  };
+  const std::vector<int> before{0, 0, 0, 0};
+  ASSERT_EQ(hud(), before);
   Chat->SetText("abc");
   H->SetFocus(Chat);
   Stage.GameStage = false;
   Key(VK_ESCAPE);
-  EXPECT_FALSE(Game.Called("escape"));
+  EXPECT_EQ(hud(), before);
   EXPECT_EQ(Chat->Text, "abc");
   Stage.GameStage = true;
   Key(VK_ESCAPE);
-  EXPECT_TRUE(Game.Called("escape"));
+  EXPECT_EQ(hud(), (std::vector<int>{1, 1, 1, 1}));
   EXPECT_EQ(Chat->Text, "abc");
 }
 
@@ -181,8 +231,8 @@ TEST_F(KeyRoutingTest, F10IsTakenEvenFromPlayersWhoAreNoGameMasters) {
   Key(VK_F10);
   EXPECT_EQ(H->Focus, nullptr);
   EXPECT_FALSE(wb_TextInputForm->Visible);
-  Game.State.GMFlag = true;
-  Game.State.CharacterNo = 1000;
+  wb_GMFlag = 1;
+  Game.Role.FId = 1000;
   Key(VK_F10);
   Frame();
   EXPECT_TRUE(wb_TextInputForm->Visible);
@@ -210,84 +260,108 @@ TEST_F(KeyRoutingTest, CtrlWithAnArrowGoesToAFocusedEditorBeforeThePaging) {
   H->SetFocus(Chat);
   Key(VK_LEFT, ssCtrl);
   EXPECT_EQ(Chat->Caret, 2);
-  EXPECT_FALSE(Game.Called("page 37"));
+  EXPECT_EQ(ShownPage, 1);
   H->SetFocus(nullptr);
+  // The item bar's pages: Ctrl+Left the one before (from the first, the last), Ctrl+PgUp
+  // back to the first.
   Key(VK_LEFT, ssCtrl);
+  EXPECT_EQ(ShownPage, kItemBarPages);
   Key(VK_PRIOR, ssCtrl);
-  EXPECT_TRUE(Game.Called("page 37"));
-  EXPECT_TRUE(Game.Called("page 33"));
+  EXPECT_EQ(ShownPage, 1);
 }
 
 TEST_F(KeyRoutingTest, ArrowsScrollTheMapWhenTheSettingAllowsAndStopOnRelease) {
   H->SetFocus(nullptr);
-  Game.State.KeyboardScroll = true;
+  Twb_MapCtrl& map = Game.Map;
+  Options[kOptionViewScroll] = 1;
   uint16_t up = VK_UP;
   H->KeyDown(up, 0);
-  EXPECT_EQ(Game.Calls.back(), "scroll 3");
+  EXPECT_EQ(map.FScrollRequest, 3);
   H->KeyUp(up, 0);
-  EXPECT_EQ(Game.Calls.back(), "scroll 0");
-  Game.State.KeyboardScroll = false;
+  EXPECT_EQ(map.FScrollRequest, 0);
+  Options[kOptionViewScroll] = 0;
   uint16_t right = VK_RIGHT;
+  map.FScrollRequest = 2;
   H->KeyDown(right, 0);
-  EXPECT_EQ(Game.Calls.back(), "scroll 0");
+  EXPECT_EQ(map.FScrollRequest, 0);
   // A cart of its own scrolls nothing.
-  Game.Calls.clear();
-  Game.State.CartNo = 12;
+  Game.Reached.clear();
+  Game.Role.FRidingCart = 12;
+  map.FScrollRequest = 2;
   H->KeyDown(right, 0);
-  EXPECT_TRUE(Game.Calls.empty());
+  EXPECT_EQ(map.FScrollRequest, 2);
+  // The game holds nothing more for the key than the assistant's look at it.
+  EXPECT_EQ(Game.Reached, std::vector<std::string>{"assistant key"});
 }
 
 TEST_F(KeyRoutingTest, CtrlMOpensTheWorldMapExceptOnAFarm) {
-  Twb_Form* map = Window(100, 100, 200, 200);
+  TFep_MapForm* map = WorldMap();
   map->SetVisible(false);
-  Game.Set(TUiPart::WorldMap, map);
+  map->FMarkCount = 3;
   TRequestBench bench;
-  Game.Map = 9512;
+  Game.Scene.FMapNo = 9512;
   Key('M', ssCtrl);
   EXPECT_EQ(Game.Notices, std::vector<std::string>{"农场内无法使用地图"});
   EXPECT_EQ(H->MapOpen, 0);
-  Game.Map = 1000;
+  Game.Scene.FMapNo = 1000;
   Key('M', ssCtrl);
   EXPECT_EQ(H->MapOpen, 1);
   EXPECT_EQ(H->Focus, map);
   EXPECT_TRUE(map->Visible);
-  EXPECT_TRUE(Game.Called("world map page"));
+  // Its listed positions wait for the server's new list.
+  EXPECT_EQ(map->FMarkCount, 0);
   EXPECT_EQ(bench.Sent().size(), 1u);
 }
 
 TEST_F(KeyRoutingTest, AltJArmsTheLeapWithTheGearOrTheInnerForce) {
   Key('J', ssAlt);
   EXPECT_EQ(Game.Notices, std::vector<std::string>{"内力不足"});
-  Game.State.LeapGear = true;
+  EXPECT_EQ(Game.Men.FLeapArmed, 0);
+  Game.Role.FInnerForce = 5;
   H->SetFocus(nullptr);
   Key('J', ssAlt);
-  EXPECT_TRUE(Game.Called("arm leap"));
+  EXPECT_EQ(Game.Men.FLeapArmed, 1);
   EXPECT_EQ(H->Focus, Panel);
   // Mounted, it is not even tried.
-  Game.Calls.clear();
-  Game.State.HasMount = true;
+  Game.Men.FLeapArmed = 0;
+  Game.Own.FHorse = std::make_unique<Twb_Horse>();
   Key('J', ssAlt);
-  EXPECT_FALSE(Game.Called("arm leap"));
+  EXPECT_EQ(Game.Men.FLeapArmed, 0);
   EXPECT_EQ(Game.Notices.size(), 1u);
+  Game.Own.FHorse.reset();
 }
 
 TEST_F(KeyRoutingTest, SkillHotkeysInBattleAndTheItemBarAndSystemButtonsOutside) {
-  Game.Scene = kSceneBattle;
-  Game.State.BattleRunning = true;
-  Key(VK_F3, ssAlt);
-  Key(VK_F5, ssCtrl);
-  EXPECT_TRUE(Game.Called("use skill " + std::to_string(VK_F3)));
-  EXPECT_TRUE(Game.Called("choose skill " + std::to_string(VK_F5)));
-  TProbe* sys2 = Button(TUiPart::SystemButton, 2);
+  // The battle scene takes Alt and Ctrl with a function key: without an art on it
+  // each says so (the character knows a unique art, which Alt's list needs).
+  Game.Role.FArts[0].ArtNo = 5500;
+  TDZ battleScene;
+  auto fight = std::make_unique<TDZ_Fight>();
+  wb_DZ = &battleScene;
+  wb_DZ_Fight = fight.get();
+  Game.Scene.FSceneKind = kSceneBattle;
+  for (TShiftState shift : {ssAlt, ssCtrl}) {
+    Game.Notes.FMessages.clear();
+    Key(VK_F3, shift);
+    ASSERT_EQ(Game.Notes.FMessages.size(), 1u) << int(shift);
+    EXPECT_EQ(Game.Notes.FMessages[0].Text, "无此武功热键") << int(shift);
+  }
+  auto* sys2 = new Twb_SysButton(Panel);
+  sys2->Tag = 1;
+  wb_SysButtons[1] = sys2;
   Key('2', ssCtrl);
-  EXPECT_EQ(sys2->Presses, 0);  // not in battle
-  Game.Scene = kSceneTileMap;
-  Game.State.BattleRunning = false;
+  EXPECT_EQ(sys2->State, 0);  // not in battle
+  Game.Scene.FSceneKind = kSceneTileMap;
+  wb_DZ_Fight = nullptr;
+  wb_DZ = nullptr;
   Key('2', ssCtrl);
-  EXPECT_EQ(sys2->Presses, 1);
-  TProbe* slot7 = Button(TUiPart::ItemBarSlot, 7);
+  EXPECT_EQ(sys2->State, 2);
+  // Alt+7 uses the item of the panel's extra slot 7: in the jail the use refuses it.
+  Game.Notices.clear();
+  Game.Role.FItemBar[6].Item = 12345;
+  Game.Own.FMapNo = 1802;
   Key('7', ssAlt);
-  EXPECT_EQ(slot7->RightPresses, 1);
+  EXPECT_EQ(Game.Notices, std::vector<std::string>{"狱中不能使用任何物品"});
 }
 
 TEST_F(KeyRoutingTest, TheModalOwnerKeepsTheKeysOfItsFocus) {
@@ -307,9 +381,11 @@ TEST_F(KeyRoutingTest, TheModalOwnerKeepsTheKeysOfItsFocus) {
 }
 
 TEST_F(KeyRoutingTest, DeleteClearsTheChat) {
+  Game.Notes.AddChatLine("hello", 0, false, 0);
+  ASSERT_FALSE(Game.Notes.FChatLines.empty());
   H->SetFocus(nullptr);
   Key(VK_DELETE);
-  EXPECT_TRUE(Game.Called("clear chat"));
+  EXPECT_TRUE(Game.Notes.FChatLines.empty());
   EXPECT_EQ(Game.Notices, std::vector<std::string>{"荧幕对话清除"});
 }
 

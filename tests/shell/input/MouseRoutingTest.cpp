@@ -1,21 +1,30 @@
-// The mouse routers in their order: the scene's own modes, the modal filter, the talk
-// window's set, cursor actions, exclusive windows, the work in progress, the widgets,
-// the objects of the map and the walk on the bare map.
+// The mouse routers on the game's own objects, in their order: the scene's own modes,
+// the modal filter, the talk window's set, cursor actions, exclusive windows, the work
+// in progress, the widgets, the objects of the map and the walk on the bare map.
 #include <gtest/gtest.h>
 
-#include "ui/DialogDriver.h"
-#include "FakeInputGame.h"
-#include "ui/ProbeWidget.h"
+#include <memory>
+
+#include "battle/DZ.h"
+#include "battle/DZ_Fight.h"
+#include "features/martial/DrillWugon.h"
+#include "hud/ControlForm.h"
+#include "hud/DZ_Menu.h"
+#include "hud/MapForm.h"
+#include "InputGame.h"
 #include "ui/Button.h"
+#include "ui/DialogDriver.h"
 #include "ui/Editor.h"
 #include "ui/MessageForm.h"
 #include "ui/PagedPopup.h"
-#include "hud/DZ_Menu.h"
+#include "ui/ProbeWidget.h"
+#include "scene/SceneLinks.h"
+#include "world/Car.h"
+#include "world/GdItemManager.h"
+#include "world/Group.h"
+#include "world/NPC.h"
 
 namespace {
-
-// A map object: anything the game names that is no widget.
-class TMapThing : public TObject {};
 
 class MouseRoutingTest : public TDialogDriverTest {
  protected:
@@ -24,6 +33,14 @@ class MouseRoutingTest : public TDialogDriverTest {
     Stage.GameStage = true;
     // Well after the last map change.
     H->MapChangeTime = wb_NowTime - 10'000;
+  }
+  void TearDown() override {
+    wb_DZ_Fight = nullptr;
+    wb_DZ = nullptr;
+    wb_DrillWugon = nullptr;
+    wb_MapForm = nullptr;
+    wb_ControlForm = nullptr;
+    TDialogDriverTest::TearDown();
   }
   template <class T = TProbe>
   T* Child(Twb_GrBasic* parent, int x, int y, int w, int h) {
@@ -40,8 +57,29 @@ class MouseRoutingTest : public TDialogDriverTest {
     H->MouseDown(b, 0, x, y);
   }
   void PressMap(int x, int y, TMouseButton b = TMouseButton::mbLeft) { PressOn(nullptr, x, y, b); }
+  // What of the own character and the scene the walk looks at, back to a free walker
+  // on the tile map.
+  void FreeWalker() {
+    Game.Role.FStatus = {};
+    Game.Role.FRidingCart = 0;
+    Game.Own.FGroup = nullptr;
+    Game.Own.FOnCartId = 0;
+    Game.Own.FKindByte = 0;
+    Game.Own.FOnShip = 0;
+    Game.Men.FLeapArmed = 0;
+    Game.Scene.FSceneWaiting = 0;
+    Game.Scene.FSceneKind = kSceneTileMap;
+  }
+  // A battle running in the battle scene.
+  void InBattle() {
+    wb_DZ = &BattleScene;
+    wb_DZ_Fight = Fight.get();
+    Game.Scene.FSceneKind = kSceneBattle;
+  }
 
-  TFakeInputGame Game;
+  TInputGame Game;
+  TDZ BattleScene;
+  std::unique_ptr<TDZ_Fight> Fight = std::make_unique<TDZ_Fight>();
 };
 
 TEST_F(MouseRoutingTest, TheWalkGoalIsThePointPlusTheViewOriginWithAnEvenSum) {
@@ -55,12 +93,15 @@ TEST_F(MouseRoutingTest, TheWalkGoalIsThePointPlusTheViewOriginWithAnEvenSum) {
       {{799, 599}, {1600, 3200}, {2399, 3799}},
   };
   for (const TCase& c : cases) {
-    Game.Origin = c.Origin;
-    Game.Walks.clear();
+    Game.Map.FViewX = c.Origin.X;
+    Game.Map.FViewY = c.Origin.Y;
+    Game.ForgetWalks();
     PressMap(c.Click.X, c.Click.Y);
     H->MouseUp(TMouseButton::mbLeft, 0, c.Click.X, c.Click.Y);
-    ASSERT_EQ(Game.Walks.size(), 1u);
-    EXPECT_EQ(Game.Walks[0], (TFakeInputGame::TWalk{TUiWalk::OnTileMap, c.Goal.X, c.Goal.Y}));
+    ASSERT_EQ(Game.Walks(), 1);
+    EXPECT_EQ(Game.LastWalk().How, TUiWalk::OnTileMap);
+    EXPECT_EQ(Game.LastWalk().X, c.Goal.X);
+    EXPECT_EQ(Game.LastWalk().Y, c.Goal.Y);
   }
 }
 
@@ -77,15 +118,19 @@ TEST_F(MouseRoutingTest, TheSceneKindAndTheCharacterChooseTheWayToTheGoal) {
       {8, false, false, TUiWalk::InBuilding},
   };
   for (const TCase& c : cases) {
-    Game.Scene = c.Scene;
-    Game.State.OnShip = c.OnShip;
-    Game.State.LeapArmed = c.Leap;
-    Game.Walks.clear();
+    FreeWalker();
+    Game.Scene.FSceneKind = c.Scene;
+    Game.Own.FOnShip = c.OnShip ? 1 : 0;
+    Game.Men.FLeapArmed = c.Leap ? 1 : 0;
+    Game.ForgetWalks();
     PressMap(100, 100);
     H->MouseUp(TMouseButton::mbLeft, 0, 100, 100);
-    ASSERT_EQ(Game.Walks.size(), 1u) << c.Scene;
-    EXPECT_EQ(Game.Walks[0].How, c.How) << c.Scene;
+    ASSERT_EQ(Game.Walks(), 1) << c.Scene;
+    EXPECT_EQ(Game.LastWalk().How, c.How) << c.Scene;
   }
+  // A sailing goal is the ship manager's (none here): nothing waits for it.
+  EXPECT_FALSE(Game.Reaches("walk goal by sail"));
+  EXPECT_FALSE(Game.Reaches("walk goal by sail leap"));
 }
 
 TEST_F(MouseRoutingTest, NoWalkWithin250MsOfAMapChange) {
@@ -93,10 +138,10 @@ TEST_F(MouseRoutingTest, NoWalkWithin250MsOfAMapChange) {
   Advance(250);
   PressMap(100, 100);
   H->MouseUp(TMouseButton::mbLeft, 0, 100, 100);
-  EXPECT_TRUE(Game.Walks.empty());
+  EXPECT_EQ(Game.Walks(), 0);
   Advance(1);
   PressMap(100, 100);
-  EXPECT_EQ(Game.Walks.size(), 1u);
+  EXPECT_EQ(Game.Walks(), 1);
 }
 
 TEST_F(MouseRoutingTest, TheCharactersStatesRefuseTheWalkInTheirOrder) {
@@ -113,15 +158,22 @@ TEST_F(MouseRoutingTest, TheCharactersStatesRefuseTheWalkInTheirOrder) {
       {false, false, false, false, true, nullptr},
   };
   for (const TCase& c : cases) {
-    Game.State.Paralysed = c.Paralysed;
-    Game.State.Sealed = c.Sealed;
-    Game.State.Fainted = c.Fainted;
-    Game.State.AwaitingAnswer = c.Awaiting;
-    Game.State.WalkLocked = c.WalkLock;
+    Game.Role.FStatus[3] = c.Paralysed ? 1 : 0;
+    Game.Role.FStatus[6] = c.Sealed ? 1 : 0;
+    Game.Role.FStatus[9] = c.Fainted ? 1 : 0;
     Game.Notices.clear();
-    PressMap(100, 100);
-    H->MouseUp(TMouseButton::mbLeft, 0, 100, 100);
-    EXPECT_TRUE(Game.Walks.empty());
+    if (c.Awaiting || c.WalkLock) {
+      // The game holds neither the awaited answer nor the walk lock yet: the walk's
+      // step sees them in the state it is given.
+      TUiInputState state = ClientUiInput().InputState();
+      state.AwaitingAnswer = c.Awaiting;
+      state.WalkLocked = c.WalkLock;
+      TInputRules::WalkPress(*H, state, 0, 100, 100);
+    } else {
+      PressMap(100, 100);
+      H->MouseUp(TMouseButton::mbLeft, 0, 100, 100);
+    }
+    EXPECT_EQ(Game.Walks(), 0);
     if (c.Notice)
       EXPECT_EQ(Game.Notices, std::vector<std::string>{c.Notice});
     else
@@ -130,22 +182,24 @@ TEST_F(MouseRoutingTest, TheCharactersStatesRefuseTheWalkInTheirOrder) {
 }
 
 TEST_F(MouseRoutingTest, WalksNeedAFreeMapTheGameStageAndNoCartOrGroupToFollow) {
+  Twb_Group group;
   const auto walks = [&](auto change) {
-    Game.State = {};
-    Game.Walks.clear();
+    FreeWalker();
+    Game.ForgetWalks();
     Stage.GameStage = true;
     change();
     PressMap(100, 100);
     H->MouseUp(TMouseButton::mbLeft, 0, 100, 100);
-    return !Game.Walks.empty();
+    return Game.Walks() != 0;
   };
   EXPECT_TRUE(walks([] {}));
-  EXPECT_FALSE(walks([&] { Game.State.MapInputLocked = true; }));
-  EXPECT_FALSE(walks([&] { Game.State.CartNo = 3; }));
+  EXPECT_FALSE(walks([&] { Game.Scene.FSceneWaiting = 1; }));
+  EXPECT_FALSE(walks([&] { Game.Role.FRidingCart = 3; }));
   EXPECT_FALSE(walks([&] { Stage.GameStage = false; }));
-  EXPECT_FALSE(walks([&] { Game.State.FollowsGroup = true; }));
-  EXPECT_FALSE(walks([&] { Game.State.FigureOnCart = true; }));
-  EXPECT_FALSE(walks([&] { Game.State.ActivityFive = true; }));
+  EXPECT_FALSE(walks([&] { Game.Own.FGroup = &group; }));
+  EXPECT_FALSE(walks([&] { Game.Own.FOnCartId = 1; }));
+  EXPECT_FALSE(walks([&] { Game.Own.FKindByte = 5; }));
+  Game.Own.FGroup = nullptr;
 }
 
 TEST_F(MouseRoutingTest, AModalDialogSwallowsOtherWindowsPressesAndTheBareMapDoesNotWalk) {
@@ -162,56 +216,66 @@ TEST_F(MouseRoutingTest, AModalDialogSwallowsOtherWindowsPressesAndTheBareMapDoe
   EXPECT_EQ(own->Presses, 1);
   Release(d.X + 5, d.Y + 5);
   PressMap(700, 50);
-  EXPECT_TRUE(Game.Walks.empty());
+  EXPECT_EQ(Game.Walks(), 0);
 }
 
 TEST_F(MouseRoutingTest, AGroundItemIsCarriedOnlyUpToFaintValue30OutsideBattle) {
-  TMapThing item;
-  Game.Objects[&item] = TUiMapObject::GroundItem;
+  Twb_GroundItem item;
   struct TCase {
     int32_t Faint;
     bool Battle;
     bool Carried;
   };
   for (const TCase c : {TCase{31, false, false}, TCase{30, false, true}, TCase{31, true, true}}) {
-    Game.Calls.clear();
+    item.FHeld = 0;
     Game.Notices.clear();
-    Game.State.FaintValue = c.Faint;
-    Game.State.BattleRunning = c.Battle;
-    Game.Scene = c.Battle ? kSceneBattle : kSceneTileMap;
+    Game.Role.FStatus[9] = c.Faint;
+    wb_DZ_Fight = nullptr;
+    Game.Scene.FSceneKind = kSceneTileMap;
+    if (c.Battle) InBattle();
     PressOn(&item, 50, 50);
-    H->MouseUp(TMouseButton::mbLeft, 0, 50, 50);
-    EXPECT_EQ(Game.Called("carry"), c.Carried) << c.Faint;
+    EXPECT_EQ(item.FHeld == 1, c.Carried) << c.Faint;
     EXPECT_EQ(Game.Notices.empty(), c.Carried) << c.Faint;
+    if (wb_Cursor->HeldObject == &item) wb_Cursor->HeldObject = nullptr;
+    wb_Cursor->SetHolding(0);
+    H->MouseUp(TMouseButton::mbLeft, 0, 50, 50);
   }
-  EXPECT_TRUE(Game.Walks.empty());
+  EXPECT_EQ(Game.Walks(), 0);
 }
 
 TEST_F(MouseRoutingTest, AnNpcIsSelectedUnlessLockedFaintedBeyond70OrModal) {
-  TMapThing npc;
-  Game.Objects[&npc] = TUiMapObject::Npc;
+  Twb_NPC npc;
   const auto selects = [&](auto change) {
-    Game.State = {};
-    Game.Calls.clear();
+    Game.Role.FStatus[9] = 0;
     Game.Notices.clear();
     H->ModalFlags = 0;
+    npc.FSelectTime = 0;
+    Advance(20);
     change();
     PressOn(&npc, 50, 50);
     H->MouseUp(TMouseButton::mbLeft, 0, 50, 50);
-    return Game.Called("select npc");
+    return npc.FSelectTime == wb_NowTime;
   };
   EXPECT_TRUE(selects([] {}));
-  EXPECT_TRUE(selects([&] { Game.State.FaintValue = 70; }));
-  EXPECT_FALSE(selects([&] { Game.State.FaintValue = 71; }));
+  EXPECT_TRUE(selects([&] { Game.Role.FStatus[9] = 70; }));
+  EXPECT_FALSE(selects([&] { Game.Role.FStatus[9] = 71; }));
   EXPECT_EQ(Game.Notices, std::vector<std::string>{"昏迷中......"});
-  EXPECT_FALSE(selects([&] { Game.State.SelectionLocked = true; }));
   EXPECT_FALSE(selects([&] { H->ModalFlags = 1; }));
   H->ModalFlags = 0;
+  // The game holds no selection lock yet: the press's step sees it in the state it is
+  // given.
+  TUiInputState locked = ClientUiInput().InputState();
+  locked.SelectionLocked = true;
+  npc.FSelectTime = 0;
+  Advance(20);
+  H->Hover = &npc;
+  EXPECT_FALSE(TInputRules::PressMapObject(*H, locked, 0, 50, 50));
+  EXPECT_EQ(npc.FSelectTime, 0u);
 }
 
 TEST_F(MouseRoutingTest, ARightPressOnTheControlPanelsEditorPastesTheClipboard) {
-  Twb_Form* panel = Window(0, 400, 400, 100);
-  Game.Set(TUiPart::ControlPanel, panel);
+  auto* panel = Window<Twb_ControlForm>(0, 400, 400, 100);
+  wb_ControlForm = panel;
   auto* chat = Child<Twb_Editor>(panel, 10, 10, 200, 20);
   Twb_Form* other = Window(0, 0, 400, 100);
   auto* elsewhere = Child<Twb_Editor>(other, 10, 10, 200, 20);
@@ -225,21 +289,27 @@ TEST_F(MouseRoutingTest, ARightPressOnTheControlPanelsEditorPastesTheClipboard) 
   EXPECT_EQ(elsewhere->Text, "");
 }
 
+// The scene's links as far as a small game reaches them: the left presses it hands
+// on to the window stack are counted.
+struct TWindowClickLinks final : ISceneLinks {
+  TWindowClickLinks() : Before(SetSceneLinks(this)) {}
+  ~TWindowClickLinks() override { SetSceneLinks(Before); }
+  void WindowLeftClick(int32_t, int32_t, int32_t) override { ++Clicks; }
+  ISceneLinks* Before;
+  int Clicks = 0;
+};
+
 TEST_F(MouseRoutingTest, ASmallGameTakesEveryPressItself) {
   Twb_Form* w = Window(0, 0, 200, 200);
   auto* probe = Child(w, 10, 10, 50, 20);
-  Game.Scene = kSceneSmallGame;
+  Game.Scene.FSceneKind = kSceneSmallGame;
+  TWindowClickLinks links;
   const TPoint p = probe->ScreenOrigin();
   Press(p.X + 5, p.Y + 5);
   Release(p.X + 5, p.Y + 5);
   EXPECT_EQ(probe->Presses, 0);
-  const auto kinds = [](const std::vector<TUiInputEvent>& events) {
-    std::vector<TUiInputKind> out;
-    for (const TUiInputEvent& e : events)
-      if (e.Kind != TUiInputKind::MouseMove) out.push_back(e.Kind);
-    return out;
-  };
-  EXPECT_EQ(kinds(Game.SceneEvents), (std::vector<TUiInputKind>{TUiInputKind::MouseDown, TUiInputKind::MouseUp}));
+  // The scene's small game got the press (no game runs: it hands it on at once).
+  EXPECT_EQ(links.Clicks, 1);
   // What the small game does not use itself it hands to the interface.
   MoveTo(p.X + 5, p.Y + 5);
   H->LeftClick(TMouseButton::mbLeft, 0, p.X + 5, p.Y + 5);
@@ -249,54 +319,54 @@ TEST_F(MouseRoutingTest, ASmallGameTakesEveryPressItself) {
 TEST_F(MouseRoutingTest, AMiddlePressGoesNoFurtherThanTheInterruptionReport) {
   Twb_Form* w = Window(0, 0, 200, 200);
   auto* probe = Child(w, 10, 10, 50, 20);
-  Game.State.ActionTimerRunning = true;
+  Game.Scene.FTimedAction = 1;
   wb_Cursor->SkillKind = 4;
   const TPoint p = probe->ScreenOrigin();
   Press(p.X + 5, p.Y + 5, TMouseButton::mbMiddle);
   EXPECT_EQ(probe->Presses, 0);
-  EXPECT_EQ(Game.Reports, std::vector<uint8_t>{3});
+  // The skill action's report is not built yet: it names itself.
+  EXPECT_TRUE(Game.Reaches("skill action report"));
   PressMap(500, 500, TMouseButton::mbMiddle);
-  EXPECT_TRUE(Game.Walks.empty());
+  EXPECT_EQ(Game.Walks(), 0);
   wb_Cursor->SkillKind = 0;
 }
 
-TEST_F(MouseRoutingTest, APressInActionModeCancelsTheActionWhenTheCraftingAllows) {
+TEST_F(MouseRoutingTest, APressInActionModeKeepsTheActionWhileTheCraftingCannotBeCancelled) {
   wb_Cursor->ActionMode = 1;
   wb_Cursor->Kind = 88;
-  Game.Crafting = false;
   PressMap(100, 100);
+  // The crafting's cancel is not built yet: it names itself and the action stays.
+  EXPECT_TRUE(Game.Reaches("crafting cancelled by a press"));
   EXPECT_EQ(wb_Cursor->ActionMode, 1);
-  EXPECT_TRUE(Game.Walks.empty());
+  EXPECT_EQ(wb_Cursor->Kind, 88);
+  EXPECT_EQ(Game.Walks(), 0);
   H->MouseUp(TMouseButton::mbLeft, 0, 100, 100);
-  Game.Crafting = true;
-  PressMap(100, 100);
-  EXPECT_EQ(wb_Cursor->ActionMode, 0);
-  EXPECT_EQ(wb_Cursor->Kind, 0);
-  EXPECT_TRUE(Game.Walks.empty());
+  wb_Cursor->ActionMode = 0;
+  wb_Cursor->Kind = 0;
 }
 
 TEST_F(MouseRoutingTest, ThePressOfAWorkEndsItWhenTheHeldToolDoesNotFit) {
   wb_Cursor->Kind = 22;
   wb_Cursor->ShortcutSlot = 3;
-  Game.State.WorkKind = 1;
-  Game.State.HeldTool = 45023;  // an axe of work kind 1
+  Game.Role.FToolKind = 1;
+  Game.Role.FHeldTool = 45023;  // an axe of work kind 1
   PressMap(100, 100);
-  EXPECT_TRUE(Game.Called("stop figure"));
+  EXPECT_TRUE(Game.Reaches("own figure stopped"));
   EXPECT_EQ(wb_Cursor->Kind, 22);
-  EXPECT_FALSE(Game.Called("stop work 3"));
-  Game.State.HeldTool = 45001;  // a tool of kind 2
+  EXPECT_FALSE(Game.Reaches("work stopped by a press"));
+  Game.Role.FHeldTool = 45001;  // a tool of kind 2
   PressMap(100, 100);
   EXPECT_EQ(wb_Cursor->Kind, 0);
-  EXPECT_TRUE(Game.Called("stop work 3"));
-  EXPECT_TRUE(Game.Walks.empty());
+  EXPECT_TRUE(Game.Reaches("work stopped by a press"));
+  EXPECT_EQ(Game.Walks(), 0);
 }
 
 TEST_F(MouseRoutingTest, TheGardenPracticeWindowTakesThePressesAloneUnlessABoxIsShown) {
-  Twb_Form* garden = Window(0, 0, 200, 200);
+  auto* garden = Window<TOzm_DrillWugon>(0, 0, 200, 200);
+  wb_DrillWugon = garden;
   auto* inGarden = Child(garden, 10, 10, 50, 20);
   Twb_Form* other = Window(300, 0, 200, 200);
   auto* elsewhere = Child(other, 10, 10, 50, 20);
-  Game.Set(TUiPart::GardenPractice, garden);
   const TPoint g = inGarden->ScreenOrigin(), e = elsewhere->ScreenOrigin();
   Press(e.X + 5, e.Y + 5);
   Release(e.X + 5, e.Y + 5);
@@ -305,7 +375,7 @@ TEST_F(MouseRoutingTest, TheGardenPracticeWindowTakesThePressesAloneUnlessABoxIs
   Release(g.X + 5, g.Y + 5);
   EXPECT_EQ(inGarden->Presses, 1);
   PressMap(700, 500);
-  EXPECT_TRUE(Game.Walks.empty());
+  EXPECT_EQ(Game.Walks(), 0);
   wb_MessageForm->Visible = true;
   Press(e.X + 5, e.Y + 5);
   Release(e.X + 5, e.Y + 5);
@@ -314,8 +384,8 @@ TEST_F(MouseRoutingTest, TheGardenPracticeWindowTakesThePressesAloneUnlessABoxIs
 }
 
 TEST_F(MouseRoutingTest, APressOnTheOpenWorldMapClosesIt) {
-  Twb_Form* map = Window(100, 100, 300, 300);
-  Game.Set(TUiPart::WorldMap, map);
+  auto* map = Window<TFep_MapForm>(100, 100, 300, 300);
+  wb_MapForm = map;
   H->MapOpen = 1;
   Press(150, 150);
   Release(150, 150);
@@ -329,7 +399,7 @@ TEST_F(MouseRoutingTest, TheOpenTalkWindowHoldsEveryPress) {
   TDZ_Menu menu(hub);
   wb_DZ_Handle = &hub;
   wb_DZ_Menu = &menu;
-  Game.Map = TTalk::kMap;
+  Game.Scene.FMapNo = TTalk::kMap;
   menu.FTalk->Open(TTalk::kNpc);
   Twb_Form* w = Window(0, 0, 90, 90);
   auto* probe = Child(w, 10, 10, 50, 20);
@@ -338,7 +408,7 @@ TEST_F(MouseRoutingTest, TheOpenTalkWindowHoldsEveryPress) {
   Release(p.X + 5, p.Y + 5);
   EXPECT_EQ(probe->Presses, 0);
   PressMap(700, 500);
-  EXPECT_TRUE(Game.Walks.empty());
+  EXPECT_EQ(Game.Walks(), 0);
   EXPECT_EQ(hub.FMouseX, 700);
   wb_DZ_Menu = nullptr;
   wb_DZ_Handle = nullptr;
@@ -386,36 +456,37 @@ TEST_F(MouseRoutingTest, AScrollingPopupStaysOpenForItsControlsAndClosesOnAnyOth
 
 TEST_F(MouseRoutingTest, OnTheRaceMapABarePressReportsTheRaceWhileItRuns) {
   TRequestBench bench;
-  Game.Map = 6457;
+  Game.Scene.FMapNo = 6457;
   PressMap(100, 100);
   H->MouseUp(TMouseButton::mbLeft, 0, 100, 100);
   EXPECT_TRUE(bench.Sent().empty());
-  Game.State.Racing = true;
+  // The race runs and its finish is open.
+  Game.Role.FRaceRoute = 1;
+  Game.Role.FRaceFinishOpen = 1;
   PressMap(100, 100);
   EXPECT_EQ(bench.Sent(), std::vector<std::string>{std::string("\x9B\x2A")});
 }
 
 TEST_F(MouseRoutingTest, ABattlefieldPressGoesToTheBattleWhenNoWidgetIsUnderTheMouse) {
-  Game.Scene = kSceneBattle;
-  Game.State.BattleRunning = true;
+  InBattle();
+  // The battlefield's cells take the right press and its release.
   PressMap(100, 100, TMouseButton::mbRight);
+  EXPECT_EQ(Fight->FMouseHeld, 1);
+  EXPECT_EQ(Fight->FClickKind, 1);
   H->MouseUp(TMouseButton::mbRight, 0, 100, 100);
-  std::vector<TUiInputEvent> presses;
-  for (const TUiInputEvent& e : Game.BattleEvents)
-    if (e.Kind != TUiInputKind::MouseMove) presses.push_back(e);
-  ASSERT_EQ(presses.size(), 2u);
-  EXPECT_EQ(presses[0].Kind, TUiInputKind::MouseDown);
-  EXPECT_EQ(presses[0].Button, TMouseButton::mbRight);
-  EXPECT_EQ(presses[1].Kind, TUiInputKind::MouseUp);
-  EXPECT_TRUE(Game.Walks.empty());
+  EXPECT_EQ(Fight->FMouseHeld, 0);
+  EXPECT_EQ(Game.Walks(), 0);
 }
 
 TEST_F(MouseRoutingTest, AMapObjectsDoubleClickGoesToTheGame) {
-  TMapThing thing;
+  // The own mercenary car opens the mercenary window: without a mercenary out, it
+  // says so.
+  Twb_Car car(&Game.Own);
+  car.FKind = 7;
   MoveTo(50, 50);
-  H->Hover = &thing;
+  H->Hover = &car;
   H->DblClick();
-  EXPECT_TRUE(Game.Called("double click object"));
+  EXPECT_EQ(Game.Notices, std::vector<std::string>{"目前无佣兵跟随,无法使用此指令"});
 }
 
 }  // namespace

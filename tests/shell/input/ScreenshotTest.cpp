@@ -2,13 +2,14 @@
 // real 24-bit file in the program folder (or a contest's folder beside it).
 #include <gtest/gtest.h>
 
-#include "FakeInputGame.h"
+#include "InputGame.h"
 #include "ui/UiDriver.h"
 #include "engine/Folders.h"
 #include "engine/util/BackBuffer.h"
 #include "platform/Surface.h"
 #include "platform/SysUtils.h"
 #include "fixtures/FontWriter.h"
+#include "fixtures/PsfRead.h"
 #include "support/TempFolder.h"
 #include "text/Chinese.h"
 #include "text/ChineseOrder.h"
@@ -118,12 +119,13 @@ class ScreenshotKeyTest : public TUiDriverTest {
   TTempFolder Dir;
   TDirectDrawSurface Back{800, 600};
   std::string SavedFolder;
-  TFakeInputGame Game;
+  TInputGame Game;
 };
 
 TEST_F(ScreenshotKeyTest, AltPWritesAMarked24BitPictureUnderTheNextFreeName) {
   Dir.Put("bmp10001.bmp");
   Dir.Put("bmp10002.bmp");
+  Game.Own.FMapNo = 1000;
   AltP();
   ASSERT_TRUE(Dir.Exists("bmp10003.bmp"));
   const std::string file = Dir.Get("bmp10003.bmp");
@@ -136,30 +138,50 @@ TEST_F(ScreenshotKeyTest, AltPWritesAMarked24BitPictureUnderTheNextFreeName) {
   // The top row is the last in the file: white pixels in phase 1 and 0.
   const size_t top = 54 + 599u * 800u * 3u;
   EXPECT_EQ(file.substr(top, 6), std::string("\xFF\xFE\xFF\xFE\xFF\xFE", 6));
-  EXPECT_TRUE(Game.Called("side file 1 " + Dir.Client("bmp10003.bmp")));
+  // Beside it the side file of the tile map: the own figure and nobody near.
+  fixtures::TPsfRead side;
+  std::string why;
+  ASSERT_TRUE(fixtures::ReadPsf(Dir.Get("bmp10003.psf"), side, why)) << why;
+  EXPECT_EQ(side.Mode, 1u);
+  EXPECT_EQ(side.MapNo, 1000u);
+  for (size_t k = 5; k < 256; ++k) EXPECT_TRUE(side.Slots[k].Zero) << k;
   EXPECT_EQ(wb_ProgramFolder, Dir.Client(""));
 }
 
+// A side file that cannot be written keeps the picture from being saved.
+TEST_F(ScreenshotKeyTest, NoPictureWithoutItsSideFile) {
+  Dir.Put("bmp10001.psf/blocker");  // a folder where the side file should go
+  AltP();
+  EXPECT_FALSE(Dir.Exists("bmp10001.bmp"));
+}
+
 TEST_F(ScreenshotKeyTest, AGameMastersContestBattleGoesIntoTheDaysFolder) {
-  Game.State.GMFlag = true;
-  Game.State.BattleRunning = true;
-  Game.State.BattleMode = 6;
-  Game.State.BattleNumber = 9;
-  Game.State.OwnMapNo = 341;
+  // The game does not hold the battle's mode and number yet: the screenshot's step
+  // sees them in the state it is given.
+  wb_GMFlag = 1;
+  Game.Own.FMapNo = 341;
+  TUiInputState state = ClientUiInput().InputState();
+  state.BattleRunning = true;
+  state.BattleMode = 6;
+  state.BattleNumber = 9;
   const TDateTimeParts today = DecodeDateTime(Now());
   const std::string folder = IntToStr(today.Month) + "-" + IntToStr(today.Day) + "--9";
-  AltP();
+  TInputRules::Screenshot(*H, state);
   EXPECT_TRUE(Dir.Exists(folder + "/" + folder + "_10001.bmp"));
-  EXPECT_TRUE(Game.Called("side file 2 " + Dir.Client(folder + "\\" + folder + "_10001.bmp")));
+  // Its side file beside it, in battle mode.
+  fixtures::TPsfRead side;
+  std::string why;
+  ASSERT_TRUE(fixtures::ReadPsf(Dir.Get(folder + "/" + folder + "_10001.psf"), side, why)) << why;
+  EXPECT_EQ(side.Mode, 2u);
   EXPECT_EQ(wb_ProgramFolder, Dir.Client(""));
   // Another map is no contest: the plain name in the program folder.
-  Game.State.OwnMapNo = 340;
-  AltP();
+  state.OwnMapNo = 340;
+  TInputRules::Screenshot(*H, state);
   EXPECT_TRUE(Dir.Exists("bmp10001.bmp"));
 }
 
 TEST_F(ScreenshotKeyTest, WithoutAScenePIsNoHotkey) {
-  Game.Scene = -1;
+  wb_SceneCtrl = nullptr;
   AltP();
   EXPECT_FALSE(Dir.Exists("bmp10001.bmp"));
 }

@@ -1,0 +1,87 @@
+# cmake -DROOT=<source tree> [-DLIMIT=60] [-DREPORT=ON] [-DLAYER=<glob>] -P CheckRequestReach.cmake
+# Fails when a header of the request layer (src/net/requests/) is reached, directly or
+# through other headers, by more than LIMIT units (.cpp files under src, tests, tools,
+# fuzz and bench). A header that every handler and test fixture pulls in makes each
+# edit of the request layer a rebuild of the whole client; the family headers and the
+# forward declaration of the sender keep it small, and this keeps it so. REPORT lists
+# every header's count; LAYER measures other headers (a glob under ROOT).
+#
+# An include "x/y.h" is looked up beside the including file first, then under src/,
+# tests/, tools/ and fuzz/ (the include folders of the build); one that is found
+# nowhere (a system header, a generated one) is not followed.
+cmake_minimum_required(VERSION 3.20)
+get_filename_component(ROOT "${ROOT}" ABSOLUTE)
+if(NOT DEFINED LIMIT)
+  set(LIMIT 60)
+endif()
+
+set(scanned src tests tools fuzz bench)
+set(roots src tests tools fuzz)
+set(files "")
+foreach(dir IN LISTS scanned)
+  if(IS_DIRECTORY ${ROOT}/${dir})
+    file(GLOB_RECURSE found RELATIVE ${ROOT} ${ROOT}/${dir}/*.h ${ROOT}/${dir}/*.cpp)
+    list(APPEND files ${found})
+  endif()
+endforeach()
+
+# The graph reversed: BY_<header> lists the files that include it.
+foreach(f IN LISTS files)
+  get_filename_component(here ${f} DIRECTORY)
+  file(STRINGS ${ROOT}/${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "^[^\"]*\"([^\"]*)\".*$" "\\1" path "${line}")
+    set(target "")
+    foreach(base IN ITEMS ${here} ${roots})
+      if(EXISTS ${ROOT}/${base}/${path} AND NOT IS_DIRECTORY ${ROOT}/${base}/${path})
+        file(RELATIVE_PATH target ${ROOT} ${ROOT}/${base}/${path})
+        break()
+      endif()
+    endforeach()
+    if(NOT target STREQUAL "")
+      list(APPEND BY_${target} ${f})
+    endif()
+  endforeach()
+endforeach()
+
+if(NOT DEFINED LAYER)
+  set(LAYER src/net/requests/*.h)
+endif()
+file(GLOB layer RELATIVE ${ROOT} ${ROOT}/${LAYER})
+list(SORT layer)
+set(faults 0)
+set(widest 0)
+foreach(header IN LISTS layer)
+  set(reached ${header})
+  set(todo ${header})
+  set(units 0)
+  while(todo)
+    list(POP_FRONT todo next)
+    foreach(user IN LISTS BY_${next})
+      if(NOT user IN_LIST reached)
+        list(APPEND reached ${user})
+        if(user MATCHES "\\.cpp$")
+          math(EXPR units "${units} + 1")
+        else()
+          list(APPEND todo ${user})
+        endif()
+      endif()
+    endforeach()
+  endwhile()
+  if(REPORT)
+    message(STATUS "${units} ${header}")
+  endif()
+  if(units GREATER LIMIT)
+    message(SEND_ERROR "${header} is reached by ${units} units, more than ${LIMIT}: include a family "
+                       "header or declare the class instead")
+    math(EXPR faults "${faults} + 1")
+  endif()
+  if(units GREATER widest)
+    set(widest ${units})
+    set(widest_header ${header})
+  endif()
+endforeach()
+if(faults GREATER 0)
+  message(FATAL_ERROR "${faults} request header(s) reached by more than ${LIMIT} units")
+endif()
+message(STATUS "every request header is reached by at most ${LIMIT} units (widest: ${widest_header}, ${widest})")

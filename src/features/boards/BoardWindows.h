@@ -1,0 +1,28 @@
+#pragma once
+// What the boards module's windows share: their picture buttons, showing one as the
+// modal focus and closing one for good.
+#include <cstdint>
+
+class Twb_Button;
+class Twb_Form;
+class Twb_GrBasic;
+class Twb_MenuHandler;
+
+namespace boards {
+
+Twb_Button* AddButton(Twb_GrBasic* Parent, const char* Key, int32_t X, int32_t Y, int32_t W, int32_t H);
+void ShowModal(Twb_GrBasic& Window);
+void DrawChildren(Twb_Form& Window, Twb_MenuHandler& Handler);
+
+// Ends the modal state, takes the window off the stack and frees it with the next
+// frame.
+void CloseWindow(Twb_GrBasic& Window);
+
+// The same, the global cleared now so that the next opening makes a new window.
+template <class T>
+void CloseForGood(T& Window, T*& Global) {
+  if (Global == &Window) Global = nullptr;
+  CloseWindow(Window);
+}
+
+}  // namespace boards

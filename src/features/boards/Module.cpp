@@ -1,0 +1,44 @@
+// The boards module: the top-ten boards and their chooser (57), the
+// background-music chooser of the command panel and the appearance choosers of the
+// own character and of the own child.
+#include <optional>
+#include <string>
+
+#include "engine/util/FileLog.h"
+#include "features/boards/B_SetBackMusicForm.h"
+#include "features/boards/Ozm_Boards.h"
+#include "features/boards/Qor_FaceOffForm.h"
+#include "features/boards/cs_FaceOffForm.h"
+#include "net/PayloadReader.h"
+#include "world/session/Dispatch.h"
+#include "world/session/GameModule.h"
+#include "world/session/GameSession.h"
+
+namespace {
+
+// The answer to a ranking request. A kind without a title is a malformed message: no
+// board opens.
+void OnTopTenBoard(TSessionContext&, TPayloadReader& r) {
+  if (wb_TenBoard || !wb_GameSession) return;
+  const std::optional<boards::TBoardMessage> m = boards::ReadBoardMessage(r.Rest());
+  if (!m) return;
+  const std::optional<std::string> title = boards::BoardTitle(m->Kind);
+  if (!title) {
+    WriteErrorLog("top-ten board of unknown kind " + std::to_string(m->Kind) + " dropped");
+    return;
+  }
+  TOzm_TenBoard& board = wb_GameSession->Open(wb_TenBoard);
+  board.FTitle = *title;
+  board.Open(m->Places);
+}
+
+}  // namespace
+
+void RegisterBoards(TGameModule& m) {
+  m.Handlers().Add(57, "OnTopTenBoard", OnTopTenBoard);
+  m.Window(wb_billboard);
+  m.Window(wb_TenBoard);
+  m.Window(wb_SetBackMusicForm);
+  m.Window(wb_FaceOffForm);
+  m.Window(wb_QorFaceOffForm);
+}

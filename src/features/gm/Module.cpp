@@ -1,0 +1,24 @@
+// The game master's module: the command window (F9), the lock list (156; 154/4 comes
+// through the dice table's handler), the attribute view and the special-function
+// chooser, and the state the commands keep for a stay in the world.
+#include "features/gm/GMForm.h"
+#include "features/gm/GMResultForms.h"
+#include "features/gm/GMState.h"
+#include "net/PayloadReader.h"
+#include "world/session/Dispatch.h"
+#include "world/session/GameModule.h"
+
+namespace {
+
+void OnLockedPlayerList(TSessionContext&, TPayloadReader& r) { ShowLockList(ReadLockedPlayers(r)); }
+
+}  // namespace
+
+void RegisterGM(TGameModule& m) {
+  m.Handlers().Add(156, "OnLockedPlayerList", OnLockedPlayerList);
+  m.Window(wb_GMForm);
+  m.Window(wb_LockForm);
+  m.Window(wb_ShowAtrForm);
+  m.Window(wb_SelForm);
+  m.State<TGMState>();
+}

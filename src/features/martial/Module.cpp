@@ -1,0 +1,18 @@
+// The martial-arts module, for now the training between master and apprentice:
+// message 185's training sub-codes, the teaching window, the learning conditions and
+// the apprentice's view of a master's offer, and the training's state of a stay in
+// the world.
+#include "features/martial/LearnRestriction.h"
+#include "features/martial/MartialState.h"
+#include "features/martial/MasterMessages.h"
+#include "features/martial/WuGonTrain.h"
+#include "features/martial/WuGonTrainInfo.h"
+#include "world/session/GameModule.h"
+
+void RegisterMartial(TGameModule& m) {
+  RegisterMasterHandlers(m.Handlers());
+  m.Window(wb_WuGonTrain);
+  m.Window(wb_WuGonTrainInfo);
+  m.Window(wb_LearnRestriction);
+  m.State<TMartialState>();
+}

@@ -1,0 +1,38 @@
+// The organisation windows module: the invitation (84), the ranks (88) with the rank
+// editor, and the rules (89) with the rule editor, and what they keep of a stay in the
+// world; the headquarters guards, the merchant and the road encounters' dialogue, the
+// headquarters lists, the attack-time booking and the headquarters item window
+// (donations, pairing, medicine box, sect store).
+#include "features/orgs/AskJoinOrgForm.h"
+#include "features/orgs/AttackBooking.h"
+#include "features/orgs/HeadquartersLists.h"
+#include "features/orgs/Ozm_NpcTalk.h"
+#include "items/ItemFamilyKit.h"
+#include "features/orgs/OrgRankForm.h"
+#include "features/orgs/OrgRuleForm.h"
+#include "features/orgs/OrgsState.h"
+#include "features/orgs/Ozm_ItemForm.h"
+#include "features/orgs/ViewOrgRankForm.h"
+#include "world/session/GameModule.h"
+
+class TDispatch;
+
+void RegisterOrgWindowHandlers(TDispatch& d);
+void RegisterHeadquartersHandlers(TDispatch& d);
+
+void RegisterOrgs(TGameModule& m) {
+  RegisterOrgWindowHandlers(m.Handlers());
+  RegisterHeadquartersHandlers(m.Handlers());
+  m.Window(wb_ViewOrgRankForm);
+  m.Window(wb_OrgRankForm);
+  m.Window(wb_OrgRuleForm);
+  m.Window(wb_AskJoinOrgForm);
+  m.Window(wb_OrgCompetePrice);
+  m.Window(wb_ViewOrgFightDay);
+  m.Window(wb_IntegrationRankOrg);
+  m.Window(wb_SetOrgFightDay);
+  m.Window(wb_OzmItemForm);
+  m.State<TOrgsState>();
+  itemkit::SetMerchantCall(OpenMerchantTalk);
+  itemkit::SetItemFormOpener(OpenItemForm);
+}

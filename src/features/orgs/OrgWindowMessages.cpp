@@ -1,0 +1,67 @@
+// The messages that open the organisation windows: the invitation (84), the rank list
+// (88) and the rules (89). Each opens its window when none is open and is dropped
+// while one is; the windows answer the organisation table.
+#include <string>
+
+#include "engine/util/FileLog.h"
+#include "features/orgs/AskJoinOrgForm.h"
+#include "features/orgs/OrgRuleForm.h"
+#include "features/orgs/OrgRuleLines.h"
+#include "features/orgs/ViewOrgRankForm.h"
+#include "net/PayloadReader.h"
+#include "world/OrgManager.h"
+#include "world/Player.h"
+#include "world/PlayerManager.h"
+#include "world/session/Dispatch.h"
+#include "world/session/GameSession.h"
+
+namespace {
+
+bool OrgWindowInWorld(const char* What) {
+  if (wb_GameSession) return true;
+  WriteErrorLog(std::string("organisation windows: ") + What + " outside the world dropped");
+  return false;
+}
+
+void OnOrgJoinRequest(TSessionContext&, TPayloadReader& r) {
+  const uint32_t inviter = r.U32("the inviter id");
+  if (wb_AskJoinOrgForm || !OrgWindowInWorld("an invitation")) return;
+  const Twb_Player* p = KnownPlayer(static_cast<int32_t>(inviter));
+  const std::string name = p ? p->GetName() : std::string();
+  wb_GameSession->Open(wb_AskJoinOrgForm).Open(name + "@#@" + r.Rest(), [](bool Ok, const std::string& Name) {
+    if (wb_OrgManager) wb_OrgManager->OnInvitationAnswered(Ok, Name);
+  });
+}
+
+void OnOrgRankList(TSessionContext&, TPayloadReader& r) {
+  if (wb_ViewOrgRankForm) return;
+  const std::optional<TRankList> list = ReadRankList(r.Rest());
+  if (!list) return WriteErrorLog("organisation ranks: a rank list shorter than its 12-byte header dropped");
+  if (list->Cut) WriteErrorLog("organisation ranks: the rank list ends inside an entry; the entries before it stay");
+  if (!OrgWindowInWorld("a rank list")) return;
+  Twb_ViewOrgRankForm& form = wb_GameSession->Open(wb_ViewOrgRankForm);
+  form.AskHeadquartersValues();
+  form.Open(*list, [](bool Ok, const std::string& Word) {
+    if (wb_OrgManager) wb_OrgManager->OnRankFormCommand(Ok, Word);
+  });
+}
+
+void OnOrgRules(TSessionContext&, TPayloadReader& r) {
+  if (wb_OrgRuleForm) return;
+  const TOrgRulesPayload rules = ReadOrgRules(r.Rest());
+  if (rules.Ignored > 0)
+    WriteErrorLog("organisation rules: " + std::to_string(rules.Ignored) + " rule(s) numbered outside 1-15 ignored");
+  if (rules.Cut) WriteErrorLog("organisation rules: the last rule ends early and is dropped");
+  if (!OrgWindowInWorld("the rules")) return;
+  wb_GameSession->Open(wb_OrgRuleForm).Open(rules, [](bool Ok, const std::string& Word) {
+    if (wb_OrgManager) wb_OrgManager->OnRuleFormCommand(Ok, Word);
+  });
+}
+
+}  // namespace
+
+void RegisterOrgWindowHandlers(TDispatch& d) {
+  d.Add(84, "OnOrgJoinRequest", OnOrgJoinRequest);
+  d.Add(88, "OnOrgRankList", OnOrgRankList);
+  d.Add(89, "OnOrgRules", OnOrgRules);
+}

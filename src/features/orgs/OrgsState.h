@@ -1,0 +1,20 @@
+#pragma once
+// What the organisation windows keep for one stay in the world: the holy-beast feeding
+// amount per unit that the ranks window shows to headquarters holders, and the sea
+// headquarters' holy-beast value, -1 until the sea headquarters named it (the ranks
+// window asks for it while it is unknown). Made at world entry by the game session.
+#include <cstdint>
+
+#include "world/session/GameSession.h"
+
+struct TOrgsState : TFeatureState {
+  int32_t FFeedPerUnit = 0;
+  int32_t FSeaBeastValue = -1;
+  // The NPC talk (wb_NpcTalk) is made for each conversation rather than by the session;
+  // one still open goes with the world it was opened in, so that the next stay can
+  // open a talk again (Ozm_NpcTalk.cpp).
+  ~TOrgsState() override;
+};
+
+// The organisation windows' state of the current session; null outside the world.
+inline TOrgsState* OrgsState() { return SessionState<TOrgsState>(); }

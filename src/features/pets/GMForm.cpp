@@ -1,3 +1,0 @@
-#include "features/pets/GMForm.h"
-
-TSC_GMForm* wb_GMForm = nullptr;

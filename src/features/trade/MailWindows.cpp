@@ -1,0 +1,167 @@
+#include "features/trade/MailWindows.h"
+
+#include <stdexcept>
+
+#include "features/trade/Fep_EditMailForm.h"
+#include "features/trade/Fep_ListMailForm.h"
+#include "features/trade/Fep_Mail.h"
+#include "features/trade/Fep_ReadMailForm.h"
+#include "hud/BirdButton.h"
+#include "hud/CommandForm.h"
+#include "hud/ControlForm.h"
+#include "text/ChineseType.h"
+#include "ui/Button.h"
+#include "ui/Fep_Editor.h"
+#include "ui/Fep_Memo.h"
+#include "ui/Form.h"
+#include "ui/MenuHandler.h"
+#include "ui/WidgetPaint.h"
+#include "world/session/GameSession.h"
+
+namespace mail {
+
+std::string PictureKey(const char* Base) { return IsSimplifiedChinese(false) ? std::string(Base) + "s" : std::string(Base); }
+
+Twb_Button* AddButton(Twb_GrBasic* Parent, const std::string& Key, int32_t X, int32_t Y, int32_t W, int32_t H,
+                      std::function<void()> Action) {
+  auto* b = new Twb_Button(Parent);
+  b->Picture = WidgetPaint().PictureNo(Key);
+  b->SetBounds(X, Y, W, H);
+  b->Visible = true;
+  b->Enabled = true;
+  b->OnPress = [Action = std::move(Action)](TShiftState, int) { Action(); };
+  return b;
+}
+
+Twb_BirdButton* Bird() { return wb_ControlForm ? wb_ControlForm->FBird : nullptr; }
+
+void DrawChildren(Twb_Form& Window, Twb_MenuHandler& Handler) {
+  TPoint inside;
+  if (Window.MouseInside(Handler, inside)) Handler.Hover = &Window;
+  for (int i = Window.Children.Count() - 1; i >= 0; --i)
+    if (Twb_GrBasic* c = Window.Children.Get(i)) c->Draw(Handler);
+}
+
+void CloseForGood(Twb_GrBasic& Window) {
+  if (wb_GameSession) wb_GameSession->Release(&Window);
+  DismissForm(&Window);
+}
+
+void ShowFocused(Twb_GrBasic& Window, Twb_GrBasic* Focus) {
+  Window.SetVisible(true);
+  if (wb_MenuHandler) wb_MenuHandler->SetFocus(Focus ? Focus : &Window);
+}
+
+void MemoLineUp(TFep_Memo& Memo) {
+  if (Memo.FirstLine <= 0) return;
+  --Memo.FirstLine;
+  ++Memo.CaretRow;
+}
+
+void MemoLineDown(TFep_Memo& Memo) {
+  if (static_cast<int32_t>(Memo.Lines.size()) - Memo.PageRows <= Memo.FirstLine) return;
+  ++Memo.FirstLine;
+  --Memo.CaretRow;
+}
+
+int32_t MemoThumbPos(const TFep_Memo& Memo, int32_t Top, int32_t Bottom) {
+  const auto lines = static_cast<int32_t>(Memo.Lines.size());
+  if (lines <= Memo.PageRows) return Top;
+  return Top + Memo.FirstLine * (Bottom - Top) / (lines - Memo.PageRows);
+}
+
+void MemoFollowThumb(TFep_Memo& Memo, int32_t Pos, int32_t Top, int32_t Bottom) {
+  const auto lines = static_cast<int32_t>(Memo.Lines.size());
+  const int32_t old = Memo.FirstLine;
+  const int32_t first = lines > Memo.PageRows ? (Pos - Top) * (lines - Memo.PageRows) / (Bottom - Top) : 0;
+  Memo.FirstLine = first;
+  Memo.CaretRow += old - first;
+}
+
+}  // namespace mail
+
+namespace {
+
+using mail::TMailKind;
+
+void SetBirdState(uint8_t State) {
+  if (Twb_BirdButton* bird = mail::Bird()) bird->FBirdState = State;
+}
+
+}  // namespace
+
+TFep_EditMailForm*& MailComposerGlobal(TMailKind Kind) {
+  switch (Kind) {
+    case TMailKind::Player: return wb_EditMailForm;
+    case TMailKind::Org: return wb_OrgMailForm;
+    case TMailKind::Sect: return wb_SectMailForm;
+    case TMailKind::Confession: return wb_ConfessMailForm;
+  }
+  throw std::logic_error("a mail kind without its compose window");
+}
+
+TFep_EditMailForm* MailComposer(TMailKind Kind) {
+  if (!wb_GameSession) return nullptr;
+  return &wb_GameSession->Open(MailComposerGlobal(Kind));
+}
+
+void OpenPlayerMail() {
+  TFep_EditMailForm* w = MailComposer(TMailKind::Player);
+  if (!w) return;
+  w->ShowWith(w->FRecipient);
+  SetBirdState(3);
+}
+
+void OpenServiceMail() {
+  TFep_EditMailForm* w = MailComposer(TMailKind::Player);
+  if (!w) return;
+  w->SetLines(mail::kServiceCentre, std::string(), true);
+  w->FRecipientsFromList = false;
+  w->FFriendButton->Enabled = false;
+  w->FSavedButton->Enabled = false;
+  if (wb_CommandForm) wb_CommandForm->FMailToService = 1;
+  w->ShowWith(w->FTitle);
+}
+
+namespace {
+void OpenWholeGroupMail(TMailKind Kind, const char* Recipient) {
+  TFep_EditMailForm* w = MailComposer(Kind);
+  if (!w) return;
+  w->SetLines(Recipient, std::string(), true);
+  w->FMemo->Clear();
+  w->ShowWith(w->FTitle);
+  SetBirdState(3);
+}
+}  // namespace
+
+void OpenOrgMailComposer() { OpenWholeGroupMail(TMailKind::Org, "全组织人员"); }
+
+void OpenSectMailComposer() {
+  // Every confirmation starts a new letter.
+  if (wb_SectMailForm) mail::CloseForGood(*wb_SectMailForm);
+  OpenWholeGroupMail(TMailKind::Sect, "全门派人员");
+}
+
+void OpenConfessionComposer(const std::string& Title) {
+  TFep_EditMailForm* w = MailComposer(TMailKind::Confession);
+  if (!w) return;
+  w->SetLines(std::string(), Title, false);
+  w->FTitle->Editable = 0;
+  w->ShowWith(w->FRecipient);
+}
+
+void ShowMailList() {
+  if (!wb_GameSession) return;
+  TFep_ListMailForm& w = wb_GameSession->Open(wb_ListMailForm);
+  w.FillList();
+  mail::ShowFocused(w, nullptr);
+  SetBirdState(1);
+}
+
+void ShowOpenedMail() {
+  if (!wb_GameSession || !wb_MailRead || wb_MailRead->FEntries.empty()) return;
+  TFep_ReadMailForm& w = wb_GameSession->Open(wb_ReadMailForm);
+  w.ShowEntry();
+  mail::ShowFocused(w, nullptr);
+  SetBirdState(2);
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The openers of the mail windows, called by the server message handlers, the
+// control panel's bird, the command panel, the matchmaker and the sect menu, and what
+// the mail windows share: picture buttons, the bird's window state (0 nothing open,
+// 1 the mailbox list, 2 a mail shown, 3 a compose window) and the close for good.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "features/trade/MailRules.h"
+
+class Twb_BirdButton;
+class Twb_Button;
+class Twb_Form;
+class Twb_GrBasic;
+class Twb_MenuHandler;
+class TFep_EditMailForm;
+class TFep_Memo;
+
+// The bird's letter, nothing waiting: the player's compose window (state 3).
+void OpenPlayerMail();
+// The command panel's letter to the customer service.
+void OpenServiceMail();
+// The organisation's letter once the server named its cost, and the sect's once the
+// player confirmed it (both state 3, the title focused).
+void OpenOrgMailComposer();
+void OpenSectMailComposer();
+// The matchmaker's confession letter with its title fixed.
+void OpenConfessionComposer(const std::string& Title);
+// The mailbox list filled from the list container (state 1), and the read window with
+// the opened mail (state 2); both are the server's answers.
+void ShowMailList();
+void ShowOpenedMail();
+
+// The compose window of a kind made or reused, on the window stack; null outside the
+// world. The global it lives under.
+TFep_EditMailForm* MailComposer(mail::TMailKind Kind);
+TFep_EditMailForm*& MailComposerGlobal(mail::TMailKind Kind);
+
+namespace mail {
+
+// The key of a picture that has a simplified form ("bok006s") and a plain one.
+std::string PictureKey(const char* Base);
+Twb_Button* AddButton(Twb_GrBasic* Parent, const std::string& Key, int32_t X, int32_t Y, int32_t W, int32_t H,
+                      std::function<void()> Action);
+Twb_BirdButton* Bird();
+// Claims the hover over the window and draws its children.
+void DrawChildren(Twb_Form& Window, Twb_MenuHandler& Handler);
+// Off the stack and freed with the next frame; its global cleared by the session.
+void CloseForGood(Twb_GrBasic& Window);
+// Shows the window with the focus on Focus (the window itself when null).
+void ShowFocused(Twb_GrBasic& Window, Twb_GrBasic* Focus);
+
+// The text area's scrolling in the compose and read windows: a line up or down (the
+// caret stays on its text line), the thumb's place for the first shown line, and the
+// first line for the thumb's place (Top and Bottom are the thumb's limits).
+void MemoLineUp(TFep_Memo& Memo);
+void MemoLineDown(TFep_Memo& Memo);
+int32_t MemoThumbPos(const TFep_Memo& Memo, int32_t Top, int32_t Bottom);
+void MemoFollowThumb(TFep_Memo& Memo, int32_t Pos, int32_t Top, int32_t Bottom);
+
+}  // namespace mail

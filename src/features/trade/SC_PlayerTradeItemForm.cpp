@@ -1,0 +1,426 @@
+#include "features/trade/SC_PlayerTradeItemForm.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "engine/tables/ItemTable.h"
+#include "engine/util/FrameClock.h"
+#include "features/pets/B_DevilForm.h"
+#include "features/trade/SC_PlayerTradeHandle.h"
+#include "hud/ControlForm.h"
+#include "hud/NoteForm.h"
+#include "items/ItemTransfer.h"
+#include "net/requests/PetsRequests.h"
+#include "net/requests/TradeRequests.h"
+#include "text/ChineseType.h"
+#include "ui/Button.h"
+#include "ui/CloseButton.h"
+#include "ui/MenuHandler.h"
+#include "ui/Ozm_ScrollBar.h"
+#include "ui/ScrollButton.h"
+#include "ui/TextInputForm.h"
+#include "ui/UiGame.h"
+#include "ui/WidgetPaint.h"
+#include "world/Role.h"
+#include "world/RoleBagLink.h"
+#include "world/session/GameSession.h"
+
+namespace {
+
+constexpr uint16_t kTradeRed = 0xF800, kTradeYellow = 0xFFE0;
+constexpr int32_t kTradeOwnX = 295, kTradePartnerX = 404, kTradeTableY = 79, kTradePitch = 40;
+
+std::string TradeKey(const std::string& Key, const char* Suffix = "s") {
+  return IsSimplifiedChinese(false) ? Key + Suffix : Key;
+}
+
+bool TradeOwnIsGameMaster() { return TSC_PlayerTradeHandle::IsGameMaster(OwnRoleId()); }
+
+void TradeModalAgain() {
+  if (wb_PlayerTradeItemForm && wb_MenuHandler) wb_MenuHandler->SetModal(1, wb_PlayerTradeItemForm);
+}
+
+bool TradeInRange(uint16_t Item, std::initializer_list<std::pair<uint16_t, uint16_t>> Ranges) {
+  for (const auto& [low, high] : Ranges)
+    if (Item >= low && Item <= high) return true;
+  return false;
+}
+
+}  // namespace
+
+// ---- Slots ----
+
+TSC_PlayerTradeItemImage::TSC_PlayerTradeItemImage(Twb_GrBasic* Parent, uint8_t Kind, int32_t Column, int32_t Row)
+    : Twb_Image(Parent), FKind(Kind), FColumn(Column), FRow(Row) {
+  Visible = true;
+  Enabled = true;
+  Empty = 1;
+}
+
+void TSC_PlayerTradeItemImage::Paint() {
+  if (Dragging) return;
+  Empty = 1;
+  const auto* form = dynamic_cast<const TSC_PlayerTradeItemForm*>(Parent);
+  TSC_PlayerTradeHandle* trade = wb_PlayerTradeHandle;
+  uint16_t item = 0, value = 0;
+  uint8_t tag = 0;
+  if (FKind == 0) {
+    const int32_t index = form ? form->BagIndexOf(*this) : -1;
+    if (index < 0 || !wb_Role1 || !IsBagEntryAvailable(*wb_Role1, form->FTab, index)) return;
+    const TRoleBagEntry& e = wb_Role1->Bag(form->FTab).Entries[static_cast<size_t>(index)];
+    item = e.Item;
+    value = e.Value;
+    tag = e.Wear;
+  } else {
+    if (!trade) return;
+    const TTradePlace& p = (FKind == 1 ? trade->FOwn : trade->FPartner)[static_cast<size_t>(FColumn * 6 + FRow)];
+    if (p.Item == 0) return;
+    item = p.Item;
+    value = p.Value;
+    tag = p.Tag;
+  }
+  Empty = 0;
+  Picture = item;
+  const TPoint o = ScreenOrigin();
+  WidgetPaint().DrawItemIcon(o.X, o.Y, item);
+  if (FHover && !FInfoShown && TimePassed(FHoverStart, kDescriptionDelay)) {
+    FInfoShown = true;
+    UiGame().ShowItemInfo(item, value, tag, o.X, o.Y, -1);
+  }
+}
+
+void TSC_PlayerTradeItemImage::MouseEnter(int32_t a, int32_t b) {
+  Twb_Image::MouseEnter(a, b);
+  if (FHover) return;
+  FHover = true;
+  FInfoShown = false;
+  FHoverStart = wb_NowTime;
+}
+
+void TSC_PlayerTradeItemImage::MouseLeave(int32_t a, int32_t b) {
+  Twb_Image::MouseLeave(a, b);
+  FHover = false;
+  if (FInfoShown) UiGame().HideItemInfo();
+  FInfoShown = false;
+}
+
+void TSC_TradeMoneyButton::DrawHint() {
+  const TPoint o = ScreenOrigin();
+  const int width = 8 * static_cast<int>(Hint.size()) + 4;
+  IWidgetPaint& p = WidgetPaint();
+  p.FillRect(TRect{o.X, o.Y, o.X + width, o.Y + 19}, kTradeYellow);
+  p.DrawText(0, o.X + 2, o.Y + 2, 1, Hint, 19, width, 0, 2113, 0);
+}
+
+// ---- The window ----
+
+TSC_PlayerTradeItemForm::TSC_PlayerTradeItemForm() {
+  IWidgetPaint& p = WidgetPaint();
+  SetBounds(150, 30, 549, 433);
+  Picture = p.PictureNo(TradeKey("frm005"));
+  FNumberBox = p.PictureNo("NumBx");
+  const auto place = [&](Twb_Button* b, int32_t X, int32_t Y, int32_t W, int32_t H, const std::string& Key,
+                         void (TSC_PlayerTradeItemForm::*Click)()) {
+    b->SetBounds(X, Y, W, H);
+    b->Picture = p.PictureNo(Key);
+    b->OnPress = [this, Click](TShiftState, int) { (this->*Click)(); };
+    return b;
+  };
+  const auto button = [&](int32_t X, int32_t Y, int32_t W, int32_t H, const std::string& Key,
+                          void (TSC_PlayerTradeItemForm::*Click)()) { return place(new Twb_Button(this), X, Y, W, H, Key, Click); };
+  const auto amount = [&](int32_t X, int32_t Y, int32_t W, int32_t H, const std::string& Key,
+                          void (TSC_PlayerTradeItemForm::*Click)()) {
+    auto* b = new TSC_TradeMoneyButton(this);
+    place(b, X, Y, W, H, Key, Click);
+    return b;
+  };
+  FCloseButton = new Twb_CloseButton(this);
+  FCloseButton->SetBounds(510, 17, 16, 16);
+  FCloseButton->Picture = p.PictureNo("cls002");
+  FCloseButton->OnPress = [this](TShiftState, int) { CloseClick(); };
+  FConfirm = button(325, 361, 56, 30, "saf001", &TSC_PlayerTradeItemForm::ConfirmClick);
+  FUnconfirm = button(398, 361, 56, 30, "saf002", &TSC_PlayerTradeItemForm::UnconfirmClick);
+  FMoney = amount(370, 330, 38, 23, TradeKey("sil001"), &TSC_PlayerTradeItemForm::MoneyClick);
+  FMoney->SetHint("请按钮输入交易金额");
+  FPoints = amount(120, 370, 76, 23, TradeKey("TrainP", "_s"), &TSC_PlayerTradeItemForm::PointsClick);
+  FPoints->SetHint("请按钮输入交易点数");
+  FCoins = amount(120, 305, 76, 23, TradeKey("Tol_Coin"), &TSC_PlayerTradeItemForm::CoinsClick);
+  FCoins->SetHint("请按钮输入交易金额");
+  for (int t = 1; t <= 4; ++t) {
+    auto* b = new Twb_Button(this);
+    b->SetBounds(4 + 50 * t, 111, 56, 20);
+    b->Picture = p.PictureNo(TradeKey("tab00" + std::to_string(t)));
+    b->OnPress = [this, t](TShiftState, int) { SelectTab(t); };
+    FTabs[static_cast<size_t>(t - 1)] = b;
+  }
+  FScroll = new TOzm_ScrollBar(this);
+  FScroll->TrackPicture = -1;
+  FScroll->SetUpButtonPicture("scr001");
+  FScroll->SetDownButtonPicture("scr002");
+  FScroll->SetThumbPicture("scr003");
+  FScroll->SetBounds(257, 130, 26, 166);
+  FScroll->SetUpButtonBounds(259, 130, 22, 20);
+  FScroll->SetDownButtonBounds(259, 276, 22, 20);
+  FScroll->SetThumbBounds(259, 152, 22, 20);
+  FScroll->PageRows = 1;
+  FScroll->SetVisible(true);
+  const auto dropped = [this](Twb_Image* slot, TObject*) {
+    ItemDropped(*static_cast<TSC_PlayerTradeItemImage*>(slot));
+  };
+  for (int c = 0; c < kBagColumns; ++c)
+    for (int r = 0; r < kBagRows; ++r) {
+      auto* s = new TSC_PlayerTradeItemImage(this, 0, c, r);
+      s->SetBounds(56 + 40 * c, 134 + 40 * r, 36, 36);
+      s->OnDrop = dropped;
+      FBagSlots[static_cast<size_t>(c * kBagRows + r)] = s;
+    }
+  for (int c = 0; c < 2; ++c)
+    for (int r = 0; r < 6; ++r) {
+      auto* own = new TSC_PlayerTradeItemImage(this, 1, c, r);
+      own->SetBounds(kTradeOwnX + kTradePitch * c, kTradeTableY + kTradePitch * r, 36, 36);
+      own->OnDrop = dropped;
+      FOwnSlots[static_cast<size_t>(c * 6 + r)] = own;
+      auto* partner = new TSC_PlayerTradeItemImage(this, 2, c, r);
+      partner->SetBounds(kTradePartnerX + kTradePitch * c, kTradeTableY + kTradePitch * r, 36, 36);
+      partner->OnDrop = dropped;
+      FPartnerSlots[static_cast<size_t>(c * 6 + r)] = partner;
+    }
+}
+
+TSC_PlayerTradeItemForm::~TSC_PlayerTradeItemForm() {
+  if (wb_PlayerTradeItemForm == this) wb_PlayerTradeItemForm = nullptr;
+  if (wb_GameSession) wb_GameSession->Release(this);
+}
+
+void TSC_PlayerTradeItemForm::OpenForTrade() {
+  if (!wb_GameSession) return;
+  TSC_PlayerTradeItemForm& form = wb_GameSession->Open(wb_PlayerTradeItemForm);
+  form.FTabRow.fill(0);
+  form.SelectTab(1);
+  form.SetVisible(true);
+  if (!wb_MenuHandler) return;
+  wb_MenuHandler->AddForm(&form);
+  wb_MenuHandler->ShowForm(&form, true);
+  wb_MenuHandler->SetFocus(&form);
+  wb_MenuHandler->SetModal(1, &form);
+}
+
+void TSC_PlayerTradeItemForm::CloseForTrade() {
+  TSC_PlayerTradeItemForm* form = wb_PlayerTradeItemForm;
+  if (!form) return;
+  wb_PlayerTradeItemForm = nullptr;
+  if (!wb_MenuHandler) {
+    delete form;
+    return;
+  }
+  if (wb_MenuHandler->ModalOwner == form) wb_MenuHandler->SetModal(0, form);
+  // Freed by the stack's queue: the click or message that ends the trade is still running.
+  wb_MenuHandler->RemoveForm(form);
+  wb_MenuHandler->FreeLater(form);
+}
+
+std::string TSC_PlayerTradeItemForm::OfferRefusal(const Twb_Role& Role, int Section, uint16_t Item) {
+  static const std::string kRefused = "此物品不可交易";
+  const bool transferable = IsItemTransferable(Item, kItemTransferGive);
+  int limit = 0;
+  switch (Section) {
+    case 1:
+      if (TradeInRange(Item, {{11180, 11184}, {12181, 12185}, {13105, 13109}, {14095, 14099}, {15119, 15123},
+                              {15901, 15906}, {18120, 18124}}))
+        return {};
+      return transferable || GetSpecialItemKind(Item) == 2 || LookupItemExtra(Item, limit) != 0 ? std::string() : kRefused;
+    case 2: return transferable || LookupItemExtra(Item, limit) != 0 ? std::string() : kRefused;
+    case 3: {
+      if (Item == 40943 && Role.PouchHasItems()) return "请先卸下霹雳腰包上的东西";
+      if (Item == 58276 && Role.FHolderHasItems) return "请先取出百纳袋所有物品";
+      const bool passes = Item == 40840 || Item == 58276 || (Item >= 37122 && Item <= 37124) || Item == 37148;
+      if (!passes && !transferable) return kRefused;
+      if (Item == 37148 && wb_ControlForm && wb_ControlForm->FStallTimeState == 1) return "摆摊时间冻结中，无法交易";
+      return {};
+    }
+    case 4: return transferable ? std::string() : kRefused;
+    default: return kRefused;
+  }
+}
+
+int32_t TSC_PlayerTradeItemForm::BagIndexOf(const TSC_PlayerTradeItemImage& Slot) const {
+  const int32_t index = (FTabRow[static_cast<size_t>(FTab)] + Slot.FRow) * kBagColumns + Slot.FColumn;
+  return index >= 0 && index < TRoleBagSection::kEntries ? index : -1;
+}
+
+void TSC_PlayerTradeItemForm::ItemDropped(TSC_PlayerTradeItemImage& Slot) {
+  if (Slot.FKind == 0) {
+    const int32_t index = BagIndexOf(Slot);
+    if (index >= 0) OfferBagEntry(FTab, index);
+    return;
+  }
+  TSC_PlayerTradeHandle* trade = wb_PlayerTradeHandle;
+  if (Slot.FKind != 1 || !trade) return;
+  const TTradePlace& p = trade->FOwn[static_cast<size_t>(Slot.FColumn * 6 + Slot.FRow)];
+  if (p.Item != 0) WithdrawItem(p.Item, p.Value, p.Tag);
+}
+
+void TSC_PlayerTradeItemForm::OfferBagEntry(int Section, int32_t Index) {
+  const Twb_Role* role = wb_Role1;
+  TSC_PlayerTradeHandle* trade = wb_PlayerTradeHandle;
+  if (!role || !trade || TradeOwnIsGameMaster() || !ValidBagEntry(Section, Index)) return;
+  if (!IsBagEntryAvailable(*role, Section, Index)) return;
+  const TRoleBagEntry& e = role->Bag(Section).Entries[static_cast<size_t>(Index)];
+  if (const std::string refusal = OfferRefusal(*role, Section, e.Item); !refusal.empty()) {
+    note_form::Notice(refusal);
+    return;
+  }
+  if (trade->FOwnCount >= TSC_PlayerTradeHandle::kPlaces) return;
+  OfferItem(e.Item, e.Value, e.Wear);
+}
+
+void TSC_PlayerTradeItemForm::OfferItem(uint16_t Item, uint16_t Value, uint8_t Tag) {
+  const auto& activated = RoleBagLink().ItemActivated;
+  if (activated && activated(Item, Value, Tag)) return;
+  if (wb_MsgSender) SendTradeItem(*wb_MsgSender, 1, Item, Value, Tag, 1);
+}
+
+void TSC_PlayerTradeItemForm::WithdrawItem(uint16_t Item, uint16_t Value, uint8_t Tag) {
+  if (wb_MsgSender) SendTradeItem(*wb_MsgSender, 2, Item, Value, Tag, 1);
+}
+
+void TSC_PlayerTradeItemForm::CloseClick() {
+  if (wb_MsgSender) SendTradeStep(*wb_MsgSender, 0);
+}
+
+void TSC_PlayerTradeItemForm::ConfirmClick() {
+  if (wb_MsgSender) SendTradeStep(*wb_MsgSender, 1);
+  // The little ghost travels with its item: traded away, it leaves its keeper.
+  const TB_DevilForm* ghost = wb_DevilForm;
+  if (wb_Role1 && !wb_Role1->CheckItemCount(TB_DevilForm::kGhostItem, 0, 1) && ghost && ghost->HasData()) {
+    note_form::Notice("小鬼离开了");
+    if (wb_MsgSender) SendGhostCode(*wb_MsgSender, 0x29);
+  }
+}
+
+void TSC_PlayerTradeItemForm::UnconfirmClick() {
+  if (wb_MsgSender) SendTradeStep(*wb_MsgSender, 2);
+}
+
+std::string TSC_PlayerTradeItemForm::AmountPrompt(const std::string& Head, uint64_t Max, const std::string& Unit) {
+  const std::string range = "0~" + std::to_string(Max) + Unit;
+  const size_t blanks = range.size() >= 20 ? 0 : 10 - range.size() / 2;
+  return Head + std::string(blanks, ' ') + range;
+}
+
+void TSC_PlayerTradeItemForm::MoneyClick() {
+  TSC_PlayerTradeHandle* trade = wb_PlayerTradeHandle;
+  if (!trade || !wb_Role1 || TradeOwnIsGameMaster() || !wb_TextInputForm) return;
+  // What the table holds already counts as the player's own: the new amount replaces it.
+  const uint64_t most = uint64_t{wb_Role1->FMoney} + trade->FOwnMoneyAcknowledged;
+  wb_TextInputForm->AskNumber(AmountPrompt("     请输入金额     ", most, "两"), 0x7FFFFFFF,
+                              [](bool ok, int32_t amount) {
+                                if (wb_PlayerTradeItemForm) wb_PlayerTradeItemForm->MoneyEntered(ok, amount);
+                              });
+}
+
+void TSC_PlayerTradeItemForm::MoneyEntered(bool Ok, int32_t Amount) {
+  TSC_PlayerTradeHandle* trade = wb_PlayerTradeHandle;
+  if (trade && wb_Role1) {
+    const uint32_t amount = Ok ? static_cast<uint32_t>(std::max(Amount, 0)) : 0;
+    if (uint64_t{amount} <= uint64_t{wb_Role1->FMoney} + trade->FOwnMoneyAcknowledged) {
+      trade->FOwnMoney = amount;
+      if (wb_MsgSender) SendTradeMoney(*wb_MsgSender, amount);
+    }
+  }
+  TradeModalAgain();
+}
+
+void TSC_PlayerTradeItemForm::PointsClick() {
+  if (!wb_PlayerTradeHandle || !wb_Role1 || !wb_TextInputForm) return;
+  wb_TextInputForm->AskNumber(AmountPrompt("     请输入点数     ", wb_Role1->FTrainingPoints, "点"), 0x7FFFFFFF,
+                              [](bool ok, int32_t amount) {
+                                if (wb_PlayerTradeItemForm) wb_PlayerTradeItemForm->PointsEntered(ok, amount);
+                              });
+}
+
+void TSC_PlayerTradeItemForm::PointsEntered(bool Ok, int32_t Amount) {
+  if (Ok && wb_PlayerTradeHandle && wb_Role1) {
+    const int32_t amount = std::max(Amount, 0);
+    if (amount > wb_Role1->FTrainingPoints) note_form::Notice("你没这么多点数喔!");
+    else if (wb_MsgSender) SendTradePoints(*wb_MsgSender, amount);
+  }
+  TradeModalAgain();
+}
+
+void TSC_PlayerTradeItemForm::CoinsClick() {
+  if (!wb_PlayerTradeHandle || !wb_Role1 || TradeOwnIsGameMaster() || !wb_TextInputForm) return;
+  wb_TextInputForm->AskNumber(AmountPrompt("     请输入金额     ", wb_Role1->FPlayCoins, "两"), 0x7FFFFFFF,
+                              [](bool ok, int32_t amount) {
+                                if (wb_PlayerTradeItemForm) wb_PlayerTradeItemForm->CoinsEntered(ok, amount);
+                              });
+}
+
+void TSC_PlayerTradeItemForm::CoinsEntered(bool Ok, int32_t Amount) {
+  if (Ok && wb_PlayerTradeHandle && wb_Role1) {
+    const int32_t amount = std::max(Amount, 0);
+    if (static_cast<uint32_t>(amount) > wb_Role1->FPlayCoins) note_form::Notice("你没这么多娱乐币喔!");
+    else if (wb_MsgSender) SendTradeCoins(*wb_MsgSender, amount);
+  }
+  TradeModalAgain();
+}
+
+void TSC_PlayerTradeItemForm::UpdateScrollRange() {
+  for (int s = 1; s <= 4; ++s) {
+    const int32_t used = wb_Role1 ? wb_Role1->Bag(s).Count : 0;
+    FTabMax[static_cast<size_t>(s)] = std::max((used + 4) / kBagColumns - 1, 0);
+    int32_t& row = FTabRow[static_cast<size_t>(s)];
+    row = std::clamp(row, 0, FTabMax[static_cast<size_t>(s)]);
+  }
+  FScroll->SetCount(FTabMax[static_cast<size_t>(FTab)] + 1);
+  FScroll->FirstRow = FTabRow[static_cast<size_t>(FTab)];
+  FScroll->PlaceThumb();
+}
+
+void TSC_PlayerTradeItemForm::SelectTab(int Tab) {
+  if (Tab < 1 || Tab > 4) return;
+  FTab = Tab;
+  Tag = Tab;
+  UpdateScrollRange();
+}
+
+std::string TSC_PlayerTradeItemForm::FilterName(const std::string& Name) {
+  std::string out = Name;
+  for (size_t i = 0; i < out.size(); ++i) {
+    const auto lead = static_cast<uint8_t>(out[i]);
+    if (lead < 0x80) continue;
+    if (i + 1 >= out.size()) return lead == 0xA1 ? std::string() : out;
+    if (lead == 0xA1 && static_cast<uint8_t>(out[i + 1]) == 0x40) out[i + 1] = static_cast<char>(0xB7);
+    ++i;
+  }
+  return out;
+}
+
+void TSC_PlayerTradeItemForm::Paint() {
+  IWidgetPaint& p = WidgetPaint();
+  p.DrawPicture(Picture, Left, Top, true);
+  for (const auto& [x, y] : {std::pair{49, 371}, {199, 371}, {49, 306}, {199, 306}})
+    p.DrawPicture(FNumberBox, Left + x, Top + y, true);
+  const TSC_PlayerTradeHandle* trade = wb_PlayerTradeHandle;
+  if (!trade) return;
+  const auto text = [&](int32_t X, int32_t Y, const std::string& S, uint16_t Colour) {
+    p.DrawText(0, Left + X, Top + Y, 1, S, 12, 0, 0, Colour, 0);
+  };
+  const auto figure = [&](int32_t X, int32_t Y, uint64_t V) { text(X, Y, std::to_string(V), kTradeRed); };
+  text(284, 50, FilterName(trade->FOwnName), kTradeRed);
+  text(400, 50, FilterName(trade->FPartnerName), kTradeRed);
+  figure(162, 341, wb_Role1 ? wb_Role1->FMoney : 0);
+  figure(305, 335, trade->FOwnMoneyAcknowledged);
+  figure(415, 335, trade->FPartnerMoney);
+  figure(50, 310, trade->FOwnCoins);
+  figure(200, 310, trade->FPartnerCoins);
+  figure(50, 375, trade->FOwnPoints);
+  figure(200, 375, trade->FPartnerPoints);
+  if (!trade->FStatus.empty()) text(58, 366, trade->FStatus, kTradeYellow);
+}
+
+void TSC_PlayerTradeItemForm::Draw(Twb_MenuHandler& handler) {
+  if (!Visible) return;
+  FTabRow[static_cast<size_t>(FTab)] = std::clamp(FScroll->FirstRow, 0, FTabMax[static_cast<size_t>(FTab)]);
+  Twb_Form::Draw(handler);
+}

@@ -1,0 +1,152 @@
+// The weddings module: the wedding messages of 174 that open windows or ask the
+// player (booking 1, 16 and its result 2, invitation results 4, the proposal 5,
+// gifts 9, the card 10, the divorce and vow questions 11, 17, the introducer bonus
+// 18), the booking, proposal, gift and invitation windows, and the weddings' state.
+#include <string>
+
+#include "engine/util/FileLog.h"
+#include "features/weddings/Invitations.h"
+#include "features/weddings/Ozm_AskMarry.h"
+#include "features/weddings/Ozm_BookWedding.h"
+#include "features/weddings/Ozm_WedGift.h"
+#include "features/weddings/WeddingRules.h"
+#include "features/weddings/WeddingsState.h"
+#include "hud/CommandForm.h"
+#include "hud/NoteForm.h"
+#include "net/PayloadReader.h"
+#include "ui/OKCancelForm.h"
+#include "world/PlayerManager.h"
+#include "world/Role.h"
+#include "world/session/Dispatch.h"
+#include "world/session/GameModule.h"
+
+namespace {
+
+using note_form::Notice;
+
+constexpr int32_t kIntroducerChannel = 11;
+constexpr uint32_t kBookingFee = 2000;
+
+// The window of the global, made by the session when absent; null outside the world.
+template <class T>
+T* Window(T*& Global) {
+  return wb_GameSession ? &wb_GameSession->Open(Global) : nullptr;
+}
+
+void OpenBooking(TPayloadReader& r, uint8_t mode) {
+  const std::string payload = r.Rest();
+  if (wb_BookWedding) return;
+  if (TOzm_BookWedding* w = Window(wb_BookWedding)) w->OpenBooking(mode, payload);
+}
+
+void OnBookingOpened(TSessionContext&, TPayloadReader& r) { OpenBooking(r, 1); }
+void OnBookingShown(TSessionContext&, TPayloadReader& r) { OpenBooking(r, 2); }
+
+// 2: the booking's result. On success the fee comes off the money carried (never
+// below 0) and the gift window asks for the lottery gifts, unless one is open or the
+// grid showed the player's own booking already.
+void OnWeddingBooked(TSessionContext& Session, TPayloadReader& r) {
+  if (r.U16("the result") == 0) return Notice("预约失败");
+  Notice("预约成功");
+  const TWeddingsState* state = WeddingsState();
+  if (wb_WedGift || (state && state->FBookingFlag == 1)) return;
+  if (Twb_Role* role = Session.Role()) role->FMoney = role->FMoney >= kBookingFee ? role->FMoney - kBookingFee : 0;
+  Notice("请提供三样礼品给婚礼当天的来宾抽奖(身上有喜帖才能抽奖)");
+  if (TOzm_WedGift* w = Window(wb_WedGift)) w->Open(1, std::string());
+}
+
+// 4: the names the cards went to (1), or failed names added to the open list. A new
+// success list replaces what an open results window shows.
+void OnInvitationList(TSessionContext&, TPayloadReader& r) {
+  const uint8_t result = r.U8("the result");
+  const std::vector<std::string> names = weddings::ReadNameList(r.Rest());
+  if (result == 1) {
+    if (TOzm_RcvInvit* w = Window(wb_RcvInvit)) w->OpenSent(names);
+  } else if (wb_RcvInvit) {
+    wb_RcvInvit->AddFailed(names);
+  } else {
+    Notice("发送喜帖失败");
+  }
+}
+
+void OnProposal(TSessionContext& Session, TPayloadReader& r) {
+  const int32_t id = r.I32("the proposer");
+  const Twb_Player* proposer = KnownPlayer(id);
+  const std::string own = Session.Role() ? Session.Role()->GetName() : std::string();
+  const std::string text =
+      proposer ? own + "，你愿意和" + proposer->GetName() + "白头偕老，不离不弃，携手共渡一辈子吗？" : std::string();
+  if (wb_AskMarry) return;
+  if (TOzm_AskMarry* w = Window(wb_AskMarry)) {
+    w->FProposer = static_cast<uint32_t>(id);
+    w->Open(text);
+  }
+}
+
+void OnGiftWindow(TSessionContext&, TPayloadReader& r) {
+  const std::string payload = r.Rest();
+  if (wb_WedGift) return;
+  if (TOzm_WedGift* w = Window(wb_WedGift)) w->Open(2, payload);
+}
+
+void OnInvitationCard(TSessionContext&, TPayloadReader& r) {
+  const std::string payload = r.Rest();
+  if (payload.empty()) return WriteErrorLog("wedding card: an empty payload");
+  if (wb_ReadInvit) return;
+  if (TOzm_ReadInvit* w = Window(wb_ReadInvit)) w->Open(payload);
+}
+
+void OnDivorceAsked(TSessionContext&, TPayloadReader& r) {
+  const int32_t id = r.I32("the player");
+  const Twb_Player* p = KnownPlayer(id);
+  if (!p || !wb_OKCancelForm) return;
+  // The panel answers with the asker's id.
+  wb_OKCancelForm->Confirm(id, p->GetName() + "提出离婚的要求，你答应吗？", Twb_CommandForm::WeddingAnswered);
+}
+
+void OnVowAsked(TSessionContext&, TPayloadReader& r) {
+  if (!KnownPlayer(r.I32("the player")) || !wb_OKCancelForm) return;
+  wb_OKCancelForm->Confirm(0, "你是否肯为了爱你眼前的人而死？", [](bool, int32_t) { NotBuilt("hud", "vow answer"); });
+}
+
+void OnIntroducerBonus(TSessionContext& Session, TPayloadReader& r) {
+  const uint8_t shown = r.U8("the chat flag");
+  const int32_t c = r.I32("the new player");
+  const int32_t d = r.I32("the introducer");
+  std::string text = KnownPlayer(c) ? KnownPlayerName(c) + "推荐优质玩家" : std::string();
+  if (!KnownPlayer(d))
+    text = "推荐介绍人成功，对方获得回馈红利 1 点";
+  else
+    text += KnownPlayerName(d) + "，获得回馈红利 1 点";
+  if (shown == 1) {
+    if (wb_NoteForm) wb_NoteForm->AddChatLine(text, kIntroducerChannel, true, -1);
+  } else if (c == Session.OwnId()) {
+    Notice("你不是新玩家或尚未储值或已推荐过");
+  }
+}
+
+}  // namespace
+
+void OpenInvitationSender() {
+  if (TOzm_SendInvitation* w = Window(wb_SendInvitation)) w->Open();
+}
+
+void RegisterWeddings(TGameModule& m) {
+  TDispatch& d = m.Handlers();
+  d.AddSub(174, 1, "OnWeddingMessage", OnBookingOpened);
+  d.AddSub(174, 2, "OnWeddingBooked", OnWeddingBooked);
+  d.AddSub(174, 4, "OnWeddingMessage", OnInvitationList);
+  d.AddSub(174, 5, "OnWeddingMessage", OnProposal);
+  d.AddSub(174, 9, "OnWeddingMessage", OnGiftWindow);
+  d.AddSub(174, 10, "OnWeddingMessage", OnInvitationCard);
+  d.AddSub(174, 11, "OnWeddingMessage", OnDivorceAsked);
+  d.AddSub(174, 16, "OnWeddingMessage", OnBookingShown);
+  d.AddSub(174, 17, "OnWeddingMessage", OnVowAsked);
+  d.AddSub(174, 18, "OnWeddingMessage", OnIntroducerBonus);
+  m.Window(wb_BookWedding);
+  m.Window(wb_AskMarry);
+  m.Window(wb_WedGift);
+  m.Window(wb_SendInvitation);
+  m.Window(wb_RcvInvit);
+  m.Window(wb_ReadInvit);
+  m.State<TWeddingsState>();
+}

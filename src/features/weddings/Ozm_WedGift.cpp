@@ -1,0 +1,229 @@
+#include "features/weddings/Ozm_WedGift.h"
+
+#include <algorithm>
+
+#include "engine/pictures/Rgb565.h"
+#include "engine/tables/ItemTable.h"
+#include "engine/util/FileLog.h"
+#include "features/weddings/WeddingWindow.h"
+#include "net/requests/HomeRequests.h"
+#include "ui/Button.h"
+#include "ui/MenuHandler.h"
+#include "ui/OKCancelForm.h"
+#include "ui/WidgetPaint.h"
+#include "world/Role.h"
+
+using namespace weddings;
+
+namespace {
+
+constexpr int32_t kCellX = 70, kCellY = 184, kCellStep = 40, kCellSize = 36;
+constexpr std::array<int32_t, 3> kSlotX = {94, 162, 230};
+constexpr int32_t kSlotY = 103;
+constexpr int32_t kTabX = 68, kTabStep = 50, kTabY = 160, kTabW = 56, kTabH = 20;
+constexpr int32_t kBarX = 271, kBarY = 180, kBarW = 26, kBarH = 166;
+constexpr uint16_t kCardRangeLow = 47037, kCardRangeHigh = 47072;
+
+uint8_t KindOf(uint16_t Item) { return GetItemRecord(Item).Kind; }
+
+}  // namespace
+
+TOzm_WedGift::TOzm_WedGift() {
+  SetBounds(210, 25, 567, 448);
+  Picture = PictureOf("mag001", true);
+  FOkButton = new Twb_Button(this);
+  FOkButton->Picture = WidgetPaint().PictureNo("yes001");
+  FOkButton->SetBounds(112, 363, 48, 20);
+  FOkButton->OnPress = [this](TShiftState, int) { OkClick(); };
+  FCancelButton = new Twb_Button(this);
+  FCancelButton->Picture = WidgetPaint().PictureNo("yes002");
+  FCancelButton->SetBounds(208, 363, 48, 20);
+  FCancelButton->OnPress = [this](TShiftState, int) { CancelClick(); };
+}
+
+TOzm_WedGift::~TOzm_WedGift() {
+  if (wb_WedGift == this) wb_WedGift = nullptr;
+}
+
+void TOzm_WedGift::Open(uint8_t Mode, const std::string& Payload) {
+  FMode = Mode;
+  FTab = 1;
+  FGiftsBefore = {};
+  FSlots = {};
+  FScrollRow = {};
+  if (Mode == 2) {
+    const size_t whole = std::min<size_t>(Payload.size() / 5, 3);
+    if (Payload.size() != whole * 5) WriteErrorLog("wedding gifts: " + std::to_string(Payload.size()) + " bytes, not up to three gifts of 5");
+    const TWeddingRecord r = ReadWeddingRecord(std::string(21, '\0') + Payload.substr(0, whole * 5));
+    FGiftsBefore = r.Gifts;
+  }
+  // Every tab holds its whole bag section, then a place for each earlier gift of it.
+  for (int tab = 1; tab <= kTabs; ++tab) {
+    std::vector<TWedGiftEntry>& list = FEntries[static_cast<size_t>(tab - 1)];
+    list.clear();
+    if (const Twb_Role* role = wb_Role1) {
+      const TRoleBagSection& bag = role->Bag(tab);
+      for (int32_t pos = 0; pos < UsedOf(bag); ++pos) {
+        const TRoleBagEntry& e = bag.Entries[static_cast<size_t>(pos)];
+        TWedGiftEntry g;
+        if (e.Item != 0) {
+          g = {e.Item, e.Value, e.Wear, e.State, static_cast<uint8_t>(e.State != 0 && e.State != 128 ? 3 : 1)};
+        }
+        list.push_back(g);
+      }
+    }
+    for (const TWeddingGiftWire& gift : FGiftsBefore)
+      if (gift.Item != 0 && GiftTabOfKind(KindOf(gift.Item)) == tab) list.emplace_back();
+  }
+  for (int m = 0; m < 3; ++m) {
+    const TWeddingGiftWire& gift = FGiftsBefore[static_cast<size_t>(m)];
+    if (gift.Item == 0) continue;
+    const int tab = GiftTabOfKind(KindOf(gift.Item));
+    if (tab == 0) continue;
+    std::vector<TWedGiftEntry>& list = FEntries[static_cast<size_t>(tab - 1)];
+    const auto free = std::find_if(list.begin(), list.end(), [](const TWedGiftEntry& e) { return e.Item == 0; });
+    if (free == list.end()) continue;
+    *free = {gift.Item, gift.Value, gift.Tag, 0, 0};
+    PlaceGift(m, tab, static_cast<size_t>(free - list.begin()));
+  }
+  for (int t = 0; t < kTabs; ++t) FLastRow[static_cast<size_t>(t)] = LastRowOf(static_cast<int32_t>(FEntries[static_cast<size_t>(t)].size()));
+  ShowWindow(*this, false);
+}
+
+void TOzm_WedGift::PlaceGift(int Slot, int Tab, size_t Entry) {
+  if (Slot < 0 || Slot > 2 || Tab < 1 || Tab > kTabs) return;
+  std::vector<TWedGiftEntry>& list = FEntries[static_cast<size_t>(Tab - 1)];
+  if (Entry >= list.size()) return;
+  TWedGiftSlot& slot = FSlots[static_cast<size_t>(Slot)];
+  if (slot.Item != 0) return;
+  TWedGiftEntry& e = list[Entry];
+  if (RefusedAsGift(e.Item, KindOf(e.Item))) return WeddingNotice("此物品不能当奖品");
+  slot = {e.Item, e.Value, e.Tag, static_cast<uint8_t>(Tab)};
+  e.ViewState = 2;
+}
+
+void TOzm_WedGift::TakeBack(int Slot) {
+  if (Slot < 0 || Slot > 2) return;
+  TWedGiftSlot& slot = FSlots[static_cast<size_t>(Slot)];
+  if (slot.Item == 0) return;
+  if (slot.Tab >= 1 && slot.Tab <= kTabs)
+    for (TWedGiftEntry& e : FEntries[static_cast<size_t>(slot.Tab - 1)])
+      if (e.Item == slot.Item && e.Value == slot.Value && e.Tag == slot.Tag && e.ViewState == 2) {
+        e.ViewState = 1;
+        break;
+      }
+  slot = {};
+}
+
+void TOzm_WedGift::SelectTab(int Tab) {
+  if (Tab < 1 || Tab > kTabs) return;
+  FTab = Tab;
+  for (int t = 0; t < kTabs; ++t) FLastRow[static_cast<size_t>(t)] = LastRowOf(static_cast<int32_t>(FEntries[static_cast<size_t>(t)].size()));
+  int32_t& row = FScrollRow[static_cast<size_t>(Tab - 1)];
+  row = std::clamp(row, 0, FLastRow[static_cast<size_t>(Tab - 1)]);
+}
+
+bool TOzm_WedGift::Offered(int Tab, size_t Entry) const {
+  if (Tab < 1 || Tab > kTabs) return false;
+  const std::vector<TWedGiftEntry>& list = FEntries[static_cast<size_t>(Tab - 1)];
+  if (Entry >= list.size()) return false;
+  const TWedGiftEntry& e = list[Entry];
+  if (e.Item == 0 || e.ViewState != 1 || (e.BagState & 0x7F) >= 16) return false;
+  return !(Tab == 3 && e.Item >= kCardRangeLow && e.Item <= kCardRangeHigh);
+}
+
+int64_t TOzm_WedGift::EntryOfCell(int Column, int Row) const {
+  const int64_t entry = static_cast<int64_t>(FScrollRow[static_cast<size_t>(FTab - 1)] + Row) * kColumns + Column;
+  return entry < static_cast<int64_t>(FEntries[static_cast<size_t>(FTab - 1)].size()) ? entry : -1;
+}
+
+bool TOzm_WedGift::AllSlotsEmpty() const {
+  return std::all_of(FSlots.begin(), FSlots.end(), [](const TWedGiftSlot& s) { return s.Item == 0; });
+}
+
+std::array<TWeddingGiftWire, 3> TOzm_WedGift::SlotGifts() const {
+  std::array<TWeddingGiftWire, 3> gifts{};
+  for (size_t i = 0; i < 3; ++i) gifts[i] = {FSlots[i].Item, FSlots[i].Value, FSlots[i].Tag};
+  return gifts;
+}
+
+void TOzm_WedGift::Regain() {
+  if (wb_WedGift == this && Visible) ShowWindow(*this, true);
+}
+
+void TOzm_WedGift::AskNoGifts() {
+  AskConfirm(0, "确定结婚当天不送任何礼品给来宾？", [](bool ok, int32_t) {
+    TOzm_WedGift* w = wb_WedGift;
+    if (!w) return;
+    if (!ok) return w->Regain();
+    if (wb_MsgSender) SendWeddingGifts(*wb_MsgSender, false, {});
+    w->Close();
+  });
+}
+
+void TOzm_WedGift::OkClick() {
+  if (AllSlotsEmpty()) return AskNoGifts();
+  if (FMode == 1) {
+    if (wb_MsgSender) SendWeddingGifts(*wb_MsgSender, false, SlotGifts());
+  } else if (!SameGiftItems(SlotGifts(), FGiftsBefore) && wb_MsgSender) {
+    SendWeddingGifts(*wb_MsgSender, true, SlotGifts());
+  }
+  Close();
+}
+
+void TOzm_WedGift::CancelClick() {
+  if (FMode == 1 && AllSlotsEmpty()) return AskNoGifts();
+  Close();
+}
+
+void TOzm_WedGift::Close() {
+  if (FMode == 1) WeddingNotice("收到50封喜帖，可以利用「寄喜帖」指令发给亲朋好友");
+  if (wb_WedGift == this) wb_WedGift = nullptr;
+  CloseWindow(*this);
+}
+
+void TOzm_WedGift::MouseDown(TShiftState, int x, int y) {
+  for (int tab = 1; tab <= kTabs; ++tab)
+    if (Inside(x, y, Left + kTabX + kTabStep * (tab - 1), Top + kTabY, kTabW, kTabH)) return SelectTab(tab);
+  for (int s = 0; s < 3; ++s)
+    if (Inside(x, y, Left + kSlotX[static_cast<size_t>(s)], Top + kSlotY, kCellSize, kCellSize)) return TakeBack(s);
+  if (Inside(x, y, Left + kBarX, Top + kBarY, kBarW, kBarH)) {
+    int32_t& row = FScrollRow[static_cast<size_t>(FTab - 1)];
+    row = std::clamp(row + (y < Top + kBarY + kBarH / 2 ? -1 : 1), 0, FLastRow[static_cast<size_t>(FTab - 1)]);
+    return;
+  }
+  for (int c = 0; c < kColumns; ++c)
+    for (int r = 0; r < kRows; ++r) {
+      if (!Inside(x, y, Left + kCellX + kCellStep * c, Top + kCellY + kCellStep * r, kCellSize, kCellSize)) continue;
+      const int64_t entry = EntryOfCell(c, r);
+      if (entry < 0 || !Offered(FTab, static_cast<size_t>(entry))) return;
+      for (int s = 0; s < 3; ++s)
+        if (FSlots[static_cast<size_t>(s)].Item == 0) return PlaceGift(s, FTab, static_cast<size_t>(entry));
+      return;
+    }
+}
+
+void TOzm_WedGift::Paint() { WidgetPaint().DrawPicture(Picture, Left, Top, true); }
+
+void TOzm_WedGift::Draw(Twb_MenuHandler& handler) {
+  if (!Visible) return;
+  Paint();
+  IWidgetPaint& p = WidgetPaint();
+  for (int tab = 1; tab <= kTabs; ++tab)
+    if (tab != FTab) p.DrawPicture(PictureOf("tab00" + std::to_string(tab), true), Left + kTabX + kTabStep * (tab - 1), Top + kTabY, true);
+  p.DrawPicture(PictureOf("tab00" + std::to_string(FTab), true), Left + kTabX + kTabStep * (FTab - 1), Top + kTabY, true);
+  for (int c = 0; c < kColumns; ++c)
+    for (int r = 0; r < kRows; ++r) {
+      const int64_t entry = EntryOfCell(c, r);
+      if (entry >= 0 && Offered(FTab, static_cast<size_t>(entry)))
+        p.DrawItemIcon(Left + kCellX + kCellStep * c, Top + kCellY + kCellStep * r,
+                       FEntries[static_cast<size_t>(FTab - 1)][static_cast<size_t>(entry)].Item);
+    }
+  for (size_t s = 0; s < 3; ++s)
+    if (FSlots[s].Item != 0) p.DrawItemIcon(Left + kSlotX[s], Top + kSlotY, FSlots[s].Item);
+  p.DrawPicture(p.PictureNo("scr001"), Left + kBarX, Top + kBarY, true);
+  TPoint inside;
+  if (MouseInside(handler, inside)) handler.Hover = this;
+  for (int i = Children.Count() - 1; i >= 0; --i)
+    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
+}

@@ -1,0 +1,28 @@
+#include "shell/handlers/MapBoundWindows.h"
+
+#include "engine/util/NotBuilt.h"
+#include "features/boards/cs_FaceOffForm.h"
+#include "features/lanterns/LanternWindows.h"
+#include "features/martial/DrillWugon.h"
+#include "features/pets/cs_MercenaryForm.h"
+#include "net/requests/StallRequests.h"
+#include "ui/MenuHandler.h"
+
+void CloseMapBoundWindows() {
+  NotBuilt("world", "the own figure's posture of action state 5 ended by a map change");
+  if (TOzm_DrillWugon* drill = wb_DrillWugon) drill->Close();
+  NotBuilt("features/skills", "the advanced life-skill job not yet working, ended by a map change");
+  NotBuilt("ui", "the cursor's game-hall pick mode and command-target mode, left at a map change");
+  NotBuilt("world", "the role's map-bound byte");
+  NotBuilt("features/skills", "Twix_GoldStoveForm closed by a map change");
+  // The personal stall packs up whatever is open of it.
+  if (wb_MsgSender) SendStallMsg(*wb_MsgSender, 25, std::string());
+  NotBuilt("features/trade", "TB_StallInOutItemForm, TB_SetItemPriceForm, TB_InputPriceForm, TB_StallTradeForm closed");
+  if (Tcs_MercenaryForm* mercenaries = wb_MercenaryForm; mercenaries && mercenaries->Visible && wb_MenuHandler)
+    wb_MenuHandler->HideLater(mercenaries);
+  HideLanternWindows();
+  NotBuilt("features/pets", "Tcs_PureListForm hidden");
+  if (Tcs_FaceOffForm* faceOff = wb_FaceOffForm; faceOff && faceOff->Visible && wb_MenuHandler)
+    wb_MenuHandler->HideLater(faceOff);
+  NotBuilt("features/trade", "TSC_SellsMainForm closed with the shop-closing mark");
+}

@@ -1,0 +1,372 @@
+// The ships (code 186): each sub-code goes to the matter's owner. Here: boarding a
+// ship, the ships of the sea map, their moves, halts, damage and sinking, the NPC
+// ships, the invitation to come aboard and the one-line results of the shipyard. The
+// construction, the pick lists, the supplies window, the market, the ship control
+// window's reports and the sea battle's pictures wait for their windows and effects.
+// A record cut short loses the rest of its message; the records before it stand.
+#include <string>
+
+#include "engine/util/NotBuilt.h"
+#include "features/ships/Ozm_BoatManager.h"
+#include "features/ships/PortSeaPosition.h"
+#include "features/ships/SeaMaps.h"
+#include "features/ships/ShipsState.h"
+#include "hud/ControlForm.h"
+#include "hud/Ozm_CtrlBoat.h"
+#include "net/Commute.h"
+#include "net/PayloadReader.h"
+#include "net/requests/SeaRequests.h"
+#include "net/requests/ShipsRequests.h"
+#include "scene/SceneCtrl.h"
+#include "shell/handlers/HandlerLookups.h"
+#include "shell/stage/Dispatch.h"
+#include "shell/stage/StageContext.h"
+#include "ui/MenuHandler.h"
+#include "ui/OKCancelForm.h"
+#include "world/FightState.h"
+#include "world/MapView.h"
+#include "world/Role.h"
+
+namespace ship_messages {
+
+using handlers::KnownName;
+using handlers::ManOnMap;
+using handlers::Notice;
+
+constexpr uint8_t kShips = 186;
+// The harbour waters and the maps whose moored ship the ship list leaves out.
+bool IsHarbourWater(int32_t Map) { return Map >= 9853 && Map <= 9856; }
+
+// A ship id of the wire: a negative one as a 32-bit number loses the message.
+uint32_t ShipId(TPayloadReader& r, const char* Field) { return static_cast<uint32_t>(r.NonNegative32(Field)); }
+
+// A ship type 1 to 8; any other loses the message (and the records after it).
+uint8_t ShipType(TPayloadReader& r, const char* Field) {
+  const uint8_t type = r.U8(Field);
+  if (type < 1 || type > 8) r.Fail(Field, "outside 1..8");
+  return type;
+}
+
+// An NPC ship's id ends in its kind, 1 to 6.
+uint32_t NpcShipId(TPayloadReader& r, const char* Field) {
+  const uint32_t id = ShipId(r, Field);
+  if (id % 10 < 1 || id % 10 > 6) r.Fail(Field, "its last digit is no kind 1..6");
+  return id;
+}
+
+// 186/1: the shipyard's answer to an order.
+void OnShipOrderResult(TStageContext&, TPayloadReader& r) {
+  switch (r.U8("the result")) {
+    case 1: NotBuilt("features/ships", "the ship construction (TOzm_BuildShip)"); break;
+    case 2: Notice("造船厂已客满，请稍待！"); break;
+    case 3: Notice("每人最多只能拥有三艘船"); break;
+    default: break;
+  }
+}
+
+// 186/14: the player's ships to rebuild; none at all is a notice.
+void OnShipListToRebuild(TStageContext&, TPayloadReader& r) {
+  if (r.AtEnd()) return Notice("你没有任何船只");
+  NotBuilt("features/ships", "the ship pick list (TOzm_SelReBuildShip)");
+}
+
+// 186/17: a captain invites the player aboard; in a battle the answer is no at once.
+void OnBoardingInvitation(TStageContext& Stage, TPayloadReader& r) {
+  const int32_t inviter = r.NonNegative32("the inviter");
+  const std::string ship = r.Rest();
+  if (wb_FightState) return Stage.OnBoatInviteAnswer(false, inviter);
+  const std::string text = KnownName(inviter) + "邀请你上「" + ship + "」号，你是否愿意跟他(她)一起冒险？";
+  AskConfirm(inviter, text, [](bool ok, int32_t tag) {
+    if (TStageContext* stage = StageContext()) stage->OnBoatInviteAnswer(ok, tag);
+  });
+}
+
+// 186/27: a ship's course.
+void OnShipMove(TStageContext&, TPayloadReader& r) {
+  if (TOzm_BoatManager* boats = wb_BoatManager) boats->OnBoatMove(r.Bytes(19, "the move"));
+}
+
+// 186/30: the player boards a ship, his own or another captain's.
+void OnShipBoarding(TStageContext& Stage, TPayloadReader& r) {
+  const uint32_t id = ShipId(r, "the ship");
+  const uint8_t type = ShipType(r, "the ship's type");
+  const std::string name = r.Text8("the ship's name");
+  Twb_SceneCtrl* scene = wb_SceneCtrl;
+  const int32_t map = scene ? scene->FMapNo : 0;
+  const bool captain = static_cast<int32_t>(id) == Stage.OwnId();
+  int32_t x = 0, y = 0, sea = 0;
+  if (IsHarbourWater(map) || !captain || (scene && scene->FSceneKind != 0)) {
+    GetPortSeaPosition(map, x, y, sea);
+  } else {
+    // The captain sails from the point he chose with the set-sail cursor; without
+    // one, from where he stands.
+    NotBuilt("ui", "the set-sail cursor's launch point");
+  }
+  Twb_Man* own = OwnMan();
+  if (!captain && scene) {
+    scene->FSavedSceneKind = scene->FSceneKind;
+    if ((scene->FSceneKind == 1 || IsHarbourWater(map)) && sea != 0) {
+      scene->AbortEffects();
+      scene->EnterScene(static_cast<uint16_t>(sea));
+      if (wb_MenuHandler) wb_MenuHandler->LastHover = nullptr;
+      if (TMapView* view = wb_MapView) {
+        view->FViewX = x - 403;
+        view->FViewY = y - 246;
+      }
+      if (own) own->FOnShipId = static_cast<int32_t>(id);
+      scene->FSceneKind = 0;
+    }
+  }
+  TOzm_BoatManager& boats = EnsureBoatManager();
+  boats.FOwnShipId = static_cast<int32_t>(id);
+  if (x == 0 && y == 0 && own) {
+    x = own->GetX();
+    y = own->GetY();
+  }
+  boats.AddBoat(id, type, 0, 0, x, y, name);
+  SetRoleAboardShipId(static_cast<int32_t>(id));
+  TOzm_CtrlBoat& ctrl = EnsureShipControl();
+  ctrl.FShipId = static_cast<int32_t>(id);
+  ctrl.FShipKind = type;
+  if (!r.AtEnd()) NotBuilt("features/ships", "the ship control window's part list (LoadShipParts)");
+  // The captain's window waits for the voyage; a guest's replaces the control panel.
+  if (!captain && wb_ControlForm) wb_ControlForm->SetVisible(false);
+  if (const std::string captainName = KnownName(static_cast<int32_t>(id)); !captainName.empty())
+    boats.FCaptainName = captainName;
+}
+
+// 186/42: the whole ship repaired, for the money the repair took.
+void OnShipRepaired(TStageContext&, TPayloadReader& r) {
+  const int64_t after = r.NonNegative32("the money");
+  Notice("整艘船已修复好" + std::to_string(int64_t{OwnMoney()} - after));
+  if (wb_Role1) wb_Role1->SetAttribute(handlers::kPointsAttribute, after);
+}
+
+// 186/46: supplies bought.
+void OnSuppliesBought(TStageContext&, TPayloadReader& r) {
+  const int64_t after = r.NonNegative32("the money");
+  const uint8_t result = r.U8("the result");
+  if (wb_Role1) wb_Role1->SetAttribute(handlers::kPointsAttribute, after);
+  Notice(result == 1 ? "补给成功" : "补给失败");
+}
+
+// 186/48: a ship sold.
+void OnShipSold(TStageContext&, TPayloadReader& r) {
+  const int64_t after = r.NonNegative32("the money");
+  if (wb_Role1) wb_Role1->SetAttribute(handlers::kPointsAttribute, after);
+  Notice("卖船成功");
+}
+
+// 186/103: a ship put up for consignment.
+void OnShipConsigned(TStageContext&, TPayloadReader& r) { Notice(r.U8("the result") == 1 ? "寄卖成功" : "寄卖失败"); }
+
+// 186/53: a ship's durability.
+void OnShipDurability(TStageContext&, TPayloadReader& r) {
+  const uint32_t id = ShipId(r, "the ship");
+  const uint16_t durability = r.U16("the durability");
+  if (TOzm_BoatManager* boats = wb_BoatManager) boats->SetBoatDurability(id, durability);
+}
+
+// 186/60: the ships of the sea map.
+void OnShipsAround(TStageContext& Stage, TPayloadReader& r) {
+  TOzm_BoatManager& boats = EnsureBoatManager();
+  const int32_t map = wb_SceneCtrl ? wb_SceneCtrl->FMapNo : 0;
+  uint32_t last = 0;
+  while (!r.AtEnd()) {
+    const uint32_t id = ShipId(r, "a ship");
+    const uint8_t type = ShipType(r, "its type");
+    const std::string name = r.Text8("its name");
+    const uint16_t maximum = r.U16("its maximum durability");
+    const uint16_t durability = r.U16("its durability");
+    const uint16_t x = r.U16("its x");
+    const uint16_t y = r.U16("its y");
+    last = id;
+    // The ships moored in the harbour waters are part of the harbour's picture.
+    if (((map == 9853 || map == 9854) && x == 980 && y == 1127) || ((map == 9855 || map == 9856) && x == 1056 && y == 1104))
+      continue;
+    if (TOzm_Boat* known = boats.GetBoat(boats.FindBoatIndex(id))) boats.UpdateBoatPicture(*known, durability, maximum);
+    if (static_cast<int32_t>(id) == boats.FOwnShipId) {
+      if (TOzm_Boat* own = boats.FOwnShip) {
+        own->FDurability = durability;
+        own->FMaxDurability = maximum;
+      }
+    } else {
+      boats.AddBoat(id, type, durability, maximum, x, y, name);
+    }
+  }
+  if (!wb_CtrlBoat) {
+    boats.FPutToSea = false;
+    EnsureShipControl();
+    const bool hidden = static_cast<int32_t>(last) == Stage.OwnId() || (wb_SceneCtrl && wb_SceneCtrl->FSceneKind == 0);
+    if (!hidden) NotBuilt("features/ships", "the ship control window shown");
+  }
+  if (map == 9857 && static_cast<int32_t>(last) == Stage.OwnId() && !wb_SeaZoneLayout.empty())
+    NotBuilt("features/ships", "the sea headquarters' layout applied again on the ship list");
+}
+
+// 186/62: a ship leaves the map; 186/75: a ship moves or halts. Neither touches the
+// own ship.
+void OnShipGone(TStageContext&, TPayloadReader& r) {
+  const uint32_t id = ShipId(r, "the ship");
+  TOzm_BoatManager* boats = wb_BoatManager;
+  if (boats && static_cast<int32_t>(id) != boats->FOwnShipId) boats->RemoveBoat(id);
+}
+
+void OnShipMoving(TStageContext&, TPayloadReader& r) {
+  const uint32_t id = ShipId(r, "the ship");
+  const uint8_t flag = r.U8("the flag");
+  TOzm_BoatManager* boats = wb_BoatManager;
+  if (boats && static_cast<int32_t>(id) != boats->FOwnShipId) boats->SetBoatMoving(id, flag);
+}
+
+// 186/77: ships sink; the own one ends the ride.
+void OnShipsSink(TStageContext&, TPayloadReader& r) {
+  while (!r.AtEnd()) {
+    const uint32_t id = ShipId(r, "a ship");
+    r.Skip(1, "an unread byte");
+    r.Text8("its name");
+    const uint16_t x = r.U16("its x");
+    const uint16_t y = r.U16("its y");
+    TOzm_BoatManager* boats = wb_BoatManager;
+    if (!boats) continue;
+    const bool own = static_cast<int32_t>(id) == boats->FOwnShipId;
+    if (own) boats->LeaveCabin();
+    boats->SinkBoat(id, x, y);
+    if (own) SetRoleAboardShipId(0);
+  }
+}
+
+// 186/100 to 102: the NPC ships, those at home, and who runs one.
+void OnNpcShips(TStageContext&, TPayloadReader& r) {
+  TOzm_BoatManager& boats = EnsureBoatManager();
+  while (!r.AtEnd()) {
+    TPayloadReader record = r.Sub(14, "an NPC ship");
+    NpcShipId(record, "the NPC ship");
+    boats.AddNpcBoat(record.Whole());
+  }
+}
+
+void OnNpcShipsAtHome(TStageContext&, TPayloadReader& r) {
+  while (!r.AtEnd()) {
+    const uint32_t id = NpcShipId(r, "an NPC ship");
+    if (TOzm_BoatManager* boats = wb_BoatManager) boats->AddNpcBoatById(id);
+  }
+}
+
+void OnNpcShipController(TStageContext&, TPayloadReader& r) {
+  const uint32_t npc = r.U32("the NPC ship");
+  const uint32_t controller = r.U32("its controller");
+  if (TOzm_BoatManager* boats = wb_BoatManager) boats->SetNpcTarget(npc, controller);
+}
+
+// 186/108: the server asks for the ships' token.
+void OnShipTokenAsked(TStageContext&, TPayloadReader&) { CommuteSend(ShipTokenMessage()); }
+
+// 186/25: the voyage starts (1) or is refused. The ship control window's own share
+// (its posts, crew, the window shown) waits for the window.
+void OnVoyageStart(TStageContext&, TPayloadReader& r) {
+  const uint8_t result = r.U8("the result");
+  TOzm_CtrlBoat* ctrl = wb_CtrlBoat;
+  TOzm_BoatManager* boats = wb_BoatManager;
+  if (!ctrl || !boats || result != 1) return;
+  NotBuilt("features/ships", "the ship control window's posts and crew at the voyage's start");
+  boats->FPutToSea = true;
+  SetRoleAboardShipId(boats->FOwnShipId);
+  if (Twb_Man* own = OwnMan()) own->FOnShipId = boats->FOwnShipId;
+  if (TOzm_Boat* ship = boats->FOwnShip) {
+    ship->SetState(1);
+    ctrl->FAnchorX = ship->FX;
+    ctrl->FAnchorY = ship->FY;
+  }
+  ctrl->FLeaveRequested = false;
+  boats->FSeaZoneName = GetSeaZoneName(wb_SceneCtrl ? wb_SceneCtrl->FMapNo : 0);
+  if (boats->IsCaptain()) NotBuilt("features/ships", "the ship control window shown for the voyage");
+}
+
+// The reports of the ship control window, while it exists.
+void OnShipControlReport(TStageContext&, TPayloadReader& r) {
+  const int sub = r.CurrentSubCode();
+  if (!wb_CtrlBoat || sub == 21 || sub == 22 || sub == 54) return;
+  NotBuilt("features/ships", "the ship control window's report " + std::to_string(sub));
+}
+
+// 186/51, 52: a ship fires, a shot comes down.
+void OnShipFires(TStageContext&, TPayloadReader& r) {
+  const uint32_t shooter = ShipId(r, "the shooter");
+  r.Skip(13, "the shot");
+  if (!wb_BoatManager) return;
+  if (static_cast<int32_t>(shooter) == wb_BoatManager->FOwnShipId && wb_CtrlBoat)
+    NotBuilt("features/ships", "the ship control window's shells and gun flash");
+  NotBuilt("features/ships", "the sea battle's projectiles (TOzm_BoatManager.Fire)");
+}
+
+void OnShotDown(TStageContext&, TPayloadReader& r) {
+  r.Skip(6, "the shot and its point");
+  const uint32_t hit = ShipId(r, "the ship hit");
+  r.Skip(2, "its type and the hit");
+  TOzm_BoatManager* boats = wb_BoatManager;
+  if (!boats) return;
+  NotBuilt("features/ships", "the sea battle's impacts (TOzm_BoatManager.ShowHitFires)");
+  // Only the player in the cabin feels his own ship hit.
+  if (static_cast<int32_t>(hit) == boats->FOwnShipId && boats->FCabinView)
+    NotBuilt("features/ships", "the screen shake of a hit on the own ship");
+}
+
+// 186/80: a boarding fight against another ship.
+void OnBoardingFight(TStageContext& Stage, TPayloadReader& r) {
+  const int32_t first = r.NonNegative32("the own character");
+  r.NonNegative32("the other ship");
+  if (wb_CtrlBoat && first == Stage.OwnId()) NotBuilt("features/ships", "the ship control window's boarding fight");
+}
+
+// 186/82: the characters' boat marks.
+void OnBoatMarks(TStageContext&, TPayloadReader& r) {
+  while (!r.AtEnd()) {
+    const int32_t id = r.NonNegative32("a character");
+    r.U8("its mark");
+    if (ManOnMap(id)) NotBuilt("world", "the characters' boat marks");
+  }
+}
+
+void Ignored(TStageContext&, TPayloadReader&) {}
+
+}  // namespace ship_messages
+
+
+void RegisterShipHandlers(TDispatch& d) {
+  using namespace ship_messages;
+  // Every sub-code is known by the message's one name.
+  d.Name(kShips, "OnBoatMessage");
+  d.AddSub(kShips, 1, "OnShipOrderResult", OnShipOrderResult);
+  d.NotBuiltSubs(kShips, 2, 13, "TOzm_BuildShip.HandleMessage", "features/ships");
+  d.NotBuiltSubs(kShips, 40, 40, "TOzm_BuildShip.HandleMessage", "features/ships");
+  d.AddSub(kShips, 14, "OnShipListToRebuild", OnShipListToRebuild);
+  for (uint8_t sub : {15, 44, 47, 49, 83}) d.NotBuiltSubs(kShips, sub, sub, "TOzm_SelReBuildShip.Fill", "features/ships");
+  d.AddSub(kShips, 25, "OnVoyageStart", OnVoyageStart);
+  for (uint8_t sub : {16, 18, 19, 20, 21, 22, 23, 24, 26, 31, 32, 33, 41, 43, 50, 54, 61, 70, 71, 72, 73, 74, 76, 81})
+    d.AddSub(kShips, sub, "TOzm_CtrlBoat.HandleShipMessage", OnShipControlReport);
+  d.AddSub(kShips, 17, "OnBoardingInvitation", OnBoardingInvitation);
+  d.AddSub(kShips, 27, "OnShipMove", OnShipMove);
+  d.AddSub(kShips, 30, "OnShipBoarding", OnShipBoarding);
+  d.AddSub(kShips, 42, "OnShipRepaired", OnShipRepaired);
+  d.NotBuiltSubs(kShips, 45, 45, "TOzm_SeaSupply.Fill", "features/ships");
+  d.AddSub(kShips, 46, "OnSuppliesBought", OnSuppliesBought);
+  d.AddSub(kShips, 48, "OnShipSold", OnShipSold);
+  d.AddSub(kShips, 51, "OnShipFires", OnShipFires);
+  d.AddSub(kShips, 52, "OnShotDown", OnShotDown);
+  d.AddSub(kShips, 53, "OnShipDurability", OnShipDurability);
+  d.AddSub(kShips, 60, "OnShipsAround", OnShipsAround);
+  d.AddSub(kShips, 62, "OnShipGone", OnShipGone);
+  d.AddSub(kShips, 75, "OnShipMoving", OnShipMoving);
+  d.AddSub(kShips, 77, "OnShipsSink", OnShipsSink);
+  d.AddSub(kShips, 80, "OnBoardingFight", OnBoardingFight);
+  d.AddSub(kShips, 82, "OnBoatMarks", OnBoatMarks);
+  d.AddSub(kShips, 100, "OnNpcShips", OnNpcShips);
+  d.AddSub(kShips, 101, "OnNpcShipsAtHome", OnNpcShipsAtHome);
+  d.AddSub(kShips, 102, "OnNpcShipController", OnNpcShipController);
+  d.AddSub(kShips, 103, "OnShipConsigned", OnShipConsigned);
+  d.NotBuiltSubs(kShips, 104, 107, "TOzm_MainSelForm (the ship market)", "features/ships");
+  d.AddSub(kShips, 108, "OnShipTokenAsked", OnShipTokenAsked);
+  // 0, 28, 29, 34-39, 55-59, 63-69, 78, 79, 84-99 and 109-255.
+  d.AddRest(kShips, "ignored", Ignored);
+}

@@ -1,0 +1,65 @@
+// The local game server's sea, on request: the player boards his ship, sets sail to
+// map 9804 and finds two other ships and an NPC ship around; his steering comes back
+// as the ship's course.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "DevServerFixture.h"
+#include "net/requests/SeaRequests.h"
+#include "net/requests/ShipsRequests.h"
+
+namespace {
+
+using DevSea = TDevServerTest;
+
+uint32_t Le32(const std::string& s, size_t at) {
+  uint32_t v = 0;
+  for (size_t i = 0; i < 4; ++i) v |= static_cast<uint32_t>(static_cast<uint8_t>(s[at + i])) << (8 * i);
+  return v;
+}
+uint16_t Le16(const std::string& s, size_t at) {
+  return static_cast<uint16_t>(static_cast<uint8_t>(s[at]) | static_cast<uint8_t>(s[at + 1]) << 8);
+}
+
+TEST_F(DevSea, ThePlayerBoardsSailsAndSeesTwoOtherShips) {
+  Start(DemoScenario());
+  TClient client;
+  ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
+  ASSERT_TRUE(Until(client, [&] { return Logged("the own character stands on map"); }));
+
+  Request(client, [](Twb_MsgSender& s) { SendShipSetSail(s, true); });  // not aboard yet: nothing
+  Request(client, [](Twb_MsgSender& s) { SendSeaBoatMsg(s, 12, ""); });
+  const TServerMessage boarding = AnswerWithSub(client, 186, 30);
+  ASSERT_GE(boarding.Payload.size(), 7u);
+  EXPECT_EQ(Le32(boarding.Payload, 1), 10001u) << "the player's own ship";
+  EXPECT_EQ(static_cast<uint8_t>(boarding.Payload[5]), 3);
+  EXPECT_EQ(AnswerWithSub(client, 186, 33).Code, 186);
+
+  Request(client, [](Twb_MsgSender& s) { SendShipSetSail(s, true); });
+  EXPECT_EQ(AnswerWithSub(client, 186, 25).Payload, std::string("\x19\x01", 2));
+  const TServerMessage map = AnswerWith(client, 8);
+  ASSERT_EQ(map.Payload.size(), 7u);
+  EXPECT_EQ(Le16(map.Payload, 0), 9804);
+  EXPECT_EQ(Le16(map.Payload, 2), 1318);
+  EXPECT_EQ(Le16(map.Payload, 4), 4869);
+  const TServerMessage around = AnswerWithSub(client, 186, 60);
+  // Records: id, type, name, maximum, durability, x, y.
+  std::vector<uint32_t> ids;
+  for (size_t at = 1; at + 6 <= around.Payload.size();) {
+    ids.push_back(Le32(around.Payload, at));
+    at += 6 + static_cast<uint8_t>(around.Payload[at + 5]) + 8;
+  }
+  EXPECT_EQ(ids, (std::vector<uint32_t>{10001, 7001, 7002}));
+  EXPECT_EQ(Le32(AnswerWithSub(client, 186, 100).Payload, 1), 100000025u);
+
+  Request(client, [](Twb_MsgSender& s) { SendShipSteer(s, 90, 2318, 4869, 6); });
+  const TServerMessage course = AnswerWithSub(client, 186, 27);
+  ASSERT_EQ(course.Payload.size(), 20u);
+  EXPECT_EQ(Le16(course.Payload, 5), 30100) << "a hundred units east";
+  EXPECT_EQ(Le16(course.Payload, 7), 30000);
+  EXPECT_EQ(Le16(course.Payload, 15), 2318);
+  EXPECT_TRUE(Logged("the ship steers to 2318,4869"));
+}
+
+}  // namespace

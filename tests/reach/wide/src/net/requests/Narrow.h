@@ -1,0 +1,3 @@
+#pragma once
+// Reached by one unit.
+void SendNarrow();

@@ -1,0 +1,2 @@
+#pragma once
+#include "net/requests/Wide.h"

@@ -1,0 +1,2 @@
+#include "Holder.h"
+#include "net/requests/Narrow.h"

@@ -1,0 +1,2 @@
+#include "net/requests/Wide.h"
+#include <net/requests/Narrow.h>

@@ -1,0 +1,133 @@
+// The sky lantern and the flowers as a player sends them, the whole client on the
+// headless host against the local game server in this process: the item bar's lantern
+// opens its window, a stock subject and a typed wish are chosen, the name prompt's
+// drop-down lists the friends of the demo character's friend file with the one on line
+// marked, and picking him and pressing Enter sends the lantern, whose wish the server
+// relays on the lantern channel while the own log echoes it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "features/lanterns/cs_AirLightForm.h"
+#include "features/lanterns/cs_AirLightList.h"
+#include "features/lanterns/cs_GiveFlowerForm.h"
+#include "features/pets/Cs_TextInputForm.h"
+#include "hud/ControlForm.h"
+#include "hud/NoteForm.h"
+#include "hud/ShortCutImage.h"
+#include "scene/SceneCtrl.h"
+#include "shell/DemoServerClient.h"
+#include "shell/stage/StageContext.h"
+#include "ui/Editor.h"
+#include "ui/cs_GeneralMemo.h"
+#include "world/ManManager.h"
+#include "world/Role.h"
+
+namespace {
+
+using LanternRoad = TDemoServerClient;
+
+constexpr uint16_t kLantern = 40497, kFlowers = 40304;
+constexpr uint32_t kSmith = 20002;
+
+// The item-bar slot the bag item was put on; -1 when none.
+int PutOnItemBar(uint16_t Item) {
+  const TRoleBagSection& bag = wb_Role1->Bag(3);
+  int32_t pos = -1;
+  for (int32_t i = 0; i < bag.Used; ++i)
+    if (bag.Entries[static_cast<size_t>(i)].Item == Item) pos = i;
+  if (pos < 0) return -1;
+  wb_Role1->AddShortcutItem(3, pos);
+  for (int i = 0; i < 8; ++i)
+    if (wb_Role1->FItemBar[static_cast<size_t>(i)].Item == Item) return i;
+  return -1;
+}
+
+bool ChatLineSeen(const std::string& text, int32_t channel) {
+  if (!wb_NoteForm) return false;
+  for (const auto& line : wb_NoteForm->FChatLines)
+    if (line.Channel == channel && line.Text.find(text) != std::string::npos) return true;
+  return false;
+}
+
+class LanternRoadPlayer : public LanternRoad {
+ protected:
+  void EnterWorld() {
+    ToLoginWindow();
+    Login("demo", "demo1");
+    ASSERT_TRUE(Until([&] { return StageContext()->FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
+    ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
+  }
+  void UseFromItemBar(uint16_t Item) {
+    const int slot = PutOnItemBar(Item);
+    ASSERT_GE(slot, 0) << "the demo bag holds item " << Item;
+    Frames(2);
+    const Twb_ShortCutImage* image = wb_ControlForm->FItemSlots[static_cast<size_t>(slot)];
+    ASSERT_TRUE(image && image->Visible);
+    const TPoint o = image->ScreenOrigin();
+    RightClick(o.X + image->Width / 2, o.Y + image->Height / 2, 0);
+  }
+  // Opens the name prompt's list and picks the smith, who is on line.
+  void PickTheSmith() {
+    ASSERT_TRUE(Until([&] { return wb_NameInputForm && wb_NameInputForm->Visible; }, 20));
+    ClickOn(wb_NameInputForm->DropDownButton);
+    Tcs_AirLightList* names = wb_NameInputForm->NameList.get();
+    ASSERT_TRUE(names && Until([&] { return names->Visible; }, 20));
+    EXPECT_EQ(names->Items, (std::vector<std::string>{"铁匠", "旧友", "路人甲"}));
+    EXPECT_EQ(names->SecondColumn, (std::vector<std::string>{"[上线中]", "", ""}));
+    Click(names->Left + 30, names->Top + 15 + 8);
+    EXPECT_EQ(wb_NameInputForm->Editor->Text, "铁匠");
+    Key(VK_RETURN);
+  }
+};
+
+TEST_F(LanternRoadPlayer, ALanternWithAStockSubjectGoesToAFriendOnLine) {
+  EnterWorld();
+  UseFromItemBar(kLantern);
+  ASSERT_TRUE(Until([&] { return wb_AirLightForm && wb_AirLightForm->Visible; }, 20));
+  Tcs_AirLightForm* lantern = wb_AirLightForm;
+
+  ClickOn(lantern->SubjectArrow);
+  Tcs_AirLightList* subjects = lantern->SubjectList.get();
+  ASSERT_TRUE(subjects && Until([&] { return subjects->Visible; }, 20));
+  Click(subjects->Left + 20, subjects->Top + 5 + 8);
+  EXPECT_EQ(lantern->SubjectEditor->Text, "恭喜");
+  ClickOn(lantern->WishMemo);
+  Type("天天向上");
+  ClickOn(lantern->TypeNameButton);
+  EXPECT_FALSE(lantern->Visible);
+  PickTheSmith();
+
+  ASSERT_TRUE(Until([&] { return Seen("SendSkyLantern") == 1; }, 50));
+  std::string sent;
+  for (const TSeenRequest& r : server->Seen())
+    if (r.Name == "SendSkyLantern") sent = r.Message;
+  EXPECT_EQ(sent, std::string("\x98\x01\x22\x4E\x00\x00\x31\x9E", 8) + "恭喜    ");
+  const std::string own = wb_Role1->GetName();
+  EXPECT_TRUE(ChatLineSeen("<愿>" + own + ": 铁匠,天天向上", 14));
+  // The server's relay of the wish on the lantern channel, as every player sees it.
+  ASSERT_TRUE(Until([&] { return Seen("SendChat") == 1; }, 20));
+  EXPECT_TRUE(Until([&] { return ChatLineSeen("<愿>" + own + "为铁匠许愿: 天天向上", 14); }, 50));
+}
+
+TEST_F(LanternRoadPlayer, FlowersWithALoveNoteGoToAFriendOnLine) {
+  EnterWorld();
+  UseFromItemBar(kFlowers);
+  ASSERT_TRUE(Until([&] { return wb_GiveFlowerForm && wb_GiveFlowerForm->Visible; }, 20));
+  Tcs_GiveFlowerForm* flowers = wb_GiveFlowerForm;
+  Type("今生永相依");
+  ClickOn(flowers->TypeNameButton);
+  EXPECT_FALSE(flowers->Visible);
+  PickTheSmith();
+
+  ASSERT_TRUE(Until([&] { return Seen("SendFlowers") == 1; }, 50));
+  std::string sent;
+  for (const TSeenRequest& r : server->Seen())
+    if (r.Name == "SendFlowers") sent = r.Message;
+  EXPECT_EQ(sent, std::string("\x80\x70\x9D\x00\x00\xC8\x22\x4E\x00\x00", 10));
+  const std::string own = wb_Role1->GetName();
+  EXPECT_TRUE(ChatLineSeen("<情>" + own + ": 铁匠,今生永相依 ", 14));
+  EXPECT_TRUE(Until([&] { return ChatLineSeen("<情>" + own + "封铁匠说: 今生永相依 ", 14); }, 50));
+}
+
+}  // namespace

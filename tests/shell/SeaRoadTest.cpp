@@ -1,0 +1,65 @@
+// The sea as a player sails it, on the headless host against the local game server in
+// this process: the shipyard's pick list and the set-sail question are not built yet,
+// so the test sends their two requests (board the own ship, set sail); from there the
+// player's clicks steer. The own ship and the two other ships of the sea map 9804 are
+// drawn where the view shows them, a click on the sea east of the ship sends the
+// course and the server's answer sets the ship going, the figure riding along.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ErrorLogCapture.h"
+#include "features/ships/Ozm_BoatManager.h"
+#include "net/requests/SeaRequests.h"
+#include "net/requests/ShipsRequests.h"
+#include "scene/SceneCtrl.h"
+#include "shell/DemoServerClient.h"
+#include "world/MapView.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+
+namespace {
+
+struct SeaRoad : TDemoServerClient {
+  TErrorLogCapture logs;
+};
+
+TEST_F(SeaRoad, TheCaptainSetsSailSeesTheOtherShipsAndSteersByClickingTheSea) {
+  ToLoginWindow();
+  Login("demo", "demo1");
+  ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
+  ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
+
+  // What the pick list and the set-sail question will send.
+  SendSeaBoatMsg(*wb_MsgSender, 12, "");
+  ASSERT_TRUE(Until([&] { return wb_BoatManager && wb_BoatManager->FOwnShip; }));
+  SendShipSetSail(*wb_MsgSender, true);
+  ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FMapNo == 9804 && wb_BoatManager && wb_BoatManager->FShipCount == 3; }));
+  ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FAwaitingPlacement == 0; }));
+  TOzm_BoatManager& boats = *wb_BoatManager;
+  TOzm_Boat& own = *boats.FOwnShip;
+  EXPECT_EQ(own.FX, 1318);
+  EXPECT_EQ(own.FY, 4869);
+  EXPECT_EQ(boats.FNpcCount, 1);
+  Frames(3);
+  // The two other ships lie inside the view: both are in this frame's draw list.
+  int shipsDrawn = 0;
+  for (int32_t i = 0; i < wb_MapView->FDrawCount; ++i)
+    shipsDrawn += wb_MapView->FDrawEntries[static_cast<size_t>(i)].Kind == TMapObjectKind::Boat ? 1 : 0;
+  EXPECT_EQ(shipsDrawn, 3);
+
+  // A click on the sea 200 pixels east of the ship.
+  const int32_t sx = own.FX - wb_MapView->FViewX, sy = own.FY - wb_MapView->FViewY;
+  ASSERT_TRUE(sx > 0 && sx < 600 && sy > 0 && sy < 560) << sx << "," << sy;
+  ClickMap(sx + 200, sy);
+  ASSERT_TRUE(Until([&] { return own.FVelocityX == 100; }));
+  EXPECT_EQ(own.FVelocityY, 0);
+  EXPECT_EQ(own.FState, 1);
+  const int32_t from = own.FX;
+  Frames(20);
+  EXPECT_GT(own.FX, from) << "under way east";
+  EXPECT_EQ(wb_ManManager->FOwnMan->GetX(), own.FX) << "the figure rides along";
+  EXPECT_EQ(TErrorLogCapture::Text(), "");
+}
+
+}  // namespace

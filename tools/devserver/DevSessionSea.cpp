@@ -1,0 +1,72 @@
+// The sea, on request only: the player's one ship (9C 0B: its list, 186/15), boarding
+// it (9C 0C: 186/30, a type-3 ship, then its supplies, 186/33), setting sail (9C 12 01:
+// under way, 186/25; the sea map 9804 at map 66's launch point; the own ship and two
+// others around, 186/60; an NPC ship, 186/100) and steering (9C 10: the course back,
+// 186/27).
+#include <cmath>
+#include <string>
+
+#include "devserver/DevBytes.h"
+#include "devserver/DevSession.h"
+#include "platform/CodePage.h"
+
+namespace dev_sea {
+
+constexpr uint8_t kShipsCode = 186;
+constexpr int kSeaMap = 9804, kLaunchX = 1318, kLaunchY = 4869;
+constexpr uint8_t kOwnShipType = 3;
+// The names go out in the client's code page.
+const std::string kOwnShipName = Utf8ToGbk("海鸥");
+
+std::string ShipRecord(uint32_t id, uint8_t type, const std::string& name, int x, int y) {
+  return devbytes::Le(id, 4) + devbytes::Byte(type) + devbytes::Byte(static_cast<int>(name.size())) + name +
+         devbytes::Le(1000, 2) + devbytes::Le(900, 2) + devbytes::Le(static_cast<uint64_t>(x), 2) +
+         devbytes::Le(static_cast<uint64_t>(y), 2);
+}
+
+}  // namespace dev_sea
+
+
+void TDevSession::OnSeaRequest(const std::string& m) {
+  using namespace dev_sea;
+  if (!FInWorld || m.size() < 2) return;
+  const auto sub = static_cast<uint8_t>(m[1]);
+  if (sub == 0x0B) {
+    Send(kShipsCode, devbytes::Byte(15));
+    Log("   the player's ships listed");
+  } else if (sub == 0x0C) {
+    Send(kShipsCode, devbytes::Byte(30) + devbytes::Le(FOwnId, 4) + devbytes::Byte(kOwnShipType) +
+                         devbytes::Byte(static_cast<int>(kOwnShipName.size())) + kOwnShipName);
+    Send(kShipsCode, devbytes::Byte(33));
+    FSea.Aboard = true;
+    Log("   the player boards his ship");
+  } else if (sub == 0x12 && m.size() >= 3 && FSea.Aboard) {
+    if (m[2] != 1) {
+      Log("   setting sail cancelled");
+      return;
+    }
+    Send(kShipsCode, devbytes::Byte(25) + devbytes::Byte(1));
+    SendMapChange(kSeaMap, kLaunchX, kLaunchY, 4);
+    FSea.X = kLaunchX;
+    FSea.Y = kLaunchY;
+    Send(kShipsCode, devbytes::Byte(60) + ShipRecord(FOwnId, kOwnShipType, kOwnShipName, kLaunchX, kLaunchY) +
+                         ShipRecord(7001, 1, Utf8ToGbk("飞鱼"), kLaunchX + 300, kLaunchY - 100) +
+                         ShipRecord(7002, 5, Utf8ToGbk("巨鲸"), kLaunchX + 500, kLaunchY + 200));
+    Send(kShipsCode, devbytes::Byte(100) + devbytes::Le(100000025, 4) + devbytes::Le(2500, 2) +
+                         devbytes::Le(kLaunchX + 1200, 2) + devbytes::Le(kLaunchY, 2) + devbytes::Le(0, 4));
+    Log("   the ship sets sail on map " + std::to_string(kSeaMap) + " with two ships and an NPC ship around");
+  } else if (sub == 0x10 && m.size() >= 9 && FSea.Aboard) {
+    const int tx = devbytes::Le16At(m, 4), ty = devbytes::Le16At(m, 6);
+    const auto dir = static_cast<uint8_t>(m[8]);
+    // A hundred velocity units towards the target.
+    const double dx = tx - FSea.X, dy = ty - FSea.Y, len = std::sqrt(dx * dx + dy * dy);
+    const int vx = len > 0 ? static_cast<int>(std::lround(100 * dx / len)) : 0;
+    const int vy = len > 0 ? static_cast<int>(std::lround(100 * dy / len)) : 0;
+    Send(kShipsCode, devbytes::Byte(27) + devbytes::Le(FOwnId, 4) + devbytes::Le(static_cast<uint64_t>(vx + 30000), 2) +
+                         devbytes::Le(static_cast<uint64_t>(vy + 30000), 2) + devbytes::Le(0, 2) +
+                         devbytes::Le(static_cast<uint64_t>(FSea.X), 2) + devbytes::Le(static_cast<uint64_t>(FSea.Y), 2) +
+                         devbytes::Le(static_cast<uint64_t>(tx), 2) + devbytes::Le(static_cast<uint64_t>(ty), 2) +
+                         devbytes::Byte(dir));
+    Log("   the ship steers to " + std::to_string(tx) + "," + std::to_string(ty));
+  }
+}
