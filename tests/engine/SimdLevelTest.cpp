@@ -174,6 +174,45 @@ TEST(SimdLevel, PalettePicturesGiveThePlainPicture) {
   });
 }
 
+TEST(SimdLevel, ThreeQuarterPalettePicturesDrawTheirKeptPixels) {
+  // Every level, the plain one too, against the picture's own pixels (At): parts of
+  // three-quarter pictures up to 400 source columns wide, so that the kept columns
+  // start at each column mod 3, run past the copied stretch of 192, and end at the
+  // source row's end or short of it.
+  std::mt19937 rng(23);
+  const std::vector<TSimdLevel> levels = SimdLevelsOfMachine();
+  for (int round = 0; round < 200; ++round) {
+    const int sw = 4 + static_cast<int>(rng() % 400), sh = 4 + static_cast<int>(rng() % 9);
+    std::vector<uint8_t> idx(static_cast<size_t>(sw) * sh);
+    for (auto& i : idx) i = static_cast<uint8_t>(rng() % 4 == 0 ? 0 : rng());
+    std::vector<uint16_t> colours(256);
+    for (auto& c : colours) c = static_cast<uint16_t>(rng() | 1);
+    colours[0] = 0;
+    TIndexedPicture p;
+    p.Indexes = idx.data();
+    p.SourceWidth = sw;
+    p.Reduced = true;
+    p.Width = sw - (sw + 3) / 4;
+    p.Height = sh - (sh + 3) / 4;
+    p.Colours = colours.data();
+    p.Chequer = round % 4 == 0;
+    const int left = static_cast<int>(rng() % static_cast<unsigned>(p.Width));
+    const int right = round % 2 == 0 ? p.Width : left + 1 + static_cast<int>(rng() % static_cast<unsigned>(p.Width - left));
+    const TRect part{left, 0, right, p.Height};
+    std::vector<uint16_t> want(static_cast<size_t>(part.Width()) * p.Height, 0x5A5A);
+    for (int y = 0; y < p.Height; ++y)
+      for (int x = left; x < right; ++x)
+        if (const uint16_t c = p.At(x, y)) want[static_cast<size_t>(y * part.Width() + x - left)] = c;
+    for (TSimdLevel level : levels) {
+      TSimdLevelScope at(level);
+      std::vector<uint16_t> got(want.size(), 0x5A5A);
+      DrawIndexedRows(p, part, got.data(), 0, 0, part.Width() * 2);
+      EXPECT_TRUE(got == want) << "width " << sw << ", columns " << left << ".." << right << " at "
+                               << SimdLevelName(level);
+    }
+  }
+}
+
 TEST(SimdLevel, TheChecksumIsThePlainOneAtEveryLevel) {
   std::mt19937 rng(3);
   std::vector<uint8_t> data(300'000);

@@ -38,12 +38,44 @@ void PlainRow(const uint8_t* s, uint16_t* d, int n, const uint16_t* colours, int
 // Which pixels of a row segment starting at drawn column `column` the chequer leaves out.
 int SkipOf(const TIndexedPicture& p, int column, int y) { return p.Chequer ? (p.ChequerParity + column + y) & 1 : -1; }
 
+// The kept indexes of a three-quarter row are copied out up to 192 at a time, into
+// room for a step written past the last one.
+constexpr int kKeptRun = 192, kKeptSlack = 16;
+
+// Drawn columns [c, c + m) of three-quarter source row s (width w) into kept. Drawn
+// column x is source column x + x / 3 + 1, so from a column that is a multiple of 3
+// on, each three kept indexes are the first three of four source ones: a group of four
+// is moved as one word where the row holds it (a division a column was a third of the
+// figure layer). The columns before are one or two, stepped singly.
+inline int KeepFirst(const uint8_t* s, int c, int m, uint8_t* kept, int& at) {
+  at = TIndexedPicture::SourceColumn(c, true);
+  int k = 0;
+  for (int phase = c % 3; phase != 0 && k < m; phase = (phase + 1) % 3) {
+    kept[k++] = s[at];
+    at += phase == 2 ? 2 : 1;
+  }
+  return k;
+}
+inline void KeepRest(const uint8_t* s, int w, int m, uint8_t* kept, int k, int at) {
+  for (; k + 3 <= m && at + 4 <= w; k += 3, at += 4) std::memcpy(kept + k, s + at, 4);
+  for (int phase = 0; k < m; phase = (phase + 1) % 3) {
+    kept[k++] = s[at];
+    at += phase == 2 ? 2 : 1;
+  }
+}
+void KeepColumns(const uint8_t* s, int w, int c, int m, uint8_t* kept) {
+  int at;
+  const int k = KeepFirst(s, c, m, kept, at);
+  KeepRest(s, w, m, kept, k, at);
+}
+
 // Each row segment of the part as (indexes, target, count, skip); a three-quarter
-// picture's kept columns are copied out first, up to 192 at a time.
-template <class Row>
-void EachRow(const TIndexedPicture& p, const TRect& part, uint16_t* dst, int dstX, int dstY, int pitch, Row row) {
+// picture's kept columns are copied out first by keep (KeepColumns or a wider form).
+template <class Row, class Keep>
+void EachRow(const TIndexedPicture& p, const TRect& part, uint16_t* dst, int dstX, int dstY, int pitch, Row row,
+             Keep keep) {
   const int n = part.Width();
-  uint8_t kept[192];
+  uint8_t kept[kKeptRun + kKeptSlack];
   for (int y = part.Top; y < part.Bottom; ++y) {
     uint16_t* d = rowblit::RowAt(dst, dstY + y - part.Top, pitch) + dstX;
     const uint8_t* s = p.SourceRow(y);
@@ -51,17 +83,18 @@ void EachRow(const TIndexedPicture& p, const TRect& part, uint16_t* dst, int dst
       row(s + part.Left, d, n, SkipOf(p, part.Left, y));
       continue;
     }
-    for (int c = part.Left; c < part.Right; c += 192) {
-      const int m = std::min(192, part.Right - c);
-      for (int k = 0; k < m; ++k) kept[k] = s[TIndexedPicture::SourceColumn(c + k, true)];
+    for (int c = part.Left; c < part.Right; c += kKeptRun) {
+      const int m = std::min(kKeptRun, part.Right - c);
+      keep(s, p.SourceWidth, c, m, kept);
       row(kept, d + (c - part.Left), m, SkipOf(p, c, y));
     }
   }
 }
 
 void PlainRows(const TIndexedPicture& p, const TRect& part, uint16_t* dst, int dstX, int dstY, int pitch) {
-  EachRow(p, part, dst, dstX, dstY, pitch,
-          [&](const uint8_t* s, uint16_t* d, int n, int skip) { PlainRow(s, d, n, p.Colours, skip); });
+  EachRow(
+      p, part, dst, dstX, dstY, pitch,
+      [&](const uint8_t* s, uint16_t* d, int n, int skip) { PlainRow(s, d, n, p.Colours, skip); }, KeepColumns);
 }
 
 }  // namespace
@@ -122,11 +155,25 @@ WB_AVX2 void GatherRow(const uint8_t* s, uint16_t* d, int n, const TWideColours&
   PlainRow(s + i, d + i, n - i, colours, skip);
 }
 
+// KeepColumns twelve at a time: sixteen source indexes, a byte shuffle keeping the
+// first three of each four.
+WB_AVX2 void KeepColumnsShuffled(const uint8_t* s, int w, int c, int m, uint8_t* kept) {
+  int at;
+  int k = KeepFirst(s, c, m, kept, at);
+  const __m128i order = _mm_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
+  for (; k + 12 <= m && at + 16 <= w; k += 12, at += 16)
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(kept + k),
+                     _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + at)), order));
+  KeepRest(s, w, m, kept, k, at);
+}
+
 WB_AVX2 void GatherRows(const TIndexedPicture& p, const TRect& part, uint16_t* dst, int dstX, int dstY, int pitch) {
   TWideColours wide;
   Widen(p.Colours, wide);
-  EachRow(p, part, dst, dstX, dstY, pitch,
-          [&](const uint8_t* s, uint16_t* d, int n, int skip) { GatherRow(s, d, n, wide, p.Colours, skip); });
+  EachRow(
+      p, part, dst, dstX, dstY, pitch,
+      [&](const uint8_t* s, uint16_t* d, int n, int skip) { GatherRow(s, d, n, wide, p.Colours, skip); },
+      KeepColumnsShuffled);
 }
 
 #undef WB_AVX2
