@@ -76,11 +76,21 @@ void EachRow(const TIndexedPicture& p, const TRect& part, uint16_t* dst, int dst
              Keep keep) {
   const int n = part.Width();
   uint8_t kept[kKeptRun + kKeptSlack];
+  uint8_t ahead[2][kKeptRun + kKeptSlack];
   for (int y = part.Top; y < part.Bottom; ++y) {
     uint16_t* d = rowblit::RowAt(dst, dstY + y - part.Top, pitch) + dstX;
     const uint8_t* s = p.SourceRow(y);
     if (!p.Reduced) {
       row(s + part.Left, d, n, SkipOf(p, part.Left, y));
+      continue;
+    }
+    if (n <= kKeptRun) {
+      // The next row's indexes are copied out before this row reads its own: read
+      // straight after they are written, a step's bytes wait for the stores that
+      // put them together to be done.
+      if (y == part.Top) keep(s, p.SourceWidth, part.Left, n, ahead[y & 1]);
+      if (y + 1 < part.Bottom) keep(p.SourceRow(y + 1), p.SourceWidth, part.Left, n, ahead[(y + 1) & 1]);
+      row(ahead[y & 1], d, n, SkipOf(p, part.Left, y));
       continue;
     }
     for (int c = part.Left; c < part.Right; c += kKeptRun) {
@@ -126,6 +136,23 @@ WB_AVX2 void Widen(const uint16_t* colours, TWideColours& wide) {
                        _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(colours + k))));
 }
 
+// Sixteen indexes at s drawn at d, in the lanes `drawn` allows.
+WB_AVX2 inline __attribute__((always_inline)) void GatherStep(const uint8_t* s, uint16_t* d, const int* table,
+                                                             bool clearZero, __m256i drawn) {
+  const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+  // A step of transparent indexes only (the space around a figure) draws nothing.
+  if (clearZero && _mm_testz_si128(bytes, bytes)) return;
+  const __m256i lo = _mm256_i32gather_epi32(table, _mm256_cvtepu8_epi32(bytes), 4);
+  const __m256i hi = _mm256_i32gather_epi32(table, _mm256_cvtepu8_epi32(_mm_srli_si128(bytes, 8)), 4);
+  // The pack works within 128-bit halves: pixels 0-3, 8-11, 4-7, 12-15, put in order.
+  const __m256i v = _mm256_permute4x64_epi64(_mm256_packus_epi32(lo, hi), 0xD8);
+  const __m256i draw = _mm256_andnot_si256(_mm256_cmpeq_epi16(v, _mm256_setzero_si256()), drawn);
+  const unsigned drawBytes = static_cast<unsigned>(_mm256_movemask_epi8(draw));
+  if (drawBytes == 0) return;
+  __m256i* at = reinterpret_cast<__m256i*>(d);
+  _mm256_storeu_si256(at, drawBytes == 0xFFFFFFFFu ? v : _mm256_blendv_epi8(_mm256_loadu_si256(at), v, draw));
+}
+
 WB_AVX2 void GatherRow(const uint8_t* s, uint16_t* d, int n, const TWideColours& wide, const uint16_t* colours,
                        int skip) {
   const bool clearZero = colours[0] == 0;
@@ -135,21 +162,24 @@ WB_AVX2 void GatherRow(const uint8_t* s, uint16_t* d, int n, const TWideColours&
                                     : _mm256_set1_epi32(0x0000FFFF);
   const int* table = reinterpret_cast<const int*>(wide.W);
   int i = 0;
-  for (; i + 16 <= n; i += 16) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
-    // A step of transparent indexes only (the space around a figure) draws nothing.
-    if (clearZero && _mm_testz_si128(bytes, bytes)) continue;
-    const __m256i lo = _mm256_i32gather_epi32(table, _mm256_cvtepu8_epi32(bytes), 4);
-    const __m256i hi = _mm256_i32gather_epi32(table, _mm256_cvtepu8_epi32(_mm_srli_si128(bytes, 8)), 4);
-    // The pack works within 128-bit halves: pixels 0-3, 8-11, 4-7, 12-15, put in order.
-    const __m256i v = _mm256_permute4x64_epi64(_mm256_packus_epi32(lo, hi), 0xD8);
-    const __m256i draw = _mm256_andnot_si256(_mm256_cmpeq_epi16(v, _mm256_setzero_si256()), drawn);
-    const unsigned drawBytes = static_cast<unsigned>(_mm256_movemask_epi8(draw));
-    if (drawBytes == 0) continue;
-    __m256i* at = reinterpret_cast<__m256i*>(d + i);
-    _mm256_storeu_si256(at, drawBytes == 0xFFFFFFFFu ? v : _mm256_blendv_epi8(_mm256_loadu_si256(at), v, draw));
+  for (; i + 16 <= n; i += 16) GatherStep(s + i, d + i, table, clearZero, drawn);
+  if (i + 8 <= n) {
+    // Half a step: eight indexes through one gather.
+    const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(s + i));
+    if (!clearZero || !_mm_testz_si128(bytes, bytes)) {
+      const __m256i wide8 = _mm256_i32gather_epi32(table, _mm256_cvtepu8_epi32(bytes), 4);
+      const __m128i v = _mm_packus_epi32(_mm256_castsi256_si128(wide8), _mm256_extracti128_si256(wide8, 1));
+      const __m128i draw = _mm_andnot_si128(_mm_cmpeq_epi16(v, _mm_setzero_si128()), _mm256_castsi256_si128(drawn));
+      const unsigned drawBytes = static_cast<unsigned>(_mm_movemask_epi8(draw));
+      __m128i* at = reinterpret_cast<__m128i*>(d + i);
+      if (drawBytes == 0xFFFFu)
+        _mm_storeu_si128(at, v);
+      else if (drawBytes != 0)
+        _mm_storeu_si128(at, _mm_blendv_epi8(_mm_loadu_si128(at), v, draw));
+    }
+    i += 8;
   }
-  // i is a multiple of 16 here, so the parity of the columns is unchanged. The upper
+  // i is a multiple of 8 here, so the parity of the columns is unchanged. The upper
   // halves are cleared before the plain code (GCC leaves them set on a tail call).
   _mm256_zeroupper();
   PlainRow(s + i, d + i, n - i, colours, skip);
