@@ -186,15 +186,20 @@ WB_AVX2 void GatherRow(const uint8_t* s, uint16_t* d, int n, const TWideColours&
 }
 
 // KeepColumns twelve at a time: sixteen source indexes, a byte shuffle keeping the
-// first three of each four.
+// first three of each four. The sixteen read are never past the row's end: near it
+// they are the row's last sixteen, and the shuffle's order moves along with them.
 WB_AVX2 void KeepColumnsShuffled(const uint8_t* s, int w, int c, int m, uint8_t* kept) {
   int at;
   int k = KeepFirst(s, c, m, kept, at);
+  if (w < 16) return KeepRest(s, w, m, kept, k, at);
   const __m128i order = _mm_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
-  for (; k + 12 <= m && at + 16 <= w; k += 12, at += 16)
+  // Past m the kept bytes are not read: the last twelve may take what they like.
+  for (; k < m; k += 12, at += 16) {
+    const int from = std::min(at, w - 16);
+    const __m128i in = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + from));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(kept + k),
-                     _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + at)), order));
-  KeepRest(s, w, m, kept, k, at);
+                     _mm_shuffle_epi8(in, _mm_add_epi8(order, _mm_set1_epi8(static_cast<char>(at - from)))));
+  }
 }
 
 WB_AVX2 void GatherRows(const TIndexedPicture& p, const TRect& part, uint16_t* dst, int dstX, int dstY, int pitch) {
