@@ -42,15 +42,15 @@ int SkipOf(const TIndexedPicture& p, int column, int y) { return p.Chequer ? (p.
 // room for a step written past the last one.
 constexpr int kKeptRun = 192, kKeptSlack = 16;
 
-// Drawn columns [c, c + m) of three-quarter source row s (width w) into kept. Drawn
-// column x is source column x + x / 3 + 1, so from a column that is a multiple of 3
-// on, each three kept indexes are the first three of four source ones: a group of four
-// is moved as one word where the row holds it (a division a column was a third of the
-// figure layer). The columns before are one or two, stepped singly.
-inline int KeepFirst(const uint8_t* s, int c, int m, uint8_t* kept, int& at) {
-  at = TIndexedPicture::SourceColumn(c, true);
+// m drawn columns of three-quarter source row s (width w) into kept, the first of them
+// at source column at, its drawn column's number being phase mod 3. Drawn column x is
+// source column x + x / 3 + 1, so from a column that is a multiple of 3 on, each three
+// kept indexes are the first three of four source ones: a group of four is moved as
+// one word where the row holds it (a division a column was a third of the figure
+// layer). The columns before are one or two, stepped singly.
+inline int KeepFirst(const uint8_t* s, int phase, int m, uint8_t* kept, int& at) {
   int k = 0;
-  for (int phase = c % 3; phase != 0 && k < m; phase = (phase + 1) % 3) {
+  for (; phase != 0 && k < m; phase = (phase + 1) % 3) {
     kept[k++] = s[at];
     at += phase == 2 ? 2 : 1;
   }
@@ -63,9 +63,8 @@ inline void KeepRest(const uint8_t* s, int w, int m, uint8_t* kept, int k, int a
     at += phase == 2 ? 2 : 1;
   }
 }
-void KeepColumns(const uint8_t* s, int w, int c, int m, uint8_t* kept) {
-  int at;
-  const int k = KeepFirst(s, c, m, kept, at);
+void KeepColumns(const uint8_t* s, int w, int at, int phase, int m, uint8_t* kept) {
+  const int k = KeepFirst(s, phase, m, kept, at);
   KeepRest(s, w, m, kept, k, at);
 }
 
@@ -75,28 +74,38 @@ template <class Row, class Keep>
 void EachRow(const TIndexedPicture& p, const TRect& part, uint16_t* dst, int dstX, int dstY, int pitch, Row row,
              Keep keep) {
   const int n = part.Width();
-  uint8_t kept[kKeptRun + kKeptSlack];
+  if (!p.Reduced) {
+    for (int y = part.Top; y < part.Bottom; ++y)
+      row(p.SourceRow(y) + part.Left, rowblit::RowAt(dst, dstY + y - part.Top, pitch) + dstX, n,
+          SkipOf(p, part.Left, y));
+    return;
+  }
+  // Kept row y is source row y + y / 3 + 1: after every third one a row is dropped.
+  const uint8_t* s = p.SourceRow(part.Top);
+  const auto nextRow = [&](const uint8_t* row, int y) { return row + p.SourceWidth * (y % 3 == 2 ? 2 : 1); };
+  const int at = TIndexedPicture::SourceColumn(part.Left, true), phase = part.Left % 3;
   uint8_t ahead[2][kKeptRun + kKeptSlack];
+  if (n <= kKeptRun) {
+    // The next row's indexes are copied out before this row reads its own: read
+    // straight after they are written, a step's bytes wait for the stores that put
+    // them together to be done.
+    keep(s, p.SourceWidth, at, phase, n, ahead[0]);
+    for (int y = part.Top, i = 0; y < part.Bottom; ++y, i ^= 1) {
+      if (y + 1 < part.Bottom) {
+        s = nextRow(s, y);
+        keep(s, p.SourceWidth, at, phase, n, ahead[i ^ 1]);
+      }
+      row(ahead[i], rowblit::RowAt(dst, dstY + y - part.Top, pitch) + dstX, n, SkipOf(p, part.Left, y));
+    }
+    return;
+  }
   for (int y = part.Top; y < part.Bottom; ++y) {
+    if (y > part.Top) s = nextRow(s, y - 1);
     uint16_t* d = rowblit::RowAt(dst, dstY + y - part.Top, pitch) + dstX;
-    const uint8_t* s = p.SourceRow(y);
-    if (!p.Reduced) {
-      row(s + part.Left, d, n, SkipOf(p, part.Left, y));
-      continue;
-    }
-    if (n <= kKeptRun) {
-      // The next row's indexes are copied out before this row reads its own: read
-      // straight after they are written, a step's bytes wait for the stores that
-      // put them together to be done.
-      if (y == part.Top) keep(s, p.SourceWidth, part.Left, n, ahead[y & 1]);
-      if (y + 1 < part.Bottom) keep(p.SourceRow(y + 1), p.SourceWidth, part.Left, n, ahead[(y + 1) & 1]);
-      row(ahead[y & 1], d, n, SkipOf(p, part.Left, y));
-      continue;
-    }
     for (int c = part.Left; c < part.Right; c += kKeptRun) {
       const int m = std::min(kKeptRun, part.Right - c);
-      keep(s, p.SourceWidth, c, m, kept);
-      row(kept, d + (c - part.Left), m, SkipOf(p, c, y));
+      keep(s, p.SourceWidth, TIndexedPicture::SourceColumn(c, true), c % 3, m, ahead[0]);
+      row(ahead[0], d + (c - part.Left), m, SkipOf(p, c, y));
     }
   }
 }
@@ -188,9 +197,8 @@ WB_AVX2 void GatherRow(const uint8_t* s, uint16_t* d, int n, const TWideColours&
 // KeepColumns twelve at a time: sixteen source indexes, a byte shuffle keeping the
 // first three of each four. The sixteen read are never past the row's end: near it
 // they are the row's last sixteen, and the shuffle's order moves along with them.
-WB_AVX2 void KeepColumnsShuffled(const uint8_t* s, int w, int c, int m, uint8_t* kept) {
-  int at;
-  int k = KeepFirst(s, c, m, kept, at);
+WB_AVX2 void KeepColumnsShuffled(const uint8_t* s, int w, int at, int phase, int m, uint8_t* kept) {
+  int k = KeepFirst(s, phase, m, kept, at);
   if (w < 16) return KeepRest(s, w, m, kept, k, at);
   const __m128i order = _mm_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
   // Past m the kept bytes are not read: the last twelve may take what they like.
