@@ -7,7 +7,8 @@
 // three glows, as a campfire and two lanterns leave, both ways); the
 // night also without marks, and with 16 and 8 pixels a step, as on processors without
 // AVX-512 or AVX2. The pools and the glows also with the light held a byte a pixel,
-// as the stage holds it when every level fits (read in steps, and read throughout).
+// as the stage holds it when every level fits (read in steps, and read throughout),
+// with the bound of the bytes the stage passes (both stay below 128).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -140,9 +141,12 @@ void PresentKnown(benchmark::State& state, const std::vector<uint16_t>& light, c
 void PresentBytes(benchmark::State& state, const std::vector<uint16_t>& light, const std::vector<uint8_t>& bytes,
                   const std::vector<TLightRowKnown>* known) {
   TFrame& f = Frame();
+  // The bound the stage passes: the bits of every byte ORed.
+  uint8_t bound = 0;
+  for (uint8_t b : bytes) bound |= b;
   for (auto _ : state) {
     ShadeKnownRows800Bytes(f.Screen.data(), f.Back.data(), bytes.data(), known ? known->data() : nullptr, 0x0841, kH,
-                           kPitch, false);
+                           kPitch, false, bound);
     benchmark::DoNotOptimize(f.Back.data());
     benchmark::ClobberMemory();
   }

@@ -330,9 +330,26 @@ TEST(PictureLoad, LightBytesPresentLikeTheWords) {
     ShadeKnownRows800(screen.data(), words.data(), wb_LightPic->Pixels, LightRowsKnown(), 0x0841, 600, 1600, false);
     ShadeKnownRows800Bytes(screen.data(), bytes.data(), LightBytes(), LightRowsKnown(), 0x0841, 600, 1600, false);
     EXPECT_TRUE(words == bytes) << what;
+    // Through the bound the stage passes as well.
+    ShadeKnownRows800Bytes(screen.data(), bytes.data(), LightBytes(), LightRowsKnown(), 0x0841, 600, 1600, false,
+                           LightBytesBound());
+    EXPECT_TRUE(words == bytes) << what << ", bound " << int{LightBytesBound()};
   };
   FillLightPic(40);
   samePresent("even night");
+  EXPECT_EQ(LightBytesBound(), 0);
+  // Dim glows keep the bound below 128.
+  {
+    Twb_PlainPic mask;
+    ASSERT_TRUE(mask.SetSize(70, 50));
+    for (int y = 0; y < 50; ++y)
+      for (int x = 0; x < 70; ++x) mask.At(x, y) = static_cast<uint16_t>(rng() % 128);
+    const TRect src{0, 0, 70, 50};
+    MmxBlitMax(mask.Pixels, wb_LightPic->Pixels, src, 300, 100, mask.Pitch, 1600);
+    LightPicAreaChanged(300, 100, 370, 150);
+  }
+  EXPECT_LT(LightBytesBound(), 128);
+  samePresent("dim glow");
   struct TGlow {
     int Left, Top, Size;
   };

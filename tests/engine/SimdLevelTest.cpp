@@ -136,6 +136,33 @@ TEST(SimdLevel, ThePresentGivesThePlainPicture) {
       });
 }
 
+TEST(SimdLevel, ThePresentOfByteLightBelow128GivesThePlainPicture) {
+  // Light bytes bounded by 127 (a shorter form with AVX2 in RGB565): every level 0..127
+  // over every source pixel of each channel at its ends, random pixels, tints that
+  // saturate and that do not, in both pixel formats; against the words read plainly.
+  constexpr int kRows = 16;
+  std::mt19937 rng(29);
+  std::vector<uint16_t> src(800 * kRows), light(800 * kRows);
+  for (size_t i = 0; i < src.size(); ++i) {
+    const uint16_t ends[] = {0x0000, 0xFFFF, 0xF800, 0x07E0, 0x001F, 0x0841};
+    src[i] = i % 3 == 0 ? ends[(i / 3) % 6] : static_cast<uint16_t>(rng());
+    light[i] = static_cast<uint16_t>(i < 128 * 48 ? (i / 48) % 128 : rng() % 128);
+  }
+  const std::vector<uint8_t> bytes(light.begin(), light.end());
+  for (bool to555 : {false, true})
+    for (uint16_t tint : {uint16_t{0}, uint16_t{0x18E3}, uint16_t{0xFFFF}, uint16_t{0x8410}})
+      EveryLevelDrawsThePlainPicture(to555 ? "bounded bytes 555" : "bounded bytes 565", [&] {
+        std::vector<uint16_t> words(800 * kRows, 0x5555), out(800 * kRows, 0x5555);
+        {
+          TSimdLevelScope plain(TSimdLevel::Plain);
+          ShadeMarkedRows800(src.data(), words.data(), light.data(), nullptr, tint, kRows, 1600, to555);
+        }
+        ShadeKnownRows800Bytes(src.data(), out.data(), bytes.data(), nullptr, tint, kRows, 1600, to555, 127);
+        EXPECT_TRUE(out == words) << "tint " << tint << " at " << SimdLevelName(SimdLevel());
+        return out;
+      });
+}
+
 TEST(SimdLevel, PalettePicturesGiveThePlainPicture) {
   // Figure layers of every width across the steps, full size and three-quarter, with
   // and without the chequer, colour 0 transparent or drawn, runs of index 0 around.

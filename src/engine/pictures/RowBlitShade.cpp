@@ -207,6 +207,31 @@ WB_AVX2 void DimRow16(const uint16_t* s, uint16_t* d, uint16_t light, uint16_t t
   }
 }
 
+// A row of byte light below 128, RGB565, read: each level is 64q + m with q 0 or 1
+// and m at most 63, and (c * (64q + m)) >> 6 is q * c + (c * m) >> 6 exactly. The
+// second term goes as in Dim16 (the multiplier m * 1024 is the level shifted up by
+// ten, its seventh bit shifted out); q * c, the channels in place where q is 1, is
+// added before the tint with the same saturating adds, which never wrap: red and blue
+// saturate in their bytes and green has room up to (62 + 63) * 32 + 31. 15 steps for
+// 16 pixels where the general form takes 18 (a tenth of a frame of pools).
+constexpr uint8_t kHalfLightMax = 127;
+WB_AVX2 void HalfRow16(const uint16_t* s, const uint8_t* l, uint16_t* d, uint16_t tint, int from, int to) {
+  const __m256i krb = Splat16((Red(tint) << 11) | Blue(tint)), kg = Splat16(0xF800u + (Green(tint) << 5));
+  for (int c = from; c < to; c += 16) {
+    Prefetch(s, c);
+    Prefetch(l, c);
+    const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + c));
+    const __m256i lv = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(l + c)));
+    const __m256i m10 = _mm256_slli_epi16(lv, 10), q = _mm256_cmpgt_epi16(lv, Splat16(kDimLightMax));
+    const __m256i srb = _mm256_and_si256(sv, Splat16(0xF81F)), sg = _mm256_and_si256(sv, Splat16(0x07E0));
+    __m256i rb = _mm256_or_si256(_mm256_mulhi_epu16(srb, m10), Splat16(0x07E0));
+    rb = _mm256_adds_epu8(_mm256_adds_epu8(rb, _mm256_and_si256(srb, q)), krb);
+    __m256i g = _mm256_add_epi16(_mm256_mulhi_epu16(sg, m10), _mm256_and_si256(sg, q));
+    g = _mm256_or_si256(_mm256_adds_epu16(g, kg), Splat16(0x001F));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + c), _mm256_and_si256(rb, g));
+  }
+}
+
 WB_AVX2 void FullLightTo555Row16(const uint16_t* s, uint16_t* d, int from, int to) {
   for (int c = from; c < to; c += 16) {
     const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + c));
@@ -330,20 +355,25 @@ void EvenPart(const uint16_t* s, uint16_t* d, uint16_t even, uint16_t tint, cons
   }
 }
 
-// Columns [from, to) of a row whose light is read.
+// Columns [from, to) of a row whose light is read; half: the light is bytes below 128.
 template <bool To555, typename TL>
-void ReadPart(const uint16_t* s, const TL* l, uint16_t* d, const TTintSums& k, int step, int from, int to) {
-  if (step == 32)
+void ReadPart(const uint16_t* s, const TL* l, uint16_t* d, uint16_t tint, const TTintSums& k, int step, bool half,
+              int from, int to) {
+  if (step == 32) {
     ShadeRow32<To555, TL>(s, l, d, k, from, to);
-  else if (step == 16)
+  } else if (step == 16) {
+    if constexpr (sizeof(TL) == 1 && !To555) {
+      if (half) return HalfRow16(s, l, d, tint, from, to);
+    }
     ShadeRow16<To555, false, TL>(s, l, 0, d, k, from, to);
-  else
+  } else {
     ShadeRow8<To555, false, TL>(s, l, 0, d, k, from, to);
+  }
 }
 
 template <bool To555, typename TL>
 void ShadeRows(const uint16_t* Src, uint16_t* Dst, const TL* Light, const int32_t* RowLight,
-               const TLightRowKnown* Known, uint16_t Tint, int Rows, int DstPitch) {
+               const TLightRowKnown* Known, uint16_t Tint, int Rows, int DstPitch, uint8_t Brightest = 255) {
   constexpr bool kBytes = sizeof(TL) == 1;
   const TSimdLevel level = SimdLevel();
   if constexpr (kBytes) {
@@ -358,6 +388,7 @@ void ShadeRows(const uint16_t* Src, uint16_t* Dst, const TL* Light, const int32_
   }
   const TTintSums k = SumsOf<To555>(Tint);
   const int step = std::min(gStep, level == TSimdLevel::Avx512 ? 32 : level == TSimdLevel::Avx2 ? 16 : 8);
+  const bool half = kBytes && Brightest <= kHalfLightMax;
   TChannelTables tables;
   int32_t tablesOf = kMixed;
   // A row's light: its word where it is even outside the steps to read.
@@ -411,7 +442,7 @@ void ShadeRows(const uint16_t* Src, uint16_t* Dst, const TL* Light, const int32_
       const int e = other != 0 ? j + std::countr_zero(other) : kLightRowSteps;
       const int from = j * kLightRowStep, to = e * kLightRowStep;
       if (readRun)
-        ReadPart<To555, TL>(s, l, d, k, step, from, to);
+        ReadPart<To555, TL>(s, l, d, Tint, k, step, half, from, to);
       else
         EvenPart<To555>(s, d, static_cast<uint16_t>(even), Tint, k, step, tables, tablesOf, from, to);
       j = e;
@@ -456,11 +487,11 @@ void ShadeKnownRows800(const uint16_t* Src, uint16_t* Dst, const uint16_t* Light
 }
 
 void ShadeKnownRows800Bytes(const uint16_t* Src, uint16_t* Dst, const uint8_t* Light, const TLightRowKnown* Known,
-                            uint16_t Tint, int Rows, int DstPitch, bool To555) {
+                            uint16_t Tint, int Rows, int DstPitch, bool To555, uint8_t Brightest) {
   if (To555)
-    ShadeRows<true>(Src, Dst, Light, nullptr, Known, Tint, Rows, DstPitch);
+    ShadeRows<true>(Src, Dst, Light, nullptr, Known, Tint, Rows, DstPitch, Brightest);
   else
-    ShadeRows<false>(Src, Dst, Light, nullptr, Known, Tint, Rows, DstPitch);
+    ShadeRows<false>(Src, Dst, Light, nullptr, Known, Tint, Rows, DstPitch, Brightest);
 }
 
 #else  // no SSE2: the reference is the routine
@@ -488,7 +519,7 @@ void ShadeKnownRows800(const uint16_t* Src, uint16_t* Dst, const uint16_t* Light
   ShadeMarkedRows800(Src, Dst, Light, nullptr, Tint, Rows, DstPitch, To555);
 }
 void ShadeKnownRows800Bytes(const uint16_t* Src, uint16_t* Dst, const uint8_t* Light, const TLightRowKnown* Known,
-                            uint16_t Tint, int Rows, int DstPitch, bool To555) {
+                            uint16_t Tint, int Rows, int DstPitch, bool To555, uint8_t) {
   PlainRowsOfBytes(Src, Dst, Light, Known, Tint, Rows, DstPitch, To555);
 }
 

@@ -16,6 +16,8 @@ std::unique_ptr<Twb_PlainPic> gLightPic;
 // the last fill fitted.
 std::unique_ptr<uint8_t[]> gLightBytes;
 bool gBytesFit = false;
+// The bits of every word narrowed since the last fill, ORed: a bound of the bytes.
+uint16_t gBytesBits = 0;
 
 // The marks and the pixels they describe; and per row the word of the last fill with
 // the steps written since.
@@ -42,6 +44,7 @@ void Narrow(int Left, int Top, int Right, int Bottom) {
       b[c] = static_cast<uint8_t>(w[c]);
     }
   }
+  gBytesBits |= widest;
   if (widest > 0xFF) gBytesFit = false;
 }
 
@@ -75,6 +78,7 @@ void FillLightPic(uint16_t Light) {
   MarkRows(Light);
   // Every row is one word: no byte is read until a report narrows its steps.
   gBytesFit = Light <= 0xFF;
+  gBytesBits = 0;
 }
 
 void FillLightPicDiagonal(uint16_t Light) {
@@ -82,6 +86,7 @@ void FillLightPicDiagonal(uint16_t Light) {
   FillRowsDiagonal800(wb_LightPic->Pixels, Light, kScreenPicHeight);
   MarkRows(kLightRowMixed);
   gBytesFit = true;
+  gBytesBits = 0;
   Narrow(0, 0, kScreenPicWidth, kScreenPicHeight);
 }
 
@@ -95,6 +100,8 @@ const TLightRowKnown* LightRowsKnown() { return LightRowMarks() ? gRowsKnown : n
 
 const uint8_t* LightBytes() { return LightRowMarks() && gBytesFit ? gLightBytes.get() : nullptr; }
 
+uint8_t LightBytesBound() { return static_cast<uint8_t>(std::min<uint16_t>(gBytesBits, 0xFF)); }
+
 void CreateScreenPictures() {
   gMarked = nullptr;
   gScreenPic = std::make_unique<Twb_PlainPic>();
@@ -104,6 +111,7 @@ void CreateScreenPictures() {
   wb_ScreenPic = gScreenPic.get();
   gLightBytes = std::make_unique<uint8_t[]>(static_cast<size_t>(kScreenPicWidth) * kScreenPicHeight);
   gBytesFit = false;
+  gBytesBits = 0xFF;
   wb_LightPic = gLightPic.get();
 }
 

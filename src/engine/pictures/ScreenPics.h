@@ -41,6 +41,8 @@ void FreeScreenPictures();
 // are held there; rows of one word need none. LightBytes is null while
 // LightRowsKnown is, or when a word past 255 was reported since the last fill (then
 // the words are read).
+// LightBytesBound bounds the bytes the present reads (their bits ORed since the last
+// fill), which lets it take a shorter form where they stay below 128.
 void FillLightPic(uint16_t Light);
 void FillLightPicDiagonal(uint16_t Light);
 void LightPicRowsChanged(int Top, int Bottom);
@@ -48,3 +50,4 @@ void LightPicAreaChanged(int Left, int Top, int Right, int Bottom);
 const int32_t* LightRowMarks();
 const TLightRowKnown* LightRowsKnown();
 const uint8_t* LightBytes();
+uint8_t LightBytesBound();

@@ -136,7 +136,7 @@ void Twb_StageCtrl::DrawStageOn(TDirectDrawSurface& Back) {
       if (l.Bits && l.Width == kScreenPicWidth && l.Height == kScreenPicHeight) {
         if (const uint8_t* bytes = LightBytes())
           ShadeKnownRows800Bytes(wb_ScreenPic->Pixels, l.Bits, bytes, LightRowsKnown(), scene->FrameTint(),
-                                 kScreenPicHeight, l.Pitch, wb_Is15BitDisplay);
+                                 kScreenPicHeight, l.Pitch, wb_Is15BitDisplay, LightBytesBound());
         else
           ShadeKnownRows800(wb_ScreenPic->Pixels, l.Bits, wb_LightPic->Pixels, LightRowsKnown(), scene->FrameTint(),
                             kScreenPicHeight, l.Pitch, wb_Is15BitDisplay);
