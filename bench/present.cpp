@@ -6,7 +6,9 @@
 // 32-pixel steps their glows wrote, the rest of those rows known to be night; and
 // three glows, as a campfire and two lanterns leave, both ways); the
 // night also without marks, and with 16 and 8 pixels a step, as on processors without
-// AVX-512 or AVX2.
+// AVX-512 or AVX2. The pools and the glows also with the light held a byte a pixel,
+// as the stage holds it when every level fits (read in steps, and read throughout),
+// with the bound of the bytes the stage passes (both stay below 128).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -78,6 +80,7 @@ struct TFrame {
   std::vector<uint16_t> Glows = GlowLight();
   std::vector<int32_t> GlowMarks = MarksOf(Glows);
   std::vector<TLightRowKnown> GlowSteps = GlowsKnown();
+  std::vector<uint8_t> PoolBytes, GlowBytes;
   TFrame() : Screen(kW * kH), Back(kW * kH), Day(kW * kH, 64), Night(kW * kH, 40), Pools(kW * kH) {
     std::mt19937 rng(3);
     for (auto& p : Screen) p = static_cast<uint16_t>(rng());
@@ -91,6 +94,8 @@ struct TFrame {
     DayMarks = MarksOf(Day);
     NightMarks = MarksOf(Night);
     PoolMarks = MarksOf(Pools);
+    PoolBytes.assign(Pools.begin(), Pools.end());
+    GlowBytes.assign(Glows.begin(), Glows.end());
   }
 };
 TFrame& Frame() {
@@ -132,6 +137,28 @@ void PresentKnown(benchmark::State& state, const std::vector<uint16_t>& light, c
   if (read != f.Back) state.SkipWithError("the steps left out light that is not night");
   state.SetBytesProcessed(state.iterations() * kW * kH * 2);
 }
+// The light a byte a pixel; null known reads every byte.
+void PresentBytes(benchmark::State& state, const std::vector<uint16_t>& light, const std::vector<uint8_t>& bytes,
+                  const std::vector<TLightRowKnown>* known) {
+  TFrame& f = Frame();
+  // The bound the stage passes: the bits of every byte ORed.
+  uint8_t bound = 0;
+  for (uint8_t b : bytes) bound |= b;
+  for (auto _ : state) {
+    ShadeKnownRows800Bytes(f.Screen.data(), f.Back.data(), bytes.data(), known ? known->data() : nullptr, 0x0841, kH,
+                           kPitch, false, bound);
+    benchmark::DoNotOptimize(f.Back.data());
+    benchmark::ClobberMemory();
+  }
+  std::vector<uint16_t> read(f.Back.size());
+  ShadeMarkedRows800(f.Screen.data(), read.data(), light.data(), nullptr, 0x0841, kH, kPitch, false);
+  if (read != f.Back) state.SkipWithError("the bytes gave other pixels than the words");
+  state.SetBytesProcessed(state.iterations() * kW * kH * 2);
+}
+void PresentPoolBytes(benchmark::State& state) { PresentBytes(state, Frame().Pools, Frame().PoolBytes, &Frame().PoolSteps); }
+void PresentGlowBytes(benchmark::State& state) { PresentBytes(state, Frame().Glows, Frame().GlowBytes, &Frame().GlowSteps); }
+void PresentPoolBytesRead(benchmark::State& state) { PresentBytes(state, Frame().Pools, Frame().PoolBytes, nullptr); }
+
 void PresentPoolSteps(benchmark::State& state) { PresentKnown(state, Frame().Pools, Frame().PoolSteps); }
 void PresentGlowSteps(benchmark::State& state) { PresentKnown(state, Frame().Glows, Frame().GlowSteps); }
 void PresentGlowRows(benchmark::State& state) { Present(state, Frame().Glows, &Frame().GlowMarks, 0x0841); }
@@ -178,6 +205,10 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("Present/night_pools_row_marks", PresentPools)->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("Present/night_three_glows", PresentGlowSteps)->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("Present/night_three_glows_row_marks", PresentGlowRows)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("Present/night_pools_bytes", PresentPoolBytes)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("Present/night_three_glows_bytes", PresentGlowBytes)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("Present/night_pools_bytes_all_read", PresentPoolBytesRead)
+      ->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("Present/day_unmarked", PresentDayUnmarked)->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("Present/night_unmarked", PresentNightUnmarked)->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("Present/night_16_a_step", PresentNight16)->Unit(benchmark::kMicrosecond);
@@ -191,6 +222,9 @@ int main(int argc, char** argv) {
                         {"Present/night_pools_row_marks", "Baseline/memcpy"},
                         {"Present/night_three_glows", "Baseline/memcpy"},
                         {"Present/night_three_glows_row_marks", "Baseline/memcpy"},
+                        {"Present/night_pools_bytes", "Baseline/memcpy"},
+                        {"Present/night_three_glows_bytes", "Baseline/memcpy"},
+                        {"Present/night_pools_bytes_all_read", "Baseline/memcpy"},
                         {"Present/day_unmarked", "Baseline/memcpy"},
                         {"Present/night_unmarked", "Baseline/memcpy"},
                         {"Present/night_16_a_step", "Baseline/memcpy"},

@@ -38,12 +38,11 @@ void TDirectDrawSurface::SetPixel(int x, int y, uint16_t color) {
   FPixels[static_cast<size_t>(y) * FWidth + x] = color;
 }
 
-// Every frame starts by clearing the whole back buffer, so this runs at memory speed:
-// a colour of one repeated byte (black above all) is a memset, any other is stored
-// 16 bytes at a time.
-void TDirectDrawSurface::Fill(uint16_t color) {
-  uint16_t* p = FPixels.data();
-  const size_t count = FPixels.size();
+namespace {
+// count pixels of one colour from p: a colour of one repeated byte (black above all) is
+// a memset, any other is stored 16 bytes at a time (the compiler stores a pixel at a
+// time otherwise, which made the window layer's fills half its time).
+void FillPixels(uint16_t* p, size_t count, uint16_t color) {
   if ((color & 0xFF) == (color >> 8)) {
     std::memset(p, color & 0xFF, count * sizeof(uint16_t));
     return;
@@ -56,13 +55,17 @@ void TDirectDrawSurface::Fill(uint16_t color) {
   for (; i + kLanes <= count; i += kLanes) std::memcpy(p + i, &wide, sizeof wide);
   for (; i < count; ++i) p[i] = color;
 }
+}  // namespace
+
+// Every frame starts by clearing the whole back buffer, so this runs at memory speed.
+void TDirectDrawSurface::Fill(uint16_t color) { FillPixels(FPixels.data(), FPixels.size(), color); }
 
 void TDirectDrawSurface::FillRect(const TRect& rect, uint16_t color) {
   const TRect r = IntersectRect(rect, ClientRect());
-  for (int y = r.Top; y < r.Bottom; ++y) {
-    uint16_t* row = FPixels.data() + static_cast<size_t>(y) * FWidth;
-    std::fill(row + r.Left, row + r.Right, color);
-  }
+  if (r.Right <= r.Left) return;
+  for (int y = r.Top; y < r.Bottom; ++y)
+    FillPixels(FPixels.data() + static_cast<size_t>(y) * FWidth + r.Left, static_cast<size_t>(r.Right - r.Left),
+               color);
 }
 
 namespace {

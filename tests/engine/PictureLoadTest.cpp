@@ -2,6 +2,7 @@
 // damaged), 24-bit conversion and the transparency tests.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -311,6 +312,77 @@ TEST(PictureLoad, LightRowMarksFollowTheFillsAndTheReportedRows) {
   EXPECT_NE(LightRowMarks(), nullptr);
   FreeScreenPictures();
   EXPECT_EQ(LightRowMarks(), nullptr);
+}
+
+// The byte copy of the light gives the present the same pixels as the words: glows
+// of several sizes written as the writers do (signed maximum, then a report), the
+// dimmed pattern, and a word too wide for a byte, which sends the present back to the
+// words until the next fill.
+TEST(PictureLoad, LightBytesPresentLikeTheWords) {
+  CreateScreenPictures();
+  EXPECT_EQ(LightBytes(), nullptr);  // nothing known of fresh pixels
+  std::mt19937 rng(11);
+  std::vector<uint16_t> screen(800 * 600);
+  for (auto& p : screen) p = static_cast<uint16_t>(rng());
+  const auto samePresent = [&](const char* what) {
+    ASSERT_NE(LightBytes(), nullptr) << what;
+    std::vector<uint16_t> words(800 * 600), bytes(800 * 600);
+    ShadeKnownRows800(screen.data(), words.data(), wb_LightPic->Pixels, LightRowsKnown(), 0x0841, 600, 1600, false);
+    ShadeKnownRows800Bytes(screen.data(), bytes.data(), LightBytes(), LightRowsKnown(), 0x0841, 600, 1600, false);
+    EXPECT_TRUE(words == bytes) << what;
+    // Through the bound the stage passes as well.
+    ShadeKnownRows800Bytes(screen.data(), bytes.data(), LightBytes(), LightRowsKnown(), 0x0841, 600, 1600, false,
+                           LightBytesBound());
+    EXPECT_TRUE(words == bytes) << what << ", bound " << int{LightBytesBound()};
+  };
+  FillLightPic(40);
+  samePresent("even night");
+  EXPECT_EQ(LightBytesBound(), 0);
+  // Dim glows keep the bound below 128.
+  {
+    Twb_PlainPic mask;
+    ASSERT_TRUE(mask.SetSize(70, 50));
+    for (int y = 0; y < 50; ++y)
+      for (int x = 0; x < 70; ++x) mask.At(x, y) = static_cast<uint16_t>(rng() % 128);
+    const TRect src{0, 0, 70, 50};
+    MmxBlitMax(mask.Pixels, wb_LightPic->Pixels, src, 300, 100, mask.Pitch, 1600);
+    LightPicAreaChanged(300, 100, 370, 150);
+  }
+  EXPECT_LT(LightBytesBound(), 128);
+  samePresent("dim glow");
+  struct TGlow {
+    int Left, Top, Size;
+  };
+  for (const TGlow& g : {TGlow{-20, -30, 64}, TGlow{100, 200, 128}, TGlow{150, 230, 90}, TGlow{770, 570, 96}}) {
+    Twb_PlainPic mask;
+    ASSERT_TRUE(mask.SetSize(g.Size, g.Size));
+    for (int y = 0; y < g.Size; ++y)
+      for (int x = 0; x < g.Size; ++x) mask.At(x, y) = static_cast<uint16_t>(rng() % 3 ? rng() % 200 : 0x8000 | rng());
+    TRect src{std::max(0, -g.Left), std::max(0, -g.Top), std::min(g.Size, 800 - g.Left), std::min(g.Size, 600 - g.Top)};
+    MmxBlitMax(mask.Pixels, wb_LightPic->Pixels, src, g.Left + src.Left, g.Top + src.Top, mask.Pitch, 1600);
+    LightPicAreaChanged(g.Left, g.Top, g.Left + g.Size, g.Top + g.Size);
+  }
+  samePresent("glows");
+  wb_LightPic->At(400, 500) = 300;
+  LightPicAreaChanged(400, 500, 401, 501);
+  EXPECT_EQ(LightBytes(), nullptr);
+  FillLightPic(300);
+  EXPECT_EQ(LightBytes(), nullptr);
+  FillLightPicDiagonal(60);
+  samePresent("dimmed");
+  FillLightPic(64);
+  samePresent("day");
+  // A smaller picture put in place of ours: a report on it narrows nothing (it would
+  // read past its end), and the present reads its words.
+  Twb_PlainPic other;
+  ASSERT_TRUE(other.SetSize(40, 30));
+  Twb_PlainPic* own = wb_LightPic;
+  wb_LightPic = &other;
+  LightPicAreaChanged(0, 0, 800, 600);
+  EXPECT_EQ(LightBytes(), nullptr);
+  wb_LightPic = own;
+  FreeScreenPictures();
+  EXPECT_EQ(LightBytes(), nullptr);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // same inputs (whole pictures compared by checksum, the first differing pixel named).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -87,7 +88,8 @@ TEST(SimdLevel, EveryBlitGivesThePlainPicture) {
 
 TEST(SimdLevel, ThePresentGivesThePlainPicture) {
   // A night frame with pools of light, read, marked by rows and known by steps, in
-  // both pixel formats, with and without a tint.
+  // both pixel formats, with and without a tint; the light as words and as bytes
+  // (read throughout, and known by steps with only the read steps' bytes held).
   constexpr int kRows = 24;
   std::mt19937 rng(5);
   std::vector<uint16_t> src(800 * kRows), light(800 * kRows, 40);
@@ -108,13 +110,55 @@ TEST(SimdLevel, ThePresentGivesThePlainPicture) {
           known[static_cast<size_t>(r)].Read |= 1u << j;
   }
   for (int r = 0; r < 4; ++r) known[static_cast<size_t>(r)] = {64, 0};
+  const std::vector<uint8_t> bytes(light.begin(), light.end());
+  // Outside the read steps the bytes are whatever the picture held before.
+  std::vector<uint8_t> stepBytes(bytes.size(), 0xEE);
+  for (int r = 0; r < kRows; ++r)
+    for (int c = 0; c < 800; ++c)
+      if (known[static_cast<size_t>(r)].Word == kLightRowMixed ||
+          (known[static_cast<size_t>(r)].Read >> (c / kLightRowStep) & 1) != 0)
+        stepBytes[static_cast<size_t>(r * 800 + c)] = bytes[static_cast<size_t>(r * 800 + c)];
   for (bool to555 : {false, true})
     for (uint16_t tint : {uint16_t{0}, uint16_t{0x18E3}})
       EveryLevelDrawsThePlainPicture(to555 ? "present 555" : "present 565", [&] {
-        std::vector<uint16_t> out(800 * kRows * 3, 0x5555);
+        std::vector<uint16_t> out(800 * kRows * 5, 0x5555);
         ShadeMarkedRows800(src.data(), out.data(), light.data(), nullptr, tint, kRows, 1600, to555);
         ShadeMarkedRows800(src.data(), out.data() + 800 * kRows, light.data(), marks.data(), tint, kRows, 1600, to555);
         ShadeKnownRows800(src.data(), out.data() + 1600 * kRows, light.data(), known.data(), tint, kRows, 1600, to555);
+        ShadeKnownRows800Bytes(src.data(), out.data() + 2400 * kRows, bytes.data(), nullptr, tint, kRows, 1600, to555);
+        ShadeKnownRows800Bytes(src.data(), out.data() + 3200 * kRows, stepBytes.data(), known.data(), tint, kRows,
+                               1600, to555);
+        // Every way gives the same picture as the words read throughout.
+        for (int part = 1; part < 5; ++part)
+          EXPECT_TRUE(std::equal(out.begin(), out.begin() + 800 * kRows, out.begin() + part * 800 * kRows))
+              << "part " << part;
+        return out;
+      });
+}
+
+TEST(SimdLevel, ThePresentOfByteLightBelow128GivesThePlainPicture) {
+  // Light bytes bounded by 127 (a shorter form with AVX2 in RGB565): every level 0..127
+  // over every source pixel of each channel at its ends, random pixels, tints that
+  // saturate and that do not, in both pixel formats; against the words read plainly.
+  constexpr int kRows = 16;
+  std::mt19937 rng(29);
+  std::vector<uint16_t> src(800 * kRows), light(800 * kRows);
+  for (size_t i = 0; i < src.size(); ++i) {
+    const uint16_t ends[] = {0x0000, 0xFFFF, 0xF800, 0x07E0, 0x001F, 0x0841};
+    src[i] = i % 3 == 0 ? ends[(i / 3) % 6] : static_cast<uint16_t>(rng());
+    light[i] = static_cast<uint16_t>(i < 128 * 48 ? (i / 48) % 128 : rng() % 128);
+  }
+  const std::vector<uint8_t> bytes(light.begin(), light.end());
+  for (bool to555 : {false, true})
+    for (uint16_t tint : {uint16_t{0}, uint16_t{0x18E3}, uint16_t{0xFFFF}, uint16_t{0x8410}})
+      EveryLevelDrawsThePlainPicture(to555 ? "bounded bytes 555" : "bounded bytes 565", [&] {
+        std::vector<uint16_t> words(800 * kRows, 0x5555), out(800 * kRows, 0x5555);
+        {
+          TSimdLevelScope plain(TSimdLevel::Plain);
+          ShadeMarkedRows800(src.data(), words.data(), light.data(), nullptr, tint, kRows, 1600, to555);
+        }
+        ShadeKnownRows800Bytes(src.data(), out.data(), bytes.data(), nullptr, tint, kRows, 1600, to555, 127);
+        EXPECT_TRUE(out == words) << "tint " << tint << " at " << SimdLevelName(SimdLevel());
         return out;
       });
 }
@@ -155,6 +199,45 @@ TEST(SimdLevel, PalettePicturesGiveThePlainPicture) {
     }
     return out;
   });
+}
+
+TEST(SimdLevel, ThreeQuarterPalettePicturesDrawTheirKeptPixels) {
+  // Every level, the plain one too, against the picture's own pixels (At): parts of
+  // three-quarter pictures up to 400 source columns wide, so that the kept columns
+  // start at each column mod 3, run past the copied stretch of 192, and end at the
+  // source row's end or short of it.
+  std::mt19937 rng(23);
+  const std::vector<TSimdLevel> levels = SimdLevelsOfMachine();
+  for (int round = 0; round < 200; ++round) {
+    const int sw = 4 + static_cast<int>(rng() % 400), sh = 4 + static_cast<int>(rng() % 9);
+    std::vector<uint8_t> idx(static_cast<size_t>(sw) * sh);
+    for (auto& i : idx) i = static_cast<uint8_t>(rng() % 4 == 0 ? 0 : rng());
+    std::vector<uint16_t> colours(256);
+    for (auto& c : colours) c = static_cast<uint16_t>(rng() | 1);
+    colours[0] = 0;
+    TIndexedPicture p;
+    p.Indexes = idx.data();
+    p.SourceWidth = sw;
+    p.Reduced = true;
+    p.Width = sw - (sw + 3) / 4;
+    p.Height = sh - (sh + 3) / 4;
+    p.Colours = colours.data();
+    p.Chequer = round % 4 == 0;
+    const int left = static_cast<int>(rng() % static_cast<unsigned>(p.Width));
+    const int right = round % 2 == 0 ? p.Width : left + 1 + static_cast<int>(rng() % static_cast<unsigned>(p.Width - left));
+    const TRect part{left, 0, right, p.Height};
+    std::vector<uint16_t> want(static_cast<size_t>(part.Width()) * p.Height, 0x5A5A);
+    for (int y = 0; y < p.Height; ++y)
+      for (int x = left; x < right; ++x)
+        if (const uint16_t c = p.At(x, y)) want[static_cast<size_t>(y * part.Width() + x - left)] = c;
+    for (TSimdLevel level : levels) {
+      TSimdLevelScope at(level);
+      std::vector<uint16_t> got(want.size(), 0x5A5A);
+      DrawIndexedRows(p, part, got.data(), 0, 0, part.Width() * 2);
+      EXPECT_TRUE(got == want) << "width " << sw << ", columns " << left << ".." << right << " at "
+                               << SimdLevelName(level);
+    }
+  }
 }
 
 TEST(SimdLevel, TheChecksumIsThePlainOneAtEveryLevel) {

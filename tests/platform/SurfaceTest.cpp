@@ -273,3 +273,27 @@ TEST(Surface, FillSetsEveryPixelLikeAPixelByPixelLoop) {
   empty.Fill(0x1234);  // no pixels, nothing to do
   EXPECT_TRUE(empty.Empty());
 }
+
+TEST(Surface, FillRectFillsTheClippedRectangleOnly) {
+  // Widths around the 8-pixel stores, colours of one repeated byte and of two, and
+  // rectangles partly or wholly outside the surface.
+  struct TCase {
+    TRect Rect;
+    uint16_t Color;
+  };
+  const TCase cases[] = {{{3, 2, 4, 5}, 0x1234},     {{1, 1, 10, 3}, 0x1234},  {{0, 0, 17, 1}, 0x0000},
+                         {{-5, 4, 26, 6}, 0xABAB},   {{20, -3, 60, 2}, 0xF81F}, {{5, 5, 5, 9}, 0x1234},
+                         {{-9, -9, -1, 4}, 0x1234}, {{2, 7, 23, 40}, 0x07E0}};
+  for (const TCase& c : cases) {
+    TDirectDrawSurface s(25, 9);
+    s.Fill(0x5A5A);
+    s.FillRect(c.Rect, c.Color);
+    for (int y = 0; y < 9; ++y)
+      for (int x = 0; x < 25; ++x) {
+        const bool inside = x >= c.Rect.Left && x < c.Rect.Right && y >= c.Rect.Top && y < c.Rect.Bottom;
+        ASSERT_EQ(s.Pixel(x, y), inside ? c.Color : 0x5A5A) << x << "," << y << " of " << c.Rect.Left << ","
+                                                                << c.Rect.Top << "," << c.Rect.Right << ","
+                                                                << c.Rect.Bottom;
+      }
+  }
+}

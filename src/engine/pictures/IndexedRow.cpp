@@ -38,30 +38,82 @@ void PlainRow(const uint8_t* s, uint16_t* d, int n, const uint16_t* colours, int
 // Which pixels of a row segment starting at drawn column `column` the chequer leaves out.
 int SkipOf(const TIndexedPicture& p, int column, int y) { return p.Chequer ? (p.ChequerParity + column + y) & 1 : -1; }
 
+// The kept indexes of a three-quarter row are copied out up to 192 at a time, into
+// room for a step written past the last one.
+constexpr int kKeptRun = 192, kKeptSlack = 16;
+
+// m drawn columns of three-quarter source row s (width w) into kept, the first of them
+// at source column at, its drawn column's number being phase mod 3. Drawn column x is
+// source column x + x / 3 + 1, so from a column that is a multiple of 3 on, each three
+// kept indexes are the first three of four source ones: a group of four is moved as
+// one word where the row holds it (a division a column was a third of the figure
+// layer). The columns before are one or two, stepped singly.
+inline int KeepFirst(const uint8_t* s, int phase, int m, uint8_t* kept, int& at) {
+  int k = 0;
+  for (; phase != 0 && k < m; phase = (phase + 1) % 3) {
+    kept[k++] = s[at];
+    at += phase == 2 ? 2 : 1;
+  }
+  return k;
+}
+inline void KeepRest(const uint8_t* s, int w, int m, uint8_t* kept, int k, int at) {
+  for (; k + 3 <= m && at + 4 <= w; k += 3, at += 4) std::memcpy(kept + k, s + at, 4);
+  for (int phase = 0; k < m; phase = (phase + 1) % 3) {
+    kept[k++] = s[at];
+    at += phase == 2 ? 2 : 1;
+  }
+}
+void KeepColumns(const uint8_t* s, int w, int at, int phase, int m, uint8_t* kept) {
+  const int k = KeepFirst(s, phase, m, kept, at);
+  KeepRest(s, w, m, kept, k, at);
+}
+
 // Each row segment of the part as (indexes, target, count, skip); a three-quarter
-// picture's kept columns are copied out first, up to 192 at a time.
-template <class Row>
-void EachRow(const TIndexedPicture& p, const TRect& part, uint16_t* dst, int dstX, int dstY, int pitch, Row row) {
+// picture's kept columns are copied out first by keep (KeepColumns or a wider form).
+template <class Row, class Keep>
+void EachRow(const TIndexedPicture& p, const TRect& part, uint16_t* dst, int dstX, int dstY, int pitch, Row row,
+             Keep keep) {
   const int n = part.Width();
-  uint8_t kept[192];
-  for (int y = part.Top; y < part.Bottom; ++y) {
-    uint16_t* d = rowblit::RowAt(dst, dstY + y - part.Top, pitch) + dstX;
-    const uint8_t* s = p.SourceRow(y);
-    if (!p.Reduced) {
-      row(s + part.Left, d, n, SkipOf(p, part.Left, y));
-      continue;
+  if (!p.Reduced) {
+    for (int y = part.Top; y < part.Bottom; ++y)
+      row(p.SourceRow(y) + part.Left, rowblit::RowAt(dst, dstY + y - part.Top, pitch) + dstX, n,
+          SkipOf(p, part.Left, y));
+    return;
+  }
+  // Kept row y is source row y + y / 3 + 1: after every third one a row is dropped.
+  const uint8_t* s = p.SourceRow(part.Top);
+  const auto nextRow = [&](const uint8_t* row, int y) { return row + p.SourceWidth * (y % 3 == 2 ? 2 : 1); };
+  const int at = TIndexedPicture::SourceColumn(part.Left, true), phase = part.Left % 3;
+  uint8_t ahead[2][kKeptRun + kKeptSlack];
+  if (n <= kKeptRun) {
+    // The next row's indexes are copied out before this row reads its own: read
+    // straight after they are written, a step's bytes wait for the stores that put
+    // them together to be done.
+    keep(s, p.SourceWidth, at, phase, n, ahead[0]);
+    for (int y = part.Top, i = 0; y < part.Bottom; ++y, i ^= 1) {
+      if (y + 1 < part.Bottom) {
+        s = nextRow(s, y);
+        keep(s, p.SourceWidth, at, phase, n, ahead[i ^ 1]);
+      }
+      row(ahead[i], rowblit::RowAt(dst, dstY + y - part.Top, pitch) + dstX, n, SkipOf(p, part.Left, y));
     }
-    for (int c = part.Left; c < part.Right; c += 192) {
-      const int m = std::min(192, part.Right - c);
-      for (int k = 0; k < m; ++k) kept[k] = s[TIndexedPicture::SourceColumn(c + k, true)];
-      row(kept, d + (c - part.Left), m, SkipOf(p, c, y));
+    return;
+  }
+  for (int y = part.Top; y < part.Bottom; ++y) {
+    if (y > part.Top) s = nextRow(s, y - 1);
+    uint16_t* d = rowblit::RowAt(dst, dstY + y - part.Top, pitch) + dstX;
+    for (int c = part.Left; c < part.Right; c += kKeptRun) {
+      const int m = std::min(kKeptRun, part.Right - c);
+      keep(s, p.SourceWidth, TIndexedPicture::SourceColumn(c, true), c % 3, m, ahead[0]);
+      row(ahead[0], d + (c - part.Left), m, SkipOf(p, c, y));
     }
   }
 }
 
 void PlainRows(const TIndexedPicture& p, const TRect& part, uint16_t* dst, int dstX, int dstY, int pitch) {
-  EachRow(p, part, dst, dstX, dstY, pitch,
-          [&](const uint8_t* s, uint16_t* d, int n, int skip) { PlainRow(s, d, n, p.Colours, skip); });
+  EachRow(
+      p, part, dst, dstX, dstY, pitch,
+      [&](const uint8_t* s, uint16_t* d, int n, int skip) { PlainRow(s, d, n, p.Colours, skip); }, KeepColumns);
 }
 
 }  // namespace
@@ -93,6 +145,23 @@ WB_AVX2 void Widen(const uint16_t* colours, TWideColours& wide) {
                        _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(colours + k))));
 }
 
+// Sixteen indexes at s drawn at d, in the lanes `drawn` allows.
+WB_AVX2 inline __attribute__((always_inline)) void GatherStep(const uint8_t* s, uint16_t* d, const int* table,
+                                                             bool clearZero, __m256i drawn) {
+  const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+  // A step of transparent indexes only (the space around a figure) draws nothing.
+  if (clearZero && _mm_testz_si128(bytes, bytes)) return;
+  const __m256i lo = _mm256_i32gather_epi32(table, _mm256_cvtepu8_epi32(bytes), 4);
+  const __m256i hi = _mm256_i32gather_epi32(table, _mm256_cvtepu8_epi32(_mm_srli_si128(bytes, 8)), 4);
+  // The pack works within 128-bit halves: pixels 0-3, 8-11, 4-7, 12-15, put in order.
+  const __m256i v = _mm256_permute4x64_epi64(_mm256_packus_epi32(lo, hi), 0xD8);
+  const __m256i draw = _mm256_andnot_si256(_mm256_cmpeq_epi16(v, _mm256_setzero_si256()), drawn);
+  const unsigned drawBytes = static_cast<unsigned>(_mm256_movemask_epi8(draw));
+  if (drawBytes == 0) return;
+  __m256i* at = reinterpret_cast<__m256i*>(d);
+  _mm256_storeu_si256(at, drawBytes == 0xFFFFFFFFu ? v : _mm256_blendv_epi8(_mm256_loadu_si256(at), v, draw));
+}
+
 WB_AVX2 void GatherRow(const uint8_t* s, uint16_t* d, int n, const TWideColours& wide, const uint16_t* colours,
                        int skip) {
   const bool clearZero = colours[0] == 0;
@@ -102,31 +171,52 @@ WB_AVX2 void GatherRow(const uint8_t* s, uint16_t* d, int n, const TWideColours&
                                     : _mm256_set1_epi32(0x0000FFFF);
   const int* table = reinterpret_cast<const int*>(wide.W);
   int i = 0;
-  for (; i + 16 <= n; i += 16) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
-    // A step of transparent indexes only (the space around a figure) draws nothing.
-    if (clearZero && _mm_testz_si128(bytes, bytes)) continue;
-    const __m256i lo = _mm256_i32gather_epi32(table, _mm256_cvtepu8_epi32(bytes), 4);
-    const __m256i hi = _mm256_i32gather_epi32(table, _mm256_cvtepu8_epi32(_mm_srli_si128(bytes, 8)), 4);
-    // The pack works within 128-bit halves: pixels 0-3, 8-11, 4-7, 12-15, put in order.
-    const __m256i v = _mm256_permute4x64_epi64(_mm256_packus_epi32(lo, hi), 0xD8);
-    const __m256i draw = _mm256_andnot_si256(_mm256_cmpeq_epi16(v, _mm256_setzero_si256()), drawn);
-    const unsigned drawBytes = static_cast<unsigned>(_mm256_movemask_epi8(draw));
-    if (drawBytes == 0) continue;
-    __m256i* at = reinterpret_cast<__m256i*>(d + i);
-    _mm256_storeu_si256(at, drawBytes == 0xFFFFFFFFu ? v : _mm256_blendv_epi8(_mm256_loadu_si256(at), v, draw));
+  for (; i + 16 <= n; i += 16) GatherStep(s + i, d + i, table, clearZero, drawn);
+  if (i + 8 <= n) {
+    // Half a step: eight indexes through one gather.
+    const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(s + i));
+    if (!clearZero || !_mm_testz_si128(bytes, bytes)) {
+      const __m256i wide8 = _mm256_i32gather_epi32(table, _mm256_cvtepu8_epi32(bytes), 4);
+      const __m128i v = _mm_packus_epi32(_mm256_castsi256_si128(wide8), _mm256_extracti128_si256(wide8, 1));
+      const __m128i draw = _mm_andnot_si128(_mm_cmpeq_epi16(v, _mm_setzero_si128()), _mm256_castsi256_si128(drawn));
+      const unsigned drawBytes = static_cast<unsigned>(_mm_movemask_epi8(draw));
+      __m128i* at = reinterpret_cast<__m128i*>(d + i);
+      if (drawBytes == 0xFFFFu)
+        _mm_storeu_si128(at, v);
+      else if (drawBytes != 0)
+        _mm_storeu_si128(at, _mm_blendv_epi8(_mm_loadu_si128(at), v, draw));
+    }
+    i += 8;
   }
-  // i is a multiple of 16 here, so the parity of the columns is unchanged. The upper
+  // i is a multiple of 8 here, so the parity of the columns is unchanged. The upper
   // halves are cleared before the plain code (GCC leaves them set on a tail call).
   _mm256_zeroupper();
   PlainRow(s + i, d + i, n - i, colours, skip);
 }
 
+// KeepColumns twelve at a time: sixteen source indexes, a byte shuffle keeping the
+// first three of each four. The sixteen read are never past the row's end: near it
+// they are the row's last sixteen, and the shuffle's order moves along with them.
+WB_AVX2 void KeepColumnsShuffled(const uint8_t* s, int w, int at, int phase, int m, uint8_t* kept) {
+  int k = KeepFirst(s, phase, m, kept, at);
+  if (w < 16) return KeepRest(s, w, m, kept, k, at);
+  const __m128i order = _mm_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
+  // Past m the kept bytes are not read: the last twelve may take what they like.
+  for (; k < m; k += 12, at += 16) {
+    const int from = std::min(at, w - 16);
+    const __m128i in = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + from));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(kept + k),
+                     _mm_shuffle_epi8(in, _mm_add_epi8(order, _mm_set1_epi8(static_cast<char>(at - from)))));
+  }
+}
+
 WB_AVX2 void GatherRows(const TIndexedPicture& p, const TRect& part, uint16_t* dst, int dstX, int dstY, int pitch) {
   TWideColours wide;
   Widen(p.Colours, wide);
-  EachRow(p, part, dst, dstX, dstY, pitch,
-          [&](const uint8_t* s, uint16_t* d, int n, int skip) { GatherRow(s, d, n, wide, p.Colours, skip); });
+  EachRow(
+      p, part, dst, dstX, dstY, pitch,
+      [&](const uint8_t* s, uint16_t* d, int n, int skip) { GatherRow(s, d, n, wide, p.Colours, skip); },
+      KeepColumnsShuffled);
 }
 
 #undef WB_AVX2

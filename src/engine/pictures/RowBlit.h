@@ -83,6 +83,14 @@ struct TLightRowKnown {
 void ShadeKnownRows800(const uint16_t* Src, uint16_t* Dst, const uint16_t* Light, const TLightRowKnown* Known,
                        uint16_t Tint, int Rows, int DstPitch, bool To555);
 
+// The same with the light held a byte a pixel, for a light picture none of whose
+// words passes 255: byte i is light word i. Only the steps Known says are read need
+// hold their light (null Known: every byte is read); the same pixels as above.
+// Brightest bounds the bytes that are read (any bound: the bits of every byte ORed
+// do); below 128 an RGB565 present with AVX2 reads them through a shorter form.
+void ShadeKnownRows800Bytes(const uint16_t* Src, uint16_t* Dst, const uint8_t* Light, const TLightRowKnown* Known,
+                            uint16_t Tint, int Rows, int DstPitch, bool To555, uint8_t Brightest = 255);
+
 // The present takes 32 pixels a step where the processor has AVX-512 (BW), 16 where
 // it has AVX2, else 8, within SimdLevel() (platform/SimdLevel.h; at the plain level
 // the wb_scalar present runs). SetShadeSteps keeps it to at most Pixels a step as well

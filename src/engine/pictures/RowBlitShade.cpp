@@ -17,6 +17,9 @@
 // Where it knows the row to hold one word outside some 32-pixel steps (the glows'
 // pools), only those steps are read; the runs between them go the even way.
 // The rows go 32 pixels a step with AVX-512, 16 with AVX2, else 8 with SSE2.
+//
+// The light may also come a byte a pixel (ShadeKnownRows800Bytes): the same words,
+// widened as they are loaded, so the steps that are read cost half the light bytes.
 #include <algorithm>
 #include <bit>
 #include <cstddef>
@@ -28,6 +31,28 @@
 #include "platform/SimdLevel.h"
 
 using namespace rowblit;
+
+namespace {
+
+// The per-pixel present of byte light: only the steps Known marks read hold theirs.
+void PlainRowsOfBytes(const uint16_t* Src, uint16_t* Dst, const uint8_t* Light, const TLightRowKnown* Known,
+                      uint16_t Tint, int Rows, int DstPitch, bool To555) {
+  for (int row = 0; row < Rows; ++row) {
+    const uint16_t* s = Src + static_cast<std::ptrdiff_t>(row) * kRow800;
+    const uint8_t* l = Light + static_cast<std::ptrdiff_t>(row) * kRow800;
+    uint16_t* d = RowAt(Dst, row, DstPitch);
+    const int32_t word = Known ? Known[row].Word : kLightRowMixed;
+    const uint32_t read = Known ? Known[row].Read : 0;
+    for (int c = 0; c < kRow800; ++c) {
+      const uint16_t light = word == kLightRowMixed || ((read >> (c / kLightRowStep)) & 1) != 0
+                                 ? l[c]
+                                 : static_cast<uint16_t>(word);
+      d[c] = To555 ? Shade555(s[c], light, Tint) : Shade(s[c], light, Tint);
+    }
+  }
+}
+
+}  // namespace
 
 #if defined(__SSE2__)
 #include <immintrin.h>
@@ -51,8 +76,9 @@ TTintSums SumsOf(uint16_t tint) {
 // second-level cache, and the processor's own prefetching keeps too few of their
 // streams in flight (15-20% of the night present). Each 32-pixel step is a cache
 // line; a prefetch past the last row is harmless.
-constexpr std::uintptr_t kAhead = kRow800 * sizeof(uint16_t);
-inline void Prefetch(const uint16_t* row, int c) {
+template <typename T>
+inline void Prefetch(const T* row, int c) {
+  constexpr std::uintptr_t kAhead = kRow800 * sizeof(T);
   _mm_prefetch(reinterpret_cast<const char*>(reinterpret_cast<std::uintptr_t>(row + c) + kAhead), _MM_HINT_T0);
 }
 
@@ -77,14 +103,20 @@ bool FullLight8(const uint16_t* l) {
   return _mm_movemask_epi8(_mm_cmpeq_epi16(diff, _mm_setzero_si128())) == 0xFFFF;
 }
 
+// Eight light words from words or bytes.
+inline __m128i Light8(const uint16_t* l) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(l)); }
+inline __m128i Light8(const uint8_t* l) {
+  return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(l)), _mm_setzero_si128());
+}
+
 // One row; with Even the light word of the row is `even` and l is not read.
-template <bool To555, bool Even>
-void ShadeRow8(const uint16_t* s, const uint16_t* l, uint16_t even, uint16_t* d, const TTintSums& k, int from,
+template <bool To555, bool Even, typename TL>
+void ShadeRow8(const uint16_t* s, const TL* l, uint16_t even, uint16_t* d, const TTintSums& k, int from,
                int to) {
   const __m128i kr = Splat(k.R), kg = Splat(k.G), kb = Splat(k.B), le = Splat(even);
   for (int c = from; c < to; c += 8) {
     const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + c));
-    const __m128i lv = Even ? le : _mm_loadu_si128(reinterpret_cast<const __m128i*>(l + c));
+    const __m128i lv = Even ? le : Light8(l + c);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(d + c), Shade8<To555>(sv, lv, kr, kg, kb));
   }
 }
@@ -125,15 +157,20 @@ WB_AVX2 bool FullLight16(const uint16_t* l) {
   return _mm256_testz_si256(diff, diff) != 0;
 }
 
-template <bool To555, bool Even>
-WB_AVX2 void ShadeRow16(const uint16_t* s, const uint16_t* l, uint16_t even, uint16_t* d, const TTintSums& k,
+WB_AVX2 inline __m256i Light16(const uint16_t* l) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(l)); }
+WB_AVX2 inline __m256i Light16(const uint8_t* l) {
+  return _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(l)));
+}
+
+template <bool To555, bool Even, typename TL>
+WB_AVX2 void ShadeRow16(const uint16_t* s, const TL* l, uint16_t even, uint16_t* d, const TTintSums& k,
                         int from, int to) {
   const __m256i kr = Splat16(k.R), kg = Splat16(k.G), kb = Splat16(k.B), le = Splat16(even);
   for (int c = from; c < to; c += 16) {
     Prefetch(s, c);
     if (!Even) Prefetch(l, c);
     const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + c));
-    const __m256i lv = Even ? le : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(l + c));
+    const __m256i lv = Even ? le : Light16(l + c);
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + c), Shade16<To555>(sv, lv, kr, kg, kb));
   }
 }
@@ -167,6 +204,31 @@ WB_AVX2 void DimRow16(const uint16_t* s, uint16_t* d, uint16_t light, uint16_t t
     const __m256i s1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + c + 16));
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + c), Dim16(s0, l10, krb, kg));
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + c + 16), Dim16(s1, l10, krb, kg));
+  }
+}
+
+// A row of byte light below 128, RGB565, read: each level is 64q + m with q 0 or 1
+// and m at most 63, and (c * (64q + m)) >> 6 is q * c + (c * m) >> 6 exactly. The
+// second term goes as in Dim16 (the multiplier m * 1024 is the level shifted up by
+// ten, its seventh bit shifted out); q * c, the channels in place where q is 1, is
+// added before the tint with the same saturating adds, which never wrap: red and blue
+// saturate in their bytes and green has room up to (62 + 63) * 32 + 31. 15 steps for
+// 16 pixels where the general form takes 18 (a tenth of a frame of pools).
+constexpr uint8_t kHalfLightMax = 127;
+WB_AVX2 void HalfRow16(const uint16_t* s, const uint8_t* l, uint16_t* d, uint16_t tint, int from, int to) {
+  const __m256i krb = Splat16((Red(tint) << 11) | Blue(tint)), kg = Splat16(0xF800u + (Green(tint) << 5));
+  for (int c = from; c < to; c += 16) {
+    Prefetch(s, c);
+    Prefetch(l, c);
+    const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + c));
+    const __m256i lv = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(l + c)));
+    const __m256i m10 = _mm256_slli_epi16(lv, 10), q = _mm256_cmpgt_epi16(lv, Splat16(kDimLightMax));
+    const __m256i srb = _mm256_and_si256(sv, Splat16(0xF81F)), sg = _mm256_and_si256(sv, Splat16(0x07E0));
+    __m256i rb = _mm256_or_si256(_mm256_mulhi_epu16(srb, m10), Splat16(0x07E0));
+    rb = _mm256_adds_epu8(_mm256_adds_epu8(rb, _mm256_and_si256(srb, q)), krb);
+    __m256i g = _mm256_add_epi16(_mm256_mulhi_epu16(sg, m10), _mm256_and_si256(sg, q));
+    g = _mm256_or_si256(_mm256_adds_epu16(g, kg), Splat16(0x001F));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + c), _mm256_and_si256(rb, g));
   }
 }
 
@@ -207,13 +269,18 @@ WB_AVX512 inline __m512i Shade32(__m512i s, __m512i l, __m512i kr, __m512i kg, _
   return _mm512_ternarylogic_epi32(rr, gb, Splat32(0xF800 | (To555 ? 0x0400 : 0)), 0xE4);
 }
 
-template <bool To555>
-WB_AVX512 void ShadeRow32(const uint16_t* s, const uint16_t* l, uint16_t* d, const TTintSums& k, int from, int to) {
+WB_AVX512 inline __m512i Light32(const uint16_t* l) { return _mm512_loadu_si512(l); }
+WB_AVX512 inline __m512i Light32(const uint8_t* l) {
+  return _mm512_cvtepu8_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(l)));
+}
+
+template <bool To555, typename TL>
+WB_AVX512 void ShadeRow32(const uint16_t* s, const TL* l, uint16_t* d, const TTintSums& k, int from, int to) {
   const __m512i kr = Splat32(k.R), kg = Splat32(k.G), kb = Splat32(k.B);
   for (int c = from; c < to; c += 32) {
     Prefetch(s, c);
     Prefetch(l, c);
-    _mm512_storeu_si512(d + c, Shade32<To555>(_mm512_loadu_si512(s + c), _mm512_loadu_si512(l + c), kr, kg, kb));
+    _mm512_storeu_si512(d + c, Shade32<To555>(_mm512_loadu_si512(s + c), Light32(l + c), kr, kg, kb));
   }
 }
 
@@ -282,28 +349,36 @@ void EvenPart(const uint16_t* s, uint16_t* d, uint16_t even, uint16_t tint, cons
     if (!To555 && even <= kDimLightMax)
       DimRow16(s, d, even, tint, from, to);
     else
-      ShadeRow16<To555, true>(s, nullptr, even, d, k, from, to);
+      ShadeRow16<To555, true, uint16_t>(s, nullptr, even, d, k, from, to);
   } else {
-    ShadeRow8<To555, true>(s, nullptr, even, d, k, from, to);
+    ShadeRow8<To555, true, uint16_t>(s, nullptr, even, d, k, from, to);
   }
 }
 
-// Columns [from, to) of a row whose light is read.
-template <bool To555>
-void ReadPart(const uint16_t* s, const uint16_t* l, uint16_t* d, const TTintSums& k, int step, int from, int to) {
-  if (step == 32)
-    ShadeRow32<To555>(s, l, d, k, from, to);
-  else if (step == 16)
-    ShadeRow16<To555, false>(s, l, 0, d, k, from, to);
-  else
-    ShadeRow8<To555, false>(s, l, 0, d, k, from, to);
+// Columns [from, to) of a row whose light is read; half: the light is bytes below 128.
+template <bool To555, typename TL>
+void ReadPart(const uint16_t* s, const TL* l, uint16_t* d, uint16_t tint, const TTintSums& k, int step, bool half,
+              int from, int to) {
+  if (step == 32) {
+    ShadeRow32<To555, TL>(s, l, d, k, from, to);
+  } else if (step == 16) {
+    if constexpr (sizeof(TL) == 1 && !To555) {
+      if (half) return HalfRow16(s, l, d, tint, from, to);
+    }
+    ShadeRow16<To555, false, TL>(s, l, 0, d, k, from, to);
+  } else {
+    ShadeRow8<To555, false, TL>(s, l, 0, d, k, from, to);
+  }
 }
 
-template <bool To555>
-void ShadeRows(const uint16_t* Src, uint16_t* Dst, const uint16_t* Light, const int32_t* RowLight,
-               const TLightRowKnown* Known, uint16_t Tint, int Rows, int DstPitch) {
+template <bool To555, typename TL>
+void ShadeRows(const uint16_t* Src, uint16_t* Dst, const TL* Light, const int32_t* RowLight,
+               const TLightRowKnown* Known, uint16_t Tint, int Rows, int DstPitch, uint8_t Brightest = 255) {
+  constexpr bool kBytes = sizeof(TL) == 1;
   const TSimdLevel level = SimdLevel();
-  if (level == TSimdLevel::Plain) {
+  if constexpr (kBytes) {
+    if (level == TSimdLevel::Plain) return PlainRowsOfBytes(Src, Dst, Light, Known, Tint, Rows, DstPitch, To555);
+  } else if (level == TSimdLevel::Plain) {
     // The per-pixel present reads every light word: the same pixels, marks or none.
     if (To555)
       wb_scalar::MmxShadeRows800To555(Src, Dst, Light, Tint, Rows, DstPitch);
@@ -313,18 +388,22 @@ void ShadeRows(const uint16_t* Src, uint16_t* Dst, const uint16_t* Light, const 
   }
   const TTintSums k = SumsOf<To555>(Tint);
   const int step = std::min(gStep, level == TSimdLevel::Avx512 ? 32 : level == TSimdLevel::Avx2 ? 16 : 8);
+  const bool half = kBytes && Brightest <= kHalfLightMax;
   TChannelTables tables;
   int32_t tablesOf = kMixed;
   // A row's light: its word where it is even outside the steps to read.
   const auto lightOf = [&](int row, int32_t& even, uint32_t& read) {
     even = Known ? Known[row].Word : RowLight ? RowLight[row] : kMixed;
     read = even == kMixed ? kAllSteps : Known ? Known[row].Read & kAllSteps : 0;
-    // Without marks a row in full light is still worth finding: it is only copied.
-    if (!RowLight && !Known && Tint == 0 &&
-        (step > 8 ? FullLight16(Light + static_cast<std::ptrdiff_t>(row) * kRow800)
-                  : FullLight8(Light + static_cast<std::ptrdiff_t>(row) * kRow800))) {
-      even = kFullLight;
-      read = 0;
+    // Without marks a row in full light is still worth finding: it is only copied
+    // (light bytes come with their marks).
+    if constexpr (!kBytes) {
+      if (!RowLight && !Known && Tint == 0 &&
+          (step > 8 ? FullLight16(Light + static_cast<std::ptrdiff_t>(row) * kRow800)
+                    : FullLight8(Light + static_cast<std::ptrdiff_t>(row) * kRow800))) {
+        even = kFullLight;
+        read = 0;
+      }
     }
   };
   const auto copied = [&](int32_t even, uint32_t read) {
@@ -337,7 +416,7 @@ void ShadeRows(const uint16_t* Src, uint16_t* Dst, const uint16_t* Light, const 
   const bool endToEnd = DstPitch == static_cast<int>(kRow800 * sizeof(uint16_t));
   for (int row = 0; row < Rows; ++row) {
     const uint16_t* s = Src + static_cast<std::ptrdiff_t>(row) * kRow800;
-    const uint16_t* l = Light + static_cast<std::ptrdiff_t>(row) * kRow800;
+    const TL* l = Light + static_cast<std::ptrdiff_t>(row) * kRow800;
     uint16_t* d = RowAt(Dst, row, DstPitch);
     int32_t even;
     uint32_t read;
@@ -363,7 +442,7 @@ void ShadeRows(const uint16_t* Src, uint16_t* Dst, const uint16_t* Light, const 
       const int e = other != 0 ? j + std::countr_zero(other) : kLightRowSteps;
       const int from = j * kLightRowStep, to = e * kLightRowStep;
       if (readRun)
-        ReadPart<To555>(s, l, d, k, step, from, to);
+        ReadPart<To555, TL>(s, l, d, Tint, k, step, half, from, to);
       else
         EvenPart<To555>(s, d, static_cast<uint16_t>(even), Tint, k, step, tables, tablesOf, from, to);
       j = e;
@@ -407,6 +486,14 @@ void ShadeKnownRows800(const uint16_t* Src, uint16_t* Dst, const uint16_t* Light
     ShadeRows<false>(Src, Dst, Light, nullptr, Known, Tint, Rows, DstPitch);
 }
 
+void ShadeKnownRows800Bytes(const uint16_t* Src, uint16_t* Dst, const uint8_t* Light, const TLightRowKnown* Known,
+                            uint16_t Tint, int Rows, int DstPitch, bool To555, uint8_t Brightest) {
+  if (To555)
+    ShadeRows<true>(Src, Dst, Light, nullptr, Known, Tint, Rows, DstPitch, Brightest);
+  else
+    ShadeRows<false>(Src, Dst, Light, nullptr, Known, Tint, Rows, DstPitch, Brightest);
+}
+
 #else  // no SSE2: the reference is the routine
 
 int SetShadeSteps(int) { return 1; }
@@ -430,6 +517,10 @@ void ShadeMarkedRows800(const uint16_t* Src, uint16_t* Dst, const uint16_t* Ligh
 void ShadeKnownRows800(const uint16_t* Src, uint16_t* Dst, const uint16_t* Light, const TLightRowKnown*, uint16_t Tint,
                        int Rows, int DstPitch, bool To555) {
   ShadeMarkedRows800(Src, Dst, Light, nullptr, Tint, Rows, DstPitch, To555);
+}
+void ShadeKnownRows800Bytes(const uint16_t* Src, uint16_t* Dst, const uint8_t* Light, const TLightRowKnown* Known,
+                            uint16_t Tint, int Rows, int DstPitch, bool To555, uint8_t) {
+  PlainRowsOfBytes(Src, Dst, Light, Known, Tint, Rows, DstPitch, To555);
 }
 
 #endif

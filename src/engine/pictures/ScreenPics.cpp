@@ -1,6 +1,7 @@
 #include "engine/pictures/ScreenPics.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
 
 #include "engine/pictures/RowBlit.h"
@@ -11,12 +12,41 @@ Twb_PlainPic* wb_LightPic = nullptr;
 namespace {
 std::unique_ptr<Twb_PlainPic> gScreenPic;
 std::unique_ptr<Twb_PlainPic> gLightPic;
+// The light narrowed to bytes where reported, and whether every word narrowed since
+// the last fill fitted.
+std::unique_ptr<uint8_t[]> gLightBytes;
+bool gBytesFit = false;
+// The bits of every word narrowed since the last fill, ORed: a bound of the bytes.
+uint16_t gBytesBits = 0;
 
 // The marks and the pixels they describe; and per row the word of the last fill with
 // the steps written since.
 int32_t gRowMarks[kScreenPicHeight];
 TLightRowKnown gRowsKnown[kScreenPicHeight];
 const uint16_t* gMarked = nullptr;
+
+const int32_t* MarksOfThePicture() {
+  return wb_LightPic && wb_LightPic->Pixels && wb_LightPic->Pixels == gMarked ? gRowMarks : nullptr;
+}
+
+// Narrows the words of columns [Left, Right) of rows [Top, Bottom) into the bytes;
+// only while the marks describe the picture (a picture put in place of ours may be
+// of another size, and its light is read as words anyway).
+void Narrow(int Left, int Top, int Right, int Bottom) {
+  if (!gLightBytes || !gBytesFit || !MarksOfThePicture()) return;
+  const Twb_PlainPic& pic = *wb_LightPic;
+  uint16_t widest = 0;
+  for (int r = Top; r < Bottom; ++r) {
+    const uint16_t* w = pic.Pixels + static_cast<ptrdiff_t>(r) * kScreenPicWidth;
+    uint8_t* b = gLightBytes.get() + static_cast<ptrdiff_t>(r) * kScreenPicWidth;
+    for (int c = Left; c < Right; ++c) {
+      widest |= w[c];
+      b[c] = static_cast<uint8_t>(w[c]);
+    }
+  }
+  gBytesBits |= widest;
+  if (widest > 0xFF) gBytesFit = false;
+}
 
 void MarkRows(int32_t mark) {
   std::fill(std::begin(gRowMarks), std::end(gRowMarks), mark);
@@ -37,6 +67,8 @@ void MarkArea(int Left, int Top, int Right, int Bottom) {
     gRowMarks[r] = kLightRowMixed;
     gRowsKnown[r].Read |= steps;
   }
+  // Whole steps: the rest of a step holds the fill's word, which is read with it.
+  Narrow(first * kLightRowStep, Top, std::min((last + 1) * kLightRowStep, kScreenPicWidth), Bottom);
 }
 }  // namespace
 
@@ -44,23 +76,31 @@ void FillLightPic(uint16_t Light) {
   if (!wb_LightPic || !wb_LightPic->Pixels) return;
   FillRows800(wb_LightPic->Pixels, Light, kScreenPicHeight);
   MarkRows(Light);
+  // Every row is one word: no byte is read until a report narrows its steps.
+  gBytesFit = Light <= 0xFF;
+  gBytesBits = 0;
 }
 
 void FillLightPicDiagonal(uint16_t Light) {
   if (!wb_LightPic || !wb_LightPic->Pixels) return;
   FillRowsDiagonal800(wb_LightPic->Pixels, Light, kScreenPicHeight);
   MarkRows(kLightRowMixed);
+  gBytesFit = true;
+  gBytesBits = 0;
+  Narrow(0, 0, kScreenPicWidth, kScreenPicHeight);
 }
 
 void LightPicRowsChanged(int Top, int Bottom) { MarkArea(0, Top, kScreenPicWidth, Bottom); }
 
 void LightPicAreaChanged(int Left, int Top, int Right, int Bottom) { MarkArea(Left, Top, Right, Bottom); }
 
-const int32_t* LightRowMarks() {
-  return wb_LightPic && wb_LightPic->Pixels && wb_LightPic->Pixels == gMarked ? gRowMarks : nullptr;
-}
+const int32_t* LightRowMarks() { return MarksOfThePicture(); }
 
 const TLightRowKnown* LightRowsKnown() { return LightRowMarks() ? gRowsKnown : nullptr; }
+
+const uint8_t* LightBytes() { return LightRowMarks() && gBytesFit ? gLightBytes.get() : nullptr; }
+
+uint8_t LightBytesBound() { return static_cast<uint8_t>(std::min<uint16_t>(gBytesBits, 0xFF)); }
 
 void CreateScreenPictures() {
   gMarked = nullptr;
@@ -69,6 +109,9 @@ void CreateScreenPictures() {
   gLightPic = std::make_unique<Twb_PlainPic>();
   gLightPic->SetSize(kScreenPicWidth, kScreenPicHeight);
   wb_ScreenPic = gScreenPic.get();
+  gLightBytes = std::make_unique<uint8_t[]>(static_cast<size_t>(kScreenPicWidth) * kScreenPicHeight);
+  gBytesFit = false;
+  gBytesBits = 0xFF;
   wb_LightPic = gLightPic.get();
 }
 
@@ -78,4 +121,6 @@ void FreeScreenPictures() {
   wb_LightPic = nullptr;
   gScreenPic.reset();
   gLightPic.reset();
+  gLightBytes.reset();
+  gBytesFit = false;
 }

@@ -34,9 +34,20 @@ void FreeScreenPictures();
 // are marked mixed as above, and LightRowsKnown tells the present, row by row, the
 // word of the last fill and the 32-pixel steps written since, whose light alone it
 // reads (null whenever LightRowMarks is).
+//
+// The present reads the light a byte a pixel where it can: each report narrows the
+// words of the whole 32-pixel steps it touched into a byte copy (LightBytes), which
+// the present reads in place of the words. Only the steps LightRowsKnown marks read
+// are held there; rows of one word need none. LightBytes is null while
+// LightRowsKnown is, or when a word past 255 was reported since the last fill (then
+// the words are read).
+// LightBytesBound bounds the bytes the present reads (their bits ORed since the last
+// fill), which lets it take a shorter form where they stay below 128.
 void FillLightPic(uint16_t Light);
 void FillLightPicDiagonal(uint16_t Light);
 void LightPicRowsChanged(int Top, int Bottom);
 void LightPicAreaChanged(int Left, int Top, int Right, int Bottom);
 const int32_t* LightRowMarks();
 const TLightRowKnown* LightRowsKnown();
+const uint8_t* LightBytes();
+uint8_t LightBytesBound();

@@ -134,8 +134,12 @@ void Twb_StageCtrl::DrawStageOn(TDirectDrawSurface& Back) {
       // The present needs a whole 800 x 600 back buffer.
       const TLockedRect l = Back.Lock();
       if (l.Bits && l.Width == kScreenPicWidth && l.Height == kScreenPicHeight) {
-        ShadeKnownRows800(wb_ScreenPic->Pixels, l.Bits, wb_LightPic->Pixels, LightRowsKnown(), scene->FrameTint(),
-                          kScreenPicHeight, l.Pitch, wb_Is15BitDisplay);
+        if (const uint8_t* bytes = LightBytes())
+          ShadeKnownRows800Bytes(wb_ScreenPic->Pixels, l.Bits, bytes, LightRowsKnown(), scene->FrameTint(),
+                                 kScreenPicHeight, l.Pitch, wb_Is15BitDisplay, LightBytesBound());
+        else
+          ShadeKnownRows800(wb_ScreenPic->Pixels, l.Bits, wb_LightPic->Pixels, LightRowsKnown(), scene->FrameTint(),
+                            kScreenPicHeight, l.Pitch, wb_Is15BitDisplay);
       }
       Back.Unlock();
       // The small games' after-copy drawing (the jumping game, the jigsaws) belongs
