@@ -159,6 +159,8 @@ void Twb_SceneCtrl::Paint() {
     wb_MapCtrl->DrawOverlays();
     wb_MapCtrl->DrawHeadMarks();
   }
+  // A village or town shows its sold plots, signboards and the hovered door's owner.
+  if (FSceneKind == 1 && FInHomeArea) SceneLinks().DrawPlotLabels(wb_MapCtrl->FViewX, wb_MapCtrl->FViewY);
 }
 
 void Twb_SceneCtrl::PaintOverlays() {
