@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "engine/util/BackBuffer.h"
 #include "features/houses/HomePlots.h"
 #include "features/houses/Wix_homeHandle.h"
+#include "features/pets/cs_MercenaryForm.h"
+#include "engine/util/NotBuilt.h"
 #include "fixtures/FontWriter.h"
 #include "platform/Surface.h"
 #include "support/TempFolder.h"
@@ -353,6 +356,34 @@ TEST(HomePlots, DoorsIntoHousesAndTheWayHomeFromEitherFloor) {
   wb_HomeHandle = nullptr;
   EXPECT_FALSE(HomeDoorUsable(23205));
   EXPECT_FALSE(HomeExitOf(23205, map, x, y, facing));
+}
+
+// The house-type window for the clicked plot: its first style and picture cell, in the
+// window's house-type mode.
+TEST(HomePlots, TheHouseTypeWindowStartsAtThePlotsFirstStyle) {
+  std::vector<std::string> notBuilt;
+  const TNotBuiltSink saved = SetNotBuiltSink([&](const std::string& what) { notBuilt.push_back(what); });
+  Twix_homeHandle h;
+  wb_HomeHandle = &h;
+  for (auto [plot, kind, cell] : {std::tuple{int16_t{19}, 7, TPoint{1020, 0}}, {int16_t{3}, 1, TPoint{0, 0}}}) {
+    h.FClickMap = 21001;
+    h.FClickPlotNo = plot;
+    HomeOpenHouseBuild();
+    ASSERT_NE(wb_MercenaryForm, nullptr);
+    EXPECT_EQ(wb_MercenaryForm->FMode, Tcs_MercenaryForm::kHouseType);
+    EXPECT_EQ(wb_MercenaryForm->FStyleKind, kind);
+    EXPECT_EQ(wb_MercenaryForm->FHouseCell, cell);
+  }
+  h.FClickMap = 22003;
+  h.FClickPlotNo = 13;
+  HomeOpenHouseBuild();
+  EXPECT_EQ(wb_MercenaryForm->FStyleKind, 17);
+  EXPECT_EQ(wb_MercenaryForm->FHouseCell, (TPoint{340, 226}));
+  delete wb_MercenaryForm;
+  wb_HomeHandle = nullptr;
+  SetNotBuiltSink(saved);
+  ASSERT_FALSE(notBuilt.empty());
+  EXPECT_NE(notBuilt.back().find("house-type window"), std::string::npos);
 }
 
 // The labels over a village: sold plots without a house, signboards standing one
