@@ -17,6 +17,7 @@
 #include "items/ItemInfoGame.h"
 #include "items/WeaponAttributeText.h"
 #include "ui/MenuHandler.h"
+#include "world/PlotTable.h"
 
 namespace {
 constexpr uint16_t kRose = 0xFD55;
@@ -95,17 +96,10 @@ std::string PlotNameOfDeed(uint16_t value) {
   return LandPlotName(map, (value % 100 + 1) / 2);
 }
 
-// The land plots: villages 21000 .. 21009 with plots 1 .. 23, towns 22000 .. 22006 with
-// plots 1 .. 22; a plot is named by its map's name, its number and "号".
+// The land plots' fixed table names them: its map's name, its number and "号".
 std::string LandPlotName(int map, int plot) {
-  static constexpr const char* kVillages[] = {"百花村", "雁阳村", "绿柳村", "剑芫村", "怀湘村",
-                                              "天禄村", "梅村",   "欣合村", "沁扬村", "青郎村"};
-  static constexpr const char* kTowns[] = {"大理镇", "京城小镇", "西夏镇", "扬州小镇",
-                                           "艋\xA1\xF5小镇", "打狗小镇", "莞香镇"};
-  const char* name = nullptr;
-  if (Within(map, 21000, 21009) && Within(plot, 1, 23)) name = kVillages[map - 21000];
-  if (Within(map, 22000, 22006) && Within(plot, 1, 22)) name = kTowns[map - 22000];
-  return name ? name + std::to_string(plot) + "号" : std::string();
+  const TPlotRecord* r = plot_table::Find(map, plot);
+  return r ? r->PlaceName : std::string();
 }
 
 void Twb_ItemInfoForm::ShowWeapon(const ItemRecord& r) {

@@ -3,9 +3,9 @@
 // target, an effect's check value).
 #include <cstdlib>
 
-#include "engine/util/NotBuilt.h"
 #include "scene/Fep_EventPack.h"
 #include "scene/SceneCtrl.h"
+#include "scene/SceneLinks.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
@@ -47,8 +47,7 @@ bool TFep_EventPack::ContainsPoint(int32_t Slot, int32_t X, int32_t Y) const {
   // A village's or town's door may lead into a house: the house controller learns
   // the target, and a house map is entered only when it is an active plot's own.
   const int32_t target = o->Events.empty() ? 0 : GetTeleportTarget(o->Events.front());
-  NotBuilt("features/houses", "pending house entry and house map test");
-  return !(target % 100 != 0 && target >= 23000 && target <= 24999);
+  return SceneLinks().PlotDoorUsable(target);
 }
 
 int32_t TFep_EventPack::ScanAreas(int32_t OwnX, int32_t OwnY, int32_t PointX, int32_t PointY,
@@ -68,7 +67,13 @@ int32_t TFep_EventPack::ScanAreas(int32_t OwnX, int32_t OwnY, int32_t PointX, in
   for (int32_t slot = 0; slot < kObjectSlots; ++slot) {
     const TFep_Object* o = FObjArray.Used(slot);
     if (!o) continue;
-    if (scan && result != 1 && o->Type == TFep_Object::kEventArea && ContainsPoint(slot, PointX, PointY)) result = 1;
+    if (scan && result != 1 && o->Type == TFep_Object::kEventArea && ContainsPoint(slot, PointX, PointY)) {
+      result = 1;
+      // A door of a village or town tells the plot controller where it leads.
+      const int32_t map = CurrentMapNo();
+      if (FElementScene && (map / 1000 == 21 || map / 1000 == 22) && !o->Events.empty())
+        SceneLinks().PlotDoorHovered(GetTeleportTarget(o->Events.front()));
+    }
     if (ContainsPoint(slot, OwnX, OwnY)) Slots.push_back(slot);
   }
   return result;

@@ -179,6 +179,8 @@ void Twb_SceneCtrl::PaintOverlays() {
     lanterns->DrawNames(wb_MapCtrl->FViewX, wb_MapCtrl->FViewY);
   if (const auto* building = dynamic_cast<const TFep_NPCModule*>(hover); building && wb_KDraw)
     wb_KDraw->DrawZoneBuildingName(*building);
+  // A village or town shows its sold plots, signboards and the hovered door's owner.
+  if (FSceneKind == 1 && FInHomeArea) SceneLinks().DrawPlotLabels(wb_MapCtrl->FViewX, wb_MapCtrl->FViewY);
   // The particle fireworks and the text fireworks lie over everything of the scene.
   if (wb_ParticleSystem) wb_ParticleSystem->Draw(wb_MapCtrl->FViewX, wb_MapCtrl->FViewY);
 }

@@ -55,6 +55,7 @@ void Twb_SceneCtrl::EnterScene(uint16_t Map) {
   // still runs to its end).
   if (!wb_GMFlag && (Map == 1800 || Map == 1801)) SceneLinks().ExitGame();
   FInHomeArea = Map / 1000 == 21 || Map / 1000 == 22 ? 1 : 0;
+  SceneLinks().PlotMapEntered(Map);
   // The race course shows the own marker with the line-up standing at the start (the
   // race sets them off); no other map shows them or needs their pictures.
   if (Twb_Role* role = wb_Role1) {

@@ -148,6 +148,30 @@ class ISceneLinks {
     NotBuilt("features/houses", "house of a map");
     kind = grade = 0;
   }
+  // ---- The land plots on their maps ----
+  // A map was entered (its scene kind chosen): the plot controller learns whether it
+  // stands on a plot map.
+  virtual void PlotMapEntered(int32_t /*map*/) { NotBuilt("features/houses", "plot map entered"); }
+  // A frame of the scene begins: the door hover of the last frame ends.
+  virtual void PlotFrameStarted() { NotBuilt("features/houses", "plot frame"); }
+  // A door of a plot map that leads to map Target may be used: false for a house map
+  // no sold plot carries.
+  virtual bool PlotDoorUsable(int32_t target) const {
+    NotBuilt("features/houses", "pending house entry and house map test");
+    return !(target % 100 != 0 && target >= 23000 && target <= 24999);
+  }
+  // The cursor is over a door of a plot map that leads to map Target (this frame).
+  virtual void PlotDoorHovered(int32_t /*target*/) { NotBuilt("features/houses", "door hover"); }
+  // The plot labels, signboards and the hovered door's label, over the map view at
+  // origin (ViewX, ViewY).
+  virtual void DrawPlotLabels(int32_t /*viewX*/, int32_t /*viewY*/) { NotBuilt("features/houses", "plot labels"); }
+  // The way out of house map HouseMap: the plot map, the point and the facing; false
+  // when the controller knows none.
+  virtual bool HouseExitOf(int32_t /*houseMap*/, int32_t& /*map*/, int32_t& /*x*/, int32_t& /*y*/,
+                           int32_t& /*facing*/) {
+    NotBuilt("features/houses", "going home");
+    return false;
+  }
 };
 
 // The installed links (a default set before the shell installs its own).

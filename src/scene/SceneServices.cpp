@@ -17,6 +17,7 @@
 #include "net/requests/GuardedRequests.h"
 #include "net/requests/HomeRequests.h"
 #include "net/requests/MallRequests.h"
+#include "net/requests/NpcRequests.h"
 #include "net/requests/OrgRequests.h"
 #include "net/requests/OtherRequests.h"
 #include "net/requests/PetsRequests.h"
@@ -291,6 +292,25 @@ void Ungrouped(int service) {
     return Window("features/contests", "eminent-fight chooser");
   }
   if (!OwnInGroup()) Window("features/contests", "main selection window");
+}
+
+// Going home: out of the house the character stands in, to its plot on the village
+// or town, unless a group holds the character.
+void GoHome(int) {
+  Twb_Man* own = OwnMan();
+  Twb_SceneCtrl* scene = wb_SceneCtrl;
+  if (OwnInGroup() || !own || !scene) return;
+  int32_t map = 0, x = 0, y = 0, facing = 0;
+  if (!SceneLinks().HouseExitOf(own->GetMapNo(), map, x, y, facing)) return;
+  if (wb_MsgSender) SendNpcTalkClose(*wb_MsgSender, 2);
+  scene->FSceneWaiting = 1;
+  scene->FPendingMap = static_cast<uint16_t>(map);
+  scene->FPendingX = static_cast<int16_t>(x);
+  scene->FPendingY = static_cast<uint16_t>(y);
+  scene->FPendingDir = static_cast<uint8_t>(facing);
+  scene->FChangeRequestTime = wb_NowTime;
+  own->StopMoving();
+  SceneLinks().SendChangeScene(x, y, facing, map);
 }
 
 // The NPC race window, for the traditional client only.
@@ -569,7 +589,7 @@ constexpr TServiceRow kServiceRows[] = {
     {52, {}, nullptr, {"features/contests", "conference window"}},
     {53, {}, nullptr, {"features/contests", "conference window"}},
     {57, {}, Record},
-    {58, {}, nullptr, {"features/houses", "going home"}},
+    {58, {}, GoHome},
     {59, {}, nullptr, {"features/ships", "sea boats"}},
     {60, {}, nullptr, {"features/ships", "sea boats"}},
     {61, {}, nullptr, {"features/ships", "sea boats"}},

@@ -230,6 +230,8 @@ void Twb_SceneCtrl::Tick() {
 }
 
 void Twb_SceneCtrl::StepMap() {
+  // The door hover of a village or town lasts one frame.
+  if (FInHomeArea) SceneLinks().PlotFrameStarted();
   SceneLinks().TickCharacters();
   if (wb_NPCManager) wb_NPCManager->TickAll();
   if (wb_HunterManager) wb_HunterManager->TickAll();

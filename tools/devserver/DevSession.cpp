@@ -250,6 +250,7 @@ void TDevSession::Handle(const std::string& m) {
     case 0x93: OnHeadquartersRequest(m); break;
     case 0x94: OnTypedRequest(m); break;
     case 0x9E:
+      if (OnPlotRequest(m)) break;
       if (sub == 0x50) OnEffectPill(m);
       else if (sub == 0x33) OnOwlOrder(m);
       else if (sub == 0x23) OnHouseServiceRequest(m);
@@ -1059,7 +1060,7 @@ void TDevSession::OnWalkEnd(int x, int y) {
   else if (FMapNow == FScenario.Scene && FScenario.Scene != 0 && near(FScenario.SceneDoorX, FScenario.SceneDoorY))
     SendMapChange(FScenario.Map, FScenario.MapX, FScenario.MapY, 4);
   else if (!OnHeadquartersWalkEnd(x, y) && !OnHeadquartersTalkWalkEnd(x, y) && !OnLanternWalkEnd(x, y) &&
-           !OnWeddingWalkEnd(x, y))
+           !OnWeddingWalkEnd(x, y) && !OnPlotVillageWalkEnd(x, y))
     OnEstateWalkEnd(x, y);
 }
 
@@ -1078,6 +1079,7 @@ void TDevSession::SendMapChange(int map, int x, int y, int dir) {
   SendEstate(map);
   SendHouseFurniture(map);
   SendWishLanterns(map);
+  SendPlotVillage(map);
 }
 
 void TDevSession::SendRewards() {

@@ -745,4 +745,13 @@ class TDevSession {
   void SendHeadquartersStock();
   void OnMedicineBoxRequest(const std::string& message);
   std::vector<std::pair<uint16_t, uint16_t>> FMedicineBox;
+  // The land plots of the second village (DevSessionPlots.cpp): a spot of the first
+  // village leads in and one back; entering brings its plot list (188/16: a sold plot,
+  // a house with a signboard), a plot bought (9E 01) becomes the player's (188/34),
+  // the own plots asked for (9E 18) are listed (188/31); the door of the house leads
+  // back out below its plot.
+  void SendPlotVillage(int map);
+  bool OnPlotVillageWalkEnd(int x, int y);
+  bool OnPlotRequest(const std::string& message);
+  std::vector<std::pair<uint16_t, uint8_t>> FBoughtPlots;  // map, plot
 };

@@ -4,6 +4,7 @@
 
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
+#include "features/houses/HomePlots.h"
 #include "features/houses/Wix_homeHandle.h"
 #include "features/orgs/EditorWindowParts.h"
 #include "features/trade/SC_PlayerTradeHandle.h"
@@ -252,7 +253,7 @@ void UseFurniture(TQOR_NPCModule& Module) {
 
 void OpenOptions(TQOR_NPCModule& Module) {
   if (!IsHouseHolder()) return;
-  NotBuilt("features/houses", "the options of piece " + std::to_string(Module.FPieceIndex));
+  HomeClickFurniture(Module.FPieceIndex);
 }
 
 void OnRestConfirmed(bool Ok) {

@@ -1,39 +1,10 @@
 #include "features/houses/Wix_homeHandle.h"
 #include "platform/Types.h"
+#include "world/PlotTable.h"
 
 #include <algorithm>
 
 namespace {
-
-// The plot layout all villages share, and the one all towns share: the top-left
-// corner of each plot's click area (where its labels go) and its house anchor (where
-// its signboard hangs), for plots 1..23 (villages) and 1..22 (towns).
-constexpr std::array<TPoint, 23> kVillageCorner{{
-    {2900, 120},  {870, 120},   {1300, 260},  {1740, 400},  {2180, 545},  {2905, 793},  {440, 640},   {890, 783},
-    {2190, 1210}, {2595, 1355}, {3020, 1500}, {1110, 1570}, {1545, 1705}, {1980, 1855}, {2400, 2000}, {2840, 2140},
-    {530, 2010},  {985, 2165},  {2565, 440},  {1560, 770},  {1150, 885},  {560, 1090},  {140, 1250},
-}};
-constexpr std::array<TPoint, 23> kVillageAnchor{{
-    {3058, 311},  {960, 311},   {1436, 443},  {1876, 585}, {2280, 731},  {3056, 985},  {214, 689},   {656, 843},
-    {1974, 1269}, {2374, 1409}, {2806, 1561}, {910, 1619}, {1336, 1765}, {1776, 1905}, {2202, 2061}, {2624, 2207},
-    {316, 2085},  {756, 2225},  {2894, 521},  {1960, 813}, {1540, 965},  {936, 1185},  {496, 1325},
-}};
-constexpr std::array<TPoint, 22> kTownCorner{{
-    {2115, 199},  {2565, 327},  {2993, 481},  {1570, 717},  {2000, 860},  {2448, 990},  {2867, 1144}, {300, 1000},
-    {747, 1148},  {1172, 1280}, {1330, 1995}, {1750, 2135}, {898, 212},   {460, 350},   {20, 500},    {1960, 1252},
-    {1515, 1405}, {860, 1640},  {440, 1780},  {20, 1928},   {2488, 1852}, {2065, 2000},
-}};
-constexpr std::array<TPoint, 22> kTownAnchor{{
-    {2274, 385},  {2716, 525},  {3156, 645},  {1736, 885},  {2176, 1025}, {2596, 1165}, {3036, 1325}, {116, 1047},
-    {536, 1185},  {934, 1325},  {1516, 2185}, {1936, 2320}, {1256, 287},  {836, 447},   {396, 567},   {2356, 1347},
-    {1896, 1485}, {1256, 1705}, {856, 1827},  {396, 1985},  {2876, 1925}, {2456, 2069},
-}};
-
-// The layout point of a plot, or null for a plot its map does not have.
-template <size_t N>
-const TPoint* PointOf(const std::array<TPoint, N>& Table, uint8_t PlotNo) {
-  return PlotNo >= 1 && PlotNo <= N ? &Table[PlotNo - 1u] : nullptr;
-}
 
 uint32_t U32At(std::string_view B, size_t At) {
   return static_cast<uint32_t>(static_cast<uint8_t>(B[At])) |
@@ -122,19 +93,18 @@ int32_t Twix_homeHandle::IndexOfPlot(uint8_t PlotNo) const {
 }
 
 void Twix_homeHandle::FillPlotDefaults() {
+  // Only a plot the fixed table has gets its label place; any other keeps its own.
   for (Rwix_EmptySpace& e : FPlots) {
-    const TPoint* at = IsTownMap(e.Map)      ? PointOf(kTownCorner, e.PlotNo)
-                       : IsVillageMap(e.Map) ? PointOf(kVillageCorner, e.PlotNo)
-                                             : nullptr;
-    if (!at) continue;
-    e.LabelX = at->X;
-    e.LabelY = at->Y;
+    const TPlotRecord* plot = plot_table::Find(e.Map, e.PlotNo);
+    if (!plot) continue;
+    e.LabelX = plot->ClickRect.Left;
+    e.LabelY = plot->ClickRect.Top;
   }
 }
 
 void Twix_homeHandle::SetPlotScreenPositions() {
   for (Rwix_EmptySpace& e : FPlots) {
-    const TPoint* at = e.Map >= 22000 ? PointOf(kTownAnchor, e.PlotNo) : PointOf(kVillageAnchor, e.PlotNo);
+    const TPoint* at = plot_table::AnchorOf(e.Map >= 22000, e.PlotNo);
     if (!at) continue;
     // The signboard hangs above and right of the house's anchor.
     e.SignX = at->X + 25;
@@ -157,8 +127,139 @@ void Twix_homeHandle::SelectPlotOfMap(int32_t Map) {
     FHouseState3 = e.State3;
     FSignText = e.SignText;
     e.LoanLeft = FLoanLeft;
+    if (const THomeStyle* style = plot_table::StyleOf(FHouseKind)) {
+      FStyleName = style->Name;
+      FHouseSize = style->Size;
+      FTotalPrice = style->TotalPrice;
+      FHouseTax = style->HouseTax;
+      FLoanPayment = style->LoanPayment;
+    }
+    if (const TPlotRecord* plot = plot_table::Find(FPlotMap, FPlotNo)) FPlaceName = plot->PlaceName;
     return;
   }
+}
+
+bool Twix_homeHandle::PlotOfHouseMap(int32_t HouseMap, uint16_t& PlotMap, uint8_t& PlotNo) {
+  if (HouseMap < 23000 || HouseMap > 24999) return false;
+  const int32_t rest = HouseMap % 20000 % 1000;
+  PlotMap = static_cast<uint16_t>((HouseMap / 1000 == 23 ? 21000 : 22000) + rest / 100);
+  PlotNo = static_cast<uint8_t>((rest % 100 + 1) / 2);
+  return true;
+}
+
+void Twix_homeHandle::SetPlotOfHouseMap(int32_t HouseMap) { PlotOfHouseMap(HouseMap, FPlotMap, FPlotNo); }
+
+bool Twix_homeHandle::IsHouseMap(int32_t Map) const {
+  for (const Rwix_EmptySpace& e : FPlots)
+    if (e.HouseMaps[0] == Map && e.HouseKind != 0) return true;
+  return false;
+}
+
+uint8_t Twix_homeHandle::UpperDoorOf(int32_t Map) const {
+  for (const Rwix_EmptySpace& e : FPlots)
+    if (e.HouseMaps[0] == Map) return e.Door2;
+  return 0;
+}
+
+void Twix_homeHandle::SetExitOfHouseMap(int32_t HouseMap) {
+  uint16_t map = 0;
+  uint8_t plot = 0;
+  if (HouseMap % 2 == 0 || !PlotOfHouseMap(HouseMap, map, plot)) return;
+  for (const Rwix_EmptySpace& e : FPlots) {
+    if (e.Map != map || e.PlotNo != plot) continue;
+    // The house's style says which way its front door faces.
+    struct TExit {
+      uint8_t Last, Class, Facing;
+    };
+    static constexpr TExit kHomeExits[] = {{2, 1, 1},  {6, 4, 1},  {8, 1, 2},  {11, 4, 2},
+                                           {13, 5, 1}, {16, 7, 1}, {18, 5, 2}, {20, 7, 2}};
+    for (const TExit& x : kHomeExits) {
+      if (e.HouseKind == 0 || e.HouseKind > x.Last) continue;
+      FExitClass = x.Class;
+      FExitFacing = x.Facing;
+      break;
+    }
+    break;
+  }
+  if (const TPoint* at = plot_table::AnchorOf((map / 1000) % 2 == 0, plot)) {
+    FExitX = static_cast<uint32_t>(at->X);
+    FExitY = static_cast<uint32_t>(at->Y);
+  }
+}
+
+bool Twix_homeHandle::HasMaxPlots() const {
+  size_t taken = 0;
+  for (const THouseEntry& e : FHouseList)
+    if (e.PlotNo != 0) ++taken;
+  return taken >= 3;
+}
+
+void Twix_homeHandle::EnterMap(int32_t Map) { FOnPlotMap = Map / 1000 == 21 || Map / 1000 == 22; }
+
+Twix_homeHandle::TPlotClick Twix_homeHandle::ClickPlot(int32_t X, int32_t Y, int32_t CurrentMap, uint32_t OwnId) {
+  FClickPlotNo = 0;
+  FClickMap = 0;
+  FClickIndex = 0;
+  const auto& table = plot_table::Plots();
+  for (size_t i = 0; i < table.size(); ++i) {
+    const TPlotRecord& p = table[i];
+    if (p.Map != CurrentMap || X < p.ClickRect.Left || X >= p.ClickRect.Right || Y < p.ClickRect.Top ||
+        Y >= p.ClickRect.Bottom)
+      continue;
+    FClickIndex = static_cast<uint32_t>(i + 1);
+    FClickPlotNo = p.PlotNo;
+    FClickMap = static_cast<int16_t>(p.Map);
+    FPlotClicked = true;
+    break;
+  }
+  if (FClickIndex == 0) return TPlotClick::Miss;
+  // A free plot has no owner and no house: nothing of an earlier click stays.
+  FClickOwnerId = 0;
+  FClickHasHouse = false;
+  for (const Rwix_EmptySpace& e : FPlots) {
+    if (e.PlotNo != FClickPlotNo || e.Map != FClickMap) continue;
+    FClickOwnerId = e.OwnerId;
+    FClickHasHouse = e.HouseKind != 0;
+    if (FClickHasHouse) return TPlotClick::House;
+    return FClickOwnerId == OwnId ? TPlotClick::OwnPlot : TPlotClick::OthersPlot;
+  }
+  return TPlotClick::Free;
+}
+
+void Twix_homeHandle::Reset() {
+  FClickIndex = 0;
+  FClickPlotNo = 0;
+  FClickOwnerId = 0;
+  FClickHasHouse = false;
+}
+
+Twix_homeHandle::TFurnitureClick Twix_homeHandle::ClickFurniture(int32_t Module, int32_t Model) {
+  FFurnitureInUse = static_cast<uint8_t>(Module + 1);
+  // Models come in groups of four per kind up to 72; a few later models stand alone.
+  if (Model >= 1 && Model <= 72) FFurnitureKind = static_cast<uint32_t>((Model + 3) / 4);
+  else if (Model == 73 || Model == 74) FFurnitureKind = 19;
+  else if (Model >= 75 && Model <= 77) FFurnitureKind = static_cast<uint32_t>(Model - 55);
+  if (FFurnitureKind >= 1 && FFurnitureKind <= 4) {
+    FMenuMode = 3;
+    return TFurnitureClick::Authorisation;
+  }
+  if (FFurnitureKind == 7 || FFurnitureKind == 8 || FFurnitureKind == 22) {
+    FInputMode = 6;
+    return TFurnitureClick::UsagePrice;
+  }
+  return TFurnitureClick::Nothing;
+}
+
+uint8_t Twix_homeHandle::FirstStyleOfClickedPlot() const {
+  const bool town = FClickMap >= 22000;
+  if (town) return FClickPlotNo >= 13 ? 17 : 12;
+  return FClickPlotNo >= 19 ? 7 : 1;
+}
+
+TPoint Twix_homeHandle::StyleCell(int32_t Kind) {
+  if (Kind <= 7) return {170 * (Kind - 1), 0};
+  if (Kind <= 14) return {170 * (Kind - 8), 113};
+  return {170 * (Kind - 15), 226};
 }
 
 Rwix_EmptySpace* Twix_homeHandle::CurrentPlot() {

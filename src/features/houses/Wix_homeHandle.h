@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "features/houses/QOR_PlayerBoxHandle.h"
+#include "platform/Types.h"
 
 // One sold plot of the current plot map.
 struct Rwix_EmptySpace {
@@ -31,6 +32,8 @@ struct Rwix_EmptySpace {
   // Where the plot labels and the signboard text are drawn, in map pixels.
   int32_t LabelX = 0, LabelY = 0;
   int32_t SignX = 0, SignY = 0;
+  // The owner's name as the door's hover label last found it.
+  std::string OwnerName;
 };
 
 // A plot record as the server sends it.
@@ -63,6 +66,40 @@ class Twix_homeHandle {
   // 24000 + 100 k + 2 p - 1 (k the map's place in its series); the upper floor is one
   // more. A plot number outside 1..23 counts as 1; a map that is no plot map gives 0.
   static uint16_t HouseMapOf(int32_t PlotMap, int32_t PlotNo);
+  // The plot map and plot number a house map (either floor) belongs to; false for a
+  // map outside 23000..24999.
+  static bool PlotOfHouseMap(int32_t HouseMap, uint16_t& PlotMap, uint8_t& PlotNo);
+  // Sets FPlotMap and FPlotNo from a house map (a map of no house leaves them).
+  void SetPlotOfHouseMap(int32_t HouseMap);
+  // A sold plot of the current plot map carries a house whose ground floor is Map.
+  bool IsHouseMap(int32_t Map) const;
+  // The upper door of the house whose ground floor is Map; 0 when none.
+  uint8_t UpperDoorOf(int32_t Map) const;
+  // Where the player comes out of a house: the exit class and facing by the house's
+  // style and the plot's anchor. Upper floors are ignored; a plot without a record
+  // keeps class and facing, a plot the layout lacks keeps the point.
+  void SetExitOfHouseMap(int32_t HouseMap);
+  // At least 3 of the own plots are taken.
+  bool HasMaxPlots() const;
+  // Entering a map: a village or town sets FOnPlotMap, any other map clears it.
+  void EnterMap(int32_t Map);
+
+  // What a left click on a plot map found.
+  enum class TPlotClick { Miss, Free, OwnPlot, OthersPlot, House };
+  // A left click at map point (X, Y) on map CurrentMap: the first fixed plot of that
+  // map whose click rectangle holds the point (right and bottom exclusive) becomes
+  // the clicked plot, its sold record (if any) tells owner and house.
+  TPlotClick ClickPlot(int32_t X, int32_t Y, int32_t CurrentMap, uint32_t OwnId);
+  // Clears the clicked plot.
+  void Reset();
+  // A right click on furniture module Module (0..119) whose model is Model: the slot
+  // and kind of the piece; the answer says which window the kind opens.
+  enum class TFurnitureClick { Nothing, Authorisation, UsagePrice };
+  TFurnitureClick ClickFurniture(int32_t Module, int32_t Model);
+  // The house-type window's first style kind for the clicked plot, and its picture
+  // cell in the 7-column sheet of 170 by 113 cells.
+  uint8_t FirstStyleOfClickedPlot() const;
+  static TPoint StyleCell(int32_t Kind);
 
   // The plot list of a plot map (the whole list replaced); more than kMaxPlots
   // records: false, nothing changed.
@@ -75,8 +112,8 @@ class Twix_homeHandle {
   // Label and signboard places of every entry from the fixed plot layout.
   void FillPlotDefaults();
   void SetPlotScreenPositions();
-  // Makes the entry whose house maps include Map the current house; none: the
-  // current-house fields keep their values.
+  // Makes the entry whose house maps include Map the current house, with its style's
+  // and place's values; none: the current-house fields keep their values.
   void SelectPlotOfMap(int32_t Map);
   // The current house's entry, null when there is none.
   Rwix_EmptySpace* CurrentPlot();
@@ -99,6 +136,38 @@ class Twix_homeHandle {
   uint8_t FDoor2 = 0;
   uint8_t FHouseState3 = 0;
   std::string FSignText;
+  std::string FStyleName;
+  std::string FPlaceName;
+  uint8_t FHouseSize = 0;
+  uint32_t FTotalPrice = 0;
+  uint32_t FHouseTax = 0;
+  uint32_t FLoanPayment = 0;
+
+  // ---- The plot map and its clicks ----
+  bool FOnPlotMap = false;
+  // The last clicked plot: its index in the fixed table (1..384, 0 none), number, map,
+  // owner and whether it carries a house; FPlotClicked until the click is taken.
+  uint32_t FClickIndex = 0;
+  int16_t FClickPlotNo = 0;
+  int16_t FClickMap = 0;
+  uint32_t FClickOwnerId = 0;
+  bool FClickHasHouse = false;
+  bool FPlotClicked = false;
+  // The cursor is over a door that leads into house map FHoverMap (this frame only).
+  bool FHoverHouse = false;
+  int32_t FHoverMap = 0;
+  // Where a player leaving the house comes out: class (1, 4, 5, 7), facing (1, 2)
+  // and point on the plot map.
+  uint8_t FExitClass = 0;
+  uint8_t FExitFacing = 0;
+  uint32_t FExitX = 0;
+  uint32_t FExitY = 0;
+  // The clicked furniture piece's kind (1..22) and the modes of the housing windows.
+  uint32_t FFurnitureKind = 0;
+  uint8_t FInputMode = 0;
+  uint8_t FConfirmMode = 0;
+  uint8_t FMenuMode = 0;
+
   // Set when the player asked to pay the house tax.
   uint8_t FTaxAsked = 0;
   // The loan instalments left on the current house, as the server last said.

@@ -29,6 +29,11 @@ void Tcs_MercenaryForm::OpenMode(uint8_t Mode) {
 void Tcs_MercenaryForm::CloseWindow() { HideWindow(); }
 
 void Tcs_MercenaryForm::Refresh() {
+  if (FMode == kHouseType) {
+    ShowLines({});
+    NotBuilt("features/pets", "the house-type window's styles from kind " + std::to_string(FStyleKind));
+    return;
+  }
   std::vector<std::string> lines;
   int n = 0;
   for (const Tcs_Mercenary& m : FRecords) {

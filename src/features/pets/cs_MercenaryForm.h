@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "features/pets/PetLinesForm.h"
+#include "platform/Types.h"
 
 struct Tcs_Mercenary {
   int32_t Kind = 0;
@@ -19,6 +20,8 @@ struct Tcs_Mercenary {
 class Tcs_MercenaryForm : public Tcs_PetLinesForm {
  public:
   static constexpr uint8_t kCollect = 2, kDismiss = 3;
+  // The house-type window: the house styles a plot can carry.
+  static constexpr uint8_t kHouseType = 6;
   Tcs_MercenaryForm();
   ~Tcs_MercenaryForm() override;
   // Creates the window when absent and puts it on the window stack.
@@ -32,6 +35,10 @@ class Tcs_MercenaryForm : public Tcs_PetLinesForm {
 
   std::vector<Tcs_Mercenary> FRecords;
   uint8_t FMode = 0;
+  // House-type mode: the first style kind listed and its picture cell in the sheet
+  // of house pictures (left and top of a 170 by 113 cell).
+  uint8_t FStyleKind = 0;
+  TPoint FHouseCell;
 };
 
 // The live window, or null.

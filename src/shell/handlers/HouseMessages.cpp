@@ -120,7 +120,8 @@ void OnFurnitureObjects(TStageContext&, TPayloadReader& r) {
     WriteErrorLog("OnFurnitureObjects: house map " + std::to_string(map) + " has no layout slot");
     return;
   }
-  NotBuilt("features/houses", "the house value " + std::to_string(value) + " of the house controller");
+  // The value is the house's loan instalments left.
+  if (wb_HomeHandle) wb_HomeHandle->FLoanLeft = value;
   ShowHousePieces(map, kind, pieces);
 }
 

@@ -364,7 +364,8 @@ void TInputRules::WalkPress(Twb_MenuHandler& h, const TUiInputState& state, TShi
       break;
     case kSceneElements:
       if (state.FollowsGroup) return;
-      if (IsHouseScene(game.MapNo()) && game.HouseTakesPress(shift, gx, gy)) return;
+      // A plot is hit by the point itself, not by the walk goal evened out from it.
+      if (IsHouseScene(game.MapNo()) && game.HouseTakesPress(shift, x + origin.X, gy)) return;
       game.Walk(TUiWalk::InScene, gx, gy);
       break;
     case kSceneHeadquarters:

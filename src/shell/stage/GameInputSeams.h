@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/util/NotBuilt.h"
+#include "features/houses/HomePlots.h"
 #include "features/ships/SeaMaps.h"
 #include "platform/Clock.h"
 #include "platform/Types.h"
@@ -111,7 +112,7 @@ class TClientUiInput : public IUiGame {
   // ---- What the game does not hold yet ----
   // A house scene's controller sees a press at map point (X, Y) first; true when it
   // took it.
-  bool HouseTakesPress(TShiftState, int, int) { NotBuilt("features/houses", "house press"); return false; }
+  bool HouseTakesPress(TShiftState, int X, int Y) { return HomeClickPlot(X, Y); }
   // Ends the own figure's movement (unless it stands in state 1).
   void StopOwnFigure() { NotBuilt("world", "own figure stopped"); }
   // A press ended the work of the map: the work stops and item-bar slot Slot is bound

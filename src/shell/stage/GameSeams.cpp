@@ -18,6 +18,7 @@
 #include "features/boards/cs_FaceOffForm.h"
 #include "features/contests/Qor_WCGForm.h"
 #include "features/contests/qor_Pop_5.h"
+#include "features/houses/HomePlots.h"
 #include "features/houses/Wix_homeHandle.h"
 #include "features/martial/CooperateLight.h"
 #include "features/martial/KFManager.h"
@@ -485,8 +486,8 @@ class TClientSceneLinks final : public ISceneLinks {
   void OpenServiceChoice(int32_t service) override {
     if (wb_OzmForm) wb_OzmForm->OpenServiceChoice(service);
   }
-  // The plot records carry the house kind but no grade: every house counts as grade 0
-  // until the plots tell their grades.
+  // The plot's house kind, and its upper door for the grade the house view opens its
+  // stairs by.
   void HouseOfMap(int32_t map, uint8_t& kind, uint8_t& grade) const override {
     kind = grade = 0;
     Twix_homeHandle* home = wb_HomeHandle;
@@ -495,7 +496,18 @@ class TClientSceneLinks final : public ISceneLinks {
     if (const Rwix_EmptySpace* plot = home->CurrentPlot();
         plot && (plot->HouseMaps[0] == map || plot->HouseMaps[1] == map))
       kind = plot->HouseKind;
-    NotBuilt("features/houses", "the grade of a house's plot");
+    grade = home->UpperDoorOf(map);
+  }
+  bool IsHouseMap(int32_t map) const override { return wb_HomeHandle && wb_HomeHandle->IsHouseMap(map); }
+  void PlotMapEntered(int32_t map) override { HomeMapEntered(map); }
+  void PlotFrameStarted() override {
+    if (wb_HomeHandle) wb_HomeHandle->FHoverHouse = false;
+  }
+  bool PlotDoorUsable(int32_t target) const override { return HomeDoorUsable(target); }
+  void PlotDoorHovered(int32_t target) override { HomeDoorHovered(target); }
+  void DrawPlotLabels(int32_t viewX, int32_t viewY) override { HomeDrawPlotLabels(viewX, viewY); }
+  bool HouseExitOf(int32_t houseMap, int32_t& map, int32_t& x, int32_t& y, int32_t& facing) override {
+    return HomeExitOf(houseMap, map, x, y, facing);
   }
 };
 TClientSceneLinks gSceneLinks;

@@ -55,6 +55,21 @@ class TServiceLinks final : public ISceneLinks {
   void OpenAppearanceChooser(int32_t mode) override {
     Windows.push_back("appearance chooser " + std::to_string(mode));
   }
+  // The way out of the house the character stands in, once a test tells it; the scene
+  // changes asked for.
+  bool HomeKnown = false;
+  std::vector<std::string> HomeAsked, Changes;
+  bool HouseExitOf(int32_t houseMap, int32_t& map, int32_t& x, int32_t& y, int32_t& facing) override {
+    if (!HomeKnown) return ISceneLinks::HouseExitOf(houseMap, map, x, y, facing);
+    HomeAsked.push_back(std::to_string(houseMap));
+    if (houseMap / 1000 != 23) return false;
+    map = 21002, x = 1436, y = 443, facing = 2;
+    return true;
+  }
+  void SendChangeScene(int32_t x, int32_t y, int32_t dir, int32_t map) override {
+    Changes.push_back(std::to_string(map) + " " + std::to_string(x) + "," + std::to_string(y) + " " +
+                      std::to_string(dir));
+  }
 };
 
 class NpcService : public TEffectWorld<TServiceLinks> {
@@ -168,6 +183,41 @@ TEST_F(NpcService, TeamRaceSignUpOnTheTraditionalClient) {
   EXPECT_TRUE(Notices().empty());
   EXPECT_EQ(Sent().size(), 1u);
   own.FGroup = nullptr;
+}
+
+// Going home (service 58) leaves the house for the plot it stands on: the talk is
+// closed, the change waits for the server and the character stops; in a group, or
+// where the house controller knows no way out, nothing happens.
+TEST_F(NpcService, GoingHomeLeavesTheHouseForItsPlot) {
+  Links.HomeKnown = true;
+  Own().SetMapNo(23206);
+  Own().FGroup = nullptr;
+  Run(58);
+  EXPECT_EQ(Links.HomeAsked, std::vector<std::string>{"23206"});
+  EXPECT_EQ(Links.Changes, std::vector<std::string>{"21002 1436,443 2"});
+  EXPECT_EQ(Sent(), std::vector<std::string>{"24 05 02"});
+  EXPECT_EQ(Scene->FSceneWaiting, 1);
+  EXPECT_EQ(Scene->FPendingMap, 21002);
+  EXPECT_EQ(Scene->FPendingX, 1436);
+  EXPECT_EQ(Scene->FPendingY, 443);
+  EXPECT_EQ(Scene->FPendingDir, 2);
+
+  Scene->FSceneWaiting = 0;
+  Links.Changes.clear();
+  Own().SetMapNo(1305);
+  Run(58);
+  EXPECT_TRUE(Links.Changes.empty());
+  EXPECT_TRUE(Sent().empty());
+
+  Twb_Group group;
+  Own().FGroup = &group;
+  Own().SetMapNo(23206);
+  Links.HomeAsked.clear();
+  Run(58);
+  EXPECT_TRUE(Links.HomeAsked.empty());
+  EXPECT_TRUE(Links.Changes.empty());
+  EXPECT_EQ(Scene->FSceneWaiting, 0);
+  Own().FGroup = nullptr;
 }
 
 TEST_F(NpcService, CampaignCooldownsAndTheFightRequest) {
