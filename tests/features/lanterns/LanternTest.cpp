@@ -21,6 +21,7 @@
 #include "support/TempFolder.h"
 #include "ui/Cursor.h"
 #include "ui/Editor.h"
+#include "ui/FixedLabel.h"
 #include "ui/cs_GeneralMemo.h"
 #include "world/CharacterLists.h"
 #include "world/OrgManager.h"
