@@ -19,13 +19,15 @@
 
 namespace {
 
-// Every other record a cloth or leather recipe, spread over classes 30..33.
+// One record in a hundred a cloth recipe (170 rows, under the list's 256, so both
+// passes scan the whole table); the others spread over classes 40..59.
 const TBenchFolder& RecipeFolder() {
   static const TBenchFolder* folder = [] {
     auto* f = new TBenchFolder("wb_bench_crafting");
     std::vector<fixtures::TRecipeSpec> specs;
     for (int32_t i = 0; i < TFep_ComPos::kMaxRecords; ++i)
-      specs.push_back({static_cast<uint16_t>(30000 + (i * 7) % 4000), {{44151, 1 + i % 3}}, 1, {{190020, 1}}});
+      specs.push_back({static_cast<uint16_t>(i % 100 == 0 ? 31000 + i / 100 : 40000 + (i * 7) % 20000),
+                       {{44151, 1 + i % 3}}, 1, {{190020, 1}}});
     std::filesystem::create_directories(f->Root / "dat");
     fixtures::WriteFileBytes((f->Root / "dat" / "cmpnent.dat").string(), fixtures::BuildRecipeFile(specs));
     f->Use();
