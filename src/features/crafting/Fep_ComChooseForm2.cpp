@@ -131,10 +131,9 @@ void TFep_ComChooseForm2::OpenForSkill(int32_t Code) {
 }
 
 void TFep_ComChooseForm2::BuildRecipeList(uint16_t Code) {
-  if (wb_MenuHandler) {
-    wb_MenuHandler->SetFocus(this);
-    wb_MenuHandler->SetModal(1, this);
-  }
+  // Modal at once; the window itself shows from the next frame, as its openers queue it
+  // (taking the focus here would show it before the frame is over).
+  if (wb_MenuHandler) wb_MenuHandler->SetModal(1, this);
   FRecipeItems.fill(0);
   FRecipeList->Clear();
   FRecipeList->Selected = -1;
