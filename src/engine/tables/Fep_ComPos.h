@@ -4,10 +4,9 @@
 // requests carry. Kept in memory only for a crafting visit (or while another caller
 // looks recipes up): made on demand from the file, freed again, so every visit reads
 // the file anew.
-#include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
-#include <vector>
 
 #pragma pack(push, 1)
 struct TCraftMaterial {
@@ -51,16 +50,23 @@ class TFep_ComPos {
   uint16_t RecipeOf(uint16_t Item) const;
   // The record of a recipe number; an all-zero record for 0 and numbers past the
   // slots, so a lookup that found nothing reads nothing outside them.
-  const CraftRecipe& Record(int32_t Recipe) const;
+  const CraftRecipe& Record(int32_t Recipe) const {
+    return Recipe >= 1 && Recipe <= kMaxRecords ? FRecords[static_cast<size_t>(Recipe)] : FRecords[0];
+  }
   // The 32-bit word at offset 36 of a recipe (its upper half the first skill's level);
   // 0 outside 1..Count.
   uint32_t Requirement(uint16_t Recipe) const;
   int32_t Count() const { return FCount; }
 
  private:
+  // The slots past the Whole records read stay zero; the index follows the records.
+  void Finish(size_t Whole);
+
   // Slots 1..kMaxRecords; slot 0 stays zero and answers every number without a record.
-  std::vector<CraftRecipe> FRecords = std::vector<CraftRecipe>(kMaxRecords + 1);
-  std::vector<uint16_t> FIndex = std::vector<uint16_t>(65'536);
+  // Both tables are filled whole by Parse: a visit pays for one pass over them, not for
+  // clearing them first.
+  std::unique_ptr<CraftRecipe[]> FRecords{new CraftRecipe[kMaxRecords + 1]};
+  std::unique_ptr<uint16_t[]> FIndex{new uint16_t[65'536]};
   int32_t FCount = 0;
 };
 

@@ -1,7 +1,5 @@
 #include "features/crafting/RecipeListBuilder.h"
 
-#include <functional>
-
 #include "engine/util/EngineLog.h"
 
 namespace crafting {
@@ -31,6 +29,9 @@ bool ResultIn(const CraftRecipe& R, int32_t Lo, int32_t Hi) { return ResultOf(R)
 
 // ---- What a rule works with ----
 
+struct TBuild;
+using TCondition = bool (*)(const TBuild&, const CraftRecipe&);
+
 struct TBuild {
   uint16_t Code;
   const TFep_ComPos& Recipes;
@@ -58,8 +59,24 @@ struct TBuild {
     Out.Rows.push_back({Item, std::move(Text)});
   }
   void AddResult(uint16_t Item) { Add(Item, Game.ItemName(Item)); }
+  // Lists the records each condition takes, all of the first condition's before the
+  // second's, in one walk over the table: a visit pays for the walk once.
+  void ScanInTurn(const std::vector<TCondition>& Takes) {
+    if (Takes.empty()) return;
+    if (Takes.size() == 1) return Scan([&](const CraftRecipe& r) { return Takes[0](*this, r); });
+    std::vector<std::vector<uint16_t>> taken(Takes.size());
+    for (int32_t i = 1; i <= kLastScanned && i <= Recipes.Count(); ++i) {
+      const CraftRecipe& r = Recipes.Record(i);
+      if (r.ResultItem == 0) continue;
+      for (size_t k = 0; k < Takes.size(); ++k)
+        if (taken[k].size() < kMaxRows && Takes[k](*this, r)) taken[k].push_back(r.ResultItem);
+    }
+    for (const std::vector<uint16_t>& items : taken)
+      for (const uint16_t item : items) AddResult(item);
+  }
   // Lists every scanned record that the condition takes, in recipe-number order.
-  void Scan(const std::function<bool(const CraftRecipe&)>& Takes) {
+  template <class TTakes>
+  void Scan(const TTakes& Takes) {
     for (int32_t i = 1; i <= kLastScanned && i <= Recipes.Count() && !Full; ++i) {
       const CraftRecipe& r = Recipes.Record(i);
       if (r.ResultItem != 0 && Takes(r)) AddResult(r.ResultItem);
@@ -67,7 +84,6 @@ struct TBuild {
   }
 };
 
-using TCondition = bool (*)(const TBuild&, const CraftRecipe&);
 using TLister = void (*)(TBuild&);
 
 struct TFixedRow {
@@ -493,7 +509,7 @@ TRecipeList BuildRecipeList(uint16_t Code, const TFep_ComPos& Recipes, const IRe
   }
   for (const TListingRule& rule : ListingRules()) {
     if (!InSpans(rule.Codes, Code)) continue;
-    for (TCondition takes : rule.Scans) b.Scan([&](const CraftRecipe& r) { return takes(b, r); });
+    b.ScanInTurn(rule.Scans);
     for (const TFixedRow& row : rule.Fixed) b.Add(row.Item, row.Text);
     for (const TCodeSpan& s : rule.NamedItems)
       for (int32_t item = s.Lo; item <= s.Hi; ++item) b.AddResult(static_cast<uint16_t>(item));
