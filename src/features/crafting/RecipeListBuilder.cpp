@@ -67,9 +67,10 @@ struct TBuild {
     std::vector<std::vector<uint16_t>> taken(Takes.size());
     for (int32_t i = 1; i <= kLastScanned && i <= Recipes.Count(); ++i) {
       const CraftRecipe& r = Recipes.Record(i);
-      if (r.ResultItem == 0) continue;
+      const uint16_t result = r.ResultItem;  // a copy: the record is packed
+      if (result == 0) continue;
       for (size_t k = 0; k < Takes.size(); ++k)
-        if (taken[k].size() < kMaxRows && Takes[k](*this, r)) taken[k].push_back(r.ResultItem);
+        if (taken[k].size() < kMaxRows && Takes[k](*this, r)) taken[k].push_back(result);
     }
     for (const std::vector<uint16_t>& items : taken)
       for (const uint16_t item : items) AddResult(item);
