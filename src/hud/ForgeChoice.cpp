@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/util/NotBuilt.h"
-#include "features/trade/Fep_ComChooseForm2.h"
+#include "features/crafting/Fep_ComChooseForm2.h"
 #include "items/ListPopKit.h"
 #include "items/Ozm_Form.h"
 #include "ui/Cursor.h"

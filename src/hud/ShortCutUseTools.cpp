@@ -5,8 +5,8 @@
 
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
-#include "features/trade/Fep_ComChooseForm1.h"
-#include "features/trade/Fep_ComChooseForm2.h"
+#include "features/crafting/Fep_ComChooseForm1.h"
+#include "features/crafting/Fep_ComChooseForm2.h"
 #include "hud/CommandForm.h"
 #include "hud/ShortCutUseSteps.h"
 #include "items/ItemWorkRules.h"

@@ -458,7 +458,7 @@ TPartResult UseManualItem(const TItemUse& u) {
       RememberItem(u);
       if (wb_OKCancelForm)
         wb_OKCancelForm->Confirm(0, "你身上有紫罗兰精油要使用它吗?", [](bool, int32_t) {
-          NotBuilt("features", "the crafting recipe form's violet-oil handler");
+          NotBuilt("features/crafting", "the crafting recipe form's violet-oil handler");
         });
       return kNext;
     }

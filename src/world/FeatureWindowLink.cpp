@@ -34,12 +34,12 @@ uint8_t RememberedItemTag() {
 
 void OpenCraftClassWindow(int32_t Tool) {
   if (FeatureWindowLinkRef().OpenCraftClasses) return FeatureWindowLinkRef().OpenCraftClasses(Tool);
-  NotBuilt("features/trade", "the crafting class window");
+  NotBuilt("features/crafting", "the crafting class window");
 }
 
 void OpenCraftRecipeWindow(int32_t Code) {
   if (FeatureWindowLinkRef().OpenCraftRecipes) return FeatureWindowLinkRef().OpenCraftRecipes(Code);
-  NotBuilt("features/trade", "the crafting recipe window");
+  NotBuilt("features/crafting", "the crafting recipe window");
 }
 
 void SetPanelPendingTarget(int32_t Id) {

@@ -10,7 +10,7 @@
 
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
-#include "features/trade/Fep_ComChooseForm2.h"
+#include "features/crafting/Fep_ComChooseForm2.h"
 #include "hud/CommandForm.h"
 #include "FakeScene.h"
 #include "hud/ControlForm.h"

@@ -8,7 +8,7 @@
 
 #include "engine/util/GameNotice.h"
 #include "features/martial/PracticeSkillForm.h"
-#include "features/trade/Fep_ComChooseForm2.h"
+#include "features/crafting/Fep_ComChooseForm2.h"
 #include "hud/CommandForm.h"
 #include "hud/NoteForm.h"
 #include "ui/DialogDriver.h"

@@ -1,52 +1,57 @@
 #include "engine/tables/Fep_ComPos.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "engine/Folders.h"
 #include "engine/util/EngineLog.h"
+#include "engine/util/LocalMessage.h"
 #include "platform/Files.h"
-
-namespace {
-
-constexpr size_t kRequirementAt = 36;
-
-uint32_t U32At(const std::string& B, size_t At) {
-  uint32_t v = 0;
-  for (size_t i = 0; i < 4; ++i) v |= static_cast<uint32_t>(static_cast<uint8_t>(B[At + i])) << (8 * i);
-  return v;
-}
-
-}  // namespace
+#include "platform/Streams.h"
 
 TFep_ComPos::TFep_ComPos() {
-  std::string bytes;
-  if (!ReadWholeFile(wb_DataFolder + "dat\\cmpnent.dat", bytes)) {
+  const std::string name = wb_DataFolder + "dat\\cmpnent.dat";
+  if (!FileExists(name)) {
+    Finish(0);
     EngineLogError(wb_DataFolder + "dat\\cmpnent.dat not found!");
+    ShowLocalMessage(wb_DataFolder + "dat\\cmpnent.dat not found!");
     return;
   }
-  Parse(bytes);
+  // Straight into the slots: the file is read once a visit, and whole.
+  TFileStream file(name, fmOpenRead | fmShareDenyNone);
+  const auto whole = static_cast<size_t>(std::max<int64_t>(file.Size(), 0)) / kRecordSize;
+  const size_t wanted = std::min<size_t>(whole, kMaxRecords) * kRecordSize;
+  const int64_t got = wanted > 0 ? file.Read(&FRecords[1], static_cast<int64_t>(wanted)) : 0;
+  if (got != static_cast<int64_t>(wanted)) throw EReadError("dat\\cmpnent.dat: the file ended early");
+  Finish(whole);
 }
 
 void TFep_ComPos::Parse(const std::string& Bytes) {
-  std::fill(FIndex.begin(), FIndex.end(), 0);
   const size_t whole = Bytes.size() / kRecordSize;
-  FCount = static_cast<int32_t>(std::min<size_t>(whole, kMaxRecords));
-  if (whole > kMaxRecords) EngineLogError("dat\\cmpnent.dat: records past " + std::to_string(kMaxRecords) + " ignored");
-  FRequirements.assign(static_cast<size_t>(FCount), 0);
-  for (int32_t i = 0; i < FCount; ++i) {
-    const size_t at = static_cast<size_t>(i) * kRecordSize;
-    const auto item = static_cast<uint16_t>(static_cast<uint8_t>(Bytes[at]) | static_cast<uint8_t>(Bytes[at + 1]) << 8);
-    FRequirements[static_cast<size_t>(i)] = U32At(Bytes, at + kRequirementAt);
-    if (item != 0) FIndex[item] = static_cast<uint16_t>(i + 1);
-  }
+  const size_t count = std::min<size_t>(whole, kMaxRecords);
+  if (count > 0) std::memcpy(&FRecords[1], Bytes.data(), count * kRecordSize);
+  Finish(whole);
+}
+
+void TFep_ComPos::Finish(size_t Whole) {
+  FCount = static_cast<int32_t>(std::min<size_t>(Whole, kMaxRecords));
+  if (Whole > kMaxRecords)
+    EngineLogError("dat\\cmpnent.dat: " + std::to_string(Whole) + " records, those past " +
+                   std::to_string(kMaxRecords) + " ignored");
+  FRecords[0] = CraftRecipe{};
+  std::fill(FRecords.get() + FCount + 1, FRecords.get() + kMaxRecords + 1, CraftRecipe{});
+  std::fill(FIndex.get(), FIndex.get() + 65'536, uint16_t{0});
+  for (int32_t i = 1; i <= FCount; ++i)
+    if (const uint16_t item = FRecords[static_cast<size_t>(i)].ResultItem; item != 0) FIndex[item] = static_cast<uint16_t>(i);
 }
 
 uint16_t TFep_ComPos::RecipeOf(uint16_t Item) const { return Item == 0 ? 0 : FIndex[Item]; }
 
 uint32_t TFep_ComPos::Requirement(uint16_t Recipe) const {
   if (Recipe < 1 || Recipe > FCount) return 0;
-  return FRequirements[Recipe - 1u];
+  const CraftRecipe& r = FRecords[Recipe];
+  return static_cast<uint32_t>(r.Skills[0].Level) << 16 | static_cast<uint32_t>(r.Skills[0].Code) >> 16;
 }
 
 TFep_ComPos& EnsureComPos() {

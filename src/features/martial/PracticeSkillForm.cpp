@@ -1,7 +1,7 @@
 #include "features/martial/PracticeSkillForm.h"
 
 #include "engine/util/GameNotice.h"
-#include "features/trade/Fep_ComChooseForm2.h"
+#include "features/crafting/Fep_ComChooseForm2.h"
 #include "ui/CloseButton.h"
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"

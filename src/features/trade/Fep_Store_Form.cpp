@@ -8,7 +8,7 @@
 #include "engine/tables/ItemTable.h"
 #include "engine/util/FrameClock.h"
 #include "features/martial/StudyWugon.h"
-#include "features/trade/Fep_ComChooseForm2.h"
+#include "features/crafting/Fep_ComChooseForm2.h"
 #include "features/trade/Fep_Store.h"
 #include "hud/CommandForm.h"
 #include "items/ItemInfoForm.h"

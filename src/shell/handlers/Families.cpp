@@ -78,6 +78,7 @@ void RegisterGM(TGameModule& m);
 void RegisterBoards(TGameModule& m);
 void RegisterShips(TGameModule& m);
 void RegisterLanterns(TGameModule& m);
+void RegisterCrafting(TGameModule& m);
 
 void RegisterHandlerFamilies(TGameModule& m) {
   TDispatch& d = m.Handlers();
@@ -151,4 +152,5 @@ void RegisterHandlerFamilies(TGameModule& m) {
   RegisterBoards(m);
   RegisterShips(m);
   RegisterLanterns(m);
+  RegisterCrafting(m);
 }

@@ -7,7 +7,7 @@
 #include "engine/util/NotBuilt.h"
 #include "engine/util/WireBytes.h"
 #include "features/martial/StudyWugon.h"
-#include "features/trade/Fep_ComChooseForm2.h"
+#include "features/crafting/Fep_ComChooseForm2.h"
 #include "features/trade/Fep_Store_Form.h"
 #include "features/trade/MailWindows.h"
 #include "hud/CommandForm.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/util/NotBuilt.h"
-#include "features/trade/Fep_ComChooseForm2.h"
+#include "features/crafting/Fep_ComChooseForm2.h"
 #include "features/trade/Fep_Store.h"
 #include "hud/BirdButton.h"
 #include "hud/ControlForm.h"
@@ -180,7 +180,7 @@ void OnRequestResult(TStageContext&, TPayloadReader& r) {
       if (role && role->FAutoWorkMode == 1) role->ContinueAutoWork(true);
       break;
     case 41:
-      NotBuilt("features/trade", "crafting choice window busy flag");
+      if (TFep_ComChooseForm2* recipes = wb_ComChooseForm2) recipes->FAutoCraftOn = false;
       StopAutoCrafting();
       break;
     case 58:

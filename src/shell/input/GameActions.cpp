@@ -5,7 +5,6 @@
 
 #include "engine/util/NotBuilt.h"
 
-void GameActions::ClearRecipeChoice() { NotBuilt("features/trade", "recipe choice cleared"); }
 bool GameActions::IsRankingPopup(const Twb_GrBasic*) { NotBuilt("features/contests", "ranking pop-up"); return false; }
 void GameActions::HoverButton(const Twb_GrBasic*) { NotBuilt("features/contests", "famous-fight mode buttons"); }
 bool GameActions::AssistantTakesKey(uint16_t, TShiftState) { NotBuilt("features/mall", "assistant key"); return false; }
@@ -15,5 +14,4 @@ void GameActions::ReleaseShortcutSelection(uint8_t) { NotBuilt("hud", "short-cut
 int GameActions::TakePendingCommand() { NotBuilt("hud", "pending command"); return 0; }
 void GameActions::ShowBoardingInvitation() { NotBuilt("features/ships", "boarding invitation"); }
 bool GameActions::PressGardenPractice() { NotBuilt("features/martial", "garden practice press"); return false; }
-bool GameActions::FinishComposeChoice() { NotBuilt("features/trade", "compose choice"); return false; }
 bool GameActions::ChoiceHasPendingItem() { NotBuilt("items", "choice dialog's pending item"); return false; }

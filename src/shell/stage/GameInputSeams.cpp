@@ -7,6 +7,7 @@
 #include "battle/DZ_Fight.h"
 #include "engine/util/NotBuilt.h"
 #include "features/contests/ShowMap.h"
+#include "features/crafting/Fep_ComChooseForm2.h"
 #include "features/ships/Ozm_BoatManager.h"
 #include "features/martial/DrillWugon.h"
 #include "features/gm/GMForm.h"
@@ -112,6 +113,7 @@ Twb_GrBasic* TClientUiInput::GamePart(TUiPart part, int index) const {
     case TUiPart::WorldMap: return wb_MapForm;
     case TUiPart::ShowMap: return wb_ShowMap;
     case TUiPart::GardenPractice: return wb_DrillWugon;
+    case TUiPart::RecipeChooser: return wb_ComChooseForm2;
     case TUiPart::SystemButton:
       return index >= 1 && index <= static_cast<int>(wb_SysButtons.size()) ? wb_SysButtons[static_cast<size_t>(index - 1)]
                                                                             : nullptr;

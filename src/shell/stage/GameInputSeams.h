@@ -121,7 +121,7 @@ class TClientUiInput : public IUiGame {
   void SetGardenPracticeDone() { NotBuilt("features/martial", "garden practice done"); }
   // A press cancels the crafting of cursor kind Kind; false when the cursor's action
   // stays as it is.
-  bool CancelCrafting(int32_t) { NotBuilt("features/trade", "crafting cancelled by a press"); return false; }
+  bool CancelCrafting(int32_t) { NotBuilt("features/crafting", "crafting cancelled by a press"); return false; }
   // The rectangle of a sea map's safe harbour; false when there is none.
   bool SafeZoneOf(uint16_t Map, TRect& Zone) const { return SeaSafeZoneOf(Map, Zone); }
   void ClearPendingAction() { NotBuilt("world", "pending action cleared"); }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ShortCutUseWorld.h"
-#include "features/trade/Fep_ComChooseForm1.h"
+#include "features/crafting/Fep_ComChooseForm1.h"
 #include "hud/Tol_SharkRaceMenu.h"
 #include "world/Horse.h"
 

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 #include "engine/util/NotBuilt.h"
-#include "features/trade/Fep_ComChooseForm1.h"
-#include "features/trade/Fep_ComChooseForm2.h"
+#include "features/crafting/Fep_ComChooseForm1.h"
+#include "features/crafting/Fep_ComChooseForm2.h"
 #include "hud/Tol_SharkRaceMenu.h"
 #include "hud/ShortCutImage.h"
 #include "net/requests/MsgSender.h"

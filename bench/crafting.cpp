@@ -1,0 +1,80 @@
+// A crafting visit's set-up, paid at every visit: reading a full recipe file of 17,000
+// records and a full recipe-list scan (the cloth code's two passes over the table),
+// against one plain read of the same file and one pass over its records. The visit
+// should stay within twice the plain read and pass, and under 5 ms.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "BenchFolder.h"
+#include "RatioReporter.h"
+#include "engine/tables/Fep_ComPos.h"
+#include "features/crafting/RecipeListBuilder.h"
+#include "fixtures/RecipeFileWriter.h"
+#include "fixtures/TableBytes.h"
+#include "platform/Files.h"
+
+namespace {
+
+// One record in a hundred a cloth recipe (170 rows, under the list's 256, so both
+// passes scan the whole table); the others spread over classes 40..59.
+const TBenchFolder& RecipeFolder() {
+  static const TBenchFolder* folder = [] {
+    auto* f = new TBenchFolder("wb_bench_crafting");
+    std::vector<fixtures::TRecipeSpec> specs;
+    for (int32_t i = 0; i < TFep_ComPos::kMaxRecords; ++i)
+      specs.push_back({static_cast<uint16_t>(i % 100 == 0 ? 31000 + i / 100 : 40000 + (i * 7) % 20000),
+                       {{44151, 1 + i % 3}}, 1, {{190020, 1}}});
+    std::filesystem::create_directories(f->Root / "dat");
+    fixtures::WriteFileBytes((f->Root / "dat" / "cmpnent.dat").string(), fixtures::BuildRecipeFile(specs));
+    f->Use();
+    return f;
+  }();
+  return *folder;
+}
+
+struct TBenchCraftGame final : IRecipeListGame {
+  bool HasSkillLevel(uint8_t, uint8_t, uint16_t) const override { return true; }
+  uint32_t Tool() const override { return 45003; }
+  uint16_t PracticeSetting(uint8_t, uint8_t) const override { return 0; }
+  uint8_t PanelMode() const override { return 0; }
+  uint16_t MapNo() const override { return 0; }
+  std::pair<uint8_t, uint8_t> HqFacility(int) const override { return {0, 0}; }
+  std::string ItemName(uint16_t) const override { return "布"; }
+  uint8_t ItemType(uint16_t) const override { return 0; }
+  bool MarkedResult(uint16_t) const override { return false; }
+  bool Undroppable(uint16_t) const override { return false; }
+};
+
+void BM_CraftVisitSetUp(benchmark::State& state) {
+  RecipeFolder();
+  const TBenchCraftGame game;
+  for (auto _ : state) {
+    FreeComPos();
+    const TRecipeList list = crafting::BuildRecipeList(41010, EnsureComPos(), game, "");
+    benchmark::DoNotOptimize(list.Rows.size());
+  }
+  FreeComPos();
+}
+BENCHMARK(BM_CraftVisitSetUp)->Unit(benchmark::kMicrosecond);
+
+// The same file read whole, and one pass that looks at each record's result.
+void BM_PlainReadAndPass(benchmark::State& state) {
+  RecipeFolder();
+  for (auto _ : state) {
+    std::string bytes;
+    ReadWholeFile(wb_DataFolder + "dat\\cmpnent.dat", bytes);
+    uint32_t sum = 0;
+    for (size_t at = 0; at + TFep_ComPos::kRecordSize <= bytes.size(); at += TFep_ComPos::kRecordSize)
+      sum += static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8;
+    benchmark::DoNotOptimize(sum);
+  }
+}
+BENCHMARK(BM_PlainReadAndPass)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) { return RunWithRatios(argc, argv, {{"BM_CraftVisitSetUp", "BM_PlainReadAndPass"}}); }

@@ -1,0 +1,6 @@
+#pragma once
+// The recipe rules' view of the running game: the own role, its advanced skills, the
+// item table and the map.
+#include "features/crafting/RecipeListBuilder.h"
+
+const IRecipeListGame& CraftingGame();
