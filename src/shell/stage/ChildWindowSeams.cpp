@@ -12,6 +12,7 @@
 #include "features/outdoor/Ozm_Barbecue.h"
 #include "features/pets/PetStoreForm.h"
 #include "features/pets/cs_MercenaryForm.h"
+#include "features/trade/EscortHandle.h"
 #include "features/trade/Fep_ComChooseForm1.h"
 #include "features/trade/Fep_ComChooseForm2.h"
 #include "hud/CommandForm.h"
@@ -74,7 +75,12 @@ void InstallFeatureWindowLink() {
       [] { Tcs_PetStoreForm::Ensure().Open(); },
       [](uint16_t item) { OpenAirLightWindow(item); },
       [](uint16_t item) { OpenGiveFlowerWindow(item); },
-      [] { AskOrgMergeName(); }});
+      [] { AskOrgMergeName(); },
+      [](int32_t service) {
+        if (service == 4) OpenEscortConsignment();
+        else if (service == 5) RequestEscortReceipt();
+        else RunEscortJobEffect(service);
+      }});
   SetSkillListLink({&ShowProspectList, &ShowRestoreList});
   SetWishReader(&OpenReadWishMsg);
 }
