@@ -12,8 +12,6 @@
 #include "items/ItemTransfer.h"
 #include "items/Ozm_TextInputForm.h"
 #include "net/requests/BankRequests.h"
-#include "net/requests/GamesRequests.h"
-#include "net/requests/MsgSender.h"
 #include "ui/MenuHandler.h"
 #include "ui/TextInputForm.h"
 #include "world/Role.h"

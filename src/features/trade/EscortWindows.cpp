@@ -8,7 +8,6 @@
 #include "hud/NoteForm.h"
 #include "items/ItemTransfer.h"
 #include "net/requests/BankRequests.h"
-#include "net/requests/MsgSender.h"
 #include "text/ChineseType.h"
 #include "ui/Button.h"
 #include "ui/CloseButton.h"
