@@ -105,8 +105,8 @@ void FreePostOfficeHandle();
 void SetEscortBagKey(bool On);
 
 // The ways in: the agency's consignment and receipt (a map event or the portable
-// escort menu, each within the request pace), and the offices' job events by their
-// effect number (3, 6, 11, 12, 26).
+// escort menu; the caller first asks the own role whether a request may go now), and
+// the offices' job events by their effect number (3, 6, 11, 12, 26).
 void OpenEscortConsignment();
 void RequestEscortReceipt();
 void RunEscortJobEffect(int32_t Effect);
