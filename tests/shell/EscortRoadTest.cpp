@@ -19,6 +19,7 @@
 #include "shell/DemoServerClient.h"
 #include "ui/Button.h"
 #include "ui/Ozm_ScrollBar.h"
+#include "ui/TabButton.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/NPC.h"

@@ -13,6 +13,7 @@
 #include "ui/CloseButton.h"
 #include "ui/MenuHandler.h"
 #include "ui/Ozm_ScrollBar.h"
+#include "ui/TabButton.h"
 #include "ui/UiGame.h"
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
@@ -134,9 +135,14 @@ TSC_BodyGaurdItemForm::TSC_BodyGaurdItemForm() {
   SetBounds(150, 30, 523, 458);
   Picture = p.PictureNo(EscortKey("frm004"));
   FCloseButton = EscortCloseButton(this, 432, 70, 16, 16, CloseEscortAgency);
-  for (int t = 1; t <= 4; ++t)
-    FTabs[static_cast<size_t>(t - 1)] =
-        EscortButton(this, 26 + 50 * t, 139, 56, 20, EscortKey("tab00" + std::to_string(t)), [this, t] { SelectTab(t); });
+  for (int t = 1; t <= 4; ++t) {
+    auto* tab = new Twb_TabButton(this);
+    tab->SetBounds(26 + 50 * t, 139, 56, 20);
+    tab->Picture = p.PictureNo(EscortKey("tab00" + std::to_string(t)));
+    tab->Tag = t;
+    tab->OnPress = [this, t](TShiftState, int) { SelectTab(t); };
+    FTabs[static_cast<size_t>(t - 1)] = tab;
+  }
   FScroll = new TOzm_ScrollBar(this);
   FScroll->TrackPicture = -1;
   FScroll->SetUpButtonPicture("scr001");
@@ -192,6 +198,7 @@ void TSC_BodyGaurdItemForm::SelectTab(int Tab) {
   if (Tab < 1 || Tab > 4) return;
   FTab = Tab;
   Tag = Tab;
+  for (int t = 1; t <= 4; ++t) FTabs[static_cast<size_t>(t - 1)]->SetSelected(t == Tab ? 1 : 0);
   UpdateScrollRange();
 }
 

@@ -15,6 +15,7 @@
 
 class Twb_Button;
 class Twb_CloseButton;
+class Twb_TabButton;
 class TOzm_ScrollBar;
 class TSC_BodyGaurdItemForm;
 
@@ -58,7 +59,7 @@ class TSC_BodyGaurdItemForm : public Twb_Form {
   int FTab = 1;
   std::array<int32_t, 5> FTabRow{}, FTabMax{};
   std::array<TSC_BodyGaurdItemImage*, kBagColumns * kBagRows> FSlots{};
-  std::array<Twb_Button*, 4> FTabs{};
+  std::array<Twb_TabButton*, 4> FTabs{};
   TOzm_ScrollBar* FScroll = nullptr;
   Twb_CloseButton* FCloseButton = nullptr;
 };
