@@ -775,4 +775,23 @@ FUZZ_SEEDS(stage) {
     }
     seeds.Add("ships", ships);
   }
+  // The escort agency and the post office in the world: the goods waiting (73), job
+  // offers of each office and of a kind that is none (77), a job paid (76) and a
+  // result that ends both offices' jobs (26/12); each whole and cut by a byte.
+  {
+    std::string escort{3, 0};
+    escort += std::string(1, '\x1E') + fuzz::Part(WriteEnterWorld(world));
+    const std::string waiting = std::string{3, 'A', 'n', 'n', 0x14, 0x27, 7, 0, 1, 11} + "abcdefghijk" +
+                                std::string{0x15, 0x27, 0, 0, 10};
+    const std::string post = std::string{1, 0x2C, 1, 0, 0, 0, 0, 0, 0};
+    const std::string agency = std::string{3, static_cast<char>(0xE8), 3, 0, 0, static_cast<char>(0xE9), 3, 0, 0};
+    const std::string none = std::string{9, 1, 0, 0, 0};
+    const std::string paid = std::string{0x59, static_cast<char>(0xB7), 0, 0, 1, 0x10, 0x27, 0, 0};
+    for (const auto& [code, m] : std::initializer_list<std::pair<int, std::string>>{
+             {73, waiting}, {77, post}, {77, agency}, {77, none}, {76, paid}, {26, std::string{12}}, {73, waiting}}) {
+      escort += std::string(1, static_cast<char>(code)) + fuzz::Part(m);
+      escort += std::string(1, static_cast<char>(code)) + fuzz::Part(m.substr(0, m.size() - 1));
+    }
+    seeds.Add("escort_offices", escort);
+  }
 }

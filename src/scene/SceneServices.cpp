@@ -240,8 +240,8 @@ void Record(int) { RecordArt(); }
 void Paced(int service) {
   if (!wb_Role1 || !wb_Role1->CanSendRequest()) return;
   switch (service) {
-    case 4: return Window("features/trade", "escort consignment");
-    case 5: return Window("features/trade", "escort receipt");
+    case 4:
+    case 5: return RunEscortServiceWindow(service);
     case 9: return Window("features/trade", "bank items");
     default:
       if (wb_MsgSender) SendOpenBank(*wb_MsgSender, OwnMoneyLock());
@@ -541,16 +541,16 @@ void Conditions(int service) {
 constexpr TServiceRow kServiceRows[] = {
     {0, {}, Simple, {}, kWait},
     {1, "\x56\x01"sv},
-    {3, "\x3B"sv, nullptr, {"features/trade", "post office"}},
+    {3, "\x3B"sv, RunEscortServiceWindow},
     {4, {}, Paced},
     {5, {}, Paced},
-    {6, {}, nullptr, {"features/trade", "escort jobs"}},
+    {6, {}, RunEscortServiceWindow},
     {7, {}, nullptr, {"features/trade", "bank deposit"}},
     {8, {}, Simple},
     {9, {}, Paced},
     {10, {}, Paced},
-    {11, {}, nullptr, {"features/trade", "escort jobs"}},
-    {12, {}, nullptr, {"features/trade", "post office jobs"}},
+    {11, {}, RunEscortServiceWindow},
+    {12, {}, RunEscortServiceWindow},
     {13, {}, Simple},
     {14, {}, BoardChooser},
     {15, {}, nullptr, {"world", "bounty hunters"}},
@@ -563,7 +563,7 @@ constexpr TServiceRow kServiceRows[] = {
     {23, {}, Simple},
     {24, "\x97\x03"sv, nullptr, {"features/pets", "mercenary window"}},
     {25, {}, FlowerTicket},
-    {26, {}, nullptr, {"features/trade", "escort collection"}},
+    {26, {}, RunEscortServiceWindow},
     {27, {}, nullptr, {"features/minigames", "number lottery"}},
     {28, {}, nullptr, {"world", "wedding booking"}},
     {29, {}, Simple},

@@ -118,3 +118,15 @@ void AskOrgMergeQuestion() {
   if (FeatureWindowLinkRef().AskOrgMerge) return FeatureWindowLinkRef().AskOrgMerge();
   NotBuilt("features/lanterns", "the organisation merge question");
 }
+
+void RunEscortServiceWindow(int32_t Service) {
+  if (FeatureWindowLinkRef().RunEscortService) return FeatureWindowLinkRef().RunEscortService(Service);
+  switch (Service) {
+    case 3: return NotBuilt("features/trade", "post office");
+    case 4: return NotBuilt("features/trade", "escort consignment");
+    case 5: return NotBuilt("features/trade", "escort receipt");
+    case 12: return NotBuilt("features/trade", "post office jobs");
+    case 26: return NotBuilt("features/trade", "escort collection");
+    default: return NotBuilt("features/trade", "escort jobs");
+  }
+}

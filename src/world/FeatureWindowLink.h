@@ -48,6 +48,10 @@ struct TFeatureWindowLink {
   std::function<void(uint16_t Item)> OpenAirLight;
   std::function<void(uint16_t Item)> OpenGiveFlower;
   std::function<void()> AskOrgMerge;
+  // The escort agency's and the post office's services by their number: 3 and 12 the
+  // post office's jobs and delivery, 4 and 5 consigning and receiving, 6, 11 and 26
+  // the agency's jobs, delivery and valuable escorts.
+  std::function<void(int32_t Service)> RunEscortService;
 };
 
 // Installs the link; returns the previous one.
@@ -78,3 +82,4 @@ void OpenPetShopWindow();
 void OpenLanternItemWindow(uint16_t Item);
 void OpenFlowerItemWindow(uint16_t Item);
 void AskOrgMergeQuestion();
+void RunEscortServiceWindow(int32_t Service);

@@ -298,6 +298,7 @@ void TDevSession::Handle(const std::string& m) {
     case 0x46: case 0x48: case 0x4D: OnOrgWindowRequest(m); break;
     case 0x38: OnMailCall(); break;
     case 0x37: case 0x3A: case 0x42: case 0x54: case 0x55: OnMailRequest(m); break;
+    case 0x3B: case 0x3C: case 0x3D: case 0x3E: case 0x3F: case 0x40: case 0x41: case 0x43: OnEscortRequest(m); break;
     case 0x5B: OnSowRequest(m); break;
     case 0x5C: OnFarmRequest(m); break;
     case 0x9C: OnSeaRequest(m); break;
@@ -649,6 +650,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   SendServerClock();
   SendArtWindows(a);
   SendGuardians();
+  SendEscortOffices(a);
 }
 
 void TDevSession::SendFollowers(const TScenarioAccount& a) {

@@ -73,6 +73,8 @@ struct TSeenRequest {
   std::string Message;
 };
 
+// The own money the organisation state (82) gives the character after the world.
+inline constexpr uint32_t kDevOrgOwnMoney = 5000;
 // The kite the demo character wears (slot 3).
 inline constexpr uint16_t kDemoKite = 45307;
 // The server message code of a notice line.
@@ -754,4 +756,12 @@ class TDevSession {
   bool OnPlotVillageWalkEnd(int x, int y);
   bool OnPlotRequest(const std::string& message);
   std::vector<std::pair<uint16_t, uint8_t>> FBoughtPlots;  // map, plot
+  // The escort agency and the post office (DevSessionEscort.cpp): their officers after
+  // the world for an account with "escort = yes"; the goods waiting (3E), consignments
+  // (3D), the job lists (40, 3B), a job taken (43) and delivered (41, 3C).
+  void SendEscortOffices(const TScenarioAccount& a);
+  void OnEscortRequest(const std::string& message);
+  uint32_t FEscortReward = 0;  // the pay of the job taken
+  uint32_t FEscortMoney = 0;   // the character's money as the offices count it
+  uint32_t FEscortJobsDone = 0;
 };

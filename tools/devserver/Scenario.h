@@ -155,6 +155,8 @@ struct TScenarioAccount {
   // A game master (the role's game-master flag): his requests are answered
   // (DevSessionGM.cpp).
   bool GM = false;
+  // The escort agency's boss and the postmaster after the world (DevSessionEscort.cpp).
+  bool Escort = false;
   bool HasPassword() const { return !Password.empty(); }
   bool HasCharacter() const { return !Character.empty(); }
 };

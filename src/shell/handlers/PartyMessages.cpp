@@ -4,7 +4,7 @@
 // the map shows them, led by a character on the map.
 #include <string>
 
-#include "engine/util/NotBuilt.h"
+#include "engine/util/FrameClock.h"
 #include "hud/CommandForm.h"
 #include "hud/NoteForm.h"
 #include "net/PayloadReader.h"
@@ -248,8 +248,11 @@ void OnManShortStates(TStageContext&, TPayloadReader& r) {
     man->LoadShortLook(rec);
     man->SetMapNo(map);
     const auto cart = static_cast<uint16_t>(static_cast<uint8_t>(look[kCartAt]) | static_cast<uint8_t>(look[kCartAt + 1]) << 8);
-    if (!present && IsEscortCart(cart))
-      NotBuilt("features/trade", "The escort mark of a character with an escort cart");
+    // A newcomer pulling escort cargo: the cart keeps out of sight while it arrives.
+    if (!present && IsEscortCart(cart)) {
+      man->FHoldOff = 1;
+      man->FHoldOffTime = wb_NowTime;
+    }
     if (wb_KidManager) wb_KidManager->ShowWithParent(id, wb_ManManager->IndexOfId(id));
     if (wb_GroupManager && !(wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement)) wb_GroupManager->JoinPartyGroup(*man);
     handlers::MarkRiderOnRideMap(*man, map);

@@ -8,6 +8,7 @@
 
 #include "engine/util/NotBuilt.h"
 #include "features/crafting/Fep_ComChooseForm2.h"
+#include "features/trade/EscortHandle.h"
 #include "features/trade/Fep_Store.h"
 #include "hud/BirdButton.h"
 #include "hud/ControlForm.h"
@@ -116,7 +117,7 @@ const TResultRow* FindRow(uint8_t code) {
 
 Twb_BirdButton* Bird() { return wb_ControlForm ? wb_ControlForm->FBird : nullptr; }
 
-void FreeEscortJob() { NotBuilt("features/trade", "escort and post-office job objects"); }
+void FreeEscortJob() { FreeEscortJobObjects(); }
 
 void StopAutoCrafting() { NotBuilt("features/mall", "play assistant automatic crafting"); }
 

@@ -5,14 +5,15 @@
 // (105), the plots' growth (108), the items and money that jobs pay (71, 76) and the
 // job lists of the post office and the escort agency (77, 73).
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/tables/ItemTable.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
+#include "features/trade/EscortHandle.h"
 #include "shell/handlers/AutoWorkTools.h"
-#include "shell/handlers/JobLines.h"
 #include "net/PayloadReader.h"
 #include "scene/Fep_Draw.h"
 #include "scene/SceneCtrl.h"
@@ -272,7 +273,7 @@ void OnJobItemGained(TStageContext&, TPayloadReader& r) {
     wb_Role1->AddBagItem(item, value, 0, tag);
     wb_Role1->FMoney = money;
   }
-  NotBuilt("features/trade", "The escort agency freed when its job is paid");
+  FreeBodyGaurdHandle();
   AddNotice("获得打工物品" + ItemDescription(item), 0);
 }
 
@@ -281,25 +282,20 @@ void OnEscortPostState(TStageContext&, TPayloadReader& r) {
   if (kind < 1 || kind > 6) return;
   std::vector<uint32_t> values;
   while (!r.AtEnd()) values.push_back(r.U32("a job value"));
-  if (kind == 1) {
-    std::vector<std::string> lines;
-    for (const uint32_t v : values) lines.push_back(PostJobLine(v));
-    NotBuilt("features/trade", "The post office's work window with its job lines");
-    return;
-  }
-  NotBuilt("features/trade", "The escort agency's job list");
+  ShowEscortJobOffers(kind, std::move(values));
 }
 
 void OnBodyguardList(TStageContext&, TPayloadReader& r) {
-  std::vector<std::string> lines;
+  std::vector<TSC_BodyGaurdSelfBoj> items;
   while (!r.AtEnd()) {
-    const std::string owner = r.Text8("the owner's name");
-    const uint16_t item = r.U16("the item");
-    r.U16("the value");
-    r.U8("the tag");
-    lines.push_back(EscortReceiveLine(KnownItemName(item), owner));
+    TSC_BodyGaurdSelfBoj item;
+    item.Sender = r.Text8("the owner's name");
+    item.Item = r.U16("the item");
+    item.Value = r.U16("the value");
+    item.Tag = r.U8("the tag");
+    items.push_back(std::move(item));
   }
-  NotBuilt("features/trade", "The escort receive window with its lines");
+  ShowEscortReceiveList(std::move(items));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "features/pets/cs_MercenaryForm.h"
 #include "features/crafting/Fep_ComChooseForm1.h"
 #include "features/crafting/Fep_ComChooseForm2.h"
+#include "features/trade/EscortHandle.h"
 #include "hud/CommandForm.h"
 #include "items/ListPops.h"
 #include "items/SkillChoiceLists.h"
@@ -74,7 +75,12 @@ void InstallFeatureWindowLink() {
       [] { Tcs_PetStoreForm::Ensure().Open(); },
       [](uint16_t item) { OpenAirLightWindow(item); },
       [](uint16_t item) { OpenGiveFlowerWindow(item); },
-      [] { AskOrgMergeName(); }});
+      [] { AskOrgMergeName(); },
+      [](int32_t service) {
+        if (service == 4) OpenEscortConsignment();
+        else if (service == 5) RequestEscortReceipt();
+        else RunEscortJobEffect(service);
+      }});
   SetSkillListLink({&ShowProspectList, &ShowRestoreList});
   SetWishReader(&OpenReadWishMsg);
 }
