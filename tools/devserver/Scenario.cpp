@@ -265,6 +265,9 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
       } else if (key == "sects") {
         ok = value == "yes" || value == "no";
         a.Sects = value == "yes";
+      } else if (key == "cards") {
+        ok = value == "yes" || value == "no";
+        a.Cards = value == "yes";
       } else if (key == "gm") {
         ok = value == "yes" || value == "no";
         a.GM = value == "yes";

@@ -155,6 +155,8 @@ struct TScenarioAccount {
   // A game master (the role's game-master flag): his requests are answered
   // (DevSessionGM.cpp).
   bool GM = false;
+  // The stored-value card market's offers after the world (DevSessionAuction.cpp).
+  bool Cards = false;
   bool HasPassword() const { return !Password.empty(); }
   bool HasCharacter() const { return !Character.empty(); }
 };
