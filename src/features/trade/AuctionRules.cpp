@@ -141,7 +141,8 @@ std::string CheckItemName(const std::string& Name, uint16_t* Item) {
   const int index = FindItemIndexByName(Name);
   if (index <= 0) return "无此样物品,请输入正确的物品名称";
   const ItemRecord& rec = ItemTable[static_cast<size_t>(index)];
-  switch (rec.Kind) {
+  // The handling class, the same byte the transfer rules read.
+  switch (rec.HandlingClass) {
     case 1: case 2: case 10: case 11: break;
     default: return "此样物品不能交易";
   }
