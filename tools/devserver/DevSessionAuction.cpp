@@ -122,13 +122,14 @@ bool TDevSession::OnCardMarketRequest(const std::string& m) {
   switch (sub) {
     case 0x3B:
     case 0x41: {
-      // Own id, number, password, money, count, item, a zero word, the stack byte.
-      const size_t card = sub == 0x41 ? 32 : 20;
-      if (m.size() != 2 + 4 + card + 11) {
+      // Own id, number, the password as typed, then money, count, item, a zero word
+      // and the stack byte: the fixed fields are read from the end.
+      const size_t number = sub == 0x41 ? 16 : 10;
+      if (m.size() < 6 + number + 11) {
         Log("   a card offer of " + std::to_string(m.size()) + " bytes");
         return true;
       }
-      const size_t at = 6 + card;
+      const size_t at = m.size() - 11;
       TDevCardOffer o{FOwnId, 500, 0, static_cast<int32_t>(DevRead(m, at, 4)), static_cast<uint16_t>(DevRead(m, at + 4, 2)),
                       static_cast<uint16_t>(DevRead(m, at + 6, 2)), a ? a->Character : std::string(),
                       static_cast<uint8_t>(sub == 0x41 ? 1 : 0)};
