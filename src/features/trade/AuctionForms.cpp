@@ -198,6 +198,9 @@ TSC_SellsMainForm::TSC_SellsMainForm() {
 
 TSC_SellsMainForm::~TSC_SellsMainForm() {
   if (wb_SellsMainForm == this) wb_SellsMainForm = nullptr;
+  // The auction ends with the stay in the world that showed it: the next stay opens
+  // a fresh one (the set-aside entries given back while the role is still there).
+  FreeSellsHandle();
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 

@@ -316,3 +316,21 @@ TEST_F(Auction, TheCardMarketBuysWithdrawsAndSells) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Auction, TheAuctionEndsWithTheStayInTheWorld) {
+  Carry(800, 1);
+  TSC_SellsSelectObjForm& w = OpenBatch(1);
+  ASSERT_TRUE(w.AddBagEntry(3, 0));
+  wb_GameSession = nullptr;
+  Session.reset();
+  EXPECT_EQ(wb_SellsHandle, nullptr);
+  EXPECT_EQ(State(0), 0) << "the set-aside entry is given back";
+  Session = std::make_unique<TGameSession>(Modules);
+  wb_GameSession = Session.get();
+  OpenAuction();
+  EXPECT_NE(wb_SellsHandle, nullptr) << "the next stay opens a fresh auction";
+}
+
+}  // namespace
