@@ -22,6 +22,7 @@
 #include "shell/stage/GameSeams.h"
 #include "shell/stage/StageContext.h"
 #include "ui/MenuHandler.h"
+#include "world/RoleSettings.h"
 
 void OpenCommandPanelFromButton() {
   if (!wb_CommandForm || !wb_MenuHandler) return;
@@ -71,6 +72,7 @@ class TClientCommandLink final : public ICommandLink {
   void RunOrgCommand(int32_t Code) override { Twb_CommandForm::RunOrgCommand(Code); }
   void RunOtherCommand(int32_t Code) override { Twb_CommandForm::RunOtherCommand(Code); }
   bool SafeTradeAllowed() const override { return wb_GameSet && wb_GameSet->FOptions[kSafeTradeOption] != 0; }
+  bool PetTradeAllowed() const override { return wb_GameSet && wb_GameSet->FOptions[kOptionPetTrade] != 0; }
   bool MasterSwitchOn() const override { return wb_GameSet && wb_GameSet->FOptions[kMasterSwitchOption] != 0; }
   int32_t ServerNumber() const override { return StageContext() ? StageContext()->FServerNo : 0; }
   bool HasDirtyWord(const std::string& Text) const override {
