@@ -495,6 +495,13 @@ class TDevSession {
   // Requests to another organisation (88), answers to its questions (89) and to its
   // merge question (4F).
   void OnOrgDiplomacy(const std::string& m);
+  // The member list (173/16) asked for by the expel window's link (4F 07), and the war
+  // news (173/10) of a declaration against the player's organisation with the aid it
+  // asked of AidTarget.
+  void SendOrgMemberList();
+  void SendWarNews(const std::string& AidTarget);
+  // An expel ('P': the member's id, or 0 and his name) is logged.
+  void OnOrgExpel(const std::string& m);
   // The organisation windows (DevSessionOrgWindows.cpp): the rank list (51 02 -> 88),
   // the rules (51 03 -> 89), the rules, rank and title requests ('F', 'H', 'M') and
   // the answer to an invitation ('O' 00 / 01) logged, and the timed invitation (84).

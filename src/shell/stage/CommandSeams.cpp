@@ -2,6 +2,7 @@
 #include "features/martial/LearnRestriction.h"
 #include "features/martial/WuGonTrain.h"
 #include "features/boards/B_SetBackMusicForm.h"
+#include "features/orgs/OrgMembers.h"
 #include "features/orgs/ZoneWorkForm.h"
 #include "features/weddings/Invitations.h"
 #include "features/pets/PetForm.h"
@@ -93,6 +94,7 @@ class TClientCommandLink final : public ICommandLink {
     return boats && boats->FOwnShip && boats->FPutToSea;
   }
   void OpenAuction() override { TSC_SellsHandle::Create(); }
+  void OpenExpelWindow() override { ::OpenExpelWindow(); }
   // The ghost ship (kind 7): the control window's kind while it exists, else the own
   // ship's type.
   bool OwnShipIsGhost() const override {
