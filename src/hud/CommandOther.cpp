@@ -43,10 +43,11 @@ void LeaveSect(ICommandLink& link) {
   link.OpenPasswordConfirm(2);
 }
 
-void Auction(const ICommandLink& link) {
+void Auction(ICommandLink& link) {
   if (link.ContestRunning()) return AddNotice("比赛中无法使用本指令");
   if (CurrentMapNo() == 7110) return AddNotice("此地无法拍卖");
-  NotBuilt("features/trade", "auction controller TSC_SellsHandle and its at-sea refusal");
+  if (link.OwnShipAtSea()) return AddNotice("出海无法使用此指令");
+  link.OpenAuction();
 }
 
 void SafeTrade(const ICommandLink& link) {

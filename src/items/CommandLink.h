@@ -135,6 +135,14 @@ class ICommandLink {
   virtual void OpenPlayerMail() { NotBuilt("features/trade", "the mail editor, without the game's command link"); }
   virtual void OpenServiceMail() { NotBuilt("features/trade", "the letter to the customer service, without the game's command link"); }
 
+  // The own ship has put to sea (the ship manager's current ship and its at-sea flag).
+  virtual bool OwnShipAtSea() const {
+    NotBuilt("features/ships", "the own ship's at-sea flag, without the game's command link");
+    return false;
+  }
+  // The auction house (its controller and main window, made when absent).
+  virtual void OpenAuction() { NotBuilt("features/trade", "the auction house, without the game's command link"); }
+
   // The command groups past the general refusals, each with its command code.
   virtual void RunActionCommand(int32_t Code) { NotBuilt("hud", "action command " + std::to_string(Code)); }
   virtual void RunMartialCommand(int32_t Code) { NotBuilt("hud", "martial-art command " + std::to_string(Code)); }

@@ -41,7 +41,8 @@ namespace {
 
 // What the shell answers and keeps for these commands.
 struct TOwnAffairsLink final : ICommandLink {
-  bool Contest = false, TradeLock = false, SafeTrade = true, Guest = false, Dirty = false;
+  bool Contest = false, TradeLock = false, SafeTrade = true, Guest = false, Dirty = false, AtSea = false;
+  int Auctions = 0;
   int32_t Server = 1;
   uint32_t Flags = 0;
   std::vector<uint32_t> PasswordKinds;
@@ -55,6 +56,8 @@ struct TOwnAffairsLink final : ICommandLink {
   bool HasDirtyWord(const std::string&) const override { return Dirty; }
   void SendNickname(const std::string& text) override { Nicknames.push_back(text); }
   void OpenPasswordConfirm(uint32_t kind) override { PasswordKinds.push_back(kind); }
+  bool OwnShipAtSea() const override { return AtSea; }
+  void OpenAuction() override { ++Auctions; }
 };
 
 class CommandOther : public TDialogDriverTest {
@@ -172,6 +175,8 @@ TEST_F(CommandOther, RefusalsInOrderThenTheWindowTheQuestionOrTheRequest) {
       {"trade", 8004, [] {}, "", "cursor 6"},
       {"auction in a contest", 8002, [&] { Link.Contest = true; }, "比赛中无法使用本指令", ""},
       {"auction on map 7110", 8002, [&] { Scene.FMapNo = 7110; }, "此地无法拍卖", ""},
+      {"auction at sea", 8002, [&] { Link.AtSea = true; }, "出海无法使用此指令", ""},
+      {"auction", 8002, [] {}, "", "auction opened"},
       {"invitation without a card", 8014, [] {}, "身上没有喜帖", ""},
       {"coin exchange on a guest server", 8022, [&] { Link.Guest = true; }, "", ""},
       {"coin exchange before the list", 8022, [] {}, "", "sent:C1 06 01"},
@@ -214,12 +219,15 @@ TEST_F(CommandOther, RefusalsInOrderThenTheWindowTheQuestionOrTheRequest) {
       EXPECT_EQ(ChatLines, std::vector<std::string>{o.substr(5)});
     } else if (o == "cursor 6") {
       EXPECT_EQ(wb_Cursor->Kind, 6);
+    } else if (o == "auction opened") {
+      EXPECT_EQ(Link.Auctions, 1);
     } else if (o.starts_with("kinds ")) {
       EXPECT_EQ(Link.PasswordKinds, std::vector<uint32_t>{static_cast<uint32_t>(std::stoi(o.substr(6)))});
     } else if (!o.empty()) {
       EXPECT_TRUE(Unbuilt_(o)) << o;
     }
     if (o.empty()) {
+      EXPECT_EQ(Link.Auctions, 0);
       EXPECT_TRUE(sent.empty());
       EXPECT_TRUE(Link.PasswordKinds.empty());
       EXPECT_EQ(wb_Cursor->Kind, 0);

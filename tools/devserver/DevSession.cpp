@@ -263,6 +263,7 @@ void TDevSession::Handle(const std::string& m) {
     case 0x9B:
       if (sub == 0x35) OnRingSummon(m);
       if (sub == 0x3F) OnCompanionSwitches(m);
+      OnCardMarketRequest(m);
       break;
     case 0xC1:
       if (sub == 0x06) OnListRequest(m);
@@ -343,6 +344,10 @@ void TDevSession::Handle(const std::string& m) {
     case 0x73: OnGMRequest(m); break;
     case 0x02: OnChatLine(m); break;
     case 0x80: OnFlowerRequest(m); break;
+    case 0x34: case 0x35: case 0x36: OnAuctionRequest(m); break;
+    case 0x24:
+      if (m.size() == 2 && sub == 0x02) OnAuctionRequest(m);
+      break;
     default: break;
   }
 }
@@ -638,6 +643,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   SendChildren(a);
   SendLists(a);
   SendStores(a);
+  SendCardMarket(a);
   SendSects(a);
   SendRefuseReceiveList(a);
   SendFollowers(a);

@@ -764,4 +764,24 @@ class TDevSession {
   uint32_t FEscortReward = 0;  // the pay of the job taken
   uint32_t FEscortMoney = 0;   // the character's money as the offices count it
   uint32_t FEscortJobsDone = 0;
+  // The auction house's four channels and the stored-value card market
+  // (DevSessionAuction.cpp): the channels (55) after the entry (34), a bid answered as
+  // the new highest (58), a batch answered sold (56/4) or, on channel 4, refused as
+  // full (56/2), the rank query (94 13) with the own batches' ranks (181/32); the
+  // market's offers (169/105) after the world for an account with "cards = yes" and
+  // again after each offer, withdrawal or purchase (9B 3B .. 9B 43).
+  void OnAuctionRequest(const std::string& message);
+  void SendAuctionRanks();
+  void SendCardMarket(const TScenarioAccount& a);
+  bool OnCardMarketRequest(const std::string& message);
+  struct TDevCardOffer {
+    uint32_t Seller = 0;
+    uint16_t Points = 0, Days = 0;
+    int32_t Money = 0;
+    uint16_t Count = 0, Item = 0;
+    std::string Name;
+    uint8_t Kind = 0;
+  };
+  std::vector<TDevCardOffer> FCardOffers;
+  bool FCardOffersMade = false;
 };

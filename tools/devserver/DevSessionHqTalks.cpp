@@ -95,6 +95,7 @@ void TDevSession::OnTypedRequest(const std::string& m) {
       Log("   the attack time booked: slot code " + std::to_string(static_cast<uint8_t>(m[2])));
       Send(181, devbytes::Byte(12) + devbytes::Byte(static_cast<uint8_t>(m[2])) + devbytes::Byte(1));
       return;
+    case 0x13: return SendAuctionRanks();
     default: return;
   }
 }

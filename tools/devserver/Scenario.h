@@ -157,6 +157,8 @@ struct TScenarioAccount {
   bool GM = false;
   // The escort agency's boss and the postmaster after the world (DevSessionEscort.cpp).
   bool Escort = false;
+  // The stored-value card market's offers after the world (DevSessionAuction.cpp).
+  bool Cards = false;
   bool HasPassword() const { return !Password.empty(); }
   bool HasCharacter() const { return !Character.empty(); }
 };

@@ -15,6 +15,7 @@ void RegisterTradeShopHandlers(TDispatch& d);
 void RegisterTradeSecureHandlers(TDispatch& d);
 void RegisterTradeMail(TGameModule& m);
 void RegisterTradeEscort(TGameModule& m);
+void RegisterTradeAuction(TGameModule& m);
 
 void RegisterTrade(TGameModule& m) {
   RegisterTradeShopHandlers(m.Handlers());
@@ -26,4 +27,5 @@ void RegisterTrade(TGameModule& m) {
   m.State<TTradeState>();
   RegisterTradeMail(m);
   RegisterTradeEscort(m);
+  RegisterTradeAuction(m);
 }

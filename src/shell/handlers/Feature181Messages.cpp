@@ -4,11 +4,16 @@
 // windows and the peak ranking are the organisation windows' (features/orgs).
 #include <array>
 #include <string>
+#include <vector>
 
+#include "engine/tables/ItemTable.h"
+#include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
 #include "features/martial/DrillWugon.h"
+#include "features/trade/AuctionForms.h"
+#include "features/trade/SC_SellsHandle.h"
 #include "hud/CommandForm.h"
 #include "hud/NoteForm.h"
 #include "net/PayloadReader.h"
@@ -198,13 +203,26 @@ void OnPlayerRenamed(TStageContext&, TPayloadReader& r) {
   if (Twb_Man* man = ManOnMap(id)) man->SetName(name);
 }
 
+// The player's own batches in the channels' queues: records of the channel (1..4), the
+// item and its rank, refilling the auction's four rank lists for its pop-up.
 void OnAuctionLists(TStageContext&, TPayloadReader& r) {
+  std::array<std::vector<std::string>, auction::kChannels> lines;
+  int stray = 0;
   while (!r.AtEnd()) {
-    r.U8("the list");
-    r.U16("the item");
-    r.U8("the count");
+    const uint8_t channel = r.U8("the channel");
+    const uint16_t item = r.U16("the item");
+    const uint8_t rank = r.U8("the rank");
+    if (channel < 1 || channel > auction::kChannels) {
+      ++stray;
+      continue;
+    }
+    lines[channel - 1u].push_back(auction::RankLine(KnownItemName(item), rank));
   }
-  NotBuilt("features/trade", "TSC_SellsMainForm result lists");
+  if (stray > 0) WriteLog("auction ranks: " + std::to_string(stray) + " record(s) outside channels 1..4 left out");
+  TSC_SellsMainForm* main = wb_SellsMainForm;
+  if (!main || !wb_SellsHandle) return;
+  main->FRankLines = std::move(lines);
+  main->ShowRanks();
 }
 
 // Sub-codes 13, 14 and above 35 carry nothing the client uses.

@@ -5,6 +5,8 @@
 #include "features/lanterns/LanternWindows.h"
 #include "features/martial/DrillWugon.h"
 #include "features/pets/cs_MercenaryForm.h"
+#include "features/trade/AuctionForms.h"
+#include "features/trade/SC_SellsHandle.h"
 #include "net/requests/StallRequests.h"
 #include "ui/MenuHandler.h"
 
@@ -24,5 +26,7 @@ void CloseMapBoundWindows() {
   NotBuilt("features/pets", "Tcs_PureListForm hidden");
   if (Tcs_FaceOffForm* faceOff = wb_FaceOffForm; faceOff && faceOff->Visible && wb_MenuHandler)
     wb_MenuHandler->HideLater(faceOff);
-  NotBuilt("features/trade", "TSC_SellsMainForm closed with the shop-closing mark");
+  // The auction goes with the map: its leave request and every set-aside entry given
+  // back. (The stage's shop-closing mark that goes with it is read nowhere.)
+  if (TSC_SellsMainForm* auction = wb_SellsMainForm; auction && wb_SellsHandle) auction->Close();
 }

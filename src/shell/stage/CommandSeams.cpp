@@ -7,6 +7,7 @@
 #include "features/weddings/Invitations.h"
 #include "features/pets/PetForm.h"
 #include "features/trade/MailWindows.h"
+#include "features/trade/SC_SellsHandle.h"
 #include "features/ships/Ozm_BoatManager.h"
 #include "hud/CommandForm.h"
 #include "hud/Ozm_CtrlBoat.h"
@@ -88,6 +89,11 @@ class TClientCommandLink final : public ICommandLink {
   void OpenServiceMail() override { ::OpenServiceMail(); }
   bool ZoneWorkFormShown() const override { return wb_ZoneWorkForm != nullptr; }
   void OpenPetStatus() override { OpenPetStatusWindow(); }
+  bool OwnShipAtSea() const override {
+    const TOzm_BoatManager* boats = wb_BoatManager;
+    return boats && boats->FOwnShip && boats->FPutToSea;
+  }
+  void OpenAuction() override { TSC_SellsHandle::Create(); }
   void OpenExpelWindow() override { ::OpenExpelWindow(); }
   // The ghost ship (kind 7): the control window's kind while it exists, else the own
   // ship's type.
