@@ -118,3 +118,8 @@ void AskOrgMergeQuestion() {
   if (FeatureWindowLinkRef().AskOrgMerge) return FeatureWindowLinkRef().AskOrgMerge();
   NotBuilt("features/lanterns", "the organisation merge question");
 }
+
+void OpenFeedUnitWindowOf(int32_t Headquarters) {
+  if (FeatureWindowLinkRef().OpenFeedUnit) return FeatureWindowLinkRef().OpenFeedUnit(Headquarters);
+  NotBuilt("features/orgs", "the holy beast's feeding amount window");
+}

@@ -48,6 +48,8 @@ struct TFeatureWindowLink {
   std::function<void(uint16_t Item)> OpenAirLight;
   std::function<void(uint16_t Item)> OpenGiveFlower;
   std::function<void()> AskOrgMerge;
+  // The leader's feeding amount per unit for the holy beast of headquarters 1..8.
+  std::function<void(int32_t Headquarters)> OpenFeedUnit;
 };
 
 // Installs the link; returns the previous one.
@@ -78,3 +80,5 @@ void OpenPetShopWindow();
 void OpenLanternItemWindow(uint16_t Item);
 void OpenFlowerItemWindow(uint16_t Item);
 void AskOrgMergeQuestion();
+// The feeding amount window of the holy beast of headquarters 1..8.
+void OpenFeedUnitWindowOf(int32_t Headquarters);

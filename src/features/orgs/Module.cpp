@@ -2,10 +2,12 @@
 // editor, and the rules (89) with the rule editor, and what they keep of a stay in the
 // world; the headquarters guards, the merchant and the road encounters' dialogue, the
 // headquarters lists, the attack-time booking and the headquarters item window
-// (donations, pairing, medicine box, sect store).
+// (donations, pairing, medicine box, sect store); the workshop with its attribute
+// upgrades and the holy beast's windows.
 #include "features/orgs/AskJoinOrgForm.h"
 #include "features/orgs/AttackBooking.h"
 #include "features/orgs/HeadquartersLists.h"
+#include "features/orgs/HolyBeast.h"
 #include "features/orgs/Ozm_NpcTalk.h"
 #include "items/ItemFamilyKit.h"
 #include "features/orgs/OrgRankForm.h"
@@ -13,6 +15,8 @@
 #include "features/orgs/OrgsState.h"
 #include "features/orgs/Ozm_ItemForm.h"
 #include "features/orgs/ViewOrgRankForm.h"
+#include "features/orgs/WeapPowerAdd.h"
+#include "features/orgs/Workshop.h"
 #include "world/session/GameModule.h"
 
 class TDispatch;
@@ -32,6 +36,13 @@ void RegisterOrgs(TGameModule& m) {
   m.Window(wb_IntegrationRankOrg);
   m.Window(wb_SetOrgFightDay);
   m.Window(wb_OzmItemForm);
+  RegisterHolyBeastHandlers(m.Handlers());
+  m.Window(wb_ZoneCompoundPop);
+  m.Window(wb_ZoneCompound);
+  m.Window(wb_NewHoly);
+  m.Window(wb_HolyGrowItem);
+  m.Window(wb_InputEditForm);
+  m.Window(wb_WeapPowerAdd);
   m.State<TOrgsState>();
   itemkit::SetMerchantCall(OpenMerchantTalk);
   itemkit::SetItemFormOpener(OpenItemForm);

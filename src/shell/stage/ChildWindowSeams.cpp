@@ -9,6 +9,7 @@
 #include "features/houses/WishMessages.h"
 #include "features/lanterns/LanternWindows.h"
 #include "features/martial/Qor_ExchangePoint.h"
+#include "features/orgs/HolyBeast.h"
 #include "features/outdoor/Ozm_Barbecue.h"
 #include "features/pets/PetStoreForm.h"
 #include "features/pets/cs_MercenaryForm.h"
@@ -74,7 +75,8 @@ void InstallFeatureWindowLink() {
       [] { Tcs_PetStoreForm::Ensure().Open(); },
       [](uint16_t item) { OpenAirLightWindow(item); },
       [](uint16_t item) { OpenGiveFlowerWindow(item); },
-      [] { AskOrgMergeName(); }});
+      [] { AskOrgMergeName(); },
+      [](int32_t headquarters) { OpenFeedUnitWindow(headquarters); }});
   SetSkillListLink({&ShowProspectList, &ShowRestoreList});
   SetWishReader(&OpenReadWishMsg);
 }
