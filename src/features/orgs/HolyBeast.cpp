@@ -157,6 +157,9 @@ Tqor_HolyGrowItem::Tqor_HolyGrowItem() {
     AskAmount(item, value);
   };
   SetVisible(true);
+  // The items lie on the fourth tab: it shows first.
+  FillFeedingItems();
+  ShowFirstFilledTab(*FGrid);
 }
 
 Tqor_HolyGrowItem::~Tqor_HolyGrowItem() {
@@ -164,16 +167,16 @@ Tqor_HolyGrowItem::~Tqor_HolyGrowItem() {
 }
 
 void Tqor_HolyGrowItem::FillFeedingItems() {
-  for (auto& list : FGrid->ItemLists) list.assign(list.size(), TOzm_GridItem{});
   const Twb_Role* role = wb_Role1;
   const TBeastRecord* beast = BeastRecordOfHeadquarters(HeadquartersOfMap(BeastMap()));
+  ResetWorkshopStrip(*FGrid, {1, 1, 1, role ? static_cast<size_t>(UsedOf(role->Bag(4))) : 1});
   if (!role || !beast) return;
   const TRoleBagSection& bag = role->Bag(4);
   for (int32_t i = 0; i < UsedOf(bag); ++i) {
     const TRoleBagEntry& e = bag.Entries[static_cast<size_t>(i)];
     if (e.Item == 0) continue;
     const auto feeding = static_cast<int32_t>(GetItemRecord(e.Item).Effects[0].Code);
-    if (workshop::FeedsBeast(feeding, beast->State)) FGrid->PutItem(1, e.Item, e.Value, e.Wear, e.State);
+    if (workshop::FeedsBeast(feeding, beast->State)) FGrid->PutItem(4, e.Item, e.Value, e.Wear, e.State);
   }
 }
 
@@ -220,8 +223,7 @@ void Tqor_HolyGrowItem::Draw(Twb_MenuHandler& handler) {
   Twb_GrBasic::Draw(handler);
   IWidgetPaint& p = WidgetPaint();
   p.DrawPictureRect(Picture, 374, 344, TRect{100, 34, 260, 130}, true);
-  FGrid->Paint();
-  FGrid->Draw(handler);
+  DrawWorkshopGrid(*FGrid, handler);
   p.DrawText(2, Left + 132, Top + 58, 1, "圣兽喂养", 18, 180, 0, kBeastGold, 0);
   FCloseButton->Draw(handler);
   if (wb_MenuHandler) wb_MenuHandler->SetModal(1, this);

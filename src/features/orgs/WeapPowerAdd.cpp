@@ -45,9 +45,10 @@ void Tqor_WeapPowerAdd::Open() {
 }
 
 void Tqor_WeapPowerAdd::FillItemStrip() {
-  for (auto& list : FStrip->ItemLists) list.assign(list.size(), TOzm_GridItem{});
   const Twb_Role* role = wb_Role1;
   if (!role) return;
+  ResetWorkshopStrip(*FStrip, {static_cast<size_t>(UsedOf(role->Bag(1))), 1, 1,
+                               static_cast<size_t>(UsedOf(role->Bag(4)))});
   const int32_t map = wb_SceneState ? wb_SceneState->FMapNo : 0;
   // The weapons of this ground from the bag's first section, then the crystals of
   // its fourth, in bag order.
@@ -59,8 +60,9 @@ void Tqor_WeapPowerAdd::FillItemStrip() {
   const TRoleBagSection& stones = role->Bag(4);
   for (int32_t i = 0; i < UsedOf(stones); ++i) {
     const TRoleBagEntry& e = stones.Entries[static_cast<size_t>(i)];
-    if (workshop::IsAttributeCrystal(e.Item)) FStrip->PutItem(1, e.Item, e.Value, e.Wear, e.State);
+    if (workshop::IsAttributeCrystal(e.Item)) FStrip->PutItem(4, e.Item, e.Value, e.Wear, e.State);
   }
+  ShowFirstFilledTab(*FStrip);
 }
 
 bool AncientWeaponRegistered(uint16_t Item, uint16_t Value) {
@@ -70,7 +72,7 @@ bool AncientWeaponRegistered(uint16_t Item, uint16_t Value) {
 }
 
 bool Tqor_WeapPowerAdd::AcceptWeapon(uint16_t Item, uint16_t Value, uint8_t Tag) {
-  if (!workshop::IsAncientWeapon(Item)) {
+  if (FStrip->Tag != 0 || !workshop::IsAncientWeapon(Item)) {
     AddNotice("请挑选上古武器", 0);
     return false;
   }
@@ -115,10 +117,7 @@ void Tqor_WeapPowerAdd::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
   Twb_GrBasic::Draw(handler);
   DrawWorkshopTexts(*this, "属性升级", "上古武器", "属性水晶");
-  for (TOzm_Grid* g : {FStrip, FWeaponSlot, FCrystalSlot}) {
-    g->Paint();
-    g->Draw(handler);
-  }
+  for (TOzm_Grid* g : {FStrip, FWeaponSlot, FCrystalSlot}) DrawWorkshopGrid(*g, handler);
   for (Twb_Button* b : {FConfirmButton, FCloseButton}) b->Draw(handler);
 }
 

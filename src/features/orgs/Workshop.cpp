@@ -12,6 +12,7 @@
 #include "ui/CloseButton.h"
 #include "ui/MenuHandler.h"
 #include "ui/Ozm_Grid.h"
+#include "ui/TabButton.h"
 #include "ui/WidgetPaint.h"
 #include "world/BeastRecords.h"
 #include "world/FeatureWindowLink.h"
@@ -49,8 +50,37 @@ TOzm_Grid* WorkshopStrip(Twb_Form& Window) {
   g->SetBounds(64, 131, 272, 50);
   g->SetPicture("market03");
   g->SetVisible(true);
-  g->Build(1, 6, 0, kWorkshopStripMode);
+  g->Build(1, 6, 4, kWorkshopStripMode);
+  // A piece dropped back lands on a free cell: a swap would put the strip's piece on
+  // the slot without the slot's check.
+  g->NoSwap = 1;
+  static const char* const kWorkshopTabs[4] = {"tab001", "tab002", "tab003", "tab004"};
+  for (size_t i = 0; i < g->TabButtons.size() && i < 4; ++i)
+    g->TabButtons[i]->Picture = OrgPicture(kWorkshopTabs[i]);
+  ResetWorkshopStrip(*g, {1, 1, 1, 1});
   return g;
+}
+
+void ResetWorkshopStrip(TOzm_Grid& Strip, const std::array<size_t, 4>& Cells) {
+  for (size_t i = 0; i < Strip.ItemLists.size() && i < Cells.size(); ++i) {
+    Strip.ItemLists[i].assign(Cells[i], TOzm_GridItem{});
+    if (i < Strip.ItemCounts.size()) Strip.ItemCounts[i] = static_cast<uint16_t>(Cells[i]);
+  }
+}
+
+void ShowFirstFilledTab(TOzm_Grid& Strip) {
+  int32_t tab = 0;
+  for (size_t i = 0; i < Strip.ItemLists.size(); ++i) {
+    bool filled = false;
+    for (const TOzm_GridItem& s : Strip.ItemLists[i]) filled = filled || s.ItemNo != 0;
+    if (filled) {
+      tab = static_cast<int32_t>(i);
+      break;
+    }
+  }
+  Strip.Tag = tab;
+  for (size_t i = 0; i < Strip.TabButtons.size(); ++i)
+    Strip.TabButtons[i]->SetSelected(static_cast<int32_t>(i) == tab ? 1 : 0);
 }
 
 TOzm_Grid* WorkshopSlot(Twb_Form& Window, int32_t X) {
@@ -59,6 +89,14 @@ TOzm_Grid* WorkshopSlot(Twb_Form& Window, int32_t X) {
   g->SetVisible(true);
   g->Build(1, 1, 2, 0);
   return g;
+}
+
+void DrawWorkshopGrid(TOzm_Grid& Grid, Twb_MenuHandler& Handler) {
+  Grid.Paint();
+  if (Grid.TabButtons.size() == 4)
+    for (size_t i = 0; i < Grid.TabButtons.size(); ++i)
+      if (static_cast<int32_t>(i) != Grid.Tag) Grid.TabButtons[i]->Draw(Handler);
+  Grid.Draw(Handler);
 }
 
 void DrawWorkshopTexts(const Twb_Form& Window, const char* Title, const char* Left, const char* Right) {
@@ -192,15 +230,18 @@ void Tqor_ZoneCompound::FillItemList() {
   workshop::TWorkshopItems items;
   const Twb_Role* role = wb_Role1;
   if (!role || !workshop::WorkshopItemsOfMap(WorkshopMap(), items)) return;
-  // The necklaces of the bag's second section, then the stones of its fourth, in bag
-  // order, on the one strip.
+  // The necklaces of the bag's second section on the second tab, the stones of its
+  // fourth on the fourth, in bag order.
+  ResetWorkshopStrip(*FItemList, {1, static_cast<size_t>(UsedOf(role->Bag(2))), 1,
+                                  static_cast<size_t>(UsedOf(role->Bag(4)))});
   for (const auto& [section, item] : {std::pair<int, uint16_t>{2, items.Necklace}, {4, items.Stone}}) {
     const TRoleBagSection& bag = role->Bag(section);
     for (int32_t i = 0; i < UsedOf(bag); ++i) {
       const TRoleBagEntry& e = bag.Entries[static_cast<size_t>(i)];
-      if (e.Item == item) FItemList->PutItem(1, e.Item, e.Value, e.Wear, e.State);
+      if (e.Item == item) FItemList->PutItem(section, e.Item, e.Value, e.Wear, e.State);
     }
   }
+  ShowFirstFilledTab(*FItemList);
 }
 
 bool Tqor_ZoneCompound::AcceptNecklace(uint16_t Item, uint16_t Value, uint8_t Tag) {
@@ -248,9 +289,6 @@ void Tqor_ZoneCompound::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
   Twb_GrBasic::Draw(handler);
   DrawWorkshopTexts(*this, "属性升级", "项链", "属性石");
-  for (TOzm_Grid* g : {FItemList, FNecklaceSlot, FStoneSlot}) {
-    g->Paint();
-    g->Draw(handler);
-  }
+  for (TOzm_Grid* g : {FItemList, FNecklaceSlot, FStoneSlot}) DrawWorkshopGrid(*g, handler);
   for (Twb_Button* b : {FConfirmButton, FCancelButton}) b->Draw(handler);
 }
