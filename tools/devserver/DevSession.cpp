@@ -658,7 +658,6 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   SendServerClock();
   SendArtWindows(a);
   SendGuardians();
-  SendWorkshop();
 }
 
 void TDevSession::SendFollowers(const TScenarioAccount& a) {

@@ -1,8 +1,8 @@
 // The headquarters workshop of the demo: the workshop ground 9607 (headquarters 2),
 // reached from the headquarters ground, with the altar whose click opens the workshop
-// menu; the beast of headquarters 2 (series 2, level 2, 900 experience) and the two
-// ancient swords the server registers; the beast's query answered with the feeding
-// amount per unit; what the workshop's windows send, logged.
+// menu; with the ground come the beast of headquarters 2 (series 2, level 2, 900
+// experience) and the two ancient swords the server registers; the beast's query
+// answered with the feeding amount per unit; what the workshop's windows send, logged.
 #include <cstdlib>
 #include <string>
 
@@ -36,6 +36,7 @@ bool TDevSession::OnWorkshopWalkEnd(int x, int y) {
     Send(180, ByteString({8, fixtures::kDemoWorkshopAltarModel, fixtures::kDemoWorkshopAltarColumn,
                           fixtures::kDemoWorkshopAltarRow}));
     Log("   the workshop ground " + std::to_string(fixtures::kDemoWorkshopMap) + " with its altar");
+    SendWorkshop();
     return true;
   }
   if (FMapNow == fixtures::kDemoWorkshopMap && near(fixtures::kDemoWorkshopX, fixtures::kDemoWorkshopBackY)) {
@@ -49,8 +50,12 @@ bool TDevSession::OnWorkshopWalkEnd(int x, int y) {
 void TDevSession::SendWorkshop() {
   Send(169, ByteString({kWorkshopBeastRecords, kWorkshopBeastHq, 2, 2}));
   Send(169, ByteString({kWorkshopBeastExperience, kWorkshopBeastHq}) + devbytes::Le(kWorkshopBeastExperienceValue, 4));
-  Send(50, ByteString({105}) + WorkshopSwordRecord(kWorkshopSwordValue, 11180));
-  Send(50, ByteString({105}) + WorkshopSwordRecord(kWorkshopSwordValue + 1, 11182));
+  // A new weapon is registered once: each 50/105 takes a free record.
+  if (!FWorkshopSwordsSent) {
+    Send(50, ByteString({105}) + WorkshopSwordRecord(kWorkshopSwordValue, 11180));
+    Send(50, ByteString({105}) + WorkshopSwordRecord(kWorkshopSwordValue + 1, 11182));
+    FWorkshopSwordsSent = true;
+  }
   Log("   the beast of headquarters 2 (series 2, level 2) and the two registered ancient swords");
 }
 
