@@ -29,6 +29,7 @@
 #include "ui/Ozm_GridImage.h"
 #include "ui/TextInputForm.h"
 #include "world/BeastRecords.h"
+#include "world/FeatureWindowLink.h"
 #include "world/OrgManager.h"
 #include "world/Player.h"
 #include "world/PlayerManager.h"
@@ -348,6 +349,20 @@ TEST_F(WorkshopWindows, APressBesideTheEntriesClosesTheMenuWithoutAService) {
   EXPECT_EQ(wb_ZoneCompoundPop, nullptr);
   Session->Open(wb_HolyGrowItem);
   OpenWorkshopMenu(93);
+  EXPECT_EQ(wb_ZoneCompoundPop, nullptr);
+}
+
+// The first entry hands the building's module kind to the crafting chooser.
+TEST_F(WorkshopWindows, CraftingOpensTheChooserOfTheBuilding) {
+  std::vector<int32_t> opened;
+  TFeatureWindowLink link;
+  link.OpenCraftRecipes = [&opened](int32_t code) { opened.push_back(code); };
+  const TFeatureWindowLink saved = SetFeatureWindowLink(link);
+  Menu();
+  PressEntry(0);
+  Frame();
+  SetFeatureWindowLink(saved);
+  EXPECT_EQ(opened, std::vector<int32_t>{94});
   EXPECT_EQ(wb_ZoneCompoundPop, nullptr);
 }
 
