@@ -132,8 +132,7 @@ void PurchasePrice() {
     for (size_t zone = 0; zone < 8; ++zone) {
       if (wb_OrgManager->FHonourSlots[zone].OrgId != OrgId()) continue;
       if (Position() != 1) return note_form::Notice("您不是帮主,无法使用此指令");
-      NotBuilt("features/orgs", "headquarters purchase-price window");
-      return;
+      return OpenFeedUnitWindowOf(static_cast<int32_t>(zone) + 1);
     }
   }
   note_form::Notice("未拥有总坛,或未升级,不能使用此指令");

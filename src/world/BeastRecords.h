@@ -10,6 +10,8 @@ struct TBeastRecord {
   uint8_t State = 0;
   uint8_t Level = 0;
   int32_t Figure = 0;
+  // The beast's experience (its feed value), which the headquarters' beast window shows.
+  int32_t Experience = 0;
 };
 
 // The altar models in beast order, the beasts' names and the figure pictures that
@@ -31,3 +33,13 @@ inline int32_t BeastOfPicture(int32_t Picture) {
 }
 
 inline std::array<TBeastRecord, 8> wb_BeastRecords{};
+
+// The record of land headquarters 1..8, null for any other number. The server numbers
+// the beasts by headquarters, 玄武, 朱雀, 白虎, 麒麟, 青龙, then the three beasts of the
+// named grounds, which is not the altar models' order (麒麟 is model 97, 青龙 96).
+inline TBeastRecord* BeastRecordOfHeadquarters(int32_t No) {
+  static constexpr std::array<uint16_t, 8> kModelByHeadquarters = {93, 94, 95, 97, 96, 160, 161, 162};
+  if (No < 1 || No > 8) return nullptr;
+  const int32_t beast = BeastOfModel(kModelByHeadquarters[static_cast<size_t>(No - 1)]);
+  return beast < 0 ? nullptr : &wb_BeastRecords[static_cast<size_t>(beast)];
+}

@@ -130,3 +130,8 @@ void RunEscortServiceWindow(int32_t Service) {
     default: return NotBuilt("features/trade", "escort jobs");
   }
 }
+
+void OpenFeedUnitWindowOf(int32_t Headquarters) {
+  if (FeatureWindowLinkRef().OpenFeedUnit) return FeatureWindowLinkRef().OpenFeedUnit(Headquarters);
+  NotBuilt("features/orgs", "the holy beast's feeding amount window");
+}

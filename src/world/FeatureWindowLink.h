@@ -52,6 +52,8 @@ struct TFeatureWindowLink {
   // post office's jobs and delivery, 4 and 5 consigning and receiving, 6, 11 and 26
   // the agency's jobs, delivery and valuable escorts.
   std::function<void(int32_t Service)> RunEscortService;
+  // The leader's feeding amount per unit for the holy beast of headquarters 1..8.
+  std::function<void(int32_t Headquarters)> OpenFeedUnit;
 };
 
 // Installs the link; returns the previous one.
@@ -83,3 +85,5 @@ void OpenLanternItemWindow(uint16_t Item);
 void OpenFlowerItemWindow(uint16_t Item);
 void AskOrgMergeQuestion();
 void RunEscortServiceWindow(int32_t Service);
+// The feeding amount window of the holy beast of headquarters 1..8.
+void OpenFeedUnitWindowOf(int32_t Headquarters);

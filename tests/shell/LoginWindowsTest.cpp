@@ -710,12 +710,14 @@ TEST_F(LoginWindows, TheBagButtonShowsTheBagTheServerSent) {
   ASSERT_EQ(grid.ItemLists.size(), 4u);
   std::vector<uint16_t> second;
   for (const TOzm_GridItem& s : grid.ItemLists[1]) second.push_back(s.ItemNo);
-  EXPECT_EQ(second, (std::vector<uint16_t>{10002, 10003, 10003, 23046, 23046}));
+  // The workshop's two necklaces end the page.
+  EXPECT_EQ(second, (std::vector<uint16_t>{10002, 10003, 10003, 23046, 23046, 24035, 24036}));
   ClickOn(grid.TabButtons[1]);
   EXPECT_EQ(grid.Tag, 1);
   Frames(2);
   EXPECT_EQ(grid.Cells[4][0]->Empty, 0);
-  EXPECT_EQ(grid.Cells[0][1]->Empty, 1);
+  EXPECT_EQ(grid.Cells[1][1]->Empty, 0);
+  EXPECT_EQ(grid.Cells[2][1]->Empty, 1);
   EXPECT_NE(Shot("bag", kScreenRect), 0u);
 }
 

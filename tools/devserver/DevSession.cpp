@@ -264,13 +264,16 @@ void TDevSession::Handle(const std::string& m) {
       if (sub == 0x35) OnRingSummon(m);
       if (sub == 0x3F) OnCompanionSwitches(m);
       OnCardMarketRequest(m);
+      OnWorkshopRequest(m);
       break;
     case 0xC1:
       if (sub == 0x06) OnListRequest(m);
       break;
     case 0x61: OnSelectWugon(m); break;
     case 0x5E: OnStudyStep(m); break;
-    case 0x96: OnSelfMadeArtRequest(m); break;
+    case 0x96:
+      if (!OnWorkshopRequest(m)) OnSelfMadeArtRequest(m);
+      break;
     case 0x63: OnPracticeRequest(m); break;
     case 0xA4: OnChildRequest(m); break;
     case 0x7A: OnMapMarksRequest(m); break;
@@ -278,7 +281,9 @@ void TDevSession::Handle(const std::string& m) {
     case 0x97: OnPetRequest(m); break;
     case 0x0D: OnDropItem(m); break;
     case 0x30: OnAttackRequest(m); break;
-    case 0x31: OnCommand31(m); break;
+    case 0x31:
+      if (!OnWorkshopRequest(m)) OnCommand31(m);
+      break;
     case 0x56: OnRankingQuery(m); break;
     case 0x91: OnFigureChange(m); break;
     case 0x6A: OnForgetSkills(m); break;
@@ -620,6 +625,12 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
                                    {45016, 0, 1}, {55004, 0, 1}, {55004, 0, 1}, {55010, 0, 1}});
   // A bunch of flowers and a sky lantern to send to a friend (DevSessionLoveNotes.cpp).
   spec.Bag.insert(spec.Bag.end(), {{40304, 0, 1}, {40497, 0, 1}});
+  // The headquarters workshop (DevSessionWorkshop.cpp): the necklaces, the stone and a
+  // crystal for the upgrades, the two ancient swords the server registers (by their
+  // values) and the holy-beast fruit.
+  spec.Bag.insert(spec.Bag.end(), {{24035, 0, 1}, {24036, 0, 1}, {44038, 0, 1}, {44076, 0, 1},
+                                   {11180, kWorkshopSwordValue, 1}, {11182, kWorkshopSwordValue + 1, 1},
+                                   {44250, 0, 1}, {44250, 0, 1}});
   Send(30, WriteEnterWorld(spec));
   Send(49, std::string());
   FMapNow = spec.Map;
@@ -1068,7 +1079,7 @@ void TDevSession::OnWalkEnd(int x, int y) {
   else if (FMapNow == FScenario.Scene && FScenario.Scene != 0 && near(FScenario.SceneDoorX, FScenario.SceneDoorY))
     SendMapChange(FScenario.Map, FScenario.MapX, FScenario.MapY, 4);
   else if (!OnHeadquartersWalkEnd(x, y) && !OnHeadquartersTalkWalkEnd(x, y) && !OnLanternWalkEnd(x, y) &&
-           !OnWeddingWalkEnd(x, y) && !OnPlotVillageWalkEnd(x, y))
+           !OnWeddingWalkEnd(x, y) && !OnPlotVillageWalkEnd(x, y) && !OnWorkshopWalkEnd(x, y))
     OnEstateWalkEnd(x, y);
 }
 

@@ -784,4 +784,16 @@ class TDevSession {
   };
   std::vector<TDevCardOffer> FCardOffers;
   bool FCardOffersMade = false;
+  // The headquarters workshop (DevSessionWorkshop.cpp): on the headquarters ground the
+  // spot 128 pixels south of the arrival leads onto the workshop ground 9607 (its
+  // layout holds a workshop altar, and the beast of headquarters 2, 169/48 and 169/50,
+  // and the two ancient swords, 50/105, come with it), whose spot south of its own
+  // arrival leads back; 9B 21
+  // answered with the feeding amount per unit (169/51); the workshop's requests (9B 1F,
+  // 9B 20, 9B 22, 96 C8, 31 72) logged.
+  static constexpr int kWorkshopSwordValue = 501;
+  bool OnWorkshopWalkEnd(int x, int y);
+  void SendWorkshop();
+  bool OnWorkshopRequest(const std::string& message);
+  bool FWorkshopSwordsSent = false;
 };

@@ -3,10 +3,12 @@
 // world; the headquarters guards, the merchant and the road encounters' dialogue, the
 // headquarters lists, the attack-time booking and the headquarters item window
 // (donations, pairing, medicine box, sect store); the members on line, the member list,
-// the expel window and the war news.
+// the expel window and the war news; the workshop with its attribute upgrades and the
+// holy beast's windows.
 #include "features/orgs/AskJoinOrgForm.h"
 #include "features/orgs/AttackBooking.h"
 #include "features/orgs/HeadquartersLists.h"
+#include "features/orgs/HolyBeast.h"
 #include "features/orgs/Ozm_NpcTalk.h"
 #include "items/ItemFamilyKit.h"
 #include "features/orgs/OrgMembers.h"
@@ -16,6 +18,8 @@
 #include "features/orgs/OrgsState.h"
 #include "features/orgs/Ozm_ItemForm.h"
 #include "features/orgs/ViewOrgRankForm.h"
+#include "features/orgs/WeapPowerAdd.h"
+#include "features/orgs/Workshop.h"
 #include "world/session/GameModule.h"
 
 class TDispatch;
@@ -39,6 +43,13 @@ void RegisterOrgs(TGameModule& m) {
   m.Window(wb_OrgMemberForm);
   m.Window(wb_ExpelGang);
   m.Window(wb_OrgsNews);
+  RegisterHolyBeastHandlers(m.Handlers());
+  m.Window(wb_ZoneCompoundPop);
+  m.Window(wb_ZoneCompound);
+  m.Window(wb_NewHoly);
+  m.Window(wb_HolyGrowItem);
+  m.Window(wb_InputEditForm);
+  m.Window(wb_WeapPowerAdd);
   m.State<TOrgsState>();
   itemkit::SetMerchantCall(OpenMerchantTalk);
   itemkit::SetItemFormOpener(OpenItemForm);

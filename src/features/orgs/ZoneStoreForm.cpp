@@ -3,6 +3,7 @@
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
 #include "features/orgs/EditorWindowParts.h"
+#include "features/orgs/Workshop.h"
 #include "net/requests/OrgRequests.h"
 #include "scene/Fep_KDraw.h"
 #include "ui/Button.h"
@@ -146,9 +147,7 @@ void ClickZoneBuilding(const TFep_NPCModule& Building) {
     case 72: case 80: return cabinet(1);
     case 73: case 74: return cabinet(0);
     case 93: case 94: case 95: case 96: case 97: case 160: case 161: case 162:
-      // The holy beast's item window and the workshop menu are not built: nothing is
-      // open, so the menu would open here.
-      return NotBuilt("features/orgs", "the holy-beast workshop menu");
+      return OpenWorkshopMenu(Building.FModel);
     default: return;
   }
 }

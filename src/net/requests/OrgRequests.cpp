@@ -1,6 +1,7 @@
 // Organisation (92, 'O'), headquarters (93), typed (94) and self-created sect (A1)
 // requests.
 #include <array>
+#include <initializer_list>
 
 #include "net/requests/MsgSender.h"
 #include "net/requests/OrgRequests.h"
@@ -152,4 +153,26 @@ void SendOrgMerge(Twb_MsgSender& s, int kind, const std::string& data, int64_t i
     default:
       break;
   }
+}
+
+// ---- The headquarters workshop, its holy beast and the ancient weapons ----
+
+void SendBeastUpgrade(Twb_MsgSender& s) { s.Queue(Code(0x9B, 0x1F, 0x03)); }
+
+void SendBeastQuery(Twb_MsgSender& s) { s.Queue(Code(0x9B, 0x21)); }
+
+void SendBeastFeedUnit(Twb_MsgSender& s, uint32_t amount) { s.Queue(Code(0x9B, 0x20) + U32(amount)); }
+
+void SendBeastFeed(Twb_MsgSender& s, uint16_t item, uint16_t amount) {
+  s.Queue(Code(0x9B, 0x22) + U16(item) + U16(amount));
+}
+
+void SendAttributeUpgrade(Twb_MsgSender& s, const TUpgradePiece& necklace, const TUpgradePiece& stone) {
+  std::string m = Code(0x96, 0xC8);
+  for (const TUpgradePiece& p : {necklace, stone}) m += U16(p.Item) + U16(p.Value) + U8(p.Tag);
+  s.Queue(m);
+}
+
+void SendAncientWeaponUpgrade(Twb_MsgSender& s, uint16_t weaponValue, uint16_t crystal) {
+  s.Queue(Code(0x31, 0x72) + U16(weaponValue) + U16(crystal));
 }

@@ -25,3 +25,25 @@ void SendHQRequest(Twb_MsgSender& s, int kind, int value, const std::string& dat
 void SendTypedRequest(Twb_MsgSender& s, int kind, int64_t a, int value, const std::string& data);
 // Organisation merge 4F: kinds 4, 5 and 6.
 void SendOrgMerge(Twb_MsgSender& s, int kind, const std::string& data, int64_t id);
+
+// ---- The headquarters workshop, its holy beast and the ancient weapons ----
+// The leader asks for the beast's upgrade: 9B 1F 03.
+void SendBeastUpgrade(Twb_MsgSender& s);
+// The beast's data and the feeding amount per unit asked for: 9B 21.
+void SendBeastQuery(Twb_MsgSender& s);
+// The leader's feeding amount per unit: 9B 20, the amount u32.
+void SendBeastFeedUnit(Twb_MsgSender& s, uint32_t amount);
+// Items fed to the beast: 9B 22, item u16, amount u16.
+void SendBeastFeed(Twb_MsgSender& s, uint16_t item, uint16_t amount);
+// One of the equipment pieces the workshop upgrades with an attribute stone, each as
+// item u16, value u16 and its tag byte.
+struct TUpgradePiece {
+  uint16_t Item = 0;
+  uint16_t Value = 0;
+  uint8_t Tag = 0;
+};
+// The attribute upgrade: 96 C8, the necklace, then the stone.
+void SendAttributeUpgrade(Twb_MsgSender& s, const TUpgradePiece& necklace, const TUpgradePiece& stone);
+// An ancient weapon's attribute raised with a crystal: 31 72, the weapon's value u16,
+// the crystal's item u16.
+void SendAncientWeaponUpgrade(Twb_MsgSender& s, uint16_t weaponValue, uint16_t crystal);

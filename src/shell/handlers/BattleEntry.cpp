@@ -12,6 +12,7 @@
 #include "features/lanterns/LanternWindows.h"
 #include "features/martial/DrillWugon.h"
 #include "features/martial/MainWugon.h"
+#include "features/orgs/HolyBeast.h"
 #include "features/pets/cs_MercenaryForm.h"
 #include "hud/CommandForm.h"
 #include "items/ItemMapHelpers.h"
@@ -117,7 +118,8 @@ void StopWorkForBattle(Twb_Role* Role) {
     if (wb_MsgSender) SendBookBoyHire(*wb_MsgSender, 2);
     Role->FBookBoy = 0;
   }
-  NotBuilt("features/contests", "the holy-relic window and the conference pop-up closed at a battle's entry");
+  CloseHolyBeastWindow();
+  NotBuilt("features/contests", "the conference pop-up closed at a battle's entry");
 }
 
 // The windows that belong to the map: the mercenary list goes, garden practice ends

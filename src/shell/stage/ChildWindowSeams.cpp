@@ -9,6 +9,7 @@
 #include "features/houses/WishMessages.h"
 #include "features/lanterns/LanternWindows.h"
 #include "features/martial/Qor_ExchangePoint.h"
+#include "features/orgs/HolyBeast.h"
 #include "features/outdoor/Ozm_Barbecue.h"
 #include "features/pets/PetStoreForm.h"
 #include "features/pets/cs_MercenaryForm.h"
@@ -80,7 +81,8 @@ void InstallFeatureWindowLink() {
         if (service == 4) OpenEscortConsignment();
         else if (service == 5) RequestEscortReceipt();
         else RunEscortJobEffect(service);
-      }});
+      },
+      [](int32_t headquarters) { OpenFeedUnitWindow(headquarters); }});
   SetSkillListLink({&ShowProspectList, &ShowRestoreList});
   SetWishReader(&OpenReadWishMsg);
 }

@@ -1,0 +1,58 @@
+// The holy-beast records of server message 169 (sub-codes 48 and 50) and the feeding
+// amount per unit (51) with any payload: the records named by whole triples (slot,
+// series, level) or whole pairs (slot, experience) take those values, the last naming
+// of a slot winning; slots outside 1..8 and a cut tail change nothing, and nothing
+// escapes a handler.
+//
+// Input: a byte choosing the sub-code (48, 50 or 51 by its value modulo 3), then the
+// payload.
+#include <array>
+#include <cstring>
+#include <string>
+
+#include "common/FuzzTarget.h"
+#include "common/QuietLogs.h"
+#include "features/orgs/HolyBeast.h"
+#include "world/BeastRecords.h"
+#include "world/session/Dispatch.h"
+#include "world/session/SessionContext.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzz::QuietReaders();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size == 0) return 0;
+  static constexpr uint8_t kSubs[] = {48, 50, 51};
+  const uint8_t sub = kSubs[data[0] % 3];
+  const std::string payload(reinterpret_cast<const char*>(data + 1), size - 1);
+  wb_BeastRecords = {};
+  std::array<TBeastRecord, 9> expected{};  // by headquarters number
+  if (sub == 48) {
+    for (size_t i = 0; i + 3 <= payload.size(); i += 3) {
+      const auto slot = static_cast<uint8_t>(payload[i]);
+      if (slot < 1 || slot > 8) continue;
+      expected[slot].State = static_cast<uint8_t>(payload[i + 1]);
+      expected[slot].Level = static_cast<uint8_t>(payload[i + 2]);
+    }
+  } else if (sub == 50) {
+    for (size_t i = 0; i + 5 <= payload.size(); i += 5) {
+      const auto slot = static_cast<uint8_t>(payload[i]);
+      if (slot < 1 || slot > 8) continue;
+      std::memcpy(&expected[slot].Experience, payload.data() + i + 1, 4);
+    }
+  }
+  TDispatch handlers;
+  RegisterHolyBeastHandlers(handlers);
+  TSessionContext context;
+  handlers.Dispatch(context, 169, std::string(1, static_cast<char>(sub)) + payload);
+  for (int32_t hq = 1; hq <= 8; ++hq) {
+    const TBeastRecord* r = BeastRecordOfHeadquarters(hq);
+    FUZZ_CHECK(r != nullptr);
+    FUZZ_CHECK(r->State == expected[static_cast<size_t>(hq)].State);
+    FUZZ_CHECK(r->Level == expected[static_cast<size_t>(hq)].Level);
+    FUZZ_CHECK(r->Experience == expected[static_cast<size_t>(hq)].Experience);
+  }
+  return 0;
+}
