@@ -263,8 +263,7 @@ void TDevSession::Handle(const std::string& m) {
     case 0x9B:
       if (sub == 0x35) OnRingSummon(m);
       if (sub == 0x3F) OnCompanionSwitches(m);
-      OnCardMarketRequest(m);
-      OnWorkshopRequest(m);
+      if (!OnCardMarketRequest(m)) OnWorkshopRequest(m);
       break;
     case 0xC1:
       if (sub == 0x06) OnListRequest(m);
