@@ -5,6 +5,7 @@
 // that have run out.
 #include <string>
 
+#include "engine/util/StrUtils.h"
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
 #include "engine/pictures/Mem8bit.h"

@@ -3,6 +3,7 @@
 // command's sub-menu) and the talk window of the battle's talk sequence.
 #include <string>
 
+#include "engine/util/StrUtils.h"
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
 #include "engine/pictures/CachePicDB.h"

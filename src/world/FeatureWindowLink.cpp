@@ -118,3 +118,8 @@ void AskOrgMergeQuestion() {
   if (FeatureWindowLinkRef().AskOrgMerge) return FeatureWindowLinkRef().AskOrgMerge();
   NotBuilt("features/lanterns", "the organisation merge question");
 }
+
+void OpenStallStockingWindow(bool Portable) {
+  if (FeatureWindowLinkRef().OpenStallStocking) return FeatureWindowLinkRef().OpenStallStocking(Portable);
+  NotBuilt("features/trade", "the stall stocking window");
+}

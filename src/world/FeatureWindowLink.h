@@ -48,6 +48,8 @@ struct TFeatureWindowLink {
   std::function<void(uint16_t Item)> OpenAirLight;
   std::function<void(uint16_t Item)> OpenGiveFlower;
   std::function<void()> AskOrgMerge;
+  // The stocking window of the personal stall (item 58257) or the portable one (37148).
+  std::function<void(bool Portable)> OpenStallStocking;
 };
 
 // Installs the link; returns the previous one.
@@ -78,3 +80,4 @@ void OpenPetShopWindow();
 void OpenLanternItemWindow(uint16_t Item);
 void OpenFlowerItemWindow(uint16_t Item);
 void AskOrgMergeQuestion();
+void OpenStallStockingWindow(bool Portable);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/util/StrUtils.h"
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
 #include "engine/tables/NpcTable.h"
@@ -246,7 +247,7 @@ TEST(BattleOverlayText, CutsEndOnCharacterBoundaries) {
       {std::string("ab\xB5", 3), 3, std::string("ab\xB5", 3)},  // a lone lead byte at the end stays
       {"", 4, ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(TDZ::CutGbk(c.text, c.bytes), c.cut) << c.bytes;
+  for (const auto& c : cases) EXPECT_EQ(CutGbk(c.text, c.bytes), c.cut) << c.bytes;
 }
 
 // ---- Hit numbers ----

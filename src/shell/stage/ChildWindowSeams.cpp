@@ -14,6 +14,7 @@
 #include "features/pets/cs_MercenaryForm.h"
 #include "features/trade/Fep_ComChooseForm1.h"
 #include "features/trade/Fep_ComChooseForm2.h"
+#include "features/trade/StallForms.h"
 #include "hud/CommandForm.h"
 #include "items/ListPops.h"
 #include "items/SkillChoiceLists.h"
@@ -74,7 +75,8 @@ void InstallFeatureWindowLink() {
       [] { Tcs_PetStoreForm::Ensure().Open(); },
       [](uint16_t item) { OpenAirLightWindow(item); },
       [](uint16_t item) { OpenGiveFlowerWindow(item); },
-      [] { AskOrgMergeName(); }});
+      [] { AskOrgMergeName(); },
+      [](bool portable) { TB_StallInOutItemForm::OpenStall(portable); }});
   SetSkillListLink({&ShowProspectList, &ShowRestoreList});
   SetWishReader(&OpenReadWishMsg);
 }
