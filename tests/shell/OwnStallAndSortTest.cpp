@@ -143,11 +143,13 @@ TEST_F(OwnStallAndSort, SalesTalkLinesPricesAndRentedTimes) {
     EXPECT_EQ(wb_Role1->FStallTalk[4], "好");
     EXPECT_EQ(wb_Role1->FStallTalkCount, 2) << "the line numbered 9 ends the list";
 
-    // A price change answered: the price asked goes to the record.
-    wb_StallControl.PendingPrices = {TRoleStallRecord{kHerb, 0, 0, 0, 0, 0, 777}};
+    // A price change answered: the price asked goes to the record, read from the
+    // pending list of the stall that asked.
+    auto& pending = wb_StallControl.Pending(base != 0);
+    pending = {TRoleStallRecord{kHerb, 0, 0, 0, 0, 0, 777}};
     Dispatch(189, Stall(24 + base, U16(kHerb) + U16(0) + U8(1)));
     EXPECT_EQ(Offered(kHerb, 0)->PriceMoney, 777u);
-    EXPECT_TRUE(wb_StallControl.PendingPrices.empty());
+    EXPECT_TRUE(pending.empty());
     Dispatch(189, Stall(24 + base, U16(kHerb) + U16(0) + U8(2)));
     EXPECT_EQ(Notices(), (std::vector<std::string>{"变更价格成功", "变更价格失败"}));
   }

@@ -335,7 +335,9 @@ void TDevSession::Handle(const std::string& m) {
       if (FMapNow != 0) SendMapChange(map, x, y, dir);
       break;
     }
-    case 0xA0: OnAdvancedSkillRequest(m); break;
+    case 0xA0:
+      if (!OnStallRequest(m)) OnAdvancedSkillRequest(m);
+      break;
     case 0x8D: OnAttributeAllocation(m); break;
     case 0x73: OnGMRequest(m); break;
     case 0x02: OnChatLine(m); break;
@@ -612,6 +614,10 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
                                    {45016, 0, 1}, {55004, 0, 1}, {55004, 0, 1}, {55010, 0, 1}});
   // A bunch of flowers and a sky lantern to send to a friend (DevSessionLoveNotes.cpp).
   spec.Bag.insert(spec.Bag.end(), {{40304, 0, 1}, {40497, 0, 1}});
+  // The personal stall's permit (trade level 1 opens it) and the portable stall
+  // (DevSessionTrade.cpp answers both stalls).
+  spec.Bag.insert(spec.Bag.end(), {{58257, 0, 1}, {37148, 0, 1}});
+  spec.TradingLevel = 1;
   Send(30, WriteEnterWorld(spec));
   Send(49, std::string());
   FMapNow = spec.Map;
@@ -640,6 +646,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   SendFollowers(a);
   SendCompanions(a);
   SendOwnStall();
+  SendPortableStall();
   SendEntryNotices(a);
   SendZoneHolders();
   SendOrgState();
@@ -1051,6 +1058,8 @@ void TDevSession::SendValueLists() {
 }
 
 void TDevSession::OnWalkEnd(int x, int y) {
+  FStall.X = x;
+  FStall.Y = y;
   if (RefusesWalkTo(x, y)) return;
   auto near = [&](int dx, int dy) { return (dx != 0 || dy != 0) && std::abs(x - dx) <= 40 && std::abs(y - dy) <= 40; };
   if (FMapNow == FScenario.Map && FScenario.Scene != 0 && near(FScenario.MapDoorX, FScenario.MapDoorY))
