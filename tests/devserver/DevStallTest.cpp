@@ -56,13 +56,13 @@ TEST_F(TDevServerTest, StallsAreStockedPricedSetUpAndSold) {
   // The stall beside the start: the first goods cost two buns and 100 money each.
   stall(47, IntToBytes(90002) + std::string(1, 1));
   m = AnswerWithSub(client, 189, 28);
-  EXPECT_EQ(m.Payload, std::string(1, 28) + StallU16(1) + StallU16(0) + StallU16(5) + StallU16(10004) + StallU16(2) +
+  EXPECT_EQ(m.Payload, std::string(1, 28) + StallU16(10001) + StallU16(0) + StallU16(5) + StallU16(10004) + StallU16(2) +
                            IntToBytes(100));
   stall(47, IntToBytes(90003) + std::string(1, 2));
   EXPECT_EQ(AnswerWithSub(client, 189, 48).Code, 189);
   stall(27, IntToBytes(90002) + std::string(1, 2) + StallU16(3));
   m = AnswerWithSub(client, 189, 29);
-  EXPECT_EQ(m.Payload, (std::string{29, 2}) + StallU16(2) + StallU16(0) + StallU16(3));
+  EXPECT_EQ(m.Payload, (std::string{29, 2}) + StallU16(10002) + StallU16(0) + StallU16(3));
 
   // The portable stall's money: more than it holds is refused, 1,000 is paid.
   stall(50, IntToBytes(6000));

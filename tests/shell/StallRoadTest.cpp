@@ -199,18 +199,30 @@ TEST_F(StallRoad, BuyFromTheStallBesideTheStart) {
       if (const Twb_GroundItem* g = wb_GdItemManager->GetItem(i); g && g->FOwner == 90002 && g->FState == 21) goods = g;
     return goods != nullptr;
   }));
-  Click(goods->FX - wb_MapCtrl->FViewX, goods->FY - wb_MapCtrl->FViewY);
+  // Near enough for the goods to lie in the middle of the view.
+  const Twb_Man& own = *wb_ManManager->FOwnMan;
+  const int32_t gx = goods->FX, gy = goods->FY;
+  ClickMap(gx - wb_MapCtrl->FViewX, gy - 150 - wb_MapCtrl->FViewY);
+  ASSERT_TRUE(Until([&] { return std::abs(own.GetY() - (gy - 150)) < 16; }, 500)) << own.GetX() << "," << own.GetY();
+  Frames(5);
+  ASSERT_EQ(wb_GdItemManager->GetItem(wb_GdItemManager->IndexOfStallSlot(90002, 1)), goods);
+  // The goods take the hover in a frame's drawing, then the press asks the server.
+  MoveTo(gx - wb_MapCtrl->FViewX, gy - wb_MapCtrl->FViewY);
+  Frames(2);
+  Click(gx - wb_MapCtrl->FViewX, gy - wb_MapCtrl->FViewY);
+  ASSERT_TRUE(Until([&] { return Logged("stall goods of 90002 slot 1 shown"); }, 50)) << gx << "," << gy;
   ASSERT_TRUE(Until([] { return wb_StallTradeForm && wb_StallTradeForm->Visible; }, 50));
   TB_StallTradeForm& buy = *wb_StallTradeForm;
+  const int32_t before = wb_Role1->CountBagItem(10001);
   EXPECT_EQ(buy.FRemaining, "还剩5个");
-  EXPECT_EQ(buy.FPriceText.substr(buy.FPriceText.size() - 14), " x 2 + 金钱 100");
+  EXPECT_EQ(buy.FPriceText, "包子 x 2 + 金钱 100");
   ASSERT_GT(buy.FMaximum, 0) << buy.FPrompt;
   EXPECT_EQ(buy.FPrompt, "请问要买几个？(1.." + std::to_string(buy.FMaximum) + ")");
   Type("1");
   Key(VK_RETURN);
-  ASSERT_TRUE(Until([&] { return Logged("stall purchase of 1 of item 1"); }));
+  ASSERT_TRUE(Until([&] { return Logged("stall purchase of 1 of item 10001"); }));
   EXPECT_EQ(wb_StallTradeForm, nullptr);
-  ASSERT_TRUE(Until([] { return wb_Role1->CountBagItem(1) > 0; }));
+  ASSERT_TRUE(Until([&] { return wb_Role1->CountBagItem(10001) > before; }));
   EXPECT_EQ(logs.Text(), "");
 }
 

@@ -961,8 +961,9 @@ void TDevSession::SendPlacedObjects() {
   std::string areas = u16(59001) + U32Bytes(FOwnId) + u16(1) + u16(x + 300) + u16(y - 60) + sub(1);
   areas += u16(59501) + U32Bytes(FOwnId) + u16(2) + u16(x - 320) + u16(y + 180) + sub(1);
   Send(189, sub(2) + areas);
-  Send(189, sub(26) + U32Bytes(90002) + u16(x + 40) + u16(y + 260) + sub(1) + sub(0) + sub(2) + sub(1) + u16(1) + sub(2) +
-                u16(2));
+  // Its goods are the demo's salve and sword (DevSessionTrade.cpp sells them).
+  Send(189, sub(26) + U32Bytes(90002) + u16(x + 40) + u16(y + 260) + sub(1) + sub(0) + sub(2) + sub(1) + u16(10001) +
+                sub(2) + u16(10002));
   Log("   placed objects sent: a campfire, a wish tree, a castle, two resource areas, a stall");
 }
 

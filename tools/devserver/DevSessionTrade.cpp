@@ -95,7 +95,7 @@ struct TStallOffer {
   uint16_t Item, Count, PriceItem, PriceCount;
   uint32_t Money;
 };
-constexpr TStallOffer kStallOffers[] = {{90002, 1, 1, 5, 10004, 2, 100},  {90002, 2, 2, 8, 0, 0, 30},
+constexpr TStallOffer kStallOffers[] = {{90002, 1, 10001, 5, 10004, 2, 100}, {90002, 2, 10002, 8, 0, 0, 30},
                                         {90003, 1, 10002, 3, 0, 0, 40},   {90003, 2, 10003, 6, 0, 0, 25}};
 constexpr uint32_t kPortableStallMoney = 5000;
 constexpr double kPortableStallDays = 30.0;
