@@ -375,7 +375,7 @@ void TB_StallInOutItemForm::DoAction(int32_t Action) {
       if (own) own->StopMoving();
       if (FPortable) {
         // The appearance chooser sends the set-up with its two choices.
-        NotBuilt("features/pets", "TQor_FaceOffForm2, the portable stall's appearance chooser (sends A0 2D)");
+        NotBuilt("features/boards", "TQor_FaceOffForm2, the portable stall's appearance chooser (sends A0 2D)");
       } else {
         StallSend(kPersonalCodes.SetUp, std::string());
       }
