@@ -5,7 +5,9 @@
 // price, 50 money is typed and the server's answer colours the row; "摆设摊位" sets the
 // stall up where the character stands and a passer-by buys one bun; the permit again
 // offers only "收起摊位". Then goods of the stall beside the start are clicked on the
-// ground and one piece is bought through the buy window.
+// ground and one piece is bought through the buy window. The portable stall's window
+// shows the money the server keeps in it, and "提领金钱" withdraws some into the purse.
+// Each test logs into the demo world first, which takes some seconds of frames.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -57,15 +59,16 @@ struct StallRoad : TDemoServerClient {
   }
   // The item bar slot that holds the permit, put there from the bag.
   const Twb_ShortCutImage* PermitOnBar() {
+    const uint16_t Item = kPermit;
     const TRoleBagSection& bag = wb_Role1->Bag(3);
     int32_t pos = -1;
     for (int32_t i = 0; i < bag.Used; ++i)
-      if (bag.Entries[static_cast<size_t>(i)].Item == kPermit) pos = i;
+      if (bag.Entries[static_cast<size_t>(i)].Item == Item) pos = i;
     if (pos < 0) return nullptr;
     // The bar's last slot, whatever held it.
     wb_Role1->SetShortcutItem(7, 3, pos);
     Frames(2);
-    return wb_Role1->FItemBar[7].Item == kPermit ? wb_ControlForm->FItemSlots[7] : nullptr;
+    return wb_Role1->FItemBar[7].Item == Item ? wb_ControlForm->FItemSlots[7] : nullptr;
   }
   void UsePermit(const Twb_ShortCutImage& Slot) {
     const TPoint o = Slot.ScreenOrigin();
@@ -223,6 +226,32 @@ TEST_F(StallRoad, BuyFromTheStallBesideTheStart) {
   ASSERT_TRUE(Until([&] { return Logged("stall purchase of 1 of item 10001"); }));
   EXPECT_EQ(wb_StallTradeForm, nullptr);
   ASSERT_TRUE(Until([&] { return wb_Role1->CountBagItem(10001) > before; }));
+  EXPECT_EQ(logs.Text(), "");
+}
+
+TEST_F(StallRoad, ThePortableStallsMoneyIsWithdrawn) {
+  EnterWorld();
+  // The bag's use of the portable stall (its third page lies past the rows the bag
+  // window shows at first) opens the window the way this does.
+  TB_StallInOutItemForm::OpenStall(true);
+  ASSERT_TRUE(Until([] { return wb_KStallInOutItemForm && wb_KStallInOutItemForm->Visible; }, 20));
+  EXPECT_EQ(PortableStallMoney(), 5000);
+  EXPECT_GT(PortableStallTerm(), 0);
+  Click(240, 428);
+  ASSERT_TRUE(Until([] { return wb_InputEditForm_Money && wb_InputEditForm_Money->Visible; }, 20));
+  Tqor_InputEditForm_Money& money = *wb_InputEditForm_Money;
+  // More than the stall holds is refused and the editor emptied; 1,000 is withdrawn.
+  Type("6000");
+  Key(VK_RETURN);
+  EXPECT_EQ(LastNotice(), "随身摊内无那么多金额！");
+  EXPECT_EQ(money.FAmount->Text, "");
+  Type("1000");
+  Key(VK_RETURN);
+  ASSERT_TRUE(Until([&] { return Logged("1000 withdrawn from the portable stall"); }));
+  EXPECT_EQ(wb_InputEditForm_Money, nullptr);
+  ASSERT_TRUE(Until([] { return PortableStallMoney() == 4000; }));
+  ClickOn(wb_KStallInOutItemForm->FCloseButton);
+  ASSERT_TRUE(Until([] { return wb_KStallInOutItemForm == nullptr; }, 20));
   EXPECT_EQ(logs.Text(), "");
 }
 
