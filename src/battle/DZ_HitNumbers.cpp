@@ -5,7 +5,6 @@
 // that have run out.
 #include <string>
 
-#include "engine/util/StrUtils.h"
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
 #include "engine/pictures/Mem8bit.h"
@@ -13,6 +12,7 @@
 #include "engine/pictures/Rgb565.h"
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/NotBuilt.h"
+#include "engine/util/StrUtils.h"
 #include "scene/SceneCtrl.h"
 
 namespace {

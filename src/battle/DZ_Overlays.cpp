@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/util/StrUtils.h"
 #include "battle/BattleRoster.h"
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
@@ -16,6 +15,7 @@
 #include "engine/tables/NpcTable.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/Ranges.h"
+#include "engine/util/StrUtils.h"
 #include "hud/NoteForm.h"
 #include "platform/Clock.h"
 #include "scene/SceneCtrl.h"

@@ -3,7 +3,6 @@
 // command's sub-menu) and the talk window of the battle's talk sequence.
 #include <string>
 
-#include "engine/util/StrUtils.h"
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
 #include "engine/pictures/CachePicDB.h"
@@ -11,6 +10,7 @@
 #include "engine/tables/NpcTable.h"
 #include "engine/util/BackBuffer.h"
 #include "engine/util/Ranges.h"
+#include "engine/util/StrUtils.h"
 #include "features/martial/KFManager.h"
 #include "items/MoveTiming.h"
 #include "scene/Fep_EventPack.h"

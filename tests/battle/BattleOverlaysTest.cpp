@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/util/StrUtils.h"
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
 #include "engine/tables/NpcTable.h"
 #include "engine/tables/ShortString.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
+#include "engine/util/StrUtils.h"
 #include "platform/Clock.h"
 #include "text/ChineseType.h"
 
