@@ -34,6 +34,7 @@
 #include "world/ManManager.h"
 #include "world/Ozm_ItemNpcManager.h"
 #include "world/Role.h"
+#include "world/StallControl.h"
 #include "world/WalkGrounds.h"
 
 namespace {
@@ -43,6 +44,9 @@ constexpr uint16_t kPermit = 58257, kBun = 10004;
 struct StallRoad : TDemoServerClient {
   TErrorLogCapture logs;
   void EnterWorld() {
+    // The stall state lives for the run: an earlier test of the process may have left
+    // a portable stall standing.
+    wb_StallControl = {};
     ToLoginWindow();
     Login("demo", "demo1");
     ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
