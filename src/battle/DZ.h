@@ -389,8 +389,6 @@ class TDZ : public TFightStartState, public TDZCells {
   void DrawUnitNumbers(int32_t Index, int32_t X, int32_t L);
   // One number: mode 0 signed, 100 unsigned, 1 a sign alone, 2 the miss text.
   void DrawHitNumber(int32_t X, int32_t Y, uint8_t Mode, const std::string& Text, int32_t Colour);
-  // At most Bytes bytes of Text, never half a double-byte character.
-  static std::string CutGbk(const std::string& Text, size_t Bytes);
   // Small (16-pixel) or large (24-pixel) text onto the screen picture, a cell of
   // picture slot Slot, and a text of DrawBattleText's styles: all through the sink
   // below when one is set.

@@ -12,6 +12,7 @@
 #include "engine/pictures/Rgb565.h"
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/NotBuilt.h"
+#include "engine/util/StrUtils.h"
 #include "scene/SceneCtrl.h"
 
 namespace {

@@ -15,6 +15,7 @@
 #include "engine/tables/NpcTable.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/Ranges.h"
+#include "engine/util/StrUtils.h"
 #include "hud/NoteForm.h"
 #include "platform/Clock.h"
 #include "scene/SceneCtrl.h"
@@ -107,16 +108,6 @@ void TDZ::PanelText(int32_t Style, int32_t X, int32_t Colour, int32_t Size, cons
   if (Text.empty()) return;
   if (FOverlaySink) return FOverlaySink(Text, X, Y, Colour);
   DrawBattleText(Style, X, Colour, Size, Text, Y);
-}
-
-std::string TDZ::CutGbk(const std::string& Text, size_t Bytes) {
-  size_t i = 0;
-  while (i < Text.size()) {
-    const size_t step = static_cast<uint8_t>(Text[i]) >= 0x81 && i + 1 < Text.size() ? 2 : 1;
-    if (i + step > Bytes) break;
-    i += step;
-  }
-  return Text.substr(0, i);
 }
 
 // ---- The services of the pass ----

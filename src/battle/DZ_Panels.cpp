@@ -10,6 +10,7 @@
 #include "engine/tables/NpcTable.h"
 #include "engine/util/BackBuffer.h"
 #include "engine/util/Ranges.h"
+#include "engine/util/StrUtils.h"
 #include "features/martial/KFManager.h"
 #include "items/MoveTiming.h"
 #include "scene/Fep_EventPack.h"

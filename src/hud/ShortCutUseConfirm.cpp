@@ -217,7 +217,7 @@ bool UseWindowItem(const TUse& U) {
       Notice("商道等级不足");
       return true;
     }
-    NotBuilt("features", "TB_StallInOutItemForm from the item bar");
+    OpenStallStockingWindow(false);
     UseByKind(U);
     return true;
   }

@@ -151,11 +151,13 @@ TPartResult UseFeatureWindowItem(const TItemUse& u) {
   }
   if (item == 45032) return Unbuilt(u, "Twix_StoneMaker (crystal furnace)");
   if (item == 58256) return Unbuilt(u, "Twix_ExplainForm (furnace explanation)");
-  if (item == 58257) {
-    NotBuilt("world", "the role's merchant level");
-    return Unbuilt(u, "TB_StallInOutItemForm (stall stocking)", kNext);
+  // The personal stall needs a trade level; the portable one is the server's grant.
+  if (item == 58257 || item == 37148) {
+    if (item == 58257 && (!wb_Role1 || wb_Role1->FTradingLevel == 0)) return kDone;
+    Hide(u);
+    OpenStallStockingWindow(item == 37148);
+    return kDone;
   }
-  if (item == 37148) return Unbuilt(u, "TK_StallInOutItemForm (portable stall stocking)", kNext);
   if (item == 58518 || item == 58519) {
     if (InBattle()) {
       Notice("战斗中不能使用此物品");

@@ -135,3 +135,8 @@ void OpenFeedUnitWindowOf(int32_t Headquarters) {
   if (FeatureWindowLinkRef().OpenFeedUnit) return FeatureWindowLinkRef().OpenFeedUnit(Headquarters);
   NotBuilt("features/orgs", "the holy beast's feeding amount window");
 }
+
+void OpenStallStockingWindow(bool Portable) {
+  if (FeatureWindowLinkRef().OpenStallStocking) return FeatureWindowLinkRef().OpenStallStocking(Portable);
+  NotBuilt("features/trade", "the stall stocking window");
+}

@@ -54,6 +54,8 @@ struct TFeatureWindowLink {
   std::function<void(int32_t Service)> RunEscortService;
   // The leader's feeding amount per unit for the holy beast of headquarters 1..8.
   std::function<void(int32_t Headquarters)> OpenFeedUnit;
+  // The stocking window of the personal stall (item 58257) or the portable one (37148).
+  std::function<void(bool Portable)> OpenStallStocking;
 };
 
 // Installs the link; returns the previous one.
@@ -87,3 +89,4 @@ void AskOrgMergeQuestion();
 void RunEscortServiceWindow(int32_t Service);
 // The feeding amount window of the holy beast of headquarters 1..8.
 void OpenFeedUnitWindowOf(int32_t Headquarters);
+void OpenStallStockingWindow(bool Portable);

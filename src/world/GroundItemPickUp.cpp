@@ -13,6 +13,7 @@
 #include "world/ManManager.h"
 #include "world/Role.h"
 #include "world/RoleBagLink.h"
+#include "world/StallControl.h"
 
 namespace {
 
@@ -35,7 +36,12 @@ bool GroundItemShowsLabel(uint16_t Map, int SceneKind, bool ShowNames) {
 
 void GroundItemMouseDown(Twb_GroundItem& Item) {
   if (Item.IsStallGoods()) {
-    NotBuilt("world", "Twb_GdItemManager: a placed object's owner asked about");
+    // The buy request names the goods clicked last; the server answers with the
+    // stall's entry, which opens the buy window.
+    const int32_t slot = Item.FState - Twb_GroundItem::kStallBase;
+    wb_StallControl.ClickedOwner = static_cast<uint32_t>(Item.FOwner);
+    wb_StallControl.ClickedSlot = static_cast<uint8_t>(slot);
+    if (wb_GdItemManager) wb_GdItemManager->OpenStall(Item.FOwner, slot);
     return;
   }
   if (Item.FState != 0) return;  // being picked up, or an own drop not yet confirmed

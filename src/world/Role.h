@@ -144,6 +144,7 @@ struct TRoleApprenticeRecord {
 
 // One kind of item offered in the portable stall; item number 0 is a free record
 // (kept for reuse). The price asked per piece is the price item's count and the money.
+// On the wire and in the stall windows it is the 15-byte stall entry.
 struct TRoleStallRecord {
   uint16_t Item = 0;
   uint16_t Value = 0;
@@ -152,7 +153,10 @@ struct TRoleStallRecord {
   uint16_t PriceItem = 0;
   uint16_t PriceItemCount = 0;
   uint32_t PriceMoney = 0;
+  // Goods with a price may be sold: any of the three price fields is set.
+  bool HasPrice() const { return PriceItem != 0 || PriceItemCount != 0 || PriceMoney != 0; }
 };
+using StallEntry = TRoleStallRecord;
 
 // Where an attribute code is kept: a field of the record with its width, or one of
 // the ids of the own figure's player record; None for a code that addresses nothing.

@@ -4,6 +4,7 @@
 
 #include "engine/util/GameNotice.h"
 #include "world/Role.h"
+#include "world/StallControl.h"
 
 int32_t Twb_Role::FindStallRecord(uint16_t Item, uint16_t Value) const {
   for (int32_t i = 0; i < kStallSlots; ++i) {
@@ -44,6 +45,7 @@ void Twb_Role::AddStallItem(const TRoleStallRecord& Record) {
     r = Record;
     // A record never holds more than a stall takes of one kind.
     r.Count = std::min(r.Count, kStallPieceLimit);
+    if (wb_StallControl.StoreChanged) wb_StallControl.StoreChanged(r, true, true);
     return;
   }
   TRoleStallRecord& r = FStallItems[static_cast<size_t>(at)];
@@ -53,14 +55,15 @@ void Twb_Role::AddStallItem(const TRoleStallRecord& Record) {
   } else {
     r.Count = static_cast<uint16_t>(r.Count + Record.Count);
   }
-  // The stocking window shows the record again once it is built.
+  if (wb_StallControl.StoreChanged) wb_StallControl.StoreChanged(r, true, true);
 }
 
-void Twb_Role::RemoveStallItem(uint16_t Item, uint16_t Value, bool, uint16_t Count) {
+void Twb_Role::RemoveStallItem(uint16_t Item, uint16_t Value, bool Refresh, uint16_t Count) {
   const int32_t at = FindStallRecord(Item, Value);
   if (at < 0) return;
   TRoleStallRecord& r = FStallItems[static_cast<size_t>(at)];
   r.Count = Count < r.Count ? static_cast<uint16_t>(r.Count - Count) : 0;
+  if (wb_StallControl.StoreChanged) wb_StallControl.StoreChanged(r, Refresh, false);
   // The slot is free again; its record stays for the next kind.
   if (r.Count == 0) r.Item = 0;
 }
@@ -75,4 +78,17 @@ void Twb_Role::SetStallItemPrice(const TRoleStallRecord& Record) {
   r.PriceItem = Record.PriceItem;
   r.PriceItemCount = Record.PriceItemCount;
   r.PriceMoney = Record.PriceMoney;
+}
+
+void AddPendingStallPrice(std::vector<TRoleStallRecord>& List, const TRoleStallRecord& Price) { List.push_back(Price); }
+
+int32_t FindPendingStallPrice(const std::vector<TRoleStallRecord>& List, uint16_t Item, uint16_t Value) {
+  for (size_t i = 0; i < List.size(); ++i)
+    if (List[i].Item == Item && List[i].Value == Value) return static_cast<int32_t>(i);
+  return -1;
+}
+
+void RemovePendingStallPrice(std::vector<TRoleStallRecord>& List, uint16_t Item, uint16_t Value) {
+  const int32_t at = FindPendingStallPrice(List, Item, Value);
+  if (at >= 0) List.erase(List.begin() + at);
 }

@@ -1,9 +1,11 @@
 #pragma once
 // What the newer portable stall's stocking window reads besides the goods: whether
 // the own stall stands, a server value, the two rented durations (seconds) with the
-// wb_NowTime they began, and their two states; and the prices asked of the server
-// that wait for its answer.
+// wb_NowTime they began, and their two states; the prices asked of the server that
+// wait for its answer, one list for each stall; and the stall goods last clicked on
+// the map.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "world/Role.h"
@@ -17,8 +19,26 @@ struct TStallControl {
   uint32_t DurationB = 0;
   uint32_t StartB = 0;
   uint8_t StateB = 0;
-  // Price records sent to the server and not yet answered (item and value name them).
+  // Price records sent to the server and not yet answered (item and value name them),
+  // of the personal stall and of the portable one, in the order sent.
   std::vector<TRoleStallRecord> PendingPrices;
+  std::vector<TRoleStallRecord> PortablePendingPrices;
+  // The owner and slot of the stall goods last clicked: the buy request names them.
+  uint32_t ClickedOwner = 0;
+  uint8_t ClickedSlot = 0;
+
+  // Set while the portable stocking window exists: the stall store's record after a
+  // change, whether goods taken back go back to the window's bag view, and whether
+  // the change added goods.
+  std::function<void(const TRoleStallRecord& Record, bool GiveBack, bool Added)> StoreChanged;
+
+  std::vector<TRoleStallRecord>& Pending(bool Portable) { return Portable ? PortablePendingPrices : PendingPrices; }
 };
+
+// The pending price list's operations: append, the first element of an item and value
+// (-1 when none), and that first element removed with the order of the rest kept.
+void AddPendingStallPrice(std::vector<TRoleStallRecord>& List, const TRoleStallRecord& Price);
+int32_t FindPendingStallPrice(const std::vector<TRoleStallRecord>& List, uint16_t Item, uint16_t Value);
+void RemovePendingStallPrice(std::vector<TRoleStallRecord>& List, uint16_t Item, uint16_t Value);
 
 inline TStallControl wb_StallControl;

@@ -14,6 +14,7 @@
 #include "engine/tables/ShortString.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
+#include "engine/util/StrUtils.h"
 #include "platform/Clock.h"
 #include "text/ChineseType.h"
 
@@ -246,7 +247,7 @@ TEST(BattleOverlayText, CutsEndOnCharacterBoundaries) {
       {std::string("ab\xB5", 3), 3, std::string("ab\xB5", 3)},  // a lone lead byte at the end stays
       {"", 4, ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(TDZ::CutGbk(c.text, c.bytes), c.cut) << c.bytes;
+  for (const auto& c : cases) EXPECT_EQ(CutGbk(c.text, c.bytes), c.cut) << c.bytes;
 }
 
 // ---- Hit numbers ----

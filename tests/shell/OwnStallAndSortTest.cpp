@@ -11,11 +11,13 @@
 #include "OthersFixture.h"
 #include "engine/tables/ItemTable.h"
 #include "engine/util/FrameClock.h"
+#include "features/trade/StallForms.h"
 #include "items/ItemForm.h"
 #include "net/KeySchedule.h"
 #include "support/HostileBytes.h"
 #include "support/LentItemRecords.h"
 #include "ui/Button.h"
+#include "ui/kits/TB_ListBox.h"
 #include "ui/Ozm_Grid.h"
 #include "world/Role.h"
 #include "world/StallControl.h"
@@ -143,11 +145,13 @@ TEST_F(OwnStallAndSort, SalesTalkLinesPricesAndRentedTimes) {
     EXPECT_EQ(wb_Role1->FStallTalk[4], "好");
     EXPECT_EQ(wb_Role1->FStallTalkCount, 2) << "the line numbered 9 ends the list";
 
-    // A price change answered: the price asked goes to the record.
-    wb_StallControl.PendingPrices = {TRoleStallRecord{kHerb, 0, 0, 0, 0, 0, 777}};
+    // A price change answered: the price asked goes to the record, read from the
+    // pending list of the stall that asked.
+    auto& pending = wb_StallControl.Pending(base != 0);
+    pending = {TRoleStallRecord{kHerb, 0, 0, 0, 0, 0, 777}};
     Dispatch(189, Stall(24 + base, U16(kHerb) + U16(0) + U8(1)));
     EXPECT_EQ(Offered(kHerb, 0)->PriceMoney, 777u);
-    EXPECT_TRUE(wb_StallControl.PendingPrices.empty());
+    EXPECT_TRUE(pending.empty());
     Dispatch(189, Stall(24 + base, U16(kHerb) + U16(0) + U8(2)));
     EXPECT_EQ(Notices(), (std::vector<std::string>{"变更价格成功", "变更价格失败"}));
   }
@@ -185,6 +189,58 @@ TEST_F(OwnStallAndSort, SalesTalkLinesPricesAndRentedTimes) {
   EXPECT_EQ(wb_StallControl.StartA, 6000u);
   Dispatch(189, Stall(58, ""));
   EXPECT_EQ(wb_StallControl.StateB, 1);
+  wb_StallControl = {};
+}
+
+// A price changed twice before the first answer: the portable stall keeps both
+// requests and the answers apply them in the order sent, to the store and to the
+// open windows; the personal stall keeps only the latest of the same goods. The
+// portable stocking window follows the store's changes at once.
+TEST_F(OwnStallAndSort, QuickPriceChangesAreAnsweredInOrder) {
+  ASSERT_NE(wb_GameSession, nullptr);
+  wb_Role1->FStallItems = {};
+  wb_StallControl = {};
+  wb_StallControl.DurationA = 86400;
+  Dispatch(189, Stall(41, U16(kCloth) + U16(2) + U16(30) + U8(0)));
+  TB_StallInOutItemForm::OpenStall(true);
+  ASSERT_NE(wb_KStallInOutItemForm, nullptr);
+  TB_StallInOutItemForm& stock = *wb_KStallInOutItemForm;
+  ASSERT_EQ(stock.FRows, 1);
+  TB_SetItemPriceForm::OpenFor(true);
+  ASSERT_NE(wb_KSetItemPriceForm, nullptr);
+  TB_SetItemPriceForm& prices = *wb_KSetItemPriceForm;
+  prices.PriceEntered(0, 0, 100, 0);
+  prices.PriceEntered(0, 0, 200, 0);
+  ASSERT_EQ(wb_StallControl.PortablePendingPrices.size(), 2u);
+  EXPECT_TRUE(wb_StallControl.PendingPrices.empty());
+  for (const uint32_t money : {100u, 200u}) {
+    Dispatch(189, Stall(44, U16(kCloth) + U16(2) + U8(1)));
+    EXPECT_EQ(Offered(kCloth, 2)->PriceMoney, money);
+    EXPECT_EQ(prices.FEntries[0].PriceMoney, money);
+    EXPECT_EQ(stock.FEntries[0].PriceMoney, money);
+    EXPECT_EQ(prices.FList->GetItem(0).Color, 0xF800);
+  }
+  EXPECT_TRUE(wb_StallControl.PortablePendingPrices.empty());
+
+  // Taken back and sold: the rows follow the store.
+  Dispatch(189, Stall(43, Full(kCloth, 2, 7, 5)));
+  EXPECT_EQ(stock.FEntries[0].Count, 25);
+  Dispatch(189, Stall(49, U8(1) + U16(kCloth) + U16(2) + U16(25)));
+  EXPECT_EQ(stock.FRows, 0);
+  prices.Close();
+  stock.Close();
+
+  // The personal stall: the second price of the same goods replaces the first.
+  Dispatch(189, Stall(21, U16(kCloth) + U16(2) + U16(30) + U8(0)));
+  TB_SetItemPriceForm::OpenFor(false);
+  ASSERT_NE(wb_SetItemPriceForm, nullptr);
+  wb_SetItemPriceForm->PriceEntered(0, 0, 100, 0);
+  wb_SetItemPriceForm->PriceEntered(0, 0, 300, 0);
+  ASSERT_EQ(wb_StallControl.PendingPrices.size(), 1u);
+  Dispatch(189, Stall(24, U16(kCloth) + U16(2) + U8(1)));
+  EXPECT_EQ(Offered(kCloth, 2)->PriceMoney, 300u);
+  EXPECT_EQ(wb_SetItemPriceForm->FEntries[0].PriceMoney, 300u);
+  wb_SetItemPriceForm->Close();
   wb_StallControl = {};
 }
 

@@ -343,7 +343,9 @@ void TDevSession::Handle(const std::string& m) {
       if (FMapNow != 0) SendMapChange(map, x, y, dir);
       break;
     }
-    case 0xA0: OnAdvancedSkillRequest(m); break;
+    case 0xA0:
+      if (!OnStallRequest(m)) OnAdvancedSkillRequest(m);
+      break;
     case 0x8D: OnAttributeAllocation(m); break;
     case 0x73: OnGMRequest(m); break;
     case 0x02: OnChatLine(m); break;
@@ -630,6 +632,10 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.Bag.insert(spec.Bag.end(), {{24035, 0, 1}, {24036, 0, 1}, {44038, 0, 1}, {44076, 0, 1},
                                    {11180, kWorkshopSwordValue, 1}, {11182, kWorkshopSwordValue + 1, 1},
                                    {44250, 0, 1}, {44250, 0, 1}});
+  // The personal stall's permit (trade level 1 opens it) and the portable stall
+  // (DevSessionTrade.cpp answers both stalls).
+  spec.Bag.insert(spec.Bag.end(), {{58257, 0, 1}, {37148, 0, 1}});
+  spec.TradingLevel = 1;
   Send(30, WriteEnterWorld(spec));
   Send(49, std::string());
   FMapNow = spec.Map;
@@ -659,6 +665,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   SendFollowers(a);
   SendCompanions(a);
   SendOwnStall();
+  SendPortableStall();
   SendEntryNotices(a);
   SendZoneHolders();
   SendOrgState();
@@ -974,8 +981,9 @@ void TDevSession::SendPlacedObjects() {
   std::string areas = u16(59001) + U32Bytes(FOwnId) + u16(1) + u16(x + 300) + u16(y - 60) + sub(1);
   areas += u16(59501) + U32Bytes(FOwnId) + u16(2) + u16(x - 320) + u16(y + 180) + sub(1);
   Send(189, sub(2) + areas);
-  Send(189, sub(26) + U32Bytes(90002) + u16(x + 40) + u16(y + 260) + sub(1) + sub(0) + sub(2) + sub(1) + u16(1) + sub(2) +
-                u16(2));
+  // Its goods are the demo's salve and sword (DevSessionTrade.cpp sells them).
+  Send(189, sub(26) + U32Bytes(90002) + u16(x + 40) + u16(y + 260) + sub(1) + sub(0) + sub(2) + sub(1) + u16(10001) +
+                sub(2) + u16(10002));
   Log("   placed objects sent: a campfire, a wish tree, a castle, two resource areas, a stall");
 }
 
@@ -1071,6 +1079,8 @@ void TDevSession::SendValueLists() {
 }
 
 void TDevSession::OnWalkEnd(int x, int y) {
+  FStall.X = x;
+  FStall.Y = y;
   if (RefusesWalkTo(x, y)) return;
   auto near = [&](int dx, int dy) { return (dx != 0 || dy != 0) && std::abs(x - dx) <= 40 && std::abs(y - dy) <= 40; };
   if (FMapNow == FScenario.Map && FScenario.Scene != 0 && near(FScenario.MapDoorX, FScenario.MapDoorY))

@@ -796,4 +796,25 @@ class TDevSession {
   void SendWorkshop();
   bool OnWorkshopRequest(const std::string& message);
   bool FWorkshopSwordsSent = false;
+  // The stalls (DevSessionTrade.cpp): the own goods (the scenario's at first) put in
+  // and taken back (A0 14/15, 29/2A), priced (16, 2B), the hawking lines (17, 2C), the
+  // personal stall set up and packed up (18, 19) at the last place walked to; the
+  // portable stall's money and term after the world (189/53, 54), its set-up (2D),
+  // pack-up (2E) and withdrawal (32); the walkers' stalls asked about (2F) and bought
+  // from (1B, 30). False for the other A0 requests.
+  bool OnStallRequest(const std::string& message);
+  void SendPortableStall();
+  struct TStallGoods {
+    uint16_t Item = 0, Value = 0;
+    uint8_t Tag = 0;
+    uint16_t Count = 0, PriceItem = 0, PriceCount = 0;
+    uint32_t Money = 0;
+  };
+  struct TStall {
+    bool Loaded = false;
+    std::vector<TStallGoods> Goods;
+    bool Up = false, PortableUp = false;
+    int X = 0, Y = 0;  // 0, 0: the scenario's entry place
+    uint32_t Money = 0;  // kept in the portable stall
+  } FStall;
 };

@@ -64,6 +64,28 @@ void WrapText(std::string& Text, uint8_t Columns) {
   }
 }
 
+std::string CutGbk(const std::string& Text, size_t Bytes) {
+  size_t i = 0;
+  while (i < Text.size()) {
+    const size_t step = static_cast<uint8_t>(Text[i]) >= 0x81 && i + 1 < Text.size() ? 2 : 1;
+    if (i + step > Bytes) break;
+    i += step;
+  }
+  return Text.substr(0, i);
+}
+
+bool ParseDecimal(std::string_view Text, uint64_t Limit, uint64_t& Value) {
+  if (!IsDigitsOnly(Text)) return false;
+  uint64_t v = 0;
+  for (char c : Text) {
+    const auto d = static_cast<uint64_t>(c - '0');
+    if (v > Limit / 10 || v * 10 > Limit - d) return false;
+    v = v * 10 + d;
+  }
+  Value = v;
+  return true;
+}
+
 bool IsDigitsOnly(std::string_view Text) {
   if (Text.empty()) return false;
   for (char c : Text)

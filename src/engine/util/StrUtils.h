@@ -27,6 +27,13 @@ int32_t CombineWordAndByte(uint16_t Low, uint8_t High);
 void WrapText(std::string& Text, uint8_t Columns);
 // True when Text is not empty and holds only the digits 0..9.
 bool IsDigitsOnly(std::string_view Text);
+// At most Bytes bytes of Text, never half a double-byte character (a lead byte at the
+// very end stays as it is).
+std::string CutGbk(const std::string& Text, size_t Bytes);
+// A typed count or amount: the decimal digits of Text (at least one, nothing else) as a
+// number; false for other text and for a value above Limit, so a long row of digits
+// never wraps into a small number.
+bool ParseDecimal(std::string_view Text, uint64_t Limit, uint64_t& Value);
 // Ascending, by insertion sort (the arrays are short).
 void SortBytes(uint8_t* Values, int Count);
 // A name or list field cleaned for showing: blanks and NUL bytes dropped, the

@@ -16,6 +16,7 @@ void RegisterTradeSecureHandlers(TDispatch& d);
 void RegisterTradeMail(TGameModule& m);
 void RegisterTradeEscort(TGameModule& m);
 void RegisterTradeAuction(TGameModule& m);
+void RegisterTradeStall(TGameModule& m);
 
 void RegisterTrade(TGameModule& m) {
   RegisterTradeShopHandlers(m.Handlers());
@@ -28,4 +29,5 @@ void RegisterTrade(TGameModule& m) {
   RegisterTradeMail(m);
   RegisterTradeEscort(m);
   RegisterTradeAuction(m);
+  RegisterTradeStall(m);
 }

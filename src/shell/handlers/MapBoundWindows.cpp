@@ -7,6 +7,7 @@
 #include "features/pets/cs_MercenaryForm.h"
 #include "features/trade/AuctionForms.h"
 #include "features/trade/SC_SellsHandle.h"
+#include "features/trade/StallForms.h"
 #include "net/requests/StallRequests.h"
 #include "ui/MenuHandler.h"
 
@@ -19,7 +20,7 @@ void CloseMapBoundWindows() {
   NotBuilt("features/skills", "Twix_GoldStoveForm closed by a map change");
   // The personal stall packs up whatever is open of it.
   if (wb_MsgSender) SendStallMsg(*wb_MsgSender, 25, std::string());
-  NotBuilt("features/trade", "TB_StallInOutItemForm, TB_SetItemPriceForm, TB_InputPriceForm, TB_StallTradeForm closed");
+  CloseStallWindows(false);
   if (Tcs_MercenaryForm* mercenaries = wb_MercenaryForm; mercenaries && mercenaries->Visible && wb_MenuHandler)
     wb_MenuHandler->HideLater(mercenaries);
   HideLanternWindows();

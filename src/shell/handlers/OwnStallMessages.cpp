@@ -11,7 +11,7 @@
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
-#include "engine/util/NotBuilt.h"
+#include "features/trade/StallForms.h"
 #include "items/ItemForm.h"
 #include "net/PayloadReader.h"
 #include "shell/handlers/HandlerLookups.h"
@@ -51,21 +51,22 @@ bool DaysToSeconds(double Days, uint32_t& Seconds) {
   return true;
 }
 
-// The answer to a price change: on success the price asked goes to the record.
-void OnPriceAnswer(TPayloadReader& R) {
+// The answer to a price change: on success the price asked goes to the record and
+// to the open windows of that stall; either way it waits no longer. Each stall reads
+// its own list.
+void OnPriceAnswer(TPayloadReader& R, bool Portable) {
   const uint16_t item = R.U16("the item");
   const uint16_t value = R.U16("the value");
   const uint8_t result = R.U8("the result");
   if (result != 1 && result != 2) return;
   AddNotice(result == 1 ? "变更价格成功" : "变更价格失败", 0);
-  auto& pending = wb_StallControl.PendingPrices;
-  for (auto it = pending.begin(); it != pending.end(); ++it) {
-    if (it->Item != item || it->Value != value) continue;
-    if (result == 1 && wb_Role1) wb_Role1->SetStallItemPrice(*it);
-    pending.erase(it);
-    break;
+  auto& pending = wb_StallControl.Pending(Portable);
+  const int32_t at = FindPendingStallPrice(pending, item, value);
+  if (result == 1 && at >= 0) {
+    if (wb_Role1) wb_Role1->SetStallItemPrice(pending[static_cast<size_t>(at)]);
+    StallPriceApplied(Portable, item, value);
   }
-  if (result == 1) NotBuilt("features/trade", "the stall stocking and price windows' refresh");
+  RemovePendingStallPrice(pending, item, value);
 }
 
 // A piece of the own stall sold (kind 1) or a purchase from another's stall (2).
@@ -146,7 +147,7 @@ void HandleOwnStallMessage(TStageContext&, TPayloadReader& R) {
         role.SetStallItemPrice(r);
       }
       return;
-    case 24: return OnPriceAnswer(R);
+    case 24: return OnPriceAnswer(R, Sub >= 41);
     case 25: {
       const uint8_t n = R.U8("the line");
       const uint8_t result = R.U8("the result");
@@ -155,8 +156,16 @@ void HandleOwnStallMessage(TStageContext&, TPayloadReader& R) {
       return;
     }
     case 28: {
-      R.Bytes(14, "the trade record");
-      NotBuilt("features/trade", "the stall buying window");
+      // The goods clicked on another's stall: the buy window of that stall shows them.
+      StallEntry e;
+      e.Item = R.U16("the item");
+      e.Value = R.U16("the value");
+      e.Count = R.U16("the count");
+      e.PriceItem = R.U16("the price item");
+      e.PriceItemCount = R.U16("the price item's count");
+      e.PriceMoney = R.U32("the price in money");
+      e.Wear = FullWear(e.Item);
+      TB_StallTradeForm::ShowFor(Sub >= 41, e);
       return;
     }
     case 29: return OnStallTrade(role, R);

@@ -16,6 +16,7 @@
 #include "features/crafting/Fep_ComChooseForm1.h"
 #include "features/crafting/Fep_ComChooseForm2.h"
 #include "features/trade/EscortHandle.h"
+#include "features/trade/StallForms.h"
 #include "hud/CommandForm.h"
 #include "items/ListPops.h"
 #include "items/SkillChoiceLists.h"
@@ -82,7 +83,8 @@ void InstallFeatureWindowLink() {
         else if (service == 5) RequestEscortReceipt();
         else RunEscortJobEffect(service);
       },
-      [](int32_t headquarters) { OpenFeedUnitWindow(headquarters); }});
+      [](int32_t headquarters) { OpenFeedUnitWindow(headquarters); },
+      [](bool portable) { TB_StallInOutItemForm::OpenStall(portable); }});
   SetSkillListLink({&ShowProspectList, &ShowRestoreList});
   SetWishReader(&OpenReadWishMsg);
 }

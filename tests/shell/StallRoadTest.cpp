@@ -1,0 +1,262 @@
+// The personal stall as a player meets it, on the headless host against the local game
+// server in this process, driven by pointer and key events: the stall permit on the
+// item bar opens the stocking window (trade level 1); a bun clicked in the bag view goes
+// into the stall; "设定价格" opens the price list, a click on the bun's row asks its unit
+// price, 50 money is typed and the server's answer colours the row; "摆设摊位" sets the
+// stall up where the character stands and a passer-by buys one bun; the permit again
+// offers only "收起摊位". Then goods of the stall beside the start are clicked on the
+// ground and one piece is bought through the buy window. The portable stall's window
+// shows the money the server keeps in it, and "提领金钱" withdraws some into the purse.
+// Each test logs into the demo world first, which takes some seconds of frames.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "ErrorLogCapture.h"
+#include "features/trade/StallForms.h"
+#include "hud/ControlForm.h"
+#include "hud/NoteForm.h"
+#include "hud/ShortCutImage.h"
+#include "scene/MapCtrl.h"
+#include "scene/SceneCtrl.h"
+#include "shell/DemoServerClient.h"
+#include "ui/CloseButton.h"
+#include "ui/Editor.h"
+#include "ui/MenuHandler.h"
+#include "ui/Ozm_Grid.h"
+#include "ui/Ozm_GridImage.h"
+#include "ui/TabButton.h"
+#include "ui/kits/TB_ListBox.h"
+#include "world/GdItemManager.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+#include "world/Ozm_ItemNpcManager.h"
+#include "world/Role.h"
+#include "world/StallControl.h"
+#include "world/WalkGrounds.h"
+
+namespace {
+
+constexpr uint16_t kPermit = 58257, kBun = 10004;
+
+struct StallRoad : TDemoServerClient {
+  TErrorLogCapture logs;
+  void EnterWorld() {
+    // The stall state lives for the run: an earlier test of the process may have left
+    // a portable stall standing.
+    wb_StallControl = {};
+    ToLoginWindow();
+    Login("demo", "demo1");
+    ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
+    ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
+  }
+  std::string Notices() const {
+    std::string all;
+    if (wb_NoteForm)
+      for (const auto& m : wb_NoteForm->FMessages) all += m.Text + "|";
+    return all;
+  }
+  std::string LastNotice() const {
+    return wb_NoteForm && !wb_NoteForm->FMessages.empty() ? wb_NoteForm->FMessages.back().Text : std::string();
+  }
+  // The item bar slot that holds the permit, put there from the bag.
+  const Twb_ShortCutImage* PermitOnBar() {
+    const uint16_t Item = kPermit;
+    const TRoleBagSection& bag = wb_Role1->Bag(3);
+    int32_t pos = -1;
+    for (int32_t i = 0; i < bag.Used; ++i)
+      if (bag.Entries[static_cast<size_t>(i)].Item == Item) pos = i;
+    if (pos < 0) return nullptr;
+    // The bar's last slot, whatever held it.
+    wb_Role1->SetShortcutItem(7, 3, pos);
+    Frames(2);
+    return wb_Role1->FItemBar[7].Item == Item ? wb_ControlForm->FItemSlots[7] : nullptr;
+  }
+  void UsePermit(const Twb_ShortCutImage& Slot) {
+    const TPoint o = Slot.ScreenOrigin();
+    RightClick(o.X + Slot.Width / 2, o.Y + Slot.Height / 2, 0);
+  }
+  // The bag view's cell showing the item, its tab chosen by a click.
+  TOzm_GridImage* CellOf(TOzm_Grid& Grid, uint16_t Item) {
+    for (Twb_TabButton* tab : Grid.TabButtons) {
+      ClickOn(tab);
+      Frames(1);
+      for (const auto& column : Grid.Cells)
+        for (TOzm_GridImage* cell : column) {
+          const TOzm_GridItem* s = Grid.SlotAt(Grid.Tag, cell->SlotNo());
+          if (s && s->ItemNo == Item && Grid.CellShowsItem(*cell)) return cell;
+        }
+    }
+    return nullptr;
+  }
+  // Whether a stall fits at the point: the cells it covers are open ground, with room
+  // to spare for the walkers' strides.
+  static bool StallFits(int32_t X, int32_t Y) {
+    for (int32_t row = Y / 16; row <= (Y + 140) / 16; ++row)
+      for (int32_t col = (X - 140) / 16; col <= (X + 140) / 16; ++col)
+        if (!wb_TileGround || wb_TileGround->IsBlocked(col, row)) return false;
+    for (int32_t i = 0; i < Twb_ManManager::kSlots; ++i) {
+      const Twb_Man* m = wb_ManManager->GetByIndex(i);
+      if (m && m != wb_ManManager->FOwnMan && std::abs(m->GetX() - X) < 250 && m->GetY() > Y - 100 &&
+          m->GetY() < Y + 250)
+        return false;
+    }
+    return !wb_ItemNpcManager || !wb_ItemNpcManager->HasObjectAt(X, Y, 22);
+  }
+  // Walks to open ground west of the doors: the nearest point where a stall fits.
+  void WalkToOpenGround() {
+    const Twb_Man& own = *wb_ManManager->FOwnMan;
+    int32_t bestX = -1, bestY = -1;
+    int64_t best = INT64_MAX;
+    for (int32_t y = 400; y <= 1200; y += 32)
+      for (int32_t x = 400; x <= 1250; x += 32) {
+        const int64_t d = int64_t{x - own.GetX()} * (x - own.GetX()) + int64_t{y - own.GetY()} * (y - own.GetY());
+        if (d < best && StallFits(x, y)) {
+          best = d;
+          bestX = x;
+          bestY = y;
+        }
+      }
+    ASSERT_GE(bestX, 0) << "no open ground near the start";
+    ClickMap(bestX - wb_MapCtrl->FViewX, bestY - wb_MapCtrl->FViewY);
+    ASSERT_TRUE(Until([&] { return std::abs(own.GetX() - bestX) < 16 && std::abs(own.GetY() - bestY) < 16; }, 500))
+        << bestX << "," << bestY;
+    Frames(5);
+  }
+  void ClickRow(TB_ListBox& List, int32_t Row) {
+    const TPoint o = List.ScreenOrigin();
+    const TRect& r = List.RowRects[static_cast<size_t>(Row)];
+    Click(o.X + r.Left + 20, o.Y + r.Top + 6);
+  }
+  // An action label of the stocking window (0 prices, 2 set up, 3 pack up).
+  void ClickAction(const TB_StallInOutItemForm& W, int32_t Action) {
+    Click(W.Left + 30 + 150 * (Action / 2) + 8, W.Top + 300 + 30 * (Action % 2) + 8);
+  }
+};
+
+TEST_F(StallRoad, StockPriceSetUpAndSellOneBun) {
+  EnterWorld();
+  WalkToOpenGround();
+  EXPECT_EQ(wb_Role1->FTradingLevel, 1);
+  const Twb_ShortCutImage* permit = PermitOnBar();
+  ASSERT_NE(permit, nullptr);
+  UsePermit(*permit);
+  ASSERT_TRUE(Until([] { return wb_StallInOutItemForm && wb_StallInOutItemForm->Visible; }, 20));
+  TB_StallInOutItemForm& stock = *wb_StallInOutItemForm;
+  ASSERT_EQ(stock.FRows, 2) << "the scenario's stall goods";
+  EXPECT_EQ(stock.FList->GetItem(0).Text, "包子 X 20");
+
+  // A bun in: the server puts it in the store.
+  TOzm_GridImage* bun = CellOf(*stock.FGrid, kBun);
+  ASSERT_NE(bun, nullptr);
+  ClickOn(bun);
+  ASSERT_TRUE(Until([&] { return Logged("stall: 1 of item 10004 put in"); }));
+  ASSERT_TRUE(Until([] { return wb_Role1->FStallItems[0].Count == 21; }));
+  EXPECT_EQ(LastNotice(), "已将1个包子放入随身摊");
+
+  // Its price: 50 money, coloured once the server agrees.
+  ClickAction(stock, 0);
+  ASSERT_TRUE(Until([] { return wb_SetItemPriceForm && wb_SetItemPriceForm->Visible; }, 20));
+  TB_SetItemPriceForm& prices = *wb_SetItemPriceForm;
+  ClickRow(*prices.FList, 0);
+  ASSERT_TRUE(Until([] { return wb_InputPriceForm && wb_InputPriceForm->Visible; }, 20));
+  TB_InputPriceForm& input = *wb_InputPriceForm;
+  EXPECT_EQ(input.FTitle, "《请输入包子的单价》");
+  ClickOn(input.FMoney);
+  ClearField();
+  Type("50");
+  ClickOn(input.FOk);
+  ASSERT_TRUE(Until([&] { return Logged("stall: item 10004 priced at 50"); }));
+  ASSERT_TRUE(Until([] { return wb_Role1->FStallItems[0].PriceMoney == 50; }));
+  EXPECT_EQ(prices.FList->GetItem(0).Color, 0xF800);
+  EXPECT_EQ(stock.FList->GetItem(0).Color, 0xF800);
+  ClickOn(prices.FCloseButton);
+  ASSERT_TRUE(Until([] { return wb_SetItemPriceForm == nullptr; }, 20));
+
+  // Set up where the character stands: a passer-by buys a bun.
+  ClickAction(stock, 2);
+  ASSERT_TRUE(Until([&] { return Logged("the personal stall is set up"); })) << Notices();
+  ASSERT_TRUE(Until([] { return (wb_ManManager->FOwnMan->FMarks & 8) != 0; }));
+  ASSERT_TRUE(Until([] { return wb_Role1->FStallItems[0].Count == 20; }));
+  EXPECT_EQ(wb_StallInOutItemForm, nullptr);
+
+  // The permit again, which stays after a use: only the pack-up is offered, and it
+  // takes the stall down.
+  permit = PermitOnBar();
+  ASSERT_NE(permit, nullptr);
+  UsePermit(*permit);
+  ASSERT_TRUE(Until([] { return wb_StallInOutItemForm && wb_StallInOutItemForm->Visible; }, 20));
+  ClickAction(*wb_StallInOutItemForm, 0);
+  Frames(2);
+  EXPECT_EQ(wb_SetItemPriceForm, nullptr) << "no prices while the stall stands";
+  ClickAction(*wb_StallInOutItemForm, 3);
+  ASSERT_TRUE(Until([&] { return Logged("the stall is packed up"); }));
+  ASSERT_TRUE(Until([] { return (wb_ManManager->FOwnMan->FMarks & 8) == 0; }));
+  EXPECT_EQ(logs.Text(), "") << "every picture of the windows is in the demo";
+}
+
+TEST_F(StallRoad, BuyFromTheStallBesideTheStart) {
+  EnterWorld();
+  // The stall beside the start lays its goods on the ground.
+  const Twb_GroundItem* goods = nullptr;
+  ASSERT_TRUE(Until([&] {
+    for (int32_t i = 0; wb_GdItemManager && i < Twb_GdItemManager::kSlots && !goods; ++i)
+      if (const Twb_GroundItem* g = wb_GdItemManager->GetItem(i); g && g->FOwner == 90002 && g->FState == 21) goods = g;
+    return goods != nullptr;
+  }));
+  // Near enough for the goods to lie in the middle of the view.
+  const Twb_Man& own = *wb_ManManager->FOwnMan;
+  const int32_t gx = goods->FX, gy = goods->FY;
+  ClickMap(gx - wb_MapCtrl->FViewX, gy - 150 - wb_MapCtrl->FViewY);
+  ASSERT_TRUE(Until([&] { return std::abs(own.GetY() - (gy - 150)) < 16; }, 500)) << own.GetX() << "," << own.GetY();
+  Frames(5);
+  ASSERT_EQ(wb_GdItemManager->GetItem(wb_GdItemManager->IndexOfStallSlot(90002, 1)), goods);
+  // The goods take the hover in a frame's drawing, then the press asks the server.
+  MoveTo(gx - wb_MapCtrl->FViewX, gy - wb_MapCtrl->FViewY);
+  Frames(2);
+  Click(gx - wb_MapCtrl->FViewX, gy - wb_MapCtrl->FViewY);
+  ASSERT_TRUE(Until([&] { return Logged("stall goods of 90002 slot 1 shown"); }, 50)) << gx << "," << gy;
+  ASSERT_TRUE(Until([] { return wb_StallTradeForm && wb_StallTradeForm->Visible; }, 50));
+  TB_StallTradeForm& buy = *wb_StallTradeForm;
+  const int32_t before = wb_Role1->CountBagItem(10001);
+  EXPECT_EQ(buy.FRemaining, "还剩5个");
+  EXPECT_EQ(buy.FPriceText, "包子 x 2 + 金钱 100");
+  ASSERT_GT(buy.FMaximum, 0) << buy.FPrompt;
+  EXPECT_EQ(buy.FPrompt, "请问要买几个？(1.." + std::to_string(buy.FMaximum) + ")");
+  Type("1");
+  Key(VK_RETURN);
+  ASSERT_TRUE(Until([&] { return Logged("stall purchase of 1 of item 10001"); }));
+  EXPECT_EQ(wb_StallTradeForm, nullptr);
+  ASSERT_TRUE(Until([&] { return wb_Role1->CountBagItem(10001) > before; }));
+  EXPECT_EQ(logs.Text(), "");
+}
+
+TEST_F(StallRoad, ThePortableStallsMoneyIsWithdrawn) {
+  EnterWorld();
+  // The bag's use of the portable stall (its third page lies past the rows the bag
+  // window shows at first) opens the window the way this does.
+  TB_StallInOutItemForm::OpenStall(true);
+  ASSERT_TRUE(Until([] { return wb_KStallInOutItemForm && wb_KStallInOutItemForm->Visible; }, 20));
+  EXPECT_EQ(PortableStallMoney(), 5000);
+  EXPECT_GT(PortableStallTerm(), 0);
+  Click(240, 428);
+  ASSERT_TRUE(Until([] { return wb_InputEditForm_Money && wb_InputEditForm_Money->Visible; }, 20));
+  Tqor_InputEditForm_Money& money = *wb_InputEditForm_Money;
+  // More than the stall holds is refused and the editor emptied; 1,000 is withdrawn.
+  Type("6000");
+  Key(VK_RETURN);
+  EXPECT_EQ(LastNotice(), "随身摊内无那么多金额！");
+  EXPECT_EQ(money.FAmount->Text, "");
+  Type("1000");
+  Key(VK_RETURN);
+  ASSERT_TRUE(Until([&] { return Logged("1000 withdrawn from the portable stall"); }));
+  EXPECT_EQ(wb_InputEditForm_Money, nullptr);
+  ASSERT_TRUE(Until([] { return PortableStallMoney() == 4000; }));
+  ClickOn(wb_KStallInOutItemForm->FCloseButton);
+  ASSERT_TRUE(Until([] { return wb_KStallInOutItemForm == nullptr; }, 20));
+  EXPECT_EQ(logs.Text(), "");
+}
+
+}  // namespace
