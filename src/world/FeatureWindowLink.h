@@ -48,6 +48,14 @@ struct TFeatureWindowLink {
   std::function<void(uint16_t Item)> OpenAirLight;
   std::function<void(uint16_t Item)> OpenGiveFlower;
   std::function<void()> AskOrgMerge;
+  // The bank: a service of its counter (0 deposit, 1 withdraw, 2 store items, 3 take
+  // items, 4 remittance), its menu opened by the pouch at a section-3 place, the
+  // collection bag of the command panel, and whether the game's settings keep an
+  // item out of the bank.
+  std::function<void(int32_t Service)> OpenBankService;
+  std::function<void(int32_t Place)> OpenPortableBank;
+  std::function<void()> OpenCollectionBag;
+  std::function<bool(uint16_t Item)> ItemUnstorable;
 };
 
 // Installs the link; returns the previous one.
@@ -78,3 +86,8 @@ void OpenPetShopWindow();
 void OpenLanternItemWindow(uint16_t Item);
 void OpenFlowerItemWindow(uint16_t Item);
 void AskOrgMergeQuestion();
+void OpenBankServiceWindow(int32_t Service);
+void OpenPortableBankMenu(int32_t Place);
+void OpenCollectionBagWindow();
+// False (and reported as not built) without the link.
+bool IsItemUnstorable(uint16_t Item);

@@ -14,6 +14,7 @@ class TDispatch;
 void RegisterTradeShopHandlers(TDispatch& d);
 void RegisterTradeSecureHandlers(TDispatch& d);
 void RegisterTradeMail(TGameModule& m);
+void RegisterTradeBank(TGameModule& m);
 
 void RegisterTrade(TGameModule& m) {
   RegisterTradeShopHandlers(m.Handlers());
@@ -24,4 +25,5 @@ void RegisterTrade(TGameModule& m) {
   m.Window(wb_PlayerTradeItemForm);
   m.State<TTradeState>();
   RegisterTradeMail(m);
+  RegisterTradeBank(m);
 }

@@ -14,6 +14,9 @@
 #include "features/pets/cs_MercenaryForm.h"
 #include "features/trade/Fep_ComChooseForm1.h"
 #include "features/trade/Fep_ComChooseForm2.h"
+#include "features/trade/BackHandle.h"
+#include "features/trade/BankMenu.h"
+#include "features/trade/SC_BankHandle.h"
 #include "hud/CommandForm.h"
 #include "items/ListPops.h"
 #include "items/SkillChoiceLists.h"
@@ -74,7 +77,13 @@ void InstallFeatureWindowLink() {
       [] { Tcs_PetStoreForm::Ensure().Open(); },
       [](uint16_t item) { OpenAirLightWindow(item); },
       [](uint16_t item) { OpenGiveFlowerWindow(item); },
-      [] { AskOrgMergeName(); }});
+      [] { AskOrgMergeName(); },
+      [](int32_t service) { RunBankService(service); },
+      [](int32_t place) { OpenPortableBank(place); },
+      [] {
+        if (wb_BackHandle) wb_BackHandle->Open();
+      },
+      [](uint16_t item) { return wb_GameSet && wb_GameSet->IsUnstorableItem(0, item); }});
   SetSkillListLink({&ShowProspectList, &ShowRestoreList});
   SetWishReader(&OpenReadWishMsg);
 }
