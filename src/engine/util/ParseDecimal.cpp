@@ -10,8 +10,10 @@ bool ParseDecimal(const std::string& text, int64_t& value) {
   uint64_t v = 0;
   for (; i < text.size(); ++i) {
     if (text[i] < '0' || text[i] > '9') return false;
-    v = v * 10 + static_cast<uint64_t>(text[i] - '0');
-    if (v > static_cast<uint64_t>(INT64_MAX)) return false;
+    const auto digit = static_cast<uint64_t>(text[i] - '0');
+    // Checked before the step, which itself could wrap.
+    if (v > (static_cast<uint64_t>(INT64_MAX) - digit) / 10) return false;
+    v = v * 10 + digit;
   }
   value = negative ? -static_cast<int64_t>(v) : static_cast<int64_t>(v);
   return true;
