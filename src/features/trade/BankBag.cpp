@@ -116,15 +116,10 @@ void TSC_BackHandle::OnList(const std::string& Payload) {
   if (m.HasList) {
     FPlaces = {};
     FHeld = 0;
-    bool placed = false;
-    for (const TBagHeldEntry& e : m.Records) {
-      const auto free = std::find_if(FPlaces.begin(), FPlaces.end(), [](const TBagHeldEntry& p) { return !p.Held(); });
-      if (free == FPlaces.end()) break;
-      *free = e;
-      ++FHeld;
-      placed = true;
-    }
-    if (!m.Records.empty() && !placed) BagNotice("您没有任何物品");
+    // A record that holds nothing (key or item 0) takes no place: kept, it would be
+    // counted as held while the next record wrote over it.
+    for (const TBagHeldEntry& e : m.Records)
+      if (e.Held() && FHeld < kPlaces) FPlaces[static_cast<size_t>(FHeld++)] = e;
   }
   ShowList();
 }
