@@ -265,6 +265,7 @@ void TDevSession::Handle(const std::string& m) {
       break;
     case 0xC1:
       if (sub == 0x06) OnListRequest(m);
+      if (sub == 0x01) OnCollectionBagRequest(m);
       break;
     case 0x61: OnSelectWugon(m); break;
     case 0x5E: OnStudyStep(m); break;
@@ -340,6 +341,7 @@ void TDevSession::Handle(const std::string& m) {
     case 0x73: OnGMRequest(m); break;
     case 0x02: OnChatLine(m); break;
     case 0x80: OnFlowerRequest(m); break;
+    case 0x21: case 0x22: case 0x23: case 0x71: OnMoneyHouseRequest(m); break;
     default: break;
   }
 }
@@ -612,6 +614,8 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
                                    {45016, 0, 1}, {55004, 0, 1}, {55004, 0, 1}, {55010, 0, 1}});
   // A bunch of flowers and a sky lantern to send to a friend (DevSessionLoveNotes.cpp).
   spec.Bag.insert(spec.Bag.end(), {{40304, 0, 1}, {40497, 0, 1}});
+  // The bank pouch (DevSessionBank.cpp runs the money house it opens).
+  spec.Bag.push_back({48012, 0, 1});
   Send(30, WriteEnterWorld(spec));
   Send(49, std::string());
   FMapNow = spec.Map;
