@@ -32,9 +32,13 @@ TEST(ParseDecimal, DigitsWithASignAndNothingPastTheRange) {
     SCOPED_TRACE(c.Text);
     int64_t v64 = 0;
     EXPECT_EQ(ParseDecimal(c.Text, v64), c.Ok64);
-    if (c.Ok64) EXPECT_EQ(v64, c.Value64);
+    if (c.Ok64) {
+      EXPECT_EQ(v64, c.Value64);
+    }
     int v32 = 0;
     EXPECT_EQ(ParseDecimal(c.Text, v32), c.Ok32);
-    if (c.Ok32) EXPECT_EQ(v32, c.Value64);
+    if (c.Ok32) {
+      EXPECT_EQ(v32, c.Value64);
+    }
   }
 }
