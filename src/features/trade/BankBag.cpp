@@ -173,6 +173,15 @@ std::string TSC_BackHandle::RefreshLine() const {
 
 // ---- The window ----
 
+bool TSC_ListBoxBack::LineItem(int32_t Line, uint16_t& Item, uint16_t& Value, uint8_t& Tag) const {
+  const TSC_BackHandle* bag = wb_BackHandle;
+  if (!bag || Line < 0 || Line >= bag->FHeld || Line >= TSC_BackHandle::kPlaces) return false;
+  Item = static_cast<uint16_t>(bag->FPlaces[static_cast<size_t>(Line)].Item & 0xFFFF);
+  Value = 0;
+  Tag = 0;
+  return Item != 0;
+}
+
 void TSC_ListBoxBack::MouseDown(TShiftState, int x, int y) {
   // The click counts against the 2,000 ms whether or not it hits a row.
   TSC_BackHandle* bag = wb_BackHandle;

@@ -6,6 +6,7 @@
 class TSC_ListBoxBack : public TBankRowList {
  public:
   using TBankRowList::TBankRowList;
+  bool LineItem(int32_t Line, uint16_t& Item, uint16_t& Value, uint8_t& Tag) const override;
   void MouseDown(TShiftState Shift, int x, int y) override;
 };
 

@@ -6,6 +6,8 @@
 #include "engine/tables/ItemTable.h"
 #include "features/trade/SC_BankHandle.h"
 #include "hud/NoteForm.h"
+#include "engine/util/FrameClock.h"
+#include "items/ItemInfoForm.h"
 #include "items/ItemTransfer.h"
 #include "net/requests/BankRequests.h"
 #include "ui/Button.h"
@@ -71,6 +73,8 @@ void TBankRowList::Clear() {
   FLines.clear();
   FSelected = -1;
   FTop = 0;
+  FDescriptions = true;
+  FHoverLine = -1;
 }
 
 int32_t TBankRowList::RowAt(int x, int y) const {
@@ -91,6 +95,11 @@ void TBankRowList::PageDown() {
   if (LineCount() >= FTop + kPageRows) FTop += kPageRows;
 }
 
+void TBankRowList::MouseLeave(int32_t a, int32_t b) {
+  Twb_GrBasic::MouseLeave(a, b);
+  FHoverLine = -1;
+}
+
 void TBankRowList::Draw(Twb_MenuHandler& Handler) {
   if (!Visible) return;
   IWidgetPaint& p = WidgetPaint();
@@ -104,7 +113,31 @@ void TBankRowList::Draw(Twb_MenuHandler& Handler) {
     p.DrawText(0, o.X + kTextX, o.Y + kTextY + i * kCellHeight, 1, FLines[static_cast<size_t>(line)], kCellHeight, 0,
                0, colour, 0);
   }
+  // One description per rest on a line.
+  if (hovered != FHoverLine) {
+    FHoverLine = hovered;
+    FHoverStart = wb_NowTime;
+    FInfoShown = false;
+  }
+  uint16_t item = 0, value = 0;
+  uint8_t tag = 0;
+  if (FHoverLine >= 0 && FDescriptions && !FInfoShown && wb_NowTime - FHoverStart > kInfoDelayMs &&
+      LineItem(FHoverLine, item, value, tag)) {
+    FInfoShown = true;
+    const TPoint client = Parent ? Parent->GetClientOrigin() : TPoint{0, 0};
+    if (wb_ItemInfoForm) wb_ItemInfoForm->ShowItem(item, value, tag, client.X + 440, client.Y + 170, -1);
+  }
   Twb_GrBasic::Draw(Handler);
+}
+
+bool TSC_BankListBox::LineItem(int32_t Line, uint16_t& Item, uint16_t& Value, uint8_t& Tag) const {
+  const TSC_BankHandle* bank = wb_BankHandle;
+  if (!bank || Line < 0 || Line >= bank->FItemCount || Line >= TSC_BankHandle::kItemLimit) return false;
+  const TBankItem& b = bank->FItems[static_cast<size_t>(Line)];
+  Item = b.Item;
+  Value = b.Value;
+  Tag = b.Tag;
+  return Item != 0;
 }
 
 void TSC_BankListBox::MouseDown(TShiftState, int x, int y) {
@@ -119,7 +152,9 @@ void TSC_BankListBox::MouseDown(TShiftState, int x, int y) {
 void TSC_BankListBox::RightMouseDown(TShiftState, int x, int y) {
   TSC_BankHandle* bank = wb_BankHandle;
   if (!bank) return;
-  bank->ChooseRecord(RowAt(x, y));
+  const int32_t row = RowAt(x, y);
+  if (row >= 0) FDescriptions = false;
+  bank->ChooseRecord(row);
 }
 
 // ---- The stored-items window ----
@@ -173,7 +208,7 @@ void TSC_BankReciveObjForm::Draw(Twb_MenuHandler& Handler) {
 // ---- The store-items window ----
 
 TSC_BankItemImage::TSC_BankItemImage(TSC_BankItemForm* Form, int32_t Column, int32_t Row)
-    : Twb_Image(Form), FForm(Form), FColumn(Column), FRow(Row) {
+    : Twb_RestingImage(Form), FForm(Form), FColumn(Column), FRow(Row) {
   Visible = true;
   Enabled = true;
   Empty = 1;
@@ -188,6 +223,7 @@ void TSC_BankItemImage::Paint() {
   Empty = 0;
   const TPoint o = ScreenOrigin();
   WidgetPaint().DrawItemIcon(o.X, o.Y, e.Item);
+  if (InfoDue() && wb_ItemInfoForm) wb_ItemInfoForm->ShowItem(e.Item, e.Value, e.Wear, o.X, o.Y, -1);
 }
 
 void TSC_BankItemImage::MouseDown(TShiftState, int, int) { FForm->SlotClicked(*this, true); }

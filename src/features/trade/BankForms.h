@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "ui/Form.h"
-#include "ui/Image.h"
+#include "ui/RestingImage.h"
 
 class Twb_Button;
 class Twb_CloseButton;
@@ -20,8 +20,9 @@ class TOzm_ScrollBar;
 std::string BankRowText(uint16_t Item, uint32_t Count);
 
 // A list of text rows, 18 to a page, in the 8 x 15 font from 20 pixels right of and 10
-// below the box's corner; the row under the mouse is highlighted. The bank's stored
-// list and the collection bag share it.
+// below the box's corner; the row under the mouse is highlighted, and after 400 ms on
+// one row its item's description opens once, 440 right of and 170 below the window's
+// client origin. The bank's stored list and the collection bag share it.
 class TBankRowList : public Twb_GrBasic {
  public:
   static constexpr int32_t kPageRows = 18, kCellHeight = 15, kTextX = 20, kTextY = 10;
@@ -38,17 +39,29 @@ class TBankRowList : public Twb_GrBasic {
   void PageUp();
   void PageDown();
 
+  // The item a line stands for (value and tag as its description shows them); false
+  // for none.
+  virtual bool LineItem(int32_t Line, uint16_t& Item, uint16_t& Value, uint8_t& Tag) const = 0;
+
   void Paint() override {}
   void Draw(Twb_MenuHandler& Handler) override;
+  void MouseLeave(int32_t a, int32_t b) override;
 
+  static constexpr uint32_t kInfoDelayMs = 400;
   std::vector<std::string> FLines;
   int32_t FTop = 0;
   int32_t FSelected = -1;
+  // Descriptions are off while a count is asked for a line.
+  bool FDescriptions = true;
+  int32_t FHoverLine = -1;
+  uint32_t FHoverStart = 0;
+  bool FInfoShown = false;
 };
 
 class TSC_BankListBox : public TBankRowList {
  public:
   using TBankRowList::TBankRowList;
+  bool LineItem(int32_t Line, uint16_t& Item, uint16_t& Value, uint8_t& Tag) const override;
   void MouseDown(TShiftState Shift, int x, int y) override;
   void RightMouseDown(TShiftState Shift, int x, int y) override;
 };
@@ -76,7 +89,7 @@ class TSC_BankReciveObjForm : public Twb_Form {
 class TSC_BankItemForm;
 
 // A bag slot of the store window at Column 0..4, Row 0..3.
-class TSC_BankItemImage : public Twb_Image {
+class TSC_BankItemImage : public Twb_RestingImage {
  public:
   TSC_BankItemImage(TSC_BankItemForm* Form, int32_t Column, int32_t Row);
   void Paint() override;

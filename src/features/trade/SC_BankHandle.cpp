@@ -151,7 +151,10 @@ void TSC_BankHandle::OnTakeCount(bool Ok, int32_t Count) {
       if (wb_MsgSender) SendBankItem(*wb_MsgSender, 1, b.Item, b.Value, b.Tag, Count);
     }
   }
-  if (TSC_BankReciveObjForm* form = wb_BankReciveObjForm) form->ModalAgain();
+  if (TSC_BankReciveObjForm* form = wb_BankReciveObjForm) {
+    form->FList->FDescriptions = true;
+    form->ModalAgain();
+  }
 }
 
 TSC_BankHandle& GetBankHandle() {

@@ -13,6 +13,7 @@
 #include "features/trade/BankMenu.h"
 #include "features/trade/SC_BankHandle.h"
 #include "hud/CommandFixture.h"
+#include "items/ItemInfoForm.h"
 #include "support/LeBytes.h"
 #include "support/LentItemRecords.h"
 #include "ui/Button.h"
@@ -216,6 +217,28 @@ TEST_F(Bank, StoredRowsPagesAndTakes) {
   Release(first.X, first.Y, TMouseButton::mbRight);
   Type("65535");
   EXPECT_EQ(SentHeads(8), std::vector<std::string>{"22 01 12 52 00 00 04 FF"});
+}
+
+TEST_F(Bank, ARestOnARowOrASlotDescribesItsItemOnce) {
+  Twb_ItemInfoForm info;
+  wb_ItemInfoForm = &info;
+  TSC_BankReciveObjForm& form = Stored(3);
+  const TPoint second = RowPoint(*form.FList, 1);
+  MoveTo(second.X, second.Y);
+  Advance(400);
+  EXPECT_NE(H->Popup, &info) << "not before 400 ms";
+  Advance(20);
+  EXPECT_EQ(H->Popup, &info);
+  EXPECT_EQ(info.ItemNo, kGem);
+  EXPECT_EQ(info.Value, 1) << "the second record's value";
+  // The count prompt of a right click keeps descriptions away until it is answered.
+  H->SetPopup(nullptr);
+  const TPoint first = RowPoint(*form.FList, 0);
+  Press(first.X, first.Y, TMouseButton::mbRight);
+  Release(first.X, first.Y, TMouseButton::mbRight);
+  Advance(500);
+  EXPECT_EQ(H->Popup, nullptr);
+  wb_ItemInfoForm = nullptr;
 }
 
 TEST_F(Bank, PendingDepositsRunByTag) {
