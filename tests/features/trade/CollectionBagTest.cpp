@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "battle/DZ.h"
 #include "features/trade/BackHandle.h"
+#include "features/trade/SC_BankHandle.h"
 #include "features/trade/BankBagForm.h"
 #include "hud/CommandFixture.h"
 #include "support/LeBytes.h"
@@ -195,6 +197,21 @@ TEST_F(CollectionBag, OneTakePerTwoSecondsByClick) {
   Advance(1000);
   Click(row(0).X, row(0).Y);
   EXPECT_EQ(SentHex(), std::vector<std::string>{"C1 01 02 04 03 02 01 01"});
+}
+
+TEST_F(CollectionBag, ABattleStartClosesTheBagAndTheBank) {
+  Bag.Open();
+  GetBankHandle();
+  OpenBankItemForm();
+  Frame();
+  ASSERT_TRUE(wb_BackFormReciveObj->Visible && wb_BankItemForm->Visible);
+  TDZ battle;
+  battle.CloseBattleWindows();
+  Frame();
+  EXPECT_FALSE(wb_BackFormReciveObj->Visible);
+  EXPECT_FALSE(wb_BankItemForm->Visible);
+  EXPECT_EQ(wb_BankHandle, nullptr);
+  EXPECT_EQ(H->ModalOwner, nullptr);
 }
 
 }  // namespace
