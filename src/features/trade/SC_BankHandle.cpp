@@ -175,6 +175,8 @@ void FreeBankHandle() {
   }
   wb_BankHandle = nullptr;
   gBankHandle.reset();
+  // A fee asked later by another window is not the store window's single unit.
+  wb_BankState.SingleDeposit = false;
 }
 
 // ---- The services ----
