@@ -23,9 +23,11 @@
 #include "net/requests/ServiceRequests.h"
 #include "scene/MapCtrl.h"
 #include "ui/Cursor.h"
+#include "ui/MenuHandler.h"
 #include "world/FightState.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "world/NPC.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
 #include "world/Wix_HighLevelSkill.h"
@@ -37,6 +39,7 @@ using namespace command_common;
 
 constexpr uint32_t kBookBoyFee = 1000;
 constexpr int32_t kAlmsCursor = 45;
+constexpr int32_t kPetTradeCursor = 6;
 constexpr int32_t kAffectionFaintLimit = 30;
 // How far from every edge of the map the affection action must stand.
 constexpr int32_t kAffectionEdge = 150;
@@ -76,6 +79,24 @@ void PetStatus() {
   CommandLink().OpenPetStatus();
 }
 
+// The click after the pet-trade command: a free player without a pet of his own is
+// asked to trade; a player with one is refused; an NPC is no partner. A click on
+// anything else, or on a character that cannot be picked, leaves the cursor armed.
+void PickPetTradePartner() {
+  TObject* hover = wb_MenuHandler ? wb_MenuHandler->Hover : nullptr;
+  if (!hover) return;
+  if (const auto* man = dynamic_cast<const Twb_Man*>(hover)) {
+    const int32_t id = man->GetIdleTargetId();
+    const Twb_Man* partner = id == -1 || !wb_ManManager ? nullptr : wb_ManManager->GetByIndex(wb_ManManager->IndexOfId(id));
+    if (!partner) return;
+    if (partner->FPet && partner->FPet->FKind >= 1) note_form::Notice("无法与身上已有Q宝的玩家进行交易", 0);
+    else if (wb_MsgSender) SendPetRequest21(*wb_MsgSender, id);
+    if (wb_Cursor) wb_Cursor->Reset();
+    return;
+  }
+  if (dynamic_cast<const Twb_NPC*>(hover)) note_form::Notice("欲进行Q宝交易请点选玩家", 0);
+}
+
 void PetTrade() {
   if (ReservedCommandId()) return;
   ICommandLink& link = CommandLink();
@@ -84,7 +105,9 @@ void PetTrade() {
   NotBuilt("features/pets", "items the pet carries");
   if (!FollowingPet()) return;
   if (!link.PetTradeAllowed()) return note_form::Notice("请先打开Q宝交易开关");
-  NotBuilt("features/pets", "pet-trade click action");
+  if (!wb_Cursor) return;
+  wb_Cursor->SetKind(kPetTradeCursor);
+  wb_Cursor->SetClickAction([](TMouseButton, TShiftState) { PickPetTradePartner(); });
 }
 
 // The mercenary window lists the one that follows; out of battle it opens at once.

@@ -69,6 +69,8 @@ class ICommandLink {
   // The pet status window made when absent and opened (the pet command past its own
   // checks, its pet-data request sent).
   virtual void OpenPetStatus() { NotBuilt("shell", "pet status window link"); }
+  // The officers' expel window made when absent and opened.
+  virtual void OpenExpelWindow() { NotBuilt("shell", "expel window link"); }
   // Where the ship of this id is at sea (X, Y left alone when it is not known).
   virtual void ShipPosition(int32_t /*ShipId*/, int32_t& /*X*/, int32_t& /*Y*/) const {
     NotBuilt("features/ships", "ship position at sea");

@@ -39,6 +39,12 @@ void SplitGameDate(uint32_t Count, uint8_t& Year, uint8_t& Month, uint8_t& Day) 
   Day = static_cast<uint8_t>(d.Day);
 }
 
+std::string GameTimeOfYearText(uint32_t Count) {
+  const TCalendarDate d = Split(Count % kQuartersPerYear);
+  return std::to_string(d.Month) + "月" + std::to_string(d.Day) + "日" + kPeriodNames[d.Period] + "时" +
+         std::to_string(d.Quarter) + "刻";
+}
+
 std::string PadNumber2(uint8_t Number) { return (Number < 10 ? " " : "") + std::to_string(Number); }
 
 std::string GameDateText(uint32_t Count, int Part) {

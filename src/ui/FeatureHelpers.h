@@ -31,6 +31,9 @@ std::string PadNumber2(uint8_t Number);
 // 6 quarter, anything else the month, day, period and quarter); std::out_of_range
 // from kCalendarLimit on.
 std::string GameDateText(uint32_t Count, int Part);
+// The time of year of a game count, unpadded: month + "月" + day + "日" + double hour +
+// "时" + quarter + "刻" (2985 reads "2月2日丑时1刻"); any count, the year left out.
+std::string GameTimeOfYearText(uint32_t Count);
 
 // Directions 0 .. 7 counter-clockwise from screen-up (0 up, 2 left, 4 down, 6 right):
 // the direction in which point 1 lies seen from point 2; equal points give 0.

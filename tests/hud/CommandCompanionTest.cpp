@@ -3,6 +3,7 @@
 // game hall, the pet and the mercenary. Their refusals in order and what they send.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -255,6 +256,53 @@ TEST_F(CommandCompanion, ThePetMustFollowAndStayHome) {
   Role.FPets[0].Money = 5;
   Run(2018);
   EXPECT_EQ(LastNotice(), "目前Q宝还有金钱或物品,无法进行Q宝交易");
+  Own->FPet.reset();
+}
+
+// The pet-trade switch on.
+struct TPetTradeLink final : ICommandLink {
+  bool PetTradeAllowed() const override { return true; }
+};
+
+TEST_F(CommandCompanion, ThePetTradeCursorAsksAFreePlayerWithoutAPet) {
+  TPetTradeLink link;
+  SetCommandLink(&link);
+  Own->FPet = std::make_unique<Tcs_Pet>(Own);
+  Role.FPetOut = 1;
+  Role.FPets[0].Species = 52001;
+  Twb_Man* other = Mans.GetByIndex(Mans.AddMan(0x1B59));
+  Twb_NPC keeper;
+  struct TCase {
+    const char* Name;
+    std::function<void()> Set;
+    std::vector<std::string> Sent;
+    const char* Notice;
+    int32_t CursorAfter;  // the cursor kind after the click: 6 while it stays armed
+  };
+  const std::vector<TCase> cases = {
+      {"a free player without a pet", [] {}, {"97 15 59 1B 00 00"}, "", 0},
+      {"a player whose pet is out", [&] { other->FPet = std::make_unique<Tcs_Pet>(other), other->FPet->FKind = 52002; },
+       {}, "无法与身上已有Q宝的玩家进行交易", 0},
+      {"the own figure", [&] { H->Hover = Own; }, {}, "", 6},
+      {"a player in a state", [&] { other->FKindByte = 2; }, {}, "", 6},
+      {"an NPC", [&] { H->Hover = &keeper; }, {}, "欲进行Q宝交易请点选玩家", 6},
+      {"nothing under the mouse", [&] { H->Hover = nullptr; }, {}, "", 6},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    other->FKindByte = 0;
+    other->FPet.reset();
+    Run(2018);
+    ASSERT_EQ(wb_Cursor->Kind, 6);
+    H->Hover = other;
+    c.Set();
+    wb_Cursor->ClickAction(TMouseButton::mbLeft, 0);
+    EXPECT_EQ(SentHex(), c.Sent);
+    EXPECT_EQ(LastNotice(), c.Notice);
+    EXPECT_EQ(wb_Cursor->Kind, c.CursorAfter);
+    wb_Cursor->Reset();
+  }
+  other->FPet.reset();
   Own->FPet.reset();
 }
 

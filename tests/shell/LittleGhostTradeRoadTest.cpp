@@ -7,13 +7,17 @@
 // ask him to trade; his goods come onto the table, a fish dragged out of the bag goes
 // onto the own side when the server echoes it, money typed into the prompt leaves the
 // purse when the server acknowledges it, and confirm, the final yes and the server's
-// completion bring the walker's goods into the bag.
+// completion bring the walker's goods into the bag. The pet trade: the pet-trade command
+// and a click on the same walker open the trade with the own pet offered; he offers
+// money and a fish and confirms, the own confirmation completes it: the pet goes, the
+// money and the fish come in.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "ErrorLogCapture.h"
 #include "features/pets/B_DevilForm.h"
+#include "features/pets/cs_PetTradeForm.h"
 #include "features/trade/SC_PlayerTradeHandle.h"
 #include "features/trade/SC_PlayerTradeItemForm.h"
 #include "hud/CommandForm.h"
@@ -25,6 +29,7 @@
 #include "shell/stage/StageContext.h"
 #include "ui/Button.h"
 #include "ui/CloseButton.h"
+#include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
 #include "ui/OKCancelForm.h"
 #include "ui/Ozm_Grid.h"
@@ -37,6 +42,7 @@
 #include "world/ManManager.h"
 #include "world/MapView.h"
 #include "world/Role.h"
+#include "world/RoleSettings.h"
 
 namespace {
 
@@ -80,7 +86,8 @@ struct LittleGhostTradeRoad : TDemoServerClient {
   }
   // The command panel's command of Code, on whichever tab holds it.
   void RunCommand(int Code) {
-    ClickOn(wb_SysButtons[3]);
+    // A command that only gave a notice leaves the panel open.
+    if (!wb_CommandForm || !wb_CommandForm->Visible) ClickOn(wb_SysButtons[3]);
     ASSERT_TRUE(Until([&] { return wb_CommandForm->Visible; }, 30));
     for (int tab = 1; tab <= Twb_CommandForm::kTabs; ++tab) {
       ClickOn(wb_CommandForm->FTabButtons[static_cast<size_t>(tab)]);
@@ -173,6 +180,50 @@ TEST_F(LittleGhostTradeRoad, ATradeWithALoneWalker) {
   EXPECT_EQ(wb_Role1->CountBagItem(20101), fish + 1);
   Frames(5);
   EXPECT_EQ(wb_PlayerTradeItemForm, nullptr);
+  EXPECT_EQ(logs.Text(), "");
+}
+
+TEST_F(LittleGhostTradeRoad, APetTradeWithALoneWalker) {
+  Enter("trade", "trade1");
+  Twb_Man* trader = nullptr;
+  ASSERT_TRUE(Until([&] { return (trader = wb_ManManager->GetByIndex(wb_ManManager->IndexOfId(kTrader))) != nullptr; }));
+  ASSERT_TRUE(Until([&] { return wb_ManManager->FOwnMan->FPet != nullptr; })) << "her pet follows her";
+  const uint16_t pet = static_cast<uint16_t>(wb_Role1->GetPetKind());
+  ASSERT_NE(pet, 0);
+  const uint32_t purse = wb_Role1->FMoney;
+  const int32_t fish = wb_Role1->CountBagItem(20101);
+
+  // The switch is off: the command says so and arms nothing.
+  wb_GameSet->FOptions[kOptionPetTrade] = 0;
+  RunCommand(2018);
+  Frames(2);
+  EXPECT_EQ(wb_Cursor->Kind, 0);
+  EXPECT_EQ(wb_PetTradeForm, nullptr);
+  // The player's pet-trade switch, as the settings window sets it.
+  wb_GameSet->FOptions[kOptionPetTrade] = 1;
+  RunCommand(2018);
+  const size_t from = server->Seen().size();
+  for (int tries = 0; tries < 5 && !(wb_PetTradeForm && wb_PetTradeForm->Visible); ++tries) {
+    Click(trader->FX - wb_MapView->FViewX, trader->FY - wb_MapView->FViewY - 30);
+    Until([&] { return wb_PetTradeForm != nullptr && wb_PetTradeForm->Visible; }, 20);
+  }
+  ASSERT_TRUE(wb_PetTradeForm != nullptr && wb_PetTradeForm->Visible);
+  EXPECT_EQ(SeenFrom(from, std::string("\x97\x15\x23\x4E\x00\x00", 6)), 1) << "the pedlar's id, 20003";
+  Tcs_PetTradeForm& form = *wb_PetTradeForm;
+  EXPECT_EQ(form.FSide, 1) << "the owner's side";
+  ASSERT_TRUE(Until([&] { return form.FPartnerConfirmed == 1; }, 30));
+  EXPECT_EQ(form.FMoney, 800u);
+  ASSERT_EQ(form.FPets.size() > 0 ? form.FPets[0].Item : 0, pet) << "the own pet offered";
+  EXPECT_EQ(form.ItemCount(), 1) << "the pedlar's fish";
+  // The owner offers no money.
+  ClickOn(form.FMoneyButton);
+  EXPECT_FALSE(wb_TextInputForm->Visible);
+
+  ClickOn(form.FConfirm);
+  ASSERT_TRUE(Until([&] { return !form.Visible; }, 30));
+  ASSERT_TRUE(Until([&] { return wb_Role1->GetPetKind() == 0 && wb_ManManager->FOwnMan->FPet == nullptr; }, 30));
+  EXPECT_EQ(wb_Role1->FMoney, purse + 800);
+  EXPECT_EQ(wb_Role1->CountBagItem(20101), fish + 1);
   EXPECT_EQ(logs.Text(), "");
 }
 

@@ -1,10 +1,14 @@
-// The pet keeper's shop as a player meets it, on the headless host against the demo's
-// local game server, driven by pointer events: the keeper's click opens the shop with
+// The pet keeper as a player meets him, on the headless host against the demo's local
+// game server, driven by pointer events: his question's first reply opens the shop with
 // the player's money and fourteen kinds, a kind picked and bought comes back from the
-// server as the pet that follows.
+// server as the pet that follows; the second reply boards it and the third lists the
+// boarded pet, whose Collect brings it back.
 #include <gtest/gtest.h>
 
 #include "features/pets/PetStoreForm.h"
+#include "features/pets/cs_PetListForm.h"
+#include "hud/TalkForm.h"
+#include "ui/MessageForm.h"
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
 #include "shell/DemoServerClient.h"
@@ -28,19 +32,29 @@ struct PetShopRoad : TDemoServerClient {
     ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
     Frames(5);
   }
+
+  // Clicks the keeper and answers his question with reply Index.
+  void AskKeeper(int Index) {
+    const Twb_NPC* keeper = nullptr;
+    for (int32_t i = 0; i < wb_NPCManager->FCount && !keeper; ++i)
+      if (const Twb_NPC* n = wb_NPCManager->GetByIndex(i); n && n->FName == "Q宝店主") keeper = n;
+    ASSERT_NE(keeper, nullptr);
+    Twb_Man& own = *wb_ManManager->FOwnMan;
+    own.PlaceAt(keeper->FX + 96, keeper->FY, own.FDir);
+    wb_MapCtrl->CentreView(own.GetX(), own.GetY());
+    Frames(2);
+    Click(keeper->FX - wb_MapCtrl->FViewX, keeper->FY - wb_MapCtrl->FViewY - 30);
+    ASSERT_TRUE(Until([] { return wb_TalkForm && wb_TalkForm->Visible && wb_TalkForm->FHasReplies; }));
+    ASSERT_EQ(wb_TalkForm->FReplyCount, 4);
+    const TRect r = wb_TalkForm->FReplyRects[static_cast<size_t>(Index)];
+    Click(r.Left + 4, r.Top + 4);
+    Frames(2);
+  }
 };
 
 TEST_F(PetShopRoad, TheKeepersShopSellsAPetThatFollows) {
   ASSERT_EQ(wb_Role1->GetPetKind(), 0);
-  const Twb_NPC* keeper = nullptr;
-  for (int32_t i = 0; i < wb_NPCManager->FCount && !keeper; ++i)
-    if (const Twb_NPC* n = wb_NPCManager->GetByIndex(i); n && n->FName == "Q宝店主") keeper = n;
-  ASSERT_NE(keeper, nullptr);
-  Twb_Man& own = *wb_ManManager->FOwnMan;
-  own.PlaceAt(keeper->FX + 96, keeper->FY, own.FDir);
-  wb_MapCtrl->CentreView(own.GetX(), own.GetY());
-  Frames(2);
-  Click(keeper->FX - wb_MapCtrl->FViewX, keeper->FY - wb_MapCtrl->FViewY - 30);
+  AskKeeper(0);
   ASSERT_TRUE(Until([] { return wb_PetStoreForm != nullptr && wb_PetStoreForm->Visible; }));
   Tcs_PetStoreForm* shop = wb_PetStoreForm;
   Frames(2);
@@ -55,6 +69,28 @@ TEST_F(PetShopRoad, TheKeepersShopSellsAPetThatFollows) {
   Frames(2);
   EXPECT_FALSE(shop->Visible);
   ASSERT_TRUE(Until([] { return wb_Role1->GetPetKind() == 52006; })) << "the server's new pet";
+  Frames(5);
+
+  // Boarded with the keeper: it no longer follows.
+  AskKeeper(1);
+  ASSERT_TRUE(Until([] { return wb_Role1->FPetOut == 0; })) << "the server's boarding answer";
+  EXPECT_EQ(wb_Role1->GetPetKind(), 0);
+  ASSERT_TRUE(Until([] { return !wb_ManManager->FOwnMan->FPet; })) << "the pet left the character's side";
+  ASSERT_TRUE(wb_MessageForm->Visible);
+  EXPECT_EQ(wb_MessageForm->Caption, "寄养Q宝成功!");
+  ClickOn(wb_MessageForm->OKButton);
+  ASSERT_TRUE(Until([] { return !wb_MessageForm->Visible; }));
+
+  // The boarded list shows it, boarded today: no days, no fee; Collect brings it back.
+  AskKeeper(2);
+  ASSERT_TRUE(Until([] { return wb_PetListForm != nullptr && wb_PetListForm->Visible; }));
+  Tcs_PetListForm& list = *wb_PetListForm;
+  EXPECT_EQ(list.FInUse, 1);
+  EXPECT_EQ(list.CurrentDays(), 0);
+  ClickOn(list.FCollect);
+  EXPECT_FALSE(list.Visible);
+  ASSERT_TRUE(Until([] { return wb_Role1->GetPetKind() == 52006; })) << "the collected pet follows again";
+  ASSERT_TRUE(Until([] { return wb_ManManager->FOwnMan->FPet != nullptr; }));
 }
 
 }  // namespace

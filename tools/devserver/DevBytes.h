@@ -44,6 +44,14 @@ inline std::string Value5(uint32_t v) { return Byte(1) + Le(v, 4); }
 inline std::string Attribute(uint8_t code, uint32_t v) { return Byte(code) + Value5(v); }
 
 // v modulo m, from 0 to m - 1 whatever the sign of v.
+// A text after its length byte, and the same in a field of Width bytes (its length
+// byte included), cut and padded with zeros.
+inline std::string Counted(const std::string& Text) { return Byte(static_cast<int>(Text.size())) + Text; }
+inline std::string CountedField(const std::string& Text, size_t Width) {
+  std::string f = Counted(Text.substr(0, Width - 1));
+  f.resize(Width, '\0');
+  return f;
+}
 inline int32_t Mod(int64_t v, int32_t m) { return static_cast<int32_t>((v % m + m) % m); }
 
 }  // namespace devbytes

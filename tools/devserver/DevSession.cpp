@@ -294,6 +294,7 @@ void TDevSession::Handle(const std::string& m) {
       else OnOrgDiplomacy(m);
       break;
     case 0x51: OnOrgPanelRequest(m); break;
+    case 0x50: OnOrgExpel(m); break;
     case 0x46: case 0x48: case 0x4D: OnOrgWindowRequest(m); break;
     case 0x38: OnMailCall(); break;
     case 0x37: case 0x3A: case 0x42: case 0x54: case 0x55: OnMailRequest(m); break;

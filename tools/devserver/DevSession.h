@@ -465,6 +465,17 @@ class TDevSession {
   std::array<uint8_t, 4> FPetGrowth{10, 10, 10, 10};
   uint8_t FPetPoints = 3;
   std::string FPetRenamed;
+  // The pet bought at the keeper (0: none yet), and the one boarded with him (0: none)
+  // with the game date it was boarded on (97 0A, 97 09, 97 0B).
+  uint16_t FBoughtPet = 0, FBoardedPet = 0;
+  uint32_t FBoardedAt = 0;
+  // The partner of a pet trade the player opened (97 15; 0: none), and whether the
+  // pet has gone to a partner.
+  uint32_t FPetTradePartner = 0;
+  bool FPetTradedAway = false;
+  void OnPetTradeRequest(const TScenarioAccount& a, const std::string& message);
+  uint16_t FollowingPet(const TScenarioAccount& a) const;
+  std::string PetValuesRecord(uint16_t kind) const;
   // Teleports (DevTeleport.cpp): a teleport request (99 22) starts the own effect
   // (185/33, style 3); its end (99 1E destination, 99 21) puts the character back at
   // the map's start; the walkers' effects start when their time has come.
@@ -484,6 +495,13 @@ class TDevSession {
   // Requests to another organisation (88), answers to its questions (89) and to its
   // merge question (4F).
   void OnOrgDiplomacy(const std::string& m);
+  // The member list (173/16) asked for by the expel window's link (4F 07), and the war
+  // news (173/10) of a declaration against the player's organisation with the aid it
+  // asked of AidTarget.
+  void SendOrgMemberList();
+  void SendWarNews(const std::string& AidTarget);
+  // An expel ('P': the member's id, or 0 and his name) is logged.
+  void OnOrgExpel(const std::string& m);
   // The organisation windows (DevSessionOrgWindows.cpp): the rank list (51 02 -> 88),
   // the rules (51 03 -> 89), the rules, rank and title requests ('F', 'H', 'M') and
   // the answer to an invitation ('O' 00 / 01) logged, and the timed invitation (84).

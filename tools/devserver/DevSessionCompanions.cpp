@@ -8,7 +8,14 @@
 // healing and rest (97 13, 97 14) with their care lines (183/25, 183/26), a feeding
 // (97 0D, 97 0F) with 183/17, the pet's record (97 19) with 183/24, spent growth points
 // (97 12) with 183/16 and a new name (97 08) with 183/11, and a pet errand started by a put-on-pet request
-// (97 1C) with its start (183/33) and its end (183/38, sold).
+// (97 1C) with its start (183/33) and its end (183/38, sold). Boarding the pet that
+// follows (97 0A) is answered with 183/13 and the pet gone from the character (183/23); asking for the boarded ones (97 09) with their
+// list (183/12, which opens the keeper's list); collecting one (97 0B) with the pet out
+// again (183/14) and its record (183/24). A pet trade with a walker (97 15 and his id):
+// the window opens (183/27), the player's offer of the pet is echoed (183/28) and the
+// walker offers 800 taels and a fish and confirms (183/29, 183/28, 183/31/1); the
+// player's confirmation completes it (183/30) and the pet goes (183/15, 183/23), his
+// close cancels it (183/31/0).
 #include <string>
 
 #include "devserver/DevBytes.h"
@@ -65,12 +72,62 @@ std::string TDevSession::OwnPetRecord(const TScenarioAccount& a) const {
   return values + U16s(a.Pet) + U32s(0) + std::string(24, '\0') + (FPetRenamed.empty() ? a.PetName : FPetRenamed);
 }
 
+std::string TDevSession::PetValuesRecord(uint16_t kind) const {
+  return U8s(50) + U32s(0) + std::string{100, 0, 10, 10, 10, 10, 80, 0, 0} + U16s(kind) + U32s(0) +
+         std::string(24, '\0') + "Q\xB1\xA6";  // Q宝
+}
+
+uint16_t TDevSession::FollowingPet(const TScenarioAccount& a) const {
+  if (FBoardedPet != 0 || FPetTradedAway) return 0;
+  return FBoughtPet != 0 ? FBoughtPet : a.Pet;
+}
+
+void TDevSession::OnPetTradeRequest(const TScenarioAccount& a, const std::string& m) {
+  const auto sub = static_cast<uint8_t>(m[1]);
+  if (sub == 0x15) {
+    if (m.size() < 6 || FollowingPet(a) == 0) return;
+    const uint32_t id = static_cast<uint8_t>(m[2]) | static_cast<uint8_t>(m[3]) << 8 |
+                        static_cast<uint8_t>(m[4]) << 16 | static_cast<uint32_t>(static_cast<uint8_t>(m[5])) << 24;
+    FPetTradePartner = id;
+    Send(183, U8s(27) + U32s(a.Id) + U32s(id) + U8s(50) + U32s(20000) +
+                  std::string{80, 30, 10, 10, 10, 10, 40, 0, 3} + U16s(FollowingPet(a)));
+    Log("   a pet trade with " + std::to_string(id) + " opened");
+    return;
+  }
+  if (FPetTradePartner == 0 || m.size() < 3) return;
+  if (sub == 0x17 && m[2] == 0x01) {
+    Send(183, U8s(28) + U32s(a.Id) + U8s(1) + m.substr(3));
+    // The walker's side: money, a fish, and his confirmation.
+    Send(183, U8s(29) + U32s(FPetTradePartner) + U32s(800));
+    Send(183, U8s(28) + U32s(FPetTradePartner) + U8s(1) + U16s(20101) + U16s(0) + U8s(1) + U8s(0));
+    Send(183, U8s(31) + U8s(1) + U32s(FPetTradePartner));
+    return;
+  }
+  if (sub != 0x16) return;
+  if (m[2] == 0x01) {
+    Send(183, U8s(31) + U8s(1) + U32s(a.Id));
+    Send(183, U8s(30));
+    Send(183, U8s(15) + U8s(1));
+    Send(183, U8s(23) + U32s(a.Id) + U16s(0));
+    FPetTradedAway = true;
+    FMoneyLeft += 800;
+    Log("   the pet traded to " + std::to_string(FPetTradePartner));
+    FPetTradePartner = 0;
+  } else if (m[2] == 0x00) {
+    Send(183, U8s(31) + U8s(0) + U32s(a.Id));
+    FPetTradePartner = 0;
+  }
+}
+
 void TDevSession::OnPetRequest(const std::string& m) {
   if (m.size() < 2 || OnLittleGhostRequest(m)) return;
   const auto sub = static_cast<uint8_t>(m[1]);
   const TScenarioAccount* a = FScenario.FindAccount(FAccount);
   if (!a) return;
   switch (sub) {
+    case 0x15:
+    case 0x16:
+    case 0x17: return OnPetTradeRequest(*a, m);
     case 0x03:
     case 0x1A: {
       std::string list = U8s(static_cast<int>(a->Mercenaries.size()));
@@ -90,20 +147,56 @@ void TDevSession::OnPetRequest(const std::string& m) {
         // The pet shop: the kind's number after 52000; the pet follows at once.
         const auto kind = static_cast<uint16_t>(52000 + static_cast<uint8_t>(m[3]));
         FMoneyLeft -= 5000;
+        FBoughtPet = kind;
         Send(183, U8s(10) + U8s(0) + U8s(1) + U32s(FMoneyLeft));
         Send(183, U8s(14) + U8s(1));
-        Send(183, U8s(24) + U8s(50) + U32s(0) + std::string{100, 0, 10, 10, 10, 10, 80, 0, 0} + U16s(kind) +
-                      U32s(0) + std::string(24, '\0') + "Q\xB1\xA6");  // Q宝
+        Send(183, U8s(24) + PetValuesRecord(kind));
         Log("   a pet of kind " + std::to_string(kind) + " bought");
         return;
       }
       if (m.size() < 3 || m[2] != 0x02) return;
       FMoneyLeft -= 5000;
+      FBoughtPet = 52003;
       Send(183, U8s(10) + U8s(0) + U8s(1) + U32s(FMoneyLeft));
       Send(183, U8s(14) + U8s(1));
-      Send(183, U8s(24) + U8s(50) + U32s(0) + std::string{100, 0, 10, 10, 10, 10, 80, 0, 0} + U16s(52003) + U32s(0) +
-                    std::string(24, '\0') + "Q\xB1\xA6");  // Q宝
+      Send(183, U8s(24) + PetValuesRecord(52003));
       return;
+    case 0x0A: {
+      const uint16_t kind = FollowingPet(*a);
+      if (kind == 0) {
+        Send(183, U8s(13) + U8s(2));
+        return;
+      }
+      FBoardedPet = kind;
+      FBoardedAt = EntryClock();
+      Send(183, U8s(13) + U8s(1));
+      // The pet leaves the own character's side, as everyone on the map sees it.
+      Send(183, U8s(23) + U32s(a->Id) + U16s(0));
+      Log("   a pet of kind " + std::to_string(kind) + " boarded");
+      return;
+    }
+    case 0x09: {
+      if (FBoardedPet == 0) return;
+      // The list's record: the shop pet's values, boarded on the entry's date; the days
+      // and the fee the client counts from that date.
+      const std::string name = FBoardedPet == a->Pet && !a->PetName.empty() ? a->PetName : "Q\xB1\xA6";  // Q宝
+      std::string record = U8s(0) + U16s(FBoardedPet) + U8s(static_cast<int>(name.size())) + name + U8s(50) +
+                           U32s(0) + std::string{100, 0, 10, 10, 10, 10, 80, 0, 0} + U32s(FBoardedAt) + U32s(0);
+      record += std::string(24, '\0');
+      Send(183, U8s(12) + U8s(1) + record);
+      return;
+    }
+    case 0x0B: {
+      if (m.size() < 3 || static_cast<uint8_t>(m[2]) != 1 || FBoardedPet == 0) return;
+      // Collected on the day it was boarded: no fee to take.
+      const uint16_t kind = FBoardedPet;
+      FBoardedPet = 0;
+      FBoughtPet = kind;
+      Send(183, U8s(14) + U8s(1));
+      Send(183, U8s(24) + PetValuesRecord(kind));
+      Log("   a boarded pet of kind " + std::to_string(kind) + " collected");
+      return;
+    }
     case 0x13: Send(183, U8s(25) + U8s(1)); return;
     case 0x14: Send(183, U8s(26) + U8s(1)); return;
     case 0x0D:

@@ -1,7 +1,8 @@
 // The organisation windows at the local game server. The ranks panel request (51 02)
 // is answered with the rank list (88): the own character in the leader's label and the
 // organisation's seated walkers below; the rules request (51 03) with two rules (89),
-// rule 2 long enough to take two lines. The saved rules ('F'), an appointment ('H'),
+// rule 2 long enough to take two lines; the members-on-line request (51 04) with ten
+// members (92): the player, the seated walkers and members who are not about. The saved rules ('F'), an appointment ('H'),
 // a title ('M') and the answer to an invitation ('O' 00 / 01) are logged. An
 // organisation with invite_after invites the player that long after the world entry
 // (84: its leader's id and its 1,807-byte record).
@@ -14,15 +15,11 @@
 namespace {
 
 constexpr uint8_t kInvitation = 84, kRankList = 88, kRules = 89;
-constexpr uint8_t kPanelRanks = 2, kPanelRules = 3;
+constexpr uint8_t kPanelRanks = 2, kPanelRules = 3, kPanelOnline = 4, kOnlineList = 92;
 
-std::string Counted(const std::string& Text) { return devbytes::Byte(static_cast<int>(Text.size())) + Text; }
-// A counted text in a field of Width bytes (its length byte included).
-std::string Field(const std::string& Text, size_t Width) {
-  std::string f = Counted(Text.substr(0, Width - 1));
-  f.resize(Width, '\0');
-  return f;
-}
+
+using devbytes::Counted;
+std::string Field(const std::string& Text, size_t Width) { return devbytes::CountedField(Text, Width); }
 std::string Gbk(const char* Utf8) { return Utf8ToGbk(Utf8); }
 
 // The two rules: rule 2 of 60 bytes, rule 7 short.
@@ -50,6 +47,24 @@ void TDevSession::OnOrgPanelRequest(const std::string& m) {
         }
     Send(kRankList, p);
     Log("   the rank list of organisation " + std::to_string(org.Id));
+  } else if (kind == kPanelOnline) {
+    // Ten members: the player, the seated walkers, and members who are not about.
+    const TScenarioAccount* a = FScenario.FindAccount(FAccount);
+    std::vector<std::pair<std::string, uint8_t>> members{{a ? a->Character : std::string(), 1}};
+    uint8_t rank = 2;
+    for (const uint32_t id : org.Seats)
+      for (const TScenarioWalker& w : FScenario.Walkers)
+        if (w.Id == id) members.emplace_back(w.Name, rank++);
+    for (const char* name : {"小二", "阿牛", "铁柱", "翠花", "大壮", "二虎", "石头", "春桃", "秋菊", "冬青"}) {
+      if (members.size() >= 10) break;
+      members.emplace_back(Gbk(name), 5);
+    }
+    std::string p;
+    for (const auto& [name, r] : members)
+      p += devbytes::Byte(static_cast<uint8_t>(name.size())) + name + devbytes::Byte(r) +
+           Counted(Gbk(r == 1 ? "帮主" : r < 5 ? "长老" : "帮众"));
+    Send(kOnlineList, p);
+    Log("   the members on line of organisation " + std::to_string(org.Id) + ": " + std::to_string(members.size()));
   } else if (kind == kPanelRules) {
     const std::string two = RuleTwo(), seven = RuleSeven();
     Send(kRules, devbytes::Byte(2) + Counted(two) + devbytes::Byte(7) + Counted(seven));

@@ -2,13 +2,16 @@
 // editor, and the rules (89) with the rule editor, and what they keep of a stay in the
 // world; the headquarters guards, the merchant and the road encounters' dialogue, the
 // headquarters lists, the attack-time booking and the headquarters item window
-// (donations, pairing, medicine box, sect store).
+// (donations, pairing, medicine box, sect store); the members on line, the member list,
+// the expel window and the war news.
 #include "features/orgs/AskJoinOrgForm.h"
 #include "features/orgs/AttackBooking.h"
 #include "features/orgs/HeadquartersLists.h"
 #include "features/orgs/Ozm_NpcTalk.h"
 #include "items/ItemFamilyKit.h"
+#include "features/orgs/OrgMembers.h"
 #include "features/orgs/OrgRankForm.h"
+#include "features/orgs/OrgsNews.h"
 #include "features/orgs/OrgRuleForm.h"
 #include "features/orgs/OrgsState.h"
 #include "features/orgs/Ozm_ItemForm.h"
@@ -32,6 +35,10 @@ void RegisterOrgs(TGameModule& m) {
   m.Window(wb_IntegrationRankOrg);
   m.Window(wb_SetOrgFightDay);
   m.Window(wb_OzmItemForm);
+  m.Window(wb_OrgManOnLine);
+  m.Window(wb_OrgMemberForm);
+  m.Window(wb_ExpelGang);
+  m.Window(wb_OrgsNews);
   m.State<TOrgsState>();
   itemkit::SetMerchantCall(OpenMerchantTalk);
   itemkit::SetItemFormOpener(OpenItemForm);

@@ -5,6 +5,5 @@
 #include "shell/stage/Dispatch.h"
 
 void RegisterNotBuiltCodes(TDispatch& d) {
-  d.NotBuilt(92, "OnOrgOnlineList", "features/orgs");
   d.NotBuilt(252, "HandleWarFieldMessage", "features/contests");
 }

@@ -12,7 +12,9 @@
 #include "engine/sound/SoundForm.h"
 #include "engine/util/NotBuilt.h"
 #include "features/orgs/HeadquartersLists.h"
+#include "features/orgs/OrgMembers.h"
 #include "features/orgs/OrgRuleLines.h"
+#include "features/orgs/OrgsNews.h"
 
 #include "engine/tables/ItemTable.h"
 #include "features/orgs/ZoneNames.h"
@@ -309,8 +311,11 @@ void ShowOrgRankTitles(TPayloadReader& r) {
     lines.push_back("第" + std::to_string(rank) + "位阶" + "  " + r.Text8("the title"));
   }
   SortRankTitleLines(lines);
-  NotBuilt("features/orgs", "the organisation member list pop-up");
+  ShowOrgMemberList(lines);
 }
+
+// The members on line, asked for by the command panel.
+void OnOrgOnlineList(TStageContext&, TPayloadReader& r) { OpenOrgOnlineList(r.Whole()); }
 
 void OnOrgWarRequest(TStageContext&, TPayloadReader& r) {
   const uint8_t sub = r.SubCode();
@@ -323,7 +328,7 @@ void OnOrgWarRequest(TStageContext&, TPayloadReader& r) {
     }
     return ShowOrgRankTitles(r);
   }
-  if (sub == 10) return NotBuilt("features/orgs", "the organisation war news window");
+  if (sub == 10) return OpenOrgsNews(r.Rest());
   const bool answered = (sub >= 4 && sub <= 7) || sub >= 18;
   const uint8_t answer = answered ? r.U8("the answer") : 0;
   const std::string name = r.Rest();
@@ -666,6 +671,7 @@ void RegisterOrgHandlers(TDispatch& d) {
   d.Add(87, "OnOrgLeft", OnOrgLeft);
   d.Add(90, "OnOrgRecallVote", OnOrgRecallVote);
   d.Add(91, "OnOrgLeaderRecalled", OnOrgLeaderRecalled);
+  d.Add(92, "OnOrgOnlineList", OnOrgOnlineList);
   d.Add(133, "OnOrgDissolved", OnOrgDissolved);
   d.Add(173, "OnOrgWarRequest", OnOrgWarRequest);
   d.Add(194, "OnSeaHeadquarters", OnSeaHeadquarters);

@@ -2,6 +2,7 @@
 #include "features/martial/LearnRestriction.h"
 #include "features/martial/WuGonTrain.h"
 #include "features/boards/B_SetBackMusicForm.h"
+#include "features/orgs/OrgMembers.h"
 #include "features/orgs/ZoneWorkForm.h"
 #include "features/weddings/Invitations.h"
 #include "features/pets/PetForm.h"
@@ -21,6 +22,7 @@
 #include "shell/stage/GameSeams.h"
 #include "shell/stage/StageContext.h"
 #include "ui/MenuHandler.h"
+#include "world/RoleSettings.h"
 
 void OpenCommandPanelFromButton() {
   if (!wb_CommandForm || !wb_MenuHandler) return;
@@ -70,6 +72,7 @@ class TClientCommandLink final : public ICommandLink {
   void RunOrgCommand(int32_t Code) override { Twb_CommandForm::RunOrgCommand(Code); }
   void RunOtherCommand(int32_t Code) override { Twb_CommandForm::RunOtherCommand(Code); }
   bool SafeTradeAllowed() const override { return wb_GameSet && wb_GameSet->FOptions[kSafeTradeOption] != 0; }
+  bool PetTradeAllowed() const override { return wb_GameSet && wb_GameSet->FOptions[kOptionPetTrade] != 0; }
   bool MasterSwitchOn() const override { return wb_GameSet && wb_GameSet->FOptions[kMasterSwitchOption] != 0; }
   int32_t ServerNumber() const override { return StageContext() ? StageContext()->FServerNo : 0; }
   bool HasDirtyWord(const std::string& Text) const override {
@@ -85,6 +88,7 @@ class TClientCommandLink final : public ICommandLink {
   void OpenServiceMail() override { ::OpenServiceMail(); }
   bool ZoneWorkFormShown() const override { return wb_ZoneWorkForm != nullptr; }
   void OpenPetStatus() override { OpenPetStatusWindow(); }
+  void OpenExpelWindow() override { ::OpenExpelWindow(); }
   // The ghost ship (kind 7): the control window's kind while it exists, else the own
   // ship's type.
   bool OwnShipIsGhost() const override {
