@@ -28,6 +28,7 @@
 #include "ui/Ozm_Grid.h"
 #include "ui/Ozm_GridImage.h"
 #include "ui/Ozm_ScrollBar.h"
+#include "ui/TabButton.h"
 #include "ui/TextInputForm.h"
 #include "world/Man.h"
 #include "world/ManManager.h"

@@ -22,6 +22,7 @@
 #include "ui/AddButton.h"
 #include "shell/DemoServerClient.h"
 #include "ui/MenuHandler.h"
+#include "ui/TabButton.h"
 #include "ui/TextInputForm.h"
 #include "world/FactionManager.h"
 #include "world/Role.h"
