@@ -103,8 +103,8 @@ void TDZ::ClearEffectSlots() {
 void TDZ::CloseBattleWindows() {
   if (Twb_NoteForm* log = wb_NoteForm; log && log->FDisplayMode == 2) log->FInteractive = false;
   NotBuilt("features/contests", "the sect and martial-arts contest windows hidden at a battle's entry");
-  if (wb_BankHandle) NotBuilt("features/trade", "TSC_BankHandle: the money house's windows closed for a battle");
-  if (wb_BackHandle) NotBuilt("features/trade", "TSC_BackHandle: the collection bag's windows closed for a battle");
+  if (wb_BankHandle) CloseBank();
+  if (wb_BackHandle) wb_BackHandle->Close();
   Guarded("the shop", [] {
     if (TFep_Store_Form* shop = wb_StoreForm) {
       shop->Shut();

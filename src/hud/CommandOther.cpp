@@ -22,6 +22,7 @@
 #include "ui/MenuHandler.h"
 #include "ui/TextInputForm.h"
 #include "world/FactionManager.h"
+#include "world/FeatureWindowLink.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Player.h"
@@ -139,7 +140,7 @@ void Twb_CommandForm::RunOtherCommand(int32_t code) {
     case 8034:
       if (wb_CommandForm) wb_CommandForm->FillLightList();
       return;
-    case 8035: return NotBuilt("features/trade", "collection bag TSC_BackHandle");
+    case 8035: return OpenCollectionBagWindow();
     case 8036: return NotBuilt("features/mall", "play assistant TForm3.ToggleVisible");
     case 8037: return FillEffectList();
     // The sect menu, after the sect help pages.

@@ -175,7 +175,9 @@ TPartResult UseFeatureWindowItem(const TItemUse& u) {
       return kDone;
     }
     if (InBattle()) return kDone;
-    return Unbuilt(u, "Twix_VIBank (portable bank)");
+    Hide(u);
+    OpenPortableBankMenu(u.Index);
+    return kDone;
   }
   if (item == 58204) {
     if (InBattle()) {

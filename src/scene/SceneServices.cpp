@@ -10,7 +10,6 @@
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
 #include "engine/util/WireBytes.h"
-#include "net/requests/BankRequests.h"
 #include "net/requests/FightRequests.h"
 #include "net/requests/GameHallRequests.h"
 #include "net/requests/GamesRequests.h"
@@ -51,7 +50,6 @@ namespace {
 using namespace std::string_view_literals;
 
 bool Leads() { return OwnInGroup() && OwnMan()->FGroupLead != 0; }
-uint8_t OwnMoneyLock() { return wb_Role1 ? wb_Role1->FMoneyLock : 0; }
 uint8_t Tag(uint16_t item) { return wb_Role1 ? wb_Role1->GetBagSection5Tag(item) : 0; }
 bool HasOrg() { return OwnMan() && OwnMan()->FPlayer && OwnMan()->FPlayer->FOrgId != 0; }
 void Send(std::string_view bytes) {
@@ -166,7 +164,6 @@ void Simple(int service) {
   Twb_MsgSender* s = wb_MsgSender;
   switch (service) {
     case 0: if (s) SendSerialRequest3(*s); if (wb_EventPack) wb_EventPack->FWaitingResult = 1; return;
-    case 8: if (s) SendOpenBank(*s, OwnMoneyLock()); NotBuilt("features/trade", "bank window"); return;
     case 13: if (s) SendRankingQuery(*s, 9); return;
     case 23:
       if (!wb_Role1 || wb_Role1->FMercenaryOut == 0) return Notice("目前无佣兵跟随,无法使用此指令");
@@ -242,12 +239,14 @@ void Paced(int service) {
   switch (service) {
     case 4:
     case 5: return RunEscortServiceWindow(service);
-    case 9: return Window("features/trade", "bank items");
-    default:
-      if (wb_MsgSender) SendOpenBank(*wb_MsgSender, OwnMoneyLock());
-      return Window("features/trade", "bank");
+    case 9: return OpenBankServiceWindow(2);
+    default: return OpenBankServiceWindow(3);
   }
 }
+
+// The bank's counter: deposit (7), withdraw (8) and remittance (40); storing (9) and
+// taking items (10) are paced above.
+void BankCounter(int service) { OpenBankServiceWindow(service == 7 ? 0 : service == 8 ? 1 : 4); }
 
 void FlowerTicket(int) {
   bool carried = false;
@@ -545,8 +544,8 @@ constexpr TServiceRow kServiceRows[] = {
     {4, {}, Paced},
     {5, {}, Paced},
     {6, {}, RunEscortServiceWindow},
-    {7, {}, nullptr, {"features/trade", "bank deposit"}},
-    {8, {}, Simple},
+    {7, {}, BankCounter},
+    {8, {}, BankCounter},
     {9, {}, Paced},
     {10, {}, Paced},
     {11, {}, RunEscortServiceWindow},
@@ -574,7 +573,7 @@ constexpr TServiceRow kServiceRows[] = {
     {37, {}, [](int) { OpenSceneResourceStore(); }, {}, kWait},
     {38, {}, PetCounter},
     {39, {}, Simple},
-    {40, {}, nullptr, {"features/trade", "bank remittance"}},
+    {40, {}, BankCounter},
     {41, {}, nullptr, {"items", "event item removal"}},
     {42, {}, PetCounter},
     {43, {}, PetCounter},

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/util/ParseDecimal.h"
 #include "platform/Files.h"
 #include "platform/Streams.h"
 #include "platform/SysUtils.h"
@@ -29,24 +30,6 @@ std::vector<std::string> SplitFields(const std::string& line) {
   }
   if (!field.empty()) fields.push_back(std::move(field));
   return fields;
-}
-
-// A decimal integer with an optional sign that fits 32 bits.
-bool ParseDecimal(const std::string& text, int& value) {
-  size_t i = 0;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-  if (i == text.size()) return false;
-  int64_t v = 0;
-  for (; i < text.size(); ++i) {
-    if (text[i] < '0' || text[i] > '9') return false;
-    v = v * 10 + (text[i] - '0');
-    if (v > 0x7FFFFFFFLL + 1) return false;
-  }
-  v = negative ? -v : v;
-  if (v > 0x7FFFFFFF || v < -0x7FFFFFFFLL - 1) return false;
-  value = static_cast<int>(v);
-  return true;
 }
 
 }  // namespace

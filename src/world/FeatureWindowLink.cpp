@@ -140,3 +140,24 @@ void OpenStallStockingWindow(bool Portable) {
   if (FeatureWindowLinkRef().OpenStallStocking) return FeatureWindowLinkRef().OpenStallStocking(Portable);
   NotBuilt("features/trade", "the stall stocking window");
 }
+
+void OpenBankServiceWindow(int32_t Service) {
+  if (FeatureWindowLinkRef().OpenBankService) return FeatureWindowLinkRef().OpenBankService(Service);
+  NotBuilt("features/trade", "the bank's services");
+}
+
+void OpenPortableBankMenu(int32_t Place) {
+  if (FeatureWindowLinkRef().OpenPortableBank) return FeatureWindowLinkRef().OpenPortableBank(Place);
+  NotBuilt("features/trade", "the portable bank menu");
+}
+
+void OpenCollectionBagWindow() {
+  if (FeatureWindowLinkRef().OpenCollectionBag) return FeatureWindowLinkRef().OpenCollectionBag();
+  NotBuilt("features/trade", "the collection bag");
+}
+
+bool IsItemUnstorable(uint16_t Item) {
+  if (FeatureWindowLinkRef().ItemUnstorable) return FeatureWindowLinkRef().ItemUnstorable(Item);
+  NotBuilt("shell", "the game settings' unstorable items");
+  return false;
+}

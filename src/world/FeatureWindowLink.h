@@ -56,6 +56,14 @@ struct TFeatureWindowLink {
   std::function<void(int32_t Headquarters)> OpenFeedUnit;
   // The stocking window of the personal stall (item 58257) or the portable one (37148).
   std::function<void(bool Portable)> OpenStallStocking;
+  // The bank: a service of its counter (0 deposit, 1 withdraw, 2 store items, 3 take
+  // items, 4 remittance), its menu opened by the pouch at a section-3 place, the
+  // collection bag of the command panel, and whether the game's settings keep an
+  // item out of the bank.
+  std::function<void(int32_t Service)> OpenBankService;
+  std::function<void(int32_t Place)> OpenPortableBank;
+  std::function<void()> OpenCollectionBag;
+  std::function<bool(uint16_t Item)> ItemUnstorable;
 };
 
 // Installs the link; returns the previous one.
@@ -90,3 +98,8 @@ void RunEscortServiceWindow(int32_t Service);
 // The feeding amount window of the holy beast of headquarters 1..8.
 void OpenFeedUnitWindowOf(int32_t Headquarters);
 void OpenStallStockingWindow(bool Portable);
+void OpenBankServiceWindow(int32_t Service);
+void OpenPortableBankMenu(int32_t Place);
+void OpenCollectionBagWindow();
+// False (and reported as not built) without the link.
+bool IsItemUnstorable(uint16_t Item);

@@ -267,6 +267,7 @@ void TDevSession::Handle(const std::string& m) {
       break;
     case 0xC1:
       if (sub == 0x06) OnListRequest(m);
+      if (sub == 0x01) OnCollectionBagRequest(m);
       break;
     case 0x61: OnSelectWugon(m); break;
     case 0x5E: OnStudyStep(m); break;
@@ -354,6 +355,7 @@ void TDevSession::Handle(const std::string& m) {
     case 0x24:
       if (m.size() == 2 && sub == 0x02) OnAuctionRequest(m);
       break;
+    case 0x21: case 0x22: case 0x23: case 0x71: OnMoneyHouseRequest(m); break;
     default: break;
   }
 }
@@ -636,6 +638,8 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   // (DevSessionTrade.cpp answers both stalls).
   spec.Bag.insert(spec.Bag.end(), {{58257, 0, 1}, {37148, 0, 1}});
   spec.TradingLevel = 1;
+  // The bank pouch (DevSessionBank.cpp runs the money house it opens).
+  spec.Bag.push_back({48012, 0, 1});
   Send(30, WriteEnterWorld(spec));
   Send(49, std::string());
   FMapNow = spec.Map;

@@ -817,4 +817,24 @@ class TDevSession {
     int X = 0, Y = 0;  // 0, 0: the scenario's entry place
     uint32_t Money = 0;  // kept in the portable stall
   } FStall;
+  // The money house and the collection bag (DevSessionBank.cpp): the account (23 asks,
+  // 40 answers), money in, out and sent on (21, answered by 38), items stored and
+  // taken (22, answered by 39), the storage fee (71, answered by 136); the bag's list
+  // refilled (C1 01 03, answered by 93/1/1) and an entry taken (C1 01 02, 93/1/3).
+  void OnMoneyHouseRequest(const std::string& message);
+  void OnCollectionBagRequest(const std::string& message);
+  struct TDevBankItem {
+    uint16_t Item = 0, Value = 0;
+    uint8_t Tag = 0;
+    uint16_t Count = 0;
+  };
+  uint32_t FBankDeposit = 2000;
+  std::vector<TDevBankItem> FBankItems{{10008, 0, 1, 3}, {10009, 0, 1, 1}};
+  struct TDevBagEntry {
+    uint32_t Key = 0;
+    uint16_t Item = 0;
+    uint32_t Count = 0;
+  };
+  std::vector<TDevBagEntry> FCollectionBag;
+  uint32_t FCollectionBagKeys = 100;
 };

@@ -330,6 +330,8 @@ constexpr TName kNames[] = {
     {"\xA4", 1, "SendChildMsg"},
     {"\xA5", 1, "SendShipConvertMsg"},
     {"\xA6", 1, "SendSeaBaseMsg"},
+    {"\xC1\x01\x02", 3, "SendCollectionBagTake"},
+    {"\xC1\x01\x03", 3, "SendCollectionBagRefresh"},
     {"\xC1\x03\x03", 3, "SendAssistantCraft"},
     {"\xC1\x04\x02", 3, "SendDailyLoginClaim"},
     {"\xC1\x05", 2, "SendRechargeRefresh"},

@@ -74,18 +74,6 @@ std::string CutGbk(const std::string& Text, size_t Bytes) {
   return Text.substr(0, i);
 }
 
-bool ParseDecimal(std::string_view Text, uint64_t Limit, uint64_t& Value) {
-  if (!IsDigitsOnly(Text)) return false;
-  uint64_t v = 0;
-  for (char c : Text) {
-    const auto d = static_cast<uint64_t>(c - '0');
-    if (v > Limit / 10 || v * 10 > Limit - d) return false;
-    v = v * 10 + d;
-  }
-  Value = v;
-  return true;
-}
-
 bool IsDigitsOnly(std::string_view Text) {
   if (Text.empty()) return false;
   for (char c : Text)

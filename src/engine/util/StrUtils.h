@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include "engine/util/ParseDecimal.h"
 
 // The dotted text of the machine's last IPv4 address as the system lists them; empty
 // when it has none.
@@ -30,10 +31,6 @@ bool IsDigitsOnly(std::string_view Text);
 // At most Bytes bytes of Text, never half a double-byte character (a lead byte at the
 // very end stays as it is).
 std::string CutGbk(const std::string& Text, size_t Bytes);
-// A typed count or amount: the decimal digits of Text (at least one, nothing else) as a
-// number; false for other text and for a value above Limit, so a long row of digits
-// never wraps into a small number.
-bool ParseDecimal(std::string_view Text, uint64_t Limit, uint64_t& Value);
 // Ascending, by insertion sort (the arrays are short).
 void SortBytes(uint8_t* Values, int Count);
 // A name or list field cleaned for showing: blanks and NUL bytes dropped, the

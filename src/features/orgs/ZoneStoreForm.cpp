@@ -4,6 +4,7 @@
 #include "engine/util/NotBuilt.h"
 #include "features/orgs/EditorWindowParts.h"
 #include "features/orgs/Workshop.h"
+#include "features/trade/SC_BankHandle.h"
 #include "net/requests/OrgRequests.h"
 #include "scene/Fep_KDraw.h"
 #include "ui/Button.h"
@@ -102,7 +103,10 @@ TFep_BoxSelectMenu::~TFep_BoxSelectMenu() {
   if (wb_BoxSelectMenu == this) wb_BoxSelectMenu = nullptr;
 }
 
-void TFep_BoxSelectMenu::OpenBankItemWindow() { NotBuilt("features/trade", "the bank's item form"); }
+void TFep_BoxSelectMenu::OpenBankItemWindow() {
+  GetBankHandle();
+  OpenBankItemForm();
+}
 
 uint8_t TFep_BoxSelectMenu::BoxKindFlag() const { return wb_KDraw ? wb_KDraw->FCabinetKind : 0; }
 

@@ -17,6 +17,7 @@ void RegisterTradeMail(TGameModule& m);
 void RegisterTradeEscort(TGameModule& m);
 void RegisterTradeAuction(TGameModule& m);
 void RegisterTradeStall(TGameModule& m);
+void RegisterTradeBank(TGameModule& m);
 
 void RegisterTrade(TGameModule& m) {
   RegisterTradeShopHandlers(m.Handlers());
@@ -30,4 +31,5 @@ void RegisterTrade(TGameModule& m) {
   RegisterTradeEscort(m);
   RegisterTradeAuction(m);
   RegisterTradeStall(m);
+  RegisterTradeBank(m);
 }

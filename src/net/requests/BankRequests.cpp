@@ -90,3 +90,11 @@ void SendStoreText2(Twb_MsgSender& s, const std::string& text) { s.Queue(Code(0x
 void SendStoreText10(Twb_MsgSender& s, const std::string& text) { s.Queue(Code(0x0A) + text); }
 
 void SendBirdCall(Twb_MsgSender& s) { s.Queue(Code(0x38)); }
+
+void SendCollectionBagRefresh(Twb_MsgSender& s, uint8_t freePlaces) {
+  s.Queue(Code(0xC1) + U8(1) + U8(3) + U8(freePlaces));
+}
+
+void SendCollectionBagTake(Twb_MsgSender& s, uint32_t key, uint8_t place) {
+  s.Queue(Code(0xC1) + U8(1) + U8(2) + U32(key) + U8(place));
+}

@@ -30,3 +30,7 @@ void SendMailDelete(Twb_MsgSender& s, std::span<const uint8_t> bytes);
 void SendStoreText2(Twb_MsgSender& s, const std::string& text);
 void SendStoreText10(Twb_MsgSender& s, const std::string& text);
 void SendBirdCall(Twb_MsgSender& s);
+// The collection bag: a refill for that many free places (C1 01 03), and the held
+// entry of that key at place 1..50 taken (C1 01 02).
+void SendCollectionBagRefresh(Twb_MsgSender& s, uint8_t freePlaces);
+void SendCollectionBagTake(Twb_MsgSender& s, uint32_t key, uint8_t place);

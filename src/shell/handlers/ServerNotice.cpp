@@ -22,6 +22,7 @@
 #include "engine/util/NotBuilt.h"
 #include "engine/util/StopWatch.h"
 #include "features/martial/KFManager.h"
+#include "features/trade/BackHandle.h"
 #include "hud/CommandForm.h"
 #include "hud/NoticeTexts.h"
 #include "items/Ozm_Form.h"
@@ -95,11 +96,15 @@ void ReadNoticeParams(TNetCommon_Read& r, TNoticeParams& params) {
 }
 
 // ---- 1: the bag's server lists ----
-void OnBagNotice(uint8_t kind, const std::string&) {
+void OnBagNotice(uint8_t kind, const std::string& rest) {
   switch (kind) {
-    case 1: return NotBuilt("features/trade", "server message 93/1/1: the bag list (TSC_BackHandle.ReadBagList)");
+    case 1:
+      if (wb_BackHandle) wb_BackHandle->OnList(rest);
+      return;
     case 2: return Notice("还未到刷新时间");
-    case 3: return NotBuilt("features/trade", "server message 93/1/3: the item taken (TSC_BackHandle.ReadTakenItem)");
+    case 3:
+      if (wb_BackHandle) wb_BackHandle->OnTaken(rest);
+      return;
     default: return;
   }
 }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/tables/ItemTable.h"
-#include "engine/util/NotBuilt.h"
+#include "features/trade/BankForms.h"
 #include "features/trade/SC_BankHandle.h"
 #include "hud/TalkForm.h"
 #include "net/PayloadReader.h"
@@ -96,9 +96,10 @@ void OnMoneyHouseList(TStageContext&, TPayloadReader& r) {
     HideTalk();
     return;
   }
+  if (bank->FMode != 1) return;
   if (state.ExpandedCount > 0) return bank->ShowItems();
   Notice("您没有任何物品");
-  NotBuilt("features/trade", "money house withdrawal list");
+  if (TSC_BankReciveObjForm* form = wb_BankReciveObjForm) form->Shut();
 }
 
 constexpr uint16_t kChestItem = 58099;
@@ -136,7 +137,7 @@ std::string FeeQuestion(int64_t fee) {
   return wb_BankState.ItemName + " " + "此物品储存的费用共要" + std::to_string(fee) + "元" + "请问您愿意储存吗";
 }
 
-void StoreAnswer(bool, int32_t) { NotBuilt("features/trade", "money house storing window answer"); }
+void StoreAnswer(bool accepted, int32_t count) { ConfirmBankDeposit(accepted, count); }
 
 void OnBankStoreFee(TStageContext&, TPayloadReader& r) {
   const uint16_t item = r.U16("the item");
@@ -146,10 +147,14 @@ void OnBankStoreFee(TStageContext&, TPayloadReader& r) {
   // A prompt still open is answered "declined" by the new one, which clears what it
   // waited on: the new item is kept after the ask.
   const std::string name = KnownItemName(item);
-  // The most the player can store are the free pieces carried.
-  const int32_t largest = wb_Role1 ? wb_Role1->CountMatchingFreeBagItem(item, value, tag) : 0;
+  // The most the player can store: the units the store window's click gathered, or
+  // else the free pieces carried.
   TBankState& state = wb_BankState;
-  if (state.FromStrongBox) {
+  const bool gathered = wb_BankHandle && !wb_BankHandle->FDeposits.empty();
+  const int32_t largest = gathered                ? state.IdenticalCount
+                          : wb_Role1              ? wb_Role1->CountMatchingFreeBagItem(item, value, tag)
+                                                  : 0;
+  if (state.FromStrongBox || state.SingleDeposit) {
     state.ItemName = name;
     if (wb_OKCancelForm) wb_OKCancelForm->Confirm(1, FeeQuestion(fee), StoreAnswer);
   } else if (wb_TextInputForm) {
@@ -168,7 +173,7 @@ void OnBankStoreFee(TStageContext&, TPayloadReader& r) {
 }  // namespace
 
 void OnBankStoreCount(bool accepted, int32_t count) {
-  NotBuilt("features/trade", "money house storing window");
+  if (TSC_BankItemForm* form = wb_BankItemForm) form->ModalAgain();
   TSC_BankHandle* bank = wb_BankHandle;
   const TBankState& state = wb_BankState;
   if (!accepted || count <= 0) {

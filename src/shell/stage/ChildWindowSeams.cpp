@@ -15,7 +15,10 @@
 #include "features/pets/cs_MercenaryForm.h"
 #include "features/crafting/Fep_ComChooseForm1.h"
 #include "features/crafting/Fep_ComChooseForm2.h"
+#include "features/trade/BackHandle.h"
+#include "features/trade/BankMenu.h"
 #include "features/trade/EscortHandle.h"
+#include "features/trade/SC_BankHandle.h"
 #include "features/trade/StallForms.h"
 #include "hud/CommandForm.h"
 #include "items/ListPops.h"
@@ -84,7 +87,13 @@ void InstallFeatureWindowLink() {
         else RunEscortJobEffect(service);
       },
       [](int32_t headquarters) { OpenFeedUnitWindow(headquarters); },
-      [](bool portable) { TB_StallInOutItemForm::OpenStall(portable); }});
+      [](bool portable) { TB_StallInOutItemForm::OpenStall(portable); },
+      [](int32_t service) { RunBankService(service); },
+      [](int32_t place) { OpenPortableBank(place); },
+      [] {
+        if (wb_BackHandle) wb_BackHandle->Open();
+      },
+      [](uint16_t item) { return wb_GameSet && wb_GameSet->IsUnstorableItem(0, item); }});
   SetSkillListLink({&ShowProspectList, &ShowRestoreList});
   SetWishReader(&OpenReadWishMsg);
 }

@@ -77,6 +77,10 @@ class NpcService : public TEffectWorld<TServiceLinks> {
   void SetUp() override {
     TEffectWorld::SetUp();
     SetNotBuiltSink([this](const std::string& call) { Opened.push_back(call); });
+    // The bank's services are the trade module's: the counter names the one it asks for.
+    TFeatureWindowLink link;
+    link.OpenBankService = [this](int32_t s) { Opened.push_back("bank service " + std::to_string(s)); };
+    SavedLink = SetFeatureWindowLink(std::move(link));
     wb_TextInputForm = &Prompt;
     Prompt.SetVisible(true);  // as the window stack shows it while modal
     wb_Cursor = &Cursor;
@@ -86,6 +90,7 @@ class NpcService : public TEffectWorld<TServiceLinks> {
     wb_OKCancelForm = nullptr;
     wb_Cursor = nullptr;
     wb_TextInputForm = nullptr;
+    SetFeatureWindowLink(SavedLink);
     SetNotBuiltSink({});
     TEffectWorld::TearDown();
     wb_ChineseType = 0;
@@ -123,6 +128,7 @@ class NpcService : public TEffectWorld<TServiceLinks> {
   Twb_Man& Own() { return *wb_ManManager->FOwnMan; }
 
   std::vector<std::string> Opened;
+  TFeatureWindowLink SavedLink;
   Twb_TextInputForm Prompt;
   Twb_OKCancelForm Box;
   Twb_Cursor Cursor;
@@ -160,7 +166,7 @@ TEST_F(NpcService, ARestrictedCharacterLosesTheBankDepositUnopened) {
   Scene->FreeWorld();
   Scene->CreateWorld(70'001);
   EXPECT_FALSE(Run(7));
-  EXPECT_EQ(Opened, std::vector<std::string>{"bank deposit"});
+  EXPECT_EQ(Opened, std::vector<std::string>{"bank service 0"});
 }
 
 TEST_F(NpcService, TeamRaceSignUpOnTheTraditionalClient) {
@@ -320,10 +326,10 @@ TEST_F(NpcService, EveryServiceOfTheTable) {
       {4, "", "escort consignment"},
       {5, "", "escort receipt"},
       {6, "", "escort jobs"},
-      {7, "", "bank deposit"},
-      {8, "23", "bank window"},
-      {9, "", "bank items"},
-      {10, "23", "bank"},
+      {7, "", "bank service 0"},
+      {8, "", "bank service 1"},
+      {9, "", "bank service 2"},
+      {10, "", "bank service 3"},
       {11, "", "escort jobs"},
       {12, "", "post office jobs"},
       {13, "56 09", ""},
@@ -349,7 +355,7 @@ TEST_F(NpcService, EveryServiceOfTheTable) {
       {37, "", "organisation resource store", true},
       {38, "", "pet shop window"},
       {39, "8A 0D", ""},
-      {40, "", "bank remittance"},
+      {40, "", "bank service 4"},
       {41, "", "event item removal"},
       {42, "", "目前无Q宝跟随,无法使用此指令"},
       {43, "", "目前无Q宝可供领取"},

@@ -1,0 +1,13 @@
+// The bank's part of the trade module: the stored-items and store-items windows, the
+// pouch's menu and the collection bag's window, each one a session window.
+#include "features/trade/BankBagForm.h"
+#include "features/trade/BankForms.h"
+#include "features/trade/BankMenu.h"
+#include "world/session/GameModule.h"
+
+void RegisterTradeBank(TGameModule& m) {
+  m.Window(wb_BankReciveObjForm);
+  m.Window(wb_BankItemForm);
+  m.Window(wb_VIBank);
+  m.Window(wb_BackFormReciveObj);
+}
