@@ -583,7 +583,7 @@ TEST_F(BattleJoins, ASidePastTheLastIsRefusedWhereItEntersAndWhatCameBeforeStand
     f.FMaxSide = 0;
     AddOther(20002);
     AddOther(20003);
-    Player(0, kOwn, 1, 4, 4);
+    Player(0, worldstage::kOwn, 1, 4, 4);
     if (c.Present) {
       Player(1, 20002, 1, 2, 2);
       Player(2, 20003, 1, 3, 3);

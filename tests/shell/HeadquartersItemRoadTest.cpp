@@ -24,6 +24,7 @@
 #include "ui/MenuHandler.h"
 #include "ui/ScrollBar.h"
 #include "ui/TextInputForm.h"
+#include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
 

@@ -22,6 +22,7 @@
 #include "ui/Button.h"
 #include "ui/MenuHandler.h"
 #include "ui/ScrollButton.h"
+#include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/OrgManager.h"
 #include "world/Player.h"

@@ -18,6 +18,7 @@
 #include "scene/SceneCtrl.h"
 #include "shell/DemoServerClient.h"
 #include "shell/stage/StageContext.h"
+#include "ui/Button.h"
 #include "ui/Editor.h"
 #include "ui/cs_GeneralMemo.h"
 #include "world/ManManager.h"

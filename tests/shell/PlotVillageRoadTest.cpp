@@ -18,6 +18,7 @@
 #include "scene/SceneCtrl.h"
 #include "shell/DemoServerClient.h"
 #include "shell/stage/StageCtrl.h"
+#include "ui/CloseButton.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 

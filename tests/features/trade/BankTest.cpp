@@ -14,6 +14,7 @@
 #include "features/trade/SC_BankHandle.h"
 #include "hud/CommandFixture.h"
 #include "items/ItemInfoForm.h"
+#include "items/Ozm_TextInputForm.h"
 #include "support/LeBytes.h"
 #include "support/LentItemRecords.h"
 #include "ui/Button.h"
