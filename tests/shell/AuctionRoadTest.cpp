@@ -200,8 +200,8 @@ TEST_F(AuctionRoad, TheCardMarketTakesAnOfferAndGivesItBack) {
   EXPECT_TRUE(Noticed("请选择欲购买的储值卡"));
   // The sell label opens the dialog with the card number's editor focused.
   Click(370, 462);
-  ASSERT_TRUE(Until([] { return wb_InputPriceForm && wb_InputPriceForm->Visible; }, 20));
-  Tqor_InputPriceForm& d = *wb_InputPriceForm;
+  ASSERT_TRUE(Until([] { return wb_CardPriceForm && wb_CardPriceForm->Visible; }, 20));
+  Tqor_InputPriceForm& d = *wb_CardPriceForm;
   EXPECT_EQ(wb_MenuHandler->Focus, d.FEditors[0]);
   Type("ab123");
   ClickOn(d.FEditors[1]);

@@ -117,7 +117,7 @@ void Tqor_MonthCard_info_type::UpdateRows() {
 
 void Tqor_MonthCard_info_type::SellClick() {
   if (!wb_GameSession) return;
-  Tqor_InputPriceForm& d = wb_GameSession->Open(wb_InputPriceForm);
+  Tqor_InputPriceForm& d = wb_GameSession->Open(wb_CardPriceForm);
   d.SetVisible(true);
   if (wb_MenuHandler) wb_MenuHandler->ShowForm(&d, true);
   d.FocusField(0);
@@ -284,7 +284,7 @@ Tqor_InputPriceForm::Tqor_InputPriceForm() {
 }
 
 Tqor_InputPriceForm::~Tqor_InputPriceForm() {
-  if (wb_InputPriceForm == this) wb_InputPriceForm = nullptr;
+  if (wb_CardPriceForm == this) wb_CardPriceForm = nullptr;
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 

@@ -70,4 +70,4 @@ class Tqor_InputPriceForm : public Twb_Form {
 };
 
 inline Tqor_MonthCard_info_type* wb_MonthCardInfo = nullptr;
-inline Tqor_InputPriceForm* wb_InputPriceForm = nullptr;
+inline Tqor_InputPriceForm* wb_CardPriceForm = nullptr;

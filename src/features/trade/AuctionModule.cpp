@@ -21,5 +21,5 @@ void RegisterTradeAuction(TGameModule& m) {
   m.Window(wb_SellsSelectObjForm);
   m.Window(wb_MySellPop);
   m.Window(wb_MonthCardInfo);
-  m.Window(wb_InputPriceForm);
+  m.Window(wb_CardPriceForm);
 }

@@ -298,7 +298,7 @@ TEST_F(Auction, TheCardMarketBuysWithdrawsAndSells) {
   // The sell dialog: "ab123" goes as "ab00000123".
   wb_MonthCardInfo->SellClick();
   Frame();
-  Tqor_InputPriceForm* d = wb_InputPriceForm;
+  Tqor_InputPriceForm* d = wb_CardPriceForm;
   ASSERT_NE(d, nullptr);
   d->FEditors[0]->SetText("ab123");
   d->FEditors[1]->SetText("secret123");
