@@ -905,6 +905,7 @@ void TDevSession::Tick(uint64_t nowMs) {
   TickPlaced(elapsed);
   TickItemChoices(elapsed);
   TickShips(elapsed);
+  TickSeaInvitation(elapsed);
   TickOrgInvitation(elapsed);
   for (size_t i = 0; i < FScenario.Walkers.size(); ++i) {
     const TScenarioWalker& w = FScenario.Walkers[i];

@@ -669,7 +669,10 @@ class TDevSession {
   struct TSea {
     bool Aboard = false;
     int X = 0, Y = 0;
+    bool Invited = false;
   } FSea;
+  // The captain's invitation of a "sea = yes" account, three seconds after the world.
+  void TickSeaInvitation(uint64_t elapsedMs);
   // The item-use choices (DevSessionItemChoices.cpp): a campfire placed from the bag
   // (98 10) stands where it was asked for (184/21); the owl sent out (9E 33, orders 1-3)
   // comes back with what it found (188/56).

@@ -2,7 +2,8 @@
 // it (9C 0C: 186/30, a type-3 ship, then its supplies, 186/33), setting sail (9C 12 01:
 // under way, 186/25; the sea map 9804 at map 66's launch point; the own ship and two
 // others around, 186/60; an NPC ship, 186/100) and steering (9C 10: the course back,
-// 186/27).
+// 186/27). For a "sea = yes" account the first walker, a captain, invites the player
+// aboard his ship three seconds after the world (186/17); the answer (9C 0E) is logged.
 #include <cmath>
 #include <string>
 
@@ -27,11 +28,23 @@ std::string ShipRecord(uint32_t id, uint8_t type, const std::string& name, int x
 }  // namespace dev_sea
 
 
+void TDevSession::TickSeaInvitation(uint64_t elapsedMs) {
+  using namespace dev_sea;
+  if (!FInWorld || FSea.Invited || elapsedMs < 3000 || FScenario.Walkers.empty()) return;
+  const TScenarioAccount* a = FScenario.FindAccount(FAccount);
+  if (!a || !a->Sea) return;
+  FSea.Invited = true;
+  Send(kShipsCode, devbytes::Byte(17) + devbytes::Le(FScenario.Walkers.front().Id, 4) + Utf8ToGbk("飞鱼"));
+  Log("   a captain invites the player aboard");
+}
+
 void TDevSession::OnSeaRequest(const std::string& m) {
   using namespace dev_sea;
   if (!FInWorld || m.size() < 2) return;
   const auto sub = static_cast<uint8_t>(m[1]);
-  if (sub == 0x0B) {
+  if (sub == 0x0E && m.size() >= 7) {
+    Log(std::string("   the invitation aboard answered ") + (m[6] == 1 ? "yes" : "no"));
+  } else if (sub == 0x0B) {
     Send(kShipsCode, devbytes::Byte(15));
     Log("   the player's ships listed");
   } else if (sub == 0x0C) {

@@ -159,6 +159,9 @@ struct TScenarioAccount {
   bool Escort = false;
   // The stored-value card market's offers after the world (DevSessionAuction.cpp).
   bool Cards = false;
+  // Three seconds after the world the first walker, a captain, invites the player
+  // aboard his ship (186/17); the answer (9C 0E) is logged (DevSessionSea.cpp).
+  bool Sea = false;
   bool HasPassword() const { return !Password.empty(); }
   bool HasCharacter() const { return !Character.empty(); }
 };
