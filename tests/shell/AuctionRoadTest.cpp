@@ -211,7 +211,7 @@ TEST_F(AuctionRoad, TheCardMarketTakesAnOfferAndGivesItBack) {
   size_t before = server->Seen().size();
   ClickOn(d.FOk);
   ASSERT_TRUE(Until([&] { return SeenFrom(before, "\x9B\x3B") == 1; }, 20));
-  EXPECT_EQ(SeenFrom(before, std::string("\x9B\x3B\x43\x27\x00\x00", 6) + "ab00000123secret123"), 1);
+  EXPECT_EQ(SeenFrom(before, std::string("\x9B\x3B\x57\x27\x00\x00", 6) + "ab00000123secret123"), 1);
 
   ASSERT_TRUE(Until([] { return wb_MonthCardInfo->Visible && wb_MonthCardInfo->FRowCount == 3; }, 50));
   // The own offer withdrawn: the list comes back without it.
