@@ -6,6 +6,7 @@
 #include "engine/tables/ItemTable.h"
 #include "hud/NoteForm.h"
 #include "net/requests/PetsRequests.h"
+#include "ui/kits/BagStrip.h"
 #include "ui/Button.h"
 #include "ui/CloseButton.h"
 #include "ui/MenuHandler.h"
@@ -59,19 +60,9 @@ Tcs_ItemSelectForm::Tcs_ItemSelectForm() {
   FCancel->SetBounds(405, 342, 56, 30);
   FCancel->Picture = p.PictureNo("saf002");
   FCancel->OnPress = [this](TShiftState, int) { CancelClick(); };
-  for (int32_t t = 1; t <= 4; ++t) {
-    auto* b = new Twb_TabButton(this);
-    b->SetBounds(16 + 50 * t, 187, 56, 20);
-    b->Picture = p.PictureNo("tab00" + std::to_string(t));
-    b->Tag = t;
-    b->OnPress = [this, t](TShiftState, int) { TabClick(t); };
-    FTabs[static_cast<size_t>(t - 1)] = b;
-  }
-  FScrollBar = new Twb_ScrollBar(this);
-  FScrollBar->SetLook({.Up = "scr001", .Down = "scr002", .Thumb = "scr003", .ArrowWidth = 26, .ArrowHeight = 20,
-                       .TrackWidth = 26, .ThumbWidth = 26, .ThumbHeight = 20});
-  FScrollBar->SetBounds(269, 205, 26, 166);
-  FScrollBar->TrackLength = 166 - 2 * 20;
+  FTabs = MakeBagSectionTabs(this, 16, 187, [](const std::string& Key) { return Key; },
+                             [this](int32_t t) { TabClick(t); });
+  FScrollBar = MakeBagStripScrollBar(this, 269, 205);
   FScrollBar->OnChange = [this] { FTopRows[static_cast<size_t>(FTab - 1)] = FScrollBar->Position; };
   const auto onDrop = [this](Twb_Image* Source, TObject*) { SlotDropped(static_cast<Tcs_PetItemImage*>(Source)); };
   for (int32_t r = 0; r < 4; ++r)

@@ -16,6 +16,7 @@
 #include "net/requests/OrgRequests.h"
 #include "net/requests/TradeRequests.h"
 #include "text/ChineseType.h"
+#include "ui/kits/BagStrip.h"
 #include "ui/Button.h"
 #include "ui/CloseButton.h"
 #include "ui/MenuHandler.h"
@@ -334,19 +335,10 @@ TSC_SellsSelectObjForm::TSC_SellsSelectObjForm() {
   FCancel->SetBounds(405, 342, 56, 30);
   FCancel->Picture = p.PictureNo("saf002");
   FCancel->OnPress = [this](TShiftState, int) { CancelClick(); };
-  for (int32_t t = 1; t <= 4; ++t) {
-    auto* b = new Twb_TabButton(this);
-    b->SetBounds(16 + 50 * t, 187, 56, 20);
-    b->Picture = p.PictureNo(std::string("tab00") + std::to_string(t) + (IsSimplifiedChinese(false) ? "s" : ""));
-    b->Tag = t;
-    b->OnPress = [this, t](TShiftState, int) { TabClick(t); };
-    FTabs[static_cast<size_t>(t - 1)] = b;
-  }
-  FScrollBar = new Twb_ScrollBar(this);
-  FScrollBar->SetLook({.Up = "scr001", .Down = "scr002", .Thumb = "scr003", .ArrowWidth = 26, .ArrowHeight = 20,
-                       .TrackWidth = 26, .ThumbWidth = 26, .ThumbHeight = 20});
-  FScrollBar->SetBounds(269, 205, 26, 166);
-  FScrollBar->TrackLength = 166 - 2 * 20;
+  FTabs = MakeBagSectionTabs(
+      this, 16, 187, [](const std::string& Key) { return IsSimplifiedChinese(false) ? Key + "s" : Key; },
+      [this](int32_t t) { TabClick(t); });
+  FScrollBar = MakeBagStripScrollBar(this, 269, 205);
   FScrollBar->OnChange = [this] { FTopRows[static_cast<size_t>(FTab - 1)] = FScrollBar->Position; };
   const auto onDrop = [this](Twb_Image* Source, TObject*) { SlotDropped(static_cast<TSC_SellsItemImage*>(Source)); };
   for (int32_t r = 0; r < 4; ++r)

@@ -9,6 +9,7 @@
 #include "items/ItemTransfer.h"
 #include "net/requests/BankRequests.h"
 #include "text/ChineseType.h"
+#include "ui/kits/BagStrip.h"
 #include "ui/Button.h"
 #include "ui/CloseButton.h"
 #include "ui/MenuHandler.h"
@@ -135,25 +136,8 @@ TSC_BodyGaurdItemForm::TSC_BodyGaurdItemForm() {
   SetBounds(150, 30, 523, 458);
   Picture = p.PictureNo(EscortKey("frm004"));
   FCloseButton = EscortCloseButton(this, 432, 70, 16, 16, CloseEscortAgency);
-  for (int t = 1; t <= 4; ++t) {
-    auto* tab = new Twb_TabButton(this);
-    tab->SetBounds(26 + 50 * t, 139, 56, 20);
-    tab->Picture = p.PictureNo(EscortKey("tab00" + std::to_string(t)));
-    tab->Tag = t;
-    tab->OnPress = [this, t](TShiftState, int) { SelectTab(t); };
-    FTabs[static_cast<size_t>(t - 1)] = tab;
-  }
-  FScroll = new TOzm_ScrollBar(this);
-  FScroll->TrackPicture = -1;
-  FScroll->SetUpButtonPicture("scr001");
-  FScroll->SetDownButtonPicture("scr002");
-  FScroll->SetThumbPicture("scr003");
-  FScroll->SetBounds(280, 159, 26, 166);
-  FScroll->SetUpButtonBounds(282, 159, 22, 20);
-  FScroll->SetDownButtonBounds(282, 305, 22, 20);
-  FScroll->SetThumbBounds(282, 181, 22, 20);
-  FScroll->PageRows = 1;
-  FScroll->SetVisible(true);
+  FTabs = MakeBagSectionTabs(this, 26, 139, EscortKey, [this](int32_t t) { SelectTab(t); });
+  FScroll = MakeBagStripOzmScrollBar(this, 280, 159);
   for (int c = 0; c < kBagColumns; ++c)
     for (int r = 0; r < kBagRows; ++r) {
       auto* s = new TSC_BodyGaurdItemImage(this, c, r);

@@ -13,6 +13,7 @@
 #include "net/requests/PetsRequests.h"
 #include "net/requests/TradeRequests.h"
 #include "text/ChineseType.h"
+#include "ui/kits/BagStrip.h"
 #include "ui/Button.h"
 #include "ui/CloseButton.h"
 #include "ui/MenuHandler.h"
@@ -153,17 +154,7 @@ TSC_PlayerTradeItemForm::TSC_PlayerTradeItemForm() {
     b->OnPress = [this, t](TShiftState, int) { SelectTab(t); };
     FTabs[static_cast<size_t>(t - 1)] = b;
   }
-  FScroll = new TOzm_ScrollBar(this);
-  FScroll->TrackPicture = -1;
-  FScroll->SetUpButtonPicture("scr001");
-  FScroll->SetDownButtonPicture("scr002");
-  FScroll->SetThumbPicture("scr003");
-  FScroll->SetBounds(257, 130, 26, 166);
-  FScroll->SetUpButtonBounds(259, 130, 22, 20);
-  FScroll->SetDownButtonBounds(259, 276, 22, 20);
-  FScroll->SetThumbBounds(259, 152, 22, 20);
-  FScroll->PageRows = 1;
-  FScroll->SetVisible(true);
+  FScroll = MakeBagStripOzmScrollBar(this, 257, 130);
   const auto dropped = [this](Twb_Image* slot, TObject*) {
     ItemDropped(*static_cast<TSC_PlayerTradeItemImage*>(slot));
   };
