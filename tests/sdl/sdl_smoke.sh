@@ -45,6 +45,20 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 # A game folder of our own fixture data, started as the launcher would.
 "$demogame" "$work/game" || exit 1
+# The server has told its number, but on a loaded machine its first clients may still
+# be turned away; the client would then fall back to running headless. The root window
+# read back once shows the server takes clients (a bounded number of tries, no waiting).
+ready=no
+for _ in $(seq 1 500); do
+  if xwd -root -silent >/dev/null 2>&1; then
+    ready=yes
+    break
+  fi
+done
+if [ "$ready" != yes ]; then
+  echo "sdl_smoke: the X server on $DISPLAY takes no clients"
+  exit 1
+fi
 (cd "$work/game" && WB_GAME_DIR="$work/game" exec "$client" --frames "$frames" \
    -r uwzf -gwsip 127.0.0.1 -gwsport 7000) >"$work/client.log" 2>&1 &
 pid=$!
