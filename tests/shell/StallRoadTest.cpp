@@ -44,9 +44,10 @@ constexpr uint16_t kPermit = 58257, kBun = 10004;
 struct StallRoad : TDemoServerClient {
   TErrorLogCapture logs;
   void EnterWorld() {
-    // The stall state lives for the run: an earlier test of the process may have left
-    // a portable stall standing.
-    wb_StallControl = {};
+    // An earlier test of the process may have left a stall standing when it left the
+    // world; the leave clears it, so a new login starts without one.
+    EXPECT_EQ(wb_StallControl.OwnStall, 0);
+    EXPECT_TRUE(wb_StallControl.PortablePendingPrices.empty());
     ToLoginWindow();
     Login("demo", "demo1");
     ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));

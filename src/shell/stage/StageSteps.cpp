@@ -83,6 +83,7 @@
 #include "ui/MenuHandler.h"
 #include "ui/MonthPop.h"
 #include "ui/WidgetPaint.h"
+#include "world/StallControl.h"
 
 int32_t wb_Vendor03Pic = -1;
 int32_t wb_Vendor04Pic = -1;
@@ -390,6 +391,9 @@ void Twb_StageCtrl::LeaveGame() {
   // The windows the feature modules made and their states go with the session, each
   // once; the windows below are the ones still made by the stage or on first use.
   FreeGameSession();
+  // A stall standing or a price asked belongs to this stay: the next login starts with
+  // none (the portable stocking window, freed above, has let go of its callback).
+  wb_StallControl = TStallControl{};
   // A self-made art's light choice open at leave: its panel, its board and a preview go
   // together, so the next world's re-edit does not find a panel without its board.
   DismissLightChoice();
