@@ -65,7 +65,7 @@ void TDZ::DrawHitNumber(int32_t X, int32_t Y, uint8_t Mode, const std::string& T
   // One digit-strip cell (0 plus, 1 minus, 2..11 the digits).
   const auto cell = [&](int32_t Cell, int32_t At) {
     if (FOverlaySink) return FOverlaySink("digit " + std::to_string(Colour) + " " + std::to_string(Cell), At, Y, colour);
-    NotBuilt("world", "Twb_ManManager: the digit strips of the battle numbers");
+    NotBuilt("world", "the battle numbers' digit strips without an overlay sink");
   };
   switch (Mode) {
     case 0:

@@ -160,7 +160,7 @@ void ReleaseCursorForGameHall() {
     c->Reset();
     return;
   }
-  NotBuilt("features/skills", "alchemy furnace window Twix_GoldStoveForm");
+  NotBuilt("features/houses", "alchemy furnace window Twix_GoldStoveForm");
   const bool holding = c->Holding == 1 || c->Holding == 2;
   const bool pendingWork = c->Kind == 88 && Skills() && Skills()->FActionKind == 2;
   if (c->Kind == 22)

@@ -243,7 +243,7 @@ bool UseDirectItem(const TUse& U) {
       break;
   }
   if (In(I, 37309, 37313)) {
-    NotBuilt("features/mall", "TTol_NormalForm from the item bar");
+    NotBuilt("features/mall", "the multi-mode form's item modes from the item bar");
     return true;
   }
   return false;

@@ -22,7 +22,7 @@ class IBagWindowGame {
   // Opens the bonus form in a mode with its text unless it is open already.
   virtual void OpenBonusForm(int, const std::string&) { NotBuilt("features", "TOzm_Bonus.OpenMode"); }
   // The click that names the person a summoning ring calls.
-  virtual void RingQuestionClick(TMouseButton, TShiftState) { NotBuilt("hud", "Twb_CommandForm.RingQuestionClick"); }
+  virtual void RingQuestionClick(TMouseButton, TShiftState) { NotBuilt("hud", "the summoning ring's click link"); }
   // The maze map overlay comes up in the window stack's map-window mode.
   virtual void OpenMazeMap() { NotBuilt("features", "maze map overlay"); }
 };

@@ -312,7 +312,7 @@ void TOzm_Form::PickStorage(int32_t choice) {
     return;
   }
   wb_HighLevelSkill->FStorageMode = static_cast<uint8_t>(choice);
-  NotBuilt("features/skills", "the porter storage window Twix_SaveStuffForm");
+  NotBuilt("features/trade", "the porter storage window Twix_SaveStuffForm");
 }
 
 void TOzm_Form::PickInlay(int32_t choice) {

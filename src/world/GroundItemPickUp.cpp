@@ -69,7 +69,7 @@ bool GroundItemDropOnTarget(Twb_GroundItem& Item, const TObject* Target) {
     if (const TRoleBagLink& link = RoleBagLink(); link.ArrangeBagWindow)
       link.ArrangeBagWindow(1);
     else
-      NotBuilt("items", "Twb_ItemForm.ArrangeSlots");
+      NotBuilt("items", "the bag window's arrange link");
   }
   const int32_t load = wb_Role1->GetLoad();
   wb_Role1->FLoad = static_cast<uint16_t>(std::clamp<int32_t>(load, 0, 65535));

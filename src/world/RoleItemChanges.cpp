@@ -194,7 +194,7 @@ void Twb_Role::DropBagEntry(int Section, int32_t Pos) {
     if (link.ArrangeBagWindow)
       link.ArrangeBagWindow(2);
     else
-      NotBuilt("items", "Twb_ItemForm.ArrangeSlots");
+      NotBuilt("items", "the bag window's arrange link");
   }
   const uint8_t cls = GetItemRecordIndex(e.Item) != 0 ? GetItemRecord(e.Item).HandlingClass : 0;
   if (cls == 4 || cls == 5 || cls == 8 || cls == 9 || cls == 12) {

@@ -76,7 +76,7 @@ void Twix_WishLight::DrawName(int32_t ViewX, int32_t ViewY) const {
 void Twix_WishLight::Click() {
   if (Shown) {
     if (Reader()) return Reader()(FNumber);
-    NotBuilt("features/houses", "Twix_ReadWishMsg");
+    NotBuilt("features/houses", "the wish reader link");
     return;
   }
   if (wb_WhishLightHandler && wb_WhishLightHandler->FOwnWished) {

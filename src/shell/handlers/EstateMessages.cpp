@@ -418,7 +418,7 @@ void OnOwlFound(TStageContext&, TPayloadReader& r) {
 void OnServantDismissed(TStageContext&, TPayloadReader&) {
   Notice("钱不够 仆人已解雇, 需重设炼炉状态");
   if (wb_HighLevelSkill) wb_HighLevelSkill->FServant = 0;
-  NotBuilt("features/alchemy", "the furnace window's state reset when the servant leaves");
+  NotBuilt("features/houses", "the furnace window's state reset when the servant leaves");
   if (wb_Cursor) {
     wb_Cursor->SetKind(0);
     wb_Cursor->SetActionMode(0);

@@ -14,10 +14,10 @@
 void CloseMapBoundWindows() {
   NotBuilt("world", "the own figure's posture of action state 5 ended by a map change");
   if (TOzm_DrillWugon* drill = wb_DrillWugon) drill->Close();
-  NotBuilt("features/skills", "the advanced life-skill job not yet working, ended by a map change");
+  NotBuilt("features/houses", "the advanced life-skill job not yet working, ended by a map change");
   NotBuilt("ui", "the cursor's game-hall pick mode and command-target mode, left at a map change");
   NotBuilt("world", "the role's map-bound byte");
-  NotBuilt("features/skills", "Twix_GoldStoveForm closed by a map change");
+  NotBuilt("features/houses", "Twix_GoldStoveForm closed by a map change");
   // The personal stall packs up whatever is open of it.
   if (wb_MsgSender) SendStallMsg(*wb_MsgSender, 25, std::string());
   CloseStallWindows(false);

@@ -113,7 +113,7 @@ void PassToRace(TPayloadReader& r) {
 
 void OnSharkRaceStart(TStageContext&, TPayloadReader& r) {
   if (!SharkRaceRuns() && wb_SceneCtrl) {
-    NotBuilt("features/minigames", "TTol_SharkRaceMenu quiet close");
+    NotBuilt("features/minigames", "the shark race menu's quiet close");
     wb_SceneCtrl->StartSmallGame(kSharkRace);
   }
   PassToRace(r);
