@@ -143,6 +143,8 @@ class Twb_CommandForm : public Twb_Form {
   uint8_t FPendingItemTag = 0;
   // 1 when the advanced-skill target action wants a second target.
   uint8_t FSecondTarget = 0;
+  // Set when an item started the small game that runs: its end reports nothing.
+  bool FItemGameStarted = false;
   // The spouse last chosen as the own child's nanny.
   int32_t FNannyId = 0;
   // The refuse-to-receive list's request under way: the name asked to be added and

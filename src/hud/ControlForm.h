@@ -245,6 +245,9 @@ class Twb_ControlForm : public Twb_Form {
   uint8_t FRemainShown = 0;
   uint8_t FRemainKind = 0;
   uint16_t FRemainCount = 0;
+  // The three values of an event challenge, echoed by the contest games' result while
+  // the remaining-enemies kind is 3 (the challenge's mode).
+  std::array<int32_t, 3> FContestValues{};
   // The event counters the contest messages write.
   uint8_t FKillCounter = 0;        // map 211200
   uint16_t FScore = 0;             // map 211400

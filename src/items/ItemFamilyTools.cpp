@@ -331,7 +331,7 @@ itemkit::TPartResult UseAimedItem(const TItemUse& u) {
   }
   if (I == 58464) {
     Hide(u);
-    NotBuilt("hud", "command panel: the small-game flag");
+    if (wb_CommandForm) wb_CommandForm->FItemGameStarted = true;
     if (wb_SceneCtrl) wb_SceneCtrl->StartSmallGame(50);
     return kDone;
   }

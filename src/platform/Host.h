@@ -93,7 +93,7 @@ class IHost {
   virtual std::string GetClipboardText() = 0;
   virtual void SetClipboardText(const std::string& gbkText) = 0;
 
-  // Cursors in numbered slots; slot 0 is the system arrow.
+  // Cursors in numbered slots; slot 0 is the system arrow, slot -1 shows no pointer.
   virtual void SetCursorImage(int slot, const std::vector<TCursorImage>& frames, uint32_t frameMs) = 0;
   virtual void ShowCursorSlot(int slot) = 0;
   virtual void ShowCursor(bool visible) = 0;

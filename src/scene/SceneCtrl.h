@@ -22,6 +22,7 @@
 #include "world/SceneState.h"
 
 class ISmallGame;
+class TDirectDrawSurface;
 class TObject;
 class TFep_Effect;
 class TFep_Work;
@@ -330,8 +331,17 @@ class Twb_SceneCtrl : public TSceneState {
   // The game is over: the scene kind and HUD come back, its result is reported or its
   // event goes on, the end is told to the server and its effect leaves the queue.
   void EndSmallGame();
+  // Ends the game without a report: a game from an item or from the house game table.
+  void EndSmallGameQuietly();
   void TickSmallGame(int32_t MouseX, int32_t MouseY);
   void DrawSmallGame();
+  // After the scene's picture is on the screen surface: the drawing of the games that
+  // draw there (the jumping game, the jigsaws).
+  void DrawSmallGameOnSurface(TDirectDrawSurface& Surface);
+  // The games of the scene-game family (1-8, 14-16, 18, 24-26, 33-35, 46-52, 60,
+  // 62-64): their right presses reach only games 4 and 16, their releases only the
+  // left button's.
+  static bool IsSceneGame(uint32_t Game);
   void SmallGameMouseDown(int32_t Button, int32_t Shift, int32_t X, int32_t Y);
   void SmallGameMouseUp(int32_t Button, int32_t Shift, int32_t X, int32_t Y);
   void SmallGameMouseMove(int32_t Shift, int32_t X, int32_t Y);
@@ -467,6 +477,17 @@ class Twb_SceneCtrl : public TSceneState {
   std::unique_ptr<TFep_Work> FWork;
   std::unique_ptr<TParticleSystem> FParticleSystem;
   std::unique_ptr<ISmallGame> FGame;
+  // A game that ends itself from one of its own calls lives until that call returns.
+  int32_t FGameCallDepth = 0;
+  std::unique_ptr<ISmallGame> FEndedGame;
+  // Frees the running game now, or once the game's own call in progress returns.
+  void DropSmallGame();
+  // What every end lets go with the game: the cursor of the bird and poison games,
+  // the weather of the catch games.
+  void ReleaseSmallGame(uint32_t Game);
+  // Runs one call into the running game (none: nothing), freeing it afterwards if it
+  // ended itself.
+  void CallSmallGame(const std::function<void(ISmallGame&)>& Call);
   // The world's objects (WorldObjects.h), from CreateWorld to FreeWorld.
   std::unique_ptr<TWorldObjects> FWorld;
 };

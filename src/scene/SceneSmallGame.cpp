@@ -1,5 +1,6 @@
 // The small-game driver: a game started by number runs in place of the map until it
 // calls the end, which restores the scene and the HUD and settles the game's result.
+#include <functional>
 #include <string>
 
 #include "engine/util/FrameClock.h"
@@ -10,6 +11,7 @@
 #include "scene/SceneCtrl.h"
 #include "scene/SceneLinks.h"
 #include "scene/SmallGame.h"
+#include "ui/Cursor.h"
 #include "world/Role.h"
 
 namespace {
@@ -99,17 +101,61 @@ void Twb_SceneCtrl::StartSmallGame(uint32_t Game) {
   FGame.reset();
   if (Maker()) FGame = Maker()(Game, SmallGameSetup(Game));
   if (!FGame) NotBuilt("features/minigames", "small game class");
+  if (Game == 5 || Game == 25 || Game == 64) {
+    // The bird games' hand: open, grabbing and holding.
+    Twb_Cursor::LoadCursorFile(16, "cursor\\Cur80_01.ani");
+    Twb_Cursor::LoadCursorFile(17, "cursor\\Cur80_03.ani");
+    Twb_Cursor::LoadCursorFile(18, "cursor\\Cur80_04.ani");
+    Twb_Cursor::ApplyScreenCursor(16);
+  } else if (Game == 7 || Game == 49) {
+    // The poison game draws its own pointer.
+    Twb_Cursor::ApplyScreenCursor(-1);
+  }
+}
+
+void Twb_SceneCtrl::EndSmallGameQuietly() {
+  ISceneLinks& links = SceneLinks();
+  FSceneKind = FSavedSceneKind;
+  links.ShowSmallGameHud(true);
+  links.SetNoticeMode(1);
+  ReleaseSmallGame(FSmallGame);
+  DropSmallGame();
+  FSmallGameEndTime = wb_NowTime;
+  StopWeather();
+}
+
+void Twb_SceneCtrl::DropSmallGame() {
+  if (!FGame) return;
+  if (FGameCallDepth > 0) FEndedGame = std::move(FGame);
+  else FGame.reset();
+}
+
+void Twb_SceneCtrl::CallSmallGame(const std::function<void(ISmallGame&)>& Call) {
+  if (!FGame) return;
+  ++FGameCallDepth;
+  try {
+    Call(*FGame);
+  } catch (...) {
+    --FGameCallDepth;
+    if (FGameCallDepth == 0) FEndedGame.reset();
+    throw;
+  }
+  --FGameCallDepth;
+  // The game asked for its end from inside this call: it goes now that the call is
+  // over, in the same frame.
+  if (FGameCallDepth == 0) FEndedGame.reset();
+}
+
+bool Twb_SceneCtrl::IsSceneGame(uint32_t g) {
+  return InRange(g, 1, 8) || InRange(g, 14, 16) || g == 18 || InRange(g, 24, 26) || InRange(g, 33, 35) ||
+         InRange(g, 46, 52) || g == 60 || InRange(g, 62, 64);
 }
 
 void Twb_SceneCtrl::EndSmallGame() {
   ISceneLinks& links = SceneLinks();
   if (links.TakeItemGameFlag()) {
     // A game from an item or the land-plot board ends without any result.
-    FSceneKind = FSavedSceneKind;
-    links.ShowSmallGameHud(true);
-    FGame.reset();
-    FSmallGameEndTime = wb_NowTime;
-    StopWeather();
+    EndSmallGameQuietly();
     return;
   }
   const uint32_t game = FSmallGame;
@@ -135,15 +181,23 @@ void Twb_SceneCtrl::EndSmallGame() {
 }
 
 void Twb_SceneCtrl::TickSmallGame(int32_t MouseX, int32_t MouseY) {
-  if (FGame) FGame->Tick(MouseX, MouseY);
+  CallSmallGame([&](ISmallGame& g) { g.Tick(MouseX, MouseY); });
 }
 
 void Twb_SceneCtrl::DrawSmallGame() {
-  if (FGame) FGame->Draw();
+  CallSmallGame([](ISmallGame& g) { g.Draw(); });
+}
+
+void Twb_SceneCtrl::DrawSmallGameOnSurface(TDirectDrawSurface& Surface) {
+  const uint32_t g = FSmallGame;
+  if (FSceneKind != 3 || !(g == 4 || g == 24 || InRange(g, 33, 35) || g == 50)) return;
+  CallSmallGame([&](ISmallGame& game) { game.DrawOnSurface(Surface); });
 }
 
 void Twb_SceneCtrl::SmallGameMouseDown(int32_t Button, int32_t Shift, int32_t X, int32_t Y) {
-  if (FGame) FGame->MouseDown(Button, Shift, X, Y);
+  // Of the scene games only the jumping and the needle games take the right button.
+  const bool toGame = Button == 0 || !IsSceneGame(FSmallGame) || FSmallGame == 4 || FSmallGame == 16;
+  if (toGame) CallSmallGame([&](ISmallGame& g) { g.MouseDown(Button, Shift, X, Y); });
   if (Button != 0) return;
   ISceneLinks& links = SceneLinks();
   const bool inChat = X >= 281 && X <= 617 && Y >= 581 && Y <= 595;
@@ -154,11 +208,12 @@ void Twb_SceneCtrl::SmallGameMouseDown(int32_t Button, int32_t Shift, int32_t X,
 }
 
 void Twb_SceneCtrl::SmallGameMouseUp(int32_t Button, int32_t Shift, int32_t X, int32_t Y) {
-  if (FGame) FGame->MouseUp(Button, Shift, X, Y);
+  if (Button != 0 && IsSceneGame(FSmallGame)) return;
+  CallSmallGame([&](ISmallGame& g) { g.MouseUp(Button, Shift, X, Y); });
 }
 
 void Twb_SceneCtrl::SmallGameMouseMove(int32_t Shift, int32_t X, int32_t Y) {
-  if (FGame) FGame->MouseMove(Shift, X, Y);
+  CallSmallGame([&](ISmallGame& g) { g.MouseMove(Shift, X, Y); });
 }
 
 namespace {

@@ -108,12 +108,14 @@ void Twb_SceneCtrl::FreeSmallGame() {
   links.ShowSmallGameHud(true);
   links.SetNoticeMode(1);
   // The table games 55..59 keep their table for the next round.
-  if (FSmallGame < 55 || FSmallGame > 59) FGame.reset();
+  if (FSmallGame < 55 || FSmallGame > 59) DropSmallGame();
   FSmallGameEndTime = wb_NowTime;
   if (!links.TakeKeepTalk() && wb_MsgSender) SendNpcTalkCode(*wb_MsgSender, 5, 1);
 }
 
 void Twb_SceneCtrl::SmallGameKeyDown(uint16_t& Key, int32_t Shift) {
+  // A modal window keeps the keys to itself.
+  if (wb_MenuHandler && wb_MenuHandler->ModalOwner) return;
   ISmallGame* game = FGame.get();
   switch (FSmallGame) {
     case 9:
@@ -124,10 +126,11 @@ void Twb_SceneCtrl::SmallGameKeyDown(uint16_t& Key, int32_t Shift) {
       break;
     }
     case 14: case 47: case 48: case 52: case 60: case 28:
-      if (game) game->KeyDown(Key, 0);  // these games read the key code alone
+      // These games read the key code alone.
+      CallSmallGame([&](ISmallGame& g) { g.KeyDown(Key, 0); });
       break;
     case 15: case 20: case 27:
-      if (game) game->KeyDown(Key, Shift);
+      CallSmallGame([&](ISmallGame& g) { g.KeyDown(Key, Shift); });
       break;
     default: break;
   }
@@ -137,5 +140,5 @@ void Twb_SceneCtrl::SmallGameKeyDown(uint16_t& Key, int32_t Shift) {
 }
 
 void Twb_SceneCtrl::SmallGameKeyUp(uint16_t Key, int32_t Shift) {
-  if ((FSmallGame == 15 || FSmallGame == 27) && FGame) FGame->KeyUp(Key, Shift);
+  if (FSmallGame == 15 || FSmallGame == 27) CallSmallGame([&](ISmallGame& g) { g.KeyUp(Key, Shift); });
 }

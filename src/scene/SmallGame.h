@@ -7,11 +7,16 @@
 #include <functional>
 #include <memory>
 
+class TDirectDrawSurface;
+
 class ISmallGame {
  public:
   virtual ~ISmallGame() = default;
   virtual void Tick(int32_t /*MouseX*/, int32_t /*MouseY*/) {}
   virtual void Draw() {}
+  // What a game draws on the screen surface after the scene's picture was copied to
+  // it (the jumping game's strength bar, the jigsaws' grid).
+  virtual void DrawOnSurface(TDirectDrawSurface& /*Surface*/) {}
   virtual void MouseDown(int32_t /*Button*/, int32_t /*Shift*/, int32_t /*X*/, int32_t /*Y*/) {}
   virtual void MouseUp(int32_t /*Button*/, int32_t /*Shift*/, int32_t /*X*/, int32_t /*Y*/) {}
   virtual void MouseMove(int32_t /*Shift*/, int32_t /*X*/, int32_t /*Y*/) {}
@@ -28,6 +33,9 @@ class ISmallGame {
   virtual int32_t CatchCount() const { return 0; }
   virtual int32_t Score() const { return 0; }
   virtual bool Finished() const { return false; }
+  // Whether the result the game left agrees with the copy of its score it keeps apart
+  // (the paper and poison games); a result that does not is not reported.
+  virtual bool ResultAgrees(int32_t /*Result*/) const { return true; }
 };
 
 // Creates the game of number Game with its set-up value (the bird count, paper level

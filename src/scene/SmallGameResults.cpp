@@ -95,7 +95,10 @@ void Twb_SceneCtrl::SmallGameResultStep(uint32_t Game, int32_t R, bool Counted, 
     if (Effect >= 0) links.ContinueEvent(outcome, Effect);
   };
   const bool event = !Practice;
-  if (!NeedsCount(Game) || Counted) {
+  // The paper and poison games keep their score twice; a result that was changed
+  // behind the game's back is not reported.
+  const bool agrees = !(Game == 6 || Game == 7) || !game || game->ResultAgrees(R);
+  if ((!NeedsCount(Game) || Counted) && agrees) {
     switch (Game) {
       case 1:
         if (R == 1) {
@@ -224,14 +227,16 @@ void Twb_SceneCtrl::SmallGameResultStep(uint32_t Game, int32_t R, bool Counted, 
       default: break;
     }
   }
+  if (Game == 17) NotBuilt("features/minigames", "question form");
   // The release: every game leaves with its end, whatever the result step did.
+  ReleaseSmallGame(Game);
+  DropSmallGame();
+}
+
+void Twb_SceneCtrl::ReleaseSmallGame(uint32_t Game) {
   switch (Game) {
     case 5: case 25: case 64: case 7: case 49: Twb_Cursor::ApplyScreenCursor(0); break;
-    case 14: case 47: case 48: case 52: case 60:
-      StopWeather();
-      break;
-    case 17: NotBuilt("features/minigames", "question form"); break;
+    case 14: case 47: case 48: case 52: case 60: StopWeather(); break;
     default: break;
   }
-  FGame.reset();
 }

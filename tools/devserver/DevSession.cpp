@@ -189,6 +189,7 @@ void TDevSession::Handle(const std::string& m) {
   if (OnBattleCommand(m)) return;
   if (OnHitList(m)) return;
   if (OnTowerShot(m)) return;
+  if (OnSmallGameRequest(m)) return;
   switch (code) {
     case 0x8A: OnWeddingRequest(m); break;
     case 0x01:

@@ -845,4 +845,8 @@ class TDevSession {
   // 172/9), renamed (9F 01) and discarded (9F 05); the stable's slots still kept.
   void OnHorseRequest(const std::string& message);
   std::vector<uint8_t> FStableSlots{1, 2, 3};
+  // The small games' traffic, noted only (DevSessionSmallGames.cpp): a game starts
+  // (8A 0F) and ends (8A 13), its NPC talk waits and goes on (24 05), a practice result
+  // (6E) and a contest result (31 7C). True when the message was one of them.
+  bool OnSmallGameRequest(const std::string& message);
 };

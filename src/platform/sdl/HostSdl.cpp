@@ -245,8 +245,10 @@ class THostSdl final : public IHost {
   }
   void ShowCursorSlot(int slot) override {
     if (slot == FShownSlot) return;
+    // Slot -1 hides the pointer (a game that draws its own); any other brings it back.
+    if ((slot < 0) != (FShownSlot < 0)) SDL_ShowCursor(slot < 0 ? SDL_DISABLE : SDL_ENABLE);
     FShownSlot = slot;
-    ApplyCursor(true);
+    if (slot >= 0) ApplyCursor(true);
   }
   void ShowCursor(bool visible) override { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
 

@@ -477,6 +477,11 @@ class TClientSceneLinks final : public ISceneLinks {
     if (wb_ControlForm && wb_ControlForm->FChatEditor && wb_MenuHandler)
       wb_MenuHandler->SetFocus(wb_ControlForm->FChatEditor);
   }
+  bool TakeItemGameFlag() override {
+    if (!wb_CommandForm || !wb_CommandForm->FItemGameStarted) return false;
+    wb_CommandForm->FItemGameStarted = false;
+    return true;
+  }
   void SetNoticeMode(int32_t mode) override {
     if (wb_NoteForm && mode >= 0 && mode <= 255) wb_NoteForm->FDisplayMode = static_cast<uint8_t>(mode);
   }

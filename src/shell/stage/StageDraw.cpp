@@ -142,8 +142,8 @@ void Twb_StageCtrl::DrawStageOn(TDirectDrawSurface& Back) {
                             kScreenPicHeight, l.Pitch, wb_Is15BitDisplay);
       }
       Back.Unlock();
-      // The small games' after-copy drawing (the jumping game, the jigsaws) belongs
-      // here once those games exist.
+      // The small games that draw on the screen itself (the jumping game, the jigsaws).
+      scene->DrawSmallGameOnSurface(Back);
       scene->PaintOverlays();
       break;
     }

@@ -2,6 +2,7 @@
 // master's results, and the result table of the games' ends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "scene/Fep_Effect.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SceneLinks.h"
+#include "platform/Surface.h"
 #include "platform/Types.h"
 #include "scene/SmallGame.h"
 #include "support/SentBytes.h"
@@ -415,6 +417,132 @@ TEST_F(SmallGame, KeysGoToTheKeyboardGamesByNumber) {
   }
   EXPECT_EQ(Fake->Carved, 15);
   Scene.EndSmallGame();
+}
+
+// A game that keeps a log of what reached it, and can end itself from any of its calls.
+class TRecordingGame final : public ISmallGame {
+ public:
+  TRecordingGame(Twb_SceneCtrl& Scene, std::vector<std::string>& Log) : FScene(Scene), FLog(Log) {}
+  void Tick(int32_t, int32_t) override { Note("tick"); }
+  void Draw() override { Note("draw"); }
+  void DrawOnSurface(TDirectDrawSurface&) override { Note("surface"); }
+  void MouseDown(int32_t b, int32_t, int32_t, int32_t) override { Note("down " + std::to_string(b)); }
+  void MouseUp(int32_t b, int32_t, int32_t, int32_t) override { Note("up " + std::to_string(b)); }
+  void KeyDown(uint16_t& k, int32_t) override { Note("key " + std::to_string(k)); }
+  bool ResultAgrees(int32_t r) const override { return r == FScore; }
+  void Note(const std::string& What) {
+    FLog.push_back(What);
+    if (What == FEndOn) {
+      FScene.EndSmallGame();
+      // Still inside its own call: the game must be alive for this.
+      FLog.push_back(What + " after the end");
+    }
+  }
+  Twb_SceneCtrl& FScene;
+  std::vector<std::string>& FLog;
+  std::string FEndOn;
+  int32_t FScore = 0;
+};
+
+struct SmallGameRoutes : SmallGame {
+  std::vector<std::string> Calls;
+  TRecordingGame* Game = nullptr;
+  void Start(uint32_t Number) {
+    SetSmallGameMaker([this](uint32_t, int32_t) {
+      auto g = std::make_unique<TRecordingGame>(Scene, Calls);
+      Game = g.get();
+      return g;
+    });
+    Scene.FSceneKind = 1;
+    Scene.StartSmallGame(Number);
+    Calls.clear();
+  }
+};
+
+// The right button reaches only the jumping and needle games of the scene games; the
+// scene games' releases are the left button's; other games keep both.
+TEST_F(SmallGameRoutes, TheButtonsEachGameIsGiven) {
+  const struct {
+    uint32_t Game;
+    std::vector<std::string> Calls;
+  } cases[] = {{1, {"down 0", "up 0"}},
+               {4, {"down 0", "up 0", "down 1"}},
+               {16, {"down 0", "up 0", "down 1"}},
+               {24, {"down 0", "up 0"}},
+               {63, {"down 0", "up 0"}},
+               {9, {"down 0", "up 0", "down 1", "up 1"}}};
+  for (const auto& c : cases) {
+    Start(c.Game);
+    Scene.SmallGameMouseDown(0, 0, 300, 200);
+    Scene.SmallGameMouseUp(0, 0, 300, 200);
+    Scene.SmallGameMouseDown(1, 0, 300, 200);
+    Scene.SmallGameMouseUp(1, 0, 300, 200);
+    EXPECT_EQ(Calls, c.Calls) << c.Game;
+  }
+}
+
+TEST_F(SmallGameRoutes, TheKeysReachTheKeyboardGamesOnly) {
+  for (uint32_t g : {14u, 47u, 48u, 52u, 60u, 15u, 1u, 4u, 24u}) {
+    Start(g);
+    uint16_t key = 'A';
+    Scene.SmallGameKeyDown(key, 0);
+    const bool keyboard = g != 1 && g != 4 && g != 24;
+    EXPECT_EQ(Calls, keyboard ? std::vector<std::string>{"key 65"} : std::vector<std::string>{}) << g;
+  }
+}
+
+// Only the jumping game and the jigsaws draw after the copy.
+TEST_F(SmallGameRoutes, TheDrawingAfterTheCopy) {
+  TDirectDrawSurface surface(8, 8);
+  for (uint32_t g : {4u, 24u, 33u, 34u, 35u, 50u, 1u, 3u, 25u}) {
+    Start(g);
+    Scene.DrawSmallGameOnSurface(surface);
+    const bool draws = g == 4 || g == 24 || (g >= 33 && g <= 35) || g == 50;
+    EXPECT_EQ(Calls, draws ? std::vector<std::string>{"surface"} : std::vector<std::string>{}) << g;
+  }
+}
+
+// A game that ends itself from its own tick, drawing or press goes once that call has
+// returned, in the same frame (under the address sanitizer a use of the freed game
+// fails the test).
+TEST_F(SmallGameRoutes, AGameEndingItselfIsFreedWhenItsCallReturns) {
+  for (const char* on : {"tick", "draw", "down 0", "key 65"}) {
+    Start(on == std::string("key 65") ? 14 : 1);
+    Game->FEndOn = on;
+    uint16_t key = 'A';
+    if (on == std::string("tick")) Scene.TickSmallGame(0, 0);
+    if (on == std::string("draw")) Scene.DrawSmallGame();
+    if (on == std::string("down 0")) Scene.SmallGameMouseDown(0, 0, 300, 200);
+    if (on == std::string("key 65")) Scene.SmallGameKeyDown(key, 0);
+    EXPECT_EQ(Calls, (std::vector<std::string>{on, std::string(on) + " after the end"}));
+    EXPECT_EQ(Scene.SmallGame(), nullptr) << on;
+    EXPECT_EQ(Scene.FSceneKind, 1) << on;
+    Scene.TickSmallGame(0, 0);  // nothing runs any more
+    EXPECT_EQ(Calls.size(), 2u) << on;
+  }
+}
+
+// The paper and poison games report only a result that agrees with their own copy.
+TEST_F(SmallGameRoutes, APaperScoreChangedBehindTheGamesBackIsNotReported) {
+  for (bool agrees : {false, true}) {
+    Queue(18);  // a practice game
+    Start(6);
+    Sent();
+    Game->FScore = 4;
+    wb_SmallGameResult = agrees ? 4 : 9;
+    wb_NowTime += 60'000;
+    Notices.clear();
+    Scene.EndSmallGame();
+    std::vector<std::string> sent = Sent();
+    const bool reported = std::find(sent.begin(), sent.end(), "6E 2 4") != sent.end();
+    EXPECT_EQ(reported, agrees);
+    EXPECT_EQ(Notices.empty(), !agrees);
+    if (!agrees) {
+      for (const std::string& m : sent) EXPECT_NE(m.substr(0, 2), "6E") << "nothing for a changed score";
+      continue;
+    }
+    EXPECT_EQ(Notices, std::vector<std::string>{"血刀刀法熟练度加40"});
+  }
 }
 
 }  // namespace

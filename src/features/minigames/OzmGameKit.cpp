@@ -1,0 +1,94 @@
+#include "features/minigames/OzmGameKit.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/MrgFile.h"
+#include "engine/pictures/PlainPic.h"
+#include "engine/pictures/ScreenPics.h"
+#include "engine/util/FileLog.h"
+#include "hud/ControlForm.h"
+#include "net/Commute.h"
+
+namespace ozmgame {
+namespace {
+
+// The event challenge's mode on the control panel while the contest games report.
+constexpr uint8_t kOzmContestMode = 3;
+
+}  // namespace
+
+TRect ClipToPlayfield(int32_t& X, int32_t& Y, const TRect& Source) {
+  const int32_t w = Source.Width(), h = Source.Height();
+  const int32_t left = std::max(X, kPlayfield.Left), top = std::max(Y, kPlayfield.Top);
+  const int32_t right = std::min(X + w, kPlayfield.Right), bottom = std::min(Y + h, kPlayfield.Bottom);
+  if (w <= 0 || h <= 0 || left >= right || top >= bottom) return TRect{};
+  const TRect clipped{Source.Left + (left - X), Source.Top + (top - Y), Source.Left + (right - X),
+                      Source.Top + (bottom - Y)};
+  X = left;
+  Y = top;
+  return clipped;
+}
+
+std::string ContestResultBytes(const std::array<int32_t, 3>& Values, bool Won) {
+  std::string m{'\x31', '\x7C'};
+  for (int32_t v : Values) {
+    const auto u = static_cast<uint16_t>(std::clamp(v, 0, 0xFFFF));
+    m += static_cast<char>(u & 0xFF);
+    m += static_cast<char>(u >> 8);
+  }
+  m += static_cast<char>(Won ? 0 : 1);
+  return m;
+}
+
+bool SendContestResult(bool Won) {
+  if (!wb_ControlForm || wb_ControlForm->FRemainKind != kOzmContestMode || !wb_Commute) return false;
+  wb_Commute->SendMsg(ContestResultBytes(wb_ControlForm->FContestValues, Won));
+  const auto& v = wb_ControlForm->FContestValues;
+  WriteLog("contest result sent: " + std::to_string(v[0]) + " " + std::to_string(v[1]) + " " + std::to_string(v[2]) +
+           (Won ? " won" : " lost"));
+  return true;
+}
+
+}  // namespace ozmgame
+
+namespace {
+
+constexpr int32_t kOzmDigitWide = 24, kOzmDigitHigh = 48, kOzmLargeDigit = 48, kOzmBoard = 60;
+
+void LoadOzmPicture(Twb_MrgFile& Archive, const char* Key, Twb_Mem8bit& Picture) {
+  const int entry = Archive.IndexOf(Key);
+  if (entry < 0) WriteErrorLog(std::string("pic\\OzmGame.mrg: no picture ") + Key);
+  else Picture.LoadFromMrg(Archive, entry);
+  Picture.SetKeyFlags(1);
+  Picture.SetKeyColor(0);
+}
+
+}  // namespace
+
+TOzm_Number::TOzm_Number() {
+  Twb_MrgFile archive("pic\\OzmGame.mrg");
+  LoadOzmPicture(archive, "Number", FSmall);
+  LoadOzmPicture(archive, "Number01", FLarge);
+  LoadOzmPicture(archive, "NumBoard", FBoard);
+}
+
+void TOzm_Number::Draw(int32_t Value) {
+  if (wb_ScreenPic) DrawOn(*wb_ScreenPic, Value);
+}
+
+void TOzm_Number::DrawOn(Twb_PlainPic& Target, int32_t Value) const {
+  Target.DrawRect(X, Y, FBoard, TRect{0, 0, kOzmBoard, kOzmBoard}, 1);
+  if (Value <= 0) return;  // the large digits hold no 0: the board alone
+  if (Value <= 9) {
+    Target.DrawRect(X + 6, Y + 6, FLarge, TRect{kOzmLargeDigit * (Value - 1), 0, kOzmLargeDigit * Value, kOzmLargeDigit},
+                    1);
+    return;
+  }
+  const std::string digits = std::to_string(Value);
+  for (int i = 0; i < 2; ++i) {
+    const int32_t d = digits[static_cast<size_t>(i)] - '0';
+    Target.DrawRect(X + (i == 0 ? 6 : 29), Y + 6, FSmall,
+                    TRect{kOzmDigitWide * d, 0, kOzmDigitWide * d + kOzmDigitWide, kOzmDigitHigh}, 1);
+  }
+}

@@ -1,0 +1,29 @@
+// The local server notes what the small games tell it; none of it needs an answer.
+#include <string>
+
+#include "devserver/DevBytes.h"
+#include "devserver/DevSession.h"
+
+bool TDevSession::OnSmallGameRequest(const std::string& m) {
+  if (m.size() < 2) return false;
+  const auto code = static_cast<uint8_t>(m[0]), sub = static_cast<uint8_t>(m[1]);
+  if (code == 0x8A && (sub == 0x0F || sub == 0x13) && m.size() == 2) {
+    Log(sub == 0x0F ? "   a small game starts" : "   a small game ends");
+    return true;
+  }
+  if (code == 0x24 && sub == 0x05 && m.size() == 3) {
+    Log(m[2] == 2 ? "   the talk waits for a small game" : "   the talk goes on after a small game");
+    return true;
+  }
+  if (code == 0x6E && m.size() >= 7) {
+    Log("   practice result: kind " + std::to_string(static_cast<uint8_t>(m[5])) + ", value " +
+        std::to_string(static_cast<uint8_t>(m[6])));
+    return true;
+  }
+  if (code == 0x31 && sub == 0x7C && m.size() == 9) {
+    Log("   contest result: " + std::to_string(devbytes::Le16At(m, 2)) + " " + std::to_string(devbytes::Le16At(m, 4)) +
+        " " + std::to_string(devbytes::Le16At(m, 6)) + (m[8] == 0 ? ", won" : ", lost"));
+    return true;
+  }
+  return false;
+}
