@@ -161,3 +161,13 @@ bool IsItemUnstorable(uint16_t Item) {
   NotBuilt("shell", "the game settings' unstorable items");
   return false;
 }
+
+void OpenMercenaryPageWindow(uint8_t Page) {
+  if (FeatureWindowLinkRef().OpenMercenaryPage) return FeatureWindowLinkRef().OpenMercenaryPage(Page);
+  NotBuilt("features/pets", "the mercenary window's page " + std::to_string(Page));
+}
+
+void OpenPrisonListWindow(int32_t Effect, bool HasWarden, int32_t Sect) {
+  if (FeatureWindowLinkRef().OpenPrisonList) return FeatureWindowLinkRef().OpenPrisonList(Effect, HasWarden, Sect);
+  NotBuilt("features/pets", "the prison list");
+}

@@ -64,6 +64,10 @@ struct TFeatureWindowLink {
   std::function<void(int32_t Place)> OpenPortableBank;
   std::function<void()> OpenCollectionBag;
   std::function<bool(uint16_t Item)> ItemUnstorable;
+  // The mercenary window's merchant pages (1 hire, 2 collect) and the prison list a
+  // warden's effect (32 rescue, 34 view) opens, with the warden's sect when one caused it.
+  std::function<void(uint8_t Page)> OpenMercenaryPage;
+  std::function<void(int32_t Effect, bool HasWarden, int32_t Sect)> OpenPrisonList;
 };
 
 // Installs the link; returns the previous one.
@@ -103,3 +107,5 @@ void OpenPortableBankMenu(int32_t Place);
 void OpenCollectionBagWindow();
 // False (and reported as not built) without the link.
 bool IsItemUnstorable(uint16_t Item);
+void OpenMercenaryPageWindow(uint8_t Page);
+void OpenPrisonListWindow(int32_t Effect, bool HasWarden, int32_t Sect);

@@ -69,7 +69,8 @@ void OnMercenaryList(TStageContext&, TPayloadReader& r) {
     EndDialogue();
     return;
   }
-  window->FRecords.resize(count);
+  // Only the records the payload holds become rows: a count beyond them adds none.
+  window->FRecords.clear();
   Twb_Role* role = wb_Role1;
   for (int i = 0; i < count; ++i) {
     // Four records at most: a fifth ends the list without opening or closing.
@@ -84,7 +85,7 @@ void OnMercenaryList(TStageContext&, TPayloadReader& r) {
     m.Qi = r.I32("the qi");
     m.MaxQi = r.I32("the maximum qi");
     m.Attribute = r.U8("the attribute");
-    window->FRecords[static_cast<size_t>(i)] = m;
+    window->FRecords.push_back(m);
     if (!role) continue;
     TRoleMercenaryRecord& rec = role->FMercenaries[static_cast<size_t>(i)];
     rec.Kind = m.Kind;
