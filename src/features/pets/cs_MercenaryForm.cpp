@@ -5,8 +5,8 @@
 #include "engine/util/BackBuffer.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
-#include "engine/util/GameNotice.h"
 #include "features/pets/MercenaryRules.h"
+#include "hud/NoteForm.h"
 #include "net/requests/PetsRequests.h"
 #include "net/requests/ServiceRequests.h"
 #include "ui/Button.h"
@@ -231,12 +231,12 @@ void Tcs_MercenaryForm::ConfirmCollect() {
 
 void Tcs_MercenaryForm::ConfirmHouse() {
   if (GroupOfStyle(FIndex) != FPlotGroup || FPlotGroup == 0) {
-    AddNotice("此房屋款式不能在此空地建造 请注意家的种类及家的方向", 0);
+    note_form::Notice("此房屋款式不能在此空地建造 请注意家的种类及家的方向", 0);
     return;
   }
   const THouseStyle& style = HouseStyle(FIndex);
   if (static_cast<int64_t>(style.DownPayment) > static_cast<int64_t>(OwnMoney())) {
-    AddNotice("你的金钱不足, 购买失败", 0);
+    note_form::Notice("你的金钱不足, 购买失败", 0);
     return;
   }
   // The request has one byte for the plot: a larger number would name another plot.
