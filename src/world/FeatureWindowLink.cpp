@@ -164,10 +164,10 @@ bool IsItemUnstorable(uint16_t Item) {
 
 void OpenMercenaryPageWindow(uint8_t Page) {
   if (FeatureWindowLinkRef().OpenMercenaryPage) return FeatureWindowLinkRef().OpenMercenaryPage(Page);
-  NotBuilt("features/pets", "the mercenary window's page " + std::to_string(Page));
+  NotBuilt("features/pets", Page == 1 ? "mercenary hire" : "mercenary window");
 }
 
 void OpenPrisonListWindow(int32_t Effect, bool HasWarden, int32_t Sect) {
   if (FeatureWindowLinkRef().OpenPrisonList) return FeatureWindowLinkRef().OpenPrisonList(Effect, HasWarden, Sect);
-  NotBuilt("features/pets", "the prison list");
+  NotBuilt("features/pets", "jail list");
 }

@@ -21,7 +21,6 @@ constexpr int32_t kPrisonRowTop = 80, kPrisonRowStep = 21;
 Tcs_PureListForm::Tcs_PureListForm() {
   IWidgetPaint& p = WidgetPaint();
   SetBounds(290, 85, 260, 300);
-  SetBorderWidth(8);
   Picture = p.PictureNo("add011");
   ClosesItself = true;
   FCloseButton = new Twb_CloseButton(this);
