@@ -142,7 +142,7 @@ TEST_F(MercenaryRoad, TheWardensListScrollsAndBuysAnInmateFree) {
   const size_t asked = static_cast<size_t>(Seen("SendRescue"));
   Press(wb_OKCancelForm->OKButton);
   ASSERT_TRUE(Until([&] { return Seen("SendPrisonCode02") == 1; }));
-  EXPECT_EQ(Last("SendPrisonCode02"), std::string("\x8B\x02\x8E\x09", 4) + std::string("\x7B\x75\x00\x00", 4))
+  EXPECT_EQ(Last("SendPrisonCode02"), std::string("\x8B\x02\x8E\x09", 4) + std::string("\x3B\x75\x00\x00", 4))
       << "inmate 30011";
   // The server's answer brings the list again.
   ASSERT_TRUE(Until([&] { return static_cast<size_t>(Seen("SendRescue")) == asked + 1; }));
