@@ -1,6 +1,7 @@
 #include "features/pets/PureListForm.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "features/pets/MercenaryRules.h"
 #include "net/requests/HomeRequests.h"
@@ -11,6 +12,7 @@
 #include "ui/ScrollButton.h"
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
+#include "world/session/GameSession.h"
 
 namespace {
 constexpr uint16_t kPrisonYellow = 0xFFE0, kPrisonWhite = 0xFFFF, kPrisonRed = 0xF800, kPrisonGreen = 0x07E0,
@@ -51,14 +53,12 @@ Tcs_PureListForm::Tcs_PureListForm() {
 
 Tcs_PureListForm::~Tcs_PureListForm() {
   if (wb_PrisonListForm == this) wb_PrisonListForm = nullptr;
+  if (wb_GameSession) wb_GameSession->Release(this);
 }
 
 Tcs_PureListForm& Tcs_PureListForm::Ensure() {
-  if (!wb_PrisonListForm) {
-    wb_PrisonListForm = new Tcs_PureListForm();
-    if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_PrisonListForm);
-  }
-  return *wb_PrisonListForm;
+  if (!wb_GameSession) throw std::logic_error("Tcs_PureListForm outside the world");
+  return wb_GameSession->Open(wb_PrisonListForm);
 }
 
 void Tcs_PureListForm::StartFromWarden(int32_t Effect, bool HasWarden, int32_t WardenSect) {

@@ -2,7 +2,8 @@
 // The prison list: the inmates of one sect town's jail with their release times, ten
 // rows with up and down buttons and a thumb. In rescue mode a click on a name offers
 // to buy that inmate free for 100,000 taels; in view mode the own entry is marked and
-// clicks only select. One window, made on first need and kept; modal while open.
+// clicks only select. One window of the stay in the world, made on first need and kept;
+// modal while open.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,7 +26,7 @@ class Tcs_PureListForm : public Twb_Form {
   static constexpr int32_t kVisibleRows = 10, kThumbMin = 78, kThumbMax = 250;
   Tcs_PureListForm();
   ~Tcs_PureListForm() override;
-  // Creates the window when absent and puts it on the window stack.
+  // The session's window, made when absent; std::logic_error outside the world.
   static Tcs_PureListForm& Ensure();
 
   // The warden's effect: 32 rescue, 34 view (others keep the mode). A warden of a sect

@@ -4,6 +4,7 @@
 // times and the prison list's scrolling and rescue.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,11 @@
 #include "ui/OKCancelForm.h"
 #include "ui/ScrollButton.h"
 #include "ui/TextInputForm.h"
+#include "world/session/Dispatch.h"
+#include "world/session/GameModule.h"
+#include "world/session/GameSession.h"
+
+void RegisterPets(TGameModule& m);
 
 namespace {
 
@@ -93,8 +99,15 @@ TEST(MercenaryRules, ReleaseTimesAndJails) {
 }
 
 struct MercenaryPages : TCommandTest {
+  TDispatch Handlers;
+  TGameModule Modules{Handlers};
+  std::unique_ptr<TGameSession> Session;
+
   void SetUp() override {
     TCommandTest::SetUp();
+    RegisterPets(Modules);
+    Session = std::make_unique<TGameSession>(Modules);
+    wb_GameSession = Session.get();
     const char* keys[] = {"alf001", "saf001", "saf002", "map011", "map012", "add006",
                           "add011", "scr005", "scr007", "scr008"};
     int no = 400;
@@ -105,7 +118,8 @@ struct MercenaryPages : TCommandTest {
   }
   void TearDown() override {
     delete wb_MercenaryForm;
-    delete wb_PrisonListForm;
+    wb_GameSession = nullptr;
+    Session.reset();
     TCommandTest::TearDown();
   }
   void ClickOn(const Twb_GrBasic* w) {
