@@ -3,6 +3,8 @@
 // status and growth-point windows, the prison list, and the pets' state of a stay in
 // the world.
 #include "features/pets/B_DevilForm.h"
+#include "features/pets/CostumeListForm.h"
+#include "features/pets/HorseForms.h"
 #include "features/pets/ItemSelectForm.h"
 #include "features/pets/PetForm.h"
 #include "features/pets/PetPointForm.h"
@@ -35,5 +37,8 @@ void RegisterPets(TGameModule& m) {
   m.State<TPetsState>();
   m.Window(wb_PetStoreForm);
   m.Window(wb_ItemSelectForm);
+  m.Window(wb_CutBBInfoForm);
+  m.Window(wb_HorseForm);
+  m.Window(wb_HorseNameForm);
   m.Window(wb_PrisonListForm);
 }
