@@ -160,6 +160,14 @@ void Mount(int service) {
 
 void ChoiceList(int service) { SceneLinks().OpenServiceChoice(service); }
 
+// The jail warden's list: the sect byte of the NPC that caused the effect names the jail.
+void JailList(int service) {
+  const auto* npc = wb_SceneCtrl && !wb_SceneCtrl->FEffectSources.empty()
+                        ? dynamic_cast<const Twb_NPC*>(wb_SceneCtrl->FEffectSources.front())
+                        : nullptr;
+  OpenPrisonListWindow(service, npc != nullptr, npc ? npc->GetSchool() : 0);
+}
+
 void Simple(int service) {
   Twb_MsgSender* s = wb_MsgSender;
   switch (service) {
@@ -560,14 +568,14 @@ constexpr TServiceRow kServiceRows[] = {
     {20, {}, nullptr, {"world", "wedding proposal"}},
     {21, {}, Divorce},
     {23, {}, Simple},
-    {24, "\x97\x03"sv, nullptr, {"features/pets", "mercenary window"}},
+    {24, "\x97\x03"sv, [](int) { OpenMercenaryPageWindow(2); }},
     {25, {}, FlowerTicket},
     {26, {}, RunEscortServiceWindow},
     {27, {}, nullptr, {"features/minigames", "number lottery"}},
     {28, {}, nullptr, {"world", "wedding booking"}},
     {29, {}, Simple},
-    {32, {}, nullptr, {"world", "jail list"}},
-    {34, {}, nullptr, {"world", "jail list"}},
+    {32, {}, JailList},
+    {34, {}, JailList},
     {35, {}, [](int) { SceneLinks().OpenAppearanceChooser(0); }},
     {36, {}, nullptr, {"ui", "click cursor"}},
     {37, {}, [](int) { OpenSceneResourceStore(); }, {}, kWait},

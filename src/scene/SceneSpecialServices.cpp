@@ -55,7 +55,7 @@ bool Twb_SceneCtrl::RunSpecialService(const TFep_Effect& E, bool Restricted) {
   switch (p1) {
     case 1:
       if (wb_Role1 && wb_Role1->AllMercenarySlotsUsed()) AddNotice("你目前拥有的佣兵人数已达最大数量,无法再雇用佣兵!", 0);
-      else Window("features/pets", "mercenary hire");
+      else OpenMercenaryPageWindow(1);
       break;
     case 2: if (s) SendOrgRequest(*s, 1, p2, 0); break;
     case 3:

@@ -171,3 +171,13 @@ void OpenOwnHorseOptions() {
   if (FeatureWindowLinkRef().OpenHorseOptions) return FeatureWindowLinkRef().OpenHorseOptions();
   NotBuilt("features/pets", "the horse options window");
 }
+
+void OpenMercenaryPageWindow(uint8_t Page) {
+  if (FeatureWindowLinkRef().OpenMercenaryPage) return FeatureWindowLinkRef().OpenMercenaryPage(Page);
+  NotBuilt("features/pets", Page == 1 ? "mercenary hire" : "mercenary window");
+}
+
+void OpenPrisonListWindow(int32_t Effect, bool HasWarden, int32_t Sect) {
+  if (FeatureWindowLinkRef().OpenPrisonList) return FeatureWindowLinkRef().OpenPrisonList(Effect, HasWarden, Sect);
+  NotBuilt("features/pets", "jail list");
+}

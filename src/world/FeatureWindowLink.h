@@ -69,6 +69,10 @@ struct TFeatureWindowLink {
   // options of the own horse.
   std::function<void(int32_t Kind, uint8_t Owner, uint8_t Tag, uint8_t ShortcutSlot)> OpenCostumeList;
   std::function<void()> OpenHorseOptions;
+  // The mercenary window's merchant pages (1 hire, 2 collect) and the prison list a
+  // warden's effect (32 rescue, 34 view) opens, with the warden's sect when one caused it.
+  std::function<void(uint8_t Page)> OpenMercenaryPage;
+  std::function<void(int32_t Effect, bool HasWarden, int32_t Sect)> OpenPrisonList;
 };
 
 // Installs the link; returns the previous one.
@@ -110,3 +114,5 @@ void OpenCollectionBagWindow();
 bool IsItemUnstorable(uint16_t Item);
 void OpenCostumeListWindow(int32_t Kind, uint8_t Owner, uint8_t Tag, uint8_t ShortcutSlot);
 void OpenOwnHorseOptions();
+void OpenMercenaryPageWindow(uint8_t Page);
+void OpenPrisonListWindow(int32_t Effect, bool HasWarden, int32_t Sect);

@@ -13,6 +13,7 @@
 #include "engine/util/FileLog.h"
 #include "support/TestLogs.h"
 #include "features/martial/DrillWugon.h"
+#include "features/pets/PureListForm.h"
 #include "features/pets/cs_MercenaryForm.h"
 #include "features/ships/Ozm_BoatManager.h"
 #include "features/crafting/Fep_ComChooseForm1.h"
@@ -162,7 +163,7 @@ TEST_F(BattleEntry, TheBattleSceneTakesOverAndAMoveOfTheOwnCharacterEndsIt) {
   EXPECT_EQ(dz.FFogShown, 0);
 }
 
-// Every entry closes the map's windows; the weather falls on the battle maps
+// Every entry closes the map's windows (the prison list among them); the weather falls on the battle maps
 // 5625..5640 of kind 3 and the fog drifts over the kind-14 battle on map 645600. The battle's end
 // gives the player's weather switch back and takes the fog away.
 TEST_F(BattleEntry, TheEntryClosesTheMapsWindowsAndBringsTheGroundsWeatherAndFog) {
@@ -180,6 +181,7 @@ TEST_F(BattleEntry, TheEntryClosesTheMapsWindowsAndBringsTheGroundsWeatherAndFog
     StopWeather();
     scene.FWeatherOn = 0;
     Tcs_MercenaryForm::Ensure().SetVisible(true);
+    Tcs_PureListForm::Ensure().Open({Tcs_Prisoner{1, "p", 0}});
     ASSERT_NE(TOzm_DrillWugon::Open(0), nullptr);
     int answers = 0;
     auto* prompt = new TOzm_TextInputForm(TOzm_TextInputForm::kNoList);
@@ -192,6 +194,8 @@ TEST_F(BattleEntry, TheEntryClosesTheMapsWindowsAndBringsTheGroundsWeatherAndFog
     EXPECT_EQ(wb_DrillWugon, nullptr);
     EXPECT_EQ(wb_OzmTextInputForm, nullptr);
     EXPECT_EQ(answers, 0) << "the prompt goes unanswered";
+    wb_MenuHandler->ProcessQueues();
+    EXPECT_FALSE(wb_PrisonListForm->Visible) << "the prison list goes with the map";
     EXPECT_EQ(wb_Weather != nullptr && wb_Weather->FKind == 1, c.weather);
     EXPECT_EQ(scene.FForcedWeather, c.weather ? 2 : 0) << "the switch, off, is kept for the battle's end";
     EXPECT_EQ(wb_MovingPic != nullptr, c.fog);

@@ -185,6 +185,7 @@ void TDevSession::Handle(const std::string& m) {
   const auto code = static_cast<uint8_t>(m[0]);
   const uint8_t sub = m.size() > 1 ? static_cast<uint8_t>(m[1]) : 0;
   if (OnSectRequest(m)) return;
+  if (OnHirelingRequest(m)) return;
   if (OnBattleEndCommand(m)) return;
   if (OnBattleCommand(m)) return;
   if (OnHitList(m)) return;

@@ -217,6 +217,13 @@ class TDevSession {
   void SendSects(const TScenarioAccount& a);
   bool OnSectRequest(const std::string& message);
   bool FSectScene = false;
+  // The mercenary agent and the jail warden of an account with "hirelings = yes"
+  // (DevSessionHirelings.cpp): placed after the world; the prison list (8B 01) lists
+  // eleven inmates, a rescue (8B 02) succeeds. A house purchase (9E 02) is logged for
+  // every account.
+  void SendHirelings(const TScenarioAccount& a);
+  bool OnHirelingRequest(const std::string& message);
+  bool FHirelings = false;
   // The list messages the account asks for in the scenario.
   void SendLists(const TScenarioAccount& a);
   // The refuse-to-receive list (DevSessionLists.cpp): the account's names go out as

@@ -62,6 +62,7 @@ void TDevSession::SendCompanions(const TScenarioAccount& a) {
                   U8s(static_cast<int>(name.size())) + name + std::string(1, 1) +
                   WordToBytes(fixtures::DemoPetKeeperEvent));
   }
+  SendHirelings(a);
   Log("   companions sent");
 }
 
@@ -138,9 +139,26 @@ void TDevSession::OnPetRequest(const std::string& m) {
       Log("   the mercenary list with " + std::to_string(a->Mercenaries.size()) + " records");
       return;
     }
+    case 0x04:
+    case 0x05:
+    case 0x06: {
+      // Collecting makes the record follow, dismissal and a new mode succeed; each
+      // brings the follower's values.
+      const int value = m.size() >= 3 ? static_cast<uint8_t>(m[2]) : 0;
+      if (sub == 0x04) Send(183, U8s(4) + U8s(value));
+      if (sub == 0x05) Send(183, U8s(5) + U8s(value) + U8s(1));
+      if (sub == 0x06) Send(183, U8s(6) + U8s(value) + U8s(1));
+      Send(183, U8s(8) + U8s(11) + U32s(1000) + U32s(300) + U32s(500));
+      Log(std::string(sub == 0x04 ? "   mercenary " : sub == 0x05 ? "   dismissed mercenary " : "   mercenary mode ") +
+          std::to_string(value));
+      return;
+    }
     case 0x01:
       FMoneyLeft -= 1000;
       Send(183, U8s(1) + U8s(0) + U8s(1) + U32s(FMoneyLeft) + std::string("\xB0\xA2\xB8\xA3"));  // 阿福
+      Send(183, U8s(8) + U8s(11) + U32s(1000) + U32s(300) + U32s(500));
+      Log("   a mercenary of catalogue number " + std::to_string(m.size() >= 3 ? static_cast<uint8_t>(m[2]) : 0) +
+          " hired");
       return;
     case 0x07:
       if (m.size() >= 4 && m[2] == 0x01) {

@@ -265,6 +265,9 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
       } else if (key == "sects") {
         ok = value == "yes" || value == "no";
         a.Sects = value == "yes";
+      } else if (key == "hirelings") {
+        ok = value == "yes" || value == "no";
+        a.Hirelings = value == "yes";
       } else if (key == "escort") {
         ok = value == "yes" || value == "no";
         a.Escort = value == "yes";

@@ -26,6 +26,8 @@
 //              stores = yes | no (the strong box, the storage box and a pass-code
 //              challenge after the world), arts = yes | no (the inner force, the art
 //              record, unique points, companion switches and an attribute pill)
+//              hirelings = yes | no (the mercenary agent and the jail warden beside
+//              the start; the warden's jail lists eleven inmates)
 //   [map]      number, x, y; door_x, door_y: a door on the map; a walk that ends
 //              within 40 pixels of it changes map (code 8) to the scene
 //   [scene]    number, x, y: the element scene that a map change (code 8) moves the
@@ -150,6 +152,8 @@ struct TScenarioAccount {
   bool Stores = false;
   // The sect, pregnancy and prison scene (DevSessionSects.cpp).
   bool Sects = false;
+  // The mercenary agent and the jail warden beside the start (DevSessionHirelings.cpp).
+  bool Hirelings = false;
   // The martial-art windows' role and messages (DevSessionArts.cpp).
   bool Arts = false;
   // A game master (the role's game-master flag): his requests are answered

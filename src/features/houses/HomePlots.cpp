@@ -121,9 +121,7 @@ void HomeOpenHouseBuild() {
   Twix_homeHandle* home = wb_HomeHandle;
   if (!home) return;
   Tcs_MercenaryForm& form = Tcs_MercenaryForm::Ensure();
-  form.FStyleKind = home->FirstStyleOfClickedPlot();
-  form.FHouseCell = Twix_homeHandle::StyleCell(form.FStyleKind);
-  form.OpenMode(Tcs_MercenaryForm::kHouseType);
+  form.OpenHousePurchase(static_cast<int32_t>(home->FClickIndex), home->FClickPlotNo, home->FirstStyleOfClickedPlot());
   if (wb_SceneCtrl) wb_SceneCtrl->PopEffect();
 }
 

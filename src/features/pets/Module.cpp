@@ -1,6 +1,7 @@
 // The pets module: the own companion pets, trading them and what the pet that is out
 // carries and runs errands for (183/10-39, 43, 44), the little ghost (183/50, 51), the pet list, pet trade, pet
-// status and growth-point windows, and the pets' state of a stay in the world.
+// status and growth-point windows, the prison list, and the pets' state of a stay in
+// the world.
 #include "features/pets/B_DevilForm.h"
 #include "features/pets/CostumeListForm.h"
 #include "features/pets/HorseForms.h"
@@ -9,6 +10,7 @@
 #include "features/pets/PetPointForm.h"
 #include "features/pets/PetStoreForm.h"
 #include "features/pets/PetsState.h"
+#include "features/pets/PureListForm.h"
 #include "features/pets/cs_PetListForm.h"
 #include "features/pets/cs_PetTradeForm.h"
 #include "world/LittleGhostLink.h"
@@ -38,4 +40,5 @@ void RegisterPets(TGameModule& m) {
   m.Window(wb_CutBBInfoForm);
   m.Window(wb_HorseForm);
   m.Window(wb_HorseNameForm);
+  m.Window(wb_PrisonListForm);
 }

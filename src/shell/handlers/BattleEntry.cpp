@@ -13,6 +13,7 @@
 #include "features/martial/DrillWugon.h"
 #include "features/martial/MainWugon.h"
 #include "features/orgs/HolyBeast.h"
+#include "features/pets/PureListForm.h"
 #include "features/pets/cs_MercenaryForm.h"
 #include "hud/CommandForm.h"
 #include "items/ItemMapHelpers.h"
@@ -122,11 +123,12 @@ void StopWorkForBattle(Twb_Role* Role) {
   NotBuilt("features/contests", "the conference pop-up closed at a battle's entry");
 }
 
-// The windows that belong to the map: the mercenary list goes, garden practice ends
+// The windows that belong to the map: the mercenary window and the prison list go, garden practice ends
 // and a prompt still waiting for a text is cancelled.
 void CloseWindowsForBattle() {
   if (Tcs_MercenaryForm* mercenaries = wb_MercenaryForm; mercenaries && mercenaries->Visible)
     mercenaries->CloseWindow();
+  if (Tcs_PureListForm* prison = wb_PrisonListForm; prison && prison->Visible) prison->CloseList();
   if (TOzm_DrillWugon* drill = wb_DrillWugon) drill->Close();
   if (TOzm_TextInputForm* prompt = wb_OzmTextInputForm) prompt->Close();
   HideLanternWindows();

@@ -2,6 +2,8 @@
 // shows for collecting or dismissing, which one follows, dismissal, its attribute and
 // its values. A payload that ends early stops the handler at the missing field.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "battle/DZ.h"
 #include "features/pets/cs_MercenaryForm.h"
@@ -69,7 +71,9 @@ void OnMercenaryList(TStageContext&, TPayloadReader& r) {
     EndDialogue();
     return;
   }
-  window->FRecords.resize(count);
+  // The window takes the rows only from a whole list: a count beyond the records the
+  // payload holds, or a record cut short, leaves its rows as they were.
+  std::vector<Tcs_Mercenary> records;
   Twb_Role* role = wb_Role1;
   for (int i = 0; i < count; ++i) {
     // Four records at most: a fifth ends the list without opening or closing.
@@ -84,7 +88,7 @@ void OnMercenaryList(TStageContext&, TPayloadReader& r) {
     m.Qi = r.I32("the qi");
     m.MaxQi = r.I32("the maximum qi");
     m.Attribute = r.U8("the attribute");
-    window->FRecords[static_cast<size_t>(i)] = m;
+    records.push_back(m);
     if (!role) continue;
     TRoleMercenaryRecord& rec = role->FMercenaries[static_cast<size_t>(i)];
     rec.Kind = m.Kind;
@@ -96,6 +100,7 @@ void OnMercenaryList(TStageContext&, TPayloadReader& r) {
     rec.Mode = m.Attribute;
     rec.InUse = 1;
   }
+  window->FRecords = std::move(records);
   if (opening) window->OpenMode(window->FMode);
   else window->CloseWindow();
 }

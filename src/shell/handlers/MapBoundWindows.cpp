@@ -4,6 +4,7 @@
 #include "features/boards/cs_FaceOffForm.h"
 #include "features/lanterns/LanternWindows.h"
 #include "features/martial/DrillWugon.h"
+#include "features/pets/PureListForm.h"
 #include "features/pets/cs_MercenaryForm.h"
 #include "features/trade/AuctionForms.h"
 #include "features/trade/SC_SellsHandle.h"
@@ -24,7 +25,8 @@ void CloseMapBoundWindows() {
   if (Tcs_MercenaryForm* mercenaries = wb_MercenaryForm; mercenaries && mercenaries->Visible && wb_MenuHandler)
     wb_MenuHandler->HideLater(mercenaries);
   HideLanternWindows();
-  NotBuilt("features/pets", "Tcs_PureListForm hidden");
+  if (Tcs_PureListForm* prison = wb_PrisonListForm; prison && prison->Visible && wb_MenuHandler)
+    wb_MenuHandler->HideLater(prison);
   if (Tcs_FaceOffForm* faceOff = wb_FaceOffForm; faceOff && faceOff->Visible && wb_MenuHandler)
     wb_MenuHandler->HideLater(faceOff);
   // The auction goes with the map: its leave request and every set-aside entry given

@@ -2,9 +2,10 @@
 // rescues and a character's figure bytes. Sub-codes other than 1 to 5 are ignored.
 // Beside it code 158, the timed effect of an item shown on a character of the map.
 #include <string>
+#include <vector>
 
 #include "engine/tables/SchoolTables.h"
-#include "engine/util/NotBuilt.h"
+#include "features/pets/PureListForm.h"
 #include "hud/CommandForm.h"
 #include "net/PayloadReader.h"
 #include "net/requests/HomeRequests.h"
@@ -40,6 +41,7 @@ void OnPrisonList(TStageContext& Stage, TPayloadReader& r) {
   if (n == 0) {
     list.Shown = false;
     Notice("目前无任何人在监狱里...");
+    if (Tcs_PureListForm* window = wb_PrisonListForm; window && window->Visible) window->CloseList();
     return;
   }
   TPayloadReader records = r.Sub(n * kPrisonerRecord, "the inmates");
@@ -57,7 +59,9 @@ void OnPrisonList(TStageContext& Stage, TPayloadReader& r) {
   }
   if (list.Mode <= 2) {
     list.Shown = true;
-    NotBuilt("features/pets", "Tcs_PureListForm.ShowMode");
+    std::vector<Tcs_Prisoner> rows;
+    for (const TPrisoner& p : list.Prisoners) rows.push_back({p.Id, p.Name, p.Value});
+    Tcs_PureListForm::Ensure().Open(std::move(rows));
     return;
   }
   if (list.Mode != kOwnJailBreak || !ownListed) return;
@@ -77,11 +81,14 @@ void OnRescueResult(TStageContext&, TPayloadReader& r) {
   r.Skip(2, "two unused bytes");
   const int32_t id = r.I32("the rescued player");
   const uint8_t result = r.U8("the result");
+  // The window keeps the name of the inmate it asked for.
+  if (wb_PrisonListForm && !wb_PrisonListForm->FRescuedName.empty()) wb_PrisonList.ChosenName = wb_PrisonListForm->FRescuedName;
   std::string name = KnownPlayer(id) ? KnownName(id) : wb_PrisonList.Created ? wb_PrisonList.ChosenName : std::string();
   if (result == 1) Notice("救人成功，" + name + "已被传送至石檀生处(游戏记录点)");
   if (result == 2) Notice("银两不足，救人失败！");
   if (result == 3) Notice(name + "不在线上，救人失败！");
-  if (wb_PrisonList.Created && wb_MsgSender)
+  // A list never asked for names no jail: nothing to ask again.
+  if (wb_PrisonList.Created && wb_PrisonList.PrisonNo != 0 && wb_MsgSender)
     SendRescue(*wb_MsgSender, static_cast<uint16_t>(wb_PrisonList.PrisonNo));
 }
 

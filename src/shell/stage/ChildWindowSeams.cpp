@@ -14,6 +14,7 @@
 #include "features/pets/CostumeListForm.h"
 #include "features/pets/HorseForms.h"
 #include "features/pets/PetStoreForm.h"
+#include "features/pets/PureListForm.h"
 #include "features/pets/cs_MercenaryForm.h"
 #include "features/crafting/Fep_ComChooseForm1.h"
 #include "features/crafting/Fep_ComChooseForm2.h"
@@ -26,6 +27,7 @@
 #include "items/ListPops.h"
 #include "items/SkillChoiceLists.h"
 #include "items/SparToolSetPicks.h"
+#include "shell/handlers/PrisonList.h"
 #include "shell/login/GameSet.h"
 #include "shell/stage/GameSeams.h"
 #include "shell/stage/StageContext.h"
@@ -97,7 +99,16 @@ void InstallFeatureWindowLink() {
       },
       [](uint16_t item) { return wb_GameSet && wb_GameSet->IsUnstorableItem(0, item); },
       [](int32_t kind, uint8_t owner, uint8_t tag, uint8_t slot) { OpenCostumeList(kind, owner, tag, slot); },
-      [] { OpenHorseOptions(); }});
+      [] { OpenHorseOptions(); },
+      [](uint8_t page) { OpenMercenaryMerchantPage(page); },
+      [](int32_t effect, bool hasWarden, int32_t sect) {
+        Tcs_PureListForm& list = Tcs_PureListForm::Ensure();
+        list.StartFromWarden(effect, hasWarden, sect);
+        // The list and rescue messages read the mode and the jail from here.
+        wb_PrisonList.Created = true;
+        wb_PrisonList.Mode = list.FListMode;
+        wb_PrisonList.PrisonNo = static_cast<uint32_t>(list.FJailMap);
+      }});
   SetSkillListLink({&ShowProspectList, &ShowRestoreList});
   SetWishReader(&OpenReadWishMsg);
 }

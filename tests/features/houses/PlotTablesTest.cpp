@@ -382,8 +382,8 @@ TEST(HomePlots, TheHouseTypeWindowStartsAtThePlotsFirstStyle) {
   delete wb_MercenaryForm;
   wb_HomeHandle = nullptr;
   SetNotBuiltSink(saved);
-  ASSERT_FALSE(notBuilt.empty());
-  EXPECT_NE(notBuilt.back().find("house-type window"), std::string::npos);
+  // The page is built now: it reports nothing as missing.
+  for (const std::string& what : notBuilt) EXPECT_EQ(what.find("house-type window"), std::string::npos) << what;
 }
 
 // The labels over a village: sold plots without a house, signboards standing one

@@ -27,6 +27,7 @@
 #include "ui/MenuHandler.h"
 #include "ui/OKCancelForm.h"
 #include "ui/TextInputForm.h"
+#include "features/pets/cs_MercenaryForm.h"
 #include "world/Group.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -824,7 +825,11 @@ TEST_F(NpcService, MercenaryHireAndTheHeadquartersBid) {
     EXPECT_EQ(Scene->FEffectCount, 0);
   };
   special(1, 0);
-  EXPECT_EQ(Shown(), std::vector<std::string>{"mercenary hire"});
+  EXPECT_TRUE(Shown().empty());
+  ASSERT_NE(wb_MercenaryForm, nullptr);
+  EXPECT_TRUE(wb_MercenaryForm->Visible) << "the hire page";
+  EXPECT_EQ(wb_MercenaryForm->FMode, Tcs_MercenaryForm::kHire);
+  delete wb_MercenaryForm;
   for (TRoleMercenaryRecord& m : Role().FMercenaries) m.InUse = 1;
   special(1, 0);
   EXPECT_EQ(Shown(), std::vector<std::string>{"你目前拥有的佣兵人数已达最大数量,无法再雇用佣兵!"});
