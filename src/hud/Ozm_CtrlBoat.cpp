@@ -140,6 +140,8 @@ TOzm_CtrlBoat::TOzm_CtrlBoat() {
   FWindSector = 0;
   FSailDir = FCurrentDir = FProposedDir = 5;
   FWindStamp = FBlinkStamp = FFlashStamp = wb_NowTime;
+  // Hidden until the voyage starts or a guest boards.
+  Visible = false;
 }
 
 TOzm_CtrlBoat::~TOzm_CtrlBoat() {
@@ -169,10 +171,13 @@ void TOzm_CtrlBoat::Close() {
 void TOzm_CtrlBoat::ShowInPlaceOfPanel() {
   SetVisible(true);
   if (wb_ControlForm) wb_ControlForm->SetVisible(false);
+  BringToFront();
 }
 
 void TOzm_CtrlBoat::BringToFront() {
-  if (wb_MenuHandler) wb_MenuHandler->SetFocus(this);
+  // The focus raises the window and shows it: a captain's window stays hidden (and
+  // last on the stack, so above the map) until the voyage starts.
+  if (wb_MenuHandler && Visible) wb_MenuHandler->SetFocus(this);
 }
 
 void TOzm_CtrlBoat::SetAnchorHint(bool UnderWay) {
