@@ -17,6 +17,7 @@
 #include "net/requests/MsgSender.h"
 #include "support/FakeKeys.h"
 #include "support/SentBytes.h"
+#include "ui/Button.h"
 #include "ui/Cursor.h"
 #include "ui/OKCancelForm.h"
 

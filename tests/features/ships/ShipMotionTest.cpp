@@ -9,6 +9,7 @@
 #include "ShipsFixture.h"
 #include "scene/MapCtrl.h"
 #include "support/LeBytes.h"
+#include "ui/Button.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
 
