@@ -14,8 +14,7 @@
 #include "hud/ControlForm.h"
 #include "hud/Ozm_CtrlBoat.h"
 #include "scene/SceneCtrl.h"
-#include "net/requests/MsgSender.h"
-#include "support/FakeKeys.h"
+#include "net/KeySchedule.h"
 #include "support/SentBytes.h"
 #include "ui/Button.h"
 #include "ui/Cursor.h"
@@ -175,9 +174,9 @@ TEST_F(ShipControlMessages, ABoardingFightDropsTheAnchorAndAsksForTheBattleOfThe
     const char* Value;  // 100 times the battle map, little-endian
   };
   const TCase cases[] = {{3, 6, "30 1B 0F 00"}, {4, 2, "94 1B 0F 00"}, {1, 2, "C0 1C 0F 00"}, {7, 8, "C0 1C 0F 00"}};
-  // The check bytes of the attack request, as the login's seed would give them.
-  sender_test::TFakeKeys keys;
-  wb_MsgSender->SetCheckKeys(&keys);
+  // The check bytes of the attack request, as the login's seed gives them.
+  const Twb_KeySchedule saved = wb_KeySchedule;
+  BuildSessionKeySchedule(std::string("\x01\x02\x03\x04", 4));
   uint32_t foe = 7001;
   for (const TCase& c : cases) {
     if (wb_BoatManager) wb_BoatManager->RemoveBoat(kOwn);
@@ -192,7 +191,7 @@ TEST_F(ShipControlMessages, ABoardingFightDropsTheAnchorAndAsksForTheBattleOfThe
     EXPECT_NE(sent[1].find(std::string("01 01 01 08 00 01 ") + c.Value), std::string::npos) << sent[1];
     EXPECT_EQ(Window().FCmdButtons[1]->Hint, "起锚");
   }
-  wb_MsgSender->SetCheckKeys(nullptr);
+  wb_KeySchedule = saved;
   EXPECT_EQ(MeleeMapValue(0, 9), 990400) << "kinds outside 1..6 count as small";
 }
 
