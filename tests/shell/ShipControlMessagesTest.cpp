@@ -104,6 +104,24 @@ TEST_F(ShipControlMessages, ACaptainGivenAGunDeckKeepsPostZeroInHisSlotButGetsTh
   EXPECT_EQ(Window().Crew(2).Post, 1);
 }
 
+TEST_F(ShipControlMessages, TheOwnShipsShotSpendsAShellAndFlashesTheOwnGun) {
+  BoardOwnShip(3);
+  Ship(20, U8(1) + U32(kOwn) + U8(10));
+  Ship(76, U16(2) + U16(1) + U16(0) + U16(0) + U16(0) + U16(0));
+  const auto shot = [&](uint32_t Shooter, uint8_t Gun, uint8_t Kind) {
+    Ship(51, U32(Shooter) + U8(Gun) + U16(1) + U16(500) + U16(600) + U8(30) + U8(Kind) + U8(1));
+  };
+  shot(7001, 1, 1);
+  EXPECT_EQ(Window().FSupplies[3], 2) << "another ship's shot";
+  shot(kOwn, 2, 1);
+  EXPECT_EQ(Window().FSupplies[3], 1);
+  EXPECT_FALSE(Window().FFlashOn) << "gun 2 is not the player's";
+  shot(kOwn, 1, 2);
+  EXPECT_EQ(Window().FSupplies[4], 0);
+  EXPECT_EQ(Window().FShellKind, 1) << "kind 2 ran out";
+  EXPECT_TRUE(Window().FFlashOn);
+}
+
 TEST_F(ShipControlMessages, AGunPostPastTheShipsGunDecksIsReportedNotIndexed) {
   TErrorLogCapture logs;
   BoardOwnShip(3);

@@ -6,6 +6,7 @@
 // A record cut short loses the rest of its message; the records before it stand.
 #include <string>
 
+#include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
 #include "features/ships/Ozm_BoatManager.h"
 #include "features/ships/PortSeaPosition.h"
@@ -270,10 +271,16 @@ void OnShipTokenAsked(TStageContext&, TPayloadReader&) { CommuteSend(ShipTokenMe
 // 186/51, 52: a ship fires, a shot comes down.
 void OnShipFires(TStageContext&, TPayloadReader& r) {
   const uint32_t shooter = ShipId(r, "the shooter");
-  r.Skip(13, "the shot");
+  const uint8_t gun = r.U8("the gun");
+  r.Skip(7, "the shot and its target");
+  const uint8_t kind = r.U8("the projectile kind");
+  r.Skip(1, "the launcher");
   if (!wb_BoatManager) return;
-  if (static_cast<int32_t>(shooter) == wb_BoatManager->FOwnShipId && wb_CtrlBoat)
-    NotBuilt("features/ships", "the ship control window's shells and gun flash");
+  // The own ship fired: one shell of the kind is spent, and the own gun flashes.
+  if (TOzm_CtrlBoat* ctrl = wb_CtrlBoat; ctrl && static_cast<int32_t>(shooter) == wb_BoatManager->FOwnShipId) {
+    ctrl->UseShell(kind);
+    if (ctrl->FGunPost != 0 && gun + 9 == ctrl->FGunPost) ctrl->StartGunFlash(wb_NowTime);
+  }
   NotBuilt("features/ships", "the sea battle's projectiles (TOzm_BoatManager.Fire)");
 }
 
