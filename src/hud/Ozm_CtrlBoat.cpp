@@ -29,24 +29,24 @@ const std::array<const char*, 8> TOzm_CtrlBoat::kSupplyNames = {"粮食",   "水
 
 namespace ctrl_boat_window {
 
-constexpr uint16_t kHintBack = 0xFFE0, kHintFont = 0x0841;
+constexpr uint16_t kShipHintBack = 0xFFE0, kShipHintFont = 0x0841;
 constexpr int32_t kShipPanelTop = 442, kShipPanelHeight = 158;
 // The five post icons' hover squares and where their names show.
-constexpr int32_t kPostIconX[5] = {245, 267, 289, 480, 502};
-constexpr int32_t kPostNameX[5] = {244, 267, 291, 480, 504};
-const char* const kPostNames[5] = {"桅杆", "炮台", "修复室", "待命人员", "位置"};
+constexpr int32_t kShipPostIconX[5] = {245, 267, 289, 480, 502};
+constexpr int32_t kShipPostNameX[5] = {244, 267, 291, 480, 504};
+const char* const kShipPostNames[5] = {"桅杆", "炮台", "修复室", "待命人员", "位置"};
 
 struct TShipButtonSpec {
   const char* Key;
   int32_t X, Y, W, H;
 };
-constexpr TShipButtonSpec kCommandSpecs[TOzm_CtrlBoat::kCommands] = {
+constexpr TShipButtonSpec kShipCommandSpecs[TOzm_CtrlBoat::kCommands] = {
     {"seaf61", 137, 78, 36, 36}, {"seaf62", 177, 78, 36, 36}, {"seaf60", 217, 78, 36, 36}, {"seaf59", 539, 78, 36, 36},
     {"seaf58", 579, 78, 36, 36}, {"seaf57", 619, 78, 36, 36}, {"seaf73", 182, 36, 25, 25}, {"seaf70", 212, 36, 25, 25}};
 // Confirm, cancel, turn left, turn right; then fire, load, previous and next shell.
-constexpr TShipButtonSpec kSailSpecs[4] = {
+constexpr TShipButtonSpec kShipSailSpecs[4] = {
     {"seaf52", 284, 109, 19, 19}, {"seaf54", 489, 112, 19, 19}, {"seaf50", 309, 88, 19, 19}, {"seaf51", 463, 89, 19, 19}};
-constexpr TShipButtonSpec kGunSpecs[4] = {
+constexpr TShipButtonSpec kShipGunSpecs[4] = {
     {"seaf47", 68, 69, 35, 17}, {"seaf76", 6, 69, 35, 17}, {"seaf48", 8, 110, 20, 17}, {"seaf49", 69, 110, 20, 17}};
 
 Twb_Button* ShipButton(TOzm_CtrlBoat* Parent, const TShipButtonSpec& S, const std::string& Key) {
@@ -63,12 +63,12 @@ bool ShipInside(int32_t X, int32_t Y, int32_t L, int32_t T, int32_t R, int32_t B
 }
 
 void ShipHintText(int32_t X, int32_t Y, const std::string& Text, int32_t Width) {
-  WidgetPaint().DrawText(0, X, Y, 0, Text, 20, Width, kHintBack, kHintFont, 0);
+  WidgetPaint().DrawText(0, X, Y, 0, Text, 20, Width, kShipHintBack, kShipHintFont, 0);
 }
 
 // The 76 by 76 compass cell of a direction: 1 to 8 in the first row, 9 to 16 in the
 // second.
-TRect CompassCell(int32_t Direction) {
+TRect ShipCompassCell(int32_t Direction) {
   const int32_t col = (Direction - 1) % 8, row = (Direction - 1) / 8;
   return TRect{col * 76, row * 76, col * 76 + 76, row * 76 + 76};
 }
@@ -84,7 +84,7 @@ TOzm_CtrlBoat::TOzm_CtrlBoat() {
   UpdateShellIcon();
   Picture = p.PictureNo("seaf37");
   for (int i = 0; i < kCommands; ++i) {
-    Twb_Button* b = ShipButton(this, kCommandSpecs[i], kCommandSpecs[i].Key);
+    Twb_Button* b = ShipButton(this, kShipCommandSpecs[i], kShipCommandSpecs[i].Key);
     b->Tag = i + 1;
     b->Hint = i == 1 ? "起锚" : i == 2 ? "扬帆" : kCommandHints[static_cast<size_t>(i)];
     b->OnPress = [this, i](TShiftState, int) { CommandClick(i + 1); };
@@ -123,15 +123,15 @@ TOzm_CtrlBoat::TOzm_CtrlBoat() {
   // The sail and gun buttons are the ship commands' (they report until built).
   const char* const sailWhat[4] = {"confirm sail", "cancel sail", "turn sail left", "turn sail right"};
   for (size_t i = 0; i < 4; ++i) {
-    FSailButtons[i] = ShipButton(this, kSailSpecs[i], kSailSpecs[i].Key);
+    FSailButtons[i] = ShipButton(this, kShipSailSpecs[i], kShipSailSpecs[i].Key);
     const std::string what = sailWhat[i];
     FSailButtons[i]->OnPress = [what](TShiftState, int) { NotBuilt("features/ships", "the ship command: " + what); };
   }
   const char* const gunWhat[4] = {"aim", "load gun", "previous shell kind", "next shell kind"};
   const bool simplified = IsSimplifiedChinese(false);
   for (size_t i = 0; i < 4; ++i) {
-    const std::string key = i == 0 && simplified ? std::string("seaf47s") : std::string(kGunSpecs[i].Key);
-    FGunButtons[i] = ShipButton(this, kGunSpecs[i], key);
+    const std::string key = i == 0 && simplified ? std::string("seaf47s") : std::string(kShipGunSpecs[i].Key);
+    FGunButtons[i] = ShipButton(this, kShipGunSpecs[i], key);
     FGunButtons[i]->Visible = false;
     const std::string what = gunWhat[i];
     FGunButtons[i]->OnPress = [what](TShiftState, int) { NotBuilt("features/ships", "the ship command: " + what); };
@@ -166,6 +166,12 @@ void TOzm_CtrlBoat::Close() {
   } else if (wb_MenuHandler) {
     wb_MenuHandler->RemoveForm(this);
   }
+}
+
+void TOzm_CtrlBoat::SetVisible(bool Value) {
+  Twb_Form::SetVisible(Value);
+  for (Twb_Button* b : FGunButtons)
+    if (b) b->Visible = Value && FOnGun;
 }
 
 void TOzm_CtrlBoat::ShowInPlaceOfPanel() {
@@ -299,13 +305,13 @@ void TOzm_CtrlBoat::PaintCompass(int32_t X, int32_t Y) {
     p.DrawPictureRect(p.PictureNo("seaf45"), X, Y, TRect{0, 92, 75, 169}, true);
     return;
   }
-  p.DrawPictureRect(p.PictureNo("seaf38"), X, Y, CompassCell(FWindFrame), true);
-  if (FShipFrame >= 1 && FShipFrame <= 8) p.DrawPictureRect(p.PictureNo("seaf39"), X, Y, CompassCell(FShipFrame), true);
+  p.DrawPictureRect(p.PictureNo("seaf38"), X, Y, ShipCompassCell(FWindFrame), true);
+  if (FShipFrame >= 1 && FShipFrame <= 8) p.DrawPictureRect(p.PictureNo("seaf39"), X, Y, ShipCompassCell(FShipFrame), true);
   if (FSailsFurled == 0) {
     if (FCurrentDir >= 1 && FCurrentDir <= 16)
-      p.DrawPictureRect(p.PictureNo("seaf40"), X, Y, CompassCell(FCurrentDir), true);
+      p.DrawPictureRect(p.PictureNo("seaf40"), X, Y, ShipCompassCell(FCurrentDir), true);
     if (FSailPending && FProposedDir >= 1 && FProposedDir <= 16)
-      p.DrawPictureRect(p.PictureNo("seaf41"), X, Y, CompassCell(FProposedDir), true);
+      p.DrawPictureRect(p.PictureNo("seaf41"), X, Y, ShipCompassCell(FProposedDir), true);
   }
   if (FWindSector <= 7) {
     const int32_t col = FArrowFrame - 1, row = FWindSector;
@@ -372,8 +378,9 @@ void TOzm_CtrlBoat::Draw(Twb_MenuHandler& Handler) {
   Paint();
   const int32_t mx = Handler.MouseX - Left, my = Handler.MouseY - Top;
   // The strip's top 30 pixels are the map's.
-  if (ShipInside(mx, my, 0, 30, Width, Height)) Handler.Hover = this;
-  Twb_Form::Draw(Handler);
+  if (ShipInside(mx, my, 0, 30, Width - 1, Height - 1)) Handler.Hover = this;
+  for (int i = Children.Count() - 1; i >= 0; --i)
+    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(Handler);
   DrawHints(Handler);
 }
 
@@ -382,8 +389,8 @@ void TOzm_CtrlBoat::DrawHints(const Twb_MenuHandler& Handler) {
   const int32_t x0 = Left, y0 = Top;
   const int32_t mx = Handler.MouseX - x0, my = Handler.MouseY - y0;
   for (size_t i = 0; i < 5; ++i)
-    if (ShipInside(mx, my, kPostIconX[i], 35, kPostIconX[i] + 17, 52))
-      ShipHintText(x0 + kPostNameX[i], y0 + 55, kPostNames[i], 148);
+    if (ShipInside(mx, my, kShipPostIconX[i], 35, kShipPostIconX[i] + 17, 52))
+      ShipHintText(x0 + kShipPostNameX[i], y0 + 55, kShipPostNames[i], 148);
   if (ShipInside(mx, my, 583, 139, 668, 152))
     ShipHintText(x0 + 572, y0 + 119, "动力值 " + std::to_string(FPower) + "/" + std::to_string(FMaxPower), 300);
   if (ShipInside(mx, my, 703, 139, 787, 152))

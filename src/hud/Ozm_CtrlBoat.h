@@ -141,6 +141,8 @@ class TOzm_CtrlBoat : public Twb_Form {
   // ---- Drawing ----
   void Paint() override;
   void Draw(Twb_MenuHandler& Handler) override;
+  // Shown with its children, the gun buttons only to a gunner.
+  void SetVisible(bool Value) override;
   void TickAnimations(uint32_t Now);
   // The width of a gauge of 69 pixels for Value of Maximum; 0 for a maximum of 0.
   static int32_t GaugeWidth(int64_t Value, int64_t Maximum);

@@ -178,7 +178,7 @@ void TOzm_CtrlBoat::DistributePosts() {
   }
   PlaceCrewInCabin(FShipKind);
   for (Twb_Button* b : FGunButtons)
-    if (b) b->SetVisible(FOnGun);
+    if (b) b->SetVisible(FOnGun && Visible);
   if (!FOnGun) return;
   const size_t deck = FGunPost >= 10 ? static_cast<size_t>(FGunPost - 10) : FGunParts.size();
   if (deck >= FGunParts.size()) {

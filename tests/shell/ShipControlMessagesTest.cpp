@@ -95,7 +95,9 @@ TEST_F(ShipControlMessages, ACaptainGivenAGunDeckKeepsPostZeroInHisSlotButGetsTh
   EXPECT_EQ(Window().FShellClass, 2) << "gun deck 2 is part 22";
   EXPECT_EQ(Window().Crew(2).Post, 1);
   EXPECT_EQ(Window().FMasts[0].Id, 20001);
-  EXPECT_TRUE(Window().FGunButtons[0]->Visible);
+  EXPECT_FALSE(Window().FGunButtons[0]->Visible) << "the captain's window waits for the voyage";
+  Ship(25, U8(1));
+  EXPECT_TRUE(Window().FGunButtons[0]->Visible) << "shown with the window to a gunner";
 
   // A failed assignment leaves every post as it was.
   Ship(20, U8(2) + U32(kOwn) + U8(20));

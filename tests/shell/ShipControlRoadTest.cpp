@@ -87,6 +87,9 @@ TEST_F(ShipControlRoad, TheCaptainsStripShowsTheShipAndTakesHisCommandsAndChat) 
   // The gauges' figures under the mouse, the window keeping the hover below its top.
   MoveTo(600, 442 + 145);
   EXPECT_EQ(wb_MenuHandler->Hover, &ship);
+  EXPECT_FALSE(ship.FGunButtons[0]->Visible) << "the captain stands at a mast, not a gun";
+  MoveTo(600, 442 + 10);
+  EXPECT_NE(wb_MenuHandler->Hover, &ship) << "the strip's top belongs to the map";
   EXPECT_EQ(ship.FPower, power);
   EXPECT_EQ(TErrorLogCapture::Text(), "");
 }
