@@ -775,6 +775,40 @@ FUZZ_SEEDS(stage) {
     }
     seeds.Add("ships", ships);
   }
+  // The ship control window's reports (186) aboard the own ship: the boarding with its
+  // parts, the crew and their posts, supplies, wind, the figures and shells, anchor and
+  // sails, a repair, a gun loading, the voyage, a crew member leaving, the player sent
+  // off and a boarding fight; each whole and cut by a byte.
+  {
+    std::string control{3, 0};
+    control += std::string(1, '\x1E') + fuzz::Part(WriteEnterWorld(world));
+    const std::string own = std::string{static_cast<char>(world.Id & 0xFF), static_cast<char>((world.Id >> 8) & 0xFF), 0, 0};
+    const std::string mate = std::string{0x21, 0x4E, 0, 0};
+    const std::string boarding = std::string{30} + own + std::string{3, 4} + "Gull" +
+                                 std::string{1, 60, 30, 4, 10, 60, 7, 11, 5, 0, 20, 50, 0, 30, 40, 0, 50, 40};
+    const std::string crew = std::string{31} + mate;
+    const std::string posts = std::string{32, 16} + mate;
+    const std::string assigned = std::string{20, 1} + own + std::string{12} + mate + std::string{1};
+    const std::string supplies = std::string{33, 1, static_cast<char>(200), 0, 9, 1, 0, 3, 20, 0};
+    const std::string voyage = std::string{25, 1};
+    const std::string wind = std::string{61, 90, 0};
+    const std::string status = std::string{74, static_cast<char>(200), 0, 30, 0, 0, 100, 1};
+    const std::string shells = std::string{76, 20, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 0};
+    const std::string anchor = std::string{70, 1};
+    const std::string sails = std::string{71, 1};
+    const std::string repaired = std::string{43} + mate + std::string{77, 0};
+    const std::string loading = std::string{50, 3, 6};
+    const std::string sail = std::string{24, 5, 90, 0};
+    const std::string left = std::string{19} + mate;
+    const std::string fight = std::string{80} + own + mate;
+    const std::string sentOff = std::string{19} + own;
+    for (const std::string& m : {boarding, crew, posts, assigned, supplies, voyage, wind, status, shells, anchor, sails,
+                                 repaired, loading, sail, left, fight, sentOff, status}) {
+      control += std::string(1, static_cast<char>(186)) + fuzz::Part(m);
+      control += std::string(1, static_cast<char>(186)) + fuzz::Part(m.substr(0, m.size() - 1));
+    }
+    seeds.Add("ship_control", control);
+  }
   // The escort agency and the post office in the world: the goods waiting (73), job
   // offers of each office and of a kind that is none (77), a job paid (76) and a
   // result that ends both offices' jobs (26/12); each whole and cut by a byte.

@@ -8,6 +8,7 @@
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
 #include "battle/Qor_Warkind_19_Form.h"
+#include "battle/ShipWindowLink.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
@@ -74,8 +75,7 @@ void RebindCursorShortcut() {
 void ShowShipWindow(bool Shown) {
   const TOzm_BoatManager* boats = wb_BoatManager;
   if (!boats || !boats->FOwnShipControl) return;
-  NotBuilt("features/ships", "the ship control window's display around a sea battle");
-  if (wb_ControlForm) wb_ControlForm->SetVisible(!Shown);
+  ShowShipControlWindow(Shown);
 }
 
 }  // namespace

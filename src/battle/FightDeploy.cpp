@@ -7,6 +7,7 @@
 #include "battle/BattleCommand.h"
 #include "battle/DZ_Fight.h"
 #include "battle/FightRules.h"
+#include "battle/ShipWindowLink.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/NotBuilt.h"
 #include "engine/util/Ranges.h"
@@ -179,7 +180,16 @@ void TDeployment::ShiftIntoField(Human& U) {
   const int32_t h = (7 - static_cast<int32_t>(F.FNpcTotal)) / 2;
   int32_t y = U.Y, x = U.X;
   if (F.FBattleKind == 8) {
-    NotBuilt("features/ships", "the ship control window's mode: the large ships' start shift");
+    // Aboard a large ship (kinds 3 to 6) the foes stand a few cells further off; the
+    // large NPC ships keep their fixed start cells.
+    const uint8_t ship = ShipWindowKind();
+    if (ship < 3 || ship > 6 || (U.CharId >= 50001 && U.CharId <= 50005)) return;
+    x -= r + 4;
+    if (!Within(x, 0, F.FGridLast)) {
+      WriteErrorLog(Format("deployment: NPC %d would move off the grid to (%d, %d)", U.CharId, y, x));
+      return;
+    }
+    F.SetNpcCell(U, y, x);
     return;
   }
   if (F.FFrontAxis == 1) {

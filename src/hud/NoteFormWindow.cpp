@@ -219,7 +219,7 @@ void Twb_NoteForm::DblClick() {
   const int32_t speaker = FRows[static_cast<size_t>(FFirstRow + row)].Speaker;
   if (speaker < 1) return;
   if (wb_CtrlBoat) {
-    NotBuilt("features/ships", "ship panel talk target");
+    wb_CtrlBoat->SetTalkTargetById(speaker);
   } else if (wb_Warkind19Form && wb_Warkind19Form->Visible && !(wb_ControlForm && wb_ControlForm->Visible)) {
     NotBuilt("features/contests", "war-kind-19 talk target");
   } else if (wb_ControlForm && wb_ControlForm->Visible) {

@@ -47,7 +47,7 @@ void Twb_SelectTalkerForm::ApplyClick() {
   Twb_ControlForm* panel = wb_ControlForm;
   const bool panelShown = panel && panel->Visible;
   if (wb_CtrlBoat) {
-    NotBuilt("features/ships", "whisper target by name for the ship control window");
+    wb_CtrlBoat->SetTalkTargetByName(name);
   } else if (wb_Warkind19Form && wb_Warkind19Form->Visible && !panelShown) {
     NotBuilt("features/contests", "whisper target by name for the war-kind-19 HUD");
   } else if (panelShown) {

@@ -286,15 +286,14 @@ TEST_F(WhisperTargetTest, WithTheShipControlWindowOpenTheNameGoesThereNotToThePa
   Form->FNameEdit->SetText("Nobody");
   Form->ApplyClick();
   wb_CtrlBoat = nullptr;
-  EXPECT_TRUE(Notices().empty());
-  ASSERT_EQ(Reached.size(), 1u);
-  EXPECT_NE(Reached[0].find("ship control"), std::string::npos);
+  EXPECT_EQ(Notices(), std::vector<std::string>{"Nobody 不在游戏中"}) << "the ship window's own answer";
+  EXPECT_TRUE(Reached.empty());
 
   Form->ApplyClick();
-  EXPECT_EQ(Notices(), std::vector<std::string>{"Nobody 不在游戏中"});
+  EXPECT_EQ(Notices().size(), 2u) << "the panel's answer";
   Panel->Visible = false;
   Form->ApplyClick();  // nobody to take it: dropped
-  EXPECT_EQ(Notices().size(), 1u);
+  EXPECT_EQ(Notices().size(), 2u);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The sea, on request only: the player's one ship (9C 0B: its list, 186/15), boarding
-// it (9C 0C: 186/30, a type-3 ship, then its supplies, 186/33), setting sail (9C 12 01:
-// under way, 186/25; the sea map 9804 at map 66's launch point; the own ship and two
-// others around, 186/60; an NPC ship, 186/100) and steering (9C 10: the course back,
-// 186/27). For a "sea = yes" account the first walker, a captain, invites the player
+// it (9C 0C: 186/30, a type-3 ship with its parts; the first walker aboard as a gunner,
+// 186/31, 32; the posts, the captain at mast 1, 186/20; the supplies, 186/33), setting
+// sail (9C 12 01: under way, 186/25; the sea map 9804 at map 66's launch point; the own
+// ship and two others around, 186/60; an NPC ship, 186/100; the wind from 90 degrees,
+// the status figures, the shells, anchor up and sails set, 186/61, 74, 76, 70, 71) and
+// steering (9C 10: the course back, 186/27). For a "sea = yes" account the first walker, a captain, invites the player
 // aboard his ship three seconds after the world (186/17); the answer (9C 0E) is logged.
 #include <cmath>
 #include <string>
@@ -18,6 +20,16 @@ constexpr int kSeaMap = 9804, kLaunchX = 1318, kLaunchY = 4869;
 constexpr uint8_t kOwnShipType = 3;
 // The names go out in the client's code page.
 const std::string kOwnShipName = Utf8ToGbk("海鸥");
+
+// The own ship's parts: records (slot, part code, durability): a sail, two masts, a gun
+// deck, the store, a repair room, the sailor and shell rooms and the cabin.
+std::string OwnShipParts() {
+  static constexpr int kParts[][3] = {{1, 60, 30}, {4, 10, 60}, {5, 11, 60}, {0, 20, 50}, {0, 30, 40},
+                                      {0, 50, 40}, {0, 80, 30}, {0, 90, 30}, {0, 99, 40}};
+  std::string out;
+  for (const auto& p : kParts) out += devbytes::Byte(p[0]) + devbytes::Byte(p[1]) + devbytes::Byte(p[2]);
+  return out;
+}
 
 std::string ShipRecord(uint32_t id, uint8_t type, const std::string& name, int x, int y) {
   return devbytes::Le(id, 4) + devbytes::Byte(type) + devbytes::Byte(static_cast<int>(name.size())) + name +
@@ -49,8 +61,19 @@ void TDevSession::OnSeaRequest(const std::string& m) {
     Log("   the player's ships listed");
   } else if (sub == 0x0C) {
     Send(kShipsCode, devbytes::Byte(30) + devbytes::Le(FOwnId, 4) + devbytes::Byte(kOwnShipType) +
-                         devbytes::Byte(static_cast<int>(kOwnShipName.size())) + kOwnShipName);
-    Send(kShipsCode, devbytes::Byte(33));
+                         devbytes::Byte(static_cast<int>(kOwnShipName.size())) + kOwnShipName + OwnShipParts());
+    std::string posts = devbytes::Le(FOwnId, 4) + devbytes::Byte(1);
+    if (!FScenario.Walkers.empty()) {
+      // The first walker comes aboard and mans gun deck 1.
+      const uint64_t mate = FScenario.Walkers.front().Id;
+      Send(kShipsCode, devbytes::Byte(31) + devbytes::Le(mate, 4));
+      Send(kShipsCode, devbytes::Byte(32) + devbytes::Byte(10) + devbytes::Le(mate, 4));
+      posts += devbytes::Le(mate, 4) + devbytes::Byte(10);
+    }
+    Send(kShipsCode, devbytes::Byte(20) + devbytes::Byte(1) + posts);
+    // Provisions, sailors and shells of kind 1.
+    Send(kShipsCode, devbytes::Byte(33) + devbytes::Byte(1) + devbytes::Le(200, 2) + devbytes::Byte(2) +
+                         devbytes::Le(30, 2) + devbytes::Byte(3) + devbytes::Le(20, 2));
     FSea.Aboard = true;
     Log("   the player boards his ship");
   } else if (sub == 0x12 && m.size() >= 3 && FSea.Aboard) {
@@ -67,6 +90,14 @@ void TDevSession::OnSeaRequest(const std::string& m) {
                          ShipRecord(7002, 5, Utf8ToGbk("巨鲸"), kLaunchX + 500, kLaunchY + 200));
     Send(kShipsCode, devbytes::Byte(100) + devbytes::Le(100000025, 4) + devbytes::Le(2500, 2) +
                          devbytes::Le(kLaunchX + 1200, 2) + devbytes::Le(kLaunchY, 2) + devbytes::Le(0, 4));
+    // The wind from the east, the ship's figures and shells, anchor up and sails set.
+    Send(kShipsCode, devbytes::Byte(61) + devbytes::Le(90, 2));
+    Send(kShipsCode, devbytes::Byte(74) + devbytes::Le(200, 2) + devbytes::Le(30, 2) + devbytes::Byte(0) +
+                         devbytes::Le(380, 2));
+    Send(kShipsCode, devbytes::Byte(76) + devbytes::Le(20, 2) + devbytes::Le(0, 2) + devbytes::Le(0, 2) +
+                         devbytes::Le(0, 2) + devbytes::Le(0, 2) + devbytes::Le(0, 2));
+    Send(kShipsCode, devbytes::Byte(70) + devbytes::Byte(1));
+    Send(kShipsCode, devbytes::Byte(71) + devbytes::Byte(1));
     Log("   the ship sets sail on map " + std::to_string(kSeaMap) + " with two ships and an NPC ship around");
   } else if (sub == 0x10 && m.size() >= 9 && FSea.Aboard) {
     const int tx = devbytes::Le16At(m, 4), ty = devbytes::Le16At(m, 6);

@@ -125,7 +125,7 @@ void Twb_OrgManOnLine::PickRow(int32_t Row) {
   if (!member || (wb_Role1 && static_cast<uint32_t>(member->FId) == wb_Role1->FId)) return;
   if (wb_CtrlBoat) {
     // The ship's control window takes the talk target while it shows.
-    NotBuilt("features/ships", "the ship control window's talk target");
+    wb_CtrlBoat->SetTalkTargetById(member->FId);
   } else if (wb_ControlForm && wb_ControlForm->Visible) {
     wb_ControlForm->SetTalkTarget(member->FId);
   }

@@ -154,7 +154,7 @@ void TOzm_Boat::SteerTo(int32_t X, int32_t Y) {
   if (wb_MsgSender) SendShipSteer(*wb_MsgSender, b, X, Y, d);
   if (TOzm_CtrlBoat* ctrl = wb_CtrlBoat) {
     ctrl->FAnchorFlag = 1;
-    ctrl->FAnchorHint = "停泊";
+    ctrl->SetAnchorHint(true);
   }
 }
 

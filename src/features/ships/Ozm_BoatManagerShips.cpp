@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <exception>
+#include <stdexcept>
 
 #include "engine/MrgFile.h"
 #include "engine/pictures/PlainPic.h"
@@ -66,11 +67,6 @@ std::unique_ptr<TOzm_BoatManager>& ManagerHolder() {
   return holder;
 }
 
-std::unique_ptr<TOzm_CtrlBoat>& ShipControlHolder() {
-  static std::unique_ptr<TOzm_CtrlBoat> holder;
-  return holder;
-}
-
 // The light and impact pictures of "pic\BWFire.mrg", pictures 1 to 11.
 constexpr const char* kPictureNames[11] = {"AFire1", "AFire2", "BFire1", "BFire2", "CFire1", "CFire2",
                                            "DFire1", "DFire2", "DFire3", "DFire4", "DFire5"};
@@ -103,20 +99,16 @@ void FreeBoatManager() {
 }
 
 TOzm_CtrlBoat& EnsureShipControl() {
-  using namespace ship_manager;
-  auto& holder = ShipControlHolder();
-  if (!holder) {
-    holder = std::make_unique<TOzm_CtrlBoat>();
-    wb_CtrlBoat = holder.get();
-  }
-  return *holder;
+  // The game session owns the window (the ships' module registers it).
+  if (!wb_GameSession) throw std::logic_error("the ship control window asked for outside the world");
+  const bool made = wb_CtrlBoat == nullptr;
+  TOzm_CtrlBoat& ctrl = wb_GameSession->Open(wb_CtrlBoat);
+  if (made) ctrl.BringToFront();
+  return ctrl;
 }
 
 void FreeShipControl() {
-  using namespace ship_manager;
-  auto& holder = ShipControlHolder();
-  if (wb_CtrlBoat == holder.get()) wb_CtrlBoat = nullptr;
-  holder.reset();
+  if (TOzm_CtrlBoat* ctrl = wb_CtrlBoat) ctrl->Close();
 }
 
 int32_t RoleAboardShipId() {
@@ -538,8 +530,8 @@ void TOzm_BoatManager::OnEnterSeaScene() {
 void TOzm_BoatManager::ClearCrewLinks() {
   const TOzm_CtrlBoat* ctrl = wb_CtrlBoat;
   if (!ctrl) return;
-  for (int32_t id : ctrl->FCrew)
-    if (Twb_Man* man = id != 0 ? ManOfId(id) : nullptr) man->FOnShipId = 0;
+  for (const TOzm_CtrlBoat::TCrewSlot& c : ctrl->FCrew)
+    if (Twb_Man* man = c.Id != 0 ? ManOfId(c.Id) : nullptr) man->FOnShipId = 0;
 }
 
 void TOzm_BoatManager::LeaveSea() {

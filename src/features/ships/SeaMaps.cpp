@@ -98,3 +98,19 @@ int32_t CourseBearing(int Direction, int32_t X0, int32_t Y0, int32_t X1, int32_t
 void BuildSineTable(TSineTable& Table) {
   for (size_t i = 0; i < Table.size(); ++i) Table[i] = -std::sin(static_cast<double>(i) * std::numbers::pi / 180.0);
 }
+
+bool GetSeaZoneExit(int32_t Zone, int32_t& X, int32_t& Y, int32_t& Map) {
+  struct TExit {
+    int32_t Zone, X, Y, Map;
+  };
+  static constexpr TExit kExits[] = {
+      {9801, 1125, 1618, 10400}, {9804, 880, 312, 66}, {9812, 602, 1000, 10200}, {9813, 790, 576, 10100}, {9823, 594, 643, 10300}};
+  for (const TExit& e : kExits)
+    if (e.Zone == Zone) {
+      X = e.X;
+      Y = e.Y;
+      Map = e.Map;
+      return true;
+    }
+  return false;
+}

@@ -38,3 +38,7 @@ int32_t CourseBearing(int Direction, int32_t X0, int32_t Y0, int32_t X1, int32_t
 // Entry i = -sin(i degrees), i = 0 to 360: negative because map y grows downwards.
 using TSineTable = std::array<double, 361>;
 void BuildSineTable(TSineTable& Table);
+
+// Where a player put ashore from a sea zone lands: the map and the point (9804 gives
+// map 66 at 880, 312). False for a zone without a leaving point.
+bool GetSeaZoneExit(int32_t Zone, int32_t& X, int32_t& Y, int32_t& Map);

@@ -6,10 +6,12 @@
 // A record cut short loses the rest of its message; the records before it stand.
 #include <string>
 
+#include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
 #include "features/ships/Ozm_BoatManager.h"
 #include "features/ships/PortSeaPosition.h"
 #include "features/ships/SeaMaps.h"
+#include "features/ships/ShipControl.h"
 #include "features/ships/ShipsState.h"
 #include "hud/ControlForm.h"
 #include "hud/Ozm_CtrlBoat.h"
@@ -131,10 +133,10 @@ void OnShipBoarding(TStageContext& Stage, TPayloadReader& r) {
   SetRoleAboardShipId(static_cast<int32_t>(id));
   TOzm_CtrlBoat& ctrl = EnsureShipControl();
   ctrl.FShipId = static_cast<int32_t>(id);
+  if (!r.AtEnd()) LoadShipPartsFromTable(ctrl, r.Rest());
   ctrl.FShipKind = type;
-  if (!r.AtEnd()) NotBuilt("features/ships", "the ship control window's part list (LoadShipParts)");
   // The captain's window waits for the voyage; a guest's replaces the control panel.
-  if (!captain && wb_ControlForm) wb_ControlForm->SetVisible(false);
+  if (!captain) ctrl.ShowInPlaceOfPanel();
   if (const std::string captainName = KnownName(static_cast<int32_t>(id)); !captainName.empty())
     boats.FCaptainName = captainName;
 }
@@ -200,9 +202,9 @@ void OnShipsAround(TStageContext& Stage, TPayloadReader& r) {
   }
   if (!wb_CtrlBoat) {
     boats.FPutToSea = false;
-    EnsureShipControl();
+    TOzm_CtrlBoat& ctrl = EnsureShipControl();
     const bool hidden = static_cast<int32_t>(last) == Stage.OwnId() || (wb_SceneCtrl && wb_SceneCtrl->FSceneKind == 0);
-    if (!hidden) NotBuilt("features/ships", "the ship control window shown");
+    if (!hidden) ctrl.ShowInPlaceOfPanel();
   }
   if (map == 9857 && static_cast<int32_t>(last) == Stage.OwnId() && !wb_SeaZoneLayout.empty())
     NotBuilt("features/ships", "the sea headquarters' layout applied again on the ship list");
@@ -266,41 +268,19 @@ void OnNpcShipController(TStageContext&, TPayloadReader& r) {
 // 186/108: the server asks for the ships' token.
 void OnShipTokenAsked(TStageContext&, TPayloadReader&) { CommuteSend(ShipTokenMessage()); }
 
-// 186/25: the voyage starts (1) or is refused. The ship control window's own share
-// (its posts, crew, the window shown) waits for the window.
-void OnVoyageStart(TStageContext&, TPayloadReader& r) {
-  const uint8_t result = r.U8("the result");
-  TOzm_CtrlBoat* ctrl = wb_CtrlBoat;
-  TOzm_BoatManager* boats = wb_BoatManager;
-  if (!ctrl || !boats || result != 1) return;
-  NotBuilt("features/ships", "the ship control window's posts and crew at the voyage's start");
-  boats->FPutToSea = true;
-  SetRoleAboardShipId(boats->FOwnShipId);
-  if (Twb_Man* own = OwnMan()) own->FOnShipId = boats->FOwnShipId;
-  if (TOzm_Boat* ship = boats->FOwnShip) {
-    ship->SetState(1);
-    ctrl->FAnchorX = ship->FX;
-    ctrl->FAnchorY = ship->FY;
-  }
-  ctrl->FLeaveRequested = false;
-  boats->FSeaZoneName = GetSeaZoneName(wb_SceneCtrl ? wb_SceneCtrl->FMapNo : 0);
-  if (boats->IsCaptain()) NotBuilt("features/ships", "the ship control window shown for the voyage");
-}
-
-// The reports of the ship control window, while it exists.
-void OnShipControlReport(TStageContext&, TPayloadReader& r) {
-  const int sub = r.CurrentSubCode();
-  if (!wb_CtrlBoat || sub == 21 || sub == 22 || sub == 54) return;
-  NotBuilt("features/ships", "the ship control window's report " + std::to_string(sub));
-}
-
 // 186/51, 52: a ship fires, a shot comes down.
 void OnShipFires(TStageContext&, TPayloadReader& r) {
   const uint32_t shooter = ShipId(r, "the shooter");
-  r.Skip(13, "the shot");
+  const uint8_t gun = r.U8("the gun");
+  r.Skip(7, "the shot and its target");
+  const uint8_t kind = r.U8("the projectile kind");
+  r.Skip(1, "the launcher");
   if (!wb_BoatManager) return;
-  if (static_cast<int32_t>(shooter) == wb_BoatManager->FOwnShipId && wb_CtrlBoat)
-    NotBuilt("features/ships", "the ship control window's shells and gun flash");
+  // The own ship fired: one shell of the kind is spent, and the own gun flashes.
+  if (TOzm_CtrlBoat* ctrl = wb_CtrlBoat; ctrl && static_cast<int32_t>(shooter) == wb_BoatManager->FOwnShipId) {
+    ctrl->UseShell(kind);
+    if (ctrl->FGunPost != 0 && gun + 9 == ctrl->FGunPost) ctrl->StartGunFlash(wb_NowTime);
+  }
   NotBuilt("features/ships", "the sea battle's projectiles (TOzm_BoatManager.Fire)");
 }
 
@@ -314,13 +294,6 @@ void OnShotDown(TStageContext&, TPayloadReader& r) {
   // Only the player in the cabin feels his own ship hit.
   if (static_cast<int32_t>(hit) == boats->FOwnShipId && boats->FCabinView)
     NotBuilt("features/ships", "the screen shake of a hit on the own ship");
-}
-
-// 186/80: a boarding fight against another ship.
-void OnBoardingFight(TStageContext& Stage, TPayloadReader& r) {
-  const int32_t first = r.NonNegative32("the own character");
-  r.NonNegative32("the other ship");
-  if (wb_CtrlBoat && first == Stage.OwnId()) NotBuilt("features/ships", "the ship control window's boarding fight");
 }
 
 // 186/82: the characters' boat marks.
@@ -349,9 +322,8 @@ void RegisterShipHandlers(TDispatch& d) {
   d.NotBuiltSubs(kShips, 40, 40, "TOzm_BuildShip.HandleMessage", "features/ships");
   d.AddSub(kShips, 14, "OnShipListToRebuild", OnShipListToRebuild);
   for (uint8_t sub : {15, 44, 47, 49, 83}) d.NotBuiltSubs(kShips, sub, sub, "TOzm_SelReBuildShip.Fill", "features/ships");
-  d.AddSub(kShips, 25, "OnVoyageStart", OnVoyageStart);
-  for (uint8_t sub : {16, 18, 19, 20, 21, 22, 23, 24, 26, 31, 32, 33, 41, 43, 50, 54, 61, 70, 71, 72, 73, 74, 76, 81})
-    d.AddSub(kShips, sub, "TOzm_CtrlBoat.HandleShipMessage", OnShipControlReport);
+  // 16, 18 to 26, 31 to 33, 41, 43, 50, 54, 61, 70 to 74, 76, 80 and 81: the ship
+  // control window's (features/ships, ShipControlMessages.cpp).
   d.AddSub(kShips, 17, "OnBoardingInvitation", OnBoardingInvitation);
   d.AddSub(kShips, 27, "OnShipMove", OnShipMove);
   d.AddSub(kShips, 30, "OnShipBoarding", OnShipBoarding);
@@ -366,7 +338,6 @@ void RegisterShipHandlers(TDispatch& d) {
   d.AddSub(kShips, 62, "OnShipGone", OnShipGone);
   d.AddSub(kShips, 75, "OnShipMoving", OnShipMoving);
   d.AddSub(kShips, 77, "OnShipsSink", OnShipsSink);
-  d.AddSub(kShips, 80, "OnBoardingFight", OnBoardingFight);
   d.AddSub(kShips, 82, "OnBoatMarks", OnBoatMarks);
   d.AddSub(kShips, 100, "OnNpcShips", OnNpcShips);
   d.AddSub(kShips, 101, "OnNpcShipsAtHome", OnNpcShipsAtHome);

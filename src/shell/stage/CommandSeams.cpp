@@ -10,6 +10,7 @@
 #include "features/trade/SC_SellsHandle.h"
 #include "features/ships/Ozm_BoatManager.h"
 #include "hud/CommandForm.h"
+#include "hud/DlgButton.h"
 #include "hud/Ozm_CtrlBoat.h"
 #include "items/CommandLink.h"
 #include "hud/InfoForm.h"
@@ -101,6 +102,20 @@ class TClientCommandLink final : public ICommandLink {
     if (const TOzm_CtrlBoat* ctrl = wb_CtrlBoat) return ctrl->FShipKind == 7;
     const TOzm_BoatManager* boats = wb_BoatManager;
     return boats && boats->FOwnShip && boats->FOwnShip->FType == 7;
+  }
+  // The ship control window takes the chat channel while it shows; the construction's
+  // warehouse window is not built, so it never shows.
+  bool ShipWindowShown(TShipWindow W) const override {
+    return W == TShipWindow::Control && wb_CtrlBoat && wb_CtrlBoat->Visible;
+  }
+  int32_t ShipChannel(TShipWindow W) const override {
+    if (W == TShipWindow::Control && wb_CtrlBoat && wb_CtrlBoat->FChannelButton) return wb_CtrlBoat->FChannelButton->FIndex;
+    NotBuilt("features/ships", "the construction warehouse's chat channel (TOzm_BuildStock)");
+    return 0;
+  }
+  void SetShipChannel(TShipWindow W, int32_t Channel) override {
+    if (W == TShipWindow::Control && wb_CtrlBoat) return wb_CtrlBoat->SelectChannel(Channel);
+    NotBuilt("features/ships", "the construction warehouse's chat channel (TOzm_BuildStock)");
   }
   void ShipPosition(int32_t ShipId, int32_t& X, int32_t& Y) const override {
     const TOzm_BoatManager* boats = wb_BoatManager;

@@ -9,6 +9,7 @@
 #include "ShipsFixture.h"
 #include "scene/MapCtrl.h"
 #include "support/LeBytes.h"
+#include "ui/Button.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
 
@@ -121,6 +122,7 @@ TEST_F(ShipMotion, SteeringSendsOnlyANewPointAtANewBearing) {
     Boats = std::make_unique<TOzm_BoatManager>();
     wb_BoatManager = Boats.get();
     TOzm_CtrlBoat ctrl;
+    ctrl.FAnchorFlag = 0;  // at anchor after the anchor command
     wb_CtrlBoat = &ctrl;
     TOzm_Boat& own = Captain(1, 1000, 1000);
     if (!c.Captain) Boats->FOwnShipId = 6000;
@@ -131,7 +133,8 @@ TEST_F(ShipMotion, SteeringSendsOnlyANewPointAtANewBearing) {
     EXPECT_EQ(SentHex(), c.Sent) << c.What;
     const bool sent = !c.Sent.empty();
     EXPECT_EQ(own.FHeading, sent ? 0 : c.Heading) << c.What;
-    EXPECT_EQ(ctrl.FAnchorHint, sent ? "停泊" : "") << c.What;
+    EXPECT_EQ(ctrl.FAnchorHint, sent ? "停泊" : "起锚") << c.What;
+    EXPECT_EQ(ctrl.FCmdButtons[1]->Hint, ctrl.FAnchorHint) << c.What;
     EXPECT_EQ(ctrl.FAnchorFlag, sent ? 1 : 0) << c.What;
     EXPECT_EQ(own.FTargetX, c.TargetX) << "the course comes with the server's move";
     wb_CtrlBoat = nullptr;

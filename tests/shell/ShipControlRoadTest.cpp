@@ -1,0 +1,97 @@
+// The ship control window as a captain meets it, on the headless host against the
+// local game server in this process. The shipyard's pick list and the invitation
+// window are not built yet, so the test sends their two requests (board the own ship,
+// set sail); from there the window is the player's: it stands in for the control
+// panel with the server's wind, supplies and posts, its command buttons answer the
+// pointer, a line typed into its chat line goes out through the panel, and the power
+// gauge's figures show under the mouse.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ErrorLogCapture.h"
+#include "engine/util/NotBuilt.h"
+#include "features/ships/Ozm_BoatManager.h"
+#include "hud/ControlForm.h"
+#include "hud/Ozm_CtrlBoat.h"
+#include "net/requests/SeaRequests.h"
+#include "net/requests/ShipsRequests.h"
+#include "scene/SceneCtrl.h"
+#include "shell/DemoServerClient.h"
+#include "ui/Button.h"
+#include "ui/Editor.h"
+#include "world/ManManager.h"
+
+namespace {
+
+struct ShipControlRoad : TDemoServerClient {
+  TErrorLogCapture logs;
+};
+
+TEST_F(ShipControlRoad, TheCaptainsStripShowsTheShipAndTakesHisCommandsAndChat) {
+  ToLoginWindow();
+  Login("demo", "demo1");
+  ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
+  ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
+
+  // What the shipyard's pick list will send: the window comes, hidden until the voyage.
+  SendSeaBoatMsg(*wb_MsgSender, 12, "");
+  ASSERT_TRUE(Until([&] { return wb_CtrlBoat && wb_CtrlBoat->FShownFood == 200; }));
+  TOzm_CtrlBoat& ship = *wb_CtrlBoat;
+  EXPECT_FALSE(ship.Visible);
+  EXPECT_TRUE(wb_ControlForm->Visible);
+  EXPECT_EQ(ship.FPartCodes, (std::vector<uint8_t>{10, 11, 20, 50}));
+  EXPECT_EQ(ship.FMaxDurability, 380);
+  EXPECT_TRUE(ship.FOnMast) << "the server gave the captain mast 1";
+  EXPECT_EQ(ship.Crew(1).Post, 1);
+  EXPECT_NE(ship.Crew(2).Id, 0) << "a walker mans gun deck 1";
+  EXPECT_EQ(ship.FGuns[0].Id, ship.Crew(2).Id);
+
+  // What the invitation window will send once the crew is complete: the voyage.
+  SendShipSetSail(*wb_MsgSender, true);
+  ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FMapNo == 9804 && ship.FSailsFurled == 0; }));
+  ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FAwaitingPlacement == 0; }));
+  EXPECT_TRUE(ship.Visible);
+  EXPECT_FALSE(wb_ControlForm->Visible) << "the strip stands in for the panel";
+  EXPECT_EQ(ship.FWindAngle, 90);
+  EXPECT_EQ(ship.FWindSector, 6);
+  EXPECT_EQ(ship.FShownShells, 20);
+  EXPECT_EQ(ship.FCmdButtons[1]->Hint, "停泊");
+  Frames(3);
+  EXPECT_GT(ship.FMaxPower, 0);
+  const int32_t power = ship.FPower;
+  EXPECT_GT(power, 0) << "sails set across the wind";
+
+  // The command buttons reach the one place the ship commands fill.
+  std::vector<std::string> reached;
+  const TNotBuiltSink saved = SetNotBuiltSink([&](const std::string& What) {
+    if (What.rfind("the ship command", 0) == 0) reached.push_back(What);
+  });
+  Click(137 + 18, 442 + 78 + 18);
+  Click(212 + 12, 442 + 36 + 12);
+  SetNotBuiltSink(saved);
+  EXPECT_EQ(reached, (std::vector<std::string>{"the ship command 1 (肉搏)", "the ship command 8 (登岸)"}));
+
+  // A line typed into the strip's chat line goes out through the panel's.
+  Click(232 + 40, 442 + 137 + 8);
+  ASSERT_EQ(wb_MenuHandler->Focus, ship.FChatEdit);
+  Type("ahoy");
+  EXPECT_EQ(ship.FChatEdit->Text, "ahoy");
+  Key(13);
+  EXPECT_EQ(ship.FChatEdit->Text, "") << "sent and cleared";
+  bool inHistory = false;
+  for (const std::string& line : wb_ControlForm->FChatHistory) inHistory = inHistory || line == "ahoy";
+  EXPECT_TRUE(inHistory);
+
+  // The gauges' figures under the mouse, the window keeping the hover below its top.
+  MoveTo(600, 442 + 145);
+  EXPECT_EQ(wb_MenuHandler->Hover, &ship);
+  EXPECT_FALSE(ship.FGunButtons[0]->Visible) << "the captain stands at a mast, not a gun";
+  MoveTo(600, 442 + 10);
+  EXPECT_NE(wb_MenuHandler->Hover, &ship) << "the strip's top belongs to the map";
+  EXPECT_EQ(ship.FPower, power);
+  EXPECT_EQ(TErrorLogCapture::Text(), "");
+}
+
+}  // namespace
