@@ -246,8 +246,11 @@ void TDevSession::Handle(const std::string& m) {
       else OnTeleportRequest(m);
       break;
     case 0x0B: OnUseItem(m); break;
+    case 0x1B: OnCraftRequest(m); break;
     case 0x9D: OnFurnishRequest(m); break;
-    case 0x93: OnHeadquartersRequest(m); break;
+    case 0x93:
+      if (!OnHeadquartersCraft(m)) OnHeadquartersRequest(m);
+      break;
     case 0x94: OnTypedRequest(m); break;
     case 0x9E:
       if (OnPlotRequest(m)) break;
@@ -640,6 +643,11 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.TradingLevel = 1;
   // The bank pouch (DevSessionBank.cpp runs the money house it opens).
   spec.Bag.push_back({48012, 0, 1});
+  // Crafting (DevSessionCrafting.cpp): seven cotton threads and nine linens, two cloth
+  // hats' worth, the material box and the ghost talisman.
+  for (int i = 0; i < 7; ++i) spec.Bag.push_back({44166, 0, 1});
+  for (int i = 0; i < 9; ++i) spec.Bag.push_back({44167, 0, 1});
+  spec.Bag.insert(spec.Bag.end(), {{58099, 0, 1}, {58419, 0, 1}});
   Send(30, WriteEnterWorld(spec));
   Send(49, std::string());
   FMapNow = spec.Map;

@@ -840,4 +840,10 @@ class TDevSession {
   };
   std::vector<TDevBagEntry> FCollectionBag;
   uint32_t FCollectionBagKeys = 100;
+  // Crafting (DevSessionCrafting.cpp): a craft (1B) and a headquarters craft (93 03)
+  // of a demo recipe are granted at once: the materials leave the bag (11, one
+  // message per material), the result comes (36) with "合成成功" (93/5).
+  void OnCraftRequest(const std::string& message);
+  bool OnHeadquartersCraft(const std::string& message);
+  void GrantCraft(uint16_t recipe, bool takeMaterials);
 };

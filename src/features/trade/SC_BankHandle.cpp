@@ -13,6 +13,7 @@
 #include "ui/MenuHandler.h"
 #include "ui/TextInputForm.h"
 #include "world/Role.h"
+#include "world/session/GameSession.h"
 
 namespace {
 
