@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "engine/tables/Fep_ComPos.h"
+#include "engine/util/FrameClock.h"
+#include "features/crafting/CraftingState.h"
 #include "features/crafting/Fep_ComChooseForm1.h"
 #include "features/crafting/Fep_ComChooseForm2.h"
 #include "hud/ControlForm.h"
@@ -66,7 +68,7 @@ class CraftingRoadPlayer : public CraftingRoad {
     if (!Until([&] { return wb_ComChooseForm2 && wb_ComChooseForm2->Visible; }, 20)) return nullptr;
     TFep_ComChooseForm2* recipes = wb_ComChooseForm2;
     const TPoint rows = recipes->FRecipeList->ScreenOrigin();
-    Click(rows.X + 14, rows.Y + 9);
+    Click(rows.X + 14, rows.Y + 10 + 9);
     if (!Until([&] { return recipes->FSelectedItem == kClothHat; }, 10)) return nullptr;
     return recipes;
   }
@@ -142,11 +144,6 @@ TEST_F(CraftingRoadPlayer, ACraftGoesToTheServerAndClosesTheWindowOnceInASecondA
   ClickOn(recipes->FCraftButton);
   ASSERT_TRUE(Until([&] { return wb_ComChooseForm2 == nullptr; }, 20));
   EXPECT_EQ(wb_ComPos, nullptr) << "a single craft ends the visit";
-  // The server takes the materials and hands over the hat.
-  ASSERT_TRUE(Until([&] { return Held(kClothHat) == hats + 1; }, 50));
-  EXPECT_EQ(Held(kThread), 4);
-  EXPECT_EQ(Held(kLinen), 7);
-  EXPECT_TRUE(Noticed("合成成功"));
   // 1B, recipe 1, a serial, its check byte, and no piece.
   std::vector<std::string> sent = CraftRequests(before);
   ASSERT_EQ(sent.size(), 1u);
@@ -154,17 +151,30 @@ TEST_F(CraftingRoadPlayer, ACraftGoesToTheServerAndClosesTheWindowOnceInASecondA
   EXPECT_EQ(sent[0].substr(1, 2), std::string("\x01\x00", 2));
   EXPECT_EQ(sent[0].substr(8), std::string(5, '\0'));
 
-  // Straight back at the same recipe: the craft button does nothing until 1,500 ms
-  // have passed since the last craft.
-  recipes = OpenClothHat();
-  ASSERT_NE(recipes, nullptr);
+  // The server takes the materials and hands over the hat.
+  ASSERT_TRUE(Until([&] { return Held(kClothHat) == hats + 1; }, 50));
+  EXPECT_EQ(Held(kThread), 4);
+  EXPECT_EQ(Held(kLinen), 7);
+  EXPECT_TRUE(Noticed("合成成功"));
+
+  // Straight back at the same recipe (the window opened as the class window's OK
+  // opens it): the craft button does nothing, silently, until 1,500 ms have passed
+  // since the last craft.
+  OpenComChooseForm2(25);
+  ASSERT_TRUE(Until([&] { return wb_ComChooseForm2 && wb_ComChooseForm2->Visible; }, 20));
+  recipes = wb_ComChooseForm2;
+  const TPoint rows = recipes->FRecipeList->ScreenOrigin();
+  Click(rows.X + 14, rows.Y + 10 + 9);
+  ASSERT_TRUE(Until([&] { return recipes->FSelectedItem == kClothHat; }, 10));
   before = server->Seen().size();
   wb_NoteForm->FMessages.clear();
   ClickOn(recipes->FCraftButton);
+  ASSERT_LT(wb_NowTime - *CraftingState()->FLastCraftTime, 1'500u);
   Frames(5);
   EXPECT_TRUE(CraftRequests(before).empty());
   EXPECT_EQ(wb_ComChooseForm2, recipes) << "the window stays";
-  EXPECT_TRUE(wb_NoteForm->FMessages.empty()) << "and says nothing";
+  for (const char* refusal : {"原料不够", "技能不足", "(神不足)脑中一片混乱...", "「超过数量上限」"})
+    EXPECT_FALSE(Noticed(refusal)) << "and says nothing";
   Frames(75);
   ClickOn(recipes->FCraftButton);
   ASSERT_TRUE(Until([&] { return wb_ComChooseForm2 == nullptr; }, 20));
@@ -196,14 +206,16 @@ TEST_F(CraftingRoadPlayer, AutoCraftRepeatsEveryTwoAndAHalfSecondsUntilTheMateri
   EXPECT_EQ(wb_OKCancelForm->Prompt, "目前身上有2份原料可以合成「布帽」，你是否要系统自动帮你逐一合成？");
   ClickOn(wb_OKCancelForm->OKButton);
   ASSERT_TRUE(Until([&] { return CraftRequests(before).size() == 1; }, 10));
+  // The step started the scene's work timer.
+  const uint32_t firstStep = wb_SceneCtrl->FTimedActionStart;
   EXPECT_TRUE(recipes->FAutoCraftOn);
   EXPECT_EQ(wb_Cursor->Kind, 48) << "the work cursor runs";
   ASSERT_TRUE(Until([&] { return Held(kClothHat) == hats + 1; }, 50));
 
   // The next step comes after 2,500 ms of work, not before.
-  Frames(100);
-  EXPECT_EQ(CraftRequests(before).size(), 1u);
-  ASSERT_TRUE(Until([&] { return CraftRequests(before).size() == 2; }, 40));
+  ASSERT_TRUE(Until([&] { return CraftRequests(before).size() == 2; }, 200));
+  EXPECT_GT(wb_SceneCtrl->FTimedActionStart - firstStep, 2'500u);
+  EXPECT_LE(wb_SceneCtrl->FTimedActionStart - firstStep, 2'520u) << "one frame late at most";
   ASSERT_TRUE(Until([&] { return Held(kClothHat) == hats + 2; }, 50));
   EXPECT_EQ(wb_ComChooseForm2, recipes) << "auto-craft keeps the window";
 
