@@ -97,7 +97,7 @@ void UseWorkbenchTool(const TUse& U) {
   if (FindEntry(U, section, pos)) {
     if (TRoleBagEntry* e = Entry(3, SlotEntry(U, pos))) MarkWorking(*e);
     if (wb_MsgSender) SendItemCommand(*wb_MsgSender, U.Item, U.Value, U.Tag);
-    NotBuilt("features/trade", "crafting flag");
+    if (wb_HighLevelSkill) wb_HighLevelSkill->FPracticeEntry = 1;
     wb_Role1->BeginCraftTargeting(U.Item, U.Value, U.Tag);
   }
   EmptySlot(U);

@@ -426,6 +426,30 @@ bool InEventHours() {
   return s >= 20 * 3600 && s <= 22 * 3600;
 }
 
+// The answer to the violet-oil question over a sect elder's manual, which the command
+// panel remembered: the practice checks of the manual's art, then the manual's use,
+// with the oil (28408) on OK.
+void OnVioletOilAnswer(bool Ok) {
+  constexpr uint16_t kVioletOil = 28408;
+  if (wb_OKCancelForm) wb_OKCancelForm->OilFlag = Ok ? 1 : 0;
+  const Twb_CommandForm* panel = wb_CommandForm;
+  if (!panel || !wb_Role1 || !wb_ItemForm) return;
+  const uint16_t manual = panel->FPendingItemNo;
+  const uint16_t art = GetItemRecordIndex(manual) != 0 ? GetItemRecord(manual).KindParam : 0;
+  if (!wb_ItemForm->CheckSectElderManual(art)) {
+    if (wb_OKCancelForm) wb_OKCancelForm->OilFlag = 0;
+    return;
+  }
+  // The manual's first entry in bag section 3; the manual may have left the bag while
+  // the question was open.
+  const TRoleBagSection& bag = wb_Role1->Bag(3);
+  for (int32_t i = 0; i < UsedOf(bag); ++i)
+    if (bag.Entries[static_cast<size_t>(i)].Item == manual) {
+      wb_Role1->UseBagItem(7, i, Ok ? kVioletOil : 0);
+      return;
+    }
+}
+
 }  // namespace
 
 TPartResult UseManualItem(const TItemUse& u) {
@@ -464,9 +488,7 @@ TPartResult UseManualItem(const TItemUse& u) {
     if (wb_Role1 && wb_Role1->CountBagItem(28408) > 0 && !InBattle()) {
       RememberItem(u);
       if (wb_OKCancelForm)
-        wb_OKCancelForm->Confirm(0, "你身上有紫罗兰精油要使用它吗?", [](bool, int32_t) {
-          NotBuilt("features/crafting", "the crafting recipe form's violet-oil handler");
-        });
+        wb_OKCancelForm->Confirm(0, "你身上有紫罗兰精油要使用它吗?", [](bool ok, int32_t) { OnVioletOilAnswer(ok); });
       return kNext;
     }
     if (InBattle()) return kDone;

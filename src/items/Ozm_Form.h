@@ -330,6 +330,10 @@ class TOzm_Form : public Twb_Form {
   static constexpr int32_t kMode1TextTop = 80;
   static constexpr int32_t kMode2TextStep = 90;
 
+  // An item to be used before each step of an auto-craft (0 none); every single craft
+  // and every press that stops the crafting cursor clears it. Not reset by SetBounds.
+  uint16_t FPendingItem = 0;
+
  private:
   void Choose(int32_t row, bool right);
   // Centring offsets, the title's x, the text top and the line height of a mode.

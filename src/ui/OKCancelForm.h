@@ -15,6 +15,9 @@ class Twb_OKCancelForm : public Twb_ConfirmForm {
   void Confirm(int32_t tag, const std::string& prompt, TOnConfirm onConfirm);
   // OnConfirmText(confirmed, Tag); Cancel answers an empty text.
   void ConfirmText(const std::string& tag, const std::string& prompt, TOnConfirmText onConfirm);
+
+  // Set by the answer OK to the violet-oil question while the manual's practice starts.
+  uint8_t OilFlag = 0;
 };
 
 // Created by CreateSharedInterface.

@@ -822,6 +822,34 @@ TEST_F(WindowRows, ManualsCheckTheArtThenTheirLearningCheck) {
   wb_OKCancelForm->Prompt.clear();
   EXPECT_EQ(UseWith(57901, {{28408, 0}}).first, 1u);
   EXPECT_EQ(wb_OKCancelForm->Prompt, "你身上有紫罗兰精油要使用它吗?");
+  // The answer runs the manual's practice checks, then uses the manual in mode 7 with
+  // the oil (28408 in the last field) on OK, without it on Cancel; a failed check uses
+  // nothing.
+  struct Answer {
+    bool Ok;
+    bool Ready;
+    const char* Extra;  // nullptr: nothing used
+  };
+  for (const Answer a : {Answer{true, true, "\xF8\x6E\x00\x00"}, Answer{false, true, "\x00\x00\x00\x00"},
+                         Answer{true, false, nullptr}}) {
+    UseWith(57901, {{28408, 0}});
+    // The pools full again for the manual's own checks.
+    ready();
+    if (!a.Ready) r.FCombatExp = 0;
+    if (a.Ok)
+      wb_OKCancelForm->OK();
+    else
+      wb_OKCancelForm->Cancel();
+    const std::vector<std::string> uses = Uses();
+    EXPECT_EQ(wb_OKCancelForm->OilFlag, a.Ok && a.Ready ? 1 : 0) << a.Ok << a.Ready;
+    if (!a.Extra) {
+      EXPECT_TRUE(uses.empty());
+      continue;
+    }
+    ASSERT_EQ(uses.size(), 1u) << a.Ok;
+    EXPECT_EQ(uses[0].substr(1, 2), std::string("\x2D\xE2", 2)) << "the manual";
+    EXPECT_EQ(uses[0].substr(12), std::string(a.Extra, 4)) << a.Ok;
+  }
 }
 
 // The secret books are not used between 20:00:00 and 22:00:00 of the server's day.

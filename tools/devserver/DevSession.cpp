@@ -248,8 +248,11 @@ void TDevSession::Handle(const std::string& m) {
       else OnTeleportRequest(m);
       break;
     case 0x0B: OnUseItem(m); break;
+    case 0x1B: OnCraftRequest(m); break;
     case 0x9D: OnFurnishRequest(m); break;
-    case 0x93: OnHeadquartersRequest(m); break;
+    case 0x93:
+      if (!OnHeadquartersCraft(m)) OnHeadquartersRequest(m);
+      break;
     case 0x94: OnTypedRequest(m); break;
     case 0x9E:
       if (OnPlotRequest(m)) break;
@@ -647,6 +650,11 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   // hero card.
   for (uint16_t costume = 58012; costume <= 58016; ++costume) spec.Bag.push_back({costume, 0, 200});
   spec.Bag.push_back({48018, 0, 200});
+  // Crafting (DevSessionCrafting.cpp): seven cotton threads and nine linens, two cloth
+  // hats' worth, the material box and the ghost talisman.
+  for (int i = 0; i < 7; ++i) spec.Bag.push_back({44166, 0, 1});
+  for (int i = 0; i < 9; ++i) spec.Bag.push_back({44167, 0, 1});
+  spec.Bag.insert(spec.Bag.end(), {{58099, 0, 1}, {58419, 0, 1}});
   Send(30, WriteEnterWorld(spec));
   Send(49, std::string());
   FMapNow = spec.Map;

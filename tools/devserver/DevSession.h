@@ -856,4 +856,10 @@ class TDevSession {
   // (8A 0F) and ends (8A 13), its NPC talk waits and goes on (24 05), a practice result
   // (6E) and a contest result (31 7C). True when the message was one of them.
   bool OnSmallGameRequest(const std::string& message);
+  // Crafting (DevSessionCrafting.cpp): a craft (1B) and a headquarters craft (93 03)
+  // of a demo recipe are granted at once: the materials leave the bag (11, one
+  // message per material), the result comes (36) with "合成成功" (93/5).
+  void OnCraftRequest(const std::string& message);
+  bool OnHeadquartersCraft(const std::string& message);
+  void GrantCraft(uint16_t recipe, bool takeMaterials);
 };

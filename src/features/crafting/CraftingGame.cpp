@@ -2,7 +2,12 @@
 
 #include "engine/tables/ItemTable.h"
 #include "engine/util/NotBuilt.h"
+#include "features/crafting/CraftingState.h"
 #include "items/ItemMapHelpers.h"
+#include "items/ItemUseChecks.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+#include "world/OrgManager.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
 #include "world/Wix_HighLevelSkill.h"
@@ -36,7 +41,58 @@ class TCraftingGame final : public IRecipeListGame {
   bool Undroppable(uint16_t Item) const override { return IsUndroppableItem(Item); }
 };
 
+class TCraftChecksGame final : public ICraftGame {
+ public:
+  int32_t Figure() const override {
+    const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
+    return own ? own->GetFigure() : 0;
+  }
+  int32_t AttributeItems() const override {
+    const auto& records = AttrWeaponTables().Weapons;
+    int32_t used = 0;
+    for (size_t i = 0; i < 20; ++i)
+      if (records[i].Item != 0) ++used;
+    return used;
+  }
+  uint16_t PracticeSetting(uint8_t Grade, uint8_t Skill) const override {
+    return wb_Role1 ? wb_Role1->GetPracticeSetting(Grade, Skill) : 0;
+  }
+  uint16_t DragonSlot(int32_t Slot) const override {
+    const TCraftingState* s = CraftingState();
+    return s && Slot >= 1 && Slot <= 24 ? s->FDragonSlots[static_cast<size_t>(Slot - 1)] : 0;
+  }
+  int32_t DragonLevel() const override {
+    const TCraftingState* s = CraftingState();
+    return s ? s->FDragonLevel : 0;
+  }
+  int32_t Spirit() const override { return wb_Role1 ? wb_Role1->FSpirit : 0; }
+  int32_t Insight() const override { return wb_Role1 ? wb_Role1->FInsight : 0; }
+  int32_t Fortune() const override { return wb_Role1 ? wb_Role1->FFortune : 0; }
+  void RestoreSpirit() override {
+    if (wb_Role1) wb_Role1->AutoUseSpiritItems();
+  }
+  int32_t OrgPosition() const override { return wb_OrgManager ? wb_OrgManager->GetOwnPosition() : -1; }
+  int32_t BagCount(uint16_t Item) const override { return wb_Role1 ? wb_Role1->CountBagItem(Item) : 0; }
+  bool Carries(uint16_t Item, int32_t Count) const override {
+    return wb_Role1 && wb_Role1->CheckItemCount(Item, 0, Count);
+  }
+  int32_t StoreCount(uint16_t Item) const override { return wb_Role1 ? wb_Role1->GetChestItemCount(Item) : -1; }
+  bool ArtAtLeast(uint16_t Art, uint16_t Level) const override {
+    return wb_Role1 && wb_Role1->CompareSkillLevel(Art, 0, Level);
+  }
+  bool AttributeAtLeast(uint16_t Code, uint16_t Level) const override {
+    return wb_Role1 && wb_Role1->CompareAttribute(Code, 0, Level);
+  }
+  int32_t Load() const override { return wb_Role1 ? wb_Role1->GetLoad() : 0; }
+  uint16_t MaxLoad() const override { return wb_Role1 ? wb_Role1->GetMaxLoad() : 0; }
+};
+
 }  // namespace
+
+ICraftGame& CraftChecksGame() {
+  static TCraftChecksGame game;
+  return game;
+}
 
 const IRecipeListGame& CraftingGame() {
   static const TCraftingGame game;

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "engine/tables/ItemTable.h"
-#include "engine/util/NotBuilt.h"
 #include "features/crafting/CraftingGame.h"
 #include "features/crafting/RecipeListBuilder.h"
 #include "text/ChineseType.h"
@@ -105,9 +104,9 @@ TFep_ComChooseForm2::TFep_ComChooseForm2() {
   FRequirements->SetBounds(180, 154, 200, 150);
   FRequirements->SetRowHeight(18);
   FCraftButton = CraftButton(this, 96, 327, 48, CraftButtonKey("ivt003"));
-  FCraftButton->OnPress = [](TShiftState, int) { NotBuilt("features/crafting", "the craft request of the recipe window"); };
+  FCraftButton->OnPress = [this](TShiftState, int) { Craft(); };
   FAutoCraftButton = CraftButton(this, 178, 327, 48, CraftButtonKey("ato001"));
-  FAutoCraftButton->OnPress = [](TShiftState, int) { NotBuilt("features/crafting", "auto-craft of the recipe window"); };
+  FAutoCraftButton->OnPress = [this](TShiftState, int) { AutoCraft(); };
   FCancelButton = CraftButton(this, 260, 327, 48, CraftButtonKey("ivt004"));
   FCancelButton->OnPress = [this](TShiftState, int) { Cancel(); };
   FPageUpButton = CraftButton(this, 357, 43, 17, "Scr001");

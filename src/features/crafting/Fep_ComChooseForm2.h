@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/tables/Fep_ComPos.h"
+#include "features/crafting/CraftChecks.h"
 #include "features/orgs/FeatureListBoxes.h"
 #include "ui/Form.h"
 
@@ -34,6 +35,27 @@ class TFep_ComChooseForm2 : public Twb_Form, public IRecipeListOwner {
   // The last page of the list (0 for an empty one).
   int32_t LastPage() const;
   void Cancel();
+
+  // ---- Crafting (CraftActions.cpp) ----
+  // The craft button: the checks, then the request, the talisman question or the
+  // choice of the piece to upgrade.
+  void Craft();
+  // The auto-craft button: the checks and the question how many crafts to repeat.
+  void AutoCraft();
+  void OnAutoCraftAnswer(bool Ok);
+  void OnAutoTalismanAnswer(bool Yes);
+  void OnTalismanAnswer(bool Yes);
+  // One auto-craft step: the checks against the bag as the server left it, the
+  // request and the work cursor whose end brings the next step. A refusal ends it.
+  void CraftNextAuto();
+  // The end of an auto step's work: the choice dialog's pending item is used and the
+  // next step runs. False when auto-craft is not on, or the step was refused.
+  bool FinishAutoStep();
+  // The pieces of bag section 1 or 2 whose item number is Item, in section order.
+  void CollectFromSection(int Section, uint16_t Item);
+  void ShowEquipmentChoice();
+  // Index counts from 1; one outside the candidates sends nothing.
+  void OnEquipmentChosen(int32_t Index);
 
   void Paint() override;
   void Draw(Twb_MenuHandler& Handler) override;
@@ -65,6 +87,14 @@ class TFep_ComChooseForm2 : public Twb_Form, public IRecipeListOwner {
   bool FAutoCraftOn = false;
   bool FUseTalisman = false;
   std::string FWorkCursorFile;
+  // The pieces an upgrade recipe may take, offered in the choice dialog.
+  struct TCandidate {
+    uint16_t Item = 0;
+    uint16_t Value = 0;
+    uint8_t Tag = 0;
+    std::string Name;
+  };
+  std::vector<TCandidate> FCandidates;
 
   TFep_ListBox3* FRecipeList = nullptr;
   TFep_ListBox4* FRequirements = nullptr;
@@ -76,6 +106,13 @@ class TFep_ComChooseForm2 : public Twb_Form, public IRecipeListOwner {
 
  private:
   void Leave();
+  crafting::TCraftOrder Order() const;
+  // A single craft went out: the visit ends (the last-craft time noted, the item-bar
+  // slot bound again).
+  void CloseAfterCraft(bool ClearPending);
+  void StartAutoCraft();
+  // Hides the window and offers the pieces of the source.
+  void ChooseUpgradePiece(const crafting::TUpgradeSource& Source);
 };
 
 // The open window, or null.

@@ -1,6 +1,7 @@
 // The crafting module: the class window a tool that makes equipment opens and the
 // recipe window of a crafting class, skill, workbench or tool, with the recipe table
-// they read for the length of a crafting visit.
+// they read for the length of a crafting visit, and the crafts themselves.
+#include "features/crafting/CraftingState.h"
 #include "features/crafting/Fep_ComChooseForm1.h"
 #include "features/crafting/Fep_ComChooseForm2.h"
 #include "world/session/GameModule.h"
@@ -8,4 +9,5 @@
 void RegisterCrafting(TGameModule& m) {
   m.Window(wb_ComChooseForm1);
   m.Window(wb_ComChooseForm2);
+  m.State<TCraftingState>();
 }

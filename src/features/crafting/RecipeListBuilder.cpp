@@ -522,4 +522,14 @@ TRecipeList BuildRecipeList(uint16_t Code, const TFep_ComPos& Recipes, const IRe
   return out;
 }
 
+bool PracticeBookOf(uint16_t Result, uint8_t& Grade, uint8_t& Skill) {
+  for (const TPracticeBook& p : kPracticeBooks)
+    if (Result >= p.Code && Result < p.Code + 30) {
+      Grade = p.Grade;
+      Skill = p.Skill;
+      return true;
+    }
+  return false;
+}
+
 }  // namespace crafting

@@ -78,4 +78,8 @@ uint32_t FirstSeriesTool(uint32_t Tool);
 TRecipeList BuildRecipeList(uint16_t Code, const TFep_ComPos& Recipes, const IRecipeListGame& Game,
                             const std::string& PreviousCursor);
 
+// The practice book (blocks of 30 results from 61262 and from 61544) a result belongs
+// to: its grade and skill; false for any other result.
+bool PracticeBookOf(uint16_t Result, uint8_t& Grade, uint8_t& Skill);
+
 }  // namespace crafting

@@ -14,4 +14,3 @@ void GameActions::ReleaseShortcutSelection(uint8_t) { NotBuilt("hud", "short-cut
 int GameActions::TakePendingCommand() { NotBuilt("hud", "pending command"); return 0; }
 void GameActions::ShowBoardingInvitation() { NotBuilt("features/ships", "boarding invitation"); }
 bool GameActions::PressGardenPractice() { NotBuilt("features/martial", "garden practice press"); return false; }
-bool GameActions::ChoiceHasPendingItem() { NotBuilt("items", "choice dialog's pending item"); return false; }

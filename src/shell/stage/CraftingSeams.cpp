@@ -2,17 +2,36 @@
 // crafting work cursor, and the end of the work cursor's timed action.
 #include "engine/util/NotBuilt.h"
 #include "features/crafting/Fep_ComChooseForm2.h"
+#include "items/Ozm_Form.h"
 #include "shell/input/GameActions.h"
+#include "shell/stage/GameInputSeams.h"
+#include "world/Wix_HighLevelSkill.h"
 
 void GameActions::ClearRecipeChoice() {
   if (TFep_ComChooseForm2* recipes = wb_ComChooseForm2) recipes->FAutoCraftOn = false;
-  NotBuilt("items", "choice dialog's pending item cleared");
+  if (TOzm_Form* choice = wb_OzmForm) choice->FPendingItem = 0;
 }
 
 bool GameActions::FinishComposeChoice() {
-  // Only an auto-craft keeps the cursor in its crafting kind for the next step.
+  // Only an auto-craft keeps the cursor in its crafting kind for the next step; a
+  // refused step ends the work action at once.
   TFep_ComChooseForm2* recipes = wb_ComChooseForm2;
-  if (!recipes || !recipes->FAutoCraftOn) return false;
-  NotBuilt("features/crafting", "the next auto-craft step");
-  return true;
+  return recipes && recipes->FinishAutoStep();
+}
+
+bool GameActions::ChoiceHasPendingItem() {
+  const TOzm_Form* choice = wb_OzmForm;
+  return choice && choice->FPendingItem != 0;
+}
+
+bool TClientUiInput::CancelCrafting(int32_t Kind) {
+  // The alchemy furnace's crafting (kind 89) stops with its own window.
+  if (Kind == 89) NotBuilt("features/houses", "Twix_GoldStoveForm: its crafting stopped by a press");
+  Twix_HighLevelSkill* skills = wb_HighLevelSkill;
+  if (!skills) return false;
+  // The advanced skills' practice stops repeating; only its own cursor (88) is taken
+  // back here.
+  skills->EndPractice();
+  skills->FPracticeEntry = 0;
+  return Kind == 88;
 }

@@ -120,8 +120,8 @@ class TClientUiInput : public IUiGame {
   void StopWorkByPress(uint8_t) { NotBuilt("world", "work stopped by a press"); }
   void SetGardenPracticeDone() { NotBuilt("features/martial", "garden practice done"); }
   // A press cancels the crafting of cursor kind Kind; false when the cursor's action
-  // stays as it is.
-  bool CancelCrafting(int32_t) { NotBuilt("features/crafting", "crafting cancelled by a press"); return false; }
+  // stays as it is (CraftingSeams.cpp).
+  bool CancelCrafting(int32_t Kind);
   // The rectangle of a sea map's safe harbour; false when there is none.
   bool SafeZoneOf(uint16_t Map, TRect& Zone) const { return SeaSafeZoneOf(Map, Zone); }
   void ClearPendingAction() { NotBuilt("world", "pending action cleared"); }

@@ -22,6 +22,7 @@
 #include "world/Car.h"
 #include "world/GdItemManager.h"
 #include "world/Group.h"
+#include "world/Wix_HighLevelSkill.h"
 #include "world/NPC.h"
 
 namespace {
@@ -335,12 +336,30 @@ TEST_F(MouseRoutingTest, APressInActionModeKeepsTheActionWhileTheCraftingCannotB
   wb_Cursor->ActionMode = 1;
   wb_Cursor->Kind = 88;
   PressMap(100, 100);
-  // The crafting's cancel is not built yet: it names itself and the action stays.
-  EXPECT_TRUE(Game.Reaches("crafting cancelled by a press"));
+  // Without the advanced skills there is no crafting to cancel: the action stays.
+  ASSERT_EQ(wb_HighLevelSkill, nullptr);
   EXPECT_EQ(wb_Cursor->ActionMode, 1);
   EXPECT_EQ(wb_Cursor->Kind, 88);
   EXPECT_EQ(Game.Walks(), 0);
   H->MouseUp(TMouseButton::mbLeft, 0, 100, 100);
+
+  // With them, a press ends their practice; only its own cursor (88) is taken back.
+  Twix_HighLevelSkill skills;
+  wb_HighLevelSkill = &skills;
+  for (const int32_t kind : {48, 88}) {
+    skills.FPracticeTime = 5000;
+    skills.FPracticeEntry = 1;
+    wb_Cursor->ActionMode = 1;
+    wb_Cursor->Kind = kind;
+    PressMap(100, 100);
+    H->MouseUp(TMouseButton::mbLeft, 0, 100, 100);
+    EXPECT_EQ(skills.FPracticeTime, 0u) << kind;
+    EXPECT_EQ(skills.FPracticeEntry, 0) << kind;
+    EXPECT_EQ(wb_Cursor->Kind, kind == 88 ? 0 : kind);
+    EXPECT_EQ(wb_Cursor->ActionMode, kind == 88 ? 0 : 1) << kind;
+  }
+  EXPECT_FALSE(Game.Reaches("crafting cancelled by a press"));
+  wb_HighLevelSkill = nullptr;
   wb_Cursor->ActionMode = 0;
   wb_Cursor->Kind = 0;
 }
