@@ -64,6 +64,13 @@ struct TFeatureWindowLink {
   std::function<void(int32_t Place)> OpenPortableBank;
   std::function<void()> OpenCollectionBag;
   std::function<bool(uint16_t Item)> ItemUnstorable;
+  // The house service windows: the alchemy furnace's explanation (the furnace item),
+  // the crystal furnace (item 45032), the porter's chest of a chest dialog's context,
+  // and the alchemy furnace hidden for the game hall (false when none is up).
+  std::function<void()> OpenFurnaceExplanation;
+  std::function<void()> OpenCrystalFurnace;
+  std::function<void(int32_t Context)> OpenPorterChest;
+  std::function<bool()> HideAlchemyFurnace;
 };
 
 // Installs the link; returns the previous one.
@@ -103,3 +110,8 @@ void OpenPortableBankMenu(int32_t Place);
 void OpenCollectionBagWindow();
 // False (and reported as not built) without the link.
 bool IsItemUnstorable(uint16_t Item);
+void OpenFurnaceExplanationWindow();
+void OpenCrystalFurnaceWindow();
+void OpenPorterChestWindow(int32_t Context);
+// False (nothing was up) without the link.
+bool HideAlchemyFurnaceWindow();

@@ -6,6 +6,9 @@
 #include "features/boards/Qor_FaceOffForm.h"
 #include "features/children/ChildWindowLink.h"
 #include "features/children/Ozm_KidsMenu.h"
+#include "features/houses/GoldStoveForm.h"
+#include "features/houses/PorterChestForm.h"
+#include "features/houses/StoneMaker.h"
 #include "features/houses/WishMessages.h"
 #include "features/lanterns/LanternWindows.h"
 #include "features/martial/Qor_ExchangePoint.h"
@@ -93,7 +96,11 @@ void InstallFeatureWindowLink() {
       [] {
         if (wb_BackHandle) wb_BackHandle->Open();
       },
-      [](uint16_t item) { return wb_GameSet && wb_GameSet->IsUnstorableItem(0, item); }});
+      [](uint16_t item) { return wb_GameSet && wb_GameSet->IsUnstorableItem(0, item); },
+      [] { OpenFurnaceExplanation(); },
+      [] { OpenStoneMaker(); },
+      [](int32_t context) { OpenPorterChest(context); },
+      [] { return HideGoldStoveForGameHall(); }});
   SetSkillListLink({&ShowProspectList, &ShowRestoreList});
   SetWishReader(&OpenReadWishMsg);
 }
