@@ -127,6 +127,8 @@ Twix_GoldStoveForm::Twix_GoldStoveForm() {
 }
 
 Twix_GoldStoveForm::~Twix_GoldStoveForm() {
+  // The recipes were read for this furnace's life.
+  FreeComPos();
   if (wb_GoldStoveForm == this) wb_GoldStoveForm = nullptr;
   if (wb_GameSession) wb_GameSession->Release(this);
 }
