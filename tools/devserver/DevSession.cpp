@@ -189,6 +189,7 @@ void TDevSession::Handle(const std::string& m) {
   if (OnBattleCommand(m)) return;
   if (OnHitList(m)) return;
   if (OnTowerShot(m)) return;
+  if (OnServiceRoomRequest(m)) return;
   switch (code) {
     case 0x8A: OnWeddingRequest(m); break;
     case 0x01:
@@ -640,6 +641,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.TradingLevel = 1;
   // The bank pouch (DevSessionBank.cpp runs the money house it opens).
   spec.Bag.push_back({48012, 0, 1});
+  AddServiceRoomItems(a, spec);
   Send(30, WriteEnterWorld(spec));
   Send(49, std::string());
   FMapNow = spec.Map;
@@ -678,6 +680,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   SendArtWindows(a);
   SendGuardians();
   SendEscortOffices(a);
+  SendServiceRooms(a);
 }
 
 void TDevSession::SendFollowers(const TScenarioAccount& a) {
