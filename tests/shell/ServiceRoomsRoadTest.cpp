@@ -1,6 +1,6 @@
 // The house service rooms as a player reaches them, the whole client on the headless
-// host against the local game server in this process: the jewel box the server opens
-// for a use of the jewel takes it by a right click and a typed amount; the alchemy
+// host against the local game server in this process: the jewel box, opened by its
+// server message, takes a jewel by a right click and a typed amount; the alchemy
 // furnace from the item bar explains itself, lists its grades and refines a typed
 // count, product after product as the server answers; the crystal furnace burns its
 // two crystals; the porter's chest stores the bullets of one tag.
@@ -104,7 +104,9 @@ class ServiceRoomsRoad : public TDemoServerClient {
 
 TEST_F(ServiceRoomsRoad, TheJewelBoxTakesAJewelByARightClick) {
   EnterWorld();
-  UseFromBag(59201);
+  // The box as the server opens it (188/79): three of the jewel stored. (What makes
+  // the server open it is not the client's; the local server does not.)
+  Ctrl().DispatchServerMessage(188, std::string("\x4F\x41\xE7\x03", 4));
   ASSERT_TRUE(Until([&] { return wb_JewelBox && wb_JewelBox->Visible; }, 50));
   Twix_JewelBox& box = *wb_JewelBox;
   EXPECT_EQ(box.FStoredRows, 1);

@@ -1,8 +1,8 @@
 // The house service rooms of the demo: an account with "rooms = yes" carries the
 // alchemy and crystal furnaces, alchemy materials, two crystals, four jewels and three
-// bullets; a use of the jewel opens its jewel box (188/79: three of that jewel stored;
-// the box is modal, so it waits for the player rather than meeting the world's entry
-// questions).
+// bullets. (The jewel box opens with 188/79; what asks the server for it is not the
+// client's, so this server sends it for no request. Sent at the world's entry, the
+// modal box would cancel the entry's free-PK question, which leaves the game.)
 // An alchemy request (A0 1D + recipe) is answered by the product's start (189/35) and
 // the product (189/36: the recipe's treasure), a keep-going request (A0 1E) is logged;
 // a porter's store (31 79), a jewel put in or taken out (9E 41, 9E 42 with the box's
@@ -41,17 +41,15 @@ void TDevSession::AddServiceRoomItems(const TScenarioAccount& a, TEnterWorldSpec
   for (int i = 0; i < 3; ++i) spec.Bag.push_back({kRoomsBullet, 0, 200});
 }
 
-void TDevSession::SendServiceRooms(const TScenarioAccount& a) { FServiceRooms = a.Rooms; }
+void TDevSession::SendServiceRooms(const TScenarioAccount& a) {
+  FServiceRooms = a.Rooms;
+  if (FServiceRooms) Log("   the house service rooms' account");
+}
 
 bool TDevSession::OnServiceRoomRequest(const std::string& m) {
-  if (m.size() < 2 || !FInWorld) return false;
+  if (m.size() < 2 || !FInWorld || !FServiceRooms) return false;
   const auto code = static_cast<uint8_t>(m[0]);
   const auto sub = static_cast<uint8_t>(m[1]);
-  if (code == 0x0B && FServiceRooms && m.size() == 16 && devbytes::Le16At(m, 1) == kRoomsJewel) {
-    Send(188, std::string(1, 79) + WordToBytes(kRoomsJewel) + std::string(1, 3));
-    Log("   the jewel box: 3 jewels stored");
-    return true;
-  }
   if (code == 0xA0 && sub == 0x1D && m.size() == 4) {
     const uint16_t recipe = devbytes::Le16At(m, 2);
     const uint16_t treasure = RoomsTreasure(recipe);
