@@ -11,7 +11,6 @@
 #include "hud/NoteForm.h"
 #include "items/Ozm_Form.h"
 #include "net/requests/HousesRequests.h"
-#include "net/requests/MsgSender.h"
 #include "text/ChineseType.h"
 #include "ui/Button.h"
 #include "ui/CloseButton.h"

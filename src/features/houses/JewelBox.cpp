@@ -7,7 +7,6 @@
 #include "features/houses/ServiceWindowKit.h"
 #include "hud/NoteForm.h"
 #include "net/requests/HousesRequests.h"
-#include "net/requests/MsgSender.h"
 #include "ui/Button.h"
 #include "ui/CloseButton.h"
 #include "ui/Ozm_Grid.h"

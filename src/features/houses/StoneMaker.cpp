@@ -6,7 +6,6 @@
 #include "features/houses/ServiceWindowKit.h"
 #include "hud/NoteForm.h"
 #include "net/requests/HousesRequests.h"
-#include "net/requests/MsgSender.h"
 #include "platform/Surface.h"
 #include "text/ChineseType.h"
 #include "ui/Button.h"

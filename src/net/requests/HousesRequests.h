@@ -5,6 +5,9 @@
 #include <string>
 
 class Twb_MsgSender;
+// The live request builder: from the entry into the login stage to the exit from the
+// game stage; null outside.
+extern Twb_MsgSender* wb_MsgSender;
 
 // A0 1D + recipe (u16): one alchemy request; A0 1E: keep the furnace going.
 void SendGoldStoveStart(Twb_MsgSender& s, uint16_t Recipe);
