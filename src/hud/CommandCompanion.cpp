@@ -29,6 +29,7 @@
 #include "world/ManManager.h"
 #include "world/NPC.h"
 #include "world/Role.h"
+#include "world/FeatureWindowLink.h"
 #include "world/SceneState.h"
 #include "world/Wix_HighLevelSkill.h"
 #include "world/cs_Pet.h"
@@ -160,12 +161,11 @@ void ReleaseCursorForGameHall() {
     c->Reset();
     return;
   }
-  NotBuilt("features/houses", "alchemy furnace window Twix_GoldStoveForm");
   const bool holding = c->Holding == 1 || c->Holding == 2;
   const bool pendingWork = c->Kind == 88 && Skills() && Skills()->FActionKind == 2;
   if (c->Kind == 22)
     c->CursorMode = 2;
-  else if (c->Kind == 47 || holding || pendingWork)
+  else if (c->Kind == 47 || HideAlchemyFurnaceWindow() || holding || pendingWork)
     c->CursorMode = 3;
   else
     return;

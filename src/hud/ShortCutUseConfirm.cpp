@@ -208,7 +208,7 @@ bool UseWindowItem(const TUse& U) {
   }
   if (I == 58256) {
     FindReleaseOrEmpty(U, pos);
-    NotBuilt("features", "Twix_ExplainForm from the item bar");
+    OpenFurnaceExplanationWindow();
     UseByKind(U);
     return true;
   }

@@ -149,8 +149,12 @@ TPartResult UseFeatureWindowItem(const TItemUse& u) {
     Hide(u);
     return kDone;
   }
-  if (item == 45032) return Unbuilt(u, "Twix_StoneMaker (crystal furnace)");
-  if (item == 58256) return Unbuilt(u, "Twix_ExplainForm (furnace explanation)");
+  if (item == 45032 || item == 58256) {
+    if (item == 45032) OpenCrystalFurnaceWindow();
+    else OpenFurnaceExplanationWindow();
+    Hide(u);
+    return kDone;
+  }
   // The personal stall needs a trade level; the portable one is the server's grant.
   if (item == 58257 || item == 37148) {
     if (item == 58257 && (!wb_Role1 || wb_Role1->FTradingLevel == 0)) return kDone;

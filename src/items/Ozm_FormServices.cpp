@@ -17,6 +17,7 @@
 #include "net/requests/RequestBytes.h"
 #include "ui/OKCancelForm.h"
 #include "ui/TextInputForm.h"
+#include "world/FeatureWindowLink.h"
 #include "world/Role.h"
 
 using namespace listpop;
@@ -149,7 +150,7 @@ void TOzm_Form::PickItemToStore(int32_t row) {
 
 void TOzm_Form::PickStorageBoxAction(int32_t row) {
   if (row == 1) CommuteSend(std::string{'\x31', '\x7A'} + U8(FContext & 0xFF));
-  if (row == 2) NotBuilt("features/trade", "Tqor_SaveStuffForm (store into a chest)");
+  if (row == 2) OpenPorterChestWindow(FContext);
 }
 
 void TOzm_Form::PickCrystalToStrike(int32_t row) {

@@ -181,3 +181,24 @@ void OpenPrisonListWindow(int32_t Effect, bool HasWarden, int32_t Sect) {
   if (FeatureWindowLinkRef().OpenPrisonList) return FeatureWindowLinkRef().OpenPrisonList(Effect, HasWarden, Sect);
   NotBuilt("features/pets", "jail list");
 }
+
+void OpenFurnaceExplanationWindow() {
+  if (FeatureWindowLinkRef().OpenFurnaceExplanation) return FeatureWindowLinkRef().OpenFurnaceExplanation();
+  NotBuilt("features/houses", "the alchemy furnace's explanation");
+}
+
+void OpenCrystalFurnaceWindow() {
+  if (FeatureWindowLinkRef().OpenCrystalFurnace) return FeatureWindowLinkRef().OpenCrystalFurnace();
+  NotBuilt("features/houses", "the crystal furnace");
+}
+
+void OpenPorterChestWindow(int32_t Context) {
+  if (FeatureWindowLinkRef().OpenPorterChest) return FeatureWindowLinkRef().OpenPorterChest(Context);
+  NotBuilt("features/houses", "the porter's chest window");
+}
+
+bool HideAlchemyFurnaceWindow() {
+  if (FeatureWindowLinkRef().HideAlchemyFurnace) return FeatureWindowLinkRef().HideAlchemyFurnace();
+  NotBuilt("features/houses", "the alchemy furnace hidden for the game hall");
+  return false;
+}

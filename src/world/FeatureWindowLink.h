@@ -73,6 +73,13 @@ struct TFeatureWindowLink {
   // warden's effect (32 rescue, 34 view) opens, with the warden's sect when one caused it.
   std::function<void(uint8_t Page)> OpenMercenaryPage;
   std::function<void(int32_t Effect, bool HasWarden, int32_t Sect)> OpenPrisonList;
+  // The house service windows: the alchemy furnace's explanation (the furnace item),
+  // the crystal furnace (item 45032), the porter's chest of a chest dialog's context,
+  // and the alchemy furnace hidden for the game hall (false when none is up).
+  std::function<void()> OpenFurnaceExplanation;
+  std::function<void()> OpenCrystalFurnace;
+  std::function<void(int32_t Context)> OpenPorterChest;
+  std::function<bool()> HideAlchemyFurnace;
 };
 
 // Installs the link; returns the previous one.
@@ -116,3 +123,8 @@ void OpenCostumeListWindow(int32_t Kind, uint8_t Owner, uint8_t Tag, uint8_t Sho
 void OpenOwnHorseOptions();
 void OpenMercenaryPageWindow(uint8_t Page);
 void OpenPrisonListWindow(int32_t Effect, bool HasWarden, int32_t Sect);
+void OpenFurnaceExplanationWindow();
+void OpenCrystalFurnaceWindow();
+void OpenPorterChestWindow(int32_t Context);
+// False (nothing was up) without the link.
+bool HideAlchemyFurnaceWindow();

@@ -141,6 +141,11 @@ class Twix_HighLevelSkill {
   uint32_t FLifeItemStart = 0;
   // Set while a servant tends the alchemy furnace.
   uint8_t FServant = 0;
+  // The alchemy furnace's order: products still to make, the grade (1..6) and the
+  // treasure (result item) chosen. Closing the furnace window leaves them.
+  int32_t FRefineCount = 0;
+  uint8_t FRefineGrade = 0;
+  uint16_t FRefineTreasure = 0;
 
   // ---- Results of work, crafting and practice (HighLevelSkillResults.cpp) ----
   // The slot (index + 1, 0 none) a result last changed and when; the slot a book

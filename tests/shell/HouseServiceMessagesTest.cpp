@@ -15,6 +15,7 @@
 #include "engine/tables/ItemTable.h"
 #include "engine/util/NotBuilt.h"
 #include "features/houses/EstateValues.h"
+#include "features/houses/JewelBox.h"
 #include "features/houses/StallWindows.h"
 #include "world/WishLights.h"
 #include "features/houses/Wix_homeHandle.h"
@@ -694,31 +695,28 @@ TEST_F(HouseServices, TheJewelBoxListsItsStonesAndClosesAfterAResult) {
   Dispatch(188, U8(79) + stones + U16(10020));
   ASSERT_NE(wb_JewelBox, nullptr);
   Twix_JewelBox& box = *wb_JewelBox;
-  ASSERT_EQ(box.FRows.size(), 8u);
-  EXPECT_EQ(box.FRows[7].Item, 10008);
-  EXPECT_EQ(box.FRows[7].Count, 8);
-  EXPECT_EQ(box.FScrollStep, 222 / 2);
+  ASSERT_EQ(box.FStoredRows, 8);
+  EXPECT_EQ(box.FTable[7].Item, 10008);
+  EXPECT_EQ(box.FTable[7].Count, 8);
+  EXPECT_EQ(box.FTable[8].Item, 0) << "the short tail fills no row";
+  EXPECT_EQ(box.FShownRows, 6);
 
-  // While it is open, another content is ignored.
-  box.Visible = true;
+  // While a box is up, another content is ignored.
   Dispatch(188, U8(79) + U16(10001) + U8(1));
-  EXPECT_EQ(box.FRows.size(), 8u);
-
-  // Thirty stones at most; six or fewer need no scrolling.
-  box.Visible = false;
-  std::string many;
-  for (int k = 0; k < 31; ++k) many += U16(10001) + U8(1);
-  Dispatch(188, U8(79) + many);
-  EXPECT_EQ(wb_JewelBox->FRows.size(), 30u);
-  EXPECT_EQ(wb_JewelBox->FScrollStep, 222 / 24);
-  wb_JewelBox->Visible = false;
-  Dispatch(188, U8(79) + U16(10001) + U8(1));
-  EXPECT_EQ(wb_JewelBox->FScrollStep, 0);
+  EXPECT_EQ(box.FStoredRows, 8);
 
   Clear();
   Dispatch(188, U8(80) + U16(10001) + U8(2));
   EXPECT_EQ(wb_JewelBox, nullptr);
   EXPECT_EQ(LastNotice(), "已成功放置2颗" + GetItemRecord(10001).NameText());
+
+  // Thirty records at most: the thirty-first is dropped.
+  std::string many;
+  for (int k = 0; k < 31; ++k) many += U16(static_cast<uint16_t>(10001 + k)) + U8(1);
+  Dispatch(188, U8(79) + many);
+  ASSERT_NE(wb_JewelBox, nullptr);
+  EXPECT_EQ(wb_JewelBox->FStoredRows, 30);
+  EXPECT_EQ(wb_JewelBox->FTable[29].Item, 10030);
 }
 
 TEST_F(HouseServices, PeriodPointsAndTheRefiningCursor) {

@@ -17,6 +17,7 @@
 #include "ui/MenuHandler.h"
 #include "ui/OKCancelForm.h"
 #include "world/Role.h"
+#include "world/Wix_HighLevelSkill.h"
 #include "world/Ozm_ItemNpc.h"
 #include "world/Ozm_ItemNpcManager.h"
 
@@ -215,21 +216,21 @@ TEST_F(Service, ServantAlchemyStopsForMoney) {
     TServiceState& s = wb_ServiceState;
     s.ServantAlchemy = true;
     s.ServantMode = c.mode;
-    s.AlchemyRepeats = 4;
+    wb_HighLevelSkill->FRefineCount = 4;
     s.FurnaceResult = false;
     wb_Role1->FServant.Kind = c.kind;
     wb_Role1->FMoney = c.money;
     Send189(36, U16(0) + U16(0) + U8(0) + U8(0));
-    EXPECT_EQ(s.AlchemyRepeats, 4) << "a servant keeps the count";
+    EXPECT_EQ(wb_HighLevelSkill->FRefineCount, 4) << "a servant keeps the count";
     EXPECT_EQ(Notices(), c.stops ? std::vector<std::string>{"雇用仆人状态下 金钱不足"}
                                  : std::vector<std::string>{"合成失败"})
         << int{c.mode} << "/" << int{c.kind} << "/" << c.money;
     EXPECT_EQ(s.FurnaceResult, !c.stops);
   }
   wb_ServiceState.ServantAlchemy = false;
-  wb_ServiceState.AlchemyRepeats = 1;
+  wb_HighLevelSkill->FRefineCount = 1;
   for (int i = 0; i < 2; ++i) Send189(36, U16(0) + U16(0) + U8(0) + U8(0));
-  EXPECT_EQ(wb_ServiceState.AlchemyRepeats, 0) << "the count stops at 0";
+  EXPECT_EQ(wb_HighLevelSkill->FRefineCount, 0) << "the count stops at 0";
 }
 
 TEST_F(Service, RepairAnswers) {

@@ -191,6 +191,7 @@ void TDevSession::Handle(const std::string& m) {
   if (OnHitList(m)) return;
   if (OnTowerShot(m)) return;
   if (OnSmallGameRequest(m)) return;
+  if (OnServiceRoomRequest(m)) return;
   switch (code) {
     case 0x8A: OnWeddingRequest(m); break;
     case 0x01:
@@ -655,6 +656,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   for (int i = 0; i < 7; ++i) spec.Bag.push_back({44166, 0, 1});
   for (int i = 0; i < 9; ++i) spec.Bag.push_back({44167, 0, 1});
   spec.Bag.insert(spec.Bag.end(), {{58099, 0, 1}, {58419, 0, 1}});
+  AddServiceRoomItems(a, spec);
   Send(30, WriteEnterWorld(spec));
   Send(49, std::string());
   FMapNow = spec.Map;
@@ -693,6 +695,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   SendArtWindows(a);
   SendGuardians();
   SendEscortOffices(a);
+  SendServiceRooms(a);
 }
 
 void TDevSession::SendFollowers(const TScenarioAccount& a) {

@@ -862,4 +862,11 @@ class TDevSession {
   void OnCraftRequest(const std::string& message);
   bool OnHeadquartersCraft(const std::string& message);
   void GrantCraft(uint16_t recipe, bool takeMaterials);
+  // The house service rooms (DevSessionServiceRooms.cpp): the account's furnaces,
+  // materials, jewels and bullets, its jewel box after the world, and the answers to
+  // the furnaces', the porter's, the jewel box's and the gun's requests.
+  void AddServiceRoomItems(const TScenarioAccount& a, TEnterWorldSpec& spec) const;
+  void SendServiceRooms(const TScenarioAccount& a);
+  bool OnServiceRoomRequest(const std::string& message);
+  bool FServiceRooms = false;
 };

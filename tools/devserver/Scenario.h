@@ -25,9 +25,10 @@
 //              and 183/9 after the world; 97 03 and 97 1A answered with the list),
 //              stores = yes | no (the strong box, the storage box and a pass-code
 //              challenge after the world), arts = yes | no (the inner force, the art
-//              record, unique points, companion switches and an attribute pill)
+//              record, unique points, companion switches and an attribute pill),
 //              hirelings = yes | no (the mercenary agent and the jail warden beside
-//              the start; the warden's jail lists eleven inmates)
+//              the start; the warden's jail lists eleven inmates),
+//              rooms = yes | no (the house service rooms' items and jewel box)
 //   [map]      number, x, y; door_x, door_y: a door on the map; a walk that ends
 //              within 40 pixels of it changes map (code 8) to the scene
 //   [scene]    number, x, y: the element scene that a map change (code 8) moves the
@@ -166,6 +167,8 @@ struct TScenarioAccount {
   // Three seconds after the world the first walker, a captain, invites the player
   // aboard his ship (186/17); the answer (9C 0E) is logged (DevSessionSea.cpp).
   bool Sea = false;
+  // The house service rooms' items and jewel box (DevSessionServiceRooms.cpp).
+  bool Rooms = false;
   bool HasPassword() const { return !Password.empty(); }
   bool HasCharacter() const { return !Character.empty(); }
 };

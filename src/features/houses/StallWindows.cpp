@@ -162,22 +162,6 @@ void Twix_Chandlery_BuyerForm::Paint() { NotBuilt(kArea, "the selling stall buye
 void Twix_PickUpForm::Open() { Show(this); }
 void Twix_PickUpForm::Paint() { NotBuilt(kArea, "the plot-handling window's drawing"); }
 
-void Twix_JewelBox::Open(std::string_view Data) {
-  FRows.clear();
-  for (size_t at = 0; at + 3 <= Data.size() && FRows.size() < kRows; at += 3) {
-    const auto b = [&](size_t i) { return static_cast<uint8_t>(Data[at + i]); };
-    FRows.push_back({static_cast<uint16_t>(b(0) | b(1) << 8), b(2)});
-  }
-  FFirstShown = 0;
-  const auto rows = static_cast<int32_t>(FRows.size());
-  FScrollStep = rows > kShown ? kScrollSpan / (rows - kShown) : 0;
-  Show(this);
-}
-void Twix_JewelBox::Paint() { NotBuilt(kArea, "the jewel box's drawing"); }
-
-Twix_JewelBox& JewelBox() { return Made(wb_JewelBox); }
-void FreeJewelBox() { Free(wb_JewelBox); }
-
 Twix_RegraterForm& RegraterForm() { return Made(wb_RegraterForm); }
 Twix_ChandleryForm& ChandleryForm() { return Made(wb_ChandleryForm); }
 Twix_Chandlery_BuyerForm& ChandleryBuyerForm() { return Made(wb_ChandleryBuyerForm); }
@@ -192,6 +176,5 @@ void ReleaseStallWindows() {
   Free(wb_ChandleryForm);
   Free(wb_ChandleryBuyerForm);
   Free(wb_PickUpForm);
-  Free(wb_JewelBox);
   FreeWishLanterns();
 }

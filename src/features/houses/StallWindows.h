@@ -129,45 +129,17 @@ class Twix_PickUpForm : public Twb_Form {
   int32_t FHouseCount = 0;
 };
 
-// ---- The jewel box ----
-
-struct TJewelBoxRow {
-  uint16_t Item = 0;
-  uint8_t Count = 0;
-};
-
-class Twix_JewelBox : public Twb_Form {
- public:
-  static constexpr size_t kRows = 30;
-  static constexpr int32_t kShown = 6;
-  static constexpr int32_t kScrollSpan = 222;
-
-  // The box's content: entries of {u16 item, u8 count} to the end of Data, at most
-  // thirty (a short tail is left); the scroll step spreads the rows past the sixth
-  // over the bar. Shows the box.
-  void Open(std::string_view Data);
-  void Paint() override;
-
-  std::vector<TJewelBoxRow> FRows;
-  int32_t FFirstShown = 0;
-  int32_t FScrollStep = 0;
-};
-
 inline Twix_RegraterForm* wb_RegraterForm = nullptr;
 inline Twix_ChandleryForm* wb_ChandleryForm = nullptr;
 inline Twix_Chandlery_BuyerForm* wb_ChandleryBuyerForm = nullptr;
 inline Twix_PickUpForm* wb_PickUpForm = nullptr;
-inline Twix_JewelBox* wb_JewelBox = nullptr;
 
 // The window, made and put on the window stack when there is none.
 Twix_RegraterForm& RegraterForm();
 Twix_ChandleryForm& ChandleryForm();
 Twix_Chandlery_BuyerForm& ChandleryBuyerForm();
 Twix_PickUpForm& PickUpForm();
-Twix_JewelBox& JewelBox();
-// Frees the jewel box (it leaves the window stack).
-void FreeJewelBox();
 // Frees the plot-handling window (it leaves the window stack).
 void FreePickUpForm();
-// Frees every stall window, the jewel box and the wish lanterns (the game stage's end).
+// Frees every stall window and the wish lanterns (the game stage's end).
 void ReleaseStallWindows();

@@ -8,6 +8,7 @@
 #include "engine/tables/ItemTable.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
+#include "features/houses/GoldStoveForm.h"
 #include "net/PayloadReader.h"
 #include "shell/handlers/HandlerLookups.h"
 #include "shell/handlers/ServiceState.h"
@@ -68,7 +69,6 @@ void WaitsForWindow(TStageContext&, TPayloadReader& r) {
     case 5: NotBuilt(kSkillsArea, "Twix_Radar (blink level)"); break;
     case 14: NotBuilt(kSkillsArea, "Twix_HighLevelSkillRepair (crystal grid)"); break;
     case 16: NotBuilt(kSkillsArea, "Twix_HighLevelSkillRepair (amount)"); break;
-    case 35: NotBuilt(kSkillsArea, "Twix_GoldStoveForm (cycle time)"); break;
     default: break;
   }
 }
@@ -208,12 +208,15 @@ uint32_t ServantMoneyNeeded(uint8_t mode, uint8_t kind) {
 }
 
 void StopFurnace() {
-  wb_ServiceState.FurnaceCycleStart = 0;
+  if (wb_GoldStoveForm) wb_GoldStoveForm->FProgressStart = 0;
   if (wb_Cursor) {
     wb_Cursor->SetKind(0);
     wb_Cursor->SetActionMode(0);
   }
 }
+
+// A product of the furnace started: its progress runs from now.
+void OnFurnaceCycleTime(TStageContext&, TPayloadReader&) { GoldStoveCycleStarted(); }
 
 void OnAlchemyResult(TStageContext&, TPayloadReader& r) {
   const uint16_t item = r.U16("the item");
@@ -223,8 +226,9 @@ void OnAlchemyResult(TStageContext&, TPayloadReader& r) {
   if (wb_Role1)
     for (uint8_t i = 0; i < pieces; ++i) wb_Role1->AddBagItem(item, value, 0, state);
   TServiceState& s = wb_ServiceState;
+  int32_t* repeats = wb_HighLevelSkill ? &wb_HighLevelSkill->FRefineCount : nullptr;
   if (!s.ServantAlchemy) {
-    s.AlchemyRepeats = std::max(s.AlchemyRepeats - 1, 0);
+    if (repeats) *repeats = std::max(*repeats - 1, 0);
   } else if (wb_Role1) {
     const uint32_t needed = ServantMoneyNeeded(s.ServantMode, wb_Role1->FServant.Kind);
     if (wb_Role1->FMoney < needed) {
@@ -233,8 +237,8 @@ void OnAlchemyResult(TStageContext&, TPayloadReader& r) {
       return;
     }
   }
-  if (s.AlchemyRepeats != 0)
-    NotBuilt(kSkillsArea, "Twix_GoldStoveForm.NextCycle");
+  if (repeats && *repeats != 0)
+    GoldStoveNextProduct();
   else
     StopFurnace();
   if (item != 0)
@@ -263,6 +267,6 @@ void RegisterAdvancedSkillHandlers(TDispatch& d) {
   d.AddSub(189, 17, "OnRepairProgress", OnRepairProgress);
   d.AddSub(189, 19, "OnAdvancedPracticeResult", OnAdvancedPracticeResult);
   d.AddSub(189, 34, "OnServantRecord", OnServantRecord);
-  d.AddSub(189, 35, "OnFurnaceCycleTime", WaitsForWindow);
+  d.AddSub(189, 35, "OnFurnaceCycleTime", OnFurnaceCycleTime);
   d.AddSub(189, 36, "OnAlchemyResult", OnAlchemyResult);
 }

@@ -15,6 +15,7 @@
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
+#include "features/houses/GoldStoveForm.h"
 #include "features/houses/HouseView.h"
 #include "features/houses/PlotElements.h"
 #include "features/houses/Wix_homeHandle.h"
@@ -418,11 +419,7 @@ void OnOwlFound(TStageContext&, TPayloadReader& r) {
 void OnServantDismissed(TStageContext&, TPayloadReader&) {
   Notice("钱不够 仆人已解雇, 需重设炼炉状态");
   if (wb_HighLevelSkill) wb_HighLevelSkill->FServant = 0;
-  NotBuilt("features/houses", "the furnace window's state reset when the servant leaves");
-  if (wb_Cursor) {
-    wb_Cursor->SetKind(0);
-    wb_Cursor->SetActionMode(0);
-  }
+  GoldStoveServantLeft();
 }
 
 // Each character of the list (ids to the end; a short tail is ignored) takes the

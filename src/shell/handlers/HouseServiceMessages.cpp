@@ -17,6 +17,8 @@
 #include "engine/util/NotBuilt.h"
 #include "features/houses/EstateValues.h"
 #include "features/houses/HouseFurnishing.h"
+#include "features/houses/JewelBox.h"
+#include "features/houses/StoneMaker.h"
 #include "features/houses/StallWindows.h"
 #include "features/houses/Wix_homeHandle.h"
 #include "features/trade/SC_PlayerTradeHandle.h"
@@ -426,17 +428,13 @@ void OnImportantMessage(TStageContext&, TPayloadReader& r) {
   NotBuilt("features/orgs", "the important-message bar's lines (" + text + ")");
 }
 
-void OnJewelBox(TStageContext&, TPayloadReader& r) {
-  if (wb_JewelBox && wb_JewelBox->Visible) return;
-  JewelBox().Open(r.Rest());
-}
+void OnJewelBox(TStageContext&, TPayloadReader& r) { OpenJewelBox(r.Rest()); }
 
 // The box closes after either result, even when it was never opened.
 void JewelBoxResult(TPayloadReader& r, const char* Done) {
   const uint16_t item = r.U16("the item");
   const uint8_t count = r.U8("the count");
   Notice(std::string(Done) + Num(count) + "颗" + NameOrEmpty(item));
-  if (wb_MenuHandler) wb_MenuHandler->SetModal(0, nullptr);
   FreeJewelBox();
 }
 
@@ -569,7 +567,7 @@ void OnEstateValue93(TStageContext&, TPayloadReader& r) {
 }
 
 void OnCrystalRefiningStart(TStageContext&, TPayloadReader&) {
-  NotBuilt("features/trade", "the refining furnace's start times");
+  StoneMakerStarted();
   if (wb_Cursor) wb_Cursor->UseCursorFile(1, 15, "cursor\\cur40_02.ani");
 }
 

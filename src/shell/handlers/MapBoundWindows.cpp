@@ -2,6 +2,7 @@
 
 #include "engine/util/NotBuilt.h"
 #include "features/boards/cs_FaceOffForm.h"
+#include "features/houses/GoldStoveForm.h"
 #include "features/lanterns/LanternWindows.h"
 #include "features/martial/DrillWugon.h"
 #include "features/pets/PureListForm.h"
@@ -18,7 +19,7 @@ void CloseMapBoundWindows() {
   NotBuilt("features/houses", "the advanced life-skill job not yet working, ended by a map change");
   NotBuilt("ui", "the cursor's game-hall pick mode and command-target mode, left at a map change");
   NotBuilt("world", "the role's map-bound byte");
-  NotBuilt("features/houses", "Twix_GoldStoveForm closed by a map change");
+  CloseGoldStove();
   // The personal stall packs up whatever is open of it.
   if (wb_MsgSender) SendStallMsg(*wb_MsgSender, 25, std::string());
   CloseStallWindows(false);

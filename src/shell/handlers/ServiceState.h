@@ -22,12 +22,10 @@ struct TServiceState {
   uint16_t PassCodeIndex = 0;
   uint32_t PassCodeTime = 0;
   bool PassCodeOpen = false;
-  // The alchemy furnace: repeats left, whether a servant works it and in which mode
-  // (1..4), the start of the running cycle (0: none) and the result flag.
-  int32_t AlchemyRepeats = 0;
+  // The alchemy furnace: whether a servant works it and in which mode (1..4), and the
+  // result flag. The order's count is the advanced-skill controller's.
   bool ServantAlchemy = false;
   uint8_t ServantMode = 0;
-  uint32_t FurnaceCycleStart = 0;
   bool FurnaceResult = false;
   // The repair of an advanced item: the own character repairs, a repair runs.
   bool Repairer = false;

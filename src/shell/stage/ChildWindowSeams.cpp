@@ -6,6 +6,9 @@
 #include "features/boards/Qor_FaceOffForm.h"
 #include "features/children/ChildWindowLink.h"
 #include "features/children/Ozm_KidsMenu.h"
+#include "features/houses/GoldStoveForm.h"
+#include "features/houses/PorterChestForm.h"
+#include "features/houses/StoneMaker.h"
 #include "features/houses/WishMessages.h"
 #include "features/lanterns/LanternWindows.h"
 #include "features/martial/Qor_ExchangePoint.h"
@@ -108,7 +111,11 @@ void InstallFeatureWindowLink() {
         wb_PrisonList.Created = true;
         wb_PrisonList.Mode = list.FListMode;
         wb_PrisonList.PrisonNo = static_cast<uint32_t>(list.FJailMap);
-      }});
+      },
+      [] { OpenFurnaceExplanation(); },
+      [] { OpenStoneMaker(); },
+      [](int32_t context) { OpenPorterChest(context); },
+      [] { return HideGoldStoveForGameHall(); }});
   SetSkillListLink({&ShowProspectList, &ShowRestoreList});
   SetWishReader(&OpenReadWishMsg);
 }

@@ -1,0 +1,20 @@
+// The house service rooms: the alchemy furnace and its explanation, the porter's
+// chest, the jewel box, the crystal furnace and the gun loading window, each one a
+// session window, with the state they share.
+#include "features/houses/GoldStoveForm.h"
+#include "features/houses/GunBulletLoaded.h"
+#include "features/houses/JewelBox.h"
+#include "features/houses/PorterChestForm.h"
+#include "features/houses/ServiceRoomsState.h"
+#include "features/houses/StoneMaker.h"
+#include "world/session/GameModule.h"
+
+void RegisterServiceRooms(TGameModule& m) {
+  m.State<TServiceRoomsState>();
+  m.Window(wb_ExplainForm);
+  m.Window(wb_GoldStoveForm);
+  m.Window(wb_SaveStuffForm);
+  m.Window(wb_JewelBox);
+  m.Window(wb_StoneMaker);
+  m.Window(wb_GunBulletLoaded);
+}

@@ -1,0 +1,212 @@
+// The house service rooms as a player reaches them, the whole client on the headless
+// host against the local game server in this process: the jewel box, opened by its
+// server message, takes a jewel by a right click and a typed amount; the alchemy
+// furnace from the item bar explains itself, lists its grades and refines a typed
+// count, product after product as the server answers; the crystal furnace burns its
+// two crystals; the porter's chest stores the bullets of one tag.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "features/houses/GoldStoveForm.h"
+#include "features/houses/JewelBox.h"
+#include "features/houses/PorterChestForm.h"
+#include "features/houses/ServiceRoomsState.h"
+#include "features/houses/StoneMaker.h"
+#include "hud/ControlForm.h"
+#include "hud/SysButton.h"
+#include "hud/ShortCutImage.h"
+#include "items/ItemForm.h"
+#include "items/Ozm_Form.h"
+#include "scene/SceneCtrl.h"
+#include "shell/DemoServerClient.h"
+#include "shell/stage/StageContext.h"
+#include "ui/Button.h"
+#include "ui/CloseButton.h"
+#include "ui/Cursor.h"
+#include "ui/OKCancelForm.h"
+#include "ui/ScrollBar.h"
+#include "ui/Ozm_Grid.h"
+#include "ui/Ozm_GridImage.h"
+#include "ui/TextInputForm.h"
+#include "world/FeatureWindowLink.h"
+#include "world/ManManager.h"
+#include "world/Role.h"
+#include "world/Wix_HighLevelSkill.h"
+
+namespace {
+
+class ServiceRoomsRoad : public TDemoServerClient {
+ protected:
+  void EnterWorld() {
+    ToLoginWindow();
+    Login("rooms", "rooms1");
+    ASSERT_TRUE(Until([&] { return StageContext()->FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
+    ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
+  }
+  void UseFromItemBar(uint16_t Item, int Section = 3) {
+    const TRoleBagSection& bag = wb_Role1->Bag(Section);
+    int32_t pos = -1;
+    for (int32_t i = 0; i < bag.Used; ++i)
+      if (bag.Entries[static_cast<size_t>(i)].Item == Item) pos = i;
+    ASSERT_GE(pos, 0) << "the rooms account carries item " << Item;
+    wb_Role1->AddShortcutItem(Section, pos);
+    int slot = -1;
+    for (int i = 0; i < 8; ++i)
+      if (wb_Role1->FItemBar[static_cast<size_t>(i)].Item == Item) slot = i;
+    ASSERT_GE(slot, 0);
+    Frames(2);
+    const Twb_ShortCutImage* image = wb_ControlForm->FItemSlots[static_cast<size_t>(slot)];
+    ASSERT_TRUE(image && image->Visible);
+    const TPoint o = image->ScreenOrigin();
+    RightClick(o.X + image->Width / 2, o.Y + image->Height / 2, 0);
+  }
+  // Opens the bag, picks the item's page, scrolls to its row and right-clicks it.
+  void UseFromBag(uint16_t Item) {
+    if (!wb_ItemForm || !wb_ItemForm->Visible) ClickOn(wb_SysButtons[2]);
+    ASSERT_TRUE(wb_ItemForm && wb_ItemForm->Visible);
+    TOzm_Grid& grid = *wb_ItemForm->Grid;
+    const int tab = Twb_Role::SectionOfItem(Item) - 1;
+    ASSERT_GE(tab, 0);
+    ClickOn(grid.TabButtons[static_cast<size_t>(tab)]);
+    ASSERT_EQ(grid.Tag, tab);
+    const std::vector<TOzm_GridItem>& list = grid.ItemLists[static_cast<size_t>(tab)];
+    int index = -1;
+    for (size_t i = 0; i < list.size() && index < 0; ++i)
+      if (list[i].ItemNo == Item) index = static_cast<int>(i);
+    ASSERT_GE(index, 0) << "the bag shows item " << Item;
+    const int row = index / grid.ColCount;
+    if (row >= grid.RowCount) grid.ScrollRows(static_cast<uint8_t>(row - grid.RowCount + 1));
+    Frames(1);
+    const int shown = row - grid.FirstRows[static_cast<size_t>(tab)];
+    ASSERT_TRUE(shown >= 0 && shown < grid.RowCount);
+    const TOzm_GridImage* cell = grid.Cells[static_cast<size_t>(index % grid.ColCount)][static_cast<size_t>(shown)];
+    const TPoint o = cell->ScreenOrigin();
+    RightClick(o.X + 18, o.Y + 18);
+  }
+  // Types a count into the shared prompt and presses Enter.
+  void Answer(std::string_view Count) {
+    ASSERT_TRUE(Until([&] { return wb_TextInputForm->Visible; }, 20));
+    ClearField();
+    Type(Count);
+    Key(VK_RETURN);
+  }
+  std::vector<std::string> SeenOf(uint8_t Code, uint8_t Sub) const {
+    std::vector<std::string> out;
+    for (const TSeenRequest& r : server->Seen())
+      if (r.Message.size() >= 2 && static_cast<uint8_t>(r.Message[0]) == Code && static_cast<uint8_t>(r.Message[1]) == Sub)
+        out.push_back(r.Message);
+    return out;
+  }
+};
+
+TEST_F(ServiceRoomsRoad, TheJewelBoxTakesAJewelByARightClick) {
+  EnterWorld();
+  // The box as the server opens it (188/79): three of the jewel stored. (What makes
+  // the server open it is not the client's; the local server does not.)
+  Ctrl().DispatchServerMessage(188, std::string("\x4F\x41\xE7\x03", 4));
+  ASSERT_TRUE(Until([&] { return wb_JewelBox && wb_JewelBox->Visible; }, 50));
+  Twix_JewelBox& box = *wb_JewelBox;
+  EXPECT_EQ(box.FStoredRows, 1);
+  EXPECT_EQ(box.FTable[0].Count, 3);
+  EXPECT_EQ(wb_Role1->CountBagItem(59201), 4);
+  const TOzm_GridImage* cell = box.FGrid->Cells[0][0];
+  const TPoint o = cell->ScreenOrigin();
+  RightClick(o.X + 18, o.Y + 18);
+  ASSERT_TRUE(Until([&] { return wb_TextInputForm->Visible; }, 20));
+  EXPECT_EQ(wb_TextInputForm->Prompt, "您将存入翡翠  请输入数量 1..2");
+  Answer("2");
+  ASSERT_TRUE(Until([&] { return wb_JewelBox == nullptr; }, 50)) << "the box closes with the server's result";
+  EXPECT_EQ(SeenOf(0x9E, 0x41), std::vector<std::string>{std::string("\x9E\x41\x41\xE7\x02", 5)});
+  EXPECT_EQ(wb_Role1->CountBagItem(59201), 2);
+}
+
+TEST_F(ServiceRoomsRoad, TheFurnaceRefinesProductAfterProduct) {
+  EnterWorld();
+
+  // Without an alchemy kind the explanation is all there is.
+  UseFromItemBar(58256);
+  ASSERT_TRUE(Until([&] { return wb_ExplainForm && wb_ExplainForm->Visible; }, 20));
+  ClickOn(wb_ExplainForm->FOkButton);
+  ASSERT_TRUE(Until([&] { return wb_ExplainForm == nullptr; }, 20));
+  EXPECT_EQ(wb_GoldStoveForm, nullptr);
+
+  // No server message of these rooms carries the character's alchemy: a tool refiner
+  // of level 30 is the test's.
+  ServiceRoomsState()->AlchemyKind = 1;
+  wb_Role1->FAlchemyLevel = 30;
+  UseFromItemBar(58256);
+  ASSERT_TRUE(Until([&] { return wb_ExplainForm && wb_ExplainForm->Visible; }, 20));
+  ClickOn(wb_ExplainForm->FOkButton);
+  ASSERT_TRUE(Until([&] { return wb_GoldStoveForm && wb_GoldStoveForm->Visible; }, 20));
+
+  ClickOn(wb_GoldStoveForm->FRefineButton);
+  TOzm_Form* list = wb_OzmForm;
+  ASSERT_TRUE(Until([&] { return list->Visible && list->FShown; }, 20));
+  ASSERT_EQ(list->FRows.size(), 6u);
+  EXPECT_EQ(list->FRows[0].Text, "第一级虚拟宝物");
+  // Grade 2 of tool refining: two pines and three bluestones a product.
+  const int32_t most = std::min(wb_Role1->CountBagItem(44151) / 2, wb_Role1->CountBagItem(44001) / 3);
+  ASSERT_GE(most, 2);
+  const TRect second = list->RowRect(2);
+  Click(second.Left + 10, second.Top + 5);
+  ASSERT_TRUE(Until([&] { return wb_TextInputForm->Visible; }, 20));
+  EXPECT_EQ(wb_TextInputForm->Prompt,
+            "目前身上有" + std::to_string(most) + "份原料可以合成「二级虚拟器具」，你要系统自动帮你合成吗？");
+  Answer("2");
+  ASSERT_TRUE(Until([&] { return wb_Role1->CountBagItem(61539) == 2; }, 100));
+  EXPECT_EQ(SeenOf(0xA0, 0x1D).size(), 2u) << "the second product was asked after the first came";
+  EXPECT_EQ(wb_HighLevelSkill->FRefineCount, 0);
+  EXPECT_EQ(wb_Cursor->Kind, 0) << "the order done, the cursor is the arrow again";
+}
+
+TEST_F(ServiceRoomsRoad, TheCrystalFurnaceBurnsItsCrystals) {
+  EnterWorld();
+  UseFromBag(45032);
+  ASSERT_TRUE(Until([&] { return wb_StoneMaker && wb_StoneMaker->Visible; }, 20));
+  Twix_StoneMaker& f = *wb_StoneMaker;
+  ClickOn(f.FStartButton);
+  EXPECT_TRUE(SeenOf(0x9E, 0x4D).empty()) << "empty slots: nothing lit";
+  // The crystals as the bag's drag would drop them.
+  ASSERT_TRUE(f.FSlots[0]->OnItemIn(36031, 0, 1, 1, 0, ""));
+  ASSERT_TRUE(f.FSlots[1]->OnItemIn(36051, 0, 1, 1, 0, ""));
+  ClickOn(f.FStartButton);
+  ASSERT_EQ(SeenOf(0x9E, 0x4D).size(), 1u);
+  ASSERT_TRUE(Until([&] { return !SeenOf(0x9E, 0x4E).empty(); }, 300));
+  EXPECT_EQ(SeenOf(0x9E, 0x4E), std::vector<std::string>{std::string("\x9E\x4E\xBF\x8C\xD3\x8C\x00\x00", 8)});
+  ASSERT_TRUE(Until([&] { return wb_Role1->CountBagItem(36031) == 0 && wb_Role1->CountBagItem(36051) == 0; }, 20));
+  EXPECT_TRUE(f.FStartButton->Visible);
+}
+
+TEST_F(ServiceRoomsRoad, ThePortersChestStoresTheBulletsOfOneTag) {
+  EnterWorld();
+  // The chest dialog's second choice, for chest 7.
+  OpenPorterChestWindow(7);
+  ASSERT_TRUE(Until([&] { return wb_SaveStuffForm && wb_SaveStuffForm->Visible; }, 20));
+  Tqor_SaveStuffForm& chest = *wb_SaveStuffForm;
+  ClickOn(chest.FTabButtons[2]);
+  EXPECT_EQ(chest.FTab, 3);
+  // Find the first bullet among the section's cells.
+  const TRoleBagSection& bag = wb_Role1->Bag(3);
+  int32_t first = -1;
+  for (int32_t i = 0; i < bag.Used && first < 0; ++i)
+    if (bag.Entries[static_cast<size_t>(i)].Item == 58214) first = i;
+  ASSERT_GE(first, 0);
+  chest.FScrollBar->SetPosition(first / 5);
+  chest.OnScroll();
+  Frames(1);
+  const Tqor_ItemImageForStrongBox* cell = chest.FCells[static_cast<size_t>(first % 5)];
+  const TPoint o = cell->ScreenOrigin();
+  RightClick(o.X + 18, o.Y + 18);
+  ASSERT_TRUE(Until([&] { return wb_TextInputForm->Visible; }, 20));
+  EXPECT_EQ(wb_TextInputForm->Prompt, "您将存入子弹  请输入数量 1..3");
+  Answer("3");
+  ASSERT_TRUE(Until([&] { return wb_OKCancelForm->Visible; }, 20));
+  wb_OKCancelForm->OK();
+  ASSERT_TRUE(Until([&] { return wb_Role1->CountBagItem(58214) == 0; }, 50));
+  EXPECT_EQ(SeenOf(0x31, 0x79), std::vector<std::string>{std::string("\x31\x79\x07\x66\xE3\x00\x00\xC8\x03\x00", 10)});
+}
+
+}  // namespace
