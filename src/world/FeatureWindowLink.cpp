@@ -161,3 +161,8 @@ bool IsItemUnstorable(uint16_t Item) {
   NotBuilt("shell", "the game settings' unstorable items");
   return false;
 }
+
+void OpenPetPracticeWindow() {
+  if (FeatureWindowLinkRef().OpenPetPractice) return FeatureWindowLinkRef().OpenPetPractice();
+  NotBuilt("features/pets", "the pet practice window");
+}

@@ -64,6 +64,8 @@ struct TFeatureWindowLink {
   std::function<void(int32_t Place)> OpenPortableBank;
   std::function<void()> OpenCollectionBag;
   std::function<bool(uint16_t Item)> ItemUnstorable;
+  // The pet practice's choose-skill window (its tests done by the caller).
+  std::function<void()> OpenPetPractice;
 };
 
 // Installs the link; returns the previous one.
@@ -103,3 +105,4 @@ void OpenPortableBankMenu(int32_t Place);
 void OpenCollectionBagWindow();
 // False (and reported as not built) without the link.
 bool IsItemUnstorable(uint16_t Item);
+void OpenPetPracticeWindow();

@@ -3,6 +3,9 @@
 // status and growth-point windows, and the pets' state of a stay in the world.
 #include "features/pets/B_DevilForm.h"
 #include "features/pets/ItemSelectForm.h"
+#include "features/pets/PetBankForm.h"
+#include "features/pets/PetErrandForm.h"
+#include "features/pets/PetSkillForm.h"
 #include "features/pets/PetForm.h"
 #include "features/pets/PetPointForm.h"
 #include "features/pets/PetStoreForm.h"
@@ -33,4 +36,9 @@ void RegisterPets(TGameModule& m) {
   m.State<TPetsState>();
   m.Window(wb_PetStoreForm);
   m.Window(wb_ItemSelectForm);
+  m.Window(wb_PetBankForm);
+  m.Window(wb_PetMoneyForm);
+  m.Window(wb_PetSkillForm);
+  m.Window(wb_SelSkillForm);
+  m.Window(wb_PetLifeSkillForm);
 }

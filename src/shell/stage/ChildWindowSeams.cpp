@@ -11,6 +11,7 @@
 #include "features/martial/Qor_ExchangePoint.h"
 #include "features/orgs/HolyBeast.h"
 #include "features/outdoor/Ozm_Barbecue.h"
+#include "features/pets/PetSkillForm.h"
 #include "features/pets/PetStoreForm.h"
 #include "features/pets/cs_MercenaryForm.h"
 #include "features/crafting/Fep_ComChooseForm1.h"
@@ -93,7 +94,8 @@ void InstallFeatureWindowLink() {
       [] {
         if (wb_BackHandle) wb_BackHandle->Open();
       },
-      [](uint16_t item) { return wb_GameSet && wb_GameSet->IsUnstorableItem(0, item); }});
+      [](uint16_t item) { return wb_GameSet && wb_GameSet->IsUnstorableItem(0, item); },
+      [] { Twix_SelSkillForm::OpenPractice(); }});
   SetSkillListLink({&ShowProspectList, &ShowRestoreList});
   SetWishReader(&OpenReadWishMsg);
 }
