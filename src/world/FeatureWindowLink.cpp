@@ -164,5 +164,5 @@ bool IsItemUnstorable(uint16_t Item) {
 
 void OpenPetPracticeWindow() {
   if (FeatureWindowLinkRef().OpenPetPractice) return FeatureWindowLinkRef().OpenPetPractice();
-  NotBuilt("features/pets", "the pet practice window");
+  NotBuilt("features/pets", "pet practice");
 }

@@ -56,8 +56,10 @@ void TDevSession::SendCompanions(const TScenarioAccount& a) {
                          U32s(20000) + std::string{80, 30, 10, 10, 10, 10, 40, 0, 3} + U32s(0) + U32s(0);
     record += PetSkillValues();
     Send(183, U8s(22) + U8s(1) + record);
-    Send(183, U8s(35) + U16s(10002) + U16s(0) + U8s(0));
-    // The pet's purse: the player's money and the pet's.
+    // What it carries (a sword, or nothing) and the purse (the player's money and the
+    // pet's).
+    if (!a.PetCarries) FPetMoney = 0;
+    Send(183, U8s(35) + (a.PetCarries ? U16s(10002) + U16s(0) + U8s(0) : std::string()));
     Send(183, U8s(39) + U32s(FRoleMoney) + U32s(FPetMoney));
   }
   if (a.Stores && a.Pet == 0) {

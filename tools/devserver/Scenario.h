@@ -25,7 +25,9 @@
 //              and 183/9 after the world; 97 03 and 97 1A answered with the list),
 //              stores = yes | no (the strong box, the storage box and a pass-code
 //              challenge after the world), arts = yes | no (the inner force, the art
-//              record, unique points, companion switches and an attribute pill)
+//              record, unique points, companion switches and an attribute pill),
+//              pet_carries = yes | no (the pet out carries a sword and 500 taels,
+//              183/35 and 183/39 after the world)
 //   [map]      number, x, y; door_x, door_y: a door on the map; a walk that ends
 //              within 40 pixels of it changes map (code 8) to the scene
 //   [scene]    number, x, y: the element scene that a map change (code 8) moves the
@@ -152,6 +154,8 @@ struct TScenarioAccount {
   bool Sects = false;
   // The martial-art windows' role and messages (DevSessionArts.cpp).
   bool Arts = false;
+  // The pet out carries a sword and money (DevSessionCompanions.cpp).
+  bool PetCarries = false;
   // A game master (the role's game-master flag): his requests are answered
   // (DevSessionGM.cpp).
   bool GM = false;
