@@ -278,12 +278,11 @@ void TDevSession::OnPetMoney(bool Deposit, const std::string& m) {
 void TDevSession::OnPetErrand(const std::string& m) {
   if (m.size() < 3) return;
   const auto type = static_cast<uint8_t>(m[2]);
-  if (type < 1 || type > 6) return;
+  if (type < 1 || type > 6 || (type >= 5 && m.size() < 7)) return;
   Send(183, U8s(33) + U32s(static_cast<uint32_t>(++FPetErrands)) + U8s(type));
   std::string items = m.substr(type >= 5 ? 7 : 3);
   items.resize(items.size() / 5 * 5);
   if (type == 6) {
-    if (m.size() < 7) return;
     // Found where the own character stands.
     Send(183, U8s(38) + U8s(6) + U8s(1) + m.substr(3, 4) + U16s(static_cast<uint16_t>(FScenario.Map)) +
                   U32s(static_cast<uint32_t>(FScenario.MapX)) + U32s(static_cast<uint32_t>(FScenario.MapY)));
