@@ -179,7 +179,6 @@ void Tqor_PetBankForm::PutFromBag(int32_t Section, int32_t Index) {
   TRoleBagEntry* e = PetBankBagEntry(Section, Index);
   if (!e || e->State != 0 || !wb_Role1) return;
   const TSlot s{e->Item, e->Value, e->Wear};
-  const Tcs_Pet* pet = PetBankOwnPet();
   pet_bank::TPutContext c;
   c.PetMaxLoad = PetBankMaxLoad();
   c.PetLoad = FPetLoad;
@@ -193,7 +192,6 @@ void Tqor_PetBankForm::PutFromBag(int32_t Section, int32_t Index) {
   f.Weight = PetBankWeight(s.Item);
   f.Kind = GetItemRecordIndex(s.Item) ? GetItemRecord(s.Item).Kind : 0;
   f.Transferable = IsItemTransferable(s.Item, 0);
-  (void)pet;
   const pet_bank::TPut r = pet_bank::PutRule(c, Section, s.Item, f);
   if (r != pet_bank::TPut::Ok) {
     const std::string text = pet_bank::PutText(r);
