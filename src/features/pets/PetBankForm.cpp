@@ -59,6 +59,16 @@ void PetBankRelease(Twb_GrBasic* W) {
   DismissForm(W);
 }
 
+// Where the back-pack stands each pet figure, from the window's origin.
+TPoint PetBankFigureAt(int32_t Figure) {
+  static constexpr int16_t kAt[19][2] = {{180, 132}, {180, 121}, {180, 137}, {173, 135}, {172, 137}, {178, 133}, {179, 125},
+                                         {180, 125}, {185, 105}, {180, 142}, {185, 146}, {177, 163}, {183, 115}, {178, 105},
+                                         {179, 130}, {180, 160}, {187, 103}, {180, 143}, {180, 155}};
+  if (Figure < 20500 || Figure > 20518) return {145, 145};
+  const auto* at = kAt[Figure - 20500];
+  return {at[0], at[1]};
+}
+
 constexpr TRect kPetBankPurse{417, 72, 441, 104};
 constexpr uint16_t kPetBankYellow = 0xFFE0, kPetBankLoadColour = 0xFD55;
 
@@ -352,7 +362,7 @@ void Tqor_PetBankForm::Paint() {
   }
   TDirectDrawSurface* back = GameBackBuffer();
   if (!wb_MainRole || !back) return;
-  const TPoint at = pet_rules::FigureAnchor(FFigure);
+  const TPoint at = PetBankFigureAt(FFigure);
   wb_MainRole->DrawNpcSpriteInWindow(Left + at.X, Top + at.Y, nullptr, static_cast<uint32_t>(FFigure), 2, FFacing,
                                      FFrame, *back, TRect{}, 0);
 }
