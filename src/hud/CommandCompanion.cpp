@@ -3,6 +3,7 @@
 // game hall, the refuse-to-receive list, the affection action, servants and porters,
 // inlay and the book boy. Each runs its own refusals in order and then does one thing;
 // what waits for an unbuilt window says so.
+#include <algorithm>
 #include <string>
 
 #include "engine/util/NotBuilt.h"
@@ -28,6 +29,7 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/NPC.h"
+#include "world/PetItemStore.h"
 #include "world/Role.h"
 #include "world/FeatureWindowLink.h"
 #include "world/SceneState.h"
@@ -102,8 +104,10 @@ void PetTrade() {
   if (ReservedCommandId()) return;
   ICommandLink& link = CommandLink();
   if (link.ContestRunning()) return note_form::Notice("比赛中无法使用本指令");
-  if (wb_Role1 && wb_Role1->GetPetMoney() != 0) return note_form::Notice("目前Q宝还有金钱或物品,无法进行Q宝交易");
-  NotBuilt("features/pets", "items the pet carries");
+  const bool carries = std::any_of(wb_PetItems.FGridA.begin(), wb_PetItems.FGridA.end(),
+                                   [](const TPetItem& e) { return e.Item != 0; });
+  if ((wb_Role1 && wb_Role1->GetPetMoney() != 0) || carries)
+    return note_form::Notice("目前Q宝还有金钱或物品,无法进行Q宝交易");
   if (!FollowingPet()) return;
   if (!link.PetTradeAllowed()) return note_form::Notice("请先打开Q宝交易开关");
   if (!wb_Cursor) return;

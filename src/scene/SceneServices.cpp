@@ -479,7 +479,7 @@ void PetCounter(int service) {
       if (PetAway()) return Notice(kPetAwayOrTraining);
       if (role->GetPetGrowth() <= 4999 || OwnMoney() <= 2999 || role->GetPetMood() <= 49 || role->GetPetFatigue() >= 200)
         return Notice(kPetNotReady);
-      return Window("features/pets", "pet practice");
+      return OpenPetPracticeWindow();
     default: return;
   }
 }

@@ -202,3 +202,8 @@ bool HideAlchemyFurnaceWindow() {
   NotBuilt("features/houses", "the alchemy furnace hidden for the game hall");
   return false;
 }
+
+void OpenPetPracticeWindow() {
+  if (FeatureWindowLinkRef().OpenPetPractice) return FeatureWindowLinkRef().OpenPetPractice();
+  NotBuilt("features/pets", "pet practice");
+}

@@ -80,6 +80,8 @@ struct TFeatureWindowLink {
   std::function<void()> OpenCrystalFurnace;
   std::function<void(int32_t Context)> OpenPorterChest;
   std::function<bool()> HideAlchemyFurnace;
+  // The pet practice's choose-skill window (its tests done by the caller).
+  std::function<void()> OpenPetPractice;
 };
 
 // Installs the link; returns the previous one.
@@ -128,3 +130,4 @@ void OpenCrystalFurnaceWindow();
 void OpenPorterChestWindow(int32_t Context);
 // False (nothing was up) without the link.
 bool HideAlchemyFurnaceWindow();
+void OpenPetPracticeWindow();

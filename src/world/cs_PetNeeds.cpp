@@ -106,8 +106,12 @@ void Tcs_Pet::UpdateNeeds() {
 // ---- Outings ----
 
 void Tcs_Pet::CheckOutingEnd() {
-  if (FTraining || !FOuting || wb_PetErrandStart == 0) return;
-  if (wb_NowTime - wb_PetErrandStart <= kOutingMs || !IsOwn() || !FOutingWatch) return;
+  // An errand the player sent lasts its work step (the errand's skill level and the
+  // pet's speed); another outing its fixed time.
+  bool errand = false;
+  for (uint8_t f : FSkillFlags) errand = errand || f != 0;
+  if (FTraining || (!FOuting && !errand) || wb_PetErrandStart == 0 || !IsOwn() || !FOutingWatch) return;
+  if (errand ? !WorkStepDone(wb_PetErrandStart) : wb_NowTime - wb_PetErrandStart <= kOutingMs) return;
   if (!FOutingWatch->IsElapsed(3000)) return;
   FOutingWatch->Start();  // the next request waits another 3 s
   FOutingEndSent = 1;

@@ -45,12 +45,13 @@ TEST_F(TDevServerTest, TheCompanionsAndTheirRequests) {
   EXPECT_EQ(Sub183(*this, client, 10).substr(0, 3), std::string("\x0A\x00\x01", 3));
   EXPECT_EQ(Sub183(*this, client, 14), std::string("\x0E\x01", 2));
 
-  // Items put on the pet: stored, then a selling errand that brings 300.
+  // Items put on the pet: stored; then a selling errand that brings 300.
   const std::string entry("\x12\x27\x01\x00\x00", 5);
   Request(client, [&](Twb_MsgSender& s) { SendPetBankMsg(s, 28, entry, 0); });
   EXPECT_EQ(Sub183(*this, client, 36), "\x24" + entry);
+  Request(client, [&](Twb_MsgSender& s) { SendPetLifeSkillMsg(s, 1, 0, entry); });
   EXPECT_EQ(Sub183(*this, client, 33), std::string("\x21\x01\x00\x00\x00\x01", 6));
-  EXPECT_EQ(Sub183(*this, client, 38), std::string("\x26\x01\x01\x2C\x01\x00\x00", 7) + entry);
+  EXPECT_EQ(Sub183(*this, client, 38), std::string("\x26\x01\x01\x20\x03\x00\x00", 7) + entry);
 
   // Healing and feeding come back as the pet's lines.
   Request(client, [](Twb_MsgSender& s) { SendPetRequest19(s); });
@@ -84,6 +85,39 @@ TEST_F(TDevServerTest, ThePetRecordGrowthPointsAndNameAnswerTheStatusWindow) {
   Request(client, [](Twb_MsgSender& s) { SendPetRequest25(s); });
   record = Sub183(*this, client, 24);
   EXPECT_TRUE(record.ends_with("Momo")) << "the record carries the new name";
+}
+
+TEST_F(TDevServerTest, ThePetStoresAndGivesBackTheSwordAndItsMoneyAndRunsErrands) {
+  Start(DemoScenario());
+  TClient client;
+  ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
+  // The pet out carries the sword and 500 taels beside the player's 1,000.
+  EXPECT_EQ(Sub183(*this, client, 35), std::string("\x23\x12\x27\x00\x00\x00", 6));
+  EXPECT_EQ(Sub183(*this, client, 39), std::string("\x27\xE8\x03\x00\x00\xF4\x01\x00\x00", 9));
+  // The sword back to the bag, then onto the pet again.
+  const std::string sword("\x12\x27\x00\x00\x00", 5);
+  Request(client, [&](Twb_MsgSender& s) { SendPetBankMsg(s, 29, sword, 0); });
+  EXPECT_EQ(Sub183(*this, client, 37), "\x25" + sword);
+  Request(client, [&](Twb_MsgSender& s) { SendPetBankMsg(s, 28, sword, 0); });
+  EXPECT_EQ(Sub183(*this, client, 36), "\x24" + sword);
+  // 400 onto the pet, 100 back; more than the pet holds is refused without an answer.
+  Request(client, [](Twb_MsgSender& s) { SendPetBankMsg(s, 31, std::string(), 400); });
+  EXPECT_EQ(Sub183(*this, client, 39), std::string("\x27\x58\x02\x00\x00\x84\x03\x00\x00", 9));
+  Request(client, [](Twb_MsgSender& s) { SendPetBankMsg(s, 32, std::string(), 5000); });
+  Request(client, [](Twb_MsgSender& s) { SendPetBankMsg(s, 32, std::string(), 100); });
+  EXPECT_EQ(Sub183(*this, client, 39), std::string("\x27\xBC\x02\x00\x00\x20\x03\x00\x00", 9));
+  // Buying one good: started, then back with 30 spent.
+  const std::string good("\xFB\x2A\x00\x00\x00", 5);
+  Request(client, [&](Twb_MsgSender& s) { SendPetLifeSkillMsg(s, 2, 0, good); });
+  EXPECT_EQ(Sub183(*this, client, 33), std::string("\x21\x01\x00\x00\x00\x02", 6));
+  EXPECT_EQ(Sub183(*this, client, 38), std::string("\x26\x02\x01\x02\x03\x00\x00", 7) + good);
+  // Finding a player: found with a place.
+  Request(client, [](Twb_MsgSender& s) { SendPetLifeSkillMsg(s, 6, 0x01020304, std::string()); });
+  EXPECT_EQ(Sub183(*this, client, 38).substr(0, 7), std::string("\x26\x06\x01\x04\x03\x02\x01", 7));
+  // Practising the finding skill: started and learned.
+  Request(client, [](Twb_MsgSender& s) { SendPetSkill(s, std::string(1, '\x06')); });
+  EXPECT_EQ(Sub183(*this, client, 33), std::string("\x21\x03\x00\x00\x00\x6A", 6));
+  EXPECT_EQ(Sub183(*this, client, 34), std::string("\x22\x01\x06", 3));
 }
 
 }  // namespace

@@ -232,6 +232,24 @@ TEST_F(PetTest, TheOutingEndsWithARequestOnceItsTimeIsOver) {
   EXPECT_TRUE(FRequests.Take().empty());
 }
 
+TEST_F(PetTest, AnErrandEndsAfterItsWorkStep) {
+  Tcs_Pet& pet = OwnPet();
+  // Buying at level 100 with speed 150: 2500 / 250 = 10 s, and 2 s more.
+  pet.FSkillExp[1] = 1050;
+  pet.FSpeed = 150;
+  pet.FSkillFlags[1] = 1;
+  pet.FElapsedOffset = 0;
+  wb_PetErrandStart = wb_NowTime;
+  Advance(12'000);
+  pet.CheckOutingEnd();
+  EXPECT_TRUE(FRequests.Take().empty()) << "the step is not over yet";
+  Advance(1);
+  pet.CheckOutingEnd();
+  EXPECT_EQ(FRequests.Take(), std::vector<std::string>{std::string("\x97\x22", 2)});
+  pet.FSkillFlags.fill(0);
+  wb_PetErrandStart = 0;
+}
+
 TEST_F(PetTest, AnOutingPetWalksOffAndHidesOutOfSight) {
   FScene->FSceneKind = 0;
   Tcs_Pet& pet = OwnPet();

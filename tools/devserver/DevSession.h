@@ -485,6 +485,14 @@ class TDevSession {
   void OnPetTradeRequest(const TScenarioAccount& a, const std::string& message);
   uint16_t FollowingPet(const TScenarioAccount& a) const;
   std::string PetValuesRecord(uint16_t kind) const;
+  // The pet's purse (97 1F, 97 20 answered with 183/39), its errands (97 1E answered
+  // with the start 183/33 and the outcome 183/38), its mood (a feeding cheers it up)
+  // and its six life-skill values.
+  uint32_t FPetMoney = 500;
+  uint8_t FPetMood = 40;
+  void OnPetMoney(bool Deposit, const std::string& message);
+  void OnPetErrand(const std::string& message);
+  std::string PetSkillValues() const;
   // Teleports (DevTeleport.cpp): a teleport request (99 22) starts the own effect
   // (185/33, style 3); its end (99 1E destination, 99 21) puts the character back at
   // the map's start; the walkers' effects start when their time has come.

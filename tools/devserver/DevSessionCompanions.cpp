@@ -7,8 +7,11 @@
 // kind) with 183/10, 183/14 and 183/24,
 // healing and rest (97 13, 97 14) with their care lines (183/25, 183/26), a feeding
 // (97 0D, 97 0F) with 183/17, the pet's record (97 19) with 183/24, spent growth points
-// (97 12) with 183/16 and a new name (97 08) with 183/11, and a pet errand started by a put-on-pet request
-// (97 1C) with its start (183/33) and its end (183/38, sold). Boarding the pet that
+// (97 12) with 183/16 and a new name (97 08) with 183/11. The pet out carries a sword
+// (183/35) and 500 taels (183/39); items go onto it and come back (97 1C, 97 1D with
+// 183/36, 183/37), money too (97 1F, 97 20 with 183/39); an errand (97 1E) is started
+// (183/33) and ends at once (183/38), a life skill practised (97 1B) is started
+// (183/33) and learned (183/34); a feeding cheers the sad pet up (183/24). Boarding the pet that
 // follows (97 0A) is answered with 183/13 and the pet gone from the character (183/23); asking for the boarded ones (97 09) with their
 // list (183/12, which opens the keeper's list); collecting one (97 0B) with the pet out
 // again (183/14) and its record (183/24). A pet trade with a walker (97 15 and his id):
@@ -16,6 +19,7 @@
 // walker offers 800 taels and a fish and confirms (183/29, 183/28, 183/31/1); the
 // player's confirmation completes it (183/30) and the pet goes (183/15, 183/23), his
 // close cancels it (183/31/0).
+#include <algorithm>
 #include <string>
 
 #include "devserver/DevBytes.h"
@@ -50,9 +54,13 @@ void TDevSession::SendCompanions(const TScenarioAccount& a) {
     // The pet's record as the keeper's list gives it, then what it carries.
     std::string record = U8s(0) + U16s(a.Pet) + U8s(static_cast<int>(a.PetName.size())) + a.PetName + U8s(50) +
                          U32s(20000) + std::string{80, 30, 10, 10, 10, 10, 40, 0, 3} + U32s(0) + U32s(0);
-    record += std::string(24, '\0');
+    record += PetSkillValues();
     Send(183, U8s(22) + U8s(1) + record);
-    Send(183, U8s(35) + U16s(10002) + U16s(0) + U8s(0));
+    // What it carries (a sword, or nothing) and the purse (the player's money and the
+    // pet's).
+    if (!a.PetCarries) FPetMoney = 0;
+    Send(183, U8s(35) + (a.PetCarries ? U16s(10002) + U16s(0) + U8s(0) : std::string()));
+    Send(183, U8s(39) + U32s(FRoleMoney) + U32s(FPetMoney));
   }
   if (a.Stores && a.Pet == 0) {
     // The pet keeper, whose event opens the pet shop.
@@ -69,8 +77,8 @@ void TDevSession::SendCompanions(const TScenarioAccount& a) {
 std::string TDevSession::OwnPetRecord(const TScenarioAccount& a) const {
   std::string values = U8s(50) + U32s(20000) + U8s(80) + U8s(30);
   for (uint8_t v : FPetGrowth) values += U8s(v);
-  values += U8s(40) + U8s(0) + U8s(FPetPoints);
-  return values + U16s(a.Pet) + U32s(0) + std::string(24, '\0') + (FPetRenamed.empty() ? a.PetName : FPetRenamed);
+  values += U8s(FPetMood) + U8s(0) + U8s(FPetPoints);
+  return values + U16s(a.Pet) + U32s(0) + PetSkillValues() + (FPetRenamed.empty() ? a.PetName : FPetRenamed);
 }
 
 std::string TDevSession::PetValuesRecord(uint16_t kind) const {
@@ -218,7 +226,12 @@ void TDevSession::OnPetRequest(const std::string& m) {
     case 0x13: Send(183, U8s(25) + U8s(1)); return;
     case 0x14: Send(183, U8s(26) + U8s(1)); return;
     case 0x0D:
-    case 0x0F: Send(183, U8s(17) + U8s(1)); return;
+    case 0x0F:
+      // A fed pet cheers up, and its record says so.
+      Send(183, U8s(17) + U8s(1));
+      FPetMood = static_cast<uint8_t>(std::min(100, FPetMood + 20));
+      if (a->Pet != 0) Send(183, U8s(24) + OwnPetRecord(*a));
+      return;
     case 0x19:
       if (a->Pet != 0) Send(183, U8s(24) + OwnPetRecord(*a));
       return;
@@ -244,14 +257,60 @@ void TDevSession::OnPetRequest(const std::string& m) {
       Send(183, U8s(11) + U8s(1) + field);
       return;
     }
-    case 0x1C: {
-      // The items go onto the pet, which takes them to sell at once.
-      const std::string items = m.substr(2);
-      Send(183, U8s(36) + items);
-      Send(183, U8s(33) + U32s(static_cast<uint32_t>(++FPetErrands)) + U8s(1));
-      Send(183, U8s(38) + U8s(1) + U8s(1) + U32s(300u * static_cast<uint32_t>(FPetErrands)) + items);
+    case 0x1C:
+    case 0x1D:
+      // The items go onto the pet or come back from it, all of them.
+      Send(183, U8s(sub == 0x1C ? 36 : 37) + m.substr(2));
+      return;
+    case 0x1F:
+    case 0x20: return OnPetMoney(sub == 0x1F, m);
+    case 0x1E: return OnPetErrand(m);
+    case 0x1B: {
+      if (m.size() < 3) return;
+      // The practice of a life skill: started and at once learned.
+      const auto skill = static_cast<uint8_t>(m[2]);
+      Send(183, U8s(33) + U32s(static_cast<uint32_t>(++FPetErrands)) + U8s(100 + skill));
+      Send(183, U8s(34) + U8s(1) + U8s(skill));
       return;
     }
     default: return;
   }
+}
+
+std::string TDevSession::PetSkillValues() const {
+  // Selling, buying, depositing, repairing, delivering and finding: the demo pet has
+  // learned to buy and to find.
+  return U32s(0) + U32s(30) + U32s(0) + U32s(0) + U32s(0) + U32s(6);
+}
+
+void TDevSession::OnPetMoney(bool Deposit, const std::string& m) {
+  if (m.size() < 6) return;
+  const uint32_t amount = static_cast<uint8_t>(m[2]) | static_cast<uint8_t>(m[3]) << 8 |
+                          static_cast<uint8_t>(m[4]) << 16 | static_cast<uint32_t>(static_cast<uint8_t>(m[5])) << 24;
+  if (Deposit && amount <= FRoleMoney) FRoleMoney -= amount, FPetMoney += amount;
+  else if (!Deposit && amount <= FPetMoney) FPetMoney -= amount, FRoleMoney += amount;
+  else return Log("   pet money refused");
+  Send(183, U8s(39) + U32s(FRoleMoney) + U32s(FPetMoney));
+}
+
+void TDevSession::OnPetErrand(const std::string& m) {
+  if (m.size() < 3) return;
+  const auto type = static_cast<uint8_t>(m[2]);
+  if (type < 1 || type > 6 || (type >= 5 && m.size() < 7)) return;
+  Send(183, U8s(33) + U32s(static_cast<uint32_t>(++FPetErrands)) + U8s(type));
+  std::string items = m.substr(type >= 5 ? 7 : 3);
+  items.resize(items.size() / 5 * 5);
+  if (type == 6) {
+    // Found where the own character stands.
+    Send(183, U8s(38) + U8s(6) + U8s(1) + m.substr(3, 4) + U16s(static_cast<uint16_t>(FScenario.Map)) +
+                  U32s(static_cast<uint32_t>(FScenario.MapX)) + U32s(static_cast<uint32_t>(FScenario.MapY)));
+    return;
+  }
+  // Selling brings 300 a run; buying costs 30 a good.
+  const uint32_t goods = static_cast<uint32_t>(items.size() / 5);
+  if (type == 1) FPetMoney += 300;
+  if (type == 2) FPetMoney -= std::min(FPetMoney, 30 * goods);
+  std::string answer = U8s(38) + U8s(type) + U8s(1);
+  if (type != 5) answer += U32s(FPetMoney);
+  Send(183, answer + items);
 }

@@ -294,6 +294,9 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
       } else if (key == "pet") {
         ok = ParseNumber(value, 52001, 52019, n);
         if (ok) a.Pet = static_cast<uint16_t>(n);
+      } else if (key == "pet_carries") {
+        ok = value == "yes" || value == "no";
+        a.PetCarries = value == "yes";
       } else {
         ok = false;
       }

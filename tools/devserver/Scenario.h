@@ -28,7 +28,9 @@
 //              record, unique points, companion switches and an attribute pill),
 //              hirelings = yes | no (the mercenary agent and the jail warden beside
 //              the start; the warden's jail lists eleven inmates),
-//              rooms = yes | no (the house service rooms' items and jewel box)
+//              rooms = yes | no (the house service rooms' items and jewel box),
+//              pet_carries = yes | no (the pet out carries a sword and 500 taels,
+//              183/35 and 183/39 after the world)
 //   [map]      number, x, y; door_x, door_y: a door on the map; a walk that ends
 //              within 40 pixels of it changes map (code 8) to the scene
 //   [scene]    number, x, y: the element scene that a map change (code 8) moves the
@@ -157,6 +159,8 @@ struct TScenarioAccount {
   bool Hirelings = false;
   // The martial-art windows' role and messages (DevSessionArts.cpp).
   bool Arts = false;
+  // The pet out carries a sword and money (DevSessionCompanions.cpp).
+  bool PetCarries = false;
   // A game master (the role's game-master flag): his requests are answered
   // (DevSessionGM.cpp).
   bool GM = false;

@@ -9,6 +9,7 @@
 #include "engine/tables/ItemTable.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
+#include "features/pets/PetBankForm.h"
 #include "features/pets/PetsState.h"
 #include "hud/MapFormRules.h"
 #include "hud/NoteForm.h"
@@ -108,6 +109,7 @@ struct TErrandEnd {
     Tcs_Pet* pet = OwnPet();
     if (!pet) return;
     pet->FErrandMarks.fill(0);
+    pet->FSkillFlags.fill(0);
     pet->FPlayOuting = 0;
     pet->FPlayOutingStarted = 0;
   }
@@ -220,8 +222,7 @@ void OnPetMoneyResult(TSessionContext&, TPayloadReader& r) {
   if (!role) return;
   role->FMoney = own;
   role->SetPetMoney(pet);
-  // The pet bank window confirms the transfer once it is built.
-  NotBuilt("features/pets", "Tqor_PetBankForm transfer notice");
+  if (wb_PetBankForm) note_form::Notice("宠物金额存取成功", 0);
 }
 
 void OnPetTrainingResult(TSessionContext&, TPayloadReader& r) {

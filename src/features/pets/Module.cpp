@@ -6,6 +6,9 @@
 #include "features/pets/CostumeListForm.h"
 #include "features/pets/HorseForms.h"
 #include "features/pets/ItemSelectForm.h"
+#include "features/pets/PetBankForm.h"
+#include "features/pets/PetErrandForm.h"
+#include "features/pets/PetSkillForm.h"
 #include "features/pets/PetForm.h"
 #include "features/pets/PetPointForm.h"
 #include "features/pets/PetStoreForm.h"
@@ -41,4 +44,9 @@ void RegisterPets(TGameModule& m) {
   m.Window(wb_HorseForm);
   m.Window(wb_HorseNameForm);
   m.Window(wb_PrisonListForm);
+  m.Window(wb_PetBankForm);
+  m.Window(wb_PetMoneyForm);
+  m.Window(wb_PetSkillForm);
+  m.Window(wb_SelSkillForm);
+  m.Window(wb_PetLifeSkillForm);
 }

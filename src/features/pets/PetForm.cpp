@@ -5,8 +5,9 @@
 
 #include "engine/util/BackBuffer.h"
 #include "engine/util/FrameClock.h"
-#include "engine/util/NotBuilt.h"
+#include "features/pets/PetBankForm.h"
 #include "features/pets/PetPointForm.h"
+#include "features/pets/PetSkillForm.h"
 #include "features/pets/PetRules.h"
 #include "hud/NoteForm.h"
 #include "items/CommandLink.h"
@@ -259,8 +260,8 @@ void Tcs_PetForm::Skills() {
     if (wb_MessageForm) wb_MessageForm->ShowMessage((role ? role->GetPetName() : std::string()) + "未学会任何技能");
     return;
   }
-  NotBuilt("features/pets", "pet skill window Twix_PetSkillForm");
   Release();
+  Twix_PetSkillForm::OpenFromStatus();
 }
 
 void Tcs_PetForm::GrowthPoints() {
@@ -272,8 +273,8 @@ void Tcs_PetForm::GrowthPoints() {
 }
 
 void Tcs_PetForm::PetStorage() {
-  if (!OwnMapPet()) return;
-  NotBuilt("features/pets", "pet storage window Tqor_PetBankForm");
+  if (!OwnMapPet() || wb_PetBankForm) return;
+  Tqor_PetBankForm::OpenFromStatus();
   Release();
 }
 

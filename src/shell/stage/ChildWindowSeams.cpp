@@ -16,6 +16,7 @@
 #include "features/outdoor/Ozm_Barbecue.h"
 #include "features/pets/CostumeListForm.h"
 #include "features/pets/HorseForms.h"
+#include "features/pets/PetSkillForm.h"
 #include "features/pets/PetStoreForm.h"
 #include "features/pets/PureListForm.h"
 #include "features/pets/cs_MercenaryForm.h"
@@ -115,7 +116,8 @@ void InstallFeatureWindowLink() {
       [] { OpenFurnaceExplanation(); },
       [] { OpenStoneMaker(); },
       [](int32_t context) { OpenPorterChest(context); },
-      [] { return HideGoldStoveForGameHall(); }});
+      [] { return HideGoldStoveForGameHall(); },
+      [] { Twix_SelSkillForm::OpenPractice(); }});
   SetSkillListLink({&ShowProspectList, &ShowRestoreList});
   SetWishReader(&OpenReadWishMsg);
 }

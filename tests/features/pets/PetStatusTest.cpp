@@ -10,10 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "features/pets/PetBankForm.h"
 #include "features/pets/PetForm.h"
 #include "features/pets/PetItemImage.h"
 #include "features/pets/PetPointForm.h"
 #include "features/pets/PetRules.h"
+#include "features/pets/PetSkillForm.h"
 #include "hud/CommandFixture.h"
 #include "items/CommandLink.h"
 #include "items/ItemInfoForm.h"
@@ -500,18 +502,19 @@ TEST_F(PetStatus, SkillsStorageAndTheAwayRequestReleaseTheWindowWithItsGrowthPoi
   wb_MessageForm->OK();
   Frame();
 
+  // Skills and storage open their windows in the status window's place.
   struct Case {
     const char* what;
     void (*prepare)(Twb_Role&);
     Twb_Button* Tcs_PetForm::*button;
     std::vector<std::string> sent;
-    std::string unbuilt;
+    Twb_Form* (*opened)();
   };
   const Case cases[] = {
       {"skills", [](Twb_Role& r) { r.FPets[0].SkillExp[5] = 1; }, &Tcs_PetForm::FSkills, {},
-       "pet skill window Twix_PetSkillForm"},
-      {"storage", [](Twb_Role&) {}, &Tcs_PetForm::FStorage, {}, "pet storage window Tqor_PetBankForm"},
-      {"away", [](Twb_Role&) {}, &Tcs_PetForm::FAway, {"97 23"}, ""},
+       []() -> Twb_Form* { return wb_PetSkillForm; }},
+      {"storage", [](Twb_Role&) {}, &Tcs_PetForm::FStorage, {}, []() -> Twb_Form* { return wb_PetBankForm; }},
+      {"away", [](Twb_Role&) {}, &Tcs_PetForm::FAway, {"97 23"}, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -528,12 +531,17 @@ TEST_F(PetStatus, SkillsStorageAndTheAwayRequestReleaseTheWindowWithItsGrowthPoi
     ClickOn(w.*c.button);
     EXPECT_EQ(wb_PetForm, nullptr);
     EXPECT_EQ(wb_PetPointForm, nullptr);
-    EXPECT_EQ(Session->WindowCount(), 0u);
-    EXPECT_EQ(SentHex(), c.sent);
-    if (!c.unbuilt.empty()) {
-      EXPECT_EQ(Unbuilt, std::vector<std::string>{c.unbuilt});
+    Twb_Form* opened = c.opened ? c.opened() : nullptr;
+    if (c.opened) {
+      EXPECT_NE(opened, nullptr);
     }
-    EXPECT_EQ(H->ModalOwner, nullptr);
+    EXPECT_EQ(Session->WindowCount(), opened ? 1u : 0u);
+    EXPECT_EQ(SentHex(), c.sent);
+    EXPECT_TRUE(Unbuilt.empty());
+    EXPECT_EQ(H->ModalOwner, opened);
+    if (wb_PetSkillForm) wb_PetSkillForm->Close();
+    if (wb_PetBankForm) wb_PetBankForm->Close();
+    Frame();
   }
   EXPECT_EQ(wb_PetErrandStart + 300, wb_NowTime) << "the away request stamps its start";
   EXPECT_EQ(Own->FPet->FOuting, 1);
