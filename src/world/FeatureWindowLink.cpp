@@ -161,3 +161,13 @@ bool IsItemUnstorable(uint16_t Item) {
   NotBuilt("shell", "the game settings' unstorable items");
   return false;
 }
+
+void OpenStrongBoxWindow(uint8_t Mode) {
+  if (FeatureWindowLinkRef().OpenStrongBox) return FeatureWindowLinkRef().OpenStrongBox(Mode);
+  NotBuilt("features/trade", "the strong box's code window");
+}
+
+void OpenStrongBoxStorageWindow(uint8_t Mode) {
+  if (FeatureWindowLinkRef().OpenStrongBoxStorage) return FeatureWindowLinkRef().OpenStrongBoxStorage(Mode);
+  NotBuilt("features/trade", "the strong box's storage window");
+}

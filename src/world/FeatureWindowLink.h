@@ -64,6 +64,10 @@ struct TFeatureWindowLink {
   std::function<void(int32_t Place)> OpenPortableBank;
   std::function<void()> OpenCollectionBag;
   std::function<bool(uint16_t Item)> ItemUnstorable;
+  // The strong box's code window in its mode (0 apply, 1 take one unit, 2 take the
+  // asked count, 3 stop renting) and its storage window (0 direct, 1 the porter's).
+  std::function<void(uint8_t Mode)> OpenStrongBox;
+  std::function<void(uint8_t Mode)> OpenStrongBoxStorage;
 };
 
 // Installs the link; returns the previous one.
@@ -103,3 +107,5 @@ void OpenPortableBankMenu(int32_t Place);
 void OpenCollectionBagWindow();
 // False (and reported as not built) without the link.
 bool IsItemUnstorable(uint16_t Item);
+void OpenStrongBoxWindow(uint8_t Mode);
+void OpenStrongBoxStorageWindow(uint8_t Mode);

@@ -58,9 +58,7 @@ void Twix_HighLevelSkill::Tick() {
         if (FPorterMode == 1)
           SendBankItem(*wb_MsgSender, 0, p.Item, kPorterAmount, p.Tag, p.Value);
         else
-          SendPorterStore(*wb_MsgSender, WordToBytes(p.Item) + WordToBytes(p.Value) +
-                          std::string(1, static_cast<char>(p.Tag)) +
-                          WordToBytes(kPorterAmount));
+          SendPorterStore(*wb_MsgSender, p.Item, p.Value, p.Tag, kPorterAmount, true);
       }
       AddNotice("脚夫正在帮你存放东西", 0);
     }

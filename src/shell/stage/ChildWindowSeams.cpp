@@ -20,6 +20,7 @@
 #include "features/trade/EscortHandle.h"
 #include "features/trade/SC_BankHandle.h"
 #include "features/trade/StallForms.h"
+#include "features/trade/StrongBoxForms.h"
 #include "hud/CommandForm.h"
 #include "items/ListPops.h"
 #include "items/SkillChoiceLists.h"
@@ -93,7 +94,9 @@ void InstallFeatureWindowLink() {
       [] {
         if (wb_BackHandle) wb_BackHandle->Open();
       },
-      [](uint16_t item) { return wb_GameSet && wb_GameSet->IsUnstorableItem(0, item); }});
+      [](uint16_t item) { return wb_GameSet && wb_GameSet->IsUnstorableItem(0, item); },
+      [](uint8_t mode) { OpenStrongBoxCodeWindow(mode); },
+      [](uint8_t mode) { OpenStrongBoxStorage(mode); }});
   SetSkillListLink({&ShowProspectList, &ShowRestoreList});
   SetWishReader(&OpenReadWishMsg);
 }
