@@ -104,6 +104,11 @@ Twix_ApplyStrongBox::~Twix_ApplyStrongBox() {
 void Twix_ApplyStrongBox::OpenMode(uint8_t Mode) {
   FMode = Mode;
   FCode->Clear();
+  // A withdrawal leaves its list standing under the window (taking the lock over from
+  // a modal list would close it); the close gives the lock back.
+  TOzm_Form* list = wb_OzmForm;
+  if ((Mode == kTakeOne || Mode == kTakeCount) && list && wb_MenuHandler && wb_MenuHandler->ModalOwner == list)
+    wb_MenuHandler->SetModal(0, list);
   StrongBoxShowModal(this, FCode);
 }
 
@@ -143,7 +148,7 @@ void Twix_ApplyStrongBox::Close() {
   StrongBoxDismiss(this);
   // Both withdrawals give the list back its clicks until the server's answer closes it.
   TOzm_Form* list = wb_OzmForm;
-  if (withdrawal && list && list->Visible) {
+  if (withdrawal && list && list->FShown) {
     list->FHoverHighlight = true;
     if (wb_MenuHandler) wb_MenuHandler->SetModal(1, list);
   }
@@ -310,7 +315,7 @@ void Twix_SaveStuffForm::SlotLeftClick(const Twix_ItemImageForStrongBox& Slot) {
     StrongBoxNotice("脚夫要送物品已超过上限3个物品");
     return;
   }
-  if (!CheckItemActivated(e.Item, e.Value, e.Wear)) return;
+  if (CheckItemActivated(e.Item, e.Value, e.Wear)) return;
   FItem = e.Item;
   FValue = e.Value;
   FTag = e.Wear;
