@@ -24,7 +24,8 @@
 //              mercenaries = NAME, NAME, ... (at most 4; the first follows, 183/4
 //              and 183/9 after the world; 97 03 and 97 1A answered with the list),
 //              stores = yes | no (the strong box, the storage box and a pass-code
-//              challenge after the world), arts = yes | no (the inner force, the art
+//              challenge after the world), strongbox = yes | no (money for a
+//              strong box, a damaged sword, crystals and the repair tool), arts = yes | no (the inner force, the art
 //              record, unique points, companion switches and an attribute pill)
 //   [map]      number, x, y; door_x, door_y: a door on the map; a walk that ends
 //              within 40 pixels of it changes map (code 8) to the scene
@@ -150,6 +151,9 @@ struct TScenarioAccount {
   bool Stores = false;
   // The sect, pregnancy and prison scene (DevSessionSects.cpp).
   bool Sects = false;
+  // Three and a half million to rent a strong box with, a damaged advanced sword, its
+  // repair crystals and the repair tool (DevSessionStrongBox.cpp).
+  bool StrongBox = false;
   // The martial-art windows' role and messages (DevSessionArts.cpp).
   bool Arts = false;
   // A game master (the role's game-master flag): his requests are answered
