@@ -21,6 +21,7 @@
 #include "scene/SceneCtrl.h"
 #include "shell/DemoServerClient.h"
 #include "ui/Button.h"
+#include "ui/Cursor.h"
 #include "ui/CloseButton.h"
 #include "ui/MenuHandler.h"
 #include "ui/OKCancelForm.h"
@@ -178,6 +179,7 @@ TEST_F(StrongBoxRoad, TheRepairToolOpensTheRepairWindowForTheOwnSword) {
   ASSERT_NE(tool, nullptr);
   const TPoint t = tool->ScreenOrigin();
   RightClick(t.X + 18, t.Y + 18, 5);
+  EXPECT_EQ(wb_Cursor->Kind, 6) << "the tool waits for the figure to repair with";
   if (wb_ItemForm->Visible) ClickOn(wb_SysButtons[2]);
   Frames(5);
   const Twb_Man& own = *wb_ManManager->FOwnMan;

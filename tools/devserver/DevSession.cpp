@@ -677,7 +677,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   SendZoneHolders();
   SendOrgState();
   SendStrongBoxMoney(a);
-  SendAdvancedSkills();
+  SendAdvancedSkills(a);
   SendServerClock();
   SendArtWindows(a);
   SendGuardians();

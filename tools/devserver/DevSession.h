@@ -189,7 +189,8 @@ class TDevSession {
   static constexpr uint32_t kStrongBoxFee = 10;
   void AddStrongBoxItems(const TScenarioAccount& a, TEnterWorldSpec& spec) const;
   // The organisation's funds message sets every account's money; the strong-box
-  // account's comes back after it (185/35 without stored units).
+  // account's comes back after it (185/35 without stored units), with the third-tier
+  // sword casting its repair tool asks for (189/37).
   void SendStrongBoxMoney(const TScenarioAccount& a);
   bool OnStrongBoxKeeper(int event);
   bool OnStrongBoxRequest(const std::string& message);
@@ -534,7 +535,7 @@ class TDevSession {
   bool FOrgInvited = false;
   // The advanced life skills (DevSessionAdvancedSkills.cpp): the skill table at the
   // entry, the answers to work steps and book practice.
-  void SendAdvancedSkills();
+  void SendAdvancedSkills(const TScenarioAccount& a);
   void OnAdvancedSkillRequest(const std::string& message);
   int FAdvancedSteps = 0;
   uint16_t FSmeltingLevel = 0;

@@ -41,6 +41,10 @@ void TDevSession::SendStrongBoxMoney(const TScenarioAccount& a) {
   if (!a.StrongBox) return;
   FRoleMoney = kStrongBoxAccountMoney;
   Send(kStrongBoxCode, std::string(1, static_cast<char>(kStored)) + IntToBytes(FRoleMoney));
+  // The third-tier sword-casting skill (record 7 of eleven) that the repair tool asks for.
+  std::string records;
+  for (int i = 0; i < 11; ++i) records += std::string(1, static_cast<char>(i == 7 ? 1 : 0)) + IntToBytes(0);
+  Send(kRepairCode, std::string(1, '\x25') + records);
 }
 
 bool TDevSession::OnStrongBoxKeeper(int event) {
