@@ -14,10 +14,10 @@
 
 namespace {
 
-constexpr uint8_t kStrongBoxCode = 185, kHouseServiceCode = 188, kRepairCode = 189;
-constexpr uint8_t kApplyWindow = 34, kStored = 35, kFee = 37, kTaken = 38, kStorageWindow = 40;
-constexpr uint8_t kStrongBoxFlag = 44;
-constexpr uint32_t kStrongBoxRent = 3'000'000;
+constexpr uint8_t kStrongBoxMsg = 185, kStrongBoxHouseMsg = 188, kStrongBoxRepairMsg = 189;
+constexpr uint8_t kStrongBoxApplyWindow = 34, kStrongBoxStored = 35, kStrongBoxFeeAnswer = 37, kStrongBoxTaken = 38, kStrongBoxStorageWindow = 40;
+constexpr uint8_t kStrongBoxOwned = 44;
+constexpr uint32_t kStrongBoxRentPrice = 3'000'000;
 
 uint16_t StrongBoxWord(const std::string& m, size_t at) {
   return static_cast<uint16_t>(static_cast<uint8_t>(m[at]) | static_cast<uint8_t>(m[at + 1]) << 8);
@@ -40,21 +40,21 @@ void TDevSession::AddStrongBoxItems(const TScenarioAccount& a, TEnterWorldSpec& 
 void TDevSession::SendStrongBoxMoney(const TScenarioAccount& a) {
   if (!a.StrongBox) return;
   FRoleMoney = kStrongBoxAccountMoney;
-  Send(kStrongBoxCode, std::string(1, static_cast<char>(kStored)) + IntToBytes(FRoleMoney));
+  Send(kStrongBoxMsg, std::string(1, static_cast<char>(kStrongBoxStored)) + IntToBytes(FRoleMoney));
   // The third-tier sword-casting skill (record 7 of eleven) that the repair tool asks for.
   std::string records;
   for (int i = 0; i < 11; ++i) records += std::string(1, static_cast<char>(i == 7 ? 1 : 0)) + IntToBytes(0);
-  Send(kRepairCode, std::string(1, '\x25') + records);
+  Send(kStrongBoxRepairMsg, std::string(1, '\x25') + records);
 }
 
 bool TDevSession::OnStrongBoxKeeper(int event) {
   if (event == fixtures::DemoStrongBoxEvent + 1) {
-    Send(kStrongBoxCode, std::string(1, static_cast<char>(kApplyWindow)));
+    Send(kStrongBoxMsg, std::string(1, static_cast<char>(kStrongBoxApplyWindow)));
     Log("   the strong-box keeper offers a box");
     return true;
   }
   if (event == fixtures::DemoStrongBoxEvent + 2) {
-    Send(kStrongBoxCode, std::string(1, static_cast<char>(kStorageWindow)));
+    Send(kStrongBoxMsg, std::string(1, static_cast<char>(kStrongBoxStorageWindow)));
     Log("   the strong-box keeper opens the storage window");
     return true;
   }
@@ -71,14 +71,14 @@ bool TDevSession::OnStrongBoxRequest(const std::string& m) {
   switch (sub) {
     case 0x24:
       if (!codeFits) return true;
-      if (FRoleMoney < kStrongBoxRent) {
+      if (FRoleMoney < kStrongBoxRentPrice) {
         Log("   strong box refused: too little money");
         return true;
       }
-      FRoleMoney -= kStrongBoxRent;
+      FRoleMoney -= kStrongBoxRentPrice;
       FStrongBoxCode = code;
-      Send(kHouseServiceCode, std::string(1, static_cast<char>(kStrongBoxFlag)));
-      Send(kStrongBoxCode, std::string(1, static_cast<char>(kStored)) + IntToBytes(FRoleMoney));
+      Send(kStrongBoxHouseMsg, std::string(1, static_cast<char>(kStrongBoxOwned)));
+      Send(kStrongBoxMsg, std::string(1, static_cast<char>(kStrongBoxStored)) + IntToBytes(FRoleMoney));
       Log("   strong box rented with a code of " + std::to_string(code.size()) + " bytes");
       return true;
     case 0x25: {
@@ -89,7 +89,7 @@ bool TDevSession::OnStrongBoxRequest(const std::string& m) {
       const uint32_t fee = kStrongBoxFee * count;
       FRoleMoney = FRoleMoney > fee ? FRoleMoney - fee : 0;
       FStrongBoxUnits.push_back({item, value, tag, count});
-      Send(kStrongBoxCode, std::string(1, static_cast<char>(kStored)) + IntToBytes(FRoleMoney) +
+      Send(kStrongBoxMsg, std::string(1, static_cast<char>(kStrongBoxStored)) + IntToBytes(FRoleMoney) +
                                StrongBoxEntry(item, value, tag, count));
       Log("   " + std::to_string(count) + " units of item " + std::to_string(item) + " stored in the strong box");
       return true;
@@ -104,13 +104,13 @@ bool TDevSession::OnStrongBoxRequest(const std::string& m) {
       const uint16_t item = StrongBoxWord(m, at), value = StrongBoxWord(m, at + 2);
       const auto tag = static_cast<uint8_t>(m[at + 4]);
       const auto count = static_cast<uint8_t>(m[at + 5]);
-      Send(kStrongBoxCode, std::string(1, static_cast<char>(kTaken)) + StrongBoxEntry(item, value, tag, count));
+      Send(kStrongBoxMsg, std::string(1, static_cast<char>(kStrongBoxTaken)) + StrongBoxEntry(item, value, tag, count));
       Log("   " + std::to_string(count) + " units of item " + std::to_string(item) + " taken from the strong box");
       return true;
     }
     case 0x27:
       if (m.size() < 7) return true;
-      Send(kStrongBoxCode, std::string(1, static_cast<char>(kFee)) + m.substr(2, 2) + IntToBytes(kStrongBoxFee));
+      Send(kStrongBoxMsg, std::string(1, static_cast<char>(kStrongBoxFeeAnswer)) + m.substr(2, 2) + IntToBytes(kStrongBoxFee));
       Log("   the strong box's fee for item " + std::to_string(StrongBoxWord(m, 2)) + " asked");
       return true;
     case 0x2C:
@@ -124,7 +124,7 @@ bool TDevSession::OnRepairDeal(const std::string& m) {
   if (m.size() < 2) return false;
   const auto sub = static_cast<uint8_t>(m[1]);
   if (sub == 0x0B) {
-    Send(kRepairCode, std::string(1, '\x0B') + IntToBytes(FOwnId) + IntToBytes(0));
+    Send(kStrongBoxRepairMsg, std::string(1, '\x0B') + IntToBytes(FOwnId) + IntToBytes(0));
     Log("   the repair window opens");
     return true;
   }
@@ -132,6 +132,6 @@ bool TDevSession::OnRepairDeal(const std::string& m) {
   static const char* const kSteps[] = {"the item", "a crystal added", "a crystal taken back", "a given item",
                                        "the money", "the answer"};
   Log(std::string("   repair: ") + kSteps[sub - 0x0C]);
-  if (sub == 0x11 && m.size() >= 3 && m[2] == 1) Send(kRepairCode, std::string(1, '\x11') + IntToBytes(FOwnId) + std::string(1, '\x01'));
+  if (sub == 0x11 && m.size() >= 3 && m[2] == 1) Send(kStrongBoxRepairMsg, std::string(1, '\x11') + IntToBytes(FOwnId) + std::string(1, '\x01'));
   return true;
 }
