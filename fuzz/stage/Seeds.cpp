@@ -844,4 +844,24 @@ FUZZ_SEEDS(stage) {
       stable += std::string(1, static_cast<char>(172)) + fuzz::Part(std::string{8} + m);
     seeds.Add("stable_horses", stable);
   }
+  // The strong box and the repair deal after the world: the code window (185/34), the
+  // storage window (185/40) and its fee (185/37), whole and cut; the repair window
+  // (189/11) and the other side's changes (189/12..17).
+  {
+    TEnterWorldSpec world;
+    world.Money = 3'500'000;
+    std::string box{3, 3};
+    box += std::string(1, '\x1E') + fuzz::Part(WriteEnterWorld(world));
+    const std::string unit = std::string{0x35, static_cast<char>(0x85), 5, 0, 60};
+    for (const std::string& m :
+         {std::string{34}, std::string{40}, std::string{37, 0x35, static_cast<char>(0x85), 10, 0, 0, 0},
+          std::string{37, 0x35}, std::string{36, 0x35, static_cast<char>(0x85), 5, 0, 60, 0, 1}})
+      box += std::string(1, static_cast<char>(185)) + fuzz::Part(m);
+    for (const std::string& m :
+         {std::string{11, 1, 0, 0, 0, 0, 0, 0, 0}, std::string{12} + unit + std::string{1}, std::string{13} + unit + std::string{1},
+          std::string{14} + unit, std::string{15, 1} + unit + std::string{1}, std::string{15, 2} + unit + std::string{2},
+          std::string{16, 0x10, 0x27, 0, 0}, std::string{16, 1}, std::string{17, 1, 0, 0, 0, 2}})
+      box += std::string(1, static_cast<char>(189)) + fuzz::Part(m);
+    seeds.Add("strong_box_and_repair", box);
+  }
 }

@@ -19,6 +19,7 @@
 #include "items/Ozm_Form.h"
 #include "net/requests/ItemsRequests.h"
 #include "net/requests/OtherRequests.h"
+#include "world/FeatureWindowLink.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
@@ -311,8 +312,8 @@ void TOzm_Form::PickStorage(int32_t choice) {
     AddNotice("你没有保险箱", 0);
     return;
   }
-  wb_HighLevelSkill->FStorageMode = static_cast<uint8_t>(choice);
-  NotBuilt("features/trade", "the porter storage window Twix_SaveStuffForm");
+  wb_HighLevelSkill->FPorterMode = static_cast<uint8_t>(choice);
+  OpenStrongBoxStorageWindow(1);
 }
 
 void TOzm_Form::PickInlay(int32_t choice) {

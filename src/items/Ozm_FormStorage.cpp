@@ -6,7 +6,6 @@
 
 #include "engine/tables/ItemTable.h"
 #include "engine/util/GameNotice.h"
-#include "engine/util/NotBuilt.h"
 #include "items/ItemFamilyKit.h"
 #include "items/ItemInfoForm.h"
 #include "items/ListPopGame.h"
@@ -20,6 +19,7 @@
 #include "net/requests/RequestBytes.h"
 #include "ui/MenuHandler.h"
 #include "ui/TextInputForm.h"
+#include "world/FeatureWindowLink.h"
 #include "world/Role.h"
 
 using namespace listpop;
@@ -69,9 +69,7 @@ TSectItem SectItemOf(const std::string& text) {
   return out;
 }
 
-void StrongBoxWindow(int mode) {
-  NotBuilt("features/trade", mode == 1 ? "strong box window (one piece)" : "strong box window (a quantity)");
-}
+void StrongBoxWindow(int mode) { OpenStrongBoxWindow(static_cast<uint8_t>(mode)); }
 
 // Whether the bag takes Pieces more of the record; refusals show their notice.
 bool BagTakes(const TStoreListRecord& rec, int32_t pieces) {

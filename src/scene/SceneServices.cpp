@@ -256,6 +256,9 @@ void Paced(int service) {
 // taking items (10) are paced above.
 void BankCounter(int service) { OpenBankServiceWindow(service == 7 ? 0 : service == 8 ? 1 : 4); }
 
+// The strong box's code window asks for the code that ends the rent.
+void StopRentingStrongBox(int) { OpenStrongBoxWindow(3); }
+
 void FlowerTicket(int) {
   bool carried = false;
   if (wb_Role1) {
@@ -658,7 +661,7 @@ constexpr TServiceRow kServiceRows[] = {
     {148, {}, nullptr, {"features/minigames", "shark race"}},
     {149, {}, nullptr, {"features/mall", "item store"}},
     {150, {}, nullptr, {"items", "inlay window"}},
-    {152, {}, nullptr, {"items", "strong box"}},
+    {152, {}, StopRentingStrongBox},
     {153, {}, Campaigns},
     {154, {}, RestCampaign},
     {155, {}, SlotMachine},

@@ -207,3 +207,13 @@ void OpenPetPracticeWindow() {
   if (FeatureWindowLinkRef().OpenPetPractice) return FeatureWindowLinkRef().OpenPetPractice();
   NotBuilt("features/pets", "pet practice");
 }
+
+void OpenStrongBoxWindow(uint8_t Mode) {
+  if (FeatureWindowLinkRef().OpenStrongBox) return FeatureWindowLinkRef().OpenStrongBox(Mode);
+  NotBuilt("features/trade", "the strong box's code window");
+}
+
+void OpenStrongBoxStorageWindow(uint8_t Mode) {
+  if (FeatureWindowLinkRef().OpenStrongBoxStorage) return FeatureWindowLinkRef().OpenStrongBoxStorage(Mode);
+  NotBuilt("features/trade", "the strong box's storage window");
+}

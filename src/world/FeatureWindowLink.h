@@ -82,6 +82,10 @@ struct TFeatureWindowLink {
   std::function<bool()> HideAlchemyFurnace;
   // The pet practice's choose-skill window (its tests done by the caller).
   std::function<void()> OpenPetPractice;
+  // The strong box's code window in its mode (0 apply, 1 take one unit, 2 take the
+  // asked count, 3 stop renting) and its storage window (0 direct, 1 the porter's).
+  std::function<void(uint8_t Mode)> OpenStrongBox;
+  std::function<void(uint8_t Mode)> OpenStrongBoxStorage;
 };
 
 // Installs the link; returns the previous one.
@@ -131,3 +135,5 @@ void OpenPorterChestWindow(int32_t Context);
 // False (nothing was up) without the link.
 bool HideAlchemyFurnaceWindow();
 void OpenPetPracticeWindow();
+void OpenStrongBoxWindow(uint8_t Mode);
+void OpenStrongBoxStorageWindow(uint8_t Mode);

@@ -56,11 +56,9 @@ void Twix_HighLevelSkill::Tick() {
       if (p.Item == 0 || !wb_Role1 || wb_Role1->CountFreeBagItem(p.Item) < kPorterAmount) continue;
       if (wb_MsgSender) {
         if (FPorterMode == 1)
-          SendBankItem(*wb_MsgSender, 0, p.Item, kPorterAmount, p.Tag, p.Value);
+          SendBankItem(*wb_MsgSender, 0, p.Item, p.Value, p.Tag, kPorterAmount);
         else
-          SendPorterStore(*wb_MsgSender, WordToBytes(p.Item) + WordToBytes(p.Value) +
-                          std::string(1, static_cast<char>(p.Tag)) +
-                          WordToBytes(kPorterAmount));
+          SendPorterStore(*wb_MsgSender, p.Item, p.Value, p.Tag, kPorterAmount, true);
       }
       AddNotice("脚夫正在帮你存放东西", 0);
     }

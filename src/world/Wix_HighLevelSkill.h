@@ -37,10 +37,9 @@ class Twix_HighLevelSkill {
   // satiety (first) or hydration (second) as they are.
   uint8_t FNeedLock1 = 0;
   uint8_t FNeedLock2 = 0;
-  // The owl's last order (1 .. 4), the porter's storage (1 bank, 2 strong box) and
-  // whether the role has a strong box.
+  // The owl's last order (1 .. 4) and whether the role has a strong box (the porter's
+  // destination is FPorterMode, with his trips).
   uint8_t FOwlOrder = 0;
-  uint8_t FStorageMode = 0;
   bool FHasStrongBox = false;
 
   // ---- Work on resource areas (HighLevelSkillArea.cpp) ----
@@ -201,6 +200,8 @@ class Twix_HighLevelSkill {
     uint8_t Tag = 0;
   };
   std::array<TPorterItem, 3> FPorterItems{};
+  // Where the porter carries (0 no porter, 1 the bank, 2 the strong box) and the
+  // frame clock of his last trip (0 none).
   uint8_t FPorterMode = 0;
   uint32_t FPorterTime = 0;
   // When the end of each expired pill was last asked for (0 not yet).

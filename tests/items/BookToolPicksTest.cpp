@@ -178,9 +178,9 @@ TEST_F(BookToolPicksTest, StorageAndToolKit) {
   Skill.FHasStrongBox = false;
   Form.PickStorage(2);
   EXPECT_EQ(Last(), "你没有保险箱");
-  EXPECT_EQ(Skill.FStorageMode, 0);
+  EXPECT_EQ(Skill.FPorterMode, 0);
   Form.PickStorage(1);
-  EXPECT_EQ(Skill.FStorageMode, 1);
+  EXPECT_EQ(Skill.FPorterMode, 1);
   // The profession's tools; miners dig with the pickaxe.
   Form.FContext = 0;
   Form.PickProfession(6);

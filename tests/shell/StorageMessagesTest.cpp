@@ -9,6 +9,7 @@
 #include "OthersFixture.h"
 #include "engine/tables/ShortString.h"
 #include "engine/util/NotBuilt.h"
+#include "features/trade/StrongBoxForms.h"
 #include "items/ListPops.h"
 #include "items/Ozm_Form.h"
 #include "items/StorageLists.h"
@@ -80,7 +81,11 @@ TEST_F(Storage, StrongBoxOpensFromThreeMillionOn) {
     wb_NoteForm->FMessages.clear();
     wb_Role1->FMoney = c.money;
     Dispatch(185, U8(34));
-    EXPECT_EQ(notBuilt.size(), c.opens ? 1u : 0u) << c.money;
+    EXPECT_EQ(wb_ApplyStrongBox != nullptr, c.opens) << c.money;
+    if (wb_ApplyStrongBox) {
+      EXPECT_EQ(wb_ApplyStrongBox->FMode, Twix_ApplyStrongBox::kApply);
+      wb_ApplyStrongBox->Close();
+    }
     EXPECT_EQ(Notices(), c.opens ? std::vector<std::string>{}
                                  : std::vector<std::string>{"你的金钱不足 申请保险箱需要300万"})
         << c.money;

@@ -466,6 +466,20 @@ TEST_F(HighLevelSkillTick, PorterStoresEveryFiveSeconds) {
   EXPECT_EQ(Requests().size(), 1u);
 }
 
+// To the bank the trip is a deposit of the unit's value and tag, 50 of them.
+TEST_F(HighLevelSkillTick, PorterCarriesToTheBankTheUnitsValueFiftyTimes) {
+  TRoleBagSection& bag = FRole->Bag(Twb_Role::SectionOfItem(59100));
+  for (int i = 0; i < 50; ++i) bag.Entries[static_cast<size_t>(i)] = {59100, 0, 1};
+  bag.Used = bag.Count = 50;
+  FSkill.FPorterItems[0] = {59100, 0x0102, 3};
+  FSkill.FPorterMode = 1;
+  FSkill.FPorterTime = wb_NowTime;
+  RunFor(6'000);
+  const std::vector<std::string> sent = Requests();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].substr(0, 26), "22 00 DC E6 02 01 03 32 00");
+}
+
 TEST_F(HighLevelSkillTick, PracticeRepeatsAndEnds) {
   FRole->FEssence = 100;
   // Basic practice: the one-byte repeat every 8 s.

@@ -242,6 +242,7 @@ void TDevSession::Handle(const std::string& m) {
     }
     case 0x76: OnModeSwitch(m); break;
     case 0x99:
+      if (OnStrongBoxRequest(m)) break;
       if (sub == 0x0F || sub == 0x10) OnMasterRequest(m);
       else if (sub == 0x07 || sub == 0x0C || sub == 0x0D || sub == 0x0E || sub == 0x11 || sub == 0x14)
         OnTeachingRequest(m);
@@ -352,7 +353,7 @@ void TDevSession::Handle(const std::string& m) {
       break;
     }
     case 0xA0:
-      if (!OnStallRequest(m)) OnAdvancedSkillRequest(m);
+      if (!OnStallRequest(m) && !OnRepairDeal(m)) OnAdvancedSkillRequest(m);
       break;
     case 0x8D: OnAttributeAllocation(m); break;
     case 0x73: OnGMRequest(m); break;
@@ -530,6 +531,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
     spec.Sex = 2;
     spec.Money = 600'000;
   }
+  if (a.StrongBox) spec.Money = kStrongBoxAccountMoney;
   FRoleMoney = spec.Money;
   // Fed and watered, so that the periodic recovery restores the pools.
   spec.Satiety = spec.Hydration = 100;
@@ -604,6 +606,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   // The proficiency allotment item (DevSessionStudy.cpp answers its cap request).
   spec.Bag.push_back({63576, 0, 1});
   AddItemRuleItems(spec);
+  AddStrongBoxItems(a, spec);
   // A prospecting tool of the sun series for the mining skill (its list: the first five ores).
   spec.Bag.push_back({45201, 30, 0});
   // The summit token the summit envoy asks for (his trial fight is the demo battle).
@@ -690,7 +693,8 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   SendEntryNotices(a);
   SendZoneHolders();
   SendOrgState();
-  SendAdvancedSkills();
+  SendStrongBoxMoney(a);
+  SendAdvancedSkills(a);
   SendServerClock();
   SendArtWindows(a);
   SendGuardians();

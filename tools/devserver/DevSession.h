@@ -180,6 +180,28 @@ class TDevSession {
   // (DevSessionStorage.cpp). True when the command was one of them.
   void SendStores(const TScenarioAccount& a);
   bool OnStoreCommand(const std::string& message);
+  // The strong box (DevSessionStrongBox.cpp): the keeper's replies (event checks) open
+  // the code window (185/34) and the storage window (185/40); renting (99 24), the fee
+  // (99 27, 185/37), storing (99 25, 185/35), taking (99 26, 185/38) and ending the rent
+  // (99 2C). The repair of an advanced item: the tool's invitation (A0 0B) opens the
+  // window (189/11), its changes are logged and a confirm is agreed to (189/17).
+  static constexpr uint32_t kStrongBoxAccountMoney = 3'500'000;
+  static constexpr uint32_t kStrongBoxFee = 10;
+  void AddStrongBoxItems(const TScenarioAccount& a, TEnterWorldSpec& spec) const;
+  // The organisation's funds message sets every account's money; the strong-box
+  // account's comes back after it (185/35 without stored units), with the third-tier
+  // sword casting its repair tool asks for (189/37).
+  void SendStrongBoxMoney(const TScenarioAccount& a);
+  bool OnStrongBoxKeeper(int event);
+  bool OnStrongBoxRequest(const std::string& message);
+  bool OnRepairDeal(const std::string& message);
+  struct TStrongBoxUnit {
+    uint16_t Item = 0, Value = 0;
+    uint8_t Tag = 0;
+    uint32_t Count = 0;
+  };
+  std::vector<TStrongBoxUnit> FStrongBoxUnits;
+  std::string FStrongBoxCode;
   // The scenario's map effects, once the character stands in the world.
   void SendEffects();
   void SendPlacedObjects();
@@ -528,7 +550,7 @@ class TDevSession {
   bool FOrgInvited = false;
   // The advanced life skills (DevSessionAdvancedSkills.cpp): the skill table at the
   // entry, the answers to work steps and book practice.
-  void SendAdvancedSkills();
+  void SendAdvancedSkills(const TScenarioAccount& a);
   void OnAdvancedSkillRequest(const std::string& message);
   int FAdvancedSteps = 0;
   uint16_t FSmeltingLevel = 0;

@@ -26,9 +26,12 @@ constexpr uint8_t kTopOfBook = 70;
 
 }  // namespace
 
-void TDevSession::SendAdvancedSkills() {
+void TDevSession::SendAdvancedSkills(const TScenarioAccount& a) {
   std::string slots;
   for (const TAdvancedSkill& s : kEntrySkills) slots += devbytes::Byte(s.Series) + devbytes::Byte(s.Kind) + WordToBytes(s.Level) + IntToBytes(s.Exp);
+  // The strong-box account casts swords (sun, level 10): its own damaged sword is its
+  // to repair with the tool.
+  if (a.StrongBox) slots += devbytes::Byte(1) + devbytes::Byte(8) + WordToBytes(10) + IntToBytes(100);
   Send(189, devbytes::Byte(4) + slots);
   FAdvancedSteps = 0;
   FSmeltingLevel = kEntrySkills[2].Level;

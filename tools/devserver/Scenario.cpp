@@ -262,6 +262,9 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
       } else if (key == "stores") {
         ok = value == "yes" || value == "no";
         a.Stores = value == "yes";
+      } else if (key == "strongbox") {
+        ok = value == "yes" || value == "no";
+        a.StrongBox = value == "yes";
       } else if (key == "sects") {
         ok = value == "yes" || value == "no";
         a.Sects = value == "yes";

@@ -30,7 +30,9 @@
 //              the start; the warden's jail lists eleven inmates),
 //              rooms = yes | no (the house service rooms' items and jewel box),
 //              pet_carries = yes | no (the pet out carries a sword and 500 taels,
-//              183/35 and 183/39 after the world)
+//              183/35 and 183/39 after the world),
+//              strongbox = yes | no (money for a strong box, a damaged sword, crystals
+//              and the repair tool)
 //   [map]      number, x, y; door_x, door_y: a door on the map; a walk that ends
 //              within 40 pixels of it changes map (code 8) to the scene
 //   [scene]    number, x, y: the element scene that a map change (code 8) moves the
@@ -157,6 +159,9 @@ struct TScenarioAccount {
   bool Sects = false;
   // The mercenary agent and the jail warden beside the start (DevSessionHirelings.cpp).
   bool Hirelings = false;
+  // Three and a half million to rent a strong box with, a damaged advanced sword, its
+  // repair crystals and the repair tool (DevSessionStrongBox.cpp).
+  bool StrongBox = false;
   // The martial-art windows' role and messages (DevSessionArts.cpp).
   bool Arts = false;
   // The pet out carries a sword and money (DevSessionCompanions.cpp).

@@ -1,7 +1,8 @@
 // The shops and trade module: the NPC shop (9, 10, 27, 52) with its window, the
 // organisation resource store and the battle-zone shop, and the secure trade between
 // two players (31-35) with its window and the trade under way as its state; the mail
-// windows (MailModule.cpp).
+// windows (MailModule.cpp); the strong box, the porter and the advanced repair
+// (StrongBoxModule.cpp).
 #include "features/trade/Fep_Store_Form.h"
 #include "features/trade/Fep_ZoneStoreResForm.h"
 #include "features/trade/Qor_DotaStore.h"
@@ -18,6 +19,7 @@ void RegisterTradeEscort(TGameModule& m);
 void RegisterTradeAuction(TGameModule& m);
 void RegisterTradeStall(TGameModule& m);
 void RegisterTradeBank(TGameModule& m);
+void RegisterTradeStrongBox(TGameModule& m);
 
 void RegisterTrade(TGameModule& m) {
   RegisterTradeShopHandlers(m.Handlers());
@@ -32,4 +34,5 @@ void RegisterTrade(TGameModule& m) {
   RegisterTradeAuction(m);
   RegisterTradeStall(m);
   RegisterTradeBank(m);
+  RegisterTradeStrongBox(m);
 }

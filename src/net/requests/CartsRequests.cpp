@@ -22,15 +22,21 @@ using namespace wb_req;
   X(SendTeachWugonInfo, Data, 0x99, 0x11)     \
   X(SendCodePair99, Pair8, 0x99, 0x13)        \
   X(SendTeacherCode14, Data, 0x99, 0x14)      \
-  X(SendStrongBoxName24, Text8, 0x99, 0x24)   \
-  X(SendPorterStore, Data, 0x99, 0x25)        \
-  X(SendStrongBoxApply26, Data, 0x99, 0x26)   \
-  X(SendStrongBoxItem, WordsByte, 0x99, 0x27) \
+  X(SendStrongBoxApply, Text8, 0x99, 0x24)    \
+  X(SendStrongBoxFeeQuery, WordsByte, 0x99, 0x27) \
   X(SendStrongBoxRent, Data, 0x99, 0x28)      \
-  X(SendStrongBoxName2C, Text8, 0x99, 0x2C)
+  X(SendStrongBoxEnd, Text8, 0x99, 0x2C)
 
 WB_CART_REQUESTS(WB_REQUEST_DEFINE)
 WB_CART_REQUESTS(WB_REQUEST_CHECK)
+
+void SendPorterStore(Twb_MsgSender& s, int item, int value, int tag, int count, bool wideCount) {
+  s.Queue(Code(0x99, 0x25) + U16(item) + U16(value) + U8(tag) + (wideCount ? U16(count) : U8(count)));
+}
+
+void SendStrongBoxTake(Twb_MsgSender& s, const std::string& code, int item, int value, int tag, int count) {
+  s.Queue(Code(0x99, 0x26) + S8(code) + U16(item) + U16(value) + U8(tag) + U8(count));
+}
 
 void SendLearnWugon(Twb_MsgSender& s, int64_t teacher, int art, int mode, bool learningWindowOpen) {
   if (!learningWindowOpen) return;

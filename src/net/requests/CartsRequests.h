@@ -25,12 +25,17 @@ void SendTeacherCode10(Twb_MsgSender& s, const std::string& data);  // 99 10, da
 void SendTeachWugonInfo(Twb_MsgSender& s, const std::string& data);  // 99 11, data
 void SendCodePair99(Twb_MsgSender& s, const std::string& a, const std::string& b);  // 99 13, u8 length, a, u8 length, b
 void SendTeacherCode14(Twb_MsgSender& s, const std::string& data);  // 99 14, data
-void SendStrongBoxName24(Twb_MsgSender& s, const std::string& text);  // 99 24, u8 length, text
-void SendPorterStore(Twb_MsgSender& s, const std::string& data);  // 99 25, data
-void SendStrongBoxApply26(Twb_MsgSender& s, const std::string& data);  // 99 26, data
-void SendStrongBoxItem(Twb_MsgSender& s, int a, int b, int c);  // 99 27, u16, u16, u8
+void SendStrongBoxApply(Twb_MsgSender& s, const std::string& text);  // 99 24, u8 length, the code
+void SendStrongBoxFeeQuery(Twb_MsgSender& s, int a, int b, int c);  // 99 27, item u16, value u16, tag u8
 void SendStrongBoxRent(Twb_MsgSender& s, const std::string& data);  // 99 28, data
-void SendStrongBoxName2C(Twb_MsgSender& s, const std::string& text);  // 99 2C, u8 length, text
+void SendStrongBoxEnd(Twb_MsgSender& s, const std::string& text);  // 99 2C, u8 length, the code
+
+// 99 25: item u16, value u16, tag u8, then the count: one byte for a direct store into
+// the strong box, u16 (WideCount) for the porter's batches.
+void SendPorterStore(Twb_MsgSender& s, int item, int value, int tag, int count, bool wideCount);
+// 99 26: u8 length, the code, item u16, value u16, tag u8, count u8 (the caller splits
+// larger counts).
+void SendStrongBoxTake(Twb_MsgSender& s, const std::string& code, int item, int value, int tag, int count);
 
 // 99 12 with the serial and a check byte; only while the learning window exists.
 void SendLearnWugon(Twb_MsgSender& s, int64_t teacher, int art, int mode, bool learningWindowOpen);

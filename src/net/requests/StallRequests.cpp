@@ -14,12 +14,6 @@ using namespace wb_req;
   X(SendWorkCode07, Data, 0xA0, 0x07)      \
   X(SendWorkCode08, Data, 0xA0, 0x08)      \
   X(SendWorkCode0B, Data, 0xA0, 0x0B)      \
-  X(SendRepairCode0C, Data, 0xA0, 0x0C)    \
-  X(SendRepairCode0D, Data, 0xA0, 0x0D)    \
-  X(SendRepairCode0E, Data, 0xA0, 0x0E)    \
-  X(SendRepairCode0F, Data, 0xA0, 0x0F)    \
-  X(SendRepairCode10, Data, 0xA0, 0x10)    \
-  X(SendRepairCode11, Data, 0xA0, 0x11)    \
   X(SendGoldStove, Word, 0xA0, 0x1D)       \
   X(SendGoldStoveCode1E, None, 0xA0, 0x1E) \
   X(SendStopCrafting, None, 0xA0, 0x1F)
@@ -29,6 +23,26 @@ WB_STALL_REQUESTS(WB_REQUEST_DEFINE)
 WB_STALL_SUBCODED(WB_SUBCODED_DEFINE)
 WB_STALL_REQUESTS(WB_REQUEST_CHECK)
 WB_STALL_SUBCODED(WB_SUBCODED_CHECK)
+
+void SendRepairItem(Twb_MsgSender& s, int item, int value, int tag, int recipe) {
+  s.Queue(Code(0xA0, 0x0C) + U16(item) + U16(value) + U8(tag) + U16(recipe));
+}
+
+void SendRepairCrystalAdd(Twb_MsgSender& s, int item, int value, int tag) {
+  s.Queue(Code(0xA0, 0x0D) + U16(item) + U16(value) + U8(tag));
+}
+
+void SendRepairCrystalRemove(Twb_MsgSender& s, int item, int value, int tag) {
+  s.Queue(Code(0xA0, 0x0E) + U16(item) + U16(value) + U8(tag));
+}
+
+void SendRepairGivenItem(Twb_MsgSender& s, int op, int item, int value, int tag) {
+  s.Queue(Code(0xA0, 0x0F) + U8(op) + U16(item) + U16(value) + U8(tag));
+}
+
+void SendRepairMoney(Twb_MsgSender& s, int64_t amount) { s.Queue(Code(0xA0, 0x10) + U32(amount)); }
+
+void SendRepairAnswer(Twb_MsgSender& s, int answer) { s.Queue(Code(0xA0, 0x11) + U8(answer)); }
 
 void SendWorkRequest(Twb_MsgSender& s, int p1, int p2, int s1, int s2, int s3, int s4, int kind) {
   const std::string code = U8(kind == 0 ? 4 : kind);

@@ -17,12 +17,15 @@ void SendWorkCode06(Twb_MsgSender& s, const std::string& data);  // A0 06, data
 void SendWorkCode07(Twb_MsgSender& s, const std::string& data);  // A0 07, data
 void SendWorkCode08(Twb_MsgSender& s, const std::string& data);  // A0 08, data
 void SendWorkCode0B(Twb_MsgSender& s, const std::string& data);  // A0 0B, data
-void SendRepairCode0C(Twb_MsgSender& s, const std::string& data);  // A0 0C, data
-void SendRepairCode0D(Twb_MsgSender& s, const std::string& data);  // A0 0D, data
-void SendRepairCode0E(Twb_MsgSender& s, const std::string& data);  // A0 0E, data
-void SendRepairCode0F(Twb_MsgSender& s, const std::string& data);  // A0 0F, data
-void SendRepairCode10(Twb_MsgSender& s, const std::string& data);  // A0 10, data
-void SendRepairCode11(Twb_MsgSender& s, const std::string& data);  // A0 11, data
+// The repair of an advanced item (A0 0C..11): the item put in the cell with its recipe,
+// a crystal added or taken back, a given item added (1) or taken back (2), the money
+// offered, and the answer (1 confirm, 2 cancel).
+void SendRepairItem(Twb_MsgSender& s, int item, int value, int tag, int recipe);
+void SendRepairCrystalAdd(Twb_MsgSender& s, int item, int value, int tag);
+void SendRepairCrystalRemove(Twb_MsgSender& s, int item, int value, int tag);
+void SendRepairGivenItem(Twb_MsgSender& s, int op, int item, int value, int tag);
+void SendRepairMoney(Twb_MsgSender& s, int64_t amount);
+void SendRepairAnswer(Twb_MsgSender& s, int answer);
 void SendGoldStove(Twb_MsgSender& s, int v);  // A0 1D, u16
 void SendGoldStoveCode1E(Twb_MsgSender& s);  // A0 1E
 void SendStopCrafting(Twb_MsgSender& s);  // A0 1F

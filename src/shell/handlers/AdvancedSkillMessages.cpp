@@ -1,7 +1,8 @@
 // Message 189, the advanced life skills: surveying resource areas, work permits,
 // training, restoring, the repair of advanced items by another player and the
-// alchemy furnace. The windows of the family (radar, permit list, repair window,
-// furnace) are not built yet: what they would show waits for them.
+// alchemy furnace. The repair window lives with the trade feature; the other windows
+// of the family (radar, permit list, furnace) are not built yet: what they would show
+// waits for them.
 #include <algorithm>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
 #include "features/houses/GoldStoveForm.h"
+#include "features/trade/Wix_HighLevelSkillRepair.h"
 #include "net/PayloadReader.h"
 #include "shell/handlers/HandlerLookups.h"
 #include "shell/handlers/ServiceState.h"
@@ -67,8 +69,6 @@ void OnResourcePermit(TStageContext& Stage, TPayloadReader& r) {
 void WaitsForWindow(TStageContext&, TPayloadReader& r) {
   switch (r.CurrentSubCode()) {
     case 5: NotBuilt(kSkillsArea, "Twix_Radar (blink level)"); break;
-    case 14: NotBuilt(kSkillsArea, "Twix_HighLevelSkillRepair (crystal grid)"); break;
-    case 16: NotBuilt(kSkillsArea, "Twix_HighLevelSkillRepair (amount)"); break;
     default: break;
   }
 }
@@ -130,10 +130,23 @@ void OnRestoreResult(TStageContext&, TPayloadReader& r) {
   }
 }
 
-void CloseRepair() {
+// The repairer's side: this character started the repair.
+bool RepairerSide() {
+  return wb_ServiceState.Repairer || (wb_HighLevelSkill && wb_HighLevelSkill->FRepairInvited != 0);
+}
+
+void ClearRepairFlags() {
   wb_ServiceState.Repairer = false;
   wb_ServiceState.RepairActive = false;
-  NotBuilt(kSkillsArea, "Twix_HighLevelSkillRepair (close)");
+  if (wb_HighLevelSkill) {
+    wb_HighLevelSkill->FRepairInvited = 0;
+    wb_HighLevelSkill->FRepairSelf = 0;
+  }
+}
+
+void CloseRepair() {
+  ClearRepairFlags();
+  if (Twix_HighLevelSkillRepair* w = wb_HighLevelSkillRepair) w->Dismiss();
 }
 
 void RepairCancelled() {
@@ -145,38 +158,54 @@ void OnRepairRequest(TStageContext& Stage, TPayloadReader& r) {
   const int32_t id = r.I32("the character");
   r.U32("the value");
   if (id != Stage.OwnId()) Say(KnownName(id) + "要修复你的物品");
-  NotBuilt(kSkillsArea, "Twix_HighLevelSkillRepair (open)");
+  wb_ServiceState.RepairActive = true;
+  OpenAdvancedRepair();
 }
 
+// 12 the repair cell, 13 a crystal added, 14 one taken back, 15 a given item added
+// (1) or taken back (2): the other side's change shows in this side's window.
 void OnServiceGrid(TStageContext&, TPayloadReader& r) {
   const int sub = r.CurrentSubCode();
-  if (sub == 15) r.U8("the operation");
-  r.U16("the item");
-  r.U16("the value");
-  r.U8("the kind");
-  if (r.U8("the result") != 1) {
+  const uint8_t op = sub == 15 ? r.U8("the operation") : 1;
+  const uint16_t item = r.U16("the item");
+  const uint16_t value = r.U16("the value");
+  const uint8_t tag = r.U8("the kind");
+  if (sub != 14 && r.U8("the result") != 1) {
     RepairCancelled();
     return;
   }
-  NotBuilt(kSkillsArea, "Twix_HighLevelSkillRepair (grids)");
+  Twix_HighLevelSkillRepair* w = wb_HighLevelSkillRepair;
+  if (!w) return;
+  switch (sub) {
+    case 12: w->MirrorRepairItem(item, value, tag); break;
+    case 13: w->MirrorCrystal(item, value, tag, true); break;
+    case 14: w->MirrorCrystal(item, value, tag, false); break;
+    case 15:
+      if (op == 1 || op == 2) w->MirrorGivenItem(item, value, tag, op == 1);
+      break;
+    default: break;
+  }
+}
+
+void OnServiceEditor(TStageContext&, TPayloadReader& r) {
+  const uint32_t amount = r.U32("the amount");
+  if (Twix_HighLevelSkillRepair* w = wb_HighLevelSkillRepair) w->MirrorMoney(amount);
 }
 
 void OnRepairProgress(TStageContext& Stage, TPayloadReader& r) {
   const int32_t id = r.I32("the character");
   const bool own = id == Stage.OwnId();
-  TServiceState& s = wb_ServiceState;
   switch (r.U8("the answer")) {
     case 1:
-      if (s.Repairer) {
+      if (RepairerSide()) {
         Say("对方已同意要你修复");
       } else {
         Say("对方已同意要修复");
-        s.Repairer = false;
-        s.RepairActive = false;
+        ClearRepairFlags();
       }
       break;
     case 2:
-      if (s.Repairer) {
+      if (RepairerSide()) {
         if (!own) Say("对方已拒绝要你修复");
       } else {
         Say("对方已取消要修复");
@@ -261,9 +290,9 @@ void RegisterAdvancedSkillHandlers(TDispatch& d) {
   d.AddSub(189, 11, "OnRepairRequest", OnRepairRequest);
   d.AddSub(189, 12, "OnServiceGrid12", OnServiceGrid);
   d.AddSub(189, 13, "OnServiceGrid13", OnServiceGrid);
-  d.AddSub(189, 14, "OnServiceGrid14", WaitsForWindow);
+  d.AddSub(189, 14, "OnServiceGrid14", OnServiceGrid);
   d.AddSub(189, 15, "OnServiceGrid15", OnServiceGrid);
-  d.AddSub(189, 16, "OnServiceEditor", WaitsForWindow);
+  d.AddSub(189, 16, "OnServiceEditor", OnServiceEditor);
   d.AddSub(189, 17, "OnRepairProgress", OnRepairProgress);
   d.AddSub(189, 19, "OnAdvancedPracticeResult", OnAdvancedPracticeResult);
   d.AddSub(189, 34, "OnServantRecord", OnServantRecord);

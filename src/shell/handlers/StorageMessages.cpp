@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/util/GameNotice.h"
-#include "engine/util/NotBuilt.h"
+#include "features/trade/StrongBoxForms.h"
 #include "items/ListPops.h"
 #include "items/StorageLists.h"
 #include "net/PayloadReader.h"
@@ -51,7 +51,7 @@ void OnTeleportMemory(TStageContext&, TPayloadReader& r) {
 
 void OnStrongBoxApply(TStageContext&, TPayloadReader&) {
   if (wb_Role1 && wb_Role1->FMoney >= kStrongBoxPrice)
-    NotBuilt("features/trade", "strong box window (apply)");
+    OpenStrongBoxCodeWindow(Twix_ApplyStrongBox::kApply);
   else
     AddNotice("你的金钱不足 申请保险箱需要300万");
 }
@@ -66,10 +66,11 @@ void OnStrongBoxList(TStageContext&, TPayloadReader& r) { ShowStrongBoxList(Read
 
 void OnStrongBoxTaken(TStageContext&, TPayloadReader& r) { StrongBoxTaken(ReadStoreEntries(r)); }
 
-// The fee question belongs to the porter's storage window, which is not built: without
-// it the message is ignored.
-void OnPorterStorageFee(TStageContext&, TPayloadReader&) {
-  NotBuilt("features/trade", "porter storage window (fee question)");
+// The fee question belongs to the storage window: without it the message is ignored.
+void OnPorterStorageFee(TStageContext&, TPayloadReader& r) {
+  const uint16_t item = r.U16("the item");
+  const uint32_t fee = r.U32("the fee");
+  StrongBoxFeeAnswered(item, fee);
 }
 
 void OnStrongBoxRent(TStageContext& Stage, TPayloadReader& r) {
@@ -81,9 +82,7 @@ void OnStrongBoxRent(TStageContext& Stage, TPayloadReader& r) {
                            [stage](bool ok, int32_t tag) { stage->OnStrongBoxRentAnswer(ok, tag); });
 }
 
-void OnPorterStorageWindow(TStageContext&, TPayloadReader&) {
-  NotBuilt("features/trade", "porter storage window");
-}
+void OnPorterStorageWindow(TStageContext&, TPayloadReader&) { OpenStrongBoxStorage(Twix_SaveStuffForm::kDirect); }
 
 void OnStorageList(TStageContext&, TPayloadReader& r) {
   const uint8_t size = r.AtEnd() ? 0 : r.U8("the box size");

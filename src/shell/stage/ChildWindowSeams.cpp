@@ -27,6 +27,7 @@
 #include "features/trade/EscortHandle.h"
 #include "features/trade/SC_BankHandle.h"
 #include "features/trade/StallForms.h"
+#include "features/trade/StrongBoxForms.h"
 #include "hud/CommandForm.h"
 #include "items/ListPops.h"
 #include "items/SkillChoiceLists.h"
@@ -117,7 +118,9 @@ void InstallFeatureWindowLink() {
       [] { OpenStoneMaker(); },
       [](int32_t context) { OpenPorterChest(context); },
       [] { return HideGoldStoveForGameHall(); },
-      [] { Twix_SelSkillForm::OpenPractice(); }});
+      [] { Twix_SelSkillForm::OpenPractice(); },
+      [](uint8_t mode) { OpenStrongBoxCodeWindow(mode); },
+      [](uint8_t mode) { OpenStrongBoxStorage(mode); }});
   SetSkillListLink({&ShowProspectList, &ShowRestoreList});
   SetWishReader(&OpenReadWishMsg);
 }

@@ -81,6 +81,7 @@ class NpcService : public TEffectWorld<TServiceLinks> {
     // The bank's services are the trade module's: the counter names the one it asks for.
     TFeatureWindowLink link;
     link.OpenBankService = [this](int32_t s) { Opened.push_back("bank service " + std::to_string(s)); };
+    link.OpenStrongBox = [this](uint8_t m) { Opened.push_back("strong box window " + std::to_string(m)); };
     SavedLink = SetFeatureWindowLink(std::move(link));
     wb_TextInputForm = &Prompt;
     Prompt.SetVisible(true);  // as the window stack shows it while modal
@@ -427,7 +428,7 @@ TEST_F(NpcService, EveryServiceOfTheTable) {
       {148, "", "shark race"},
       {149, "", "item store"},
       {150, "", "inlay window"},
-      {152, "", "strong box"},
+      {152, "", "strong box window 3"},
       {153, "30 00 00 00 00 01 00 00 0E 00 00 24 7F 07 00 ...", ""},
       {154, "D1 01 01", ""},
       {155, "", "身上无游乐卷"},

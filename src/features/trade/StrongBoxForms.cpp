@@ -1,0 +1,476 @@
+#include "features/trade/StrongBoxForms.h"
+
+#include <algorithm>
+
+#include "engine/pictures/Rgb565.h"
+#include "engine/tables/ItemTable.h"
+#include "engine/util/FrameClock.h"
+#include "engine/util/GameNotice.h"
+#include "features/mall/ItemActivation.h"
+#include "items/ItemTransfer.h"
+#include "items/Ozm_Form.h"
+#include "items/StorageLists.h"
+#include "net/requests/BankRequests.h"
+#include "net/requests/CartsRequests.h"
+#include "net/requests/ServiceRequests.h"
+#include "text/ChineseType.h"
+#include "ui/Button.h"
+#include "ui/CloseButton.h"
+#include "ui/MenuHandler.h"
+#include "ui/OKCancelForm.h"
+#include "ui/Ozm_ScrollBar.h"
+#include "ui/PasswdEditor.h"
+#include "ui/TabButton.h"
+#include "ui/TextInputForm.h"
+#include "ui/UiGame.h"
+#include "ui/WidgetPaint.h"
+#include "ui/kits/BagStrip.h"
+#include "world/FeatureWindowLink.h"
+#include "world/Role.h"
+#include "world/Wix_HighLevelSkill.h"
+#include "world/session/GameSession.h"
+
+namespace {
+
+constexpr uint16_t kStrongBoxTextColour = 31;
+constexpr uint8_t kStrongBoxReserved = 20;
+constexpr uint8_t kStrongBoxUnstorableKind = 10;
+
+std::string StrongBoxKey(const std::string& Key) { return IsSimplifiedChinese(false) ? Key + "s" : Key; }
+
+void StrongBoxNotice(const std::string& Text) { AddNotice(Text, 0); }
+
+// Off the stack and into its free queue: the click that closes it is still running.
+void StrongBoxDismiss(Twb_Form* Form) {
+  if (!wb_MenuHandler) {
+    delete Form;
+    return;
+  }
+  if (wb_MenuHandler->ModalOwner == Form) wb_MenuHandler->SetModal(0, Form);
+  Form->SetVisible(false);
+  wb_MenuHandler->RemoveForm(Form);
+  wb_MenuHandler->FreeLater(Form);
+}
+
+void StrongBoxShowModal(Twb_Form* Form, Twb_GrBasic* Focus) {
+  Form->SetVisible(true);
+  if (!wb_MenuHandler) return;
+  wb_MenuHandler->ShowForm(Form, true);
+  wb_MenuHandler->SetFocus(Focus);
+  wb_MenuHandler->SetModal(1, Form);
+}
+
+Twix_HighLevelSkill* StrongBoxSkills() { return wb_HighLevelSkill; }
+
+const TStoreListRecord* PickedStrongBoxRecord() {
+  const int32_t pick = wb_StoreTables.StrongBoxPick;
+  if (pick < 1 || static_cast<size_t>(pick) > wb_StoreTables.StrongBox.size()) return nullptr;
+  return &wb_StoreTables.StrongBox[static_cast<size_t>(pick - 1)];
+}
+
+}  // namespace
+
+// ---- The code window ----
+
+Twix_ApplyStrongBox::Twix_ApplyStrongBox() {
+  IWidgetPaint& p = WidgetPaint();
+  SetBounds(300, 200, 238, 150);
+  SetBorderWidth(8);
+  Picture = p.PictureNo("add006");
+  FCode = new Twb_PasswdEditor(this);
+  FCode->SetBounds(43, 71, 140, 32);
+  FCode->Picture = p.PictureNo("yes003");
+  FCode->CaretPicture = p.PictureNo("crt007");
+  FCode->SetMaxLength(kCodeLength);
+  FCode->SetFontColor(rgb565::kYellow);
+  FCode->SetBackColor(0);
+  FCode->UpdateLayout();
+  FCode->OnEnter = [this](uint16_t&, TShiftState) { Submit(); };
+  FOk = new Twb_Button(this);
+  FOk->SetBounds(45, 110, 48, 20);
+  FOk->Picture = p.PictureNo(StrongBoxKey("flw002"));
+  FOk->OnPress = [this](TShiftState, int) { Submit(); };
+  FCancel = new Twb_Button(this);
+  FCancel->SetBounds(127, 110, 48, 20);
+  FCancel->Picture = p.PictureNo(StrongBoxKey("flw003"));
+  FCancel->OnPress = [this](TShiftState, int) { Close(); };
+}
+
+Twix_ApplyStrongBox::~Twix_ApplyStrongBox() {
+  if (wb_ApplyStrongBox == this) wb_ApplyStrongBox = nullptr;
+  if (wb_GameSession) wb_GameSession->Release(this);
+}
+
+void Twix_ApplyStrongBox::OpenMode(uint8_t Mode) {
+  FMode = Mode;
+  FCode->Clear();
+  // A withdrawal leaves its list standing under the window (taking the lock over from
+  // a modal list would close it); the close gives the lock back.
+  TOzm_Form* list = wb_OzmForm;
+  if ((Mode == kTakeOne || Mode == kTakeCount) && list && wb_MenuHandler && wb_MenuHandler->ModalOwner == list)
+    wb_MenuHandler->SetModal(0, list);
+  StrongBoxShowModal(this, FCode);
+}
+
+void Twix_ApplyStrongBox::Submit() {
+  if (FClosed) return;
+  const std::string code = FCode->Text;
+  Twb_MsgSender* s = wb_MsgSender;
+  switch (FMode) {
+    case kApply:
+      if (s) SendStrongBoxApply(*s, code);
+      break;
+    case kTakeOne:
+      if (const TStoreListRecord* r = PickedStrongBoxRecord()) {
+        if (s) SendStrongBoxTake(*s, code, r->Item, r->Value, r->Tag, 1);
+        StrongBoxNotice("已成功提领出:" + r->Name);
+      }
+      break;
+    case kTakeCount:
+      // The count travels in one byte: a larger count goes as several takes.
+      if (const TStoreListRecord* r = PickedStrongBoxRecord())
+        for (uint8_t n : strongbox::SplitCount(wb_StoreTables.StrongBoxQuantity))
+          if (s) SendStrongBoxTake(*s, code, r->Item, r->Value, r->Tag, n);
+      break;
+    case kStopRenting:
+      if (s) SendStrongBoxEnd(*s, code);
+      break;
+    default: break;
+  }
+  Close();
+}
+
+void Twix_ApplyStrongBox::Close() {
+  if (FClosed) return;
+  FClosed = true;
+  const bool withdrawal = FMode == kTakeOne || FMode == kTakeCount;
+  if (wb_ApplyStrongBox == this) wb_ApplyStrongBox = nullptr;
+  StrongBoxDismiss(this);
+  // Both withdrawals give the list back its clicks until the server's answer closes it.
+  TOzm_Form* list = wb_OzmForm;
+  if (withdrawal && list && list->FShown) {
+    list->FHoverHighlight = true;
+    if (wb_MenuHandler) wb_MenuHandler->SetModal(1, list);
+  }
+}
+
+void Twix_ApplyStrongBox::Paint() {
+  IWidgetPaint& p = WidgetPaint();
+  p.DrawPicture(Picture, Left, Top, true);
+  switch (FMode) {
+    case kApply:
+      p.DrawText(0, Left + 12, Top + 14, 1, "申请保险箱需要300万 月租费1万 每次使用还要收手续费 若要申请请输入暗码", 15,
+                 210, 0, kStrongBoxTextColour, 0);
+      break;
+    case kTakeOne:
+    case kTakeCount:
+      p.DrawText(0, Left + 22, Top + 36, 1, "提领物品请输入暗码", 15, 210, 0, kStrongBoxTextColour, 0);
+      break;
+    case kStopRenting:
+      p.DrawText(0, Left + 42, Top + 18, 1, "不续租保险箱,请输入保险箱暗码", 15, 160, 0, kStrongBoxTextColour, 0);
+      break;
+    default: break;
+  }
+}
+
+void Twix_ApplyStrongBox::Draw(Twb_MenuHandler& Handler) {
+  if (!Visible) return;
+  Twb_Form::Draw(Handler);
+}
+
+// ---- The storage window's slots ----
+
+Twix_ItemImageForStrongBox::Twix_ItemImageForStrongBox(Twix_SaveStuffForm* Owner, int32_t Column, int32_t Row)
+    : Twb_Image(Owner), FOwner(Owner), FColumn(Column), FRow(Row) {
+  Visible = true;
+  Enabled = true;
+  Empty = 1;
+}
+
+void Twix_ItemImageForStrongBox::Paint() {
+  Empty = 1;
+  const int32_t index = FOwner->EntryIndexOf(*this);
+  if (index < 0 || !wb_Role1 || !IsBagEntryAvailable(*wb_Role1, FOwner->FTab, index)) return;
+  const TRoleBagEntry& e = wb_Role1->Bag(FOwner->FTab).Entries[static_cast<size_t>(index)];
+  if (e.Item == 0) return;
+  Empty = 0;
+  Picture = e.Item;
+  const TPoint o = ScreenOrigin();
+  WidgetPaint().DrawItemIcon(o.X, o.Y, e.Item);
+  if (FHover && !FInfoShown && TimePassed(FHoverStart, kDescriptionDelay)) {
+    FInfoShown = true;
+    UiGame().ShowItemInfo(e.Item, e.Value, e.Wear, o.X, o.Y, -1);
+  }
+}
+
+void Twix_ItemImageForStrongBox::MouseDown(TShiftState, int, int) { FOwner->SlotLeftClick(*this); }
+
+void Twix_ItemImageForStrongBox::RightMouseDown(TShiftState, int, int) { FOwner->SlotRightClick(*this); }
+
+void Twix_ItemImageForStrongBox::MouseEnter(int32_t A, int32_t B) {
+  Twb_Image::MouseEnter(A, B);
+  if (FHover) return;
+  FHover = true;
+  FInfoShown = false;
+  FHoverStart = wb_NowTime;
+}
+
+void Twix_ItemImageForStrongBox::MouseLeave(int32_t A, int32_t B) {
+  Twb_Image::MouseLeave(A, B);
+  FHover = false;
+  if (FInfoShown) UiGame().HideItemInfo();
+  FInfoShown = false;
+}
+
+// ---- The storage window ----
+
+Twix_SaveStuffForm::Twix_SaveStuffForm() {
+  IWidgetPaint& p = WidgetPaint();
+  SetBounds(150, 30, 625, 414);
+  Picture = p.PictureNo("frm004");
+  FTabs = MakeBagSectionTabs(this, 26, 139, StrongBoxKey, [this](int32_t t) { SelectTab(t); });
+  FScroll = MakeBagStripOzmScrollBar(this, 280, 159);
+  for (int32_t r = 0; r < kRows; ++r)
+    for (int32_t c = 0; c < kColumns; ++c) {
+      auto* s = new Twix_ItemImageForStrongBox(this, c, r);
+      s->SetBounds(79 + 40 * c, 162 + 40 * r, 36, 36);
+      FSlots[static_cast<size_t>(r * kColumns + c)] = s;
+    }
+  FClose = new Twb_CloseButton(this);
+  FClose->SetBounds(440, 65, 16, 16);
+  FClose->Picture = p.PictureNo("cls002");
+  FClose->OnPress = [this](TShiftState, int) { Close(); };
+  FClose->SetVisible(true);
+  FClose->Enabled = true;
+  SetVisible(true);
+  SelectTab(1);
+}
+
+Twix_SaveStuffForm::~Twix_SaveStuffForm() {
+  if (wb_SaveStuffForm == this) wb_SaveStuffForm = nullptr;
+  if (wb_GameSession) wb_GameSession->Release(this);
+}
+
+void Twix_SaveStuffForm::OpenMode(uint8_t Mode) {
+  FMode = Mode;
+  UpdateScrollRanges();
+  StrongBoxShowModal(this, this);
+}
+
+void Twix_SaveStuffForm::UpdateScrollRanges() {
+  for (int32_t s = 1; s <= 4; ++s) {
+    const int32_t used = wb_Role1 ? UsedOf(wb_Role1->Bag(s)) : 0;
+    FTabMax[static_cast<size_t>(s)] = std::max((used + 4) / kColumns - 1, 0);
+    int32_t& row = FTabRow[static_cast<size_t>(s)];
+    row = std::clamp(row, 0, FTabMax[static_cast<size_t>(s)]);
+  }
+  FScroll->SetCount(FTabMax[static_cast<size_t>(FTab)] + 1);
+  FScroll->FirstRow = FTabRow[static_cast<size_t>(FTab)];
+  FScroll->PlaceThumb();
+}
+
+void Twix_SaveStuffForm::SelectTab(int32_t Tab) {
+  if (Tab < 1 || Tab > 4) return;
+  FTab = Tab;
+  for (int32_t t = 1; t <= 4; ++t) FTabs[static_cast<size_t>(t - 1)]->SetSelected(t == Tab ? 1 : 0);
+  UpdateScrollRanges();
+}
+
+int32_t Twix_SaveStuffForm::EntryIndexOf(const Twix_ItemImageForStrongBox& Slot) const {
+  const int32_t index = (FTabRow[static_cast<size_t>(FTab)] + Slot.FRow) * kColumns + Slot.FColumn;
+  return index >= 0 && index < TRoleBagSection::kEntries ? index : -1;
+}
+
+bool Twix_SaveStuffForm::PorterMode() const {
+  const Twix_HighLevelSkill* s = StrongBoxSkills();
+  return FMode == kPorter && s && s->FPorterMode != 0;
+}
+
+bool Twix_SaveStuffForm::StorageCheck(uint16_t Item) const {
+  if (IsItemUnstorable(Item)) {
+    StrongBoxNotice("此物品不可储存");
+    return false;
+  }
+  if (Item == kWaistPouch && wb_Role1 && wb_Role1->PouchHasItems()) {
+    StrongBoxNotice("请先卸下霹雳腰包上的东西");
+    return false;
+  }
+  const uint8_t kind = GetItemRecordIndex(Item) ? GetItemRecord(Item).HandlingClass : 0;
+  if (kind == kStrongBoxUnstorableKind || !IsItemTransferable(Item, kItemTransferBank)) {
+    StrongBoxNotice("此物品不可储存");
+    return false;
+  }
+  return true;
+}
+
+void Twix_SaveStuffForm::SlotLeftClick(const Twix_ItemImageForStrongBox& Slot) {
+  const int32_t index = EntryIndexOf(Slot);
+  if (index < 0 || !wb_Role1) return;
+  const TRoleBagEntry e = wb_Role1->Bag(FTab).Entries[static_cast<size_t>(index)];
+  if ((e.State & 0x7F) == kStrongBoxReserved || e.Item == 0) return;
+  Twix_HighLevelSkill* skills = StrongBoxSkills();
+  const bool porter = PorterMode();
+  if (porter && std::all_of(skills->FPorterItems.begin(), skills->FPorterItems.end(),
+                            [](const Twix_HighLevelSkill::TPorterItem& p) { return p.Item != 0; })) {
+    StrongBoxNotice("脚夫要送物品已超过上限3个物品");
+    return;
+  }
+  if (CheckItemActivated(e.Item, e.Value, e.Wear)) return;
+  FItem = e.Item;
+  FValue = e.Value;
+  FTag = e.Wear;
+  if (!StorageCheck(e.Item)) return;
+  // The porter takes what the section holds of the item, in whole trips.
+  if (porter)
+    FUnitCount = strongbox::PorterUnits(strongbox::CollectUnits(wb_Role1->Bag(FTab), e.Item, FGroups, FSmallestTag));
+  FSingleUnit = true;
+  if (wb_MsgSender) SendStrongBoxFeeQuery(*wb_MsgSender, e.Item, e.Value, e.Wear);
+}
+
+void Twix_SaveStuffForm::SlotRightClick(const Twix_ItemImageForStrongBox& Slot) {
+  if (PorterMode()) return;
+  const int32_t index = EntryIndexOf(Slot);
+  if (index < 0 || !wb_Role1) return;
+  const TRoleBagEntry e = wb_Role1->Bag(FTab).Entries[static_cast<size_t>(index)];
+  if ((e.State & 0x7F) == kStrongBoxReserved || e.Item == 0) return;
+  if (!StorageCheck(e.Item)) return;
+  FItem = e.Item;
+  FValue = e.Value;
+  FTag = e.Wear;
+  FSingleUnit = false;
+  FUnitCount = strongbox::CollectUnits(wb_Role1->Bag(FTab), e.Item, FGroups, FSmallestTag);
+  if (wb_MsgSender) SendStrongBoxFeeQuery(*wb_MsgSender, e.Item, e.Value, FSmallestTag);
+}
+
+void Twix_SaveStuffForm::OnFee(uint16_t Item, uint32_t Fee) {
+  FFee = Fee;
+  FName = KnownItemName(Item);
+  if (PorterMode()) {
+    AskConfirm(FUnitCount, FName + "请问您愿意储存吗", [](bool ok, int32_t n) {
+      if (wb_SaveStuffForm) wb_SaveStuffForm->ConfirmStore(ok, n);
+    });
+  } else if (FSingleUnit) {
+    AskConfirm(1, FName + " " + "此物品储存的费用共要" + std::to_string(FFee) + "元" + "请问您愿意储存吗",
+               [](bool ok, int32_t n) {
+                 if (wb_SaveStuffForm) wb_SaveStuffForm->ConfirmStore(ok, n);
+               });
+  } else if (wb_TextInputForm) {
+    wb_TextInputForm->AskNumber("您将存入" + FName + "  请输入数量 1.." + std::to_string(FUnitCount), FUnitCount,
+                                [](bool ok, int32_t n) {
+                                  if (wb_SaveStuffForm) wb_SaveStuffForm->OnStoreCount(ok, n);
+                                });
+  }
+}
+
+void Twix_SaveStuffForm::OnStoreCount(bool Ok, int32_t Count) {
+  if (wb_MenuHandler && Visible) wb_MenuHandler->SetModal(1, this);
+  if (!Ok || Count == 0 || Count == -1) return;
+  if (Count > FUnitCount) {
+    StrongBoxNotice("您没有那么多 " + FName + " 请重新输入");
+    return;
+  }
+  AskConfirm(Count, FName + " " + "此物品储存的费用共要" + std::to_string(int64_t{Count} * FFee) + "元" + "请问您愿意储存吗",
+             [](bool ok, int32_t n) {
+               if (wb_SaveStuffForm) wb_SaveStuffForm->ConfirmStore(ok, n);
+             });
+}
+
+void Twix_SaveStuffForm::FailPorter() {
+  if (Twix_HighLevelSkill* s = StrongBoxSkills()) {
+    s->FPorterTime = 0;
+    s->FPorterMode = 0;
+  }
+}
+
+void Twix_SaveStuffForm::ConfirmStore(bool Ok, int32_t Count) {
+  Twix_HighLevelSkill* skills = StrongBoxSkills();
+  Twb_MsgSender* sender = wb_MsgSender;
+  const uint32_t money = wb_Role1 ? wb_Role1->FMoney : 0;
+  const int64_t cost = int64_t{Count} * FFee;
+  if (!Ok) {
+    if (skills && skills->FPorterItems[0].Item != 0) return;
+    const bool servant = skills && skills->FServant != 0;
+    FailPorter();
+    if (servant && sender) SendCancelPorter(*sender);
+    Close();
+    return;
+  }
+  if (Count < 1) return;
+  if (!strongbox::MoneyCovers(money, cost)) {
+    FailPorter();
+    Close();
+    StrongBoxNotice("您的钱不够喔");
+    if (sender) SendCancelPorter(*sender);
+    return;
+  }
+  if (!PorterMode()) {
+    if (!sender) return;
+    if (FSingleUnit) {
+      SendPorterStore(*sender, FItem, FValue, FTag, 1, false);
+      return;
+    }
+    for (const TStrongBoxBatch& b : strongbox::DirectStoreBatches(FGroups, Count))
+      SendPorterStore(*sender, b.Item, b.Value, b.Tag, b.Count, false);
+    return;
+  }
+  if (!strongbox::PorterMoneyCovers(money, cost)) {
+    FailPorter();
+    StrongBoxNotice("您的钱不够喔");
+    if (sender) SendCancelPorter(*sender);
+    return;
+  }
+  // The porter's clock starts now (0 would mean no porter).
+  skills->FPorterTime = std::max<uint32_t>(wb_NowTime, 1);
+  for (Twix_HighLevelSkill::TPorterItem& p : skills->FPorterItems)
+    if (p.Item == 0) {
+      p = {FItem, FValue, FTag};
+      break;
+    }
+  if (FUnitCount < strongbox::kPorterBatch || !sender) return;
+  if (skills->FPorterMode == 1)
+    SendBankItem(*sender, 0, FItem, FValue, FTag, FUnitCount);
+  else
+    SendPorterStore(*sender, FItem, FValue, FTag, FUnitCount, true);
+  StrongBoxNotice("脚夫正在帮你存放东西");
+}
+
+void Twix_SaveStuffForm::Close() {
+  if (FClosed) return;
+  FClosed = true;
+  FSingleUnit = false;
+  const bool porter = PorterMode();
+  if (wb_SaveStuffForm == this) wb_SaveStuffForm = nullptr;
+  StrongBoxDismiss(this);
+  if (!porter) return;
+  Twix_HighLevelSkill* skills = StrongBoxSkills();
+  if (skills->FPorterItems[0].Item != 0) {
+    StrongBoxNotice("脚夫运送物品设定完成 雇用成功");
+    return;
+  }
+  FailPorter();
+  skills->FPorterItems = {};
+  if (wb_MsgSender) SendCancelPorter(*wb_MsgSender);
+  StrongBoxNotice("脚夫运送物品尚未设定完成 雇用失败");
+}
+
+void Twix_SaveStuffForm::Paint() { WidgetPaint().DrawPicture(Picture, Left, Top, true); }
+
+void Twix_SaveStuffForm::Draw(Twb_MenuHandler& Handler) {
+  if (!Visible) return;
+  FTabRow[static_cast<size_t>(FTab)] = std::clamp(FScroll->FirstRow, 0, FTabMax[static_cast<size_t>(FTab)]);
+  Twb_Form::Draw(Handler);
+}
+
+void OpenStrongBoxCodeWindow(uint8_t Mode) {
+  if (!wb_GameSession) return;
+  wb_GameSession->Open(wb_ApplyStrongBox).OpenMode(Mode);
+}
+
+void OpenStrongBoxStorage(uint8_t Mode) {
+  if (!wb_GameSession) return;
+  wb_GameSession->Open(wb_SaveStuffForm).OpenMode(Mode);
+}
+
+void StrongBoxFeeAnswered(uint16_t Item, uint32_t Fee) {
+  if (wb_SaveStuffForm) wb_SaveStuffForm->OnFee(Item, Fee);
+}
