@@ -184,8 +184,8 @@ TEST_F(ServiceRoomsRoad, ThePortersChestStoresTheBulletsOfOneTag) {
   EnterWorld();
   // The chest dialog's second choice, for chest 7.
   OpenPorterChestWindow(7);
-  ASSERT_TRUE(Until([&] { return wb_SaveStuffForm && wb_SaveStuffForm->Visible; }, 20));
-  Tqor_SaveStuffForm& chest = *wb_SaveStuffForm;
+  ASSERT_TRUE(Until([&] { return wb_QorSaveStuffForm && wb_QorSaveStuffForm->Visible; }, 20));
+  Tqor_SaveStuffForm& chest = *wb_QorSaveStuffForm;
   ClickOn(chest.FTabButtons[2]);
   EXPECT_EQ(chest.FTab, 3);
   // Find the first bullet among the section's cells.

@@ -152,7 +152,7 @@ Tqor_SaveStuffForm::Tqor_SaveStuffForm() {
 }
 
 Tqor_SaveStuffForm::~Tqor_SaveStuffForm() {
-  if (wb_SaveStuffForm == this) wb_SaveStuffForm = nullptr;
+  if (wb_QorSaveStuffForm == this) wb_QorSaveStuffForm = nullptr;
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
@@ -165,7 +165,7 @@ void Tqor_SaveStuffForm::OpenMode(uint8_t Mode, int32_t Context) {
 
 void Tqor_SaveStuffForm::Close() {
   FSingleItem = false;
-  EndWindow(this, wb_SaveStuffForm);
+  EndWindow(this, wb_QorSaveStuffForm);
 }
 
 void Tqor_SaveStuffForm::SelectTab(int Tab) {
@@ -215,7 +215,7 @@ void Tqor_SaveStuffForm::StoreOne(int32_t Index) {
   FSingleItem = true;
   if (wb_OKCancelForm)
     wb_OKCancelForm->Confirm(0, "请问您愿意储存吗", [](bool Ok, int32_t Amount) {
-      if (wb_SaveStuffForm) wb_SaveStuffForm->SendStore(Ok, Amount);
+      if (wb_QorSaveStuffForm) wb_QorSaveStuffForm->SendStore(Ok, Amount);
     });
 }
 
@@ -232,7 +232,7 @@ void Tqor_SaveStuffForm::StoreMany(int32_t Index) {
   if (wb_TextInputForm)
     wb_TextInputForm->AskNumber("您将存入" + name + "  请输入数量 1.." + std::to_string(FCollected), 0,
                                 [](bool Ok, int32_t Amount) {
-                                  if (wb_SaveStuffForm) wb_SaveStuffForm->OnAmountEntered(Ok, Amount);
+                                  if (wb_QorSaveStuffForm) wb_QorSaveStuffForm->OnAmountEntered(Ok, Amount);
                                 });
 }
 
@@ -244,7 +244,7 @@ void Tqor_SaveStuffForm::OnAmountEntered(bool Ok, int32_t Amount) {
   }
   if (wb_OKCancelForm)
     wb_OKCancelForm->Confirm(Amount, " 请问您愿意储存吗", [](bool Ok, int32_t Amount) {
-      if (wb_SaveStuffForm) wb_SaveStuffForm->SendStore(Ok, Amount);
+      if (wb_QorSaveStuffForm) wb_QorSaveStuffForm->SendStore(Ok, Amount);
     });
 }
 
@@ -260,4 +260,4 @@ void Tqor_SaveStuffForm::SendStore(bool Ok, int32_t Amount) {
 
 void Tqor_SaveStuffForm::Paint() { WidgetPaint().DrawPicture(Picture, Left, Top, true); }
 
-void OpenPorterChest(int32_t Context) { MadeWindow(wb_SaveStuffForm).OpenMode(0, Context); }
+void OpenPorterChest(int32_t Context) { MadeWindow(wb_QorSaveStuffForm).OpenMode(0, Context); }

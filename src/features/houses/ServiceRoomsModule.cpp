@@ -13,7 +13,7 @@ void RegisterServiceRooms(TGameModule& m) {
   m.State<TServiceRoomsState>();
   m.Window(wb_ExplainForm);
   m.Window(wb_GoldStoveForm);
-  m.Window(wb_SaveStuffForm);
+  m.Window(wb_QorSaveStuffForm);
   m.Window(wb_JewelBox);
   m.Window(wb_StoneMaker);
   m.Window(wb_GunBulletLoaded);

@@ -269,7 +269,7 @@ TEST_F(ServiceRooms, PorterRowsFollowTheSectionsLength) {
   Carry(kOreA, 40);
   Carry(kJewel, 11);
   OpenPorterChest(0x1234);
-  Tqor_SaveStuffForm& chest = *wb_SaveStuffForm;
+  Tqor_SaveStuffForm& chest = *wb_QorSaveStuffForm;
   EXPECT_EQ(chest.FContext, 0x34);
   EXPECT_EQ(chest.FLargestRow[2], 7);
   EXPECT_EQ(chest.FLargestRow[3], 2);
@@ -288,7 +288,7 @@ TEST_F(ServiceRooms, APorterStoreGoesOutPerTagGroup) {
   Carry(kOreB, 1);
   Carry(kOreA, 3, 2, 9);
   OpenPorterChest(5);
-  Tqor_SaveStuffForm& chest = *wb_SaveStuffForm;
+  Tqor_SaveStuffForm& chest = *wb_QorSaveStuffForm;
   chest.SelectTab(3);
 
   // A right click on the first ore: two groups, seven entries.
@@ -327,7 +327,7 @@ TEST_F(ServiceRooms, APorterRefusesReservedPouchAndKindTenEntries) {
   Name(Records.Define(30199, 10), "Deed");
   Carry(30199, 1);
   OpenPorterChest(0);
-  Tqor_SaveStuffForm& chest = *wb_SaveStuffForm;
+  Tqor_SaveStuffForm& chest = *wb_QorSaveStuffForm;
   chest.SelectTab(3);
   chest.StoreOne(2);
   chest.StoreMany(2);
