@@ -161,3 +161,8 @@ bool IsItemUnstorable(uint16_t Item) {
   NotBuilt("shell", "the game settings' unstorable items");
   return false;
 }
+
+void OpenPortableServiceWindow(uint16_t Item) {
+  if (FeatureWindowLinkRef().OpenPortableService) return FeatureWindowLinkRef().OpenPortableService(Item);
+  NotBuilt("features/houses", "the portable service menus");
+}

@@ -64,6 +64,9 @@ struct TFeatureWindowLink {
   std::function<void(int32_t Place)> OpenPortableBank;
   std::function<void()> OpenCollectionBag;
   std::function<bool(uint16_t Item)> ItemUnstorable;
+  // The menu of a carried service item: 58518 the escort agency, 58519 the logistics
+  // service.
+  std::function<void(uint16_t Item)> OpenPortableService;
 };
 
 // Installs the link; returns the previous one.
@@ -103,3 +106,4 @@ void OpenPortableBankMenu(int32_t Place);
 void OpenCollectionBagWindow();
 // False (and reported as not built) without the link.
 bool IsItemUnstorable(uint16_t Item);
+void OpenPortableServiceWindow(uint16_t Item);

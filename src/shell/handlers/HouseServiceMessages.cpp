@@ -23,7 +23,6 @@
 #include "net/requests/GuardedRequests.h"
 #include "net/requests/ServiceRequests.h"
 #include "world/WishLights.h"
-#include "features/orgs/ImportantMes.h"
 #include "hud/ControlForm.h"
 #include "items/LogisticsLists.h"
 #include "net/PayloadReader.h"
@@ -48,8 +47,6 @@ using handlers::Num;
 using handlers::kMostDays;
 
 namespace {
-
-constexpr const char* kHouseServiceArea = "features/houses";
 
 // The item's name, or false when the item table holds no record of it.
 bool ItemName(uint16_t Item, std::string& Name) {
@@ -420,12 +417,6 @@ void MarkPlayers(TPayloadReader& r, int Step) {
 void OnEstateValue63(TStageContext&, TPayloadReader& r) { MarkPlayers(r, 0); }
 void OnEstateValue96(TStageContext&, TPayloadReader& r) { MarkPlayers(r, 1); }
 
-void OnImportantMessage(TStageContext&, TPayloadReader& r) {
-  const std::string text = r.Rest();
-  if (!wb_ImportantMes) return;
-  NotBuilt("features/orgs", "the important-message bar's lines (" + text + ")");
-}
-
 void OnJewelBox(TStageContext&, TPayloadReader& r) {
   if (wb_JewelBox && wb_JewelBox->Visible) return;
   JewelBox().Open(r.Rest());
@@ -478,12 +469,6 @@ void OnWishLanternList(TStageContext&, TPayloadReader& r) {
     const std::string text = r.Text8("the wish");
     if (!HangWish(*wb_WhishLightHandler, id, lantern, text)) return;
   }
-}
-
-void OnWishMessageEdit(TStageContext&, TPayloadReader& r) {
-  if (!wb_WhishLightHandler) return;
-  wb_WhishLightHandler->FChosen = r.U8("the lantern");
-  NotBuilt(kHouseServiceArea, "the wish editor");
 }
 
 void OnWishLight(TStageContext&, TPayloadReader& r) {
@@ -630,7 +615,6 @@ void RegisterHouseServiceHandlers(TDispatch& d) {
   d.AddSub(188, 52, "OnBankItemStored", OnBankItemStored);
   d.AddSub(188, 53, "OnLogisticsPermitList", OnLogisticsPermitList);
   d.AddSub(188, 63, "OnEstateValue63", OnEstateValue63);
-  d.AddSub(188, 66, "OnImportantMessage", OnImportantMessage);
   d.AddSub(188, 80, "OnItemPlaced", OnItemPlaced);
   d.AddSub(188, 81, "OnItemWithdrawn", OnItemWithdrawn);
   d.AddSub(188, 91, "OnEstateMove91", OnElementPill);
@@ -641,7 +625,6 @@ void RegisterHouseServiceHandlers(TDispatch& d) {
   d.AddSub(188, 65, "OnEstateRoleValue", OnEstateRoleValue);
   d.AddSub(188, 74, "OnWishLantern", OnWishLantern);
   d.AddSub(188, 75, "OnWishLanternList", OnWishLanternList);
-  d.AddSub(188, 76, "OnWishMessageEdit", OnWishMessageEdit);
   d.AddSub(188, 77, "OnWishLight", OnWishLight);
   d.AddSub(188, 78, "OnEstateValue78", OnEstateValue78);
   d.AddSub(188, 79, "OnJewelBox", OnJewelBox);
