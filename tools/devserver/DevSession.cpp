@@ -255,6 +255,7 @@ void TDevSession::Handle(const std::string& m) {
       else if (sub == 0x33) OnOwlOrder(m);
       else if (sub == 0x23) OnHouseServiceRequest(m);
       else if (sub == 0x3F) OnMakeWish(m);
+      else if (sub == 0x3E) OnWishText(m);
       else if (sub == 0x36 && m.size() >= 3) Log("   the road encounter answered with line " + std::to_string(static_cast<uint8_t>(m[2])));
       break;
     case 0x11: OnTargetAction(m); break;
@@ -345,7 +346,7 @@ void TDevSession::Handle(const std::string& m) {
       break;
     }
     case 0xA0:
-      if (!OnStallRequest(m)) OnAdvancedSkillRequest(m);
+      if (!OnStallRequest(m) && !OnRadarRequest(m)) OnAdvancedSkillRequest(m);
       break;
     case 0x8D: OnAttributeAllocation(m); break;
     case 0x73: OnGMRequest(m); break;
@@ -907,6 +908,7 @@ void TDevSession::Tick(uint64_t nowMs) {
   TickShips(elapsed);
   TickSeaInvitation(elapsed);
   TickOrgInvitation(elapsed);
+  TickAnnouncements(elapsed);
   for (size_t i = 0; i < FScenario.Walkers.size(); ++i) {
     const TScenarioWalker& w = FScenario.Walkers[i];
     if (w.InviteAfter < 0 || FInvited[i] || elapsed < static_cast<uint64_t>(w.InviteAfter) * 1000) continue;
