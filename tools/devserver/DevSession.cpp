@@ -641,6 +641,8 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.TradingLevel = 1;
   // The bank pouch (DevSessionBank.cpp runs the money house it opens).
   spec.Bag.push_back({48012, 0, 1});
+  // The carried escort agency and logistics service (their menus are the client's).
+  spec.Bag.insert(spec.Bag.end(), {{58518, 0, 1}, {58519, 0, 1}});
   Send(30, WriteEnterWorld(spec));
   Send(49, std::string());
   FMapNow = spec.Map;

@@ -27,6 +27,7 @@
 #include "ui/Editor.h"
 #include "ui/Ozm_Grid.h"
 #include "ui/Ozm_GridImage.h"
+#include "ui/TabButton.h"
 #include "ui/TextInputForm.h"
 #include "world/BeastRecords.h"
 #include "world/FeatureWindowLink.h"
