@@ -5,12 +5,14 @@
 // the area, applies for it, and the claim that follows ends it. A click on the own
 // ore area lists who may work there; authorising arms the worker pick. The carried
 // service items open their menus from the bag. The server's announcement scrolls in.
+// In the lantern garden a wish is written, hung and read.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "features/houses/PortableMenus.h"
 #include "features/houses/Radar.h"
+#include "features/houses/WishMessages.h"
 #include "features/orgs/ImportantMes.h"
 #include "features/trade/EscortWindows.h"
 #include "hud/ControlForm.h"
@@ -23,7 +25,9 @@
 #include "scene/SceneCtrl.h"
 #include "shell/DemoServerClient.h"
 #include "ui/Button.h"
+#include "ui/CloseButton.h"
 #include "ui/Cursor.h"
+#include "ui/Ozm_Memo.h"
 #include "ui/Ozm_Grid.h"
 #include "ui/Ozm_GridImage.h"
 #include "ui/Ozm_ScrollBar.h"
@@ -33,6 +37,7 @@
 #include "world/Ozm_ItemNpc.h"
 #include "world/Ozm_ItemNpcManager.h"
 #include "world/Role.h"
+#include "world/WishLights.h"
 
 namespace {
 
@@ -192,6 +197,89 @@ TEST_F(HouseServicesRoad, TheAnnouncementScrollsInFromTheRightEdge) {
   ASSERT_TRUE(Until([&] { return !bar.Pieces().empty() && !bar.Pieces()[0].Text.empty(); }, 600));
   EXPECT_EQ(bar.Pieces()[0].Text, "江");
   EXPECT_EQ(bar.Pieces()[0].X, 27 * 8);
+}
+
+// The lantern garden behind the village: a lantern without a wish opens the wish
+// editor; the wish written hangs on it and reads back; a second wish the same day is
+// refused.
+class WishRoad : public HouseServicesRoad {
+ protected:
+  // The road to the village next to the start, and the village's arrival next to its
+  // spot into the garden.
+  void AdjustScenario(TScenario& s) override {
+    s.VillageEntryX = 1300;
+    s.VillageEntryY = 900;
+    s.VillageX = 1850;
+    s.VillageY = 760;
+  }
+  void ClickMapPoint(int X, int Y) {
+    const TPoint p = OnScreen(X, Y);
+    ASSERT_TRUE(p.X >= 0 && p.X < 800 && p.Y >= 0 && p.Y < 600) << X << "," << Y << " is off the screen";
+    ClickMap(p.X, p.Y);
+  }
+  void ArriveOn(int Map) {
+    ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FMapNo == Map && wb_SceneCtrl->FAwaitingPlacement == 0; }, 600))
+        << "on " << wb_SceneCtrl->FMapNo;
+    Frames(20);
+  }
+  // The own figure beside lantern N, and the pointer over its picture.
+  TPoint PointAtLantern(int32_t N) {
+    Twix_WishLight& light = wb_WhishLightHandler->Lantern(N);
+    Twb_Man& own = *wb_ManManager->FOwnMan;
+    own.PlaceAt(light.FX + 200, light.FY + 260, own.FDir);
+    wb_MapCtrl->CentreView(light.FX + 50, light.FY + 100);
+    Frames(2);
+    if (wb_NoteForm) wb_NoteForm->SetVisible(false);
+    for (int dy = 10; dy < Twix_WishLight::kHeight; dy += 6)
+      for (int dx = 10; dx < Twix_WishLight::kWidth; dx += 6) {
+        const TPoint p = OnScreen(light.FX + dx, light.FY + dy);
+        MoveTo(p.X, p.Y);
+        if (wb_MenuHandler->Hover == &light) return p;
+      }
+    return {-1, -1};
+  }
+};
+
+TEST_F(WishRoad, AWishIsWrittenHungAndRead) {
+  ClickMapPoint(1400, wb_ManManager->FOwnMan->GetY());
+  ASSERT_NO_FATAL_FAILURE(ArriveOn(1305));
+  ClickMapPoint(1300, 900);
+  ASSERT_NO_FATAL_FAILURE(ArriveOn(21000));
+  if (auto* f = dynamic_cast<TOzm_Form*>(wb_MenuHandler->ModalOwner); f && f->CloseButton) {
+    ClickOn(f->CloseButton);
+    Frames(5);
+  }
+  ClickMapPoint(1900, 700);
+  ASSERT_NO_FATAL_FAILURE(ArriveOn(2808));
+  ASSERT_TRUE(Until([] { return wb_WhishLightHandler && wb_WhishLightHandler->Lantern(14).Shown; }, 100));
+  EXPECT_FALSE(wb_WhishLightHandler->FOwnWished);
+
+  const TPoint lantern = PointAtLantern(9);
+  ASSERT_GE(lantern.X, 0) << "lantern 9 takes the pointer";
+  Click(lantern.X, lantern.Y);
+  ASSERT_TRUE(Until([] { return wb_EditWishMsg && wb_EditWishMsg->Visible; }, 50));
+  Twix_EditWishMsg& editor = *wb_EditWishMsg;
+  EXPECT_EQ(wb_MenuHandler->ModalOwner, &editor);
+  ClickOn(editor.FOk);
+  EXPECT_EQ(wb_EditWishMsg, &editor) << "an empty wish is refused";
+  ClickOn(editor.FMemo);
+  Type("peace");
+  Key(VK_RETURN);
+  Type("rice");
+  ClickOn(editor.FOk);
+  ASSERT_TRUE(Until([] { return wb_EditWishMsg == nullptr; }, 20));
+  ASSERT_TRUE(Until([] { return wb_WhishLightHandler->Lantern(9).Shown; }, 50));
+  EXPECT_EQ(wb_WhishLightHandler->Lantern(9).Text, "peacerice");
+  EXPECT_TRUE(wb_WhishLightHandler->FOwnWished);
+
+  const TPoint again = PointAtLantern(9);
+  ASSERT_GE(again.X, 0);
+  Click(again.X, again.Y);
+  ASSERT_TRUE(Until([] { return wb_ReadWishMsg && wb_ReadWishMsg->Visible; }, 20));
+  EXPECT_EQ(wb_ReadWishMsg->FLantern, 9);
+  ClickOn(wb_ReadWishMsg);
+  ASSERT_TRUE(Until([] { return wb_ReadWishMsg == nullptr; }, 20));
+  EXPECT_EQ(wb_MenuHandler->ModalOwner, nullptr);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "features/orgs/OrgWindowParts.h"
 #include "features/trade/EscortHandle.h"
 #include "items/LogisticsLists.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/GuardedRequests.h"
 #include "net/requests/ServiceRequests.h"
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"

@@ -8,7 +8,7 @@
 #include "engine/util/GameNotice.h"
 #include "features/orgs/OrgWindowParts.h"
 #include "net/PayloadReader.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/GuardedRequests.h"
 #include "engine/util/WireBytes.h"
 #include "net/requests/StallRequests.h"
 #include "text/ChineseType.h"

@@ -4,7 +4,7 @@
 #include "engine/util/GameNotice.h"
 #include "features/orgs/OrgWindowParts.h"
 #include "net/PayloadReader.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/GuardedRequests.h"
 #include "net/requests/ServiceRequests.h"
 #include "text/ChineseType.h"
 #include "ui/Button.h"
