@@ -149,10 +149,11 @@ TEST_F(TDevServerTest, TheWorldRequestPutsTheCharacterOnTheScenarioMap) {
   // feed, five bamboo feeds and the tonic, the merchant's call, the little ghost with
   // two of its fodder, the headquarters item window's nine: materials, the pairing
   // bowl and herbs, then the flowers and the sky lantern, the workshop's eight, the two
-  // stalls and the bank pouch), nine equipment entries, the look, the block, the tail.
-  constexpr size_t kBag = 2 + 118 * 5;
+  // stalls, the bank pouch and the carried escort and logistics services), nine
+  // equipment entries, the look, the block, the tail.
+  constexpr size_t kBag = 2 + 120 * 5;
   ASSERT_EQ(m.Payload.size(), 4 + kBag + 45 + kRoleLookSize + kRoleBlockSize + kEnterWorldTailSize);
-  EXPECT_EQ(fixtures::GetU16(m.Payload, 4), 118);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 4), 120);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 6 + 96 * 5), 44151);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 6 + 101 * 5), 45016);
   // The bun the demo character's item bar holds bound comes before the cards.
