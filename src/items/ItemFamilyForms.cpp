@@ -167,7 +167,9 @@ TPartResult UseFeatureWindowItem(const TItemUse& u) {
       Notice("战斗中不能使用此物品");
       return kDone;
     }
-    return Unbuilt(u, item == 58518 ? "Twix_VIBodyGuard (portable escort)" : "Twix_VIExpress (portable delivery)");
+    OpenPortableServiceWindow(item);
+    UseEntry(u, true);
+    return kDone;
   }
   if (item == 48012 || item == 48015) {
     if (wb_Role1 && wb_Role1->FMoneyLock == 1) {

@@ -217,3 +217,8 @@ void OpenStrongBoxStorageWindow(uint8_t Mode) {
   if (FeatureWindowLinkRef().OpenStrongBoxStorage) return FeatureWindowLinkRef().OpenStrongBoxStorage(Mode);
   NotBuilt("features/trade", "the strong box's storage window");
 }
+
+void OpenPortableServiceWindow(uint16_t Item) {
+  if (FeatureWindowLinkRef().OpenPortableService) return FeatureWindowLinkRef().OpenPortableService(Item);
+  NotBuilt("features/houses", "the portable service menus");
+}

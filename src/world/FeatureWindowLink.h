@@ -86,6 +86,9 @@ struct TFeatureWindowLink {
   // asked count, 3 stop renting) and its storage window (0 direct, 1 the porter's).
   std::function<void(uint8_t Mode)> OpenStrongBox;
   std::function<void(uint8_t Mode)> OpenStrongBoxStorage;
+  // The menu of a carried service item: 58518 the escort agency, 58519 the logistics
+  // service.
+  std::function<void(uint16_t Item)> OpenPortableService;
 };
 
 // Installs the link; returns the previous one.
@@ -137,3 +140,4 @@ bool HideAlchemyFurnaceWindow();
 void OpenPetPracticeWindow();
 void OpenStrongBoxWindow(uint8_t Mode);
 void OpenStrongBoxStorageWindow(uint8_t Mode);
+void OpenPortableServiceWindow(uint16_t Item);

@@ -93,8 +93,9 @@ TEST_F(TDevServerTest, TheVillageHouseHasADoorInAndOut) {
 namespace {
 
 // The village's eastern spot leads into the lantern garden, map 2808, which lights
-// its lanterns with two wishes; a wish asked for comes back on its lantern as the own
-// one, and the garden's spot leads back to the village.
+// its lanterns with two wishes; a wish asked for opens the wish editor for its
+// lantern, the text written comes back on that lantern as the own one, and the
+// garden's spot leads back to the village.
 TEST_F(TDevServerTest, TheLanternGardenLightsItsLanternsAndHangsAWish) {
   Start(DemoScenario());
   TClient client;
@@ -109,10 +110,13 @@ TEST_F(TDevServerTest, TheLanternGardenLightsItsLanternsAndHangsAWish) {
   ASSERT_GE(m.Payload.size(), 7u);
   EXPECT_EQ(m.Payload[5], 3);
   Request(client, [](Twb_MsgSender& s) { SendServiceCode3F(s, std::string(1, '\x09')); });
+  m = AnswerWithSub(client, 188, 76);
+  EXPECT_EQ(m.Payload, std::string("\x4C\x09", 2)) << "the wish editor for lantern 9";
+  Request(client, [](Twb_MsgSender& s) { SendServiceCode3E(s, std::string(1, '\x09') + "愿岁岁平安"); });
   m = AnswerWithSub(client, 188, 74);
   ASSERT_GE(m.Payload.size(), 6u);
   EXPECT_EQ(m.Payload[5], 9);
-  EXPECT_EQ(m.Payload.substr(6), "愿岁岁平安") << "in GBK, as the client reads it";
+  EXPECT_EQ(m.Payload.substr(6), "愿岁岁平安") << "the text written, in GBK as the client sent it";
   Request(client, [](Twb_MsgSender& s) { SendWalk(s, 205, 1195, 4); });
   m = AnswerWith(client, 8);
   ASSERT_EQ(m.Code, 8);

@@ -48,7 +48,7 @@ TEST_F(CartFrame, ACoachAtItsStationWithItsLabel) {
   EXPECT_EQ(label[2], "车内人数： 0 人");
   EXPECT_EQ(label[3], "约 23 秒过后出发");  // counted down while drawn
   MaybeSaveFrame();
-  EXPECT_EQ(FrameHash(), 0x19f171b3u) << std::hex << FrameHash();
+  EXPECT_EQ(FrameHash(), 0xf1c43824u) << std::hex << FrameHash();
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ TEST_F(CartWindowsFrame, TheTicketOfficeWithATicketChosen) {
   EXPECT_TRUE(t.Visible);
   EXPECT_EQ(wb_MenuHandler->PopList, t.FDestinationPop);
   MaybeSaveFrame("WB_SCREENSHOT_OFFICE");
-  EXPECT_EQ(FrameHash(), 0x52f7edebu) << std::hex << FrameHash();
+  EXPECT_EQ(FrameHash(), 0xbac2a47cu) << std::hex << FrameHash();
   t.Close();
   Frames(1);
 }
@@ -61,7 +61,7 @@ TEST_F(CartWindowsFrame, TheBoardingWindowWithADestination) {
   wb_CartGoal->ShowPicker();
   Frames(3);
   MaybeSaveFrame("WB_SCREENSHOT_GOAL");
-  EXPECT_EQ(FrameHash(), 0x1f1b4fdeu) << std::hex << FrameHash();
+  EXPECT_EQ(FrameHash(), 0xf72e0649u) << std::hex << FrameHash();
   wb_CartGoal->Close();
   Frames(1);
 }
@@ -74,7 +74,7 @@ TEST_F(CartWindowsFrame, TheTimetableOfARun) {
   wb_CartSchedule->ShowList();
   Frames(3);
   MaybeSaveFrame("WB_SCREENSHOT_TIMETABLE");
-  EXPECT_EQ(FrameHash(), 0xab70de12u) << std::hex << FrameHash();
+  EXPECT_EQ(FrameHash(), 0x43459785u) << std::hex << FrameHash();
   wb_CartSchedule->Close();
   Frames(1);
 }

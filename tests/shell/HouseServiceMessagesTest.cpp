@@ -17,6 +17,7 @@
 #include "features/houses/EstateValues.h"
 #include "features/houses/JewelBox.h"
 #include "features/houses/StallWindows.h"
+#include "features/houses/WishMessages.h"
 #include "world/WishLights.h"
 #include "features/houses/Wix_homeHandle.h"
 #include "items/LogisticsLists.h"
@@ -678,7 +679,8 @@ TEST_F(HouseServices, WishLanternsTakeTheirWishersAndRebuildEmpty) {
 
   Dispatch(188, U8(76) + U8(5));
   EXPECT_EQ(h->FChosen, 5);
-  EXPECT_FALSE(notBuilt.empty());  // the wish editor
+  ASSERT_NE(wb_EditWishMsg, nullptr);
+  EXPECT_TRUE(wb_EditWishMsg->Visible) << "the wish editor for it";
 
   // Any other mode rebuilds the lanterns unlit.
   Dispatch(188, U8(77) + U8(0));

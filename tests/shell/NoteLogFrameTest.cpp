@@ -32,7 +32,7 @@ TEST_F(NoteLogFrame, EachDisplayModeDrawsItsOwnRows) {
     uint8_t Mode;
     uint32_t Hash;
   };
-  const TStep steps[] = {{1, 0xb8d0758bu}, {2, 0x7c61463u}, {3, 0x27cca4cau}};
+  const TStep steps[] = {{1, 0x50e53c1cu}, {2, 0xeff35df4u}, {3, 0xcff9ed5du}};
   for (const TStep& step : steps) {
     while (log.FDisplayMode != step.Mode) log.CycleMode();
     Frames(2);

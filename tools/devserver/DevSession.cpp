@@ -262,6 +262,7 @@ void TDevSession::Handle(const std::string& m) {
       else if (sub == 0x33) OnOwlOrder(m);
       else if (sub == 0x23) OnHouseServiceRequest(m);
       else if (sub == 0x3F) OnMakeWish(m);
+      else if (sub == 0x3E) OnWishText(m);
       else if (sub == 0x36 && m.size() >= 3) Log("   the road encounter answered with line " + std::to_string(static_cast<uint8_t>(m[2])));
       break;
     case 0x11: OnTargetAction(m); break;
@@ -353,7 +354,7 @@ void TDevSession::Handle(const std::string& m) {
       break;
     }
     case 0xA0:
-      if (!OnStallRequest(m) && !OnRepairDeal(m)) OnAdvancedSkillRequest(m);
+      if (!OnStallRequest(m) && !OnRepairDeal(m) && !OnRadarRequest(m)) OnAdvancedSkillRequest(m);
       break;
     case 0x8D: OnAttributeAllocation(m); break;
     case 0x73: OnGMRequest(m); break;
@@ -660,6 +661,8 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   for (int i = 0; i < 9; ++i) spec.Bag.push_back({44167, 0, 1});
   spec.Bag.insert(spec.Bag.end(), {{58099, 0, 1}, {58419, 0, 1}});
   AddServiceRoomItems(a, spec);
+  // The carried escort agency and logistics service (their menus are the client's).
+  spec.Bag.insert(spec.Bag.end(), {{58518, 0, 1}, {58519, 0, 1}});
   Send(30, WriteEnterWorld(spec));
   Send(49, std::string());
   FMapNow = spec.Map;
@@ -929,6 +932,7 @@ void TDevSession::Tick(uint64_t nowMs) {
   TickShips(elapsed);
   TickSeaInvitation(elapsed);
   TickOrgInvitation(elapsed);
+  TickAnnouncements(elapsed);
   for (size_t i = 0; i < FScenario.Walkers.size(); ++i) {
     const TScenarioWalker& w = FScenario.Walkers[i];
     if (w.InviteAfter < 0 || FInvited[i] || elapsed < static_cast<uint64_t>(w.InviteAfter) * 1000) continue;

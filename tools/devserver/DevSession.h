@@ -899,4 +899,14 @@ class TDevSession {
   void SendServiceRooms(const TScenarioAccount& a);
   bool OnServiceRoomRequest(const std::string& message);
   bool FServiceRooms = false;
+  // The resource radar and the worker list (DevSessionRadar.cpp): a survey (A0 01) is
+  // answered at level 3, the next ones on the area (level 0); applying (A0 02 .. 01)
+  // places the claimed area as the player's own; the owner's question who works on
+  // his area (A0 07) names two walkers and a stranger (189/9). The wish editor's text
+  // (9E 3E) hangs on its lantern; the important message comes every minute.
+  bool OnRadarRequest(const std::string& message);
+  void OnWishText(const std::string& message);
+  void TickAnnouncements(uint64_t elapsedMs);
+  int FSurveys = 0;
+  uint64_t FAnnouncementsSent = 0;
 };

@@ -14,8 +14,9 @@ namespace {
 
 constexpr uint32_t kHouseBedFee = 30;
 constexpr uint16_t kCloth = 10001, kHerb = 10002;
-// A wisher the village does not know: the lantern names nobody.
-constexpr uint32_t kHouseStranger = 777001;
+// Wishers the village does not know: their lanterns name nobody. Neither wish is the
+// player's, who may still make the day's wish in the lantern garden.
+constexpr uint32_t kHouseStranger = 777001, kHouseSecondStranger = 777005;
 
 }  // namespace
 
@@ -25,7 +26,7 @@ void TDevSession::SendHouseServices() {
   Send(188, std::string(1, 39) + IntToBytes(kHouseBedFee));
   Send(188, fixtures::WriteTimedEffect(3, 1));
   Send(188, fixtures::WriteWishLanternsLit());
-  Send(188, fixtures::WriteWishLanternList({{FOwnId, 1, Utf8ToGbk("愿家人平安")}, {kHouseStranger, 7, Utf8ToGbk("愿年年有余")}}));
+  Send(188, fixtures::WriteWishLanternList({{kHouseSecondStranger, 1, Utf8ToGbk("愿家人平安")}, {kHouseStranger, 7, Utf8ToGbk("愿年年有余")}}));
   // The bank's goods for the logistics centre: a right click on a row asks how many.
   Send(188, fixtures::WriteBankItemList({{kCloth, 12}, {kHerb, 40}}));
   const std::vector<TScenarioItems::TStallGoods>& goods = FScenario.Items.Stall;

@@ -1,8 +1,9 @@
 // The wish lanterns' garden of the demo (map 2808, tools/fixtures/DemoLanternGarden):
 // the spot (1900, 700) of the village leads in, the garden's spot (200, 1200) back.
-// Entering lights the lanterns with two wishes (the own one on lantern 3, a
-// stranger's on 14); a wish asked for (9E 3F, the lantern's number) is hung on that
-// lantern as the own wish (188/74).
+// Entering lights the lanterns with two strangers' wishes (on lanterns 3 and 14), so
+// that the player may still make the day's wish; a wish asked for (9E 3F, the lantern's number) opens the wish
+// editor for that lantern (188/76), and the text written (9E 3E) hangs on it as the
+// own wish (188/74).
 #include <cstdlib>
 #include <string>
 
@@ -15,8 +16,8 @@ namespace {
 
 constexpr int kEntryX = 1900, kEntryY = 700;
 constexpr int kBackX = 1850, kBackY = 760;
-// A wisher the garden does not know: the lantern names nobody.
-constexpr uint32_t kLanternStranger = 777002;
+// Wishers the garden does not know: their lanterns name nobody.
+constexpr uint32_t kLanternStranger = 777002, kLanternSecondStranger = 777004;
 
 }  // namespace
 
@@ -24,7 +25,7 @@ void TDevSession::SendWishLanterns(int map) {
   if (map != fixtures::kDemoLanternMap) return;
   Send(188, fixtures::WriteWishLanternsLit());
   Send(188, fixtures::WriteWishLanternList(
-                {{FOwnId, 3, Utf8ToGbk("愿花好月圆")}, {kLanternStranger, 14, Utf8ToGbk("愿五谷丰登")}}));
+                {{kLanternSecondStranger, 3, Utf8ToGbk("愿花好月圆")}, {kLanternStranger, 14, Utf8ToGbk("愿五谷丰登")}}));
   Log("   the wish lanterns lit, with two wishes");
 }
 
@@ -45,6 +46,13 @@ bool TDevSession::OnLanternWalkEnd(int x, int y) {
 void TDevSession::OnMakeWish(const std::string& m) {
   if (m.size() < 3) return;
   const auto lantern = static_cast<uint8_t>(m[2]);
-  Send(188, fixtures::WriteWishLantern(FOwnId, lantern, Utf8ToGbk("愿岁岁平安")));
+  Send(188, std::string{static_cast<char>(76), static_cast<char>(lantern)});
+  Log("   the wish editor for lantern " + std::to_string(lantern));
+}
+
+void TDevSession::OnWishText(const std::string& m) {
+  if (m.size() < 4) return;
+  const auto lantern = static_cast<uint8_t>(m[2]);
+  Send(188, fixtures::WriteWishLantern(FOwnId, lantern, m.substr(3)));
   Log("   a wish on lantern " + std::to_string(lantern));
 }

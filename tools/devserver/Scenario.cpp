@@ -493,6 +493,7 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
       std::string* text = key == "broadcast" ? &s.Chat.Broadcast
                           : key == "notice"  ? &s.Chat.Notice
                           : key == "guest"   ? &s.Chat.Guest
+                          : key == "announcement" ? &s.Chat.Announcement
                                              : nullptr;
       ok = text && ToGbk(value, 200, *text);
     } else if (section == "effects") {

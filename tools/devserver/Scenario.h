@@ -240,6 +240,8 @@ struct TScenarioLinkLine {
 
 struct TScenarioChat {
   std::string Broadcast, Notice, Guest;  // GBK
+  // The important message (188/66) sent every minute in the world; none when empty.
+  std::string Announcement;
   std::vector<TScenarioLinkLine> Links;
   uint32_t Burst = 0;
   // The second log's notices: one of each kind it shows (2, 5..12), one long enough

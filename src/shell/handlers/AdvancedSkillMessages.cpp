@@ -1,8 +1,7 @@
-// Message 189, the advanced life skills: surveying resource areas, work permits,
-// training, restoring, the repair of advanced items by another player and the
-// alchemy furnace. The repair window lives with the trade feature; the other windows
-// of the family (radar, permit list, furnace) are not built yet: what they would show
-// waits for them.
+// Message 189, the advanced life skills: work permits, training, restoring, the
+// repair of advanced items by another player and the alchemy furnace. The repair
+// window lives with the trade feature, the furnace with the houses' service rooms;
+// the survey's radar and the worker list are the houses module's.
 #include <algorithm>
 #include <string>
 
@@ -32,20 +31,6 @@ constexpr uint16_t kEssence = 22;
 
 void Say(const std::string& text) { AddNotice(text, 0); }
 
-void OnResourceSurvey(TStageContext&, TPayloadReader& r) {
-  switch (r.U8("the result")) {
-    case 1:
-      r.U8("the blink level");
-      r.U8("the direction");
-      r.U16("the area");
-      NotBuilt(kSkillsArea, "Twix_Radar (survey)");
-      break;
-    case 2: Say("已经没有资源可探勘了"); break;
-    case 3: Say("你目前的资源区已经有3个了 不能在探勘了"); break;
-    default: break;
-  }
-}
-
 void OnResourcePermit(TStageContext& Stage, TPayloadReader& r) {
   const int32_t id = r.I32("the character");
   const uint8_t result = r.U8("the result");
@@ -64,29 +49,6 @@ void OnResourcePermit(TStageContext& Stage, TPayloadReader& r) {
     case 4: Say("对方在别的资源区已被授权 一个人只能被授权一个工作区"); break;
     default: break;
   }
-}
-
-void WaitsForWindow(TStageContext&, TPayloadReader& r) {
-  switch (r.CurrentSubCode()) {
-    case 5: NotBuilt(kSkillsArea, "Twix_Radar (blink level)"); break;
-    default: break;
-  }
-}
-
-// The workers of a resource area: the list replaces the area's four permit slots (a
-// fifth id is not read); the window that lists their names is not built.
-void OnWorkerPermit(TStageContext&, TPayloadReader& r) {
-  const uint16_t id = r.U16("the area");
-  TOzm_ItemNpc* area =
-      wb_ItemNpcManager ? wb_ItemNpcManager->GetByIndex(wb_ItemNpcManager->IndexOfId(id, TOzm_ItemNpc::kResourceArea))
-                        : nullptr;
-  if (!area) return;
-  area->FWorkers.fill(0);
-  for (int32_t& worker : area->FWorkers) {
-    if (r.AtEnd()) break;
-    worker = static_cast<int32_t>(r.U32("the worker"));
-  }
-  NotBuilt(kSkillsArea, "Twix_PermitWorkerForm");
 }
 
 void OnAdvancedWorkResult(TStageContext&, TPayloadReader& r) {
@@ -280,12 +242,9 @@ void OnAlchemyResult(TStageContext&, TPayloadReader& r) {
 }  // namespace
 
 void RegisterAdvancedSkillHandlers(TDispatch& d) {
-  d.AddSub(189, 1, "OnResourceSurvey", OnResourceSurvey);
   d.AddSub(189, 3, "OnResourcePermit", OnResourcePermit);
-  d.AddSub(189, 5, "OnRadarLevel", WaitsForWindow);
   d.AddSub(189, 6, "OnAdvancedWorkResult", OnAdvancedWorkResult);
   d.AddSub(189, 8, "OnAdvancedSkillTraining", OnAdvancedSkillTraining);
-  d.AddSub(189, 9, "OnWorkerPermit", OnWorkerPermit);
   d.AddSub(189, 10, "OnRestoreResult", OnRestoreResult);
   d.AddSub(189, 11, "OnRepairRequest", OnRepairRequest);
   d.AddSub(189, 12, "OnServiceGrid12", OnServiceGrid);

@@ -80,6 +80,7 @@ void RegisterShips(TGameModule& m);
 void RegisterLanterns(TGameModule& m);
 void RegisterCrafting(TGameModule& m);
 void RegisterServiceRooms(TGameModule& m);
+void RegisterHouseServiceWindows(TGameModule& m);
 
 void RegisterHandlerFamilies(TGameModule& m) {
   TDispatch& d = m.Handlers();
@@ -155,4 +156,5 @@ void RegisterHandlerFamilies(TGameModule& m) {
   RegisterLanterns(m);
   RegisterCrafting(m);
   RegisterServiceRooms(m);
+  RegisterHouseServiceWindows(m);
 }

@@ -25,7 +25,6 @@
 #include "net/requests/GuardedRequests.h"
 #include "net/requests/ServiceRequests.h"
 #include "world/WishLights.h"
-#include "features/orgs/ImportantMes.h"
 #include "hud/ControlForm.h"
 #include "items/LogisticsLists.h"
 #include "net/PayloadReader.h"
@@ -50,8 +49,6 @@ using handlers::Num;
 using handlers::kMostDays;
 
 namespace {
-
-constexpr const char* kHouseServiceArea = "features/houses";
 
 // The item's name, or false when the item table holds no record of it.
 bool ItemName(uint16_t Item, std::string& Name) {
@@ -422,12 +419,6 @@ void MarkPlayers(TPayloadReader& r, int Step) {
 void OnEstateValue63(TStageContext&, TPayloadReader& r) { MarkPlayers(r, 0); }
 void OnEstateValue96(TStageContext&, TPayloadReader& r) { MarkPlayers(r, 1); }
 
-void OnImportantMessage(TStageContext&, TPayloadReader& r) {
-  const std::string text = r.Rest();
-  if (!wb_ImportantMes) return;
-  NotBuilt("features/orgs", "the important-message bar's lines (" + text + ")");
-}
-
 void OnJewelBox(TStageContext&, TPayloadReader& r) { OpenJewelBox(r.Rest()); }
 
 // The box closes after either result, even when it was never opened.
@@ -476,12 +467,6 @@ void OnWishLanternList(TStageContext&, TPayloadReader& r) {
     const std::string text = r.Text8("the wish");
     if (!HangWish(*wb_WhishLightHandler, id, lantern, text)) return;
   }
-}
-
-void OnWishMessageEdit(TStageContext&, TPayloadReader& r) {
-  if (!wb_WhishLightHandler) return;
-  wb_WhishLightHandler->FChosen = r.U8("the lantern");
-  NotBuilt(kHouseServiceArea, "the wish editor");
 }
 
 void OnWishLight(TStageContext&, TPayloadReader& r) {
@@ -628,7 +613,6 @@ void RegisterHouseServiceHandlers(TDispatch& d) {
   d.AddSub(188, 52, "OnBankItemStored", OnBankItemStored);
   d.AddSub(188, 53, "OnLogisticsPermitList", OnLogisticsPermitList);
   d.AddSub(188, 63, "OnEstateValue63", OnEstateValue63);
-  d.AddSub(188, 66, "OnImportantMessage", OnImportantMessage);
   d.AddSub(188, 80, "OnItemPlaced", OnItemPlaced);
   d.AddSub(188, 81, "OnItemWithdrawn", OnItemWithdrawn);
   d.AddSub(188, 91, "OnEstateMove91", OnElementPill);
@@ -639,7 +623,6 @@ void RegisterHouseServiceHandlers(TDispatch& d) {
   d.AddSub(188, 65, "OnEstateRoleValue", OnEstateRoleValue);
   d.AddSub(188, 74, "OnWishLantern", OnWishLantern);
   d.AddSub(188, 75, "OnWishLanternList", OnWishLanternList);
-  d.AddSub(188, 76, "OnWishMessageEdit", OnWishMessageEdit);
   d.AddSub(188, 77, "OnWishLight", OnWishLight);
   d.AddSub(188, 78, "OnEstateValue78", OnEstateValue78);
   d.AddSub(188, 79, "OnJewelBox", OnJewelBox);

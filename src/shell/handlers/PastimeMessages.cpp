@@ -8,6 +8,7 @@
 #include "engine/util/NotBuilt.h"
 #include "features/gm/GMResultForms.h"
 #include "features/minigames/DiceTables.h"
+#include "features/orgs/ImportantMes.h"
 #include "hud/NoteForm.h"
 #include "hud/SysButton.h"
 #include "net/PayloadReader.h"
@@ -34,7 +35,12 @@ void ShowTableHud(bool shown) {
     else
       wb_MenuHandler->HideLater(b);
   }
-  NotBuilt("features/orgs", "important-messages window");
+  if (Twix_ImportantMes* bar = wb_ImportantMes; bar && wb_MenuHandler) {
+    if (shown)
+      wb_MenuHandler->ShowLater(bar);
+    else
+      wb_MenuHandler->HideLater(bar);
+  }
 }
 
 std::unique_ptr<TSC_DiceHandle> gSingle;

@@ -9,6 +9,7 @@
 
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
+#include "features/houses/Radar.h"
 #include "net/Commute.h"
 #include "net/PayloadReader.h"
 #include "net/requests/RequestBytes.h"
@@ -35,8 +36,21 @@ constexpr uint32_t kConfessionOnlineTime = 1200;
 std::string U32(uint32_t v) { return wb_req::U32(v); }
 
 // The sub-codes registered for it are exactly the ones the world's placed objects take.
-void OnPlacedServiceMessage(TStageContext&, TPayloadReader& r) {
+// The own claim on the area the radar tracks ends the radar's search.
+void CloseRadarOnOwnArea(TStageContext& Stage, TPayloadReader r) {
+  while (r.Has(13)) {
+    r.U16("the item");
+    const int32_t owner = r.I32("the owner");
+    const uint16_t area = r.U16("the area");
+    r.Skip(4, "the place");
+    if (r.U8("the operation") == 1 && owner == Stage.OwnId()) CloseRadarForArea(area);
+  }
+}
+
+void OnPlacedServiceMessage(TStageContext& Stage, TPayloadReader& r) {
+  const TPayloadReader areas = r;
   HandlePlacedServiceMessage(static_cast<uint8_t>(r.CurrentSubCode()), r);
+  if (r.CurrentSubCode() == 2) CloseRadarOnOwnArea(Stage, areas);
 }
 
 void Ignore(TStageContext&, TPayloadReader&) {}

@@ -9,6 +9,7 @@
 #include "features/houses/GoldStoveForm.h"
 #include "features/houses/PorterChestForm.h"
 #include "features/houses/StoneMaker.h"
+#include "features/houses/PortableMenus.h"
 #include "features/houses/WishMessages.h"
 #include "features/lanterns/LanternWindows.h"
 #include "features/martial/Qor_ExchangePoint.h"
@@ -120,7 +121,8 @@ void InstallFeatureWindowLink() {
       [] { return HideGoldStoveForGameHall(); },
       [] { Twix_SelSkillForm::OpenPractice(); },
       [](uint8_t mode) { OpenStrongBoxCodeWindow(mode); },
-      [](uint8_t mode) { OpenStrongBoxStorage(mode); }});
+      [](uint8_t mode) { OpenStrongBoxStorage(mode); },
+      [](uint16_t item) { OpenPortableServiceMenu(item); }});
   SetSkillListLink({&ShowProspectList, &ShowRestoreList});
   SetWishReader(&OpenReadWishMsg);
 }

@@ -1,3 +1,4 @@
+#include "features/orgs/ImportantMes.h"
 #include "shell/stage/GameSeams.h"
 #include "shell/stage/StageCtrl.h"
 
@@ -456,8 +457,8 @@ class TClientSceneLinks final : public ISceneLinks {
     wb_ManManager->StartNextLeg();
   }
   // While a small game runs the HUD strip's six system buttons leave the screen and
-  // the notice line shows in mode 1 and the chat editor takes the focus. The
-  // important-messages window is not built yet.
+  // the important-message bar with them, the notice line shows in mode 1 and the chat
+  // editor takes the focus.
   void ShowSmallGameHud(bool shown) override {
     for (Twb_SysButton* b : wb_SysButtons) {
       if (!b || !wb_MenuHandler) continue;
@@ -466,7 +467,12 @@ class TClientSceneLinks final : public ISceneLinks {
       else
         wb_MenuHandler->HideLater(b);
     }
-    NotBuilt("features/orgs", "important-messages window");
+    if (Twix_ImportantMes* bar = wb_ImportantMes; bar && wb_MenuHandler) {
+      if (shown)
+        wb_MenuHandler->ShowLater(bar);
+      else
+        wb_MenuHandler->HideLater(bar);
+    }
     if (wb_NoteForm) {
       wb_NoteForm->FDisplayMode = 1;
       if (!shown) wb_NoteForm->FInteractive = false;

@@ -1,0 +1,285 @@
+// The resource radar, a resource area's worker list, the portable logistics and
+// escort menus and the important-message strip as a player meets them: the whole
+// client on the headless host against the demo's local game server, by pointer and
+// keys. The prospecting hoe on the item bar surveys; the radar sweeps, blinks and, on
+// the area, applies for it, and the claim that follows ends it. A click on the own
+// ore area lists who may work there; authorising arms the worker pick. The carried
+// service items open their menus from the bag. The server's announcement scrolls in.
+// In the lantern garden a wish is written, hung and read.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "features/houses/PortableMenus.h"
+#include "features/houses/Radar.h"
+#include "features/houses/WishMessages.h"
+#include "features/orgs/ImportantMes.h"
+#include "features/trade/EscortWindows.h"
+#include "hud/ControlForm.h"
+#include "hud/ShortCutImage.h"
+#include "hud/SysButton.h"
+#include "items/ItemForm.h"
+#include "items/LogisticsLists.h"
+#include "items/Ozm_Form.h"
+#include "scene/MapCtrl.h"
+#include "scene/SceneCtrl.h"
+#include "shell/DemoServerClient.h"
+#include "ui/Button.h"
+#include "ui/CloseButton.h"
+#include "ui/Cursor.h"
+#include "ui/Ozm_Memo.h"
+#include "ui/Ozm_Grid.h"
+#include "ui/Ozm_GridImage.h"
+#include "ui/Ozm_ScrollBar.h"
+#include "ui/TabButton.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+#include "world/Ozm_ItemNpc.h"
+#include "world/Ozm_ItemNpcManager.h"
+#include "world/Role.h"
+#include "world/WishLights.h"
+
+namespace {
+
+constexpr uint16_t kProspectingHoe = 45201, kPortableEscort = 58518, kPortableLogistics = 58519;
+
+struct HouseServicesRoad : TDemoServerClient {
+  void SetUp() override {
+    TDemoServerClient::SetUp();
+    ToLoginWindow();
+    Login("demo", "demo1");
+    ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
+    ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
+    Frames(5);
+  }
+  void UseFromItemBar(uint16_t Item) {
+    const TRoleBagSection& bag = wb_Role1->Bag(3);
+    int32_t pos = -1;
+    for (int32_t i = 0; i < bag.Used; ++i)
+      if (bag.Entries[static_cast<size_t>(i)].Item == Item) pos = i;
+    ASSERT_GE(pos, 0) << "the demo bag holds item " << Item;
+    wb_Role1->AddShortcutItem(3, pos);
+    int slot = -1;
+    for (int i = 0; i < 8; ++i)
+      if (wb_Role1->FItemBar[static_cast<size_t>(i)].Item == Item) slot = i;
+    ASSERT_GE(slot, 0);
+    Frames(2);
+    const Twb_ShortCutImage* image = wb_ControlForm->FItemSlots[static_cast<size_t>(slot)];
+    ASSERT_TRUE(image && image->Visible);
+    const TPoint o = image->ScreenOrigin();
+    RightClick(o.X + image->Width / 2, o.Y + image->Height / 2, 0);
+  }
+  // The item's cell of the bag window's third page, right-clicked.
+  void UseFromBag(uint16_t Item) {
+    if (!wb_ItemForm || !wb_ItemForm->Visible) ClickOn(wb_SysButtons[2]);
+    TOzm_Grid& grid = *wb_ItemForm->Grid;
+    ClickOn(grid.TabButtons[2]);
+    Frames(15);
+    const auto& list = grid.ItemLists[2];
+    int32_t at = -1;
+    for (size_t i = 0; i < list.size() && at < 0; ++i)
+      if (list[i].ItemNo == Item) at = static_cast<int32_t>(i);
+    ASSERT_GE(at, 0) << "the demo bag holds item " << Item;
+    const int32_t columns = static_cast<int32_t>(grid.Cells.size()), rows = static_cast<int32_t>(grid.Cells[0].size());
+    for (int guard = 0; guard < 100 && at / columns - grid.FirstRows[2] >= rows; ++guard) {
+      ClickOn(grid.ScrollBar->DownButton);
+      Frames(15);
+    }
+    const TOzm_GridImage* cell =
+        grid.Cells[static_cast<size_t>(at % columns)][static_cast<size_t>(at / columns - grid.FirstRows[2])];
+    const TPoint o = cell->ScreenOrigin();
+    RightClick(o.X + cell->Width / 2, o.Y + cell->Height / 2, 5);
+  }
+  // The prospecting list's first resource picked.
+  void Survey() {
+    UseFromItemBar(kProspectingHoe);
+    ASSERT_TRUE(Until([] { return wb_OzmForm && wb_OzmForm->Visible && wb_OzmForm->FShown; }, 50));
+    const TRect row = wb_OzmForm->RowRect(1);
+    Click((row.Left + row.Right) / 2, (row.Top + row.Bottom) / 2);
+  }
+  // The requests seen that are exactly these bytes.
+  int SeenBytes(const std::string& Message) const {
+    int n = 0;
+    for (const TSeenRequest& r : server->Seen()) n += r.Message == Message ? 1 : 0;
+    return n;
+  }
+  TPoint OnScreen(int X, int Y) const { return {X - wb_MapCtrl->FViewX, Y - wb_MapCtrl->FViewY}; }
+};
+
+TEST_F(HouseServicesRoad, TheRadarPointsBlinksAndEndsWithTheClaim) {
+  ASSERT_NO_FATAL_FAILURE(Survey());
+  ASSERT_TRUE(Until([] { return wb_Radar != nullptr; }, 50));
+  Twix_Radar& radar = *wb_Radar;
+  EXPECT_EQ(radar.FLevel, 3);
+  EXPECT_EQ(radar.FArea, 3);
+  EXPECT_TRUE(radar.Visible);
+  Frames(2);
+  EXPECT_FALSE(radar.FApply->Visible) << "not on the area yet";
+  EXPECT_FALSE(radar.FCancel->Visible) << "five minutes before the search may be cancelled";
+  // Twelve sweep steps of just over 400 ms (frames of 20 ms), then the blinking.
+  ASSERT_TRUE(Until([&] { return radar.FSteps == Twix_Radar::kSweepSteps; }, 300));
+  const uint8_t frame = radar.FFrame;
+  ASSERT_TRUE(Until([&] { return radar.FFrame != frame; }, 20));
+
+  // On the area: both buttons, and applying brings the own claim that ends the radar.
+  ASSERT_NO_FATAL_FAILURE(Survey());
+  ASSERT_TRUE(Until([&] { return wb_Radar && wb_Radar->FLevel == 0; }, 50));
+  Frames(2);
+  ASSERT_TRUE(radar.FApply->Visible);
+  EXPECT_TRUE(radar.FCancel->Visible);
+  ClickOn(radar.FApply);
+  ASSERT_TRUE(Until([] { return wb_Radar == nullptr; }, 50)) << "the claim on area 3 closes it";
+  EXPECT_GE(wb_ItemNpcManager->IndexOfId(3, TOzm_ItemNpc::kResourceArea), 0);
+  EXPECT_TRUE(Logged("area 3 claimed"));
+}
+
+TEST_F(HouseServicesRoad, TheOwnOreAreaListsItsWorkersAndArmsThePick) {
+  TOzm_ItemNpcManager& placed = *wb_ItemNpcManager;
+  const TOzm_ItemNpc* ore = placed.GetByIndex(placed.IndexOfId(1, TOzm_ItemNpc::kResourceArea));
+  ASSERT_NE(ore, nullptr) << "the demo places the player's ore area";
+  Twb_Man& own = *wb_ManManager->FOwnMan;
+  // Within reach, below and left of the ore, clear of its picture.
+  own.PlaceAt(ore->FLeft - 40, ore->FTop + 80, own.FDir);
+  wb_MapCtrl->CentreView(own.GetX(), own.GetY());
+  Frames(2);
+  // The pointer over the ore's picture: where the area claims the mouse.
+  if (wb_NoteForm) wb_NoteForm->SetVisible(false);
+  TPoint at{-1, -1};
+  for (int dy = 4; dy < 48 && at.X < 0; dy += 4)
+    for (int dx = 4; dx < 96 && at.X < 0; dx += 4) {
+      const TPoint p = OnScreen(ore->FLeft + dx, ore->FTop + dy);
+      MoveTo(p.X, p.Y);
+      if (wb_MenuHandler->Hover == ore) at = p;
+    }
+  ASSERT_GE(at.X, 0) << "the ore is drawn where it stands";
+  Click(at.X, at.Y);
+  ASSERT_TRUE(Until([] { return wb_PermitWorkerForm != nullptr; }, 150));
+  EXPECT_EQ(Seen("SendWorkCode07"), 1) << "the owner asks who may work there";
+  Twix_PermitWorkerForm& list = *wb_PermitWorkerForm;
+  EXPECT_EQ(list.FNames.size(), 2u) << "two walkers and a stranger";
+  EXPECT_EQ(wb_MenuHandler->ModalOwner, &list);
+  ClickOn(list.FAuthorise);
+  ASSERT_TRUE(Until([] { return wb_PermitWorkerForm == nullptr; }, 20));
+  EXPECT_EQ(wb_Cursor->Kind, 6) << "the worker pick";
+  EXPECT_EQ(wb_MenuHandler->ModalOwner, nullptr);
+}
+
+TEST_F(HouseServicesRoad, TheCarriedServiceItemsOpenTheirMenus) {
+  const int escorts = wb_Role1->CountBagItem(kPortableEscort);
+  ASSERT_EQ(escorts, 1);
+  ASSERT_NO_FATAL_FAILURE(UseFromBag(kPortableLogistics));
+  ASSERT_TRUE(Until([] { return wb_VIExpress && wb_VIExpress->Visible; }, 20));
+  EXPECT_EQ(wb_MenuHandler->ModalOwner, wb_VIExpress);
+  // "6. 查询授权人名单": the request, the list kind it waits for, the menu gone.
+  const TPoint o = wb_VIExpress->ScreenOrigin();
+  Click(o.X + 90, o.Y + 100 + 28 * 5 + 5);
+  ASSERT_TRUE(Until([&] { return SeenBytes(std::string("\x9E\x2F", 2)) == 1; }, 20));
+  EXPECT_EQ(wb_LogisticsLists.Action, 3);
+  EXPECT_EQ(wb_VIExpress, nullptr);
+
+  ASSERT_NO_FATAL_FAILURE(UseFromBag(kPortableEscort));
+  ASSERT_TRUE(Until([] { return wb_VIBodyGuard && wb_VIBodyGuard->Visible; }, 20));
+  const TPoint e = wb_VIBodyGuard->ScreenOrigin();
+  Click(e.X + 90, e.Y + 100 + 5);
+  ASSERT_TRUE(Until([] { return wb_BodyGaurdItemForm && wb_BodyGaurdItemForm->Visible; }, 20));
+  EXPECT_EQ(wb_VIBodyGuard, nullptr);
+  ASSERT_TRUE(Until([&] { return wb_Role1->CountBagItem(kPortableEscort) == 0; }, 50)) << "the use spends it";
+}
+
+TEST_F(HouseServicesRoad, TheAnnouncementScrollsInFromTheRightEdge) {
+  ASSERT_NE(wb_ImportantMes, nullptr);
+  Twix_ImportantMes& bar = *wb_ImportantMes;
+  EXPECT_TRUE(bar.FQueue.empty()) << "nothing before the first announcement";
+  ASSERT_TRUE(Until([&] { return !bar.FCurrent.empty(); }, 3200)) << "one a minute";
+  EXPECT_EQ(bar.FCurrent, "江湖公告：本周末城东灯会，请各位侠客准时参加。");
+  ASSERT_EQ(bar.FQueue.size(), 1u);
+  EXPECT_EQ(bar.FQueue[0].LeadIn, 29);
+  ASSERT_TRUE(Until([&] { return !bar.Pieces().empty() && !bar.Pieces()[0].Text.empty(); }, 600));
+  EXPECT_EQ(bar.Pieces()[0].Text, "江");
+  EXPECT_EQ(bar.Pieces()[0].X, 27 * 8);
+}
+
+// The lantern garden behind the village: a lantern without a wish opens the wish
+// editor; the wish written hangs on it and reads back; a second wish the same day is
+// refused.
+class WishRoad : public HouseServicesRoad {
+ protected:
+  // The road to the village next to the start, and the village's arrival next to its
+  // spot into the garden.
+  void AdjustScenario(TScenario& s) override {
+    s.VillageEntryX = 1300;
+    s.VillageEntryY = 900;
+    s.VillageX = 1850;
+    s.VillageY = 760;
+  }
+  void ClickMapPoint(int X, int Y) {
+    const TPoint p = OnScreen(X, Y);
+    ASSERT_TRUE(p.X >= 0 && p.X < 800 && p.Y >= 0 && p.Y < 600) << X << "," << Y << " is off the screen";
+    ClickMap(p.X, p.Y);
+  }
+  void ArriveOn(int Map) {
+    ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FMapNo == Map && wb_SceneCtrl->FAwaitingPlacement == 0; }, 600))
+        << "on " << wb_SceneCtrl->FMapNo;
+    Frames(20);
+  }
+  // The own figure beside lantern N, and the pointer over its picture.
+  TPoint PointAtLantern(int32_t N) {
+    Twix_WishLight& light = wb_WhishLightHandler->Lantern(N);
+    Twb_Man& own = *wb_ManManager->FOwnMan;
+    own.PlaceAt(light.FX + 200, light.FY + 260, own.FDir);
+    wb_MapCtrl->CentreView(light.FX + 50, light.FY + 100);
+    Frames(2);
+    if (wb_NoteForm) wb_NoteForm->SetVisible(false);
+    for (int dy = 10; dy < Twix_WishLight::kHeight; dy += 6)
+      for (int dx = 10; dx < Twix_WishLight::kWidth; dx += 6) {
+        const TPoint p = OnScreen(light.FX + dx, light.FY + dy);
+        MoveTo(p.X, p.Y);
+        if (wb_MenuHandler->Hover == &light) return p;
+      }
+    return {-1, -1};
+  }
+};
+
+TEST_F(WishRoad, AWishIsWrittenHungAndRead) {
+  ClickMapPoint(1400, wb_ManManager->FOwnMan->GetY());
+  ASSERT_NO_FATAL_FAILURE(ArriveOn(1305));
+  ClickMapPoint(1300, 900);
+  ASSERT_NO_FATAL_FAILURE(ArriveOn(21000));
+  if (auto* f = dynamic_cast<TOzm_Form*>(wb_MenuHandler->ModalOwner); f && f->CloseButton) {
+    ClickOn(f->CloseButton);
+    Frames(5);
+  }
+  ClickMapPoint(1900, 700);
+  ASSERT_NO_FATAL_FAILURE(ArriveOn(2808));
+  ASSERT_TRUE(Until([] { return wb_WhishLightHandler && wb_WhishLightHandler->Lantern(14).Shown; }, 100));
+  EXPECT_FALSE(wb_WhishLightHandler->FOwnWished);
+
+  const TPoint lantern = PointAtLantern(9);
+  ASSERT_GE(lantern.X, 0) << "lantern 9 takes the pointer";
+  Click(lantern.X, lantern.Y);
+  ASSERT_TRUE(Until([] { return wb_EditWishMsg && wb_EditWishMsg->Visible; }, 50));
+  Twix_EditWishMsg& editor = *wb_EditWishMsg;
+  EXPECT_EQ(wb_MenuHandler->ModalOwner, &editor);
+  ClickOn(editor.FOk);
+  EXPECT_EQ(wb_EditWishMsg, &editor) << "an empty wish is refused";
+  ClickOn(editor.FMemo);
+  Type("peace");
+  Key(VK_RETURN);
+  Type("rice");
+  ClickOn(editor.FOk);
+  ASSERT_TRUE(Until([] { return wb_EditWishMsg == nullptr; }, 20));
+  ASSERT_TRUE(Until([] { return wb_WhishLightHandler->Lantern(9).Shown; }, 50));
+  EXPECT_EQ(wb_WhishLightHandler->Lantern(9).Text, "peacerice");
+  EXPECT_TRUE(wb_WhishLightHandler->FOwnWished);
+
+  const TPoint again = PointAtLantern(9);
+  ASSERT_GE(again.X, 0);
+  Click(again.X, again.Y);
+  ASSERT_TRUE(Until([] { return wb_ReadWishMsg && wb_ReadWishMsg->Visible; }, 20));
+  EXPECT_EQ(wb_ReadWishMsg->FLantern, 9);
+  ClickOn(wb_ReadWishMsg);
+  ASSERT_TRUE(Until([] { return wb_ReadWishMsg == nullptr; }, 20));
+  EXPECT_EQ(wb_MenuHandler->ModalOwner, nullptr);
+}
+
+}  // namespace
