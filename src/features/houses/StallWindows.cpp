@@ -159,8 +159,6 @@ void Twix_Chandlery_BuyerForm::ClearSelection(uint8_t Slot) {
 void Twix_Chandlery_BuyerForm::Open() { Show(this); }
 void Twix_Chandlery_BuyerForm::Paint() { NotBuilt(kArea, "the selling stall buyer's drawing"); }
 
-void Twix_PickUpForm::Open() { Show(this); }
-void Twix_PickUpForm::Paint() { NotBuilt(kArea, "the plot-handling window's drawing"); }
 
 void Twix_JewelBox::Open(std::string_view Data) {
   FRows.clear();

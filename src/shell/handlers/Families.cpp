@@ -79,6 +79,7 @@ void RegisterBoards(TGameModule& m);
 void RegisterShips(TGameModule& m);
 void RegisterLanterns(TGameModule& m);
 void RegisterCrafting(TGameModule& m);
+void RegisterHousing(TGameModule& m);
 
 void RegisterHandlerFamilies(TGameModule& m) {
   TDispatch& d = m.Handlers();
@@ -153,4 +154,5 @@ void RegisterHandlerFamilies(TGameModule& m) {
   RegisterShips(m);
   RegisterLanterns(m);
   RegisterCrafting(m);
+  RegisterHousing(m);
 }
