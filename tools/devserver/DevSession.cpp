@@ -250,7 +250,7 @@ void TDevSession::Handle(const std::string& m) {
     case 0x93: OnHeadquartersRequest(m); break;
     case 0x94: OnTypedRequest(m); break;
     case 0x9E:
-      if (OnPlotRequest(m)) break;
+      if (OnPlotRequest(m) || OnHousingRequest(m)) break;
       if (sub == 0x50) OnEffectPill(m);
       else if (sub == 0x33) OnOwlOrder(m);
       else if (sub == 0x23) OnHouseServiceRequest(m);
@@ -597,6 +597,12 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   // The proficiency allotment item (DevSessionStudy.cpp answers its cap request).
   spec.Bag.push_back({63576, 0, 1});
   AddItemRuleItems(spec);
+  // The house owner's money and items: two cabinets and a bed to furnish with, the
+  // house-tax item.
+  if (a.Houses) {
+    spec.Money = 3'000'000;
+    spec.Bag.insert(spec.Bag.end(), {{49501, 0, 1}, {49501, 0, 1}, {49504, 0, 1}, {63063, 0, 1}});
+  }
   // A prospecting tool of the sun series for the mining skill (its list: the first five ores).
   spec.Bag.push_back({45201, 30, 0});
   // The summit token the summit envoy asks for (his trial fight is the demo battle).

@@ -271,6 +271,9 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
       } else if (key == "sea") {
         ok = value == "yes" || value == "no";
         a.Sea = value == "yes";
+      } else if (key == "houses") {
+        ok = value == "yes" || value == "no";
+        a.Houses = value == "yes";
       } else if (key == "cards") {
         ok = value == "yes" || value == "no";
         a.Cards = value == "yes";

@@ -162,6 +162,11 @@ struct TScenarioAccount {
   // Three seconds after the world the first walker, a captain, invites the player
   // aboard his ship (186/17); the answer (9C 0E) is logged (DevSessionSea.cpp).
   bool Sea = false;
+  // The house of the village's first plot is the character's own (its estate list
+  // says so), with money, furniture items and the house-tax item to use it; entering
+  // it brings a neighbour's rent offer (188/11). The housing requests are answered
+  // (DevSessionHousing.cpp).
+  bool Houses = false;
   bool HasPassword() const { return !Password.empty(); }
   bool HasCharacter() const { return !Character.empty(); }
 };

@@ -101,15 +101,17 @@ Twix_homeAttForm::Twix_homeAttForm() {
   SetBounds(kLeft, kTop, 535, 421);
   Picture = WidgetPaint().PictureNo("pad001");
   const auto pic = [](const std::string& Key) { return HousingPicture(Key, Key + "s"); };
-  HousingButton(this, pic("home01"), 72, 364, 60, 22, [this] { RentClick(); });
-  HousingButton(this, pic("home02"), 138, 364, 60, 22, [this] { SellClick(); });
-  HousingButton(this, pic("home03"), 205, 364, 70, 22, [this] { GrantClick(); });
-  HousingButton(this, pic("home04"), 280, 364, 66, 22, [this] { RevokeClick(); });
-  HousingButton(this, pic("home06"), 419, IsSimplifiedChinese(false) ? 362 : 364, 60, 22, [this] { LoanClick(); });
-  HousingButton(this, pic("home08"), 351, 362, 62, 22, [this] { SignClick(); });
-  HousingButton(this, HousingPicture("Market14", "Market15"), 172, 390, 90, 22, [this] { StallClick(1); });
-  HousingButton(this, pic("home09"), 314, 390, 90, 22, [this] { StallClick(2); });
-  HousingButton(this, WidgetPaint().PictureNo("cls002"), 463, 36, 32, 16, [this] { Close(); });
+  FButtons = {
+      HousingButton(this, pic("home01"), 72, 364, 60, 22, [this] { RentClick(); }),
+      HousingButton(this, pic("home02"), 138, 364, 60, 22, [this] { SellClick(); }),
+      HousingButton(this, pic("home03"), 205, 364, 70, 22, [this] { GrantClick(); }),
+      HousingButton(this, pic("home04"), 280, 364, 66, 22, [this] { RevokeClick(); }),
+      HousingButton(this, pic("home06"), 419, IsSimplifiedChinese(false) ? 362 : 364, 60, 22, [this] { LoanClick(); }),
+      HousingButton(this, pic("home08"), 351, 362, 62, 22, [this] { SignClick(); }),
+      HousingButton(this, HousingPicture("Market14", "Market15"), 172, 390, 90, 22, [this] { StallClick(1); }),
+      HousingButton(this, pic("home09"), 314, 390, 90, 22, [this] { StallClick(2); }),
+      HousingButton(this, WidgetPaint().PictureNo("cls002"), 463, 36, 32, 16, [this] { Close(); }),
+  };
   HousingButton(this, WidgetPaint().PictureNo("pad002"), 222, 226, 16, 20, [this] { ScrollUp(); });
   HousingButton(this, WidgetPaint().PictureNo("pad003"), 222, 323, 16, 20, [this] { ScrollDown(); });
   // The second pager has one page: its buttons stay where they are.
@@ -248,8 +250,8 @@ Twix_InPutForm::Twix_InPutForm() {
   FEditor->SetMaxLength(32);
   FEditor->SetVisible(true);
   FEditor->OnEnter = [this](uint16_t&, TShiftState) { OkClick(); };
-  HousingButton(this, HousingPicture("flw002", "flw002s"), 30, 89, 48, 20, [this] { OkClick(); });
-  HousingButton(this, HousingPicture("flw003", "flw003s"), 112, 89, 48, 20, [this] { Close(); });
+  FOkButton = HousingButton(this, HousingPicture("flw002", "flw002s"), 30, 89, 48, 20, [this] { OkClick(); });
+  FCancelButton = HousingButton(this, HousingPicture("flw003", "flw003s"), 112, 89, 48, 20, [this] { Close(); });
 }
 
 Twix_InPutForm::~Twix_InPutForm() { HousingForget(wb_HomeInputForm, this); }
@@ -391,8 +393,10 @@ Twix_OkCancelForm::Twix_OkCancelForm() {
   SetBounds(300, 200, 194, 133);
   const bool buy = FMode == 0;
   Picture = WidgetPaint().PictureNo(buy ? "add006" : "add004");
-  HousingButton(this, HousingPicture("flw002", "flw002s"), buy ? 36 : 30, buy ? 96 : 89, 48, 20, [this] { OkClick(); });
-  HousingButton(this, HousingPicture("flw003", "flw003s"), buy ? 142 : 112, buy ? 96 : 89, 48, 20, [this] { Close(); });
+  FOkButton =
+      HousingButton(this, HousingPicture("flw002", "flw002s"), buy ? 36 : 30, buy ? 96 : 89, 48, 20, [this] { OkClick(); });
+  FCancelButton =
+      HousingButton(this, HousingPicture("flw003", "flw003s"), buy ? 142 : 112, buy ? 96 : 89, 48, 20, [this] { Close(); });
 }
 
 Twix_OkCancelForm::~Twix_OkCancelForm() { HousingForget(wb_HomeConfirmForm, this); }
@@ -486,8 +490,8 @@ Twix_TradeAnsForm::Twix_TradeAnsForm() {
   // below 133 stay inside it.
   SetBounds(300, 200, 194, 195);
   Picture = WidgetPaint().PictureNo("add001");
-  HousingButton(this, HousingPicture("flw002", "flw002s"), 24, 150, 48, 20, [this] { AcceptClick(); });
-  HousingButton(this, HousingPicture("flw003", "flw003s"), 106, 150, 48, 20, [this] { DeclineClick(); });
+  FAcceptButton = HousingButton(this, HousingPicture("flw002", "flw002s"), 24, 150, 48, 20, [this] { AcceptClick(); });
+  FDeclineButton = HousingButton(this, HousingPicture("flw003", "flw003s"), 106, 150, 48, 20, [this] { DeclineClick(); });
 }
 
 Twix_TradeAnsForm::~Twix_TradeAnsForm() { HousingForget(wb_HomeOfferForm, this); }

@@ -75,6 +75,8 @@ class Twix_homeAttForm : public Twb_Form {
   // The sign kind (0..5) the sign menu chose last.
   uint8_t FSignKind = 0;
   std::array<Twix_FurnitureItemImage*, 12> FSlots{};
+  // Rent, sell, grant, revoke, loan, sign, the two stalls, close.
+  std::array<Twb_Button*, 9> FButtons{};
 };
 
 class Twix_InPutForm : public Twb_Form {
@@ -94,6 +96,8 @@ class Twix_InPutForm : public Twb_Form {
   uint8_t FMode = 0;
   std::string FPrompt;
   Twb_Editor* FEditor = nullptr;
+  Twb_Button* FOkButton = nullptr;
+  Twb_Button* FCancelButton = nullptr;
 
  private:
   void Dismiss();
@@ -112,6 +116,8 @@ class Twix_OkCancelForm : public Twb_Form {
   void Paint() override;
   // The mode it was made in; the layout follows it.
   uint8_t FMode = 0;
+  Twb_Button* FOkButton = nullptr;
+  Twb_Button* FCancelButton = nullptr;
 };
 
 class Twix_TradeAnsForm : public Twb_Form {
@@ -133,6 +139,8 @@ class Twix_TradeAnsForm : public Twb_Form {
   uint8_t FPlotNo = 0;
   std::string FOtherName;
   std::string FAddress;
+  Twb_Button* FAcceptButton = nullptr;
+  Twb_Button* FDeclineButton = nullptr;
 
  private:
   void Answer(uint8_t Reply);
