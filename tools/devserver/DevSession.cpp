@@ -523,6 +523,8 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
     spec.Sex = 2;
     spec.Money = 600'000;
   }
+  // A house owner pays for plots and the loan.
+  if (a.Houses) spec.Money = 3'000'000;
   FRoleMoney = spec.Money;
   // Fed and watered, so that the periodic recovery restores the pools.
   spec.Satiety = spec.Hydration = 100;
@@ -600,7 +602,6 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   // The house owner's money and items: two cabinets and a bed to furnish with, the
   // house-tax item.
   if (a.Houses) {
-    spec.Money = 3'000'000;
     spec.Bag.insert(spec.Bag.end(), {{49501, 0, 1}, {49501, 0, 1}, {49504, 0, 1}, {63063, 0, 1}});
   }
   // A prospecting tool of the sun series for the mining skill (its list: the first five ores).
