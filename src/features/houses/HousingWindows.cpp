@@ -7,6 +7,7 @@
 #include "engine/util/GameNotice.h"
 #include "engine/util/WireBytes.h"
 #include "features/houses/HousingRules.h"
+#include "items/ItemInfoForm.h"
 #include "features/houses/StallWindows.h"
 #include "features/houses/Wix_homeHandle.h"
 #include "net/requests/HomeRequests.h"
@@ -83,14 +84,17 @@ T* HousingMade(T*& Global) {
 // ---- The furniture slots ----
 
 Twix_FurnitureItemImage::Twix_FurnitureItemImage(Twix_homeAttForm& Owner, int32_t Column, int32_t Row)
-    : Twb_GrBasic(&Owner), FColumn(Column), FRow(Row), FOwner(Owner) {
+    : Twb_RestingImage(&Owner), FColumn(Column), FRow(Row), FOwner(Owner) {
   SetBounds(58 + 40 * Column, 225 + 40 * Row, 36, 36);
   SetVisible(true);
 }
 
 void Twix_FurnitureItemImage::Paint() {
-  if (const Twix_homeAttForm::TFurniture* e = FOwner.SlotEntry(FColumn, FRow))
-    WidgetPaint().DrawItemIcon(FOwner.Left + Left, FOwner.Top + Top, e->Item);
+  const Twix_homeAttForm::TFurniture* e = FOwner.SlotEntry(FColumn, FRow);
+  if (!e) return;
+  const TPoint o = ScreenOrigin();
+  WidgetPaint().DrawItemIcon(o.X, o.Y, e->Item);
+  if (InfoDue() && wb_ItemInfoForm) wb_ItemInfoForm->ShowItem(e->Item, e->Word, static_cast<uint8_t>(e->Value), o.X, o.Y, -1);
 }
 
 void Twix_FurnitureItemImage::MouseDown(TShiftState, int, int) { FOwner.PickSlot(FColumn, FRow); }

@@ -13,13 +13,15 @@
 #include <vector>
 
 #include "ui/Form.h"
+#include "ui/RestingImage.h"
 
 class Twb_Button;
 class Twb_Editor;
 class Twix_homeAttForm;
 
-// One of the attributes window's twelve furniture slots (4 columns, 3 rows).
-class Twix_FurnitureItemImage : public Twb_GrBasic {
+// One of the attributes window's twelve furniture slots (4 columns, 3 rows); the
+// item's description shows once the mouse rests on it.
+class Twix_FurnitureItemImage : public Twb_RestingImage {
  public:
   Twix_FurnitureItemImage(Twix_homeAttForm& Owner, int32_t Column, int32_t Row);
   void Paint() override;
