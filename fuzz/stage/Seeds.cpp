@@ -794,4 +794,20 @@ FUZZ_SEEDS(stage) {
     }
     seeds.Add("escort_offices", escort);
   }
+  // The stable's horses (172/8): four whole records of known kinds, a fifth, an unknown
+  // kind, a name length past its field and a short tail.
+  {
+    const auto horse = [](char slot, char kind, char nameLength) {
+      std::string name(15, 'a');
+      name[0] = nameLength;
+      return std::string{slot, kind} + name + std::string{10, 0, 20, 0, 5};
+    };
+    std::string stable{3, 7};
+    std::string five;
+    for (char k = 1; k <= 5; ++k) five += horse(k, k, 4);
+    for (const std::string& m : {five, horse(1, 9, 2) + horse(2, 6, 2), horse(1, 1, static_cast<char>(200)),
+                                 horse(1, 2, 3) + std::string(10, 1), std::string()})
+      stable += std::string(1, static_cast<char>(172)) + fuzz::Part(std::string{8} + m);
+    seeds.Add("stable_horses", stable);
+  }
 }

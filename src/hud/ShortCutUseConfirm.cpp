@@ -180,7 +180,7 @@ bool UseWindowItem(const TUse& U) {
   }
   if (In(I, 58012, 58016)) {
     if (wb_CommandForm) wb_CommandForm->FUseItemTag = U.Tag;
-    NotBuilt("features", "Twix_CutBBInfoForm (costume list)");
+    OpenCostumeListWindow(I - 58011, 0, U.Tag, static_cast<uint8_t>(U.Slot));
     MarkSlotPending(U);
     return true;
   }

@@ -198,7 +198,10 @@ TPartResult UseFeatureWindowItem(const TItemUse& u) {
   if (item == 48018 || In(item, {{58012, 58016}})) {
     if (wb_CommandForm) wb_CommandForm->FPendingItemTag = u.Tag;
     const int kind = item == 48018 ? (wb_Role1 && wb_Role1->FSex == 1 ? 200 : 100) : item - 58011;
-    return Unbuilt(u, "Twix_CutBBInfoForm (costume list), list kind " + std::to_string(kind));
+    Hide(u);
+    // From the bag: no item-bar slot to empty.
+    OpenCostumeListWindow(kind, 0, u.Tag, 255);
+    return kDone;
   }
   if (In(item, {{40304, 40306}, {58509, 58512}})) {
     if (EntryBusy(u)) return kDone;

@@ -161,3 +161,13 @@ bool IsItemUnstorable(uint16_t Item) {
   NotBuilt("shell", "the game settings' unstorable items");
   return false;
 }
+
+void OpenCostumeListWindow(int32_t Kind, uint8_t Owner, uint8_t Tag, uint8_t ShortcutSlot) {
+  if (FeatureWindowLinkRef().OpenCostumeList) return FeatureWindowLinkRef().OpenCostumeList(Kind, Owner, Tag, ShortcutSlot);
+  NotBuilt("features/pets", "the costume list");
+}
+
+void OpenOwnHorseOptions() {
+  if (FeatureWindowLinkRef().OpenHorseOptions) return FeatureWindowLinkRef().OpenHorseOptions();
+  NotBuilt("features/pets", "the horse options window");
+}

@@ -64,6 +64,11 @@ struct TFeatureWindowLink {
   std::function<void(int32_t Place)> OpenPortableBank;
   std::function<void()> OpenCollectionBag;
   std::function<bool(uint16_t Item)> ItemUnstorable;
+  // The costume list of an opening kind for the own character (owner 0) or child (10),
+  // with the item's tag and the item-bar slot it came from (255: the bag); and the
+  // options of the own horse.
+  std::function<void(int32_t Kind, uint8_t Owner, uint8_t Tag, uint8_t ShortcutSlot)> OpenCostumeList;
+  std::function<void()> OpenHorseOptions;
 };
 
 // Installs the link; returns the previous one.
@@ -103,3 +108,5 @@ void OpenPortableBankMenu(int32_t Place);
 void OpenCollectionBagWindow();
 // False (and reported as not built) without the link.
 bool IsItemUnstorable(uint16_t Item);
+void OpenCostumeListWindow(int32_t Kind, uint8_t Owner, uint8_t Tag, uint8_t ShortcutSlot);
+void OpenOwnHorseOptions();

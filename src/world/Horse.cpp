@@ -13,6 +13,7 @@
 #include "platform/SysUtils.h"
 #include "text/Chinese.h"
 #include "world/Car.h"
+#include "world/FeatureWindowLink.h"
 #include "world/MainRole.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -99,7 +100,7 @@ void Twb_Horse::Ride() {
 }
 
 void Twb_Horse::OpenNameForm() {
-  if (OwnMan() && OwnMan() == FOwner) NotBuilt("hud", "Twb_HorseNameForm.Show");
+  if (OwnMan() && OwnMan() == FOwner) OpenOwnHorseOptions();
 }
 
 void Twb_Horse::Tick() {

@@ -150,9 +150,9 @@ TEST_F(TDevServerTest, TheWorldRequestPutsTheCharacterOnTheScenarioMap) {
   // two of its fodder, the headquarters item window's nine: materials, the pairing
   // bowl and herbs, then the flowers and the sky lantern, the workshop's eight, the two
   // stalls and the bank pouch), nine equipment entries, the look, the block, the tail.
-  constexpr size_t kBag = 2 + 118 * 5;
+  constexpr size_t kBag = 2 + 124 * 5;
   ASSERT_EQ(m.Payload.size(), 4 + kBag + 45 + kRoleLookSize + kRoleBlockSize + kEnterWorldTailSize);
-  EXPECT_EQ(fixtures::GetU16(m.Payload, 4), 118);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 4), 124);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 6 + 96 * 5), 44151);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 6 + 101 * 5), 45016);
   // The bun the demo character's item bar holds bound comes before the cards.

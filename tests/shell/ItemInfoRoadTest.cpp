@@ -87,8 +87,9 @@ TEST_F(ItemInfoRoad, RestingOnABagSlotDescribesItsItem) {
   // The bag's page shows the allotment manual too, the worn kite its picture, every
   // picture its label, every item's picture its name, the shorter log; the materials
   // merchant, one NPC more, moves the map's wandering figures, and so do the boards'
-  // keepers, the face master and the money-house keeper, out of the view.
-  EXPECT_EQ(FrameHash(), 0x29b6e632u) << std::hex << FrameHash();
+  // keepers, the face master, the money-house keeper and the stable keeper, out of the
+  // view.
+  EXPECT_EQ(FrameHash(), 0x65842e70u) << std::hex << FrameHash();
 
   // The deed beside it names its plot, the suit stone shows its level; leaving the
   // slots closes the pop-up.

@@ -86,15 +86,10 @@ TEST_F(SharkMessages, TheRecordItsNameValuesAndClearing) {
   }
 }
 
-TEST_F(SharkMessages, TheStableListsAtMostFourHorses) {
+// The list itself is read by the stable window (HorseFormsTest); here only its absence.
+TEST_F(SharkMessages, AnEmptyStableIsToldInsteadOfAWindow) {
   Mount(8);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"没有马匹可领"});
-  std::string five;
-  for (char k = 1; k <= 5; ++k) five += std::string(1, 0) + std::string(1, k) + std::string(20, 0);
-  Mount(8, five);
-  ASSERT_EQ(wb_MountValues.StableHorses.size(), 4u);
-  EXPECT_EQ(wb_MountValues.StableHorses[3][1], 4);
-  EXPECT_TRUE(TakeNotices().empty());
 }
 
 TEST_F(SharkMessages, AHorseJumpsUnlessItStandsAtTheTarget) {

@@ -17,6 +17,7 @@
 #include "ErrorLogCapture.h"
 #include "features/trade/StallForms.h"
 #include "hud/ControlForm.h"
+#include "features/boards/Qor_FaceOffForm2.h"
 #include "hud/NoteForm.h"
 #include "hud/ShortCutImage.h"
 #include "scene/MapCtrl.h"
@@ -258,6 +259,46 @@ TEST_F(StallRoad, ThePortableStallsMoneyIsWithdrawn) {
   ClickOn(wb_KStallInOutItemForm->FCloseButton);
   ASSERT_TRUE(Until([] { return wb_KStallInOutItemForm == nullptr; }, 20));
   EXPECT_EQ(logs.Text(), "");
+}
+
+// The portable stall set up on open ground: its appearance chooser comes first, and
+// the carpet and keeper style chosen there go out with the set-up.
+TEST_F(StallRoad, ThePortableStallsChooserPicksCarpetAndKeeper) {
+  EnterWorld();
+  WalkToOpenGround();
+  TB_StallInOutItemForm::OpenStall(true);
+  ASSERT_TRUE(Until([] { return wb_KStallInOutItemForm && wb_KStallInOutItemForm->Visible; }, 20));
+  TB_StallInOutItemForm& stock = *wb_KStallInOutItemForm;
+  // A price for the first goods, so that the stall has something to sell.
+  ClickAction(stock, 0);
+  ASSERT_TRUE(Until([] { return wb_KSetItemPriceForm && wb_KSetItemPriceForm->Visible; }, 20)) << Notices();
+  ClickRow(*wb_KSetItemPriceForm->FList, 0);
+  ASSERT_TRUE(Until([] { return wb_KInputPriceForm && wb_KInputPriceForm->Visible; }, 20));
+  ClickOn(wb_KInputPriceForm->FMoney);
+  ClearField();
+  Type("50");
+  ClickOn(wb_KInputPriceForm->FOk);
+  ASSERT_TRUE(Until([&] { return Logged("priced at 50"); }));
+  ASSERT_TRUE(Until([] { return wb_Role1->CountPricedStallItems() > 0; }));
+  ClickOn(wb_KSetItemPriceForm->FCloseButton);
+  ASSERT_TRUE(Until([] { return wb_KSetItemPriceForm == nullptr; }, 20));
+
+  ClickAction(stock, 2);
+  ASSERT_TRUE(Until([] { return wb_QorFaceOffForm2 && wb_QorFaceOffForm2->Visible; }, 20)) << Notices();
+  TQor_FaceOffForm2& chooser = *wb_QorFaceOffForm2;
+  ClickOn(chooser.FFaceNext);
+  Frames(2);
+  ClickOn(chooser.FFaceNext);
+  Frames(2);
+  ClickOn(chooser.FBodyNext);
+  Frames(2);
+  EXPECT_EQ(chooser.Carpet(), 3);
+  EXPECT_EQ(chooser.Style(), 2);
+  ClickOn(chooser.FOkButton);
+  ASSERT_TRUE(Until([&] { return Logged("the portable stall is set up"); })) << Notices();
+  EXPECT_TRUE(Logged("with carpet 3 and keeper style 2"));
+  ASSERT_TRUE(Until([&] { return !chooser.Visible; }, 30));
+  EXPECT_EQ(logs.Text(), "") << "every picture of the chooser is in the demo";
 }
 
 }  // namespace

@@ -309,6 +309,7 @@ void TDevSession::Handle(const std::string& m) {
     case 0x5C: OnFarmRequest(m); break;
     case 0x9C: OnSeaRequest(m); break;
     case 0x9F:
+      OnHorseRequest(m);
       if (sub == 0x3A && m.size() == 5 && m[2] == 3) OnOverlayExpired(m);
       // The horse command: 1 mounts, 2 gets off; the server agrees.
       if (sub == 0x02 && m.size() > 2 && FInWorld && (m[2] == 1 || m[2] == 2)) {
@@ -647,6 +648,10 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.TradingLevel = 1;
   // The bank pouch (DevSessionBank.cpp runs the money house it opens).
   spec.Bag.push_back({48012, 0, 1});
+  // Costumes at their stack tag (the costume list takes them out by it) and the
+  // hero card.
+  for (uint16_t costume = 58012; costume <= 58016; ++costume) spec.Bag.push_back({costume, 0, 200});
+  spec.Bag.push_back({48018, 0, 200});
   Send(30, WriteEnterWorld(spec));
   Send(49, std::string());
   FMapNow = spec.Map;

@@ -849,4 +849,9 @@ class TDevSession {
   };
   std::vector<TDevBagEntry> FCollectionBag;
   uint32_t FCollectionBagKeys = 100;
+  // The stable and the own horse (DevSessionStable.cpp): the stable list (9F 03,
+  // answered by 172/8 while no horse follows), a horse collected for its fee (9F 06,
+  // 172/9), renamed (9F 01) and discarded (9F 05); the stable's slots still kept.
+  void OnHorseRequest(const std::string& message);
+  std::vector<uint8_t> FStableSlots{1, 2, 3};
 };

@@ -190,6 +190,10 @@ bool TDevSession::OnStallRequest(const std::string& m) {
       FStall.Up = !portable;
       FStall.PortableUp = portable;
       Log(std::string("   the ") + (portable ? "portable" : "personal") + " stall is set up");
+      // The portable stall comes with the carpet and keeper style its chooser picked.
+      if (portable && m.size() >= 4)
+        Log("   with carpet " + std::to_string(static_cast<uint8_t>(m[2])) + " and keeper style " +
+            std::to_string(static_cast<uint8_t>(m[3])));
       // A passer-by buys one piece of the first priced goods at once.
       const auto sold = std::find_if(FStall.Goods.begin(), FStall.Goods.end(),
                                      [](const TStallGoods& g) { return g.PriceItem != 0 || g.Money != 0; });

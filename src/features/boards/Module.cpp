@@ -8,6 +8,7 @@
 #include "features/boards/B_SetBackMusicForm.h"
 #include "features/boards/Ozm_Boards.h"
 #include "features/boards/Qor_FaceOffForm.h"
+#include "features/boards/Qor_FaceOffForm2.h"
 #include "features/boards/cs_FaceOffForm.h"
 #include "net/PayloadReader.h"
 #include "world/session/Dispatch.h"
@@ -41,4 +42,5 @@ void RegisterBoards(TGameModule& m) {
   m.Window(wb_SetBackMusicForm);
   m.Window(wb_FaceOffForm);
   m.Window(wb_QorFaceOffForm);
+  m.Window(wb_QorFaceOffForm2);
 }

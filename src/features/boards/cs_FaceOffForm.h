@@ -22,12 +22,12 @@ class Tcs_FaceOffForm : public Twb_Form {
   void OpenWithStyles(uint8_t Face, uint8_t Body, uint8_t Mode);
   void Close();
 
-  void FacePrevious();
-  void FaceNext();
-  void BodyPrevious();
-  void BodyNext();
-  void FaceThumbMoved();
-  void BodyThumbMoved();
+  virtual void FacePrevious();
+  virtual void FaceNext();
+  virtual void BodyPrevious();
+  virtual void BodyNext();
+  virtual void FaceThumbMoved();
+  virtual void BodyThumbMoved();
   virtual void OkClick();
   virtual void CancelClick();
 
@@ -53,8 +53,8 @@ class Tcs_FaceOffForm : public Twb_Form {
   Twb_Button* FCancelButton = nullptr;
 
  protected:
-  void SetFaceControls();
-  void SetBodyControls();
+  virtual void SetFaceControls();
+  virtual void SetBodyControls();
   // The own character's third-turn flag; the child's chooser has none.
   virtual bool ThirdTurn() const;
 };

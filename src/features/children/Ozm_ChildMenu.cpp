@@ -15,6 +15,7 @@
 #include "engine/util/NotBuilt.h"
 #include "features/children/ChildWindowFrame.h"
 #include "features/children/ChildWindowLink.h"
+#include "features/pets/CostumeListForm.h"
 #include "net/requests/GameHallRequests.h"
 #include "net/requests/RequestBytes.h"
 #include "net/requests/SeaRequests.h"
@@ -289,8 +290,8 @@ void TOzm_ChildMenu::OnBagItemUsed(uint16_t Item, uint16_t Value, uint8_t Tag, i
   } else if (Item > kCostumeItem && Item <= kCostumeItem + 5) {
     if (ChildWindowLink().RememberItemTag) ChildWindowLink().RememberItemTag(Tag);
     Close();
-    // The costume list opens at entry (item - 58011) for the child (mode 10).
-    NotBuilt("world", "Twix_CutBBInfoForm");
+    // The costume list of the item for the child.
+    OpenCostumeList(Item - kCostumeItem, costume::kOwnChild, Tag, 255);
   }
 }
 

@@ -2,6 +2,8 @@
 // carries and runs errands for (183/10-39, 43, 44), the little ghost (183/50, 51), the pet list, pet trade, pet
 // status and growth-point windows, and the pets' state of a stay in the world.
 #include "features/pets/B_DevilForm.h"
+#include "features/pets/CostumeListForm.h"
+#include "features/pets/HorseForms.h"
 #include "features/pets/ItemSelectForm.h"
 #include "features/pets/PetForm.h"
 #include "features/pets/PetPointForm.h"
@@ -33,4 +35,7 @@ void RegisterPets(TGameModule& m) {
   m.State<TPetsState>();
   m.Window(wb_PetStoreForm);
   m.Window(wb_ItemSelectForm);
+  m.Window(wb_CutBBInfoForm);
+  m.Window(wb_HorseForm);
+  m.Window(wb_HorseNameForm);
 }

@@ -9,6 +9,7 @@
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
 #include "engine/util/WireBytes.h"
+#include "features/boards/Qor_FaceOffForm2.h"
 #include "features/trade/StallForms.h"
 #include "features/trade/StallRules.h"
 #include "items/ItemInfoForm.h"
@@ -375,7 +376,7 @@ void TB_StallInOutItemForm::DoAction(int32_t Action) {
       if (own) own->StopMoving();
       if (FPortable) {
         // The appearance chooser sends the set-up with its two choices.
-        NotBuilt("features/boards", "TQor_FaceOffForm2, the portable stall's appearance chooser (sends A0 2D)");
+        OpenStallFaceOffForm();
       } else {
         StallSend(kPersonalCodes.SetUp, std::string());
       }

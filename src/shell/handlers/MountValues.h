@@ -1,8 +1,7 @@
 #pragma once
-// What the horse, pet-shark and value messages of 172 keep beside the horses: the
-// horses of the stable window, the own pet shark's record, the three stage values and
-// the two role values the server sets. The stable window and the shark menus that
-// show this are not built yet.
+// What the horse, pet-shark and value messages of 172 keep beside the horses: the own
+// pet shark's record, the three stage values and the two role values the server sets.
+// The shark menus that show this are not built yet.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -10,8 +9,6 @@
 
 struct TMountValues {
   static constexpr size_t kSharkRecordSize = 74;
-  // The stable's horses, 22-byte records as the server sent them (at most four).
-  std::vector<std::string> StableHorses;
   std::array<uint8_t, kSharkRecordSize> SharkRecord{};
   std::array<uint16_t, 3> StageValues52{};
   uint32_t RoleValue50 = 0;

@@ -8,6 +8,7 @@
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
 #include "features/martial/DrillWugon.h"
+#include "features/pets/HorseForms.h"
 #include "features/trade/SC_PlayerTradeHandle.h"
 #include "net/PayloadReader.h"
 #include "scene/SceneCtrl.h"
@@ -27,7 +28,6 @@ using handlers::ManOnMap;
 using handlers::kNameBytes;
 using handlers::kTradeSwitch;
 
-constexpr size_t kHorseRecord = 22, kMostStableHorses = 4;
 constexpr uint32_t kSharkRace = 59;
 constexpr size_t kTrainingAt = 27, kShownAt = 25, kThirdAt = 29, kTimeAt = 54;
 
@@ -35,14 +35,7 @@ std::array<uint8_t, TMountValues::kSharkRecordSize>& Shark() { return wb_MountVa
 
 bool SharkRaceRuns() { return wb_SceneCtrl && wb_SceneCtrl->FSmallGame == kSharkRace; }
 
-void OnStableHorses(TStageContext&, TPayloadReader& r) {
-  if (r.AtEnd()) return AddNotice("没有马匹可领");
-  std::vector<std::string> horses;
-  // A fifth record and whatever follows it are not read.
-  while (!r.AtEnd() && horses.size() < kMostStableHorses) horses.push_back(r.Bytes(kHorseRecord, "a horse record"));
-  wb_MountValues.StableHorses = std::move(horses);
-  NotBuilt("features/pets", "Twb_HorseForm");
-}
+void OnStableHorses(TStageContext&, TPayloadReader& r) { OpenStableWindow(r.Rest()); }
 
 void OnHorseJump(TStageContext& Stage, TPayloadReader& r) {
   const int32_t id = r.NonNegative32("the character");

@@ -11,6 +11,8 @@
 #include "features/martial/Qor_ExchangePoint.h"
 #include "features/orgs/HolyBeast.h"
 #include "features/outdoor/Ozm_Barbecue.h"
+#include "features/pets/CostumeListForm.h"
+#include "features/pets/HorseForms.h"
 #include "features/pets/PetStoreForm.h"
 #include "features/pets/cs_MercenaryForm.h"
 #include "features/crafting/Fep_ComChooseForm1.h"
@@ -93,7 +95,9 @@ void InstallFeatureWindowLink() {
       [] {
         if (wb_BackHandle) wb_BackHandle->Open();
       },
-      [](uint16_t item) { return wb_GameSet && wb_GameSet->IsUnstorableItem(0, item); }});
+      [](uint16_t item) { return wb_GameSet && wb_GameSet->IsUnstorableItem(0, item); },
+      [](int32_t kind, uint8_t owner, uint8_t tag, uint8_t slot) { OpenCostumeList(kind, owner, tag, slot); },
+      [] { OpenHorseOptions(); }});
   SetSkillListLink({&ShowProspectList, &ShowRestoreList});
   SetWishReader(&OpenReadWishMsg);
 }

@@ -139,7 +139,7 @@ TEST_F(ChildMenu, TheFaceAndCostumeItemsLeaveForTheirWindows) {
   link.RememberItemTag = [&](uint8_t tag) { remembered = tag; };
   link.OpenAppearanceChooser = [&](uint8_t face, uint8_t figure) { chooser.emplace_back(face, figure); };
   const TChildWindowLink savedLink = SetChildWindowLink(link);
-  for (const TCase& c : {TCase{40759, "", false}, TCase{58013, "Twix_CutBBInfoForm", false},
+  for (const TCase& c : {TCase{40759, "", false}, TCase{58013, "", false},
                          TCase{58011, "", true}}) {
     SCOPED_TRACE(c.Item);
     asked.clear();
