@@ -110,6 +110,7 @@ TEST_F(HousingRoad, TheOwnerDeclinesAnOfferAndUsesTheAttributesWindow) {
   Twix_homeHandle& home = *wb_HomeHandle;
   EXPECT_EQ(home.FOwnerId, static_cast<uint32_t>(kHousingOwnId));
   EXPECT_EQ(home.FPlaceName, "百花村1号");
+  EXPECT_EQ(wb_Role1->FMoney, 3'000'000u) << "the house owner's money";
 
   // The neighbour's rent offer of plot 3's house in the second village.
   ASSERT_TRUE(Until([&] { return wb_HomeOfferForm != nullptr; }, 50));
