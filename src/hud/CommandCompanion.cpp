@@ -148,12 +148,13 @@ void HouseState() {
   } else if (me != wb_HomeHandle->FOwnerId) {
     return note_form::Notice("你不是屋主 无法使用此指令");
   }
-  NotBuilt("features/houses", "house attributes window Twix_homeAttForm");
+  CommandLink().OpenHouseAttributes();
 }
 
+// The server lists the own plots; the house-tax menu waits for that list.
 void HouseTax() {
   if (wb_MsgSender) SendServiceCode18(*wb_MsgSender);
-  if (wb_HomeHandle) wb_HomeHandle->FTaxAsked = 1;
+  CommandLink().HouseTaxAsked();
 }
 
 // What the cursor was doing gives way to the game hall: the first case that applies.

@@ -148,6 +148,12 @@ class ICommandLink {
   virtual void RunMartialCommand(int32_t Code) { NotBuilt("hud", "martial-art command " + std::to_string(Code)); }
   virtual void RunOrgCommand(int32_t Code) { NotBuilt("hud", "organisation command " + std::to_string(Code)); }
   virtual void RunOtherCommand(int32_t Code) { NotBuilt("hud", "other command " + std::to_string(Code)); }
+
+  // The house attributes window (the house command past its checks), the own plots
+  // asked for by the house-tax command, and the house-tax item 63063 used.
+  virtual void OpenHouseAttributes() { NotBuilt("features/houses", "the house attributes window, without the game's command link"); }
+  virtual void HouseTaxAsked() { NotBuilt("features/houses", "the house-tax menu's wait, without the game's command link"); }
+  virtual void HouseTaxItemUsed() { NotBuilt("features/houses", "the house-tax item's flags, without the game's command link"); }
 };
 
 ICommandLink& CommandLink();

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "world/FightState.h"
-#include "engine/util/NotBuilt.h"
+#include "items/CommandLink.h"
 #include "items/ItemFamilyKit.h"
 #include "items/ItemForm.h"
 #include "items/ItemUse.h"
@@ -86,7 +86,7 @@ TFamilyResult UseRequestItem(const TItemUse& u) {
       return kDone;
     case 63063:
       if (sender) SendServiceCode18(*sender);
-      NotBuilt("features/houses", "the panel's home flag and the home controller's request flag");
+      CommandLink().HouseTaxItemUsed();
       Hide(u);
       return kDone;
     case 58449:

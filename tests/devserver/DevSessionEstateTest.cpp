@@ -3,9 +3,11 @@
 // answers the server checks, and the house's services; the door south leads back.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "DevServerFixture.h"
+#include "engine/util/WireBytes.h"
 #include "fixtures/TableBytes.h"
 #include "net/ServerProbes.h"
 #include "net/requests/MovementRequests.h"
@@ -121,6 +123,60 @@ TEST_F(TDevServerTest, TheLanternGardenLightsItsLanternsAndHangsAWish) {
   m = AnswerWith(client, 8);
   ASSERT_EQ(m.Code, 8);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 0), 21000);
+}
+
+}  // namespace
+
+namespace {
+
+// Each housing request of the house windows is answered with its estate result.
+TEST_F(TDevServerTest, TheHousingRequestsAreAnsweredWithTheirResults) {
+  Start(DemoScenario());
+  TClient client;
+  ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
+  ASSERT_EQ(AnswerWith(client, 49).Code, 49);
+  struct TCase {
+    const char* Name;
+    std::function<void(Twb_MsgSender&)> Send;
+    uint8_t Sub;
+    // The answer's byte after the estate map (the result, or what it names), when
+    // the answer carries a map.
+    int Result;
+  };
+  const std::string plot = WordToBytes(21001) + "\x05";
+  const TCase cases[] = {
+      {"the house sold", [](Twb_MsgSender& s) { SendServiceCode03(s); }, 3, 0},
+      {"a name granted", [](Twb_MsgSender& s) { SendServiceCode04(s, "Guest"); }, 4, 1},
+      {"a name revoked", [](Twb_MsgSender& s) { SendServiceCode05(s, "Guest"); }, 5, 1},
+      {"every grant revoked", [](Twb_MsgSender& s) { SendServiceCode06(s); }, 6, -1},
+      {"the organisation granted", [](Twb_MsgSender& s) { SendFloorAuthorise1(s); }, 8, 1},
+      {"the organisation revoked", [](Twb_MsgSender& s) { SendFloorAuthorise2(s); }, 8, 2},
+      {"a signboard", [](Twb_MsgSender& s) { SendServiceCode09(s, std::string("\x02", 1) + "ab"); }, 9, 2},
+      {"the house rented out", [](Twb_MsgSender& s) { SendServiceCode0B(s, IntToBytes(7001) + IntToBytes(900)); }, 12, -1},
+      {"a loan instalment", [](Twb_MsgSender& s) { SendServiceCode0D(s); }, 14, 0},
+      {"the house tax", [](Twb_MsgSender& s) { SendServiceCode0F(s, "\x88\x9F\xD9\x59\x03"); }, 15, 0},
+      {"the plot sold", [plot](Twb_MsgSender& s) { SendServiceCode19(s, plot); }, 32, 5},
+      {"the plot sold to a player",
+       [plot](Twb_MsgSender& s) { SendServiceCode1A(s, plot + IntToBytes(7001) + IntToBytes(900)); }, 36, -1},
+      {"the land tax", [plot](Twb_MsgSender& s) { SendServiceCode1E(s, plot); }, 37, 5},
+      {"the purchase-order stall", [](Twb_MsgSender& s) { SendServiceCode0A(s, "\x01"); }, 17, -1},
+      {"the selling stall", [](Twb_MsgSender& s) { SendServiceCode0A(s, "\x02"); }, 24, -1},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Request(client, c.Send);
+    const TServerMessage m = AnswerWithSub(client, 188, c.Sub);
+    ASSERT_EQ(m.Code, 188);
+    if (c.Result >= 0) {
+      ASSERT_GT(m.Payload.size(), 3u);
+      EXPECT_EQ(static_cast<uint8_t>(m.Payload[3]), c.Result);
+    }
+  }
+  // The loan counts down from six instalments.
+  Request(client, [](Twb_MsgSender& s) { SendServiceCode0D(s); });
+  const TServerMessage m = AnswerWithSub(client, 188, 14);
+  ASSERT_EQ(m.Payload.size(), 5u);
+  EXPECT_EQ(m.Payload[4], 4);
 }
 
 }  // namespace

@@ -205,8 +205,9 @@ TEST_F(CommandCompanion, TheHouseIsTheTenantsWhileLetElseTheOwners) {
   Run(2022);
   EXPECT_EQ(LastNotice(), "");
   EXPECT_FALSE(Unbuilt.empty());  // the attributes window
+  Unbuilt.clear();
   Run(2023);
-  EXPECT_EQ(Home.FTaxAsked, 1);
+  EXPECT_FALSE(Unbuilt.empty());  // the house-tax menu's wait, set through the game's link
   EXPECT_EQ(SentHex(), std::vector<std::string>{"9E 18"});
 }
 

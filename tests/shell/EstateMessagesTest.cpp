@@ -12,10 +12,12 @@
 #include "engine/tables/ItemTable.h"
 #include "engine/util/NotBuilt.h"
 #include "features/houses/HouseView.h"
+#include "features/houses/HousingWindows.h"
 #include "features/houses/Wix_homeHandle.h"
 #include "scene/SC_SceneHandle.h"
 #include "support/HostileBytes.h"
 #include "ui/Cursor.h"
+#include "ui/MenuHandler.h"
 #include "world/FightState.h"
 #include "world/Role.h"
 #include "world/Wix_HighLevelSkill.h"
@@ -436,9 +438,30 @@ TEST_F(EstateMessages, TradeQuestionsWaitOutABattle) {
   }
   Dispatch(188, U8(11) + U16(23001) + U32(20001) + U32(900));
   EXPECT_EQ(wb_HomeHandle->FOfferKind, 0);
-  EXPECT_EQ(notBuilt.size(), 1u);
+  ASSERT_NE(wb_HomeOfferForm, nullptr);
+  Twix_TradeAnsForm* const offer = wb_HomeOfferForm;
+  EXPECT_EQ(offer->FKind, 0);
+  EXPECT_EQ(offer->FMap, 23001);
+  EXPECT_EQ(offer->FAddress, "百花村1号");
+  // A second offer fills the same window again.
   Dispatch(188, U8(35) + U16(21000) + U8(4) + U32(20001) + U32(900));
   EXPECT_EQ(wb_HomeHandle->FOfferKind, 1);
+  EXPECT_EQ(wb_HomeOfferForm, offer);
+  EXPECT_EQ(offer->FKind, 1);
+  EXPECT_EQ(offer->FPlotNo, 4);
+  EXPECT_EQ(offer->FAddress, "百花村4号");
+  {
+    // A battle starting takes the shown offer away at its next drawing, and a new
+    // offer during it is ignored.
+    TBattleRunning battle;
+    EXPECT_TRUE(offer->Visible);
+    wb_MenuHandler->DrawAll();
+    wb_MenuHandler->ProcessQueues();
+    EXPECT_EQ(wb_HomeOfferForm, nullptr);
+    Dispatch(188, U8(11) + U16(23001) + U32(20001) + U32(900));
+    EXPECT_EQ(wb_HomeOfferForm, nullptr);
+  }
+  EXPECT_TRUE(notBuilt.empty());
 }
 
 TEST_F(EstateMessages, LifeSkillTrainingStopsWhereItsLevelsSay) {

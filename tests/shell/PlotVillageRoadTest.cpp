@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "features/houses/HousingWindows.h"
 #include "features/houses/Wix_homeHandle.h"
 #include "engine/util/BackBuffer.h"
 #include "fixtures/DemoPlotVillage.h"
@@ -125,6 +126,11 @@ TEST_F(PlotVillageRoad, PlotsLabelsDoorsAndClicksOfTheVillage) {
   EXPECT_EQ(server->Seen().back().Message.substr(0, 2), std::string("\x9E\x18", 2));
   EXPECT_EQ(Own()->GetX(), x0);
   EXPECT_EQ(Own()->GetY(), y0);
+  // The purchase asks first; the player cancels.
+  ASSERT_NE(wb_HomeConfirmForm, nullptr);
+  ClickOn(wb_HomeConfirmForm->FCancelButton);
+  Frames(5);
+  EXPECT_EQ(wb_HomeConfirmForm, nullptr);
 
   // The neighbour's plot without a house (4) is refused.
   ClickMapPoint(1745, 455);

@@ -257,7 +257,7 @@ void TDevSession::Handle(const std::string& m) {
       break;
     case 0x94: OnTypedRequest(m); break;
     case 0x9E:
-      if (OnPlotRequest(m)) break;
+      if (OnPlotRequest(m) || OnHousingRequest(m)) break;
       if (sub == 0x50) OnEffectPill(m);
       else if (sub == 0x33) OnOwlOrder(m);
       else if (sub == 0x23) OnHouseServiceRequest(m);
@@ -533,6 +533,8 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
     spec.Money = 600'000;
   }
   if (a.StrongBox) spec.Money = kStrongBoxAccountMoney;
+  // A house owner pays for plots and the loan.
+  if (a.Houses) spec.Money = 3'000'000;
   FRoleMoney = spec.Money;
   // Fed and watered, so that the periodic recovery restores the pools.
   spec.Satiety = spec.Hydration = 100;
@@ -608,6 +610,11 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.Bag.push_back({63576, 0, 1});
   AddItemRuleItems(spec);
   AddStrongBoxItems(a, spec);
+  // The house owner's money and items: two cabinets and a bed to furnish with, the
+  // house-tax item.
+  if (a.Houses) {
+    spec.Bag.insert(spec.Bag.end(), {{49501, 0, 1}, {49501, 0, 1}, {49504, 0, 1}, {63063, 0, 1}});
+  }
   // A prospecting tool of the sun series for the mining skill (its list: the first five ores).
   spec.Bag.push_back({45201, 30, 0});
   // The summit token the summit envoy asks for (his trial fight is the demo battle).

@@ -450,6 +450,15 @@ class TDevSession {
   // fee (9E 23) a night's rest (188/42).
   void SendHouseServices();
   void OnHouseServiceRequest(const std::string& message);
+  // The own house of an account with "houses = yes" (DevSessionHousing.cpp): its plot
+  // in the village's list, a neighbour's rent offer once its house is entered, and the
+  // answers (188) to the housing requests (9E 03 .. 9E 1E); true when a request was
+  // one of them.
+  bool OwnsVillageHouse();
+  void SendHousingOffer();
+  bool OnHousingRequest(const std::string& message);
+  bool FHousingOfferSent = false;
+  uint8_t FHousingLoanLeft = 6;
   // Furnishing the house (DevSessionFurnish.cpp): entering it brings its pieces
   // (187/3) and its store (187/4); asking (9D 01) or walking to the scenario's spot
   // starts furnishing (187/1); a layout sent (9D 02) is kept and agreed (187/2).

@@ -23,8 +23,11 @@ void TDevSession::SendEstate(int map) {
   const uint16_t village = static_cast<uint16_t>(map);
   // The player's house on plot 7 (door closed, a grocer's signboard), and a sold plot
   // of a neighbour without a house.
-  Send(188, fixtures::WritePlotList(village, {{FOwnId, 0, kOwnPlot, kOwnStyle, 2, 1, 3, kOwnLabel},
-                                              {kNeighbour, 0, kNeighbourPlot, 0, 0, 0, 0, std::string()}}));
+  std::vector<fixtures::TPlotRecordSpec> plots{{FOwnId, 0, kOwnPlot, kOwnStyle, 2, 1, 3, kOwnLabel},
+                                               {kNeighbour, 0, kNeighbourPlot, 0, 0, 0, 0, std::string()}};
+  // The house owner's second house: the first plot's, whose floor the [house] is.
+  if (OwnsVillageHouse()) plots.push_back({FOwnId, 0, 1, 1, 1, 1, 0, std::string()});
+  Send(188, fixtures::WritePlotList(village, plots));
   Send(187, std::string(1, 14) + WordToBytes(village) + std::string{static_cast<char>(kOwnPlot), 3});
   Send(188, std::string{static_cast<char>(wb_probe::kEstateProbeSub), 0x11, 0x22});
   Send(187, std::string{static_cast<char>(wb_probe::kHouseProbeSub), 0x33});

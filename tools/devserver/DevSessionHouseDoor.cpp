@@ -12,6 +12,7 @@ bool TDevSession::OnHouseWalkEnd(int x, int y) {
   };
   if (FMapNow == s.Village && near(s.HouseEntryX, s.HouseEntryY)) {
     SendMapChange(s.House, s.HouseX, s.HouseY, 4);
+    SendHousingOffer();
     return true;
   }
   if (FMapNow == s.House && near(s.HouseDoorX, s.HouseDoorY)) {

@@ -280,6 +280,9 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
       } else if (key == "rooms") {
         ok = value == "yes" || value == "no";
         a.Rooms = value == "yes";
+      } else if (key == "houses") {
+        ok = value == "yes" || value == "no";
+        a.Houses = value == "yes";
       } else if (key == "cards") {
         ok = value == "yes" || value == "no";
         a.Cards = value == "yes";

@@ -178,6 +178,11 @@ struct TScenarioAccount {
   bool Sea = false;
   // The house service rooms' items and jewel box (DevSessionServiceRooms.cpp).
   bool Rooms = false;
+  // The house of the village's first plot is the character's own (its estate list
+  // says so), with money, furniture items and the house-tax item to use it; entering
+  // it brings a neighbour's rent offer (188/11). The housing requests are answered
+  // (DevSessionHousing.cpp).
+  bool Houses = false;
   bool HasPassword() const { return !Password.empty(); }
   bool HasCharacter() const { return !Character.empty(); }
 };

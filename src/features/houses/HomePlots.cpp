@@ -4,7 +4,7 @@
 
 #include "engine/util/BackBuffer.h"
 #include "engine/util/GameNotice.h"
-#include "engine/util/NotBuilt.h"
+#include "features/houses/HousingWindows.h"
 #include "features/houses/Wix_homeHandle.h"
 #include "features/pets/cs_MercenaryForm.h"
 #include "net/requests/ServiceRequests.h"
@@ -19,13 +19,14 @@
 
 namespace {
 
-constexpr const char* kHomePlotsArea = "features/houses";
 constexpr uint16_t kHomeWhite = 0xFFFF, kHomeYellow = 0xFFE0;
 
 }  // namespace
 
 void HomeMapEntered(int32_t Map) {
   if (Twix_homeHandle* home = wb_HomeHandle) home->EnterMap(Map);
+  // The house attributes window belongs inside the house.
+  if (Twix_homeHandle::IsPlotMap(Map)) CloseHomeAttributes();
 }
 
 bool HomeClickPlot(int32_t X, int32_t Y) {
@@ -36,13 +37,10 @@ bool HomeClickPlot(int32_t X, int32_t Y) {
     case Twix_homeHandle::TPlotClick::Free:
       // The buy check needs the own plots: the server answers with their list.
       if (wb_MsgSender) SendServiceCode18(*wb_MsgSender);
-      home->FConfirmMode = 0;
-      NotBuilt(kHomePlotsArea, "the housing confirmation window (mode 0, buy plot " + std::to_string(home->FClickIndex) +
-                                   ")");
+      OpenHomeConfirm(0);
       break;
     case Twix_homeHandle::TPlotClick::OwnPlot:
-      home->FMenuMode = 5;
-      NotBuilt(kHomePlotsArea, "the housing menu (mode 5, plot " + std::to_string(home->FClickIndex) + ")");
+      OpenHomeMenu(5);
       break;
     case Twix_homeHandle::TPlotClick::OthersPlot: AddNotice("此空地不属于你的"); break;
     case Twix_homeHandle::TPlotClick::House: break;  // a house is entered by its door
@@ -130,12 +128,8 @@ void HomeClickFurniture(int32_t Module) {
   const TQOR_KBuildingNPC* layouts = wb_HouseDraw ? &wb_HouseDraw->Layouts() : nullptr;
   if (!home || !layouts) return;
   switch (home->ClickFurniture(Module, layouts->StoredModel(Module))) {
-    case Twix_homeHandle::TFurnitureClick::Authorisation:
-      NotBuilt(kHomePlotsArea, "the housing menu (mode 3, furniture authorisation)");
-      break;
-    case Twix_homeHandle::TFurnitureClick::UsagePrice:
-      NotBuilt(kHomePlotsArea, "the housing input window (mode 6, usage price)");
-      break;
+    case Twix_homeHandle::TFurnitureClick::Authorisation: OpenHomeMenu(3); break;
+    case Twix_homeHandle::TFurnitureClick::UsagePrice: OpenHomeInput(6); break;
     case Twix_homeHandle::TFurnitureClick::Nothing: break;
   }
 }

@@ -159,8 +159,6 @@ void Twix_Chandlery_BuyerForm::ClearSelection(uint8_t Slot) {
 void Twix_Chandlery_BuyerForm::Open() { Show(this); }
 void Twix_Chandlery_BuyerForm::Paint() { NotBuilt(kArea, "the selling stall buyer's drawing"); }
 
-void Twix_PickUpForm::Open() { Show(this); }
-void Twix_PickUpForm::Paint() { NotBuilt(kArea, "the plot-handling window's drawing"); }
 
 Twix_RegraterForm& RegraterForm() { return Made(wb_RegraterForm); }
 Twix_ChandleryForm& ChandleryForm() { return Made(wb_ChandleryForm); }

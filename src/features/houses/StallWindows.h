@@ -119,14 +119,35 @@ class Twix_Chandlery_BuyerForm : public TChandleryRows {
   std::array<uint8_t, kSelectionSize> FSelection{};
 };
 
-// ---- The plot-handling window ----
+// ---- The housing menu ----
 
+// A title over numbered lines by the handle's menu mode at creation: granting (0) and
+// revoking (1) the house's access, the signboard (2), a furniture piece's
+// authorisation (3), the house tax of the own houses (4) and an own empty plot (5).
+// A line picked sends its request or opens the next window (HomeMenuForm.cpp).
 class Twix_PickUpForm : public Twb_Form {
  public:
+  Twix_PickUpForm();
   void Open();
+  // Clears the house-tax item's flag and goes.
+  void Close();
   void Paint() override;
+  void Draw(Twb_MenuHandler& Handler) override;
+  void MouseDown(TShiftState Shift, int X, int Y) override;
+  // The line (from 0) whose text band holds the screen point; -1 for none.
+  int32_t LineAt(int X, int Y) const;
+  // The mode's lines (mode 4: the own houses' place names on their lines).
+  std::vector<std::string> Lines() const;
+  void PickLine(int32_t Line);
+  // A click on no line.
+  void PickNothing();
   int32_t FPlotCount = 0;
   int32_t FHouseCount = 0;
+  uint8_t FMode = 0;
+  int32_t FMouseX = -1, FMouseY = -1;
+
+ private:
+  void PayHouseTax(size_t House);
 };
 
 inline Twix_RegraterForm* wb_RegraterForm = nullptr;

@@ -167,8 +167,26 @@ class Twix_homeHandle {
   uint8_t FInputMode = 0;
   uint8_t FConfirmMode = 0;
   uint8_t FMenuMode = 0;
+  // What the furniture names typed do: 1 grant, 2 revoke.
+  uint8_t FFurnitureAuthMode = 0;
+  // The values typed in the input window between a name and its price: the renter
+  // and the rent, the buyer of a plot and its price.
+  uint32_t FRenterId = 0;
+  uint32_t FRentPrice = 0;
+  uint32_t FBuyerId = 0;
+  uint32_t FLandPrice = 0;
+  // The purchase order and the selling-stall row the confirmation window acts on.
+  uint8_t FOrderSlot = 0;
+  std::string FOrderName;
+  uint32_t FOrderCount = 0;
+  uint32_t FOrderTotal = 0;
+  uint16_t FSellItem = 0;
+  uint16_t FSellItemWord = 0;
+  uint8_t FSellItemByte = 0;
+  std::string FSellName;
 
-  // Set when the player asked to pay the house tax.
+  // Set when the house tax is paid with the tax item (63063): the house-tax menu then
+  // wants the item and the house's deed; the menu's close clears it.
   uint8_t FTaxAsked = 0;
   // The loan instalments left on the current house, as the server last said.
   uint8_t FLoanLeft = 0;

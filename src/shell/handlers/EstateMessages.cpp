@@ -17,6 +17,7 @@
 #include "engine/util/NotBuilt.h"
 #include "features/houses/GoldStoveForm.h"
 #include "features/houses/HouseView.h"
+#include "features/houses/HousingWindows.h"
 #include "features/houses/PlotElements.h"
 #include "features/houses/Wix_homeHandle.h"
 #include "features/martial/DrillWugon.h"
@@ -96,7 +97,7 @@ void OnHouseSold(TStageContext&, TPayloadReader& r) {
   const uint32_t money = static_cast<uint32_t>(r.NonNegative32("the money"));
   Notice("你的房屋已成功卖给系统  " + Num(toRole) + "两加到你身上" + Num(toBank) + "两加到钱庄");
   SetOwnMoney(money);
-  NotBuilt(kEstateArea, "the house attribute window (closed when the house is sold)");
+  CloseHomeAttributes();
 }
 
 void OnLandSold(TStageContext&, TPayloadReader& r) {
@@ -302,25 +303,20 @@ void OnHouseOrgPermit(TStageContext&, TPayloadReader& r) {
   Notice(result == 1 ? "授权给组织成功" : result == 2 ? "取消授权给组织成功" : "");
 }
 
+// A battle under way ignores the offer (ShowHouseOffer).
 void OnHouseTradeAsk(TStageContext&, TPayloadReader& r) {
-  if (wb_FightState) return;
   const uint16_t houseMap = r.U16("the house map");
   const int32_t owner = r.NonNegative32("the owner");
   const int32_t price = r.NonNegative32("the price");
-  if (wb_HomeHandle) wb_HomeHandle->FOfferKind = 0;
-  NotBuilt(kEstateArea, "the trade question window (rent of house " + Num(houseMap) + " from " + Num(owner) + " for " +
-                      Num(price) + ")");
+  ShowHouseOffer(0, houseMap, static_cast<uint32_t>(owner), 0, static_cast<uint32_t>(price));
 }
 
 void OnLandTradeAsk(TStageContext&, TPayloadReader& r) {
-  if (wb_FightState) return;
   const uint16_t map = r.U16("the estate map");
   const uint8_t plot = r.U8("the plot");
   const int32_t owner = r.NonNegative32("the owner");
   const int32_t price = r.NonNegative32("the price");
-  if (wb_HomeHandle) wb_HomeHandle->FOfferKind = 1;
-  NotBuilt(kEstateArea, "the trade question window (sale of plot " + Num(plot) + " of " + Num(map) + " from " + Num(owner) +
-                      " for " + Num(price) + ")");
+  ShowHouseOffer(1, map, static_cast<uint32_t>(owner), plot, static_cast<uint32_t>(price));
 }
 
 void OnHouseTradeValue(TStageContext&, TPayloadReader& r) {

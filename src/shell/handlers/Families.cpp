@@ -81,6 +81,7 @@ void RegisterLanterns(TGameModule& m);
 void RegisterCrafting(TGameModule& m);
 void RegisterServiceRooms(TGameModule& m);
 void RegisterHouseServiceWindows(TGameModule& m);
+void RegisterHousing(TGameModule& m);
 
 void RegisterHandlerFamilies(TGameModule& m) {
   TDispatch& d = m.Handlers();
@@ -157,4 +158,5 @@ void RegisterHandlerFamilies(TGameModule& m) {
   RegisterCrafting(m);
   RegisterServiceRooms(m);
   RegisterHouseServiceWindows(m);
+  RegisterHousing(m);
 }

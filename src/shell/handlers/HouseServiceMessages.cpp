@@ -201,6 +201,9 @@ void OnPickUpWindow(TStageContext&, TPayloadReader& r) {
   }
   home->FHouseList = list;
   home->FListKind = 4;
+  // The menu made now shows the own houses.
+  home->FMenuMode = 4;
+  if (wb_PickUpForm && wb_PickUpForm->FMode != 4) FreePickUpForm();
   Twix_PickUpForm& w = PickUpForm();
   w.FPlotCount = static_cast<int32_t>(std::count_if(list.begin(), list.end(), [](const auto& e) { return e.PlotNo != 0; }));
   w.FHouseCount =

@@ -1,5 +1,6 @@
 // The command panel's main button and the command dispatcher's link to the game.
 #include "features/martial/LearnRestriction.h"
+#include "features/houses/HousingWindows.h"
 #include "features/martial/WuGonTrain.h"
 #include "features/boards/B_SetBackMusicForm.h"
 #include "features/orgs/OrgMembers.h"
@@ -124,6 +125,9 @@ class TClientCommandLink final : public ICommandLink {
       Y = b->FY;
     }
   }
+  void OpenHouseAttributes() override { OpenHomeAttributes(); }
+  void HouseTaxAsked() override { ::HouseTaxAsked(); }
+  void HouseTaxItemUsed() override { ::HouseTaxItemUsed(); }
 };
 TClientCommandLink gCommandLink;
 
