@@ -60,6 +60,9 @@ Twb_SceneCtrl::Twb_SceneCtrl()
       FParticleSystem(std::make_unique<TParticleSystem>()) {
   wb_Work = FWork.get();
   wb_ParticleSystem = FParticleSystem.get();
+  // A rest the last stay in the world left running does not go on in this one.
+  RestActive = 0;
+  RestFilling = 0;
 }
 
 Twb_SceneCtrl::~Twb_SceneCtrl() {

@@ -15,6 +15,7 @@
 #include "hud/ControlForm.h"
 #include "hud/SysButton.h"
 #include "items/Ozm_Form.h"
+#include "scene/SceneCtrl.h"
 #include "shell/DemoServerClient.h"
 #include "ui/Button.h"
 #include "ui/Editor.h"

@@ -13,6 +13,7 @@
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
 #include "shell/DemoServerClient.h"
+#include "ErrorLogCapture.h"
 #include "support/TestLogs.h"
 #include "ui/Button.h"
 #include "ui/Ozm_Grid.h"

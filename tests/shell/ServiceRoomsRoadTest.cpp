@@ -23,6 +23,7 @@
 #include "scene/SceneCtrl.h"
 #include "shell/DemoServerClient.h"
 #include "shell/stage/StageContext.h"
+#include "ui/TabButton.h"
 #include "ui/Button.h"
 #include "ui/CloseButton.h"
 #include "ui/Cursor.h"

@@ -30,6 +30,7 @@
 #include "ui/Ozm_GridImage.h"
 #include "ui/TabButton.h"
 #include "ui/TextInputForm.h"
+#include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
 

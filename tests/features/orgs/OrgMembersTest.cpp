@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "features/orgs/OrgMembers.h"
+#include "ui/ScrollButton.h"
 #include "features/orgs/OrgsNews.h"
 #include "hud/CommandFixture.h"
 #include "hud/ControlForm.h"

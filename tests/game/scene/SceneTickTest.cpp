@@ -183,6 +183,15 @@ TEST_F(SceneTick, TheRestEndsOnceAfterFifteenSecondsAndOnlyALeaderReportsIt) {
   }
 }
 
+// A rest running when the character left the world does not go on in the next stay:
+// it would fill the pools and report a rest the server never started.
+TEST(SceneRest, ANewStayInTheWorldStartsWithoutARest) {
+  Twb_SceneCtrl::RestActive = Twb_SceneCtrl::RestFilling = 1;
+  Twb_SceneCtrl next;
+  EXPECT_EQ(Twb_SceneCtrl::RestActive, 0);
+  EXPECT_EQ(Twb_SceneCtrl::RestFilling, 0);
+}
+
 TEST(TimedActionDuration, TableInBothServerModesAndWithTheSettingsSwitch) {
   struct Row {
     int32_t kind;
