@@ -1,8 +1,12 @@
 // The input rules' steps that reach the crafting recipe window: a press during a
 // crafting work cursor, and the end of the work cursor's timed action.
+#include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
 #include "features/crafting/Fep_ComChooseForm2.h"
+#include "features/houses/GoldStoveForm.h"
 #include "items/Ozm_Form.h"
+#include "net/requests/ServiceRequests.h"
+#include "net/requests/StallRequests.h"
 #include "shell/input/GameActions.h"
 #include "shell/stage/GameInputSeams.h"
 #include "world/Wix_HighLevelSkill.h"
@@ -25,9 +29,19 @@ bool GameActions::ChoiceHasPendingItem() {
 }
 
 bool TClientUiInput::CancelCrafting(int32_t Kind) {
-  // The alchemy furnace's crafting (kind 89) stops with its own window.
-  if (Kind == 89) NotBuilt("features/houses", "Twix_GoldStoveForm: its crafting stopped by a press");
   Twix_HighLevelSkill* skills = wb_HighLevelSkill;
+  if (Twix_GoldStoveForm* stove = wb_GoldStoveForm) {
+    // The furnace's refining (its cursor, kind 89) stops, with the porter it hired.
+    if (Kind == 89) {
+      if (skills && skills->FPorterMode != 0 && wb_MsgSender) SendCancelPorter(*wb_MsgSender);
+      if (skills) skills->FPorterMode = 0;
+      if (wb_MsgSender) SendStopCrafting(*wb_MsgSender);
+      AddNotice("合成中断", 0);
+    }
+    stove->ResetProgress();
+    if (skills) skills->FPracticeEntry = 0;
+    return true;
+  }
   if (!skills) return false;
   // The advanced skills' practice stops repeating; only its own cursor (88) is taken
   // back here.
