@@ -77,42 +77,7 @@ struct BankRoad : TDemoServerClient {
     Key(VK_RETURN);
   }
   // The pouch's cell of the bag window's third page, right-clicked.
-  void UsePouch() {
-    if (!wb_ItemForm || !wb_ItemForm->Visible) ClickOn(wb_SysButtons[2]);
-    TOzm_Grid& grid = *wb_ItemForm->Grid;
-    ClickOn(grid.TabButtons[2]);
-    Frames(15);
-    const auto& list = grid.ItemLists[2];
-    int32_t at = -1;
-    for (size_t i = 0; i < list.size() && at < 0; ++i)
-      if (list[i].ItemNo == kPouch) at = static_cast<int32_t>(i);
-    ASSERT_GE(at, 0) << "the demo bag holds the pouch";
-    const int32_t columns = static_cast<int32_t>(grid.Cells.size()), rows = static_cast<int32_t>(grid.Cells[0].size());
-    for (int guard = 0; guard < 100 && at / columns - grid.FirstRows[2] >= rows; ++guard) {
-      ClickOn(grid.ScrollBar->DownButton);
-      Frames(15);
-    }
-    const TOzm_GridImage* cell = grid.Cells[static_cast<size_t>(at % columns)][static_cast<size_t>(at / columns - grid.FirstRows[2])];
-    const TPoint o = cell->ScreenOrigin();
-    RightClick(o.X + cell->Width / 2, o.Y + cell->Height / 2, 5);
-  }
-  // The command panel's command of Code, by its tab and its button on the first page.
-  void RunCommand(int32_t Code) {
-    ClickOn(wb_SysButtons[3]);
-    ASSERT_TRUE(Until([&] { return wb_CommandForm->Visible; }, 30));
-    int32_t tab = 0, place = -1;
-    for (int32_t t = 1; t <= Twb_CommandForm::kTabs && place < 0; ++t)
-      for (int32_t p = 0; p < Twb_CommandForm::kColumns * Twb_CommandForm::kRows; ++p)
-        if (Twb_CommandForm::CommandOfPosition(Twb_CommandForm::CommandCodeAt(t, p)) == Code) {
-          tab = t;
-          place = p;
-          break;
-        }
-    ASSERT_GE(place, 0) << "command " << Code << " on a first page";
-    ClickOn(wb_CommandForm->FTabButtons[static_cast<size_t>(tab)]);
-    ClickOn(wb_CommandForm->FButtons[static_cast<size_t>(place % Twb_CommandForm::kColumns)]
-                                    [static_cast<size_t>(place / Twb_CommandForm::kColumns)]);
-  }
+  void UsePouch() { UseFromBag(kPouch); }
   static TPoint RowOf(const TBankRowList& List, int Row) {
     const TPoint o = List.ScreenOrigin();
     return {o.X + 40, o.Y + TBankRowList::kTextY + Row * TBankRowList::kCellHeight + 7};

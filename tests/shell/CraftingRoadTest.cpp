@@ -43,23 +43,6 @@ class CraftingRoadPlayer : public CraftingRoad {
     ASSERT_TRUE(Until([&] { return StageContext()->FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
     ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
   }
-  void UseFromItemBar(uint16_t Item) {
-    const TRoleBagSection& bag = wb_Role1->Bag(3);
-    int32_t pos = -1;
-    for (int32_t i = 0; i < bag.Used; ++i)
-      if (bag.Entries[static_cast<size_t>(i)].Item == Item) pos = i;
-    ASSERT_GE(pos, 0) << "the demo bag holds item " << Item;
-    wb_Role1->AddShortcutItem(3, pos);
-    int slot = -1;
-    for (int i = 0; i < 8; ++i)
-      if (wb_Role1->FItemBar[static_cast<size_t>(i)].Item == Item) slot = i;
-    ASSERT_GE(slot, 0);
-    Frames(2);
-    const Twb_ShortCutImage* image = wb_ControlForm->FItemSlots[static_cast<size_t>(slot)];
-    ASSERT_TRUE(image && image->Visible);
-    const TPoint o = image->ScreenOrigin();
-    RightClick(o.X + image->Width / 2, o.Y + image->Height / 2, 0);
-  }
   // From the item bar to the hats' recipe window, the cloth hat selected.
   TFep_ComChooseForm2* OpenClothHat() {
     UseFromItemBar(kClassChooser);

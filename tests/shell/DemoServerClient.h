@@ -16,17 +16,27 @@
 #include "engine/Folders.h"
 #include "engine/pictures/ScreenPics.h"
 #include "fixtures/DemoGame.h"
+#include "hud/CommandForm.h"
+#include "hud/ControlForm.h"
 #include "hud/NoteForm.h"
-#include "support/DemoFolder.h"
+#include "hud/ShortCutImage.h"
+#include "hud/SysButton.h"
+#include "items/ItemForm.h"
 #include "platform/Random.h"
 #include "shell/MainForm.h"
 #include "shell/login/LoginForm.h"
 #include "shell/stage/StageContext.h"
+#include "support/DemoFolder.h"
 #include "support/TempFolder.h"
 #include "text/TextUnit.h"
 #include "ui/Editor.h"
 #include "ui/MenuHandler.h"
 #include "ui/OKCancelForm_Big.h"
+#include "ui/Ozm_Grid.h"
+#include "ui/Ozm_GridImage.h"
+#include "ui/Ozm_ScrollBar.h"
+#include "ui/TabButton.h"
+#include "world/Role.h"
 
 struct TDemoServerClient : TDevServerTest {
   TTempFolder tmp;
@@ -162,6 +172,65 @@ struct TDemoServerClient : TDevServerTest {
     Frames(2);
     ASSERT_EQ(StageContext()->FStage, 1);
     ASSERT_NE(wb_LoginForm, nullptr);
+  }
+
+
+  // ---- A player's common steps ----
+  // The item of the bag's third page put on the item bar and used with its right button.
+  void UseFromItemBar(uint16_t Item) {
+    const TRoleBagSection& bag = wb_Role1->Bag(3);
+    int32_t pos = -1;
+    for (int32_t i = 0; i < bag.Used; ++i)
+      if (bag.Entries[static_cast<size_t>(i)].Item == Item) pos = i;
+    ASSERT_GE(pos, 0) << "the demo bag holds item " << Item;
+    wb_Role1->AddShortcutItem(3, pos);
+    int slot = -1;
+    for (int i = 0; i < 8; ++i)
+      if (wb_Role1->FItemBar[static_cast<size_t>(i)].Item == Item) slot = i;
+    ASSERT_GE(slot, 0);
+    Frames(2);
+    const Twb_ShortCutImage* image = wb_ControlForm->FItemSlots[static_cast<size_t>(slot)];
+    ASSERT_TRUE(image && image->Visible);
+    const TPoint o = image->ScreenOrigin();
+    RightClick(o.X + image->Width / 2, o.Y + image->Height / 2, 0);
+  }
+  // The item's cell of the bag window's third page, right-clicked.
+  void UseFromBag(uint16_t Item) {
+    if (!wb_ItemForm || !wb_ItemForm->Visible) ClickOn(wb_SysButtons[2]);
+    TOzm_Grid& grid = *wb_ItemForm->Grid;
+    ClickOn(grid.TabButtons[2]);
+    Frames(15);
+    const auto& list = grid.ItemLists[2];
+    int32_t at = -1;
+    for (size_t i = 0; i < list.size() && at < 0; ++i)
+      if (list[i].ItemNo == Item) at = static_cast<int32_t>(i);
+    ASSERT_GE(at, 0) << "the demo bag holds item " << Item;
+    const int32_t columns = static_cast<int32_t>(grid.Cells.size()), rows = static_cast<int32_t>(grid.Cells[0].size());
+    for (int guard = 0; guard < 100 && at / columns - grid.FirstRows[2] >= rows; ++guard) {
+      ClickOn(grid.ScrollBar->DownButton);
+      Frames(15);
+    }
+    const TOzm_GridImage* cell =
+        grid.Cells[static_cast<size_t>(at % columns)][static_cast<size_t>(at / columns - grid.FirstRows[2])];
+    const TPoint o = cell->ScreenOrigin();
+    RightClick(o.X + cell->Width / 2, o.Y + cell->Height / 2, 5);
+  }
+  // The command panel's command of Code, by its tab and its button on the first page.
+  void RunCommand(int32_t Code) {
+    ClickOn(wb_SysButtons[3]);
+    ASSERT_TRUE(Until([&] { return wb_CommandForm->Visible; }, 30));
+    int32_t tab = 0, place = -1;
+    for (int32_t t = 1; t <= Twb_CommandForm::kTabs && place < 0; ++t)
+      for (int32_t p = 0; p < Twb_CommandForm::kColumns * Twb_CommandForm::kRows; ++p)
+        if (Twb_CommandForm::CommandOfPosition(Twb_CommandForm::CommandCodeAt(t, p)) == Code) {
+          tab = t;
+          place = p;
+          break;
+        }
+    ASSERT_GE(place, 0) << "command " << Code << " on a first page";
+    ClickOn(wb_CommandForm->FTabButtons[static_cast<size_t>(tab)]);
+    ClickOn(wb_CommandForm->FButtons[static_cast<size_t>(place % Twb_CommandForm::kColumns)]
+                                    [static_cast<size_t>(place / Twb_CommandForm::kColumns)]);
   }
 
   // Types into the login window and presses Enter in the password editor.

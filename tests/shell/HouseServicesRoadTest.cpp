@@ -52,44 +52,6 @@ struct HouseServicesRoad : TDemoServerClient {
     ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
     Frames(5);
   }
-  void UseFromItemBar(uint16_t Item) {
-    const TRoleBagSection& bag = wb_Role1->Bag(3);
-    int32_t pos = -1;
-    for (int32_t i = 0; i < bag.Used; ++i)
-      if (bag.Entries[static_cast<size_t>(i)].Item == Item) pos = i;
-    ASSERT_GE(pos, 0) << "the demo bag holds item " << Item;
-    wb_Role1->AddShortcutItem(3, pos);
-    int slot = -1;
-    for (int i = 0; i < 8; ++i)
-      if (wb_Role1->FItemBar[static_cast<size_t>(i)].Item == Item) slot = i;
-    ASSERT_GE(slot, 0);
-    Frames(2);
-    const Twb_ShortCutImage* image = wb_ControlForm->FItemSlots[static_cast<size_t>(slot)];
-    ASSERT_TRUE(image && image->Visible);
-    const TPoint o = image->ScreenOrigin();
-    RightClick(o.X + image->Width / 2, o.Y + image->Height / 2, 0);
-  }
-  // The item's cell of the bag window's third page, right-clicked.
-  void UseFromBag(uint16_t Item) {
-    if (!wb_ItemForm || !wb_ItemForm->Visible) ClickOn(wb_SysButtons[2]);
-    TOzm_Grid& grid = *wb_ItemForm->Grid;
-    ClickOn(grid.TabButtons[2]);
-    Frames(15);
-    const auto& list = grid.ItemLists[2];
-    int32_t at = -1;
-    for (size_t i = 0; i < list.size() && at < 0; ++i)
-      if (list[i].ItemNo == Item) at = static_cast<int32_t>(i);
-    ASSERT_GE(at, 0) << "the demo bag holds item " << Item;
-    const int32_t columns = static_cast<int32_t>(grid.Cells.size()), rows = static_cast<int32_t>(grid.Cells[0].size());
-    for (int guard = 0; guard < 100 && at / columns - grid.FirstRows[2] >= rows; ++guard) {
-      ClickOn(grid.ScrollBar->DownButton);
-      Frames(15);
-    }
-    const TOzm_GridImage* cell =
-        grid.Cells[static_cast<size_t>(at % columns)][static_cast<size_t>(at / columns - grid.FirstRows[2])];
-    const TPoint o = cell->ScreenOrigin();
-    RightClick(o.X + cell->Width / 2, o.Y + cell->Height / 2, 5);
-  }
   // The prospecting list's first resource picked.
   void Survey() {
     UseFromItemBar(kProspectingHoe);

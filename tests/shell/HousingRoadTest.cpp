@@ -78,23 +78,6 @@ class HousingRoad : public TDemoServerClient {
     return false;
   }
   std::string LastRequest() const { return server->Seen().empty() ? std::string() : server->Seen().back().Message; }
-  // The command panel's command of Code, by its tab and its button on the first page.
-  void RunCommand(int32_t Code) {
-    ClickOn(wb_SysButtons[3]);
-    ASSERT_TRUE(Until([&] { return wb_CommandForm->Visible; }, 30));
-    int32_t tab = 0, place = -1;
-    for (int32_t t = 1; t <= Twb_CommandForm::kTabs && place < 0; ++t)
-      for (int32_t p = 0; p < Twb_CommandForm::kColumns * Twb_CommandForm::kRows; ++p)
-        if (Twb_CommandForm::CommandOfPosition(Twb_CommandForm::CommandCodeAt(t, p)) == Code) {
-          tab = t;
-          place = p;
-          break;
-        }
-    ASSERT_GE(place, 0) << "command " << Code << " on a first page";
-    ClickOn(wb_CommandForm->FTabButtons[static_cast<size_t>(tab)]);
-    ClickOn(wb_CommandForm->FButtons[static_cast<size_t>(place % Twb_CommandForm::kColumns)]
-                                    [static_cast<size_t>(place / Twb_CommandForm::kColumns)]);
-  }
   // A line of the open housing menu.
   void PickMenuLine(int Line) {
     ASSERT_NE(wb_PickUpForm, nullptr);

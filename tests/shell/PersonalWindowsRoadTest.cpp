@@ -53,27 +53,6 @@ struct PersonalWindowsRoad : TDemoServerClient {
     Frames(2);
     Click(npc->FX - wb_MapCtrl->FViewX, npc->FY - wb_MapCtrl->FViewY - 30);
   }
-  // The item's cell on the bag window's third page, right-clicked.
-  void UseFromTheBag(uint16_t Item) {
-    if (!wb_ItemForm || !wb_ItemForm->Visible) ClickOn(wb_SysButtons[2]);
-    TOzm_Grid& grid = *wb_ItemForm->Grid;
-    ClickOn(grid.TabButtons[2]);
-    Frames(15);
-    const auto& list = grid.ItemLists[2];
-    int32_t at = -1;
-    for (size_t i = 0; i < list.size() && at < 0; ++i)
-      if (list[i].ItemNo == Item) at = static_cast<int32_t>(i);
-    ASSERT_GE(at, 0) << "the demo bag holds item " << Item;
-    const int32_t columns = static_cast<int32_t>(grid.Cells.size()), rows = static_cast<int32_t>(grid.Cells[0].size());
-    for (int guard = 0; guard < 100 && at / columns - grid.FirstRows[2] >= rows; ++guard) {
-      ClickOn(grid.ScrollBar->DownButton);
-      Frames(15);
-    }
-    const TOzm_GridImage* cell =
-        grid.Cells[static_cast<size_t>(at % columns)][static_cast<size_t>(at / columns - grid.FirstRows[2])];
-    const TPoint o = cell->ScreenOrigin();
-    RightClick(o.X + cell->Width / 2, o.Y + cell->Height / 2, 5);
-  }
 };
 
 TEST_F(PersonalWindowsRoad, TheStableKeepersHorseIsCollectedForItsFee) {
@@ -132,7 +111,7 @@ TEST_F(PersonalWindowsRoad, TheOwnHorseIsRenamedFromItsOptions) {
 TEST_F(PersonalWindowsRoad, ACostumeScrollChoosesAFigureAndIsSpent) {
   EnterWorldAs("demo", "demo1");
   ASSERT_EQ(wb_Role1->CountBagItem(kCostumeScroll), 1);
-  UseFromTheBag(kCostumeScroll);
+  UseFromBag(kCostumeScroll);
   ASSERT_TRUE(Until([] { return wb_CutBBInfoForm && wb_CutBBInfoForm->Visible; }, 30));
   Twix_CutBBInfoForm& costumes = *wb_CutBBInfoForm;
   EXPECT_EQ(costumes.FList, 3);
