@@ -163,6 +163,34 @@ TEST_F(ServiceRoomsRoad, TheFurnaceRefinesProductAfterProduct) {
   EXPECT_EQ(wb_Cursor->Kind, 0) << "the order done, the cursor is the arrow again";
 }
 
+// A press on the map while the furnace's cursor works stops the refining: the stop
+// request goes out, the cursor is the arrow again and no further product is asked for.
+TEST_F(ServiceRoomsRoad, APressOnTheMapStopsTheRefining) {
+  EnterWorld();
+  ServiceRoomsState()->AlchemyKind = 1;
+  wb_Role1->FAlchemyLevel = 30;
+  UseFromItemBar(58256);
+  ASSERT_TRUE(Until([&] { return wb_ExplainForm && wb_ExplainForm->Visible; }, 20));
+  ClickOn(wb_ExplainForm->FOkButton);
+  ASSERT_TRUE(Until([&] { return wb_GoldStoveForm && wb_GoldStoveForm->Visible; }, 20));
+  ClickOn(wb_GoldStoveForm->FRefineButton);
+  TOzm_Form* list = wb_OzmForm;
+  ASSERT_TRUE(Until([&] { return list->Visible && list->FShown; }, 20));
+  const TRect second = list->RowRect(2);
+  Click(second.Left + 10, second.Top + 5);
+  ASSERT_TRUE(Until([&] { return wb_TextInputForm->Visible; }, 20));
+  Answer("2");
+  ASSERT_EQ(wb_Cursor->Kind, 89) << "the furnace's cursor works";
+  // Away from the windows: the right side of the map above the control panel.
+  Click(760, 300);
+  ASSERT_TRUE(Until([&] { return !SeenOf(0xA0, 0x1F).empty(); }, 20));
+  EXPECT_EQ(wb_Cursor->Kind, 0);
+  EXPECT_EQ(wb_HighLevelSkill->FRefineCount, 0);
+  const size_t asked = SeenOf(0xA0, 0x1D).size();
+  Frames(50);
+  EXPECT_EQ(SeenOf(0xA0, 0x1D).size(), asked) << "no further product is asked for";
+}
+
 TEST_F(ServiceRoomsRoad, TheCrystalFurnaceBurnsItsCrystals) {
   EnterWorld();
   UseFromBag(45032);
