@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 
+#include "engine/util/NotBuilt.h"
+
 class TDirectDrawSurface;
 
 class ISmallGame {
@@ -15,8 +17,11 @@ class ISmallGame {
   virtual void Tick(int32_t /*MouseX*/, int32_t /*MouseY*/) {}
   virtual void Draw() {}
   // What a game draws on the screen surface after the scene's picture was copied to
-  // it (the jumping game's strength bar, the jigsaws' grid).
-  virtual void DrawOnSurface(TDirectDrawSurface& /*Surface*/) {}
+  // it (the jumping game's strength bar, the jigsaws' grid). The driver asks only the
+  // games that draw there, so a game that has not built it says so.
+  virtual void DrawOnSurface(TDirectDrawSurface& /*Surface*/) {
+    NotBuilt("features/minigames", "a small game's drawing after the copy");
+  }
   virtual void MouseDown(int32_t /*Button*/, int32_t /*Shift*/, int32_t /*X*/, int32_t /*Y*/) {}
   virtual void MouseUp(int32_t /*Button*/, int32_t /*Shift*/, int32_t /*X*/, int32_t /*Y*/) {}
   virtual void MouseMove(int32_t /*Shift*/, int32_t /*X*/, int32_t /*Y*/) {}
