@@ -8,6 +8,7 @@
 #include "ui/Button.h"
 #include "ui/CloseButton.h"
 #include "ui/MenuHandler.h"
+#include "ui/ModalShow.h"
 #include "ui/OKCancelForm.h"
 #include "ui/ScrollButton.h"
 #include "ui/WidgetPaint.h"
@@ -84,13 +85,7 @@ void Tcs_PureListForm::Open(std::vector<Tcs_Prisoner> Prisoners) {
   FRowCount = std::min(kVisibleRows, FItemCount);
   FTopIndex = std::clamp(FTopIndex, 0, std::max(0, FItemCount - kVisibleRows));
   PlaceThumb();
-  SetVisible(true);
-  if (!wb_MenuHandler) return;
-  if (!wb_MenuHandler->OnStack(this)) wb_MenuHandler->AddForm(this);
-  wb_MenuHandler->CancelHide(this);
-  wb_MenuHandler->ShowForm(this, true);
-  wb_MenuHandler->SetFocus(this);
-  wb_MenuHandler->SetModal(1, this);
+  ShowAsModalFocus(*this);
 }
 
 void Tcs_PureListForm::CloseList() {

@@ -12,6 +12,7 @@
 #include "ui/Button.h"
 #include "ui/CloseButton.h"
 #include "ui/MenuHandler.h"
+#include "ui/ModalShow.h"
 #include "ui/OKCancelForm.h"
 #include "ui/TextInputForm.h"
 #include "ui/WidgetPaint.h"
@@ -121,13 +122,7 @@ void Tcs_MercenaryForm::OpenMode(uint8_t Mode) {
   Refresh();
   FFrameNo = 0;
   FFrameTime = wb_NowTime;
-  SetVisible(true);
-  if (!wb_MenuHandler) return;
-  if (!wb_MenuHandler->OnStack(this)) wb_MenuHandler->AddForm(this);
-  wb_MenuHandler->CancelHide(this);
-  wb_MenuHandler->ShowForm(this, true);
-  wb_MenuHandler->SetFocus(this);
-  wb_MenuHandler->SetModal(1, this);
+  ShowAsModalFocus(*this);
 }
 
 void Tcs_MercenaryForm::OpenHire() {
@@ -368,13 +363,7 @@ void Tcs_ListForm::OpenMode(uint8_t Kind) {
   FTexts.clear();
   for (int m = 0; m < mercenary_rules::kModeCount; ++m) FTexts.push_back(mercenary_rules::ModeName(m));
   FHover = -1;
-  SetVisible(true);
-  if (!wb_MenuHandler) return;
-  if (!wb_MenuHandler->OnStack(this)) wb_MenuHandler->AddForm(this);
-  wb_MenuHandler->CancelHide(this);
-  wb_MenuHandler->ShowForm(this, true);
-  wb_MenuHandler->SetFocus(this);
-  wb_MenuHandler->SetModal(1, this);
+  ShowAsModalFocus(*this);
 }
 
 void Tcs_ListForm::CloseList() {
