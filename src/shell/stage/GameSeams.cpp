@@ -25,6 +25,7 @@
 #include "features/martial/KFManager.h"
 #include "features/martial/SC_DelSKillForm.h"
 #include "features/martial/StudyWugon.h"
+#include "features/minigames/SceneGames.h"
 #include "features/orgs/Ozm_NpcTalk.h"
 #include "features/orgs/Ozm_ItemForm.h"
 #include "world/Wix_HighLevelSkill.h"
@@ -594,6 +595,8 @@ class TStageSectLink final : public TSectGameLink {
 }  // namespace
 
 void InstallGameSeams() {
+  // The scene games first: the hall's table games wrap whatever maker is installed.
+  SetSmallGameMaker(MakeSceneSmallGame);
   InstallTableGames();
   static TStageSectLink sectLink;
   SetSectGameLink(&sectLink);

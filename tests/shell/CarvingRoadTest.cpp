@@ -1,0 +1,124 @@
+// The needle-carving games as a player meets them, the whole client on the headless
+// host against the demo's local game server: the carving master's first reply starts
+// the carved word, where the needle is grabbed by its middle and dragged from mark to
+// mark until the word is done and the master praises the player; his second reply
+// starts the acupoints, where a needle left off the pattern loses every life and the
+// master comforts the player.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ErrorLogCapture.h"
+#include "features/minigames/CarveBee.h"
+#include "fixtures/DemoGame.h"
+#include "hud/TalkForm.h"
+#include "scene/MapCtrl.h"
+#include "scene/SceneCtrl.h"
+#include "shell/DemoServerClient.h"
+#include "ui/Cursor.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+#include "world/NPC.h"
+#include "world/NPCManager.h"
+
+namespace {
+
+struct CarvingRoad : TDemoServerClient {
+  TErrorLogCapture logs;
+  void SetUp() override {
+    TDemoServerClient::SetUp();
+    ToLoginWindow();
+    Login("demo", "demo1");
+    ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
+    ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
+    Frames(5);
+  }
+  // The master's question, and its reply Reply; the game it starts.
+  Tcs_CarveBee* PlayWithTheMaster(int Reply) {
+    const Twb_NPC* master = nullptr;
+    for (int32_t i = 0; i < wb_NPCManager->FCount && !master; ++i)
+      if (const Twb_NPC* n = wb_NPCManager->GetByIndex(i); n && n->FName == "刺字师傅") master = n;
+    if (!master) return nullptr;
+    Twb_Man& own = *wb_ManManager->FOwnMan;
+    own.PlaceAt(master->FX + 96, master->FY, own.FDir);
+    wb_MapCtrl->CentreView(own.GetX(), own.GetY());
+    Frames(2);
+    Click(master->FX - wb_MapCtrl->FViewX, master->FY - wb_MapCtrl->FViewY - 30);
+    if (!Until([] { return wb_TalkForm->Visible && wb_TalkForm->FHasReplies; })) return nullptr;
+    const TRect r = wb_TalkForm->FReplyRects[static_cast<size_t>(Reply)];
+    Click(r.Left + 4, r.Top + 4);
+    if (!Until([] { return wb_SceneCtrl->FSceneKind == 3 && wb_SceneCtrl->SmallGame(); })) return nullptr;
+    return dynamic_cast<Tcs_CarveBee*>(wb_SceneCtrl->SmallGame());
+  }
+  // The needle's middle, where the player grabs it.
+  TPoint Middle(const Tcs_CarveBee& g) const { return {g.FNeedle.X + 55, g.FNeedle.Y + 41}; }
+  bool Said(const std::string& text) const {
+    for (int32_t i = 0; i < 8; ++i)
+      if (wb_TalkForm->Page(i) == text) return true;
+    return false;
+  }
+};
+
+TEST_F(CarvingRoad, TheCarvedWordIsDraggedFromMarkToMarkAndPraised) {
+  Tcs_CarveBee* g = PlayWithTheMaster(0);
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(wb_SceneCtrl->FSmallGame, 9u);
+  EXPECT_EQ(g->FVariant, 0);
+  // The bees start high on the board; kept off the marks' rows for this run.
+  g->FOffset = {0, 0, 0};
+  Frames(2);
+  // Shift, Ctrl and Alt with Insert: one more life each time, up to 15.
+  for (int i = 0; i < 12; ++i) {
+    KeyWith(THostEventKind::KeyDown, VK_INSERT, static_cast<TShiftState>(ssShift | ssCtrl | ssAlt));
+    Frames(1);
+  }
+  EXPECT_EQ(g->FLives, 15);
+  // The pointer over the needle's middle shows the grab cursor; the press takes it.
+  const TPoint grab = Middle(*g);
+  MoveTo(grab.X, grab.Y);
+  EXPECT_EQ(wb_Cursor->Kind, 5);
+  Push(THostEventKind::MouseDown, grab.X, grab.Y);
+  Frames(1);
+  ASSERT_TRUE(g->FDragging);
+  // Along the pattern from mark to mark, in its order.
+  for (int m = 0; m < 6; ++m) {
+    const TPoint to = Tcs_CarveBee::RestartPoint(m);
+    MoveTo(grab.X + to.X, grab.Y + to.Y - 250);
+    EXPECT_EQ(g->FNeedle.X, to.X) << m;
+    EXPECT_TRUE(g->FReached[static_cast<size_t>(m)]) << m;
+  }
+  EXPECT_TRUE(g->Finished());
+  EXPECT_FALSE(g->FDragging);  // the needle is let go on the win
+  Push(THostEventKind::MouseUp, grab.X, grab.Y);
+  // Three seconds later the game ends and the master's praise follows.
+  ASSERT_TRUE(Until([] { return wb_SceneCtrl->FSceneKind != 3; }, 200));
+  ASSERT_TRUE(Until([this] { return wb_TalkForm->Visible && Said("好手艺！针稳手定，佩服佩服。"); }));
+  EXPECT_EQ(logs.Text(), "");
+}
+
+TEST_F(CarvingRoad, TheAcupointNeedleLeftOffThePatternLosesEveryLife) {
+  Tcs_CarveBee* g = PlayWithTheMaster(1);
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(wb_SceneCtrl->FSmallGame, 19u);
+  EXPECT_EQ(g->FVariant, 1);
+  const TPoint grab = Middle(*g);
+  MoveTo(grab.X, grab.Y);
+  Push(THostEventKind::MouseDown, grab.X, grab.Y);
+  Frames(1);
+  // Dragged off the pattern: it freezes there, each fault costs a life and the needle
+  // comes back to the start, released; the player drags it off again.
+  for (int fault = 0; fault < 5; ++fault) {
+    const TPoint at = Middle(*g);
+    Push(THostEventKind::MouseDown, at.X, at.Y);
+    MoveTo(at.X + 300, at.Y + 50);
+    const uint8_t lives = g->FLives;
+    ASSERT_TRUE(Until([&] { return g->FLives < lives; }, 100)) << fault;
+    Push(THostEventKind::MouseUp, at.X + 300, at.Y + 50);
+  }
+  EXPECT_EQ(g->FState, Tcs_CarveBee::kFailed);
+  ASSERT_TRUE(Until([] { return wb_SceneCtrl->FSceneKind != 3; }, 200));
+  ASSERT_TRUE(Until([this] { return wb_TalkForm->Visible && Said("手还不够稳，再练练吧。"); }));
+  EXPECT_EQ(logs.Text(), "");
+}
+
+}  // namespace
