@@ -1,12 +1,12 @@
 #include "features/minigames/CarveBee.h"
 
 #include "features/minigames/CarvePattern.h"
+#include "features/minigames/OzmGameKit.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <vector>
 
-#include "engine/Jpeg.h"
 #include "engine/MrgFile.h"
 #include "engine/pictures/ScreenPics.h"
 #include "engine/sound/SoundForm.h"
@@ -28,22 +28,6 @@ constexpr int32_t kNeedleMidX = 55, kNeedleMidY = 41;
 // The creatures' picture hit test looks this far right of the needle position.
 constexpr int32_t kInsectNeedleShift = 87;
 
-bool CarveHolds(const TRect& r, TPoint p) { return p.X >= r.Left && p.X < r.Right && p.Y >= r.Top && p.Y < r.Bottom; }
-
-void CarveLoad(Twb_MrgFile& Archive, const char* Name, const char* Key, Twb_Mem8bit& Picture) {
-  const int entry = Archive.IndexOf(Key);
-  if (entry < 0) WriteErrorLog(std::string(Name) + ": no picture " + Key);
-  else Picture.LoadFromMrg(Archive, entry);
-  Picture.SetKeyFlags(1);
-  Picture.SetKeyColor(0);
-}
-
-// Large glyphs on the screen picture, the games' status texts.
-void CarveLargeText(Twb_PlainPic& T, int32_t X, int32_t Y, const std::string& Text, uint16_t Colour, int Step,
-                    int Wrap) {
-  if (wb_Chinese) wb_Chinese->DrawLargeTextToPic(X, Y, 1, T, Text, Step, Wrap, 0, Colour, 0);
-}
-
 // A number below 10 keeps its column with one leading blank.
 std::string CarveTwoColumns(uint32_t n) { return (n < 10 ? " " : "") + std::to_string(n); }
 
@@ -62,7 +46,7 @@ constexpr TPoint kCarveRestart[6] = {{116, 196}, {197, 366}, {447, 404}, {254, 1
 
 Tcs_Needle::Tcs_Needle() {
   Twb_MrgFile archive("Pic\\OzmGame2.mrg");
-  CarveLoad(archive, "Pic\\OzmGame2.mrg", "Bee4", FPicture);
+  ozmgame::LoadKeyedPicture(archive, "Pic\\OzmGame2.mrg", "Bee4", FPicture);
   MoveTo(0, 250);
 }
 
@@ -79,7 +63,7 @@ void Tcs_Needle::Paint(Twb_PlainPic& Target) const { Target.Draw(X, Y, FPicture,
 Tcs_Insect::Tcs_Insect(uint8_t Kind) : FKind(Kind), FBodyShape(Kind == 3 ? 1 : 0) {
   Twb_MrgFile archive("Pic\\OzmGame3.mrg");
   const std::string key = "CB00" + std::to_string(Kind);
-  CarveLoad(archive, "Pic\\OzmGame3.mrg", key.c_str(), *this);
+  ozmgame::LoadKeyedPicture(archive, "Pic\\OzmGame3.mrg", key, *this);
   Reset();
 }
 
@@ -126,9 +110,9 @@ void Tcs_Insect::Paint(Twb_PlainPic& Target) {
 
 bool Tcs_Insect::HitTest(TPoint P) const {
   const TPoint q{P.X + kInsectNeedleShift, P.Y};
-  if (FBodyShape == 1) return CarveHolds(FBoxes[3], q);
+  if (FBodyShape == 1) return FBoxes[3].Contains(q.X, q.Y);
   for (size_t i = 4; i <= 10; ++i)
-    if (CarveHolds(FBoxes[i], q)) return true;
+    if (FBoxes[i].Contains(q.X, q.Y)) return true;
   return false;
 }
 
@@ -145,40 +129,24 @@ TPoint Tcs_CarveBee::RestartPoint(int Mark) {
 
 bool Tcs_CarveBee::OnPattern(TPoint P) const {
   for (const TRect& r : PatternRects())
-    if (CarveHolds(r, P)) return true;
+    if (r.Contains(P.X, P.Y)) return true;
   return false;
 }
 
 Tcs_CarveBee::Tcs_CarveBee(uint8_t Variant, const uint32_t* Seed)
     : FCreatures{Tcs_Insect(1), Tcs_Insect(2), Tcs_Insect(3)}, FVariant(Variant) {
-  // The background: a JPEG of the board, decoded straight into the picture.
-  FBackground.SetSize(800, 600);
-  {
-    Twb_MrgFile archive("Pic\\OzmGB2.mrg");
-    const int entry = archive.IndexOf("BeeBg");
-    TIJL_JpgToBmp jpeg;
-    bool decoded = false;
-    if (entry >= 0 && jpeg.Open(entry, archive)) {
-      std::span<uint16_t> pixels(FBackground.Pixels, 800u * 600u);
-      decoded = jpeg.DecodeToRGB565(TRect{0, 0, 800, 600}, pixels, FBackground.Pitch / 2);
-    }
-    if (!decoded) {
-      WriteErrorLog("Pic\\OzmGB2.mrg: no board BeeBg");
-      for (int y = 0; y < 600; ++y)
-        for (int x = 0; x < 800; ++x) FBackground.At(x, y) = 0;
-    }
-  }
+  ozmgame::LoadJpegBoard("Pic\\OzmGB2.mrg", "BeeBg", FBackground, 800, 600);
   {
     Twb_MrgFile archive("Pic\\OzmGame2.mrg");
-    CarveLoad(archive, "Pic\\OzmGame2.mrg", "Bee1", FClock);
-    CarveLoad(archive, "Pic\\OzmGame2.mrg", "Bee2", FBees);
-    CarveLoad(archive, "Pic\\OzmGame2.mrg", "Bee3", FFailure);
-    CarveLoad(archive, "Pic\\OzmGame2.mrg", "BeeWord", FWord);
+    ozmgame::LoadKeyedPicture(archive, "Pic\\OzmGame2.mrg", "Bee1", FClock);
+    ozmgame::LoadKeyedPicture(archive, "Pic\\OzmGame2.mrg", "Bee2", FBees);
+    ozmgame::LoadKeyedPicture(archive, "Pic\\OzmGame2.mrg", "Bee3", FFailure);
+    ozmgame::LoadKeyedPicture(archive, "Pic\\OzmGame2.mrg", "BeeWord", FWord);
   }
   {
     Twb_MrgFile archive("Pic\\CatchPic.mrg");
-    CarveLoad(archive, "Pic\\CatchPic.mrg", "Bee5", FCreatureMark);
-    CarveLoad(archive, "Pic\\CatchPic.mrg", "Bee6", FEdgeMark);
+    ozmgame::LoadKeyedPicture(archive, "Pic\\CatchPic.mrg", "Bee5", FCreatureMark);
+    ozmgame::LoadKeyedPicture(archive, "Pic\\CatchPic.mrg", "Bee6", FEdgeMark);
   }
   FLimitEnd = wb_NowTime + kCarveTimeLimit;
   FClockTime = FWingTime = wb_NowTime;
@@ -207,7 +175,7 @@ void Tcs_CarveBee::Tick(int32_t MouseX, int32_t MouseY) {
   FProposed = TPoint{MouseX + FGrabOffset.X, MouseY + FGrabOffset.Y};
   Update();
   if (!wb_Cursor) return;
-  if (CarveHolds(FNeedle.FGrab, FMouse)) {
+  if (FNeedle.FGrab.Contains(FMouse.X, FMouse.Y)) {
     if (wb_Cursor->Kind != 5) wb_Cursor->SetKind(5);
   } else if (wb_Cursor->Kind == 5) {
     wb_Cursor->SetKind(0);
@@ -219,7 +187,7 @@ void Tcs_CarveBee::Draw() {
 }
 
 void Tcs_CarveBee::MouseDown(int32_t Button, int32_t /*Shift*/, int32_t X, int32_t Y) {
-  if (Button != 0 || !CarveHolds(FNeedle.FGrab, TPoint{X, Y})) return;
+  if (Button != 0 || !FNeedle.FGrab.Contains(X, Y)) return;
   FDragging = true;
   FGrabOffset = TPoint{-kNeedleMidX - (X - (FNeedle.X + kNeedleMidX)), -kNeedleMidY - (Y - (FNeedle.Y + kNeedleMidY))};
   FProposed = TPoint{X + FGrabOffset.X, Y + FGrabOffset.Y};
@@ -240,7 +208,7 @@ void Tcs_CarveBee::Update() {
   if (!FCreatureTouched) {
     if (FVariant == 0) {
       for (const TRect& box : FBeeBoxes)
-        if (CarveHolds(box, p)) {
+        if (box.Contains(p.X, p.Y)) {
           FState = kTouched;
           FCreatureTouched = true;
           FMessage = "刺到蜜蜂";
@@ -259,7 +227,7 @@ void Tcs_CarveBee::Update() {
   }
   const std::array<TRect, 6>& marks = MarkRects();
   for (size_t i = 0; i < marks.size(); ++i)
-    if (CarveHolds(marks[i], p)) {
+    if (marks[i].Contains(p.X, p.Y)) {
       FReached[i] = true;
       FState = kOnMark;
     }
@@ -337,16 +305,16 @@ void Tcs_CarveBee::AdvanceClock() {
 void Tcs_CarveBee::DrawStatus(Twb_PlainPic& T, bool ShowTouch) {
   DrawClockFrame(T, kCarveClockX, kCarveClockY);
   if (ShowTouch && FState == kOffPattern) {
-    CarveLargeText(T, kCarveTextX, 280, "刺到边线", kCarveYellow, 24, 640);
-    if (FCreatureTouched) CarveLargeText(T, kCarveTextX, 250, FMessage, kCarveYellow, 24, 640);
+    ozmgame::DrawLargeText(T, kCarveTextX, 280, "刺到边线", kCarveYellow, 24, 640);
+    if (FCreatureTouched) ozmgame::DrawLargeText(T, kCarveTextX, 250, FMessage, kCarveYellow, 24, 640);
   } else if (ShowTouch && FCreatureTouched) {
-    CarveLargeText(T, kCarveTextX, 280, FMessage, kCarveYellow, 24, 640);
+    ozmgame::DrawLargeText(T, kCarveTextX, 280, FMessage, kCarveYellow, 24, 640);
   }
-  CarveLargeText(T, kCarveTextX, 310, "剩余时间", kCarveYellow, 24, 640);
-  CarveLargeText(T, 683, 340, CarveTwoColumns(FSecondsLeft / 60), kCarveYellow, 24, 640);
-  CarveLargeText(T, 711, 340, "分", kCarveYellow, 24, 640);
-  CarveLargeText(T, 736, 340, CarveTwoColumns(FSecondsLeft % 60), kCarveYellow, 24, 640);
-  CarveLargeText(T, 763, 340, "秒", kCarveYellow, 24, 640);
+  ozmgame::DrawLargeText(T, kCarveTextX, 310, "剩余时间", kCarveYellow, 24, 640);
+  ozmgame::DrawLargeText(T, 683, 340, CarveTwoColumns(FSecondsLeft / 60), kCarveYellow, 24, 640);
+  ozmgame::DrawLargeText(T, 711, 340, "分", kCarveYellow, 24, 640);
+  ozmgame::DrawLargeText(T, 736, 340, CarveTwoColumns(FSecondsLeft % 60), kCarveYellow, 24, 640);
+  ozmgame::DrawLargeText(T, 763, 340, "秒", kCarveYellow, 24, 640);
   FClockInterval = FSecondsLeft < 10 ? 10 : FSecondsLeft < 30 ? 50 : FSecondsLeft < 60 ? 100 : 150;
   AdvanceClock();
 }
@@ -369,26 +337,26 @@ void Tcs_CarveBee::DrawCheckpointMark(Twb_PlainPic& T, int Index, int32_t X, int
     return;
   }
   const std::string name = kCarveNames[Index];
-  CarveLargeText(T, X, Y + 11, name, kCarveWhite, 14, 14 * static_cast<int>(name.size()));
+  ozmgame::DrawLargeText(T, X, Y + 11, name, kCarveWhite, 14, 14 * static_cast<int>(name.size()));
 }
 
 void Tcs_CarveBee::ShowSuccess(Twb_PlainPic& T) {
   FDragging = false;
-  CarveLargeText(T, kCarveTextX, 310, "刺字成功", kCarveYellow, 24, 640);
+  ozmgame::DrawLargeText(T, kCarveTextX, 310, "刺字成功", kCarveYellow, 24, 640);
   FClockInterval = 50;
   FlyClockAway(T, 1);
 }
 
 void Tcs_CarveBee::ShowTimeOver(Twb_PlainPic& T) {
   FDragging = false;
-  CarveLargeText(T, kCarveTextX, 310, "时间结束", kCarveYellow, 24, 640);
-  CarveLargeText(T, kCarveTextX, 340, "刺字失败", kCarveYellow, 24, 640);
+  ozmgame::DrawLargeText(T, kCarveTextX, 310, "时间结束", kCarveYellow, 24, 640);
+  ozmgame::DrawLargeText(T, kCarveTextX, 340, "刺字失败", kCarveYellow, 24, 640);
   FClockInterval = 10;
   FlyClockAway(T, 2);
 }
 
 void Tcs_CarveBee::ShowFailure(Twb_PlainPic& T) {
-  CarveLargeText(T, kCarveTextX, 310, "刺字失败", kCarveYellow, 24, 640);
+  ozmgame::DrawLargeText(T, kCarveTextX, 310, "刺字失败", kCarveYellow, 24, 640);
   T.Draw(kCarveClockX, kCarveClockY, FFailure, 1);
 }
 

@@ -1,15 +1,17 @@
-// The needle-carving games as a player meets them, the whole client on the headless
-// host against the demo's local game server: the carving master's first reply starts
-// the carved word, where the needle is grabbed by its middle and dragged from mark to
-// mark until the word is done and the master praises the player; his second reply
-// starts the acupoints, where a needle left off the pattern loses every life and the
-// master comforts the player.
+// The scene games of the demo village as a player meets them, the whole client on the
+// headless host against the demo's local game server: the carving master's first reply
+// starts the carved word, where the needle is grabbed by its middle and dragged from
+// mark to mark until the word is done and the master praises the player; his second
+// reply starts the acupoints, where a needle left off the pattern loses every life and
+// the master comforts the player. The ball-game elder's duel is steered with the arrow
+// keys until the player's well fills up.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "ErrorLogCapture.h"
 #include "features/minigames/CarveBee.h"
+#include "features/minigames/MagicBall.h"
 #include "fixtures/DemoGame.h"
 #include "hud/TalkForm.h"
 #include "scene/MapCtrl.h"
@@ -23,7 +25,7 @@
 
 namespace {
 
-struct CarvingRoad : TDemoServerClient {
+struct SceneGamesRoad : TDemoServerClient {
   TErrorLogCapture logs;
   void SetUp() override {
     TDemoServerClient::SetUp();
@@ -33,22 +35,30 @@ struct CarvingRoad : TDemoServerClient {
     ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
     Frames(5);
   }
-  // The master's question, and its reply Reply; the game it starts.
-  Tcs_CarveBee* PlayWithTheMaster(int Reply) {
-    const Twb_NPC* master = nullptr;
-    for (int32_t i = 0; i < wb_NPCManager->FCount && !master; ++i)
-      if (const Twb_NPC* n = wb_NPCManager->GetByIndex(i); n && n->FName == "刺字师傅") master = n;
-    if (!master) return nullptr;
+  // A click on the NPC named Name, standing beside it.
+  bool TalkTo(const std::string& Name) {
+    const Twb_NPC* npc = nullptr;
+    for (int32_t i = 0; i < wb_NPCManager->FCount && !npc; ++i)
+      if (const Twb_NPC* n = wb_NPCManager->GetByIndex(i); n && n->FName == Name) npc = n;
+    if (!npc) return false;
     Twb_Man& own = *wb_ManManager->FOwnMan;
-    own.PlaceAt(master->FX + 96, master->FY, own.FDir);
+    own.PlaceAt(npc->FX + 96, npc->FY, own.FDir);
     wb_MapCtrl->CentreView(own.GetX(), own.GetY());
     Frames(2);
-    Click(master->FX - wb_MapCtrl->FViewX, master->FY - wb_MapCtrl->FViewY - 30);
+    Click(npc->FX - wb_MapCtrl->FViewX, npc->FY - wb_MapCtrl->FViewY - 30);
+    return true;
+  }
+  static ISmallGame* GameStarted() {
+    return wb_SceneCtrl->FSceneKind == 3 ? wb_SceneCtrl->SmallGame() : nullptr;
+  }
+  // The carving master's question, and its reply Reply; the game it starts.
+  Tcs_CarveBee* PlayWithTheMaster(int Reply) {
+    if (!TalkTo("刺字师傅")) return nullptr;
     if (!Until([] { return wb_TalkForm->Visible && wb_TalkForm->FHasReplies; })) return nullptr;
     const TRect r = wb_TalkForm->FReplyRects[static_cast<size_t>(Reply)];
     Click(r.Left + 4, r.Top + 4);
-    if (!Until([] { return wb_SceneCtrl->FSceneKind == 3 && wb_SceneCtrl->SmallGame(); })) return nullptr;
-    return dynamic_cast<Tcs_CarveBee*>(wb_SceneCtrl->SmallGame());
+    if (!Until([] { return GameStarted() != nullptr; })) return nullptr;
+    return dynamic_cast<Tcs_CarveBee*>(GameStarted());
   }
   // The needle's middle, where the player grabs it.
   TPoint Middle(const Tcs_CarveBee& g) const { return {g.FNeedle.X + 55, g.FNeedle.Y + 41}; }
@@ -59,7 +69,7 @@ struct CarvingRoad : TDemoServerClient {
   }
 };
 
-TEST_F(CarvingRoad, TheCarvedWordIsDraggedFromMarkToMarkAndPraised) {
+TEST_F(SceneGamesRoad, TheCarvedWordIsDraggedFromMarkToMarkAndPraised) {
   Tcs_CarveBee* g = PlayWithTheMaster(0);
   ASSERT_NE(g, nullptr);
   EXPECT_EQ(wb_SceneCtrl->FSmallGame, 9u);
@@ -96,7 +106,7 @@ TEST_F(CarvingRoad, TheCarvedWordIsDraggedFromMarkToMarkAndPraised) {
   EXPECT_EQ(logs.Text(), "");
 }
 
-TEST_F(CarvingRoad, TheAcupointNeedleLeftOffThePatternLosesEveryLife) {
+TEST_F(SceneGamesRoad, TheAcupointNeedleLeftOffThePatternLosesEveryLife) {
   Tcs_CarveBee* g = PlayWithTheMaster(1);
   ASSERT_NE(g, nullptr);
   EXPECT_EQ(wb_SceneCtrl->FSmallGame, 19u);
@@ -118,6 +128,32 @@ TEST_F(CarvingRoad, TheAcupointNeedleLeftOffThePatternLosesEveryLife) {
   EXPECT_EQ(g->FState, Tcs_CarveBee::kFailed);
   ASSERT_TRUE(Until([] { return wb_SceneCtrl->FSceneKind != 3; }, 200));
   ASSERT_TRUE(Until([this] { return wb_TalkForm->Visible && Said("手还不够稳，再练练吧。"); }));
+  EXPECT_EQ(logs.Text(), "");
+}
+
+TEST_F(SceneGamesRoad, TheBallDuelIsSteeredWithTheArrowKeysUntilTheWellFills) {
+  ASSERT_TRUE(TalkTo("球戏老人"));
+  ASSERT_TRUE(Until([] { return GameStarted() != nullptr; }));
+  auto* g = dynamic_cast<Tcs_MagicBall*>(GameStarted());
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(wb_SceneCtrl->FSmallGame, 20u);
+  EXPECT_TRUE(g->FOpponent);
+  // Left and right move the falling ball, down speeds it for a point a press.
+  ASSERT_EQ(g->FPhase[0], 1);
+  const int column = g->FColumn[0];
+  Key(column > 0 ? VK_LEFT : VK_RIGHT);
+  EXPECT_NE(g->FColumn[0], column);
+  const int32_t offset = g->FOffset[0];
+  for (int i = 0; i < 3; ++i) Key(VK_DOWN);
+  EXPECT_GE(g->FOffset[0], offset + 30);
+  EXPECT_EQ(g->FScore[0], 3);
+  // The player's well stands full but for its top cell under the ball (alternate
+  // colours, no group): the next ball tops it out and the opponent wins.
+  for (int r = 1; r < Tcs_MagicBall::kRows; ++r) g->PlaceBall(0, r, g->FColumn[0], r % 2 ? 8 : 9);
+  ASSERT_TRUE(Until([&] { return g->FGamePhase == Tcs_MagicBall::kOver; }, 20));
+  EXPECT_EQ(g->Lost(), 1);
+  ASSERT_TRUE(Until([] { return wb_SceneCtrl->FSceneKind != 3; }, 60));
+  ASSERT_TRUE(Until([this] { return wb_TalkForm->Visible && Said("胜败乃兵家常事，再来一局吧。"); }));
   EXPECT_EQ(logs.Text(), "");
 }
 
