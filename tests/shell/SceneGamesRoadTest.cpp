@@ -4,13 +4,16 @@
 // mark to mark until the word is done and the master praises the player; his second
 // reply starts the acupoints, where a needle left off the pattern loses every life and
 // the master comforts the player. The ball-game elder's duel is steered with the arrow
-// keys until the player's well fills up.
+// keys until the player's well fills up; his fly swarm falls to one stab; his quick
+// blade is won by typing the arrows shown, five times.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "ErrorLogCapture.h"
 #include "features/minigames/CarveBee.h"
+#include "features/minigames/FastBlade.h"
+#include "features/minigames/FlapFly.h"
 #include "features/minigames/MagicBall.h"
 #include "fixtures/DemoGame.h"
 #include "hud/TalkForm.h"
@@ -51,15 +54,16 @@ struct SceneGamesRoad : TDemoServerClient {
   static ISmallGame* GameStarted() {
     return wb_SceneCtrl->FSceneKind == 3 ? wb_SceneCtrl->SmallGame() : nullptr;
   }
-  // The carving master's question, and its reply Reply; the game it starts.
-  Tcs_CarveBee* PlayWithTheMaster(int Reply) {
-    if (!TalkTo("刺字师傅")) return nullptr;
+  // The question of the NPC named Name, and its reply Reply; the game it starts.
+  ISmallGame* Play(const std::string& Name, int Reply) {
+    if (!TalkTo(Name)) return nullptr;
     if (!Until([] { return wb_TalkForm->Visible && wb_TalkForm->FHasReplies; })) return nullptr;
     const TRect r = wb_TalkForm->FReplyRects[static_cast<size_t>(Reply)];
     Click(r.Left + 4, r.Top + 4);
     if (!Until([] { return GameStarted() != nullptr; })) return nullptr;
-    return dynamic_cast<Tcs_CarveBee*>(GameStarted());
+    return GameStarted();
   }
+  Tcs_CarveBee* PlayWithTheMaster(int Reply) { return dynamic_cast<Tcs_CarveBee*>(Play("刺字师傅", Reply)); }
   // The needle's middle, where the player grabs it.
   TPoint Middle(const Tcs_CarveBee& g) const { return {g.FNeedle.X + 55, g.FNeedle.Y + 41}; }
   bool Said(const std::string& text) const {
@@ -132,9 +136,7 @@ TEST_F(SceneGamesRoad, TheAcupointNeedleLeftOffThePatternLosesEveryLife) {
 }
 
 TEST_F(SceneGamesRoad, TheBallDuelIsSteeredWithTheArrowKeysUntilTheWellFills) {
-  ASSERT_TRUE(TalkTo("球戏老人"));
-  ASSERT_TRUE(Until([] { return GameStarted() != nullptr; }));
-  auto* g = dynamic_cast<Tcs_MagicBall*>(GameStarted());
+  auto* g = dynamic_cast<Tcs_MagicBall*>(Play("球戏老人", 0));
   ASSERT_NE(g, nullptr);
   EXPECT_EQ(wb_SceneCtrl->FSmallGame, 20u);
   EXPECT_TRUE(g->FOpponent);
@@ -154,6 +156,39 @@ TEST_F(SceneGamesRoad, TheBallDuelIsSteeredWithTheArrowKeysUntilTheWellFills) {
   EXPECT_EQ(g->Lost(), 1);
   ASSERT_TRUE(Until([] { return wb_SceneCtrl->FSceneKind != 3; }, 60));
   ASSERT_TRUE(Until([this] { return wb_TalkForm->Visible && Said("胜败乃兵家常事，再来一局吧。"); }));
+  EXPECT_EQ(logs.Text(), "");
+}
+
+TEST_F(SceneGamesRoad, EveryFlyStabbedWinsTheEldersPraise) {
+  auto* g = dynamic_cast<Tdg_FlapFly*>(Play("球戏老人", 1));
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(wb_SceneCtrl->FSmallGame, 27u);
+  // The swarm gathered in the left zone, hovering: one stab to the left kills it.
+  for (Tdg_Fly& f : g->FFlies) f.X = 90, f.Y = 60, f.Hovering = true, f.TurnTime = wb_NowTime;
+  Frames(30);  // more than 500 ms after the start
+  Key(VK_LEFT);
+  EXPECT_EQ(g->FAlive, 0);
+  EXPECT_EQ(wb_SmallGameResult, 1);
+  ASSERT_TRUE(Until([] { return wb_SceneCtrl->FSceneKind != 3; }, 400));
+  ASSERT_TRUE(Until([this] { return wb_TalkForm->Visible && Said("后生可畏，老夫输得心服口服！"); }));
+  EXPECT_EQ(logs.Text(), "");
+}
+
+TEST_F(SceneGamesRoad, TheQuickBladeIsWonByTypingTheArrowsFiveTimes) {
+  auto* g = dynamic_cast<TIbb_FastBlade*>(Play("球戏老人", 2));
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(wb_SceneCtrl->FSmallGame, 28u);
+  static const uint16_t keys[4] = {VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT};
+  for (int exchange = 0; exchange < 5; ++exchange) {
+    ASSERT_TRUE(Until([g] { return g->FInputAllowed; })) << exchange;
+    for (uint8_t code : g->FArrows) Key(keys[code]);
+    EXPECT_EQ(g->FHits, exchange + 1);
+    ASSERT_TRUE(Until([g] { return g->FShuffling || g->FDuelOver; })) << exchange;
+  }
+  EXPECT_EQ(g->FVerdict, 1u);
+  EXPECT_EQ(g->FLives, 5);
+  ASSERT_TRUE(Until([] { return wb_SceneCtrl->FSceneKind != 3; }, 400));
+  ASSERT_TRUE(Until([this] { return wb_TalkForm->Visible && Said("后生可畏，老夫输得心服口服！"); }));
   EXPECT_EQ(logs.Text(), "");
 }
 

@@ -1,6 +1,8 @@
 #include "features/minigames/SceneGames.h"
 
 #include "features/minigames/CarveBee.h"
+#include "features/minigames/FastBlade.h"
+#include "features/minigames/FlapFly.h"
 #include "features/minigames/MagicBall.h"
 
 std::unique_ptr<ISmallGame> MakeSceneSmallGame(uint32_t Game, int32_t /*Setup*/) {
@@ -13,6 +15,8 @@ std::unique_ptr<ISmallGame> MakeSceneSmallGame(uint32_t Game, int32_t /*Setup*/)
       duel->FOpponent = true;
       return duel;
     }
+    case 27: return std::make_unique<Tdg_FlapFly>();
+    case 28: return std::make_unique<TIbb_FastBlade>();
     default: return nullptr;
   }
 }
