@@ -101,9 +101,10 @@ void TDevSession::OnSeaRequest(const std::string& m) {
       posts += devbytes::Le(mate, 4) + devbytes::Byte(10);
     }
     Send(kShipsCode, devbytes::Byte(20) + devbytes::Byte(1) + posts);
-    // Provisions, sailors and shells of kind 1.
-    Send(kShipsCode, devbytes::Byte(33) + devbytes::Byte(1) + devbytes::Le(200, 2) + devbytes::Byte(2) +
-                         devbytes::Le(30, 2) + devbytes::Byte(3) + devbytes::Le(20, 2));
+    // Provisions, sailors (enough for the ship's class) and shells of kind 1.
+    Send(kShipsCode, devbytes::Byte(33) + devbytes::Byte(1) + devbytes::Le(static_cast<uint64_t>(FSea.Supplies[1]), 2) +
+                         devbytes::Byte(2) + devbytes::Le(static_cast<uint64_t>(FSea.Supplies[2]), 2) +
+                         devbytes::Byte(3) + devbytes::Le(static_cast<uint64_t>(FSea.Supplies[3]), 2));
     FSea.Aboard = true;
     Log("   the player boards his ship");
   } else if (sub == 0x12 && m.size() >= 3 && FSea.Aboard) {
@@ -122,7 +123,8 @@ void TDevSession::OnSeaRequest(const std::string& m) {
                          devbytes::Le(kLaunchX + 1200, 2) + devbytes::Le(kLaunchY, 2) + devbytes::Le(0, 4));
     // The wind from the east, the ship's figures and shells, anchor up and sails set.
     Send(kShipsCode, devbytes::Byte(61) + devbytes::Le(90, 2));
-    Send(kShipsCode, devbytes::Byte(74) + devbytes::Le(200, 2) + devbytes::Le(30, 2) + devbytes::Byte(0) +
+    Send(kShipsCode, devbytes::Byte(74) + devbytes::Le(static_cast<uint64_t>(FSea.Supplies[1]), 2) +
+                         devbytes::Le(static_cast<uint64_t>(FSea.Supplies[2]), 2) + devbytes::Byte(0) +
                          devbytes::Le(380, 2));
     Send(kShipsCode, devbytes::Byte(76) + devbytes::Le(20, 2) + devbytes::Le(0, 2) + devbytes::Le(0, 2) +
                          devbytes::Le(0, 2) + devbytes::Le(0, 2) + devbytes::Le(0, 2));
