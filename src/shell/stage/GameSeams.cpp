@@ -20,6 +20,7 @@
 #include "features/contests/Qor_WCGForm.h"
 #include "features/contests/qor_Pop_5.h"
 #include "features/houses/HomePlots.h"
+#include "features/ships/Ozm_SeaSupply.h"
 #include "features/houses/Wix_homeHandle.h"
 #include "features/martial/CooperateLight.h"
 #include "features/martial/KFManager.h"
@@ -167,6 +168,11 @@ class TClientUiGame final : public TClientUiInput, public IListPopGame {
     if (wb_Draw) wb_Draw->FWorkMode = true;
   }
   bool ToolFitsHoveredResource() const override { return wb_Role1 && wb_Role1->CraftToolFitsWorkbench(); }
+  // Only the supplies window's editors report a press; without the window nothing is
+  // being edited.
+  void SupplyEditorPressed(int32_t row) override {
+    if (TOzm_SeaSupply* supply = wb_SeaSupply) supply->EditorPressed(row);
+  }
 
   std::vector<std::string> OrganisationNames() const override {
     std::vector<std::string> names;
