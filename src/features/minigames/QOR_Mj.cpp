@@ -569,7 +569,11 @@ void TQOR_Mj::CheckWin() {
       mj_table::LogDropped("hand to count");
       return;
     }
-    if (!CountTai(tiles.data(), extra ? h + 1 : h, flags, total)) return;
+    // A hand that is not complete leaves no pattern behind.
+    if (!CountTai(tiles.data(), extra ? h + 1 : h, flags, total)) {
+      FTaiCodes.clear();
+      return;
+    }
   } else {
     if (h != 1 || !((FDrawnTile != 0 && FDrawnTile == handTiles[0]) || handTiles[0] == FLastDiscard)) return;
     tally.Add(16);
