@@ -179,6 +179,7 @@ void TQOR_Mj::ResetHand() {
   FLastDiscard = 0;
   FTemp = {};
   MapSeats();
+  // The table's move-time value is the seconds per turn at a mahjong table.
   if (wb_SceneCtrl) FTurnSecs = wb_SceneCtrl->FTableMoveMinutes;
   FSecsLeft = FTurnSecs;
   FTilesLeft = 70;
