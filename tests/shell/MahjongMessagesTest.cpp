@@ -379,4 +379,18 @@ TEST_F(MahjongMessages, AClaimedDiscardWithNoPatternIsNotOffered) {
   EXPECT_EQ(Sent(), std::vector<std::string>{MjSent({0x98, 0x34, 3, kMjTable, 2})});
 }
 
+// A dealer dealt a complete hand wins at once ("天胡") and the win request carries
+// the total, the hand, no concealed kong and the patterns in their order.
+TEST_F(MahjongMessages, ADealtCompleteHandOffersTheWinAndItsRequest) {
+  Open({10001, 20002, 20003, 20004});
+  Handle(184, Deal(10001, {2, 3, 4, 5, 6, 7, 13, 14, 15, 22, 23, 24, 9, 9}));
+  EXPECT_EQ(MjJoin(Mj().FTaiCodes), "00 01 10 38 35");
+  ASSERT_EQ(Mj().FActions[TQOR_Mj::kWin], 1);
+  EXPECT_TRUE(Mj().FWinReady);
+  Mj().SendWin();
+  EXPECT_EQ(Sent(), std::vector<std::string>{MjSent({0x98, 0x2C, 3, kMjTable, 18, 14, 2, 3, 4, 5, 6, 7, 9, 9, 13, 14, 15,
+                                                      22, 23, 24, 0, 0, 1, 10, 38, 35})});
+  EXPECT_EQ(Mj().FActions[TQOR_Mj::kWin], 0);
+}
+
 }  // namespace

@@ -9,7 +9,6 @@
 #include "engine/util/FrameClock.h"
 #include "hud/NoteForm.h"
 #include "net/requests/MahjongRequests.h"
-#include "net/requests/MsgSender.h"
 #include "scene/SceneCtrl.h"
 #include "ui/WidgetPaint.h"
 #include "ui/kits/ScreenPicDraw.h"

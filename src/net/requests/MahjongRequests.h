@@ -6,6 +6,9 @@
 #include <vector>
 
 class Twb_MsgSender;
+// The live request builder: from the entry into the login stage to the exit from the
+// game stage; null outside.
+extern Twb_MsgSender* wb_MsgSender;
 
 // ")": the first seat starts the table (no data).
 void SendMjStart(Twb_MsgSender& s, uint8_t table);

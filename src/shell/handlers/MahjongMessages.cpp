@@ -12,7 +12,6 @@
 #include "features/minigames/QOR_Mj.h"
 #include "net/PayloadReader.h"
 #include "net/requests/MahjongRequests.h"
-#include "net/requests/MsgSender.h"
 #include "scene/SceneCtrl.h"
 #include "shell/handlers/HandlerLookups.h"
 #include "shell/stage/Dispatch.h"
