@@ -4,13 +4,15 @@
 // the dealt hand shows, the player's client answers the discards it cannot claim,
 // reports its drawn flower and gets it set aside, pungs, sees the first walker's win
 // with its patterns, agrees to the server's continue, sees the second hand end drawn,
-// and the table closes back onto the map; a click meanwhile stays on the table.
+// and the table closes back onto the map; a click meanwhile stays on the table (whose
+// buttons are not built yet).
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "ErrorLogCapture.h"
+#include "engine/util/NotBuilt.h"
 #include "features/minigames/QOR_Mj.h"
 #include "scene/SceneCtrl.h"
 #include "shell/DemoServerClient.h"
@@ -57,9 +59,14 @@ TEST_F(MahjongRoad, TwoHandsFromTheSeatToTheClose) {
   ASSERT_TRUE(Until([&] { return wb_MjTable->FState == 0; }, 200));
   ASSERT_TRUE(Until([&] { return !wb_MjTable->Hand(1).empty(); }, 200));
   EXPECT_EQ(MjRoadJoin(wb_MjTable->Hand(1)), "11 11 12 13 15 17 22 23 24 29 33 35 36");
-  // A click on the table is the table's: the character stays where it stands.
+  // A click on the table is the table's, whose buttons are not built yet: the
+  // character stays where it stands.
   const int32_t x = wb_ManManager->FOwnMan->FX, y = wb_ManManager->FOwnMan->FY;
+  std::string reached;
+  const TNotBuiltSink before = SetNotBuiltSink([&](const std::string& what) { reached += what + "|"; });
   Click(700, 200);
+  SetNotBuiltSink(before);
+  EXPECT_NE(reached.find("the mahjong table's clicks"), std::string::npos) << reached;
   EXPECT_EQ(wb_ManManager->FOwnMan->FX, x);
   EXPECT_EQ(wb_ManManager->FOwnMan->FY, y);
   // The drawn flower goes back and comes back set aside with its replacement 19.

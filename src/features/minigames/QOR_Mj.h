@@ -111,6 +111,10 @@ class TQOR_Mj : public ISmallGame {
   // ---- The frame ----
   void Tick(int32_t MouseX, int32_t MouseY) override;
   void Draw() override;
+  // The table's buttons and hand tiles (discard, claims, win, start, leave).
+  void MouseDown(int32_t, int32_t, int32_t, int32_t) override {
+    NotBuilt("features/minigames", "the mahjong table's clicks");
+  }
 
   std::vector<int32_t> FPlayers;
   int32_t FOwnId = 0;
