@@ -363,6 +363,9 @@ TEST_F(MahjongMessages, WritesStayInsideTheTablesLimits) {
   Handle(184, Deal(10001, {}) + many);
   EXPECT_EQ(Mj().Hand(1).size(), TQOR_Mj::kTempSlots);
   EXPECT_EQ(Mj().FDealerSeat, 2);
+  // Pattern codes past 38 name no pattern.
+  Handle(184, OneByte(54) + ByteString({2, 1, 3, 38, 39, 255, 0, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(MjJoin(Mj().FTaiCodes), "38");
 }
 
 TEST_F(MahjongMessages, AClaimedDiscardWithNoPatternIsNotOffered) {

@@ -175,7 +175,11 @@ void OnMjHandOver(TQOR_Mj& mj, TPayloadReader& r) {
     mj.FState = 2;
     return;
   }
-  for (char c : codes) mj.FTaiCodes.push_back(TQOR_Mj::TileText(static_cast<uint8_t>(c)));
+  for (char c : codes) {
+    const auto code = static_cast<uint8_t>(c);
+    if (code < TQOR_Mj::kTaiCodes) mj.FTaiCodes.push_back(TQOR_Mj::TileText(code));
+    else EngineLogError("mahjong table: pattern code " + std::to_string(code) + " is no pattern, dropped");
+  }
   mj.FTaiTotal = total;
   for (uint8_t seat = 1; seat <= 4; ++seat) {
     const TSeatEnd& s = seats[seat - 1u];
