@@ -24,3 +24,20 @@ TEST_F(WallClockSteps, NeverRunTheIntervalBackwards) {
 }
 
 }  // namespace
+
+namespace {
+
+// A period of 0 or less has passed at once, even straight after the start.
+TEST_F(WallClockSteps, AnIntervalOfNothingOrLessPassesAtOnce) {
+  struct Case {
+    int64_t Ms;
+    bool Passed;
+  } const kCases[] = {{0, true}, {-1, true}, {-5000, true}, {1, false}, {1000, false}};
+  for (const Case& c : kCases) {
+    QORTime q;
+    q.StartInterval();
+    EXPECT_EQ(q.IntervalPassed(c.Ms), c.Passed) << c.Ms;
+  }
+}
+
+}  // namespace

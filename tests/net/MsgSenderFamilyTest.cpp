@@ -9,6 +9,7 @@
 #include "net/requests/CartsRequests.h"
 #include "net/requests/GameHallRequests.h"
 #include "net/requests/HomeRequests.h"
+#include "net/requests/MahjongRequests.h"
 #include "net/requests/MallRequests.h"
 #include "net/requests/OrgRequests.h"
 #include "net/requests/PetsRequests.h"
@@ -531,6 +532,28 @@ TEST_F(SubCodedRequests, GoldenHomeActivityAndTargetRequests) {
       {"8B 01", [](auto& m) { SendRescue(m, 0x0102); }, {"8B 01 02 01"}},
       {"8B 02", [](auto& m) { SendPrisonCode02(m, 0x0102, 0x03040506); }, {"8B 02 02 01 06 05 04 03"}},
       {"8B 03", [](auto& m) { SendArrestEnemy(m, 0x01020304); }, {"8B 03 04 03 02 01"}},
+  };
+  ExpectGolden(rows);
+}
+
+// The mahjong table's requests: 98, the action code, the kind 3, the table, the data.
+TEST_F(SubCodedRequests, GoldenMahjongRequests) {
+  const std::vector<TRow> rows = {
+      {"start", [](auto& m) { SendMjStart(m, 7); }, {"98 29 03 07"}},
+      {"flowers", [](auto& m) { SendMjFlowers(m, 7, 2, {41, 45}); }, {"98 2B 03 07 02 29 2D"}},
+      {"win", [](auto& m) { SendMjWin(m, 7, 5, {1, 2, 3, 9, 9}, {31}, {0, 1, 38}); },
+       {"98 2C 03 07 05 05 01 02 03 09 09 01 1F 00 01 26"}},
+      {"win without a concealed kong", [](auto& m) { SendMjWin(m, 7, 2, {9, 9}, {}, {16}); },
+       {"98 2C 03 07 02 02 09 09 00 10"}},
+      {"kong on the discard", [](auto& m) { SendMjKongOnDiscard(m, 7, 22); }, {"98 2D 03 07 16"}},
+      {"concealed kong", [](auto& m) { SendMjConcealedKong(m, 7, 35); }, {"98 2E 03 07 23"}},
+      {"pung", [](auto& m) { SendMjPung(m, 7, 22); }, {"98 2F 03 07 16"}},
+      {"discard", [](auto& m) { SendMjDiscard(m, 7, 18); }, {"98 31 03 07 12"}},
+      {"chow", [](auto& m) { SendMjChow(m, 7, 23, 22, 24); }, {"98 32 03 07 17 16 18"}},
+      {"continue", [](auto& m) { SendMjAfterHand(m, 7, 2, 1); }, {"98 33 03 07 02 01"}},
+      {"leave the table", [](auto& m) { SendMjAfterHand(m, 7, 2, 3); }, {"98 33 03 07 02 03"}},
+      {"no claim", [](auto& m) { SendMjNoClaim(m, 7, 2); }, {"98 34 03 07 02"}},
+      {"added kong", [](auto& m) { SendMjAddedKong(m, 7, 2, 11); }, {"98 35 03 07 02 0B"}},
   };
   ExpectGolden(rows);
 }

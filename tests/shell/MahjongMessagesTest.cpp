@@ -1,5 +1,6 @@
-// The mahjong table's messages in the game stage: a scripted hand of four seats, the
-// claims, the flowers and the end, checked as the table's state after each message.
+// The mahjong table's messages in the game stage: the start page, a scripted pair of
+// hands checked as the table's state and the requests sent after each message, every
+// message cut short, and the limits of the table's records.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +11,7 @@
 #include "features/minigames/TableGames.h"
 #include "hud/NoteForm.h"
 #include "net/requests/MsgSender.h"
+#include "platform/Clock.h"
 #include "scene/SceneCtrl.h"
 #include "support/ByteString.h"
 
@@ -18,209 +20,380 @@ namespace {
 using worldstage::U16;
 using worldstage::U32;
 
-std::string Join(const std::vector<std::string>& l) {
+std::string MjJoin(const std::vector<std::string>& l) {
   std::string s;
   for (const auto& t : l) s += (s.empty() ? "" : " ") + t;
   return s;
 }
 
-constexpr uint16_t kTable = 7;
+constexpr uint8_t kMjTable = 7;
 
 struct MahjongMessages : WorldStage {
-  // The own character (10001) sits at server seat 2 of four.
+  TManualClock clock;
   void SetUp() override {
+    SetClock(&clock);
     WorldStage::SetUp();
     if (!wb_MsgSender) wb_MsgSender = FSender = new Twb_MsgSender();
-    wb_SceneCtrl->FTablePlayers = {20001, 10001, 20003, 20004};
-    // The table opens through its seat list, as the running client does.
-    Handle(184, OneByte(41) + U16(kTable) + OneByte(kMahjongGame) + U32(20001) + U32(10001) + U32(20003) + U32(20004));
-    Sent();
-    if (wb_NoteForm) wb_NoteForm->FMessages.clear();
   }
   void TearDown() override {
     if (wb_MsgSender == FSender) wb_MsgSender = nullptr;
     delete FSender;
     WorldStage::TearDown();
+    SetClock(nullptr);
+  }
+  // The table opens through its seat list, as the running client does; by default the
+  // own character (10001) sits at seat 2.
+  void Open(std::vector<uint32_t> seats = {20001, 10001, 20003, 20004}) {
+    std::string list;
+    for (uint32_t id : seats) list += U32(id);
+    wb_SceneCtrl->FTablePlayers.clear();
+    Handle(184, OneByte(41) + U16(kMjTable) + OneByte(kMahjongGame) + list);
+    Sent();
+    if (wb_NoteForm) wb_NoteForm->FMessages.clear();
   }
   Twb_MsgSender* FSender = nullptr;
-  std::string Notices() const {
+  std::string Notices() {
     std::string all;
     for (const auto& m : wb_NoteForm->FMessages) all += (all.empty() ? "" : "|") + m.Text;
+    wb_NoteForm->FMessages.clear();
     return all;
   }
-  TQOR_Mj& Mj() { return *wb_Mj; }
+  TQOR_Mj& Mj() { return *wb_MjTable; }
+  // Frames of 20 ms of the table's own clock.
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      clock.Advance(20);
+      Mj().Tick(0, 0);
+    }
+  }
   // Handled at once, so the table's answers stay on the send queues.
   void Handle(uint8_t code, const std::string& payload) { Ctrl().DispatchServerMessage(code, payload); }
-  std::string Deal(int32_t starter, std::initializer_list<int> tiles) {
-    return OneByte(52) + U32(static_cast<uint32_t>(starter)) + OneByte(1) + U32(0) + U32(61000) + U32(60000) + U32(59000) +
-           U32(60500) + ByteString(tiles);
+  static std::string Deal(int32_t dealer, std::initializer_list<int> tiles) {
+    return OneByte(52) + U32(static_cast<uint32_t>(dealer)) + OneByte(1) + U32(0) + U32(61000) + U32(60000) +
+           U32(59000) + U32(60500) + ByteString(tiles);
+  }
+  // The table as one line: own hand, drawn tile, the four exposed lists, the river, the state.
+  std::string State() {
+    std::string river;
+    for (const auto& s : Mj().FRiver)
+      if (s.Face) river += (river.empty() ? "" : " ") + TQOR_Mj::TileText(s.Tile());
+    return MjJoin(Mj().Hand(1)) + " [" + std::to_string(Mj().FDrawnTile) + "] | " + MjJoin(Mj().FExposed[0]) + " | " +
+           MjJoin(Mj().FExposed[1]) + " | " + MjJoin(Mj().FExposed[2]) + " | " + MjJoin(Mj().FExposed[3]) +
+           " | river " + river + " | state " + std::to_string(Mj().FState);
   }
 };
 
-TEST_F(MahjongMessages, TheSeatListOpensTheTableAndLeavingClosesIt) {
-  ASSERT_NE(wb_Mj, nullptr);
-  EXPECT_EQ(wb_SceneCtrl->FSceneKind, 3);
-  EXPECT_EQ(Mj().FOwnSeat, 2);
-  EXPECT_EQ(Mj().FTableNo, kTable);
-  // Local seats run from the own one.
-  EXPECT_EQ(Mj().LocalSeat(2), 1);
-  EXPECT_EQ(Mj().LocalSeat(3), 2);
-  EXPECT_EQ(Mj().LocalSeat(1), 4);
-  EXPECT_EQ(Mj().LocalSeat(5), 0);
-  Handle(184, OneByte(62) + OneByte(1));
-  EXPECT_EQ(Sent(), std::vector<std::string>{ByteString({0x98, 51, 3, kTable, 2})});
-  EXPECT_EQ(Mj().FNewGame, 1);
-  Handle(184, OneByte(62) + OneByte(3));
-  EXPECT_EQ(wb_Mj, nullptr);
-  EXPECT_NE(wb_SceneCtrl->FSceneKind, 3);
-  Sent();
-  // Without a table every other message does nothing.
-  Handle(184, Deal(10001, {11, 12}));
-  Handle(184, OneByte(65));
+std::string MjSent(std::initializer_list<int> bytes) { return ByteString(bytes); }
+
+TEST_F(MahjongMessages, TheStartPageCountsDownAndTheFirstSeatStarts) {
+  Open({10001, 20002, 20003, 20004});
+  ASSERT_NE(wb_MjTable, nullptr);
+  EXPECT_EQ(Mj().FState, 1);
+  EXPECT_EQ(Mj().FOwnSeat, 1);
+  EXPECT_EQ(Mj().FTableNo, kMjTable);
+  // A second a step from the first frame (20 ms): the fifth step, at 5,100 ms, sends
+  // the start, once.
+  Frames(254);
+  EXPECT_EQ(Mj().FCountdown, 4);
+  EXPECT_TRUE(Sent().empty());
+  Frames(1);
+  EXPECT_EQ(Mj().FCountdown, 5);
+  EXPECT_EQ(Sent(), std::vector<std::string>{MjSent({0x98, 0x29, 3, kMjTable})});
+  Frames(100);
+  EXPECT_TRUE(Sent().empty());
+  // The dice stop the rolling; a die of 0 keeps the page waiting.
+  Handle(184, OneByte(51) + ByteString({3, 0, 5}));
+  Frames(50);
+  EXPECT_EQ(Mj().FState, 1);
+  // Play begins 600 ms after the dice.
+  Handle(184, OneByte(51) + ByteString({3, 4, 5}));
+  EXPECT_FALSE(Mj().FDiceRolling);
+  Frames(30);
+  EXPECT_EQ(Mj().FState, 1);
+  Frames(1);
+  EXPECT_EQ(Mj().FState, 0);
+  EXPECT_EQ(Mj().FStartTimer, nullptr);
+  EXPECT_NE(Mj().FTurnTimer, nullptr);
+  // Flowers dealt into the hand go back from the play page in one request.
+  Handle(184, Deal(20002, {43, 11, 12, 45}));
+  Frames(1);
+  EXPECT_EQ(Sent(), std::vector<std::string>{MjSent({0x98, 0x2B, 3, kMjTable, 1, 43, 45})});
+  EXPECT_EQ(MjJoin(Mj().Hand(1)), "11 12");
+  Frames(1);
   EXPECT_TRUE(Sent().empty());
 }
 
-// A hand from the deal to a win, as golden table states after each message.
-TEST_F(MahjongMessages, AScriptedHand) {
+TEST_F(MahjongMessages, AnotherSeatDoesNotStartTheTable) {
+  Open();
+  Frames(400);
+  EXPECT_EQ(Mj().FCountdown, 5);
+  EXPECT_TRUE(Sent().empty());
+}
+
+// Two hands from the deal to the table's close, as golden table states and requests.
+TEST_F(MahjongMessages, AScriptedPairOfHands) {
+  Open();
+  AddOther(20001);
+  const std::string none;
   struct Step {
     std::string Message;
-    std::string Hand, Melds2, OwnMelds, Discards;
-    uint8_t Drawn;
+    std::string State;
     std::vector<std::string> Sent;
+    std::string Notice;
   } const kSteps[] = {
-      {Deal(20001, {23, 11, 22, 24, 11, 35, 17}), "11 11 17 22 23 24 35", "", "", "", 0, {}},
-      // Seat 1 (local 4) discards 11: the own pair of 11 may pong, so nothing is sent.
-      {OneByte(59) + ByteString({1, 1, 11}), "11 11 17 22 23 24 35", "", "", "11", 0, {}},
-      {OneByte(57) + ByteString({1, 2, 11}), "17 22 23 24 35", "", "11 11 11", "", 0, {}},
-      // The own discard of 35 (no drawn tile waits).
-      {OneByte(59) + ByteString({1, 2, 35}), "17 22 23 24", "", "11 11 11", "35", 0, {}},
-      // Seat 3 (local 2) chows 35 with 34 and 36.
-      {OneByte(60) + ByteString({1, 3, 35, 34, 36}), "17 22 23 24", "34 35 36", "11 11 11", "", 0, {}},
-      // Seat 3 discards 29: no claim, the own seat passes.
-      {OneByte(59) + ByteString({1, 3, 29}), "17 22 23 24", "34 35 36", "11 11 11", "29", 0,
-       {ByteString({0x98, 52, 3, kTable, 2})}},
-      // The own draw of a flower goes back at once and waits for nothing.
-      {OneByte(58) + ByteString({1, 2, 43}), "17 22 23 24", "34 35 36", "11 11 11", "29", 0,
-       {ByteString({0x98, 43, 3, kTable, 2, 43})}},
-      {OneByte(63) + ByteString({2, 43, 18}), "17 18 22 23 24", "34 35 36", "11 11 11", "29", 0, {}},
-      {OneByte(58) + ByteString({1, 2, 25}), "17 18 22 23 24", "34 35 36", "11 11 11", "29", 25, {}},
-      // Discarding the waiting tile keeps the hand.
-      {OneByte(59) + ByteString({1, 2, 25}), "17 18 22 23 24", "34 35 36", "11 11 11", "29 25", 0, {}},
-      {OneByte(58) + ByteString({1, 2, 26}), "17 18 22 23 24", "34 35 36", "11 11 11", "29 25", 26, {}},
-      // Discarding another tile takes the waiting one into the hand.
-      {OneByte(59) + ByteString({1, 2, 17}), "18 22 23 24 26", "34 35 36", "11 11 11", "29 25 17", 0, {}},
-      {OneByte(54) + ByteString({3, 5, 1, 36, 0, 0, 1, 11, 2, 22, 23, 1, 34, 3, 35, 36, 37, 0, 0}), "11 11 11 22 23",
-       "34 35 36", "11 11 11", "29 25 17", 0, {}},
-      // After the end draws, discards, replacements and passes change nothing.
-      {OneByte(58) + ByteString({1, 2, 27}), "11 11 11 22 23", "34 35 36", "11 11 11", "29 25 17", 0, {}},
-      {OneByte(59) + ByteString({1, 3, 28}), "11 11 11 22 23", "34 35 36", "11 11 11", "29 25 17", 0, {}},
-      {OneByte(63) + ByteString({2, 11, 19}), "11 11 11 22 23", "34 35 36", "11 11 11", "29 25 17", 0, {}},
-      {OneByte(65), "11 11 11 22 23", "34 35 36", "11 11 11", "29 25 17", 0, {}},
+      {OneByte(51) + ByteString({2, 3, 4}), " [0] |  |  |  |  | river  | state 1", {}, none},
+      {Deal(20001, {23, 11, 22, 24, 11, 35, 17}), "11 11 17 22 23 24 35 [0] |  |  |  |  | river  | state 1", {}, none},
+      // Seat 1 (view 4) discards 11: the own pair may pung it, so no answer goes out.
+      {OneByte(59) + ByteString({1, 1, 11}), "11 11 17 22 23 24 35 [0] |  |  |  |  | river 11 | state 1", {}, none},
+      {OneByte(57) + ByteString({1, 2, 11}), "17 22 23 24 35 [0] | 11 11 11 |  |  |  | river  | state 1", {}, none},
+      {OneByte(59) + ByteString({1, 2, 35}), "17 22 23 24 [0] | 11 11 11 |  |  |  | river 35 | state 1", {}, none},
+      // Seat 3 (view 2) chows 35 with 34 and 36.
+      {OneByte(60) + ByteString({1, 3, 35, 34, 36}), "17 22 23 24 [0] | 11 11 11 | 34 35 36 |  |  | river  | state 1", {},
+       none},
+      // Seat 3 discards 29, which offers nothing: the no-claim answer goes at once.
+      {OneByte(59) + ByteString({1, 3, 29}), "17 22 23 24 [0] | 11 11 11 | 34 35 36 |  |  | river 29 | state 1",
+       {MjSent({0x98, 0x34, 3, kMjTable, 2})}, none},
+      // A drawn flower goes back at once and is never the drawn tile.
+      {OneByte(58) + ByteString({1, 2, 43}), "17 22 23 24 [0] | 11 11 11 | 34 35 36 |  |  | river 29 | state 1",
+       {MjSent({0x98, 0x2B, 3, kMjTable, 2, 43})}, "已摸牌"},
+      {OneByte(53) + ByteString({2, 1, 18, 43}), "17 18 22 23 24 [0] | 11 11 11 43 | 34 35 36 |  |  | river 29 | state 1",
+       {}, none},
+      {OneByte(58) + ByteString({1, 2, 25}), "17 18 22 23 24 [25] | 11 11 11 43 | 34 35 36 |  |  | river 29 | state 1", {},
+       "已摸牌"},
+      // Discarding the drawn tile keeps the hand; another discard takes the drawn one in.
+      {OneByte(59) + ByteString({1, 2, 25}), "17 18 22 23 24 [0] | 11 11 11 43 | 34 35 36 |  |  | river 29 25 | state 1",
+       {}, none},
+      {OneByte(58) + ByteString({1, 2, 26}), "17 18 22 23 24 [26] | 11 11 11 43 | 34 35 36 |  |  | river 29 25 | state 1",
+       {}, "已摸牌"},
+      {OneByte(59) + ByteString({1, 2, 17}),
+       "18 22 23 24 26 [0] | 11 11 11 43 | 34 35 36 |  |  | river 29 25 17 | state 1", {}, none},
+      {OneByte(61) + ByteString({2, 50}), "18 22 23 24 26 [0] | 11 11 11 43 | 34 35 36 |  |  | river 29 25 17 | state 1",
+       {}, none},
+      {OneByte(58) + ByteString({1, 2, 11}),
+       "18 22 23 24 26 [11] | 11 11 11 43 | 34 35 36 |  |  | river 29 25 17 | state 1", {}, "已摸牌"},
+      // The added kong: the drawn 11 goes, 19 comes, the pung shows the own marker.
+      {OneByte(63) + ByteString({2, 11, 19}),
+       "18 19 22 23 24 26 [0] | 11 51 11 43 | 34 35 36 |  |  | river 29 25 17 | state 1", {}, none},
+      // Seat 4 (view 3) declares a concealed kong; seat 3 discards 22 (the own hand
+      // may chow it on its turn) and seat 4 takes it as an exposed kong.
+      {OneByte(56) + ByteString({1, 4, 15, 0}),
+       "18 19 22 23 24 26 [0] | 11 51 11 43 | 34 35 36 |  |  | river 29 25 17 | state 1", {}, none},
+      {OneByte(59) + ByteString({1, 3, 22}),
+       "18 19 22 23 24 26 [0] | 11 51 11 43 | 34 35 36 |  |  | river 29 25 17 22 | state 1", {}, none},
+      {OneByte(55) + ByteString({1, 4, 22, 0}),
+       "18 19 22 23 24 26 [0] | 11 51 11 43 | 34 35 36 | 22 53 22 |  | river 29 25 17 | state 1", {}, none},
+      // Seat 1 wins: every hand is known (seat 4's concealed kong three times).
+      {OneByte(54) + ByteString({1, 5, 2, 1, 4, 0, 3, 31, 32, 33, 0, 2, 18, 19, 0, 0, 1, 15, 1, 16}),
+       "18 19 [0] | 11 51 11 43 | 34 35 36 | 22 53 22 |  | river 29 25 17 | state 2", {}, "胡牌,合计台数5台"},
+      // After the end draws, discards and added kongs change nothing, and 65 is not answered.
+      {OneByte(58) + ByteString({1, 2, 27}), "18 19 [0] | 11 51 11 43 | 34 35 36 | 22 53 22 |  | river 29 25 17 | state 2",
+       {}, none},
+      {OneByte(59) + ByteString({1, 3, 28}), "18 19 [0] | 11 51 11 43 | 34 35 36 | 22 53 22 |  | river 29 25 17 | state 2",
+       {}, none},
+      {OneByte(63) + ByteString({2, 18, 19}), "18 19 [0] | 11 51 11 43 | 34 35 36 | 22 53 22 |  | river 29 25 17 | state 2",
+       {}, none},
+      {OneByte(65), "18 19 [0] | 11 51 11 43 | 34 35 36 | 22 53 22 |  | river 29 25 17 | state 2", {}, none},
+      {OneByte(64) + U32(70000) + U32(50000) + U32(60000) + U32(60000),
+       "18 19 [0] | 11 51 11 43 | 34 35 36 | 22 53 22 |  | river 29 25 17 | state 2", {}, none},
+      // The server continues: the next deal begins a fresh hand in play.
+      {OneByte(62) + OneByte(1), "18 19 [0] | 11 51 11 43 | 34 35 36 | 22 53 22 |  | river 29 25 17 | state 2",
+       {MjSent({0x98, 0x33, 3, kMjTable, 2, 1})}, none},
+      {Deal(20003, {5, 3, 4}), "03 04 05 [0] |  |  |  |  | river  | state 0", {}, none},
+      {OneByte(65), "03 04 05 [0] |  |  |  |  | river  | state 0", {MjSent({0x98, 0x34, 3, kMjTable, 2})}, none},
+      {OneByte(54) + OneByte(0), "03 04 05 [0] |  |  |  |  | river  | state 2", {}, "流  局"},
   };
-  AddOther(20003);
   for (const Step& s : kSteps) {
     SCOPED_TRACE(static_cast<int>(static_cast<uint8_t>(s.Message[0])));
     Handle(184, s.Message);
-    std::string discards;
-    for (const auto& d : Mj().FDiscards)
-      if (d.Code()) discards += (discards.empty() ? "" : " ") + TQOR_Mj::TileText(d.Code());
-    EXPECT_EQ(Join(Mj().FOwnHand), s.Hand);
-    EXPECT_EQ(Join(*Mj().MeldList(2)), s.Melds2);
-    EXPECT_EQ(Join(*Mj().MeldList(1)), s.OwnMelds);
-    EXPECT_EQ(discards, s.Discards);
-    EXPECT_EQ(Mj().FDrawnTile, s.Drawn);
+    EXPECT_EQ(State(), s.State);
     EXPECT_EQ(Sent(), s.Sent);
+    const std::string notices = Notices();
+    if (s.Notice.empty()) {
+      EXPECT_EQ(notices, "");
+    } else {
+      EXPECT_NE(notices.find(s.Notice), std::string::npos) << notices;
+    }
+    if (static_cast<uint8_t>(s.Message[0]) == 54 && s.Message.size() > 2) {
+      EXPECT_EQ(MjJoin(Mj().FTaiCodes), "01 04");
+      EXPECT_EQ(MjJoin(Mj().Hand(4)), "31 32 33");
+      EXPECT_EQ(MjJoin(Mj().Hand(3)), "15 15 15 16");
+      EXPECT_EQ(MjJoin(Mj().FConcealedKongs[2]), "15");
+      EXPECT_EQ(Mj().FMeldCount, 1);
+      EXPECT_EQ(Mj().FMelds[0].Kind, 2);  // the added kong keeps the pung's kind
+      EXPECT_EQ(Mj().FMelds[0].Tile, 11);
+    }
   }
-  // The end: seat 3's end-of-hand list, the winner's notice, the scores and melds.
-  EXPECT_EQ(Join(*Mj().EndList(2)), "34 34 34 35 36 37");
-  EXPECT_EQ(Mj().FGameState, 2);
-  EXPECT_EQ(Join(Mj().FResultList), "36");
-  EXPECT_EQ(Mj().FScores[0], 1000);
-  EXPECT_EQ(Mj().FScores[2], -1000);
-  EXPECT_EQ(Mj().FStarter, 20001);
-  EXPECT_EQ(Mj().FTurnSeat, 1);
-  EXPECT_EQ(Mj().FMeldCount, 1);
-  EXPECT_EQ(Mj().FMeldRecord[0].Kind, 2);
-  EXPECT_EQ(Mj().FMeldRecord[0].Tile, 11);
-  EXPECT_NE(Notices().find("胡牌,合计台数5台"), std::string::npos);
+  EXPECT_EQ(MjJoin(Mj().FTaiCodes), "37");
+  EXPECT_EQ(Mj().FSeatScores, (std::array<int32_t, 4>{1000, 0, -1000, 500}));
+  EXPECT_EQ(Mj().FHandScores, (std::array<int32_t, 4>{10000, -10000, 0, 0}));
+  EXPECT_EQ(Mj().FDealerSeat, 3);
+  EXPECT_EQ(Mj().FTilesLeft, 70);
+  // The server closes the table: the game ends with result 0 and the table is gone.
+  wb_SmallGameResult = 9;
+  Handle(184, OneByte(62) + OneByte(2));
+  EXPECT_EQ(wb_MjTable, nullptr);
+  EXPECT_NE(wb_SceneCtrl->FSceneKind, 3);
+  EXPECT_EQ(wb_SmallGameResult, 0);
+  Sent();
+  // Without a table every message does nothing.
+  for (int sub = 51; sub <= 65; ++sub) Handle(184, OneByte(sub) + ByteString({1, 2, 11, 12, 13}));
+  EXPECT_TRUE(Sent().empty());
 }
 
-TEST_F(MahjongMessages, ClaimsFlowersAndTheDrawnGame) {
-  Handle(184, Deal(10001, {22, 24, 30, 30, 30}));
-  EXPECT_EQ(Mj().FOwnTurn[0], 1);
-  // A chow of 23 with 22 and 24: the meld keeps its lowest tile, the list shows them in order.
+TEST_F(MahjongMessages, ClaimsOnTheOwnSeat) {
+  Open();
+  Handle(184, Deal(20001, {12, 19, 19, 19, 22, 24, 30, 30, 30, 30}));
+  // A chow of 23 with 22 and 24: the meld keeps its lowest tile, the list shows B, A, C.
+  Handle(184, OneByte(59) + ByteString({1, 1, 23}));
   Handle(184, OneByte(60) + ByteString({1, 2, 23, 22, 24}));
-  EXPECT_EQ(Mj().FMeldRecord[0].Kind, 3);
-  EXPECT_EQ(Mj().FMeldRecord[0].Tile, 22);
-  EXPECT_EQ(Join(*Mj().MeldList(1)), "22 23 24");
-  EXPECT_EQ(Join(Mj().FOwnHand), "30 30 30");
-  // A pong of another seat, then its kong replacement puts the seat's marker between.
-  Handle(184, OneByte(57) + ByteString({1, 3, 15}));
-  Handle(184, OneByte(63) + ByteString({3, 15, 16}));
-  EXPECT_EQ(Join(*Mj().MeldList(2)), "15 52 15 15");
-  // Flowers of another seat go to its melds; ours are merged into the hand.
-  Handle(184, OneByte(53) + ByteString({4, 1, 17, 44}));
-  EXPECT_EQ(Join(*Mj().MeldList(3)), "44");
-  Handle(184, OneByte(53) + ByteString({2, 2, 12, 31, 41, 42}));
-  EXPECT_EQ(Join(Mj().FOwnHand), "12 30 30 30 31");
-  EXPECT_EQ(Join(*Mj().MeldList(1)), "22 23 24 41 42");
-  // An own concealed kong: four tiles out (the missing fourth was the waiting one).
-  Mj().FDrawnTile = 30;
-  Handle(184, OneByte(56) + ByteString({1, 2, 30, 19}));
-  EXPECT_EQ(Join(Mj().FOwnHand), "12 19 31");
+  EXPECT_EQ(Mj().FMelds[0].Kind, 3);
+  EXPECT_EQ(Mj().FMelds[0].Tile, 22);
+  EXPECT_EQ(MjJoin(Mj().FExposed[0]), "22 23 24");
+  EXPECT_EQ(MjJoin(Mj().Hand(1)), "12 19 19 19 30 30 30 30");
+  // An own concealed kong: four tiles out, the replacement in.
+  Handle(184, OneByte(56) + ByteString({1, 2, 30, 31}));
+  EXPECT_EQ(MjJoin(Mj().Hand(1)), "12 19 19 19 31");
+  EXPECT_EQ(MjJoin(Mj().FConcealedKongs[0]), "30");
+  EXPECT_EQ(Mj().FMelds[1].Kind, 5);
+  // The fourth of a concealed kong may be the drawn tile.
+  Mj().FDrawnTile = 31;
+  Mj().Hand(1) = {"12", "19", "19", "19", "31", "31", "31"};
+  Handle(184, OneByte(56) + ByteString({1, 2, 31, 13}));
+  EXPECT_EQ(MjJoin(Mj().Hand(1)), "12 13 19 19 19");
   EXPECT_EQ(Mj().FDrawnTile, 0);
-  EXPECT_EQ(Join(*Mj().KongList(1)), "30");
-  // An own exposed kong of a discard: three tiles out, the replacement in, the
-  // seat's marker between the kong's tiles in the meld list.
-  Mj().FOwnHand = {"12", "19", "19", "19", "31"};
+  // An exposed kong of a discard: three tiles out, the replacement in, the own marker
+  // between, and the discard below becomes the last one.
+  Handle(184, OneByte(59) + ByteString({1, 3, 27}));
   Handle(184, OneByte(59) + ByteString({1, 1, 19}));
+  EXPECT_EQ(Mj().FActions[TQOR_Mj::kPung], 1);
+  EXPECT_EQ(Mj().FActions[TQOR_Mj::kKong], 1);
   Handle(184, OneByte(55) + ByteString({1, 2, 19, 21}));
-  EXPECT_EQ(Join(Mj().FOwnHand), "12 21 31");
-  EXPECT_EQ(Join(*Mj().MeldList(1)), "22 23 24 41 42 19 51 19");
-  EXPECT_EQ(Mj().FMeldRecord[2].Kind, 4);
-  EXPECT_EQ(Mj().FMeldRecord[2].Tile, 19);
-  EXPECT_EQ(Mj().FDiscards[0].Code(), 0);
-  Mj().FOwnHand = {"12", "19", "31"};
-  // A claim message without its mark is ignored.
-  Handle(184, OneByte(57) + ByteString({0, 3, 12}));
-  EXPECT_EQ(Join(Mj().FOwnHand), "12 19 31");
-  wb_NoteForm->FMessages.clear();
-  Handle(184, OneByte(54) + OneByte(0));
-  EXPECT_EQ(Notices(), "流  局");
-  EXPECT_EQ(Join(Mj().FResultList), "37");
-  EXPECT_EQ(Mj().FGameState, 2);
-  // Ready, then the next deal starts a new table.
-  Handle(184, OneByte(62) + OneByte(1));
-  Handle(184, Deal(99999, {13}));
-  EXPECT_EQ(Mj().FGameState, 0);
-  EXPECT_EQ(Join(Mj().FOwnHand), "13");
-  EXPECT_TRUE(Mj().MeldList(1)->empty());
-  // A starter missing from the table list sits nowhere.
-  EXPECT_EQ(Mj().FTurnSeat, 5);
-  EXPECT_EQ(Mj().LocalSeat(Mj().FTurnSeat), 0);
+  EXPECT_EQ(MjJoin(Mj().Hand(1)), "12 13 21");
+  EXPECT_EQ(MjJoin(Mj().FExposed[0]), "22 23 24 19 51 19");
+  EXPECT_EQ(Mj().FMelds[3].Kind, 4);
+  EXPECT_EQ(Mj().FLastDiscard, 27);
+  EXPECT_EQ(Mj().FActions[TQOR_Mj::kKong], 0);
+  // A claim message without its result mark is ignored.
+  Handle(184, OneByte(57) + ByteString({0, 2, 12}));
+  EXPECT_EQ(MjJoin(Mj().Hand(1)), "12 13 21");
+  EXPECT_EQ(Mj().FPungCount, 0);
 }
 
-// Full records drop the rest: 70 discards, 8 melds, 30 tiles to sort.
-TEST_F(MahjongMessages, FullRecordsDropTheRest) {
+// The added kong of another seat replaces the second of the first two equal entries,
+// not an insert: the pung of 15 stays three entries long.
+TEST_F(MahjongMessages, AnAddedKongShowsTheMarkerInPlace) {
+  Open();
+  Handle(184, Deal(20001, {1}));
+  Handle(184, OneByte(57) + ByteString({1, 3, 15}));
+  Handle(184, OneByte(53) + ByteString({3, 1, 16, 44}));
+  Handle(184, OneByte(57) + ByteString({1, 3, 17}));
+  Handle(184, OneByte(63) + ByteString({3, 17, 16}));
+  EXPECT_EQ(MjJoin(Mj().FExposed[1]), "15 15 15 44 17 52 17");
+  Handle(184, OneByte(63) + ByteString({3, 15, 16}));
+  EXPECT_EQ(MjJoin(Mj().FExposed[1]), "15 52 15 44 17 52 17");
+  EXPECT_EQ(Mj().FPungCount, 2);
+}
+
+// Every message cut at every length changes nothing (the deal's tiles excepted: any
+// number of them is a deal) and sends nothing.
+TEST_F(MahjongMessages, EveryMessageCutShortChangesNothing) {
+  Open();
+  Handle(184, Deal(20001, {11, 11, 12, 13, 22}));
+  Handle(184, OneByte(59) + ByteString({1, 1, 9}));
+  Sent();
+  const std::string kWhole[] = {
+      OneByte(51) + ByteString({1, 2, 3}),
+      Deal(20001, {}),
+      OneByte(53) + ByteString({2, 2, 14, 15, 41, 42}),
+      OneByte(54) + ByteString({1, 5, 1, 4, 0, 1, 31, 1, 11, 0, 2, 11, 12, 0, 1, 15, 1, 16}),
+      OneByte(55) + ByteString({1, 2, 11, 16}),
+      OneByte(56) + ByteString({1, 3, 11, 16}),
+      OneByte(57) + ByteString({1, 2, 11}),
+      OneByte(58) + ByteString({1, 2, 25}),
+      OneByte(59) + ByteString({1, 3, 11}),
+      OneByte(60) + ByteString({1, 2, 11, 12, 13}),
+      OneByte(61) + ByteString({2, 40}),
+      OneByte(62) + ByteString({2}),
+      OneByte(63) + ByteString({2, 11, 16}),
+      OneByte(64) + U32(1) + U32(2) + U32(3) + U32(4),
+  };
+  for (const std::string& whole : kWhole) {
+    for (size_t len = 1; len < whole.size(); ++len) {
+      SCOPED_TRACE(std::to_string(static_cast<uint8_t>(whole[0])) + " cut at " + std::to_string(len));
+      const std::string before = State();
+      const auto scores = Mj().FSeatScores;
+      const uint8_t dealer = Mj().FDealerSeat;
+      Handle(184, whole.substr(0, len));
+      ASSERT_NE(wb_MjTable, nullptr);
+      EXPECT_EQ(State(), before);
+      EXPECT_EQ(Mj().FSeatScores, scores);
+      EXPECT_EQ(Mj().FDealerSeat, dealer);
+      EXPECT_TRUE(Sent().empty());
+    }
+  }
+}
+
+// Seats outside 1-4, a dealer without a seat and full records are dropped, logged.
+TEST_F(MahjongMessages, WritesStayInsideTheTablesLimits) {
+  Open();
+  Handle(184, Deal(99999, {11}));
+  EXPECT_EQ(Mj().FDealerSeat, 0);
+  EXPECT_EQ(Mj().FTurnSeat, 0);
+  const std::string before = State();
+  for (uint8_t seat : {0, 5, 255}) {
+    Handle(184, OneByte(57) + ByteString({1, seat, 11}));
+    Handle(184, OneByte(59) + ByteString({1, seat, 11}));
+    Handle(184, OneByte(53) + ByteString({seat, 1, 12, 41}));
+    Handle(184, OneByte(63) + ByteString({seat, 11, 12}));
+    Handle(184, OneByte(61) + ByteString({seat, 12}));
+  }
+  EXPECT_EQ(State(), before);
+  EXPECT_EQ(Mj().FTurnSeat, 0);
+  // 71 discards keep 70; nine own pungs keep eight melds; 40 dealt tiles keep 30.
   for (int i = 0; i < 71; ++i) Handle(184, OneByte(59) + ByteString({1, 2, 11 + i % 9}));
   int kept = 0;
-  for (const auto& d : Mj().FDiscards) kept += d.Code() != 0;
+  for (const auto& s : Mj().FRiver) kept += s.Face != 0;
   EXPECT_EQ(kept, 70);
   for (int i = 0; i < 9; ++i) Handle(184, OneByte(57) + ByteString({1, 2, 11 + i}));
-  EXPECT_EQ(Mj().FMeldCount, 8);
+  EXPECT_EQ(Mj().FMeldCount, TQOR_Mj::kMeldSlots);
+  Handle(184, OneByte(62) + OneByte(1));
+  Sent();
   std::string many;
   for (int i = 0; i < 40; ++i) many += OneByte(11 + i % 9);
-  Handle(184, OneByte(62) + OneByte(1));
   Handle(184, Deal(10001, {}) + many);
-  EXPECT_EQ(Mj().FOwnHand.size(), TQOR_Mj::kSortMax);
-  // A discard record entry keeps small codes whole and splits larger ones.
-  TQOR_Mj::TDiscard d;
-  d.Set(7);
-  EXPECT_EQ(d.Tens, 7);
-  d.Set(37);
-  EXPECT_EQ(d.Tens, 3);
-  EXPECT_EQ(d.Units, 7);
-  EXPECT_EQ(d.Code(), 37);
+  EXPECT_EQ(Mj().Hand(1).size(), TQOR_Mj::kTempSlots);
+  EXPECT_EQ(Mj().FDealerSeat, 2);
+  // Pattern codes past 38 name no pattern.
+  Handle(184, OneByte(54) + ByteString({2, 1, 3, 38, 39, 255, 0, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(MjJoin(Mj().FTaiCodes), "38");
+}
+
+TEST_F(MahjongMessages, AClaimedDiscardWithNoPatternIsNotOffered) {
+  Open();
+  Handle(184, Deal(20001, {2, 3, 4, 13, 14, 15, 22, 23, 24, 9, 5, 5}));
+  Handle(184, OneByte(59) + ByteString({1, 1, 5}));
+  Handle(184, OneByte(57) + ByteString({1, 2, 5}));
+  Notices();
+  Sent();
+  // The pair of 9 completes the hand, but nothing counts: no win, the notice, "4".
+  Handle(184, OneByte(59) + ByteString({1, 3, 9}));
+  EXPECT_EQ(Notices(), "无台数");
+  EXPECT_EQ(Mj().FActions[TQOR_Mj::kWin], 0);
+  EXPECT_EQ(Sent(), std::vector<std::string>{MjSent({0x98, 0x34, 3, kMjTable, 2})});
+}
+
+// A dealer dealt a complete hand wins at once ("天胡") and the win request carries
+// the total, the hand, no concealed kong and the patterns in their order.
+TEST_F(MahjongMessages, ADealtCompleteHandOffersTheWinAndItsRequest) {
+  Open({10001, 20002, 20003, 20004});
+  Handle(184, Deal(10001, {2, 3, 4, 5, 6, 7, 13, 14, 15, 22, 23, 24, 9, 9}));
+  EXPECT_EQ(MjJoin(Mj().FTaiCodes), "00 01 10 38 35");
+  ASSERT_EQ(Mj().FActions[TQOR_Mj::kWin], 1);
+  EXPECT_TRUE(Mj().FWinReady);
+  Mj().SendWin();
+  EXPECT_EQ(Sent(), std::vector<std::string>{MjSent({0x98, 0x2C, 3, kMjTable, 18, 14, 2, 3, 4, 5, 6, 7, 9, 9, 13, 14, 15,
+                                                      22, 23, 24, 0, 0, 1, 10, 38, 35})});
+  EXPECT_EQ(Mj().FActions[TQOR_Mj::kWin], 0);
 }
 
 }  // namespace

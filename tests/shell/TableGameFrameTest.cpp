@@ -30,9 +30,9 @@ TEST_F(TableGameFrame, TheMahjongTableAndTheChessBoardTakeTheScreen) {
   Receive(184, OneByte(52) + IntToBytes(20001) + OneByte(1) + IntToBytes(0) + IntToBytes(60000) + IntToBytes(60000) + IntToBytes(60000) + IntToBytes(60000) +
                    std::string{11, 11, 12, 13, 15, 17, 22, 23, 24, 29, 33, 35, 36});
   Frames(3);
-  ASSERT_NE(wb_Mj, nullptr);
+  ASSERT_NE(wb_MjTable, nullptr);
   EXPECT_EQ(wb_SceneCtrl->FSceneKind, 3);
-  EXPECT_EQ(wb_Mj->FOwnHand.size(), 13u);
+  EXPECT_EQ(wb_MjTable->Hand(1).size(), 13u);
   // The table covers the map above the command panel.
   ASSERT_NE(wb_ScreenPic, nullptr);
   const uint16_t tablePixel = wb_ScreenPic->Pixels[50 * wb_ScreenPic->Pitch / 2 + 400];
@@ -43,7 +43,7 @@ TEST_F(TableGameFrame, TheMahjongTableAndTheChessBoardTakeTheScreen) {
   EXPECT_NE(mapFrame[50 * 800 + 400], tablePixel);
   Receive(184, OneByte(62) + OneByte(2));
   Frames(3);
-  EXPECT_EQ(wb_Mj, nullptr);
+  EXPECT_EQ(wb_MjTable, nullptr);
   Receive(184, OneByte(41) + WordToBytes(3) + OneByte(37) + IntToBytes(10001) + IntToBytes(20001));
   Frames(3);
   ASSERT_NE(wb_ChessMan, nullptr);

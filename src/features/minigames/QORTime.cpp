@@ -10,9 +10,9 @@ void QORTime::StartInterval() {
   FArmed = false;
 }
 
-bool QORTime::IntervalPassed(uint32_t ms) {
+bool QORTime::IntervalPassed(int64_t ms) {
   const uint64_t e = ElapsedMs();
-  if (e < FIntervalStart || e - FIntervalStart < ms) return false;
+  if (ms > 0 && (e < FIntervalStart || e - FIntervalStart < static_cast<uint64_t>(ms))) return false;
   FArmed = true;
   return true;
 }

@@ -1,8 +1,16 @@
 #pragma once
-// The mahjong table of a game-hall table: four seats, the own hand and every seat's
-// melds, the discards, the claims the own hand may make and the scores. The server
-// numbers the seats 1-4 in the order of the table's player list; the table shows them
-// from the own seat (local seat 1), the others following in turn.
+// The four-player mahjong table of a game-hall table (small game 38). The server
+// shuffles, deals, referees the claims and scores; the table keeps what it is told
+// (the seats, the own hand, every seat's exposed tiles and concealed kongs, the
+// river of discards), works out which claims and whether a win the own hand allows,
+// counts the win's tai and sends the player's choices.
+//
+// Tiles are suit * 10 + face: characters 1-9, bamboo 11-19, dots 21-29, winds 31-34,
+// dragons 35-37, flowers 41-48; 51-54 in an exposed list mark a kong (50 + the view
+// of the seat that made it). Lists keep tiles as two-digit texts ("07").
+//
+// Seats 1-4 are places in the table's seat list; a view is where a seat shows on the
+// screen: 1 the own seat, 2 right, 3 top, 4 left. Lists are indexed by view.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -14,109 +22,140 @@
 
 class TQOR_Mj : public ISmallGame {
  public:
-  static constexpr size_t kSortMax = 30;
-  static constexpr size_t kDiscards = 70;
-  static constexpr size_t kMelds = 8;
-  static constexpr uint8_t kFlowerFirst = 41, kFlowerLast = 49;
+  // Fixed limits of the model; writes past them are dropped with a log line.
+  static constexpr size_t kTempSlots = 30, kRiverSlots = 70, kMeldSlots = 8, kPickSlots = 17, kGroupSlots = 7,
+                          kKongChoices = 4, kTaiTiles = 32;
+  static constexpr uint8_t kTaiCodes = 39;
+  // Action flags (FActions indices).
+  static constexpr uint8_t kWin = 1, kConcealedKong = 2, kPung = 3, kChow = 4, kKong = 8;
 
-  struct TDiscard {
-    // Codes below 11 are kept whole in Tens; larger ones split into tens and units.
-    uint8_t Tens = 0, Units = 0;
-    bool Split = false;
-    uint8_t Code() const { return Split ? static_cast<uint8_t>(Tens * 10 + Units) : Tens; }
-    void Set(uint8_t C);
+  struct TRiverSlot {
+    int32_t Face = 0, Suit = 0;  // face 0: empty
+    int32_t Tile() const { return Face + Suit * 10; }
   };
+  // A meld of the own seat, or a group of a hand analysis: kind 1 pair, 2 pung,
+  // 3 chow (its lowest tile), 4 exposed kong, 5 concealed kong.
   struct TMeld {
-    uint8_t Kind = 0;  // 2 pong, 3 chow, 4 exposed kong, 5 concealed kong
-    uint8_t Tile = 0;
+    uint8_t Kind = 0, Tile = 0;
   };
-  // The claims the own hand may make on the last discard.
-  struct TClaims {
-    uint8_t Pong = 0, Kong = 0, Chow = 0;
-    bool Any() const { return Pong || Kong || Chow; }
+  using TGroups = std::array<TMeld, kGroupSlots>;
+  struct TSeat {
+    uint32_t Id = 0;
+    std::string Name;
+    int32_t Score = 0;
+    uint8_t Portrait = 0;
+    uint32_t BlinkTime = 0;
+    uint8_t BlinkFrame = 0;
+    int32_t HandScore = 0;
+  };
+  // A concealed kong the player may declare: the first and last hand index.
+  struct TKongChoice {
+    int First = 0, Last = 0;
   };
 
-  // Players: the table's character ids in server seat order; Own the own character.
+  // Players: the table's seat list (character ids of seats 1-4); Own the own character.
   TQOR_Mj(std::vector<int32_t> Players, int32_t Own, uint16_t TableNo);
   ~TQOR_Mj() override;
 
-  static bool IsFlower(uint8_t T) { return T >= kFlowerFirst && T <= kFlowerLast; }
-  static std::string TileText(uint8_t T);
+  static std::string TileText(int32_t T);
+  static uint8_t TileOf(const std::string& Text);
+  static bool IsFlower(int32_t T) { return T >= 41 && T <= 49; }
+  // The pattern table: the shown text (13 bytes) and the value added to the total.
+  static const char* TaiName(uint8_t Code);
+  static int TaiValue(uint8_t Code);
 
-  // A server seat (1-4) as the local seat (1 own, then in turn); 0 for no seat.
-  uint8_t LocalSeat(uint8_t ServerSeat) const;
-  // The server seat (1-4) of a character of the table; 5 when it has none.
-  uint8_t SeatOf(int32_t Id) const;
-  void ResetTable();
-  void Refresh();
-  // The sort buffer takes the own hand, is sorted and becomes the own hand.
-  void SortOwnHand();
-  // The sorted buffer becomes the end-of-hand list of local seat Seat.
-  void FillSeatHand(uint8_t Seat);
-  void ClearClaimOptions() { FClaims = {}; }
-  void ShowScores();
-  void SetPromptPosition(uint8_t Seat) { FPromptSeat = Seat; }
-  // 1 own deal, 2 after another seat's discard (offers the claims the own hand
-  // allows on the last discard), 3 own draw.
-  void SetTurnMode(uint8_t Mode);
-  static void SortTiles(std::vector<uint8_t>& Tiles);
-  // Ready for the next hand: the next deal starts a new table.
-  void SendReady();
+  // ---- The model ----
+  void Reset();
+  void ResetHand();
+  void SendContinue();
+  void MapSeats();
+  uint8_t ViewOfSeat(uint8_t Seat) const;
+  static uint8_t PortraitOf(uint8_t Figure);
+  void CollectHand();
+  void RebuildHand();
+  void RebuildSeatHand(uint8_t View);
+  void SortTiles();
+  void ClearClaimFlags();
+  void ClearActions();
+  void SetClaimMarkPos(uint8_t View) { FClaimMarkPos = View; }
+  // Puts a tile into the first free work slot; false (logged) when all are taken.
+  bool PutTemp(int32_t Tile);
+  void ClearTemp() { FTemp = {}; }
+  // A meld of the own seat; false (logged) when the record is full.
+  bool RecordMeld(uint8_t Kind, uint8_t Tile);
+  // The seat-list entry of a seat (0 for none) and whether it is the own character.
+  int32_t SeatId(uint8_t Seat) const;
+  bool SeatIsOwn(uint8_t Seat) const { return Seat >= 1 && Seat <= 4 && SeatId(Seat) == FOwnId && FOwnId != 0; }
+  // The first seat 1-4 holding the id; 0 when none does.
+  uint8_t SeatOfId(int32_t Id) const;
+  std::vector<std::string>& Hand(uint8_t View = 1) { return FHands[View - 1u]; }
+  std::vector<uint8_t> OwnHandTiles() const;
 
-  // Steps the table messages share. False when the case must end (a full buffer,
-  // record or list, which is logged).
-  bool PutSort(uint8_t Tile);
-  bool MergeIntoHand(const std::vector<uint8_t>& Tiles);
-  bool RemoveFromHand(uint8_t Tile);
-  bool AddMeld(uint8_t Kind, uint8_t Tile);
-  bool AddDiscard(uint8_t Tile);
-  void DropDiscard(uint8_t Tile);
-  void CloseClaim();
-  // Codes 43 (a flower with its server seat), 51 (ready) and 52 (a pass).
-  void Send(uint8_t Code, const std::string& Data) const;
-  void SendPass() const;
-  // The lists of a local seat 1-4; null for any other seat.
-  std::vector<std::string>* MeldList(uint8_t Seat);
-  std::vector<std::string>* KongList(uint8_t Seat);
-  std::vector<std::string>* EndList(uint8_t Seat);
+  // ---- The rules ----
+  void FindActions(uint8_t Kind);
+  void CheckWin();
+  // Flags: bit 0 the own seat deals, bit 1 self-drawn. True when the tiles and the
+  // own melds make a complete hand; adds the patterns found to FTaiCodes.
+  bool CountTai(const uint8_t* Hand, int Count, uint8_t Flags, int& Total);
+  std::vector<TKongChoice> FindKongChoices() const;
+  bool IsChowWithDiscard(int Count) const;
+  // The neighbouring hand pairs that make a run with the last discard (their index j).
+  std::vector<int> ChowChoices() const;
 
+  // ---- The requests ----
+  void SendStart();
+  void SendFlowers(const std::vector<uint8_t>& Flowers);
+  void SendWin();
+  void SendNoClaim();
+
+  // ---- The frame ----
+  void Tick(int32_t MouseX, int32_t MouseY) override;
   void Draw() override;
+  // The table's buttons and hand tiles (discard, claims, win, start, leave).
+  void MouseDown(int32_t, int32_t, int32_t, int32_t) override {
+    NotBuilt("features/minigames", "the mahjong table's clicks");
+  }
 
   std::vector<int32_t> FPlayers;
   int32_t FOwnId = 0;
-  uint8_t FOwnSeat = 0;  // server seat, 0 while the own character is not seated
-  uint16_t FTableNo = 0;
-  std::vector<std::string> FOwnHand;
-  std::array<std::vector<std::string>, 4> FKongs, FMelds, FEnds;
-  std::vector<std::string> FClaimList, FResultList;
-  std::vector<uint8_t> FSortBuf;
-  std::array<TDiscard, kDiscards> FDiscards{};
-  uint8_t FPrevDiscard = 0;
-  std::array<TMeld, kMelds> FMeldRecord{};
-  uint8_t FMeldCount = 0;
-  uint8_t FTurnSeat = 0, FDealerSeat = 0, FDeal = 0;
-  uint8_t FClaimer = 0, FClaimer2 = 0, FPrevClaimer = 0;
-  uint8_t FOwnDiscard = 0;
-  uint8_t FPhase = 0;
-  uint8_t FGameState = 0;  // 2: the hand is over
+
+  uint8_t FState = 1;  // 1 start page, 0 play, 2 result
+  uint8_t FOwnSeat = 0;
+  uint32_t FDealerId = 0;
+  uint8_t FDealerSeat = 0, FTurnSeat = 0, FRoundWind = 0;
+  uint8_t FTableNo = 0, FTurnSecs = 0, FSecsLeft = 0, FTilesLeft = 70;
+  std::array<uint8_t, 3> FDice{};
+  bool FDiceRolling = true;
+  int32_t FCountdown = 0;
+  bool FStartSent = false, FContinueSent = false;
+  std::unique_ptr<QORTime> FStartTimer, FTurnTimer;
+
+  std::array<std::vector<std::string>, 4> FHands, FExposed, FConcealedKongs;
   uint8_t FDrawnTile = 0;
-  TClaims FClaims;
-  std::array<uint8_t, 17> FOptionBytes{};
-  uint8_t FOwnTurn[2] = {0, 0};
-  uint8_t FTurnByte = 0;
-  uint8_t FTableBytes[4] = {0, 0, 0, 0};
-  uint8_t FNewGame = 0;
-  int32_t FStarter = 0;
-  uint32_t FSecondValue = 0;
-  int32_t FScores[4] = {0, 0, 0, 0};
-  int32_t FScores2[4] = {0, 0, 0, 0};
-  uint32_t FDrawCount = 0, FClaimCount = 0;
-  uint32_t FLastDiscard = 0;
-  uint8_t FPromptSeat = 0;
-  std::unique_ptr<QORTime> FTimer;
-  // What Refresh and ShowScores lay out for drawing.
-  std::vector<std::string> FView;
-  std::string FScoreText;
+  std::array<TRiverSlot, kRiverSlots> FRiver{};
+  int32_t FLastDiscard = 0, FClaimTile = 0;
+  uint8_t FMyLastDiscard = 0, FDiscarderView = 0;
+  bool FClaimOpen = false;
+  int32_t FDrawCount = 0, FPungCount = 0;
+  std::array<TMeld, kMeldSlots> FMelds{};
+  uint8_t FMeldCount = 0;
+  std::array<uint8_t, 9> FActions{};
+  // A button of the action row was pressed, by action flag.
+  std::array<uint8_t, 9> FPressed{};
+  bool FKongFromDiscard = false, FAddKongReady = false, FWinReady = false;
+  uint8_t FAddKongTile = 0, FTaiTotal = 0;
+  std::vector<std::string> FTaiCodes, FChowPicks;
+  std::array<uint8_t, kPickSlots> FPicked{};
+  std::array<TSeat, 4> FSeats{};
+  std::array<int32_t, 4> FSeatScores{}, FHandScores{};
+  std::array<int32_t, kTempSlots> FTemp{};
+  // The claim mark (0 chow, 1 pung, 2 kong, 5 none, 255 a discard) and the view it shows at.
+  uint8_t FClaimMark = 5, FClaimMarkPos = 0;
 };
 
-inline TQOR_Mj* wb_Mj = nullptr;
+// The table while it is open; null otherwise.
+inline TQOR_Mj* wb_MjTable = nullptr;
+
+// Splits sorted tiles into pungs, chows and at most one pair from group slot First
+// on; true when all of them go. A group is written only when the rest succeeds.
+bool DecomposeHand(const uint8_t* Tiles, int Len, int First, TQOR_Mj::TGroups& Groups);

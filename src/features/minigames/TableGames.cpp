@@ -67,7 +67,7 @@ std::unique_ptr<ISmallGame> MakeTableGame(uint32_t Game, const std::vector<int32
     case kGoBangGame: return std::make_unique<TBoardGame<TB_GoBang>>(wb_GoBang);
     case kMahjongGame: {
       auto mj = std::make_unique<TQOR_Mj>(Players, Own, Table);
-      wb_Mj = mj.get();
+      wb_MjTable = mj.get();
       return mj;
     }
     default: return nullptr;

@@ -1,11 +1,17 @@
-// The mahjong table's messages (184/51-65): the deal, draws, discards, the claims of
-// pong, kong and chow, flowers, the end of a hand and the scores. Nothing happens
-// while no table is open, except that leaving still ends the table's game.
+// The mahjong table's messages (184/51-65): the dice, the deal, flowers, the claims
+// of the seats (kongs, pungs, chows), draws and discards, turns, the end of a hand,
+// its results and the server's decision after it. Every message is read whole before
+// it changes the table, so one that breaks off changes nothing; nothing happens while
+// no table is open.
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
+#include "engine/util/EngineLog.h"
 #include "features/minigames/QOR_Mj.h"
 #include "net/PayloadReader.h"
+#include "net/requests/MahjongRequests.h"
 #include "scene/SceneCtrl.h"
 #include "shell/handlers/HandlerLookups.h"
 #include "shell/stage/Dispatch.h"
@@ -15,314 +21,392 @@
 
 namespace {
 
-constexpr int kColour = 2;
+constexpr uint8_t kMjNoticeColour = 2;
 
-void TableNotice(const std::string& text) {
-  if (wb_NoteForm) wb_NoteForm->AddMessage(text, kColour);
+int32_t MjScore(uint32_t wire) { return static_cast<int32_t>(wire - 60000u); }
+
+// The view of a message's seat; 0 (logged) for a seat outside 1-4.
+uint8_t MjView(const TQOR_Mj& mj, uint8_t seat) {
+  const uint8_t v = mj.ViewOfSeat(seat);
+  if (v == 0) EngineLogError("mahjong table: seat " + std::to_string(seat) + " is no seat of the table");
+  return v;
 }
 
-std::string Seat1(uint8_t s) { return std::string(1, static_cast<char>(s)); }
+void MjAddExposed(TQOR_Mj& mj, uint8_t view, std::initializer_list<int> tiles) {
+  for (int t : tiles) mj.FExposed[view - 1u].push_back(TQOR_Mj::TileText(t));
+}
 
-int32_t Score(uint32_t wire) { return static_cast<int32_t>(wire - 60000u); }
+// Merges a tile into the sorted own hand.
+void MjMerge(TQOR_Mj& mj, uint8_t tile) {
+  mj.ClearTemp();
+  if (tile != 0) mj.PutTemp(tile);
+  mj.CollectHand();
+  mj.RebuildHand();
+}
 
-// The claim messages (55-60) carry 1 and the acting seat first; L is its local seat.
-bool ClaimHead(TPayloadReader& r, TQOR_Mj& mj, uint8_t& server, uint8_t& L) {
-  if (r.U8("the claim mark") != 1) return false;
-  server = r.U8("the seat");
-  L = mj.LocalSeat(server);
+bool MjRemove(TQOR_Mj& mj, uint8_t tile) {
+  std::vector<std::string>& hand = mj.Hand(1);
+  const auto it = std::find(hand.begin(), hand.end(), TQOR_Mj::TileText(tile));
+  if (it == hand.end()) return false;
+  hand.erase(it);
   return true;
 }
 
-void AppendMeld(TQOR_Mj& mj, uint8_t seat, std::initializer_list<uint8_t> tiles) {
-  std::vector<std::string>* melds = mj.MeldList(seat);
-  if (!melds) return;
-  for (uint8_t t : tiles) melds->push_back(TQOR_Mj::TileText(t));
+// Removes a tile from the hand, or, when the hand has none, the drawn tile of it.
+void MjRemoveOrDrawn(TQOR_Mj& mj, uint8_t tile) {
+  if (!MjRemove(mj, tile) && mj.FDrawnTile == tile) mj.FDrawnTile = 0;
 }
 
-void OnDeal(TQOR_Mj& mj, TPayloadReader& r) {
-  if (mj.FNewGame) {
-    mj.FNewGame = 0;
-    mj.ResetTable();
-    mj.FGameState = 0;
-    mj.FTimer = std::make_unique<QORTime>();
-  }
-  mj.FStarter = static_cast<int32_t>(r.U32("the starting player"));
-  // A starter missing from the table list gets seat 5, which no seat list takes.
-  const uint8_t seat = mj.SeatOf(mj.FStarter);
-  mj.FTurnSeat = mj.FDealerSeat = seat;
-  mj.FDeal = r.U8("the deal byte");
-  mj.FSecondValue = r.U32("the second value");
-  for (int32_t& s : mj.FScores) s = Score(r.U32("a score"));
-  mj.ShowScores();
-  std::vector<uint8_t> tiles;
-  while (!r.AtEnd()) {
-    const uint8_t t = r.U8("a tile");
-    if (tiles.size() < TQOR_Mj::kSortMax) tiles.push_back(t);
-  }
-  TQOR_Mj::SortTiles(tiles);
-  for (uint8_t t : tiles) mj.FOwnHand.push_back(TQOR_Mj::TileText(t));
-  mj.FLastDiscard = 0;
-  mj.FDrawCount = mj.FClaimCount = 0;
-  if (mj.FStarter == mj.FOwnId) mj.SetTurnMode(1);
-  mj.Refresh();
-}
-
-void OnFlowers(TQOR_Mj& mj, TPayloadReader& r) {
-  const uint8_t s = r.U8("the seat");
-  const uint8_t n = r.U8("the count");
-  if (n > 0) {
-    std::vector<uint8_t> drawn, flowers;
-    for (uint8_t i = 0; i < n; ++i) drawn.push_back(r.U8("a drawn tile"));
-    for (uint8_t i = 0; i < n; ++i) flowers.push_back(r.U8("a flower"));
-    if (s == mj.FOwnSeat && !mj.MergeIntoHand(drawn)) return;
-    if (std::vector<std::string>* melds = mj.MeldList(mj.LocalSeat(s)))
-      for (uint8_t f : flowers) melds->push_back(TQOR_Mj::TileText(f));
-  }
-  mj.ClearClaimOptions();
-  mj.FLastDiscard = 0;
-  mj.SetTurnMode(3);
-  mj.Refresh();
-}
-
-void OnHandOver(TQOR_Mj& mj, TPayloadReader& r) {
-  mj.FResultList.clear();
-  mj.ClearClaimOptions();
-  mj.FPhase = 5;
-  mj.SetPromptPosition(1);
-  const uint8_t w = r.U8("the winner");
-  if (w == 0) {
-    mj.FResultList.push_back("37");
-    TableNotice("流  局");
-    mj.FGameState = 2;
-    mj.Refresh();
+// A claimed discard leaves the river; the one below it is the last discard again.
+void MjTakeBack(TQOR_Mj& mj, uint8_t tile) {
+  for (size_t i = TQOR_Mj::kRiverSlots; i-- > 0;) {
+    TQOR_Mj::TRiverSlot& s = mj.FRiver[i];
+    if (s.Face == 0 || s.Tile() != tile) continue;
+    s = {};
+    mj.FLastDiscard = i == 0 ? 0 : mj.FRiver[i - 1].Tile();
     return;
   }
-  const uint8_t t = r.U8("the score");
-  const uint8_t m = r.U8("the winning tiles");
-  for (uint8_t i = 0; i < m; ++i) mj.FResultList.push_back(TQOR_Mj::TileText(r.U8("a winning tile")));
-  for (uint8_t s = 1; s <= 4; ++s) {
-    mj.FSortBuf.clear();
-    const uint8_t k = r.U8("the triples");
-    for (uint8_t i = 0; i < k; ++i) {
-      const uint8_t tile = r.U8("a triple tile");
-      for (int n = 0; n < 3; ++n)
-        if (!mj.PutSort(tile)) return;
+}
+
+void MjClearPicks(TQOR_Mj& mj) {
+  mj.FChowPicks.clear();
+  mj.FPicked = {};
+}
+
+void MjClearClaimState(TQOR_Mj& mj) {
+  mj.ClearClaimFlags();
+  MjClearPicks(mj);
+}
+
+void MjFindAndCheck(TQOR_Mj& mj, uint8_t kind) {
+  mj.FindActions(kind);
+  mj.CheckWin();
+}
+
+void OnMjDice(TQOR_Mj& mj, TPayloadReader& r) {
+  std::array<uint8_t, 3> dice{};
+  for (uint8_t& d : dice) d = r.U8("a die");
+  mj.FDice = dice;
+  mj.FDiceRolling = false;
+  // The dice show for a moment from now before play begins.
+  mj.FStartTimer = std::make_unique<QORTime>();
+}
+
+void OnMjDeal(TQOR_Mj& mj, TPayloadReader& r) {
+  const int32_t dealer = r.NonNegative32("the dealer");
+  const uint8_t wind = r.U8("the round wind");
+  r.Skip(4, "a value of the server's");
+  std::array<int32_t, 4> scores{};
+  for (int32_t& s : scores) s = MjScore(r.U32("a score"));
+  const std::string tiles = r.Rest();
+
+  if (mj.FContinueSent) {
+    mj.FContinueSent = false;
+    mj.ResetHand();
+    mj.FState = 0;
+    mj.FTurnTimer = std::make_unique<QORTime>();
+  }
+  mj.FDealerId = static_cast<uint32_t>(dealer);
+  const uint8_t seat = mj.SeatOfId(dealer);
+  if (seat == 0) EngineLogError("mahjong table: the dealer " + std::to_string(dealer) + " has no seat");
+  mj.FTurnSeat = mj.FDealerSeat = seat;
+  mj.FRoundWind = wind;
+  mj.FSeatScores = scores;
+  mj.MapSeats();
+  mj.ClearTemp();
+  for (char c : tiles)
+    if (c != 0 && !mj.PutTemp(static_cast<uint8_t>(c))) break;
+  mj.SortTiles();
+  for (int32_t t : mj.FTemp)
+    if (t != 0) mj.Hand(1).push_back(TQOR_Mj::TileText(t));
+  mj.ClearTemp();
+  mj.FClaimOpen = false;
+  mj.FClaimTile = mj.FDrawCount = mj.FPungCount = 0;
+  if (dealer == mj.FOwnId) mj.FindActions(1);
+  mj.CheckWin();
+}
+
+void OnMjFlowers(TQOR_Mj& mj, TPayloadReader& r) {
+  const uint8_t seat = r.U8("the seat");
+  const uint8_t n = r.U8("the count");
+  const std::string drawn = r.Bytes(n, "the replacements");
+  const std::string flowers = r.Bytes(n, "the flowers");
+  if (n > 0) {
+    const uint8_t v = MjView(mj, seat);
+    if (v == 0) return;
+    mj.ClearTemp();
+    if (v == 1) {
+      // A flower among the replacements stays in the hand and goes back from the play page.
+      for (char c : drawn)
+        if (c != 0 && !mj.PutTemp(static_cast<uint8_t>(c))) break;
+      mj.CollectHand();
+      mj.RebuildHand();
     }
-    const uint8_t j = r.U8("the singles");
-    for (uint8_t i = 0; i < j; ++i)
-      if (!mj.PutSort(r.U8("a single tile"))) return;
-    mj.FillSeatHand(mj.LocalSeat(s));
+    for (char f : flowers) mj.FExposed[v - 1u].push_back(TQOR_Mj::TileText(static_cast<uint8_t>(f)));
   }
-  if (w >= 1 && w <= mj.FPlayers.size())
-    if (Twb_Man* man = handlers::ManOnMap(mj.FPlayers[w - 1u]))
-      TableNotice(man->GetName() + "胡牌,合计台数" + std::to_string(t) + "台");
-  mj.FGameState = 2;
-  mj.Refresh();
+  mj.FClaimOpen = false;
+  mj.FClaimTile = 0;
+  MjFindAndCheck(mj, 3);
 }
 
-// Both kongs: the phase and the prompt, the tile, and for the own seat the meld of
-// Kind, Taken tiles out of the hand (a missing one may be the waiting drawn tile)
-// and the replacement merged in. False when the case ends.
-bool Kong(TQOR_Mj& mj, TPayloadReader& r, uint8_t kind, int taken, uint8_t& s, uint8_t& L, uint8_t& k) {
-  if (!ClaimHead(r, mj, s, L)) return false;
-  mj.FPhase = 2;
-  mj.SetPromptPosition(L);
-  k = r.U8("the kong tile");
-  if (kind == 4) AppendMeld(mj, L, {k, static_cast<uint8_t>(50 + L), k});
-  if (s != mj.FOwnSeat) {
-    if (kind == 5)
-      if (std::vector<std::string>* kongs = mj.KongList(L)) kongs->push_back(TQOR_Mj::TileText(k));
-    return true;
+void OnMjHandOver(TQOR_Mj& mj, TPayloadReader& r) {
+  struct TSeatEnd {
+    std::string Kongs, Hand;
+  };
+  const uint8_t winner = r.U8("the winner");
+  uint8_t total = 0;
+  std::string codes;
+  std::array<TSeatEnd, 4> seats;
+  if (winner != 0) {
+    total = r.U8("the tai total");
+    codes = r.Bytes(r.U8("the pattern count"), "the patterns");
+    for (TSeatEnd& s : seats) {
+      s.Kongs = r.Bytes(r.U8("the concealed kongs"), "a concealed kong");
+      s.Hand = r.Bytes(r.U8("the hand"), "a hand tile");
+    }
   }
-  mj.ClearClaimOptions();
-  const uint8_t rep = r.U8("the replacement");
-  if (kind == 5)
-    if (std::vector<std::string>* kongs = mj.KongList(1)) kongs->push_back(TQOR_Mj::TileText(k));
-  if (!mj.AddMeld(kind, k)) return false;
-  for (int i = 0; i < taken; ++i)
-    if (!mj.RemoveFromHand(k) && kind == 5 && mj.FDrawnTile == k) mj.FDrawnTile = 0;
-  return mj.MergeIntoHand({rep});
-}
-
-void OnExposedKong(TQOR_Mj& mj, TPayloadReader& r) {
-  uint8_t s = 0, L = 0, k = 0;
-  if (!Kong(mj, r, 4, 3, s, L, k)) return;
-  mj.DropDiscard(k);
-  mj.CloseClaim();
-  mj.Refresh();
-}
-
-void OnConcealedKong(TQOR_Mj& mj, TPayloadReader& r) {
-  uint8_t s = 0, L = 0, k = 0;
-  if (!Kong(mj, r, 5, 4, s, L, k)) return;
-  mj.CloseClaim();
-  mj.Refresh();
-}
-
-void OnPong(TQOR_Mj& mj, TPayloadReader& r) {
-  uint8_t s = 0, L = 0;
-  if (!ClaimHead(r, mj, s, L)) return;
-  ++mj.FClaimCount;
-  mj.FPhase = 1;
-  mj.SetPromptPosition(L);
-  const uint8_t k = r.U8("the pong tile");
-  AppendMeld(mj, L, {k, k, k});
-  if (s == mj.FOwnSeat) {
-    mj.RemoveFromHand(k);
-    mj.RemoveFromHand(k);
-    if (!mj.AddMeld(2, k)) return;
-    mj.ClearClaimOptions();
+  mj.FTaiCodes.clear();
+  mj.ClearClaimFlags();
+  mj.FClaimMark = 5;
+  mj.SetClaimMarkPos(1);
+  if (winner == 0) {
+    mj.FTaiCodes.push_back("37");
+    note_form::Notice("流  局", kMjNoticeColour);
+    mj.FState = 2;
+    return;
   }
-  mj.DropDiscard(k);
-  mj.CloseClaim();
-  mj.Refresh();
+  for (char c : codes) {
+    const auto code = static_cast<uint8_t>(c);
+    if (code < TQOR_Mj::kTaiCodes) mj.FTaiCodes.push_back(TQOR_Mj::TileText(code));
+    else EngineLogError("mahjong table: pattern code " + std::to_string(code) + " is no pattern, dropped");
+  }
+  mj.FTaiTotal = total;
+  for (uint8_t seat = 1; seat <= 4; ++seat) {
+    const TSeatEnd& s = seats[seat - 1u];
+    mj.ClearTemp();
+    bool room = true;
+    for (char k : s.Kongs)
+      for (int i = 0; i < 3 && room; ++i) room = mj.PutTemp(static_cast<uint8_t>(k));
+    for (char t : s.Hand)
+      if (room) room = mj.PutTemp(static_cast<uint8_t>(t));
+    mj.RebuildSeatHand(mj.ViewOfSeat(seat));
+  }
+  if (Twb_Man* man = handlers::ManOnMap(mj.SeatId(winner)); man && mj.SeatId(winner) != 0)
+    note_form::Notice(man->GetName() + "胡牌,合计台数" + std::to_string(total) + "台", kMjNoticeColour);
+  mj.FState = 2;
 }
 
-void OnDraw(TQOR_Mj& mj, TPayloadReader& r) {
-  if (mj.FGameState == 2) return;
-  uint8_t s = 0, L = 0;
-  if (!ClaimHead(r, mj, s, L)) return;
+// The claim messages carry 1 first, then the acting seat; false for another mark.
+bool MjClaimHead(TPayloadReader& r) { return r.U8("the result") == 1; }
+
+void OnMjExposedKong(TQOR_Mj& mj, TPayloadReader& r) {
+  if (!MjClaimHead(r)) return;
+  const uint8_t seat = r.U8("the seat"), tile = r.U8("the tile"), rep = r.U8("the replacement");
+  const uint8_t v = MjView(mj, seat);
+  if (v == 0) return;
+  mj.FClaimMark = 2;
+  mj.SetClaimMarkPos(v);
+  if (v == 1) {
+    mj.ClearClaimFlags();
+    mj.RecordMeld(4, tile);
+    for (int i = 0; i < 3; ++i) MjRemove(mj, tile);
+    MjMerge(mj, rep);
+  }
+  MjAddExposed(mj, v, {tile, 50 + v, tile});
+  MjTakeBack(mj, tile);
+  MjClearClaimState(mj);
+}
+
+void OnMjConcealedKong(TQOR_Mj& mj, TPayloadReader& r) {
+  if (!MjClaimHead(r)) return;
+  const uint8_t seat = r.U8("the seat"), tile = r.U8("the tile"), rep = r.U8("the replacement");
+  const uint8_t v = MjView(mj, seat);
+  if (v == 0) return;
+  mj.FClaimMark = 2;
+  mj.SetClaimMarkPos(v);
+  mj.FConcealedKongs[v - 1u].push_back(TQOR_Mj::TileText(tile));
+  if (v == 1) {
+    mj.ClearClaimFlags();
+    mj.RecordMeld(5, tile);
+    for (int i = 0; i < 4; ++i) MjRemoveOrDrawn(mj, tile);
+    MjMerge(mj, rep);
+  }
+  MjClearClaimState(mj);
+}
+
+void OnMjPung(TQOR_Mj& mj, TPayloadReader& r) {
+  if (!MjClaimHead(r)) return;
+  const uint8_t seat = r.U8("the seat"), tile = r.U8("the tile");
+  const uint8_t v = MjView(mj, seat);
+  if (v == 0) return;
+  ++mj.FPungCount;
+  mj.FClaimMark = 1;
+  mj.SetClaimMarkPos(v);
+  MjAddExposed(mj, v, {tile, tile, tile});
+  if (v == 1) {
+    MjRemove(mj, tile);
+    MjRemove(mj, tile);
+    mj.RecordMeld(2, tile);
+    mj.ClearClaimFlags();
+  }
+  MjTakeBack(mj, tile);
+  MjClearClaimState(mj);
+}
+
+void OnMjDraw(TQOR_Mj& mj, TPayloadReader& r) {
+  if (mj.FState == 2 || !MjClaimHead(r)) return;
+  const uint8_t seat = r.U8("the seat");
+  const uint8_t v = MjView(mj, seat);
+  if (v == 0) return;
+  // Only the own draw names its tile.
+  const uint8_t tile = v == 1 ? r.U8("the tile") : 0;
   ++mj.FDrawCount;
-  mj.ClearClaimOptions();
-  if (s != mj.FOwnSeat) {
+  mj.ClearClaimFlags();
+  if (v != 1) {
     mj.FDrawnTile = 0;
-    mj.FOwnTurn[0] = 0;
+    mj.FWinReady = false;
   } else {
-    const uint8_t d = r.U8("the drawn tile");
-    mj.FOwnTurn[0] = 1;
-    // A flower goes back at once for its replacement and is never claimable.
-    if (TQOR_Mj::IsFlower(d)) mj.Send(43, Seat1(s) + Seat1(d));
-    else mj.FDrawnTile = d;
-    mj.FLastDiscard = 0;
-    mj.SetTurnMode(3);
-    mj.Refresh();
-    TableNotice("已摸牌");
+    // A drawn flower goes back at once for its replacement.
+    if (TQOR_Mj::IsFlower(tile)) {
+      if (wb_MsgSender) SendMjFlowers(*wb_MsgSender, mj.FTableNo, seat, {tile});
+    } else {
+      mj.FDrawnTile = tile;
+    }
+    mj.FClaimOpen = false;
+    mj.FClaimTile = 0;
+    MjFindAndCheck(mj, 3);
+    note_form::Notice("已摸牌", kMjNoticeColour);
   }
-  mj.FClaimList.clear();
+  MjClearPicks(mj);
 }
 
-void OnDiscard(TQOR_Mj& mj, TPayloadReader& r) {
-  if (mj.FGameState == 2) return;
-  uint8_t s = 0, L = 0;
-  if (!ClaimHead(r, mj, s, L)) return;
-  mj.FPrevClaimer = mj.FClaimer2;
-  mj.FPhase = 255;
-  mj.FClaimer = mj.FClaimer2 = L;
-  const uint8_t d = r.U8("the discard");
-  const bool own = s == mj.FOwnSeat;
-  if (own) {
-    mj.FOwnDiscard = d;
-    if (d == mj.FDrawnTile) {
+void OnMjDiscard(TQOR_Mj& mj, TPayloadReader& r) {
+  if (mj.FState == 2 || !MjClaimHead(r)) return;
+  const uint8_t seat = r.U8("the seat"), tile = r.U8("the tile");
+  const uint8_t v = MjView(mj, seat);
+  if (v == 0) return;
+  mj.FSecsLeft = mj.FTurnSecs;
+  mj.FClaimMark = 255;
+  mj.FDiscarderView = v;
+  if (v == 1) {
+    mj.FMyLastDiscard = tile;
+    if (mj.FDrawnTile == tile) {
       mj.FDrawnTile = 0;
     } else {
       const uint8_t drawn = mj.FDrawnTile;
       mj.FDrawnTile = 0;
-      if (drawn && !mj.MergeIntoHand({drawn})) return;
-      mj.RemoveFromHand(d);
+      MjMerge(mj, drawn);
+      MjRemove(mj, tile);
     }
-    mj.FClaimList.clear();
+    MjClearPicks(mj);
   }
-  if (!mj.AddDiscard(d)) return;
-  mj.FClaimList.clear();
-  mj.FLastDiscard = d;
-  if (own) {
-    mj.ClearClaimOptions();
-    mj.Refresh();
-    return;
-  }
-  mj.FOwnTurn[0] = mj.FOwnTurn[1] = 0;
-  mj.FOwnDiscard = 0;
-  mj.SetTurnMode(2);
-  mj.Refresh();
-  if (!mj.FClaims.Any()) mj.SendPass();
+  auto free = std::find_if(mj.FRiver.begin(), mj.FRiver.end(), [](const TQOR_Mj::TRiverSlot& s) { return s.Face == 0; });
+  if (free == mj.FRiver.end()) EngineLogError("mahjong table: river full, the discard dropped");
+  else if (tile < 11) *free = {tile, 0};
+  else *free = {tile % 10, tile / 10};
+  mj.FChowPicks.clear();
+  if (v == 1) mj.ClearClaimFlags();
+  mj.FClaimTile = tile;
+  if (v == 1) return;
+  mj.FMyLastDiscard = 0;
+  mj.FClaimOpen = true;
+  MjFindAndCheck(mj, 2);
+  bool offered = false;
+  for (uint8_t f : {TQOR_Mj::kWin, TQOR_Mj::kConcealedKong, TQOR_Mj::kPung, TQOR_Mj::kChow, TQOR_Mj::kKong})
+    offered = offered || mj.FActions[f] != 0;
+  if (!offered) mj.SendNoClaim();
 }
 
-void OnChow(TQOR_Mj& mj, TPayloadReader& r) {
-  uint8_t s = 0, L = 0;
-  if (!ClaimHead(r, mj, s, L)) return;
-  mj.FPhase = 0;
-  mj.SetPromptPosition(L);
-  const uint8_t c = r.U8("the claimed tile");
-  const uint8_t a = r.U8("the first tile");
-  const uint8_t b = r.U8("the second tile");
-  if (s == mj.FOwnSeat) {
-    if (!mj.AddMeld(3, std::min({a, b, c}))) return;
-    mj.RemoveFromHand(a);
-    mj.RemoveFromHand(b);
+void OnMjChow(TQOR_Mj& mj, TPayloadReader& r) {
+  if (!MjClaimHead(r)) return;
+  const uint8_t seat = r.U8("the seat"), a = r.U8("the claimed tile"), b = r.U8("an own tile"), c = r.U8("an own tile");
+  const uint8_t v = MjView(mj, seat);
+  if (v == 0) return;
+  mj.FClaimMark = 0;
+  mj.SetClaimMarkPos(v);
+  if (v == 1) {
+    mj.RecordMeld(3, std::min({a, b, c}));
+    MjRemove(mj, b);
+    MjRemove(mj, c);
   }
-  AppendMeld(mj, L, {a, c, b});
-  mj.DropDiscard(c);
-  mj.CloseClaim();
-  mj.Refresh();
+  MjAddExposed(mj, v, {b, a, c});
+  MjTakeBack(mj, a);
+  mj.FPicked = {};
+  mj.ClearClaimFlags();
+  mj.FChowPicks.clear();
 }
 
-void OnTurn(TQOR_Mj& mj, TPayloadReader& r) {
-  const uint8_t s = r.U8("the seat");
-  mj.FTurnSeat = s;
-  mj.ClearClaimOptions();
-  mj.FOwnTurn[0] = 1;
-  if (s != mj.FOwnSeat) mj.FOwnTurn[0] = mj.FOwnTurn[1] = 0;
-  mj.FTurnByte = r.U8("the turn byte");
-  mj.Refresh();
+void OnMjTurn(TQOR_Mj& mj, TPayloadReader& r) {
+  const uint8_t seat = r.U8("the seat"), left = r.U8("the tiles left");
+  if (MjView(mj, seat) == 0) return;
+  mj.FTurnSeat = seat;
+  mj.ClearClaimFlags();
+  mj.FTilesLeft = left;
 }
 
-void OnReplacement(TQOR_Mj& mj, TPayloadReader& r) {
-  if (mj.FGameState == 2) return;
-  const uint8_t s = r.U8("the seat");
-  const uint8_t k = r.U8("the replaced tile");
-  const uint8_t n = r.U8("the new tile");
-  const uint8_t L = mj.LocalSeat(s);
-  if (s == mj.FOwnSeat) {
-    if (!mj.RemoveFromHand(k) && mj.FDrawnTile == k) mj.FDrawnTile = 0;
-    if (!mj.MergeIntoHand({n})) return;
-    if (TQOR_Mj::IsFlower(n)) mj.Send(43, Seat1(s) + Seat1(n));
+// Returns whether the table still exists.
+bool OnMjDecision(TQOR_Mj& mj, TPayloadReader& r) {
+  const uint8_t choice = r.U8("the choice");
+  if (choice == 1) mj.SendContinue();
+  if (choice != 2 && choice != 3) return true;
+  Twb_SceneCtrl* scene = wb_SceneCtrl;
+  if (!scene || scene->FSceneKind != 3) return true;
+  wb_SmallGameResult = 0;
+  // This frees the table.
+  scene->EndSmallGame();
+  return false;
+}
+
+void OnMjAddedKong(TQOR_Mj& mj, TPayloadReader& r) {
+  if (mj.FState == 2) return;
+  const uint8_t seat = r.U8("the seat"), tile = r.U8("the tile"), rep = r.U8("the replacement");
+  const uint8_t v = MjView(mj, seat);
+  if (v == 0) return;
+  if (v == 1) {
+    MjRemoveOrDrawn(mj, tile);
+    MjMerge(mj, rep);
+    if (TQOR_Mj::IsFlower(rep) && wb_MsgSender) SendMjFlowers(*wb_MsgSender, mj.FTableNo, seat, {rep});
   }
-  if (std::vector<std::string>* melds = mj.MeldList(L)) {
-    const std::string kt = TQOR_Mj::TileText(k);
-    for (size_t i = 0; i + 1 < melds->size(); ++i)
-      if ((*melds)[i] == kt && (*melds)[i + 1] == kt) {
-        melds->insert(melds->begin() + static_cast<std::ptrdiff_t>(i + 1), TQOR_Mj::TileText(static_cast<uint8_t>(50 + L)));
-        break;
-      }
-  }
-  mj.ClearClaimOptions();
-  if (s == mj.FOwnSeat) mj.SetTurnMode(3);
-  mj.Refresh();
+  // The pung shows as a kong: the second of its first two tiles becomes the marker.
+  std::vector<std::string>& ex = mj.FExposed[v - 1u];
+  const std::string t = TQOR_Mj::TileText(tile);
+  for (size_t i = 0; i + 1 < ex.size(); ++i)
+    if (ex[i] == t && ex[i + 1] == t) {
+      ex[i + 1] = TQOR_Mj::TileText(50 + v);
+      break;
+    }
+  mj.ClearClaimFlags();
+  if (v == 1) mj.FindActions(3);
+  mj.CheckWin();
+}
+
+void OnMjResults(TQOR_Mj& mj, TPayloadReader& r) {
+  std::array<int32_t, 4> scores{};
+  for (int32_t& s : scores) s = MjScore(r.U32("a hand result"));
+  mj.FHandScores = scores;
+  mj.MapSeats();
 }
 
 void OnMahjongMessage(TStageContext&, TPayloadReader& r) {
-  const auto sub = static_cast<uint8_t>(r.CurrentSubCode());
-  TQOR_Mj* mj = wb_Mj;
-  if (sub == 62) {
-    const uint8_t v = r.U8("the choice");
-    if (v == 1 && mj) mj->SendReady();
-    Twb_SceneCtrl* scene = wb_SceneCtrl;
-    if ((v == 2 || v == 3) && scene && scene->FSceneKind == 3) scene->EndSmallGame();
-    return;
-  }
+  TQOR_Mj* mj = wb_MjTable;
   if (!mj) return;
-  switch (sub) {
-    case 51:
-      for (int i = 0; i < 3; ++i) mj->FTableBytes[i] = r.U8("a table byte");
-      mj->FTableBytes[3] = 0;
-      return;
-    case 52: return OnDeal(*mj, r);
-    case 53: return OnFlowers(*mj, r);
-    case 54: return OnHandOver(*mj, r);
-    case 55: return OnExposedKong(*mj, r);
-    case 56: return OnConcealedKong(*mj, r);
-    case 57: return OnPong(*mj, r);
-    case 58: return OnDraw(*mj, r);
-    case 59: return OnDiscard(*mj, r);
-    case 60: return OnChow(*mj, r);
-    case 61: return OnTurn(*mj, r);
-    case 63: return OnReplacement(*mj, r);
-    case 64:
-      for (int32_t& s : mj->FScores2) s = Score(r.U32("a score"));
-      mj->ShowScores();
-      return;
+  switch (static_cast<uint8_t>(r.CurrentSubCode())) {
+    case 51: return OnMjDice(*mj, r);
+    case 52: return OnMjDeal(*mj, r);
+    case 53: return OnMjFlowers(*mj, r);
+    case 54: return OnMjHandOver(*mj, r);
+    case 55: return OnMjExposedKong(*mj, r);
+    case 56: return OnMjConcealedKong(*mj, r);
+    case 57: return OnMjPung(*mj, r);
+    case 58: return OnMjDraw(*mj, r);
+    case 59: return OnMjDiscard(*mj, r);
+    case 60: return OnMjChow(*mj, r);
+    case 61: return OnMjTurn(*mj, r);
+    case 62: OnMjDecision(*mj, r); return;
+    case 63: return OnMjAddedKong(*mj, r);
+    case 64: return OnMjResults(*mj, r);
     case 65:
-      if (mj->FGameState != 2) mj->SendPass();
+      if (mj->FState != 2) mj->SendNoClaim();
       return;
     default: return;
   }

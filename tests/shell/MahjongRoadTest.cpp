@@ -1,0 +1,100 @@
+// The mahjong table as a player meets it, on the headless host against the local game
+// server in this process, the hall's table brought to a few seconds after the entry:
+// the login by keys and clicks, then the server seats the player, the dice start play,
+// the dealt hand shows, the player's client answers the discards it cannot claim,
+// reports its drawn flower and gets it set aside, pungs, sees the first walker's win
+// with its patterns, agrees to the server's continue, sees the second hand end drawn,
+// and the table closes back onto the map; a click meanwhile stays on the table (whose
+// buttons are not built yet).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ErrorLogCapture.h"
+#include "engine/util/NotBuilt.h"
+#include "features/minigames/QOR_Mj.h"
+#include "scene/SceneCtrl.h"
+#include "shell/DemoServerClient.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+
+namespace {
+
+std::string MjRoadJoin(const std::vector<std::string>& l) {
+  std::string s;
+  for (const auto& t : l) s += (s.empty() ? "" : " ") + t;
+  return s;
+}
+
+struct MahjongRoad : TDemoServerClient {
+  void AdjustScenario(TScenario& s) override {
+    s.Hall.Mahjong = 3;
+    s.Hall.Chess = 0;
+  }
+  TErrorLogCapture logs;
+  // The mahjong requests the server saw, as their action code and data.
+  std::vector<std::string> MjRequests() const {
+    std::vector<std::string> out;
+    for (const TSeenRequest& r : server->Seen())
+      if (r.Name == "SendMahjongMsg" && r.Message.size() >= 4) out.push_back(r.Message.substr(1, 1) + r.Message.substr(4));
+    return out;
+  }
+  std::string Notices() const {
+    std::string all;
+    for (const auto& m : wb_NoteForm->FMessages) all += m.Text + "|";
+    return all;
+  }
+};
+
+TEST_F(MahjongRoad, TwoHandsFromTheSeatToTheClose) {
+  ToLoginWindow();
+  Login("demo", "demo1");
+  ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
+  ASSERT_TRUE(Until([&] { return wb_MjTable != nullptr; }, 500)) << "the seat list opens the table";
+  EXPECT_EQ(wb_SceneCtrl->FSceneKind, 3);
+  EXPECT_EQ(wb_MjTable->FOwnSeat, 2);
+  EXPECT_EQ(wb_MjTable->FState, 1);
+  // The dice, then play.
+  ASSERT_TRUE(Until([&] { return wb_MjTable->FState == 0; }, 200));
+  ASSERT_TRUE(Until([&] { return !wb_MjTable->Hand(1).empty(); }, 200));
+  EXPECT_EQ(MjRoadJoin(wb_MjTable->Hand(1)), "11 11 12 13 15 17 22 23 24 29 33 35 36");
+  // A click on the table is the table's, whose buttons are not built yet: the
+  // character stays where it stands.
+  const int32_t x = wb_ManManager->FOwnMan->FX, y = wb_ManManager->FOwnMan->FY;
+  std::string reached;
+  const TNotBuiltSink before = SetNotBuiltSink([&](const std::string& what) { reached += what + "|"; });
+  Click(700, 200);
+  SetNotBuiltSink(before);
+  EXPECT_NE(reached.find("the mahjong table's clicks"), std::string::npos) << reached;
+  EXPECT_EQ(wb_ManManager->FOwnMan->FX, x);
+  EXPECT_EQ(wb_ManManager->FOwnMan->FY, y);
+  // The drawn flower goes back and comes back set aside with its replacement 19.
+  ASSERT_TRUE(Until([&] { return wb_MjTable->FExposed[0] == std::vector<std::string>{"43"}; }, 400));
+  EXPECT_EQ(MjRoadJoin(wb_MjTable->Hand(1)), "11 11 12 13 15 17 19 22 23 24 29 33 35 36");
+  // The pung of 11, then the first walker's win with the dealer, dragon and concealed-hand patterns.
+  ASSERT_TRUE(Until([&] { return wb_MjTable->FState == 2; }, 1500));
+  EXPECT_EQ(MjRoadJoin(wb_MjTable->FExposed[0]), "43 11 11 11");
+  EXPECT_EQ(MjRoadJoin(wb_MjTable->FConcealedKongs[2]), "27");  // seat 4 sits at view 3
+  EXPECT_EQ(MjRoadJoin(wb_MjTable->FTaiCodes), "00 04 38");
+  EXPECT_NE(Notices().find("胡牌,合计台数3台"), std::string::npos) << Notices();
+  // The results, the server's continue and the second deal, which ends drawn.
+  ASSERT_TRUE(Until([&] { return wb_MjTable->FState == 0; }, 400));
+  EXPECT_EQ(wb_MjTable->FHandScores[0], 3000);
+  EXPECT_TRUE(wb_MjTable->FExposed[0].empty());
+  EXPECT_EQ(MjRoadJoin(wb_MjTable->Hand(1)), "01 02 03 05 06 07 14 15 16 26 27 28 32");
+  ASSERT_TRUE(Until([&] { return wb_MjTable->FState == 2; }, 400));
+  EXPECT_EQ(MjRoadJoin(wb_MjTable->FTaiCodes), "37");
+  EXPECT_NE(Notices().find("流  局"), std::string::npos);
+  // The server closes the table: the map is back.
+  ASSERT_TRUE(Until([&] { return wb_MjTable == nullptr; }, 400));
+  Frames(5);
+  EXPECT_NE(wb_SceneCtrl->FSceneKind, 3);
+  // What the player's client sent: four no-claim answers, the flower, the continue.
+  const std::vector<std::string> kSent = {std::string("4\x02"), std::string("+\x02\x2B"), std::string("4\x02"),
+                                          std::string("4\x02"), std::string("3\x02\x01"), std::string("4\x02")};
+  EXPECT_EQ(MjRequests(), kSent);
+  EXPECT_EQ(logs.Text(), "");
+}
+
+}  // namespace
