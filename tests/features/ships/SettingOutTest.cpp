@@ -18,6 +18,7 @@
 #include "fixtures/ShipTableWriter.h"
 #include "fixtures/TableBytes.h"
 #include "support/TempFolder.h"
+#include "ui/CloseButton.h"
 #include "ui/OKCancelForm.h"
 #include "world/Player.h"
 #include "world/PlayerManager.h"
