@@ -13,10 +13,10 @@
 #include "features/ships/SeaMaps.h"
 #include "net/requests/GameHallRequests.h"
 #include "net/requests/ShipsRequests.h"
-#include "scene/SceneCtrl.h"
 #include "ui/FeatureHelpers.h"
 #include "world/MapView.h"
 #include "world/Role.h"
+#include "world/SceneState.h"
 #include "world/SeaProjection.h"
 
 namespace ammunition {
@@ -93,7 +93,6 @@ constexpr TLaunchGroup kLaunchGroups[3] = {
 
 int32_t InterfacePicture(const char* Key) { return wb_CachePicDB ? wb_CachePicDB->GetPictureNo(Key) : -1; }
 
-int32_t CurrentMap() { return wb_SceneCtrl ? wb_SceneCtrl->FMapNo : 0; }
 
 }  // namespace ammunition
 
@@ -277,8 +276,8 @@ void TOzm_Ammunition::ArcStep(uint32_t T) {
     down = ArcLands();
   } else if (FTargetX == FStartX) {
     // Straight above or below its start the side of the line never changes: the shot
-    // comes down when its ground position reaches the target's.
-    down = (dy >= 0 && gy >= FGroundTargetY) || (dy < 0 && gy <= FGroundTargetY);
+    // comes down as a vertical shot does, on reaching the target's row on its way down.
+    down = FTargetY >= FStartY ? FY >= FTargetY : FLandingLineSet && FY >= FTargetY;
   } else {
     const int8_t s = SideOfLine(FX, FY);
     const bool refPositive = FSideRef == 1 || FSideRef == 7;
@@ -325,7 +324,7 @@ void TOzm_Ammunition::ReportLanding() const {
     TOzm_BoatManager* boats = wb_BoatManager;
     std::string ships;
     // Inside a safe harbour nobody can be hurt: the landing alone is told.
-    if (!IsInSeaSafeZone(CurrentMap(), FX, FY) && boats)
+    if (!IsInSeaSafeZone(CurrentMapNo(), FX, FY) && boats)
       ships = FFromNpcShip ? boats->CollectHitPlayerShips(FX, FY) : boats->CollectHitShips(FX, FY);
     if (wb_MsgSender) SendShotLanded(*wb_MsgSender, FFromNpcShip != 0, landing, ships);
     return;
