@@ -145,4 +145,29 @@ TEST_F(SeaBattleRoad, TheOwnGunsShotIsReportedWithItsCheckByteAndAnswered) {
   EXPECT_EQ(logs.Text(), "");
 }
 
+TEST_F(SeaBattleRoad, SailingIntoTheRainAreaBringsTheSeaRain) {
+  ASSERT_NO_FATAL_FAILURE(SetSail());
+  TOzm_BoatManager& boats = *wb_BoatManager;
+  TOzm_Boat& own = *boats.FOwnShip;
+  // North-east, out of the harbour, into the event area above the island.
+  const auto steer = [&](int32_t X, int32_t Y) {
+    ClickMap(X - wb_MapView->FViewX, Y - wb_MapView->FViewY);
+    return Until([&] { return std::abs(own.FX - X) < 20 && std::abs(own.FY - Y) < 20; }, 600);
+  };
+  ASSERT_TRUE(steer(1500, 4650));
+  EXPECT_FALSE(boats.FRain);
+  ASSERT_TRUE(steer(1650, 4450));
+  ASSERT_TRUE(Until([&] { return boats.FRain; }, 100));
+  // The 2000 by 2000 pixels around where the ship met the rain.
+  EXPECT_EQ(boats.FRainArea.Right - boats.FRainArea.Left, 2000);
+  EXPECT_EQ(boats.FRainArea.Bottom - boats.FRainArea.Top, 2000);
+  EXPECT_TRUE(boats.FRainArea.Contains(own.FX, own.FY));
+  // The server hears of the rain: ship request 50 with the byte 3.
+  int told = 0;
+  for (const TSeenRequest& r : server->Seen()) told += r.Message == std::string("\x9C\x32\x03") ? 1 : 0;
+  EXPECT_EQ(told, 1);
+  EXPECT_NE(Fx().FRainTiles[14], nullptr);
+  EXPECT_EQ(logs.Text(), "");
+}
+
 }  // namespace
