@@ -129,7 +129,8 @@ void TOzm_AmmuFire::PlainUpdate() {
     FFrame = 0;
     FFinished = 1;
     if ((FType == 13 || FType == 21) && FFollowIndex != -1)
-      NotBuilt("features/ships", "the hit character's firecracker or strike effect (TOzm_AmmuManager)");
+      NotBuilt("features/ships",
+               "the firecracker or strike effect on the character a throw hit, and its removal by the projectile manager");
   }
   FFrameTime = wb_NowTime;
 }

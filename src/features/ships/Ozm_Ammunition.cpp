@@ -333,7 +333,7 @@ void TOzm_Ammunition::ReportLanding() const {
   std::string target;
   if (HitTargetOf) target = HitTargetOf(FX, FY);
   else {
-    NotBuilt("features/ships", "the character a throw hit (TOzm_AmmuManager.GetHitTarget)");
+    NotBuilt("features/ships", "the character a throw hit, as the projectile manager finds it (GetHitTarget)");
     target = std::string(4, '\0');
   }
   if (wb_MsgSender) SendGameHallMsg(*wb_MsgSender, 161, landing + target);
