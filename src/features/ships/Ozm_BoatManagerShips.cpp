@@ -565,6 +565,9 @@ void TOzm_BoatManager::ClearAllButOwn() {
   for (auto& n : FNpcBoats) n.reset();
   FNpcCount = 0;
   FNpcBound = 0;
+  // The shots and bursts of the sea left behind go with its ships: a burst must not
+  // ride along with whichever ship takes its slot next.
+  FEffects->ClearShotsAndFires();
 }
 
 void TOzm_BoatManager::OnSetSailAnswer(bool Ok) {

@@ -158,6 +158,14 @@ void TShipEffects::RecountFires() {
     }
 }
 
+void TShipEffects::ClearShotsAndFires() {
+  for (auto& s : FShots) s.reset();
+  for (auto& f : FFires) f.reset();
+  FShotCount = FShotBound = 0;
+  FFireCount = FFireBound = 0;
+  FHasFires = false;
+}
+
 // ---- What the server reports ----
 
 void TShipEffects::ApplyMuzzleOffset(uint8_t ShipType, uint8_t Direction, uint8_t TargetDirection, int32_t& X,

@@ -42,6 +42,8 @@ class TShipEffects {
   void RemoveAmmunition(uint32_t Id);
   // The impact bound follows the highest animation left (unchanged when none is).
   void RecountFires();
+  // Every projectile and impact animation is freed.
+  void ClearShotsAndFires();
 
   // ---- What the server reports ----
   // 186/51: a shot leaves the shooter's gun side, with its muzzle flash. A shooter

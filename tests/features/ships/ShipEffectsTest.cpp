@@ -155,6 +155,17 @@ TEST_F(ShipEffects, BurstsRideWithTheShipHitAndStayWhenAnNpcShipIsGone) {
   EXPECT_EQ(Fx().FireAt(onNpc)->FX, 2965) << "it stays where the NPC ship was last";
 }
 
+TEST_F(ShipEffects, AMapChangeTakesTheShotsAndBurstsOfTheSeaLeftBehind) {
+  Boats->AddBoat(7100, 3, 100, 100, 600, 500, "hit");
+  Fx().CreateFire(1, 10, 555, 435, 7100);
+  Fx().CreateAmmunition(2, 1, 40, 100, 100, 400, 100, 1, false, false);
+  Boats->ClearAllButOwn();
+  EXPECT_EQ(Fx().FFireCount, 0);
+  EXPECT_EQ(Fx().FShotCount, 0);
+  Boats->AddBoat(7200, 1, 100, 100, 3000, 3000, "next");
+  EXPECT_TRUE(Fires().empty()) << "no burst rides along with the ship that took the slot";
+}
+
 TEST_F(ShipEffects, FramesStepByTypeAndFinishedBurstsAreFreed) {
   const int32_t ship = Fx().CreateFire(1, 1, 0, 0, 0);   // ship fire: 100 ms, last frame 8
   const int32_t plain = Fx().CreateFire(1, 12, 0, 0, 0);  // plain: 60 ms, last frame 3
