@@ -1,6 +1,8 @@
 #include "features/ships/Ozm_AmmuFire.h"
 
 #include <algorithm>
+#include <array>
+#include <memory>
 #include <string>
 
 #include "engine/MrgFile.h"
@@ -56,6 +58,12 @@ bool LoadStrip(uint8_t Type, Twb_Mem8bit& Picture) {
   return entry >= 0 && Picture.LoadFromMrg(*kept, entry);
 }
 
+// The strips decoded for the animations alive, by type.
+std::array<std::weak_ptr<const Twb_Mem8bit>, std::size(kFireKinds)>& SharedStrips() {
+  static std::array<std::weak_ptr<const Twb_Mem8bit>, std::size(kFireKinds)> strips;
+  return strips;
+}
+
 }  // namespace ammu_fire
 
 using namespace ammu_fire;
@@ -73,11 +81,16 @@ void TOzm_AmmuFire::Create(uint8_t Type) {
   FFrameWidth = k.Width;
   FFrameHeight = k.Height;
   FLastFrame = k.LastFrame;
-  auto pic = std::make_unique<Twb_Mem8bit>();
+  // A strip still held by a live animation of the type is taken as it is; once the
+  // last one is freed the next is read again (from the archives then in use).
+  std::weak_ptr<const Twb_Mem8bit>& shared = SharedStrips()[Type];
+  if ((FPicture = shared.lock())) return;
+  auto pic = std::make_shared<Twb_Mem8bit>();
   if (!LoadStrip(Type, *pic)) return;
   pic->SetKeyFlags(1);
   pic->SetKeyColor(0);
-  FPicture = std::move(pic);
+  FPicture = pic;
+  shared = FPicture;
 }
 
 void TOzm_AmmuFire::Update() {

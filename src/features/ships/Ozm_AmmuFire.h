@@ -36,7 +36,9 @@ class TOzm_AmmuFire {
   uint16_t FFrameWidth = 0, FFrameHeight = 0;
   uint32_t FFrameTime = 0;
   uint8_t FFrame = 0, FLastFrame = 0;
-  std::unique_ptr<Twb_Mem8bit> FPicture;
+  // The strip, decoded once and shared, read-only, by the animations of the type alive
+  // at the same time (a battle's thousand bursts need not hold a thousand copies).
+  std::shared_ptr<const Twb_Mem8bit> FPicture;
   uint8_t FFinished = 0;
   int32_t FFollowIndex = -1;
   int32_t FOwner = -1;
