@@ -769,7 +769,11 @@ FUZZ_SEEDS(stage) {
     const std::string halt = std::string{75} + other + std::string{0};
     const std::string gone = std::string{62} + other;
     const std::string sink = std::string{77} + own + std::string{0, 1, 'G', 20, 5, 30, 6};
-    for (const std::string& m : {boarding, around, course, npc, invite, halt, gone, sink}) {
+    // A shot of the other ship at the own one, its landing as a hit, the durability.
+    const std::string fire = std::string{51} + other + std::string{0, 7, 0, 20, 5, 30, 6, 40, 1, 2};
+    const std::string down = std::string{52, 7, 0, 0x44, 0x76, 0x4E, 0x76} + own + std::string{3, 1};
+    const std::string worn = std::string{53} + own + std::string{0x2C, 1};
+    for (const std::string& m : {boarding, around, course, npc, invite, halt, gone, sink, fire, down, worn}) {
       ships += std::string(1, static_cast<char>(186)) + fuzz::Part(m);
       ships += std::string(1, static_cast<char>(186)) + fuzz::Part(m.substr(0, m.size() - 1));
     }

@@ -10,6 +10,7 @@
 #include "hud/DlgButton.h"
 #include "hud/NoteForm.h"
 #include "hud/SelectTalkerForm.h"
+#include "scene/SceneShips.h"
 #include "text/ChineseType.h"
 #include "ui/Button.h"
 #include "ui/Editor.h"
@@ -374,6 +375,9 @@ void TOzm_CtrlBoat::Paint() {
 }
 
 void TOzm_CtrlBoat::Draw(Twb_MenuHandler& Handler) {
+  // The shots in flight are drawn with this window, hidden or not, over the sea (not in
+  // a battle nor in the sea-base editor).
+  if (const uint8_t kind = CurrentSceneKind(); wb_SceneShips && kind != 2 && kind != 12) wb_SceneShips->DrawShots();
   if (!Visible) return;
   Paint();
   const int32_t mx = Handler.MouseX - Left, my = Handler.MouseY - Top;

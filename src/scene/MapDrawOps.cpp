@@ -192,6 +192,14 @@ class TClientMapDrawOps final : public TMapDrawOps {
     if (Layer == TMapLayer::ElementOverlay) return DrawElementOverlay(ViewX, ViewY);
     if (Layer == TMapLayer::CashGift) return RunCashGiftShow();
     if (Layer == TMapLayer::GushFinish) return RunGushItems();
+    if (Layer == TMapLayer::ShipOverlay) {
+      if (wb_SceneShips) wb_SceneShips->DrawEffects(ViewX, ViewY);
+      return;
+    }
+    if (Layer == TMapLayer::ShipInterior) {
+      if (wb_SceneShips) wb_SceneShips->DrawDeckFires(ViewX, ViewY);
+      return;
+    }
     if (Tcs_AirLightManager* lights = wb_AirLightManager) {
       if (Layer == TMapLayer::LightBases) return lights->DrawBases(ViewX, ViewY);
       if (Layer == TMapLayer::LightTick) return lights->TickAll(ViewX, ViewY);

@@ -26,6 +26,7 @@
 #include "scene/Fep_EventPack.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SceneLinks.h"
+#include "scene/SceneShips.h"
 #include "scene/SceneShopLink.h"
 #include "ui/OKCancelForm.h"
 #include "platform/Random.h"
@@ -487,6 +488,15 @@ void PetCounter(int service) {
   }
 }
 
+// The sea's rain event: the rain starts around the own ship, and the server hears of
+// it; a rain already falling, a small raft or no ship at all changes nothing.
+void SeaRainEvent(int) {
+  ISceneShips* ships = wb_SceneShips;
+  if (!ships || ships->Raining() || ships->OwnShipType() == 7) return;
+  ships->StartSeaRain();
+  if (wb_MsgSender) SendSeaBoatMsg(*wb_MsgSender, 50, std::string(1, '\x03'));
+}
+
 void ShipName(int) {
   if (wb_TextInputForm)
     wb_TextInputForm->AskText("请输入船名", [](bool ok, const std::string& text) {
@@ -602,7 +612,7 @@ constexpr TServiceRow kServiceRows[] = {
     {58, {}, GoHome},
     {59, {}, nullptr, {"features/ships", "sea boats"}},
     {60, {}, nullptr, {"features/ships", "sea boats"}},
-    {61, {}, nullptr, {"features/ships", "sea boats"}},
+    {61, {}, SeaRainEvent},
     {62, {}, nullptr, {"features/ships", "sea boats"}},
     {63, {}, Ungrouped},
     {64, {}, Ungrouped},

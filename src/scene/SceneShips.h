@@ -32,6 +32,15 @@ class ISceneShips {
   // the last one is below Need; else the distance starts again (a type-7 ship keeps
   // it) and true.
   virtual bool TakeSailedDistance(float Need) = 0;
+  // The sea rain of the scene's event: whether it falls, and its start around the own
+  // ship.
+  virtual bool Raining() const = 0;
+  virtual void StartSeaRain() = 0;
+  // After the map objects: the sea battle's bursts and the rain; in the cabin view the
+  // burning deck's fires; with the ship control window's drawing the shots in flight.
+  virtual void DrawEffects(int32_t ViewX, int32_t ViewY) = 0;
+  virtual void DrawDeckFires(int32_t ViewX, int32_t ViewY) = 0;
+  virtual void DrawShots() = 0;
 };
 
 inline ISceneShips* wb_SceneShips = nullptr;

@@ -938,6 +938,7 @@ void TDevSession::Tick(uint64_t nowMs) {
   TickItemChoices(elapsed);
   TickShips(elapsed);
   TickSeaInvitation(elapsed);
+  TickSeaBattle(elapsed);
   TickOrgInvitation(elapsed);
   TickAnnouncements(elapsed);
   for (size_t i = 0; i < FScenario.Walkers.size(); ++i) {

@@ -721,6 +721,19 @@ class TDevSession {
   } FSea;
   // The captain's invitation of a "sea = yes" account, three seconds after the world.
   void TickSeaInvitation(uint64_t elapsedMs);
+  // The sea battle around the player's ship (DevSessionShips.cpp): the NPC ship's and
+  // the other ship's shots (186/51), where they come down (186/52, 53), and the answers
+  // to the client's landing reports (9C 20, 9C 40) whose check byte holds.
+  void TickSeaBattle(uint64_t elapsedMs);
+  void OnShotLanded(const std::string& message);
+  struct TSeaBattle {
+    bool Started = false;
+    uint64_t NextShotAt = 0, LandsAt = 0;
+    uint16_t ShotId = 0;
+    int OwnDurability = 0, NpcDurability = 0;
+  } FSeaBattle;
+  // The combat experience the entry gave the character (the landing check mixes it in).
+  uint32_t FEntryCombatExp = 0;
   // The item-use choices (DevSessionItemChoices.cpp): a campfire placed from the bag
   // (98 10) stands where it was asked for (184/21); the owl sent out (9E 33, orders 1-3)
   // comes back with what it found (188/56).

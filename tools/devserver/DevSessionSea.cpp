@@ -60,7 +60,9 @@ void TDevSession::OnSeaRequest(const std::string& m) {
   using namespace dev_sea;
   if (!FInWorld || m.size() < 2) return;
   const auto sub = static_cast<uint8_t>(m[1]);
-  if (sub == 0x0E && m.size() >= 7) {
+  if (sub == 0x20 || sub == 0x40) {
+    OnShotLanded(m);
+  } else if (sub == 0x0E && m.size() >= 7) {
     Log(std::string("   the invitation aboard answered ") + (m[6] == 1 ? "yes" : "no"));
   } else if (sub == 0x0D && m.size() >= 6 && FSea.Aboard) {
     const auto id = devbytes::U32At(m, 2);

@@ -35,6 +35,7 @@ void TDevSession::SendStudyValues() {
   auto value = [](uint8_t code, uint32_t v) { return std::string{static_cast<char>(code), 1} + I32Bytes(static_cast<int32_t>(v)); };
   const uint32_t experience = FScenario.CombatExp != 0 ? FScenario.CombatExp : kStartExperience;
   Send(123, value(40, kStartPoints) + value(32, kComprehension) + value(43, experience));
+  FEntryCombatExp = experience;
   // The dodging art in the lantern of its basic skill (13), so that it can be practised
   // once the teacher has taught the skill.
   Send(114, std::string{static_cast<char>(85), 12} + std::string(1, 1) + I32Bytes(kDodgeArt));

@@ -708,8 +708,9 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
       ok = key == "after" && ParseNumber(value, 1, 3600, n);
       if (ok) s.Guided.After = static_cast<int>(n);
     } else if (section == "ships") {
-      ok = key == "after" && ParseNumber(value, 1, 3600, n);
-      if (ok) s.Ships.After = static_cast<int>(n);
+      ok = (key == "after" || key == "sea_fire") && ParseNumber(value, key == "after" ? 1 : 0, 3600, n);
+      if (ok && key == "after") s.Ships.After = static_cast<int>(n);
+      if (ok && key == "sea_fire") s.Ships.SeaFire = static_cast<int>(n);
     } else if (section == "ground") {
       // Five numbers each: a ground item or a relic.
       const std::vector<std::string> w = Words(value);
@@ -763,6 +764,7 @@ void MakeQuiet(TScenario& s) {
   s.Siege.After = 0;
   s.Siege.Headquarters = 0;
   s.Ships.After = 0;
+  s.Ships.SeaFire = 0;
   s.Guided.After = 0;
   s.Chat.Burst = 0;
 }

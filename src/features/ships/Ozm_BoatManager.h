@@ -19,6 +19,7 @@
 
 class Twb_MrgFile;
 class Twb_PlainPic;
+class TShipEffects;
 
 // One installation of the sea headquarters, as its 9-byte layout record gives it.
 class Twix_SeaZoneEqu {
@@ -159,8 +160,21 @@ class TOzm_BoatManager final : public ISceneShips {
   // A light picture 1 to 11; null when it was not loaded.
   const Twb_PlainPic* Picture(int32_t Number) const;
 
+  // The sea battle's projectiles, bursts, deck fires, rain and shake (ShipEffects.h).
+  TShipEffects& Effects() { return *FEffects; }
+  // The ship archives kept open: 0 "pic\OzmShip.mrg", 1 "pic\OzmShip01.mrg"; null
+  // when not loaded.
+  Twb_MrgFile* ShipArchive(int32_t Which) const { return Which == 0 ? FShipArchive.get() : Which == 1 ? FShipArchive01.get() : nullptr; }
+  // The scene's sea-rain event: the rain starts around the own ship.
+  void StartRain();
+
   // ---- ISceneShips ----
   void Tick() override;
+  bool Raining() const override { return FRain; }
+  void StartSeaRain() override { StartRain(); }
+  void DrawEffects(int32_t ViewX, int32_t ViewY) override;
+  void DrawDeckFires(int32_t ViewX, int32_t ViewY) override;
+  void DrawShots() override;
   // While aboard a ship under way: OnEnterSeaScene.
   void OnSceneEntered() override;
   bool CabinView() const override { return FCabinView; }
@@ -228,6 +242,7 @@ class TOzm_BoatManager final : public ISceneShips {
 
   std::array<std::unique_ptr<Twb_PlainPic>, 11> FPictures;
   std::unique_ptr<Twb_MrgFile> FShipArchive, FShipArchive01;
+  std::unique_ptr<TShipEffects> FEffects;
 };
 
 // Null while the ship system is not loaded.

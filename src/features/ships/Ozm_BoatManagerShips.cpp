@@ -10,12 +10,12 @@
 #include "engine/pictures/PlainPic.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/FileLog.h"
-#include "engine/util/NotBuilt.h"
 #include "features/ships/Ozm_BoatManager.h"
 #include "features/ships/SeaMaps.h"
 #include "features/ships/ShipsState.h"
 #include "hud/Ozm_CtrlBoat.h"
 #include "net/requests/ShipsRequests.h"
+#include "features/ships/ShipEffects.h"
 #include "scene/Fep_Draw.h"
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
@@ -120,11 +120,13 @@ void SetRoleAboardShipId(int32_t Id) {
   if (TShipsState* state = ShipsState()) state->FAboardShipId = Id;
 }
 
-TOzm_BoatManager::TOzm_BoatManager() = default;
+TOzm_BoatManager::TOzm_BoatManager() : FEffects(std::make_unique<TShipEffects>(*this)) {}
 
 TOzm_BoatManager::~TOzm_BoatManager() {
   // Everything it holds goes with it: ships, NPC ships, pictures and archives.
   FOwnShip = nullptr;
+  // The effects go first: a burst riding along with a ship must not outlive it.
+  FEffects.reset();
   for (auto& s : FShips) s.reset();
   for (auto& n : FNpcBoats) n.reset();
   if (wb_SceneShips == this) wb_SceneShips = nullptr;
@@ -563,6 +565,9 @@ void TOzm_BoatManager::ClearAllButOwn() {
   for (auto& n : FNpcBoats) n.reset();
   FNpcCount = 0;
   FNpcBound = 0;
+  // The shots and bursts of the sea left behind go with its ships: a burst must not
+  // ride along with whichever ship takes its slot next.
+  FEffects->ClearShotsAndFires();
 }
 
 void TOzm_BoatManager::OnSetSailAnswer(bool Ok) {
@@ -574,17 +579,18 @@ void TOzm_BoatManager::OnSetSailAnswer(bool Ok) {
   SendShipSetSail(*wb_MsgSender, Ok);
 }
 
-void TOzm_BoatManager::StartDeckFires() {
-  FDeckFiresCreated = true;
-  NotBuilt("features/ships", "the own ship's deck fires");
+void TOzm_BoatManager::StartDeckFires() { FEffects->StartDeckFires(wb_CtrlBoat ? wb_CtrlBoat->FShipKind : 0); }
+
+void TOzm_BoatManager::FreeDeckFires() {
+  FEffects->FreeDeckFires();
+  FDeckFiresCreated = false;
 }
 
-void TOzm_BoatManager::FreeDeckFires() { FDeckFiresCreated = false; }
-
-void TOzm_BoatManager::StopRain() {
-  FRain = false;
-  NotBuilt("features/ships", "the sea rain's end");
+void TOzm_BoatManager::StartRain() {
+  if (FOwnShip) FEffects->StartRain(FOwnShip->FX, FOwnShip->FY);
 }
+
+void TOzm_BoatManager::StopRain() { FEffects->StopRain(); }
 
 // ---- The NPC ships' sighting ----
 
@@ -677,6 +683,7 @@ void TOzm_BoatManager::Tick() {
   using namespace ship_manager;
   for (int32_t i = 0; i < FShipBound; ++i)
     if (TOzm_Boat* b = GetBoat(i)) GuardedStep("ship", [b] { b->Tick(); });
+  GuardedStep("projectiles", [this] { FEffects->TickShots(); });
   for (int32_t i = 0; i < FNpcBound; ++i) {
     TOzm_NpcBoat* n = GetNpcBoat(i);
     if (!n) continue;
@@ -694,6 +701,7 @@ void TOzm_BoatManager::Tick() {
       if (wb_Draw) wb_Draw->FHoverCom = -1;
     }
   }
+  GuardedStep("effects", [this] { FEffects->TickEffects(); });
   const bool aboard = RoleAboardShipId() != 0;
   if (wb_NowTime - FLastNpcCheck >= kNpcCheckMs && aboard && IsCaptain() && FOwnShip && FOwnShip->FType != 7) {
     CheckNpcSighting();
@@ -756,3 +764,9 @@ bool TOzm_BoatManager::Draw(TMapObject& Object, int32_t ViewX, int32_t ViewY) {
 void TOzm_BoatManager::DrawHoverName(TObject* Hover, int32_t ViewX, int32_t ViewY) {
   if (auto* b = dynamic_cast<TOzm_Boat*>(Hover)) b->DrawName(ViewX, ViewY);
 }
+
+void TOzm_BoatManager::DrawEffects(int32_t ViewX, int32_t ViewY) { FEffects->DrawEffects(ViewX, ViewY); }
+
+void TOzm_BoatManager::DrawDeckFires(int32_t ViewX, int32_t ViewY) { FEffects->DrawDeckFires(ViewX, ViewY); }
+
+void TOzm_BoatManager::DrawShots() { FEffects->DrawShots(); }

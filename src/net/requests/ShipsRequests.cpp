@@ -33,3 +33,17 @@ void SendNpcShipControl(Twb_MsgSender& s, uint32_t NpcId, bool Take) {
 }
 
 std::string ShipTokenMessage() { return Code(0x66) + U32(kShipToken); }
+
+uint8_t ShotCheckByte(int32_t OwnId, uint32_t CombatExp) {
+  const int64_t mixed = (int64_t{OwnId} + int64_t{CombatExp} + kShotCheckAdd) ^ kShotCheckXor;
+  // A negative id could make the sum negative: the byte is still 0 .. divisor - 1.
+  return static_cast<uint8_t>(((mixed % kShotCheckDivisor) + kShotCheckDivisor) % kShotCheckDivisor);
+}
+
+std::string ShotLandingBytes(uint32_t ShotId, int32_t X, int32_t Y, uint8_t Check) {
+  return U16(static_cast<int>(ShotId & 0xFFFF)) + U16(Check + X) + U16(Check + Y) + U8(Check);
+}
+
+void SendShotLanded(Twb_MsgSender& s, bool FromNpcShip, const std::string& Landing, const std::string& ShipIds) {
+  SendSeaBoatMsg(s, FromNpcShip ? 64 : 32, Landing + ShipIds);
+}

@@ -33,3 +33,17 @@ void SendNpcShipControl(Twb_MsgSender& s, uint32_t NpcId, bool Take);
 // these four bytes, little-endian. The local server checks the same value.
 inline constexpr uint32_t kShipToken = 0x1108'2009;
 std::string ShipTokenMessage();
+
+// The check byte of a shot's landing report: the own character's id (signed) and the
+// own role's combat experience (unsigned) summed with a constant, taken exclusive-or
+// with a byte and reduced below a divisor, on 64 bits. The local server checks it
+// with the same rule.
+inline constexpr int64_t kShotCheckAdd = 0x2D5A;
+inline constexpr int64_t kShotCheckXor = 0xA7;
+inline constexpr int64_t kShotCheckDivisor = 251;
+uint8_t ShotCheckByte(int32_t OwnId, uint32_t CombatExp);
+// The seven bytes of a landing: shot id u16, Check + x u16, Check + y u16, Check.
+std::string ShotLandingBytes(uint32_t ShotId, int32_t X, int32_t Y, uint8_t Check);
+// 9C 20 (a player ship's shot) or 9C 40 (an NPC ship's): the landing and the ids of
+// the ships near it, 4 bytes each (none inside a safe harbour).
+void SendShotLanded(Twb_MsgSender& s, bool FromNpcShip, const std::string& Landing, const std::string& ShipIds);

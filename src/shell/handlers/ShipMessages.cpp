@@ -1,17 +1,20 @@
 // The ships (code 186): each sub-code goes to the matter's owner. Here: boarding a
 // ship, the ships of the sea map, their moves, halts, damage and sinking, the NPC
 // ships, the invitation to come aboard and the one-line results of the shipyard. The
-// construction, the pick lists, the supplies window, the market, the ship control
-// window's reports and the sea battle's pictures wait for their windows and effects.
+// construction, the pick lists, the supplies window, the market and the ship control
+// window's reports wait for their windows; the sea battle's shots and impacts go to
+// the ship manager's effects.
 // A record cut short loses the rest of its message; the records before it stand.
 #include <string>
 
+#include "engine/sound/SoundForm.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
 #include "features/ships/Ozm_BoatManager.h"
 #include "features/ships/PortSeaPosition.h"
 #include "features/ships/SeaMaps.h"
 #include "features/ships/ShipControl.h"
+#include "features/ships/ShipEffects.h"
 #include "features/ships/ShipsState.h"
 #include "hud/ControlForm.h"
 #include "hud/Ozm_CtrlBoat.h"
@@ -272,28 +275,43 @@ void OnShipTokenAsked(TStageContext&, TPayloadReader&) { CommuteSend(ShipTokenMe
 void OnShipFires(TStageContext&, TPayloadReader& r) {
   const uint32_t shooter = ShipId(r, "the shooter");
   const uint8_t gun = r.U8("the gun");
-  r.Skip(7, "the shot and its target");
+  const uint16_t shot = r.U16("the shot");
+  const uint16_t x = r.U16("the target x");
+  const uint16_t y = r.U16("the target y");
+  const uint8_t angle = r.U8("the elevation");
   const uint8_t kind = r.U8("the projectile kind");
-  r.Skip(1, "the launcher");
-  if (!wb_BoatManager) return;
-  // The own ship fired: one shell of the kind is spent, and the own gun flashes.
-  if (TOzm_CtrlBoat* ctrl = wb_CtrlBoat; ctrl && static_cast<int32_t>(shooter) == wb_BoatManager->FOwnShipId) {
+  const uint8_t launcher = r.U8("the launcher");
+  TOzm_BoatManager* boats = wb_BoatManager;
+  if (!boats) return;
+  bool report = false;
+  // The own ship fired: one shell of the kind is spent; the player's own gun flashes,
+  // and this client reports where its shot comes down.
+  if (TOzm_CtrlBoat* ctrl = wb_CtrlBoat; ctrl && static_cast<int32_t>(shooter) == boats->FOwnShipId) {
     ctrl->UseShell(kind);
-    if (ctrl->FGunPost != 0 && gun + 9 == ctrl->FGunPost) ctrl->StartGunFlash(wb_NowTime);
+    if (ctrl->FGunPost != 0 && gun + 9 == ctrl->FGunPost) {
+      ctrl->StartGunFlash(wb_NowTime);
+      report = true;
+    }
   }
-  NotBuilt("features/ships", "the sea battle's projectiles (TOzm_BoatManager.Fire)");
+  boats->Effects().Fire(shooter, x, y, shot, kind, angle, launcher, report);
+  if (boats->IsNearView(x, y)) PlaySoundEffect("Ammu09", true);
 }
 
 void OnShotDown(TStageContext&, TPayloadReader& r) {
-  r.Skip(6, "the shot and its point");
+  const uint16_t shot = r.U16("the shot");
+  const int32_t x = r.U16("its x") - 30000;
+  const int32_t y = r.U16("its y") - 30000;
   const uint32_t hit = ShipId(r, "the ship hit");
-  r.Skip(2, "its type and the hit");
+  const uint8_t type = r.U8("its type");
+  const uint8_t kind = r.U8("the hit");
   TOzm_BoatManager* boats = wb_BoatManager;
   if (!boats) return;
-  NotBuilt("features/ships", "the sea battle's impacts (TOzm_BoatManager.ShowHitFires)");
+  if (boats->IsNearView(x, y)) {
+    if (hit != 0) boats->Effects().ShowHitFires(shot, type, kind, hit, x, y);
+    else boats->Effects().ShowLanding(shot, x, y);
+  }
   // Only the player in the cabin feels his own ship hit.
-  if (static_cast<int32_t>(hit) == boats->FOwnShipId && boats->FCabinView)
-    NotBuilt("features/ships", "the screen shake of a hit on the own ship");
+  if (static_cast<int32_t>(hit) == boats->FOwnShipId && boats->FCabinView) boats->Effects().StartShake();
 }
 
 // 186/82: the characters' boat marks.

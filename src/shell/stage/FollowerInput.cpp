@@ -16,6 +16,8 @@ TUiMapObject FollowerObjectKind(const TObject* o) {
   if (dynamic_cast<const Tcs_Pet*>(o)) return TUiMapObject::Pet;
   if (dynamic_cast<const Twb_Horse*>(o)) return TUiMapObject::Horse;
   if (dynamic_cast<const TOzm_Cart*>(o)) return TUiMapObject::Cart;
+  // A ship under the mouse takes the click: the own ship's opens its cabin.
+  if (dynamic_cast<const TOzm_Boat*>(o)) return TUiMapObject::Boat;
   return TUiMapObject::None;
 }
 

@@ -375,7 +375,6 @@ TEST_F(NpcService, EveryServiceOfTheTable) {
       {58, "", "going home"},
       {59, "", "sea boats"},
       {60, "", "sea boats"},
-      {61, "", "sea boats"},
       {62, "", "sea boats"},
       {63, "", "main selection window"},
       {64, "", "main selection window"},
