@@ -2,6 +2,8 @@
 // of a stay at sea.
 #include "battle/ShipWindowLink.h"
 #include "features/ships/Ozm_BoatManager.h"
+#include "features/ships/Ozm_WorkerPop.h"
+#include "features/ships/ShipCommands.h"
 #include "features/ships/ShipControl.h"
 #include "features/ships/ShipsState.h"
 #include "hud/ControlForm.h"
@@ -24,4 +26,8 @@ void RegisterShips(TGameModule& m) {
                        if (TOzm_CtrlBoat* ctrl = wb_CtrlBoat) ctrl->SetVisible(Shown);
                        if (wb_ControlForm) wb_ControlForm->SetVisible(!Shown);
                      }});
+  // The window's buttons and keys reach the ship rules; the crew pop-up is the
+  // session's.
+  m.Window(wb_WorkerPop);
+  SetShipCommands(&ShipCommandRules());
 }

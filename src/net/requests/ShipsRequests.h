@@ -24,3 +24,22 @@ void SendNpcShipControl(Twb_MsgSender& s, uint32_t NpcId, bool Take);
 // these four bytes, little-endian. The local server checks the same value.
 inline constexpr uint32_t kShipToken = 0x1108'2009;
 std::string ShipTokenMessage();
+
+// The ship commands (the control window's buttons and keys).
+// 9C 11: the mast crew confirms the sail: ship id u32, mast u8, angle u16.
+void SendShipSailAngle(Twb_MsgSender& s, int32_t ShipId, int Mast, int Angle);
+// 9C 17: a repairer repairs the ship from room Room.
+void SendShipRepair(Twb_MsgSender& s, int32_t ShipId, int Room);
+// 9C 1E: a gunner loads gun Gun with shells of Kind.
+void SendShipLoadGun(Twb_MsgSender& s, int32_t ShipId, int Gun, int Kind);
+// 9C 21: the boarding fight against ship Target.
+void SendShipMelee(Twb_MsgSender& s, int32_t Target);
+// 9C 28, 29, 2A: anchor (1 up, 2 down as the window counts it), sails (1 set, 2
+// furled), rowing (1 rowing, 2 not).
+void SendShipAnchor(Twb_MsgSender& s, int Value);
+void SendShipSails(Twb_MsgSender& s, int Value);
+void SendShipRowing(Twb_MsgSender& s, int Value);
+// 9C 2B: aid to ship Target.
+void SendShipAid(Twb_MsgSender& s, int32_t Target);
+// 9C 34: the crew goes ashore at the map point.
+void SendShipLanding(Twb_MsgSender& s, int X, int Y);

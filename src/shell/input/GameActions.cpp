@@ -12,5 +12,4 @@ void GameActions::ToggleAssistant() { NotBuilt("features/mall", "assistant toggl
 bool GameActions::ShortcutHoldsItem(uint8_t) { NotBuilt("hud", "short-cut item"); return false; }
 void GameActions::ReleaseShortcutSelection(uint8_t) { NotBuilt("hud", "short-cut selection released"); }
 int GameActions::TakePendingCommand() { NotBuilt("hud", "pending command"); return 0; }
-void GameActions::ShowBoardingInvitation() { NotBuilt("features/ships", "boarding invitation"); }
 bool GameActions::PressGardenPractice() { NotBuilt("features/martial", "garden practice press"); return false; }
