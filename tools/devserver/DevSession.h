@@ -716,7 +716,12 @@ class TDevSession {
     bool Aboard = false;
     int X = 0, Y = 0;
     bool Invited = false;
+    // The shell kind last loaded and the shots fired so far.
+    uint8_t ShellKind = 1;
+    uint16_t Shots = 0;
   } FSea;
+  // The ship commands aboard (DevSessionShipCommands.cpp): false for another sub-code.
+  bool OnShipCommand(const std::string& message);
   // The captain's invitation of a "sea = yes" account, three seconds after the world.
   void TickSeaInvitation(uint64_t elapsedMs);
   // The item-use choices (DevSessionItemChoices.cpp): a campfire placed from the bag

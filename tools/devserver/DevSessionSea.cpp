@@ -54,6 +54,7 @@ void TDevSession::OnSeaRequest(const std::string& m) {
   using namespace dev_sea;
   if (!FInWorld || m.size() < 2) return;
   const auto sub = static_cast<uint8_t>(m[1]);
+  if (OnShipCommand(m)) return;
   if (sub == 0x0E && m.size() >= 7) {
     Log(std::string("   the invitation aboard answered ") + (m[6] == 1 ? "yes" : "no"));
   } else if (sub == 0x0B) {
