@@ -125,25 +125,24 @@ std::vector<TOzm_WorkerPop::TLine> TOzm_WorkerPop::Lines(const TOzm_CtrlBoat& Ct
 void TOzm_WorkerPop::Paint() {}
 
 void TOzm_WorkerPop::Draw(Twb_MenuHandler& Handler) {
-  if (!Visible) return;
+  // Nothing to list once the ship window is gone.
+  if (!Visible || !wb_CtrlBoat) return;
   IWidgetPaint& p = WidgetPaint();
   p.DrawPicture(FBackground, Left, Top, true);
   const int32_t mx = Handler.MouseX - Left, my = Handler.MouseY - Top;
-  if (const TOzm_CtrlBoat* ctrl = wb_CtrlBoat) {
-    for (const TLine& l : Lines(*ctrl)) {
-      if (l.Mast) {
-        const int32_t y = l.Y - 20;
-        p.DrawPicture(FPostFrame, Left + 30, Top + 15 + y, true);
-        if (const TRect cell = SailCell(l.SailFrame); cell.Right > cell.Left)
-          p.DrawPictureRect(FSails, Left + 33, Top + 17 + y, cell, true);
-      }
-      const bool under = l.Hit.Right > l.Hit.Left && mx >= l.Hit.Left && mx < l.Hit.Right && my >= l.Hit.Top &&
-                         my < l.Hit.Bottom;
-      if (under)
-        p.DrawText(0, Left + l.X, Top + l.Y, 0, l.Text, kWorkerLineStep, kWorkerWrap, kWorkerWhite, kWorkerHighlight, 0);
-      else
-        p.DrawText(0, Left + l.X, Top + l.Y, 1, l.Text, kWorkerLineStep, kWorkerWrap, 0, kWorkerWhite, 0);
+  for (const TLine& l : Lines(*wb_CtrlBoat)) {
+    if (l.Mast) {
+      const int32_t y = l.Y - 20;
+      p.DrawPicture(FPostFrame, Left + 30, Top + 15 + y, true);
+      if (const TRect cell = SailCell(l.SailFrame); cell.Right > cell.Left)
+        p.DrawPictureRect(FSails, Left + 33, Top + 17 + y, cell, true);
     }
+    const bool under = l.Hit.Right > l.Hit.Left && mx >= l.Hit.Left && mx < l.Hit.Right && my >= l.Hit.Top &&
+                       my < l.Hit.Bottom;
+    if (under)
+      p.DrawText(0, Left + l.X, Top + l.Y, 0, l.Text, kWorkerLineStep, kWorkerWrap, kWorkerWhite, kWorkerHighlight, 0);
+    else
+      p.DrawText(0, Left + l.X, Top + l.Y, 1, l.Text, kWorkerLineStep, kWorkerWrap, 0, kWorkerWhite, 0);
   }
   TPoint at{};
   if (MouseInside(Handler, at)) Handler.Hover = this;
