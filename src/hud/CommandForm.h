@@ -246,6 +246,12 @@ class Twb_CommandForm : public Twb_Form {
   std::string FWarOrgName;
   // Set once an installation layout of the sea headquarters has been read.
   bool FSeaZoneLoaded = false;
+  // Set while the sea headquarters is at war (the sea base's message says so): no
+  // boarding fight there.
+  uint8_t FSeaBattleFlag = 0;
+  // An argument a window leaves for a later answer of the server (the aid click leaves
+  // the ship it aids); its reader resets it.
+  int32_t FPendingArg = 0;
   // Answers to requests of the server and others: 1 for OK, 2 for Cancel where sent.
   static void OrgWarAnswered(bool ok, int32_t kind);
   // The free-PK notice: whoever does not accept it leaves the game.

@@ -1,6 +1,7 @@
 // The ship control window itself: its layout, drawing, chat line and life cycle.
 #include "hud/Ozm_CtrlBoat.h"
 
+#include <functional>
 #include <string>
 
 #include "engine/util/FrameClock.h"
@@ -74,9 +75,20 @@ TRect ShipCompassCell(int32_t Direction) {
   return TRect{col * 76, row * 76, col * 76 + 76, row * 76 + 76};
 }
 
+IShipCommands* gShipCommands = nullptr;
+
+// The rule behind a button or key, reported while the ships' module has not set it.
+void ShipRule(const std::string& What, const std::function<void(IShipCommands&)>& Act) {
+  if (gShipCommands) return Act(*gShipCommands);
+  NotBuilt("features/ships", "the ship command: " + What);
+}
+
 }  // namespace ctrl_boat_window
 
 using namespace ctrl_boat_window;
+
+void SetShipCommands(IShipCommands* Commands) { gShipCommands = Commands; }
+IShipCommands* ShipCommands() { return gShipCommands; }
 
 TOzm_CtrlBoat::TOzm_CtrlBoat() {
   IWidgetPaint& p = WidgetPaint();
@@ -121,22 +133,39 @@ TOzm_CtrlBoat::TOzm_CtrlBoat() {
   FChannelPopButton = ShipButton(this, {"btn001", 138, 136, 20, 20}, "btn001");
   FChannelPopButton->OnPress = [this](TShiftState, int) { ShowChannelPop(); };
 
-  // The sail and gun buttons are the ship commands' (they report until built).
+  // The sail and gun buttons go to the ship rules.
+  const std::array<std::function<void(IShipCommands&)>, 4> sailActs = {
+      [this](IShipCommands& c) { c.ConfirmSail(*this); }, [this](IShipCommands& c) { c.CancelSail(*this); },
+      [this](IShipCommands& c) { c.TurnSail(*this, -1); }, [this](IShipCommands& c) { c.TurnSail(*this, 1); }};
   const char* const sailWhat[4] = {"confirm sail", "cancel sail", "turn sail left", "turn sail right"};
   for (size_t i = 0; i < 4; ++i) {
     FSailButtons[i] = ShipButton(this, kShipSailSpecs[i], kShipSailSpecs[i].Key);
-    const std::string what = sailWhat[i];
-    FSailButtons[i]->OnPress = [what](TShiftState, int) { NotBuilt("features/ships", "the ship command: " + what); };
+    FSailButtons[i]->OnPress = [act = sailActs[i], what = std::string(sailWhat[i])](TShiftState, int) {
+      ShipRule(what, act);
+    };
   }
+  const std::array<std::function<void(IShipCommands&)>, 4> gunActs = {
+      [this](IShipCommands& c) { c.Aim(*this); }, [this](IShipCommands& c) { c.LoadGun(*this); },
+      [this](IShipCommands& c) { c.StepShellKind(*this, -1); }, [this](IShipCommands& c) { c.StepShellKind(*this, 1); }};
   const char* const gunWhat[4] = {"aim", "load gun", "previous shell kind", "next shell kind"};
   const bool simplified = IsSimplifiedChinese(false);
   for (size_t i = 0; i < 4; ++i) {
     const std::string key = i == 0 && simplified ? std::string("seaf47s") : std::string(kShipGunSpecs[i].Key);
     FGunButtons[i] = ShipButton(this, kShipGunSpecs[i], key);
     FGunButtons[i]->Visible = false;
-    const std::string what = gunWhat[i];
-    FGunButtons[i]->OnPress = [what](TShiftState, int) { NotBuilt("features/ships", "the ship command: " + what); };
+    FGunButtons[i]->OnPress = [act = gunActs[i], what = std::string(gunWhat[i])](TShiftState, int) {
+      ShipRule(what, act);
+    };
   }
+
+  FFiringEdit = new Twb_Editor(this);
+  FFiringEdit->SetBounds(81, 39, 40, 18);
+  FFiringEdit->SetFontColor(0xFFE0);
+  FFiringEdit->SetNumeric(1);
+  FFiringEdit->SetMaxLength(2);
+  FFiringEdit->SetText("45");
+  FFiringEdit->Visible = true;
+  FFiringEdit->Enabled = true;
 
   FWindSector = 0;
   FSailDir = FCurrentDir = FProposedDir = 5;
@@ -257,10 +286,59 @@ void TOzm_CtrlBoat::SetTalkTargetByName(const std::string& Name) {
 // ---- Commands ----
 
 void TOzm_CtrlBoat::CommandClick(int32_t Button) {
-  // The one place the eight command buttons reach; the ship commands fill it.
   if (Button < 1 || Button > kCommands) return;
-  NotBuilt("features/ships", std::string("the ship command ") + std::to_string(Button) + " (" +
-                                 kCommandHints[static_cast<size_t>(Button - 1)] + ")");
+  ShipRule(std::string("command ") + std::to_string(Button) + " (" + kCommandHints[static_cast<size_t>(Button - 1)] + ")",
+           [this, Button](IShipCommands& c) { c.Command(*this, Button); });
+}
+
+void TOzm_CtrlBoat::StepSail(int32_t Step) {
+  int32_t dir = FSailDir + Step;
+  if (dir < 1) dir = 16;
+  if (dir > 16) dir = 1;
+  FSailDir = static_cast<uint8_t>(dir);
+  FProposedDir = AdjustSailToWind(FSailDir);
+  FSailPending = true;
+}
+
+int32_t TOzm_CtrlBoat::FiringEditValue() const {
+  if (!FFiringEdit) return 0;
+  int32_t v = 0;
+  for (const char ch : FFiringEdit->Text) {
+    if (ch < '0' || ch > '9') return 0;
+    v = v * 10 + (ch - '0');
+    if (v > 1000) return v;
+  }
+  return v;
+}
+
+void TOzm_CtrlBoat::SetFiringEditValue(int32_t Value) {
+  if (FFiringEdit) FFiringEdit->SetText(std::to_string(Value));
+}
+
+bool TOzm_CtrlBoat::HasFocus() const { return wb_MenuHandler && wb_MenuHandler->Focus == this; }
+
+void TOzm_CtrlBoat::KeyDown(uint16_t& Key, TShiftState) {
+  const bool focused = HasFocus();
+  switch (Key) {
+    case 'A':
+    case 'D':
+      // Steering by keys only while the window holds the focus (not while typing).
+      if (focused) StepSail(Key == 'A' ? -1 : 1);
+      return;
+    case 13: ShipRule("confirm sail", [this](IShipCommands& c) { c.ConfirmSail(*this); }); return;
+    case 32: ShipRule("aim", [this](IShipCommands& c) { c.Aim(*this); }); return;
+    default: break;
+  }
+  if (Key >= 112 && Key <= 117) return CommandClick(Key - 111);
+  // W and S step the firing value, then go on like any other key.
+  if (Key == 'W' || Key == 'S') {
+    const bool filled = FFiringEdit && !FFiringEdit->Text.empty();
+    const int32_t v = FiringEditValue();
+    if (filled && Key == 'W' && v < 85) SetFiringEditValue(v + 1);
+    if (filled && Key == 'S' && v > 15) SetFiringEditValue(v - 1);
+  }
+  if (Key == 'C') ShipRule("load gun", [this](IShipCommands& c) { c.LoadGun(*this); });
+  if (focused && wb_MenuHandler && FChatEdit) wb_MenuHandler->SetFocus(FChatEdit);
 }
 
 // ---- Drawing ----
@@ -386,6 +464,27 @@ void TOzm_CtrlBoat::Draw(Twb_MenuHandler& Handler) {
   for (int i = Children.Count() - 1; i >= 0; --i)
     if (Twb_GrBasic* c = Children.Get(i)) c->Draw(Handler);
   DrawHints(Handler);
+  HoverPostIcons(Handler);
+}
+
+void TOzm_CtrlBoat::HoverPostIcons(const Twb_MenuHandler& Handler) {
+  // The mouse on a post icon picks the crew pop-up's kind; resting there more than
+  // 400 ms pops it up, once while it shows.
+  IShipCommands* rules = gShipCommands;
+  const int32_t mx = Handler.MouseX - Left, my = Handler.MouseY - Top;
+  const bool shown = rules && rules->CrewPopShown();
+  for (size_t i = 0; i < 5; ++i) {
+    if (!ShipInside(mx, my, kShipPostIconX[i], 35, kShipPostIconX[i] + 17, 52)) continue;
+    if (!FHovering) {
+      FHovering = true;
+      FHoverStamp = wb_NowTime;
+    }
+    const bool popUp = wb_NowTime - FHoverStamp > 400 && !shown;
+    if (rules) rules->HoverCrew(*this, static_cast<uint8_t>(i + 1), popUp);
+    else if (popUp) NotBuilt("features/ships", "the crew pop-up");
+    break;
+  }
+  if (FHovering && wb_NowTime - FHoverStamp > 400 && !shown) FHovering = false;
 }
 
 void TOzm_CtrlBoat::DrawHints(const Twb_MenuHandler& Handler) {

@@ -24,6 +24,33 @@
 class Twb_Button;
 class Twb_DlgButton;
 class Twb_Editor;
+class TOzm_CtrlBoat;
+
+// What the window's buttons and keys ask of the ship rules, which live with the ships'
+// module higher up (it fills the link at start-up): the commands check the player's
+// post and the own ship before they send anything.
+class IShipCommands {
+ public:
+  virtual ~IShipCommands() = default;
+  // Command buttons 1 to 8.
+  virtual void Command(TOzm_CtrlBoat& Ctrl, int32_t Button) = 0;
+  // The sail buttons: a turn by Step (-1 left, +1 right), the confirmation and the
+  // cancelling of the proposed direction.
+  virtual void TurnSail(TOzm_CtrlBoat& Ctrl, int32_t Step) = 0;
+  virtual void ConfirmSail(TOzm_CtrlBoat& Ctrl) = 0;
+  virtual void CancelSail(TOzm_CtrlBoat& Ctrl) = 0;
+  // The gun buttons.
+  virtual void Aim(TOzm_CtrlBoat& Ctrl) = 0;
+  virtual void LoadGun(TOzm_CtrlBoat& Ctrl) = 0;
+  virtual void StepShellKind(TOzm_CtrlBoat& Ctrl, int32_t Step) = 0;
+  // The mouse is on post icon Kind (1 to 5): the crew pop-up takes that kind, and
+  // pops up when PopUp. Whether it shows.
+  virtual void HoverCrew(TOzm_CtrlBoat& Ctrl, uint8_t Kind, bool PopUp) = 0;
+  virtual bool CrewPopShown() const = 0;
+};
+// Null until the ships' module sets it; the window then reports what it reaches.
+void SetShipCommands(IShipCommands* Commands);
+IShipCommands* ShipCommands();
 
 class TOzm_CtrlBoat : public Twb_Form {
  public:
@@ -135,8 +162,17 @@ class TOzm_CtrlBoat : public Twb_Form {
   void SetTalkTargetById(int32_t Id);
   void SetTalkTargetByName(const std::string& Name);
 
-  // ---- Commands (the ship commands fill CommandClick) ----
+  // ---- Commands (the ship rules behind IShipCommands) ----
   void CommandClick(int32_t Button);
+  // The sail turns one direction (wrapping 1 to 16) without any check: the proposed
+  // direction follows the wind and waits for its confirmation.
+  void StepSail(int32_t Step);
+  // The firing value typed into the window, 0 when the text is empty or no number.
+  int32_t FiringEditValue() const;
+  void SetFiringEditValue(int32_t Value);
+  // The keys of the game scene reach the window first while it shows.
+  void KeyDown(uint16_t& Key, TShiftState Shift) override;
+  bool HasFocus() const;
 
   // ---- Drawing ----
   void Paint() override;
@@ -191,7 +227,15 @@ class TOzm_CtrlBoat : public Twb_Form {
   std::string FAnchorHint;
   int32_t FAnchorX = 0, FAnchorY = 0;
   bool FLeaveRequested = false;
+  // Set from the loading answer to the shot (or to an aiming cursor ended without
+  // one).
   bool FLoading = false;
+  // The firing value of the shot being aimed (15 to 85) and the gun last loaded.
+  int32_t FFiringValue = 45;
+  uint8_t FLoadGunNo = 0;
+  // The mouse rests on a post icon since FHoverStamp.
+  bool FHovering = false;
+  uint32_t FHoverStamp = 0;
   // The compass's hull frame, 1 to 8.
   uint8_t FShipFrame = 0;
   uint16_t FDurability = 0, FMaxDurability = 0;
@@ -208,6 +252,8 @@ class TOzm_CtrlBoat : public Twb_Form {
   std::array<Twb_Button*, 4> FGunButtons{};
   std::array<Twb_Button*, 4> FSailButtons{};
   Twb_Editor* FChatEdit = nullptr;
+  // Two digits, "45" at the start.
+  Twb_Editor* FFiringEdit = nullptr;
   Twb_DlgButton* FChannelButton = nullptr;
   Twb_Button* FChannelPopButton = nullptr;
 
@@ -219,6 +265,9 @@ class TOzm_CtrlBoat : public Twb_Form {
  private:
   void PaintCompass(int32_t X, int32_t Y);
   void DrawHints(const Twb_MenuHandler& Handler);
+  void HoverPostIcons(const Twb_MenuHandler& Handler);
+
+ public:
   int32_t OwnId() const;
   bool OwnIsCaptain() const { return FShipId != 0 && OwnId() == FShipId; }
 };

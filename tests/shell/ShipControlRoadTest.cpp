@@ -14,6 +14,7 @@
 #include "engine/util/NotBuilt.h"
 #include "features/ships/Ozm_BoatManager.h"
 #include "hud/ControlForm.h"
+#include "hud/NoteForm.h"
 #include "hud/Ozm_CtrlBoat.h"
 #include "net/requests/SeaRequests.h"
 #include "net/requests/ShipsRequests.h"
@@ -63,15 +64,17 @@ TEST_F(ShipControlRoad, TheCaptainsStripShowsTheShipAndTakesHisCommandsAndChat) 
   const int32_t power = ship.FPower;
   EXPECT_GT(power, 0) << "sails set across the wind";
 
-  // The command buttons reach the one place the ship commands fill.
+  // The command buttons reach the ship rules: the anchor wants a course first, and the
+  // crew posts of a ship with a mate aboard wait for their window.
   std::vector<std::string> reached;
   const TNotBuiltSink saved = SetNotBuiltSink([&](const std::string& What) {
-    if (What.rfind("the ship command", 0) == 0) reached.push_back(What);
+    if (What == "crew posts window") reached.push_back(What);
   });
-  Click(137 + 18, 442 + 78 + 18);
-  Click(212 + 12, 442 + 36 + 12);
+  Click(177 + 18, 442 + 78 + 18);
+  Click(579 + 18, 442 + 78 + 18);
   SetNotBuiltSink(saved);
-  EXPECT_EQ(reached, (std::vector<std::string>{"the ship command 1 (肉搏)", "the ship command 8 (登岸)"}));
+  EXPECT_EQ(wb_NoteForm->FMessages.back().Text, "请先点画面，启动行驶方向");
+  EXPECT_EQ(reached, std::vector<std::string>{"crew posts window"});
 
   // A line typed into the strip's chat line goes out through the panel's.
   Click(232 + 40, 442 + 137 + 8);

@@ -718,7 +718,12 @@ class TDevSession {
     bool Invited = false;
     // The own ship's stores by supply row 1 to 8, as boarding reports them.
     std::array<int, 9> Supplies{0, 200, 60, 20, 0, 0, 0, 0, 0};
+    // The shell kind last loaded and the shots fired so far.
+    uint8_t ShellKind = 1;
+    uint16_t Shots = 0;
   } FSea;
+  // The ship commands aboard (DevSessionShipCommands.cpp): false for another sub-code.
+  bool OnShipCommand(const std::string& message);
   // The captain's invitation of a "sea = yes" account, three seconds after the world.
   void TickSeaInvitation(uint64_t elapsedMs);
   // The sea battle around the player's ship (DevSessionShips.cpp): the NPC ship's and

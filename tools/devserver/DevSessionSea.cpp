@@ -60,6 +60,7 @@ void TDevSession::OnSeaRequest(const std::string& m) {
   using namespace dev_sea;
   if (!FInWorld || m.size() < 2) return;
   const auto sub = static_cast<uint8_t>(m[1]);
+  if (OnShipCommand(m)) return;
   if (sub == 0x20 || sub == 0x40) {
     OnShotLanded(m);
   } else if (sub == 0x0E && m.size() >= 7) {
@@ -71,9 +72,6 @@ void TDevSession::OnSeaRequest(const std::string& m) {
     Send(kShipsCode, devbytes::Byte(16) + devbytes::Le(id, 4) + devbytes::Byte(walker ? 1 : 2));
     if (walker) Send(kShipsCode, devbytes::Byte(18) + devbytes::Le(id, 4));
     Log("   the invitation aboard of " + std::to_string(id) + (walker ? " accepted" : " declined"));
-  } else if (sub == 0x0F && FSea.Aboard) {
-    Send(kShipsCode, devbytes::Byte(20) + devbytes::Byte(1) + m.substr(2));
-    Log("   the crew's posts handed out (" + std::to_string((m.size() - 2) / 5) + ")");
   } else if (sub == 0x15 && FSea.Aboard) {
     int price = 0;
     std::string counts;

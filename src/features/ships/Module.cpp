@@ -5,6 +5,8 @@
 #include "features/ships/Ozm_BoatManager.h"
 #include "features/ships/Ozm_InvitManGetOnShip.h"
 #include "features/ships/Ozm_SeaSupply.h"
+#include "features/ships/Ozm_WorkerPop.h"
+#include "features/ships/ShipCommands.h"
 #include "features/ships/ShipControl.h"
 #include "features/ships/ShipsState.h"
 #include "hud/ControlForm.h"
@@ -36,4 +38,8 @@ void RegisterShips(TGameModule& m) {
   // 186/45: stores bought for a ship in the harbour.
   m.Handlers().AddSub(186, 45, "TOzm_SeaSupply.Fill",
                       [](TSessionContext&, TPayloadReader& r) { OpenSeaSupply(2, r.Rest()); });
+  // The window's buttons and keys reach the ship rules; the crew pop-up is the
+  // session's.
+  m.Window(wb_WorkerPop);
+  SetShipCommands(&ShipCommandRules());
 }

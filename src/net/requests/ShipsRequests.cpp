@@ -47,3 +47,26 @@ std::string ShotLandingBytes(uint32_t ShotId, int32_t X, int32_t Y, uint8_t Chec
 void SendShotLanded(Twb_MsgSender& s, bool FromNpcShip, const std::string& Landing, const std::string& ShipIds) {
   SendSeaBoatMsg(s, FromNpcShip ? 64 : 32, Landing + ShipIds);
 }
+void SendShipSailAngle(Twb_MsgSender& s, int32_t ShipId, int Mast, int Angle) {
+  SendSeaBoatMsg(s, 17, U32(static_cast<uint32_t>(ShipId)) + U8(Mast) + U16(Angle));
+}
+
+void SendShipRepair(Twb_MsgSender& s, int32_t ShipId, int Room) {
+  SendSeaBoatMsg(s, 23, U32(static_cast<uint32_t>(ShipId)) + U8(Room));
+}
+
+void SendShipLoadGun(Twb_MsgSender& s, int32_t ShipId, int Gun, int Kind) {
+  SendSeaBoatMsg(s, 30, U32(static_cast<uint32_t>(ShipId)) + U8(Gun) + U8(Kind));
+}
+
+void SendShipMelee(Twb_MsgSender& s, int32_t Target) { SendSeaBoatMsg(s, 33, U32(static_cast<uint32_t>(Target))); }
+
+void SendShipAnchor(Twb_MsgSender& s, int Value) { SendSeaBoatMsg(s, 40, U8(Value)); }
+
+void SendShipSails(Twb_MsgSender& s, int Value) { SendSeaBoatMsg(s, 41, U8(Value)); }
+
+void SendShipRowing(Twb_MsgSender& s, int Value) { SendSeaBoatMsg(s, 42, U8(Value)); }
+
+void SendShipAid(Twb_MsgSender& s, int32_t Target) { SendSeaBoatMsg(s, 43, U32(static_cast<uint32_t>(Target))); }
+
+void SendShipLanding(Twb_MsgSender& s, int X, int Y) { SendSeaBoatMsg(s, 52, U16(X) + U16(Y)); }

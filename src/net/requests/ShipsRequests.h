@@ -47,3 +47,21 @@ std::string ShotLandingBytes(uint32_t ShotId, int32_t X, int32_t Y, uint8_t Chec
 // 9C 20 (a player ship's shot) or 9C 40 (an NPC ship's): the landing and the ids of
 // the ships near it, 4 bytes each (none inside a safe harbour).
 void SendShotLanded(Twb_MsgSender& s, bool FromNpcShip, const std::string& Landing, const std::string& ShipIds);
+// The ship commands (the control window's buttons and keys).
+// 9C 11: the mast crew confirms the sail: ship id u32, mast u8, angle u16.
+void SendShipSailAngle(Twb_MsgSender& s, int32_t ShipId, int Mast, int Angle);
+// 9C 17: a repairer repairs the ship from room Room.
+void SendShipRepair(Twb_MsgSender& s, int32_t ShipId, int Room);
+// 9C 1E: a gunner loads gun Gun with shells of Kind.
+void SendShipLoadGun(Twb_MsgSender& s, int32_t ShipId, int Gun, int Kind);
+// 9C 21: the boarding fight against ship Target.
+void SendShipMelee(Twb_MsgSender& s, int32_t Target);
+// 9C 28, 29, 2A: anchor (1 up, 2 down as the window counts it), sails (1 set, 2
+// furled), rowing (1 rowing, 2 not).
+void SendShipAnchor(Twb_MsgSender& s, int Value);
+void SendShipSails(Twb_MsgSender& s, int Value);
+void SendShipRowing(Twb_MsgSender& s, int Value);
+// 9C 2B: aid to ship Target.
+void SendShipAid(Twb_MsgSender& s, int32_t Target);
+// 9C 34: the crew goes ashore at the map point.
+void SendShipLanding(Twb_MsgSender& s, int X, int Y);

@@ -13,8 +13,4 @@ void GameActions::ToggleAssistant() { NotBuilt("features/mall", "assistant toggl
 bool GameActions::ShortcutHoldsItem(uint8_t) { NotBuilt("hud", "short-cut item"); return false; }
 void GameActions::ReleaseShortcutSelection(uint8_t) { NotBuilt("hud", "short-cut selection released"); }
 int GameActions::TakePendingCommand() { NotBuilt("hud", "pending command"); return 0; }
-// The player's pick was cancelled: the invitation window shows again.
-void GameActions::ShowBoardingInvitation() {
-  if (TOzm_InvitManGetOnShip* invite = wb_InvitManGetOnShip) invite->ShowAgain();
-}
 bool GameActions::PressGardenPractice() { NotBuilt("features/martial", "garden practice press"); return false; }

@@ -158,6 +158,11 @@ bool TInputRules::Hotkey(Twb_MenuHandler& h, uint16_t& key, TShiftState shift, c
     game.BattleSkillHotkey(key, false);
     return true;
   }
+  // While the ship's strip stands in for the panel, F1 to F6 are its commands: they go
+  // on to it instead of the hidden panel's upper bar.
+  if (key >= VK_F1 && key <= VK_F6 && game.SceneKind() >= 0) {
+    if (const Twb_GrBasic* ship = game.GamePart(TUiPart::ShipControl); ship && ship->Visible) return false;
+  }
   if (key >= VK_F1 && key <= VK_F8) {
     const int index = key - VK_F1 + 1;
     const int32_t function = game.UpperBarFunction(index);

@@ -18,6 +18,7 @@
 #include "ui/Editor.h"
 #include "hud/MapForm.h"
 #include "hud/NoteForm.h"
+#include "hud/Ozm_CtrlBoat.h"
 #include "hud/SelectTalkerForm.h"
 #include "hud/ShortCutImage.h"
 #include "hud/SysButton.h"
@@ -114,6 +115,7 @@ Twb_GrBasic* TClientUiInput::GamePart(TUiPart part, int index) const {
     case TUiPart::ShowMap: return wb_ShowMap;
     case TUiPart::GardenPractice: return wb_DrillWugon;
     case TUiPart::RecipeChooser: return wb_ComChooseForm2;
+    case TUiPart::ShipControl: return wb_CtrlBoat;
     case TUiPart::SystemButton:
       return index >= 1 && index <= static_cast<int>(wb_SysButtons.size()) ? wb_SysButtons[static_cast<size_t>(index - 1)]
                                                                             : nullptr;

@@ -133,8 +133,9 @@ class TClientUiInput : public IUiGame {
   void BindShortcutItem(uint8_t) { NotBuilt("hud", "short-cut item bound"); }
   void RunTargetCommand(int16_t, int16_t, uint8_t) { NotBuilt("hud", "target command"); }
   // The own ship as the bombard request carries it; false without one.
-  bool OwnShip(TUiShip&) const { NotBuilt("features/ships", "own ship"); return false; }
-  void ClearBombardFlag() { NotBuilt("features/ships", "bombard flag cleared"); }
+  bool OwnShip(TUiShip& Ship) const;
+  // The aiming cursor is done with (shot or not): the gun is no longer loading.
+  void ClearBombardFlag();
   void EnsureAmmunition() { NotBuilt("features/ships", "ammunition"); }
   void InviteCombinedPartner(bool, int32_t) { NotBuilt("battle", "combined attack invitation"); }
 

@@ -3,6 +3,7 @@
 // one-shot click actions with the requests they send, and the work and study actions.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "InputGame.h"
 #include "fixtures/CursorWriter.h"
 #include "engine/Folders.h"
+#include "features/ships/Ozm_BoatManager.h"
+#include "hud/Ozm_CtrlBoat.h"
 #include "support/TempFolder.h"
 #include "ui/Button.h"
 #include "shell/input/InputRules.h"
@@ -255,12 +258,21 @@ TEST_F(CursorTest, ShipFireTwiceWithinASecondSendsOneRequest) {
   EXPECT_EQ(std::count(Game.Reached.begin(), Game.Reached.end(), "ammunition"), 2);
 }
 
-TEST_F(CursorTest, TheBombardRefusesTheSeaMapsSafeHarboursAndOtherwiseWaitsForTheOwnShip) {
+TEST_F(CursorTest, TheBombardRefusesTheSeaMapsSafeHarboursAndOtherwiseShootsFromTheOwnShip) {
   // Map 9804's harbour spans (1200, 4704) to (1487, 5072): its left and top edges are
-  // inside, its right and bottom edges outside. Outside it the shot needs the own
-  // ship, which is not built yet.
+  // inside, its right and bottom edges outside. Outside it the shot goes from the own
+  // ship's gun with the ship window's firing value and shell class; either way the gun
+  // is no longer loading.
   Game.Map.FViewX = 1000;
   Game.Map.FViewY = 4600;
+  TOzm_BoatManager boats;
+  boats.FOwnShipId = 5000;
+  wb_BoatManager = &boats;
+  TOzm_CtrlBoat ship;
+  ship.FGunPost = 11;
+  ship.FFiringValue = 60;
+  ship.FShellClass = 2;
+  wb_CtrlBoat = &ship;
   struct TCase {
     uint16_t Map;
     int X, Y;
@@ -273,17 +285,27 @@ TEST_F(CursorTest, TheBombardRefusesTheSeaMapsSafeHarboursAndOtherwiseWaitsForTh
   for (const TCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.Map << " " << c.X << "," << c.Y);
     Game.Scene.FMapNo = c.Map;
-    Game.Reached.clear();
     Game.Notices.clear();
+    ship.FLoading = true;
     Arm(46);
     Click(c.X, c.Y);
-    EXPECT_TRUE(Sent().empty());
-    EXPECT_TRUE(Game.Reaches("bombard flag cleared"));
+    std::vector<std::string> sent;
+    for (const std::string& m : Sent()) sent.push_back(sender_test::ToHex(m));
+    const int x = c.X + 1000, y = c.Y + 4600;
+    char shot[64];
+    std::snprintf(shot, sizeof shot, "9C 1F 88 13 00 00 02 %02X %02X %02X %02X 3C 02", x & 0xFF, x >> 8, y & 0xFF, y >> 8);
+    EXPECT_EQ(sent, c.Refused ? std::vector<std::string>{} : std::vector<std::string>{shot});
+    EXPECT_FALSE(ship.FLoading);
     EXPECT_EQ(Game.Notices, c.Refused ? std::vector<std::string>{"安全区域不能炮击"} : std::vector<std::string>{});
-    EXPECT_EQ(Game.Reaches("own ship"), !c.Refused);
     EXPECT_FALSE(Game.Reaches("sea map safe zone"));
     EXPECT_EQ(C->Kind, 0);
   }
+  // Without a ship window there is no own ship to shoot from.
+  wb_CtrlBoat = nullptr;
+  Arm(46);
+  Click(487, 200);
+  EXPECT_TRUE(Sent().empty());
+  wb_BoatManager = nullptr;
 }
 
 TEST_F(CursorTest, TheCampfireIsUsedWithin100PixelsOfTheOwnFigure) {

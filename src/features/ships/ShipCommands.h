@@ -1,0 +1,39 @@
+#pragma once
+// The ship control window's commands and keys as rules: the eight command buttons
+// (boarding fight, anchor, sails, aid, crew posts, rowing, repair, going ashore), the
+// sail steering of the mast crew and the loading and aiming of a gun. Each checks the
+// player's post aboard and the own ship, refuses with a notice or sends its ship
+// request; the server's answers come back as the ships' messages.
+#include <cstdint>
+
+#include "hud/Ozm_CtrlBoat.h"
+
+class TObject;
+
+class TShipCommands final : public IShipCommands {
+ public:
+  void Command(TOzm_CtrlBoat& Ctrl, int32_t Button) override;
+  void TurnSail(TOzm_CtrlBoat& Ctrl, int32_t Step) override;
+  void ConfirmSail(TOzm_CtrlBoat& Ctrl) override;
+  void CancelSail(TOzm_CtrlBoat& Ctrl) override;
+  void Aim(TOzm_CtrlBoat& Ctrl) override;
+  void LoadGun(TOzm_CtrlBoat& Ctrl) override;
+  void StepShellKind(TOzm_CtrlBoat& Ctrl, int32_t Step) override;
+  void HoverCrew(TOzm_CtrlBoat& Ctrl, uint8_t Kind, bool PopUp) override;
+  bool CrewPopShown() const override;
+
+  // The one-shot map clicks the commands arm: the clicked object for the boarding
+  // fight and the aid, the map point for the landing.
+  static void MeleeClick(const TObject* Clicked);
+  static void AidClick(const TObject* Clicked);
+  static void LandClick(int32_t MapX, int32_t MapY);
+  // The answer to the repair question for repair room Room.
+  static void RepairConfirmed(bool Ok, int32_t Room);
+};
+
+// The rules the window's buttons and keys reach (the ships' module installs them).
+TShipCommands& ShipCommandRules();
+
+// A cancelled choice of cursor kind 6 shows the boarding invitation window again; it
+// exists only while a captain, not yet at sea, invites his crew.
+void ShowShipInvitationWindow();
