@@ -66,8 +66,9 @@ class Twb_CommandForm : public Twb_Form {
   // A clicked command runs when the countdown (frames of a shown panel) reaches 0.
   int32_t FCountdown = 0;
   int32_t FPendingCode = 0;
-  // An argument a window leaves for a later answer of the server (the receiving
-  // ship of handed-over stores); its reader sets it back to 0.
+  // An argument a window leaves for a later answer of the server (the aid click leaves
+  // the ship it aids, which receives the handed-over stores); its reader sets it back
+  // to 0.
   int32_t FPendingArg = 0;
   // The bag button opens the bag only while it is set.
   uint8_t FBagAccess = 1;
@@ -249,9 +250,6 @@ class Twb_CommandForm : public Twb_Form {
   // Set while the sea headquarters is at war (the sea base's message says so): no
   // boarding fight there.
   uint8_t FSeaBattleFlag = 0;
-  // An argument a window leaves for a later answer of the server (the aid click leaves
-  // the ship it aids); its reader resets it.
-  int32_t FPendingArg = 0;
   // Answers to requests of the server and others: 1 for OK, 2 for Cancel where sent.
   static void OrgWarAnswered(bool ok, int32_t kind);
   // The free-PK notice: whoever does not accept it leaves the game.

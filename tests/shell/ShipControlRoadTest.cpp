@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ErrorLogCapture.h"
+#include "features/ships/Ozm_AllotWork.h"
 #include "engine/util/NotBuilt.h"
 #include "features/ships/Ozm_BoatManager.h"
 #include "hud/ControlForm.h"
@@ -21,6 +22,7 @@
 #include "scene/SceneCtrl.h"
 #include "shell/DemoServerClient.h"
 #include "ui/Button.h"
+#include "ui/CloseButton.h"
 #include "ui/Editor.h"
 #include "world/ManManager.h"
 
@@ -65,16 +67,13 @@ TEST_F(ShipControlRoad, TheCaptainsStripShowsTheShipAndTakesHisCommandsAndChat) 
   EXPECT_GT(power, 0) << "sails set across the wind";
 
   // The command buttons reach the ship rules: the anchor wants a course first, and the
-  // crew posts of a ship with a mate aboard wait for their window.
-  std::vector<std::string> reached;
-  const TNotBuiltSink saved = SetNotBuiltSink([&](const std::string& What) {
-    if (What == "crew posts window") reached.push_back(What);
-  });
+  // crew posts of a ship with a mate aboard open their window (closed again here).
   Click(177 + 18, 442 + 78 + 18);
   Click(579 + 18, 442 + 78 + 18);
-  SetNotBuiltSink(saved);
   EXPECT_EQ(wb_NoteForm->FMessages.back().Text, "请先点画面，启动行驶方向");
-  EXPECT_EQ(reached, std::vector<std::string>{"crew posts window"});
+  ASSERT_TRUE(wb_AllotWork && wb_AllotWork->Visible);
+  ClickOn(wb_AllotWork->FCloseButton);
+  ASSERT_FALSE(wb_AllotWork && wb_AllotWork->Visible);
 
   // A line typed into the strip's chat line goes out through the panel's.
   Click(232 + 40, 442 + 137 + 8);

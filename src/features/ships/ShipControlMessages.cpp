@@ -206,6 +206,8 @@ void OnVoyage(TSessionContext& S, TOzm_CtrlBoat& Ctrl, TPayloadReader& r) {
     EndStayAboard(Ctrl);
     return;
   }
+  // The ship is under way: an invitation window still open before it has had its say.
+  if (TOzm_InvitManGetOnShip* invite = wb_InvitManGetOnShip) invite->Close();
   Ctrl.SendDefaultPosts();
   const int32_t ship = boats ? boats->FOwnShipId : Ctrl.FShipId;
   if (boats) boats->FPutToSea = true;
