@@ -53,6 +53,7 @@ void TDevSession::TickSeaInvitation(uint64_t elapsedMs) {
 void TDevSession::OnSeaRequest(const std::string& m) {
   using namespace dev_sea;
   if (!FInWorld || m.size() < 2) return;
+  if (OnShipBuildRequest(m)) return;
   const auto sub = static_cast<uint8_t>(m[1]);
   if (sub == 0x0E && m.size() >= 7) {
     Log(std::string("   the invitation aboard answered ") + (m[6] == 1 ? "yes" : "no"));

@@ -5,6 +5,10 @@
 // end (13); and the requests the construction sends. A record cut short, a slot
 // outside 1..4, a cell outside 1..42, a negative id or a ship index or echo of 128 or
 // more loses the rest of its message; what was applied before stays.
+#include <algorithm>
+#include <exception>
+#include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "features/ships/Ozm_BuildShip.h"

@@ -3,6 +3,7 @@
 // spot. A drop becomes a request; the model changes when the server answers.
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "engine/MrgFile.h"

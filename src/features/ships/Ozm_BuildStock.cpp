@@ -1,6 +1,7 @@
 // The construction's warehouse window and the ship windows' channel pop-up.
 #include "features/ships/Ozm_BuildStock.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 

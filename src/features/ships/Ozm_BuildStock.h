@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "features/ships/Ozm_TimeBar.h"
 #include "platform/Types.h"
