@@ -56,27 +56,27 @@ constexpr TShipBuildCost kShipBuildCosts[6] = {
 constexpr const char* kShipBuildSkillNames[11] = {"伐木", "工匠", "织布", "裁缝", "猎人", "采矿",
                                                   "打铁", "铸剑", "农夫", "捕鱼", "厨师"};
 
-void BuildNotice(const std::string& Text) { note_form::Notice(Text, 0); }
+void ShipBuildNotice(const std::string& Text) { note_form::Notice(Text, 0); }
 
-uint8_t Below128(TPayloadReader& r, const char* Field) {
+uint8_t ShipBuildBelow128(TPayloadReader& r, const char* Field) {
   const uint8_t v = r.U8(Field);
   if (v >= 128) r.Fail(Field, "128 or more");
   return v;
 }
 
-int32_t BuilderSlot(TPayloadReader& r) {
+int32_t ShipBuildSlot(TPayloadReader& r) {
   const uint8_t slot = r.U8("a builder slot");
   if (slot < 1 || slot > TOzm_BuildShip::kBuilders) r.Fail("a builder slot", "outside 1..4");
   return slot;
 }
 
-uint8_t CellNumber(TPayloadReader& r, bool ZeroAllowed) {
+uint8_t ShipBuildCell(TPayloadReader& r, bool ZeroAllowed) {
   const uint8_t cell = r.U8("a cell");
   if ((cell == 0 && !ZeroAllowed) || cell > TOzm_BuildShip::kCells) r.Fail("a cell", "outside 1..42");
   return cell;
 }
 
-std::string SafeItemName(uint16_t Item) {
+std::string ShipBuildItemName(uint16_t Item) {
   try {
     return listpop::ItemName(Item);
   } catch (const std::exception&) {
@@ -86,7 +86,7 @@ std::string SafeItemName(uint16_t Item) {
 
 // The shipyard's pending argument (the class ordered, or the own id of a rebuild),
 // taken once.
-int32_t TakeShipyardArg() {
+int32_t TakeShipBuildArg() {
   TShipsState* state = ShipsState();
   if (!state) return 0;
   const int32_t arg = state->FShipyardArg;
@@ -94,13 +94,13 @@ int32_t TakeShipyardArg() {
   return arg;
 }
 
-void OnHireOffer(TSessionContext&, TPayloadReader& r) {
+void OnBuildHireOffer(TSessionContext&, TPayloadReader& r) {
   TOzm_BuildShip& b = EnsureBuildShip();
   const int32_t employer = r.NonNegative32("the employer");
   const uint8_t code = r.U8("the part");
   const uint32_t wage = r.U32("the wage");
-  b.FShipIndex = Below128(r, "the ship index");
-  b.FOfferEcho = Below128(r, "the offer's echo");
+  b.FShipIndex = ShipBuildBelow128(r, "the ship index");
+  b.FOfferEcho = ShipBuildBelow128(r, "the offer's echo");
   const std::string name = KnownPlayerName(employer);
   if (name.empty()) return;
   b.FCaptainId = employer;
@@ -110,47 +110,47 @@ void OnHireOffer(TSessionContext&, TPayloadReader& r) {
   });
 }
 
-void OnHiredAnswer(TSessionContext&, TOzm_BuildShip&, TPayloadReader& r) {
+void OnBuildHiredAnswer(TSessionContext&, TOzm_BuildShip&, TPayloadReader& r) {
   const uint8_t result = r.U8("the result");
   const std::string name = KnownPlayerName(r.NonNegative32("the player"));
   if (name.empty()) return;
-  if (result == 2) BuildNotice(name + "不答应");
-  if (result == 3) BuildNotice(name + "条件不足");
+  if (result == 2) ShipBuildNotice(name + "不答应");
+  if (result == 3) ShipBuildNotice(name + "条件不足");
 }
 
-void OnStageEntry(TSessionContext&, TOzm_BuildShip& b, TPayloadReader& r) {
-  b.FShipIndex = Below128(r, "the ship index");
+void OnBuildStageEntry(TSessionContext&, TOzm_BuildShip& b, TPayloadReader& r) {
+  b.FShipIndex = ShipBuildBelow128(r, "the ship index");
   b.FShipClass = r.U8("the ship class");
   b.FShipName = r.Text8("the ship's name");
-  if (b.FCaptainId == -1) b.FCaptainId = TakeShipyardArg();
+  if (b.FCaptainId == -1) b.FCaptainId = TakeShipBuildArg();
   b.LoadPictures();
   b.EnterStage();
   b.SetCells(r);
 }
 
-void OnBuilders(TSessionContext&, TOzm_BuildShip& b, TPayloadReader& r) {
+void OnBuildBuilders(TSessionContext&, TOzm_BuildShip& b, TPayloadReader& r) {
   while (!r.AtEnd()) {
     TPayloadReader entry = r.Sub(6, "a builder");
-    const int32_t slot = BuilderSlot(entry);
+    const int32_t slot = ShipBuildSlot(entry);
     const int32_t player = entry.NonNegative32("the builder");
     b.FillBuilder(slot, player, entry.U8("the part"));
   }
 }
 
-void OnWarehouse(TSessionContext&, TOzm_BuildShip& b, TPayloadReader& r) { b.SetWarehouse(r); }
+void OnBuildWarehouse(TSessionContext&, TOzm_BuildShip& b, TPayloadReader& r) { b.SetWarehouse(r); }
 
-void OnBuilderStarts(TSessionContext& S, TOzm_BuildShip& b, TPayloadReader& r) {
+void OnBuildBuilderStarts(TSessionContext& S, TOzm_BuildShip& b, TPayloadReader& r) {
   const int32_t player = r.NonNegative32("the builder");
-  const int32_t slot = BuilderSlot(r);
+  const int32_t slot = ShipBuildSlot(r);
   b.FillBuilder(slot, player, r.U8("the part"));
   // Only the captain and the builder himself see the time bar.
   if (b.IsCaptain(S.OwnId()) || (player == S.OwnId() && player != 0))
     if (TOzm_BuildStock* w = wb_BuildStock) w->StartTimeBar(slot);
 }
 
-void OnBuilderGivesUp(TSessionContext& S, TOzm_BuildShip& b, TPayloadReader& r) {
+void OnBuildBuilderGivesUp(TSessionContext& S, TOzm_BuildShip& b, TPayloadReader& r) {
   const int32_t player = r.NonNegative32("the builder");
-  const int32_t slot = BuilderSlot(r);
+  const int32_t slot = ShipBuildSlot(r);
   if (TOzm_BuildStock* w = wb_BuildStock) w->FreeTimeBar(slot);
   if (player == S.OwnId()) {
     b.ClearAll();
@@ -159,9 +159,9 @@ void OnBuilderGivesUp(TSessionContext& S, TOzm_BuildShip& b, TPayloadReader& r) 
   b.ClearBuilder(slot);
 }
 
-void OnBuilderFinished(TSessionContext& S, TOzm_BuildShip& b, TPayloadReader& r) {
+void OnBuildBuilderFinished(TSessionContext& S, TOzm_BuildShip& b, TPayloadReader& r) {
   const int32_t player = r.NonNegative32("the builder");
-  const int32_t slot = BuilderSlot(r);
+  const int32_t slot = ShipBuildSlot(r);
   const uint8_t durability = r.U8("the durability");
   const uint16_t code = b.FBuilders[slot].Code;
   const bool own = player == S.OwnId();
@@ -175,9 +175,9 @@ void OnBuilderFinished(TSessionContext& S, TOzm_BuildShip& b, TPayloadReader& r)
   b.ClearBuilder(slot);
 }
 
-void OnDiscarded(TSessionContext& S, TOzm_BuildShip& b, TPayloadReader& r) {
+void OnBuildDiscarded(TSessionContext& S, TOzm_BuildShip& b, TPayloadReader& r) {
   const uint32_t refund = r.U32("the refund");
-  const uint8_t cell = CellNumber(r, true);
+  const uint8_t cell = ShipBuildCell(r, true);
   const uint8_t code = r.U8("the part");
   const uint8_t durability = r.U8("the durability");
   if (b.IsCaptain(S.OwnId()) && wb_Role1) {
@@ -185,36 +185,36 @@ void OnDiscarded(TSessionContext& S, TOzm_BuildShip& b, TPayloadReader& r) {
     if (money < kShipBuildRefundCeiling) wb_Role1->SetAttribute(kShipBuildMoney, money);
   }
   b.DiscardPart(code, durability, cell);
-  BuildNotice("船长已成功丢弃" + b.PartName(code));
+  ShipBuildNotice("船长已成功丢弃" + b.PartName(code));
 }
 
-void OnInstalled(TSessionContext&, TOzm_BuildShip& b, TPayloadReader& r) {
-  const uint8_t cell = CellNumber(r, false);
+void OnBuildInstalled(TSessionContext&, TOzm_BuildShip& b, TPayloadReader& r) {
+  const uint8_t cell = ShipBuildCell(r, false);
   const uint8_t code = r.U8("the part");
   b.InstallPart(cell, code, r.U8("the durability"));
 }
 
-void OnCaptainLeft(TSessionContext& S, TOzm_BuildShip& b, TPayloadReader&) {
+void OnBuildCaptainLeft(TSessionContext& S, TOzm_BuildShip& b, TPayloadReader&) {
   if (!b.IsCaptain(S.OwnId())) LeaveBuildStage(true);
 }
 
-void OnConstructionEnded(TSessionContext&, TOzm_BuildShip& b, TPayloadReader& r) {
+void OnBuildEnded(TSessionContext&, TOzm_BuildShip& b, TPayloadReader& r) {
   const uint8_t result = r.U8("the result");
   if (result == 1)
-    BuildNotice("恭喜你建造「" + b.FShipName + "」号，大功告成");
+    ShipBuildNotice("恭喜你建造「" + b.FShipName + "」号，大功告成");
   else
-    BuildNotice("建造「" + b.FShipName + "」号，尚未完成，加油！");
+    ShipBuildNotice("建造「" + b.FShipName + "」号，尚未完成，加油！");
   LeaveBuildStage(true);
 }
 
-void OnTakenOut(TSessionContext&, TOzm_BuildShip& b, TPayloadReader& r) {
-  const uint8_t cell = CellNumber(r, false);
+void OnBuildTakenOut(TSessionContext&, TOzm_BuildShip& b, TPayloadReader& r) {
+  const uint8_t cell = ShipBuildCell(r, false);
   const uint8_t result = r.U8("the result");
   if (result == 1) {
     b.ClearCell(cell);
     if (b.FHolding) b.StoreHeldPart();
   } else if (result == 2) {
-    BuildNotice("仓库已满");
+    ShipBuildNotice("仓库已满");
     // The refused part stays in its cell: holding it on would store it a second time
     // with the next install.
     b.FHolding = false;
@@ -227,9 +227,9 @@ struct TShipBuildSub {
   TShipBuildFn Fn;
 };
 constexpr TShipBuildSub kShipBuildSubs[] = {
-    {3, OnHiredAnswer},    {4, OnStageEntry},      {5, OnBuilders},   {6, OnWarehouse},
-    {7, OnBuilderStarts},  {8, OnBuilderGivesUp},  {9, OnBuilderFinished}, {10, OnDiscarded},
-    {11, OnInstalled},     {12, OnCaptainLeft},    {13, OnConstructionEnded}, {40, OnTakenOut},
+    {3, OnBuildHiredAnswer},    {4, OnBuildStageEntry},      {5, OnBuildBuilders},   {6, OnBuildWarehouse},
+    {7, OnBuildBuilderStarts},  {8, OnBuildBuilderGivesUp},  {9, OnBuildBuilderFinished}, {10, OnBuildDiscarded},
+    {11, OnBuildInstalled},     {12, OnBuildCaptainLeft},    {13, OnBuildEnded}, {40, OnBuildTakenOut},
 };
 
 // Sub-codes 3 to 13 and 40, while a construction exists.
@@ -290,7 +290,7 @@ void TOzm_BuildShip::EnterStage() {
 void OnShipOrderAccepted(TSessionContext& S) {
   TOzm_BuildShip& b = EnsureBuildShip();
   b.FCaptainId = S.OwnId();
-  const int32_t arg = TakeShipyardArg();
+  const int32_t arg = TakeShipBuildArg();
   if (arg < 0 || arg > 255) return;
   b.FShipClass = static_cast<uint8_t>(arg);
   b.PayShipCost(b.FShipClass);
@@ -329,7 +329,7 @@ bool TOzm_BuildShip::CanBuildPart(uint16_t Code) const {
   for (const TShipMaterial& m : item.Materials) {
     if (m.ItemNo == 0) continue;
     if (!role || !role->CheckItemCount(m.ItemNo, 0, m.Count)) {
-      BuildNotice(SafeItemName(m.ItemNo) + "原料不够");
+      ShipBuildNotice(ShipBuildItemName(m.ItemNo) + "原料不够");
       return false;
     }
   }
@@ -337,7 +337,7 @@ bool TOzm_BuildShip::CanBuildPart(uint16_t Code) const {
     if (need.Skill == 0) continue;
     const uint8_t level = role && need.Skill <= 11 ? role->FLifeSkills[need.Skill - 1u].Level : 0;
     if (level < need.Level) {
-      BuildNotice(std::string(need.Skill <= 11 ? kShipBuildSkillNames[need.Skill - 1] : "") + "技能不足");
+      ShipBuildNotice(std::string(need.Skill <= 11 ? kShipBuildSkillNames[need.Skill - 1] : "") + "技能不足");
       return false;
     }
   }
@@ -357,7 +357,7 @@ bool TOzm_BuildShip::RequestInstall(int32_t Page, int32_t Cell) {
   const int32_t slot = std::max<int32_t>(1, FShownSlot[Page]);
   const TOzm_BuildPart& part = FWarehouse[Page][slot];
   if (part.Kind != FCells[Cell].Kind) {
-    BuildNotice("装错位置");
+    ShipBuildNotice("装错位置");
     FDragState = 0;
     return false;
   }
@@ -368,13 +368,13 @@ bool TOzm_BuildShip::RequestInstall(int32_t Page, int32_t Cell) {
 }
 
 void TOzm_BuildShip::OpenWorkshop() {
-  if (!FHasRoom) return BuildNotice("仓库已满，无法建造");
+  if (!FHasRoom) return ShipBuildNotice("仓库已满，无法建造");
   NotBuilt("features/ships", "the parts workshop (TOzm_DoShipItem)");
 }
 
 // ---- Registration ----
 
 void RegisterShipBuildHandlers(TDispatch& d) {
-  d.AddSub(kShipBuildCode, 2, "TOzm_BuildShip.HandleMessage", OnHireOffer);
+  d.AddSub(kShipBuildCode, 2, "TOzm_BuildShip.HandleMessage", OnBuildHireOffer);
   for (const TShipBuildSub& s : kShipBuildSubs) d.AddSub(kShipBuildCode, s.Sub, "TOzm_BuildShip.HandleMessage", HandleBuildMessage);
 }

@@ -38,7 +38,7 @@ int32_t ShipBuildCellKind(int32_t Cell) {
   return 6;
 }
 
-int32_t Family(uint16_t Code) { return Code / 10; }
+int32_t ShipPartFamily(uint16_t Code) { return Code / 10; }
 
 }  // namespace ship_build_model
 
@@ -190,7 +190,7 @@ void TOzm_BuildShip::SetWarehouse(TPayloadReader& r) {
     for (TOzm_BuildPart& s : page) s = {};
   int32_t page = 0, slot = 0;
   for (size_t i = 0; i < entries.size(); ++i) {
-    if (i > 0 && Family(entries[i].Code) == Family(entries[i - 1].Code)) {
+    if (i > 0 && ShipPartFamily(entries[i].Code) == ShipPartFamily(entries[i - 1].Code)) {
       ++slot;
     } else {
       ++page;
@@ -251,7 +251,7 @@ void TOzm_BuildShip::StoreFinishedPart(int32_t Builder, uint8_t Durability) {
     const int32_t free = FirstFreeSlot(p);
     if (free < 0) break;
     const TOzm_BuildPart& first = FWarehouse[p][1];
-    if (first.Code != 0 && Family(first.Code) == Family(code)) page = p, slot = free;
+    if (first.Code != 0 && ShipPartFamily(first.Code) == ShipPartFamily(code)) page = p, slot = free;
   }
   if (page == 0)
     for (int32_t p = 1; p <= kPages && page == 0; ++p)
@@ -270,7 +270,7 @@ void TOzm_BuildShip::StoreHeldPart() {
   for (int32_t p = 1; p <= kPages && page == 0; ++p) {
     const TOzm_BuildPart& first = FWarehouse[p][1];
     const int32_t free = FirstFreeSlot(p);
-    if (first.Code != 0 && Family(first.Code) == Family(FHeldPart.Code) && free > 0) page = p, slot = free;
+    if (first.Code != 0 && ShipPartFamily(first.Code) == ShipPartFamily(FHeldPart.Code) && free > 0) page = p, slot = free;
   }
   if (page == 0)
     for (int32_t p = 1; p <= kPages && page == 0; ++p)
@@ -317,7 +317,7 @@ void TOzm_BuildShip::FillBuilder(int32_t Slot, int32_t PlayerId, uint16_t Code) 
   b = MakePart(Code, 0);
   b.Kind = Slot;
   b.BuilderName = name;
-  FAnimation[Slot].StripKey = Family(Code) == 1 || Family(Code) == 6 ? "P004" : "P003";
+  FAnimation[Slot].StripKey = ShipPartFamily(Code) == 1 || ShipPartFamily(Code) == 6 ? "P004" : "P003";
 }
 
 void TOzm_BuildShip::ClearBuilder(int32_t Slot) {

@@ -30,9 +30,9 @@ TRect ShipRectAt(int32_t X, int32_t Y) { return TRect{X, Y, X + kShipRectSize, Y
 
 bool ShipRectHolds(const TRect& R, int32_t X, int32_t Y) { return X >= R.Left && X < R.Right && Y >= R.Top && Y < R.Bottom; }
 
-int32_t OwnCharacterId() { return wb_Role1 ? static_cast<int32_t>(wb_Role1->FId) : 0; }
+int32_t ShipBuildOwnId() { return wb_Role1 ? static_cast<int32_t>(wb_Role1->FId) : 0; }
 
-void ShipBuildNotice(const std::string& Text) { note_form::Notice(Text, 0); }
+void ShipBuildScreenNotice(const std::string& Text) { note_form::Notice(Text, 0); }
 
 }  // namespace ship_build_screen
 
@@ -190,7 +190,7 @@ void TOzm_BuildShip::Tick(uint32_t Now) {
 void TOzm_BuildShip::MouseDown(int32_t X, int32_t Y) {
   if (FMaking) return;
   if (const int32_t slot = HitTest(TRectList::Builders, X, Y); slot > 0 && FBuilders[slot].Code == 0) {
-    if (!IsCaptain(OwnCharacterId())) return ShipBuildNotice("你不是船长，无法使用");
+    if (!IsCaptain(ShipBuildOwnId())) return ShipBuildScreenNotice("你不是船长，无法使用");
     return OpenWorkshop();
   }
   PickPart(X, Y);
@@ -198,10 +198,10 @@ void TOzm_BuildShip::MouseDown(int32_t X, int32_t Y) {
 
 void TOzm_BuildShip::PickPart(int32_t X, int32_t Y) {
   if (FMaking) return;
-  const bool captain = IsCaptain(OwnCharacterId());
+  const bool captain = IsCaptain(ShipBuildOwnId());
   if (const int32_t column = HitTest(TRectList::Columns, X, Y); column > 0) {
     if (!ColumnPart(column)) return;
-    if (!captain) return ShipBuildNotice("你不是船长，无法使用");
+    if (!captain) return ShipBuildScreenNotice("你不是船长，无法使用");
     FDragState = column;
     if (column != FSelectedColumn) {
       BuildStockShowStackButtons();
@@ -212,13 +212,13 @@ void TOzm_BuildShip::PickPart(int32_t X, int32_t Y) {
   }
   const int32_t position = HitTest(TRectList::Positions, X, Y);
   if (position < 1 || position == 7 || position == 8 || position == 13) return;
-  if (!captain) return ShipBuildNotice("你不是船长，无法使用");
+  if (!captain) return ShipBuildScreenNotice("你不是船长，无法使用");
   const int32_t cell = CellAtPosition(position);
   if (cell >= 1 && cell <= kCells && FCells[cell].Code != 0) FDragState = kCellDrag + position;
 }
 
 void TOzm_BuildShip::MouseUp(int32_t X, int32_t Y) {
-  if (FMaking || FDragState == 0 || !IsCaptain(OwnCharacterId())) return;
+  if (FMaking || FDragState == 0 || !IsCaptain(ShipBuildOwnId())) return;
   const bool fromCell = FDragState > kCellDrag;
   const int32_t column = HitTest(TRectList::Columns, X, Y);
   const int32_t position = HitTest(TRectList::Positions, X, Y);

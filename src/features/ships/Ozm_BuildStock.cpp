@@ -34,7 +34,7 @@ struct TStockButtonSpec {
   int32_t X, Y, W, H;
 };
 
-Twb_Button* StockButton(Twb_GrBasic* Parent, const TStockButtonSpec& S, std::function<void()> Action) {
+Twb_Button* BuildStockButton(Twb_GrBasic* Parent, const TStockButtonSpec& S, std::function<void()> Action) {
   auto* b = new Twb_Button(Parent);
   b->SetBounds(S.X, S.Y, S.W, S.H);
   b->Picture = WidgetPaint().PictureNo(S.Key);
@@ -44,21 +44,21 @@ Twb_Button* StockButton(Twb_GrBasic* Parent, const TStockButtonSpec& S, std::fun
   return b;
 }
 
-bool StockMouseOn(const Twb_MenuHandler& h, const TRect& r) {
+bool BuildStockMouseOn(const Twb_MenuHandler& h, const TRect& r) {
   return h.MouseX >= r.Left && h.MouseX < r.Right && h.MouseY >= r.Top && h.MouseY < r.Bottom;
 }
 
-bool StockMouseOnButton(const Twb_MenuHandler& h, const Twb_Button* b) {
-  return b && b->Visible && StockMouseOn(h, b->GetBoundsRect());
+bool BuildStockMouseOnButton(const Twb_MenuHandler& h, const Twb_Button* b) {
+  return b && b->Visible && BuildStockMouseOn(h, b->GetBoundsRect());
 }
 
-void StockText(int32_t X, int32_t Y, const std::string& Text, int LineHeight, int Width, uint16_t Back, uint16_t Fore) {
+void BuildStockText(int32_t X, int32_t Y, const std::string& Text, int LineHeight, int Width, uint16_t Back, uint16_t Fore) {
   WidgetPaint().DrawText(0, X, Y, 0, Text, LineHeight, Width, Back, Fore, 0);
 }
 
-TOzm_BuildShip* StockModel() { return BuildShip(); }
+TOzm_BuildShip* BuildStockModel() { return BuildShip(); }
 
-bool OwnIsCaptain() {
+bool BuildStockOwnIsCaptain() {
   const TOzm_BuildShip* b = BuildShip();
   return b && wb_Role1 && b->IsCaptain(static_cast<int32_t>(wb_Role1->FId));
 }
@@ -76,7 +76,7 @@ TOzm_BuildStock::TOzm_BuildStock() {
   FHoverFrame = p.PictureNo("seaf22");
   FSelectedFrame = p.PictureNo("seaf23");
 
-  FFinishButton = StockButton(this, {"seaf21", 3, 8, 55, 26}, [this] { OnFinishClick(); });
+  FFinishButton = BuildStockButton(this, {"seaf21", 3, 8, 55, 26}, [this] { OnFinishClick(); });
   FChatEditor = new Twb_Editor(this);
   FChatEditor->SetBounds(246, 12, 336, 20);
   FChatEditor->SetMaxLength(84);
@@ -85,7 +85,7 @@ TOzm_BuildStock::TOzm_BuildStock() {
   FChatEditor->OnEnter = [this](uint16_t&, TShiftState) { OnChatEnter(); };
   FChatEditor->OnPageUp = [this](uint16_t&, TShiftState) { OnChatPrev(); };
   FChatEditor->OnPageDown = [this](uint16_t&, TShiftState) { OnChatNext(); };
-  FChannelListButton = StockButton(this, {"btn001", 153, 12, 20, 20}, [this] {
+  FChannelListButton = BuildStockButton(this, {"btn001", 153, 12, 20, 20}, [this] {
     if (FChannelPop) FChannelPop->PopupAt(0, 0);
   });
   // The channel button takes the panel's list, channel and caption.
@@ -104,14 +104,14 @@ TOzm_BuildStock::TOzm_BuildStock() {
     FocusChat();
     HideFourRowButtonsForClassOne();
   };
-  FPageLeftButton = StockButton(this, {"seaf29", 23, 74, 28, 28}, [this] { PageLeft(); });
-  FPageRightButton = StockButton(this, {"seaf30", 658, 74, 28, 28}, [this] { PageRight(); });
-  FFiveLeftButton = StockButton(this, {"seaf27", 136, -88, 16, 16}, [this] { FiveRowLeft(); });
-  FFiveRightButton = StockButton(this, {"seaf28", 552, -88, 16, 16}, [this] { FiveRowRight(); });
-  FFourLeftButton = StockButton(this, {"seaf27", 166, -32, 16, 16}, [this] { FourRowLeft(); });
-  FFourRightButton = StockButton(this, {"seaf28", 509, -32, 16, 16}, [this] { FourRowRight(); });
-  FStackUpButton = StockButton(this, {"seaf25", 62, 72, 10, 11}, [this] { StackUp(); });
-  FStackDownButton = StockButton(this, {"seaf26", 62, 89, 10, 11}, [this] { StackDown(); });
+  FPageLeftButton = BuildStockButton(this, {"seaf29", 23, 74, 28, 28}, [this] { PageLeft(); });
+  FPageRightButton = BuildStockButton(this, {"seaf30", 658, 74, 28, 28}, [this] { PageRight(); });
+  FFiveLeftButton = BuildStockButton(this, {"seaf27", 136, -88, 16, 16}, [this] { FiveRowLeft(); });
+  FFiveRightButton = BuildStockButton(this, {"seaf28", 552, -88, 16, 16}, [this] { FiveRowRight(); });
+  FFourLeftButton = BuildStockButton(this, {"seaf27", 166, -32, 16, 16}, [this] { FourRowLeft(); });
+  FFourRightButton = BuildStockButton(this, {"seaf28", 509, -32, 16, 16}, [this] { FourRowRight(); });
+  FStackUpButton = BuildStockButton(this, {"seaf25", 62, 72, 10, 11}, [this] { StackUp(); });
+  FStackDownButton = BuildStockButton(this, {"seaf26", 62, 89, 10, 11}, [this] { StackDown(); });
 
   FChannelPop = new TOzm_ChannelPop(1);
   if (wb_MenuHandler) wb_MenuHandler->AddForm(FChannelPop);
@@ -158,43 +158,45 @@ void TOzm_BuildStock::FocusChat() {
 // ---- Drawing ----
 
 void TOzm_BuildStock::Paint() {
-  const TOzm_BuildShip* b = StockModel();
+  const TOzm_BuildShip* b = BuildStockModel();
   if (!b) return;
   IWidgetPaint& p = WidgetPaint();
   if (FChatEditor && FChatEditor->Visible) {
     p.DrawPicture(FChatBack, Left + 152, Top + 10, true);
     const std::string cls = b->FShipClass >= 1 && b->FShipClass <= 8 ? kShipClassNames[b->FShipClass - 1] : "";
-    StockText(142 + (112 - 8 * static_cast<int32_t>(cls.size())) / 2, 342, cls, 20, 300, 0, 21);
+    BuildStockText(142 + (112 - 8 * static_cast<int32_t>(cls.size())) / 2, 342, cls, 20, 300, 0, 21);
   }
-  StockText(75 + (138 - 8 * static_cast<int32_t>(b->FShipName.size())) / 2, 19, b->FShipName, 20, 300, 0, 0xFFE0);
+  BuildStockText(75 + (138 - 8 * static_cast<int32_t>(b->FShipName.size())) / 2, 19, b->FShipName, 20, 300, 0, 0xFFE0);
   UpdateTimeBars();
-  const TOzm_BuildShip* after = StockModel();  // a report may end the stage
+  const TOzm_BuildShip* after = BuildStockModel();  // a report may end the stage
   if (!after) return;
   for (int32_t k = 1; k <= TOzm_BuildShip::kBuilders; ++k)
-    if (after->FBuilders[k].Code != 0) StockText(730, 43 + 105 * k, after->FBuilders[k].BuilderName, 16, 128, 1344, 0xFFFF);
+    if (after->FBuilders[k].Code != 0) BuildStockText(730, 43 + 105 * k, after->FBuilders[k].BuilderName, 16, 128, 1344, 0xFFFF);
 }
 
 void TOzm_BuildStock::Draw(Twb_MenuHandler& h) {
   if (!Visible) return;
   Paint();
-  const TOzm_BuildShip* b = StockModel();
+  const TOzm_BuildShip* b = BuildStockModel();
   if (!b) return;
   IWidgetPaint& p = WidgetPaint();
   const int32_t mx = h.MouseX, my = h.MouseY;
   if (TOzm_BuildShip::OnDiscardSpot(mx, my)) {
     if (b->FDragState != 0) p.DrawPicture(FDiscardHighlight, Left + 716, Top + 60, true);
-    StockText(748, 564, "丢弃", 20, 100, kStockHintBack, kStockHintText);
+    BuildStockText(748, 564, "丢弃", 20, 100, kStockHintBack, kStockHintText);
   }
   if (b->FSelectedColumn >= 1 && b->FSelectedColumn <= TOzm_BuildShip::kColumns) {
     const TRect r = TOzm_BuildShip::ColumnRect(b->FSelectedColumn);
     p.DrawPicture(FSelectedFrame, r.Left, r.Top, true);
   }
-  if (StockMouseOn(h, GetBoundsRect())) h.Hover = this;
-  Twb_Form::Draw(h);
+  if (BuildStockMouseOn(h, GetBoundsRect())) h.Hover = this;
+  // The controls (the base's draw would paint the window a second time).
+  for (int i = Children.Count() - 1; i >= 0; --i)
+    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(h);
   if (!b->FMaking && b->FDragState == 0) {
     if (const int32_t k = b->HitTest(TOzm_BuildShip::TRectList::Builders, mx, my); k > 0) {
       const std::string& name = b->FBuilders[k].Name;
-      StockText(mx - 8 * static_cast<int32_t>(name.size()), my - 20, name, 16, 200, kStockBoxBack, kStockBoxText);
+      BuildStockText(mx - 8 * static_cast<int32_t>(name.size()), my - 20, name, 16, 200, kStockBoxBack, kStockBoxText);
       if (b->FBuilders[k].Code == 0) {
         const TRect r = TOzm_BuildShip::BuilderRect(k);
         p.DrawPicture(FHoverFrame, r.Left, r.Top, true);
@@ -208,7 +210,7 @@ void TOzm_BuildStock::Draw(Twb_MenuHandler& h) {
       DrawLines(mx + 15, my - 40, lines);
       // The selected column's box ends in the part's place in its stack.
       if (c == b->FSelectedColumn && !lines.empty())
-        StockText(mx + 15, my - 40 + 20 * static_cast<int32_t>(lines.size()), std::to_string(b->FPositionNumber), 16, 24,
+        BuildStockText(mx + 15, my - 40 + 20 * static_cast<int32_t>(lines.size()), std::to_string(b->FPositionNumber), 16, 24,
                   kStockNumberBack, kStockBoxText);
     } else if (const int32_t pos = b->HitTest(TOzm_BuildShip::TRectList::Positions, mx, my); pos > 0) {
       const int32_t cell = b->CellAtPosition(pos);
@@ -227,7 +229,7 @@ void TOzm_BuildStock::Draw(Twb_MenuHandler& h) {
                {FPageLeftButton, "快键 按「←」"},
                {FPageRightButton, "快键 按「→」"}};
   for (const auto& hint : hints)
-    if (StockMouseOnButton(h, hint.Button)) StockText(mx + 15, my, hint.Hint, 20, 200, kStockHintBack, kStockHintText);
+    if (BuildStockMouseOnButton(h, hint.Button)) BuildStockText(mx + 15, my, hint.Hint, 20, 200, kStockHintBack, kStockHintText);
   if (b->FDragState != 0) {
     if (b->FDragState > TOzm_BuildShip::kCellDrag) {
       const TRect r = TOzm_BuildShip::PositionRect(b->FDragState - TOzm_BuildShip::kCellDrag);
@@ -239,11 +241,11 @@ void TOzm_BuildStock::Draw(Twb_MenuHandler& h) {
 
 void TOzm_BuildStock::DrawLines(int32_t X, int32_t Y, const std::vector<std::string>& Lines) const {
   for (size_t i = 0; i < Lines.size(); ++i)
-    StockText(X, Y + 20 * static_cast<int32_t>(i), Lines[i], 16, 200, kStockBoxBack, kStockBoxText);
+    BuildStockText(X, Y + 20 * static_cast<int32_t>(i), Lines[i], 16, 200, kStockBoxBack, kStockBoxText);
 }
 
 void TOzm_BuildStock::PartLines(const TOzm_BuildPart& Part, std::vector<std::string>& Lines) const {
-  const TOzm_BuildShip* b = StockModel();
+  const TOzm_BuildShip* b = BuildStockModel();
   Lines.push_back(Part.Name);
   Lines.push_back("耐久度：" + std::to_string(Part.Durability));
   const int32_t index = b ? b->PartIndex(Part.Code) : -1;
@@ -261,7 +263,7 @@ void TOzm_BuildStock::PartLines(const TOzm_BuildPart& Part, std::vector<std::str
 
 std::vector<std::string> TOzm_BuildStock::StoredPartLines(int32_t Column) const {
   std::vector<std::string> lines;
-  const TOzm_BuildShip* b = StockModel();
+  const TOzm_BuildShip* b = BuildStockModel();
   const TOzm_BuildPart* part = b ? b->ColumnPart(Column) : nullptr;
   if (!part) return lines;
   PartLines(*part, lines);
@@ -270,7 +272,7 @@ std::vector<std::string> TOzm_BuildStock::StoredPartLines(int32_t Column) const 
 
 std::vector<std::string> TOzm_BuildStock::CellPartLines(int32_t Position) const {
   std::vector<std::string> lines;
-  const TOzm_BuildShip* b = StockModel();
+  const TOzm_BuildShip* b = BuildStockModel();
   const int32_t cell = b ? b->CellAtPosition(Position) : 0;
   if (cell == TOzm_BuildShip::kCabin) return {"舰长室"};
   if (cell > 0 && b->FCells[cell].Code != 0) PartLines(b->FCells[cell], lines);
@@ -278,13 +280,13 @@ std::vector<std::string> TOzm_BuildStock::CellPartLines(int32_t Position) const 
 }
 
 void TOzm_BuildStock::MouseDown(TShiftState, int X, int Y) {
-  if (TOzm_BuildShip* b = StockModel()) b->PickPart(X, Y);
+  if (TOzm_BuildShip* b = BuildStockModel()) b->PickPart(X, Y);
 }
 
 // ---- Buttons ----
 
 void TOzm_BuildStock::PageLeft() {
-  TOzm_BuildShip* b = StockModel();
+  TOzm_BuildShip* b = BuildStockModel();
   if (!b || b->FDragState != 0) return;
   if (b->FFirstPage < 2) {
     FPageLeftButton->Visible = false;
@@ -296,7 +298,7 @@ void TOzm_BuildStock::PageLeft() {
 }
 
 void TOzm_BuildStock::PageRight() {
-  TOzm_BuildShip* b = StockModel();
+  TOzm_BuildShip* b = BuildStockModel();
   if (!b || b->FDragState != 0) return;
   if (b->FFirstPage > 5) {
     FPageRightButton->Visible = false;
@@ -308,7 +310,7 @@ void TOzm_BuildStock::PageRight() {
 }
 
 void TOzm_BuildStock::StackUp() {
-  TOzm_BuildShip* b = StockModel();
+  TOzm_BuildShip* b = BuildStockModel();
   if (!b || b->FDragState != 0 || b->FSelectedColumn == 0) return;
   const int32_t page = b->ColumnPage(b->FSelectedColumn);
   if (b->FShownSlot[page] < 2) {
@@ -321,7 +323,7 @@ void TOzm_BuildStock::StackUp() {
 }
 
 void TOzm_BuildStock::StackDown() {
-  TOzm_BuildShip* b = StockModel();
+  TOzm_BuildShip* b = BuildStockModel();
   if (!b || b->FDragState != 0 || b->FSelectedColumn == 0) return;
   const int32_t page = b->ColumnPage(b->FSelectedColumn);
   const int32_t shown = b->FShownSlot[page];
@@ -335,7 +337,7 @@ void TOzm_BuildStock::StackDown() {
 }
 
 void TOzm_BuildStock::FiveRowLeft() {
-  TOzm_BuildShip* b = StockModel();
+  TOzm_BuildShip* b = BuildStockModel();
   if (!b || b->FDragState != 0) return;
   if (b->FFiveRowStart < 14) {
     FFiveLeftButton->Visible = false;
@@ -346,7 +348,7 @@ void TOzm_BuildStock::FiveRowLeft() {
 }
 
 void TOzm_BuildStock::FiveRowRight() {
-  TOzm_BuildShip* b = StockModel();
+  TOzm_BuildShip* b = BuildStockModel();
   if (!b || b->FDragState != 0) return;
   if (b->FFiveRowStart >= TOzm_BuildShip::kFiveRowLast || b->FCells[b->FFiveRowStart + 5].Enabled == 0) {
     FFiveRightButton->Visible = false;
@@ -357,7 +359,7 @@ void TOzm_BuildStock::FiveRowRight() {
 }
 
 void TOzm_BuildStock::FourRowLeft() {
-  TOzm_BuildShip* b = StockModel();
+  TOzm_BuildShip* b = BuildStockModel();
   if (!b || b->FDragState != 0) return;
   if (b->FFourRowStart < 29) {
     FFourLeftButton->Visible = false;
@@ -368,7 +370,7 @@ void TOzm_BuildStock::FourRowLeft() {
 }
 
 void TOzm_BuildStock::FourRowRight() {
-  TOzm_BuildShip* b = StockModel();
+  TOzm_BuildShip* b = BuildStockModel();
   if (!b || b->FDragState != 0) return;
   if (b->FFourRowStart >= TOzm_BuildShip::kFourRowLast || b->FCells[b->FFourRowStart + 4].Enabled == 0) {
     FFourRightButton->Visible = false;
@@ -379,8 +381,8 @@ void TOzm_BuildStock::FourRowRight() {
 }
 
 void TOzm_BuildStock::OnFinishClick() {
-  const TOzm_BuildShip* b = StockModel();
-  if (!b || b->FMaking || !OwnIsCaptain()) return;
+  const TOzm_BuildShip* b = BuildStockModel();
+  if (!b || b->FMaking || !BuildStockOwnIsCaptain()) return;
   if (wb_MsgSender) SendShipBuildFinish(*wb_MsgSender, b->FShipIndex);
 }
 
@@ -390,7 +392,7 @@ void TOzm_BuildStock::ShowStackButtons() {
 }
 
 void TOzm_BuildStock::HideFourRowButtonsForClassOne() {
-  const TOzm_BuildShip* b = StockModel();
+  const TOzm_BuildShip* b = BuildStockModel();
   if (!b || b->FShipClass != 1) return;
   FFourLeftButton->Visible = false;
   FFourRightButton->Visible = false;
@@ -420,7 +422,7 @@ void TOzm_BuildStock::FreeTimeBar(int32_t Slot) {
 }
 
 void TOzm_BuildStock::SendBuildDone(int32_t Slot) {
-  const TOzm_BuildShip* b = StockModel();
+  const TOzm_BuildShip* b = BuildStockModel();
   if (b && wb_MsgSender) SendShipBuildPartDone(*wb_MsgSender, b->FShipIndex, static_cast<uint8_t>(Slot));
 }
 
@@ -430,9 +432,9 @@ void TOzm_BuildStock::UpdateTimeBars() {
     if (!bar) continue;
     bar->Draw();
     if (!bar->FFinished) continue;
-    TOzm_BuildShip* b = StockModel();
+    TOzm_BuildShip* b = BuildStockModel();
     if (!b) return;
-    const bool captain = OwnIsCaptain();
+    const bool captain = BuildStockOwnIsCaptain();
     if (captain) {
       SendBuildDone(k);
     } else if (wb_Role1 && !b->FBuilders[k].BuilderName.empty() && wb_Role1->GetName() == b->FBuilders[k].BuilderName) {
@@ -532,7 +534,7 @@ void TOzm_ChannelPop::Draw(Twb_MenuHandler& h) {
   for (int32_t r = 0; r < RowCount(); ++r)
     p.DrawText(0, Left + 12, Top + 14 + 18 * r, r == hovered ? 0 : 1, Twb_ControlForm::ChannelName(table, r), 15, 200,
                r == hovered ? 0xF800 : 0, r == hovered ? 0x07E0 : 0x0841, 0);
-  if (StockMouseOn(h, GetBoundsRect())) h.Hover = this;
+  if (BuildStockMouseOn(h, GetBoundsRect())) h.Hover = this;
 }
 
 void TOzm_ChannelPop::MouseDown(TShiftState, int X, int Y) {
