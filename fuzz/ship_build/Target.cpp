@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto session = std::make_unique<TGameSession>(modules);
   wb_GameSession = session.get();
   TSessionContext context;
-  EnsureBuildShip().FCaptainId = 5000;
+  EnsureBuildShip()->FCaptainId = 5000;
   static constexpr uint8_t kSubs[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 40};
   while (!in.Empty()) {
     const uint8_t sub = kSubs[in.Byte() % 13];

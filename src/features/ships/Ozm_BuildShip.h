@@ -181,8 +181,9 @@ class TOzm_BuildShip {
 // The construction of the current session; null when there is none (or outside the
 // world).
 TOzm_BuildShip* BuildShip();
-// Makes it when there is none (sub-codes 1 and 2, the shipyard's order and rebuild).
-TOzm_BuildShip& EnsureBuildShip();
+// Makes it when there is none (sub-codes 1 and 2, the shipyard's order and rebuild);
+// null outside the world.
+TOzm_BuildShip* EnsureBuildShip();
 // Frees it (sub-codes 12 and 13).
 void ReleaseBuildShip();
 

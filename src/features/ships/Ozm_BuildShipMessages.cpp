@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <exception>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 #include "features/ships/Ozm_BuildShip.h"
@@ -95,7 +94,9 @@ int32_t TakeShipBuildArg() {
 }
 
 void OnBuildHireOffer(TSessionContext&, TPayloadReader& r) {
-  TOzm_BuildShip& b = EnsureBuildShip();
+  TOzm_BuildShip* ship = EnsureBuildShip();
+  if (!ship) return;
+  TOzm_BuildShip& b = *ship;
   const int32_t employer = r.NonNegative32("the employer");
   const uint8_t code = r.U8("the part");
   const uint32_t wage = r.U32("the wage");
@@ -252,11 +253,11 @@ TOzm_BuildShip* BuildShip() {
   return state ? state->FBuildShip.get() : nullptr;
 }
 
-TOzm_BuildShip& EnsureBuildShip() {
+TOzm_BuildShip* EnsureBuildShip() {
   TShipsState* state = ShipsState();
-  if (!state) throw std::logic_error("a construction outside the world");
+  if (!state) return nullptr;
   if (!state->FBuildShip) state->FBuildShip = std::make_unique<TOzm_BuildShip>();
-  return *state->FBuildShip;
+  return state->FBuildShip.get();
 }
 
 void ReleaseBuildShip() {
@@ -288,7 +289,9 @@ void TOzm_BuildShip::EnterStage() {
 // ---- The order ----
 
 void OnShipOrderAccepted(TSessionContext& S) {
-  TOzm_BuildShip& b = EnsureBuildShip();
+  TOzm_BuildShip* ship = EnsureBuildShip();
+  if (!ship) return;
+  TOzm_BuildShip& b = *ship;
   b.FCaptainId = S.OwnId();
   const int32_t arg = TakeShipBuildArg();
   if (arg < 0 || arg > 255) return;

@@ -138,7 +138,8 @@ void TOzm_BuildStock::Close() {
     delete FChannelPop;
     FChannelPop = nullptr;
   }
-  if (wb_MenuHandler) wb_MenuHandler->SetModal(0, this);
+  // Only a modal state of its own: a dialog up at the end keeps its own.
+  if (wb_MenuHandler && wb_MenuHandler->ModalOwner == this) wb_MenuHandler->SetModal(0, nullptr);
   if (wb_BuildStock == this) wb_BuildStock = nullptr;
   SetVisible(false);
   // Close may run inside the window's own message handling: it leaves the stack now

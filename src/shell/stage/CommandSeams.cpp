@@ -120,6 +120,9 @@ class TClientCommandLink final : public ICommandLink {
     if (W == TShipWindow::Control && wb_CtrlBoat) return wb_CtrlBoat->SelectChannel(Channel);
     if (W == TShipWindow::Warehouse && wb_BuildStock) wb_BuildStock->PickChannel(Channel);
   }
+  void SetShipTalkTarget(TShipWindow W, const std::string& Name) override {
+    if (W == TShipWindow::Warehouse && wb_BuildStock) wb_BuildStock->SetTalkTarget(Name);
+  }
   void ShipPosition(int32_t ShipId, int32_t& X, int32_t& Y) const override {
     const TOzm_BoatManager* boats = wb_BoatManager;
     if (const TOzm_Boat* b = boats ? boats->GetBoat(boats->FindBoatIndex(static_cast<uint32_t>(ShipId))) : nullptr) {
