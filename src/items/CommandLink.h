@@ -49,6 +49,8 @@ class ICommandLink {
     return 0;
   }
   virtual void SetShipChannel(TShipWindow, int32_t) { NotBuilt("features/ships", "ship window channel"); }
+  // The whisper target typed for the ship warehouse window's chat line.
+  virtual void SetShipTalkTarget(TShipWindow, const std::string&) { NotBuilt("features/ships", "ship window whisper target"); }
 
   // A contest is running (no PK against other players), and the own ship is a ghost
   // ship (no fighting on foot).

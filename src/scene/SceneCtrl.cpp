@@ -146,6 +146,7 @@ void Twb_SceneCtrl::Paint() {
   if (FSceneKind == 3) DrawSmallGame();  // in place of the map
   if (FSceneKind == 4) DrawDice();
   if (FSceneKind == 2) SceneLinks().BattlePaint();
+  if (FSceneKind == 5) SceneLinks().ShipBuildingPaint();
   if (FSceneKind == 10) ArtPreviewPaint();  // the preview of a self-made art
   if (FSceneKind == 11) ArtChoicePaint();   // its light-picture board
   if (!wb_MapCtrl) return;

@@ -131,6 +131,9 @@ class ISceneLinks {
   virtual void LeaveBattle() { NotBuilt("battle", "leaving the battle"); }
   // The battle's drawing, once per drawn frame of the battle scene kind.
   virtual void BattlePaint() { NotBuilt("battle", "battle drawing"); }
+  // Scene kind 5: the ship under construction's frame and drawing.
+  virtual void ShipBuildingFrame() { NotBuilt("features/ships", "ship building"); }
+  virtual void ShipBuildingPaint() { NotBuilt("features/ships", "ship building drawing"); }
   // A walk request supersedes the stage controller's walk report still waiting.
   virtual void CancelWalkReport() { NotBuilt("shell", "walk report cancelled"); }
   // The choice between making and strengthening a special weapon.

@@ -207,7 +207,7 @@ void Twb_SceneCtrl::Tick() {
     case 3:
       if (wb_MenuHandler) TickSmallGame(wb_MenuHandler->MouseX, wb_MenuHandler->MouseY);
       break;
-    case 5: NotBuilt("features/ships", "ship building"); break;
+    case 5: SceneLinks().ShipBuildingFrame(); break;
     case 7:
       // The layout editor runs its pending click at the cell under the mouse; the view
       // draws its frame.

@@ -739,6 +739,15 @@ class TDevSession {
   } FSeaBattle;
   // The combat experience the entry gave the character (the landing check mixes it in).
   uint32_t FEntryCombatExp = 0;
+  // The shipyard of a "sea = yes" account (DevSessionShipBuild.cpp): an order (9C 01)
+  // opens the construction of a class-3 ship, a hire (9C 02) sets the first walker to
+  // work, and the builder's report, installs, take-outs, discards and the finish are
+  // answered. True when the request was the shipyard's.
+  bool OnShipBuildRequest(const std::string& message);
+  struct TShipBuild {
+    bool Open = false;
+    uint8_t PartInWork = 0;  // the code the hired walker makes, 0 none
+  } FShipBuild;
   // The item-use choices (DevSessionItemChoices.cpp): a campfire placed from the bag
   // (98 10) stands where it was asked for (184/21); the owl sent out (9E 33, orders 1-3)
   // comes back with what it found (188/56).

@@ -7,6 +7,8 @@
 #include "features/ships/Ozm_SeaSupply.h"
 #include "features/ships/Ozm_WorkerPop.h"
 #include "features/ships/ShipCommands.h"
+#include "features/ships/Ozm_BuildShip.h"
+#include "features/ships/Ozm_BuildStock.h"
 #include "features/ships/ShipControl.h"
 #include "features/ships/ShipsState.h"
 #include "hud/ControlForm.h"
@@ -24,6 +26,8 @@ void RegisterShips(TGameModule& m) {
   m.State<TShipsState>();
   m.Window(wb_CtrlBoat);
   RegisterShipControlHandlers(m.Handlers());
+  m.Window(wb_BuildStock);
+  RegisterShipBuildHandlers(m.Handlers());
   // The battle asks the ship control window for its kind and trades it for the control
   // panel around a sea battle.
   SetShipWindowLink({[]() -> uint8_t { return wb_CtrlBoat ? wb_CtrlBoat->FShipKind : 0; },

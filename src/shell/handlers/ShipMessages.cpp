@@ -1,9 +1,9 @@
 // The ships (code 186): each sub-code goes to the matter's owner. Here: boarding a
 // ship, the ships of the sea map, their moves, halts, damage and sinking, the NPC
-// ships, the invitation to come aboard and the one-line results of the shipyard. The
-// construction, the pick lists, the supplies window, the market and the ship control
-// window's reports wait for their windows; the sea battle's shots and impacts go to
-// the ship manager's effects.
+// ships, the invitation to come aboard and the one-line results of the shipyard; an
+// order taken starts the construction. The pick lists, the supplies window, the
+// market and the ship control window's reports wait for their windows; the sea
+// battle's shots and impacts go to the ship manager's effects.
 // A record cut short loses the rest of its message; the records before it stand.
 #include <string>
 
@@ -11,6 +11,7 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
 #include "features/ships/Ozm_BoatManager.h"
+#include "features/ships/Ozm_BuildShip.h"
 #include "features/ships/PortSeaPosition.h"
 #include "features/ships/SeaMaps.h"
 #include "features/ships/ShipControl.h"
@@ -63,9 +64,9 @@ uint32_t NpcShipId(TPayloadReader& r, const char* Field) {
 }
 
 // 186/1: the shipyard's answer to an order.
-void OnShipOrderResult(TStageContext&, TPayloadReader& r) {
+void OnShipOrderResult(TStageContext& Stage, TPayloadReader& r) {
   switch (r.U8("the result")) {
-    case 1: NotBuilt("features/ships", "the ship construction (TOzm_BuildShip)"); break;
+    case 1: OnShipOrderAccepted(Stage); break;
     case 2: Notice("造船厂已客满，请稍待！"); break;
     case 3: Notice("每人最多只能拥有三艘船"); break;
     default: break;
@@ -336,8 +337,7 @@ void RegisterShipHandlers(TDispatch& d) {
   // Every sub-code is known by the message's one name.
   d.Name(kShips, "OnBoatMessage");
   d.AddSub(kShips, 1, "OnShipOrderResult", OnShipOrderResult);
-  d.NotBuiltSubs(kShips, 2, 13, "TOzm_BuildShip.HandleMessage", "features/ships");
-  d.NotBuiltSubs(kShips, 40, 40, "TOzm_BuildShip.HandleMessage", "features/ships");
+  // 2 to 13 and 40: the construction's (features/ships, Ozm_BuildShipMessages.cpp).
   d.AddSub(kShips, 14, "OnShipListToRebuild", OnShipListToRebuild);
   for (uint8_t sub : {15, 44, 47, 49, 83}) d.NotBuiltSubs(kShips, sub, sub, "TOzm_SelReBuildShip.Fill", "features/ships");
   // 16, 18 to 26, 31 to 33, 41, 43, 50, 54, 61, 70 to 74, 76, 80 and 81: the ship

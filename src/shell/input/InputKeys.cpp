@@ -253,6 +253,12 @@ void TInputRules::GeneralKey(Twb_MenuHandler& h, uint16_t& key, TShiftState shif
     ship->KeyDown(key, shift);
     if (h.Focus == ship) return;
   }
+  // On the construction screen the arrows scroll the warehouse, also while its chat
+  // line has the keys.
+  if (scene == kSceneShipBuilding && IsArrow(key)) {
+    game.SceneModeInput(press);
+    return;
+  }
   // A focused editor or memo takes the key before any paging.
   if (h.Focus && dynamic_cast<ITextEntry*>(h.Focus)) {
     h.Focus->KeyDown(key, shift);
@@ -263,10 +269,6 @@ void TInputRules::GeneralKey(Twb_MenuHandler& h, uint16_t& key, TShiftState shif
   if (ctrl && panelShown &&
       (key == VK_PRIOR || key == VK_NEXT || IsArrow(key))) {
     game.PageBars(key);
-    return;
-  }
-  if (scene == kSceneShipBuilding && IsArrow(key)) {
-    game.SceneModeInput(press);
     return;
   }
   if (IsArrow(key)) {

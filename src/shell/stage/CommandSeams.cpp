@@ -1,6 +1,7 @@
 // The command panel's main button and the command dispatcher's link to the game.
 #include "features/martial/LearnRestriction.h"
 #include "features/houses/HousingWindows.h"
+#include "features/ships/Ozm_BuildStock.h"
 #include "features/martial/WuGonTrain.h"
 #include "features/boards/B_SetBackMusicForm.h"
 #include "features/orgs/OrgMembers.h"
@@ -104,19 +105,23 @@ class TClientCommandLink final : public ICommandLink {
     const TOzm_BoatManager* boats = wb_BoatManager;
     return boats && boats->FOwnShip && boats->FOwnShip->FType == 7;
   }
-  // The ship control window takes the chat channel while it shows; the construction's
-  // warehouse window is not built, so it never shows.
+  // The ship control window takes the chat channel while it shows, the construction's
+  // warehouse window while it exists.
   bool ShipWindowShown(TShipWindow W) const override {
+    if (W == TShipWindow::Warehouse) return wb_BuildStock != nullptr;
     return W == TShipWindow::Control && wb_CtrlBoat && wb_CtrlBoat->Visible;
   }
   int32_t ShipChannel(TShipWindow W) const override {
     if (W == TShipWindow::Control && wb_CtrlBoat && wb_CtrlBoat->FChannelButton) return wb_CtrlBoat->FChannelButton->FIndex;
-    NotBuilt("features/ships", "the construction warehouse's chat channel (TOzm_BuildStock)");
+    if (W == TShipWindow::Warehouse && wb_BuildStock) return wb_BuildStock->Channel();
     return 0;
   }
   void SetShipChannel(TShipWindow W, int32_t Channel) override {
     if (W == TShipWindow::Control && wb_CtrlBoat) return wb_CtrlBoat->SelectChannel(Channel);
-    NotBuilt("features/ships", "the construction warehouse's chat channel (TOzm_BuildStock)");
+    if (W == TShipWindow::Warehouse && wb_BuildStock) wb_BuildStock->PickChannel(Channel);
+  }
+  void SetShipTalkTarget(TShipWindow W, const std::string& Name) override {
+    if (W == TShipWindow::Warehouse && wb_BuildStock) wb_BuildStock->SetTalkTarget(Name);
   }
   void ShipPosition(int32_t ShipId, int32_t& X, int32_t& Y) const override {
     const TOzm_BoatManager* boats = wb_BoatManager;

@@ -9,6 +9,8 @@
 #include "features/contests/ShowMap.h"
 #include "features/crafting/Fep_ComChooseForm2.h"
 #include "features/ships/Ozm_BoatManager.h"
+#include "features/ships/Ozm_BuildShip.h"
+#include "features/ships/Ozm_BuildStock.h"
 #include "features/martial/DrillWugon.h"
 #include "features/gm/GMForm.h"
 #include "features/pets/QOR_PhCamera.h"
@@ -180,6 +182,7 @@ void TClientUiInput::SceneModeInput(const TUiInputEvent& e) {
     return;
   }
   if (wb_SceneCtrl->FSceneKind == 9) return HouseEditorInput(e);
+  if (wb_SceneCtrl->FSceneKind == 5) return ShipBuildingInput(e);
   if (wb_SceneCtrl->FSceneKind == 10 || wb_SceneCtrl->FSceneKind == 11)
     return SelfMadeArtSceneInput(wb_SceneCtrl->FSceneKind, e);
   if (wb_SceneCtrl->FSceneKind == 7) return ZoneEditorInput(e);
@@ -230,6 +233,34 @@ void TClientUiInput::HouseEditorInput(const TUiInputEvent& e) {
   LayoutEditorInput(
       *house, e, [house](bool Right) { house->Layouts().EditorPress(Right); },
       [house] { house->Layouts().EditorRelease(); });
+}
+
+void TClientUiInput::ShipBuildingInput(const TUiInputEvent& e) {
+  TOzm_BuildShip* ship = BuildShip();
+  if (!ship) return;
+  switch (e.Kind) {
+    case TUiInputKind::MouseDown:
+      // A press on the warehouse window was the window's own (it picks the part).
+      if (e.Button != TMouseButton::mbLeft) break;
+      if (TOzm_BuildStock* stock = wb_BuildStock; stock && stock->Visible && stock->GetBoundsRect().Contains(e.X, e.Y)) break;
+      ship->MouseDown(e.X, e.Y);
+      break;
+    case TUiInputKind::MouseUp:
+      if (e.Button == TMouseButton::mbLeft) ship->MouseUp(e.X, e.Y);
+      break;
+    case TUiInputKind::KeyDown:
+      if (TOzm_BuildStock* stock = wb_BuildStock) {
+        switch (e.Key) {
+          case VK_UP: stock->StackUp(); break;
+          case VK_DOWN: stock->StackDown(); break;
+          case VK_LEFT: stock->PageLeft(); break;
+          case VK_RIGHT: stock->PageRight(); break;
+          default: break;
+        }
+      }
+      break;
+    default: break;
+  }
 }
 
 void TClientUiInput::ZoneEditorInput(const TUiInputEvent& e) {

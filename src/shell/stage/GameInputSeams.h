@@ -53,6 +53,8 @@ class TClientUiInput : public IUiGame {
   void SceneModeInput(const TUiInputEvent& e);
   void HouseEditorInput(const TUiInputEvent& e);
   void ZoneEditorInput(const TUiInputEvent& e);
+  // Scene kind 5: the construction screen takes presses, releases and the arrow keys.
+  void ShipBuildingInput(const TUiInputEvent& e);
   // The battlefield's keys and presses, and the function-key hotkeys of a battle
   // (BattleInputSeams.cpp): the battle scene takes them.
   void BattleInput(const TUiInputEvent& e);

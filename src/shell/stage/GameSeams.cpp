@@ -35,6 +35,7 @@
 #include "features/houses/StallWindows.h"
 #include "features/crafting/Fep_ComChooseForm2.h"
 #include "features/trade/Fep_Store_Form.h"
+#include "features/ships/Ozm_BuildShip.h"
 #include "hud/TagPages.h"
 #include "hud/CommandForm.h"
 #include "hud/ControlForm.h"
@@ -443,6 +444,12 @@ class TClientSceneLinks final : public ISceneLinks {
   }
   void BattlePaint() override {
     if (TDZ* scene = wb_DZ; scene && wb_DZ_Fight) scene->Paint();
+  }
+  void ShipBuildingFrame() override {
+    if (TOzm_BuildShip* ship = BuildShip()) ship->Tick(wb_NowTime);
+  }
+  void ShipBuildingPaint() override {
+    if (TOzm_BuildShip* ship = BuildShip()) ship->Paint();
   }
   void LeaveBattle() override {
     if (TDZ* scene = wb_DZ) scene->LeaveBattle();
