@@ -10,6 +10,7 @@
 #include "devserver/DevBytes.h"
 #include "devserver/DevSession.h"
 #include "devserver/RequestNames.h"
+#include "platform/CodePage.h"
 
 namespace {
 
@@ -98,5 +99,92 @@ void TDevSession::OnMahjongRequest(const std::string& m) {
     case 51: Log("   the player is ready for the next hand"); return;
     case 52: Log("   the player passes"); return;
     default: return;
+  }
+}
+
+namespace {
+
+constexpr uint8_t kHallWalkerTable = 2;
+uint8_t HallSeatsOf(uint8_t type) { return type == 3 || type == 5 || type == 6 ? 4 : (type >= 1 && type <= 6 ? 2 : 0); }
+
+}  // namespace
+
+// One table record of the hall's page (every seat) or of an opened table (the owner's
+// seat only): table, state, move-time value, the type's stake part, the note, the ids.
+std::string TDevSession::HallTableRecord(uint8_t type, uint8_t table, uint8_t state, uint8_t moveTime,
+                                         const std::string& note, const std::vector<uint32_t>& seats) const {
+  std::string r = ByteString({table, state, moveTime});
+  if (type == 1 || type == 2 || type == 4) r += devbytes::Byte(FHallCoin) + IntToBytes(FHallStake);
+  if (type == 5 || type == 6) r += ByteString({FHallCoin, FHallLevel});
+  r += devbytes::Byte(static_cast<uint8_t>(note.size())) + note;
+  for (uint32_t id : seats) r += IntToBytes(id);
+  return r;
+}
+
+bool TDevSession::OnHallTableRequest(const std::string& m) {
+  if (!FScenario.Hall.Tables || m.size() < 3) return false;
+  const auto sub = static_cast<uint8_t>(m[1]);
+  const auto at = [&](size_t i) { return i < m.size() ? static_cast<uint8_t>(m[i]) : uint8_t{0}; };
+  const uint8_t type = at(2), table = at(3);
+  switch (sub) {
+    case 0x16: {
+      if (table == 0) {
+        Log("   the player leaves the game hall");
+        return true;
+      }
+      // Page 1 holds the first walker's public table; the others are empty.
+      Log("   the game hall of type " + std::to_string(type) + " sends page " + std::to_string(table));
+      std::string page;
+      if (table == 1) {
+        std::vector<uint32_t> seats(HallSeatsOf(type), 0);
+        if (!seats.empty()) seats[0] = HallPlayer(0);
+        page = HallTableRecord(type, kHallWalkerTable, 2, 10, Utf8ToGbk("欢迎来玩"), seats);
+      }
+      Send(184, devbytes::Byte(32) + page);
+      Send(184, devbytes::Byte(41) + devbytes::Byte(type) + IntToBytes(HallPlayer(0)) + IntToBytes(HallPlayer(1)));
+      Send(184, devbytes::Byte(42) + devbytes::Byte(type) + IntToBytes(HallPlayer(2)) + devbytes::Byte(1));
+      return true;
+    }
+    case 0xB6:
+    case 0xBC:
+      FHallLevel = at(3);
+      FHallCoin = at(4);
+      return true;
+    case 0xC1:
+      FHallCoin = at(4);
+      FHallStake = m.size() >= 9 ? devbytes::U32At(m, 5) : 0;
+      Log("   table " + std::to_string(table) + " stakes " + std::to_string(FHallStake));
+      return true;
+    case 0x19: {
+      if (m.size() < 11) return true;
+      const std::string password = m.substr(4, 6);
+      const uint8_t moveTime = at(10);
+      const std::string note = m.substr(11);
+      const uint8_t state = password == std::string(6, ' ') ? 2 : 3;
+      Log("   the player opens table " + std::to_string(table) + (state == 3 ? ", private" : ", public"));
+      Send(184, ByteString({35, 1, type}) + HallTableRecord(type, table, state, moveTime, note, {FOwnId}));
+      // Walkers take the other seats, so that the owner may start.
+      for (uint8_t seat = 1; seat < HallSeatsOf(type); ++seat)
+        Send(184, ByteString({37, type, table}) + IntToBytes(HallPlayer(seat - 1)));
+      return true;
+    }
+    case 0x1A:
+      Log("   the player joins table " + std::to_string(table));
+      Send(184, ByteString({36, 1}));
+      Send(184, ByteString({37, type, table}) + IntToBytes(FOwnId));
+      return true;
+    case 0x1B:
+      Log("   table " + std::to_string(table) + " starts its game");
+      Send(184, ByteString({39, type, table}));
+      return true;
+    case 0x1C:
+      Log("   table " + std::to_string(table) + " closes");
+      Send(184, ByteString({40, type, table}));
+      return true;
+    case 0x18:
+      Log("   the player leaves table " + std::to_string(table));
+      return true;
+    default:
+      return false;
   }
 }
