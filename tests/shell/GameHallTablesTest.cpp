@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,9 +14,9 @@
 #include "features/minigames/Ozm_CasinoMenu.h"
 #include "features/minigames/B_GoGame.h"
 #include "hud/NoteForm.h"
-#include "net/requests/MsgSender.h"
 #include "scene/SceneCtrl.h"
 #include "support/ByteString.h"
+#include "support/OwnSender.h"
 #include "ui/Cursor.h"
 #include "ui/Editor.h"
 #include "ui/OKCancelForm.h"
@@ -54,7 +53,6 @@ const char kDoubleByte[] = "\xB0\xA1";  // one GBK character
 struct GameHallTables : WorldStage {
   void SetUp() override {
     WorldStage::SetUp();
-    FSender = std::make_unique<Twb_MsgSender>();
     wb_MsgSender = FSender.get();
     AddPlayer(kAming, "阿明", 12);
     AddPlayer(kXiaohong, "小红", 5);
@@ -65,7 +63,7 @@ struct GameHallTables : WorldStage {
     WorldStage::TearDown();
     wb_MsgSender = nullptr;
   }
-  std::unique_ptr<Twb_MsgSender> FSender;
+  TOwnSender FSender;
   static void AddPlayer(int32_t id, const std::string& name, uint8_t figure) {
     Twb_Player* p = wb_PlayerManager->GetByIndex(wb_PlayerManager->AddPlayer(id));
     ASSERT_NE(p, nullptr);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "WorldStageFixture.h"
+#include "features/minigames/Ozm_Casino.h"
 #include "features/minigames/QOR_Mj.h"
 #include "features/minigames/TableGames.h"
 #include "hud/NoteForm.h"
@@ -32,8 +33,18 @@ struct MahjongMessages : WorldStage {
     WorldStage::SetUp();
     if (!wb_MsgSender) wb_MsgSender = FSender = new Twb_MsgSender();
     wb_SceneCtrl->FTablePlayers = {20001, 10001, 20003, 20004};
-    // The table opens through its seat list, as the running client does.
-    Handle(184, OneByte(41) + U16(kTable) + OneByte(kMahjongGame) + U32(20001) + U32(10001) + U32(20003) + U32(20004));
+    // The table opens as the game hall starts it, as the running client does: the
+    // player joins player 20001's table in the second seat, two more sit down and the
+    // server starts the table.
+    CasinoChosenType() = 3;
+    Handle(184, OneByte(32) + OneByte(kTable) + OneByte(2) + OneByte(20) + OneByte(0) + U32(20001) + U32(0) + U32(0) + U32(0));
+    ASSERT_NE(wb_Casino, nullptr);
+    wb_Casino->FSelected = kTable;
+    wb_Casino->FJoinPossible = true;
+    wb_Casino->JoinClick();
+    Handle(184, OneByte(36) + OneByte(1));
+    for (uint32_t id : {10001u, 20003u, 20004u}) Handle(184, OneByte(37) + OneByte(3) + OneByte(kTable) + U32(id));
+    Handle(184, OneByte(39) + OneByte(3) + OneByte(kTable));
     Sent();
     if (wb_NoteForm) wb_NoteForm->FMessages.clear();
   }

@@ -1,9 +1,13 @@
-// The game hall of the demo: a while after the entry the server seats the player at a
-// mahjong table with three scripted players and plays one hand (the hall's table
-// list, the table opened and joined, the seat list, the deal, rounds of draws and
-// discards, a flower replaced at the player's report, a pong and the win), then
-// leaves the table; later a short Chinese chess game (start, moves, clocks, result)
-// ends when the opponent leaves.
+// The game hall of the demo. Its tables answer the player's requests (tables = on):
+// a page holds the first walker's public table and the people of the hall, an opened
+// table gets walkers in its other seats, a join seats the player, start starts the
+// table's game and close closes it. Besides, a while after the entry the server plays
+// a scripted mahjong hand (the hall's table list, the table opened and joined, the
+// people of the mahjong hall, the deal, rounds of draws and discards, a flower
+// replaced at the player's report, a pong and the win) and later a short Chinese chess
+// game (start, moves, clocks, result) that ends when the opponent leaves; the client
+// shows them only while the player sits at such a game, since the table games start
+// through the hall.
 #include <string>
 #include <vector>
 
@@ -15,7 +19,7 @@
 namespace {
 
 constexpr uint16_t kMahjongTable = 7, kChessTable = 3;
-constexpr uint8_t kMahjong = 38, kChess = 37;
+constexpr uint8_t kMahjongType = 3, kChessType = 2;
 constexpr uint64_t kHallStepMs = 2000;
 // The player sits at server seat 2; the flower it draws comes back replaced.
 constexpr uint8_t kOwnSeat = 2, kFlower = 43, kFlowerReplacement = 19;
@@ -37,7 +41,7 @@ std::vector<std::string> TDevSession::MahjongHand() const {
       devbytes::Byte(32) + WordToBytes(kMahjongTable),                                 // the hall's table list
       devbytes::Byte(35) + devbytes::Byte(1) + WordToBytes(kMahjongTable),                          // the table is opened
       devbytes::Byte(36) + devbytes::Byte(kOwnSeat),                                         // and joined
-      devbytes::Byte(41) + WordToBytes(kMahjongTable) + devbytes::Byte(kMahjong) + seats,           // the seat list opens the game
+      devbytes::Byte(41) + devbytes::Byte(kMahjongType) + seats,                            // the people of the mahjong hall
       devbytes::Byte(52) + IntToBytes(HallPlayer(0)) + devbytes::Byte(1) + IntToBytes(0) + scores +       // the deal: seat 1 starts
           ByteString({11, 11, 12, 13, 15, 17, 22, 23, 24, 29, 33, 35, 36}),
       devbytes::Byte(58) + ByteString({1, 1}),                                       // seat 1 draws
@@ -60,7 +64,7 @@ std::vector<std::string> TDevSession::MahjongHand() const {
 std::vector<std::string> TDevSession::ChessGame() const {
   const std::string seats = IntToBytes(FOwnId) + IntToBytes(HallPlayer(0));
   return {
-      devbytes::Byte(41) + WordToBytes(kChessTable) + devbytes::Byte(kChess) + seats,
+      devbytes::Byte(41) + devbytes::Byte(kChessType) + seats,                              // the people of the chess hall
       devbytes::Byte(76) + IntToBytes(10) + IntToBytes(1) + IntToBytes(2),                        // ten minutes a side
       devbytes::Byte(70) + ByteString({28, 28, 37}),                                 // the opponent's soldier advances
       devbytes::Byte(75) + WordToBytes(12) + devbytes::Byte(1) + WordToBytes(3) + devbytes::Byte(0),

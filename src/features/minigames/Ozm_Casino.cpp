@@ -267,7 +267,9 @@ void TOzm_Casino::ResetPeopleScroll() {
 
 void TOzm_Casino::StartTableGame(uint8_t T) {
   if (!ValidTable(T)) return CasinoLogDrop(39, T);
-  if (T != FGameTable) return;
+  // A hall of no known game has no game to start.
+  const uint32_t game = SmallGameOf(FType);
+  if (T != FGameTable || game == 0) return;
   const TTable& t = Table(T);
   if (Twb_SceneCtrl* scene = wb_SceneCtrl) {
     std::vector<int32_t> seats(t.Ids.begin(), t.Ids.begin() + std::min<int>(t.Seats, kMaxSeats));
@@ -276,7 +278,7 @@ void TOzm_Casino::StartTableGame(uint8_t T) {
     scene->FTablePlayers = seats;
     scene->FTableMoveMinutes = t.MoveTime;
     scene->FTableValue3 = t.Coin;
-    scene->StartSmallGame(SmallGameOf(FType));
+    scene->StartSmallGame(game);
   }
   if (TOzm_DrillWugon* drill = wb_DrillWugon) drill->SetVisible(false);
   Dismiss();
