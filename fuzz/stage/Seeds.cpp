@@ -809,6 +809,29 @@ FUZZ_SEEDS(stage) {
     }
     seeds.Add("ship_control", control);
   }
+  // Setting out (186): the supplies before sailing (33, records of 3 bytes), in the
+  // harbour (45) and handed to another ship (73, both of 5 bytes), with a row outside
+  // 1..8 and a record cut short; an invitation answered, a player aboard and gone
+  // again (16, 18, 19); each whole and cut by a byte.
+  {
+    std::string setOut{3, 0};
+    setOut += std::string(1, '\x1E') + fuzz::Part(WriteEnterWorld(world));
+    const std::string own = std::string{static_cast<char>(world.Id & 0xFF), static_cast<char>((world.Id >> 8) & 0xFF), 0, 0};
+    const std::string mate = std::string{0x21, 0x4E, 0, 0};
+    const std::string boarding = std::string{30} + own + std::string{3, 4} + "Gull" + std::string{4, 10, 60, 5, 20, 50};
+    const std::string departure = std::string{33, 1, 44, 1, 2, 30, 0, 8, 9, 0, 3, 5};
+    const std::string badRow = std::string{33, 9, 1, 0, 1, 2, 0};
+    const std::string harbour = std::string{45, 1, static_cast<char>(0xE8), 3, 100, 0, 3, 100, 0, 40, 0, 8, 1, 0, 1, 0, 4, 1};
+    const std::string aid = std::string{73, 1, 100, 0, 80, 0, 3, 60, 0, 0, 0, 0, 1, 0, 0, 0};
+    const std::string answer = std::string{16} + mate + std::string{1};
+    const std::string aboard = std::string{18} + mate;
+    const std::string gone = std::string{19} + mate;
+    for (const std::string& m : {boarding, departure, badRow, harbour, aid, answer, aboard, gone, harbour}) {
+      setOut += std::string(1, static_cast<char>(186)) + fuzz::Part(m);
+      setOut += std::string(1, static_cast<char>(186)) + fuzz::Part(m.substr(0, m.size() - 1));
+    }
+    seeds.Add("ship_setting_out", setOut);
+  }
   // The escort agency and the post office in the world: the goods waiting (73), job
   // offers of each office and of a kind that is none (77), a job paid (76) and a
   // result that ends both offices' jobs (26/12); each whole and cut by a byte.

@@ -66,6 +66,9 @@ class Twb_CommandForm : public Twb_Form {
   // A clicked command runs when the countdown (frames of a shown panel) reaches 0.
   int32_t FCountdown = 0;
   int32_t FPendingCode = 0;
+  // An argument a window leaves for a later answer of the server (the receiving
+  // ship of handed-over stores); its reader sets it back to 0.
+  int32_t FPendingArg = 0;
   // The bag button opens the bag only while it is set.
   uint8_t FBagAccess = 1;
   // Set while the worship event runs.

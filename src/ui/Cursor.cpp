@@ -26,6 +26,7 @@ namespace {
 constexpr int32_t kEventKind = 15;
 constexpr int32_t kTimedKind = 103;
 constexpr int32_t kNpcSlot = 25;
+constexpr int kCursorSmallGameScene = 3;
 
 std::string CursorName(const char* name) { return std::string("cursor\\cur") + name; }
 
@@ -234,7 +235,9 @@ void Twb_Cursor::Update() {
       LoadNpcCursor(npc);
       SetKind(kNpcSlot);
     }
-  } else if (Kind != 0 && Kind != 4) {
+  } else if (Kind != 0 && Kind != 4 && game.SceneKind() != kCursorSmallGameScene) {
+    // A small game sets the pointer over its own board (the carving needle's grab
+    // hand) and takes it back itself.
     SetKind(0);
   }
 }

@@ -62,4 +62,31 @@ TEST_F(DevSea, ThePlayerBoardsSailsAndSeesTwoOtherShips) {
   EXPECT_TRUE(Logged("the ship steers to 2318,4869"));
 }
 
+TEST_F(DevSea, AboardTheCaptainInvitesAWalkerHandsOutPostsAndBuysStores) {
+  Start(DemoScenario());
+  TClient client;
+  ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
+  ASSERT_TRUE(Until(client, [&] { return Logged("the own character stands on map"); }));
+  Request(client, [](Twb_MsgSender& s) { SendSeaBoatMsg(s, 12, ""); });
+  const std::string stores = AnswerWithSub(client, 186, 33).Payload;
+  EXPECT_EQ(stores, std::string("\x21\x01\xC8\x00\x02\x3C\x00\x03\x14\x00", 10)) << "food, sailors, shells";
+
+  // A walker accepts and comes aboard; anybody else declines.
+  Request(client, [](Twb_MsgSender& s) { SendShipInvite(s, 20002); });
+  EXPECT_EQ(AnswerWithSub(client, 186, 16).Payload, std::string("\x10\x22\x4E\x00\x00\x01", 6));
+  EXPECT_EQ(AnswerWithSub(client, 186, 18).Payload, std::string("\x12\x22\x4E\x00\x00", 5));
+  Request(client, [](Twb_MsgSender& s) { SendShipInvite(s, 777); });
+  EXPECT_EQ(AnswerWithSub(client, 186, 16).Payload, std::string("\x10\x09\x03\x00\x00\x02", 6));
+
+  // The post plan comes back as given.
+  const std::string plan("\x22\x4E\x00\x00\x02\x11\x27\x00\x00\x01", 10);
+  Request(client, [&](Twb_MsgSender& s) { SendShipPostPlan(s, plan); });
+  EXPECT_EQ(AnswerWithSub(client, 186, 20).Payload, "\x14\x01" + plan);
+
+  // 30 food (300) and 1 sailor (500) from the purse of 1,000: the new counts and money.
+  Request(client, [](Twb_MsgSender& s) { SendShipSupplies(s, false, std::string("\x01\x1E\x00\x02\x01\x00", 6)); });
+  EXPECT_EQ(AnswerWithSub(client, 186, 41).Payload,
+            std::string("\x29\xC8\x00\x00\x00\x01\xE6\x00\x02\x3D\x00", 11));
+}
+
 }  // namespace

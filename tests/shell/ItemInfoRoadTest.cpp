@@ -89,7 +89,7 @@ TEST_F(ItemInfoRoad, RestingOnABagSlotDescribesItsItem) {
   // merchant, one NPC more, moves the map's wandering figures, and so do the boards'
   // keepers, the face master, the money-house keeper, the stable keeper and the
   // strong-box keeper, out of the view.
-  EXPECT_EQ(FrameHash(), 0xe3d29141u) << std::hex << FrameHash();
+  EXPECT_EQ(FrameHash(), 0x16c967ddu) << std::hex << FrameHash();
 
   // The deed beside it names its plot, the suit stone shows its level; leaving the
   // slots closes the pop-up.

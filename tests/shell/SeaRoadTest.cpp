@@ -1,7 +1,7 @@
 // The sea as a player sails it, on the headless host against the local game server in
-// this process: the shipyard's pick list and the set-sail question are not built yet,
-// so the test sends their two requests (board the own ship, set sail); from there the
-// player's clicks steer. The own ship and the two other ships of the sea map 9804 are
+// this process: the shipyard's pick list is not built yet, so the test sends its
+// request (board the own ship); the player sets sail alone from the invitation window
+// that boarding on the tile map opens; from there the player's clicks steer. The own ship and the two other ships of the sea map 9804 are
 // drawn where the view shows them, a click on the sea east of the ship sends the
 // course and the server's answer sets the ship going, the figure riding along.
 #include <gtest/gtest.h>
@@ -10,10 +10,13 @@
 
 #include "ErrorLogCapture.h"
 #include "features/ships/Ozm_BoatManager.h"
+#include "features/ships/Ozm_InvitManGetOnShip.h"
 #include "net/requests/SeaRequests.h"
 #include "net/requests/ShipsRequests.h"
 #include "scene/SceneCtrl.h"
 #include "shell/DemoServerClient.h"
+#include "ui/Button.h"
+#include "ui/OKCancelForm.h"
 #include "world/MapView.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -33,7 +36,12 @@ TEST_F(SeaRoad, TheCaptainSetsSailSeesTheOtherShipsAndSteersByClickingTheSea) {
   // What the pick list and the set-sail question will send.
   SendSeaBoatMsg(*wb_MsgSender, 12, "");
   ASSERT_TRUE(Until([&] { return wb_BoatManager && wb_BoatManager->FOwnShip; }));
-  SendShipSetSail(*wb_MsgSender, true);
+  // Nobody invited: OK asks to sail, and the answer sails.
+  ASSERT_TRUE(Until([&] { return wb_InvitManGetOnShip && wb_InvitManGetOnShip->Visible; }));
+  ClickOn(wb_InvitManGetOnShip->FOkButton);
+  ASSERT_TRUE(Until([&] { return wb_OKCancelForm->Visible; }));
+  EXPECT_EQ(wb_OKCancelForm->Prompt, "确定要出海吗？");
+  ClickOn(wb_OKCancelForm->OKButton);
   ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FMapNo == 9804 && wb_BoatManager && wb_BoatManager->FShipCount == 3; }));
   ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FAwaitingPlacement == 0; }));
   TOzm_BoatManager& boats = *wb_BoatManager;

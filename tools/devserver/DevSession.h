@@ -724,6 +724,8 @@ class TDevSession {
     bool Aboard = false;
     int X = 0, Y = 0;
     bool Invited = false;
+    // The own ship's stores by supply row 1 to 8, as boarding reports them.
+    std::array<int, 9> Supplies{0, 200, 60, 20, 0, 0, 0, 0, 0};
   } FSea;
   // The captain's invitation of a "sea = yes" account, three seconds after the world.
   void TickSeaInvitation(uint64_t elapsedMs);

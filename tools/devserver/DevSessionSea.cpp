@@ -6,6 +6,10 @@
 // the status figures, the shells, anchor up and sails set, 186/61, 74, 76, 70, 71) and
 // steering (9C 10: the course back, 186/27). For a "sea = yes" account the first walker, a captain, invites the player
 // aboard his ship three seconds after the world (186/17); the answer (9C 0E) is logged.
+// Setting out: a walker the captain invites (9C 0D) accepts and comes aboard (186/16,
+// 18), anybody else declines; the post plan (9C 0F) comes back as given (186/20); stores
+// bought before sailing (9C 15) are paid from the purse and reported with the money
+// (186/41).
 #include <cmath>
 #include <string>
 
@@ -18,6 +22,8 @@ namespace dev_sea {
 constexpr uint8_t kShipsCode = 186;
 constexpr int kSeaMap = 9804, kLaunchX = 1318, kLaunchY = 4869;
 constexpr uint8_t kOwnShipType = 3;
+// The unit prices of supply rows 1 to 7.
+constexpr int kSupplyPrices[8] = {0, 10, 500, 200, 400, 600, 700, 800};
 // The names go out in the client's code page.
 const std::string kOwnShipName = Utf8ToGbk("海鸥");
 
@@ -56,6 +62,30 @@ void TDevSession::OnSeaRequest(const std::string& m) {
   const auto sub = static_cast<uint8_t>(m[1]);
   if (sub == 0x0E && m.size() >= 7) {
     Log(std::string("   the invitation aboard answered ") + (m[6] == 1 ? "yes" : "no"));
+  } else if (sub == 0x0D && m.size() >= 6 && FSea.Aboard) {
+    const auto id = devbytes::U32At(m, 2);
+    bool walker = false;
+    for (const auto& w : FScenario.Walkers) walker = walker || w.Id == id;
+    Send(kShipsCode, devbytes::Byte(16) + devbytes::Le(id, 4) + devbytes::Byte(walker ? 1 : 2));
+    if (walker) Send(kShipsCode, devbytes::Byte(18) + devbytes::Le(id, 4));
+    Log("   the invitation aboard of " + std::to_string(id) + (walker ? " accepted" : " declined"));
+  } else if (sub == 0x0F && FSea.Aboard) {
+    Send(kShipsCode, devbytes::Byte(20) + devbytes::Byte(1) + m.substr(2));
+    Log("   the crew's posts handed out (" + std::to_string((m.size() - 2) / 5) + ")");
+  } else if (sub == 0x15 && FSea.Aboard) {
+    int price = 0;
+    std::string counts;
+    for (size_t at = 2; at + 3 <= m.size(); at += 3) {
+      const auto row = static_cast<uint8_t>(m[at]);
+      if (row < 1 || row > 7) break;
+      const int more = devbytes::Le16At(m, at + 1);
+      price += more * kSupplyPrices[row];
+      FSea.Supplies[row] += more;
+      counts += devbytes::Byte(row) + devbytes::Le(static_cast<uint64_t>(FSea.Supplies[row]), 2);
+    }
+    FPurse = price > static_cast<int>(FPurse) ? 0 : FPurse - static_cast<uint32_t>(price);
+    Send(kShipsCode, devbytes::Byte(41) + devbytes::Le(FPurse, 4) + counts);
+    Log("   stores bought for " + std::to_string(price));
   } else if (sub == 0x0B) {
     Send(kShipsCode, devbytes::Byte(15));
     Log("   the player's ships listed");
@@ -71,9 +101,10 @@ void TDevSession::OnSeaRequest(const std::string& m) {
       posts += devbytes::Le(mate, 4) + devbytes::Byte(10);
     }
     Send(kShipsCode, devbytes::Byte(20) + devbytes::Byte(1) + posts);
-    // Provisions, sailors and shells of kind 1.
-    Send(kShipsCode, devbytes::Byte(33) + devbytes::Byte(1) + devbytes::Le(200, 2) + devbytes::Byte(2) +
-                         devbytes::Le(30, 2) + devbytes::Byte(3) + devbytes::Le(20, 2));
+    // Provisions, sailors (enough for the ship's class) and shells of kind 1.
+    Send(kShipsCode, devbytes::Byte(33) + devbytes::Byte(1) + devbytes::Le(static_cast<uint64_t>(FSea.Supplies[1]), 2) +
+                         devbytes::Byte(2) + devbytes::Le(static_cast<uint64_t>(FSea.Supplies[2]), 2) +
+                         devbytes::Byte(3) + devbytes::Le(static_cast<uint64_t>(FSea.Supplies[3]), 2));
     FSea.Aboard = true;
     Log("   the player boards his ship");
   } else if (sub == 0x12 && m.size() >= 3 && FSea.Aboard) {
@@ -92,7 +123,8 @@ void TDevSession::OnSeaRequest(const std::string& m) {
                          devbytes::Le(kLaunchX + 1200, 2) + devbytes::Le(kLaunchY, 2) + devbytes::Le(0, 4));
     // The wind from the east, the ship's figures and shells, anchor up and sails set.
     Send(kShipsCode, devbytes::Byte(61) + devbytes::Le(90, 2));
-    Send(kShipsCode, devbytes::Byte(74) + devbytes::Le(200, 2) + devbytes::Le(30, 2) + devbytes::Byte(0) +
+    Send(kShipsCode, devbytes::Byte(74) + devbytes::Le(static_cast<uint64_t>(FSea.Supplies[1]), 2) +
+                         devbytes::Le(static_cast<uint64_t>(FSea.Supplies[2]), 2) + devbytes::Byte(0) +
                          devbytes::Le(380, 2));
     Send(kShipsCode, devbytes::Byte(76) + devbytes::Le(20, 2) + devbytes::Le(0, 2) + devbytes::Le(0, 2) +
                          devbytes::Le(0, 2) + devbytes::Le(0, 2) + devbytes::Le(0, 2));

@@ -1,11 +1,16 @@
 // The ships module: the ships of the sea maps, the ship control window and the state
 // of a stay at sea.
 #include "battle/ShipWindowLink.h"
+#include "features/ships/Ozm_AllotWork.h"
 #include "features/ships/Ozm_BoatManager.h"
+#include "features/ships/Ozm_InvitManGetOnShip.h"
+#include "features/ships/Ozm_SeaSupply.h"
 #include "features/ships/ShipControl.h"
 #include "features/ships/ShipsState.h"
 #include "hud/ControlForm.h"
 #include "hud/Ozm_CtrlBoat.h"
+#include "net/PayloadReader.h"
+#include "world/session/Dispatch.h"
 #include "world/session/GameModule.h"
 
 TShipsState::~TShipsState() {
@@ -24,4 +29,11 @@ void RegisterShips(TGameModule& m) {
                        if (TOzm_CtrlBoat* ctrl = wb_CtrlBoat) ctrl->SetVisible(Shown);
                        if (wb_ControlForm) wb_ControlForm->SetVisible(!Shown);
                      }});
+  // Setting out: the supplies window, the invitation window and the crew posts.
+  m.Window(wb_SeaSupply);
+  m.Window(wb_InvitManGetOnShip);
+  m.Window(wb_AllotWork);
+  // 186/45: stores bought for a ship in the harbour.
+  m.Handlers().AddSub(186, 45, "TOzm_SeaSupply.Fill",
+                      [](TSessionContext&, TPayloadReader& r) { OpenSeaSupply(2, r.Rest()); });
 }

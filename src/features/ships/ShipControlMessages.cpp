@@ -9,6 +9,8 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
 #include "features/ships/Ozm_BoatManager.h"
+#include "features/ships/Ozm_InvitManGetOnShip.h"
+#include "features/ships/Ozm_SeaSupply.h"
 #include "features/ships/SeaMaps.h"
 #include "features/ships/ShipControl.h"
 #include "features/ships/ShipTables.h"
@@ -95,6 +97,8 @@ void OnInviteAnswer(TSessionContext&, TOzm_CtrlBoat&, TPayloadReader& r) {
   const int32_t id = r.NonNegative32("the player");
   const uint8_t answer = r.U8("the answer");
   const std::string name = KnownPlayerName(id);
+  if (answer == 1)
+    if (TOzm_InvitManGetOnShip* invite = wb_InvitManGetOnShip) invite->AddName(name);
   ShipNotice(name + (answer == 1 ? "愿意跟你一起遨游大海" : "不愿意上你的船"));
 }
 
@@ -108,6 +112,8 @@ void OnCameAboard(TSessionContext& S, TOzm_CtrlBoat& Ctrl, TPayloadReader& r) {
   Ctrl.Crew(slot).Id = id;
   Ctrl.Crew(slot).Name = name;
   if (Twb_Man* man = ManOfId(id)) man->FOnShipId = boats ? boats->FOwnShipId : Ctrl.FShipId;
+  if (IsCaptain(S, Ctrl))
+    if (TOzm_InvitManGetOnShip* invite = wb_InvitManGetOnShip) invite->AddName(name);
   ShipNotice(name + "已经登上船");
 }
 
@@ -128,6 +134,7 @@ void OnLeftShip(TSessionContext& S, TOzm_CtrlBoat& Ctrl, TPayloadReader& r) {
   const int32_t slot = Ctrl.FindCrewSlot(id);
   if (slot == 0) return;
   const std::string name = Ctrl.Crew(slot).Name;
+  if (TOzm_InvitManGetOnShip* invite = wb_InvitManGetOnShip) invite->RemoveName(name);
   Ctrl.RemoveFromPosts(id);
   Ctrl.Crew(slot) = TOzm_CtrlBoat::TCrewSlot{};
   ShipNotice(name + "已经离开船");
@@ -245,9 +252,10 @@ void OnDepartureSupplies(TSessionContext& S, TOzm_CtrlBoat& Ctrl, TPayloadReader
     const int32_t map = CurrentMap();
     const uint8_t kind = wb_SceneCtrl ? wb_SceneCtrl->FSceneKind : 0;
     if (kind == 1 || (map >= 9853 && map <= 9856)) {
-      NotBuilt("features/ships", "the supplies window before sailing out (TOzm_SeaSupply, mode 1)");
+      TPayloadReader records = r;
+      OpenSeaSupply(1, records.Rest());
     } else if (kind == 0 && Ctrl.FShipKind != 1) {
-      NotBuilt("features/ships", "the invitation window (TOzm_InvitManGetOnShip)");
+      if (!wb_InvitManGetOnShip) OpenInvitManGetOnShip();
     } else if (Ctrl.FShipKind == 1) {
       AskConfirm(kSetSailTag, "确定要出海吗？", [](bool Ok, int32_t) {
         if (TOzm_BoatManager* boats = wb_BoatManager) boats->OnSetSailAnswer(Ok);
@@ -303,9 +311,7 @@ void OnSails(TSessionContext&, TOzm_CtrlBoat& Ctrl, TPayloadReader& r) {
 
 void OnRowing(TSessionContext&, TOzm_CtrlBoat& Ctrl, TPayloadReader& r) { Ctrl.FRowing = r.U8("the state") == 1 ? 1 : 0; }
 
-void OnHandOverSupplies(TSessionContext&, TOzm_CtrlBoat&, TPayloadReader&) {
-  NotBuilt("features/ships", "the supplies window handing stores to another ship (TOzm_SeaSupply, mode 3)");
-}
+void OnHandOverSupplies(TSessionContext&, TOzm_CtrlBoat&, TPayloadReader& r) { OpenSeaSupply(3, r.Rest()); }
 
 void OnStatus(TSessionContext&, TOzm_CtrlBoat& Ctrl, TPayloadReader& r) {
   const uint16_t provisions = r.U16("the provisions");

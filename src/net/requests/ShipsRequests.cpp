@@ -12,6 +12,18 @@ void SendShipSteer(Twb_MsgSender& s, int Heading, int X, int Y, int Direction) {
 
 void SendShipPostPlan(Twb_MsgSender& s, const std::string& Plan) { SendSeaBoatMsg(s, 15, Plan); }
 
+void SendShipSupplies(Twb_MsgSender& s, bool InHarbour, const std::string& Rows) {
+  SendSeaBoatMsg(s, InHarbour ? 26 : 21, Rows);
+}
+
+void SendShipAid(Twb_MsgSender& s, int32_t ShipId, const std::string& Rows) {
+  SendSeaBoatMsg(s, 44, U32(ShipId) + Rows);
+}
+
+void SendShipInvite(Twb_MsgSender& s, int32_t PlayerId) { SendSeaBoatMsg(s, 13, U32(PlayerId)); }
+
+void SendShipDismiss(Twb_MsgSender& s, int32_t PlayerId) { SendSeaBoatMsg(s, 29, U32(PlayerId)); }
+
 void SendShipSetSail(Twb_MsgSender& s, bool Sail) { SendSeaBoatMsg(s, 18, U8(Sail ? 1 : 2)); }
 
 void SendCabinWalkTarget(Twb_MsgSender& s, int X, int Y) { SendSeaBoatMsg(s, 46, U16(X) + U16(Y)); }

@@ -13,6 +13,15 @@ extern Twb_MsgSender* wb_MsgSender;
 void SendShipSteer(Twb_MsgSender& s, int Heading, int X, int Y, int Direction);
 // 9C 0F: the crew's post plan as its text.
 void SendShipPostPlan(Twb_MsgSender& s, const std::string& Plan);
+// 9C 15 (bought before sailing or aboard) or 9C 1A (bought in the harbour): the rows
+// that rose, as records (row u8, increase u16).
+void SendShipSupplies(Twb_MsgSender& s, bool InHarbour, const std::string& Rows);
+// 9C 2C: stores handed to another ship: its id i32, then records (row u8, amount u16).
+void SendShipAid(Twb_MsgSender& s, int32_t ShipId, const std::string& Rows);
+// 9C 0D: a player is invited aboard: his id i32.
+void SendShipInvite(Twb_MsgSender& s, int32_t PlayerId);
+// 9C 1D: a player aboard is sent off: his id i32.
+void SendShipDismiss(Twb_MsgSender& s, int32_t PlayerId);
 // 9C 12: the answer to the set-sail question, 1 sail, 2 cancel.
 void SendShipSetSail(Twb_MsgSender& s, bool Sail);
 // 9C 2E: where the own figure walks in the cabin view: x u16, y u16.

@@ -328,7 +328,7 @@ void RegisterShipHandlers(TDispatch& d) {
   d.AddSub(kShips, 27, "OnShipMove", OnShipMove);
   d.AddSub(kShips, 30, "OnShipBoarding", OnShipBoarding);
   d.AddSub(kShips, 42, "OnShipRepaired", OnShipRepaired);
-  d.NotBuiltSubs(kShips, 45, 45, "TOzm_SeaSupply.Fill", "features/ships");
+  // 45: the supplies window's (features/ships).
   d.AddSub(kShips, 46, "OnSuppliesBought", OnSuppliesBought);
   d.AddSub(kShips, 48, "OnShipSold", OnShipSold);
   d.AddSub(kShips, 51, "OnShipFires", OnShipFires);

@@ -4,6 +4,7 @@
 #include "shell/input/GameActions.h"
 
 #include "engine/util/NotBuilt.h"
+#include "features/ships/Ozm_InvitManGetOnShip.h"
 
 bool GameActions::IsRankingPopup(const Twb_GrBasic*) { NotBuilt("features/contests", "ranking pop-up"); return false; }
 void GameActions::HoverButton(const Twb_GrBasic*) { NotBuilt("features/contests", "famous-fight mode buttons"); }
@@ -12,5 +13,8 @@ void GameActions::ToggleAssistant() { NotBuilt("features/mall", "assistant toggl
 bool GameActions::ShortcutHoldsItem(uint8_t) { NotBuilt("hud", "short-cut item"); return false; }
 void GameActions::ReleaseShortcutSelection(uint8_t) { NotBuilt("hud", "short-cut selection released"); }
 int GameActions::TakePendingCommand() { NotBuilt("hud", "pending command"); return 0; }
-void GameActions::ShowBoardingInvitation() { NotBuilt("features/ships", "boarding invitation"); }
+// The player's pick was cancelled: the invitation window shows again.
+void GameActions::ShowBoardingInvitation() {
+  if (TOzm_InvitManGetOnShip* invite = wb_InvitManGetOnShip) invite->ShowAgain();
+}
 bool GameActions::PressGardenPractice() { NotBuilt("features/martial", "garden practice press"); return false; }

@@ -20,12 +20,14 @@
 #include "features/contests/Qor_WCGForm.h"
 #include "features/contests/qor_Pop_5.h"
 #include "features/houses/HomePlots.h"
+#include "features/ships/Ozm_SeaSupply.h"
 #include "features/houses/Wix_homeHandle.h"
 #include "features/martial/CooperateLight.h"
 #include "features/martial/KFManager.h"
 #include "features/minigames/Ozm_Casino.h"
 #include "features/martial/SC_DelSKillForm.h"
 #include "features/martial/StudyWugon.h"
+#include "features/minigames/SceneGames.h"
 #include "features/orgs/Ozm_NpcTalk.h"
 #include "features/orgs/Ozm_ItemForm.h"
 #include "world/Wix_HighLevelSkill.h"
@@ -167,6 +169,11 @@ class TClientUiGame final : public TClientUiInput, public IListPopGame {
     if (wb_Draw) wb_Draw->FWorkMode = true;
   }
   bool ToolFitsHoveredResource() const override { return wb_Role1 && wb_Role1->CraftToolFitsWorkbench(); }
+  // Only the supplies window's editors report a press; without the window nothing is
+  // being edited.
+  void SupplyEditorPressed(int32_t row) override {
+    if (TOzm_SeaSupply* supply = wb_SeaSupply) supply->EditorPressed(row);
+  }
 
   std::vector<std::string> OrganisationNames() const override {
     std::vector<std::string> names;
@@ -597,6 +604,8 @@ class TStageSectLink final : public TSectGameLink {
 }  // namespace
 
 void InstallGameSeams() {
+  // The scene games first: the hall's table games wrap whatever maker is installed.
+  SetSmallGameMaker(MakeSceneSmallGame);
   InstallTableGames();
   static TStageSectLink sectLink;
   SetSectGameLink(&sectLink);

@@ -15,6 +15,7 @@
 #include "items/ItemUseChecks.h"
 #include "support/LentItemRecords.h"
 #include "ui/Button.h"
+#include "ui/Editor.h"
 #include "ui/OKCancelForm.h"
 #include "ui/ScrollButton.h"
 #include "ui/TextInputForm.h"

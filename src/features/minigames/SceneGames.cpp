@@ -1,0 +1,22 @@
+#include "features/minigames/SceneGames.h"
+
+#include "features/minigames/CarveBee.h"
+#include "features/minigames/FastBlade.h"
+#include "features/minigames/FlapFly.h"
+#include "features/minigames/MagicBall.h"
+
+std::unique_ptr<ISmallGame> MakeSceneSmallGame(uint32_t Game, int32_t /*Setup*/) {
+  switch (Game) {
+    case 9: return std::make_unique<Tcs_CarveBee>(0);
+    case 19: return std::make_unique<Tcs_CarveBee>(1);
+    case 20: {
+      // The keyboard plays the left board, the program the right one.
+      auto duel = std::make_unique<Tcs_MagicBall>(0);
+      duel->FOpponent = true;
+      return duel;
+    }
+    case 27: return std::make_unique<Tdg_FlapFly>();
+    case 28: return std::make_unique<TIbb_FastBlade>();
+    default: return nullptr;
+  }
+}

@@ -1,0 +1,195 @@
+// The scene games of the demo village as a player meets them, the whole client on the
+// headless host against the demo's local game server: the carving master's first reply
+// starts the carved word, where the needle is grabbed by its middle and dragged from
+// mark to mark until the word is done and the master praises the player; his second
+// reply starts the acupoints, where a needle left off the pattern loses every life and
+// the master comforts the player. The ball-game elder's duel is steered with the arrow
+// keys until the player's well fills up; his fly swarm falls to one stab; his quick
+// blade is won by typing the arrows shown, five times.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ErrorLogCapture.h"
+#include "features/minigames/CarveBee.h"
+#include "features/minigames/FastBlade.h"
+#include "features/minigames/FlapFly.h"
+#include "features/minigames/MagicBall.h"
+#include "fixtures/DemoGame.h"
+#include "hud/TalkForm.h"
+#include "scene/MapCtrl.h"
+#include "scene/SceneCtrl.h"
+#include "shell/DemoServerClient.h"
+#include "ui/Cursor.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+#include "world/NPC.h"
+#include "world/NPCManager.h"
+
+namespace {
+
+struct SceneGamesRoad : TDemoServerClient {
+  TErrorLogCapture logs;
+  void SetUp() override {
+    TDemoServerClient::SetUp();
+    ToLoginWindow();
+    Login("demo", "demo1");
+    ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
+    ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
+    Frames(5);
+  }
+  // A click on the NPC named Name, standing beside it.
+  bool TalkTo(const std::string& Name) {
+    const Twb_NPC* npc = nullptr;
+    for (int32_t i = 0; i < wb_NPCManager->FCount && !npc; ++i)
+      if (const Twb_NPC* n = wb_NPCManager->GetByIndex(i); n && n->FName == Name) npc = n;
+    if (!npc) return false;
+    Twb_Man& own = *wb_ManManager->FOwnMan;
+    own.PlaceAt(npc->FX + 96, npc->FY, own.FDir);
+    wb_MapCtrl->CentreView(own.GetX(), own.GetY());
+    Frames(2);
+    Click(npc->FX - wb_MapCtrl->FViewX, npc->FY - wb_MapCtrl->FViewY - 30);
+    return true;
+  }
+  static ISmallGame* GameStarted() {
+    return wb_SceneCtrl->FSceneKind == 3 ? wb_SceneCtrl->SmallGame() : nullptr;
+  }
+  // The question of the NPC named Name, and its reply Reply; the game it starts.
+  ISmallGame* Play(const std::string& Name, int Reply) {
+    if (!TalkTo(Name)) return nullptr;
+    if (!Until([] { return wb_TalkForm->Visible && wb_TalkForm->FHasReplies; })) return nullptr;
+    const TRect r = wb_TalkForm->FReplyRects[static_cast<size_t>(Reply)];
+    Click(r.Left + 4, r.Top + 4);
+    if (!Until([] { return GameStarted() != nullptr; })) return nullptr;
+    return GameStarted();
+  }
+  Tcs_CarveBee* PlayWithTheMaster(int Reply) { return dynamic_cast<Tcs_CarveBee*>(Play("刺字师傅", Reply)); }
+  // The needle's middle, where the player grabs it.
+  TPoint Middle(const Tcs_CarveBee& g) const { return {g.FNeedle.X + 55, g.FNeedle.Y + 41}; }
+  bool Said(const std::string& text) const {
+    for (int32_t i = 0; i < 8; ++i)
+      if (wb_TalkForm->Page(i) == text) return true;
+    return false;
+  }
+};
+
+TEST_F(SceneGamesRoad, TheCarvedWordIsDraggedFromMarkToMarkAndPraised) {
+  Tcs_CarveBee* g = PlayWithTheMaster(0);
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(wb_SceneCtrl->FSmallGame, 9u);
+  EXPECT_EQ(g->FVariant, 0);
+  // The bees start high on the board; kept off the marks' rows for this run.
+  g->FOffset = {0, 0, 0};
+  Frames(2);
+  // Shift, Ctrl and Alt with Insert: one more life each time, up to 15.
+  for (int i = 0; i < 12; ++i) {
+    KeyWith(THostEventKind::KeyDown, VK_INSERT, static_cast<TShiftState>(ssShift | ssCtrl | ssAlt));
+    Frames(1);
+  }
+  EXPECT_EQ(g->FLives, 15);
+  // The pointer over the needle's middle shows the grab cursor; the press takes it.
+  const TPoint grab = Middle(*g);
+  MoveTo(grab.X, grab.Y);
+  EXPECT_EQ(wb_Cursor->Kind, 5);
+  Push(THostEventKind::MouseDown, grab.X, grab.Y);
+  Frames(1);
+  ASSERT_TRUE(g->FDragging);
+  // Along the pattern from mark to mark, in its order.
+  for (int m = 0; m < 6; ++m) {
+    const TPoint to = Tcs_CarveBee::RestartPoint(m);
+    MoveTo(grab.X + to.X, grab.Y + to.Y - 250);
+    EXPECT_EQ(g->FNeedle.X, to.X) << m;
+    EXPECT_TRUE(g->FReached[static_cast<size_t>(m)]) << m;
+  }
+  EXPECT_TRUE(g->Finished());
+  EXPECT_FALSE(g->FDragging);  // the needle is let go on the win
+  Push(THostEventKind::MouseUp, grab.X, grab.Y);
+  // Three seconds later the game ends and the master's praise follows.
+  ASSERT_TRUE(Until([] { return wb_SceneCtrl->FSceneKind != 3; }, 200));
+  ASSERT_TRUE(Until([this] { return wb_TalkForm->Visible && Said("好手艺！针稳手定，佩服佩服。"); }));
+  EXPECT_EQ(logs.Text(), "");
+}
+
+TEST_F(SceneGamesRoad, TheAcupointNeedleLeftOffThePatternLosesEveryLife) {
+  Tcs_CarveBee* g = PlayWithTheMaster(1);
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(wb_SceneCtrl->FSmallGame, 19u);
+  EXPECT_EQ(g->FVariant, 1);
+  const TPoint grab = Middle(*g);
+  MoveTo(grab.X, grab.Y);
+  Push(THostEventKind::MouseDown, grab.X, grab.Y);
+  Frames(1);
+  // Dragged off the pattern: it freezes there, each fault costs a life and the needle
+  // comes back to the start, released; the player drags it off again.
+  for (int fault = 0; fault < 5; ++fault) {
+    const TPoint at = Middle(*g);
+    Push(THostEventKind::MouseDown, at.X, at.Y);
+    MoveTo(at.X + 300, at.Y + 50);
+    const uint8_t lives = g->FLives;
+    ASSERT_TRUE(Until([&] { return g->FLives < lives; }, 100)) << fault;
+    Push(THostEventKind::MouseUp, at.X + 300, at.Y + 50);
+  }
+  EXPECT_EQ(g->FState, Tcs_CarveBee::kFailed);
+  ASSERT_TRUE(Until([] { return wb_SceneCtrl->FSceneKind != 3; }, 200));
+  ASSERT_TRUE(Until([this] { return wb_TalkForm->Visible && Said("手还不够稳，再练练吧。"); }));
+  EXPECT_EQ(logs.Text(), "");
+}
+
+TEST_F(SceneGamesRoad, TheBallDuelIsSteeredWithTheArrowKeysUntilTheWellFills) {
+  auto* g = dynamic_cast<Tcs_MagicBall*>(Play("球戏老人", 0));
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(wb_SceneCtrl->FSmallGame, 20u);
+  EXPECT_TRUE(g->FOpponent);
+  // Left and right move the falling ball, down speeds it for a point a press.
+  ASSERT_EQ(g->FPhase[0], 1);
+  const int column = g->FColumn[0];
+  Key(column > 0 ? VK_LEFT : VK_RIGHT);
+  EXPECT_NE(g->FColumn[0], column);
+  const int32_t offset = g->FOffset[0];
+  for (int i = 0; i < 3; ++i) Key(VK_DOWN);
+  EXPECT_GE(g->FOffset[0], offset + 30);
+  EXPECT_EQ(g->FScore[0], 3);
+  // The player's well stands full but for its top cell under the ball (alternate
+  // colours, no group): the next ball tops it out and the opponent wins.
+  for (int r = 1; r < Tcs_MagicBall::kRows; ++r) g->PlaceBall(0, r, g->FColumn[0], r % 2 ? 8 : 9);
+  ASSERT_TRUE(Until([&] { return g->FGamePhase == Tcs_MagicBall::kOver; }, 20));
+  EXPECT_EQ(g->Lost(), 1);
+  ASSERT_TRUE(Until([] { return wb_SceneCtrl->FSceneKind != 3; }, 60));
+  ASSERT_TRUE(Until([this] { return wb_TalkForm->Visible && Said("胜败乃兵家常事，再来一局吧。"); }));
+  EXPECT_EQ(logs.Text(), "");
+}
+
+TEST_F(SceneGamesRoad, EveryFlyStabbedWinsTheEldersPraise) {
+  auto* g = dynamic_cast<Tdg_FlapFly*>(Play("球戏老人", 1));
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(wb_SceneCtrl->FSmallGame, 27u);
+  // The swarm gathered in the left zone, hovering: one stab to the left kills it.
+  for (Tdg_Fly& f : g->FFlies) f.X = 90, f.Y = 60, f.Hovering = true, f.TurnTime = wb_NowTime;
+  Frames(30);  // more than 500 ms after the start
+  Key(VK_LEFT);
+  EXPECT_EQ(g->FAlive, 0);
+  EXPECT_EQ(wb_SmallGameResult, 1);
+  ASSERT_TRUE(Until([] { return wb_SceneCtrl->FSceneKind != 3; }, 400));
+  ASSERT_TRUE(Until([this] { return wb_TalkForm->Visible && Said("后生可畏，老夫输得心服口服！"); }));
+  EXPECT_EQ(logs.Text(), "");
+}
+
+TEST_F(SceneGamesRoad, TheQuickBladeIsWonByTypingTheArrowsFiveTimes) {
+  auto* g = dynamic_cast<TIbb_FastBlade*>(Play("球戏老人", 2));
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(wb_SceneCtrl->FSmallGame, 28u);
+  static const uint16_t keys[4] = {VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT};
+  for (int exchange = 0; exchange < 5; ++exchange) {
+    ASSERT_TRUE(Until([g] { return g->FInputAllowed; })) << exchange;
+    for (uint8_t code : g->FArrows) Key(keys[code]);
+    EXPECT_EQ(g->FHits, exchange + 1);
+    ASSERT_TRUE(Until([g] { return g->FShuffling || g->FDuelOver; })) << exchange;
+  }
+  EXPECT_EQ(g->FVerdict, 1u);
+  EXPECT_EQ(g->FLives, 5);
+  ASSERT_TRUE(Until([] { return wb_SceneCtrl->FSceneKind != 3; }, 400));
+  ASSERT_TRUE(Until([this] { return wb_TalkForm->Visible && Said("后生可畏，老夫输得心服口服！"); }));
+  EXPECT_EQ(logs.Text(), "");
+}
+
+}  // namespace
