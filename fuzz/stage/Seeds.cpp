@@ -891,4 +891,27 @@ FUZZ_SEEDS(stage) {
       box += std::string(1, static_cast<char>(189)) + fuzz::Part(m);
     seeds.Add("strong_box_and_repair", box);
   }
+  // The game hall's tables after the world (184/32..42): a page of table records, an
+  // opened table, joins, seats, starts, closings and the people, each whole and cut; a
+  // record's message length past the payload, and a table outside 1..96.
+  {
+    const auto u32 = [](int v) {
+      return std::string{static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16),
+                         static_cast<char>(v >> 24)};
+    };
+    std::string tables{3, 5};
+    tables += std::string(1, '\x1E') + fuzz::Part(WriteEnterWorld(TEnterWorldSpec{}));
+    for (const std::string& m :
+         {std::string{32, 2, 2, 10, 2, 'h', 'i'}, std::string{32, 3, 3, 10, 90, 'x'},
+          std::string{32, 97, 2, 10, 0} + std::string{32, 4, 2, 9, 1, 'z'},
+          std::string{35, 1, 0, 3, 2, 10, 0} + u32(10001), std::string{35, 0}, std::string{33, 0, 0} + u32(10001) + std::string{1},
+          std::string{36, 1}, std::string{36, 0}, std::string{37, 0, 3} + u32(20002), std::string{37, 0, 0} + u32(20002),
+          std::string{38, 0, 3} + u32(20002), std::string{39, 0, 4}, std::string{39, 0, 3}, std::string{40, 0, 3},
+          std::string{41, 0} + u32(20002) + u32(10001), std::string{42, 0} + u32(20002) + std::string{1},
+          std::string{42, 0} + u32(20002) + std::string{0}}) {
+      tables += std::string(1, static_cast<char>(184)) + fuzz::Part(m);
+      tables += std::string(1, static_cast<char>(184)) + fuzz::Part(m.substr(0, m.size() - 1));
+    }
+    seeds.Add("game_hall_tables", tables);
+  }
 }

@@ -184,7 +184,7 @@ void GameHall() {
   if ((own && own->FOnShipId != 0) || OnVehicle()) return note_form::Notice("目前状态无法使用");
   ReleaseCursorForGameHall();
   // A menu still open is closed before the new one, so that two never stack.
-  NotBuilt("features/minigames", "game hall menu TOzm_CasinoMenu");
+  CommandLink().OpenGameHallMenu();
 }
 
 // ---- The affection action ----

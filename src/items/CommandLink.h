@@ -156,6 +156,9 @@ class ICommandLink {
   virtual void OpenHouseAttributes() { NotBuilt("features/houses", "the house attributes window, without the game's command link"); }
   virtual void HouseTaxAsked() { NotBuilt("features/houses", "the house-tax menu's wait, without the game's command link"); }
   virtual void HouseTaxItemUsed() { NotBuilt("features/houses", "the house-tax item's flags, without the game's command link"); }
+
+  // The game-type pop-up of the game hall opened (one open before is closed first).
+  virtual void OpenGameHallMenu() { NotBuilt("features/minigames", "the game-type pop-up, without the game's command link"); }
 };
 
 ICommandLink& CommandLink();

@@ -9,6 +9,7 @@
 #include "WorldStageFixture.h"
 #include "battle/DZ.h"
 #include "features/minigames/B_GoGame.h"
+#include "features/minigames/Ozm_Casino.h"
 #include "features/minigames/Wix_ChessMan.h"
 #include "hud/CommandForm.h"
 #include "hud/ControlForm.h"
@@ -108,9 +109,11 @@ TEST_F(GameHallMessages, RoutingOfEverySubCode) {
       {7, 7, "OnPracticeCursor"},    {8, 8, "OnPracticeBroken"},    {9, 9, "OnArtPractice"},
       {10, 10, "ShowCompositeTalk"}, {11, 11, "OnTreasureMap"},     {16, 16, "OnSelfCastration"},
       {17, 19, "OnPouchAndChest"},   {20, 25, "OnPlacedObjectMessage"}, {26, 28, "OnBarbecueMessage"},
-      {29, 30, "OnGrillItem"},       {31, 31, "OnFirePlaced"},      {33, 33, "OnTableTaken"},
-      {35, 35, "OnTableOpened"},     {36, 36, "OnTableJoined"},     {38, 38, "OnTablePlayerLeft"},
-      {41, 41, "OnSeatList"},        {43, 43, "OnHorseRest"},       {51, 65, "OnMahjongMessage"},
+      {29, 30, "OnGrillItem"},       {31, 31, "OnFirePlaced"},      {32, 32, "OnTableList"},
+      {33, 33, "OnTableTaken"},      {35, 35, "OnTableOpened"},     {36, 36, "OnTableJoined"},
+      {37, 37, "OnHallMessage37"},   {38, 38, "OnPlayerLeft"},      {39, 39, "OnHallMessage39"},
+      {40, 40, "OnHallMessage40"},   {41, 41, "OnSeatList"},        {42, 42, "OnSeatState"},
+      {43, 43, "OnHorseRest"},       {51, 65, "OnMahjongMessage"},
       {70, 78, "OnChessGame"},       {90, 95, "OnPlacedObjectMessage"}, {97, 97, "OnQuizResult"},
       {98, 98, "OnSandCastleCount"}, {99, 99, "OnPlaceRefused"},    {100, 109, "OnGoGameMessage"},
       {110, 119, "OnGoBangMessage"}, {150, 150, "OnStateMarkAndGuess"}, {151, 154, "OnPouchAndChest"},
@@ -131,7 +134,7 @@ TEST_F(GameHallMessages, RoutingOfEverySubCode) {
   for (const TDispatch::TNotBuiltEntry& e : ServerDispatch().NotBuiltEntries())
     if (e.What.rfind("server message 184/", 0) == 0) waiting.push_back(e.What);
   std::vector<std::string> expected;
-  for (const char* subs : {"13", "32", "37", "39-40", "42", "96", "160-161", "174", "182", "184", "186-206"})
+  for (const char* subs : {"13", "96", "160-161", "174", "182", "184", "186-206"})
     expected.push_back(std::string("server message 184/") + subs + " (DispatchGameMessage)");
   EXPECT_EQ(waiting, expected);
 }
@@ -166,14 +169,23 @@ TEST_F(GameHallMessages, GrillItemsValuesAndArtPractice) {
   EXPECT_NE(Notices().find("」，等级：3，熟练度：40"), std::string::npos);
 }
 
-// Another player leaving the own table ends its game; the own leaving does not.
+// Another player leaving the own table ends its game; the own leaving does not. The
+// game starts as the hall starts it: the player's chess table 3 is opened, a second
+// player sits down and the server starts the table.
 TEST_F(GameHallMessages, TheOtherPlayerLeavingEndsTheTableGame) {
-  Handle(184, OneByte(41) + U16(3) + OneByte(37) + U32(10001) + U32(20002));
+  CasinoChosenType() = 2;
+  Handle(184, OneByte(32));
+  ASSERT_NE(wb_Casino, nullptr);
+  const std::string ownTable = OneByte(3) + OneByte(2) + OneByte(10) + OneByte(1) + U32(0) + OneByte(0) + U32(10001);
+  Handle(184, OneByte(35) + OneByte(1) + OneByte(2) + ownTable);
+  Handle(184, OneByte(37) + OneByte(2) + OneByte(3) + U32(20002));
+  Handle(184, OneByte(39) + OneByte(2) + OneByte(3));
   ASSERT_NE(wb_ChessMan, nullptr);
   EXPECT_EQ(wb_SceneCtrl->FSmallGame, 37u);
-  Handle(184, OneByte(38) + U16(3) + U32(10001));
+  EXPECT_EQ(wb_SceneCtrl->FTablePlayers, (std::vector<int32_t>{10001, 20002}));
+  Handle(184, OneByte(38) + OneByte(2) + OneByte(3) + U32(10001));
   EXPECT_NE(wb_ChessMan, nullptr);
-  Handle(184, OneByte(38) + U16(3) + U32(20002));
+  Handle(184, OneByte(38) + OneByte(2) + OneByte(3) + U32(20002));
   EXPECT_EQ(wb_ChessMan, nullptr);
   EXPECT_NE(wb_SceneCtrl->FSceneKind, 3);
   EXPECT_NE(Notices().find("对方已离开此局"), std::string::npos);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "WorldStageFixture.h"
+#include "features/minigames/Ozm_Casino.h"
 #include "features/minigames/QOR_Mj.h"
 #include "features/minigames/TableGames.h"
 #include "hud/NoteForm.h"
@@ -41,13 +42,16 @@ struct MahjongMessages : WorldStage {
     WorldStage::TearDown();
     SetClock(nullptr);
   }
-  // The table opens through its seat list, as the running client does; by default the
-  // own character (10001) sits at seat 2.
+  // The table opens as the game hall starts it, as the running client does: the
+  // hall's page shows table 7 with the four seated (by default the own character,
+  // 10001, in seat 2) and the server starts the table.
   void Open(std::vector<uint32_t> seats = {20001, 10001, 20003, 20004}) {
     std::string list;
     for (uint32_t id : seats) list += U32(id);
     wb_SceneCtrl->FTablePlayers.clear();
-    Handle(184, OneByte(41) + U16(kMjTable) + OneByte(kMahjongGame) + list);
+    CasinoChosenType() = 3;
+    Handle(184, OneByte(32) + OneByte(kMjTable) + OneByte(2) + OneByte(20) + OneByte(0) + list);
+    Handle(184, OneByte(39) + OneByte(3) + OneByte(kMjTable));
     Sent();
     if (wb_NoteForm) wb_NoteForm->FMessages.clear();
   }

@@ -13,6 +13,7 @@
 
 #include "ErrorLogCapture.h"
 #include "engine/util/NotBuilt.h"
+#include "features/minigames/Ozm_Casino.h"
 #include "features/minigames/QOR_Mj.h"
 #include "scene/SceneCtrl.h"
 #include "shell/DemoServerClient.h"
@@ -31,6 +32,9 @@ struct MahjongRoad : TDemoServerClient {
   void AdjustScenario(TScenario& s) override {
     s.Hall.Mahjong = 3;
     s.Hall.Chess = 0;
+    // The hall's menu lists no plain mahjong: the table's game is the hall's kind as the
+    // player last chose it.
+    CasinoChosenType() = 3;
   }
   TErrorLogCapture logs;
   // The mahjong requests the server saw, as their action code and data.
@@ -51,7 +55,7 @@ TEST_F(MahjongRoad, TwoHandsFromTheSeatToTheClose) {
   ToLoginWindow();
   Login("demo", "demo1");
   ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
-  ASSERT_TRUE(Until([&] { return wb_MjTable != nullptr; }, 500)) << "the seat list opens the table";
+  ASSERT_TRUE(Until([&] { return wb_MjTable != nullptr; }, 500)) << "the started table opens the game";
   EXPECT_EQ(wb_SceneCtrl->FSceneKind, 3);
   EXPECT_EQ(wb_MjTable->FOwnSeat, 2);
   EXPECT_EQ(wb_MjTable->FState, 1);

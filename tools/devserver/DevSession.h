@@ -379,6 +379,14 @@ class TDevSession {
   std::vector<std::string> ChessGame() const;
   uint32_t HallPlayer(size_t i) const;
   size_t FMahjongSent = 0, FChessSent = 0;
+  // The hall's tables (DevSessionGameHall.cpp, [hall] tables = on): a page brings a
+  // first walker's public table and the people in the hall; opening a table seats a
+  // walker at it, a join seats the player, start and close are answered at once.
+  bool OnHallTableRequest(const std::string& message);
+  std::string HallTableRecord(uint8_t type, uint8_t table, uint8_t state, uint8_t moveTime, const std::string& note,
+                              const std::vector<uint32_t>& seats) const;
+  uint8_t FHallCoin = 1, FHallLevel = 1;
+  uint32_t FHallStake = 0;
   // Gathering work (DevSessionWork.cpp): a work request waits a step, then its result
   // and the spot's report (or the zone's end) go out; the own child's work is granted
   // with the state of its skill (191/76), farming only on a free plot of a farm map.

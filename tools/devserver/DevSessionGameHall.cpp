@@ -1,21 +1,26 @@
-// The game hall of the demo: a while after the entry the server seats the player at a
-// mahjong table with three scripted players and plays two hands (the hall's table
-// list, the table opened and joined, the seat list, the dice, the deal, rounds of
-// draws and discards, a flower replaced at the player's report, a pong, a chow, a
-// concealed kong and the win with the hand results; then, after the server's
-// continue, a second deal that ends drawn), then closes the table; later a short Chinese chess game (start, moves, clocks, result)
-// ends when the opponent leaves.
+// The game hall of the demo. Its tables answer the player's requests (tables = on):
+// a page holds the first walker's public table and the people of the hall, an opened
+// table gets walkers in its other seats, a join seats the player, start starts the
+// table's game and close closes it. Besides, a while after the entry the server plays
+// two scripted mahjong hands at a table where it seats the player with three scripted
+// players (the table's page and its start, the dice, the deal, rounds of draws and
+// discards, a flower replaced at the player's report, a pong, a chow, a concealed
+// kong and the win with the hand results; then, after the server's continue, a second
+// deal that ends drawn), then closes the table; later a short Chinese chess game
+// (start, moves, clocks, result) ends when the opponent leaves. The client shows them
+// only while its hall is of that game, since the table games start through the hall.
 #include <string>
 #include <vector>
 
 #include "devserver/DevBytes.h"
 #include "devserver/DevSession.h"
 #include "devserver/RequestNames.h"
+#include "platform/CodePage.h"
 
 namespace {
 
 constexpr uint16_t kMahjongTable = 7, kChessTable = 3;
-constexpr uint8_t kMahjong = 38, kChess = 37;
+constexpr uint8_t kMahjongType = 3, kChessType = 2;
 constexpr uint64_t kHallStepMs = 2000;
 // The player sits at server seat 2; the flower it draws comes back replaced.
 constexpr uint8_t kOwnSeat = 2, kFlower = 43, kFlowerReplacement = 19;
@@ -31,14 +36,12 @@ uint32_t TDevSession::HallPlayer(size_t i) const {
 
 std::vector<std::string> TDevSession::MahjongHand() const {
   const uint32_t own = FOwnId;
-  const std::string seats = IntToBytes(HallPlayer(0)) + IntToBytes(own) + IntToBytes(HallPlayer(1)) + IntToBytes(HallPlayer(2));
+  const std::vector<uint32_t> ids = {HallPlayer(0), own, HallPlayer(1), HallPlayer(2)};
   const std::string scores = IntToBytes(60000) + IntToBytes(60000) + IntToBytes(60000) + IntToBytes(60000);
   const std::string deal = devbytes::Byte(52) + IntToBytes(HallPlayer(0)) + devbytes::Byte(1) + IntToBytes(0);
   return {
-      devbytes::Byte(32) + WordToBytes(kMahjongTable),                                 // the hall's table list
-      devbytes::Byte(35) + devbytes::Byte(1) + WordToBytes(kMahjongTable),                          // the table is opened
-      devbytes::Byte(36) + devbytes::Byte(kOwnSeat),                                         // and joined
-      devbytes::Byte(41) + WordToBytes(kMahjongTable) + devbytes::Byte(kMahjong) + seats,           // the seat list opens the game
+      devbytes::Byte(32) + HallTableRecord(kMahjongType, kMahjongTable, 2, 20, "", ids),  // the table, seated
+      devbytes::Byte(39) + devbytes::Byte(kMahjongType) + devbytes::Byte(kMahjongTable),      // the table starts its game
       devbytes::Byte(51) + ByteString({3, 4, 5}),                                    // the dice: play begins
       deal + scores + ByteString({11, 11, 12, 13, 15, 17, 22, 23, 24, 29, 33, 35, 36}),  // the deal: seat 1 deals
       devbytes::Byte(58) + ByteString({1, 1, 0}),                                    // seat 1 draws
@@ -73,7 +76,7 @@ std::vector<std::string> TDevSession::MahjongHand() const {
 std::vector<std::string> TDevSession::ChessGame() const {
   const std::string seats = IntToBytes(FOwnId) + IntToBytes(HallPlayer(0));
   return {
-      devbytes::Byte(41) + WordToBytes(kChessTable) + devbytes::Byte(kChess) + seats,
+      devbytes::Byte(41) + devbytes::Byte(kChessType) + seats,                              // the people of the chess hall
       devbytes::Byte(76) + IntToBytes(10) + IntToBytes(1) + IntToBytes(2),                        // ten minutes a side
       devbytes::Byte(70) + ByteString({28, 28, 37}),                                 // the opponent's soldier advances
       devbytes::Byte(75) + WordToBytes(12) + devbytes::Byte(1) + WordToBytes(3) + devbytes::Byte(0),
@@ -124,5 +127,92 @@ void TDevSession::OnMahjongRequest(const std::string& m) {
       return;
     case '4': Log("   the player passes"); return;
     default: Log("   the player's mahjong request " + std::string(1, static_cast<char>(code))); return;
+  }
+}
+
+namespace {
+
+constexpr uint8_t kHallWalkerTable = 2;
+uint8_t HallSeatsOf(uint8_t type) { return type == 3 || type == 5 || type == 6 ? 4 : (type >= 1 && type <= 6 ? 2 : 0); }
+
+}  // namespace
+
+// One table record of the hall's page (every seat) or of an opened table (the owner's
+// seat only): table, state, move-time value, the type's stake part, the note, the ids.
+std::string TDevSession::HallTableRecord(uint8_t type, uint8_t table, uint8_t state, uint8_t moveTime,
+                                         const std::string& note, const std::vector<uint32_t>& seats) const {
+  std::string r = ByteString({table, state, moveTime});
+  if (type == 1 || type == 2 || type == 4) r += devbytes::Byte(FHallCoin) + IntToBytes(FHallStake);
+  if (type == 5 || type == 6) r += ByteString({FHallCoin, FHallLevel});
+  r += devbytes::Byte(static_cast<uint8_t>(note.size())) + note;
+  for (uint32_t id : seats) r += IntToBytes(id);
+  return r;
+}
+
+bool TDevSession::OnHallTableRequest(const std::string& m) {
+  if (!FScenario.Hall.Tables || m.size() < 3) return false;
+  const auto sub = static_cast<uint8_t>(m[1]);
+  const auto at = [&](size_t i) { return i < m.size() ? static_cast<uint8_t>(m[i]) : uint8_t{0}; };
+  const uint8_t type = at(2), table = at(3);
+  switch (sub) {
+    case 0x16: {
+      if (table == 0) {
+        Log("   the player leaves the game hall");
+        return true;
+      }
+      // Page 1 holds the first walker's public table; the others are empty.
+      Log("   the game hall of type " + std::to_string(type) + " sends page " + std::to_string(table));
+      std::string page;
+      if (table == 1) {
+        std::vector<uint32_t> seats(HallSeatsOf(type), 0);
+        if (!seats.empty()) seats[0] = HallPlayer(0);
+        page = HallTableRecord(type, kHallWalkerTable, 2, 10, Utf8ToGbk("欢迎来玩"), seats);
+      }
+      Send(184, devbytes::Byte(32) + page);
+      Send(184, devbytes::Byte(41) + devbytes::Byte(type) + IntToBytes(HallPlayer(0)) + IntToBytes(HallPlayer(1)));
+      Send(184, devbytes::Byte(42) + devbytes::Byte(type) + IntToBytes(HallPlayer(2)) + devbytes::Byte(1));
+      return true;
+    }
+    case 0xB6:
+    case 0xBC:
+      FHallLevel = at(3);
+      FHallCoin = at(4);
+      return true;
+    case 0xC1:
+      FHallCoin = at(4);
+      FHallStake = m.size() >= 9 ? devbytes::U32At(m, 5) : 0;
+      Log("   table " + std::to_string(table) + " stakes " + std::to_string(FHallStake));
+      return true;
+    case 0x19: {
+      if (m.size() < 11) return true;
+      const std::string password = m.substr(4, 6);
+      const uint8_t moveTime = at(10);
+      const std::string note = m.substr(11);
+      const uint8_t state = password == std::string(6, ' ') ? 2 : 3;
+      Log("   the player opens table " + std::to_string(table) + (state == 3 ? ", private" : ", public"));
+      Send(184, ByteString({35, 1, type}) + HallTableRecord(type, table, state, moveTime, note, {FOwnId}));
+      // Walkers take the other seats, so that the owner may start.
+      for (uint8_t seat = 1; seat < HallSeatsOf(type); ++seat)
+        Send(184, ByteString({37, type, table}) + IntToBytes(HallPlayer(seat - 1)));
+      return true;
+    }
+    case 0x1A:
+      Log("   the player joins table " + std::to_string(table));
+      Send(184, ByteString({36, 1}));
+      Send(184, ByteString({37, type, table}) + IntToBytes(FOwnId));
+      return true;
+    case 0x1B:
+      Log("   table " + std::to_string(table) + " starts its game");
+      Send(184, ByteString({39, type, table}));
+      return true;
+    case 0x1C:
+      Log("   table " + std::to_string(table) + " closes");
+      Send(184, ByteString({40, type, table}));
+      return true;
+    case 0x18:
+      Log("   the player leaves table " + std::to_string(table));
+      return true;
+    default:
+      return false;
   }
 }

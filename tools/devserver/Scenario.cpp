@@ -660,8 +660,13 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
         ok = false;
       }
     } else if (section == "hall") {
-      ok = (key == "mahjong" || key == "chess") && ParseNumber(value, 1, 3600, n);
-      if (ok) (key == "mahjong" ? s.Hall.Mahjong : s.Hall.Chess) = static_cast<int>(n);
+      if (key == "tables") {
+        ok = value == "on" || value == "off";
+        s.Hall.Tables = value == "on";
+      } else {
+        ok = (key == "mahjong" || key == "chess") && ParseNumber(value, 1, 3600, n);
+        if (ok) (key == "mahjong" ? s.Hall.Mahjong : s.Hall.Chess) = static_cast<int>(n);
+      }
     } else if (section == "master" && key == "apprentice") {
       ok = ParseNumber(value, 1, 0x7FFFFFFF, n);
       if (ok) s.Apprentices.push_back(static_cast<uint32_t>(n));

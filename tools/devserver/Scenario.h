@@ -406,8 +406,11 @@ struct TScenario {
   int CartRound = 0;
   // [hall]: seconds after the entry when the scripted mahjong hand and the chess game
   // start (0: not played), see DevSessionGameHall.cpp.
+  // tables = on: the hall's table requests are answered (the first walker's public
+  // table, opening, joining, starting and closing).
   struct THall {
     int Mahjong = 0, Chess = 0;
+    bool Tables = false;
   } Hall;
   std::vector<TScenarioGroundItem> GroundItems;
   std::vector<TScenarioRelic> Relics;

@@ -1,7 +1,7 @@
 // The small notices of the mixed game message (184) and the Chinese chess table: poison,
 // art records, quiz answers, the placed objects' limits, castration, the pills' ends
-// and value, the events' random wait and the refused item use; and the moves, clocks
-// and result of a chess game in the game hall.
+// and value, the events' random wait and the refused item use; the game hall's tables,
+// seats and people (32..42); and the moves, clocks and result of a chess game.
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -12,6 +12,8 @@
 #include "engine/util/NotBuilt.h"
 #include "features/martial/Ozm_RecordWugon.h"
 #include "features/minigames/B_GoGame.h"
+#include "features/minigames/Ozm_Casino.h"
+#include "features/minigames/Ozm_CasinoMenu.h"
 #include "features/minigames/TableGames.h"
 #include "features/minigames/Wix_ChessMan.h"
 #include "features/martial/KFManager.h"
@@ -31,6 +33,7 @@
 #include "ui/UiGame.h"
 #include "ui/MessageForm.h"
 #include "world/Role.h"
+#include "world/session/GameSession.h"
 
 namespace {
 
@@ -377,27 +380,75 @@ void OnFirePlaced(TStageContext&, TPayloadReader& r) {
   }
 }
 
-// The game hall's answers on opening, joining and leaving a table. The hall window
-// and its menu are not built: what they would take goes to the not-built seam.
+// ---- The game hall (184/32..42): the hall window mirrors the server's answers ----
+// Without a hall only the refusal and join notes show; a message for another game
+// type than the hall's changes nothing.
+
+TOzm_Casino* HallOfType(uint8_t type) {
+  TOzm_Casino* hall = wb_Casino;
+  return hall && hall->FType == type ? hall : nullptr;
+}
+
+// The first page after the game-type pop-up makes the hall, with the type it chose.
+void OnTableList(TStageContext&, TPayloadReader& r) {
+  if (!wb_Casino) {
+    if (!wb_GameSession) return;
+    uint8_t& chosen = CasinoChosenType();
+    const uint8_t type = chosen;
+    chosen = 0;
+    wb_GameSession->Open(wb_Casino).Begin(type);
+  }
+  wb_Casino->LoadPage(r);
+}
+
 void OnTableTaken(TStageContext&, TPayloadReader& r) {
-  r.Skip(2, "the table");
+  r.Skip(2, "the two unread bytes");
   const auto id = static_cast<int32_t>(r.U32("the character"));
-  if (r.U8("the result") != 1) return Notice("此桌已经有人开局");
-  if (IsOwnRoleId(id)) NotBuilt("features/minigames", "game hall menu");
+  if (r.U8("the result") != 1) {
+    Notice("此桌已经有人开局");
+    if (wb_Casino) wb_Casino->FFree = true;
+    return;
+  }
+  if (IsOwnRoleId(id) && wb_Casino) TOzm_CasinoMenu::OpenMode(2);
 }
 
 void OnTableOpened(TStageContext&, TPayloadReader& r) {
-  if (r.U8("the result") != 1) return Notice("开桌失败");
-  NotBuilt("features/minigames", "game hall window");
+  if (r.U8("the result") != 1) {
+    Notice("开桌失败");
+    if (wb_Casino) wb_Casino->FFree = true;
+    return;
+  }
+  const uint8_t type = r.U8("the game type");
+  if (wb_Casino) wb_Casino->UpdateTable(type, r);
 }
 
-void OnTableJoined(TStageContext&, TPayloadReader& r) { Notice(r.U8("the seat") != 0 ? "加入成功" : "加入失败"); }
+void OnTableJoined(TStageContext&, TPayloadReader& r) {
+  const bool joined = r.U8("the result") != 0;
+  Notice(joined ? "加入成功" : "加入失败");
+  TOzm_Casino* hall = wb_Casino;
+  if (!hall) return;
+  if (joined) {
+    hall->FJoinPossible = false;
+    return;
+  }
+  hall->FFree = true;
+  hall->FGameTable = 0;
+}
 
-// A player left a table: a table game of the own table ends when it was the other one.
-void OnTablePlayerLeft(TStageContext&, TPayloadReader& r) {
-  NotBuilt("features/minigames", "game hall window");
-  r.Skip(2, "the table");
+void OnHallMessage37(TStageContext&, TPayloadReader& r) {
+  const uint8_t type = r.U8("the game type");
+  const uint8_t table = r.U8("the table");
   const auto id = static_cast<int32_t>(r.U32("the character"));
+  if (TOzm_Casino* hall = HallOfType(type)) hall->SeatPlayer(table, id);
+}
+
+// A player left a table: the hall empties the seat, and a table game of the own
+// table ends when it was another player of it.
+void OnPlayerLeft(TStageContext&, TPayloadReader& r) {
+  const uint8_t type = r.U8("the game type");
+  const uint8_t table = r.U8("the table");
+  const auto id = static_cast<int32_t>(r.U32("the character"));
+  if (TOzm_Casino* hall = HallOfType(type)) hall->UnseatPlayer(table, id);
   Twb_SceneCtrl* scene = wb_SceneCtrl;
   if (!scene || scene->FSceneKind != 3 || scene->FTablePlayers.empty() || IsOwnRoleId(id)) return;
   const auto& list = scene->FTablePlayers;
@@ -407,25 +458,35 @@ void OnTablePlayerLeft(TStageContext&, TPayloadReader& r) {
   Notice("对方已离开此局");
 }
 
-// The table the own character sits at, which the table's game sends with its requests.
-uint16_t wb_HallTableNo = 0;
+void OnHallMessage39(TStageContext&, TPayloadReader& r) {
+  const uint8_t type = r.U8("the game type");
+  const uint8_t table = r.U8("the table");
+  if (TOzm_Casino* hall = HallOfType(type)) hall->StartTableGame(table);
+}
 
-// The seat list of a game-hall table: its number, its game and the players' ids in
-// seat order. The hall window that would show it is not built; the list still seats
-// the table, and a table that seats the own character starts its game in the scene.
+void OnHallMessage40(TStageContext&, TPayloadReader& r) {
+  const uint8_t type = r.U8("the game type");
+  const uint8_t table = r.U8("the table");
+  if (TOzm_Casino* hall = HallOfType(type)) hall->CloseTable(table);
+}
+
+// The characters in the hall.
 void OnSeatList(TStageContext&, TPayloadReader& r) {
-  NotBuilt("features/minigames", "game hall window");
-  const uint16_t table = r.U16("the table");
-  const uint8_t game = r.U8("the game");
-  std::vector<int32_t> players;
-  while (!r.AtEnd() && players.size() < 4) players.push_back(static_cast<int32_t>(r.U32("a player")));
-  Twb_SceneCtrl* scene = wb_SceneCtrl;
-  if (!scene || !IsTableGame(game)) return;
-  scene->FTablePlayers = players;
-  wb_HallTableNo = table;
-  bool seated = false;
-  for (int32_t id : players) seated = seated || IsOwnRoleId(id);
-  if (seated && scene->FSceneKind != 3) scene->StartSmallGame(game);
+  const uint8_t type = r.U8("the game type");
+  std::vector<int32_t> ids;
+  while (r.Has(4)) ids.push_back(static_cast<int32_t>(r.U32("a character")));
+  if (TOzm_Casino* hall = HallOfType(type)) hall->AddPeople(ids);
+}
+
+// One character comes into the hall (flag 1) or leaves it.
+void OnSeatState(TStageContext&, TPayloadReader& r) {
+  const uint8_t type = r.U8("the game type");
+  const auto id = static_cast<int32_t>(r.U32("the character"));
+  const uint8_t flag = r.U8("the flag");
+  TOzm_Casino* hall = HallOfType(type);
+  if (!hall) return;
+  if (flag == 1) hall->AddPeople({id});
+  else hall->RemovePerson(id);
 }
 
 }  // namespace
@@ -439,7 +500,7 @@ struct TTableGameMaker {
     if (!IsTableGame(game)) return Other ? Other(game, setup) : nullptr;
     const std::vector<int32_t> players = wb_SceneCtrl ? wb_SceneCtrl->FTablePlayers : std::vector<int32_t>();
     const int32_t own = wb_Role1 ? static_cast<int32_t>(wb_Role1->FId) : 0;
-    return MakeTableGame(game, players, own, wb_HallTableNo);
+    return MakeTableGame(game, players, own, wb_SceneCtrl ? wb_SceneCtrl->FTableNo : 0);
   }
 };
 
@@ -460,7 +521,12 @@ void RegisterMahjongHandlers(TDispatch& d);
 
 void RegisterGameHallHandlers(TDispatch& d) {
   RegisterMahjongHandlers(d);
+  d.AddSub(184, 32, "OnTableList", OnTableList);
+  d.AddSub(184, 37, "OnHallMessage37", OnHallMessage37);
+  d.AddSub(184, 39, "OnHallMessage39", OnHallMessage39);
+  d.AddSub(184, 40, "OnHallMessage40", OnHallMessage40);
   d.AddSub(184, 41, "OnSeatList", OnSeatList);
+  d.AddSub(184, 42, "OnSeatState", OnSeatState);
   d.AddSub(184, 3, "OnItemValue", OnItemValue);
   d.AddSub(184, 5, "OnArtRecords", OnArtRecords);
   d.AddSub(184, 9, "OnArtPractice", OnArtPractice);
@@ -469,7 +535,7 @@ void RegisterGameHallHandlers(TDispatch& d) {
   d.AddSub(184, 33, "OnTableTaken", OnTableTaken);
   d.AddSub(184, 35, "OnTableOpened", OnTableOpened);
   d.AddSub(184, 36, "OnTableJoined", OnTableJoined);
-  d.AddSub(184, 38, "OnTablePlayerLeft", OnTablePlayerLeft);
+  d.AddSub(184, 38, "OnPlayerLeft", OnPlayerLeft);
   d.AddSub(184, 2, "OnPoisonResult", OnYesNoNotice);
   d.AddSub(184, 6, "OnArtRecordResult", OnYesNoNotice);
   d.AddSub(184, 97, "OnQuizResult", OnYesNoNotice);

@@ -72,8 +72,6 @@ void RegisterMapEffectHandlers(TDispatch& d) {
   // The sub-codes whose windows are not built yet; the others no family takes have no
   // effect.
   d.NotBuiltSubs(184, 13, 13, "DispatchGameMessage", "features");  // the bonus window
-  for (const uint8_t hall : {32, 37, 39, 40, 42})
-    d.NotBuiltSubs(184, hall, hall, "DispatchGameMessage", "features/games");
   for (const uint8_t quiz : {96, 174, 182, 184})
     d.NotBuiltSubs(184, quiz, quiz, "DispatchGameMessage", "features/contests");
   d.NotBuiltSubs(184, 160, 161, "DispatchGameMessage", "battle");  // the ammunition

@@ -1,5 +1,6 @@
 // The cart manager's links to the notice log and the feature windows, and the HUD's
 // two ride buttons.
+#include "features/minigames/Ozm_Casino.h"
 #include "features/ships/Ozm_BoatManager.h"
 #include "hud/NoteForm.h"
 #include "scene/Ozm_CartGoal.h"
@@ -19,6 +20,7 @@ class TClientCartLinks final : public ICartLinks {
   void OpenDestination(int32_t CartId, int32_t Route, int32_t StationId) override {
     OpenCartGoal(CartId, Route, StationId);
   }
+  bool CasinoOpen() const override { return wb_Casino != nullptr; }
 };
 
 TClientCartLinks gCartLinks;

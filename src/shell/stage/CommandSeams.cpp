@@ -11,6 +11,8 @@
 #include "features/trade/MailWindows.h"
 #include "features/trade/SC_SellsHandle.h"
 #include "features/ships/Ozm_BoatManager.h"
+#include "features/minigames/Ozm_Casino.h"
+#include "features/minigames/Ozm_CasinoMenu.h"
 #include "hud/CommandForm.h"
 #include "hud/DlgButton.h"
 #include "hud/Ozm_CtrlBoat.h"
@@ -50,6 +52,8 @@ constexpr size_t kMasterSwitchOption = 79;
 class TClientCommandLink final : public ICommandLink {
  public:
   bool ContestRunning() const override { return StageContext() && StageContext()->FContestFlag != 0; }
+  bool CasinoOpen() const override { return wb_Casino != nullptr; }
+  void OpenGameHallMenu() override { TOzm_CasinoMenu::OpenMode(1); }
   void RunActionCommand(int32_t Code) override {
     if (Code >= 2000 && Code <= 2016)
       Twb_CommandForm::RunFightCommand(Code);

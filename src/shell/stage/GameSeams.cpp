@@ -24,6 +24,7 @@
 #include "features/houses/Wix_homeHandle.h"
 #include "features/martial/CooperateLight.h"
 #include "features/martial/KFManager.h"
+#include "features/minigames/Ozm_Casino.h"
 #include "features/martial/SC_DelSKillForm.h"
 #include "features/martial/StudyWugon.h"
 #include "features/minigames/SceneGames.h"
@@ -384,6 +385,8 @@ class TClientSceneLinks final : public ISceneLinks {
   void ConfirmEntry() override {
     if (StageContext()) OnWorldLoaded(*StageContext());
   }
+  // The one cursor hand-back, shared with the game hall.
+  void ResumeCursorActivity() override { CasinoCursorHandBack(); }
   void ResendChange() override {
     if (wb_SceneCtrl) wb_SceneCtrl->RechangeScene();
   }

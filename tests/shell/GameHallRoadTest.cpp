@@ -1,0 +1,88 @@
+// The game hall as a player uses it, the whole client on the headless host against the
+// local game server in this process: the command panel's game hall command opens the
+// game-type pop-up, Go's page opens the hall with the first walker's table, a click on
+// an empty table leads through the settings pop-ups (private, password "ab", no note,
+// the 岚霄币 coin, a stake of 6,000,000, ten minutes), the server opens the table and
+// seats a walker, and Start begins the Go game in place of the map.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "features/minigames/B_GoGame.h"
+#include "support/SentBytes.h"
+#include "features/minigames/Ozm_Casino.h"
+#include "features/minigames/Ozm_CasinoMenu.h"
+#include "scene/SceneCtrl.h"
+#include "shell/DemoServerClient.h"
+#include "shell/stage/StageContext.h"
+#include "world/ManManager.h"
+
+namespace {
+
+class GameHallRoad : public TDemoServerClient {
+ protected:
+  void EnterWorld() {
+    ToLoginWindow();
+    Login("demo", "demo1");
+    ASSERT_TRUE(Until([&] { return StageContext()->FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
+    ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
+  }
+  std::string LastRequest() const { return server->Seen().empty() ? std::string() : server->Seen().back().Message; }
+  bool MenuInMode(int mode) { return Until([&] { return wb_CasinoMenu && wb_CasinoMenu->FMode == mode; }, 30); }
+  // Row r (from 1) of a list pop-up.
+  void ClickListRow(int r) { Click(wb_CasinoMenu->Left + 150, wb_CasinoMenu->Top + 90 + 25 * (r - 1) + 5); }
+};
+
+TEST_F(GameHallRoad, APrivateGoTableIsOpenedAndStarted) {
+  ASSERT_NO_FATAL_FAILURE(EnterWorld());
+  ASSERT_NO_FATAL_FAILURE(RunCommand(2024));
+  ASSERT_TRUE(MenuInMode(1));
+  ClickListRow(1);  // 围棋
+  ASSERT_TRUE(Until([&] { return wb_Casino != nullptr && wb_Casino->Visible; }, 50))
+      << (wb_CasinoMenu ? "the pop-up is still open" : "the pop-up closed") << "; last request "
+      << sender_test::ToHex(LastRequest());
+  TOzm_Casino& hall = *wb_Casino;
+  EXPECT_EQ(hall.FType, 1);
+  EXPECT_EQ(hall.FTableCount, 16);
+  ASSERT_TRUE(Until([&] { return hall.Table(2).State == 2 && !hall.FPeople.empty(); }, 30));
+  EXPECT_EQ(hall.Table(2).Description.substr(22), std::string("欢迎来玩"));
+
+  // Table 3: the third table of the top row.
+  Click(hall.Left + 44 + 117 * 2 + 30, hall.Top + 53 + 30);
+  ASSERT_TRUE(MenuInMode(2));
+  EXPECT_EQ(hall.FSelected, 3);
+  Click(wb_CasinoMenu->Left + 100, wb_CasinoMenu->Top + 100 + 5);  // 设定为私人台桌
+  ASSERT_TRUE(MenuInMode(3));
+  Type("ab");
+  Key(VK_RETURN);
+  ASSERT_TRUE(MenuInMode(4));
+  Click(wb_CasinoMenu->Left + 120, wb_CasinoMenu->Top + 170);  // OK with no note
+  ASSERT_TRUE(MenuInMode(9));
+  ClickListRow(1);  // 岚霄币
+  ASSERT_TRUE(MenuInMode(13));
+  Type("6000000");
+  Key(VK_RETURN);
+  ASSERT_TRUE(MenuInMode(5));
+  Type("10");
+  Key(VK_RETURN);
+  ASSERT_TRUE(Until([&] { return wb_CasinoMenu == nullptr; }, 30));
+  const std::string opening = std::string("\x98\x19\x01\x03" "ab    " "\x0A", 11) + "桌长无讯息留言";
+  ASSERT_TRUE(Until([&] { return LastRequest() == opening; }, 50)) << sender_test::ToHex(LastRequest());
+
+  // The server opens table 3 and a walker sits down: Start blinks.
+  ASSERT_TRUE(Until([&] { return hall.FStartReady; }, 50));
+  EXPECT_EQ(hall.FSelected, 3);
+  EXPECT_EQ(hall.FGameTable, 3);
+  EXPECT_EQ(hall.Table(3).State, 3);
+  EXPECT_TRUE(hall.FSettingsKept);
+  Click(hall.Left + 190 + 20, hall.Top + 428 + 10);
+  ASSERT_TRUE(Until([&] { return wb_GoGame != nullptr; }, 50)) << sender_test::ToHex(LastRequest());
+  EXPECT_EQ(LastRequest(), std::string("\x98\x1B\x01\x03", 4));
+  EXPECT_EQ(wb_Casino, nullptr);
+  EXPECT_EQ(wb_SceneCtrl->FSceneKind, 3);
+  EXPECT_EQ(wb_SceneCtrl->FSmallGame, 36u);
+  EXPECT_EQ(wb_SceneCtrl->FTableNo, 3);
+  EXPECT_EQ(wb_SceneCtrl->FTableMoveMinutes, 10);
+}
+
+}  // namespace
