@@ -28,7 +28,7 @@ struct GameHallServer : TDevServerTest {
       if (m.Code == -1) return -1;
       if (m.Code != 184 || m.Payload.empty()) continue;
       const int sub = static_cast<uint8_t>(m.Payload[0]);
-      if (sub == 32 || sub == 35 || sub == 36 || sub == 38 || sub == 41 || (sub >= 51 && sub <= 78)) {
+      if (sub == 32 || sub == 35 || sub == 36 || sub == 38 || sub == 39 || sub == 41 || (sub >= 51 && sub <= 78)) {
         lastPayload = m.Payload;
         return sub;
       }
@@ -48,7 +48,7 @@ TEST_F(GameHallServer, TheMahjongHandAndTheChessGameComeInTheirOrder) {
   ASSERT_TRUE(Until(client, [&] { return Logged("the own character stands on map"); }));
   const uint64_t entered = now;
   // One message every two seconds; the flower's replacement answers the report at once.
-  const int kHand[] = {32, 35, 36, 41, 51, 52, 58, 59, 58, 53, 59, 58, 59, 57, 59, 60, 59,
+  const int kHand[] = {32, 39, 51, 52, 58, 59, 58, 53, 59, 58, 59, 57, 59, 60, 59,
                        58, 56, 59, 54, 64, 62, 52, 58, 59, 54, 62};
   const int kChess[] = {41, 76, 70, 75, 70, 75, 74, 38};
   struct TGame {
@@ -59,7 +59,7 @@ TEST_F(GameHallServer, TheMahjongHandAndTheChessGameComeInTheirOrder) {
   for (const TGame& g : kGames) {
     now = entered + static_cast<uint64_t>(g.Start) * 1000 + 5;
     for (size_t i = 0; i < g.Count; ++i) {
-      const bool answer = g.Subs == kHand && i == 9;
+      const bool answer = g.Subs == kHand && i == 7;
       if (!answer && i > 0) now += 2000;
       const int sub = NextTableSub(client);
       ASSERT_EQ(sub, g.Subs[i]) << i;
@@ -67,7 +67,7 @@ TEST_F(GameHallServer, TheMahjongHandAndTheChessGameComeInTheirOrder) {
         // The flower comes back set aside (seat 2, one tile, the replacement 19, the flower 43).
         EXPECT_EQ(lastPayload, ByteString({53, 2, 1, 19, 43}));
       }
-      if (g.Subs == kHand && i == 8) {
+      if (g.Subs == kHand && i == 6) {
         // The drawn flower reported (98 2B 03, table, seat, tile).
         Request(client, [](Twb_MsgSender& s) { SendMjFlowers(s, 7, 2, {43}); });
       }

@@ -51,6 +51,8 @@ struct MahjongMessages : WorldStage {
     wb_SceneCtrl->FTablePlayers.clear();
     CasinoChosenType() = 3;
     Handle(184, OneByte(32) + OneByte(kMjTable) + OneByte(2) + OneByte(20) + OneByte(0) + list);
+    // The player waits at the table (its join answered), which the server starts.
+    if (wb_Casino) wb_Casino->FGameTable = kMjTable;
     Handle(184, OneByte(39) + OneByte(3) + OneByte(kMjTable));
     Sent();
     if (wb_NoteForm) wb_NoteForm->FMessages.clear();

@@ -32,9 +32,7 @@ struct MahjongRoad : TDemoServerClient {
   void AdjustScenario(TScenario& s) override {
     s.Hall.Mahjong = 3;
     s.Hall.Chess = 0;
-    // The hall's menu lists no plain mahjong: the table's game is the hall's kind as the
-    // player last chose it.
-    CasinoChosenType() = 3;
+    s.Effects.Pastimes = false;  // the party dice table would take the screen mid-game
   }
   TErrorLogCapture logs;
   // The mahjong requests the server saw, as their action code and data.
@@ -55,6 +53,16 @@ TEST_F(MahjongRoad, TwoHandsFromTheSeatToTheClose) {
   ToLoginWindow();
   Login("demo", "demo1");
   ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
+  // The hall's menu lists no plain mahjong: the hall's kind stands as if the player had
+  // chosen it.
+  CasinoChosenType() = 3;
+  // The hall's page shows table 7 with one free seat: the player sits down there and
+  // the table starts.
+  ASSERT_TRUE(Until([&] { return wb_Casino && wb_Casino->Table(7).State == 2; }, 500));
+  TOzm_Casino& hall = *wb_Casino;
+  Click(hall.Left + 44 + 117 * 2 + 30, hall.Top + 189 + 30);  // the third table of the lower row
+  ASSERT_TRUE(hall.FJoinPossible);
+  Click(hall.Left + 54 + 10, hall.Top + 428 + 10);  // 加入
   ASSERT_TRUE(Until([&] { return wb_MjTable != nullptr; }, 500)) << "the started table opens the game";
   EXPECT_EQ(wb_SceneCtrl->FSceneKind, 3);
   EXPECT_EQ(wb_MjTable->FOwnSeat, 2);

@@ -35,12 +35,12 @@ uint32_t TDevSession::HallPlayer(size_t i) const {
 }
 
 std::vector<std::string> TDevSession::MahjongHand() const {
-  const uint32_t own = FOwnId;
-  const std::vector<uint32_t> ids = {HallPlayer(0), own, HallPlayer(1), HallPlayer(2)};
+  // The player's seat is left free: the player joins it (98 1A) before the table starts.
+  const std::vector<uint32_t> ids = {HallPlayer(0), 0, HallPlayer(1), HallPlayer(2)};
   const std::string scores = IntToBytes(60000) + IntToBytes(60000) + IntToBytes(60000) + IntToBytes(60000);
   const std::string deal = devbytes::Byte(52) + IntToBytes(HallPlayer(0)) + devbytes::Byte(1) + IntToBytes(0);
   return {
-      devbytes::Byte(32) + HallTableRecord(kMahjongType, kMahjongTable, 2, 20, "", ids),  // the table, seated
+      devbytes::Byte(32) + HallTableRecord(kMahjongType, kMahjongTable, 2, 20, "", ids),  // the table, one seat free
       devbytes::Byte(39) + devbytes::Byte(kMahjongType) + devbytes::Byte(kMahjongTable),      // the table starts its game
       devbytes::Byte(51) + ByteString({3, 4, 5}),                                    // the dice: play begins
       deal + scores + ByteString({11, 11, 12, 13, 15, 17, 22, 23, 24, 29, 33, 35, 36}),  // the deal: seat 1 deals

@@ -6,6 +6,7 @@
 #include "platform/Random.h"
 #include "ui/FeatureHelpers.h"
 #include "world/MapView.h"
+#include "world/Role.h"
 
 namespace ship_effects {
 
