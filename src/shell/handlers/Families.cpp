@@ -82,6 +82,7 @@ void RegisterCrafting(TGameModule& m);
 void RegisterServiceRooms(TGameModule& m);
 void RegisterHouseServiceWindows(TGameModule& m);
 void RegisterHousing(TGameModule& m);
+void RegisterHouseStalls(TGameModule& m);
 
 void RegisterHandlerFamilies(TGameModule& m) {
   TDispatch& d = m.Handlers();
@@ -159,4 +160,5 @@ void RegisterHandlerFamilies(TGameModule& m) {
   RegisterServiceRooms(m);
   RegisterHouseServiceWindows(m);
   RegisterHousing(m);
+  RegisterHouseStalls(m);
 }
