@@ -13,7 +13,6 @@
 #include "features/houses/ServiceWindowKit.h"
 #include "features/houses/Wix_homeHandle.h"
 #include "items/ItemTransfer.h"
-#include "net/requests/MsgSender.h"
 #include "net/requests/ServiceRequests.h"
 #include "text/ChineseType.h"
 #include "ui/Button.h"

@@ -12,7 +12,6 @@
 #include "features/mall/ItemActivation.h"
 #include "items/ItemTransfer.h"
 #include "net/requests/HomeRequests.h"
-#include "net/requests/MsgSender.h"
 #include "text/ChineseType.h"
 #include "ui/Button.h"
 #include "ui/CloseButton.h"
