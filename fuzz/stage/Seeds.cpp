@@ -913,5 +913,31 @@ FUZZ_SEEDS(stage) {
       tables += std::string(1, static_cast<char>(184)) + fuzz::Part(m.substr(0, m.size() - 1));
     }
     seeds.Add("game_hall_tables", tables);
+  // The house's storage furniture, names lists and stalls in the world's house: the
+  // pieces (a cabinet and a bookcase), their use (187/5), contents past 40 records
+  // (187/6), a removal (187/8), a piece's and the house's names lists (187/9, 188/7),
+  // a buying stall with an order numbered 13 (188/17) and the game table (188/43),
+  // each whole and cut by a byte.
+  {
+    TEnterWorldSpec inHouse = world;
+    inHouse.Map = 23001;
+    inHouse.X = 528;
+    inHouse.Y = 368;
+    std::string storage{3, 0};
+    storage += std::string(1, '\x1E') + fuzz::Part(WriteEnterWorld(inHouse));
+    std::string many{6, 1};
+    for (int k = 0; k < 42; ++k) many += std::string{0x11, 0x27, 0, 0, 1};
+    const std::string names{2, 'a', 'b', 1, 'c'};
+    const std::vector<std::pair<int, std::string>> messages = {
+        {187, std::string{3, 1, 0, 1, 18, 19, 9, 18, 21}}, {187, std::string{5, 1, 1}}, {187, many},
+        {187, std::string{8, 1, 0x11, 0x27, 0, 0, 1}},      {187, std::string{5, 2, 1}},  {187, std::string{6, 2, 0x11, 0x27}},
+        {187, std::string{8, 2, static_cast<char>(0xB4), static_cast<char>(0xDC), 1, 0, 2}},
+        {187, std::string{9, 1, 1} + names},                {188, std::string{7, 0x59, 0x59, 0} + names},
+        {188, std::string{17, 13, 0x11, 0x27, 1, 0, 5, 0, 0, 0, 1, 0x11, 0x27, 2, 0, 9, 0, 0, 0}},
+        {188, std::string{43, 1, 0, 0, 1, 0}}};
+    for (const auto& [code, m] : messages)
+      storage += std::string(1, static_cast<char>(code)) + fuzz::Part(m) + std::string(1, static_cast<char>(code)) +
+                 fuzz::Part(m.substr(0, m.size() - 1));
+    seeds.Add("house_storage_and_lists", storage);
   }
 }

@@ -38,9 +38,9 @@ TEST_F(TDevServerTest, TheVillageBringsItsPlotsAndTheEstateProbes) {
   EXPECT_EQ(m.Payload, std::string("\x0E\x08\x52\x07\x03", 5));
   EXPECT_EQ(static_cast<uint8_t>(AnswerWith(client, 188).Payload[0]), wb_probe::kEstateProbeSub);
   EXPECT_EQ(static_cast<uint8_t>(AnswerWith(client, 187).Payload[0]), wb_probe::kHouseProbeSub);
-  // The house's purchase-order and selling stalls, the bed's fee, a heart pill and the
-  // lit wish lanterns with their wishes, and the bank's goods for the logistics centre.
-  for (const uint8_t sub : {17, 24, 39, 95, 77, 75, 48})
+  // The bed's fee, a heart pill and the lit wish lanterns with their wishes, and the
+  // bank's goods for the logistics centre.
+  for (const uint8_t sub : {39, 95, 77, 75, 48})
     EXPECT_EQ(static_cast<uint8_t>(AnswerWith(client, 188).Payload[0]), sub);
   // The fee accepted: a night's rest that costs it.
   Request(client, [](Twb_MsgSender& s) { SendServiceCode23(s); });

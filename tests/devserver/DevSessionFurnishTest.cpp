@@ -19,8 +19,9 @@ TEST_F(TDevServerTest, TheHouseIsFurnishedAndKeepsItsNewLayout) {
   ASSERT_NO_FATAL_FAILURE(EnterDemoVillage(client));
   Request(client, [](Twb_MsgSender& s) { SendWalk(s, 195, 285, 2); });
   ASSERT_EQ(fixtures::GetU16(AnswerWith(client, 8).Payload, 0), 23001);
-  // The pieces (a cabinet, a bed, a bear rug, a buying stall) and the store.
-  EXPECT_EQ(AnswerWith(client, 187).Payload, ByteString({3, 0, 0, 1, 18, 19, 25, 22, 19, 69, 20, 21, 17, 22, 24}));
+  // The pieces (a cabinet, a bed, a bear rug, a buying stall, a bookcase, a game
+  // table) and the store.
+  EXPECT_EQ(AnswerWith(client, 187).Payload, ByteString({3, 0, 0, 1, 18, 19, 25, 22, 19, 69, 20, 21, 17, 22, 24, 9, 18, 21, 77, 18, 24}));
   TServerMessage m = AnswerWith(client, 187);
   ASSERT_GE(m.Payload.size(), 3u);
   EXPECT_EQ(m.Payload[0], 4);

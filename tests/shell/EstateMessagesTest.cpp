@@ -370,11 +370,12 @@ TEST_F(EstateMessages, CabinetsAndBookcases) {
   Dispatch(187, U8(6) + U8(3) + entries);
   const QOR_PlayerBoxHandle& box = *wb_HomeHandle->FBoxHandle;
   EXPECT_EQ(box.FItemCount, 7);
-  for (int32_t row = 0; row < 5; ++row) EXPECT_EQ(box.Cell(0, row).Item, 100 + row);
-  EXPECT_EQ(box.Cell(1, 0).Item, 105);
-  EXPECT_EQ(box.Cell(1, 1).Item, 106);
-  EXPECT_EQ(box.Cell(1, 1).Count, 6);
-  EXPECT_EQ(box.Cell(1, 2).Item, 0);
+  // Row by row: row 0 from column 0 to 4, then row 1.
+  for (int32_t column = 0; column < 5; ++column) EXPECT_EQ(box.Slot(column, 0).Item, 100 + column);
+  EXPECT_EQ(box.Slot(0, 1).Item, 105);
+  EXPECT_EQ(box.Slot(1, 1).Item, 106);
+  EXPECT_EQ(box.Slot(1, 1).Value, 6);
+  EXPECT_EQ(box.Slot(2, 1).Item, 0);
   // A bookcase replaces only the bookcase controller.
   Dispatch(187, U8(5) + U8(4) + U8(1));
   QOR_PlayerBookHandle* book = wb_HomeHandle->FBookHandle.get();
@@ -388,8 +389,12 @@ TEST_F(EstateMessages, CabinetsAndBookcases) {
   EXPECT_EQ(LastNotice(), "您已经成功提出" + GetItemRecord(10001).NameText());
   Dispatch(187, U8(6) + U8(4) + U16(7) + U16(1) + U8(0));
   Dispatch(187, U8(8) + U8(4) + U16(7) + U16(9) + U8(2));
-  ASSERT_EQ(wb_HomeHandle->FBookHandle->FTakenItems.size(), 1u);
-  EXPECT_EQ(wb_HomeHandle->FBookHandle->FTakenItems[0].Value, 9);
+  // The book taken out is carried again, its third field the tag.
+  const TFurnitureSlot carried = wb_HomeHandle->FBookHandle->Carried(0, 0);
+  EXPECT_EQ(carried.Item, 7);
+  EXPECT_EQ(carried.Value, 9);
+  EXPECT_EQ(carried.Tag, 2);
+  EXPECT_EQ(carried.State, 0);
   EXPECT_EQ(wb_HomeHandle->FBookHandle->FItemCount, 0);
   // More than 40 entries stop after the fortieth.
   Dispatch(187, U8(5) + U8(3) + U8(1));

@@ -251,13 +251,15 @@ void TDevSession::Handle(const std::string& m) {
       break;
     case 0x0B: OnUseItem(m); break;
     case 0x1B: OnCraftRequest(m); break;
-    case 0x9D: OnFurnishRequest(m); break;
+    case 0x9D:
+      if (!OnStorageFurnitureRequest(m)) OnFurnishRequest(m);
+      break;
     case 0x93:
       if (!OnHeadquartersCraft(m)) OnHeadquartersRequest(m);
       break;
     case 0x94: OnTypedRequest(m); break;
     case 0x9E:
-      if (OnPlotRequest(m) || OnHousingRequest(m)) break;
+      if (OnPlotRequest(m) || OnHouseStallRequest(m) || OnHousingRequest(m)) break;
       if (sub == 0x50) OnEffectPill(m);
       else if (sub == 0x33) OnOwlOrder(m);
       else if (sub == 0x23) OnHouseServiceRequest(m);
@@ -611,9 +613,9 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   AddItemRuleItems(spec);
   AddStrongBoxItems(a, spec);
   // The house owner's money and items: two cabinets and a bed to furnish with, the
-  // house-tax item.
+  // house-tax item and a book for the bookcase.
   if (a.Houses) {
-    spec.Bag.insert(spec.Bag.end(), {{49501, 0, 1}, {49501, 0, 1}, {49504, 0, 1}, {63063, 0, 1}});
+    spec.Bag.insert(spec.Bag.end(), {{49501, 0, 1}, {49501, 0, 1}, {49504, 0, 1}, {63063, 0, 1}, {56500, 0, 1}});
   }
   // A prospecting tool of the sun series for the mining skill (its list: the first five ores).
   spec.Bag.push_back({45201, 30, 0});

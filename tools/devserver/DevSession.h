@@ -489,6 +489,28 @@ class TDevSession {
   void StartFurnishing();
   std::string FHouseLayout;  // the kept triples (model, column, row)
   bool FHouseLayoutKept = false;
+  // The own house's stalls, storage furniture, names lists and game table
+  // (DevSessionHouseStalls.cpp); true when a request was one of theirs.
+  bool OnHouseStallRequest(const std::string& message);
+  bool OnStorageFurnitureRequest(const std::string& message);
+  std::string PurchaseStallList() const;
+  std::string SellingStallList() const;
+  struct TDevOrder {
+    uint8_t Slot = 0;
+    uint16_t Item = 0, Count = 0;
+    uint32_t Money = 0;
+  };
+  std::vector<TDevOrder> FStallOrders{{1, 10001, 5, 120}};
+  struct TDevStallRow {
+    uint16_t Item = 0, Value = 0;
+    uint8_t Tag = 0;
+    uint32_t Price = 0;
+  };
+  std::vector<TDevStallRow> FStallRows{{10001, 0, 0, 150}};
+  // The cabinet's and the bookcase's records (item, value, tag) by piece: the cabinet
+  // (piece 1) starts with a cloth and two herbs.
+  std::map<uint8_t, std::string> FFurnitureContents;
+  bool FFurnitureSeeded = false;
   // Codes 8 and 49: the own character onto map at (x, y) facing dir.
   void SendMapChange(int map, int x, int y, int dir);
   // Code 19 for each walker with an emote, once his character is on the map.

@@ -1,6 +1,6 @@
 // Furnishing the demo's house (the scenario's [house]): entering it brings its pieces
-// (a cabinet holding items, a bed, a bear rug and a buying stall; or the layout last
-// agreed) and its store; asking to furnish (9D 01) or walking to the furnishing spot
+// (a cabinet holding items, a bed, a bear rug, a buying stall, a bookcase and a game
+// table; or the layout last agreed) and its store; asking to furnish (9D 01) or walking to the furnishing spot
 // starts the editor with two tables and four chairs in stock; a layout sent (9D 02)
 // is kept and agreed; a cancel (9D 03) is only logged.
 #include <cstdlib>
@@ -12,7 +12,7 @@
 namespace {
 
 // The pieces the house starts with: model, column, row.
-const std::string kFirstLayout = ByteString({1, 18, 19, 25, 22, 19, 69, 20, 21, 17, 22, 24});
+const std::string kFirstLayout = ByteString({1, 18, 19, 25, 22, 19, 69, 20, 21, 17, 22, 24, 9, 18, 21, 77, 18, 24});
 
 }  // namespace
 

@@ -1,7 +1,7 @@
-// The house services of the demo village: entering it brings the purchase-order and
-// selling stalls of the own house, the bed's fee question, a running heart pill, the
-// lit wish lanterns with two wishes, the bank's goods that may go into the logistics
-// centre and a sale from the own portable stall; the accepted bed fee (9E 23) is
+// The house services of the demo village: entering it brings the bed's fee question,
+// a running heart pill, the lit wish lanterns with two wishes, the bank's goods that
+// may go into the logistics centre and a sale from the own portable stall (the
+// house's own stalls open on request, DevSessionHouseStalls.cpp); the accepted bed fee (9E 23) is
 // answered with a night's rest that costs the fee and outlasts the heart pill.
 #include <string>
 
@@ -21,8 +21,6 @@ constexpr uint32_t kHouseStranger = 777001, kHouseSecondStranger = 777005;
 }  // namespace
 
 void TDevSession::SendHouseServices() {
-  Send(188, fixtures::WritePurchaseStall({{1, kCloth, 5, 120}, {2, kHerb, 20, 15}}));
-  Send(188, fixtures::WriteSellingStall({{kCloth, 150}, {kHerb, 20}}));
   Send(188, std::string(1, 39) + IntToBytes(kHouseBedFee));
   Send(188, fixtures::WriteTimedEffect(3, 1));
   Send(188, fixtures::WriteWishLanternsLit());
@@ -31,7 +29,7 @@ void TDevSession::SendHouseServices() {
   Send(188, fixtures::WriteBankItemList({{kCloth, 12}, {kHerb, 40}}));
   const std::vector<TScenarioItems::TStallGoods>& goods = FScenario.Items.Stall;
   if (!goods.empty()) Send(189, fixtures::WriteStallSale(goods[0].Item, goods[0].Value, 1));
-  Log("   the house's two stalls, the bed's fee, a heart pill, the wish lanterns, the bank's goods and a stall sale");
+  Log("   the bed's fee, a heart pill, the wish lanterns, the bank's goods and a stall sale");
 }
 
 void TDevSession::OnHouseServiceRequest(const std::string& m) {

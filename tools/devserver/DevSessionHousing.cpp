@@ -6,7 +6,6 @@
 
 #include "devserver/DevBytes.h"
 #include "devserver/DevSession.h"
-#include "fixtures/HouseServiceWriter.h"
 #include "platform/CodePage.h"
 
 namespace {
@@ -59,10 +58,6 @@ bool TDevSession::OnHousingRequest(const std::string& m) {
       Send(188, Byte(6) + map);
       Log("   every grant of the house revoked");
       return true;
-    case 0x07:
-      Send(188, Byte(7) + map + Byte(1));
-      Log("   the house's grants listed");
-      return true;
     case 0x08:
       if (!has(1)) return true;
       Send(188, Byte(8) + map + Byte(rest[0] == 1 ? 1 : 2));
@@ -108,13 +103,6 @@ bool TDevSession::OnHousingRequest(const std::string& m) {
       Send(188, Byte(37) + rest.substr(0, 2) + Byte(rest[2]) + Byte(0));
       Log("   the land tax paid");
       return true;
-    case 0x0A:
-      // The stall buttons: the purchase-order stall (01) or the selling stall (02).
-      if (has(1) && rest[0] == 1) Send(188, fixtures::WritePurchaseStall({{1, 10001, 5, 120}}));
-      if (has(1) && rest[0] == 2) Send(188, fixtures::WriteSellingStall({{10001, 150}}));
-      Log("   the house's stall " + std::to_string(has(1) ? rest[0] : 0) + " opened");
-      return true;
-    case 0x15:
     case 0x1F:
     case 0x20: Log("   housing request 9E " + std::to_string(sub) + " taken"); return true;
     default: return false;

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/util/GameNotice.h"
-#include "engine/util/NotBuilt.h"
 #include "features/houses/HomePlots.h"
+#include "features/houses/HouseListForms.h"
 #include "features/houses/Wix_homeHandle.h"
 #include "features/orgs/EditorWindowParts.h"
 #include "features/trade/SC_PlayerTradeHandle.h"
@@ -241,13 +241,14 @@ void UseFurniture(TQOR_NPCModule& Module) {
     SendServiceCode10(*wb_MsgSender);
   } else if (m >= 21 && m <= 24) {
     SendServiceCode14(*wb_MsgSender);
-    if (holder) NotBuilt("features/houses", "the house controller's selling-stall mode");
+    // The holder's stall prices are typed in the input window's stall mode.
+    if (holder && wb_HomeHandle) wb_HomeHandle->FInputMode = 5;
   } else if (m >= 25 && m <= 32) {
     if (!holder) return SendServiceCode22(*wb_MsgSender);
     if (wb_OKCancelForm) wb_OKCancelForm->Confirm(0, "是否要休息？", [](bool ok, int32_t) { OnRestConfirmed(ok); });
   } else if (m == 77) {
     if (!holder) return SendServiceCode21(*wb_MsgSender);
-    NotBuilt("features/houses", "the game chooser of the game table");
+    OpenGameBoard();
   }
 }
 

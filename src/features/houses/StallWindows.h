@@ -37,14 +37,31 @@ struct TRegraterItem {
   uint8_t OrderedFlag = 0;
 };
 
+class Twb_Button;
+class Twb_Editor;
+
+// The rows of a stall list: which is first, how many show, and the thumb.
+struct TStallListView {
+  static constexpr int32_t kShown = 10;
+  int32_t First = 0;
+  int32_t Shown = 0;
+  // Rows shown for Count rows from the first row.
+  void Fit(int32_t Count);
+  // The first row moved by Step, not below 0 nor past Count - 10.
+  void Move(int32_t Step, int32_t Count);
+  // The thumb between Min and Max for Count rows.
+  int32_t ThumbY(int32_t Min, int32_t Max, int32_t Count) const;
+};
+
 class Twix_RegraterForm : public Twb_Form {
  public:
   static constexpr size_t kRows = 12;
   static constexpr size_t kNameLimit = 10;
   static constexpr size_t kItemListSize = 2500;
 
+  Twix_RegraterForm();
   // The stall's orders as the server lists them; false (nothing more read) past the
-  // twelfth.
+  // twelfth. An order numbered outside 1..12 is passed over.
   bool AddListedRow(uint8_t RowId, uint16_t Item, uint32_t Count, uint32_t Price);
   // An order placed: a new last row, named from the item list; the picked entry
   // notes the count and the money held back. False when all rows are in use.
@@ -54,14 +71,45 @@ class Twix_RegraterForm : public Twb_Form {
   // An order withdrawn: its row is emptied, the item-list entry of WithdrawnItem
   // forgets its order, and the rows close up.
   void OrderWithdrawn(uint8_t RowId, uint16_t WithdrawnItem);
+  // The candidates from the item table, then the orders matched to them.
+  void BuildCandidates();
+  // Candidates ordered so far.
+  int32_t OrderedCount() const;
+  // A candidate row (shown row Row) clicked: the master's new order, or a refusal.
+  void CandidateClicked(int32_t Row);
+  // An order cell: a visitor's left click sells to the order, the master's right
+  // click withdraws it.
+  void OrderSlotClicked(const TRegraterRow& Row, bool Right);
+  // The first order number not in use, marked in use; 0 when all twelve are.
+  uint8_t TakeOrderSlot();
+  // The shown row whose band holds the window point; -1 for none.
+  int32_t RowAt(int32_t X, int32_t Y) const;
   void Open();
+  void Close();
   void Paint() override;
+  void MouseDown(TShiftState Shift, int X, int Y) override;
+  void MouseMove(TShiftState Shift, int X, int Y) override;
 
   std::array<TRegraterRow, kRows> FRows{};
   uint8_t FRowCount = 0;
   std::array<uint8_t, kRows + 1> FRowFlags{};  // by row id 1..12
   std::vector<TRegraterItem> FItemList;
   int32_t FPicked = -1;
+  TStallListView FView;
+  int32_t FMouseRow = -1;
+};
+
+// The quantity and money of a new purchase order.
+class Twix_InPutQForm : public Twb_Form {
+ public:
+  Twix_InPutQForm();
+  ~Twix_InPutQForm() override;
+  void Open();
+  void OkClick();
+  void Close();
+  void Paint() override;
+  Twb_Editor* FCountEditor = nullptr;
+  Twb_Editor* FMoneyEditor = nullptr;
 };
 
 // ---- The selling stall ----
@@ -90,16 +138,30 @@ class TChandleryRows : public Twb_Form {
   // The stall as the server lists it; false past the thirtieth row.
   bool AddListedRow(int32_t Index, uint16_t Item, uint16_t Value2, uint8_t Byte, uint32_t Price);
   void ClearRows();
+  // The shown row whose band (left to right, from Top0 down 27 a row) holds the
+  // window point; -1 for none.
+  int32_t RowAt(int32_t X, int32_t Y, int32_t Left0, int32_t Right0, int32_t Top0) const;
+  void MouseMove(TShiftState Shift, int X, int Y) override;
+  void PageUp();
+  void PageDown();
 
   std::array<TChandleryRow, kRows> FRows{};
   int32_t FFirstShown = 0;
   int32_t FRowCount = 0;
   int32_t FScrollStep = kScrollSpan;
   int32_t FRowsShown = 0;
+  int32_t FMouseRow = -1;
+
+ protected:
+  void PaintRows(int32_t X, int32_t Y, bool Chosen);
+  // The thumb between Min and Max.
+  int32_t ThumbOf(int32_t Min, int32_t Max) const;
+  virtual int32_t HoverRow(int X, int Y) const = 0;
 };
 
 class Twix_ChandleryForm : public TChandleryRows {
  public:
+  Twix_ChandleryForm();
   // The owner added an item: the first row not in use takes it as row Count (the
   // stall's new count, 1..30). False when no row is free.
   bool AddItem(int32_t Count, uint16_t Item, uint16_t Value2, uint8_t Byte, uint32_t Price);
@@ -107,16 +169,59 @@ class Twix_ChandleryForm : public TChandleryRows {
   // the last row is cleared. Count is the stall's count after the removal.
   void RemoveSlot(int32_t Slot, int32_t Count);
   void Open();
+  void Close();
+  void SelectTab(int32_t Section);
+  // The bag index a bag cell shows.
+  int32_t BagIndex(int32_t Column, int32_t Row) const;
+  // A bag cell clicked: its entry's price is asked for.
+  void BagClicked(int32_t Column, int32_t Row);
+  // A stall row (shown row Row) clicked: taking it back is asked.
+  void RowClicked(int32_t Row);
   void Paint() override;
+  void MouseDown(TShiftState Shift, int X, int Y) override;
+
+  int32_t FSection = 1;
+  std::array<int32_t, 4> FBagRow{};
+  std::array<int32_t, 4> FBagLargest{};
+
+ protected:
+  int32_t HoverRow(int X, int Y) const override;
+};
+
+// One basket entry of the buyer's view.
+struct TBasketEntry {
+  std::string Name;
+  uint16_t Item = 0;
+  uint16_t Value2 = 0;
+  uint8_t Byte = 0;
+  uint32_t StandardPrice = 0;
+  uint32_t Price = 0;
+  uint8_t Slot = 0;
 };
 
 class Twix_Chandlery_BuyerForm : public TChandleryRows {
  public:
   static constexpr size_t kSelectionSize = 300;
+  static constexpr size_t kBasketSize = 12;
+  Twix_Chandlery_BuyerForm();
   void ClearSelection(uint8_t Slot);
   void Open();
+  // The close button frees the owner's view too; the leave button does not.
+  void Close(bool FreeOwnerView);
+  // A row (shown row Row) chosen into the basket, or refused.
+  void RowClicked(int32_t Row);
+  // The basket sent to the server and emptied.
+  void Buy();
   void Paint() override;
+  void MouseDown(TShiftState Shift, int X, int Y) override;
   std::array<uint8_t, kSelectionSize> FSelection{};
+  std::array<TBasketEntry, kBasketSize> FBasket{};
+  int32_t FBasketCount = 0;
+  int64_t FTotal = 0;
+  int32_t FLastClicked = -1;
+
+ protected:
+  int32_t HoverRow(int X, int Y) const override;
 };
 
 // ---- The housing menu ----
@@ -154,6 +259,7 @@ inline Twix_RegraterForm* wb_RegraterForm = nullptr;
 inline Twix_ChandleryForm* wb_ChandleryForm = nullptr;
 inline Twix_Chandlery_BuyerForm* wb_ChandleryBuyerForm = nullptr;
 inline Twix_PickUpForm* wb_PickUpForm = nullptr;
+inline Twix_InPutQForm* wb_OrderInputForm = nullptr;
 
 // The window, made and put on the window stack when there is none.
 Twix_RegraterForm& RegraterForm();

@@ -217,6 +217,10 @@ class Twix_homeHandle {
   std::array<THouseEntry, kHouseListSize> FHouseList{};
   uint8_t FListKind = 0;
   uint8_t FHouseListAsked = 0;
+  // The selling stall is open in the owner's view; the bag cells take clicks only then.
+  uint8_t FStallOwnerView = 0;
+  // The game table's chooser was opened.
+  uint8_t FGameBoardOpen = 0;
 
  private:
   static Rwix_EmptySpace EntryOf(uint16_t Map, const Rwix_PlotData& Record);

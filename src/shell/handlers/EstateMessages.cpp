@@ -14,9 +14,9 @@
 #include "engine/util/EngineLog.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
-#include "engine/util/NotBuilt.h"
 #include "features/houses/GoldStoveForm.h"
 #include "features/houses/HouseView.h"
+#include "features/houses/HouseListForms.h"
 #include "features/houses/HousingWindows.h"
 #include "features/houses/PlotElements.h"
 #include "features/houses/Wix_homeHandle.h"
@@ -41,7 +41,6 @@ using handlers::Num;
 
 namespace {
 
-constexpr const char* kEstateArea = "features/houses";
 constexpr const char* kNotOwner = "你不是屋主 交易失败";
 
 // The own character's map number: the house map while the character is in a house.
@@ -290,11 +289,16 @@ void OnHousePermitsCleared(TStageContext&, TPayloadReader& r) {
 
 void OnHousePermitList(TStageContext&, TPayloadReader& r) {
   r.U16("the estate map");
-  const uint8_t mode = r.U8("the mode");
+  const uint8_t org = r.U8("the organisation flag");
   std::vector<std::string> names;
-  while (!r.AtEnd()) names.push_back(r.Text8("a name"));
-  NotBuilt(kEstateArea, "the permission list window (mode " + Num(mode) + ", " + Num(static_cast<int64_t>(names.size())) +
-                      " names)");
+  while (!r.AtEnd()) {
+    if (names.size() == 101) {
+      WriteErrorLog("OnHousePermitList: more than 101 names; the rest dropped");
+      break;
+    }
+    names.push_back(r.Text8("a name"));
+  }
+  ShowPermitList(names, org, true);
 }
 
 void OnHouseOrgPermit(TStageContext&, TPayloadReader& r) {

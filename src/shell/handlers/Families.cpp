@@ -83,6 +83,7 @@ void RegisterServiceRooms(TGameModule& m);
 void RegisterHouseServiceWindows(TGameModule& m);
 void RegisterHousing(TGameModule& m);
 void RegisterGameHall(TGameModule& m);
+void RegisterHouseStalls(TGameModule& m);
 
 void RegisterHandlerFamilies(TGameModule& m) {
   TDispatch& d = m.Handlers();
@@ -161,4 +162,5 @@ void RegisterHandlerFamilies(TGameModule& m) {
   RegisterHouseServiceWindows(m);
   RegisterHousing(m);
   RegisterGameHall(m);
+  RegisterHouseStalls(m);
 }

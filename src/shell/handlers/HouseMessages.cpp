@@ -11,10 +11,12 @@
 #include "engine/tables/ItemTable.h"
 #include "engine/util/EngineLog.h"
 #include "engine/util/FileLog.h"
-#include "engine/util/NotBuilt.h"
 #include "engine/util/StrUtils.h"
 #include "features/houses/HouseFurnishing.h"
+#include "features/houses/HouseListForms.h"
+#include "features/houses/HouseStallRules.h"
 #include "features/houses/HouseView.h"
+#include "features/houses/StorageFurniture.h"
 #include "features/houses/Wix_homeHandle.h"
 #include "net/Commute.h"
 #include "net/PayloadReader.h"
@@ -140,8 +142,8 @@ void OnHomeStore(TStageContext&, TPayloadReader& r) {
   if (StandsInHouse(map, "OnHomeStore")) OpenHomeStore(entries);
 }
 
-bool IsCabinet(int32_t Model) { return Model >= 1 && Model <= 8; }
-bool IsBookcase(int32_t Model) { return Model >= 9 && Model <= 16; }
+bool IsCabinet(int32_t Model) { return house_stalls::IsCabinet(Model); }
+bool IsBookcase(int32_t Model) { return house_stalls::IsBookcase(Model); }
 
 // The model of the piece of furniture in Slot (1..120) of the house on show, or -1
 // when the slot names none (the message then does nothing).
@@ -163,12 +165,8 @@ void OnFurnitureUse(TStageContext&, TPayloadReader& r) {
   const uint8_t result = r.U8("the result");
   const int32_t model = FurnitureModel(slot, "OnFurnitureUse");
   if (model < 0) return;
-  Twix_homeHandle* home = wb_HomeHandle;
   if (result == 1) {
-    if (!home) return;
-    home->FFurnitureInUse = slot;
-    if (IsCabinet(model)) home->FBoxHandle = std::make_unique<QOR_PlayerBoxHandle>();
-    if (IsBookcase(model)) home->FBookHandle = std::make_unique<QOR_PlayerBookHandle>();
+    OpenStorageFurniture(slot, model);
   } else if (result == 2) {
     r.Skip(1, "a byte");
     if (const Twb_Player* p = KnownPlayer(r.I32("the player"))) Notice(p->GetName() + "正在使用此家俱");
@@ -180,31 +178,25 @@ void OnFurnitureUse(TStageContext&, TPayloadReader& r) {
 void OnFurnitureData(TStageContext&, TPayloadReader& r) {
   const uint8_t slot = r.U8("the furniture slot");
   const int32_t model = FurnitureModel(slot, "OnFurnitureData");
-  if (model < 0 || !wb_HomeHandle) return;
-  QOR_PlayerBoxHandle* box = nullptr;
-  if (IsCabinet(model)) {
-    NotBuilt("features/houses", std::string("the cabinet window's scroll kind ") + (model <= 4 ? "2" : "1"));
-    box = wb_HomeHandle->FBoxHandle.get();
-  } else if (IsBookcase(model)) {
-    NotBuilt("features/houses", std::string("the bookcase window's scroll kind ") + (model <= 12 ? "2" : "1"));
-    box = wb_HomeHandle->FBookHandle.get();
-  } else {
-    return;
-  }
-  if (!box) {
+  if (model < 0 || !wb_HomeHandle || (!IsCabinet(model) && !IsBookcase(model))) return;
+  const bool open = IsCabinet(model) ? wb_HomeHandle->FBoxHandle != nullptr : wb_HomeHandle->FBookHandle != nullptr;
+  if (!open) {
     WriteErrorLog("OnFurnitureData: no cabinet or bookcase is open for slot " + std::to_string(slot));
     return;
   }
-  for (int32_t k = 0; !r.AtEnd(); ++k) {
-    if (k >= QOR_PlayerBoxHandle::kCells) {
+  std::vector<TFurnitureSlot> records;
+  while (!r.AtEnd()) {
+    if (records.size() == static_cast<size_t>(QOR_PlayerBoxHandle::kSlots)) {
       WriteErrorLog("OnFurnitureData: more than 40 entries; the rest dropped");
-      return;
+      break;
     }
-    const uint16_t item = r.U16("an item");
-    const uint16_t count = r.U16("its count");
-    const uint8_t state = r.U8("its state");
-    box->PutEntry(k, item, count, state);
+    TFurnitureSlot s;
+    s.Item = r.U16("an item");
+    s.Value = r.U16("its value");
+    s.Tag = r.U8("its tag");
+    records.push_back(s);
   }
+  FillStorageFurniture(model, records);
 }
 
 std::string ItemNotice(const char* Lead, uint16_t Item) {
@@ -224,27 +216,28 @@ void OnFurnitureItemTaken(TStageContext&, TPayloadReader& r) {
   const uint8_t slot = r.U8("the furniture slot");
   const uint16_t item = r.U16("the item");
   const uint16_t value = r.U16("the value");
-  const uint8_t state = r.U8("the state");
+  const uint8_t tag = r.U8("the tag");
   const int32_t model = FurnitureModel(slot, "OnFurnitureItemTaken");
   if (model < 0) return;
-  Twix_homeHandle* home = wb_HomeHandle;
-  if (home && IsCabinet(model) && home->FBoxHandle && home->FBoxHandle->FItemCount > 0) --home->FBoxHandle->FItemCount;
-  if (home && IsBookcase(model) && home->FBookHandle && home->FBookHandle->FItemCount > 0) {
-    --home->FBookHandle->FItemCount;
-    home->FBookHandle->AddTakenItem(item, value, 0, state);
-  }
+  StorageItemTaken(model, item, value, tag);
   Notice(ItemNotice("您已经成功提出", item));
 }
 
 void OnFurniturePermitList(TStageContext&, TPayloadReader& r) {
   const uint8_t slot = r.U8("the furniture slot");
-  const uint8_t mode = r.U8("the mode");
-  int names = 0;
-  for (; !r.AtEnd(); ++names) r.Text8("a name");
+  const uint8_t org = r.U8("the organisation flag");
+  std::vector<std::string> names;
+  while (!r.AtEnd()) {
+    if (names.size() == static_cast<size_t>(kMaxNames)) {
+      WriteErrorLog("OnFurniturePermitList: more than 101 names; the rest dropped");
+      break;
+    }
+    names.push_back(r.Text8("a name"));
+  }
   const int32_t model = FurnitureModel(slot, "OnFurniturePermitList");
   if (model < 0) return;
-  NotBuilt("features/houses", "the permission list window (furniture model " + std::to_string(model) + ", mode " +
-                                  std::to_string(mode) + ", " + std::to_string(names) + " names)");
+  // Only the storage and stall furniture keeps a list worth showing.
+  ShowPermitList(names, org, model >= 1 && model <= 24);
 }
 
 // The names of a furniture permission answer, joined; false past 101 names.

@@ -17,6 +17,7 @@
 #include "engine/util/NotBuilt.h"
 #include "features/houses/EstateValues.h"
 #include "features/houses/HouseFurnishing.h"
+#include "features/houses/HouseListForms.h"
 #include "features/houses/JewelBox.h"
 #include "features/houses/StoneMaker.h"
 #include "features/houses/StallWindows.h"
@@ -321,7 +322,7 @@ void OnHomeGameBoard(TStageContext&, TPayloadReader& r) {
   }
   if (result != 1) return;
   SetOwnMoney(money);
-  NotBuilt("features/minigames", "the house game chooser");
+  OpenGameBoard();
 }
 
 void OnStrongBoxFlag(TStageContext&, TPayloadReader&) {
