@@ -913,6 +913,7 @@ FUZZ_SEEDS(stage) {
       tables += std::string(1, static_cast<char>(184)) + fuzz::Part(m.substr(0, m.size() - 1));
     }
     seeds.Add("game_hall_tables", tables);
+  }
   // The house's storage furniture, names lists and stalls in the world's house: the
   // pieces (a cabinet and a bookcase), their use (187/5), contents past 40 records
   // (187/6), a removal (187/8), a piece's and the house's names lists (187/9, 188/7),
