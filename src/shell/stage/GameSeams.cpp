@@ -33,6 +33,7 @@
 #include "features/houses/StallWindows.h"
 #include "features/crafting/Fep_ComChooseForm2.h"
 #include "features/trade/Fep_Store_Form.h"
+#include "features/minigames/SkillGames.h"
 #include "hud/TagPages.h"
 #include "hud/CommandForm.h"
 #include "hud/ControlForm.h"
@@ -595,6 +596,7 @@ class TStageSectLink final : public TSectGameLink {
 
 void InstallGameSeams() {
   InstallTableGames();
+  InstallSkillGames();
   static TStageSectLink sectLink;
   SetSectGameLink(&sectLink);
   SetNoticeSink(TNoticeSink{
