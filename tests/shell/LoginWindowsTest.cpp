@@ -672,9 +672,9 @@ TEST_F(LoginWindows, FromTheLoginIntoTheWorldAndAClickThatWalks) {
   // casting furnace, the storyteller, the station master, the shopkeeper, the boxing
   // teacher, the summit envoy, the fortune teller, the herald, the materials merchant,
   // the two other boards' keepers, the face master, the money-house keeper, the stable
-  // keeper, the strong-box keeper, and the peddler and the forgetting master the server
-  // places.
-  EXPECT_EQ(wb_NPCManager->FCount, 23);
+  // keeper, the strong-box keeper, the practice master, and the peddler and the
+  // forgetting master the server places.
+  EXPECT_EQ(wb_NPCManager->FCount, 24);
   Twb_NPC& npc = *wb_NPCManager->GetByIndex(wb_NPCManager->FindByCode(1));
   EXPECT_EQ(npc.FName, "店小二");
   EXPECT_EQ(npc.FShown, 1);
@@ -814,8 +814,8 @@ TEST_F(LoginWindows, TheMastersServicesAndTheGuardsDoor) {
   ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_NPCManager && wb_SceneCtrl; }));
   // With the summit envoy, the fortune teller, the herald, the materials merchant, the
   // boards' keepers, the face master, the money-house keeper, the stable keeper, the
-  // strong-box keeper and the forgetting master.
-  ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FAwaitingPlacement == 0 && wb_NPCManager->FCount == 23; }));
+  // strong-box keeper, the practice master and the forgetting master.
+  ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FAwaitingPlacement == 0 && wb_NPCManager->FCount == 24; }));
   Frames(5);
   auto clickNpc = [&](uint16_t code, const std::string& name) {
     Twb_NPC* npc = nullptr;

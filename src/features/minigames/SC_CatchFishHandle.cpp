@@ -23,12 +23,12 @@ TRect FishHitBox(const TCatchSprite& f, bool big) {
 }
 
 // A step of a sprite that cycles Frames frames on its own clock.
-void CycleFrames(TCatchSprite& s, int32_t frames) {
+void FishCycleFrames(TCatchSprite& s, int32_t frames) {
   if (s.StepDue()) s.Frame = (s.Frame + 1) % frames;
 }
 
 // A splash steps until it has shown its six frames.
-void StepSplash(TCatchSprite& s) {
+void FishStepSplash(TCatchSprite& s) {
   if (!s.Visible || !s.StepDue()) return;
   if (++s.Frame > 5) {
     s.Frame = 0;
@@ -148,10 +148,10 @@ void TSC_CatchFishHandle::Advance() {
     if (FCaught) ShowCatchSplash(FThrowX, FThrowY);
     else ShowMissSplash(FThrowX, FThrowY);
   }
-  CycleFrames(FCursor, 5);
-  StepSplash(FMissSplash);
-  StepSplash(FCatchSplash);
-  CycleFrames(FWaterFall, 4);
+  FishCycleFrames(FCursor, 5);
+  FishStepSplash(FMissSplash);
+  FishStepSplash(FCatchSplash);
+  FishCycleFrames(FWaterFall, 4);
   // Fish born below are appended; the loop looks at the ones there were.
   for (size_t i = 0; i < FFalling.size(); ++i) {
     TCatchSprite& f = FFalling[i];
@@ -166,7 +166,7 @@ void TSC_CatchFishHandle::Advance() {
   }
   StepPoolFish(FNear, 25, 8, false);
   StepPoolFish(FBig, 35, 12, true);
-  CycleFrames(FSnow, 3);
+  FishCycleFrames(FSnow, 3);
 }
 
 void TSC_CatchFishHandle::StepPoolFish(std::vector<TCatchSprite>& Fish, int32_t Across, int32_t Down, bool Big) {
@@ -211,7 +211,7 @@ void TSC_CatchFishHandle::SpawnFallingFish(int32_t Lane) {
 }
 
 namespace {
-TCatchSprite PoolFishFrom(const TCatchSprite& falling) {
+TCatchSprite FishPoolFishFrom(const TCatchSprite& falling) {
   TCatchSprite f;
   f.X = 234 + 100 * falling.Lane;
   f.Y = 320;
@@ -224,12 +224,12 @@ TCatchSprite PoolFishFrom(const TCatchSprite& falling) {
 }  // namespace
 
 void TSC_CatchFishHandle::SpawnNearFish(size_t Falling) {
-  FNear.push_back(PoolFishFrom(FFalling[Falling]));
+  FNear.push_back(FishPoolFishFrom(FFalling[Falling]));
   ++FNearAlive;
 }
 
 void TSC_CatchFishHandle::SpawnBigFish(size_t Falling) {
-  FBig.push_back(PoolFishFrom(FFalling[Falling]));
+  FBig.push_back(FishPoolFishFrom(FFalling[Falling]));
   ++FBigAlive;
 }
 

@@ -76,7 +76,7 @@ class TSC_CatchFishHandle : public ISmallGame {
   Twb_Mem8bit FRedPic, FYellowPic, FGreenPic;  // the gauge's slots 0..9, 10..18, 19..21
   std::unique_ptr<Twb_MrgFile> FArchive;
 
-  TscTime FSpawnClock, FGaugeClock, FEndClock;
+  TscTime FSpawnClock, FEndClock;
   TCatchSprite FWaterFall, FHand, FNet, FCatchSplash, FMissSplash, FSnow, FCursor;
   std::vector<TCatchSprite> FFalling, FNear, FBig;  // never shrink: gone fish turn invisible
   int32_t FNearAlive = 0, FBigAlive = 0, FFallingAlive = 0;

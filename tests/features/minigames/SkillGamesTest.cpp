@@ -25,7 +25,7 @@ struct SkillGames : THeadlessTest {
 
 // ---- Waterfall fishing ----
 
-TCatchSprite PoolFish(int32_t x, int32_t y, int32_t direction) {
+TCatchSprite SkillPoolFish(int32_t x, int32_t y, int32_t direction) {
   TCatchSprite f;
   f.X = x, f.Y = y, f.Direction = direction, f.Visible = true;
   f.Interval = 1'000'000;  // never steps within a test
@@ -33,7 +33,7 @@ TCatchSprite PoolFish(int32_t x, int32_t y, int32_t direction) {
 }
 
 // Holds the button for Frames frames, then releases it at (X, Y).
-void HoldAndRelease(TSC_CatchFishHandle& g, int frames, int32_t x, int32_t y) {
+void FishHoldAndRelease(TSC_CatchFishHandle& g, int frames, int32_t x, int32_t y) {
   g.MouseDown(0, 0, x, y);
   for (int i = 0; i < frames; ++i) g.Draw();
   g.MouseUp(0, 0, x, y);
@@ -92,9 +92,9 @@ TEST_F(SkillGames, FishingCatchesNearFishOnlyOnceBothKindsWereBorn) {
   };
   for (const auto& c : cases) {
     TSC_CatchFishHandle g;
-    if (c.NearBorn) g.FNear.push_back(PoolFish(300, 380, 0)), g.FNearAlive = 1;
-    if (c.BigBorn) g.FBig.push_back(PoolFish(c.BigX, 380, 0)), g.FBigAlive = 1;
-    HoldAndRelease(g, 19, c.ClickX, 410);
+    if (c.NearBorn) g.FNear.push_back(SkillPoolFish(300, 380, 0)), g.FNearAlive = 1;
+    if (c.BigBorn) g.FBig.push_back(SkillPoolFish(c.BigX, 380, 0)), g.FBigAlive = 1;
+    FishHoldAndRelease(g, 19, c.ClickX, 410);
     ASSERT_TRUE(g.FNet.Visible);
     EXPECT_EQ(g.FSmallCaught, c.Small) << c.NearBorn << c.BigBorn << " " << c.ClickX;
     EXPECT_EQ(g.FBigCaught, c.Big) << c.NearBorn << c.BigBorn << " " << c.ClickX;
@@ -119,9 +119,9 @@ TEST_F(SkillGames, FishingUpAndDownFishHaveTheirUprightBox) {
   } cases[] = {{340, 392, true}, {369, 424, true}, {339, 400, false}, {370, 400, false}, {350, 425, false}};
   for (const auto& c : cases) {
     TSC_CatchFishHandle g;
-    g.FNear.push_back(PoolFish(300, 380, 1));
-    g.FBig.push_back(PoolFish(700, 330, 3));
-    HoldAndRelease(g, 19, c.X, c.Y);
+    g.FNear.push_back(SkillPoolFish(300, 380, 1));
+    g.FBig.push_back(SkillPoolFish(700, 330, 3));
+    FishHoldAndRelease(g, 19, c.X, c.Y);
     EXPECT_EQ(g.FSmallCaught, c.Caught ? 1 : 0) << c.X << "," << c.Y;
   }
 }
@@ -143,9 +143,9 @@ TEST_F(SkillGames, FishingBirthsEvery2500MsWhileFewerThanTenSwimOrFall) {
   EXPECT_LT(f.Interval, 105);
 
   // Nine near fish and one falling: no birth; big fish never hold one back.
-  for (int i = 0; i < 9; ++i) g.FNear.push_back(PoolFish(300, 380, 0));
+  for (int i = 0; i < 9; ++i) g.FNear.push_back(SkillPoolFish(300, 380, 0));
   g.FNearAlive = 9;
-  for (int i = 0; i < 5; ++i) g.FBig.push_back(PoolFish(300, 380, 0));
+  for (int i = 0; i < 5; ++i) g.FBig.push_back(SkillPoolFish(300, 380, 0));
   g.FBigAlive = 5;
   g.TrySpawnFish();
   EXPECT_EQ(g.FFalling.size(), 1u);
@@ -189,8 +189,8 @@ TEST_F(SkillGames, FishingCountsDownFrom60AndRefusesThrowsOnceTimeIsOver) {
   g.Draw();
   EXPECT_TRUE(g.FTimeOver);
   EXPECT_EQ(g.ClockText(), "剩余时间:0");
-  g.FBig.push_back(PoolFish(300, 380, 0));
-  HoldAndRelease(g, 22, 350, 410);
+  g.FBig.push_back(SkillPoolFish(300, 380, 0));
+  FishHoldAndRelease(g, 22, 350, 410);
   EXPECT_FALSE(g.FNet.Visible);
   EXPECT_EQ(g.FBigCaught, 0);
   // No births either.
