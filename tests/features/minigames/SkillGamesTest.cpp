@@ -7,12 +7,18 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "features/minigames/CBee.h"
 #include "features/minigames/CFruit.h"
 #include "features/minigames/SC_CatchFishHandle.h"
+#include "engine/Folders.h"
+#include "engine/pictures/ScreenPics.h"
+#include "fixtures/DemoSkillGames.h"
+#include "fixtures/MrgWriter.h"
 #include "platform/Random.h"
 #include "support/Headless.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -413,6 +419,35 @@ TEST_F(SkillGames, BeeGameGivesTheDefaultCursorBack) {
   EXPECT_EQ(host.CursorSlot(), 19);
   g.reset();
   EXPECT_EQ(host.CursorSlot(), 0);
+}
+
+// A field whose entry is no JPEG draws nothing at all, never undecoded pixels; the
+// sheet beside it still draws its figure.
+TEST_F(SkillGames, APictureThatDoesNotDecodeDrawsNothing) {
+  TTempFolder folder;
+  ASSERT_TRUE(fixtures::WriteMrg(folder.Real("pic/hp_jpg.mrg"), {{"fruit", "not a picture at all"}}));
+  ASSERT_TRUE(fixtures::WriteMrg(folder.Real("pic/hp_bmp.mrg"), fixtures::DemoSkillGameSheets()));
+  const std::string saved = std::exchange(wb_DataFolder, folder.Client());
+  CreateScreenPictures();
+  {
+    CFruit g;
+    EXPECT_EQ(g.FBackground.Width * g.FBackground.Height, 0);
+    EXPECT_NE(g.FSheet.Pixels, nullptr);
+    for (int i = 0; i < kScreenPicWidth * kScreenPicHeight; ++i) wb_ScreenPic->Pixels[i] = 0x1234;
+    g.Draw();
+    int changed = 0, fieldChanged = 0;
+    for (int y = 0; y < kScreenPicHeight; ++y)
+      for (int x = 0; x < kScreenPicWidth; ++x) {
+        const bool c = wb_ScreenPic->At(x, y) != 0x1234;
+        changed += c;
+        // Away from the figure (drawn at 340..460 x 350..460) nothing changes.
+        if (!(x >= 340 && x < 460 && y >= 350 && y < 460)) fieldChanged += c;
+      }
+    EXPECT_GT(changed, 100) << "the figure";
+    EXPECT_EQ(fieldChanged, 0);
+  }
+  FreeScreenPictures();
+  wb_DataFolder = saved;
 }
 
 }  // namespace
