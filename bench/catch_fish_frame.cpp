@@ -3,6 +3,10 @@
 // 800 x 525 snow over everything, against a plain copy of the background's 960,000
 // bytes (aim: under 3 ms a frame). The texts are left out: no font renderer exists
 // here, and they are the same few glyphs in every frame.
+//
+// One run (RelWithDebInfo, one pinned core, 8 cores shared):
+//   BM_CatchFishPaint    130 us
+//   BM_CopyBackground     33.7 us   (3.9x)
 #include <benchmark/benchmark.h>
 
 #include <cstring>
