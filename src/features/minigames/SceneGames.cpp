@@ -4,6 +4,7 @@
 #include "features/minigames/FastBlade.h"
 #include "features/minigames/FlapFly.h"
 #include "features/minigames/MagicBall.h"
+#include "features/minigames/SkillGames.h"
 
 std::unique_ptr<ISmallGame> MakeSceneSmallGame(uint32_t Game, int32_t /*Setup*/) {
   switch (Game) {
@@ -17,6 +18,6 @@ std::unique_ptr<ISmallGame> MakeSceneSmallGame(uint32_t Game, int32_t /*Setup*/)
     }
     case 27: return std::make_unique<Tdg_FlapFly>();
     case 28: return std::make_unique<TIbb_FastBlade>();
-    default: return nullptr;
+    default: return MakeSkillGame(Game);
   }
 }

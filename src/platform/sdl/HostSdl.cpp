@@ -245,10 +245,11 @@ class THostSdl final : public IHost {
   }
   void ShowCursorSlot(int slot) override {
     if (slot == FShownSlot) return;
-    // Slot -1 hides the pointer (a game that draws its own); any other brings it back.
-    if ((slot < 0) != (FShownSlot < 0)) SDL_ShowCursor(slot < 0 ? SDL_DISABLE : SDL_ENABLE);
+    // Slot -1 hides the pointer (a game that draws its own); any other brings it back,
+    // -2 as the arrow.
+    if ((slot == -1) != (FShownSlot == -1)) SDL_ShowCursor(slot == -1 ? SDL_DISABLE : SDL_ENABLE);
     FShownSlot = slot;
-    if (slot >= 0) ApplyCursor(true);
+    if (slot != -1) ApplyCursor(true);
   }
   void ShowCursor(bool visible) override { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
 
