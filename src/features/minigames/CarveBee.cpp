@@ -31,6 +31,14 @@ constexpr int32_t kInsectNeedleShift = 87;
 // A number below 10 keeps its column with one leading blank.
 std::string CarveTwoColumns(uint32_t n) { return (n < 10 ? " " : "") + std::to_string(n); }
 
+// The circling flyer's stage by its phase: the heading turns at each of these phases.
+int CarveCircleStage(int32_t Phase) {
+  static constexpr int32_t kTurns[8] = {33, 98, 163, 228, 293, 358, 423, 488};
+  int i = 0;
+  while (i < 8 && Phase >= kTurns[i]) ++i;
+  return i;
+}
+
 int32_t CarveSqrt(int32_t v) { return static_cast<int32_t>(std::sqrt(static_cast<double>(v))); }
 
 const char* const kCarveNames[6] = {"委中", "列缺", "合谷", "箕门", "冲门", "血海"};
@@ -440,11 +448,8 @@ uint8_t Tcs_CarveBee::BeeHeading(int Flyer, int32_t Y, int32_t Phase) {
       return Y < 195 ? 3 : Y > 225 ? 5 : 4;
     case 2: return Phase < 410 ? 1 : 5;
     default: {
-      static constexpr int32_t kTurns[8] = {33, 98, 163, 228, 293, 358, 423, 488};
       static constexpr uint8_t kHeadings[9] = {6, 7, 0, 1, 2, 3, 4, 5, 6};
-      int i = 0;
-      while (i < 8 && Phase >= kTurns[i]) ++i;
-      return kHeadings[i];
+      return kHeadings[CarveCircleStage(Phase)];
     }
   }
 }
@@ -456,11 +461,8 @@ uint8_t Tcs_CarveBee::CreatureHeading(int Flyer, int32_t Y, int32_t Phase) {
       return Y < 195 ? 1 : Y > 225 ? 7 : 0;
     case 2: return Phase < 410 ? 3 : 7;
     default: {
-      static constexpr int32_t kTurns[8] = {33, 98, 163, 228, 293, 358, 423, 488};
       static constexpr uint8_t kHeadings[9] = {6, 5, 4, 3, 2, 1, 0, 7, 6};
-      int i = 0;
-      while (i < 8 && Phase >= kTurns[i]) ++i;
-      return kHeadings[i];
+      return kHeadings[CarveCircleStage(Phase)];
     }
   }
 }
