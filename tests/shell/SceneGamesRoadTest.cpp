@@ -5,14 +5,17 @@
 // reply starts the acupoints, where a needle left off the pattern loses every life and
 // the master comforts the player. The ball-game elder's duel is steered with the arrow
 // keys until the player's well fills up; his fly swarm falls to one stab; his quick
-// blade is won by typing the arrows shown, five times.
+// blade is won by typing the arrows shown, five times; his five pictures give up
+// every difference to the player's clicks.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "ErrorLogCapture.h"
 #include "features/minigames/CarveBee.h"
 #include "features/minigames/FastBlade.h"
+#include "features/minigames/FindError.h"
 #include "features/minigames/FlapFly.h"
 #include "features/minigames/MagicBall.h"
 #include "fixtures/DemoGame.h"
@@ -187,6 +190,33 @@ TEST_F(SceneGamesRoad, TheQuickBladeIsWonByTypingTheArrowsFiveTimes) {
   }
   EXPECT_EQ(g->FVerdict, 1u);
   EXPECT_EQ(g->FLives, 5);
+  ASSERT_TRUE(Until([] { return wb_SceneCtrl->FSceneKind != 3; }, 400));
+  ASSERT_TRUE(Until([this] { return wb_TalkForm->Visible && Said("后生可畏，老夫输得心服口服！"); }));
+  EXPECT_EQ(logs.Text(), "");
+}
+
+TEST_F(SceneGamesRoad, EveryDifferenceSpottedInFiveRoundsWinsThePraise) {
+  auto* g = dynamic_cast<TMorvo_FindError*>(Play("球戏老人", 3));
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(wb_SceneCtrl->FSmallGame, 32u);
+  const auto press = [&](int x, int y) {
+    Push(THostEventKind::MouseDown, x, y);
+    Push(THostEventKind::MouseUp, x, y);
+    Frames(1);
+  };
+  press(400, 300);  // the rules give way to the pictures and the clock starts
+  ASSERT_EQ(g->FState, TMorvo_FindError::kPlaying);
+  for (size_t round = 0; round < 5; ++round) {
+    ASSERT_TRUE(Until([&] { return g->FRound.size() == 3 + 2 * round && g->FLeftIndex == g->FLastIndex; }, 10));
+    const std::vector<uint8_t> differences = g->FRound;
+    const uint8_t puzzle = g->FPuzzle;
+    for (uint8_t d : differences) {
+      const TPoint p = TMorvo_FindError::DetailPoint(puzzle, d);
+      press(p.X + 74 + 12, p.Y + 4 + 12);
+    }
+  }
+  EXPECT_EQ(g->FState, TMorvo_FindError::kWon);
+  EXPECT_EQ(g->FLifeIndex, 4);
   ASSERT_TRUE(Until([] { return wb_SceneCtrl->FSceneKind != 3; }, 400));
   ASSERT_TRUE(Until([this] { return wb_TalkForm->Visible && Said("后生可畏，老夫输得心服口服！"); }));
   EXPECT_EQ(logs.Text(), "");

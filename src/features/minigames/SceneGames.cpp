@@ -2,6 +2,7 @@
 
 #include "features/minigames/CarveBee.h"
 #include "features/minigames/FastBlade.h"
+#include "features/minigames/FindError.h"
 #include "features/minigames/FlapFly.h"
 #include "features/minigames/MagicBall.h"
 #include "features/minigames/SkillGames.h"
@@ -18,6 +19,7 @@ std::unique_ptr<ISmallGame> MakeSceneSmallGame(uint32_t Game, int32_t /*Setup*/)
     }
     case 27: return std::make_unique<Tdg_FlapFly>();
     case 28: return std::make_unique<TIbb_FastBlade>();
+    case 32: return std::make_unique<TMorvo_FindError>();
     default: return MakeSkillGame(Game);
   }
 }

@@ -1,16 +1,28 @@
-// The fly stabbing and the quick-blade duel on the manual clock: which flies a stab
-// kills, when a stab is taken, the time marks of the round; the blade duel's key
-// scripts, its countdown, bars and verdicts.
+// The fly stabbing, the quick-blade duel and the spot-the-difference game on the
+// manual clock: which flies a stab kills, when a stab is taken, the time marks of the
+// round; the blade duel's key scripts, its countdown, bars and verdicts; the spotting
+// rounds, wrong clicks, hints and the clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "engine/Folders.h"
 #include "engine/pictures/PlainPic.h"
 #include "engine/util/FrameClock.h"
 #include "features/minigames/FastBlade.h"
+#include "features/minigames/FindError.h"
 #include "features/minigames/FlapFly.h"
+#include "fixtures/DemoReflexGames.h"
+#include "fixtures/MrgWriter.h"
+#include "platform/Paths.h"
 #include "platform/Types.h"
 #include "scene/SceneCtrl.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -203,6 +215,128 @@ TEST_F(FastBladeTest, FiveCleanExchangesWinAndFiveFailuresLose) {
     EXPECT_EQ(wb_SmallGameResult, win ? 1 : 0);
     EXPECT_EQ(win ? g.FHits : 5 - g.FLives, 5);
   }
+}
+
+}  // namespace
+
+namespace {
+
+class FindErrorTest : public ::testing::Test {
+ protected:
+  FindErrorTest() {
+    FSavedFolder = wb_DataFolder;
+    wb_DataFolder = Folder.Real() + "/";
+    std::filesystem::create_directories(Folder.Real("pic"));
+    EXPECT_TRUE(fixtures::WriteMrg(Folder.Real("pic/OzmGame4.mrg"), fixtures::DemoSpotGamePictures()));
+    EXPECT_TRUE(fixtures::WriteMrg(Folder.Real("pic/OzmGB3.mrg"), fixtures::DemoReflexGameBoards()));
+    ClearPathCache();
+    wb_NowTime = 3'000'000;
+    Screen.SetSize(800, 600);
+    const uint32_t seed = 21;
+    Game = std::make_unique<TMorvo_FindError>(&seed);
+  }
+  ~FindErrorTest() override {
+    wb_DataFolder = FSavedFolder;
+    ClearPathCache();
+  }
+  // The centre of difference I of the round on the screen.
+  TPoint Centre(size_t I) const {
+    const TPoint p = TMorvo_FindError::DetailPoint(Game->FPuzzle, Game->FRound[I]);
+    return {p.X + 74 + 12, p.Y + 4 + 12};
+  }
+  void Frame() {
+    wb_NowTime += 20;
+    Game->Update();
+    Game->Paint(Screen);
+  }
+  // A point of the right picture on no difference of the round.
+  TPoint Miss() const {
+    for (int y = 60; y < 450; y += 7)
+      for (int x = 420; x < 690; x += 7) {
+        bool clear = true;
+        for (size_t i = 0; i < Game->FRound.size(); ++i) {
+          const TPoint c = Centre(i);
+          clear = clear && (std::abs(c.X - x) > 14 || std::abs(c.Y - y) > 14);
+        }
+        if (clear) return {x, y};
+      }
+    return {};
+  }
+  TTempFolder Folder;
+  std::string FSavedFolder;
+  Twb_PlainPic Screen;
+  std::unique_ptr<TMorvo_FindError> Game;
+};
+
+TEST_F(FindErrorTest, TheClockStartsAtTheFirstClickAndRoundsGrowWithoutRepeats) {
+  TMorvo_FindError& g = *Game;
+  for (int i = 0; i < 10; ++i) Frame();
+  EXPECT_EQ(g.FState, TMorvo_FindError::kRules);
+  ASSERT_EQ(g.FRound.size(), 3u);
+  g.Click(10, 10);  // the first click only starts
+  EXPECT_EQ(g.FState, TMorvo_FindError::kPlaying);
+  EXPECT_EQ(g.FStartTime, wb_NowTime);
+  std::vector<uint8_t> puzzles;
+  for (size_t size : {3u, 5u, 7u, 9u, 11u}) {
+    ASSERT_EQ(g.FRound.size(), size);
+    puzzles.push_back(g.FPuzzle);
+    std::vector<uint8_t> seen(g.FRound.begin(), g.FRound.end());
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(std::unique(seen.begin(), seen.end()), seen.end()) << "a difference twice";
+    for (size_t i = 0; i < size; ++i) {
+      const TPoint c = Centre(i);
+      g.Click(c.X, c.Y);
+      g.Click(c.X, c.Y);  // found already: costs nothing
+    }
+    EXPECT_EQ(g.FLifeIndex, 4);
+    Frame();
+  }
+  EXPECT_EQ(g.FState, TMorvo_FindError::kWon);
+  EXPECT_EQ(wb_SmallGameResult, 1);
+  std::sort(puzzles.begin(), puzzles.end());
+  EXPECT_EQ(std::unique(puzzles.begin(), puzzles.end()), puzzles.end()) << "a puzzle twice";
+}
+
+TEST_F(FindErrorTest, TheFifthWrongClickLosesAndHintsSpendTheTokens) {
+  TMorvo_FindError& g = *Game;
+  Frame();
+  g.Click(10, 10);
+  // A click on the left picture or the board does nothing.
+  g.Click(200, 200);
+  EXPECT_EQ(g.FLifeIndex, 4);
+  // Three hints empty the token area; a click there then does nothing.
+  for (int h = 0; h < 3; ++h) {
+    g.Click(90, 321);
+    EXPECT_EQ(g.FTokenIndex, 1 - h);
+  }
+  g.Click(90, 321);
+  EXPECT_EQ(g.FTokenIndex, -1);
+  const TPoint miss = Miss();
+  for (int w = 0; w < 4; ++w) g.Click(miss.X, miss.Y);
+  EXPECT_EQ(g.FLifeIndex, 0);
+  EXPECT_EQ(g.FState, TMorvo_FindError::kPlaying);
+  g.Click(miss.X, miss.Y);
+  EXPECT_EQ(g.FState, TMorvo_FindError::kLostByClicks);
+  Frame();
+  EXPECT_EQ(wb_SmallGameResult, 0);
+  EXPECT_TRUE(g.FOver);
+  const TPoint c = Centre(0);
+  g.Click(c.X, c.Y);  // decided: nothing
+  EXPECT_TRUE(g.FNotFound[0]);
+}
+
+TEST_F(FindErrorTest, NinetyNineSecondsLose) {
+  TMorvo_FindError& g = *Game;
+  Frame();
+  g.Click(10, 10);
+  wb_NowTime = g.FStartTime + 98'999;
+  g.Paint(Screen);
+  EXPECT_EQ(g.FSecondsLeft, 1);
+  EXPECT_EQ(g.FState, TMorvo_FindError::kPlaying);
+  wb_NowTime = g.FStartTime + 99'000;
+  g.Paint(Screen);
+  EXPECT_EQ(g.FState, TMorvo_FindError::kLostByTime);
+  EXPECT_EQ(wb_SmallGameResult, 0);
 }
 
 }  // namespace
