@@ -2,6 +2,7 @@
 
 #include "features/minigames/CarvePattern.h"
 #include "features/minigames/OzmGameKit.h"
+#include "features/minigames/SkillGameKit.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -54,7 +55,7 @@ constexpr TPoint kCarveRestart[6] = {{116, 196}, {197, 366}, {447, 404}, {254, 1
 
 Tcs_Needle::Tcs_Needle() {
   Twb_MrgFile archive("Pic\\OzmGame2.mrg");
-  ozmgame::LoadKeyedPicture(archive, "Pic\\OzmGame2.mrg", "Bee4", FPicture);
+  skillgame::LoadSprite(archive, "Bee4", FPicture);
   MoveTo(0, 250);
 }
 
@@ -71,7 +72,7 @@ void Tcs_Needle::Paint(Twb_PlainPic& Target) const { Target.Draw(X, Y, FPicture,
 Tcs_Insect::Tcs_Insect(uint8_t Kind) : FKind(Kind), FBodyShape(Kind == 3 ? 1 : 0) {
   Twb_MrgFile archive("Pic\\OzmGame3.mrg");
   const std::string key = "CB00" + std::to_string(Kind);
-  ozmgame::LoadKeyedPicture(archive, "Pic\\OzmGame3.mrg", key, *this);
+  skillgame::LoadSprite(archive, key, *this);
   Reset();
 }
 
@@ -143,18 +144,18 @@ bool Tcs_CarveBee::OnPattern(TPoint P) const {
 
 Tcs_CarveBee::Tcs_CarveBee(uint8_t Variant, const uint32_t* Seed)
     : FCreatures{Tcs_Insect(1), Tcs_Insect(2), Tcs_Insect(3)}, FVariant(Variant) {
-  ozmgame::LoadJpegBoard("Pic\\OzmGB2.mrg", "BeeBg", FBackground, 800, 600);
+  skillgame::LoadJpeg("Pic\\OzmGB2.mrg", "BeeBg", 800, 600, FBackground);
   {
     Twb_MrgFile archive("Pic\\OzmGame2.mrg");
-    ozmgame::LoadKeyedPicture(archive, "Pic\\OzmGame2.mrg", "Bee1", FClock);
-    ozmgame::LoadKeyedPicture(archive, "Pic\\OzmGame2.mrg", "Bee2", FBees);
-    ozmgame::LoadKeyedPicture(archive, "Pic\\OzmGame2.mrg", "Bee3", FFailure);
-    ozmgame::LoadKeyedPicture(archive, "Pic\\OzmGame2.mrg", "BeeWord", FWord);
+    skillgame::LoadSprite(archive, "Bee1", FClock);
+    skillgame::LoadSprite(archive, "Bee2", FBees);
+    skillgame::LoadSprite(archive, "Bee3", FFailure);
+    skillgame::LoadSprite(archive, "BeeWord", FWord);
   }
   {
     Twb_MrgFile archive("Pic\\CatchPic.mrg");
-    ozmgame::LoadKeyedPicture(archive, "Pic\\CatchPic.mrg", "Bee5", FCreatureMark);
-    ozmgame::LoadKeyedPicture(archive, "Pic\\CatchPic.mrg", "Bee6", FEdgeMark);
+    skillgame::LoadSprite(archive, "Bee5", FCreatureMark);
+    skillgame::LoadSprite(archive, "Bee6", FEdgeMark);
   }
   FLimitEnd = wb_NowTime + kCarveTimeLimit;
   FClockTime = FWingTime = wb_NowTime;

@@ -7,6 +7,7 @@
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/FrameClock.h"
 #include "features/minigames/OzmGameKit.h"
+#include "features/minigames/SkillGameKit.h"
 #include "platform/Types.h"
 #include "scene/SceneCtrl.h"
 #include "text/Chinese.h"
@@ -21,7 +22,7 @@ constexpr int32_t kBladeSlotX = 128, kBladeSlotStep = 71, kBladeInputY = 141, kB
 }  // namespace
 
 TIbb_FastBlade::TIbb_FastBlade(const uint32_t* Seed) : FRandom(Seed ? *Seed : wb_NowTime) {
-  ozmgame::LoadJpegBoard("pic\\OzmGB3.mrg", "QKBG", FBackground, 640, 480);
+  skillgame::LoadJpeg("pic\\OzmGB3.mrg", "QKBG", 640, 480, FBackground);
   {
     Twb_MrgFile archive("pic\\OzmGame4.mrg");
     const std::pair<const char*, Twb_Mem8bit*> pictures[] = {
@@ -29,7 +30,7 @@ TIbb_FastBlade::TIbb_FastBlade(const uint32_t* Seed) : FRandom(Seed ? *Seed : wb
         {"QKPAtck2", &FOppAtck2}, {"QKPDefe", &FOppDefe},   {"QKNStop", &FOwnStop},   {"QKNAtck1", &FOwnAtck1},
         {"QKNAtck2", &FOwnAtck2}, {"QKNDefe", &FOwnDefe},   {"QKBarr", &FArrowPic},   {"QKOarr", &FTypedPic},
         {"QKInBG", &FInputBar},   {"QKIN", &FSlotMarks},    {"QKBlood", &FBlood}};
-    for (const auto& [key, picture] : pictures) ozmgame::LoadKeyedPicture(archive, "pic\\OzmGame4.mrg", key, *picture);
+    for (const auto& [key, picture] : pictures) skillgame::LoadSprite(archive, key, *picture);
   }
   FSpinTime = FShuffleStart = FOppPhaseTime = wb_NowTime;
   NewArrows();

@@ -1,6 +1,7 @@
 #include "features/minigames/FindError.h"
 
 #include "features/minigames/FindErrorTable.h"
+#include "features/minigames/SkillGameKit.h"
 
 #include <algorithm>
 #include <string>
@@ -18,7 +19,7 @@ constexpr TPoint kSpotLeft{128, 55}, kSpotRight{414, 55};
 constexpr uint32_t kSpotSeconds = 99, kSpotEndDelay = 3'000;
 
 void SpotLoad(Twb_MrgFile& Archive, const std::string& Key, Twb_Mem8bit& Picture, bool Keyed) {
-  ozmgame::LoadKeyedPicture(Archive, "pic\\OzmGame4.mrg", Key, Picture);
+  skillgame::LoadSprite(Archive, Key, Picture);
   Picture.SetKeyFlags(Keyed ? 1 : 0);
 }
 
@@ -35,7 +36,7 @@ TMorvo_FindError::TMorvo_FindError(const uint32_t* Seed) : FRandom(Seed ? *Seed 
   FNumber = std::make_unique<TOzm_Number>();
   FNumber->X = 86;
   FNumber->Y = 16;
-  ozmgame::LoadJpegBoard("pic\\OzmGB3.mrg", "GMIST", FBackground, 640, 480);
+  skillgame::LoadJpeg("pic\\OzmGB3.mrg", "GMIST", 640, 480, FBackground);
   Twb_MrgFile archive("pic\\OzmGame4.mrg");
   SpotLoad(archive, "GCH", FLife, false);
   SpotLoad(archive, "GOO", FFoundMark, true);

@@ -6,6 +6,7 @@
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/FrameClock.h"
 #include "features/minigames/OzmGameKit.h"
+#include "features/minigames/SkillGameKit.h"
 #include "scene/SceneCtrl.h"
 #include "text/Chinese.h"
 
@@ -25,13 +26,13 @@ int32_t FlyTurned(int32_t D) { return (D + 2) % 8 + 1; }
 }  // namespace
 
 Tdg_FlapFly::Tdg_FlapFly(const uint32_t* Seed) : FRandom(Seed ? *Seed : wb_NowTime) {
-  ozmgame::LoadJpegBoard("Pic\\OzmGB3.mrg", "FlyBG", FBackground, 800, 600);
+  skillgame::LoadJpeg("Pic\\OzmGB3.mrg", "FlyBG", 800, 600, FBackground);
   Twb_MrgFile archive("Pic\\OzmGame4.mrg");
   const std::pair<const char*, Twb_Mem8bit*> pictures[] = {{"FlyMan", &FMan},     {"FlyManL", &FManLeft},
                                                            {"FlyManU", &FManUp},  {"FlyManR", &FManRight},
                                                            {"FlyHit", &FSparkPic}, {"FlyShow", &FPanel},
                                                            {"FlyLR", &FFlyPic}};
-  for (const auto& [key, picture] : pictures) ozmgame::LoadKeyedPicture(archive, "Pic\\OzmGame4.mrg", key, *picture);
+  for (const auto& [key, picture] : pictures) skillgame::LoadSprite(archive, key, *picture);
   Reset();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/sound/SoundForm.h"
 #include "engine/util/FrameClock.h"
 #include "features/minigames/OzmGameKit.h"
+#include "features/minigames/SkillGameKit.h"
 #include "platform/Types.h"
 #include "scene/SceneCtrl.h"
 #include "text/Chinese.h"
@@ -34,19 +35,19 @@ std::string BallDigits(int32_t V) { return std::to_string(V); }
 
 Tcs_MagicBall::Tcs_MagicBall(uint8_t Player, const uint32_t* Seed)
     : FPlayer(Player), FRandom(Seed ? *Seed : wb_NowTime) {
-  ozmgame::LoadJpegBoard("Pic\\OzmGB3.mrg", "MB000", FBackground, 640, 480);
+  skillgame::LoadJpeg("Pic\\OzmGB3.mrg", "MB000", 640, 480, FBackground);
   {
     Twb_MrgFile archive("Pic\\OzmGame3.mrg");
     for (int c = 1; c <= 9; ++c)
-      ozmgame::LoadKeyedPicture(archive, "Pic\\OzmGame3.mrg", BallPictureKey(c), FBallPics[static_cast<size_t>(c)]);
+      skillgame::LoadSprite(archive, BallPictureKey(c), FBallPics[static_cast<size_t>(c)]);
     for (int k = 1; k <= 4; ++k)
-      ozmgame::LoadKeyedPicture(archive, "Pic\\OzmGame3.mrg", "MB01" + std::to_string(k),
+      skillgame::LoadSprite(archive, "MB01" + std::to_string(k),
                                 FBoomPics[static_cast<size_t>(k - 1)]);
   }
   {
     Twb_MrgFile archive("Pic\\OzmGame4.mrg");
     for (int c : {0, 10})
-      ozmgame::LoadKeyedPicture(archive, "Pic\\OzmGame4.mrg", BallPictureKey(c), FBallPics[static_cast<size_t>(c)]);
+      skillgame::LoadSprite(archive, BallPictureKey(c), FBallPics[static_cast<size_t>(c)]);
   }
   FStartTime = FLastGarbage = FDecisionTime = FSpeedUpTime = wb_NowTime;
   FLastFall = {wb_NowTime, wb_NowTime};

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/Jpeg.h"
 #include "engine/MrgFile.h"
 #include "engine/pictures/PlainPic.h"
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/FileLog.h"
+#include "features/minigames/SkillGameKit.h"
 #include "hud/ControlForm.h"
 #include "net/Commute.h"
 #include "text/Chinese.h"
@@ -52,29 +52,6 @@ bool SendContestResult(bool Won) {
   return true;
 }
 
-void LoadKeyedPicture(Twb_MrgFile& Archive, const std::string& Name, const std::string& Key, Twb_Mem8bit& Picture) {
-  const int entry = Archive.IndexOf(Key);
-  if (entry < 0) WriteErrorLog(Name + ": no picture " + Key);
-  else Picture.LoadFromMrg(Archive, entry);
-  Picture.SetKeyFlags(1);
-  Picture.SetKeyColor(0);
-}
-
-void LoadJpegBoard(const std::string& Name, const std::string& Key, Twb_PlainPic& Board, int32_t Width,
-                   int32_t Height) {
-  Board.SetSize(Width, Height);
-  Twb_MrgFile archive(Name);
-  const int entry = archive.IndexOf(Key);
-  TIJL_JpgToBmp jpeg;
-  const std::span<uint16_t> pixels(Board.Pixels, static_cast<size_t>(Board.Pitch / 2) * static_cast<size_t>(Height));
-  if (entry >= 0 && jpeg.Open(entry, archive) &&
-      jpeg.DecodeToRGB565(TRect{0, 0, Width, Height}, pixels, Board.Pitch / 2))
-    return;
-  WriteErrorLog(Name + ": no board " + Key);
-  for (int32_t y = 0; y < Height; ++y)
-    for (int32_t x = 0; x < Width; ++x) Board.At(x, y) = 0;
-}
-
 void DrawLargeText(Twb_PlainPic& Target, int32_t X, int32_t Y, const std::string& Text, uint16_t Colour, int Step,
                    int Wrap) {
   if (wb_Chinese) wb_Chinese->DrawLargeTextToPic(X, Y, 1, Target, Text, Step, Wrap, 0, Colour, 0);
@@ -86,17 +63,13 @@ namespace {
 
 constexpr int32_t kOzmDigitWide = 24, kOzmDigitHigh = 48, kOzmLargeDigit = 48, kOzmBoard = 60;
 
-void LoadOzmPicture(Twb_MrgFile& Archive, const char* Key, Twb_Mem8bit& Picture) {
-  ozmgame::LoadKeyedPicture(Archive, "pic\\OzmGame.mrg", Key, Picture);
-}
-
 }  // namespace
 
 TOzm_Number::TOzm_Number() {
   Twb_MrgFile archive("pic\\OzmGame.mrg");
-  LoadOzmPicture(archive, "Number", FSmall);
-  LoadOzmPicture(archive, "Number01", FLarge);
-  LoadOzmPicture(archive, "NumBoard", FBoard);
+  skillgame::LoadSprite(archive, "Number", FSmall);
+  skillgame::LoadSprite(archive, "Number01", FLarge);
+  skillgame::LoadSprite(archive, "NumBoard", FBoard);
 }
 
 void TOzm_Number::Draw(int32_t Value) {

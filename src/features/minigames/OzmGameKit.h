@@ -9,7 +9,6 @@
 #include "engine/pictures/Mem8bit.h"
 #include "platform/Types.h"
 
-class Twb_MrgFile;
 class Twb_PlainPic;
 
 namespace ozmgame {
@@ -28,13 +27,6 @@ std::string ContestResultBytes(const std::array<int32_t, 3>& Values, bool Won);
 // challenge (mode 3); false, and nothing sent, otherwise.
 bool SendContestResult(bool Won);
 
-// Loads the 8-bit picture Key of the open archive (named Name for the log) with black
-// transparent; a missing entry leaves it empty, with an error-log line.
-void LoadKeyedPicture(Twb_MrgFile& Archive, const std::string& Name, const std::string& Key, Twb_Mem8bit& Picture);
-// Decodes the JPEG entry Key of the archive file Name into Board, sized Width x
-// Height; a missing or broken entry leaves it black, with an error-log line.
-void LoadJpegBoard(const std::string& Name, const std::string& Key, Twb_PlainPic& Board, int32_t Width,
-                   int32_t Height);
 // Large glyphs on a picture (nothing before the text renderer exists).
 void DrawLargeText(Twb_PlainPic& Target, int32_t X, int32_t Y, const std::string& Text, uint16_t Colour, int Step,
                    int Wrap);
