@@ -123,15 +123,19 @@ void OpenInpowerForm() {
   wb_MenuHandler->ShowLater(wb_InpowerForm);
 }
 
-void Castrate() {
-  if (ReservedCommandId()) return;
-  // Traditional-character players see the animation first; it is not built, so the
-  // step runs at once for them too.
-  if (!IsSimplifiedChinese(false)) NotBuilt("features/minigames", "castration animation");
+void CastrateAfterFilm() {
   if (!wb_Role1) return;
   if (wb_Role1->FSex != 1) return note_form::Notice("女生无法使用此功能");
   if (wb_Role1->FCastrated != 0) return note_form::Notice("你已自宫过了");
   OpenCastrateInfo();
+}
+
+void Castrate() {
+  if (ReservedCommandId()) return;
+  // Traditional-character players see the film first; the command goes on when it
+  // has ended.
+  if (!IsSimplifiedChinese(false)) return CommandLink().PlayFilm(0, CastrateAfterFilm);
+  CastrateAfterFilm();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 // at start-up; each default names itself in the register of what is not built. It
 // sits with the item rules, the lowest of the families that reach the game through it.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/util/NotBuilt.h"
@@ -156,6 +157,13 @@ class ICommandLink {
   virtual void OpenHouseAttributes() { NotBuilt("features/houses", "the house attributes window, without the game's command link"); }
   virtual void HouseTaxAsked() { NotBuilt("features/houses", "the house-tax menu's wait, without the game's command link"); }
   virtual void HouseTaxItemUsed() { NotBuilt("features/houses", "the house-tax item's flags, without the game's command link"); }
+
+  // The film window plays film Film (0 or 1); Then runs when the film has ended (at
+  // once when no film can play).
+  virtual void PlayFilm(int32_t Film, std::function<void()> Then) {
+    NotBuilt("features/minigames", "film window " + std::to_string(Film) + ", without the game's command link");
+    if (Then) Then();
+  }
 
   // The game-type pop-up of the game hall opened (one open before is closed first).
   virtual void OpenGameHallMenu() { NotBuilt("features/minigames", "the game-type pop-up, without the game's command link"); }

@@ -3,6 +3,7 @@
 
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
+#include "engine/pictures/BackBufferView.h"
 #include "engine/pictures/CachePicDB.h"
 #include "engine/pictures/PlainPic.h"
 #include "engine/pictures/ScreenPics.h"
@@ -119,28 +120,6 @@ void TForm1::DXTimer1Timer(int) {
   else
     AdvanceHiddenBattle();
 }
-
-namespace {
-
-// The back buffer's pixels as a picture to draw on. The draws refuse a picture that
-// holds no pixels of its own, so the view counts as holding them while it lives; it
-// has no store of its own, so nothing is freed with it.
-class TBackBufferView final : public Twb_PlainPic {
- public:
-  explicit TBackBufferView(const TLockedRect& L) {
-    Width = L.Width;
-    Height = L.Height;
-    Pitch = L.Pitch;
-    Pixels = L.Bits;
-    OwnsPixels = L.Bits != nullptr;
-  }
-  ~TBackBufferView() override {
-    Pixels = nullptr;
-    OwnsPixels = false;
-  }
-};
-
-}  // namespace
 
 void TForm1::DrawFrame() {
   const uint32_t started = wb_NowTime;

@@ -20,6 +20,7 @@
 #include "items/Ozm_Form.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SceneLinks.h"
+#include "text/ChineseType.h"
 #include "ui/Cursor.h"
 #include "ui/DialogDriver.h"
 #include "ui/OKCancelForm.h"
@@ -262,6 +263,39 @@ TEST_F(CommandGroups, CastrationWarningCancelEndsItAndOkAsksForThePassword) {
   wb_CastrateInfo->FOkButton->OnPress(TShiftState{}, 0);
   EXPECT_EQ(wb_CastrateInfo, nullptr);
   EXPECT_EQ(link.Kinds, std::vector<uint32_t>{4});
+  SetCommandLink(saved);
+}
+
+// With the traditional-character display the film plays first; the command goes on
+// only when the film has ended.
+struct TFilmLink final : ICommandLink {
+  std::vector<int32_t> Films;
+  std::function<void()> Then;
+  void PlayFilm(int32_t Film, std::function<void()> After) override {
+    Films.push_back(Film);
+    Then = std::move(After);
+  }
+};
+
+TEST_F(CommandGroups, CastrationWaitsForTheFilmOnlyWithTheTraditionalDisplay) {
+  TFilmLink link;
+  ICommandLink* saved = SetCommandLink(&link);
+  const int savedType = wb_ChineseType;
+  Role.FSex = 1;
+  wb_ChineseType = 1;
+  Twb_CommandForm::RunMartialCommand(3011);
+  EXPECT_EQ(link.Films, std::vector<int32_t>{0});
+  EXPECT_EQ(wb_CastrateInfo, nullptr);
+  ASSERT_TRUE(link.Then);
+  link.Then();
+  EXPECT_NE(wb_CastrateInfo, nullptr);
+  wb_CastrateInfo->FCancelButton->OnPress(TShiftState{}, 0);
+  // Simplified characters: no film, the warning at once.
+  wb_ChineseType = 0;
+  Twb_CommandForm::RunMartialCommand(3011);
+  EXPECT_EQ(link.Films.size(), 1u);
+  EXPECT_NE(wb_CastrateInfo, nullptr);
+  wb_ChineseType = savedType;
   SetCommandLink(saved);
 }
 

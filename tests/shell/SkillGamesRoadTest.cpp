@@ -3,7 +3,8 @@
 // start the waterfall fishing, the falling fruit and the bee catching; a held button
 // throws the net, a click sends the fruit catcher, a press takes a bee and a release
 // over the marked spot delivers it; each game's end reaches the server as its
-// practice report. The games' own clocks are moved on to their last seconds rather
+// practice report. His fourth reply starts the find-the-cake game, lost by five clicks
+// on a cake that never hides the token. The games' own clocks are moved on to their last seconds rather
 // than played out in full (a whole fruit game is about 100 s).
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "ErrorLogCapture.h"
 #include "features/minigames/CBee.h"
 #include "features/minigames/CFruit.h"
+#include "features/minigames/QOR_WantCake.h"
 #include "features/minigames/SC_CatchFishHandle.h"
 #include "fixtures/DemoGame.h"
 #include "hud/TalkForm.h"
@@ -47,7 +49,7 @@ struct SkillGamesRoad : TDemoServerClient {
     Frames(2);
     Click(master->FX - wb_MapCtrl->FViewX, master->FY - wb_MapCtrl->FViewY - 30);
     if (!Until([] { return wb_TalkForm->Visible && wb_TalkForm->FHasReplies; })) return false;
-    EXPECT_EQ(wb_TalkForm->FReplyCount, 4);
+    EXPECT_EQ(wb_TalkForm->FReplyCount, 5);
     const TRect r = wb_TalkForm->FReplyRects[static_cast<size_t>(Reply)];
     MoveTo(r.Left + 4, r.Top + 4);
     Push(THostEventKind::MouseDown, r.Left + 4, r.Top + 4);
@@ -156,6 +158,24 @@ TEST_F(SkillGamesRoad, ABeeTakenToTheMarkedSpotScoresAndTheEndReportsIt) {
   ASSERT_TRUE(Over());
   EXPECT_TRUE(Logged("practice result: kind 9, value 1"));
   EXPECT_EQ(host.CursorSlot(), 0);
+  EXPECT_EQ(logs.Text(), "");
+}
+
+TEST_F(SkillGamesRoad, FiveClicksOnTheWrongCakeLoseTheFindTheCakeGame) {
+  ASSERT_TRUE(TakeUp(3, 22));
+  TQOR_WantCake* g = Game<TQOR_WantCake>();
+  ASSERT_NE(g, nullptr);
+  const TRect never = TQOR_WantCake::SpotRect(7);
+  // The countdown takes no clicks.
+  Click(never.Left + 5, never.Top + 5);
+  EXPECT_EQ(g->FTriesLeft, 5);
+  ASSERT_TRUE(Until([g] { return g->FClicksEnabled; }));
+  for (int i = 0; i < 5; ++i) Click(never.Left + 5, never.Top + 5);
+  EXPECT_EQ(g->FTriesLeft, 0);
+  EXPECT_FALSE(g->FFound);
+  EXPECT_EQ(wb_SmallGameResult, 0);
+  // Three seconds of "the game ends", then the map again.
+  ASSERT_TRUE(Over());
   EXPECT_EQ(logs.Text(), "");
 }
 

@@ -5,12 +5,14 @@
 #include "features/minigames/FindError.h"
 #include "features/minigames/FlapFly.h"
 #include "features/minigames/MagicBall.h"
+#include "features/minigames/QOR_WantCake.h"
 #include "features/minigames/SkillGames.h"
 
 std::unique_ptr<ISmallGame> MakeSceneSmallGame(uint32_t Game, int32_t /*Setup*/) {
   switch (Game) {
     case 9: return std::make_unique<Tcs_CarveBee>(0);
     case 19: return std::make_unique<Tcs_CarveBee>(1);
+    case 22: return std::make_unique<TQOR_WantCake>();
     case 20: {
       // The keyboard plays the left board, the program the right one.
       auto duel = std::make_unique<Tcs_MagicBall>(0);

@@ -11,6 +11,7 @@
 #include "features/trade/MailWindows.h"
 #include "features/trade/SC_SellsHandle.h"
 #include "features/ships/Ozm_BoatManager.h"
+#include "features/minigames/B_JPGAnim.h"
 #include "features/minigames/Ozm_Casino.h"
 #include "features/minigames/Ozm_CasinoMenu.h"
 #include "hud/CommandForm.h"
@@ -54,6 +55,11 @@ class TClientCommandLink final : public ICommandLink {
   bool ContestRunning() const override { return StageContext() && StageContext()->FContestFlag != 0; }
   bool CasinoOpen() const override { return wb_Casino != nullptr; }
   void OpenGameHallMenu() override { TOzm_CasinoMenu::OpenMode(1); }
+  void PlayFilm(int32_t Film, std::function<void()> Then) override {
+    TB_JPGAnim::Open(static_cast<uint8_t>(Film));
+    if (wb_JPGAnim) wb_JPGAnim->FOnEnd = std::move(Then);
+    else if (Then) Then();
+  }
   void RunActionCommand(int32_t Code) override {
     if (Code >= 2000 && Code <= 2016)
       Twb_CommandForm::RunFightCommand(Code);
