@@ -62,6 +62,7 @@ void TDevSession::OnSeaRequest(const std::string& m) {
   if (OnShipBuildRequest(m)) return;
   const auto sub = static_cast<uint8_t>(m[1]);
   if (OnShipCommand(m)) return;
+  if (OnNpcShipRequest(m)) return;
   if (sub == 0x20 || sub == 0x40) {
     OnShotLanded(m);
   } else if (sub == 0x0E && m.size() >= 7) {
