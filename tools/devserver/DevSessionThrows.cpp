@@ -5,7 +5,6 @@
 // sets sail a second NPC ship appears beside the first and both take the player's ship
 // as the one they are after (186/102): the client then steers them (9C 3C, answered
 // with their course, 186/27) and fires their volleys (9C 3E, logged).
-#include <cmath>
 #include <string>
 
 #include "devserver/DevBytes.h"
@@ -93,11 +92,7 @@ bool TDevSession::OnNpcShipRequest(const std::string& m) {
       return true;
     }
     const auto [x, y] = at->second;
-    const double dx = tx - x, dy = ty - y, len = std::sqrt(dx * dx + dy * dy);
-    const int vx = len > 0 ? static_cast<int>(std::lround(100 * dx / len)) : 0;
-    const int vy = len > 0 ? static_cast<int>(std::lround(100 * dy / len)) : 0;
-    Send(kShipsCode, devbytes::Byte(27) + devbytes::Le(id, 4) + U16(vx + kWireBias) + U16(vy + kWireBias) + U16(0) +
-                         U16(x) + U16(y) + U16(tx) + U16(ty) + devbytes::Byte(dir));
+    Send(kShipsCode, devbytes::ShipCourse(id, x, y, tx, ty, dir));
     at->second = {tx, ty};
     Log("   NPC ship " + std::to_string(id) + " sails to " + std::to_string(tx) + "," + std::to_string(ty));
     return true;
