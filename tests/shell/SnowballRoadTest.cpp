@@ -42,7 +42,8 @@ struct SnowballRoad : TDemoServerClient {
 TEST_F(SnowballRoad, ASnowballThrownAtTheMapFliesComesDownAndIsReported) {
   ASSERT_NO_FATAL_FAILURE(Enter());
   EXPECT_EQ(wb_Role1->CountBagItem(kSnowball), 3);
-  ASSERT_NO_FATAL_FAILURE(UseFromBag(kSnowball));
+  // The bag window's page of its section.
+  ASSERT_NO_FATAL_FAILURE(UseFromBag(kSnowball, static_cast<size_t>(Twb_Role::SectionOfItem(kSnowball) - 1)));
   ASSERT_TRUE(Until([&] { return wb_Cursor->Kind == 57; }, 20));
   ClickOn(wb_SysButtons[2]);  // the bag window goes away
   Frames(5);

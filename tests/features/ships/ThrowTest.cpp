@@ -180,8 +180,9 @@ TEST_F(Throws, TheSlotTablesKeepTheirBoundsAndRefuseWhenFull) {
   m.RemoveShot(4);
   EXPECT_EQ(m.FShotCount, 0);
   EXPECT_EQ(m.FShotBound, 1) << "with no slot taken the bound keeps its value";
-  for (int i = 0; i < TOzm_AmmuManager::kSlots; ++i) ASSERT_GE(m.AddFire(9, 11, 0, 0, 0, 0), 0);
-  EXPECT_EQ(m.AddFire(9, 11, 0, 0, 0, 0), -1);
+  // (Type 17 has no pictures to read.)
+  for (int i = 0; i < TOzm_AmmuManager::kSlots; ++i) ASSERT_GE(m.AddFire(9, 17, 0, 0, 0, 0), 0);
+  EXPECT_EQ(m.AddFire(9, 17, 0, 0, 0, 0), -1);
   m.RemoveFire(9);
   EXPECT_EQ(m.FFireCount, 0);
   // A landed shell of the mark lies inert in its slot until the manager is cleared.
