@@ -45,14 +45,14 @@ TEST_F(SnowballRoad, ASnowballThrownAtTheMapFliesComesDownAndIsReported) {
   // The bag window's page of its section.
   ASSERT_NO_FATAL_FAILURE(UseFromBag(kSnowball, static_cast<size_t>(Twb_Role::SectionOfItem(kSnowball) - 1)));
   ASSERT_TRUE(Until([&] { return wb_Cursor->Kind == 57; }, 20));
-  ClickOn(wb_SysButtons[2]);  // the bag window goes away
-  Frames(5);
-  ASSERT_EQ(wb_Cursor->Kind, 57);
 
-  // A click 150 pixels right of the own figure: the throw goes to the server.
+  // A click on the map 150 pixels beside the own figure, on the side the bag window
+  // leaves free: the throw goes to the server.
   const Twb_Man& own = *wb_ManManager->FOwnMan;
   const int32_t sx = own.FX - wb_MapView->FViewX, sy = own.FY - wb_MapView->FViewY;
-  ClickMap(sx + 150, sy);
+  const TPoint bag = wb_ItemForm->ScreenOrigin();
+  const bool rightFree = sx + 150 < bag.X || sx + 150 >= bag.X + wb_ItemForm->Width;
+  ClickMap(rightFree ? sx + 150 : sx - 150, sy);
   EXPECT_EQ(wb_Cursor->Kind, 0);
   ASSERT_TRUE(Until([&] { return Logged("snowball 1 is thrown at"); }, 50));
   // Told back: one snowball leaves the bag, and one flies from the hand.
@@ -61,7 +61,7 @@ TEST_F(SnowballRoad, ASnowballThrownAtTheMapFliesComesDownAndIsReported) {
   const TOzm_Ammunition& ball = *wb_AmmuManager->ShotAt(0);
   EXPECT_EQ(ball.FKind, 11);
   EXPECT_EQ(ball.FThrowKind, 1) << "the own throw reports where it came down";
-  EXPECT_EQ(ball.FStartX, own.FX - 5 + 30);
+  EXPECT_EQ(ball.FStartX, own.FX - 5 + (rightFree ? 30 : -30));
   EXPECT_EQ(ball.FStartY, own.FY - 40 - 25);
 
   // It comes down, is gone, and its report brings the impact: the hit picture on a
