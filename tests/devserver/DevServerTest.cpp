@@ -154,7 +154,7 @@ TEST_F(TDevServerTest, TheWorldRequestPutsTheCharacterOnTheScenarioMap) {
   // services and three snowballs), nine equipment entries, the look, the block, the tail.
   constexpr size_t kBag = 2 + 147 * 5;
   ASSERT_EQ(m.Payload.size(), 4 + kBag + 45 + kRoleLookSize + kRoleBlockSize + kEnterWorldTailSize);
-  EXPECT_EQ(fixtures::GetU16(m.Payload, 4), 144);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 4), 147);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 6 + 96 * 5), 44151);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 6 + 101 * 5), 45016);
   // The bun the demo character's item bar holds bound comes before the cards.
