@@ -28,6 +28,7 @@
 #include "scene/ParticleSystem.h"
 #include "scene/QOR_KDraw.h"
 #include "scene/SC_SceneHandle.h"
+#include "scene/SceneProjectiles.h"
 #include "scene/SceneShips.h"
 #include "platform/SysUtils.h"
 #include "ui/MenuHandler.h"
@@ -167,6 +168,8 @@ void Twb_SceneCtrl::Paint() {
 
 void Twb_SceneCtrl::PaintOverlays() {
   if (!ShowsMap(FSceneKind) || !wb_MapCtrl) return;
+  // Thrown objects and the mark's shells fly over the map's figures.
+  if (wb_SceneProjectiles) wb_SceneProjectiles->Draw(wb_MapCtrl->FViewX, wb_MapCtrl->FViewY);
   const auto* man = wb_MenuHandler ? dynamic_cast<const Twb_Man*>(wb_MenuHandler->Hover) : nullptr;
   TDirectDrawSurface* back = GameBackBuffer();
   if (man && back && wb_Chinese) DrawHoverLabel(*man, *back, wb_MapCtrl->FViewX, wb_MapCtrl->FViewY);

@@ -16,6 +16,7 @@
 #include "scene/SceneCtrl.h"
 #include "scene/SceneFeatureLink.h"
 #include "scene/SceneLinks.h"
+#include "scene/SceneProjectiles.h"
 #include "scene/SceneShips.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
@@ -197,6 +198,7 @@ void Twb_SceneCtrl::Tick() {
   }
 
   if (wb_SceneShips) wb_SceneShips->Tick();
+  if (wb_SceneProjectiles) wb_SceneProjectiles->Tick();
 
   switch (FSceneKind) {
     case 0:

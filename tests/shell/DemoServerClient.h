@@ -194,24 +194,24 @@ struct TDemoServerClient : TDevServerTest {
     const TPoint o = image->ScreenOrigin();
     RightClick(o.X + image->Width / 2, o.Y + image->Height / 2, 0);
   }
-  // The item's cell of the bag window's third page, right-clicked.
-  void UseFromBag(uint16_t Item) {
+  // The item's cell of the bag window's page Page (the third unless told), right-clicked.
+  void UseFromBag(uint16_t Item, size_t Page = 2) {
     if (!wb_ItemForm || !wb_ItemForm->Visible) ClickOn(wb_SysButtons[2]);
     TOzm_Grid& grid = *wb_ItemForm->Grid;
-    ClickOn(grid.TabButtons[2]);
+    ClickOn(grid.TabButtons[Page]);
     Frames(15);
-    const auto& list = grid.ItemLists[2];
+    const auto& list = grid.ItemLists[Page];
     int32_t at = -1;
     for (size_t i = 0; i < list.size() && at < 0; ++i)
       if (list[i].ItemNo == Item) at = static_cast<int32_t>(i);
     ASSERT_GE(at, 0) << "the demo bag holds item " << Item;
     const int32_t columns = static_cast<int32_t>(grid.Cells.size()), rows = static_cast<int32_t>(grid.Cells[0].size());
-    for (int guard = 0; guard < 100 && at / columns - grid.FirstRows[2] >= rows; ++guard) {
+    for (int guard = 0; guard < 100 && at / columns - grid.FirstRows[Page] >= rows; ++guard) {
       ClickOn(grid.ScrollBar->DownButton);
       Frames(15);
     }
     const TOzm_GridImage* cell =
-        grid.Cells[static_cast<size_t>(at % columns)][static_cast<size_t>(at / columns - grid.FirstRows[2])];
+        grid.Cells[static_cast<size_t>(at % columns)][static_cast<size_t>(at / columns - grid.FirstRows[Page])];
     const TPoint o = cell->ScreenOrigin();
     RightClick(o.X + cell->Width / 2, o.Y + cell->Height / 2, 5);
   }

@@ -117,7 +117,7 @@ TEST_F(GameHallMessages, RoutingOfEverySubCode) {
       {70, 78, "OnChessGame"},       {90, 95, "OnPlacedObjectMessage"}, {97, 97, "OnQuizResult"},
       {98, 98, "OnSandCastleCount"}, {99, 99, "OnPlaceRefused"},    {100, 109, "OnGoGameMessage"},
       {110, 119, "OnGoBangMessage"}, {150, 150, "OnStateMarkAndGuess"}, {151, 154, "OnPouchAndChest"},
-      {162, 163, "OnPlacedObjectMessage"}, {164, 164, "OnWeatherSwitch"}, {170, 170, "OnQuickPointEnded"},
+      {160, 160, "OnThrow"}, {161, 161, "OnThrowHit"}, {162, 163, "OnPlacedObjectMessage"}, {164, 164, "OnWeatherSwitch"}, {170, 170, "OnQuickPointEnded"},
       {171, 171, "OnPillTimer171"},  {172, 172, "OnPillEnded"},     {173, 173, "OnPillValue"},
       {175, 175, "OnQuizAnswer"},    {176, 176, "OnRandomWaitEnded"},
       {177, 177, "OnPouchList"},     {178, 178, "OnPouchStored"},   {179, 179, "OnPouchTakenOut"},
@@ -134,7 +134,7 @@ TEST_F(GameHallMessages, RoutingOfEverySubCode) {
   for (const TDispatch::TNotBuiltEntry& e : ServerDispatch().NotBuiltEntries())
     if (e.What.rfind("server message 184/", 0) == 0) waiting.push_back(e.What);
   std::vector<std::string> expected;
-  for (const char* subs : {"13", "96", "160-161", "174", "182", "184", "186-206"})
+  for (const char* subs : {"13", "96", "174", "182", "184", "186-206"})
     expected.push_back(std::string("server message 184/") + subs + " (DispatchGameMessage)");
   EXPECT_EQ(waiting, expected);
 }

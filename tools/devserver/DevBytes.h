@@ -3,6 +3,7 @@
 // of any width lowest byte first, the 16- and 32-bit fields of a request at an offset
 // and a remainder that is never negative. Words and ints go through the client's own
 // writers (WordToBytes, IntToBytes, ByteString): the wire is the same both ways.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
@@ -53,5 +54,16 @@ inline std::string CountedField(const std::string& Text, size_t Width) {
   return f;
 }
 inline int32_t Mod(int64_t v, int32_t m) { return static_cast<int32_t>((v % m + m) % m); }
+
+// 186/27 for a ship sailing a hundred velocity units from (x, y) towards (tx, ty): id,
+// velocity x and y + 30000, 0, the point, the target, the direction code.
+inline std::string ShipCourse(uint64_t id, int x, int y, int tx, int ty, uint8_t dir) {
+  const double dx = tx - x, dy = ty - y, len = std::sqrt(dx * dx + dy * dy);
+  const int vx = len > 0 ? static_cast<int>(std::lround(100 * dx / len)) : 0;
+  const int vy = len > 0 ? static_cast<int>(std::lround(100 * dy / len)) : 0;
+  const auto u16 = [](int v) { return Le(static_cast<uint64_t>(v), 2); };
+  return Byte(27) + Le(id, 4) + u16(vx + 30000) + u16(vy + 30000) + u16(0) + u16(x) + u16(y) + u16(tx) + u16(ty) +
+         Byte(dir);
+}
 
 }  // namespace devbytes

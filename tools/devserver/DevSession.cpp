@@ -672,6 +672,8 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   AddServiceRoomItems(a, spec);
   // The carried escort agency and logistics service (their menus are the client's).
   spec.Bag.insert(spec.Bag.end(), {{58518, 0, 1}, {58519, 0, 1}});
+  // Three snowballs at their stack tag for the snowball fight (DevSessionThrows.cpp).
+  for (int i = 0; i < 3; ++i) spec.Bag.push_back({58107, 0, 200});
   Send(30, WriteEnterWorld(spec));
   Send(49, std::string());
   FMapNow = spec.Map;
@@ -941,6 +943,7 @@ void TDevSession::Tick(uint64_t nowMs) {
   TickShips(elapsed);
   TickSeaInvitation(elapsed);
   TickSeaBattle(elapsed);
+  TickNpcHunt(elapsed);
   TickOrgInvitation(elapsed);
   TickAnnouncements(elapsed);
   for (size_t i = 0; i < FScenario.Walkers.size(); ++i) {

@@ -761,6 +761,19 @@ class TDevSession {
   // to the client's landing reports (9C 20, 9C 40) whose check byte holds.
   void TickSeaBattle(uint64_t elapsedMs);
   void OnShotLanded(const std::string& message);
+  // The snowball fight and the NPC ships' hunt (DevSessionThrows.cpp): a throw (98 A0)
+  // and its report (98 A1) answered, true when the request was one; the hunt begun
+  // some seconds after setting sail; the hunters' courses (9C 3C) and volleys (9C 3E).
+  bool OnThrowRequest(const std::string& message);
+  void TickNpcHunt(uint64_t elapsedMs);
+  bool OnNpcShipRequest(const std::string& message);
+  struct TThrows {
+    uint16_t LastId = 0;
+    uint64_t HuntAt = 0;
+    bool HuntBegun = false;
+    // Each hunter's last known point, by id.
+    std::map<uint32_t, std::pair<int, int>> Hunters;
+  } FThrows;
   struct TSeaBattle {
     bool Started = false;
     uint64_t NextShotAt = 0, LandsAt = 0;

@@ -62,6 +62,7 @@ void TDevSession::OnSeaRequest(const std::string& m) {
   if (OnShipBuildRequest(m)) return;
   const auto sub = static_cast<uint8_t>(m[1]);
   if (OnShipCommand(m)) return;
+  if (OnNpcShipRequest(m)) return;
   if (sub == 0x20 || sub == 0x40) {
     OnShotLanded(m);
   } else if (sub == 0x0E && m.size() >= 7) {
@@ -136,14 +137,7 @@ void TDevSession::OnSeaRequest(const std::string& m) {
     const int tx = devbytes::Le16At(m, 4), ty = devbytes::Le16At(m, 6);
     const auto dir = static_cast<uint8_t>(m[8]);
     // A hundred velocity units towards the target.
-    const double dx = tx - FSea.X, dy = ty - FSea.Y, len = std::sqrt(dx * dx + dy * dy);
-    const int vx = len > 0 ? static_cast<int>(std::lround(100 * dx / len)) : 0;
-    const int vy = len > 0 ? static_cast<int>(std::lround(100 * dy / len)) : 0;
-    Send(kShipsCode, devbytes::Byte(27) + devbytes::Le(FOwnId, 4) + devbytes::Le(static_cast<uint64_t>(vx + 30000), 2) +
-                         devbytes::Le(static_cast<uint64_t>(vy + 30000), 2) + devbytes::Le(0, 2) +
-                         devbytes::Le(static_cast<uint64_t>(FSea.X), 2) + devbytes::Le(static_cast<uint64_t>(FSea.Y), 2) +
-                         devbytes::Le(static_cast<uint64_t>(tx), 2) + devbytes::Le(static_cast<uint64_t>(ty), 2) +
-                         devbytes::Byte(dir));
+    Send(kShipsCode, devbytes::ShipCourse(FOwnId, FSea.X, FSea.Y, tx, ty, dir));
     Log("   the ship steers to " + std::to_string(tx) + "," + std::to_string(ty));
   }
 }

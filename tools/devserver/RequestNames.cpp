@@ -251,6 +251,8 @@ constexpr TName kNames[] = {
     {"\x98\x96", 2, "SendBagItemAction"},
     {"\x98\x97", 2, "SendGameHallMsg"},
     {"\x98\x98", 2, "SendGameHallMsg"},
+    {"\x98\xA0", 2, "SendGameHallMsg"},
+    {"\x98\xA1", 2, "SendGameHallMsg"},
     {"\x98\xA3", 2, "SendCatchManScore"},
     {"\x98\xAA", 2, "SendStudyWugonCodeAA"},
     {"\x98\xB0", 2, "SendAppearanceChange"},

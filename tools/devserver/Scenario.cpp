@@ -713,9 +713,10 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
       ok = key == "after" && ParseNumber(value, 1, 3600, n);
       if (ok) s.Guided.After = static_cast<int>(n);
     } else if (section == "ships") {
-      ok = (key == "after" || key == "sea_fire") && ParseNumber(value, key == "after" ? 1 : 0, 3600, n);
+      ok = (key == "after" || key == "sea_fire" || key == "hunt") && ParseNumber(value, key == "after" ? 1 : 0, 3600, n);
       if (ok && key == "after") s.Ships.After = static_cast<int>(n);
       if (ok && key == "sea_fire") s.Ships.SeaFire = static_cast<int>(n);
+      if (ok && key == "hunt") s.Ships.Hunt = static_cast<int>(n);
     } else if (section == "ground") {
       // Five numbers each: a ground item or a relic.
       const std::vector<std::string> w = Words(value);

@@ -448,9 +448,12 @@ struct TScenario {
   // [ships]: seconds after the entry when the ship battle of kind 8 begins (0: none);
   // sea_fire: once the player's ship is at sea, seconds between the NPC ship's shots at
   // it (0: the sea stays calm; DevSessionShips.cpp).
+  // hunt: once the player's ship is at sea, seconds until two NPC ships hunt it (0:
+  // none; DevSessionThrows.cpp).
   struct TShips {
     int After = 0;
     int SeaFire = 0;
+    int Hunt = 0;
   } Ships;
 
   // The account of a login name (normalised as the client does), or null.

@@ -2,6 +2,7 @@
 // of a stay at sea.
 #include "battle/ShipWindowLink.h"
 #include "features/ships/Ozm_AllotWork.h"
+#include "features/ships/Ozm_AmmuManager.h"
 #include "features/ships/Ozm_BoatManager.h"
 #include "features/ships/Ozm_InvitManGetOnShip.h"
 #include "features/ships/Ozm_SeaSupply.h"
@@ -18,6 +19,7 @@
 #include "world/session/GameModule.h"
 
 TShipsState::~TShipsState() {
+  TOzm_AmmuManager::Clear();
   FreeBoatManager();
   FreeShipControl();
 }

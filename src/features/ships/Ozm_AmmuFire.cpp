@@ -142,8 +142,9 @@ void TOzm_AmmuFire::PlainUpdate() {
     FFrame = 0;
     FFinished = 1;
     if ((FType == 13 || FType == 21) && FFollowIndex != -1)
-      NotBuilt("features/ships",
-               "the firecracker or strike effect on the character a throw hit, and its removal by the projectile manager");
+      // The projectile manager frees the finished burst; the character it hit plays its
+      // effect.
+      NotBuilt("world", "the firecracker or strike effect on the character a throw hit");
   }
   FFrameTime = wb_NowTime;
 }

@@ -7,7 +7,6 @@
 #include "engine/pictures/CachePicDB.h"
 #include "engine/util/BackBuffer.h"
 #include "engine/util/FrameClock.h"
-#include "engine/util/NotBuilt.h"
 #include "features/ships/Ozm_AmmuManager.h"
 #include "features/ships/Ozm_BoatManager.h"
 #include "features/ships/SeaMaps.h"
@@ -330,12 +329,7 @@ void TOzm_Ammunition::ReportLanding() const {
     return;
   }
   if (FThrowKind > 3) return;
-  std::string target;
-  if (HitTargetOf) target = HitTargetOf(FX, FY);
-  else {
-    NotBuilt("features/ships", "the character a throw hit, as the projectile manager finds it (GetHitTarget)");
-    target = std::string(4, '\0');
-  }
+  const std::string target = HitTargetOf ? HitTargetOf(FX, FY) : TOzm_AmmuManager::GetHitTarget(FX, FY);
   if (wb_MsgSender) SendGameHallMsg(*wb_MsgSender, 161, landing + target);
 }
 

@@ -41,8 +41,8 @@ class TOzm_Ammunition {
 
   // The throw speed of a heading sector 0..11 and an angle 15..45; 0 outside.
   static int32_t ThrowSpeed(int32_t Sector, int32_t Angle);
-  // The four bytes of the character a throw hit (zeros when nobody is near): the
-  // projectile manager answers them. Unset, the throw reports as not built.
+  // The four bytes of the character a throw hit (zeros when nobody is near); unset,
+  // the projectile manager's GetHitTarget answers them.
   static inline std::function<std::string(int32_t X, int32_t Y)> HitTargetOf;
 
   uint32_t FId = 0;

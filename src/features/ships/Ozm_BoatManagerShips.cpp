@@ -279,6 +279,7 @@ int32_t TOzm_BoatManager::AddNpcBoat(std::string_view Record) {
   n.FShotsPerVolley = TOzm_NpcBoat::ShotsPerVolleyOf(kind);
   n.FEngageRect = NpcArea(index, slot);
   n.FPatrolRect = WanderBox(x, y);
+  n.BuildPatrolCells();
   n.FControllerId = controller;
   n.FState = controller != 0 ? 1 : 0;
   UpdateNpcBoatPicture(n, durability, n.FMaxDurability);

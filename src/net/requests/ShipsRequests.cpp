@@ -70,3 +70,11 @@ void SendShipRowing(Twb_MsgSender& s, int Value) { SendSeaBoatMsg(s, 42, U8(Valu
 void SendShipAid(Twb_MsgSender& s, int32_t Target) { SendSeaBoatMsg(s, 43, U32(static_cast<uint32_t>(Target))); }
 
 void SendShipLanding(Twb_MsgSender& s, int X, int Y) { SendSeaBoatMsg(s, 52, U16(X) + U16(Y)); }
+
+void SendNpcShipMove(Twb_MsgSender& s, uint32_t NpcId, int Bearing, int X, int Y, int Direction) {
+  SendSeaBoatMsg(s, 60, U32(NpcId) + U16(Bearing) + U16(X) + U16(Y) + U8(Direction));
+}
+
+void SendNpcShipShot(Twb_MsgSender& s, uint32_t NpcId, int X, int Y, int Elevation) {
+  SendSeaBoatMsg(s, 62, U32(NpcId) + U16(X) + U16(Y) + U8(Elevation) + U8(3));
+}

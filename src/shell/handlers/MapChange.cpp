@@ -5,6 +5,7 @@
 #include "engine/util/FrameClock.h"
 #include "battle/DZ_Fight.h"
 #include "engine/util/NotBuilt.h"
+#include "features/ships/Ozm_AmmuManager.h"
 #include "features/ships/Ozm_BoatManager.h"
 #include "hud/ControlForm.h"
 #include "hud/InfoForm.h"
@@ -129,6 +130,8 @@ void OnMapEnter(TStageContext& Stage, TPayloadReader& r) {
     boats->ClearAllButOwn();
     if (!sea) FreeBoatManager();
   }
+  // Thrown snowballs and the mark's shells and bursts stay with the old map.
+  TOzm_AmmuManager::Clear();
   // Items still in the air belong to the old map: none of them lands.
   TTol_GushItemMrg::Release();
   // Nothing placed on the old map stands on the new one.

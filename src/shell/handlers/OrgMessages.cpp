@@ -20,6 +20,7 @@
 #include "features/orgs/ZoneNames.h"
 #include "features/orgs/ZoneStoreForm.h"
 #include "features/orgs/ZoneWorkForm.h"
+#include "features/ships/Ozm_AmmuManager.h"
 #include "features/ships/Ozm_BoatManager.h"
 #include "features/trade/SC_BankHandle.h"
 #include "hud/CommandForm.h"
@@ -562,8 +563,7 @@ void OnFortShots(TStageContext&, TPayloadReader& r) {
     const uint16_t q = r.U16("the second value");
     if (shooter == 0) return;
     if (shooter == kHeadquartersTarget) {
-      Effects("the headquarters' shot and blast");
-      PlaySoundEffect("Ammu09", false);
+      TOzm_AmmuManager::Shared().MarkShot(p, q);
       continue;
     }
     Twix_SeaZoneEqu* equ = Installation(shooter);
@@ -580,11 +580,17 @@ void OnFortShots(TStageContext&, TPayloadReader& r) {
 void OnFortShotsLanding(TStageContext&, TPayloadReader& r) {
   while (!r.AtEnd()) {
     const uint16_t shooter = r.U16("the shooter");
-    r.U16("the first value");
-    r.U16("the second value");
+    const uint16_t x = r.U16("the first value");
+    const uint16_t y = r.U16("the second value");
     const uint8_t size = r.U8("the blast size");
     if (shooter == 0) return;
-    if (shooter != kHeadquartersTarget && !Installation(shooter)) return;
+    // The mark's shell bursts in the shared projectile manager, made for it when the
+    // map was changed since its shot.
+    if (shooter == kHeadquartersTarget) {
+      TOzm_AmmuManager::Shared().MarkBurst(x, y, size);
+      continue;
+    }
+    if (!Installation(shooter)) return;
     const bool large = size == 1 || size == 2;
     Effects("the blast of a landing shot");
     PlaySoundEffect(large ? "Ammu01" : "Ammu02", false);

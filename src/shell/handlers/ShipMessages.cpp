@@ -10,6 +10,7 @@
 #include "engine/sound/SoundForm.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
+#include "features/ships/Ozm_AmmuManager.h"
 #include "features/ships/Ozm_BoatManager.h"
 #include "features/ships/Ozm_BuildShip.h"
 #include "features/ships/PortSeaPosition.h"
@@ -329,6 +330,24 @@ void OnBoatMarks(TStageContext&, TPayloadReader& r) {
 
 void Ignored(TStageContext&, TPayloadReader&) {}
 
+// 184/160: a character throws a snowball: thrower u32, projectile u16, target x, y u16.
+void OnThrow(TStageContext&, TPayloadReader& r) {
+  const uint32_t thrower = r.U32("the thrower");
+  const uint16_t id = r.U16("the projectile");
+  const uint16_t x = r.U16("the target x");
+  const uint16_t y = r.U16("the target y");
+  TOzm_AmmuManager::Shared().OnThrow(1, thrower, id, x, y);
+}
+
+// 184/161: where it came down: projectile u16, x and y + 30000 u16, character hit u32.
+void OnThrowHit(TStageContext&, TPayloadReader& r) {
+  const uint16_t id = r.U16("the projectile");
+  const uint16_t x = r.U16("the impact x");
+  const uint16_t y = r.U16("the impact y");
+  const uint32_t hit = r.U32("the character hit");
+  TOzm_AmmuManager::Shared().OnThrowHit(1, id, x, y, hit, 0);
+}
+
 }  // namespace ship_messages
 
 
@@ -365,4 +384,7 @@ void RegisterShipHandlers(TDispatch& d) {
   d.AddSub(kShips, 108, "OnShipTokenAsked", OnShipTokenAsked);
   // 0, 28, 29, 34-39, 55-59, 63-69, 78, 79, 84-99 and 109-255.
   d.AddRest(kShips, "ignored", Ignored);
+  // The throws of the snowball fights fly by the projectile manager of the ships.
+  d.AddSub(184, 160, "OnThrow", OnThrow);
+  d.AddSub(184, 161, "OnThrowHit", OnThrowHit);
 }

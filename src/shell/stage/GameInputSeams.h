@@ -10,6 +10,7 @@
 
 #include "engine/util/NotBuilt.h"
 #include "features/houses/HomePlots.h"
+#include "features/ships/Ozm_AmmuManager.h"
 #include "features/ships/SeaMaps.h"
 #include "platform/Clock.h"
 #include "platform/Types.h"
@@ -138,7 +139,8 @@ class TClientUiInput : public IUiGame {
   bool OwnShip(TUiShip& Ship) const;
   // The aiming cursor is done with (shot or not): the gun is no longer loading.
   void ClearBombardFlag();
-  void EnsureAmmunition() { NotBuilt("features/ships", "ammunition"); }
+  // The shared projectile manager that the throw's answer will fly in.
+  void EnsureAmmunition() { TOzm_AmmuManager::Shared(); }
   void InviteCombinedPartner(bool, int32_t) { NotBuilt("battle", "combined attack invitation"); }
 
   // The last goal handed to Walk, and how many there were.

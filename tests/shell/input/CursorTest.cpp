@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "features/ships/Ozm_AmmuManager.h"
 #include "support/ByteString.h"
 #include "ui/DialogDriver.h"
 #include "InputGame.h"
@@ -254,8 +255,9 @@ TEST_F(CursorTest, ShipFireTwiceWithinASecondSendsOneRequest) {
   Arm(57);
   Click(0, 0);
   EXPECT_EQ(Sent().size(), 1u);
-  // The ship's ammunition is not built yet: each shot names it.
-  EXPECT_EQ(std::count(Game.Reached.begin(), Game.Reached.end(), "ammunition"), 2);
+  // The throw's answer will fly in the shared projectile manager, made by the first throw.
+  ASSERT_NE(wb_AmmuManager, nullptr);
+  TOzm_AmmuManager::Clear();
 }
 
 TEST_F(CursorTest, TheBombardRefusesTheSeaMapsSafeHarboursAndOtherwiseShootsFromTheOwnShip) {
