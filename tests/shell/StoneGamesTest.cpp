@@ -71,10 +71,13 @@ struct StoneGames : WorldStage {
     Taken();
   }
   void Answer(uint8_t code, const std::string& payload) { Ctrl().DispatchServerMessage(code, payload); }
+  // A frame: the stage's tick, then the game's paint (the stage's drawing is not run
+  // here).
   void Frame(uint32_t ms = 20) {
     const std::vector<std::string> queued = Sent();
     FTaken.insert(FTaken.end(), queued.begin(), queued.end());
     TickAt(wb_NowTime + ms);
+    if (wb_SceneCtrl->FSceneKind == 3) wb_SceneCtrl->DrawSmallGame();
   }
   std::vector<std::string> Taken() {
     std::vector<std::string> out = std::move(FTaken);
@@ -99,6 +102,11 @@ struct StoneGames : WorldStage {
   std::string Notices() const {
     std::string all;
     for (const auto& m : wb_NoteForm->FMessages) all += (all.empty() ? "" : "|") + m.Text;
+    return all;
+  }
+  static std::string FormText(const TB_StoneGame& game) {
+    std::string all;
+    for (const auto& l : game.FForm->Lines) all += l.Text;
     return all;
   }
   static int PointX(int x) { return 285 + 21 * x + 10; }
@@ -171,7 +179,7 @@ TEST_F(StoneGames, GoStonesClocksAndTheKoPoint) {
   // The own clock runs out after exactly its minute, not before.
   go.FTimeLeft[0] = 60'000;
   const uint32_t start = go.FLastTick[0];
-  TickAt(start + 60'000);
+  Frame(start + 60'000 - wb_NowTime);
   EXPECT_TRUE(go.FActive);
   EXPECT_EQ(go.FPanels[0].Items[TB_PlayerPanel::kClock].Text, "0:00");
   Frame(1);
@@ -187,9 +195,9 @@ TEST_F(StoneGames, TheTwentyFifthMoveOfABlockStartsTheNextBlock) {
   EXPECT_EQ(wb_GoGame->FPanels[1].Items[TB_PlayerPanel::kMoves].Text, "25手");
   // A pass of the player's own is not announced; the opponent's is.
   Answer(184, B({103, 2}));
-  EXPECT_FALSE(wb_GoGame->FForm->Shown && wb_GoGame->FForm->Lines[0].Text == "对方放弃这一手");
+  EXPECT_NE(FormText(*wb_GoGame), "对方放弃这一手");
   Answer(184, B({103, 1}));
-  EXPECT_EQ(wb_GoGame->FForm->Lines[0].Text, "对方放弃这一手");
+  EXPECT_EQ(FormText(*wb_GoGame), "对方放弃这一手");
 }
 
 // Each question of the form, answered, sends its bytes; the answers that leave end the
@@ -214,17 +222,18 @@ TEST_F(StoneGames, TheFormsAnswersSendTheirRequests) {
       {"go again", 36, [] { wb_GoGame->HandleRequest(1, 1, 0), wb_GoGame->ShowGameOver(); }, true, "98 53 07 01",
        false},
       {"go no more", 36, [] { wb_GoGame->HandleRequest(1, 1, 0), wb_GoGame->ShowGameOver(); }, false,
-       "98 53 07 02 | 98 BE 07 03 | 98 16 05 00", true},
-      {"go they left", 36, [] { wb_GoGame->HandleRequest(1, 6, 0); }, true,
-       "98 BE 07 03 | 98 16 05 00 | 98 BE 07 03 | 98 16 05 00", true},
+       "98 53 07 02 | 98 BE 07 03 | 98 16 05 00 | 24 05 01", true},
+      // (The note of the opponent gone sends the two leave requests at once, too.)
+      {"go they left", 36, [] { wb_GoGame->HandleRequest(1, 6, 0); }, true, "98 BE 07 03 | 98 16 05 00 | 24 05 01",
+       true},
       {"five resign", 39, [] { wb_GoBangGame->OnResignClick(); }, true, "98 6F 07 01 01 00", false},
       {"five draw", 39, [] { wb_GoBangGame->OnDrawClick(); }, true, "98 6F 07 01 02 00", false},
       {"five their draw no", 39, [] { wb_GoBangGame->HandleStatus(1, 2, 0); }, false, "98 6F 07 01 02 02", false},
       {"five again", 39, [] { wb_GoBangGame->ShowResult(); wb_GoBangGame->GameOver(0); }, true, "", false},
       {"five no more", 39, [] { wb_GoBangGame->HandleStatus(1, 1, 0), wb_GoBangGame->ShowResult(); }, false,
-       "98 70 07 02 | 98 BE 07 03 | 98 16 05 00", true},
+       "98 70 07 02 | 98 BE 07 03 | 98 16 05 00 | 24 05 01", true},
       {"five they left", 39, [] { wb_GoBangGame->HandleStatus(1, 5, 0); }, true,
-       "98 BE 07 03 | 98 16 05 00 | 98 6F 07 01 00 00", true},
+       "98 BE 07 03 | 98 16 05 00 | 98 6F 07 01 00 00 | 24 05 01", true},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.Name);
@@ -261,8 +270,7 @@ TEST_F(StoneGames, TheFourthDrawProposalIsRefusedAndSendsNothing) {
   }
   EXPECT_EQ(Taken().size(), 3u);
   go.DrawClick();
-  EXPECT_EQ(go.FForm->Lines[0].Text + (go.FForm->Lines.size() > 1 ? go.FForm->Lines[1].Text : ""),
-            "求和的次数已超过三次，无法再使用");
+  EXPECT_EQ(FormText(go), "求和的次数已超过三次，无法再使用");
   EXPECT_EQ(go.FForm->Mode, 0);
   EXPECT_TRUE(Taken().empty());
 }
@@ -303,7 +311,7 @@ TEST_F(StoneGames, TheOwnFiveInARowClockRunsOut) {
   Frame(10);
   EXPECT_EQ(Hex(Taken()), "98 6F 07 02 03 00");
   EXPECT_FALSE(g.FActive);
-  EXPECT_EQ(g.FForm->Lines[0].Text, "时间到！是否再玩一局？");
+  EXPECT_EQ(FormText(g), "时间到！是否再玩一局？");
   // The stopped clock shows the full move time again.
   EXPECT_EQ(g.FClocks[1].Seconds, 5);
 }
@@ -383,7 +391,8 @@ TEST_F(StoneGames, APlayerWhoCannotGoOnIsNotedAndEndsTheGame) {
     Answer(184, B({198, c.Type}) + U32(static_cast<uint32_t>(c.Id)) + B({c.Reason}));
     EXPECT_EQ(Notices(), c.Note);
     const bool ends = c.Game && (c.Game == 36) == (c.Type == 1);
-    EXPECT_EQ(Hex(Taken()), ends ? "98 BE 07 03 | 98 16 05 00" : "");
+    // The end of the table's small game closes the talk (24 05 01).
+    EXPECT_EQ(Hex(Taken()), ends ? "98 BE 07 03 | 98 16 05 00 | 24 05 01" : "");
     if (ends) EXPECT_NE(wb_SceneCtrl->FSceneKind, 3);
     if (c.Game && !ends) wb_SceneCtrl->EndSmallGameQuietly();
   }
