@@ -14,7 +14,9 @@
 #include "features/minigames/B_GoGame.h"
 #include "hud/NoteForm.h"
 #include "scene/SceneCtrl.h"
+#include "support/ByteString.h"
 #include "support/OwnSender.h"
+#include "support/SentBytes.h"
 #include "ui/MenuHandler.h"
 #include "world/Player.h"
 #include "world/PlayerManager.h"
@@ -26,22 +28,11 @@ using worldstage::U32;
 
 constexpr int32_t kOwn = 10001, kRival = 20002;
 
-std::string B(std::initializer_list<int> bytes) {
-  std::string out;
-  for (int b : bytes) out += static_cast<char>(b);
-  return out;
-}
+std::string B(std::initializer_list<int> bytes) { return ByteString(bytes); }
 
 std::string Hex(const std::vector<std::string>& all) {
-  static const char* const kDigits = "0123456789ABCDEF";
   std::string out;
-  for (const std::string& m : all) {
-    if (!out.empty()) out += " | ";
-    for (size_t i = 0; i < m.size(); ++i) {
-      const auto c = static_cast<uint8_t>(m[i]);
-      out += (i ? " " : "") + std::string{kDigits[c >> 4], kDigits[c & 15]};
-    }
-  }
+  for (const std::string& m : all) out += (out.empty() ? "" : " | ") + sender_test::ToHex(m);
   return out;
 }
 
@@ -134,8 +125,9 @@ TEST_F(StoneGames, TheColourAndTheFirstTurnFollowTheFirstMoverAndTheSeat) {
     TB_StoneGame* game = c.Game == 36 ? static_cast<TB_StoneGame*>(wb_GoGame) : wb_GoBangGame;
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(game->FOwnColour, c.OwnColour);
-    if (c.Game == 36) EXPECT_EQ(wb_GoGame->FTurn[wb_GoGame->FOwnSeat], c.OwnTurn);
-    else EXPECT_EQ(wb_GoBangGame->FClocks[game->FOwnSeat].Running, c.OwnTurn);
+    const bool ownTurn =
+        c.Game == 36 ? wb_GoGame->FTurn[wb_GoGame->FOwnSeat] : wb_GoBangGame->FClocks[game->FOwnSeat].Running;
+    EXPECT_EQ(ownTurn, c.OwnTurn);
     EXPECT_EQ(game->FLabel.Shown, c.OwnTurn);
     // The own panel shows the own seat's score and the name of the own character.
     EXPECT_EQ(game->FPanels[0].Items[TB_PlayerPanel::kScore].Text, c.Seats[0] == kOwn ? "1200" : "1100");
@@ -393,7 +385,9 @@ TEST_F(StoneGames, APlayerWhoCannotGoOnIsNotedAndEndsTheGame) {
     const bool ends = c.Game && (c.Game == 36) == (c.Type == 1);
     // The end of the table's small game closes the talk (24 05 01).
     EXPECT_EQ(Hex(Taken()), ends ? "98 BE 07 03 | 98 16 05 00 | 24 05 01" : "");
-    if (ends) EXPECT_NE(wb_SceneCtrl->FSceneKind, 3);
+    if (ends) {
+      EXPECT_NE(wb_SceneCtrl->FSceneKind, 3);
+    }
     if (c.Game && !ends) wb_SceneCtrl->EndSmallGameQuietly();
   }
   EXPECT_EQ(wb_GoGame, nullptr);
