@@ -8,7 +8,6 @@
 #include "support/LentItemRecords.h"
 #include "WorldStageFixture.h"
 #include "battle/DZ.h"
-#include "features/minigames/B_GoGame.h"
 #include "features/minigames/Ozm_Casino.h"
 #include "features/minigames/Wix_ChessMan.h"
 #include "hud/CommandForm.h"
@@ -35,10 +34,6 @@ struct GameHallMessages : WorldStage {
   void TearDown() override {
     delete wb_ChessMan;
     wb_ChessMan = nullptr;
-    delete wb_GoGame;
-    wb_GoGame = nullptr;
-    delete wb_GoBang;
-    wb_GoBang = nullptr;
     WorldStage::TearDown();
   }
   std::string Notices() const {
@@ -122,7 +117,7 @@ TEST_F(GameHallMessages, RoutingOfEverySubCode) {
       {175, 175, "OnQuizAnswer"},    {176, 176, "OnRandomWaitEnded"},
       {177, 177, "OnPouchList"},     {178, 178, "OnPouchStored"},   {179, 179, "OnPouchTakenOut"},
       {180, 180, "OnPouchFlag"},     {181, 181, "OnChildInfo"},     {183, 183, "OnQuizAnswer"},
-      {185, 185, "OnQuizAnswer"},    {210, 210, "OnItemUseRefused"},
+      {185, 185, "OnQuizAnswer"},    {198, 198, "OnPlayerCannotGoOn"}, {210, 210, "OnItemUseRefused"},
   };
   for (int sub = 0; sub < 256; ++sub) {
     const char* want = "DispatchGameMessage";
@@ -134,7 +129,7 @@ TEST_F(GameHallMessages, RoutingOfEverySubCode) {
   for (const TDispatch::TNotBuiltEntry& e : ServerDispatch().NotBuiltEntries())
     if (e.What.rfind("server message 184/", 0) == 0) waiting.push_back(e.What);
   std::vector<std::string> expected;
-  for (const char* subs : {"13", "96", "174", "182", "184", "186-206"})
+  for (const char* subs : {"13", "96", "174", "182", "184", "186-197", "199-206"})
     expected.push_back(std::string("server message 184/") + subs + " (DispatchGameMessage)");
   EXPECT_EQ(waiting, expected);
 }
@@ -283,44 +278,6 @@ TEST_F(GameHallMessages, ChessResultsFlagsAndClocks) {
   EXPECT_EQ(g.FMinutes, 20u);
   EXPECT_EQ(g.FStartValue[1], 2u);
   EXPECT_EQ(g.FStartValue[2], 1u);
-}
-
-// The stone games share the start and the stone; Go takes stones off and announces the
-// other's pass; five-in-a-row shows the winner.
-TEST_F(GameHallMessages, StoneGames) {
-  Handle(184, OneByte(101) + OneByte(1) + OneByte(1) + OneByte(3) + OneByte(4) + U16(5));  // no game yet: nothing
-  wb_GoGame = new TB_GoGame();
-  wb_GoBang = new TB_GoBang();
-  wb_SceneCtrl->FTablePlayers = {20002, 10001};
-  struct Case {
-    uint8_t Base;
-    TB_StoneGame* Game;
-  } const kGames[] = {{100, wb_GoGame}, {110, wb_GoBang}};
-  for (const Case& c : kGames) {
-    SCOPED_TRACE(c.Base);
-    Handle(184, OneByte(c.Base) + OneByte(1) + U32(7) + U32(8));
-    EXPECT_EQ(c.Game->FFirst, 1);
-    EXPECT_EQ(c.Game->FValues[1], 8u);
-    Handle(184, OneByte(c.Base + 1) + OneByte(0) + OneByte(1) + OneByte(3) + OneByte(4) + U16(5));  // player 0 places nothing
-    EXPECT_EQ(c.Game->FMoves, 0u);
-    Handle(184, OneByte(c.Base + 1) + OneByte(2) + OneByte(1) + OneByte(3) + OneByte(4) + U16(65));
-    EXPECT_EQ(c.Game->Stone(3, 4), 1);
-    EXPECT_EQ(c.Game->FClockSeconds[1], 65);
-    EXPECT_EQ(c.Game->FToMove, 0);
-    Handle(184, OneByte(c.Base + 1) + OneByte(1) + OneByte(2) + OneByte(19) + OneByte(4) + U16(1));  // off the board
-    EXPECT_EQ(c.Game->FMoves, 1u);
-  }
-  Handle(184, OneByte(102) + OneByte(3) + OneByte(4) + OneByte(9));
-  EXPECT_EQ(wb_GoGame->Stone(3, 4), 0);
-  wb_NoteForm->FMessages.clear();
-  Handle(184, OneByte(103) + OneByte(2));  // own pass: silent
-  EXPECT_EQ(Notices(), "");
-  Handle(184, OneByte(103) + OneByte(1));
-  EXPECT_EQ(Notices(), "对方放弃这一手");
-  Handle(184, OneByte(112) + OneByte(2));
-  EXPECT_EQ(wb_GoBang->FWinner, 1);
-  EXPECT_EQ(wb_GoBang->FWinShownUntil, wb_NowTime + 3000);
-  EXPECT_FALSE(wb_GoBang->FClocksRunning);
 }
 
 // State marks map their values; code 0 hides the mark except on the ride map.

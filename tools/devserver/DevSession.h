@@ -387,6 +387,16 @@ class TDevSession {
                               const std::vector<uint32_t>& seats) const;
   uint8_t FHallCoin = 1, FHallLevel = 1;
   uint32_t FHallStake = 0;
+  // The Go and five-in-a-row opponent (DevSessionStoneGames.cpp, [hall] stones = on):
+  // a started table of either game gets its first game, the player's moves, proposals
+  // and answers are relayed and answered by the first walker at the table.
+  void StartStoneGame(uint8_t type, uint8_t table);
+  bool OnStoneGameRequest(const std::string& message);
+  void SendStoneReply(uint8_t sub, const std::string& payload);
+  bool FreeStonePoint(uint8_t& x, uint8_t& y) const;
+  std::string FStoneBoard = std::string(361, '\0');
+  uint8_t FStoneType = 0, FStoneTable = 0;
+  int FStoneMoves = 0;
   // Gathering work (DevSessionWork.cpp): a work request waits a step, then its result
   // and the spot's report (or the zone's end) go out; the own child's work is granted
   // with the state of its skill (191/76), farming only on a free plot of a farm map.

@@ -204,6 +204,7 @@ bool TDevSession::OnHallTableRequest(const std::string& m) {
     case 0x1B:
       Log("   table " + std::to_string(table) + " starts its game");
       Send(184, ByteString({39, type, table}));
+      if (FScenario.Hall.Stones && (type == 1 || type == 4)) StartStoneGame(type, table);
       return true;
     case 0x1C:
       Log("   table " + std::to_string(table) + " closes");

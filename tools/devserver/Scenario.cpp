@@ -660,9 +660,9 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
         ok = false;
       }
     } else if (section == "hall") {
-      if (key == "tables") {
+      if (key == "tables" || key == "stones") {
         ok = value == "on" || value == "off";
-        s.Hall.Tables = value == "on";
+        (key == "tables" ? s.Hall.Tables : s.Hall.Stones) = value == "on";
       } else {
         ok = (key == "mahjong" || key == "chess") && ParseNumber(value, 1, 3600, n);
         if (ok) (key == "mahjong" ? s.Hall.Mahjong : s.Hall.Chess) = static_cast<int>(n);

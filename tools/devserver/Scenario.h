@@ -408,9 +408,11 @@ struct TScenario {
   // start (0: not played), see DevSessionGameHall.cpp.
   // tables = on: the hall's table requests are answered (the first walker's public
   // table, opening, joining, starting and closing).
+  // stones = on: a Go or five-in-a-row table the player starts gets the server's
+  // opponent, see DevSessionStoneGames.cpp.
   struct THall {
     int Mahjong = 0, Chess = 0;
-    bool Tables = false;
+    bool Tables = false, Stones = false;
   } Hall;
   std::vector<TScenarioGroundItem> GroundItems;
   std::vector<TScenarioRelic> Relics;

@@ -30,7 +30,11 @@ TB_SGameBtn::TB_SGameBtn(Twb_MrgFile* Archive, const std::string& Name) {
     PicNo = WidgetPaint().PictureNo(Name);
 }
 
-TB_SGameBtn::~TB_SGameBtn() = default;
+// A control claims the window stack's hover while the mouse is over it: it lets go of
+// it when freed, so the stack never reads a freed control.
+TB_SGameBtn::~TB_SGameBtn() {
+  if (wb_MenuHandler) wb_MenuHandler->ForgetObject(this);
+}
 
 void TB_SGameBtn::Press() {
   if (!Enabled) return;
@@ -124,7 +128,10 @@ TB_SGameMsgForm::TB_SGameMsgForm()
   NoButton->OnClick = [this] { NoPressed(); };
 }
 
-TB_SGameMsgForm::~TB_SGameMsgForm() { *FAlive = false; }
+TB_SGameMsgForm::~TB_SGameMsgForm() {
+  *FAlive = false;
+  if (wb_MenuHandler) wb_MenuHandler->ForgetObject(this);
+}
 
 void TB_SGameMsgForm::Show(const std::string& Text, uint8_t mode, std::function<void(uint8_t, int32_t)> onResult,
                            int32_t tag) {

@@ -5,6 +5,7 @@
 #include "features/minigames/B_GoGame.h"
 #include "features/minigames/QOR_Mj.h"
 #include "features/minigames/Wix_ChessMan.h"
+#include "scene/SceneCtrl.h"
 #include "ui/WidgetPaint.h"
 #include "ui/kits/ScreenPicDraw.h"
 
@@ -24,21 +25,7 @@ void DrawChess(Twix_ChessMan& g) {
   ScreenDrawText(20, 20, g.FClockText, kTableLineH, 140, 0, 0xFFFF, 1);
 }
 
-void DrawStones(TB_StoneGame& g) {
-  constexpr int kLeft = 250, kTop = 18, kStep = 21;
-  ScreenDrawPicture(WidgetPaint().PictureNo("go_board"), kLeft - 13, kTop - 13);
-  const int stones[2] = {WidgetPaint().PictureNo("go_black"), WidgetPaint().PictureNo("go_white")};
-  for (uint8_t y = 0; y < TB_StoneGame::kSize; ++y)
-    for (uint8_t x = 0; x < TB_StoneGame::kSize; ++x) {
-      const uint8_t s = g.Stone(x, y);
-      if (s == 1 || s == 2) ScreenDrawPicture(stones[s - 1], kLeft + x * kStep - 12, kTop + y * kStep - 12);
-    }
-  for (int p = 0; p < 2; ++p)
-    ScreenDrawText(20, 20 + p * (kTableLineH + 4), std::to_string(g.FClockSeconds[p]) + "秒", kTableLineH, 140, 0, 0xFFFF, 1);
-}
-
 void DrawOf(Twix_ChessMan& g) { DrawChess(g); }
-void DrawOf(TB_StoneGame& g) { DrawStones(g); }
 
 // A board game owned by the scene while its small game runs.
 template <class T>
@@ -55,6 +42,19 @@ class TBoardGame : public ISmallGame {
   T*& FGlobal;
 };
 
+// The table as the hall left it in the scene controller: the move time and the coin.
+TStoneTable StoneTable(const std::vector<int32_t>& players, int32_t own, uint16_t table) {
+  TStoneTable t;
+  t.Players = players;
+  t.Own = own;
+  t.Table = static_cast<uint8_t>(table);
+  if (const Twb_SceneCtrl* scene = wb_SceneCtrl) {
+    t.MoveTime = scene->FTableMoveMinutes;
+    t.Coin = scene->FTableValue3;
+  }
+  return t;
+}
+
 }  // namespace
 
 bool IsTableGame(uint32_t Game) { return Game >= kGoGame && Game <= kGoBangGame; }
@@ -62,9 +62,9 @@ bool IsTableGame(uint32_t Game) { return Game >= kGoGame && Game <= kGoBangGame;
 std::unique_ptr<ISmallGame> MakeTableGame(uint32_t Game, const std::vector<int32_t>& Players, int32_t Own,
                                           uint16_t Table) {
   switch (Game) {
-    case kGoGame: return std::make_unique<TBoardGame<TB_GoGame>>(wb_GoGame);
+    case kGoGame: return std::make_unique<TB_GoGame>(StoneTable(Players, Own, Table));
     case kChessGame: return std::make_unique<TBoardGame<Twix_ChessMan>>(wb_ChessMan);
-    case kGoBangGame: return std::make_unique<TBoardGame<TB_GoBang>>(wb_GoBang);
+    case kGoBangGame: return std::make_unique<TB_GoBang>(StoneTable(Players, Own, Table));
     case kMahjongGame: {
       auto mj = std::make_unique<TQOR_Mj>(Players, Own, Table);
       wb_MjTable = mj.get();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/DZ.h"
+#include "engine/util/EngineLog.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
 #include "features/martial/Ozm_RecordWugon.h"
@@ -179,68 +180,117 @@ void OnChessGame(TStageContext&, TPayloadReader& r) {
   }
 }
 
-// The own player number (1 or 2) of a stone game: the own place in the table list.
-uint8_t OwnPlayer() {
-  const Twb_SceneCtrl* scene = wb_SceneCtrl;
-  if (!scene) return 0;
-  for (size_t i = 0; i < scene->FTablePlayers.size() && i < 2; ++i)
-    if (IsOwnRoleId(scene->FTablePlayers[i])) return static_cast<uint8_t>(i + 1);
-  return 0;
+// ---- The stone games (184/100-119, 198) ----
+// A seat byte other than 1 or 2, and a point off the board, lose their message.
+
+bool StoneSeat(TPayloadReader& r, const char* game, uint8_t& seat) {
+  const uint8_t b = r.U8("the seat");
+  if (b == 1 || b == 2) {
+    seat = static_cast<uint8_t>(b - 1);
+    return true;
+  }
+  EngineLogError(std::string(game) + ": a message of seat byte " + std::to_string(b) + " dropped");
+  return false;
 }
 
-// The start and a stone, which both stone games share: false when the case is not one.
-bool StoneGameCase(TB_StoneGame& game, uint8_t offset, TPayloadReader& r) {
-  switch (offset) {
-    case 0: {
-      const uint8_t first = r.U8("the first player");
-      const uint32_t a = r.U32("the first value");
-      const uint32_t b = r.U32("the second value");
-      game.StartGame(first, a, b);
-      return true;
-    }
-    case 1: {
-      const uint8_t player = r.U8("the player");
-      if (player == 0) return true;
-      const uint8_t stone = r.U8("the stone");
-      const uint8_t x = r.U8("the column");
-      const uint8_t y = r.U8("the row");
-      const uint8_t p = static_cast<uint8_t>(player - 1);
-      game.PlaceStone(p, x, stone, y);
-      game.SetClock(p, r.U16("the seconds used"), wb_NowTime);
-      return true;
-    }
-    default: return false;
-  }
+bool StonePoint(uint8_t x, uint8_t y, const char* game) {
+  if (x < TB_StoneGame::kSize && y < TB_StoneGame::kSize) return true;
+  EngineLogError(std::string(game) + ": a stone off the board dropped");
+  return false;
 }
 
 void OnGoGameMessage(TStageContext&, TPayloadReader& r) {
   TB_GoGame* go = wb_GoGame;
   if (!go) return;
-  const auto sub = static_cast<uint8_t>(r.CurrentSubCode());
-  if (StoneGameCase(*go, static_cast<uint8_t>(sub - 100), r)) return;
-  switch (sub) {
-    case 102: return go->RemoveStones(r.Rest());
-    case 103: return go->OnPass(r.U8("the player"), OwnPlayer());
-    case 104: return go->OnRequest(r.Rest());
-    case 105: return go->EndGame(wb_NowTime);
-    case 106: return go->MarkPoints(r.Rest());
+  uint8_t seat = 0;
+  switch (r.CurrentSubCode()) {
+    case 100: {
+      const uint8_t first = r.U8("the first mover");
+      const uint32_t a = r.U32("the first seat's score");
+      const uint32_t b = r.U32("the second seat's score");
+      return go->StartRound(first, a, b);
+    }
+    case 101: {
+      if (!StoneSeat(r, "Go", seat)) return;
+      const uint8_t stone = r.U8("the stone");
+      const uint8_t x = r.U8("the column");
+      const uint8_t y = r.U8("the row");
+      const uint16_t used = r.U16("the seconds used");
+      if (StonePoint(x, y, "Go")) go->ApplyMove(seat, stone, x, y, used);
+      return;
+    }
+    case 102: return go->RemoveCaptured(r.Rest());
+    case 103:
+      if (StoneSeat(r, "Go", seat)) go->PassReceived(static_cast<uint8_t>(seat + 1));
+      return;
+    case 104: {
+      if (!StoneSeat(r, "Go", seat)) return;
+      const uint8_t kind = r.U8("the request");
+      const uint8_t answer = r.AtEnd() ? 0 : r.U8("the answer");
+      return go->HandleRequest(seat, kind, answer);
+    }
+    case 105: return go->ShowGameOver();
+    case 106: return go->SetKoPoint(r.Rest());
     default: return;
   }
 }
 
 void OnGoBangMessage(TStageContext&, TPayloadReader& r) {
-  TB_GoBang* game = wb_GoBang;
+  TB_GoBang* game = wb_GoBangGame;
   if (!game) return;
-  const auto sub = static_cast<uint8_t>(r.CurrentSubCode());
-  if (StoneGameCase(*game, static_cast<uint8_t>(sub - 110), r)) return;
-  switch (sub) {
-    case 112: {
-      const uint8_t winner = r.U8("the winner");
-      if (winner >= 1 && winner <= 2) game->OnWin(static_cast<uint8_t>(winner - 1), wb_NowTime);
-      return;
+  uint8_t seat = 0;
+  switch (r.CurrentSubCode()) {
+    case 110: {
+      const uint8_t mode = r.U8("the start mode");
+      const uint32_t a = r.U32("seat 0's score");
+      const uint32_t b = r.U32("seat 1's score");
+      return game->StartGame(mode, a, b);
     }
-    case 113: return game->OnRequest(r.Rest());
-    case 114: return game->EndGame(wb_NowTime);
+    case 111: {
+      if (!StoneSeat(r, "five-in-a-row", seat)) return;
+      const uint8_t colour = r.U8("the colour");
+      const uint8_t x = r.U8("the column");
+      const uint8_t y = r.U8("the row");
+      const uint16_t used = r.U16("the seconds used");
+      if (!StonePoint(x, y, "five-in-a-row")) return;
+      game->ApplyMove(seat, x, y, colour);
+      return game->SetMoverClock(seat, used);
+    }
+    case 112:
+      if (StoneSeat(r, "five-in-a-row", seat)) game->GameOver(seat);
+      return;
+    case 113: {
+      if (!StoneSeat(r, "five-in-a-row", seat)) return;
+      const uint8_t action = r.U8("the action");
+      const uint8_t answer = r.AtEnd() ? 0 : r.U8("the answer");
+      return game->HandleStatus(seat, action, answer);
+    }
+    case 114: return game->ShowResult();
+    default: return;
+  }
+}
+
+// 184/198 ([game type][u32 character id][reason]): a player of a table game cannot go
+// on. The game of that type hears it, also while it does not run (it still notes the
+// player); each table game joins this list with its own line.
+struct TPlayerGoneReceiver {
+  uint8_t Type;
+  void (*Receive)(const std::string& Payload);
+};
+constexpr TPlayerGoneReceiver kPlayerGoneReceivers[] = {
+    {1, &TB_GoGame::PlayerCannotGoOn},
+    {4, &TB_GoBang::PlayerLeft},
+};
+
+void OnPlayerCannotGoOn(TStageContext&, TPayloadReader& r) {
+  const std::string payload = r.Bytes(6, "the game type, the character and the reason");
+  const auto type = static_cast<uint8_t>(payload[0]);
+  for (const TPlayerGoneReceiver& g : kPlayerGoneReceivers)
+    if (g.Type == type) return g.Receive(payload);
+  switch (type) {
+    case 2: return NotBuilt("features/minigames", "the Chinese chess table's player-gone notice");
+    case 5: return NotBuilt("features/minigames", "the chips mahjong table's player-gone notice");
+    case 6: return NotBuilt("features/minigames", "the card table's player-gone notice");
     default: return;
   }
 }
@@ -558,4 +608,5 @@ void RegisterGameHallHandlers(TDispatch& d) {
   d.AddSubs(184, 70, 78, "OnChessGame", OnChessGame);
   d.AddSubs(184, 100, 109, "OnGoGameMessage", OnGoGameMessage);
   d.AddSubs(184, 110, 119, "OnGoBangMessage", OnGoBangMessage);
+  d.AddSub(184, 198, "OnPlayerCannotGoOn", OnPlayerCannotGoOn);
 }
