@@ -22,6 +22,7 @@ constexpr size_t kGrillPlaces = 10;
 void TDevSession::OnGameHallRequest(const std::string& m) {
   if (RequestName(m) == "SendMahjongMsg") return OnMahjongRequest(m);
   if (RequestName(m) != "SendGameHallMsg" || m.size() < 2) return;
+  if (OnChipsTableRequest(m)) return;
   if (OnHallTableRequest(m)) return;
   switch (static_cast<uint8_t>(m[1])) {
     case 18: {

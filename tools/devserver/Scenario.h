@@ -408,8 +408,10 @@ struct TScenario {
   // start (0: not played), see DevSessionGameHall.cpp.
   // tables = on: the hall's table requests are answered (the first walker's public
   // table, opening, joining, starting and closing).
+  // chips: seconds after the entry when the chips mahjong table's script starts (see
+  // DevSessionChipsTable.cpp).
   struct THall {
-    int Mahjong = 0, Chess = 0;
+    int Mahjong = 0, Chess = 0, Chips = 0;
     bool Tables = false;
   } Hall;
   std::vector<TScenarioGroundItem> GroundItems;

@@ -30,7 +30,10 @@ TB_SGameBtn::TB_SGameBtn(Twb_MrgFile* Archive, const std::string& Name) {
     PicNo = WidgetPaint().PictureNo(Name);
 }
 
-TB_SGameBtn::~TB_SGameBtn() = default;
+// The window stack may still hold the button as its hovered object.
+TB_SGameBtn::~TB_SGameBtn() {
+  if (wb_MenuHandler) wb_MenuHandler->ForgetObject(this);
+}
 
 void TB_SGameBtn::Press() {
   if (!Enabled) return;
