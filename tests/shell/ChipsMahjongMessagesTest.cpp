@@ -268,6 +268,7 @@ TEST_F(ChipsMahjongMessages, TheEventsOfTheTable) {
   Handle(184, OneByte(187));
   EXPECT_FALSE(T().FWin->Playing);
   EXPECT_EQ(T().Seat(2).Fifth, 0);
+  Handle(184, OneByte(190) + ByteString({1, 4, 8, 14}));
   Handle(184, OneByte(196) + U32(20001) + ByteString({4, 5, 6, 9, 0}));
   Handle(184, OneByte(193) + U32(10001) + OneByte(3) + U32(10001) + OneByte(4));
   EXPECT_EQ(T().FScoreForm->Kind, 3);

@@ -1,7 +1,6 @@
 #include "features/minigames/Tol_Kit.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "engine/MrgFile.h"
 #include "engine/pictures/Mem8bit.h"
@@ -341,9 +340,8 @@ std::string TolPortraitName(int32_t Number) {
   else if (Number >= 10 && Number <= 13) group = "bman", first = 10;
   else if (Number >= 14 && Number <= 18) group = "bwoman", first = 14;
   if (!group) return std::string();
-  char digits[4];
-  std::snprintf(digits, sizeof digits, "%.2d", Number - first + 1);
-  return group + std::string(digits);
+  const int32_t n = Number - first + 1;  // two digits, "%.2d"
+  return group + std::string(n < 10 ? "0" : "") + std::to_string(n);
 }
 
 std::string TrimSpaces(const std::string& Text) {
