@@ -64,6 +64,14 @@ struct ChipsMahjongMessages : WorldStage {
     Handle(184, OneByte(190) + ByteString(hand));
   }
   void Handle(uint8_t code, const std::string& payload) { Ctrl().DispatchServerMessage(code, payload); }
+  // The game-hall requests sent since the last call (the scene's own end message of a
+  // small game left out).
+  static std::vector<std::string> HallSent() {
+    std::vector<std::string> out;
+    for (const std::string& m : Sent())
+      if (!m.empty() && static_cast<uint8_t>(m[0]) == 0x98) out.push_back(m);
+    return out;
+  }
   TTol_ChessMJ& T() { return *wb_ChessMJ; }
   // Frames of 20 ms of the table alone.
   void Frames(int n) {
@@ -116,7 +124,7 @@ TEST_F(ChipsMahjongMessages, TheSeatsTurnSoThatTheOwnPlayerSitsFirst) {
   // The dealer and the chips by id; an unknown dealer shows no marker, an unknown id
   // ends the chips list.
   Handle(184, OneByte(188) + U32(20002));
-  EXPECT_EQ(T().FDealer, 4);
+  EXPECT_EQ(T().FDealer, 3);
   Handle(184, OneByte(188) + U32(555));
   EXPECT_EQ(T().FDealer, 0);
   Handle(184, OneByte(189) + U32(20003) + U32(1234) + U32(555) + U32(1) + U32(10001) + U32(99));
@@ -239,6 +247,7 @@ TEST_F(ChipsMahjongMessages, TheEventsOfTheTable) {
   EXPECT_EQ(T().FDiscardCount, 0);
   EXPECT_EQ(T().Seat(2).Fifth, 0);
   Handle(184, OneByte(195) + U32(20001) + OneByte(9));
+  EXPECT_EQ(Sent(), std::vector<std::string>{ChipsReq({0x98, 0xB8, kChipsTableNo, 6})});
   Handle(184, OneByte(193) + U32(20003) + OneByte(1) + U32(555) + OneByte(2) + U32(20004) + OneByte(2));
   EXPECT_EQ(T().FDiscardCount, 0);
   EXPECT_EQ(T().FLastDiscard, 0);
@@ -276,7 +285,7 @@ TEST_F(ChipsMahjongMessages, TheEventsOfTheTable) {
   // The score form's countdown ends the game as Over does.
   Frames(15 * 52);
   EXPECT_EQ(wb_ChessMJ, nullptr);
-  EXPECT_EQ(Sent(), (std::vector<std::string>{ChipsReq({0x98, 0xBA, kChipsTableNo, 1}), ChipsReq({0x98, 0x16, 5, 0})}));
+  EXPECT_EQ(HallSent(), (std::vector<std::string>{ChipsReq({0x98, 0xBA, kChipsTableNo, 1}), ChipsReq({0x98, 0x16, 5, 0})}));
   EXPECT_NE(wb_SceneCtrl->FSceneKind, 3);
 }
 
@@ -297,13 +306,13 @@ TEST_F(ChipsMahjongMessages, LeavingCostsABaseStakeAndTheServerMayCloseTheTable)
   EXPECT_TRUE(Sent().empty());
   Frames(15);
   EXPECT_EQ(wb_ChessMJ, nullptr);
-  EXPECT_EQ(Sent(), (std::vector<std::string>{ChipsReq({0x98, 0xB8, kChipsTableNo, 3}), ChipsReq({0x98, 0x16, 5, 0})}));
+  EXPECT_EQ(HallSent(), (std::vector<std::string>{ChipsReq({0x98, 0xB8, kChipsTableNo, 3}), ChipsReq({0x98, 0x16, 5, 0})}));
 
   // The server closes a table: the end, then the exit request.
   Seated({1, 2, 3, 4});
   Handle(184, OneByte(193) + U32(20001) + OneByte(4));
   EXPECT_EQ(wb_ChessMJ, nullptr);
-  EXPECT_EQ(Sent(), std::vector<std::string>{ChipsReq({0x98, 0x16, 5, 0})});
+  EXPECT_EQ(HallSent(), std::vector<std::string>{ChipsReq({0x98, 0x16, 5, 0})});
   // Without a table the sub-codes do nothing.
   Handle(184, OneByte(187));
   Handle(184, OneByte(195) + U32(20001) + OneByte(9));

@@ -47,7 +47,7 @@ TEST_F(ChipsTableFrame, DealingPlayAndTheScore) {
   for (int i = 0; i < 300 && !(t.FState == TTol_ChessMJ::kDealing && t.FWallCount == 24); ++i) Frames(1);
   ASSERT_EQ(t.FWallCount, 24);
   MaybeSaveFrame();
-  EXPECT_EQ(FrameHash(), 0u) << "dealing";
+  EXPECT_EQ(FrameHash(), 3706280925u) << "dealing";
 
   for (int i = 0; i < 300 && t.FState != TTol_ChessMJ::kPlaying; ++i) Frames(1);
   Receive(184, OneByte(190) + ByteString({12, 3, 1, 2}));
@@ -64,7 +64,7 @@ TEST_F(ChipsTableFrame, DealingPlayAndTheScore) {
   ASSERT_EQ(t.FRaisedSlot, 2);
   ASSERT_EQ(t.FShowLastDiscard, 1);
   MaybeSaveFrame("WB_SCREENSHOT2");
-  EXPECT_EQ(FrameHash(), 0u) << "play";
+  EXPECT_EQ(FrameHash(), 4178642487u) << "play";
 
   Receive(184, OneByte(196) + IntToBytes(10001) + ByteString({1, 2, 3, 12, 12}) + IntToBytes(20001) +
                    ByteString({4, 5, 6, 10, 0}) + IntToBytes(20003) + ByteString({8, 9, 13, 14, 0}) +
@@ -73,7 +73,7 @@ TEST_F(ChipsTableFrame, DealingPlayAndTheScore) {
   Frames(3);
   ASSERT_EQ(t.FState, TTol_ChessMJ::kHandsShown);
   MaybeSaveFrame("WB_SCREENSHOT3");
-  EXPECT_EQ(FrameHash(), 0u) << "the score";
+  EXPECT_EQ(FrameHash(), 17728194u) << "the score";
 }
 
 }  // namespace
