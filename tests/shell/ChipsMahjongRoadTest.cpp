@@ -4,7 +4,9 @@
 // a discard, raises a piece with the mouse, sends an emote, asks for a piece with the
 // Get button and discards with a click on the hand, wins on another player's discard
 // and sees the score form, plays on into a round that ends drawn and finishes with
-// the Over button, back on the map.
+// the Over button, back on the map. It runs long (tens of seconds under the
+// sanitizers): the two rounds are some forty seconds of the server's script, played
+// frame by frame.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -5,7 +5,6 @@
 #include "engine/MrgFile.h"
 #include "engine/pictures/Mem8bit.h"
 #include "engine/util/FrameClock.h"
-#include "text/Chinese.h"
 #include "text/ChineseType.h"
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"
@@ -14,7 +13,6 @@
 
 namespace {
 
-constexpr uint16_t kTolFullWidthSpace = 13094;
 constexpr uint16_t kTolTipBack = 0xFFE0, kTolTipInk = 0x0841;
 constexpr int kTolTipLineHeight = 19, kTolScreenW = 800, kTolScreenH = 600;
 
@@ -342,30 +340,4 @@ std::string TolPortraitName(int32_t Number) {
   if (!group) return std::string();
   const int32_t n = Number - first + 1;  // two digits, "%.2d"
   return group + std::string(n < 10 ? "0" : "") + std::to_string(n);
-}
-
-std::string TrimSpaces(const std::string& Text) {
-  // The characters from the start: a lead byte (0x81 and up) takes the next byte with it.
-  struct TChar {
-    size_t At, Size;
-    bool Blank;
-  };
-  std::vector<TChar> chars;
-  for (size_t i = 0; i < Text.size();) {
-    const auto b = static_cast<uint8_t>(Text[i]);
-    if (b >= 0x81 && i + 1 < Text.size()) {
-      const auto t = static_cast<uint8_t>(Text[i + 1]);
-      chars.push_back({i, 2, Twb_Chinese::GetGlyphIndex(b, t) == kTolFullWidthSpace});
-      i += 2;
-    } else {
-      chars.push_back({i, 1, b <= 0x20});
-      ++i;
-    }
-  }
-  size_t first = 0, last = chars.size();
-  while (first < last && chars[first].Blank) ++first;
-  while (last > first && chars[last - 1].Blank) --last;
-  if (first == last) return std::string();
-  const size_t from = chars[first].At, to = chars[last - 1].At + chars[last - 1].Size;
-  return Text.substr(from, to - from);
 }

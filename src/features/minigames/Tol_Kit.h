@@ -148,8 +148,3 @@ void DrawTolTip(int32_t x, int32_t y, const std::string& Text);
 // picture name of a number ("man01".."bwoman05"; empty outside 1..18).
 int32_t TolPortraitOf(uint8_t Figure);
 std::string TolPortraitName(int32_t Number);
-
-// Text without its leading and trailing blanks: bytes up to 0x20 and the font's
-// full-width space (glyph 13094, bytes A1 40). The text is read as characters from
-// its start, so the trail byte of a character never counts as a blank's first byte.
-std::string TrimSpaces(const std::string& Text);

@@ -9,6 +9,7 @@
 #include "engine/util/FrameClock.h"
 #include "features/minigames/Tol_ChessMJ.h"
 #include "features/minigames/Tol_Kit.h"
+#include "text/TrimSpaces.h"
 
 namespace {
 
