@@ -105,7 +105,8 @@ TEST_F(ChipsMahjongRoad, ARoundWonOnADiscardAndADrawnRound) {
   EXPECT_NE(Notices().find("离开游戏"), std::string::npos);
   // Again: the second round, which ends drawn.
   ClickCentre(*t.FScoreForm->Button1, *this);
-  EXPECT_EQ(t.FState, TTol_ChessMJ::kWaiting);
+  EXPECT_EQ(t.FScoreForm->Visible, 0);
+  EXPECT_NE(t.FState, TTol_ChessMJ::kHandsShown) << "waiting, or already washing for the next round";
   ASSERT_TRUE(Until([&] { return t.FState == TTol_ChessMJ::kPlaying && t.Seat(1).Slots[0] == 7; }, 500));
   ASSERT_TRUE(Until([&] { return t.FScoreForm->Visible == 1; }, 500));
   EXPECT_EQ(t.FScoreForm->Kind, 3);

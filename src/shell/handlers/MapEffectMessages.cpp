@@ -75,8 +75,8 @@ void RegisterMapEffectHandlers(TDispatch& d) {
   for (const uint8_t quiz : {96, 174, 182, 184})
     d.NotBuiltSubs(184, quiz, quiz, "DispatchGameMessage", "features/contests");
   d.NotBuiltSubs(184, 160, 161, "DispatchGameMessage", "battle");  // the ammunition
-  d.NotBuiltSubs(184, 198, 198, "DispatchGameMessage", "features/minigames");  // a table player cannot go on
-  d.NotBuiltSubs(184, 199, 206, "DispatchGameMessage", "features/minigames");  // the card game
+  // A table player who cannot go on (198) and the card game.
+  d.NotBuiltSubs(184, 198, 206, "DispatchGameMessage", "features/minigames");
   d.AddRest(184, "DispatchGameMessage", OnGameMessageIgnored);
   d.Name(188, "DispatchEstateMessage");
   d.AddSub(188, 64, "OnServerWeather", OnServerWeather);
