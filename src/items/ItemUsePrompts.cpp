@@ -18,6 +18,7 @@
 #include "net/requests/SeaRequests.h"
 #include "net/requests/ServiceRequests.h"
 #include "platform/SysUtils.h"
+#include "text/TrimSpaces.h"
 #include "ui/Cursor.h"
 #include "ui/Editor.h"
 #include "ui/OKCancelForm.h"
@@ -126,7 +127,7 @@ void WishEntered(bool Ok, const std::string& Text) {
     SetPromptLimit(kPromptLimit);
     return;
   }
-  if (Text.empty() || Trim(Text).empty()) return;
+  if (Text.empty() || TrimSpaces(Text).empty()) return;
   if (wb_CommandForm) wb_CommandForm->FPendingText = Text.substr(0, kWishLimit);
   if (wb_Cursor) {
     if (wb_Cursor->ShortcutSlot != 0xFF && wb_Role1) wb_Role1->ClearShortcutItem(wb_Cursor->ShortcutSlot);

@@ -935,6 +935,7 @@ void TDevSession::Tick(uint64_t nowMs) {
   TickSiege(elapsed);
   TickGuidedBattle(elapsed);
   TickGameHall(elapsed);
+  TickChipsTable(elapsed);
   TickShows(elapsed);
   TickPastimes(elapsed);
   TickDuel(elapsed);

@@ -397,6 +397,19 @@ class TDevSession {
   std::string FStoneBoard = std::string(361, '\0');
   uint8_t FStoneType = 0, FStoneTable = 0;
   int FStoneMoves = 0;
+  // The chips mahjong table (DevSessionChipsTable.cpp, [hall] chips): steps sent two
+  // seconds apart, or at the player's request (98 Request, with Value when not 0).
+  struct TChipsStep {
+    uint8_t Request = 0, Value = 0;
+    std::vector<std::string> Messages;
+  };
+  std::vector<TChipsStep> ChipsTableSteps() const;
+  void TickChipsTable(uint64_t elapsedMs);
+  bool OnChipsTableRequest(const std::string& message);
+  size_t FChipsSent = 0;
+  uint64_t FChipsLastMs = 0;
+  bool FChipsHeard = false;
+  uint8_t FChipsDiscard = 0;
   // Gathering work (DevSessionWork.cpp): a work request waits a step, then its result
   // and the spot's report (or the zone's end) go out; the own child's work is granted
   // with the state of its skill (191/76), farming only on a free plot of a farm map.

@@ -409,9 +409,10 @@ struct TScenario {
   // tables = on: the hall's table requests are answered (the first walker's public
   // table, opening, joining, starting and closing).
   // stones = on: a Go or five-in-a-row table the player starts gets the server's
-  // opponent, see DevSessionStoneGames.cpp.
+  // opponent, see DevSessionStoneGames.cpp. chips: seconds after the entry when the
+  // chips mahjong table's script starts (see DevSessionChipsTable.cpp).
   struct THall {
-    int Mahjong = 0, Chess = 0;
+    int Mahjong = 0, Chess = 0, Chips = 0;
     bool Tables = false, Stones = false;
   } Hall;
   std::vector<TScenarioGroundItem> GroundItems;

@@ -4,6 +4,7 @@
 
 #include "features/minigames/B_GoGame.h"
 #include "features/minigames/QOR_Mj.h"
+#include "features/minigames/Tol_ChessMJ.h"
 #include "features/minigames/Wix_ChessMan.h"
 #include "scene/SceneCtrl.h"
 #include "ui/WidgetPaint.h"
@@ -59,6 +60,8 @@ TStoneTable StoneTable(const std::vector<int32_t>& players, int32_t own, uint16_
 
 bool IsTableGame(uint32_t Game) { return Game >= kGoGame && Game <= kGoBangGame; }
 
+bool IsHallTableGame(uint32_t Game) { return IsTableGame(Game) || Game == kChipsTableGame; }
+
 std::unique_ptr<ISmallGame> MakeTableGame(uint32_t Game, const std::vector<int32_t>& Players, int32_t Own,
                                           uint16_t Table) {
   switch (Game) {
@@ -70,6 +73,7 @@ std::unique_ptr<ISmallGame> MakeTableGame(uint32_t Game, const std::vector<int32
       wb_MjTable = mj.get();
       return mj;
     }
+    case kChipsTableGame: return std::make_unique<TTol_ChessMJ>();
     default: return nullptr;
   }
 }

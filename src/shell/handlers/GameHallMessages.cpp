@@ -3,6 +3,7 @@
 // and value, the events' random wait and the refused item use; the game hall's tables,
 // seats and people (32..42); and the moves, clocks and result of a chess game.
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "features/minigames/Ozm_Casino.h"
 #include "features/minigames/Ozm_CasinoMenu.h"
 #include "features/minigames/TableGames.h"
+#include "features/minigames/Tol_ChessMJ.h"
 #include "features/minigames/Wix_ChessMan.h"
 #include "features/martial/KFManager.h"
 #include "features/martial/StudyWugon.h"
@@ -23,6 +25,8 @@
 #include "items/ListPopKit.h"
 #include "hud/ControlForm.h"
 #include "net/PayloadReader.h"
+#include "net/requests/GameHallRequests.h"
+#include "net/requests/MsgSender.h"
 #include "scene/Fep_EventPack.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SmallGame.h"
@@ -277,9 +281,15 @@ struct TPlayerGoneReceiver {
   uint8_t Type;
   void (*Receive)(const std::string& Payload);
 };
+void ChipsPlayerGone(const std::string& Payload) {
+  uint32_t id = 0;
+  for (int i = 4; i >= 1; --i) id = id << 8 | static_cast<uint8_t>(Payload[static_cast<size_t>(i)]);
+  TTol_ChessMJ::OnPlayerGone(id, static_cast<uint8_t>(Payload[5]));
+}
 constexpr TPlayerGoneReceiver kPlayerGoneReceivers[] = {
     {1, &TB_GoGame::PlayerCannotGoOn},
     {4, &TB_GoBang::PlayerLeft},
+    {5, &ChipsPlayerGone},
 };
 
 void OnPlayerCannotGoOn(TStageContext&, TPayloadReader& r) {
@@ -289,7 +299,6 @@ void OnPlayerCannotGoOn(TStageContext&, TPayloadReader& r) {
     if (g.Type == type) return g.Receive(payload);
   switch (type) {
     case 2: return NotBuilt("features/minigames", "the Chinese chess table's player-gone notice");
-    case 5: return NotBuilt("features/minigames", "the chips mahjong table's player-gone notice");
     case 6: return NotBuilt("features/minigames", "the card table's player-gone notice");
     default: return;
   }
@@ -503,7 +512,7 @@ void OnPlayerLeft(TStageContext&, TPayloadReader& r) {
   if (!scene || scene->FSceneKind != 3 || scene->FTablePlayers.empty() || IsOwnRoleId(id)) return;
   const auto& list = scene->FTablePlayers;
   if (std::find(list.begin(), list.end(), id) == list.end()) return;
-  if (!IsTableGame(scene->FSmallGame) && scene->FSmallGame != 55) return;
+  if (!IsHallTableGame(scene->FSmallGame)) return;
   scene->EndSmallGame();
   Notice("对方已离开此局");
 }
@@ -518,6 +527,97 @@ void OnHallMessage40(TStageContext&, TPayloadReader& r) {
   const uint8_t type = r.U8("the game type");
   const uint8_t table = r.U8("the table");
   if (TOzm_Casino* hall = HallOfType(type)) hall->CloseTable(table);
+}
+
+// ---- Chips mahjong (184/186..197): nothing while no table is open ----
+// The messages are lists of fixed records; a record cut short is not read, and a
+// record the table refuses (an id without a seat) ends the message.
+
+void OnChipsSeats(TTol_ChessMJ& t, TPayloadReader& r) {
+  while (r.Has(30)) {
+    std::array<uint32_t, 4> ids{};
+    for (uint32_t& id : ids) id = r.U32("a player");
+    const auto seconds = static_cast<int32_t>(r.U32("the turn seconds"));
+    const uint8_t currency = r.U8("the currency kind");
+    const auto base = static_cast<int32_t>(r.U32("the base amount"));
+    const auto perTai = static_cast<int32_t>(r.U32("the amount per tai"));
+    const uint8_t table = r.U8("the table");
+    t.OnSeats(ids, seconds, currency, base, perTai, table);
+  }
+  t.LookUpSeatPlayers();
+}
+
+void OnChipsMahjong(TStageContext&, TPayloadReader& r) {
+  TTol_ChessMJ* t = wb_ChessMJ;
+  if (!t) return;
+  switch (r.CurrentSubCode()) {
+    case 186: return OnChipsSeats(*t, r);
+    case 187: return t->OnWash();
+    case 188: return t->OnDealer(r.U32("the dealer"));
+    case 189:
+      while (r.Has(8)) {
+        const uint32_t id = r.U32("the player");
+        if (!t->OnChips(id, r.U32("the chips"))) return;
+      }
+      return;
+    case 190: return t->OnDeal(r.Bytes(std::min<size_t>(r.Left(), 4), "the pieces"));
+    case 191:
+      while (r.Has(4))
+        if (!t->OnTurn(r.U32("the player"))) return;
+      return;
+    case 192: {
+      uint8_t bits = 0, tai = 0;
+      bool any = false;
+      while (r.Has(10)) {
+        const uint32_t winner = r.U32("the winner");
+        const uint32_t discarder = r.U32("the discarder");
+        bits = r.U8("the item bits");
+        tai = r.U8("the tai");
+        t->OnResultRecord(winner, discarder);
+        any = true;
+      }
+      if (any) t->ShowResult(bits, tai);
+      return;
+    }
+    case 193: {
+      t->BeginEvents();
+      while (r.Has(5)) {
+        const uint32_t id = r.U32("the player");
+        const TTol_ChessMJ::TEventStep step = t->OnEvent(id, r.U8("the event"));
+        if (step == TTol_ChessMJ::TEventStep::Stop) return;
+        if (step == TTol_ChessMJ::TEventStep::TableCloses) {
+          // The end frees the table: nothing of it is read after.
+          if (wb_SceneCtrl) wb_SceneCtrl->EndSmallGame();
+          if (wb_MsgSender) SendGameHallMsg(*wb_MsgSender, 0x16, std::string{5, 0});
+          return;
+        }
+      }
+      return;
+    }
+    case 194: return t->OnOwnPiece(r.U8("the piece"));
+    case 195:
+      t->BeginDiscards();
+      while (r.Has(5)) {
+        const uint32_t id = r.U32("the player");
+        if (!t->OnDiscarded(id, r.U8("the piece"))) return;
+      }
+      return;
+    case 196:
+      while (r.Has(9)) {
+        const uint32_t id = r.U32("the player");
+        std::array<uint8_t, 4> pieces{};
+        for (uint8_t& p : pieces) p = r.U8("a piece");
+        if (!t->OnShowHands(id, pieces, r.U8("the fifth piece"))) return;
+      }
+      return;
+    case 197:
+      while (r.Has(5)) {
+        const uint32_t id = r.U32("the player");
+        if (!t->OnEmote(id, r.U8("the emote"))) return;
+      }
+      return;
+    default: return;
+  }
 }
 
 // The characters in the hall.
@@ -547,7 +647,7 @@ namespace {
 struct TTableGameMaker {
   TSmallGameMaker Other;
   std::unique_ptr<ISmallGame> operator()(uint32_t game, int32_t setup) const {
-    if (!IsTableGame(game)) return Other ? Other(game, setup) : nullptr;
+    if (!IsHallTableGame(game)) return Other ? Other(game, setup) : nullptr;
     const std::vector<int32_t> players = wb_SceneCtrl ? wb_SceneCtrl->FTablePlayers : std::vector<int32_t>();
     const int32_t own = wb_Role1 ? static_cast<int32_t>(wb_Role1->FId) : 0;
     return MakeTableGame(game, players, own, wb_SceneCtrl ? wb_SceneCtrl->FTableNo : 0);
@@ -608,5 +708,6 @@ void RegisterGameHallHandlers(TDispatch& d) {
   d.AddSubs(184, 70, 78, "OnChessGame", OnChessGame);
   d.AddSubs(184, 100, 109, "OnGoGameMessage", OnGoGameMessage);
   d.AddSubs(184, 110, 119, "OnGoBangMessage", OnGoBangMessage);
+  d.AddSubs(184, 186, 197, "OnChipsMahjong", OnChipsMahjong);
   d.AddSub(184, 198, "OnPlayerCannotGoOn", OnPlayerCannotGoOn);
 }
