@@ -12,6 +12,7 @@
 #include "hud/DlgButton.h"
 #include "hud/NoteForm.h"
 #include "hud/SelectTalkerForm.h"
+#include "net/requests/MsgSender.h"
 #include "net/requests/ShipBuildRequests.h"
 #include "ui/Button.h"
 #include "ui/Editor.h"
