@@ -20,7 +20,26 @@
 
 namespace {
 
-using TableGameFrame = TDemoClientTest;
+struct TableGameFrame : TDemoClientTest {
+  // The hall of the four-seat mahjong: the player joins player 20001's table 7 (second
+  // seat), two more players sit down and the server starts the table.
+  void SeatAtMahjongTable() {
+    CasinoChosenType() = 3;
+    Receive(184, OneByte(32) + OneByte(7) + OneByte(2) + OneByte(20) + OneByte(0) + IntToBytes(20001) + IntToBytes(0) +
+                     IntToBytes(0) + IntToBytes(0));
+    Frames(1);
+    ASSERT_NE(wb_Casino, nullptr);
+    wb_Casino->FSelected = 7;
+    wb_Casino->FJoinPossible = true;
+    wb_Casino->JoinClick();
+    EXPECT_EQ(wb_Casino->FGameTable, 7);
+    Frames(1);
+    Receive(184, OneByte(36) + OneByte(1));
+    for (int32_t id : {10001, 20003, 20004})
+      Receive(184, OneByte(37) + OneByte(3) + OneByte(7) + IntToBytes(static_cast<uint32_t>(id)));
+    Receive(184, OneByte(39) + OneByte(3) + OneByte(7));
+  }
+};
 
 TEST_F(TableGameFrame, TheMahjongTableAndTheChessBoardTakeTheScreen) {
   wb_NowTime = 7'000'000;
@@ -28,21 +47,7 @@ TEST_F(TableGameFrame, TheMahjongTableAndTheChessBoardTakeTheScreen) {
   Frames(40);
   const uint32_t map = FrameHash();
   const std::vector<uint16_t> mapFrame = host.FrontBuffer();
-  // The hall of the four-seat mahjong: the player joins player 20001's table 7 (second
-  // seat), two more players sit down and the server starts the table.
-  CasinoChosenType() = 3;
-  Receive(184, OneByte(32) + OneByte(7) + OneByte(2) + OneByte(20) + OneByte(0) + IntToBytes(20001) + IntToBytes(0) +
-                   IntToBytes(0) + IntToBytes(0));
-  Frames(1);
-  ASSERT_NE(wb_Casino, nullptr);
-  wb_Casino->FSelected = 7;
-  wb_Casino->FJoinPossible = true;
-  wb_Casino->JoinClick();
-  EXPECT_EQ(wb_Casino->FGameTable, 7);
-  Frames(1);
-  Receive(184, OneByte(36) + OneByte(1));
-  for (int32_t id : {10001, 20003, 20004}) Receive(184, OneByte(37) + OneByte(3) + OneByte(7) + IntToBytes(static_cast<uint32_t>(id)));
-  Receive(184, OneByte(39) + OneByte(3) + OneByte(7));
+  ASSERT_NO_FATAL_FAILURE(SeatAtMahjongTable());
   Receive(184, OneByte(52) + IntToBytes(20001) + OneByte(1) + IntToBytes(0) + IntToBytes(60000) + IntToBytes(60000) + IntToBytes(60000) + IntToBytes(60000) +
                    std::string{11, 11, 12, 13, 15, 17, 22, 23, 24, 29, 33, 35, 36});
   Frames(3);
@@ -82,18 +87,7 @@ TEST_F(TableGameFrame, TheMahjongTablesThreePages) {
   wb_NowTime = 7'000'000;
   EnterPlaced(1000, 1200, 900);
   Frames(10);
-  CasinoChosenType() = 3;
-  Receive(184, OneByte(32) + OneByte(7) + OneByte(2) + OneByte(20) + OneByte(0) + IntToBytes(20001) + IntToBytes(0) +
-                   IntToBytes(0) + IntToBytes(0));
-  Frames(1);
-  ASSERT_NE(wb_Casino, nullptr);
-  wb_Casino->FSelected = 7;
-  wb_Casino->FJoinPossible = true;
-  wb_Casino->JoinClick();
-  Frames(1);
-  Receive(184, OneByte(36) + OneByte(1));
-  for (int32_t id : {10001, 20003, 20004}) Receive(184, OneByte(37) + OneByte(3) + OneByte(7) + IntToBytes(static_cast<uint32_t>(id)));
-  Receive(184, OneByte(39) + OneByte(3) + OneByte(7));
+  ASSERT_NO_FATAL_FAILURE(SeatAtMahjongTable());
   Frames(60);
   ASSERT_NE(wb_MjTable, nullptr);
   ASSERT_EQ(wb_MjTable->FState, 1);
