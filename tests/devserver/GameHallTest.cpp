@@ -1,10 +1,13 @@
 // The local game server's game hall on a manual clock: the scripted mahjong hand and
-// chess game arrive one message every two seconds from their start, and a flower the
+// chess game arrive one message every two seconds from their start; the hand waits
+// for the player's discards and pung (or for the turn to run out), and a flower the
 // player reports comes back set aside with its replacement.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "DevServerFixture.h"
@@ -40,40 +43,63 @@ struct GameHallServer : TDevServerTest {
 TEST_F(GameHallServer, TheMahjongHandAndTheChessGameComeInTheirOrder) {
   TScenario scenario = DemoScenario();
   ASSERT_GT(scenario.Hall.Mahjong, 0);
-  scenario.Hall.Chess = scenario.Hall.Mahjong + 60;
+  scenario.Hall.Chess = scenario.Hall.Mahjong + 120;
   StartWithClock(scenario);
   TClient client;
   ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
   ASSERT_EQ(Answer(client).Code, 30);
   ASSERT_TRUE(Until(client, [&] { return Logged("the own character stands on map"); }));
   const uint64_t entered = now;
-  // One message every two seconds; the flower's replacement answers the report at once.
-  const int kHand[] = {32, 39, 51, 52, 58, 59, 58, 53, 59, 58, 59, 57, 59, 60, 59,
-                       58, 56, 59, 54, 64, 62, 52, 58, 59, 54, 62};
-  const int kChess[] = {41, 76, 70, 75, 70, 75, 74, 38};
-  struct TGame {
-    int Start;
-    const int* Subs;
-    size_t Count;
-  } const kGames[] = {{scenario.Hall.Mahjong, kHand, std::size(kHand)}, {scenario.Hall.Chess, kChess, std::size(kChess)}};
-  for (const TGame& g : kGames) {
-    now = entered + static_cast<uint64_t>(g.Start) * 1000 + 5;
-    for (size_t i = 0; i < g.Count; ++i) {
-      const bool answer = g.Subs == kHand && i == 7;
-      if (!answer && i > 0) now += 2000;
-      const int sub = NextTableSub(client);
-      ASSERT_EQ(sub, g.Subs[i]) << i;
-      if (answer) {
-        // The flower comes back set aside (seat 2, one tile, the replacement 19, the flower 43).
-        EXPECT_EQ(lastPayload, ByteString({53, 2, 1, 19, 43}));
+  // One message every two seconds; the player's requests are answered at once (the
+  // flower set aside, the discard, the pung); a move the player does not make is made
+  // for the player when the turn's twenty seconds have run out.
+  enum TWhen { kStep, kAnswer, kTurnOut };
+  using TRequest = std::function<void(Twb_MsgSender&)>;
+  struct TStep {
+    TStep(int sub, TWhen when, std::string payload = {}, TRequest then = {})
+        : Sub(sub), When(when), Payload(std::move(payload)), Then(std::move(then)) {}
+    int Sub;
+    TWhen When;
+    std::string Payload;  // checked when not empty
+    TRequest Then;        // the player's request after it
+  };
+  const std::vector<TStep> hand = {
+      {32, kStep}, {39, kStep}, {51, kStep}, {52, kStep}, {58, kStep}, {59, kStep}, {61, kStep},
+      {58, kStep, "", [](Twb_MsgSender& s) { SendMjFlowers(s, 7, 2, {43}); }},
+      {53, kAnswer, ByteString({53, 2, 1, 19, 43}), [](Twb_MsgSender& s) { SendMjDiscard(s, 7, 29); }},
+      {59, kAnswer, ByteString({59, 1, 2, 29})},
+      {61, kStep}, {58, kStep},
+      {59, kStep, ByteString({59, 1, 3, 11}), [](Twb_MsgSender& s) { SendMjPung(s, 7, 11); }},
+      {57, kAnswer, ByteString({57, 1, 2, 11})},
+      {61, kStep},
+      {59, kTurnOut, ByteString({59, 1, 2, 12})},
+      {60, kStep}, {61, kStep}, {59, kStep}, {61, kStep}, {58, kStep}, {56, kStep}, {59, kStep}, {54, kStep}, {64, kStep}, {62, kStep},
+      {52, kStep}, {58, kStep}, {59, kStep}, {54, kStep}, {62, kStep}};
+  const std::vector<TStep> chess = {{41, kStep}, {76, kStep}, {70, kStep}, {75, kStep},
+                                    {70, kStep}, {75, kStep}, {74, kStep}, {38, kStep}};
+  for (const auto& [start, steps] : {std::pair{scenario.Hall.Mahjong, &hand}, std::pair{scenario.Hall.Chess, &chess}}) {
+    now = entered + static_cast<uint64_t>(start) * 1000 + 5;
+    for (size_t i = 0; i < steps->size(); ++i) {
+      const TStep& step = (*steps)[i];
+      if (i > 0 && step.When == kStep) now += 2000;
+      if (step.When == kTurnOut) {
+        // Not a moment before the turn runs out.
+        now += 2000 + 20000 - 10;
+        const int early = NextTableSub(client);
+        ASSERT_EQ(early, -1) << i;
+        now += 10;
       }
-      if (g.Subs == kHand && i == 6) {
-        // The drawn flower reported (98 2B 03, table, seat, tile).
-        Request(client, [](Twb_MsgSender& s) { SendMjFlowers(s, 7, 2, {43}); });
+      ASSERT_EQ(NextTableSub(client), step.Sub) << i;
+      if (!step.Payload.empty()) {
+        EXPECT_EQ(lastPayload, step.Payload) << i;
       }
+      if (step.Then) Request(client, step.Then);
     }
   }
   EXPECT_TRUE(Logged("the player reports the flower 43"));
+  EXPECT_TRUE(Logged("the player discards 29"));
+  EXPECT_TRUE(Logged("the player pungs 11"));
+  EXPECT_TRUE(Logged("the player's time runs out"));
 }
 
 }  // namespace

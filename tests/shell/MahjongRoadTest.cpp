@@ -2,17 +2,16 @@
 // server in this process, the hall's table brought to a few seconds after the entry:
 // the login by keys and clicks, then the server seats the player, the dice start play,
 // the dealt hand shows, the player's client answers the discards it cannot claim,
-// reports its drawn flower and gets it set aside, pungs, sees the first walker's win
+// reports its drawn flower and gets it set aside, the player discards by clicking a
+// tile, pungs with the pung button and discards again, sees the first walker's win
 // with its patterns, agrees to the server's continue, sees the second hand end drawn,
-// and the table closes back onto the map; a click meanwhile stays on the table (whose
-// buttons are not built yet).
+// and the table closes back onto the map; a click on the table's cloth stays there.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "ErrorLogCapture.h"
-#include "engine/util/NotBuilt.h"
 #include "features/minigames/Ozm_Casino.h"
 #include "features/minigames/QOR_Mj.h"
 #include "scene/SceneCtrl.h"
@@ -71,20 +70,28 @@ TEST_F(MahjongRoad, TwoHandsFromTheSeatToTheClose) {
   ASSERT_TRUE(Until([&] { return wb_MjTable->FState == 0; }, 200));
   ASSERT_TRUE(Until([&] { return !wb_MjTable->Hand(1).empty(); }, 200));
   EXPECT_EQ(MjRoadJoin(wb_MjTable->Hand(1)), "11 11 12 13 15 17 22 23 24 29 33 35 36");
-  // A click on the table is the table's, whose buttons are not built yet: the
-  // character stays where it stands.
+  // A click on the table's cloth is the table's: the character stays where it stands.
   const int32_t x = wb_ManManager->FOwnMan->FX, y = wb_ManManager->FOwnMan->FY;
-  std::string reached;
-  const TNotBuiltSink before = SetNotBuiltSink([&](const std::string& what) { reached += what + "|"; });
   Click(700, 200);
-  SetNotBuiltSink(before);
-  EXPECT_NE(reached.find("the mahjong table's clicks"), std::string::npos) << reached;
   EXPECT_EQ(wb_ManManager->FOwnMan->FX, x);
   EXPECT_EQ(wb_ManManager->FOwnMan->FY, y);
   // The drawn flower goes back and comes back set aside with its replacement 19.
   ASSERT_TRUE(Until([&] { return wb_MjTable->FExposed[0] == std::vector<std::string>{"43"}; }, 400));
   EXPECT_EQ(MjRoadJoin(wb_MjTable->Hand(1)), "11 11 12 13 15 17 19 22 23 24 29 33 35 36");
-  // The pung of 11, then the first walker's win with the dealer, dragon and concealed-hand patterns.
+  // The player's turn: a click on the 29 (the eleventh tile) discards it.
+  ASSERT_EQ(wb_MjTable->FTurnSeat, 2);
+  Click(wb_MjTable->HandX(10) + 10, 420);
+  ASSERT_TRUE(Until([&] { return wb_MjTable->FRiver[1].Tile() == 29; }, 200));
+  EXPECT_EQ(MjRoadJoin(wb_MjTable->Hand(1)), "11 11 12 13 15 17 19 22 23 24 33 35 36");
+  // The third seat lets an 11 go: the pung button lights and takes it.
+  ASSERT_TRUE(Until([&] { return wb_MjTable->FActions[TQOR_Mj::kPung] == 1; }, 600));
+  Click(560, 460);
+  ASSERT_TRUE(Until([&] { return MjRoadJoin(wb_MjTable->FExposed[0]) == "43 11 11 11"; }, 200));
+  // The turn comes back: the player lets the 12 go.
+  ASSERT_TRUE(Until([&] { return wb_MjTable->FTurnSeat == 2; }, 200));
+  Click(wb_MjTable->HandX(0) + 10, 420);
+  ASSERT_TRUE(Until([&] { return MjRoadJoin(wb_MjTable->Hand(1)) == "13 15 17 19 22 23 24 33 35 36"; }, 200));
+  // The first walker's win with the dealer, dragon and concealed-hand patterns.
   ASSERT_TRUE(Until([&] { return wb_MjTable->FState == 2; }, 1500));
   EXPECT_EQ(MjRoadJoin(wb_MjTable->FExposed[0]), "43 11 11 11");
   EXPECT_EQ(MjRoadJoin(wb_MjTable->FConcealedKongs[2]), "27");  // seat 4 sits at view 3
@@ -102,8 +109,10 @@ TEST_F(MahjongRoad, TwoHandsFromTheSeatToTheClose) {
   ASSERT_TRUE(Until([&] { return wb_MjTable == nullptr; }, 400));
   Frames(5);
   EXPECT_NE(wb_SceneCtrl->FSceneKind, 3);
-  // What the player's client sent: four no-claim answers, the flower, the continue.
-  const std::vector<std::string> kSent = {std::string("4\x02"), std::string("+\x02\x2B"), std::string("4\x02"),
+  // What the player's client sent: the no-claim answers, the flower, the two discards
+  // and the pung clicked, the continue.
+  const std::vector<std::string> kSent = {std::string("4\x02"), std::string("+\x02\x2B"), std::string("1\x1D"),
+                                          std::string("/\x0B"),  std::string("1\x0C"),     std::string("4\x02"),
                                           std::string("4\x02"), std::string("3\x02\x01"), std::string("4\x02")};
   EXPECT_EQ(MjRequests(), kSent);
   EXPECT_EQ(logs.Text(), "");

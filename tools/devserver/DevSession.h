@@ -360,8 +360,9 @@ class TDevSession {
   void TickBattleFigures(uint64_t sinceEntryMs);
   uint64_t FBattleBossOf = 0;
   // The game hall's scripted mahjong hand and chess game (DevSessionGameHall.cpp): one
-  // message of each every two seconds from the scenario's start; the player's table
-  // requests (a flower comes back replaced).
+  // message of each every two seconds from the scenario's start, the hand waiting at
+  // the player's discards and pung; the player's table requests (a flower comes back
+  // replaced).
   void TickGameHall(uint64_t elapsedMs);
   // The battle's timed auras (DevSessionBattleAuras.cpp): both begin with the battle,
   // the own unit's end comes back as 0x31 0x04.
@@ -375,10 +376,19 @@ class TDevSession {
   std::string CheckHostedStep(const std::string& message) const;
   bool AnswerHostedAction(const std::string& message);
   void OnMahjongRequest(const std::string& message);
-  std::vector<std::string> MahjongHand() const;
+  // A step of the scripted hand; a step with a request code waits for the player's
+  // request of that code (a discard, a pung) and carries its tile last, or plays the
+  // scripted tile once the turn's seconds have run out.
+  struct TMjStep {
+    std::string Message;
+    char Wait = 0;
+  };
+  std::vector<TMjStep> MahjongHand() const;
+  void TickMahjong(uint64_t elapsedMs);
   std::vector<std::string> ChessGame() const;
   uint32_t HallPlayer(size_t i) const;
   size_t FMahjongSent = 0, FChessSent = 0;
+  uint64_t FMahjongNextMs = 0, FMahjongNowMs = 0;
   // The hall's tables (DevSessionGameHall.cpp, [hall] tables = on): a page brings a
   // first walker's public table and the people in the hall; opening a table seats a
   // walker at it, a join seats the player, start and close are answered at once.

@@ -4,8 +4,9 @@
 // table's game and close closes it. Besides, a while after the entry the server plays
 // two scripted mahjong hands at a table where it seats the player with three scripted
 // players (the table's page and its start, the dice, the deal, rounds of draws and
-// discards, a flower replaced at the player's report, a pong, a chow, a concealed
-// kong and the win with the hand results; then, after the server's continue, a second
+// discards, a flower replaced at the player's report, the player's discards and pong,
+// which it waits for until the turn's seconds run out, a chow, a concealed kong and
+// the win with the hand results; then, after the server's continue, a second
 // deal that ends drawn), then closes the table; later a short Chinese chess game
 // (start, moves, clocks, result) ends when the opponent leaves. The client shows them
 // only while its hall is of that game, since the table games start through the hall.
@@ -22,6 +23,8 @@ namespace {
 constexpr uint16_t kMahjongTable = 7, kChessTable = 3;
 constexpr uint8_t kMahjongType = 3, kChessType = 2;
 constexpr uint64_t kHallStepMs = 2000;
+// The seconds a player's turn lasts at the table (its move time).
+constexpr uint64_t kMahjongTurnMs = 20000;
 // The player sits at server seat 2; the flower it draws comes back replaced.
 constexpr uint8_t kOwnSeat = 2, kFlower = 43, kFlowerReplacement = 19;
 constexpr uint32_t kScripted[3] = {30001, 30003, 30004};
@@ -34,43 +37,71 @@ uint32_t TDevSession::HallPlayer(size_t i) const {
   return i == 0 && !FScenario.Walkers.empty() ? FScenario.Walkers[0].Id : kScripted[i];
 }
 
-std::vector<std::string> TDevSession::MahjongHand() const {
+std::vector<TDevSession::TMjStep> TDevSession::MahjongHand() const {
   // The player's seat is left free: the player joins it (98 1A) before the table starts.
   const std::vector<uint32_t> ids = {HallPlayer(0), 0, HallPlayer(1), HallPlayer(2)};
   const std::string scores = IntToBytes(60000) + IntToBytes(60000) + IntToBytes(60000) + IntToBytes(60000);
   const std::string deal = devbytes::Byte(52) + IntToBytes(HallPlayer(0)) + devbytes::Byte(1) + IntToBytes(0);
+  const auto step = [](std::string m) { return TMjStep{std::move(m)}; };
+  // The player's own moves: the scripted tile stands last, replaced by the player's.
+  const auto own = [](std::string m, char wait) { return TMjStep{std::move(m), wait}; };
   return {
-      devbytes::Byte(32) + HallTableRecord(kMahjongType, kMahjongTable, 2, 20, "", ids),  // the table, one seat free
-      devbytes::Byte(39) + devbytes::Byte(kMahjongType) + devbytes::Byte(kMahjongTable),      // the table starts its game
-      devbytes::Byte(51) + ByteString({3, 4, 5}),                                    // the dice: play begins
-      deal + scores + ByteString({11, 11, 12, 13, 15, 17, 22, 23, 24, 29, 33, 35, 36}),  // the deal: seat 1 deals
-      devbytes::Byte(58) + ByteString({1, 1, 0}),                                    // seat 1 draws
-      devbytes::Byte(59) + ByteString({1, 1, 18}),                                   // and discards 18: the player passes
-      devbytes::Byte(58) + ByteString({1, kOwnSeat, kFlower}),                       // the player draws a flower
-      devbytes::Byte(59) + ByteString({1, kOwnSeat, 29}),                            // and lets 29 go
-      devbytes::Byte(58) + ByteString({1, 3, 0}),                                    // seat 3 draws
-      devbytes::Byte(59) + ByteString({1, 3, 11}),                                   // and discards 11
-      devbytes::Byte(57) + ByteString({1, kOwnSeat, 11}),                            // the player pungs it
-      devbytes::Byte(59) + ByteString({1, kOwnSeat, 12}),                            // and discards 12
-      devbytes::Byte(60) + ByteString({1, 3, 12, 13, 14}),                           // seat 3 chows it
-      devbytes::Byte(59) + ByteString({1, 3, 35}),                                   // and discards 35: the player passes
-      devbytes::Byte(58) + ByteString({1, 4, 0}),                                    // seat 4 draws
-      devbytes::Byte(56) + ByteString({1, 4, 27, 0}),                                // declares a concealed kong of 27
-      devbytes::Byte(59) + ByteString({1, 4, 25}),                                   // and discards 25: the player passes
-      devbytes::Byte(54) + ByteString({1, 3, 3, 0, 4, 38,                            // seat 1 wins with three tai
-                                       0, 14, 2, 3, 4, 21, 22, 23, 27, 28, 29, 31, 31, 35, 35, 35,
-                                       0, 10, 13, 15, 17, 19, 22, 23, 24, 33, 35, 36,
-                                       0, 10, 6, 7, 8, 12, 13, 14, 16, 16, 32, 34,
-                                       1, 27, 10, 1, 1, 5, 5, 9, 14, 18, 19, 26, 37}),
-      devbytes::Byte(64) + IntToBytes(63000) + IntToBytes(59000) + IntToBytes(59000) + IntToBytes(59000),  // the results
-      devbytes::Byte(62) + devbytes::Byte(1),                                                // the server continues
-      deal + IntToBytes(63000) + IntToBytes(59000) + IntToBytes(59000) + IntToBytes(59000) +
-          ByteString({1, 2, 3, 5, 6, 7, 14, 15, 16, 26, 27, 28, 32}),             // the second deal
-      devbytes::Byte(58) + ByteString({1, 1, 0}),                                    // seat 1 draws
-      devbytes::Byte(59) + ByteString({1, 1, 9}),                                    // and discards 9: the player passes
-      devbytes::Byte(54) + devbytes::Byte(0),                                                // the wall is empty: a drawn hand
-      devbytes::Byte(62) + devbytes::Byte(2),                                                // the table closes
+      step(devbytes::Byte(32) + HallTableRecord(kMahjongType, kMahjongTable, 2, 20, "", ids)),  // the table, one seat free
+      step(devbytes::Byte(39) + devbytes::Byte(kMahjongType) + devbytes::Byte(kMahjongTable)),      // the table starts its game
+      step(devbytes::Byte(51) + ByteString({3, 4, 5})),                                    // the dice: play begins
+      step(deal + scores + ByteString({11, 11, 12, 13, 15, 17, 22, 23, 24, 29, 33, 35, 36})),  // the deal: seat 1 deals
+      step(devbytes::Byte(58) + ByteString({1, 1, 0})),                                    // seat 1 draws
+      step(devbytes::Byte(59) + ByteString({1, 1, 18})),                                   // and discards 18: the player passes
+      step(devbytes::Byte(61) + ByteString({kOwnSeat, 66})),                               // the player's turn
+      step(devbytes::Byte(58) + ByteString({1, kOwnSeat, kFlower})),                       // the player draws a flower
+      own(devbytes::Byte(59) + ByteString({1, kOwnSeat, 29}), '1'),                        // and discards (29 when the time runs out)
+      step(devbytes::Byte(61) + ByteString({3, 65})),                                      // seat 3's turn
+      step(devbytes::Byte(58) + ByteString({1, 3, 0})),                                    // seat 3 draws
+      step(devbytes::Byte(59) + ByteString({1, 3, 11})),                                   // and discards 11
+      own(devbytes::Byte(57) + ByteString({1, kOwnSeat, 11}), '/'),                        // the player pungs it
+      step(devbytes::Byte(61) + ByteString({kOwnSeat, 64})),                               // the player's turn again
+      own(devbytes::Byte(59) + ByteString({1, kOwnSeat, 12}), '1'),                        // and discards (12 when the time runs out)
+      step(devbytes::Byte(60) + ByteString({1, 3, 12, 13, 14})),                           // seat 3 chows 12
+      step(devbytes::Byte(61) + ByteString({3, 64})),                                      // and has the turn
+      step(devbytes::Byte(59) + ByteString({1, 3, 35})),                                   // and discards 35: the player passes
+      step(devbytes::Byte(61) + ByteString({4, 64})),                                      // seat 4's turn
+      step(devbytes::Byte(58) + ByteString({1, 4, 0})),                                    // seat 4 draws
+      step(devbytes::Byte(56) + ByteString({1, 4, 27, 0})),                                // declares a concealed kong of 27
+      step(devbytes::Byte(59) + ByteString({1, 4, 25})),                                   // and discards 25: the player passes
+      step(devbytes::Byte(54) + ByteString({1, 3, 3, 0, 4, 38,                            // seat 1 wins with three tai
+                                            0, 14, 2, 3, 4, 21, 22, 23, 27, 28, 29, 31, 31, 35, 35, 35,
+                                            0, 10, 13, 15, 17, 19, 22, 23, 24, 33, 35, 36,
+                                            0, 10, 6, 7, 8, 12, 13, 14, 16, 16, 32, 34,
+                                            1, 27, 10, 1, 1, 5, 5, 9, 14, 18, 19, 26, 37})),
+      step(devbytes::Byte(64) + IntToBytes(63000) + IntToBytes(59000) + IntToBytes(59000) + IntToBytes(59000)),  // the results
+      step(devbytes::Byte(62) + devbytes::Byte(1)),                                                // the server continues
+      step(deal + IntToBytes(63000) + IntToBytes(59000) + IntToBytes(59000) + IntToBytes(59000) +
+           ByteString({1, 2, 3, 5, 6, 7, 14, 15, 16, 26, 27, 28, 32})),             // the second deal
+      step(devbytes::Byte(58) + ByteString({1, 1, 0})),                                    // seat 1 draws
+      step(devbytes::Byte(59) + ByteString({1, 1, 9})),                                    // and discards 9: the player passes
+      step(devbytes::Byte(54) + devbytes::Byte(0)),                                                // the wall is empty: a drawn hand
+      step(devbytes::Byte(62) + devbytes::Byte(2)),                                                // the table closes
   };
+}
+
+// One step every two seconds; a step of the player's waits for the player's request,
+// or for the turn's seconds to run out.
+void TDevSession::TickMahjong(uint64_t elapsedMs) {
+  FMahjongNowMs = elapsedMs;
+  const int startS = FScenario.Hall.Mahjong;
+  if (startS <= 0 || elapsedMs < static_cast<uint64_t>(startS) * 1000) return;
+  if (FMahjongSent == 0 && FMahjongNextMs == 0) FMahjongNextMs = static_cast<uint64_t>(startS) * 1000;
+  const std::vector<TMjStep> all = MahjongHand();
+  while (FMahjongSent < all.size()) {
+    const TMjStep& s = all[FMahjongSent];
+    const uint64_t due = FMahjongNextMs + (s.Wait != 0 ? kMahjongTurnMs : 0);
+    if (elapsedMs < due) return;
+    if (FMahjongSent == 0) Log("   the game hall: a mahjong hand at table 7");
+    if (s.Wait != 0) Log("   the player's time runs out: the server plays for the player");
+    Send(184, s.Message);
+    ++FMahjongSent;
+    FMahjongNextMs = due + kHallStepMs;
+  }
 }
 
 std::vector<std::string> TDevSession::ChessGame() const {
@@ -98,7 +129,7 @@ void TDevSession::TickGameHall(uint64_t elapsedMs) {
       Send(184, all[sent++]);
     }
   };
-  run(FScenario.Hall.Mahjong, &TDevSession::MahjongHand, FMahjongSent, "a mahjong hand at table 7");
+  TickMahjong(elapsedMs);
   run(FScenario.Hall.Chess, &TDevSession::ChessGame, FChessSent, "a chess game at table 3");
 }
 
@@ -110,6 +141,16 @@ void TDevSession::OnMahjongRequest(const std::string& m) {
     return;
   }
   if (m.size() < 5) return;
+  // The player's move the hand waits for goes on with the player's tile.
+  if (const std::vector<TMjStep> all = MahjongHand(); FMahjongSent < all.size() && all[FMahjongSent].Wait == m[1]) {
+    std::string reply = all[FMahjongSent].Message;
+    reply.back() = m[4];
+    Log(std::string("   the player ") + (m[1] == '/' ? "pungs " : "discards ") + std::to_string(static_cast<uint8_t>(m[4])));
+    Send(184, reply);
+    ++FMahjongSent;
+    FMahjongNextMs = FMahjongNowMs + kHallStepMs;
+    return;
+  }
   const auto seat = static_cast<uint8_t>(m[4]);
   switch (code) {
     case '+': {

@@ -5,13 +5,12 @@
 #include <cstdlib>
 #include <utility>
 
+#include "engine/pictures/Mem8bit.h"
 #include "engine/util/EngineLog.h"
 #include "engine/util/FrameClock.h"
 #include "hud/NoteForm.h"
 #include "net/requests/MahjongRequests.h"
 #include "scene/SceneCtrl.h"
-#include "ui/WidgetPaint.h"
-#include "ui/kits/ScreenPicDraw.h"
 #include "world/PlayerManager.h"
 
 namespace mj_table {
@@ -80,8 +79,6 @@ struct TTally {
   }
 };
 
-constexpr int kMjTileW = 26, kMjTileH = 36, kMjLineH = 18;
-
 }  // namespace mj_table
 
 
@@ -90,6 +87,7 @@ constexpr int kMjTileW = 26, kMjTileH = 36, kMjLineH = 18;
 TQOR_Mj::TQOR_Mj(std::vector<int32_t> Players, int32_t Own, uint16_t TableNo)
     : FPlayers(std::move(Players)), FOwnId(Own) {
   FTableNo = static_cast<uint8_t>(TableNo);
+  LoadPictures();
   Reset();
 }
 
@@ -694,10 +692,13 @@ void TQOR_Mj::Tick(int32_t, int32_t) {
       FTurnTimer = std::make_unique<QORTime>();
       return;
     }
+    FCountdownEnded = false;
     if (!SeatIsOwn(FOwnSeat) || FCountdown >= 5) return;
     FStartTimer->StartInterval();
     if (!FStartTimer->IntervalPassed(1000)) return;
     ++FCountdown;
+    // The page still shows the 0 of this last step.
+    FCountdownEnded = FCountdown >= 5;
     if (FCountdown >= 5 && !FStartSent && SeatIsOwn(1)) SendStart();
     return;
   }
@@ -721,43 +722,4 @@ void TQOR_Mj::Tick(int32_t, int32_t) {
     SendFlowers(flowers);
     ClearActions();
   }
-}
-
-void TQOR_Mj::Draw() {
-  // The table and each tile of the own hand are interface pictures along the table's
-  // lower edge; the other seats, the river and the patterns show as tile codes.
-  auto join = [](const std::vector<std::string>& l) {
-    std::string s;
-    for (const std::string& t : l) s += (s.empty() ? "" : " ") + t;
-    return s;
-  };
-  ScreenDrawPicture(WidgetPaint().PictureNo("mj_table"), 0, 0);
-  const int tile = WidgetPaint().PictureNo("mj_tile");
-  constexpr int kHandLeft = 270, kHandTop = 420 - mj_table::kMjTileH - 8;
-  std::vector<std::string> own = Hand(1);
-  if (FDrawnTile != 0) own.push_back(TileText(FDrawnTile));
-  for (size_t i = 0; i < own.size(); ++i) {
-    const int x = kHandLeft + static_cast<int>(i) * mj_table::kMjTileW + (FDrawnTile != 0 && i + 1 == own.size() ? 8 : 0);
-    ScreenDrawPicture(tile, x, kHandTop);
-    ScreenDrawText(x + 4, kHandTop + 10, own[i], mj_table::kMjLineH, mj_table::kMjTileW, 0, 0, 1);
-  }
-  std::vector<std::string> lines;
-  for (uint8_t v = 1; v <= 4; ++v) {
-    const size_t i = v - 1u;
-    lines.push_back(FSeats[i].Name + " " + std::to_string(FSeats[i].Score) + ": " + join(FExposed[i]) +
-                    (FConcealedKongs[i].empty() ? "" : " | " + join(FConcealedKongs[i])) +
-                    (v != 1 && !FHands[i].empty() ? " = " + join(FHands[i]) : ""));
-  }
-  std::string river;
-  for (const TRiverSlot& r : FRiver)
-    if (r.Face != 0) river += (river.empty() ? "" : " ") + TileText(r.Tile());
-  lines.push_back(river);
-  std::string tai;
-  for (const std::string& c : FTaiCodes) tai += (tai.empty() ? "" : " ") + std::string(TaiName(TileOf(c)));
-  lines.push_back(tai);
-  if (FState == 1)
-    lines.push_back(FDiceRolling ? "倒数: " + std::to_string(5 - FCountdown) + " 秒"
-                                 : std::to_string(FDice[0]) + " " + std::to_string(FDice[1]) + " " + std::to_string(FDice[2]));
-  for (size_t i = 0; i < lines.size(); ++i)
-    ScreenDrawText(kHandLeft, 40 + static_cast<int>(i) * (mj_table::kMjLineH + 6), lines[i], mj_table::kMjLineH, 520, 0, 0xFFFF, 1);
 }

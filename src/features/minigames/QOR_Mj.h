@@ -20,6 +20,8 @@
 #include "features/minigames/QORTime.h"
 #include "scene/SmallGame.h"
 
+class Twb_Mem8bit;
+
 class TQOR_Mj : public ISmallGame {
  public:
   // Fixed limits of the model; writes past them are dropped with a log line.
@@ -109,12 +111,33 @@ class TQOR_Mj : public ISmallGame {
   void SendNoClaim();
 
   // ---- The frame ----
+  // Advances the start countdown, the dice's end, the turn countdown and sends the
+  // flowers found in the own hand.
   void Tick(int32_t MouseX, int32_t MouseY) override;
+  // The whole table into the screen picture (Paint).
   void Draw() override;
-  // The table's buttons and hand tiles (discard, claims, win, start, leave).
-  void MouseDown(int32_t, int32_t, int32_t, int32_t) override {
-    NotBuilt("features/minigames", "the mahjong table's clicks");
-  }
+  void Paint();
+  void PaintStart();
+  void PaintPlay();
+  void PaintRiver();
+  void PaintReveal();
+  void PaintTaiSheet();
+  void PaintPlayers(uint8_t Mode);
+  void PaintControls();
+  // Either button: the page's buttons, the action row, the hand tiles.
+  void MouseDown(int32_t Button, int32_t Shift, int32_t X, int32_t Y) override;
+  void MouseUp(int32_t Button, int32_t Shift, int32_t X, int32_t Y) override;
+  void MouseMove(int32_t Shift, int32_t X, int32_t Y) override;
+  // Where the own hand lies on the play page: entry N, and the drawn tile 10 pixels
+  // after the last entry. Concealed kongs before the hand push it right.
+  int HandX(int N) const;
+  int DrawnTileX() const { return HandX(static_cast<int>(FHands[0].size())) + 10; }
+  // The own hand entry under (X, Y) on the play page; -1 for none.
+  int HandTileAt(int32_t X, int32_t Y) const;
+  // Tiles a hidden hand of a view holds: 13 less its kongs and exposed melds.
+  int HiddenTiles(uint8_t View) const;
+  // The tile of the highest occupied river slot, 0 for none.
+  int32_t TopDiscard() const;
 
   std::vector<int32_t> FPlayers;
   int32_t FOwnId = 0;
@@ -151,6 +174,19 @@ class TQOR_Mj : public ISmallGame {
   std::array<int32_t, kTempSlots> FTemp{};
   // The claim mark (0 chow, 1 pung, 2 kong, 5 none, 255 a discard) and the view it shows at.
   uint8_t FClaimMark = 5, FClaimMarkPos = 0;
+
+  // The screen: the mouse, the drawn tile's arrow frame, the result sheet's page and
+  // the pressed look of its two arrows; the countdown's last step fell in this frame.
+  int32_t FMouseX = 0, FMouseY = 0;
+  uint8_t FArrowFrame = 0, FTaiPage = 0;
+  std::array<bool, 2> FPageArrowDown{};
+  bool FCountdownEnded = false;
+  // The portraits' blink limits draw from this generator.
+  uint32_t FRandom = 1;
+  // The table's pictures (see the window file for their keys); a missing one is
+  // never drawn.
+  std::vector<std::unique_ptr<Twb_Mem8bit>> FPics;
+  void LoadPictures();
 };
 
 // The table while it is open; null otherwise.
