@@ -22,6 +22,7 @@
 #include "shell/DemoServerClient.h"
 #include "support/SentBytes.h"
 #include "ui/Button.h"
+#include "ui/CloseButton.h"
 #include "ui/Editor.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
