@@ -61,11 +61,12 @@ struct DiceTablesRoad : TDemoServerClient {
 };
 
 TEST_F(DiceTablesRoad, TheSingleTableTakesAStakeThrowsAndGivesItBackOnLeaving) {
-  const uint32_t money = wb_Role1->FMoney;
-  ASSERT_GE(money, 1'000u);
   ASSERT_TRUE(Choose(0));
   ASSERT_TRUE(Until([] { return SingleDiceTable() != nullptr; }));
   TSC_DiceHandle& t = *SingleDiceTable();
+  // The player sits down with the money the server keeps.
+  const uint32_t money = wb_Role1->FMoney;
+  ASSERT_GE(money, 1'000u);
   EXPECT_EQ(wb_SceneCtrl->FSceneKind, 4);
   ASSERT_TRUE(Until([&] { return t.FState == TSC_DiceHandle::kBetting; }));
   // Area 24 pays 1:1 on the local server's 3, 4, 5.
@@ -94,10 +95,10 @@ TEST_F(DiceTablesRoad, TheSingleTableTakesAStakeThrowsAndGivesItBackOnLeaving) {
 }
 
 TEST_F(DiceTablesRoad, ThePartyTableIsLedWonAndLeft) {
-  const uint32_t money = wb_Role1->FMoney;
   ASSERT_TRUE(Choose(1));
   ASSERT_TRUE(Until([] { return PartyDiceTable() != nullptr; }));
   TSC_MultiDiceHandle& t = *PartyDiceTable();
+  const uint32_t money = wb_Role1->FMoney;
   ASSERT_TRUE(t.FHasParty);
   EXPECT_EQ(t.FState, 0);
   EXPECT_EQ(t.FPlayers[1], 20201u);

@@ -962,6 +962,7 @@ class TDevSession {
   // (171/9). A second stake calls the table off (171/7). Leaving (7D 00) is noted.
   bool OnDiceRequest(const std::string& message);
   bool OnDiceDealer(int event);
+  void SendDiceMoney();
   std::vector<uint32_t> FDicePartners;
   bool FDiceOwnTurnGiven = false, FDicePlayed = false;
   uint32_t FDiceStake = 0;

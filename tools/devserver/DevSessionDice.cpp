@@ -10,6 +10,7 @@
 namespace {
 
 constexpr uint8_t kDiceOpen = 154, kDiceThrow = 155, kPartyDice = 171;
+constexpr uint8_t kRoleValues = 123, kMoneyValue = 60;
 constexpr uint16_t kDiceParty = 901;
 constexpr int kPaidArea = 24;
 // The partners' throws, and the player's, which beats them.
@@ -17,6 +18,11 @@ constexpr uint8_t kPartnerDice[2][2] = {{2, 3}, {4, 1}};
 constexpr uint8_t kOwnDice[2] = {5, 6};
 
 }  // namespace
+
+// The tables settle against the money the server keeps: the player sits down with it.
+void TDevSession::SendDiceMoney() {
+  Send(kRoleValues, devbytes::Byte(kMoneyValue) + devbytes::Byte(1) + IntToBytes(FRoleMoney));
+}
 
 bool TDevSession::OnDiceDealer(int event) {
   if (event != fixtures::DemoPartyDiceEvent) return false;
@@ -32,6 +38,7 @@ bool TDevSession::OnDiceDealer(int event) {
   for (uint32_t id : FDicePartners) Send(47, devbytes::Byte(1) + IntToBytes(id) + IntToBytes(FOwnId));
   FDiceOwnTurnGiven = FDicePlayed = false;
   FDiceStake = 0;
+  SendDiceMoney();
   Send(kDiceOpen, devbytes::Byte(3));
   Log("   a party of the player and two partners sits down at the party dice table");
   return true;
@@ -44,10 +51,12 @@ bool TDevSession::OnDiceRequest(const std::string& m) {
   const uint8_t sub = m.size() > 1 ? static_cast<uint8_t>(m[1]) : 0;
   if (code == 0x7D) {
     if (sub == 1) {
+      SendDiceMoney();
       Send(kDiceOpen, devbytes::Byte(1));
       Log("   the single dice table opens");
     } else if (sub == 2 && !FDicePartners.empty()) {
       FDiceOwnTurnGiven = FDicePlayed = false;
+      SendDiceMoney();
       Send(kDiceOpen, devbytes::Byte(3));
       Log("   the party dice table opens");
     } else if (sub == 0) {
