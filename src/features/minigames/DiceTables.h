@@ -4,7 +4,7 @@
 // leader sets a stake, the members confirm it and everyone throws two dice in turn.
 // The server throws and settles; the tables keep the stakes, the states and what the
 // server said, draw it and take the player's clicks. One table of each kind at most:
-// DiceTables.cpp owns them (OpenDiceTable, LeaveDiceTable) and points wb_DiceHandle
+// DiceTables.cpp owns them (OpenDiceTable, CloseDiceTable) and points wb_DiceHandle
 // and wb_MultiDiceHandle at them.
 #include <array>
 #include <cstdint>
