@@ -222,8 +222,9 @@ void Twb_SceneCtrl::RunEffect() {
       break;
     case 25:
       if (Restricted()) break;
+      // The effect waits at the head of the queue: the dice table the server opens
+      // takes it off when the player leaves it.
       if (wb_MsgSender) SendDiceCommand(*wb_MsgSender, 1);
-      EndUnbuiltWait("features/minigames", "dice table");
       return;
     case 27:
       if (RunSpecialService(e, Restricted())) return;

@@ -16,7 +16,7 @@ std::string Utf8(const char8_t* text) { return reinterpret_cast<const char*>(tex
 
 TEST(Scenario, TheDemoScenarioReads) {
   const TScenario s = DemoScenario();
-  EXPECT_EQ(s.Accounts.size(), 21u);
+  EXPECT_EQ(s.Accounts.size(), 22u);
   // The two game masters.
   for (const auto& [name, id] : {std::pair{"gmaster", 120u}, std::pair{"gmwatch", 305u}}) {
     const auto a = std::find_if(s.Accounts.begin(), s.Accounts.end(), [&](const TScenarioAccount& x) { return x.Name == name; });
@@ -26,10 +26,13 @@ TEST(Scenario, TheDemoScenarioReads) {
   }
   EXPECT_EQ(s.Rolls.size(), 3u);
   EXPECT_EQ(s.Walkers.size(), 2u);
-  // The pedlar waits for the trade account's login, the sailor for the captain's.
-  ASSERT_EQ(s.AccountWalkers.size(), 2u);
+  // The pedlar waits for the trade account's login, the sailor for the captain's, the
+  // two dice partners for the dice player's.
+  ASSERT_EQ(s.AccountWalkers.size(), 4u);
   EXPECT_EQ(s.AccountWalkers[0].Account, "trade");
   EXPECT_EQ(s.AccountWalkers[1].Account, "captain");
+  EXPECT_EQ(s.AccountWalkers[2].Account, "dice");
+  EXPECT_EQ(s.AccountWalkers[3].Account, "dice");
   EXPECT_EQ(s.Map, 1000);
   // The element scene is the demo folder's, and the character arrives on a free cell.
   EXPECT_EQ(s.Scene, fixtures::kDemoSceneMap);

@@ -89,9 +89,9 @@ TEST_F(PastimeMessages, TheLotteryChatFollowsItsSwitch) {
   EXPECT_EQ(Chat(), std::vector<std::string>{"<字花>: abc"});
 }
 
-// The party table: seats leave and the ones behind move up; bets, confirmations,
+// The party table: players leave and the ones behind move up; stakes, confirmations,
 // dice and the two ends.
-TEST_F(PastimeMessages, ThePartyTableKeepsItsSeatsStatesAndMoney) {
+TEST_F(PastimeMessages, ThePartyTableKeepsItsPlayersStatesAndMoney) {
   Dispatch(171, U8(4) + U32(100));  // no table yet: ignored
   EXPECT_EQ(wb_MultiDiceHandle, nullptr);
   wb_SceneCtrl->FSceneKind = 0;
@@ -102,42 +102,44 @@ TEST_F(PastimeMessages, ThePartyTableKeepsItsSeatsStatesAndMoney) {
   TSC_MultiDiceHandle& t = Party();
   Dispatch(154, U8(3));  // a second start changes nothing
   EXPECT_EQ(&Party(), &t);
-  const int32_t ids[] = {500, 501, kOwn, 503, 504};
-  for (int i = 0; i < 5; ++i) t.FSeats[i].Id = ids[i];
-  t.FSeats[3].Value = 9;
-  t.FSeats[4].Byte = 2;
+  const uint32_t ids[] = {500, 501, kOwn, 503, 504};
+  for (size_t i = 0; i < 5; ++i) t.FPlayers[i] = ids[i];
+  t.FPoints[3] = 9;
+  t.FConfirmed[4] = true;
 
-  Dispatch(171, U8(2) + U32(kOwn));  // seat 3 of 5 leaves
-  EXPECT_EQ(t.FSeats[2].Id, 503);
-  EXPECT_EQ(t.FSeats[2].Value, 9);
-  EXPECT_EQ(t.FSeats[3].Id, 504);
-  EXPECT_EQ(t.FSeats[3].Byte, 2);
-  EXPECT_EQ(t.FSeats[4].Id, 0);
-  EXPECT_EQ(t.FSeats[6].Id, 0);
+  Dispatch(171, U8(2) + U32(kOwn));  // the third of five leaves
+  EXPECT_EQ(t.FPlayers[2], 503u);
+  EXPECT_EQ(t.FPoints[2], 9);
+  EXPECT_EQ(t.FPlayers[3], 504u);
+  EXPECT_TRUE(t.FConfirmed[3]);
+  EXPECT_EQ(t.FPlayers[4], 0u);
+  EXPECT_FALSE(t.FConfirmed[4]);
+  EXPECT_EQ(t.FPlayers[6], 0u);
 
   t.FState = 1;
   Dispatch(171, U8(4) + U32(300));
   EXPECT_EQ(t.FState, 2);
   EXPECT_EQ(t.FPot, 300);
-  EXPECT_TRUE(t.FSeats[0].Confirmed);
+  EXPECT_TRUE(t.FConfirmed[0]);
   Dispatch(171, U8(1) + U32(503));
-  EXPECT_TRUE(t.FSeats[2].Confirmed);
+  EXPECT_TRUE(t.FConfirmed[2]);
   EXPECT_EQ(t.FPot, 600);
   EXPECT_EQ(t.FState, 2);  // not the own id
 
   Dispatch(171, U8(10) + U8(0) + U32(900));
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"已有人确认赌注不可变更赌注"});
-  EXPECT_EQ(t.FBet, 300);
+  EXPECT_EQ(t.FStake, 300);
   EXPECT_EQ(t.FPot, 600);
   Dispatch(171, U8(10) + U8(1) + U32(900));
-  EXPECT_EQ(t.FBet, 900);
+  EXPECT_EQ(t.FStake, 900);
   EXPECT_EQ(t.FPot, 900);
 
   Dispatch(171, U8(3) + U32(504) + U8(3) + U8(5));
   EXPECT_EQ(t.FState, 6);
-  EXPECT_EQ(t.FSeats[3].Value, 8);
+  EXPECT_EQ(t.FPoints[3], 8);
   Dispatch(171, U8(5) + U32(4321));
   EXPECT_EQ(Role().FMoney, 4321u);
+  EXPECT_EQ(t.FResultMoney, 4321);
   const std::pair<uint8_t, uint8_t> phases[] = {{6, 5}, {8, 4}, {9, 8}};
   for (auto [sub, state] : phases) {
     Dispatch(171, U8(sub));
@@ -154,22 +156,23 @@ TEST_F(PastimeMessages, ThePartyTableKeepsItsSeatsStatesAndMoney) {
   EXPECT_EQ(wb_MultiDiceHandle, nullptr);
 }
 
-// The single table's throw: the win is the new money less the money before and the
-// stake.
-TEST_F(PastimeMessages, TheSingleTableStoresTheDiceAndTheWin) {
+// The single table's throw: the net is the new money less the money before the
+// stakes went down (the money in hand and the stake).
+TEST_F(PastimeMessages, TheSingleTableStoresTheDiceAndTheNet) {
   Dispatch(155, U8(1) + U8(2) + U8(3) + U32(900));  // no table: ignored
   EXPECT_NE(Role().FMoney, 900u);
-  Role().FMoney = 1000;
+  Role().FMoney = 900;
   Dispatch(154, U8(1));
   auto* t = static_cast<TSC_DiceHandle*>(wb_DiceHandle);
   ASSERT_NE(t, nullptr);
   EXPECT_EQ(wb_SceneCtrl->FDiceKind, 0);
-  t->FStake = 100;
+  t->FAreas[24].Stake = 100;
+  t->FTotalStake = 100;
   Dispatch(155, U8(6) + U8(5) + U8(4) + U32(1300));
   EXPECT_EQ(t->FState, 2);
   EXPECT_EQ(t->FDice[0], 6);
   EXPECT_EQ(t->FDice[2], 4);
-  EXPECT_EQ(t->FWin, 200);
+  EXPECT_EQ(t->FNet, 300);
   EXPECT_EQ(Role().FMoney, 1300u);
 }
 

@@ -21,6 +21,7 @@
 #include "scene/SceneCtrl.h"
 #include "shell/DemoServerClient.h"
 #include "ui/Button.h"
+#include "ui/CloseButton.h"
 #include "ui/Cursor.h"
 #include "ui/OKCancelForm.h"
 #include "world/Man.h"

@@ -192,6 +192,7 @@ void TDevSession::Handle(const std::string& m) {
   if (OnTowerShot(m)) return;
   if (OnSmallGameRequest(m)) return;
   if (OnServiceRoomRequest(m)) return;
+  if (OnDiceRequest(m)) return;
   switch (code) {
     case 0x8A: OnWeddingRequest(m); break;
     case 0x01:

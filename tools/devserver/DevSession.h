@@ -996,6 +996,22 @@ class TDevSession {
   // 172/9), renamed (9F 01) and discarded (9F 05); the stable's slots still kept.
   void OnHorseRequest(const std::string& message);
   std::vector<uint8_t> FStableSlots{1, 2, 3};
+  // The dice tables (DevSessionDice.cpp). The dice effect (7D 01) opens the single
+  // table (154/1); its bets (7E) are always thrown 3, 4, 5, which pays area 24 at 1:1
+  // (155 with the money after). The dice dealer's party event (an event check) forms a
+  // party of the player and the account's two walkers and opens the party table
+  // (154/3), as the command panel's party pastime (7D 02) does for a party so formed.
+  // At the party table the player leads: a stake (87 01) is set (171/4) and both
+  // partners confirm it (171/1); the start (87 03) brings the partners' throws (171/3)
+  // and the player's turn (171/6); the player's throw (87 03) is a 5 and a 6 (171/3);
+  // once it is shown (87 04) the server pays the pot (171/5) and ends the game
+  // (171/9). A second stake calls the table off (171/7). Leaving (7D 00) is noted.
+  bool OnDiceRequest(const std::string& message);
+  bool OnDiceDealer(int event);
+  void SendDiceMoney();
+  std::vector<uint32_t> FDicePartners;
+  bool FDiceOwnTurnGiven = false, FDicePlayed = false;
+  uint32_t FDiceStake = 0;
   // The small games' traffic, noted only (DevSessionSmallGames.cpp): a game starts
   // (8A 0F) and ends (8A 13), its NPC talk waits and goes on (24 05), a practice result
   // (6E) and a contest result (31 7C). True when the message was one of them.
