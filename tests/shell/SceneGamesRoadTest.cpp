@@ -239,6 +239,16 @@ TEST_F(SceneGamesRoad, EveryDifferenceSpottedInFiveRoundsWinsThePraise) {
 // The challenge master's games: his replies, the table they leave and his word.
 struct ChallengeRoad : SceneGamesRoad {
   ISmallGame* Play(int Reply) { return SceneGamesRoad::Play("闯关师傅", Reply); }
+  // Reply Reply's game, which must be number Game, its rules closed by a click on
+  // nothing; null when it did not start.
+  template <class TGame>
+  TGame* StartPast(int Reply, uint32_t Game, int X, int Y) {
+    auto* g = dynamic_cast<TGame*>(Play(Reply));
+    if (!g || wb_SceneCtrl->FSmallGame != Game) return nullptr;
+    Frames(1);
+    Press(X, Y);
+    return g->FStarted ? g : nullptr;
+  }
   void Press(int x, int y) {
     Push(THostEventKind::MouseDown, x, y);
     Push(THostEventKind::MouseUp, x, y);
@@ -278,12 +288,8 @@ TPoint OnlyUnder(const Twix_PassRiver& g, int I) {
 }
 
 TEST_F(ChallengeRoad, TheRiverIsCrossedInSeventeenTrips) {
-  auto* g = dynamic_cast<Twix_PassRiver*>(Play(0));
+  auto* g = StartPast<Twix_PassRiver>(0, 31, 700, 550);
   ASSERT_NE(g, nullptr);
-  EXPECT_EQ(wb_SceneCtrl->FSmallGame, 31u);
-  Frames(1);
-  Press(700, 550);  // the rules give way to the river
-  ASSERT_TRUE(g->FStarted);
   const std::vector<std::vector<int>> trips = river_test::ShortestTrips();
   ASSERT_EQ(trips.size(), 17u);
   for (size_t t = 0; t < trips.size(); ++t) {
@@ -312,12 +318,8 @@ TEST_F(ChallengeRoad, TheRiverIsCrossedInSeventeenTrips) {
 }
 
 TEST_F(ChallengeRoad, TheFirstAssassinLeftToStrikeFailsTheRun) {
-  auto* g = dynamic_cast<Twix_KillAssassin*>(Play(1));
+  auto* g = StartPast<Twix_KillAssassin>(1, 30, 700, 60);
   ASSERT_NE(g, nullptr);
-  EXPECT_EQ(wb_SceneCtrl->FSmallGame, 30u);
-  Frames(1);
-  Press(700, 60);
-  ASSERT_TRUE(g->FStarted);
   ASSERT_TRUE(Until([g] { return g->FOver; }, 300));
   EXPECT_TRUE(g->FFailed);
   EXPECT_EQ(g->FKills, 0);
@@ -374,12 +376,8 @@ TEST_F(ChallengeRoad, TheFirstLevelOfDollsIsFoundAndTheSecondRunsOut) {
 }
 
 TEST_F(ChallengeRoad, CirclesLeftUnattendedRunEmpty) {
-  auto* g = dynamic_cast<Twix_InterForce*>(Play(4));
+  auto* g = StartPast<Twix_InterForce>(4, 29, 700, 550);
   ASSERT_NE(g, nullptr);
-  EXPECT_EQ(wb_SceneCtrl->FSmallGame, 29u);
-  Frames(1);
-  Press(700, 550);
-  ASSERT_TRUE(g->FStarted);
   ASSERT_TRUE(Until([g] { return g->FFailed; }, 800));
   EXPECT_EQ(wb_SmallGameResult, 0);
   ExpectEnd(false);
