@@ -6,23 +6,37 @@
 // the master comforts the player. The ball-game elder's duel is steered with the arrow
 // keys until the player's well fills up; his fly swarm falls to one stab; his quick
 // blade is won by typing the arrows shown, five times; his five pictures give up
-// every difference to the player's clicks.
+// every difference to the player's clicks. The challenge master's river is crossed in
+// seventeen trips by clicking people onto the raft, the go button and the people off
+// again (some 2,500 frames: a minute of game time); his assassin run's first assassin
+// is left to strike; his dice are thrown on even; his first level of mud dolls is
+// clicked clean before the clock runs out on the second; his inner-force circles
+// drain while nobody clicks. Each of his games leaves its table with the two
+// game-hall requests and he praises or comforts the player.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "ErrorLogCapture.h"
+#include "engine/pictures/LightMasks.h"
+#include "engine/pictures/ScreenPics.h"
 #include "features/minigames/CarveBee.h"
 #include "features/minigames/FastBlade.h"
 #include "features/minigames/FindError.h"
+#include "features/minigames/FindDirtDoll.h"
 #include "features/minigames/FlapFly.h"
+#include "features/minigames/InterForce.h"
+#include "features/minigames/KillAssassin.h"
 #include "features/minigames/MagicBall.h"
+#include "features/minigames/OddEvenGame.h"
+#include "features/minigames/PassRiver.h"
 #include "fixtures/DemoGame.h"
 #include "hud/TalkForm.h"
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
 #include "shell/DemoServerClient.h"
+#include "support/RiverTrips.h"
 #include "ui/Cursor.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -220,6 +234,153 @@ TEST_F(SceneGamesRoad, EveryDifferenceSpottedInFiveRoundsWinsThePraise) {
   ASSERT_TRUE(Until([] { return wb_SceneCtrl->FSceneKind != 3; }, 400));
   ASSERT_TRUE(Until([this] { return wb_TalkForm->Visible && Said("后生可畏，老夫输得心服口服！"); }));
   EXPECT_EQ(logs.Text(), "");
+}
+
+// The challenge master's games: his replies, the table they leave and his word.
+struct ChallengeRoad : SceneGamesRoad {
+  ISmallGame* Play(int Reply) { return SceneGamesRoad::Play("闯关师傅", Reply); }
+  // Reply Reply's game, which must be number Game, its rules closed by a click on
+  // nothing; null when it did not start.
+  template <class TGame>
+  TGame* StartPast(int Reply, uint32_t Game, int X, int Y) {
+    auto* g = dynamic_cast<TGame*>(Play(Reply));
+    if (!g || wb_SceneCtrl->FSmallGame != Game) return nullptr;
+    Frames(1);
+    Press(X, Y);
+    return g->FStarted ? g : nullptr;
+  }
+  void Press(int x, int y) {
+    Push(THostEventKind::MouseDown, x, y);
+    Push(THostEventKind::MouseUp, x, y);
+    Frames(1);
+  }
+  int SeenBytes(const std::string& bytes) const {
+    int n = 0;
+    for (const TSeenRequest& r : server->Seen()) n += r.Message == bytes ? 1 : 0;
+    return n;
+  }
+  // The game is over: the table left, the master's word for the result.
+  void ExpectEnd(bool Won) {
+    ASSERT_TRUE(Until([] { return wb_SceneCtrl->FSceneKind != 3; }, 800));
+    const char* word = Won ? "好本事，这一关算你过了！" : "功亏一篑，改日再来闯吧。";
+    ASSERT_TRUE(Until([&] { return wb_TalkForm->Visible && Said(word); }));
+    // The two requests leave the throttled queue one after the other.
+    EXPECT_TRUE(Until([&] { return SeenBytes(std::string("\x98\x16\x05\x00", 4)) == 1; }, 100));
+    EXPECT_EQ(SeenBytes(std::string("\x98\xBE\x00\x03", 4)), 1);
+    EXPECT_EQ(logs.Text(), "");
+  }
+};
+
+// A point inside person I that no other person of the raft's bank covers.
+TPoint OnlyUnder(const Twix_PassRiver& g, int I) {
+  const Twix_RiverPerson& p = g.FPeople[static_cast<size_t>(I)];
+  for (int y = p.Hit.Top + 2; y < p.Hit.Bottom; y += 4)
+    for (int x = p.Hit.Left + 2; x < p.Hit.Right; x += 4) {
+      if (y < 0) continue;
+      bool alone = true;
+      for (int j = 0; j < Twix_PassRiver::kPeople; ++j) {
+        const Twix_RiverPerson& q = g.FPeople[static_cast<size_t>(j)];
+        if (j != I && q.Right == (g.FSide == 1) && q.Hit.Contains(x, y)) alone = false;
+      }
+      if (alone) return {x, y};
+    }
+  return {-1, -1};
+}
+
+TEST_F(ChallengeRoad, TheRiverIsCrossedInSeventeenTrips) {
+  auto* g = StartPast<Twix_PassRiver>(0, 31, 700, 550);
+  ASSERT_NE(g, nullptr);
+  const std::vector<std::vector<int>> trips = river_test::ShortestTrips();
+  ASSERT_EQ(trips.size(), 17u);
+  for (size_t t = 0; t < trips.size(); ++t) {
+    for (int who : trips[t]) {
+      const TPoint at = OnlyUnder(*g, who);
+      ASSERT_GE(at.X, 0) << t;
+      Press(at.X, at.Y);
+      ASSERT_TRUE(g->FPeople[static_cast<size_t>(who)].OnRaft) << t << " " << who;
+    }
+    Press(440, 440);  // go
+    ASSERT_TRUE(g->FMoving) << t;
+    if (t + 1 == trips.size()) break;
+    ASSERT_TRUE(Until([&] { return !g->FMoving; }, 100)) << t;
+    ASSERT_EQ(g->FRule, 0) << t;
+    for (int who : trips[t]) {
+      const TPoint at = OnlyUnder(*g, who);
+      Press(at.X, at.Y);
+      ASSERT_FALSE(g->FPeople[static_cast<size_t>(who)].OnRaft) << t << " " << who;
+    }
+  }
+  // The last crossing succeeds as the raft leaves.
+  Frames(3);
+  EXPECT_EQ(wb_SmallGameResult, 1);
+  EXPECT_FALSE(g->FFailed);
+  ExpectEnd(true);
+}
+
+TEST_F(ChallengeRoad, TheFirstAssassinLeftToStrikeFailsTheRun) {
+  auto* g = StartPast<Twix_KillAssassin>(1, 30, 700, 60);
+  ASSERT_NE(g, nullptr);
+  ASSERT_TRUE(Until([g] { return g->FOver; }, 300));
+  EXPECT_TRUE(g->FFailed);
+  EXPECT_EQ(g->FKills, 0);
+  ExpectEnd(false);
+}
+
+TEST_F(ChallengeRoad, TheDiceThrownOnEvenDecideTheMastersWord) {
+  auto* g = dynamic_cast<Twix_OddEvenGame*>(Play(2));
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(wb_SceneCtrl->FSmallGame, 21u);
+  Press(170, 170);  // even
+  EXPECT_TRUE(g->FChosen);
+  EXPECT_EQ(g->FChoice, 1);
+  Press(260, 440);  // throw
+  ASSERT_TRUE(Until([g] { return g->FRolling; }, 3));
+  ASSERT_TRUE(Until([g] { return g->FFinished; }, 200));
+  const bool won = g->DiceTotalIsEven() == 1;
+  EXPECT_EQ(wb_SmallGameResult, won ? 1 : 0);
+  ExpectEnd(won);
+}
+
+TEST_F(ChallengeRoad, TheFirstLevelOfDollsIsFoundAndTheSecondRunsOut) {
+  // The light masks the client's run loads at start-up.
+  struct TMasks {
+    TMasks() { LoadLightMasks(); }
+    ~TMasks() { FreeLightMasks(); }
+  } masks;
+  auto* g = dynamic_cast<Twix_FindDirtDollGame*>(Play(3));
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(wb_SceneCtrl->FSmallGame, 23u);
+  // The pause of ten seconds shows the dolls; then they are clicked one by one.
+  ASSERT_TRUE(Until([g] { return g->FClicksEnabled; }, 600));
+  for (int n = 0; n < 3 && g->FLevel == 1; ++n)
+    for (const Twix_MudDoll& d : g->FDolls)
+      if (!d.Found && !d.Hit.IsEmpty()) {
+        Press(d.X + 1, d.Y + 1);
+        break;
+      }
+  ASSERT_EQ(g->FLevel, 2);
+  EXPECT_TRUE(g->FPause);
+  // The second level's limit passes (its start put back, rather than forty seconds of
+  // frames).
+  g->FLevelStart -= 39'000;
+  ASSERT_TRUE(Until([g] { return !g->FClicksEnabled && !g->FPause; }, 100));
+  EXPECT_EQ(wb_SmallGameResult, 0);
+  // The missed dolls are lit, the spots kept to the light picture at its corners.
+  g->FDolls[0].X = 795, g->FDolls[0].Y = 595;
+  g->FDolls[1].X = 2, g->FDolls[1].Y = 3;
+  Frames(1);
+  const auto light = [](int x, int y) { return wb_LightPic->Row(y)[x]; };
+  EXPECT_GT(light(795, 595), 64);
+  EXPECT_GT(light(2, 3), 64);
+  ExpectEnd(false);
+}
+
+TEST_F(ChallengeRoad, CirclesLeftUnattendedRunEmpty) {
+  auto* g = StartPast<Twix_InterForce>(4, 29, 700, 550);
+  ASSERT_NE(g, nullptr);
+  ASSERT_TRUE(Until([g] { return g->FFailed; }, 800));
+  EXPECT_EQ(wb_SmallGameResult, 0);
+  ExpectEnd(false);
 }
 
 }  // namespace

@@ -20,6 +20,16 @@ bool TDevSession::OnSmallGameRequest(const std::string& m) {
         std::to_string(static_cast<uint8_t>(m[6])));
     return true;
   }
+  // The rules-screen games leave their table and then the hall's small game.
+  if (code == 0x98 && sub == 0xBE && m.size() == 4) {
+    Log("   the player leaves table " + std::to_string(static_cast<uint8_t>(m[2])) + " (kind " +
+        std::to_string(static_cast<uint8_t>(m[3])) + ")");
+    return true;
+  }
+  if (code == 0x98 && sub == 0x16 && m.size() == 4 && m[2] == 5 && m[3] == 0) {
+    Log("   the player leaves the hall's small game");
+    return true;
+  }
   if (code == 0x31 && sub == 0x7C && m.size() == 9) {
     Log("   contest result: " + std::to_string(devbytes::Le16At(m, 2)) + " " + std::to_string(devbytes::Le16At(m, 4)) +
         " " + std::to_string(devbytes::Le16At(m, 6)) + (m[8] == 0 ? ", won" : ", lost"));

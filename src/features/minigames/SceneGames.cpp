@@ -3,8 +3,13 @@
 #include "features/minigames/CarveBee.h"
 #include "features/minigames/FastBlade.h"
 #include "features/minigames/FindError.h"
+#include "features/minigames/FindDirtDoll.h"
 #include "features/minigames/FlapFly.h"
+#include "features/minigames/InterForce.h"
+#include "features/minigames/KillAssassin.h"
 #include "features/minigames/MagicBall.h"
+#include "features/minigames/OddEvenGame.h"
+#include "features/minigames/PassRiver.h"
 #include "features/minigames/QOR_WantCake.h"
 #include "features/minigames/SkillGames.h"
 
@@ -19,8 +24,14 @@ std::unique_ptr<ISmallGame> MakeSceneSmallGame(uint32_t Game, int32_t /*Setup*/)
       duel->FOpponent = true;
       return duel;
     }
+    case 21: return std::make_unique<Twix_OddEvenGame>();
+    case 23: return std::make_unique<Twix_FindDirtDollGame>();
     case 27: return std::make_unique<Tdg_FlapFly>();
     case 28: return std::make_unique<TIbb_FastBlade>();
+    case 29: return std::make_unique<Twix_InterForce>();
+    case 30:
+    case 61: return std::make_unique<Twix_KillAssassin>(Game);
+    case 31: return std::make_unique<Twix_PassRiver>();
     case 32: return std::make_unique<TMorvo_FindError>();
     default: return MakeSkillGame(Game);
   }
