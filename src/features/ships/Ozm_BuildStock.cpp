@@ -1,11 +1,13 @@
 // The construction's warehouse window and the ship windows' channel pop-up.
 #include "features/ships/Ozm_BuildStock.h"
 
+
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/util/FrameClock.h"
+#include "features/ships/Ozm_BoatMenuTemp.h"
 #include "features/ships/Ozm_BuildShip.h"
 #include "features/ships/ShipTables.h"
 #include "hud/ControlForm.h"
@@ -13,6 +15,7 @@
 #include "hud/NoteForm.h"
 #include "hud/SelectTalkerForm.h"
 #include "net/requests/ShipBuildRequests.h"
+#include "net/requests/ShipsRequests.h"
 #include "ui/Button.h"
 #include "ui/Editor.h"
 #include "ui/MenuHandler.h"
@@ -456,28 +459,9 @@ void TOzm_BuildStock::UpdateTimeBars() {
 
 // ---- Chat ----
 
-void TOzm_BuildStock::OnChatEnter() {
-  Twb_ControlForm* panel = wb_ControlForm;
-  if (!panel || !panel->FChatEditor) return;
-  panel->FChatEditor->SetText(FChatEditor->Text);
-  panel->SendChatLine();
-  // The panel clears its line once it went out.
-  if (panel->FChatEditor->Text != FChatEditor->Text) FChatEditor->Clear();
-}
-
-void TOzm_BuildStock::OnChatPrev() {
-  Twb_ControlForm* panel = wb_ControlForm;
-  if (!panel || !panel->FChatEditor) return;
-  panel->HistoryBack();
-  FChatEditor->SetText(panel->FChatEditor->Text);
-}
-
-void TOzm_BuildStock::OnChatNext() {
-  Twb_ControlForm* panel = wb_ControlForm;
-  if (!panel || !panel->FChatEditor) return;
-  panel->HistoryForward();
-  FChatEditor->SetText(panel->FChatEditor->Text);
-}
+void TOzm_BuildStock::OnChatEnter() { MirrorChatEnter(*FChatEditor); }
+void TOzm_BuildStock::OnChatPrev() { MirrorChatHistory(*FChatEditor, true); }
+void TOzm_BuildStock::OnChatNext() { MirrorChatHistory(*FChatEditor, false); }
 
 void TOzm_BuildStock::SetChannel(int32_t Index) {
   if (Index < 0 || Index > 8) return;
@@ -543,6 +527,9 @@ void TOzm_ChannelPop::MouseDown(TShiftState, int X, int Y) {
   if (row < 0) return;
   if (FKind == 1) {
     if (TOzm_BuildStock* w = wb_BuildStock) w->PickChannel(row);
+  }
+  if (FKind == 3) {
+    if (TOzm_BoatMenuTemp* menu = wb_BoatMenuTemp) menu->SetChannel(row);
   }
   if (TOzm_BuildStock* w = wb_BuildStock) w->HideFourRowButtonsForClassOne();
 }
