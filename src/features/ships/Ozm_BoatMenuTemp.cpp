@@ -4,6 +4,7 @@
 #include "features/ships/Ozm_BuildStock.h"
 #include "features/ships/Ozm_WorkerPop.h"
 #include "features/ships/SeaMaps.h"
+#include "hud/PanelStandIn.h"
 #include "hud/ControlForm.h"
 #include "hud/DlgButton.h"
 #include "hud/SelectTalkerForm.h"
@@ -65,13 +66,8 @@ TOzm_BoatMenuTemp::TOzm_BoatMenuTemp() {
   FEditor->OnPageUp = [this](uint16_t&, TShiftState) { OnEditorPrev(); };
   FEditor->OnPageDown = [this](uint16_t&, TShiftState) { OnEditorNext(); };
   // The channel button takes the panel's list, channel and caption.
-  const Twb_ControlForm* panel = wb_ControlForm;
-  FChannelButton = new Twb_DlgButton(this, panel && panel->FChannelButton && panel->FChannelButton->FTableList, false);
+  FChannelButton = NewPanelChannelButton(this, false);
   FChannelButton->SetBounds(158, 137, 76, 20);
-  FChannelButton->Visible = true;
-  FChannelButton->Enabled = true;
-  if (panel && panel->FChannelButton) FChannelButton->FNames = panel->FChannelButton->FNames;
-  FChannelButton->SetIndex(panel ? panel->FChannel : 0);
   FChannelButton->OnStep = [this](int32_t Index) {
     MirrorChannel(Index);
     if (wb_MenuHandler) wb_MenuHandler->SetFocus(FEditor);
@@ -110,23 +106,6 @@ void TOzm_BoatMenuTemp::Close() {
   if (wb_BoatMenuTemp == this) wb_BoatMenuTemp = nullptr;
   if (wb_GameSession) wb_GameSession->Release(this);
   DismissForm(this);
-}
-
-void MirrorChatEnter(Twb_Editor& Line) {
-  Twb_ControlForm* panel = wb_ControlForm;
-  if (!panel || !panel->FChatEditor) return;
-  panel->FChatEditor->SetText(Line.Text);
-  panel->SendChatLine();
-  // The panel clears its line once it went out; a line it kept stays here too.
-  if (panel->FChatEditor->Text != Line.Text) Line.Clear();
-}
-
-void MirrorChatHistory(Twb_Editor& Line, bool Back) {
-  Twb_ControlForm* panel = wb_ControlForm;
-  if (!panel || !panel->FChatEditor) return;
-  if (Back) panel->HistoryBack();
-  else panel->HistoryForward();
-  Line.SetText(panel->FChatEditor->Text);
 }
 
 void TOzm_BoatMenuTemp::OnEditorEnter() { MirrorChatEnter(*FEditor); }

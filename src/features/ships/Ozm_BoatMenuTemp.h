@@ -69,8 +69,3 @@ inline TOzm_BoatMenuTemp* wb_BoatMenuTemp = nullptr;
 void OpenRideShipMenu();
 void CloseRideShipMenu();
 
-// The chat line of a window that stands in for the control panel: Enter hands the
-// line to the panel, which sends it under its rules (the line is cleared only when
-// the panel sent and cleared its own); Page Up and Down step the panel's history.
-void MirrorChatEnter(Twb_Editor& Line);
-void MirrorChatHistory(Twb_Editor& Line, bool Back);

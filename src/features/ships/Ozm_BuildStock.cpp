@@ -10,6 +10,7 @@
 #include "features/ships/Ozm_BoatMenuTemp.h"
 #include "features/ships/Ozm_BuildShip.h"
 #include "features/ships/ShipTables.h"
+#include "hud/PanelStandIn.h"
 #include "hud/ControlForm.h"
 #include "hud/DlgButton.h"
 #include "hud/NoteForm.h"
@@ -92,13 +93,8 @@ TOzm_BuildStock::TOzm_BuildStock() {
     if (FChannelPop) FChannelPop->PopupAt(0, 0);
   });
   // The channel button takes the panel's list, channel and caption.
-  const Twb_ControlForm* panel = wb_ControlForm;
-  FChannelButton = new Twb_DlgButton(this, panel && panel->FChannelButton && panel->FChannelButton->FTableList, false);
+  FChannelButton = NewPanelChannelButton(this, false);
   FChannelButton->SetBounds(173, 13, 76, 20);
-  FChannelButton->Visible = true;
-  FChannelButton->Enabled = true;
-  if (panel && panel->FChannelButton) FChannelButton->FNames = panel->FChannelButton->FNames;
-  FChannelButton->SetIndex(panel ? panel->FChannel : 0);
   FChannelButton->OnStep = [this](int32_t Index) {
     if (Twb_ControlForm* form = wb_ControlForm) {
       form->FChannel = Index;
