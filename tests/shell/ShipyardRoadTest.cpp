@@ -134,6 +134,9 @@ TEST_F(ShipyardRoad, AMarketShipIsViewedBoughtAndNamed) {
 }
 
 TEST_F(ShipyardRoad, TheFerryRideMenuChatsThroughTheHiddenPanel) {
+  // Two seconds since the last line the panel sent.
+  clock.Advance(2'000);
+  Frames(1);
   CartLinks().OpenShipMenu();
   ASSERT_NE(wb_BoatMenuTemp, nullptr);
   EXPECT_FALSE(wb_ControlForm->Visible);
@@ -148,6 +151,7 @@ TEST_F(ShipyardRoad, TheFerryRideMenuChatsThroughTheHiddenPanel) {
   EXPECT_EQ(wb_BoatMenuTemp->FEditor->Text, "again");
   EXPECT_EQ(wb_ControlForm->FChatEditor->Text, "again");
   clock.Advance(2'000);
+  Frames(1);
   Key(VK_RETURN);
   EXPECT_EQ(wb_BoatMenuTemp->FEditor->Text, "");
   ASSERT_TRUE(Until([&] { return SeenCarrying("again") == 1; }));
