@@ -88,9 +88,9 @@ TEST_F(ItemInfoRoad, RestingOnABagSlotDescribesItsItem) {
   // picture its label, every item's picture its name, the shorter log; the materials
   // merchant, one NPC more, moves the map's wandering figures, and so do the boards'
   // keepers, the face master, the money-house keeper, the stable keeper, the
-  // strong-box keeper, the carving master, the ball-game elder and the practice
-  // master, out of the view.
-  EXPECT_EQ(FrameHash(), 0x9b51f45fu) << std::hex << FrameHash();
+  // strong-box keeper, the carving master, the ball-game elder, the practice master
+  // and the shipwright, out of the view.
+  EXPECT_EQ(FrameHash(), 0x2745f774u) << std::hex << FrameHash();
 
   // The deed beside it names its plot, the suit stone shows its level; leaving the
   // slots closes the pop-up.

@@ -673,8 +673,9 @@ TEST_F(LoginWindows, FromTheLoginIntoTheWorldAndAClickThatWalks) {
   // teacher, the summit envoy, the fortune teller, the herald, the materials merchant,
   // the two other boards' keepers, the face master, the money-house keeper, the stable
   // keeper, the strong-box keeper, the carving master, the ball-game elder, the
-  // practice master, and the peddler and the forgetting master the server places.
-  EXPECT_EQ(wb_NPCManager->FCount, 26);
+  // practice master, the shipwright, and the peddler and the forgetting master the
+  // server places.
+  EXPECT_EQ(wb_NPCManager->FCount, 27);
   Twb_NPC& npc = *wb_NPCManager->GetByIndex(wb_NPCManager->FindByCode(1));
   EXPECT_EQ(npc.FName, "店小二");
   EXPECT_EQ(npc.FShown, 1);
@@ -814,9 +815,9 @@ TEST_F(LoginWindows, TheMastersServicesAndTheGuardsDoor) {
   ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_NPCManager && wb_SceneCtrl; }));
   // With the summit envoy, the fortune teller, the herald, the materials merchant, the
   // boards' keepers, the face master, the money-house keeper, the stable keeper, the
-  // strong-box keeper, the carving master, the ball-game elder, the practice master
-  // and the forgetting master.
-  ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FAwaitingPlacement == 0 && wb_NPCManager->FCount == 26; }));
+  // strong-box keeper, the carving master, the ball-game elder, the practice master,
+  // the shipwright and the forgetting master.
+  ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FAwaitingPlacement == 0 && wb_NPCManager->FCount == 27; }));
   Frames(5);
   auto clickNpc = [&](uint16_t code, const std::string& name) {
     Twb_NPC* npc = nullptr;
