@@ -5,6 +5,7 @@
 
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
+#include "hud/PanelStandIn.h"
 #include "hud/ChannelPop.h"
 #include "hud/CommandCommon.h"
 #include "items/ChatLink.h"
@@ -417,3 +418,22 @@ int32_t Twb_ControlForm::NextSwitchChannel(int32_t current, const std::array<uin
 }
 
 void Twb_ControlForm::SwitchChannelKey() { SetChannel(NextSwitchChannel(FChannel, ChatLink().ChannelSwitches())); }
+
+// ---- Windows in the panel's place ----
+
+void MirrorChatEnter(Twb_Editor& Line) {
+  Twb_ControlForm* panel = wb_ControlForm;
+  if (!panel || !panel->FChatEditor) return;
+  panel->FChatEditor->SetText(Line.Text);
+  panel->SendChatLine();
+  // The panel clears its line once it went out; a line it kept stays here too.
+  if (panel->FChatEditor->Text != Line.Text) Line.Clear();
+}
+
+void MirrorChatHistory(Twb_Editor& Line, bool Back) {
+  Twb_ControlForm* panel = wb_ControlForm;
+  if (!panel || !panel->FChatEditor) return;
+  if (Back) panel->HistoryBack();
+  else panel->HistoryForward();
+  Line.SetText(panel->FChatEditor->Text);
+}

@@ -2,6 +2,7 @@
 
 #include "items/ChatLink.h"
 #include "hud/ControlForm.h"
+#include "hud/PanelStandIn.h"
 #include "net/Commute.h"
 #include "world/SceneState.h"
 
@@ -41,4 +42,15 @@ void Twb_DlgButton::MouseDown(TShiftState, int, int) {
       NextIndex(FIndex, wb_GMFlag != 0, FTableList || GuestMode(), ChatLink().EditionLimitsChannels());
   SetIndex(next);
   if (OnStep) OnStep(next);
+}
+
+Twb_DlgButton* NewPanelChannelButton(Twb_GrBasic* Parent, bool GameMaster) {
+  const Twb_ControlForm* panel = wb_ControlForm;
+  const Twb_DlgButton* own = panel ? panel->FChannelButton : nullptr;
+  auto* b = new Twb_DlgButton(Parent, own && own->FTableList, GameMaster);
+  b->Visible = true;
+  b->Enabled = true;
+  if (own) b->FNames = own->FNames;
+  b->SetIndex(panel ? panel->FChannel : 0);
+  return b;
 }

@@ -9,6 +9,7 @@
 #include "hud/ChannelPop.h"
 #include "hud/ControlForm.h"
 #include "hud/DlgButton.h"
+#include "hud/PanelStandIn.h"
 #include "hud/NoteForm.h"
 #include "hud/SelectTalkerForm.h"
 #include "scene/SceneShips.h"
@@ -115,14 +116,8 @@ TOzm_CtrlBoat::TOzm_CtrlBoat() {
   FChatEdit->OnDown = [this](uint16_t&, TShiftState) { ChatNextLine(); };
 
   // The channel button takes over the panel's list, channel and caption.
-  const Twb_ControlForm* panel = wb_ControlForm;
-  FChannelButton = new Twb_DlgButton(this, panel && panel->FChannelButton && panel->FChannelButton->FTableList,
-                                     wb_GMFlag != 0);
+  FChannelButton = NewPanelChannelButton(this, wb_GMFlag != 0);
   FChannelButton->SetBounds(158, 137, 76, 20);
-  FChannelButton->Visible = true;
-  FChannelButton->Enabled = true;
-  if (panel && panel->FChannelButton) FChannelButton->FNames = panel->FChannelButton->FNames;
-  FChannelButton->SetIndex(panel ? panel->FChannel : 0);
   FChannelButton->OnStep = [this](int32_t Index) {
     if (wb_ControlForm) {
       wb_ControlForm->FChannel = Index;
@@ -224,26 +219,15 @@ void TOzm_CtrlBoat::SetAnchorHint(bool UnderWay) {
 // ---- Chat line ----
 
 void TOzm_CtrlBoat::ChatEnter() {
-  Twb_ControlForm* panel = wb_ControlForm;
-  if (!panel || !panel->FChatEditor || !FChatEdit) return;
-  panel->FChatEditor->SetText(FChatEdit->Text);
-  panel->SendChatLine();
-  // The panel clears its line once it went out.
-  if (panel->FChatEditor->Text != FChatEdit->Text) FChatEdit->Clear();
+  if (FChatEdit) MirrorChatEnter(*FChatEdit);
 }
 
 void TOzm_CtrlBoat::ChatPrevLine() {
-  Twb_ControlForm* panel = wb_ControlForm;
-  if (!panel || !panel->FChatEditor || !FChatEdit) return;
-  panel->HistoryBack();
-  FChatEdit->SetText(panel->FChatEditor->Text);
+  if (FChatEdit) MirrorChatHistory(*FChatEdit, true);
 }
 
 void TOzm_CtrlBoat::ChatNextLine() {
-  Twb_ControlForm* panel = wb_ControlForm;
-  if (!panel || !panel->FChatEditor || !FChatEdit) return;
-  panel->HistoryForward();
-  FChatEdit->SetText(panel->FChatEditor->Text);
+  if (FChatEdit) MirrorChatHistory(*FChatEdit, false);
 }
 
 void TOzm_CtrlBoat::ShowChannelPop() {

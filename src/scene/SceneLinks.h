@@ -175,6 +175,10 @@ class ISceneLinks {
     NotBuilt("features/houses", "going home");
     return false;
   }
+  // ---- The shipyard ----
+  // The shipyard menu of an event effect in its mode and entry set (63 the shipyard,
+  // 64 the harbour, 69 the short harbour menu); nothing while one is open.
+  virtual void OpenShipyardMenu(uint8_t /*mode*/, uint8_t /*type*/) { NotBuilt("features/ships", "shipyard menu"); }
 };
 
 // The installed links (a default set before the shell installs its own).

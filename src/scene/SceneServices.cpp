@@ -24,6 +24,7 @@
 #include "net/requests/ServiceRequests.h"
 #include "scene/Fep_Effect.h"
 #include "scene/Fep_EventPack.h"
+#include "scene/Ozm_CartLinks.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SceneLinks.h"
 #include "scene/SceneShips.h"
@@ -296,13 +297,24 @@ void SlotMachine(int service) {
     }
 }
 
-// Windows a group may not open: the main selection window, the eminent-fight chooser.
-void Ungrouped(int service) {
-  if (service == 123) {
-    if (OwnInGroup()) return Notice("请解散队伍");
-    return Window("features/contests", "eminent-fight chooser");
-  }
-  if (!OwnInGroup()) Window("features/contests", "main selection window");
+// A window a group may not open: the eminent-fight chooser.
+void Ungrouped(int) {
+  if (OwnInGroup()) return Notice("请解散队伍");
+  Window("features/contests", "eminent-fight chooser");
+}
+
+// The shipyard (63), the harbour (64: with consignment on the harbour map 66) and
+// the short harbour menu (69), for a player in no group; the shipyard and the harbour
+// wait while the player is in the recreation hall.
+void Shipyard(int service) {
+  constexpr int32_t kConsignHarbour = 66;
+  if (OwnInGroup()) return;
+  if (service != 69 && CartLinks().CasinoOpen()) return Notice("请先离开娱乐场");
+  const Twb_Man* own = OwnMan();
+  const bool consigning = own && own->GetMapNo() == kConsignHarbour;
+  if (service == 63) return SceneLinks().OpenShipyardMenu(1, 2);
+  if (service == 64) return SceneLinks().OpenShipyardMenu(2, consigning ? 5 : 3);
+  SceneLinks().OpenShipyardMenu(2, 4);
 }
 
 // Going home: out of the house the character stands in, to its plot on the village
@@ -614,11 +626,11 @@ constexpr TServiceRow kServiceRows[] = {
     {60, {}, nullptr, {"features/ships", "sea boats"}},
     {61, {}, SeaRainEvent},
     {62, {}, nullptr, {"features/ships", "sea boats"}},
-    {63, {}, Ungrouped},
-    {64, {}, Ungrouped},
+    {63, {}, Shipyard},
+    {64, {}, Shipyard},
     {67, {}, Mount},
     {68, {}, Mount},
-    {69, {}, Ungrouped},
+    {69, {}, Shipyard},
     {78, {}, ShipName},
     {79, {}, PetCounter},
     {80, {}, PetCounter},

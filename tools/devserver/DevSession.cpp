@@ -538,6 +538,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   if (a.StrongBox) spec.Money = kStrongBoxAccountMoney;
   // A house owner pays for plots and the loan.
   if (a.Houses) spec.Money = 3'000'000;
+  if (a.Shipyard) spec.Money = 3'000'000;
   FRoleMoney = spec.Money;
   // Fed and watered, so that the periodic recovery restores the pools.
   spec.Satiety = spec.Hydration = 100;
@@ -944,6 +945,7 @@ void TDevSession::Tick(uint64_t nowMs) {
   TickItemChoices(elapsed);
   TickShips(elapsed);
   TickSeaInvitation(elapsed);
+  TickShipyard(elapsed);
   TickSeaBattle(elapsed);
   TickNpcHunt(elapsed);
   TickOrgInvitation(elapsed);

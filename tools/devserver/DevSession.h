@@ -820,6 +820,14 @@ class TDevSession {
   // work, and the builder's report, installs, take-outs, discards and the finish are
   // answered. True when the request was the shipyard's.
   bool OnShipBuildRequest(const std::string& message);
+  // The shipyard of a "shipyard = yes" account (DevSessionShipyard.cpp): the lists of
+  // the player's ships for each harbour and shipyard entry, the market that the
+  // shipwright's reply opens, a market ship's parts and its sale. True when the request
+  // was the shipyard's.
+  bool OnShipyardRequest(const std::string& message);
+  bool OnShipyardEvent(int event);
+  void TickShipyard(uint64_t elapsedMs);
+  bool FShipyardSkillsSent = false;
   struct TShipBuild {
     bool Open = false;
     uint8_t PartInWork = 0;  // the code the hired walker makes, 0 none

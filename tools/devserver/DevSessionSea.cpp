@@ -59,7 +59,7 @@ void TDevSession::TickSeaInvitation(uint64_t elapsedMs) {
 void TDevSession::OnSeaRequest(const std::string& m) {
   using namespace dev_sea;
   if (!FInWorld || m.size() < 2) return;
-  if (OnShipBuildRequest(m)) return;
+  if (OnShipBuildRequest(m) || OnShipyardRequest(m)) return;
   const auto sub = static_cast<uint8_t>(m[1]);
   if (OnShipCommand(m)) return;
   if (OnNpcShipRequest(m)) return;

@@ -277,6 +277,9 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
       } else if (key == "sea") {
         ok = value == "yes" || value == "no";
         a.Sea = value == "yes";
+      } else if (key == "shipyard") {
+        ok = value == "yes" || value == "no";
+        a.Shipyard = value == "yes";
       } else if (key == "rooms") {
         ok = value == "yes" || value == "no";
         a.Rooms = value == "yes";

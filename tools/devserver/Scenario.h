@@ -176,6 +176,9 @@ struct TScenarioAccount {
   // Three seconds after the world the first walker, a captain, invites the player
   // aboard his ship (186/17); the answer (9C 0E) is logged (DevSessionSea.cpp).
   bool Sea = false;
+  // A shipwright's customer: money and fishing enough for a new ship, and the shipyard,
+  // harbour and ship market requests answered (DevSessionShipyard.cpp).
+  bool Shipyard = false;
   // The house service rooms' items and jewel box (DevSessionServiceRooms.cpp).
   bool Rooms = false;
   // The house of the village's first plot is the character's own (its estate list

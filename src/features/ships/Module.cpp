@@ -3,6 +3,11 @@
 #include "battle/ShipWindowLink.h"
 #include "features/ships/Ozm_AllotWork.h"
 #include "features/ships/Ozm_AmmuManager.h"
+#include "features/ships/Ozm_BoatMenuTemp.h"
+#include "features/ships/Ozm_DoNewBoat.h"
+#include "features/ships/Ozm_DoShipItem.h"
+#include "features/ships/Ozm_MainSelForm.h"
+#include "features/ships/Ozm_SelReBuildShip.h"
 #include "features/ships/Ozm_BoatManager.h"
 #include "features/ships/Ozm_InvitManGetOnShip.h"
 #include "features/ships/Ozm_SeaSupply.h"
@@ -48,4 +53,12 @@ void RegisterShips(TGameModule& m) {
   // session's.
   m.Window(wb_WorkerPop);
   SetShipCommands(&ShipCommandRules());
+  // The shipyard: its menu and market, the new-ship window, the pick list, the parts
+  // workshop, and the compact menu of a ship-type ferry ride.
+  m.Window(wb_MainSelForm);
+  m.Window(wb_DoNewBoat);
+  m.Window(wb_SelReBuildShip);
+  m.Window(wb_DoShipItem);
+  m.Window(wb_BoatMenuTemp);
+  RegisterShipyardHandlers(m.Handlers());
 }

@@ -6,18 +6,17 @@
 // outside 1..4, a cell outside 1..42, a negative id or a ship index or echo of 128 or
 // more loses the rest of its message; what was applied before stays.
 #include <algorithm>
-#include <exception>
 #include <memory>
 #include <string>
 
 #include "features/ships/Ozm_BuildShip.h"
 #include "features/ships/Ozm_BuildStock.h"
+#include "features/ships/Ozm_DoShipItem.h"
+#include "features/ships/ShipyardKit.h"
 #include "features/ships/ShipTables.h"
 #include "features/ships/ShipsState.h"
 #include "hud/ControlForm.h"
 #include "hud/NoteForm.h"
-#include "engine/util/NotBuilt.h"
-#include "items/ListPopKit.h"
 #include "net/PayloadReader.h"
 #include "net/requests/ShipBuildRequests.h"
 #include "net/requests/ShipsRequests.h"
@@ -37,24 +36,6 @@ constexpr uint16_t kShipBuildMoney = 60;
 constexpr int64_t kShipBuildRefundCeiling = 6'000'000;
 constexpr uint8_t kShipBuildSceneKind = 5;
 
-struct TShipBuildCost {
-  uint32_t Money;
-  struct {
-    int32_t Count;
-    uint16_t Item;
-  } Materials[3];
-};
-constexpr TShipBuildCost kShipBuildCosts[6] = {
-    {50'000, {{10, 44155}, {0, 0}, {0, 0}}},
-    {80'000, {{20, 44154}, {0, 0}, {0, 0}}},
-    {150'000, {{20, 44153}, {10, 44152}, {20, 44019}}},
-    {200'000, {{30, 44153}, {20, 44152}, {20, 44018}}},
-    {500'000, {{30, 44151}, {10, 44169}, {30, 44017}}},
-    {800'000, {{40, 44151}, {20, 44169}, {30, 44016}}},
-};
-constexpr const char* kShipBuildSkillNames[11] = {"伐木", "工匠", "织布", "裁缝", "猎人", "采矿",
-                                                  "打铁", "铸剑", "农夫", "捕鱼", "厨师"};
-
 void ShipBuildNotice(const std::string& Text) { note_form::Notice(Text, 0); }
 
 uint8_t ShipBuildBelow128(TPayloadReader& r, const char* Field) {
@@ -73,14 +54,6 @@ uint8_t ShipBuildCell(TPayloadReader& r, bool ZeroAllowed) {
   const uint8_t cell = r.U8("a cell");
   if ((cell == 0 && !ZeroAllowed) || cell > TOzm_BuildShip::kCells) r.Fail("a cell", "outside 1..42");
   return cell;
-}
-
-std::string ShipBuildItemName(uint16_t Item) {
-  try {
-    return listpop::ItemName(Item);
-  } catch (const std::exception&) {
-    return std::string();
-  }
 }
 
 // The shipyard's pending argument (the class ordered, or the own id of a rebuild),
@@ -301,9 +274,10 @@ void OnShipOrderAccepted(TSessionContext& S) {
 
 void TOzm_BuildShip::PayShipCost(int32_t ShipClass) {
   if (ShipClass < 1 || ShipClass > 6 || !wb_Role1) return;
-  const TShipBuildCost& cost = kShipBuildCosts[ShipClass - 1];
-  if (wb_Role1->FMoney < cost.Money) return;
-  wb_Role1->SetAttribute(kShipBuildMoney, static_cast<int64_t>(wb_Role1->FMoney) - cost.Money);
+  const TShipClassRequirement& cost = *ShipClassRequirement(ShipClass);
+  const uint32_t money = cost.Money * 10'000;
+  if (wb_Role1->FMoney < money) return;
+  wb_Role1->SetAttribute(kShipBuildMoney, static_cast<int64_t>(wb_Role1->FMoney) - money);
   for (const auto& m : cost.Materials)
     if (m.Item != 0) TakeFromBag(m.Count, m.Item);
 }
@@ -328,23 +302,7 @@ bool TOzm_BuildShip::CanBuildPart(uint16_t Code) const {
   const int32_t index = PartIndex(Code);
   if (index < 0) return true;
   const TShipItem& item = (*FParts)[index];
-  const Twb_Role* role = wb_Role1;
-  for (const TShipMaterial& m : item.Materials) {
-    if (m.ItemNo == 0) continue;
-    if (!role || !role->CheckItemCount(m.ItemNo, 0, m.Count)) {
-      ShipBuildNotice(ShipBuildItemName(m.ItemNo) + "原料不够");
-      return false;
-    }
-  }
-  for (const TShipSkillNeed& need : item.Skills) {
-    if (need.Skill == 0) continue;
-    const uint8_t level = role && need.Skill <= 11 ? role->FLifeSkills[need.Skill - 1u].Level : 0;
-    if (level < need.Level) {
-      ShipBuildNotice(std::string(need.Skill <= 11 ? kShipBuildSkillNames[need.Skill - 1] : "") + "技能不足");
-      return false;
-    }
-  }
-  return true;
+  return ShipPartMaterialsCarried(item) && ShipPartSkillsReached(item);
 }
 
 void TOzm_BuildShip::OnHireAnswer(bool Ok, uint16_t Code) {
@@ -372,7 +330,7 @@ bool TOzm_BuildShip::RequestInstall(int32_t Page, int32_t Cell) {
 
 void TOzm_BuildShip::OpenWorkshop() {
   if (!FHasRoom) return ShipBuildNotice("仓库已满，无法建造");
-  NotBuilt("features/ships", "the parts workshop (TOzm_DoShipItem)");
+  OpenShipWorkshop();
 }
 
 // ---- Registration ----

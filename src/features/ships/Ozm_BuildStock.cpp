@@ -1,19 +1,23 @@
 // The construction's warehouse window and the ship windows' channel pop-up.
 #include "features/ships/Ozm_BuildStock.h"
 
+
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/util/FrameClock.h"
+#include "features/ships/Ozm_BoatMenuTemp.h"
 #include "features/ships/Ozm_BuildShip.h"
 #include "features/ships/ShipTables.h"
+#include "hud/PanelStandIn.h"
 #include "hud/ControlForm.h"
 #include "hud/DlgButton.h"
 #include "hud/NoteForm.h"
 #include "hud/SelectTalkerForm.h"
 #include "net/requests/MsgSender.h"
 #include "net/requests/ShipBuildRequests.h"
+#include "net/requests/ShipsRequests.h"
 #include "ui/Button.h"
 #include "ui/Editor.h"
 #include "ui/MenuHandler.h"
@@ -90,13 +94,8 @@ TOzm_BuildStock::TOzm_BuildStock() {
     if (FChannelPop) FChannelPop->PopupAt(0, 0);
   });
   // The channel button takes the panel's list, channel and caption.
-  const Twb_ControlForm* panel = wb_ControlForm;
-  FChannelButton = new Twb_DlgButton(this, panel && panel->FChannelButton && panel->FChannelButton->FTableList, false);
+  FChannelButton = NewPanelChannelButton(this, false);
   FChannelButton->SetBounds(173, 13, 76, 20);
-  FChannelButton->Visible = true;
-  FChannelButton->Enabled = true;
-  if (panel && panel->FChannelButton) FChannelButton->FNames = panel->FChannelButton->FNames;
-  FChannelButton->SetIndex(panel ? panel->FChannel : 0);
   FChannelButton->OnStep = [this](int32_t Index) {
     if (Twb_ControlForm* form = wb_ControlForm) {
       form->FChannel = Index;
@@ -457,28 +456,9 @@ void TOzm_BuildStock::UpdateTimeBars() {
 
 // ---- Chat ----
 
-void TOzm_BuildStock::OnChatEnter() {
-  Twb_ControlForm* panel = wb_ControlForm;
-  if (!panel || !panel->FChatEditor) return;
-  panel->FChatEditor->SetText(FChatEditor->Text);
-  panel->SendChatLine();
-  // The panel clears its line once it went out.
-  if (panel->FChatEditor->Text != FChatEditor->Text) FChatEditor->Clear();
-}
-
-void TOzm_BuildStock::OnChatPrev() {
-  Twb_ControlForm* panel = wb_ControlForm;
-  if (!panel || !panel->FChatEditor) return;
-  panel->HistoryBack();
-  FChatEditor->SetText(panel->FChatEditor->Text);
-}
-
-void TOzm_BuildStock::OnChatNext() {
-  Twb_ControlForm* panel = wb_ControlForm;
-  if (!panel || !panel->FChatEditor) return;
-  panel->HistoryForward();
-  FChatEditor->SetText(panel->FChatEditor->Text);
-}
+void TOzm_BuildStock::OnChatEnter() { MirrorChatEnter(*FChatEditor); }
+void TOzm_BuildStock::OnChatPrev() { MirrorChatHistory(*FChatEditor, true); }
+void TOzm_BuildStock::OnChatNext() { MirrorChatHistory(*FChatEditor, false); }
 
 void TOzm_BuildStock::SetChannel(int32_t Index) {
   if (Index < 0 || Index > 8) return;
@@ -544,6 +524,9 @@ void TOzm_ChannelPop::MouseDown(TShiftState, int X, int Y) {
   if (row < 0) return;
   if (FKind == 1) {
     if (TOzm_BuildStock* w = wb_BuildStock) w->PickChannel(row);
+  }
+  if (FKind == 3) {
+    if (TOzm_BoatMenuTemp* menu = wb_BoatMenuTemp) menu->SetChannel(row);
   }
   if (TOzm_BuildStock* w = wb_BuildStock) w->HideFourRowButtonsForClassOne();
 }

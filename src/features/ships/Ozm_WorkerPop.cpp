@@ -125,6 +125,14 @@ std::vector<TOzm_WorkerPop::TLine> TOzm_WorkerPop::Lines(const TOzm_CtrlBoat& Ct
 void TOzm_WorkerPop::Paint() {}
 
 void TOzm_WorkerPop::Draw(Twb_MenuHandler& Handler) {
+  if (Visible && FKind == 7) {
+    IWidgetPaint& p = WidgetPaint();
+    p.DrawPicture(FBackground, Left, Top, true);
+    p.DrawText(0, Left + 30, Top + 20, 1, FTitle, kWorkerLineStep, kWorkerWrap, 0, kWorkerWhite, 0);
+    TPoint at{};
+    if (MouseInside(Handler, at)) Handler.Hover = this;
+    return;
+  }
   // Nothing to list once the ship window is gone.
   if (!Visible || !wb_CtrlBoat) return;
   IWidgetPaint& p = WidgetPaint();

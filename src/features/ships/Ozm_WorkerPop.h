@@ -45,8 +45,10 @@ class TOzm_WorkerPop : public Twb_PopForm {
   void Draw(Twb_MenuHandler& Handler) override;
   void MouseDown(TShiftState Shift, int X, int Y) override;
 
-  // 1 to 5, set by the window's post icons.
+  // 1 to 5, set by the window's post icons; 7 the compact ship menu's sea-zone name,
+  // FTitle, alone.
   uint8_t FKind = 1;
+  std::string FTitle;
 
  private:
   int32_t FBackground = -1, FPostFrame = -1, FSails = -1;

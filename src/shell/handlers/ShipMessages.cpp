@@ -2,7 +2,7 @@
 // ship, the ships of the sea map, their moves, halts, damage and sinking, the NPC
 // ships, the invitation to come aboard and the one-line results of the shipyard; an
 // order taken starts the construction. The pick lists, the supplies window, the
-// market and the ship control window's reports wait for their windows; the sea
+// market and the ship control window's reports are their windows' own; the sea
 // battle's shots and impacts go to the ship manager's effects.
 // A record cut short loses the rest of its message; the records before it stand.
 #include <string>
@@ -72,12 +72,6 @@ void OnShipOrderResult(TStageContext& Stage, TPayloadReader& r) {
     case 3: Notice("每人最多只能拥有三艘船"); break;
     default: break;
   }
-}
-
-// 186/14: the player's ships to rebuild; none at all is a notice.
-void OnShipListToRebuild(TStageContext&, TPayloadReader& r) {
-  if (r.AtEnd()) return Notice("你没有任何船只");
-  NotBuilt("features/ships", "the ship pick list (TOzm_SelReBuildShip)");
 }
 
 // 186/17: a captain invites the player aboard; in a battle the answer is no at once.
@@ -357,8 +351,8 @@ void RegisterShipHandlers(TDispatch& d) {
   d.Name(kShips, "OnBoatMessage");
   d.AddSub(kShips, 1, "OnShipOrderResult", OnShipOrderResult);
   // 2 to 13 and 40: the construction's (features/ships, Ozm_BuildShipMessages.cpp).
-  d.AddSub(kShips, 14, "OnShipListToRebuild", OnShipListToRebuild);
-  for (uint8_t sub : {15, 44, 47, 49, 83}) d.NotBuiltSubs(kShips, sub, sub, "TOzm_SelReBuildShip.Fill", "features/ships");
+  // 14, 15, 44, 47, 49, 83 and 104 to 107: the shipyard's pick list and market
+  // (features/ships, Ozm_SelReBuildShip.cpp).
   // 16, 18 to 26, 31 to 33, 41, 43, 50, 54, 61, 70 to 74, 76, 80 and 81: the ship
   // control window's (features/ships, ShipControlMessages.cpp).
   d.AddSub(kShips, 17, "OnBoardingInvitation", OnBoardingInvitation);
@@ -380,7 +374,6 @@ void RegisterShipHandlers(TDispatch& d) {
   d.AddSub(kShips, 101, "OnNpcShipsAtHome", OnNpcShipsAtHome);
   d.AddSub(kShips, 102, "OnNpcShipController", OnNpcShipController);
   d.AddSub(kShips, 103, "OnShipConsigned", OnShipConsigned);
-  d.NotBuiltSubs(kShips, 104, 107, "TOzm_MainSelForm (the ship market)", "features/ships");
   d.AddSub(kShips, 108, "OnShipTokenAsked", OnShipTokenAsked);
   // 0, 28, 29, 34-39, 55-59, 63-69, 78, 79, 84-99 and 109-255.
   d.AddRest(kShips, "ignored", Ignored);

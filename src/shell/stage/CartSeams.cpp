@@ -2,10 +2,13 @@
 // two ride buttons.
 #include "features/minigames/Ozm_Casino.h"
 #include "features/ships/Ozm_BoatManager.h"
+#include "features/ships/Ozm_BoatMenuTemp.h"
+#include "features/ships/ShipyardKit.h"
 #include "hud/NoteForm.h"
 #include "scene/Ozm_CartGoal.h"
 #include "scene/Ozm_CartManager.h"
 #include "shell/stage/GameSeams.h"
+#include "shell/stage/StageContext.h"
 #include "ui/CartButton.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -21,13 +24,21 @@ class TClientCartLinks final : public ICartLinks {
     OpenCartGoal(CartId, Route, StationId);
   }
   bool CasinoOpen() const override { return wb_Casino != nullptr; }
+  // A ship-type ferry's ride shows the compact ship menu in place of the panel.
+  bool ShipMenuOpen() const override { return wb_BoatMenuTemp != nullptr; }
+  void OpenShipMenu() override { OpenRideShipMenu(); }
+  void CloseShipMenu() override { CloseRideShipMenu(); }
 };
 
 TClientCartLinks gCartLinks;
 
 }  // namespace
 
-void InstallCartSeams() { SetCartLinks(&gCartLinks); }
+void InstallCartSeams() {
+  SetCartLinks(&gCartLinks);
+  // The shipyard's names (a ship ordered, bought or named) pass the stage's check.
+  SetShipyardLink({[](const std::string& Name) { return StageContext() && StageContext()->IsValidName(Name); }});
+}
 
 void LeaveInsideView() {
   if (wb_CartManager && wb_CartManager->FInteriorView) wb_CartManager->LeaveInsideView();

@@ -20,6 +20,7 @@
 #include "features/contests/Qor_WCGForm.h"
 #include "features/contests/qor_Pop_5.h"
 #include "features/houses/HomePlots.h"
+#include "features/ships/Ozm_MainSelForm.h"
 #include "features/ships/Ozm_SeaSupply.h"
 #include "features/houses/Wix_homeHandle.h"
 #include "features/martial/CooperateLight.h"
@@ -244,6 +245,25 @@ class TClientUiGame final : public TClientUiInput, public IListPopGame {
     return Form1 && (Form1->FEditionA || Form1->FEditionB || Form1->FEditionC || Form1->FEditionD);
   }
   std::string CurrentServerName() const override { return wb_ServerName; }
+  // The shipyard's market: the names of a ship's parts, the ship the player clicked
+  // still offered, the naming of a bought ship and the lock back to the market.
+  std::string ShipEquipName(uint8_t code) const override {
+    return wb_MainSelForm ? wb_MainSelForm->GetPartName(code) : std::string();
+  }
+  bool ShipStillOffered(int32_t, const std::string&) const override {
+    return wb_MainSelForm && wb_MainSelForm->StillOffersBoughtShip();
+  }
+  std::function<void(bool, const std::string&)> ShipNameCallback() override {
+    return [](bool ok, const std::string& text) {
+      if (wb_MainSelForm) wb_MainSelForm->OnBoughtShipName(ok, text);
+    };
+  }
+  void ReturnToShipyard() override {
+    if (wb_MainSelForm && wb_MenuHandler) {
+      wb_MenuHandler->SetFocus(wb_MainSelForm);
+      wb_MenuHandler->SetModal(1, wb_MainSelForm);
+    }
+  }
   void OpenConfessionLetter(const std::string& title) override { OpenConfessionComposer(title); }
   std::vector<std::string> DeathNotices(int kind) const override {
     if (!wb_GameSet) return {};
@@ -537,6 +557,7 @@ class TClientSceneLinks final : public ISceneLinks {
   bool HouseExitOf(int32_t houseMap, int32_t& map, int32_t& x, int32_t& y, int32_t& facing) override {
     return HomeExitOf(houseMap, map, x, y, facing);
   }
+  void OpenShipyardMenu(uint8_t mode, uint8_t type) override { ::OpenShipyardMenu(mode, type); }
 };
 TClientSceneLinks gSceneLinks;
 
