@@ -6,6 +6,7 @@
 #include "features/ships/Ozm_InvitManGetOnShip.h"
 #include "features/ships/Ozm_SeaSupply.h"
 #include "features/ships/Ozm_WorkerPop.h"
+#include "features/ships/Sea_Build.h"
 #include "features/ships/ShipCommands.h"
 #include "features/ships/Ozm_BuildShip.h"
 #include "features/ships/Ozm_BuildStock.h"
@@ -46,4 +47,6 @@ void RegisterShips(TGameModule& m) {
   // session's.
   m.Window(wb_WorkerPop);
   SetShipCommands(&ShipCommandRules());
+  // The sea headquarters' editor form, with the layout it edits.
+  m.Window(wb_SeaBuild);
 }
