@@ -164,13 +164,13 @@ void TDevSession::OnMedicineBoxRequest(const std::string& m) {
 namespace {
 
 std::string SeaBaseRecord(uint8_t Code, uint16_t X, uint16_t Y, uint32_t Durability) {
-  return Byte(Code) + Le(X, 2) + Le(Y, 2) + Le(Durability, 4);
+  return devbytes::Byte(Code) + devbytes::Le(X, 2) + devbytes::Le(Y, 2) + devbytes::Le(Durability, 4);
 }
 
 // The layout the organisation starts with: the mark, gate 1 whole, a blockhouse and
 // a battery on the island and two mines off its west shore.
 std::string FirstSeaBaseLayout() {
-  return Le(6, 2) + SeaBaseRecord(10, 7300, 3900, 50000) + SeaBaseRecord(20, 5344, 5584, 10000) +
+  return devbytes::Le(6, 2) + SeaBaseRecord(10, 7300, 3900, 50000) + SeaBaseRecord(20, 5344, 5584, 10000) +
          SeaBaseRecord(30, 6600, 4000, 5000) + SeaBaseRecord(40, 7800, 4600, 2000) +
          SeaBaseRecord(50, 4000, 3000, 100) + SeaBaseRecord(60, 4200, 3300, 100);
 }
@@ -179,7 +179,7 @@ std::string FirstSeaBaseLayout() {
 std::string FirstSeaBaseStock() {
   std::string out;
   const uint16_t counts[5] = {2, 3, 1, 4, 6};
-  for (int line = 0; line < 5; ++line) out += Le(49053 + line, 2) + Le(0, 2) + Byte(200) + Le(counts[line], 2);
+  for (int line = 0; line < 5; ++line) out += devbytes::Le(49053 + line, 2) + devbytes::Le(0, 2) + devbytes::Byte(200) + devbytes::Le(counts[line], 2);
   return out;
 }
 
@@ -201,24 +201,24 @@ void TDevSession::OnSeaBaseRequest(const std::string& m) {
   }
   switch (sub) {
     case 0x02:
-      Send(194, Byte(1) + FSeaBaseLayout);
-      Send(194, Byte(2) + FSeaBaseStock);
-      Send(194, Byte(3) + Byte(1));
-      Log("   the sea headquarters' editor: " + std::to_string(Le16At(FSeaBaseLayout, 0)) + " installations");
+      Send(194, devbytes::Byte(1) + FSeaBaseLayout);
+      Send(194, devbytes::Byte(2) + FSeaBaseStock);
+      Send(194, devbytes::Byte(3) + devbytes::Byte(1));
+      Log("   the sea headquarters' editor: " + std::to_string(devbytes::Le16At(FSeaBaseLayout, 0)) + " installations");
       return;
     case 0x01: {
       // u16 count, 9 bytes each, then the five 7-byte stock records.
-      const uint16_t count = m.size() >= 4 ? Le16At(m, 2) : 0;
+      const uint16_t count = m.size() >= 4 ? devbytes::Le16At(m, 2) : 0;
       const size_t layoutEnd = 4 + 9u * count;
       if (m.size() != layoutEnd + 35) {
         Log("   a sea headquarters layout of " + std::to_string(m.size()) + " bytes refused");
-        Send(194, Byte(3) + Byte(3));
+        Send(194, devbytes::Byte(3) + devbytes::Byte(3));
         return;
       }
       FSeaBaseLayout = m.substr(2, layoutEnd - 2);
       FSeaBaseStock = m.substr(layoutEnd);
-      Send(194, Byte(3) + Byte(4));
-      Send(194, Byte(1) + FSeaBaseLayout);
+      Send(194, devbytes::Byte(3) + devbytes::Byte(4));
+      Send(194, devbytes::Byte(1) + FSeaBaseLayout);
       Log("   the sea headquarters laid out: " + std::to_string(count) + " installations");
       return;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/pictures/ScreenPics.h"
+#include "features/ships/SeaZoneGates.h"
 #include "features/ships/Sea_Build.h"
 #include "hud/NoteForm.h"
 #include "net/requests/SeaRequests.h"
@@ -54,25 +55,8 @@ const TFootprintShape& ShapeOf(uint16_t Sprite) {
   return kNone;
 }
 
-// The click may not fall on these: the harbour's two safe spots and the gates' water.
+// The click may not fall on these: the harbour's two safe spots (and the gates' water).
 constexpr TRect kSafeSpots[2] = {{6200, 4400, 6400, 4600}, {7300, 4400, 7400, 4500}};
-constexpr std::array<TPoint, 4> kGateWater[2] = {{{{5008, 5216}, {5648, 5552}, {5648, 5712}, {5520, 5760}}},
-                                                 {{{4480, 5584}, {5120, 5920}, {5120, 6096}, {4992, 6144}}}};
-
-// Winding-rule inside test of a polygon (edges on the right and bottom outside).
-bool InPolygon(const std::array<TPoint, 4>& P, int32_t X, int32_t Y) {
-  int32_t winding = 0;
-  for (size_t i = 0; i < P.size(); ++i) {
-    const TPoint a = P[i], b = P[(i + 1) % P.size()];
-    const int64_t cross = int64_t{b.X - a.X} * (Y - a.Y) - int64_t{X - a.X} * (b.Y - a.Y);
-    if (a.Y <= Y) {
-      if (b.Y > Y && cross > 0) ++winding;
-    } else if (b.Y <= Y && cross < 0) {
-      --winding;
-    }
-  }
-  return winding != 0;
-}
 
 bool IsOpenWater(int32_t Cx, int32_t Cy, int32_t Px, int32_t Py) {
   const TTileGround* ground = wb_TileGround;
@@ -210,7 +194,7 @@ void TKRS_SeaZoneEdit::TryPlaceAt(int32_t MouseX, int32_t MouseY) {
   const TPoint p = ScreenToMap(MouseX, MouseY);
   bool safe = p.X < 400 || p.X > 11280 || p.Y < 200 || p.Y > 7200;
   for (const TRect& r : kSafeSpots) safe = safe || r.Contains(p.X, p.Y);
-  for (const auto& water : kGateWater) safe = safe || InPolygon(water, p.X, p.Y);
+  for (const auto& water : sea_gates::kGateWater) safe = safe || sea_gates::PolygonHolds(water, p.X, p.Y);
   if (safe) return Refuse("安全区域无法布置");
   if (CanPlaceAt(MouseX, MouseY)) return PlaceCurrent();
   FHeld = 0;

@@ -271,13 +271,13 @@ void EnterSeaBaseEditor(const std::string& Layout) {
     // Only a tile map the editor replaces has to come back.
     if (scene->FMapNo != kSeaBaseMap && scene->FSceneKind == 0) zone.FSavedMap = scene->FMapNo;
   }
-  if (TMapView* view = wb_MapView) {
-    view->FViewX = kEditorView.X;
-    view->FViewY = kEditorView.Y;
-  }
   if (TFep_Draw* map = wb_Draw) {
     if (!scene || scene->FMapNo != kSeaBaseMap) map->LoadMap(std::to_string(kSeaBaseMap));
     map->LoadFixedSeaMask();
+  }
+  if (TMapView* view = wb_MapView) {
+    view->FViewX = kEditorView.X;
+    view->FViewY = kEditorView.Y;
   }
   if (scene) scene->FSceneKind = kSeaBaseScene;
   if (fresh) zone.LoadLayout(Layout);
