@@ -34,8 +34,10 @@ TEST_F(SeaBaseRoad, TheLeaderPlacesABatteryAndSavesTheLayout) {
   ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FMapNo == 1305 && wb_SceneCtrl->FAwaitingPlacement == 0; }));
   Frames(5);
   // Along the pond's north shore, then to its east shore.
-  WalkTo(1700, 1000);
-  ASSERT_TRUE(Until([] { return wb_ManManager->FOwnMan->GetX() == 1700; }, 600));
+  WalkTo(1550, 950);
+  ASSERT_TRUE(Until([] { return wb_ManManager->FOwnMan->GetX() == 1550; }, 600))
+      << "at " << wb_ManManager->FOwnMan->GetX() << "," << wb_ManManager->FOwnMan->GetY() << " view "
+      << wb_MapCtrl->FViewX << "," << wb_MapCtrl->FViewY;
   Frames(5);
   WalkTo(1800, 1000);
   ASSERT_TRUE(Until([] { return wb_SeaBuild != nullptr && wb_SeaBuild->Visible; }, 600));
