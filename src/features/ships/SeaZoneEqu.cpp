@@ -7,6 +7,7 @@
 #include "engine/util/FrameClock.h"
 #include "features/ships/Ozm_BoatManager.h"
 #include "features/ships/SeaZoneGates.h"
+#include "hud/CommandForm.h"
 #include "net/requests/ServiceRequests.h"
 #include "world/MainRole.h"
 #include "world/MapView.h"
@@ -119,6 +120,11 @@ void TOzm_BoatManager::AddInstallationsToDrawOrder(int32_t ViewX, int32_t ViewY)
   for (int32_t i = 0; i < FInstallationCount; ++i)
     if (Twix_SeaZoneEqu* equ = FInstallations[static_cast<size_t>(i)].get(); equ && near.Contains(equ->FX, equ->FY))
       view->AddDrawOrder(equ, 0, equ->FX, equ->FY);
+}
+
+void ReadKeptSeaZoneLayout() {
+  if (!wb_BoatManager || !wb_BoatManager->LoadInstallations(wb_SeaZoneLayout)) return;
+  if (wb_CommandForm) wb_CommandForm->FSeaZoneLoaded = true;
 }
 
 void TOzm_BoatManager::PaintFortZone(uint8_t Region, uint8_t Mask) {

@@ -509,18 +509,11 @@ void SeaMessageBox(const std::string& Text) {
   if (wb_MessageForm) wb_MessageForm->ShowMessage(Text);
 }
 
-// Builds the installation table from the kept layout. A layout read brings the
-// headquarters mark and tells the command panel that the sea zone is laid out.
-void LoadSeaZoneInstallations() {
-  if (!wb_BoatManager || !wb_BoatManager->LoadInstallations(wb_SeaZoneLayout)) return;
-  if (wb_CommandForm) wb_CommandForm->FSeaZoneLoaded = true;
-}
-
 void OnSeaHeadquarters(TStageContext&, TPayloadReader& r) {
   switch (r.SubCode()) {
     case 1:
       wb_SeaZoneLayout = r.Rest();
-      return LoadSeaZoneInstallations();
+      return ReadKeptSeaZoneLayout();
     case 2: return ReadSeaBaseStock(r.Rest());
     case 3:
       switch (r.U8("the editor step")) {
@@ -638,7 +631,7 @@ void OnShipSides(TStageContext&, TPayloadReader& r) {
     if (TOzm_Boat* ship = boats->GetBoat(boats->FindBoatIndex(id))) ship->FSide = side;
     if (!IsOwnRoleId(static_cast<int32_t>(id))) continue;
     boats->FOwnSide = side;
-    LoadSeaZoneInstallations();
+    ReadKeptSeaZoneLayout();
   }
 }
 

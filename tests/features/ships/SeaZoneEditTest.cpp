@@ -282,4 +282,22 @@ TEST_F(SeaZoneEdit, TheFormChoosesFromStockAndShowsTheMapPoint) {
   EXPECT_EQ(TextsOf("请点选设施来拆除").size(), 1U);
 }
 
+// The headquarters battle starting ends the editing: the server hears of it, the scene
+// the editor was opened from comes back; before it, nothing closes.
+TEST_F(SeaZoneEdit, TheBattleClosesTheEditor) {
+  Scene.FSceneKind = 12;
+  Zone->FSavedSceneKind = 1;
+  wb_CommandForm->FSeaZoneEditAllowed = 0;
+  EXPECT_FALSE(CloseSeaBaseEditorForBattle());
+  EXPECT_EQ(wb_SeaBuild, Form);
+  wb_CommandForm->FSeaZoneEditAllowed = 1;
+  EXPECT_TRUE(CloseSeaBaseEditorForBattle());
+  EXPECT_EQ(SentHex(), Strings{"A6 03"});
+  EXPECT_EQ(wb_SeaBuild, nullptr);
+  EXPECT_EQ(wb_SeaZoneEdit, nullptr);
+  EXPECT_EQ(Scene.FSceneKind, 1);
+  EXPECT_FALSE(CloseSeaBaseEditorForBattle()) << "no editor, nothing to close";
+  wb_CommandForm->FSeaZoneEditAllowed = 0;
+}
+
 }  // namespace
