@@ -272,6 +272,13 @@ void TFep_Draw::SetBlocked(int32_t X, int32_t Y, bool Blocked) {
   b = static_cast<uint8_t>(Blocked ? b | bit : b & ~bit);
 }
 
+void TFep_Draw::SetShipBlocked(int32_t Tx, int32_t Ty, bool Blocked) {
+  if (Tx < 0 || Ty < 0 || Tx >= FWidth * 3 || Ty >= FHeight * 3 || Tx >= kMaxCols || Ty >= kMaxRows) return;
+  uint8_t& b = FSeaMask[static_cast<size_t>(Tx / 8) * kMaxRows + static_cast<size_t>(Ty)];
+  const auto bit = static_cast<uint8_t>(1 << (Tx % 8));
+  b = static_cast<uint8_t>(Blocked ? b | bit : b & ~bit);
+}
+
 bool TFep_Draw::IsSea(int32_t X, int32_t Y) const {
   const int32_t tc = X / 48;
   const int32_t tr = Y / 48;

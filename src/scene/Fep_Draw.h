@@ -133,6 +133,9 @@ class TFep_Draw : public TTileGround {
   // Sets or clears the cell under the map pixel (X, Y) (X div 16 and Y div 16 toward
   // zero); nothing for a cell outside the map or pixels below -15.
   void SetBlocked(int32_t X, int32_t Y, bool Blocked);
+  // Sets or clears the ship-blocking bit of the 48-pixel tile (Tx, Ty); nothing for a
+  // tile outside three times the loaded map's size in tiles or outside the mask.
+  void SetShipBlocked(int32_t Tx, int32_t Ty, bool Blocked);
   // Sea test of the map pixel (X, Y). Left of and above the tile area is sea; just
   // left of it (tile columns -7..-1) is sea when any of the row's first eight tiles
   // is; beyond its right or bottom edge is no sea.

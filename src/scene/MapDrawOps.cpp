@@ -15,6 +15,7 @@
 #include "platform/SysUtils.h"
 #include "scene/SC_SceneHandle.h"
 #include "scene/SceneCtrl.h"
+#include "scene/SceneSeaBaseEditor.h"
 #include "scene/SceneShips.h"
 #include "scene/Tol_GushItemMrg.h"
 #include "ui/Cursor.h"
@@ -196,6 +197,11 @@ class TClientMapDrawOps final : public TMapDrawOps {
       if (wb_SceneShips) wb_SceneShips->DrawEffects(ViewX, ViewY);
       return;
     }
+    if (Layer == TMapLayer::SeaZoneElements || Layer == TMapLayer::SeaZoneOverlay) {
+      if (ISceneSeaBaseEditor* editor = wb_SceneSeaBaseEditor)
+        Layer == TMapLayer::SeaZoneElements ? editor->DrawElements(ViewX, ViewY) : editor->DrawOverlay(ViewX, ViewY);
+      return;
+    }
     if (Layer == TMapLayer::ShipInterior) {
       if (wb_SceneShips) wb_SceneShips->DrawDeckFires(ViewX, ViewY);
       return;
@@ -254,7 +260,7 @@ class TClientMapDrawOps final : public TMapDrawOps {
       if (TFep_KDraw* zone = wb_KDraw) zone->DrawZoneObject(ViewX, ViewY, 0, 0, Index);
     }
   }
-  bool CloseSeaBaseEditor() override { return false; }
+  bool CloseSeaBaseEditor() override { return wb_SceneSeaBaseEditor && wb_SceneSeaBaseEditor->CloseForBattle(); }
 
   // ---- The element scene: scene kind 1 and the carriage and ship interiors ----
   void DrawElementGround(int32_t ViewX, int32_t ViewY, std::vector<TMapPiece>& Elements) override {

@@ -9,6 +9,7 @@
 #include "engine/sound/SoundForm.h"
 #include "engine/util/NotBuilt.h"
 #include "features/ships/Ozm_BoatManager.h"
+#include "features/ships/ShipEffects.h"
 #include "features/trade/SC_BankHandle.h"
 #include "support/ByteString.h"
 #include "ui/MessageForm.h"
@@ -600,6 +601,51 @@ TEST_F(OrgMessages, FortNumbersJumpAndTheBlastsSoundBySize) {
   }
   SetNotBuiltSink(quiet);
   wb_SoundPlayer = nullptr;
+  wb_BoatManager = saved;
+  wb_SeaZoneLayout.clear();
+}
+
+// The battle's bursts land where each battery aimed, whatever the record says; the
+// server's sides and blockhouse flags reach every known ship; a refused entry drops
+// the own ship's request.
+TEST_F(OrgMessages, BattleBurstsSidesAndBlockhousesReachTheShips) {
+  TOzm_BoatManager boats;
+  TOzm_BoatManager* const saved = wb_BoatManager;
+  wb_BoatManager = &boats;
+  boats.FOwnShipId = static_cast<int32_t>(wb_Role1->FId);
+  TOzm_Boat& own = *boats.GetBoat(boats.AddBoat(wb_Role1->FId, 2, 100, 100, 5000, 5000, "own"));
+  TOzm_Boat& other = *boats.GetBoat(boats.AddBoat(77, 3, 100, 100, 5100, 5000, "other"));
+  Dispatch(194, OneByte(1) + U16(2) + U8(30) + U16(6600) + U16(4000) + U32(5000) + U8(40) + U16(7800) + U16(4600) + U32(2000));
+  Twix_SeaZoneEqu& battery = *boats.FInstallations[1];
+
+  Dispatch(188, OneByte(82) + U16(2) + U16(7000) + U16(4400));
+  ASSERT_NE(battery.FEffects[0], nullptr);
+  EXPECT_EQ(battery.FEffects[0]->FX, 7800 - 15);
+  EXPECT_EQ(battery.FEffects[0]->FY, 4600 - 110) << "the flash 110 pixels above the battery";
+  Dispatch(188, OneByte(83) + U16(2) + U16(1) + U16(1) + U8(1));
+  ASSERT_NE(battery.FEffects[1], nullptr);
+  EXPECT_EQ(std::make_pair(battery.FEffects[1]->FX, battery.FEffects[1]->FY), std::make_pair(7000 - 130, 4400 - 155));
+  Dispatch(188, OneByte(83) + U16(2) + U16(1) + U16(1) + U8(0));
+  EXPECT_EQ(battery.FEffects[1]->FType, 15);
+  EXPECT_EQ(std::make_pair(battery.FEffects[1]->FX, battery.FEffects[1]->FY), std::make_pair(7000 - 30, 4400 - 65));
+  const int32_t fires = boats.Effects().FFireCount;
+  Dispatch(188, OneByte(82) + U16(10000) + U16(7000) + U16(4400));
+  EXPECT_EQ(boats.Effects().FShotCount, 1) << "the mark fires through the sea battle's own effects";
+  EXPECT_EQ(boats.Effects().FFireCount, fires + 1);
+
+  Dispatch(188, OneByte(86) + U32(77) + U8(2) + U32(wb_Role1->FId) + U8(1));
+  EXPECT_EQ(other.FSide, 2);
+  EXPECT_EQ(own.FSide, 1);
+  EXPECT_EQ(boats.FOwnSide, 1);
+  Dispatch(188, OneByte(88) + U32(77) + U8(1) + U32(wb_Role1->FId) + U8(1));
+  EXPECT_EQ(other.FInBlockhouse, 1);
+  Dispatch(188, OneByte(88) + U32(77) + U8(2) + U32(wb_Role1->FId) + U8(5));
+  EXPECT_EQ(other.FInBlockhouse, 0);
+  EXPECT_EQ(own.FInBlockhouse, 1) << "another value changes nothing";
+  own.FRequestedBlockhouse = 1;
+  Dispatch(188, OneByte(87) + U8(2));
+  EXPECT_EQ(own.FRequestedBlockhouse, 0);
+  EXPECT_EQ(Notices(), std::vector<std::string>{"距离太远或碉堡空间已满无法进入"});
   wb_BoatManager = saved;
   wb_SeaZoneLayout.clear();
 }

@@ -259,6 +259,7 @@ void TDevSession::Handle(const std::string& m) {
       if (!OnHeadquartersCraft(m)) OnHeadquartersRequest(m);
       break;
     case 0x94: OnTypedRequest(m); break;
+    case 0xA6: OnSeaBaseRequest(m); break;
     case 0x9E:
       if (OnPlotRequest(m) || OnHouseStallRequest(m) || OnHousingRequest(m)) break;
       if (sub == 0x50) OnEffectPill(m);
@@ -1135,7 +1136,7 @@ void TDevSession::OnWalkEnd(int x, int y) {
     SendMapChange(FScenario.Scene, FScenario.SceneX, FScenario.SceneY, 4);
   else if (FMapNow == FScenario.Scene && FScenario.Scene != 0 && near(FScenario.SceneDoorX, FScenario.SceneDoorY))
     SendMapChange(FScenario.Map, FScenario.MapX, FScenario.MapY, 4);
-  else if (!OnHeadquartersWalkEnd(x, y) && !OnHeadquartersTalkWalkEnd(x, y) && !OnLanternWalkEnd(x, y) &&
+  else if (!OnHeadquartersWalkEnd(x, y) && !OnSeaBaseWalkEnd(x, y) && !OnHeadquartersTalkWalkEnd(x, y) && !OnLanternWalkEnd(x, y) &&
            !OnWeddingWalkEnd(x, y) && !OnPlotVillageWalkEnd(x, y) && !OnWorkshopWalkEnd(x, y))
     OnEstateWalkEnd(x, y);
 }

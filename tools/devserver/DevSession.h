@@ -472,6 +472,14 @@ class TDevSession {
   // ended at one.
   bool OnHouseWalkEnd(int x, int y);
   bool OnHeadquartersWalkEnd(int x, int y);
+  // The sea headquarters (A6): arranging it (02) opens the editor with the layout and
+  // the stock (194/1, 194/2, 194/3 1); a layout saved (01) is kept and agreed (194/3 4)
+  // and comes back as the layout; leaving without a change (03) is logged. The spot
+  // of the scene opens the editor as the request would.
+  void OnSeaBaseRequest(const std::string& message);
+  bool OnSeaBaseWalkEnd(int x, int y);
+  std::string FSeaBaseLayout;
+  std::string FSeaBaseStock;
   // The headquarters guards and lists on the ground (181/9, 181/10, 180/1, 181/34) and
   // the road encounter of the scene (188/61); true when the walk ended at one.
   bool OnHeadquartersTalkWalkEnd(int x, int y);

@@ -354,6 +354,8 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
                    : key == "entry_y" ? &s.HeadquartersEntryY
                    : key == "door_x"  ? &s.HeadquartersDoorX
                    : key == "door_y"  ? &s.HeadquartersDoorY
+                   : key == "sea_x"   ? &s.SeaBaseX
+                   : key == "sea_y"   ? &s.SeaBaseY
                                       : nullptr;
       ok = field && (key == "map" ? ParseNumber(value, 9601, 9613, n) : ParseNumber(value, 0, 65535, n));
       if (ok) *field = static_cast<int>(n);

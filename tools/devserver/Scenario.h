@@ -389,6 +389,9 @@ struct TScenario {
   int HeadquartersX = 0, HeadquartersY = 0;
   int HeadquartersEntryX = 0, HeadquartersEntryY = 0;  // in the scene
   int HeadquartersDoorX = 0, HeadquartersDoorY = 0;    // on the ground
+  // The spot of the scene where the organisation's leader arranges the sea
+  // headquarters (0, 0: none).
+  int SeaBaseX = 0, SeaBaseY = 0;
   int FurnishX = 0, FurnishY = 0;        // in the house: the spot where furnishing starts
   // The outcome (1..4) the road encounter of the demo scene is met with; 2 fights.
   int EncounterOutcome = 2;

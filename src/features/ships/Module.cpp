@@ -12,6 +12,7 @@
 #include "features/ships/Ozm_InvitManGetOnShip.h"
 #include "features/ships/Ozm_SeaSupply.h"
 #include "features/ships/Ozm_WorkerPop.h"
+#include "features/ships/Sea_Build.h"
 #include "features/ships/ShipCommands.h"
 #include "features/ships/Ozm_BuildShip.h"
 #include "features/ships/Ozm_BuildStock.h"
@@ -61,4 +62,6 @@ void RegisterShips(TGameModule& m) {
   m.Window(wb_DoShipItem);
   m.Window(wb_BoatMenuTemp);
   RegisterShipyardHandlers(m.Handlers());
+  // The sea headquarters' editor form, with the layout it edits.
+  m.Window(wb_SeaBuild);
 }

@@ -9,6 +9,7 @@
 #include "engine/util/FrameClock.h"
 #include "features/ships/Ozm_BoatManager.h"
 #include "features/ships/SeaMaps.h"
+#include "features/ships/SeaZoneGates.h"
 #include "hud/CommandForm.h"
 #include "hud/NoteForm.h"
 #include "hud/Ozm_CtrlBoat.h"
@@ -55,28 +56,11 @@ constexpr TPoint kBow[3][8] = {
 // The flag areas of the two-sided battle map.
 constexpr TPoint kFlagArea1[4] = {{5250, 5340}, {5460, 5460}, {5460, 5710}, {5160, 5550}};
 constexpr TPoint kFlagArea2[4] = {{4720, 5730}, {4940, 5850}, {4940, 6110}, {4630, 5940}};
-// The gates' regions, and the headquarters mark's.
-constexpr TPoint kGateRegion1[4] = {{5008, 5216}, {5648, 5552}, {5648, 5712}, {5520, 5760}};
-constexpr TPoint kGateRegion2[4] = {{4480, 5584}, {5120, 5920}, {5120, 6096}, {4992, 6144}};
 
 constexpr int32_t kBattleMap = 9857;
 constexpr int32_t kSeaWidth = 12800, kSeaHeight = 9600;
 
-// The nonzero winding rule over a closed polygon.
-template <size_t N>
-bool PolygonHolds(const TPoint (&P)[N], int32_t X, int32_t Y) {
-  int winding = 0;
-  for (size_t i = 0; i < N; ++i) {
-    const TPoint a = P[i], b = P[(i + 1) % N];
-    const int64_t cross = int64_t{b.X - a.X} * (Y - a.Y) - int64_t{X - a.X} * (b.Y - a.Y);
-    if (a.Y <= Y) {
-      if (b.Y > Y && cross > 0) ++winding;
-    } else if (b.Y <= Y && cross < 0) {
-      --winding;
-    }
-  }
-  return winding != 0;
-}
+using sea_gates::PolygonHolds;
 
 bool MarkHolds(const Twix_SeaZoneMark& Mark, int32_t X, int32_t Y) {
   TPoint p[6];
@@ -318,8 +302,8 @@ void TOzm_Boat::CheckContact(int32_t X, int32_t Y) {
     for (int32_t i = 0; i < boats->FInstallationCount; ++i) {
       const Twix_SeaZoneEqu* equ = boats->FInstallations[static_cast<size_t>(i)].get();
       if (!equ || equ->FKind != Twix_SeaZoneEqu::kFort || equ->FDurability == 0) continue;
-      const bool holds = (equ->FFortRegion == 1 && PolygonHolds(kGateRegion1, X, Y)) ||
-                         (equ->FFortRegion == 2 && PolygonHolds(kGateRegion2, X, Y));
+      const bool holds = (equ->FFortRegion == 1 && PolygonHolds(sea_gates::kGateWater[0], X, Y)) ||
+                         (equ->FFortRegion == 2 && PolygonHolds(sea_gates::kGateWater[1], X, Y));
       if (holds) return report(X, Y);
     }
   }

@@ -13,11 +13,12 @@ uint32_t Le(std::string_view s, size_t at, size_t n) {
 void Twix_SeaZoneEqu::SetKind(uint8_t Kind) {
   FKind = Kind;
   switch (Kind) {
-    case kFort: FSprite = 41195; break;
-    case kBlockhouse: FSprite = 41201; break;
-    case kCannon: FSprite = 41200; break;
-    case kLargeMine: FSprite = 41193; break;
-    case kSmallMine: FSprite = 41194; break;
+    case kMark: FName = "总坛标志", FFullDurability = 50000; break;
+    case kFort: FName = "水闸门", FFullDurability = 10000, FSprite = 41195; break;
+    case kBlockhouse: FName = "炮台碉堡", FFullDurability = 5000, FSprite = 41201; break;
+    case kCannon: FName = "炮台", FFullDurability = 2000, FSprite = 41200; break;
+    case kLargeMine: FName = "大水雷", FSprite = 41193; break;
+    case kSmallMine: FName = "小水雷", FSprite = 41194; break;
     default: break;
   }
   const bool shows = Kind == kFort || Kind == kBlockhouse || Kind == kCannon;
@@ -64,7 +65,8 @@ bool TOzm_BoatManager::LoadInstallations(std::string_view Layout) {
       for (uint8_t region = 1; region <= 2; ++region)
         if (equ->FX == kFortRegionX[region - 1]) {
           equ->SetFortRegion(region);
-          // The fort's zone takes the side opposite the own ship's.
+          // An attacker (side 2 or more) finds the channel barred; the defenders
+          // keep their passage.
           PaintFortZone(region, FOwnSide > 1 ? 1 : 2);
         }
     }
@@ -74,6 +76,3 @@ bool TOzm_BoatManager::LoadInstallations(std::string_view Layout) {
   return true;
 }
 
-void TOzm_BoatManager::PaintFortZone(uint8_t Region, uint8_t Side) {
-  if (Region >= 1 && Region <= FFortZoneSide.size()) FFortZoneSide[Region - 1] = Side;
-}

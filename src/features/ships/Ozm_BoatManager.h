@@ -9,45 +9,82 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "features/ships/KRS_HitNumJump.h"
+#include "features/ships/Ozm_AmmuFire.h"
+#include "features/ships/Ozm_Ammunition.h"
 #include "features/ships/Ozm_Boat.h"
 #include "features/ships/Ozm_NpcBoat.h"
 #include "features/ships/ShipTables.h"
 #include "platform/Types.h"
 #include "scene/SceneShips.h"
+#include "world/MapObject.h"
 
 class Twb_MrgFile;
 class Twb_PlainPic;
 class TShipEffects;
 
-// One installation of the sea headquarters, as its 9-byte layout record gives it.
-class Twix_SeaZoneEqu {
+// One installation of the sea headquarters, as its 9-byte layout record gives it. It
+// stands on the map's draw list; a battery keeps its own shells in flight and both
+// kinds of its bursts (the muzzle flash, the impacts), which go with it.
+class Twix_SeaZoneEqu final : public TMapObject {
  public:
+  static constexpr uint8_t kMark = 10;
   static constexpr uint8_t kFort = 20;
   static constexpr uint8_t kBlockhouse = 30;
   static constexpr uint8_t kCannon = 40;
   static constexpr uint8_t kLargeMine = 50;
   static constexpr uint8_t kSmallMine = 60;
-  // The kind's picture at full strength; forts, blockhouses and cannons show the
-  // damage they take as a jumping number.
+  static constexpr uint32_t kFramePeriodMs = 250;
+
+  Twix_SeaZoneEqu();
+  ~Twix_SeaZoneEqu() override;
+  TMapObjectKind MapKind() const override { return TMapObjectKind::SeaZoneEqu; }
+
+  // The kind's name, full durability and picture at full strength; gates,
+  // blockhouses and batteries show the damage they take as a jumping number.
   void SetKind(uint8_t Kind);
-  // 1 or 2: the fort guards that region of the sea zone.
+  // 1 or 2: the gate guards that channel of the sea zone.
   void SetFortRegion(uint8_t Region) { FFortRegion = Region; }
   // Chooses and returns the picture for a durability (0: nothing drawn); the
   // durability itself is not stored.
   uint32_t PictureOfValue(uint32_t Durability);
 
+  // The next of the eight frames once a period has passed since the last one.
+  void Animate();
+  // The shells fly a step (those down are freed) and finished bursts are freed.
+  void TickEffects();
+  // Only in the tile map scene: the picture (mines not at all while the own ship is
+  // on side 2), then the jumping number while it shows.
+  void Draw(int32_t ViewX, int32_t ViewY);
+  // The bursts and shells, drawn with the sea's other effects.
+  void DrawEffects(int32_t ViewX, int32_t ViewY);
+  // A click on a blockhouse asks to take the own ship in, when it may enter.
+  void Click();
+  // A battery fires a flat shell from (StartX, StartY), its flash 15 pixels left and
+  // 10 up of the start; other kinds do nothing.
+  void FireFrom(int32_t StartX, int32_t StartY, int32_t TargetX, int32_t TargetY);
+  // A burst of the type into slot 0 (the flash) or 1 (impacts and the end); a burst
+  // still playing there goes.
+  void AttachEffect(uint8_t Type, uint8_t Slot, int32_t X, int32_t Y);
+
   uint8_t FKind = 0;
+  std::string FName;
+  int32_t FFullDurability = 0;
   uint16_t FX = 0, FY = 0;
   uint32_t FDurability = 0;
   uint32_t FSprite = 0;  // the picture's sprite code
   int32_t FNumber = 0;  // 1.. in layout order
-  uint8_t FFortRegion = 0;  // 0: not a fort
-  // Where its last shot went (a cannon's shots land there).
+  uint8_t FFortRegion = 0;  // 0: not a gate at one of the two channels
+  // Where its last shot went (a battery's shells land there).
   uint16_t FShotP = 0, FShotQ = 0;
+  uint8_t FFrame = 0;
+  uint32_t FLastFrameTime = 0;
   // Null for the kinds that show no number.
   std::unique_ptr<TKRS_HitNumJump> FNumberDisplay;
+  std::vector<std::unique_ptr<TOzm_Ammunition>> FShots;
+  std::array<std::unique_ptr<TOzm_AmmuFire>, 2> FEffects;
 };
 
 // The headquarters mark of the sea zone: the six corners of its area and the number
@@ -210,8 +247,15 @@ class TOzm_BoatManager final : public ISceneShips {
   // layout replaces are freed. A layout read (count above 0) brings a new mark; false
   // when the layout was not read.
   bool LoadInstallations(std::string_view Layout);
-  // Colours a fort's region with a side (1, 2; 0 neutral).
-  void PaintFortZone(uint8_t Region, uint8_t Side);
+  // Rewrites the ship-blocking tiles of a gate's channel (1, 2) with a barrier mask
+  // (0 broken, 1 barred, 2 the passage) and keeps the mask.
+  void PaintFortZone(uint8_t Region, uint8_t Mask);
+  // The installation of a number 1..1000; null for another number or an empty slot.
+  Twix_SeaZoneEqu* Installation(uint16_t Number) const;
+  // Every installation steps its frame, its shells and its bursts.
+  void TickInstallations();
+  // The installations near the view enter the map view's draw order.
+  void AddInstallationsToDrawOrder(int32_t ViewX, int32_t ViewY);
 
   // The shared part table, read on its first use (ShipItemTable).
   void LoadShipItems() { (void)ShipItemTable(); }
@@ -228,7 +272,7 @@ class TOzm_BoatManager final : public ISceneShips {
   uint8_t FOwnSide = 0;
   // Set while the player steers the own ship (a battle then is a sea battle).
   uint8_t FOwnShipControl = 0;
-  // The side each fort region is coloured with (regions 1 and 2).
+  // The barrier mask each gate channel has (regions 1 and 2).
   std::array<uint8_t, 2> FFortZoneSide{};
   // Never null.
   std::unique_ptr<Twix_SeaZoneMark> FMark = std::make_unique<Twix_SeaZoneMark>();
@@ -264,3 +308,7 @@ void SetRoleAboardShipId(int32_t Id);
 // The sea headquarters' layout as last received, whether or not the ship system is
 // loaded; the zone editor lays it out.
 inline std::string wb_SeaZoneLayout;
+// The kept layout read into the installation table (when there is a manager and the
+// layout names any); a layout read tells the command panel that the sea zone is laid
+// out.
+void ReadKeptSeaZoneLayout();

@@ -703,6 +703,7 @@ void TOzm_BoatManager::Tick() {
     }
   }
   GuardedStep("effects", [this] { FEffects->TickEffects(); });
+  GuardedStep("installations", [this] { TickInstallations(); });
   const bool aboard = RoleAboardShipId() != 0;
   if (wb_NowTime - FLastNpcCheck >= kNpcCheckMs && aboard && IsCaptain() && FOwnShip && FOwnShip->FType != 7) {
     CheckNpcSighting();
@@ -732,7 +733,7 @@ void TOzm_BoatManager::AddToDrawOrder(int32_t ViewX, int32_t ViewY) {
       view->AddDrawOrder(b, 0, b->FX, b->FY);
   for (int32_t i = 0; i < FNpcBound; ++i)
     if (TOzm_NpcBoat* n = GetNpcBoat(i); n && band.Contains(n->FX, n->FY)) view->AddDrawOrder(n, 0, n->FX, n->FY);
-  // The installations of the sea headquarters come with their own drawing.
+  AddInstallationsToDrawOrder(ViewX, ViewY);
 }
 
 void TOzm_BoatManager::AddPassengersToDrawOrder() {
@@ -756,6 +757,11 @@ bool TOzm_BoatManager::Draw(TMapObject& Object, int32_t ViewX, int32_t ViewY) {
   } else if (Object.MapKind() == TMapObjectKind::NpcBoat) {
     if (auto* n = dynamic_cast<TOzm_NpcBoat*>(&Object)) {
       n->Draw(ViewX, ViewY);
+      return true;
+    }
+  } else if (Object.MapKind() == TMapObjectKind::SeaZoneEqu) {
+    if (auto* e = dynamic_cast<Twix_SeaZoneEqu*>(&Object)) {
+      e->Draw(ViewX, ViewY);
       return true;
     }
   }

@@ -342,5 +342,7 @@ void TShipEffects::DrawEffects(int32_t ViewX, int32_t ViewY) {
   if (FBoats.FRain)
     for (auto& tile : FRainTiles)
       if (tile) tile->Draw();
+  for (int32_t i = 0; i < FBoats.FInstallationCount; ++i)
+    if (Twix_SeaZoneEqu* equ = FBoats.FInstallations[static_cast<size_t>(i)].get()) equ->DrawEffects(ViewX, ViewY);
   if (TKRS_HitNumJump& number = FBoats.FMark->FNumberDisplay; !number.FHidden) number.Draw(ViewX, ViewY);
 }

@@ -22,6 +22,8 @@
 #include "features/orgs/ZoneWorkForm.h"
 #include "features/ships/Ozm_AmmuManager.h"
 #include "features/ships/Ozm_BoatManager.h"
+#include "features/ships/Sea_Build.h"
+#include "features/ships/ShipEffects.h"
 #include "features/trade/SC_BankHandle.h"
 #include "hud/CommandForm.h"
 #include "hud/NoteForm.h"
@@ -508,22 +510,15 @@ void SeaMessageBox(const std::string& Text) {
   if (wb_MessageForm) wb_MessageForm->ShowMessage(Text);
 }
 
-// Builds the installation table from the kept layout. A layout read brings the
-// headquarters mark and tells the command panel that the sea zone is laid out.
-void LoadSeaZoneInstallations() {
-  if (!wb_BoatManager || !wb_BoatManager->LoadInstallations(wb_SeaZoneLayout)) return;
-  if (wb_CommandForm) wb_CommandForm->FSeaZoneLoaded = true;
-}
-
 void OnSeaHeadquarters(TStageContext&, TPayloadReader& r) {
   switch (r.SubCode()) {
     case 1:
       wb_SeaZoneLayout = r.Rest();
-      return LoadSeaZoneInstallations();
-    case 2: return NotBuilt("features/ships", "the sea headquarters depot and building editor");
+      return ReadKeptSeaZoneLayout();
+    case 2: return ReadSeaBaseStock(r.Rest());
     case 3:
       switch (r.U8("the editor step")) {
-        case 1: return NotBuilt("features/ships", "the sea headquarters building editor");
+        case 1: return EnterSeaBaseEditor(wb_SeaZoneLayout);
         case 2: return SeaMessageBox(std::to_string(r.U16("the number")) + "正在布置中!");
         case 3: return SeaMessageBox("布置总坛失败");
         case 4: return SeaMessageBox("布置总坛成功");
@@ -545,54 +540,55 @@ void OnSeaHeadquarters(TStageContext&, TPayloadReader& r) {
 // ---- Forts and installations of the sea headquarters war (188/82-90) ----
 
 constexpr uint16_t kHeadquartersTarget = 10000;
-constexpr uint16_t kLastInstallation = 1000;
 
-// The installation of a number 1..1000 from the layout; null (the handler stops) for
-// another number or a slot the layout never filled.
 Twix_SeaZoneEqu* Installation(uint16_t Number) {
-  if (!wb_BoatManager || Number < 1 || Number > kLastInstallation) return nullptr;
-  return wb_BoatManager->FInstallations[Number - 1u].get();
+  return wb_BoatManager ? wb_BoatManager->Installation(Number) : nullptr;
 }
 
-void Effects(const char* What) { NotBuilt("features/ships", What); }
+void MarkBurst(uint8_t Type, int32_t X, int32_t Y, const char* Sound) {
+  wb_BoatManager->Effects().CreateFire(1, Type, X, Y, 0);
+  PlaySoundEffect(Sound, true);
+}
 
 void OnFortShots(TStageContext&, TPayloadReader& r) {
   while (!r.AtEnd()) {
     const uint16_t shooter = r.U16("the shooter");
-    const uint16_t p = r.U16("the first value");
-    const uint16_t q = r.U16("the second value");
+    const uint16_t x = r.U16("the target x");
+    const uint16_t y = r.U16("the target y");
     if (shooter == 0) return;
+    // The mark's shells fly in the shared projectile manager.
     if (shooter == kHeadquartersTarget) {
-      TOzm_AmmuManager::Shared().MarkShot(p, q);
+      TOzm_AmmuManager::Shared().MarkShot(x, y);
       continue;
     }
+    if (!wb_BoatManager) return;
     Twix_SeaZoneEqu* equ = Installation(shooter);
     if (!equ) return;
-    // Only a cannon shoots; it keeps where its shot went for the landing.
-    if (equ->FKind != Twix_SeaZoneEqu::kCannon) continue;
-    equ->FShotP = p;
-    equ->FShotQ = q;
-    Effects("an installation's shot and firing effect");
-    PlaySoundEffect("Ammu09", false);
+    // Only a battery fires, from 100 pixels above its foot.
+    equ->FireFrom(equ->FX, equ->FY - 100, x, y);
   }
 }
 
 void OnFortShotsLanding(TStageContext&, TPayloadReader& r) {
   while (!r.AtEnd()) {
     const uint16_t shooter = r.U16("the shooter");
-    const uint16_t x = r.U16("the first value");
-    const uint16_t y = r.U16("the second value");
-    const uint8_t size = r.U8("the blast size");
+    const uint16_t x = r.U16("the x");
+    const uint16_t y = r.U16("the y");
+    const uint8_t result = r.U8("the blast size");
     if (shooter == 0) return;
     // The mark's shell bursts in the shared projectile manager, made for it when the
     // map was changed since its shot.
     if (shooter == kHeadquartersTarget) {
-      TOzm_AmmuManager::Shared().MarkBurst(x, y, size);
+      TOzm_AmmuManager::Shared().MarkBurst(x, y, result);
       continue;
     }
-    if (!Installation(shooter)) return;
-    const bool large = size == 1 || size == 2;
-    Effects("the blast of a landing shot");
+    if (!wb_BoatManager) return;
+    const bool large = result == 1 || result == 2;
+    Twix_SeaZoneEqu* equ = Installation(shooter);
+    if (!equ) return;
+    // The burst is where the installation's own shell was aimed, not the record's point.
+    if (large) equ->AttachEffect(2, 1, equ->FShotP - 130, equ->FShotQ - 155);
+    else equ->AttachEffect(15, 1, equ->FShotP - 30, equ->FShotQ - 65);
     PlaySoundEffect(large ? "Ammu01" : "Ammu02", false);
   }
 }
@@ -605,10 +601,7 @@ void OnFortHitNumbers(TStageContext&, TPayloadReader& r) {
     equ->FDurability = durability;
     if (equ->FKind == Twix_SeaZoneEqu::kFort && durability == 0 && equ->FFortRegion != 0)
       wb_BoatManager->PaintFortZone(equ->FFortRegion, 0);
-    if (equ->FNumberDisplay) {
-      equ->FNumberDisplay->Show(durability, equ->FX, equ->FY);
-      Effects("the installation's jumping number drawing");
-    }
+    if (equ->FNumberDisplay) equ->FNumberDisplay->Show(durability, equ->FX, equ->FY);
     equ->PictureOfValue(durability);
   }
 }
@@ -617,50 +610,57 @@ void OnFortDestroyed(TStageContext&, TPayloadReader& r) {
   Twix_SeaZoneEqu* equ = Installation(r.U16("the installation"));
   if (!equ) return;
   equ->PictureOfValue(0);
-  Effects("the destroyed installation's effect");
+  equ->AttachEffect(16, 1, equ->FX - 66, equ->FY - 130);
   PlaySoundEffect("Ammu02", false);
 }
 
-// Entries {owner id, side}; the own ship's side re-colours the fort zones.
+// Entries {ship id, side}: each known ship takes its side; the own one's side also
+// decides the gates' barriers, so the layout is read again.
 void OnShipSides(TStageContext&, TPayloadReader& r) {
-  if (!wb_BoatManager) return;
   while (!r.AtEnd()) {
-    const int32_t owner = r.NonNegative32("the owner id");
+    const uint32_t id = r.U32("the ship id");
     const uint8_t side = r.U8("the side");
-    if (!IsOwnRoleId(owner)) {
-      Effects("the other ships' sides");
-      continue;
-    }
-    wb_BoatManager->FOwnSide = side;
-    LoadSeaZoneInstallations();
+    TOzm_BoatManager* boats = wb_BoatManager;
+    if (!boats) return;
+    if (TOzm_Boat* ship = boats->GetBoat(boats->FindBoatIndex(id))) ship->FSide = side;
+    if (!IsOwnRoleId(static_cast<int32_t>(id))) continue;
+    boats->FOwnSide = side;
+    ReadKeptSeaZoneLayout();
   }
 }
 
 void OnFortEnterFailed(TStageContext&, TPayloadReader& r) {
   if (r.U8("the result") != 2) return;
   OrgNotice("距离太远或碉堡空间已满无法进入");
-  Effects("the own ship's pending fort entry");
+  if (TOzm_Boat* own = wb_BoatManager ? wb_BoatManager->FOwnShip : nullptr) own->FRequestedBlockhouse = 0;
 }
 
-void OnShipStates(TStageContext&, TPayloadReader&) {
-  if (wb_BoatManager) Effects("the ships' second state");
+// Entries {ship id, value}: 1 puts the ship into a blockhouse, 2 takes it out.
+void OnShipFortFlags(TStageContext&, TPayloadReader& r) {
+  while (!r.AtEnd()) {
+    const uint32_t id = r.U32("the ship id");
+    const uint8_t value = r.U8("the value");
+    TOzm_BoatManager* boats = wb_BoatManager;
+    if (!boats) return;
+    TOzm_Boat* ship = boats->GetBoat(boats->FindBoatIndex(id));
+    if (ship && (value == 1 || value == 2)) ship->FInBlockhouse = value == 1 ? 1 : 0;
+  }
 }
 
+// The mark's target explodes.
 void OnHeadquartersHit(TStageContext&, TPayloadReader& r) {
-  r.U16("the first value");
-  r.U16("the second value");
-  Effects("the headquarters' blasts");
-  PlaySoundEffect("Ammu01", false);
-  PlaySoundEffect("Ammu02", false);
+  const uint16_t x = r.U16("the x");
+  const uint16_t y = r.U16("the y");
+  if (!wb_BoatManager) return;
+  MarkBurst(2, x - 100, y - 160, "Ammu01");
+  MarkBurst(16, x - 60, y - 120, "Ammu02");
 }
 
 void OnHeadquartersHitNumber(TStageContext&, TPayloadReader& r) {
   const uint32_t value = r.U32("the value");
-  if (wb_BoatManager) {
-    constexpr TPoint at = Twix_SeaZoneMark::kNumberPoint;
-    wb_BoatManager->FMark->FNumberDisplay.Show(value, at.X, at.Y);
-  }
-  Effects("the zone mark's jumping number drawing");
+  if (!wb_BoatManager) return;
+  constexpr TPoint at = Twix_SeaZoneMark::kNumberPoint;
+  wb_BoatManager->FMark->FNumberDisplay.Show(value, at.X, at.Y);
 }
 
 }  // namespace
@@ -695,7 +695,7 @@ void RegisterOrgHandlers(TDispatch& d) {
   d.AddSub(188, 85, "OnFortAmmo85", OnFortDestroyed);
   d.AddSub(188, 86, "OnFortState86", OnShipSides);
   d.AddSub(188, 87, "OnFortEnterFailed", OnFortEnterFailed);
-  d.AddSub(188, 88, "OnFortState88", OnShipStates);
+  d.AddSub(188, 88, "OnFortState88", OnShipFortFlags);
   d.AddSub(188, 89, "OnFortAmmo89", OnHeadquartersHit);
   d.AddSub(188, 90, "OnFortHitNumber", OnHeadquartersHitNumber);
 }

@@ -15,6 +15,7 @@
 #include "features/martial/LightForm.h"
 #include "features/martial/MainWugon.h"
 #include "features/martial/SelfMadeRules.h"
+#include "features/ships/Sea_Build.h"
 #include "hud/CommandForm.h"
 #include "net/PayloadReader.h"
 #include "net/requests/FightRequests.h"
@@ -323,7 +324,7 @@ void OnWugonCreation(TStageContext& Stage, TPayloadReader& r) {
     case 20:
       if (r.U8("the permission") == 1) {
         if (wb_CommandForm) wb_CommandForm->FSeaZoneEditAllowed = 1;
-        NotBuilt("features/ships", "sea-base editor TSea_Build and the sea-zone editor");
+        CloseSeaBaseEditorForBattle();
       } else if (wb_CommandForm) {
         wb_CommandForm->FSeaZoneEditAllowed = 0;
       }

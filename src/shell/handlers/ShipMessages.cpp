@@ -205,8 +205,8 @@ void OnShipsAround(TStageContext& Stage, TPayloadReader& r) {
     const bool hidden = static_cast<int32_t>(last) == Stage.OwnId() || (wb_SceneCtrl && wb_SceneCtrl->FSceneKind == 0);
     if (!hidden) ctrl.ShowInPlaceOfPanel();
   }
-  if (map == 9857 && static_cast<int32_t>(last) == Stage.OwnId() && !wb_SeaZoneLayout.empty())
-    NotBuilt("features/ships", "the sea headquarters' layout applied again on the ship list");
+  // The own ship placed on the headquarters map lays out its installations again.
+  if (map == 9857 && static_cast<int32_t>(last) == Stage.OwnId() && !wb_SeaZoneLayout.empty()) ReadKeptSeaZoneLayout();
 }
 
 // 186/62: a ship leaves the map; 186/75: a ship moves or halts. Neither touches the

@@ -3,6 +3,7 @@
 #include "features/houses/HouseFurnishing.h"
 #include "features/orgs/ZoneStoreForm.h"
 #include "features/ships/Ozm_Boat.h"
+#include "features/ships/Ozm_BoatManager.h"
 #include "scene/Fep_KBuildingNPC.h"
 #include "scene/Ozm_CartManager.h"
 #include "shell/stage/GameInputSeams.h"
@@ -18,6 +19,7 @@ TUiMapObject FollowerObjectKind(const TObject* o) {
   if (dynamic_cast<const TOzm_Cart*>(o)) return TUiMapObject::Cart;
   // A ship under the mouse takes the click: the own ship's opens its cabin.
   if (dynamic_cast<const TOzm_Boat*>(o)) return TUiMapObject::Boat;
+  if (dynamic_cast<const Twix_SeaZoneEqu*>(o)) return TUiMapObject::SeaZoneEquipment;
   return TUiMapObject::None;
 }
 
@@ -28,6 +30,7 @@ void TClientUiInput::ClickMapObject(TObject* o) {
   else if (auto* hunter = dynamic_cast<Twb_Hunter*>(o)) hunter->OnClick();
   else if (auto* cart = dynamic_cast<TOzm_Cart*>(o)) PressCart(*cart);
   else if (auto* boat = dynamic_cast<TOzm_Boat*>(o)) boat->OnClick();
+  else if (auto* installation = dynamic_cast<Twix_SeaZoneEqu*>(o)) installation->Click();
   else if (auto* piece = dynamic_cast<TQOR_NPCModule*>(o)) UseFurniture(*piece);
   else if (auto* building = dynamic_cast<TFep_NPCModule*>(o)) ClickZoneBuilding(*building);
   else ClickPlacedObject(o);

@@ -11,6 +11,8 @@
 #include "features/ships/Ozm_BoatManager.h"
 #include "features/ships/Ozm_BuildShip.h"
 #include "features/ships/Ozm_BuildStock.h"
+#include "features/ships/SeaZoneEdit.h"
+#include "features/ships/Sea_Build.h"
 #include "features/martial/DrillWugon.h"
 #include "features/gm/GMForm.h"
 #include "features/pets/QOR_PhCamera.h"
@@ -186,6 +188,7 @@ void TClientUiInput::SceneModeInput(const TUiInputEvent& e) {
   if (wb_SceneCtrl->FSceneKind == 10 || wb_SceneCtrl->FSceneKind == 11)
     return SelfMadeArtSceneInput(wb_SceneCtrl->FSceneKind, e);
   if (wb_SceneCtrl->FSceneKind == 7) return ZoneEditorInput(e);
+  if (wb_SceneCtrl->FSceneKind == 12) return SeaBaseEditorInput(e);
   if (wb_SceneCtrl->FSceneKind != 3) return;
   switch (e.Kind) {
     case TUiInputKind::MouseDown: wb_SceneCtrl->SmallGameMouseDown(button, e.Shift, e.X, e.Y); break;
@@ -257,6 +260,34 @@ void TClientUiInput::ShipBuildingInput(const TUiInputEvent& e) {
           case VK_RIGHT: stock->PageRight(); break;
           default: break;
         }
+      }
+      break;
+    default: break;
+  }
+}
+
+void TClientUiInput::SeaBaseEditorInput(const TUiInputEvent& e) {
+  TKRS_SeaZoneEdit* zone = wb_SeaZoneEdit;
+  if (!zone) return;
+  switch (e.Kind) {
+    case TUiInputKind::MouseMove: zone->SetMousePos(e.X, e.Y); break;
+    case TUiInputKind::MouseDown:
+      // A right press on the map puts the facility in hand back, as on the form.
+      if (e.Button == TMouseButton::mbRight && wb_SeaBuild) wb_SeaBuild->RightMouseDown(e.Shift, e.X, e.Y);
+      if (e.Button != TMouseButton::mbLeft) break;
+      zone->FHeld = 1;
+      zone->MapClick(e.X, e.Y);
+      break;
+    case TUiInputKind::MouseUp:
+      if (e.Button == TMouseButton::mbLeft) zone->FHeld = 0;
+      break;
+    case TUiInputKind::KeyDown:
+      switch (e.Key) {
+        case VK_RIGHT: zone->ScrollRight(); break;
+        case VK_LEFT: zone->ScrollLeft(); break;
+        case VK_DOWN: zone->ScrollDown(); break;
+        case VK_UP: zone->ScrollUp(); break;
+        default: break;
       }
       break;
     default: break;

@@ -53,6 +53,9 @@ class TClientUiInput : public IUiGame {
   // The mouse of a small game (scene kind 3) goes to the game.
   void SceneModeInput(const TUiInputEvent& e);
   void HouseEditorInput(const TUiInputEvent& e);
+  // The sea-base editor (scene kind 12): the mouse, its presses on the map and the
+  // arrow keys that scroll the view.
+  void SeaBaseEditorInput(const TUiInputEvent& e);
   void ZoneEditorInput(const TUiInputEvent& e);
   // Scene kind 5: the construction screen takes presses, releases and the arrow keys.
   void ShipBuildingInput(const TUiInputEvent& e);
