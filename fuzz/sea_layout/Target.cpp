@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_CHECK(zone.FElements.size() == taken);
   const std::string saved = zone.LayoutBytes();
   FUZZ_CHECK(saved.size() == 2 + 9 * taken);
-  FUZZ_CHECK(saved.substr(2) == bytes.substr(2, 9 * taken));
+  FUZZ_CHECK(saved.substr(2) == (size >= 2 ? bytes.substr(2, 9 * taken) : std::string()));
   for (int32_t gate = 0; gate < 2; ++gate) {
     const int32_t at = zone.FindGate(gate);
     FUZZ_CHECK(at >= -1 && at < static_cast<int32_t>(taken));

@@ -5,6 +5,8 @@
 // table.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <string>
 #include <vector>
 
@@ -12,7 +14,7 @@
 #include "features/minigames/Ozm_Casino.h"
 #include "features/minigames/Tol_ChessMJ.h"
 #include "hud/NoteForm.h"
-#include "net/requests/MsgSender.h"
+#include "support/OwnSender.h"
 #include "platform/Clock.h"
 #include "scene/SceneCtrl.h"
 #include "support/ByteString.h"
@@ -30,15 +32,18 @@ struct ChipsMahjongMessages : WorldStage {
   void SetUp() override {
     SetClock(&clock);
     WorldStage::SetUp();
-    if (!wb_MsgSender) wb_MsgSender = FSender = new Twb_MsgSender();
+    if (!wb_MsgSender) {
+      FSender = std::make_unique<TOwnSender>();
+      wb_MsgSender = FSender->get();
+    }
   }
   void TearDown() override {
-    if (wb_MsgSender == FSender) wb_MsgSender = nullptr;
-    delete FSender;
+    if (FSender && wb_MsgSender == FSender->get()) wb_MsgSender = nullptr;
+    FSender.reset();
     WorldStage::TearDown();
     SetClock(nullptr);
   }
-  Twb_MsgSender* FSender = nullptr;
+  std::unique_ptr<TOwnSender> FSender;
   // The hall of chips mahjong shows table 7 with the own character (10001) in its
   // second seat; the player waits there and the server starts the table.
   void Open() {

@@ -123,7 +123,7 @@ TEST_F(EstateMessages, ProbesAreAnsweredWithTheirFixedBytes) {
   EXPECT_TRUE(Notices().empty());
 }
 
-TEST_F(EstateMessages, IgnoredSubCodesDoNothingAndOthersWaitForTheirFeatures) {
+TEST_F(EstateMessages, IgnoredSubCodesDoNothing) {
   const std::vector<std::pair<uint8_t, uint8_t>> ignored = {{188, 0},   {188, 33}, {188, 69}, {188, 100},
                                                             {188, 255}, {187, 0},  {187, 21}, {187, 200}};
   for (const auto& [code, sub] : ignored) {
@@ -132,12 +132,9 @@ TEST_F(EstateMessages, IgnoredSubCodesDoNothingAndOthersWaitForTheirFeatures) {
   }
   EXPECT_TRUE(Sent().empty());
   EXPECT_TRUE(Notices().empty());
-  // The forts' jumping number reaches the register of what is not built.
-  for (const auto& [code, sub] : std::vector<std::pair<uint8_t, uint8_t>>{{188, 90}}) {
-    notBuilt.clear();
-    Dispatch(code, U8(sub) + U32(1));
-    EXPECT_EQ(notBuilt.size(), 1u) << int(code) << "/" << int(sub);
-  }
+  // The mark's jumping number outside a headquarters battle (no ships) does nothing.
+  Dispatch(188, U8(90) + U32(1));
+  EXPECT_TRUE(notBuilt.empty());
 }
 
 TEST_F(EstateMessages, NoticesOfTheResults) {

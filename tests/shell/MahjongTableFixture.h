@@ -3,6 +3,8 @@
 // requests stay on the send queues, its clock is a manual one.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <string>
 #include <vector>
 
@@ -11,7 +13,7 @@
 #include "features/minigames/QOR_Mj.h"
 #include "features/minigames/TableGames.h"
 #include "hud/NoteForm.h"
-#include "net/requests/MsgSender.h"
+#include "support/OwnSender.h"
 #include "platform/Clock.h"
 #include "scene/SceneCtrl.h"
 #include "support/ByteString.h"
@@ -34,11 +36,14 @@ struct MahjongMessages : WorldStage {
   void SetUp() override {
     SetClock(&clock);
     WorldStage::SetUp();
-    if (!wb_MsgSender) wb_MsgSender = FSender = new Twb_MsgSender();
+    if (!wb_MsgSender) {
+      FSender = std::make_unique<TOwnSender>();
+      wb_MsgSender = FSender->get();
+    }
   }
   void TearDown() override {
-    if (wb_MsgSender == FSender) wb_MsgSender = nullptr;
-    delete FSender;
+    if (FSender && wb_MsgSender == FSender->get()) wb_MsgSender = nullptr;
+    FSender.reset();
     WorldStage::TearDown();
     SetClock(nullptr);
   }
@@ -57,7 +62,7 @@ struct MahjongMessages : WorldStage {
     Sent();
     if (wb_NoteForm) wb_NoteForm->FMessages.clear();
   }
-  Twb_MsgSender* FSender = nullptr;
+  std::unique_ptr<TOwnSender> FSender;
   std::string Notices() {
     std::string all;
     for (const auto& m : wb_NoteForm->FMessages) all += (all.empty() ? "" : "|") + m.Text;

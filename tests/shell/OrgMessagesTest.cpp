@@ -8,6 +8,7 @@
 
 #include "engine/sound/SoundForm.h"
 #include "engine/util/NotBuilt.h"
+#include "features/ships/Ozm_AmmuManager.h"
 #include "features/ships/Ozm_BoatManager.h"
 #include "features/ships/ShipEffects.h"
 #include "features/trade/SC_BankHandle.h"
@@ -628,10 +629,11 @@ TEST_F(OrgMessages, BattleBurstsSidesAndBlockhousesReachTheShips) {
   Dispatch(188, OneByte(83) + U16(2) + U16(1) + U16(1) + U8(0));
   EXPECT_EQ(battery.FEffects[1]->FType, 15);
   EXPECT_EQ(std::make_pair(battery.FEffects[1]->FX, battery.FEffects[1]->FY), std::make_pair(7000 - 30, 4400 - 65));
-  const int32_t fires = boats.Effects().FFireCount;
+  TOzm_AmmuManager::Clear();
   Dispatch(188, OneByte(82) + U16(10000) + U16(7000) + U16(4400));
-  EXPECT_EQ(boats.Effects().FShotCount, 1) << "the mark fires through the sea battle's own effects";
-  EXPECT_EQ(boats.Effects().FFireCount, fires + 1);
+  EXPECT_EQ(boats.Effects().FShotCount, 0) << "the mark fires through the shared projectile manager";
+  EXPECT_EQ(TOzm_AmmuManager::Shared().FShotCount, 1);
+  TOzm_AmmuManager::Clear();
 
   Dispatch(188, OneByte(86) + U32(77) + U8(2) + U32(wb_Role1->FId) + U8(1));
   EXPECT_EQ(other.FSide, 2);

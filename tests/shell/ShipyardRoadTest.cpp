@@ -19,6 +19,7 @@
 #include "scene/Ozm_CartLinks.h"
 #include "scene/SceneCtrl.h"
 #include "shell/DemoServerClient.h"
+#include "ui/CloseButton.h"
 #include "ui/Editor.h"
 #include "ui/OKCancelForm.h"
 #include "ui/TextInputForm.h"

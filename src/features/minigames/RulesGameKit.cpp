@@ -6,7 +6,6 @@
 #include "engine/pictures/CachePicDB.h"
 #include "engine/pictures/PlainPic.h"
 #include "net/requests/GameHallRequests.h"
-#include "net/requests/MsgSender.h"
 #include "scene/SceneCtrl.h"
 #include "text/Chinese.h"
 #include "text/ChineseType.h"

@@ -15,7 +15,6 @@
 #include "hud/DlgButton.h"
 #include "hud/NoteForm.h"
 #include "hud/SelectTalkerForm.h"
-#include "net/requests/MsgSender.h"
 #include "net/requests/ShipBuildRequests.h"
 #include "net/requests/ShipsRequests.h"
 #include "ui/Button.h"

@@ -4,6 +4,8 @@
 #include <cstdint>
 
 class Twb_MsgSender;
+// The live builder the client's requests go to.
+extern Twb_MsgSender* wb_MsgSender;
 
 // 9C 03: the answer to a hire offer: captain id i32, ship index, answer (1 yes, 2 no,
 // 3 yes but materials or skills missing), the offer's echo byte.

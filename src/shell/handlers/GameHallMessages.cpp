@@ -26,7 +26,6 @@
 #include "hud/ControlForm.h"
 #include "net/PayloadReader.h"
 #include "net/requests/GameHallRequests.h"
-#include "net/requests/MsgSender.h"
 #include "scene/Fep_EventPack.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SmallGame.h"

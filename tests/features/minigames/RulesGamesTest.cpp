@@ -20,7 +20,7 @@
 #include "features/minigames/PassRiver.h"
 #include "hud/ControlForm.h"
 #include "net/Commute.h"
-#include "net/requests/MsgSender.h"
+#include "support/OwnSender.h"
 #include "scene/SceneCtrl.h"
 #include "support/RiverTrips.h"
 #include "support/SentBytes.h"
@@ -35,7 +35,7 @@ struct RulesGames : ::testing::Test {
     wb_NowTime = 500'000;
     Screen.SetSize(800, 600);
     wb_Commute = &Commute;
-    wb_MsgSender = &Sender;
+    wb_MsgSender = Sender.get();
     wb_SmallGameResult = 7;
   }
   ~RulesGames() override {
@@ -63,7 +63,7 @@ struct RulesGames : ::testing::Test {
   }
   Twb_PlainPic Screen;
   Twb_Commute Commute;
-  Twb_MsgSender Sender;
+  TOwnSender Sender;
 };
 
 // ---- The river crossing ----
