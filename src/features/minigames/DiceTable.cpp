@@ -167,10 +167,10 @@ void TSC_DiceHandle::Draw() {
         dicekit::LargeText(330, 90, ResultLine(), 300, dicekit::kYellow);
         FState = kAsking;
         FTotalStake = 0;
-        TSC_DiceHandle* table = this;
-        AskConfirm(0, "要再试一下手气吗", [table](bool ok, int32_t) {
+        const uint32_t serial = FSerial;
+        AskConfirm(0, "要再试一下手气吗", [serial](bool ok, int32_t) {
           // The answer may come after the table was closed some other way.
-          if (SingleDiceTable() == table) table->OnTryAgain(ok);
+          if (TSC_DiceHandle* table = SingleDiceTable(); table && table->FSerial == serial) table->OnTryAgain(ok);
         });
       }
       break;
@@ -224,9 +224,9 @@ void TSC_DiceHandle::MouseDown(int32_t Button, int32_t, int32_t X, int32_t Y) {
   if (i < 0 || !wb_TextInputForm) return;
   FSelectedArea = i;
   FInputOpen = true;
-  TSC_DiceHandle* table = this;
-  wb_TextInputForm->AskNumber("请输入下注金额", 0, [table](bool ok, int32_t amount) {
-    if (SingleDiceTable() == table) table->OnStakeEntered(ok, amount);
+  const uint32_t serial = FSerial;
+  wb_TextInputForm->AskNumber("请输入下注金额", 0, [serial](bool ok, int32_t amount) {
+    if (TSC_DiceHandle* table = SingleDiceTable(); table && table->FSerial == serial) table->OnStakeEntered(ok, amount);
   });
 }
 

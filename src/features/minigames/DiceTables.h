@@ -28,8 +28,17 @@ struct TDiceBlink {
   bool Shown(uint32_t Now) const { return (Now - Start) % 2'000 < 1'500; }
 };
 
+// A number for every table made, never repeated in a run.
+inline uint32_t NextDiceTableSerial() {
+  static uint32_t serial = 0;
+  return ++serial;
+}
+
 class TSC_DiceHandle : public ISmallGame {
  public:
+  // Which table this is: a prompt answered after its table was closed (and another
+  // made, maybe at the same address) must not reach the new one.
+  const uint32_t FSerial = NextDiceTableSerial();
   static constexpr int kAreas = 26;
   static constexpr uint8_t kShaking = 0, kBetting = 1, kThrown = 2, kAsking = 3;
   static constexpr int32_t kStakeLimit = 10'000;
@@ -88,6 +97,9 @@ class TSC_DiceHandle : public ISmallGame {
 
 class TSC_MultiDiceHandle : public ISmallGame {
  public:
+  // Which table this is: a prompt answered after its table was closed (and another
+  // made, maybe at the same address) must not reach the new one.
+  const uint32_t FSerial = NextDiceTableSerial();
   static constexpr int kPlayers = 7, kMembers = 6;
   static constexpr int kAnimationFrames = 13;
   static constexpr uint32_t kTurnMs = 15'000, kAnimationStepMs = 50, kResultMs = 5'000;

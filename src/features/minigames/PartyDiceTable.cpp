@@ -329,9 +329,10 @@ void TSC_MultiDiceHandle::StakeButton() {
       if (!IsLeader()) return;
       if (!NoMemberConfirmed()) return PartyNotice("队员已确认赌注,不可变更赌注");
       if (!wb_TextInputForm) return;
-      TSC_MultiDiceHandle* table = this;
-      wb_TextInputForm->AskNumber("请输入下注金额", 0, [table](bool ok, int32_t amount) {
-        if (PartyDiceTable() == table) table->OnStakeEntered(ok, amount);
+      const uint32_t serial = FSerial;
+      wb_TextInputForm->AskNumber("请输入下注金额", 0, [serial](bool ok, int32_t amount) {
+        if (TSC_MultiDiceHandle* table = PartyDiceTable(); table && table->FSerial == serial)
+          table->OnStakeEntered(ok, amount);
       });
       return;
     }
