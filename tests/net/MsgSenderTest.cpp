@@ -41,6 +41,8 @@ TEST_F(MsgSender, GoldenRequests) {
       {"mode switch", [](auto& m) { SendModeSwitch(m, 3); }, {"76 03"}},
       {"referrer", [](auto& m) { SendReferrer(m, 0x01020304, 10); }, {"79 04 03 02 01 0F 00 00 00"}},
       {"second password", [](auto& m) { SendSecondPassword(m, "Ab C", "X1"); }, {"58 03 00 'abc 02 00 'x1"}},
+      {"real-name registration", [](auto& m) { SendRealNameRegistration(m, "LI Si", "11010519491231002X"); },
+       {"01 01 04 00 'lisi 12 00 '11010519491231002x"}},
       {"set password", [](auto& m) { SendSetPassword(m, "A", "B C", ""); }, {"14 01 00 'a 02 00 'bc 00 00"}},
       {"delete role", [](auto& m) { SendDeleteRole(m, "PW", "CODE"); }, {"33 01 02 'PW 'CODE"}},
       {"betray sect", [](auto& m) { SendBetraySect(m, "PW", "C"); }, {"67 01 00 00 00 02 'PW 01 'C"}},

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "LoginFixture.h"
+#include "features/mall/topup/RealNameForm.h"
+#include "features/mall/topup/SaveMonthCardForm.h"
 #include "items/ItemInfoGame.h"
 #include "net/Commute.h"
 #include "shell/login/DarkCodeForm.h"
@@ -242,6 +244,42 @@ TEST_F(LoginResults, RefusalsShowTheirReasonAndGiveTheLoginBackOrEndTheGame) {
   wb_LaunchAccount.clear();
 }
 
+TEST_F(LoginResults, TheRegistrationAnswersClearTheWindowCloseItOrEndTheGame) {
+  // Reason 7 opens the registration window; 51, 55 and 56 clear it when their box
+  // closes, 52 and 54 end the game, 50 closes it and the login waits again.
+  const struct {
+    uint8_t Reason;
+    std::string Text;
+    bool Ends;
+  } cases[] = {{51, "您所提供的认证资讯不规范", false},
+               {55, "您所提供的认证资讯不规范", false},
+               {56, "身份证信息已被注册", false},
+               {52, "很抱歉，您属于未成年人，无法继续游戏，游戏即将结束。请您好好学习，天天向上。", true},
+               {54, "您已有身份证信息", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(int(c.Reason));
+    Fresh(1);
+    Handle(1, ByteString({0, 7}));
+    ASSERT_NE(wb_MonthCardForm3, nullptr);
+    EXPECT_TRUE(wb_MonthCardForm3->Visible);
+    wb_MonthCardForm3->NameEditor->SetText("typed");
+    Handle(1, ByteString({0, c.Reason}));
+    EXPECT_EQ(Box(), c.Text);
+    EXPECT_EQ(Ctrl().FKickedByServer, c.Ends);
+    PressOK();
+    if (!c.Ends) {
+      EXPECT_EQ(wb_MonthCardForm3->NameEditor->Text, "");
+      EXPECT_EQ(wb_MenuHandler->ModalOwner, wb_MonthCardForm3);
+    }
+  }
+  Fresh(1);
+  Handle(1, ByteString({0, 7}));
+  ASSERT_NE(wb_MonthCardForm3, nullptr);
+  Handle(1, ByteString({0, 50}));
+  EXPECT_EQ(wb_MonthCardForm3, nullptr);
+  EXPECT_TRUE(Ctrl().FConnecting);
+}
+
 TEST_F(LoginResults, TheEndOfALoginForTheOwnIdAnotherIdAndIdZero) {
   // Another player: off the map and out of the directory, nothing shown.
   Twb_PlayerManager players;
@@ -293,6 +331,9 @@ TEST_F(LoginResults, AnExpiredAccountInTheLoginStageKeepsTheConnection) {
   EXPECT_TRUE(wb_Commute->FConnected);
   EXPECT_FALSE(Ctrl().FConnecting);
   EXPECT_FALSE(wb_LoginForm->Visible);  // hidden with the next frame's queues
+  // The top-up window takes its place.
+  ASSERT_NE(wb_SaveMonthCardForm, nullptr);
+  EXPECT_TRUE(wb_SaveMonthCardForm->Visible);
   wb_Commute->FConnected = false;
 }
 

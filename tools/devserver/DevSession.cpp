@@ -28,6 +28,11 @@ const char kMarkerSetPasswords[] = "%&wen!elor*3"; // a character, but no passwo
 // Login refusals (byte 1 of a refused answer).
 constexpr uint8_t kNoSuchAccount = 2;
 constexpr uint8_t kWrongPassword = 8;
+constexpr uint8_t kRealNameWanted = 7;
+constexpr uint8_t kRealNameAccepted = 50;
+// Code 5 ends a login; its reason 3: the account's paid time is over.
+constexpr uint8_t kCodeLoginEnded = 5;
+constexpr uint8_t kAccountExpired = 3;
 
 // Answers to the password requests (code 22).
 constexpr uint8_t kPasswordFailed = 0;
@@ -197,6 +202,7 @@ void TDevSession::Handle(const std::string& m) {
     case 0x8A: OnWeddingRequest(m); break;
     case 0x01:
       if (m.size() > 1 && sub == 0x00) OnLogin(m);
+      if (m.size() > 1 && sub == 0x01) OnRealNameRegistration(m);
       break;
     case 0x05: End("the client leaves the game"); break;
     case wb_probe::kProbeReplyCode: {
@@ -400,7 +406,43 @@ void TDevSession::OnLogin(const std::string& m) {
     Log("   new account " + Text(account) + " with id " + std::to_string(a->Id));
   }
   if (a->HasPassword() && a->Password != password) return Refuse(kWrongPassword, "wrong password");
+  using TGate = TScenarioAccount::TGate;
+  if (a->Gate == TGate::RealName) {
+    FRegistering = a->Name;
+    FRegisteringPassword = password;
+    return Refuse(kRealNameWanted, "the real name is not registered");
+  }
+  if (a->Gate == TGate::Expired) {
+    Log("   login refused: the account's time is over");
+    Send(kCodeLoginEnded, U32Bytes(0) + std::string(1, static_cast<char>(kAccountExpired)));
+    return;
+  }
+  AcceptLogin(*a, password);
+}
 
+void TDevSession::OnRealNameRegistration(const std::string& m) {
+  TReader r(m, 2);
+  const std::string name = r.S16("the name");
+  const std::string id = r.S16("the ID number");
+  TScenarioAccount* a = FRegistering.empty() ? nullptr : FScenario.FindAccount(FRegistering);
+  if (!a) {
+    Log("   real-name registration without a login that waits for it: ignored");
+    return;
+  }
+  Log("   real name of " + Text(a->Name) + " registered: " + Text(name) + ", " + Text(id));
+  std::string payload;
+  payload.push_back(0);
+  payload.push_back(static_cast<char>(kRealNameAccepted));
+  Send(wb_net::kCodeLoginResult, payload);
+  a->Gate = TScenarioAccount::TGate::None;
+  const std::string password = FRegisteringPassword;
+  FRegistering.clear();
+  FRegisteringPassword.clear();
+  AcceptLogin(*a, password);
+}
+
+void TDevSession::AcceptLogin(TScenarioAccount& account, const std::string& password) {
+  TScenarioAccount* a = &account;
   std::array<uint8_t, 4> seed{};
   if (FScenario.Seed) {
     seed = *FScenario.Seed;

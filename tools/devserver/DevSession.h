@@ -118,6 +118,10 @@ class TDevSession {
   void HandleBlock(const std::string& block);
   void Handle(const std::string& message);
   void OnLogin(const std::string& message);
+  // The real-name registration (01 01 name id) of an account whose login waits for it.
+  void OnRealNameRegistration(const std::string& message);
+  // The accepted login's answer for the account.
+  void AcceptLogin(TScenarioAccount& account, const std::string& password);
   void OnSecondPassword(const std::string& message);
   void OnSetPassword(const std::string& message);
   void OnModeSwitch(const std::string& message);
@@ -678,6 +682,8 @@ class TDevSession {
   TStage FStage = TStage::Login;
   std::string FAccount;        // normalised login name once accepted
   std::string FLoginPassword;  // as the login sent it
+  // The account whose login waits for its real-name registration, and its password.
+  std::string FRegistering, FRegisteringPassword;
   std::string FNewPassword, FNewSecondPassword;
   std::string FPendingName;    // the name the last name check found free
   int FMapNow = 0;             // the map the character stands on; 0 before the world

@@ -17,6 +17,7 @@ struct TName {
 // By prefix bytes, ascending.
 constexpr TName kNames[] = {
     {"\x01\x00", 2, "SendLogin"},
+    {"\x01\x01", 2, "SendRealNameRegistration"},
     {"\x02", 1, "SendChat"},
     {"\x02\xFF", 2, "SendPeerAddress"},
     {"\x03", 1, "SendWhisper"},

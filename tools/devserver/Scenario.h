@@ -32,7 +32,8 @@
 //              pet_carries = yes | no (the pet out carries a sword and 500 taels,
 //              183/35 and 183/39 after the world),
 //              strongbox = yes | no (money for a strong box, a damaged sword, crystals
-//              and the repair tool)
+//              and the repair tool), gate = realname | expired (the real-name
+//              registration or the expired account's refusal before the login)
 //   [map]      number, x, y; door_x, door_y: a door on the map; a walk that ends
 //              within 40 pixels of it changes map (code 8) to the scene
 //   [scene]    number, x, y: the element scene that a map change (code 8) moves the
@@ -186,6 +187,11 @@ struct TScenarioAccount {
   // it brings a neighbour's rent offer (188/11). The housing requests are answered
   // (DevSessionHousing.cpp).
   bool Houses = false;
+  // What stands before the login is accepted: nothing; "realname", the real-name
+  // registration (refused with reason 7 until the client registers, 01 01, which is
+  // answered with reason 50 and then the accepted login); "expired", the account's
+  // paid time is over (code 5, reason 3, and nothing more).
+  enum class TGate { None, RealName, Expired } Gate = TGate::None;
   bool HasPassword() const { return !Password.empty(); }
   bool HasCharacter() const { return !Character.empty(); }
 };

@@ -103,6 +103,10 @@ void SendCommandW(Twb_MsgSender& s) { s.Queue(Code(0x77)); }
 // Card top-ups go through the service requests; this one sends nothing.
 void SendCardRecharge(Twb_MsgSender&, const std::string&, const std::string&, int) {}
 
+void SendRealNameRegistration(Twb_MsgSender& s, const std::string& name, const std::string& idNumber) {
+  s.Queue(Code(0x01) + U8(0x01) + S16(StripSpacesLower(name)) + S16(StripSpacesLower(idNumber)));
+}
+
 void ShowRemainingPoints(Twb_MsgSender&, int32_t points) {
   AddNoticeChatLine("系统讯息: 剩下点数:" + IntToStr(points) + "    可玩期限：永久免费", 12, true, -1);
 }

@@ -30,7 +30,12 @@ void SendPendingRequest(Twb_MsgSender& s, int64_t id);
 void SendNickname(Twb_MsgSender& s, const std::string& text);
 void SendIdList(Twb_MsgSender& s, std::span<const int64_t> ids);
 void SendCommandW(Twb_MsgSender& s);
+// The stored-value card of the expired account's top-up: deliberately sends nothing
+// (no server takes it), so every step that would reach it ends in the client.
 void SendCardRecharge(Twb_MsgSender& s, const std::string& card, const std::string& password, int kind);
+// The real-name registration at the login: 01 01, the name and the ID number (both
+// without spaces, letters in lower case).
+void SendRealNameRegistration(Twb_MsgSender& s, const std::string& name, const std::string& idNumber);
 // Points: those left on the account (0 without a role).
 void ShowRemainingPoints(Twb_MsgSender& s, int32_t points);
 void SendTimedEffectEnd(Twb_MsgSender& s);

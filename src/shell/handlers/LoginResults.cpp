@@ -6,7 +6,8 @@
 
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
-#include "engine/util/NotBuilt.h"
+#include "features/mall/topup/RealNameForm.h"
+#include "features/mall/topup/SaveMonthCardForm.h"
 #include "hud/CommandForm.h"
 #include "hud/NoteForm.h"
 #include "net/Commute.h"
@@ -44,8 +45,20 @@ const std::string kMarkerSetPasswords = "%&wen!elor*3";  // a character, but no 
 // An accepted answer of exactly this size carries nothing to act on.
 constexpr size_t kEmptyAcceptSize = 3;
 
-// The real-name registration window comes with the top-up windows.
-void RegistrationWindow(const char* step) { NotBuilt("features/mall", std::string("Twb_MonthCardForm3.") + step); }
+// What the login stage lends its registration and top-up windows.
+TLoginStageHooks LoginStageHooks() {
+  TLoginStageHooks h;
+  h.ExitGame = [] {
+    if (TStageContext* stage = StageContext()) stage->ExitGame();
+  };
+  h.SetWaiting = [](bool on) {
+    TStageContext* stage = StageContext();
+    if (!stage) return;
+    stage->FConnecting = on;
+    if (on) stage->FConnectStart = wb_NowTime;
+  };
+  return h;
+}
 
 // The login answer that accepted the account, read whole.
 struct TLoginAnswer {
@@ -85,9 +98,9 @@ void ReportDataFileSums() {
 }
 
 void AcceptLogin(TStageContext& Stage, const TLoginAnswer& a) {
-  // The real-name registration window is never open while it is not built. The
-  // per-login tables start empty: the weapon records of the character before are not
-  // this one's (the server sends them again).
+  CloseRealNameForm();
+  // The per-login tables start empty: the weapon records of the character before are
+  // not this one's (the server sends them again).
   ClearWeaponRecords();
   BuildSessionKeySchedule(a.Seed);
   Stage.FConnecting = false;
@@ -149,7 +162,7 @@ void RefuseLogin(TStageContext& Stage, uint8_t reason) {
     case 1: ShowRetryBox("账号登录错误"); break;
     case 2: ShowRetryBox("用户名不存在"); break;
     case 3: ShowRetryBox("账号或密码太简单,请重新输入"); break;
-    case 7: RegistrationWindow("Open"); break;
+    case 7: OpenRealNameForm(LoginStageHooks()); break;
     case 8: ShowRetryBox("密码错误"); break;
     case 11: endedByServer("帐号密码错误", false); break;
     case 15: ShowRetryBox("帐号已有人使用"); break;
@@ -163,13 +176,16 @@ void RefuseLogin(TStageContext& Stage, uint8_t reason) {
       // The registration is through: the login is awaited again, from now on.
       Stage.FConnecting = true;
       Stage.FConnectStart = wb_NowTime;
+      CloseRealNameForm();
       break;
     case 51:
     case 55:
     case 56:
       if (wb_MessageForm)
         wb_MessageForm->ShowMessageThen(reason == 56 ? "身份证信息已被注册" : "您所提供的认证资讯不规范",
-                                        [] { RegistrationWindow("Reset"); });
+                                        [] {
+                                          if (wb_MonthCardForm3) wb_MonthCardForm3->Reset();
+                                        });
       break;
     case 52:
       endedByServer("很抱歉，您属于未成年人，无法继续游戏，游戏即将结束。请您好好学习，天天向上。", true);
@@ -243,7 +259,7 @@ void OnLoginRefused(TStageContext& Stage, TPayloadReader& r) {
         if (wb_Cursor) wb_Cursor->SetKind(0);
         Stage.FConnecting = false;
         if (wb_MenuHandler && wb_LoginForm) wb_MenuHandler->HideLater(wb_LoginForm);
-        NotBuilt("features/mall", "Twb_SaveMonthCardForm.Open");
+        OpenSaveMonthCardForm(LoginStageHooks());
       } else {
         Stage.ShowEndBox("帐号使用期限已到，请重新储值，游戏即将结束");
       }

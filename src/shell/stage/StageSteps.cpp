@@ -63,6 +63,8 @@
 #include "engine/util/FileLog.h"
 #include "shell/MainForm.h"
 #include "shell/SysForm.h"
+#include "features/mall/topup/RealNameForm.h"
+#include "features/mall/topup/SaveMonthCardForm.h"
 #include "shell/login/DarkCodeForm.h"
 #include "shell/login/GameSet.h"
 #include "shell/login/LoginForm.h"
@@ -124,6 +126,14 @@ void FreeWindows(std::array<T*, N>& globals) {
 int PictureNo(const std::string& key) { return WidgetPaint().PictureNo(key); }
 
 bool InTransferMode() { return wb_Commute && wb_Commute->FUseSecondSocket; }
+
+// The registration and top-up windows a refused login may have opened.
+void FreeLoginTopUpWindows() {
+  FreeWindow(wb_MonthCardForm3);
+  FreeWindow(wb_SaveMonthCardForm);
+  FreeWindow(wb_ShoesOrDrug);
+  FreeWindow(wb_MonthCardForm2);
+}
 
 }  // namespace
 
@@ -244,6 +254,7 @@ void Twb_StageCtrl::LeaveLogin() {
   FreeWindow(wb_ChannelPop);
   FreeWindow(wb_LoginForm);
   FreeWindow(wb_DarkCodeForm);
+  FreeLoginTopUpWindows();
   if (FSkipNewRole) FStagePicture.reset();
 }
 
@@ -461,6 +472,7 @@ void Twb_StageCtrl::LeaveGame() {
 void Twb_StageCtrl::FreeStageObjects() {
   FreeWindow(wb_LoginForm);
   FreeWindow(wb_DarkCodeForm);
+  FreeLoginTopUpWindows();
   FreeWindow(wb_NewRoleForm);
   FreeWindow(wb_MonthPop);
   FreeWindow(wb_DatePop);
