@@ -5,6 +5,7 @@
 // boarded pet, whose Collect brings it back.
 #include <gtest/gtest.h>
 
+#include "features/mall/Tol_PassForm.h"
 #include "features/pets/PetStoreForm.h"
 #include "features/pets/cs_PetListForm.h"
 #include "hud/TalkForm.h"
@@ -30,6 +31,12 @@ struct PetShopRoad : TDemoServerClient {
     Login("stores", "stores1");
     ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
     ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
+    // The account's pass-code challenge comes first: the player types it back.
+    ASSERT_TRUE(Until([&] { return wb_TolPassForm && wb_TolPassForm->Visible; }));
+    ClickOn(wb_TolPassForm->Editor);
+    Type(wb_TolPassForm->FChallenge);
+    Key(VK_RETURN);
+    ASSERT_TRUE(Until([&] { return wb_TolPassForm == nullptr; }));
     Frames(5);
   }
 

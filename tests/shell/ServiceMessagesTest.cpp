@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "features/mall/Tol_PassForm.h"
 #include "OthersFixture.h"
 #include "engine/util/NotBuilt.h"
 #include "features/martial/StudyWugon.h"
@@ -200,7 +201,8 @@ TEST_F(Service, AFailedChallengeClosesTheStudyWindow) {
   EXPECT_NE(wb_StudyWugon, nullptr);
   EXPECT_FALSE(OnPassCodeEntered(true, true, "????"));
   EXPECT_EQ(wb_StudyWugon, nullptr);
-  EXPECT_EQ(wb_MenuHandler->ModalOwner, nullptr);
+  // Only the challenge's own window holds the modal hold, until its last try closes it.
+  EXPECT_EQ(wb_MenuHandler->ModalOwner, wb_TolPassForm);
 }
 
 TEST_F(Service, ServantAlchemyStopsForMoney) {

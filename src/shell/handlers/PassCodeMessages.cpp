@@ -8,7 +8,7 @@
 #include "engine/tables/ConstTexts.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
-#include "engine/util/NotBuilt.h"
+#include "features/mall/Tol_PassForm.h"
 #include "features/martial/StudyWugon.h"
 #include "items/ValentNotePop.h"
 #include "net/Commute.h"
@@ -116,7 +116,7 @@ void OnPassCodeChallenge(TStageContext&, TPayloadReader& r) {
       if (CodeOfIndex(index).empty()) return;
       s.PassCodeIndex = index;
       s.PassCodeOpen = true;
-      NotBuilt("features/mall", "TTol_PassForm (请输入通关密码)");
+      OpenPassForm("请输入通关密码", CodeOfIndex(index), 3, 1, OnPassCodeEntered);
       if (wb_Cursor) wb_Cursor->SetActionMode(0);
       break;
     }

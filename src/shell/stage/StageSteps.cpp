@@ -63,6 +63,7 @@
 #include "engine/util/FileLog.h"
 #include "shell/MainForm.h"
 #include "shell/SysForm.h"
+#include "features/mall/Tol_PassForm.h"
 #include "features/mall/topup/RealNameForm.h"
 #include "features/mall/topup/SaveMonthCardForm.h"
 #include "shell/login/DarkCodeForm.h"
@@ -466,6 +467,7 @@ void Twb_StageCtrl::LeaveGame() {
   FreeWindow(wb_CartGoal);
   FreeWindow(wb_CartSchedule);
   FreeWindow(wb_CartTicket);
+  FreeWindow(wb_TolPassForm);
 }
 
 // At the end of the run: what the stages created and did not free themselves.
