@@ -52,6 +52,8 @@ class Twix_ChessMan : public ISmallGame, public TChessBoard {
   bool DialogOpen() const { return FDrawOffered || FContinueAsked; }
   // The end text shown, empty when none.
   std::string EndText() const;
+  // Whether this frame draws the turn text (false for one frame each kBlinkMs).
+  bool BlinkShows();
 
   TStoneTable FTable;
   bool FMyTurn = false;
@@ -87,7 +89,6 @@ class Twix_ChessMan : public ISmallGame, public TChessBoard {
   void Send(void (*Builder)(Twb_MsgSender&, const std::string&), const std::string& Data) const;
   // Sends the two leave requests and ends the small game; nothing may follow it.
   void LeaveTable();
-  bool BlinkShows();
   void DrawPieces();
   void DrawDialogs();
   void DrawNotices();
