@@ -100,17 +100,6 @@ struct ChessTable : WorldStage {
     Release(g.PointAt(To).X + 20, g.PointAt(To).Y + 20);
     Frame();
   }
-  // Leaves only the given pieces on the board (number, own point).
-  static void Arrange(Twix_ChessMan& g, std::initializer_list<std::pair<uint8_t, uint8_t>> Pieces) {
-    for (auto& pt : g.FPoints) pt.Side = 0, pt.General = false;
-    for (uint8_t n = 1; n <= TChessBoard::kPieces; ++n) g.PlacePiece(n, 0);
-    for (auto [n, p] : Pieces) {
-      g.PieceOf(n) = TChessBoard::TPiece{};
-      g.PlacePiece(n, p);
-      g.PointAt(p).Side = TChessBoard::SideOfPiece(n);
-      g.PointAt(p).General = TChessBoard::KindOf(n) == TChessBoard::TKind::General;
-    }
-  }
   std::string Notices() const {
     std::string all;
     for (const auto& m : wb_NoteForm->FMessages) all += (all.empty() ? "" : "|") + m.Text;
@@ -192,7 +181,7 @@ TEST_F(ChessTable, TheCheckRequestAfterADrop) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.Sent);
     Twix_ChessMan& g = Start(c.FirstMover);
-    Arrange(g, c.Pieces);
+    g.Arrange(c.Pieces);
     g.FMyTurn = true;
     g.FCheckWarning = true;
     Drag(g, c.From, c.To);

@@ -43,19 +43,35 @@ TChessBoard::TChessBoard() {
 }
 
 void TChessBoard::SetUp() {
+  Arrange({});
+  for (uint8_t n = 1; n <= kPieces; ++n) PutPiece(n, FOwnSide ? kChessStart[n - 1] : MirrorPoint(kChessStart[n - 1]));
+  FCapturedPiece = 0;
+}
+
+void TChessBoard::PutPiece(uint8_t Piece, uint8_t P) {
+  PieceOf(Piece) = TPiece{};
+  PlacePiece(Piece, P);
+  PointAt(P).Side = SideOfPiece(Piece);
+  PointAt(P).General = KindOf(Piece) == TKind::General;
+}
+
+void TChessBoard::ShiftPoint(uint8_t F, uint8_t T) {
+  TPoint& from = PointAt(F);
+  TPoint& to = PointAt(T);
+  to.Side = from.Side;
+  to.General = from.General;
+  from.Side = 0;
+  from.General = false;
+}
+
+void TChessBoard::Arrange(std::initializer_list<std::pair<uint8_t, uint8_t>> Pieces) {
   for (TPoint& pt : FPoints) {
     pt.Side = 0;
     pt.General = false;
   }
-  for (uint8_t n = 1; n <= kPieces; ++n) {
-    TPiece& pc = PieceOf(n);
-    pc = TPiece{};
-    const uint8_t p = FOwnSide ? kChessStart[n - 1] : MirrorPoint(kChessStart[n - 1]);
-    PlacePiece(n, p);
-    PointAt(p).Side = SideOfPiece(n);
-    PointAt(p).General = KindOf(n) == TKind::General;
-  }
-  FCapturedPiece = 0;
+  for (uint8_t n = 1; n <= kPieces; ++n) PlacePiece(n, 0);
+  for (auto [n, p] : Pieces)
+    if (n >= 1 && n <= kPieces && p >= 1 && p <= kPoints) PutPiece(n, p);
 }
 
 void TChessBoard::PlacePiece(uint8_t Piece, uint8_t P) {
@@ -138,12 +154,7 @@ bool TChessBoard::MoveGeneral(uint8_t F, uint8_t T) {
   if (std::find(std::begin(kOwnPalace), std::end(kOwnPalace), T) == std::end(kOwnPalace)) return false;
   if (!PointAt(T).General && OpenToOpponentGeneral(T)) return false;
   if (T != F + 1 && T != F - 1 && T != F + 9 && T != F - 9) return false;
-  TPoint& from = PointAt(F);
-  TPoint& to = PointAt(T);
-  to.Side = from.Side;
-  to.General = from.General;
-  from.Side = 0;
-  from.General = false;
+  ShiftPoint(F, T);
   Capture(T);
   return true;
 }

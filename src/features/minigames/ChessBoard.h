@@ -7,6 +7,8 @@
 // 32 to the other.
 #include <array>
 #include <cstdint>
+#include <initializer_list>
+#include <utility>
 
 class TChessBoard {
  public:
@@ -83,6 +85,11 @@ class TChessBoard {
   // The first own chariot, horse, cannon or soldier of side Side (in point order) that
   // may move onto the opposing general; false when none or no general is found.
   bool ScanCheck(uint8_t Side, TCheck& Found);
+  // Moves the side and the general flag of point F to point T and empties F.
+  void ShiftPoint(uint8_t F, uint8_t T);
+  // Leaves only Pieces on the board (number, point in the own view), each on its point
+  // with its side; the others are off the board.
+  void Arrange(std::initializer_list<std::pair<uint8_t, uint8_t>> Pieces);
   // Puts Piece on point P (its screen place and pick-up area), or takes it off the
   // board when P is 0.
   void PlacePiece(uint8_t Piece, uint8_t P);
@@ -105,4 +112,6 @@ class TChessBoard {
   // Moves the side of F to T; refused, and undone, when that leaves the generals facing.
   bool ApplyWithFacingCheck(uint8_t F, uint8_t T);
   void Capture(uint8_t T);
+  // Piece, fresh, on point P with its side and general flag.
+  void PutPiece(uint8_t Piece, uint8_t P);
 };

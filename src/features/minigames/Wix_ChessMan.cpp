@@ -153,12 +153,7 @@ void Twix_ChessMan::LoadPlayers() {
 void Twix_ChessMan::ApplyOpponentMove(uint8_t Piece, uint8_t From, uint8_t To, uint8_t Captured) {
   From = WirePoint(From);
   To = WirePoint(To);
-  TPoint& from = PointAt(From);
-  TPoint& to = PointAt(To);
-  to.Side = from.Side;
-  to.General = from.General;
-  from.Side = 0;
-  from.General = false;
+  ShiftPoint(From, To);
   if (FLastMoved >= 1 && FLastMoved <= kPieces) PieceOf(FLastMoved).Highlighted = false;
   PieceOf(Piece).Highlighted = true;
   PlacePiece(Piece, To);

@@ -16,14 +16,7 @@ using TKind = TChessBoard::TKind;
 TChessBoard Position(std::initializer_list<std::pair<uint8_t, uint8_t>> Pieces, bool OwnSide = true) {
   TChessBoard b;
   b.FOwnSide = OwnSide;
-  for (auto& pt : b.FPoints) pt.Side = 0, pt.General = false;
-  for (uint8_t n = 1; n <= TChessBoard::kPieces; ++n) b.PlacePiece(n, 0);
-  for (auto [n, p] : Pieces) {
-    b.PieceOf(n) = TChessBoard::TPiece{};
-    b.PlacePiece(n, p);
-    b.PointAt(p).Side = TChessBoard::SideOfPiece(n);
-    b.PointAt(p).General = TChessBoard::KindOf(n) == TKind::General;
-  }
+  b.Arrange(Pieces);
   return b;
 }
 
