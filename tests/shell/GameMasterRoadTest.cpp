@@ -12,6 +12,7 @@
 #include "features/gm/GMForm.h"
 #include "features/gm/GMResultForms.h"
 #include "hud/NoteForm.h"
+#include "scene/SceneCtrl.h"
 #include "ui/Button.h"
 #include "ui/CloseButton.h"
 #include "shell/DemoServerClient.h"

@@ -411,6 +411,15 @@ class TDevSession {
   std::string FStoneBoard = std::string(361, '\0');
   uint8_t FStoneType = 0, FStoneTable = 0;
   int FStoneMoves = 0;
+  // The chess opponent (DevSessionChessTable.cpp, [hall] chessboard = on): a started
+  // chess table gets its games, the player's moves, offers and answers are answered by
+  // the first walker at the table.
+  void StartChessTable(uint8_t table, bool playerFirst);
+  bool OnChessTableRequest(const std::string& message);
+  void SendWalkerChessMove();
+  uint8_t FChessTable = 0;
+  bool FChessPlayerFirst = false;
+  int FChessPlayerMoves = 0, FChessWalkerMoves = 0, FChessDrawOffers = 0;
   // The chips mahjong table (DevSessionChipsTable.cpp, [hall] chips): steps sent two
   // seconds apart, or at the player's request (98 Request, with Value when not 0).
   struct TChipsStep {

@@ -108,7 +108,7 @@ std::vector<std::string> TDevSession::ChessGame() const {
   const std::string seats = IntToBytes(FOwnId) + IntToBytes(HallPlayer(0));
   return {
       devbytes::Byte(41) + devbytes::Byte(kChessType) + seats,                              // the people of the chess hall
-      devbytes::Byte(76) + IntToBytes(10) + IntToBytes(1) + IntToBytes(2),                        // ten minutes a side
+      devbytes::Byte(76) + IntToBytes(FOwnId) + IntToBytes(1) + IntToBytes(2),                    // the player moves first
       devbytes::Byte(70) + ByteString({28, 28, 37}),                                 // the opponent's soldier advances
       devbytes::Byte(75) + WordToBytes(12) + devbytes::Byte(1) + WordToBytes(3) + devbytes::Byte(0),
       devbytes::Byte(70) + ByteString({10, 71, 37, 28}),                             // the player's cannon takes it
@@ -246,6 +246,7 @@ bool TDevSession::OnHallTableRequest(const std::string& m) {
       Log("   table " + std::to_string(table) + " starts its game");
       Send(184, ByteString({39, type, table}));
       if (FScenario.Hall.Stones && (type == 1 || type == 4)) StartStoneGame(type, table);
+      if (FScenario.Hall.ChessBoard && type == kChessType) StartChessTable(table, false);
       return true;
     case 0x1C:
       Log("   table " + std::to_string(table) + " closes");

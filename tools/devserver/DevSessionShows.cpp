@@ -22,6 +22,7 @@ constexpr size_t kGrillPlaces = 10;
 void TDevSession::OnGameHallRequest(const std::string& m) {
   if (RequestName(m) == "SendMahjongMsg") return OnMahjongRequest(m);
   if (OnStoneGameRequest(m)) return;
+  if (OnChessTableRequest(m)) return;
   if (RequestName(m) != "SendGameHallMsg" || m.size() < 2) return;
   if (OnChipsTableRequest(m)) return;
   if (OnHallTableRequest(m)) return;

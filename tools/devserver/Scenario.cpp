@@ -668,9 +668,9 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
         ok = false;
       }
     } else if (section == "hall") {
-      if (key == "tables" || key == "stones") {
+      if (key == "tables" || key == "stones" || key == "chessboard") {
         ok = value == "on" || value == "off";
-        (key == "tables" ? s.Hall.Tables : s.Hall.Stones) = value == "on";
+        (key == "tables" ? s.Hall.Tables : key == "stones" ? s.Hall.Stones : s.Hall.ChessBoard) = value == "on";
       } else {
         ok = (key == "mahjong" || key == "chess" || key == "chips") && ParseNumber(value, 1, 3600, n);
         if (ok) (key == "mahjong" ? s.Hall.Mahjong : key == "chess" ? s.Hall.Chess : s.Hall.Chips) = static_cast<int>(n);

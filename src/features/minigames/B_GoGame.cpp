@@ -64,13 +64,30 @@ void NotePlayerGone(const std::string& Name, uint8_t Reason) {
   else if (Reason == 2) AddNotice(Name + "离开游戏", 0);
 }
 
+void SendLeaveHallTable(uint8_t Table) {
+  if (!wb_MsgSender) return;
+  SendGameHallMsg(*wb_MsgSender, 190, std::string{static_cast<char>(Table), 3});
+  SendHallPage(*wb_MsgSender, 5, 0);
+}
+
+bool PanelHintsRested() {
+  const Twb_MenuHandler* h = wb_MenuHandler;
+  return h && wb_NowTime - h->LastMoveTime > TB_StoneGame::kHintRest;
+}
+
+void DrawPanelHint(const std::string& Text, int32_t Left, int32_t Top) {
+  constexpr uint16_t kHintInk = 2113, kHintBack = 0xFFE0;
+  constexpr int32_t kHintLine = 19;
+  const THintPlace at = PlaceHint(Left, Text.size());
+  ScreenDrawText(at.TextX, Top + 2, Text, kHintLine, at.Width, kHintBack, kHintInk, 0);
+}
+
 // ---- What the stone games share ----
 
 namespace {
 
 constexpr int32_t kBoardLeft = 285, kBoardTop = 45, kStep = 21;
-constexpr uint16_t kGoPanelWhite = 0xFFFF, kHintInk = 2113, kHintBack = 0xFFE0;
-constexpr int32_t kHintLine = 19;
+constexpr uint16_t kGoPanelWhite = 0xFFFF;
 
 bool Inside(const TSGameBounds& b, int32_t x, int32_t y) {
   return x >= b.Left && x < b.Left + b.Width && y >= b.Top && y < b.Top + b.Height;
@@ -85,11 +102,6 @@ void CentreOn(uint8_t px, uint8_t py, int32_t w, int32_t h, int32_t& x, int32_t&
 
 void DrawWhole(const Twb_Mem8bit* pic, int32_t x, int32_t y) {
   if (pic) ScreenDrawRect(*pic, x, y, TRect{0, 0, pic->Width, pic->Height});
-}
-
-bool MouseRested() {
-  const Twb_MenuHandler* h = wb_MenuHandler;
-  return h && wb_NowTime - h->LastMoveTime > TB_StoneGame::kHintRest;
 }
 
 }  // namespace
@@ -127,10 +139,7 @@ void TB_StoneGame::Ask(const std::string& Text, uint8_t Mode, int32_t Tag) {
 }
 
 void TB_StoneGame::LeaveTable(const std::function<void()>& Then) {
-  if (wb_MsgSender) {
-    SendGameHallMsg(*wb_MsgSender, 190, std::string{static_cast<char>(FTable.Table), 3});
-    SendHallPage(*wb_MsgSender, 5, 0);
-  }
+  SendLeaveHallTable(FTable.Table);
   if (Then) Then();
   if (Twb_SceneCtrl* scene = wb_SceneCtrl) scene->EndSmallGame();
 }
@@ -195,11 +204,8 @@ void TB_StoneGame::DrawPanels() {
 }
 
 void TB_StoneGame::DrawHints() {
-  if (!MouseRested()) return;
-  const auto hint = [](const std::string& text, const TSGameBounds& area) {
-    const THintPlace at = PlaceHint(area.Left, text.size());
-    ScreenDrawText(at.TextX, area.Top + 2, text, kHintLine, at.Width, kHintBack, kHintInk, 0);
-  };
+  if (!PanelHintsRested()) return;
+  const auto hint = [](const std::string& text, const TSGameBounds& area) { DrawPanelHint(text, area.Left, area.Top); };
   for (const TB_PlayerPanel& p : FPanels) {
     if (p.OverPortrait) hint(p.Items[TB_PlayerPanel::kName].Text, p.Portrait);
     if (p.OverScore) hint(CoinKindName(FTable.Coin) + ":" + p.Items[TB_PlayerPanel::kScore].Text, p.ScoreArea);
@@ -477,10 +483,7 @@ void TB_GoGame::HandleRequest(uint8_t Seat, uint8_t Kind, uint8_t Answer) {
     case 6:
       FActive = false;
       Ask("对方已离开此局", 2, 6);
-      if (wb_MsgSender) {
-        SendGameHallMsg(*wb_MsgSender, 190, std::string{static_cast<char>(FTable.Table), 3});
-        SendHallPage(*wb_MsgSender, 5, 0);
-      }
+      SendLeaveHallTable(FTable.Table);
       return;
     case 7:
       FEndReason = {0, 0};

@@ -38,6 +38,12 @@ THintPlace PlaceHint(int32_t Left, size_t Bytes);
 bool ReadPlayerGone(const std::string& Payload, int32_t& Id, uint8_t& Reason);
 // The note of a player who cannot go on: reason 1 lacks chips, 2 left the game.
 void NotePlayerGone(const std::string& Name, uint8_t Reason);
+// The requests that leave hall table Table: 98 BE [table][3], then 98 16 05 00.
+void SendLeaveHallTable(uint8_t Table);
+// The mouse has rested long enough over a board game's panels for their hover hints.
+bool PanelHintsRested();
+// A hover hint over an area whose left edge is Left and top Top.
+void DrawPanelHint(const std::string& Text, int32_t Left, int32_t Top);
 
 struct TB_PanelText {
   std::string Text;

@@ -1,72 +1,104 @@
 #pragma once
-// The Chinese chess game of a game-hall table: 90 board points and 32 pieces, the
-// server's moves, clocks and result, as the table's two players see them. Points seen
-// from the other side are mirrored (p becomes 91 - p), so the own side is always at
-// the bottom of the board.
+// The Chinese chess game of a game-hall table (small game 37): the board with the
+// rules of the player's own moves (ChessBoard.h), the pieces dragged with the mouse,
+// the two clocks and move counts, resigning and draws, and the server's notices of
+// check, draw answers, defeat and the end of a game. The server relays the opponent's
+// moves (applied untested), keeps the clocks, judges and starts the next game. Every
+// point on the wire is as the first side sees the board; the second side converts.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
-class Twix_ChessMan {
+#include "features/minigames/B_GoGame.h"
+#include "features/minigames/ChessBoard.h"
+#include "scene/SmallGame.h"
+
+class Twb_Mem8bit;
+class Twb_MrgFile;
+class Twb_MsgSender;
+
+class Twix_ChessMan : public ISmallGame, public TChessBoard {
  public:
-  struct TPoint {
-    int32_t X = 0, Y = 0;    // screen position
-    uint8_t Piece = 0;       // number of the piece on it, 0 empty
-    uint8_t Piece2 = 0;      // its second piece byte
-  };
-  struct TRect {
-    int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
-  };
-  struct TPiece {
-    bool Captured = false;
-    uint8_t LastMoved = 0;   // the last-moved mark
-    uint8_t Mark2 = 0;
-    uint8_t Point = 0;
-    int32_t X = 0, Y = 0;
-    TRect Rect;
-  };
+  static constexpr uint32_t kBlinkMs = 500, kNoticeMs = 5000, kLeaveMs = 5000;
 
-  // The board's 90 points get their screen positions; every piece starts off board.
-  Twix_ChessMan();
+  // Takes the table number, time limit and seats from Table; nothing is sent.
+  explicit Twix_ChessMan(const TStoneTable& Table);
+  ~Twix_ChessMan() override;
 
-  static constexpr uint8_t kPoints = 90;
-  static constexpr uint8_t kPieces = 32;
-  static uint8_t Mirror(uint8_t Point) { return static_cast<uint8_t>(91 - Point); }
+  void Draw() override { Paint(); }
+  void MouseDown(int32_t Button, int32_t Shift, int32_t X, int32_t Y) override;
+  void MouseUp(int32_t Button, int32_t Shift, int32_t X, int32_t Y) override;
+  void MouseMove(int32_t Shift, int32_t X, int32_t Y) override;
+  void Paint();
 
-  // A move of piece M from F to T (server numbering), capturing X (0: none). False,
-  // with nothing changed, for a piece or point out of range.
-  bool Move(uint8_t M, uint8_t F, uint8_t T, uint8_t X);
-  // The result of character Id of kind Kind (1-4), Own when it is the own character.
-  void SetResult(int32_t Id, uint8_t Kind, bool Own, uint32_t Now);
-  // The two clocks: seconds used and clock byte of each side as the server sends them.
-  void SetClocks(uint16_t S1, uint8_t B1, uint16_t S2, uint8_t B2, uint32_t Now);
-  // Minutes limit x 60000 minus Used milliseconds, as minutes + "分" + seconds + "秒".
-  std::string ClockText(uint32_t Used) const;
-  // A new game: the time limit in minutes and the two players' values in own order.
-  void StartGame(uint32_t A, uint32_t B, uint32_t C);
+  // The server's messages (184/70-78); points in wire orientation.
+  void ApplyOpponentMove(uint8_t Piece, uint8_t From, uint8_t To, uint8_t Captured);
+  void SetClocks(uint16_t FirstUsed, uint8_t FirstMoves, uint16_t SecondUsed, uint8_t SecondMoves);
+  void EndGame(int32_t Id, uint8_t Reason);
+  void NewGame(int32_t FirstMover, uint32_t Score0, uint32_t Score1);
+  void SetLostNotice() { FLostNotice = true; }
+  void OfferDraw() { FDrawOffered = true; }
+  void AnswerDraw(uint8_t Answer);
+  void AskContinue() { FContinueAsked = true; }
+  void WarnCheck() { FCheckWarning = true; }
+  // 184/198 for chess ([2][u32 id][reason]), also while no chess game runs.
+  static void PlayerLeft(const std::string& Payload);
 
-  TPoint& PointAt(uint8_t P) { return FPoints[P - 1]; }
-  TPiece& PieceOf(uint8_t M) { return FPieces[M - 1]; }
+  // Milliseconds as minutes + "分" + seconds + "秒".
+  static std::string ClockText(uint32_t Ms);
+  // The clock of the side on move, as this frame shows it; sets the time latch.
+  std::string RunningClock();
+  bool DialogOpen() const { return FDrawOffered || FContinueAsked; }
+  // The end text shown, empty when none.
+  std::string EndText() const;
+  // Whether this frame draws the turn text (false for one frame each kBlinkMs).
+  bool BlinkShows();
 
-  bool FSideFlag = false;  // set when the own side is shown unflipped
-  std::array<TPoint, kPoints> FPoints{};
-  std::array<TPiece, kPieces> FPieces{};
-  uint8_t FLastPiece = 0;
-  bool FMoveMade = false;
-  uint32_t FClockStart[2] = {0, 0};
-  uint8_t FClockByte[2] = {0, 0};
-  std::string FClockText;
-  uint32_t FMinutes = 15;  // the time limit of a side
-  uint32_t FStartValue[3] = {0, 0, 0};
-  int32_t FResultId = 0;
-  uint8_t FResultKind = 0;
-  bool FResultShown = false;
-  uint32_t FResultTime = 0;
-  std::array<uint8_t, 4> FOwnMarks{};
-  std::array<uint8_t, 4> FOpponentMarks{};
-  uint8_t FRequest[3] = {0, 0, 0};
-  uint32_t FRequestTime = 0;
-  bool FFlag72 = false, FFlag77 = false, FFlag78 = false;
+  TStoneTable FTable;
+  bool FMyTurn = false;
+  std::array<uint32_t, 2> FClockStart{};  // own, opponent: now minus the time used
+  std::array<uint8_t, 2> FMoves{};        // own, opponent
+  bool FTimeLatch = false;
+  std::string FFrozenClock;
+  uint8_t FSelected = 0, FLastMoved = 1;
+  bool FGameOver = false;
+  uint32_t FGameOverTime = 0;
+  int32_t FGameOverId = 0;
+  uint8_t FGameOverReason = 0;
+  bool FDrawOffered = false, FContinueAsked = false, FCheckWarning = false, FLostNotice = false;
+  std::array<bool, 8> FEndTexts{};
+  bool FDrawAgreed = false, FDrawRefused = false;
+  uint32_t FDrawAnswerTime = 0;
+  std::string FOwnName, FOpponentName;
+  int32_t FOwnScore = 0, FOpponentScore = 0;
+  bool FDrawPressed = false, FDrawHover = false, FResignPressed = false, FResignHover = false;
+  bool FOverOwnPortrait = false, FOverOpponentPortrait = false, FOverOwnScore = false, FOverOpponentScore = false;
+  int32_t FMouseX = 0, FMouseY = 0;
+  // The turn text's blink: armed at the first frame, it lets one frame pass blank
+  // each time kBlinkMs have gone by.
+  uint32_t FBlinkStart = 0;
+  bool FBlinkArmed = true;
+
+ private:
+  // The player directory's names of the seats, the own score by the own seat.
+  void ReadSeats(uint32_t Score0, uint32_t Score1);
+  void LoadPlayers();
+  void ClearRound();
+  void OnTimeUp();
+  void Send(void (*Builder)(Twb_MsgSender&, const std::string&), const std::string& Data) const;
+  // Sends the two leave requests and ends the small game; nothing may follow it.
+  void LeaveTable();
+  void DrawPieces();
+  void DrawDialogs();
+  void DrawNotices();
+  void DrawHints();
+
+  std::unique_ptr<Twb_MrgFile> FArchive;
+  std::unique_ptr<Twb_Mem8bit> FBoardPic, FFramePic, FPromoPic, FDrawStrip, FResignStrip, FStatusPic;
+  std::unique_ptr<Twb_Mem8bit> FOwnFace, FOpponentFace;
+  std::array<std::unique_ptr<Twb_Mem8bit>, 14> FPiecePics;
 };
 
+// Exists while the chess small game runs.
 inline Twix_ChessMan* wb_ChessMan = nullptr;

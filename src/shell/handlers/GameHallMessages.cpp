@@ -131,7 +131,11 @@ void OnItemUseRefused(TStageContext&, TPayloadReader& r) {
   if (wb_Cursor) TInputRules::WorkResult(*wb_Cursor, reason);
 }
 
-// The chess table: nothing while no game is open.
+// The chess table: nothing while no game is open. A piece or point out of range
+// loses its message.
+bool ChessPiece(uint8_t n, bool orNone) { return (orNone && n == 0) || (n >= 1 && n <= TChessBoard::kPieces); }
+bool ChessPoint(uint8_t p) { return p >= 1 && p <= TChessBoard::kPoints; }
+
 void OnChessGame(TStageContext&, TPayloadReader& r) {
   Twix_ChessMan* chess = wb_ChessMan;
   if (!chess) return;
@@ -141,44 +145,32 @@ void OnChessGame(TStageContext&, TPayloadReader& r) {
       const uint8_t f = r.U8("the from-point");
       const uint8_t t = r.U8("the to-point");
       const uint8_t x = r.AtEnd() ? 0 : r.U8("the captured piece");
-      chess->Move(m, f, t, x);
-      return;
+      if (!ChessPiece(m, false) || !ChessPiece(x, true) || !ChessPoint(f) || !ChessPoint(t))
+        return EngineLogError("chess: a move off the board dropped");
+      return chess->ApplyOpponentMove(m, f, t, x);
     }
-    case 71: chess->FRequest[0] = 1; return;
-    case 72: chess->FFlag72 = true; return;
-    case 77: chess->FFlag77 = true; return;
-    case 78: chess->FFlag78 = true; return;
-    case 73: {
-      const uint8_t which = r.U8("the request");
-      if (which == 1) chess->FRequest[1] = 1;
-      if (which == 2) chess->FRequest[2] = 1;
-      chess->FRequestTime = wb_NowTime;
-      return;
-    }
+    case 71: return chess->SetLostNotice();
+    case 72: return chess->OfferDraw();
+    case 73: return chess->AnswerDraw(r.U8("the answer"));
     case 74: {
       const auto id = static_cast<int32_t>(r.U32("the character"));
-      const uint8_t kind = r.U8("the result kind");
-      chess->SetResult(id, kind, IsOwnRoleId(id), wb_NowTime);
-      return;
+      return chess->EndGame(id, r.U8("the reason"));
     }
     case 75: {
-      const uint16_t s1 = r.U16("the first clock");
-      const uint8_t b1 = r.U8("the first clock byte");
-      const uint16_t s2 = r.U16("the second clock");
-      const uint8_t b2 = r.U8("the second clock byte");
-      chess->SetClocks(s1, b1, s2, b2, wb_NowTime);
-      return;
+      const uint16_t s1 = r.U16("the first side's seconds");
+      const uint8_t m1 = r.U8("the first side's moves");
+      const uint16_t s2 = r.U16("the second side's seconds");
+      const uint8_t m2 = r.U8("the second side's moves");
+      return chess->SetClocks(s1, m1, s2, m2);
     }
     case 76: {
-      const uint32_t a = r.U32("the first value");
-      const uint32_t b = r.U32("the second value");
-      const uint32_t c = r.U32("the third value");
-      const Twb_SceneCtrl* scene = wb_SceneCtrl;
-      const bool ownFirst = scene && !scene->FTablePlayers.empty() && IsOwnRoleId(scene->FTablePlayers[0]);
-      if (ownFirst) chess->StartGame(a, c, b);
-      else chess->StartGame(a, b, c);
-      return;
+      const auto first = static_cast<int32_t>(r.U32("the first mover"));
+      const uint32_t a = r.U32("seat 0's score");
+      const uint32_t b = r.U32("seat 1's score");
+      return chess->NewGame(first, a, b);
     }
+    case 77: return chess->AskContinue();
+    case 78: return chess->WarnCheck();
     default: return;
   }
 }
@@ -287,6 +279,7 @@ void ChipsPlayerGone(const std::string& Payload) {
 }
 constexpr TPlayerGoneReceiver kPlayerGoneReceivers[] = {
     {1, &TB_GoGame::PlayerCannotGoOn},
+    {2, &Twix_ChessMan::PlayerLeft},
     {4, &TB_GoBang::PlayerLeft},
     {5, &ChipsPlayerGone},
 };
@@ -297,7 +290,6 @@ void OnPlayerCannotGoOn(TStageContext&, TPayloadReader& r) {
   for (const TPlayerGoneReceiver& g : kPlayerGoneReceivers)
     if (g.Type == type) return g.Receive(payload);
   switch (type) {
-    case 2: return NotBuilt("features/minigames", "the Chinese chess table's player-gone notice");
     case 6: return NotBuilt("features/minigames", "the card table's player-gone notice");
     default: return;
   }
