@@ -939,6 +939,7 @@ void TDevSession::Tick(uint64_t nowMs) {
   TickGuidedBattle(elapsed);
   TickGameHall(elapsed);
   TickChipsTable(elapsed);
+  TickCardTable(elapsed);
   TickShows(elapsed);
   TickPastimes(elapsed);
   TickDuel(elapsed);
