@@ -190,6 +190,8 @@ void TDevSession::Handle(const std::string& m) {
   if (OnBattleCommand(m)) return;
   if (OnHitList(m)) return;
   if (OnTowerShot(m)) return;
+  // The card table's plays share 98 BE with the rules-screen games' leave.
+  if (OnCardTableRequest(m)) return;
   if (OnSmallGameRequest(m)) return;
   if (OnServiceRoomRequest(m)) return;
   if (OnDiceRequest(m)) return;

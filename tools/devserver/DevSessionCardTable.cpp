@@ -89,9 +89,9 @@ void TDevSession::TickCardTable(uint64_t elapsedMs) {
 }
 
 bool TDevSession::OnCardTableRequest(const std::string& m) {
-  if (FScenario.Hall.Cards <= 0 || m.size() < 3) return false;
+  if (FScenario.Hall.Cards <= 0 || m.size() < 3 || static_cast<uint8_t>(m[0]) != 0x98) return false;
   const auto sub = static_cast<uint8_t>(m[1]);
-  if (sub < 0xBD || sub > 0xC0) return false;
+  if (sub < 0xBD || sub > 0xC0 || static_cast<uint8_t>(m[2]) != kCardsTable) return false;
   const uint8_t value = m.size() > 3 ? static_cast<uint8_t>(m[3]) : 0;
   switch (sub) {
     case 0xBD: Log(value == 1 ? "   the card table's wash is shown" : "   the card table's deal is shown"); break;

@@ -24,7 +24,6 @@ void TDevSession::OnGameHallRequest(const std::string& m) {
   if (OnStoneGameRequest(m)) return;
   if (RequestName(m) != "SendGameHallMsg" || m.size() < 2) return;
   if (OnChipsTableRequest(m)) return;
-  if (OnCardTableRequest(m)) return;
   if (OnHallTableRequest(m)) return;
   if (OnThrowRequest(m)) return;
   switch (static_cast<uint8_t>(m[1])) {

@@ -588,7 +588,9 @@ void TTol_Poker::OnOverClick() {
 
 void TTol_Poker::Update() {
   switch (FState) {
-    case kWashing: FWash->Update(); break;
+    case kWashing:
+      if (FWash->Playing) FWash->Update();
+      break;
     case kDealing:
       if (FDeckCount > 0) --FDeckCount;
       else if (FDealNotShown) OnDealShown();

@@ -1,6 +1,7 @@
 // The card game's set rules: the order of cards, which chosen cards make a set and
 // with which key, how a set compares with the set on the table; and every five-card
-// set of the deck against a classifier by rank counts written here.
+// set of the deck against a classifier by rank counts written here. That last test
+// runs for some seconds under the sanitizers: it walks all 2,598,960 sets.
 #include <gtest/gtest.h>
 
 #include <array>
