@@ -118,6 +118,7 @@ TEST_F(GameHallMessages, RoutingOfEverySubCode) {
       {177, 177, "OnPouchList"},     {178, 178, "OnPouchStored"},   {179, 179, "OnPouchTakenOut"},
       {180, 180, "OnPouchFlag"},     {181, 181, "OnChildInfo"},     {183, 183, "OnQuizAnswer"},
       {185, 185, "OnQuizAnswer"},    {186, 197, "OnChipsMahjong"},  {198, 198, "OnPlayerCannotGoOn"},
+      {199, 206, "OnPokerGame"},
       {210, 210, "OnItemUseRefused"},
   };
   for (int sub = 0; sub < 256; ++sub) {
@@ -130,7 +131,7 @@ TEST_F(GameHallMessages, RoutingOfEverySubCode) {
   for (const TDispatch::TNotBuiltEntry& e : ServerDispatch().NotBuiltEntries())
     if (e.What.rfind("server message 184/", 0) == 0) waiting.push_back(e.What);
   std::vector<std::string> expected;
-  for (const char* subs : {"13", "96", "174", "182", "184", "199-206"})
+  for (const char* subs : {"13", "96", "174", "182", "184"})
     expected.push_back(std::string("server message 184/") + subs + " (DispatchGameMessage)");
   EXPECT_EQ(waiting, expected);
 }

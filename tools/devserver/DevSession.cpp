@@ -195,6 +195,8 @@ void TDevSession::Handle(const std::string& m) {
   if (OnBattleCommand(m)) return;
   if (OnHitList(m)) return;
   if (OnTowerShot(m)) return;
+  // The card table's plays share 98 BE with the rules-screen games' leave.
+  if (OnCardTableRequest(m)) return;
   if (OnSmallGameRequest(m)) return;
   if (OnServiceRoomRequest(m)) return;
   if (OnDiceRequest(m)) return;
@@ -981,6 +983,7 @@ void TDevSession::Tick(uint64_t nowMs) {
   TickGuidedBattle(elapsed);
   TickGameHall(elapsed);
   TickChipsTable(elapsed);
+  TickCardTable(elapsed);
   TickShows(elapsed);
   TickPastimes(elapsed);
   TickDuel(elapsed);

@@ -429,10 +429,25 @@ class TDevSession {
   std::vector<TChipsStep> ChipsTableSteps() const;
   void TickChipsTable(uint64_t elapsedMs);
   bool OnChipsTableRequest(const std::string& message);
-  size_t FChipsSent = 0;
-  uint64_t FChipsLastMs = 0;
-  bool FChipsHeard = false;
+  // Where a scripted table stands: the steps sent, when the last went and whether the
+  // request the next one waits for has come.
+  struct TScriptedTable {
+    size_t Sent = 0;
+    uint64_t LastMs = 0;
+    bool Heard = false;
+  };
+  // The next step of a table whose script starts startS seconds after the entry.
+  void TickScriptedTable(const std::vector<TChipsStep>& steps, TScriptedTable& table, int startS, uint64_t elapsedMs,
+                         const char* firstLog);
+  static void HearScriptedTable(const std::vector<TChipsStep>& steps, TScriptedTable& table, uint8_t sub, uint8_t value);
+  TScriptedTable FChips;
   uint8_t FChipsDiscard = 0;
+  // The card table (DevSessionCardTable.cpp, [hall] cards): the same kind of steps.
+  std::vector<TChipsStep> CardTableSteps() const;
+  void TickCardTable(uint64_t elapsedMs);
+  bool OnCardTableRequest(const std::string& message);
+  TScriptedTable FCards;
+  std::string FCardsPlayed;  // the player's last play: its kind, then its codes
   // Gathering work (DevSessionWork.cpp): a work request waits a step, then its result
   // and the spot's report (or the zone's end) go out; the own child's work is granted
   // with the state of its skill (191/76), farming only on a free plot of a farm map.

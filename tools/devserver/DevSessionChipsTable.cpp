@@ -64,19 +64,30 @@ std::vector<TDevSession::TChipsStep> TDevSession::ChipsTableSteps() const {
   };
 }
 
-void TDevSession::TickChipsTable(uint64_t elapsedMs) {
-  const int start = FScenario.Hall.Chips;
-  if (start <= 0 || elapsedMs < static_cast<uint64_t>(start) * 1000) return;
-  const std::vector<TChipsStep> steps = ChipsTableSteps();
-  if (FChipsSent >= steps.size()) return;
-  const TChipsStep& next = steps[FChipsSent];
-  const bool due = next.Request == 0 ? FChipsSent == 0 || elapsedMs - FChipsLastMs >= kChipsStepMs : FChipsHeard;
+void TDevSession::TickScriptedTable(const std::vector<TChipsStep>& steps, TScriptedTable& table, int startS,
+                                    uint64_t elapsedMs, const char* firstLog) {
+  if (startS <= 0 || elapsedMs < static_cast<uint64_t>(startS) * 1000) return;
+  if (table.Sent >= steps.size()) return;
+  const TChipsStep& next = steps[table.Sent];
+  const bool due = next.Request == 0 ? table.Sent == 0 || elapsedMs - table.LastMs >= kChipsStepMs : table.Heard;
   if (!due) return;
-  if (FChipsSent == 0) Log("   the game hall: a chips mahjong table at table 7");
+  if (table.Sent == 0) Log(firstLog);
   for (const std::string& m : next.Messages) Send(184, m);
-  FChipsLastMs = elapsedMs;
-  FChipsHeard = false;
-  ++FChipsSent;
+  table.LastMs = elapsedMs;
+  table.Heard = false;
+  ++table.Sent;
+}
+
+void TDevSession::HearScriptedTable(const std::vector<TChipsStep>& steps, TScriptedTable& table, uint8_t sub,
+                                    uint8_t value) {
+  if (table.Sent >= steps.size()) return;
+  const TChipsStep& next = steps[table.Sent];
+  if (next.Request == sub && (next.Value == 0 || next.Value == value)) table.Heard = true;
+}
+
+void TDevSession::TickChipsTable(uint64_t elapsedMs) {
+  TickScriptedTable(ChipsTableSteps(), FChips, FScenario.Hall.Chips, elapsedMs,
+                    "   the game hall: a chips mahjong table at table 7");
 }
 
 bool TDevSession::OnChipsTableRequest(const std::string& m) {
@@ -96,10 +107,6 @@ bool TDevSession::OnChipsTableRequest(const std::string& m) {
     case 0xBA: Log(value == 2 ? "   the player plays another round" : "   the player finishes"); break;
     default: Log("   the player shows emote " + std::to_string(value)); break;
   }
-  const std::vector<TChipsStep> steps = ChipsTableSteps();
-  if (FChipsSent < steps.size()) {
-    const TChipsStep& next = steps[FChipsSent];
-    if (next.Request == sub && (next.Value == 0 || next.Value == value)) FChipsHeard = true;
-  }
+  HearScriptedTable(ChipsTableSteps(), FChips, sub, value);
   return true;
 }

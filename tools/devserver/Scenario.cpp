@@ -672,8 +672,12 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
         ok = value == "on" || value == "off";
         (key == "tables" ? s.Hall.Tables : key == "stones" ? s.Hall.Stones : s.Hall.ChessBoard) = value == "on";
       } else {
-        ok = (key == "mahjong" || key == "chess" || key == "chips") && ParseNumber(value, 1, 3600, n);
-        if (ok) (key == "mahjong" ? s.Hall.Mahjong : key == "chess" ? s.Hall.Chess : s.Hall.Chips) = static_cast<int>(n);
+        ok = (key == "mahjong" || key == "chess" || key == "chips" || key == "cards") && ParseNumber(value, 1, 3600, n);
+        if (ok)
+          (key == "mahjong" ? s.Hall.Mahjong
+           : key == "chess" ? s.Hall.Chess
+           : key == "chips" ? s.Hall.Chips
+                            : s.Hall.Cards) = static_cast<int>(n);
       }
     } else if (section == "master" && key == "apprentice") {
       ok = ParseNumber(value, 1, 0x7FFFFFFF, n);

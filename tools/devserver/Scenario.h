@@ -422,11 +422,12 @@ struct TScenario {
   // table, opening, joining, starting and closing).
   // stones = on: a Go or five-in-a-row table the player starts gets the server's
   // opponent, see DevSessionStoneGames.cpp. chips: seconds after the entry when the
-  // chips mahjong table's script starts (see DevSessionChipsTable.cpp).
+  // chips mahjong table's script starts (see DevSessionChipsTable.cpp); cards: the
+  // same for the card table (DevSessionCardTable.cpp).
   // chessboard = on: a chess table the player starts gets the server's opponent, see
   // DevSessionChessTable.cpp.
   struct THall {
-    int Mahjong = 0, Chess = 0, Chips = 0;
+    int Mahjong = 0, Chess = 0, Chips = 0, Cards = 0;
     bool Tables = false, Stones = false, ChessBoard = false;
   } Hall;
   std::vector<TScenarioGroundItem> GroundItems;

@@ -3,6 +3,7 @@
 #include "features/minigames/B_GoGame.h"
 #include "features/minigames/QOR_Mj.h"
 #include "features/minigames/Tol_ChessMJ.h"
+#include "features/minigames/Tol_Poker.h"
 #include "features/minigames/Wix_ChessMan.h"
 #include "scene/SceneCtrl.h"
 
@@ -25,7 +26,7 @@ TStoneTable StoneTable(const std::vector<int32_t>& players, int32_t own, uint16_
 
 bool IsTableGame(uint32_t Game) { return Game >= kGoGame && Game <= kGoBangGame; }
 
-bool IsHallTableGame(uint32_t Game) { return IsTableGame(Game) || Game == kChipsTableGame; }
+bool IsHallTableGame(uint32_t Game) { return IsTableGame(Game) || Game == kChipsTableGame || Game == kCardTableGame; }
 
 std::unique_ptr<ISmallGame> MakeTableGame(uint32_t Game, const std::vector<int32_t>& Players, int32_t Own,
                                           uint16_t Table) {
@@ -39,6 +40,7 @@ std::unique_ptr<ISmallGame> MakeTableGame(uint32_t Game, const std::vector<int32
       return mj;
     }
     case kChipsTableGame: return std::make_unique<TTol_ChessMJ>();
+    case kCardTableGame: return std::make_unique<TTol_Poker>();
     default: return nullptr;
   }
 }

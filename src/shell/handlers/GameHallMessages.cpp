@@ -18,6 +18,7 @@
 #include "features/minigames/Ozm_CasinoMenu.h"
 #include "features/minigames/TableGames.h"
 #include "features/minigames/Tol_ChessMJ.h"
+#include "features/minigames/Tol_Poker.h"
 #include "features/minigames/Wix_ChessMan.h"
 #include "features/martial/KFManager.h"
 #include "features/martial/StudyWugon.h"
@@ -272,16 +273,19 @@ struct TPlayerGoneReceiver {
   uint8_t Type;
   void (*Receive)(const std::string& Payload);
 };
-void ChipsPlayerGone(const std::string& Payload) {
+// The kit tables hear the character (bytes 1-4) and the reason (byte 5).
+template <void (*Receive)(uint32_t, uint8_t)>
+void KitTablePlayerGone(const std::string& Payload) {
   uint32_t id = 0;
   for (int i = 4; i >= 1; --i) id = id << 8 | static_cast<uint8_t>(Payload[static_cast<size_t>(i)]);
-  TTol_ChessMJ::OnPlayerGone(id, static_cast<uint8_t>(Payload[5]));
+  Receive(id, static_cast<uint8_t>(Payload[5]));
 }
 constexpr TPlayerGoneReceiver kPlayerGoneReceivers[] = {
     {1, &TB_GoGame::PlayerCannotGoOn},
     {2, &Twix_ChessMan::PlayerLeft},
     {4, &TB_GoBang::PlayerLeft},
-    {5, &ChipsPlayerGone},
+    {5, &KitTablePlayerGone<&TTol_ChessMJ::OnPlayerGone>},
+    {6, &KitTablePlayerGone<&TTol_Poker::OnPlayerGone>},
 };
 
 void OnPlayerCannotGoOn(TStageContext&, TPayloadReader& r) {
@@ -289,10 +293,6 @@ void OnPlayerCannotGoOn(TStageContext&, TPayloadReader& r) {
   const auto type = static_cast<uint8_t>(payload[0]);
   for (const TPlayerGoneReceiver& g : kPlayerGoneReceivers)
     if (g.Type == type) return g.Receive(payload);
-  switch (type) {
-    case 6: return NotBuilt("features/minigames", "the card table's player-gone notice");
-    default: return;
-  }
 }
 
 constexpr uint16_t kRideMap = 3345;
@@ -611,6 +611,83 @@ void OnChipsMahjong(TStageContext&, TPayloadReader& r) {
   }
 }
 
+// ---- The card game (184/199..206): nothing while no table is open ----
+// Lists of fixed records as the chips table's; a record cut short is not read.
+
+void OnCardSeats(TTol_Poker& t, TPayloadReader& r) {
+  t.BeginSeats();
+  while (r.Has(26)) {
+    std::array<uint32_t, 4> ids{};
+    for (uint32_t& id : ids) id = r.U32("a player");
+    const auto seconds = static_cast<int32_t>(r.U32("the turn seconds"));
+    const uint8_t currency = r.U8("the currency kind");
+    const auto stake = static_cast<int32_t>(r.U32("the stake"));
+    t.OnSeats(ids, seconds, currency, stake, r.U8("the table"));
+  }
+  t.LookUpSeatPlayers();
+}
+
+void OnCardResult(TTol_Poker& t, TPayloadReader& r) {
+  const uint32_t winner = r.U32("the winner");
+  const uint32_t won = r.U32("the amount won");
+  std::vector<TTol_PScoreForm::TLoser> losers;
+  while (r.Has(10)) {
+    TTol_PScoreForm::TLoser l;
+    l.Id = r.U32("a loser");
+    l.CardsLeft = r.U8("the cards left");
+    l.Multiplier = r.U8("the multiplier");
+    l.Lost = r.U32("the amount lost");
+    losers.push_back(l);
+  }
+  t.OnResult(winner, won, losers);
+}
+
+void OnPokerGame(TStageContext&, TPayloadReader& r) {
+  TTol_Poker* t = wb_Poker;
+  if (!t) return;
+  switch (r.CurrentSubCode()) {
+    case 199: return OnCardSeats(*t, r);
+    case 200: {
+      const uint8_t phase = r.U8("the phase");
+      if (phase != 3) return t->OnPhase(phase);
+      // The table closes: the end frees the game, then the hall hears the exit.
+      if (wb_SceneCtrl) wb_SceneCtrl->EndSmallGame();
+      if (wb_MsgSender) SendGameHallMsg(*wb_MsgSender, 0x16, std::string{5, 0});
+      return;
+    }
+    case 201:
+      while (r.Has(8)) {
+        const uint32_t id = r.U32("the player");
+        if (!t->OnChips(id, r.U32("the chips"))) return;
+      }
+      return;
+    case 202: {
+      const uint8_t cut = r.U8("the cut card");
+      return t->OnOwnCards(cut, r.Rest());
+    }
+    case 203:
+      while (r.Has(4)) t->OnTurn(r.U32("the player"));
+      return;
+    case 204: return OnCardResult(*t, r);
+    case 205: {
+      const uint32_t id = r.U32("the player");
+      const uint8_t kind = r.U8("the kind");
+      const uint8_t selector = r.U8("the animation selector");
+      const uint8_t value = r.U8("the key value");
+      const uint8_t suit = r.U8("the key suit");
+      t->OnPlayed(id, kind, selector, value, suit, r.Rest());
+      return;
+    }
+    case 206:
+      while (r.Has(5)) {
+        const uint32_t id = r.U32("the player");
+        if (!t->OnEmote(id, r.U8("the emote"))) return;
+      }
+      return;
+    default: return;
+  }
+}
+
 // The characters in the hall.
 void OnSeatList(TStageContext&, TPayloadReader& r) {
   const uint8_t type = r.U8("the game type");
@@ -701,4 +778,5 @@ void RegisterGameHallHandlers(TDispatch& d) {
   d.AddSubs(184, 110, 119, "OnGoBangMessage", OnGoBangMessage);
   d.AddSubs(184, 186, 197, "OnChipsMahjong", OnChipsMahjong);
   d.AddSub(184, 198, "OnPlayerCannotGoOn", OnPlayerCannotGoOn);
+  d.AddSubs(184, 199, 206, "OnPokerGame", OnPokerGame);
 }

@@ -74,7 +74,6 @@ void RegisterMapEffectHandlers(TDispatch& d) {
   d.NotBuiltSubs(184, 13, 13, "DispatchGameMessage", "features");  // the bonus window
   for (const uint8_t quiz : {96, 174, 182, 184})
     d.NotBuiltSubs(184, quiz, quiz, "DispatchGameMessage", "features/contests");
-  d.NotBuiltSubs(184, 199, 206, "DispatchGameMessage", "features/minigames");  // cards
   d.AddRest(184, "DispatchGameMessage", OnGameMessageIgnored);
   d.Name(188, "DispatchEstateMessage");
   d.AddSub(188, 64, "OnServerWeather", OnServerWeather);
