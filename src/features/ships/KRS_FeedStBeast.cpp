@@ -236,7 +236,8 @@ bool TKRS_FeedStBeastForm::IsFeedItem(uint16_t Item) {
   if ((Item >= 59001 && Item <= 59096) || (Item >= 59301 && Item <= 59396) || (Item >= 59501 && Item <= 59530) ||
       (Item >= 61101 && Item <= 61130))
     return true;
-  const int32_t feeds = GetItemRecord(Item).Effects[0].Value;
+  // Holy-beast food carries its beast's kind, 8001..8004, as its first effect.
+  const uint32_t feeds = GetItemRecord(Item).Effects[0].Code;
   return feeds >= 8001 && feeds <= 8004;
 }
 
@@ -276,7 +277,12 @@ void TKRS_FeedStBeastForm::OnQuantity(bool Ok, int32_t Quantity) {
   Close();
 }
 
-void TKRS_FeedStBeastForm::ShowForm() { ShowOrgWindowModal(this); }
+void TKRS_FeedStBeastForm::ShowForm() {
+  // The fodder lies on the fourth tab: it shows first.
+  FillGrid();
+  ShowFirstFilledTab(*FGrid);
+  ShowOrgWindowModal(this);
+}
 
 void TKRS_FeedStBeastForm::Close() {
   if (FClosed) return;
@@ -293,9 +299,10 @@ void TKRS_FeedStBeastForm::Draw(Twb_MenuHandler& Handler) {
   FillGrid();
   Paint();
   WidgetPaint().DrawText(2, Left + 119, Top + 48, 1, "圣兽喂养", 24, 180, 0, kSeaBeastScale, 0);
-  DrawWorkshopGrid(*FGrid, Handler);
+  // The window claims the hover over what lies beneath, then its parts over it.
   TPoint at;
   if (MouseInside(Handler, at)) Handler.Hover = this;
+  DrawWorkshopGrid(*FGrid, Handler);
   FClose->Draw(Handler);
   FClose2->Draw(Handler);
   if (wb_MenuHandler) wb_MenuHandler->SetModal(1, this);
