@@ -186,6 +186,9 @@ struct TScenarioAccount {
   // it brings a neighbour's rent offer (188/11). The housing requests are answered
   // (DevSessionHousing.cpp).
   bool Houses = false;
+  // A member of the sea headquarters: the holy beast's fodder, the learned-points
+  // converter and an item that allows it in the bag (DevSessionHeadquarters.cpp).
+  bool SeaBase = false;
   bool HasPassword() const { return !Password.empty(); }
   bool HasCharacter() const { return !Character.empty(); }
 };
