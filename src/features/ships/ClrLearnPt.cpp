@@ -2,13 +2,12 @@
 
 #include "engine/util/GameNotice.h"
 #include "features/orgs/OrgWindowParts.h"
-#include "net/requests/SeaRequests.h"
+#include "features/ships/Sea_Build.h"
 #include "ui/OKCancelForm.h"
 #include "world/Role.h"
 #include "world/session/GameSession.h"
 
 namespace {
-constexpr uint8_t kConvertSub = 1;
 constexpr const char* kConvertTag = "ClrLearnPt";
 }  // namespace
 
@@ -49,7 +48,7 @@ void TClrLearnPt::CheckItems() {
 void TClrLearnPt::OnConfirm(bool Ok, const std::string&) {
   if (FClosed) return;
   if (Ok) {
-    if (wb_MsgSender) SendShipConvertMsg(*wb_MsgSender, kConvertSub, std::string());
+    SendLearnedPointConversion();
     AddNotice("开始转换", 0);
     FConverted = 1;
     if (Twb_Role* role = wb_Role1) role->RemoveBagItem(kConverter, FUsedValue, 0, FUsedWear);

@@ -10,8 +10,8 @@
 #include "features/orgs/OrgsState.h"
 #include "features/orgs/Workshop.h"
 #include "features/orgs/WorkshopRules.h"
+#include "features/ships/Sea_Build.h"
 #include "features/ships/ShipsState.h"
-#include "net/requests/SeaRequests.h"
 #include "ui/Button.h"
 #include "ui/CloseButton.h"
 #include "ui/Editor.h"
@@ -56,10 +56,6 @@ constexpr TPoint kTopBeastTitles[3] = {{390, 130}, {390, 160}, {390, 190}};
 
 bool SeaInside(const TRect& R, int32_t X, int32_t Y) {
   return X >= R.Left && X <= R.Right && Y >= R.Top && Y <= R.Bottom;
-}
-
-void SendSeaBase(int Sub, const std::string& Data) {
-  if (wb_MsgSender) SendSeaBaseMsg(*wb_MsgSender, Sub, Data);
 }
 
 std::string LittleEndian(uint32_t V, int Bytes) {
@@ -273,7 +269,7 @@ void TKRS_FeedStBeastForm::OnQuantity(bool Ok, int32_t Quantity) {
     return ShowForm();
   }
   if (!Ok) return;
-  SendSeaBase(kSeaFeedSub, LittleEndian(FItem, 2) + LittleEndian(static_cast<uint32_t>(Quantity), 2));
+  SendSeaBaseRequest(kSeaFeedSub, LittleEndian(FItem, 2) + LittleEndian(static_cast<uint32_t>(Quantity), 2));
   Close();
 }
 
@@ -349,7 +345,7 @@ void TKRS_RewardFeedForm::OkClick() {
       return Close();
     case workshop::TAmountStep::Zero: return;
     case workshop::TAmountStep::Send:
-      SendSeaBase(kSeaRewardSub, LittleEndian(static_cast<uint32_t>(amount), 4));
+      SendSeaBaseRequest(kSeaRewardSub, LittleEndian(static_cast<uint32_t>(amount), 4));
       return Close();
     case workshop::TAmountStep::TooLarge:
       AddNotice("喂养单位值不可大于 1 万", 2);
