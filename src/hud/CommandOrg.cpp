@@ -119,7 +119,7 @@ void LayHeadquarters() {
 void HeadquartersGoods() {
   const int32_t map = wb_SceneState ? wb_SceneState->FMapNo : 0;
   if (map == 2885) {
-    NotBuilt("features/orgs", "sea headquarters depot window");
+    OpenSeaDepotWindowOf();
     if (Twb_MsgSender* s = wb_MsgSender) SendSeaBaseMsg(*s, 6, std::string());
     return;
   }

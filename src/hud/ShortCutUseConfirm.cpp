@@ -253,9 +253,9 @@ bool UseWindowItem(const TUse& U) {
       Notice("使用条件不符");
     } else {
       int32_t section = 0;
-      // Only an entry that was found may be deleted after the converter.
+      // The converter uses the entry up itself once the player confirms.
       if (FindEntry(U, section, pos)) ReleaseSlot(U);
-      NotBuilt("features", "TClrLearnPt (learned-points converter)");
+      UseLearnedPointConverterItem(U.Value, U.Tag);
     }
     UseByKind(U);
     return true;

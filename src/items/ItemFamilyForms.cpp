@@ -237,7 +237,9 @@ TPartResult UseFeatureWindowItem(const TItemUse& u) {
       Notice("使用条件不符");
       return kNext;
     }
-    return Unbuilt(u, "TClrLearnPt (learned-points converter)");
+    Hide(u);
+    UseLearnedPointConverterItem(u.Value, u.Tag);
+    return kDone;
   }
   if (item == 41004) return Unbuilt(u, "Tqor_ShowMap (maze map overlay)");
   if (item == 63026 || item == 63027) {

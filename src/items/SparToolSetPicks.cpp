@@ -7,7 +7,6 @@
 
 #include "engine/tables/ItemTable.h"
 #include "engine/util/GameNotice.h"
-#include "engine/util/NotBuilt.h"
 #include "hud/CommandForm.h"
 #include "items/NoteGame.h"
 #include "items/ItemUse.h"
@@ -212,15 +211,10 @@ void TOzm_Form::PickSeaBaseAction(int32_t choice) {
     }
     case 2: OpenCraftRecipeWindow(kSeaBaseRecipes); break;
     case 3:
-      NotBuilt("features/orgs", "the holy-beast feeding window");
+      OpenSeaBeastWindowOf();
       if (wb_MsgSender) SendSeaBaseMsg(*wb_MsgSender, kSeaBaseFeeding, std::string());
       break;
-    case 4:
-      if (wb_OrgManager && wb_OrgManager->GetOwnPosition() == 1)
-        NotBuilt("features/orgs", "the feeding-reward window");
-      else
-        AddNotice("您不是帮主,无法使用此指令");
-      break;
+    case 4: OpenSeaFeedRewardWindow(); break;
     default: break;
   }
 }

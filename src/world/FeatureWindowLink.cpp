@@ -222,3 +222,23 @@ void OpenPortableServiceWindow(uint16_t Item) {
   if (FeatureWindowLinkRef().OpenPortableService) return FeatureWindowLinkRef().OpenPortableService(Item);
   NotBuilt("features/houses", "the portable service menus");
 }
+
+void OpenSeaBeastWindowOf() {
+  if (FeatureWindowLinkRef().OpenSeaBeast) return FeatureWindowLinkRef().OpenSeaBeast();
+  NotBuilt("features/ships", "the holy-beast feeding window");
+}
+
+void OpenSeaFeedRewardWindow() {
+  if (FeatureWindowLinkRef().OpenSeaFeedReward) return FeatureWindowLinkRef().OpenSeaFeedReward();
+  NotBuilt("features/ships", "the feeding-reward window");
+}
+
+void OpenSeaDepotWindowOf() {
+  if (FeatureWindowLinkRef().OpenSeaDepot) return FeatureWindowLinkRef().OpenSeaDepot();
+  NotBuilt("features/ships", "sea headquarters depot window");
+}
+
+void UseLearnedPointConverterItem(uint16_t Value, uint8_t Wear) {
+  if (FeatureWindowLinkRef().UseLearnedPointConverter) return FeatureWindowLinkRef().UseLearnedPointConverter(Value, Wear);
+  NotBuilt("features/ships", "TClrLearnPt (learned-points converter)");
+}

@@ -89,6 +89,14 @@ struct TFeatureWindowLink {
   // The menu of a carried service item: 58518 the escort agency, 58519 the logistics
   // service.
   std::function<void(uint16_t Item)> OpenPortableService;
+  // The sea headquarters' holy beast window (made hidden until the server's state
+  // comes), the leader's feeding reward window and the depot window (made for the
+  // server's stock); and the learned-points converter used from the bag or the item
+  // bar (the converter entry's value and wear).
+  std::function<void()> OpenSeaBeast;
+  std::function<void()> OpenSeaFeedReward;
+  std::function<void()> OpenSeaDepot;
+  std::function<void(uint16_t Value, uint8_t Wear)> UseLearnedPointConverter;
 };
 
 // Installs the link; returns the previous one.
@@ -141,3 +149,7 @@ void OpenPetPracticeWindow();
 void OpenStrongBoxWindow(uint8_t Mode);
 void OpenStrongBoxStorageWindow(uint8_t Mode);
 void OpenPortableServiceWindow(uint16_t Item);
+void OpenSeaBeastWindowOf();
+void OpenSeaFeedRewardWindow();
+void OpenSeaDepotWindowOf();
+void UseLearnedPointConverterItem(uint16_t Value, uint8_t Wear);

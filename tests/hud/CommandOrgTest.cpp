@@ -19,6 +19,7 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/OrgManager.h"
+#include "world/FeatureWindowLink.h"
 #include "world/Player.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
@@ -123,6 +124,21 @@ TEST_F(CommandOrg, RefusalsComeInOrderAndTheRestAsksOrSends) {
     EXPECT_EQ(wb_TextInputForm->Prompt, c.Asked) << c.Name;
     EXPECT_EQ(SentHex(), c.Sent) << c.Name;
   }
+}
+
+// On the sea headquarters' map the depot query opens the depot window for the
+// server's stock.
+TEST_F(CommandOrg, TheSeaHeadquartersDepotOpensItsWindowAndAsksTheStock) {
+  int opened = 0;
+  TFeatureWindowLink link;
+  link.OpenSeaDepot = [&opened] { ++opened; };
+  const TFeatureWindowLink saved = SetFeatureWindowLink(link);
+  Scene.FMapNo = 2885;
+  Twb_CommandForm::RunOrgCommand(5025);
+  SetFeatureWindowLink(saved);
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(SentHex(), std::vector<std::string>{"A6 06"});
+  EXPECT_EQ(LastNotice(), "");
 }
 
 TEST_F(CommandOrg, TheDissolutionSendsTheTypedPassword) {

@@ -268,6 +268,7 @@ void TDevSession::Handle(const std::string& m) {
       break;
     case 0x94: OnTypedRequest(m); break;
     case 0xA6: OnSeaBaseRequest(m); break;
+    case 0xA5: OnShipConvertRequest(m); break;
     case 0x9E:
       if (OnPlotRequest(m) || OnHouseStallRequest(m) || OnHousingRequest(m)) break;
       if (sub == 0x50) OnEffectPill(m);
@@ -717,6 +718,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   for (int i = 0; i < 9; ++i) spec.Bag.push_back({44167, 0, 1});
   spec.Bag.insert(spec.Bag.end(), {{58099, 0, 1}, {58419, 0, 1}});
   AddServiceRoomItems(a, spec);
+  AddSeaBaseItems(a, spec);
   // The carried escort agency and logistics service (their menus are the client's).
   spec.Bag.insert(spec.Bag.end(), {{58518, 0, 1}, {58519, 0, 1}});
   // Three snowballs at their stack tag for the snowball fight (DevSessionThrows.cpp).

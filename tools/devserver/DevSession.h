@@ -504,10 +504,20 @@ class TDevSession {
   // the stock (194/1, 194/2, 194/3 1); a layout saved (01) is kept and agreed (194/3 4)
   // and comes back as the layout; leaving without a change (03) is logged. The spot
   // of the scene opens the editor as the request would.
+  // The holy beast's state (04, 194/4), feeding (05, noted by 194/5 at ten units a
+  // piece), the depot (06, 194/2) and the leader's reward (07) are answered or logged.
   void OnSeaBaseRequest(const std::string& message);
   bool OnSeaBaseWalkEnd(int x, int y);
   std::string FSeaBaseLayout;
   std::string FSeaBaseStock;
+  uint8_t FSeaBeastLevel = 2;
+  uint32_t FSeaBeastFed = 3750;
+  uint32_t FSeaBeastReward = 0;
+  // The sea headquarters member's bag: two fodders of each kind, the converter and
+  // the item that allows it.
+  void AddSeaBaseItems(const TScenarioAccount& a, TEnterWorldSpec& spec) const;
+  // The learned-points conversion (A5 01) is logged.
+  void OnShipConvertRequest(const std::string& message);
   // The headquarters guards and lists on the ground (181/9, 181/10, 180/1, 181/34) and
   // the road encounter of the scene (188/61); true when the walk ended at one.
   bool OnHeadquartersTalkWalkEnd(int x, int y);

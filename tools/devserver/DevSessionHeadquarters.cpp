@@ -16,6 +16,7 @@
 #include "devserver/DevBytes.h"
 #include "devserver/DevSession.h"
 #include "fixtures/DemoHeadquarters.h"
+#include "fixtures/RoleBlockWriter.h"
 
 bool TDevSession::OnHeadquartersWalkEnd(int x, int y) {
   const TScenario& s = FScenario;
@@ -223,6 +224,40 @@ void TDevSession::OnSeaBaseRequest(const std::string& m) {
       return;
     }
     case 0x03: Log("   the sea headquarters' editor left without a change"); return;
+    case 0x04:
+      Send(194, devbytes::Byte(4) + devbytes::Byte(FSeaBeastLevel) + devbytes::Le(FSeaBeastFed, 4) +
+                    devbytes::Le(FSeaBeastReward, 4));
+      Log("   the holy beast: level " + std::to_string(FSeaBeastLevel) + ", fed " + std::to_string(FSeaBeastFed));
+      return;
+    case 0x05: {
+      // Item u16 and quantity u16: each piece is worth ten feeding units.
+      if (m.size() < 6) return;
+      const uint16_t item = devbytes::Le16At(m, 2);
+      const uint16_t quantity = devbytes::Le16At(m, 4);
+      const uint32_t value = 10u * quantity;
+      FSeaBeastFed += value;
+      Send(194, devbytes::Byte(5) + devbytes::Le(value, 4));
+      Log("   the holy beast fed " + std::to_string(quantity) + " of item " + std::to_string(item));
+      return;
+    }
+    case 0x06:
+      Send(194, devbytes::Byte(2) + FSeaBaseStock);
+      Log("   the sea headquarters' depot");
+      return;
+    case 0x07:
+      if (m.size() < 6) return;
+      FSeaBeastReward = devbytes::U32At(m, 2);
+      Log("   the feeding reward set to " + std::to_string(FSeaBeastReward) + " a unit");
+      return;
     default: return;
   }
+}
+
+void TDevSession::AddSeaBaseItems(const TScenarioAccount& a, TEnterWorldSpec& spec) const {
+  if (!a.SeaBase) return;
+  spec.Bag.insert(spec.Bag.end(), {{59001, 0, 1}, {59001, 0, 1}, {61101, 0, 1}, {61101, 0, 1}, {48035, 0, 1}, {63524, 0, 1}});
+}
+
+void TDevSession::OnShipConvertRequest(const std::string& m) {
+  if (m.size() > 1 && static_cast<uint8_t>(m[1]) == 1) Log("   the learned points converted");
 }

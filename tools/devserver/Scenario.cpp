@@ -283,6 +283,9 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
       } else if (key == "gate") {
         ok = value == "realname" || value == "expired";
         a.Gate = value == "realname" ? TScenarioAccount::TGate::RealName : TScenarioAccount::TGate::Expired;
+      } else if (key == "seabase") {
+        ok = value == "yes" || value == "no";
+        a.SeaBase = value == "yes";
       } else if (key == "rooms") {
         ok = value == "yes" || value == "no";
         a.Rooms = value == "yes";

@@ -192,6 +192,9 @@ struct TScenarioAccount {
   // answered with reason 50 and then the accepted login); "expired", the account's
   // paid time is over (code 5, reason 3, and nothing more).
   enum class TGate { None, RealName, Expired } Gate = TGate::None;
+  // A member of the sea headquarters: the holy beast's fodder, the learned-points
+  // converter and an item that allows it in the bag (DevSessionHeadquarters.cpp).
+  bool SeaBase = false;
   bool HasPassword() const { return !Password.empty(); }
   bool HasCharacter() const { return !Character.empty(); }
 };

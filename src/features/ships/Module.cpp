@@ -1,6 +1,9 @@
 // The ships module: the ships of the sea maps, the ship control window and the state
 // of a stay at sea.
 #include "battle/ShipWindowLink.h"
+#include "features/ships/ClrLearnPt.h"
+#include "features/ships/KRS_FeedStBeast.h"
+#include "features/ships/KRS_InquireDepotForm.h"
 #include "features/ships/Ozm_AllotWork.h"
 #include "features/ships/Ozm_AmmuManager.h"
 #include "features/ships/Ozm_BoatMenuTemp.h"
@@ -64,4 +67,11 @@ void RegisterShips(TGameModule& m) {
   RegisterShipyardHandlers(m.Handlers());
   // The sea headquarters' editor form, with the layout it edits.
   m.Window(wb_SeaBuild);
+  // Its services: the holy beast, its feeding and the leader's reward, the depot, and
+  // the learned-points converter kept with them.
+  m.Window(wb_FeedStBeast);
+  m.Window(wb_FeedStBeastForm);
+  m.Window(wb_RewardFeedForm);
+  m.Window(wb_InquireDepotForm);
+  m.Window(wb_ClrLearnPt);
 }

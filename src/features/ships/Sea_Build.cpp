@@ -253,6 +253,12 @@ void TSea_Build::RightMouseDown(TShiftState, int, int) {
   ShowPageButtons(false);
 }
 
+void SendSeaBaseRequest(int Sub, const std::string& Data) { SendSeaBase(Sub, Data); }
+
+void SendLearnedPointConversion() {
+  if (wb_MsgSender) SendShipConvertMsg(*wb_MsgSender, 1, std::string());
+}
+
 // ---- Entering and leaving ----
 
 void ReadSeaBaseStock(std::string_view Records) {

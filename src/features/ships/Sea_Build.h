@@ -70,6 +70,10 @@ class TSea_Build : public Twb_Form {
 
 inline TSea_Build* wb_SeaBuild = nullptr;
 
+// The sea-base requests (A6) of the headquarters' services and the learned-points
+// conversion (A5 01) that lives with them.
+void SendSeaBaseRequest(int Sub, const std::string& Data);
+void SendLearnedPointConversion();
 // 194/2: the stock goes into the editor form (made when absent).
 void ReadSeaBaseStock(std::string_view Records);
 // 194/3 with 1: the headquarters map in the editor's scene, the kept layout in the

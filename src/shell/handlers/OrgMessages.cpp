@@ -20,6 +20,8 @@
 #include "features/orgs/ZoneNames.h"
 #include "features/orgs/ZoneStoreForm.h"
 #include "features/orgs/ZoneWorkForm.h"
+#include "features/ships/KRS_FeedStBeast.h"
+#include "features/ships/KRS_InquireDepotForm.h"
 #include "features/ships/Ozm_AmmuManager.h"
 #include "features/ships/Ozm_BoatManager.h"
 #include "features/ships/Sea_Build.h"
@@ -515,7 +517,7 @@ void OnSeaHeadquarters(TStageContext&, TPayloadReader& r) {
     case 1:
       wb_SeaZoneLayout = r.Rest();
       return ReadKeptSeaZoneLayout();
-    case 2: return ReadSeaBaseStock(r.Rest());
+    case 2: return ReadSeaStock(r.Rest());
     case 3:
       switch (r.U8("the editor step")) {
         case 1: return EnterSeaBaseEditor(wb_SeaZoneLayout);
@@ -524,7 +526,11 @@ void OnSeaHeadquarters(TStageContext&, TPayloadReader& r) {
         case 4: return SeaMessageBox("布置总坛成功");
         default: return;
       }
-    case 4: return NotBuilt("features/ships", "the holy-beast feeding window");
+    case 4: {
+      const uint8_t level = r.U8("the beast level");
+      const int32_t fed = r.I32("the fed value");
+      return ReadSeaBeastState(level, fed, r.I32("the second value"));
+    }
     case 5: {
       const int32_t value = r.NonNegative32("the contribution");
       if (wb_NoteForm) wb_NoteForm->AddMessage("此次贡献喂养值:" + std::to_string(value), 2);

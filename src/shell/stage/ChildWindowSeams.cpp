@@ -21,6 +21,9 @@
 #include "features/pets/PetStoreForm.h"
 #include "features/pets/PureListForm.h"
 #include "features/pets/cs_MercenaryForm.h"
+#include "features/ships/ClrLearnPt.h"
+#include "features/ships/KRS_FeedStBeast.h"
+#include "features/ships/KRS_InquireDepotForm.h"
 #include "features/crafting/Fep_ComChooseForm1.h"
 #include "features/crafting/Fep_ComChooseForm2.h"
 #include "features/trade/BackHandle.h"
@@ -122,7 +125,11 @@ void InstallFeatureWindowLink() {
       [] { Twix_SelSkillForm::OpenPractice(); },
       [](uint8_t mode) { OpenStrongBoxCodeWindow(mode); },
       [](uint8_t mode) { OpenStrongBoxStorage(mode); },
-      [](uint16_t item) { OpenPortableServiceMenu(item); }});
+      [](uint16_t item) { OpenPortableServiceMenu(item); },
+      [] { OpenSeaBeastWindow(); },
+      [] { OpenSeaFeedReward(); },
+      [] { OpenSeaDepotWindow(); },
+      [](uint16_t value, uint8_t wear) { TClrLearnPt::EnsureOpen(value, wear); }});
   SetSkillListLink({&ShowProspectList, &ShowRestoreList});
   SetWishReader(&OpenReadWishMsg);
 }

@@ -1,0 +1,103 @@
+// The sea headquarters' services as a member meets them, the whole client on the
+// headless host against the demo's local game server: the headquarters menu's holy
+// beast shows the beast the server reports, its feed button leads to the fodder, a
+// typed quantity feeds it and the server notes what it ate; the learned-points
+// converter, used from the item bar, asks and is cancelled, then used from the bag it
+// asks again and converts once confirmed.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ErrorLogCapture.h"
+#include "features/ships/ClrLearnPt.h"
+#include "features/ships/KRS_FeedStBeast.h"
+#include "hud/NoteForm.h"
+#include "items/Ozm_Form.h"
+#include "items/SparToolSetPicks.h"
+#include "scene/SceneCtrl.h"
+#include "shell/DemoServerClient.h"
+#include "ui/Editor.h"
+#include "ui/OKCancelForm.h"
+#include "ui/Ozm_Grid.h"
+#include "ui/Ozm_GridImage.h"
+#include "ui/TextInputForm.h"
+#include "world/ManManager.h"
+#include "world/Role.h"
+
+namespace {
+
+struct SeaBeastRoad : TDemoServerClient {
+  TErrorLogCapture logs;
+  void EnterWorld() {
+    ToLoginWindow();
+    Login("seabeast", "seabeast1");
+    ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
+    ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
+    Frames(5);
+  }
+  std::string LastNote() const {
+    return wb_NoteForm && !wb_NoteForm->FMessages.empty() ? wb_NoteForm->FMessages.back().Text : std::string();
+  }
+  int32_t Held(uint16_t Item) const { return wb_Role1->CountBagItem(Item); }
+};
+
+TEST_F(SeaBeastRoad, TheBeastIsFedWithTheFodderOfTheBag) {
+  ASSERT_NO_FATAL_FAILURE(EnterWorld());
+  // The headquarters menu, as the base's NPC opens it for its organisation.
+  OpenSeaBaseMenu();
+  ASSERT_TRUE(Until([] { return wb_OzmForm && wb_OzmForm->Visible && wb_OzmForm->FShown; }, 50));
+  const TRect row = wb_OzmForm->RowRect(3);
+  Click((row.Left + row.Right) / 2, (row.Top + row.Bottom) / 2);
+  ASSERT_TRUE(Until([] { return wb_FeedStBeast && wb_FeedStBeast->Visible; }));
+  TKRS_FeedStBeast& beast = *wb_FeedStBeast;
+  EXPECT_EQ(beast.FLevel, 2);
+  EXPECT_EQ(beast.FBar, 115) << "3,750 of 7,500";
+  EXPECT_EQ(beast.Left, 185);
+  Frames(3);
+  Click(560, 335);
+  ASSERT_TRUE(Until([] { return wb_FeedStBeastForm && wb_FeedStBeastForm->Visible; }));
+  EXPECT_EQ(wb_FeedStBeast, nullptr);
+  TKRS_FeedStBeastForm& form = *wb_FeedStBeastForm;
+  Frames(3);
+  // The demo's holy-beast food first, then the seaweed.
+  const std::vector<TOzm_GridItem>& fodder = form.FGrid->ItemLists[3];
+  size_t at = 0;
+  while (at < fodder.size() && fodder[at].ItemNo != 59001) ++at;
+  ASSERT_LT(at, form.FGrid->Cells.size()) << "the seaweed on the strip's first row";
+  const TOzm_GridImage* cell = form.FGrid->Cells[at][0];
+  const TPoint o = cell->ScreenOrigin();
+  Click(o.X + cell->Width / 2, o.Y + cell->Height / 2);
+  ASSERT_TRUE(Until([] { return wb_TextInputForm && wb_TextInputForm->Visible; }));
+  EXPECT_EQ(wb_TextInputForm->Prompt, "请输入要喂养「海藻饲料」物品的数量(1..2)");
+  Type("2");
+  Key(VK_RETURN);
+  ASSERT_TRUE(Until([&] { return Logged("the holy beast fed 2 of item 59001"); }));
+  ASSERT_TRUE(Until([&] { return LastNote() == "此次贡献喂养值:20"; }));
+  EXPECT_EQ(wb_FeedStBeastForm, nullptr);
+  EXPECT_EQ(logs.Text(), "");
+}
+
+TEST_F(SeaBeastRoad, TheConverterAsksAndConvertsOnceConfirmed) {
+  ASSERT_NO_FATAL_FAILURE(EnterWorld());
+  ASSERT_EQ(Held(TClrLearnPt::kConverter), 1);
+  UseFromItemBar(TClrLearnPt::kConverter);
+  ASSERT_TRUE(Until([] { return wb_OKCancelForm && wb_OKCancelForm->Visible; }));
+  EXPECT_EQ(wb_OKCancelForm->Prompt, "确定要转换?");
+  Frames(5);
+  ClickOn(wb_OKCancelForm->CancelButton);
+  ASSERT_TRUE(Until([&] { return LastNote() == "取消转换"; }));
+  EXPECT_EQ(Held(TClrLearnPt::kConverter), 1) << "a cancel keeps the converter";
+  EXPECT_EQ(wb_ClrLearnPt, nullptr);
+  Frames(20);
+  UseFromBag(TClrLearnPt::kConverter);
+  ASSERT_TRUE(Until([] { return wb_OKCancelForm && wb_OKCancelForm->Visible; }));
+  Frames(5);
+  ClickOn(wb_OKCancelForm->OKButton);
+  ASSERT_TRUE(Until([&] { return Logged("the learned points converted"); }));
+  EXPECT_EQ(LastNote(), "开始转换");
+  EXPECT_EQ(Held(TClrLearnPt::kConverter), 0) << "used up";
+  EXPECT_EQ(logs.Text(), "");
+}
+
+}  // namespace
