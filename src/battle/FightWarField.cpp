@@ -72,7 +72,7 @@ bool TDZ_Fight::CheckModeTarget(int32_t Row, int32_t Column) {
   const Tqor_Warkind_19_Form* hud = Hud();
   if (!hud) return true;
   const int32_t slot = hud->FSelectedSlot;
-  if (const TWarFieldSlot* s = hud->SelectedSlot(); s && s->Kind == kCooldownSlot) {
+  if (const TWarFieldSkillSlot* s = hud->SelectedSlot(); s && s->Kind == kCooldownSlot) {
     const int64_t passed = int64_t{wb_NowTime} - int64_t{s->LastUse};
     if (passed < int64_t{s->Cooldown} * 1000) return false;
   }

@@ -31,7 +31,7 @@ const TWarFieldSquad* Tqor_Warkind_19_Form::SelectedSquad() const {
   return IsSquad(FSelectedSquad) ? &FSquads[static_cast<size_t>(FSelectedSquad - 1)] : nullptr;
 }
 
-const TWarFieldSlot* Tqor_Warkind_19_Form::SelectedSlot() const {
+const TWarFieldSkillSlot* Tqor_Warkind_19_Form::SelectedSlot() const {
   return FSelectedSlot >= 1 && FSelectedSlot <= kSlots ? &FSlots[static_cast<size_t>(FSelectedSlot - 1)] : nullptr;
 }
 

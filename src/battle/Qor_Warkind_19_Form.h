@@ -31,7 +31,7 @@ struct TWarFieldSquad {
 
 // A skill or siege-weapon slot of the HUD: its kind (2: bound to its cooldown), the
 // cooldown in seconds and wb_NowTime of its last use.
-struct TWarFieldSlot {
+struct TWarFieldSkillSlot {
   uint8_t Kind = 0;
   uint16_t Cooldown = 0;
   uint32_t LastUse = 0;
@@ -56,7 +56,7 @@ class Tqor_Warkind_19_Form : public Twb_Form {
   uint8_t FSelectedSquad = 0;  // 1..14, 0 none
   uint8_t FHero = 0;           // the chosen hero 1..14, 0 none
   uint8_t FSelectedSlot = 0;   // 1..5, 0 none
-  std::array<TWarFieldSlot, kSlots> FSlots{};
+  std::array<TWarFieldSkillSlot, kSlots> FSlots{};
   uint8_t FPendingChoice = 0;  // 1..6 waits to go out with the next small-map cast; 0 none
   // Set while the plain attack goes on under the continuous action, cleared when the
   // action is reset.
@@ -67,6 +67,78 @@ class Tqor_Warkind_19_Form : public Twb_Form {
   uint8_t FPlayerSlot = 0;
   uint8_t FShopState = 0;
 
+  // ---- The team battle panel (its behaviour lives with the mode, features/contests) ----
+  // FSelectedSquad is the fighter slot the panel shows (1..14), FPlayerSlot the own
+  // fighter's, FSelectedSlot the skill row chosen for the area command (1..4).
+  // One of the four skill rows: a skill at the level the panel shows.
+  struct TSkillRow {
+    int32_t Code = 0;
+    std::string Name;
+    uint8_t UseKind = 0;
+    uint16_t Cost = 0;
+    uint8_t Range = 0;
+    uint16_t Cooldown = 0;  // seconds
+    uint8_t RequiredLevel = 0;
+    uint8_t FrameKind = 0;
+    uint8_t Level = 0;
+    int32_t Second = 0;
+    std::string Icon;
+    uint32_t LastUse = 0;  // 0: never used
+  };
+  std::array<TSkillRow, 4> FSkillRows{};
+  // The teammate markers of the base mini-map; the ids are FMemberIds.
+  struct TTeammate {
+    int32_t Column = 0, Row = 0, Map = 0, MarkerY = 0, MarkerX = 0;
+  };
+  std::array<TTeammate, 7> FTeammates{};
+  std::array<std::string, 12> FStatusIcons{};
+  bool FLearnMode = false;
+  uint32_t FLastChatTime = 0;
+  std::array<std::string, 20> FHistory{};
+  int32_t FHistoryIndex = 0;
+  int32_t FTalkTarget = 0;
+  int32_t FChannel = 0;
+  uint8_t FDropCount = 0;
+  uint8_t FMiniMapItem = 0;
+  class Twb_Editor* FChatEdit = nullptr;
+
+  // Builds the panel's place and its chat line.
+  void Build();
+  // The fighter the panel shows and whether it is the own one.
+  bool ShowsOwnFighter() const { return FSelectedSquad != 0 && FSelectedSquad == FPlayerSlot; }
+  void LoadSkillRows();
+  void LoadSkillRow(int K, int Level);
+  void StartCooldown(int32_t Code);
+  bool HasInnerPower(int K);
+  bool IsSkillReady(int K) const;
+  void LoadStatusIcons(int Slot);
+  void PlaceTeammateMarker(int Row);
+  // Puts a fighter's cell into the teammate table: its row, or the first free one.
+  void SetTeammate(int32_t Id, int32_t Column, int32_t Row, int32_t Map);
+  void ClearTeammate(int32_t Id);
+  void ResetLearnMode();
+  void HandleKey(uint16_t Key);
+  void SendChat();
+  void PrevHistory();
+  void NextHistory();
+  void SelectChannel(int Index);
+  void SetChannel(int Index);
+  void SetTalkTargetByName(const std::string& Name);
+  void SetTalkTargetById(int32_t Id);
+  void FocusChat();
+  // Learning (k 1..4, 5 the all-attribute point), the item bar's use and drop.
+  void Learn(int K);
+  void UseItem(int K);
+  void AskDropItem(int K);
+  void DropItem(uint16_t Item);
+  // The command the panel re-issues every frame for the own fighter.
+  void DriveCommand();
+
+  void Paint() override;
+  void MouseDown(TShiftState Shift, int X, int Y) override;
+  void RightMouseDown(TShiftState Shift, int X, int Y) override;
+  void KeyDown(uint16_t& Key, TShiftState Shift) override;
+
   // Makes squad Squad (1..14) the selected one; any other number changes nothing.
   void SelectSquad(int Squad);
   // Sets setting Index (1..4) of the selected squad; nothing without one.
@@ -75,7 +147,7 @@ class Tqor_Warkind_19_Form : public Twb_Form {
   int SquadLedBy(int32_t Id) const;
   // The selected squad and the selected slot, or null.
   const TWarFieldSquad* SelectedSquad() const;
-  const TWarFieldSlot* SelectedSlot() const;
+  const TWarFieldSkillSlot* SelectedSlot() const;
   // The selected squad's weapon of the selected slot, or null.
   const TWarFieldWeapon* SelectedWeapon() const;
 };

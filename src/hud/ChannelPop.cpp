@@ -68,7 +68,7 @@ void Twb_ChannelPop::MouseDown(TShiftState, int x, int y) {
   if (!wb_ControlForm) return;
   // The war-kind-19 battle keeps a channel of its own while the panel is hidden.
   if (!Twb_ControlForm::TableListInForce() && wb_Warkind19Form && !wb_ControlForm->Visible) {
-    NotBuilt("features/contests", "war-kind-19 chat channel");
+    wb_Warkind19Form->SelectChannel(row);
     return;
   }
   wb_ControlForm->SetChannel(row);

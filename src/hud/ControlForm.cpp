@@ -78,7 +78,7 @@ Twb_ControlForm::Twb_ControlForm() {
     FChannel = index;
     // The war HUD's own chat line takes the keys while it stands in for the panel.
     if (wb_Warkind19Form && !Visible)
-      NotBuilt("features/contests", "war-kind-19 chat line focus");
+      wb_Warkind19Form->SetChannel(index);
     else if (FChatEditor && wb_MenuHandler)
       wb_MenuHandler->SetFocus(FChatEditor);
   };

@@ -240,6 +240,8 @@ class Twb_ControlForm : public Twb_Form {
   uint16_t FSlotValue = 16;
   // When the last chat line was accepted (frame clock).
   uint32_t FLastChatTime = 0;
+  // When the team battle's headquarters last told it was under attack (frame clock).
+  uint32_t FBaseAttackTime = 0;
 
   // The remaining-enemies line: shown, kind 1..4, count.
   uint8_t FRemainShown = 0;

@@ -221,7 +221,7 @@ void Twb_NoteForm::DblClick() {
   if (wb_CtrlBoat) {
     wb_CtrlBoat->SetTalkTargetById(speaker);
   } else if (wb_Warkind19Form && wb_Warkind19Form->Visible && !(wb_ControlForm && wb_ControlForm->Visible)) {
-    NotBuilt("features/contests", "war-kind-19 talk target");
+    wb_Warkind19Form->SetTalkTargetById(speaker);
   } else if (wb_ControlForm && wb_ControlForm->Visible) {
     wb_ControlForm->SetTalkTarget(speaker);
   }

@@ -52,7 +52,7 @@ void Twb_SelectTalkerForm::ApplyClick() {
   } else if (CommandLink().ShipWindowShown(ICommandLink::TShipWindow::Warehouse)) {
     CommandLink().SetShipTalkTarget(ICommandLink::TShipWindow::Warehouse, name);
   } else if (wb_Warkind19Form && wb_Warkind19Form->Visible && !panelShown) {
-    NotBuilt("features/contests", "whisper target by name for the war-kind-19 HUD");
+    wb_Warkind19Form->SetTalkTargetByName(name);
   } else if (panelShown) {
     panel->SetTalkTargetByName(true, name);
   }

@@ -200,15 +200,14 @@ TEST_F(ChatMessages, SideTagsNeedTheWarHudAndTheBattleAndNeverReadAMissingOne) {
                                               "<全>张三: 冲"}));
   // The war mode's members speak as their heroes; an index out of the table does not.
   Own().SetMapNo(17050);
-  WarModeMembers[2] = {5001, 3};
-  WarHeroNames[2] = "英雄";
+  WarFieldSlots[2].Id = 5001;
+  WarFieldSlots[2].A[1] = 3;
   wb_NoteForm->FChatLines.clear();
   Dispatch(4, Chat4(1, 5001, "冲"));
-  WarModeMembers[2] = {5001, 53};
+  WarFieldSlots[2].A[1] = 53;
   Dispatch(4, Chat4(1, 5001, "冲"));
-  WarModeMembers[2] = {};
-  WarHeroNames[2].clear();
-  EXPECT_EQ(Chat(), (std::vector<std::string>{"<少林寺> 英雄: 冲", "<全>张三: 冲"}));
+  WarFieldSlots[2] = {};
+  EXPECT_EQ(Chat(), (std::vector<std::string>{"<少林寺> " + HeroNameTable[3] + ": 冲", "<全>张三: 冲"}));
   EXPECT_EQ(wb_NoteForm->FChatLines[0].Channel, 6);
 }
 

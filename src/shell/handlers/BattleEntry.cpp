@@ -9,6 +9,7 @@
 #include "engine/util/FileLog.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
+#include "features/contests/WarMode.h"
 #include "features/lanterns/LanternWindows.h"
 #include "features/martial/DrillWugon.h"
 #include "features/martial/MainWugon.h"
@@ -181,6 +182,8 @@ void OnBattleEnter(TStageContext&, TPayloadReader& r) {
     LeaveInsideView();
   }
   EnterBattleScene(e);
+  // The team battle mode's panel stands in for the control panel in its battles.
+  if (e.Kind == 19) ShowWarFieldPanel();
 }
 
 }  // namespace

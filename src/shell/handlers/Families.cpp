@@ -66,6 +66,7 @@ void RegisterHouseServiceHandlers(TDispatch& d);
 void RegisterWeaponRecordHandlers(TDispatch& d);
 void RegisterBattleHandlers(TDispatch& d);
 void RegisterShipHandlers(TDispatch& d);
+void RegisterWarFieldHandlers(TDispatch& d);
 
 // The feature modules (src/features/<family>/Module.cpp).
 void RegisterPets(TGameModule& m);
@@ -147,6 +148,7 @@ void RegisterHandlerFamilies(TGameModule& m) {
   RegisterBattleHandlers(d);
   RegisterBossLevelHandlers(d);
   RegisterShipHandlers(d);
+  RegisterWarFieldHandlers(d);
   RegisterPets(m);
   RegisterTrade(m);
   RegisterMartial(m);

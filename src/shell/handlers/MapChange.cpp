@@ -4,7 +4,7 @@
 
 #include "engine/util/FrameClock.h"
 #include "battle/DZ_Fight.h"
-#include "engine/util/NotBuilt.h"
+#include "features/contests/WarMode.h"
 #include "features/ships/Ozm_AmmuManager.h"
 #include "features/ships/Ozm_BoatManager.h"
 #include "hud/ControlForm.h"
@@ -32,11 +32,6 @@ namespace {
 
 constexpr uint16_t kAltFigureMap = 3345;
 
-bool IsWarKind19Map(uint16_t m) {
-  return (m >= 17001 && m <= 17005) || (m >= 17011 && m <= 17090) || (m >= 17128 && m <= 17129) ||
-         (m >= 17164 && m <= 17172) || (m >= 17174 && m <= 17175) || (m >= 17316 && m <= 17333) ||
-         (m >= 17339 && m <= 17341);
-}
 
 // The battle view is shown, or a battle object is left over from one: either way the
 // own character's move ends the battle.
@@ -97,8 +92,8 @@ void OnMapEnter(TStageContext& Stage, TPayloadReader& r) {
   if (oldMap == 8119 || m == 8119) mans->KeepOwnHorse();
   if (wb_ControlForm) wb_ControlForm->FMap2496Time = m == 2496 ? wb_NowTime : 0;
   if (m == 17347 && wb_Role1) wb_Role1->FEventFlag = 0;
-  if (IsWarKind19Map(m)) {
-    NotBuilt("hud", "server message 8 (the war-kind-19 map's panels)");
+  if (IsWarModeMap(m)) {
+    ShowWarFieldPanel();
     if (wb_Role1) wb_Role1->FEventFlag = 0;
     // The arena maps keep the character sheets closed.
     if (m >= 17011 && m <= 17090) {
@@ -108,9 +103,10 @@ void OnMapEnter(TStageContext& Stage, TPayloadReader& r) {
       }
       if (wb_InfoForm2) wb_InfoForm2->SetVisible(false);
     }
-  } else if (wb_ControlForm) {
-    // The war's member record and HUD come with the war maps.
-    wb_ControlForm->FWarValue = 0;
+  } else {
+    // The war's member record, fighter table and panel come with the war maps.
+    if (wb_ControlForm) wb_ControlForm->FWarValue = 0;
+    FreeWarFieldPanel();
   }
   // A map change ends the battle the own character was in.
   if (InBattleView(*scene)) scene->ReturnFromBattle();

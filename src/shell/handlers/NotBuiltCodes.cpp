@@ -4,6 +4,5 @@
 // start).
 #include "shell/stage/Dispatch.h"
 
-void RegisterNotBuiltCodes(TDispatch& d) {
-  d.NotBuilt(252, "HandleWarFieldMessage", "features/contests");
-}
+// None waits at present.
+void RegisterNotBuiltCodes(TDispatch&) {}

@@ -48,10 +48,10 @@ bool TStageContext::WarSideLine(int32_t speaker, const std::string& text, std::s
     }
   }
   if (Within(map, 17011, 17090) && speaker != 0) {
-    for (const TWarModeMember& m : WarModeMembers) {
-      if (m.Id != speaker) continue;
-      if (m.HeroIndex < 1 || m.HeroIndex > WarHeroNames.size()) return false;
-      Line = "<少林寺> " + WarHeroNames[m.HeroIndex - 1u] + ": " + text;
+    if (const TWarFieldSlot* m = WarFieldFighter(WarFieldSlotOf(speaker))) {
+      const std::string hero = HeroDisplayName(m->Hero());
+      if (hero.empty()) return false;
+      Line = "<少林寺> " + hero + ": " + text;
       return true;
     }
   }

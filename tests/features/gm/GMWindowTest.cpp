@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/LeBytes.h"
 #include "features/gm/GMForm.h"
 #include "features/gm/GMResultForms.h"
 #include "features/gm/GMState.h"
@@ -27,10 +28,6 @@ void RegisterGM(TGameModule& m);
 namespace {
 
 constexpr const char* kOutside = "10.0.0.5";
-
-std::string U8(uint8_t v) { return std::string(1, static_cast<char>(v)); }
-std::string U16(uint16_t v) { return U8(static_cast<uint8_t>(v)) + U8(static_cast<uint8_t>(v >> 8)); }
-std::string U32(uint32_t v) { return U16(static_cast<uint16_t>(v)) + U16(static_cast<uint16_t>(v >> 16)); }
 
 struct GMWindow : TCommandTest {
   TDispatch Handlers;

@@ -1,0 +1,182 @@
+// Message 252 of the team battle mode: the sub-code frame, the roster's slot table,
+// the hero-state lists (an entry for no slot still takes its size), the bonuses offset
+// by 60,000, the headquarters' notice once in ten seconds, the pickup and miss texts,
+// the own move onto the shop cells and every sub-code cut at every length.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "battle/DZ_Fight.h"
+#include "battle/Qor_Warkind_19_Form.h"
+#include "engine/util/FrameClock.h"
+#include "features/contests/WarMode.h"
+#include "features/trade/Qor_DotaStore.h"
+#include "hud/ControlForm.h"
+#include "OthersFixture.h"
+
+namespace {
+
+struct WarFieldMessages : OthersFixture {
+  std::unique_ptr<TDZ_Fight> fight;
+  void SetUp() override {
+    OthersFixture::SetUp();
+    WarFieldSlots = {};
+  }
+  void TearDown() override {
+    wb_DZ_Fight = nullptr;
+    fight.reset();
+    FreeWarFieldPanel();
+    WarFieldSlots = {};
+    OthersFixture::TearDown();
+  }
+  void War(const std::string& Payload) { Dispatch(252, Payload); }
+  static std::string Id(int32_t V) { return U32(static_cast<uint32_t>(V)); }
+  TDZ_Fight& Fight() {
+    fight = std::make_unique<TDZ_Fight>();
+    fight->FBattleKind = 19;
+    fight->FGridLast = 120;
+    wb_DZ_Fight = fight.get();
+    return *fight;
+  }
+  std::vector<int32_t> SlotIds() const {
+    std::vector<int32_t> ids;
+    for (const TWarFieldSlot& s : WarFieldSlots) ids.push_back(s.Id);
+    return ids;
+  }
+};
+
+TEST_F(WarFieldMessages, RosterModeThreeFillsBothTeamsFromSlotsOneAndEight) {
+  War(U8(3) + U8(3) + U8(2) + Id(11) + U8(4) + Id(12) + U8(5) + U8(3) + Id(21) + U8(6) + Id(22) + U8(7) + Id(23) +
+      U8(8));
+  EXPECT_EQ(SlotIds(), (std::vector<int32_t>{11, 12, 0, 0, 0, 0, 0, 21, 22, 23, 0, 0, 0, 0}));
+  EXPECT_EQ(WarFieldSlots[9].Hero(), 8);
+  // Modes 1 and 4 take the first free slots; another mode reads nothing more.
+  War(U8(3) + U8(1) + Id(31) + U8(9));
+  EXPECT_EQ(WarFieldSlots[2].Id, 31);
+  War(U8(3) + U8(2) + Id(41) + U8(9));
+  EXPECT_EQ(WarFieldSlotOf(41), 0);
+  War(U8(47));
+  EXPECT_EQ(SlotIds(), std::vector<int32_t>(14, 0));
+}
+
+TEST_F(WarFieldMessages, HeroStateListsSkipEntriesForNoSlotWhole) {
+  WarFieldSlots[0].Id = kOwn;
+  WarFieldSlots[1].Id = 12;
+  std::string a(48, '\0');
+  a[0] = 7;   // level
+  a[38] = 50; // gold
+  // The first entry names no slot: its 48 bytes go, the next entry reads right.
+  War(U8(5) + Id(999) + std::string(48, '\x63') + Id(12) + a);
+  EXPECT_EQ(WarFieldSlots[1].Level(), 7);
+  EXPECT_EQ(WarFieldSlots[1].Gold(), 50);
+  // Gold, a bonus, inner power, items.
+  War(U8(10) + Id(12) + Id(1234) + Id(999) + Id(5));
+  EXPECT_EQ(WarFieldSlots[1].Gold(), 1234);
+  War(U8(12) + Id(12) + U16(static_cast<uint16_t>(-3)) + U16(0));
+  EXPECT_EQ(WarFieldSlots[1].AI16(20), -3);
+  War(U8(11) + Id(kOwn) + U16(12345) + U8(2) + std::string(15, '\0'));
+  EXPECT_EQ(WarFieldSlots[0].Item(1), 12345);
+  EXPECT_EQ(WarFieldSlots[0].ItemCount(1), 2);
+  // 50..54: the value less 60,000; one past the signed field is kept at its end.
+  War(U8(50) + Id(12) + U16(60005) + U16(0) + U8(0));
+  EXPECT_EQ(WarFieldSlots[1].AI16(24), 5) << "the entry whole; a stray byte after it ends the list";
+  War(U8(54) + Id(12) + U16(0) + U16(0));
+  EXPECT_EQ(WarFieldSlots[1].AI16(22), -32768);
+  // 21: a skill learned; a sixth skill ends the message.
+  War(U8(21) + Id(12) + U8(2) + U8(1) + U8(3) + Id(12) + U8(6) + U8(1) + U8(0) + Id(12) + U8(3) + U8(1) + U8(0));
+  EXPECT_EQ(WarFieldSlots[1].SkillLevel(2), 1);
+  EXPECT_EQ(WarFieldSlots[1].Points(), 3);
+  EXPECT_EQ(WarFieldSlots[1].SkillLevel(3), 0);
+}
+
+TEST_F(WarFieldMessages, AChosenHeroIsAnnouncedForKnownPlayersOnly) {
+  Known(5001, "张三");
+  War(U8(2) + Id(5002) + U8(3) + U8(1));
+  EXPECT_TRUE(Notices().empty());
+  War(U8(2) + Id(5001) + U8(0) + U8(1));
+  EXPECT_EQ(Notices(), std::vector<std::string>{"张三 选择了  随机英雄"});
+}
+
+TEST_F(WarFieldMessages, TheHeadquartersUnderAttackIsToldOnceInTenSeconds) {
+  Own().SetMapNo(17001);
+  TDZ_Fight& f = Fight();
+  const int32_t hq = 100'000'000 + 3 * 100'000 + 60328;
+  f.FNpcs[3].Used = 1;
+  f.FNpcs[3].Id = hq;
+  f.FNpcs[3].Life = f.FNpcs[3].LifeMax = 1000;
+  War(U8(8) + Id(hq) + Id(900));
+  wb_NowTime += 9000;
+  War(U8(8) + Id(hq) + Id(800));
+  EXPECT_EQ(Notices(), std::vector<std::string>{"「总督府」遭受攻击！"});
+  EXPECT_EQ(f.FNpcs[3].Life, 800);
+  wb_NowTime += 1001;
+  War(U8(8) + Id(hq) + Id(700));
+  EXPECT_EQ(Notices().size(), 2u);
+}
+
+TEST_F(WarFieldMessages, PickupsAndMissesShowOnTheirUnits) {
+  TDZ_Fight& f = Fight();
+  f.FPlayers[0].Used = 1;
+  f.FPlayers[0].Id = kOwn;
+  f.FPlayers[0].DrawX = 300;
+  f.FPlayers[0].DrawY = 200;
+  f.Cell(44, 73)->GroundItem = 12345;
+  War(U8(28) + Id(kOwn) + U16(12345) + U16(73) + U16(44));
+  ASSERT_EQ(Notices().size(), 1u);
+  EXPECT_EQ(Notices()[0].rfind("捡到", 0), 0u);
+  EXPECT_EQ(f.Cell(44, 73)->GroundItem, 0);
+  War(U8(45) + Id(kOwn));
+  EXPECT_EQ(f.FPlayers[0].MissText.Str(), "未命中");
+  EXPECT_EQ(f.FPlayers[0].MissX, 410);
+  EXPECT_EQ(f.FPlayers[0].MissY, 188);
+}
+
+TEST_F(WarFieldMessages, EverySubCodeCutAtEveryLengthKeepsTheClientStanding) {
+  Own().SetMapNo(17001);
+  TDZ_Fight& f = Fight();
+  f.FPlayers[0].Used = 1;
+  f.FPlayers[0].Id = kOwn;
+  const std::string id = Id(kOwn);
+  const std::string whole[] = {
+      U8(2) + id + U8(3) + U8(1),
+      U8(3) + U8(3) + U8(1) + id + U8(3) + U8(0),
+      U8(5) + id + std::string(48, '\1'),
+      U8(6) + id + std::string(72, '\1'),
+      U8(7) + id + std::string(16, '\1'),
+      U8(8) + id + Id(5),
+      U8(9) + id + Id(5),
+      U8(10) + id + Id(5),
+      U8(11) + id + std::string(18, '\1'),
+      U8(19) + id + U8(5),
+      U8(20) + id + U16(5),
+      U8(21) + id + U8(1) + U8(1) + U8(1),
+      U8(22) + id + U16(1) + U16(1) + U16(2) + U16(2),
+      U8(26) + id + U8(1) + U16(5) + U8(1),
+      U8(28) + id + U16(5) + U16(1) + U16(1),
+      U8(41) + id + U8(2) + U8(1),
+      U8(44) + id + U16(1) + U16(1) + U8(1),
+      U8(45) + id,
+      U8(52) + id + U16(60001) + U16(0),
+  };
+  for (const std::string& w : whole)
+    for (size_t n = 0; n <= w.size(); ++n) {
+      SCOPED_TRACE(testing::Message() << int(static_cast<uint8_t>(w[0])) << " cut at " << n);
+      War(w.substr(0, n));
+    }
+  // Sub-codes 0, 1 and past 54 do nothing.
+  for (uint8_t sub : {0, 1, 55, 255}) War(U8(sub) + std::string(20, '\1'));
+}
+
+TEST_F(WarFieldMessages, ACellPastTheGridEndsTheMove) {
+  TDZ_Fight& f = Fight();
+  f.FPlayers[1].Used = 1;
+  f.FPlayers[1].Id = 12;
+  f.FPlayers[1].X = 5;
+  War(U8(22) + Id(12) + U16(1) + U16(1) + U16(251) + U16(2));
+  EXPECT_EQ(f.FPlayers[1].X, 5);
+  War(U8(22) + Id(12) + U16(1) + U16(1) + U16(9) + U16(2));
+  EXPECT_EQ(f.FPlayers[1].X, 9);
+  EXPECT_EQ(f.FPlayers[1].Y, 2);
+}
+
+}  // namespace

@@ -1,0 +1,148 @@
+// The team battle panel as the player uses it: learning a skill and the all-attribute
+// point (with its cap), using and dropping items from the bar, the cooldown that is
+// over only after more than its seconds, and the chat line on a manual clock.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "battle/DZ_Fight.h"
+#include "battle/Qor_Warkind_19_Form.h"
+#include "engine/util/FrameClock.h"
+#include "features/contests/WarMode.h"
+#include "fixtures/WarFieldFiles.h"
+#include "hud/ControlForm.h"
+#include "ui/Editor.h"
+#include "ui/OKCancelForm.h"
+#include "world/Role.h"
+#include "OthersFixture.h"
+
+namespace {
+
+struct WarFieldPanel : OthersFixture {
+  std::unique_ptr<TDZ_Fight> fight;
+  Tqor_Warkind_19_Form* panel = nullptr;
+  void SetUp() override {
+    OthersFixture::SetUp();
+    HeroTable = fixtures::WriteHeroFile(fixtures::DemoHeroes());
+    Own().SetMapNo(17001);
+    WarFieldSlots = {};
+    TWarFieldSlot& s = WarFieldSlots[0];
+    s.Id = kOwn;
+    s.A[0] = 3;  // level
+    s.A[1] = 1;  // hero
+    s.A[47] = 2; // points
+    s.SetVital(2, 100);
+    s.SetItem(3, 12345, 2);
+    ShowWarFieldPanel();
+    panel = wb_Warkind19Form;
+    panel->FSelectedSquad = panel->FPlayerSlot = 1;
+    panel->LoadSkillRows();
+    fight = std::make_unique<TDZ_Fight>();
+    fight->FBattleKind = 19;
+    fight->FGridLast = 120;
+    fight->FPlayers[0].Used = 1;
+    fight->FPlayers[0].Id = kOwn;
+    fight->FPlayers[0].X = 73;
+    fight->FPlayers[0].Y = 44;
+    wb_DZ_Fight = fight.get();
+    Sent();
+  }
+  void TearDown() override {
+    wb_DZ_Fight = nullptr;
+    fight.reset();
+    FreeWarFieldPanel();
+    HeroTable.assign(kHeroFileSize, '\0');
+    OthersFixture::TearDown();
+  }
+  void Key(uint16_t K) { panel->HandleKey(K); }
+  void Chat(const std::string& Line) {
+    panel->FChatEdit->SetText(Line);
+    panel->SendChat();
+  }
+};
+
+TEST_F(WarFieldPanel, TheAbilitiesKeyLearnsASkillAndTheAllAttributePointUpToItsCap) {
+  EXPECT_EQ(panel->Left, 0);
+  EXPECT_EQ(panel->Top, 444);
+  EXPECT_EQ(panel->Width, 800);
+  EXPECT_EQ(panel->Height, 156);
+  Key('O');
+  EXPECT_TRUE(panel->FLearnMode);
+  Key('D');
+  EXPECT_FALSE(panel->FLearnMode);
+  EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\xD1\x0B\x02", 3)});
+  WarFieldSlots[0].A[46] = 14;
+  Key('O');
+  Key('I');
+  EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\xD1\x0B\x05", 3)});
+  WarFieldSlots[0].A[46] = 15;
+  Key('O');
+  Key('I');
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(Notices(), std::vector<std::string>{"「全能力」投点已达上限！"});
+  // Without points the key does not enter learn mode.
+  WarFieldSlots[0].A[47] = 0;
+  Key('O');
+  EXPECT_FALSE(panel->FLearnMode);
+}
+
+TEST_F(WarFieldPanel, TheBarUsesAnItemWithAClickAndDropsItAfterTheConfirmation) {
+  panel->MouseDown(TShiftState{}, 517 + 72 + 10, 500);
+  EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\xD1\x06\x03\x39\x30\x11\x27\x00\x00", 9)});
+  panel->RightMouseDown(TShiftState{}, 517 + 72 + 10, 500);
+  ASSERT_TRUE(wb_OKCancelForm);
+  ASSERT_TRUE(wb_OKCancelForm->OnConfirm);
+  // The own cell holds an item: the drop goes to the first free diagonal cell.
+  fight->Cell(44, 73)->GroundItem = 5;
+  wb_OKCancelForm->OnConfirm(true, 12345);
+  EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\xD1\x05\x03\x39\x30\x48\x00\x2B\x00", 9)});
+  // The item left the bar while the box was open: index 0.
+  WarFieldSlots[0].SetItem(3, 0, 0);
+  fight->Cell(44, 73)->GroundItem = 0;
+  wb_OKCancelForm->OnConfirm(true, 12345);
+  EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\xD1\x05\x00\x39\x30\x49\x00\x2C\x00", 9)});
+}
+
+TEST_F(WarFieldPanel, ASkillCooldownIsOverOnlyAfterMoreThanItsSeconds) {
+  Tqor_Warkind_19_Form::TSkillRow& row = panel->FSkillRows[1];
+  row.Cooldown = 10;
+  row.LastUse = wb_NowTime;
+  wb_NowTime += 10'000;
+  EXPECT_FALSE(panel->IsSkillReady(2));
+  wb_NowTime += 1;
+  EXPECT_TRUE(panel->IsSkillReady(2));
+}
+
+TEST_F(WarFieldPanel, TheChatLineKeepsItsIntervalFaintTargetAndRepeatRules) {
+  ASSERT_TRUE(wb_ControlForm);
+  panel->SetChannel(1);
+  Chat("你好");
+  EXPECT_EQ(Notices(), std::vector<std::string>{"未选定交谈对象"});
+  wb_NoteForm->FMessages.clear();
+  panel->SetChannel(0);
+  wb_NowTime += 2000;
+  Chat("冲啊");
+  const std::vector<std::string> first = Sent();
+  EXPECT_EQ(first.size(), 1u);
+  wb_NowTime += 1999;
+  Chat("冲啊");
+  EXPECT_TRUE(Sent().empty()) << "within 2,000 ms the line is dropped";
+  wb_NowTime += 1;
+  Chat("冲啊");
+  wb_NowTime += 2000;
+  Chat("冲啊");
+  EXPECT_EQ(Sent().size(), 2u);
+  wb_NowTime += 2000;
+  Chat("冲啊");
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(Notices(), std::vector<std::string>{"换个话题吧"});
+  wb_NoteForm->FMessages.clear();
+  wb_Role1->FStatus[Twb_Role::kFaintStatus] = 71;
+  wb_NowTime += 2000;
+  Chat("再来");
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(Notices(), std::vector<std::string>{"昏迷中......"});
+  wb_Role1->FStatus[Twb_Role::kFaintStatus] = 0;
+}
+
+}  // namespace
