@@ -38,7 +38,7 @@ TEST_F(DuelGamesRoad, TheDuelIsWonByHoldingToFillAndLettingGoToDrink) {
   ASSERT_NE(g, nullptr);
   ASSERT_TRUE(Until([g] { return g->FPhase == 1; }, 150));
   // The player's meter is near its mark, so that one bowl decides.
-  g->FPlayer.Meter = 20;
+  g->FPlayer.Meter = 12;
   Push(THostEventKind::MouseDown, 500, 300);
   ASSERT_TRUE(Until([g] { return g->FPlayer.Level <= 17; }, 100));
   EXPECT_TRUE(g->FHeld);
@@ -85,15 +85,18 @@ TEST_F(DuelGamesRoad, TheStonesAreRiddenToTheEndOfTheCountdownAndThePracticeRepo
   const int reported = Seen("SendSmallGameResult");
   auto* g = Start<TJumpStones>(3, 4);
   ASSERT_NE(g, nullptr);
-  ASSERT_TRUE(Until([g] { return g->FStones.Countdown <= 58; }, 200));
-  // Free on the first trunk: a jump to the right lands on it again.
-  const int32_t x = g->FPlayer.X, mouseX = 74 + x + 42;
+  Frames(5);
+  // Held on the first trunk for two seconds: a jump to the right lifts the figure, and
+  // the trunk takes it back.
+  const int32_t y = g->FPlayer.Y, mouseX = 74 + g->FPlayer.X + 42;
   MoveTo(mouseX, 300);
   RightClick(mouseX, 300, 1);
-  EXPECT_GE(g->FPlayer.X, x + 50);
+  EXPECT_LE(g->FPlayer.Y, y - 40);
   ASSERT_TRUE(Until([g] { return !g->FPlayer.Falling; }, 100));
+  // Free for the last seconds: the mouse keeps over the trunk as it swings.
   g->FStones.Countdown = 2;
-  ASSERT_TRUE(Until([g] { return g->FStones.Countdown <= 0 || g->FPlayer.Dead; }, 200));
+  for (int i = 0; i < 200 && g->FStones.Countdown > 0 && !g->FPlayer.Dead; ++i)
+    MoveTo(74 + g->FStones.Stones[0].X + 84, 300);
   Frames(2);
   EXPECT_FALSE(g->FPlayer.Dead);
   EXPECT_EQ(wb_SmallGameResult, 1);
