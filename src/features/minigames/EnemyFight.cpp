@@ -31,8 +31,6 @@ constexpr int kArcherLast[kFightEnemies] = {19, 19, 19, 40, 40, 40, 54};
 constexpr uint32_t kDodgeFrameStep = 40, kDodgeDyingStep = 100, kDodgeArcherStep = 50, kDodgeShotStep = 60,
                    kDodgeSecond = 1'000, kDodgeHold = 2'000, kDodgeEnd = 3'000;
 constexpr TRect kDodgeArrow{295, 140, 383, 185};
-constexpr TRect kDodgeBorders[4] = {{0, 0, 11, 480}, {11, 0, 629, 11}, {629, 0, 640, 480}, {11, 469, 629, 480}};
-constexpr TPoint kDodgeBorderAt[4] = {{74, 4}, {85, 4}, {703, 4}, {85, 473}};
 
 // Delphi's rounding of the original arithmetic: halves to even.
 int32_t DodgeRound(double V) { return static_cast<int32_t>(std::nearbyint(V)); }
@@ -125,7 +123,7 @@ void TPlayer::Paint(Twb_PlainPic& T, int32_t Countdown, const TFightEnemies& Ene
     Pending = false;
     EndTime = wb_NowTime;
   }
-  for (int i = 0; i < 4; ++i) T.DrawRect(kDodgeBorderAt[i].X, kDodgeBorderAt[i].Y, Border, kDodgeBorders[i], 1);
+  ozmgame::DrawBorderStrips(T, Border);
   LastPaint = wb_NowTime;
 }
 

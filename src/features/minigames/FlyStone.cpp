@@ -17,8 +17,6 @@ namespace {
 constexpr uint32_t kJumpRelease = 1'500, kJumpSpin = 30, kJumpBreak = 1'500, kJumpBreakOver = 2'000,
                    kJumpSecond = 1'000, kJumpDamage = 1'500, kJumpFrameStep = 48, kJumpEnd = 3'000;
 constexpr int32_t kJumpHalf = 42, kJumpWalkSpeed = 45, kJumpSwingSpeed = 20, kJumpRiseSpeed = 7;
-constexpr TRect kJumpBorders[4] = {{0, 0, 11, 480}, {11, 0, 629, 11}, {629, 0, 640, 480}, {11, 469, 629, 480}};
-constexpr TPoint kJumpBorderAt[4] = {{74, 4}, {85, 4}, {703, 4}, {85, 473}};
 constexpr TRect kJumpBreaking{187, 0, 221, 172};
 // The colour of the health lost: red 238, green 238, blue 255.
 constexpr uint16_t kJumpLost = ((238 >> 3) << 11) | ((238 >> 2) << 5) | (255 >> 3);
@@ -294,8 +292,7 @@ void TPlayerJump::Paint(Twb_PlainPic& T, const TFlyStone& Stones) {
     }
     JumpClipped(T, Sheet, X + 74, Y + 4, part);
   }
-  for (int i = 0; i < 4; ++i)
-    T.DrawRect(kJumpBorderAt[i].X, kJumpBorderAt[i].Y, Stones.Background, kJumpBorders[i], 1);
+  ozmgame::DrawBorderStrips(T, Stones.Background);
   JumpClipped(T, Stones.TopBar, 85, 14, TRect{0, 0, 617, 74});
   if (Stones.Countdown < 61) Stones.Number.DrawOn(T, Stones.Countdown);
 }
