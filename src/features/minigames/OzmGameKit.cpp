@@ -52,6 +52,12 @@ bool SendContestResult(bool Won) {
   return true;
 }
 
+void DrawBorderStrips(Twb_PlainPic& Target, const Twb_PlainPic& Board) {
+  static constexpr TRect kStrips[4] = {{0, 0, 11, 480}, {11, 0, 629, 11}, {629, 0, 640, 480}, {11, 469, 629, 480}};
+  static constexpr TPoint kAt[4] = {{74, 4}, {85, 4}, {703, 4}, {85, 473}};
+  for (int i = 0; i < 4; ++i) Target.DrawRect(kAt[i].X, kAt[i].Y, Board, kStrips[i], 1);
+}
+
 void DrawLargeText(Twb_PlainPic& Target, int32_t X, int32_t Y, const std::string& Text, uint16_t Colour, int Step,
                    int Wrap) {
   if (wb_Chinese) wb_Chinese->DrawLargeTextToPic(X, Y, 1, Target, Text, Step, Wrap, 0, Colour, 0);

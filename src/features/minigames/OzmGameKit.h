@@ -27,6 +27,10 @@ std::string ContestResultBytes(const std::array<int32_t, 3>& Values, bool Won);
 // challenge (mode 3); false, and nothing sent, otherwise.
 bool SendContestResult(bool Won);
 
+// The 11-pixel frame of a 640 x 480 board drawn over everything (keyed), hiding the
+// sprites that stick out of the playfield.
+void DrawBorderStrips(Twb_PlainPic& Target, const Twb_PlainPic& Board);
+
 // Large glyphs on a picture (nothing before the text renderer exists).
 void DrawLargeText(Twb_PlainPic& Target, int32_t X, int32_t Y, const std::string& Text, uint16_t Colour, int Step,
                    int Wrap);

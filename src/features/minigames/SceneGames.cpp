@@ -1,10 +1,14 @@
 #include "features/minigames/SceneGames.h"
 
 #include "features/minigames/CarveBee.h"
+#include "features/minigames/DrinkWine.h"
+#include "features/minigames/EnemyFight.h"
 #include "features/minigames/FastBlade.h"
 #include "features/minigames/FindError.h"
 #include "features/minigames/FindDirtDoll.h"
 #include "features/minigames/FlapFly.h"
+#include "features/minigames/FlyStone.h"
+#include "features/minigames/HitLight.h"
 #include "features/minigames/InterForce.h"
 #include "features/minigames/KillAssassin.h"
 #include "features/minigames/MagicBall.h"
@@ -13,8 +17,15 @@
 #include "features/minigames/QOR_WantCake.h"
 #include "features/minigames/SkillGames.h"
 
-std::unique_ptr<ISmallGame> MakeSceneSmallGame(uint32_t Game, int32_t /*Setup*/) {
+std::unique_ptr<ISmallGame> MakeSceneSmallGame(uint32_t Game, int32_t Setup) {
   switch (Game) {
+    case 1:
+    case 62: return std::make_unique<TFep_DrinkWine>(Game);
+    case 2: return std::make_unique<THitLight>(0, 0);
+    case 18: return std::make_unique<THitLight>(static_cast<uint8_t>(Setup), 0);
+    case 46: return std::make_unique<THitLight>(0, 1);
+    case 3: return std::make_unique<TDodgeArrows>();
+    case 4: return std::make_unique<TJumpStones>();
     case 9: return std::make_unique<Tcs_CarveBee>(0);
     case 19: return std::make_unique<Tcs_CarveBee>(1);
     case 22: return std::make_unique<TQOR_WantCake>();
