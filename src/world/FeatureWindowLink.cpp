@@ -222,3 +222,18 @@ void OpenPortableServiceWindow(uint16_t Item) {
   if (FeatureWindowLinkRef().OpenPortableService) return FeatureWindowLinkRef().OpenPortableService(Item);
   NotBuilt("features/houses", "the portable service menus");
 }
+
+void OpenSectRaceWindow(uint16_t School) {
+  if (FeatureWindowLinkRef().OpenSectRace) return FeatureWindowLinkRef().OpenSectRace(School);
+  NotBuilt("features/contests", "the sect contest window");
+}
+
+void OpenConferenceWindow(int32_t Rows, int32_t Mode) {
+  if (FeatureWindowLinkRef().OpenConference) return FeatureWindowLinkRef().OpenConference(Rows, Mode);
+  NotBuilt("features/contests", "the martial-arts conference window");
+}
+
+void HideContestQueryWindows() {
+  if (FeatureWindowLinkRef().HideContestWindows) return FeatureWindowLinkRef().HideContestWindows();
+  NotBuilt("features/contests", "the sect and martial-arts contest windows hidden at a battle's entry");
+}

@@ -89,6 +89,12 @@ struct TFeatureWindowLink {
   // The menu of a carried service item: 58518 the escort agency, 58519 the logistics
   // service.
   std::function<void(uint16_t Item)> OpenPortableService;
+  // The contest windows: the sect contest window of a school, the conference pop-up's
+  // hero-board pages (row count and mode; nothing while a pop-up is up), and the query
+  // and history windows hidden when a battle begins.
+  std::function<void(uint16_t School)> OpenSectRace;
+  std::function<void(int32_t Rows, int32_t Mode)> OpenConference;
+  std::function<void()> HideContestWindows;
 };
 
 // Installs the link; returns the previous one.
@@ -141,3 +147,6 @@ void OpenPetPracticeWindow();
 void OpenStrongBoxWindow(uint8_t Mode);
 void OpenStrongBoxStorageWindow(uint8_t Mode);
 void OpenPortableServiceWindow(uint16_t Item);
+void OpenSectRaceWindow(uint16_t School);
+void OpenConferenceWindow(int32_t Rows, int32_t Mode);
+void HideContestQueryWindows();

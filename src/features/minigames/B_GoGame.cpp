@@ -69,7 +69,7 @@ void NotePlayerGone(const std::string& Name, uint8_t Reason) {
 namespace {
 
 constexpr int32_t kBoardLeft = 285, kBoardTop = 45, kStep = 21;
-constexpr uint16_t kWhite = 0xFFFF, kHintInk = 2113, kHintBack = 0xFFE0;
+constexpr uint16_t kGoWhite = 0xFFFF, kHintInk = 2113, kHintBack = 0xFFE0;
 constexpr int32_t kHintLine = 19;
 
 bool Inside(const TSGameBounds& b, int32_t x, int32_t y) {
@@ -186,7 +186,7 @@ void TB_StoneGame::DrawBoard() {
 void TB_StoneGame::DrawPanels() {
   for (const TB_PlayerPanel& p : FPanels)
     for (const TB_PanelText& t : p.Items)
-      if (!t.Text.empty()) ScreenDrawText(t.X, t.Y, t.Text, t.Height, t.Width, 0, kWhite, 0);
+      if (!t.Text.empty()) ScreenDrawText(t.X, t.Y, t.Text, t.Height, t.Width, 0, kGoWhite, 0);
   for (const TB_PlayerPanel& p : FPanels) {
     const TB_PanelText& name = p.Items[TB_PlayerPanel::kName];
     DrawWhole(FStatusPic.get(), name.X, name.Y);

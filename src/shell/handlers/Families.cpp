@@ -66,6 +66,7 @@ void RegisterHouseServiceHandlers(TDispatch& d);
 void RegisterWeaponRecordHandlers(TDispatch& d);
 void RegisterBattleHandlers(TDispatch& d);
 void RegisterShipHandlers(TDispatch& d);
+void RegisterContestHandlers(TDispatch& d);
 
 // The feature modules (src/features/<family>/Module.cpp).
 void RegisterPets(TGameModule& m);
@@ -84,6 +85,7 @@ void RegisterHouseServiceWindows(TGameModule& m);
 void RegisterHousing(TGameModule& m);
 void RegisterGameHall(TGameModule& m);
 void RegisterHouseStalls(TGameModule& m);
+void RegisterContestWindows(TGameModule& m);
 
 void RegisterHandlerFamilies(TGameModule& m) {
   TDispatch& d = m.Handlers();
@@ -147,6 +149,7 @@ void RegisterHandlerFamilies(TGameModule& m) {
   RegisterBattleHandlers(d);
   RegisterBossLevelHandlers(d);
   RegisterShipHandlers(d);
+  RegisterContestHandlers(d);
   RegisterPets(m);
   RegisterTrade(m);
   RegisterMartial(m);
@@ -163,4 +166,5 @@ void RegisterHandlerFamilies(TGameModule& m) {
   RegisterHousing(m);
   RegisterGameHall(m);
   RegisterHouseStalls(m);
+  RegisterContestWindows(m);
 }

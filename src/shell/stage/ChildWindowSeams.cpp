@@ -3,6 +3,7 @@
 // the windows of its features.
 #include <utility>
 
+#include "features/contests/ContestOpeners.h"
 #include "features/boards/Qor_FaceOffForm.h"
 #include "features/children/ChildWindowLink.h"
 #include "features/children/Ozm_KidsMenu.h"
@@ -122,7 +123,10 @@ void InstallFeatureWindowLink() {
       [] { Twix_SelSkillForm::OpenPractice(); },
       [](uint8_t mode) { OpenStrongBoxCodeWindow(mode); },
       [](uint8_t mode) { OpenStrongBoxStorage(mode); },
-      [](uint16_t item) { OpenPortableServiceMenu(item); }});
+      [](uint16_t item) { OpenPortableServiceMenu(item); },
+      [](uint16_t school) { OpenSectRaceFor(school); },
+      [](int32_t rows, int32_t mode) { OpenHeroBoardPage(rows, mode); },
+      [] { HideContestWindowsForBattle(); }});
   SetSkillListLink({&ShowProspectList, &ShowRestoreList});
   SetWishReader(&OpenReadWishMsg);
 }
