@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "ErrorLogCapture.h"
+#include "shell/ErrorLogCapture.h"
 #include "features/contests/FactionRaceForm.h"
 #include "features/contests/JoinRaceForm.h"
 #include "features/contests/PrizeForm.h"

@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "PaintSpy.h"
-#include "WorldStageFixture.h"
+#include "support/OwnSender.h"
+#include "support/PaintSpy.h"
+#include "shell/WorldStageFixture.h"
 #include "engine/util/NotBuilt.h"
 #include "features/contests/ContestQueryState.h"
 #include "features/contests/FactionRaceForm.h"
@@ -38,6 +39,17 @@ std::string Time(double Days) {
 }
 
 struct ContestMessages : WorldStage {
+  bool ownSender = false;
+  void SetUp() override {
+    WorldStage::SetUp();
+    // The request builder comes with the login stage, which is skipped here.
+    ownSender = wb_MsgSender == nullptr;
+    if (ownSender) MakeLiveSender();
+  }
+  void TearDown() override {
+    WorldStage::TearDown();
+    if (ownSender) FreeLiveSender();
+  }
   std::string LastNotice() const {
     return wb_NoteForm && !wb_NoteForm->FMessages.empty() ? wb_NoteForm->FMessages.back().Text : std::string();
   }
