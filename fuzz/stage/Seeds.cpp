@@ -709,6 +709,37 @@ FUZZ_SEEDS(stage) {
                 fuzz::Part(m.substr(0, m.size() - 1));
     seeds.Add("contest_values", values);
   }
+  // The contest message's first family (169/1-13): the sign-up box, the results, the
+  // query windows' answers and histories, the prize choice (whole, and with nine
+  // choices) and the team results, each whole and cut by one byte.
+  {
+    const auto u16 = [](int v) { return std::string{static_cast<char>(v), static_cast<char>(v >> 8)}; };
+    const std::string time(8, '\x40');
+    std::string family{3, 0};
+    family += std::string(1, '\x1E') + fuzz::Part(WriteEnterWorld(world));
+    std::string nine{7, 2, 0};
+    for (int k = 0; k < 9; ++k) nine += u16(12170);
+    const std::vector<std::string> messages = {
+        std::string{1} + "ACCOUNT123PASSWORD12",
+        std::string{3, 0, 2},
+        std::string{4, 0, 3},
+        std::string{5, 1, 1, 3, 'Y', 'a', 'n'} + time + std::string(8, 0),
+        std::string{5, 1, 2, 2, 'M', 'u'} + time + "Yan",
+        std::string{5, 1, 3, 1, 'A', 9, 'B'},
+        std::string{5, 1, 4, 2, 'M', 'u', 3, 1, 2, 0},
+        std::string{6} + u16(3) + u16(2) + std::string{1, 'A', 1, 'B'},
+        std::string{7, 2, 0} + u16(12170) + u16(11173),
+        nine,
+        std::string{8} + u16(12) + std::string{3, 2, 'M', 'u', 3, 1, 2, 0},
+        std::string{9} + u16(23) + u16(3) + u16(1) + std::string{1, 'A', 1, 'B'},
+        std::string{10},
+        std::string{12, 5},
+        std::string{13, 4}};
+    for (const std::string& m : messages)
+      family += std::string(1, static_cast<char>(169)) + fuzz::Part(m) + std::string(1, static_cast<char>(169)) +
+                fuzz::Part(m.substr(0, m.size() - 1));
+    seeds.Add("contest_family", family);
+  }
   // The headquarters editor on a ground and on a named ground (180/5-9): the opening
   // with stock records, another member at it, the verdicts, the store of the own and
   // of another map, a layout, the cabinet's refusal and menu; each whole and cut.

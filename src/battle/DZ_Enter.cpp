@@ -34,6 +34,7 @@
 #include "ui/Ozm_OKCancelForm.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "world/FeatureWindowLink.h"
 #include "world/Role.h"
 
 namespace {
@@ -102,7 +103,7 @@ void TDZ::ClearEffectSlots() {
 
 void TDZ::CloseBattleWindows() {
   if (Twb_NoteForm* log = wb_NoteForm; log && log->FDisplayMode == 2) log->FInteractive = false;
-  NotBuilt("features/contests", "the sect and martial-arts contest windows hidden at a battle's entry");
+  HideContestQueryWindows();
   if (wb_BankHandle) CloseBank();
   if (wb_BackHandle) wb_BackHandle->Close();
   Guarded("the shop", [] {

@@ -49,13 +49,7 @@ void RequestBattle(int32_t Map, int32_t X, int32_t Y, const TAttack& A, int32_t 
   }
 }
 
-void OpenConference(int32_t Page, int32_t Sub) {
-  if (!wb_Pop5) {
-    wb_Pop5 = new Tqor_Pop_5();
-    if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_Pop5);
-  }
-  wb_Pop5->OpenPage(Page, Sub);
-}
+void OpenConference(int32_t Page, int32_t Sub) { OpenConferencePage(Page, Sub); }
 
 }  // namespace
 

@@ -569,6 +569,13 @@ void Conditions(int service) {
   }
 }
 
+// The school whose sect contest the own sect's service opens: a player-founded sect
+// (above 100) its own, anyone else sect 101's.
+uint16_t OwnContestSchool() {
+  const uint16_t sect = wb_Role1 ? wb_Role1->GetSectId() : 0;
+  return sect > 100 ? sect : 101;
+}
+
 // Every service that does something; the numbers not listed do nothing.
 constexpr TServiceRow kServiceRows[] = {
     {0, {}, Simple, {}, kWait},
@@ -617,9 +624,11 @@ constexpr TServiceRow kServiceRows[] = {
     {48, {}, Simple},
     {49, {}, Simple},
     {50, {}, Simple},
-    {51, {}, nullptr, {"features/contests", "conference window"}},
-    {52, {}, nullptr, {"features/contests", "conference window"}},
-    {53, {}, nullptr, {"features/contests", "conference window"}},
+    // The conference pop-up's hero boards: 51 this edition's schedule (mode 1), 52 the
+    // past heroes (mode 0), 53 the prize exchange (mode 2).
+    {51, {}, [](int) { OpenConferenceWindow(3, 1); }},
+    {52, {}, [](int) { OpenConferenceWindow(3, 0); }},
+    {53, {}, [](int) { OpenConferenceWindow(3, 2); }},
     {57, {}, Record},
     {58, {}, GoHome},
     {59, {}, nullptr, {"features/ships", "sea boats"}},
@@ -654,7 +663,7 @@ constexpr TServiceRow kServiceRows[] = {
     {117, "\x31\x15"sv},
     {118, {}, nullptr, {"features/martial", "meridian treatment"}},
     {121, {}, Simple},
-    {122, {}, nullptr, {"features/sects", "sect race window"}},
+    {122, {}, [](int) { OpenSectRaceWindow(OwnContestSchool()); }},
     {123, {}, Ungrouped},
     {124, {}, Campaigns},
     {125, {}, Simple},

@@ -81,7 +81,7 @@ bool Twb_SceneCtrl::RunSpecialService(const TFep_Effect& E, bool Restricted) {
       break;
     case 5: OpenCartTicket(p2); break;
     case 6: OpenCartSchedule(p2); break;
-    case 9: Window("features/sects", "sect race window"); break;
+    case 9: OpenSectRaceWindow(static_cast<uint16_t>(p2)); break;
     case 10: if (s) SendRaceMsg(*s, 8, std::string(1, static_cast<char>(p2 & 0xFF)) + std::string(3, '\0')); break;
     case 12:  // a timed action of P2 seconds; the tick times it out
       if (wb_Cursor) {

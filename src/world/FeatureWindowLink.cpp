@@ -242,3 +242,18 @@ void UseLearnedPointConverterItem(uint16_t Value, uint8_t Wear) {
   if (FeatureWindowLinkRef().UseLearnedPointConverter) return FeatureWindowLinkRef().UseLearnedPointConverter(Value, Wear);
   NotBuilt("features/ships", "TClrLearnPt (learned-points converter)");
 }
+
+void OpenSectRaceWindow(uint16_t School) {
+  if (FeatureWindowLinkRef().OpenSectRace) return FeatureWindowLinkRef().OpenSectRace(School);
+  NotBuilt("features/contests", "the sect contest window");
+}
+
+void OpenConferenceWindow(int32_t Rows, int32_t Mode) {
+  if (FeatureWindowLinkRef().OpenConference) return FeatureWindowLinkRef().OpenConference(Rows, Mode);
+  NotBuilt("features/contests", "the martial-arts conference window");
+}
+
+void HideContestQueryWindows() {
+  if (FeatureWindowLinkRef().HideContestWindows) return FeatureWindowLinkRef().HideContestWindows();
+  NotBuilt("features/contests", "the sect and martial-arts contest windows hidden at a battle's entry");
+}

@@ -97,6 +97,12 @@ struct TFeatureWindowLink {
   std::function<void()> OpenSeaFeedReward;
   std::function<void()> OpenSeaDepot;
   std::function<void(uint16_t Value, uint8_t Wear)> UseLearnedPointConverter;
+  // The contest windows: the sect contest window of a school, the conference pop-up's
+  // hero-board pages (row count and mode; nothing while a pop-up is up), and the query
+  // and history windows hidden when a battle begins.
+  std::function<void(uint16_t School)> OpenSectRace;
+  std::function<void(int32_t Rows, int32_t Mode)> OpenConference;
+  std::function<void()> HideContestWindows;
 };
 
 // Installs the link; returns the previous one.
@@ -153,3 +159,6 @@ void OpenSeaBeastWindowOf();
 void OpenSeaFeedRewardWindow();
 void OpenSeaDepotWindowOf();
 void UseLearnedPointConverterItem(uint16_t Value, uint8_t Wear);
+void OpenSectRaceWindow(uint16_t School);
+void OpenConferenceWindow(int32_t Rows, int32_t Mode);
+void HideContestQueryWindows();

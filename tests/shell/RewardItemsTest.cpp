@@ -56,9 +56,9 @@ TEST_F(RewardItems, EachSubCodeReachesItsOwnPlaceAndTheContestsWaitUnderTheirAre
     const char* Waits;  // null: handled here
   };
   const TCase cases[] = {
-      {1, "server message 169/1 (Twb_JoinRaceForm.ShowAccount)"},
+      {1, nullptr},
       {2, nullptr},
-      {7, "server message 169/7 (HandleContestMessage)"},
+      {7, nullptr},
       {205, "server message 169/205 (HandleContestMessage)"},
       {206, nullptr},
   };

@@ -874,6 +874,10 @@ class TDevSession {
   // was the shipyard's.
   bool OnShipyardRequest(const std::string& message);
   bool OnShipyardEvent(int event);
+  // The contest host's sign-up and prize replies, and the contest windows' requests
+  // (DevSessionContests.cpp).
+  bool OnContestEvent(int event);
+  bool OnContestRequest(const std::string& message);
   void TickShipyard(uint64_t elapsedMs);
   bool FShipyardSkillsSent = false;
   struct TShipBuild {

@@ -180,6 +180,9 @@ struct TScenarioAccount {
   // A shipwright's customer: money and fishing enough for a new ship, and the shipyard,
   // harbour and ship market requests answered (DevSessionShipyard.cpp).
   bool Shipyard = false;
+  // A contest entrant: the contest host's sign-up and prize replies and the contest
+  // windows' requests answered (DevSessionContests.cpp).
+  bool Contests = false;
   // The house service rooms' items and jewel box (DevSessionServiceRooms.cpp).
   bool Rooms = false;
   // The house of the village's first plot is the character's own (its estate list

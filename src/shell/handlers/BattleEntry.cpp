@@ -10,6 +10,7 @@
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
 #include "features/contests/WarMode.h"
+#include "features/contests/qor_Pop_5.h"
 #include "features/lanterns/LanternWindows.h"
 #include "features/martial/DrillWugon.h"
 #include "features/martial/MainWugon.h"
@@ -121,7 +122,7 @@ void StopWorkForBattle(Twb_Role* Role) {
     Role->FBookBoy = 0;
   }
   CloseHolyBeastWindow();
-  NotBuilt("features/contests", "the conference pop-up closed at a battle's entry");
+  if (Tqor_Pop_5* pop = wb_Pop5) pop->Close();
 }
 
 // The windows that belong to the map: the mercenary window and the prison list go, garden practice ends

@@ -67,6 +67,7 @@ void RegisterWeaponRecordHandlers(TDispatch& d);
 void RegisterBattleHandlers(TDispatch& d);
 void RegisterShipHandlers(TDispatch& d);
 void RegisterWarFieldHandlers(TDispatch& d);
+void RegisterContestHandlers(TDispatch& d);
 
 // The feature modules (src/features/<family>/Module.cpp).
 void RegisterPets(TGameModule& m);
@@ -85,6 +86,7 @@ void RegisterHouseServiceWindows(TGameModule& m);
 void RegisterHousing(TGameModule& m);
 void RegisterGameHall(TGameModule& m);
 void RegisterHouseStalls(TGameModule& m);
+void RegisterContestWindows(TGameModule& m);
 
 void RegisterHandlerFamilies(TGameModule& m) {
   TDispatch& d = m.Handlers();
@@ -149,6 +151,7 @@ void RegisterHandlerFamilies(TGameModule& m) {
   RegisterBossLevelHandlers(d);
   RegisterShipHandlers(d);
   RegisterWarFieldHandlers(d);
+  RegisterContestHandlers(d);
   RegisterPets(m);
   RegisterTrade(m);
   RegisterMartial(m);
@@ -165,4 +168,5 @@ void RegisterHandlerFamilies(TGameModule& m) {
   RegisterHousing(m);
   RegisterGameHall(m);
   RegisterHouseStalls(m);
+  RegisterContestWindows(m);
 }

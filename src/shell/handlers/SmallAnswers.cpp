@@ -1,6 +1,6 @@
 // Small answers of the server: a martial-art switch (110), the master's letters (119),
-// leaving a sect (124), a stored-value card (146), the referrer question (148) and the
-// contest sign-up (169) with the items the server scatters over the map and the
+// leaving a sect (124), a stored-value card (146), the referrer question (148) and, of
+// the contest message (169), the items the server scatters over the map and the
 // remaining time of an offer.
 #include <array>
 #include <cmath>
@@ -116,11 +116,6 @@ void OnSectLeft(TStageContext& Stage, TPayloadReader& r) {
   }
 }
 
-// 169: the contest sign-up. Sub-code 2: the sign-up failed.
-void OnRaceSignUpFailed(TStageContext&, TPayloadReader&) {
-  if (wb_MessageForm) wb_MessageForm->ShowMessage("报名失败！");
-}
-
 void OnRaceGushItems(TStageContext&, TPayloadReader& r) { AddGushItems(r.Rest()); }
 
 void OnRaceTimeLeft(TStageContext&, TPayloadReader& r) {
@@ -158,12 +153,7 @@ void RegisterSmallAnswerHandlers(TDispatch& d) {
   d.Add(124, "OnSectLeft", OnSectLeft);
   d.Add(146, "OnCardRechargeResult", OnCardRechargeResult);
   d.Add(148, "OnAskReferrer", OnAskReferrer);
-  d.Name(169, "OnRaceMessage");
-  d.AddSub(169, 2, "OnRaceSignUpFailed", OnRaceSignUpFailed);
   d.AddSub(169, kGushItemsSubCode, "OnRaceGushItems", OnRaceGushItems);
   d.AddSub(169, kRemainingTimeSubCode, "OnRaceTimeLeft", OnRaceTimeLeft);
   d.AddSubs(169, 110, 111, "OnCompanionSwitches", OnCompanionSwitches);
-  // The sign-up window's account and the contests themselves come with the contests.
-  d.NotBuiltSubs(169, 1, 1, "Twb_JoinRaceForm.ShowAccount", "features/contests");
-  d.RestNotBuilt(169, "HandleContestMessage", "features/contests");
 }

@@ -3,6 +3,7 @@
 // the windows of its features.
 #include <utility>
 
+#include "features/contests/ContestOpeners.h"
 #include "features/boards/Qor_FaceOffForm.h"
 #include "features/children/ChildWindowLink.h"
 #include "features/children/Ozm_KidsMenu.h"
@@ -129,7 +130,10 @@ void InstallFeatureWindowLink() {
       [] { OpenSeaBeastWindow(); },
       [] { OpenSeaFeedReward(); },
       [] { OpenSeaDepotWindow(); },
-      [](uint16_t value, uint8_t wear) { TClrLearnPt::EnsureOpen(value, wear); }});
+      [](uint16_t value, uint8_t wear) { TClrLearnPt::EnsureOpen(value, wear); },
+      [](uint16_t school) { OpenSectRaceFor(school); },
+      [](int32_t rows, int32_t mode) { OpenHeroBoardPage(rows, mode); },
+      [] { HideContestWindowsForBattle(); }});
   SetSkillListLink({&ShowProspectList, &ShowRestoreList});
   SetWishReader(&OpenReadWishMsg);
 }

@@ -610,13 +610,7 @@ void GameActions::OpenContestLobby() {
   }
   wb_WCGForm->Open();
 }
-void GameActions::OpenContestPage(int32_t page, int32_t sub) {
-  if (!wb_Pop5) {
-    wb_Pop5 = new Tqor_Pop_5();
-    if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_Pop5);
-  }
-  wb_Pop5->OpenPage(page, sub);
-}
+void GameActions::OpenContestPage(int32_t page, int32_t sub) { OpenConferencePage(page, sub); }
 
 void InstallTableGames();
 

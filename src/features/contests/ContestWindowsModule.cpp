@@ -1,0 +1,43 @@
+// The contest query windows' module: the sign-up box, the martial-arts and sect
+// contest query and history windows and the prize ranking form, with the hero-board
+// group the conference pop-up remembers for the stay.
+#include <initializer_list>
+
+#include "engine/util/NotBuilt.h"
+#include "features/contests/ContestOpeners.h"
+#include "features/contests/ContestQueryState.h"
+#include "features/contests/FactionRaceForm.h"
+#include "features/contests/JoinRaceForm.h"
+#include "features/contests/PrizeForm.h"
+#include "features/contests/WugonRaceForm.h"
+#include "features/contests/qor_Pop_5.h"
+#include "ui/MenuHandler.h"
+#include "world/session/GameModule.h"
+#include "world/session/GameSession.h"
+
+void RegisterContestWindows(TGameModule& m) {
+  m.State<TContestQueryState>();
+  m.Window(wb_JoinRaceForm);
+  m.Window(wb_WugonRaceForm);
+  m.Window(wb_WugonHistoryForm);
+  m.Window(wb_FactionRaceForm);
+  m.Window(wb_FactionHistoryForm);
+  m.Window(wb_PrizeForm);
+}
+
+void OpenSectRaceFor(uint16_t School) {
+  if (!wb_GameSession) return NotBuilt("features/contests", "the sect contest window outside the world");
+  wb_GameSession->Open(wb_FactionRaceForm).OpenForSect(School);
+}
+
+void OpenHeroBoardPage(int32_t Rows, int32_t Mode) {
+  if (wb_Pop5) return;
+  OpenConferencePage(Rows, Mode);
+}
+
+void HideContestWindowsForBattle() {
+  if (!wb_MenuHandler) return;
+  for (Twb_GrBasic* w : std::initializer_list<Twb_GrBasic*>{wb_FactionHistoryForm, wb_FactionRaceForm,
+                                                           wb_WugonHistoryForm, wb_WugonRaceForm})
+    if (w) wb_MenuHandler->HideLater(w);
+}

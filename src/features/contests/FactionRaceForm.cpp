@@ -1,0 +1,136 @@
+#include "features/contests/FactionRaceForm.h"
+
+#include "engine/tables/SchoolTables.h"
+#include "engine/util/WireBytes.h"
+#include "features/contests/WugonRaceForm.h"
+#include "hud/NoteForm.h"
+#include "net/PayloadReader.h"
+#include "net/requests/GuardedRequests.h"
+#include "net/requests/OtherRequests.h"
+#include "ui/MenuHandler.h"
+#include "world/FactionManager.h"
+#include "world/Role.h"
+
+namespace {
+// Requests of the sect contest: kind 7 with the school and a sub-request, kind 8 for
+// the hall of fame.
+constexpr int kSectQueryKind = 7, kSectHallKind = 8;
+enum : uint8_t { kSectOwnAsk = 1, kSectPlayerScheduleAsk = 2, kSectPlayerResultsAsk = 3 };
+// The one school whose hall of fame lists seven winners; the others list one.
+constexpr uint16_t kSevenWinnerSchool = 23;
+constexpr TContestQueryForm::TLayout kSectLayout{70, 110, 200};
+
+void SendSectQuery(uint16_t School, uint8_t Ask, const std::string& Name) {
+  if (wb_MsgSender) SendRaceMsg(*wb_MsgSender, kSectQueryKind, WordToBytes(School) + char(Ask) + Name);
+}
+
+void ShowSectScheduleTime(std::vector<std::string>& Lines, double Time) {
+  if (Time > 0) {
+    Lines.push_back("预计比赛时间");
+    Lines.push_back("  " + ContestTimeText(Time));
+  } else {
+    Lines.push_back("比赛正在进行或已无赛程");
+  }
+}
+}  // namespace
+
+std::string ContestSchoolName(uint16_t School) {
+  if (wb_FactionManager)
+    if (const Twb_Faction* f = wb_FactionManager->Find(School); f && !f->Name.empty()) return f->Name;
+  return SchoolName(School);
+}
+
+void SendSectHallOfFame(uint16_t School, uint16_t Edition) {
+  if (wb_MsgSender) SendRaceMsg(*wb_MsgSender, kSectHallKind, WordToBytes(School) + WordToBytes(Edition));
+}
+
+// ---- The query window ----
+
+Twb_FactionRaceForm::Twb_FactionRaceForm()
+    : TContestQueryForm({kContestQueryMenu[0], kContestQueryMenu[1], kContestQueryMenu[2]}, kSectLayout) {}
+
+void Twb_FactionRaceForm::OpenForSect(uint16_t School) {
+  FSchool = School;
+  FSchoolName = ContestSchoolName(School);
+  FLines.clear();
+  if (wb_MenuHandler) wb_MenuHandler->SetFocus(this);
+}
+
+void Twb_FactionRaceForm::ShowOwnSchedule(std::string_view Payload) {
+  FLines = {"个人预定赛程"};
+  TPayloadReader r = ContestAnswerReader(Payload);
+  FLines.push_back("对手 " + ReadContestName(r));
+  while (!r.AtEnd()) ShowSectScheduleTime(FLines, ReadContestTime(r));
+}
+
+void Twb_FactionRaceForm::ShowPlayerSchedule(std::string_view Payload) {
+  FLines = {"玩家赛程"};
+  TPayloadReader r = ContestAnswerReader(Payload);
+  FLines.push_back("选手 " + ReadContestName(r));
+  const double time = ReadContestTime(r);
+  const std::string opponent = r.Rest();
+  if (time > 0) FLines.push_back("对手 " + opponent);
+  ShowSectScheduleTime(FLines, time);
+}
+
+void Twb_FactionRaceForm::ShowPlayerResults(std::string_view Payload) {
+  FLines = {"比赛成绩"};
+  TPayloadReader r = ContestAnswerReader(Payload);
+  FLines.push_back("选手 " + ReadContestName(r));
+  const bool finals = r.Left() != 2;
+  // Summed as whole numbers: 200 and 100 wins make 300, not a byte's wrap.
+  int32_t wins = r.U8("the wins");
+  int32_t losses = r.U8("the losses");
+  if (finals) {
+    wins += r.U8("the final wins");
+    losses += r.U8("the final losses");
+  }
+  FLines.push_back("  " + std::to_string(wins) + " 胜 " + std::to_string(losses) + " 负");
+}
+
+void Twb_FactionRaceForm::RequestOwnSchedule() {
+  const uint16_t own = wb_Role1 ? wb_Role1->GetSectId() : 0;
+  if (own != FSchool) return note_form::Notice("门派不符合");
+  SendSectQuery(FSchool, kSectOwnAsk, {});
+}
+void Twb_FactionRaceForm::RequestPlayerSchedule(const std::string& Name) {
+  SendSectQuery(FSchool, kSectPlayerScheduleAsk, Name);
+}
+void Twb_FactionRaceForm::RequestPlayerResults(const std::string& Name) {
+  SendSectQuery(FSchool, kSectPlayerResultsAsk, Name);
+}
+
+void Twb_FactionRaceForm::EntryClicked(int32_t Entry) {
+  switch (Entry) {
+    case 0: return RequestOwnSchedule();
+    case 1:
+      return AskContestPlayerName([](const std::string& name) {
+        if (wb_FactionRaceForm) wb_FactionRaceForm->RequestPlayerSchedule(name);
+      });
+    case 2:
+      return AskContestPlayerName([](const std::string& name) {
+        if (wb_FactionRaceForm) wb_FactionRaceForm->RequestPlayerResults(name);
+      });
+    default: return;
+  }
+}
+
+// ---- The hall of fame ----
+
+Twb_FactionHistoryForm::Twb_FactionHistoryForm() : TContestQueryForm({"查询历届成绩"}, kSectLayout) {}
+
+void Twb_FactionHistoryForm::ShowEdition(uint16_t School, uint16_t Held, uint16_t Edition, std::string_view Names) {
+  FSchool = School;
+  FSchoolName = ContestSchoolName(School);
+  FillEditionLines(FLines, Held, Edition, Names, School == kSevenWinnerSchool ? 7 : 1);
+  if (wb_MenuHandler) wb_MenuHandler->SetFocus(this);
+}
+
+void Twb_FactionHistoryForm::RequestEdition(uint16_t Edition) { SendSectHallOfFame(FSchool, Edition); }
+
+void Twb_FactionHistoryForm::EntryClicked(int32_t Entry) {
+  if (Entry != 0) return;
+  AskContestEdition([](uint16_t edition) {
+    if (wb_FactionHistoryForm) wb_FactionHistoryForm->RequestEdition(edition);
+  });
+}
