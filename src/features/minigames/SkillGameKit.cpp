@@ -66,4 +66,9 @@ void DrawLargeText(int X, int Y, std::string_view Text, int LineHeight, int Widt
     wb_Chinese->DrawLargeTextToPic(X, Y, 1, *wb_ScreenPic, Text, LineHeight, Width, 0, Colour, 1);
 }
 
+void DrawText(int X, int Y, std::string_view Text, uint16_t Colour) {
+  if (wb_Chinese && wb_ScreenPic && wb_ScreenPic->Pixels)
+    wb_Chinese->DrawTextToPic(X, Y, 1, *wb_ScreenPic, Text, 16, 640, 0, Colour, 0);
+}
+
 }  // namespace skillgame

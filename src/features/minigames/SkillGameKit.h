@@ -37,5 +37,7 @@ void DrawWhole(const Twb_MemSur& Pic, int X, int Y, bool Keyed);
 void DrawPartBright(const Twb_MemSur& Pic, int X, int Y, const TRect& Src, int Level);
 // Text in the 24-pixel glyphs, wide style, on a transparent back.
 void DrawLargeText(int X, int Y, std::string_view Text, int LineHeight, int Width, uint16_t Colour);
+// Text in the 16-pixel glyphs, one line 640 pixels wide at most, on a transparent back.
+void DrawText(int X, int Y, std::string_view Text, uint16_t Colour);
 
 }  // namespace skillgame
