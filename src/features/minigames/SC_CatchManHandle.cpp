@@ -40,12 +40,6 @@ const TCatchVariant& CatchVariant(uint8_t v) {
 
 bool CatchReportsCount(uint8_t v) { return v == 1 || v == 4; }
 
-// An 8-bit entry of the archive; a missing one stays empty without a log line (the
-// variants share archives that may lack an entry).
-void LoadCatchPicture(Twb_MrgFile& Archive, const std::string& Name, Twb_Mem8bit& Pic) {
-  if (Archive.IndexOf(Name) >= 0) skillgame::LoadSprite(Archive, Name, Pic);
-}
-
 }  // namespace
 
 TSC_CatchManHandle::TSC_CatchManHandle(uint8_t Variant) : FVariant(Variant < 5 ? Variant : 0) {
@@ -56,10 +50,10 @@ TSC_CatchManHandle::TSC_CatchManHandle(uint8_t Variant) : FVariant(Variant < 5 ?
   Twb_MrgFile catcher("pic\\CatchMp.mrg");
   for (size_t i = 0; i < FCatcherPics.size(); ++i) {
     char name[4] = {'0', static_cast<char>('0' + (i + 1) / 10), static_cast<char>('0' + (i + 1) % 10), 0};
-    LoadCatchPicture(catcher, name, FCatcherPics[i]);
+    skillgame::LoadSpriteIfPresent(catcher, name, FCatcherPics[i]);
   }
   Twb_MrgFile figures(v.Archive);
-  for (size_t i = 0; i < FFigurePics.size(); ++i) LoadCatchPicture(figures, v.Pictures[i], FFigurePics[i]);
+  for (size_t i = 0; i < FFigurePics.size(); ++i) skillgame::LoadSpriteIfPresent(figures, v.Pictures[i], FFigurePics[i]);
   FCatcherW = FCatcherPics[0].Width, FCatcherH = FCatcherPics[0].Height;
   FFigureW = FFigurePics[0].Width, FFigureH = FFigurePics[0].Height;
   FTargetX = FCatcherW + 300;

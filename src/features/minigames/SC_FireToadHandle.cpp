@@ -8,6 +8,7 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "features/minigames/SkillGameKit.h"
+#include "features/minigames/ToadMaze.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "scene/SceneCtrl.h"
@@ -16,62 +17,6 @@
 namespace {
 
 constexpr uint16_t kToadTextColour = 0xFFE0;
-
-// The burning maze, one row of 64 cells a line, top to bottom: X burns, . passes.
-constexpr const char* kToadLayout[TSC_FireToadHandle::kRows] = {
-    "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX",
-    "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX",
-    "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX",
-    "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX",
-    "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX",
-    "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX.XXXXXXXX",
-    "XXX...........XXXXXXXXXXXXXXXXXXXXXXXXXX..................XXXXXX",
-    "................XXXXXXXXX.XXXXXXXXXX..........................XX",
-    ".................XXXXXXX......XX..........XXXXXXXXXXXXXXXX......",
-    "......X.XX...X.......X...............XXXXXX......XXXXXXXXXXX....",
-    ".......XXXXXXXXX....................X..............XXXXXXXXXX...",
-    "..........XXXXXXX........XXXXXXXXXXX......X..........XXXXXXXX...",
-    "X...........XXXXXXXXX.XXXXXXXXXXXXX....XXXXXXXXXX.......XXXX....",
-    "XXX....X......XXXXXXXXXXXXXXXXXXXXX....XXXXXXXXXX...............",
-    "XXXXXXXXX........XXXXXXXXXXXXXXXXXX....XXXXXXXXXXXXXX........XXX",
-    "XXX.....XX..................XXXXXXXX....XXXXXXXXXXXXXXXXXXXXXXXX",
-    "XX...........................XXXXXXXX..................XXXXXXXXX",
-    "XX..........XXXX..X.............XXXXXX....................XXXXXX",
-    "XX......XXXXXXXXXXXXXXXXXXXX......XX.XX...................XXXXXX",
-    "XX.......XXXXXXXXXXXXXXXXXXXXX.......XXXXXXXXXXXXXXXXX....XXXXXX",
-    "XXX.......XXX..XXXXXXXX...XXXXXX....XX.XXXXXXXXXXXXXX....XXXXXXX",
-    "XXXXX..................................XXXXXXXXX......XXXXXXXXXX",
-    "XXXXXXX................................XXXXXX.........XXXXXXXXXX",
-    "XXXXXXXX......X........XX.X..XXXXX...XXXXXX.......X....XX.XXXXXX",
-    "XXXXXXXX.....XXXXXXXXXXXXXXXXXXXX.....XX......XXXXXXXX.....XXXXX",
-    "XXXXXXXX.............X......XXXX...XX.XX.....XXXXXXXX.......XXXX",
-    "XXXXXXXXX..XX......................XXXXX.....XXXXXXXX.........XX",
-    "XXXXXXXXXXXXXX......................XXXXXXX....XXXXXXXXXXXX....X",
-    "XXXXXXXXXXXXXXXXXXXXXXXXXXXX.XXXX.....X.XXXX...................X",
-    "XXXX.......XXXXXXXXXXXXXXXXXX.X.XXX.......XXXXX................X",
-    "X.................XXXX.XXX.........XXX......XXXXXXXXXXXXXXX...XX",
-    "X.....................................XXX....XXXXXXXXXXXXXX....X",
-    "X...........................XXXXXX.......XX..XXXXXXXXXXXX......X",
-    "X....X.XXXXXXXX......XX..XXXXXXXXXXXX..........XXXXXXXX.....XXXX",
-    "X.....XXXXXXXXXXXXXXXXX...XXXXXXXXXXXXX.XX.....XXXXXXX....XXXXXX",
-    "XX.....XXXXXXXXXXXXXXXX................X.....X.XXXXXXX....XXXXXX",
-    "XX......XX.......X.........................XXXXXXXXXXXX.....XXXX",
-    "XXXX.....................................XXXXXXXXXXXXX.........X",
-    "XXXXX............X.....XXXXXXXXXXXXXXXXXXXXXXXXXXXXX...........X",
-    "XXXXX.....XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX...........X",
-    "XXXXXX....XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX.......XX",
-    "XXXXXX....XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX",
-    "XXXXXX....XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX",
-    "XXXXXXX....XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX",
-    "XXXXXXX....XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX",
-    "XXXXXXX......XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX",
-    "XXXXXXXX.....XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX",
-    "XXXXXXXX......XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX",
-};
-
-void LoadToadPicture(Twb_MrgFile& Archive, const std::string& Name, Twb_Mem8bit& Pic) {
-  if (Archive.IndexOf(Name) >= 0) skillgame::LoadSprite(Archive, Name, Pic);
-}
 
 // The walking and crouching sheets: four 45-pixel columns, a 45-pixel row by direction.
 TRect ToadFigurePart(int32_t Column, uint8_t Direction) {
@@ -84,10 +29,7 @@ TRect ToadFigurePart(int32_t Column, uint8_t Direction) {
 
 }  // namespace
 
-bool TSC_FireToadHandle::Burns(int C, int R) {
-  if (C < 1 || C > kColumns || R < 1 || R > kRows) return false;
-  return kToadLayout[R - 1][C - 1] == 'X';
-}
+bool TSC_FireToadHandle::Burns(int C, int R) { return toadmaze::Burns(C, R); }
 
 bool TSC_FireToadHandle::InFire(int32_t X, int32_t Y) {
   for (int r = 1; r <= kRows; ++r)
@@ -106,11 +48,11 @@ TSC_FireToadHandle::TSC_FireToadHandle() {
     skillgame::LoadJpeg("pic\\ToadBG.mrg", kBackgrounds[i], 640, 480, FBackgrounds[i]);
   Twb_MrgFile pics("pic\\ToadPic.mrg");
   for (size_t i = 0; i < FToadPics.size(); ++i)
-    LoadToadPicture(pics, "Toad0" + std::to_string(i), FToadPics[i]);
-  LoadToadPicture(pics, "ManWalk", FWalkPic);
-  LoadToadPicture(pics, "ManSquat", FSquatPic);
-  LoadToadPicture(pics, "Fall", FFallPic);
-  LoadToadPicture(pics, "bat", FBatPic);
+    skillgame::LoadSpriteIfPresent(pics, "Toad0" + std::to_string(i), FToadPics[i]);
+  skillgame::LoadSpriteIfPresent(pics, "ManWalk", FWalkPic);
+  skillgame::LoadSpriteIfPresent(pics, "ManSquat", FSquatPic);
+  skillgame::LoadSpriteIfPresent(pics, "Fall", FFallPic);
+  skillgame::LoadSpriteIfPresent(pics, "bat", FBatPic);
   for (size_t i = 0; i < FBats.size(); ++i) {
     TToadBat& b = FBats[i];
     b.X = 300 + Random(720);

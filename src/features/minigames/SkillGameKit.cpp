@@ -26,6 +26,10 @@ bool LoadSprite(Twb_MrgFile& Archive, const std::string& Name, Twb_Mem8bit& Pic)
   return true;
 }
 
+void LoadSpriteIfPresent(Twb_MrgFile& Archive, const std::string& Name, Twb_Mem8bit& Pic) {
+  if (Archive.IndexOf(Name) >= 0) LoadSprite(Archive, Name, Pic);
+}
+
 bool LoadJpeg(const std::string& Archive, const std::string& Name, int Width, int Height, Twb_PlainPic& Pic) {
   Twb_MrgFile archive(Archive);
   const int entry = archive.IndexOf(Name);

@@ -1,0 +1,242 @@
+// The fair granny's games as a player meets them, the whole client on the headless
+// host against the demo's local game server: her first reply starts the catching
+// game, where the player clicks under each falling figure until all thirty are saved
+// and she praises the player; her second the fire toad, walked to with the arrow keys
+// along the maze's road (the bats kept away); her third the ward, where the needle
+// taken with the right button kills every patient and she comforts the player; her
+// fifth a jigsaw whose pieces are dragged from the tray to their cells. The jigsaw box
+// in the bag starts a jigsaw of its own that, won, is used up and ends without a
+// report. Each game runs a minute of game time at most (some 3,500 frames for the
+// catching game).
+#include <gtest/gtest.h>
+
+#include <array>
+#include <queue>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ErrorLogCapture.h"
+#include "features/minigames/Fep_Hos.h"
+#include "features/minigames/Ozm_Jigsaw.h"
+#include "features/minigames/SC_CatchManHandle.h"
+#include "features/minigames/SC_FireToadHandle.h"
+#include "fixtures/DemoGame.h"
+#include "hud/TalkForm.h"
+#include "scene/MapCtrl.h"
+#include "scene/SceneCtrl.h"
+#include "shell/DemoServerClient.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+#include "world/NPC.h"
+#include "world/NPCManager.h"
+#include "world/Role.h"
+
+namespace {
+
+struct FairGamesRoad : TDemoServerClient {
+  TErrorLogCapture logs;
+  void SetUp() override {
+    TDemoServerClient::SetUp();
+    ToLoginWindow();
+    Login("demo", "demo1");
+    ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
+    ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
+    Frames(5);
+  }
+  static ISmallGame* GameStarted() {
+    return wb_SceneCtrl->FSceneKind == 3 ? wb_SceneCtrl->SmallGame() : nullptr;
+  }
+  // The granny's question and its reply Reply; the game it starts.
+  ISmallGame* Play(int Reply) {
+    const Twb_NPC* npc = nullptr;
+    for (int32_t i = 0; i < wb_NPCManager->FCount && !npc; ++i)
+      if (const Twb_NPC* n = wb_NPCManager->GetByIndex(i); n && n->FName == "百戏婆婆") npc = n;
+    if (!npc) return nullptr;
+    Twb_Man& own = *wb_ManManager->FOwnMan;
+    own.PlaceAt(npc->FX - 96, npc->FY, own.FDir);
+    wb_MapCtrl->CentreView(own.GetX(), own.GetY());
+    Frames(2);
+    Click(npc->FX - wb_MapCtrl->FViewX, npc->FY - wb_MapCtrl->FViewY - 30);
+    if (!Until([] { return wb_TalkForm->Visible && wb_TalkForm->FHasReplies; })) return nullptr;
+    const TRect r = wb_TalkForm->FReplyRects[static_cast<size_t>(Reply)];
+    Click(r.Left + 4, r.Top + 4);
+    if (!Until([] { return GameStarted() != nullptr; })) return nullptr;
+    return GameStarted();
+  }
+  bool Said(const std::string& text) const {
+    for (int32_t i = 0; i < 8; ++i)
+      if (wb_TalkForm->Page(i) == text) return true;
+    return false;
+  }
+  bool Ends(int Frames = 400) {
+    return Until([] { return wb_SceneCtrl->FSceneKind != 3; }, Frames);
+  }
+  // A press and release of the left button at (X, Y) within one frame.
+  void Tap(int X, int Y) {
+    Push(THostEventKind::MouseDown, X, Y);
+    Push(THostEventKind::MouseUp, X, Y);
+    Frames(1);
+  }
+};
+
+TEST_F(FairGamesRoad, EveryFigureCaughtByClickingUnderItWinsThePraise) {
+  auto* g = dynamic_cast<TSC_CatchManHandle*>(Play(0));
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(wb_SceneCtrl->FSmallGame, 14u);
+  ASSERT_GT(g->FCatcherW, 0) << "the demo's catcher";
+  ASSERT_GT(g->FFigureH, 0) << "the demo's people";
+  // The player clicks the band under the lowest falling figure, once for each figure.
+  int aimed = -1;
+  for (int frame = 0; frame < 4'000 && GameStarted() == g && !g->FFinished; ++frame) {
+    int lowest = -1;
+    for (int i = 0; i < g->FReleased; ++i)
+      if (g->FFigures[static_cast<size_t>(i)].State == TCatchFigure::kFalling &&
+          (lowest < 0 || g->FFigures[static_cast<size_t>(i)].Y > g->FFigures[static_cast<size_t>(lowest)].Y))
+        lowest = i;
+    if (lowest >= 0 && lowest != aimed) {
+      aimed = lowest;
+      Tap(g->FFigures[static_cast<size_t>(lowest)].X + g->FFigureW / 2, 420);
+    } else {
+      Frames(1);
+    }
+  }
+  ASSERT_TRUE(g->FFinished);
+  EXPECT_EQ(g->FCaught, 30);
+  EXPECT_EQ(g->FLost, 0);
+  ASSERT_TRUE(Ends());
+  EXPECT_EQ(wb_SmallGameResult, 1);
+  ASSERT_TRUE(Until([this] { return wb_TalkForm->Visible && Said("好眼力好身手，老身佩服！"); }));
+  EXPECT_GE(Seen("SendActivityCode / SendWeddingMsg"), 2) << "the game's start and end";
+  EXPECT_EQ(logs.Text(), "");
+}
+
+// The cells of a shortest passable road from the start cell to the goal's.
+std::vector<std::pair<int, int>> FairToadRoad() {
+  std::array<std::array<std::pair<int, int>, 49>, 65> from{};
+  std::array<std::array<bool, 49>, 65> seen{};
+  std::queue<std::pair<int, int>> open;
+  open.push({9, 47});
+  seen[9][47] = true;
+  while (!open.empty()) {
+    const auto [c, r] = open.front();
+    open.pop();
+    for (const auto& [dc, dr] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+      const int nc = c + dc, nr = r + dr;
+      if (nc < 1 || nc > 64 || nr < 1 || nr > 48 || seen[nc][nr] || TSC_FireToadHandle::Burns(nc, nr)) continue;
+      seen[nc][nr] = true;
+      from[nc][nr] = {c, r};
+      open.push({nc, nr});
+    }
+  }
+  std::vector<std::pair<int, int>> road;
+  for (std::pair<int, int> at{58, 37}; at != std::pair{9, 47}; at = from[at.first][at.second]) road.push_back(at);
+  return {road.rbegin(), road.rend()};
+}
+
+TEST_F(FairGamesRoad, TheToadIsFoundWithTheArrowKeysAlongTheMazeRoad) {
+  auto* g = dynamic_cast<TSC_FireToadHandle*>(Play(1));
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(wb_SceneCtrl->FSmallGame, 15u);
+  const auto parkBats = [g] {
+    for (TToadBat& b : g->FBats) b.X = 720, b.Y = 30, b.Course = 1;
+  };
+  parkBats();
+  std::pair<int, int> at{9, 47};
+  for (const auto& next : FairToadRoad()) {
+    const int dc = next.first - at.first, dr = next.second - at.second;
+    const uint16_t key = dc > 0 ? VK_RIGHT : dc < 0 ? VK_LEFT : dr > 0 ? VK_DOWN : VK_UP;
+    if (key != (g->FDirection == TSC_FireToadHandle::kRight  ? VK_RIGHT
+                : g->FDirection == TSC_FireToadHandle::kLeft ? VK_LEFT
+                : g->FDirection == TSC_FireToadHandle::kDown ? VK_DOWN
+                                                             : VK_UP) ||
+        g->FPlayState == TSC_FireToadHandle::kStill)
+      Push(THostEventKind::KeyDown, 0, 0, key), Push(THostEventKind::KeyUp, 0, 0, key);
+    // The foot stands 4 and 5 pixels into every cell of the road.
+    const int32_t x = 70 + 10 * next.first + 4, y = 10 * next.second + 5;
+    ASSERT_TRUE(Until([&] {
+      parkBats();
+      const TPoint foot = g->Foot();
+      return (foot.X == x && foot.Y == y) || g->FPlayState == TSC_FireToadHandle::kOver;
+    }, 20)) << next.first << "," << next.second;
+    if (g->FPlayState == TSC_FireToadHandle::kOver) break;
+    at = next;
+  }
+  EXPECT_EQ(g->FFireCount, 0);
+  EXPECT_TRUE(g->FWon);
+  ASSERT_TRUE(Ends(250));
+  EXPECT_EQ(wb_SmallGameResult, 1);
+  ASSERT_TRUE(Until([this] { return wb_TalkForm->Visible && Said("好眼力好身手，老身佩服！"); }));
+  EXPECT_EQ(logs.Text(), "");
+}
+
+TEST_F(FairGamesRoad, TheNeedleTakenWithTheRightButtonKillsTheWardAndIsComforted) {
+  auto* g = dynamic_cast<TFep_Hos*>(Play(2));
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(wb_SceneCtrl->FSmallGame, 16u);
+  EXPECT_EQ(g->FTool, TFep_Hos::kJar);
+  // The jar on a drained patient gives it thirty.
+  g->FPatients[0].Life = 100;
+  Tap(g->FPatients[0].X + 80, g->FPatients[0].Y + 40);
+  EXPECT_GE(g->FPatients[0].Life, 125);
+  RightClick(400, 300, 1);
+  EXPECT_EQ(g->FTool, TFep_Hos::kNeedle);
+  for (const THosPatient& p : g->FPatients) Tap(p.X + 80, p.Y + 40);
+  EXPECT_EQ(g->Alive(), 0);
+  Frames(2);
+  EXPECT_TRUE(g->FOver);
+  EXPECT_TRUE(g->FLost);
+  ASSERT_TRUE(Ends(250));
+  EXPECT_EQ(wb_SmallGameResult, 0);
+  ASSERT_TRUE(Until([this] { return wb_TalkForm->Visible && Said("差了一点，再来一回吧。"); }));
+  EXPECT_EQ(logs.Text(), "");
+}
+
+// Each piece of the tray dragged to its home cell on the board.
+template <class Road>
+void SolveJigsaw(Road& T, TOzm_Jigsaw& G) {
+  for (int32_t s = 0; s < G.FCount; ++s) {
+    const int32_t p = G.FOrder[static_cast<size_t>(s)];
+    const int32_t sx = TOzm_Jigsaw::kTrayX + (s % G.FColumns) * G.FCellW + G.FCellW / 2;
+    const int32_t sy = TOzm_Jigsaw::kTop + (s / G.FColumns) * G.FCellH + G.FCellH / 2;
+    const int32_t bx = TOzm_Jigsaw::kBoardX + (p % G.FColumns) * G.FCellW + G.FCellW / 2;
+    const int32_t by = TOzm_Jigsaw::kTop + (p / G.FColumns) * G.FCellH + G.FCellH / 2;
+    T.Push(THostEventKind::MouseDown, sx, sy);
+    T.Frames(1);
+    T.MoveTo(bx, by);
+    T.Push(THostEventKind::MouseUp, bx, by);
+    T.Frames(1);
+  }
+}
+
+TEST_F(FairGamesRoad, TheJigsawsPiecesDraggedHomeWinThePraise) {
+  auto* g = dynamic_cast<TOzm_Jigsaw*>(Play(4));
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(wb_SceneCtrl->FSmallGame, 33u);
+  EXPECT_EQ(g->FCount, 32);
+  ASSERT_GT(g->FPicture.Width, 0) << "the demo's picture";
+  SolveJigsaw(*this, *g);
+  EXPECT_TRUE(g->FWon);
+  ASSERT_TRUE(Ends(300));
+  EXPECT_EQ(wb_SmallGameResult, 1);
+  ASSERT_TRUE(Until([this] { return wb_TalkForm->Visible && Said("好眼力好身手，老身佩服！"); }));
+  EXPECT_EQ(logs.Text(), "");
+}
+
+TEST_F(FairGamesRoad, TheJigsawBoxStartsAJigsawThatWonUsesItUp) {
+  ASSERT_EQ(wb_Role1->CountBagItem(fixtures::DemoJigsawItem), 1);
+  const int uses = Seen("SendUseItem");
+  UseFromBag(fixtures::DemoJigsawItem);
+  ASSERT_TRUE(Until([] { return GameStarted() != nullptr; }));
+  EXPECT_EQ(wb_SceneCtrl->FSmallGame, 50u);
+  auto* g = dynamic_cast<TOzm_Jigsaw*>(GameStarted());
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(g->FCount, 32);
+  SolveJigsaw(*this, *g);
+  ASSERT_TRUE(Ends(300));
+  EXPECT_EQ(Seen("SendUseItem"), uses + 1) << "the box is used up";
+  EXPECT_FALSE(wb_TalkForm->Visible) << "the box's game reports to nobody";
+  EXPECT_EQ(logs.Text(), "");
+}
+
+}  // namespace
