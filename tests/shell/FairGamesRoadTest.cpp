@@ -10,8 +10,6 @@
 // catching game).
 #include <gtest/gtest.h>
 
-#include <array>
-#include <queue>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +24,7 @@
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
 #include "shell/DemoServerClient.h"
+#include "support/ToadRoad.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/NPC.h"
@@ -54,7 +53,7 @@ struct FairGamesRoad : TDemoServerClient {
       if (const Twb_NPC* n = wb_NPCManager->GetByIndex(i); n && n->FName == "百戏婆婆") npc = n;
     if (!npc) return nullptr;
     Twb_Man& own = *wb_ManManager->FOwnMan;
-    own.PlaceAt(npc->FX - 96, npc->FY, own.FDir);
+    own.PlaceAt(npc->FX + 96, npc->FY, own.FDir);
     wb_MapCtrl->CentreView(own.GetX(), own.GetY());
     Frames(2);
     Click(npc->FX - wb_MapCtrl->FViewX, npc->FY - wb_MapCtrl->FViewY - 30);
@@ -111,29 +110,6 @@ TEST_F(FairGamesRoad, EveryFigureCaughtByClickingUnderItWinsThePraise) {
   EXPECT_EQ(logs.Text(), "");
 }
 
-// The cells of a shortest passable road from the start cell to the goal's.
-std::vector<std::pair<int, int>> FairToadRoad() {
-  std::array<std::array<std::pair<int, int>, 49>, 65> from{};
-  std::array<std::array<bool, 49>, 65> seen{};
-  std::queue<std::pair<int, int>> open;
-  open.push({9, 47});
-  seen[9][47] = true;
-  while (!open.empty()) {
-    const auto [c, r] = open.front();
-    open.pop();
-    for (const auto& [dc, dr] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-      const int nc = c + dc, nr = r + dr;
-      if (nc < 1 || nc > 64 || nr < 1 || nr > 48 || seen[nc][nr] || TSC_FireToadHandle::Burns(nc, nr)) continue;
-      seen[nc][nr] = true;
-      from[nc][nr] = {c, r};
-      open.push({nc, nr});
-    }
-  }
-  std::vector<std::pair<int, int>> road;
-  for (std::pair<int, int> at{58, 37}; at != std::pair{9, 47}; at = from[at.first][at.second]) road.push_back(at);
-  return {road.rbegin(), road.rend()};
-}
-
 TEST_F(FairGamesRoad, TheToadIsFoundWithTheArrowKeysAlongTheMazeRoad) {
   auto* g = dynamic_cast<TSC_FireToadHandle*>(Play(1));
   ASSERT_NE(g, nullptr);
@@ -143,15 +119,12 @@ TEST_F(FairGamesRoad, TheToadIsFoundWithTheArrowKeysAlongTheMazeRoad) {
   };
   parkBats();
   std::pair<int, int> at{9, 47};
-  for (const auto& next : FairToadRoad()) {
-    const int dc = next.first - at.first, dr = next.second - at.second;
-    const uint16_t key = dc > 0 ? VK_RIGHT : dc < 0 ? VK_LEFT : dr > 0 ? VK_DOWN : VK_UP;
-    if (key != (g->FDirection == TSC_FireToadHandle::kRight  ? VK_RIGHT
-                : g->FDirection == TSC_FireToadHandle::kLeft ? VK_LEFT
-                : g->FDirection == TSC_FireToadHandle::kDown ? VK_DOWN
-                                                             : VK_UP) ||
-        g->FPlayState == TSC_FireToadHandle::kStill)
-      Push(THostEventKind::KeyDown, 0, 0, key), Push(THostEventKind::KeyUp, 0, 0, key);
+  uint16_t walking = 0;
+  for (const auto& next : toad_test::ToadRoad()) {
+    // A key only where the road turns: the figure keeps its way.
+    const uint16_t key = toad_test::ToadKey(at, next);
+    if (key != walking) Push(THostEventKind::KeyDown, 0, 0, key), Push(THostEventKind::KeyUp, 0, 0, key);
+    walking = key;
     // The foot stands 4 and 5 pixels into every cell of the road.
     const int32_t x = 70 + 10 * next.first + 4, y = 10 * next.second + 5;
     ASSERT_TRUE(Until([&] {
@@ -224,7 +197,7 @@ TEST_F(FairGamesRoad, TheJigsawsPiecesDraggedHomeWinThePraise) {
 }
 
 TEST_F(FairGamesRoad, TheJigsawBoxStartsAJigsawThatWonUsesItUp) {
-  ASSERT_EQ(wb_Role1->CountBagItem(fixtures::DemoJigsawItem), 1);
+  ASSERT_EQ(wb_Role1->CountBagItem(fixtures::DemoJigsawItem), 1) << logs.Text();
   const int uses = Seen("SendUseItem");
   UseFromBag(fixtures::DemoJigsawItem);
   ASSERT_TRUE(Until([] { return GameStarted() != nullptr; }));

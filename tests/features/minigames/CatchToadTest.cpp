@@ -5,8 +5,6 @@
 // past the time limit, the crouch against the bats and the fire's three frames.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <queue>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +21,7 @@
 #include "support/Headless.h"
 #include "support/OwnSender.h"
 #include "support/SentBytes.h"
+#include "support/ToadRoad.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
 
@@ -222,41 +221,17 @@ void ParkBats(TSC_FireToadHandle& G) {
   for (TToadBat& b : G.FBats) b.X = 720, b.Y = 30, b.Course = 1;
 }
 
-// The cells of a shortest passable road from the start cell to the goal's.
-std::vector<std::pair<int, int>> ToadRoad() {
-  std::array<std::array<std::pair<int, int>, 49>, 65> from{};
-  std::array<std::array<bool, 49>, 65> seen{};
-  std::queue<std::pair<int, int>> open;
-  open.push({9, 47});
-  seen[9][47] = true;
-  while (!open.empty()) {
-    const auto [c, r] = open.front();
-    open.pop();
-    if (c == 58 && r == 37) break;
-    for (const auto& [dc, dr] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-      const int nc = c + dc, nr = r + dr;
-      if (nc < 1 || nc > 64 || nr < 1 || nr > 48 || seen[nc][nr] || TSC_FireToadHandle::Burns(nc, nr)) continue;
-      seen[nc][nr] = true;
-      from[nc][nr] = {c, r};
-      open.push({nc, nr});
-    }
-  }
-  std::vector<std::pair<int, int>> road;
-  for (std::pair<int, int> at{58, 37}; at != std::pair{9, 47}; at = from[at.first][at.second]) road.push_back(at);
-  road.push_back({9, 47});
-  return {road.rbegin(), road.rend()};
-}
-
 TEST_F(CatchToad, TheArrowKeysWalkTheFigureThroughTheMazeToTheToad) {
   TSC_FireToadHandle g;
   ParkBats(g);
   Frame(g);
   EXPECT_EQ(g.FFigureX, 145) << "no key, no step";
-  const std::vector<std::pair<int, int>> road = ToadRoad();
+  const std::vector<std::pair<int, int>> road = toad_test::ToadRoad();
   ASSERT_GT(road.size(), 50u);
-  for (size_t i = 1; i < road.size(); ++i) {
-    const int dc = road[i].first - road[i - 1].first, dr = road[i].second - road[i - 1].second;
-    uint16_t key = dc > 0 ? VK_RIGHT : dc < 0 ? VK_LEFT : dr > 0 ? VK_DOWN : VK_UP;
+  std::pair<int, int> at{9, 47};
+  for (const auto& next : road) {
+    uint16_t key = toad_test::ToadKey(at, next);
+    at = next;
     g.KeyDown(key, 0);
     for (int f = 0; f < 5; ++f) {
       ParkBats(g);
