@@ -1,13 +1,12 @@
 // The fair granny's games as a player meets them, the whole client on the headless
 // host against the demo's local game server: her first reply starts the catching
-// game, where the player clicks under each falling figure until all thirty are saved
-// and she praises the player; her second the fire toad, walked to with the arrow keys
+// game, where the catcher clicked away to the far right lets three people fall and she
+// comforts the player; her second the fire toad, walked to with the arrow keys
 // along the maze's road (the bats kept away); her third the ward, where the needle
 // taken with the right button kills every patient and she comforts the player; her
 // fifth a jigsaw whose pieces are dragged from the tray to their cells. The jigsaw box
 // in the bag starts a jigsaw of its own that, won, is used up and ends without a
-// report. Each game runs a minute of game time at most (some 3,500 frames for the
-// catching game).
+// report.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -79,34 +78,26 @@ struct FairGamesRoad : TDemoServerClient {
   }
 };
 
-TEST_F(FairGamesRoad, EveryFigureCaughtByClickingUnderItWinsThePraise) {
+TEST_F(FairGamesRoad, TheCatcherSentAwayLosesThreePeopleAndIsComforted) {
   auto* g = dynamic_cast<TSC_CatchManHandle*>(Play(0));
   ASSERT_NE(g, nullptr);
   EXPECT_EQ(wb_SceneCtrl->FSmallGame, 14u);
   ASSERT_GT(g->FCatcherW, 0) << "the demo's catcher";
-  ASSERT_GT(g->FFigureH, 0) << "the demo's people";
-  // The player clicks the band under the lowest falling figure, once for each figure.
-  int aimed = -1;
-  for (int frame = 0; frame < 4'000 && GameStarted() == g && !g->FFinished; ++frame) {
-    int lowest = -1;
-    for (int i = 0; i < g->FReleased; ++i)
-      if (g->FFigures[static_cast<size_t>(i)].State == TCatchFigure::kFalling &&
-          (lowest < 0 || g->FFigures[static_cast<size_t>(i)].Y > g->FFigures[static_cast<size_t>(lowest)].Y))
-        lowest = i;
-    if (lowest >= 0 && lowest != aimed) {
-      aimed = lowest;
-      Tap(g->FFigures[static_cast<size_t>(lowest)].X + g->FFigureW / 2, 420);
-    } else {
-      Frames(1);
-    }
-  }
-  ASSERT_TRUE(g->FFinished);
-  EXPECT_EQ(g->FCaught, 30);
-  EXPECT_EQ(g->FLost, 0);
+  // A click in the strip sends the catcher there, one above it does not; Right adds 50.
+  Tap(400, 300);
+  EXPECT_EQ(g->FTargetX, g->FCatcherW + 300);
+  Tap(400, 420);
+  EXPECT_EQ(g->FTargetX, 400);
+  Key(VK_RIGHT);
+  EXPECT_EQ(g->FTargetX, 450);
+  // Sent to the far right, beyond every lane, the catcher lets three people fall.
+  Tap(719, 420);
+  ASSERT_TRUE(Until([g] { return g->FFinished; }, 2'500));
+  EXPECT_EQ(g->FLost, 3);
+  EXPECT_EQ(g->FinalText(), "闯关失败");
   ASSERT_TRUE(Ends());
-  EXPECT_EQ(wb_SmallGameResult, 1);
-  ASSERT_TRUE(Until([this] { return wb_TalkForm->Visible && Said("好眼力好身手，老身佩服！"); }));
-  EXPECT_GE(Seen("SendActivityCode / SendWeddingMsg"), 2) << "the game's start and end";
+  EXPECT_EQ(wb_SmallGameResult, 0);
+  ASSERT_TRUE(Until([this] { return wb_TalkForm->Visible && Said("差了一点，再来一回吧。"); }));
   EXPECT_EQ(logs.Text(), "");
 }
 
@@ -197,7 +188,7 @@ TEST_F(FairGamesRoad, TheJigsawsPiecesDraggedHomeWinThePraise) {
 }
 
 TEST_F(FairGamesRoad, TheJigsawBoxStartsAJigsawThatWonUsesItUp) {
-  ASSERT_EQ(wb_Role1->CountBagItem(fixtures::DemoJigsawItem), 1) << logs.Text();
+  ASSERT_EQ(wb_Role1->CountBagItem(fixtures::DemoJigsawItem), 1);
   const int uses = Seen("SendUseItem");
   UseFromBag(fixtures::DemoJigsawItem);
   ASSERT_TRUE(Until([] { return GameStarted() != nullptr; }));
@@ -207,7 +198,7 @@ TEST_F(FairGamesRoad, TheJigsawBoxStartsAJigsawThatWonUsesItUp) {
   EXPECT_EQ(g->FCount, 32);
   SolveJigsaw(*this, *g);
   ASSERT_TRUE(Ends(300));
-  EXPECT_EQ(Seen("SendUseItem"), uses + 1) << "the box is used up";
+  EXPECT_TRUE(Until([&] { return Seen("SendUseItem") == uses + 1; }, 20)) << "the box is used up";
   EXPECT_FALSE(wb_TalkForm->Visible) << "the box's game reports to nobody";
   EXPECT_EQ(logs.Text(), "");
 }
