@@ -89,8 +89,8 @@ TEST_F(ItemInfoRoad, RestingOnABagSlotDescribesItsItem) {
   // merchant, one NPC more, moves the map's wandering figures, and so do the boards'
   // keepers, the face master, the money-house keeper, the stable keeper, the
   // strong-box keeper, the carving master, the ball-game elder, the practice master
-  // the dice dealer, the shipwright, the challenge master and the contest host, out of
-  // the view.
+  // the dice dealer, the shipwright, the challenge master, the drinking master, the
+  // contest host and the fair granny, out of the view.
   EXPECT_EQ(FrameHash(), 0xe96defaau) << std::hex << FrameHash();
 
   // The deed beside it names its plot, the suit stone shows its level; leaving the

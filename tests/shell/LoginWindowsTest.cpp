@@ -673,9 +673,10 @@ TEST_F(LoginWindows, FromTheLoginIntoTheWorldAndAClickThatWalks) {
   // teacher, the summit envoy, the fortune teller, the herald, the materials merchant,
   // the two other boards' keepers, the face master, the money-house keeper, the stable
   // keeper, the strong-box keeper, the carving master, the ball-game elder, the
-  // practice master, the dice dealer, the shipwright, the challenge master, the contest
-  // host, and the peddler and the forgetting master the server places.
-  EXPECT_EQ(wb_NPCManager->FCount, 30);
+  // practice master, the dice dealer, the shipwright, the challenge master, the drinking
+  // master, the contest host, the fair granny, and the peddler and the forgetting master
+  // the server places.
+  EXPECT_EQ(wb_NPCManager->FCount, 32);
   Twb_NPC& npc = *wb_NPCManager->GetByIndex(wb_NPCManager->FindByCode(1));
   EXPECT_EQ(npc.FName, "店小二");
   EXPECT_EQ(npc.FShown, 1);
@@ -816,9 +817,9 @@ TEST_F(LoginWindows, TheMastersServicesAndTheGuardsDoor) {
   // With the summit envoy, the fortune teller, the herald, the materials merchant, the
   // boards' keepers, the face master, the money-house keeper, the stable keeper, the
   // strong-box keeper, the carving master, the ball-game elder, the practice master,
-  // the dice dealer, the shipwright, the challenge master, the contest host and the
-  // forgetting master.
-  ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FAwaitingPlacement == 0 && wb_NPCManager->FCount == 30; }));
+  // the dice dealer, the shipwright, the challenge master, the drinking master, the
+  // contest host, the fair granny and the forgetting master.
+  ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FAwaitingPlacement == 0 && wb_NPCManager->FCount == 32; }));
   Frames(5);
   auto clickNpc = [&](uint16_t code, const std::string& name) {
     Twb_NPC* npc = nullptr;

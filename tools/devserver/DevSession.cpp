@@ -724,6 +724,8 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.Bag.insert(spec.Bag.end(), {{58518, 0, 1}, {58519, 0, 1}});
   // Three snowballs at their stack tag for the snowball fight (DevSessionThrows.cpp).
   for (int i = 0; i < 3; ++i) spec.Bag.push_back({58107, 0, 200});
+  // The jigsaw box (its use starts a jigsaw; won, it is used up).
+  spec.Bag.push_back({58464, 0, 1});
   Send(30, WriteEnterWorld(spec));
   Send(49, std::string());
   FMapNow = spec.Map;

@@ -35,5 +35,10 @@ bool TDevSession::OnSmallGameRequest(const std::string& m) {
         " " + std::to_string(devbytes::Le16At(m, 6)) + (m[8] == 0 ? ", won" : ", lost"));
     return true;
   }
+  // The catching game's count, masked with the role's experience and id.
+  if (code == 0x98 && sub == 0xA3 && m.size() == 5) {
+    Log("   the catching game reports its count (mask " + std::to_string(static_cast<uint8_t>(m[2])) + ")");
+    return true;
+  }
   return false;
 }

@@ -13,6 +13,10 @@
 #include "features/minigames/KillAssassin.h"
 #include "features/minigames/MagicBall.h"
 #include "features/minigames/OddEvenGame.h"
+#include "features/minigames/Fep_Hos.h"
+#include "features/minigames/Ozm_Jigsaw.h"
+#include "features/minigames/SC_CatchManHandle.h"
+#include "features/minigames/SC_FireToadHandle.h"
 #include "features/minigames/PassRiver.h"
 #include "features/minigames/QOR_WantCake.h"
 #include "features/minigames/SkillGames.h"
@@ -44,6 +48,22 @@ std::unique_ptr<ISmallGame> MakeSceneSmallGame(uint32_t Game, int32_t Setup) {
     case 61: return std::make_unique<Twix_KillAssassin>(Game);
     case 31: return std::make_unique<Twix_PassRiver>();
     case 32: return std::make_unique<TMorvo_FindError>();
+    case 14: return std::make_unique<TSC_CatchManHandle>(0);
+    case 47: return std::make_unique<TSC_CatchManHandle>(1);
+    case 48: return std::make_unique<TSC_CatchManHandle>(2);
+    case 52: return std::make_unique<TSC_CatchManHandle>(3);
+    case 60: return std::make_unique<TSC_CatchManHandle>(4);
+    case 15: return std::make_unique<TSC_FireToadHandle>();
+    case 16: return std::make_unique<TFep_Hos>();
+    case 24:
+    case 33:
+    case 34:
+    case 35:
+    case 50: {
+      auto jigsaw = std::make_unique<TOzm_Jigsaw>(static_cast<uint8_t>(Game == 24 ? 0 : Game == 50 ? 1 : Game - 32), Game);
+      jigsaw->Setup();
+      return jigsaw;
+    }
     default: return MakeSkillGame(Game);
   }
 }

@@ -26,6 +26,10 @@ bool LoadSprite(Twb_MrgFile& Archive, const std::string& Name, Twb_Mem8bit& Pic)
   return true;
 }
 
+void LoadSpriteIfPresent(Twb_MrgFile& Archive, const std::string& Name, Twb_Mem8bit& Pic) {
+  if (Archive.IndexOf(Name) >= 0) LoadSprite(Archive, Name, Pic);
+}
+
 bool LoadJpeg(const std::string& Archive, const std::string& Name, int Width, int Height, Twb_PlainPic& Pic) {
   Twb_MrgFile archive(Archive);
   const int entry = archive.IndexOf(Name);
@@ -64,6 +68,11 @@ void DrawPartBright(const Twb_MemSur& Pic, int X, int Y, const TRect& Src, int L
 void DrawLargeText(int X, int Y, std::string_view Text, int LineHeight, int Width, uint16_t Colour) {
   if (wb_Chinese && wb_ScreenPic && wb_ScreenPic->Pixels)
     wb_Chinese->DrawLargeTextToPic(X, Y, 1, *wb_ScreenPic, Text, LineHeight, Width, 0, Colour, 1);
+}
+
+void DrawText(int X, int Y, std::string_view Text, uint16_t Colour) {
+  if (wb_Chinese && wb_ScreenPic && wb_ScreenPic->Pixels)
+    wb_Chinese->DrawTextToPic(X, Y, 1, *wb_ScreenPic, Text, 16, 640, 0, Colour, 0);
 }
 
 }  // namespace skillgame

@@ -25,6 +25,9 @@ uint32_t NowMs();
 
 // The 8-bit entry Name of Archive, keyed on black (key colour 0, key flags 1).
 bool LoadSprite(Twb_MrgFile& Archive, const std::string& Name, Twb_Mem8bit& Pic);
+// The same for an entry the archive may lack (games whose variants share archives):
+// a missing one leaves the picture empty without a log line.
+void LoadSpriteIfPresent(Twb_MrgFile& Archive, const std::string& Name, Twb_Mem8bit& Pic);
 // The JPEG entry Name of the archive file Archive decoded into a Width x Height
 // RGB565 picture; an entry smaller than that counts as missing.
 bool LoadJpeg(const std::string& Archive, const std::string& Name, int Width, int Height, Twb_PlainPic& Pic);
@@ -37,5 +40,7 @@ void DrawWhole(const Twb_MemSur& Pic, int X, int Y, bool Keyed);
 void DrawPartBright(const Twb_MemSur& Pic, int X, int Y, const TRect& Src, int Level);
 // Text in the 24-pixel glyphs, wide style, on a transparent back.
 void DrawLargeText(int X, int Y, std::string_view Text, int LineHeight, int Width, uint16_t Colour);
+// Text in the 16-pixel glyphs, one line 640 pixels wide at most, on a transparent back.
+void DrawText(int X, int Y, std::string_view Text, uint16_t Colour);
 
 }  // namespace skillgame
