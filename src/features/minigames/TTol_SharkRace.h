@@ -65,6 +65,8 @@ class TTol_SharkRace : public ISmallGame {
   void OnCountdownEnd();
   void StopRacers();
   void MoveBranches();
+  // The own racer's sprite (there is one once a roster came).
+  TTol_GameUnit& Own() { return *Sprites[OwnRacer]; }
 
   TSharkField Field;
   std::array<TShark_Data, kRacers> Racers{};
@@ -101,7 +103,6 @@ class TTol_SharkRace : public ISmallGame {
   void PlaceRacers(bool BackgroundChanged);
   void RunDrift(int32_t DriftRight);
   std::string RacerName(int i) const { return Racers[static_cast<size_t>(i)].Name; }
-  TTol_GameUnit& Own() { return *Sprites[OwnRacer]; }
 };
 
 // The numeral of 1..10 ("一" .. "十"); others in decimal.

@@ -97,7 +97,9 @@ void TTol_SharkRace::RunDrift(int32_t DriftRight) {
     s.TargetX -= 5;
     if (s.X > DriftRight) s.TargetY = s.PosY < kRaceDriftY ? s.PosY + 1 : s.PosY - 1;
     s.Update();
-    if (s.X < kRaceLeftStop) StopRacers();
+    // The draw x stays at the field's edge once the shark reaches it: its own left
+    // edge tells when it passes.
+    if (s.PosX - s.Width / 2 < kRaceLeftStop) StopRacers();
   }
 }
 
