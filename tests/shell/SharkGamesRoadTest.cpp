@@ -44,13 +44,19 @@ struct SharkGamesRoad : TDemoServerClient {
     const Twb_NPC* npc = nullptr;
     for (int32_t i = 0; i < wb_NPCManager->FCount && !npc; ++i)
       if (const Twb_NPC* n = wb_NPCManager->GetByIndex(i); n && n->FName == "鲨鱼饲养员") npc = n;
-    if (!npc) return false;
+    if (!npc) {
+      ADD_FAILURE() << "no shark keeper among " << wb_NPCManager->FCount;
+      return false;
+    }
     Twb_Man& own = *wb_ManManager->FOwnMan;
     own.PlaceAt(npc->FX + 96, npc->FY, own.FDir);
     wb_MapCtrl->CentreView(own.GetX(), own.GetY());
     Frames(2);
     Click(npc->FX - wb_MapCtrl->FViewX, npc->FY - wb_MapCtrl->FViewY - 30);
-    if (!Until([] { return wb_TalkForm->Visible && wb_TalkForm->FHasReplies; })) return false;
+    if (!Until([] { return wb_TalkForm->Visible && wb_TalkForm->FHasReplies; })) {
+      ADD_FAILURE() << "no question: talk shown " << wb_TalkForm->Visible;
+      return false;
+    }
     const TRect r = wb_TalkForm->FReplyRects[static_cast<size_t>(Reply)];
     Click(r.Left + 4, r.Top + 4);
     return true;
