@@ -90,7 +90,7 @@ TEST_F(ItemInfoRoad, RestingOnABagSlotDescribesItsItem) {
   // keepers, the face master, the money-house keeper, the stable keeper, the
   // strong-box keeper, the carving master, the ball-game elder, the practice master
   // the dice dealer, the shipwright and the challenge master, out of the view.
-  EXPECT_EQ(FrameHash(), 0xd343bddcu) << std::hex << FrameHash();
+  EXPECT_EQ(FrameHash(), 0xe96defaau) << std::hex << FrameHash();
 
   // The deed beside it names its plot, the suit stone shows its level; leaving the
   // slots closes the pop-up.
