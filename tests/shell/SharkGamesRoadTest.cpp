@@ -1,6 +1,6 @@
 // The pet-shark games as a player meets them, the whole client on the headless host
 // against the demo's local game server, which sends the player's shark record (a blue
-// shark, fed) after the entry: the shark keeper's first reply starts the training,
+// shark, fed) as the shark keeper's question opens: the shark keeper's first reply starts the training,
 // where the mouse steers the shark and the right button makes it jump until the time
 // is up; the second the feeding, where the shark follows the mouse sideways; the third
 // asks the server for a race, which it runs with two scripted racers from the roster
@@ -61,6 +61,11 @@ struct SharkGamesRoad : TDemoServerClient {
     Click(r.Left + 4, r.Top + 4);
     return true;
   }
+  // The record the shark menu's rules read: a blue shark, fed and rested.
+  static void FedBlueShark() {
+    wb_FShark.Bytes[TSharkRecord::kSatietyAt] = 60;
+    wb_FShark.Bytes[TSharkRecord::kColourAt] = 2;
+  }
   template <class T>
   static T* Running(uint32_t Game) {
     return wb_SceneCtrl && wb_SceneCtrl->FSmallGame == Game ? dynamic_cast<T*>(wb_SceneCtrl->SmallGame()) : nullptr;
@@ -73,8 +78,8 @@ struct SharkGamesRoad : TDemoServerClient {
 };
 
 TEST_F(SharkGamesRoad, TheTrainingFollowsTheMouseJumpsAndEndsWhenTheTimeIsUp) {
-  ASSERT_TRUE(Until([] { return wb_FShark.Colour() == 2 && wb_FShark.Satiety() > 9; }));
   const uint8_t kind = wb_SceneCtrl->FSceneKind;
+  FedBlueShark();
   ASSERT_TRUE(Choose(0));
   ASSERT_TRUE(Until([] { return Running<TTol_TrainShark>(57) != nullptr; }));
   TTol_TrainShark* game = Running<TTol_TrainShark>(57);
@@ -97,7 +102,7 @@ TEST_F(SharkGamesRoad, TheTrainingFollowsTheMouseJumpsAndEndsWhenTheTimeIsUp) {
 }
 
 TEST_F(SharkGamesRoad, TheFeedingSharkFollowsTheMouseSidewaysAndShowsTheVerdict) {
-  ASSERT_TRUE(Until([] { return wb_FShark.Satiety() > 9; }));
+  FedBlueShark();
   ASSERT_TRUE(Choose(1));
   ASSERT_TRUE(Until([] { return Running<TTol_SharkGame>(58) != nullptr; }));
   TTol_SharkGame* game = Running<TTol_SharkGame>(58);

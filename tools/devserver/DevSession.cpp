@@ -814,7 +814,6 @@ void TDevSession::SendOthers(const TScenarioAccount& a) {
   FWearSent = false;
   FTeleported.assign(FScenario.Walkers.size(), false);
   FSharkRaceOn = false;
-  SendSharkRecord();
   if (FScenario.Walkers.empty()) return;
   const std::string map = U16Bytes(static_cast<uint16_t>(FScenario.Map));
   // Who the walkers are and how they look.

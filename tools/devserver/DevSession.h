@@ -1029,7 +1029,7 @@ class TDevSession {
   bool FDiceOwnTurnGiven = false, FDicePlayed = false;
   uint32_t FDiceStake = 0;
   // The pet shark (DevSessionSharks.cpp): its record (172/14, a blue shark fed and
-  // rested) goes out after the entry; the shark games' requests (9F 09, 0A, 0B, 0D,
+  // rested) goes out at the check of the shark keeper's question; the shark games' requests (9F 09, 0A, 0B, 0D,
   // 0E, 0F) are noted. The shark keeper's race event (an event check) starts a race of
   // the player's shark and two scripted racers: the roster (172/28), then one step a
   // second: progress (32), a bite (36), an attack (37), a withdrawal (31), the results

@@ -39,6 +39,11 @@ void TDevSession::SendSharkRecord() {
 }
 
 bool TDevSession::OnSharkRaceEvent(int event) {
+  // The keeper's question: the player's shark record comes as the talk opens.
+  if (event == fixtures::DemoSharkKeeperEvent) {
+    SendSharkRecord();
+    return true;
+  }
   if (event != fixtures::DemoSharkRaceEvent) return false;
   FSharkRaceOn = true;
   FSharkRaceStarted = false;
