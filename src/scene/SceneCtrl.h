@@ -321,6 +321,9 @@ class Twb_SceneCtrl : public TSceneState {
   static TGameChoice ChooseSmallGame(uint8_t Kind, int32_t Selector, const TGameChoiceInputs& In);
   // Starts the game an effect of kind 18 or 26 selects; true when its effect waits.
   bool LaunchSmallGame(const TFep_Effect& E);
+  // The pet-shark menu's train (57) and play (58): refused by the own shark's record
+  // (a notice), else the request to the server and the game; true when it started.
+  bool StartSharkGame(uint32_t Game);
   // The game is over: the scene kind and HUD back, the game freed, the end stamped and
   // the talk with its NPC closed unless it is to be kept.
   void FreeSmallGame();
@@ -439,6 +442,10 @@ class Twb_SceneCtrl : public TSceneState {
   uint8_t FTableMoveMinutes = 0;
   uint8_t FTableValue3 = 0;
   int32_t FTableValue4 = 0;
+  // The stake of the shark race, set by its lobby: currency kind (0 none, 1 the game
+  // currency, 2 amusement coins) and amount.
+  uint8_t FRaceStakeKind = 0;
+  int32_t FRaceStake = 0;
   uint8_t FWeatherOn = 0;
   uint8_t FObjectFight = 0;
   // The hero roles of the role battles: the team battle's ten (character id, role

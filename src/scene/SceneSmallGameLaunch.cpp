@@ -5,6 +5,7 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/Ranges.h"
+#include "net/requests/MallRequests.h"
 #include "net/requests/NpcRequests.h"
 #include "scene/Fep_Effect.h"
 #include "scene/SceneCtrl.h"
@@ -14,6 +15,7 @@
 #include "ui/Editor.h"
 #include "ui/MenuHandler.h"
 #include "world/Role.h"
+#include "world/SharkRecord.h"
 
 namespace {
 
@@ -75,6 +77,10 @@ Twb_SceneCtrl::TGameChoice Twb_SceneCtrl::ChooseSmallGame(uint8_t Kind, int32_t 
     case 9: return game(8);
     case 10: return game(9);
     case 18: return In.ItemCount(50660) == 1 ? refuse({}) : game(18);
+    // The pet shark's training and feeding, started from a map event as from the
+    // shark's menu.
+    case 57:
+    case 58: return game(Selector);
     default:
       if (Within(Selector, 11, 17) || Within(Selector, 19, 35) || Within(Selector, 46, 49) || Within(Selector, 52, 54) ||
           Selector == 60)
@@ -95,11 +101,27 @@ bool Twb_SceneCtrl::LaunchSmallGame(const TFep_Effect& E) {
     if (!choice.Refusal.empty()) AddNotice(choice.Refusal, 0);
     return false;
   }
+  // The shark games end without an outcome for the event: it does not wait for them.
+  if (choice.Game == 57 || choice.Game == 58) {
+    StartSharkGame(static_cast<uint32_t>(choice.Game));
+    return false;
+  }
   SceneLinks().SetNoticeMode(3);
   if (wb_MsgSender) SendNpcTalkCode(*wb_MsgSender, 5, 2);
   wb_SmallGameResult = 0;
   StartSmallGame(static_cast<uint32_t>(choice.Game));
   return true;  // the game's end removes it
+}
+
+bool Twb_SceneCtrl::StartSharkGame(uint32_t Game) {
+  const std::string refusal = SharkGameRefusal(wb_FShark, Game);
+  if (!refusal.empty()) {
+    AddNotice(refusal, 0);
+    return false;
+  }
+  if (wb_MsgSender) SendMallMsg(*wb_MsgSender, std::string(1, Game == 57 ? '\x09' : '\x0D'));
+  StartSmallGame(Game);
+  return true;
 }
 
 void Twb_SceneCtrl::FreeSmallGame() {

@@ -90,7 +90,7 @@ TEST_F(ItemInfoRoad, RestingOnABagSlotDescribesItsItem) {
   // keepers, the face master, the money-house keeper, the stable keeper, the
   // strong-box keeper, the carving master, the ball-game elder, the practice master
   // the dice dealer, the shipwright, the challenge master, the drinking master, the
-  // contest host and the fair granny, out of the view.
+  // contest host, the fair granny and the shark keeper, out of the view.
   EXPECT_EQ(FrameHash(), 0xe96defaau) << std::hex << FrameHash();
 
   // The deed beside it names its plot, the suit stone shows its level; leaving the

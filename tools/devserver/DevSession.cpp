@@ -331,6 +331,7 @@ void TDevSession::Handle(const std::string& m) {
     case 0x5C: OnFarmRequest(m); break;
     case 0x9C: OnSeaRequest(m); break;
     case 0x9F:
+      NoteSharkRequest(m);
       OnHorseRequest(m);
       if (sub == 0x3A && m.size() == 5 && m[2] == 3) OnOverlayExpired(m);
       // The horse command: 1 mounts, 2 gets off; the server agrees.
@@ -861,6 +862,7 @@ void TDevSession::SendOthers(const TScenarioAccount& a) {
   FAgeingSteps = 0;
   FWearSent = false;
   FTeleported.assign(FScenario.Walkers.size(), false);
+  FSharkRaceOn = false;
   if (FScenario.Walkers.empty()) return;
   const std::string map = U16Bytes(static_cast<uint16_t>(FScenario.Map));
   // Who the walkers are and how they look.
@@ -1001,6 +1003,7 @@ void TDevSession::Tick(uint64_t nowMs) {
   TickNpcHunt(elapsed);
   TickOrgInvitation(elapsed);
   TickAnnouncements(elapsed);
+  TickSharkRace(elapsed);
   for (size_t i = 0; i < FScenario.Walkers.size(); ++i) {
     const TScenarioWalker& w = FScenario.Walkers[i];
     if (w.InviteAfter < 0 || FInvited[i] || elapsed < static_cast<uint64_t>(w.InviteAfter) * 1000) continue;

@@ -1072,6 +1072,19 @@ class TDevSession {
   std::vector<uint32_t> FDicePartners;
   bool FDiceOwnTurnGiven = false, FDicePlayed = false;
   uint32_t FDiceStake = 0;
+  // The pet shark (DevSessionSharks.cpp): its record (172/14, a blue shark fed and
+  // rested) goes out at the check of the shark keeper's question; the shark games' requests (9F 09, 0A, 0B, 0D,
+  // 0E, 0F) are noted. The shark keeper's race event (an event check) starts a race of
+  // the player's shark and two scripted racers: the roster (172/28), then one step a
+  // second: progress (32), a bite (36), an attack (37), a withdrawal (31), the results
+  // (33).
+  void SendSharkRecord();
+  bool OnSharkRaceEvent(int event);
+  void TickSharkRace(uint64_t elapsedMs);
+  void NoteSharkRequest(const std::string& message);
+  bool FSharkRaceOn = false, FSharkRaceStarted = false;
+  uint64_t FSharkRaceBase = 0;
+  size_t FSharkRaceSent = 0;
   // The small games' traffic, noted only (DevSessionSmallGames.cpp): a game starts
   // (8A 0F) and ends (8A 13), its NPC talk waits and goes on (24 05), a practice result
   // (6E) and a contest result (31 7C). True when the message was one of them.

@@ -22,7 +22,7 @@ void TDevSession::OnEventCheck(const std::string& message) {
   const int event = static_cast<uint8_t>(message[kEventAt]) | static_cast<uint8_t>(message[kEventAt + 1]) << 8;
   Log("   event check of event " + std::to_string(event));
   if (OnStrongBoxKeeper(event) || OnShipyardEvent(event)) return;
-  if (OnDiceDealer(event) || OnContestEvent(event)) return;
+  if (OnDiceDealer(event) || OnContestEvent(event) || OnSharkRaceEvent(event)) return;
   const TScenarioTalk& t = FScenario.Talk;
   if (t.CompositeEvent >= 0 && event == t.CompositeEvent) {
     Send(kCompositeTalkCode, std::string(1, static_cast<char>(kShowCompositeTalk)));

@@ -1,5 +1,7 @@
 #include "features/minigames/SceneGames.h"
 
+#include <string>
+
 #include "features/minigames/CarveBee.h"
 #include "features/minigames/DrinkWine.h"
 #include "features/minigames/EnemyFight.h"
@@ -20,6 +22,30 @@
 #include "features/minigames/PassRiver.h"
 #include "features/minigames/QOR_WantCake.h"
 #include "features/minigames/SkillGames.h"
+#include "features/minigames/TTol_SharkGame.h"
+#include "features/minigames/TTol_SharkRace.h"
+#include "features/minigames/TTol_TrainShark.h"
+#include "hud/Tol_SharkRaceMenu.h"
+#include "scene/SceneCtrl.h"
+#include "world/Role.h"
+
+namespace {
+
+// The race reads its entrants' names from the race menu's lobby, and its stake from
+// the scene controller, where the lobby leaves it.
+std::unique_ptr<ISmallGame> MakeSharkRace() {
+  TTol_SharkRace::TLinks links;
+  links.EntrantName = [](int32_t) {
+    if (wb_SmallMenu) NotBuilt("features/minigames", "the shark race lobby's entrants");
+    return std::string();
+  };
+  links.StakeKind = [] { return wb_SceneCtrl ? wb_SceneCtrl->FRaceStakeKind : uint8_t{0}; };
+  links.Stake = [] { return wb_SceneCtrl ? wb_SceneCtrl->FRaceStake : 0; };
+  links.OwnId = [] { return OwnRoleId(); };
+  return std::make_unique<TTol_SharkRace>(std::move(links));
+}
+
+}  // namespace
 
 std::unique_ptr<ISmallGame> MakeSceneSmallGame(uint32_t Game, int32_t Setup) {
   switch (Game) {
@@ -64,6 +90,9 @@ std::unique_ptr<ISmallGame> MakeSceneSmallGame(uint32_t Game, int32_t Setup) {
       jigsaw->Setup();
       return jigsaw;
     }
+    case 57: return std::make_unique<TTol_TrainShark>();
+    case 58: return std::make_unique<TTol_SharkGame>();
+    case 59: return MakeSharkRace();
     default: return MakeSkillGame(Game);
   }
 }

@@ -8,8 +8,10 @@
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
 #include "features/martial/DrillWugon.h"
+#include "features/minigames/TTol_SharkRace.h"
 #include "features/pets/HorseForms.h"
 #include "features/trade/SC_PlayerTradeHandle.h"
+#include "hud/Tol_SharkRaceMenu.h"
 #include "net/PayloadReader.h"
 #include "scene/SceneCtrl.h"
 #include "shell/handlers/HandlerLookups.h"
@@ -17,10 +19,14 @@
 #include "shell/login/GameSet.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
+#include "world/SharkRecord.h"
 
 TMountValues wb_MountValues;
 
-void ResetMountValues() { wb_MountValues = TMountValues{}; }
+void ResetMountValues() {
+  wb_MountValues = TMountValues{};
+  wb_FShark = TSharkRecord{};
+}
 
 namespace {
 
@@ -31,7 +37,7 @@ using handlers::kTradeSwitch;
 constexpr uint32_t kSharkRace = 59;
 constexpr size_t kTrainingAt = 27, kShownAt = 25, kThirdAt = 29, kTimeAt = 54;
 
-std::array<uint8_t, TMountValues::kSharkRecordSize>& Shark() { return wb_MountValues.SharkRecord; }
+std::array<uint8_t, TSharkRecord::kSize>& Shark() { return wb_FShark.Bytes; }
 
 bool SharkRaceRuns() { return wb_SceneCtrl && wb_SceneCtrl->FSmallGame == kSharkRace; }
 
@@ -51,7 +57,7 @@ void OnHorseJump(TStageContext& Stage, TPayloadReader& r) {
 }
 
 void OnSharkRecord(TStageContext&, TPayloadReader& r) {
-  const std::string record = r.Bytes(TMountValues::kSharkRecordSize, "the shark record");
+  const std::string record = r.Bytes(TSharkRecord::kSize, "the shark record");
   std::memcpy(Shark().data(), record.data(), record.size());
 }
 
@@ -97,17 +103,19 @@ void OnSharkRaceMenu(TStageContext&, TPayloadReader&) {
 }
 
 void PassToRace(TPayloadReader& r) {
-  if (!SharkRaceRuns()) {
+  auto* race = SharkRaceRuns() ? dynamic_cast<TTol_SharkRace*>(wb_SceneCtrl->SmallGame()) : nullptr;
+  if (!race) {
     WriteErrorLog("172/" + std::to_string(r.CurrentSubCode()) + ": no shark race runs; dropped");
     return;
   }
-  NotBuilt("features/minigames", "TTol_SharkRace.HandleMessage");
+  race->OnMessage(r.CurrentSubCode(), r.Rest());
 }
 
 void OnSharkRaceStart(TStageContext&, TPayloadReader& r) {
   if (!SharkRaceRuns() && wb_SceneCtrl) {
-    NotBuilt("features/minigames", "the shark race menu's quiet close");
     wb_SceneCtrl->StartSmallGame(kSharkRace);
+    // The lobby, when there is one, closes without telling the server.
+    if (wb_SmallMenu || wb_SharkRaceMenu) NotBuilt("features/minigames", "the shark race menu's quiet close");
   }
   PassToRace(r);
 }

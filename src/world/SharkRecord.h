@@ -1,0 +1,33 @@
+#pragma once
+// The own pet shark's record, 74 bytes as the server sends them (172/14) and keeps them
+// up to date: the pet-shark menu, its games and the race read it. It lives here, below
+// the features, because the menu's rules and the games above read it as well as the
+// handlers that write it.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+struct TSharkRecord {
+  static constexpr size_t kSize = 74;
+  // Where the games and the menu's rules read the record.
+  static constexpr size_t kSatietyAt = 25, kColourAt = 26, kTrainingsAt = 32, kGamesAt = 33;
+  std::array<uint8_t, kSize> Bytes{};
+
+  uint8_t Satiety() const { return Bytes[kSatietyAt]; }
+  uint8_t Colour() const { return Bytes[kColourAt]; }
+  uint8_t TrainingsToday() const { return Bytes[kTrainingsAt]; }
+  uint8_t GamesToday() const { return Bytes[kGamesAt]; }
+};
+
+// The stage's record of the own shark (FShark); all zeros while the player has none.
+inline TSharkRecord wb_FShark;
+
+// The pet-shark menu's rules for its train (game 57) and play (game 58) buttons: the
+// refusal shown for the record, empty when the game may start.
+inline std::string SharkGameRefusal(const TSharkRecord& Shark, uint32_t Game) {
+  if (Shark.Satiety() <= 9) return "鲨鱼肚子饿了，无法进行！";
+  if (Game == 57 && Shark.TrainingsToday() >= 10) return "鲨鱼今天已经很累了，不适宜再训练！";
+  if (Game == 58 && Shark.GamesToday() >= 10) return "鲨鱼今天已经很累了，不适宜再玩游戏！";
+  return {};
+}
