@@ -126,8 +126,8 @@ TEST_F(ShipyardRoad, AMarketShipIsViewedBoughtAndNamed) {
   ASSERT_TRUE(Until([] { return wb_MainSelForm && wb_MainSelForm->FRows.size() == 2; }));
   ASSERT_EQ(SeenShipRequests(0x43), 1);
   for (const TSeenRequest& r : server->Seen()) {
-    if (r.Message.size() >= 2 && static_cast<uint8_t>(r.Message[1]) == 0x43)
-      EXPECT_EQ(r.Message.substr(2), std::string("\x07\x04", 2) + "追风" + "FeiYan");
+    if (r.Message.size() < 2 || static_cast<uint8_t>(r.Message[1]) != 0x43) continue;
+    EXPECT_EQ(r.Message.substr(2), std::string("\x07\x04", 2) + "追风" + "FeiYan");
   }
   ClickOn(wb_MainSelForm->FCloseButton);
   ASSERT_TRUE(Until([&] { return SeenShipRequests(0x45) == 1; }));

@@ -5,6 +5,7 @@
 // confirmed removals keep. The bookcase also holds the books the player carries (at
 // most six, in 2 columns by 3 rows, filled row by row).
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 struct TFurnitureSlot {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "PokerCards.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "features/minigames/Tol_Poker.h"
@@ -20,7 +21,6 @@ namespace {
 constexpr uint32_t kOwn = 10001, kRight = 20003, kTop = 20004, kLeft = 20001;
 constexpr uint8_t kTable = 7;
 
-uint8_t Card(int Rank, int Suit) { return static_cast<uint8_t>((Suit - 1) * 13 + Rank); }
 std::string Codes(std::initializer_list<uint8_t> c) { return std::string(c.begin(), c.end()); }
 
 struct CardTable : ::testing::Test {

@@ -9,14 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "PokerCards.h"
 #include "features/minigames/PokerRules.h"
 
 namespace {
 
 using poker::TPokerSet;
 
-// A card by its rank (1 ace .. 13 king) and suit (1 clubs .. 4 spades).
-uint8_t Card(int Rank, int Suit) { return static_cast<uint8_t>((Suit - 1) * 13 + Rank); }
 constexpr int C = 1, D = 2, H = 3, S = 4;
 
 TEST(PokerRules, OrderValuesRunFromTheThreeToTheTwo) {
