@@ -171,9 +171,9 @@ void Twb_SceneCtrl::EndSmallGame() {
   SmallGameResultStep(game, wb_SmallGameResult, counted, practice, head ? head->FId : -1);
 
   if (InRange(game, 57, 59)) {
-    // The shark games are freed like the others; no effect waits for them.
+    // The shark games are freed like the others; no effect waits for them, and their
+    // end leaves the last end's time as it was.
     DropSmallGame();
-    FSmallGameEndTime = wb_NowTime;
     SendGameMsg(0x13);
     return;
   }

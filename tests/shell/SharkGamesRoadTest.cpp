@@ -61,10 +61,11 @@ struct SharkGamesRoad : TDemoServerClient {
     Click(r.Left + 4, r.Top + 4);
     return true;
   }
-  // The record the shark menu's rules read: a blue shark, fed and rested.
-  static void FedBlueShark() {
-    wb_FShark.Bytes[TSharkRecord::kSatietyAt] = 60;
-    wb_FShark.Bytes[TSharkRecord::kColourAt] = 2;
+  // The local server's record of the player's shark (172/14, a moment after the world):
+  // a blue shark, fed.
+  void AwaitShark() {
+    ASSERT_TRUE(Until([] { return wb_FShark.Bytes[TSharkRecord::kColourAt] == 2; }));
+    EXPECT_EQ(wb_FShark.Bytes[TSharkRecord::kSatietyAt], 60);
   }
   template <class T>
   static T* Running(uint32_t Game) {
@@ -79,7 +80,7 @@ struct SharkGamesRoad : TDemoServerClient {
 
 TEST_F(SharkGamesRoad, TheTrainingFollowsTheMouseJumpsAndEndsWhenTheTimeIsUp) {
   const uint8_t kind = wb_SceneCtrl->FSceneKind;
-  FedBlueShark();
+  AwaitShark();
   ASSERT_TRUE(Choose(0));
   ASSERT_TRUE(Until([] { return Running<TTol_TrainShark>(57) != nullptr; }));
   TTol_TrainShark* game = Running<TTol_TrainShark>(57);
@@ -102,7 +103,7 @@ TEST_F(SharkGamesRoad, TheTrainingFollowsTheMouseJumpsAndEndsWhenTheTimeIsUp) {
 }
 
 TEST_F(SharkGamesRoad, TheFeedingSharkFollowsTheMouseSidewaysAndShowsTheVerdict) {
-  FedBlueShark();
+  AwaitShark();
   ASSERT_TRUE(Choose(1));
   ASSERT_TRUE(Until([] { return Running<TTol_SharkGame>(58) != nullptr; }));
   TTol_SharkGame* game = Running<TTol_SharkGame>(58);

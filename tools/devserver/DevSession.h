@@ -1082,7 +1082,7 @@ class TDevSession {
   bool OnSharkRaceEvent(int event);
   void TickSharkRace(uint64_t elapsedMs);
   void NoteSharkRequest(const std::string& message);
-  bool FSharkRaceOn = false, FSharkRaceStarted = false;
+  bool FSharkRaceOn = false, FSharkRaceStarted = false, FSharkRecordSent = false;
   uint64_t FSharkRaceBase = 0;
   size_t FSharkRaceSent = 0;
   // The small games' traffic, noted only (DevSessionSmallGames.cpp): a game starts

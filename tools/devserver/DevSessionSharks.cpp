@@ -13,6 +13,7 @@ namespace {
 
 constexpr uint8_t kSharkCode = 172;
 constexpr size_t kSharkRecordBytes = 74;
+constexpr uint64_t kSharkRecordAfterMs = 1500;
 constexpr uint64_t kSharkStepMs = 1000;
 // The roster's racers: lane, colour and speed; the player's shark first.
 struct TDevRacer {
@@ -39,11 +40,6 @@ void TDevSession::SendSharkRecord() {
 }
 
 bool TDevSession::OnSharkRaceEvent(int event) {
-  // The keeper's question: the player's shark record comes as the talk opens.
-  if (event == fixtures::DemoSharkKeeperEvent) {
-    SendSharkRecord();
-    return true;
-  }
   if (event != fixtures::DemoSharkRaceEvent) return false;
   FSharkRaceOn = true;
   FSharkRaceStarted = false;
@@ -53,6 +49,12 @@ bool TDevSession::OnSharkRaceEvent(int event) {
 }
 
 void TDevSession::TickSharkRace(uint64_t elapsedMs) {
+  // The player's pet shark comes a moment after the world, once the entry's messages
+  // are through: the shark keeper's games read it.
+  if (!FSharkRecordSent && elapsedMs >= kSharkRecordAfterMs) {
+    FSharkRecordSent = true;
+    SendSharkRecord();
+  }
   if (!FSharkRaceOn) return;
   if (!FSharkRaceStarted) {
     FSharkRaceStarted = true;
