@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "features/contests/WarMode.h"
 #include "fixtures/LookWriter.h"
 #include "fixtures/RoleBlockWriter.h"
 #include "hud/NoteForm.h"
@@ -45,6 +46,8 @@ struct OthersFixture : StageFixture {
   }
   void TearDown() override {
     wb_IdDisplay = 0;
+    // A battle of kind 19 puts up the team battle's panel.
+    FreeWarFieldPanel();
     StageFixture::TearDown();
     FreeLiveSender();
     wb_GameSet = savedSettings;

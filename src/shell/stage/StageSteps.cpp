@@ -63,6 +63,7 @@
 #include "engine/util/FileLog.h"
 #include "shell/MainForm.h"
 #include "shell/SysForm.h"
+#include "features/contests/WarMode.h"
 #include "features/mall/Tol_PassForm.h"
 #include "features/mall/topup/RealNameForm.h"
 #include "features/mall/topup/SaveMonthCardForm.h"
@@ -468,6 +469,8 @@ void Twb_StageCtrl::LeaveGame() {
   FreeWindow(wb_CartSchedule);
   FreeWindow(wb_CartTicket);
   FreeWindow(wb_TolPassForm);
+  // The team battle's panel, when the game is left on one of its maps.
+  FreeWarFieldPanel();
 }
 
 // At the end of the run: what the stages created and did not free themselves.
