@@ -42,8 +42,7 @@ int32_t TContestQueryForm::EntryAt(int32_t X, int32_t Y) const {
 void TContestQueryForm::Paint() {
   IWidgetPaint& p = WidgetPaint();
   p.DrawPicture(Picture, Left, Top, true);
-  const std::string title = Title();
-  if (!title.empty()) p.DrawText(2, Left + 40, Top + 40, 1, title, 18, 192, 0, kQueryTitleColour, 0);
+  if (!FTitle.empty()) p.DrawText(2, Left + 40, Top + 40, 1, FTitle, 18, 192, 0, kQueryTitleColour, 0);
   p.DrawText(2, Left + 40, Top + FLayout.PromptY, 1, "请点选查询项目", 18, 192, 0, kQueryTitleColour, 0);
   const int32_t mx = wb_MenuHandler ? wb_MenuHandler->MouseX - Left : -1;
   const int32_t my = wb_MenuHandler ? wb_MenuHandler->MouseY - Top : -1;

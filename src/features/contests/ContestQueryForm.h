@@ -38,8 +38,9 @@ class TContestQueryForm : public Twb_Form {
   static int32_t LineAdvance(size_t Bytes);
 
  protected:
-  // The title drawn above the prompt; empty: none.
-  virtual std::string Title() const { return {}; }
+  // The title drawn above the prompt (the sect windows name their school); the
+  // martial-arts windows have none.
+  std::string FTitle;
   virtual void EntryClicked(int32_t Entry) = 0;
 
   const std::vector<std::string> FMenu;

@@ -52,6 +52,7 @@ Twb_FactionRaceForm::Twb_FactionRaceForm()
 void Twb_FactionRaceForm::OpenForSect(uint16_t School) {
   FSchool = School;
   FSchoolName = ContestSchoolName(School);
+  FTitle = FSchoolName + "门派竞技";
   FLines.clear();
   if (wb_MenuHandler) wb_MenuHandler->SetFocus(this);
 }
@@ -122,6 +123,7 @@ Twb_FactionHistoryForm::Twb_FactionHistoryForm() : TContestQueryForm({"查询历
 void Twb_FactionHistoryForm::ShowEdition(uint16_t School, uint16_t Held, uint16_t Edition, std::string_view Names) {
   FSchool = School;
   FSchoolName = ContestSchoolName(School);
+  FTitle = FSchoolName + "英雄榜";
   FillEditionLines(FLines, Held, Edition, Names, School == kSevenWinnerSchool ? 7 : 1);
   if (wb_MenuHandler) wb_MenuHandler->SetFocus(this);
 }

@@ -29,7 +29,6 @@ class Twb_FactionRaceForm : public TContestQueryForm {
   void RequestPlayerResults(const std::string& Name);
 
  protected:
-  std::string Title() const override { return FSchoolName + "门派竞技"; }
   void EntryClicked(int32_t Entry) override;
 };
 
@@ -46,7 +45,6 @@ class Twb_FactionHistoryForm : public TContestQueryForm {
   void RequestEdition(uint16_t Edition);
 
  protected:
-  std::string Title() const override { return FSchoolName + "英雄榜"; }
   void EntryClicked(int32_t Entry) override;
 };
 

@@ -23,6 +23,7 @@ class Twb_PrizeImage : public Twb_RestingImage {
   // Holds the item (0 empties it).
   void SetItem(uint32_t Item);
   void Paint() override;
+  // A double click on a prize slot picks nothing: the slot is moved by dragging only.
   void DblClick() override {}
   void MouseDown(TShiftState shift, int x, int y) override;
 
