@@ -9,6 +9,7 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
+#include "world/FeatureWindowLink.h"
 #include "hud/CommandForm.h"
 #include "hud/ShortCutUseSteps.h"
 #include "items/GroundPlacement.h"
@@ -243,7 +244,7 @@ bool UseDirectItem(const TUse& U) {
       break;
   }
   if (In(I, 37309, 37313)) {
-    NotBuilt("features/mall", "the multi-mode form's item modes from the item bar");
+    OpenInnerPillWindowOf();
     return true;
   }
   return false;

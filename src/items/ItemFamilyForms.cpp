@@ -199,7 +199,9 @@ TPartResult UseFeatureWindowItem(const TItemUse& u) {
   if (item == 37368) return Unbuilt(u, "TTol_LogoutStudy (offline self-study)");
   if (In(item, {{37309, 37313}})) {
     if (wb_Commute && wb_Commute->FCrossServerMode != 0) return kDone;
-    return Unbuilt(u, "TTol_NormalForm (multi-mode form)");
+    OpenInnerPillWindowOf();
+    Hide(u);
+    return kDone;
   }
   if (item == 48018 || In(item, {{58012, 58016}})) {
     if (wb_CommandForm) wb_CommandForm->FPendingItemTag = u.Tag;

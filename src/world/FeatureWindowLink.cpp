@@ -238,6 +238,16 @@ void OpenSeaDepotWindowOf() {
   NotBuilt("features/ships", "sea headquarters depot window");
 }
 
+void OpenInnerPillWindowOf() {
+  if (FeatureWindowLinkRef().OpenInnerPill) return FeatureWindowLinkRef().OpenInnerPill();
+  NotBuilt("features/mall", "the inner-pill window");
+}
+
+void OpenStatueItemPageOf(int32_t Figure) {
+  if (FeatureWindowLinkRef().OpenStatueItems) return FeatureWindowLinkRef().OpenStatueItems(Figure);
+  NotBuilt("features/mall", "the rank statue's item page");
+}
+
 void UseLearnedPointConverterItem(uint16_t Value, uint8_t Wear) {
   if (FeatureWindowLinkRef().UseLearnedPointConverter) return FeatureWindowLinkRef().UseLearnedPointConverter(Value, Wear);
   NotBuilt("features/ships", "TClrLearnPt (learned-points converter)");

@@ -103,6 +103,10 @@ struct TFeatureWindowLink {
   std::function<void(uint16_t School)> OpenSectRace;
   std::function<void(int32_t Rows, int32_t Mode)> OpenConference;
   std::function<void()> HideContestWindows;
+  // The multi-purpose window: an inner pill used from the bag or the item bar, and the
+  // item page of a rank statue (its figure).
+  std::function<void()> OpenInnerPill;
+  std::function<void(int32_t Figure)> OpenStatueItems;
 };
 
 // Installs the link; returns the previous one.
@@ -158,6 +162,8 @@ void OpenPortableServiceWindow(uint16_t Item);
 void OpenSeaBeastWindowOf();
 void OpenSeaFeedRewardWindow();
 void OpenSeaDepotWindowOf();
+void OpenInnerPillWindowOf();
+void OpenStatueItemPageOf(int32_t Figure);
 void UseLearnedPointConverterItem(uint16_t Value, uint8_t Wear);
 void OpenSectRaceWindow(uint16_t School);
 void OpenConferenceWindow(int32_t Rows, int32_t Mode);

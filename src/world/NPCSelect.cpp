@@ -192,5 +192,5 @@ void Twb_NPC::DoSelect() {
     OpenCraftRecipeWindow(code);
   }
   if (FKey != 37 && map == 2800 && code == 41288 && Within(GetFigure(), 41379, 41390))
-    NotBuilt("features/contests", "the rank statue's prize window");
+    OpenStatueItemPageOf(GetFigure());
 }

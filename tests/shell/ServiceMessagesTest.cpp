@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "features/mall/InnerPill.h"
+#include "features/mall/Tol_NormalForm.h"
 #include "features/mall/Tol_PassForm.h"
 #include "OthersFixture.h"
 #include "engine/util/NotBuilt.h"
@@ -76,7 +78,7 @@ TEST_F(Service, SmallServices) {
   EXPECT_EQ(wb_Role1->FServiceRecords[10].Value, 110u);
 }
 
-TEST_F(Service, ZodiacValues) {
+TEST_F(Service, InnerPillFieldsChangeOneAtATime) {
   struct {
     uint8_t kind;
     std::string payload;
@@ -89,10 +91,10 @@ TEST_F(Service, ZodiacValues) {
       {3, U16(4200), 0, 0},  // a derived byte above 254 ends the message
   };
   for (const auto& c : cases) {
-    wb_ServiceState.Clear();
+    wb_InnerPill.Clear();
     Send189(69, U8(c.kind) + c.payload);
-    EXPECT_EQ(wb_ServiceState.Strengthen, c.strengthen) << int{c.kind};
-    EXPECT_EQ(wb_ServiceState.ZodiacDerived, c.derived) << int{c.kind};
+    EXPECT_EQ(wb_InnerPill.Strengthening(), c.strengthen) << int{c.kind};
+    EXPECT_EQ(wb_InnerPill.Effect(), c.derived) << int{c.kind};
   }
 }
 

@@ -721,6 +721,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.Bag.insert(spec.Bag.end(), {{58099, 0, 1}, {58419, 0, 1}});
   AddServiceRoomItems(a, spec);
   AddSeaBaseItems(a, spec);
+  AddInnerPillItems(a, spec);
   // The carried escort agency and logistics service (their menus are the client's).
   spec.Bag.insert(spec.Bag.end(), {{58518, 0, 1}, {58519, 0, 1}});
   // Three snowballs at their stack tag for the snowball fight (DevSessionThrows.cpp).
@@ -1004,6 +1005,7 @@ void TDevSession::Tick(uint64_t nowMs) {
   TickOrgInvitation(elapsed);
   TickAnnouncements(elapsed);
   TickSharkRace(elapsed);
+  TickInnerPill(elapsed);
   for (size_t i = 0; i < FScenario.Walkers.size(); ++i) {
     const TScenarioWalker& w = FScenario.Walkers[i];
     if (w.InviteAfter < 0 || FInvited[i] || elapsed < static_cast<uint64_t>(w.InviteAfter) * 1000) continue;

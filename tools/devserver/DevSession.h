@@ -1081,6 +1081,13 @@ class TDevSession {
   void SendSharkRecord();
   bool OnSharkRaceEvent(int event);
   void TickSharkRace(uint64_t elapsedMs);
+  // The inner pill ([account pill], DevSessionInnerPill.cpp).
+  static std::string FirstInnerPill();
+  void AddInnerPillItems(const TScenarioAccount& a, TEnterWorldSpec& spec) const;
+  void TickInnerPill(uint64_t elapsedMs);
+  bool OnInnerPillRequest(const std::string& m);
+  std::string FInnerPill;
+  bool FQuizSent = false;
   void NoteSharkRequest(const std::string& message);
   bool FSharkRaceOn = false, FSharkRaceStarted = false, FSharkRecordSent = false;
   uint64_t FSharkRaceBase = 0;

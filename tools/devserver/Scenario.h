@@ -198,6 +198,9 @@ struct TScenarioAccount {
   // A member of the sea headquarters: the holy beast's fodder, the learned-points
   // converter and an item that allows it in the bag (DevSessionHeadquarters.cpp).
   bool SeaBase = false;
+  // An inner-pill keeper: the pills, beads and charm in the bag, the record kept by the
+  // server, and a quiz question after the world (DevSessionInnerPill.cpp).
+  bool InnerPill = false;
   bool HasPassword() const { return !Password.empty(); }
   bool HasCharacter() const { return !Character.empty(); }
 };

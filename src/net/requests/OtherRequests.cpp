@@ -35,4 +35,6 @@ void SendRawMsg(Twb_MsgSender& s, const std::string& data) {
 
 void SendGiveBackResistance(Twb_MsgSender& s, int index) { s.Queue(Code(0x31, 0x1D) + U8(index)); }
 void SendMailboxCode(Twb_MsgSender& s, int b) { s.Queue(Code(0x31, 0xAA, 0x02) + U8(b)); }
+void SendInnerPill(Twb_MsgSender& s, int sub) { s.Queue(Code(0x31, 0xAF) + U8(sub)); }
+void SendInnerPillValue(Twb_MsgSender& s, int sub, uint16_t value) { s.Queue(Code(0x31, 0xAF) + U8(sub) + U16(value)); }
 void SendMailboxQuery(Twb_MsgSender& s, int b) { s.Queue(Code(0x31, 0xAA) + U8(b)); }

@@ -28,4 +28,8 @@ inline void SendRaw(const std::string& Data) {
 // Gives back the points of resistance 1..5 (the character sheet's page 4).
 void SendGiveBackResistance(Twb_MsgSender& s, int index);
 void SendMailboxCode(Twb_MsgSender& s, int b);
+// The inner pill (31 AF): a bare sub-code (2 ask for the record, 5 gather, 6 release),
+// or one with a 16-bit value (3 train, 4 store, 8 strengthen with a bead).
+void SendInnerPill(Twb_MsgSender& s, int sub);
+void SendInnerPillValue(Twb_MsgSender& s, int sub, uint16_t value);
 void SendMailboxQuery(Twb_MsgSender& s, int b);

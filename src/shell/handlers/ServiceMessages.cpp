@@ -10,6 +10,8 @@
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
 #include "features/houses/Radar.h"
+#include "features/mall/InnerPill.h"
+#include "features/mall/Tol_NormalForm.h"
 #include "net/Commute.h"
 #include "net/PayloadReader.h"
 #include "net/requests/RequestBytes.h"
@@ -108,9 +110,9 @@ void OnServiceValue(TStageContext&, TPayloadReader& r) {
 }
 
 void OnQuizQuestion(TStageContext&, TPayloadReader& r) {
-  r.U16("the question number");
-  r.U8("the doubled flag");
-  NotBuilt("features/mall", "quiz question page");
+  const uint16_t number = r.U16("the question number");
+  const uint8_t doubled = r.U8("the doubled flag");
+  OpenQuizQuestion(number, doubled == 1, r.Rest());
 }
 
 void OnRankRecords(TStageContext&, TPayloadReader& r) {
@@ -164,8 +166,13 @@ void MarkMen(TPayloadReader& r, bool single) {
   }
 }
 
-void OnZodiacMessage(TStageContext&, TPayloadReader& r) {
-  TServiceState& s = wb_ServiceState;
+// The inner-pill window shows the record again when a change arrives while it is up.
+void RefreshInnerPillWindow() {
+  if (wb_TolNormalForm && wb_TolNormalForm->Visible) wb_TolNormalForm->RefreshPill();
+}
+
+void OnInnerPillMessage(TStageContext&, TPayloadReader& r) {
+  TInnerPill& pill = wb_InnerPill;
   switch (r.U8("the kind")) {
     case 1: {
       const uint8_t result = r.U8("the result");
@@ -173,19 +180,22 @@ void OnZodiacMessage(TStageContext&, TPayloadReader& r) {
       if (result == 2) AddNotice("选择失败");
       break;
     }
-    case 2: {
-      const std::string block = r.Bytes(s.Zodiac.size(), "the zodiac block");
-      std::copy(block.begin(), block.end(), s.Zodiac.begin());
+    case 2:
+      pill.Assign(r.Bytes(TInnerPill::kBytes, "the inner-pill record"));
+      RefreshInnerPillWindow();
       break;
-    }
     case 3: {
-      s.ZodiacValue = r.U16("the zodiac value");
-      const int derived = s.ZodiacValue / 100 * 6 + 5;
-      if (derived > 254) return;
-      s.ZodiacDerived = static_cast<uint8_t>(derived);
+      pill.SetLevelValue(r.U16("the level value"));
+      const int effect = pill.LevelValue() / 100 * 6 + 5;
+      if (effect > 254) return;
+      pill.SetEffect(static_cast<uint8_t>(effect));
+      RefreshInnerPillWindow();
       break;
     }
-    case 4: s.ZodiacValue32 = r.U32("the zodiac value"); break;
+    case 4:
+      pill.SetValue(r.U32("the pill value"));
+      RefreshInnerPillWindow();
+      break;
     case 5: MarkMen(r, false); break;
     case 6:
       if (r.U8("the result") == 1) {
@@ -200,7 +210,8 @@ void OnZodiacMessage(TStageContext&, TPayloadReader& r) {
       const uint8_t result = r.U8("the result");
       const uint8_t strength = r.U8("the strength");
       AddNotice(result == 1 ? "强化成功" : "强化失败");
-      s.Strengthen = strength > 242 ? 0 : strength;
+      pill.SetStrengthening(strength > 242 ? 0 : strength);
+      RefreshInnerPillWindow();
       break;
     }
     default: break;
@@ -260,7 +271,7 @@ void RegisterServiceHandlers(TDispatch& d) {
   d.AddSub(189, 66, "OnQuizQuestion", OnQuizQuestion);
   d.AddSub(189, 67, "OnRankRecords", OnRankRecords);
   d.AddSub(189, 68, "OnExchangeResult", OnExchangeResult);
-  d.AddSub(189, 69, "OnZodiacMessage", OnZodiacMessage);
+  d.AddSub(189, 69, "OnInnerPillMessage", OnInnerPillMessage);
   d.AddSub(189, 71, "OnMoneyHouseLock", OnMoneyHouseLock);
   d.AddSub(189, 72, "OnSlotMachineBonus", OnSlotMachineBonus);
   d.AddSub(189, 73, "OnConfessionRequest", OnConfessionRequest);

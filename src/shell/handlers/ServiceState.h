@@ -1,6 +1,6 @@
 #pragma once
 // What the service messages (189) keep between messages: the three ranking records,
-// the zodiac block, the pass-code challenge and the advanced-skill work that the
+// the pass-code challenge and the advanced-skill work that the
 // furnace and the repair window share.
 #include <array>
 #include <cstdint>
@@ -10,13 +10,6 @@ struct TServiceState {
   // Three 45-byte ranking records: state byte at 28, name (short string) at 29.
   static constexpr size_t kRankBytes = 45;
   std::array<std::array<uint8_t, kRankBytes>, 3> RankRecords{};
-  // The zodiac block, its 16-bit value, the derived byte, the 32-bit value and the
-  // strengthen byte.
-  std::array<uint8_t, 29> Zodiac{};
-  uint16_t ZodiacValue = 0;
-  uint8_t ZodiacDerived = 0;
-  uint32_t ZodiacValue32 = 0;
-  uint8_t Strengthen = 0;
   // The pass-code challenge: index (row in the high byte, column in the low) and the
   // frame clock at the last one passed.
   uint16_t PassCodeIndex = 0;

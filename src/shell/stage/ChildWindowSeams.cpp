@@ -13,6 +13,7 @@
 #include "features/houses/PortableMenus.h"
 #include "features/houses/WishMessages.h"
 #include "features/lanterns/LanternWindows.h"
+#include "features/mall/Tol_NormalForm.h"
 #include "features/martial/Qor_ExchangePoint.h"
 #include "features/orgs/HolyBeast.h"
 #include "features/outdoor/Ozm_Barbecue.h"
@@ -34,6 +35,7 @@
 #include "features/trade/StallForms.h"
 #include "features/trade/StrongBoxForms.h"
 #include "hud/CommandForm.h"
+#include "items/ItemForm.h"
 #include "items/ListPops.h"
 #include "items/SkillChoiceLists.h"
 #include "items/SparToolSetPicks.h"
@@ -133,7 +135,9 @@ void InstallFeatureWindowLink() {
       [](uint16_t value, uint8_t wear) { TClrLearnPt::EnsureOpen(value, wear); },
       [](uint16_t school) { OpenSectRaceFor(school); },
       [](int32_t rows, int32_t mode) { OpenHeroBoardPage(rows, mode); },
-      [] { HideContestWindowsForBattle(); }});
+      [] { HideContestWindowsForBattle(); },
+      [] { OpenInnerPillWindow(wb_ItemForm && wb_ItemForm->HasPouchItem != 0); },
+      [](int32_t figure) { OpenStatueItemPage(figure); }});
   SetSkillListLink({&ShowProspectList, &ShowRestoreList});
   SetWishReader(&OpenReadWishMsg);
 }

@@ -64,6 +64,8 @@
 #include "shell/MainForm.h"
 #include "shell/SysForm.h"
 #include "features/contests/WarMode.h"
+#include "features/mall/InnerPill.h"
+#include "features/mall/Tol_NormalForm.h"
 #include "features/mall/Tol_PassForm.h"
 #include "features/mall/topup/RealNameForm.h"
 #include "features/mall/topup/SaveMonthCardForm.h"
@@ -469,6 +471,9 @@ void Twb_StageCtrl::LeaveGame() {
   FreeWindow(wb_CartSchedule);
   FreeWindow(wb_CartTicket);
   FreeWindow(wb_TolPassForm);
+  // The multi-purpose window and the inner-pill record it reads belong to this game.
+  FreeWindow(wb_TolNormalForm);
+  wb_InnerPill.Clear();
   // The team battle's panel, when the game is left on one of its maps.
   FreeWarFieldPanel();
 }
