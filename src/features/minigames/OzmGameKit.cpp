@@ -63,6 +63,21 @@ void DrawLargeText(Twb_PlainPic& Target, int32_t X, int32_t Y, const std::string
   if (wb_Chinese) wb_Chinese->DrawLargeTextToPic(X, Y, 1, Target, Text, Step, Wrap, 0, Colour, 0);
 }
 
+void TScoreShadow::Set(int32_t Score) {
+  A = Score * 7.25 + 1913.5;
+  B = 4096.0 - Score * 3.5;
+}
+
+bool TScoreShadow::Agrees(int32_t Score) const {
+  TScoreShadow expected;
+  expected.Set(Score);
+  return expected.A == A && expected.B == B;
+}
+
+void DrawText(Twb_PlainPic& Target, int32_t X, int32_t Y, const std::string& Text, uint16_t Colour) {
+  if (wb_Chinese) wb_Chinese->DrawTextToPic(X, Y, 1, Target, Text, 16, 640, 0, Colour, 0);
+}
+
 }  // namespace ozmgame
 
 namespace {
