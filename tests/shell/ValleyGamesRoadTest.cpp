@@ -67,6 +67,7 @@ TEST_F(ValleyGamesRoad, TenCutsInsideTheShrinkingZoneWinTheSheetCutting) {
   ASSERT_TRUE(Until([g] { return g->FPlaying; }, 200));
   for (int cut = 1; cut <= 10; ++cut) {
     Push(THostEventKind::MouseDown, 400, 300);
+    Frames(1);  // a press and a release in one frame cut nothing
     ASSERT_TRUE(Until([g] {
       const int32_t line = g->FBladeY + 7;
       return line >= g->FZoneTop + 4 && line <= g->FZoneBottom - 4;

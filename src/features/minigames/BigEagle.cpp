@@ -26,10 +26,6 @@ constexpr TEaglePattern kEaglePatterns[10] = {{0, 0, 0},     {0, -10, 480},  {5,
 
 int32_t EagleMoved(uint32_t Ms, int32_t Speed) { return static_cast<int32_t>(static_cast<double>(Ms) * Speed * 0.007); }
 
-void EagleClipped(Twb_PlainPic& T, const Twb_Mem8bit& Sheet, int32_t X, int32_t Y, const TRect& Part) {
-  const TRect c = ozmgame::ClipToPlayfield(X, Y, Part);
-  if (c.Width() > 0) T.DrawRect(X, Y, Sheet, c, 1);
-}
 
 }  // namespace
 
@@ -203,7 +199,7 @@ void TBigEagle::FlyAway() {
 
 void TBigEagle::PaintEagle(Twb_PlainPic& T, TEagleRecord& E, bool Renew) {
   const int32_t row = E.FliesLeft ? kEagleCell : 0;
-  EagleClipped(T, FEaglePic, E.X + 74, E.Y + 4,
+  ozmgame::DrawClipped(T, FEaglePic, E.X + 74, E.Y + 4,
                TRect{kEagleCell * (FWingFrame - 1), row, kEagleCell * FWingFrame, row + kEagleCell});
   if (E.Carries) {
     if (FJumping) FFigureState = 2;
@@ -240,13 +236,13 @@ void TBigEagle::PaintFigure(Twb_PlainPic& T) {
   const int32_t x = FFigureX + 74, y = FFigureY + 4, side = FFacesLeft ? kManCell : 0;
   switch (FFigureState) {
     case 1: T.DrawRect(x, y, FManPic, TRect{side, 0, side + kManCell, kManCell}, 1); break;
-    case 2: EagleClipped(T, FManPic, x, y, TRect{side, kManCell, side + kManCell, 2 * kManCell}); break;
+    case 2: ozmgame::DrawClipped(T, FManPic, x, y, TRect{side, kManCell, side + kManCell, 2 * kManCell}); break;
     case 3:
       if (TimePassed(FFallTime, kEagleFall)) {
         FFallFrame = FFallFrame % 4 + 1;
         FFallTime = wb_NowTime;
       }
-      EagleClipped(T, FManPic, x, y, TRect{kManCell * (FFallFrame - 1), 2 * kManCell, kManCell * FFallFrame, 3 * kManCell});
+      ozmgame::DrawClipped(T, FManPic, x, y, TRect{kManCell * (FFallFrame - 1), 2 * kManCell, kManCell * FFallFrame, 3 * kManCell});
       break;
     case 4: T.DrawRect(x, y, FManPic, TRect{2 * kManCell + side, 0, 3 * kManCell + side, kManCell}, 1); break;
     default: break;  // stunned: the figure is not seen
@@ -280,10 +276,7 @@ void TBigEagle::Paint(Twb_PlainPic& T) {
   if (FLost) ozmgame::DrawLargeText(T, 294, 224, "飞出山谷，指日可待", 0x07FF, 24, 400);
   else PaintFigure(T);
   if (FWon) ozmgame::DrawLargeText(T, 350, 224, "恭喜过关", 0x07FF, 24, 400);
-  T.DrawRect(74, 4, FLRFrame, TRect{0, 0, 11, 480}, 1);
-  T.DrawRect(703, 4, FLRFrame, TRect{11, 0, 22, 480}, 1);
-  T.DrawRect(85, 4, FUDFrame, TRect{0, 0, 618, 11}, 1);
-  T.DrawRect(85, 473, FUDFrame, TRect{0, 11, 618, 22}, 1);
+  ozmgame::DrawFramePictures(T, FUDFrame, FLRFrame);
 }
 
 void TBigEagle::Tick(int32_t, int32_t) { Run(); }

@@ -17,12 +17,7 @@ constexpr int32_t kBirdCell = 60, kBirdRow = 58, kBirdBasketRow = 116;
 // The screen cursors of the hand: open, grasping, holding a bird.
 constexpr int32_t kBirdOpenHand = 16, kBirdGrasp = 17, kBirdHolding = 18;
 
-bool BirdInside(const TRect& R, int32_t X, int32_t Y) { return X >= R.Left && X < R.Right && Y >= R.Top && Y < R.Bottom; }
 
-void BirdClipped(Twb_PlainPic& T, const Twb_Mem8bit& Sheet, int32_t X, int32_t Y, const TRect& Part) {
-  const TRect c = ozmgame::ClipToPlayfield(X, Y, Part);
-  if (c.Width() > 0) T.DrawRect(X, Y, Sheet, c, 1);
-}
 
 // Whether a leg's coordinate has reached its target in the direction it moves; an
 // axis that does not move never ends the leg.
@@ -101,7 +96,7 @@ void TBird::NewLeg(TBirdRecord& B) {
 
 bool TBird::HitBird(int32_t X, int32_t Y) {
   const TRect box = GrabBox(FWingFrame);
-  if (!BirdInside(TRect{X + box.Left, Y + box.Top, X + box.Right, Y + box.Bottom}, FPressX, FPressY)) return false;
+  if (!TRect{X + box.Left, Y + box.Top, X + box.Right, Y + box.Bottom}.Contains(FPressX, FPressY)) return false;
   FGrabbed = true;
   Twb_Cursor::ApplyScreenCursor(kBirdHolding);
   PlaySoundEffect("sg07", true);
@@ -109,7 +104,7 @@ bool TBird::HitBird(int32_t X, int32_t Y) {
 }
 
 bool TBird::DropInBasket() {
-  if (!BirdInside(BasketBox(FBasket), FReleaseX, FReleaseY)) return false;
+  if (!BasketBox(FBasket).Contains(FReleaseX, FReleaseY)) return false;
   --FBirdsLeft;
   int32_t next = 0;
   do next = Random(5);
@@ -209,7 +204,7 @@ void TBird::Paint(Twb_PlainPic& T) {
     const TBirdRecord& b = FBirds[static_cast<size_t>(i)];
     if (b.Caught || b.Held) continue;  // the holding cursor shows a held bird
     const int32_t row = b.Direction == 1 ? 2 * kBirdRow : b.Direction == 2 ? kBirdRow : 0;
-    BirdClipped(T, FBirdPic, b.X + 74, b.Y + 4,
+    ozmgame::DrawClipped(T, FBirdPic, b.X + 74, b.Y + 4,
                 TRect{kBirdCell * (FWingFrame - 1), row, kBirdCell * FWingFrame, row + kBirdRow});
   }
   if (TimePassed(FSecondTime, kBirdSecond)) {

@@ -44,6 +44,12 @@ struct TScoreShadow {
   bool Agrees(int32_t Score) const;
 };
 
+// Part of Sheet at (X, Y), keyed, clipped to the playfield.
+void DrawClipped(Twb_PlainPic& Target, const Twb_Mem8bit& Sheet, int32_t X, int32_t Y, const TRect& Part);
+// The 11-pixel frame of the games with their own frame pictures: the left and right
+// strips of LR and the top and bottom ones of UD, over everything.
+void DrawFramePictures(Twb_PlainPic& Target, const Twb_Mem8bit& UD, const Twb_Mem8bit& LR);
+
 // Normal 16-pixel glyphs on a picture, on a transparent back.
 void DrawText(Twb_PlainPic& Target, int32_t X, int32_t Y, const std::string& Text, uint16_t Colour);
 

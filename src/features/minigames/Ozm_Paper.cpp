@@ -18,10 +18,6 @@ namespace {
 constexpr uint32_t kPaperSecond = 1'000, kPaperEnd = 3'000, kPaperWait = 220, kPaperCut = 100, kPaperChip = 125;
 constexpr int32_t kPaperTop = 118, kPaperBottom = 339;
 
-void PaperClipped(Twb_PlainPic& T, const Twb_Mem8bit& Sheet, int32_t X, int32_t Y, const TRect& Part) {
-  const TRect c = ozmgame::ClipToPlayfield(X, Y, Part);
-  if (c.Width() > 0) T.DrawRect(X, Y, Sheet, c, 1);
-}
 
 }  // namespace
 
@@ -170,7 +166,7 @@ void TOzm_Paper::Paint(Twb_PlainPic& T) {
     const TRect cell{360 * (FCutFrame - 1), 0, 360 * FCutFrame, 300};
     if (FCutFrame == 1) T.DrawRect(85, 173, FBigCut, cell, 1);
     else if (FCutFrame == 2) T.DrawRect(221, 173, FBigCut, cell, 1);
-    else PaperClipped(T, FBigCut, 365, 173, cell);
+    else ozmgame::DrawClipped(T, FBigCut, 365, 173, cell);
     if (FCutFrame > 1) {
       if (TimePassed(FChipTime, kPaperChip)) {
         ++FChipFrame;
@@ -184,10 +180,7 @@ void TOzm_Paper::Paint(Twb_PlainPic& T) {
       T.DrawRect(kChipX[FChipFrame - 1], 63, FChips, TRect{192 * (FChipFrame - 1), 0, 192 * FChipFrame, 212}, 1);
     }
   }
-  T.DrawRect(74, 4, FLRFrame, TRect{0, 0, 11, 480}, 1);
-  T.DrawRect(703, 4, FLRFrame, TRect{11, 0, 22, 480}, 1);
-  T.DrawRect(85, 4, FUDFrame, TRect{0, 0, 618, 11}, 1);
-  T.DrawRect(85, 473, FUDFrame, TRect{0, 11, 618, 22}, 1);
+  ozmgame::DrawFramePictures(T, FUDFrame, FLRFrame);
 }
 
 void TOzm_Paper::Tick(int32_t, int32_t) { Run(); }

@@ -31,7 +31,6 @@ constexpr TPoisonLair kPoisonLairs[6] = {{0, 0, {}},
                                          {132, 405, {false, false, false, true, false, true}},
                                          {580, 317, {false, false, false, true, true, false}}};
 
-bool PoisonInside(const TRect& R, int32_t X, int32_t Y) { return X >= R.Left && X < R.Right && Y >= R.Top && Y < R.Bottom; }
 
 // A coordinate has come to its target in the way it runs (standing still counts).
 bool PoisonReached(int32_t V, int32_t Target, int32_t D) { return D == 0 || (D > 0 && V >= Target) || (D < 0 && V <= Target); }
@@ -44,10 +43,6 @@ int32_t PoisonStep(int32_t D, double U, double L) {
   return D > 0 ? s : -s;
 }
 
-void PoisonClipped(Twb_PlainPic& T, const Twb_Mem8bit& Sheet, int32_t X, int32_t Y, const TRect& Part) {
-  const TRect c = ozmgame::ClipToPlayfield(X, Y, Part);
-  if (c.Width() > 0) T.DrawRect(X, Y, Sheet, c, 1);
-}
 
 }  // namespace
 
@@ -164,11 +159,11 @@ bool TPoison::GrabCreature(int K) {
   const TPoisonCreature& c = FCreatures[static_cast<size_t>(K)];
   const TPoint size = CreatureBox(c.Kind), at = kPoisonGrabAt[K];
   const int32_t left = c.X + at.X, top = (K == 0 ? c.HopY : c.Y) + at.Y;
-  return PoisonInside(TRect{left, top, left + size.X, top + size.Y}, FPressX, FPressY);
+  return TRect{left, top, left + size.X, top + size.Y}.Contains(FPressX, FPressY);
 }
 
 bool TPoison::DropInPot(int K) {
-  const bool scores = PoisonInside(kCauldron, FReleaseX, FReleaseY) && K == FWanted;
+  const bool scores = kCauldron.Contains(FReleaseX, FReleaseY) && K == FWanted;
   if (scores) PlaySoundEffect("sg08", true);
   FHandCreature = 7;
   FHandState = 1;
@@ -290,13 +285,13 @@ void TPoison::PaintCreature(Twb_PlainPic& T, int K) {
   TPoisonCreature& c = FCreatures[static_cast<size_t>(K)];
   const int32_t row = kPoisonRow[K] + (c.FacesRight ? kPoisonCellH : 0);
   if (K != 0) {
-    PoisonClipped(T, FCreaturePic, c.X + 74, c.Y + 4,
+    ozmgame::DrawClipped(T, FCreaturePic, c.X + 74, c.Y + 4,
                   TRect{kPoisonCellW * (FWalkFrame - 1), row, kPoisonCellW * FWalkFrame, row + kPoisonCellH});
     return;
   }
   int32_t column = c.Pausing ? 0 : wb_NowTime - c.HopTime <= 100 ? 92 : 184;
   if (c.Falling) column = 276;
-  PoisonClipped(T, FCreaturePic, c.X + 74, c.HopY + 4, TRect{column, row, column + kPoisonCellW, row + kPoisonCellH});
+  ozmgame::DrawClipped(T, FCreaturePic, c.X + 74, c.HopY + 4, TRect{column, row, column + kPoisonCellW, row + kPoisonCellH});
   c.RunTime = wb_NowTime;  // the hopper steps from where it is, one frame at a time
 }
 
@@ -332,7 +327,7 @@ void TPoison::Paint(Twb_PlainPic& T, int32_t MouseX, int32_t MouseY) {
     }
   }
   T.DrawRect(309, 374, FPotPic, TRect{0, 0, 105, 94}, 1);
-  if (FHandCreature == FWanted && PoisonInside(kCauldron, MouseX, MouseY)) {
+  if (FHandCreature == FWanted && kCauldron.Contains(MouseX, MouseY)) {
     if (TimePassed(FPotTime, kPoisonStep)) {
       FPotFrame = (FPotFrame + 1) % 5;
       FPotTime = wb_NowTime;
@@ -347,10 +342,7 @@ void TPoison::Paint(Twb_PlainPic& T, int32_t MouseX, int32_t MouseY) {
     wb_SmallGameResult = FPoints;
     FReleaseX = FReleaseY = 0;
   }
-  T.DrawRect(74, 4, FLRFrame, TRect{0, 0, 11, 480}, 1);
-  T.DrawRect(703, 4, FLRFrame, TRect{11, 0, 22, 480}, 1);
-  T.DrawRect(85, 4, FUDFrame, TRect{0, 0, 618, 11}, 1);
-  T.DrawRect(85, 473, FUDFrame, TRect{0, 11, 618, 22}, 1);
+  ozmgame::DrawFramePictures(T, FUDFrame, FLRFrame);
   // The hand, centred on the pointer.
   TRect hand{384, 0, 448, 64};
   if (FHandState == 2 || FHandState == 3) {
@@ -364,7 +356,7 @@ void TPoison::Paint(Twb_PlainPic& T, int32_t MouseX, int32_t MouseY) {
     }
     if (FHandState != 1) hand = TRect{64 * FHandFrame + base, 0, 64 * FHandFrame + base + 64, 64};
   }
-  PoisonClipped(T, FHandPic, MouseX + 74 - 25, MouseY + 4 - 25, hand);
+  ozmgame::DrawClipped(T, FHandPic, MouseX + 74 - 25, MouseY + 4 - 25, hand);
 }
 
 void TPoison::Tick(int32_t MouseX, int32_t MouseY) { Run(MouseX - 74, MouseY - 4); }
