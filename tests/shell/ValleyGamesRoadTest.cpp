@@ -45,17 +45,17 @@ TEST_F(ValleyGamesRoad, TheLastBirdDroppedIntoTheLitBasketWins) {
   TBirdRecord& b = g->FBirds[0];
   b.X = b.StartX = 300, b.Y = b.StartY = 200;
   b.StartTime = wb_NowTime;
+  // The press is read by the game's next frame.
   Push(THostEventKind::MouseDown, 74 + b.X + 28, 4 + b.Y + 36);
-  Frames(1);
+  Frames(2);
   ASSERT_TRUE(b.Held);
   const TRect box = TBird::BasketBox(g->FBasket);
   const int32_t x = 74 + (box.Left + box.Right) / 2, y = 4 + (box.Top + box.Bottom) / 2;
   MoveTo(x, y);
   Push(THostEventKind::MouseUp, x, y);
-  Frames(1);
+  Frames(2);
   EXPECT_TRUE(b.Caught);
   EXPECT_EQ(g->FBirdsLeft, 0);
-  Frames(1);
   EXPECT_FALSE(g->FRunning);
   EXPECT_EQ(wb_SmallGameResult, 15);
   ExpectWord(true);
@@ -99,14 +99,14 @@ TEST_F(ValleyGamesRoad, TheWantedCreatureCarriedIntoTheCauldronScores) {
   // The creature ran on during that frame: aim again.
   const int32_t ax = c.X + kGrabAt[k].X + size.X / 2, ay = (k == 0 ? c.HopY : c.Y) + kGrabAt[k].Y + size.Y / 2;
   Push(THostEventKind::MouseDown, 74 + ax, 4 + ay);
-  Frames(1);
+  Frames(2);
   ASSERT_TRUE(c.Held);
   EXPECT_TRUE(g->FCarrying);
   const int32_t x = 74 + (TPoison::kCauldron.Left + TPoison::kCauldron.Right) / 2,
                 y = 4 + (TPoison::kCauldron.Top + TPoison::kCauldron.Bottom) / 2;
   MoveTo(x, y);
   Push(THostEventKind::MouseUp, x, y);
-  Frames(1);
+  Frames(2);
   EXPECT_EQ(g->FPoints, k + 1);
   EXPECT_TRUE(c.Potted);
   // The time runs out below 25 points.
