@@ -35,6 +35,11 @@ bool TDevSession::OnSmallGameRequest(const std::string& m) {
         " " + std::to_string(devbytes::Le16At(m, 6)) + (m[8] == 0 ? ", won" : ", lost"));
     return true;
   }
+  // A race task's sheet cutting: 1 all ten sheets cut, 2 a miss.
+  if (code == 0x9B && sub == 0x37 && m.size() == 3) {
+    Log(m[2] == 1 ? "   the race task's paper cutting succeeded" : "   the race task's paper cutting failed");
+    return true;
+  }
   // The catching game's count, masked with the role's experience and id.
   if (code == 0x98 && sub == 0xA3 && m.size() == 5) {
     Log("   the catching game reports its count (mask " + std::to_string(static_cast<uint8_t>(m[2])) + ")");

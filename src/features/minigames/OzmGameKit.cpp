@@ -63,6 +63,33 @@ void DrawLargeText(Twb_PlainPic& Target, int32_t X, int32_t Y, const std::string
   if (wb_Chinese) wb_Chinese->DrawLargeTextToPic(X, Y, 1, Target, Text, Step, Wrap, 0, Colour, 0);
 }
 
+void TScoreShadow::Set(int32_t Score) {
+  A = Score * 7.25 + 1913.5;
+  B = 4096.0 - Score * 3.5;
+}
+
+bool TScoreShadow::Agrees(int32_t Score) const {
+  TScoreShadow expected;
+  expected.Set(Score);
+  return expected.A == A && expected.B == B;
+}
+
+void DrawClipped(Twb_PlainPic& Target, const Twb_Mem8bit& Sheet, int32_t X, int32_t Y, const TRect& Part) {
+  const TRect c = ClipToPlayfield(X, Y, Part);
+  if (c.Width() > 0) Target.DrawRect(X, Y, Sheet, c, 1);
+}
+
+void DrawFramePictures(Twb_PlainPic& Target, const Twb_Mem8bit& UD, const Twb_Mem8bit& LR) {
+  Target.DrawRect(74, 4, LR, TRect{0, 0, 11, 480}, 1);
+  Target.DrawRect(703, 4, LR, TRect{11, 0, 22, 480}, 1);
+  Target.DrawRect(85, 4, UD, TRect{0, 0, 618, 11}, 1);
+  Target.DrawRect(85, 473, UD, TRect{0, 11, 618, 22}, 1);
+}
+
+void DrawText(Twb_PlainPic& Target, int32_t X, int32_t Y, const std::string& Text, uint16_t Colour) {
+  if (wb_Chinese) wb_Chinese->DrawTextToPic(X, Y, 1, Target, Text, 16, 640, 0, Colour, 0);
+}
+
 }  // namespace ozmgame
 
 namespace {

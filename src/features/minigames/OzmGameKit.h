@@ -35,6 +35,24 @@ void DrawBorderStrips(Twb_PlainPic& Target, const Twb_PlainPic& Board);
 void DrawLargeText(Twb_PlainPic& Target, int32_t X, int32_t Y, const std::string& Text, uint16_t Colour, int Step,
                    int Wrap);
 
+// A second, encoded copy of a game's score, changed with every scoring move; the end
+// reports the result only when it agrees with this copy (a guard against a score
+// changed behind the game's back).
+struct TScoreShadow {
+  double A = 0, B = 0;
+  void Set(int32_t Score);
+  bool Agrees(int32_t Score) const;
+};
+
+// Part of Sheet at (X, Y), keyed, clipped to the playfield.
+void DrawClipped(Twb_PlainPic& Target, const Twb_Mem8bit& Sheet, int32_t X, int32_t Y, const TRect& Part);
+// The 11-pixel frame of the games with their own frame pictures: the left and right
+// strips of LR and the top and bottom ones of UD, over everything.
+void DrawFramePictures(Twb_PlainPic& Target, const Twb_Mem8bit& UD, const Twb_Mem8bit& LR);
+
+// Normal 16-pixel glyphs on a picture, on a transparent back.
+void DrawText(Twb_PlainPic& Target, int32_t X, int32_t Y, const std::string& Text, uint16_t Colour);
+
 }  // namespace ozmgame
 
 // The countdown on its board: one large digit for 1 to 9, two small ones from 10 (the

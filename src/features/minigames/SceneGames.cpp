@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "features/minigames/BigEagle.h"
+#include "features/minigames/Bird.h"
 #include "features/minigames/CarveBee.h"
 #include "features/minigames/DrinkWine.h"
 #include "features/minigames/EnemyFight.h"
@@ -15,6 +17,8 @@
 #include "features/minigames/KillAssassin.h"
 #include "features/minigames/MagicBall.h"
 #include "features/minigames/OddEvenGame.h"
+#include "features/minigames/Ozm_Paper.h"
+#include "features/minigames/Poison.h"
 #include "features/minigames/Fep_Hos.h"
 #include "features/minigames/Ozm_Jigsaw.h"
 #include "features/minigames/SC_CatchManHandle.h"
@@ -90,6 +94,17 @@ std::unique_ptr<ISmallGame> MakeSceneSmallGame(uint32_t Game, int32_t Setup) {
       jigsaw->Setup();
       return jigsaw;
     }
+    // The bird games: game 5's bird count (9 to 36) gives its kind, 25 and 64 play kind 5.
+    case 5: return std::make_unique<TBird>(Setup / 9, Game);
+    case 25:
+    case 64: return std::make_unique<TBird>(5, Game);
+    case 6: return std::make_unique<TOzm_Paper>(Setup, Game);
+    case 26:
+    case 51:
+    case 63: return std::make_unique<TOzm_Paper>(1, Game);
+    case 7:
+    case 49: return std::make_unique<TPoison>(Game);
+    case 8: return std::make_unique<TBigEagle>();
     case 57: return std::make_unique<TTol_TrainShark>();
     case 58: return std::make_unique<TTol_SharkGame>();
     case 59: return MakeSharkRace();
