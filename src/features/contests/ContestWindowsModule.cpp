@@ -25,6 +25,7 @@ void RegisterContestWindows(TGameModule& m) {
   m.Window(wb_FactionHistoryForm);
   m.Window(wb_PrizeForm);
   m.Window(wb_StitchQA);
+  m.Window(wb_QorStitchQA);
 }
 
 void OpenSectRaceFor(uint16_t School) {

@@ -4,6 +4,7 @@
 // own request. Kind 1 asks ten questions and reports which were answered right; kind
 // 2 asks the riddle of the lantern clicked; kinds 3..7 ask one question of their bank.
 // At most one exists; while it does a further opening is ignored.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "ui/Form.h"
 
 class Twb_Button;
+class Twb_CloseButton;
 
 class TOzm_StitchQA : public Twb_Form {
  public:
@@ -60,6 +62,45 @@ class TOzm_StitchQA : public Twb_Form {
 };
 
 inline TOzm_StitchQA* wb_StitchQA = nullptr;
+
+// The quiz challenge's window (智力大挑战活动): the server sends each question with its
+// four rows (message 50/12), the player's row goes out as 31 09 and the window hides
+// until the next question; the summary (50/14) shows the event's figures, and its OK
+// closes the window. The second button never gives up; only the close box ends the
+// challenge (31 20) and clears the own role's quiz flag. The same place, pictures and
+// rows as the quiz window, without countdown, number or judging.
+class Tqor_StitchQA : public Twb_Form {
+ public:
+  static constexpr uint8_t kNoRow = 10, kNoAnswer = 11;
+
+  Tqor_StitchQA();
+  ~Tqor_StitchQA() override;
+
+  // A question (cut to 100 bytes) and its rows (cut to 30), shown.
+  void ShowQuestion(const std::string& Question, const std::array<std::string, 4>& Rows);
+  // The summary: right and wrong of this event and the right answers in all.
+  void ShowSummary(uint16_t Right, uint16_t Wrong, uint32_t Total);
+  void Confirm();
+  void SecondButton();
+  void GiveUp();
+
+  void Paint() override;
+  void Draw(Twb_MenuHandler& handler) override;
+  void MouseDown(TShiftState shift, int X, int Y) override;
+
+  Twb_Button* FOkButton = nullptr;
+  Twb_Button* FSecondButton = nullptr;
+  Twb_CloseButton* FCloseButton = nullptr;
+  int32_t FRowOff = -1, FRowOn = -1;
+  uint8_t FChosenRow = kNoRow;
+  uint8_t FSummary = 0;
+  TQuizQuestion FQuestion;
+};
+
+inline Tqor_StitchQA* wb_QorStitchQA = nullptr;
+
+// The challenge window, made and put on the window stack when there is none.
+Tqor_StitchQA& ChallengeWindow();
 
 // The opener of messages 181 and 184: a new window of the kind with the payload that
 // follows the sub-code, unless one is open.

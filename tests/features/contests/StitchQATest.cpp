@@ -14,6 +14,7 @@
 #include "hud/CommandFixture.h"
 #include "net/QuizCodes.h"
 #include "support/TempFolder.h"
+#include "ui/CloseButton.h"
 #include "ui/PictureStrip.h"
 #include "world/session/Dispatch.h"
 #include "world/session/GameModule.h"
@@ -273,6 +274,49 @@ TEST_F(StitchQA, AWonLanternShowsItsAnswerWinnerAndPrize) {
   ASSERT_EQ(info.size(), 4u);
   EXPECT_EQ(info[2].Top, 100);
   EXPECT_EQ(info[3].Top, 120);
+}
+
+TEST_F(StitchQA, TheChallengeWindowSendsTheRowHidesAndEndsOnlyByItsCloseBox) {
+  Paint.Numbers["cls002"] = 320;
+  Paint.Opaque[320] = {TRect{0, 0, 16, 16}};
+  Role.FQuizFlag = 1;
+  Tqor_StitchQA& w = ChallengeWindow();
+  w.ShowQuestion(std::string(120, 'q'), {std::string(40, 'a'), "b", "c", "d"});
+  Frame();
+  EXPECT_EQ(w.FQuestion.Question.size(), 100u);
+  EXPECT_EQ(w.FQuestion.Options[0].size(), 30u);
+  PressButton(w.FOkButton);
+  EXPECT_EQ(SentHex(), std::vector<std::string>{Hex({0x31, 0x09, 0x0B})});
+  EXPECT_FALSE(w.Visible);
+  w.ShowQuestion("next", {"a", "b", "c", "d"});
+  Frame();
+  ChooseRow(2);
+  PressButton(w.FOkButton);
+  w.ShowQuestion("third", {"a", "b", "c", "d"});
+  Frame();
+  EXPECT_EQ(w.FChosenRow, 2) << "the row stays chosen for the next question";
+  PressButton(w.FSecondButton);
+  EXPECT_EQ(LastNotice(), "「智力大挑战活动尚未结束」");
+  EXPECT_EQ(wb_QorStitchQA, &w);
+  // The summary with nothing answered: a rate of 0; its OK closes the window.
+  w.ShowSummary(0, 0, 7);
+  Frame();
+  EXPECT_FALSE(TextsOf("本次活动答对率0_").empty());
+  EXPECT_FALSE(TextsOf("累计答对7题").empty());
+  EXPECT_EQ(SentHex(), std::vector<std::string>{Hex({0x31, 0x09, 0x03})});
+  PressButton(w.FOkButton);
+  EXPECT_EQ(wb_QorStitchQA, nullptr);
+  EXPECT_TRUE(SentHex().empty());
+  EXPECT_EQ(Role.FQuizFlag, 1);
+  // The close box gives the challenge up.
+  Tqor_StitchQA& again = ChallengeWindow();
+  again.ShowQuestion("q", {"a", "b", "c", "d"});
+  Frame();
+  PressButton(again.FCloseButton);
+  EXPECT_EQ(wb_QorStitchQA, nullptr);
+  EXPECT_EQ(SentHex(), std::vector<std::string>{Hex({0x31, 0x20})});
+  EXPECT_EQ(LastNotice(), "结束「智力大挑战活动」");
+  EXPECT_EQ(Role.FQuizFlag, 0);
 }
 
 }  // namespace
