@@ -8,6 +8,8 @@
 #include "OthersFixture.h"
 #include "hud/CommandForm.h"
 #include "scene/MapCtrl.h"
+#include "features/contests/GuessLight.h"
+#include "features/contests/StitchQA.h"
 #include "shell/handlers/Feature181.h"
 #include "ui/Button.h"
 #include "ui/Cursor.h"
@@ -134,31 +136,59 @@ TEST_F(FeatureMessage181, RestAndSleepSetTheirCursorsAndEndFull) {
 
 TEST_F(FeatureMessage181, QuizAndLanternRiddles) {
   Dispatch(181, U8(21) + U8(3) + U16(77));  // no lantern game: nothing kept
-  EXPECT_FALSE(wb_Feature181.Lanterns.has_value());
+  EXPECT_EQ(wb_GuessLightHandler, nullptr);
   Dispatch(181, U8(17));
+  ASSERT_NE(wb_GuessLightHandler, nullptr);
+  TOzm_GuessLightHandler* lights = wb_GuessLightHandler;
+  Dispatch(181, U8(17));  // one set
+  EXPECT_EQ(wb_GuessLightHandler, lights);
   Dispatch(181, U8(21) + U8(3) + U16(77));
-  Dispatch(181, U8(20) + U8(1) + U8(20));
-  ASSERT_TRUE(wb_Feature181.Lanterns.has_value());
-  EXPECT_EQ(wb_Feature181.Lanterns->Riddles[2], 77);
-  EXPECT_TRUE(wb_Feature181.Lanterns->Hidden[0]);
-  EXPECT_TRUE(wb_Feature181.Lanterns->Hidden[19]);
-  Dispatch(181, U8(21) + U8(21) + U16(5));  // light 21 ends the handling
-  Dispatch(181, U8(22) + U8(4) + "not the picked light");
-  EXPECT_FALSE(wb_Feature181.Quiz.has_value());
-  wb_Feature181.Lanterns->CurrentLight = 4;
-  Dispatch(181, U8(22) + U8(4) + "riddle");
-  ASSERT_TRUE(wb_Feature181.Quiz.has_value());
-  EXPECT_EQ(wb_Feature181.Quiz->Mode, 2);
-  Dispatch(181, U8(15) + "other quiz");  // one quiz at a time
-  EXPECT_EQ(wb_Feature181.Quiz->Text, "riddle");
+  Dispatch(181, U8(20) + U8(1) + U8(25) + U8(20));  // 25 is passed over
+  EXPECT_EQ(lights->FLights[2].FQuestionNo, 77);
+  EXPECT_EQ(lights->FLights[2].FActive, 1);
+  EXPECT_EQ(lights->FLights[0].FActive, 0);
+  EXPECT_EQ(lights->FLights[19].FActive, 0);
+  Dispatch(181, U8(19) + U16(0) + U16(9));
+  EXPECT_EQ(lights->FLights[0].FQuestion, "已被答过！");
+  EXPECT_EQ(lights->FLights[1].FQuestionNo, 9);
+  Dispatch(181, U8(21) + U8(21) + U16(5));  // light 21: nothing
+  Sent();
+  Dispatch(181, U8(22) + U8(4) + U8(1));  // not the lantern clicked
+  EXPECT_EQ(wb_StitchQA, nullptr);
+  EXPECT_TRUE(Sent().empty());
+  lights->FLights[3].Click();
+  // No bank in this folder: the riddle cannot be asked and ends as given up.
+  Dispatch(181, U8(22) + U8(4) + U8(1));
+  EXPECT_EQ(wb_StitchQA, nullptr);
+  EXPECT_EQ(Sent(), (std::vector<std::string>{std::string("\x94\x0F\x04", 3), std::string("\x94\x10\x04\x00", 4)}));
+  Dispatch(181, U8(23) + U8(4) + U32(kOwn) + U16(0));
+  EXPECT_EQ(lights->FLights[3].FActive, 0);
+  EXPECT_EQ(TakeNotices().size(), 1u);
   Dispatch(181, U8(24) + U8(0));
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"你猜错了！"});
   Dispatch(181, U8(24) + U8(1));
   EXPECT_EQ(wb_MapCtrl->FFireworks.WaveCount, 70);
   EXPECT_EQ(wb_MapCtrl->FFireworks.On, 1);
   Dispatch(181, U8(18));
-  EXPECT_FALSE(wb_Feature181.Quiz.has_value());
-  EXPECT_FALSE(wb_Feature181.Lanterns.has_value());
+  EXPECT_EQ(wb_GuessLightHandler, nullptr);
+  // The wish lanterns' end (188/77 with 2) frees the set as well.
+  Dispatch(181, U8(17));
+  Dispatch(188, U8(77) + U8(2));
+  EXPECT_EQ(wb_GuessLightHandler, nullptr);
+}
+
+// Kind 1 without its bank ends at once with ten zero bytes; the hall's quizzes the same
+// with their give-up byte.
+TEST_F(FeatureMessage181, QuizzesWithoutABankEndAtOnce) {
+  Dispatch(181, U8(15) + std::string("\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0A", 10));
+  Dispatch(184, U8(96) + U16(1) + U8(1));
+  Dispatch(184, U8(174) + U16(1) + U8(2));
+  Dispatch(184, U8(182) + U16(1) + U8(1));
+  Dispatch(184, U8(184) + U16(1) + U8(1));
+  EXPECT_EQ(wb_StitchQA, nullptr);
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"\x94\x0E" + std::string(10, '\0'), std::string("\x98\x5D\x05", 3),
+                                              std::string("\x98\xAC\x05", 3), std::string("\x98\xB2\x05", 3),
+                                              std::string("\x98\xB4\x05", 3)}));
 }
 
 TEST_F(FeatureMessage181, TheSmallGameResultEndsTheGame) {

@@ -130,10 +130,8 @@ TEST_F(GameHallMessages, RoutingOfEverySubCode) {
   std::vector<std::string> waiting;
   for (const TDispatch::TNotBuiltEntry& e : ServerDispatch().NotBuiltEntries())
     if (e.What.rfind("server message 184/", 0) == 0) waiting.push_back(e.What);
-  std::vector<std::string> expected;
-  for (const char* subs : {"13", "96", "174", "182", "184"})
-    expected.push_back(std::string("server message 184/") + subs + " (DispatchGameMessage)");
-  EXPECT_EQ(waiting, expected);
+  // The quizzes 96, 174, 182 and 184 open the quiz window; only the bonus window waits.
+  EXPECT_EQ(waiting, std::vector<std::string>{"server message 184/13 (DispatchGameMessage)"});
 }
 
 // Item changes of the grill and the value word; art practice keeps unknown arts out.

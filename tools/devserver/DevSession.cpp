@@ -234,6 +234,7 @@ void TDevSession::Handle(const std::string& m) {
       if (sub == 0x10) OnPlaceCampfire(m);
       else if (sub == 0x0E || sub == 0x0F) OnPouchMove(m);
       else if (sub == 0x01) OnSkyLanternRequest(m);
+      else if (sub == 0x5D) OnPumpkinAnswer(m);
       else OnGameHallRequest(m);
       break;
     case 0x20: OnNameCheck(m); break;

@@ -1080,6 +1080,10 @@ class TDevSession {
   // (33).
   void SendSharkRecord();
   bool OnSharkRaceEvent(int event);
+  // The quiz host's two quizzes (DevSessionQuiz.cpp) and the answers they bring.
+  bool OnQuizEvent(int event);
+  void OnStitchQuizResult(const std::string& m);
+  void OnPumpkinAnswer(const std::string& m);
   void TickSharkRace(uint64_t elapsedMs);
   // The inner pill ([account pill], DevSessionInnerPill.cpp).
   static std::string FirstInnerPill();

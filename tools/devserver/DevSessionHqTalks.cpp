@@ -96,6 +96,7 @@ void TDevSession::OnTypedRequest(const std::string& m) {
       Send(181, devbytes::Byte(12) + devbytes::Byte(static_cast<uint8_t>(m[2])) + devbytes::Byte(1));
       return;
     case 0x13: return SendAuctionRanks();
+    case 0x0E: return OnStitchQuizResult(m);
     default: return;
   }
 }

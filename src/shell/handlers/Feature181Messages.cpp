@@ -10,7 +10,8 @@
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
-#include "engine/util/NotBuilt.h"
+#include "features/contests/GuessLight.h"
+#include "features/contests/StitchQA.h"
 #include "features/martial/DrillWugon.h"
 #include "features/trade/AuctionForms.h"
 #include "features/trade/SC_SellsHandle.h"
@@ -32,9 +33,10 @@
 #include "world/Player.h"
 #include "world/Role.h"
 
-TFeature181Windows wb_Feature181;
-
-void ResetFeature181Windows() { wb_Feature181 = TFeature181Windows{}; }
+void ResetFeature181Windows() {
+  if (wb_StitchQA) wb_StitchQA->Close();
+  FreeGuessLights();
+}
 
 namespace {
 
@@ -43,7 +45,6 @@ using handlers::ManOnMap;
 using handlers::kPointsAttribute;
 
 constexpr int32_t kAuctionChannel = 14;
-constexpr uint8_t kLights = 20;
 constexpr uint8_t kCursorActionMode = 2;
 
 void UseCursor(int32_t slot, const char* file) {
@@ -94,15 +95,8 @@ void OnSleepEnded(TStageContext&, TPayloadReader& r) {
   AddNotice("结束休息,你感到精神饱满.");
 }
 
-void OpenQuiz(uint8_t mode, const std::string& text) {
-  wb_Feature181.Quiz = TFeatureWindow{mode, text};
-  NotBuilt("features/contests", "TOzm_StitchQA");
-}
-
-void OnStitchedQuiz(TStageContext&, TPayloadReader& r) {
-  const std::string text = r.Rest();
-  if (!wb_Feature181.Quiz) OpenQuiz(1, text);
-}
+// Kind 1: one answer code per question.
+void OnStitchedQuiz(TStageContext&, TPayloadReader& r) { OpenStitchQA(1, r.Rest()); }
 
 void OnSmallGameResult(TStageContext&, TPayloadReader& r) {
   const uint8_t result = r.U8("the result");
@@ -111,47 +105,43 @@ void OnSmallGameResult(TStageContext&, TPayloadReader& r) {
   if (wb_SceneCtrl) wb_SceneCtrl->EndSmallGame();
 }
 
-void OnLanternGameStarted(TStageContext&, TPayloadReader&) {
-  if (wb_Feature181.Lanterns) return;
-  wb_Feature181.Lanterns.emplace();
-  NotBuilt("features/contests", "TOzm_GuessLightHandler");
-}
+void OnLanternGameStarted(TStageContext&, TPayloadReader&) { MakeGuessLights(); }
 
+// The event's end closes a quiz of any kind, then frees the lanterns.
 void OnLanternGameEnded(TStageContext&, TPayloadReader&) {
-  wb_Feature181.Quiz.reset();
-  wb_Feature181.Lanterns.reset();
+  if (wb_StitchQA) wb_StitchQA->Close();
+  FreeGuessLights();
 }
 
-uint8_t Light(TPayloadReader& r) {
-  const uint8_t light = r.U8("the light");
-  if (light < 1 || light > kLights) r.Fail("the light", "a light outside 1..20");
-  return light;
+void OnLanternList(TStageContext&, TPayloadReader& r) {
+  if (wb_GuessLightHandler) wb_GuessLightHandler->SetQuestions(r.Rest());
 }
 
-void OnLanternList(TStageContext&, TPayloadReader&) {
-  if (wb_Feature181.Lanterns) NotBuilt("features/contests", "TOzm_GuessLightHandler.ShowLights");
-}
-
+// Numbers outside 1..20 are passed over.
 void OnLanternsHidden(TStageContext&, TPayloadReader& r) {
-  if (!wb_Feature181.Lanterns) return;
-  while (!r.AtEnd()) wb_Feature181.Lanterns->Hidden[Light(r) - 1u] = true;
+  if (!wb_GuessLightHandler) return;
+  while (!r.AtEnd()) wb_GuessLightHandler->DisableLantern(r.U8("the light"));
 }
 
 void OnLanternRiddle(TStageContext&, TPayloadReader& r) {
-  const uint8_t light = Light(r);
+  const uint8_t light = r.U8("the light");
   const uint16_t riddle = r.U16("the riddle");
-  if (wb_Feature181.Lanterns) wb_Feature181.Lanterns->Riddles[light - 1u] = riddle;
+  if (wb_GuessLightHandler) wb_GuessLightHandler->SetQuestion(light, riddle);
 }
 
+// The riddle of the lantern the player clicked last; any other opens nothing.
 void OnLanternQuiz(TStageContext&, TPayloadReader& r) {
   const uint8_t light = r.U8("the light");
-  const std::string text = r.Rest();
-  if (wb_Feature181.Quiz || !wb_Feature181.Lanterns || wb_Feature181.Lanterns->CurrentLight != light) return;
-  OpenQuiz(2, text);
+  const std::string code = r.Rest();
+  if (wb_StitchQA || !wb_GuessLightHandler || wb_GuessLightHandler->FCurrentLight != light) return;
+  OpenStitchQA(2, code);
 }
 
-void OnLanternMessage(TStageContext&, TPayloadReader&) {
-  if (wb_Feature181.Lanterns) NotBuilt("features/contests", "TOzm_GuessLightHandler.LightMessage");
+void OnLanternMessage(TStageContext&, TPayloadReader& r) {
+  const uint8_t light = r.U8("the light");
+  const int32_t winner = r.I32("the winner");
+  const uint16_t item = r.U16("the prize");
+  if (wb_GuessLightHandler) wb_GuessLightHandler->ShowWinner(light, winner, item);
 }
 
 void OnRiddleGuessed(TStageContext&, TPayloadReader& r) {

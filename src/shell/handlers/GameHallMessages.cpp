@@ -12,6 +12,7 @@
 #include "engine/util/EngineLog.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
+#include "features/contests/StitchQA.h"
 #include "features/martial/Ozm_RecordWugon.h"
 #include "features/minigames/B_GoGame.h"
 #include "features/minigames/Ozm_Casino.h"
@@ -65,6 +66,15 @@ void OnQuizAnswer(TStageContext&, TPayloadReader& r) {
   static const char* const kWords[] = {"答对了", "答错了", "有默契喔", "默契有待加强"};
   const uint8_t known = sub == 175 ? 4 : 2;
   if (v >= 1 && v <= known) Notice(kWords[v - 1]);
+}
+
+// The quiz events of the hall: 96 the pumpkin quiz (bank kind 3), 174 the lovers'
+// quiz (5), 182 and 184 the two festival quizzes (6, 7); each payload is the question
+// number and its code (kind 5: the slot itself).
+void OnHallQuizQuestion(TStageContext&, TPayloadReader& r) {
+  const uint8_t sub = static_cast<uint8_t>(r.CurrentSubCode());
+  const uint8_t kind = sub == 96 ? 3 : sub == 174 ? 5 : sub == 182 ? 6 : 7;
+  OpenStitchQA(kind, r.Rest());
 }
 
 // The horse-rest value arrives offset by 60000.
@@ -757,6 +767,7 @@ void RegisterGameHallHandlers(TDispatch& d) {
   d.AddSub(184, 2, "OnPoisonResult", OnYesNoNotice);
   d.AddSub(184, 6, "OnArtRecordResult", OnYesNoNotice);
   d.AddSub(184, 97, "OnQuizResult", OnYesNoNotice);
+  for (const uint8_t quiz : {96, 174, 182, 184}) d.AddSub(184, quiz, "DispatchGameMessage", OnHallQuizQuestion);
   d.AddSub(184, 175, "OnQuizAnswer", OnQuizAnswer);
   d.AddSub(184, 183, "OnQuizAnswer", OnQuizAnswer);
   d.AddSub(184, 185, "OnQuizAnswer", OnQuizAnswer);

@@ -14,7 +14,7 @@
 #include "engine/util/EngineLog.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
-#include "engine/util/NotBuilt.h"
+#include "features/contests/GuessLight.h"
 #include "features/houses/EstateValues.h"
 #include "features/houses/HouseFurnishing.h"
 #include "features/houses/HouseListForms.h"
@@ -478,7 +478,7 @@ void OnWishLight(TStageContext&, TPayloadReader& r) {
   if (mode == 1) {
     MakeWishLanterns();
   } else if (mode == 2) {
-    NotBuilt("features/contests", "the riddle lanterns");
+    FreeGuessLights();
   } else {
     FreeWishLanterns();
     MakeWishLanterns();

@@ -4,6 +4,7 @@
 
 #include "engine/util/FrameClock.h"
 #include "battle/DZ_Fight.h"
+#include "features/contests/GuessLight.h"
 #include "features/contests/WarMode.h"
 #include "features/ships/Ozm_AmmuManager.h"
 #include "features/ships/Ozm_BoatManager.h"
@@ -87,6 +88,8 @@ void OnMapEnter(TStageContext& Stage, TPayloadReader& r) {
   Twb_ManManager* mans = wb_ManManager;
   if (!scene || !mans) return;
   const uint16_t oldMap = static_cast<uint16_t>(scene->FMapNo);
+  // The riddle lanterns stay behind on any map entry.
+  FreeGuessLights();
 
   // The horse goes along to and from the race map.
   if (oldMap == 8119 || m == 8119) mans->KeepOwnHorse();

@@ -72,8 +72,6 @@ void RegisterMapEffectHandlers(TDispatch& d) {
   // The sub-codes whose windows are not built yet; the others no family takes have no
   // effect.
   d.NotBuiltSubs(184, 13, 13, "DispatchGameMessage", "features");  // the bonus window
-  for (const uint8_t quiz : {96, 174, 182, 184})
-    d.NotBuiltSubs(184, quiz, quiz, "DispatchGameMessage", "features/contests");
   d.AddRest(184, "DispatchGameMessage", OnGameMessageIgnored);
   d.Name(188, "DispatchEstateMessage");
   d.AddSub(188, 64, "OnServerWeather", OnServerWeather);

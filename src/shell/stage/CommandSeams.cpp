@@ -1,4 +1,5 @@
 // The command panel's main button and the command dispatcher's link to the game.
+#include "features/contests/StitchQA.h"
 #include "features/martial/LearnRestriction.h"
 #include "features/houses/HousingWindows.h"
 #include "features/ships/Ozm_BuildStock.h"
@@ -29,6 +30,7 @@
 #include "shell/stage/GameSeams.h"
 #include "shell/stage/StageContext.h"
 #include "ui/MenuHandler.h"
+#include "world/Role.h"
 #include "world/RoleSettings.h"
 
 void OpenCommandPanelFromButton() {
@@ -54,6 +56,7 @@ class TClientCommandLink final : public ICommandLink {
  public:
   bool ContestRunning() const override { return StageContext() && StageContext()->FContestFlag != 0; }
   bool CasinoOpen() const override { return wb_Casino != nullptr; }
+  bool QuizRunning() const override { return wb_QorStitchQA != nullptr || (wb_Role1 && wb_Role1->FQuizFlag == 1); }
   void OpenGameHallMenu() override { TOzm_CasinoMenu::OpenMode(1); }
   void PlayFilm(int32_t Film, std::function<void()> Then) override {
     TB_JPGAnim::Open(static_cast<uint8_t>(Film));
