@@ -103,6 +103,10 @@ struct TFeatureWindowLink {
   std::function<void(uint16_t School)> OpenSectRace;
   std::function<void(int32_t Rows, int32_t Mode)> OpenConference;
   std::function<void()> HideContestWindows;
+  // The team contest query window, and the staged duel's character choice (side 1 or
+  // 2; mode 0 two sides, 1 the duel for a bride).
+  std::function<void()> OpenTeamContest;
+  std::function<void(uint8_t Side, uint8_t Mode)> OpenStagedDuel;
 };
 
 // Installs the link; returns the previous one.
@@ -161,4 +165,6 @@ void OpenSeaDepotWindowOf();
 void UseLearnedPointConverterItem(uint16_t Value, uint8_t Wear);
 void OpenSectRaceWindow(uint16_t School);
 void OpenConferenceWindow(int32_t Rows, int32_t Mode);
+void OpenTeamContestWindow();
+void OpenStagedDuelWindow(uint8_t Side, uint8_t Mode);
 void HideContestQueryWindows();

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "features/contests/ContestOpeners.h"
+#include "features/contests/TeamContestOpeners.h"
 #include "features/boards/Qor_FaceOffForm.h"
 #include "features/children/ChildWindowLink.h"
 #include "features/children/Ozm_KidsMenu.h"
@@ -133,7 +134,9 @@ void InstallFeatureWindowLink() {
       [](uint16_t value, uint8_t wear) { TClrLearnPt::EnsureOpen(value, wear); },
       [](uint16_t school) { OpenSectRaceFor(school); },
       [](int32_t rows, int32_t mode) { OpenHeroBoardPage(rows, mode); },
-      [] { HideContestWindowsForBattle(); }});
+      [] { HideContestWindowsForBattle(); },
+      [] { OpenTeamContestQuery(); },
+      [](uint8_t side, uint8_t mode) { OpenStagedDuelChoice(side, mode); }});
   SetSkillListLink({&ShowProspectList, &ShowRestoreList});
   SetWishReader(&OpenReadWishMsg);
 }
