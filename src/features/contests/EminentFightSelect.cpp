@@ -1,15 +1,14 @@
 #include "features/contests/EminentFightSelect.h"
 
 #include "battle/BattleRoster.h"
-#include "engine/util/BackBuffer.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "net/requests/GuardedRequests.h"
 #include "net/requests/OtherRequests.h"
-#include "ui/Button.h"
+#include "features/contests/RolePickParts.h"
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"
-#include "world/MainRole.h"
+#include "world/session/GameSession.h"
 
 namespace {
 constexpr uint8_t kStagedDuelCode = 0x9B, kStagedDuelKind = 0x1A;
@@ -17,38 +16,23 @@ constexpr uint8_t kStagedDuelCode = 0x9B, kStagedDuelKind = 0x1A;
 constexpr uint8_t kBrideRoleShift = 19;
 constexpr uint16_t kDuelWhite = 0xFFFF, kDuelYellow = 0xFFE0, kDuelRed = 0xF800, kDuelGreen = 0x07E0,
                    kDuelArt = 0xFD55;
-constexpr TRect kDuelUpArrow{640, 140, 665, 165}, kDuelDownArrow{640, 380, 665, 405};
-constexpr uint8_t kDuelFrames = 7;
-constexpr uint32_t kDuelFrameMs = 150;
 // The opponent the two bride roles face.
 constexpr const char* kBrideOpponent = "擂台主";
 
-bool InDuelRect(const TRect& r, int32_t X, int32_t Y) {
-  return X >= r.Left && X <= r.Right && Y >= r.Top && Y <= r.Bottom;
-}
 int32_t ByteWidth(const std::string& Text, int32_t PerByte) { return PerByte * static_cast<int32_t>(Text.size()); }
 }  // namespace
 
 TEminentFight_SelectNpc::TEminentFight_SelectNpc() {
-  SetBounds(100, 60, 599, 422);
-  IWidgetPaint& p = WidgetPaint();
-  Picture = p.PictureNo("merc02");
-  FPrevPicture = p.PictureNo("map013");
-  FNextPicture = p.PictureNo("map014");
-  auto* confirm = new Twb_Button(this);
-  confirm->SetBounds(165, 350, 56, 30);
-  confirm->Picture = p.PictureNo("saf001");
-  confirm->Visible = true;
-  confirm->OnPress = [this](TShiftState, int) { ConfirmClick(); };
-  auto* close = new Twb_Button(this);
-  close->SetBounds(365, 350, 56, 30);
-  close->Picture = p.PictureNo("saf002");
-  close->Visible = true;
-  close->OnPress = [this](TShiftState, int) { Close(); };
+  rolepick::Build(*this, [this] { ConfirmClick(); }, [this] { Close(); });
   FFrameTime = wb_NowTime;
 }
 
 std::string TEminentFight_SelectNpc::SideName(uint8_t Side) { return Side == 2 ? "邪派群雄" : "正派群侠"; }
+
+TEminentFight_SelectNpc::~TEminentFight_SelectNpc() {
+  if (wb_EminentFightSelect == this) wb_EminentFightSelect = nullptr;
+  if (wb_GameSession) wb_GameSession->Release(this);
+}
 
 void TEminentFight_SelectNpc::Open(uint8_t Side, uint8_t Mode) {
   FSide = Side;
@@ -92,7 +76,7 @@ int32_t TEminentFight_SelectNpc::RowHit(int32_t X, int32_t Y) const {
     const int32_t row = RowAt(place);
     if (row == 0) continue;
     const int32_t x = Left + 80, y = Top + 80 + 25 * place;
-    if (InDuelRect({x, y, x + ByteWidth(EminentHero(row).Name, 16), y + 16}, X, Y)) return row;
+    if (rolepick::Inside(rolepick::NameRect(x, y, EminentHero(row).Name), X, Y)) return row;
   }
   return 0;
 }
@@ -100,22 +84,15 @@ int32_t TEminentFight_SelectNpc::RowHit(int32_t X, int32_t Y) const {
 void TEminentFight_SelectNpc::MouseDown(TShiftState, int x, int y) {
   if (FMode == 1) {
     FPage = 1;
-  } else if (InDuelRect(kDuelDownArrow, x, y)) {
+  } else if (rolepick::Inside(rolepick::kNextArrow, x, y)) {
     FPage = static_cast<uint8_t>(FPage % kSidePages + 1);
-  } else if (InDuelRect(kDuelUpArrow, x, y)) {
+  } else if (rolepick::Inside(rolepick::kPrevArrow, x, y)) {
     FPage = static_cast<uint8_t>(FPage == 1 ? kSidePages : FPage - 1);
   }
   if (const int32_t row = RowHit(x, y); row != 0) FChosen = static_cast<uint8_t>(row);
 }
 
-void TEminentFight_SelectNpc::Paint() {
-  IWidgetPaint& p = WidgetPaint();
-  p.DrawPicture(Picture, Left, Top, true);
-  const TRect cell{0, 0, 25, 25};
-  p.DrawPictureRect(FPrevPicture, kDuelUpArrow.Left, kDuelUpArrow.Top, cell, true);
-  p.DrawPictureRect(FNextPicture, kDuelDownArrow.Left, kDuelDownArrow.Top, cell, true);
-  p.DrawText(0, 586, 155, 1, std::to_string(FPage) + (FMode == 0 ? "/3" : "/1"), 12, 40, 0, kDuelWhite, 0);
-}
+void TEminentFight_SelectNpc::Paint() { rolepick::PaintFrame(*this, std::to_string(FPage) + (FMode == 0 ? "/3" : "/1")); }
 
 void TEminentFight_SelectNpc::DrawHeader() {
   IWidgetPaint& p = WidgetPaint();
@@ -163,13 +140,8 @@ void TEminentFight_SelectNpc::Draw(Twb_MenuHandler& handler) {
   DrawDetails();
   DrawList();
   if (FChosen != 0) {
-    if (wb_NowTime - FFrameTime > kDuelFrameMs) {
-      FFrame = static_cast<uint8_t>((FFrame + 1) % kDuelFrames);
-      FFrameTime = wb_NowTime;
-    }
     const TEminentHero& hero = EminentHero(FChosen);
-    if (TDirectDrawSurface* back = GameBackBuffer(); back && wb_MainRole)
-      wb_MainRole->DrawNpcSpriteInWindow(525, 300, nullptr, hero.Sprite, 1, 4, FFrame, *back, TRect{}, 0);
+    rolepick::DrawFigure(FFrame, FFrameTime, hero.Sprite);
     IWidgetPaint& p = WidgetPaint();
     p.DrawText(0, 460, 370, 1, "HP:" + std::to_string(hero.Life), 20, 200, 0, kDuelWhite, 0);
     p.DrawText(0, 530, 370, 1, "攻距:" + std::to_string(hero.Range) + "速度:" + std::to_string(hero.MoveRadius), 20, 200,

@@ -11,6 +11,8 @@
 class TEminentFight_SelectNpc : public Twb_Form {
  public:
   TEminentFight_SelectNpc();
+  // Lets the game session go of it: the stack's free queue frees it.
+  ~TEminentFight_SelectNpc() override;
 
   static constexpr int32_t kRowsPerPage = 9, kSidePages = 3;
   // The two roles of the duel for a bride.
@@ -38,7 +40,6 @@ class TEminentFight_SelectNpc : public Twb_Form {
   void MouseDown(TShiftState shift, int x, int y) override;
 
  private:
-  int32_t FPrevPicture = -1, FNextPicture = -1;
   void DrawHeader();
   void DrawDetails();
   void DrawList();

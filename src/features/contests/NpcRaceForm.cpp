@@ -20,8 +20,22 @@ void AddMembers(std::vector<std::string>& Lines, TPayloadReader& r) {
   while (!r.AtEnd()) Lines.push_back("队员: " + ReadContestName(r));
 }
 
-std::string TeamWinsLine(uint8_t Wins, uint8_t Losses) {
-  return "  " + std::to_string(Wins) + " 胜 " + std::to_string(Losses) + " 负";
+// A schedule: the heading, the team, and when bytes remain the time (or "已无赛程")
+// and the members. Another team's time is followed by a line of one space.
+void FillSchedule(std::vector<std::string>& Lines, const char* Heading, std::string_view Payload, bool SpaceAfterTime) {
+  Lines = {Heading};
+  TPayloadReader r = ContestAnswerReader(Payload);
+  Lines.push_back("比赛队伍" + ReadContestName(r));
+  if (r.AtEnd()) return;
+  const double time = ReadContestTime(r);
+  if (time != 0) {
+    Lines.push_back("预计比赛时间");
+    Lines.push_back("  " + ContestTimeText(time));
+    if (SpaceAfterTime) Lines.push_back(" ");
+  } else {
+    Lines.push_back("已无赛程");
+  }
+  AddMembers(Lines, r);
 }
 }  // namespace
 
@@ -35,36 +49,9 @@ void Tqor_NpcRaceForm::Open() {
   wb_MenuHandler->SetFocus(this);
 }
 
-void Tqor_NpcRaceForm::ShowOwnSchedule(std::string_view Payload) {
-  FLines = {"个人预定赛程"};
-  TPayloadReader r = ContestAnswerReader(Payload);
-  FLines.push_back("比赛队伍" + ReadContestName(r));
-  if (r.AtEnd()) return;
-  const double time = ReadContestTime(r);
-  if (time != 0) {
-    FLines.push_back("预计比赛时间");
-    FLines.push_back("  " + ContestTimeText(time));
-  } else {
-    FLines.push_back("已无赛程");
-  }
-  AddMembers(FLines, r);
-}
+void Tqor_NpcRaceForm::ShowOwnSchedule(std::string_view Payload) { FillSchedule(FLines, "个人预定赛程", Payload, false); }
 
-void Tqor_NpcRaceForm::ShowOtherSchedule(std::string_view Payload) {
-  FLines = {"其他玩家赛程"};
-  TPayloadReader r = ContestAnswerReader(Payload);
-  FLines.push_back("比赛队伍" + ReadContestName(r));
-  if (r.AtEnd()) return;
-  const double time = ReadContestTime(r);
-  if (time != 0) {
-    FLines.push_back("预计比赛时间");
-    FLines.push_back("  " + ContestTimeText(time));
-    FLines.push_back(" ");
-  } else {
-    FLines.push_back("已无赛程");
-  }
-  AddMembers(FLines, r);
-}
+void Tqor_NpcRaceForm::ShowOtherSchedule(std::string_view Payload) { FillSchedule(FLines, "其他玩家赛程", Payload, true); }
 
 void Tqor_NpcRaceForm::ShowTopEight(std::string_view Payload) {
   FLines = {"前八强名单"};
@@ -76,16 +63,7 @@ void Tqor_NpcRaceForm::ShowTeamResults(std::string_view Payload) {
   FLines = {"比赛成绩"};
   TPayloadReader r = ContestAnswerReader(Payload);
   FLines.push_back("队伍名称" + ReadContestName(r));
-  FLines.push_back("初赛");
-  const bool finals = r.Left() == 4;
-  const uint8_t wins = r.U8("the preliminary wins");
-  const uint8_t losses = r.U8("the preliminary losses");
-  FLines.push_back(TeamWinsLine(wins, losses));
-  if (!finals) return;
-  const uint8_t finalWins = r.U8("the final wins");
-  const uint8_t finalLosses = r.U8("the final losses");
-  FLines.push_back("决赛");
-  FLines.push_back(TeamWinsLine(finalWins, finalLosses));
+  AddContestResultLines(FLines, r);
 }
 
 void Tqor_NpcRaceForm::ShowTeamMembers(std::string_view Payload) {

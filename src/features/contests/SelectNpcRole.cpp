@@ -5,16 +5,15 @@
 #include <string>
 
 #include "battle/BattleRoster.h"
-#include "engine/util/BackBuffer.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "net/requests/GuardedRequests.h"
 #include "net/requests/OtherRequests.h"
+#include "features/contests/RolePickParts.h"
 #include "scene/SceneCtrl.h"
-#include "ui/Button.h"
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"
-#include "world/MainRole.h"
+#include "world/session/GameSession.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 
@@ -23,38 +22,23 @@ namespace {
 constexpr int kRoleChoiceKind = 15, kRoleChoiceEndKind = 19;
 constexpr uint16_t kRoleWhite = 0xFFFF, kRoleYellow = 0xFFE0, kRoleRed = 0xF800, kRoleGreen = 2016,
                    kRoleArtColour = 64853, kRoleMateText = 31;
-// The page arrows, fixed on the screen: each a 25 x 25 cell.
-constexpr TRect kPrevArrow{640, 140, 665, 165}, kNextArrow{640, 380, 665, 405};
-constexpr int32_t kArrowCell = 25;
 // The roles an individual contest may not use.
 constexpr int32_t kFirstTeamOnlyRole = 34;
-// The figure's animation: seven frames, a step after more than 150 ms.
-constexpr uint8_t kRoleFrames = 7;
-constexpr uint32_t kRoleFrameMs = 150;
 // The team mates whose choices the screen shows: the first five slots.
 constexpr size_t kShownMates = 5;
-
-bool InRect(const TRect& r, int32_t X, int32_t Y) { return X >= r.Left && X <= r.Right && Y >= r.Top && Y <= r.Bottom; }
 
 int32_t NameWidth(const std::string& Name) { return 16 * static_cast<int32_t>(Name.size()); }
 }  // namespace
 
 Tqor_SelectNpcRole::Tqor_SelectNpcRole() {
-  SetBounds(100, 60, 599, 422);
-  IWidgetPaint& p = WidgetPaint();
-  FBackPicture = p.PictureNo("merc02");
-  FPrevPicture = p.PictureNo("map013");
-  FNextPicture = p.PictureNo("map014");
-  Picture = FBackPicture;
-  for (const auto& [x, key] : {std::pair{165, "saf001"}, std::pair{365, "saf002"}}) {
-    auto* b = new Twb_Button(this);
-    b->SetBounds(x, 350, 56, 30);
-    b->Picture = p.PictureNo(key);
-    b->Visible = true;
-    b->OnPress = [this](TShiftState, int) { Close(); };
-  }
+  rolepick::Build(*this, [this] { Close(); }, [this] { Close(); });
   FOpenTime = wb_NowTime;
   FFrameTime = wb_NowTime;
+}
+
+Tqor_SelectNpcRole::~Tqor_SelectNpcRole() {
+  if (wb_SelectNpcRole == this) wb_SelectNpcRole = nullptr;
+  if (wb_GameSession) wb_GameSession->Release(this);
 }
 
 void Tqor_SelectNpcRole::Open(uint8_t Kind) {
@@ -85,19 +69,12 @@ int32_t Tqor_SelectNpcRole::RoleAt(int32_t X, int32_t Y) const {
   for (int32_t row = 1; row <= kRowsPerPage; ++row) {
     const int32_t role = kRowsPerPage * (FPage - 1) + row;
     const int32_t x = Left + 80, y = Top + 80 + 25 * row;
-    if (InRect({x, y, x + NameWidth(TeamHero(role).Name), y + 16}, X, Y)) return role;
+    if (rolepick::Inside(rolepick::NameRect(x, y, TeamHero(role).Name), X, Y)) return role;
   }
   return 0;
 }
 
-void Tqor_SelectNpcRole::Paint() {
-  IWidgetPaint& p = WidgetPaint();
-  p.DrawPicture(FBackPicture, Left, Top, true);
-  const TRect cell{0, 0, kArrowCell, kArrowCell};
-  p.DrawPictureRect(FPrevPicture, kPrevArrow.Left, kPrevArrow.Top, cell, true);
-  p.DrawPictureRect(FNextPicture, kNextArrow.Left, kNextArrow.Top, cell, true);
-  p.DrawText(0, 586, 155, 1, std::to_string(FPage) + "/4", 12, 40, 0, kRoleWhite, 0);
-}
+void Tqor_SelectNpcRole::Paint() { rolepick::PaintFrame(*this, std::to_string(FPage) + "/4"); }
 
 void Tqor_SelectNpcRole::DrawTitleAndTimer() {
   IWidgetPaint& p = WidgetPaint();
@@ -148,12 +125,7 @@ void Tqor_SelectNpcRole::DrawRoles() {
   const std::string chosen = TeamHero(FChosen).Name;
   p.DrawText(0, Left + 80, Top + 80 + 25 * (FChosen - kRowsPerPage * (FPage - 1)), 1, chosen, 12, NameWidth(chosen), 0,
              kRoleRed, 0);
-  if (wb_NowTime - FFrameTime > kRoleFrameMs) {
-    FFrame = static_cast<uint8_t>((FFrame + 1) % kRoleFrames);
-    FFrameTime = wb_NowTime;
-  }
-  if (TDirectDrawSurface* back = GameBackBuffer(); back && wb_MainRole)
-    wb_MainRole->DrawNpcSpriteInWindow(525, 300, nullptr, TeamHero(FChosen).Sprite, 1, 4, FFrame, *back, TRect{}, 0);
+  rolepick::DrawFigure(FFrame, FFrameTime, TeamHero(FChosen).Sprite);
 }
 
 void Tqor_SelectNpcRole::Draw(Twb_MenuHandler& handler) {
@@ -170,8 +142,8 @@ void Tqor_SelectNpcRole::Draw(Twb_MenuHandler& handler) {
 }
 
 void Tqor_SelectNpcRole::MouseDown(TShiftState, int x, int y) {
-  if (InRect(kNextArrow, x, y)) FPage = static_cast<uint8_t>(FPage % kPages + 1);
-  else if (InRect(kPrevArrow, x, y)) FPage = static_cast<uint8_t>(FPage == 1 ? kPages : FPage - 1);
+  if (rolepick::Inside(rolepick::kNextArrow, x, y)) FPage = static_cast<uint8_t>(FPage % kPages + 1);
+  else if (rolepick::Inside(rolepick::kPrevArrow, x, y)) FPage = static_cast<uint8_t>(FPage == 1 ? kPages : FPage - 1);
   if (const int32_t role = RoleAt(x, y); role != 0) FChosen = static_cast<uint8_t>(role);
   SendChoice();
 }

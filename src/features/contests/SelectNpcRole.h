@@ -12,6 +12,8 @@
 class Tqor_SelectNpcRole : public Twb_Form {
  public:
   Tqor_SelectNpcRole();
+  // Lets the game session go of it: the stack's free queue frees it.
+  ~Tqor_SelectNpcRole() override;
 
   static constexpr int32_t kPages = 4, kRowsPerPage = 9;
   // The countdown's length and the second at which the screen closes itself.
@@ -42,7 +44,6 @@ class Tqor_SelectNpcRole : public Twb_Form {
 
  private:
   bool FClosed = false;
-  int32_t FBackPicture = -1, FPrevPicture = -1, FNextPicture = -1;
   void DrawTitleAndTimer();
   void DrawTeamMates();
   void DrawRoles();

@@ -19,6 +19,7 @@
 #include "scene/SceneCtrl.h"
 #include "shell/DemoServerClient.h"
 #include "shell/ErrorLogCapture.h"
+#include "shell/FrameShot.h"
 #include "text/ChineseType.h"
 #include "ui/Button.h"
 #include "world/Man.h"
@@ -33,7 +34,7 @@ struct TeamContestRoad : TDemoServerClient {
   void SetUp() override {
     TDemoServerClient::SetUp();
     ToLoginWindow();
-    Login("teamcontest", "teamcontest1");
+    Login("teamrace", "teamrace1");
     ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
     ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
     Frames(5);
@@ -115,7 +116,8 @@ TEST_F(TeamContestRoad, TheOwnTeamsQueryOpensTheRoleChoiceWhoseClicksTheServerKe
   screen.FOpenTime = wb_NowTime + 20;
   screen.FFrame = 0, screen.FFrameTime = wb_NowTime + 20;
   Frames(1);
-  EXPECT_EQ(WindowHash(screen), 0u) << std::hex << WindowHash(screen);
+  MaybeSaveFrameOf(host.FrontBuffer());
+  EXPECT_EQ(WindowHash(screen), 0x8408d3e7u) << std::hex << WindowHash(screen);
   ClickButton(screen, 0);
   ASSERT_TRUE(Until([] { return wb_SelectNpcRole == nullptr; }));
   ASSERT_TRUE(Until([&] { return SeenRequest(std::string("\x9B\x13", 2)) == 1; }));

@@ -26,7 +26,9 @@
 #include "world/Man.h"
 #include "world/session/GameSession.h"
 
-namespace {
+// Named, not anonymous: the contest message tests share this unity batch and their
+// byte helpers' names.
+namespace team_contest_test {
 
 using worldstage::U16;
 
@@ -304,7 +306,9 @@ TEST_F(TeamContest, TheCountdownEndsTheChoiceAtFortySixSeconds) {
   wb_NowTime = opened + 45'000;
   EXPECT_TRUE(Shows(*s, "剩余: 00秒"));
   EXPECT_TRUE(Sent().empty());
-  TickAt(opened + 46'000);
+  // The screen's drawing at 46 seconds closes it; the next frame frees it.
+  wb_NowTime = opened + 46'000;
+  Drawn(*s);
   EXPECT_EQ(wb_SelectNpcRole, nullptr);
   EXPECT_EQ(Sent(), std::vector<std::string>{B({0x9B, 0x13})});
   EXPECT_EQ(wb_MenuHandler->ModalOwner, nullptr);
@@ -406,4 +410,4 @@ TEST_F(TeamContest, TheStagedDuelsCharactersKeepTheirColumns) {
   EXPECT_EQ(TeamHeroRadius(34), 2);
 }
 
-}  // namespace
+}  // namespace team_contest_test
