@@ -740,6 +740,35 @@ FUZZ_SEEDS(stage) {
                 fuzz::Part(m.substr(0, m.size() - 1));
     seeds.Add("contest_family", family);
   }
+  // The team contests (169/14-24): the query window's answers and history, the role
+  // table filled (opening the role choice screen), updated, refused and refilled, and
+  // eleven entries; each whole and cut by one byte.
+  {
+    const auto u16 = [](int v) { return std::string{static_cast<char>(v), static_cast<char>(v >> 8)}; };
+    const std::string own{0x11, 0x27, 0, 0};
+    std::string team{3, 0};
+    team += std::string(1, '\x1E') + fuzz::Part(WriteEnterWorld(world));
+    std::string eleven{24, 0};
+    for (char k = 1; k <= 11; ++k) eleven += std::string{k, 0, 0, 0, k};
+    const std::vector<std::string> messages = {
+        std::string{14, 2, 'T', 'D'} + std::string(8, '\x40') + std::string{2, 'M', 'u'},
+        std::string{15, 2, 'T', 'D'} + std::string(8, 0) + std::string{1, 'A'},
+        std::string{16, 1, 'A', 9, 'B'},
+        std::string{17, 1, 'T', 3, 1, 2, 0},
+        std::string{18, 2, 'M', 'u'},
+        std::string{19, 2, 'M', 'u'},
+        std::string{20} + u16(3) + u16(1) + std::string{2, 'M', 'u'},
+        std::string{21} + own + std::string{3, 8, 0, 0, 0, 4},
+        std::string{22, 8, 0, 0, 0, 12, 9, 0, 0, 0, 1},
+        std::string{23, 12},
+        std::string{23, 37},
+        std::string{24, 0} + own + std::string{5},
+        eleven};
+    for (const std::string& m : messages)
+      team += std::string(1, static_cast<char>(169)) + fuzz::Part(m) + std::string(1, static_cast<char>(169)) +
+              fuzz::Part(m.substr(0, m.size() - 1));
+    seeds.Add("team_contest", team);
+  }
   // The headquarters editor on a ground and on a named ground (180/5-9): the opening
   // with stock records, another member at it, the verdicts, the store of the own and
   // of another map, a layout, the cabinet's refusal and menu; each whole and cut.

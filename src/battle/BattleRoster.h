@@ -60,14 +60,36 @@ void SetStatusesFromBits(Human& Unit, int32_t Bits);
 // map.
 void CopyMapStatuses(TDZ_Fight& Fight, int32_t Slot);
 
-// The eminent duel's heroes 1..23: move radius, life and power; the team battle's
-// heroes 1..36: move radius. Another hero number raises std::out_of_range.
+// The eminent duel's heroes 1..23 (the staged duel's characters: 1..21 for the two
+// sides, 22 and 23 the roles of the duel for a bride) and the team contest's 36 famous
+// fighters: what the battles take (move radius, life, power) and what the choice
+// windows show (name, figure, special art, type, speed, range). The names are the
+// game's content. Another hero number raises std::out_of_range.
 struct TEminentHero {
-  uint8_t MoveRadius;
+  const char* Name;
+  uint16_t Sprite;
+  const char* Art;
+  uint16_t ArtNumber;
+  uint8_t Type;        // 1..6, the role type's name by EminentRoleTypeName
+  uint8_t MoveRadius;  // the speed the choice window shows
   int32_t Life;
   int32_t Power;
+  uint8_t Range;
 };
 const TEminentHero& EminentHero(int32_t Hero);
+constexpr int32_t kEminentHeroes = 23;
+// "攻击型" .. "医疗型" for types 1..6; empty for any other.
+const char* EminentRoleTypeName(int32_t Type);
+
+struct TTeamHero {
+  const char* Name;
+  const char* Art;
+  uint16_t Sprite;
+  uint8_t MoveRadius;
+  int32_t Life;  // 0: the unit keeps its life
+};
+const TTeamHero& TeamHero(int32_t Hero);
+constexpr int32_t kTeamHeroes = 36;
 uint8_t TeamHeroRadius(int32_t Hero);
 
 // The team battle's hero life by hero number: 0 for hero 0 and above 36 (the unit

@@ -297,10 +297,10 @@ void SlotMachine(int service) {
     }
 }
 
-// A window a group may not open: the eminent-fight chooser.
+// A window a group may not open: the staged duel's choice of the duel for a bride.
 void Ungrouped(int) {
   if (OwnInGroup()) return Notice("请解散队伍");
-  Window("features/contests", "eminent-fight chooser");
+  OpenStagedDuelWindow(2, 1);
 }
 
 // The shipyard (63), the harbour (64: with consignment on the harbour map 66) and
@@ -336,9 +336,9 @@ void GoHome(int) {
   SceneLinks().SendChangeScene(x, y, facing, map);
 }
 
-// The NPC race window, for the traditional client only.
+// The team contest window, for the traditional client only.
 void NpcRace(int) {
-  if (!IsSimplifiedChinese(false)) Window("features/minigames", "NPC race window");
+  if (!IsSimplifiedChinese(false)) OpenTeamContestWindow();
 }
 
 // Only the married are asked; the command panel answers.

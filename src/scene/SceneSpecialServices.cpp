@@ -117,7 +117,7 @@ bool Twb_SceneCtrl::RunSpecialService(const TFep_Effect& E, bool Restricted) {
       else if (p2 == 4) Raw(std::string("\x31\x1C\x06", 3));
       else if (p2 == 2 || p2 == 3) Window("items", "famous items");
       break;
-    case 38: if (p2 == 1 || p2 == 2) Window("features/contests", "eminent-fight chooser"); break;
+    case 38: if (p2 == 1 || p2 == 2) OpenStagedDuelWindow(static_cast<uint8_t>(p2), 0); break;
     case 39:
       if (p2 != 2) break;
       if (CampaignCooldown(51858)) break;

@@ -263,6 +263,16 @@ void OpenConferenceWindow(int32_t Rows, int32_t Mode) {
   NotBuilt("features/contests", "the martial-arts conference window");
 }
 
+void OpenTeamContestWindow() {
+  if (FeatureWindowLinkRef().OpenTeamContest) return FeatureWindowLinkRef().OpenTeamContest();
+  NotBuilt("features/contests", "the team contest window");
+}
+
+void OpenStagedDuelWindow(uint8_t Side, uint8_t Mode) {
+  if (FeatureWindowLinkRef().OpenStagedDuel) return FeatureWindowLinkRef().OpenStagedDuel(Side, Mode);
+  NotBuilt("features/contests", "the staged duel's character choice");
+}
+
 void HideContestQueryWindows() {
   if (FeatureWindowLinkRef().HideContestWindows) return FeatureWindowLinkRef().HideContestWindows();
   NotBuilt("features/contests", "the sect and martial-arts contest windows hidden at a battle's entry");

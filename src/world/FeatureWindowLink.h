@@ -107,6 +107,10 @@ struct TFeatureWindowLink {
   // item page of a rank statue (its figure).
   std::function<void()> OpenInnerPill;
   std::function<void(int32_t Figure)> OpenStatueItems;
+  // The team contest query window, and the staged duel's character choice (side 1 or
+  // 2; mode 0 two sides, 1 the duel for a bride).
+  std::function<void()> OpenTeamContest;
+  std::function<void(uint8_t Side, uint8_t Mode)> OpenStagedDuel;
 };
 
 // Installs the link; returns the previous one.
@@ -167,4 +171,6 @@ void OpenStatueItemPageOf(int32_t Figure);
 void UseLearnedPointConverterItem(uint16_t Value, uint8_t Wear);
 void OpenSectRaceWindow(uint16_t School);
 void OpenConferenceWindow(int32_t Rows, int32_t Mode);
+void OpenTeamContestWindow();
+void OpenStagedDuelWindow(uint8_t Side, uint8_t Mode);
 void HideContestQueryWindows();

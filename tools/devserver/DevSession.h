@@ -878,6 +878,9 @@ class TDevSession {
   // (DevSessionContests.cpp).
   bool OnContestEvent(int event);
   bool OnContestRequest(const std::string& message);
+  // The team contest's requests of a "team_contest = yes" account
+  // (DevSessionTeamContest.cpp): true when the request was the team contest's.
+  bool OnTeamContestRequest(const std::string& message);
   void TickShipyard(uint64_t elapsedMs);
   bool FShipyardSkillsSent = false;
   struct TShipBuild {

@@ -183,6 +183,9 @@ struct TScenarioAccount {
   // A contest entrant: the contest host's sign-up and prize replies and the contest
   // windows' requests answered (DevSessionContests.cpp).
   bool Contests = false;
+  // A team contest entrant: the team query window's requests answered, the role
+  // choice screen opened after the own team's schedule (DevSessionTeamContest.cpp).
+  bool TeamContest = false;
   // The house service rooms' items and jewel box (DevSessionServiceRooms.cpp).
   bool Rooms = false;
   // The house of the village's first plot is the character's own (its estate list

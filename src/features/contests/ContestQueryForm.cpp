@@ -75,6 +75,22 @@ void TContestQueryForm::MouseDown(TShiftState, int x, int y) {
   if (entry >= 0) EntryClicked(entry);
 }
 
+void AddContestResultLines(std::vector<std::string>& Lines, TPayloadReader& r) {
+  const auto line = [](uint8_t Wins, uint8_t Losses) {
+    return "  " + std::to_string(Wins) + " 胜 " + std::to_string(Losses) + " 负";
+  };
+  Lines.push_back("初赛");
+  const bool finals = r.Left() == 4;
+  const uint8_t wins = r.U8("the preliminary wins");
+  const uint8_t losses = r.U8("the preliminary losses");
+  Lines.push_back(line(wins, losses));
+  if (!finals) return;
+  const uint8_t finalWins = r.U8("the final wins");
+  const uint8_t finalLosses = r.U8("the final losses");
+  Lines.push_back("决赛");
+  Lines.push_back(line(finalWins, finalLosses));
+}
+
 TPayloadReader ContestAnswerReader(std::string_view Payload) { return TPayloadReader(Payload, kContestCode); }
 
 std::string ReadContestName(TPayloadReader& r) {

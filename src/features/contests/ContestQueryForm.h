@@ -53,6 +53,9 @@ class TContestQueryForm : public Twb_Form {
 std::string ReadContestName(TPayloadReader& r);
 double ReadContestTime(TPayloadReader& r);
 std::string ContestTimeText(double Time);
+// The results after a name: "初赛" and its wins and losses, then "决赛" and the finals
+// when exactly four bytes were left.
+void AddContestResultLines(std::vector<std::string>& Lines, TPayloadReader& r);
 // A reader of a setter's answer bytes; its faults name message 169.
 TPayloadReader ContestAnswerReader(std::string_view Payload);
 // Replaces the lines by the edition heading of the history answers, then adds

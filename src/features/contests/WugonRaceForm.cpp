@@ -20,10 +20,6 @@ enum : uint8_t { kOwnScheduleAsk = 1, kPlayerScheduleAsk = 2, kTopEightAsk = 3, 
 void SendWugonQuery(uint8_t Group, uint8_t Ask, const std::string& Name) {
   if (wb_MsgSender) SendRaceMsg(*wb_MsgSender, kWugonQueryKind, std::string{char(Group), char(Ask)} + Name);
 }
-
-std::string WinsLossesLine(uint8_t Wins, uint8_t Losses) {
-  return "  " + std::to_string(Wins) + " 胜 " + std::to_string(Losses) + " 负";
-}
 }  // namespace
 
 uint8_t ContestHeroBoardGroup() {
@@ -81,16 +77,7 @@ void Twb_WugonRaceForm::ShowPlayerResults(std::string_view Payload) {
   FLines = {"比赛成绩"};
   TPayloadReader r = ContestAnswerReader(Payload);
   FLines.push_back("选手 " + ReadContestName(r));
-  FLines.push_back("初赛");
-  const bool finals = r.Left() == 4;
-  const uint8_t wins = r.U8("the preliminary wins");
-  const uint8_t losses = r.U8("the preliminary losses");
-  FLines.push_back(WinsLossesLine(wins, losses));
-  if (!finals) return;
-  const uint8_t finalWins = r.U8("the final wins");
-  const uint8_t finalLosses = r.U8("the final losses");
-  FLines.push_back("决赛");
-  FLines.push_back(WinsLossesLine(finalWins, finalLosses));
+  AddContestResultLines(FLines, r);
 }
 
 void Twb_WugonRaceForm::ShowTopEight(std::string_view Payload) {

@@ -1,19 +1,57 @@
-// The role choices of the team contests (169): each member of a team fights as one of
-// the famous fighters, whose number the scene controller keeps by character id; the
+// The team contests (169): the answers of the team query window (14 to 19 through its
+// setters, 20 the history written straight into its lines), shown only while the
+// window exists; and the role choices: each member of a team fights as one of the
+// famous fighters, whose number the scene controller keeps by character id; the
 // battle of kind 11 takes a unit's class (its move radius, life and signature art)
 // from it. Sub-code 21 fills the table from its first entry and opens the choice
-// screen, 22 changes the roles of listed members, 24 clears the table and fills it
-// without opening anything.
+// screen, 22 changes the roles of listed members, 23 reports a role already taken, 24
+// clears the table and fills it without opening anything.
 #include <string>
 
-#include "engine/util/NotBuilt.h"
+#include "battle/BattleRoster.h"
+#include "engine/util/GameNotice.h"
+#include "features/contests/ContestQueryForm.h"
+#include "features/contests/NpcRaceForm.h"
+#include "features/contests/TeamContestOpeners.h"
 #include "net/PayloadReader.h"
 #include "scene/SceneCtrl.h"
 #include "shell/stage/Dispatch.h"
 
 namespace {
 
-constexpr uint8_t kChooseSubCode = 21, kUpdateSubCode = 22, kFillSubCode = 24;
+constexpr uint8_t kChooseSubCode = 21, kUpdateSubCode = 22, kTakenSubCode = 23, kFillSubCode = 24;
+constexpr uint8_t kTeamHistorySubCode = 20;
+// The role choice screen of an individual contest (one member) and of a team.
+constexpr uint8_t kIndividualChoice = 1, kTeamChoice = 0;
+
+// 14..19: an answer of the team query window, to its setter.
+template <void (Tqor_NpcRaceForm::*Setter)(std::string_view)>
+void OnTeamAnswer(TStageContext&, TPayloadReader& r) {
+  const std::string rest = r.Rest();
+  if (Tqor_NpcRaceForm* w = wb_NpcRaceForm) (w->*Setter)(rest);
+}
+
+// 20: the history of the team contests, written into the window's lines as it is read.
+void OnTeamHistory(TStageContext&, TPayloadReader& r) {
+  Tqor_NpcRaceForm* w = wb_NpcRaceForm;
+  if (!w) return;
+  std::vector<std::string>& lines = w->FLines;
+  lines.clear();
+  const uint16_t held = r.U16("the editions held");
+  const uint16_t edition = r.U16("the edition shown");
+  // The editions' words stand as the game writes them.
+  lines.push_back("已经办 " + std::to_string(held) + "几届");
+  lines.push_back("  第" + std::to_string(edition) + "几届");
+  if (!r.AtEnd()) lines.push_back("前八强名单");
+  while (!r.AtEnd()) lines.push_back("队员: " + ReadContestName(r));
+}
+
+// 23: the role the player chose is someone else's.
+void OnRoleTaken(TStageContext&, TPayloadReader& r) {
+  const uint8_t role = r.U8("the role number");
+  if (role < 1 || role > kTeamHeroes) r.Fail("the role number", "outside 1..36");
+  AddNotice(std::string("选择 ") + TeamHero(role).Name + "失败,已有人使用", 2);
+}
 
 using TRoles = decltype(Twb_SceneCtrl::FTeamRoles);
 
@@ -34,8 +72,7 @@ void OnChooseRoles(TStageContext&, TPayloadReader& r) {
   Twb_SceneCtrl* scene = wb_SceneCtrl;
   if (!scene) return;
   const int members = FillRoles(scene->FTeamRoles, r);
-  NotBuilt("features/contests", members == 1 ? "Tqor_SelectNpcRole: the role choice of an individual contest"
-                                             : "Tqor_SelectNpcRole: the role choice of a team contest");
+  OpenRoleChoiceScreen(members == 1 ? kIndividualChoice : kTeamChoice);
 }
 
 void OnUpdateRoles(TStageContext&, TPayloadReader& r) {
@@ -63,6 +100,14 @@ void OnFillRoles(TStageContext&, TPayloadReader& r) {
 }  // namespace
 
 void RegisterContestRoleHandlers(TDispatch& d) {
+  d.AddSub(169, 14, "HandleContestMessage", OnTeamAnswer<&Tqor_NpcRaceForm::ShowOwnSchedule>);
+  d.AddSub(169, 15, "HandleContestMessage", OnTeamAnswer<&Tqor_NpcRaceForm::ShowOtherSchedule>);
+  d.AddSub(169, 16, "HandleContestMessage", OnTeamAnswer<&Tqor_NpcRaceForm::ShowTopEight>);
+  d.AddSub(169, 17, "HandleContestMessage", OnTeamAnswer<&Tqor_NpcRaceForm::ShowTeamResults>);
+  d.AddSub(169, 18, "HandleContestMessage", OnTeamAnswer<&Tqor_NpcRaceForm::ShowTeamMembers>);
+  d.AddSub(169, 19, "HandleContestMessage", OnTeamAnswer<&Tqor_NpcRaceForm::ShowTeamRoster>);
+  d.AddSub(169, kTeamHistorySubCode, "HandleContestMessage", OnTeamHistory);
+  d.AddSub(169, kTakenSubCode, "HandleContestMessage", OnRoleTaken);
   d.AddSub(169, kChooseSubCode, "OnChooseNpcRoles", OnChooseRoles);
   d.AddSub(169, kUpdateSubCode, "OnUpdateNpcRoles", OnUpdateRoles);
   d.AddSub(169, kFillSubCode, "OnFillNpcRoles", OnFillRoles);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "features/contests/ContestOpeners.h"
+#include "features/contests/TeamContestOpeners.h"
 #include "features/boards/Qor_FaceOffForm.h"
 #include "features/children/ChildWindowLink.h"
 #include "features/children/Ozm_KidsMenu.h"
@@ -137,7 +138,9 @@ void InstallFeatureWindowLink() {
       [](int32_t rows, int32_t mode) { OpenHeroBoardPage(rows, mode); },
       [] { HideContestWindowsForBattle(); },
       [] { OpenInnerPillWindow(wb_ItemForm && wb_ItemForm->HasPouchItem != 0); },
-      [](int32_t figure) { OpenStatueItemPage(figure); }});
+      [](int32_t figure) { OpenStatueItemPage(figure); },
+      [] { OpenTeamContestQuery(); },
+      [](uint8_t side, uint8_t mode) { OpenStagedDuelChoice(side, mode); }});
   SetSkillListLink({&ShowProspectList, &ShowRestoreList});
   SetWishReader(&OpenReadWishMsg);
 }

@@ -401,7 +401,7 @@ TEST_F(NpcService, EveryServiceOfTheTable) {
       {118, "", "meridian treatment"},
       {121, "9B 08 65 00 00 00", ""},
       {122, "", "the sect contest window"},
-      {123, "", "eminent-fight chooser"},
+      {123, "", "the staged duel's character choice"},
       {124, "30 00 00 00 00 01 00 00 0E 00 00 9C 7F 0C 00 ...", ""},
       {125, "30 00 00 00 00 01 00 00 0F 00 00 E7 41 0F 00 ...", ""},
       {127, "9B 29", ""},

@@ -1,0 +1,96 @@
+#include "features/contests/NpcRaceForm.h"
+
+#include "net/PayloadReader.h"
+#include "net/requests/OtherRequests.h"
+#include "ui/MenuHandler.h"
+#include "ui/TextInputForm.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+
+namespace {
+// The team query request: kind 13 with 5 (the own team) or 6 and a player's name.
+constexpr int kTeamQueryKind = 13;
+constexpr char kOwnTeamAsk = 5, kOtherTeamAsk = 6;
+
+void StopOwnFigure() {
+  if (Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr) own->StopMoving();
+}
+
+void AddMembers(std::vector<std::string>& Lines, TPayloadReader& r) {
+  while (!r.AtEnd()) Lines.push_back("队员: " + ReadContestName(r));
+}
+
+// A schedule: the heading, the team, and when bytes remain the time (or "已无赛程")
+// and the members. Another team's time is followed by a line of one space.
+void FillSchedule(std::vector<std::string>& Lines, const char* Heading, std::string_view Payload, bool SpaceAfterTime) {
+  Lines = {Heading};
+  TPayloadReader r = ContestAnswerReader(Payload);
+  Lines.push_back("比赛队伍" + ReadContestName(r));
+  if (r.AtEnd()) return;
+  const double time = ReadContestTime(r);
+  if (time != 0) {
+    Lines.push_back("预计比赛时间");
+    Lines.push_back("  " + ContestTimeText(time));
+    if (SpaceAfterTime) Lines.push_back(" ");
+  } else {
+    Lines.push_back("已无赛程");
+  }
+  AddMembers(Lines, r);
+}
+}  // namespace
+
+Tqor_NpcRaceForm::Tqor_NpcRaceForm() : TContestQueryForm({"查询自己团队的比赛成员", "查询其他团队的比赛成员"}, TLayout{}) {}
+
+void Tqor_NpcRaceForm::Open() {
+  FLines.clear();
+  StopOwnFigure();
+  if (!wb_MenuHandler) return;
+  wb_MenuHandler->SetModal(1, this);
+  wb_MenuHandler->SetFocus(this);
+}
+
+void Tqor_NpcRaceForm::ShowOwnSchedule(std::string_view Payload) { FillSchedule(FLines, "个人预定赛程", Payload, false); }
+
+void Tqor_NpcRaceForm::ShowOtherSchedule(std::string_view Payload) { FillSchedule(FLines, "其他玩家赛程", Payload, true); }
+
+void Tqor_NpcRaceForm::ShowTopEight(std::string_view Payload) {
+  FLines = {"前八强名单"};
+  TPayloadReader r = ContestAnswerReader(Payload);
+  while (!r.AtEnd()) FLines.push_back("  " + ReadContestName(r));
+}
+
+void Tqor_NpcRaceForm::ShowTeamResults(std::string_view Payload) {
+  FLines = {"比赛成绩"};
+  TPayloadReader r = ContestAnswerReader(Payload);
+  FLines.push_back("队伍名称" + ReadContestName(r));
+  AddContestResultLines(FLines, r);
+}
+
+void Tqor_NpcRaceForm::ShowTeamMembers(std::string_view Payload) {
+  FLines = {"团队的成员"};
+  TPayloadReader r = ContestAnswerReader(Payload);
+  AddMembers(FLines, r);
+}
+
+void Tqor_NpcRaceForm::ShowTeamRoster(std::string_view Payload) {
+  FLines = {"队伍名称"};
+  TPayloadReader r = ContestAnswerReader(Payload);
+  AddMembers(FLines, r);
+}
+
+void Tqor_NpcRaceForm::RequestOwnTeam() {
+  if (wb_MsgSender) SendRaceMsg(*wb_MsgSender, kTeamQueryKind, std::string(1, kOwnTeamAsk));
+}
+
+void Tqor_NpcRaceForm::RequestOtherTeam(bool Ok, const std::string& Name) {
+  StopOwnFigure();
+  if (Ok && !Name.empty() && wb_MsgSender) SendRaceMsg(*wb_MsgSender, kTeamQueryKind, kOtherTeamAsk + Name);
+}
+
+void Tqor_NpcRaceForm::EntryClicked(int32_t Entry) {
+  if (Entry == 0) return RequestOwnTeam();
+  if (Entry != 1 || !wb_TextInputForm) return;
+  wb_TextInputForm->AskText("请输入玩家姓名", [](bool ok, const std::string& name) {
+    if (wb_NpcRaceForm) wb_NpcRaceForm->RequestOtherTeam(ok, name);
+  });
+}
