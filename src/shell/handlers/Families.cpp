@@ -68,6 +68,7 @@ void RegisterBattleHandlers(TDispatch& d);
 void RegisterShipHandlers(TDispatch& d);
 void RegisterWarFieldHandlers(TDispatch& d);
 void RegisterContestHandlers(TDispatch& d);
+void RegisterActivityHandlers(TDispatch& d);
 
 // The feature modules (src/features/<family>/Module.cpp).
 void RegisterPets(TGameModule& m);
@@ -87,6 +88,7 @@ void RegisterHousing(TGameModule& m);
 void RegisterGameHall(TGameModule& m);
 void RegisterHouseStalls(TGameModule& m);
 void RegisterContestWindows(TGameModule& m);
+void RegisterActivity(TGameModule& m);
 
 void RegisterHandlerFamilies(TGameModule& m) {
   TDispatch& d = m.Handlers();
@@ -152,6 +154,7 @@ void RegisterHandlerFamilies(TGameModule& m) {
   RegisterShipHandlers(d);
   RegisterWarFieldHandlers(d);
   RegisterContestHandlers(d);
+  RegisterActivityHandlers(d);
   RegisterPets(m);
   RegisterTrade(m);
   RegisterMartial(m);
@@ -169,4 +172,5 @@ void RegisterHandlerFamilies(TGameModule& m) {
   RegisterGameHall(m);
   RegisterHouseStalls(m);
   RegisterContestWindows(m);
+  RegisterActivity(m);
 }
