@@ -23,6 +23,7 @@ void TDevSession::OnEventCheck(const std::string& message) {
   Log("   event check of event " + std::to_string(event));
   if (OnStrongBoxKeeper(event) || OnShipyardEvent(event)) return;
   if (OnDiceDealer(event) || OnContestEvent(event) || OnSharkRaceEvent(event)) return;
+  if (OnQuizHostEvent(event)) return;
   const TScenarioTalk& t = FScenario.Talk;
   if (t.CompositeEvent >= 0 && event == t.CompositeEvent) {
     Send(kCompositeTalkCode, std::string(1, static_cast<char>(kShowCompositeTalk)));
