@@ -51,13 +51,14 @@ TEST_F(ActivityMessages, EverySubCodeFrom12To130HasAnEntryAndOnly130AboveTheTabl
 TEST_F(ActivityMessages, EmptyEntriesAndSubCodesAboveTheTableDoNothing) {
   ASSERT_NE(ActivityState(), nullptr);
   const uint32_t money = wb_Role1->FMoney;
+  const std::string errors = logs.Text();
   for (int sub : {30, 73, 76, 80, 89, 114, 122, 124, 126, 129, 131, 200, 255}) {
     Handle(Sub(static_cast<uint8_t>(sub)) + std::string(12, '\x01'));
     EXPECT_TRUE(Notices().empty()) << sub;
     EXPECT_TRUE(Sent().empty()) << sub;
   }
   EXPECT_EQ(wb_Role1->FMoney, money);
-  EXPECT_EQ(logs.Text(), "");
+  EXPECT_EQ(logs.Text(), errors) << "no error line either";
 }
 
 TEST_F(ActivityMessages, TheQuestionIsKeptCutAndTheOwnWalkStops) {
@@ -101,7 +102,7 @@ TEST_F(ActivityMessages, AnswerResultsSummaryExchangeAndSignUp) {
   Handle(QuizExchangeMessage(items));
   const std::vector<std::string> won = Notices();
   ASSERT_EQ(won.size(), 6u);
-  EXPECT_EQ(won[0].substr(won[0].size() - 8), " X5』！");
+  EXPECT_TRUE(won[0].ends_with(" X5』！")) << won[0];
 
   wb_Role1->FMoney = 77;
   Handle(ActivityByteMessage(17, 1));
