@@ -818,9 +818,9 @@ TEST_F(LoginWindows, TheMastersServicesAndTheGuardsDoor) {
   // boards' keepers, the face master, the money-house keeper, the stable keeper, the
   // strong-box keeper, the carving master, the ball-game elder, the practice master,
   // the dice dealer, the shipwright, the challenge master, the drinking master, the
-  // contest host, the fair granny, the shark
-  // keeper and the forgetting master.
-  ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FAwaitingPlacement == 0 && wb_NPCManager->FCount == 33; }));
+  // contest host, the fair granny, the shark keeper, the quiz host and the forgetting
+  // master.
+  ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FAwaitingPlacement == 0 && wb_NPCManager->FCount == 34; }));
   Frames(5);
   auto clickNpc = [&](uint16_t code, const std::string& name) {
     Twb_NPC* npc = nullptr;
