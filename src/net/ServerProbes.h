@@ -55,4 +55,17 @@ inline std::string HouseProbeReply() {
   return std::string{static_cast<char>(kHouseProbeReplyCode), 1, 1} + TokenBytes(kHouseProbeToken);
 }
 
+// The activity messages (50) ask for fixed replies: 26 is answered 53 14, 27 12 F2,
+// 28 with its code and the eight characters of its token, 29 16 00; 82 with the value
+// 2 with its code and the item token (low byte first).
+inline constexpr uint8_t kActivityTokenReplyCode = 0x26;
+inline constexpr char kActivityToken[] = "KR83ZQTM";
+inline constexpr uint8_t kTimedItemReplyCode = 0x1F;
+inline constexpr uint32_t kTimedItemToken = 0x4E9C53D7;
+
+inline std::string ActivityTokenReply() { return std::string(1, static_cast<char>(kActivityTokenReplyCode)) + kActivityToken; }
+inline std::string TimedItemReply() {
+  return std::string(1, static_cast<char>(kTimedItemReplyCode)) + TokenBytes(kTimedItemToken);
+}
+
 }  // namespace wb_probe

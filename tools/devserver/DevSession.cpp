@@ -280,7 +280,9 @@ void TDevSession::Handle(const std::string& m) {
       else if (sub == 0x36 && m.size() >= 3) Log("   the road encounter answered with line " + std::to_string(static_cast<uint8_t>(m[2])));
       break;
     case 0x11: OnTargetAction(m); break;
-    case 0x26: OnCreateParty(m); break;
+    case 0x26:
+      if (!OnActivityTokenReply(m)) OnCreateParty(m);
+      break;
     case 0x66: OnEvaluate(m); break;
     case 0x9B:
       if (OnContestRequest(m) || OnTeamContestRequest(m)) break;
@@ -1007,6 +1009,7 @@ void TDevSession::Tick(uint64_t nowMs) {
   TickAnnouncements(elapsed);
   TickSharkRace(elapsed);
   TickInnerPill(elapsed);
+  TickActivityToken(elapsed);
   for (size_t i = 0; i < FScenario.Walkers.size(); ++i) {
     const TScenarioWalker& w = FScenario.Walkers[i];
     if (w.InviteAfter < 0 || FInvited[i] || elapsed < static_cast<uint64_t>(w.InviteAfter) * 1000) continue;

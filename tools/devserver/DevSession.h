@@ -1081,6 +1081,14 @@ class TDevSession {
   // the player's shark and two scripted racers: the roster (172/28), then one step a
   // second: progress (32), a bite (36), an attack (37), a withdrawal (31), the results
   // (33).
+  // The activity messages (DevSessionActivities.cpp): two seconds after the world the
+  // client is asked for its token (50/28) and its reply (26 + token) is checked; the
+  // quiz host's sign-up (an event check) runs a quiz (50/17, 12, 13, 13, 14, 16) and his
+  // purchase answers 50/95 and the points left (50/111).
+  void TickActivityToken(uint64_t elapsedMs);
+  bool OnActivityTokenReply(const std::string& message);
+  bool OnQuizHostEvent(int event);
+  bool FActivityTokenAsked = false;
   void SendSharkRecord();
   bool OnSharkRaceEvent(int event);
   // The quiz host's two quizzes (DevSessionQuiz.cpp) and the answers they bring.

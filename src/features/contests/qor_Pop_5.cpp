@@ -122,10 +122,12 @@ void Tqor_Pop_5::MouseDown(TShiftState, int x, int y) {
   Close();
 }
 
-void OpenConferencePage(int32_t Rows, int32_t Mode) {
+Tqor_Pop_5& ConferencePopUp() {
   if (!wb_Pop5) {
     wb_Pop5 = new Tqor_Pop_5();
     if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_Pop5);
   }
-  wb_Pop5->OpenPage(Rows, Mode);
+  return *wb_Pop5;
 }
+
+void OpenConferencePage(int32_t Rows, int32_t Mode) { ConferencePopUp().OpenPage(Rows, Mode); }

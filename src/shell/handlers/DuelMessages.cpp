@@ -1,6 +1,6 @@
 // Code 50: challenges between players (sub-codes 0 and 2), the sect-skill notes of a
-// battle (3 to 11), the light overlays (130, ShowMessages.cpp), and the rest of the
-// family handed to the activities.
+// battle (3 to 11), the light overlays (130, ShowMessages.cpp); the rest of the family
+// is the activities' (ActivityMessages.cpp).
 #include <algorithm>
 #include <array>
 #include <string>
@@ -172,7 +172,6 @@ void RegisterDuelHandlers(TDispatch& d) {
   d.AddSubs(50, 3, 11, "OnSectSkillNotice", OnSectSkillNotice);
   d.AddSubs(50, 43, 44, "OnUniquePoints", OnUniquePoints);
   d.AddSub(50, 23, "OnAllotmentCaps", OnAllotmentCaps);
-  // 130, the light overlays, is ShowMessages.cpp's; the activities' messages come
-  // with the activities.
-  d.RestNotBuilt(50, "HandleActivityMessage", "features");
+  // 130, the light overlays, is ShowMessages.cpp's; the other sub-codes from 12 are
+  // the activities' (ActivityMessages.cpp).
 }

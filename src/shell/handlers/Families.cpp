@@ -68,6 +68,7 @@ void RegisterBattleHandlers(TDispatch& d);
 void RegisterShipHandlers(TDispatch& d);
 void RegisterWarFieldHandlers(TDispatch& d);
 void RegisterContestHandlers(TDispatch& d);
+void RegisterActivityHandlers(TDispatch& d);
 
 // The feature modules (src/features/<family>/Module.cpp).
 void RegisterPets(TGameModule& m);
@@ -88,6 +89,7 @@ void RegisterGameHall(TGameModule& m);
 void RegisterHouseStalls(TGameModule& m);
 void RegisterContestWindows(TGameModule& m);
 void RegisterTeamContestWindows(TGameModule& m);
+void RegisterActivity(TGameModule& m);
 
 void RegisterHandlerFamilies(TGameModule& m) {
   TDispatch& d = m.Handlers();
@@ -153,6 +155,7 @@ void RegisterHandlerFamilies(TGameModule& m) {
   RegisterShipHandlers(d);
   RegisterWarFieldHandlers(d);
   RegisterContestHandlers(d);
+  RegisterActivityHandlers(d);
   RegisterPets(m);
   RegisterTrade(m);
   RegisterMartial(m);
@@ -171,4 +174,5 @@ void RegisterHandlerFamilies(TGameModule& m) {
   RegisterHouseStalls(m);
   RegisterContestWindows(m);
   RegisterTeamContestWindows(m);
+  RegisterActivity(m);
 }

@@ -265,6 +265,10 @@ class TClientUiGame final : public TClientUiInput, public IListPopGame {
     }
   }
   void OpenConfessionLetter(const std::string& title) override { OpenConfessionComposer(title); }
+  // As the server's message 50 would come: the activities' receiver takes it.
+  void HandleActivityMessage(const std::string& payload) override {
+    if (TStageContext* stage = StageContext()) stage->DispatchServerMessage(50, payload);
+  }
   std::vector<std::string> DeathNotices(int kind) const override {
     if (!wb_GameSet) return {};
     return kind == 1 ? wb_GameSet->FDeathNotes : kind == 2 ? wb_GameSet->FKillNotes : std::vector<std::string>();

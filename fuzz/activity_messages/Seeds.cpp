@@ -1,0 +1,37 @@
+#include <limits>
+#include <string>
+
+#include "common/FuzzTarget.h"
+#include "common/Seeds.h"
+#include "fixtures/ActivityWriter.h"
+
+FUZZ_SEEDS(activity_messages) {
+  using namespace fixtures;
+  // The quiz challenge from the sign-up to the prizes, as the local server runs it.
+  std::string quiz;
+  for (const std::string& m : {QuizSignUpMessage(1, 1000), QuizQuestionMessage("问题", {"甲", "乙", "丙", "丁"}),
+                               ActivityByteMessage(13, 1), ActivityByteMessage(13, 2), ActivityByteMessage(13, 3),
+                               QuizSummaryMessage(1, 1, 7), QuizScoreMessage(7, 70),
+                               QuizExchangeMessage({{10001, 2}, {10002, 1}, {10001, 3}}), ActivityByteMessage(45, 1),
+                               ActivityByteMessage(45, 2)})
+    quiz += fuzz::Part(m);
+  seeds.Add("quiz", quiz);
+  // The replies, notices and pop-ups.
+  std::string notices;
+  for (const std::string& m :
+       {std::string(1, char(26)), std::string(1, char(28)), ActivityByteMessage(82, 1), ActivityByteMessage(82, 2),
+        ActivityByteMessage(82, 0), ActivityByteMessage(72, 1), ActivityByteMessage(95, 5), ActivityByteMessage(99, 3),
+        ActivityByteMessage(125, 0), GamePointsMessage(0xFFFFFFFFu), ArtGainedMessage(1), ArtExperienceMessage(1, 9),
+        ConferenceDatePage(46371.25, "线"), ConferenceTextPage({"甲", "乙"}), ConferenceResultsPage(3, 2, {"慕容云"}),
+        DeletionDateMessage(46371.5), DeletionDateMessage(0)})
+    notices += fuzz::Part(m);
+  seeds.Add("notices", notices);
+  // Values that are no date, a question longer than its window, a u32 past 2^31.
+  std::string odd;
+  for (const std::string& m : {DeletionDateMessage(std::numeric_limits<double>::quiet_NaN()),
+                               ConferenceDatePage(std::numeric_limits<double>::infinity(), "x"),
+                               QuizQuestionMessage(std::string(200, '\xB0'), {std::string(60, 'a')}),
+                               QuizSignUpMessage(1, 0x80000000u), std::string(1, char(131))})
+    odd += fuzz::Part(m);
+  seeds.Add("odd_values", odd);
+}

@@ -1,0 +1,305 @@
+// Code 50 from sub-code 12: the activity messages. One table holds every sub-code from
+// 12 to 130: the quiz challenge (12 to 17, 45), the fixed replies (26 to 29, 82), the
+// result notices and pop-ups (72, 86, 94, 95, 99, 100, 111, 114, 117, 118, 123, 125),
+// the sub-codes without a case, and those whose activities are still to come. The
+// sub-codes other families handle (23, 43, 44, 74 to 83's weapon records, 105 to 108,
+// 130) register in their own files; anything above 130 does nothing.
+#include <string>
+#include <utility>
+
+#include "engine/tables/ItemTable.h"
+#include "engine/util/GameNotice.h"
+#include "engine/util/NotBuilt.h"
+#include "engine/util/StrUtils.h"
+#include "features/contests/qor_Pop_5.h"
+#include "features/mall/activity/ActivityRules.h"
+#include "features/mall/activity/ActivityState.h"
+#include "features/martial/KFManager.h"
+#include "items/ListPops.h"
+#include "items/Ozm_Form.h"
+#include "net/Commute.h"
+#include "net/PayloadReader.h"
+#include "net/ServerProbes.h"
+#include "platform/Types.h"
+#include "scene/SceneCtrl.h"
+#include "shell/input/InputRules.h"
+#include "shell/stage/Dispatch.h"
+#include "shell/stage/StageContext.h"
+#include "ui/MenuHandler.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+#include "world/Role.h"
+
+namespace {
+
+constexpr uint8_t kActivityCode = 50;
+constexpr const char* kActivityName = "HandleActivityMessage";
+constexpr const char* kContests = "features/contests";
+// An exchanged item's record: item number, two bytes and a byte not used, the count.
+constexpr size_t kExchangeRecordBytes = 6;
+constexpr size_t kExchangeNameBytes = 78;
+constexpr int kPointsChannel = 12;
+constexpr uint16_t kDeletionColour = 2113, kDeletionOptionColour = 31;
+constexpr uint8_t kRewardChoiceKind = 26, kVirtualExchangeKind = 13, kJackpotChoiceKind = 16;
+constexpr uint8_t kLastConferencePage = 4, kConferenceModeBase = 251;
+
+void QueueRequest(const std::string& Bytes) {
+  if (wb_Commute) wb_Commute->SendMsg(Bytes);
+}
+
+void Notice(const char* Text) {
+  if (Text) AddNotice(Text);
+}
+
+// ---- The quiz challenge ----
+
+// 12: a question and its four answers into the quiz window, the own walk stopped.
+void OnQuizQuestion(TStageContext&, TPayloadReader& r) {
+  NotBuilt(kContests, "Tqor_StitchQA.Create");
+  if (Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr) own->StopMoving();
+  NotBuilt(kContests, "Tqor_StitchQA.Show");
+  TActivityState* s = ActivityState();
+  if (!s) return;
+  s->FQuizOpen = true;
+  s->FQuiz.Question = activity::QuestionText(r.Text8("the question"));
+  for (std::string& answer : s->FQuiz.Answers) answer = activity::AnswerText(r.Text8("an answer"));
+  NotBuilt(kContests, "Tqor_StitchQA.SetTexts");
+}
+
+void OnQuizAnswerResult(TStageContext&, TPayloadReader& r) {
+  switch (r.U8("the result")) {
+    case 1: return Notice("答对了");
+    case 2: return Notice("答错了");
+    case 3: return QueueRequest(activity::QuizTargetRequest());
+    default: return;
+  }
+}
+
+// 14: the summary at the event's end, only into an open quiz window.
+void OnQuizSummary(TStageContext&, TPayloadReader& r) {
+  TActivityState* s = ActivityState();
+  if (!s || !s->FQuizOpen) return;
+  NotBuilt(kContests, "Tqor_StitchQA.Show");
+  s->FQuiz.Finished = true;
+  const uint16_t right = r.U16("the right answers");
+  const uint16_t wrong = r.U16("the wrong answers");
+  const auto total = static_cast<uint32_t>(r.NonNegative32("the right answers in all"));
+  r.NonNegative32("the unused figure");
+  activity::ShowQuizSummary(s->FQuiz, right, wrong, total);
+  NotBuilt(kContests, "Tqor_StitchQA.SetTexts");
+}
+
+void OnQuizScore(TStageContext&, TPayloadReader& r) {
+  r.NonNegative32("the right answers in all");
+  r.NonNegative32("the score");
+  NotBuilt(kContests, "Tqor_Inquire_QA.SetFigures");
+}
+
+// 16: one notice for each item exchanged, its counts summed.
+void OnQuizExchange(TStageContext&, TPayloadReader& r) {
+  activity::TExchangeTally tally;
+  while (!r.AtEnd()) {
+    TPayloadReader rec = r.Sub(kExchangeRecordBytes, "an exchanged item");
+    const uint16_t item = rec.U16("the item");
+    rec.Skip(3, "the unused bytes");
+    tally.Add(item, rec.U8("the count"));
+  }
+  const auto name = [](uint16_t item) { return CutGbk(KnownItemName(item), kExchangeNameBytes); };
+  for (const std::string& line : activity::ExchangeNotices(tally, name)) AddNotice(line);
+}
+
+void OnQuizSignUp(TStageContext& Stage, TPayloadReader& r) {
+  Notice(activity::SignUpNotice(r.U8("the result")));
+  if (r.AtEnd()) return;
+  const auto money = static_cast<uint32_t>(r.NonNegative32("the money"));
+  if (Twb_Role* role = Stage.Role()) role->FMoney = money;
+}
+
+// 45: the quiz event on (on its maps) or off for the own character.
+void OnQuizEventFlag(TStageContext& Stage, TPayloadReader& r) {
+  Twb_Role* role = Stage.Role();
+  const uint8_t value = r.U8("the value");
+  if (!role) return;
+  if (value == 1) {
+    activity::StartQuizEvent(*role, SceneCtrlMapNo(), [] { NotBuilt("items", "CancelBusyActivities"); });
+  } else if (value == 2) {
+    role->FQuizFlag = 0;
+  }
+}
+
+// ---- Fixed replies ----
+
+void OnFixedReply(TStageContext&, TPayloadReader& r) {
+  QueueRequest(activity::FixedReply(static_cast<uint8_t>(r.CurrentSubCode())));
+}
+
+// 82: the timed item's in-use flag, or its token reply.
+void OnTimedItem(TStageContext& Stage, TPayloadReader& r) {
+  const uint8_t value = r.U8("the value");
+  Twb_Role* role = Stage.Role();
+  if (value == 1) {
+    if (role && activity::TimedItemMayStart(Stage.FServerPlayTime)) role->FMerchantItemInUse = 1;
+    return;
+  }
+  if (value == 2) return QueueRequest(wb_probe::TimedItemReply());
+  if (role) role->FMerchantItemInUse = 0;
+  // As a right click would.
+  if (wb_MenuHandler) TInputRules::CancelCursorAction(*wb_MenuHandler, TMouseButton::mbRight, ssRight, 0, 0);
+}
+
+// ---- Result notices and pop-ups ----
+
+void OnResultNotice(TStageContext&, TPayloadReader& r) {
+  const auto sub = static_cast<uint8_t>(r.CurrentSubCode());
+  Notice(activity::ResultNotice(sub, r.U8("the result")));
+}
+
+void OnRewardChoice(TStageContext&, TPayloadReader& r) {
+  switch (r.U8("the result")) {
+    case 1: return BuildQorListPop(0, kRewardChoiceKind, "");
+    case 2: return Notice("资格不符");
+    case 3: return Notice("已领过奖品..");
+    default: return;
+  }
+}
+
+void OnServerList(TStageContext&, TPayloadReader& r) {
+  const uint8_t kind = r.CurrentSubCode() == 94 ? kVirtualExchangeKind : kJackpotChoiceKind;
+  BuildQorListPop(0, kind, r.Rest());
+}
+
+void OnGamePoints(TStageContext&, TPayloadReader& r) {
+  const uint32_t points = r.U32("the points");
+  if (TActivityState* s = ActivityState()) s->FGamePoints = points;
+  AddNoticeChatLine(activity::PointsLeftLine(points), kPointsChannel, true, -1);
+}
+
+std::string ArtName(uint16_t Art) { return wb_KFManager ? wb_KFManager->GetArtName(Art, 0) : std::string(); }
+
+void OnArtGained(TStageContext&, TPayloadReader& r) { AddNotice(activity::ArtGainedNotice(ArtName(r.U16("the art")))); }
+
+void OnArtExperience(TStageContext&, TPayloadReader& r) {
+  const uint16_t art = r.U16("the art");
+  const auto experience = static_cast<uint32_t>(r.NonNegative32("the experience"));
+  AddNotice(activity::ArtExperienceNotice(ArtName(art), experience));
+}
+
+// What a conference page puts into the pop-up, member by member.
+void ShowConferencePage(const activity::TConferencePage& Page, uint8_t Number) {
+  if (Number == 1 && !Page.DateText.empty()) NotBuilt(kContests, "Tqor_Pop_5.FDateText");
+  if (Number == 3) {
+    NotBuilt(kContests, "Tqor_Pop_5.FHeldCount");
+    NotBuilt(kContests, "Tqor_Pop_5.FEdition");
+  }
+  if (Number >= 1 && Number <= 3) NotBuilt(kContests, "Tqor_Pop_5.FLines");
+}
+
+// 86: a page of the martial-arts conference pop-up.
+void OnConferencePage(TStageContext&, TPayloadReader& r) {
+  const uint8_t number = r.U8("the page");
+  Tqor_Pop_5& pop = ConferencePopUp();
+  if (number > kLastConferencePage) return;
+  pop.OpenPage(0, kConferenceModeBase + number);
+  activity::TConferencePage page;
+  switch (number) {
+    case 1: {
+      const double date = r.F64("the date");
+      if (!activity::CalendarDate(date)) r.Fail("the date", "no calendar date");
+      page.DateText = activity::ConferenceDateText(date);
+      page.Lines = {r.Rest()};
+      break;
+    }
+    case 2:
+      while (!r.AtEnd()) page.Lines.push_back(r.Text8("a line"));
+      break;
+    case 3: {
+      page.Held = r.U16("the contests held");
+      page.Edition = r.U16("the edition");
+      page.Lines = activity::ConferenceHeadings(page.Held, page.Edition);
+      for (int k = 1; !r.AtEnd(); ++k) {
+        if (k > activity::kMostConferenceResults) r.Fail("a result line", "more than 255");
+        page.Lines.push_back(activity::ConferenceResultLine(k, r.Text8("a result line")));
+      }
+      break;
+    }
+    default: break;
+  }
+  ShowConferencePage(page, number);
+}
+
+// 123: the own character's deletion date, and its warning.
+void OnDeletionDate(TStageContext&, TPayloadReader& r) {
+  const double date = r.F64("the deletion date");
+  if (date != 0 && !activity::CalendarDate(date)) r.Fail("the deletion date", "no calendar date");
+  if (TActivityState* s = ActivityState()) s->FDeletionDate = date;
+  TOzm_Form* f = wb_OzmForm;
+  if (date == 0 || !f) return;
+  f->SetBounds(280, 140, 295, 326);
+  f->FPicKey = "cwugon2";
+  f->FTitle = "您的角色将于下列时间被删除";
+  f->FTitleColor = kDeletionColour;
+  f->FTitleTop = 60;
+  const std::string text = activity::ShortDateText(date);
+  f->FSubTitle = text;
+  f->FSubTitleColor = kDeletionColour;
+  f->FSubTitleTop = 90;
+  f->FSubTitleLeft = f->Width / 2 - 4 * static_cast<int32_t>(text.size());
+  f->FRowColor = kDeletionOptionColour;
+  f->FOnChoose = [](int32_t option) {
+    if (option == activity::kCancelDeletionOption) QueueRequest(activity::CancelDeletionRequest());
+  };
+  for (const std::string& option : activity::DeletionOptions()) f->AddOption(option);
+  f->ShowList(1);
+}
+
+void OnActivityNoCase(TStageContext&, TPayloadReader&) {}
+
+using TActivityFn = void (*)(TStageContext&, TPayloadReader&);
+
+// The table of 12 to 130: a handler, the place a later activity fills (Area), or
+// nothing at all (neither). The sub-codes other families take are left out.
+struct TActivityRow {
+  uint8_t First, Last;
+  TActivityFn Handler;
+  const char* Area;
+};
+
+constexpr const char* kLater = "features/mall/activity";
+constexpr const char* kSlots = "features/mall/slots";
+
+constexpr TActivityRow kActivityRows[] = {
+    {12, 12, OnQuizQuestion, nullptr},      {13, 13, OnQuizAnswerResult, nullptr},
+    {14, 14, OnQuizSummary, nullptr},       {15, 15, OnQuizScore, nullptr},
+    {16, 16, OnQuizExchange, nullptr},      {17, 17, OnQuizSignUp, nullptr},
+    {18, 22, nullptr, kLater},              {24, 25, nullptr, kLater},
+    {26, 29, OnFixedReply, nullptr},        {30, 30, OnActivityNoCase, nullptr},
+    {31, 42, nullptr, kLater},              {45, 45, OnQuizEventFlag, nullptr},
+    {46, 71, nullptr, kLater},              {72, 72, OnRewardChoice, nullptr},
+    {73, 73, OnActivityNoCase, nullptr},    {76, 76, OnActivityNoCase, nullptr},
+    {79, 79, nullptr, kLater},              {80, 80, OnActivityNoCase, nullptr},
+    {81, 81, nullptr, kLater},              {82, 82, OnTimedItem, nullptr},
+    {84, 85, nullptr, kLater},              {86, 86, OnConferencePage, nullptr},
+    {87, 88, nullptr, kLater},              {89, 89, OnActivityNoCase, nullptr},
+    {90, 93, nullptr, kLater},              {94, 94, OnServerList, nullptr},
+    {95, 95, OnResultNotice, nullptr},      {96, 98, nullptr, kSlots},
+    {99, 99, OnResultNotice, nullptr},      {100, 100, OnServerList, nullptr},
+    {101, 104, nullptr, kSlots},            {109, 110, nullptr, kLater},
+    {111, 111, OnGamePoints, nullptr},      {112, 113, nullptr, kSlots},
+    {114, 114, OnActivityNoCase, nullptr},  {115, 116, nullptr, kSlots},
+    {117, 117, OnArtGained, nullptr},       {118, 118, OnArtExperience, nullptr},
+    {119, 120, nullptr, kSlots},            {121, 121, nullptr, kLater},
+    {122, 122, OnActivityNoCase, nullptr},  {123, 123, OnDeletionDate, nullptr},
+    {124, 124, OnActivityNoCase, nullptr},  {125, 125, OnResultNotice, nullptr},
+    {126, 129, OnActivityNoCase, nullptr},
+};
+
+}  // namespace
+
+void RegisterActivityHandlers(TDispatch& d) {
+  for (const TActivityRow& row : kActivityRows) {
+    if (row.Area) d.NotBuiltSubs(kActivityCode, row.First, row.Last, kActivityName, row.Area);
+    else d.AddSubs(kActivityCode, row.First, row.Last, kActivityName, row.Handler);
+  }
+  // Sub-codes above 130 have no case.
+  d.AddRest(kActivityCode, kActivityName, OnActivityNoCase);
+}
