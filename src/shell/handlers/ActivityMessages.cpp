@@ -10,6 +10,7 @@
 #include "engine/tables/ItemTable.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
+#include "features/contests/StitchQA.h"
 #include "engine/util/StrUtils.h"
 #include "features/contests/qor_Pop_5.h"
 #include "features/mall/activity/ActivityRules.h"
@@ -55,15 +56,14 @@ void Notice(const char* Text) {
 
 // 12: a question and its four answers into the quiz window, the own walk stopped.
 void OnQuizQuestion(TStageContext&, TPayloadReader& r) {
-  NotBuilt(kContests, "Tqor_StitchQA.Create");
+  Tqor_StitchQA& window = ChallengeWindow();
   if (Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr) own->StopMoving();
-  NotBuilt(kContests, "Tqor_StitchQA.Show");
   TActivityState* s = ActivityState();
   if (!s) return;
   s->FQuizOpen = true;
   s->FQuiz.Question = activity::QuestionText(r.Text8("the question"));
   for (std::string& answer : s->FQuiz.Answers) answer = activity::AnswerText(r.Text8("an answer"));
-  NotBuilt(kContests, "Tqor_StitchQA.SetTexts");
+  window.ShowQuestion(s->FQuiz.Question, s->FQuiz.Answers);
 }
 
 void OnQuizAnswerResult(TStageContext&, TPayloadReader& r) {
@@ -78,15 +78,14 @@ void OnQuizAnswerResult(TStageContext&, TPayloadReader& r) {
 // 14: the summary at the event's end, only into an open quiz window.
 void OnQuizSummary(TStageContext&, TPayloadReader& r) {
   TActivityState* s = ActivityState();
-  if (!s || !s->FQuizOpen) return;
-  NotBuilt(kContests, "Tqor_StitchQA.Show");
+  if (!s || !s->FQuizOpen || !wb_QorStitchQA) return;
   s->FQuiz.Finished = true;
   const uint16_t right = r.U16("the right answers");
   const uint16_t wrong = r.U16("the wrong answers");
   const auto total = static_cast<uint32_t>(r.NonNegative32("the right answers in all"));
   r.NonNegative32("the unused figure");
   activity::ShowQuizSummary(s->FQuiz, right, wrong, total);
-  NotBuilt(kContests, "Tqor_StitchQA.SetTexts");
+  if (Tqor_StitchQA* window = wb_QorStitchQA) window->ShowSummary(right, wrong, total);
 }
 
 void OnQuizScore(TStageContext&, TPayloadReader& r) {
