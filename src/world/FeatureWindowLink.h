@@ -103,6 +103,10 @@ struct TFeatureWindowLink {
   std::function<void(uint16_t School)> OpenSectRace;
   std::function<void(int32_t Rows, int32_t Mode)> OpenConference;
   std::function<void()> HideContestWindows;
+  // The inlay and strengthening window in its mode (1..4; an open one gives way), and
+  // the offline self-study window.
+  std::function<void(uint8_t Mode)> OpenInlay;
+  std::function<void()> OpenLogoutStudy;
 };
 
 // Installs the link; returns the previous one.
@@ -162,3 +166,5 @@ void UseLearnedPointConverterItem(uint16_t Value, uint8_t Wear);
 void OpenSectRaceWindow(uint16_t School);
 void OpenConferenceWindow(int32_t Rows, int32_t Mode);
 void HideContestQueryWindows();
+void OpenInlayWindowOf(uint8_t Mode);
+void OpenLogoutStudyWindowOf();

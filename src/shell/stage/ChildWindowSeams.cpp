@@ -13,6 +13,8 @@
 #include "features/houses/PortableMenus.h"
 #include "features/houses/WishMessages.h"
 #include "features/lanterns/LanternWindows.h"
+#include "features/mall/Tol_Inlay.h"
+#include "features/mall/Tol_LogoutStudy.h"
 #include "features/martial/Qor_ExchangePoint.h"
 #include "features/orgs/HolyBeast.h"
 #include "features/outdoor/Ozm_Barbecue.h"
@@ -133,7 +135,9 @@ void InstallFeatureWindowLink() {
       [](uint16_t value, uint8_t wear) { TClrLearnPt::EnsureOpen(value, wear); },
       [](uint16_t school) { OpenSectRaceFor(school); },
       [](int32_t rows, int32_t mode) { OpenHeroBoardPage(rows, mode); },
-      [] { HideContestWindowsForBattle(); }});
+      [] { HideContestWindowsForBattle(); },
+      [](uint8_t mode) { OpenInlayWindow(mode); },
+      [] { OpenLogoutStudyWindow(); }});
   SetSkillListLink({&ShowProspectList, &ShowRestoreList});
   SetWishReader(&OpenReadWishMsg);
 }
