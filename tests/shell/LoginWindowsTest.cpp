@@ -674,9 +674,9 @@ TEST_F(LoginWindows, FromTheLoginIntoTheWorldAndAClickThatWalks) {
   // the two other boards' keepers, the face master, the money-house keeper, the stable
   // keeper, the strong-box keeper, the carving master, the ball-game elder, the
   // practice master, the dice dealer, the shipwright, the challenge master, the drinking
-  // master, the contest host, the fair granny, the shark keeper, and the peddler and the forgetting master
-  // the server places.
-  EXPECT_EQ(wb_NPCManager->FCount, 33);
+  // master, the contest host, the fair granny, the shark keeper, the inlay smith, and the peddler and the
+  // forgetting master the server places.
+  EXPECT_EQ(wb_NPCManager->FCount, 34);
   Twb_NPC& npc = *wb_NPCManager->GetByIndex(wb_NPCManager->FindByCode(1));
   EXPECT_EQ(npc.FName, "店小二");
   EXPECT_EQ(npc.FShown, 1);
@@ -818,9 +818,9 @@ TEST_F(LoginWindows, TheMastersServicesAndTheGuardsDoor) {
   // boards' keepers, the face master, the money-house keeper, the stable keeper, the
   // strong-box keeper, the carving master, the ball-game elder, the practice master,
   // the dice dealer, the shipwright, the challenge master, the drinking master, the
-  // contest host, the fair granny, the shark
-  // keeper and the forgetting master.
-  ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FAwaitingPlacement == 0 && wb_NPCManager->FCount == 33; }));
+  // contest host, the fair granny, the shark keeper, the inlay smith and the forgetting
+  // master.
+  ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FAwaitingPlacement == 0 && wb_NPCManager->FCount == 34; }));
   Frames(5);
   auto clickNpc = [&](uint16_t code, const std::string& name) {
     Twb_NPC* npc = nullptr;

@@ -331,6 +331,7 @@ void TDevSession::Handle(const std::string& m) {
     case 0x5C: OnFarmRequest(m); break;
     case 0x9C: OnSeaRequest(m); break;
     case 0x9F:
+      if (OnInlayRequest(m)) break;
       NoteSharkRequest(m);
       OnHorseRequest(m);
       if (sub == 0x3A && m.size() == 5 && m[2] == 3) OnOverlayExpired(m);
@@ -599,6 +600,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   // headquarters pairing bowl (past 20).
   spec.BasicLevels[8] = std::max<uint16_t>(spec.BasicLevels[8], 24);
   SetArtsRole(a, spec);
+  SetInlayRole(a, spec);
   if (a.GM) spec.GMFlag = 1;
   // A few of the demo items, so that the bag window has something to show; the buns
   // of the third page may be eaten or dropped.
