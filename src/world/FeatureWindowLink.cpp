@@ -260,10 +260,10 @@ void HideContestQueryWindows() {
 
 void OpenInlayWindowOf(uint8_t Mode) {
   if (FeatureWindowLinkRef().OpenInlay) return FeatureWindowLinkRef().OpenInlay(Mode);
-  NotBuilt("features/mall", "the inlay window TTol_Inlay, mode " + std::to_string(Mode));
+  NotBuilt("features/mall", "the inlay and strengthening window, mode " + std::to_string(Mode));
 }
 
 void OpenLogoutStudyWindowOf() {
   if (FeatureWindowLinkRef().OpenLogoutStudy) return FeatureWindowLinkRef().OpenLogoutStudy();
-  NotBuilt("features/mall", "the offline self-study window TTol_LogoutStudy");
+  NotBuilt("features/mall", "the offline self-study window");
 }

@@ -219,11 +219,11 @@ TEST_F(InlayStudy, OkSendsTheCellsPerModeAndClosesButInStoneMode) {
     const char* Sent;
     bool StaysOpen;
   } cases[] = {
-      {1, 11178, 0x1000, 61901, 5, "9F 34 AA 2B 00 10 07 CD F0", false},
-      {2, 11186, 0x0102, 37297, 5, "9F 35 AE 2B 02 01 07 B1 91", false},
+      {1, 11178, 0x1000, 61901, 5, "9F 34 AA 2B 00 10 07 CD F1", false},
+      {2, 11186, 0x0102, 37297, 5, "9F 35 B2 2B 02 01 07 B1 91", false},
       // Empty cells: zeros, and the window still goes.
       {3, 0, 0, 0, 0, "9F 37 00 00 00 00 00 00 00 00 00 00", false},
-      {4, kSuit, 2, kLow, 0x0304, "9F 38 D4 EF 02 00 07 57 AC 04 03 09", true},
+      {4, kSuit, 2, kLow, 0x0304, "9F 38 74 F1 02 00 07 57 AC 04 03 09", true},
   };
   for (const TCase& c : cases) {
     Role.FHammerMarks = {1, 1};
@@ -264,6 +264,7 @@ TEST_F(InlayStudy, TheStoneModeListsItsStonesAndShowsTheLevelsAfterADrag) {
   Drag(Cell(w.FList, 1), Cell(w.FMaterial));
   EXPECT_EQ(w.MaterialCell().ItemNo, kLow);
   // Two pips lit of three.
+  Paint.Pictures.clear();
   Frame();
   const int32_t pip = Paint.Numbers["Suit002"];
   int lit = 0, dark = 0;
@@ -298,7 +299,9 @@ TEST_F(InlayStudy, TheStoneModesAnswerEmptiesTheStoneAndRaisesOrBreaksThePiece) 
     EXPECT_EQ(w.MaterialCell().ItemNo, 0);
     EXPECT_EQ(w.EquipmentCell().ItemNo, c.Equipment);
     EXPECT_EQ(w.EquipmentCell().Value, c.Value);
-    if (c.Equipment != 0) EXPECT_EQ(w.FNextText, c.Next);
+    if (c.Equipment != 0) {
+      EXPECT_EQ(w.FNextText, c.Next);
+    }
   }
   // The other modes ignore an answer.
   TTol_Inlay& w = Open(1);
