@@ -10,6 +10,7 @@
 
 #include <string>
 
+
 #include "ErrorLogCapture.h"
 #include "SceneGameRoad.h"
 #include "features/mall/Tol_Inlay.h"
@@ -21,6 +22,7 @@
 #include "ui/Button.h"
 #include "ui/Ozm_Grid.h"
 #include "ui/Ozm_GridImage.h"
+#include "ui/kits/Tol_Scroll.h"
 #include "world/Role.h"
 
 namespace {
@@ -139,16 +141,25 @@ TEST_F(InlayRoad, TheSelfStudyChoosesAnArtAndSpendsTheToken) {
   ASSERT_TRUE(Reply(2));
   ASSERT_TRUE(Until([] { return wb_TolLogoutStudy && wb_TolLogoutStudy->Visible; }, 50));
   TTol_LogoutStudy& w = *wb_TolLogoutStudy;
-  // The partner art is not listed.
-  ASSERT_EQ(w.FArts.size(), 3u);
-  EXPECT_EQ(w.FArts[0].Art, 1201);
-  EXPECT_EQ(w.FArts[0].Name, "青锋剑法");
-  EXPECT_EQ(w.FArts[2].Art, 2101);
+  // The partner art is not listed; the sword art is.
+  int32_t sword = -1;
+  for (size_t i = 0; i < w.FArts.size(); ++i) {
+    EXPECT_NE(w.FArts[i].Art, 2501);
+    if (w.FArts[i].Art == 1201) sword = static_cast<int32_t>(i);
+  }
+  ASSERT_GE(sword, 0);
+  EXPECT_EQ(w.FArts[static_cast<size_t>(sword)].Name, "青锋剑法");
+  // Scrolled down to it when it is past the nine rows.
+  while (w.IndexOfRow(0) >= 0 && sword - w.IndexOfRow(0) >= TTol_LogoutStudy::kRows) {
+    ClickOn(w.FScroll->DownButton);
+    Frames(2);
+  }
+  const int32_t row = sword - w.IndexOfRow(0);
   // The sword art of another sect: said so, and chosen all the same (the charm spares
   // the basic-art rules).
-  Click(w.Left + 30, w.Top + 67 + 5);
+  Click(w.Left + 30, w.Top + 67 + 20 * row + 5);
   Frames(2);
-  EXPECT_EQ(w.FSelected, 0);
+  EXPECT_EQ(w.FSelected, sword);
   EXPECT_TRUE(Noted("非自身门派武功"));
   ClickOn(w.FConfirmButton);
   ASSERT_TRUE(Until([] { return wb_TolLogoutStudy == nullptr; }, 10));

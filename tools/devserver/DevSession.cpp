@@ -600,7 +600,6 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   // headquarters pairing bowl (past 20).
   spec.BasicLevels[8] = std::max<uint16_t>(spec.BasicLevels[8], 24);
   SetArtsRole(a, spec);
-  SetInlayRole(a, spec);
   if (a.GM) spec.GMFlag = 1;
   // A few of the demo items, so that the bag window has something to show; the buns
   // of the third page may be eaten or dropped.
@@ -664,6 +663,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.Bag.push_back({63576, 0, 1});
   AddItemRuleItems(spec);
   AddStrongBoxItems(a, spec);
+  SetInlayRole(a, spec);
   // The house owner's money and items: two cabinets and a bed to furnish with, the
   // house-tax item and a book for the bookcase.
   if (a.Houses) {

@@ -1,9 +1,9 @@
 // The inlay smith's customer: a suit stone at level 2 of 3 on the bag's fourth page with
-// the strengthening stones of levels 0 to 2 and 3 to 6, the armour of the attribute
-// inlay, the self-study token and the charm that spares the study's basic-art and
-// experience rules, and three arts to study offline (besides the partner art, which the
-// study never lists). The inlay requests are logged; a stone strengthening succeeds one
-// level up, to at most the stone's level 3 (169/210). The offline self-study is logged.
+// the strengthening stones of levels 0 to 2 and 3 to 6, the self-study token and the
+// charm that spares the study's basic-art and experience rules, the basic sword at 100
+// and three arts to study offline (besides the partner art, which the study never
+// lists). The inlay requests are logged; a stone strengthening succeeds one level up,
+// to at most the stone's level 3 (169/210). The offline self-study is logged.
 #include <algorithm>
 #include <string>
 
@@ -32,6 +32,8 @@ void TDevSession::SetInlayRole(const TScenarioAccount& a, TEnterWorldSpec& spec)
                                    {fixtures::DemoStudyToken, 0, 1},
                                    {fixtures::DemoStudyCharm, 0, 1}});
   spec.Arts.insert(spec.Arts.end(), {{1201, 60}, {1022, 30}, {2501, 10}, {2101, 40}});
+  // The sword art rests on the basic sword.
+  spec.BasicLevels[2] = std::max<uint16_t>(spec.BasicLevels[2], 100);
 }
 
 bool TDevSession::OnInlayRequest(const std::string& m) {
