@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "engine/util/NotBuilt.h"
 #include "features/crafting/Fep_ComChooseForm2.h"
 #include "items/ListPopKit.h"
 #include "items/Ozm_Form.h"
 #include "ui/Cursor.h"
+#include "world/FeatureWindowLink.h"
 
 void ShowForgeChoice() {
   listpop::Build("forge choice", [](TOzm_Form& f) {
@@ -26,6 +26,6 @@ void ForgeChoiceDone(int32_t Option) {
     // Made once and kept; refilled for the skill on every choice.
     OpenComChooseForm2(201);
   } else if (Option == 2) {
-    NotBuilt("features/mall", "gem inlay window TTol_Inlay, mode 2");
+    OpenInlayWindowOf(2);
   }
 }

@@ -10,7 +10,6 @@
 #include "engine/tables/ItemTable.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/GameNotice.h"
-#include "engine/util/NotBuilt.h"
 #include "engine/util/WireBytes.h"
 #include "features/crafting/Fep_ComChooseForm1.h"
 #include "features/crafting/Fep_ComChooseForm2.h"
@@ -318,5 +317,5 @@ void TOzm_Form::PickStorage(int32_t choice) {
 
 void TOzm_Form::PickInlay(int32_t choice) {
   if (choice != 1 && choice != 2) return;
-  NotBuilt("features", std::string("the inlay window TTol_Inlay, mode ") + (choice == 1 ? "3" : "4"));
+  OpenInlayWindowOf(choice == 1 ? 3 : 4);
 }

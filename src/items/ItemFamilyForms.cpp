@@ -196,7 +196,11 @@ TPartResult UseFeatureWindowItem(const TItemUse& u) {
   }
   if (item == 58116 || item == 58136 || item == 58006)
     return Unbuilt(u, "TOzm_Bonus mode " + std::to_string(item == 58116 ? 6 : item == 58136 ? 7 : 5));
-  if (item == 37368) return Unbuilt(u, "TTol_LogoutStudy (offline self-study)");
+  if (item == 37368) {
+    OpenLogoutStudyWindowOf();
+    Hide(u);
+    return kDone;
+  }
   if (In(item, {{37309, 37313}})) {
     if (wb_Commute && wb_Commute->FCrossServerMode != 0) return kDone;
     OpenInnerPillWindowOf();

@@ -277,3 +277,13 @@ void HideContestQueryWindows() {
   if (FeatureWindowLinkRef().HideContestWindows) return FeatureWindowLinkRef().HideContestWindows();
   NotBuilt("features/contests", "the sect and martial-arts contest windows hidden at a battle's entry");
 }
+
+void OpenInlayWindowOf(uint8_t Mode) {
+  if (FeatureWindowLinkRef().OpenInlay) return FeatureWindowLinkRef().OpenInlay(Mode);
+  NotBuilt("features/mall", "the inlay and strengthening window, mode " + std::to_string(Mode));
+}
+
+void OpenLogoutStudyWindowOf() {
+  if (FeatureWindowLinkRef().OpenLogoutStudy) return FeatureWindowLinkRef().OpenLogoutStudy();
+  NotBuilt("features/mall", "the offline self-study window");
+}

@@ -111,6 +111,10 @@ struct TFeatureWindowLink {
   // 2; mode 0 two sides, 1 the duel for a bride).
   std::function<void()> OpenTeamContest;
   std::function<void(uint8_t Side, uint8_t Mode)> OpenStagedDuel;
+  // The inlay and strengthening window in its mode (1..4; an open one gives way), and
+  // the offline self-study window.
+  std::function<void(uint8_t Mode)> OpenInlay;
+  std::function<void()> OpenLogoutStudy;
 };
 
 // Installs the link; returns the previous one.
@@ -174,3 +178,5 @@ void OpenConferenceWindow(int32_t Rows, int32_t Mode);
 void OpenTeamContestWindow();
 void OpenStagedDuelWindow(uint8_t Side, uint8_t Mode);
 void HideContestQueryWindows();
+void OpenInlayWindowOf(uint8_t Mode);
+void OpenLogoutStudyWindowOf();

@@ -239,7 +239,7 @@ TEST_F(ItemBarExtras, ForgeChoiceMakesTheChooserOnceAndRefillsIt) {
   EXPECT_EQ(chooser->FOpeningCode, 201);
   ForgeChoiceDone(2);
   ASSERT_EQ(Unbuilt.size(), 1u);
-  EXPECT_NE(Unbuilt[0].find("TTol_Inlay"), std::string::npos);
+  EXPECT_NE(Unbuilt[0].find("inlay and strengthening window, mode 2"), std::string::npos);
 }
 
 }  // namespace

@@ -675,8 +675,9 @@ TEST_F(LoginWindows, FromTheLoginIntoTheWorldAndAClickThatWalks) {
   // keeper, the strong-box keeper, the carving master, the ball-game elder, the
   // practice master, the dice dealer, the shipwright, the challenge master, the drinking
   // master, the contest host, the fair granny, the shark keeper, the falconer, the quiz host, the team
-  // contest master, the challenge host, and the peddler and the forgetting master the server places.
-  EXPECT_EQ(wb_NPCManager->FCount, 37);
+  // contest master, the challenge host, the inlay smith, and the peddler and the forgetting master the
+  // server places.
+  EXPECT_EQ(wb_NPCManager->FCount, 38);
   Twb_NPC& npc = *wb_NPCManager->GetByIndex(wb_NPCManager->FindByCode(1));
   EXPECT_EQ(npc.FName, "店小二");
   EXPECT_EQ(npc.FShown, 1);
@@ -819,8 +820,8 @@ TEST_F(LoginWindows, TheMastersServicesAndTheGuardsDoor) {
   // strong-box keeper, the carving master, the ball-game elder, the practice master,
   // the dice dealer, the shipwright, the challenge master, the drinking master, the
   // contest host, the fair granny, the shark keeper, the falconer, the quiz host, the team contest master,
-  // the challenge host and the forgetting master.
-  ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FAwaitingPlacement == 0 && wb_NPCManager->FCount == 37; }));
+  // the challenge host, the inlay smith and the forgetting master.
+  ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FAwaitingPlacement == 0 && wb_NPCManager->FCount == 38; }));
   Frames(5);
   auto clickNpc = [&](uint16_t code, const std::string& name) {
     Twb_NPC* npc = nullptr;
@@ -1037,9 +1038,9 @@ TEST_F(LoginWindows, TheGroundItemsTheRelicAndTheHuntersOnTheMap) {
   const Twb_Hunter& brawler = *wb_HunterManager->GetByIndex(1);
   const TRect bandits{bandit.FX - vx - 60, bandit.FY - vy - 100, bandit.FX - vx + 60, bandit.FY - vy + 10};
   const TRect brawlers{brawler.FX - vx - 60, brawler.FY - vy - 100, brawler.FX - vx + 60, brawler.FY - vy + 10};
-  EXPECT_EQ(Shot("ground", ground), 13871489717183209530ull);
+  EXPECT_EQ(Shot("ground", ground), 7977027792863800234ull);
   EXPECT_EQ(Shot("bandit", bandits), 2310265702163685600ull);
-  EXPECT_EQ(Shot("brawler", brawlers), 8378101597226687920ull);
+  EXPECT_EQ(Shot("brawler", brawlers), 5574812934622740374ull);
   // Without them the same places show the bare map.
   const std::vector<uint16_t> with = host.FrontBuffer();
   wb_GdItemManager->Clear();

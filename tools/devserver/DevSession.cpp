@@ -334,6 +334,7 @@ void TDevSession::Handle(const std::string& m) {
     case 0x5C: OnFarmRequest(m); break;
     case 0x9C: OnSeaRequest(m); break;
     case 0x9F:
+      if (OnInlayRequest(m)) break;
       NoteSharkRequest(m);
       OnHorseRequest(m);
       if (sub == 0x3A && m.size() == 5 && m[2] == 3) OnOverlayExpired(m);
@@ -665,6 +666,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.Bag.push_back({63576, 0, 1});
   AddItemRuleItems(spec);
   AddStrongBoxItems(a, spec);
+  SetInlayRole(a, spec);
   // The house owner's money and items: two cabinets and a bed to furnish with, the
   // house-tax item and a book for the bookcase.
   if (a.Houses) {

@@ -902,6 +902,12 @@ class TDevSession {
   // attribute window (176/1), whose values (8D) are accepted (176/2 result 3); a unique
   // point (31 1E) and the companion switches (9B 3F) are answered.
   void SetArtsRole(const TScenarioAccount& a, TEnterWorldSpec& spec) const;
+  // The inlay smith's customer (DevSessionInlay.cpp): his bag and arts; the inlay
+  // requests (9F 34, 35, 37, 38) are logged and the stone strengthening (9F 38) answered
+  // with a success one level up (169/210); the offline self-study (31 A8) is logged.
+  void SetInlayRole(const TScenarioAccount& a, TEnterWorldSpec& spec) const;
+  bool OnInlayRequest(const std::string& m);
+  bool OnSelfStudyRequest(const std::string& m);
   void OnGMRequest(const std::string& m);
   void SendArtWindows(const TScenarioAccount& a);
   void SendAttributeWindow(uint16_t item);

@@ -165,6 +165,9 @@ struct TScenarioAccount {
   bool StrongBox = false;
   // The martial-art windows' role and messages (DevSessionArts.cpp).
   bool Arts = false;
+  // The inlay smith's customer: a suit stone with its strengthening stones, the
+  // self-study token and charm, and learned arts to study offline (DevSessionInlay.cpp).
+  bool Inlay = false;
   // The pet out carries a sword and money (DevSessionCompanions.cpp).
   bool PetCarries = false;
   // A game master (the role's game-master flag): his requests are answered

@@ -45,9 +45,9 @@ void ReassertModal(Twb_GrBasic* Window) {
 
 // ---- Shared parts of the item windows ----
 
-TOzm_Grid* WorkshopStrip(Twb_Form& Window) {
+TOzm_Grid* WorkshopStrip(Twb_Form& Window, int32_t X, int32_t Y) {
   auto* g = new TOzm_Grid(&Window);
-  g->SetBounds(64, 131, 272, 50);
+  g->SetBounds(X, Y, 272, 50);
   g->SetPicture("market03");
   g->SetVisible(true);
   g->Build(1, 6, 4, kWorkshopStripMode);
@@ -83,9 +83,9 @@ void ShowFirstFilledTab(TOzm_Grid& Strip) {
     Strip.TabButtons[i]->SetSelected(static_cast<int32_t>(i) == tab ? 1 : 0);
 }
 
-TOzm_Grid* WorkshopSlot(Twb_Form& Window, int32_t X) {
+TOzm_Grid* WorkshopSlot(Twb_Form& Window, int32_t X, int32_t Y) {
   auto* g = new TOzm_Grid(&Window);
-  g->SetBounds(X, 322, 38, 38);
+  g->SetBounds(X, Y, 38, 38);
   g->SetVisible(true);
   g->Build(1, 1, 2, 0);
   return g;

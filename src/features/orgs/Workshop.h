@@ -80,13 +80,14 @@ void RunWorkshopEntry(Tqor_ZoneCompound_Pop& Menu, int32_t Entry);
 
 // The strip and the slots of the item windows of the workshop: a strip of one row at
 // (64, 131), 272 x 50, on four tabs that show the bag's tab pictures (the bag sections
-// the items come from), and a one-cell slot at (X, 322), 38 x 38.
-TOzm_Grid* WorkshopStrip(Twb_Form& Window);
+// the items come from), and a one-cell slot at (X, Y), 38 x 38. The inlay window
+// places them elsewhere in its stone mode.
+TOzm_Grid* WorkshopStrip(Twb_Form& Window, int32_t X = 64, int32_t Y = 131);
 // The strip's tabs emptied to the given numbers of empty cells.
 void ResetWorkshopStrip(TOzm_Grid& Strip, const std::array<size_t, 4>& Cells);
 // The strip shows its first tab that holds an item (the first tab when none does).
 void ShowFirstFilledTab(TOzm_Grid& Strip);
-TOzm_Grid* WorkshopSlot(Twb_Form& Window, int32_t X);
+TOzm_Grid* WorkshopSlot(Twb_Form& Window, int32_t X, int32_t Y = 322);
 // The strip with its tabs (the current one over the others), or a slot.
 void DrawWorkshopGrid(TOzm_Grid& Grid, Twb_MenuHandler& Handler);
 // The window's title and its two slot labels, as both item windows draw them.

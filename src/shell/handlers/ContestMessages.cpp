@@ -11,6 +11,7 @@
 #include "features/contests/JoinRaceForm.h"
 #include "features/contests/PrizeForm.h"
 #include "features/contests/WugonRaceForm.h"
+#include "features/mall/Tol_Inlay.h"
 #include "net/PayloadReader.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
@@ -158,6 +159,13 @@ void OnTeamDeleteResult(TStageContext&, TPayloadReader& r) {
   if (result < std::size(kTeamDelete)) ContestNotice(kTeamDelete[result]);
 }
 
+// 210: the answer to a stone strengthening: the result and the level the piece has now.
+void OnInlayResult(TStageContext&, TPayloadReader& r) {
+  const uint8_t result = r.U8("the result");
+  const uint8_t level = r.U8("the level");
+  InlayResult(result, level);
+}
+
 void OnContestNoCase(TStageContext&, TPayloadReader&) {}
 
 struct TContestCase {
@@ -179,6 +187,7 @@ constexpr TContestCase kContestCases[] = {
     {10, "HandleContestMessage", OnContestGaugesRestored},
     {12, "HandleContestMessage", OnTeamSignUpResult},
     {13, "HandleContestMessage", OnTeamDeleteResult},
+    {210, "HandleContestMessage", OnInlayResult},
 };
 
 // The sub-codes without a case (50 belongs to the holy beast's family), and those

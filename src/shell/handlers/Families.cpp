@@ -90,6 +90,7 @@ void RegisterHouseStalls(TGameModule& m);
 void RegisterContestWindows(TGameModule& m);
 void RegisterTeamContestWindows(TGameModule& m);
 void RegisterActivity(TGameModule& m);
+void RegisterInlayStudy(TGameModule& m);
 
 void RegisterHandlerFamilies(TGameModule& m) {
   TDispatch& d = m.Handlers();
@@ -175,4 +176,5 @@ void RegisterHandlerFamilies(TGameModule& m) {
   RegisterContestWindows(m);
   RegisterTeamContestWindows(m);
   RegisterActivity(m);
+  RegisterInlayStudy(m);
 }

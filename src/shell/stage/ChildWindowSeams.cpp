@@ -14,6 +14,8 @@
 #include "features/houses/PortableMenus.h"
 #include "features/houses/WishMessages.h"
 #include "features/lanterns/LanternWindows.h"
+#include "features/mall/Tol_Inlay.h"
+#include "features/mall/Tol_LogoutStudy.h"
 #include "features/mall/Tol_NormalForm.h"
 #include "features/martial/Qor_ExchangePoint.h"
 #include "features/orgs/HolyBeast.h"
@@ -140,7 +142,9 @@ void InstallFeatureWindowLink() {
       [] { OpenInnerPillWindow(wb_ItemForm && wb_ItemForm->HasPouchItem != 0); },
       [](int32_t figure) { OpenStatueItemPage(figure); },
       [] { OpenTeamContestQuery(); },
-      [](uint8_t side, uint8_t mode) { OpenStagedDuelChoice(side, mode); }});
+      [](uint8_t side, uint8_t mode) { OpenStagedDuelChoice(side, mode); },
+      [](uint8_t mode) { OpenInlayWindow(mode); },
+      [] { OpenLogoutStudyWindow(); }});
   SetSkillListLink({&ShowProspectList, &ShowRestoreList});
   SetWishReader(&OpenReadWishMsg);
 }
