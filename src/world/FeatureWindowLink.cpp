@@ -257,3 +257,8 @@ void HideContestQueryWindows() {
   if (FeatureWindowLinkRef().HideContestWindows) return FeatureWindowLinkRef().HideContestWindows();
   NotBuilt("features/contests", "the sect and martial-arts contest windows hidden at a battle's entry");
 }
+
+void OpenNumberLotteryWindow() {
+  if (FeatureWindowLinkRef().OpenNumberLottery) return FeatureWindowLinkRef().OpenNumberLottery();
+  NotBuilt("features/minigames", "number lottery purchase");
+}

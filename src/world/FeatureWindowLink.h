@@ -103,6 +103,9 @@ struct TFeatureWindowLink {
   std::function<void(uint16_t School)> OpenSectRace;
   std::function<void(int32_t Rows, int32_t Mode)> OpenConference;
   std::function<void()> HideContestWindows;
+  // The number lottery's purchase window a counter opens; it ends the counter's effect
+  // when closed.
+  std::function<void()> OpenNumberLottery;
 };
 
 // Installs the link; returns the previous one.
@@ -162,3 +165,4 @@ void UseLearnedPointConverterItem(uint16_t Value, uint8_t Wear);
 void OpenSectRaceWindow(uint16_t School);
 void OpenConferenceWindow(int32_t Rows, int32_t Mode);
 void HideContestQueryWindows();
+void OpenNumberLotteryWindow();

@@ -28,6 +28,7 @@
 #include "features/crafting/Fep_ComChooseForm1.h"
 #include "features/crafting/Fep_ComChooseForm2.h"
 #include "features/trade/BackHandle.h"
+#include "features/minigames/TB_SelectNumForm.h"
 #include "features/trade/BankMenu.h"
 #include "features/trade/EscortHandle.h"
 #include "features/trade/SC_BankHandle.h"
@@ -133,7 +134,8 @@ void InstallFeatureWindowLink() {
       [](uint16_t value, uint8_t wear) { TClrLearnPt::EnsureOpen(value, wear); },
       [](uint16_t school) { OpenSectRaceFor(school); },
       [](int32_t rows, int32_t mode) { OpenHeroBoardPage(rows, mode); },
-      [] { HideContestWindowsForBattle(); }});
+      [] { HideContestWindowsForBattle(); },
+      [] { TB_SelectNumForm::OpenFromEffect(); }});
   SetSkillListLink({&ShowProspectList, &ShowRestoreList});
   SetWishReader(&OpenReadWishMsg);
 }
