@@ -676,7 +676,7 @@ TEST_F(LoginWindows, FromTheLoginIntoTheWorldAndAClickThatWalks) {
   // practice master, the dice dealer, the shipwright, the challenge master, the drinking
   // master, the contest host, the fair granny, the shark keeper, and the peddler and the forgetting master
   // the server places.
-  EXPECT_EQ(wb_NPCManager->FCount, 33);
+  EXPECT_EQ(wb_NPCManager->FCount, 34);
   Twb_NPC& npc = *wb_NPCManager->GetByIndex(wb_NPCManager->FindByCode(1));
   EXPECT_EQ(npc.FName, "店小二");
   EXPECT_EQ(npc.FShown, 1);
@@ -820,7 +820,7 @@ TEST_F(LoginWindows, TheMastersServicesAndTheGuardsDoor) {
   // the dice dealer, the shipwright, the challenge master, the drinking master, the
   // contest host, the fair granny, the shark
   // keeper and the forgetting master.
-  ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FAwaitingPlacement == 0 && wb_NPCManager->FCount == 33; }));
+  ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FAwaitingPlacement == 0 && wb_NPCManager->FCount == 34; }));
   Frames(5);
   auto clickNpc = [&](uint16_t code, const std::string& name) {
     Twb_NPC* npc = nullptr;

@@ -11,8 +11,10 @@
 
 #include "features/minigames/Lotteries.h"
 #include "features/minigames/TB_SelectNumForm.h"
+#include "engine/util/GameNotice.h"
 #include "hud/CommandFixture.h"
 #include "ui/Label.h"
+#include "ui/kits/TB_Label.h"
 #include "ui/kits/TB_ComboBox.h"
 #include "ui/kits/TB_Image.h"
 #include "world/session/Dispatch.h"
@@ -31,9 +33,12 @@ struct NumberLotteryWindow : TCommandTest {
   TGameModule Modules{Handlers};
   std::unique_ptr<TGameSession> Session;
   TB_SelectNumForm* Form = nullptr;
+  std::vector<std::string> Said;
+  TNoticeSink SavedNotices;
 
   void SetUp() override {
     TCommandTest::SetUp();
+    SavedNotices = SetNoticeSink({[this](const std::string& t, int) { Said.push_back(t); }, nullptr});
     RegisterGameHall(Modules);
     Session = std::make_unique<TGameSession>(Modules);
     wb_GameSession = Session.get();
@@ -47,12 +52,12 @@ struct NumberLotteryWindow : TCommandTest {
     wb_GameSession = nullptr;
     Session.reset();
     ResetLotteries();
+    SetNoticeSink(SavedNotices);
     TCommandTest::TearDown();
   }
   std::vector<std::string> Notices() {
     std::vector<std::string> out;
-    for (const auto& m : Log.FMessages) out.push_back(m.Text);
-    Log.FMessages.clear();
+    out.swap(Said);
     return out;
   }
   // Each number into the next cell of the row that starts at id First.
@@ -238,7 +243,9 @@ TEST_F(NumberLotteryWindow, NoPickOfAStoppedPackReachesTheList) {
     const int64_t rows = Form->FList->Count;
     for (int i = 0; i < 3; ++i) Form->TakeComposedPicks();
     EXPECT_EQ(Form->FList->Count, rows);
-    if (s == 0) EXPECT_EQ(rows, 0);
+    if (s == 0) {
+      EXPECT_EQ(rows, 0);
+    }
     if (s == 3) {
       EXPECT_GT(rows, 0);
       EXPECT_EQ(Total(), std::to_string(rows) + "/" + std::to_string(rows * 2000));
@@ -265,7 +272,8 @@ TEST_F(NumberLotteryWindow, BuyingChecksTheNumbersAndTheMoney) {
   EXPECT_TRUE(Requests.Sent().empty());
   Role.FMoney = 2000;
   Form->BuyClick();
-  EXPECT_EQ(Requests.Sent(), std::vector<std::string>{std::string("\xA2\x15", 2) + std::string{7, 1, 15, 49, 3, 22}});
+  const std::string ownPick = std::string("\xA2\x15", 2) + std::string{7, 1, 15, 49, 3, 22};
+  EXPECT_EQ(Requests.Sent(), std::vector<std::string>{ownPick});
   // Thirteen linked numbers cost 1716 x 2000.
   Form->KindClick(LotteryForm::kLinkedPack);
   const TNumbers thirteen = {13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1};
