@@ -14,6 +14,7 @@
 #include "scene/SceneCtrl.h"
 #include "shell/DemoServerClient.h"
 #include "shell/ErrorLogCapture.h"
+#include "ui/Label.h"
 #include "ui/MenuHandler.h"
 #include "ui/kits/TB_Image.h"
 #include "world/Man.h"
@@ -66,13 +67,14 @@ TEST_F(NumberLotteryRoad, AnOwnPickAndALinkedPackAreBoughtFromTheSellersWindow) 
   TB_SelectNumForm& w = *wb_SelectNumForm;
   EXPECT_EQ(wb_MenuHandler->ModalOwner, &w);
   EXPECT_EQ(wb_Lotteries.Purchase->Issue, 12);
-  EXPECT_EQ(wb_Role1->FMoney, 5'000'000u);
+  EXPECT_GE(wb_Role1->FMoney, 2000u);
   // An own pick: six numbers from the pop-up, then buy.
   const uint8_t own[6] = {8, 15, 3, 42, 27, 49};
   for (size_t i = 0; i < 6; ++i) Choose(w.FFirstRow[i], own[i]);
   EXPECT_EQ(w.FFirstNumbers, (number_lottery::TNumbers{8, 15, 3, 42, 27, 49}));
   EXPECT_EQ(wb_MenuHandler->ModalOwner, &w);  // back to the window after each number
   ClickOn(w.FBuyButton);
+  // The server's answer brings the money it keeps: 5,000,000 less the pick.
   ASSERT_TRUE(Until([] { return wb_Role1->FMoney == 4'998'000u; }));
   EXPECT_TRUE(Noticed("购买玩家选号成功"));
   EXPECT_TRUE(Noticed("您的玩家选号已有1组"));

@@ -111,7 +111,7 @@ std::string GroupPackData(uint8_t K, const TNumbers& Group1, const TNumbers& Gro
 class TB_AddComposeNums : public TThread {
  public:
   using TBatch = std::vector<number_lottery::TPick>;
-  static constexpr size_t kBatchPicks = 512;
+  static constexpr size_t kBatchPicks = 4096;
 
   // The window's mode of the pack: 2 linked, 3 smart, 4 group.
   uint8_t FKind = 2;
