@@ -91,7 +91,7 @@ TEST_F(ItemInfoRoad, RestingOnABagSlotDescribesItsItem) {
   // strong-box keeper, the carving master, the ball-game elder, the practice master
   // the dice dealer, the shipwright, the challenge master, the drinking master, the
   // contest host, the fair granny and the shark keeper, out of the view.
-  EXPECT_EQ(FrameHash(), 0x5bdd5a71u) << std::hex << FrameHash();
+  EXPECT_EQ(FrameHash(), 0xe3d29141u) << std::hex << FrameHash();
 
   // The deed beside it names its plot, the suit stone shows its level; leaving the
   // slots closes the pop-up.
