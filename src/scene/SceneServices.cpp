@@ -651,7 +651,7 @@ constexpr TServiceRow kServiceRows[] = {
     {87, {}, Race},
     {88, {}, NpcRace},
     {90, {}, Race},
-    {99, {}, nullptr, {"features/minigames", "number lottery purchase"}, kWait},
+    {99, {}, [](int) { OpenNumberLotteryWindow(); }, {}, kWait},
     {100, {}, nullptr, {"features/minigames", "number lottery results"}, kWait},
     {101, {}, SlotMachine},
     {102, {}, nullptr, {"shell", "role deletion window"}},

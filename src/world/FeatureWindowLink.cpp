@@ -287,3 +287,8 @@ void OpenLogoutStudyWindowOf() {
   if (FeatureWindowLinkRef().OpenLogoutStudy) return FeatureWindowLinkRef().OpenLogoutStudy();
   NotBuilt("features/mall", "the offline self-study window");
 }
+
+void OpenNumberLotteryWindow() {
+  if (FeatureWindowLinkRef().OpenNumberLottery) return FeatureWindowLinkRef().OpenNumberLottery();
+  NotBuilt("features/minigames", "number lottery purchase");
+}

@@ -115,6 +115,9 @@ struct TFeatureWindowLink {
   // the offline self-study window.
   std::function<void(uint8_t Mode)> OpenInlay;
   std::function<void()> OpenLogoutStudy;
+  // The number lottery's purchase window a counter opens; it ends the counter's effect
+  // when closed.
+  std::function<void()> OpenNumberLottery;
 };
 
 // Installs the link; returns the previous one.
@@ -180,3 +183,4 @@ void OpenStagedDuelWindow(uint8_t Side, uint8_t Mode);
 void HideContestQueryWindows();
 void OpenInlayWindowOf(uint8_t Mode);
 void OpenLogoutStudyWindowOf();
+void OpenNumberLotteryWindow();

@@ -118,8 +118,6 @@ TEST_F(LotteryMessages, PurchasesCountGroupsAndSetThePoints) {
   ASSERT_TRUE(wb_Lotteries.Purchase.has_value());
   EXPECT_EQ(wb_Lotteries.Purchase->PlayerPicks, 3);
   EXPECT_EQ(wb_Lotteries.Purchase->ComputerPicks, 2);
-  EXPECT_EQ(wb_Lotteries.Purchase->Groups.size(), 3u);
-  EXPECT_EQ(wb_Lotteries.Purchase->Groups[2][5], 18);
   EXPECT_EQ(wb_Role1->FMoney, 860u);
   EXPECT_EQ(TakeNotices(), (std::vector<std::string>{"购买玩家选号成功", "您的玩家选号已有3组", "购买电脑选号成功",
                                                     "您的电脑选号已有2组", "购买聪明包牌失败"}));

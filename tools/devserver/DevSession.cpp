@@ -384,6 +384,7 @@ void TDevSession::Handle(const std::string& m) {
       if (m.size() == 2 && sub == 0x02) OnAuctionRequest(m);
       break;
     case 0x21: case 0x22: case 0x23: case 0x71: OnMoneyHouseRequest(m); break;
+    case 0xA2: OnNumberLotteryRequest(m); break;
     default: break;
   }
 }
@@ -591,6 +592,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   // A house owner pays for plots and the loan.
   if (a.Houses) spec.Money = 3'000'000;
   if (a.Shipyard) spec.Money = 3'000'000;
+  if (a.Lottery) spec.Money = 5'000'000;
   FRoleMoney = spec.Money;
   // Fed and watered, so that the periodic recovery restores the pools.
   spec.Satiety = spec.Hydration = 100;
@@ -773,6 +775,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   SendGuardians();
   SendEscortOffices(a);
   SendServiceRooms(a);
+  SendLotteryIssue();
 }
 
 void TDevSession::SendFollowers(const TScenarioAccount& a) {

@@ -873,6 +873,13 @@ class TDevSession {
   // shipwright's reply opens, a market ship's parts and its sale. True when the request
   // was the shipyard's.
   bool OnShipyardRequest(const std::string& message);
+  // The number lottery (DevSessionLottery.cpp): the issue on sale at the entry, with
+  // the pastimes, and the purchases (A2 15-19) answered with 151/31-35 and the money
+  // left. True when the request was the lottery's.
+  void SendLotteryIssue();
+  bool OnNumberLotteryRequest(const std::string& message);
+  bool PayForPicks(uint64_t Picks);
+  uint16_t FOwnPickGroups = 0, FComputerPickGroups = 0;
   bool OnShipyardEvent(int event);
   // The contest host's sign-up and prize replies, and the contest windows' requests
   // (DevSessionContests.cpp).

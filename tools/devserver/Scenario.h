@@ -32,7 +32,8 @@
 //              pet_carries = yes | no (the pet out carries a sword and 500 taels,
 //              183/35 and 183/39 after the world),
 //              strongbox = yes | no (money for a strong box, a damaged sword, crystals
-//              and the repair tool), gate = realname | expired (the real-name
+//              and the repair tool), lottery = yes | no (5,000,000 in money for the
+//              number lottery's packs), gate = realname | expired (the real-name
 //              registration or the expired account's refusal before the login)
 //   [map]      number, x, y; door_x, door_y: a door on the map; a walk that ends
 //              within 40 pixels of it changes map (code 8) to the scene
@@ -81,7 +82,8 @@
 //              fireworks (177/1) at 30 s, the two first walkers' wedding (174/6) at 40 s),
 //              rewards = mode item item ... (169/211 on each entry into the scene: the
 //              items fly out from the scene point to a ring around it)
-//              pastimes = on | off (after the entry: a party dice table (154/3, 171) at
+//              pastimes = on | off (at the entry the number lottery's issue on sale
+//              (151/37 kind 1); after it: a party dice table (154/3, 171) at
 //              45 s that is called off at 52 s, a word-lottery ticket (164) at 55 s and
 //              its draw (165) at 58 s, a number-lottery draw (151/37) at 60 s, the own
 //              horse starving (172/4) at 62 s, a stitched quiz (181/15) at 64 s and a
@@ -183,6 +185,8 @@ struct TScenarioAccount {
   // A shipwright's customer: money and fishing enough for a new ship, and the shipyard,
   // harbour and ship market requests answered (DevSessionShipyard.cpp).
   bool Shipyard = false;
+  // A number-lottery player: money for a linked pack of thirteen numbers and more.
+  bool Lottery = false;
   // A contest entrant: the contest host's sign-up and prize replies and the contest
   // windows' requests answered (DevSessionContests.cpp).
   bool Contests = false;

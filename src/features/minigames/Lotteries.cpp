@@ -1,14 +1,13 @@
 #include "features/minigames/Lotteries.h"
 
 #include "engine/util/NotBuilt.h"
+#include "features/minigames/TB_SelectNumForm.h"
 
 TLotteryWindows wb_Lotteries;
 
 TNumberPurchase& TLotteryWindows::EnsurePurchase() {
-  if (!Purchase) {
-    Purchase.emplace();
-    NotBuilt("features/minigames", "TB_SelectNumForm");
-  }
+  if (!Purchase) Purchase.emplace();
+  TB_SelectNumForm::EnsureOpen();
   return *Purchase;
 }
 

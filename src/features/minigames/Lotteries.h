@@ -1,8 +1,8 @@
 #pragma once
 // What the server puts into the lottery windows: the colour-ball prize list, the word
-// trade with another player, the number-lottery purchase (picks, issue, drawn flag),
+// trade with another player, the number-lottery sale (issue, closed flag, groups held),
 // the results texts and the lotto exchange values. A window the server opened is one
-// that is present here; the windows that draw this are not built yet.
+// that is present here; the windows that draw the rest are not built yet.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -20,12 +20,14 @@ struct TWordTrade {
   bool PartnerConfirmedAgain = false;
 };
 
+// The number lottery's sale as the server reports it; the purchase window
+// (TB_SelectNumForm) reads it and lists the picks bought.
 struct TNumberPurchase {
   uint16_t PlayerPicks = 0, ComputerPicks = 0, Issue = 0;
+  // Buying is closed: the issue on sale was drawn, or the server closed the sale.
   bool Drawn = false;
-  // Let go of its modal lock and queued for hiding once its issue was drawn.
+  // The window was hidden by the draw of its issue.
   bool Released = false;
-  std::vector<std::array<uint8_t, 6>> Groups;
 };
 
 struct TLotteryResults {
@@ -50,6 +52,7 @@ struct TLotteryWindows {
   std::vector<std::string> PurchaseRecords;
   std::optional<std::array<uint32_t, 4>> LottoValues;
 
+  // The sale's state, with the purchase window made (hidden) in the world.
   TNumberPurchase& EnsurePurchase();
   TLotteryResults& EnsureResults();
   TWordTrade& EnsureWordTrade();

@@ -9,6 +9,7 @@
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
 #include "features/minigames/Lotteries.h"
+#include "features/minigames/TB_SelectNumForm.h"
 #include "hud/NoteForm.h"
 #include "net/PayloadReader.h"
 #include "net/requests/MallRequests.h"
@@ -130,24 +131,32 @@ void OnCardTradeAmount(TStageContext&, TPayloadReader& r) {
   wb_Lotteries.EnsureWordTrade().PartnerAmount = amount;
 }
 
-// 31, 32: number groups bought, picked by the player or by the computer.
+// 31, 32: number groups bought, picked by the player or by the computer; the picks
+// join the purchase window's list.
 void OnPicksBought(TStageContext&, TPayloadReader& r) {
   const bool own = r.CurrentSubCode() == 31;
   const uint16_t n = r.U16("the group count");
   const uint32_t points = r.U32("the points");
-  std::vector<std::array<uint8_t, 6>> groups;
-  if (!own) r.U16("a value");
-  do {
+  std::vector<number_lottery::TPick> picks;
+  const auto pick = [&] {
     const std::string g = r.Bytes(6, "a number group");
-    groups.push_back({});
-    for (size_t i = 0; i < 6; ++i) groups.back()[i] = static_cast<uint8_t>(g[i]);
-  } while (!own && !r.AtEnd());
+    picks.push_back({});
+    for (size_t i = 0; i < 6; ++i) picks.back()[i] = static_cast<uint8_t>(g[i]);
+  };
+  if (own) {
+    pick();
+  } else {
+    r.U16("a value");
+    // As many whole picks as follow; a short tail carries none.
+    while (r.Has(6)) pick();
+  }
   TNumberPurchase& p = wb_Lotteries.EnsurePurchase();
   (own ? p.PlayerPicks : p.ComputerPicks) = n;
   SetPoints(points);
   AddNotice(own ? "购买玩家选号成功" : "购买电脑选号成功");
   AddNotice((own ? "您的玩家选号已有" : "您的电脑选号已有") + std::to_string(n) + "组");
-  p.Groups.insert(p.Groups.end(), groups.begin(), groups.end());
+  if (wb_SelectNumForm)
+    for (const number_lottery::TPick& pick : picks) wb_SelectNumForm->AddPick(pick);
 }
 
 // 33-35: a pack bought, or not.
@@ -186,6 +195,7 @@ void OnDrawNews(TStageContext&, TPayloadReader& r) {
         p.Drawn = true;
         p.Released = true;
         wb_Lotteries.Results.reset();
+        if (wb_SelectNumForm) wb_SelectNumForm->Hide();
       }
       if (wb_GameSet && wb_GameSet->FOptions[kEffectsOption] != 0 && !wb_DZ_Fight) {
         wb_Lotteries.AnimationOpen = true;

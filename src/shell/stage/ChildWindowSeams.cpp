@@ -32,6 +32,7 @@
 #include "features/crafting/Fep_ComChooseForm1.h"
 #include "features/crafting/Fep_ComChooseForm2.h"
 #include "features/trade/BackHandle.h"
+#include "features/minigames/TB_SelectNumForm.h"
 #include "features/trade/BankMenu.h"
 #include "features/trade/EscortHandle.h"
 #include "features/trade/SC_BankHandle.h"
@@ -144,7 +145,8 @@ void InstallFeatureWindowLink() {
       [] { OpenTeamContestQuery(); },
       [](uint8_t side, uint8_t mode) { OpenStagedDuelChoice(side, mode); },
       [](uint8_t mode) { OpenInlayWindow(mode); },
-      [] { OpenLogoutStudyWindow(); }});
+      [] { OpenLogoutStudyWindow(); },
+      [] { TB_SelectNumForm::OpenFromEffect(); }});
   SetSkillListLink({&ShowProspectList, &ShowRestoreList});
   SetWishReader(&OpenReadWishMsg);
 }

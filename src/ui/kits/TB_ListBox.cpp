@@ -139,6 +139,12 @@ void TB_ListBox::ClearAndReserve(size_t n) {
   Items.assign(n, TB_ListItem{});
 }
 
+bool TB_ListBox::RowAt(int64_t index, TB_ListItem& item) const {
+  if (!InArray(index)) return false;
+  item = Items[static_cast<size_t>(index)];
+  return true;
+}
+
 TB_ListItem TB_ListBox::GetItem(int64_t index) const {
   return InArray(index) ? Items[static_cast<size_t>(index)] : TB_ListItem{};
 }
@@ -223,8 +229,8 @@ void TB_ListBox::Paint() {
   const TPoint mouse = MousePoint();
   for (int32_t i = 0; i < Rows(); ++i) {
     const int64_t index = static_cast<int64_t>(TopIndex) + i;
-    if (index >= Count || !InArray(index)) break;
-    const TB_ListItem& item = Items[static_cast<size_t>(index)];
+    TB_ListItem item;
+    if (index >= Count || !RowAt(index, item)) break;
     const uint16_t color = item.Color ? item.Color : kDefaultColor;
     uint16_t back = item.Selected ? kSelectedBack : 0;
     const TRect& r = RowRects[static_cast<size_t>(i)];

@@ -101,6 +101,11 @@ class TB_ListBox : public Twb_GrBasic {
   void MouseDown(TShiftState shift, int x, int y) override;
   void RightMouseDown(TShiftState shift, int x, int y) override;
 
+ protected:
+  // The row shown for Index, false when there is none. A list whose owner keeps its
+  // rows in a form of its own (too many to hold as text) gives them here.
+  virtual bool RowAt(int64_t index, TB_ListItem& item) const;
+
  private:
   void LayoutRows();
   bool InArray(int64_t index) const { return index >= 0 && static_cast<uint64_t>(index) < Items.size(); }

@@ -1,0 +1,105 @@
+// The number lottery as a player meets it, the whole client on the headless host
+// against the local game server in this process: the lottery seller opens the
+// purchase window on the issue the server announced at the entry; six numbers taken
+// from the number pop-up are bought as an own pick, seven linked numbers are composed
+// into seven picks and bought as a pack, each answer bringing its notice and the money
+// left; the close button ends the seller's counter.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "features/minigames/Lotteries.h"
+#include "features/minigames/TB_SelectNumForm.h"
+#include "scene/MapCtrl.h"
+#include "scene/SceneCtrl.h"
+#include "shell/DemoServerClient.h"
+#include "shell/ErrorLogCapture.h"
+#include "ui/Label.h"
+#include "ui/MenuHandler.h"
+#include "ui/kits/TB_Image.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+#include "world/NPC.h"
+#include "world/NPCManager.h"
+#include "world/Role.h"
+
+namespace {
+
+struct NumberLotteryRoad : TDemoServerClient {
+  TErrorLogCapture logs;
+  void SetUp() override {
+    TDemoServerClient::SetUp();
+    ToLoginWindow();
+    Login("lottery", "lottery1");
+    ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
+    ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
+    Frames(5);
+  }
+  bool Noticed(const std::string& Text) const {
+    if (!wb_NoteForm) return false;
+    for (const auto& m : wb_NoteForm->FMessages)
+      if (m.Text == Text) return true;
+    return false;
+  }
+  void TalkToTheSeller() {
+    const Twb_NPC* npc = nullptr;
+    for (int32_t i = 0; i < wb_NPCManager->FCount && !npc; ++i)
+      if (const Twb_NPC* n = wb_NPCManager->GetByIndex(i); n && n->FName == "乐透彩商") npc = n;
+    ASSERT_NE(npc, nullptr);
+    Twb_Man& own = *wb_ManManager->FOwnMan;
+    own.PlaceAt(npc->FX - 96, npc->FY, own.FDir);
+    wb_MapCtrl->CentreView(own.GetX(), own.GetY());
+    Frames(2);
+    Click(npc->FX - wb_MapCtrl->FViewX, npc->FY - wb_MapCtrl->FViewY - 30);
+  }
+  // A number cell clicked, and the number taken from the pop-up.
+  void Choose(const TB_Image* Cell, uint8_t Number) {
+    ClickOn(Cell);
+    ASSERT_TRUE(Until([] { return wb_SelectNumPop && wb_SelectNumPop->Visible; }));
+    ClickOn(wb_SelectNumPop->FCells[Number - 1u]);
+    ASSERT_TRUE(Until([] { return !wb_SelectNumPop->Visible; }));
+  }
+};
+
+TEST_F(NumberLotteryRoad, AnOwnPickAndALinkedPackAreBoughtFromTheSellersWindow) {
+  TalkToTheSeller();
+  ASSERT_TRUE(Until([] { return wb_SelectNumForm && wb_SelectNumForm->Visible; }));
+  TB_SelectNumForm& w = *wb_SelectNumForm;
+  EXPECT_EQ(wb_MenuHandler->ModalOwner, &w);
+  EXPECT_EQ(wb_Lotteries.Purchase->Issue, 12);
+  EXPECT_GE(wb_Role1->FMoney, 2000u);
+  // An own pick: six numbers from the pop-up, then buy.
+  const uint8_t own[6] = {8, 15, 3, 42, 27, 49};
+  for (size_t i = 0; i < 6; ++i) Choose(w.FFirstRow[i], own[i]);
+  EXPECT_EQ(w.FFirstNumbers, (number_lottery::TNumbers{8, 15, 3, 42, 27, 49}));
+  EXPECT_EQ(wb_MenuHandler->ModalOwner, &w);  // back to the window after each number
+  ClickOn(w.FBuyButton);
+  // The server's answer brings the money it keeps: 5,000,000 less the pick.
+  ASSERT_TRUE(Until([] { return wb_Role1->FMoney == 4'998'000u; }));
+  EXPECT_TRUE(Noticed("购买玩家选号成功"));
+  EXPECT_TRUE(Noticed("您的玩家选号已有1组"));
+  ASSERT_EQ(w.FList->Count, 1);
+  EXPECT_EQ(number_lottery::PickText(w.FList->Picks[0]), "08 ,15 ,03 ,42 ,27 ,49");
+  // A linked pack of seven numbers: composed into seven picks, bought for 14,000.
+  ClickOn(w.FKindButtons[1]);
+  ASSERT_EQ(w.FMode, TB_SelectNumForm::kLinkedPack);
+  EXPECT_EQ(w.FList->Count, 0);
+  const uint8_t linked[7] = {5, 1, 9, 3, 7, 2, 8};
+  for (size_t i = 0; i < 7; ++i) Choose(w.FFirstRow[i], linked[i]);
+  ClickOn(w.FComposeButton);
+  ASSERT_EQ(w.FList->Count, 7);
+  EXPECT_EQ(number_lottery::PickText(w.FList->Picks[0]), "01 ,02 ,03 ,05 ,07 ,08");
+  EXPECT_EQ(w.FGroupsValue->Caption, "7");
+  EXPECT_EQ(w.FMoneyValue->Caption, "14000");
+  ClickOn(w.FBuyButton);
+  ASSERT_TRUE(Until([] { return wb_Role1->FMoney == 4'984'000u; }));
+  EXPECT_TRUE(Noticed("购买连碰包牌成功"));
+  // Closing ends the seller's counter and lets the screen go.
+  ClickOn(w.FCloseButton);
+  ASSERT_TRUE(Until([&] { return !w.Visible; }));
+  EXPECT_EQ(wb_SceneCtrl->FEffectCount, 0);
+  EXPECT_EQ(wb_MenuHandler->ModalOwner, nullptr);
+  EXPECT_EQ(logs.Text(), "");
+}
+
+}  // namespace
