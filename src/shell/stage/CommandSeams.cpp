@@ -1,5 +1,6 @@
 // The command panel's main button and the command dispatcher's link to the game.
 #include "features/martial/LearnRestriction.h"
+#include "features/mall/PlayAssistantForm.h"
 #include "features/houses/HousingWindows.h"
 #include "features/ships/Ozm_BuildStock.h"
 #include "features/martial/WuGonTrain.h"
@@ -55,6 +56,9 @@ class TClientCommandLink final : public ICommandLink {
   bool ContestRunning() const override { return StageContext() && StageContext()->FContestFlag != 0; }
   bool CasinoOpen() const override { return wb_Casino != nullptr; }
   void OpenGameHallMenu() override { TOzm_CasinoMenu::OpenMode(1); }
+  void ToggleAssistant() override {
+    if (Form3) Form3->ToggleVisible(true);
+  }
   void PlayFilm(int32_t Film, std::function<void()> Then) override {
     TB_JPGAnim::Open(static_cast<uint8_t>(Film));
     if (wb_JPGAnim) wb_JPGAnim->FOnEnd = std::move(Then);
