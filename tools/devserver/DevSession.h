@@ -873,6 +873,8 @@ class TDevSession {
   // shipwright's reply opens, a market ship's parts and its sale. True when the request
   // was the shipyard's.
   bool OnShipyardRequest(const std::string& message);
+  // The play assistant's move (C1 03 02) and craft (C1 03 03) requests.
+  void OnAssistantRequest(const std::string& message);
   bool OnShipyardEvent(int event);
   // The contest host's sign-up and prize replies, and the contest windows' requests
   // (DevSessionContests.cpp).

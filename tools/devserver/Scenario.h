@@ -180,6 +180,10 @@ struct TScenarioAccount {
   // A shipwright's customer: money and fishing enough for a new ship, and the shipyard,
   // harbour and ship market requests answered (DevSessionShipyard.cpp).
   bool Shipyard = false;
+  // The play assistant's user: permitted, with life pills, scrolls and wood in the bag;
+  // its move requests are answered with the map change, its crafts with a success and
+  // then the refusal that ends the automatic craft (DevSessionAssistant.cpp).
+  bool Assistant = false;
   // A contest entrant: the contest host's sign-up and prize replies and the contest
   // windows' requests answered (DevSessionContests.cpp).
   bool Contests = false;
