@@ -51,35 +51,8 @@ void FillItemList(Twb_DropList* list, const std::vector<uint16_t>& items) {
   list->SetItemIndex(0);
 }
 
-Twb_Label* AddLabel(Twb_GrBasic* parent, int32_t left, int32_t top, const std::string& text) {
-  auto* label = new Twb_Label(parent);
-  label->Visible = true;
-  label->Enabled = true;
-  label->Transparent = 1;
-  label->SetPosition(left, top);
-  label->SetCaption(LocalText(text));
-  return label;
-}
 
-Twb_Editor* AddEdit(Twb_GrBasic* parent, int32_t left, int32_t top, int32_t width, const std::string& text,
-                    bool digits) {
-  auto* edit = new Twb_Editor(parent);
-  edit->Visible = true;
-  edit->Enabled = true;
-  edit->SetBounds(left, top, width, 18);
-  edit->SetBackColor(0xFFFF);
-  edit->SetMaxLength(10);
-  if (digits) edit->SetNumeric(1);
-  edit->SetText(text);
-  return edit;
-}
 
-Twb_CheckBox* AddCheck(Twb_GrBasic* parent, int32_t left, int32_t top, const std::string& text, int32_t width = 130) {
-  auto* box = new Twb_CheckBox(parent);
-  box->SetBounds(left, top, width, 16);
-  box->SetCaption(LocalText(text));
-  return box;
-}
 
 Twb_DropList* AddList(Twb_GrBasic* parent, int32_t left, int32_t top, int32_t width) {
   auto* list = new Twb_DropList(parent);
@@ -144,7 +117,7 @@ TForm3::~TForm3() {
 
 void TForm3::SetCaptions() {
   Caption = LocalText("内挂");
-  N1 = AddLabel(this, 4, 420, "指令");
+  N1 = AssistantLabel(this, 4, 420, "指令");
   N3 = new TPlugInButton(this, 40, 418, 80, LocalText("批量冲卡"));
   N3->SetVisible(false);
   N1->OnMouseEnter = [this](int32_t, int32_t) { N3->SetVisible(true); };
@@ -165,16 +138,16 @@ void TForm3::BuildAutoUsePage() {
   Twb_Panel* page = TabSheet1;
   GroupBox1 = new Twb_Panel(page, 15, 16, 514, 263, LocalText("战斗内自动"));
   Twb_Panel* g = GroupBox1;
-  AddLabel(g, 10, 22, "设定侦测速度");
-  Edit1 = AddEdit(g, 110, 20, 50, "300", true);
-  AddLabel(g, 165, 22, "毫秒(1秒=1000毫秒，请勿设太低，以免影响游戏逻辑效率)");
-  CheckBox1 = AddCheck(g, 10, 50, "自动休", 70);
-  AddLabel(g, 85, 50, "血低于");
-  Edit2 = AddEdit(g, 135, 48, 50, "0", true);
-  AddLabel(g, 190, 50, "休");
-  AddLabel(g, 215, 50, "直到血多于");
-  Edit3 = AddEdit(g, 300, 48, 50, "0", true);
-  AddLabel(g, 355, 50, "停");
+  AssistantLabel(g, 10, 22, "设定侦测速度");
+  Edit1 = AssistantEdit(g, 110, 20, 50, "300", true);
+  AssistantLabel(g, 165, 22, "毫秒(1秒=1000毫秒，请勿设太低，以免影响游戏逻辑效率)");
+  CheckBox1 = AssistantCheck(g, 10, 50, "自动休", 70);
+  AssistantLabel(g, 85, 50, "血低于");
+  Edit2 = AssistantEdit(g, 135, 48, 50, "0", true);
+  AssistantLabel(g, 190, 50, "休");
+  AssistantLabel(g, 215, 50, "直到血多于");
+  Edit3 = AssistantEdit(g, 300, 48, 50, "0", true);
+  AssistantLabel(g, 355, 50, "停");
   struct TRow {
     Twb_CheckBox** Check;
     Twb_DropList** List;
@@ -189,33 +162,33 @@ void TForm3::BuildAutoUsePage() {
                        {&CheckBox6, &ComboBox5, &lbl5, "神低于", &Edit8}};
   int32_t y = 78;
   for (const TRow& row : rows) {
-    *row.Check = AddCheck(g, 10, y, "自动使用", 80);
+    *row.Check = AssistantCheck(g, 10, y, "自动使用", 80);
     *row.List = AddList(g, 95, y - 1, 130);
-    *row.Count = AddLabel(g, 235, y, "数量:0");
-    AddLabel(g, 310, y, row.Below);
-    *row.Edit = AddEdit(g, 380, y - 2, 50, "", true);
-    AddLabel(g, 435, y, "使用");
+    *row.Count = AssistantLabel(g, 235, y, "数量:0");
+    AssistantLabel(g, 310, y, row.Below);
+    *row.Edit = AssistantEdit(g, 380, y - 2, 50, "", true);
+    AssistantLabel(g, 435, y, "使用");
     y += 28;
   }
   // The escape row is kept in the settings only.
-  CheckBox7 = AddCheck(g, 10, y, "自动逃离", 80);
-  Twb_Label* escapeBelow = AddLabel(g, 95, y, "血低于");
-  Edit9 = AddEdit(g, 160, y - 2, 50, "", true);
-  Twb_Label* escapeEnd = AddLabel(g, 215, y, "逃离");
+  CheckBox7 = AssistantCheck(g, 10, y, "自动逃离", 80);
+  Twb_Label* escapeBelow = AssistantLabel(g, 95, y, "血低于");
+  Edit9 = AssistantEdit(g, 160, y - 2, 50, "", true);
+  Twb_Label* escapeEnd = AssistantLabel(g, 215, y, "逃离");
   for (Twb_GrBasic* w : std::initializer_list<Twb_GrBasic*>{CheckBox7, escapeBelow, Edit9, escapeEnd})
     w->SetVisible(false);
   const auto timedRow = [&](int32_t top, Twb_CheckBox*& check, Twb_Editor*& edit, Twb_DropList*& list,
                             Twb_Label*& count, TPlugInButton*& button, const char* seconds) {
-    check = AddCheck(page, 15, top, "每隔几秒自动使用物品", 170);
-    edit = AddEdit(page, 190, top - 2, 50, "60", true);
-    AddLabel(page, 245, top, seconds);
+    check = AssistantCheck(page, 15, top, "每隔几秒自动使用物品", 170);
+    edit = AssistantEdit(page, 190, top - 2, 50, "60", true);
+    AssistantLabel(page, 245, top, seconds);
     list = AddList(page, 270, top - 1, 100);
-    count = AddLabel(page, 380, top, "数量:0");
+    count = AssistantLabel(page, 380, top, "数量:0");
     button = new TPlugInButton(page, 450, top - 2, 80, LocalText("使用物品"));
   };
   timedRow(292, CheckBox8, Edit10, ComboBox6, lbl6, Button1, "秒");
   timedRow(320, CheckBox9, Edit11, ComboBox7, lbl7, Button2, "秒");
-  AddLabel(page, 15, 350, "可使用的物品有:宝典,秘本,残张，XX之心，正露丸，寒冰丹.....");
+  AssistantLabel(page, 15, 350, "可使用的物品有:宝典,秘本,残张，XX之心，正露丸，寒冰丹.....");
   FillItemList(ComboBox1, kLifeItems);
   FillItemList(ComboBox2, kInnerPowerItems);
   FillItemList(ComboBox3, kKillAuraItems);

@@ -36,35 +36,8 @@ const std::array<uint16_t, 4> kMaterialItems{37155, 37152, 37154, 37153};
 constexpr int32_t kSeatlessPosition = 5;
 constexpr int kFastWalkOn = 12, kFastWalkOff = 13;
 
-Twb_Label* PageLabel(Twb_GrBasic* parent, int32_t left, int32_t top, const std::string& text) {
-  auto* label = new Twb_Label(parent);
-  label->Visible = true;
-  label->Enabled = true;
-  label->Transparent = 1;
-  label->SetPosition(left, top);
-  label->SetCaption(LocalText(text));
-  return label;
-}
 
-Twb_Editor* PageEdit(Twb_GrBasic* parent, int32_t left, int32_t top, int32_t width, const std::string& text,
-                     bool digits) {
-  auto* edit = new Twb_Editor(parent);
-  edit->Visible = true;
-  edit->Enabled = true;
-  edit->SetBounds(left, top, width, 18);
-  edit->SetBackColor(0xFFFF);
-  edit->SetMaxLength(10);
-  if (digits) edit->SetNumeric(1);
-  edit->SetText(text);
-  return edit;
-}
 
-Twb_CheckBox* PageCheck(Twb_GrBasic* parent, int32_t left, int32_t top, const std::string& text, int32_t width) {
-  auto* box = new Twb_CheckBox(parent);
-  box->SetBounds(left, top, width, 16);
-  box->SetCaption(LocalText(text));
-  return box;
-}
 }  // namespace
 
 // ---- Move-map list ----
@@ -75,20 +48,20 @@ void TForm3::BuildMovePage() {
   TreeView1->SetBounds(16, 24, 321, 337);
   TreeView1->Indent = 19;
   TreeView1->OnDblClick = [this] { TreeView1DblClick(); };
-  PageLabel(page, 350, 24, "目前场景:");
-  PageLabel(page, 430, 24, "1111");
-  PageLabel(page, 350, 48, "X轴:");
-  PageLabel(page, 430, 48, "1111");
-  PageLabel(page, 350, 72, "Y轴:");
-  PageLabel(page, 430, 72, "1111");
-  PageEdit(page, 350, 100, 180, LocalText("地点说明"), false);
+  AssistantLabel(page, 350, 24, "目前场景:");
+  AssistantLabel(page, 430, 24, "1111");
+  AssistantLabel(page, 350, 48, "X轴:");
+  AssistantLabel(page, 430, 48, "1111");
+  AssistantLabel(page, 350, 72, "Y轴:");
+  AssistantLabel(page, 430, 72, "1111");
+  AssistantEdit(page, 350, 100, 180, LocalText("地点说明"), false);
   new TPlugInButton(page, 350, 126, 100, LocalText("记录此地点"));
-  PageLabel(page, 350, 160, "场景:");
-  PageEdit(page, 400, 158, 80, "0", false);
-  PageLabel(page, 350, 184, "X轴:");
-  PageEdit(page, 400, 182, 80, "0", false);
-  PageLabel(page, 350, 208, "Y轴:");
-  PageEdit(page, 400, 206, 80, "0", false);
+  AssistantLabel(page, 350, 160, "场景:");
+  AssistantEdit(page, 400, 158, 80, "0", false);
+  AssistantLabel(page, 350, 184, "X轴:");
+  AssistantEdit(page, 400, 182, 80, "0", false);
+  AssistantLabel(page, 350, 208, "Y轴:");
+  AssistantEdit(page, 400, 206, 80, "0", false);
   auto* fly = new TPlugInButton(page, 350, 236, 80, LocalText("直接飞"));
   fly->SetEnabled(false);
   auto* move = new TPlugInButton(page, 440, 236, 80, LocalText("移动"));
@@ -138,28 +111,28 @@ void TForm3::TreeUnlockTick() {
 void TForm3::BuildCraftPage() {
   Twb_Panel* page = ts1;
   grp1 = new Twb_Panel(page, 48, 16, 449, 145, LocalText("总坛合成物品"));
-  chk1 = PageCheck(grp1, 16, 52, "开始自动合成", 100);
+  chk1 = AssistantCheck(grp1, 16, 52, "开始自动合成", 100);
   cbb1 = new Twb_DropList(grp1);
   cbb1->SetBounds(117, 51, 130, 18);
   for (uint16_t item : kCraftItems) cbb1->AddItem(LocalText(KnownItemName(item)));
   cbb1->SetItemIndex(0);
-  PageLabel(grp1, 255, 53, "合成速度：");
-  edt1 = PageEdit(grp1, 321, 51, 60, "", true);
-  PageLabel(grp1, 385, 53, "毫秒");
-  lbl10 = PageLabel(grp1, 88, 92, "成功：0");
-  lbl11 = PageLabel(grp1, 211, 92, "失败：0");
+  AssistantLabel(grp1, 255, 53, "合成速度：");
+  edt1 = AssistantEdit(grp1, 321, 51, 60, "", true);
+  AssistantLabel(grp1, 385, 53, "毫秒");
+  lbl10 = AssistantLabel(grp1, 88, 92, "成功：0");
+  lbl11 = AssistantLabel(grp1, 211, 92, "失败：0");
   grp2 = new Twb_Panel(page, 63, 208, 169, 113, LocalText("捐物资"));
   cbb2 = new Twb_DropList(grp2);
   cbb2->SetBounds(16, 24, 90, 18);
   for (const char* name : PlugInMaterialNames) cbb2->AddItem(LocalText(name));
   cbb2->SetItemIndex(0);
-  lbl12 = PageLabel(grp2, 110, 26, "数量");
-  Edit16 = PageEdit(grp2, 16, 64, 60, "", true);
+  lbl12 = AssistantLabel(grp2, 110, 26, "数量");
+  Edit16 = AssistantEdit(grp2, 16, 64, 60, "", true);
   btn1 = new TPlugInButton(grp2, 90, 62, 50, LocalText("捐"));
   grp3 = new Twb_Panel(page, 300, 210, 169, 113, LocalText("捐钱给组织"));
   btn2 = new TPlugInButton(grp3, 16, 30, 60, LocalText("捐钱"));
   btn3 = new TPlugInButton(grp3, 90, 30, 60, LocalText("领钱"));
-  edt2 = PageEdit(grp3, 16, 70, 120, "", true);
+  edt2 = AssistantEdit(grp3, 16, 70, 120, "", true);
   // Unticking ends the automatic craft for good: later answers leave the page alone.
   chk1->OnChange = [this] {
     if (!chk1->Checked) FCraftItem = 0;
@@ -276,14 +249,14 @@ void TForm3::BuildSwitchPages() {
     radio->SetCaption(LocalText(mode));
     y += 22;
   }
-  PageCheck(encounter, 10, y, "战斗逃离", 140);
-  PageCheck(encounter, 10, y + 22, "被P逃离", 140);
+  AssistantCheck(encounter, 10, y, "战斗逃离", 140);
+  AssistantCheck(encounter, 10, y + 22, "被P逃离", 140);
   auto* general = new Twb_Panel(fight, 186, 8, 170, 340, LocalText("普通功能"));
   const char* switches[] = {"快速修炼", "快速聚气", "快速行走",   "瞬移(不断线)", "Npc点穴", "GM看世界", "总坛特攻穿透",
                             "战斗快退", "穿跃",     "PK休息",     "隐形",         "海上防追杀", "自动修内"};
   y = 20;
   for (size_t i = 0; i < GeneralSwitches.size(); ++i) {
-    GeneralSwitches[i] = PageCheck(general, 10, y, switches[i], 150);
+    GeneralSwitches[i] = AssistantCheck(general, 10, y, switches[i], 150);
     y += 22;
   }
   CheckBox14 = GeneralSwitches[2];
@@ -295,38 +268,38 @@ void TForm3::BuildSwitchPages() {
                             "流血无效", "混乱无效",               "封穴无效",  "麻痹无效"};
   y = 20;
   for (const char* s : specials) {
-    PageCheck(special, 10, y, s, 165);
+    AssistantCheck(special, 10, y, s, 165);
     y += 22;
   }
-  PageLabel(special, 10, y, "战斗移动速度调整");
-  PageLabel(special, 10, y + 20, "数值越高移动速度越快");
+  AssistantLabel(special, 10, y, "战斗移动速度调整");
+  AssistantLabel(special, 10, y + 20, "数值越高移动速度越快");
 
   Twb_Panel* study = TabSheet5;
   auto* games = new Twb_Panel(study, 8, 8, 250, 200, LocalText("小游戏过关"));
   const char* gameNames[] = {"拼图", "抓麻雀", "骑神雕", "找错误", "比快刀", "气功打鱼", "下楼梯", "点穴",
                              "接人", "刺苍蝇", "比内力", "切纸",   "闪身",   "抓毒物",   "刺字",   "杀刺客"};
   for (size_t i = 0; i < std::size(gameNames); ++i) {
-    Twb_CheckBox* box = PageCheck(games, 10 + static_cast<int32_t>(i % 2) * 115, 20 + static_cast<int32_t>(i / 2) * 21,
+    Twb_CheckBox* box = AssistantCheck(games, 10 + static_cast<int32_t>(i % 2) * 115, 20 + static_cast<int32_t>(i / 2) * 21,
                                   gameNames[i], 110);
     box->SetEnabled(false);
   }
   auto* selfStudy = new Twb_Panel(study, 266, 8, 280, 130, LocalText("武功自修（可单人自修玉女心经）"));
-  CheckBox51 = PageCheck(selfStudy, 10, 22, "自修中..", 90);
+  CheckBox51 = AssistantCheck(selfStudy, 10, 22, "自修中..", 90);
   ComboBox16 = new Twb_DropList(selfStudy);
   ComboBox16->SetBounds(105, 20, 160, 18);
   ComboBox16->OnChange = [this] {
     FillStudyArts();
     CheckBox51->SetChecked(false);
   };
-  PageCheck(selfStudy, 10, 50, "没学点时，自动吃大,中,小记忆\r天书（满）", 260);
-  PageCheck(selfStudy, 10, 80, "每一小时自动雇佣书童", 200);
+  AssistantCheck(selfStudy, 10, 50, "没学点时，自动吃大,中,小记忆\r天书（满）", 260);
+  AssistantCheck(selfStudy, 10, 80, "每一小时自动雇佣书童", 200);
   auto* quiz = new Twb_Panel(study, 8, 216, 250, 90, LocalText("猜谜"));
-  PageLabel(quiz, 10, 20, "请在猜谜前,先勾选,即可自")->SetEnabled(false);
-  PageCheck(quiz, 10, 60, "答对题数：0", 150)->SetEnabled(false);
+  AssistantLabel(quiz, 10, 20, "请在猜谜前,先勾选,即可自")->SetEnabled(false);
+  AssistantCheck(quiz, 10, 60, "答对题数：0", 150)->SetEnabled(false);
   auto* trade = new Twb_Panel(study, 266, 146, 280, 70, LocalText("交易之道"));
-  PageCheck(trade, 10, 22, "练习交易之道", 120)->SetEnabled(false);
-  PageEdit(trade, 135, 20, 60, "", true)->SetEnabled(false);
-  PageLabel(trade, 10, 44, "预设5000毫秒=5秒")->SetEnabled(false);
+  AssistantCheck(trade, 10, 22, "练习交易之道", 120)->SetEnabled(false);
+  AssistantEdit(trade, 135, 20, 60, "", true)->SetEnabled(false);
+  AssistantLabel(trade, 10, 44, "预设5000毫秒=5秒")->SetEnabled(false);
 }
 
 void TForm3::Button6Click() {

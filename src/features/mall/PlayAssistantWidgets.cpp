@@ -1,6 +1,9 @@
 #include "features/mall/PlayAssistantWidgets.h"
 
 #include "features/mall/PlayAssistantForm.h"
+#include "text/LocaleText.h"
+#include "ui/CheckBox.h"
+#include "ui/Label.h"
 #include "ui/WidgetPaint.h"
 
 namespace {
@@ -46,3 +49,34 @@ void TPlugInHotkeyEdit::KeyDown(uint16_t& key, TShiftState shift) {
 }
 
 void TPlugInHotkeyEdit::KeyUp(uint16_t&, TShiftState) { FOwner.HotkeyKeyUp(); }
+
+Twb_Label* AssistantLabel(Twb_GrBasic* parent, int32_t left, int32_t top, const std::string& text) {
+  auto* label = new Twb_Label(parent);
+  label->Visible = true;
+  label->Enabled = true;
+  label->Transparent = 1;
+  label->SetPosition(left, top);
+  label->SetCaption(LocalText(text));
+  return label;
+}
+
+Twb_Editor* AssistantEdit(Twb_GrBasic* parent, int32_t left, int32_t top, int32_t width, const std::string& text,
+                          bool digits) {
+  auto* edit = new Twb_Editor(parent);
+  edit->Visible = true;
+  edit->Enabled = true;
+  edit->SetBounds(left, top, width, 18);
+  edit->SetBackColor(0xFFFF);
+  edit->SetMaxLength(10);
+  if (digits) edit->SetNumeric(1);
+  edit->SetText(text);
+  return edit;
+}
+
+Twb_CheckBox* AssistantCheck(Twb_GrBasic* parent, int32_t left, int32_t top, const std::string& text,
+                             int32_t width) {
+  auto* box = new Twb_CheckBox(parent);
+  box->SetBounds(left, top, width, 16);
+  box->SetCaption(LocalText(text));
+  return box;
+}

@@ -8,6 +8,16 @@
 #include "ui/Editor.h"
 
 class TForm3;
+class Twb_CheckBox;
+class Twb_Label;
+
+// The page controls, shown and enabled, their texts through LocalText.
+Twb_Label* AssistantLabel(Twb_GrBasic* parent, int32_t left, int32_t top, const std::string& text);
+// Digits only when Digits; the text as given.
+Twb_Editor* AssistantEdit(Twb_GrBasic* parent, int32_t left, int32_t top, int32_t width, const std::string& text,
+                          bool digits);
+Twb_CheckBox* AssistantCheck(Twb_GrBasic* parent, int32_t left, int32_t top, const std::string& text,
+                             int32_t width = 130);
 
 class TPlugInButton : public Twb_GrBasic {
  public:
