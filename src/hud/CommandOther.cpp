@@ -141,7 +141,7 @@ void Twb_CommandForm::RunOtherCommand(int32_t code) {
       if (wb_CommandForm) wb_CommandForm->FillLightList();
       return;
     case 8035: return OpenCollectionBagWindow();
-    case 8036: return NotBuilt("features/mall", "play assistant TForm3.ToggleVisible");
+    case 8036: return link.ToggleAssistant();
     case 8037: return FillEffectList();
     // The sect menu, after the sect help pages.
     case 8038:

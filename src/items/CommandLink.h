@@ -167,6 +167,9 @@ class ICommandLink {
 
   // The game-type pop-up of the game hall opened (one open before is closed first).
   virtual void OpenGameHallMenu() { NotBuilt("features/minigames", "the game-type pop-up, without the game's command link"); }
+
+  // The play assistant shown or hidden (command 8036, as F12).
+  virtual void ToggleAssistant() { NotBuilt("features/mall", "the play assistant, without the game's command link"); }
 };
 
 ICommandLink& CommandLink();

@@ -56,7 +56,6 @@ int RunClient(const std::vector<std::string>& Params, unsigned long long FrameLi
     AddUnits(app);
     app.InitializeUnits();
     app.CreateForm<TForm1>();
-    app.CreateForm<TForm3>();
     app.CreateForm<TForm4>();
     app.Run();
   } catch (const THalt& halt) {

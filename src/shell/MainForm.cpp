@@ -10,6 +10,7 @@
 #include "engine/tables/ItemTable.h"
 #include "engine/tables/NpcTable.h"
 #include "engine/Folders.h"
+#include "features/mall/PlayAssistantForm.h"
 #include "features/mall/QRcodeManager.h"
 #include "features/minigames/QORTime.h"
 #include "net/Commute.h"
@@ -293,6 +294,9 @@ void TForm1::FormDestroy() {
   }
   FStageCtrl.reset();
   wb_StageCtrl = nullptr;
+  // The assistant's settings are kept at the exit as well as on closing it.
+  if (FForm3) FForm3->SaveAtExit();
+  FForm3.reset();
   FreeSharedInterface();
   FQRcodeManager.reset();
   wb_QRcodeManager = nullptr;

@@ -25,6 +25,7 @@ class TDirectDrawSurface;
 class Twb_RankUnion;
 class Twb_StageCtrl;
 class TQRcodeManager;
+class TForm3;
 class TDZ_Handle;
 class TDZ_Menu;
 class TDZ;
@@ -122,6 +123,8 @@ class TForm1 : public TForm {
   // The battle menu and its hub go with each surface (they are made with it).
   std::unique_ptr<Twb_StageCtrl> FStageCtrl;
   std::unique_ptr<TQRcodeManager> FQRcodeManager;
+  // The play assistant, an in-game window made with the shared interface.
+  std::unique_ptr<TForm3> FForm3;
   std::unique_ptr<TDZ_Handle> FDZHandle;
   std::unique_ptr<TDZ_Menu> FDZMenu;
   // Lent to wb_DZ (made by the form's creation), wb_GameSet, wb_TestStr, wb_MainRole and

@@ -18,7 +18,9 @@
 #include "shell/stage/StageCtrl.h"
 #include "text/Chinese.h"
 #include "ui/SharedInterface.h"
+#include "features/mall/PlayAssistantForm.h"
 #include "hud/DZ_Menu.h"
+#include "ui/MenuHandler.h"
 #include "world/MainRole.h"
 
 bool wb_ChatAllowed1 = false, wb_ChatAllowed2 = false;
@@ -87,6 +89,8 @@ void TForm1::DXDraw1InitializeSurface() {
   wb_CachePicDB->SetMemDrawWhenFull(budget.MemDrawWhenFull);
   if (FFirstInit) {
     CreateSharedInterface();
+    FForm3 = std::make_unique<TForm3>();
+    if (wb_MenuHandler) wb_MenuHandler->AddForm(FForm3.get());
     FStageCtrl = std::make_unique<Twb_StageCtrl>();
     wb_StageCtrl = FStageCtrl.get();
     FFirstInit = false;

@@ -105,6 +105,7 @@ void TForm1::DXTimer1Timer(int) {
   }
 
   if (wb_StageCtrl) wb_StageCtrl->Tick();
+  if (Form3) Form3->RepaintTick();
   // Every sound of this frame is mixed now, in every stage.
   DXSound1.Update();
 

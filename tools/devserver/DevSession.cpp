@@ -293,6 +293,7 @@ void TDevSession::Handle(const std::string& m) {
     case 0xC1:
       if (sub == 0x06) OnListRequest(m);
       if (sub == 0x01) OnCollectionBagRequest(m);
+      if (sub == 0x03) OnAssistantRequest(m);
       break;
     case 0x61: OnSelectWugon(m); break;
     case 0x5E: OnStudyStep(m); break;
@@ -606,6 +607,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.BasicLevels[8] = std::max<uint16_t>(spec.BasicLevels[8], 24);
   SetArtsRole(a, spec);
   if (a.GM) spec.GMFlag = 1;
+  if (a.Assistant) spec.AssistantValue = 1;
   // A few of the demo items, so that the bag window has something to show; the buns
   // of the third page may be eaten or dropped.
   spec.Bag = {{10002, 0, 10}, {10003, 0, 10}, {10003, 0, 9}, {10004, 0, 1}, {10004, 0, 1}};

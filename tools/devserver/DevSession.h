@@ -880,6 +880,8 @@ class TDevSession {
   bool OnNumberLotteryRequest(const std::string& message);
   bool PayForPicks(uint64_t Picks);
   uint16_t FOwnPickGroups = 0, FComputerPickGroups = 0;
+  // The play assistant's move (C1 03 02) and craft (C1 03 03) requests.
+  void OnAssistantRequest(const std::string& message);
   bool OnShipyardEvent(int event);
   // The contest host's sign-up and prize replies, and the contest windows' requests
   // (DevSessionContests.cpp).

@@ -358,6 +358,7 @@ constexpr TName kNames[] = {
     {"\xA6", 1, "SendSeaBaseMsg"},
     {"\xC1\x01\x02", 3, "SendCollectionBagTake"},
     {"\xC1\x01\x03", 3, "SendCollectionBagRefresh"},
+    {"\xC1\x03\x02", 3, "SendPlugInMove"},
     {"\xC1\x03\x03", 3, "SendAssistantCraft"},
     {"\xC1\x04\x02", 3, "SendDailyLoginClaim"},
     {"\xC1\x05", 2, "SendRechargeRefresh"},

@@ -283,6 +283,9 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
       } else if (key == "lottery") {
         ok = value == "yes" || value == "no";
         a.Lottery = value == "yes";
+      } else if (key == "assistant") {
+        ok = value == "yes" || value == "no";
+        a.Assistant = value == "yes";
       } else if (key == "gate") {
         ok = value == "realname" || value == "expired";
         a.Gate = value == "realname" ? TScenarioAccount::TGate::RealName : TScenarioAccount::TGate::Expired;

@@ -187,6 +187,10 @@ struct TScenarioAccount {
   bool Shipyard = false;
   // A number-lottery player: money for a linked pack of thirteen numbers and more.
   bool Lottery = false;
+  // The play assistant's user: permitted, with life pills, scrolls and wood in the bag;
+  // its move requests are answered with the map change, its crafts with a success and
+  // then the refusal that ends the automatic craft (DevSessionAssistant.cpp).
+  bool Assistant = false;
   // A contest entrant: the contest host's sign-up and prize replies and the contest
   // windows' requests answered (DevSessionContests.cpp).
   bool Contests = false;

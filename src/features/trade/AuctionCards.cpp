@@ -22,6 +22,7 @@
 #include "ui/WidgetPaint.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
+#include "world/SceneState.h"
 #include "world/session/GameSession.h"
 
 namespace {
@@ -266,7 +267,8 @@ Tqor_InputPriceForm::Tqor_InputPriceForm() {
   FCancel->SetBounds(178, 358, 48, 20);
   FCancel->Picture = p.PictureNo(simplified ? "flw003s" : "flw003");
   FCancel->OnPress = [this](TShiftState, int) { Close(); };
-  if (wb_Role1 && wb_Role1->FGMFlagValue != 0) {
+  // Only a window built in game-master view has the button.
+  if (wb_GMView != 0) {
     FResend = new Twb_Button(this);
     FResend->SetBounds(0, 0, 48, 20);
     FResend->Picture = p.PictureNo("flw002");
@@ -309,9 +311,12 @@ void Tqor_InputPriceForm::Submit() {
   }
   FEditors[0]->SetText(v.Number);
   const uint32_t own = static_cast<uint32_t>(std::max<int32_t>(OwnManId(), 0));
-  if (wb_MsgSender)
-    FLastOffer = SendCardOffer(*wb_MsgSender, v.Long, own, v.Number, FEditors[1]->Text, v.Money, v.ItemCount, v.Item,
+  if (wb_MsgSender) {
+    const std::string sent = SendCardOffer(*wb_MsgSender, v.Long, own, v.Number, FEditors[1]->Text, v.Money, v.ItemCount, v.Item,
                                v.StackByte);
+    // Kept for the game master's resend only.
+    if (wb_GMView != 0) FLastOffer = sent;
+  }
   Close();
   if (Tqor_MonthCard_info_type* market = wb_MonthCardInfo; market && market->Visible) market->Close();
 }
@@ -322,7 +327,7 @@ void Tqor_InputPriceForm::Close() {
 }
 
 void Tqor_InputPriceForm::Resend() {
-  if (!FLastOffer.empty() && wb_MsgSender) SendRawMsg(*wb_MsgSender, FLastOffer);
+  if (wb_GMView != 0 && !FLastOffer.empty() && wb_MsgSender) SendRawMsg(*wb_MsgSender, FLastOffer);
 }
 
 void Tqor_InputPriceForm::Paint() {

@@ -8,6 +8,7 @@
 
 #include "engine/util/NotBuilt.h"
 #include "features/crafting/Fep_ComChooseForm2.h"
+#include "features/mall/PlayAssistantForm.h"
 #include "features/trade/EscortHandle.h"
 #include "features/trade/Fep_Store.h"
 #include "hud/BirdButton.h"
@@ -119,7 +120,10 @@ Twb_BirdButton* Bird() { return wb_ControlForm ? wb_ControlForm->FBird : nullptr
 
 void FreeEscortJob() { FreeEscortJobObjects(); }
 
-void StopAutoCrafting() { NotBuilt("features/mall", "play assistant automatic crafting"); }
+// The play assistant counts the craft answers and stops its automatic craft on a refusal.
+void CraftAnswer(uint8_t code) {
+  if (Form3) Form3->OnCraftAnswer(code);
+}
 
 constexpr uint16_t kLotteryTicket = 40322;
 constexpr uint32_t kWeddingFee = 200;
@@ -137,11 +141,11 @@ void OnRequestResult(TStageContext&, TPayloadReader& r) {
     }
     case 104:
       Notice(r.Rest());
-      return NotBuilt("features/mall", "play assistant crafting counter");
+      return CraftAnswer(code);
     case 105:
     case 106:
       Notice(r.Rest());
-      return StopAutoCrafting();
+      return CraftAnswer(code);
     case 14: {
       const uint8_t tag = r.U8("the tag");
       const uint16_t item = r.U16("the item");
@@ -182,7 +186,7 @@ void OnRequestResult(TStageContext&, TPayloadReader& r) {
       break;
     case 41:
       if (TFep_ComChooseForm2* recipes = wb_ComChooseForm2) recipes->FAutoCraftOn = false;
-      StopAutoCrafting();
+      CraftAnswer(code);
       break;
     case 58:
       if (role) {
@@ -194,7 +198,7 @@ void OnRequestResult(TStageContext&, TPayloadReader& r) {
     case 62:
       if (wb_SceneCtrl) wb_SceneCtrl->PopEffect();
       break;
-    case 68: StopAutoCrafting(); break;
+    case 68: CraftAnswer(code); break;
     case 79:
       if (role) role->FMoney = role->FMoney <= kWeddingFee ? 0 : role->FMoney - kWeddingFee;
       break;

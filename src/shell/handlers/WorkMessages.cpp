@@ -12,6 +12,7 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
+#include "features/mall/PlayAssistantForm.h"
 #include "features/trade/EscortHandle.h"
 #include "shell/handlers/AutoWorkTools.h"
 #include "net/PayloadReader.h"
@@ -80,7 +81,10 @@ void OnWorkResult(TStageContext&, TPayloadReader& r) {
       else
         role->StartAutoWork(1);
       break;
-    default: AddNotice("工作失败", 0); break;
+    default:
+      AddNotice("工作失败", 0);
+      if (Form3) Form3->OnCraftFailed();
+      break;
   }
   book();
 }

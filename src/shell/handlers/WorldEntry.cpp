@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "features/mall/PlayAssistantForm.h"
 #include "shell/MainForm.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/NotBuilt.h"
@@ -70,6 +71,8 @@ void OnEnterWorld(TStageContext& Stage, TPayloadReader& r) {
     wb_Role1->LoadItemBarPage();
     for (size_t slot = 0; slot < wb_Role1->FItemBar.size(); ++slot)
       wb_Role1->BindShortcutItem(static_cast<uint8_t>(slot));
+    // A permitted character's assistant reads its settings now, staying hidden.
+    if (Form3) Form3->ToggleVisible(false);
   }
   if (wb_SceneCtrl && own) wb_SceneCtrl->EnterScene(own->GetMapNo());
 }

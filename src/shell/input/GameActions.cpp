@@ -8,8 +8,6 @@
 
 bool GameActions::IsRankingPopup(const Twb_GrBasic*) { NotBuilt("features/contests", "ranking pop-up"); return false; }
 void GameActions::HoverButton(const Twb_GrBasic*) { NotBuilt("features/contests", "famous-fight mode buttons"); }
-bool GameActions::AssistantTakesKey(uint16_t, TShiftState) { NotBuilt("features/mall", "assistant key"); return false; }
-void GameActions::ToggleAssistant() { NotBuilt("features/mall", "assistant toggle"); }
 bool GameActions::ShortcutHoldsItem(uint8_t) { NotBuilt("hud", "short-cut item"); return false; }
 void GameActions::ReleaseShortcutSelection(uint8_t) { NotBuilt("hud", "short-cut selection released"); }
 int GameActions::TakePendingCommand() { NotBuilt("hud", "pending command"); return 0; }

@@ -1,6 +1,7 @@
 // The command panel's main button and the command dispatcher's link to the game.
 #include "features/contests/StitchQA.h"
 #include "features/martial/LearnRestriction.h"
+#include "features/mall/PlayAssistantForm.h"
 #include "features/houses/HousingWindows.h"
 #include "features/ships/Ozm_BuildStock.h"
 #include "features/martial/WuGonTrain.h"
@@ -58,6 +59,9 @@ class TClientCommandLink final : public ICommandLink {
   bool CasinoOpen() const override { return wb_Casino != nullptr; }
   bool QuizRunning() const override { return wb_QorStitchQA != nullptr || (wb_Role1 && wb_Role1->FQuizFlag == 1); }
   void OpenGameHallMenu() override { TOzm_CasinoMenu::OpenMode(1); }
+  void ToggleAssistant() override {
+    if (Form3) Form3->ToggleVisible(true);
+  }
   void PlayFilm(int32_t Film, std::function<void()> Then) override {
     TB_JPGAnim::Open(static_cast<uint8_t>(Film));
     if (wb_JPGAnim) wb_JPGAnim->FOnEnd = std::move(Then);

@@ -319,6 +319,49 @@ TEST_F(Auction, TheCardMarketBuysWithdrawsAndSells) {
 
 namespace {
 
+TEST_F(Auction, TheGameMastersResendQueuesTheKeptOfferAgain) {
+  const auto sellWindow = [&] {
+    Dispatch(169, U8(105) + Offer(6001, 500, 0, 0, 0));
+    Frame();
+    wb_MonthCardInfo->SellClick();
+    Frame();
+    return wb_CardPriceForm;
+  };
+  // Built outside game-master view: OK and Cancel only.
+  wb_GMView = 0;
+  Tqor_InputPriceForm* plain = sellWindow();
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(plain->FResend, nullptr);
+  // The window lives for the session: a new session builds it anew.
+  wb_GameSession = nullptr;
+  Session = std::make_unique<TGameSession>(Modules);
+  wb_GameSession = Session.get();
+  wb_GMView = 1;
+  Tqor_InputPriceForm* d = sellWindow();
+  ASSERT_NE(d, nullptr);
+  ASSERT_NE(d->FResend, nullptr);
+  EXPECT_EQ(d->FResend->Left, 0);
+  EXPECT_EQ(d->FResend->Width, 48);
+  SentHex();
+  // Nothing kept yet: nothing.
+  d->Resend();
+  EXPECT_TRUE(SentHex().empty());
+  d->FEditors[0]->SetText("ab123");
+  d->FEditors[1]->SetText("secret123");
+  d->FEditors[4]->SetText("6000000");
+  d->Submit();
+  const std::vector<std::string> offer = SentHex();
+  ASSERT_EQ(offer.size(), 1u);
+  for (int i = 0; i < 3; ++i) d->Resend();
+  EXPECT_EQ(SentHex(), (std::vector<std::string>{offer[0], offer[0], offer[0]}));
+  // Out of game-master view the button queues nothing.
+  wb_GMView = 0;
+  d->Resend();
+  EXPECT_TRUE(SentHex().empty());
+  // The window closed after OK keeps the offer for the next opening.
+  EXPECT_FALSE(d->FLastOffer.empty());
+}
+
 TEST_F(Auction, TheAuctionEndsWithTheStayInTheWorld) {
   Carry(800, 1);
   TSC_SellsSelectObjForm& w = OpenBatch(1);

@@ -290,8 +290,8 @@ TEST_F(KeyRoutingTest, ArrowsScrollTheMapWhenTheSettingAllowsAndStopOnRelease) {
   map.FScrollRequest = 2;
   H->KeyDown(right, 0);
   EXPECT_EQ(map.FScrollRequest, 2);
-  // The game holds nothing more for the key than the assistant's look at it.
-  EXPECT_EQ(Game.Reached, std::vector<std::string>{"assistant key"});
+  // The game holds nothing more for the key (the assistant, absent here, takes none).
+  EXPECT_TRUE(Game.Reached.empty());
 }
 
 TEST_F(KeyRoutingTest, CtrlMOpensTheWorldMapExceptOnAFarm) {
