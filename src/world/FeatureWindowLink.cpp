@@ -257,3 +257,8 @@ void HideContestQueryWindows() {
   if (FeatureWindowLinkRef().HideContestWindows) return FeatureWindowLinkRef().HideContestWindows();
   NotBuilt("features/contests", "the sect and martial-arts contest windows hidden at a battle's entry");
 }
+
+void OpenPointMallWindow() {
+  if (FeatureWindowLinkRef().OpenPointMall) return FeatureWindowLinkRef().OpenPointMall();
+  NotBuilt("features/mall", "point mall TTol_store");
+}

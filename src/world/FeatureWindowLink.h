@@ -103,6 +103,8 @@ struct TFeatureWindowLink {
   std::function<void(uint16_t School)> OpenSectRace;
   std::function<void(int32_t Rows, int32_t Mode)> OpenConference;
   std::function<void()> HideContestWindows;
+  // The point mall (asking for its catalogue first when none came in this stay).
+  std::function<void()> OpenPointMall;
 };
 
 // Installs the link; returns the previous one.
@@ -162,3 +164,4 @@ void UseLearnedPointConverterItem(uint16_t Value, uint8_t Wear);
 void OpenSectRaceWindow(uint16_t School);
 void OpenConferenceWindow(int32_t Rows, int32_t Mode);
 void HideContestQueryWindows();
+void OpenPointMallWindow();

@@ -6,6 +6,7 @@
 #include "ui/Button.h"
 #include "ui/CloseButton.h"
 #include "ui/Label.h"
+#include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"
 #include "world/session/GameSession.h"
 

@@ -87,6 +87,7 @@ void RegisterHousing(TGameModule& m);
 void RegisterGameHall(TGameModule& m);
 void RegisterHouseStalls(TGameModule& m);
 void RegisterContestWindows(TGameModule& m);
+void RegisterPointMall(TGameModule& m);
 
 void RegisterHandlerFamilies(TGameModule& m) {
   TDispatch& d = m.Handlers();
@@ -169,4 +170,5 @@ void RegisterHandlerFamilies(TGameModule& m) {
   RegisterGameHall(m);
   RegisterHouseStalls(m);
   RegisterContestWindows(m);
+  RegisterPointMall(m);
 }

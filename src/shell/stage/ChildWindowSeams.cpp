@@ -13,6 +13,7 @@
 #include "features/houses/PortableMenus.h"
 #include "features/houses/WishMessages.h"
 #include "features/lanterns/LanternWindows.h"
+#include "features/mall/shop/PointMallModule.h"
 #include "features/martial/Qor_ExchangePoint.h"
 #include "features/orgs/HolyBeast.h"
 #include "features/outdoor/Ozm_Barbecue.h"
@@ -28,6 +29,7 @@
 #include "features/crafting/Fep_ComChooseForm1.h"
 #include "features/crafting/Fep_ComChooseForm2.h"
 #include "features/trade/BackHandle.h"
+#include "shell/handlers/MountValues.h"
 #include "features/trade/BankMenu.h"
 #include "features/trade/EscortHandle.h"
 #include "features/trade/SC_BankHandle.h"
@@ -133,7 +135,8 @@ void InstallFeatureWindowLink() {
       [](uint16_t value, uint8_t wear) { TClrLearnPt::EnsureOpen(value, wear); },
       [](uint16_t school) { OpenSectRaceFor(school); },
       [](int32_t rows, int32_t mode) { OpenHeroBoardPage(rows, mode); },
-      [] { HideContestWindowsForBattle(); }});
+      [] { HideContestWindowsForBattle(); },
+      [] { OpenPointMall(wb_MountValues.FMallRecommended); }});
   SetSkillListLink({&ShowProspectList, &ShowRestoreList});
   SetWishReader(&OpenReadWishMsg);
 }
