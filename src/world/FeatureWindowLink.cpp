@@ -260,5 +260,5 @@ void HideContestQueryWindows() {
 
 void OpenPointMallWindow() {
   if (FeatureWindowLinkRef().OpenPointMall) return FeatureWindowLinkRef().OpenPointMall();
-  NotBuilt("features/mall", "point mall TTol_store");
+  NotBuilt("features/mall", "the point mall window");
 }
