@@ -97,9 +97,9 @@ void PointMall(const ICommandLink& link) {
   if (link.GuestServer()) return;
   const TRole_SyncInfo* sync = wb_Role1 ? wb_Role1->FSyncInfo.get() : nullptr;
   if (sync && sync->CatalogueReceived)
-    NotBuilt("features/mall", "point mall TTol_store");
+    OpenPointMallWindow();
   else if (wb_MsgSender)
-    SendRawMsg(*wb_MsgSender, TRole_SyncInfo::BuildCatalogueRequest());
+    SendRawMsg(*wb_MsgSender, TRole_SyncInfo::BuildMallCatalogueRequest());
 }
 
 }  // namespace

@@ -690,7 +690,7 @@ constexpr TServiceRow kServiceRows[] = {
     {146, {}, nullptr, {"features/minigames", "shark purchase"}},
     {147, {}, nullptr, {"features/minigames", "shark menu"}},
     {148, {}, nullptr, {"features/minigames", "shark race"}},
-    {149, {}, nullptr, {"features/mall", "item store"}},
+    {149, {}, [](int) { OpenPointMallWindow(); }},
     {150, {}, [](int) { OpenInlayWindowOf(1); }},
     {152, {}, StopRentingStrongBox},
     {153, {}, Campaigns},

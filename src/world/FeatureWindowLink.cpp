@@ -292,3 +292,8 @@ void OpenNumberLotteryWindow() {
   if (FeatureWindowLinkRef().OpenNumberLottery) return FeatureWindowLinkRef().OpenNumberLottery();
   NotBuilt("features/minigames", "number lottery purchase");
 }
+
+void OpenPointMallWindow() {
+  if (FeatureWindowLinkRef().OpenPointMall) return FeatureWindowLinkRef().OpenPointMall();
+  NotBuilt("features/mall", "the point mall window");
+}

@@ -118,6 +118,8 @@ struct TFeatureWindowLink {
   // The number lottery's purchase window a counter opens; it ends the counter's effect
   // when closed.
   std::function<void()> OpenNumberLottery;
+  // The point mall (asking for its catalogue first when none came in this stay).
+  std::function<void()> OpenPointMall;
 };
 
 // Installs the link; returns the previous one.
@@ -184,3 +186,4 @@ void HideContestQueryWindows();
 void OpenInlayWindowOf(uint8_t Mode);
 void OpenLogoutStudyWindowOf();
 void OpenNumberLotteryWindow();
+void OpenPointMallWindow();

@@ -122,7 +122,7 @@ TEST(MallLists, ExchangeListReplacedByEachNonEmptyMessage) {
 TEST(MallLists, CatalogueWithCategoriesSeriesAndEntries) {
   TRole_SyncInfo sync;
   const std::string forty(40, 'n');
-  sync.ParseCatalogue(ByteString({2}) + T(forty) + W(2) + T("s1") + W(1) + W(42) + W(9) + T("s2") + W(0) +
+  sync.ParseMallCatalogue(ByteString({2}) + T(forty) + W(2) + T("s1") + W(1) + W(42) + W(9) + T("s2") + W(0) +
                       T("empty") + W(0));
   EXPECT_EQ(sync.CatalogueReceived, 1);
   EXPECT_EQ(sync.ExchangeReceived, 0);
@@ -138,12 +138,12 @@ TEST(MallLists, CatalogueWithCategoriesSeriesAndEntries) {
   EXPECT_TRUE(MallCatalogue[1].Series.empty());
 
   sync.Reset();
-  sync.ParseCatalogue("");
+  sync.ParseMallCatalogue("");
   EXPECT_EQ(sync.CatalogueReceived, 0);
   EXPECT_EQ(MallCatalogue.size(), 2u);
 
   EXPECT_EQ(TRole_SyncInfo::BuildExchangeRequest(), ByteString({0xC1, 0x06, 0x01}));
-  EXPECT_EQ(TRole_SyncInfo::BuildCatalogueRequest(), ByteString({0xC1, 0x06, 0x02}));
+  EXPECT_EQ(TRole_SyncInfo::BuildMallCatalogueRequest(), ByteString({0xC1, 0x06, 0x02}));
 }
 
 TEST(MallLists, DamagedCataloguesHoldNoMoreThanTheirBytes) {
@@ -156,7 +156,7 @@ TEST(MallLists, DamagedCataloguesHoldNoMoreThanTheirBytes) {
   mutations::ForEachMutant(valid, {{0, 1}, {6, 2}, {10, 2}, {14, 2}}, plan,
                            [&](const std::string& b, const std::string& what) {
                              if (b.empty()) return;  // changes nothing
-                             sync.ParseCatalogue(b);
+                             sync.ParseMallCatalogue(b);
                              size_t records = MallCatalogue.size();
                              for (const TTol_Bracket& c : MallCatalogue) {
                                EXPECT_LE(c.Name.size(), 30u) << what;

@@ -13,6 +13,7 @@
 #include "engine/tables/EffectTBManager.h"
 #include "engine/tables/ItemTable.h"
 #include "engine/tables/Role_SyncInfo.h"
+#include "features/mall/shop/Tol_store.h"
 #include "engine/tables/SchoolTables.h"
 #include "engine/tables/ShortString.h"
 #include "engine/util/NotBuilt.h"
@@ -328,7 +329,12 @@ TEST_F(ServerNotices, BattleCountdownListsAndTopUps) {
   wb_OzmForm->CloseList();
   Dispatch(93, WriteMallListNotice("药品", "丹药", {{101, 9}}));
   EXPECT_EQ(wb_Role1->FSyncInfo->CatalogueReceived, 1);
-  EXPECT_EQ(NotBuiltCalls("TTol_store"), 1);
+  // The catalogue opens the point mall at once, on its bulletin page.
+  EXPECT_EQ(NotBuiltCalls("TTol_store"), 0);
+  ASSERT_NE(wb_TolStore, nullptr);
+  EXPECT_TRUE(wb_TolStore->Visible);
+  EXPECT_EQ(wb_TolStore->FPages.size(), 2u);
+  wb_TolStore->Close();
 
   const struct {
     std::string Payload;

@@ -118,7 +118,7 @@ TEST_F(SharkMessages, LooseValuesAndTheTradeCoins) {
   EXPECT_EQ(wb_Role1->FPlayCoins, 123456u);  // the own entertainment coins
   Mount(52, U16(1) + U16(2) + U16(3));
   EXPECT_EQ(wb_MountValues.RoleValue50, 123456u);
-  EXPECT_EQ(wb_MountValues.StageValues52, (std::array<uint16_t, 3>{1, 2, 3}));
+  EXPECT_EQ(wb_MountValues.FMallRecommended, (std::array<uint16_t, 3>{1, 2, 3}));
   TSC_PlayerTradeHandle trade;
   wb_PlayerTradeHandle = &trade;
   settings.FOptions[67] = 0;

@@ -336,6 +336,7 @@ void TDevSession::Handle(const std::string& m) {
     case 0x9C: OnSeaRequest(m); break;
     case 0x9F:
       if (OnInlayRequest(m)) break;
+      if (OnMallPurchase(m)) break;
       NoteSharkRequest(m);
       OnHorseRequest(m);
       if (sub == 0x3A && m.size() == 5 && m[2] == 3) OnOverlayExpired(m);
@@ -737,6 +738,8 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   for (int i = 0; i < 3; ++i) spec.Bag.push_back({58107, 0, 200});
   // The jigsaw box (its use starts a jigsaw; won, it is used up).
   spec.Bag.push_back({58464, 0, 1});
+  // The point mall's 20%-off coupon: buying the basket asks whether to use it.
+  spec.Bag.push_back({63068, 0, 1});
   Send(30, WriteEnterWorld(spec));
   Send(49, std::string());
   FMapNow = spec.Map;

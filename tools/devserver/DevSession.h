@@ -142,8 +142,11 @@ class TDevSession {
   void OnSkyLanternRequest(const std::string& message);
   void OnOverlayExpired(const std::string& message);
   // The point exchange's and the mall's list requests (C1 06 01 and 02,
-  // DevSessionPrizes.cpp): the scenario's prizes answer the first with 93/9/1.
+  // DevSessionPrizes.cpp): the scenario's prizes answer the first with 93/9/1, the
+  // demo's mall catalogue the second with 93/9/2.
   void OnListRequest(const std::string& message);
+  // The point mall's basket bought (9F 33): logged, answered with 50/95 result 1.
+  bool OnMallPurchase(const std::string& message);
   void TickShows(uint64_t elapsedMs);
   std::vector<uint16_t> FGrill;
   // The storage pouch (DevSessionItemWindows.cpp): 98 AF answered with its list

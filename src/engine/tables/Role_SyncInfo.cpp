@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/util/EngineLog.h"
+#include "engine/util/StrUtils.h"
 
 std::vector<ExchangeEntry> ExchangeList;
 std::vector<TTol_Bracket> MallCatalogue;
@@ -32,7 +33,8 @@ class TListReader {
     const size_t take = std::min(n, Left());
     std::string s(FData.substr(FPos, take));
     FPos += take;
-    return s.substr(0, limit);
+    // A long name is cut before a double-byte character it would split.
+    return CutAtCharacter(s, limit);
   }
   size_t Left() const { return FPos < FData.size() ? FData.size() - FPos : 0; }
 
@@ -72,7 +74,7 @@ void TRole_SyncInfo::ParseExchangeList(std::string_view payload) {
   ExchangeReceived = 1;
 }
 
-void TRole_SyncInfo::ParseCatalogue(std::string_view payload) {
+void TRole_SyncInfo::ParseMallCatalogue(std::string_view payload) {
   if (payload.empty()) return;
   TListReader r(payload);
   std::vector<TTol_Bracket> catalogue(r.Count(r.Byte(), kGroupBytes, "mall categories"));
@@ -95,4 +97,4 @@ void TRole_SyncInfo::ParseCatalogue(std::string_view payload) {
 
 std::string TRole_SyncInfo::BuildExchangeRequest() { return std::string("\xC1\x06\x01", 3); }
 
-std::string TRole_SyncInfo::BuildCatalogueRequest() { return std::string("\xC1\x06\x02", 3); }
+std::string TRole_SyncInfo::BuildMallCatalogueRequest() { return std::string("\xC1\x06\x02", 3); }

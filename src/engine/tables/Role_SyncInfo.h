@@ -19,9 +19,10 @@ struct ExchangeEntry {
 };
 // 17 bytes; the catalogue sets two fields.
 struct MallEntry {
-  uint16_t ItemNo;
-  uint16_t ShownValue;  // the number the mall shows under the item
-  uint8_t Reserved[13];
+  uint16_t ItemNo;      // 0: an empty entry
+  uint16_t ShownValue;  // the price in game points of one unit, shown under the item
+  uint8_t SingleUnit;   // 1: the basket may hold the item once; the catalogue never sets it
+  uint8_t Reserved[12];
 };
 #pragma pack(pop)
 static_assert(sizeof(ExchangeEntry) == 27 && sizeof(MallEntry) == 17, "record sizes of the lists");
@@ -36,10 +37,11 @@ struct TTol_Bracket {
   std::vector<TTol_Series> Series;
 };
 
-// One bulletin line of the point mall (a short string of up to 64 bytes), which the
-// mall fills itself.
+// One bulletin of the point mall's first page, read by the mall from its text file: a
+// title of at most 60 bytes and its text lines of at most 39 bytes each.
 struct TTol_Bulletin {
-  std::string Text;
+  std::string Title;
+  std::vector<std::string> Lines;
 };
 
 extern std::vector<ExchangeEntry> ExchangeList;
@@ -61,14 +63,15 @@ class TRole_SyncInfo {
   // u16 count, then {u16 item, u16 cost} per entry. An empty payload changes nothing;
   // otherwise the list is replaced and ExchangeReceived set.
   void ParseExchangeList(std::string_view payload);
-  // u8 categories; each a name (u16 length, bytes; cut to 30) and u16 series; each
+  // u8 categories; each a name (u16 length, bytes; cut to 30 bytes, never inside a
+  // double-byte character) and u16 series; each
   // series a name and u16 entries; each entry {u16 item, u16 shown value}. An empty
   // payload changes nothing; otherwise the catalogue is replaced with everything it
   // holds and CatalogueReceived set.
-  void ParseCatalogue(std::string_view payload);
+  void ParseMallCatalogue(std::string_view payload);
   // C1 06 01 and C1 06 02; built only, the caller sends them.
   static std::string BuildExchangeRequest();
-  static std::string BuildCatalogueRequest();
+  static std::string BuildMallCatalogueRequest();
 
   uint8_t ExchangeReceived = 0;
   uint8_t CatalogueReceived = 0;

@@ -5,7 +5,6 @@
 #include "engine/pictures/Rgb565.h"
 #include "engine/tables/ItemTable.h"
 #include "engine/util/FileLog.h"
-#include "engine/util/NotBuilt.h"
 #include "hud/NoteForm.h"
 #include "net/PayloadReader.h"
 #include "net/requests/AuctionRequests.h"
@@ -22,6 +21,7 @@
 #include "ui/WidgetPaint.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
+#include "world/FeatureWindowLink.h"
 #include "world/SceneState.h"
 #include "world/session/GameSession.h"
 
@@ -146,7 +146,7 @@ void Tqor_MonthCard_info_type::WithdrawClick() {
 }
 
 void Tqor_MonthCard_info_type::PointMallClick() {
-  NotBuilt("features/mall", "point mall TTol_store");
+  OpenPointMallWindow();
   Close();
 }
 

@@ -91,6 +91,7 @@ void RegisterContestWindows(TGameModule& m);
 void RegisterTeamContestWindows(TGameModule& m);
 void RegisterActivity(TGameModule& m);
 void RegisterInlayStudy(TGameModule& m);
+void RegisterPointMall(TGameModule& m);
 
 void RegisterHandlerFamilies(TGameModule& m) {
   TDispatch& d = m.Handlers();
@@ -177,4 +178,5 @@ void RegisterHandlerFamilies(TGameModule& m) {
   RegisterTeamContestWindows(m);
   RegisterActivity(m);
   RegisterInlayStudy(m);
+  RegisterPointMall(m);
 }

@@ -21,6 +21,7 @@
 #include "engine/tables/SchoolTables.h"
 #include "engine/util/NotBuilt.h"
 #include "engine/util/StopWatch.h"
+#include "features/mall/shop/PointMallModule.h"
 #include "features/martial/KFManager.h"
 #include "features/trade/BackHandle.h"
 #include "hud/CommandForm.h"
@@ -31,6 +32,7 @@
 #include "net/requests/PartyRequests.h"
 #include "scene/SceneCtrl.h"
 #include "shell/handlers/HandlerLookups.h"
+#include "shell/handlers/MountValues.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
 #include "ui/Button.h"
@@ -341,8 +343,8 @@ void OnServerList(uint8_t kind, const std::string& rest) {
     if (sync) sync->ParseExchangeList(rest);
     Twb_CommandForm::ShowPointExchangeList();
   } else if (kind == 2) {
-    if (sync) sync->ParseCatalogue(rest);
-    NotBuilt("features/mall", "The point mall window (TTol_store)");
+    if (sync) sync->ParseMallCatalogue(rest);
+    PointMallCatalogueArrived(wb_MountValues.FMallRecommended);
   }
 }
 

@@ -138,8 +138,8 @@ void OnTradeMoney(TStageContext&, TPayloadReader& r) {
   SetTradeCoins(id, coins);
 }
 
-void OnStageValues52(TStageContext&, TPayloadReader& r) {
-  for (uint16_t& v : wb_MountValues.StageValues52) v = r.U16("a stage value");
+void OnMallRecommended(TStageContext&, TPayloadReader& r) {
+  for (uint16_t& v : wb_MountValues.FMallRecommended) v = r.U16("a recommended item");
 }
 
 // 0, 41-49 and 54 and above carry nothing the client uses.
@@ -168,6 +168,6 @@ void RegisterSharkHandlers(TDispatch& d) {
   d.AddSubs(172, 38, 40, "OnMountMessage", OnSharkMenuMessage);
   d.AddSub(172, 50, "OnMountMessage", OnRoleValue50);
   d.AddSub(172, 51, "OnMountMessage", OnTradeMoney);
-  d.AddSub(172, 52, "OnMountMessage", OnStageValues52);
+  d.AddSub(172, 52, "OnMountMessage", OnMallRecommended);
   d.AddRest(172, "OnMountMessage", OnMountIgnored);
 }

@@ -17,6 +17,7 @@
 #include "features/mall/Tol_Inlay.h"
 #include "features/mall/Tol_LogoutStudy.h"
 #include "features/mall/Tol_NormalForm.h"
+#include "features/mall/shop/PointMallModule.h"
 #include "features/martial/Qor_ExchangePoint.h"
 #include "features/orgs/HolyBeast.h"
 #include "features/outdoor/Ozm_Barbecue.h"
@@ -33,6 +34,7 @@
 #include "features/crafting/Fep_ComChooseForm2.h"
 #include "features/trade/BackHandle.h"
 #include "features/minigames/TB_SelectNumForm.h"
+#include "shell/handlers/MountValues.h"
 #include "features/trade/BankMenu.h"
 #include "features/trade/EscortHandle.h"
 #include "features/trade/SC_BankHandle.h"
@@ -146,7 +148,8 @@ void InstallFeatureWindowLink() {
       [](uint8_t side, uint8_t mode) { OpenStagedDuelChoice(side, mode); },
       [](uint8_t mode) { OpenInlayWindow(mode); },
       [] { OpenLogoutStudyWindow(); },
-      [] { TB_SelectNumForm::OpenFromEffect(); }});
+      [] { TB_SelectNumForm::OpenFromEffect(); },
+      [] { OpenPointMall(wb_MountValues.FMallRecommended); }});
   SetSkillListLink({&ShowProspectList, &ShowRestoreList});
   SetWishReader(&OpenReadWishMsg);
 }

@@ -11,6 +11,7 @@
 #include "features/contests/ShowMap.h"
 #include "features/contests/qor_Pop_5.h"
 #include "features/houses/HouseFurnishing.h"
+#include "features/mall/shop/PointMallModule.h"
 #include "features/houses/WishMessages.h"
 #include "features/martial/DrillWugon.h"
 #include "features/martial/LightForm.h"
@@ -34,6 +35,8 @@
 #include "features/orgs/ImportantMes.h"
 #include "features/trade/BackHandle.h"
 #include "features/trade/TradeObjects.h"
+#include "shell/handlers/MountValues.h"
+#include "engine/util/NotBuilt.h"
 #include "hud/ChannelHotKey.h"
 #include "hud/ChannelPop.h"
 #include "hud/CommandForm.h"
@@ -344,6 +347,11 @@ void Twb_StageCtrl::CreateGameHud() {
         b->SetBounds(660 + 50 * i, 5, 44, 44);
         b->Picture = PictureNo(Format("Btn21%d", i + 1));
         b->Tag = i;
+        // The first opens the point mall; the month-card window is not built yet.
+        b->OnClick = [](int32_t tag) {
+          if (tag == 0) return OpenPointMall(wb_MountValues.FMallRecommended);
+          NotBuilt("features/mall", "month-card window");
+        };
         // Dropped somewhere new: both places are kept for the next game.
         b->OnDrop = [](Twb_DragButton*, TObject*) {
           if (!wb_StageCtrl) return;
