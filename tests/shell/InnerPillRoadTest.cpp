@@ -15,6 +15,7 @@
 #include "scene/SceneCtrl.h"
 #include "shell/DemoServerClient.h"
 #include "ui/CartButton.h"
+#include "ui/CloseButton.h"
 #include "ui/OKCancelForm.h"
 #include "ui/TextInputForm.h"
 #include "world/ManManager.h"

@@ -24,7 +24,7 @@ namespace {
 constexpr const char* kAttributeNames[6] = {"无", "金", "木", "土", "水", "火"};
 constexpr const char* kButtonHints[6] = {"修炼内丹等级", "存蓄内丹值", "聚集内劲效果",
                                          "卸除内劲效果", "使用定性珠强化", "使用菩提珠强化"};
-constexpr uint16_t kWhite = 0xFFFF, kYellow = 0xFFE0;
+constexpr uint16_t kPillWhite = 0xFFFF, kPillYellow = 0xFFE0;
 
 // The bounds of a mode: left, top, width, height, background, close button place.
 struct TLayout {
@@ -250,7 +250,7 @@ void TTol_NormalForm::ShowPillInfo() {
   for (int32_t i = 0; i < 4; ++i) {
     TText t;
     const std::string text = PillLine(i);
-    SetText(t, text, kWhite, 0, Left + 164, Top + 55 + 30 * i, 8 * static_cast<int32_t>(text.size()), 18);
+    SetText(t, text, kPillWhite, 0, Left + 164, Top + 55 + 30 * i, 8 * static_cast<int32_t>(text.size()), 18);
     FInfoLines.push_back(t);
   }
   ShowPillIcon();
@@ -265,11 +265,11 @@ void TTol_NormalForm::ShowPillInfoEx() {
     SetText(t, text, colour, 0, x, y, 8 * static_cast<int32_t>(text.size()), 18);
     FInfoLines.push_back(t);
   };
-  for (int32_t i = 0; i < 3; ++i) add(PillLine(i), kWhite, Left + 164, Top + 43 + 27 * i);
-  add(std::string("增加攻") + BonusValueOf(count), kYellow, Left + 236, Top + 43 + 27 * 3);
-  add(PillLine(3), kWhite, Left + 164, Top + 43 + 27 * 4);
+  for (int32_t i = 0; i < 3; ++i) add(PillLine(i), kPillWhite, Left + 164, Top + 43 + 27 * i);
+  add(std::string("增加攻") + BonusValueOf(count), kPillYellow, Left + 236, Top + 43 + 27 * 3);
+  add(PillLine(3), kPillWhite, Left + 164, Top + 43 + 27 * 4);
   const int32_t third = static_cast<int32_t>(FInfoLines[2].Text.size());
-  add(BonusSuffixOf(count), kYellow, Left + 164 + 8 * third, Top + 97);
+  add(BonusSuffixOf(count), kPillYellow, Left + 164 + 8 * third, Top + 97);
   ShowPillIcon();
   FInfoBuilt = true;
 }
