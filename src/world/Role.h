@@ -862,8 +862,9 @@ class Twb_Role {
   // Pixels the own character has walked.
   double FWalkedDistance = 0;
 
-  // Points left on the account, shown on request.
-  int32_t FRemainingPoints = 0;
+  // The account's game points: what the point mall spends, shown on request and set
+  // by the server after a purchase.
+  uint32_t FRemainingPoints = 0;
 
   // The effect-state flag word the server sets; the timed effects test it bit by bit.
   int32_t FEffectFlags = 0;

@@ -167,7 +167,7 @@ TEST_F(ActivityMessages, ResultNoticesPointsAndArts) {
 
   Handle(GamePointsMessage(0));
   Handle(GamePointsMessage(0xFFFFFFFFu));
-  EXPECT_EQ(State().FGamePoints, 0xFFFFFFFFu) << "111 takes the full unsigned range";
+  EXPECT_EQ(wb_Role1->FRemainingPoints, 0xFFFFFFFFu) << "111 takes the full unsigned range";
   ASSERT_GE(wb_NoteForm->FChatLines.size(), 2u);
   EXPECT_EQ(wb_NoteForm->FChatLines[wb_NoteForm->FChatLines.size() - 2].Text,
             "系统讯息: 剩下点数:0    可玩期限：永久免费");

@@ -54,7 +54,7 @@ TEST_F(QuizHostRoad, TheQuizChallengeRunsFromTheSignUpToThePrizes) {
 
 TEST_F(QuizHostRoad, ThePurchaseShowsItsResultAndThePointsLeft) {
   ASSERT_TRUE(Choose(1));
-  ASSERT_TRUE(Until([] { return ActivityState() && ActivityState()->FGamePoints == fixtures::DemoQuizPointsLeft; }, 200));
+  ASSERT_TRUE(Until([] { return wb_Role1 && wb_Role1->FRemainingPoints == fixtures::DemoQuizPointsLeft; }, 200));
   EXPECT_TRUE(Noticed("购买成功"));
   bool line = false;
   for (const auto& c : wb_NoteForm->FChatLines)

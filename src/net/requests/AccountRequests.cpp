@@ -107,8 +107,10 @@ void SendRealNameRegistration(Twb_MsgSender& s, const std::string& name, const s
   s.Queue(Code(0x01) + U8(0x01) + S16(StripSpacesLower(name)) + S16(StripSpacesLower(idNumber)));
 }
 
-void ShowRemainingPoints(Twb_MsgSender&, int32_t points) {
-  AddNoticeChatLine("系统讯息: 剩下点数:" + IntToStr(points) + "    可玩期限：永久免费", 12, true, -1);
+std::string RemainingPointsLine(uint32_t points) {
+  return "系统讯息: 剩下点数:" + std::to_string(points) + "    可玩期限：永久免费";
 }
+
+void ShowRemainingPoints(Twb_MsgSender&, uint32_t points) { AddNoticeChatLine(RemainingPointsLine(points), 12, true, -1); }
 
 void SendTimedEffectEnd(Twb_MsgSender&) {}

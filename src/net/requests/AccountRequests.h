@@ -37,5 +37,7 @@ void SendCardRecharge(Twb_MsgSender& s, const std::string& card, const std::stri
 // without spaces, letters in lower case).
 void SendRealNameRegistration(Twb_MsgSender& s, const std::string& name, const std::string& idNumber);
 // Points: those left on the account (0 without a role).
-void ShowRemainingPoints(Twb_MsgSender& s, int32_t points);
+// The system line of the game points left, and the line put into the chat log.
+std::string RemainingPointsLine(uint32_t points);
+void ShowRemainingPoints(Twb_MsgSender& s, uint32_t points);
 void SendTimedEffectEnd(Twb_MsgSender& s);

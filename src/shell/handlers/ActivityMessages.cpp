@@ -11,6 +11,7 @@
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
 #include "features/contests/StitchQA.h"
+#include "net/requests/AccountRequests.h"
 #include "engine/util/StrUtils.h"
 #include "features/contests/qor_Pop_5.h"
 #include "features/mall/activity/ActivityRules.h"
@@ -169,8 +170,8 @@ void OnServerList(TStageContext&, TPayloadReader& r) {
 
 void OnGamePoints(TStageContext&, TPayloadReader& r) {
   const uint32_t points = r.U32("the points");
-  if (TActivityState* s = ActivityState()) s->FGamePoints = points;
-  AddNoticeChatLine(activity::PointsLeftLine(points), kPointsChannel, true, -1);
+  if (wb_Role1) wb_Role1->FRemainingPoints = points;
+  AddNoticeChatLine(RemainingPointsLine(points), kPointsChannel, true, -1);
 }
 
 std::string ArtName(uint16_t Art) { return wb_KFManager ? wb_KFManager->GetArtName(Art, 0) : std::string(); }

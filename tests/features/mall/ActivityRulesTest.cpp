@@ -3,6 +3,8 @@
 // replies.
 #include <gtest/gtest.h>
 
+#include "net/requests/AccountRequests.h"
+
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -97,7 +99,7 @@ TEST(ActivityNotices, ResultTablesAndTheirGaps) {
   }
   EXPECT_EQ(SignUpNotice(0), nullptr);
   EXPECT_STREQ(SignUpNotice(3), "已经报名...");
-  EXPECT_EQ(PointsLeftLine(0), "系统讯息: 剩下点数:0    可玩期限：永久免费");
+  EXPECT_EQ(RemainingPointsLine(0), "系统讯息: 剩下点数:0    可玩期限：永久免费");
 }
 
 TEST(ActivityDates, OnlyCalendarDatesAreShown) {

@@ -426,7 +426,7 @@ TEST_F(NpcService, EveryServiceOfTheTable) {
       {146, "", "shark purchase"},
       {147, "", "shark menu"},
       {148, "", "shark race"},
-      {149, "", "item store"},
+      {149, "", "the point mall window"},
       {150, "", "the inlay and strengthening window, mode 1"},
       {152, "", "strong box window 3"},
       {153, "30 00 00 00 00 01 00 00 0E 00 00 24 7F 07 00 ...", ""},

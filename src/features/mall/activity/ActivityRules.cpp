@@ -96,9 +96,6 @@ const char* ResultNotice(uint8_t SubCode, uint8_t Result) {
   }
 }
 
-std::string PointsLeftLine(uint32_t Points) {
-  return "系统讯息: 剩下点数:" + std::to_string(Points) + "    可玩期限：永久免费";
-}
 std::string ArtGainedNotice(const std::string& ArtName) { return "获得武功:" + ArtName; }
 std::string ArtExperienceNotice(const std::string& ArtName, uint32_t Experience) {
   return "得到:" + ArtName + "  " + "经验值:" + std::to_string(Experience);

@@ -69,8 +69,6 @@ std::vector<std::string> ExchangeNotices(const TExchangeTally& Tally,
 // The notice of sub-code 95 (point-mall purchase), 99 (purchase) or 125 (exchange) for
 // its result byte; null for a result (or a sub-code) that shows nothing.
 const char* ResultNotice(uint8_t SubCode, uint8_t Result);
-// The chat line of the game points left.
-std::string PointsLeftLine(uint32_t Points);
 std::string ArtGainedNotice(const std::string& ArtName);
 std::string ArtExperienceNotice(const std::string& ArtName, uint32_t Experience);
 

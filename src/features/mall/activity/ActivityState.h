@@ -10,7 +10,6 @@
 struct TActivityState : TFeatureState {
   activity::TQuizSheet FQuiz;
   bool FQuizOpen = false;
-  uint32_t FGamePoints = 0;
   // Days since 30 December 1899; 0 when no deletion is planned.
   double FDeletionDate = 0;
 };
