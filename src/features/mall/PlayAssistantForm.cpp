@@ -99,8 +99,6 @@ TForm3::TForm3() {
   PageControl1->SetActive(0);
   for (Twb_Panel* hidden : {TabSheet3, TabSheet4, TabSheet5}) PageControl1->SetTabShown(hidden->Tag, false);
   FRepaintMark = wb_NowTime;
-  // A move may be asked for at once.
-  FTreeMark = wb_NowTime - kTreeLockMs;
   SetCaptions();
   BuildAutoUsePage();
   BuildMovePage();

@@ -89,7 +89,8 @@ void TForm3::TreeView1DblClick() {
   const int32_t i = TreeView1->Selected();
   if (i < 0 || i >= static_cast<int32_t>(FMoveTable->Records.size())) return;
   const MoveMapRecord& r = FMoveTable->Records[static_cast<size_t>(i)];
-  if (r.IsGroup != 0 || static_cast<int32_t>(wb_NowTime - FTreeMark) < static_cast<int32_t>(kTreeLockMs)) return;
+  // The tree is locked (disabled) for a while after each move asked for.
+  if (r.IsGroup != 0 || !TreeView1->Enabled) return;
   FTreeMark = wb_NowTime;
   if (r.Index != i) return;
   TreeView1->SetEnabled(false);

@@ -68,6 +68,7 @@
 #include "shell/SysForm.h"
 #include "features/contests/WarMode.h"
 #include "features/mall/InnerPill.h"
+#include "items/Ozm_Treasure.h"
 #include "features/mall/Tol_NormalForm.h"
 #include "features/mall/Tol_PassForm.h"
 #include "features/mall/topup/RealNameForm.h"
@@ -482,6 +483,8 @@ void Twb_StageCtrl::LeaveGame() {
   // The multi-purpose window and the inner-pill record it reads belong to this game.
   FreeWindow(wb_TolNormalForm);
   wb_InnerPill.Clear();
+  // A treasure map's reader still open: the next game's map would be read into it.
+  FreeWindow(wb_Treasure);
   // The team battle's panel, when the game is left on one of its maps.
   FreeWarFieldPanel();
 }
