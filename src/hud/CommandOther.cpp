@@ -127,8 +127,7 @@ void Twb_CommandForm::RunOtherCommand(int32_t code) {
     case 8020: return link.OpenMusicChooser();
     case 8021:
       if (link.GuestServer()) return;
-      NotBuilt("features/contests", "quiz score window Tqor_Inquire_QA");
-      return;
+      return link.OpenQuizScore();
     case 8022: return CoinExchange(link);
     case 8023: return PointMall(link);
     case 8029: return OpenItemExchange();

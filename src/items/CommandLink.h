@@ -137,6 +137,8 @@ class ICommandLink {
   // one addressed to the customer service.
   virtual void OpenPlayerMail() { NotBuilt("features/trade", "the mail editor, without the game's command link"); }
   virtual void OpenServiceMail() { NotBuilt("features/trade", "the letter to the customer service, without the game's command link"); }
+  // The quiz challenge's score window, asking the server for the points.
+  virtual void OpenQuizScore() { NotBuilt("features/contests", "the quiz score window, without the game's command link"); }
 
   // The own ship has put to sea (the ship manager's current ship and its at-sea flag).
   virtual bool OwnShipAtSea() const {

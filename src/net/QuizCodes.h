@@ -38,4 +38,29 @@ inline constexpr uint8_t SlotOfCode(int32_t N, uint8_t Code) {
   return slot == 5 ? static_cast<uint8_t>(mod(N, kOffsetsB[Code - 1u], 3) + 2) : slot;
 }
 
+// The points exchange of the quiz challenge: fifteen price groups, each a price in
+// points and up to six prizes (0 for none). An exchange names its group by the price,
+// so the server reads the same table.
+struct TPriceGroup {
+  uint16_t Price = 0;
+  std::array<uint16_t, 6> Prizes{};
+};
+inline constexpr std::array<TPriceGroup, 15> kPriceGroups = {{
+    {100, {48015, 48014}},
+    {300, {58518}},
+    {400, {58519}},
+    {500, {28055, 28056}},
+    {600, {31122}},
+    {700, {58399}},
+    {800, {44001, 44023, 44169}},
+    {900, {28176}},
+    {1000, {58182, 63555}},
+    {1100, {28168, 28173}},
+    {1200, {28345}},
+    {1300, {40270}},
+    {1500, {63023}},
+    {1600, {63024}},
+    {2000, {28311}},
+}};
+
 }  // namespace quiz

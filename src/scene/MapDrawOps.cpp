@@ -97,6 +97,7 @@ class TClientMapDrawOps final : public TMapDrawOps {
     if (List == TMapList::Carts && wb_CartManager) wb_CartManager->AddToDrawList(ViewX, ViewY);
     if (List == TMapList::CartPassengers && wb_CartManager) wb_CartManager->AddPassengersToDrawList();
     if (List == TMapList::WishLights && wb_WhishLightHandler) wb_WhishLightHandler->CollectVisible(ViewX, ViewY);
+    if (List == TMapList::GuessLights && wb_RiddleLanterns) wb_RiddleLanterns->CollectVisible(ViewX, ViewY);
     if (List == TMapList::Boats && wb_SceneShips) wb_SceneShips->AddToDrawOrder(ViewX, ViewY);
     if (List == TMapList::ShipPassengers && wb_SceneShips) wb_SceneShips->AddPassengersToDrawOrder();
   }
@@ -126,8 +127,8 @@ class TClientMapDrawOps final : public TMapDrawOps {
       if (auto* cart = dynamic_cast<TOzm_Cart*>(&Object)) cart->Draw(ViewX, ViewY);
     } else if (Kind == TMapObjectKind::ItemNpc) {
       if (auto* placed = dynamic_cast<TOzm_ItemNpc*>(&Object)) placed->Draw(ViewX, ViewY);
-    } else if (Kind == TMapObjectKind::WishLight) {
-      if (auto* light = OfKind<Twix_WishLight>(Object)) light->Draw(ViewX, ViewY);
+    } else if (Kind == TMapObjectKind::WishLight || Kind == TMapObjectKind::GuessLight) {
+      if (auto* light = dynamic_cast<TMapLantern*>(&Object)) light->Draw(ViewX, ViewY);
     } else if (Kind == TMapObjectKind::Boat || Kind == TMapObjectKind::NpcBoat) {
       if (wb_SceneShips) wb_SceneShips->Draw(Object, ViewX, ViewY);
     }

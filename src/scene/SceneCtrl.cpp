@@ -184,6 +184,8 @@ void Twb_SceneCtrl::PaintOverlays() {
   if (wb_SceneShips) wb_SceneShips->DrawHoverName(hover, wb_MapCtrl->FViewX, wb_MapCtrl->FViewY);
   if (const Twix_WhishLightHandler* lanterns = wb_WhishLightHandler)
     lanterns->DrawNames(wb_MapCtrl->FViewX, wb_MapCtrl->FViewY);
+  if (const auto* lantern = dynamic_cast<const TMapLantern*>(hover))
+    lantern->DrawHoverInfo(wb_MapCtrl->FViewX, wb_MapCtrl->FViewY);
   if (const auto* building = dynamic_cast<const TFep_NPCModule*>(hover); building && wb_KDraw)
     wb_KDraw->DrawZoneBuildingName(*building);
   // A village or town shows its sold plots, signboards and the hovered door's owner.

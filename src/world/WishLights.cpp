@@ -1,23 +1,13 @@
 #include "world/WishLights.h"
 
-#include <algorithm>
 #include <utility>
 
-#include "engine/pictures/CachePicDB.h"
-#include "engine/pictures/LightMasks.h"
-#include "engine/pictures/PlainPic.h"
-#include "engine/pictures/RowBlit.h"
 #include "engine/pictures/ScreenPics.h"
-#include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
 #include "net/requests/ServiceRequests.h"
 #include "text/Chinese.h"
-#include "ui/MenuHandler.h"
-#include "world/Man.h"
-#include "world/ManManager.h"
 #include "world/MapView.h"
-#include "world/SceneState.h"
 
 namespace {
 
@@ -28,8 +18,6 @@ constexpr int16_t kPoints[Twix_WhishLightHandler::kLanterns][2] = {
     {551, 737},   {655, 702},   {751, 668},   {843, 637},  {928, 609},  {1022, 581}, {1114, 558}, {1256, 545},
     {1326, 575},  {1405, 597},  {1487, 625},  {1582, 656}};
 
-bool OnLanternMap() { return wb_SceneState && wb_SceneState->FMapNo == Twix_WishLight::kMap; }
-
 std::function<void(int32_t)>& Reader() {
   static std::function<void(int32_t)> reader;
   return reader;
@@ -37,36 +25,18 @@ std::function<void(int32_t)>& Reader() {
 
 }  // namespace
 
-Twix_WishLight::Twix_WishLight(int32_t Number, int32_t X, int32_t Y) : FX(X), FY(Y), FNumber(Number) {}
+Twix_WishLight::Twix_WishLight(int32_t Number, int32_t X, int32_t Y) {
+  FX = X;
+  FY = Y;
+  FNumber = Number;
+  FPictureKey = PictureKey(Number);
+}
 
 const char* Twix_WishLight::PictureKey(int32_t Number) {
   return (Number >= 12 && Number <= 20) || Number >= 32 ? "glt001" : "glt002";
 }
 
-void Twix_WishLight::Draw(int32_t ViewX, int32_t ViewY) {
-  if (!OnLanternMap()) return;
-  if (wb_NowTime - FStepTime > kStepMs) {
-    FStepTime = wb_NowTime;
-    FFrame = (FFrame + 1) % kFrames;
-    FBlink ^= 1;
-  }
-  Twb_CachePicDB* pics = wb_CachePicDB;
-  Twb_PlainPic* screen = wb_ScreenPic;
-  if (!pics || !screen) return;
-  if (FPicture < 0) FPicture = pics->GetPictureNo(PictureKey(FNumber));
-  const int32_t sx = FX - ViewX, sy = FY - ViewY;
-  if (FPicture >= 0)
-    pics->DrawToPlainPicRect(FPicture, *screen, sx, sy, TRect{0, kHeight * FFrame, kWidth, kHeight * FFrame + kHeight},
-                             true);
-  // The glow shows only to a character standing on the lanterns' map.
-  const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
-  if (Shown && own && own->GetMapNo() == wb_SceneState->FMapNo)
-    if (const Twb_PlainPic* mask = wb_LightMasks[1][FBlink & 1]) BlendGlow(*screen, *mask, sx + 45, sy + 90);
-  Twb_MenuHandler* router = wb_MenuHandler;
-  if (!router || FPicture < 0) return;
-  const int32_t mx = router->MouseX - sx, my = router->MouseY - sy;
-  if (mx >= 0 && my >= 0 && mx < kWidth && my < kHeight && pics->IsOpaqueAt(FPicture, mx, my)) router->Hover = this;
-}
+void Twix_WishLight::Draw(int32_t ViewX, int32_t ViewY) { DrawLantern(ViewX, ViewY, Shown); }
 
 void Twix_WishLight::DrawName(int32_t ViewX, int32_t ViewY) const {
   if (!Shown || !wb_Chinese || !wb_ScreenPic) return;
@@ -104,15 +74,13 @@ bool Twix_WhishLightHandler::SetWish(int Lantern, const std::string& Name, const
 
 void Twix_WhishLightHandler::CollectVisible(int32_t ViewX, int32_t ViewY) {
   TMapView* view = wb_MapView;
-  if (!view || !OnLanternMap()) return;
+  if (!view || !TMapLantern::OnLanternMap()) return;
   for (const auto& l : FLanterns)
-    if (l->FX >= ViewX - Twix_WishLight::kWidth && l->FX <= ViewX + 895 && l->FY >= ViewY - Twix_WishLight::kHeight &&
-        l->FY <= ViewY + 744)
-      view->AddDrawOrder(l.get(), 0, l->FX, l->FY);
+    if (l->NearView(ViewX, ViewY)) view->AddDrawOrder(l.get(), 0, l->FX, l->FY);
 }
 
 void Twix_WhishLightHandler::DrawNames(int32_t ViewX, int32_t ViewY) const {
-  if (!OnLanternMap()) return;
+  if (!TMapLantern::OnLanternMap()) return;
   for (const auto& l : FLanterns) l->DrawName(ViewX, ViewY);
 }
 
@@ -123,15 +91,5 @@ Twix_WhishLightHandler& MakeWishLanterns() {
 
 void FreeWishLanterns() { delete std::exchange(wb_WhishLightHandler, nullptr); }
 
-void BlendGlow(Twb_PlainPic& Target, const Twb_MemSur& Mask, int32_t CentreX, int32_t CentreY) {
-  if (!Target.Pixels || !Mask.Pixels) return;
-  const int32_t left = CentreX - Mask.Width / 2, top = CentreY - Mask.Height / 2;
-  const int32_t right = std::min({left + Mask.Width, Target.Width, 800});
-  const int32_t bottom = std::min({top + Mask.Height, Target.Height, 600});
-  const int32_t x0 = std::max(left, 0), y0 = std::max(top, 0);
-  if (x0 >= right || y0 >= bottom) return;
-  const TRect src{x0 - left, y0 - top, right - left, bottom - top};
-  MmxBlitGlow(Mask.Pixels, Target.Pixels, src, x0, y0, Mask.Pitch, Target.Pitch);
-}
 
 void SetWishReader(std::function<void(int32_t Lantern)> Reader_) { Reader() = std::move(Reader_); }

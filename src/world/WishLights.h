@@ -10,37 +10,24 @@
 #include <memory>
 #include <string>
 
-#include "world/MapObject.h"
+#include "world/MapLantern.h"
 
-class Twb_MemSur;
-class Twb_PlainPic;
 
-class Twix_WishLight final : public TMapObject {
+class Twix_WishLight final : public TMapLantern {
  public:
-  static constexpr int32_t kWidth = 95, kHeight = 204, kFrames = 5;
-  static constexpr uint32_t kStepMs = 250;
-  static constexpr uint16_t kMap = 2808;
-
   Twix_WishLight(int32_t Number, int32_t X, int32_t Y);
   TMapObjectKind MapKind() const override { return TMapObjectKind::WishLight; }
 
-  // The frame and the blink step every 250 ms; the body, the glow of a wish and the
-  // hit test on its opaque pixels. Nothing off map 2808.
-  void Draw(int32_t ViewX, int32_t ViewY);
+  // The lantern, glowing while it carries a wish.
+  void Draw(int32_t ViewX, int32_t ViewY) override;
   // "许愿者：" + the wisher's name under a lantern with a wish.
   void DrawName(int32_t ViewX, int32_t ViewY) const;
   // A wish opens the reading window; a free lantern takes the own wish (9E 3F n)
   // unless the own character wished today ("你今天许过愿了").
-  void Click();
+  void Click() override;
   // The picture key of the lantern's number.
   static const char* PictureKey(int32_t Number);
 
-  int32_t FBlink = 0;
-  int32_t FFrame = 0;
-  int32_t FX = 0, FY = 0;
-  int32_t FNumber = 0;
-  int32_t FPicture = -1;  // looked up at the first draw
-  uint32_t FStepTime = 0;
   // The wisher's name, the wish and whether the lantern carries one.
   std::string Name;
   std::string Text;
@@ -73,11 +60,6 @@ inline Twix_WhishLightHandler* wb_WhishLightHandler = nullptr;
 // A set of unlit lanterns when there is none.
 Twix_WhishLightHandler& MakeWishLanterns();
 void FreeWishLanterns();
-
-// The glow of a lit lantern: Mask's top-left goes to (CentreX - w / 2, CentreY - h / 2)
-// and the part inside both Target and the 800 x 600 screen becomes, word by word, the
-// signed maximum of twice the mask and the target.
-void BlendGlow(Twb_PlainPic& Target, const Twb_MemSur& Mask, int32_t CentreX, int32_t CentreY);
 
 // The wish reading window above the world shows lantern N's wish. The shell installs
 // it; without one the click is reported as not built.

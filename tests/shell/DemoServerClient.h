@@ -21,8 +21,10 @@
 #include "hud/NoteForm.h"
 #include "hud/ShortCutImage.h"
 #include "hud/SysButton.h"
+#include "hud/TalkForm.h"
 #include "items/ItemForm.h"
 #include "platform/Random.h"
+#include "scene/MapCtrl.h"
 #include "shell/MainForm.h"
 #include "shell/login/LoginForm.h"
 #include "shell/stage/StageContext.h"
@@ -36,6 +38,10 @@
 #include "ui/Ozm_GridImage.h"
 #include "ui/Ozm_ScrollBar.h"
 #include "ui/TabButton.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+#include "world/NPC.h"
+#include "world/NPCManager.h"
 #include "world/Role.h"
 
 struct TDemoServerClient : TDevServerTest {
@@ -231,6 +237,39 @@ struct TDemoServerClient : TDevServerTest {
     ClickOn(wb_CommandForm->FTabButtons[static_cast<size_t>(tab)]);
     ClickOn(wb_CommandForm->FButtons[static_cast<size_t>(place % Twb_CommandForm::kColumns)]
                                     [static_cast<size_t>(place / Twb_CommandForm::kColumns)]);
+  }
+
+  // A click on the NPC named Name, standing beside it.
+  bool TalkTo(const std::string& Name) {
+    const Twb_NPC* npc = nullptr;
+    for (int32_t i = 0; i < wb_NPCManager->FCount && !npc; ++i)
+      if (const Twb_NPC* n = wb_NPCManager->GetByIndex(i); n && n->FName == Name) npc = n;
+    if (!npc) return false;
+    Twb_Man& own = *wb_ManManager->FOwnMan;
+    own.PlaceAt(npc->FX + 96, npc->FY, own.FDir);
+    wb_MapCtrl->CentreView(own.GetX(), own.GetY());
+    Frames(2);
+    Click(npc->FX - wb_MapCtrl->FViewX, npc->FY - wb_MapCtrl->FViewY - 30);
+    return true;
+  }
+  // The question of the NPC named Name answered with its reply Reply.
+  bool ChooseReply(const std::string& Name, int Reply) {
+    if (!TalkTo(Name) || !Until([] { return wb_TalkForm->Visible && wb_TalkForm->FHasReplies; })) return false;
+    const TRect r = wb_TalkForm->FReplyRects[static_cast<size_t>(Reply)];
+    Click(r.Left + 4, r.Top + 4);
+    return true;
+  }
+  // A notice of exactly this text is in the note log.
+  static bool Noticed(const std::string& Text) {
+    for (const auto& n : wb_NoteForm->FMessages)
+      if (n.Text == Text) return true;
+    return false;
+  }
+  // How often the server has seen exactly these request bytes.
+  int SentCount(const std::string& Bytes) const {
+    int n = 0;
+    for (const TSeenRequest& r : server->Seen()) n += r.Message == Bytes ? 1 : 0;
+    return n;
   }
 
   // Types into the login window and presses Enter in the password editor.

@@ -17,6 +17,9 @@
 #include "features/trade/EscortWindows.h"
 #include "hud/ControlForm.h"
 #include "hud/ShortCutImage.h"
+#include "ErrorLogCapture.h"
+#include "features/contests/GuessLight.h"
+#include "features/contests/StitchQA.h"
 #include "hud/SysButton.h"
 #include "items/ItemForm.h"
 #include "items/LogisticsLists.h"
@@ -184,16 +187,29 @@ class WishRoad : public HouseServicesRoad {
         << "on " << wb_SceneCtrl->FMapNo;
     Frames(20);
   }
-  // The own figure beside lantern N, and the pointer over its picture.
-  TPoint PointAtLantern(int32_t N) {
-    Twix_WishLight& light = wb_WhishLightHandler->Lantern(N);
+  // From the start through the village into the lantern garden.
+  void WalkToTheGarden() {
+    ClickMapPoint(1400, wb_ManManager->FOwnMan->GetY());
+    ASSERT_NO_FATAL_FAILURE(ArriveOn(1305));
+    ClickMapPoint(1300, 900);
+    ASSERT_NO_FATAL_FAILURE(ArriveOn(21000));
+    if (auto* f = dynamic_cast<TOzm_Form*>(wb_MenuHandler->ModalOwner); f && f->CloseButton) {
+      ClickOn(f->CloseButton);
+      Frames(5);
+    }
+    ClickMapPoint(1900, 700);
+    ASSERT_NO_FATAL_FAILURE(ArriveOn(2808));
+  }
+  // The own figure beside wish lantern N, and the pointer over its picture.
+  TPoint PointAtLantern(int32_t N) { return PointAt(wb_WhishLightHandler->Lantern(N)); }
+  TPoint PointAt(TMapLantern& light) {
     Twb_Man& own = *wb_ManManager->FOwnMan;
     own.PlaceAt(light.FX + 200, light.FY + 260, own.FDir);
     wb_MapCtrl->CentreView(light.FX + 50, light.FY + 100);
     Frames(2);
     if (wb_NoteForm) wb_NoteForm->SetVisible(false);
-    for (int dy = 10; dy < Twix_WishLight::kHeight; dy += 6)
-      for (int dx = 10; dx < Twix_WishLight::kWidth; dx += 6) {
+    for (int dy = 10; dy < TMapLantern::kHeight; dy += 6)
+      for (int dx = 10; dx < TMapLantern::kWidth; dx += 6) {
         const TPoint p = OnScreen(light.FX + dx, light.FY + dy);
         MoveTo(p.X, p.Y);
         if (wb_MenuHandler->Hover == &light) return p;
@@ -203,16 +219,7 @@ class WishRoad : public HouseServicesRoad {
 };
 
 TEST_F(WishRoad, AWishIsWrittenHungAndRead) {
-  ClickMapPoint(1400, wb_ManManager->FOwnMan->GetY());
-  ASSERT_NO_FATAL_FAILURE(ArriveOn(1305));
-  ClickMapPoint(1300, 900);
-  ASSERT_NO_FATAL_FAILURE(ArriveOn(21000));
-  if (auto* f = dynamic_cast<TOzm_Form*>(wb_MenuHandler->ModalOwner); f && f->CloseButton) {
-    ClickOn(f->CloseButton);
-    Frames(5);
-  }
-  ClickMapPoint(1900, 700);
-  ASSERT_NO_FATAL_FAILURE(ArriveOn(2808));
+  ASSERT_NO_FATAL_FAILURE(WalkToTheGarden());
   ASSERT_TRUE(Until([] { return wb_WhishLightHandler && wb_WhishLightHandler->Lantern(14).Shown; }, 100));
   EXPECT_FALSE(wb_WhishLightHandler->FOwnWished);
 
@@ -242,6 +249,56 @@ TEST_F(WishRoad, AWishIsWrittenHungAndRead) {
   ClickOn(wb_ReadWishMsg);
   ASSERT_TRUE(Until([] { return wb_ReadWishMsg == nullptr; }, 20));
   EXPECT_EQ(wb_MenuHandler->ModalOwner, nullptr);
+}
+
+// The quiz host's lantern riddles: asked for on the meadow, they hang in the garden in
+// place of the wishes; a guessed lantern is dark and says so, a lit one asks its riddle
+// and, guessed right, names the prize.
+class RiddleRoad : public WishRoad {
+ protected:
+  TErrorLogCapture logs;
+};
+
+TEST_F(RiddleRoad, ARiddleLanternIsAskedAndGuessed) {
+  Twb_Man& own = *wb_ManManager->FOwnMan;
+  const int32_t x = own.GetX(), y = own.GetY();
+  ASSERT_TRUE(ChooseReply("答题先生", 2));
+  ASSERT_TRUE(Until([&] { return Logged("the lantern riddles wait in the garden"); }, 100));
+  own.PlaceAt(x, y, own.FDir);
+  wb_MapCtrl->CentreView(x, y);
+  Frames(5);
+  ASSERT_NO_FATAL_FAILURE(WalkToTheGarden());
+  ASSERT_TRUE(Until([] { return wb_GuessLightHandler && wb_GuessLightHandler->Light(2)->FActive == 0; }, 100));
+  EXPECT_TRUE(!wb_WhishLightHandler || !wb_WhishLightHandler->Lantern(14).Shown) << "no wishes beside the riddles";
+
+  // The guessed lantern says so under it and takes no click.
+  TOzm_GuessLight& guessed = *wb_GuessLightHandler->Light(2);
+  const TPoint dark = PointAt(guessed);
+  ASSERT_GE(dark.X, 0) << "lantern 2 takes the pointer";
+  EXPECT_EQ(guessed.FQuestion, "已被答过！");
+  Click(dark.X, dark.Y);
+  Frames(10);
+  EXPECT_EQ(SentCount(std::string("\x94\x0F\x02", 3)), 0);
+
+  TOzm_GuessLight& lit = *wb_GuessLightHandler->Light(9);
+  const TPoint p = PointAt(lit);
+  ASSERT_GE(p.X, 0) << "lantern 9 takes the pointer";
+  Click(p.X, p.Y);
+  ASSERT_TRUE(Until([] { return wb_StitchQA && wb_StitchQA->Visible; }, 50));
+  TOzm_StitchQA& quiz = *wb_StitchQA;
+  EXPECT_EQ(quiz.FKind, 2);
+  EXPECT_EQ(wb_GuessLightHandler->FQuizOpen, 1);
+  ASSERT_EQ(quiz.FAnswers.size(), 1u);
+  const uint8_t slot = quiz.FAnswers[0];
+  ASSERT_TRUE(slot >= 1 && slot <= 4);
+  Click(quiz.Left + 60, quiz.Top + 150 + 35 * (slot - 1) + 10);
+  ClickOn(quiz.FOkButton);
+  ASSERT_TRUE(Until([] { return Noticed("获得奖品：金创药"); }, 100));
+  EXPECT_EQ(lit.FActive, 0);
+  EXPECT_EQ(lit.FPrize, "金创药");
+  EXPECT_FALSE(lit.FAnswer.empty());
+  EXPECT_EQ(wb_GuessLightHandler->FQuizOpen, 0);
+  EXPECT_EQ(logs.Text(), "");
 }
 
 }  // namespace

@@ -24,28 +24,12 @@ struct TSceneGameRoad : TDemoServerClient {
     ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
     Frames(5);
   }
-  // A click on the NPC named Name, standing beside it.
-  bool TalkTo(const std::string& Name) {
-    const Twb_NPC* npc = nullptr;
-    for (int32_t i = 0; i < wb_NPCManager->FCount && !npc; ++i)
-      if (const Twb_NPC* n = wb_NPCManager->GetByIndex(i); n && n->FName == Name) npc = n;
-    if (!npc) return false;
-    Twb_Man& own = *wb_ManManager->FOwnMan;
-    own.PlaceAt(npc->FX + 96, npc->FY, own.FDir);
-    wb_MapCtrl->CentreView(own.GetX(), own.GetY());
-    Frames(2);
-    Click(npc->FX - wb_MapCtrl->FViewX, npc->FY - wb_MapCtrl->FViewY - 30);
-    return true;
-  }
   static ISmallGame* GameStarted() {
     return wb_SceneCtrl->FSceneKind == 3 ? wb_SceneCtrl->SmallGame() : nullptr;
   }
   // The question of the NPC named Name, and its reply Reply; the game it starts.
   ISmallGame* Play(const std::string& Name, int Reply) {
-    if (!TalkTo(Name)) return nullptr;
-    if (!Until([] { return wb_TalkForm->Visible && wb_TalkForm->FHasReplies; })) return nullptr;
-    const TRect r = wb_TalkForm->FReplyRects[static_cast<size_t>(Reply)];
-    Click(r.Left + 4, r.Top + 4);
+    if (!ChooseReply(Name, Reply)) return nullptr;
     if (!Until([] { return GameStarted() != nullptr; })) return nullptr;
     return GameStarted();
   }

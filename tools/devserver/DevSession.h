@@ -1107,18 +1107,29 @@ class TDevSession {
   bool OnActivityTokenReply(const std::string& message);
   bool OnQuizHostEvent(int event);
   bool FActivityTokenAsked = false;
+  // The quiz challenge's points spent in the exchange.
+  uint32_t FQuizSpent = 0;
   void SendSharkRecord();
   bool OnSharkRaceEvent(int event);
   // The quiz host's two quizzes (DevSessionQuiz.cpp) and the answers they bring.
   bool OnQuizEvent(int event);
   void OnStitchQuizResult(const std::string& m);
   void OnPumpkinAnswer(const std::string& m);
+  // The lantern riddles: lit at the next visit to the garden once asked for; a click
+  // on a lit lantern (94 0F) gets its riddle, an answer (94 10) the prize or a new
+  // riddle.
+  bool SendRiddleLanterns();
+  void OnRiddleLanternClick(const std::string& m);
+  void OnRiddleAnswer(const std::string& m);
+  bool FLanternRiddles = false;
+  uint8_t FRiddleLantern = 0;
   void TickSharkRace(uint64_t elapsedMs);
   // The inner pill ([account pill], DevSessionInnerPill.cpp).
   static std::string FirstInnerPill();
   void AddInnerPillItems(const TScenarioAccount& a, TEnterWorldSpec& spec) const;
   void TickInnerPill(uint64_t elapsedMs);
   bool OnInnerPillRequest(const std::string& m);
+  bool OnQuizPointsRequest(const std::string& m);
   std::string FInnerPill;
   bool FQuizSent = false;
   void NoteSharkRequest(const std::string& message);

@@ -1,12 +1,16 @@
 // The local server's activity messages (50 from sub-code 12): a moment after the world
 // the fixed token is asked for (50/28); the quiz host's sign-up runs a quiz challenge
-// and his purchase answers with its result and the game points left.
+// and his purchase answers with its result and the game points left. The score window
+// asks for the challenge's figures (31 0A) and the exchange spends its points (31 0B).
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "devserver/DevBytes.h"
 #include "devserver/DevSession.h"
 #include "fixtures/ActivityWriter.h"
 #include "fixtures/DemoGame.h"
+#include "net/QuizCodes.h"
 #include "net/ServerProbes.h"
 #include "platform/CodePage.h"
 
@@ -51,4 +55,32 @@ bool TDevSession::OnQuizHostEvent(int event) {
     return true;
   }
   return false;
+}
+
+bool TDevSession::OnQuizPointsRequest(const std::string& m) {
+  if (m.size() < 2 || static_cast<uint8_t>(m[0]) != 0x31) return false;
+  const auto sub = static_cast<uint8_t>(m[1]);
+  const uint32_t score = fixtures::DemoQuizScore - FQuizSpent;
+  if (sub == 0x0A) {
+    Send(kActivityCode, fixtures::QuizScoreMessage(fixtures::DemoQuizRightTotal, score));
+    Log("   the quiz figures: " + std::to_string(score) + " points");
+    return true;
+  }
+  if (sub != 0x0B || m.size() < 6) return false;
+  const auto price = static_cast<uint16_t>(static_cast<uint8_t>(m[2]) | static_cast<uint8_t>(m[3]) << 8);
+  const auto quantity = static_cast<uint16_t>(static_cast<uint8_t>(m[4]) | static_cast<uint8_t>(m[5]) << 8);
+  for (const quiz::TPriceGroup& g : quiz::kPriceGroups) {
+    if (g.Price != price) continue;
+    const uint32_t cost = static_cast<uint32_t>(price) * quantity;
+    if (quantity == 0 || cost > score) break;
+    FQuizSpent += cost;
+    std::vector<std::pair<uint16_t, uint8_t>> items;
+    for (const uint16_t item : g.Prizes)
+      if (item != 0) items.emplace_back(item, static_cast<uint8_t>(quantity));
+    Send(kActivityCode, fixtures::QuizExchangeMessage(items));
+    Log("   the quiz points buy " + std::to_string(quantity) + " of the group priced " + std::to_string(price));
+    return true;
+  }
+  Log("   a quiz exchange the points do not cover");
+  return true;
 }

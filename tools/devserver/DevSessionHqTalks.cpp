@@ -97,6 +97,8 @@ void TDevSession::OnTypedRequest(const std::string& m) {
       return;
     case 0x13: return SendAuctionRanks();
     case 0x0E: return OnStitchQuizResult(m);
+    case 0x0F: return OnRiddleLanternClick(m);
+    case 0x10: return OnRiddleAnswer(m);
     default: return;
   }
 }

@@ -22,7 +22,7 @@ constexpr uint32_t kLanternStranger = 777002, kLanternSecondStranger = 777004;
 }  // namespace
 
 void TDevSession::SendWishLanterns(int map) {
-  if (map != fixtures::kDemoLanternMap) return;
+  if (map != fixtures::kDemoLanternMap || SendRiddleLanterns()) return;
   Send(188, fixtures::WriteWishLanternsLit());
   Send(188, fixtures::WriteWishLanternList(
                 {{kLanternSecondStranger, 3, Utf8ToGbk("愿花好月圆")}, {kLanternStranger, 14, Utf8ToGbk("愿五谷丰登")}}));

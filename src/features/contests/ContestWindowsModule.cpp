@@ -9,6 +9,7 @@
 #include "features/contests/FactionRaceForm.h"
 #include "features/contests/JoinRaceForm.h"
 #include "features/contests/PrizeForm.h"
+#include "features/contests/QuizScore.h"
 #include "features/contests/StitchQA.h"
 #include "features/contests/WugonRaceForm.h"
 #include "features/contests/qor_Pop_5.h"
@@ -26,6 +27,8 @@ void RegisterContestWindows(TGameModule& m) {
   m.Window(wb_PrizeForm);
   m.Window(wb_StitchQA);
   m.Window(wb_QorStitchQA);
+  m.Window(wb_QorInquireQA);
+  m.Window(wb_QorQAExchange);
 }
 
 void OpenSectRaceFor(uint16_t School) {

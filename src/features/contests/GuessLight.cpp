@@ -3,11 +3,15 @@
 #include <utility>
 
 #include "engine/tables/ItemTable.h"
+#include "engine/util/StrUtils.h"
 #include "hud/NoteForm.h"
 #include "net/QuizCodes.h"
 #include "net/requests/GuardedRequests.h"
 #include "net/requests/OrgRequests.h"
 #include "ui/WidgetPaint.h"
+#include "engine/pictures/ScreenPics.h"
+#include "text/Chinese.h"
+#include "world/MapView.h"
 #include "world/PlayerManager.h"
 #include "world/Role.h"
 
@@ -19,9 +23,18 @@ constexpr int32_t kGuessLightPoints[TOzm_GuessLightHandler::kLights][2] = {
     {1487, 485}, {1582, 516}, {1902, 636}, {2326, 785}, {2701, 913}, {2799, 945}};
 constexpr int kAskRiddleKind = 15;
 constexpr size_t kPrizeNoticeBytes = 74;
-constexpr uint16_t kInfoBlue = 0x001F, kInfoRed = 0xF800, kInfoGreen = 0x0540;
+constexpr uint16_t kInfoWhite = 0xFFFF, kInfoBlue = 0x001F, kInfoRed = 0xF800, kInfoGreen = 0x0540;
 
 }  // namespace
+
+void TOzm_GuessLight::Draw(int32_t ViewX, int32_t ViewY) { DrawLantern(ViewX, ViewY, FActive != 0); }
+
+void TOzm_GuessLight::DrawHoverInfo(int32_t ViewX, int32_t ViewY) const {
+  if (!OnLanternMap() || !wb_Chinese || !wb_ScreenPic) return;
+  for (const TInfoLine& line : InfoLines())
+    wb_Chinese->DrawTextToPic(FX - ViewX, FY - ViewY + line.Top, 0, *wb_ScreenPic, line.Text, 18, line.Wrap, line.Back,
+                              kInfoWhite, 0);
+}
 
 void TOzm_GuessLight::Click() {
   TOzm_GuessLightHandler* set = wb_GuessLightHandler;
@@ -48,8 +61,21 @@ TOzm_GuessLightHandler::TOzm_GuessLightHandler() {
     l.FX = kGuessLightPoints[i][0];
     l.FY = kGuessLightPoints[i][1];
     l.FPicture = i < 11 ? lower : upper;
+    l.FPictureKey = i < 11 ? "glt002" : "glt001";
   }
   FBank = quiz::LoadBank(2);
+  wb_RiddleLanterns = this;
+}
+
+TOzm_GuessLightHandler::~TOzm_GuessLightHandler() {
+  if (wb_RiddleLanterns == this) wb_RiddleLanterns = nullptr;
+}
+
+void TOzm_GuessLightHandler::CollectVisible(int32_t ViewX, int32_t ViewY) {
+  TMapView* view = wb_MapView;
+  if (!view || !TMapLantern::OnLanternMap()) return;
+  for (TOzm_GuessLight& l : FLights)
+    if (l.NearView(ViewX, ViewY)) view->AddDrawOrder(&l, 0, l.FX, l.FY);
 }
 
 TOzm_GuessLight* TOzm_GuessLightHandler::Light(int32_t Number) {
@@ -101,7 +127,7 @@ void TOzm_GuessLightHandler::ShowWinner(int32_t Lantern, int32_t Winner, uint16_
   l->FAnswer = q ? q->Options[0] : std::string();
   if (KnownPlayer(Winner)) l->FAnswerer = KnownPlayerName(Winner);
   l->FPrize = KnownItemName(Item);
-  if (Winner == OwnRoleId()) note_form::Notice(std::string("获得奖品：" + l->FPrize).substr(0, kPrizeNoticeBytes));
+  if (Winner == OwnRoleId()) note_form::Notice(CutGbk("获得奖品：" + l->FPrize, kPrizeNoticeBytes));
 }
 
 TOzm_GuessLightHandler& MakeGuessLights() {

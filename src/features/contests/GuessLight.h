@@ -11,24 +11,23 @@
 #include <vector>
 
 #include "features/contests/QuizBank.h"
+#include "world/MapLantern.h"
 
-class TOzm_GuessLight {
+class TOzm_GuessLight final : public TMapLantern {
  public:
-  static constexpr int32_t kWidth = 95, kHeight = 204, kFrames = 5;
+  TMapObjectKind MapKind() const override { return TMapObjectKind::GuessLight; }
 
-  int32_t FGlowPhase = 0;
-  int32_t FFrame = 0;
-  int32_t FX = 0, FY = 0;
-  int32_t FNumber = 0;
-  int32_t FPicture = -1;
-  uint32_t FLastStep = 0;
   uint8_t FActive = 1;
   std::string FQuestion, FAnswer, FAnswerer, FPrize;
   int32_t FQuestionNo = 0;
 
+  // The lantern, glowing while lit.
+  void Draw(int32_t ViewX, int32_t ViewY) override;
   // Asks for the riddle: nothing while a riddle is open or the lantern is dark; else
   // the lantern becomes the current one and 94 0F goes out with its number.
-  void Click();
+  void Click() override;
+  // The riddle, and once won its answer, winner and prize, under the lantern.
+  void DrawHoverInfo(int32_t ViewX, int32_t ViewY) const override;
 
   // The texts under the lantern, relative to the lantern's top-left on the screen.
   struct TInfoLine {
@@ -39,13 +38,14 @@ class TOzm_GuessLight {
   std::vector<TInfoLine> InfoLines() const;
 };
 
-class TOzm_GuessLightHandler {
+class TOzm_GuessLightHandler final : public IRiddleLanterns {
  public:
   static constexpr uint8_t kLights = 20;
   static constexpr int32_t kMap = 2808;
 
   // Builds the twenty lanterns, lit, and reads the bank when it is there.
   TOzm_GuessLightHandler();
+  ~TOzm_GuessLightHandler() override;
 
   uint8_t FCount = kLights;
   std::array<TOzm_GuessLight, kLights> FLights;
@@ -66,6 +66,8 @@ class TOzm_GuessLightHandler {
   // The lantern goes dark with its riddle, its answer, the winner's name (when the
   // player is known) and the prize; the winner is told the prize.
   void ShowWinner(int32_t Lantern, int32_t Winner, uint16_t Item);
+  // The lanterns near the view into the map view's draw list, on map 2808 only.
+  void CollectVisible(int32_t ViewX, int32_t ViewY) override;
 };
 
 inline TOzm_GuessLightHandler* wb_GuessLightHandler = nullptr;

@@ -37,4 +37,8 @@ void SendGiveBackResistance(Twb_MsgSender& s, int index) { s.Queue(Code(0x31, 0x
 void SendMailboxCode(Twb_MsgSender& s, int b) { s.Queue(Code(0x31, 0xAA, 0x02) + U8(b)); }
 void SendInnerPill(Twb_MsgSender& s, int sub) { s.Queue(Code(0x31, 0xAF) + U8(sub)); }
 void SendInnerPillValue(Twb_MsgSender& s, int sub, uint16_t value) { s.Queue(Code(0x31, 0xAF) + U8(sub) + U16(value)); }
+void SendQuizScoreQuery(Twb_MsgSender& s) { s.Queue(Code(0x31, 0x0A)); }
+void SendQuizExchange(Twb_MsgSender& s, uint16_t price, uint16_t quantity) {
+  s.Queue(Code(0x31, 0x0B) + U16(price) + U16(quantity));
+}
 void SendMailboxQuery(Twb_MsgSender& s, int b) { s.Queue(Code(0x31, 0xAA) + U8(b)); }

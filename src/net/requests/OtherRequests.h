@@ -32,4 +32,8 @@ void SendMailboxCode(Twb_MsgSender& s, int b);
 // or one with a 16-bit value (3 train, 4 store, 8 strengthen with a bead).
 void SendInnerPill(Twb_MsgSender& s, int sub);
 void SendInnerPillValue(Twb_MsgSender& s, int sub, uint16_t value);
+// The quiz challenge's points: the query (31 0A) and an exchange of Quantity times the
+// prizes of the group priced Price (31 0B).
+void SendQuizScoreQuery(Twb_MsgSender& s);
+void SendQuizExchange(Twb_MsgSender& s, uint16_t price, uint16_t quantity);
 void SendMailboxQuery(Twb_MsgSender& s, int b);

@@ -10,6 +10,7 @@
 #include "engine/tables/ItemTable.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
+#include "features/contests/QuizScore.h"
 #include "features/contests/StitchQA.h"
 #include "net/requests/AccountRequests.h"
 #include "engine/util/StrUtils.h"
@@ -90,9 +91,9 @@ void OnQuizSummary(TStageContext&, TPayloadReader& r) {
 }
 
 void OnQuizScore(TStageContext&, TPayloadReader& r) {
-  r.NonNegative32("the right answers in all");
-  r.NonNegative32("the score");
-  NotBuilt(kContests, "Tqor_Inquire_QA.SetFigures");
+  const uint32_t count = r.U32("the right answers in all");
+  const uint32_t points = r.U32("the score");
+  if (Tqor_Inquire_QA* w = wb_QorInquireQA) w->SetFigures(count, points);
 }
 
 // 16: one notice for each item exchanged, its counts summed.

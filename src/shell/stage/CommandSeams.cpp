@@ -1,4 +1,5 @@
 // The command panel's main button and the command dispatcher's link to the game.
+#include "features/contests/QuizScore.h"
 #include "features/contests/StitchQA.h"
 #include "features/martial/LearnRestriction.h"
 #include "features/mall/PlayAssistantForm.h"
@@ -107,6 +108,7 @@ class TClientCommandLink final : public ICommandLink {
   void OpenMusicChooser() override { OpenBackMusicForm(); }
   void OpenPlayerMail() override { ::OpenPlayerMail(); }
   void OpenServiceMail() override { ::OpenServiceMail(); }
+  void OpenQuizScore() override { ::OpenQuizScore(); }
   bool ZoneWorkFormShown() const override { return wb_ZoneWorkForm != nullptr; }
   void OpenPetStatus() override { OpenPetStatusWindow(); }
   bool OwnShipAtSea() const override {

@@ -153,7 +153,8 @@ TUiMapObject TClientUiInput::MapObjectKind(const TObject* o) const {
   if (dynamic_cast<const Twb_Body*>(o)) return TUiMapObject::Body;
   if (dynamic_cast<const TOzm_ItemNpc*>(o)) return TUiMapObject::ResourceObject;
   if (dynamic_cast<const TOzm_ChildMan*>(o)) return TUiMapObject::ChildFigure;
-  if (dynamic_cast<const Twix_WishLight*>(o)) return TUiMapObject::WishLight;
+  if (const auto* lantern = dynamic_cast<const TMapLantern*>(o))
+    return lantern->MapKind() == TMapObjectKind::GuessLight ? TUiMapObject::GuessLight : TUiMapObject::WishLight;
   if (dynamic_cast<const Twb_Hunter*>(o)) return TUiMapObject::Hunter;
   if (dynamic_cast<const TQOR_NPCModule*>(o)) return TUiMapObject::HouseModule;
   if (dynamic_cast<const TFep_NPCModule*>(o)) return TUiMapObject::HeadquartersModule;

@@ -7,7 +7,7 @@
 #include "world/WishLights.h"
 
 bool ClickPlacedObject(TObject* o) {
-  if (auto* light = dynamic_cast<Twix_WishLight*>(o)) {
+  if (auto* light = dynamic_cast<TMapLantern*>(o)) {
     light->Click();
     return true;
   }
