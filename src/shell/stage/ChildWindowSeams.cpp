@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "features/contests/ContestOpeners.h"
+#include "features/contests/FamousHire.h"
 #include "features/contests/TeamContestOpeners.h"
 #include "features/boards/Qor_FaceOffForm.h"
 #include "features/children/ChildWindowLink.h"
@@ -149,7 +150,8 @@ void InstallFeatureWindowLink() {
       [](uint8_t mode) { OpenInlayWindow(mode); },
       [] { OpenLogoutStudyWindow(); },
       [] { TB_SelectNumForm::OpenFromEffect(); },
-      [] { OpenPointMall(wb_MountValues.FMallRecommended); }});
+      [] { OpenPointMall(wb_MountValues.FMallRecommended); },
+      [](int32_t parameter) { RunFamousService(parameter); }});
   SetSkillListLink({&ShowProspectList, &ShowRestoreList});
   SetWishReader(&OpenReadWishMsg);
 }
