@@ -298,9 +298,6 @@ class TDZ : public TFightStartState, public TDZCells {
   void RandomEntryPoint(uint8_t Area, int32_t& X, int32_t& Y);
   // The headquarters war's three entries (the war NPC sets the target map first).
   void EnterWarAsAttacker();
-  // The attacking side's entry as the way-in pop-up chose it (0 directly, 1 the siege
-  // cart, 2 the ballista).
-  void EnterWarWithCart(int Choice);
   void EnterWarSecondSide();
   void EnterWarThirdSide();
   // The two trial fights on map 6111 (Param4 8 and 6).

@@ -5,6 +5,7 @@
 
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
+#include "battle/HeadquartersWarEntry.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/Ranges.h"
 #include "features/contests/qor_Pop_5.h"
@@ -97,7 +98,9 @@ void TDZ::EnterWarAsAttacker() {
   EnterWar(*this, 2, {1, 2, 1, kWarKind, 0, 5});
 }
 
-void TDZ::EnterWarWithCart(int Choice) { EnterWar(*this, 2, {1, 2, 1, kWarKind, 0, 5, Choice}); }
+void EnterHeadquartersWarWithCart(int Choice) {
+  if (TDZ* scene = wb_DZ) EnterWar(*scene, 2, {1, 2, 1, kWarKind, 0, 5, Choice});
+}
 
 void TDZ::EnterWarSecondSide() { EnterWar(*this, 1, {1, 1, 1, kWarKind, 0, 5}); }
 

@@ -27,6 +27,7 @@
 #include "world/Player.h"
 #include "world/Role.h"
 #include "world/FeatureWindowLink.h"
+#include "world/FamousWarLink.h"
 
 namespace {
 

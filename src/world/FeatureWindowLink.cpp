@@ -263,11 +263,6 @@ void OpenConferenceWindow(int32_t Rows, int32_t Mode) {
   NotBuilt("features/contests", "the martial-arts conference window");
 }
 
-void OpenFamousWarWindow(int32_t Parameter) {
-  if (FeatureWindowLinkRef().OpenFamousWindow) return FeatureWindowLinkRef().OpenFamousWindow(Parameter);
-  NotBuilt("features/contests", "the famous-sect war's hire window and shop");
-}
-
 void OpenTeamContestWindow() {
   if (FeatureWindowLinkRef().OpenTeamContest) return FeatureWindowLinkRef().OpenTeamContest();
   NotBuilt("features/contests", "the team contest window");

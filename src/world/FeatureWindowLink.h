@@ -120,9 +120,6 @@ struct TFeatureWindowLink {
   std::function<void()> OpenNumberLottery;
   // The point mall (asking for its catalogue first when none came in this stay).
   std::function<void()> OpenPointMall;
-  // The famous-sect war organiser's windows by the effect's parameter (2 the war-gold
-  // shop, 3 the fighter hire).
-  std::function<void(int32_t Parameter)> OpenFamousWindow;
 };
 
 // Installs the link; returns the previous one.
@@ -183,7 +180,6 @@ void OpenStatueItemPageOf(int32_t Figure);
 void UseLearnedPointConverterItem(uint16_t Value, uint8_t Wear);
 void OpenSectRaceWindow(uint16_t School);
 void OpenConferenceWindow(int32_t Rows, int32_t Mode);
-void OpenFamousWarWindow(int32_t Parameter);
 void OpenTeamContestWindow();
 void OpenStagedDuelWindow(uint8_t Side, uint8_t Mode);
 void HideContestQueryWindows();

@@ -6,6 +6,7 @@
 #include "features/contests/FamousHire.h"
 #include "hud/ControlForm.h"
 #include "net/PayloadReader.h"
+#include "ui/MenuHandler.h"
 #include "world/session/Dispatch.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
@@ -30,7 +31,11 @@ uint8_t ReadCamp(TPayloadReader& r) {
 void OnFamousMatches(TSessionContext& s, TPayloadReader& r) {
   TGameSession* session = s.Session();
   if (!session) return;
-  if (!wb_SelFamousFight) session->Open(wb_SelFamousFight);
+  if (!wb_SelFamousFight) {
+    session->Open(wb_SelFamousFight);
+    // Shown at once; it keeps the focus and the modal state while it is drawn.
+    if (wb_MenuHandler) wb_MenuHandler->SetFocus(wb_SelFamousFight);
+  }
   wb_SelFamousFight->SetMatches(r);
 }
 

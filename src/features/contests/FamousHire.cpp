@@ -189,7 +189,9 @@ void Tqor_FamousSelNpc::Draw(Twb_MenuHandler& handler) {
 // ---- The war-gold shop ----
 
 Tqor_Famous_BuyItem::Tqor_Famous_BuyItem() {
-  SetBounds(220, 80, 357, 217);
+  // The area is the 417 x 382 frame it draws (its picture is 357 x 217): the buy and
+  // close buttons below the picture's height can be pressed while it is modal.
+  SetBounds(220, 80, 417, 382);
   SetBorderWidth(8);
   Picture = WidgetPaint().PictureNo("amuse21");
   HireButton(this, "saf001", 110, 315, [this] { BuyClick(); });

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/DZ.h"
+#include "battle/HeadquartersWarEntry.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
@@ -276,7 +276,7 @@ void Tqor_Pop_5::SiegeRow(int32_t Row) {
   if (CartOfRow(FSub, Row) != 0 && OwnStatusSet()) return AddNotice("状态中无法使用");
   // Mode 13's second row is the ballista, the third way in.
   const int32_t choice = FSub == 13 && Row == 2 ? 2 : Row - 1;
-  if (TDZ* dz = wb_DZ) dz->EnterWarWithCart(choice);
+  EnterHeadquartersWarWithCart(choice);
 }
 
 void Tqor_Pop_5::MouseDown(TShiftState, int x, int y) {

@@ -5,6 +5,7 @@
 
 #include "features/contests/ContestOpeners.h"
 #include "features/contests/FamousHire.h"
+#include "world/FamousWarLink.h"
 #include "features/contests/TeamContestOpeners.h"
 #include "features/boards/Qor_FaceOffForm.h"
 #include "features/children/ChildWindowLink.h"
@@ -150,8 +151,8 @@ void InstallFeatureWindowLink() {
       [](uint8_t mode) { OpenInlayWindow(mode); },
       [] { OpenLogoutStudyWindow(); },
       [] { TB_SelectNumForm::OpenFromEffect(); },
-      [] { OpenPointMall(wb_MountValues.FMallRecommended); },
-      [](int32_t parameter) { RunFamousService(parameter); }});
+      [] { OpenPointMall(wb_MountValues.FMallRecommended); }});
+  SetFamousWarOpener([](int32_t parameter) { RunFamousService(parameter); });
   SetSkillListLink({&ShowProspectList, &ShowRestoreList});
   SetWishReader(&OpenReadWishMsg);
 }
