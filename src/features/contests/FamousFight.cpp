@@ -39,6 +39,18 @@ std::string FieldRequest(uint8_t Match, uint16_t Map) {
 std::string DissolveRequest(uint8_t Match) { return FamousRequest({0x1B, Match, 0x01}); }
 std::string StartRequest(uint8_t Match) { return FamousRequest({0x1B, Match, 0x02}); }
 
+void KeepModal(Twb_GrBasic* Window) {
+  if (!wb_MenuHandler) return;
+  wb_MenuHandler->SetFocus(Window);
+  if (wb_MenuHandler->ModalOwner != Window || wb_MenuHandler->ModalFlags != 1) wb_MenuHandler->SetModal(1, Window);
+}
+
+void CloseWindow(Twb_GrBasic* Window) {
+  if (wb_MenuHandler && wb_MenuHandler->ModalOwner == Window) wb_MenuHandler->SetModal(0, Window);
+  if (wb_GameSession && wb_GameSession->Owns(Window)) wb_GameSession->Release(Window);
+  DismissForm(Window);
+}
+
 std::string CountdownText(int32_t Seconds) {
   const int32_t s = std::max(0, Seconds);
   return "离开战时间剩余:" + std::to_string(s / 60) + "分" + std::to_string(s % 60) + "秒";
@@ -92,22 +104,6 @@ void Text(int Size, int32_t X, int32_t Y, const std::string& S, int Line, int Wr
 }
 
 int32_t Bytes(const char* S) { return static_cast<int32_t>(std::string(S).size()); }
-
-// Off the window stack and freed after the frame; the session lets go of it.
-void DismissFamousWindow(Twb_GrBasic* W) {
-  if (wb_GameSession && wb_GameSession->Owns(W)) wb_GameSession->Release(W);
-  DismissForm(W);
-}
-
-void KeepModal(Twb_GrBasic* W) {
-  if (!wb_MenuHandler) return;
-  wb_MenuHandler->SetFocus(W);
-  if (wb_MenuHandler->ModalOwner != W || wb_MenuHandler->ModalFlags != 1) wb_MenuHandler->SetModal(1, W);
-}
-
-void EndModal(Twb_GrBasic* W) {
-  if (wb_MenuHandler && wb_MenuHandler->ModalOwner == W) wb_MenuHandler->SetModal(0, W);
-}
 
 template <class B = Twb_Button>
 B* FamousButton(Twb_GrBasic* Owner, const char* Picture, int32_t X, int32_t Y, int32_t W, int32_t H,
@@ -164,9 +160,8 @@ int32_t Tqor_SelFamousFight_Num::OptionAt(int32_t X, int32_t Y) const {
 }
 
 void Tqor_SelFamousFight_Num::Close() {
-  if (Tqor_RankPop* pop = wb_FamousRankPop) DismissFamousWindow(pop);
-  EndModal(this);
-  DismissFamousWindow(this);
+  if (Tqor_RankPop* pop = wb_FamousRankPop) famous::CloseWindow(pop);
+  famous::CloseWindow(this);
 }
 
 void Tqor_SelFamousFight_Num::Paint() {
@@ -179,7 +174,7 @@ void Tqor_SelFamousFight_Num::Paint() {
 void Tqor_SelFamousFight_Num::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
-  KeepModal(this);
+  famous::KeepModal(this);
   Text(2, Left + 60, Top + 10, "名 门 之 战", 24, 220, 0, kOrange);
   const int32_t hovered = OptionAt(handler.MouseX, handler.MouseY);
   const TMatch& chosen = FMatches[static_cast<size_t>(std::clamp<int>(ChosenMatch(), 1, kMatches) - 1)];
@@ -266,7 +261,7 @@ void Tqor_RankPop::MouseDown(TShiftState, int x, int y) {
   if (choice->FMatches[static_cast<size_t>(row - 1)].State == 1) return AddNotice("该场次已开战");
   choice->Tag = row;
   // The next press on the match button makes a new list.
-  DismissFamousWindow(this);
+  famous::CloseWindow(this);
 }
 
 bool IsFamousRankPop(const Twb_GrBasic* Popup) { return Popup && dynamic_cast<const Tqor_RankPop*>(Popup); }
@@ -301,7 +296,7 @@ Tqor_FamousFight::~Tqor_FamousFight() {
 
 bool Tqor_FamousFight::IsOpener() const { return wb_Role1 && FOpenerId != 0 && static_cast<int32_t>(wb_Role1->FId) == FOpenerId; }
 
-void Tqor_FamousFight::Activate() { KeepModal(this); }
+void Tqor_FamousFight::Activate() { famous::KeepModal(this); }
 
 bool Tqor_FamousFight::Place(int32_t Id, uint8_t Camp) {
   if (Camp < 1 || Camp > kCamps) return false;
@@ -357,10 +352,7 @@ void Tqor_FamousFight::Close() {
   Dismiss();
 }
 
-void Tqor_FamousFight::Dismiss() {
-  EndModal(this);
-  DismissFamousWindow(this);
-}
+void Tqor_FamousFight::Dismiss() { famous::CloseWindow(this); }
 
 void Tqor_FamousFight::Tick(uint32_t Now) {
   if (FCountdown > 0 && Now - FCountdownAt > 1000) {

@@ -43,6 +43,12 @@ std::string FieldRequest(uint8_t Match, uint16_t Map);
 std::string DissolveRequest(uint8_t Match);
 std::string StartRequest(uint8_t Match);
 
+// The war's windows stay the focus and the modal owner while they are drawn; closed,
+// they end the modal state, leave the window stack and are freed after the frame (the
+// session lets go of them).
+void KeepModal(Twb_GrBasic* Window);
+void CloseWindow(Twb_GrBasic* Window);
+
 // "离开战时间剩余:" m "分" s "秒"; a negative count reads as 0.
 std::string CountdownText(int32_t Seconds);
 // A name the character manager knows for the id (its first 30 bytes), else empty.

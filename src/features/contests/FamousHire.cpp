@@ -76,18 +76,6 @@ Twb_Button* HireButton(Twb_GrBasic* Owner, const char* Picture, int32_t X, int32
   return b;
 }
 
-void MakeModal(Twb_GrBasic* W) {
-  if (!wb_MenuHandler) return;
-  wb_MenuHandler->SetFocus(W);
-  if (wb_MenuHandler->ModalOwner != W || wb_MenuHandler->ModalFlags != 1) wb_MenuHandler->SetModal(1, W);
-}
-
-void CloseHireWindow(Twb_GrBasic* W) {
-  if (wb_MenuHandler && wb_MenuHandler->ModalOwner == W) wb_MenuHandler->SetModal(0, W);
-  if (wb_GameSession && wb_GameSession->Owns(W)) wb_GameSession->Release(W);
-  DismissForm(W);
-}
-
 bool Within(int32_t X, int32_t Y, int32_t L, int32_t T, int32_t R, int32_t B) {
   return X >= L && X <= R && Y >= T && Y <= B;
 }
@@ -114,7 +102,7 @@ Tqor_FamousSelNpc::~Tqor_FamousSelNpc() {
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
-void Tqor_FamousSelNpc::Activate() { MakeModal(this); }
+void Tqor_FamousSelNpc::Activate() { famous::KeepModal(this); }
 
 int32_t Tqor_FamousSelNpc::RowAt(int32_t X, int32_t Y) const {
   for (int32_t i = 1; i <= RowsOnPage(FPage); ++i) {
@@ -132,7 +120,7 @@ void Tqor_FamousSelNpc::HireClick() {
   Close();
 }
 
-void Tqor_FamousSelNpc::Close() { CloseHireWindow(this); }
+void Tqor_FamousSelNpc::Close() { famous::CloseWindow(this); }
 
 void Tqor_FamousSelNpc::MouseDown(TShiftState, int x, int y) {
   if (Within(x, y, 640, 380, 665, 405)) FPage = FPage % kFighterPages + 1;
@@ -205,7 +193,7 @@ Tqor_Famous_BuyItem::~Tqor_Famous_BuyItem() {
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
-void Tqor_Famous_BuyItem::Activate() { MakeModal(this); }
+void Tqor_Famous_BuyItem::Activate() { famous::KeepModal(this); }
 
 int32_t Tqor_Famous_BuyItem::EntryAt(int32_t X, int32_t Y) const {
   for (int32_t i = 1; i <= kShopEntries; ++i) {
@@ -227,7 +215,7 @@ void Tqor_Famous_BuyItem::BuyClick() {
   Close();
 }
 
-void Tqor_Famous_BuyItem::Close() { CloseHireWindow(this); }
+void Tqor_Famous_BuyItem::Close() { famous::CloseWindow(this); }
 
 void Tqor_Famous_BuyItem::MouseDown(TShiftState, int x, int y) {
   if (const int32_t entry = EntryAt(x, y)) FChosen = entry;

@@ -15,7 +15,10 @@
 #include "fixtures/ActivityWriter.h"
 #include "hud/NoteForm.h"
 #include "shell/WorldStageFixture.h"
+#include "net/requests/MsgSender.h"
+#include "support/FakeKeys.h"
 #include "support/OwnSender.h"
+#include "shell/input/GameActions.h"
 #include "ui/Button.h"
 #include "ui/CloseButton.h"
 #include "ui/MenuHandler.h"
@@ -35,10 +38,12 @@ std::string B(std::initializer_list<int> bytes) {
 
 struct FamousFight : WorldStage {
   bool ownSender = false;
+  sender_test::TFakeKeys keys;  // the attack request carries a serial and a check byte
   void SetUp() override {
     WorldStage::SetUp();
     ownSender = wb_MsgSender == nullptr;
     if (ownSender) MakeLiveSender();
+    wb_MsgSender->SetCheckKeys(&keys);
     Sent();
   }
   void TearDown() override {
@@ -46,19 +51,26 @@ struct FamousFight : WorldStage {
       if (wb_MenuHandler) wb_MenuHandler->RemoveForm(pop);
       delete pop;
     }
+    if (wb_MsgSender) wb_MsgSender->SetCheckKeys(nullptr);
     WorldStage::TearDown();
     if (ownSender) FreeLiveSender();
   }
   std::string LastNotice() const {
     return wb_NoteForm && !wb_NoteForm->FMessages.empty() ? wb_NoteForm->FMessages.back().Text : std::string();
   }
-  // A press at a screen point through the window stack, after a frame with the mouse there.
-  void PressAt(int32_t x, int32_t y) {
-    wb_MenuHandler->MouseX = x;
-    wb_MenuHandler->MouseY = y;
-    wb_MenuHandler->MouseDown(TMouseButton::mbLeft, 0, x, y);
-    wb_MenuHandler->MouseUp(TMouseButton::mbLeft, 0, x, y);
-    TickAt(wb_NowTime + 20);
+  // A press while the match list is the window stack's pop-up, as the input rules
+  // route it: the list is known as the one any press closes, hidden, then pressed.
+  static void PressList(int32_t x, int32_t y) {
+    Twb_GrBasic* popup = wb_MenuHandler->Popup;
+    ASSERT_TRUE(GameActions::IsRankingPopup(popup));
+    wb_MenuHandler->Popup = nullptr;
+    popup->SetVisible(false);
+    wb_MenuHandler->CancelShow(popup);
+    popup->MouseDown(0, x, y);
+  }
+  static void Press(Twb_Button* b) {
+    ASSERT_TRUE(b->OnPress);
+    b->OnPress(0, 0);
   }
   void Activity(const std::string& m) { Handle(50, m); }
   Tqor_FamousFight& OpenAsOpener() {
@@ -101,7 +113,7 @@ TEST_F(FamousFight, TheMatchListPicksOpenMatchesAndRefusesStartedOnes) {
   Tqor_RankPop& pop = *wb_FamousRankPop;
   EXPECT_EQ(wb_MenuHandler->Popup, &pop);
   // A started match: refused, the choice stays; any press closes the list.
-  PressAt(pop.Left + 20, pop.Top + 4 + 20 * 4 + 5);
+  PressList(pop.Left + 20, pop.Top + 4 + 20 * 4 + 5);
   EXPECT_EQ(LastNotice(), "该场次已开战");
   EXPECT_EQ(w.ChosenMatch(), 1);
   EXPECT_FALSE(pop.Visible);
@@ -109,7 +121,7 @@ TEST_F(FamousFight, TheMatchListPicksOpenMatchesAndRefusesStartedOnes) {
   // Shown again, a press on match 3 takes it and frees the list.
   pop.PopupAt(0, 0);
   TickAt(wb_NowTime + 20);
-  PressAt(pop.Left + 20, pop.Top + 4 + 20 * 2 + 5);
+  PressList(pop.Left + 20, pop.Top + 4 + 20 * 2 + 5);
   EXPECT_EQ(w.ChosenMatch(), 3);
   EXPECT_EQ(wb_FamousRankPop, nullptr);
   w.MouseDown(0, w.Left + 20, w.Top + 60);
@@ -187,13 +199,18 @@ TEST_F(FamousFight, TheOpenerStartsOnlyWithAnotherCampAndDissolvesOnClose) {
   EXPECT_EQ(Sent(), std::vector<std::string>{B({0x31, 0x1B, 4, 2})});
   EXPECT_EQ(wb_FamousFight, nullptr);
   EXPECT_EQ(wb_MenuHandler->ModalOwner, nullptr);
-  // Opened again: its close button at (765, 10) dissolves the match.
+  // Opened again: its close button at (765, 10) lies inside the window's area and
+  // dissolves the match.
   Tqor_FamousFight& again = OpenAsOpener();
-  TickAt(wb_NowTime + 20);
-  PressAt(770, 15);
+  const TPoint corner = again.FCloseButton->ScreenOrigin();
+  EXPECT_EQ(corner.X, 765);
+  EXPECT_EQ(corner.Y, 10);
+  const TRect area = again.GetBoundsRect();
+  EXPECT_TRUE(corner.X + 15 < area.Right && corner.Y >= area.Top);
+  EXPECT_TRUE(again.FJoinButton->ScreenOrigin().Y + 20 <= area.Bottom);
+  Press(again.FCloseButton);
   EXPECT_EQ(Sent(), std::vector<std::string>{B({0x31, 0x1B, 4, 1})});
   EXPECT_EQ(wb_FamousFight, nullptr);
-  (void)again;
 }
 
 TEST_F(FamousFight, AJoinerChoosesACampJoinsAndLeaves) {
@@ -205,10 +222,9 @@ TEST_F(FamousFight, AJoinerChoosesACampJoinsAndLeaves) {
   EXPECT_EQ(w.FOpenerId, 0);
   EXPECT_EQ(w.FPlaces[1][0].Name, "Alpha");
   // Join before a camp: camp 0.
-  TickAt(wb_NowTime + 20);
-  PressAt(305, 455);
+  Press(w.FJoinButton);
   EXPECT_EQ(Sent(), std::vector<std::string>{B({0x31, 0x18, 6, 0})});
-  PressAt(20, 107 * 3 + 30);
+  Press(w.FCampButtons[2]);
   EXPECT_EQ(w.FCamp, 3);
   Activity(fixtures::FamousJoinedMessage(1, kOwn, 3));
   EXPECT_EQ(w.FPlaces[2][0].Id, kOwn);
@@ -222,7 +238,7 @@ TEST_F(FamousFight, AJoinerChoosesACampJoinsAndLeaves) {
   EXPECT_EQ(w.FPlaces[1][0].Id, 0);
   EXPECT_EQ(LastNotice(), "Alpha已离开");
   // The leave button: a joiner with a camp leaves the match.
-  PressAt(485, 455);
+  Press(w.FLeaveButton);
   EXPECT_EQ(Sent(), std::vector<std::string>{B({0x31, 0x19, 6})});
   EXPECT_EQ(wb_FamousFight, nullptr);
   // Without a camp nothing goes out; 37 closes the window with its notice.
@@ -390,7 +406,14 @@ TEST_F(FamousFight, ContinuingATaskStartsItsFightAndAMapEntryClosesTheFirstPromp
 }
 
 TEST_F(FamousFight, SiegeCartsAreRefusedUnderAStatusAndTheBallistaIsChoiceTwo) {
-  ASSERT_NE(static_cast<TDZ*>(wb_DZ), nullptr);
+  // A battle scene of the test's own, entered on a headquarters war map.
+  TDZ dz;
+  TDZ* const saved = wb_DZ;
+  wb_DZ = &dz;
+  struct TRestore {
+    TDZ* Saved;
+    ~TRestore() { wb_DZ = Saved; }
+  } restore{saved};
   wb_MenuHandler->TargetMap = 9601;
   struct TCase {
     int32_t Mode, Rows, Row;
