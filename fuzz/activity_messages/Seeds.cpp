@@ -34,4 +34,15 @@ FUZZ_SEEDS(activity_messages) {
                                QuizSignUpMessage(1, 0x80000000u), std::string(1, char(131))})
     odd += fuzz::Part(m);
   seeds.Add("odd_values", odd);
+  // The famous-sect war: a match list, an opening, a joining with members, a join, a
+  // member gone, the battlefield, the war gold and the close; then bad entries.
+  std::string famous;
+  for (const std::string& m :
+       {FamousMatchesMessage({{1, 10001, 1, 1, 1, 0}, {2, 20002, 2, 0, 0, 1}}), FamousOpenedMessage(1, 1, 125),
+        FamousOpenedMessage(2), FamousJoiningMessage(1, 100, {{10001, 1}, {20002, 3}}),
+        FamousJoinedMessage(1, 10001, 2), FamousJoinedMessage(3), FamousLeftMessage(20002), FamousFieldMessage(1751),
+        FamousFieldMessage(1750), WarGoldMessage(300), FamousClosedMessage(),
+        FamousMatchesMessage({{11, 1, 0, 0, 0, 0}}), FamousJoiningMessage(1, 5, {{1, 9}})})
+    famous += fuzz::Part(m);
+  seeds.Add("famous_war", famous);
 }

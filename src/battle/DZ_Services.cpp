@@ -5,6 +5,7 @@
 
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
+#include "battle/HeadquartersWarEntry.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/Ranges.h"
 #include "features/contests/qor_Pop_5.h"
@@ -34,6 +35,8 @@ bool Carries(uint16_t Item) { return wb_Role1 && wb_Role1->CheckItemCount(Item, 
 // The attack request's set-up values, in the request's order.
 struct TAttack {
   uint8_t Mode, Param2, Param1, Kind, Param3, Param4;
+  // The way in: 0 directly, 1 with the siege cart, 2 with the ballista.
+  int Choice = 0;
 };
 
 // The scene change to (X, Y) of Map, the attack on battle map MapNo and the scene
@@ -42,7 +45,7 @@ void RequestBattle(int32_t Map, int32_t X, int32_t Y, const TAttack& A, int32_t 
   SceneLinks().SendChangeScene(X, Y, kEntryDirection, Map);
   if (wb_MsgSender)
     SendAttack(*wb_MsgSender, OwnFigureId(), 0, A.Mode, A.Param2, A.Param1, A.Kind, A.Param3, A.Param4, MapNo,
-               GlobalRandom().Random(65535), 0, 0);
+               GlobalRandom().Random(65535), 0, A.Choice);
   if (Twb_SceneCtrl* scene = wb_SceneCtrl) {
     scene->FFightPending = 1;
     scene->FFightRequestTime = wb_NowTime;
@@ -93,6 +96,10 @@ void TDZ::EnterWarAsAttacker() {
   if (a) return OpenConference(2, 12);
   if (b) return OpenConference(2, 13);
   EnterWar(*this, 2, {1, 2, 1, kWarKind, 0, 5});
+}
+
+void EnterHeadquartersWarWithCart(int Choice) {
+  if (TDZ* scene = wb_DZ) EnterWar(*scene, 2, {1, 2, 1, kWarKind, 0, 5, Choice});
 }
 
 void TDZ::EnterWarSecondSide() { EnterWar(*this, 1, {1, 1, 1, kWarKind, 0, 5}); }

@@ -27,6 +27,7 @@
 #include "world/Player.h"
 #include "world/Role.h"
 #include "world/FeatureWindowLink.h"
+#include "world/FamousWarLink.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ bool Twb_SceneCtrl::RunSpecialService(const TFep_Effect& E, bool Restricted) {
     case 37:
       if (p2 == 1) Raw(std::string("\x31\x1C\x01", 3));
       else if (p2 == 4) Raw(std::string("\x31\x1C\x06", 3));
-      else if (p2 == 2 || p2 == 3) Window("items", "famous items");
+      else if (p2 == 2 || p2 == 3) OpenFamousWarWindow(p2);
       break;
     case 38: if (p2 == 1 || p2 == 2) OpenStagedDuelWindow(static_cast<uint8_t>(p2), 0); break;
     case 39:

@@ -1106,6 +1106,10 @@ class TDevSession {
   void TickActivityToken(uint64_t elapsedMs);
   bool OnActivityTokenReply(const std::string& message);
   bool OnQuizHostEvent(int event);
+  // The famous-sect war (DevSessionFamousWar.cpp): the organiser's war check gives the
+  // war gold (50/39) and the match list (50/31); the war's 31 requests are answered.
+  bool OnFamousWarEvent(int event);
+  bool OnFamousWarRequest(const std::string& message);
   bool FActivityTokenAsked = false;
   // The quiz challenge's points spent in the exchange.
   uint32_t FQuizSpent = 0;

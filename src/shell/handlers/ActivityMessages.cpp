@@ -2,8 +2,8 @@
 // 12 to 130: the quiz challenge (12 to 17, 45), the fixed replies (26 to 29, 82), the
 // result notices and pop-ups (72, 86, 94, 95, 99, 100, 111, 114, 117, 118, 123, 125),
 // the sub-codes without a case, and those whose activities are still to come. The
-// sub-codes other families handle (23, 43, 44, 74 to 83's weapon records, 105 to 108,
-// 130) register in their own files; anything above 130 does nothing.
+// sub-codes other families handle (23, 31 to 37 and 39 the famous-sect war's, 43, 44,
+// 74 to 83's weapon records, 105 to 108, 130) register in their own files; anything above 130 does nothing.
 #include <string>
 #include <utility>
 
@@ -185,14 +185,15 @@ void OnArtExperience(TStageContext&, TPayloadReader& r) {
   AddNotice(activity::ArtExperienceNotice(ArtName(art), experience));
 }
 
-// What a conference page puts into the pop-up, member by member.
-void ShowConferencePage(const activity::TConferencePage& Page, uint8_t Number) {
-  if (Number == 1 && !Page.DateText.empty()) NotBuilt(kContests, "Tqor_Pop_5.FDateText");
+// What a conference page puts into the pop-up: its time text, its lines and, for the
+// past results, the numbers they came with.
+void ShowConferencePage(Tqor_Pop_5& Pop, const activity::TConferencePage& Page, uint8_t Number) {
+  if (Number == 1) Pop.FDateText = Page.DateText;
   if (Number == 3) {
-    NotBuilt(kContests, "Tqor_Pop_5.FHeldCount");
-    NotBuilt(kContests, "Tqor_Pop_5.FEdition");
+    Pop.FHeldCount = Page.Held;
+    Pop.FEdition = Page.Edition;
   }
-  if (Number >= 1 && Number <= 3) NotBuilt(kContests, "Tqor_Pop_5.FLines");
+  if (Number >= 1 && Number <= 3) Pop.FLines = Page.Lines;
 }
 
 // 86: a page of the martial-arts conference pop-up.
@@ -225,7 +226,7 @@ void OnConferencePage(TStageContext&, TPayloadReader& r) {
     }
     default: break;
   }
-  ShowConferencePage(page, number);
+  ShowConferencePage(pop, page, number);
 }
 
 // 123: the own character's deletion date, and its warning.
@@ -274,7 +275,8 @@ constexpr TActivityRow kActivityRows[] = {
     {16, 16, OnQuizExchange, nullptr},      {17, 17, OnQuizSignUp, nullptr},
     {18, 22, nullptr, kLater},              {24, 25, nullptr, kLater},
     {26, 29, OnFixedReply, nullptr},        {30, 30, OnActivityNoCase, nullptr},
-    {31, 42, nullptr, kLater},              {45, 45, OnQuizEventFlag, nullptr},
+    {38, 38, nullptr, kLater},              {40, 42, nullptr, kLater},
+    {45, 45, OnQuizEventFlag, nullptr},
     {46, 71, nullptr, kLater},              {72, 72, OnRewardChoice, nullptr},
     {73, 73, OnActivityNoCase, nullptr},    {76, 76, OnActivityNoCase, nullptr},
     {79, 79, nullptr, kLater},              {80, 80, OnActivityNoCase, nullptr},

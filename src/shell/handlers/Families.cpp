@@ -88,6 +88,7 @@ void RegisterHousing(TGameModule& m);
 void RegisterGameHall(TGameModule& m);
 void RegisterHouseStalls(TGameModule& m);
 void RegisterContestWindows(TGameModule& m);
+void RegisterFamousFight(TGameModule& m);
 void RegisterTeamContestWindows(TGameModule& m);
 void RegisterActivity(TGameModule& m);
 void RegisterInlayStudy(TGameModule& m);
@@ -175,6 +176,7 @@ void RegisterHandlerFamilies(TGameModule& m) {
   RegisterGameHall(m);
   RegisterHouseStalls(m);
   RegisterContestWindows(m);
+  RegisterFamousFight(m);
   RegisterTeamContestWindows(m);
   RegisterActivity(m);
   RegisterInlayStudy(m);

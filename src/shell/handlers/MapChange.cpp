@@ -6,6 +6,7 @@
 #include "battle/DZ_Fight.h"
 #include "features/contests/GuessLight.h"
 #include "features/contests/WarMode.h"
+#include "features/contests/qor_Pop_5.h"
 #include "features/ships/Ozm_AmmuManager.h"
 #include "features/ships/Ozm_BoatManager.h"
 #include "hud/ControlForm.h"
@@ -90,6 +91,8 @@ void OnMapEnter(TStageContext& Stage, TPayloadReader& r) {
   const uint16_t oldMap = static_cast<uint16_t>(scene->FMapNo);
   // The riddle lanterns stay behind on any map entry.
   FreeGuessLights();
+  // The first two task prompts belong to the map they were given on.
+  ClosePopUpOnMapEntry();
 
   // The horse goes along to and from the race map.
   if (oldMap == 8119 || m == 8119) mans->KeepOwnHorse();

@@ -4,10 +4,11 @@
 #include "shell/input/GameActions.h"
 
 #include "engine/util/NotBuilt.h"
+#include "features/contests/FamousFight.h"
 #include "features/ships/Ozm_InvitManGetOnShip.h"
 
-bool GameActions::IsRankingPopup(const Twb_GrBasic*) { NotBuilt("features/contests", "ranking pop-up"); return false; }
-void GameActions::HoverButton(const Twb_GrBasic*) { NotBuilt("features/contests", "famous-fight mode buttons"); }
+bool GameActions::IsRankingPopup(const Twb_GrBasic* Popup) { return IsFamousRankPop(Popup); }
+void GameActions::HoverButton(const Twb_GrBasic* Button) { HoverFamousCampButton(Button); }
 bool GameActions::ShortcutHoldsItem(uint8_t) { NotBuilt("hud", "short-cut item"); return false; }
 void GameActions::ReleaseShortcutSelection(uint8_t) { NotBuilt("hud", "short-cut selection released"); }
 int GameActions::TakePendingCommand() { NotBuilt("hud", "pending command"); return 0; }

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "features/contests/ContestOpeners.h"
+#include "features/contests/FamousHire.h"
+#include "world/FamousWarLink.h"
 #include "features/contests/TeamContestOpeners.h"
 #include "features/boards/Qor_FaceOffForm.h"
 #include "features/children/ChildWindowLink.h"
@@ -150,6 +152,7 @@ void InstallFeatureWindowLink() {
       [] { OpenLogoutStudyWindow(); },
       [] { TB_SelectNumForm::OpenFromEffect(); },
       [] { OpenPointMall(wb_MountValues.FMallRecommended); }});
+  SetFamousWarOpener([](int32_t parameter) { RunFamousService(parameter); });
   SetSkillListLink({&ShowProspectList, &ShowRestoreList});
   SetWishReader(&OpenReadWishMsg);
 }

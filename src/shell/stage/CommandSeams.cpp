@@ -1,4 +1,5 @@
 // The command panel's main button and the command dispatcher's link to the game.
+#include "features/contests/FamousFight.h"
 #include "features/contests/QuizScore.h"
 #include "features/contests/StitchQA.h"
 #include "features/martial/LearnRestriction.h"
@@ -58,6 +59,7 @@ class TClientCommandLink final : public ICommandLink {
  public:
   bool ContestRunning() const override { return StageContext() && StageContext()->FContestFlag != 0; }
   bool CasinoOpen() const override { return wb_Casino != nullptr; }
+  bool FamousFightOpen() const override { return wb_FamousFight != nullptr; }
   bool QuizRunning() const override { return wb_QorStitchQA != nullptr || (wb_Role1 && wb_Role1->FQuizFlag == 1); }
   void OpenGameHallMenu() override { TOzm_CasinoMenu::OpenMode(1); }
   void ToggleAssistant() override {

@@ -1,0 +1,119 @@
+// The famous-sect war's fighter as a player meets its organiser: the whole client on
+// the headless host against the demo's local game server, by pointer. The war reply
+// brings the war gold and the match choice; opening a war brings the war window, whose
+// battlefield button and close button (at its top right, beyond 500 x 400) are pressed.
+// The hire reply's window pages up to the last fighter and hires him for 250 of the
+// 300 war gold; the shop's sixth item goes onto the item bar as it is bought.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ErrorLogCapture.h"
+#include "SceneGameRoad.h"
+#include "features/contests/FamousFight.h"
+#include "features/contests/FamousHire.h"
+#include "fixtures/DemoGame.h"
+#include "hud/TalkForm.h"
+#include "world/RoleSettings.h"
+
+namespace {
+
+struct FamousWarRoad : TDemoServerClient {
+  TErrorLogCapture logs;
+  void SetUp() override {
+    TDemoServerClient::SetUp();
+    ToLoginWindow();
+    Login("famous", "famous1");
+    ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
+    ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
+    Frames(5);
+  }
+  // The organiser's reply Reply, from beside him.
+  bool Reply(int Reply) {
+    const Twb_NPC* npc = nullptr;
+    for (int32_t i = 0; i < wb_NPCManager->FCount && !npc; ++i)
+      if (const Twb_NPC* n = wb_NPCManager->GetByIndex(i); n && n->FName == "名门之战总管") npc = n;
+    if (!npc) return false;
+    Twb_Man& own = *wb_ManManager->FOwnMan;
+    own.PlaceAt(npc->FX - 96, npc->FY, own.FDir);
+    wb_MapCtrl->CentreView(own.GetX(), own.GetY());
+    Frames(2);
+    Click(npc->FX - wb_MapCtrl->FViewX, npc->FY - wb_MapCtrl->FViewY - 30);
+    if (!Until([] { return wb_TalkForm->Visible && wb_TalkForm->FHasReplies; })) return false;
+    const TRect r = wb_TalkForm->FReplyRects[static_cast<size_t>(Reply)];
+    Click(r.Left + 4, r.Top + 4);
+    return true;
+  }
+  int SeenBytes(const std::string& Message) const {
+    int n = 0;
+    for (const TSeenRequest& r : server->Seen()) n += r.Message == Message ? 1 : 0;
+    return n;
+  }
+  static bool OnItemBar(uint16_t Item) {
+    const TItemBarPages* pages = RoleItemBarPages();
+    if (!pages) return false;
+    for (const auto& page : *pages)
+      for (const auto& slot : page)
+        if (slot.Item == Item) return true;
+    return false;
+  }
+};
+
+TEST_F(FamousWarRoad, TheOpenerOpensAWarChangesTheFieldAndDissolvesIt) {
+  ASSERT_TRUE(Reply(0));
+  ASSERT_TRUE(Until([] { return wb_SelFamousFight && wb_SelFamousFight->Visible; }, 50));
+  ASSERT_TRUE(Until([] { return FamousWarGold() == fixtures::DemoFamousWarGold; }, 20));
+  const Tqor_SelFamousFight_Num& choice = *wb_SelFamousFight;
+  // No match is open: joining is refused, opening goes out.
+  Click(choice.Left + 24, choice.Top + 62);
+  Frames(2);
+  EXPECT_NE(wb_SelFamousFight, nullptr);
+  Click(choice.Left + 24, choice.Top + 44);
+  ASSERT_TRUE(Until([] { return wb_FamousFight && wb_FamousFight->Visible; }, 50));
+  EXPECT_EQ(wb_SelFamousFight, nullptr);
+  EXPECT_EQ(SeenBytes(std::string("\x31\x16", 2)), 1);
+  Tqor_FamousFight& war = *wb_FamousFight;
+  EXPECT_EQ(war.FMatch, fixtures::DemoFamousMatch);
+  EXPECT_LE(war.FCountdown, fixtures::DemoFamousCountdown);
+  EXPECT_EQ(war.FCamp, 1) << "the opener holds camp 1";
+  // The second battlefield, as the server confirms.
+  Click(139, 467);
+  ASSERT_TRUE(Until([&] { return war.FField == 2; }, 50));
+  EXPECT_EQ(SeenBytes(std::string("\x31\x1A\x01\xD7\x06", 5)), 1);
+  Click(770, 15);
+  ASSERT_TRUE(Until([] { return wb_FamousFight == nullptr; }, 20));
+  ASSERT_TRUE(Until([&] { return SeenBytes(std::string("\x31\x1B\x01\x01", 4)) == 1; }, 30));
+  EXPECT_EQ(logs.Text(), "");
+}
+
+TEST_F(FamousWarRoad, TheLastFighterIsHiredAndTheShopsItemGoesOntoTheBar) {
+  ASSERT_TRUE(Reply(0));
+  ASSERT_TRUE(Until([] { return wb_SelFamousFight && FamousWarGold() == fixtures::DemoFamousWarGold; }, 50));
+  Click(wb_SelFamousFight->Left + 8 + 223 + 4, wb_SelFamousFight->Top + 8 + 5 + 4);
+  ASSERT_TRUE(Until([] { return wb_SelFamousFight == nullptr; }, 20));
+  ASSERT_TRUE(Reply(1));
+  ASSERT_TRUE(Until([] { return wb_FamousSelNpc && wb_FamousSelNpc->Visible; }, 50));
+  const Tqor_FamousSelNpc& hire = *wb_FamousSelNpc;
+  Click(650, 150);
+  Frames(1);
+  EXPECT_EQ(hire.FPage, 3);
+  Click(hire.Left + 84, hire.Top + 80 + 25 + 4);
+  Frames(1);
+  EXPECT_EQ(hire.FChosen, 19);
+  Click(hire.Left + 165 + 8, hire.Top + 350 + 8);
+  ASSERT_TRUE(Until([] { return wb_FamousSelNpc == nullptr; }, 20));
+  ASSERT_TRUE(Until([&] { return SeenBytes(std::string("\x31\x1C\x02\xA2\xE2", 5)) == 1; }, 30));
+  ASSERT_TRUE(Reply(2));
+  ASSERT_TRUE(Until([] { return wb_FamousBuyItem && wb_FamousBuyItem->Visible; }, 50));
+  const Tqor_Famous_BuyItem& shop = *wb_FamousBuyItem;
+  Click(shop.Left + 268 + 6, shop.Top + 35 * 2 + 53 + 6);
+  Frames(1);
+  EXPECT_EQ(shop.FChosen, 6);
+  Click(shop.Left + 8 + 110 + 8, shop.Top + 8 + 315 + 8);
+  ASSERT_TRUE(Until([] { return wb_FamousBuyItem == nullptr; }, 20));
+  EXPECT_TRUE(OnItemBar(28202));
+  ASSERT_TRUE(Until([&] { return SeenBytes(std::string("\x31\x1C\x03\x2A\x6E", 5)) == 1; }, 30));
+  EXPECT_EQ(logs.Text(), "");
+}
+
+}  // namespace
