@@ -89,6 +89,7 @@ void RegisterGameHall(TGameModule& m);
 void RegisterHouseStalls(TGameModule& m);
 void RegisterContestWindows(TGameModule& m);
 void RegisterTeamContestWindows(TGameModule& m);
+void RegisterCrossBattles(TGameModule& m);
 void RegisterActivity(TGameModule& m);
 void RegisterInlayStudy(TGameModule& m);
 void RegisterPointMall(TGameModule& m);
@@ -176,6 +177,7 @@ void RegisterHandlerFamilies(TGameModule& m) {
   RegisterHouseStalls(m);
   RegisterContestWindows(m);
   RegisterTeamContestWindows(m);
+  RegisterCrossBattles(m);
   RegisterActivity(m);
   RegisterInlayStudy(m);
   RegisterPointMall(m);
