@@ -68,8 +68,9 @@ TQor_WCGSelParty::TQor_WCGSelParty() {
   FCloseButton->Picture = p.PictureNo(simplified ? "cser_17" : "cser_11");
   FCloseButton->Visible = true;
   FCloseButton->OnPress = [this](TShiftState, int) { Leave(); };
+  // Only the creator's window has a start button: the others' has no size to press.
   FStartButton = new Twb_Button(this);
-  FStartButton->SetBounds(310, 390, 95, 32);
+  FStartButton->SetBounds(310, 390, 0, 0);
   FStartButton->Picture = p.PictureNo(simplified ? "cser_20" : "cser_12");
   FStartButton->OnPress = [this](TShiftState, int) { Start(); };
   FMapSizeButton = new Twb_Button(this);
@@ -104,7 +105,6 @@ void TQor_WCGSelParty::Attach() {
   if (r && r->Id != 0 && r->Id == static_cast<uint32_t>(OwnManId())) {
     FCreator = 1;
     FStartButton->SetBounds(240, 390, 95, 32);
-    FStartButton->Visible = true;
     FCloseButton->SetBounds(365, 390, 95, 32);
   }
   if (wb_MenuHandler) wb_MenuHandler->SetFocus(this);
