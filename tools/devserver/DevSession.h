@@ -1119,6 +1119,7 @@ class TDevSession {
   void AddInnerPillItems(const TScenarioAccount& a, TEnterWorldSpec& spec) const;
   void TickInnerPill(uint64_t elapsedMs);
   bool OnInnerPillRequest(const std::string& m);
+  bool OnCrossBattleRequest(const std::string& m);
   std::string FInnerPill;
   bool FQuizSent = false;
   void NoteSharkRequest(const std::string& message);
