@@ -24,7 +24,7 @@ namespace {
 
 using CrossBattleRoad = TDemoServerClient;
 
-std::string Le32(uint32_t v) {
+std::string CrossLe32(uint32_t v) {
   return {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8 & 0xFF), static_cast<char>(v >> 16 & 0xFF),
           static_cast<char>(v >> 24 & 0xFF)};
 }
@@ -77,7 +77,7 @@ TEST_F(CrossBattleRoad, TheLobbyNamesAndJoinsABattleAndTheCampAsksForEveryChange
   Click(wb_WCGForm->Left + 100, wb_WCGForm->Top + 86);
   EXPECT_EQ(wb_WCGForm->FSelected, 0);
   ClickOn(wb_WCGForm->FJoinButton);
-  ASSERT_TRUE(Until([&] { return heard("\x31\x21" + Le32(777)); }, 50));
+  ASSERT_TRUE(Until([&] { return heard("\x31\x21" + CrossLe32(777)); }, 50));
 
   // Seated in slot 2 of camp 1: the camp window opens over the hidden lobby.
   *battle.Slot(2) = {ownId, 1, 0, 0};

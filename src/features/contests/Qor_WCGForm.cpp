@@ -193,9 +193,10 @@ void TQor_WCGForm::Paint() {
   for (const auto& [x, text] : kHeads) p.DrawText(0, Left + x, Top + 55, 1, text, 20, 320, 0, kLobbyHeads, 1);
 }
 
+// The window, its hover and its buttons, then the rows lit by the mouse.
 void TQor_WCGForm::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
-  Paint();
+  Twb_Form::Draw(handler);
   const bool traditional = !IsSimplifiedChinese(false);
   const int32_t hover = RowAt(handler.MouseX, handler.MouseY);
   for (int32_t i = 0; i < FShown; ++i) {
@@ -217,10 +218,6 @@ void TQor_WCGForm::Draw(Twb_MenuHandler& handler) {
     LobbyText(Left + 420, y, "/", colour, back);
     LobbyText(Left + 445 - 8 * static_cast<int32_t>(limit.size()), y, limit, colour, back);
   }
-  TPoint at;
-  if (MouseInside(handler, at)) handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
 }
 
 void TQor_WCGForm::MouseDown(TShiftState, int x, int y) {

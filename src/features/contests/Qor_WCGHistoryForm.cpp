@@ -221,9 +221,10 @@ void TQor_WCGHistoryForm::Paint() {
   }
 }
 
+// The window, its hover and its buttons, then the rows lit by the mouse.
 void TQor_WCGHistoryForm::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
-  Paint();
+  Twb_Form::Draw(handler);
   const int32_t hover = ServerRowAt(handler.MouseX, handler.MouseY);
   for (int32_t i = 0; i < FShown; ++i) {
     const int32_t index = FTop + i, y = Top + 80 + 21 * i;
@@ -240,10 +241,6 @@ void TQor_WCGHistoryForm::Draw(Twb_MenuHandler& handler) {
     RankText(Left + 60, y, row.Text, kRankInk);
     RankText(Left + 290 - 8 * static_cast<int32_t>(wins.size()), y, wins, kRankInk);
   }
-  TPoint at;
-  if (MouseInside(handler, at)) handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
 }
 
 void TQor_WCGHistoryForm::MouseDown(TShiftState, int x, int y) {

@@ -283,14 +283,11 @@ void TQor_WCGSelParty::DrawHover(const Twb_MenuHandler& handler) {
   if (FCreator && StateLabelAt(mx, my)) CampText(Left + 138, Top + 408, StateLabel(FMode), 0, kCampHoverBack);
 }
 
+// The window, its hover and its buttons, then the details under the mouse.
 void TQor_WCGSelParty::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
-  Paint();
+  Twb_Form::Draw(handler);
   DrawHover(handler);
-  TPoint at;
-  if (MouseInside(handler, at)) handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
 }
 
 TQor_WCGSelParty& CampWindow() {
