@@ -3,6 +3,7 @@
 // an address taken from the input, against plain walks of their rules.
 //
 // Input: the address as a part, then the file's text.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -49,5 +50,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       break;
     }
   FUZZ_CHECK(ServerNameBeforeAddress(lines, address) == position);
+  // The ranking's server rows: one a line, the name before the first "*" cut to 5 bytes.
+  const std::vector<std::string> tags = ServerTagsOf(lines);
+  FUZZ_CHECK(tags.size() == lines.size());
+  for (size_t k = 0; k < tags.size(); ++k) {
+    const size_t star = lines[k].find('*');
+    FUZZ_CHECK(tags[k] == (star == std::string::npos ? std::string() : lines[k].substr(0, std::min<size_t>(star, 5))));
+  }
   return 0;
 }

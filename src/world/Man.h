@@ -376,6 +376,10 @@ class Twb_Man : public TMapObject {
   // The own character's bag position (section 3) of the portable bank item.
   uint16_t FBankItemBagPos = 0;
   std::string FServerTag;
+  // The cross-server battle (1..500) the character sits at, 0 for none, and its
+  // cross-server wins, losses and rank as the battle server reports them.
+  uint16_t FCrossBattleNo = 0;
+  int32_t FCrossWins = 0, FCrossLosses = 0, FCrossRank = 0;
   std::unique_ptr<Twb_Car> FThirdCart;
   uint8_t FOverlay4 = 0;
   std::unique_ptr<TSingleFlashPicDraw> FFlash1, FFlash2, FFlash3;

@@ -1134,6 +1134,7 @@ class TDevSession {
   void TickInnerPill(uint64_t elapsedMs);
   bool OnInnerPillRequest(const std::string& m);
   bool OnQuizPointsRequest(const std::string& m);
+  bool OnCrossBattleRequest(const std::string& m);
   std::string FInnerPill;
   bool FQuizSent = false;
   void NoteSharkRequest(const std::string& message);

@@ -1,5 +1,7 @@
 #include "engine/util/ServerList.h"
 
+#include <algorithm>
+
 #include "engine/Folders.h"
 #include "platform/Streams.h"
 #include "platform/TextFile.h"
@@ -40,4 +42,15 @@ std::string ServerNameBeforeAddress(const std::vector<std::string>& lines, std::
     return at >= 2 ? line.substr(0, at - 1) : std::string();
   }
   return std::string();
+}
+
+std::vector<std::string> ServerTagsOf(const std::vector<std::string>& lines) {
+  constexpr size_t kTagBytes = 5;
+  std::vector<std::string> tags;
+  tags.reserve(lines.size());
+  for (const std::string& line : lines) {
+    const size_t star = line.find('*');
+    tags.push_back(star == std::string::npos ? std::string() : line.substr(0, std::min(star, kTagBytes)));
+  }
+  return tags;
 }

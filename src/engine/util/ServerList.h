@@ -26,3 +26,6 @@ std::string ServerNameOfAddress(const std::vector<std::string>& lines, std::stri
 // or when it stands at the start of its line or right behind one byte (no room for a
 // name and its separator).
 std::string ServerNameBeforeAddress(const std::vector<std::string>& lines, std::string_view address);
+// The server rows the cross-server ranking offers: per line, the name (the text before
+// its first "*", empty when it has none) cut to the 5 bytes of a server tag.
+std::vector<std::string> ServerTagsOf(const std::vector<std::string>& lines);

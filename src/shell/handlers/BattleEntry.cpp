@@ -9,6 +9,7 @@
 #include "engine/util/FileLog.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
+#include "features/contests/Qor_WCGForm.h"
 #include "features/contests/WarMode.h"
 #include "features/contests/qor_Pop_5.h"
 #include "features/lanterns/LanternWindows.h"
@@ -134,6 +135,8 @@ void CloseWindowsForBattle() {
   if (TOzm_DrillWugon* drill = wb_DrillWugon) drill->Close();
   if (TOzm_TextInputForm* prompt = wb_OzmTextInputForm) prompt->Close();
   HideLanternWindows();
+  // Over the cross-server connection the battle's camp and the lobby end with the fight.
+  CloseCrossBattleWindowsForFight();
 }
 
 // The battle ground's own weather; the player's weather switch is kept to come back

@@ -90,6 +90,7 @@ void RegisterHouseStalls(TGameModule& m);
 void RegisterContestWindows(TGameModule& m);
 void RegisterFamousFight(TGameModule& m);
 void RegisterTeamContestWindows(TGameModule& m);
+void RegisterCrossBattles(TGameModule& m);
 void RegisterActivity(TGameModule& m);
 void RegisterInlayStudy(TGameModule& m);
 void RegisterPointMall(TGameModule& m);
@@ -178,6 +179,7 @@ void RegisterHandlerFamilies(TGameModule& m) {
   RegisterContestWindows(m);
   RegisterFamousFight(m);
   RegisterTeamContestWindows(m);
+  RegisterCrossBattles(m);
   RegisterActivity(m);
   RegisterInlayStudy(m);
   RegisterPointMall(m);

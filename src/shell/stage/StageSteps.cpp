@@ -443,6 +443,8 @@ void Twb_StageCtrl::LeaveGame() {
   if (wb_ControlForm && wb_GameSet) wb_ControlForm->StoreLayout(wb_GameSet->FPanelLayout);
   FreeWindow(wb_ControlForm);
   FreeWindow(wb_WCGForm);
+  FreeWindow(wb_WCGSelParty);
+  FreeWindow(wb_WCGHistoryForm);
   FreeWindow(wb_Pop5);
   FreeWindow(wb_NewInfoForm);
   FreeWindow(wb_InpowerForm);

@@ -18,6 +18,7 @@
 #include "hud/TalkForm.h"
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
+#include "ui/FixedLabel.h"
 #include "shell/DemoServerClient.h"
 #include "ui/Button.h"
 #include "ui/FixedLabel.h"

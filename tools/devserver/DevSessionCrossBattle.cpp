@@ -1,0 +1,68 @@
+// The cross-server battle lobby's requests (0x31 0x21 to 0x2D), answered with the
+// activity sub-codes the battle server sends: a created battle (50/54, then the own
+// record 50/47), a joined one (50/47 with the own character in slot 2), camp, slot,
+// removal, confirmation and mode changes (50/51, 50/50, 50/52, 50/60, 50/61, 50/53),
+// leaving (50/49) and the battle closed or started (50/55).
+#include <string>
+
+#include "devserver/DevBytes.h"
+#include "devserver/DevSession.h"
+
+namespace dev_cross {
+
+constexpr uint8_t kActivity = 50;
+constexpr uint8_t kRecordSub = 47, kLeftSub = 49, kSlotOpenSub = 50, kCampSub = 51, kRemovedSub = 52, kModeSub = 53,
+                  kCreatedSub = 54, kClosedSub = 55, kReadySub = 60, kUnreadySub = 61;
+
+// A battle's 153-byte record: mode 0, the creator's id and name, the game name, the
+// members by slot (camp 1, not confirmed).
+std::string Record(uint32_t Id, const std::string& Creator, const std::string& Game, uint32_t Second) {
+  const auto field = [](const std::string& Text, size_t Size) {
+    std::string f = devbytes::Counted(Text.substr(0, Size - 1));
+    f.resize(Size, '\0');
+    return f;
+  };
+  std::string r = devbytes::Byte(0) + devbytes::Byte(0) + devbytes::Le(Id, 4) + field(Creator, 16) + field(Game, 17);
+  r += devbytes::Byte(Second ? 2 : 1) + devbytes::Byte(16);
+  r += devbytes::Le(Id, 4) + devbytes::Byte(1) + devbytes::Byte(0) + devbytes::Byte(0);
+  if (Second) r += devbytes::Le(Second, 4) + devbytes::Byte(1) + devbytes::Byte(0) + devbytes::Byte(0);
+  r.resize(153, '\0');
+  return r;
+}
+
+}  // namespace dev_cross
+
+bool TDevSession::OnCrossBattleRequest(const std::string& m) {
+  using namespace dev_cross;
+  if (m.size() < 2 || static_cast<uint8_t>(m[0]) != 0x31) return false;
+  const auto sub = static_cast<uint8_t>(m[1]);
+  if (sub < 0x21 || sub > 0x2D) return false;
+  const auto at = [&](size_t i) { return i < m.size() ? static_cast<uint8_t>(m[i]) : 0; };
+  const std::string slotByte = devbytes::Byte(at(m.size() - 1));
+  switch (sub) {
+    case 0x27:
+      Send(kActivity, devbytes::Byte(kCreatedSub) + devbytes::Le(FOwnId, 4) + devbytes::Byte(1) + m.substr(2));
+      Send(kActivity, devbytes::Byte(kRecordSub) + Record(FOwnId, "TD1(demo)", m.substr(2), 0));
+      Log("   the cross-server battle \"" + m.substr(2) + "\" is created");
+      return true;
+    case 0x21: {
+      const uint32_t id = m.size() >= 6 ? static_cast<uint32_t>(at(2) | at(3) << 8 | at(4) << 16 | at(5) << 24) : 0;
+      Send(kActivity, devbytes::Byte(kRecordSub) + Record(id, "TD2(guest)", "guest", FOwnId));
+      Log("   the cross-server battle " + std::to_string(id) + " is joined");
+      return true;
+    }
+    case 0x22: Send(kActivity, devbytes::Byte(kLeftSub) + devbytes::Le(FOwnId, 4) + slotByte); break;
+    case 0x23: Send(kActivity, devbytes::Byte(kCampSub) + slotByte + devbytes::Byte(at(2))); break;
+    case 0x24:
+      Send(kActivity, devbytes::Byte(kSlotOpenSub) + devbytes::Le(0, 4) + slotByte + devbytes::Byte(at(2) == 1 ? 1 : 0));
+      break;
+    case 0x25: Send(kActivity, devbytes::Byte(kRemovedSub) + m.substr(2)); break;
+    case 0x26: Send(kActivity, devbytes::Byte(kModeSub) + devbytes::Byte(at(2))); break;
+    case 0x28: case 0x29: Send(kActivity, devbytes::Byte(kClosedSub) + devbytes::Le(FOwnId, 4)); break;
+    case 0x2C: Send(kActivity, devbytes::Byte(kReadySub) + devbytes::Le(0, 4) + slotByte); break;
+    case 0x2D: Send(kActivity, devbytes::Byte(kUnreadySub) + devbytes::Le(0, 4) + slotByte); break;
+    default: return false;
+  }
+  Log("   the cross-server battle answers request 31 " + std::to_string(sub));
+  return true;
+}
