@@ -294,7 +294,9 @@ void TDevSession::Handle(const std::string& m) {
       if (sub == 0x06) OnListRequest(m);
       if (sub == 0x01) OnCollectionBagRequest(m);
       if (sub == 0x03) OnAssistantRequest(m);
+      if (sub == 0x04) OnDailyGiftClaim(m);
       break;
+    case 0x0C: OnCardRequest(m); break;
     case 0x61: OnSelectWugon(m); break;
     case 0x5E: OnStudyStep(m); break;
     case 0x96:
@@ -670,6 +672,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   // The proficiency allotment item (DevSessionStudy.cpp answers its cap request).
   spec.Bag.push_back({63576, 0, 1});
   AddItemRuleItems(spec);
+  AddGiftItems(spec);
   AddStrongBoxItems(a, spec);
   SetInlayRole(a, spec);
   // The house owner's money and items: two cabinets and a bed to furnish with, the

@@ -1,4 +1,5 @@
 // The command panel's main button and the command dispatcher's link to the game.
+#include "features/contests/GiftOpeners.h"
 #include "features/contests/StitchQA.h"
 #include "features/martial/LearnRestriction.h"
 #include "features/mall/PlayAssistantForm.h"
@@ -105,6 +106,9 @@ class TClientCommandLink final : public ICommandLink {
   void OpenNewcomerGuide() override { OpenNewInfoForm(); }
   void OpenInvitationSender() override { ::OpenInvitationSender(); }
   void OpenMusicChooser() override { OpenBackMusicForm(); }
+  void OpenDayLogin() override { OpenDayLoginWindow(); }
+  void OpenCardCollection() override { OpenCardSystemWindow(); }
+  void OpenBonusForm(uint8_t Mode) override { OpenBonusWindow(Mode, std::string()); }
   void OpenPlayerMail() override { ::OpenPlayerMail(); }
   void OpenServiceMail() override { ::OpenServiceMail(); }
   bool ZoneWorkFormShown() const override { return wb_ZoneWorkForm != nullptr; }
