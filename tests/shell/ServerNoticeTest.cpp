@@ -224,7 +224,7 @@ TEST_F(ServerNotices, TheDailyGiftOpensOnceAndTheFreePkBoxOncePerRun) {
   EXPECT_EQ(wb_Role1->FDailyLoginWord, 5);
   EXPECT_EQ(wb_Role1->FDailyLoginValue, 9u);
   EXPECT_EQ(wb_Role1->FDailyGiftShown, 1);
-  EXPECT_EQ(NotBuiltCalls("TDay_Login"), 1);
+  EXPECT_EQ(NotBuiltCalls("daily login gift window"), 1);
   // The large box asks, modal, with its tag 0.
   Twb_OKCancelForm_Big* box = wb_OKCancelFormBig;
   ASSERT_NE(box, nullptr);
@@ -237,12 +237,12 @@ TEST_F(ServerNotices, TheDailyGiftOpensOnceAndTheFreePkBoxOncePerRun) {
   EXPECT_EQ(wb_MenuHandler->ModalOwner, nullptr);
   Dispatch(93, WriteDailyLogin(0x0006, 10));
   EXPECT_EQ(wb_Role1->FDailyLoginWord, 6);
-  EXPECT_EQ(NotBuiltCalls("TDay_Login"), 1);
+  EXPECT_EQ(NotBuiltCalls("daily login gift window"), 1);
   EXPECT_EQ(wb_MenuHandler->ModalOwner, nullptr) << "the box asks once a run";
   // A gift already taken today (high byte set) opens no window but counts as offered.
   wb_Role1->FDailyGiftShown = 0;
   Dispatch(93, WriteDailyLogin(0x0105, 1));
-  EXPECT_EQ(NotBuiltCalls("TDay_Login"), 1);
+  EXPECT_EQ(NotBuiltCalls("daily login gift window"), 1);
   EXPECT_EQ(wb_Role1->FDailyGiftShown, 1);
 }
 

@@ -1,5 +1,6 @@
 // The gift windows' module: the daily login gift, the card-set collection with the bit
 // sets the contest message fills, and the bonus form.
+#include "engine/util/NotBuilt.h"
 #include "features/contests/CardCollection.h"
 #include "features/contests/CardSystem.h"
 #include "features/contests/DayLogin.h"
@@ -19,24 +20,31 @@ void RegisterContestGifts(TGameModule& m) {
 }
 
 void OpenDayLoginWindow() {
-  if (wb_GameSession) wb_GameSession->Open(wb_DayLogin).Open();
+  if (!wb_GameSession) return NotBuilt("features/contests", "the daily login gift window outside the world");
+  wb_GameSession->Open(wb_DayLogin).Open();
 }
 
 void OpenCardSystemWindow() {
-  if (wb_GameSession) wb_GameSession->Open(wb_CardSystem).Open();
+  if (!wb_GameSession) return NotBuilt("features/contests", "the card-set collection outside the world");
+  wb_GameSession->Open(wb_CardSystem).Open();
 }
 
 bool BonusWindowOpen() { return wb_Bonus != nullptr; }
 
 void OpenBonusWindow(uint8_t Mode, const std::string& Data) {
-  if (wb_Bonus || !wb_GameSession) return;
+  if (wb_Bonus) return;
+  if (!wb_GameSession) return NotBuilt("features/contests", "the bonus form outside the world");
   wb_GameSession->Open(wb_Bonus).OpenMode(Mode, Data);
 }
 
 namespace {
 // The owner of the prompts stays hidden and holds no modal lock.
 bool OpenReferrerOwner() {
-  if (wb_Bonus || !wb_GameSession) return false;
+  if (wb_Bonus) return false;
+  if (!wb_GameSession) {
+    NotBuilt("features/contests", "the bonus form outside the world");
+    return false;
+  }
   TOzm_Bonus& owner = wb_GameSession->Open(wb_Bonus);
   owner.OpenMode(1, std::string());
   owner.SetVisible(false);
