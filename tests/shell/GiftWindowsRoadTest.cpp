@@ -13,6 +13,7 @@
 #include "features/contests/DayLogin.h"
 #include "features/contests/OzmBonus.h"
 #include "hud/NoteForm.h"
+#include "platform/SysUtils.h"
 #include "scene/SceneCtrl.h"
 #include "shell/DemoServerClient.h"
 #include "ui/MenuHandler.h"

@@ -6,6 +6,7 @@
 
 #include "devserver/DevBytes.h"
 #include "devserver/DevSession.h"
+#include "fixtures/RoleBlockWriter.h"
 #include "fixtures/ServerNoticeWriter.h"
 
 using devbytes::Le16At;
