@@ -1,8 +1,8 @@
 // The daily login gift, the card-set collection and the bonus form as a player meets
 // them: the whole client on the headless host against the demo's local game server.
-// The command panel opens each; the gift is claimed and granted, a carried card is put
-// into its set and marked collected, the referral menu tells the event is over, and
-// the prize coupon from the bag asks for its prize.
+// The command panel opens the gift window, whose gift is claimed and granted; a card
+// used from the bag opens the collection, where a carried card is put into its set and
+// marked collected; the prize coupon from the bag asks for its prize.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,6 +16,7 @@
 #include "platform/SysUtils.h"
 #include "scene/SceneCtrl.h"
 #include "shell/DemoServerClient.h"
+#include "ui/CloseButton.h"
 #include "ui/MenuHandler.h"
 #include "ui/OKCancelForm.h"
 #include "world/ManManager.h"
@@ -57,14 +58,19 @@ TEST_F(GiftWindowsRoad, TheDailyGiftIsClaimedFromItsWindow) {
   ASSERT_TRUE(Until([&] { return Noticed("领取每日奖励成功"); }, 30));
   EXPECT_EQ(wb_Role1->FDailyLoginWord, 0x0101);
   EXPECT_EQ(wb_DayLogin, w) << "the answer leaves the window as it is";
-  ClickOn(w->Children.Get(w->Children.Count() - 1));
+  const Twb_GrBasic* close = nullptr;
+  for (int i = 0; i < w->Children.Count(); ++i)
+    if (auto* b = dynamic_cast<const Twb_CloseButton*>(w->Children.Get(i))) close = b;
+  ASSERT_NE(close, nullptr);
+  ClickOn(close);
   ASSERT_TRUE(Until([] { return wb_DayLogin == nullptr; }, 30));
   EXPECT_EQ(wb_MenuHandler->ModalOwner, nullptr);
   EXPECT_EQ(logs.Text(), "");
 }
 
 TEST_F(GiftWindowsRoad, ACarriedCardGoesIntoTheSelectedSet) {
-  RunCommand(8031);
+  // Using a card from the bag opens the collection.
+  UseFromBag(16101);
   ASSERT_TRUE(Until([] { return wb_CardSystem && wb_CardSystem->Visible; }, 30));
   TCard_System& w = *wb_CardSystem;
   ASSERT_EQ(w.Sets().size(), 2u);
@@ -92,14 +98,7 @@ TEST_F(GiftWindowsRoad, ACarriedCardGoesIntoTheSelectedSet) {
   EXPECT_EQ(logs.Text(), "");
 }
 
-TEST_F(GiftWindowsRoad, TheReferralMenuAndThePrizeCoupon) {
-  RunCommand(8024);
-  ASSERT_TRUE(Until([] { return wb_Bonus && wb_Bonus->Visible; }, 30));
-  EXPECT_EQ(wb_Bonus->Mode(), 1);
-  Click(wb_Bonus->Left + 60, wb_Bonus->Top + 55);
-  ASSERT_TRUE(Until([] { return wb_Bonus == nullptr; }, 30));
-  EXPECT_TRUE(Noticed("活动已结束"));
-
+TEST_F(GiftWindowsRoad, ThePrizeCouponAsksForItsPrize) {
   UseFromBag(58006);
   ASSERT_TRUE(Until([] { return wb_Bonus && wb_Bonus->Visible; }, 30));
   EXPECT_EQ(wb_Bonus->Mode(), 5);

@@ -9,6 +9,7 @@
 
 #include "features/contests/CardCollection.h"
 #include "features/contests/DayLogin.h"
+#include "features/contests/GiftOpeners.h"
 #include "features/contests/OzmBonus.h"
 #include "fixtures/ServerNoticeWriter.h"
 #include "hud/NoteForm.h"
@@ -115,6 +116,29 @@ TEST_F(GiftMessages, TheReferrerPromptsBelongToAHiddenBonusForm) {
   // The answer of a form that is already gone is still sound.
   TOzm_Bonus::OnReferrerAccount(false, "td12345678");
   EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(GiftMessages, TheReferralMenuTellsTheEventIsOverAndTheCheckInCodeIsCut) {
+  OpenBonusWindow(1, std::string());
+  ASSERT_NE(wb_Bonus, nullptr);
+  EXPECT_EQ(wb_MenuHandler->ModalOwner, wb_Bonus);
+  wb_Bonus->OnChoice(1);
+  EXPECT_EQ(LastNotice(), "活动已结束");
+  EXPECT_EQ(wb_Bonus, nullptr);
+  TickAt(wb_NowTime + 20);
+  OpenBonusWindow(3, std::string("CODE012345") + std::string(20, 'p'));
+  ASSERT_NE(wb_Bonus, nullptr);
+  EXPECT_EQ(wb_Bonus->Code(), "CODE012345");
+  EXPECT_EQ(wb_Bonus->PassPhrase(), std::string(20, 'p'));
+  OpenBonusWindow(4, "x#@#(1..5)");  // one at a time
+  EXPECT_EQ(wb_Bonus->Mode(), 3);
+  wb_Bonus->Close();
+  TickAt(wb_NowTime + 20);
+  OpenBonusWindow(4, "铁剑#@#(1..12)");
+  EXPECT_EQ(wb_Bonus->CountText(), "12");
+  wb_Bonus->OnChoice(4);
+  EXPECT_EQ(wb_Bonus, nullptr);
+  EXPECT_EQ(wb_NoteForm->FChatLines.back().Text, "您身上目前有「12」个「铁剑」");
 }
 
 }  // namespace
