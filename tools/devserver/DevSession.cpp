@@ -677,7 +677,6 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   // The proficiency allotment item (DevSessionStudy.cpp answers its cap request).
   spec.Bag.push_back({63576, 0, 1});
   AddItemRuleItems(spec);
-  AddGiftItems(spec);
   AddStrongBoxItems(a, spec);
   SetInlayRole(a, spec);
   // The house owner's money and items: two cabinets and a bed to furnish with, the
@@ -748,6 +747,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.Bag.push_back({58464, 0, 1});
   // The point mall's 20%-off coupon: buying the basket asks whether to use it.
   spec.Bag.push_back({63068, 0, 1});
+  AddGiftItems(spec);
   Send(30, WriteEnterWorld(spec));
   Send(49, std::string());
   FMapNow = spec.Map;
