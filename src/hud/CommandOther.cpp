@@ -131,7 +131,9 @@ void Twb_CommandForm::RunOtherCommand(int32_t code) {
     case 8022: return CoinExchange(link);
     case 8023: return PointMall(link);
     case 8029: return OpenItemExchange();
-    case 8030: return NotBuilt("features/contests", "daily login gifts TDay_Login");
+    case 8024: return link.OpenBonusForm(1);
+    case 8030: return link.OpenDayLogin();
+    case 8031: return link.OpenCardCollection();
     case 8032:
       if (wb_CommandForm) wb_CommandForm->ShowTipsList();
       return;

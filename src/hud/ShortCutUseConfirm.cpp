@@ -6,6 +6,7 @@
 #include "battle/DZ_Fight.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
+#include "items/CommandLink.h"
 #include "hud/CommandForm.h"
 #include "hud/ControlForm.h"
 #include "hud/ShortCutUseSteps.h"
@@ -175,7 +176,7 @@ bool UseWindowItem(const TUse& U) {
   const uint16_t I = U.Item;
   int32_t pos = 0;
   if (I == 58006) {
-    NotBuilt("features", "TOzm_Bonus from the item bar");
+    CommandLink().OpenBonusForm(5);
     return true;
   }
   if (In(I, 58012, 58016)) {

@@ -20,7 +20,7 @@ class IBagWindowGame {
   // The item-bar slot (0..7) a widget stands for, -1 for any other widget.
   virtual int ShortcutSlotOf(const TObject*) { NotBuilt("hud", "item-bar slots as drop targets"); return -1; }
   // Opens the bonus form in a mode with its text unless it is open already.
-  virtual void OpenBonusForm(int, const std::string&) { NotBuilt("features", "TOzm_Bonus.OpenMode"); }
+  virtual void OpenBonusForm(int, const std::string&) { NotBuilt("features/contests", "the bonus form, without the game's bag link"); }
   // The click that names the person a summoning ring calls.
   virtual void RingQuestionClick(TMouseButton, TShiftState) { NotBuilt("hud", "the summoning ring's click link"); }
   // The maze map overlay comes up in the window stack's map-window mode.

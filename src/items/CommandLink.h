@@ -170,6 +170,15 @@ class ICommandLink {
   // The game-type pop-up of the game hall opened (one open before is closed first).
   virtual void OpenGameHallMenu() { NotBuilt("features/minigames", "the game-type pop-up, without the game's command link"); }
 
+  // The daily login gift window (command 8030), the card-set collection (command 8031
+  // and the card items) and the bonus form in a mode (command 8024's referral menu, the
+  // prize coupons' 5..7), each made when absent.
+  virtual void OpenDayLogin() { NotBuilt("features/contests", "the daily login gift window, without the game's command link"); }
+  virtual void OpenCardCollection() { NotBuilt("features/contests", "the card-set collection, without the game's command link"); }
+  virtual void OpenBonusForm(uint8_t Mode) {
+    NotBuilt("features/contests", "the bonus form in mode " + std::to_string(Mode) + ", without the game's command link");
+  }
+
   // The play assistant shown or hidden (command 8036, as F12).
   virtual void ToggleAssistant() { NotBuilt("features/mall", "the play assistant, without the game's command link"); }
 };

@@ -6,6 +6,7 @@
 
 #include "engine/tables/ItemTable.h"
 #include "engine/util/NotBuilt.h"
+#include "items/CommandLink.h"
 #include "world/FeatureWindowLink.h"
 #include "features/guardians/Qor_God_Angel.h"
 #include "features/martial/Qor_OkCancelForm.h"
@@ -194,8 +195,11 @@ TPartResult UseFeatureWindowItem(const TItemUse& u) {
     CallMerchant(static_cast<uint8_t>(u.Index));
     return kDone;
   }
-  if (item == 58116 || item == 58136 || item == 58006)
-    return Unbuilt(u, "TOzm_Bonus mode " + std::to_string(item == 58116 ? 6 : item == 58136 ? 7 : 5));
+  if (item == 58116 || item == 58136 || item == 58006) {
+    CommandLink().OpenBonusForm(item == 58116 ? 6 : item == 58136 ? 7 : 5);
+    Hide(u);
+    return kDone;
+  }
   if (item == 37368) {
     OpenLogoutStudyWindowOf();
     Hide(u);

@@ -16,6 +16,7 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
+#include "items/CommandLink.h"
 #include "features/martial/DrillWugon.h"
 #include "hud/CommandForm.h"
 #include "items/ItemFamilyKit.h"
@@ -281,7 +282,7 @@ void RunByType(const TItemUse& u) {
         AddNotice("Q宝专用物品，请在Q宝页面使用");
         return;
       }
-      NotBuilt("features", "TCard_System card collection window");
+      CommandLink().OpenCardCollection();
       break;
     default: break;
   }

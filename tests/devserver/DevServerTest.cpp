@@ -151,11 +151,11 @@ TEST_F(TDevServerTest, TheWorldRequestPutsTheCharacterOnTheScenarioMap) {
   // bowl and herbs, then the flowers and the sky lantern, the workshop's eight, the two
   // stalls and the bank pouch, the costumes, then crafting's seven threads, nine
   // linens, the material box, the ghost talisman, the carried escort and logistics
-  // services, three snowballs, the jigsaw box and the mall coupon), nine equipment entries, the look, the
-  // block, the tail.
-  constexpr size_t kBag = 2 + 149 * 5;
+  // services, three snowballs, the jigsaw box and the mall coupon, the four collection
+  // cards and the prize coupon), nine equipment entries, the look, the block, the tail.
+  constexpr size_t kBag = 2 + 154 * 5;
   ASSERT_EQ(m.Payload.size(), 4 + kBag + 45 + kRoleLookSize + kRoleBlockSize + kEnterWorldTailSize);
-  EXPECT_EQ(fixtures::GetU16(m.Payload, 4), 149);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 4), 154);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 6 + 96 * 5), 44151);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 6 + 101 * 5), 45016);
   // The bun the demo character's item bar holds bound comes before the cards.

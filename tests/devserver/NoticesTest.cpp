@@ -37,7 +37,7 @@ TEST_F(NoticesServer, EntryUseWalkAndSavingBringTheirNotices) {
   StartWithClock(DemoScenario());
   TClient client;
   ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
-  EXPECT_EQ(AnswerWith(client, 93).Payload, WriteDailyLogin(0, 1));
+  EXPECT_EQ(AnswerWith(client, 93).Payload, WriteDailyLogin(0x0101, 1));
 
   Request(client, [](Twb_MsgSender& s) { SendUseItem(s, 10004, 0, 1, 1, 0); });
   ASSERT_EQ(AnswerWith(client, 11).Code, 11);
@@ -59,7 +59,7 @@ TEST_F(NoticesServer, AnEffectPillBringsTheTimedEffect) {
   StartWithClock(DemoScenario());
   TClient client;
   ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
-  EXPECT_EQ(AnswerWith(client, 93).Payload, WriteDailyLogin(0, 1));
+  EXPECT_EQ(AnswerWith(client, 93).Payload, WriteDailyLogin(0x0101, 1));
   Request(client, [](Twb_MsgSender& s) { SendServiceCode50(s, std::string{1, 1, 0x60, 0x6E, 0, 0, 1}); });
   EXPECT_EQ(AnswerWith(client, 93).Payload, WriteEffectsAdded(1, {{1, 0, 600'000, 0, 0, 0}}));
   EXPECT_TRUE(Logged("pill 28256 starts effect 1"));
@@ -102,7 +102,7 @@ TEST_F(NoticesServer, TheListRequestBringsTheScenariosPrizes) {
   StartWithClock(DemoScenario());
   TClient client;
   ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
-  EXPECT_EQ(AnswerWith(client, 93).Payload, WriteDailyLogin(0, 1));
+  EXPECT_EQ(AnswerWith(client, 93).Payload, WriteDailyLogin(0x0101, 1));
   Request(client, [](Twb_MsgSender& s) { SendRawMsg(s, std::string("\xC1\x06\x01", 3)); });
   EXPECT_EQ(AnswerWith(client, 93).Payload, WriteExchangeListNotice({{10004, 50}, {10009, 1200}, {10005, 300}}));
 }

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "features/contests/DayLogin.h"
 #include "battle/DZ_Fight.h"
 #include "engine/effects/EffectManager.h"
 #include "engine/tables/EffectTBManager.h"
@@ -224,7 +225,8 @@ TEST_F(ServerNotices, TheDailyGiftOpensOnceAndTheFreePkBoxOncePerRun) {
   EXPECT_EQ(wb_Role1->FDailyLoginWord, 5);
   EXPECT_EQ(wb_Role1->FDailyLoginValue, 9u);
   EXPECT_EQ(wb_Role1->FDailyGiftShown, 1);
-  EXPECT_EQ(NotBuiltCalls("TDay_Login"), 1);
+  TDay_Login* gift = wb_DayLogin;
+  EXPECT_NE(gift, nullptr);
   // The large box asks, modal, with its tag 0.
   Twb_OKCancelForm_Big* box = wb_OKCancelFormBig;
   ASSERT_NE(box, nullptr);
@@ -237,12 +239,12 @@ TEST_F(ServerNotices, TheDailyGiftOpensOnceAndTheFreePkBoxOncePerRun) {
   EXPECT_EQ(wb_MenuHandler->ModalOwner, nullptr);
   Dispatch(93, WriteDailyLogin(0x0006, 10));
   EXPECT_EQ(wb_Role1->FDailyLoginWord, 6);
-  EXPECT_EQ(NotBuiltCalls("TDay_Login"), 1);
+  EXPECT_EQ(wb_DayLogin, gift);
   EXPECT_EQ(wb_MenuHandler->ModalOwner, nullptr) << "the box asks once a run";
   // A gift already taken today (high byte set) opens no window but counts as offered.
   wb_Role1->FDailyGiftShown = 0;
   Dispatch(93, WriteDailyLogin(0x0105, 1));
-  EXPECT_EQ(NotBuiltCalls("TDay_Login"), 1);
+  EXPECT_EQ(wb_DayLogin, gift);
   EXPECT_EQ(wb_Role1->FDailyGiftShown, 1);
 }
 

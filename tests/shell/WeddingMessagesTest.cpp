@@ -127,14 +127,11 @@ TEST_F(WeddingMessages, TheIntroducerBonusTellsTheChatOrTheNewPlayer) {
   }
 }
 
-TEST_F(WeddingMessages, TheIntroducerPromptAsksOnceWithTheRegionsPrefix) {
-  TForm1 form;
-  Dispatch(174, U8(20));
-  ASSERT_TRUE(wb_TextInputForm->Visible);
-  EXPECT_EQ(wb_TextInputForm->Prompt, "请输入介绍人游戏帐号(※请填完整十码)");
-  EXPECT_EQ(wb_TextInputForm->Editor->Text, IntroducerAccountPrefix(false, false, false, false));
-  Dispatch(174, U8(21));  // the bonus window is open: no second prompt
-  EXPECT_EQ(wb_TextInputForm->Prompt, "请输入介绍人游戏帐号(※请填完整十码)");
+// The prompt itself needs the world's bonus form (tests/shell/contests/GiftMessagesTest.cpp).
+TEST_F(WeddingMessages, TheIntroducerPrefixFollowsTheRegion) {
+  EXPECT_EQ(IntroducerAccountPrefix(false, false, false, false), "GN");
+  EXPECT_EQ(IntroducerAccountPrefix(true, false, false, false), "TD");
+  EXPECT_EQ(IntroducerAccountPrefix(false, false, false, true), "HK");
   EXPECT_EQ(IntroducerAccountPrefix(false, true, true, false), IntroducerAccountPrefix(false, true, false, false));
   EXPECT_NE(IntroducerAccountPrefix(true, false, false, false), IntroducerAccountPrefix(false, true, false, false));
 }

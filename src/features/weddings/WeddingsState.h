@@ -1,7 +1,7 @@
 #pragma once
 // What the wedding windows keep for one stay in the world: whether the last booking
 // grid showed the player's own booking (then a booking's success opens no gift
-// window) and whether the introducer window is open. Made at world entry by the game
+// window). Made at world entry by the game
 // session.
 #include <cstdint>
 
@@ -10,8 +10,6 @@
 struct TWeddingsState : TFeatureState {
   // 1 when the own name stood in the booking grid at its last opening.
   uint8_t FBookingFlag = 0;
-  // The introducer prompt was asked (its window is not built yet).
-  bool FBonusOpen = false;
 };
 
 // The wedding state of the current session; null outside the world.

@@ -211,7 +211,9 @@ void OnSystemNotice(TStageContext& Stage, TPayloadReader& r) {
     if (r.Has(4)) r.U32("value C");  // sent, not used
     if (wb_MsgSender) wb_MsgSender->SetServerValue(static_cast<int32_t>(serverValue));
     if (wb_Role1) wb_Role1->RotItems(itemTime);
-    NotBuilt("features/mall", "The daily login gift window (TDay_Login)");
+    // The gift window opens here unless daily flag 10 is set, when keyed entry 5 of
+    // the gift table holds a value: both come with contest values 46..49.
+    NotBuilt("shell", "daily gift flag 10 and keyed entry 5 (contest values 46-49) before the daily login gift window");
     return;
   }
   Stage.ShowSystemNotice(kind, r.Rest());

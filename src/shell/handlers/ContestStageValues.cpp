@@ -7,6 +7,8 @@
 
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
+#include "features/contests/CardCollection.h"
+#include "hud/NoteForm.h"
 #include "items/ListPops.h"
 #include "net/PayloadReader.h"
 #include "shell/MainForm.h"
@@ -25,6 +27,38 @@ constexpr uint8_t kClockKind = 60;
 constexpr double kFirstDay = -657434.0;
 constexpr double kLastDay = 2958466.0;
 
+// Kinds 52..56: the card collection's bit sets, whole or one bit at a time, and the
+// claim's success; none of them opens the list pop-up.
+constexpr uint8_t kFirstCardKind = 52, kLastCardKind = 56;
+void OnCardValues(uint8_t Kind, TPayloadReader& r) {
+  TCardCollectionState* cards = CardCollection();
+  switch (Kind) {
+    case 52: {
+      const std::string bits = r.Bytes(TCardCollectionState::kCardBits / 8, "the collected cards");
+      if (cards) std::memcpy(cards->Cards.data(), bits.data(), cards->Cards.size());
+      return;
+    }
+    case 53: {
+      const uint16_t n = r.U16("the card");
+      if (cards) cards->SetCardCollected(n, true);
+      return;
+    }
+    case 54: {
+      const std::string bits = r.Bytes(TCardCollectionState::kSetBits / 8, "the claimed sets");
+      if (cards) std::memcpy(cards->Claimed.data(), bits.data(), cards->Claimed.size());
+      return;
+    }
+    case 55: {
+      const uint16_t n = r.U16("the set");
+      if (cards) cards->SetCardSetClaimed(n, true);
+      return;
+    }
+    default:
+      if (r.U8("the result") == 0) note_form::Notice("领取成功");
+      return;
+  }
+}
+
 // 151: kind k (0 when the payload is empty). The clock is taken with the frame time
 // it arrived at, so the frame timer can move it on; the other kinds open the list
 // pop-up of their number with the rest of the payload.
@@ -39,6 +73,7 @@ void OnContestValues(TStageContext&, TPayloadReader& r) {
     wb_ServerClockMark = wb_NowTime;
     return;
   }
+  if (kind >= kFirstCardKind && kind <= kLastCardKind) return OnCardValues(kind, r);
   if (kind >= kFirstValueKind && kind < kClockKind) {
     NotBuilt("features/minigames", "contest values of kind " + std::to_string(kind) + " (gifts, cards, slot machine)");
     return;

@@ -94,6 +94,7 @@ void RegisterCrossBattles(TGameModule& m);
 void RegisterActivity(TGameModule& m);
 void RegisterInlayStudy(TGameModule& m);
 void RegisterPointMall(TGameModule& m);
+void RegisterContestGifts(TGameModule& m);
 
 void RegisterHandlerFamilies(TGameModule& m) {
   TDispatch& d = m.Handlers();
@@ -183,4 +184,5 @@ void RegisterHandlerFamilies(TGameModule& m) {
   RegisterActivity(m);
   RegisterInlayStudy(m);
   RegisterPointMall(m);
+  RegisterContestGifts(m);
 }

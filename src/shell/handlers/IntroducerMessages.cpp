@@ -3,21 +3,16 @@
 #include <array>
 #include <string>
 
-#include "engine/util/NotBuilt.h"
-#include "features/weddings/WeddingsState.h"
+#include "features/contests/GiftOpeners.h"
 #include "net/PayloadReader.h"
 #include "shell/MainForm.h"
 #include "shell/handlers/Introducer.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
-#include "ui/Editor.h"
-#include "ui/MenuHandler.h"
-#include "ui/TextInputForm.h"
 
 std::string IntroducerAccountPrefix(bool a, bool b, bool c, bool d) {
-  // One row a region and one for none. The rows are placeholders until the regions'
-  // account series are known.
-  static constexpr std::array<const char*, 5> kPrefixes = {"AA", "BB", "CC", "DD", "EE"};
+  // One row a region and one for none.
+  static constexpr std::array<const char*, 5> kPrefixes = {"TD", "JF", "SC", "HK", "GN"};
   const size_t row = a ? 0 : b ? 1 : c ? 2 : d ? 3 : 4;
   return kPrefixes[row];
 }
@@ -25,23 +20,13 @@ std::string IntroducerAccountPrefix(bool a, bool b, bool c, bool d) {
 namespace {
 
 void OnIntroducerPrompt(TStageContext&, TPayloadReader& r) {
-  TWeddingsState* state = WeddingsState();
-  if (!state || state->FBonusOpen) return;
-  state->FBonusOpen = true;
-  NotBuilt("features", "TOzm_Bonus");
-  if (!wb_TextInputForm) return;
-  if (r.CurrentSubCode() == 20) {
-    wb_TextInputForm->AskText("请输入介绍人游戏帐号(※请填完整十码)",
-                              [](bool, const std::string&) { NotBuilt("features", "TOzm_Bonus introducer account"); });
-    if (Form1 && wb_TextInputForm->Editor)
-      wb_TextInputForm->Editor->SetText(
-          IntroducerAccountPrefix(Form1->FEditionA, Form1->FEditionB, Form1->FEditionC, Form1->FEditionD));
-  } else {
-    wb_TextInputForm->AskText("请输入介绍人游戏中「名称」",
-                              [](bool, const std::string&) { NotBuilt("features", "TOzm_Bonus introducer name"); });
-  }
-  // The prompt stands alone: the bonus window behind it keeps no modal lock.
-  if (wb_MenuHandler) wb_MenuHandler->SetModal(0, nullptr);
+  if (BonusWindowOpen()) return;
+  if (r.CurrentSubCode() == 20)
+    AskReferrerAccount(Form1 ? IntroducerAccountPrefix(Form1->FEditionA, Form1->FEditionB, Form1->FEditionC,
+                                                       Form1->FEditionD)
+                             : IntroducerAccountPrefix(false, false, false, false));
+  else
+    AskReferrerName();
 }
 
 }  // namespace

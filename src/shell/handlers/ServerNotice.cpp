@@ -20,6 +20,7 @@
 #include "engine/tables/Role_SyncInfo.h"
 #include "engine/tables/SchoolTables.h"
 #include "engine/util/NotBuilt.h"
+#include "features/contests/GiftOpeners.h"
 #include "engine/util/StopWatch.h"
 #include "features/mall/shop/PointMallModule.h"
 #include "features/martial/KFManager.h"
@@ -247,7 +248,7 @@ void OnDailyLogin(const std::string& rest) {
   role->FDailyLoginWord = word;
   role->FDailyLoginValue = value;
   // High byte 0: today's gift still waits; the window is offered once.
-  if ((word >> 8) == 0 && !role->FDailyGiftShown) NotBuilt("features/mall", "The daily login gift window (TDay_Login)");
+  if ((word >> 8) == 0 && !role->FDailyGiftShown) OpenDayLoginWindow();
   role->FDailyGiftShown = 1;
 }
 

@@ -22,6 +22,7 @@
 #include "shell/stage/GameSeams.h"
 #include "shell/stage/StageContext.h"
 #include "world/Role.h"
+#include "features/contests/GiftOpeners.h"
 #include "world/RoleBagLink.h"
 #include "world/Wix_HighLevelSkill.h"
 
@@ -41,6 +42,9 @@ class TBagWindowGame : public IBagWindowGame {
   }
   void RingQuestionClick(TMouseButton, TShiftState) override {
     if (wb_CommandForm) wb_CommandForm->RingQuestionClick();
+  }
+  void OpenBonusForm(int Mode, const std::string& Text) override {
+    OpenBonusWindow(static_cast<uint8_t>(Mode), Text);
   }
   void OpenMazeMap() override {
     if (!wb_MenuHandler || !wb_ShowMap) {

@@ -1,5 +1,6 @@
 // The command panel's main button and the command dispatcher's link to the game.
 #include "features/contests/FamousFight.h"
+#include "features/contests/GiftOpeners.h"
 #include "features/contests/QuizScore.h"
 #include "features/contests/StitchQA.h"
 #include "features/martial/LearnRestriction.h"
@@ -108,6 +109,9 @@ class TClientCommandLink final : public ICommandLink {
   void OpenNewcomerGuide() override { OpenNewInfoForm(); }
   void OpenInvitationSender() override { ::OpenInvitationSender(); }
   void OpenMusicChooser() override { OpenBackMusicForm(); }
+  void OpenDayLogin() override { OpenDayLoginWindow(); }
+  void OpenCardCollection() override { OpenCardSystemWindow(); }
+  void OpenBonusForm(uint8_t Mode) override { OpenBonusWindow(Mode, std::string()); }
   void OpenPlayerMail() override { ::OpenPlayerMail(); }
   void OpenServiceMail() override { ::OpenServiceMail(); }
   void OpenQuizScore() override { ::OpenQuizScore(); }
