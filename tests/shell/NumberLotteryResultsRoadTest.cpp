@@ -5,7 +5,8 @@
 // numbers with the first-prize winners and the prize summary; the claim asks what to
 // claim; the close button ends the clerk's counter. Then the server draws another
 // issue: the show plays with the player's picks beside it, and a click on it puts the
-// draw into the chat and frees both windows.
+// draw into the chat and frees both windows. It runs as long as the server takes to
+// draw: twelve seconds of frames after the entry.
 #include <gtest/gtest.h>
 
 #include <string>
