@@ -652,7 +652,7 @@ constexpr TServiceRow kServiceRows[] = {
     {88, {}, NpcRace},
     {90, {}, Race},
     {99, {}, [](int) { OpenNumberLotteryWindow(); }, {}, kWait},
-    {100, {}, nullptr, {"features/minigames", "number lottery results"}, kWait},
+    {100, {}, [](int) { OpenNumberLotteryResultsWindow(); }, {}, kWait},
     {101, {}, SlotMachine},
     {102, {}, nullptr, {"shell", "role deletion window"}},
     {104, {}, SlotMachine},

@@ -297,3 +297,8 @@ void OpenPointMallWindow() {
   if (FeatureWindowLinkRef().OpenPointMall) return FeatureWindowLinkRef().OpenPointMall();
   NotBuilt("features/mall", "the point mall window");
 }
+
+void OpenNumberLotteryResultsWindow() {
+  if (FeatureWindowLinkRef().OpenNumberLotteryResults) return FeatureWindowLinkRef().OpenNumberLotteryResults();
+  NotBuilt("features/minigames", "number lottery results");
+}

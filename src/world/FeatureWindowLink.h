@@ -120,6 +120,9 @@ struct TFeatureWindowLink {
   std::function<void()> OpenNumberLottery;
   // The point mall (asking for its catalogue first when none came in this stay).
   std::function<void()> OpenPointMall;
+  // The number lottery's results window a counter opens; it ends the counter's effect
+  // when closed.
+  std::function<void()> OpenNumberLotteryResults;
 };
 
 // Installs the link; returns the previous one.
@@ -187,3 +190,4 @@ void OpenInlayWindowOf(uint8_t Mode);
 void OpenLogoutStudyWindowOf();
 void OpenNumberLotteryWindow();
 void OpenPointMallWindow();
+void OpenNumberLotteryResultsWindow();

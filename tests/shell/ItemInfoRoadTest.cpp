@@ -91,7 +91,7 @@ TEST_F(ItemInfoRoad, RestingOnABagSlotDescribesItsItem) {
   // strong-box keeper, the carving master, the ball-game elder, the practice master
   // the dice dealer, the shipwright, the challenge master, the drinking master, the
   // contest host, the fair granny, the shark keeper, the falconer, the quiz host, the team contest
-  // master, the challenge host and the lottery seller, out of the view.
+  // master, the challenge host, the lottery seller and the lottery clerk, out of the view.
   EXPECT_EQ(FrameHash(), 0x62f60baeu) << std::hex << FrameHash();
 
   // The deed beside it names its plot, the suit stone shows its level; leaving the

@@ -7,8 +7,11 @@
 
 #include "OthersFixture.h"
 #include "features/minigames/Lotteries.h"
+#include "features/minigames/TB_LotteryAnim.h"
+#include "features/minigames/TB_Num_Gift_Form.h"
 #include "support/HostileBytes.h"
 #include "ui/OKCancelForm.h"
+#include "ui/kits/TB_ListBox.h"
 #include "world/Role.h"
 
 namespace {
@@ -126,19 +129,26 @@ TEST_F(LotteryMessages, PurchasesCountGroupsAndSetThePoints) {
 TEST_F(LotteryMessages, ADrawOfAnotherIssueIsAnnouncedAndLeavesTheWindowsOpen) {
   Effects(0);
   Lottery(37, U8(1) + U16(12));
-  Lottery(36, U16(0) + U16(0) + "prizes");
+  // A results reply for no window makes it, hidden, asking for the three drawn issues.
+  Lottery(36, U16(0) + U16(0));
+  ASSERT_NE(wb_Num_Gift_Form, nullptr);
+  EXPECT_FALSE(wb_Num_Gift_Form->Visible);
+  EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\xA2\x1A\x09\x00\x0B\x00", 6)});
   Lottery(37, Draw(11));
   EXPECT_EQ(TakeChat(), (std::vector<std::string>{"乐透讯息:第11期乐透彩开奖结果", "3,8,15,22,30,41,特别号:9"}));
   EXPECT_FALSE(wb_Lotteries.Purchase->Drawn);
   EXPECT_FALSE(wb_Lotteries.Purchase->Released);
-  EXPECT_TRUE(wb_Lotteries.Results.has_value());
-  // The window's own issue is drawn: the results close and the purchase is let go.
+  EXPECT_NE(wb_Num_Gift_Form, nullptr);
+  // The window's own issue is drawn: the results close and the purchase is let go;
+  // the window a reply made held no effect of the scene to end.
+  const int32_t effects = wb_SceneCtrl->FEffectCount;
   Lottery(37, Draw(12));
   EXPECT_EQ(TakeChat().size(), 2u);
   EXPECT_TRUE(wb_Lotteries.Purchase->Drawn);
   EXPECT_TRUE(wb_Lotteries.Purchase->Released);
-  EXPECT_FALSE(wb_Lotteries.Results.has_value());
-  EXPECT_FALSE(wb_Lotteries.AnimationOpen);
+  EXPECT_EQ(wb_Num_Gift_Form, nullptr);
+  EXPECT_EQ(wb_LotteryAnim, nullptr);
+  EXPECT_EQ(wb_SceneCtrl->FEffectCount, effects);
   Lottery(37, U8(2) + U16(13));
   EXPECT_EQ(TakeChat(), std::vector<std::string>{"乐透讯息:第13期乐透彩即将开奖"});
 }
@@ -147,14 +157,22 @@ TEST_F(LotteryMessages, WithEffectsOnTheDrawPlaysAndAsksForTheIssue) {
   Effects(1);
   Lottery(37, Draw(12));
   EXPECT_TRUE(TakeChat().empty());
-  EXPECT_TRUE(wb_Lotteries.AnimationOpen);
-  EXPECT_EQ(wb_Lotteries.AnimationIssue, 12);
-  EXPECT_EQ(wb_Lotteries.AnimationNumbers[6], 9);
+  ASSERT_NE(wb_LotteryAnim, nullptr);
+  EXPECT_TRUE(wb_LotteryAnim->Visible);
+  EXPECT_EQ(wb_LotteryAnim->FIssue, 12);
+  EXPECT_EQ(wb_LotteryAnim->FNumbers[6], 9);
   EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\xA2\x1B\x0C\x00", 4)});
-  // With the animation up, purchase records go beside it.
-  Lottery(38, U16(12) + U8(1) + U16(2) + "picks");
-  EXPECT_EQ(wb_Lotteries.PurchaseRecords, std::vector<std::string>{"picks"});
-  EXPECT_FALSE(wb_Lotteries.Results.has_value());
+  // With the show up, the player's picks go to the panel beside it, without winnings.
+  Lottery(38, U16(12) + U8(1) + U16(1) + std::string{1, 8, 15, 23, 30, 49} + std::string(32, '\x01'));
+  ASSERT_NE(wb_DataForm, nullptr);
+  ASSERT_EQ(wb_DataForm->FList->Count, 3);
+  EXPECT_EQ(wb_DataForm->FList->GetItem(1).Text, "01,08,15,23,30,49");
+  EXPECT_EQ(wb_Num_Gift_Form, nullptr);
+  // A second draw starts a fresh show and panel.
+  TB_LotteryAnim* first = wb_LotteryAnim;
+  Lottery(37, Draw(13));
+  EXPECT_NE(wb_LotteryAnim, first);
+  EXPECT_EQ(wb_DataForm->FList->Count, 0);
 }
 
 TEST_F(LotteryMessages, ClaimsNameEachKnownKind) {
@@ -164,8 +182,8 @@ TEST_F(LotteryMessages, ClaimsNameEachKnownKind) {
   Lottery(40, U16(27));
   EXPECT_EQ(TakeNotices(),
             (std::vector<std::string>{"自选号码兑奖成功", "组合包牌兑奖成功", "第27期的奖已经兑过了"}));
-  Lottery(41, U16(0) + "no window");
-  EXPECT_FALSE(wb_Lotteries.Results.has_value());
+  Lottery(41, U16(0) + "short");
+  EXPECT_EQ(wb_Num_Gift_Form, nullptr);
   Lottery(42, U32(1) + U32(2) + U32(3) + U32(4));
   ASSERT_TRUE(wb_Lotteries.LottoValues.has_value());
   EXPECT_EQ((*wb_Lotteries.LottoValues)[3], 4u);
@@ -179,7 +197,9 @@ TEST_F(LotteryMessages, EverySubCodeCutAnywhereIsHarmless) {
       U8(32) + U16(1) + U32(5) + U16(0) + "abcdef", U8(35) + U8(1) + U32(5), U8(36) + U16(1) + U16(2) + "t",
       U8(37) + Draw(3),    U8(37) + U8(5) + U8(1), U8(38) + U16(1) + U8(1) + U16(1) + "t",
       U8(39) + U16(0) + U32(0) + U8(1) + std::string(32, 'a'), U8(40) + U16(1), U8(41) + U16(1) + "t",
-      U8(42) + U32(1) + U32(2) + U32(3) + U32(4),
+      U8(42) + U32(1) + U32(2) + U32(3) + U32(4), U8(41) + U16(1) + std::string(56, '\x01'),
+      U8(38) + U16(1) + U8(6) + U16(0) + std::string(190, 'n'), U8(38) + U16(1) + U8(5) + U16(1) + std::string(130, '\x07'),
+      U8(36) + U16(0) + U16(3) + std::string(117, '\x02'),
   };
   for (const std::string& s : samples)
     for (size_t n = 0; n <= s.size(); ++n) {

@@ -1026,6 +1026,7 @@ void TDevSession::Tick(uint64_t nowMs) {
   TickOrgInvitation(elapsed);
   TickAnnouncements(elapsed);
   TickSharkRace(elapsed);
+  TickLotteryDraw(elapsed);
   TickInnerPill(elapsed);
   TickActivityToken(elapsed);
   for (size_t i = 0; i < FScenario.Walkers.size(); ++i) {

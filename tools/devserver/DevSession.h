@@ -883,11 +883,17 @@ class TDevSession {
   bool OnShipyardRequest(const std::string& message);
   // The number lottery (DevSessionLottery.cpp): the issue on sale at the entry, with
   // the pastimes, and the purchases (A2 15-19) answered with 151/31-35 and the money
-  // left. True when the request was the lottery's.
+  // left; the results queries answered: the draws of a range of issues (A2 1A, 151/36),
+  // the player's picks of an issue by kind with the first-prize winners (A2 1B, 151/38)
+  // and its prize pools (A2 1D, 151/41). True when the request was the lottery's.
   void SendLotteryIssue();
   bool OnNumberLotteryRequest(const std::string& message);
+  bool OnLotteryResultsRequest(uint8_t sub, const std::string& message);
   bool PayForPicks(uint64_t Picks);
   uint16_t FOwnPickGroups = 0, FComputerPickGroups = 0;
+  // The account's draw of an issue, once, its seconds after the entry.
+  void TickLotteryDraw(uint64_t elapsedMs);
+  bool FLotteryDrawn = false;
   // The play assistant's move (C1 03 02) and craft (C1 03 03) requests.
   void OnAssistantRequest(const std::string& message);
   bool OnShipyardEvent(int event);

@@ -2,11 +2,19 @@
 // entry (with the pastimes), and the purchase requests (A2 15-19) are answered as a
 // server does: the picks are priced at 2000 each, the money is taken when it suffices,
 // own and computer picks come back with the groups held, packs with success or
-// failure; every answer carries the money left.
+// failure; every answer carries the money left. The results queries get the same
+// demo results for every issue: its draw (made from the issue's number), the player's
+// two own picks, a computer pick and one pack of each kind with their winnings, two
+// first-prize winners, and prize pools without a total. An account's own draw comes
+// once, its seconds after the entry.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "devserver/DevBytes.h"
 #include "devserver/DevSession.h"
+#include "devserver/Scenario.h"
+#include "platform/CodePage.h"
 
 namespace {
 
@@ -28,6 +36,38 @@ uint64_t Filled(const std::string& m, size_t at, size_t width) {
   for (size_t i = at; i < at + width && i < m.size(); ++i) n += m[i] != 0;
   return n;
 }
+
+// The draw of an issue: seven distinct numbers that follow from its number.
+std::string DrawOf(uint16_t issue) {
+  std::string d;
+  for (int n = 0; n < 7; ++n) d += devbytes::Byte((issue % 49 + 8 * n) % 49 + 1);
+  return d;
+}
+
+// A winning-count record: three counts the client does not show, then the groups of
+// 普奖, 四奖, 三奖, 头奖 and 二奖.
+std::string WinCounts(uint32_t lowest, uint32_t fourth, uint32_t third, uint32_t first, uint32_t second) {
+  std::string r;
+  for (uint32_t v : {0u, 0u, 0u, lowest, fourth, third, first, second}) r += IntToBytes(v);
+  return r;
+}
+
+// Numbers in a zero-filled field of width bytes.
+std::string Field(const std::vector<int>& numbers, size_t width) {
+  std::string f;
+  for (int n : numbers) f += devbytes::Byte(n);
+  f.resize(width, '\0');
+  return f;
+}
+
+std::string Winner(const char* nameUtf8, uint16_t groups) {
+  const std::string name = Utf8ToGbk(nameUtf8).substr(0, 16);
+  return devbytes::Byte(static_cast<int>(name.size())) + name + std::string(16 - name.size(), '\0') +
+         WordToBytes(groups);
+}
+
+// The issues one results query may ask for at most.
+constexpr uint16_t kMostIssues = 50;
 
 }  // namespace
 
@@ -82,8 +122,60 @@ bool TDevSession::OnNumberLotteryRequest(const std::string& m) {
       Log(std::string("   a lottery pack of ") + std::to_string(picks) + " picks is " + (bought ? "bought" : "refused"));
       return true;
     }
+    case 0x1A: case 0x1B: case 0x1D: return OnLotteryResultsRequest(sub, m);
     default: return false;
   }
   Log("   a lottery purchase is refused");
   return true;
+}
+
+bool TDevSession::OnLotteryResultsRequest(uint8_t sub, const std::string& m) {
+  if (m.size() < 4 || (sub == 0x1A && m.size() < 6)) return false;
+  const uint16_t issue = devbytes::Le16At(m, 2);
+  if (sub == 0x1A) {
+    const uint16_t last = devbytes::Le16At(m, 4);
+    const uint16_t count = last < issue ? 0 : static_cast<uint16_t>(std::min<int>(last - issue + 1, kMostIssues));
+    std::string draws, counts;
+    for (uint16_t i = 0; i < count; ++i) {
+      const uint16_t at = static_cast<uint16_t>(issue + i);
+      draws += DrawOf(at);
+      counts += WinCounts(120 + at, 40, 12, 1 + at % 2, 5);
+    }
+    Send(151, devbytes::Byte(36) + WordToBytes(0) + WordToBytes(count) + draws + counts);
+    Log("   the draws of " + std::to_string(count) + " lottery issues are told");
+    return true;
+  }
+  if (sub == 0x1D) {
+    std::string pools = std::string(8, '\0');
+    const uint64_t pool[4] = {1'000'001, 600'000, 90'000, 12'000};
+    const uint32_t groups[4] = {3, 5, 12, 40};
+    for (int t = 0; t < 4; ++t)
+      pools += IntToBytes(static_cast<uint32_t>(pool[t])) + IntToBytes(static_cast<uint32_t>(pool[t] >> 32)) +
+               IntToBytes(groups[t]);
+    Send(151, devbytes::Byte(41) + WordToBytes(issue) + pools);
+    Log("   the prize pools of lottery issue " + std::to_string(issue) + " are told");
+    return true;
+  }
+  // The player's picks of the issue, kind by kind, each with its winnings.
+  const auto kind = [&](int k, uint16_t count, const std::string& records, const std::string& won) {
+    Send(151, devbytes::Byte(38) + WordToBytes(issue) + devbytes::Byte(k) + WordToBytes(count) + records + won);
+  };
+  kind(1, 2, Field({3, 15, 22, 31, 40, 45}, 6) + Field({1, 8, 15, 23, 30, 49}, 6), WinCounts(1, 0, 0, 1, 0));
+  kind(2, 1, Field({2, 9, 16, 24, 33, 41}, 6), WinCounts(0, 0, 0, 0, 0));
+  kind(3, 1, Field({1, 3, 5, 7, 9, 11, 13, 15, 17, 19}, 49), WinCounts(3, 1, 0, 0, 0));
+  kind(4, 1, Field({4, 30}, 5) + Field({1, 2, 3, 5, 6, 7, 8, 10, 11, 12, 13, 14}, 48), WinCounts(2, 0, 1, 0, 0));
+  kind(5, 1, devbytes::Byte(2) + devbytes::Byte(0) + Field({12, 3, 40}, 48) + Field({7, 1, 22, 9, 15}, 48),
+       WinCounts(0, 0, 0, 0, 1));
+  kind(6, 0, Winner("钱多多", 1) + Winner("金不换", 1) + std::string(8 * 19, '\0'), "");
+  Log("   the player's picks of lottery issue " + std::to_string(issue) + " are told");
+  return true;
+}
+
+void TDevSession::TickLotteryDraw(uint64_t elapsedMs) {
+  if (FLotteryDrawn) return;
+  const TScenarioAccount* a = FScenario.FindAccount(FAccount);
+  if (!a || a->LotteryDrawIssue == 0 || elapsedMs < uint64_t{a->LotteryDrawSeconds} * 1000) return;
+  FLotteryDrawn = true;
+  Send(151, devbytes::Byte(37) + devbytes::Byte(4) + WordToBytes(a->LotteryDrawIssue) + DrawOf(a->LotteryDrawIssue));
+  Log("   issue " + std::to_string(a->LotteryDrawIssue) + " of the number lottery is drawn");
 }

@@ -283,6 +283,13 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
       } else if (key == "lottery") {
         ok = value == "yes" || value == "no";
         a.Lottery = value == "yes";
+      } else if (key == "lottery_draw") {
+        std::istringstream words(value);
+        std::string issue, seconds, more;
+        long long i = 0, t = 0;
+        ok = static_cast<bool>(words >> issue >> seconds) && !(words >> more) && ParseNumber(issue, 1, 65535, i) &&
+             ParseNumber(seconds, 0, 3600, t);
+        if (ok) a.LotteryDrawIssue = static_cast<uint16_t>(i), a.LotteryDrawSeconds = static_cast<uint32_t>(t);
       } else if (key == "assistant") {
         ok = value == "yes" || value == "no";
         a.Assistant = value == "yes";

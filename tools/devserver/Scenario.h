@@ -187,6 +187,10 @@ struct TScenarioAccount {
   bool Shipyard = false;
   // A number-lottery player: money for a linked pack of thirteen numbers and more.
   bool Lottery = false;
+  // An issue of the number lottery drawn (151/37/4) this many seconds after the
+  // world's entry; issue 0: none (DevSessionLottery.cpp).
+  uint16_t LotteryDrawIssue = 0;
+  uint32_t LotteryDrawSeconds = 0;
   // The play assistant's user: permitted, with life pills, scrolls and wood in the bag;
   // its move requests are answered with the map change, its crafts with a success and
   // then the refusal that ends the automatic craft (DevSessionAssistant.cpp).

@@ -1,12 +1,15 @@
 // The game hall module: the hall window, its game-type and table-settings pop-up and
 // the type the pop-up chose; the film window the command panel plays before two of
-// its commands; and the number lottery's purchase window with its number pop-up. The
+// its commands; and the number lottery's purchase window with its number pop-up, its
+// results window and the draw show with the panel of the player's picks. The
 // hall's server messages are handled with the other game-hall sub-codes of 184
 // (shell/handlers/GameHallMessages.cpp), the lottery's with 151's.
 #include "features/minigames/B_JPGAnim.h"
 #include "features/minigames/GameHallState.h"
 #include "features/minigames/Ozm_Casino.h"
 #include "features/minigames/Ozm_CasinoMenu.h"
+#include "features/minigames/TB_LotteryAnim.h"
+#include "features/minigames/TB_Num_Gift_Form.h"
 #include "features/minigames/TB_SelectNumForm.h"
 #include "world/session/GameModule.h"
 
@@ -16,5 +19,8 @@ void RegisterGameHall(TGameModule& m) {
   m.Window(wb_JPGAnim);
   m.Window(wb_SelectNumForm);
   m.Window(wb_SelectNumPop);
+  m.Window(wb_Num_Gift_Form);
+  m.Window(wb_LotteryAnim);
+  m.Window(wb_DataForm);
   m.State<TGameHallState>();
 }

@@ -11,14 +11,6 @@ TNumberPurchase& TLotteryWindows::EnsurePurchase() {
   return *Purchase;
 }
 
-TLotteryResults& TLotteryWindows::EnsureResults() {
-  if (!Results) {
-    Results.emplace();
-    NotBuilt("features/minigames", "TB_Num_Gift_Form");
-  }
-  return *Results;
-}
-
 TWordTrade& TLotteryWindows::EnsureWordTrade() {
   if (!WordTrade) {
     WordTrade.emplace();

@@ -1,8 +1,9 @@
 #pragma once
 // What the server puts into the lottery windows: the colour-ball prize list, the word
-// trade with another player, the number-lottery sale (issue, closed flag, groups held),
-// the results texts and the lotto exchange values. A window the server opened is one
-// that is present here; the windows that draw the rest are not built yet.
+// trade with another player, the number-lottery sale (issue, closed flag, groups held)
+// and the lotto exchange values. A window the server opened is one that is present
+// here; the windows that draw the rest are not built yet. The number lottery's results
+// and its draw have windows of their own (TB_Num_Gift_Form, TB_LotteryAnim).
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -30,11 +31,6 @@ struct TNumberPurchase {
   bool Released = false;
 };
 
-struct TLotteryResults {
-  // Prize texts and records in the order they came.
-  std::vector<std::string> Texts;
-};
-
 struct TLotteryWindows {
   // The prize window and the list it shows; the prize marked (-1 none).
   std::optional<std::string> PrizeList;
@@ -43,18 +39,10 @@ struct TLotteryWindows {
   bool WordChoiceOpen = false;
   std::optional<TWordTrade> WordTrade;
   std::optional<TNumberPurchase> Purchase;
-  std::optional<TLotteryResults> Results;
-  // The draw animation: the issue and the seven numbers it plays.
-  bool AnimationOpen = false;
-  uint16_t AnimationIssue = 0;
-  std::array<uint8_t, 7> AnimationNumbers{};
-  // The purchase-records panel beside the animation.
-  std::vector<std::string> PurchaseRecords;
   std::optional<std::array<uint32_t, 4>> LottoValues;
 
   // The sale's state, with the purchase window made (hidden) in the world.
   TNumberPurchase& EnsurePurchase();
-  TLotteryResults& EnsureResults();
   TWordTrade& EnsureWordTrade();
 };
 

@@ -41,16 +41,6 @@ void LotteryNotice(const char* Text) { AddNotice(Text, 0); }
 
 TRect NumberSource(uint8_t Number) { return TRect{kCellWidth * Number, 0, kCellWidth * Number + kCellWidth, kCellHeight}; }
 
-// The traditional-character pictures carry no "s".
-std::string ButtonPicture(const char* Key) { return IsSimplifiedChinese(false) ? std::string(Key) + "s" : Key; }
-
-Twb_Button* LotteryButton(Twb_GrBasic* Parent, const char* Key, int32_t X, int32_t Y) {
-  auto* b = new Twb_Button(Parent);
-  b->SetBounds(X, Y, 86, 30);
-  b->Picture = WidgetPaint().PictureNo(ButtonPicture(Key));
-  b->Visible = true;
-  return b;
-}
 
 template <class L>
 L* LotteryLabel(Twb_GrBasic* Parent, const std::string& Text, int32_t X, int32_t Y, int32_t W) {
@@ -71,6 +61,15 @@ bool AllDigits(const std::string& Text) {
 }
 
 }  // namespace
+
+// The traditional-character pictures carry no "s".
+Twb_Button* LotteryButton(Twb_GrBasic* Parent, const char* Key, int32_t X, int32_t Y) {
+  auto* b = new Twb_Button(Parent);
+  b->SetBounds(X, Y, 86, 30);
+  b->Picture = WidgetPaint().PictureNo(IsSimplifiedChinese(false) ? std::string(Key) + "s" : std::string(Key));
+  b->Visible = true;
+  return b;
+}
 
 // ---- The pick list ----
 

@@ -5,10 +5,12 @@
 #include <array>
 #include <string>
 
-#include "battle/DZ_Fight.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
+#include "features/minigames/LotteryListing.h"
 #include "features/minigames/Lotteries.h"
+#include "features/minigames/TB_LotteryAnim.h"
+#include "features/minigames/TB_Num_Gift_Form.h"
 #include "features/minigames/TB_SelectNumForm.h"
 #include "hud/NoteForm.h"
 #include "net/PayloadReader.h"
@@ -18,6 +20,7 @@
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
 #include "ui/OKCancelForm.h"
+#include "world/FightState.h"
 #include "world/Role.h"
 
 namespace {
@@ -175,10 +178,13 @@ void OnPackBought(TStageContext&, TPayloadReader& r) {
   SetPoints(points);
 }
 
+// 36: the draws of the issues the results window asked for, and all players' winning
+// counts of each; a reply for no window makes one (hidden).
 void OnPrizeText(TStageContext&, TPayloadReader& r) {
   r.U16("a value");
-  r.U16("a value");
-  wb_Lotteries.EnsureResults().Texts.push_back(r.Rest());
+  const uint16_t count = r.U16("the issue count");
+  const std::string data = r.Rest();
+  if (TB_Num_Gift_Form* w = TB_Num_Gift_Form::EnsureOpen()) w->SetDrawResults(count, data);
 }
 
 void OnDrawNews(TStageContext&, TPayloadReader& r) {
@@ -191,24 +197,22 @@ void OnDrawNews(TStageContext&, TPayloadReader& r) {
     case 4: {
       const uint16_t issue = r.U16("the issue");
       const std::string drawn = r.Bytes(7, "the draw numbers");
+      number_lottery::TDraw numbers{};
+      for (size_t i = 0; i < numbers.size(); ++i) numbers[i] = static_cast<uint8_t>(drawn[i]);
       if (issue == p.Issue) {
+        // The issue on sale is drawn: its sale ends and both its windows go.
         p.Drawn = true;
         p.Released = true;
-        wb_Lotteries.Results.reset();
+        if (wb_Num_Gift_Form) wb_Num_Gift_Form->Close();
         if (wb_SelectNumForm) wb_SelectNumForm->Hide();
       }
-      if (wb_GameSet && wb_GameSet->FOptions[kEffectsOption] != 0 && !wb_DZ_Fight) {
-        wb_Lotteries.AnimationOpen = true;
-        wb_Lotteries.AnimationIssue = issue;
-        for (size_t i = 0; i < 7; ++i) wb_Lotteries.AnimationNumbers[i] = static_cast<uint8_t>(drawn[i]);
-        if (wb_MsgSender) SendLotteryIssueQuery(*wb_MsgSender, issue);
-        NotBuilt("features/minigames", "TB_LotteryAnim.Play");
-        return;
-      }
-      LotteryNews("乐透讯息:第" + std::to_string(issue) + "期乐透彩开奖结果");
-      std::string numbers;
-      for (size_t i = 0; i < 6; ++i) numbers += std::to_string(static_cast<uint8_t>(drawn[i])) + ",";
-      LotteryNews(numbers + "特别号:" + std::to_string(static_cast<uint8_t>(drawn[6])));
+      TB_LotteryAnim* show = nullptr;
+      if (wb_GameSet && wb_GameSet->FOptions[kEffectsOption] != 0 && !wb_FightState) show = TB_LotteryAnim::Recreate();
+      if (!show) return WriteLotteryDrawLines(issue, numbers);
+      show->Start();
+      // The player's picks of the issue come to the panel beside the show.
+      if (wb_MsgSender) SendLotteryIssueQuery(*wb_MsgSender, issue);
+      show->SetResult(issue, numbers);
       break;
     }
     case 5: {
@@ -220,15 +224,18 @@ void OnDrawNews(TStageContext&, TPayloadReader& r) {
   }
 }
 
+// 38: the player's picks of one kind for an issue, beside the draw while it is shown,
+// else in the results window (kind 6: the first-prize winners and the issue's results).
 void OnPurchaseRecord(TStageContext&, TPayloadReader& r) {
   r.U16("the issue");
-  r.U8("the kind");
-  r.U16("the value");
-  const std::string text = r.Rest();
-  if (wb_Lotteries.AnimationOpen)
-    wb_Lotteries.PurchaseRecords.push_back(text);
-  else
-    wb_Lotteries.EnsureResults().Texts.push_back(text);
+  const uint8_t kind = r.U8("the kind");
+  const uint16_t count = r.U16("the count");
+  const std::string data = r.Rest();
+  if (wb_LotteryAnim && wb_LotteryAnim->Visible) {
+    if (wb_DataForm) wb_DataForm->ShowPicks(kind, data, count);
+    return;
+  }
+  if (TB_Num_Gift_Form* w = TB_Num_Gift_Form::EnsureOpen()) w->ShowMyPicks(kind, data, count);
 }
 
 void OnPrizesClaimed(TStageContext&, TPayloadReader& r) {
@@ -247,10 +254,11 @@ void OnPrizeClaimedBefore(TStageContext&, TPayloadReader& r) {
   AddNotice("第" + std::to_string(r.U16("the issue")) + "期的奖已经兑过了");
 }
 
+// 41: the prize pools of an issue, summed up with the player's winnings.
 void OnResultsText(TStageContext&, TPayloadReader& r) {
-  r.U16("a value");
-  const std::string text = r.Rest();
-  if (wb_Lotteries.Results) wb_Lotteries.Results->Texts.push_back(text);
+  const uint16_t issue = r.U16("the issue");
+  const std::string pools = r.Bytes(number_lottery::kPrizePoolBytes, "the prize pools");
+  if (TB_Num_Gift_Form* w = TB_Num_Gift_Form::EnsureOpen()) w->ShowPrizeSummary(issue, pools);
 }
 
 void OnLottoValues(TStageContext&, TPayloadReader& r) {

@@ -35,6 +35,7 @@
 #include "features/crafting/Fep_ComChooseForm1.h"
 #include "features/crafting/Fep_ComChooseForm2.h"
 #include "features/trade/BackHandle.h"
+#include "features/minigames/TB_Num_Gift_Form.h"
 #include "features/minigames/TB_SelectNumForm.h"
 #include "shell/handlers/MountValues.h"
 #include "features/trade/BankMenu.h"
@@ -151,7 +152,8 @@ void InstallFeatureWindowLink() {
       [](uint8_t mode) { OpenInlayWindow(mode); },
       [] { OpenLogoutStudyWindow(); },
       [] { TB_SelectNumForm::OpenFromEffect(); },
-      [] { OpenPointMall(wb_MountValues.FMallRecommended); }});
+      [] { OpenPointMall(wb_MountValues.FMallRecommended); },
+      [] { TB_Num_Gift_Form::OpenFromEffect(); }});
   SetFamousWarOpener([](int32_t parameter) { RunFamousService(parameter); });
   SetSkillListLink({&ShowProspectList, &ShowRestoreList});
   SetWishReader(&OpenReadWishMsg);

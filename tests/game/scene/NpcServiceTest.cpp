@@ -155,9 +155,10 @@ TEST_F(NpcService, AdmissionOverEveryService) {
 TEST_F(NpcService, EveryServiceEndsWithoutACrashAndOnlyTheServerWaitHolds) {
   Role().FMoney = 10'000'000;
   Links.Online = 5000;
-  // The resource store and the number lottery's purchase window hold it too, until
-  // their windows close.
-  for (int s = -3; s < Twb_SceneCtrl::kServiceCount + 3; ++s) EXPECT_EQ(Run(s), s == 0 || s == 37 || s == 99) << s;
+  // The resource store and the number lottery's purchase and results windows hold it
+  // too, until their windows close.
+  for (int s = -3; s < Twb_SceneCtrl::kServiceCount + 3; ++s)
+    EXPECT_EQ(Run(s), s == 0 || s == 37 || s == 99 || s == 100) << s;
 }
 
 TEST_F(NpcService, ARestrictedCharacterLosesTheBankDepositUnopened) {
@@ -390,7 +391,7 @@ TEST_F(NpcService, EveryServiceOfTheTable) {
       {84, "", "你不是组织成员"},
       {85, "98 5C", ""},
       {99, "", "number lottery purchase", true},
-      {100, "", "number lottery results"},
+      {100, "", "number lottery results", true},
       {101, "", "身上无拉霸卷"},
       {102, "", "role deletion window"},
       {104, "", "身上无拉霸卷"},
