@@ -68,6 +68,10 @@ void RegisterBattleHandlers(TDispatch& d);
 void RegisterShipHandlers(TDispatch& d);
 void RegisterWarFieldHandlers(TDispatch& d);
 void RegisterContestHandlers(TDispatch& d);
+void RegisterHorseRaceHandlers(TDispatch& d);
+void RegisterInviteHandlers(TDispatch& d);
+void RegisterEventBattleHandlers(TDispatch& d);
+void RegisterEventGridHandlers(TDispatch& d);
 void RegisterActivityHandlers(TDispatch& d);
 
 // The feature modules (src/features/<family>/Module.cpp).
@@ -89,6 +93,7 @@ void RegisterGameHall(TGameModule& m);
 void RegisterHouseStalls(TGameModule& m);
 void RegisterContestWindows(TGameModule& m);
 void RegisterTeamContestWindows(TGameModule& m);
+void RegisterContestEvents(TGameModule& m);
 void RegisterActivity(TGameModule& m);
 void RegisterInlayStudy(TGameModule& m);
 void RegisterPointMall(TGameModule& m);
@@ -154,6 +159,10 @@ void RegisterHandlerFamilies(TGameModule& m) {
   RegisterWeaponRecordHandlers(d);
   RegisterBattleHandlers(d);
   RegisterBossLevelHandlers(d);
+  RegisterHorseRaceHandlers(d);
+  RegisterInviteHandlers(d);
+  RegisterEventBattleHandlers(d);
+  RegisterEventGridHandlers(d);
   RegisterShipHandlers(d);
   RegisterWarFieldHandlers(d);
   RegisterContestHandlers(d);
@@ -176,6 +185,7 @@ void RegisterHandlerFamilies(TGameModule& m) {
   RegisterHouseStalls(m);
   RegisterContestWindows(m);
   RegisterTeamContestWindows(m);
+  RegisterContestEvents(m);
   RegisterActivity(m);
   RegisterInlayStudy(m);
   RegisterPointMall(m);
