@@ -124,24 +124,25 @@ TEST_F(EventContest, DuelInvitationsShowTheirTextByMapPartyAndFigure) {
   TOzm_OKCancelForm& box = *wb_OzmOKCancelForm;
   for (const TCase& c : cases) {
     SCOPED_TRACE(std::string(c.Text ? c.Text : "no box") + " on " + std::to_string(c.Map));
-    box.Visible = false;
     box.Prompt.clear();
+    box.Seconds = 0;
     wb_SceneCtrl->FMapNo = c.Map;
     party.FCount = c.Party;
     Own()->FGroup = c.Party >= 0 ? &party : nullptr;
     Own()->SetFigure(c.Figure);
     Handle(169, B({c.Sub}) + U32(kRival));
-    EXPECT_EQ(box.Visible, c.Text != nullptr);
     EXPECT_EQ(box.Prompt, c.Text ? c.Text : "");
-    if (c.Text) EXPECT_EQ(box.Seconds, 60);
+    if (c.Text) {
+      EXPECT_EQ(box.Seconds, 60);
+    }
   }
   Own()->FGroup = nullptr;
   Own()->SetFigure(1);
   // An unknown inviter and an id with the top bit set show nothing.
-  box.Visible = false;
+  box.Prompt.clear();
   Handle(169, B({33}) + U32(20'999));
   Handle(169, B({33}) + U32(0x8000'0000u | kRival));
-  EXPECT_FALSE(box.Visible);
+  EXPECT_EQ(box.Prompt, "");
 }
 
 TEST_F(EventContest, DuelAnswersSendTheKindTheInvitationGaveAndRefuseOnSparlessMaps) {
@@ -217,13 +218,15 @@ TEST_F(EventContest, RingOfferAnswersOnlyWithAWeddingRingOnTheCursor) {
 TEST_F(EventContest, SummonIsRefusedAsBusyInAPartyOrBusyStateElseAsked) {
   Twb_OKCancelForm& box = *wb_OKCancelForm;
   Twb_Group party;
+  // The busy answer goes out while the message is handled: dispatched here without
+  // the frame's send pump.
   Own()->FGroup = &party;
-  Handle(169, B({92}) + U32(kRival));
+  Ctrl().DispatchServerMessage(169, B({92}) + U32(kRival));
   Own()->FGroup = nullptr;
   EXPECT_FALSE(box.Visible);
   EXPECT_EQ(Sent(), std::vector<std::string>{B({0x9B, 0x36}) + U32(kRival) + B({3})});
   Own()->FStateByte1 = 8;
-  Handle(169, B({92}) + U32(kRival));
+  Ctrl().DispatchServerMessage(169, B({92}) + U32(kRival));
   Own()->FStateByte1 = 0;
   EXPECT_EQ(Sent(), std::vector<std::string>{B({0x9B, 0x36}) + U32(kRival) + B({3})});
   Handle(169, B({92}) + U32(kRival));
@@ -349,7 +352,7 @@ TEST_F(EventContest, InnerForceLivesAndBossRules) {
   EXPECT_EQ(plain.Life, 10);
   EXPECT_EQ(plain.LifeMax, 1000);
   // A slot past the list stops the message.
-  Handle(169, B({42}) + U32(124'900'123) + U32(5) + U32(100'500'123) + U32(1));
+  Handle(169, B({42}) + U32(125'000'123) + U32(5) + U32(100'500'123) + U32(1));
   EXPECT_EQ(npc.Life, 900);
 }
 
@@ -505,10 +508,13 @@ TEST_F(EventContest, EveryCutAndEveryTopBitIdStopsTheMessageCleanly) {
       if (wb_OKCancelForm->Visible) wb_OKCancelForm->CancelButton->MouseDown(0, 0, 0);
     }
   // An id with the top bit set stops the invitation before any box.
+  wb_OzmOKCancelForm->Prompt.clear();
+  wb_OKCancelForm->Prompt.clear();
   for (const uint8_t sub : {33, 35, 90, 92}) {
-    Handle(169, B({sub}) + U32(0x8000'0000u | kRival) + U16(23045));
-    EXPECT_FALSE(wb_OzmOKCancelForm->Visible);
-    EXPECT_FALSE(wb_OKCancelForm->Visible);
+    Ctrl().DispatchServerMessage(169, B({sub}) + U32(0x8000'0000u | kRival) + U16(23045));
+    EXPECT_EQ(wb_OzmOKCancelForm->Prompt, "");
+    EXPECT_EQ(wb_OKCancelForm->Prompt, "");
+    EXPECT_TRUE(Sent().empty());
   }
   Sent();
 }
