@@ -269,6 +269,22 @@ int32_t BuildingIndex(TPayloadReader& r, int32_t Id) {
   return index;
 }
 
+// Entries {building id, life} until the message ends: each building in use with that
+// id takes its life, then Apply (index, building, life).
+template <class TApply>
+void ForEachBuildingLife(TPayloadReader& r, TDZ_Fight* F, TApply Apply) {
+  while (!r.AtEnd()) {
+    const int32_t id = r.NonNegative32("the building");
+    const int32_t life = r.I32("the life");
+    const int32_t index = BuildingIndex(r, id);
+    if (!F) continue;
+    ModuleRd& m = F->FModules[index];
+    if (!m.Present || m.UnitId != id) continue;
+    m.Hits = life;
+    Apply(index, m, life);
+  }
+}
+
 bool IsHeadquartersMap(int32_t Map) {
   return (Map >= 9601 && Map <= 9613) || (Map >= 9701 && Map <= 9705) || (Map >= 9711 && Map <= 9713);
 }
@@ -284,16 +300,9 @@ void OnSiegeBuildings(TStageContext&, TPayloadReader& r) {
     for (int32_t i = 0; i < std::min(F->FModuleCount, TDZ_Fight::kModules); ++i)
       if (F->FModules[i].Present) F->FModules[i].Side = side;
   }
-  while (!r.AtEnd()) {
-    const int32_t id = r.NonNegative32("the building");
-    const int32_t life = r.I32("the life");
-    const int32_t index = BuildingIndex(r, id);
-    if (!F) continue;
-    ModuleRd& m = F->FModules[index];
-    if (!m.Present || m.UnitId != id) continue;
-    m.Hits = life;
+  ForEachBuildingLife(r, F, [F](int32_t index, ModuleRd& m, int32_t life) {
     if (life < 1 && m.State != 2) F->DestroyModule(index);
-  }
+  });
   if (F) F->FTerrainChanged = 1;
 }
 
@@ -301,20 +310,13 @@ void OnSiegeBuildings(TStageContext&, TPayloadReader& r) {
 // stays standing.
 void OnBuildingLives(TStageContext&, TPayloadReader& r) {
   TDZ_Fight* F = wb_DZ_Fight;
-  while (!r.AtEnd()) {
-    const int32_t id = r.NonNegative32("the building");
-    const int32_t life = r.I32("the life");
-    const int32_t index = BuildingIndex(r, id);
-    if (!F) continue;
-    ModuleRd& m = F->FModules[index];
-    if (!m.Present || m.UnitId != id) continue;
-    m.Hits = life;
+  ForEachBuildingLife(r, F, [F](int32_t index, ModuleRd& m, int32_t life) {
     const bool gate = m.Model >= 46001 && m.Model <= 46999;
-    if (gate || life >= 1 || m.State == 2) continue;
+    if (gate || life >= 1 || m.State == 2) return;
     F->DestroyModule(index);
     F->FTerrainChanged = 1;
     if ((m.Model == 45006 || m.Model == 45007) && F->FKeyModulesLeft >= 1) --F->FKeyModulesLeft;
-  }
+  });
 }
 
 }  // namespace
