@@ -142,7 +142,7 @@ void RegisterInviteHandlers(TDispatch& d) {
   d.AddSub(169, 34, "HandleContestMessage", OnDuelOutcome);
   d.AddSub(169, 36, "HandleContestMessage", OnDuelOutcome);
   d.AddSub(169, 90, "HandleContestMessage", OnRingOffer);
-  d.AddSubs(169, 91, 91, "HandleContestMessage", OnOfferOutcome);
+  d.AddSub(169, 91, "HandleContestMessage", OnOfferOutcome);
   d.AddSub(169, 92, "HandleContestMessage", OnSummon);
   d.AddSub(169, 93, "HandleContestMessage", OnOfferOutcome);
 }
