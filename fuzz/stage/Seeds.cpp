@@ -1004,4 +1004,41 @@ FUZZ_SEEDS(stage) {
                  fuzz::Part(m.substr(0, m.size() - 1));
     seeds.Add("house_storage_and_lists", storage);
   }
+  // The contest message's event families: invitations (169/33-36, 90-93), the race,
+  // the feeding and the opening times (39, 53, 54, 71, 80-86), the event battles'
+  // units (29-32, 41-43, 130, 152, 191, 200) and grid (25-27, 55-60, 70, 73, 132,
+  // 201, 202, 207), each whole and cut by one byte.
+  {
+    const auto u32 = [](uint32_t v) {
+      return std::string{static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16),
+                         static_cast<char>(v >> 24)};
+    };
+    const auto u16 = [](int v) { return std::string{static_cast<char>(v), static_cast<char>(v >> 8)}; };
+    const auto f64 = [](double v) {
+      std::string b(sizeof v, '\0');
+      std::memcpy(b.data(), &v, sizeof v);
+      return b;
+    };
+    std::string events{3, 0};
+    events += std::string(1, '\x1E') + fuzz::Part(WriteEnterWorld(world));
+    std::string field;
+    for (int k = 0; k < 7; ++k) field += u32(100'000'000) + std::string{5, static_cast<char>(k + 1)};
+    const std::vector<std::string> messages = {
+        std::string{33} + u32(20002), std::string{34} + u32(20002) + std::string{6}, std::string{35} + u32(20002),
+        std::string{90} + u32(20002) + u16(23045), std::string{92} + u32(20002), std::string{93} + u32(20002) + std::string{2},
+        std::string{80} + f64(46088.378), std::string{71} + f64(-1e300), std::string{54} + u32(12) + u32(300),
+        std::string{81} + field, std::string{84} + u32(10001) + std::string{5},
+        std::string{85} + u32(10001) + u32(100'000'000) + u32(20002) + std::string{1},
+        std::string{86} + u32(20002) + u16(1) + u16(2) + u16(3) + u16(4), std::string{29} + u16(1500),
+        std::string{42} + u32(100'500'123) + u32(10) + u32(124'900'123) + u32(1), std::string{31} + u32(10001) + std::string{28},
+        std::string{static_cast<char>(191)} + u32(10001) + std::string{3}, std::string{25} + u16(3) + u16(4) + u16(251) + u16(1),
+        std::string{55} + u32(20002) + std::string{1, 2, 3}, std::string{57, 1, 2}, std::string{58, static_cast<char>(151), 2, 3},
+        std::string{70, 8}, std::string{73} + u32(350'000'001) + u32(0),
+        std::string{static_cast<char>(132)} + u32(5) + u32(60721) + u32(9),
+        std::string{static_cast<char>(207), 1} + u32(20002) + u16(3), std::string{static_cast<char>(207), 4, 5}};
+    for (const std::string& m : messages)
+      events += std::string(1, static_cast<char>(169)) + fuzz::Part(m) + std::string(1, static_cast<char>(169)) +
+                fuzz::Part(m.substr(0, m.size() - 1));
+    seeds.Add("contest_events", events);
+  }
 }

@@ -284,6 +284,13 @@ struct Human {
   uint16_t CompanionNo;
   uint8_t CompanionShown, FigureCompanionShown;
   int32_t CompanionLife;
+  // What the event battles' contest messages set on a unit: the poison's strength and
+  // duration, and the head title (shown, its text and its screen position).
+  uint16_t PoisonStrength;
+  uint32_t PoisonDuration;
+  uint8_t TitleShown;
+  TShortText<30> TitleText;
+  int32_t TitleX, TitleY;
 };
 
 // One entry of a command's list: a martial art or item and its level.

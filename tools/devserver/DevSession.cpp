@@ -291,7 +291,7 @@ void TDevSession::Handle(const std::string& m) {
       break;
     case 0x66: OnEvaluate(m); break;
     case 0x9B:
-      if (OnContestRequest(m) || OnTeamContestRequest(m)) break;
+      if (OnContestRequest(m) || OnTeamContestRequest(m) || OnInvitationAnswer(m)) break;
       if (sub == 0x35) OnRingSummon(m);
       if (sub == 0x3F) OnCompanionSwitches(m);
       if (!OnCardMarketRequest(m)) OnWorkshopRequest(m);

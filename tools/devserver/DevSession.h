@@ -904,6 +904,10 @@ class TDevSession {
   // The team contest's requests of a "team_contest = yes" account
   // (DevSessionTeamContest.cpp): true when the request was the team contest's.
   bool OnTeamContestRequest(const std::string& message);
+  // The arena steward's event checks and the answers to his invitations of an
+  // "event_contests = yes" account (DevSessionEventContests.cpp).
+  bool OnEventContestsEvent(int event);
+  bool OnInvitationAnswer(const std::string& message);
   void TickShipyard(uint64_t elapsedMs);
   bool FShipyardSkillsSent = false;
   struct TShipBuild {

@@ -308,6 +308,9 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
       } else if (key == "team_contest") {
         ok = value == "yes" || value == "no";
         a.TeamContest = value == "yes";
+      } else if (key == "event_contests") {
+        ok = value == "yes" || value == "no";
+        a.EventContests = value == "yes";
       } else if (key == "rooms") {
         ok = value == "yes" || value == "no";
         a.Rooms = value == "yes";

@@ -201,6 +201,10 @@ struct TScenarioAccount {
   // A team contest entrant: the team query window's requests answered, the role
   // choice screen opened after the own team's schedule (DevSessionTeamContest.cpp).
   bool TeamContest = false;
+  // The arena steward's player: his replies bring a duel invitation, a ring offer, a
+  // summons, the horse race and a feeding report, and their answers are logged
+  // (DevSessionEventContests.cpp).
+  bool EventContests = false;
   // The house service rooms' items and jewel box (DevSessionServiceRooms.cpp).
   bool Rooms = false;
   // The house of the village's first plot is the character's own (its estate list

@@ -1,15 +1,17 @@
 // The contest message's boss levels (169/131): the level byte of one of the four event
-// bosses 60720..60723, which the battle shows as the aura under the boss.
+// bosses 60720..60723, which the battle shows as the aura under the boss; and what
+// each player contributed to a boss (169/132), with its leading contributor.
 #include <string>
 
 #include "battle/DZ_Fight.h"
+#include "features/contests/ContestEventRules.h"
 #include "net/PayloadReader.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
 
 namespace {
 
-constexpr uint8_t kBossLevelSubCode = 131;
+constexpr uint8_t kBossLevelSubCode = 131, kBossContributionSubCode = 132;
 constexpr uint32_t kFirstBoss = 60720, kLastBoss = 60723;
 
 // The boss (u32) and its level byte; nothing without a battle.
@@ -22,6 +24,19 @@ void OnBossLevel(TStageContext&, TPayloadReader& r) {
   fight->FAuraLevels[boss - kFirstBoss] = level;
 }
 
+// The contributor, the boss and the amount; another boss than the four adds nothing.
+void OnBossContribution(TStageContext&, TPayloadReader& r) {
+  const int32_t contributor = r.NonNegative32("the contributor");
+  const uint32_t boss = r.U32("the boss");
+  const int32_t amount = r.NonNegative32("the amount");
+  TContestEventState* s = ContestEvents();
+  if (!wb_DZ_Fight || !s || boss < kFirstBoss || boss > kLastBoss) return;
+  AddContribution(s->Bosses[boss - kFirstBoss], contributor, static_cast<uint32_t>(amount));
+}
+
 }  // namespace
 
-void RegisterBossLevelHandlers(TDispatch& d) { d.AddSub(169, kBossLevelSubCode, "OnBossLevel", OnBossLevel); }
+void RegisterBossLevelHandlers(TDispatch& d) {
+  d.AddSub(169, kBossLevelSubCode, "OnBossLevel", OnBossLevel);
+  d.AddSub(169, kBossContributionSubCode, "HandleContestMessage", OnBossContribution);
+}

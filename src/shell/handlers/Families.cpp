@@ -68,6 +68,10 @@ void RegisterBattleHandlers(TDispatch& d);
 void RegisterShipHandlers(TDispatch& d);
 void RegisterWarFieldHandlers(TDispatch& d);
 void RegisterContestHandlers(TDispatch& d);
+void RegisterHorseRaceHandlers(TDispatch& d);
+void RegisterInviteHandlers(TDispatch& d);
+void RegisterEventBattleHandlers(TDispatch& d);
+void RegisterEventGridHandlers(TDispatch& d);
 void RegisterActivityHandlers(TDispatch& d);
 
 // The feature modules (src/features/<family>/Module.cpp).
@@ -91,6 +95,7 @@ void RegisterContestWindows(TGameModule& m);
 void RegisterFamousFight(TGameModule& m);
 void RegisterTeamContestWindows(TGameModule& m);
 void RegisterCrossBattles(TGameModule& m);
+void RegisterContestEvents(TGameModule& m);
 void RegisterActivity(TGameModule& m);
 void RegisterInlayStudy(TGameModule& m);
 void RegisterPointMall(TGameModule& m);
@@ -157,6 +162,10 @@ void RegisterHandlerFamilies(TGameModule& m) {
   RegisterWeaponRecordHandlers(d);
   RegisterBattleHandlers(d);
   RegisterBossLevelHandlers(d);
+  RegisterHorseRaceHandlers(d);
+  RegisterInviteHandlers(d);
+  RegisterEventBattleHandlers(d);
+  RegisterEventGridHandlers(d);
   RegisterShipHandlers(d);
   RegisterWarFieldHandlers(d);
   RegisterContestHandlers(d);
@@ -181,6 +190,7 @@ void RegisterHandlerFamilies(TGameModule& m) {
   RegisterFamousFight(m);
   RegisterTeamContestWindows(m);
   RegisterCrossBattles(m);
+  RegisterContestEvents(m);
   RegisterActivity(m);
   RegisterInlayStudy(m);
   RegisterPointMall(m);

@@ -90,4 +90,15 @@ inline std::string CardTopUpText(uint8_t result, int64_t points, const std::stri
   }
 }
 
+// The maps where nobody may spar: an invitation there is always refused.
+inline bool IsNoSparMap(int32_t map) {
+  switch (map) {
+    case 1206: case 2106: case 2206: case 2446: case 2505: case 3102: case 4103:
+    case 4306: case 4385: case 5102: case 5202: case 6460: case 6461: case 6462: case 17108:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace handlers

@@ -350,17 +350,6 @@ void OnServerList(uint8_t kind, const std::string& rest) {
 }
 
 // ---- 10: a sparring invitation ----
-// The maps where nobody may spar: an invitation there is always refused.
-bool IsNoSparMap(int32_t map) {
-  switch (map) {
-    case 1206: case 2106: case 2206: case 2446: case 2505: case 3102: case 4103:
-    case 4306: case 4385: case 5102: case 5202: case 6460: case 6461: case 6462: case 17108:
-      return true;
-    default:
-      return false;
-  }
-}
-
 int32_t CurrentMap() {
   const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
   if (own) return own->GetMapNo();
@@ -459,7 +448,7 @@ void HandleServerNotice(TStageContext& Stage, TPayloadReader& Reader) {
 void AnswerSparringInvite(bool accepted, int32_t inviter) {
   const TStageContext* stage = StageContext();
   const bool own = stage && inviter == stage->OwnId();
-  if ((own && Twb_SceneCtrl::OwnIsMerchant()) || IsNoSparMap(CurrentMap())) accepted = false;
+  if ((own && Twb_SceneCtrl::OwnIsMerchant()) || handlers::IsNoSparMap(CurrentMap())) accepted = false;
   if (wb_MsgSender) SendConfirmTarget(*wb_MsgSender, accepted ? 1 : 2, inviter);
 }
 
