@@ -297,3 +297,13 @@ void OpenPointMallWindow() {
   if (FeatureWindowLinkRef().OpenPointMall) return FeatureWindowLinkRef().OpenPointMall();
   NotBuilt("features/mall", "the point mall window");
 }
+
+void OpenSharkMenuWindow() {
+  if (FeatureWindowLinkRef().OpenSharkMenu) return FeatureWindowLinkRef().OpenSharkMenu();
+  NotBuilt("features/mall", "the pet shark window");
+}
+
+void OpenSharkRaceLobbyWindow() {
+  if (FeatureWindowLinkRef().OpenSharkRaceLobby) return FeatureWindowLinkRef().OpenSharkRaceLobby();
+  NotBuilt("features/mall", "the shark race lobby");
+}

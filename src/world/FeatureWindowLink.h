@@ -120,6 +120,10 @@ struct TFeatureWindowLink {
   std::function<void()> OpenNumberLottery;
   // The point mall (asking for its catalogue first when none came in this stay).
   std::function<void()> OpenPointMall;
+  // The pet shark's window, and the race lobby shown empty until the server's list
+  // (their checks done by the caller).
+  std::function<void()> OpenSharkMenu;
+  std::function<void()> OpenSharkRaceLobby;
 };
 
 // Installs the link; returns the previous one.
@@ -187,3 +191,5 @@ void OpenInlayWindowOf(uint8_t Mode);
 void OpenLogoutStudyWindowOf();
 void OpenNumberLotteryWindow();
 void OpenPointMallWindow();
+void OpenSharkMenuWindow();
+void OpenSharkRaceLobbyWindow();

@@ -17,6 +17,7 @@
 #include "features/mall/Tol_Inlay.h"
 #include "features/mall/Tol_LogoutStudy.h"
 #include "features/mall/Tol_NormalForm.h"
+#include "features/mall/Tol_SharkMenu.h"
 #include "features/mall/shop/PointMallModule.h"
 #include "features/martial/Qor_ExchangePoint.h"
 #include "features/orgs/HolyBeast.h"
@@ -149,7 +150,9 @@ void InstallFeatureWindowLink() {
       [](uint8_t mode) { OpenInlayWindow(mode); },
       [] { OpenLogoutStudyWindow(); },
       [] { TB_SelectNumForm::OpenFromEffect(); },
-      [] { OpenPointMall(wb_MountValues.FMallRecommended); }});
+      [] { OpenPointMall(wb_MountValues.FMallRecommended); },
+      [] { OpenSharkMenu(); },
+      [] { OpenSharkRaceLobby(); }});
   SetSkillListLink({&ShowProspectList, &ShowRestoreList});
   SetWishReader(&OpenReadWishMsg);
 }
