@@ -9,10 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/util/GameNotice.h"
 #include "hud/CommandFixture.h"
 #include "hud/Tol_SharkRaceMenu.h"
 #include "engine/util/WireBytes.h"
 #include "scene/SceneCtrl.h"
+#include "ui/Button.h"
+#include "ui/ConfirmForm.h"
 #include "ui/OKCancelForm.h"
 #include "ui/Editor.h"
 #include "ui/TextInputForm.h"
@@ -66,7 +69,17 @@ struct SharkRace : TCommandTest {
   Twb_PlayerManager Players;
   Twb_SceneCtrl Scene2;
   Twb_SceneCtrl* SavedScene = nullptr;
+  std::vector<std::string> Notices;
+  TNoticeSink SavedNotices;
 
+  // The shared question answered with its button; the box goes 250 ms later.
+  void AnswerBox(bool yes) {
+    const Twb_GrBasic* b = yes ? static_cast<Twb_GrBasic*>(wb_OKCancelForm->OKButton) : wb_OKCancelForm->CancelButton;
+    const TPoint o = b->ScreenOrigin();
+    Click(o.X + b->Width / 2, o.Y + b->Height / 2);
+    Advance(300);
+  }
+  std::string Notice() const { return Notices.empty() ? std::string() : Notices.back(); }
   void SetUp() override {
     TCommandTest::SetUp();
     Modules.Window(wb_SharkRaceMenu);
@@ -80,6 +93,7 @@ struct SharkRace : TCommandTest {
     Role.FMoney = 5000;
     Role.FPlayCoins = 300;
     SavedScene = std::exchange(wb_SceneCtrl, &Scene2);
+    SavedNotices = SetNoticeSink({[this](const std::string& Text, int) { Notices.push_back(Text); }, nullptr});
     Session = std::make_unique<TGameSession>(Modules);
     wb_GameSession = Session.get();
   }
@@ -88,6 +102,7 @@ struct SharkRace : TCommandTest {
     wb_GameSession = nullptr;
     Session.reset();
     wb_SceneCtrl = SavedScene;
+    SetNoticeSink(SavedNotices);
     wb_PlayerManager = nullptr;
     TCommandTest::TearDown();
   }
@@ -145,7 +160,7 @@ TEST_F(SharkRace, AFreeRowAsksLimitThenCurrencyThenAStakeThePurseHolds) {
     Frame();
     EXPECT_EQ(Prompt(), c.StakePrompt);
     Answer(c.TooMuch);
-    EXPECT_EQ(LastNotice(), c.Refusal);
+    EXPECT_EQ(Notice(), c.Refusal);
     EXPECT_EQ(Prompt(), c.StakePrompt) << "asked again";
     EXPECT_TRUE(Requests.Sent().empty());
     Answer(c.Enough);
@@ -160,16 +175,16 @@ TEST_F(SharkRace, RacingAndFullTablesCannotBeChosenAndAJoinNeedsTheStake) {
                                     Table(2, 0, kPedlar, 3, 3, 1, 100) + Table(3, 0, kSmith, 1, 3, 1, 6000) +
                                     Table(4, 0, kSmith, 1, 2, 2, 200));
   ClickRow(lobby, 1);
-  EXPECT_EQ(LastNotice(), "比赛尚在进行中，无法加入...");
+  EXPECT_EQ(Notice(), "比赛尚在进行中，无法加入...");
   EXPECT_FALSE(lobby.FArmed);
-  Log.FMessages.clear();
+  Notices.clear();
   ClickRow(lobby, 2);
   EXPECT_FALSE(lobby.FArmed);
-  EXPECT_EQ(LastNotice(), "") << "a full table says nothing";
+  EXPECT_EQ(Notice(), "") << "a full table says nothing";
   ClickRow(lobby, 3);
   ASSERT_TRUE(lobby.FArmed);
   lobby.Join();
-  EXPECT_EQ(LastNotice(), "岚霄币筹码不足，无法加入游戏");
+  EXPECT_EQ(Notice(), "岚霄币筹码不足，无法加入游戏");
   EXPECT_FALSE(lobby.FArmed) << "the join disarms first";
   ClickRow(lobby, 4);
   lobby.Join();
@@ -217,9 +232,9 @@ TEST_F(SharkRace, TheOpeningNoticeNamesTablesOneToTen) {
   TTol_SharkRaceMenu& lobby = Lobby(std::string());
   for (auto [n, notice] : std::vector<std::pair<uint16_t, std::string>>{
            {3, "你成功开启第三桌"}, {10, "你成功开启第十桌"}, {0, ""}, {11, ""}}) {
-    Log.FMessages.clear();
+    Notices.clear();
     lobby.OnServerMessage(34, WordToBytes(n));
-    EXPECT_EQ(LastNotice(), notice) << n;
+    EXPECT_EQ(Notice(), notice) << n;
   }
 }
 
@@ -284,9 +299,10 @@ TEST_F(SharkRace, TheOwnerKicksAHoveredGuestAfterAsking) {
   table.RightMouseDown({}, table.Left + 60, table.Top + 165);
   Frame();
   ASSERT_TRUE(wb_OKCancelForm->Visible);
-  wb_OKCancelForm->OK();
+  AnswerBox(true);
   Frame();
   EXPECT_EQ(SentHex(), std::vector<std::string>{"9F 1B 03 00 " + sender_test::ToHex(IntToBytes(kPedlar))});
+  ASSERT_FALSE(wb_OKCancelForm->Visible);
   // A guest's right click does nothing.
   lobby.OnServerMessage(29, TableRecord(3, kPedlar, 3, {{kPedlar, 1}, {kOwnId, 0}, {kSmith, 1}}));
   MoveTo(table.Left + 60, table.Top + 165);

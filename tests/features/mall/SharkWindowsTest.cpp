@@ -17,6 +17,9 @@
 #include "hud/Tol_SharkRaceMenu.h"
 #include "scene/SceneCtrl.h"
 #include "ui/Editor.h"
+#include "support/LentItemRecords.h"
+#include "ui/Button.h"
+#include "ui/ConfirmForm.h"
 #include "ui/OKCancelForm.h"
 #include "ui/TextInputForm.h"
 #include "ui/kits/Tol_Ani.h"
@@ -38,11 +41,25 @@ struct SharkWindows : TCommandTest {
   std::unique_ptr<TGameSession> Session;
   Twb_SceneCtrl Scene2;
   Twb_SceneCtrl* SavedScene = nullptr;
+  std::vector<std::string> Notices;
+  TLentItemRecords Items{29'600};
+  TNoticeSink SavedNotices;
 
+  // The shared question answered with its button; the box goes 250 ms later.
+  void AnswerBox(bool yes) {
+    const Twb_GrBasic* b = yes ? static_cast<Twb_GrBasic*>(wb_OKCancelForm->OKButton) : wb_OKCancelForm->CancelButton;
+    const TPoint o = b->ScreenOrigin();
+    Click(o.X + b->Width / 2, o.Y + b->Height / 2);
+    Advance(300);
+  }
+  std::string Notice() const { return Notices.empty() ? std::string() : Notices.back(); }
   void SetUp() override {
     TCommandTest::SetUp();
     RegisterSharkWindows(Modules);
+    // The shark items and the bun live on the bag's third page.
+    for (uint16_t item : {kFood, kReset, kTonic, kPill, uint16_t{10004}}) Items.Define(item, 20);
     SavedScene = std::exchange(wb_SceneCtrl, &Scene2);
+    SavedNotices = SetNoticeSink({[this](const std::string& Text, int) { Notices.push_back(Text); }, nullptr});
     Session = std::make_unique<TGameSession>(Modules);
     wb_GameSession = Session.get();
     wb_FShark = TSharkRecord{};
@@ -60,6 +77,7 @@ struct SharkWindows : TCommandTest {
     wb_GameSession = nullptr;
     Session.reset();
     wb_SceneCtrl = SavedScene;
+    SetNoticeSink(SavedNotices);
     wb_FShark = TSharkRecord{};
     TCommandTest::TearDown();
   }
@@ -105,12 +123,12 @@ TEST_F(SharkWindows, TrainAndPlayAreRefusedByHungerBeforeTiredness) {
     wb_FShark.Bytes[32] = c.Trainings;
     wb_FShark.Bytes[33] = c.Games;
     Scene2.FSmallGame = 0;
-    Log.FMessages.clear();
+    Notices.clear();
     TTol_SharkMenu& menu = Open();
     if (c.Play) menu.Play();
     else menu.Train();
     Frame();
-    EXPECT_EQ(LastNotice(), c.Notice);
+    EXPECT_EQ(Notice(), c.Notice);
     EXPECT_EQ(Scene2.FSmallGame, c.Game);
     EXPECT_EQ(menu.Visible, c.Game == 0) << "a game closes the window";
     const std::vector<std::string> sent = SentHex();
@@ -125,18 +143,19 @@ TEST_F(SharkWindows, FeedingAsksPlaysSixteenFramesAndIgnoresPressesMeanwhile) {
   menu.Feed();
   Frame();
   ASSERT_TRUE(wb_OKCancelForm->Visible);
-  wb_OKCancelForm->Cancel();
+  AnswerBox(false);
   Frame();
   EXPECT_FALSE(menu.Feeding());
   EXPECT_TRUE(Requests.Sent().empty());
   menu.Feed();
   Frame();
-  wb_OKCancelForm->OK();
+  AnswerBox(true);
   Frame();
   EXPECT_EQ(SentHex(), std::vector<std::string>{"9F 0C"});
   ASSERT_TRUE(menu.Feeding());
   EXPECT_EQ(menu.FFeeding->FrameDelay, 200u);
   EXPECT_EQ(menu.FFeeding->Columns * menu.FFeeding->Rows, 16);
+  ASSERT_FALSE(wb_OKCancelForm->Visible);
   menu.Feed();
   Frame();
   EXPECT_FALSE(wb_OKCancelForm->Visible) << "no question while it plays";
@@ -153,7 +172,7 @@ TEST_F(SharkWindows, RenameAndAbandon) {
   wb_TextInputForm->Editor->Text = "";
   wb_TextInputForm->OK();
   Frame();
-  EXPECT_EQ(LastNotice(), "输入错误");
+  EXPECT_EQ(Notice(), "输入错误");
   menu.Rename();
   wb_TextInputForm->Editor->Text = "Fin";
   wb_TextInputForm->OK();
@@ -162,7 +181,7 @@ TEST_F(SharkWindows, RenameAndAbandon) {
   menu.Abandon();
   Frame();
   ASSERT_TRUE(wb_OKCancelForm->Visible);
-  wb_OKCancelForm->OK();
+  AnswerBox(true);
   Frame();
   EXPECT_EQ(SentHex(), std::vector<std::string>{"9F 11"});
   EXPECT_FALSE(menu.Visible);
@@ -194,7 +213,7 @@ TEST_F(SharkWindows, ItemsAreReservedWhileInUseAndTheAnswerDecides) {
   EXPECT_EQ(menu.FSlots[2]->Kind, 23) << "not drawn while in use";
   // Refused: back in the grid and free in the bag.
   menu.OnItemResult(3);
-  EXPECT_EQ(LastNotice(), "已有服用大补丸");
+  EXPECT_EQ(Notice(), "已有服用大补丸");
   EXPECT_EQ(Role.Bag(3).Entries[0].State, 0);
   EXPECT_EQ(menu.FSlots[2]->Kind, 0);
   // Used: gone from the bag, the list rebuilt.
@@ -231,10 +250,10 @@ TEST_F(SharkWindows, ThePillsAreCountedAndRefusedOnTheClient) {
     Bag({{c.Item, 5}});
     wb_FShark.Bytes[30] = wb_FShark.Bytes[31] = 0;
     wb_FShark.Bytes[c.TakenAt] = c.Taken;
-    Log.FMessages.clear();
+    Notices.clear();
     TTol_SharkMenu& menu = Open();
     Use(menu, 1);
-    EXPECT_EQ(LastNotice(), c.Refusal);
+    EXPECT_EQ(Notice(), c.Refusal);
     const bool opened = wb_SharkPoint && wb_SharkPoint->Visible;
     EXPECT_EQ(opened, *c.Refusal == 0);
     EXPECT_EQ(Role.Bag(3).Entries[0].State, opened ? 23 : 0);
@@ -295,7 +314,7 @@ TEST_F(SharkWindows, ModeOneMovesOnlyWhatTheAllowanceLets) {
   point.Lower(2);
   EXPECT_EQ(point.FCurrent[2], 100) << "the allowance is taken";
   point.Confirm();
-  EXPECT_EQ(LastNotice(), "尚有点数未分配！");
+  EXPECT_EQ(Notice(), "尚有点数未分配！");
   EXPECT_TRUE(point.Visible);
   point.Raise(1);
   point.Lower(2);
@@ -316,32 +335,32 @@ TEST_F(SharkWindows, ModeTwoHoldsItsFloorsAndCapsAsRealNumbers) {
   // Burst 60: down to 48, the lowering from 49 allowed.
   for (int i = 0; i < 20; ++i) point.Lower(3);
   EXPECT_EQ(point.FCurrent[3], 48);
-  EXPECT_EQ(LastNotice(), "已达调整限制");
+  EXPECT_EQ(Notice(), "已达调整限制");
   EXPECT_EQ(point.FFree, 12);
   // 100 never rises, without a word.
-  Log.FMessages.clear();
+  Notices.clear();
   point.Raise(2);
   EXPECT_EQ(point.FCurrent[2], 100);
-  EXPECT_EQ(LastNotice(), "");
+  EXPECT_EQ(Notice(), "");
   // Stamina 100: down to 80.
   for (int i = 0; i < 30; ++i) point.Lower(2);
   EXPECT_EQ(point.FCurrent[2], 80);
   EXPECT_EQ(point.FFree, 32);
   // Strength 50: up to 61, the raise from 60 still allowed.
-  Log.FMessages.clear();
+  Notices.clear();
   for (int i = 0; i < 15; ++i) point.Raise(0);
   EXPECT_EQ(point.FCurrent[0], 61);
-  EXPECT_EQ(LastNotice(), "已达调整限制");
+  EXPECT_EQ(Notice(), "已达调整限制");
   // Speed 25: up to 36 (1.4 times), down to the floor of 20 before its 60 %.
   for (int i = 0; i < 15; ++i) point.Raise(1);
   EXPECT_EQ(point.FCurrent[1], 36);
-  Log.FMessages.clear();
+  Notices.clear();
   for (int i = 0; i < 20; ++i) point.Lower(1);
   EXPECT_EQ(point.FCurrent[1], 20);
-  EXPECT_EQ(LastNotice(), "已达属性下限");
+  EXPECT_EQ(Notice(), "已达属性下限");
   EXPECT_EQ(point.FFree, 26);
   point.Confirm();
-  EXPECT_EQ(LastNotice(), "尚有点数未分配！");
+  EXPECT_EQ(Notice(), "尚有点数未分配！");
 }
 
 }  // namespace shark_windows_test
