@@ -27,15 +27,6 @@ constexpr const char* kNumerals[10] = {"一", "二", "三", "四", "五", "六",
 constexpr const char* kCurrencies[2] = {"岚霄币", "娱乐币"};
 constexpr const char* kNone = "无";
 
-Twb_Button* RaceButton(Twb_GrBasic* Parent, const char* Key, int32_t X, int32_t Y, int32_t W, int32_t H) {
-  auto* b = new Twb_Button(Parent);
-  b->SetBounds(X, Y, W, H);
-  b->Picture = WidgetPaint().PictureNo(Key);
-  b->Visible = true;
-  b->Enabled = true;
-  return b;
-}
-
 void ShowRaceWindow(Twb_GrBasic* W, bool Show) {
   if (wb_MenuHandler) {
     wb_MenuHandler->ShowForm(W, Show);
@@ -96,13 +87,13 @@ bool TSharkTableRecord::Read(const std::string& Data, TSharkTableRecord& Out) {
 TTol_SharkRaceMenu::TTol_SharkRaceMenu() {
   SetBounds(kLeft, kTop, 500, 400);
   Picture = WidgetPaint().PictureNo("ash005");
-  FCloseButton = RaceButton(this, "cls002", 470, 13, 16, 16);
+  FCloseButton = SharkButton(this, "cls002", 470, 13, 16, 16);
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
   FJoinPicture = WidgetPaint().PictureNo("amuse04");
   FJoinBlinkPicture = WidgetPaint().PictureNo("amuse05");
-  FJoinButton = RaceButton(this, "amuse04", 192, 340, 48, 20);
+  FJoinButton = SharkButton(this, "amuse04", 192, 340, 48, 20);
   FJoinButton->OnPress = [this](TShiftState, int) { Join(); };
-  FLeaveButton = RaceButton(this, "amuse06", 260, 340, 48, 20);
+  FLeaveButton = SharkButton(this, "amuse06", 260, 340, 48, 20);
   FLeaveButton->OnPress = [this](TShiftState, int) { Close(); };
   ResetGrid();
   Visible = false;
@@ -382,11 +373,11 @@ TTol_SmallMenu::TTol_SmallMenu() {
   static constexpr const char* kSimplified[4] = {"amuse09", "amuse10", "TolCk1s", "TolCk2s"};
   static constexpr const char* kTraditional[4] = {"amuse07", "amuse08", "TolCk1", "TolCk2"};
   for (size_t i = 0; i < 4; ++i) FActionPictures[i] = p.PictureNo(simplified ? kSimplified[i] : kTraditional[i]);
-  FCloseButton = RaceButton(this, "cls002", 265, 13, 16, 16);
+  FCloseButton = SharkButton(this, "cls002", 265, 13, 16, 16);
   FCloseButton->OnPress = [this](TShiftState, int) { Leave(); };
-  FActionButton = RaceButton(this, simplified ? kSimplified[0] : kTraditional[0], 92, 340, 48, 20);
+  FActionButton = SharkButton(this, simplified ? kSimplified[0] : kTraditional[0], 92, 340, 48, 20);
   FActionButton->OnPress = [this](TShiftState, int) { Action(); };
-  FLeaveButton = RaceButton(this, "amuse06", 160, 340, 48, 20);
+  FLeaveButton = SharkButton(this, "amuse06", 160, 340, 48, 20);
   FLeaveButton->OnPress = [this](TShiftState, int) { Leave(); };
   ResetRows();
   Visible = false;

@@ -10,9 +10,9 @@
 #include <cstdint>
 #include <string>
 
+#include "ui/Button.h"
 #include "ui/Form.h"
-
-class Twb_Button;
+#include "ui/WidgetPaint.h"
 
 // A table as the lobby lists it (14 bytes on the wire).
 struct TSharkTable {
@@ -161,6 +161,18 @@ inline TTol_SmallMenu* wb_SmallMenu = nullptr;
 // One of the two is there and visible.
 inline bool SharkRaceMenuShown() {
   return (wb_SharkRaceMenu && wb_SharkRaceMenu->Visible) || (wb_SmallMenu && wb_SmallMenu->Visible);
+}
+
+// A button of class T of the shark windows on Parent at (X, Y), W x H, showing the
+// picture of Key.
+template <class T = Twb_Button>
+T* SharkButton(Twb_GrBasic* Parent, const char* Key, int32_t X, int32_t Y, int32_t W, int32_t H) {
+  auto* b = new T(Parent);
+  b->SetBounds(X, Y, W, H);
+  b->Picture = WidgetPaint().PictureNo(Key);
+  b->Visible = true;
+  b->Enabled = true;
+  return b;
 }
 
 // "一".."十" for 1..10, empty otherwise.

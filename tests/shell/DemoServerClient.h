@@ -21,6 +21,7 @@
 #include "hud/NoteForm.h"
 #include "hud/ShortCutImage.h"
 #include "hud/SysButton.h"
+#include "hud/TalkForm.h"
 #include "items/ItemForm.h"
 #include "platform/Random.h"
 #include "shell/MainForm.h"
@@ -36,6 +37,11 @@
 #include "ui/Ozm_GridImage.h"
 #include "ui/Ozm_ScrollBar.h"
 #include "ui/TabButton.h"
+#include "scene/MapCtrl.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+#include "world/NPC.h"
+#include "world/NPCManager.h"
 #include "world/Role.h"
 
 struct TDemoServerClient : TDevServerTest {
@@ -214,6 +220,30 @@ struct TDemoServerClient : TDevServerTest {
         grid.Cells[static_cast<size_t>(at % columns)][static_cast<size_t>(at / columns - grid.FirstRows[Page])];
     const TPoint o = cell->ScreenOrigin();
     RightClick(o.X + cell->Width / 2, o.Y + cell->Height / 2, 5);
+  }
+  // Standing Dx pixels beside the NPC named Name, a click on him and, once his question
+  // shows, on its reply Reply; false (with a failure) when he is not on the map or no
+  // question comes.
+  bool TalkAndReply(const std::string& Name, int Reply, int Dx = 96) {
+    const Twb_NPC* npc = nullptr;
+    for (int32_t i = 0; i < wb_NPCManager->FCount && !npc; ++i)
+      if (const Twb_NPC* n = wb_NPCManager->GetByIndex(i); n && n->FName == Name) npc = n;
+    if (!npc) {
+      ADD_FAILURE() << "no " << Name << " among " << wb_NPCManager->FCount;
+      return false;
+    }
+    Twb_Man& own = *wb_ManManager->FOwnMan;
+    own.PlaceAt(npc->FX + Dx, npc->FY, own.FDir);
+    wb_MapCtrl->CentreView(own.GetX(), own.GetY());
+    Frames(2);
+    Click(npc->FX - wb_MapCtrl->FViewX, npc->FY - wb_MapCtrl->FViewY - 30);
+    if (!Until([] { return wb_TalkForm->Visible && wb_TalkForm->FHasReplies; })) {
+      ADD_FAILURE() << "no question: talk shown " << wb_TalkForm->Visible;
+      return false;
+    }
+    const TRect r = wb_TalkForm->FReplyRects[static_cast<size_t>(Reply)];
+    Click(r.Left + 4, r.Top + 4);
+    return true;
   }
   // The command panel's command of Code, by its tab and its button on the first page.
   void RunCommand(int32_t Code) {

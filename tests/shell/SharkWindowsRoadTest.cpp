@@ -14,20 +14,13 @@
 #include "ErrorLogCapture.h"
 #include "features/mall/Tol_SharkMenu.h"
 #include "features/mall/Tol_SharkPoint.h"
-#include "features/minigames/TTol_SharkRace.h"
 #include "hud/NoteForm.h"
-#include "hud/TalkForm.h"
 #include "hud/Tol_SharkRaceMenu.h"
-#include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
 #include "shell/DemoServerClient.h"
 #include "ui/TextInputForm.h"
 #include "ui/kits/Tol_SelectForm.h"
 #include "ui/kits/Tol_Widgets.h"
-#include "world/Man.h"
-#include "world/ManManager.h"
-#include "world/NPC.h"
-#include "world/NPCManager.h"
 #include "world/SharkRecord.h"
 
 namespace {
@@ -45,28 +38,8 @@ struct SharkWindowsRoad : TDemoServerClient {
     ASSERT_TRUE(Until([] { return wb_FShark.Colour() == 2; }));
     EXPECT_EQ(wb_FShark.Id(), 0);
   }
-  // Beside the shark warden, a click on him and on his reply.
-  bool Choose(int Reply) {
-    const Twb_NPC* npc = nullptr;
-    for (int32_t i = 0; i < wb_NPCManager->FCount && !npc; ++i)
-      if (const Twb_NPC* n = wb_NPCManager->GetByIndex(i); n && n->FName == "鲨鱼总管") npc = n;
-    if (!npc) {
-      ADD_FAILURE() << "no shark warden among " << wb_NPCManager->FCount;
-      return false;
-    }
-    Twb_Man& own = *wb_ManManager->FOwnMan;
-    own.PlaceAt(npc->FX - 96, npc->FY, own.FDir);
-    wb_MapCtrl->CentreView(own.GetX(), own.GetY());
-    Frames(2);
-    Click(npc->FX - wb_MapCtrl->FViewX, npc->FY - wb_MapCtrl->FViewY - 30);
-    if (!Until([] { return wb_TalkForm->Visible && wb_TalkForm->FHasReplies; })) {
-      ADD_FAILURE() << "no question: talk shown " << wb_TalkForm->Visible;
-      return false;
-    }
-    const TRect r = wb_TalkForm->FReplyRects[static_cast<size_t>(Reply)];
-    Click(r.Left + 4, r.Top + 4);
-    return true;
-  }
+  // Beside the shark warden (west of him: a tree stands east), a click on his reply.
+  bool Choose(int Reply) { return TalkAndReply("鲨鱼总管", Reply, -96); }
   void BuyShark() {
     ASSERT_TRUE(Choose(0));
     ASSERT_TRUE(Until([] { return wb_FShark.Id() != 0; })) << "the shark sold";

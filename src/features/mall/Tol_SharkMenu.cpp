@@ -38,15 +38,6 @@ void SendShark(const std::string& Data) {
   if (wb_MsgSender) SendMallMsg(*wb_MsgSender, Data);
 }
 
-Twb_Button* SharkButton(Twb_GrBasic* Parent, const char* Key, int32_t X, int32_t Y, int32_t W, int32_t H) {
-  auto* b = new Twb_Button(Parent);
-  b->SetBounds(X, Y, W, H);
-  b->Picture = WidgetPaint().PictureNo(Key);
-  b->Visible = true;
-  b->Enabled = true;
-  return b;
-}
-
 // The bag entry an item entry came from, when it still holds that item.
 TRoleBagEntry* BagEntryOf(const TSharkItemEntry& E) {
   if (!wb_Role1 || E.BagIndex < 0) return nullptr;

@@ -4,6 +4,7 @@
 
 #include "engine/util/GameNotice.h"
 #include "features/mall/Tol_SharkMenu.h"
+#include "hud/Tol_SharkRaceMenu.h"
 #include "net/requests/GuardedRequests.h"
 #include "net/requests/MallRequests.h"
 #include "ui/Button.h"
@@ -19,17 +20,6 @@ constexpr const char* kCaptions[4] = {"力量:", "速度:", "体力:", "爆发�
 constexpr const char* kTitles[3] = {"调整属性", "鲨鱼乾坤丹", "属性重整丹"};
 constexpr const char* kLimitReached = "已达调整限制";
 
-template <class T>
-T* PointButton(Twb_GrBasic* Parent, const char* Key, int32_t X, int32_t Y, int32_t W, int32_t H, int32_t Tag = 0) {
-  auto* b = new T(Parent);
-  b->SetBounds(X, Y, W, H);
-  b->Picture = WidgetPaint().PictureNo(Key);
-  b->Tag = Tag;
-  b->Visible = true;
-  b->Enabled = true;
-  return b;
-}
-
 // Mode 2's bounds against the starting value, compared as real numbers on the value
 // before the change: a strong attribute moves by a fifth, a weak one by two fifths.
 bool AboveCap(uint8_t Start, uint8_t Current) { return Current > (Start > 30 ? 1.2 : 1.4) * Start; }
@@ -41,18 +31,20 @@ TTol_SharkPoint::TTol_SharkPoint() {
   SetBounds(250, 150, kWidth, 240);
   Picture = WidgetPaint().PictureNo("ash002");
   for (int32_t i = 0; i < 4; ++i) {
-    auto* plus = PointButton<TTol_AddButton>(this, "new005", 116, 65 + 20 * i, 15, 15, i);
+    auto* plus = SharkButton<TTol_AddButton>(this, "new005", 116, 65 + 20 * i, 15, 15);
+    plus->Tag = i;
     plus->OnPress = [this](int32_t tag) { Raise(tag); };
     FPlus[static_cast<size_t>(i)] = plus;
-    auto* minus = PointButton<TTol_AddButton>(this, "new006", 136, 65 + 20 * i, 15, 15, i);
+    auto* minus = SharkButton<TTol_AddButton>(this, "new006", 136, 65 + 20 * i, 15, 15);
+    minus->Tag = i;
     minus->OnPress = [this](int32_t tag) { Lower(tag); };
     FMinus[static_cast<size_t>(i)] = minus;
   }
-  FCloseButton = PointButton<Twb_Button>(this, "cls002", 225, 13, 16, 16);
+  FCloseButton = SharkButton(this, "cls002", 225, 13, 16, 16);
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
-  FOkButton = PointButton<Twb_Button>(this, "yes001", 70, 200, 48, 20);
+  FOkButton = SharkButton(this, "yes001", 70, 200, 48, 20);
   FOkButton->OnPress = [this](TShiftState, int) { Confirm(); };
-  FCancelButton = PointButton<Twb_Button>(this, "yes002", 140, 200, 48, 20);
+  FCancelButton = SharkButton(this, "yes002", 140, 200, 48, 20);
   FCancelButton->OnPress = [this](TShiftState, int) { Close(); };
   Visible = false;
 }
