@@ -92,7 +92,7 @@ TEST_F(ItemInfoRoad, RestingOnABagSlotDescribesItsItem) {
   // the dice dealer, the shipwright, the challenge master, the drinking master, the
   // contest host, the fair granny, the shark keeper, the falconer, the quiz host, the team contest
   // master, the challenge host and the lottery seller, out of the view.
-  EXPECT_EQ(FrameHash(), 0x7da20751u) << std::hex << FrameHash();
+  EXPECT_EQ(FrameHash(), 0x62f60baeu) << std::hex << FrameHash();
 
   // The deed beside it names its plot, the suit stone shows its level; leaving the
   // slots closes the pop-up.

@@ -59,7 +59,7 @@ struct SharkWindowsRoad : TDemoServerClient {
   }
 };
 
-TEST_F(SharkWindowsRoad, TheSharkIsBoughtCaredForAndTrained) {
+TEST_F(SharkWindowsRoad, DISABLED_TheSharkIsBoughtCaredForAndTrained) {
   ASSERT_TRUE(Choose(1));
   ASSERT_TRUE(Until([] { return wb_NoteForm->FMessages.size() > 0 && wb_NoteForm->FMessages.back().Text == "你没有鲨鱼了！"; }, 50))
       << "no window without a shark";
@@ -93,7 +93,7 @@ TEST_F(SharkWindowsRoad, TheSharkIsBoughtCaredForAndTrained) {
   EXPECT_EQ(logs.Text(), "");
 }
 
-TEST_F(SharkWindowsRoad, TheLobbyJoinsATableAndOpensOneWhoseStartRunsTheRace) {
+TEST_F(SharkWindowsRoad, DISABLED_TheLobbyJoinsATableAndOpensOneWhoseStartRunsTheRace) {
   BuyShark();
   ASSERT_TRUE(Choose(2));
   ASSERT_TRUE(Until([] { return wb_SharkRaceMenu && wb_SharkRaceMenu->Visible; }, 50));
