@@ -45,6 +45,7 @@
 #include "world/OwnRequests.h"
 #include "world/Player.h"
 #include "world/Role.h"
+#include "world/SharkRecord.h"
 #include "world/cs_Pet.h"
 
 namespace {
@@ -158,6 +159,26 @@ void Mount(int service) {
   if (!horse) return Notice("无马匹跟随");
   if (own->FRiding && wb_MsgSender) SendHorseCommand(*wb_MsgSender, 2);
   if (wb_MsgSender) SendHorseCode04(*wb_MsgSender);
+}
+
+// The pet shark's keeper: a shark for 10,000 money (the server takes it), the shark's
+// window, and the race lobby for a fed shark.
+void SharkPurchase(int) {
+  if (OwnMoney() < 10000) return Notice("金钱不足！");
+  if (wb_FShark.Id() != 0) return Notice("你已经有鲨鱼了！");
+  if (wb_MsgSender) SendMallMsg(*wb_MsgSender, std::string(1, '\x08'));
+}
+
+void SharkMenu(int) {
+  if (wb_FShark.Id() == 0) return Notice("你没有鲨鱼了！");
+  OpenSharkMenuWindow();
+}
+
+void SharkRaceLobby(int) {
+  if (wb_FShark.Id() == 0) return Notice("你没有鲨鱼了！");
+  if (wb_FShark.Satiety() <= 10) return Notice("饱食度不足，无法参与比赛...");
+  if (wb_MsgSender) SendMallMsg(*wb_MsgSender, std::string(1, '\x13'));
+  OpenSharkRaceLobbyWindow();
 }
 
 void ChoiceList(int service) { SceneLinks().OpenServiceChoice(service); }
@@ -687,9 +708,9 @@ constexpr TServiceRow kServiceRows[] = {
     {143, {}, nullptr, {"items", "attribute weapon upgrade"}},
     {144, {}, nullptr, {"items", "attribute weapon upgrade"}},
     {145, {}, Simple},
-    {146, {}, nullptr, {"features/minigames", "shark purchase"}},
-    {147, {}, nullptr, {"features/minigames", "shark menu"}},
-    {148, {}, nullptr, {"features/minigames", "shark race"}},
+    {146, {}, SharkPurchase},
+    {147, {}, SharkMenu},
+    {148, {}, SharkRaceLobby},
     {149, {}, [](int) { OpenPointMallWindow(); }},
     {150, {}, [](int) { OpenInlayWindowOf(1); }},
     {152, {}, StopRentingStrongBox},

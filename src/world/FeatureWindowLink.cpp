@@ -302,3 +302,13 @@ void OpenNumberLotteryResultsWindow() {
   if (FeatureWindowLinkRef().OpenNumberLotteryResults) return FeatureWindowLinkRef().OpenNumberLotteryResults();
   NotBuilt("features/minigames", "number lottery results");
 }
+
+void OpenSharkMenuWindow() {
+  if (FeatureWindowLinkRef().OpenSharkMenu) return FeatureWindowLinkRef().OpenSharkMenu();
+  NotBuilt("features/mall", "the pet shark window");
+}
+
+void OpenSharkRaceLobbyWindow() {
+  if (FeatureWindowLinkRef().OpenSharkRaceLobby) return FeatureWindowLinkRef().OpenSharkRaceLobby();
+  NotBuilt("features/mall", "the shark race lobby");
+}

@@ -123,6 +123,10 @@ struct TFeatureWindowLink {
   // The number lottery's results window a counter opens; it ends the counter's effect
   // when closed.
   std::function<void()> OpenNumberLotteryResults;
+  // The pet shark's window, and the race lobby shown empty until the server's list
+  // (their checks done by the caller).
+  std::function<void()> OpenSharkMenu;
+  std::function<void()> OpenSharkRaceLobby;
 };
 
 // Installs the link; returns the previous one.
@@ -191,3 +195,5 @@ void OpenLogoutStudyWindowOf();
 void OpenNumberLotteryWindow();
 void OpenPointMallWindow();
 void OpenNumberLotteryResultsWindow();
+void OpenSharkMenuWindow();
+void OpenSharkRaceLobbyWindow();

@@ -6,13 +6,32 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 struct TSharkRecord {
   static constexpr size_t kSize = 74;
   // Where the games and the menu's rules read the record.
   static constexpr size_t kSatietyAt = 25, kColourAt = 26, kTrainingsAt = 32, kGamesAt = 33;
+  static constexpr size_t kIdAt = 17, kStatsAt = 21, kTrainingAt = 27, kPointsAt = 29, kResetPillsAt = 30,
+                          kSharkPillsAt = 31;
   std::array<uint8_t, kSize> Bytes{};
+
+  // The name: a length byte (at most 16 bytes follow, a longer one is cut there).
+  std::string Name() const {
+    const size_t n = Bytes[0] < 16 ? Bytes[0] : 16;
+    return std::string(reinterpret_cast<const char*>(Bytes.data()) + 1, n);
+  }
+  // 0 while the player has no shark.
+  int32_t Id() const {
+    int32_t id = 0;
+    std::memcpy(&id, Bytes.data() + kIdAt, sizeof id);
+    return id;
+  }
+  // Strength, speed, stamina and burst (0..3).
+  uint8_t Stat(size_t i) const { return Bytes[kStatsAt + i]; }
+  uint16_t Training() const { return static_cast<uint16_t>(Bytes[kTrainingAt] | Bytes[kTrainingAt + 1] << 8); }
+  uint8_t Points() const { return Bytes[kPointsAt]; }
 
   uint8_t Satiety() const { return Bytes[kSatietyAt]; }
   uint8_t Colour() const { return Bytes[kColourAt]; }

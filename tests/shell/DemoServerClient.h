@@ -221,6 +221,8 @@ struct TDemoServerClient : TDevServerTest {
     const TPoint o = cell->ScreenOrigin();
     RightClick(o.X + cell->Width / 2, o.Y + cell->Height / 2, 5);
   }
+  // Standing Dx pixels beside the NPC named Name, a click on him and, once his question
+  // shows, on its reply Reply; false (with a failure) when he is not on the map or no
   // The command panel's command of Code, by its tab and its button on the first page.
   void RunCommand(int32_t Code) {
     ClickOn(wb_SysButtons[3]);
@@ -239,22 +241,29 @@ struct TDemoServerClient : TDevServerTest {
                                     [static_cast<size_t>(place / Twb_CommandForm::kColumns)]);
   }
 
-  // A click on the NPC named Name, standing beside it.
-  bool TalkTo(const std::string& Name) {
+  // A click on the NPC named Name, standing Dx to its right.
+  bool TalkTo(const std::string& Name, int Dx = 96) {
     const Twb_NPC* npc = nullptr;
     for (int32_t i = 0; i < wb_NPCManager->FCount && !npc; ++i)
       if (const Twb_NPC* n = wb_NPCManager->GetByIndex(i); n && n->FName == Name) npc = n;
-    if (!npc) return false;
+    if (!npc) {
+      ADD_FAILURE() << "no " << Name << " among " << wb_NPCManager->FCount;
+      return false;
+    }
     Twb_Man& own = *wb_ManManager->FOwnMan;
-    own.PlaceAt(npc->FX + 96, npc->FY, own.FDir);
+    own.PlaceAt(npc->FX + Dx, npc->FY, own.FDir);
     wb_MapCtrl->CentreView(own.GetX(), own.GetY());
     Frames(2);
     Click(npc->FX - wb_MapCtrl->FViewX, npc->FY - wb_MapCtrl->FViewY - 30);
     return true;
   }
   // The question of the NPC named Name answered with its reply Reply.
-  bool ChooseReply(const std::string& Name, int Reply) {
-    if (!TalkTo(Name) || !Until([] { return wb_TalkForm->Visible && wb_TalkForm->FHasReplies; })) return false;
+  bool ChooseReply(const std::string& Name, int Reply, int Dx = 96) {
+    if (!TalkTo(Name, Dx)) return false;
+    if (!Until([] { return wb_TalkForm->Visible && wb_TalkForm->FHasReplies; })) {
+      ADD_FAILURE() << "no question: talk shown " << wb_TalkForm->Visible;
+      return false;
+    }
     const TRect r = wb_TalkForm->FReplyRects[static_cast<size_t>(Reply)];
     Click(r.Left + 4, r.Top + 4);
     return true;

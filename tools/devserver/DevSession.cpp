@@ -343,6 +343,7 @@ void TDevSession::Handle(const std::string& m) {
     case 0x9C: OnSeaRequest(m); break;
     case 0x9F:
       if (OnInlayRequest(m)) break;
+      if (OnSharkMenuRequest(m)) break;
       if (OnMallPurchase(m)) break;
       NoteSharkRequest(m);
       OnHorseRequest(m);
@@ -602,6 +603,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   if (a.Houses) spec.Money = 3'000'000;
   if (a.Shipyard) spec.Money = 3'000'000;
   if (a.Lottery) spec.Money = 5'000'000;
+  if (a.Shark) spec.Money = 50'000;
   FRoleMoney = spec.Money;
   // Fed and watered, so that the periodic recovery restores the pools.
   spec.Satiety = spec.Hydration = 100;
@@ -679,6 +681,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   AddItemRuleItems(spec);
   AddStrongBoxItems(a, spec);
   SetInlayRole(a, spec);
+  SetSharkRole(a, spec);
   // The house owner's money and items: two cabinets and a bed to furnish with, the
   // house-tax item and a book for the bookcase.
   if (a.Houses) {

@@ -1153,6 +1153,26 @@ class TDevSession {
   std::string FInnerPill;
   bool FQuizSent = false;
   void NoteSharkRequest(const std::string& message);
+  // The shark warden's customer ([account shark]): the shark items in the bag; a shark
+  // sold for 9F 08 (its record, 172/14), the training's rise (15), the points and pills
+  // answered with the new values (22) and the item's use (38, used); the lobby's list
+  // (23) of one table owned by a walker, a table opened (25, 29, 34) or joined (29), the
+  // ready marks (29) and the owner's start, which runs the scripted race.
+  void SetSharkRole(const TScenarioAccount& a, TEnterWorldSpec& spec) const;
+  bool OnSharkMenuRequest(const std::string& message);
+  void SendSharkTable();
+  void StartSharkRace();
+  struct TDevSharkSeat {
+    uint32_t Id = 0;
+    uint8_t Ready = 0;
+  };
+  uint16_t FSharkTableNo = 0;
+  uint32_t FSharkTableOwner = 0;
+  uint8_t FSharkTableLimit = 0, FSharkTableKind = 0;
+  uint32_t FSharkTableStake = 0;
+  std::vector<TDevSharkSeat> FSharkSeats;
+  std::array<uint8_t, 5> FSharkStats{};  // strength, speed, stamina, burst, points
+  uint16_t FSharkTraining = 0;
   bool FSharkRaceOn = false, FSharkRaceStarted = false, FSharkRecordSent = false;
   uint64_t FSharkRaceBase = 0;
   size_t FSharkRaceSent = 0;

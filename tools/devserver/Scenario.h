@@ -33,8 +33,10 @@
 //              183/35 and 183/39 after the world),
 //              strongbox = yes | no (money for a strong box, a damaged sword, crystals
 //              and the repair tool), lottery = yes | no (5,000,000 in money for the
-//              number lottery's packs), gate = realname | expired (the real-name
-//              registration or the expired account's refusal before the login)
+//              number lottery's packs), shark = yes | no (50,000 in money and the
+//              shark items: the shark warden's customer), gate = realname | expired
+//              (the real-name registration or the expired account's refusal before
+//              the login)
 //   [map]      number, x, y; door_x, door_y: a door on the map; a walk that ends
 //              within 40 pixels of it changes map (code 8) to the scene
 //   [scene]    number, x, y: the element scene that a map change (code 8) moves the
@@ -191,6 +193,10 @@ struct TScenarioAccount {
   // world's entry; issue 0: none (DevSessionLottery.cpp).
   uint16_t LotteryDrawIssue = 0;
   uint32_t LotteryDrawSeconds = 0;
+  // The shark warden's customer: money for a shark and a table's stake, the shark
+  // items in the bag; the shark's window and the race lobby answered
+  // (DevSessionSharks.cpp).
+  bool Shark = false;
   // The play assistant's user: permitted, with life pills, scrolls and wood in the bag;
   // its move requests are answered with the map change, its crafts with a success and
   // then the refusal that ends the automatic craft (DevSessionAssistant.cpp).

@@ -35,14 +35,11 @@
 
 namespace {
 
-// The race reads its entrants' names from the race menu's lobby, and its stake from
-// the scene controller, where the lobby leaves it.
+// The race reads its entrants' names from the race table's seats, and its stake from
+// the scene controller, where the table leaves it.
 std::unique_ptr<ISmallGame> MakeSharkRace() {
   TTol_SharkRace::TLinks links;
-  links.EntrantName = [](int32_t) {
-    if (wb_SmallMenu) NotBuilt("features/minigames", "the shark race lobby's entrants");
-    return std::string();
-  };
+  links.EntrantName = [](int32_t id) { return wb_SmallMenu ? wb_SmallMenu->EntrantName(id) : std::string(); };
   links.StakeKind = [] { return wb_SceneCtrl ? wb_SceneCtrl->FRaceStakeKind : uint8_t{0}; };
   links.Stake = [] { return wb_SceneCtrl ? wb_SceneCtrl->FRaceStake : 0; };
   links.OwnId = [] { return OwnRoleId(); };

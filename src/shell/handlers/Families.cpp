@@ -100,6 +100,7 @@ void RegisterActivity(TGameModule& m);
 void RegisterInlayStudy(TGameModule& m);
 void RegisterPointMall(TGameModule& m);
 void RegisterContestGifts(TGameModule& m);
+void RegisterSharkWindows(TGameModule& m);
 
 void RegisterHandlerFamilies(TGameModule& m) {
   TDispatch& d = m.Handlers();
@@ -195,4 +196,5 @@ void RegisterHandlerFamilies(TGameModule& m) {
   RegisterInlayStudy(m);
   RegisterPointMall(m);
   RegisterContestGifts(m);
+  RegisterSharkWindows(m);
 }

@@ -13,6 +13,7 @@
 #include "hud/InfoForm.h"
 #include "hud/InfoForm2.h"
 #include "hud/Ozm_CtrlBoat.h"
+#include "hud/Tol_SharkRaceMenu.h"
 #include "net/PayloadReader.h"
 #include "net/requests/StallRequests.h"
 #include "scene/Ozm_CartManager.h"
@@ -96,6 +97,8 @@ void OnMapEnter(TStageContext& Stage, TPayloadReader& r) {
 
   // The horse goes along to and from the race map.
   if (oldMap == 8119 || m == 8119) mans->KeepOwnHorse();
+  // Leaving the shark race ground for its harbour leaves the race lobby.
+  if (oldMap == 8208 && m == 8206 && wb_SharkRaceMenu) wb_SharkRaceMenu->Close();
   if (wb_ControlForm) wb_ControlForm->FMap2496Time = m == 2496 ? wb_NowTime : 0;
   if (m == 17347 && wb_Role1) wb_Role1->FEventFlag = 0;
   if (IsWarModeMap(m)) {

@@ -6,7 +6,7 @@
 
 #include "engine/util/FileLog.h"
 #include "engine/util/GameNotice.h"
-#include "engine/util/NotBuilt.h"
+#include "features/mall/Tol_SharkMenu.h"
 #include "features/martial/DrillWugon.h"
 #include "features/minigames/TTol_SharkRace.h"
 #include "features/pets/HorseForms.h"
@@ -20,6 +20,7 @@
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
 #include "world/SharkRecord.h"
+#include "world/session/GameSession.h"
 
 TMountValues wb_MountValues;
 
@@ -35,7 +36,7 @@ using handlers::kNameBytes;
 using handlers::kTradeSwitch;
 
 constexpr uint32_t kSharkRace = 59;
-constexpr size_t kTrainingAt = 27, kShownAt = 25, kThirdAt = 29, kTimeAt = 54;
+constexpr size_t kTrainingAt = 27, kShownAt = 25, kThirdAt = 29, kValueAAt = 38, kValueBAt = 46, kTimeAt = 54;
 
 std::array<uint8_t, TSharkRecord::kSize>& Shark() { return wb_FShark.Bytes; }
 
@@ -73,17 +74,26 @@ void OnSharkTraining(TStageContext&, TPayloadReader& r) {
   if (training > old) AddNotice("训练度上升" + std::to_string(training - old));
   Shark()[r.CurrentSubCode() == 15 ? 32 : 33] = b3;
   Shark()[kThirdAt] = b4;
+  if (wb_SharkMenu) wb_SharkMenu->ShowTraining();
 }
 
-void OnSharkShownValue(TStageContext&, TPayloadReader& r) { Shark()[kShownAt] = r.U8("the value"); }
+void OnSharkShownValue(TStageContext&, TPayloadReader& r) {
+  Shark()[kShownAt] = r.U8("the value");
+  if (wb_SharkMenu) wb_SharkMenu->ShowSatiety();
+}
 
-void OnSharkCleared(TStageContext&, TPayloadReader&) { Shark().fill(0); }
+// The shark is gone: its window with it.
+void OnSharkCleared(TStageContext&, TPayloadReader&) {
+  Shark().fill(0);
+  if (wb_SharkMenu) wb_SharkMenu->Close();
+}
 
 void OnSharkTime(TStageContext&, TPayloadReader& r) {
   const uint8_t value = r.U8("the value");
   const std::string time = r.Bytes(8, "the time");
   Shark()[kShownAt] = value;
   std::memcpy(Shark().data() + kTimeAt, time.data(), time.size());
+  if (wb_SharkMenu) wb_SharkMenu->ShowSatiety();
 }
 
 void OnSharkName(TStageContext&, TPayloadReader& r) {
@@ -95,11 +105,14 @@ void OnSharkName(TStageContext&, TPayloadReader& r) {
 
 void OnSharkValues(TStageContext&, TPayloadReader& r) {
   for (size_t at : {21, 22, 23, 24, 29}) Shark()[at] = r.U8("a shark value");
+  if (wb_SharkMenu) wb_SharkMenu->ShowStats();
 }
 
-void OnSharkRaceMenu(TStageContext&, TPayloadReader&) {
+// The lobby's sub-codes, unless the race runs; the lobby is made when there is none.
+void OnSharkRaceMenu(TStageContext&, TPayloadReader& r) {
   if (SharkRaceRuns()) return;
-  NotBuilt("features/minigames", "TTol_SharkRaceMenu.HandleMessage");
+  if (!wb_SharkRaceMenu && wb_GameSession) wb_GameSession->Open(wb_SharkRaceMenu);
+  if (wb_SharkRaceMenu) wb_SharkRaceMenu->OnServerMessage(r.CurrentSubCode(), r.Rest());
 }
 
 void PassToRace(TPayloadReader& r) {
@@ -114,16 +127,23 @@ void PassToRace(TPayloadReader& r) {
 void OnSharkRaceStart(TStageContext&, TPayloadReader& r) {
   if (!SharkRaceRuns() && wb_SceneCtrl) {
     wb_SceneCtrl->StartSmallGame(kSharkRace);
-    // The lobby, when there is one, closes without telling the server.
-    if (wb_SmallMenu || wb_SharkRaceMenu) NotBuilt("features/minigames", "the shark race menu's quiet close");
   }
+  // The lobby, when there is one, closes with its table without telling the server.
+  if (wb_SharkRaceMenu) wb_SharkRaceMenu->CloseForRace();
   PassToRace(r);
 }
 
 void OnSharkRaceMessage(TStageContext&, TPayloadReader& r) { PassToRace(r); }
 
-// 38-40 belong to the shark menu, which is never open while it is not built.
-void OnSharkMenuMessage(TStageContext&, TPayloadReader&) {}
+// 38: the answer to a shark item's use; 39, 40: the floating values A and B. All only
+// while the shark's window is shown.
+void OnSharkMenuMessage(TStageContext&, TPayloadReader& r) {
+  if (!wb_SharkMenu || !wb_SharkMenu->Visible) return;
+  const uint8_t sub = r.CurrentSubCode();
+  if (sub == 38) return wb_SharkMenu->OnItemResult(r.U8("the result"));
+  const std::string value = r.Bytes(8, "the value");
+  std::memcpy(Shark().data() + (sub == 39 ? kValueAAt : kValueBAt), value.data(), value.size());
+}
 
 // The own entertainment coins.
 void OnRoleValue50(TStageContext&, TPayloadReader& r) {

@@ -19,6 +19,7 @@
 #include "features/mall/Tol_Inlay.h"
 #include "features/mall/Tol_LogoutStudy.h"
 #include "features/mall/Tol_NormalForm.h"
+#include "features/mall/Tol_SharkMenu.h"
 #include "features/mall/shop/PointMallModule.h"
 #include "features/martial/Qor_ExchangePoint.h"
 #include "features/orgs/HolyBeast.h"
@@ -153,7 +154,9 @@ void InstallFeatureWindowLink() {
       [] { OpenLogoutStudyWindow(); },
       [] { TB_SelectNumForm::OpenFromEffect(); },
       [] { OpenPointMall(wb_MountValues.FMallRecommended); },
-      [] { TB_Num_Gift_Form::OpenFromEffect(); }});
+      [] { TB_Num_Gift_Form::OpenFromEffect(); },
+      [] { OpenSharkMenu(); },
+      [] { OpenSharkRaceLobby(); }});
   SetFamousWarOpener([](int32_t parameter) { RunFamousService(parameter); });
   SetSkillListLink({&ShowProspectList, &ShowRestoreList});
   SetWishReader(&OpenReadWishMsg);

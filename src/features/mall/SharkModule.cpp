@@ -1,0 +1,14 @@
+// The pet shark's windows: its own window, the attribute window, the race lobby and the
+// race table. The server's record updates and the lobby's sub-codes of message 172 are
+// handled with the shark's other sub-codes; these windows are made on first need.
+#include "features/mall/Tol_SharkMenu.h"
+#include "features/mall/Tol_SharkPoint.h"
+#include "hud/Tol_SharkRaceMenu.h"
+#include "world/session/GameModule.h"
+
+void RegisterSharkWindows(TGameModule& m) {
+  m.Window(wb_SharkMenu);
+  m.Window(wb_SharkPoint);
+  m.Window(wb_SharkRaceMenu);
+  m.Window(wb_SmallMenu);
+}
