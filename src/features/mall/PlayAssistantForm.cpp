@@ -9,8 +9,8 @@
 #include "engine/tables/PlugIn_Common.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
-#include "engine/util/NotBuilt.h"
 #include "features/mall/PlayAssistantWidgets.h"
+#include "features/mall/topup/BatchTopUpForm.h"
 #include "platform/Files.h"
 #include "platform/IniFile.h"
 #include "text/LocaleText.h"
@@ -26,7 +26,6 @@
 #include "world/SceneState.h"
 
 TForm3* Form3 = nullptr;
-TForm4* Form4 = nullptr;
 
 namespace {
 constexpr uint16_t kAssistantBack = 0xDEFB;
@@ -121,7 +120,7 @@ void TForm3::SetCaptions() {
   N1->OnMouseEnter = [this](int32_t, int32_t) { N3->SetVisible(true); };
   N3->OnClick = [this] {
     N3->SetVisible(false);
-    NotBuilt("features/mall", "batch top-up window TForm4");
+    if (Form4) Form4->FormShow();
   };
 }
 
@@ -290,6 +289,7 @@ void TForm3::Tick() {
   AutoUseTick();
   TreeUnlockTick();
   AutoCraftTick();
+  if (Form4) Form4->Tick();
 }
 
 void TForm3::RepaintTick() {
@@ -408,7 +408,3 @@ void TForm3::TimedUseClick(Twb_DropList* list, Twb_Label* label) {
 void TForm3::Button1Click() { TimedUseClick(ComboBox6, lbl6); }
 void TForm3::Button2Click() { TimedUseClick(ComboBox7, lbl7); }
 
-TForm4::TForm4() { Form4 = this; }
-TForm4::~TForm4() {
-  if (Form4 == this) Form4 = nullptr;
-}

@@ -92,6 +92,7 @@ void RegisterTeamContestWindows(TGameModule& m);
 void RegisterActivity(TGameModule& m);
 void RegisterInlayStudy(TGameModule& m);
 void RegisterPointMall(TGameModule& m);
+void RegisterTopUp(TGameModule& m);
 
 void RegisterHandlerFamilies(TGameModule& m) {
   TDispatch& d = m.Handlers();
@@ -179,4 +180,5 @@ void RegisterHandlerFamilies(TGameModule& m) {
   RegisterActivity(m);
   RegisterInlayStudy(m);
   RegisterPointMall(m);
+  RegisterTopUp(m);
 }
