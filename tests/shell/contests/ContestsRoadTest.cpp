@@ -20,6 +20,7 @@
 #include "scene/SceneCtrl.h"
 #include "shell/DemoServerClient.h"
 #include "ui/Button.h"
+#include "ui/FixedLabel.h"
 #include "ui/TextInputForm.h"
 #include "world/Man.h"
 #include "world/ManManager.h"

@@ -173,6 +173,8 @@ void Twb_UsePointCardForm::Paint() {
 
 Twb_PhoneRechargeForm::Twb_PhoneRechargeForm()
     : Twb_DialogForm(kRechargeLeft, kRechargeTop, kWidth, kRechargeHeight, "add002") {
+  // The close box frees the window: it must not hide it afterwards.
+  ClosesItself = true;
   CloseBox = RechargeButton(new Twb_CloseButton(this), 270, 10, 16, 16, "cls002");
   CloseBox->OnPress = [this](TShiftState, int) { Close(); };
   RefreshButton = PlaceButton(new Twb_Button(this), 116, 196, "shuaxin");
