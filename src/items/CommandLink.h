@@ -118,8 +118,8 @@ class ICommandLink {
     return 0;
   }
   // The top-up command's windows: the menu (band 4) and the method choice.
-  virtual void OpenTopUpMenu() { NotBuilt("features/mall", "top-up menu Twb_MonthCardForm"); }
-  virtual void OpenRechargeChoice() { NotBuilt("features/mall", "top-up method choice Twb_SelectRechargeForm"); }
+  virtual void OpenTopUpMenu() { NotBuilt("shell", "top-up menu opener"); }
+  virtual void OpenRechargeChoice() { NotBuilt("shell", "top-up method choice opener"); }
   // The filtered-word check of the stage and its nickname request.
   virtual bool HasDirtyWord(const std::string&) const {
     NotBuilt("shell", "filtered words");

@@ -28,10 +28,6 @@
 TForm3* Form3 = nullptr;
 
 namespace {
-constexpr uint16_t kAssistantBack = 0xDEFB;
-constexpr uint16_t kAssistantTitle = 0x0010;
-constexpr uint16_t kAssistantTitleText = 0xFFFF;
-constexpr int32_t kAssistantTitleHeight = 22;
 
 // The item lists of the auto-use page, in list order.
 const std::vector<uint16_t> kLifeItems{31011, 31165, 31906, 31908, 31909, 31910};
@@ -79,14 +75,12 @@ bool BelowFifth(int64_t value, int64_t maximum) { return maximum <= 0 || value *
 TForm3::TForm3() {
   Form3 = this;
   SetBounds(kLeft, kTop, kWidth, kHeight);
-  TitleOffset = kAssistantTitleHeight;
+  TitleOffset = kToolTitleHeight;
   Visible = false;
   Enabled = true;
   FMoveTable = std::make_unique<TPlugIn_Common>();
   wb_PlugInCommon = FMoveTable.get();
-  CloseBox = new Twb_CloseButton(this);
-  CloseBox->Picture = WidgetPaint().PictureNo("cls002");
-  CloseBox->SetBounds(kWidth - 20, 3 - kAssistantTitleHeight, 16, 16);
+  CloseBox = AddToolCloseBox(*this);
   CloseBox->OnPress = [this](TShiftState, int) { FormClose(); };
   PageControl1 = new Twb_TabStrip(this, 0, 8, 553, 409);
   TabSheet1 = PageControl1->AddPage(LocalText("自动加药"));
@@ -124,12 +118,7 @@ void TForm3::SetCaptions() {
   };
 }
 
-void TForm3::Paint() {
-  IWidgetPaint& p = WidgetPaint();
-  p.FillRect(TRect{Left, Top, Left + Width, Top + Height}, kAssistantBack);
-  p.FillRect(TRect{Left, Top, Left + Width, Top + kAssistantTitleHeight}, kAssistantTitle);
-  p.DrawText(0, Left + 8, Top + 4, 1, Caption, 15, 0, 0, kAssistantTitleText, 0);
-}
+void TForm3::Paint() { PaintToolWindow(*this); }
 
 void TForm3::BuildAutoUsePage() {
   Twb_Panel* page = TabSheet1;

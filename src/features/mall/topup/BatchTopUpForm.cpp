@@ -16,11 +16,7 @@
 TForm4* Form4 = nullptr;
 
 namespace {
-constexpr uint16_t kBatchBack = 0xDEFB;
-constexpr uint16_t kBatchTitle = 0x0010;
-constexpr uint16_t kBatchTitleText = 0xFFFF;
 constexpr uint16_t kBatchMemoBack = 0xFFFF;
-constexpr int32_t kBatchTitleHeight = 22;
 
 Tcs_GeneralMemo* BatchMemo(Twb_GrBasic* parent, int32_t left, int32_t top, int32_t width, int32_t height) {
   auto* memo = new Tcs_GeneralMemo(parent);
@@ -36,13 +32,11 @@ Tcs_GeneralMemo* BatchMemo(Twb_GrBasic* parent, int32_t left, int32_t top, int32
 TForm4::TForm4() {
   Form4 = this;
   SetBounds(kLeft, kTop, kWidth, kHeight);
-  TitleOffset = kBatchTitleHeight;
+  TitleOffset = kToolTitleHeight;
   Visible = false;
   Enabled = true;
   Caption = LocalText("批量冲");
-  CloseBox = new Twb_CloseButton(this);
-  CloseBox->Picture = WidgetPaint().PictureNo("cls002");
-  CloseBox->SetBounds(kWidth - 20, 3 - kBatchTitleHeight, 16, 16);
+  CloseBox = AddToolCloseBox(*this);
   Label2 = AssistantLabel(this, 8, 7, "每行一个，卡号与密码之间请保留空格");
   Memo1 = BatchMemo(this, 7, 23, 249, 281);
   Button1 = new TPlugInButton(this, 301, 24, 100, LocalText("冲卡"));
@@ -144,14 +138,12 @@ void TForm4::EnableStart() {
 }
 
 void TForm4::Paint() {
+  PaintToolWindow(*this);
   IWidgetPaint& p = WidgetPaint();
-  p.FillRect(TRect{Left, Top, Left + Width, Top + Height}, kBatchBack);
-  p.FillRect(TRect{Left, Top, Left + Width, Top + kBatchTitleHeight}, kBatchTitle);
   const TPoint o = GetClientOrigin();
   for (const Tcs_GeneralMemo* memo : {Memo1, Memo2})
     p.FillRect(TRect{o.X + memo->Left, o.Y + memo->Top, o.X + memo->Left + memo->Width, o.Y + memo->Top + memo->Height},
                kBatchMemoBack);
-  p.DrawText(0, Left + 8, Top + 4, 1, Caption, 15, 0, 0, kBatchTitleText, 0);
 }
 
 bool BatchTopUpBusy() { return Form4 && (Form4->Visible || Form4->IsWaiting()); }
