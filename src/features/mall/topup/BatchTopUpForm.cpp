@@ -5,7 +5,6 @@
 #include "engine/util/FrameClock.h"
 #include "features/mall/PlayAssistantWidgets.h"
 #include "net/requests/CardsRequests.h"
-#include "net/requests/MsgSender.h"
 #include "text/LocaleText.h"
 #include "ui/CloseButton.h"
 #include "ui/Label.h"

@@ -6,7 +6,6 @@
 #include "features/mall/topup/TopUpRules.h"
 #include "features/mall/topup/TopUpState.h"
 #include "net/requests/CardsRequests.h"
-#include "net/requests/MsgSender.h"
 #include "platform/Url.h"
 #include "text/LocaleText.h"
 #include "ui/Button.h"

@@ -9,7 +9,6 @@
 #include "features/mall/topup/TopUpRules.h"
 #include "features/mall/topup/TopUpState.h"
 #include "net/requests/CardsRequests.h"
-#include "net/requests/MsgSender.h"
 #include "ui/Button.h"
 #include "ui/CloseButton.h"
 #include "ui/Editor.h"
