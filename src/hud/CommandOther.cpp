@@ -62,14 +62,13 @@ void SafeTrade(const ICommandLink& link) {
   });
 }
 
-void TopUp(const ICommandLink& link) {
+void TopUp(ICommandLink& link) {
   const int32_t server = link.ServerNumber();
   if (Within(server, 301, 400)) {
     if ((link.FeatureFlags() & 8) == 0) return AddNotice("充值功能暂时未开放");
-    NotBuilt("features/mall", "month-card top-up window Twb_MonthCardForm");
-    return;
+    return link.OpenTopUpMenu();
   }
-  NotBuilt("features/mall", "top-up method choice Twb_SelectRechargeForm");
+  link.OpenRechargeChoice();
 }
 
 void SwitchCharacterSet() {

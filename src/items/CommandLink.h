@@ -117,6 +117,9 @@ class ICommandLink {
     NotBuilt("shell", "feature-flag word");
     return 0;
   }
+  // The top-up command's windows: the menu (band 4) and the method choice.
+  virtual void OpenTopUpMenu() { NotBuilt("shell", "top-up menu opener"); }
+  virtual void OpenRechargeChoice() { NotBuilt("shell", "top-up method choice opener"); }
   // The filtered-word check of the stage and its nickname request.
   virtual bool HasDirtyWord(const std::string&) const {
     NotBuilt("shell", "filtered words");

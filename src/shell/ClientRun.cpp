@@ -5,7 +5,6 @@
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/EngineLog.h"
 #include "engine/util/FileLog.h"
-#include "features/mall/PlayAssistantForm.h"
 #include "platform/Application.h"
 #include "platform/Paths.h"
 #include "scene/ElmHandle.h"
@@ -56,7 +55,6 @@ int RunClient(const std::vector<std::string>& Params, unsigned long long FrameLi
     AddUnits(app);
     app.InitializeUnits();
     app.CreateForm<TForm1>();
-    app.CreateForm<TForm4>();
     app.Run();
   } catch (const THalt& halt) {
     exitCode = halt.ExitCode;

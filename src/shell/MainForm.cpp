@@ -12,6 +12,8 @@
 #include "engine/Folders.h"
 #include "features/mall/PlayAssistantForm.h"
 #include "features/mall/QRcodeManager.h"
+#include "features/mall/topup/BatchTopUpForm.h"
+#include "features/mall/topup/TopUpState.h"
 #include "features/minigames/QORTime.h"
 #include "net/Commute.h"
 #include "text/LocaleText.h"
@@ -110,6 +112,7 @@ TForm1::~TForm1() {
   // globals with it.
   if (wb_StageCtrl == FStageCtrl.get()) wb_StageCtrl = nullptr;
   if (wb_QRcodeManager == FQRcodeManager.get()) wb_QRcodeManager = nullptr;
+  if (wb_TopUp == FTopUp.get()) wb_TopUp = nullptr;
   if (wb_DZ_Menu == FDZMenu.get()) wb_DZ_Menu = nullptr;
   if (wb_DZ_Handle == FDZHandle.get()) wb_DZ_Handle = nullptr;
   FStageCtrl.reset();
@@ -259,6 +262,9 @@ void TForm1::FormCreate() {
   wb_RankUnion = FRankUnion.get();
   FQRcodeManager = std::make_unique<TQRcodeManager>();
   wb_QRcodeManager = FQRcodeManager.get();
+  FTopUp = std::make_unique<TTopUpShared>();
+  FTopUp->Settings = ReadTopUpSettings(wb_ProgramFolder + "setting\\TopUp.ini");
+  wb_TopUp = FTopUp.get();
 }
 
 void TForm1::ShowAgreement() {
@@ -297,9 +303,12 @@ void TForm1::FormDestroy() {
   // The assistant's settings are kept at the exit as well as on closing it.
   if (FForm3) FForm3->SaveAtExit();
   FForm3.reset();
+  FForm4.reset();
   FreeSharedInterface();
   FQRcodeManager.reset();
   wb_QRcodeManager = nullptr;
+  if (wb_TopUp == FTopUp.get()) wb_TopUp = nullptr;
+  FTopUp.reset();
   DXTimer1.SetEnabled(false);
   StopDisplay();
   FStopWatch.reset();

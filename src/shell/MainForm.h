@@ -26,6 +26,8 @@ class Twb_RankUnion;
 class Twb_StageCtrl;
 class TQRcodeManager;
 class TForm3;
+class TForm4;
+class TTopUpShared;
 class TDZ_Handle;
 class TDZ_Menu;
 class TDZ;
@@ -125,6 +127,10 @@ class TForm1 : public TForm {
   std::unique_ptr<TQRcodeManager> FQRcodeManager;
   // The play assistant, an in-game window made with the shared interface.
   std::unique_ptr<TForm3> FForm3;
+  // The batch top-up window, beside the assistant for the whole run.
+  std::unique_ptr<TForm4> FForm4;
+  // What the top-up windows share for the run (wb_TopUp).
+  std::unique_ptr<TTopUpShared> FTopUp;
   std::unique_ptr<TDZ_Handle> FDZHandle;
   std::unique_ptr<TDZ_Menu> FDZMenu;
   // Lent to wb_DZ (made by the form's creation), wb_GameSet, wb_TestStr, wb_MainRole and

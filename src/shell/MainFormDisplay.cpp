@@ -19,6 +19,7 @@
 #include "text/Chinese.h"
 #include "ui/SharedInterface.h"
 #include "features/mall/PlayAssistantForm.h"
+#include "features/mall/topup/BatchTopUpForm.h"
 #include "hud/DZ_Menu.h"
 #include "ui/MenuHandler.h"
 #include "world/MainRole.h"
@@ -91,6 +92,8 @@ void TForm1::DXDraw1InitializeSurface() {
     CreateSharedInterface();
     FForm3 = std::make_unique<TForm3>();
     if (wb_MenuHandler) wb_MenuHandler->AddForm(FForm3.get());
+    FForm4 = std::make_unique<TForm4>();
+    if (wb_MenuHandler) wb_MenuHandler->AddForm(FForm4.get());
     FStageCtrl = std::make_unique<Twb_StageCtrl>();
     wb_StageCtrl = FStageCtrl.get();
     FFirstInit = false;

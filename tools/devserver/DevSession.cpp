@@ -200,6 +200,7 @@ void TDevSession::Handle(const std::string& m) {
   if (OnSmallGameRequest(m)) return;
   if (OnServiceRoomRequest(m)) return;
   if (OnDiceRequest(m)) return;
+  if (OnTopUpRequest(m)) return;
   switch (code) {
     case 0x8A: OnWeddingRequest(m); break;
     case 0x01:
@@ -618,6 +619,11 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   SetArtsRole(a, spec);
   if (a.GM) spec.GMFlag = 1;
   if (a.Assistant) spec.AssistantValue = 1;
+  if (a.TopUpGroup != 0) {
+    spec.ServerGroup = static_cast<uint32_t>(a.TopUpGroup);
+    spec.TopUpPermissions = static_cast<uint16_t>(a.TopUpPermissions);
+    spec.Credit = static_cast<int32_t>(a.TopUpBalance);
+  }
   // A few of the demo items, so that the bag window has something to show; the buns
   // of the third page may be eaten or dropped.
   spec.Bag = {{10002, 0, 10}, {10003, 0, 10}, {10003, 0, 9}, {10004, 0, 1}, {10004, 0, 1}};

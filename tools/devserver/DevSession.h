@@ -896,6 +896,11 @@ class TDevSession {
   bool FLotteryDrawn = false;
   // The play assistant's move (C1 03 02) and craft (C1 03 03) requests.
   void OnAssistantRequest(const std::string& message);
+  // The top-up's refresh and card requests (DevSessionTopUp.cpp); true when the
+  // request was the top-up's. The first prepaid card of the session is answered
+  // "too fast".
+  bool OnTopUpRequest(const std::string& message);
+  bool FTopUpSlowedOnce = false;
   bool OnShipyardEvent(int event);
   // The contest host's sign-up and prize replies, and the contest windows' requests
   // (DevSessionContests.cpp).

@@ -290,6 +290,10 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
         ok = static_cast<bool>(words >> issue >> seconds) && !(words >> more) && ParseNumber(issue, 1, 65535, i) &&
              ParseNumber(seconds, 0, 3600, t);
         if (ok) a.LotteryDrawIssue = static_cast<uint16_t>(i), a.LotteryDrawSeconds = static_cast<uint32_t>(t);
+      } else if (key == "topup") {
+        const std::vector<std::string> w = Words(value);
+        ok = w.size() == 3 && ParseNumber(w[0], 1, 0x7FFFFFFF, a.TopUpGroup) &&
+             ParseNumber(w[1], 0, 0xFFFF, a.TopUpPermissions) && ParseNumber(w[2], 0, 0x7FFFFFFF, a.TopUpBalance);
       } else if (key == "assistant") {
         ok = value == "yes" || value == "no";
         a.Assistant = value == "yes";

@@ -201,6 +201,10 @@ struct TScenarioAccount {
   // its move requests are answered with the map change, its crafts with a success and
   // then the refusal that ends the automatic craft (DevSessionAssistant.cpp).
   bool Assistant = false;
+  // A top-up customer: the server group, the top-up permission word and the stored-
+  // value balance of its role; its cards (C1 08 and 78) are answered with 146
+  // (DevSessionTopUp.cpp). TopUpGroup 0: none of it.
+  long long TopUpGroup = 0, TopUpPermissions = 0, TopUpBalance = 0;
   // A contest entrant: the contest host's sign-up and prize replies and the contest
   // windows' requests answered (DevSessionContests.cpp).
   bool Contests = false;

@@ -3,7 +3,9 @@
 // in the order blue, green, red, and its file form, an uncompressed bottom-up BMP whose
 // rows are padded to four bytes.
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TDirectDrawSurface;
@@ -26,3 +28,8 @@ TBitmap24 Bitmap24FromSurface(const TDirectDrawSurface& surface);
 std::string EncodeBmp24(const TBitmap24& bitmap);
 // Writes the BMP file; false (and a line in the error log) when it cannot be written.
 bool SaveBmp24(const std::string& fileName, const TBitmap24& bitmap);
+// The picture of a BMP file: uncompressed, 24 bits a pixel, rows bottom-up (a
+// positive height) or top-down (a negative one), each padded to four bytes. Nothing
+// when the bytes are no such file, its sides are not positive or above 4096, or its
+// rows end before the last one.
+std::optional<TBitmap24> DecodeBmp24(std::string_view bytes);

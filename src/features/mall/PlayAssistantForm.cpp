@@ -9,8 +9,8 @@
 #include "engine/tables/PlugIn_Common.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
-#include "engine/util/NotBuilt.h"
 #include "features/mall/PlayAssistantWidgets.h"
+#include "features/mall/topup/BatchTopUpForm.h"
 #include "platform/Files.h"
 #include "platform/IniFile.h"
 #include "text/LocaleText.h"
@@ -26,13 +26,8 @@
 #include "world/SceneState.h"
 
 TForm3* Form3 = nullptr;
-TForm4* Form4 = nullptr;
 
 namespace {
-constexpr uint16_t kAssistantBack = 0xDEFB;
-constexpr uint16_t kAssistantTitle = 0x0010;
-constexpr uint16_t kAssistantTitleText = 0xFFFF;
-constexpr int32_t kAssistantTitleHeight = 22;
 
 // The item lists of the auto-use page, in list order.
 const std::vector<uint16_t> kLifeItems{31011, 31165, 31906, 31908, 31909, 31910};
@@ -80,14 +75,12 @@ bool BelowFifth(int64_t value, int64_t maximum) { return maximum <= 0 || value *
 TForm3::TForm3() {
   Form3 = this;
   SetBounds(kLeft, kTop, kWidth, kHeight);
-  TitleOffset = kAssistantTitleHeight;
+  TitleOffset = kToolTitleHeight;
   Visible = false;
   Enabled = true;
   FMoveTable = std::make_unique<TPlugIn_Common>();
   wb_PlugInCommon = FMoveTable.get();
-  CloseBox = new Twb_CloseButton(this);
-  CloseBox->Picture = WidgetPaint().PictureNo("cls002");
-  CloseBox->SetBounds(kWidth - 20, 3 - kAssistantTitleHeight, 16, 16);
+  CloseBox = AddToolCloseBox(*this);
   CloseBox->OnPress = [this](TShiftState, int) { FormClose(); };
   PageControl1 = new Twb_TabStrip(this, 0, 8, 553, 409);
   TabSheet1 = PageControl1->AddPage(LocalText("自动加药"));
@@ -121,16 +114,11 @@ void TForm3::SetCaptions() {
   N1->OnMouseEnter = [this](int32_t, int32_t) { N3->SetVisible(true); };
   N3->OnClick = [this] {
     N3->SetVisible(false);
-    NotBuilt("features/mall", "batch top-up window TForm4");
+    if (Form4) Form4->FormShow();
   };
 }
 
-void TForm3::Paint() {
-  IWidgetPaint& p = WidgetPaint();
-  p.FillRect(TRect{Left, Top, Left + Width, Top + Height}, kAssistantBack);
-  p.FillRect(TRect{Left, Top, Left + Width, Top + kAssistantTitleHeight}, kAssistantTitle);
-  p.DrawText(0, Left + 8, Top + 4, 1, Caption, 15, 0, 0, kAssistantTitleText, 0);
-}
+void TForm3::Paint() { PaintToolWindow(*this); }
 
 void TForm3::BuildAutoUsePage() {
   Twb_Panel* page = TabSheet1;
@@ -290,6 +278,7 @@ void TForm3::Tick() {
   AutoUseTick();
   TreeUnlockTick();
   AutoCraftTick();
+  if (Form4) Form4->Tick();
 }
 
 void TForm3::RepaintTick() {
@@ -408,7 +397,3 @@ void TForm3::TimedUseClick(Twb_DropList* list, Twb_Label* label) {
 void TForm3::Button1Click() { TimedUseClick(ComboBox6, lbl6); }
 void TForm3::Button2Click() { TimedUseClick(ComboBox7, lbl7); }
 
-TForm4::TForm4() { Form4 = this; }
-TForm4::~TForm4() {
-  if (Form4 == this) Form4 = nullptr;
-}

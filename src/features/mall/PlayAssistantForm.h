@@ -4,8 +4,8 @@
 // battle and two timed item uses (page "自动加药"), a list of places to move to
 // ("移动地图"), automatic headquarters crafting with donations ("自动合成"), battle
 // hotkeys ("热键一") and a switch page and a study page. Its settings are kept per
-// character in "mainpic\PlugIn_<id>.ini" [AutoUse]. TForm4, the batch top-up window,
-// stays an operating-system form.
+// character in "mainpic\PlugIn_<id>.ini" [AutoUse]. Its menu shows the batch top-up
+// window (TForm4), which its step ticks.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -194,12 +194,5 @@ class TForm3 : public Twb_Form {
   bool RunHotkeyAction(int32_t field);
 };
 
-class TForm4 : public TForm {
- public:
-  TForm4();
-  ~TForm4() override;
-};
-
 // The assistant, made with the shared interface when the display starts; null before.
 extern TForm3* Form3;
-extern TForm4* Form4;

@@ -3,6 +3,8 @@
 #include "features/mall/PlayAssistantForm.h"
 #include "text/LocaleText.h"
 #include "ui/CheckBox.h"
+#include "ui/CloseButton.h"
+#include "ui/Form.h"
 #include "ui/Label.h"
 #include "ui/WidgetPaint.h"
 
@@ -78,5 +80,20 @@ Twb_CheckBox* AssistantCheck(Twb_GrBasic* parent, int32_t left, int32_t top, con
   auto* box = new Twb_CheckBox(parent);
   box->SetBounds(left, top, width, 16);
   box->SetCaption(LocalText(text));
+  return box;
+}
+
+void PaintToolWindow(const Twb_Form& form) {
+  constexpr uint16_t kToolFace = 0xDEFB, kToolTitle = 0x0010, kToolTitleText = 0xFFFF;
+  IWidgetPaint& p = WidgetPaint();
+  p.FillRect(TRect{form.Left, form.Top, form.Left + form.Width, form.Top + form.Height}, kToolFace);
+  p.FillRect(TRect{form.Left, form.Top, form.Left + form.Width, form.Top + kToolTitleHeight}, kToolTitle);
+  p.DrawText(0, form.Left + 8, form.Top + 4, 1, form.Caption, 15, 0, 0, kToolTitleText, 0);
+}
+
+Twb_CloseButton* AddToolCloseBox(Twb_Form& form) {
+  auto* box = new Twb_CloseButton(&form);
+  box->Picture = WidgetPaint().PictureNo("cls002");
+  box->SetBounds(form.Width - 20, 3 - kToolTitleHeight, 16, 16);
   return box;
 }

@@ -9,7 +9,15 @@
 
 class TForm3;
 class Twb_CheckBox;
+class Twb_CloseButton;
+class Twb_Form;
 class Twb_Label;
+
+// The frame of the assistant's windows: a title bar of this height with the caption,
+// a grey face, and the close box at the bar's right end.
+constexpr int32_t kToolTitleHeight = 22;
+void PaintToolWindow(const Twb_Form& form);
+Twb_CloseButton* AddToolCloseBox(Twb_Form& form);
 
 // The page controls, shown and enabled, their texts through LocalText.
 Twb_Label* AssistantLabel(Twb_GrBasic* parent, int32_t left, int32_t top, const std::string& text);

@@ -101,6 +101,7 @@ void RegisterInlayStudy(TGameModule& m);
 void RegisterPointMall(TGameModule& m);
 void RegisterContestGifts(TGameModule& m);
 void RegisterSharkWindows(TGameModule& m);
+void RegisterTopUp(TGameModule& m);
 
 void RegisterHandlerFamilies(TGameModule& m) {
   TDispatch& d = m.Handlers();
@@ -197,4 +198,5 @@ void RegisterHandlerFamilies(TGameModule& m) {
   RegisterPointMall(m);
   RegisterContestGifts(m);
   RegisterSharkWindows(m);
+  RegisterTopUp(m);
 }

@@ -9,6 +9,7 @@
 #include "battle/DZ_Fight.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
+#include "features/mall/topup/TopUpModule.h"
 #include "hud/ControlForm.h"
 #include "hud/WugonForm.h"
 #include "net/PayloadReader.h"
@@ -50,7 +51,8 @@ void OnCardRechargeResult(TStageContext& Stage, TPayloadReader& r) {
   const uint8_t result = r.U8("the result");
   const int32_t points = r.NonNegative32("the points");
   const std::string card = r.Text16("the card number");
-  // The batch top-up window takes the results of its batch when it lands.
+  // A result the batch top-up window waits for is its own; it shows no box.
+  if (BatchTakesCardResult(card, result)) return;
   const std::string text = handlers::CardTopUpText(result, points, card);
   if (text.empty()) return;
   if (wb_MessageForm) wb_MessageForm->ShowMessage(text);

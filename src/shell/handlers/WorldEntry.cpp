@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "features/mall/PlayAssistantForm.h"
+#include "features/mall/topup/TopUpModule.h"
 #include "shell/MainForm.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/NotBuilt.h"
@@ -73,6 +74,10 @@ void OnEnterWorld(TStageContext& Stage, TPayloadReader& r) {
       wb_Role1->BindShortcutItem(static_cast<uint8_t>(slot));
     // A permitted character's assistant reads its settings now, staying hidden.
     if (Form3) Form3->ToggleVisible(false);
+    // The server group rides in the tail with the top-up permission word, which
+    // makes the payment pictures when it opens anything.
+    Stage.FServerNo = static_cast<int32_t>(wb_Role1->FStageValue);
+    TopUpWorldEntered(Stage.FStage == 3, wb_Role1->FCardValue, Stage.FServerNo, Stage.FAccount, wb_LaunchAccount);
   }
   if (wb_SceneCtrl && own) wb_SceneCtrl->EnterScene(own->GetMapNo());
 }

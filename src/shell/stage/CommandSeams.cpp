@@ -5,6 +5,8 @@
 #include "features/contests/StitchQA.h"
 #include "features/martial/LearnRestriction.h"
 #include "features/mall/PlayAssistantForm.h"
+#include "features/mall/topup/TopUpModule.h"
+#include "features/mall/topup/TopUpState.h"
 #include "features/houses/HousingWindows.h"
 #include "features/ships/Ozm_BuildStock.h"
 #include "features/martial/WuGonTrain.h"
@@ -100,6 +102,9 @@ class TClientCommandLink final : public ICommandLink {
   bool PetTradeAllowed() const override { return wb_GameSet && wb_GameSet->FOptions[kOptionPetTrade] != 0; }
   bool MasterSwitchOn() const override { return wb_GameSet && wb_GameSet->FOptions[kMasterSwitchOption] != 0; }
   int32_t ServerNumber() const override { return StageContext() ? StageContext()->FServerNo : 0; }
+  uint32_t FeatureFlags() const override { return TopUpPermissions(); }
+  void OpenTopUpMenu() override { ::OpenTopUpMenu(false); }
+  void OpenRechargeChoice() override { ::OpenRechargeChoice(); }
   bool HasDirtyWord(const std::string& Text) const override {
     return StageContext() && StageContext()->HasDirtyWord(Text);
   }

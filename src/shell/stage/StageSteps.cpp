@@ -12,6 +12,7 @@
 #include "features/contests/qor_Pop_5.h"
 #include "features/houses/HouseFurnishing.h"
 #include "features/mall/shop/PointMallModule.h"
+#include "features/mall/topup/TopUpModule.h"
 #include "features/houses/WishMessages.h"
 #include "features/martial/DrillWugon.h"
 #include "features/martial/LightForm.h"
@@ -36,7 +37,6 @@
 #include "features/trade/BackHandle.h"
 #include "features/trade/TradeObjects.h"
 #include "shell/handlers/MountValues.h"
-#include "engine/util/NotBuilt.h"
 #include "hud/ChannelHotKey.h"
 #include "hud/ChannelPop.h"
 #include "hud/CommandForm.h"
@@ -348,10 +348,11 @@ void Twb_StageCtrl::CreateGameHud() {
         b->SetBounds(660 + 50 * i, 5, 44, 44);
         b->Picture = PictureNo(Format("Btn21%d", i + 1));
         b->Tag = i;
-        // The first opens the point mall; the month-card window is not built yet.
+        // The first opens the point mall, the second the top-up menu (no permission
+        // asked).
         b->OnClick = [](int32_t tag) {
           if (tag == 0) return OpenPointMall(wb_MountValues.FMallRecommended);
-          NotBuilt("features/mall", "month-card window");
+          OpenTopUpMenu(true);
         };
         // Dropped somewhere new: both places are kept for the next game.
         b->OnDrop = [](Twb_DragButton*, TObject*) {

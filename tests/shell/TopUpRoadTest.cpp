@@ -1,0 +1,188 @@
+// The top-up as a player meets it, the whole client on the headless host against the
+// local game server in this process (account "topup": server group 150, every way
+// open, 250 points): the payment pictures made at the entry, the second money button's
+// menu with its card, refresh and page, the command panel's method choice with the
+// prepaid card and the mobile window, and the play assistant's batch window sending
+// its cards one after another (the first answered "too fast" and sent again).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "ErrorLogCapture.h"
+#include "engine/Folders.h"
+#include "features/mall/PlayAssistantForm.h"
+#include "features/mall/PlayAssistantWidgets.h"
+#include "features/mall/QRcodeManager.h"
+#include "features/mall/topup/BatchTopUpForm.h"
+#include "features/mall/topup/MonthCardForm.h"
+#include "features/mall/topup/RechargeForms.h"
+#include "features/mall/topup/TopUpState.h"
+#include "platform/Files.h"
+#include "scene/SceneCtrl.h"
+#include "shell/DemoServerClient.h"
+#include "ui/Button.h"
+#include "ui/DragButton.h"
+#include "ui/Label.h"
+#include "ui/MessageForm.h"
+#include "ui/PasswdEditor.h"
+#include "ui/cs_GeneralMemo.h"
+#include "world/ManManager.h"
+
+namespace {
+
+struct TopUpRoad : TDemoServerClient {
+  TErrorLogCapture logs;
+  void Enter() {
+    ToLoginWindow();
+    Login("topup", "topup1");
+    ASSERT_TRUE(Until([&] { return StageContext()->FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
+    ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
+  }
+  void TypeInto(const Twb_GrBasic* editor, const std::string& text) {
+    ClickOn(editor);
+    ClearField();
+    Type(text);
+  }
+  bool Boxed(const std::string& text) const {
+    return wb_MessageForm && wb_MessageForm->Visible && wb_MessageForm->Caption == text;
+  }
+  void CloseBox() {
+    ClickOn(wb_MessageForm->OKButton);
+    ASSERT_TRUE(Until([] { return !wb_MessageForm->Visible; }, 30));
+  }
+  bool Noticed(const std::string& text) const {
+    for (const auto& line : wb_NoteForm->FMessages)
+      if (line.Text == text) return true;
+    return false;
+  }
+  int LoggedCount(const std::string& part) const {
+    return static_cast<int>(std::count_if(log.begin(), log.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; }));
+  }
+};
+
+TEST_F(TopUpRoad, TheMoneyButtonsMenuTakesACardRefreshesOnceAndOpensAPage) {
+  Enter();
+  EXPECT_EQ(Ctrl().FServerNo, 150);
+  EXPECT_EQ(TopUpPermissions(), 0x3E);
+  EXPECT_EQ(wb_Role1->FCredit, 250u);
+  // The payment pictures were made at the entry and their files are gone.
+  ASSERT_TRUE(wb_QRcodeManager && wb_QRcodeManager->Loaded());
+  EXPECT_NE(wb_QRcodeManager->AlipayPicture(), 0);
+  EXPECT_EQ(wb_QRcodeManager->Data(TQRcodeManager::kAlipay).Address,
+            "http://pay.example.invalid/Pay/index/index/gsid/150/user/TOPUP");
+  EXPECT_FALSE(FileExists(wb_ProgramFolder + "mainpic\\TOPUP_Ali.bmp"));
+  EXPECT_FALSE(FileExists(wb_ProgramFolder + "mainpic\\TOPUP_WeChat.bmp"));
+
+  ClickOn(wb_MoneyButtons[1]);
+  ASSERT_TRUE(Until([] { return wb_MonthCardForm && wb_MonthCardForm->Visible; }, 30));
+  Twb_MonthCardForm& menu = *wb_MonthCardForm;
+  EXPECT_EQ(menu.Left, 115);
+  EXPECT_EQ(menu.Width, 570);
+
+  // Nine bytes are refused with the box; both fields are emptied.
+  TypeInto(menu.CardEditor, "123456789");
+  TypeInto(menu.PasswordEditor, "abcdefghij");
+  ClickOn(menu.OKButton);
+  ASSERT_TRUE(Until([&] { return Boxed("卡片资料错误，请重新输入"); }, 30));
+  EXPECT_EQ(menu.CardEditor->Text, "");
+  EXPECT_EQ(menu.PasswordEditor->Text, "");
+  CloseBox();
+  // Ten bytes go out; the server's answer comes as the result box.
+  TypeInto(menu.CardEditor, "1234567890");
+  TypeInto(menu.PasswordEditor, "abcdefghij");
+  ClickOn(menu.OKButton);
+  ASSERT_TRUE(Until([&] { return Logged("stored-value card 1234567890 of kind 0"); }));
+  ASSERT_TRUE(Until([&] { return Boxed("卡片<1234567890>充值完成！共充值了100点"); }));
+  CloseBox();
+  EXPECT_TRUE(menu.Visible);
+
+  // The first refresh goes at once, a second one a moment later is refused.
+  ClickOn(menu.RefreshButton);
+  ASSERT_TRUE(Until([&] { return Logged("top-up refresh"); }));
+  Frames(20);
+  ClickOn(menu.RefreshButton);
+  Frames(10);
+  EXPECT_TRUE(Noticed("还未到刷新时间"));
+  EXPECT_EQ(LoggedCount("top-up refresh"), 1);
+
+  // The first menu line opens the ATM page in the browser.
+  Click(menu.Left + 180, menu.Top + 80);
+  ASSERT_FALSE(host.OpenedUrls().empty());
+  EXPECT_EQ(host.OpenedUrls().back(), "http://atm.example.invalid/atm/");
+
+  ClickOn(menu.CancelButton);
+  ASSERT_TRUE(Until([&] { return !menu.Visible; }, 30));
+  EXPECT_EQ(logs.Text(), "");
+}
+
+TEST_F(TopUpRoad, TheCommandsChoiceLeadsToThePrepaidCardAndThePaymentPictures) {
+  Enter();
+  RunCommand(8008);
+  ASSERT_TRUE(Until([] { return wb_SelectRechargeForm && wb_SelectRechargeForm->Visible; }, 30));
+  Twb_SelectRechargeForm& choice = *wb_SelectRechargeForm;
+  EXPECT_EQ(choice.Width, 318);
+
+  ClickOn(choice.AlipayButton);
+  ASSERT_TRUE(Until([] { return wb_PhoneRechargeForm && wb_PhoneRechargeForm->Visible; }, 30));
+  EXPECT_EQ(wb_PhoneRechargeForm->FMode, 2);
+  EXPECT_EQ(wb_PhoneRechargeForm->PictureNo(), wb_QRcodeManager->AlipayPicture());
+  ClickOn(wb_PhoneRechargeForm->RefreshButton);
+  ASSERT_TRUE(Until([&] { return Logged("top-up refresh"); }));
+  ClickOn(wb_PhoneRechargeForm->CloseBox);
+  ASSERT_TRUE(Until([] { return wb_PhoneRechargeForm == nullptr; }, 30));
+  ClickOn(choice.WeChatButton);
+  ASSERT_TRUE(Until([] { return wb_PhoneRechargeForm && wb_PhoneRechargeForm->Visible; }, 30));
+  EXPECT_EQ(wb_PhoneRechargeForm->PictureNo(), wb_QRcodeManager->WeChatPicture());
+  ClickOn(wb_PhoneRechargeForm->CloseBox);
+  ASSERT_TRUE(Until([] { return wb_PhoneRechargeForm == nullptr; }, 30));
+
+  // The prepaid card: sent with kind 0, the window goes; the server says too fast.
+  ClickOn(choice.CardButton);
+  ASSERT_TRUE(Until([] { return wb_UsePointCardForm && wb_UsePointCardForm->Visible; }, 30));
+  TypeInto(wb_UsePointCardForm->CardEditor, "5555555555");
+  TypeInto(wb_UsePointCardForm->PasswordEditor, "pppppppppp");
+  ClickOn(wb_UsePointCardForm->OKButton);
+  ASSERT_TRUE(Until([&] { return Logged("prepaid card 5555555555 of kind 0"); }));
+  ASSERT_TRUE(Until([&] { return Boxed("操作太快"); }));
+  EXPECT_EQ(wb_UsePointCardForm, nullptr);
+  CloseBox();
+  ClickOn(choice.CloseBox);
+  ASSERT_TRUE(Until([&] { return !choice.Visible; }, 30));
+}
+
+TEST_F(TopUpRoad, TheAssistantsBatchSendsEachCardAfterTheAnswerToTheOneBefore) {
+  Enter();
+  Key(VK_F12);
+  ASSERT_TRUE(Until([] { return Form3 && Form3->Visible; }, 30));
+  const TPoint menu = Form3->N1->ScreenOrigin();
+  MoveTo(menu.X + 4, menu.Y + 4);
+  ASSERT_TRUE(Until([] { return Form3->N3->Visible; }, 30));
+  ClickOn(Form3->N3);
+  ASSERT_TRUE(Until([] { return Form4 && Form4->Visible; }, 30));
+  TForm4& batch = *Form4;
+
+  ClickOn(batch.Memo1);
+  Type("1111111111 aaaaaaaaaa");
+  Key(VK_RETURN);
+  Type("1111111111 cccccccccc");
+  Key(VK_RETURN);
+  Type("2222222222 bbbbbbbbbb");
+  ClickOn(batch.Button1);
+  EXPECT_FALSE(batch.Button1->Enabled);
+  ASSERT_TRUE(Until([&] {
+    return std::find(batch.FResultLines.begin(), batch.FResultLines.end(), "冲卡完毕！") != batch.FResultLines.end();
+  }));
+  // The first card went twice (too fast, then taken), the copy never, the second once.
+  EXPECT_EQ(LoggedCount("prepaid card 1111111111 of kind 1"), 2);
+  EXPECT_EQ(LoggedCount("prepaid card 2222222222 of kind 1"), 1);
+  EXPECT_EQ(batch.FResultLines,
+            (std::vector<std::string>{"冲卡开始", "1111111111 成功", "2222222222 成功", "冲卡完毕！"}));
+  EXPECT_FALSE(wb_MessageForm->Visible) << "the batch's answers show no box";
+  Frames(2);
+  EXPECT_TRUE(batch.Button1->Enabled);
+  EXPECT_EQ(logs.Text(), "");
+}
+
+}  // namespace
