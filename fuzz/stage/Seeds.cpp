@@ -482,7 +482,7 @@ FUZZ_SEEDS(stage) {
     seeds.Add("game_hall", hall);
   }
   // The stores and services in the world: the strong box (185/34-40), the teleport
-  // point (185/31, 32, 48), the storage box (169/174-176), and the services of 189
+  // point (185/31, 32, 48), the storage box (169/177-179), and the services of 189
   // (small answers, zodiac, confession board, pass code, advanced skills, alchemy),
   // each whole and cut short.
   {
@@ -501,9 +501,9 @@ FUZZ_SEEDS(stage) {
         {185, std::string{31, 1}},
         {185, std::string{32} + u16(1000) + u16(5) + u16(6)},
         {185, std::string{48, 'a', '@', '1'}},
-        {169, std::string{static_cast<char>(174), 1} + entry + none + entry},
-        {169, std::string{static_cast<char>(175), 1} + entry},
-        {169, std::string{static_cast<char>(176), 1} + entry},
+        {169, std::string{static_cast<char>(177), 1} + entry + none + entry},
+        {169, std::string{static_cast<char>(178), 1} + entry},
+        {169, std::string{static_cast<char>(179), 1} + entry},
         {189, std::string{4, 1, 2} + u16(3) + u32(4)},
         {189, std::string{37} + std::string(55, 1)},
         {189, std::string{38}},

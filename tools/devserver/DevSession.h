@@ -182,7 +182,7 @@ class TDevSession {
   // (DevSessionConfession.cpp).
   void OnCommand31(const std::string& message);
   // The stores of an account with "stores = yes": the strong box's list (185/36), the
-  // storage box (169/174) and a pass-code challenge (189/64) after the world; a
+  // storage box (169/177) and a pass-code challenge (189/64) after the world; a
   // storage withdrawal (0x31 0x78) and the typed pass code (0x31 0xAB) are answered
   // (DevSessionStorage.cpp). True when the command was one of them.
   void SendStores(const TScenarioAccount& a);
