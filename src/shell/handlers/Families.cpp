@@ -92,6 +92,8 @@ void RegisterTeamContestWindows(TGameModule& m);
 void RegisterActivity(TGameModule& m);
 void RegisterInlayStudy(TGameModule& m);
 void RegisterPointMall(TGameModule& m);
+void RegisterKingContest(TGameModule& m);
+void RegisterMapEvents(TGameModule& m);
 
 void RegisterHandlerFamilies(TGameModule& m) {
   TDispatch& d = m.Handlers();
@@ -179,4 +181,6 @@ void RegisterHandlerFamilies(TGameModule& m) {
   RegisterActivity(m);
   RegisterInlayStudy(m);
   RegisterPointMall(m);
+  RegisterKingContest(m);
+  RegisterMapEvents(m);
 }
