@@ -36,7 +36,7 @@ void TDevSession::OnCommand31(const std::string& m) {
   if (OnDuelAnswer(m) || OnStoreCommand(m) || OnUniquePointRequest(m) || OnAllotmentRequest(m)) return;
   if (OnAuraEnded(m)) return;
   if (OnGuardianRequest(m) || OnSelfStudyRequest(m)) return;
-  if (OnInnerPillRequest(m)) return;
+  if (OnInnerPillRequest(m) || OnKingRequest(m)) return;
   if (m.size() < 3 || static_cast<uint8_t>(m[1]) != 0xAA) return;
   const auto kind = static_cast<uint8_t>(m[2]);
   if (kind == 1) {

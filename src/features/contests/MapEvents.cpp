@@ -187,20 +187,15 @@ void OnRoamingSpots(TSessionContext&, TPayloadReader& r) {
 // Marks a pair shown, or puts it in the first free entry.
 void MarkSpot(std::array<TEventSpot, 15>& Table, uint8_t X, uint8_t Y) {
   for (TEventSpot& e : Table)
-    if (e.X == X && e.Y == Y) {
-      e.Shown = 1;
+    if (e.A == X && e.B == Y) {
+      e.State = 1;
       return;
     }
   for (TEventSpot& e : Table)
-    if (e.X == 0 && e.Y == 0) {
+    if (e.A == 0 && e.B == 0) {
       e = {X, Y, 1};
       return;
     }
-}
-
-std::array<TEventSpot, 15>& AsSpots(std::array<TPanelPuzzleSlot, 15>& Slots) {
-  static_assert(sizeof(TPanelPuzzleSlot) == sizeof(TEventSpot));
-  return reinterpret_cast<std::array<TEventSpot, 15>&>(Slots);
 }
 
 void OnBoardEvent(TSessionContext&, TPayloadReader& r) {
@@ -246,14 +241,14 @@ void OnBoardEvent(TSessionContext&, TPayloadReader& r) {
     case 125:
       while (!r.AtEnd()) {
         const auto [x, y] = pair();
-        if (panel) MarkSpot(AsSpots(panel->FPuzzleSlots), x, y);
+        if (panel) MarkSpot(panel->FPuzzleSlots, x, y);
       }
       return;
     case 126: {
       const auto [x, y] = pair();
       if (!panel) return;
-      for (TEventSpot& e : AsSpots(panel->FPuzzleSlots))
-        if (e.X == x && e.Y == y) e = {};
+      for (TEventSpot& e : panel->FPuzzleSlots)
+        if (e.A == x && e.B == y) e = {};
       return;
     }
     case 127: {
@@ -306,7 +301,7 @@ void OnBossEvent(TSessionContext&, TPayloadReader& r) {
       Twb_ControlForm* panel = wb_ControlForm;
       while (!r.AtEnd()) {
         const uint8_t x = r.U8("x"), y = r.U8("y");
-        if (panel) MarkSpot(AsSpots(panel->FCountdown2Records), x, y);
+        if (panel) MarkSpot(panel->FCountdown2Records, x, y);
       }
       TMapEventState* s = MapEventState();
       if (!panel || !s) return;

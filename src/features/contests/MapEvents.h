@@ -8,11 +8,11 @@
 #include <array>
 #include <cstdint>
 
+#include "hud/ControlForm.h"
 #include "world/session/GameModule.h"
 
-struct TEventSpot {
-  uint8_t X = 0, Y = 0, Shown = 0;
-};
+// A board or strike spot {x, y, shown}, as the panel keeps its own tables.
+using TEventSpot = TPanelPuzzleSlot;
 
 struct TMapEventState : TFeatureState {
   static constexpr int32_t kRooms = 18, kEventFlags = 22, kShowFlags = 6, kSpots = 15;
