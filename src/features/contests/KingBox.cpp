@@ -6,12 +6,8 @@
 #include "engine/util/GameNotice.h"
 #include "features/contests/KingContest.h"
 #include "net/requests/KingRequests.h"
-#include "ui/Button.h"
-#include "ui/CloseButton.h"
-#include "ui/Cursor.h"
 #include "ui/Editor.h"
 #include "ui/MenuHandler.h"
-#include "ui/ScrollButton.h"
 #include "ui/TextInputForm.h"
 #include "ui/WidgetPaint.h"
 #include "world/session/GameSession.h"
@@ -20,36 +16,19 @@ extern Twb_MsgSender* wb_MsgSender;
 
 namespace {
 
-constexpr int32_t kBoxThumbTop = 42, kBoxThumbBottom = 264;
+constexpr int32_t kBoxThumbBottom = 264;
 constexpr int32_t kBoxRowTop = 80, kBoxRowStep = 21;
 constexpr uint16_t kBoxText = 2113, kBoxHoverText = 0xFFE0, kBoxHoverBack = 0xF800, kBoxTitle = 0xFC00;
-constexpr int32_t kQuantityDigits = 3, kPromptBytes = 16;
+constexpr int32_t kKingQuantityDigits = 3, kKingBoxPromptBytes = 16;
 
-void SetQuantityLimit(int32_t Bytes) {
+void SetKingBoxLimit(int32_t Bytes) {
   if (wb_TextInputForm && wb_TextInputForm->Editor) wb_TextInputForm->Editor->SetMaxLength(Bytes);
 }
 
 }  // namespace
 
-TQV_KingBox::TQV_KingBox() {
-  IWidgetPaint& p = WidgetPaint();
-  SetBounds(280, 120, 290, 340);
-  Picture = p.PictureNo("child02");
-  PageRows = kShownRows;
-  CloseButton->SetBounds(262, 5, 16, 16);
-  CloseButton->Visible = true;
-  PageUpButton->SetBounds(260, 32, 12, 12);
-  PageUpButton->Picture = p.PictureNo("scr007");
-  PageUpButton->Visible = true;
-  PageDownButton->SetBounds(260, 302, 12, 12);
-  PageDownButton->Picture = p.PictureNo("scr008");
-  PageDownButton->Visible = true;
-  Thumb->SetBounds(260, kBoxThumbTop, 15, 27);
-  Thumb->Picture = p.PictureNo("cser_2");
-  Thumb->SetMinPos(kBoxThumbTop);
-  Thumb->SetMaxPos(kBoxThumbBottom);
-  Thumb->Visible = true;
-}
+TQV_KingBox::TQV_KingBox()
+    : TQV_KingWindow({"child02", 280, 120, 290, 340, 262, 260, 302, 260, kBoxThumbBottom}, kShownRows) {}
 
 TQV_KingBox::~TQV_KingBox() {
   if (wb_KingBox == this) wb_KingBox = nullptr;
@@ -69,13 +48,8 @@ void TQV_KingBox::Open(int32_t Rows) {
 }
 
 void TQV_KingBox::Close() {
-  if (FClosed) return;
-  FClosed = true;
-  if (wb_Cursor) wb_Cursor->Reset();
   if (wb_KingBox == this) wb_KingBox = nullptr;
-  if (!wb_MenuHandler) return;
-  wb_MenuHandler->RemoveForm(this);
-  wb_MenuHandler->FreeLater(this);
+  CloseOnce();
 }
 
 int32_t TQV_KingBox::RowsDrawn() const { return std::clamp(RowCount - TopIndex, 0, kShownRows); }
@@ -125,15 +99,15 @@ void TQV_KingBox::MouseDown(TShiftState, int x, int y) {
   const TKingPrize& prize = s->Prizes[static_cast<size_t>(row)];
   if (prize.Item == 0 || !wb_TextInputForm) return;
   FItem = prize.Item;
-  SetQuantityLimit(kQuantityDigits);
+  SetKingBoxLimit(kKingQuantityDigits);
   wb_TextInputForm->AskNumber("  请输入数量 1.." + std::to_string(prize.Count), 0, [](bool Ok, int32_t Number) {
     if (wb_KingBox) wb_KingBox->QuantityEntered(Ok, Number);
-    else SetQuantityLimit(kPromptBytes);
+    else SetKingBoxLimit(kKingBoxPromptBytes);
   });
 }
 
 void TQV_KingBox::QuantityEntered(bool Ok, int32_t Number) {
-  SetQuantityLimit(kPromptBytes);
+  SetKingBoxLimit(kKingBoxPromptBytes);
   const TKingContestState* s = KingContestState();
   if (!s) return;
   const TKingPrize* prize = nullptr;

@@ -5,9 +5,9 @@
 // it; so do its close button and a change of map.
 #include <cstdint>
 
-#include "ui/ScrollForm.h"
+#include "features/contests/KingWindow.h"
 
-class TQV_KingBox : public TOzm_ScrollForm {
+class TQV_KingBox : public TQV_KingWindow {
  public:
   TQV_KingBox();
   ~TQV_KingBox() override;
@@ -31,7 +31,6 @@ class TQV_KingBox : public TOzm_ScrollForm {
   uint16_t FItem = 0;
 
  private:
-  bool FClosed = false;
   int32_t RowsDrawn() const;
 };
 

@@ -23,22 +23,22 @@
 
 namespace {
 
-constexpr uint8_t kContestMessage = 169;
-constexpr size_t kPrizeNameBytes = 20;
-constexpr const char* kRankingTitle = "天下第一帮 - 举荐值排名";
-constexpr const char* kRankingHeader = "   名次      举荐值  组织名称";
-constexpr int32_t kRankingRows = 3;
+constexpr uint8_t kKingContestMessage = 169;
+constexpr size_t kKingPrizeNameBytes = 20;
+constexpr const char* kKingRankingTitle = "天下第一帮 - 举荐值排名";
+constexpr const char* kKingRankingHeader = "   名次      举荐值  组织名称";
+constexpr int32_t kKingRankingRows = 3;
 
 // "%-Ns" of a text, as the ranking's columns want it.
-std::string LeftAligned(const std::string& Text, size_t Width) {
+std::string RankingColumn(const std::string& Text, size_t Width) {
   return Text.size() >= Width ? Text : Text + std::string(Width - Text.size(), ' ');
 }
 
 std::string RankingLine(const std::string& Place, uint32_t Value, const std::string& Name) {
-  return "   " + LeftAligned(Place, 10) + LeftAligned(std::to_string(Value), 8) + Name;
+  return "   " + RankingColumn(Place, 10) + RankingColumn(std::to_string(Value), 8) + Name;
 }
 
-uint8_t TeamNumber(TPayloadReader& r) {
+uint8_t KingTeamNumber(TPayloadReader& r) {
   const uint8_t team = r.U8("the team");
   if (team < 1 || team > TKingContestState::kTeams) r.Fail("the team", "outside 1..20");
   return team;
@@ -60,7 +60,7 @@ void OnKingTeams(TSessionContext&, TPayloadReader& r) {
 // 171: one team replaced.
 void OnKingTeam(TSessionContext&, TPayloadReader& r) {
   TKingContestState* s = KingContestState();
-  const uint8_t team = TeamNumber(r);
+  const uint8_t team = KingTeamNumber(r);
   const TKingTeam record = TKingTeam::Read(r);
   if (!s) return;
   *s->Team(team) = record;
@@ -70,7 +70,7 @@ void OnKingTeam(TSessionContext&, TPayloadReader& r) {
 // 172: one slot emptied.
 void OnKingTeamCleared(TSessionContext&, TPayloadReader& r) {
   TKingContestState* s = KingContestState();
-  const uint8_t team = TeamNumber(r);
+  const uint8_t team = KingTeamNumber(r);
   if (!s) return;
   *s->Team(team) = TKingTeam{};
   RefreshKingForm();
@@ -91,7 +91,7 @@ void OnKingPrizes(TSessionContext&, TPayloadReader& r) {
     TKingPrize& prize = s->Prizes[static_cast<size_t>(n - 1)];
     prize.Item = item;
     prize.Count = count;
-    prize.Name = KnownItemName(item).substr(0, kPrizeNameBytes);
+    prize.Name = KnownItemName(item).substr(0, kKingPrizeNameBytes);
     s->PrizeRows = n;
   }
   if (n == 0 || !wb_GameSession) return;
@@ -103,13 +103,13 @@ void OnKingBoxClosed(TSessionContext&, TPayloadReader&) {
 }
 
 // Kind 0 of 149 and 215: the battle scene's three event values.
-void ReadBattleEventValues(TPayloadReader& r) {
+void ReadOrgEventValues(TPayloadReader& r) {
   TDZ_Fight* fight = wb_DZ_Fight;
   if (!fight) return;
   for (uint32_t& v : fight->FOrgEventValues) v = r.U32("an event value");
 }
 
-std::string OrgName(uint16_t Id) {
+std::string RankingOrgName(uint16_t Id) {
   const Twb_Organization* org = Id != 0 && wb_OrgManager ? wb_OrgManager->Find(Id) : nullptr;
   return org && !org->Name.empty() ? org->Name : "-";
 }
@@ -117,13 +117,13 @@ std::string OrgName(uint16_t Id) {
 // The ranking in the shared choice dialog: three rows, then the own organisation's.
 // Sub-code 149 carries the rows' places and names; 215 organisation ids whose names
 // the organisation table gives.
-void ShowRanking(TPayloadReader& r, bool NamedRows) {
+void ShowOrgRanking(TPayloadReader& r, bool NamedRows) {
   listpop::Build("the recommendation ranking", [&](TOzm_Form& f) {
-    listpop::Begin(f, listpop::kAmuse, kRankingTitle, false, 20, listpop::kBlue, listpop::kDark);
-    listpop::SubTitle(f, kRankingHeader, listpop::kRed, 20);
+    listpop::Begin(f, listpop::kAmuse, kKingRankingTitle, false, 20, listpop::kBlue, listpop::kDark);
+    listpop::SubTitle(f, kKingRankingHeader, listpop::kRed, 20);
     f.AddOption("");
     uint32_t own = NamedRows ? r.U32("the own value") : 0;
-    for (int32_t row = 1; row <= kRankingRows; ++row) {
+    for (int32_t row = 1; row <= kKingRankingRows; ++row) {
       if (NamedRows) {
         const uint8_t place = r.U8("the place");
         const uint32_t value = r.U32("the value");
@@ -133,10 +133,10 @@ void ShowRanking(TPayloadReader& r, bool NamedRows) {
       } else {
         const uint32_t id = r.U32("the organisation");
         const uint32_t value = r.U32("the value");
-        f.AddOption(RankingLine(std::to_string(row), value, id > 0xFFFF ? "-" : OrgName(static_cast<uint16_t>(id))));
+        f.AddOption(RankingLine(std::to_string(row), value, id > 0xFFFF ? "-" : RankingOrgName(static_cast<uint16_t>(id))));
       }
     }
-    const std::string ownName = wb_Role1 ? OrgName(wb_Role1->GetOrgId()) : "-";
+    const std::string ownName = wb_Role1 ? RankingOrgName(wb_Role1->GetOrgId()) : "-";
     if (!NamedRows) own = r.U32("the own value");
     f.AddOption(RankingLine("所属组织", own, ownName));
     f.ShowList(1);
@@ -145,15 +145,15 @@ void ShowRanking(TPayloadReader& r, bool NamedRows) {
 
 void OnOrgRanking(TSessionContext&, TPayloadReader& r) {
   const uint8_t kind = r.U8("the kind");
-  if (kind == 0) return ReadBattleEventValues(r);
-  if (kind == 1) ShowRanking(r, true);
+  if (kind == 0) return ReadOrgEventValues(r);
+  if (kind == 1) ShowOrgRanking(r, true);
 }
 
 void OnTopOrgEvent(TSessionContext&, TPayloadReader& r) {
   const uint8_t kind = r.U8("the kind");
   switch (kind) {
-    case 0: return ReadBattleEventValues(r);
-    case 1: return ShowRanking(r, false);
+    case 0: return ReadOrgEventValues(r);
+    case 1: return ShowOrgRanking(r, false);
     case 2: {
       const uint8_t result = r.U8("the result");
       if (result == 0) AddNotice("没有组织不能使用");
@@ -231,11 +231,11 @@ void RegisterKingContest(TGameModule& m) {
   m.Window(wb_KingForm);
   m.Window(wb_KingBox);
   TDispatch& d = m.Handlers();
-  d.AddSub(kContestMessage, 149, "HandleContestMessage", OnOrgRanking);
-  d.AddSub(kContestMessage, 170, "HandleContestMessage", OnKingTeams);
-  d.AddSub(kContestMessage, 171, "HandleContestMessage", OnKingTeam);
-  d.AddSub(kContestMessage, 172, "HandleContestMessage", OnKingTeamCleared);
-  d.AddSub(kContestMessage, 175, "HandleContestMessage", OnKingPrizes);
-  d.AddSub(kContestMessage, 176, "HandleContestMessage", OnKingBoxClosed);
-  d.AddSub(kContestMessage, 215, "HandleContestMessage", OnTopOrgEvent);
+  d.AddSub(kKingContestMessage, 149, "HandleContestMessage", OnOrgRanking);
+  d.AddSub(kKingContestMessage, 170, "HandleContestMessage", OnKingTeams);
+  d.AddSub(kKingContestMessage, 171, "HandleContestMessage", OnKingTeam);
+  d.AddSub(kKingContestMessage, 172, "HandleContestMessage", OnKingTeamCleared);
+  d.AddSub(kKingContestMessage, 175, "HandleContestMessage", OnKingPrizes);
+  d.AddSub(kKingContestMessage, 176, "HandleContestMessage", OnKingBoxClosed);
+  d.AddSub(kKingContestMessage, 215, "HandleContestMessage", OnTopOrgEvent);
 }

@@ -9,13 +9,9 @@
 #include "items/ListPops.h"
 #include "net/requests/KingRequests.h"
 #include "platform/SysUtils.h"
-#include "ui/Button.h"
-#include "ui/CloseButton.h"
-#include "ui/Cursor.h"
 #include "ui/Editor.h"
 #include "ui/MenuHandler.h"
 #include "ui/OKCancelForm.h"
-#include "ui/ScrollButton.h"
 #include "ui/TextInputForm.h"
 #include "ui/WidgetPaint.h"
 #include "world/Group.h"
@@ -27,54 +23,37 @@ extern Twb_MsgSender* wb_MsgSender;
 
 namespace {
 
-constexpr int32_t kKingThumbTop = 42, kKingThumbBottom = 345;
+constexpr int32_t kKingThumbBottom = 345;
 constexpr int32_t kKingRowTop = 80, kKingRowStep = 21;
-constexpr int32_t kCommandLeft = 332, kCommandStep = 114, kCommandTop = 444;
+constexpr int32_t kKingCommandLeft = 332, kKingCommandStep = 114, kKingCommandTop = 444;
 constexpr uint16_t kKingWhite = 0xFFFF, kKingHoverText = 0xFFE0, kKingHoverBack = 0xF800, kKingOwnBack = 31,
                    kKingTitle = 2047, kKingCommand = 2016, kKingHeading = 65028;
 // The prompt's input limit while a password is asked, and the shared one.
-constexpr int32_t kPasswordLimit = 8, kPromptLimit = 16;
+constexpr int32_t kKingPasswordLimit = 8, kKingPromptLimit = 16;
 // A party founds a team with this many members.
-constexpr int32_t kFoundingMembers = 4;
-constexpr const char* kCommands[4] = {"成立队伍", "加入队伍", "脱离队伍", "队员查询"};
+constexpr int32_t kKingFoundingMembers = 4;
+constexpr const char* kKingCommands[4] = {"成立队伍", "加入队伍", "脱离队伍", "队员查询"};
 
-void SetPromptLimit(int32_t Bytes) {
+void SetKingPromptLimit(int32_t Bytes) {
   if (wb_TextInputForm && wb_TextInputForm->Editor) wb_TextInputForm->Editor->SetMaxLength(Bytes);
 }
 
 // What the player typed, through the chat word filter.
-std::string Filtered(const std::string& Typed) {
+std::string KingFiltered(const std::string& Typed) {
   return Twb_ControlForm::FilterChatText(Typed, UpperCase(Typed), true);
 }
 
-void Text(int32_t X, int32_t Y, const std::string& S, uint16_t Colour, int32_t Width = 192, uint16_t Back = 0) {
+void KingText(int32_t X, int32_t Y, const std::string& S, uint16_t Colour, int32_t Width = 192, uint16_t Back = 0) {
   WidgetPaint().DrawText(0, X, Y, Back == 0 ? 1 : 0, S, 20, Width, Back, Colour, 1);
 }
 
 // A number whose digits end at x Right, eight pixels a digit.
-int32_t DigitsEndingAt(int32_t Right, int64_t N) { return Right - 8 * static_cast<int32_t>(std::to_string(N).size()); }
+int32_t KingDigitsEndingAt(int32_t Right, int64_t N) { return Right - 8 * static_cast<int32_t>(std::to_string(N).size()); }
 
 }  // namespace
 
-TQV_KingForm::TQV_KingForm() {
-  IWidgetPaint& p = WidgetPaint();
-  SetBounds(280, 40, 500, 450);
-  Picture = p.PictureNo("cser_1");
-  PageRows = kShownRows;
-  CloseButton->SetBounds(452, 5, 16, 16);
-  CloseButton->Visible = true;
-  PageUpButton->SetBounds(455, 32, 12, 12);
-  PageUpButton->Picture = p.PictureNo("scr007");
-  PageUpButton->Visible = true;
-  PageDownButton->SetBounds(455, 370, 12, 12);
-  PageDownButton->Picture = p.PictureNo("scr008");
-  PageDownButton->Visible = true;
-  Thumb->SetBounds(453, kKingThumbTop, 15, 27);
-  Thumb->Picture = p.PictureNo("cser_2");
-  Thumb->SetMinPos(kKingThumbTop);
-  Thumb->SetMaxPos(kKingThumbBottom);
-  Thumb->Visible = true;
-}
+TQV_KingForm::TQV_KingForm()
+    : TQV_KingWindow({"cser_1", 280, 40, 500, 450, 452, 455, 370, 453, kKingThumbBottom}, kShownRows) {}
 
 TQV_KingForm::~TQV_KingForm() {
   if (wb_KingForm == this) wb_KingForm = nullptr;
@@ -90,14 +69,8 @@ void TQV_KingForm::Open() {
 }
 
 void TQV_KingForm::Close() {
-  if (FClosed) return;
-  FClosed = true;
-  if (wb_Cursor) wb_Cursor->Reset();
   if (wb_KingForm == this) wb_KingForm = nullptr;
-  if (!wb_MenuHandler) return;
-  // The click that closes it is still running: the stack's queue frees it.
-  wb_MenuHandler->RemoveForm(this);
-  wb_MenuHandler->FreeLater(this);
+  CloseOnce();
 }
 
 int32_t TQV_KingForm::RowsDrawn() const { return std::clamp(kRows - TopIndex, 0, kShownRows); }
@@ -112,8 +85,8 @@ int32_t TQV_KingForm::RowTeamAt(int32_t X, int32_t Y) const {
 
 int32_t TQV_KingForm::CommandAt(int32_t X, int32_t Y) {
   for (int32_t j = 0; j < 4; ++j) {
-    const int32_t x = kCommandLeft + kCommandStep * j;
-    if (X >= x && X < x + 75 && Y >= kCommandTop && Y < kCommandTop + 20) return j;
+    const int32_t x = kKingCommandLeft + kKingCommandStep * j;
+    if (X >= x && X < x + 75 && Y >= kKingCommandTop && Y < kKingCommandTop + 20) return j;
   }
   return -1;
 }
@@ -125,14 +98,14 @@ void TQV_KingForm::Paint() {
   p.DrawText(2, 465, Top + 15, 1, "冠军王报名选单", 20, 320, 0, kKingTitle, 0);
   const int32_t underline = p.PictureNo("Life07");
   for (int32_t j = 0; j < 4; ++j) {
-    const int32_t x = kCommandLeft + kCommandStep * j;
-    Text(x, kCommandTop, kCommands[j], kKingCommand);
-    p.DrawPictureRect(underline, x, kCommandTop + 18, TRect{0, 0, 80, 2}, true);
+    const int32_t x = kKingCommandLeft + kKingCommandStep * j;
+    KingText(x, kKingCommandTop, kKingCommands[j], kKingCommand);
+    p.DrawPictureRect(underline, x, kKingCommandTop + 18, TRect{0, 0, 80, 2}, true);
   }
-  Text(Left + 45, Top + 55, "密码", kKingHeading);
-  Text(Left + 110, Top + 55, "队长名称", kKingHeading);
-  Text(Left + 260, Top + 55, "队伍成员", kKingHeading);
-  Text(Left + 380, Top + 55, "目前人数", kKingHeading);
+  KingText(Left + 45, Top + 55, "密码", kKingHeading);
+  KingText(Left + 110, Top + 55, "队长名称", kKingHeading);
+  KingText(Left + 260, Top + 55, "队伍成员", kKingHeading);
+  KingText(Left + 380, Top + 55, "目前人数", kKingHeading);
 }
 
 void TQV_KingForm::DrawRow(int32_t Row, bool Hovered) {
@@ -142,24 +115,24 @@ void TQV_KingForm::DrawRow(int32_t Row, bool Hovered) {
   const TKingTeam& team = s->Teams[static_cast<size_t>(t)];
   const int32_t y = Top + kKingRowTop + kKingRowStep * Row;
   const uint16_t text = Hovered ? kKingHoverText : kKingWhite, back = Hovered ? kKingHoverBack : 0;
-  Text(Left + DigitsEndingAt(72, t + 1), y, std::to_string(t + 1) + ".", text, 192, back);
+  KingText(Left + KingDigitsEndingAt(72, t + 1), y, std::to_string(t + 1) + ".", text, 192, back);
   if (!team.HasLeader()) return;
   IWidgetPaint& p = WidgetPaint();
   if (!team.Password.empty()) p.DrawPicture(p.PictureNo("seaf75"), Left + 36, y, true);
   const bool own = !Hovered && team.Holds(KingOwnName());
-  Text(Left + 91, y, team.Members[0], text, 192, own ? kKingOwnBack : back);
+  KingText(Left + 91, y, team.Members[0], text, 192, own ? kKingOwnBack : back);
   if (Hovered) {
     // The whole member list opens downwards from the row.
     int32_t line = 0;
     for (size_t k = 1; k < team.Members.size(); ++k) {
       if (team.Members[k].empty()) continue;
-      Text(Left + 242, y + kKingRowStep * line++, team.Members[k], text, 170, back);
+      KingText(Left + 242, y + kKingRowStep * line++, team.Members[k], text, 170, back);
     }
   } else {
-    Text(Left + 242, y, (team.Members[1] + "...").substr(0, 19), text, 170, own ? kKingOwnBack : 0);
+    KingText(Left + 242, y, (team.Members[1] + "...").substr(0, 19), text, 170, own ? kKingOwnBack : 0);
   }
   const int32_t heads = team.HeadCount();
-  Text(Left + DigitsEndingAt(426, heads), y, std::to_string(heads) + "/10", text, 192, back);
+  KingText(Left + KingDigitsEndingAt(426, heads), y, std::to_string(heads) + "/10", text, 192, back);
 }
 
 void TQV_KingForm::Draw(Twb_MenuHandler& handler) {
@@ -189,10 +162,10 @@ void TQV_KingForm::MouseDown(TShiftState, int x, int y) {
 
 void TQV_KingForm::AskPassword(const std::string& Prompt, std::function<void(bool, const std::string&)> Answer) {
   if (!wb_TextInputForm) return;
-  SetPromptLimit(kPasswordLimit);
+  SetKingPromptLimit(kKingPasswordLimit);
   wb_TextInputForm->AskText(Prompt, [Answer = std::move(Answer)](bool Ok, const std::string& Typed) {
-    SetPromptLimit(kPromptLimit);
-    Answer(Ok, Filtered(Typed));
+    SetKingPromptLimit(kKingPromptLimit);
+    Answer(Ok, KingFiltered(Typed));
   });
 }
 
@@ -236,7 +209,7 @@ void TQV_KingForm::FoundTeam() {
   if (s->TeamCount() >= kRows) return AddNotice("队伍已满");
   if (!own || !own->FGroup) return AddNotice("你尚未组队无法报名");
   if (own->FGroup->FId != own->FId) return;
-  if (own->FGroup->FCount < kFoundingMembers) return AddNotice("人数不对");
+  if (own->FGroup->FCount < kKingFoundingMembers) return AddNotice("人数不对");
   const std::string name = KingOwnName();
   for (const TKingTeam& t : s->Teams)
     if (t.HasLeader() && t.Members[0] == name) return AddNotice("已报名过..");

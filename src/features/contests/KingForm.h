@@ -9,9 +9,9 @@
 #include <functional>
 #include <string>
 
-#include "ui/ScrollForm.h"
+#include "features/contests/KingWindow.h"
 
-class TQV_KingForm : public TOzm_ScrollForm {
+class TQV_KingForm : public TQV_KingWindow {
  public:
   TQV_KingForm();
   ~TQV_KingForm() override;
@@ -44,7 +44,6 @@ class TQV_KingForm : public TOzm_ScrollForm {
   void PasswordForFounding(bool Ok, const std::string& Password);
 
  private:
-  bool FClosed = false;
   int32_t RowsDrawn() const;
   void DrawRow(int32_t Row, bool Hovered);
   void AskPassword(const std::string& Prompt, std::function<void(bool, const std::string&)> Answer);

@@ -25,18 +25,18 @@
 
 namespace {
 
-constexpr uint8_t kContestMessage = 169;
+constexpr uint8_t kEventContestMessage = 169;
 constexpr int32_t kArenaNpc = 60007, kArenaFigureBase = 10664;
 // The boss whose invulnerability notices 181 and 182 tell.
 constexpr const char* kInvulnerableBoss = "魔影妖王";
-constexpr uint32_t kBannerSeconds = 2;
+constexpr uint32_t kBossBannerSeconds = 2;
 
-Twb_NPC* NpcAt(int32_t Index) { return wb_NPCManager ? wb_NPCManager->GetByIndex(Index) : nullptr; }
-Twb_NPC* FirstNpc(int32_t Code) { return wb_NPCManager ? NpcAt(wb_NPCManager->FindByCode(Code)) : nullptr; }
-Twb_NPC* NpcStandingAt(int32_t Code, int32_t X, int32_t Y) {
-  return wb_NPCManager ? NpcAt(wb_NPCManager->IndexOfCodeAt(Code, X, Y)) : nullptr;
+Twb_NPC* EventNpcAt(int32_t Index) { return wb_NPCManager ? wb_NPCManager->GetByIndex(Index) : nullptr; }
+Twb_NPC* FirstEventNpc(int32_t Code) { return wb_NPCManager ? EventNpcAt(wb_NPCManager->FindByCode(Code)) : nullptr; }
+Twb_NPC* EventNpcStandingAt(int32_t Code, int32_t X, int32_t Y) {
+  return wb_NPCManager ? EventNpcAt(wb_NPCManager->IndexOfCodeAt(Code, X, Y)) : nullptr;
 }
-void ShowNpc(Twb_NPC* Npc, bool Shown) {
+void ShowEventNpc(Twb_NPC* Npc, bool Shown) {
   if (Npc) Npc->SetShown(Shown ? 1 : 0);
 }
 
@@ -58,21 +58,21 @@ void OnOwnEventFlag(TSessionContext&, TPayloadReader& r) {
   if (!s) return;
   if (op == 1) s->OwnEventFlag = 1;
   if (op == 2) s->OwnEventFlag = 0;
-  if (CurrentMapNo() == 15000) ShowNpc(FirstNpc(40210), s->OwnEventFlag != 0);
+  if (CurrentMapNo() == 15000) ShowEventNpc(FirstEventNpc(40210), s->OwnEventFlag != 0);
 }
 
-struct TArenaPlace {
+struct TArenaNpcPlace {
   uint16_t Map;
   int32_t ShownX, ShownY, HiddenX, HiddenY;
 };
 // Mode 0 puts NPC 60007 back at its first place on each map.
-constexpr TArenaPlace kArenaRest[] = {
+constexpr TArenaNpcPlace kArenaRest[] = {
     {1300, 140, 460, 320, 400}, {2800, 420, 1400, 540, 1420}, {3300, 920, 520, 1000, 480}, {8100, 780, 460, 920, 400}};
 // Modes 1..4 move it: hide the first place, show the second.
-constexpr TArenaPlace kArenaMoves[4] = {
+constexpr TArenaNpcPlace kArenaMoves[4] = {
     {0, 1000, 480, 920, 520}, {0, 320, 400, 140, 460}, {0, 540, 1420, 420, 1400}, {0, 920, 400, 780, 460}};
 
-bool ArenaLook(int32_t Code, uint32_t Figure) { return Figure / 1000 != 41 && (Code < 55001 || Code > 55004); }
+bool TakesArenaLook(int32_t Code, uint32_t Figure) { return Figure / 1000 != 41 && (Code < 55001 || Code > 55004); }
 
 void OnArenaEvent(TSessionContext&, TPayloadReader& r) {
   TMapEventState* s = MapEventState();
@@ -88,15 +88,15 @@ void OnArenaEvent(TSessionContext&, TPayloadReader& r) {
     if (!npcs) return;
     const bool arena = panel->InArenaEventMap();
     for (int32_t i = 0; i < npcs->FTop; ++i) {
-      Twb_NPC* n = NpcAt(i);
+      Twb_NPC* n = EventNpcAt(i);
       if (!n) continue;
       if ((n->FCode >= 60028 && n->FCode <= 60063) || n->FCode == 60862) n->SetShown(0);
       if (arena && n->FCode >= 55001 && n->FCode <= 55004) n->SetShown(0);
     }
-    for (const TArenaPlace& p : kArenaRest) {
+    for (const TArenaNpcPlace& p : kArenaRest) {
       if (p.Map != map) continue;
-      ShowNpc(NpcStandingAt(kArenaNpc, p.ShownX, p.ShownY), true);
-      ShowNpc(NpcStandingAt(kArenaNpc, p.HiddenX, p.HiddenY), false);
+      ShowEventNpc(EventNpcStandingAt(kArenaNpc, p.ShownX, p.ShownY), true);
+      ShowEventNpc(EventNpcStandingAt(kArenaNpc, p.HiddenX, p.HiddenY), false);
     }
     return;
   }
@@ -105,23 +105,23 @@ void OnArenaEvent(TSessionContext&, TPayloadReader& r) {
   panel->FRemainKind = mode;
   s->ArenaValues = {a, b};
   if (b == 3) {
-    if (map == 3300) ShowNpc(FirstNpc(60862), true);
+    if (map == 3300) ShowEventNpc(FirstEventNpc(60862), true);
   } else if (panel->InArenaEventMap()) {
     for (int32_t i = 0; npcs && i < npcs->FTop; ++i)
-      if (Twb_NPC* n = NpcAt(i); n && ArenaLook(n->FCode, n->GetFigure())) {
+      if (Twb_NPC* n = EventNpcAt(i); n && TakesArenaLook(n->FCode, n->GetFigure())) {
         n->FRecord.Word25 = static_cast<uint16_t>(kArenaFigureBase + Random(4));
         n->FDisplayFigure = n->FRecord.Word25;
       }
     Twb_HunterManager* hunters = wb_HunterManager;
     for (int32_t i = 0; hunters && i < hunters->FTop; ++i)
-      if (Twb_Hunter* h = hunters->GetByIndex(i); h && ArenaLook(h->FCode, h->GetFigure())) {
+      if (Twb_Hunter* h = hunters->GetByIndex(i); h && TakesArenaLook(h->FCode, h->GetFigure())) {
         h->FRecord.Word25 = static_cast<uint16_t>(kArenaFigureBase + Random(4));
         h->FDisplayFigure = h->FRecord.Word25;
       }
   } else if (map == 1300 || map == 2800 || map == 3300 || map == 8100) {
-    const TArenaPlace& p = kArenaMoves[mode - 1];
-    ShowNpc(NpcStandingAt(kArenaNpc, p.HiddenX, p.HiddenY), false);
-    ShowNpc(NpcStandingAt(kArenaNpc, p.ShownX, p.ShownY), true);
+    const TArenaNpcPlace& p = kArenaMoves[mode - 1];
+    ShowEventNpc(EventNpcStandingAt(kArenaNpc, p.HiddenX, p.HiddenY), false);
+    ShowEventNpc(EventNpcStandingAt(kArenaNpc, p.ShownX, p.ShownY), true);
   }
 }
 
@@ -139,7 +139,7 @@ void OnEventNpcs(TSessionContext&, TPayloadReader& r) {
       continue;
     }
     for (int32_t i = 0; i < npcs->FTop; ++i) {
-      Twb_NPC* n = NpcAt(i);
+      Twb_NPC* n = EventNpcAt(i);
       if (!n || n->FCode != code) continue;
       if (op == 1 && !n->FShown) {
         n->FX = n->FAX = n->FBX = n->FLegX = n->FTargetX = x;
@@ -174,7 +174,7 @@ void OnEventNpcStates(TSessionContext&, TPayloadReader& r) {
   for (uint16_t k = 0; k < count; ++k) {
     const uint16_t code = r.U16("the NPC"), x = r.U16("x"), y = r.U16("y");
     const uint8_t value = r.U8("the value");
-    if (Twb_NPC* n = NpcStandingAt(code, x, y)) n->FEventState = value;
+    if (Twb_NPC* n = EventNpcStandingAt(code, x, y)) n->FEventState = value;
   }
 }
 
@@ -185,7 +185,7 @@ void OnRoamingSpots(TSessionContext&, TPayloadReader& r) {
 }
 
 // Marks a pair shown, or puts it in the first free entry.
-void MarkSpot(std::array<TEventSpot, 15>& Table, uint8_t X, uint8_t Y) {
+void MarkEventSpot(std::array<TEventSpot, 15>& Table, uint8_t X, uint8_t Y) {
   for (TEventSpot& e : Table)
     if (e.A == X && e.B == Y) {
       e.State = 1;
@@ -241,7 +241,7 @@ void OnBoardEvent(TSessionContext&, TPayloadReader& r) {
     case 125:
       while (!r.AtEnd()) {
         const auto [x, y] = pair();
-        if (panel) MarkSpot(panel->FPuzzleSlots, x, y);
+        if (panel) MarkEventSpot(panel->FPuzzleSlots, x, y);
       }
       return;
     case 126: {
@@ -256,12 +256,12 @@ void OnBoardEvent(TSessionContext&, TPayloadReader& r) {
       if (!s || !panel) return;
       panel->FPuzzleSlots = {};
       s->BoardC = {};
-      MarkSpot(s->BoardB, x, y);
+      MarkEventSpot(s->BoardB, x, y);
       return;
     }
     case 128: {
       const auto [x, y] = pair();
-      if (s) MarkSpot(s->BoardC, x, y);
+      if (s) MarkEventSpot(s->BoardC, x, y);
       return;
     }
     case 129:
@@ -274,14 +274,14 @@ void OnBoardEvent(TSessionContext&, TPayloadReader& r) {
   }
 }
 
-void Banner(const char* Text) {
+void ShowBossBanner(const char* Text) {
   if (!wb_ControlForm) return;
   wb_ControlForm->FBannerText = Text;
-  wb_ControlForm->FBannerDuration = kBannerSeconds;
+  wb_ControlForm->FBannerDuration = kBossBannerSeconds;
   wb_ControlForm->FBannerStart = wb_NowTime;
 }
 
-void ClearStrikes() {
+void ClearBossStrikes() {
   if (!wb_ControlForm) return;
   wb_ControlForm->FCountdown2Records = {};
   wb_ControlForm->FCountdown2State = 0;
@@ -290,18 +290,18 @@ void ClearStrikes() {
 void OnBossEvent(TSessionContext&, TPayloadReader& r) {
   const int sub = r.CurrentSubCode();
   switch (sub) {
-    case 133: return Banner("「川岛次郎施展『分身术法』」");
-    case 135: ClearStrikes(); return Banner("「川岛次郎施展『晴月闪』」");
-    case 136: return Banner("「荒冢 牙施展『御鬼术』」");
-    case 140: return Banner("「荒冢 牙施展『血走』」");
-    case 141: return Banner("「荒冢 牙施展『吸魂术』」");
+    case 133: return ShowBossBanner("「川岛次郎施展『分身术法』」");
+    case 135: ClearBossStrikes(); return ShowBossBanner("「川岛次郎施展『晴月闪』」");
+    case 136: return ShowBossBanner("「荒冢 牙施展『御鬼术』」");
+    case 140: return ShowBossBanner("「荒冢 牙施展『血走』」");
+    case 141: return ShowBossBanner("「荒冢 牙施展『吸魂术』」");
     case 134:
     case 137: {
-      ClearStrikes();
+      ClearBossStrikes();
       Twb_ControlForm* panel = wb_ControlForm;
       while (!r.AtEnd()) {
         const uint8_t x = r.U8("x"), y = r.U8("y");
-        if (panel) MarkSpot(panel->FCountdown2Records, x, y);
+        if (panel) MarkEventSpot(panel->FCountdown2Records, x, y);
       }
       TMapEventState* s = MapEventState();
       if (!panel || !s) return;
@@ -322,14 +322,14 @@ void OnBossEvent(TSessionContext&, TPayloadReader& r) {
   if (sub == 182) return AddNotice(std::string(kInvulnerableBoss) + "无敌时间结束", 1);
 }
 
-struct TNthNpc {
+struct TStageNthNpc {
   int32_t Code, N;
 };
 // Flags 13..20 each show one NPC in every stage.
-constexpr TNthNpc kStageNpcs[8] = {{60777, 1}, {60777, 2}, {60778, 1}, {60779, 1},
+constexpr TStageNthNpc kStageFlagNpcs[8] = {{60777, 1}, {60777, 2}, {60778, 1}, {60779, 1},
                                    {60780, 1}, {60780, 2}, {60781, 1}, {60781, 2}};
 
-void SetEventFlag(TMapEventState& s, int32_t Flag, TPayloadReader& r) {
+void SetStageEventFlag(TMapEventState& s, int32_t Flag, TPayloadReader& r) {
   if (Flag < 1 || Flag > TMapEventState::kEventFlags) r.Fail("the flag", "outside 1..22");
   s.EventFlags[static_cast<size_t>(Flag - 1)] = 1;
 }
@@ -340,15 +340,15 @@ void OnEventFlag(TSessionContext&, TPayloadReader& r) {
   if (!s) return;
   const uint8_t stage = s->EventStage;
   if (((stage >= 1 && stage <= 4) || stage == 6 || stage == 7) && d >= 1 && d <= TMapEventState::kEventFlags)
-    SetEventFlag(*s, d, r);
+    SetStageEventFlag(*s, d, r);
   if (d >= 13 && d <= 20 && wb_NPCManager) {
-    const TNthNpc& n = kStageNpcs[d - 13];
-    ShowNpc(NpcAt(wb_NPCManager->IndexOfNthCode(n.Code, n.N)), true);
+    const TStageNthNpc& n = kStageFlagNpcs[d - 13];
+    ShowEventNpc(EventNpcAt(wb_NPCManager->IndexOfNthCode(n.Code, n.N)), true);
   }
   if (stage == 5) {
-    SetEventFlag(*s, 1, r);
-    SetEventFlag(*s, 2, r);
-    SetEventFlag(*s, d + 2, r);
+    SetStageEventFlag(*s, 1, r);
+    SetStageEventFlag(*s, 2, r);
+    SetStageEventFlag(*s, d + 2, r);
   }
 }
 
@@ -361,7 +361,7 @@ void OnEventStage(TSessionContext&, TPayloadReader& r) {
   s->EventStage = stage;
   if (CurrentMapNo() != 2806 || !wb_NPCManager) return;
   const auto [code, variant] = kStageNpc[stage - 1];
-  ShowNpc(NpcAt(wb_NPCManager->FindByCode(code, variant)), true);
+  ShowEventNpc(EventNpcAt(wb_NPCManager->FindByCode(code, variant)), true);
 }
 
 // 180: the contest values, and the small game they choose.
@@ -377,12 +377,12 @@ void OnSlotResult(TSessionContext&, TPayloadReader& r) {
   NotBuilt("features/minigames", "the slot machine window's result");
 }
 
-struct TShowFlag {
+struct TPanelShowFlag {
   uint8_t Sub;
   uint16_t Map;
   int32_t Npc;
 };
-constexpr TShowFlag kShowFlags[TMapEventState::kShowFlags] = {
+constexpr TPanelShowFlag kPanelShowFlags[TMapEventState::kShowFlags] = {
     {183, 66, 60913}, {185, 1300, 60916}, {198, 3300, 60935}, {203, 2800, 60967}, {205, 1300, 60983}, {213, 2801, 38414}};
 
 void OnShowFlag(TSessionContext&, TPayloadReader& r) {
@@ -390,13 +390,13 @@ void OnShowFlag(TSessionContext&, TPayloadReader& r) {
   const uint8_t op = r.U8("the flag");
   TMapEventState* s = MapEventState();
   if (!s) return;
-  for (size_t k = 0; k < std::size(kShowFlags); ++k) {
-    if (kShowFlags[k].Sub != sub) continue;
+  for (size_t k = 0; k < std::size(kPanelShowFlags); ++k) {
+    if (kPanelShowFlags[k].Sub != sub) continue;
     uint8_t& flag = s->ShowFlags[k];
     if (op == 1) flag = 1;
     // The last flag is only ever set.
     if (op == 2 && sub != 213) flag = 0;
-    if (CurrentMapNo() == kShowFlags[k].Map) ShowNpc(FirstNpc(kShowFlags[k].Npc), flag != 0);
+    if (CurrentMapNo() == kPanelShowFlags[k].Map) ShowEventNpc(FirstEventNpc(kPanelShowFlags[k].Npc), flag != 0);
   }
 }
 
@@ -413,21 +413,21 @@ void RegisterMapEvents(TGameModule& m) {
   m.State<TMapEventState>();
   TDispatch& d = m.Handlers();
   const char* name = "HandleContestMessage";
-  d.AddSub(kContestMessage, 98, name, OnMazeRooms);
-  d.AddSub(kContestMessage, 99, name, OnOwnEventFlag);
-  d.AddSub(kContestMessage, 100, name, OnArenaEvent);
-  d.AddSub(kContestMessage, 101, name, OnEventNpcs);
-  d.AddSub(kContestMessage, 102, name, OnArenaValue);
-  d.AddSub(kContestMessage, 103, name, OnArenaMode);
-  d.AddSub(kContestMessage, 104, name, OnEventNpcStates);
-  d.AddSub(kContestMessage, 112, name, OnRoamingSpots);
-  d.AddSubs(kContestMessage, 121, 129, name, OnBoardEvent);
-  d.AddSubs(kContestMessage, 133, 138, name, OnBossEvent);
-  d.AddSubs(kContestMessage, 140, 148, name, OnBossEvent);
-  d.AddSubs(kContestMessage, 181, 182, name, OnBossEvent);
-  d.AddSub(kContestMessage, 173, name, OnEventFlag);
-  d.AddSub(kContestMessage, 174, name, OnEventStage);
-  d.AddSub(kContestMessage, 180, name, OnContestGame);
-  d.AddSub(kContestMessage, 184, name, OnSlotResult);
-  for (const TShowFlag& f : kShowFlags) d.AddSub(kContestMessage, f.Sub, name, OnShowFlag);
+  d.AddSub(kEventContestMessage, 98, name, OnMazeRooms);
+  d.AddSub(kEventContestMessage, 99, name, OnOwnEventFlag);
+  d.AddSub(kEventContestMessage, 100, name, OnArenaEvent);
+  d.AddSub(kEventContestMessage, 101, name, OnEventNpcs);
+  d.AddSub(kEventContestMessage, 102, name, OnArenaValue);
+  d.AddSub(kEventContestMessage, 103, name, OnArenaMode);
+  d.AddSub(kEventContestMessage, 104, name, OnEventNpcStates);
+  d.AddSub(kEventContestMessage, 112, name, OnRoamingSpots);
+  d.AddSubs(kEventContestMessage, 121, 129, name, OnBoardEvent);
+  d.AddSubs(kEventContestMessage, 133, 138, name, OnBossEvent);
+  d.AddSubs(kEventContestMessage, 140, 148, name, OnBossEvent);
+  d.AddSubs(kEventContestMessage, 181, 182, name, OnBossEvent);
+  d.AddSub(kEventContestMessage, 173, name, OnEventFlag);
+  d.AddSub(kEventContestMessage, 174, name, OnEventStage);
+  d.AddSub(kEventContestMessage, 180, name, OnContestGame);
+  d.AddSub(kEventContestMessage, 184, name, OnSlotResult);
+  for (const TPanelShowFlag& f : kPanelShowFlags) d.AddSub(kEventContestMessage, f.Sub, name, OnShowFlag);
 }
