@@ -16,7 +16,7 @@ std::string Utf8(const char8_t* text) { return reinterpret_cast<const char*>(tex
 
 TEST(Scenario, TheDemoScenarioReads) {
   const TScenario s = DemoScenario();
-  EXPECT_EQ(s.Accounts.size(), 32u);
+  EXPECT_EQ(s.Accounts.size(), 33u);
   // The two game masters.
   for (const auto& [name, id] : {std::pair{"gmaster", 120u}, std::pair{"gmwatch", 305u}}) {
     const auto a = std::find_if(s.Accounts.begin(), s.Accounts.end(), [&](const TScenarioAccount& x) { return x.Name == name; });
