@@ -1,8 +1,8 @@
 // The champion-king contest of a "king = yes" account, with the maze map in the bag.
-// After the world: the recommendation ranking (169/149), the event's vote result
-// (215/2), the maze's rooms 1, 7 and 18 (98), the arena event's mode 1 (100), a boss
-// banner (133), the event stage (174) and the team table with two teams (170), which
-// opens the registration window. A found (31 66) or join (31 67) request is answered
+// After the world: the event's vote result (215/2), the maze's rooms 1, 7 and 18 (98),
+// the arena event's mode 1 (100), a boss banner (133), the event stage (174), the team
+// table with two teams (170), which opens the registration window, and over it the
+// recommendation ranking (169/149). A found (31 66) or join (31 67) request is answered
 // with the team's new record (171); a leave (31 68) with the record or, for a leader,
 // the emptied slot (172), and then the prize list (175), which opens the prize box. A
 // withdrawal (31 6A) closes the box (176) and starts the contest small game (180 with
@@ -44,8 +44,6 @@ void TDevSession::SendKingContest(const TScenarioAccount& a) {
   if (!a.King) return;
   using devbytes::Byte;
   using devbytes::Le;
-  Send(kContestMessage, Byte(149) + Byte(1) + Le(12, 4) + Byte(1) + Le(980, 4) + devbytes::Counted(Gbk("青龙会")) +
-                            Byte(2) + Le(655, 4) + devbytes::Counted(Gbk("天地会")) + Byte(3) + Le(120, 4) + Byte(0));
   Send(kContestMessage, Byte(215) + Byte(2) + Byte(1) + Byte(7));
   Send(kContestMessage, Byte(98) + Byte(1) + Byte(7) + Byte(18));
   Send(kContestMessage, Byte(100) + Byte(1) + Byte(0) + Byte(0));
@@ -57,6 +55,8 @@ void TDevSession::SendKingContest(const TScenarioAccount& a) {
   std::string table;
   for (size_t t = 0; t < FKingTeams.size(); ++t) table += Record(FKingTeams[t], t == 2 ? "abc" : "");
   Send(kContestMessage, Byte(170) + table);
+  Send(kContestMessage, Byte(149) + Byte(1) + Le(12, 4) + Byte(1) + Le(980, 4) + devbytes::Counted(Gbk("青龙会")) +
+                            Byte(2) + Le(655, 4) + devbytes::Counted(Gbk("天地会")) + Byte(3) + Le(120, 4) + Byte(0));
   Log("   the ranking, the maze rooms 1, 7, 18, the arena mode 1 and the king teams 1 and 3");
 }
 
