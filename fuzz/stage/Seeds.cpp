@@ -482,7 +482,7 @@ FUZZ_SEEDS(stage) {
     seeds.Add("game_hall", hall);
   }
   // The stores and services in the world: the strong box (185/34-40), the teleport
-  // point (185/31, 32, 48), the storage box (169/174-176), and the services of 189
+  // point (185/31, 32, 48), the storage box (169/177-179), and the services of 189
   // (small answers, zodiac, confession board, pass code, advanced skills, alchemy),
   // each whole and cut short.
   {
@@ -501,9 +501,9 @@ FUZZ_SEEDS(stage) {
         {185, std::string{31, 1}},
         {185, std::string{32} + u16(1000) + u16(5) + u16(6)},
         {185, std::string{48, 'a', '@', '1'}},
-        {169, std::string{static_cast<char>(174), 1} + entry + none + entry},
-        {169, std::string{static_cast<char>(175), 1} + entry},
-        {169, std::string{static_cast<char>(176), 1} + entry},
+        {169, std::string{static_cast<char>(177), 1} + entry + none + entry},
+        {169, std::string{static_cast<char>(178), 1} + entry},
+        {169, std::string{static_cast<char>(179), 1} + entry},
         {189, std::string{4, 1, 2} + u16(3) + u32(4)},
         {189, std::string{37} + std::string(55, 1)},
         {189, std::string{38}},
@@ -768,6 +768,51 @@ FUZZ_SEEDS(stage) {
       team += std::string(1, static_cast<char>(169)) + fuzz::Part(m) + std::string(1, static_cast<char>(169)) +
               fuzz::Part(m.substr(0, m.size() - 1));
     seeds.Add("team_contest", team);
+  }
+  // The champion-king contest and the map events (169/98-104, 112, 121-149, 170-185,
+  // 198-215): the team table, one team, a cleared slot, the prize list and its close,
+  // the rankings, the maze rooms, the arena event and its NPCs, the board, the banners,
+  // the event stage and the small game; each whole and cut by one byte.
+  {
+    const auto u16 = [](int v) { return std::string{static_cast<char>(v), static_cast<char>(v >> 8)}; };
+    const auto u32 = [&](int v) { return u16(v & 0xFFFF) + u16((v >> 16) & 0xFFFF); };
+    std::string record = std::string{3, 'a', 'b', 'c'} + std::string(5, 0) + std::string{2, 'M', 'u'} + std::string(15, 0);
+    record += std::string(9 * 17, 0);
+    std::string table;
+    for (int t = 0; t < 20; ++t) table += record;
+    std::string king{3, 0};
+    king += std::string(1, '\x1E') + fuzz::Part(WriteEnterWorld(world));
+    const std::vector<std::string> messages = {
+        std::string{static_cast<char>(170)} + table,
+        std::string{static_cast<char>(171), 5} + record,
+        std::string{static_cast<char>(172), 5},
+        std::string{static_cast<char>(175)} + u16(10004) + u16(3) + u16(1) + u16(1),
+        std::string{static_cast<char>(176)},
+        std::string{static_cast<char>(149), 1} + u32(7) + std::string{1} + u32(9) + std::string{1, 'A', 2} + u32(8) +
+            std::string{0, 3} + u32(1) + std::string{0},
+        std::string{static_cast<char>(215), 1} + u32(0) + u32(9) + u32(3) + u32(8) + u32(0) + u32(7) + u32(11),
+        std::string{static_cast<char>(215), 2, 1, 7},
+        std::string{static_cast<char>(215), 4, 0},
+        std::string{98, 1, 7, 18},
+        std::string{100, 0, 0, 0},
+        std::string{100, 2, 1, 3},
+        std::string{101} + u16(1) + u16(60007) + u16(140) + u16(460) + std::string{1},
+        std::string{104} + u16(1) + u16(60007) + u16(140) + u16(460) + std::string{3},
+        std::string{112} + u32(60234) + u16(1) + u16(2) + std::string{1},
+        std::string{124, 1},
+        std::string{125, 1, 2, 3, 4},
+        std::string{127, 1, 2},
+        std::string{static_cast<char>(134), 1, 2},
+        std::string{static_cast<char>(133)},
+        std::string{static_cast<char>(173), 21},
+        std::string{static_cast<char>(174), 5},
+        std::string{static_cast<char>(180)} + u16(1) + u16(3) + u16(2),
+        std::string{static_cast<char>(183), 1},
+        std::string{static_cast<char>(213), 2}};
+    for (const std::string& m : messages)
+      king += std::string(1, static_cast<char>(169)) + fuzz::Part(m) + std::string(1, static_cast<char>(169)) +
+              fuzz::Part(m.substr(0, m.size() - 1));
+    seeds.Add("king_contest_and_map_events", king);
   }
   // The headquarters editor on a ground and on a named ground (180/5-9): the opening
   // with stock records, another member at it, the verdicts, the store of the own and

@@ -709,6 +709,8 @@ class TDZ_Fight : public TFightState {
   int32_t FBattleInner = 0, FBattleQi = 0;
   int32_t FKillCount = 0, FEscortedCount = 0, FVillagersKilled = 0, FItemCount = 0;
   std::array<int32_t, 3> FFactionScores{};
+  // The top-organisation event's three values of this battle.
+  std::array<uint32_t, 3> FOrgEventValues{};
   // The values of the battle's first map-object list; in the token battle the first
   // four name the token holders.
   std::vector<int32_t> FMapObjectValues;

@@ -12,6 +12,7 @@
 #include "features/martial/Qor_OkCancelForm.h"
 #include "features/martial/qor_DrillWugon.h"
 #include "hud/CommandForm.h"
+#include "items/BagWindowGame.h"
 #include "items/ItemFamilyKit.h"
 #include "items/ItemForm.h"
 #include "items/ItemUse.h"
@@ -251,7 +252,11 @@ TPartResult UseFeatureWindowItem(const TItemUse& u) {
     UseLearnedPointConverterItem(u.Value, u.Tag);
     return kDone;
   }
-  if (item == 41004) return Unbuilt(u, "Tqor_ShowMap (maze map overlay)");
+  if (item == 41004) {
+    BagWindowGame().OpenMazeMap();
+    Hide(u);
+    return kDone;
+  }
   if (item == 63026 || item == 63027) {
     Tqor_OkCancelForm::OpenShared(1, 0);
     return kNext;

@@ -77,6 +77,8 @@ class Twb_NPC : public TMapObject {
   uint32_t FChatterTime = 0;
   std::array<std::string, 10> FChatterLines;
   uint16_t FDisplayFigure = 0;
+  // The state byte the map events give an event NPC.
+  uint8_t FEventState = 0;
 
  private:
   void ChooseTarget();

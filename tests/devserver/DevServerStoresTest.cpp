@@ -28,7 +28,7 @@ TEST_F(TDevServerTest, StoresFollowTheWorldAndWithdrawalsAreAnswered) {
   TServerMessage m = next(185, 36);
   ASSERT_EQ(m.Code, 185);
   EXPECT_EQ(m.Payload.size(), 1u + 3 * 7);
-  m = next(169, 174);
+  m = next(169, 177);
   ASSERT_EQ(m.Code, 169);
   EXPECT_EQ(m.Payload.size(), 2u + 4 * 7);
   m = next(189, 64);
@@ -42,9 +42,9 @@ TEST_F(TDevServerTest, StoresFollowTheWorldAndWithdrawalsAreAnswered) {
   } const cases[] = {{std::string(1, '\x01'), std::string("\x01\x00", 2)}, {std::string("\x03\x00", 2), std::string("\x03\x00", 2)}};
   for (const auto& c : cases) {
     Request(client, [&](Twb_MsgSender&) { wb_Commute->SendMsg(take + c.tail); });
-    m = next(169, 175);
+    m = next(169, 178);
     ASSERT_EQ(m.Code, 169);
-    EXPECT_EQ(m.Payload, std::string("\xAF\x01\xAA\x6E\x00\x00\x01", 7) + c.count);
+    EXPECT_EQ(m.Payload, std::string("\xB2\x01\xAA\x6E\x00\x00\x01", 7) + c.count);
   }
 
   struct {

@@ -1,5 +1,5 @@
 // The item stores the server lists in the choice dialog: the strong box (185/34-38),
-// the storage box (169/174-176), the medicine box, the remembered teleport point; and
+// the storage box (169/177-179), the medicine box, the remembered teleport point; and
 // the withdrawals a click on their lines asks for.
 #include <gtest/gtest.h>
 
@@ -128,12 +128,12 @@ TEST_F(Storage, StoredPiecesLeaveTheBagAndSetTheMoney) {
   Dispatch(185, U8(35) + U32(12345) + Entry(kHerb, 1, 2, 2));
   EXPECT_EQ(wb_Role1->FMoney, 12345u);
   EXPECT_EQ(wb_Role1->CountBagItem(kHerb), 1);
-  Dispatch(169, U8(176) + U8(0) + Entry(kHerb, 1, 2, 1));
+  Dispatch(169, U8(179) + U8(0) + Entry(kHerb, 1, 2, 1));
   EXPECT_EQ(wb_Role1->CountBagItem(kHerb), 0);
 }
 
 TEST_F(Storage, StorageListIsSortedByItemEqualOnesInArrivalOrder) {
-  Dispatch(169, U8(174) + U8(1) + Entry(kSilk, 1, 0, 2) + Entry(kOre, 0, 0, 3) + Entry(kSilk, 2, 0, 4) +
+  Dispatch(169, U8(177) + U8(1) + Entry(kSilk, 1, 0, 2) + Entry(kOre, 0, 0, 3) + Entry(kSilk, 2, 0, 4) +
                     Entry(kHerb, 0, 0, 1));
   const auto& t = wb_StoreTables.Storage;
   ASSERT_EQ(t.size(), 4u);
@@ -147,7 +147,7 @@ TEST_F(Storage, StorageListIsSortedByItemEqualOnesInArrivalOrder) {
 }
 
 TEST_F(Storage, StoragePicksSendOnePieceOrAQuantity) {
-  Dispatch(169, U8(174) + U8(2) + Entry(kOre, 9, 4, 3));
+  Dispatch(169, U8(177) + U8(2) + Entry(kOre, 9, 4, 3));
   Sent();
   Click(1);
   EXPECT_EQ(Sent(), std::vector<std::string>{"\x31\x78\x02" + U16(kOre) + U16(9) + U8(4) + U8(1)});
@@ -156,7 +156,7 @@ TEST_F(Storage, StoragePicksSendOnePieceOrAQuantity) {
   Answer("2");
   EXPECT_EQ(Sent(), std::vector<std::string>{"\x31\x78\x02" + U16(kOre) + U16(9) + U8(4) + U16(2)});
 
-  Dispatch(169, U8(175) + U8(2) + Entry(kOre, 9, 4, 3));
+  Dispatch(169, U8(178) + U8(2) + Entry(kOre, 9, 4, 3));
   EXPECT_EQ(Notices(), std::vector<std::string>{"已成功提领出:Orex 3"});
   EXPECT_EQ(Lines(), std::vector<std::string>{Line("Ore", 0)});
   EXPECT_EQ(Form().FFootTitle, "目前已存放0种物品");
@@ -168,7 +168,7 @@ TEST_F(Storage, StoragePicksSendOnePieceOrAQuantity) {
 
 // 299 items carried: one more piece fits, two do not.
 TEST_F(Storage, TheBagTakesThreeHundredItems) {
-  Dispatch(169, U8(174) + U8(0) + Entry(kSilk, 0, 0, 9));
+  Dispatch(169, U8(177) + U8(0) + Entry(kSilk, 0, 0, 9));
   for (int i = 0; i < 299; ++i) ASSERT_TRUE(wb_Role1->AddBagItem(kFiller, 0, 0, 0));
   ASSERT_EQ(wb_Role1->CountItemsWithoutSection5(), 299);
   Sent();

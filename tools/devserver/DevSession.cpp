@@ -688,6 +688,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   AddStrongBoxItems(a, spec);
   SetInlayRole(a, spec);
   SetSharkRole(a, spec);
+  SetKingRole(a, spec);
   // The house owner's money and items: two cabinets and a bed to furnish with, the
   // house-tax item and a book for the bookcase.
   if (a.Houses) {
@@ -780,6 +781,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   SendChildren(a);
   SendLists(a);
   SendStores(a);
+  SendKingContest(a);
   SendCardMarket(a);
   SendSects(a);
   SendRefuseReceiveList(a);

@@ -182,7 +182,7 @@ class TDevSession {
   // (DevSessionConfession.cpp).
   void OnCommand31(const std::string& message);
   // The stores of an account with "stores = yes": the strong box's list (185/36), the
-  // storage box (169/174) and a pass-code challenge (189/64) after the world; a
+  // storage box (169/177) and a pass-code challenge (189/64) after the world; a
   // storage withdrawal (0x31 0x78) and the typed pass code (0x31 0xAB) are answered
   // (DevSessionStorage.cpp). True when the command was one of them.
   void SendStores(const TScenarioAccount& a);
@@ -906,6 +906,15 @@ class TDevSession {
   // (DevSessionContests.cpp).
   bool OnContestEvent(int event);
   bool OnContestRequest(const std::string& message);
+  // The champion-king contest of a "king = yes" account (DevSessionKingContest.cpp):
+  // the maze map in the bag; after the world the recommendation ranking, the team table
+  // and the map events; the team requests (31 66, 67, 68) answered with the team's new
+  // record, the leave also with the prize list, the withdrawal (31 6A) with the box's
+  // close and the contest small game.
+  void SetKingRole(const TScenarioAccount& a, TEnterWorldSpec& spec) const;
+  void SendKingContest(const TScenarioAccount& a);
+  bool OnKingRequest(const std::string& message);
+  std::array<std::vector<std::string>, 20> FKingTeams;
   // The team contest's requests of a "team_contest = yes" account
   // (DevSessionTeamContest.cpp): true when the request was the team contest's.
   bool OnTeamContestRequest(const std::string& message);

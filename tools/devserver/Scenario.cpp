@@ -309,6 +309,9 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
       } else if (key == "contests") {
         ok = value == "yes" || value == "no";
         a.Contests = value == "yes";
+      } else if (key == "king") {
+        ok = value == "yes" || value == "no";
+        a.King = value == "yes";
       } else if (key == "team_contest") {
         ok = value == "yes" || value == "no";
         a.TeamContest = value == "yes";

@@ -208,6 +208,10 @@ struct TScenarioAccount {
   // A contest entrant: the contest host's sign-up and prize replies and the contest
   // windows' requests answered (DevSessionContests.cpp).
   bool Contests = false;
+  // A champion-king entrant with the maze map: the team table, the maze rooms and the
+  // event state after the world, the registration and prize requests answered
+  // (DevSessionKingContest.cpp).
+  bool King = false;
   // A team contest entrant: the team query window's requests answered, the role
   // choice screen opened after the own team's schedule (DevSessionTeamContest.cpp).
   bool TeamContest = false;

@@ -102,6 +102,8 @@ void RegisterPointMall(TGameModule& m);
 void RegisterContestGifts(TGameModule& m);
 void RegisterSharkWindows(TGameModule& m);
 void RegisterTopUp(TGameModule& m);
+void RegisterKingContest(TGameModule& m);
+void RegisterMapEvents(TGameModule& m);
 
 void RegisterHandlerFamilies(TGameModule& m) {
   TDispatch& d = m.Handlers();
@@ -199,4 +201,6 @@ void RegisterHandlerFamilies(TGameModule& m) {
   RegisterContestGifts(m);
   RegisterSharkWindows(m);
   RegisterTopUp(m);
+  RegisterKingContest(m);
+  RegisterMapEvents(m);
 }

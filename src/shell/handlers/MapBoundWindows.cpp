@@ -2,6 +2,7 @@
 
 #include "engine/util/NotBuilt.h"
 #include "features/boards/cs_FaceOffForm.h"
+#include "features/contests/KingBox.h"
 #include "features/houses/GoldStoveForm.h"
 #include "features/lanterns/LanternWindows.h"
 #include "features/martial/DrillWugon.h"
@@ -33,4 +34,5 @@ void CloseMapBoundWindows() {
   // The auction goes with the map: its leave request and every set-aside entry given
   // back. (The stage's shop-closing mark that goes with it is read nowhere.)
   if (TSC_SellsMainForm* auction = wb_SellsMainForm; auction && wb_SellsHandle) auction->Close();
+  CloseKingBoxForMapChange();
 }

@@ -1,6 +1,6 @@
 // Message 185: the remembered teleport point (31, 32, 48), the rented strong box
 // (34 to 39) and the porter's storage window (40); message 169: the storage box
-// (174 to 176). The lists themselves live with the choice dialog
+// (177 to 179). The lists themselves live with the choice dialog
 // (items/StorageLists.h).
 #include <string>
 
@@ -111,7 +111,7 @@ void RegisterStorageHandlers(TDispatch& d) {
   d.AddSub(185, 38, "OnStrongBoxTaken", OnStrongBoxTaken);
   d.AddSub(185, 39, "OnStrongBoxRent", OnStrongBoxRent);
   d.AddSub(185, 40, "OnPorterStorageWindow", OnPorterStorageWindow);
-  d.AddSub(169, 174, "ShowStorageList", OnStorageList);
-  d.AddSub(169, 175, "OnStorageTaken", OnStorageTaken);
-  d.AddSub(169, 176, "OnStorageStored", OnStorageStored);
+  d.AddSub(169, 177, "ShowStorageList", OnStorageList);
+  d.AddSub(169, 178, "OnStorageTaken", OnStorageTaken);
+  d.AddSub(169, 179, "OnStorageStored", OnStorageStored);
 }

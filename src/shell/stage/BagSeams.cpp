@@ -47,10 +47,8 @@ class TBagWindowGame : public IBagWindowGame {
     OpenBonusWindow(static_cast<uint8_t>(Mode), Text);
   }
   void OpenMazeMap() override {
-    if (!wb_MenuHandler || !wb_ShowMap) {
-      NotBuilt("features", "maze map overlay");
-      return;
-    }
+    // The cross-server area has no overlay.
+    if (!wb_MenuHandler || !wb_ShowMap) return;
     wb_MenuHandler->ShowMapOpen = 1;
     wb_MenuHandler->SetFocus(wb_ShowMap);
   }

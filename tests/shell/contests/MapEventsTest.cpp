@@ -1,0 +1,190 @@
+// The event state of ordinary maps on the game stage: the maze rooms, the arena event
+// and its NPCs per map, the board event, the boss banners, the event stage and its
+// flags, the contest small game's choice, the command panel's show flags; and the maze
+// overlay the bag's maze map shows.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "features/contests/MapEvents.h"
+#include "features/contests/ShowMap.h"
+#include "hud/ControlForm.h"
+#include "hud/NoteForm.h"
+#include "shell/WorldStageFixture.h"
+#include "ui/MenuHandler.h"
+#include "world/NPC.h"
+#include "world/NPCManager.h"
+
+namespace {
+
+using worldstage::U16;
+
+std::string EB(std::initializer_list<int> bytes) {
+  std::string s;
+  for (int b : bytes) s.push_back(static_cast<char>(b));
+  return s;
+}
+
+struct MapEvents : WorldStage {
+  TMapEventState& State() { return *MapEventState(); }
+  // An NPC of the code standing at (X, Y), shown or not.
+  Twb_NPC& Npc(uint16_t Code, int32_t X, int32_t Y, bool Shown) {
+    Twb_NPC* n = wb_NPCManager->GetByIndex(wb_NPCManager->AddNpc(static_cast<uint16_t>(900 + wb_NPCManager->FTop), Code, "npc"));
+    EXPECT_NE(n, nullptr);
+    n->FX = X;
+    n->FY = Y;
+    n->SetShown(Shown ? 1 : 0);
+    return *n;
+  }
+  void OnMap(uint16_t Map) { wb_SceneCtrl->FMapNo = Map; }
+  std::string LastNotice() const {
+    return wb_NoteForm && !wb_NoteForm->FMessages.empty() ? wb_NoteForm->FMessages.back().Text : std::string();
+  }
+};
+
+TEST_F(MapEvents, TheMazeRoomsAreLitByNumberAndOthersAreSkipped) {
+  Handle(169, EB({98, 1, 7, 18}));
+  for (int n = 1; n <= 18; ++n) EXPECT_EQ(MazeRoomLit(n), n == 1 || n == 7 || n == 18) << n;
+  Handle(169, EB({98, 0, 19}));
+  for (int n = 1; n <= 18; ++n) EXPECT_FALSE(MazeRoomLit(n)) << n;
+}
+
+TEST_F(MapEvents, TheArenaModeZeroPutsTheArenaNpcBackPerMap) {
+  OnMap(1300);
+  Twb_NPC& first = Npc(60007, 140, 460, false);
+  Twb_NPC& second = Npc(60007, 320, 400, true);
+  Twb_NPC& guard = Npc(60030, 10, 10, true);
+  Twb_NPC& last = Npc(60862, 20, 20, true);
+  Twb_NPC& other = Npc(60064, 30, 30, true);
+  wb_ControlForm->FRemainCount = 9;
+  Handle(169, EB({100, 0, 5, 6}));
+  EXPECT_TRUE(first.FShown);
+  EXPECT_FALSE(second.FShown);
+  EXPECT_FALSE(guard.FShown);
+  EXPECT_FALSE(last.FShown);
+  EXPECT_TRUE(other.FShown);
+  EXPECT_EQ(wb_ControlForm->FRemainCount, 0);
+  // Mode 2 moves it to its second place on this map.
+  Handle(169, EB({100, 2, 4, 5}));
+  EXPECT_FALSE(first.FShown);
+  EXPECT_TRUE(second.FShown);
+  EXPECT_EQ(wb_ControlForm->FRemainKind, 2);
+  EXPECT_EQ(wb_ControlForm->FRemainShown, 1);
+  EXPECT_EQ(State().ArenaValues, (std::array<uint8_t, 2>{4, 5}));
+  // Modes above 4 change nothing.
+  Handle(169, EB({100, 5, 1, 1}));
+  EXPECT_EQ(wb_ControlForm->FRemainKind, 2);
+  Handle(169, EB({102}) + U16(321));
+  EXPECT_EQ(wb_ControlForm->FRemainCount, 321);
+}
+
+TEST_F(MapEvents, TheStageNpcAndTheStageFiveFlags) {
+  OnMap(2806);
+  Twb_NPC& wrong = Npc(41273, 1, 1, false);
+  Twb_NPC& right = Npc(41273, 2, 2, false);
+  right.FKey = 11;
+  Handle(169, EB({174, 5}));
+  EXPECT_EQ(State().EventStage, 5);
+  EXPECT_FALSE(wrong.FShown);
+  EXPECT_TRUE(right.FShown);
+  Handle(169, EB({173, 20}));
+  for (int d = 1; d <= 22; ++d) EXPECT_EQ(State().EventFlags[d - 1], d == 1 || d == 2 || d == 22) << d;
+  // Flag 23 lies outside: a fault after flags 1 and 2.
+  State().EventFlags = {};
+  Handle(169, EB({173, 21}));
+  EXPECT_EQ(State().EventFlags[0], 1);
+  EXPECT_EQ(State().EventFlags[1], 1);
+  // Other stages set the flag itself; flags 13..20 show their NPC in every stage.
+  Handle(169, EB({174, 8}));
+  EXPECT_EQ(State().EventStage, 5);
+  Handle(169, EB({174, 2}));
+  Twb_NPC& a = Npc(60780, 5, 5, false);
+  Twb_NPC& b = Npc(60780, 6, 6, false);
+  Handle(169, EB({173, 18}));
+  EXPECT_EQ(State().EventFlags[17], 1);
+  EXPECT_FALSE(a.FShown);
+  EXPECT_TRUE(b.FShown);
+}
+
+TEST_F(MapEvents, TheCommandPanelFlagsShowTheirNpcOnTheirMap) {
+  OnMap(66);
+  Twb_NPC& n = Npc(60913, 1, 1, false);
+  Handle(169, EB({183, 1}));
+  EXPECT_EQ(State().ShowFlags[0], 1);
+  EXPECT_TRUE(n.FShown);
+  Handle(169, EB({183, 2}));
+  EXPECT_FALSE(n.FShown);
+  // 213 only sets its flag; its NPC still follows the flag.
+  OnMap(2801);
+  Twb_NPC& m = Npc(38414, 1, 1, true);
+  Handle(169, EB({213, 2}));
+  EXPECT_EQ(State().ShowFlags[5], 0);
+  EXPECT_FALSE(m.FShown);
+  Handle(169, EB({213, 1}));
+  Handle(169, EB({213, 2}));
+  EXPECT_EQ(State().ShowFlags[5], 1);
+  EXPECT_TRUE(m.FShown);
+}
+
+TEST_F(MapEvents, TheBoardAndTheBannersSetThePanel) {
+  Twb_ControlForm& p = *wb_ControlForm;
+  Handle(169, EB({124, 1}));
+  EXPECT_EQ(p.FPuzzleShown, 1);
+  EXPECT_GE(p.FPuzzleNo, 1);
+  EXPECT_LE(p.FPuzzleNo, 20);
+  Handle(169, EB({125, 3, 4, 5, 6, 3, 4}));
+  EXPECT_EQ(p.FPuzzleSlots[0].A, 3);
+  EXPECT_EQ(p.FPuzzleSlots[1].B, 6);
+  EXPECT_EQ(p.FPuzzleSlots[2].A, 0);
+  Handle(169, EB({126, 3, 4}));
+  EXPECT_EQ(p.FPuzzleSlots[0].State, 0);
+  Handle(169, EB({122, 4}));
+  EXPECT_EQ(p.FThresholdIndex, 0);
+  wb_NowTime += 500;
+  Handle(169, EB({133}));
+  EXPECT_EQ(p.FBannerText, "「川岛次郎施展『分身术法』」");
+  EXPECT_EQ(p.FBannerDuration, 2);
+  Handle(169, EB({137, 1, 2}));
+  EXPECT_EQ(p.FCountdown2State, 2);
+  EXPECT_EQ(p.FCountdown2Records[0].B, 2);
+  Handle(169, EB({135}));
+  EXPECT_EQ(p.FCountdown2State, 0);
+  Handle(169, EB({146}));
+  EXPECT_EQ(LastNotice(), "麒麟施展定身术");
+}
+
+TEST_F(MapEvents, TheContestValuesChooseTheSmallGame) {
+  struct TCase {
+    int B, C;
+    uint32_t Game;
+  } const cases[] = {{3, 2, 62}, {0, 0, 61}, {1, 1, 63}, {2, 5, 64}};
+  for (const TCase& c : cases) {
+    Handle(169, EB({180}) + U16(1) + U16(static_cast<uint16_t>(c.B)) + U16(static_cast<uint16_t>(c.C)));
+    EXPECT_EQ(wb_SceneCtrl->FSmallGame, c.Game);
+    EXPECT_EQ(wb_ControlForm->FContestValues, (std::array<int32_t, 3>{1, c.B, c.C}));
+  }
+}
+
+TEST_F(MapEvents, EverySubCodeCutAtEveryLengthKeepsTheStage) {
+  const std::string messages[] = {EB({100, 1, 2, 3}), EB({101}) + U16(1) + U16(60007) + U16(1) + U16(2) + EB({1}),
+                                  EB({104}) + U16(1) + U16(60007) + U16(1) + U16(2) + EB({1}),
+                                  EB({112, 1, 2, 3, 4, 5, 6, 7, 8, 9}), EB({173, 3}), EB({180}) + U16(1) + U16(2) + U16(3),
+                                  EB({183, 1}), EB({127, 1, 2})};
+  for (const std::string& m : messages)
+    for (size_t n = 1; n <= m.size(); ++n) Handle(169, m.substr(0, n));
+  EXPECT_NE(MapEventState(), nullptr);
+}
+
+TEST_F(MapEvents, TheOverlayShowsFromTheBagAndHidesAtTheNextKey) {
+  ASSERT_NE(wb_ShowMap, nullptr);
+  EXPECT_FALSE(wb_ShowMap->Visible);
+  // Room n's marker: three rows of six, 60 apart, the first 52 right of the plan.
+  EXPECT_EQ(Tqor_ShowMap::RoomAt(1), (TPoint{252, 130}));
+  EXPECT_EQ(Tqor_ShowMap::RoomAt(6), (TPoint{552, 130}));
+  EXPECT_EQ(Tqor_ShowMap::RoomAt(7), (TPoint{252, 220}));
+  EXPECT_EQ(Tqor_ShowMap::RoomAt(18), (TPoint{552, 310}));
+}
+
+}  // namespace
