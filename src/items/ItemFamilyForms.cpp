@@ -48,14 +48,6 @@ uint16_t MapNo() {
   return own ? static_cast<uint16_t>(own->GetMapNo()) : 0;
 }
 
-// The window of a feature that is not built yet: named once in the register.
-TFamilyResult Unbuilt(const TItemUse& u, const std::string& Window, TFamilyResult Then = kDone) {
-  NotBuilt("items", "the window " + Window);
-  Hide(u);
-  return Then;
-}
-
-
 const TRoleBagEntry* Entry(const TItemUse& u) {
   if (!wb_Role1 || u.Index < 0 || u.Index >= TRoleBagSection::kEntries) return nullptr;
   return &wb_Role1->Bag(u.Page == 4 ? 4 : 3).Entries[static_cast<size_t>(u.Index)];

@@ -77,7 +77,7 @@ TEST(TableStartUp, DemoTablesLoadInStartUpOrder) {
   EXPECT_EQ(NpcTable[FindNpcRecord(3)].NameText(), "武馆教头");
   EXPECT_EQ(+effects->FindEffect(1)->List1[0].NameIndex, 27);
   EXPECT_EQ(+effects->FindEffect(2)->Kind, 13);  // the effect charm's
-  EXPECT_EQ(days->MaxDay(), 1);
+  EXPECT_EQ(days->MaxDay(), 7);
   EXPECT_EQ(manager->SlotCount(), 0);
   EXPECT_EQ(back.Pixel(18, 18), 0xF800);  // the red disc of item 10001
   EXPECT_EQ(back.Pixel(0, 0), 0);

@@ -91,8 +91,9 @@ TEST_F(ItemInfoRoad, RestingOnABagSlotDescribesItsItem) {
   // strong-box keeper, the carving master, the ball-game elder, the practice master
   // the dice dealer, the shipwright, the challenge master, the drinking master, the
   // contest host, the fair granny, the shark keeper, the falconer, the quiz host, the team contest
-  // master, the challenge host, the lottery seller and the lottery clerk, out of the view.
-  EXPECT_EQ(FrameHash(), 0x62f60baeu) << std::hex << FrameHash();
+  // master, the challenge host, the lottery seller, the lottery clerk, the famous-sect
+  // war's organiser, the arena steward and the shark warden, out of the view.
+  EXPECT_EQ(FrameHash(), 0x171714d1u) << std::hex << FrameHash();
 
   // The deed beside it names its plot, the suit stone shows its level; leaving the
   // slots closes the pop-up.

@@ -5,7 +5,7 @@
 
 #include "engine/util/GameNotice.h"
 #include "features/contests/KingContest.h"
-#include "net/requests/KingRequests.h"
+#include "net/requests/OrgRequests.h"
 #include "ui/Editor.h"
 #include "ui/MenuHandler.h"
 #include "ui/TextInputForm.h"

@@ -7,7 +7,7 @@
 #include "features/contests/KingContest.h"
 #include "hud/ControlForm.h"
 #include "items/ListPops.h"
-#include "net/requests/KingRequests.h"
+#include "net/requests/OrgRequests.h"
 #include "platform/SysUtils.h"
 #include "ui/Editor.h"
 #include "ui/MenuHandler.h"

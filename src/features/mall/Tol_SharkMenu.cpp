@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr uint16_t kWhite = 0xFFFF;
+constexpr uint16_t kSharkWhite = 0xFFFF;
 constexpr const char* kValueCaptions[7] = {"力量:", "速度:", "体力:", "爆发力:", "训练度:", "饱食度:", "点数:"};
 constexpr size_t kTrainingText = 4, kSatietyText = 5, kPointsText = 6;
 // The refusals of an item's use by the server's result 1..6.
@@ -278,9 +278,9 @@ void TTol_SharkMenu::Paint() {
   IWidgetPaint& p = WidgetPaint();
   p.DrawPicture(Picture, Left, Top, true);
   p.DrawPicture(FSharkPicture, Left + 139, Top + 45, true);
-  p.DrawText(0, Left + 66, Top + 180, 1, wb_FShark.Name(), 16, 200, 0, kWhite, 0);
+  p.DrawText(0, Left + 66, Top + 180, 1, wb_FShark.Name(), 16, 200, 0, kSharkWhite, 0);
   for (size_t i = 0; i < FValueTexts.size(); ++i)
-    p.DrawText(0, Left + 309, Top + 189 + 23 * static_cast<int32_t>(i), 1, FValueTexts[i], 16, 200, 0, kWhite, 0);
+    p.DrawText(0, Left + 309, Top + 189 + 23 * static_cast<int32_t>(i), 1, FValueTexts[i], 16, 200, 0, kSharkWhite, 0);
 }
 
 // ---- Openers ----

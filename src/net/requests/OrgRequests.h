@@ -47,3 +47,11 @@ void SendAttributeUpgrade(Twb_MsgSender& s, const TUpgradePiece& necklace, const
 // An ancient weapon's attribute raised with a crystal: 31 72, the weapon's value u16,
 // the crystal's item u16.
 void SendAncientWeaponUpgrade(Twb_MsgSender& s, uint16_t weaponValue, uint16_t crystal);
+
+// The champion-king contest: founding, joining and leaving a team (31 66, 67, 68), and
+// withdrawing a prize (31 6A 01, item, quantity). Passwords go as their bytes,
+// without a length byte.
+void SendKingFoundTeam(Twb_MsgSender& s, const std::string& password);
+void SendKingJoinTeam(Twb_MsgSender& s, uint8_t team, const std::string& password);
+void SendKingLeaveTeam(Twb_MsgSender& s, uint8_t team);
+void SendKingWithdraw(Twb_MsgSender& s, uint16_t item, uint16_t quantity);

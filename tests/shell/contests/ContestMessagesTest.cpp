@@ -71,8 +71,8 @@ TEST_F(ContestMessages, EverySubCodeOfTheFamilyHasItsCaseAndTheCaselessOnesDoNot
     EXPECT_EQ(NoticeCount(), notices);
   }
   // The families still to come wait under the contests' area.
-  Handle(169, B({98}));
-  EXPECT_EQ(waiting, std::vector<std::string>{"server message 169/98 (HandleContestMessage)"});
+  Handle(169, B({118}));
+  EXPECT_EQ(waiting, std::vector<std::string>{"server message 169/118 (HandleContestMessage)"});
   SetNotBuiltSink(saved);
 }
 

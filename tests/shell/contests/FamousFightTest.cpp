@@ -30,7 +30,7 @@ namespace {
 
 using worldstage::kOwn;
 
-std::string B(std::initializer_list<int> bytes) {
+std::string WarBytes(std::initializer_list<int> bytes) {
   std::string s;
   for (int b : bytes) s.push_back(static_cast<char>(b));
   return s;
@@ -93,7 +93,7 @@ TEST_F(FamousFight, AnEmptyListGivesTenEmptyMatchesAndTheOptionsAnswer) {
   EXPECT_EQ(wb_SelFamousFight, &w);
   // The first opens a war and closes.
   w.MouseDown(0, w.Left + 20, w.Top + 42);
-  EXPECT_EQ(Sent(), std::vector<std::string>{B({0x31, 0x16})});
+  EXPECT_EQ(Sent(), std::vector<std::string>{WarBytes({0x31, 0x16})});
   EXPECT_EQ(wb_SelFamousFight, nullptr);
 }
 
@@ -125,7 +125,7 @@ TEST_F(FamousFight, TheMatchListPicksOpenMatchesAndRefusesStartedOnes) {
   EXPECT_EQ(w.ChosenMatch(), 3);
   EXPECT_EQ(wb_FamousRankPop, nullptr);
   w.MouseDown(0, w.Left + 20, w.Top + 60);
-  EXPECT_EQ(Sent(), std::vector<std::string>{B({0x31, 0x17, 3})});
+  EXPECT_EQ(Sent(), std::vector<std::string>{WarBytes({0x31, 0x17, 3})});
   EXPECT_EQ(wb_SelFamousFight, nullptr);
 }
 
@@ -140,11 +140,11 @@ TEST_F(FamousFight, ABadEntryStopsTheListAndKeepsWhatCameBefore) {
       {"match 11", fixtures::FamousMatchesMessage({{11, 1, 0, 0, 0, 0}}).substr(1)},
       {"opener of 2^31", fixtures::FamousMatchesMessage({{1, 0x80000000u, 0, 0, 0, 0}}).substr(1)},
       {"counts past 255", fixtures::FamousMatchesMessage({{1, 1, 200, 50, 6, 0}}).substr(1)},
-      {"cut short", B({4, 1, 0})},
+      {"cut short", WarBytes({4, 1, 0})},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
-    Activity(B({31}) + good + c.Bad);
+    Activity(WarBytes({31}) + good + c.Bad);
     ASSERT_NE(wb_SelFamousFight, nullptr);
     EXPECT_EQ(wb_SelFamousFight->FMatches[1].OpenerId, 20001);
     EXPECT_EQ(wb_SelFamousFight->FMatches[0].OpenerId, 0);
@@ -185,7 +185,7 @@ TEST_F(FamousFight, TheOpenerStartsOnlyWithAnotherCampAndDissolvesOnClose) {
   w.FieldUpClick();
   EXPECT_TRUE(Sent().empty());
   w.FieldDownClick();
-  EXPECT_EQ(Sent(), std::vector<std::string>{B({0x31, 0x1A, 4, 0xD7, 0x06})});
+  EXPECT_EQ(Sent(), std::vector<std::string>{WarBytes({0x31, 0x1A, 4, 0xD7, 0x06})});
   EXPECT_EQ(w.FField, 1);
   Activity(fixtures::FamousFieldMessage(1751));
   EXPECT_EQ(w.FField, 2);
@@ -196,7 +196,7 @@ TEST_F(FamousFight, TheOpenerStartsOnlyWithAnotherCampAndDissolvesOnClose) {
   Activity(fixtures::FamousJoinedMessage(1, 20005, 3));
   EXPECT_EQ(w.FPlaces[2][0].Id, 20005);
   w.StartClick();
-  EXPECT_EQ(Sent(), std::vector<std::string>{B({0x31, 0x1B, 4, 2})});
+  EXPECT_EQ(Sent(), std::vector<std::string>{WarBytes({0x31, 0x1B, 4, 2})});
   EXPECT_EQ(wb_FamousFight, nullptr);
   EXPECT_EQ(wb_MenuHandler->ModalOwner, nullptr);
   // Opened again: its close button at (765, 10) lies inside the window's area and
@@ -209,7 +209,7 @@ TEST_F(FamousFight, TheOpenerStartsOnlyWithAnotherCampAndDissolvesOnClose) {
   EXPECT_TRUE(corner.X + 15 < area.Right && corner.Y >= area.Top);
   EXPECT_TRUE(again.FJoinButton->ScreenOrigin().Y + 20 <= area.Bottom);
   Press(again.FCloseButton);
-  EXPECT_EQ(Sent(), std::vector<std::string>{B({0x31, 0x1B, 4, 1})});
+  EXPECT_EQ(Sent(), std::vector<std::string>{WarBytes({0x31, 0x1B, 4, 1})});
   EXPECT_EQ(wb_FamousFight, nullptr);
 }
 
@@ -223,7 +223,7 @@ TEST_F(FamousFight, AJoinerChoosesACampJoinsAndLeaves) {
   EXPECT_EQ(w.FPlaces[1][0].Name, "Alpha");
   // Join before a camp: camp 0.
   Press(w.FJoinButton);
-  EXPECT_EQ(Sent(), std::vector<std::string>{B({0x31, 0x18, 6, 0})});
+  EXPECT_EQ(Sent(), std::vector<std::string>{WarBytes({0x31, 0x18, 6, 0})});
   Press(w.FCampButtons[2]);
   EXPECT_EQ(w.FCamp, 3);
   Activity(fixtures::FamousJoinedMessage(1, kOwn, 3));
@@ -239,7 +239,7 @@ TEST_F(FamousFight, AJoinerChoosesACampJoinsAndLeaves) {
   EXPECT_EQ(LastNotice(), "Alpha已离开");
   // The leave button: a joiner with a camp leaves the match.
   Press(w.FLeaveButton);
-  EXPECT_EQ(Sent(), std::vector<std::string>{B({0x31, 0x19, 6})});
+  EXPECT_EQ(Sent(), std::vector<std::string>{WarBytes({0x31, 0x19, 6})});
   EXPECT_EQ(wb_FamousFight, nullptr);
   // Without a camp nothing goes out; 37 closes the window with its notice.
   Activity(fixtures::FamousJoiningMessage(6, 100, {}));
@@ -283,7 +283,7 @@ TEST_F(FamousFight, WarGoldLimitsTheHireAndTheShop) {
     EXPECT_EQ(w.FChosen, 19);
     w.HireClick();
     if (c.Goes) {
-      EXPECT_EQ(Sent(), std::vector<std::string>{B({0x31, 0x1C, 0x02, 0xA2, 0xE2})});
+      EXPECT_EQ(Sent(), std::vector<std::string>{WarBytes({0x31, 0x1C, 0x02, 0xA2, 0xE2})});
       EXPECT_EQ(wb_FamousSelNpc, nullptr);
     } else {
       EXPECT_EQ(LastNotice(), "战利金金额不足");
@@ -306,13 +306,13 @@ TEST_F(FamousFight, WarGoldLimitsTheHireAndTheShop) {
   EXPECT_EQ(LastNotice(), "战利金金额不足");
   Activity(fixtures::WarGoldMessage(300));
   shop.BuyClick();
-  EXPECT_EQ(Sent(), std::vector<std::string>{B({0x31, 0x1C, 0x03, 0x2A, 0x6E})});
+  EXPECT_EQ(Sent(), std::vector<std::string>{WarBytes({0x31, 0x1C, 0x03, 0x2A, 0x6E})});
   EXPECT_EQ(wb_FamousBuyItem, nullptr);
   // The two requests of the effect itself.
   RunFamousService(1);
   RunFamousService(4);
   RunFamousService(5);
-  EXPECT_EQ(Sent(), (std::vector<std::string>{B({0x31, 0x1C, 0x01}), B({0x31, 0x1C, 0x06})}));
+  EXPECT_EQ(Sent(), (std::vector<std::string>{WarBytes({0x31, 0x1C, 0x01}), WarBytes({0x31, 0x1C, 0x06})}));
 }
 
 TEST_F(FamousFight, AShopNameIsPressableOverItsWholeWidth) {
@@ -331,10 +331,10 @@ TEST_F(FamousFight, ThePopUpsHeroBoardAndQueryRowsSendTheirRequests) {
   Tqor_Pop_5& pop = *wb_Pop5;
   pop.MouseDown(0, pop.Left + 20, pop.Top + 45 + 25 + 2);
   EXPECT_EQ(ContestHeroBoardGroup(), 2);
-  EXPECT_EQ(Sent(), std::vector<std::string>{B({0x9B, 0x04, 0, 0, 2})});
+  EXPECT_EQ(Sent(), std::vector<std::string>{WarBytes({0x9B, 0x04, 0, 0, 2})});
   EXPECT_EQ(wb_Pop5, nullptr);
-  const std::vector<std::string> queries = {B({0x31, 0x2B, 0x64}), B({0x31, 0x2B, 0}), B({0x31, 0x5A, 1}),
-                                            B({0x31, 0x5A, 2}), B({0x31, 0x5A, 3, 0, 0})};
+  const std::vector<std::string> queries = {WarBytes({0x31, 0x2B, 0x64}), WarBytes({0x31, 0x2B, 0}), WarBytes({0x31, 0x5A, 1}),
+                                            WarBytes({0x31, 0x5A, 2}), WarBytes({0x31, 0x5A, 3, 0, 0})};
   for (int32_t row = 1; row <= 5; ++row) {
     SCOPED_TRACE(row);
     OpenConferencePage(5, 255);
@@ -343,7 +343,7 @@ TEST_F(FamousFight, ThePopUpsHeroBoardAndQueryRowsSendTheirRequests) {
     EXPECT_EQ(wb_Pop5, nullptr);
   }
   // Mode 255 from the server has no rows.
-  Activity(B({86, 4}));
+  Activity(WarBytes({86, 4}));
   ASSERT_NE(wb_Pop5, nullptr);
   EXPECT_EQ(wb_Pop5->FSub, 255);
   wb_Pop5->MouseDown(0, wb_Pop5->Left + 20, wb_Pop5->Top + 47);
@@ -352,7 +352,7 @@ TEST_F(FamousFight, ThePopUpsHeroBoardAndQueryRowsSendTheirRequests) {
   OpenConferencePage(2, 251);
   wb_Pop5->MouseDown(0, wb_Pop5->Left + 20, wb_Pop5->Top + 47);
   wb_Pop5->MouseDown(0, wb_Pop5->Left + 20, wb_Pop5->Top + 47);
-  EXPECT_EQ(Sent(), (std::vector<std::string>{B({0x31, 0x43}), B({0x31, 0x43})}));
+  EXPECT_EQ(Sent(), (std::vector<std::string>{WarBytes({0x31, 0x43}), WarBytes({0x31, 0x43})}));
   wb_Pop5->MouseDown(0, wb_Pop5->Left + 20, wb_Pop5->Top + 72);
   EXPECT_EQ(wb_Pop5, nullptr);
 }
@@ -371,7 +371,7 @@ TEST_F(FamousFight, TheTaskPromptCountsFromItsTalkAndEndsItself) {
   EXPECT_TRUE(Sent().empty());
   wb_NowTime = talk + 180'000;
   pop.Draw(*wb_MenuHandler);
-  EXPECT_EQ(Sent(), std::vector<std::string>{B({0x9B, 0x1C, 2, 1})});
+  EXPECT_EQ(Sent(), std::vector<std::string>{WarBytes({0x9B, 0x1C, 2, 1})});
   EXPECT_EQ(wb_Pop5, nullptr);
   // A talk longer than the time: nothing left, answered at the first frame.
   OpenTaskPrompt(40, talk, talk + 200'000);
@@ -379,11 +379,11 @@ TEST_F(FamousFight, TheTaskPromptCountsFromItsTalkAndEndsItself) {
   EXPECT_EQ(wb_Pop5->FRemaining, 0);
   wb_NowTime = talk + 200'000;
   wb_Pop5->Draw(*wb_MenuHandler);
-  EXPECT_EQ(Sent(), std::vector<std::string>{B({0x9B, 0x1C, 2, 10})});
+  EXPECT_EQ(Sent(), std::vector<std::string>{WarBytes({0x9B, 0x1C, 2, 10})});
   // Kind 27 answers at once and opens nothing.
   OpenTaskPrompt(27, talk, talk);
   EXPECT_EQ(wb_Pop5, nullptr);
-  EXPECT_EQ(Sent(), std::vector<std::string>{B({0x9B, 0x1C, 2, 5})});
+  EXPECT_EQ(Sent(), std::vector<std::string>{WarBytes({0x9B, 0x1C, 2, 5})});
 }
 
 TEST_F(FamousFight, ContinuingATaskStartsItsFightAndAMapEntryClosesTheFirstPrompts) {
@@ -391,10 +391,10 @@ TEST_F(FamousFight, ContinuingATaskStartsItsFightAndAMapEntryClosesTheFirstPromp
   wb_Pop5->MouseDown(0, wb_Pop5->Left + 20, wb_Pop5->Top + 47);
   const std::vector<std::string> sent = Sent();
   ASSERT_EQ(sent.size(), 2u);
-  EXPECT_EQ(sent[0], B({0x9B, 0x1C, 1, 1}));
+  EXPECT_EQ(sent[0], WarBytes({0x9B, 0x1C, 1, 1}));
   ASSERT_GE(sent[1].size(), 23u);
   EXPECT_EQ(static_cast<uint8_t>(sent[1][0]), 0x30);
-  EXPECT_EQ(sent[1].substr(5, 6), B({1, 1, 0, 14, 0, 0}));
+  EXPECT_EQ(sent[1].substr(5, 6), WarBytes({1, 1, 0, 14, 0, 0}));
   EXPECT_EQ(sent[1].substr(11, 4), worldstage::U32(430200));
   EXPECT_EQ(wb_Pop5, nullptr);
   // The map entry closes modes 3 and 4 only.
@@ -427,7 +427,7 @@ TEST_F(FamousFight, SiegeCartsAreRefusedUnderAStatusAndTheBallistaIsChoiceTwo) {
     ASSERT_FALSE(sent.empty());
     const std::string& attack = sent.back();
     ASSERT_GE(attack.size(), 23u);
-    EXPECT_EQ(attack.substr(5, 6), B({1, 2, 1, 5, 0, 5}));
+    EXPECT_EQ(attack.substr(5, 6), WarBytes({1, 2, 1, 5, 0, 5}));
     EXPECT_EQ(attack.substr(21, 2), worldstage::U16(static_cast<uint16_t>(c.Choice)));
     EXPECT_NE(wb_Pop5, nullptr) << "entering the battle closes it, not the row";
   }
@@ -462,7 +462,7 @@ TEST_F(FamousFight, TheResultsPageListsTheEditionsAndItsPromptSendsOnlyANumber) 
   EXPECT_TRUE(pop.FShown);
   EXPECT_TRUE(Sent().empty());
   pop.OnEditionEntered(true, 258);
-  EXPECT_EQ(Sent(), std::vector<std::string>{B({0x31, 0x5A, 3, 2, 1})});
+  EXPECT_EQ(Sent(), std::vector<std::string>{WarBytes({0x31, 0x5A, 3, 2, 1})});
   // The date page and the top eight keep their lines.
   Activity(fixtures::ConferenceDatePage(46371.5, "Yan"));
   EXPECT_EQ(pop.FSub, 252);
