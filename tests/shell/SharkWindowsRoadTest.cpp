@@ -3,7 +3,7 @@
 // in money and four shark items). The warden's first reply buys a shark (9F 08), whose
 // record the server sends; the second opens its window, where the points are placed
 // (9F 12, answered with the new values), an item is used (9F 1C, answered as used) and
-// the training starts its game. The third reply shows the race lobby with the pedlar's
+// the training starts its game. The third reply shows the race lobby with the waiter's
 // table: the player joins it, marks himself ready and leaves; then he opens a table of
 // his own through the three questions, the smith sits down ready, and his start runs
 // the race, which takes the lobby and the table away without a word to the server.
@@ -59,7 +59,7 @@ struct SharkWindowsRoad : TDemoServerClient {
   }
 };
 
-TEST_F(SharkWindowsRoad, DISABLED_TheSharkIsBoughtCaredForAndTrained) {
+TEST_F(SharkWindowsRoad, TheSharkIsBoughtCaredForAndTrained) {
   ASSERT_TRUE(Choose(1));
   ASSERT_TRUE(Until([] { return wb_NoteForm->FMessages.size() > 0 && wb_NoteForm->FMessages.back().Text == "你没有鲨鱼了！"; }, 50))
       << "no window without a shark";
@@ -93,15 +93,15 @@ TEST_F(SharkWindowsRoad, DISABLED_TheSharkIsBoughtCaredForAndTrained) {
   EXPECT_EQ(logs.Text(), "");
 }
 
-TEST_F(SharkWindowsRoad, DISABLED_TheLobbyJoinsATableAndOpensOneWhoseStartRunsTheRace) {
+TEST_F(SharkWindowsRoad, TheLobbyJoinsATableAndOpensOneWhoseStartRunsTheRace) {
   BuyShark();
   ASSERT_TRUE(Choose(2));
   ASSERT_TRUE(Until([] { return wb_SharkRaceMenu && wb_SharkRaceMenu->Visible; }, 50));
   TTol_SharkRaceMenu& lobby = *wb_SharkRaceMenu;
   ASSERT_TRUE(Until([&] { return lobby.FCount == 1; }, 50)) << "the server's list";
-  EXPECT_EQ(lobby.FGrid[2][1].Text, "货郎");
+  EXPECT_EQ(lobby.FGrid[2][1].Text, "店小二");
   EXPECT_EQ(lobby.FGrid[2][2].Text, "岚霄币1000");
-  // Joining the pedlar's table, ready, and leaving it.
+  // Joining the waiter's table, ready, and leaving it.
   Click(lobby.Left + 100, lobby.Top + 145);
   ASSERT_TRUE(lobby.FArmed);
   ClickOn(lobby.FJoinButton);
@@ -110,7 +110,7 @@ TEST_F(SharkWindowsRoad, DISABLED_TheLobbyJoinsATableAndOpensOneWhoseStartRunsTh
   EXPECT_FALSE(lobby.Visible);
   EXPECT_FALSE(table.FOwner);
   EXPECT_TRUE(table.FNotReady);
-  EXPECT_EQ(table.FRows[0][0].Text, "货郎(桌长)");
+  EXPECT_EQ(table.FRows[0][0].Text, "店小二(桌长)");
   ClickOn(table.FActionButton);
   ASSERT_TRUE(Until([&] { return !table.FNotReady; }, 50));
   EXPECT_EQ(table.FRecord.Seats[1].Ready, 1);

@@ -29,9 +29,10 @@ void TDevSession::SendOrgState() {
   if (FScenario.Orgs.empty()) return;
   const TScenarioOrg& org = FScenario.Orgs.front();
   Send(kRankChanged, devbytes::Le(FOwnId, 4) + devbytes::Byte(kFirstRank) + devbytes::Le(org.Id, 2));
-  // A house owner keeps the money his house needs, a shipyard customer hers for a ship.
+  // A house owner keeps the money his house needs, a shipyard customer hers for a ship,
+  // the shark warden's customer his for a shark.
   const TScenarioAccount* a = FScenario.FindAccount(FAccount);
-  const bool keepsMoney = OwnsVillageHouse() || (a && a->Shipyard);
+  const bool keepsMoney = OwnsVillageHouse() || (a && (a->Shipyard || a->Shark));
   Send(kOrgFunds, devbytes::Le(keepsMoney ? FRoleMoney : kDevOrgOwnMoney, 4) + devbytes::Le(1200000, 8));
   // The own bid outdone on zone 2. (The bidding list, a modal window, is shown on the
   // headquarters ground, DevSessionHqTalks.cpp, not at the entry.)

@@ -135,7 +135,7 @@ bool TDevSession::OnSharkMenuRequest(const std::string& m) {
       Log("   the shark pill " + std::to_string(u16At(2)) + " moves its points");
       return true;
     case 0x13: {
-      // One table of the pedlar's, waiting for two more players at a stake in money.
+      // One table of the waiter's, waiting for two more players at a stake in money.
       std::string list = WordToBytes(1) + WordToBytes(fixtures::DemoSharkOpenTable) + devbytes::Byte(0) +
                          IntToBytes(fixtures::DemoSharkTableOwner) + devbytes::Byte(1) + devbytes::Byte(3) +
                          devbytes::Byte(1) + IntToBytes(fixtures::DemoSharkOpenStake);

@@ -93,6 +93,7 @@
 #include "ui/MenuHandler.h"
 #include "ui/MonthPop.h"
 #include "ui/WidgetPaint.h"
+#include "world/SharkRecord.h"
 #include "world/StallControl.h"
 
 int32_t wb_Vendor03Pic = -1;
@@ -486,6 +487,9 @@ void Twb_StageCtrl::LeaveGame() {
   // The multi-purpose window and the inner-pill record it reads belong to this game.
   FreeWindow(wb_TolNormalForm);
   wb_InnerPill.Clear();
+  // The own shark is this character's: the next one starts without it until the
+  // server says otherwise.
+  wb_FShark = TSharkRecord{};
   // A treasure map's reader still open: the next game's map would be read into it.
   FreeWindow(wb_Treasure);
   // The team battle's panel, when the game is left on one of its maps.
