@@ -52,18 +52,7 @@ struct TeamContestRoad : TDemoServerClient {
   }
   // The team contest master's question, answered with its reply Reply.
   void AskTheMaster(int Reply) {
-    const Twb_NPC* npc = nullptr;
-    for (int32_t i = 0; i < wb_NPCManager->FCount && !npc; ++i)
-      if (const Twb_NPC* n = wb_NPCManager->GetByIndex(i); n && n->FName == "团体赛主持") npc = n;
-    ASSERT_NE(npc, nullptr);
-    Twb_Man& own = *wb_ManManager->FOwnMan;
-    own.PlaceAt(npc->FX - 96, npc->FY, own.FDir);
-    wb_MapCtrl->CentreView(own.GetX(), own.GetY());
-    Frames(2);
-    Click(npc->FX - wb_MapCtrl->FViewX, npc->FY - wb_MapCtrl->FViewY - 30);
-    ASSERT_TRUE(Until([] { return wb_TalkForm->Visible && wb_TalkForm->FHasReplies; }));
-    const TRect r = wb_TalkForm->FReplyRects[static_cast<size_t>(Reply)];
-    Click(r.Left + 4, r.Top + 4);
+    ASSERT_TRUE(ChooseReply("团体赛主持", Reply, -96));
   }
   // The checksum of the screen's rectangle of the window.
   uint32_t WindowHash(const Twb_GrBasic& w) const {
