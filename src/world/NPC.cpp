@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 #include "engine/tables/NpcTable.h"
 #include "engine/util/BackBuffer.h"
@@ -144,9 +145,16 @@ void Twb_NPC::WalkStep() {
   }
 }
 
+// The holy beast grows with its level; past the last figure it keeps the one it has.
+void Twb_NPC::WearSeaBeastFigure() {
+  static constexpr uint16_t kFigures[6] = {44091, 44086, 44082, 44088, 44079, 44090};
+  if (wb_SeaBeastLevel >= std::size(kFigures)) return;
+  FRecord.Word25 = FDisplayFigure = kFigures[wb_SeaBeastLevel];
+}
+
 void Twb_NPC::Tick() {
   if (!FShown) return;
-  if (CurrentMapNo() == 2885 && FCode == 56666) NotBuilt("world", "the event NPC's figure of map 2885");
+  if (CurrentMapNo() == 2885 && FCode == kSeaBeastCode) WearSeaBeastFigure();
   if (FMotion == 0) {
     if (wb_NowTime - FLegTime > FFrameInterval) {
       FFrame = static_cast<uint8_t>((FFrame + 1) % 8);

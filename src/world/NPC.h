@@ -14,6 +14,8 @@ class Twb_NPC : public TMapObject {
   static constexpr uint32_t kSelectGap = 800;  // ms between two accepted selections
   static constexpr uint32_t kChatterMs = 4000;
   static constexpr uint32_t kBubbleMs = 2000;
+  // The sea headquarters' holy beast, on the headquarters map 2885.
+  static constexpr int32_t kSeaBeastCode = 56666;
 
   Twb_NPC();
   TMapObjectKind MapKind() const override { return TMapObjectKind::Npc; }
@@ -22,6 +24,8 @@ class Twb_NPC : public TMapObject {
   bool LoadTableRecord(int32_t Index);
   // One frame: the figure's animation, its walk or rest, the bubble's end, the chatter.
   void Tick();
+  // The beast of the sea headquarters takes the figure of the beast's level.
+  void WearSeaBeastFigure();
   // Stores the shown byte; on map 8000 the codes 39003 and 39007 stay hidden.
   void SetShown(uint8_t Value);
   // Recomputes the shown flag by the code, map and time rules.

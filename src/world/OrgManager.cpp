@@ -52,7 +52,7 @@ int32_t Twb_OrgManager::GetOwnPosition() const {
 void Twb_OrgManager::LoadZoneOwners(std::string_view Payload) {
   if (Payload.size() < 3) return;
   FZoneOwnersKnown = true;
-  const size_t n = std::min<size_t>(static_cast<uint8_t>(Payload[2]), 8);
+  const size_t n = std::min<size_t>(static_cast<uint8_t>(Payload[2]), FHonourSlots.size());
   for (size_t z = 0; z < n && 3 + 2 * z + 1 < Payload.size(); ++z)
     FHonourSlots[z].OrgId = static_cast<uint16_t>(static_cast<uint8_t>(Payload[3 + 2 * z]) |
                                                   static_cast<uint8_t>(Payload[4 + 2 * z]) << 8);

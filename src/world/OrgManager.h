@@ -43,7 +43,8 @@ class Twb_OrgManager : public TIdTable<Twb_Organization, 700> {
   // not in the table or the character holds none of its seats.
   int32_t GetOwnPosition() const;
   // Payload byte 2 is a count; that many u16 owner ids from byte 3 for zones 1, 2, ...
-  // (at most eight). Zones not named keep their owner.
+  // (at most nine: the ninth is the sea headquarters, which no other message names).
+  // Zones not named keep their owner.
   void LoadZoneOwners(std::string_view Payload);
 
   // The results of the organisation dialogs. Each checks the typed value against the

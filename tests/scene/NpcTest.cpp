@@ -220,6 +220,26 @@ TEST_F(Npcs, ChatterLinesRotateOnePositionApartEvery4000Ms) {
   EXPECT_EQ(b.FChatterText, "line3");
 }
 
+TEST_F(Npcs, TheSeaBeastOfTheHallWearsItsLevelsFigureOnlyThere) {
+  Twb_NPC& beast = Npc(Twb_NPC::kSeaBeastCode);
+  beast.FShown = 1;
+  beast.FRecord.Word25 = 7;
+  wb_SeaBeastLevel = 4;
+  FNpcs.TickAll();
+  EXPECT_EQ(beast.GetFigure(), 7) << "off the hall's map the beast keeps its figure";
+  FScene->FMapNo = 2885;
+  const struct {
+    uint8_t Level;
+    uint16_t Figure;
+  } cases[] = {{0, 44091}, {1, 44086}, {2, 44082}, {3, 44088}, {4, 44079}, {5, 44090}, {6, 44090}, {255, 44090}};
+  for (const auto& c : cases) {
+    wb_SeaBeastLevel = c.Level;
+    FNpcs.TickAll();
+    EXPECT_EQ(beast.GetFigure(), c.Figure) << "level " << int(c.Level) << ": past the table the last figure stays";
+  }
+  wb_SeaBeastLevel = 0;
+}
+
 TEST_F(Npcs, ClicksCloserThan800MsAreRefusedWithTheGapLine) {
   Twb_NPC& n = Npc(100);
   n.FShown = 1;

@@ -225,7 +225,7 @@ TEST_F(OrgTableWorld, TheOwnPositionFollowsTheOwnSeat) {
   wb_OrgManager = nullptr;
 }
 
-TEST(OrgTable, ZoneOwnersFromByteTwoAtMostEight) {
+TEST(OrgTable, ZoneOwnersFromByteTwoAtMostNine) {
   Twb_OrgManager orgs;
   orgs.FHonourSlots[8].OrgId = 0;
   orgs.FHonourSlots[2].OrgId = 77;
@@ -234,15 +234,15 @@ TEST(OrgTable, ZoneOwnersFromByteTwoAtMostEight) {
   EXPECT_EQ(orgs.FHonourSlots[0].OrgId, 500);
   EXPECT_EQ(orgs.FHonourSlots[1].OrgId, 501);
   EXPECT_EQ(orgs.FHonourSlots[2].OrgId, 77);  // not named: kept
-  std::string nine = U8(0) + U8(0) + U8(9);
-  for (int z = 1; z <= 9; ++z) nine += U16(z);
-  orgs.LoadZoneOwners(nine);
+  std::string ten = U8(0) + U8(0) + U8(10);
+  for (int z = 1; z <= 10; ++z) ten += U16(z);
+  orgs.LoadZoneOwners(ten);
   EXPECT_EQ(orgs.FHonourSlots[7].OrgId, 8);
-  EXPECT_EQ(orgs.FHonourSlots[8].OrgId, 0);  // the sea headquarters is never named here
-  for (size_t n = 0; n < nine.size(); ++n) {  // cut anywhere: only whole ids are taken
+  EXPECT_EQ(orgs.FHonourSlots[8].OrgId, 9) << "the ninth is the sea headquarters; a tenth has no slot";
+  for (size_t n = 0; n < ten.size(); ++n) {  // cut anywhere: only whole ids are taken
     Twb_OrgManager cut;
-    cut.LoadZoneOwners(nine.substr(0, n));
-    for (size_t z = 0; z < 8; ++z) EXPECT_EQ(cut.FHonourSlots[z].OrgId, 3 + 2 * z + 2 <= n ? z + 1 : 0) << n;
+    cut.LoadZoneOwners(ten.substr(0, n));
+    for (size_t z = 0; z < 9; ++z) EXPECT_EQ(cut.FHonourSlots[z].OrgId, 3 + 2 * z + 2 <= n ? z + 1 : 0) << n;
   }
 }
 

@@ -1,28 +1,38 @@
 // The sea headquarters' services as a member meets them, the whole client on the
-// headless host against the demo's local game server: the headquarters menu's holy
-// beast shows the beast the server reports, its feed button leads to the fodder, a
-// typed quantity feeds it and the server notes what it ate; the learned-points
-// converter, used from the item bar, asks and is cancelled, then used from the bag it
-// asks again and converts once confirmed.
+// headless host against the demo's local game server: the spot east of the scene's
+// pond leads into the headquarters hall, where the beast lies with its level's figure;
+// the guard opens the headquarters menu, whose holy beast shows the beast the server
+// reports, its feed button leads to the fodder, a typed quantity feeds it and the
+// server notes what it ate; the depot command lists the hall's facilities, and the
+// hall's west spot leads back out. The learned-points converter, used from the item
+// bar, asks and is cancelled, then used from the bag it asks again and converts once
+// confirmed.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "ErrorLogCapture.h"
+#include "features/ships/KRS_InquireDepotForm.h"
+#include "fixtures/DemoSeaHall.h"
 #include "features/ships/ClrLearnPt.h"
 #include "features/ships/KRS_FeedStBeast.h"
 #include "hud/NoteForm.h"
 #include "items/Ozm_Form.h"
-#include "items/SparToolSetPicks.h"
+#include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
 #include "shell/DemoServerClient.h"
+#include "ui/CloseButton.h"
 #include "ui/Editor.h"
+#include "ui/MenuHandler.h"
 #include "ui/OKCancelForm.h"
 #include "ui/Ozm_Grid.h"
 #include "ui/Ozm_GridImage.h"
 #include "ui/TextInputForm.h"
+#include "world/Man.h"
 #include "world/ManManager.h"
+#include "world/NPC.h"
+#include "world/NPCManager.h"
 #include "world/Role.h"
 
 namespace {
@@ -36,6 +46,46 @@ struct SeaBeastRoad : TDemoServerClient {
     ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
     Frames(5);
   }
+  void WalkTo(int32_t X, int32_t Y) { ClickMap(X - wb_MapCtrl->FViewX, Y - wb_MapCtrl->FViewY); }
+  // Out to the demo scene, along the pond's north shore and round its east end to the
+  // spot that leads into the hall.
+  void EnterHall() {
+    WalkTo(1400, wb_ManManager->FOwnMan->GetY());
+    ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FMapNo == 1305 && wb_SceneCtrl->FAwaitingPlacement == 0; }));
+    Frames(5);
+    WalkTo(1550, 950);
+    ASSERT_TRUE(Until([] { return wb_ManManager->FOwnMan->GetX() == 1550; }, 600));
+    Frames(5);
+    WalkTo(1750, 1060);
+    ASSERT_TRUE(Until([] { return wb_ManManager->FOwnMan->GetX() == 1750; }, 600));
+    Frames(5);
+    WalkTo(fixtures::kDemoSeaHallEntryX, fixtures::kDemoSeaHallEntryY);
+    ASSERT_TRUE(Until([] { return wb_SceneCtrl->FMapNo == fixtures::kDemoSeaHallMap && wb_SceneCtrl->FAwaitingPlacement == 0; },
+                      600))
+        << "at " << wb_ManManager->FOwnMan->GetX() << "," << wb_ManManager->FOwnMan->GetY();
+    Frames(5);
+  }
+  static const Twb_NPC* Npc(const std::string& Name) {
+    for (int32_t i = 0; i < wb_NPCManager->FCount; ++i)
+      if (const Twb_NPC* n = wb_NPCManager->GetByIndex(i); n && n->FName == Name) return n;
+    return nullptr;
+  }
+  // A click where the pointer finds the NPC: the pointer sweeps the view round its
+  // place until the NPC is under it.
+  bool ClickNpc(const Twb_NPC& Npc) {
+    const int x0 = Npc.FX - wb_MapCtrl->FViewX, y0 = Npc.FY - wb_MapCtrl->FViewY;
+    for (int dy = -120; dy <= 40; dy += 16)
+      for (int dx = -200; dx <= 200; dx += 16) {
+        MoveTo(x0 + dx, y0 + dy);
+        if (wb_MenuHandler->Hover == &Npc) {
+          Click(x0 + dx, y0 + dy);
+          return true;
+        }
+      }
+    ADD_FAILURE() << "no point of the view finds " << Npc.FName;
+    return false;
+  }
+  static const Twb_NPC* Beast() { return Npc("蛟龙圣兽"); }
   std::string LastNote() const {
     return wb_NoteForm && !wb_NoteForm->FMessages.empty() ? wb_NoteForm->FMessages.back().Text : std::string();
   }
@@ -44,9 +94,18 @@ struct SeaBeastRoad : TDemoServerClient {
 
 TEST_F(SeaBeastRoad, TheBeastIsFedWithTheFodderOfTheBag) {
   ASSERT_NO_FATAL_FAILURE(EnterWorld());
-  // The headquarters menu, as the base's NPC opens it for its organisation.
-  OpenSeaBaseMenu();
-  ASSERT_TRUE(Until([] { return wb_OzmForm && wb_OzmForm->Visible && wb_OzmForm->FShown; }, 50));
+  ASSERT_NO_FATAL_FAILURE(EnterHall());
+  ASSERT_TRUE(Until([&] { return Logged("the holy beast: level 2, fed 3750"); }));
+  ASSERT_NE(Beast(), nullptr);
+  ASSERT_TRUE(Until([&] { return Beast()->GetFigure() == 44082; })) << "the figure of level 2";
+  // The guard opens the headquarters menu for the organisation that holds the base.
+  WalkTo(1000, 720);
+  ASSERT_TRUE(Until([] { return wb_ManManager->FOwnMan->GetX() == 1000; }, 600));
+  Frames(5);
+  const Twb_NPC* guard = Npc("总坛护卫");
+  ASSERT_NE(guard, nullptr);
+  ASSERT_TRUE(ClickNpc(*guard));
+  ASSERT_TRUE(Until([] { return wb_OzmForm && wb_OzmForm->Visible && wb_OzmForm->FShown; }, 50)) << LastNote();
   const TRect row = wb_OzmForm->RowRect(3);
   Click((row.Left + row.Right) / 2, (row.Top + row.Bottom) / 2);
   ASSERT_TRUE(Until([] { return wb_FeedStBeast && wb_FeedStBeast->Visible; }));
@@ -75,6 +134,32 @@ TEST_F(SeaBeastRoad, TheBeastIsFedWithTheFodderOfTheBag) {
   ASSERT_TRUE(Until([&] { return Logged("the holy beast fed 2 of item 59001"); }));
   ASSERT_TRUE(Until([&] { return LastNote() == "此次贡献喂养值:20"; }));
   EXPECT_EQ(wb_FeedStBeastForm, nullptr);
+  EXPECT_EQ(logs.Text(), "");
+}
+
+TEST_F(SeaBeastRoad, TheDepotIsAskedInTheHallAndTheWestSpotLeadsOut) {
+  ASSERT_NO_FATAL_FAILURE(EnterWorld());
+  ASSERT_NO_FATAL_FAILURE(EnterHall());
+  RunCommand(5025);
+  ASSERT_TRUE(Until([] { return wb_InquireDepotForm && wb_InquireDepotForm->Visible; }));
+  ASSERT_TRUE(Until([&] { return Logged("the sea headquarters' depot"); }));
+  Frames(3);
+  const TKRS_InquireDepotForm& depot = *wb_InquireDepotForm;
+  const uint16_t stock[5] = {2, 3, 1, 4, 6};
+  int placed = 0;
+  for (size_t line = 0; line < 5; ++line) {
+    EXPECT_EQ(depot.FRemaining[line], stock[line]) << line;
+    EXPECT_EQ(depot.FTotal[line], depot.FPlaced[line] + stock[line]) << line;
+    placed += depot.FPlaced[line];
+  }
+  EXPECT_EQ(placed, 5) << "the layout the hall's entry brought: five facilities besides the mark";
+  ClickOn(depot.FClose);
+  ASSERT_TRUE(Until([] { return wb_InquireDepotForm == nullptr; }));
+  WalkTo(500, fixtures::kDemoSeaHallDoorY);
+  ASSERT_TRUE(Until([] { return wb_ManManager->FOwnMan->GetX() == 500; }, 600));
+  Frames(5);
+  WalkTo(fixtures::kDemoSeaHallDoorX, fixtures::kDemoSeaHallDoorY);
+  ASSERT_TRUE(Until([] { return wb_SceneCtrl->FMapNo == 1305 && wb_SceneCtrl->FAwaitingPlacement == 0; }, 600));
   EXPECT_EQ(logs.Text(), "");
 }
 

@@ -1225,7 +1225,7 @@ void TDevSession::OnWalkEnd(int x, int y) {
     SendMapChange(FScenario.Scene, FScenario.SceneX, FScenario.SceneY, 4);
   else if (FMapNow == FScenario.Scene && FScenario.Scene != 0 && near(FScenario.SceneDoorX, FScenario.SceneDoorY))
     SendMapChange(FScenario.Map, FScenario.MapX, FScenario.MapY, 4);
-  else if (!OnHeadquartersWalkEnd(x, y) && !OnSeaBaseWalkEnd(x, y) && !OnHeadquartersTalkWalkEnd(x, y) && !OnLanternWalkEnd(x, y) &&
+  else if (!OnHeadquartersWalkEnd(x, y) && !OnSeaBaseWalkEnd(x, y) && !OnSeaHallWalkEnd(x, y) && !OnHeadquartersTalkWalkEnd(x, y) && !OnLanternWalkEnd(x, y) &&
            !OnWeddingWalkEnd(x, y) && !OnPlotVillageWalkEnd(x, y) && !OnWorkshopWalkEnd(x, y))
     OnEstateWalkEnd(x, y);
 }
@@ -1246,6 +1246,7 @@ void TDevSession::SendMapChange(int map, int x, int y, int dir) {
   SendHouseFurniture(map);
   SendWishLanterns(map);
   SendPlotVillage(map);
+  SendSeaHall(map);
 }
 
 void TDevSession::SendRewards() {

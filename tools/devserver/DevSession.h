@@ -516,6 +516,10 @@ class TDevSession {
   // piece), the depot (06, 194/2) and the leader's reward (07) are answered or logged.
   void OnSeaBaseRequest(const std::string& message);
   bool OnSeaBaseWalkEnd(int x, int y);
+  // The sea headquarters' hall (map 2885): the spot east of the scene's pond leads in,
+  // the hall's west spot back; a member of the base entering hears of its beast.
+  bool OnSeaHallWalkEnd(int x, int y);
+  void SendSeaHall(int map);
   std::string FSeaBaseLayout;
   std::string FSeaBaseStock;
   uint8_t FSeaBeastLevel = 2;

@@ -16,6 +16,7 @@
 #include "devserver/DevBytes.h"
 #include "devserver/DevSession.h"
 #include "fixtures/DemoHeadquarters.h"
+#include "fixtures/DemoSeaHall.h"
 #include "fixtures/RoleBlockWriter.h"
 
 bool TDevSession::OnHeadquartersWalkEnd(int x, int y) {
@@ -251,6 +252,28 @@ void TDevSession::OnSeaBaseRequest(const std::string& m) {
       return;
     default: return;
   }
+}
+
+bool TDevSession::OnSeaHallWalkEnd(int x, int y) {
+  const auto near = [&](int dx, int dy) { return std::abs(x - dx) <= 40 && std::abs(y - dy) <= 40; };
+  if (FScenario.Scene != 0 && FMapNow == FScenario.Scene && near(fixtures::kDemoSeaHallEntryX, fixtures::kDemoSeaHallEntryY)) {
+    SendMapChange(fixtures::kDemoSeaHallMap, fixtures::kDemoSeaHallX, fixtures::kDemoSeaHallY, 4);
+    return true;
+  }
+  if (FMapNow == fixtures::kDemoSeaHallMap && near(fixtures::kDemoSeaHallDoorX, fixtures::kDemoSeaHallDoorY)) {
+    SendMapChange(FScenario.Scene, fixtures::kDemoSeaHallBackX, fixtures::kDemoSeaHallBackY, 4);
+    return true;
+  }
+  return false;
+}
+
+void TDevSession::SendSeaHall(int map) {
+  const TScenarioAccount* a = FScenario.FindAccount(FAccount);
+  if (map != fixtures::kDemoSeaHallMap || !a || !a->SeaBase) return;
+  // As boarding tells the base's owners: the beast's level and what it has eaten; and
+  // the base's layout, which the depot counts its placed facilities from.
+  OnSeaBaseRequest(std::string{static_cast<char>(0xA6), 0x04});
+  Send(194, devbytes::Byte(1) + FSeaBaseLayout);
 }
 
 void TDevSession::AddSeaBaseItems(const TScenarioAccount& a, TEnterWorldSpec& spec) const {

@@ -22,21 +22,28 @@ constexpr uint32_t kStartMoney = 1000;
 void TDevSession::SendZoneHolders() {
   FJobMoney = kStartMoney;
   FJobsDone = 0;
+  // A member of the sea headquarters' organisation hears of all nine zones: the
+  // ninth, the sea headquarters, is his organisation's (he is not at the siege).
+  const TScenarioAccount* a = FScenario.FindAccount(FAccount);
+  const bool sea = a && a->SeaBase && !FScenario.Orgs.empty();
   // The siege's ground 9606 is fort 1, which the demo character's organisation does
   // not hold: with the holders known the client's fort rule would end its game there.
   // The siege's scenario keeps them unknown.
-  if (FScenario.Siege.Headquarters > 0) {
+  if (FScenario.Siege.Headquarters > 0 && !sea) {
     Log("   zone holders held back for the siege of a fort");
     return;
   }
-  std::string p{6, static_cast<char>(std::size(kHolders))};
   // The player's organisation holds zones 1 and 2: its ranks window shows the holy
   // beast's feeding amount, and its leader books the attack time of headquarters 1,
   // the demo's ground.
-  for (size_t zone = 0; zone < std::size(kHolders); ++zone)
-    p += WordToBytes(zone <= 1 && !FScenario.Orgs.empty() ? FScenario.Orgs.front().Id : kHolders[zone]);
+  const size_t count = sea ? 9 : std::size(kHolders);
+  std::string p{6, static_cast<char>(count)};
+  for (size_t zone = 0; zone < count; ++zone) {
+    const bool own = !FScenario.Orgs.empty() && (zone <= 1 || zone == 8);
+    p += WordToBytes(own ? FScenario.Orgs.front().Id : zone < std::size(kHolders) ? kHolders[zone] : 0);
+  }
   Send(157, p);
-  Log("   zone holders " + std::to_string(std::size(kHolders)));
+  Log("   zone holders " + std::to_string(count));
 }
 
 void TDevSession::SendToolWear(uint16_t Item, uint16_t Value, uint8_t Tag) {

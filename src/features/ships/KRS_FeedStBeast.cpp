@@ -11,7 +11,6 @@
 #include "features/orgs/Workshop.h"
 #include "features/orgs/WorkshopRules.h"
 #include "features/ships/Sea_Build.h"
-#include "features/ships/ShipsState.h"
 #include "ui/Button.h"
 #include "ui/CloseButton.h"
 #include "ui/Editor.h"
@@ -20,6 +19,7 @@
 #include "ui/TextInputForm.h"
 #include "ui/WidgetPaint.h"
 #include "world/MainRole.h"
+#include "world/NPCManager.h"
 #include "world/OrgManager.h"
 #include "world/Role.h"
 #include "world/session/GameSession.h"
@@ -196,13 +196,10 @@ void OpenSeaBeastWindow() {
   if (!wb_FeedStBeast && wb_GameSession) wb_GameSession->Open(wb_FeedStBeast);
 }
 
-uint8_t SeaBeastLevel() {
-  const TShipsState* s = ShipsState();
-  return s ? s->FBeastLevel : 0;
-}
+uint8_t SeaBeastLevel() { return wb_SeaBeastLevel; }
 
 void ReadSeaBeastState(uint8_t Level, int32_t Fed, int32_t Value) {
-  if (TShipsState* s = ShipsState()) s->FBeastLevel = Level;
+  wb_SeaBeastLevel = Level;
   if (TOrgsState* s = OrgsState()) s->FSeaBeastValue = Value;
   if (TKRS_FeedStBeast* w = wb_FeedStBeast) {
     w->ReadState(Level, Fed);

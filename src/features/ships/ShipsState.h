@@ -1,7 +1,7 @@
 #pragma once
-// What the ships keep for one stay in the world: the own role's aboard-ship id and the
-// sea headquarters' beast level. Made at world entry by the game session; freeing it
-// (at leave) frees the ship manager too, whatever sea the player was on.
+// What the ships keep for one stay in the world: the own role's aboard-ship id. Made at
+// world entry by the game session; freeing it (at leave) frees the ship manager too,
+// whatever sea the player was on.
 #include <cstdint>
 #include <memory>
 
@@ -18,8 +18,6 @@ struct TShipsState : TFeatureState {
   // The shipyard's pending argument: the class of a ship just ordered, or the own id
   // for a rebuild; the construction takes it when the server answers.
   int32_t FShipyardArg = 0;
-  // The sea headquarters' holy beast level of the server's last word on it.
-  uint8_t FBeastLevel = 0;
 };
 
 // The ships' state of the current session; null outside the world.

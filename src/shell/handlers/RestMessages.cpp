@@ -132,8 +132,8 @@ void OnPointsToMonthFee(TStageContext& Stage, TPayloadReader& r) {
     case 5: AddNotice("你已服用过千年灵蛇胆", 0); break;
     case 6: {
       const uint8_t n = r.U8("the holder count");
-      // More than the eight zones: the rest is not read.
-      r.Bytes(2 * static_cast<size_t>(n < 8 ? n : 8), "the zone holders");
+      // More than the eight zones and the sea headquarters: the rest is not read.
+      r.Bytes(2 * static_cast<size_t>(n < 9 ? n : 9), "the zone holders");
       // The table reads its count from the third byte.
       if (wb_OrgManager) wb_OrgManager->LoadZoneOwners(std::string(1, '\0') + std::string(r.Whole()));
       break;
