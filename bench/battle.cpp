@@ -70,10 +70,6 @@ BENCHMARK(BM_DirectCalls);
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  TRatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatios({{"BM_BattleCreateDestroy", "BM_CallocFree"}, {"BM_GuardedMessages", "BM_DirectCalls"}});
-  benchmark::Shutdown();
-  return 0;
+  return RunWithRatios(argc, argv,
+                       {{"BM_BattleCreateDestroy", "BM_CallocFree"}, {"BM_GuardedMessages", "BM_DirectCalls"}});
 }

@@ -56,7 +56,8 @@ void BM_HitList223(benchmark::State& state) {
     const THitList l = ScanHitList(*f, 223, 0, 0);
     std::vector<int32_t> keyed;
     keyed.reserve(l.Ids.size());
-    for (int32_t id : l.Ids) keyed.push_back(KeyHitId(1, id));
+    const int32_t mask = KeyHitId(1, 0);  // as SendHitList keys the ids
+    for (int32_t id : l.Ids) keyed.push_back(id ^ mask);
     benchmark::DoNotOptimize(HitListBody(KeyHitId(1, l.Striker), KeyHitCount(1, l.Count), keyed, 1, 0));
   }
 }

@@ -110,14 +110,18 @@ void ScanOwn(TDZ_Fight& F, THitList& L) {
   const bool foes = OnFoes(o.Action);
   const bool support = o.ActionItemId == kSupportItem;
   const bool firearm = HoldsFirearm(o, 14901, 14911);
+  const bool safeZones = SafeZoneKind(F.FBattleKind);
   const int32_t n = ScanCount(F);
+  // A firearm's reach is its weapon's, whichever unit is tested: set once for the scan.
+  if (foes && firearm && n > 0) o.AttackRange = FirearmReach(o.WeaponId);
+  // One block for the longest list: growing it hit by hit cost as much as the scan's rules.
+  if (!support) L.Ids.reserve(static_cast<size_t>(n));
   for (int32_t i = 0; i < n; ++i) {
     const Human& u = F.FUnits[i];
     if (foes) {
-      if (firearm) o.AttackRange = FirearmReach(o.WeaponId);
       if (i == 0 || !Present(u) || (F.FBattleKind != 26 && u.CharId == o.Id) || !IsOwnFoe(F, o, u)) continue;
       if (u.Id >= kFirstListedNpcId && SparedFoe(u.CharId, o.Action, false)) continue;
-      if (SafeZoneKind(F.FBattleKind) && (F.IsInSafeZone(u.Y) || F.IsInSafeZone(o.Y))) continue;
+      if (safeZones && (F.IsInSafeZone(u.Y) || F.IsInSafeZone(o.Y))) continue;
     } else {
       if (!Present(u) || u.Side != o.Side) continue;
       if (u.Id >= kFirstListedNpcId && SparedFriend(u.CharId)) continue;
@@ -139,7 +143,9 @@ void ScanRunUnit(TDZ_Fight& F, int32_t Slot, THitList& L) {
   const Human& r = F.FNpcs[Slot];
   if (!Alive(r) || !In(r.Action, 2, 6)) return;
   const uint8_t reach = r.AiParams[2];
+  const bool safeZones = SafeZoneKind(F.FBattleKind);
   const int32_t n = ScanCount(F);
+  L.Ids.reserve(static_cast<size_t>(n));
   for (int32_t i = 0; i < n; ++i) {
     const Human& u = F.FUnits[i];
     if (!Present(u)) continue;
@@ -149,7 +155,7 @@ void ScanRunUnit(TDZ_Fight& F, int32_t Slot, THitList& L) {
       hit = IsInWeaponArea(F, CellOf(u), TargetOf(r), OriginOf(r), r.Action, 2, Slot);
     } else {
       if (u.Id == r.Id || u.Side == r.Side || SparedFoe(u.CharId, r.Action, true)) continue;
-      if (SafeZoneKind(F.FBattleKind) && (F.IsInSafeZone(u.Y) || F.IsInSafeZone(r.Y))) continue;
+      if (safeZones && (F.IsInSafeZone(u.Y) || F.IsInSafeZone(r.Y))) continue;
       hit = reach >= 3 ? TDZ_Fight::GridDistance(u.Y, u.X, r.Y, r.X) <= reach
                        : IsInWeaponArea(F, CellOf(u), TargetOf(r), OriginOf(r), r.Action, 2, Slot);
     }
@@ -211,7 +217,9 @@ void SendHitList(TDZ_Fight& F, uint8_t Code, const THitList& L) {
   const int32_t key = HitListKey(F);
   std::vector<int32_t> keyed;
   keyed.reserve(L.Ids.size());
-  for (int32_t id : L.Ids) keyed.push_back(KeyHitId(key, id));
+  // Every id takes the same mask, KeyHitId of 0: one modulo for the list, not one an id.
+  const int32_t mask = KeyHitId(key, 0);
+  for (int32_t id : L.Ids) keyed.push_back(id ^ mask);
   Send(Code, HitListBody(KeyHitId(key, L.Striker), KeyHitCount(key, L.Count), keyed, *serial, *check));
 }
 
@@ -252,9 +260,20 @@ int32_t HitListKey(const TDZ_Fight& Fight) {
 
 std::string HitListBody(int32_t StrikerKeyed, uint8_t CountKeyed, const std::vector<int32_t>& IdsKeyed,
                         int32_t Serial, uint8_t Check) {
-  std::string b = IntToWire(StrikerKeyed) + ByteToWire(CountKeyed);
-  for (int32_t id : IdsKeyed) b += IntToWire(id);
-  return b + IntToWire(Serial) + ByteToWire(Check);
+  // Written in place into a body of its final size: a list of hundreds of ids built
+  // by appending four-byte strings cost a third as much as the scan that found them.
+  std::string b(10 + 4 * IdsKeyed.size(), '\0');
+  char* at = b.data();
+  const auto put = [&at](int32_t v) {
+    const auto u = static_cast<uint32_t>(v);
+    for (int k = 0; k < 4; ++k) *at++ = static_cast<char>(u >> (8 * k));
+  };
+  put(StrikerKeyed);
+  *at++ = static_cast<char>(CountKeyed);
+  for (int32_t id : IdsKeyed) put(id);
+  put(Serial);
+  *at = static_cast<char>(Check);
+  return b;
 }
 
 int64_t HitListCheckSum(uint8_t Code, int32_t Striker, int32_t Extra, int32_t Serial) {
@@ -262,7 +281,11 @@ int64_t HitListCheckSum(uint8_t Code, int32_t Striker, int32_t Extra, int32_t Se
 }
 
 std::string StrikeListBody(int32_t Striker, int32_t Serial, uint8_t Check, const std::vector<int32_t>& Ids) {
-  std::string b = IntToWire(Striker) + IntToWire(Serial) + ByteToWire(Check);
+  std::string b;
+  b.reserve(9 + 4 * Ids.size());
+  b += IntToWire(Striker);
+  b += IntToWire(Serial);
+  b += ByteToWire(Check);
   for (int32_t id : Ids) b += IntToWire(id);
   return b;
 }
