@@ -14,7 +14,6 @@
 #include "features/orgs/Ozm_NpcTalk.h"
 #include "hud/NoteForm.h"
 #include "net/Commute.h"
-#include "net/requests/MsgSender.h"
 #include "shell/WorldStageFixture.h"
 #include "support/FakeKeys.h"
 #include "support/OwnSender.h"
@@ -107,11 +106,15 @@ TEST_F(ContestServicesTest, TheServerAsksForAnEmptyDropAndAFightOnlyBeforeABattl
   // Dispatched without a frame, so the requests wait in the send queue.
   Ctrl().DispatchServerMessage(169, SB({56}));
   EXPECT_EQ(Sent(), std::vector<std::string>{SB({0x0D, 0, 0, 0, 0, 0, 0, 0, 0, 0})});
-  sender_test::TFakeKeys keys;  // the fight carries a serial and a check byte
-  wb_MsgSender->SetCheckKeys(&keys);
+  // The fight carries a serial and a check byte: a builder with keys sends it.
+  sender_test::TFakeKeys keys;
+  TOwnSender keyed;
+  keyed.SetCheckKeys(&keys);
+  Twb_MsgSender* const live = wb_MsgSender;
+  wb_MsgSender = keyed.get();
   Ctrl().DispatchServerMessage(169, SB({115}));
+  wb_MsgSender = live;
   const std::vector<std::string> fight = Sent();
-  wb_MsgSender->SetCheckKeys(nullptr);
   ASSERT_EQ(fight.size(), 1u);
   // 30, target 0, the six set-up bytes, 17503 and 0, two zero words, serial, check.
   EXPECT_EQ(fight[0].substr(0, 23), SB({0x30}) + U32(0) + SB({1, 1, 0, 3, 0, 1}) + U32(17503) + U32(0) + U16(0) + U16(0));
