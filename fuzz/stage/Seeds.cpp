@@ -1086,4 +1086,37 @@ FUZZ_SEEDS(stage) {
                 fuzz::Part(m.substr(0, m.size() - 1));
     seeds.Add("contest_events", events);
   }
+  // The contest message's single services (169/37-214): the look kinds, the reward,
+  // the headquarters dialogue, the refusals, the empty drop, the card notices, the
+  // display bytes, the gift kinds of 151, the pair table, names, arts, the value list,
+  // the equipment stones and the ranking; each whole and cut by one byte.
+  {
+    const auto u16 = [](int v) { return std::string{static_cast<char>(v), static_cast<char>(v >> 8)}; };
+    const auto u32 = [&](uint32_t v) { return u16(static_cast<int>(v & 0xFFFF)) + u16(static_cast<int>(v >> 16)); };
+    std::string services{3, 0};
+    services += std::string(1, '\x1E') + fuzz::Part(WriteEnterWorld(world));
+    const std::vector<std::string> messages = {
+        std::string{37} + u32(10001) + std::string{41, 1, 2},
+        std::string{44} + u32(800) + u32(5) + u16(54101) + std::string{3},
+        std::string{46, 1, 2},
+        std::string{52, 3},
+        std::string{56},
+        std::string{106, 5},
+        std::string{109} + u32(20002) + std::string{1},
+        std::string{static_cast<char>(151), 45, 7} + u16(9),
+        std::string{static_cast<char>(151), 47} + u16(3) + std::string{1},
+        std::string{static_cast<char>(151), 49, 2, 4} + u16(9),
+        std::string{static_cast<char>(151), 57, 1, 2, 3, 4, 5, 6, 7},
+        std::string{static_cast<char>(190), 1} + std::string(16, 2),
+        std::string{static_cast<char>(193)} + u32(20002) + std::string{3} + std::string(15, 'a'),
+        std::string{static_cast<char>(194)} + u32(1201) + u16(1) + u32(2),
+        std::string{static_cast<char>(206)} + u32(0xFFFFFFFFu),
+        std::string{static_cast<char>(208)} + u32(1) + u32(2),
+        std::string{static_cast<char>(209)} + std::string(47, 1),
+        std::string{static_cast<char>(214), 1, 1} + u32(3) + u16(3) + "abc"};
+    for (const std::string& m : messages)
+      services += std::string(1, static_cast<char>(169)) + fuzz::Part(m) + std::string(1, static_cast<char>(169)) +
+                  fuzz::Part(m.substr(0, m.size() - 1));
+    seeds.Add("contest_services", services);
+  }
 }

@@ -44,6 +44,7 @@
 #include "world/OrgManager.h"
 #include "world/OwnRequests.h"
 #include "world/Player.h"
+#include "world/PrizeHunterLink.h"
 #include "world/Role.h"
 #include "world/SharkRecord.h"
 #include "world/cs_Pet.h"
@@ -613,8 +614,8 @@ constexpr TServiceRow kServiceRows[] = {
     {12, {}, RunEscortServiceWindow},
     {13, {}, Simple},
     {14, {}, BoardChooser},
-    {15, {}, nullptr, {"world", "bounty hunters"}},
-    {16, {}, nullptr, {"world", "bounty hunters"}},
+    {15, {}, RunPrizeHunterCounter},
+    {16, {}, RunPrizeHunterCounter},
     {17, {}, nullptr, {"features/martial", "forget-skill window"}},
     {18, {}, BoardChooser},
     {19, {}, BoardChooser},

@@ -396,6 +396,7 @@ void TDevSession::Handle(const std::string& m) {
       break;
     case 0x21: case 0x22: case 0x23: case 0x71: OnMoneyHouseRequest(m); break;
     case 0xA2: OnNumberLotteryRequest(m); break;
+    case 0x64: case 0x65: OnBountyRequest(m); break;
     default: break;
   }
 }

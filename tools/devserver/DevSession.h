@@ -1221,4 +1221,10 @@ class TDevSession {
   void TickAnnouncements(uint64_t elapsedMs);
   int FSurveys = 0;
   uint64_t FAnnouncementsSent = 0;
+  // The bounty master (DevSessionBounty.cpp): his pay (an event check) comes as the
+  // reward, the permit's time and gift values; the permit's request (65) is answered
+  // (116) with the permit once and refused after; a posting (64) is logged.
+  bool OnBountyEvent(int event);
+  void OnBountyRequest(const std::string& message);
+  bool FBountyPermitGiven = false;
 };

@@ -8,6 +8,7 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
 #include "features/contests/CardCollection.h"
+#include "features/contests/ContestServices.h"
 #include "hud/NoteForm.h"
 #include "items/ListPops.h"
 #include "net/PayloadReader.h"
@@ -22,6 +23,7 @@ constexpr uint8_t kGuardianSubCode = 186;
 // Kinds 45..59 of sub-code 151 carry gift, card and slot-machine values; 60 the clock.
 constexpr uint8_t kFirstValueKind = 45;
 constexpr uint8_t kClockKind = 60;
+constexpr uint8_t kSlotResultKind = 58;
 // A date-time is a day count from 30 December 1899: the first and last day of the
 // years 100 and 9999.
 constexpr double kFirstDay = -657434.0;
@@ -74,10 +76,11 @@ void OnContestValues(TStageContext&, TPayloadReader& r) {
     return;
   }
   if (kind >= kFirstCardKind && kind <= kLastCardKind) return OnCardValues(kind, r);
-  if (kind >= kFirstValueKind && kind < kClockKind) {
-    NotBuilt("features/minigames", "contest values of kind " + std::to_string(kind) + " (gifts, cards, slot machine)");
+  if (kind == kSlotResultKind) {
+    NotBuilt("features/minigames", "contest values of kind 58 (slot machine)");
     return;
   }
+  if (kind >= kFirstValueKind && kind < kClockKind && !TakeContestGiftValues(kind, r)) return;
   BuildQorListPop(0, kind, r.Rest());
 }
 

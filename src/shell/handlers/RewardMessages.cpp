@@ -9,6 +9,7 @@
 #include "engine/tables/ItemTable.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
+#include "features/contests/PrizeHunter.h"
 #include "features/martial/SC_DelSKillForm.h"
 #include "features/pets/PetForm.h"
 #include "hud/TalkForm.h"
@@ -109,6 +110,8 @@ void OnBountyLicence(TStageContext&, TPayloadReader& r) {
     case 3: AddNotice("无法领取", 0); break;
     default: break;
   }
+  // Whatever the answer, the bounty counter's controller has served.
+  FreePrizeHunter();
 }
 
 void OnSkillDeleted(TStageContext&, TPayloadReader& r) {

@@ -9,6 +9,7 @@
 #include "battle/DZ_Fight.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
+#include "features/contests/ContestServices.h"
 #include "features/mall/topup/TopUpModule.h"
 #include "hud/ControlForm.h"
 #include "hud/WugonForm.h"
@@ -121,8 +122,7 @@ void OnSectLeft(TStageContext& Stage, TPayloadReader& r) {
 void OnRaceGushItems(TStageContext&, TPayloadReader& r) { AddGushItems(r.Rest()); }
 
 void OnRaceTimeLeft(TStageContext&, TPayloadReader& r) {
-  const double units = r.U32("the remaining time");
-  AddNotice("剩余有效时间 " + FormatDuration(static_cast<int64_t>(std::nearbyint(units * 5.1))));
+  AddNotice("剩余有效时间 " + FormatDuration(RemainingSeconds(r.U32("the remaining time"))));
 }
 
 // 169/110: the control panel's three event values, its byte and the companion's two

@@ -6,6 +6,8 @@
 #include "features/contests/ContestOpeners.h"
 #include "features/contests/FamousHire.h"
 #include "world/FamousWarLink.h"
+#include "world/PrizeHunterLink.h"
+#include "features/contests/PrizeHunter.h"
 #include "features/contests/TeamContestOpeners.h"
 #include "features/boards/Qor_FaceOffForm.h"
 #include "features/children/ChildWindowLink.h"
@@ -158,6 +160,7 @@ void InstallFeatureWindowLink() {
       [] { OpenSharkMenu(); },
       [] { OpenSharkRaceLobby(); }});
   SetFamousWarOpener([](int32_t parameter) { RunFamousService(parameter); });
+  SetPrizeHunterOpener([](int32_t service) { RunPrizeHunterService(service); });
   SetSkillListLink({&ShowProspectList, &ShowRestoreList});
   SetWishReader(&OpenReadWishMsg);
 }

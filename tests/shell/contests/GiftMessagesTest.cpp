@@ -16,6 +16,7 @@
 #include "shell/WorldStageFixture.h"
 #include "support/OwnSender.h"
 #include "ui/MenuHandler.h"
+#include "ui/Editor.h"
 #include "ui/TextInputForm.h"
 #include "world/Role.h"
 
