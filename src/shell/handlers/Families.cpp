@@ -104,6 +104,9 @@ void RegisterSharkWindows(TGameModule& m);
 void RegisterTopUp(TGameModule& m);
 void RegisterKingContest(TGameModule& m);
 void RegisterMapEvents(TGameModule& m);
+void RegisterRegionMap(TGameModule& m);
+void RegisterChanceWindows(TGameModule& m);
+void RegisterZodiacHandlers(TDispatch& d);
 
 void RegisterHandlerFamilies(TGameModule& m) {
   TDispatch& d = m.Handlers();
@@ -174,6 +177,7 @@ void RegisterHandlerFamilies(TGameModule& m) {
   RegisterWarFieldHandlers(d);
   RegisterContestHandlers(d);
   RegisterActivityHandlers(d);
+  RegisterZodiacHandlers(d);
   RegisterPets(m);
   RegisterTrade(m);
   RegisterMartial(m);
@@ -203,4 +207,6 @@ void RegisterHandlerFamilies(TGameModule& m) {
   RegisterTopUp(m);
   RegisterKingContest(m);
   RegisterMapEvents(m);
+  RegisterRegionMap(m);
+  RegisterChanceWindows(m);
 }
