@@ -24,6 +24,7 @@
 #include "scene/SceneCtrl.h"
 #include "ui/Button.h"
 #include "ui/Editor.h"
+#include "ui/kits/Tol_Widgets.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 
