@@ -6,6 +6,7 @@
 // Tab goes round its fields and the confirmed numbers go out. Through the door into
 // the village scene, Ctrl+M shows the region map instead of the world map, with the
 // server's marks of the region; its right arrow scrolls it and a key closes both.
+// The zodiac test plays the band through (six seconds of frames): about half a minute.
 #include <gtest/gtest.h>
 
 #include <algorithm>
