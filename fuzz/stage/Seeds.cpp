@@ -740,6 +740,20 @@ FUZZ_SEEDS(stage) {
                 fuzz::Part(m.substr(0, m.size() - 1));
     seeds.Add("contest_family", family);
   }
+  // The festival zodiac guess (169/212): a pick confirmed and refused, a sign past the
+  // twelve, the winner's mark, a draw and a draw of no sign, an unknown kind; each
+  // whole and cut by one byte.
+  {
+    std::string zodiac{3, 0};
+    zodiac += std::string(1, '\x1E') + fuzz::Part(WriteEnterWorld(world));
+    const char sub = static_cast<char>(212);
+    const std::vector<std::string> messages = {{sub, 1, 5}, {sub, 1, 0}, {sub, 1, 13}, {sub, 3, 0},
+                                               {sub, 2, 12}, {sub, 2, 0}, {sub, 9, 1}};
+    for (const std::string& m : messages)
+      zodiac += std::string(1, static_cast<char>(169)) + fuzz::Part(m) + std::string(1, static_cast<char>(169)) +
+                fuzz::Part(m.substr(0, m.size() - 1));
+    seeds.Add("zodiac_guess", zodiac);
+  }
   // The team contests (169/14-24): the query window's answers and history, the role
   // table filled (opening the role choice screen), updated, refused and refilled, and
   // eleven entries; each whole and cut by one byte.

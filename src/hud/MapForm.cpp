@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "hud/RegionMapRules.h"
+#include "hud/Tol_MapForm.h"
+
 #include "engine/util/FrameClock.h"
-#include "engine/util/NotBuilt.h"
 #include "platform/Bytes.h"
 #include "scene/Ozm_CartManager.h"
 #include "scene/SceneCtrl.h"
@@ -14,6 +16,7 @@
 #include "world/ManManager.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
+#include "world/session/GameSession.h"
 
 using worldmap::TPoint2;
 
@@ -145,9 +148,13 @@ void TFep_MapForm::SetMarks(const uint8_t* Data, size_t Length) {
 
 void TFep_MapForm::CheckLocalMap(const TWorldMapInputs& In) {
   FOpenState = 1;
-  // Some element scenes have a map picture of their own; that window does not exist
-  // yet, so the world map stays.
-  if (In.SceneKind == kElementScene && HasLocalMapGroup(In.OwnMap)) NotBuilt("hud", "local map window");
+  // Some element scenes have a place on a region picture: the region map is shown
+  // instead, and this window draws nothing while it stays the top one.
+  if (In.SceneKind != kElementScene || !HasLocalMapGroup(In.OwnMap)) return;
+  if (!wb_TolMapForm && wb_GameSession) wb_GameSession->Open(wb_TolMapForm);
+  if (!wb_TolMapForm || !regionmap::IsOnRegionMap(In.OwnMap)) return;
+  FOpenState = 2;
+  wb_TolMapForm->Open();
 }
 
 void TFep_MapForm::DrawSheets() {
@@ -204,6 +211,7 @@ void TFep_MapForm::Draw(Twb_MenuHandler& handler) {
   if (!Visible) {
     FScrolled = false;
     FOpenState = 0;
+    if (wb_TolMapForm && wb_TolMapForm->Visible) handler.HideLater(wb_TolMapForm);
     return;
   }
   const TWorldMapInputs in = WorldMapSource().Read();

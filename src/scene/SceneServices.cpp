@@ -625,7 +625,7 @@ constexpr TServiceRow kServiceRows[] = {
     {24, "\x97\x03"sv, [](int) { OpenMercenaryPageWindow(2); }},
     {25, {}, FlowerTicket},
     {26, {}, RunEscortServiceWindow},
-    {27, {}, nullptr, {"features/minigames", "number lottery"}},
+    {27, {}, [](int) { OpenLotteryTicketWindow(); }},
     {28, {}, nullptr, {"world", "wedding booking"}},
     {29, {}, Simple},
     {32, {}, JailList},

@@ -162,7 +162,7 @@ bool Twb_SceneCtrl::RunSpecialService(const TFep_Effect& E, bool Restricted) {
     case 51:
       if (p2 == 1) {
         if (OwnMoney() <= 19'999) AddNotice("金钱不足", 0);
-        else Window("features/minigames", "ball chooser");
+        else OpenZodiacPickWindow();
       } else if (p2 == 2) Raw(std::string("\x31\xC0\x02", 3));
       break;
     case 52: {

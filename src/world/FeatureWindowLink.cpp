@@ -312,3 +312,13 @@ void OpenSharkRaceLobbyWindow() {
   if (FeatureWindowLinkRef().OpenSharkRaceLobby) return FeatureWindowLinkRef().OpenSharkRaceLobby();
   NotBuilt("features/mall", "the shark race lobby");
 }
+
+void OpenZodiacPickWindow() {
+  if (FeatureWindowLinkRef().OpenZodiacPick) return FeatureWindowLinkRef().OpenZodiacPick();
+  NotBuilt("features/chance", "the zodiac pick window");
+}
+
+void OpenLotteryTicketWindow() {
+  if (FeatureWindowLinkRef().OpenLotteryTicket) return FeatureWindowLinkRef().OpenLotteryTicket();
+  NotBuilt("features/chance", "the three-number ticket window");
+}

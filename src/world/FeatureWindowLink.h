@@ -127,6 +127,10 @@ struct TFeatureWindowLink {
   // (their checks done by the caller).
   std::function<void()> OpenSharkMenu;
   std::function<void()> OpenSharkRaceLobby;
+  // The festival zodiac guess's pick window (its money check done by the caller), and
+  // the three-number ticket a counter opens.
+  std::function<void()> OpenZodiacPick;
+  std::function<void()> OpenLotteryTicket;
 };
 
 // Installs the link; returns the previous one.
@@ -197,3 +201,5 @@ void OpenPointMallWindow();
 void OpenNumberLotteryResultsWindow();
 void OpenSharkMenuWindow();
 void OpenSharkRaceLobbyWindow();
+void OpenZodiacPickWindow();
+void OpenLotteryTicketWindow();

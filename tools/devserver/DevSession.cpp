@@ -311,6 +311,7 @@ void TDevSession::Handle(const std::string& m) {
     case 0x63: OnPracticeRequest(m); break;
     case 0xA4: OnChildRequest(m); break;
     case 0x7A: OnMapMarksRequest(m); break;
+    case 0x84: OnTicketRequest(m); break;
     case 0xA3: OnExtraRequest(m); break;
     case 0x97: OnPetRequest(m); break;
     case 0x0D: OnDropItem(m); break;
@@ -606,6 +607,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   if (a.Shipyard) spec.Money = 3'000'000;
   if (a.Lottery) spec.Money = 5'000'000;
   if (a.Shark) spec.Money = 50'000;
+  if (a.Festival) spec.Money = kFestivalMoney;
   FRoleMoney = spec.Money;
   // Fed and watered, so that the periodic recovery restores the pools.
   spec.Satiety = spec.Hydration = 100;

@@ -953,6 +953,14 @@ class TDevSession {
   void SetInlayRole(const TScenarioAccount& a, TEnterWorldSpec& spec) const;
   bool OnInlayRequest(const std::string& m);
   bool OnSelfStudyRequest(const std::string& m);
+  // The festival host's guest (DevSessionFestival.cpp): a zodiac pick (31 C0 01) is
+  // confirmed (169/212 kind 1), the guest marked a winner (kind 3) and its sign drawn
+  // (kind 2); the draw asked for (31 C0 02) draws the last pick again (sign 1 without
+  // one); the three-number ticket (84) is logged.
+  static constexpr uint32_t kFestivalMoney = 30'000;
+  bool OnZodiacRequest(const std::string& m);
+  void OnTicketRequest(const std::string& m);
+  uint8_t FZodiacPick = 0;
   void OnGMRequest(const std::string& m);
   void SendArtWindows(const TScenarioAccount& a);
   void SendAttributeWindow(uint16_t item);

@@ -30,9 +30,10 @@ void TDevSession::SendOrgState() {
   const TScenarioOrg& org = FScenario.Orgs.front();
   Send(kRankChanged, devbytes::Le(FOwnId, 4) + devbytes::Byte(kFirstRank) + devbytes::Le(org.Id, 2));
   // A house owner keeps the money his house needs, a shipyard customer hers for a ship,
-  // the shark warden's customer his for a shark.
+  // the shark warden's customer his for a shark, the festival host's guest his for the
+  // zodiac guess.
   const TScenarioAccount* a = FScenario.FindAccount(FAccount);
-  const bool keepsMoney = OwnsVillageHouse() || (a && (a->Shipyard || a->Shark));
+  const bool keepsMoney = OwnsVillageHouse() || (a && (a->Shipyard || a->Shark || a->Festival));
   Send(kOrgFunds, devbytes::Le(keepsMoney ? FRoleMoney : kDevOrgOwnMoney, 4) + devbytes::Le(1200000, 8));
   // The own bid outdone on zone 2. (The bidding list, a modal window, is shown on the
   // headquarters ground, DevSessionHqTalks.cpp, not at the entry.)

@@ -34,7 +34,8 @@
 //              strongbox = yes | no (money for a strong box, a damaged sword, crystals
 //              and the repair tool), lottery = yes | no (5,000,000 in money for the
 //              number lottery's packs), shark = yes | no (50,000 in money and the
-//              shark items: the shark warden's customer), gate = realname | expired
+//              shark items: the shark warden's customer), festival = yes | no
+//              (30,000 in money: the lantern-festival host's guest), gate = realname | expired
 //              (the real-name registration or the expired account's refusal before
 //              the login)
 //   [map]      number, x, y; door_x, door_y: a door on the map; a walk that ends
@@ -172,6 +173,9 @@ struct TScenarioAccount {
   // The inlay smith's customer: a suit stone with its strengthening stones, the
   // self-study token and charm, and learned arts to study offline (DevSessionInlay.cpp).
   bool Inlay = false;
+  // The lantern-festival host's guest: money for the zodiac guess and the ticket; his
+  // pick is confirmed, he is marked a winner and the draw follows (DevSessionFestival.cpp).
+  bool Festival = false;
   // The pet out carries a sword and money (DevSessionCompanions.cpp).
   bool PetCarries = false;
   // A game master (the role's game-master flag): his requests are answered

@@ -105,6 +105,9 @@ void RegisterTopUp(TGameModule& m);
 void RegisterKingContest(TGameModule& m);
 void RegisterMapEvents(TGameModule& m);
 void RegisterContestServices(TGameModule& m);
+void RegisterRegionMap(TGameModule& m);
+void RegisterChanceWindows(TGameModule& m);
+void RegisterZodiacHandlers(TDispatch& d);
 
 void RegisterHandlerFamilies(TGameModule& m) {
   TDispatch& d = m.Handlers();
@@ -175,6 +178,7 @@ void RegisterHandlerFamilies(TGameModule& m) {
   RegisterWarFieldHandlers(d);
   RegisterContestHandlers(d);
   RegisterActivityHandlers(d);
+  RegisterZodiacHandlers(d);
   RegisterPets(m);
   RegisterTrade(m);
   RegisterMartial(m);
@@ -205,4 +209,6 @@ void RegisterHandlerFamilies(TGameModule& m) {
   RegisterKingContest(m);
   RegisterMapEvents(m);
   RegisterContestServices(m);
+  RegisterRegionMap(m);
+  RegisterChanceWindows(m);
 }

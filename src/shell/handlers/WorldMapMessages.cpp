@@ -1,8 +1,10 @@
 // The world map's listed positions (149): the server's answer to the map's request when
-// it opens, six-byte records {map, x, y}; the map keeps the first ten.
+// it opens, six-byte records {map, x, y}; the map keeps the first ten, and the region
+// map places again those that lie in its region.
 #include <string>
 
 #include "hud/MapForm.h"
+#include "hud/Tol_MapForm.h"
 #include "net/PayloadReader.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
@@ -13,6 +15,7 @@ void OnMapFormData(TStageContext&, TPayloadReader& r) {
   const std::string data = r.Rest();
   if (!wb_MapForm) return;
   wb_MapForm->SetMarks(reinterpret_cast<const uint8_t*>(data.data()), data.size());
+  if (wb_TolMapForm) wb_TolMapForm->RefreshMarks();
 }
 
 }  // namespace

@@ -152,7 +152,9 @@ void TInputRules::MouseDown(Twb_MenuHandler& h, TMouseButton button, TShiftState
     return;
   }
 
-  if (h.MapOpen && (InPart(TUiPart::WorldMap, h.Hover) || InPart(TUiPart::SmallMap, h.Hover))) {
+  // The region map's arrows scroll it; a press on the picture itself closes it.
+  const Twb_GrBasic* regionMap = game.GamePart(TUiPart::SmallMap);
+  if (h.MapOpen && (InPart(TUiPart::WorldMap, h.Hover) || (regionMap && h.Hover == regionMap))) {
     h.MapOpen = 0;
     if (Twb_GrBasic* map = game.GamePart(TUiPart::WorldMap)) h.HideLater(map);
     return;

@@ -10,6 +10,8 @@
 #include "features/contests/PrizeHunter.h"
 #include "features/contests/TeamContestOpeners.h"
 #include "features/boards/Qor_FaceOffForm.h"
+#include "features/chance/SC_LotteryHandle.h"
+#include "features/chance/Tol_SelBallForm.h"
 #include "features/children/ChildWindowLink.h"
 #include "features/children/Ozm_KidsMenu.h"
 #include "features/houses/GoldStoveForm.h"
@@ -158,7 +160,9 @@ void InstallFeatureWindowLink() {
       [] { OpenPointMall(wb_MountValues.FMallRecommended); },
       [] { TB_Num_Gift_Form::OpenFromEffect(); },
       [] { OpenSharkMenu(); },
-      [] { OpenSharkRaceLobby(); }});
+      [] { OpenSharkRaceLobby(); },
+      [] { OpenZodiacPick(); },
+      [] { OpenLotteryTicket(); }});
   SetFamousWarOpener([](int32_t parameter) { RunFamousService(parameter); });
   SetPrizeHunterOpener([](int32_t service) { RunPrizeHunterService(service); });
   SetSkillListLink({&ShowProspectList, &ShowRestoreList});

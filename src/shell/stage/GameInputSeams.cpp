@@ -21,6 +21,7 @@
 #include "net/requests/MallRequests.h"
 #include "ui/Editor.h"
 #include "hud/MapForm.h"
+#include "hud/Tol_MapForm.h"
 #include "hud/NoteForm.h"
 #include "hud/Ozm_CtrlBoat.h"
 #include "hud/SelectTalkerForm.h"
@@ -116,6 +117,7 @@ Twb_GrBasic* TClientUiInput::GamePart(TUiPart part, int index) const {
     case TUiPart::NoteForm: return wb_NoteForm;
     case TUiPart::TalkerSelection: return wb_SelectTalkerForm;
     case TUiPart::WorldMap: return wb_MapForm;
+    case TUiPart::SmallMap: return wb_TolMapForm;
     case TUiPart::ShowMap: return wb_ShowMap;
     case TUiPart::GardenPractice: return wb_DrillWugon;
     case TUiPart::RecipeChooser: return wb_ComChooseForm2;

@@ -349,7 +349,7 @@ TEST_F(NpcService, EveryServiceOfTheTable) {
       {24, "97 03", "mercenary window"},
       {25, "", "您的身上没有字花"},
       {26, "", "escort collection"},
-      {27, "", "number lottery"},
+      {27, "", "the three-number ticket window"},
       {28, "", "wedding booking"},
       {29, "8A 09", ""},
       {32, "", "jail list"},

@@ -1,0 +1,14 @@
+// The festival zodiac guess (its pick window and draw band) and the three-number
+// ticket: their windows and the winner's mark of the zodiac draw.
+#include "features/chance/ChanceState.h"
+#include "features/chance/SC_LotteryHandle.h"
+#include "features/chance/Tol_BallForm.h"
+#include "features/chance/Tol_SelBallForm.h"
+#include "world/session/GameModule.h"
+
+void RegisterChanceWindows(TGameModule& m) {
+  m.State<TChanceState>();
+  m.Window(wb_TolSelBallForm);
+  m.Window(wb_TolBallForm);
+  m.Window(wb_LotteryHandle);
+}
