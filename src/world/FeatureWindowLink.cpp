@@ -312,3 +312,13 @@ void OpenSharkRaceLobbyWindow() {
   if (FeatureWindowLinkRef().OpenSharkRaceLobby) return FeatureWindowLinkRef().OpenSharkRaceLobby();
   NotBuilt("features/mall", "the shark race lobby");
 }
+
+void OpenBoxPictureWindow(int32_t Mode) {
+  if (FeatureWindowLinkRef().OpenBoxPicture) return FeatureWindowLinkRef().OpenBoxPicture(Mode);
+  NotBuilt("features/mall", "the treasure-box picture");
+}
+
+void StartSpecialBoxItem(int32_t Entry) {
+  if (FeatureWindowLinkRef().StartSpecialBox) return FeatureWindowLinkRef().StartSpecialBox(Entry);
+  NotBuilt("features/mall", "the special treasure box");
+}

@@ -127,6 +127,10 @@ struct TFeatureWindowLink {
   // (their checks done by the caller).
   std::function<void()> OpenSharkMenu;
   std::function<void()> OpenSharkRaceLobby;
+  // The treasure boxes: the box picture of a key's mode (0 .. 3), and the special box
+  // item's bag entry, remembered before the item deals its box.
+  std::function<void(int32_t Mode)> OpenBoxPicture;
+  std::function<void(int32_t Entry)> StartSpecialBox;
 };
 
 // Installs the link; returns the previous one.
@@ -197,3 +201,5 @@ void OpenPointMallWindow();
 void OpenNumberLotteryResultsWindow();
 void OpenSharkMenuWindow();
 void OpenSharkRaceLobbyWindow();
+void OpenBoxPictureWindow(int32_t Mode);
+void StartSpecialBoxItem(int32_t Entry);

@@ -172,6 +172,8 @@ struct TScenarioAccount {
   // The inlay smith's customer: a suit stone with its strengthening stones, the
   // self-study token and charm, and learned arts to study offline (DevSessionInlay.cpp).
   bool Inlay = false;
+  // The box player: key boxes with silver and gold keys (DevSessionBoxes.cpp).
+  bool TreasureBoxes = false;
   // The pet out carries a sword and money (DevSessionCompanions.cpp).
   bool PetCarries = false;
   // A game master (the role's game-master flag): his requests are answered

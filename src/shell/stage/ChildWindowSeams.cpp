@@ -16,6 +16,7 @@
 #include "features/houses/PortableMenus.h"
 #include "features/houses/WishMessages.h"
 #include "features/lanterns/LanternWindows.h"
+#include "features/mall/slots/BoxModule.h"
 #include "features/mall/Tol_Inlay.h"
 #include "features/mall/Tol_LogoutStudy.h"
 #include "features/mall/Tol_NormalForm.h"
@@ -156,7 +157,9 @@ void InstallFeatureWindowLink() {
       [] { OpenPointMall(wb_MountValues.FMallRecommended); },
       [] { TB_Num_Gift_Form::OpenFromEffect(); },
       [] { OpenSharkMenu(); },
-      [] { OpenSharkRaceLobby(); }});
+      [] { OpenSharkRaceLobby(); },
+      [](int32_t mode) { OpenBoxPicture(mode); },
+      [](int32_t entry) { StartSpecialBox(entry); }});
   SetFamousWarOpener([](int32_t parameter) { RunFamousService(parameter); });
   SetSkillListLink({&ShowProspectList, &ShowRestoreList});
   SetWishReader(&OpenReadWishMsg);
