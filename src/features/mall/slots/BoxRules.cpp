@@ -191,7 +191,10 @@ TBoxPress TKeyBoxButtons::PressB() {
 
 TBoxPress TKeyBoxButtons::PressC() {
   TBoxPress p;
-  if (FMode == TBoxMode::Special || State != 2 || Draws != 1) return p;
+  // Marked pressed until the box's end, so that a second press before the draw's
+  // answer does not ask twice.
+  if (FMode == TBoxMode::Special || State != 2 || Draws != 1 || Flags[2] != 0) return p;
+  Flags[2] = 1;
   p.Requests.push_back(BoxDrawAgainRequest());
   return p;
 }
