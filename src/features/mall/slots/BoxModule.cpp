@@ -126,10 +126,9 @@ void OnBoxRanking(TSessionContext&, TPayloadReader& r) {
 
 void OpenBoxPicture(int32_t Mode) {
   if (!wb_GameSession) return;
-  if (TBoxState* s = BoxState()) {
-    if (Mode == boxes::kGoldenKeyMode) s->FBoxKeyItem = boxes::kGoldenKey;
-    else if (s->FBoxKeyItem == boxes::kGoldenKey) s->FBoxKeyItem = 0;
-  }
+  // The key of this picture decides the mode of the box it brings: the golden key its
+  // own, every other key the normal one.
+  if (TBoxState* s = BoxState()) s->FBoxKeyItem = Mode == boxes::kGoldenKeyMode ? boxes::kGoldenKey : 0;
   wb_GameSession->Open(wb_ShowBmp).Open(Mode);
 }
 
@@ -138,6 +137,10 @@ void StartSpecialBox(int32_t Entry) {
   if (!s) return;
   s->FBoxKeyItem = boxes::kSpecialItem;
   s->FSpecialEntry = Entry;
+}
+
+void ClosePokeBoard() {
+  if (TQor_HappyPoke* w = wb_HappyPoke) w->Close();
 }
 
 void RegisterTreasureBoxes(TGameModule& m) {

@@ -7,3 +7,6 @@
 void OpenBoxPicture(int32_t Mode);
 // The special item at bag entry Entry is about to deal its box in the client.
 void StartSpecialBox(int32_t Entry);
+// The poke board closed (with its leave) when the connection is lost or the login
+// refused; nothing without one.
+void ClosePokeBoard();

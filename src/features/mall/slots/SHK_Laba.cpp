@@ -7,6 +7,7 @@
 #include "features/mall/slots/BoxState.h"
 #include "features/mall/slots/BoxWindowKit.h"
 #include "items/ItemInfoForm.h"
+#include "text/ChineseType.h"
 #include "ui/CloseButton.h"
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"
@@ -37,7 +38,7 @@ TSHK_Laba::TSHK_Laba() {
   FSpecialBackground = p.PictureNo("m10_017");
   FOverlay = p.PictureNo("m10_002");
   FFrame = p.PictureNo("m10_015");
-  const bool simplified = boxes::ShownKey("") == "s";
+  const bool simplified = IsSimplifiedChinese(false);
   for (int i = 0; i < 6; ++i) {
     const int n = (simplified ? 9 : 3) + i;
     FButtonPictures[static_cast<size_t>(i)] = p.PictureNo((n < 10 ? "m10_00" : "m10_0") + std::to_string(n));
