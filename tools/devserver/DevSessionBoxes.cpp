@@ -6,11 +6,13 @@
 // deals a key box (115); its buttons A, B and the draw again (31 A3, 9A, 9B) are drawn
 // (116), a raise (31 9D) is confirmed (119), and the finish (31 9C) logged.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "devserver/DevSession.h"
 #include "fixtures/BoxMessageWriter.h"
 #include "fixtures/DemoGame.h"
+#include "platform/CodePage.h"
 
 namespace {
 
@@ -43,11 +45,11 @@ bool TDevSession::OnTreasureBoxEvent(int event) {
     return true;
   }
   if (event == fixtures::DemoBoxRankingEvent) {
-    Send(kBoxActivity, fixtures::BoxRankingMessage(3, {{120, "慕容云", "本地演示服"},
-                                                       {86, "白灵芝", "本地演示服"},
-                                                       {40, "石中玉", "本地演示服"},
-                                                       {12, "展红绫", "本地演示服"},
-                                                       {3, "李逍遥", "本地演示服"}}));
+    std::vector<fixtures::TBoxRankRow> rows;
+    const std::pair<int32_t, const char*> players[] = {
+        {120, "慕容云"}, {86, "白灵芝"}, {40, "石中玉"}, {12, "展红绫"}, {3, "李逍遥"}};
+    for (const auto& [boxes, name] : players) rows.push_back({boxes, Utf8ToGbk(name), Utf8ToGbk("本地演示服")});
+    Send(kBoxActivity, fixtures::BoxRankingMessage(3, rows));
     Log("   the box ranking: five players");
     return true;
   }
