@@ -1,9 +1,11 @@
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "common/FuzzTarget.h"
 #include "common/Seeds.h"
 #include "fixtures/ActivityWriter.h"
+#include "fixtures/BoxMessageWriter.h"
 
 FUZZ_SEEDS(activity_messages) {
   using namespace fixtures;
@@ -45,4 +47,26 @@ FUZZ_SEEDS(activity_messages) {
         FamousMatchesMessage({{11, 1, 0, 0, 0, 0}}), FamousJoiningMessage(1, 5, {{1, 9}})})
     famous += fuzz::Part(m);
   seeds.Add("famous_war", famous);
+  // The poke board from its opening to its close: pokes seen and answered, one of
+  // another game, a cell off the board, a cut board.
+  std::string poke;
+  for (const std::string& m :
+       {PokeBoardMessage(7, 4242, PokeCells({{1, 1}, {10, 10}})), PokeSeenMessage(4242, 3, 3, 54, 5),
+        PokeResultMessage(4242, 3, 3, 4, 10004, 1), PokeResultMessage(4242, 2, 2, 5, 0, 0),
+        PokeSeenMessage(4242, 11, 0, 1, 1), PokeResultMessage(4242, 0, 12, 3, 0, 0), PokeSeenMessage(1, 1, 1, 1, 1),
+        PokeResultMessage(1, 1, 1, 2, 0, 0), PokeBoardMessage(7, 0xFFFFFFFFu, std::string(30, '\x01')),
+        PokeClosedMessage()})
+    poke += fuzz::Part(m);
+  seeds.Add("poke_board", poke);
+  // A key box dealt, drawn, raised and drawn again; a short box; the ranking with a
+  // name length past its field and fewer than 20 rows.
+  std::string box;
+  std::vector<TBoxRecord> records;
+  for (int k = 0; k < 20; ++k) records.push_back({1, static_cast<uint16_t>(10001 + k % 6), static_cast<uint8_t>(1 + k % 2)});
+  for (const std::string& m :
+       {BoxOfferMessage(records), BoxDrawMessage({1, 10002, 1}), BoxRaisedMessage(), BoxDrawMessage({1, 10003, 66}),
+        BoxOfferMessage({{1, 10001, 1}}), BoxDrawMessage({0, 0, 0}),
+        BoxRankingMessage(3, {{120, "甲", "乙"}, {7, "丙", "丁", 200}})})
+    box += fuzz::Part(m);
+  seeds.Add("key_boxes", box);
 }

@@ -17,6 +17,7 @@
 #include "items/ListPops.h"
 #include "items/WeaponAttributeText.h"
 #include "ui/WidgetPaint.h"
+#include "world/FeatureWindowLink.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
@@ -292,7 +293,7 @@ TPartResult UseListPopItem(const TItemUse& u) {
     return qor(25, number);
   }
   if (item == 37509) {
-    NotBuilt("items", "the role's and the slot machine's remembered 37509");
+    StartSpecialBoxItem(u.Index);
     return qor(44, "");
   }
   if (item == 58521) {

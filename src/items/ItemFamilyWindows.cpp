@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string>
 
+#include "world/FeatureWindowLink.h"
 #include "world/FightState.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
@@ -118,7 +119,7 @@ namespace {
 
 // The treasure chests open in a picture window, in a mode by the key.
 void OpenChest(bool Ok, int32_t Mode) {
-  if (Ok) NotBuilt("ui", "TQor_ShowBmp treasure-box picture, mode " + std::to_string(Mode));
+  if (Ok) OpenBoxPictureWindow(Mode);
 }
 void OnOpenClassicChest(bool Ok, int32_t Tag) { OpenChest(Ok, Tag == 1 ? 2 : 0); }
 void OnOpenUltimateChest(bool Ok, int32_t) { OpenChest(Ok, 1); }

@@ -321,4 +321,12 @@ void OpenZodiacPickWindow() {
 void OpenLotteryTicketWindow() {
   if (FeatureWindowLinkRef().OpenLotteryTicket) return FeatureWindowLinkRef().OpenLotteryTicket();
   NotBuilt("features/chance", "the three-number ticket window");
+void OpenBoxPictureWindow(int32_t Mode) {
+  if (FeatureWindowLinkRef().OpenBoxPicture) return FeatureWindowLinkRef().OpenBoxPicture(Mode);
+  NotBuilt("features/mall", "the treasure-box picture");
+}
+
+void StartSpecialBoxItem(int32_t Entry) {
+  if (FeatureWindowLinkRef().StartSpecialBox) return FeatureWindowLinkRef().StartSpecialBox(Entry);
+  NotBuilt("features/mall", "the special treasure box");
 }

@@ -131,6 +131,10 @@ struct TFeatureWindowLink {
   // the three-number ticket a counter opens.
   std::function<void()> OpenZodiacPick;
   std::function<void()> OpenLotteryTicket;
+  // The treasure boxes: the box picture of a key's mode (0 .. 3), and the special box
+  // item's bag entry, remembered before the item deals its box.
+  std::function<void(int32_t Mode)> OpenBoxPicture;
+  std::function<void(int32_t Entry)> StartSpecialBox;
 };
 
 // Installs the link; returns the previous one.
@@ -203,3 +207,5 @@ void OpenSharkMenuWindow();
 void OpenSharkRaceLobbyWindow();
 void OpenZodiacPickWindow();
 void OpenLotteryTicketWindow();
+void OpenBoxPictureWindow(int32_t Mode);
+void StartSpecialBoxItem(int32_t Entry);

@@ -692,6 +692,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   SetInlayRole(a, spec);
   SetSharkRole(a, spec);
   SetKingRole(a, spec);
+  SetTreasureBoxRole(a, spec);
   // The house owner's money and items: two cabinets and a bed to furnish with, the
   // house-tax item and a book for the bookcase.
   if (a.Houses) {

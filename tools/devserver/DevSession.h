@@ -1151,6 +1151,12 @@ class TDevSession {
   // war gold (50/39) and the match list (50/31); the war's 31 requests are answered.
   bool OnFamousWarEvent(int event);
   bool OnFamousWarRequest(const std::string& message);
+  // The treasure boxes (DevSessionBoxes.cpp): the box player's keys and boxes, the
+  // poke board and the ranking (event checks) and the boards' and boxes' 31 requests.
+  void SetTreasureBoxRole(const TScenarioAccount& a, TEnterWorldSpec& spec) const;
+  bool OnTreasureBoxEvent(int event);
+  bool OnTreasureBoxRequest(const std::string& message);
+  uint8_t FPokesLeft = 55;
   bool FActivityTokenAsked = false;
   // The quiz challenge's points spent in the exchange.
   uint32_t FQuizSpent = 0;

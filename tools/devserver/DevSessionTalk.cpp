@@ -23,7 +23,7 @@ void TDevSession::OnEventCheck(const std::string& message) {
   Log("   event check of event " + std::to_string(event));
   if (OnStrongBoxKeeper(event) || OnShipyardEvent(event)) return;
   if (OnDiceDealer(event) || OnContestEvent(event) || OnSharkRaceEvent(event)) return;
-  if (OnQuizEvent(event)) return;
+  if (OnQuizEvent(event) || OnTreasureBoxEvent(event)) return;
   if (OnQuizHostEvent(event) || OnFamousWarEvent(event) || OnEventContestsEvent(event)) return;
   if (OnBountyEvent(event)) return;
   const TScenarioTalk& t = FScenario.Talk;

@@ -342,6 +342,9 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
       } else if (key == "inlay") {
         ok = value == "yes" || value == "no";
         a.Inlay = value == "yes";
+      } else if (key == "treasure_boxes") {
+        ok = value == "yes" || value == "no";
+        a.TreasureBoxes = value == "yes";
       } else if (key == "horse") {
         ok = ParseNumber(value, 0, 5, n);
         if (ok) a.Horse = static_cast<int>(n);

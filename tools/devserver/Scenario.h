@@ -176,6 +176,8 @@ struct TScenarioAccount {
   // The lantern-festival host's guest: money for the zodiac guess and the ticket; his
   // pick is confirmed, he is marked a winner and the draw follows (DevSessionFestival.cpp).
   bool Festival = false;
+  // The box player: key boxes with silver and gold keys (DevSessionBoxes.cpp).
+  bool TreasureBoxes = false;
   // The pet out carries a sword and money (DevSessionCompanions.cpp).
   bool PetCarries = false;
   // A game master (the role's game-master flag): his requests are answered

@@ -3,7 +3,8 @@
 // result notices and pop-ups (72, 86, 94, 95, 99, 100, 111, 114, 117, 118, 123, 125),
 // the sub-codes without a case, and those whose activities are still to come. The
 // sub-codes other families handle (23, 31 to 37 and 39 the famous-sect war's, 43, 44,
-// 74 to 83's weapon records, 105 to 108, 130) register in their own files; anything above 130 does nothing.
+// 74 to 83's weapon records, 105 to 108, 130) register in their own files, and the
+// treasure boxes' (101 to 104, 115, 116, 119, 120) in their feature module; anything above 130 does nothing.
 #include <string>
 #include <utility>
 
@@ -286,11 +287,11 @@ constexpr TActivityRow kActivityRows[] = {
     {90, 93, nullptr, kLater},              {94, 94, OnServerList, nullptr},
     {95, 95, OnResultNotice, nullptr},      {96, 98, nullptr, kSlots},
     {99, 99, OnResultNotice, nullptr},      {100, 100, OnServerList, nullptr},
-    {101, 104, nullptr, kSlots},            {109, 110, nullptr, kLater},
+    {109, 110, nullptr, kLater},
     {111, 111, OnGamePoints, nullptr},      {112, 113, nullptr, kSlots},
-    {114, 114, OnActivityNoCase, nullptr},  {115, 116, nullptr, kSlots},
+    {114, 114, OnActivityNoCase, nullptr},
     {117, 117, OnArtGained, nullptr},       {118, 118, OnArtExperience, nullptr},
-    {119, 120, nullptr, kSlots},            {121, 121, nullptr, kLater},
+    {121, 121, nullptr, kLater},
     {122, 122, OnActivityNoCase, nullptr},  {123, 123, OnDeletionDate, nullptr},
     {124, 124, OnActivityNoCase, nullptr},  {125, 125, OnResultNotice, nullptr},
     {126, 129, OnActivityNoCase, nullptr},

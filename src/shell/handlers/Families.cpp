@@ -108,6 +108,7 @@ void RegisterContestServices(TGameModule& m);
 void RegisterRegionMap(TGameModule& m);
 void RegisterChanceWindows(TGameModule& m);
 void RegisterZodiacHandlers(TDispatch& d);
+void RegisterTreasureBoxes(TGameModule& m);
 
 void RegisterHandlerFamilies(TGameModule& m) {
   TDispatch& d = m.Handlers();
@@ -211,4 +212,5 @@ void RegisterHandlerFamilies(TGameModule& m) {
   RegisterContestServices(m);
   RegisterRegionMap(m);
   RegisterChanceWindows(m);
+  RegisterTreasureBoxes(m);
 }

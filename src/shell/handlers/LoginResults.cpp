@@ -6,6 +6,7 @@
 
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
+#include "features/mall/slots/BoxModule.h"
 #include "features/mall/topup/RealNameForm.h"
 #include "features/mall/topup/SaveMonthCardForm.h"
 #include "hud/CommandForm.h"
@@ -250,7 +251,7 @@ void OnLoginRefused(TStageContext& Stage, TPayloadReader& r) {
   // The refusal's own box (or the silent exit) follows: the disconnection says
   // nothing itself.
   if (reason != 3) Stage.DropConnection();
-  // (The poke-a-cell prize board, never open while it is not built, closes here.)
+  ClosePokeBoard();
 
   switch (reason) {
     case 2: Stage.ShowEndBox("游戏版本不对，请更新最新游戏"); break;

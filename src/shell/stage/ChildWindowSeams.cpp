@@ -20,6 +20,7 @@
 #include "features/houses/PortableMenus.h"
 #include "features/houses/WishMessages.h"
 #include "features/lanterns/LanternWindows.h"
+#include "features/mall/slots/BoxModule.h"
 #include "features/mall/Tol_Inlay.h"
 #include "features/mall/Tol_LogoutStudy.h"
 #include "features/mall/Tol_NormalForm.h"
@@ -162,7 +163,9 @@ void InstallFeatureWindowLink() {
       [] { OpenSharkMenu(); },
       [] { OpenSharkRaceLobby(); },
       [] { OpenZodiacPick(); },
-      [] { OpenLotteryTicket(); }});
+      [] { OpenLotteryTicket(); },
+      [](int32_t mode) { OpenBoxPicture(mode); },
+      [](int32_t entry) { StartSpecialBox(entry); }});
   SetFamousWarOpener([](int32_t parameter) { RunFamousService(parameter); });
   SetPrizeHunterOpener([](int32_t service) { RunPrizeHunterService(service); });
   SetSkillListLink({&ShowProspectList, &ShowRestoreList});

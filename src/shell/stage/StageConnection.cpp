@@ -9,6 +9,7 @@
 
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
+#include "features/mall/slots/BoxModule.h"
 #include "net/Commute.h"
 #include "net/requests/AccountRequests.h"
 #include "shell/MainForm.h"
@@ -104,7 +105,7 @@ void Twb_StageCtrl::OnDisconnected() {
     return;
   }
   if (!FKickedByServer) {
-    // (The poke-a-cell prize board closes here once it exists.)
+    ClosePokeBoard();
     if (FLeaving || !TryAutoExit()) ShowEndBox(kConnectionBrokenText);
   } else if (FStage != 3) {
     if (!TryAutoExit()) ShowEndBox(kTransferBrokenText);

@@ -1,0 +1,161 @@
+// The treasure boxes' module: the poke board (50/101 to 104), the key treasure boxes
+// (115, 116, 119) and the box ranking (120), their windows and state, and the box
+// picture the keys open.
+#include "features/mall/slots/BoxModule.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/util/GameNotice.h"
+#include "features/mall/slots/BoxRules.h"
+#include "features/mall/slots/BoxState.h"
+#include "features/mall/slots/Qor_HappyPoke.h"
+#include "features/mall/slots/Qor_ShowBmp.h"
+#include "features/mall/slots/SHK_KeyKing.h"
+#include "features/mall/slots/SHK_Laba.h"
+#include "items/ItemMapHelpers.h"
+#include "net/PayloadReader.h"
+#include "platform/Random.h"
+#include "world/session/Dispatch.h"
+#include "world/session/GameModule.h"
+#include "world/session/GameSession.h"
+
+namespace {
+
+constexpr uint8_t kBoxActivityCode = 50;
+constexpr const char* kBoxHandlerName = "HandleActivityMessage";
+
+// ---- The poke board ----
+
+void OnBoardOpen(TSessionContext&, TPayloadReader& r) {
+  if (!wb_GameSession) return;
+  const uint16_t board = r.U16("the board");
+  const uint32_t game = r.U32("the game");
+  const std::string cells = r.Rest();
+  wb_GameSession->Open(wb_HappyPoke).OnBoardOpen(board, game, cells);
+}
+
+void OnPokeSeen(TSessionContext&, TPayloadReader& r) {
+  r.Skip(2, "the unread bytes");
+  const uint32_t game = r.U32("the game");
+  const uint8_t c = r.U8("the column");
+  const uint8_t row = r.U8("the row");
+  r.Skip(1, "the unused value");
+  const uint8_t first = r.U8("the first counter");
+  const uint8_t second = r.U8("the second counter");
+  TQor_HappyPoke* w = wb_HappyPoke;
+  if (w && w->FGame == game) w->OnPokeSeen(c, row, first, second);
+}
+
+void OnPokeResult(TSessionContext&, TPayloadReader& r) {
+  TQor_HappyPoke* w = wb_HappyPoke;
+  if (!w) return;
+  r.Skip(2, "the unread bytes");
+  const uint32_t game = r.U32("the game");
+  if (game != w->FGame) return w->Close();
+  const uint8_t c = r.U8("the column");
+  const uint8_t row = r.U8("the row");
+  const uint8_t result = r.U8("the result");
+  const uint16_t prize = r.U16("the prize");
+  const uint8_t count = r.U8("the prize count");
+  w->OnPokeResult(c, row, result, prize, count);
+}
+
+void OnBoardClosed(TSessionContext&, TPayloadReader&) {
+  if (TQor_HappyPoke* w = wb_HappyPoke) w->Close();
+}
+
+// ---- The key treasure boxes ----
+
+void OnBoxOffer(TSessionContext&, TPayloadReader& r) {
+  TBoxState* s = BoxState();
+  if (!s || !wb_GameSession) return;
+  s->FKeyBoxPrizes = boxes::DealBox(r.Rest(), boxes::OrderFromString(RandomOrderString(boxes::kBoxCells, 1)));
+  TSHK_Laba& w = wb_GameSession->Open(wb_SHKLaba);
+  w.OnBoxOffer(s->FKeyBoxPrizes, s->FBoxKeyItem, std::exchange(s->FSpecialEntry, -1));
+}
+
+void OnBoxDraw(TSessionContext&, TPayloadReader& r) {
+  boxes::TBoxPrize prize;
+  prize.Tag = r.U8("the tag");
+  prize.Item = r.U16("the item");
+  prize.Count = r.U8("the count");
+  TBoxState* s = BoxState();
+  const bool special = s && s->FBoxKeyItem == boxes::kSpecialItem;
+  std::string result;
+  const uint8_t code = prize.Count;
+  if (special) {
+    prize.Item = boxes::SpecialPrizeItem(code, prize.Item, [](int n) { return Random(n); });
+    prize.Count = 1;
+    result = SpecialBoxResult(prize.Item, code);
+  }
+  if (TSHK_Laba* w = wb_SHKLaba) {
+    if (special) {
+      w->FResultText = result;
+      w->FSpecialCode = code;
+    }
+    w->OnBoxDraw(prize);
+    return;
+  }
+  if (!special) return;
+  AddNotice(result, 0);
+  // The window closed before its draw: the special mode ends with its result, or
+  // every later box would open in it.
+  s->FBoxKeyItem = 0;
+}
+
+void OnRaiseDone(TSessionContext&, TPayloadReader&) {
+  if (TSHK_Laba* w = wb_SHKLaba) w->OnRaiseDone();
+  AddNotice(boxes::kRaised, 0);
+}
+
+void OnBoxRanking(TSessionContext&, TPayloadReader& r) {
+  TBoxState* s = BoxState();
+  if (!s || !wb_GameSession) return;
+  const uint16_t own = r.U16("the own box count");
+  s->FBoxRanking = {};
+  for (size_t k = 0; k < s->FBoxRanking.size() && r.Has(boxes::kRankRecordBytes); ++k)
+    s->FBoxRanking[k] = boxes::ReadRankRow(r.Bytes(boxes::kRankRecordBytes, "a ranking row"));
+  const bool fresh = !wb_SHKKeyKing;
+  TSHK_KeyKing& w = wb_GameSession->Open(wb_SHKKeyKing);
+  if (fresh) w.FOwnCount = own;
+  w.ShowRanking(s->FBoxRanking);
+}
+
+}  // namespace
+
+void OpenBoxPicture(int32_t Mode) {
+  if (!wb_GameSession) return;
+  // The key of this picture decides the mode of the box it brings: the golden key its
+  // own, every other key the normal one.
+  if (TBoxState* s = BoxState()) s->FBoxKeyItem = Mode == boxes::kGoldenKeyMode ? boxes::kGoldenKey : 0;
+  wb_GameSession->Open(wb_ShowBmp).Open(Mode);
+}
+
+void StartSpecialBox(int32_t Entry) {
+  TBoxState* s = BoxState();
+  if (!s) return;
+  s->FBoxKeyItem = boxes::kSpecialItem;
+  s->FSpecialEntry = Entry;
+}
+
+void ClosePokeBoard() {
+  if (TQor_HappyPoke* w = wb_HappyPoke) w->Close();
+}
+
+void RegisterTreasureBoxes(TGameModule& m) {
+  TDispatch& d = m.Handlers();
+  d.AddSub(kBoxActivityCode, 101, kBoxHandlerName, OnBoardOpen);
+  d.AddSub(kBoxActivityCode, 102, kBoxHandlerName, OnPokeSeen);
+  d.AddSub(kBoxActivityCode, 103, kBoxHandlerName, OnPokeResult);
+  d.AddSub(kBoxActivityCode, 104, kBoxHandlerName, OnBoardClosed);
+  d.AddSub(kBoxActivityCode, 115, kBoxHandlerName, OnBoxOffer);
+  d.AddSub(kBoxActivityCode, 116, kBoxHandlerName, OnBoxDraw);
+  d.AddSub(kBoxActivityCode, 119, kBoxHandlerName, OnRaiseDone);
+  d.AddSub(kBoxActivityCode, 120, kBoxHandlerName, OnBoxRanking);
+  m.State<TBoxState>();
+  m.Window(wb_HappyPoke);
+  m.Window(wb_ShowBmp);
+  m.Window(wb_SHKLaba);
+  m.Window(wb_SHKKeyKing);
+}

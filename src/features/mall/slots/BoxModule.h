@@ -1,0 +1,12 @@
+#pragma once
+// The openers the item rules reach through the world's feature link: the box picture
+// of a key's mode, and the special box item remembered before its box is dealt.
+#include <cstdint>
+
+// Mode 0 .. 3; the golden key's mode 3 makes the next key box a golden-key one.
+void OpenBoxPicture(int32_t Mode);
+// The special item at bag entry Entry is about to deal its box in the client.
+void StartSpecialBox(int32_t Entry);
+// The poke board closed (with its leave) when the connection is lost or the login
+// refused; nothing without one.
+void ClosePokeBoard();

@@ -1,0 +1,20 @@
+#pragma once
+// What the treasure boxes keep for one stay in the world: the key that opened the box
+// now being dealt (37333 the golden key, 37509 the special item), the special item's
+// bag entry until its window takes it, the prizes of the key box's cells, and the box
+// ranking's rows. Made at world entry by the game session.
+#include <array>
+#include <cstdint>
+
+#include "features/mall/slots/BoxRules.h"
+#include "world/session/GameSession.h"
+
+struct TBoxState : TFeatureState {
+  uint16_t FBoxKeyItem = 0;
+  int32_t FSpecialEntry = -1;
+  boxes::TBoxPrizes FKeyBoxPrizes{};
+  std::array<boxes::TRankRow, boxes::kRankRows> FBoxRanking{};
+};
+
+// The boxes' state of the current session; null outside the world.
+inline TBoxState* BoxState() { return SessionState<TBoxState>(); }

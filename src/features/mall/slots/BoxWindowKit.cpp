@@ -1,0 +1,39 @@
+#include "features/mall/slots/BoxWindowKit.h"
+
+#include "engine/tables/ItemTable.h"
+#include "net/Commute.h"
+#include "text/ChineseType.h"
+#include "ui/MenuHandler.h"
+#include "ui/WidgetPaint.h"
+#include "world/session/GameSession.h"
+
+namespace boxes {
+
+void HoldModal(Twb_GrBasic* Window) {
+  if (!wb_MenuHandler) return;
+  Twb_MenuHandler& m = *wb_MenuHandler;
+  if (m.ModalOwner && m.ModalOwner != Window) return;
+  if (m.ModalOwner == Window && m.ModalFlags == 1) return;
+  m.SetFocus(Window);
+  m.SetModal(1, Window);
+}
+
+void EndWindow(Twb_GrBasic* Window) {
+  if (wb_MenuHandler && wb_MenuHandler->ModalOwner == Window) wb_MenuHandler->SetModal(0, nullptr);
+  if (wb_GameSession && wb_GameSession->Owns(Window)) wb_GameSession->Release(Window);
+  DismissForm(Window);
+}
+
+std::string ShownKey(const std::string& Key) { return IsSimplifiedChinese(false) ? Key + "s" : Key; }
+
+std::string ItemName(uint16_t Item) { return KnownItemName(Item); }
+
+void BoxText(int Size, int32_t X, int32_t Y, const std::string& Text, int Line, int Wrap, uint16_t Colour) {
+  WidgetPaint().DrawText(Size, X, Y, 1, Text, Line, Wrap, 0, Colour, 0);
+}
+
+void SendBoxRequest(const std::string& Bytes) {
+  if (wb_Commute) wb_Commute->SendMsg(Bytes);
+}
+
+}  // namespace boxes

@@ -1,0 +1,24 @@
+#pragma once
+// What the box windows share: the modal hold taken again on every frame, but only
+// while no other window holds it (a shared question box keeps its own hold over the
+// board), the end of a window through the free queue, and the pictures whose key ends
+// in "s" while simplified characters are shown.
+#include <string>
+
+class Twb_GrBasic;
+
+namespace boxes {
+
+void HoldModal(Twb_GrBasic* Window);
+// Releases the hold when the window has it, lets the session go of the window and
+// queues it to be freed after the current event.
+void EndWindow(Twb_GrBasic* Window);
+// Key + "s" with simplified characters, else Key.
+std::string ShownKey(const std::string& Key);
+// The item's name from the item table.
+std::string ItemName(uint16_t Item);
+// Text in the 16- (Size 0) or 24-pixel (Size 2) font, transparent.
+void BoxText(int Size, int32_t X, int32_t Y, const std::string& Text, int Line, int Wrap, uint16_t Colour);
+void SendBoxRequest(const std::string& Bytes);
+
+}  // namespace boxes

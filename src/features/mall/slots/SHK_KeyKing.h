@@ -1,0 +1,37 @@
+#pragma once
+// The box ranking: up to 20 players in the server's order with the boxes each opened,
+// 14 rows at a time, and the own count. Not modal; it closes only by its button.
+#include <array>
+#include <cstdint>
+
+#include "features/mall/slots/BoxRules.h"
+#include "ui/Form.h"
+
+class Twb_Button;
+class Twb_CloseButton;
+
+class TSHK_KeyKing : public Twb_Form {
+ public:
+  TSHK_KeyKing();
+  ~TSHK_KeyKing() override;
+
+  // 20 entries, the visible rows, the focus.
+  void ShowRanking(const std::array<boxes::TRankRow, boxes::kRankRows>& Rows);
+  void Close();
+  void ScrollBy(int Rows);
+
+  int FEntries = 0, FTopIndex = 0, FVisibleRows = boxes::kRankVisibleRows;
+  uint16_t FOwnCount = 0;
+  std::array<boxes::TRankRow, boxes::kRankRows> FRows{};
+
+  void Paint() override;
+  void Draw(Twb_MenuHandler& Handler) override;
+
+ private:
+  int FSide = -1, FThumb = -1;
+  Twb_CloseButton* FCloseButton = nullptr;
+  Twb_Button* FUpButton = nullptr;
+  Twb_Button* FDownButton = nullptr;
+};
+
+inline TSHK_KeyKing* wb_SHKKeyKing = nullptr;
