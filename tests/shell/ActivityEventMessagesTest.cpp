@@ -12,6 +12,8 @@
 #include "features/contests/ActivityEvents.h"
 #include "features/mall/Tol_LogoutStudy.h"
 #include "features/martial/KFManager.h"
+#include "net/CheckKeys.h"
+#include "net/requests/MsgSender.h"
 #include "support/HostileBytes.h"
 #include "world/NPC.h"
 #include "world/NPCManager.h"
@@ -105,7 +107,16 @@ TEST_F(ActivityEvents, MazeRoomsHideEveryMarkerThenShowTheRoomsSent) {
   EXPECT_EQ(State().MazeRooms[1], 0);
 }
 
+// Check bytes that name their accessor.
+struct TEventKeys final : ICheckKeys {
+  int Modulus() const override { return 7; }
+  uint8_t CheckByte(int k) const override { return static_cast<uint8_t>(0x60 + k); }
+  double RunningValue() const override { return 0; }
+};
+
 TEST_F(ActivityEvents, TheEventFightAsksForTheGroupOfItsPlace) {
+  TEventKeys keys;
+  wb_MsgSender->SetCheckKeys(&keys);
   struct TCase {
     uint8_t n;
     uint32_t group;  // 0: nothing sent
@@ -127,6 +138,7 @@ TEST_F(ActivityEvents, TheEventFightAsksForTheGroupOfItsPlace) {
     EXPECT_LT(static_cast<uint8_t>(m[15]) | static_cast<uint8_t>(m[16]) << 8 | static_cast<uint8_t>(m[17]) << 16, 99999);
     EXPECT_EQ(m.substr(19, 4), U16(0) + U16(0));
   }
+  wb_MsgSender->SetCheckKeys(nullptr);
 }
 
 TEST_F(ActivityEvents, AnAppearanceNamesTheMapAndItsFullCoordinates) {
@@ -135,11 +147,11 @@ TEST_F(ActivityEvents, AnAppearanceNamesTheMapAndItsFullCoordinates) {
   EXPECT_NE(Notices()[0].find(" 出现在衡山12900,9800"), std::string::npos) << Notices()[0];
   wb_NoteForm->FMessages.clear();
   wb_GMView = 1;
-  Dispatch(50, U8(90) + U16(1) + U16(7777) + U16(100) + U16(200));
+  Dispatch(50, U8(90) + U16(1) + U16(9999) + U16(100) + U16(200));
   wb_GMView = 0;
   ASSERT_EQ(Notices().size(), 2u);
   EXPECT_NE(Notices()[0].find(" 出现在100,200"), std::string::npos);
-  EXPECT_EQ(Notices()[1], "** 7777-100-200**");
+  EXPECT_EQ(Notices()[1], "** 9999-100-200**");
 }
 
 TEST_F(ActivityEvents, TheWanderingNpcGoesToItsPlaceOrAway) {
@@ -202,14 +214,14 @@ TEST_F(ActivityBattle, EffectsSetFlagsAndOnlyEffectsThreeAndFourStoreValues) {
   Dispatch(50, U8(79) + EffectSet(kOther, 2));
   EXPECT_EQ(Unit(1).Effects[1], 1);
   EXPECT_EQ(Unit(1).Counter, 0);
-  EXPECT_EQ(fight->FCommandsRebuilt, 0);
+  EXPECT_TRUE(fight->FCommands[1].Name.Empty()) << "the command table is not rebuilt for another unit";
   Dispatch(50, U8(79) + EffectSet(kOwn, 3));
   EXPECT_EQ(Unit(0).Effects[2], 1);
   EXPECT_EQ(Unit(0).FirstValue, 11);
   EXPECT_EQ(Unit(0).Counter, 300);
   EXPECT_EQ(Unit(0).SecondValue, 22);
   EXPECT_EQ(State().OwnEffects[2], 1);
-  EXPECT_EQ(fight->FCommandsRebuilt, 1);
+  EXPECT_FALSE(fight->FCommands[1].Name.Empty()) << "the command table is rebuilt";
   // Effect 5 ends the message.
   Dispatch(50, U8(79) + EffectSet(kOther, 5) + EffectSet(kOther, 4));
   EXPECT_EQ(Unit(1).Effects[3], 0);
@@ -243,8 +255,8 @@ TEST_F(ActivityBattle, CountersKeepTheirLastDropAndMarksFindBothUnits) {
   EXPECT_EQ(Unit(0).Side, 3);
   EXPECT_EQ(State().BattleState, 6);
   // A new battle starts its units afresh.
-  TDZ_Fight other;
-  EXPECT_EQ(State().UnitsOf(&other)[0].Counter, 0);
+  const auto other = std::make_unique<TDZ_Fight>();
+  EXPECT_EQ(State().UnitsOf(other.get())[0].Counter, 0);
 }
 
 TEST_F(ActivityBattle, ABattleWithoutUnitsOrNoBattleTakesNothing) {

@@ -8,6 +8,7 @@
 #include "devserver/DevBytes.h"
 #include "devserver/DevSession.h"
 #include "fixtures/DemoGame.h"
+#include "platform/CodePage.h"
 
 namespace dev_cross_herald {
 
@@ -46,7 +47,7 @@ bool TDevSession::OnCrossHeraldEvent(int event) {
     Send(kActivity, devbytes::Byte(90) + devbytes::Le(1, 2) + devbytes::Le(4000, 2) + devbytes::Le(100, 2) +
                         devbytes::Le(200, 2));
     Send(kActivity, devbytes::Byte(62) + devbytes::Le(kGameMaster, 4) + devbytes::Byte(kAllChannel) +
-                        "各服英雄，今晚跨服战役开打！");
+                        Utf8ToGbk("各服英雄，今晚跨服战役开打！"));
     Send(kActivity, devbytes::Byte(92) + devbytes::Byte(0));
     Send(kActivity, devbytes::Byte(21));
     Log("   the rumours of the events are told");

@@ -15,6 +15,7 @@
 #include "hud/NoteForm.h"
 #include "shell/WorldStageFixture.h"
 #include "support/OwnSender.h"
+#include "ui/Editor.h"
 #include "ui/MenuHandler.h"
 #include "ui/TextInputForm.h"
 #include "world/Role.h"
