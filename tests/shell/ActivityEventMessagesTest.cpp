@@ -13,8 +13,8 @@
 #include "features/mall/Tol_LogoutStudy.h"
 #include "features/martial/KFManager.h"
 #include "net/CheckKeys.h"
-#include "net/requests/MsgSender.h"
 #include "support/HostileBytes.h"
+#include "support/OwnSender.h"
 #include "world/NPC.h"
 #include "world/NPCManager.h"
 #include "world/Role.h"
@@ -116,7 +116,9 @@ struct TEventKeys final : ICheckKeys {
 
 TEST_F(ActivityEvents, TheEventFightAsksForTheGroupOfItsPlace) {
   TEventKeys keys;
-  wb_MsgSender->SetCheckKeys(&keys);
+  TOwnSender sender;
+  sender.SetCheckKeys(&keys);
+  Twb_MsgSender* saved = std::exchange(wb_MsgSender, sender.get());
   struct TCase {
     uint8_t n;
     uint32_t group;  // 0: nothing sent
@@ -138,7 +140,7 @@ TEST_F(ActivityEvents, TheEventFightAsksForTheGroupOfItsPlace) {
     EXPECT_LT(static_cast<uint8_t>(m[15]) | static_cast<uint8_t>(m[16]) << 8 | static_cast<uint8_t>(m[17]) << 16, 99999);
     EXPECT_EQ(m.substr(19, 4), U16(0) + U16(0));
   }
-  wb_MsgSender->SetCheckKeys(nullptr);
+  wb_MsgSender = saved;
 }
 
 TEST_F(ActivityEvents, AnAppearanceNamesTheMapAndItsFullCoordinates) {
