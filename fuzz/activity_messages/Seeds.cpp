@@ -69,4 +69,40 @@ FUZZ_SEEDS(activity_messages) {
         BoxRankingMessage(3, {{120, "甲", "乙"}, {7, "丙", "丁", 200}})})
     box += fuzz::Part(m);
   seeds.Add("key_boxes", box);
+  // The events, the battle side states and the kept values; the cross-server battles
+  // from the list to a closed table, the ranking, the chat and the move.
+  const auto u16 = [](uint16_t v) { return std::string{static_cast<char>(v), static_cast<char>(v >> 8)}; };
+  const auto u32 = [&](uint32_t v) { return u16(static_cast<uint16_t>(v)) + u16(static_cast<uint16_t>(v >> 16)); };
+  const auto sub = [](int code) { return std::string(1, static_cast<char>(code)); };
+  const auto field = [](const std::string& text, size_t size) {
+    std::string f = std::string(1, static_cast<char>(text.size())) + text;
+    f.resize(size, '\0');
+    return f;
+  };
+  std::string events;
+  for (const std::string& m :
+       {sub(18) + u32(59012) + u16(160) + u16(120) + sub(1), sub(20) + u32(59005) + u32(59004), sub(19) + u32(59010),
+        sub(21) + sub(5) + u16(7) + sub(25) + u16(1), sub(22) + sub(24), sub(90) + u16(1) + u16(4000) + u16(100) + u16(200),
+        sub(92) + sub(11), sub(92) + sub(30), sub(38) + u32(20002) + u16(5), sub(40) + u32(20002), sub(41), sub(42),
+        sub(24) + std::string(450, '\x01'), sub(63) + u16(3) + u16(0) + field("ab", 9),
+        sub(64) + u16(7) + u16(0) + u16(12400) + std::string(7, '\x05') + field("art", 15), sub(71) + sub(1),
+        sub(79) + u32(10001) + sub(3) + u16(1) + u32(300) + u16(2), sub(81) + u32(1) + u32(100),
+        sub(84) + u32(1) + u32(1) + u32(7), sub(85) + u32(10001) + sub(3) + sub(1), sub(91) + sub(3),
+        sub(109) + u16(0) + u32(20002) + sub(4), sub(121) + sub(2)})
+    events += fuzz::Part(m);
+  seeds.Add("events_and_values", events);
+  std::string record = sub(0) + sub(0) + u32(20002) + field("TD2", 16) + field("game", 17) + sub(1) + sub(16) + u32(20002) +
+                       sub(1) + sub(0) + sub(0) + u32(10001) + sub(1) + sub(0) + sub(0);
+  record.resize(153, '\0');
+  std::string row = u32(1) + u16(0) + field("TD1", 16) + u32(1) + field("hero", 17) + u32(3) + u32(1);
+  row.resize(59, '\0');
+  std::string cross;
+  for (const std::string& m :
+       {sub(57) + u16(1) + u32(20002) + field("TD2", 16) + field("game", 17) + sub(1) + sub(16), sub(47) + record,
+        sub(48) + u32(30003) + sub(3), sub(60) + u32(0) + sub(3), sub(51) + sub(3) + sub(2), sub(53) + sub(12),
+        sub(52) + u32(30003) + sub(3), sub(55) + u32(20002), sub(54) + u32(20002) + sub(1) + "name",
+        sub(56) + u16(1) + u32(20002) + u32(1) + u32(2) + u32(3) + u16(4) + field("TD2", 16), sub(59) + u16(1) + row,
+        sub(68) + u16(1) + row, sub(62) + u32(250) + sub(1) + "hi", sub(66), sub(67) + u32(5) + "host.example", sub(69)})
+    cross += fuzz::Part(m);
+  seeds.Add("cross_server", cross);
 }

@@ -1,8 +1,9 @@
 // The cross-server battle lobby and camp as a player uses them, the whole client on the
 // headless host against the local game server in this process. The battle server's
 // activity messages that fill the battles and open the camp come with their own
-// handlers; until then this test stands in for them by setting the state they set, and
-// everything the player does goes through the pointer and the keys: the contest NPC
+// handlers; where the local server does not play a message (another server's battle
+// appearing) this test sets the state it sets, and everything the player does goes
+// through the pointer and the keys: the contest NPC
 // opens the lobby, a new game is named and confirmed, a battle is picked and joined,
 // and in the camp the own marker, the confirm box and the close button ask the server.
 #include <gtest/gtest.h>
@@ -59,7 +60,15 @@ TEST_F(CrossBattleRoad, TheLobbyNamesAndJoinsABattleAndTheCampAsksForEveryChange
   EXPECT_FALSE(wb_WCGForm->Visible);
   ClickOn(wb_OKCancelForm->OKButton);
   ASSERT_TRUE(Until([&] { return heard("\x31\x27群雄会"); }, 50));
-  ASSERT_TRUE(Until([] { return wb_WCGForm && wb_WCGForm->Visible; }, 20));
+  // The server lists the new battle and seats its creator: the camp opens over the
+  // hidden lobby; the creator closes the battle and the lobby comes back.
+  ASSERT_TRUE(Until([] { return wb_WCGSelParty && wb_WCGSelParty->Visible; }, 50));
+  EXPECT_EQ(wb_WCGSelParty->FCreator, 1);
+  EXPECT_FALSE(wb_WCGForm->Visible);
+  ClickOn(wb_WCGSelParty->FCloseButton);
+  ASSERT_TRUE(Until([&] { return heard(std::string("\x31\x28", 2)); }, 50));
+  ASSERT_TRUE(Until([] { return !wb_WCGSelParty && wb_WCGForm && wb_WCGForm->Visible; }, 50));
+  Frames(2);
 
   // Another server's battle appears; the player picks its row and joins.
   TCrossBattleState* state = CrossBattleState();
@@ -95,7 +104,9 @@ TEST_F(CrossBattleRoad, TheLobbyNamesAndJoinsABattleAndTheCampAsksForEveryChange
   ASSERT_TRUE(Until([&] { return heard(std::string("\x31\x2C\x02", 3)); }, 50));
   ClickOn(camp.FCloseButton);
   ASSERT_TRUE(Until([&] { return heard(std::string("\x31\x22\x02", 3)); }, 50));
-  EXPECT_EQ(wb_WCGSelParty, &camp) << "the window stays until the server closes it";
+  // The server's answer (the own seat left) closes the camp and shows the lobby.
+  ASSERT_TRUE(Until([] { return !wb_WCGSelParty && wb_WCGForm && wb_WCGForm->Visible; }, 50));
+  EXPECT_EQ(own->FCrossBattleNo, 0);
 }
 
 }  // namespace

@@ -92,8 +92,7 @@ TEST_F(ItemInfoRoad, RestingOnABagSlotDescribesItsItem) {
   // the dice dealer, the shipwright, the challenge master, the drinking master, the
   // contest host, the fair granny, the shark keeper, the falconer, the quiz host, the team contest
   // master, the challenge host, the lottery seller, the lottery clerk, the famous-sect
-  // war's organiser, the arena steward, the shark warden and the box keeper, out of the
-  // view.
+  // war's organiser, the arena steward and the shark warden, out of the view.
   EXPECT_EQ(FrameHash(), 0x55c0c621u) << std::hex << FrameHash();
 
   // The deed beside it names its plot, the suit stone shows its level; leaving the

@@ -10,6 +10,7 @@
 #include "features/mall/InnerPill.h"
 #include "features/mall/Tol_NormalForm.h"
 #include "net/Commute.h"
+#include "ui/Editor.h"
 #include "ui/MenuHandler.h"
 #include "ui/OKCancelForm.h"
 #include "ui/TextInputForm.h"

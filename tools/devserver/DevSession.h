@@ -925,6 +925,8 @@ class TDevSession {
   // The arena steward's event checks and the answers to his invitations of an
   // "event_contests = yes" account (DevSessionEventContests.cpp).
   bool OnEventContestsEvent(int event);
+  // The cross-server herald's event checks (DevSessionCrossHerald.cpp).
+  bool OnCrossHeraldEvent(int event);
   bool OnInvitationAnswer(const std::string& message);
   void TickShipyard(uint64_t elapsedMs);
   bool FShipyardSkillsSent = false;

@@ -52,10 +52,10 @@ bool TDevSession::OnCrossBattleRequest(const std::string& m) {
       return true;
     }
     case 0x22: Send(kActivity, devbytes::Byte(kLeftSub) + devbytes::Le(FOwnId, 4) + slotByte); break;
-    case 0x23: Send(kActivity, devbytes::Byte(kCampSub) + slotByte + devbytes::Byte(at(2))); break;
-    case 0x24:
-      Send(kActivity, devbytes::Byte(kSlotOpenSub) + devbytes::Le(0, 4) + slotByte + devbytes::Byte(at(2) == 1 ? 1 : 0));
-      break;
+    // A camp change sets the seat's camp byte (50/50); the creator's 02 closes a seat
+    // and 01 opens it (50/51 with 2 and 1).
+    case 0x23: Send(kActivity, devbytes::Byte(kSlotOpenSub) + devbytes::Le(0, 4) + slotByte + devbytes::Byte(at(2))); break;
+    case 0x24: Send(kActivity, devbytes::Byte(kCampSub) + slotByte + devbytes::Byte(at(2) == 2 ? 2 : 1)); break;
     case 0x25: Send(kActivity, devbytes::Byte(kRemovedSub) + m.substr(2)); break;
     case 0x26: Send(kActivity, devbytes::Byte(kModeSub) + devbytes::Byte(at(2))); break;
     case 0x28: case 0x29: Send(kActivity, devbytes::Byte(kClosedSub) + devbytes::Le(FOwnId, 4)); break;

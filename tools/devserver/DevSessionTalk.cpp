@@ -26,6 +26,7 @@ void TDevSession::OnEventCheck(const std::string& message) {
   if (OnQuizEvent(event) || OnTreasureBoxEvent(event)) return;
   if (OnQuizHostEvent(event) || OnFamousWarEvent(event) || OnEventContestsEvent(event)) return;
   if (OnBountyEvent(event)) return;
+  if (OnCrossHeraldEvent(event)) return;
   const TScenarioTalk& t = FScenario.Talk;
   if (t.CompositeEvent >= 0 && event == t.CompositeEvent) {
     Send(kCompositeTalkCode, std::string(1, static_cast<char>(kShowCompositeTalk)));

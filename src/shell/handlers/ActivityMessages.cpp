@@ -3,8 +3,10 @@
 // result notices and pop-ups (72, 86, 94, 95, 99, 100, 111, 114, 117, 118, 123, 125),
 // the sub-codes without a case, and those whose activities are still to come. The
 // sub-codes other families handle (23, 31 to 37 and 39 the famous-sect war's, 43, 44,
-// 74 to 83's weapon records, 105 to 108, 130) register in their own files, and the
-// treasure boxes' (101 to 104, 115, 116, 119, 120) in their feature module; anything above 130 does nothing.
+// 74 to 83's weapon records, 105 to 108, 130; the events and values of
+// ActivityEventMessages.cpp and the cross-server battles of CrossServerMessages.cpp)
+// register in their own files, and the treasure boxes' (101 to 104, 115, 116, 119,
+// 120) in their feature module; anything above 130 does nothing.
 #include <string>
 #include <utility>
 
@@ -267,31 +269,26 @@ struct TActivityRow {
   const char* Area;
 };
 
-constexpr const char* kLater = "features/mall/activity";
 constexpr const char* kSlots = "features/mall/slots";
 
 constexpr TActivityRow kActivityRows[] = {
     {12, 12, OnQuizQuestion, nullptr},      {13, 13, OnQuizAnswerResult, nullptr},
     {14, 14, OnQuizSummary, nullptr},       {15, 15, OnQuizScore, nullptr},
     {16, 16, OnQuizExchange, nullptr},      {17, 17, OnQuizSignUp, nullptr},
-    {18, 22, nullptr, kLater},              {24, 25, nullptr, kLater},
     {26, 29, OnFixedReply, nullptr},        {30, 30, OnActivityNoCase, nullptr},
-    {38, 38, nullptr, kLater},              {40, 42, nullptr, kLater},
     {45, 45, OnQuizEventFlag, nullptr},
-    {46, 71, nullptr, kLater},              {72, 72, OnRewardChoice, nullptr},
+    {72, 72, OnRewardChoice, nullptr},
     {73, 73, OnActivityNoCase, nullptr},    {76, 76, OnActivityNoCase, nullptr},
-    {79, 79, nullptr, kLater},              {80, 80, OnActivityNoCase, nullptr},
-    {81, 81, nullptr, kLater},              {82, 82, OnTimedItem, nullptr},
-    {84, 85, nullptr, kLater},              {86, 86, OnConferencePage, nullptr},
-    {87, 88, nullptr, kLater},              {89, 89, OnActivityNoCase, nullptr},
-    {90, 93, nullptr, kLater},              {94, 94, OnServerList, nullptr},
+    {80, 80, OnActivityNoCase, nullptr},
+    {82, 82, OnTimedItem, nullptr},
+    {86, 86, OnConferencePage, nullptr},
+    {89, 89, OnActivityNoCase, nullptr},
+    {94, 94, OnServerList, nullptr},
     {95, 95, OnResultNotice, nullptr},      {96, 98, nullptr, kSlots},
     {99, 99, OnResultNotice, nullptr},      {100, 100, OnServerList, nullptr},
-    {109, 110, nullptr, kLater},
     {111, 111, OnGamePoints, nullptr},      {112, 113, nullptr, kSlots},
     {114, 114, OnActivityNoCase, nullptr},
     {117, 117, OnArtGained, nullptr},       {118, 118, OnArtExperience, nullptr},
-    {121, 121, nullptr, kLater},
     {122, 122, OnActivityNoCase, nullptr},  {123, 123, OnDeletionDate, nullptr},
     {124, 124, OnActivityNoCase, nullptr},  {125, 125, OnResultNotice, nullptr},
     {126, 129, OnActivityNoCase, nullptr},

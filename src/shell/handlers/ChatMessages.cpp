@@ -64,13 +64,7 @@ void AddChat(const std::string& text, int32_t channel, int32_t speaker) {
   if (wb_NoteForm) wb_NoteForm->AddChatLine(text, channel, true, speaker);
 }
 
-bool Ignored(int32_t id) {
-  if (!wb_GameSet) return false;
-  const std::string key = std::to_string(id);
-  for (const std::string& entry : wb_GameSet->FIgnoreIds)
-    if (entry == key) return true;
-  return false;
-}
+bool Ignored(int32_t id) { return wb_GameSet && wb_GameSet->IsIgnored(id); }
 
 int32_t OwnMap() {
   const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;

@@ -9,6 +9,7 @@
 #include "battle/DZ_Fight.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/GameNotice.h"
+#include "features/mall/Tol_LogoutStudy.h"
 #include "features/martial/qor_DrillWugon.h"
 #include "hud/CommandForm.h"
 #include "net/PayloadReader.h"
@@ -135,9 +136,11 @@ void OnSectSkillNotice(TStageContext&, TPayloadReader& r) {
 // The unique skills' points (43: skills 1..5, a byte each) and the points left (44).
 void OnUniquePoints(TStageContext&, TPayloadReader& r) {
   if (r.CurrentSubCode() == 43) {
-    std::array<uint8_t, 5> points{};
-    for (uint8_t& p : points) p = r.U8("a unique skill's points");
-    if (wb_Role1) std::copy(points.begin(), points.end(), wb_Role1->FResistances.begin() + 1);
+    // Each level is stored as it comes: a short body keeps the levels before its end.
+    for (size_t k = 1; k <= 5; ++k) {
+      const uint8_t level = r.U8("a unique skill's points");
+      if (wb_Role1) wb_Role1->FResistances[k] = level;
+    }
     return;
   }
   const uint16_t left = r.U16("the unique points left");
@@ -159,7 +162,16 @@ void OnAllotmentCaps(TStageContext&, TPayloadReader& r) {
   }
   if (r.Left() != 0 || dropped != 0)
     WriteLog("allotment caps: " + std::to_string(caps.size()) + " records kept, the rest dropped");
-  if (wb_QorDrillWugon) wb_QorDrillWugon->SetCaps(caps);
+  if (wb_QorDrillWugon) return wb_QorDrillWugon->SetCaps(caps);
+  // Without the training window the figures go to an open self-study window.
+  if (TTol_LogoutStudy* study = wb_TolLogoutStudy) {
+    for (size_t k = 0; k < caps.size(); ++k) {
+      TRoleArtRecord& e = study->FStudyTable[k];
+      e.Level = caps[k].LevelCap;
+      e.Value3 = caps[k].ValueCap;
+      e.ArtNo = caps[k].Art;
+    }
+  }
 }
 
 }  // namespace

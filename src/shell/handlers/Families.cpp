@@ -73,6 +73,8 @@ void RegisterInviteHandlers(TDispatch& d);
 void RegisterEventBattleHandlers(TDispatch& d);
 void RegisterEventGridHandlers(TDispatch& d);
 void RegisterActivityHandlers(TDispatch& d);
+void RegisterActivityEventHandlers(TDispatch& d);
+void RegisterCrossServerHandlers(TDispatch& d);
 
 // The feature modules (src/features/<family>/Module.cpp).
 void RegisterPets(TGameModule& m);
@@ -95,6 +97,7 @@ void RegisterContestWindows(TGameModule& m);
 void RegisterFamousFight(TGameModule& m);
 void RegisterTeamContestWindows(TGameModule& m);
 void RegisterCrossBattles(TGameModule& m);
+void RegisterActivityEvents(TGameModule& m);
 void RegisterContestEvents(TGameModule& m);
 void RegisterActivity(TGameModule& m);
 void RegisterInlayStudy(TGameModule& m);
@@ -180,6 +183,8 @@ void RegisterHandlerFamilies(TGameModule& m) {
   RegisterContestHandlers(d);
   RegisterActivityHandlers(d);
   RegisterZodiacHandlers(d);
+  RegisterActivityEventHandlers(d);
+  RegisterCrossServerHandlers(d);
   RegisterPets(m);
   RegisterTrade(m);
   RegisterMartial(m);
@@ -200,6 +205,7 @@ void RegisterHandlerFamilies(TGameModule& m) {
   RegisterFamousFight(m);
   RegisterTeamContestWindows(m);
   RegisterCrossBattles(m);
+  RegisterActivityEvents(m);
   RegisterContestEvents(m);
   RegisterActivity(m);
   RegisterInlayStudy(m);

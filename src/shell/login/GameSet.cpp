@@ -36,6 +36,13 @@ Twb_GameSet::Twb_GameSet() {
   for (auto& page : FShortcuts) page.fill(-1);
 }
 
+bool Twb_GameSet::IsIgnored(int32_t Id) const {
+  const std::string key = std::to_string(Id);
+  for (const std::string& entry : FIgnoreIds)
+    if (entry == key) return true;
+  return false;
+}
+
 std::string Twb_GameSet::Id10(int32_t id) {
   char buf[24];
   std::snprintf(buf, sizeof buf, "%.10d", id);

@@ -53,6 +53,7 @@ class Twb_GameSet {
   // each name, its tag (the tag "“" makes the friend a recipient of the friends chat
   // line, "__" none) and its id as decimal text ("0" when not known).
   std::vector<std::string> FIgnoreIds;
+  bool IsIgnored(int32_t Id) const;
   std::vector<std::string> FFriendNames;
   std::vector<std::string> FFriendTags;
   std::vector<std::string> FFriendIds;
