@@ -1,18 +1,20 @@
 // The lottery words at the local game server. Every account may ask for its balls
-// (A2 01): the answer (151/11) lists all 22 words. Exchanges (A2 02) are granted
-// (151/14 result 1) and the balls they name leave the account's counts; a king-card
-// word (A2 03) turns one ball of word 18 into the chosen word. The words account
-// plays on: its first exchange brings a king card (151/12, word 18); once the king
-// card is spent, its partner walker asks for a trade (151/15). Accepting (A2 05, 01)
-// and asking for the balls again brings the partner's offer (17), money (22) and
+// (A2 01, or the colour-ball keeper's first reply): the answer (151/11) lists all 22
+// words. His second reply tops up a colour-ball card (151/12): a ball of the next word
+// of the verse, every third top-up a king card (word 18). Exchanges (A2 02) are
+// granted (151/14 result 1) and the balls they name leave the account's counts; a
+// king-card word (A2 03) turns one ball of word 18 into the chosen word. His third
+// reply has the account's word trader ask for a trade (151/15). Accepting (A2 05, 01)
+// and asking for the balls again brings the trader's offer (17), money (22) and
 // confirmation (20); the own confirmation (A2 07) is echoed (20, own id), and the own
-// trade (A2 08) brings the partner's (18) and the trade's success (19/1), moving the
+// trade (A2 08) brings the trader's (18) and the trade's success (19/1), moving the
 // offered balls both ways; the close (A2 09) ends it (19/2).
 #include <string>
 
 #include "devserver/DevBytes.h"
 #include "devserver/DevSession.h"
 #include "devserver/Scenario.h"
+#include "fixtures/DemoGame.h"
 
 namespace {
 
@@ -29,6 +31,38 @@ std::string WordEntry(int word, uint16_t count) { return Byte(word) + WordToByte
 
 }  // namespace
 
+void TDevSession::SendWordBalls() {
+  const std::array<uint16_t, 22>& balls = WordBalls();
+  std::string list;
+  for (int w = 1; w <= kWords; ++w) list += WordEntry(w, balls[w - 1u]);
+  Send(151, Byte(11) + list);
+  Log("   the lottery words are told");
+}
+
+bool TDevSession::OnLotteryWordsEvent(int event) {
+  if (event == fixtures::DemoWordListEvent) {
+    SendWordBalls();
+  } else if (event == fixtures::DemoWordTopUpEvent) {
+    // Two balls of the verse, then a king card.
+    const int n = FWordTopUps++;
+    const int word = n % 3 == 2 ? kKingCard : 1 + (n / 3 * 2 + n % 3) % 14;
+    ++WordBalls()[word - 1u];
+    Send(151, Byte(12) + Byte(1) + Byte(word));
+    Log("   a colour-ball card gives word " + std::to_string(word));
+  } else if (event == fixtures::DemoWordTradeEvent) {
+    const TScenarioAccount* a = FScenario.FindAccount(FAccount);
+    if (!a || a->WordPartner == 0 || FWordTrade == TWordTradeStep::Asked || FWordTrade == TWordTradeStep::Open) {
+      Log("   nobody asks for a lottery-word trade");
+      return true;
+    }
+    FWordTrade = TWordTradeStep::Asked;
+    Send(151, Byte(15) + IntToBytes(a->WordPartner));
+  } else {
+    return false;
+  }
+  return true;
+}
+
 std::array<uint16_t, 22>& TDevSession::WordBalls() {
   if (!FWordBallsSet) {
     for (size_t i = 0; i < kWords; ++i) FWordBalls[i] = kStartBalls[i];
@@ -44,10 +78,7 @@ bool TDevSession::OnLotteryWordsRequest(const std::string& m) {
   std::array<uint16_t, 22>& balls = WordBalls();
   switch (static_cast<uint8_t>(m[1])) {
     case 0x01: {
-      std::string list;
-      for (int w = 1; w <= kWords; ++w) list += WordEntry(w, balls[w - 1u]);
-      Send(151, Byte(11) + list);
-      Log("   the lottery words are told");
+      SendWordBalls();
       if (FWordTrade == TWordTradeStep::Accepted) {
         std::string offer;
         for (const auto& e : kPartnerWords) offer += WordEntry(e[0], e[1]);
@@ -66,11 +97,6 @@ bool TDevSession::OnLotteryWordsRequest(const std::string& m) {
       }
       Send(151, Byte(14) + Byte(1));
       Log("   a lottery-word prize " + std::to_string(m.size() > 2 ? static_cast<uint8_t>(m[2]) : 0) + " is granted");
-      if (partner != 0 && !FWordKingCardGiven) {
-        FWordKingCardGiven = true;
-        ++balls[kKingCard - 1];
-        Send(151, Byte(12) + Byte(1) + Byte(kKingCard));
-      }
       return true;
     }
     case 0x03: {
@@ -81,16 +107,12 @@ bool TDevSession::OnLotteryWordsRequest(const std::string& m) {
         ++balls[w - 1u];
       }
       Log("   the king card is spent on word " + std::to_string(w));
-      if (partner != 0 && FWordTrade == TWordTradeStep::None) {
-        FWordTrade = TWordTradeStep::Asked;
-        Send(151, Byte(15) + IntToBytes(partner));
-      }
       return true;
     }
     case 0x05: {
       const bool accepted = m.size() >= 7 && m[6] == 0x01;
       Log(std::string("   the lottery-word trade is ") + (accepted ? "accepted" : "declined"));
-      if (FWordTrade == TWordTradeStep::Asked) FWordTrade = accepted ? TWordTradeStep::Accepted : TWordTradeStep::Ended;
+      if (FWordTrade == TWordTradeStep::Asked) FWordTrade = accepted ? TWordTradeStep::Accepted : TWordTradeStep::None;
       return true;
     }
     case 0x06: {
@@ -115,13 +137,13 @@ bool TDevSession::OnLotteryWordsRequest(const std::string& m) {
       for (const auto& e : kPartnerWords) balls[e[0] - 1u] = static_cast<uint16_t>(balls[e[0] - 1u] + e[1]);
       Send(151, Byte(18));
       Send(151, Byte(19) + Byte(1));
-      FWordTrade = TWordTradeStep::Ended;
+      FWordTrade = TWordTradeStep::None;
       Log("   the lottery-word trade is done");
       return true;
     }
     case 0x09:
       if (FWordTrade == TWordTradeStep::Open) Send(151, Byte(19) + Byte(2));
-      FWordTrade = TWordTradeStep::Ended;
+      FWordTrade = TWordTradeStep::None;
       return true;
     default: return false;
   }
