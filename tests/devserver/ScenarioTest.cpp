@@ -16,7 +16,7 @@ std::string Utf8(const char8_t* text) { return reinterpret_cast<const char*>(tex
 
 TEST(Scenario, TheDemoScenarioReads) {
   const TScenario s = DemoScenario();
-  EXPECT_EQ(s.Accounts.size(), 38u);
+  EXPECT_EQ(s.Accounts.size(), 39u);
   // The lottery results player's own draw.
   const auto lotto = std::find_if(s.Accounts.begin(), s.Accounts.end(), [](const TScenarioAccount& x) { return x.Name == "lotto"; });
   ASSERT_NE(lotto, s.Accounts.end());
@@ -33,7 +33,7 @@ TEST(Scenario, TheDemoScenarioReads) {
   EXPECT_EQ(s.Walkers.size(), 2u);
   // The pedlar waits for the trade account's login, the sailor for the captain's, the
   // two dice partners for the dice player's.
-  ASSERT_EQ(s.AccountWalkers.size(), 4u);
+  ASSERT_EQ(s.AccountWalkers.size(), 5u);
   EXPECT_EQ(s.AccountWalkers[0].Account, "trade");
   EXPECT_EQ(s.AccountWalkers[1].Account, "captain");
   EXPECT_EQ(s.AccountWalkers[2].Account, "dice");

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "net/requests/RequestBytes.h"
+#include "engine/util/WireBytes.h"
 
 namespace lottery_words {
 
@@ -184,14 +184,24 @@ uint8_t PrizeCode(int32_t Prize) {
 
 std::string ExchangeBody(uint8_t Code, const std::vector<TEntry>& Entries) {
   std::string body(1, static_cast<char>(Code));
-  for (const TEntry& e : Entries) body += wb_req::U8(e.Word) + wb_req::U16(e.Count);
+  for (const TEntry& e : Entries) body += static_cast<char>(e.Word) + WordToBytes(e.Count);
   return body;
+}
+
+TCounts ReadCounts(std::string_view Data) {
+  TCounts c{};
+  for (size_t at = 0; at + 3 <= Data.size(); at += 3) {
+    const auto word = static_cast<uint8_t>(Data[at]);
+    if (word == 0 || word > kWords) continue;
+    c[word - 1u] = static_cast<uint8_t>(Data[at + 1]) | static_cast<uint8_t>(Data[at + 2]) << 8;
+  }
+  return c;
 }
 
 std::string OfferBody(const TCounts& Offer) {
   std::string body;
   for (int32_t w = 1; w <= kWords; ++w)
-    if (At(Offer, w) > 0) body += wb_req::U8(w) + wb_req::U16(At(Offer, w));
+    if (At(Offer, w) > 0) body += static_cast<char>(w) + WordToBytes(static_cast<uint16_t>(At(Offer, w)));
   return body;
 }
 

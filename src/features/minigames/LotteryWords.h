@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lottery_words {
@@ -51,6 +52,9 @@ std::optional<std::vector<TEntry>> PickBalls(int32_t Prize, const TCounts& Allot
 uint8_t PrizeCode(int32_t Prize);
 // The request body: the prize code, then word u8 and count u16 per entry.
 std::string ExchangeBody(uint8_t Code, const std::vector<TEntry>& Entries);
+// The counts of a counts reply: word u8 and count u16 per whole entry, words 0 and
+// above 22 skipped; words not listed have none.
+TCounts ReadCounts(std::string_view Data);
 // The word entries of an offer: the non-zero counts in word order.
 std::string OfferBody(const TCounts& Offer);
 

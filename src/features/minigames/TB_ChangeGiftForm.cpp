@@ -8,6 +8,7 @@
 #include "ui/CloseButton.h"
 #include "ui/Label.h"
 #include "ui/MenuHandler.h"
+#include "ui/ModalShow.h"
 #include "ui/OKCancelForm.h"
 #include "ui/WidgetPaint.h"
 #include "ui/kits/TB_ComboBox.h"
@@ -114,14 +115,7 @@ TB_ChangeGiftForm* TB_ChangeGiftForm::EnsureCreated() {
 }
 
 void TB_ChangeGiftForm::Show() {
-  if (wb_MenuHandler) {
-    wb_MenuHandler->CancelHide(this);
-    wb_MenuHandler->ShowForm(this, true);
-    wb_MenuHandler->SetFocus(this);
-    wb_MenuHandler->SetModal(1, this);
-  } else {
-    SetVisible(true);
-  }
+  ShowAsModalFocus(*this);
   ShowPage(FPage);
 }
 
@@ -138,13 +132,8 @@ void TB_ChangeGiftForm::ShowCounts(int32_t Index) {
 }
 
 void TB_ChangeGiftForm::SetCounts(std::string_view Data) {
-  FOwned.fill(0);
+  FOwned = ReadCounts(Data);
   FAllotted.fill(0);
-  for (size_t at = 0; at + 3 <= Data.size(); at += 3) {
-    const auto word = static_cast<uint8_t>(Data[at]);
-    if (word == 0 || word > kWords) continue;
-    FOwned[word - 1u] = static_cast<uint8_t>(Data[at + 1]) | static_cast<uint8_t>(Data[at + 2]) << 8;
-  }
   for (int32_t i = 0; i < kWords; ++i) ShowCounts(i);
 }
 
@@ -303,11 +292,7 @@ TB_ChooseWordForm::~TB_ChooseWordForm() {
 
 void TB_ChooseWordForm::Open() {
   if (!wb_GameSession || wb_ChooseWordForm) return;
-  TB_ChooseWordForm& w = wb_GameSession->Open(wb_ChooseWordForm);
-  if (!wb_MenuHandler) return w.SetVisible(true);
-  wb_MenuHandler->ShowForm(&w, true);
-  wb_MenuHandler->SetFocus(&w);
-  wb_MenuHandler->SetModal(1, &w);
+  ShowAsModalFocus(wb_GameSession->Open(wb_ChooseWordForm));
 }
 
 void TB_ChooseWordForm::ConfirmClick() {

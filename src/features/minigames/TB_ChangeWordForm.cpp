@@ -6,6 +6,7 @@
 #include "ui/CloseButton.h"
 #include "ui/Label.h"
 #include "ui/MenuHandler.h"
+#include "ui/ModalShow.h"
 #include "ui/TextInputForm.h"
 #include "ui/WidgetPaint.h"
 #include "ui/kits/TB_Image.h"
@@ -117,13 +118,7 @@ TB_ChangeWordForm* TB_ChangeWordForm::EnsureCreated() {
   return &wb_GameSession->Open(wb_ChangeWordForm);
 }
 
-void TB_ChangeWordForm::Show() {
-  if (!wb_MenuHandler) return SetVisible(true);
-  wb_MenuHandler->CancelHide(this);
-  wb_MenuHandler->ShowForm(this, true);
-  wb_MenuHandler->SetFocus(this);
-  wb_MenuHandler->SetModal(1, this);
-}
+void TB_ChangeWordForm::Show() { ShowAsModalFocus(*this); }
 
 void TB_ChangeWordForm::Close() {
   if (wb_ChangeWordForm == this) wb_ChangeWordForm = nullptr;
@@ -132,12 +127,7 @@ void TB_ChangeWordForm::Close() {
 }
 
 void TB_ChangeWordForm::SetMyCounts(std::string_view Data) {
-  FOwned.fill(0);
-  for (size_t at = 0; at + 3 <= Data.size(); at += 3) {
-    const auto word = static_cast<uint8_t>(Data[at]);
-    if (word == 0 || word > kWords) continue;
-    FOwned[word - 1u] = static_cast<uint8_t>(Data[at + 1]) | static_cast<uint8_t>(Data[at + 2]) << 8;
-  }
+  FOwned = ReadCounts(Data);
 }
 
 void TB_ChangeWordForm::SetRow(int32_t Side, int32_t Index, int32_t Count) {
