@@ -13,6 +13,7 @@
 #include "items/Item_Exchange.h"
 #include "items/ListPops.h"
 #include "net/requests/AccountRequests.h"
+#include "net/requests/MallRequests.h"
 #include "net/requests/OtherRequests.h"
 #include "net/requests/PartyRequests.h"
 #include "net/requests/TradeRequests.h"
@@ -122,6 +123,11 @@ void Twb_CommandForm::RunOtherCommand(int32_t code) {
       return link.OpenInvitationSender();
     case 8016: return BuildOzmListPop(255, 100, std::string());
     case 8017: return AskLookUpItem();
+    // The lottery words' prize window: the counts reply opens it.
+    case 8018:
+      Twb_Role::FCardExchange = 0;
+      if (wb_MsgSender) SendLotteryCode1(*wb_MsgSender);
+      return;
     case 8019: return link.OpenServiceMail();
     case 8020: return link.OpenMusicChooser();
     case 8021:

@@ -33,7 +33,7 @@ TEST(Scenario, TheDemoScenarioReads) {
   EXPECT_EQ(s.Walkers.size(), 2u);
   // The pedlar waits for the trade account's login, the sailor for the captain's, the
   // two dice partners for the dice player's.
-  ASSERT_EQ(s.AccountWalkers.size(), 4u);
+  ASSERT_EQ(s.AccountWalkers.size(), 5u);
   EXPECT_EQ(s.AccountWalkers[0].Account, "trade");
   EXPECT_EQ(s.AccountWalkers[1].Account, "captain");
   EXPECT_EQ(s.AccountWalkers[2].Account, "dice");

@@ -181,6 +181,7 @@ TEST_F(CommandOther, RefusalsInOrderThenTheWindowTheQuestionOrTheRequest) {
       {"coin exchange on a guest server", 8022, [&] { Link.Guest = true; }, "", ""},
       {"coin exchange before the list", 8022, [] {}, "", "sent:C1 06 01"},
       {"mall before the catalogue", 8023, [] {}, "", "sent:C1 06 02"},
+      {"lottery words, after a trade", 8018, [] { Twb_Role::FCardExchange = 1; }, "", "sent:A2 01"},
       {"remaining points", 8011, [&] { Role.FRemainingPoints = 345; }, "", "chat:12:系统讯息: 剩下点数:345    可玩期限：永久免费"},
       {"quiz score on a guest server", 8021, [&] { Link.Guest = true; }, "", ""},
       {"nickname", 8001, [] {}, "", "ask:请输入新的外号"},
@@ -203,6 +204,10 @@ TEST_F(CommandOther, RefusalsInOrderThenTheWindowTheQuestionOrTheRequest) {
     Unbuilt.clear();
     c.Set();
     Twb_CommandForm::RunOtherCommand(c.Code);
+    // The lottery words' counts go to the prize window again.
+    if (c.Code == 8018) {
+      EXPECT_EQ(Twb_Role::FCardExchange, 0);
+    }
     EXPECT_EQ(LastNotice(), c.Notice);
     const std::vector<std::string> sent = SentHex();
     const std::string& o = c.Outcome;

@@ -1,5 +1,5 @@
-// The lotteries of message 151 as the stage receives them: the colour-ball word trade
-// and the number lottery's purchases, draw news and claims.
+// The lotteries of message 151 as the stage receives them: the colour-ball prize
+// window, king card and word trade, and the number lottery's purchases, draw news and claims.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,10 +7,15 @@
 
 #include "OthersFixture.h"
 #include "features/minigames/Lotteries.h"
+#include "features/minigames/LotteryWords.h"
+#include "features/minigames/TB_ChangeGiftForm.h"
+#include "features/minigames/TB_ChangeWordForm.h"
 #include "features/minigames/TB_LotteryAnim.h"
 #include "features/minigames/TB_Num_Gift_Form.h"
 #include "support/HostileBytes.h"
+#include "ui/Label.h"
 #include "ui/OKCancelForm.h"
+#include "ui/kits/TB_Image.h"
 #include "ui/kits/TB_ListBox.h"
 #include "world/Role.h"
 
@@ -54,11 +59,11 @@ TEST_F(LotteryMessages, TheWordTradeEndsWithItsResult) {
   for (const TCase& c : cases) {
     SCOPED_TRACE(int(c.Result));
     Lottery(16, U32(20001) + U8(1));
-    ASSERT_TRUE(wb_Lotteries.WordTrade.has_value());
-    EXPECT_EQ(wb_Lotteries.WordTrade->Partner, 20001);
+    ASSERT_NE(wb_ChangeWordForm, nullptr);
+    EXPECT_EQ(wb_ChangeWordForm->FSides[1].Name->Caption, "店小二");
     EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\xA2\x01", 2)});
     Lottery(19, U8(c.Result));
-    EXPECT_FALSE(wb_Lotteries.WordTrade.has_value());
+    EXPECT_EQ(wb_ChangeWordForm, nullptr);
     EXPECT_EQ(TakeNotices(), c.Notices);
   }
   EXPECT_EQ(Twb_Role::FCardExchange, 1);
@@ -68,19 +73,29 @@ TEST_F(LotteryMessages, TheTradeCarriesThePartnersOfferAndConfirmations) {
   Lottery(18);  // no trade open: nothing
   Lottery(20, U32(20001));
   EXPECT_TRUE(TakeNotices().empty());
-  Lottery(17, U8(3) + U16(40) + U8(17) + U16(2) + U8(0) + U8(5) + U16(9));
-  ASSERT_TRUE(wb_Lotteries.WordTrade.has_value());
-  const std::vector<std::pair<uint8_t, uint16_t>> offer = {{2, 40}, {16, 2}};
-  EXPECT_EQ(wb_Lotteries.WordTrade->PartnerOffer, offer);
+  EXPECT_EQ(wb_ChangeWordForm, nullptr);
+  // The partner's offer opens the window; unknown words and a short tail are skipped.
+  Lottery(17, U8(3) + U16(40) + U8(17) + U16(2) + U8(0) + U16(4) + U8(23) + U16(4) + U8(5));
+  ASSERT_NE(wb_ChangeWordForm, nullptr);
+  TB_ChangeWordForm& w = *wb_ChangeWordForm;
+  EXPECT_TRUE(w.Visible);
+  const auto row = [&](int i) { return w.FSides[1].List->GetItem(i).Text; };
+  EXPECT_EQ(row(2), lottery_words::WordText(3) + "x 40");
+  EXPECT_EQ(row(16), "爪x 2");
+  // A new offer resets the rows first.
+  Lottery(17, U8(5) + U16(1));
+  EXPECT_EQ(row(2), lottery_words::WordText(3) + "x 0");
+  EXPECT_EQ(row(4), lottery_words::WordText(5) + "x 1");
   Lottery(22, U32(777));
+  EXPECT_EQ(w.FSides[1].Money->Caption, "777");
   Lottery(20, U32(kOwn));
+  EXPECT_TRUE(TakeNotices().empty());  // the own confirmation: no notice
+  EXPECT_EQ(w.FSides[0].ConfirmButton->SourceRect.Left, 70);
   Lottery(20, U32(20001));
+  EXPECT_EQ(w.FSides[1].ConfirmButton->SourceRect.Left, 70);
   Lottery(18);
-  EXPECT_EQ(wb_Lotteries.WordTrade->PartnerAmount, 777u);
-  EXPECT_TRUE(wb_Lotteries.WordTrade->Confirmed[0]);
-  EXPECT_TRUE(wb_Lotteries.WordTrade->Confirmed[1]);
-  EXPECT_TRUE(wb_Lotteries.WordTrade->PartnerConfirmedAgain);
-  EXPECT_EQ(TakeNotices(), (std::vector<std::string>{"对方已经确认了", "对方已经确认了", "对方已经再度确认了"}));
+  EXPECT_EQ(w.FSides[1].TradeButton->SourceRect.Left, 70);
+  EXPECT_EQ(TakeNotices(), (std::vector<std::string>{"对方已经确认了", "对方已经再度确认了"}));
 }
 
 TEST_F(LotteryMessages, AnExchangeRequestAsksAndTheAnswerSendsIt) {
@@ -89,29 +104,40 @@ TEST_F(LotteryMessages, AnExchangeRequestAsksAndTheAnswerSendsIt) {
   Lottery(15, U32(20001));
   ASSERT_TRUE(wb_OKCancelForm->Visible);
   EXPECT_EQ(wb_OKCancelForm->Prompt, "店小二想与你换彩球卡，是否同意？");
+  wb_OKCancelForm->OK();
+  EXPECT_EQ(Sent(), (std::vector<std::string>{std::string("\xA2\x05\x21\x4E\x00\x00\x01", 7), std::string("\xA2\x01", 2)}));
+  // The counts of the trade mode open the window, headed by the asker's name.
+  Lottery(11, U8(3) + U16(4));
+  ASSERT_NE(wb_ChangeWordForm, nullptr);
+  EXPECT_TRUE(wb_ChangeWordForm->Visible);
+  EXPECT_EQ(wb_ChangeWordForm->FSides[1].Name->Caption, "店小二");
+  EXPECT_EQ(wb_ChangeWordForm->FOwned[2], 4);
   Lottery(16, U32(20001) + U8(2));
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"拒绝与你换彩球卡"});
-  EXPECT_FALSE(wb_Lotteries.WordTrade.has_value());
 }
 
-TEST_F(LotteryMessages, TheCardListGoesToTheWindowOfTheMode) {
-  Lottery(11, "list-a");
-  EXPECT_EQ(wb_Lotteries.PrizeList, "list-a");
+TEST_F(LotteryMessages, TheCountsFillThePrizeWindowAndTheTopUpsAddBalls) {
+  Lottery(11, U8(2) + U16(5) + U8(18) + U16(1));
+  ASSERT_NE(wb_ChangeGiftForm, nullptr);
+  TB_ChangeGiftForm& w = *wb_ChangeGiftForm;
+  EXPECT_TRUE(w.Visible);
+  EXPECT_EQ(w.FOwned[1], 5);
   Lottery(12, U8(1) + U8(17));
-  EXPECT_EQ(wb_Lotteries.MarkedPrize, 16);
+  EXPECT_EQ(w.FOwned[16], 1);
   Lottery(12, U8(1) + U8(19));
-  EXPECT_EQ(wb_Lotteries.MarkedPrize, 16);
-  EXPECT_FALSE(wb_Lotteries.WordChoiceOpen);
+  EXPECT_EQ(wb_ChooseWordForm, nullptr);
   Lottery(12, U8(1) + U8(18));
-  EXPECT_TRUE(wb_Lotteries.WordChoiceOpen);
+  ASSERT_NE(wb_ChooseWordForm, nullptr);
   Lottery(12, U8(2));
   Lottery(14, U8(1));
   Lottery(14, U8(2));
-  EXPECT_EQ(TakeNotices(), (std::vector<std::string>{"彩球卡储值失败", "兑奖成功", "兑奖失败"}));
+  EXPECT_EQ(TakeNotices(), (std::vector<std::string>{"储值成功，您得到一个「爪」", "彩球卡储值失败", "兑奖成功", "兑奖失败"}));
+  // In trade mode the counts go to the trade window and leave the prize window's.
   Twb_Role::FCardExchange = 1;
-  Lottery(11, "list-b");
-  EXPECT_EQ(wb_Lotteries.WordList, "list-b");
-  EXPECT_EQ(wb_Lotteries.PrizeList, "list-a");
+  Lottery(11, U8(2) + U16(9));
+  ASSERT_NE(wb_ChangeWordForm, nullptr);
+  EXPECT_EQ(wb_ChangeWordForm->FOwned[1], 9);
+  EXPECT_EQ(w.FOwned[1], 5);
 }
 
 TEST_F(LotteryMessages, PurchasesCountGroupsAndSetThePoints) {

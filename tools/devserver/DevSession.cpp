@@ -396,7 +396,9 @@ void TDevSession::Handle(const std::string& m) {
       if (m.size() == 2 && sub == 0x02) OnAuctionRequest(m);
       break;
     case 0x21: case 0x22: case 0x23: case 0x71: OnMoneyHouseRequest(m); break;
-    case 0xA2: OnNumberLotteryRequest(m); break;
+    case 0xA2:
+      if (!OnLotteryWordsRequest(m)) OnNumberLotteryRequest(m);
+      break;
     case 0x64: case 0x65: OnBountyRequest(m); break;
     default: break;
   }

@@ -890,6 +890,18 @@ class TDevSession {
   // left; the results queries answered: the draws of a range of issues (A2 1A, 151/36),
   // the player's picks of an issue by kind with the first-prize winners (A2 1B, 151/38)
   // and its prize pools (A2 1D, 151/41). True when the request was the lottery's.
+  // The lottery words (DevSessionLotteryWords.cpp): the balls (A2 01, 151/11), prize
+  // exchanges (A2 02, 151/14), the king card (A2 03) and the words account's trade
+  // with its word trader (151/15-22). True when the request was the words'.
+  bool OnLotteryWordsRequest(const std::string& message);
+  // The colour-ball keeper's replies: the balls, a top-up, the trader's ask.
+  bool OnLotteryWordsEvent(int event);
+  void SendWordBalls();
+  std::array<uint16_t, 22>& WordBalls();
+  std::array<uint16_t, 22> FWordBalls{}, FWordOffer{};
+  bool FWordBallsSet = false;
+  int FWordTopUps = 0;
+  enum class TWordTradeStep : uint8_t { None, Asked, Accepted, Open } FWordTrade = TWordTradeStep::None;
   void SendLotteryIssue();
   bool OnNumberLotteryRequest(const std::string& message);
   bool OnLotteryResultsRequest(uint8_t sub, const std::string& message);

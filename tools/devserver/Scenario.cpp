@@ -283,6 +283,10 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
       } else if (key == "lottery") {
         ok = value == "yes" || value == "no";
         a.Lottery = value == "yes";
+      } else if (key == "word_partner") {
+        long long id = 0;
+        ok = ParseNumber(value, 1, 0x7FFFFFFF, id);
+        if (ok) a.WordPartner = static_cast<uint32_t>(id);
       } else if (key == "lottery_draw") {
         std::istringstream words(value);
         std::string issue, seconds, more;

@@ -36,6 +36,9 @@
 //              number lottery's packs), shark = yes | no (50,000 in money and the
 //              shark items: the shark warden's customer), festival = yes | no
 //              (30,000 in money: the lantern-festival host's guest), gate = realname | expired
+//              number lottery's packs), word_partner = walker id (the walker who
+//              trades lottery words with the player), shark = yes | no (50,000 in money and the
+//              shark items: the shark warden's customer), gate = realname | expired
 //              (the real-name registration or the expired account's refusal before
 //              the login)
 //   [map]      number, x, y; door_x, door_y: a door on the map; a walk that ends
@@ -199,6 +202,9 @@ struct TScenarioAccount {
   // world's entry; issue 0: none (DevSessionLottery.cpp).
   uint16_t LotteryDrawIssue = 0;
   uint32_t LotteryDrawSeconds = 0;
+  // The walker who plays the lottery-word trade with the player; 0: none
+  // (DevSessionLotteryWords.cpp).
+  uint32_t WordPartner = 0;
   // The shark warden's customer: money for a shark and a table's stake, the shark
   // items in the bag; the shark's window and the race lobby answered
   // (DevSessionSharks.cpp).

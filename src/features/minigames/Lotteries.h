@@ -1,25 +1,16 @@
 #pragma once
-// What the server puts into the lottery windows: the colour-ball prize list, the word
-// trade with another player, the number-lottery sale (issue, closed flag, groups held)
-// and the lotto exchange values. A window the server opened is one that is present
-// here; the windows that draw the rest are not built yet. The number lottery's results
-// and its draw have windows of their own (TB_Num_Gift_Form, TB_LotteryAnim).
+// What the server puts into the lottery windows: the number-lottery sale (issue, closed
+// flag, groups held), the lotto exchange values and who asked for a word trade. A
+// window the server opened is one that is present here; the windows that draw the
+// rest are not built yet. The number lottery's results and its draw, the word prize
+// window and the word trade have windows of their own (TB_Num_Gift_Form,
+// TB_LotteryAnim, TB_ChangeGiftForm, TB_ChangeWordForm).
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
-
-struct TWordTrade {
-  int32_t Partner = 0;
-  // The partner's offer: word index and count.
-  std::vector<std::pair<uint8_t, uint16_t>> PartnerOffer;
-  uint32_t PartnerAmount = 0;
-  // First confirmations of side 0 (own) and side 1 (partner); the partner's second.
-  std::array<bool, 2> Confirmed{};
-  bool PartnerConfirmedAgain = false;
-};
 
 // The number lottery's sale as the server reports it; the purchase window
 // (TB_SelectNumForm) reads it and lists the picks bought.
@@ -32,18 +23,14 @@ struct TNumberPurchase {
 };
 
 struct TLotteryWindows {
-  // The prize window and the list it shows; the prize marked (-1 none).
-  std::optional<std::string> PrizeList;
-  int32_t MarkedPrize = -1;
-  std::optional<std::string> WordList;
-  bool WordChoiceOpen = false;
-  std::optional<TWordTrade> WordTrade;
+  // The partner of the lottery-word trade (the asker, or the one who accepted); his
+  // name heads the partner's half of the trade window when it opens.
+  int32_t WordTradePartner = 0;
   std::optional<TNumberPurchase> Purchase;
   std::optional<std::array<uint32_t, 4>> LottoValues;
 
   // The sale's state, with the purchase window made (hidden) in the world.
   TNumberPurchase& EnsurePurchase();
-  TWordTrade& EnsureWordTrade();
 };
 
 extern TLotteryWindows wb_Lotteries;

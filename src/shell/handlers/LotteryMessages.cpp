@@ -8,7 +8,10 @@
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
 #include "features/minigames/LotteryListing.h"
+#include "features/minigames/LotteryWords.h"
 #include "features/minigames/Lotteries.h"
+#include "features/minigames/TB_ChangeGiftForm.h"
+#include "features/minigames/TB_ChangeWordForm.h"
 #include "features/minigames/TB_LotteryAnim.h"
 #include "features/minigames/TB_Num_Gift_Form.h"
 #include "features/minigames/TB_SelectNumForm.h"
@@ -30,7 +33,7 @@ using handlers::kPointsAttribute;
 
 constexpr int32_t kLotteryChannel = 12;
 constexpr int kEffectsOption = 91;
-constexpr uint8_t kLastPrize = 17, kWordChoice = 18;
+constexpr uint8_t kLastPrize = 17, kWordChoice = lottery_words::kKingCardWord;
 
 void LotteryNews(const std::string& text) {
   if (wb_NoteForm) wb_NoteForm->AddChatLine(text, kLotteryChannel, true, -1);
@@ -45,15 +48,19 @@ std::string NameOnMap(int32_t id) {
   return man ? man->GetName() : std::string();
 }
 
-// 11: the card's list, for the prize window or (in word-trade mode) the word-trade window.
+// 11: the own balls per word, for the prize window or (in word-trade mode) the trade window.
 void OnCardList(TStageContext&, TPayloadReader& r) {
-  const std::string list = r.Rest();
+  const std::string counts = r.Rest();
   if (Twb_Role::FCardExchange == 0) {
-    wb_Lotteries.PrizeList = list;
-    NotBuilt("features/minigames", "TB_ChangeGiftForm");
-  } else {
-    wb_Lotteries.WordList = list;
-    NotBuilt("features/minigames", "TB_ChangeWordForm.LoadList");
+    if (TB_ChangeGiftForm* w = TB_ChangeGiftForm::EnsureCreated()) {
+      w->SetCounts(counts);
+      w->Show();
+    }
+  } else if (TB_ChangeWordForm* w = TB_ChangeWordForm::EnsureCreated()) {
+    if (!w->Visible && wb_Lotteries.WordTradePartner != 0)
+      w->SetPartnerName(wb_Lotteries.WordTradePartner);
+    w->SetMyCounts(counts);
+    w->Show();
   }
 }
 
@@ -62,15 +69,11 @@ void OnCardStored(TStageContext&, TPayloadReader& r) {
   if (result == 2) return AddNotice("彩球卡储值失败");
   if (result != 1) return;
   const uint8_t k = r.U8("the prize");
-  if (!wb_Lotteries.PrizeList) {
-    wb_Lotteries.PrizeList.emplace();
-    NotBuilt("features/minigames", "TB_ChangeGiftForm");
-  }
+  TB_ChangeGiftForm* w = TB_ChangeGiftForm::EnsureCreated();
   if (k >= 1 && k <= kLastPrize) {
-    wb_Lotteries.MarkedPrize = k - 1;
+    if (w) w->AddWonWord(k - 1);
   } else if (k == kWordChoice) {
-    wb_Lotteries.WordChoiceOpen = true;
-    NotBuilt("features/minigames", "TB_ChooseWordForm");
+    TB_ChooseWordForm::Open();
   }
 }
 
@@ -83,6 +86,7 @@ void OnCardPrize(TStageContext&, TPayloadReader& r) {
 void OnCardTradeAsked(TStageContext&, TPayloadReader& r) {
   const int32_t id = r.I32("the player");
   if (!ManOnMap(id) || !wb_OKCancelForm) return;
+  wb_Lotteries.WordTradePartner = id;
   wb_OKCancelForm->Confirm(id, NameOnMap(id) + "想与你换彩球卡，是否同意？", Twb_Role::OnCardExchangeAnswer);
 }
 
@@ -92,46 +96,57 @@ void OnCardTradeAnswered(TStageContext&, TPayloadReader& r) {
   if (!ManOnMap(id)) return;
   if (answer == 1) {
     Twb_Role::FCardExchange = 1;
-    wb_Lotteries.EnsureWordTrade().Partner = id;
+    wb_Lotteries.WordTradePartner = id;
+    if (TB_ChangeWordForm* w = TB_ChangeWordForm::EnsureCreated()) w->SetPartnerName(id);
     if (wb_MsgSender) SendLotteryCode1(*wb_MsgSender);
   } else if (answer == 2) {
     AddNotice("拒绝与你换彩球卡");
   }
 }
 
+// The trade window, made and shown when a partner's news comes first.
+TB_ChangeWordForm* ShownWordTrade() {
+  const bool made = !wb_ChangeWordForm;
+  TB_ChangeWordForm* w = TB_ChangeWordForm::EnsureCreated();
+  if (w && made) w->Show();
+  return w;
+}
+
 void OnCardTradeOffer(TStageContext&, TPayloadReader& r) {
-  TWordTrade& trade = wb_Lotteries.EnsureWordTrade();
-  trade.PartnerOffer.clear();
-  while (!r.AtEnd()) {
+  TB_ChangeWordForm* w = ShownWordTrade();
+  if (!w) return;
+  w->ClearOffer(1);
+  while (r.Has(3)) {
     const uint8_t k = r.U8("a word");
-    if (k == 0) return;
-    trade.PartnerOffer.emplace_back(static_cast<uint8_t>(k - 1), r.U16("the word count"));
+    const uint16_t count = r.U16("the word count");
+    if (k >= 1 && k <= lottery_words::kWords) w->SetPartnerOffer(k - 1, count);
   }
 }
 
 void OnCardTradeConfirmedAgain(TStageContext&, TPayloadReader&) {
-  if (!wb_Lotteries.WordTrade) return;
+  if (!wb_ChangeWordForm) return;
   AddNotice("对方已经再度确认了");
-  wb_Lotteries.WordTrade->PartnerConfirmedAgain = true;
+  wb_ChangeWordForm->ShowTradeConfirmed(1);
 }
 
 void OnCardTradeEnded(TStageContext&, TPayloadReader& r) {
   const uint8_t result = r.U8("the result");
-  wb_Lotteries.WordTrade.reset();
+  if (wb_ChangeWordForm) wb_ChangeWordForm->Close();
   if (result == 1) AddNotice("交易成功");
   else if (result == 0 || result == 2) AddNotice("交易取消");
 }
 
 void OnCardTradeConfirmed(TStageContext& Stage, TPayloadReader& r) {
   const int32_t id = r.I32("the player");
-  if (!wb_Lotteries.WordTrade || !ManOnMap(id)) return;
-  wb_Lotteries.WordTrade->Confirmed[static_cast<uint32_t>(id) == Stage.FRoleId ? 0 : 1] = true;
+  if (!wb_ChangeWordForm || !ManOnMap(id)) return;
+  if (static_cast<uint32_t>(id) == Stage.FRoleId) return wb_ChangeWordForm->ShowConfirmed(0);
+  wb_ChangeWordForm->ShowConfirmed(1);
   AddNotice("对方已经确认了");
 }
 
 void OnCardTradeAmount(TStageContext&, TPayloadReader& r) {
   const uint32_t amount = r.U32("the amount");
-  wb_Lotteries.EnsureWordTrade().PartnerAmount = amount;
+  if (TB_ChangeWordForm* w = ShownWordTrade()) w->SetMoney(1, amount);
 }
 
 // 31, 32: number groups bought, picked by the player or by the computer; the picks
