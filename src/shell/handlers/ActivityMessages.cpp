@@ -284,7 +284,7 @@ constexpr TActivityRow kActivityRows[] = {
     {84, 85, nullptr, kLater},              {86, 86, OnConferencePage, nullptr},
     {87, 88, nullptr, kLater},              {89, 89, OnActivityNoCase, nullptr},
     {90, 93, nullptr, kLater},              {94, 94, OnServerList, nullptr},
-    {95, 95, OnResultNotice, nullptr},      {96, 98, nullptr, kSlots},
+    {95, 95, OnResultNotice, nullptr},
     {99, 99, OnResultNotice, nullptr},      {100, 100, OnServerList, nullptr},
     {101, 104, nullptr, kSlots},            {109, 110, nullptr, kLater},
     {111, 111, OnGamePoints, nullptr},      {112, 113, nullptr, kSlots},

@@ -8,6 +8,7 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
 #include "features/contests/CardCollection.h"
+#include "features/mall/Ozm_Laba.h"
 #include "hud/NoteForm.h"
 #include "items/ListPops.h"
 #include "net/PayloadReader.h"
@@ -30,6 +31,8 @@ constexpr double kLastDay = 2958466.0;
 // Kinds 52..56: the card collection's bit sets, whole or one bit at a time, and the
 // claim's success; none of them opens the list pop-up.
 constexpr uint8_t kFirstCardKind = 52, kLastCardKind = 56;
+// The event slot machine's won item.
+constexpr uint8_t kSlotResultKind = 58;
 void OnCardValues(uint8_t Kind, TPayloadReader& r) {
   TCardCollectionState* cards = CardCollection();
   switch (Kind) {
@@ -74,6 +77,11 @@ void OnContestValues(TStageContext&, TPayloadReader& r) {
     return;
   }
   if (kind >= kFirstCardKind && kind <= kLastCardKind) return OnCardValues(kind, r);
+  if (kind == kSlotResultKind) {
+    const uint16_t item = r.U16("the won item");
+    if (wb_OzmLaba) wb_OzmLaba->ShowResult(item);
+    return;
+  }
   if (kind >= kFirstValueKind && kind < kClockKind) {
     NotBuilt("features/minigames", "contest values of kind " + std::to_string(kind) + " (gifts, cards, slot machine)");
     return;

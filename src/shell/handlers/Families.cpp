@@ -104,6 +104,7 @@ void RegisterSharkWindows(TGameModule& m);
 void RegisterTopUp(TGameModule& m);
 void RegisterKingContest(TGameModule& m);
 void RegisterMapEvents(TGameModule& m);
+void RegisterSlotMachines(TGameModule& m);
 
 void RegisterHandlerFamilies(TGameModule& m) {
   TDispatch& d = m.Handlers();
@@ -203,4 +204,5 @@ void RegisterHandlerFamilies(TGameModule& m) {
   RegisterTopUp(m);
   RegisterKingContest(m);
   RegisterMapEvents(m);
+  RegisterSlotMachines(m);
 }
