@@ -395,7 +395,9 @@ void TDevSession::Handle(const std::string& m) {
       if (m.size() == 2 && sub == 0x02) OnAuctionRequest(m);
       break;
     case 0x21: case 0x22: case 0x23: case 0x71: OnMoneyHouseRequest(m); break;
-    case 0xA2: OnNumberLotteryRequest(m); break;
+    case 0xA2:
+      if (!OnSlotRequest(m)) OnNumberLotteryRequest(m);
+      break;
     default: break;
   }
 }
@@ -688,6 +690,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   AddStrongBoxItems(a, spec);
   SetInlayRole(a, spec);
   SetSharkRole(a, spec);
+  SetSlotRole(a, spec);
   SetKingRole(a, spec);
   // The house owner's money and items: two cabinets and a bed to furnish with, the
   // house-tax item and a book for the bookcase.
@@ -767,6 +770,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   for (const TScenarioWalker& w : FScenario.Walkers)
     records += WritePlayerRecord({w.Id, w.Name, "", w.Figure, w.Figure, w.Sect, w.Org, FScenario.PartyOf(w)});
   Send(64, records);
+  SendSlotOnlineTime(a);
   Log("   the own character stands on map " + std::to_string(spec.Map) + " at " + std::to_string(spec.X) + "," +
       std::to_string(spec.Y));
   SendValueLists();

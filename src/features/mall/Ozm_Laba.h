@@ -64,6 +64,7 @@ class TOzm_Laba : public Twb_Form {
   std::array<TLabaReel, 3> FReels{};
   TLabaLever FLever;
   int32_t FHovered = -1;
+  Twb_CloseButton* FCloseButton = nullptr;
 
  private:
   void StepReels(uint32_t Now);
@@ -73,7 +74,6 @@ class TOzm_Laba : public Twb_Form {
   void SetPictures(bool Night);
   std::array<std::unique_ptr<Twb_PlainPic>, 9> FPictures;
   int FBackground = -1, FLeverPic = -1;
-  Twb_CloseButton* FCloseButton = nullptr;
 };
 
 inline TOzm_Laba* wb_OzmLaba = nullptr;

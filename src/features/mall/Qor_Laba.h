@@ -68,11 +68,11 @@ class TQor_Laba : public Twb_Form {
   // wins does not wrap to nothing.
   uint32_t FMultiplier = 1;
   TSpinLight FLight;
+  Twb_CloseButton* FCloseButton = nullptr;
+  Twb_Button* FSpinButton = nullptr;
 
  private:
   void StepDoubleUp(uint32_t Now);
-  Twb_CloseButton* FCloseButton = nullptr;
-  Twb_Button* FSpinButton = nullptr;
   int FFormPic = -1, FFramePic = -1, FMarkPic = -1, FCentrePic = -1;
   std::array<int, 3> FAreaPics{};
 };
