@@ -6,6 +6,8 @@
 // left side (31 41 01) is won and the doubled prize collected (31 41 03, 31 42). The
 // second reply opens the event machine of the first ticket: its lever uses a ticket,
 // the server pays a line prize, and on the next opening a prize shown mixed.
+// The ring's light and the reels run their full course in 20 ms frames (up to twelve
+// and twenty seconds of game time), which makes these tests run long.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -58,7 +60,8 @@ TEST_F(SlotMachinesRoad, ThePrizesAreChosenTheRingSpinsAndADoubleUpIsCollected) 
   for (int r = 0; r < 5; ++r) ClickRow(chooser, 2, r);
   ClickRow(chooser, 2, 5);
   EXPECT_TRUE(Noticed("C:组选项上限已满"));
-  ClickOn(chooser.FConfirmButton);
+  // The confirm button's picture is a strip of frames across its top.
+  Click(chooser.FConfirmButton->ScreenOrigin().X + 10, chooser.FConfirmButton->ScreenOrigin().Y + 10);
   ASSERT_TRUE(Until([] { return wb_QorLaba && wb_QorLaba->Visible; }, 100)) << "the server opens the machine";
   EXPECT_EQ(SentCount(std::string("\x31\x3F", 2) + WordToBytes(34130) + WordToBytes(34350) + WordToBytes(34310) +
                       WordToBytes(34330) + WordToBytes(58181) + WordToBytes(28170) + WordToBytes(28205) +
@@ -108,10 +111,11 @@ TEST_F(SlotMachinesRoad, TheEventMachinePaysALineThenAMixedPrize) {
     for (const TLabaReel& reel : machine.FReels) shown.insert(machine.FCells[reel.Cell()].Item);
     if (prize == fixtures::DemoSlotLinePrize) EXPECT_EQ(shown, std::set<uint16_t>{prize});
     else EXPECT_EQ(shown.size(), 3u);
+    if (prize == fixtures::DemoSlotMixedPrize) break;
     ClickOn(machine.FCloseButton);
     ASSERT_TRUE(Until([] { return wb_OzmLaba == nullptr; }, 20));
   }
-  EXPECT_EQ(wb_Role1->CountBagItem(fixtures::DemoSlotTicket), 0);
+  ASSERT_TRUE(Until([] { return wb_Role1->CountBagItem(fixtures::DemoSlotTicket) == 0; }, 50)) << "both tickets used";
   EXPECT_EQ(logs.Text(), "");
 }
 

@@ -74,6 +74,8 @@ void AddWonItem(uint16_t Item) {
 
 TOzm_Laba::TOzm_Laba() {
   SetBounds(75, 50, kWidth, kHeight);
+  // Its close button frees it; the button must not hide it afterwards.
+  ClosesItself = true;
   SetPictures(false);
   FCloseButton = new Twb_CloseButton(this);
   FCloseButton->Picture = WidgetPaint().PictureNo("cls002");

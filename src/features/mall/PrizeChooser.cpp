@@ -25,6 +25,8 @@ int32_t TPrizeColumn::Chosen() const { return static_cast<int32_t>(std::count(Ma
 
 TPrizeChooser::TPrizeChooser() {
   SetBounds(150, 60, 600, 400);
+  // Its close button frees it; the button must not hide it afterwards.
+  ClosesItself = true;
   SetBorderWidth(8);
   IWidgetPaint& p = WidgetPaint();
   FBackground = p.PictureNo("ash005");

@@ -40,6 +40,8 @@ std::string GetLabPrizePictureKey(uint16_t Item) {
 
 TQor_Laba::TQor_Laba() {
   SetBounds(230, 14, 522, 480);
+  // Its close button frees it; the button must not hide it afterwards.
+  ClosesItself = true;
   SetBorderWidth(8);
   IWidgetPaint& p = WidgetPaint();
   FFormPic = p.PictureNo("LabaForm");
