@@ -11,7 +11,6 @@
 #include "items/ItemInfoForm.h"
 #include "net/Commute.h"
 #include "net/requests/ItemsRequests.h"
-#include "net/requests/MsgSender.h"
 #include "platform/Random.h"
 #include "ui/CloseButton.h"
 #include "ui/MenuHandler.h"

@@ -25,6 +25,7 @@
 #include "world/session/GameSession.h"
 
 void RegisterGameHall(TGameModule& m);
+void RegisterSlotMachines(TGameModule& m);
 
 namespace {
 
@@ -73,6 +74,7 @@ struct NumberLotteryResults : TCommandTest {
     for (const char* key : {"lote04", "lote07", "lote08", "lote09", "lote10", "lote_k1"}) Paint.Numbers[key] = no++;
     SavedNotices = SetNoticeSink({[this](const std::string& t, int) { Said.push_back(t); }, nullptr});
     RegisterGameHall(Modules);
+    RegisterSlotMachines(Modules);
     Session = std::make_unique<TGameSession>(Modules);
     wb_GameSession = Session.get();
     ResetLotteries();
