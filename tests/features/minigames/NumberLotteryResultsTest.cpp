@@ -14,6 +14,7 @@
 #include "features/minigames/Lotteries.h"
 #include "features/minigames/LotteryListing.h"
 #include "features/minigames/TB_LotteryAnim.h"
+#include "features/mall/Qor_Lotto2.h"
 #include "features/minigames/TB_Num_Gift_Form.h"
 #include "hud/CommandFixture.h"
 #include "ui/kits/TB_ChooseForm.h"
@@ -215,7 +216,7 @@ TEST_F(NumberLotteryResults, QueryAndClaimCheckTheIssueFirst) {
   wb_ChooseForm->Combo->SetText("仅兑换聪明包牌");
   wb_ChooseForm->OK();
   EXPECT_EQ(w.FClaimKind, 4);
-  EXPECT_EQ(Unbuilt, std::vector<std::string>{"TQor_Lotto2.ShowPrizes"});
+  EXPECT_TRUE(wb_QorLotto2 && wb_QorLotto2->Visible) << "the lotto exchange menu takes the claim";
 }
 
 TEST_F(NumberLotteryResults, EveryKindIsListedLineByLine) {
