@@ -32,6 +32,7 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
+#include "world/SlotMachineLink.h"
 
 namespace {
 
@@ -233,7 +234,7 @@ void ShowComponentList(uint16_t item) {
 void RunTail(const TItemUse& u, const ItemRecord& r) {
   if (r.UseEffectKind != 1) return;
   switch (r.UseEffectId) {
-    case 3: NotBuilt("features", "TOzm_Laba slot machine"); return;
+    case 3: OpenEventSlotMachine(u.Item); return;
     case 4: ShowComponentList(u.Item); return;
     default: UseEntry(u, false); return;
   }

@@ -47,6 +47,7 @@
 #include "world/PrizeHunterLink.h"
 #include "world/Role.h"
 #include "world/SharkRecord.h"
+#include "world/SlotMachineLink.h"
 #include "world/cs_Pet.h"
 
 namespace {
@@ -300,23 +301,30 @@ void SlotMachine(int service) {
     int Service;
     uint16_t Item;
     const char* Missing;
+    int32_t Variant;
   };
-  static constexpr TTicket kTickets[] = {{101, 58216, "身上无拉霸卷"}, {104, 58240, "身上无拉霸卷"},
-                                         {155, 63055, "身上无游乐卷"}, {211, 37287, "身上无拉霸卷"},
-                                         {213, 37293, "身上无天神币"}};
+  static constexpr TTicket kTickets[] = {{101, 58216, "身上无拉霸卷", 1}, {104, 58240, "身上无拉霸卷", 2},
+                                         {155, 63055, "身上无游乐卷", 3}, {211, 37287, "身上无拉霸卷", 6},
+                                         {213, 37293, "身上无天神币", 7}};
   if (service == 196) {
     if (OwnMoney() < 60'000) return Notice("钱不够");
-    return Window("features/minigames", "slot machine");
+    return OpenEventSlotMachine(4);
   }
   if (service == 207) {
+    if (wb_Role1) wb_Role1->FPetOut = 0;
     Send("\x31\xA9"sv);
-    return Window("features/minigames", "slot machine");
+    return OpenEventSlotMachine(5);
   }
   for (const TTicket& t : kTickets)
     if (t.Service == service) {
       if (OwnBagCount(t.Item) == 0) return Notice(t.Missing);
-      return Window("features/minigames", "slot machine");
+      return OpenEventSlotMachine(t.Variant);
     }
+}
+
+// The ring slot machine's prize chooser, for a player long enough on line.
+void SlotPrizeChooser(int) {
+  if (OnlineLong()) OpenSlotPrizeChooser();
 }
 
 // A window a group may not open: the staged duel's choice of the duel for a bride.
@@ -721,8 +729,8 @@ constexpr TServiceRow kServiceRows[] = {
     {156, {}, ZoneShop},
     {157, "\xD1\x0F"sv},
     {158, "\xD1\x01\x02"sv},
-    {159, {}, nullptr, {"items", "slot group chooser"}},
-    {160, {}, nullptr, {"items", "slot group chooser"}},
+    {159, {}, SlotPrizeChooser},
+    {160, {}, SlotPrizeChooser},
     {173, {}, nullptr, {"shell", "main form mode service"}},
     {174, {}, Campaigns},
     {175, {}, Campaigns},

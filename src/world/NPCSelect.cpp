@@ -24,6 +24,7 @@
 #include "world/PanelLink.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
+#include "world/SlotMachineLink.h"
 #include "world/TalkWindowLink.h"
 #include "world/FeatureWindowLink.h"
 
@@ -116,7 +117,7 @@ void Twb_NPC::DoSelect() {
   const int32_t code = FCode;
   // Map 8000's token changer and conference host answer with their windows alone.
   if (map == 8000 && code == 39003 && FKey == 200) {
-    if (CarriesItem(kTokenItem)) NotBuilt("features/minigames", "the slot-machine prize chooser");
+    if (CarriesItem(kTokenItem)) OpenSlotPrizeChooser();
     else AddNotice("需有岚霄对对碰代币才能玩!");
     return;
   }

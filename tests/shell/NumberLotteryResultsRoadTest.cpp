@@ -11,12 +11,14 @@
 
 #include <string>
 
+#include "features/mall/Qor_Lotto2.h"
 #include "features/minigames/TB_LotteryAnim.h"
 #include "features/minigames/TB_Num_Gift_Form.h"
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
 #include "shell/DemoServerClient.h"
 #include "shell/ErrorLogCapture.h"
+#include "ui/Button.h"
 #include "ui/kits/TB_ChooseForm.h"
 #include "ui/kits/TB_ComboBox.h"
 #include "ui/kits/TB_ListBox.h"
@@ -106,6 +108,14 @@ TEST_F(NumberLotteryResultsRoad, AnIssueIsQueriedAtTheClerkAndAnotherIsDrawn) {
   ClickOn(wb_ChooseForm->OKButton);
   ASSERT_TRUE(Until([] { return !wb_ChooseForm; }));
   EXPECT_EQ(w.FClaimKind, 6);
+  // The lotto exchange menu takes the first reward of each tier and sends the claim.
+  ASSERT_TRUE(Until([] { return wb_QorLotto2 && wb_QorLotto2->Visible; }));
+  TQor_Lotto2& menu = *wb_QorLotto2;
+  for (const TPrizeColumn& c : menu.FColumns) Click(menu.Left + c.RowX + 20, menu.Top + c.RowY + 8);
+  const TPoint confirm = menu.FConfirmButton->ScreenOrigin();
+  Click(confirm.X + 10, confirm.Y + 10);
+  ASSERT_TRUE(Until([] { return !wb_QorLotto2; }));
+  EXPECT_EQ(SentCount(std::string("\xA2\x1C\x0B\x00\x06\x01\x01\x01\x01", 9)), 1);
   // Closing ends the clerk's counter and lets the screen go.
   ClickOn(w.FCloseButton);
   ASSERT_TRUE(Until([] { return !wb_Num_Gift_Form; }));

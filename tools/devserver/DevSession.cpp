@@ -397,7 +397,7 @@ void TDevSession::Handle(const std::string& m) {
       break;
     case 0x21: case 0x22: case 0x23: case 0x71: OnMoneyHouseRequest(m); break;
     case 0xA2:
-      if (!OnLotteryWordsRequest(m)) OnNumberLotteryRequest(m);
+      if (!OnLotteryWordsRequest(m) && !OnSlotRequest(m)) OnNumberLotteryRequest(m);
       break;
     case 0x64: case 0x65: OnBountyRequest(m); break;
     default: break;
@@ -693,6 +693,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   AddStrongBoxItems(a, spec);
   SetInlayRole(a, spec);
   SetSharkRole(a, spec);
+  SetSlotRole(a, spec);
   SetKingRole(a, spec);
   SetTreasureBoxRole(a, spec);
   // The house owner's money and items: two cabinets and a bed to furnish with, the
@@ -773,6 +774,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   for (const TScenarioWalker& w : FScenario.Walkers)
     records += WritePlayerRecord({w.Id, w.Name, "", w.Figure, w.Figure, w.Sect, w.Org, FScenario.PartyOf(w)});
   Send(64, records);
+  SendSlotOnlineTime(a);
   Log("   the own character stands on map " + std::to_string(spec.Map) + " at " + std::to_string(spec.X) + "," +
       std::to_string(spec.Y));
   SendValueLists();

@@ -1222,6 +1222,19 @@ class TDevSession {
   bool FSharkRaceOn = false, FSharkRaceStarted = false, FSharkRecordSent = false;
   uint64_t FSharkRaceBase = 0;
   size_t FSharkRaceSent = 0;
+  // The slot machines (DevSessionSlots.cpp): the ring machine's choice (31 3F) opens it
+  // (50/96) and its spin (31 40) draws the first chosen prize (50/97); a double-up bet
+  // (31 41 with a side) is won (50/98); the event machine's ticket (DemoSlotTicket) is
+  // answered with a line prize, then a mixed one (190/16); an item-defined machine's
+  // start (A2 32) with the line prize as the contest values' kind 58 (169/151). A slot
+  // player carries two tickets.
+  bool OnSlotRequest(const std::string& message);
+  void SendSlotTicketPrize(uint16_t item);
+  void SetSlotRole(const TScenarioAccount& a, TEnterWorldSpec& spec) const;
+  // The slot player has been on line long enough for the prize chooser (137/1).
+  void SendSlotOnlineTime(const TScenarioAccount& a);
+  uint16_t FSlotFirstPrize = 0;
+  uint32_t FSlotTicketsUsed = 0;
   // The small games' traffic, noted only (DevSessionSmallGames.cpp): a game starts
   // (8A 0F) and ends (8A 13), its NPC talk waits and goes on (24 05), a practice result
   // (6E) and a contest result (31 7C). True when the message was one of them.

@@ -40,6 +40,7 @@ void TDevSession::OnUseItem(const std::string& m) {
   Send(11, ItemBytes(item, value, tag) + std::string(1, static_cast<char>(amount)));
   SendUseEffect();
   SendItemEffect(item);
+  SendSlotTicketPrize(item);
 }
 
 void TDevSession::OnDropItem(const std::string& m) {

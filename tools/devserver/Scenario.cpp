@@ -343,6 +343,9 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
       } else if (key == "festival") {
         ok = value == "yes" || value == "no";
         a.Festival = value == "yes";
+      } else if (key == "slots") {
+        ok = value == "yes" || value == "no";
+        a.Slots = value == "yes";
       } else if (key == "inlay") {
         ok = value == "yes" || value == "no";
         a.Inlay = value == "yes";

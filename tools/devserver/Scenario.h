@@ -209,6 +209,9 @@ struct TScenarioAccount {
   // items in the bag; the shark's window and the race lobby answered
   // (DevSessionSharks.cpp).
   bool Shark = false;
+  // The slot-machine host's player: two tickets of the event slot machine in the bag
+  // (DevSessionSlots.cpp).
+  bool Slots = false;
   // The play assistant's user: permitted, with life pills, scrolls and wood in the bag;
   // its move requests are answered with the map change, its crafts with a success and
   // then the refusal that ends the automatic craft (DevSessionAssistant.cpp).

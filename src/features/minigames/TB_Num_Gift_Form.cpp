@@ -3,6 +3,7 @@
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
 #include "features/houses/EstateValues.h"
+#include "features/mall/Qor_Lotto2.h"
 #include "features/minigames/Lotteries.h"
 #include "features/minigames/TB_SelectNumForm.h"
 #include "net/requests/MallRequests.h"
@@ -188,8 +189,9 @@ void TB_Num_Gift_Form::OnClaimChoice(bool Ok, int32_t Index) {
   if (!Ok) return;
   if (Index < 0 || Index > 5) return AddNotice("請選擇選項", 0);
   FClaimKind = static_cast<uint8_t>(Index + 1);
-  // The lotto exchange menu sends the claim of FClaimKind for IssueText().
-  NotBuilt("features/minigames", "TQor_Lotto2.ShowPrizes");
+  // The lotto exchange menu sends the claim of FClaimKind for IssueText(), with the
+  // reward counts last received.
+  TQor_Lotto2::Open(wb_Lotteries.LottoValues.value_or(std::array<uint32_t, 4>{}));
 }
 
 void TB_Num_Gift_Form::ShowMyPicks(uint8_t Kind, std::string_view Data, uint16_t Count) {

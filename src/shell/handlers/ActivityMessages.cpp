@@ -284,7 +284,7 @@ constexpr TActivityRow kActivityRows[] = {
     {86, 86, OnConferencePage, nullptr},
     {89, 89, OnActivityNoCase, nullptr},
     {94, 94, OnServerList, nullptr},
-    {95, 95, OnResultNotice, nullptr},      {96, 98, nullptr, kSlots},
+    {95, 95, OnResultNotice, nullptr},
     {99, 99, OnResultNotice, nullptr},      {100, 100, OnServerList, nullptr},
     {111, 111, OnGamePoints, nullptr},      {112, 113, nullptr, kSlots},
     {114, 114, OnActivityNoCase, nullptr},

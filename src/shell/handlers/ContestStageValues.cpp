@@ -9,6 +9,7 @@
 #include "engine/util/NotBuilt.h"
 #include "features/contests/CardCollection.h"
 #include "features/contests/ContestServices.h"
+#include "features/mall/Ozm_Laba.h"
 #include "hud/NoteForm.h"
 #include "items/ListPops.h"
 #include "net/PayloadReader.h"
@@ -32,6 +33,8 @@ constexpr double kLastDay = 2958466.0;
 // Kinds 52..56: the card collection's bit sets, whole or one bit at a time, and the
 // claim's success; none of them opens the list pop-up.
 constexpr uint8_t kFirstCardKind = 52, kLastCardKind = 56;
+// The event slot machine's won item.
+constexpr uint8_t kSlotResultKind = 58;
 void OnCardValues(uint8_t Kind, TPayloadReader& r) {
   TCardCollectionState* cards = CardCollection();
   switch (Kind) {
@@ -77,7 +80,8 @@ void OnContestValues(TStageContext&, TPayloadReader& r) {
   }
   if (kind >= kFirstCardKind && kind <= kLastCardKind) return OnCardValues(kind, r);
   if (kind == kSlotResultKind) {
-    NotBuilt("features/minigames", "contest values of kind 58 (slot machine)");
+    const uint16_t item = r.U16("the won item");
+    if (wb_OzmLaba) wb_OzmLaba->ShowResult(item);
     return;
   }
   if (kind >= kFirstValueKind && kind < kClockKind && !TakeContestGiftValues(kind, r)) return;

@@ -112,6 +112,7 @@ void RegisterRegionMap(TGameModule& m);
 void RegisterChanceWindows(TGameModule& m);
 void RegisterZodiacHandlers(TDispatch& d);
 void RegisterTreasureBoxes(TGameModule& m);
+void RegisterSlotMachines(TGameModule& m);
 
 void RegisterHandlerFamilies(TGameModule& m) {
   TDispatch& d = m.Handlers();
@@ -219,4 +220,5 @@ void RegisterHandlerFamilies(TGameModule& m) {
   RegisterRegionMap(m);
   RegisterChanceWindows(m);
   RegisterTreasureBoxes(m);
+  RegisterSlotMachines(m);
 }

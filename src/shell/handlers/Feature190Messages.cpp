@@ -9,6 +9,7 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
+#include "features/mall/Ozm_Laba.h"
 #include "features/martial/StudyWugon.h"
 #include "hud/CommandForm.h"
 #include "items/ItemForm.h"
@@ -208,8 +209,8 @@ void OnCoupleMessage(TStageContext& Stage, TPayloadReader& r) {
 }
 
 void OnSlotMachinePrize(TStageContext&, TPayloadReader& r) {
-  r.U16("the prize item");
-  NotBuilt("features/minigames", "The slot machine's prize");
+  const uint16_t item = r.U16("the prize item");
+  if (wb_OzmLaba) wb_OzmLaba->ShowResult(item);
 }
 
 void OnPlayerFound(TStageContext&, TPayloadReader& r) {

@@ -7,6 +7,7 @@
 
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
+#include "features/mall/Qor_Lotto2.h"
 #include "features/minigames/LotteryListing.h"
 #include "features/minigames/LotteryWords.h"
 #include "features/minigames/Lotteries.h"
@@ -280,7 +281,7 @@ void OnLottoValues(TStageContext&, TPayloadReader& r) {
   std::array<uint32_t, 4> v{};
   for (uint32_t& x : v) x = r.U32("a lotto value");
   wb_Lotteries.LottoValues = v;
-  NotBuilt("features/minigames", "TQor_Lotto2");
+  TQor_Lotto2::Open(v);
 }
 
 // The sub-codes of the two ranges that carry nothing the client uses.

@@ -11,6 +11,7 @@
 #include "engine/util/NotBuilt.h"
 #include "features/houses/Radar.h"
 #include "features/mall/InnerPill.h"
+#include "features/mall/Ozm_Laba.h"
 #include "features/mall/Tol_NormalForm.h"
 #include "net/Commute.h"
 #include "net/PayloadReader.h"
@@ -226,8 +227,8 @@ void OnMoneyHouseLock(TStageContext&, TPayloadReader& r) {
 }
 
 void OnSlotMachineBonus(TStageContext&, TPayloadReader& r) {
-  r.U16("the bonus");
-  NotBuilt("features/minigames", "slot machine bonus");
+  const uint16_t item = r.U16("the bonus");
+  if (wb_OzmLaba) wb_OzmLaba->SetPendingResult(item);
   AddNotice("恭喜获得\"拉霸加码送\"一次机会");
 }
 

@@ -24,6 +24,8 @@
 #include "features/mall/Tol_Inlay.h"
 #include "features/mall/Tol_LogoutStudy.h"
 #include "features/mall/Tol_NormalForm.h"
+#include "features/mall/Ozm_Laba.h"
+#include "features/mall/Qor_Laba_Select2.h"
 #include "features/mall/Tol_SharkMenu.h"
 #include "features/mall/shop/PointMallModule.h"
 #include "features/martial/Qor_ExchangePoint.h"
@@ -60,6 +62,7 @@
 #include "shell/stage/StageContext.h"
 #include "world/FeatureWindowLink.h"
 #include "world/SkillListLink.h"
+#include "world/SlotMachineLink.h"
 #include "world/WishLights.h"
 
 void InstallChildWindowSeams() {
@@ -170,4 +173,5 @@ void InstallFeatureWindowLink() {
   SetPrizeHunterOpener([](int32_t service) { RunPrizeHunterService(service); });
   SetSkillListLink({&ShowProspectList, &ShowRestoreList});
   SetWishReader(&OpenReadWishMsg);
+  SetSlotMachineLink({[] { TQor_Laba_Select2::Open(); }, [](int32_t v) { TOzm_Laba::Open(v); }});
 }

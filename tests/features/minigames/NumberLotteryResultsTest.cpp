@@ -14,6 +14,7 @@
 #include "features/minigames/Lotteries.h"
 #include "features/minigames/LotteryListing.h"
 #include "features/minigames/TB_LotteryAnim.h"
+#include "features/mall/Qor_Lotto2.h"
 #include "features/minigames/TB_Num_Gift_Form.h"
 #include "hud/CommandFixture.h"
 #include "ui/kits/TB_ChooseForm.h"
@@ -25,6 +26,7 @@
 #include "world/session/GameSession.h"
 
 void RegisterGameHall(TGameModule& m);
+void RegisterSlotMachines(TGameModule& m);
 
 namespace {
 
@@ -73,6 +75,7 @@ struct NumberLotteryResults : TCommandTest {
     for (const char* key : {"lote04", "lote07", "lote08", "lote09", "lote10", "lote_k1"}) Paint.Numbers[key] = no++;
     SavedNotices = SetNoticeSink({[this](const std::string& t, int) { Said.push_back(t); }, nullptr});
     RegisterGameHall(Modules);
+    RegisterSlotMachines(Modules);
     Session = std::make_unique<TGameSession>(Modules);
     wb_GameSession = Session.get();
     ResetLotteries();
@@ -213,7 +216,7 @@ TEST_F(NumberLotteryResults, QueryAndClaimCheckTheIssueFirst) {
   wb_ChooseForm->Combo->SetText("仅兑换聪明包牌");
   wb_ChooseForm->OK();
   EXPECT_EQ(w.FClaimKind, 4);
-  EXPECT_EQ(Unbuilt, std::vector<std::string>{"TQor_Lotto2.ShowPrizes"});
+  EXPECT_TRUE(wb_QorLotto2 && wb_QorLotto2->Visible) << "the lotto exchange menu takes the claim";
 }
 
 TEST_F(NumberLotteryResults, EveryKindIsListedLineByLine) {

@@ -1,0 +1,36 @@
+// The slot machines' module: the ring machine with its prize chooser, the lotto
+// exchange menu and the event slot machine, and the prizes the chooser lays out. The
+// ring machine's three answers of message 50 are handled here; the event machine's
+// results come with their own families (190, 189 and 169's values).
+#include "features/mall/Ozm_Laba.h"
+#include "features/mall/Qor_Laba.h"
+#include "features/mall/Qor_Laba_Select2.h"
+#include "features/mall/Qor_Lotto2.h"
+#include "features/mall/SlotMachineState.h"
+#include "net/PayloadReader.h"
+#include "world/session/Dispatch.h"
+#include "world/session/GameModule.h"
+
+namespace {
+
+void OnSlotOpenResult(TSessionContext&, TPayloadReader& r) { TQor_Laba::OnOpenResult(r.U8("the result")); }
+
+void OnSlotSpinResult(TSessionContext&, TPayloadReader& r) { TQor_Laba::OnSpinResult(r.U16("the drawn item")); }
+
+void OnSlotDoubleResult(TSessionContext&, TPayloadReader& r) {
+  r.U16("a value");
+  TQor_Laba::OnDoubleResult(r.U8("the double-up"));
+}
+
+}  // namespace
+
+void RegisterSlotMachines(TGameModule& m) {
+  m.Handlers().AddSub(50, 96, "OnSlotOpenResult", OnSlotOpenResult);
+  m.Handlers().AddSub(50, 97, "OnSlotSpinResult", OnSlotSpinResult);
+  m.Handlers().AddSub(50, 98, "OnSlotDoubleResult", OnSlotDoubleResult);
+  m.Window(wb_QorLaba);
+  m.Window(wb_QorLabaSelect2);
+  m.Window(wb_QorLotto2);
+  m.Window(wb_OzmLaba);
+  m.State<TSlotMachineState>();
+}

@@ -1,0 +1,122 @@
+// The slot machines as a player meets them, the whole client on the headless host
+// against the demo's local game server, with the slot-machine host's player (two
+// tickets of the event machine). The host's first reply opens the prize chooser: the
+// player marks one A, three B and five C prizes and confirms (31 3F); the server opens
+// the ring machine, whose spin (31 40) stops on the first chosen prize; a bet on the
+// left side (31 41 01) is won and the doubled prize collected (31 41 03, 31 42). The
+// second reply opens the event machine of the first ticket: its lever uses a ticket,
+// the server pays a line prize, and on the next opening a prize shown mixed.
+// The ring's light and the reels run their full course in 20 ms frames (up to twelve
+// and twenty seconds of game time), which makes these tests run long.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "ErrorLogCapture.h"
+#include "engine/tables/ItemTable.h"
+#include "features/mall/Ozm_Laba.h"
+#include "features/mall/Qor_Laba.h"
+#include "features/mall/Qor_Laba_Select2.h"
+#include "features/martial/Qor_OkCancelForm.h"
+#include "hud/NoteForm.h"
+#include "shell/DemoServerClient.h"
+#include "ui/Button.h"
+
+namespace {
+
+struct SlotMachinesRoad : TDemoServerClient {
+  TErrorLogCapture logs;
+  void SetUp() override {
+    TDemoServerClient::SetUp();
+    ToLoginWindow();
+    Login("slots", "slots1");
+    ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
+    ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
+    Frames(5);
+  }
+  // Beside the host (west of him: the contest host stands east).
+  bool Choose(int Reply) { return ChooseReply("拉霸管事", Reply, -96); }
+  void ClickRect(const TRect& r) { Click((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2); }
+  // Row R of the chooser's column C.
+  void ClickRow(const TQor_Laba_Select2& w, size_t C, int R) {
+    const TPrizeColumn& c = w.FColumns[C];
+    Click(w.Left + c.RowX + 20, w.Top + c.RowY + 21 * R + 8);
+  }
+  TOzm_Laba& OpenEventMachine() {
+    EXPECT_TRUE(Choose(1));
+    EXPECT_TRUE(Until([] { return wb_OzmLaba && wb_OzmLaba->Visible; }, 100));
+    return *wb_OzmLaba;
+  }
+};
+
+TEST_F(SlotMachinesRoad, ThePrizesAreChosenTheRingSpinsAndADoubleUpIsCollected) {
+  ASSERT_TRUE(Choose(0));
+  ASSERT_TRUE(Until([] { return wb_QorLabaSelect2 && wb_QorLabaSelect2->Visible; }, 100));
+  TQor_Laba_Select2& chooser = *wb_QorLabaSelect2;
+  ClickRow(chooser, 0, 0);
+  for (int r = 0; r < 3; ++r) ClickRow(chooser, 1, r);
+  for (int r = 0; r < 5; ++r) ClickRow(chooser, 2, r);
+  ClickRow(chooser, 2, 5);
+  EXPECT_TRUE(Noticed("C:组选项上限已满"));
+  // The confirm button's picture is a strip of frames across its top.
+  Click(chooser.FConfirmButton->ScreenOrigin().X + 10, chooser.FConfirmButton->ScreenOrigin().Y + 10);
+  ASSERT_TRUE(Until([] { return wb_QorLaba && wb_QorLaba->Visible; }, 100)) << "the server opens the machine";
+  EXPECT_EQ(SentCount(std::string("\x31\x3F", 2) + WordToBytes(34130) + WordToBytes(34350) + WordToBytes(34310) +
+                      WordToBytes(34330) + WordToBytes(58181) + WordToBytes(28170) + WordToBytes(28205) +
+                      WordToBytes(28168) + WordToBytes(58383)),
+            1);
+  TQor_Laba& ring = *wb_QorLaba;
+  std::map<uint16_t, int> cells;
+  for (uint16_t item : ring.FPrizes) ++cells[item];
+  EXPECT_EQ(cells[34130], 1);
+  EXPECT_EQ(cells[34350], 2);
+  EXPECT_EQ(cells[58383], 3);
+
+  ClickOn(ring.FSpinButton);
+  ASSERT_TRUE(Until([&] { return ring.FState == TQor_Laba::kSpinning; }, 50));
+  ASSERT_TRUE(Until([&] { return ring.FState == TQor_Laba::kResult; }, 800)) << "the light stops";
+  EXPECT_EQ(ring.FPrizes[ring.FLit - 1u], 34130);
+  ClickOn(ring.FSpinButton);
+  EXPECT_EQ(SentCount("\x31\x40"), 1) << "one spin an opening";
+
+  ClickRect(TRect{366, 132, 458, 173});
+  ASSERT_TRUE(Until([] { return wb_QorOkCancelForm != nullptr; }, 20));
+  ClickOn(wb_QorOkCancelForm->FOkButton);
+  ASSERT_TRUE(Until([&] { return ring.FState == TQor_Laba::kDoubling; }, 50));
+  ASSERT_TRUE(Until([&] { return ring.FState == TQor_Laba::kResult; }, 300));
+  EXPECT_TRUE(Noticed("赌倍成功"));
+  EXPECT_EQ(ring.FMultiplier, 2u);
+  EXPECT_EQ(SentCount("\x31\x41\x01"), 1);
+  ClickRect(TRect{446, 292, 538, 333});
+  ASSERT_TRUE(Until([] { return wb_QorLaba == nullptr; }, 20));
+  EXPECT_EQ(SentCount(std::string("\x31\x41\x03", 3)), 1);
+  EXPECT_EQ(SentCount("\x31\x42"), 1);
+  EXPECT_EQ(logs.Text(), "");
+}
+
+TEST_F(SlotMachinesRoad, TheEventMachinePaysALineThenAMixedPrize) {
+  for (uint16_t prize : {fixtures::DemoSlotLinePrize, fixtures::DemoSlotMixedPrize}) {
+    SCOPED_TRACE(prize);
+    TOzm_Laba& machine = OpenEventMachine();
+    ASSERT_EQ(machine.FVariant, 1);
+    EXPECT_EQ(machine.FTitle, "欢喜拉霸");
+    ClickRect(machine.LeverRect());
+    ASSERT_TRUE(Until([&] { return machine.FSpinning; }, 100)) << "the ticket's use is answered";
+    ASSERT_TRUE(Until([&] { return machine.FAnnounced; }, 2'000));
+    const std::string won = "获得" + KnownItemName(prize);
+    EXPECT_TRUE(Noticed(won));
+    std::set<uint16_t> shown;
+    for (const TLabaReel& reel : machine.FReels) shown.insert(machine.FCells[reel.Cell()].Item);
+    if (prize == fixtures::DemoSlotLinePrize) EXPECT_EQ(shown, std::set<uint16_t>{prize});
+    else EXPECT_EQ(shown.size(), 3u);
+    if (prize == fixtures::DemoSlotMixedPrize) break;
+    ClickOn(machine.FCloseButton);
+    ASSERT_TRUE(Until([] { return wb_OzmLaba == nullptr; }, 20));
+  }
+  ASSERT_TRUE(Until([] { return wb_Role1->CountBagItem(fixtures::DemoSlotTicket) == 0; }, 50)) << "both tickets used";
+  EXPECT_EQ(logs.Text(), "");
+}
+
+}  // namespace
