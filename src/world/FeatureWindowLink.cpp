@@ -321,6 +321,8 @@ void OpenZodiacPickWindow() {
 void OpenLotteryTicketWindow() {
   if (FeatureWindowLinkRef().OpenLotteryTicket) return FeatureWindowLinkRef().OpenLotteryTicket();
   NotBuilt("features/chance", "the three-number ticket window");
+}
+
 void OpenBoxPictureWindow(int32_t Mode) {
   if (FeatureWindowLinkRef().OpenBoxPicture) return FeatureWindowLinkRef().OpenBoxPicture(Mode);
   NotBuilt("features/mall", "the treasure-box picture");

@@ -16,13 +16,16 @@
 
 #include "ErrorLogCapture.h"
 #include "engine/tables/ItemTable.h"
+#include "engine/util/WireBytes.h"
 #include "features/mall/Ozm_Laba.h"
 #include "features/mall/Qor_Laba.h"
 #include "features/mall/Qor_Laba_Select2.h"
 #include "features/martial/Qor_OkCancelForm.h"
 #include "hud/NoteForm.h"
+#include "scene/SceneCtrl.h"
 #include "shell/DemoServerClient.h"
 #include "ui/Button.h"
+#include "ui/CloseButton.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "devserver/DevBytes.h"
 #include "devserver/DevSession.h"
 #include "fixtures/DemoGame.h"
+#include "fixtures/RoleBlockWriter.h"
 
 namespace {
 

@@ -24,6 +24,7 @@ constexpr uint8_t kGuardianSubCode = 186;
 // Kinds 45..59 of sub-code 151 carry gift, card and slot-machine values; 60 the clock.
 constexpr uint8_t kFirstValueKind = 45;
 constexpr uint8_t kClockKind = 60;
+// The event slot machine's won item.
 constexpr uint8_t kSlotResultKind = 58;
 // A date-time is a day count from 30 December 1899: the first and last day of the
 // years 100 and 9999.
@@ -33,8 +34,7 @@ constexpr double kLastDay = 2958466.0;
 // Kinds 52..56: the card collection's bit sets, whole or one bit at a time, and the
 // claim's success; none of them opens the list pop-up.
 constexpr uint8_t kFirstCardKind = 52, kLastCardKind = 56;
-// The event slot machine's won item.
-constexpr uint8_t kSlotResultKind = 58;
+
 void OnCardValues(uint8_t Kind, TPayloadReader& r) {
   TCardCollectionState* cards = CardCollection();
   switch (Kind) {
