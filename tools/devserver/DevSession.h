@@ -1139,6 +1139,13 @@ class TDevSession {
   // war gold (50/39) and the match list (50/31); the war's 31 requests are answered.
   bool OnFamousWarEvent(int event);
   bool OnFamousWarRequest(const std::string& message);
+  // The team battle ([teambattle], DevSessionWarField.cpp): the war herald's check takes
+  // the player onto the war field (map 17001) and plays its scripted battle (252).
+  bool OnWarFieldEvent(int event);
+  void TickWarField(uint64_t elapsedMs);
+  bool FWarFieldAsked = false;
+  uint64_t FWarFieldBase = 0;
+  size_t FWarFieldSent = 0;
   bool FActivityTokenAsked = false;
   // The quiz challenge's points spent in the exchange.
   uint32_t FQuizSpent = 0;

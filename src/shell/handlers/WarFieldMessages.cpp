@@ -389,6 +389,8 @@ void OnBattleStart(TStageContext& Ctx, TPayloadReader& R) {
     PlaceFighter(f, id, slot);
   }
   if (f) UnitsChanged(*f);
+  // The start is this battle's roster: the field may be laid out now.
+  if (TDZ* scene = wb_DZ; scene && f) scene->FUnitsArrived = 1;
   Tqor_Warkind_19_Form* panel = wb_Warkind19Form;
   const int own = WarFieldSlotOf(OwnCharacterId());
   if (!panel || own == 0) return;
