@@ -562,7 +562,8 @@ void OnGroundEffect(TPayloadReader& R) {
   const uint16_t code = R.U16("an effect code");
   const uint8_t radius = R.U8("a radius");
   int32_t picture = 0;
-  SetGroundEffect(GroundEffectRecord(code, picture), picture, row, column, radius);
+  const int record = GroundEffectRecord(code, picture);
+  SetGroundEffect(record, picture, row, column, radius);
 }
 
 void OnGroundEffectOff(TPayloadReader& R) {
