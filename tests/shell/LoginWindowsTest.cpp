@@ -677,7 +677,7 @@ TEST_F(LoginWindows, FromTheLoginIntoTheWorldAndAClickThatWalks) {
   // master, the contest host, the fair granny, the shark keeper, the falconer, the quiz host, the team
   // contest master, the challenge host, the inlay smith, the lottery seller, and the peddler and the
   // forgetting master the server places.
-  EXPECT_EQ(wb_NPCManager->FCount, 43);
+  EXPECT_EQ(wb_NPCManager->FCount, 44);
   Twb_NPC& npc = *wb_NPCManager->GetByIndex(wb_NPCManager->FindByCode(1));
   EXPECT_EQ(npc.FName, "店小二");
   EXPECT_EQ(npc.FShown, 1);
@@ -821,7 +821,7 @@ TEST_F(LoginWindows, TheMastersServicesAndTheGuardsDoor) {
   // the dice dealer, the shipwright, the challenge master, the drinking master, the
   // contest host, the fair granny, the shark keeper, the falconer, the quiz host, the team contest master,
   // the challenge host, the inlay smith, the lottery seller and the forgetting master.
-  ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FAwaitingPlacement == 0 && wb_NPCManager->FCount == 43; }));
+  ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FAwaitingPlacement == 0 && wb_NPCManager->FCount == 44; }));
   Frames(5);
   auto clickNpc = [&](uint16_t code, const std::string& name) {
     Twb_NPC* npc = nullptr;
