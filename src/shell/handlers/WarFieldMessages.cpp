@@ -284,6 +284,7 @@ void OnLevel(TPayloadReader& R) {
     const uint8_t points = R.U8("points");
     TWarFieldSlot* s = WarFieldFighter(WarFieldSlotOf(id));
     if (!s) continue;
+    if (TDZ_Fight* f = wb_DZ_Fight; f && IsOwn(id) && level > s->A[0]) ++f->FWarLevelUps;
     s->A[0] = level;
     s->A[47] = points;
   }
