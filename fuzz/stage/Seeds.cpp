@@ -31,6 +31,14 @@ FUZZ_SEEDS(stage) {
   for (int code : {151, 175, 183, 184, 185, 187, 188, 189, 252})
     for (int sub = 0; sub < 256; sub += 37) split += std::string(1, static_cast<char>(code)) + fuzz::Part(std::string(1, static_cast<char>(sub)) + "\x01\x00\x02");
   seeds.Add("split_codes", split);
+  // The team battle's every sub-code with a pattern long enough for a few entries.
+  std::string warField{3, 7};
+  for (int sub = 2; sub <= 54; ++sub) {
+    std::string payload(1, static_cast<char>(sub));
+    for (int k = 0; k < 40; ++k) payload.push_back(static_cast<char>(k % 5 == 0 ? 1 : k % 3));
+    warField += std::string(1, static_cast<char>(252)) + fuzz::Part(payload);
+  }
+  seeds.Add("war_field", warField);
   // Teleport effects (185/33) in their five-byte form, styles 0 to 4.
   std::string teleports{3, 7};
   for (char style = 0; style < 5; ++style)

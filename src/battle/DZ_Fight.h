@@ -364,6 +364,7 @@ struct CellRd {
   uint16_t GroundItem, GroundItem2;
   uint8_t Spare3[2];
   uint8_t GroundPic;
+  uint8_t GroundCount;  // the pieces of GroundItem (battle kind 19)
   int32_t StanceCount[4];
 };
 
@@ -1350,6 +1351,11 @@ class TDZ_Fight : public TFightState {
   void WarFieldPress(int32_t X, int32_t Y);
   void WarFieldRelease();
   bool WarFieldCellAllowed(int32_t Row, int32_t Column);
+  // The team battle mode's flags the server sets (message 252): the NPCs under the
+  // server's control, the own unit ready to act, the own unit revived and to be reset,
+  // and the level-ups still to be played over the own unit.
+  uint8_t FWarNpcControl = 0, FWarOwnReady = 0, FWarOwnRevived = 0, FWarOwnReset = 0;
+  int32_t FWarLevelUps = 0;
 
  private:
   std::vector<TDZ_Mine> FMines;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ui/Form.h"
 
@@ -113,6 +114,12 @@ class Tqor_Warkind_19_Form : public Twb_Form {
   bool IsSkillReady(int K) const;
   void LoadStatusIcons(int Slot);
   void PlaceTeammateMarker(int Row);
+  // The pictures of a base's scene elements by its damage: the base 1..7, or 0 for the
+  // base of NPC unit Unit; Unit's maximum life sets the stages.
+  void ShowBaseDamage(int32_t Unit, int32_t Life, int Base);
+  // What the panel tells of the place under the pointer (X, Y screen pixels): the
+  // lines of its hover box, empty where it tells nothing.
+  std::vector<std::string> HoverLines(int X, int Y) const;
   // Puts a fighter's cell into the teammate table: its row, or the first free one.
   void SetTeammate(int32_t Id, int32_t Column, int32_t Row, int32_t Map);
   void ClearTeammate(int32_t Id);
@@ -135,6 +142,7 @@ class Tqor_Warkind_19_Form : public Twb_Form {
   void DriveCommand();
 
   void Paint() override;
+  void Draw(Twb_MenuHandler& Handler) override;
   void MouseDown(TShiftState Shift, int X, int Y) override;
   void RightMouseDown(TShiftState Shift, int X, int Y) override;
   void KeyDown(uint16_t& Key, TShiftState Shift) override;

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 
+#include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
 #include "battle/Qor_Warkind_19_Form.h"
 #include "engine/util/FrameClock.h"
@@ -23,6 +25,7 @@ struct WarFieldMessages : OthersFixture {
     WarFieldSlots = {};
   }
   void TearDown() override {
+    wb_DZ = nullptr;
     wb_DZ_Fight = nullptr;
     fight.reset();
     FreeWarFieldPanel();
@@ -157,6 +160,25 @@ TEST_F(WarFieldMessages, EverySubCodeCutAtEveryLengthKeepsTheClientStanding) {
       U8(44) + id + U16(1) + U16(1) + U8(1),
       U8(45) + id,
       U8(52) + id + U16(60001) + U16(0),
+      U8(23) + id + U8(1) + U16(5),
+      U8(24) + id + U16(4080) + U16(1) + U16(1) + U16(2) + U16(2),
+      U8(25) + id + U16(1) + Id(1),
+      U8(27) + U16(5) + U16(1) + U16(1) + U8(1),
+      U8(29) + U8(1),
+      U8(31) + U16(1) + U16(1) + U16(4086) + U8(2),
+      U8(32) + U16(1) + U16(1) + U16(4086),
+      U8(33) + id + U16(1) + U16(1) + U8(2),
+      U8(34) + id + U16(3) + U16(3),
+      U8(35) + Id(100'300'000 + 60328) + U8(2) + U8(5) + U8(5) + U8(0) + U8(0) + U8(3) + Id(0) + std::string(20, '\1'),
+      U8(36) + id + std::string(48 + 16 + 8 + 18, '\0'),
+      U8(38) + Id(100'300'000 + 60328) + std::string(20, '\1'),
+      U8(39) + U16(1) + U16(1) + U16(4102) + U8(1),
+      U8(40),
+      U8(42) + U16(4) + U16(4) + U8(1),
+      U8(43) + Id(100'300'000 + 60328) + std::string(12, '\2'),
+      U8(48),
+      U8(49) + U8(1),
+      U8(30) + id,
   };
   for (const std::string& w : whole)
     for (size_t n = 0; n <= w.size(); ++n) {
@@ -165,6 +187,57 @@ TEST_F(WarFieldMessages, EverySubCodeCutAtEveryLengthKeepsTheClientStanding) {
     }
   // Sub-codes 0, 1 and past 54 do nothing.
   for (uint8_t sub : {0, 1, 55, 255}) War(U8(sub) + std::string(20, '\1'));
+}
+
+TEST_F(WarFieldMessages, TheHeadquartersEntersIsStruckAndFallsWithItsBaseState) {
+  Own().SetMapNo(17001);
+  TDZ_Fight& f = Fight();
+  TDZ scene;
+  wb_DZ = &scene;
+  const int32_t hq = 100'000'000 + 3 * 100'000 + 60328;
+  War(U8(35) + Id(hq) + U8(2) + U8(50) + U8(45) + U8(1) + U8(0) + U8(3) + Id(0) + Id(3000) + Id(0) + Id(3000) +
+      std::string(8, '\0'));
+  const Human& u = f.FNpcs[3];
+  EXPECT_EQ(u.Used, 1);
+  EXPECT_EQ(u.CharId, 60328);
+  EXPECT_EQ(u.OwnerSlot, -1) << "no owner id, no owner";
+  EXPECT_EQ(std::make_tuple(int(u.X), int(u.Y), u.Life, u.LifeMax), std::make_tuple(50, 45, 3000, 3000));
+  EXPECT_EQ(scene.FMarks[84], 3) << "base 1 is held by unit 3";
+  // A plain attack and a skill of the NPC; the marks of sub-code 43.
+  War(U8(33) + Id(hq) + U16(60) + U16(40) + U8(2));
+  EXPECT_EQ(u.EffectId, 801201);
+  EXPECT_EQ(u.AnimFrame, 5);
+  War(U8(43) + Id(hq) + U8(4) + U8(7) + std::string(10, '\0'));
+  EXPECT_EQ(u.WarEffects[4], 1);
+  EXPECT_EQ(u.WarEffects[7], 1);
+  War(U8(8) + Id(hq) + Id(0));
+  EXPECT_EQ(scene.FMarks[84], -1) << "a base at no life has fallen";
+  EXPECT_EQ(u.WarEffects[4], 0) << "its even marks go";
+  War(U8(30) + Id(hq));
+  EXPECT_EQ(u.Used, 0);
+  EXPECT_EQ(u.Id, 0);
+  // An NPC id past the unit list ends the message.
+  War(U8(30) + Id(100'000'000 + 251 * 100'000 + 1));
+}
+
+TEST_F(WarFieldMessages, CellItemsAndGroundEffectsLieWhereTheServerSays) {
+  TDZ_Fight& f = Fight();
+  TDZ scene;
+  wb_DZ = &scene;
+  War(U8(27) + U16(12345) + U16(7) + U16(9) + U8(3) + U16(5) + U16(8) + U16(9) + U8(1));
+  EXPECT_EQ(f.Cell(9, 7)->GroundItem, 12345);
+  EXPECT_EQ(f.Cell(9, 7)->GroundCount, 3);
+  EXPECT_EQ(f.Cell(9, 8)->GroundItem, 5);
+  // Effect 4106 is the third record; an unknown code is ignored; 39 clears first.
+  War(U8(31) + U16(7) + U16(9) + U16(4106) + U8(2));
+  EXPECT_EQ((std::vector<int32_t>(scene.FMarks.begin() + 103, scene.FMarks.begin() + 107)),
+            (std::vector<int32_t>{60270, 9, 7, 2}));
+  War(U8(31) + U16(7) + U16(9) + U16(4000) + U8(2));
+  War(U8(39) + U16(1) + U16(2) + U16(4086) + U8(1));
+  EXPECT_EQ(scene.FMarks[103], 0);
+  EXPECT_EQ(scene.FMarks[91], 60267);
+  War(U8(32) + U16(0) + U16(0) + U16(4086));
+  EXPECT_EQ(scene.FMarks[91], 0);
 }
 
 TEST_F(WarFieldMessages, ACellPastTheGridEndsTheMove) {

@@ -145,4 +145,37 @@ TEST_F(WarFieldPanel, TheChatLineKeepsItsIntervalFaintTargetAndRepeatRules) {
   wb_Role1->FStatus[Twb_Role::kFaintStatus] = 0;
 }
 
+TEST_F(WarFieldPanel, TheHoverTellsOfGoldBarsCommandsSkillsAndLearning) {
+  TWarFieldSlot& s = WarFieldSlots[0];
+  s.SetA32(38, 250);
+  s.SetVital(0, 40);
+  s.SetVital(1, 50);
+  s.A[43] = 2;  // skill 2 at level 2
+  panel->LoadSkillRow(2, 2);
+  const struct {
+    int X, Y;
+    std::vector<std::string> Lines;
+  } cases[] = {
+      {60, 490, {"金", "250"}},
+      {20, 545, {"气 40/50"}},
+      {650, 490, {"攻击(A)", "普攻。如果你指定攻击一个部队，你的部队会忽视其他敌方部队，并攻击指定部队直到目标摧毁为止。"}},
+      // An unlearned skill tells nothing; the status row's hover is not its drawing row.
+      {650, 540, {}},
+      {300, 560, {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(panel->HoverLines(c.X, c.Y), c.Lines) << c.X << "," << c.Y;
+  const std::vector<std::string> skill = panel->HoverLines(690, 540);
+  ASSERT_EQ(skill.size(), 4u);
+  EXPECT_EQ(skill[0].rfind("(D)"), skill[0].size() - 3);
+  EXPECT_EQ(skill[1].rfind("范围", 0), 0u);
+  EXPECT_EQ(skill[2], "内力:20  等级:2");
+  panel->FLearnMode = true;
+  EXPECT_EQ(panel->HoverLines(650, 540), (std::vector<std::string>{"学习 属性加成(I)", "永久的全能力+2"}));
+  s.A[0] = 1;  // below skill 2's third level (hero level 5)
+  panel->LoadSkillRow(2, 3);
+  const std::vector<std::string> learn = panel->HoverLines(690, 490);
+  ASSERT_GE(learn.size(), 2u);
+  EXPECT_EQ(learn[1], "需求: - 英雄等级: 5");
+}
+
 }  // namespace

@@ -1045,6 +1045,7 @@ void TDevSession::Tick(uint64_t nowMs) {
   TickOrgInvitation(elapsed);
   TickAnnouncements(elapsed);
   TickSharkRace(elapsed);
+  TickWarField(elapsed);
   TickLotteryDraw(elapsed);
   TickInnerPill(elapsed);
   TickActivityToken(elapsed);

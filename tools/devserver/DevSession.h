@@ -1171,6 +1171,13 @@ class TDevSession {
   bool OnTreasureBoxEvent(int event);
   bool OnTreasureBoxRequest(const std::string& message);
   uint8_t FPokesLeft = 55;
+  // The team battle ([teambattle], DevSessionWarField.cpp): the war herald's check takes
+  // the player onto the war field (map 17001) and plays its scripted battle (252).
+  bool OnWarFieldEvent(int event);
+  void TickWarField(uint64_t elapsedMs);
+  bool FWarFieldAsked = false;
+  uint64_t FWarFieldBase = 0;
+  size_t FWarFieldSent = 0;
   bool FActivityTokenAsked = false;
   // The quiz challenge's points spent in the exchange.
   uint32_t FQuizSpent = 0;

@@ -28,6 +28,8 @@ void TDevSession::OnEventCheck(const std::string& message) {
   if (OnBountyEvent(event)) return;
   if (OnCrossHeraldEvent(event)) return;
   if (OnLotteryWordsEvent(event)) return;
+  if (OnQuizEvent(event)) return;
+  if (OnQuizHostEvent(event) || OnFamousWarEvent(event) || OnWarFieldEvent(event) || OnEventContestsEvent(event)) return;
   const TScenarioTalk& t = FScenario.Talk;
   if (t.CompositeEvent >= 0 && event == t.CompositeEvent) {
     Send(kCompositeTalkCode, std::string(1, static_cast<char>(kShowCompositeTalk)));

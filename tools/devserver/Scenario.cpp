@@ -167,7 +167,8 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
                  section != "role" && section != "ground" && section != "notices" &&
                  section != "talk" && section != "carts" && section != "events" && section != "hall" &&
                  section != "master" && section != "estate" && section != "house" &&
-                 section != "headquarters" && section != "siege" && section != "guided" && section != "ships") {
+                 section != "headquarters" && section != "siege" && section != "guided" && section != "ships" &&
+                 section != "teambattle") {
         fail("unknown section [" + line.substr(1, line.size() - 2) + "]");
         section = "?";
       }
@@ -775,6 +776,16 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
       if (ok && key == "after") s.Siege.After = static_cast<int>(n);
       if (ok && key == "side") s.Siege.Side = static_cast<uint8_t>(n);
       if (ok && key == "headquarters") s.Siege.Headquarters = static_cast<int>(n);
+    } else if (section == "teambattle") {
+      const std::vector<std::string> w = Words(value);
+      long long hero = 0;
+      ok = (key == "step" && ParseNumber(value, 100, 10000, n)) ||
+           (key == "foe" && w.size() == 2 && ParseNumber(w[0], 1, 99999999, n) && ParseNumber(w[1], 1, 51, hero));
+      if (ok && key == "step") s.TeamBattle.Step = static_cast<int>(n);
+      if (ok && key == "foe") {
+        s.TeamBattle.FoeId = static_cast<int32_t>(n);
+        s.TeamBattle.FoeHero = static_cast<uint8_t>(hero);
+      }
     } else if (section == "guided") {
       ok = key == "after" && ParseNumber(value, 1, 3600, n);
       if (ok) s.Guided.After = static_cast<int>(n);

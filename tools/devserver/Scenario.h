@@ -523,6 +523,14 @@ struct TScenario {
   struct TGuided {
     int After = 0;
   } Guided;
+  // [teambattle]: the war herald's team battle on map 17001: step, the milliseconds
+  // between its messages (0: the herald's reply does nothing); foe, the other
+  // fighter's id and hero (the own fighter plays hero 1).
+  struct TTeamBattle {
+    int Step = 0;
+    int32_t FoeId = 0;
+    uint8_t FoeHero = 2;
+  } TeamBattle;
   // [ships]: seconds after the entry when the ship battle of kind 8 begins (0: none);
   // sea_fire: once the player's ship is at sea, seconds between the NPC ship's shots at
   // it (0: the sea stays calm; DevSessionShips.cpp).

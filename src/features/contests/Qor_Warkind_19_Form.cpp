@@ -14,6 +14,9 @@
 #include "hud/ControlForm.h"
 #include "hud/NoteForm.h"
 #include "net/Commute.h"
+#include "items/ItemInfoForm.h"
+#include "scene/ElmHandle.h"
+#include "scene/SC_SceneHandle.h"
 #include "ui/Editor.h"
 #include "ui/MenuHandler.h"
 #include "ui/OKCancelForm.h"
@@ -193,6 +196,40 @@ void Tqor_Warkind_19_Form::ClearTeammate(int32_t Id) {
       FMemberIds[i] = 0;
       FTeammates[i] = {};
     }
+}
+
+// ---- Bases ----
+
+void Tqor_Warkind_19_Form::ShowBaseDamage(int32_t Unit, int32_t Life, int Base) {
+  const TDZ_Fight* f = wb_DZ_Fight;
+  const Human* u = f && Within(Unit, 0, TDZ_Fight::kUnits - 1) ? &f->FNpcs[Unit] : nullptr;
+  if (Base == 0 && u) {
+    const int32_t number = u->CharId;
+    if (Within(number, 60328, 60332)) Base = number - 60327;
+    if (Within(number, 60880, 60881)) Base = number - 60874;
+  }
+  TSC_SceneHandle* scene = wb_SceneHandle;
+  if (!scene || !Within(Base, 1, 7)) return;
+  // Intact from two thirds of the maximum life, damaged from a third, ruined below.
+  const int64_t m = u ? u->LifeMax : 0, life = Life;
+  const int stage = 3 * life >= 2 * m ? 0 : 3 * life >= m ? 1 : 2;
+  const auto picture = [&](int32_t Layer, int32_t Index, const std::string& Key) {
+    if (Index < TSC_SceneHandle::kLayerSize) scene->Element(Layer, Index).LoadPicture(Key);
+  };
+  if (Base == 1) return picture(3, 0, std::to_string(1700101 + stage));
+  if (Base >= 6) {
+    const int s = Life <= 0 ? 2 : stage;
+    return picture(3, Base == 6 ? 0 : 8, std::to_string((Base == 6 ? 1734026 : 1734029) + s));
+  }
+  static constexpr int32_t kElements[4][10] = {{2, 1, 5, 4, 0, 6, 5, 7, 8, 9},
+                                               {7, 6, 9, 8, 3, 15, 16, 19, 18, 20},
+                                               {2, 3, 5, 4, 0, 19, 14, 9, 7, 8},
+                                               {6, 7, 9, 8, 1, 31, 27, 23, 18, 22}};
+  for (int j = 1; j <= 10; ++j) {
+    const int32_t layer = j <= 5 ? 2 : 3, index = kElements[Base - 2][j - 1];
+    if (Life <= 0) scene->Element(layer, index).FState = 5;
+    else picture(layer, index, std::to_string(1700205 + 10 * stage + j));
+  }
 }
 
 // ---- Commands, learning and items ----
@@ -431,6 +468,103 @@ void Tqor_Warkind_19_Form::SetTalkTargetByName(const std::string& Name) {
   SetTalkTargetById(p->FId);
 }
 
+
+// ---- Hover ----
+
+namespace {
+
+constexpr const char* kPanelCommandNames[4] = {"攻击", "移动", "停止", "英雄能力"};
+constexpr const char* kPanelCommandHints[4] = {
+    "普攻。如果你指定攻击一个部队，你的部队会忽视其他敌方部队，并攻击指定部队直到目标摧毁为止。",
+    "号令你的部队前往指定地区，并忽略敌方部队与攻击。",
+    "停止目前的命令。不管你的部队先前得到什么命令，都可以让它们停下来。",
+    "打开能力选单，让你分派尚未使用的点数，到英雄们的能力上面。"};
+constexpr const char* kPanelCommandLetters[4] = {"A", "W", "B", "O"};
+constexpr const char* kPanelSkillLetters[4] = {"S", "D", "F", "G"};
+
+// The name of a skill code, searched through every hero's skills.
+std::string PanelSkillName(int32_t Code) {
+  for (int h = 1; h <= kHeroCount; ++h)
+    for (int k = 1; k <= 4; ++k)
+      for (int c = 1; c <= 5; ++c)
+        if (THeroSkillLevel l; HeroSkill(h, k, c, l) && l.Code == Code && Code != 0) return l.Name;
+  return {};
+}
+
+std::string PanelRatio(const char* Label, int64_t A, int64_t B) {
+  return std::string(Label) + std::to_string(A) + "/" + std::to_string(B);
+}
+
+}  // namespace
+
+std::vector<std::string> Tqor_Warkind_19_Form::HoverLines(int X, int Y) const {
+  const TWarFieldSlot* s = WarFieldFighter(FSelectedSquad);
+  if (!s) return {};
+  if (PanelInside(X, Y, 58, 482, 208, 499)) return {"金", std::to_string(s->Gold())};
+  if (PanelInside(X, Y, 18, 512, 205, 529)) return {PanelRatio("经验值 ", s->AI32(30), s->AI32(34))};
+  if (PanelInside(X, Y, 18, 540, 205, 557)) return {PanelRatio("气 ", s->Vital(0), s->Vital(1))};
+  if (PanelInside(X, Y, 18, 566, 205, 583)) return {PanelRatio("内力 ", s->Vital(2), s->Vital(3))};
+  for (int j = 1; j <= 12; ++j) {
+    if (!PanelInside(X, Y, 293 + 14 * j, 574, 307 + 14 * j, 588)) continue;
+    const auto at = static_cast<size_t>(6 * (j - 1));
+    const auto code = static_cast<uint16_t>(s->D[at + 1] | s->D[at + 2] << 8);
+    if (s->D[at] == 1) return {PanelSkillName(code)};
+    if (s->D[at] == 2) return {KnownItemName(code)};
+    return {};
+  }
+  const auto button = [&](int Y0) {
+    for (int k = 1; k <= 4; ++k)
+      if (PanelInside(X, Y, 643 + 38 * (k - 1), Y0, 681 + 38 * (k - 1), Y0 + 38)) return k;
+    return 0;
+  };
+  const int32_t map = PanelMap();
+  if (FLearnMode) {
+    if (PanelInside(X, Y, 643, 530, 681, 568)) return {"学习 属性加成(I)", "永久的全能力+2"};
+    if (PanelInside(X, Y, 757, 530, 795, 568)) return {"取消(ESC)", "放弃目前尚未执行的命令，并让你选择不同的命令。"};
+    const int k = button(482);
+    if (k == 0) return {};
+    const TSkillRow& row = FSkillRows[static_cast<size_t>(k - 1)];
+    std::vector<std::string> lines = {"学习 " + row.Name + "(" + kPanelSkillLetters[k - 1] + ")"};
+    if (s->Level() < row.RequiredLevel) lines.push_back("需求: - 英雄等级: " + std::to_string(row.RequiredLevel));
+    lines.push_back(HeroNote(s->Hero(), k, std::min(5, s->SkillLevel(k) + 1)));
+    return lines;
+  }
+  if (const int i = button(482); i != 0 && (i > 1 || !Within(map, 17011, 17090)))
+    return {std::string(kPanelCommandNames[i - 1]) + "(" + kPanelCommandLetters[i - 1] + ")", kPanelCommandHints[i - 1]};
+  const int k = button(530);
+  if (k == 0 || s->SkillLevel(k) == 0) return {};
+  const TSkillRow& row = FSkillRows[static_cast<size_t>(k - 1)];
+  std::vector<std::string> lines = {row.Name + "(" + kPanelSkillLetters[k - 1] + ")"};
+  const std::string description = SkillDescription(map, row.Code);
+  if (row.UseKind == 1) lines.push_back("(被动技) " + description);
+  if (row.UseKind == 2) lines.push_back("范围" + std::to_string(row.Range) + " " + description);
+  lines.push_back("内力:" + std::to_string(row.Cost) + "  " + "等级" + ":" + std::to_string(s->SkillLevel(k)));
+  lines.push_back(HeroNote(s->Hero(), k, s->SkillLevel(k)));
+  return lines;
+}
+
+void Tqor_Warkind_19_Form::Draw(Twb_MenuHandler& Handler) {
+  Twb_Form::Draw(Handler);
+  if (!Visible) return;
+  const int x = Handler.MouseX, y = Handler.MouseY;
+  const TWarFieldSlot* s = WarFieldFighter(FSelectedSquad);
+  Twb_ItemInfoForm* info = wb_ItemInfoForm;
+  if (info && info->Visible && !PanelInside(x, y, 516, 484, 621, 559)) info->SetVisible(false);
+  for (int i = 1; i <= 6 && s && info; ++i) {
+    const int ix = 517 + 36 * ((i - 1) % 3), iy = i <= 3 ? 486 : 532;
+    if (PanelInside(x, y, ix, iy, ix + 36, iy + 36) && s->Item(i) != 0 && !(info->Visible && info->ItemNo == s->Item(i)))
+      info->ShowItem(s->Item(i), 0, static_cast<uint8_t>(-1), 310, 740, s->ItemCount(i));
+  }
+  const std::vector<std::string> lines = HoverLines(x, y);
+  if (lines.empty()) return;
+  // A box of the lines above the panel, at the pointer's column.
+  IWidgetPaint& p = WidgetPaint();
+  const int top = kPanelTop - 4 - 20 * static_cast<int>(lines.size());
+  const int left = std::clamp(x - 80, 0, kPanelWidth - 200);
+  p.FillRect(TRect{left, top, left + 200, kPanelTop - 2}, 0x0000);
+  for (size_t i = 0; i < lines.size(); ++i) PanelText(left + 4, top + 20 * static_cast<int>(i), lines[i]);
+}
+
 // ---- Painting ----
 
 void Tqor_Warkind_19_Form::Paint() {
@@ -448,6 +582,14 @@ void Tqor_Warkind_19_Form::Paint() {
       if (FMemberIds[i] != 0 && strip >= 0)
         p.DrawPictureRect(strip, FTeammates[i].MarkerX, FTeammates[i].MarkerY,
                           TRect{static_cast<int32_t>(12 * i), 0, static_cast<int32_t>(12 * i + 12), 12}, true);
+  }
+  if (PanelBattle() && (map == 17128 || map == 17129 || Within(map, 17164, 17172))) {
+    PanelPicture("Dota_Jm", 607, 0);
+    if (map == 17128) PanelPicture("Dota_J7", 763, 47);
+    if (map == 17129) PanelPicture("Dota_J5", 615, 47);
+    if (Within(map, 17164, 17167)) PanelPicture("Dota_J" + std::to_string(map - 17163), 630 + 39 * (map - 17164), 9);
+    if (map == 17168) PanelPicture("Dota_J6", 688, 47);
+    if (Within(map, 17169, 17172)) PanelPicture("Dota_J" + std::to_string(map - 17161), 630 + 39 * (map - 17169), 86);
   }
   if (!ShowsOwnFighter()) PanelText(250, 466, "(锁定观看)", kPanelRed);
   PanelText(328, 466, HeroDisplayName(s->Hero()) + "  Lv:" + std::to_string(s->Level()), kPanelWhite, 1);
@@ -490,14 +632,35 @@ void Tqor_Warkind_19_Form::Paint() {
   if (FLearnMode) {
     PanelPicture("Dota52", 643, 530);
     PanelPicture("Dota113", 757, 530);
-    for (int k = 1; k <= 4; ++k) PanelPicture(FSkillRows[static_cast<size_t>(k - 1)].Icon, 643 + 38 * (k - 1), 482);
+    const int strip = p.PictureNo("Dota49");
+    for (int k = 1; k <= 4; ++k) {
+      const TSkillRow& row = FSkillRows[static_cast<size_t>(k - 1)];
+      PanelPicture(row.Icon, 643 + 38 * (k - 1), 482);
+      if (s->Level() < row.RequiredLevel && strip >= 0)
+        p.DrawPictureRect(strip, 643 + 38 * (k - 1), 480, TRect{0, 0, 36, 36}, true);
+    }
     return;
   }
   static constexpr const char* kCommands[] = {"Dota50", "Dota114", "Dota53", "Dota51"};
   for (int i = PanelOnArena() ? 2 : 1; i <= 4; ++i) PanelPicture(kCommands[i - 1], 643 + 38 * (i - 1), 482);
   PanelText(781, 502, std::to_string(s->Points()));
-  for (int k = 1; k <= 4; ++k)
-    if (s->SkillLevel(k) != 0) PanelPicture(FSkillRows[static_cast<size_t>(k - 1)].Icon, 643 + 38 * (k - 1), 530);
+  const int strip = p.PictureNo("Dota49");
+  for (int k = 1; k <= 4; ++k) {
+    if (s->SkillLevel(k) == 0) continue;
+    const TSkillRow& row = FSkillRows[static_cast<size_t>(k - 1)];
+    const int x = 643 + 38 * (k - 1);
+    PanelPicture(row.Icon, x, 530);
+    if (row.UseKind != 2 && !(row.UseKind == 1 && row.Cooldown != 0)) continue;
+    const int64_t whole = int64_t{row.Cooldown} * 1000, elapsed = int64_t{wb_NowTime} - int64_t{row.LastUse};
+    if (row.LastUse != 0 && elapsed <= whole && strip >= 0) {
+      // Sixteen phases over the cooldown, 32 pixels apart on the strip.
+      const int64_t phase = std::min<int64_t>(15, elapsed / std::max<int64_t>(1, whole / 16));
+      const auto left = static_cast<int32_t>(32 * phase);
+      p.DrawPictureRect(strip, x + 2, 528, TRect{left, 0, left + 36, 36}, true);
+    } else {
+      PanelPicture("Dota116", x, 529);
+    }
+  }
 }
 
 // ---- Life ----

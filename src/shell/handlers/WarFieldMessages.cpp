@@ -10,14 +10,18 @@
 #include <string>
 
 #include "battle/BattleRoster.h"
+#include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
 #include "battle/Qor_Warkind_19_Form.h"
 #include "engine/tables/ItemTable.h"
 #include "engine/util/EngineLog.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
-#include "engine/util/NotBuilt.h"
 #include "engine/util/Ranges.h"
+#include "engine/sound/SoundForm.h"
+#include "platform/Random.h"
+#include "scene/B_WeatherManager.h"
+#include "world/SceneState.h"
 #include "features/contests/WarMode.h"
 #include "features/trade/Qor_DotaStore.h"
 #include "hud/ControlForm.h"
@@ -31,7 +35,6 @@ namespace {
 
 constexpr uint8_t kWarFieldCode = 252;
 constexpr uint8_t kBattleEntryCode = 209;
-constexpr uint8_t kLastSubCode = 54;
 constexpr int32_t kHeadquarters = 60328;
 constexpr uint32_t kBaseNoticeMs = 10000;
 
@@ -281,6 +284,7 @@ void OnLevel(TPayloadReader& R) {
     const uint8_t points = R.U8("points");
     TWarFieldSlot* s = WarFieldFighter(WarFieldSlotOf(id));
     if (!s) continue;
+    if (TDZ_Fight* f = wb_DZ_Fight; f && IsOwn(id) && level > s->A[0]) ++f->FWarLevelUps;
     s->A[0] = level;
     s->A[47] = points;
   }
@@ -319,7 +323,7 @@ void OnArenaRoster(TPayloadReader& R) {
 // ---- Units ----
 
 // A fighter's unit from its slot: figure, name, side, cell, vitals and speed.
-void SetUpUnit(TDZ_Fight& F, Human& U, int Slot) {
+void SetUpUnit(TDZ_Fight& F, Human& U, int Slot, bool Own) {
   const TWarFieldSlot& s = *WarFieldFighter(Slot);
   if (s.Hero() > kHeroCount) throw std::out_of_range("hero " + std::to_string(s.Hero()));
   if (s.Column() > 250 || s.Row() > 250) throw std::out_of_range("a fighter's cell past the grid");
@@ -342,6 +346,22 @@ void SetUpUnit(TDZ_Fight& F, Human& U, int Slot) {
   U.Down = 0;
   U.Gauge = 1;
   U.Speed = s.Speed();
+  // Another fighter weighs on the cells around it while it lives.
+  if (!Own && U.Life >= 1) F.AddUnitPresence(1, U.Y, U.X, U.Side, 0);
+}
+
+// A fighter of the list into its unit: the own one into unit 0, another into the unit
+// that has its id or else the first free one. NPC ids are not fighters.
+void PlaceFighter(TDZ_Fight* F, int32_t Id, int Slot) {
+  if (!F || Slot == 0 || IsNpcUnitId(Id)) return;
+  Human* u = nullptr;
+  if (IsOwn(Id)) {
+    u = &F->FPlayers[0];
+  } else {
+    for (int32_t n = 1; n < TDZ_Fight::kUnits && !u; ++n)
+      if (F->FPlayers[n].Id == 0 || F->FPlayers[n].Id == Id) u = &F->FPlayers[n];
+  }
+  if (u) SetUpUnit(*F, *u, Slot, u == &F->FPlayers[0]);
 }
 
 void UnitsChanged(TDZ_Fight& F) {
@@ -367,17 +387,11 @@ void OnBattleStart(TStageContext& Ctx, TPayloadReader& R) {
     ReadBlock<48>(R, slot, BlockA, "block A");
     ReadBlock<16>(R, slot, BlockB, "block B");
     ReadBlock<8>(R, slot, BlockC, "block C");
-    if (!f || slot == 0 || IsNpcUnitId(id)) continue;
-    Human* u = nullptr;
-    if (IsOwn(id)) {
-      u = &f->FPlayers[0];
-    } else {
-      for (int32_t n = 1; n < TDZ_Fight::kUnits && !u; ++n)
-        if (f->FPlayers[n].Id == 0 || f->FPlayers[n].Id == id) u = &f->FPlayers[n];
-    }
-    if (u) SetUpUnit(*f, *u, slot);
+    PlaceFighter(f, id, slot);
   }
   if (f) UnitsChanged(*f);
+  // The start is this battle's roster: the field may be laid out now.
+  if (TDZ* scene = wb_DZ; scene && f) scene->FUnitsArrived = 1;
   Tqor_Warkind_19_Form* panel = wb_Warkind19Form;
   const int own = WarFieldSlotOf(OwnCharacterId());
   if (!panel || own == 0) return;
@@ -387,6 +401,25 @@ void OnBattleStart(TStageContext& Ctx, TPayloadReader& R) {
     for (int k = 1; k <= 4; ++k)
       if (WarFieldFighter(own)->SkillLevel(k) > 1) panel->LoadSkillRow(k, WarFieldFighter(own)->SkillLevel(k));
   panel->FState = 0;
+}
+
+// ---- Bases, cells and ground effects ----
+
+// The base 1..7 an NPC number stands for on the own map, 0 for none.
+int BaseOf(int32_t Number, int32_t Map) {
+  if (Within(Map, 17001, 17003) && Within(Number, 60328, 60332)) return Number - 60327;
+  if (Map == 17340 && Within(Number, 60880, 60881)) return Number - 60874;
+  return 0;
+}
+
+// The scene keeps each base's NPC unit index, -1 once it fell.
+void SetBaseState(int Base, int32_t Value) {
+  if (!Within(Base, 1, 7)) throw std::out_of_range("base " + std::to_string(Base));
+  if (TDZ* scene = wb_DZ) scene->FMarks[static_cast<size_t>(83 + Base)] = Value;
+}
+
+void ShowBase(int32_t Unit, int32_t Life, int Base) {
+  if (Tqor_Warkind_19_Form* panel = wb_Warkind19Form) panel->ShowBaseDamage(Unit, Life, Base);
 }
 
 void OnLife(TPayloadReader& R) {
@@ -406,13 +439,20 @@ void OnLife(TPayloadReader& R) {
         AddNotice("「总督府」遭受攻击！", 1);
         wb_ControlForm->FBaseAttackTime = wb_NowTime;
       }
-      if (Within(map, 17001, 17003) && Within(number, 60328, 60332))
-        NotBuilt("features/contests", "ShowBaseDamage: the team battle's base pictures");
+      if (const int base = BaseOf(number, map)) {
+        if (life < 1) SetBaseState(base, -1);
+        ShowBase(NpcSlotOfId(id), life, 0);
+      }
+      if (life < 1) {
+        for (size_t m = 2; m <= 74; m += 2) u->WarEffects[m] = 0;
+        f->RemoveUnitPresence(1, u->Y, u->X, u->Side, u->Footprint);
+      }
     } else if (TWarFieldSlot* s = WarFieldFighter(WarFieldSlotOf(id))) {
       s->SetVital(0, life);
     }
     u->Life = life;
     u->LifeMax = std::max(u->LifeMax, life);
+    f->SetUnitDown(IsNpcUnitId(id) ? NpcSlotOfId(id) : static_cast<int32_t>(u - f->FPlayers), IsNpcUnitId(id) ? 2 : 1);
     f->FStatusChanged = 1;
   }
 }
@@ -487,6 +527,474 @@ void OnMiss(TPayloadReader& R) {
   u->MissOn = 1;
 }
 
+
+// ---- Cells and ground effects ----
+
+// The five ground-effect records sit in the scene's effect slots, six values each:
+// picture, row, column, radius.
+constexpr size_t kGroundEffects = 91;
+
+// The record 1..5 and picture of an effect code; 0 for a code that has none.
+int GroundEffectRecord(uint16_t Code, int32_t& Picture) {
+  switch (Code) {
+    case 4086: Picture = 60267; return 1;
+    case 4102: Picture = 60269; return 2;
+    case 4106: Picture = 60270; return 3;
+    case 4116: Picture = 60271; return 4;
+    case 4158:
+    case 4254: Picture = 60269; return 5;
+    default: return 0;
+  }
+}
+
+void SetGroundEffect(int Record, int32_t Picture, int32_t Row, int32_t Column, int32_t Radius) {
+  TDZ* scene = wb_DZ;
+  if (!scene || Record == 0) return;
+  const size_t at = kGroundEffects + 6 * static_cast<size_t>(Record - 1);
+  scene->FMarks[at] = Picture;
+  scene->FMarks[at + 1] = Row;
+  scene->FMarks[at + 2] = Column;
+  scene->FMarks[at + 3] = Radius;
+}
+
+void OnGroundEffect(TPayloadReader& R) {
+  const uint16_t column = Cell(R, "a column");
+  const uint16_t row = Cell(R, "a row");
+  const uint16_t code = R.U16("an effect code");
+  const uint8_t radius = R.U8("a radius");
+  int32_t picture = 0;
+  const int record = GroundEffectRecord(code, picture);
+  SetGroundEffect(record, picture, row, column, radius);
+}
+
+void OnGroundEffectOff(TPayloadReader& R) {
+  R.U16("a column");
+  R.U16("a row");
+  int32_t picture = 0;
+  SetGroundEffect(GroundEffectRecord(R.U16("an effect code"), picture), 0, 0, 0, 0);
+}
+
+void ClearGroundEffects() {
+  for (int r = 1; r <= 5; ++r) SetGroundEffect(r, 0, 0, 0, 0);
+}
+
+void OnCellItems(TPayloadReader& R) {
+  TDZ_Fight* f = wb_DZ_Fight;
+  while (!R.AtEnd()) {
+    const uint16_t item = R.U16("an item");
+    const uint16_t column = Cell(R, "a column");
+    const uint16_t row = Cell(R, "a row");
+    const uint8_t count = R.U8("a count");
+    if (!f) continue;
+    CellRd& cell = GridCell(*f, row, column);
+    cell.GroundItem = item;
+    cell.GroundCount = count;
+    f->FGroundChanged = 1;
+  }
+}
+
+// ---- Unit actions ----
+
+// What an action message sets on a player unit before its code: a guard waiting for
+// its owner's action acts with it; units other than the own one restart their step.
+void PlayerActs(TDZ_Fight& F, Human& U) {
+  if (U.WarHold1 != 0) U.WarHold2 = 1;
+  if (&U != &F.FPlayers[0]) U.AnimTicks = 0;
+  U.Action = 3;
+  U.ActFlag = 1;
+}
+
+void Aim(Human& U, uint16_t Column, uint16_t Row, uint16_t Column2, uint16_t Row2) {
+  U.TargetX = static_cast<uint8_t>(Column);
+  U.TargetY = static_cast<uint8_t>(Row);
+  U.AimX = static_cast<uint8_t>(Column2);
+  U.AimY = static_cast<uint8_t>(Row2);
+}
+
+void OnSkillAction(TPayloadReader& R) {
+  const int32_t id = R.I32("a unit id");
+  const uint16_t code = R.U16("a skill code");
+  const uint16_t column = Cell(R, "the target column");
+  const uint16_t row = Cell(R, "the target row");
+  const uint16_t column2 = Cell(R, "the second column");
+  const uint16_t row2 = Cell(R, "the second row");
+  TDZ_Fight* f = wb_DZ_Fight;
+  Human* u = AnyUnit(id);
+  if (!f || !u) return;
+  if (IsNpcUnitId(id)) {
+    u->AnimTicks = 0;
+    u->Action = 3;
+    u->ActFlag = 1;
+  } else {
+    PlayerActs(*f, *u);
+    if (IsOwn(id))
+      if (Tqor_Warkind_19_Form* panel = wb_Warkind19Form) panel->StartCooldown(code);
+    TB_WeatherManager* weather = wb_Weather;
+    switch (code) {
+      case 4118:
+        if (weather) weather->SetWeather(9, 2);
+        PlaySoundEffect("sound002", false);
+        break;
+      case 4083:
+      case 4100:
+        if (weather) weather->SetWeather(8, 2);
+        PlaySoundEffect("sound004", false);
+        break;
+      case 4093:
+      case 4109:
+        if (weather) weather->SetWeather(7, 2);
+        PlaySoundEffect("lighten", false);
+        break;
+      case 4090: PlaySoundEffect("Ammu08", false); break;
+      case 4089:
+      case 4091:
+      case 4157:
+      case 4253:
+        if (IsOwn(id)) {
+          f->ClickCell(0, 0, 1);
+          if (Tqor_Warkind_19_Form* panel = wb_Warkind19Form) panel->FState = 0;
+        }
+        break;
+      default: break;
+    }
+  }
+  u->EffectId = int32_t{code} * 100 + 1;
+  u->AnimFrame = 4;
+  Aim(*u, column, row, column2, row2);
+}
+
+void OnAttack(TPayloadReader& R) {
+  const int32_t id = R.I32("a unit id");
+  const uint16_t column = Cell(R, "a column");
+  const uint16_t row = Cell(R, "a row");
+  const uint8_t facing = R.U8("a direction");
+  TDZ_Fight* f = wb_DZ_Fight;
+  Human* u = AnyUnit(id);
+  if (!f || !u) return;
+  if (IsNpcUnitId(id)) {
+    u->AnimTicks = 0;
+    u->Action = 2;
+    u->ActFlag = 1;
+    u->AnimFrame = 5;
+  } else {
+    PlayerActs(*f, *u);
+    u->AnimFrame = 8;
+  }
+  u->EffectId = 801201;
+  Aim(*u, column, row, column, row);
+  u->Facing = facing;
+}
+
+void OnPlacement(TPayloadReader& R) {
+  const int32_t id = R.I32("a unit id");
+  const uint16_t column = Cell(R, "a column");
+  const uint16_t row = Cell(R, "a row");
+  TDZ_Fight* f = wb_DZ_Fight;
+  if (!f) return;
+  Human* u = AnyUnit(id);
+  // An NPC placed is in use from now on, whatever it was before.
+  if (!u && IsNpcUnitId(id)) {
+    u = &f->FNpcs[NpcSlotOfId(id)];
+    u->Id = id;
+  }
+  if (!u) return;
+  const bool npc = IsNpcUnitId(id);
+  const uint8_t shape = npc ? u->Footprint : 0;
+  f->RemoveUnitPresence(1, u->Y, u->X, u->Side, shape);
+  u->X = static_cast<uint8_t>(column);
+  u->Y = static_cast<uint8_t>(row);
+  const CellRd& to = GridCell(*f, row, column);
+  u->DrawX = to.PixelX - 81 - f->FViewX;
+  u->DrawY = to.PixelY - 91 - f->FViewY;
+  if (npc) u->Used = 1;
+  if (u->Down == 0) f->AddUnitPresence(1, row, column, u->Side, shape);
+  if (IsOwn(id)) {
+    for (int32_t r = 0; r <= f->FGridLast; ++r)
+      for (int32_t c = 0; c <= f->FGridLast; ++c) f->Cell(r, c)->RangeMark = 0;
+    f->ScrollViewTo(to.PixelX, to.PixelY);
+  }
+  UnitsChanged(*f);
+}
+
+// ---- Units entering and leaving ----
+
+// An NPC unit's 20 bytes of life: life, a value not read, maximum life, 8 bytes.
+void TakeNpcLife(TPayloadReader& R, Human* U) {
+  const int32_t life = R.I32("a life");
+  R.Skip(4, "a value not read");
+  const int32_t max = R.I32("a maximum life");
+  R.Skip(8, "the life's rest");
+  if (!U) return;
+  U->Life = life;
+  U->LifeMax = max;
+}
+
+void OnNpcEnters(TPayloadReader& R) {
+  const int32_t id = R.I32("a unit id");
+  const uint8_t side = R.U8("a side");
+  const uint8_t column = R.U8("a column");
+  const uint8_t row = R.U8("a row");
+  const uint8_t facing = R.U8("a direction");
+  R.Skip(1, "a byte not read");
+  const uint8_t speed = R.U8("a speed");
+  const int32_t ownerId = R.I32("an owner id");
+  if (!IsNpcUnitId(id)) throw std::out_of_range("unit " + std::to_string(id) + " is no NPC");
+  const int32_t slot = NpcSlotOfId(id);
+  if (!Within(slot, 0, TDZ_Fight::kUnits - 1)) throw std::out_of_range("an NPC unit past the list: " + std::to_string(id));
+  const uint16_t definition = NpcDefinitionOf(NpcNumberOfId(id));
+  if (column > 250 || row > 250) throw std::out_of_range("an NPC's cell past the grid");
+  TDZ_Fight* f = wb_DZ_Fight;
+  Human* u = f ? &f->FNpcs[slot] : nullptr;
+  TakeNpcLife(R, nullptr);
+  if (!f) return;
+  TakeNpcDefinition(*u, id, definition);
+  f->SetNpcFootprint(slot);
+  u->Used = 1;
+  u->Down = 0;
+  u->Side = side;
+  f->TrackMaxSide(side);
+  u->X = column;
+  u->Y = row;
+  u->Facing = facing;
+  u->Speed = speed;
+  u->OwnerId = ownerId;
+  u->OwnerSlot = -1;
+  if (ownerId != 0 && ownerId < 2 * kNpcIdBase)
+    for (int32_t n = 0; n < TDZ_Fight::kUnits && u->OwnerSlot < 0; ++n)
+      if (f->FPlayers[n].Id == ownerId) u->OwnerSlot = n;
+  u->TargetUnit = -1;
+  f->LinkGuardToOwner(slot);
+  const int32_t number = NpcNumberOfId(id);
+  const int32_t map = WarOwnMap();
+  if (const int base = BaseOf(number, map)) SetBaseState(base, slot);
+  if (!Within(map, 17001, 17003) && map != 17340)
+    for (int base : {1, 3, 5, 7}) SetBaseState(base, -1);
+  const CellRd& cell = GridCell(*f, row, column);
+  u->DrawX = cell.PixelX - 81 - f->FViewX;
+  u->DrawY = cell.PixelY - 91 - f->FViewY;
+  // The life comes last in the entry: read it again where it lies.
+  TPayloadReader life(R.Whole().substr(R.Whole().size() - 20), kWarFieldCode);
+  TakeNpcLife(life, u);
+  if (number == battle_npcs::kGuard && u->OwnerSlot == 0) f->ScrollViewTo(cell.PixelX, cell.PixelY);
+  f->OnFoeJoined(side);
+  StartNpcAi(*f, slot);
+  f->RecountUnits();
+  f->FRosterChanged = 1;
+  f->FNpcsMoved = 1;
+}
+
+void OnNpcLives(TPayloadReader& R) {
+  std::array<int32_t, 8> present{};
+  present.fill(-1);
+  std::array<int32_t, 8> lives{};
+  const int32_t map = WarOwnMap();
+  TDZ_Fight* f = wb_DZ_Fight;
+  while (!R.AtEnd()) {
+    const int32_t id = R.I32("an NPC id");
+    Human* u = AnyUnit(id);
+    TakeNpcLife(R, u);
+    if (!u || u->Life < 1) continue;
+    if (const int base = BaseOf(NpcNumberOfId(id), map)) {
+      present[static_cast<size_t>(base)] = NpcSlotOfId(id);
+      lives[static_cast<size_t>(base)] = u->Life;
+    }
+  }
+  if (f) f->FStatusChanged = 1;
+  if (wb_Warkind19Form) {
+    const auto show = [&](int base) {
+      const auto b = static_cast<size_t>(base);
+      if (present[b] >= 0) ShowBase(present[b], lives[b], base);
+      else ShowBase(0, 0, base);
+    };
+    if (map == 17001) show(1);
+    if (map == 17002) show(2), show(3);
+    if (map == 17003) show(4), show(5);
+    if (map == 17340) show(6), show(7);
+  }
+  ClearGroundEffects();
+}
+
+// A unit leaving the battle: its down mark, its weight off the cells, its fields
+// cleared; the slot's list number and timers stay with the record.
+void ClearUnit(TDZ_Fight& F, Human& U, uint8_t List, int32_t Slot) {
+  F.AddDownMark(List, Slot);
+  U.Used = 0;
+  F.RemoveUnitPresence(1, U.Y, U.X, U.Side, List == 2 ? U.Footprint : 0);
+}
+
+void ForgetUnit(Human& U) {
+  U.WarHold1 = U.WarHold2 = 0;
+  U.DrawX = U.DrawY = U.PixelX = U.PixelY = 0;
+  U.X = U.Y = 0;
+  U.Id = U.CharId = U.OwnerId = 0;
+  U.OwnerSlot = -1;
+  U.Name = "";
+  U.Life = U.LifeMax = 0;
+  U.Figure = 0;
+  U.ListSlot = 0;
+  U.Action = 0;
+  U.AnimTicks = 0;
+  U.TargetX = U.TargetY = U.AimX = U.AimY = 0;
+  U.ActFlag = 0;
+  U.EffectId = 0;
+  U.TargetUnit = -1;
+  U.Down = 1;
+}
+
+void OnRemoved(TPayloadReader& R) {
+  const int32_t id = R.I32("a unit id");
+  TDZ_Fight* f = wb_DZ_Fight;
+  Human* u = AnyUnit(id);
+  if (!f || !u) return;
+  if (IsNpcUnitId(id)) {
+    const int32_t slot = NpcSlotOfId(id);
+    ClearUnit(*f, *u, 2, slot);
+    if (NpcNumberOfId(id) == battle_npcs::kGuard) f->CopyGuardToOwnUnit(slot);
+    if (const int base = BaseOf(NpcNumberOfId(id), WarOwnMap())) {
+      SetBaseState(base, -1);
+      ShowBase(slot, 0, base);
+    }
+  } else {
+    const auto slot = static_cast<int32_t>(u - f->FPlayers);
+    ClearUnit(*f, *u, 1, slot);
+    if (slot == 0) f->FOwnGone = 1;
+    if (Tqor_Warkind_19_Form* panel = wb_Warkind19Form) {
+      panel->ClearTeammate(id);
+      if (Within(WarOwnMap(), 17011, 17090) && IsOwn(id)) {
+        std::fill(std::begin(u->WarEffects), std::end(u->WarEffects), uint8_t{0});
+        panel->FStatusIcons = {};
+      }
+    }
+  }
+  ForgetUnit(*u);
+  f->RecountUnits();
+  f->CountSides();
+}
+
+// Sub-codes 36 and 37: fighters joining a running battle, with their items.
+void OnLateJoiners(uint8_t Sub, TPayloadReader& R) {
+  TDZ_Fight* f = wb_DZ_Fight;
+  bool ownJoined = false;
+  while (!R.AtEnd()) {
+    const int32_t id = R.I32("a fighter id");
+    const int slot = WarFieldSlotOf(id);
+    ReadBlock<48>(R, slot, BlockA, "block A");
+    ReadBlock<16>(R, slot, BlockB, "block B");
+    ReadBlock<8>(R, slot, BlockC, "block C");
+    ReadBlock<18>(R, slot, BlockE, "block E");
+    PlaceFighter(f, id, slot);
+    ownJoined = ownJoined || (slot != 0 && IsOwn(id));
+  }
+  if (f) UnitsChanged(*f);
+  Tqor_Warkind_19_Form* panel = wb_Warkind19Form;
+  const int own = WarFieldSlotOf(OwnCharacterId());
+  if (Sub != 36 || !panel || own == 0) return;
+  panel->FSelectedSquad = panel->FPlayerSlot = static_cast<uint8_t>(own);
+  panel->LoadSkillRows();
+  if (!ownJoined) return;
+  panel->FState = 0;
+  for (int k = 1; k <= 4; ++k) panel->LoadSkillRow(k, std::max<int>(1, WarFieldFighter(own)->SkillLevel(k)));
+}
+
+void ResetNpcs(TDZ_Fight& F, uint8_t Control) {
+  F.FWarNpcControl = Control == 1 ? 1 : 0;
+  for (Human& n : F.FNpcs) {
+    if (n.Used == 0) continue;
+    n.TargetUnit = -1;
+    n.TargetMode = 0;
+    n.Action = 0;
+    n.ActFlag = 0;
+  }
+}
+
+void OnNpcControl(TPayloadReader& R) {
+  const uint8_t flag = R.U8("the control flag");
+  if (TDZ_Fight* f = wb_DZ_Fight) ResetNpcs(*f, flag);
+}
+
+int32_t ReentryBattleMap(int32_t Map) {
+  if (Within(Map, 17001, 17003)) return WarBattleMap(Map);
+  if (Map == 17128 || Map == 17129 || Within(Map, 17164, 17172) || Map == 17174 || Map == 17175 ||
+      Within(Map, 17316, 17333) || Within(Map, 17339, 17341))
+    return Map * 100;
+  return 0;
+}
+
+void OnReentry(TStageContext& Ctx, TPayloadReader& R) {
+  const uint16_t column = Cell(R, "a column");
+  const uint16_t row = Cell(R, "a row");
+  const uint8_t flag = R.U8("the control flag");
+  if (const int32_t battle = ReentryBattleMap(WarOwnMap())) EnterWarFieldBattle(Ctx, battle);
+  const int own = WarFieldSlotOf(OwnCharacterId());
+  TWarFieldSlot* s = WarFieldFighter(own);
+  if (!s) return;
+  s->C[0] = static_cast<uint8_t>(column);
+  s->C[1] = static_cast<uint8_t>(column >> 8);
+  s->C[2] = static_cast<uint8_t>(row);
+  s->C[3] = static_cast<uint8_t>(row >> 8);
+  TDZ_Fight* f = wb_DZ_Fight;
+  if (!f) return;
+  ResetNpcs(*f, flag);
+  SetUpUnit(*f, f->FPlayers[0], own, true);
+  UnitsChanged(*f);
+}
+
+void OnOwnReady(TPayloadReader&) {
+  TDZ_Fight* f = wb_DZ_Fight;
+  if (!f || !IsOwn(f->FPlayers[0].Id)) return;
+  f->FWarOwnReady = 1;
+  f->FPlayers[0].Gauge = 1;
+}
+
+void OnNpcMarks(TPayloadReader& R) {
+  while (!R.AtEnd()) {
+    Human* u = AnyUnit(R.I32("an NPC id"));
+    const std::string marks = R.Bytes(12, "the marks");
+    if (!u) continue;
+    for (size_t m = 2; m <= 74; m += 2) u->WarEffects[m] = 0;
+    for (char c : marks) {
+      const auto b = static_cast<uint8_t>(c);
+      if (Within(b, 1, 74)) u->WarEffects[b] = 1;
+    }
+  }
+}
+
+void OnRevived(TPayloadReader&) {
+  TDZ_Fight* f = wb_DZ_Fight;
+  if (!f || f->FPlayers[0].Used == 0 || !IsOwn(f->FPlayers[0].Id)) return;
+  Human& o = f->FPlayers[0];
+  f->AddDownMark(1, 0);
+  o.Used = 1;
+  f->FOwnGone = 0;
+  f->FWarOwnRevived = 1;
+  o.Side = 0;
+  o.Action = 6;
+  o.DrawX = o.DrawY = o.PixelX = o.PixelY = 0;
+  o.X = o.Y = 0;
+  o.WarHold1 = 0;
+  f->FWarOwnReset = 1;
+  UnitsChanged(*f);
+}
+
+void OnPassiveFired(TPayloadReader& R) {
+  const uint8_t k = R.U8("a skill row");
+  if (!Within(k, 1, 4)) throw std::out_of_range("skill row " + std::to_string(k));
+  Tqor_Warkind_19_Form* panel = wb_Warkind19Form;
+  if (!panel || !wb_DZ_Fight) return;
+  const auto& row = panel->FSkillRows[static_cast<size_t>(k - 1)];
+  if (row.UseKind == 1) panel->StartCooldown(row.Code);
+}
+
+void OnItemCheck(TPayloadReader& R) {
+  const int32_t id = R.I32("a fighter id");
+  const uint8_t k = R.U8("an item index");
+  const uint16_t number = R.U16("an item");
+  if (!Within(k, 1, 6)) throw std::out_of_range("item index " + std::to_string(k));
+  if (wb_GMView == 0) return;
+  if (const TWarFieldSlot* s = WarFieldFighter(WarFieldSlotOf(id)); s && s->Item(k) != number)
+    AddNotice("物品号码不对", 1);
+}
+
 void RunSubCode(uint8_t sub, TStageContext& Ctx, TPayloadReader& R) {
   switch (sub) {
     case 2: return OnHeroChosen(R);
@@ -510,13 +1018,40 @@ void RunSubCode(uint8_t sub, TStageContext& Ctx, TPayloadReader& R) {
     case 20: return OnGauge(R);
     case 21: return OnLearned(R);
     case 22: return OnMoves(R);
+    case 23: return OnItemCheck(R);
+    case 24: return OnSkillAction(R);
+    case 25:
+      R.I32("a unit id");
+      R.U16("a value");
+      R.I32("a value");
+      return;
     case 26: return OnItemChanged(R);
+    case 27: return OnCellItems(R);
     case 28: return OnPickedUp(R);
+    case 29: return OnNpcControl(R);
+    case 30: return OnRemoved(R);
+    case 31: return OnGroundEffect(R);
+    case 32: return OnGroundEffectOff(R);
+    case 33: return OnAttack(R);
+    case 34: return OnPlacement(R);
+    case 35: return OnNpcEnters(R);
+    case 36:
+    case 37: return OnLateJoiners(sub, R);
+    case 38: return OnNpcLives(R);
+    case 39:
+      ClearGroundEffects();
+      while (!R.AtEnd()) OnGroundEffect(R);
+      return;
+    case 40: return OnOwnReady(R);
     case 41: return OnLevel(R);
+    case 42: return OnReentry(Ctx, R);
+    case 43: return OnNpcMarks(R);
     case 44: return OnTeammates(R);
     case 45: return OnMiss(R);
     case 46: return OnArenaRoster(R);
     case 47: WarFieldSlots = {}; return;
+    case 48: return OnRevived(R);
+    case 49: return OnPassiveFired(R);
     case 50:
     case 51:
     case 52:
@@ -524,8 +1059,6 @@ void RunSubCode(uint8_t sub, TStageContext& Ctx, TPayloadReader& R) {
     case 54: return OnOffsetBonus(sub, R);
     default: break;
   }
-  if (sub <= 1 || sub > kLastSubCode) return;
-  NotBuilt("features/contests", "HandleWarFieldMessage: sub-code " + std::to_string(sub));
 }
 
 void OnWarField(TStageContext& Ctx, TPayloadReader& R) {

@@ -1,0 +1,93 @@
+// The team battle as a player meets it: the whole client on the headless host against
+// the demo's local game server. The war herald's reply takes the player onto the war
+// field (map 17001), where the server's scripted battle runs on battle map 1700100
+// under the team battle panel: the player learns a skill through the panel's hero
+// abilities, walks onto the shop cells (the battle-zone shop opens), strikes, is
+// struck and hears of the headquarters under attack once; the units and the panel
+// are compared with their golden state before the battle ends and the player is back
+// on the meadow.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "ErrorLogCapture.h"
+#include "FrameShot.h"
+#include "SceneGameRoad.h"
+#include "battle/DZ_Fight.h"
+#include "battle/Qor_Warkind_19_Form.h"
+#include "features/contests/WarMode.h"
+#include "features/trade/Qor_DotaStore.h"
+#include "fixtures/WarFieldWriter.h"
+
+namespace {
+
+struct TeamBattleRoad : TDemoServerClient {
+  TErrorLogCapture logs;
+  void SetUp() override {
+    TDemoServerClient::SetUp();
+    ToLoginWindow();
+    Login("warfield", "warfield1");
+    ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
+    ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
+    Frames(5);
+  }
+  static int32_t OwnMap() { return wb_ManManager->FOwnMan->GetMapNo(); }
+  // Every unit in use: list, id, cell, life of maximum and action code.
+  static std::string UnitState() {
+    std::ostringstream o;
+    const TDZ_Fight& f = *wb_DZ_Fight;
+    for (int list = 1; list <= 2; ++list)
+      for (int32_t n = 0; n < TDZ_Fight::kUnits; ++n) {
+        const Human& u = list == 1 ? f.FPlayers[n] : f.FNpcs[n];
+        if (u.Used == 0) continue;
+        o << (list == 1 ? "player " : "npc ") << u.Id << " at " << int(u.X) << "," << int(u.Y) << " life " << u.Life
+          << "/" << u.LifeMax << " action " << u.EffectId << "\n";
+      }
+    return o.str();
+  }
+  uint32_t PanelChecksum() const {
+    const std::vector<uint16_t>& frame = host.FrontBuffer();
+    return FrameChecksum(std::vector<uint16_t>(frame.begin() + 444 * 800, frame.end()));
+  }
+};
+
+TEST_F(TeamBattleRoad, TheHeraldsBattleIsFoughtUnderThePanelAndEndsOnTheMeadow) {
+  ASSERT_TRUE(ChooseReply("战场传令官", 0));
+  ASSERT_TRUE(Until([] { return wb_Warkind19Form && wb_Warkind19Form->ShowsOwnFighter(); }, 100));
+  EXPECT_EQ(OwnMap(), fixtures::kDemoWarFieldMap);
+  ASSERT_TRUE(wb_DZ_Fight);
+  EXPECT_EQ(wb_DZ_Fight->FBattleKind, 19);
+  EXPECT_EQ(wb_DZ_Fight->FMapId, 1700100);
+  // The hero abilities, then the second skill: learnt with the one skill point.
+  Click(643 + 38 * 3 + 10, 482 + 10);
+  Frames(15);
+  EXPECT_TRUE(wb_Warkind19Form->FLearnMode);
+  Click(643 + 38 + 10, 482 + 10);
+  Frames(1);
+  EXPECT_FALSE(wb_Warkind19Form->FLearnMode);
+  ASSERT_TRUE(Until([&] { return SentCount(std::string("\xD1\x0B\x02", 3)) == 1; }, 30));
+  // The walk onto the shop cells opens the battle-zone shop.
+  ASSERT_TRUE(Until([] { return wb_DotaStore && wb_DotaStore->Visible; }, 60));
+  EXPECT_EQ(wb_Warkind19Form->FState, 2);
+  const int32_t hq = fixtures::WarNpcId(3, fixtures::kDemoWarHeadquarters);
+  ASSERT_TRUE(Until([&] { return wb_DZ_Fight && wb_DZ_Fight->FNpcs[3].Id == hq && wb_DZ_Fight->FNpcs[3].Life == 2000; }, 300));
+  int told = 0;
+  for (const auto& n : wb_NoteForm->FMessages) told += n.Text == "「总督府」遭受攻击！" ? 1 : 0;
+  EXPECT_EQ(told, 1) << "the second blow within ten seconds is not told";
+  EXPECT_EQ(UnitState(),
+            // The skill's cooldown put the own hero back on the plain attack, which the
+            // panel issues every frame.
+            "player 10361 at 73,44 life 450/500 action 801201\n"
+            "player 20002 at 62,40 life 500/500 action 801201\n"
+            "npc " + std::to_string(hq) + " at 50,45 life 2000/3000 action 0\n");
+  Frames(1);
+  MaybeSaveFrameOf(host.FrontBuffer());
+  EXPECT_EQ(PanelChecksum(), 0xeef0ee2bu) << std::hex << PanelChecksum();
+  // The table is cleared and the player taken back: the panel goes with the field.
+  ASSERT_TRUE(Until([] { return OwnMap() == 1000 && wb_Warkind19Form == nullptr; }, 150));
+  for (const TWarFieldSlot& s : WarFieldSlots) EXPECT_EQ(s.Id, 0);
+  EXPECT_EQ(logs.Text(), "");
+}
+
+}  // namespace
