@@ -71,9 +71,11 @@ TEST_F(ArtWindowMessages, UniquePointsAndCompanionSwitches) {
   EXPECT_EQ(wb_Role1->FResistances[5], 80);
   Dispatch(50, U8(44) + U16(209));
   EXPECT_EQ(wb_Role1->FResistPoints, 209);
-  // Cut short: nothing of it is taken.
+  // Four levels only: skills 1 to 4 are set, the fifth keeps its level.
   Dispatch(50, U8(43) + std::string{9, 9, 9, 9});
-  EXPECT_EQ(wb_Role1->FResistances[1], 1);
+  EXPECT_EQ(wb_Role1->FResistances[1], 9);
+  EXPECT_EQ(wb_Role1->FResistances[4], 9);
+  EXPECT_EQ(wb_Role1->FResistances[5], 80);
   ASSERT_NE(wb_ControlForm, nullptr);
   Dispatch(169, U8(110) + U32(7) + U32(8) + U32(9) + U8(5) + U8(1) + U8(2));
   EXPECT_EQ(wb_ControlForm->FEventValues[2], 9u);

@@ -187,18 +187,18 @@ TEST_F(SectMessages, IdsFromTwoToTheThirtyFirstAndCutPayloadsDropTheRest) {
   EXPECT_EQ(Ctrl().FStage, 3);
 }
 
-TEST_F(SectMessages, ZoneOwnersTakeAtMostEightAndKeepTheOthers) {
+TEST_F(SectMessages, ZoneOwnersTakeAtMostNineAndKeepTheOthers) {
   wb_OrgManager->FHonourSlots[2].OrgId = 77;
   Dispatch(157, U8(6) + U8(2) + U16(40) + U16(41));
   EXPECT_EQ(wb_OrgManager->FHonourSlots[0].OrgId, 40);
   EXPECT_EQ(wb_OrgManager->FHonourSlots[1].OrgId, 41);
   EXPECT_EQ(wb_OrgManager->FHonourSlots[2].OrgId, 77);
 
-  std::string nine;
-  for (uint16_t z = 1; z <= 9; ++z) nine += U16(static_cast<uint16_t>(100 + z));
-  Dispatch(157, U8(6) + U8(9) + nine);
+  std::string ten;
+  for (uint16_t z = 1; z <= 10; ++z) ten += U16(static_cast<uint16_t>(100 + z));
+  Dispatch(157, U8(6) + U8(10) + ten);
   EXPECT_EQ(wb_OrgManager->FHonourSlots[7].OrgId, 108);
-  EXPECT_EQ(wb_OrgManager->FHonourSlots[8].OrgId, 0);  // the sea headquarters: no owner from here
+  EXPECT_EQ(wb_OrgManager->FHonourSlots[8].OrgId, 109) << "the ninth is the sea headquarters' owner";
 
   // A list shorter than its count changes nothing.
   Dispatch(157, U8(6) + U8(3) + U16(1) + U16(2));

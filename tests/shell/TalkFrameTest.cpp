@@ -50,7 +50,7 @@ TEST_F(TalkFrame, AQuestionWithTheServersLine) {
   EXPECT_EQ(box.FReplyCount, 3);
   Frames(4);
   MaybeSaveFrame();
-  EXPECT_EQ(FrameHash(), 0x61a2e80eu) << std::hex << FrameHash();
+  EXPECT_EQ(FrameHash(), 0xa9598886u) << std::hex << FrameHash();
 }
 
 }  // namespace

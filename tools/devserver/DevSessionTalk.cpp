@@ -24,12 +24,8 @@ void TDevSession::OnEventCheck(const std::string& message) {
   if (OnStrongBoxKeeper(event) || OnShipyardEvent(event)) return;
   if (OnDiceDealer(event) || OnContestEvent(event) || OnSharkRaceEvent(event)) return;
   if (OnQuizEvent(event) || OnTreasureBoxEvent(event)) return;
-  if (OnQuizHostEvent(event) || OnFamousWarEvent(event) || OnEventContestsEvent(event)) return;
-  if (OnBountyEvent(event)) return;
-  if (OnCrossHeraldEvent(event)) return;
-  if (OnLotteryWordsEvent(event)) return;
-  if (OnQuizEvent(event)) return;
   if (OnQuizHostEvent(event) || OnFamousWarEvent(event) || OnWarFieldEvent(event) || OnEventContestsEvent(event)) return;
+  if (OnBountyEvent(event) || OnCrossHeraldEvent(event) || OnLotteryWordsEvent(event)) return;
   const TScenarioTalk& t = FScenario.Talk;
   if (t.CompositeEvent >= 0 && event == t.CompositeEvent) {
     Send(kCompositeTalkCode, std::string(1, static_cast<char>(kShowCompositeTalk)));

@@ -35,6 +35,8 @@
 #include "world/OrgManager.h"
 #include "world/Player.h"
 #include "world/FeatureWindowLink.h"
+#include "world/PrizeHunterLink.h"
+#include "world/SlotMachineLink.h"
 #include "world/Role.h"
 #include "world/cs_Pet.h"
 
@@ -83,6 +85,9 @@ class NpcService : public TEffectWorld<TServiceLinks> {
     link.OpenBankService = [this](int32_t s) { Opened.push_back("bank service " + std::to_string(s)); };
     link.OpenStrongBox = [this](uint8_t m) { Opened.push_back("strong box window " + std::to_string(m)); };
     SavedLink = SetFeatureWindowLink(std::move(link));
+    // The counters other tests of this binary may have linked stay unlinked here.
+    SetPrizeHunterOpener({});
+    SavedSlots = SetSlotMachineLink({});
     wb_TextInputForm = &Prompt;
     Prompt.SetVisible(true);  // as the window stack shows it while modal
     wb_Cursor = &Cursor;
@@ -93,6 +98,7 @@ class NpcService : public TEffectWorld<TServiceLinks> {
     wb_Cursor = nullptr;
     wb_TextInputForm = nullptr;
     SetFeatureWindowLink(SavedLink);
+    SetSlotMachineLink(SavedSlots);
     SetNotBuiltSink({});
     TEffectWorld::TearDown();
     wb_ChineseType = 0;
@@ -131,6 +137,7 @@ class NpcService : public TEffectWorld<TServiceLinks> {
 
   std::vector<std::string> Opened;
   TFeatureWindowLink SavedLink;
+  TSlotMachineLink SavedSlots;
   Twb_TextInputForm Prompt;
   Twb_OKCancelForm Box;
   Twb_Cursor Cursor;
@@ -436,8 +443,8 @@ TEST_F(NpcService, EveryServiceOfTheTable) {
       {156, "", ""},
       {157, "D1 0F", ""},
       {158, "D1 01 02", ""},
-      {159, "", "slot group chooser"},
-      {160, "", "slot group chooser"},
+      {159, "", "the slot-machine prize chooser"},
+      {160, "", "the slot-machine prize chooser"},
       {173, "", "main form mode service"},
       {174, "30 00 00 00 00 01 00 00 0E 00 00 00 39 03 00 ...", ""},
       {175, "30 00 00 00 00 01 00 00 0E 00 00 CC 23 1A 00 ...", ""},
@@ -453,7 +460,7 @@ TEST_F(NpcService, EveryServiceOfTheTable) {
       {193, "31 62", ""},
       {194, "31 86", ""},
       {195, "31 87", ""},
-      {196, "", "slot machine"},
+      {196, "", "the event slot machine"},
       {197, "31 89", ""},
       {198, "", "stage NPC service"},
       {200, "31 63", ""},
@@ -463,7 +470,7 @@ TEST_F(NpcService, EveryServiceOfTheTable) {
       {204, "31 A5", ""},
       {205, "31 A6", ""},
       {206, "", "the offline self-study window"},
-      {207, "31 A9", "slot machine"},
+      {207, "31 A9", "the event slot machine"},
       {208, "", "service choice list"},
       {209, "", "board game"},
       {210, "30 00 00 00 00 01 00 00 0E 00 00 D4 7E 1A 00 ...", ""},
@@ -598,7 +605,7 @@ TEST_F(NpcService, RefusalsOfTheRuledServices) {
        {name + " 休息是为了走更长远的路，请等现实时间10分钟再来打吧！被人打那么惨还不检讨一下"}, ""},
       {"154 short online time", 154, [this] { Links.Online = 1199; }, {"上线时数,需大于25小时才能开启此战役"}, ""},
       {"196 short of 60,000", 196, money(59'999), {"钱不够"}, ""},
-      {"196 at 60,000", 196, money(60'000), {"slot machine"}, ""},
+      {"196 at 60,000", 196, money(60'000), {"the event slot machine"}, ""},
       {"228 merchant", 228, merchant, {}, ""},
       {"228 short online time", 228, [this] { Links.Online = 1199; }, {"上线时数,需大于25小时才能开启此战役"}, ""},
       {"63 in a group", 63, grouped(true, 2), {}, ""},

@@ -166,12 +166,11 @@ TEST_F(ContestServicesTest, GiftKindsKeepTheirValuesAndOpenThePopUpAsTheirRowSay
   Handle(169, SB({151, 50, 2}));
   Handle(169, SB({151, 59, 1}));
   EXPECT_EQ(NoticeCount(), before);
-  // Only the slot machine's kind waits; the others are built.
+  // The slot machine's kind goes to its machine: no kind waits any more.
   Handle(169, SB({151, 58}) + U16(1));
   int valueKinds = 0;
   for (const std::string& w : waiting) valueKinds += w.rfind("contest values of kind", 0) == 0 ? 1 : 0;
-  EXPECT_EQ(valueKinds, 1);
-  EXPECT_EQ(waiting.back(), "contest values of kind 58 (slot machine)");
+  EXPECT_EQ(valueKinds, 0);
   SetNotBuiltSink(saved);
 }
 
