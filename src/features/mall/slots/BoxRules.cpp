@@ -12,7 +12,6 @@ namespace {
 constexpr uint8_t kActivityRequest = 0x31;
 std::string ActivityRequest(int Feature) { return ByteString({kActivityRequest, Feature}); }
 
-constexpr uint32_t kLightRunMs = 3400;
 constexpr size_t kBoxRecordBytes = 4;
 constexpr size_t kRankNameField = 17, kRankServerField = 13;
 constexpr size_t kRankNameAt = 12, kRankServerAt = 29, kRankBoxesAt = 8;
@@ -83,32 +82,18 @@ bool BoxPictureDone(uint32_t Elapsed) { return Elapsed > kBoxShownMs; }
 
 // ---- The light ----
 
-uint32_t LightInterval(uint32_t Elapsed) {
-  if (Elapsed <= 1600) return 10;
-  if (Elapsed <= 2400) return 50;
-  if (Elapsed <= 2800) return 100;
-  if (Elapsed <= 3200) return 150;
-  if (Elapsed <= kLightRunMs) return 200;
-  return 400;
-}
+uint32_t LightInterval(uint32_t Elapsed) { return TSpinLight::Interval(Elapsed); }
 
 void TBoxLight::Start(int Win, uint32_t Now) {
   FWin = Win;
-  FStart = FStep = Now;
+  FSpin.Start(Now);
   FRunning = true;
 }
 
 bool TBoxLight::Step(uint32_t Now) {
-  if (!FRunning) return false;
-  if (Now - FStep > LightInterval(Now - FStart)) {
-    FLit = FLit % FCells + 1;
-    FStep = Now;
-  }
-  if (Now - FStart > kLightRunMs && FLit == FWin) {
-    FRunning = false;
-    return true;
-  }
-  return false;
+  if (!FRunning || !FSpin.Step(Now, FLit, static_cast<uint8_t>(FWin), FCells)) return false;
+  FRunning = false;
+  return true;
 }
 
 // ---- The key treasure boxes ----

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "features/mall/SpinLight.h"
 #include "platform/Types.h"
 
 namespace boxes {
@@ -48,7 +49,7 @@ inline constexpr int32_t kGoldenKeyMode = 3;
 uint32_t LightInterval(uint32_t Elapsed);
 class TBoxLight {
  public:
-  explicit TBoxLight(int Cells) : FCells(Cells) {}
+  explicit TBoxLight(int Cells) : FCells(static_cast<uint8_t>(Cells)) {}
   // A draw on cell Win starts the run at Now.
   void Start(int Win, uint32_t Now);
   // One frame at Now: the light moves on when its step is due; true when it stopped
@@ -60,10 +61,11 @@ class TBoxLight {
   void ClearWin() { FWin = 0; }
 
  private:
-  int FCells;
-  int FLit = 1, FWin = 0;
+  TSpinLight FSpin;
+  uint8_t FCells;
+  uint8_t FLit = 1;
+  int FWin = 0;
   bool FRunning = false;
-  uint32_t FStart = 0, FStep = 0;
 };
 
 // ---- The key treasure boxes ----
