@@ -39,7 +39,7 @@ bool WriteQrSymbolFile(const QRcode& code, const std::string& fileName, const TQ
 std::string QrSeriesFileName(const std::string& fileName, int index) {
   constexpr size_t kSuffix = 4;
   const bool suffixed = fileName.size() > kSuffix && SameText(fileName.substr(fileName.size() - kSuffix), ".bmp");
-  char number[8];
+  char number[16];  // room for any int, so the number is never cut
   std::snprintf(number, sizeof number, "-%.2d", index);
   if (!suffixed) return fileName + number;
   return fileName.substr(0, fileName.size() - kSuffix) + number + fileName.substr(fileName.size() - kSuffix);
