@@ -254,8 +254,28 @@ struct TDemoServerClient : TDevServerTest {
     own.PlaceAt(npc->FX + Dx, npc->FY, own.FDir);
     wb_MapCtrl->CentreView(own.GetX(), own.GetY());
     Frames(2);
-    Click(npc->FX - wb_MapCtrl->FViewX, npc->FY - wb_MapCtrl->FViewY - 30);
-    return true;
+    return ClickNpc(*npc);
+  }
+  // A click where the pointer picks the NPC: first above his feet, where a figure of the
+  // tile maps stands, else the first point of a sweep over the view that hovers him (an
+  // element scene's figures stand apart from their feet point).
+  bool ClickNpc(const Twb_NPC& Npc) {
+    const int x0 = Npc.FX - wb_MapCtrl->FViewX, y0 = Npc.FY - wb_MapCtrl->FViewY;
+    MoveTo(x0, y0 - 30);
+    if (wb_MenuHandler->Hover == &Npc) {
+      Click(x0, y0 - 30);
+      return true;
+    }
+    for (int dy = -120; dy <= 40; dy += 16)
+      for (int dx = -200; dx <= 200; dx += 16) {
+        MoveTo(x0 + dx, y0 + dy);
+        if (wb_MenuHandler->Hover == &Npc) {
+          Click(x0 + dx, y0 + dy);
+          return true;
+        }
+      }
+    ADD_FAILURE() << "no point of the view picks " << Npc.FName;
+    return false;
   }
   // The question of the NPC named Name answered with its reply Reply.
   bool ChooseReply(const std::string& Name, int Reply, int Dx = 96) {

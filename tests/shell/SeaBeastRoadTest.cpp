@@ -72,19 +72,6 @@ struct SeaBeastRoad : TDemoServerClient {
   }
   // A click where the pointer finds the NPC: the pointer sweeps the view round its
   // place until the NPC is under it.
-  bool ClickNpc(const Twb_NPC& Npc) {
-    const int x0 = Npc.FX - wb_MapCtrl->FViewX, y0 = Npc.FY - wb_MapCtrl->FViewY;
-    for (int dy = -120; dy <= 40; dy += 16)
-      for (int dx = -200; dx <= 200; dx += 16) {
-        MoveTo(x0 + dx, y0 + dy);
-        if (wb_MenuHandler->Hover == &Npc) {
-          Click(x0 + dx, y0 + dy);
-          return true;
-        }
-      }
-    ADD_FAILURE() << "no point of the view finds " << Npc.FName;
-    return false;
-  }
   static const Twb_NPC* Beast() { return Npc("蛟龙圣兽"); }
   std::string LastNote() const {
     return wb_NoteForm && !wb_NoteForm->FMessages.empty() ? wb_NoteForm->FMessages.back().Text : std::string();
