@@ -10,6 +10,7 @@
 #include "features/contests/Qor_WCGForm.h"
 #include "features/contests/ShowMap.h"
 #include "features/contests/qor_Pop_5.h"
+#include "features/minigames/Lotteries.h"
 #include "features/houses/HouseFurnishing.h"
 #include "features/mall/shop/PointMallModule.h"
 #include "features/mall/topup/TopUpModule.h"
@@ -456,6 +457,9 @@ void Twb_StageCtrl::LeaveGame() {
   FreeWindow(wb_ViewChild);
   // A dice table still open belongs to this game: the next one must not sit down at it.
   ResetDiceTables();
+  // The lottery sale, the lotto values and a word-trade partner are this game's: the
+  // next login must not open its purchase window on the issue and groups of this one.
+  ResetLotteries();
   // The house's furnishing and store windows.
   FreeWindow(wb_HomeWorkForm);
   FreeWindow(wb_HomeStoreForm);
