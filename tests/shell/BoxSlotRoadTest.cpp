@@ -3,7 +3,9 @@
 // bag opens the box picture; its end asks the server, which deals the 22 prizes of a
 // box slot. Hovering a cell shows its item's description; the spin button draws, the
 // light runs to the drawn prize, one spin more is offered and drawn, a third press
-// asks nothing, and the collect picture leaves the machine.
+// asks nothing, and the collect picture leaves the machine. It is long (half a minute
+// under the sanitizers) because each of the two lights runs its full 3.4 seconds and
+// then up to 21 slow steps, frame by frame.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -49,7 +51,7 @@ struct BoxSlotRoad : TDemoServerClient {
     ASSERT_TRUE(Until([] { return wb_ShowBmp && wb_ShowBmp->Visible; }, 30));
     EXPECT_EQ(wb_ShowBmp->FMode, 0);
     ASSERT_TRUE(Until([] { return wb_ShowBmp == nullptr; }, 200));
-    EXPECT_EQ(SentCount(boxes::BoxOpenedRequest(0)), 1);
+    ASSERT_TRUE(Until([&] { return SentCount(boxes::BoxOpenedRequest(0)) == 1; }, 30));
     ASSERT_TRUE(Until([] { return wb_ZTOnlineLaba && wb_ZTOnlineLaba->Visible; }, 60));
   }
   // Until the light has stopped on the drawn cell (its run is 3.4 s and more).

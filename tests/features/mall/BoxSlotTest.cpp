@@ -29,7 +29,9 @@ namespace box_slot_test {
 
 using namespace boxes;
 
-std::string Record(int Tag, uint16_t Item, int Count) { return ByteString({Tag}) + WordToBytes(Item) + ByteString({Count}); }
+std::string Record(int Tag, uint16_t Item, int Count) {
+  return ByteString({Tag}) + WordToBytes(Item) + ByteString({Count});
+}
 
 // ---- Rules ----
 
