@@ -4,11 +4,13 @@
 // board), the end of a window through the free queue, and the pictures whose key ends
 // in "s" while simplified characters are shown.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "features/mall/slots/BoxRules.h"
 
 class Twb_GrBasic;
+class Twb_MenuHandler;
 
 namespace boxes {
 
@@ -29,5 +31,11 @@ std::string PrizeLabel(const TBoxPrize& Prize);
 // are the pop-up's value and count (its tag byte). Nothing when the pop-up already
 // shows that cell (Cell == Shown), or for an empty cell.
 void ShowCellPrize(int Cell, int Shown, uint16_t Item, uint16_t Value, uint8_t Count, int32_t X);
+// A ring window's frame after its Paint: the modal hold; for the cell under the
+// pointer (Cell, 0 for none, holding Prize) its hint at the pointer + (10, -5) and,
+// with the window's description hook set, ShowInfo(Cell), remembered in Shown; then the
+// hover claim and the children.
+void DrawRingFrame(Twb_GrBasic& Window, Twb_MenuHandler& Handler, int Cell, const TBoxPrize& Prize, bool Hook,
+                   int& Shown, const std::function<void(int)>& ShowInfo);
 
 }  // namespace boxes

@@ -190,18 +190,7 @@ void TSHK_Laba::Paint() {
 void TSHK_Laba::Draw(Twb_MenuHandler& Handler) {
   if (!Visible) return;
   Paint();
-  boxes::HoldModal(this);
   const int cell = boxes::BoxCellAt(Handler.MouseX, Handler.MouseY);
-  if (cell > 0) {
-    const std::string hint = boxes::PrizeLabel(FCells[static_cast<size_t>(cell - 1)]);
-    boxes::BoxText(0, Handler.MouseX + 10, Handler.MouseY - 5, hint, 16, 12 * static_cast<int>(hint.size()), 0xFFFF);
-    if (FInfoHook) {
-      ShowPrizeInfo(cell);
-      FShownCell = cell;
-    }
-  }
-  TPoint at;
-  if (MouseInside(Handler, at)) Handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(Handler);
+  boxes::DrawRingFrame(*this, Handler, cell, cell > 0 ? FCells[static_cast<size_t>(cell - 1)] : boxes::TBoxPrize{},
+                       FInfoHook, FShownCell, [this](int c) { ShowPrizeInfo(c); });
 }

@@ -117,18 +117,8 @@ void TZT_Online_Laba::Paint() {
 void TZT_Online_Laba::Draw(Twb_MenuHandler& Handler) {
   if (!Visible) return;
   Paint();
-  ShowModal();
+  // The modal hold is taken again there, as ShowModal does.
   const int cell = boxes::SlotCellAt(Handler.MouseX, Handler.MouseY);
-  if (cell > 0) {
-    const std::string hint = boxes::PrizeLabel(FCells[static_cast<size_t>(cell - 1)]);
-    boxes::BoxText(0, Handler.MouseX + 10, Handler.MouseY - 5, hint, 16, 12 * static_cast<int>(hint.size()), 0xFFFF);
-    if (FInfoHook) {
-      ShowPrizeInfo(cell);
-      FShownCell = cell;
-    }
-  }
-  TPoint at;
-  if (MouseInside(Handler, at)) Handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(Handler);
+  boxes::DrawRingFrame(*this, Handler, cell, cell > 0 ? FCells[static_cast<size_t>(cell - 1)] : boxes::TBoxPrize{},
+                       FInfoHook, FShownCell, [this](int c) { ShowPrizeInfo(c); });
 }
