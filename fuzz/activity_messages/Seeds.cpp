@@ -69,6 +69,19 @@ FUZZ_SEEDS(activity_messages) {
         BoxRankingMessage(3, {{120, "甲", "乙"}, {7, "丙", "丁", 200}})})
     box += fuzz::Part(m);
   seeds.Add("key_boxes", box);
+  // A box slot of 24 records (two past its cells), drawn twice, a draw no cell holds, a
+  // second deal into the open window with a cut record, and a draw cut short.
+  std::string slot;
+  std::vector<TBoxRecord> slotRecords;
+  for (int k = 0; k < 24; ++k)
+    slotRecords.push_back(
+        {static_cast<uint8_t>(1 + k % 2), static_cast<uint16_t>(10001 + k % 6), static_cast<uint8_t>(1 + k / 6)});
+  for (const std::string& m :
+       {BoxSlotMessage(slotRecords), BoxSlotDrawMessage(slotRecords[4]), BoxSlotDrawMessage(slotRecords[15]),
+        BoxSlotDrawMessage({9, 10001, 9}), BoxSlotMessage({{1, 10001, 1}}) + std::string(2, '\x01'),
+        BoxSlotDrawMessage({1, 10001, 1}).substr(0, 3)})
+    slot += fuzz::Part(m);
+  seeds.Add("box_slot", slot);
   // The events, the battle side states and the kept values; the cross-server battles
   // from the list to a closed table, the ranking, the chat and the move.
   const auto u16 = [](uint16_t v) { return std::string{static_cast<char>(v), static_cast<char>(v >> 8)}; };

@@ -4,7 +4,9 @@
 // columns, else thanks. Leaving the board (31 47) is logged. The box ranking (an event
 // check) sends five players (120). The box player's box picture ends with 31 99, which
 // deals a key box (115); its buttons A, B and the draw again (31 A3, 9A, 9B) are drawn
-// (116), a raise (31 9D) is confirmed (119), and the finish (31 9C) logged.
+// (116), a raise (31 9D) is confirmed (119), and the finish (31 9C) logged. The
+// classic chest's box pictures end with 31 7F or 31 83, which deal a box slot (112);
+// its spin and spin again (31 80, 81) are drawn (113) and its leave (31 82) logged.
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +24,15 @@ constexpr uint8_t kPokeFirstCount = 55, kPokeSecondCount = 5;
 std::vector<fixtures::TBoxRecord> DemoBoxRecords() {
   std::vector<fixtures::TBoxRecord> out;
   for (int k = 0; k < 18; ++k) out.push_back({1, fixtures::DemoBoxPrizes[k % 6], static_cast<uint8_t>(1 + k / 6 % 2)});
+  return out;
+}
+
+std::vector<fixtures::TBoxRecord> DemoBoxSlotRecords() {
+  std::vector<fixtures::TBoxRecord> out;
+  for (int k = 0; k < fixtures::DemoBoxSlotRecords; ++k) {
+    const fixtures::TDemoBoxSlotRecord r = fixtures::DemoBoxSlotRecord(k);
+    out.push_back({r.Tag, r.Item, r.Count});
+  }
   return out;
 }
 
@@ -90,7 +101,18 @@ bool TDevSession::OnTreasureBoxRequest(const std::string& m) {
     case 0x9D: Send(kBoxActivity, fixtures::BoxRaisedMessage()); Log("   the key box is raised"); return true;
     case 0x9C: Log("   the key box is finished"); return true;
     case 0x7F:
-    case 0x83: Log("   a classic chest is opened"); return true;
+    case 0x83:
+      Send(kBoxActivity, fixtures::BoxSlotMessage(DemoBoxSlotRecords()));
+      Log("   a classic chest is opened: its box slot is dealt");
+      return true;
+    case 0x80:
+    case 0x81: {
+      const int k = sub == 0x80 ? fixtures::DemoBoxSlotDrawn : fixtures::DemoBoxSlotAgainDrawn;
+      Send(kBoxActivity, fixtures::BoxSlotDrawMessage(DemoBoxSlotRecords()[static_cast<size_t>(k)]));
+      Log(sub == 0x80 ? "   the box slot draws" : "   the box slot draws once more");
+      return true;
+    }
+    case 0x82: Log("   the box slot is left"); return true;
     default: return false;
   }
 }

@@ -269,8 +269,6 @@ struct TActivityRow {
   const char* Area;
 };
 
-constexpr const char* kSlots = "features/mall/slots";
-
 constexpr TActivityRow kActivityRows[] = {
     {12, 12, OnQuizQuestion, nullptr},      {13, 13, OnQuizAnswerResult, nullptr},
     {14, 14, OnQuizSummary, nullptr},       {15, 15, OnQuizScore, nullptr},
@@ -286,7 +284,7 @@ constexpr TActivityRow kActivityRows[] = {
     {94, 94, OnServerList, nullptr},
     {95, 95, OnResultNotice, nullptr},
     {99, 99, OnResultNotice, nullptr},      {100, 100, OnServerList, nullptr},
-    {111, 111, OnGamePoints, nullptr},      {112, 113, nullptr, kSlots},
+    {111, 111, OnGamePoints, nullptr},
     {114, 114, OnActivityNoCase, nullptr},
     {117, 117, OnArtGained, nullptr},       {118, 118, OnArtExperience, nullptr},
     {122, 122, OnActivityNoCase, nullptr},  {123, 123, OnDeletionDate, nullptr},

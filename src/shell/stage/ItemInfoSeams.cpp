@@ -2,6 +2,7 @@
 // the art names, the map names and the mouse. What is not built yet keeps the seam's
 // default, which names itself in the register of what is not built.
 #include "features/mall/shop/PointMallModule.h"
+#include "features/mall/slots/BoxModule.h"
 #include "features/martial/KFManager.h"
 #include "items/ItemInfoGame.h"
 #include "shell/handlers/WeaponRecords.h"
@@ -40,6 +41,7 @@ class TItemInfoGame final : public IItemInfoGame {
   int32_t TradingLevel() const override { return wb_Role1 ? wb_Role1->FTradingLevel : 0; }
   uint8_t OwnSex() const override { return wb_Role1 ? wb_Role1->FSex : 0; }
   bool PointMallShown() const override { return ::PointMallShown(); }
+  bool SlotMachineOpen() const override { return BoxSlotOpen(); }
   bool KnownPlayerName(int32_t id, std::string& name) const override {
     const Twb_Player* p = wb_PlayerManager ? wb_PlayerManager->GetByIndex(wb_PlayerManager->IndexOfId(id)) : nullptr;
     if (!p) return false;

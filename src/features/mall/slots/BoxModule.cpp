@@ -1,6 +1,6 @@
-// The treasure boxes' module: the poke board (50/101 to 104), the key treasure boxes
-// (115, 116, 119) and the box ranking (120), their windows and state, and the box
-// picture the keys open.
+// The treasure boxes' module: the poke board (50/101 to 104), the treasure-box slot
+// (112, 113), the key treasure boxes (115, 116, 119) and the box ranking (120), their
+// windows and state, and the box picture the keys open.
 #include "features/mall/slots/BoxModule.h"
 
 #include <string>
@@ -13,6 +13,7 @@
 #include "features/mall/slots/Qor_ShowBmp.h"
 #include "features/mall/slots/SHK_KeyKing.h"
 #include "features/mall/slots/SHK_Laba.h"
+#include "features/mall/slots/ZT_Online_Laba.h"
 #include "items/ItemMapHelpers.h"
 #include "net/PayloadReader.h"
 #include "platform/Random.h"
@@ -65,6 +66,29 @@ void OnBoardClosed(TSessionContext&, TPayloadReader&) {
   if (TQor_HappyPoke* w = wb_HappyPoke) w->Close();
 }
 
+// ---- The treasure-box slot ----
+
+boxes::TBoxPrize ReadBoxPrize(TPayloadReader& r) {
+  boxes::TBoxPrize prize;
+  prize.Tag = r.U8("the tag");
+  prize.Item = r.U16("the item");
+  prize.Count = r.U8("the count");
+  return prize;
+}
+
+void OnBoxSlotOpen(TSessionContext&, TPayloadReader& r) {
+  TBoxState* s = BoxState();
+  if (!s || !wb_GameSession) return;
+  s->FBoxSlotPrizes = boxes::DealBox(
+      r.Rest(), boxes::OrderFromString<boxes::kSlotCells>(RandomOrderString(boxes::kSlotCells, 1)));
+  wb_GameSession->Open(wb_ZTOnlineLaba).OnBoxSlotOpen(s->FBoxSlotPrizes);
+}
+
+void OnBoxSlotResult(TSessionContext&, TPayloadReader& r) {
+  const boxes::TBoxPrize prize = ReadBoxPrize(r);
+  if (TZT_Online_Laba* w = wb_ZTOnlineLaba) w->OnBoxSlotResult(prize);
+}
+
 // ---- The key treasure boxes ----
 
 void OnBoxOffer(TSessionContext&, TPayloadReader& r) {
@@ -76,10 +100,7 @@ void OnBoxOffer(TSessionContext&, TPayloadReader& r) {
 }
 
 void OnBoxDraw(TSessionContext&, TPayloadReader& r) {
-  boxes::TBoxPrize prize;
-  prize.Tag = r.U8("the tag");
-  prize.Item = r.U16("the item");
-  prize.Count = r.U8("the count");
+  boxes::TBoxPrize prize = ReadBoxPrize(r);
   TBoxState* s = BoxState();
   const bool special = s && s->FBoxKeyItem == boxes::kSpecialItem;
   std::string result;
@@ -139,6 +160,8 @@ void StartSpecialBox(int32_t Entry) {
   s->FSpecialEntry = Entry;
 }
 
+bool BoxSlotOpen() { return wb_ZTOnlineLaba != nullptr; }
+
 void ClosePokeBoard() {
   if (TQor_HappyPoke* w = wb_HappyPoke) w->Close();
 }
@@ -149,6 +172,8 @@ void RegisterTreasureBoxes(TGameModule& m) {
   d.AddSub(kBoxActivityCode, 102, kBoxHandlerName, OnPokeSeen);
   d.AddSub(kBoxActivityCode, 103, kBoxHandlerName, OnPokeResult);
   d.AddSub(kBoxActivityCode, 104, kBoxHandlerName, OnBoardClosed);
+  d.AddSub(kBoxActivityCode, 112, kBoxHandlerName, OnBoxSlotOpen);
+  d.AddSub(kBoxActivityCode, 113, kBoxHandlerName, OnBoxSlotResult);
   d.AddSub(kBoxActivityCode, 115, kBoxHandlerName, OnBoxOffer);
   d.AddSub(kBoxActivityCode, 116, kBoxHandlerName, OnBoxDraw);
   d.AddSub(kBoxActivityCode, 119, kBoxHandlerName, OnRaiseDone);
@@ -158,4 +183,5 @@ void RegisterTreasureBoxes(TGameModule& m) {
   m.Window(wb_ShowBmp);
   m.Window(wb_SHKLaba);
   m.Window(wb_SHKKeyKing);
+  m.Window(wb_ZTOnlineLaba);
 }

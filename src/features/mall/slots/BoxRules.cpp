@@ -98,35 +98,46 @@ bool TBoxLight::Step(uint32_t Now) {
 
 // ---- The key treasure boxes ----
 
-TBoxPrizes DealBox(const std::string& Records, const std::array<int, kBoxCells>& Order) {
-  std::array<TBoxPrize, kBoxCells> records{};
-  const size_t n = std::min<size_t>(Records.size() / kBoxRecordBytes, kBoxCells);
+template <size_t N>
+std::array<TBoxPrize, N> DealBox(const std::string& Records, const std::array<int, N>& Order) {
+  std::array<TBoxPrize, N> records{};
+  const size_t n = std::min<size_t>(Records.size() / kBoxRecordBytes, N);
   for (size_t k = 0; k < n; ++k) {
     const auto b = [&](size_t i) { return static_cast<uint8_t>(Records[k * kBoxRecordBytes + i]); };
     records[k] = TBoxPrize{b(0), static_cast<uint16_t>(b(1) | b(2) << 8), b(3)};
   }
-  TBoxPrizes cells{};
-  for (size_t m = 0; m < kBoxCells; ++m) {
+  std::array<TBoxPrize, N> cells{};
+  for (size_t m = 0; m < N; ++m) {
     const int k = Order[m];
-    if (k >= 1 && k <= kBoxCells) cells[m] = records[static_cast<size_t>(k - 1)];
+    if (k >= 1 && k <= static_cast<int>(N)) cells[m] = records[static_cast<size_t>(k - 1)];
   }
   return cells;
 }
 
-std::array<int, kBoxCells> OrderFromString(const std::string& Order) {
-  std::array<int, kBoxCells> order{};
-  for (size_t m = 0; m < kBoxCells; ++m) {
+template <size_t N>
+std::array<int, N> OrderFromString(const std::string& Order) {
+  std::array<int, N> order{};
+  for (size_t m = 0; m < N; ++m) {
     const int k = 2 * m + 2 <= Order.size() ? std::atoi(Order.substr(2 * m, 2).c_str()) : 0;
-    order[m] = k >= 1 && k <= kBoxCells ? k : static_cast<int>(m) + 1;
+    order[m] = k >= 1 && k <= static_cast<int>(N) ? k : static_cast<int>(m) + 1;
   }
   return order;
 }
 
-int PrizeCell(const TBoxPrizes& Cells, const TBoxPrize& Prize) {
+template <size_t N>
+int PrizeCell(const std::array<TBoxPrize, N>& Cells, const TBoxPrize& Prize) {
   for (size_t m = 0; m < Cells.size(); ++m)
     if (Cells[m] == Prize) return static_cast<int>(m) + 1;
   return 0;
 }
+
+// The key box's ring and the box slot's.
+template TBoxPrizes DealBox<kBoxCells>(const std::string&, const std::array<int, kBoxCells>&);
+template TBoxSlotPrizes DealBox<kSlotCells>(const std::string&, const std::array<int, kSlotCells>&);
+template std::array<int, kBoxCells> OrderFromString<kBoxCells>(const std::string&);
+template std::array<int, kSlotCells> OrderFromString<kSlotCells>(const std::string&);
+template int PrizeCell<kBoxCells>(const TBoxPrizes&, const TBoxPrize&);
+template int PrizeCell<kSlotCells>(const TBoxSlotPrizes&, const TBoxPrize&);
 
 TBoxMode BoxModeOfKey(uint16_t KeyItem) {
   if (KeyItem == kGoldenKey) return TBoxMode::Golden;
@@ -254,6 +265,49 @@ int BoxCellAt(int32_t X, int32_t Y) {
     if (X >= c.X && X < c.X + 120 && Y >= c.Y && Y < c.Y + 120) return m;
   }
   return 0;
+}
+
+// ---- The treasure-box slot ----
+
+TPoint SlotCellCorner(int Cell) {
+  constexpr int32_t kStep = 41, kLeft = 325, kTop = 160, kRight = 571, kBottom = 365;
+  if (Cell >= 1 && Cell <= 7) return TPoint{kLeft + kStep * (Cell - 1), kTop};
+  if (Cell >= 8 && Cell <= 12) return TPoint{kRight, kTop + kStep * (Cell - 7)};
+  if (Cell >= 13 && Cell <= 18) return TPoint{kRight - kStep * (Cell - 12), kBottom};
+  if (Cell >= 19 && Cell <= kSlotCells) return TPoint{kLeft, kBottom - kStep * (Cell - 18)};
+  return TPoint{};
+}
+
+int SlotCellAt(int32_t X, int32_t Y) {
+  for (int m = 1; m <= kSlotCells; ++m) {
+    const TPoint c = SlotCellCorner(m);
+    if (X >= c.X && X < c.X + kSlotCellSide && Y >= c.Y && Y < c.Y + kSlotCellSide) return m;
+  }
+  return 0;
+}
+
+std::string SlotSpinRequest() { return ActivityRequest(0x80); }
+std::string SlotAgainRequest() { return ActivityRequest(0x81); }
+std::string SlotLeaveRequest() { return ActivityRequest(0x82); }
+
+std::string TBoxSlotSpins::Press() {
+  if (Asked) return {};
+  if (State == kIdle && Win == 0) {
+    Asked = true;
+    return SlotSpinRequest();
+  }
+  if (OfferAgain()) {
+    Asked = true;
+    return SlotAgainRequest();
+  }
+  return {};
+}
+
+void TBoxSlotSpins::Drawn(int Cell) {
+  Win = Cell;
+  ++Spins;
+  State = kSpinning;
+  Asked = false;
 }
 
 // ---- The special box ----

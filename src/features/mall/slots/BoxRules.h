@@ -77,13 +77,17 @@ struct TBoxPrize {
   bool operator==(const TBoxPrize&) const = default;
 };
 using TBoxPrizes = std::array<TBoxPrize, kBoxCells>;
-// The records (four bytes each, at most 18 read) dealt into the cells: cell m takes
-// record Order[m - 1] (numbers 1 .. 18; a number past the records an empty cell).
-TBoxPrizes DealBox(const std::string& Records, const std::array<int, kBoxCells>& Order);
-// The order RandomOrderString(18, 1) gives as numbers; a broken string counts up.
-std::array<int, kBoxCells> OrderFromString(const std::string& Order);
-// The first cell 1 .. 18 holding exactly that prize; 0 for none.
-int PrizeCell(const TBoxPrizes& Cells, const TBoxPrize& Prize);
+// The records (four bytes each, at most N read) dealt into the N cells of a ring: cell
+// m takes record Order[m - 1] (numbers 1 .. N; a number past the records an empty
+// cell). Made for the key box's 18 cells and the box slot's 22.
+template <size_t N>
+std::array<TBoxPrize, N> DealBox(const std::string& Records, const std::array<int, N>& Order);
+// The order RandomOrderString(N, 1) gives as numbers; a broken string counts up.
+template <size_t N = kBoxCells>
+std::array<int, N> OrderFromString(const std::string& Order);
+// The first cell 1 .. N holding exactly that prize (tag, item and count); 0 for none.
+template <size_t N>
+int PrizeCell(const std::array<TBoxPrize, N>& Cells, const TBoxPrize& Prize);
 
 enum class TBoxMode { Normal, Golden, Special };
 TBoxMode BoxModeOfKey(uint16_t KeyItem);
@@ -156,6 +160,44 @@ inline constexpr int32_t kBoxButtonW = 108, kBoxButtonH = 34;
 TPoint BoxCellCorner(int Cell);
 // The cell under a screen point; 0 for none.
 int BoxCellAt(int32_t X, int32_t Y);
+
+// ---- The treasure-box slot ----
+inline constexpr int kSlotCells = 22;
+using TBoxSlotPrizes = std::array<TBoxPrize, kSlotCells>;
+// The corner of cell 1 .. 22 (36 x 36, 41 pixels apart, clockwise from the top left;
+// screen pixels).
+inline constexpr int32_t kSlotCellSide = 36;
+TPoint SlotCellCorner(int Cell);
+// The cell under a screen point; 0 for none.
+int SlotCellAt(int32_t X, int32_t Y);
+// Where the collect picture lies once a prize is shown (screen pixels).
+inline constexpr TRect kSlotCollectArea{432, 320, 502, 350};
+std::string SlotSpinRequest();
+std::string SlotAgainRequest();
+std::string SlotLeaveRequest();
+inline constexpr const char* kSlotAgain = "再玩一次";
+
+// The spins of one box slot: the first from the idle machine, one more once its prize
+// is shown. A spin asked waits for its draw, so a second press before the answer does
+// not ask (and pay) twice.
+class TBoxSlotSpins {
+ public:
+  enum : uint8_t { kIdle = 0, kSpinning = 1, kShown = 2 };
+  uint8_t State = kIdle;
+  int Win = 0;
+  int Spins = 0;
+  bool Asked = false;
+
+  // The spin button: the request it sends now; empty for none.
+  std::string Press();
+  // The server drew cell Cell: the light runs.
+  void Drawn(int Cell);
+  // The light stopped on the win cell.
+  void Stopped() { State = kShown; }
+  // The collect picture takes a press.
+  bool Collects() const { return State == kShown && Win != 0; }
+  bool OfferAgain() const { return State == kShown && Spins == 1; }
+};
 
 // ---- The special box ----
 // The item the count code Code selects; Pick(n) chooses 0 .. n-1. Other codes keep Item.

@@ -1,8 +1,8 @@
 #pragma once
 // What the treasure boxes keep for one stay in the world: the key that opened the box
 // now being dealt (37333 the golden key, 37509 the special item), the special item's
-// bag entry until its window takes it, the prizes of the key box's cells, and the box
-// ranking's rows. Made at world entry by the game session.
+// bag entry until its window takes it, the prizes of the key box's cells and of the
+// box slot's, and the box ranking's rows. Made at world entry by the game session.
 #include <array>
 #include <cstdint>
 
@@ -13,6 +13,7 @@ struct TBoxState : TFeatureState {
   uint16_t FBoxKeyItem = 0;
   int32_t FSpecialEntry = -1;
   boxes::TBoxPrizes FKeyBoxPrizes{};
+  boxes::TBoxSlotPrizes FBoxSlotPrizes{};
   std::array<boxes::TRankRow, boxes::kRankRows> FBoxRanking{};
 };
 

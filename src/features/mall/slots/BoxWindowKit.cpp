@@ -1,6 +1,7 @@
 #include "features/mall/slots/BoxWindowKit.h"
 
 #include "engine/tables/ItemTable.h"
+#include "items/ItemInfoForm.h"
 #include "net/Commute.h"
 #include "text/ChineseType.h"
 #include "ui/MenuHandler.h"
@@ -34,6 +35,32 @@ void BoxText(int Size, int32_t X, int32_t Y, const std::string& Text, int Line, 
 
 void SendBoxRequest(const std::string& Bytes) {
   if (wb_Commute) wb_Commute->SendMsg(Bytes);
+}
+
+std::string PrizeLabel(const TBoxPrize& Prize) { return ItemName(Prize.Item) + " X " + std::to_string(Prize.Count); }
+
+void DrawRingFrame(Twb_GrBasic& Window, Twb_MenuHandler& Handler, int Cell, const TBoxPrize& Prize, bool Hook,
+                   int& Shown, const std::function<void(int)>& ShowInfo) {
+  HoldModal(&Window);
+  if (Cell > 0) {
+    const std::string hint = PrizeLabel(Prize);
+    BoxText(0, Handler.MouseX + 10, Handler.MouseY - 5, hint, 16, 12 * static_cast<int>(hint.size()), 0xFFFF);
+    if (Hook) {
+      ShowInfo(Cell);
+      Shown = Cell;
+    }
+  }
+  TPoint at;
+  if (Window.MouseInside(Handler, at)) Handler.Hover = &Window;
+  for (int i = Window.Children.Count() - 1; i >= 0; --i)
+    if (Twb_GrBasic* c = Window.Children.Get(i)) c->Draw(Handler);
+}
+
+void ShowCellPrize(int Cell, int Shown, uint16_t Item, uint16_t Value, uint8_t Count, int32_t X) {
+  Twb_ItemInfoForm* info = wb_ItemInfoForm;
+  if (!info || Item == 0) return;
+  if (info->Visible && Cell == Shown) return;
+  info->ShowItem(Item, Value, Count, X, 10, -1);
 }
 
 }  // namespace boxes

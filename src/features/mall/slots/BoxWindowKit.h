@@ -3,9 +3,14 @@
 // while no other window holds it (a shared question box keeps its own hold over the
 // board), the end of a window through the free queue, and the pictures whose key ends
 // in "s" while simplified characters are shown.
+#include <cstdint>
+#include <functional>
 #include <string>
 
+#include "features/mall/slots/BoxRules.h"
+
 class Twb_GrBasic;
+class Twb_MenuHandler;
 
 namespace boxes {
 
@@ -20,5 +25,17 @@ std::string ItemName(uint16_t Item);
 // Text in the 16- (Size 0) or 24-pixel (Size 2) font, transparent.
 void BoxText(int Size, int32_t X, int32_t Y, const std::string& Text, int Line, int Wrap, uint16_t Colour);
 void SendBoxRequest(const std::string& Bytes);
+// A cell's hint: the prize's name, " X " and its count.
+std::string PrizeLabel(const TBoxPrize& Prize);
+// The description pop-up of a ring cell's item, centred at (X, 10): Value and Count
+// are the pop-up's value and count (its tag byte). Nothing when the pop-up already
+// shows that cell (Cell == Shown), or for an empty cell.
+void ShowCellPrize(int Cell, int Shown, uint16_t Item, uint16_t Value, uint8_t Count, int32_t X);
+// A ring window's frame after its Paint: the modal hold; for the cell under the
+// pointer (Cell, 0 for none, holding Prize) its hint at the pointer + (10, -5) and,
+// with the window's description hook set, ShowInfo(Cell), remembered in Shown; then the
+// hover claim and the children.
+void DrawRingFrame(Twb_GrBasic& Window, Twb_MenuHandler& Handler, int Cell, const TBoxPrize& Prize, bool Hook,
+                   int& Shown, const std::function<void(int)>& ShowInfo);
 
 }  // namespace boxes

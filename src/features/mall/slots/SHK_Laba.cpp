@@ -6,7 +6,6 @@
 #include "engine/util/GameNotice.h"
 #include "features/mall/slots/BoxState.h"
 #include "features/mall/slots/BoxWindowKit.h"
-#include "items/ItemInfoForm.h"
 #include "text/ChineseType.h"
 #include "ui/CloseButton.h"
 #include "ui/MenuHandler.h"
@@ -19,10 +18,6 @@ constexpr const char* kSpinSound = "labarun";
 constexpr int32_t kBoxCellSide = 120;
 
 int32_t Carried(uint16_t Item) { return wb_Role1 ? wb_Role1->CountFreeBagItem(Item) : 0; }
-
-std::string PrizeLabel(const boxes::TBoxPrize& Prize) {
-  return boxes::ItemName(Prize.Item) + " X " + std::to_string(Prize.Count);
-}
 
 }  // namespace
 
@@ -151,11 +146,10 @@ void TSHK_Laba::MouseDown(TShiftState, int X, int Y) {
 }
 
 void TSHK_Laba::ShowPrizeInfo(int Cell) {
-  Twb_ItemInfoForm* info = wb_ItemInfoForm;
-  if (!info || Cell < 1 || Cell > boxes::kBoxCells) return;
-  if (info->Visible && Cell == FShownCell) return;
+  if (Cell < 1 || Cell > boxes::kBoxCells) return;
   const uint16_t item = FCells[static_cast<size_t>(Cell - 1)].Item;
-  info->ShowItem(item, ItemStackByte(item), 0, Top + 200, 10, -1);
+  // The item table's stack size as the count, value 0.
+  boxes::ShowCellPrize(Cell, FShownCell, item, 0, ItemStackByte(item), Top + 200);
 }
 
 void TSHK_Laba::Paint() {
@@ -190,24 +184,13 @@ void TSHK_Laba::Paint() {
   }
   p.DrawItemPicture(298, 182, FCells[static_cast<size_t>(FLight.Lit() - 1)].Item);
   if (FButtons.State == 2 && FButtons.Win > 0)
-    boxes::BoxText(2, 278, 140, PrizeLabel(FCells[static_cast<size_t>(FButtons.Win - 1)]), 18, 250, 0xF800);
+    boxes::BoxText(2, 278, 140, boxes::PrizeLabel(FCells[static_cast<size_t>(FButtons.Win - 1)]), 18, 250, 0xF800);
 }
 
 void TSHK_Laba::Draw(Twb_MenuHandler& Handler) {
   if (!Visible) return;
   Paint();
-  boxes::HoldModal(this);
   const int cell = boxes::BoxCellAt(Handler.MouseX, Handler.MouseY);
-  if (cell > 0) {
-    const std::string hint = PrizeLabel(FCells[static_cast<size_t>(cell - 1)]);
-    boxes::BoxText(0, Handler.MouseX + 10, Handler.MouseY - 5, hint, 16, 12 * static_cast<int>(hint.size()), 0xFFFF);
-    if (FInfoHook) {
-      ShowPrizeInfo(cell);
-      FShownCell = cell;
-    }
-  }
-  TPoint at;
-  if (MouseInside(Handler, at)) Handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(Handler);
+  boxes::DrawRingFrame(*this, Handler, cell, cell > 0 ? FCells[static_cast<size_t>(cell - 1)] : boxes::TBoxPrize{},
+                       FInfoHook, FShownCell, [this](int c) { ShowPrizeInfo(c); });
 }

@@ -1,0 +1,114 @@
+// The treasure-box slot as a player meets it, the whole client on the headless host
+// against the demo's local game server, with the box player. The classic key from the
+// bag opens the box picture; its end asks the server, which deals the 22 prizes of a
+// box slot. Hovering a cell shows its item's description; the spin button draws, the
+// light runs to the drawn prize, one spin more is offered and drawn, a third press
+// asks nothing, and the collect picture leaves the machine. It is long (half a minute
+// under the sanitizers) because each of the two lights runs its full 3.4 seconds and
+// then up to 21 slow steps, frame by frame.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "ErrorLogCapture.h"
+#include "features/mall/slots/BoxRules.h"
+#include "features/mall/slots/Qor_ShowBmp.h"
+#include "features/mall/slots/ZT_Online_Laba.h"
+#include "fixtures/DemoGame.h"
+#include "items/ItemInfoForm.h"
+#include "items/ItemInfoGame.h"
+#include "scene/SceneCtrl.h"
+#include "shell/DemoServerClient.h"
+#include "ui/Button.h"
+#include "ui/OKCancelForm.h"
+
+namespace {
+
+boxes::TBoxPrize DemoRecord(int K) {
+  const fixtures::TDemoBoxSlotRecord r = fixtures::DemoBoxSlotRecord(K);
+  return {r.Tag, r.Item, r.Count};
+}
+
+struct BoxSlotRoad : TDemoServerClient {
+  TErrorLogCapture logs;
+  void SetUp() override {
+    TDemoServerClient::SetUp();
+    ToLoginWindow();
+    Login("boxes", "boxes1");
+    ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
+    ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
+    Frames(5);
+  }
+  // The box picture of the classic key, and the box slot its end brings.
+  void OpenBoxSlot() {
+    ASSERT_NO_FATAL_FAILURE(UseFromBag(fixtures::kDemoClassicKey));
+    ASSERT_TRUE(Until([] { return wb_OKCancelForm->Visible; }, 50));
+    EXPECT_EQ(wb_OKCancelForm->Prompt, "确定使用「经典秘钥」开启宝箱吗？");
+    ClickOn(wb_OKCancelForm->OKButton);
+    ASSERT_TRUE(Until([] { return wb_ShowBmp && wb_ShowBmp->Visible; }, 30));
+    EXPECT_EQ(wb_ShowBmp->FMode, 0);
+    ASSERT_TRUE(Until([] { return wb_ShowBmp == nullptr; }, 200));
+    ASSERT_TRUE(Until([&] { return SentCount(boxes::BoxOpenedRequest(0)) == 1; }, 30));
+    ASSERT_TRUE(Until([] { return wb_ZTOnlineLaba && wb_ZTOnlineLaba->Visible; }, 60));
+  }
+  // Until the light has stopped on the drawn cell (its run is 3.4 s and more).
+  bool Shown(int Spins) {
+    return Until(
+        [&] {
+          return wb_ZTOnlineLaba && wb_ZTOnlineLaba->FSpins.Spins == Spins &&
+                 wb_ZTOnlineLaba->FSpins.State == boxes::TBoxSlotSpins::kShown;
+        },
+        700);
+  }
+};
+
+TEST_F(BoxSlotRoad, TheClassicKeysBoxSlotSpinsTwiceAndIsCollected) {
+  ASSERT_NO_FATAL_FAILURE(OpenBoxSlot());
+  TZT_Online_Laba& w = *wb_ZTOnlineLaba;
+  EXPECT_TRUE(ItemInfoGame().SlotMachineOpen());
+  // Every record of the deal lies in one cell, in the client's own order.
+  std::vector<boxes::TBoxPrize> dealt(w.FCells.begin(), w.FCells.end()), sent;
+  for (int k = 0; k < fixtures::DemoBoxSlotRecords; ++k) sent.push_back(DemoRecord(k));
+  const auto byValues = [](const boxes::TBoxPrize& a, const boxes::TBoxPrize& b) {
+    return std::tie(a.Tag, a.Item, a.Count) < std::tie(b.Tag, b.Item, b.Count);
+  };
+  std::sort(dealt.begin(), dealt.end(), byValues);
+  std::sort(sent.begin(), sent.end(), byValues);
+  EXPECT_EQ(dealt, sent);
+  // The hovered cell's item is described at the top of the screen.
+  const TPoint seventh = boxes::SlotCellCorner(7);
+  MoveTo(seventh.X + 18, seventh.Y + 18);
+  Frames(2);
+  ASSERT_NE(wb_ItemInfoForm, nullptr);
+  EXPECT_TRUE(wb_ItemInfoForm->Visible);
+  EXPECT_EQ(wb_ItemInfoForm->ItemNo, w.FCells[6].Item);
+  EXPECT_EQ(w.FShownCell, 7);
+  // The spin: the light stops on the first cell holding all three values of the draw.
+  ClickOn(w.FSpinButton);
+  EXPECT_EQ(SentCount(boxes::SlotSpinRequest()), 1);
+  ASSERT_TRUE(Shown(1));
+  EXPECT_EQ(w.FCells[static_cast<size_t>(w.FSpins.Win - 1)], DemoRecord(fixtures::DemoBoxSlotDrawn));
+  EXPECT_EQ(boxes::PrizeCell(w.FCells, DemoRecord(fixtures::DemoBoxSlotDrawn)), w.FSpins.Win);
+  EXPECT_EQ(w.FLight.Lit(), w.FSpins.Win);
+  EXPECT_TRUE(w.FSpins.OfferAgain());
+  // One spin more, and no third.
+  ClickOn(w.FSpinButton);
+  EXPECT_EQ(SentCount(boxes::SlotAgainRequest()), 1);
+  ASSERT_TRUE(Shown(2));
+  EXPECT_EQ(w.FCells[static_cast<size_t>(w.FSpins.Win - 1)], DemoRecord(fixtures::DemoBoxSlotAgainDrawn));
+  ClickOn(w.FSpinButton);
+  EXPECT_EQ(SentCount(boxes::SlotAgainRequest()), 1);
+  EXPECT_EQ(SentCount(boxes::SlotSpinRequest()), 1);
+  // The collect picture leaves.
+  const TRect& collect = boxes::kSlotCollectArea;
+  Click(collect.Left + 30, collect.Top + 15);
+  ASSERT_TRUE(Until([] { return wb_ZTOnlineLaba == nullptr; }, 30));
+  EXPECT_EQ(SentCount(boxes::SlotLeaveRequest()), 1);
+  EXPECT_FALSE(ItemInfoGame().SlotMachineOpen());
+  EXPECT_EQ(logs.Text(), "");
+}
+
+}  // namespace
