@@ -222,8 +222,8 @@ void TQor_Laba::Paint() {
   area(FAreaPics[1], kRightArea, half(2));
   if (FState == kDoubling) p.DrawPicture(FMarkPic, FFlash == 1 ? 362 : 520, 128, true);
   else area(FAreaPics[0], kCollectArea, FState <= kSpinning ? 0 : 1);
-  if (FState == kIdle) p.DrawText(1, 515, 205, 1, "←啟動", 18, 250, 0, 0xF800, 0);
-  if (FState >= kResult && FWin) p.DrawText(1, 447, 336, 1, PrizeLabel(), 18, 250, 0, 0xFE04, 0);
+  if (FState == kIdle) p.DrawText(2, 515, 205, 1, "←啟動", 18, 250, 0, 0xF800, 0);
+  if (FState >= kResult && FWin) p.DrawText(2, 447, 336, 1, PrizeLabel(), 18, 250, 0, 0xFE04, 0);
   p.DrawPicture(FCentrePic, Left + 98, Top + 90, true);
 }
 
