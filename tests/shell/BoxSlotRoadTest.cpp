@@ -23,6 +23,7 @@
 #include "scene/SceneCtrl.h"
 #include "shell/DemoServerClient.h"
 #include "ui/Button.h"
+#include "ui/CloseButton.h"
 #include "ui/OKCancelForm.h"
 
 namespace {
@@ -42,16 +43,18 @@ struct BoxSlotRoad : TDemoServerClient {
     ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
     Frames(5);
   }
-  // The box picture of the classic key, and the box slot its end brings.
-  void OpenBoxSlot() {
-    ASSERT_NO_FATAL_FAILURE(UseFromBag(fixtures::kDemoClassicKey));
+  // The box picture of a classic key (the plain one: mode 0; the gold one: mode 2), and
+  // the box slot its end brings.
+  void OpenBoxSlot(uint16_t Key = fixtures::kDemoClassicKey, const char* Prompt = "确定使用「经典秘钥」开启宝箱吗？",
+                   int32_t Mode = 0) {
+    ASSERT_NO_FATAL_FAILURE(UseFromBag(Key));
     ASSERT_TRUE(Until([] { return wb_OKCancelForm->Visible; }, 50));
-    EXPECT_EQ(wb_OKCancelForm->Prompt, "确定使用「经典秘钥」开启宝箱吗？");
+    EXPECT_EQ(wb_OKCancelForm->Prompt, Prompt);
     ClickOn(wb_OKCancelForm->OKButton);
     ASSERT_TRUE(Until([] { return wb_ShowBmp && wb_ShowBmp->Visible; }, 30));
-    EXPECT_EQ(wb_ShowBmp->FMode, 0);
+    EXPECT_EQ(wb_ShowBmp->FMode, Mode);
     ASSERT_TRUE(Until([] { return wb_ShowBmp == nullptr; }, 200));
-    ASSERT_TRUE(Until([&] { return SentCount(boxes::BoxOpenedRequest(0)) == 1; }, 30));
+    ASSERT_TRUE(Until([&] { return SentCount(boxes::BoxOpenedRequest(Mode)) == 1; }, 30));
     ASSERT_TRUE(Until([] { return wb_ZTOnlineLaba && wb_ZTOnlineLaba->Visible; }, 60));
   }
   // Until the light has stopped on the drawn cell (its run is 3.4 s and more).
@@ -108,6 +111,15 @@ TEST_F(BoxSlotRoad, TheClassicKeysBoxSlotSpinsTwiceAndIsCollected) {
   ASSERT_TRUE(Until([] { return wb_ZTOnlineLaba == nullptr; }, 30));
   EXPECT_EQ(SentCount(boxes::SlotLeaveRequest()), 1);
   EXPECT_FALSE(ItemInfoGame().SlotMachineOpen());
+  EXPECT_EQ(logs.Text(), "");
+}
+
+TEST_F(BoxSlotRoad, TheClassicGoldKeysBoxEndsWithItsOwnRequestAndDealsABoxSlot) {
+  ASSERT_NO_FATAL_FAILURE(OpenBoxSlot(fixtures::kDemoClassicGoldKey, "确定使用「经典金钥」开启宝箱吗？", 2));
+  EXPECT_EQ(SentCount(boxes::BoxOpenedRequest(0)), 0);
+  ClickOn(wb_ZTOnlineLaba->FCloseButton);
+  ASSERT_TRUE(Until([] { return wb_ZTOnlineLaba == nullptr; }, 30));
+  EXPECT_EQ(SentCount(boxes::SlotLeaveRequest()), 1);
   EXPECT_EQ(logs.Text(), "");
 }
 

@@ -44,7 +44,8 @@ void TDevSession::SetTreasureBoxRole(const TScenarioAccount& a, TEnterWorldSpec&
                                    {fixtures::kDemoKeyBox, 0, 1},
                                    {fixtures::kDemoSilverKey, 0, 1},
                                    {fixtures::kDemoSilverKey, 0, 1},
-                                   {fixtures::kDemoGoldKey, 0, 1}});
+                                   {fixtures::kDemoGoldKey, 0, 1},
+                                   {fixtures::kDemoClassicGoldKey, 0, 1}});
 }
 
 bool TDevSession::OnTreasureBoxEvent(int event) {
