@@ -8,6 +8,7 @@
 // move is done.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "ErrorLogCapture.h"
@@ -37,12 +38,17 @@ struct SeaMazeRoad : TDemoServerClient {
     ASSERT_TRUE(Until([&] { return Logged("the maze: rooms 1, 5, 9, 13 and 17 stand open"); }));
     Frames(3);
   }
-  // Walks there and waits for the arrival.
+  // Walks there in legs the view shows above the control panel, waiting for each
+  // arrival.
   void WalkTo(int32_t X, int32_t Y) {
-    ClickMap(X - wb_MapCtrl->FViewX, Y - wb_MapCtrl->FViewY);
-    ASSERT_TRUE(Until([&] { return Own().GetX() == X && Own().GetY() == Y; }, 900))
-        << "at " << Own().GetX() << "," << Own().GetY();
-    Frames(3);
+    for (int leg = 0; leg < 12 && (Own().GetX() != X || Own().GetY() != Y); ++leg) {
+      const int32_t x = Own().GetX() + std::clamp(X - Own().GetX(), -300, 300);
+      const int32_t y = Own().GetY() + std::clamp(Y - Own().GetY(), -220, 140);
+      ClickMap(x - wb_MapCtrl->FViewX, y - wb_MapCtrl->FViewY);
+      ASSERT_TRUE(Until([&] { return Own().GetX() == x && Own().GetY() == y; }, 600))
+          << "at " << Own().GetX() << "," << Own().GetY() << " for " << x << "," << y;
+      Frames(3);
+    }
   }
   static Twb_Man& Own() { return *wb_ManManager->FOwnMan; }
   static const Twb_NPC* Marker(int K) {
@@ -92,7 +98,8 @@ TEST_F(SeaMazeRoad, TheHallShowsTheOpenRoomsAndRoomOneResetsTheMaze) {
 TEST_F(SeaMazeRoad, RoomFiveBringsTheMazeBattleWithItsSideStates) {
   ASSERT_NO_FATAL_FAILURE(EnterMaze());
   // South from the arrival to beside room 5's marker.
-  ASSERT_NO_FATAL_FAILURE(WalkTo(800, 1380));
+  ASSERT_NO_FATAL_FAILURE(WalkTo(800, 1320));
+  ClickMap(800 - wb_MapCtrl->FViewX, 1380 - wb_MapCtrl->FViewY);
   ASSERT_TRUE(Until([&] { return Logged("an attack (kind 3, battle map 12022)"); })) << "the group of room 5";
   ASSERT_TRUE(Until([&] { return Logged("the maze foe's self-made art"); }));
   const auto& arts = wb_KFManager->FFighterSelfMadeRecords[7];
@@ -122,21 +129,39 @@ TEST_F(SeaMazeRoad, RoomSeventeenMovesTheCharacterToAnotherServer) {
   // Round the dais on its west side, then beside room 17's marker.
   ASSERT_NO_FATAL_FAILURE(WalkTo(500, 760));
   ASSERT_NO_FATAL_FAILURE(WalkTo(500, 320));
-  ClickMap(660 - wb_MapCtrl->FViewX, 300 - wb_MapCtrl->FViewY);
-  ASSERT_TRUE(Until([&] { return Ctrl().FInputBlocked; }, 600));
+  // The click, then frame by frame: the server's move arrives at the walk's end.
+  wb_NoteForm->SetVisible(false);
+  MoveTo(660 - wb_MapCtrl->FViewX, 300 - wb_MapCtrl->FViewY);
+  Push(THostEventKind::MouseDown, 660 - wb_MapCtrl->FViewX, 300 - wb_MapCtrl->FViewY);
+  Push(THostEventKind::MouseUp, 660 - wb_MapCtrl->FViewX, 300 - wb_MapCtrl->FViewY);
+  ASSERT_TRUE(Until([&] { return Ctrl().FInputBlocked; }, 100));
   EXPECT_EQ(Ctrl().FServerAddress, "127.0.0.1");
-  // While the move runs a click on the map walks nowhere.
-  const int32_t x = Own().GetX(), y = Own().GetY();
-  ClickMap(400, 300);
-  Frames(3);
-  if (wb_ManManager && wb_ManManager->FOwnMan && Ctrl().FInputBlocked) {
-    EXPECT_EQ(Own().GetX(), x);
-    EXPECT_EQ(Own().GetY(), y);
-  }
+  // While the move runs a click on the map walks nowhere: the character goes on to
+  // where it was going and no further west; input stays blocked until the move is done.
+  const int32_t walkedTo = wb_ManManager->FOwnMan->GetX();
+  Push(THostEventKind::MouseDown, 100, 300);
+  Push(THostEventKind::MouseUp, 100, 300);
+  bool held = true;
+  int32_t westmost = walkedTo;
+  const bool done = Until(
+      [&] {
+        if (Logged("the move is done")) return true;
+        held = held && Ctrl().FInputBlocked;
+        if (wb_ManManager && wb_ManManager->FOwnMan && wb_SceneCtrl && wb_SceneCtrl->FMapNo == fixtures::kDemoSeaHallMap)
+          westmost = std::min(westmost, wb_ManManager->FOwnMan->GetX());
+        return false;
+      },
+      600);
+  if (!done)
+    for (size_t i = log.size() > 60 ? log.size() - 60 : 0; i < log.size(); ++i) ADD_FAILURE() << log[i];
+  ASSERT_TRUE(done);
+  EXPECT_TRUE(held);
+  EXPECT_GE(westmost, walkedTo);
+  if (wb_NoteForm) wb_NoteForm->SetVisible(true);
   // The client logs in again at the new address with its id, and the world there is
   // followed by the move's end.
-  ASSERT_TRUE(Until([&] { return Logged("the moved character 10191 arrives"); }, 600));
-  ASSERT_TRUE(Until([&] { return Logged("the move is done") && !Ctrl().FInputBlocked; }, 600));
+  EXPECT_TRUE(Logged("the moved character 10191 arrives"));
+  EXPECT_FALSE(Ctrl().FInputBlocked);
   ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0 && wb_ManManager->FOwnMan; }));
   EXPECT_EQ(Own().FId, 10191);
   EXPECT_EQ(Ctrl().FStage, 3);

@@ -809,6 +809,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   SendEscortOffices(a);
   SendServiceRooms(a);
   SendLotteryIssue();
+  SendMoveDone(a);
 }
 
 void TDevSession::SendFollowers(const TScenarioAccount& a) {

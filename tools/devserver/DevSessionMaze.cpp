@@ -126,9 +126,13 @@ void TDevSession::TickMaze(uint64_t elapsedMs) {
 }
 
 bool TDevSession::OnMovedLogin(const std::string& account, const std::string& password) {
-  if (password != dev_maze::kMovePassword) return false;
+  // The account is the character's id in digits (the client pads it with zeros).
+  if (password != dev_maze::kMovePassword || account.empty() || account.size() > 10 ||
+      !std::all_of(account.begin(), account.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return false;
+  const uint64_t id = std::stoull(account);
   for (TScenarioAccount& a : FScenario.Accounts) {
-    if (!a.Moving || std::to_string(a.Id) != account) continue;
+    if (!a.Moving || a.Id != id) continue;
     Log("   the moved character " + std::to_string(a.Id) + " arrives");
     AcceptLogin(a, a.Password);
     return true;
