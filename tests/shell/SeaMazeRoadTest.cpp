@@ -152,9 +152,7 @@ TEST_F(SeaMazeRoad, RoomSeventeenMovesTheCharacterToAnotherServer) {
         return false;
       },
       600);
-  if (!done)
-    for (size_t i = log.size() > 60 ? log.size() - 60 : 0; i < log.size(); ++i) ADD_FAILURE() << log[i];
-  ASSERT_TRUE(done);
+  ASSERT_TRUE(done) << "the server's last line: " << log.back();
   EXPECT_TRUE(held);
   EXPECT_GE(westmost, walkedTo);
   if (wb_NoteForm) wb_NoteForm->SetVisible(true);
