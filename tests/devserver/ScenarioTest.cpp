@@ -16,7 +16,12 @@ std::string Utf8(const char8_t* text) { return reinterpret_cast<const char*>(tex
 
 TEST(Scenario, TheDemoScenarioReads) {
   const TScenario s = DemoScenario();
-  EXPECT_EQ(s.Accounts.size(), 43u);
+  EXPECT_EQ(s.Accounts.size(), 44u);
+  // The maze's walker.
+  const auto maze = std::find_if(s.Accounts.begin(), s.Accounts.end(), [](const TScenarioAccount& x) { return x.Name == "maze"; });
+  ASSERT_NE(maze, s.Accounts.end());
+  EXPECT_TRUE(maze->Maze);
+  EXPECT_EQ(maze->Id, 10191u);
   // The lottery results player's own draw.
   const auto lotto = std::find_if(s.Accounts.begin(), s.Accounts.end(), [](const TScenarioAccount& x) { return x.Name == "lotto"; });
   ASSERT_NE(lotto, s.Accounts.end());

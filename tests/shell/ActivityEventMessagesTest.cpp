@@ -212,6 +212,21 @@ struct ActivityBattle : ActivityEvents {
   static std::string EffectSet(uint32_t who, uint8_t k) { return U32(who) + U8(k) + U16(11) + U32(300) + U16(22); }
 };
 
+// As the battle enters them, player units own nothing: such a unit is controlled by
+// its own character, so the own unit is found by the own id.
+TEST_F(ActivityBattle, AUnitWithoutAnOwnerIsControlledByItsOwnId) {
+  fight->FUnits[0].OwnerId = 0;
+  fight->FUnits[0].Id = kOwn;
+  fight->FUnits[1].OwnerId = 0;
+  Dispatch(50, U8(79) + EffectSet(kOwn, 3));
+  EXPECT_EQ(Unit(0).Effects[2], 1);
+  EXPECT_EQ(State().OwnEffects[2], 1);
+  EXPECT_EQ(Unit(1).Effects[2], 0);
+  Dispatch(50, U8(85) + U32(kOwn) + U8(3) + U8(1));
+  EXPECT_EQ(Unit(0).Effects[2], 0);
+  EXPECT_EQ(State().OwnEffects[2], 0);
+}
+
 TEST_F(ActivityBattle, EffectsSetFlagsAndOnlyEffectsThreeAndFourStoreValues) {
   Dispatch(50, U8(79) + EffectSet(kOther, 2));
   EXPECT_EQ(Unit(1).Effects[1], 1);

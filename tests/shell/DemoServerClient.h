@@ -16,6 +16,7 @@
 #include "engine/Folders.h"
 #include "engine/pictures/ScreenPics.h"
 #include "fixtures/DemoGame.h"
+#include "fixtures/DemoSeaHall.h"
 #include "hud/CommandForm.h"
 #include "hud/ControlForm.h"
 #include "hud/NoteForm.h"
@@ -25,6 +26,7 @@
 #include "items/ItemForm.h"
 #include "platform/Random.h"
 #include "scene/MapCtrl.h"
+#include "scene/SceneCtrl.h"
 #include "shell/MainForm.h"
 #include "shell/login/LoginForm.h"
 #include "shell/stage/StageContext.h"
@@ -299,6 +301,26 @@ struct TDemoServerClient : TDevServerTest {
     int n = 0;
     for (const TSeenRequest& r : server->Seen()) n += r.Message == Bytes ? 1 : 0;
     return n;
+  }
+
+  // From the world's start out to the demo scene, along the pond's north shore and
+  // round its east end to the spot that leads into the sea headquarters' hall.
+  void EnterSeaHall() {
+    const auto walkTo = [this](int32_t X, int32_t Y) { ClickMap(X - wb_MapCtrl->FViewX, Y - wb_MapCtrl->FViewY); };
+    walkTo(1400, wb_ManManager->FOwnMan->GetY());
+    ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FMapNo == 1305 && wb_SceneCtrl->FAwaitingPlacement == 0; }));
+    Frames(5);
+    walkTo(1550, 950);
+    ASSERT_TRUE(Until([] { return wb_ManManager->FOwnMan->GetX() == 1550; }, 600));
+    Frames(5);
+    walkTo(1750, 1060);
+    ASSERT_TRUE(Until([] { return wb_ManManager->FOwnMan->GetX() == 1750; }, 600));
+    Frames(5);
+    walkTo(fixtures::kDemoSeaHallEntryX, fixtures::kDemoSeaHallEntryY);
+    ASSERT_TRUE(Until([] { return wb_SceneCtrl->FMapNo == fixtures::kDemoSeaHallMap && wb_SceneCtrl->FAwaitingPlacement == 0; },
+                      600))
+        << "at " << wb_ManManager->FOwnMan->GetX() << "," << wb_ManManager->FOwnMan->GetY();
+    Frames(5);
   }
 
   // Types into the login window and presses Enter in the password editor.

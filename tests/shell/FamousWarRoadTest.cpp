@@ -83,6 +83,8 @@ TEST_F(FamousWarRoad, TheOpenerOpensAWarChangesTheFieldAndDissolvesIt) {
   Click(770, 15);
   ASSERT_TRUE(Until([] { return wb_FamousFight == nullptr; }, 20));
   ASSERT_TRUE(Until([&] { return SeenBytes(std::string("\x31\x1B\x01\x01", 4)) == 1; }, 30));
+  // The server closes the match.
+  EXPECT_TRUE(Until([] { return Noticed("场次关闭"); }, 30));
   EXPECT_EQ(logs.Text(), "");
 }
 

@@ -47,24 +47,6 @@ struct SeaBeastRoad : TDemoServerClient {
     Frames(5);
   }
   void WalkTo(int32_t X, int32_t Y) { ClickMap(X - wb_MapCtrl->FViewX, Y - wb_MapCtrl->FViewY); }
-  // Out to the demo scene, along the pond's north shore and round its east end to the
-  // spot that leads into the hall.
-  void EnterHall() {
-    WalkTo(1400, wb_ManManager->FOwnMan->GetY());
-    ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FMapNo == 1305 && wb_SceneCtrl->FAwaitingPlacement == 0; }));
-    Frames(5);
-    WalkTo(1550, 950);
-    ASSERT_TRUE(Until([] { return wb_ManManager->FOwnMan->GetX() == 1550; }, 600));
-    Frames(5);
-    WalkTo(1750, 1060);
-    ASSERT_TRUE(Until([] { return wb_ManManager->FOwnMan->GetX() == 1750; }, 600));
-    Frames(5);
-    WalkTo(fixtures::kDemoSeaHallEntryX, fixtures::kDemoSeaHallEntryY);
-    ASSERT_TRUE(Until([] { return wb_SceneCtrl->FMapNo == fixtures::kDemoSeaHallMap && wb_SceneCtrl->FAwaitingPlacement == 0; },
-                      600))
-        << "at " << wb_ManManager->FOwnMan->GetX() << "," << wb_ManManager->FOwnMan->GetY();
-    Frames(5);
-  }
   static const Twb_NPC* Npc(const std::string& Name) {
     for (int32_t i = 0; i < wb_NPCManager->FCount; ++i)
       if (const Twb_NPC* n = wb_NPCManager->GetByIndex(i); n && n->FName == Name) return n;
@@ -81,7 +63,7 @@ struct SeaBeastRoad : TDemoServerClient {
 
 TEST_F(SeaBeastRoad, TheBeastIsFedWithTheFodderOfTheBag) {
   ASSERT_NO_FATAL_FAILURE(EnterWorld());
-  ASSERT_NO_FATAL_FAILURE(EnterHall());
+  ASSERT_NO_FATAL_FAILURE(EnterSeaHall());
   ASSERT_TRUE(Until([&] { return Logged("the holy beast: level 2, fed 3750"); }));
   ASSERT_NE(Beast(), nullptr);
   ASSERT_TRUE(Until([&] { return Beast()->GetFigure() == 44082; })) << "the figure of level 2";
@@ -126,7 +108,7 @@ TEST_F(SeaBeastRoad, TheBeastIsFedWithTheFodderOfTheBag) {
 
 TEST_F(SeaBeastRoad, TheDepotIsAskedInTheHallAndTheWestSpotLeadsOut) {
   ASSERT_NO_FATAL_FAILURE(EnterWorld());
-  ASSERT_NO_FATAL_FAILURE(EnterHall());
+  ASSERT_NO_FATAL_FAILURE(EnterSeaHall());
   RunCommand(5025);
   ASSERT_TRUE(Until([] { return wb_InquireDepotForm && wb_InquireDepotForm->Visible; }));
   ASSERT_TRUE(Until([&] { return Logged("the sea headquarters' depot"); }));

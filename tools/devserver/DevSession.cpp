@@ -418,6 +418,7 @@ void TDevSession::OnLogin(const std::string& m) {
   const std::string password = NormalizeLoginText(r.S16("the password"));
   const std::string version = r.S16("the version");
   Log("   login " + Text(account) + ", client version " + Text(version));
+  if (OnMovedLogin(account, password)) return;
   if (account.empty()) return Refuse(kNoSuchAccount, "no account name");
   TScenarioAccount* a = FScenario.FindAccount(account);
   if (!a) {
@@ -808,6 +809,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   SendEscortOffices(a);
   SendServiceRooms(a);
   SendLotteryIssue();
+  SendMoveDone(a);
 }
 
 void TDevSession::SendFollowers(const TScenarioAccount& a) {
@@ -1026,6 +1028,7 @@ void TDevSession::Tick(uint64_t nowMs) {
   while (FWalksSent < elapsed / 1000) SendWalkList();
   SendItemChanges(elapsed);
   SendKiteSpent(elapsed);
+  TickMaze(elapsed);
   TickBattle(elapsed);
   TickSiege(elapsed);
   TickGuidedBattle(elapsed);

@@ -520,6 +520,16 @@ class TDevSession {
   // the hall's west spot back; a member of the base entering hears of its beast.
   bool OnSeaHallWalkEnd(int x, int y);
   void SendSeaHall(int map);
+  // The hall's maze and the move to another server (DevSessionMaze.cpp): the rooms on
+  // entry, what its shown markers do, the maze battle's fighter arts and side states,
+  // the moved character's login by its id and the move's end after its world.
+  void SendMaze(int map);
+  bool OnMazeWalkEnd(int x, int y);
+  void TickMaze(uint64_t elapsedMs);
+  bool OnMovedLogin(const std::string& account, const std::string& password);
+  void SendMoveDone(const TScenarioAccount& a);
+  std::vector<uint8_t> FMazeRooms;
+  bool FMazeBattle = false, FMazeArtsSent = false, FMazeSideStatesSent = false;
   std::string FSeaBaseLayout;
   std::string FSeaBaseStock;
   uint8_t FSeaBeastLevel = 2;

@@ -1,7 +1,8 @@
 // The local server's famous-sect war: the organiser's war (an event check) gives the
 // war gold and an empty match list; opening a war answers with match 1 and its
 // countdown, joining a match with its members, a camp join with the own join, a
-// battlefield change with the new field; the war-gold request gives 300.
+// battlefield change with the new field, the opener's dissolving with the match
+// closed; the war-gold request gives 300.
 #include <string>
 
 #include "devserver/DevSession.h"
@@ -42,6 +43,11 @@ bool TDevSession::OnFamousWarRequest(const std::string& m) {
     case 0x1A:
       Send(kFamousActivity, fixtures::FamousFieldMessage(static_cast<uint16_t>(at(3) | at(4) << 8)));
       Log("   the famous-sect battlefield is changed");
+      return true;
+    case 0x1B:
+      if (at(3) != 1) return false;
+      Send(kFamousActivity, fixtures::FamousClosedMessage());
+      Log("   the famous-sect match is dissolved and closed");
       return true;
     case 0x1C:
       if (at(2) != 1) return false;

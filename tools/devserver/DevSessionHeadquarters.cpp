@@ -264,10 +264,11 @@ bool TDevSession::OnSeaHallWalkEnd(int x, int y) {
     SendMapChange(FScenario.Scene, fixtures::kDemoSeaHallBackX, fixtures::kDemoSeaHallBackY, 4);
     return true;
   }
-  return false;
+  return OnMazeWalkEnd(x, y);
 }
 
 void TDevSession::SendSeaHall(int map) {
+  SendMaze(map);
   const TScenarioAccount* a = FScenario.FindAccount(FAccount);
   if (map != fixtures::kDemoSeaHallMap || !a || !a->SeaBase) return;
   // As boarding tells the base's owners: the beast's level and what it has eaten; and

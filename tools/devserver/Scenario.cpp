@@ -308,6 +308,9 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
       } else if (key == "seabase") {
         ok = value == "yes" || value == "no";
         a.SeaBase = value == "yes";
+      } else if (key == "maze") {
+        ok = value == "yes" || value == "no";
+        a.Maze = value == "yes";
       } else if (key == "pill") {
         ok = value == "yes" || value == "no";
         a.InnerPill = value == "yes";

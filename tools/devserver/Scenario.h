@@ -252,6 +252,13 @@ struct TScenarioAccount {
   // An inner-pill keeper: the pills, beads and charm in the bag, the record kept by the
   // server, and a quiz question after the world (DevSessionInnerPill.cpp).
   bool InnerPill = false;
+  // A walker of the sea hall's maze (DevSessionMaze.cpp): the hall's entry brings the
+  // maze's rooms and the events' rumours, its markers a reset, a battle and a move to
+  // another server.
+  bool Maze = false;
+  // Set while the character moves to another server: the next login with its id and
+  // the move's password is this account's, and its world is followed by the move's end.
+  bool Moving = false;
   bool HasPassword() const { return !Password.empty(); }
   bool HasCharacter() const { return !Character.empty(); }
 };

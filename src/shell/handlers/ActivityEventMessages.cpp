@@ -228,9 +228,13 @@ int32_t UnitWithId(const TDZ_Fight& F, int32_t Id) {
     if (F.FUnits[i].Used && F.FUnits[i].Id == Id) return i;
   return -1;
 }
+// A unit without an owner is controlled by its own character: the own unit is the
+// one of the own id.
 int32_t UnitOf(const TDZ_Fight& F, int32_t Controller) {
-  for (int32_t i = 0; i < UnitCount(F); ++i)
-    if (F.FUnits[i].Used && F.FUnits[i].OwnerId == Controller) return i;
+  for (int32_t i = 0; i < UnitCount(F); ++i) {
+    const Human& u = F.FUnits[i];
+    if (u.Used && (u.OwnerId == Controller || (u.OwnerId == 0 && u.Id == Controller))) return i;
+  }
   return -1;
 }
 
