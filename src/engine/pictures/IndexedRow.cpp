@@ -3,8 +3,9 @@
 // them up (see the two paths below), and a masked store writes the drawn colours
 // only, so the target is never read. With AVX2 a step takes 16: two gathers from the
 // colours widened to 32 bits, and a blend with the target where a step mixes drawn
-// and transparent pixels. Elsewhere eight transparent indexes in a row are passed
-// over at once and the rest go one by one.
+// and transparent pixels; or 32 a step by byte shuffles from the colours split into
+// sixteen-entry tables (the AVX2 path in use: see ShuffleStep). Elsewhere eight
+// transparent indexes in a row are passed over at once and the rest go one by one.
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
@@ -162,13 +163,19 @@ WB_AVX2 inline __attribute__((always_inline)) void GatherStep(const uint8_t* s, 
   _mm256_storeu_si256(at, drawBytes == 0xFFFFFFFFu ? v : _mm256_blendv_epi8(_mm256_loadu_si256(at), v, draw));
 }
 
+// The lanes a row segment draws: every one, or those the chequer leaves (skip 0 leaves
+// out the even pixels, 1 the odd ones); segments start at even offsets.
+WB_AVX2 inline __m256i DrawnLanes(int skip) {
+  return skip < 0    ? _mm256_set1_epi16(-1)
+         : skip == 0 ? _mm256_set1_epi32(static_cast<int>(0xFFFF0000u))
+                     : _mm256_set1_epi32(0x0000FFFF);
+}
+
 WB_AVX2 void GatherRow(const uint8_t* s, uint16_t* d, int n, const TWideColours& wide, const uint16_t* colours,
                        int skip) {
   const bool clearZero = colours[0] == 0;
   // Steps start at even offsets: the lanes the chequer draws are the same in each.
-  const __m256i drawn = skip < 0    ? _mm256_set1_epi16(-1)
-                        : skip == 0 ? _mm256_set1_epi32(static_cast<int>(0xFFFF0000u))
-                                    : _mm256_set1_epi32(0x0000FFFF);
+  const __m256i drawn = DrawnLanes(skip);
   const int* table = reinterpret_cast<const int*>(wide.W);
   int i = 0;
   for (; i + 16 <= n; i += 16) GatherStep(s + i, d + i, table, clearZero, drawn);
@@ -217,6 +224,114 @@ WB_AVX2 void GatherRows(const TIndexedPicture& p, const TRect& part, uint16_t* d
       p, part, dst, dstX, dstY, pitch,
       [&](const uint8_t* s, uint16_t* d, int n, int skip) { GatherRow(s, d, n, wide, p.Colours, skip); },
       KeepColumnsShuffled);
+}
+
+// Thirty-two indexes a step by byte shuffles instead of gathers (a gather of eight
+// costs about as much as sixteen shuffles, and the processor runs two shuffles a
+// cycle). The colours' low and high bytes are split into sixteen tables of sixteen
+// each; a shuffle looks up sixteen entries by the low four bits of an index, and gives
+// 0 where the index's top bit is set. The tables of one half of the colours are kept
+// as differences of neighbours (table h XOR table h - 1): the index goes down by 16 a
+// table with signed saturation, so that from its own table on it stays below 0 and
+// adds nothing, and the XOR of the entries it met up to there is its own colour. The
+// upper half goes the same way with the index's top bit flipped.
+struct alignas(32) TShuffleColours {
+  __m256i Low[16], High[16];
+};
+
+WB_AVX2 void SplitColours(const uint16_t* colours, TShuffleColours& t) {
+  // Each 128-bit half of sixteen colours: the eight low bytes, then the eight high ones.
+  const __m256i split = _mm256_setr_epi8(0, 2, 4, 6, 8, 10, 12, 14, 1, 3, 5, 7, 9, 11, 13, 15, 0, 2, 4, 6, 8, 10, 12,
+                                         14, 1, 3, 5, 7, 9, 11, 13, 15);
+  __m128i lowBefore = _mm_setzero_si128(), highBefore = _mm_setzero_si128();
+  for (int h = 0; h < 16; ++h) {
+    const __m256i halves = _mm256_permute4x64_epi64(
+        _mm256_shuffle_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(colours + 16 * h)), split), 0xD8);
+    const __m128i low = _mm256_castsi256_si128(halves), high = _mm256_extracti128_si256(halves, 1);
+    // The first table of each half is taken as it is.
+    const bool first = h % 8 == 0;
+    t.Low[h] = _mm256_broadcastsi128_si256(first ? low : _mm_xor_si128(low, lowBefore));
+    t.High[h] = _mm256_broadcastsi128_si256(first ? high : _mm_xor_si128(high, highBefore));
+    lowBefore = low;
+    highBefore = high;
+  }
+}
+
+// Thirty-two indexes at s drawn at d, d + 16, in the lanes `drawn` allows.
+WB_AVX2 inline __attribute__((always_inline)) void ShuffleStep(const uint8_t* s, uint16_t* d, const TShuffleColours& t,
+                                                              bool clearZero, __m256i drawn) {
+  const __m256i in = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s));
+  // A step of transparent indexes only (the space around a figure) draws nothing.
+  if (clearZero && _mm256_testz_si256(in, in)) return;
+  // Indexes 0-7 and 16-23 in the low 128-bit half, 8-15 and 24-31 in the high one: the
+  // byte interleaves below then give pixels 0-15 and 16-31 in order.
+  __m256i a = _mm256_permute4x64_epi64(in, 0xD8), b = _mm256_xor_si256(a, _mm256_set1_epi8(static_cast<char>(0x80)));
+  __m256i low = _mm256_xor_si256(_mm256_shuffle_epi8(t.Low[0], a), _mm256_shuffle_epi8(t.Low[8], b));
+  __m256i high = _mm256_xor_si256(_mm256_shuffle_epi8(t.High[0], a), _mm256_shuffle_epi8(t.High[8], b));
+  const __m256i sixteen = _mm256_set1_epi8(16);
+  for (int h = 1; h < 8; ++h) {
+    a = _mm256_subs_epi8(a, sixteen);
+    b = _mm256_subs_epi8(b, sixteen);
+    low = _mm256_xor_si256(low, _mm256_xor_si256(_mm256_shuffle_epi8(t.Low[h], a), _mm256_shuffle_epi8(t.Low[8 + h], b)));
+    high = _mm256_xor_si256(high,
+                            _mm256_xor_si256(_mm256_shuffle_epi8(t.High[h], a), _mm256_shuffle_epi8(t.High[8 + h], b)));
+  }
+  const __m256i v[2] = {_mm256_unpacklo_epi8(low, high), _mm256_unpackhi_epi8(low, high)};
+  for (int k = 0; k < 2; ++k) {
+    const __m256i draw = _mm256_andnot_si256(_mm256_cmpeq_epi16(v[k], _mm256_setzero_si256()), drawn);
+    const unsigned drawBytes = static_cast<unsigned>(_mm256_movemask_epi8(draw));
+    if (drawBytes == 0) continue;
+    __m256i* at = reinterpret_cast<__m256i*>(d + 16 * k);
+    _mm256_storeu_si256(at, drawBytes == 0xFFFFFFFFu ? v[k] : _mm256_blendv_epi8(_mm256_loadu_si256(at), v[k], draw));
+  }
+}
+
+WB_AVX2 void ShuffleRow(const uint8_t* s, uint16_t* d, int n, const TShuffleColours& t, const TWideColours& wide,
+                        const uint16_t* colours, int skip) {
+  const __m256i drawn = DrawnLanes(skip);
+  const bool clearZero = colours[0] == 0;
+  int i = 0;
+  for (; i + 32 <= n; i += 32) ShuffleStep(s + i, d + i, t, clearZero, drawn);
+  // The gathers take the last fewer than 32; i is even, so the chequer's parity holds.
+  GatherRow(s + i, d + i, n - i, wide, colours, skip);
+}
+
+// Pictures narrower than a step go by gathers alone. A full-size picture goes down a
+// column of steps at a time, as the AVX-512 paths do (a figure layer is one or two
+// steps wide): the chequer only flips from row to row, and the calls a row cost
+// counted in such narrow pictures. Three-quarter rows go through their kept indexes.
+WB_AVX2 void ShuffleRows(const TIndexedPicture& p, const TRect& part, uint16_t* dst, int dstX, int dstY, int pitch) {
+  const int n = part.Width();
+  if (n < 32) return GatherRows(p, part, dst, dstX, dstY, pitch);
+  TShuffleColours t;
+  SplitColours(p.Colours, t);
+  TWideColours wide;
+  const int steps = n / 32 * 32;
+  if (p.Reduced || steps < n) Widen(p.Colours, wide);
+  if (p.Reduced) {
+    EachRow(
+        p, part, dst, dstX, dstY, pitch,
+        [&](const uint8_t* s, uint16_t* d, int m, int skip) { ShuffleRow(s, d, m, t, wide, p.Colours, skip); },
+        KeepColumnsShuffled);
+    return;
+  }
+  const bool clearZero = p.Colours[0] == 0;
+  const __m256i flip = p.Chequer ? _mm256_set1_epi16(-1) : _mm256_setzero_si256();
+  for (int i = 0; i < steps; i += 32) {
+    __m256i drawn = DrawnLanes(SkipOf(p, part.Left + i, part.Top));
+    const uint8_t* s = p.SourceRow(part.Top) + part.Left + i;
+    uint16_t* d = rowblit::RowAt(dst, dstY, pitch) + dstX + i;
+    for (int y = part.Top; y < part.Bottom; ++y) {
+      ShuffleStep(s, d, t, clearZero, drawn);
+      drawn = _mm256_xor_si256(drawn, flip);
+      s += p.SourceWidth;
+      d = rowblit::RowAt(d, 1, pitch);
+    }
+  }
+  if (steps == n) return;
+  for (int y = part.Top; y < part.Bottom; ++y)
+    GatherRow(p.SourceRow(y) + part.Left + steps, rowblit::RowAt(dst, dstY + y - part.Top, pitch) + dstX + steps,
+              n - steps, wide, p.Colours, SkipOf(p, part.Left + steps, y));
 }
 
 #undef WB_AVX2
@@ -342,7 +457,7 @@ WB_VBMI void DoubledRows(const TIndexedPicture& p, const TRect& part, uint16_t* 
 TIndexedPath WidestIndexedPath() {
   if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw"))
     return __builtin_cpu_supports("avx512vbmi") ? TIndexedPath::Bytes : TIndexedPath::Words;
-  return __builtin_cpu_supports("avx2") ? TIndexedPath::Gather : TIndexedPath::Plain;
+  return __builtin_cpu_supports("avx2") ? TIndexedPath::Shuffles : TIndexedPath::Plain;
 }
 const TIndexedPath kWidest = WidestIndexedPath();
 TIndexedPath gPath = kWidest;
@@ -351,7 +466,7 @@ TIndexedPath gPath = kWidest;
 TIndexedPath PathOfLevel(TSimdLevel level) {
   switch (level) {
     case TSimdLevel::Avx512: return TIndexedPath::Bytes;
-    case TSimdLevel::Avx2: return TIndexedPath::Gather;
+    case TSimdLevel::Avx2: return TIndexedPath::Shuffles;
     case TSimdLevel::Sse2:
     case TSimdLevel::Plain: break;
   }
@@ -383,6 +498,9 @@ void DrawIndexedRows(const TIndexedPicture& Src, const TRect& Part, uint16_t* Ds
         return;
       }
       [[fallthrough]];
+    case TIndexedPath::Shuffles:
+      ShuffleRows(Src, Part, Dst, DstX, DstY, DstPitch);
+      return;
     case TIndexedPath::Gather:
       GatherRows(Src, Part, Dst, DstX, DstY, DstPitch);
       return;
