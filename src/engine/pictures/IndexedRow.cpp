@@ -257,15 +257,12 @@ WB_AVX2 void SplitColours(const uint16_t* colours, TShuffleColours& t) {
   }
 }
 
-// Thirty-two indexes at s drawn at d, d + 16, in the lanes `drawn` allows.
-WB_AVX2 inline __attribute__((always_inline)) void ShuffleStep(const uint8_t* s, uint16_t* d, const TShuffleColours& t,
-                                                              bool clearZero, __m256i drawn) {
-  const __m256i in = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s));
-  // A step of transparent indexes only (the space around a figure) draws nothing.
-  if (clearZero && _mm256_testz_si256(in, in)) return;
-  // Indexes 0-7 and 16-23 in the low 128-bit half, 8-15 and 24-31 in the high one: the
-  // byte interleaves below then give pixels 0-15 and 16-31 in order.
-  __m256i a = _mm256_permute4x64_epi64(in, 0xD8), b = _mm256_xor_si256(a, _mm256_set1_epi8(static_cast<char>(0x80)));
+// The colours of 32 indexes, arranged with indexes 0-7 and 16-23 in the low 128-bit
+// half and 8-15 and 24-31 in the high one: v0 gets the colours of indexes 0-15, v1 of
+// 16-31, in order (the byte interleaves work within the halves).
+WB_AVX2 inline __attribute__((always_inline)) void LookUp32(__m256i a, const TShuffleColours& t, __m256i& v0,
+                                                           __m256i& v1) {
+  __m256i b = _mm256_xor_si256(a, _mm256_set1_epi8(static_cast<char>(0x80)));
   __m256i low = _mm256_xor_si256(_mm256_shuffle_epi8(t.Low[0], a), _mm256_shuffle_epi8(t.Low[8], b));
   __m256i high = _mm256_xor_si256(_mm256_shuffle_epi8(t.High[0], a), _mm256_shuffle_epi8(t.High[8], b));
   const __m256i sixteen = _mm256_set1_epi8(16);
@@ -276,62 +273,105 @@ WB_AVX2 inline __attribute__((always_inline)) void ShuffleStep(const uint8_t* s,
     high = _mm256_xor_si256(high,
                             _mm256_xor_si256(_mm256_shuffle_epi8(t.High[h], a), _mm256_shuffle_epi8(t.High[8 + h], b)));
   }
-  const __m256i v[2] = {_mm256_unpacklo_epi8(low, high), _mm256_unpackhi_epi8(low, high)};
-  for (int k = 0; k < 2; ++k) {
-    const __m256i draw = _mm256_andnot_si256(_mm256_cmpeq_epi16(v[k], _mm256_setzero_si256()), drawn);
-    const unsigned drawBytes = static_cast<unsigned>(_mm256_movemask_epi8(draw));
-    if (drawBytes == 0) continue;
-    __m256i* at = reinterpret_cast<__m256i*>(d + 16 * k);
-    _mm256_storeu_si256(at, drawBytes == 0xFFFFFFFFu ? v[k] : _mm256_blendv_epi8(_mm256_loadu_si256(at), v[k], draw));
+  v0 = _mm256_unpacklo_epi8(low, high);
+  v1 = _mm256_unpackhi_epi8(low, high);
+}
+
+// Sixteen colours v put at d where they are not 0 and `drawn` allows.
+WB_AVX2 inline __attribute__((always_inline)) void Put16(__m256i v, uint16_t* d, __m256i drawn) {
+  const __m256i draw = _mm256_andnot_si256(_mm256_cmpeq_epi16(v, _mm256_setzero_si256()), drawn);
+  const unsigned drawBytes = static_cast<unsigned>(_mm256_movemask_epi8(draw));
+  if (drawBytes == 0) return;
+  __m256i* at = reinterpret_cast<__m256i*>(d);
+  _mm256_storeu_si256(at, drawBytes == 0xFFFFFFFFu ? v : _mm256_blendv_epi8(_mm256_loadu_si256(at), v, draw));
+}
+
+// Thirty-two indexes at s drawn at d, d + 16, in the lanes `drawn` allows.
+WB_AVX2 inline __attribute__((always_inline)) void ShuffleStep(const uint8_t* s, uint16_t* d, const TShuffleColours& t,
+                                                              bool clearZero, __m256i drawn) {
+  const __m256i in = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s));
+  // A step of transparent indexes only (the space around a figure) draws nothing.
+  if (clearZero && _mm256_testz_si256(in, in)) return;
+  __m256i v0, v1;
+  LookUp32(_mm256_permute4x64_epi64(in, 0xD8), t, v0, v1);
+  Put16(v0, d, drawn);
+  Put16(v1, d + 16, drawn);
+}
+
+// Twenty-four drawn columns of a three-quarter row, from the 32 source bytes at s: two
+// byte shuffles pick the kept indexes out of the row's two halves straight into the
+// arrangement LookUp32 takes (pick: the kept column's byte in the first half, or 0x80;
+// pickHigh: in the second). The last eight lanes are not stored.
+WB_AVX2 inline __attribute__((always_inline)) void KeptStep(const uint8_t* s, __m256i pick, __m256i pickHigh,
+                                                           uint16_t* d, const TShuffleColours& t, bool clearZero,
+                                                           __m256i drawn) {
+  const __m256i first = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s)));
+  const __m256i second = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 16)));
+  const __m256i in = _mm256_or_si256(_mm256_shuffle_epi8(first, pick), _mm256_shuffle_epi8(second, pickHigh));
+  if (clearZero && _mm256_testz_si256(in, in)) return;
+  __m256i v0, v1;
+  LookUp32(in, t, v0, v1);
+  Put16(v0, d, drawn);
+  const __m128i v8 = _mm256_castsi256_si128(v1);
+  const __m128i draw = _mm_andnot_si128(_mm_cmpeq_epi16(v8, _mm_setzero_si128()), _mm256_castsi256_si128(drawn));
+  __m128i* at = reinterpret_cast<__m128i*>(d + 16);
+  if (!_mm_testz_si128(draw, draw)) _mm_storeu_si128(at, _mm_blendv_epi8(_mm_loadu_si128(at), v8, draw));
+}
+
+// The pick of KeptStep for drawn column c (the first of 24) whose 32 source bytes are
+// read from source column from: drawn column c + j lies j + (c mod 3 + j) / 3 bytes
+// after column c's, which is at - from bytes after from.
+WB_AVX2 void KeptPicks(int c, int at, int from, __m256i& pick, __m256i& pickHigh) {
+  alignas(32) uint8_t low[32], high[32];
+  for (int b = 0; b < 32; ++b) {
+    // Byte b of the arrangement holds drawn column j: the halves hold 0-7 and 16-23,
+    // then 8-15 and 24-31; 24-31 are not drawn.
+    const int j = (b & 7) + (b & 8 ? 16 : 0) + (b & 16 ? 8 : 0);
+    const int o = j < 24 ? at - from + j + (c % 3 + j) / 3 : -1;
+    low[b] = o >= 0 && o < 16 ? static_cast<uint8_t>(o) : 0x80;
+    high[b] = o >= 16 ? static_cast<uint8_t>(o - 16) : 0x80;
   }
+  pick = _mm256_load_si256(reinterpret_cast<const __m256i*>(low));
+  pickHigh = _mm256_load_si256(reinterpret_cast<const __m256i*>(high));
 }
 
-WB_AVX2 void ShuffleRow(const uint8_t* s, uint16_t* d, int n, const TShuffleColours& t, const TWideColours& wide,
-                        const uint16_t* colours, int skip) {
-  const __m256i drawn = DrawnLanes(skip);
-  const bool clearZero = colours[0] == 0;
-  int i = 0;
-  for (; i + 32 <= n; i += 32) ShuffleStep(s + i, d + i, t, clearZero, drawn);
-  // The gathers take the last fewer than 32; i is even, so the chequer's parity holds.
-  GatherRow(s + i, d + i, n - i, wide, colours, skip);
-}
-
-// Pictures narrower than a step go by gathers alone. A full-size picture goes down a
-// column of steps at a time, as the AVX-512 paths do (a figure layer is one or two
-// steps wide): the chequer only flips from row to row, and the calls a row cost
-// counted in such narrow pictures. Three-quarter rows go through their kept indexes.
+// Pictures narrower than a step go by gathers alone. The rest goes down a column of
+// steps at a time, as the AVX-512 paths do (a figure layer is one or two steps wide):
+// the chequer only flips from row to row, and the calls a row cost counted in such
+// narrow pictures. A three-quarter step is 24 drawn columns, picked from the 32 source
+// bytes they lie in (read inside the row: near its end, its last 32); the columns
+// left over go by gathers.
 WB_AVX2 void ShuffleRows(const TIndexedPicture& p, const TRect& part, uint16_t* dst, int dstX, int dstY, int pitch) {
-  const int n = part.Width();
-  if (n < 32) return GatherRows(p, part, dst, dstX, dstY, pitch);
+  const int n = part.Width(), step = p.Reduced ? 24 : 32;
+  if (n < step || p.SourceWidth < 32) return GatherRows(p, part, dst, dstX, dstY, pitch);
   TShuffleColours t;
   SplitColours(p.Colours, t);
-  TWideColours wide;
-  const int steps = n / 32 * 32;
-  if (p.Reduced || steps < n) Widen(p.Colours, wide);
-  if (p.Reduced) {
-    EachRow(
-        p, part, dst, dstX, dstY, pitch,
-        [&](const uint8_t* s, uint16_t* d, int m, int skip) { ShuffleRow(s, d, m, t, wide, p.Colours, skip); },
-        KeepColumnsShuffled);
-    return;
-  }
   const bool clearZero = p.Colours[0] == 0;
   const __m256i flip = p.Chequer ? _mm256_set1_epi16(-1) : _mm256_setzero_si256();
-  for (int i = 0; i < steps; i += 32) {
-    __m256i drawn = DrawnLanes(SkipOf(p, part.Left + i, part.Top));
-    const uint8_t* s = p.SourceRow(part.Top) + part.Left + i;
+  const int steps = n / step * step;
+  for (int i = 0; i < steps; i += step) {
+    const int c = part.Left + i, at = TIndexedPicture::SourceColumn(c, p.Reduced);
+    const int from = std::min(at, p.SourceWidth - 32);
+    __m256i pick = _mm256_setzero_si256(), pickHigh = _mm256_setzero_si256();
+    if (p.Reduced) KeptPicks(c, at, from, pick, pickHigh);
+    __m256i drawn = DrawnLanes(SkipOf(p, c, part.Top));
+    const uint8_t* s = p.SourceRow(part.Top) + (p.Reduced ? from : at);
     uint16_t* d = rowblit::RowAt(dst, dstY, pitch) + dstX + i;
     for (int y = part.Top; y < part.Bottom; ++y) {
-      ShuffleStep(s, d, t, clearZero, drawn);
+      if (p.Reduced) {
+        KeptStep(s, pick, pickHigh, d, t, clearZero, drawn);
+        // Kept row y is source row y + y / 3 + 1: after every third one a row is dropped.
+        s += static_cast<std::ptrdiff_t>(p.SourceWidth) * (y % 3 == 2 ? 2 : 1);
+      } else {
+        ShuffleStep(s, d, t, clearZero, drawn);
+        s += p.SourceWidth;
+      }
       drawn = _mm256_xor_si256(drawn, flip);
-      s += p.SourceWidth;
       d = rowblit::RowAt(d, 1, pitch);
     }
   }
-  if (steps == n) return;
-  for (int y = part.Top; y < part.Bottom; ++y)
-    GatherRow(p.SourceRow(y) + part.Left + steps, rowblit::RowAt(dst, dstY + y - part.Top, pitch) + dstX + steps,
-              n - steps, wide, p.Colours, SkipOf(p, part.Left + steps, y));
+  if (steps < n)
+    GatherRows(p, TRect{part.Left + steps, part.Top, part.Right, part.Bottom}, dst, dstX + steps, dstY, pitch);
 }
 
 #undef WB_AVX2
