@@ -3,9 +3,10 @@
 // them up (see the two paths below), and a masked store writes the drawn colours
 // only, so the target is never read. With AVX2 a step takes 16: two gathers from the
 // colours widened to 32 bits, and a blend with the target where a step mixes drawn
-// and transparent pixels; or 32 a step by byte shuffles from the colours split into
-// sixteen-entry tables (the AVX2 path in use: see ShuffleStep). Elsewhere eight
-// transparent indexes in a row are passed over at once and the rest go one by one.
+// and transparent pixels; or 32 a step (24 at three-quarter size) by byte shuffles
+// from the colours split into sixteen-entry tables (the AVX2 path in use: see
+// LookUp32). Elsewhere eight transparent indexes in a row are passed over at once and
+// the rest go one by one.
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
@@ -232,9 +233,10 @@ WB_AVX2 void GatherRows(const TIndexedPicture& p, const TRect& part, uint16_t* d
 // each; a shuffle looks up sixteen entries by the low four bits of an index, and gives
 // 0 where the index's top bit is set. The tables of one half of the colours are kept
 // as differences of neighbours (table h XOR table h - 1): the index goes down by 16 a
-// table with signed saturation, so that from its own table on it stays below 0 and
-// adds nothing, and the XOR of the entries it met up to there is its own colour. The
-// upper half goes the same way with the index's top bit flipped.
+// table with signed saturation (its low four bits unchanged), so that past its own
+// table it stays below 0 and adds nothing, and the XOR of the entries it met up to its
+// own is its own colour. The upper half goes the same way with the index's top bit
+// flipped (the lower half's indexes are then below 0 from the start).
 struct alignas(32) TShuffleColours {
   __m256i Low[16], High[16];
 };
@@ -318,21 +320,31 @@ WB_AVX2 inline __attribute__((always_inline)) void KeptStep(const uint8_t* s, __
   if (!_mm_testz_si128(draw, draw)) _mm_storeu_si128(at, _mm_blendv_epi8(_mm_loadu_si128(at), v8, draw));
 }
 
-// The pick of KeptStep for drawn column c (the first of 24) whose 32 source bytes are
-// read from source column from: drawn column c + j lies j + (c mod 3 + j) / 3 bytes
-// after column c's, which is at - from bytes after from.
-WB_AVX2 void KeptPicks(int c, int at, int from, __m256i& pick, __m256i& pickHigh) {
-  alignas(32) uint8_t low[32], high[32];
-  for (int b = 0; b < 32; ++b) {
-    // Byte b of the arrangement holds drawn column j: the halves hold 0-7 and 16-23,
-    // then 8-15 and 24-31; 24-31 are not drawn.
-    const int j = (b & 7) + (b & 8 ? 16 : 0) + (b & 16 ? 8 : 0);
-    const int o = j < 24 ? at - from + j + (c % 3 + j) / 3 : -1;
-    low[b] = o >= 0 && o < 16 ? static_cast<uint8_t>(o) : 0x80;
-    high[b] = o >= 16 ? static_cast<uint8_t>(o - 16) : 0x80;
-  }
-  pick = _mm256_load_si256(reinterpret_cast<const __m256i*>(low));
-  pickHigh = _mm256_load_si256(reinterpret_cast<const __m256i*>(high));
+// The order of KeptStep's arrangement for each drawn column mod 3: byte b holds drawn
+// column j (the halves hold 0-7 and 16-23, then 8-15 and 24-31), which lies
+// j + (c mod 3 + j) / 3 bytes after drawn column c's; 24-31 are not drawn (0x80).
+struct TKeptOrders {
+  alignas(32) uint8_t Bytes[3][32] = {};
+};
+constexpr TKeptOrders kKeptOrders = [] {
+  TKeptOrders o;
+  for (int r = 0; r < 3; ++r)
+    for (int b = 0; b < 32; ++b) {
+      const int j = (b & 7) + (b & 8 ? 16 : 0) + (b & 16 ? 8 : 0);
+      o.Bytes[r][b] = static_cast<uint8_t>(j < 24 ? j + (r + j) / 3 : 0x80);
+    }
+  return o;
+}();
+
+// The picks of KeptStep for drawn column c, whose source byte lies `shift` bytes after
+// the first of the 32 read: each kept byte's offset in the first half (or 0x80), and
+// in the second (or 0x80). The lanes not drawn stay below 0 throughout.
+WB_AVX2 inline void KeptPicks(int c, int shift, __m256i& pick, __m256i& pickHigh) {
+  const __m256i order = _mm256_add_epi8(_mm256_load_si256(reinterpret_cast<const __m256i*>(kKeptOrders.Bytes[c % 3])),
+                                        _mm256_set1_epi8(static_cast<char>(shift)));
+  const __m256i sixteen = _mm256_set1_epi8(16);
+  pick = _mm256_or_si256(order, _mm256_cmpgt_epi8(order, _mm256_set1_epi8(15)));
+  pickHigh = _mm256_or_si256(_mm256_sub_epi8(order, sixteen), _mm256_cmpgt_epi8(sixteen, order));
 }
 
 // Pictures narrower than a step go by gathers alone. The rest goes down a column of
@@ -353,7 +365,7 @@ WB_AVX2 void ShuffleRows(const TIndexedPicture& p, const TRect& part, uint16_t* 
     const int c = part.Left + i, at = TIndexedPicture::SourceColumn(c, p.Reduced);
     const int from = std::min(at, p.SourceWidth - 32);
     __m256i pick = _mm256_setzero_si256(), pickHigh = _mm256_setzero_si256();
-    if (p.Reduced) KeptPicks(c, at, from, pick, pickHigh);
+    if (p.Reduced) KeptPicks(c, at - from, pick, pickHigh);
     __m256i drawn = DrawnLanes(SkipOf(p, c, part.Top));
     const uint8_t* s = p.SourceRow(part.Top) + (p.Reduced ? from : at);
     uint16_t* d = rowblit::RowAt(dst, dstY, pitch) + dstX + i;
