@@ -13,6 +13,7 @@
 #include "BenchFolder.h"
 #include "RatioReporter.h"
 #include "engine/Folders.h"
+#include "engine/pictures/IndexedPicture.h"
 #include "engine/pictures/PlainPic.h"
 #include "engine/tables/ItemTable.h"
 #include "engine/util/EngineLog.h"
@@ -89,6 +90,13 @@ void Composer(benchmark::State& state, bool reduced) {
   const uint64_t allocated = gAllocations.load() - before;
   if (allocated != 0) state.SkipWithError(("the warm frames allocated " + std::to_string(allocated) + " times").c_str());
   state.SetItemsProcessed(state.iterations() * kFigures);
+}
+
+// The composer held to the gathers (where the level would take more).
+void ComposerGathers(benchmark::State& state) {
+  const TIndexedPath before = SetIndexedPath(TIndexedPath::Gather);
+  Composer(state, false);
+  SetIndexedPath(before);
 }
 
 // The layers of every figure expanded once into pictures of their own, at their
@@ -174,11 +182,13 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("Figures300/DrawRole", Composer, false)->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("Figures300/pre_expanded_keyed_blits", PreExpanded, false)
       ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("Figures300/DrawRole_gathers", ComposerGathers)->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("Figures300/DrawRoleReduced", Composer, true)->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("Figures300/reduced_pre_expanded_keyed_blits", PreExpanded, true)
       ->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("Figures300/cold_load_and_trim", ColdFrameWithTrim)->Unit(benchmark::kMillisecond);
   return RunWithRatios(argc, argv,
                        {{"Figures300/DrawRole", "Figures300/pre_expanded_keyed_blits"},
+                        {"Figures300/DrawRole_gathers", "Figures300/pre_expanded_keyed_blits"},
                         {"Figures300/DrawRoleReduced", "Figures300/reduced_pre_expanded_keyed_blits"}});
 }

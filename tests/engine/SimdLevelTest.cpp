@@ -205,11 +205,14 @@ TEST(SimdLevel, ThreeQuarterPalettePicturesDrawTheirKeptPixels) {
   // Every level, the plain one too, against the picture's own pixels (At): parts of
   // three-quarter pictures up to 400 source columns wide, so that the kept columns
   // start at each column mod 3, run past the copied stretch of 192, and end at the
-  // source row's end or short of it.
+  // source row's end or short of it; then every part of the pictures 32 to 40 source
+  // columns wide that ends at the row's end, whose steps of 24 read the row's last 32.
   std::mt19937 rng(23);
   const std::vector<TSimdLevel> levels = SimdLevelsOfMachine();
-  for (int round = 0; round < 200; ++round) {
-    const int sw = 4 + static_cast<int>(rng() % 400), sh = 4 + static_cast<int>(rng() % 9);
+  for (int round = 0; round < 200 + 9 * 10; ++round) {
+    const int sweep = round - 200;
+    const int sw = sweep < 0 ? 4 + static_cast<int>(rng() % 400) : 32 + sweep / 10,
+              sh = sweep < 0 ? 4 + static_cast<int>(rng() % 9) : 7;
     std::vector<uint8_t> idx(static_cast<size_t>(sw) * sh);
     for (auto& i : idx) i = static_cast<uint8_t>(rng() % 4 == 0 ? 0 : rng());
     std::vector<uint16_t> colours(256);
@@ -223,8 +226,10 @@ TEST(SimdLevel, ThreeQuarterPalettePicturesDrawTheirKeptPixels) {
     p.Height = sh - (sh + 3) / 4;
     p.Colours = colours.data();
     p.Chequer = round % 4 == 0;
-    const int left = static_cast<int>(rng() % static_cast<unsigned>(p.Width));
-    const int right = round % 2 == 0 ? p.Width : left + 1 + static_cast<int>(rng() % static_cast<unsigned>(p.Width - left));
+    const int left = sweep < 0 ? static_cast<int>(rng() % static_cast<unsigned>(p.Width)) : sweep % 10;
+    const int right = round % 2 == 0 || sweep >= 0
+                          ? p.Width
+                          : left + 1 + static_cast<int>(rng() % static_cast<unsigned>(p.Width - left));
     const TRect part{left, 0, right, p.Height};
     std::vector<uint16_t> want(static_cast<size_t>(part.Width()) * p.Height, 0x5A5A);
     for (int y = 0; y < p.Height; ++y)

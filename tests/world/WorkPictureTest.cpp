@@ -150,7 +150,8 @@ TEST_F(WorkPicture, DrawsWhatItsExpansionDraws) {
   ASSERT_TRUE(expanded.SetSize(240, 90));
   TDirectDrawSurface surface(240, 90), surfaceExpected(240, 90);
   Twb_MemSur view;
-  for (const TIndexedPath path : {TIndexedPath::Bytes, TIndexedPath::Words, TIndexedPath::Gather, TIndexedPath::Plain}) {
+  for (const TIndexedPath path : {TIndexedPath::Bytes, TIndexedPath::Words, TIndexedPath::Shuffles, TIndexedPath::Gather,
+                                    TIndexedPath::Plain}) {
     const TIndexedPath before = SetIndexedPath(path);
     for (int round = 0; round < 400; ++round) {
       const int w = 1 + pick(round % 4 == 0 ? 420 : 70), h = 1 + pick(40);

@@ -39,10 +39,12 @@ void DrawIndexedRows(const TIndexedPicture& Src, const TRect& Part, uint16_t* Ds
 // How the indexes are looked up: one at a time (the plain path, also SSE2's: it has no
 // lookup wider than sixteen bytes); 16 a step with AVX2 gathers from the colours
 // widened to 32 bits, the zero colour masked and the drawn ones blended into the
-// target; 32 a step with AVX-512 BW word permutes (full size only, three-quarter
-// pictures go by gathers); or 32 a step with VBMI byte permutes. The best the
+// target; 32 a step (24 at three-quarter size) with AVX2 byte shuffles from the
+// colours split into sixteen-entry tables of their low and high bytes (faster than the
+// gathers, which remain for the columns left over and for narrower pictures); 32 a step with AVX-512 BW word permutes (full size
+// only, three-quarter pictures go by shuffles); or 32 a step with VBMI byte permutes. The best the
 // processor has within SimdLevel() (platform/SimdLevel.h) is used; SetIndexedPath
 // keeps to at most Path as well (so that the tests can check each one the processor
 // has) and returns the path set before.
-enum class TIndexedPath { Plain, Gather, Words, Bytes };
+enum class TIndexedPath { Plain, Gather, Shuffles, Words, Bytes };
 TIndexedPath SetIndexedPath(TIndexedPath Path);

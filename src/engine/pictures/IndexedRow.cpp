@@ -3,8 +3,10 @@
 // them up (see the two paths below), and a masked store writes the drawn colours
 // only, so the target is never read. With AVX2 a step takes 16: two gathers from the
 // colours widened to 32 bits, and a blend with the target where a step mixes drawn
-// and transparent pixels. Elsewhere eight transparent indexes in a row are passed
-// over at once and the rest go one by one.
+// and transparent pixels; or 32 a step (24 at three-quarter size) by byte shuffles
+// from the colours split into sixteen-entry tables (the AVX2 path in use: see
+// LookUp32). Elsewhere eight transparent indexes in a row are passed over at once and
+// the rest go one by one.
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
@@ -162,13 +164,19 @@ WB_AVX2 inline __attribute__((always_inline)) void GatherStep(const uint8_t* s, 
   _mm256_storeu_si256(at, drawBytes == 0xFFFFFFFFu ? v : _mm256_blendv_epi8(_mm256_loadu_si256(at), v, draw));
 }
 
+// The lanes a row segment draws: every one, or those the chequer leaves (skip 0 leaves
+// out the even pixels, 1 the odd ones); segments start at even offsets.
+WB_AVX2 inline __m256i DrawnLanes(int skip) {
+  return skip < 0    ? _mm256_set1_epi16(-1)
+         : skip == 0 ? _mm256_set1_epi32(static_cast<int>(0xFFFF0000u))
+                     : _mm256_set1_epi32(0x0000FFFF);
+}
+
 WB_AVX2 void GatherRow(const uint8_t* s, uint16_t* d, int n, const TWideColours& wide, const uint16_t* colours,
                        int skip) {
   const bool clearZero = colours[0] == 0;
   // Steps start at even offsets: the lanes the chequer draws are the same in each.
-  const __m256i drawn = skip < 0    ? _mm256_set1_epi16(-1)
-                        : skip == 0 ? _mm256_set1_epi32(static_cast<int>(0xFFFF0000u))
-                                    : _mm256_set1_epi32(0x0000FFFF);
+  const __m256i drawn = DrawnLanes(skip);
   const int* table = reinterpret_cast<const int*>(wide.W);
   int i = 0;
   for (; i + 16 <= n; i += 16) GatherStep(s + i, d + i, table, clearZero, drawn);
@@ -217,6 +225,165 @@ WB_AVX2 void GatherRows(const TIndexedPicture& p, const TRect& part, uint16_t* d
       p, part, dst, dstX, dstY, pitch,
       [&](const uint8_t* s, uint16_t* d, int n, int skip) { GatherRow(s, d, n, wide, p.Colours, skip); },
       KeepColumnsShuffled);
+}
+
+// Thirty-two indexes a step by byte shuffles instead of gathers (a gather of eight
+// costs about as much as sixteen shuffles, and the processor runs two shuffles a
+// cycle). The colours' low and high bytes are split into sixteen tables of sixteen
+// each; a shuffle looks up sixteen entries by the low four bits of an index, and gives
+// 0 where the index's top bit is set. The tables of one half of the colours are kept
+// as differences of neighbours (table h XOR table h - 1): the index goes down by 16 a
+// table with signed saturation (its low four bits unchanged), so that past its own
+// table it stays below 0 and adds nothing, and the XOR of the entries it met up to its
+// own is its own colour. The upper half goes the same way with the index's top bit
+// flipped (the lower half's indexes are then below 0 from the start).
+struct alignas(32) TShuffleColours {
+  __m256i Low[16], High[16];
+};
+
+WB_AVX2 void SplitColours(const uint16_t* colours, TShuffleColours& t) {
+  // Each 128-bit half of sixteen colours: the eight low bytes, then the eight high ones.
+  const __m256i split = _mm256_setr_epi8(0, 2, 4, 6, 8, 10, 12, 14, 1, 3, 5, 7, 9, 11, 13, 15, 0, 2, 4, 6, 8, 10, 12,
+                                         14, 1, 3, 5, 7, 9, 11, 13, 15);
+  __m128i lowBefore = _mm_setzero_si128(), highBefore = _mm_setzero_si128();
+  for (int h = 0; h < 16; ++h) {
+    const __m256i halves = _mm256_permute4x64_epi64(
+        _mm256_shuffle_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(colours + 16 * h)), split), 0xD8);
+    const __m128i low = _mm256_castsi256_si128(halves), high = _mm256_extracti128_si256(halves, 1);
+    // The first table of each half is taken as it is.
+    const bool first = h % 8 == 0;
+    t.Low[h] = _mm256_broadcastsi128_si256(first ? low : _mm_xor_si128(low, lowBefore));
+    t.High[h] = _mm256_broadcastsi128_si256(first ? high : _mm_xor_si128(high, highBefore));
+    lowBefore = low;
+    highBefore = high;
+  }
+}
+
+// The colours of 32 indexes, arranged with indexes 0-7 and 16-23 in the low 128-bit
+// half and 8-15 and 24-31 in the high one: v0 gets the colours of indexes 0-15, v1 of
+// 16-31, in order (the byte interleaves work within the halves).
+WB_AVX2 inline __attribute__((always_inline)) void LookUp32(__m256i a, const TShuffleColours& t, __m256i& v0,
+                                                           __m256i& v1) {
+  __m256i b = _mm256_xor_si256(a, _mm256_set1_epi8(static_cast<char>(0x80)));
+  __m256i low = _mm256_xor_si256(_mm256_shuffle_epi8(t.Low[0], a), _mm256_shuffle_epi8(t.Low[8], b));
+  __m256i high = _mm256_xor_si256(_mm256_shuffle_epi8(t.High[0], a), _mm256_shuffle_epi8(t.High[8], b));
+  const __m256i sixteen = _mm256_set1_epi8(16);
+  for (int h = 1; h < 8; ++h) {
+    a = _mm256_subs_epi8(a, sixteen);
+    b = _mm256_subs_epi8(b, sixteen);
+    low = _mm256_xor_si256(low, _mm256_xor_si256(_mm256_shuffle_epi8(t.Low[h], a), _mm256_shuffle_epi8(t.Low[8 + h], b)));
+    high = _mm256_xor_si256(high,
+                            _mm256_xor_si256(_mm256_shuffle_epi8(t.High[h], a), _mm256_shuffle_epi8(t.High[8 + h], b)));
+  }
+  v0 = _mm256_unpacklo_epi8(low, high);
+  v1 = _mm256_unpackhi_epi8(low, high);
+}
+
+// Sixteen colours v put at d where they are not 0 and `drawn` allows.
+WB_AVX2 inline __attribute__((always_inline)) void Put16(__m256i v, uint16_t* d, __m256i drawn) {
+  const __m256i draw = _mm256_andnot_si256(_mm256_cmpeq_epi16(v, _mm256_setzero_si256()), drawn);
+  const unsigned drawBytes = static_cast<unsigned>(_mm256_movemask_epi8(draw));
+  if (drawBytes == 0) return;
+  __m256i* at = reinterpret_cast<__m256i*>(d);
+  _mm256_storeu_si256(at, drawBytes == 0xFFFFFFFFu ? v : _mm256_blendv_epi8(_mm256_loadu_si256(at), v, draw));
+}
+
+// Thirty-two indexes at s drawn at d, d + 16, in the lanes `drawn` allows.
+WB_AVX2 inline __attribute__((always_inline)) void ShuffleStep(const uint8_t* s, uint16_t* d, const TShuffleColours& t,
+                                                              bool clearZero, __m256i drawn) {
+  const __m256i in = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s));
+  // A step of transparent indexes only (the space around a figure) draws nothing.
+  if (clearZero && _mm256_testz_si256(in, in)) return;
+  __m256i v0, v1;
+  LookUp32(_mm256_permute4x64_epi64(in, 0xD8), t, v0, v1);
+  Put16(v0, d, drawn);
+  Put16(v1, d + 16, drawn);
+}
+
+// Twenty-four drawn columns of a three-quarter row, from the 32 source bytes at s: two
+// byte shuffles pick the kept indexes out of the row's two halves straight into the
+// arrangement LookUp32 takes (pick: the kept column's byte in the first half, or 0x80;
+// pickHigh: in the second). The last eight lanes are not stored.
+WB_AVX2 inline __attribute__((always_inline)) void KeptStep(const uint8_t* s, __m256i pick, __m256i pickHigh,
+                                                           uint16_t* d, const TShuffleColours& t, bool clearZero,
+                                                           __m256i drawn) {
+  const __m256i first = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s)));
+  const __m256i second = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 16)));
+  const __m256i in = _mm256_or_si256(_mm256_shuffle_epi8(first, pick), _mm256_shuffle_epi8(second, pickHigh));
+  if (clearZero && _mm256_testz_si256(in, in)) return;
+  __m256i v0, v1;
+  LookUp32(in, t, v0, v1);
+  Put16(v0, d, drawn);
+  const __m128i v8 = _mm256_castsi256_si128(v1);
+  const __m128i draw = _mm_andnot_si128(_mm_cmpeq_epi16(v8, _mm_setzero_si128()), _mm256_castsi256_si128(drawn));
+  __m128i* at = reinterpret_cast<__m128i*>(d + 16);
+  if (!_mm_testz_si128(draw, draw)) _mm_storeu_si128(at, _mm_blendv_epi8(_mm_loadu_si128(at), v8, draw));
+}
+
+// The order of KeptStep's arrangement for each drawn column mod 3: byte b holds drawn
+// column j (the halves hold 0-7 and 16-23, then 8-15 and 24-31), which lies
+// j + (c mod 3 + j) / 3 bytes after drawn column c's; 24-31 are not drawn (0x80).
+struct TKeptOrders {
+  alignas(32) uint8_t Bytes[3][32] = {};
+};
+constexpr TKeptOrders kKeptOrders = [] {
+  TKeptOrders o;
+  for (int r = 0; r < 3; ++r)
+    for (int b = 0; b < 32; ++b) {
+      const int j = (b & 7) + (b & 8 ? 16 : 0) + (b & 16 ? 8 : 0);
+      o.Bytes[r][b] = static_cast<uint8_t>(j < 24 ? j + (r + j) / 3 : 0x80);
+    }
+  return o;
+}();
+
+// The picks of KeptStep for drawn column c, whose source byte lies `shift` bytes after
+// the first of the 32 read: each kept byte's offset in the first half (or 0x80), and
+// in the second (or 0x80). The lanes not drawn stay below 0 throughout.
+WB_AVX2 inline void KeptPicks(int c, int shift, __m256i& pick, __m256i& pickHigh) {
+  const __m256i order = _mm256_add_epi8(_mm256_load_si256(reinterpret_cast<const __m256i*>(kKeptOrders.Bytes[c % 3])),
+                                        _mm256_set1_epi8(static_cast<char>(shift)));
+  const __m256i sixteen = _mm256_set1_epi8(16);
+  pick = _mm256_or_si256(order, _mm256_cmpgt_epi8(order, _mm256_set1_epi8(15)));
+  pickHigh = _mm256_or_si256(_mm256_sub_epi8(order, sixteen), _mm256_cmpgt_epi8(sixteen, order));
+}
+
+// Pictures narrower than a step go by gathers alone. The rest goes down a column of
+// steps at a time, as the AVX-512 paths do (a figure layer is one or two steps wide):
+// the chequer only flips from row to row, and the calls a row cost counted in such
+// narrow pictures. A three-quarter step is 24 drawn columns, picked from the 32 source
+// bytes they lie in (read inside the row: near its end, its last 32); the columns
+// left over go by gathers.
+WB_AVX2 void ShuffleRows(const TIndexedPicture& p, const TRect& part, uint16_t* dst, int dstX, int dstY, int pitch) {
+  const int n = part.Width(), step = p.Reduced ? 24 : 32;
+  if (n < step || p.SourceWidth < 32) return GatherRows(p, part, dst, dstX, dstY, pitch);
+  TShuffleColours t;
+  SplitColours(p.Colours, t);
+  const bool clearZero = p.Colours[0] == 0;
+  const __m256i flip = p.Chequer ? _mm256_set1_epi16(-1) : _mm256_setzero_si256();
+  const int steps = n / step * step;
+  for (int i = 0; i < steps; i += step) {
+    const int c = part.Left + i, at = TIndexedPicture::SourceColumn(c, p.Reduced);
+    const int from = std::min(at, p.SourceWidth - 32);
+    __m256i pick = _mm256_setzero_si256(), pickHigh = _mm256_setzero_si256();
+    if (p.Reduced) KeptPicks(c, at - from, pick, pickHigh);
+    __m256i drawn = DrawnLanes(SkipOf(p, c, part.Top));
+    const uint8_t* s = p.SourceRow(part.Top) + (p.Reduced ? from : at);
+    uint16_t* d = rowblit::RowAt(dst, dstY, pitch) + dstX + i;
+    for (int y = part.Top; y < part.Bottom; ++y) {
+      if (p.Reduced) {
+        KeptStep(s, pick, pickHigh, d, t, clearZero, drawn);
+        // Kept row y is source row y + y / 3 + 1: after every third one a row is dropped.
+        s += static_cast<std::ptrdiff_t>(p.SourceWidth) * (y % 3 == 2 ? 2 : 1);
+      } else {
+        ShuffleStep(s, d, t, clearZero, drawn);
+        s += p.SourceWidth;
+      }
+      drawn = _mm256_xor_si256(drawn, flip);
+      d = rowblit::RowAt(d, 1, pitch);
+    }
+  }
+  if (steps < n)
+    GatherRows(p, TRect{part.Left + steps, part.Top, part.Right, part.Bottom}, dst, dstX + steps, dstY, pitch);
 }
 
 #undef WB_AVX2
@@ -342,7 +509,7 @@ WB_VBMI void DoubledRows(const TIndexedPicture& p, const TRect& part, uint16_t* 
 TIndexedPath WidestIndexedPath() {
   if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw"))
     return __builtin_cpu_supports("avx512vbmi") ? TIndexedPath::Bytes : TIndexedPath::Words;
-  return __builtin_cpu_supports("avx2") ? TIndexedPath::Gather : TIndexedPath::Plain;
+  return __builtin_cpu_supports("avx2") ? TIndexedPath::Shuffles : TIndexedPath::Plain;
 }
 const TIndexedPath kWidest = WidestIndexedPath();
 TIndexedPath gPath = kWidest;
@@ -351,7 +518,7 @@ TIndexedPath gPath = kWidest;
 TIndexedPath PathOfLevel(TSimdLevel level) {
   switch (level) {
     case TSimdLevel::Avx512: return TIndexedPath::Bytes;
-    case TSimdLevel::Avx2: return TIndexedPath::Gather;
+    case TSimdLevel::Avx2: return TIndexedPath::Shuffles;
     case TSimdLevel::Sse2:
     case TSimdLevel::Plain: break;
   }
@@ -383,6 +550,9 @@ void DrawIndexedRows(const TIndexedPicture& Src, const TRect& Part, uint16_t* Ds
         return;
       }
       [[fallthrough]];
+    case TIndexedPath::Shuffles:
+      ShuffleRows(Src, Part, Dst, DstX, DstY, DstPitch);
+      return;
     case TIndexedPath::Gather:
       GatherRows(Src, Part, Dst, DstX, DstY, DstPitch);
       return;
