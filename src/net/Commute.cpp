@@ -45,7 +45,8 @@ bool CouldStartFrame(const char* p, size_t rest) { return CouldStartShort(p, res
 // each 16-bit lane becomes the XOR of itself and the lanes after it in the step, and
 // `total` the XOR of all of them in every lane. Within each 8-byte word by two word
 // shifts (no byte shuffles), the second word's sum into the first word's lanes by one
-// byte shuffle, then the high half's sum into the low half.
+// byte shuffle, then the high half's sum into the low half, whose first lane so holds
+// the step's sum.
 __attribute__((target("avx2"))) inline __m256i Suffix32(__m256i w, __m256i& total) {
   const __m256i secondWord = _mm256_setr_epi8(8, 9, 8, 9, 8, 9, 8, 9, -1, -1, -1, -1, -1, -1, -1, -1,  //
                                               8, 9, 8, 9, 8, 9, 8, 9, -1, -1, -1, -1, -1, -1, -1, -1);
@@ -54,9 +55,9 @@ __attribute__((target("avx2"))) inline __m256i Suffix32(__m256i w, __m256i& tota
   w = _mm256_xor_si256(w, _mm256_srli_epi64(w, 32));
   w = _mm256_xor_si256(w, _mm256_shuffle_epi8(w, secondWord));
   const __m256i halves = _mm256_shuffle_epi8(w, firstLane);
-  const __m256i swapped = _mm256_permute2x128_si256(halves, halves, 0x01);
-  total = _mm256_xor_si256(halves, swapped);
-  return _mm256_xor_si256(w, _mm256_blend_epi32(swapped, _mm256_setzero_si256(), 0xF0));
+  w = _mm256_xor_si256(w, _mm256_permute2x128_si256(halves, halves, 0x81));
+  total = _mm256_broadcastw_epi16(_mm256_castsi256_si128(w));
+  return w;
 }
 
 // Bytes 0 .. i-1 (i at least 32) still to restore from `from` into `s` (the same place
