@@ -64,15 +64,21 @@ __attribute__((target("avx2"))) inline __m256i Suffix32(__m256i w, __m256i& tota
 // or another), pair the two restored bytes after them. The pair passes from step to
 // step as the XOR of the step's total with the pair before, so the loop waits on one
 // XOR a step. The bytes in front of the last whole step (fewer than 32) go as one
-// more step over bytes 0 .. 31, those from i on masked to zero in the load and kept
-// as they are restored in the store. Every byte is restored.
+// more step over bytes 0 .. 31, those from i on masked to zero in the load. Each
+// step's store waits for the next step: the front step's store then goes before that
+// of the last whole step, which puts its own bytes over the front step's wrong ones,
+// and no load waits on a store that overlaps it in part. Every byte is restored.
 __attribute__((target("avx2"))) void UnscrambleBy32(const char* from, char* s, size_t i, uint16_t pair) {
   __m256i after = _mm256_set1_epi16(static_cast<short>(pair));
   __m256i total;
+  i -= 32;
+  __m256i held = _mm256_xor_si256(Suffix32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i)), total), after);
+  after = _mm256_xor_si256(after, total);
   while (i >= 32) {
     i -= 32;
     const __m256i w = Suffix32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i)), total);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(s + i), _mm256_xor_si256(w, after));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(s + i + 32), held);
+    held = _mm256_xor_si256(w, after);
     after = _mm256_xor_si256(after, total);
   }
   if (i > 0) {
@@ -82,10 +88,9 @@ __attribute__((target("avx2"))) void UnscrambleBy32(const char* from, char* s, s
     // The pair's bytes by the parity of the bytes before them.
     if (i & 1) after = _mm256_or_si256(_mm256_slli_epi16(after, 8), _mm256_srli_epi16(after, 8));
     const __m256i w = _mm256_and_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(from)), mine);
-    const __m256i restored = _mm256_xor_si256(Suffix32(w, total), after);
-    const __m256i kept = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(s), _mm256_blendv_epi8(kept, restored, mine));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(s), _mm256_xor_si256(Suffix32(w, total), after));
   }
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(s + i), held);
   _mm256_zeroupper();
 }
 
