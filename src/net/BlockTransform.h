@@ -9,4 +9,9 @@
 
 namespace wb_net {
 void UnscrambleInto(const char* From, char* To, size_t Count);
+// The front of a block whose later bytes are restored already: To[0 .. Count-1] from
+// From, where To[Count] and To[Count + 1] hold the two restored bytes after them. A
+// block's last piece can so be restored from the read that brings it, and its earlier
+// pieces after it where they wait.
+void UnscrambleFront(const char* From, char* To, size_t Count);
 }  // namespace wb_net

@@ -41,29 +41,57 @@ bool CouldStartLong(const char* p, size_t rest) {
 bool CouldStartFrame(const char* p, size_t rest) { return CouldStartShort(p, rest) || CouldStartLong(p, rest); }
 
 #if defined(WB_UNSCRAMBLE_AVX2)
-// The block transform 32 bytes at a time where the processor has the 256-bit
-// integer instructions: bytes 0 .. i-1 still to restore from `from` into `s` (the same
-// place or another), pair the two restored bytes after them; returns how many are
-// left (fewer than 32) and their pair. The pair passes from step to step as the
-// XOR of the step's own lane 0 with the pair before, so the loop waits on one XOR a
-// step (the broadcast of the new lane 0 is off that chain).
-__attribute__((target("avx2"))) size_t UnscrambleBy32(const char* from, char* s, size_t i, uint16_t& pair) {
+// One 32-byte step of the block transform with the 256-bit integer instructions:
+// each 16-bit lane becomes the XOR of itself and the lanes after it in the step, and
+// `total` the XOR of all of them in every lane. Within each 8-byte word by two word
+// shifts (no byte shuffles), the second word's sum into the first word's lanes by one
+// byte shuffle, then the high half's sum into the low half, whose first lane so holds
+// the step's sum.
+__attribute__((target("avx2"))) inline __m256i Suffix32(__m256i w, __m256i& total) {
+  const __m256i secondWord = _mm256_setr_epi8(8, 9, 8, 9, 8, 9, 8, 9, -1, -1, -1, -1, -1, -1, -1, -1,  //
+                                              8, 9, 8, 9, 8, 9, 8, 9, -1, -1, -1, -1, -1, -1, -1, -1);
+  const __m256i firstLane = _mm256_set1_epi16(0x0100);
+  w = _mm256_xor_si256(w, _mm256_srli_epi64(w, 16));
+  w = _mm256_xor_si256(w, _mm256_srli_epi64(w, 32));
+  w = _mm256_xor_si256(w, _mm256_shuffle_epi8(w, secondWord));
+  const __m256i halves = _mm256_shuffle_epi8(w, firstLane);
+  w = _mm256_xor_si256(w, _mm256_permute2x128_si256(halves, halves, 0x81));
+  total = _mm256_broadcastw_epi16(_mm256_castsi256_si128(w));
+  return w;
+}
+
+// Bytes 0 .. i-1 (i at least 32) still to restore from `from` into `s` (the same place
+// or another), pair the two restored bytes after them. The pair passes from step to
+// step as the XOR of the step's total with the pair before, so the loop waits on one
+// XOR a step. The bytes in front of the last whole step (fewer than 32) go as one
+// more step over bytes 0 .. 31, those from i on masked to zero in the load. Each
+// step's store waits for the next step: the front step's store then goes before that
+// of the last whole step, which puts its own bytes over the front step's wrong ones,
+// and no load waits on a store that overlaps it in part. Every byte is restored.
+__attribute__((target("avx2"))) void UnscrambleBy32(const char* from, char* s, size_t i, uint16_t pair) {
   __m256i after = _mm256_set1_epi16(static_cast<short>(pair));
+  __m256i total;
+  i -= 32;
+  __m256i held = _mm256_xor_si256(Suffix32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i)), total), after);
+  after = _mm256_xor_si256(after, total);
   while (i >= 32) {
     i -= 32;
-    __m256i w = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i));
-    // Within each 16-byte half, then the high half's lane 0 into every lane of the
-    // low half.
-    w = _mm256_xor_si256(w, _mm256_srli_si256(w, 2));
-    w = _mm256_xor_si256(w, _mm256_srli_si256(w, 4));
-    w = _mm256_xor_si256(w, _mm256_srli_si256(w, 8));
-    const __m256i first = _mm256_shuffle_epi32(_mm256_shufflelo_epi16(w, 0), 0);
-    w = _mm256_xor_si256(w, _mm256_permute2x128_si256(first, first, 0x81));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(s + i), _mm256_xor_si256(w, after));
-    after = _mm256_xor_si256(after, _mm256_broadcastw_epi16(_mm256_castsi256_si128(w)));
+    const __m256i w = Suffix32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i)), total);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(s + i + 32), held);
+    held = _mm256_xor_si256(w, after);
+    after = _mm256_xor_si256(after, total);
   }
-  pair = static_cast<uint16_t>(_mm_cvtsi128_si32(_mm256_castsi256_si128(after)));
-  return i;
+  if (i > 0) {
+    alignas(64) static const int8_t kFront[64] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+                                                  -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    const __m256i mine = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(kFront + 32 - i));
+    // The pair's bytes by the parity of the bytes before them.
+    if (i & 1) after = _mm256_or_si256(_mm256_slli_epi16(after, 8), _mm256_srli_epi16(after, 8));
+    const __m256i w = _mm256_and_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(from)), mine);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(s), _mm256_xor_si256(Suffix32(w, total), after));
+  }
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(s + i), held);
+  _mm256_zeroupper();
 }
 
 // The same 64 bytes at a time with AVX-512: each 8-byte word is restored on its own
@@ -196,13 +224,17 @@ void wb_net::UnscrambleInto(const char* from, char* s, size_t m) {
   s[m - 1] = static_cast<char>(from[m - 1] ^ static_cast<char>(m == 1 ? kTransformKey1 : kTransformKey2));
   if (m < 2) return;
   s[m - 2] = static_cast<char>(from[m - 2] ^ static_cast<char>(kTransformKey1));
+  UnscrambleFront(from, s, m - 2);
+}
+
+void wb_net::UnscrambleFront(const char* from, char* s, size_t i) {
   // Backwards: s[i] = from[i] ^ s[i+2] with s[i+2] already restored, i.e. every byte
   // becomes the XOR of itself and all later bytes of the same parity. A word at a
   // time: the XOR within the word (as 16-bit lanes, each the XOR of itself and the
   // lanes after it), then the two restored bytes behind it, repeated in every lane.
   // Only those two bytes pass from word to word, and the next word's pair is this
   // one's pair XOR this word's own lane 0, so the loop waits on one XOR a word.
-  size_t i = m - 2;  // bytes 0 .. i-1 are still to restore
+  // Bytes 0 .. i-1 are still to restore.
   [[maybe_unused]] const int step = std::min(gUnscrambleStep, StepOfLevel(SimdLevel()));
   if constexpr (std::endian::native == std::endian::little) {
     uint64_t carry = U16At(s, i);
@@ -211,10 +243,9 @@ void wb_net::UnscrambleInto(const char* from, char* s, size_t m) {
       uint16_t pair = static_cast<uint16_t>(carry);
       i = UnscrambleBy64(from, s, i, pair);
       carry = pair;
-    } else if (i >= 64 && step >= 32) {
-      uint16_t pair = static_cast<uint16_t>(carry);
-      i = UnscrambleBy32(from, s, i, pair);
-      carry = pair;
+    } else if (i >= 32 && step >= 32) {
+      UnscrambleBy32(from, s, i, static_cast<uint16_t>(carry));
+      return;
     }
 #endif
 #if defined(__SSE2__)
@@ -303,11 +334,18 @@ void Twb_Commute::ReceiveBytes(std::string_view bytes) {
     const size_t rest = q.Raw();
     const size_t want = rest < 2 ? 2 - rest : U16At(q.FBytes.data(), q.FRawAt) + 2 - rest;
     const size_t take = std::min(want, bytes.size());
+    if (rest >= 2 && take == want && take >= 2) {
+      // The read ends the block: its last piece goes from the read into place,
+      // unscrambled on the way, and the piece that waited is restored behind it.
+      HandleBlock(U16At(q.FBytes.data(), q.FRawAt), bytes.substr(0, take));
+      bytes.remove_prefix(take);
+      continue;
+    }
     q.AppendRaw(bytes.substr(0, take));
     bytes.remove_prefix(take);
     if (take == want && q.Raw() >= 2) {
       const size_t n = U16At(q.FBytes.data(), q.FRawAt);
-      if (q.Raw() == n + 2) HandleBlock(n);
+      if (q.Raw() == n + 2) HandleBlock(n, {});
     }
   }
   if (FError) {
@@ -317,22 +355,31 @@ void Twb_Commute::ReceiveBytes(std::string_view bytes) {
   }
 }
 
-void Twb_Commute::HandleBlock(size_t size) {
+void Twb_Commute::HandleBlock(size_t size, std::string_view last) {
   // A fresh 6-byte block in handshake mode is a frame of its own (the refusal of a
   // login); it is cut as usual and the mode stays.
   const bool plainCut = !FHandshakePending || (size == 6 && FrameBufferSize() == 0);
   TPayloadQueue& q = FRecvPayloads;
-  char* const bytes = q.FBytes.data();
   const size_t block = q.FRawAt + 2;
+  const size_t waited = size - last.size();
+  // The buffer as though the last piece had been appended (its new bytes are written
+  // below, wherever the block comes to lie).
+  if (!last.empty()) q.FBytes.resize(block + size);
+  char* const bytes = q.FBytes.data();
   q.FRawAt = block + size;
   if (q.Held() == 0) {
     // Nothing held: the frames are cut where the block lies.
     q.FCutAt = q.FFrameEnd = block;
   } else if (q.FFrameEnd != block) {
     // A frame goes on from the block before: the bytes join up with it.
-    std::memmove(bytes + q.FFrameEnd, bytes + block, size);
+    std::memmove(bytes + q.FFrameEnd, bytes + block, waited);
   }
-  UnscrambleBlock(bytes + q.FFrameEnd, size);
+  if (last.empty()) {
+    UnscrambleBlock(bytes + q.FFrameEnd, size);
+  } else {
+    wb_net::UnscrambleInto(last.data(), bytes + q.FFrameEnd + waited, last.size());
+    wb_net::UnscrambleFront(bytes + q.FFrameEnd, bytes + q.FFrameEnd, waited);
+  }
   q.FFrameEnd += size;
   if (plainCut)
     CutHeldFrames();

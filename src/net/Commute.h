@@ -159,8 +159,9 @@ class Twb_Commute {
  private:
   void InstallDefaultHandlers(TClientSocket& socket);
   // Unscrambles the complete block at the raw place where it lies and cuts what it
-  // completes.
-  void HandleBlock(size_t size);
+  // completes. Where the read in hand ends the block, `last` is that last piece, not
+  // yet appended: it goes from the read into place.
+  void HandleBlock(size_t size, std::string_view last);
   void HandleHandshakeBlock();
   // Cuts every complete frame from the front of the bytes into the queue and
   // returns how many bytes it took: all of them when it gave up what it holds.

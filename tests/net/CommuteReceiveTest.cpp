@@ -107,6 +107,21 @@ TEST(BlockTransform, MatchesTheByteByByteDefinitionAndInvertsScrambling) {
       EXPECT_EQ(to.substr(40, m), s) << m << " bytes apart at " << SimdLevelName(level);
       EXPECT_EQ(to.substr(0, 40) + to.substr(40 + m), std::string(80, '\x5A')) << m;
       EXPECT_EQ(read, plain);
+      // In two pieces, as a block that ends in a later read: the last piece from its
+      // read into place, then the front where it waited (in place) or from elsewhere.
+      for (size_t last : {size_t{2}, size_t{3}, m / 2, m > 33 ? m - 33 : size_t{2}}) {
+        if (m < 2 || last < 2 || last > m) continue;
+        const size_t front = m - last;
+        std::string inPlace(m + 80, '\x5A'), apart(m + 80, '\x5A');
+        inPlace.replace(40, front, plain, 0, front);
+        wb_net::UnscrambleInto(read.data() + front, inPlace.data() + 40 + front, last);
+        wb_net::UnscrambleFront(inPlace.data() + 40, inPlace.data() + 40, front);
+        EXPECT_EQ(inPlace.substr(40, m), s) << m << " bytes, the last " << last << " at " << SimdLevelName(level);
+        EXPECT_EQ(inPlace.substr(0, 40) + inPlace.substr(40 + m), std::string(80, '\x5A')) << m;
+        wb_net::UnscrambleInto(read.data() + front, apart.data() + 40 + front, last);
+        wb_net::UnscrambleFront(read.data(), apart.data() + 40, front);
+        EXPECT_EQ(apart, inPlace) << m << " bytes, the last " << last << " apart at " << SimdLevelName(level);
+      }
     }
   }
   // One and two bytes only take the keys; nothing stays nothing.
@@ -421,6 +436,47 @@ TEST(CommuteQueue, DrainingAtAnyPaceGivesTheSameMessages) {
     ASSERT_EQ(got, want) << "taking " << pace << " a read";
     EXPECT_EQ(c.FrameBufferSize(), 0u);
     EXPECT_EQ(c.RawInputSize(), 0u);
+  }
+}
+
+TEST(CommuteQueue, EveryVectorLevelCutsTheSameMessages) {
+  // Blocks whole in a read, begun in one and ended in another, and spread over many:
+  // each level the machine has restores them as the plain path does.
+  std::mt19937 rng(9);
+  // Frames of random bytes, some spread over two blocks.
+  std::string stream = P::Block(P::ShortFrame(30, "welcome")), pending;
+  for (size_t i = 0; i < 300; ++i) {
+    std::string payload(rng() % 700, '\0');
+    for (char& ch : payload) ch = static_cast<char>(rng());
+    pending += payload.size() + 4 <= 255 ? P::ShortFrame(static_cast<uint8_t>(i % 150), payload)
+                                         : P::LongFrame(static_cast<uint8_t>(i % 150), payload);
+    if (rng() % 3 == 0) {
+      const size_t cut = rng() % (pending.size() + 1);
+      stream += P::Block(pending.substr(0, cut));
+      pending.erase(0, cut);
+    }
+  }
+  stream += P::Block(pending);
+  TMessages want;
+  {
+    const TSimdLevelScope plain(TSimdLevel::Plain);
+    Twb_Commute c;
+    c.ReceiveBytes(stream);
+    want = Take(c);
+  }
+  ASSERT_EQ(want.size(), 301u);
+  for (const TSimdLevel level : SimdLevelsOfMachine()) {
+    const TSimdLevelScope at(level);
+    for (const size_t most : {7u, 100u, 1460u, 5000u}) {
+      Twb_Commute c;
+      for (size_t at = 0; at < stream.size();) {
+        const size_t k = 1 + rng() % most;
+        c.ReceiveBytes(stream.substr(at, k));
+        at += k;
+      }
+      ASSERT_EQ(Take(c), want) << "reads of up to " << most << " bytes at " << SimdLevelName(level);
+      EXPECT_EQ(c.RawInputSize(), 0u);
+    }
   }
 }
 
