@@ -419,6 +419,7 @@ void TDevSession::OnLogin(const std::string& m) {
   const std::string version = r.S16("the version");
   Log("   login " + Text(account) + ", client version " + Text(version));
   if (account.empty()) return Refuse(kNoSuchAccount, "no account name");
+  if (OnCrossMoveLogin(account, password)) return;
   TScenarioAccount* a = FScenario.FindAccount(account);
   if (!a) {
     if (!FScenario.CreateUnknownAccounts) return Refuse(kNoSuchAccount, "no such account");
@@ -594,6 +595,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.Map = static_cast<uint16_t>(FScenario.Map);
   spec.X = static_cast<uint16_t>(FScenario.MapX);
   spec.Y = static_cast<uint16_t>(FScenario.MapY);
+  PlaceCrossArrival(a, spec);
   spec.Clock = EntryClock();
   spec.Money = 1000;
   // The headquarters' attack schedule is open (the guard shows it).
@@ -1235,7 +1237,7 @@ void TDevSession::OnWalkEnd(int x, int y) {
   else if (FMapNow == FScenario.Scene && FScenario.Scene != 0 && near(FScenario.SceneDoorX, FScenario.SceneDoorY))
     SendMapChange(FScenario.Map, FScenario.MapX, FScenario.MapY, 4);
   else if (!OnHeadquartersWalkEnd(x, y) && !OnSeaBaseWalkEnd(x, y) && !OnSeaHallWalkEnd(x, y) && !OnHeadquartersTalkWalkEnd(x, y) && !OnLanternWalkEnd(x, y) &&
-           !OnWeddingWalkEnd(x, y) && !OnPlotVillageWalkEnd(x, y) && !OnWorkshopWalkEnd(x, y))
+           !OnWeddingWalkEnd(x, y) && !OnPlotVillageWalkEnd(x, y) && !OnWorkshopWalkEnd(x, y) && !OnCrossLobbyWalkEnd(x, y))
     OnEstateWalkEnd(x, y);
 }
 
