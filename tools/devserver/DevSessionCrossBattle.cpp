@@ -21,8 +21,10 @@ constexpr uint8_t kRecordSub = 47, kLeftSub = 49, kSlotOpenSub = 50, kCampSub = 
                   kCreatedSub = 54, kClosedSub = 55, kReadySub = 60, kUnreadySub = 61;
 
 // A battle's 153-byte record: mode 0, the creator's id and name, the game name, the
-// members by slot (camp 1, not confirmed).
-std::string Record(uint32_t Id, const std::string& Creator, const std::string& Game, uint32_t Second) {
+// creator in slot 1 (camp 1, not confirmed) and a second member in slot 2 (camp 1 and
+// not confirmed, or as given).
+std::string Record(uint32_t Id, const std::string& Creator, const std::string& Game, uint32_t Second,
+                   uint8_t SecondCamp = 1, uint8_t SecondReady = 0) {
   const auto field = [](const std::string& Text, size_t Size) {
     std::string f = devbytes::Counted(Text.substr(0, Size - 1));
     f.resize(Size, '\0');
@@ -31,7 +33,7 @@ std::string Record(uint32_t Id, const std::string& Creator, const std::string& G
   std::string r = devbytes::Byte(0) + devbytes::Byte(0) + devbytes::Le(Id, 4) + field(Creator, 16) + field(Game, 17);
   r += devbytes::Byte(Second ? 2 : 1) + devbytes::Byte(16);
   r += devbytes::Le(Id, 4) + devbytes::Byte(1) + devbytes::Byte(0) + devbytes::Byte(0);
-  if (Second) r += devbytes::Le(Second, 4) + devbytes::Byte(1) + devbytes::Byte(0) + devbytes::Byte(0);
+  if (Second) r += devbytes::Le(Second, 4) + devbytes::Byte(SecondCamp) + devbytes::Byte(SecondReady) + devbytes::Byte(0);
   r.resize(153, '\0');
   return r;
 }
@@ -53,7 +55,10 @@ bool TDevSession::OnCrossBattleRequest(const std::string& m) {
   switch (sub) {
     case 0x27:
       Send(kActivity, devbytes::Byte(kCreatedSub) + devbytes::Le(FOwnId, 4) + devbytes::Byte(1) + m.substr(2));
-      Send(kActivity, devbytes::Byte(kRecordSub) + Record(FOwnId, "TD1(demo)", m.substr(2), 0));
+      // A walker of the meadow sits down at once in camp 2, confirmed, so that the
+      // creator can start the battle once he confirms.
+      Send(kActivity, devbytes::Byte(kRecordSub) + Record(FOwnId, "TD1(demo)", m.substr(2),
+                                                          FScenario.Walkers.empty() ? 0 : FScenario.Walkers.front().Id, 2, 1));
       Log("   the cross-server battle \"" + m.substr(2) + "\" is created");
       return true;
     case 0x21: {
