@@ -420,6 +420,7 @@ void TDevSession::OnLogin(const std::string& m) {
   Log("   login " + Text(account) + ", client version " + Text(version));
   if (OnMovedLogin(account, password)) return;
   if (account.empty()) return Refuse(kNoSuchAccount, "no account name");
+  if (OnCrossMoveLogin(account, password)) return;
   TScenarioAccount* a = FScenario.FindAccount(account);
   if (!a) {
     if (!FScenario.CreateUnknownAccounts) return Refuse(kNoSuchAccount, "no such account");
@@ -595,6 +596,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.Map = static_cast<uint16_t>(FScenario.Map);
   spec.X = static_cast<uint16_t>(FScenario.MapX);
   spec.Y = static_cast<uint16_t>(FScenario.MapY);
+  PlaceCrossArrival(a, spec);
   spec.Clock = EntryClock();
   spec.Money = 1000;
   // The headquarters' attack schedule is open (the guard shows it).
@@ -1238,7 +1240,7 @@ void TDevSession::OnWalkEnd(int x, int y) {
   else if (FMapNow == FScenario.Scene && FScenario.Scene != 0 && near(FScenario.SceneDoorX, FScenario.SceneDoorY))
     SendMapChange(FScenario.Map, FScenario.MapX, FScenario.MapY, 4);
   else if (!OnHeadquartersWalkEnd(x, y) && !OnSeaBaseWalkEnd(x, y) && !OnSeaHallWalkEnd(x, y) && !OnHeadquartersTalkWalkEnd(x, y) && !OnLanternWalkEnd(x, y) &&
-           !OnWeddingWalkEnd(x, y) && !OnPlotVillageWalkEnd(x, y) && !OnWorkshopWalkEnd(x, y))
+           !OnWeddingWalkEnd(x, y) && !OnPlotVillageWalkEnd(x, y) && !OnWorkshopWalkEnd(x, y) && !OnCrossLobbyWalkEnd(x, y))
     OnEstateWalkEnd(x, y);
 }
 

@@ -1213,6 +1213,12 @@ class TDevSession {
   bool OnInnerPillRequest(const std::string& m);
   bool OnQuizPointsRequest(const std::string& m);
   bool OnCrossBattleRequest(const std::string& m);
+  // The cross-server lobby hall's west spot leads back to the scenario's map.
+  bool OnCrossLobbyWalkEnd(int x, int y);
+  // The login again after the move to the battle area: the character's id with the
+  // move's password names the account; its world entry stands in the lobby hall.
+  bool OnCrossMoveLogin(const std::string& account, const std::string& password);
+  void PlaceCrossArrival(const TScenarioAccount& a, TEnterWorldSpec& spec) const;
   std::string FInnerPill;
   bool FQuizSent = false;
   void NoteSharkRequest(const std::string& message);

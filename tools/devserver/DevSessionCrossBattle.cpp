@@ -2,11 +2,17 @@
 // activity sub-codes the battle server sends: a created battle (50/54, then the own
 // record 50/47), a joined one (50/47 with the own character in slot 2), camp, slot,
 // removal, confirmation and mode changes (50/51, 50/50, 50/52, 50/60, 50/61, 50/53),
-// leaving (50/49) and the battle closed or started (50/55).
+// leaving (50/49) and the battle closed or started (50/55); a started battle takes the
+// player onto the battle ground (map 15049), whose marshal (31 61) leads back to the
+// lobby hall (map 15044), whose west spot leads back to the meadow.
+#include <cstdlib>
 #include <string>
 
 #include "devserver/DevBytes.h"
 #include "devserver/DevSession.h"
+#include "devserver/Scenario.h"
+#include "fixtures/RoleBlockWriter.h"
+#include "fixtures/DemoCrossLobby.h"
 
 namespace dev_cross {
 
@@ -15,8 +21,10 @@ constexpr uint8_t kRecordSub = 47, kLeftSub = 49, kSlotOpenSub = 50, kCampSub = 
                   kCreatedSub = 54, kClosedSub = 55, kReadySub = 60, kUnreadySub = 61;
 
 // A battle's 153-byte record: mode 0, the creator's id and name, the game name, the
-// members by slot (camp 1, not confirmed).
-std::string Record(uint32_t Id, const std::string& Creator, const std::string& Game, uint32_t Second) {
+// creator in slot 1 (camp 1, not confirmed) and a second member in slot 2 (camp 1 and
+// not confirmed, or as given).
+std::string Record(uint32_t Id, const std::string& Creator, const std::string& Game, uint32_t Second,
+                   uint8_t SecondCamp = 1, uint8_t SecondReady = 0) {
   const auto field = [](const std::string& Text, size_t Size) {
     std::string f = devbytes::Counted(Text.substr(0, Size - 1));
     f.resize(Size, '\0');
@@ -25,7 +33,7 @@ std::string Record(uint32_t Id, const std::string& Creator, const std::string& G
   std::string r = devbytes::Byte(0) + devbytes::Byte(0) + devbytes::Le(Id, 4) + field(Creator, 16) + field(Game, 17);
   r += devbytes::Byte(Second ? 2 : 1) + devbytes::Byte(16);
   r += devbytes::Le(Id, 4) + devbytes::Byte(1) + devbytes::Byte(0) + devbytes::Byte(0);
-  if (Second) r += devbytes::Le(Second, 4) + devbytes::Byte(1) + devbytes::Byte(0) + devbytes::Byte(0);
+  if (Second) r += devbytes::Le(Second, 4) + devbytes::Byte(SecondCamp) + devbytes::Byte(SecondReady) + devbytes::Byte(0);
   r.resize(153, '\0');
   return r;
 }
@@ -36,13 +44,21 @@ bool TDevSession::OnCrossBattleRequest(const std::string& m) {
   using namespace dev_cross;
   if (m.size() < 2 || static_cast<uint8_t>(m[0]) != 0x31) return false;
   const auto sub = static_cast<uint8_t>(m[1]);
+  if (sub == 0x61 && FMapNow == fixtures::kDemoCrossGroundMap) {
+    // A click on the battle ground's marshal: back to the lobby hall.
+    SendMapChange(fixtures::kDemoCrossLobbyMap, fixtures::kDemoCrossLobbyX, fixtures::kDemoCrossLobbyY, 4);
+    return true;
+  }
   if (sub < 0x21 || sub > 0x2D) return false;
   const auto at = [&](size_t i) { return i < m.size() ? static_cast<uint8_t>(m[i]) : 0; };
   const std::string slotByte = devbytes::Byte(at(m.size() - 1));
   switch (sub) {
     case 0x27:
       Send(kActivity, devbytes::Byte(kCreatedSub) + devbytes::Le(FOwnId, 4) + devbytes::Byte(1) + m.substr(2));
-      Send(kActivity, devbytes::Byte(kRecordSub) + Record(FOwnId, "TD1(demo)", m.substr(2), 0));
+      // A walker of the meadow sits down at once in camp 2, confirmed, so that the
+      // creator can start the battle once he confirms.
+      Send(kActivity, devbytes::Byte(kRecordSub) + Record(FOwnId, "TD1(demo)", m.substr(2),
+                                                          FScenario.Walkers.empty() ? 0 : FScenario.Walkers.front().Id, 2, 1));
       Log("   the cross-server battle \"" + m.substr(2) + "\" is created");
       return true;
     case 0x21: {
@@ -58,11 +74,56 @@ bool TDevSession::OnCrossBattleRequest(const std::string& m) {
     case 0x24: Send(kActivity, devbytes::Byte(kCampSub) + slotByte + devbytes::Byte(at(2) == 2 ? 2 : 1)); break;
     case 0x25: Send(kActivity, devbytes::Byte(kRemovedSub) + m.substr(2)); break;
     case 0x26: Send(kActivity, devbytes::Byte(kModeSub) + devbytes::Byte(at(2))); break;
-    case 0x28: case 0x29: Send(kActivity, devbytes::Byte(kClosedSub) + devbytes::Le(FOwnId, 4)); break;
+    case 0x28: Send(kActivity, devbytes::Byte(kClosedSub) + devbytes::Le(FOwnId, 4)); break;
+    // The battle starts: its table closes and the players stand on the battle ground.
+    case 0x29:
+      Send(kActivity, devbytes::Byte(kClosedSub) + devbytes::Le(FOwnId, 4));
+      SendMapChange(fixtures::kDemoCrossGroundMap, fixtures::kDemoCrossGroundX, fixtures::kDemoCrossGroundY, 4);
+      break;
     case 0x2C: Send(kActivity, devbytes::Byte(kReadySub) + devbytes::Le(0, 4) + slotByte); break;
     case 0x2D: Send(kActivity, devbytes::Byte(kUnreadySub) + devbytes::Le(0, 4) + slotByte); break;
     default: return false;
   }
   Log("   the cross-server battle answers request 31 " + std::to_string(sub));
   return true;
+}
+
+bool TDevSession::OnCrossLobbyWalkEnd(int x, int y) {
+  if (FMapNow != fixtures::kDemoCrossLobbyMap || std::abs(x - fixtures::kDemoCrossLobbyDoorX) > 40 ||
+      std::abs(y - fixtures::kDemoCrossLobbyDoorY) > 40)
+    return false;
+  SendMapChange(FScenario.Map, FScenario.MapX, FScenario.MapY, 4);
+  return true;
+}
+
+// The client's password when it logs in again after a move to another server.
+constexpr const char* kCrossMovePassword = "580947";
+
+bool TDevSession::OnCrossMoveLogin(const std::string& account, const std::string& password) {
+  if (password != kCrossMovePassword || account.empty() || account.size() > 9 ||
+      account.find_first_not_of("0123456789") != std::string::npos)
+    return false;
+  const auto id = static_cast<uint32_t>(std::stoul(account));
+  for (TScenarioAccount& a : FScenario.Accounts) {
+    if (a.Id != id || a.CrossArrival == 0 || !a.HasCharacter()) continue;
+    Log("   " + account + " logs in again after the move to the cross-server battle area");
+    AcceptLogin(a, a.Password);
+    // The client keeps the world it had: this connection takes it over where the
+    // move lands (a world asked for again lands there too).
+    FInWorld = true;
+    FOwnId = a.Id;
+    // The walkers' invitations and teleports were played on the first connection.
+    FInvited.assign(FScenario.Walkers.size(), true);
+    FTeleported.assign(FScenario.Walkers.size(), true);
+    SendMapChange(a.CrossArrival, fixtures::kDemoCrossLobbyX, fixtures::kDemoCrossLobbyY, 4);
+    return true;
+  }
+  return false;
+}
+
+void TDevSession::PlaceCrossArrival(const TScenarioAccount& a, TEnterWorldSpec& spec) const {
+  if (a.CrossArrival != fixtures::kDemoCrossLobbyMap) return;
+  spec.Map = static_cast<uint16_t>(a.CrossArrival);
+  spec.X = static_cast<uint16_t>(fixtures::kDemoCrossLobbyX);
+  spec.Y = static_cast<uint16_t>(fixtures::kDemoCrossLobbyY);
 }

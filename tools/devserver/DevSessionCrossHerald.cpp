@@ -7,6 +7,7 @@
 
 #include "devserver/DevBytes.h"
 #include "devserver/DevSession.h"
+#include "fixtures/DemoCrossLobby.h"
 #include "fixtures/DemoGame.h"
 #include "platform/CodePage.h"
 
@@ -22,8 +23,8 @@ std::string Field(const std::string& Text, size_t Size) {
 }
 
 // Row k of the ranking: used, the server text, the rank, the name, wins and losses.
-std::string RankRow(uint32_t k) {
-  std::string r = devbytes::Le(1, 4) + devbytes::Le(0, 2) + Field("TD" + std::to_string(1 + k % 3), 16) +
+std::string RankRow(uint32_t k, const std::string& Server) {
+  std::string r = devbytes::Le(1, 4) + devbytes::Le(0, 2) + Field(Server, 16) +
                   devbytes::Le(k, 4) + Field("hero" + std::to_string(k), 17) + devbytes::Le(300 - k, 4) +
                   devbytes::Le(k, 4);
   r.resize(59, '\0');
@@ -40,7 +41,7 @@ bool TDevSession::OnCrossHeraldEvent(int event) {
   using namespace dev_cross_herald;
   if (event == fixtures::DemoCrossRankingEvent) {
     std::string rows = devbytes::Byte(59) + devbytes::Le(fixtures::DemoCrossRankRows, 2);
-    for (uint32_t k = 1; k <= fixtures::DemoCrossRankRows; ++k) rows += RankRow(k);
+    for (uint32_t k = 1; k <= fixtures::DemoCrossRankRows; ++k) rows += RankRow(k, "TD" + std::to_string(1 + k % 3));
     Send(kActivity, rows);
     Log("   the cross-server ranking is sent");
   } else if (event == fixtures::DemoCrossRumourEvent) {
@@ -57,6 +58,25 @@ bool TDevSession::OnCrossHeraldEvent(int event) {
     Send(kActivity, devbytes::Byte(65) + devbytes::Le(778, 4) + devbytes::Byte(4) + devbytes::Byte(16));
     Send(kActivity, devbytes::Byte(41));
     Log("   the cross-server battles are listed");
+  } else if (event == fixtures::DemoCrossLookupEvent) {
+    // More than 199 records: the window looks one player up. Every tenth is of the
+    // local server (its name as "server.ini" gives it), the rest of other servers;
+    // rank 0 means not ranked.
+    std::string rows = devbytes::Byte(59) + devbytes::Le(fixtures::DemoCrossLookupRows, 2);
+    for (uint32_t k = 1; k <= fixtures::DemoCrossLookupRows; ++k) {
+      const std::string server = k % 10 == 0 ? Utf8ToGbk(fixtures::DemoServerName) : "TD" + std::to_string(1 + k % 3);
+      std::string row = RankRow(k, server);
+      if (k > 100) row.replace(22, 4, devbytes::Le(0, 4));
+      rows += row;
+    }
+    Send(kActivity, rows);
+    Log("   the cross-server records are sent for a lookup");
+  } else if (event == fixtures::DemoCrossLobbyEvent) {
+    // The battle area is another server's: the connection turns to cross-server mode,
+    // the client logs in again by the character's id and enters the lobby hall.
+    if (TScenarioAccount* a = FScenario.FindAccount(FAccount)) a->CrossArrival = fixtures::kDemoCrossLobbyMap;
+    Send(kActivity, devbytes::Byte(66));
+    Log("   the cross-server battle area: the move to the lobby hall");
   } else {
     return false;
   }

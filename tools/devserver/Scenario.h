@@ -144,6 +144,9 @@ using TAttributes = std::array<uint8_t, 7>;
 
 struct TScenarioAccount {
   std::string Name;       // as the login normalises it: no spaces, lower case
+  // The map a move to the cross-server battle area lands on once the client logs in
+  // again by the character's id (0: no such move; DevSessionCrossBattle.cpp).
+  int CrossArrival = 0;
   std::string Password;   // the same; empty while the account has none
   std::string SecondPassword;
   std::string Character;  // GBK; empty: no character yet

@@ -1,0 +1,153 @@
+// The cross-server battle area as a player reaches it, the whole client on the headless
+// host against the demo's local game server: the cross-server herald on the meadow
+// sends him to the lobby hall (map 15044), where the server turns the connection to
+// cross-server mode; the lobby's master opens the battle lobby, a battle is created by
+// name, the camp window's clicks and the start ask the server, the start takes him to
+// the battle ground (map 15049), whose marshal only asks the server (31 61) and so leads
+// back to the hall; the hall's west spot leads back to the meadow. The herald's lookup
+// reply brings 200 records and the ranking window's lookup of one player.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ErrorLogCapture.h"
+#include "FrameShot.h"
+#include "features/contests/CrossBattle.h"
+#include "features/contests/Qor_WCGForm.h"
+#include "fixtures/DemoCrossLobby.h"
+#include "fixtures/DemoGame.h"
+#include "net/Commute.h"
+#include "scene/SceneCtrl.h"
+#include "shell/DemoServerClient.h"
+#include "ui/OKCancelForm.h"
+#include "ui/TextInputForm.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+#include "world/NPCManager.h"
+
+namespace {
+
+struct CrossLobbyRoad : TDemoServerClient {
+  TErrorLogCapture logs;
+  void SetUp() override {
+    TDemoServerClient::SetUp();
+    ToLoginWindow();
+    Login("demo", "demo1");
+    ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
+    ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
+    Frames(5);
+  }
+  static const Twb_NPC* Npc(const std::string& Name) {
+    for (int32_t i = 0; i < wb_NPCManager->FCount; ++i)
+      if (const Twb_NPC* n = wb_NPCManager->GetByIndex(i); n && n->FName == Name) return n;
+    return nullptr;
+  }
+  void ToLobbyHall() {
+    ASSERT_TRUE(ChooseReply("跨服传令使", 3));
+    const bool there = Until([] { return wb_SceneCtrl->FMapNo == fixtures::kDemoCrossLobbyMap && wb_SceneCtrl->FAwaitingPlacement == 0; }, 100);
+    ASSERT_TRUE(there);
+    Frames(5);
+  }
+};
+
+TEST_F(CrossLobbyRoad, TheLobbyMakesABattleWhoseCampStartsOnTheBattleGroundAndTheHallLeadsBack) {
+  ASSERT_NO_FATAL_FAILURE(ToLobbyHall());
+  ASSERT_TRUE(wb_Commute->FUseSecondSocket);
+  const Twb_NPC* master = Npc("跨服战役主持");
+  ASSERT_NE(master, nullptr);
+  ASSERT_TRUE(ClickNpc(*master));
+  ASSERT_TRUE(Until([] { return wb_WCGForm && wb_WCGForm->Visible; }, 20));
+  EXPECT_TRUE(wb_WCGForm->FRows.empty());
+  ClickOn(wb_WCGForm->FJoinButton);
+  EXPECT_TRUE(Noticed("请创立新游戏..."));
+
+  // A new battle by name: asked, confirmed, sent; the camp opens for its creator with
+  // the walker the server seats in camp 2.
+  ClickOn(wb_WCGForm->FCreateButton);
+  ASSERT_TRUE(Until([] { return wb_TextInputForm && wb_TextInputForm->Visible; }, 20));
+  Type("群英会");
+  Key(VK_RETURN);
+  ASSERT_TRUE(Until([] { return wb_OKCancelForm && wb_OKCancelForm->Visible; }, 20));
+  EXPECT_EQ(wb_OKCancelForm->Prompt, "确定将游戏名称设定为: 「群英会」？");
+  ClickOn(wb_OKCancelForm->OKButton);
+  ASSERT_TRUE(Until([] { return wb_WCGSelParty && wb_WCGSelParty->Visible; }, 50));
+  TQor_WCGSelParty& camp = *wb_WCGSelParty;
+  EXPECT_EQ(SentCount("\x31\x27群英会"), 1);
+  EXPECT_EQ(camp.FCreator, 1);
+  Frames(3);
+  MaybeSaveFrameOf(host.FrontBuffer(), "WB_SCREENSHOT_CROSS_CAMP");
+
+  // Nobody confirmed but the walker: the start is refused; the own confirm box asks
+  // the server, whose answer lets the start through.
+  ClickOn(camp.FStartButton);
+  EXPECT_TRUE(Noticed("尚有人未确认,无法开启战役"));
+  EXPECT_EQ(SentCount("\x31\x29"), 0);
+  Click(camp.Left + 35, camp.Top + 66);
+  ASSERT_TRUE(Until([&] { return SentCount(std::string("\x31\x2C\x01", 3)) == 1; }, 50));
+  ASSERT_TRUE(Until([&] { return Logged("answers request 31 44"); }, 50));
+  Frames(3);
+  ClickOn(camp.FStartButton);
+  ASSERT_TRUE(Until([&] { return SentCount("\x31\x29") == 1; }, 50));
+  // The battle starts on the battle ground; the marshal's click only asks the server,
+  // which leads back to the hall.
+  ASSERT_TRUE(Until([] { return wb_SceneCtrl->FMapNo == fixtures::kDemoCrossGroundMap && wb_SceneCtrl->FAwaitingPlacement == 0; }, 100));
+  EXPECT_EQ(wb_WCGSelParty, nullptr);
+  // The closed table shows the lobby again: the player closes it.
+  ASSERT_TRUE(Until([] { return wb_WCGForm && wb_WCGForm->Visible; }, 50));
+  ClickOn(wb_WCGForm->FCloseButton);
+  ASSERT_TRUE(Until([] { return wb_WCGForm == nullptr; }, 20));
+  Frames(5);
+  const Twb_NPC* marshal = Npc("战场司令");
+  ASSERT_NE(marshal, nullptr);
+  ASSERT_TRUE(ClickNpc(*marshal));
+  ASSERT_TRUE(Until([&] { return SentCount("\x31\x61") == 1; }, 50));
+  EXPECT_EQ(wb_WCGForm, nullptr) << "on the battle ground the marshal opens nothing";
+  ASSERT_TRUE(Until([] { return wb_SceneCtrl->FMapNo == fixtures::kDemoCrossLobbyMap && wb_SceneCtrl->FAwaitingPlacement == 0; }, 100));
+  Frames(5);
+
+  // The hall's west spot leads back to the meadow.
+  ClickMap(400 - wb_MapCtrl->FViewX, fixtures::kDemoCrossLobbyDoorY - wb_MapCtrl->FViewY);
+  ASSERT_TRUE(Until([] { return wb_ManManager->FOwnMan->GetX() == 400; }, 600));
+  Frames(5);
+  ClickMap(fixtures::kDemoCrossLobbyDoorX - wb_MapCtrl->FViewX, fixtures::kDemoCrossLobbyDoorY - wb_MapCtrl->FViewY);
+  ASSERT_TRUE(Until([] { return wb_SceneCtrl->FMapNo == 1000 && wb_SceneCtrl->FAwaitingPlacement == 0; }, 600));
+  EXPECT_EQ(logs.Text(), "");
+}
+
+TEST_F(CrossLobbyRoad, TheHeraldsRecordsOpenTheLookupOfOnePlayer) {
+  ASSERT_TRUE(ChooseReply("跨服传令使", 4));
+  ASSERT_TRUE(Until([] { return wb_WCGHistoryForm && wb_WCGHistoryForm->Visible; }, 50));
+  TQor_WCGHistoryForm& w = *wb_WCGHistoryForm;
+  EXPECT_EQ(w.FMode, 1);
+  ASSERT_EQ(w.FServers.size(), 1u);
+  Frames(3);
+  // No server chosen yet.
+  ClickOn(w.FLookupButton);
+  EXPECT_TRUE(Noticed("请选择伺服器"));
+  // The local server's row, then a name: its record is found.
+  Click(w.Left + 260, w.Top + 88);
+  EXPECT_EQ(w.FSelected, 0);
+  ClickOn(w.FEditor);
+  Type("hero10");
+  ClickOn(w.FLookupButton);
+  ASSERT_GE(w.FResult, 0);
+  EXPECT_EQ(w.FRows[static_cast<size_t>(w.FResult)].Rank, 10);
+  EXPECT_EQ(w.FSelected, -1);
+  // One of the local server's below the ranks, and one of another server.
+  Click(w.Left + 260, w.Top + 88);
+  ClickOn(w.FEditor);
+  Type("hero110");
+  ClickOn(w.FLookupButton);
+  ASSERT_GE(w.FResult, 0);
+  EXPECT_EQ(w.FRows[static_cast<size_t>(w.FResult)].Rank, 0);
+  Click(w.Left + 260, w.Top + 88);
+  ClickOn(w.FEditor);
+  Type("hero11");
+  ClickOn(w.FLookupButton);
+  EXPECT_EQ(w.FResult, -1);
+  Frames(3);
+  MaybeSaveFrameOf(host.FrontBuffer(), "WB_SCREENSHOT_CROSS_LOOKUP");
+  EXPECT_EQ(logs.Text(), "");
+}
+
+}  // namespace
