@@ -527,6 +527,10 @@ class TDevSession {
   bool OnMazeWalkEnd(int x, int y);
   void TickMaze(uint64_t elapsedMs);
   bool OnMovedLogin(const std::string& account, const std::string& password);
+  // The account whose character logs in again by its id after a move to another server
+  // (its id in digits and the move's password), when Awaits says a move waits for it.
+  TScenarioAccount* MovedAccount(const std::string& account, const std::string& password,
+                                 bool (*Awaits)(const TScenarioAccount&));
   void SendMoveDone(const TScenarioAccount& a);
   std::vector<uint8_t> FMazeRooms;
   bool FMazeBattle = false, FMazeArtsSent = false, FMazeSideStatesSent = false;

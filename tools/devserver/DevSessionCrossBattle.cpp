@@ -96,29 +96,22 @@ bool TDevSession::OnCrossLobbyWalkEnd(int x, int y) {
   return true;
 }
 
-// The client's password when it logs in again after a move to another server.
-constexpr const char* kCrossMovePassword = "580947";
-
 bool TDevSession::OnCrossMoveLogin(const std::string& account, const std::string& password) {
-  if (password != kCrossMovePassword || account.empty() || account.size() > 9 ||
-      account.find_first_not_of("0123456789") != std::string::npos)
-    return false;
-  const auto id = static_cast<uint32_t>(std::stoul(account));
-  for (TScenarioAccount& a : FScenario.Accounts) {
-    if (a.Id != id || a.CrossArrival == 0 || !a.HasCharacter()) continue;
-    Log("   " + account + " logs in again after the move to the cross-server battle area");
-    AcceptLogin(a, a.Password);
-    // The client keeps the world it had: this connection takes it over where the
-    // move lands (a world asked for again lands there too).
-    FInWorld = true;
-    FOwnId = a.Id;
-    // The walkers' invitations and teleports were played on the first connection.
-    FInvited.assign(FScenario.Walkers.size(), true);
-    FTeleported.assign(FScenario.Walkers.size(), true);
-    SendMapChange(a.CrossArrival, fixtures::kDemoCrossLobbyX, fixtures::kDemoCrossLobbyY, 4);
-    return true;
-  }
-  return false;
+  TScenarioAccount* a = MovedAccount(account, password, [](const TScenarioAccount& x) {
+    return x.CrossArrival != 0 && x.HasCharacter();
+  });
+  if (!a) return false;
+  Log("   " + account + " logs in again after the move to the cross-server battle area");
+  AcceptLogin(*a, a->Password);
+  // The client keeps the world it had: this connection takes it over where the
+  // move lands (a world asked for again lands there too).
+  FInWorld = true;
+  FOwnId = a->Id;
+  // The walkers' invitations and teleports were played on the first connection.
+  FInvited.assign(FScenario.Walkers.size(), true);
+  FTeleported.assign(FScenario.Walkers.size(), true);
+  SendMapChange(a->CrossArrival, fixtures::kDemoCrossLobbyX, fixtures::kDemoCrossLobbyY, 4);
+  return true;
 }
 
 void TDevSession::PlaceCrossArrival(const TScenarioAccount& a, TEnterWorldSpec& spec) const {

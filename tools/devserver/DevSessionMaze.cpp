@@ -15,6 +15,7 @@
 
 #include "devserver/DevBytes.h"
 #include "devserver/DevSession.h"
+#include "fixtures/DemoMazeMarkers.h"
 #include "fixtures/DemoSeaHall.h"
 #include "platform/CodePage.h"
 
@@ -25,13 +26,6 @@ constexpr uint8_t kActivity = 50;
 constexpr uint8_t kTreasureSub = 18, kRegionsClosedSub = 19, kRegionsOpenSub = 20, kRoomsSub = 21, kFightSub = 22,
                   kSlotArtsSub = 64, kMoveSub = 67, kMoveDoneSub = 69, kEffectsSetSub = 79, kCounterSub = 81,
                   kEffectsEndedSub = 85, kAppearedSub = 90, kWandererSub = 92;
-// The rooms whose markers stand, with their points (the first room of each group).
-struct TMarker {
-  uint8_t Room;
-  int X, Y;
-};
-constexpr TMarker kMarkers[] = {{1, 200, 1740}, {5, 860, 1420}, {9, 1600, 1160},
-                                {13, 480, 940}, {17, 620, 260}, {21, 2020, 340}};
 constexpr uint8_t kShownRooms[] = {1, 5, 9, 13, 17};
 constexpr uint8_t kResetRoom = 1, kBattleRoom = 5, kMoveRoom = 17;
 // What the move to the other server is keyed by: the target's number and the password
@@ -81,19 +75,22 @@ bool TDevSession::OnMazeWalkEnd(int x, int y) {
   using namespace dev_maze;
   TScenarioAccount* a = FScenario.FindAccount(FAccount);
   if (FMapNow != kMazeMap || !a || !a->Maze) return false;
-  const TMarker* at = nullptr;
-  for (const TMarker& m : kMarkers)
-    if (std::abs(x - m.X) <= 60 && std::abs(y - m.Y) <= 60) at = &m;
-  if (!at || std::find(FMazeRooms.begin(), FMazeRooms.end(), at->Room) == FMazeRooms.end()) return false;
-  if (at->Room == kResetRoom) {
+  // The marker walked up to, by its room (marker k stands on room 1 + 4k).
+  uint8_t room = 0;
+  for (int k = 0; k < 6; ++k)
+    if (std::abs(x - fixtures::kDemoMazeMarkerPoints[k][0]) <= 60 &&
+        std::abs(y - fixtures::kDemoMazeMarkerPoints[k][1]) <= 60)
+      room = static_cast<uint8_t>(1 + 4 * k);
+  if (room == 0 || std::find(FMazeRooms.begin(), FMazeRooms.end(), room) == FMazeRooms.end()) return false;
+  if (room == kResetRoom) {
     FMazeRooms.clear();
     Send(kActivity, devbytes::Byte(kRoomsSub));
     Log("   the maze is reset: no room stands open");
-  } else if (at->Room == kBattleRoom) {
+  } else if (room == kBattleRoom) {
     FMazeBattle = true;
     Send(kActivity, devbytes::Byte(kFightSub) + devbytes::Byte(kBattleRoom));
     Log("   the maze's monsters of room 5 attack");
-  } else if (at->Room == kMoveRoom) {
+  } else if (room == kMoveRoom) {
     a->Moving = true;
     Send(kActivity, devbytes::Byte(kMoveSub) + devbytes::Le(kMoveTarget, 4) + kMoveAddress);
     Log("   the character moves to the server at " + std::string(kMoveAddress));
@@ -125,19 +122,24 @@ void TDevSession::TickMaze(uint64_t elapsedMs) {
   Log("   the maze battle's side states: effect 3, the counter at 60, effect 2 ended");
 }
 
-bool TDevSession::OnMovedLogin(const std::string& account, const std::string& password) {
+TScenarioAccount* TDevSession::MovedAccount(const std::string& account, const std::string& password,
+                                            bool (*Awaits)(const TScenarioAccount&)) {
   // The account is the character's id in digits (the client pads it with zeros).
   if (password != dev_maze::kMovePassword || account.empty() || account.size() > 10 ||
       !std::all_of(account.begin(), account.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    return false;
+    return nullptr;
   const uint64_t id = std::stoull(account);
-  for (TScenarioAccount& a : FScenario.Accounts) {
-    if (!a.Moving || a.Id != id) continue;
-    Log("   the moved character " + std::to_string(a.Id) + " arrives");
-    AcceptLogin(a, a.Password);
-    return true;
-  }
-  return false;
+  for (TScenarioAccount& a : FScenario.Accounts)
+    if (a.Id == id && Awaits(a)) return &a;
+  return nullptr;
+}
+
+bool TDevSession::OnMovedLogin(const std::string& account, const std::string& password) {
+  TScenarioAccount* a = MovedAccount(account, password, [](const TScenarioAccount& x) { return x.Moving; });
+  if (!a) return false;
+  Log("   the moved character " + std::to_string(a->Id) + " arrives");
+  AcceptLogin(*a, a->Password);
+  return true;
 }
 
 void TDevSession::SendMoveDone(const TScenarioAccount& a) {
