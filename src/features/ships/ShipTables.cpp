@@ -19,6 +19,9 @@ uint8_t Byte(std::string_view b, size_t at) { return static_cast<uint8_t>(b[at])
 
 TShipItemTable gShipItems;
 bool gShipItemsRead = false;
+// The data folder the table was read from: another folder (another game folder in the
+// same run) reads its own table.
+std::string gShipItemsFolder;
 
 }  // namespace
 
@@ -90,8 +93,9 @@ uint8_t TShipItemTable::GetPartCapacity(uint8_t Code) const {
 }
 
 const TShipItemTable& ShipItemTable() {
-  if (!gShipItemsRead) {
+  if (!gShipItemsRead || gShipItemsFolder != wb_DataFolder) {
     gShipItemsRead = true;
+    gShipItemsFolder = wb_DataFolder;
     gShipItems.Clear();
     std::string data;
     if (ReadWholeFile(wb_DataFolder + "dat\\ShipItem.dat", data)) gShipItems.Load(data);
@@ -101,6 +105,7 @@ const TShipItemTable& ShipItemTable() {
 
 void ForgetShipItems() {
   gShipItemsRead = false;
+  gShipItemsFolder.clear();
   gShipItems.Clear();
 }
 

@@ -143,6 +143,16 @@ TEST_F(SharedShipTables, ThePartFileIsReadOnceForEveryOwner) {
   EXPECT_EQ(second.FindShipItem(20), 0);
 }
 
+TEST_F(SharedShipTables, AnotherDataFolderReadsItsOwnPartFile) {
+  // The first game folder has no part file; the second one's table is read all the same.
+  EXPECT_EQ(ShipItemTable().Count(), 0);
+  TTempFolder other;
+  std::filesystem::create_directories(other.Real("dat"));
+  ASSERT_TRUE(fixtures::WriteFileBytes(other.Real("dat/ShipItem.dat"), fixtures::WriteShipItemFile({Part(20, "b", 2)})));
+  wb_DataFolder = other.Real() + "/";
+  EXPECT_EQ(ShipItemTable().GetPartName(20), "b");
+}
+
 TEST_F(SharedShipTables, MissingFilesLeaveBothTablesEmpty) {
   TOzm_BoatManager boats;
   boats.LoadShipItems();
