@@ -50,11 +50,7 @@ struct AuctionRoad : TDemoServerClient {
     return false;
   }
   void EnterAs(std::string_view Account, std::string_view Password) {
-    ToLoginWindow();
-    Login(Account, Password);
-    ASSERT_TRUE(Until([&] { return StageContext()->FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
-    ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
-    Frames(20);
+    ASSERT_NO_FATAL_FAILURE(EnterWorldAs(Account, Password, 20));
   }
   void RunCommand(int32_t Code) {
     ClickOn(wb_SysButtons[3]);

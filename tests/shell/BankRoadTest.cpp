@@ -43,11 +43,7 @@ constexpr uint16_t kBun = 10004, kSteamedRoll = 10008, kPouch = 48012;
 struct BankRoad : TDemoServerClient {
   void SetUp() override {
     TDemoServerClient::SetUp();
-    ToLoginWindow();
-    Login("demo", "demo1");
-    ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
-    ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
-    Frames(5);
+    ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1"));
   }
   bool Noticed(const std::string& text) const {
     for (const auto& m : wb_NoteForm->FMessages)

@@ -37,11 +37,7 @@ struct BoxSlotRoad : TDemoServerClient {
   TErrorLogCapture logs;
   void SetUp() override {
     TDemoServerClient::SetUp();
-    ToLoginWindow();
-    Login("boxes", "boxes1");
-    ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
-    ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
-    Frames(5);
+    ASSERT_NO_FATAL_FAILURE(EnterWorldAs("boxes", "boxes1"));
   }
   // The box picture of a classic key (the plain one: mode 0; the gold one: mode 2), and
   // the box slot its end brings.

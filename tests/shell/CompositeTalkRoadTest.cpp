@@ -34,11 +34,7 @@ const Twb_NPC* FortuneTeller() {
 }
 
 TEST_F(CompositeTalkRoad, TheFortuneTellersRepliesComeFromTwoEvents) {
-  ToLoginWindow();
-  Login("demo", "demo1");
-  ASSERT_TRUE(Until([&] { return StageContext()->FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
-  ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
-  Frames(5);
+  ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1"));
   ASSERT_NE(wb_TalkForm, nullptr);
   const Twb_NPC* teller = FortuneTeller();
   ASSERT_NE(teller, nullptr);

@@ -38,10 +38,7 @@ constexpr uint16_t kClothHat = 25001, kThread = 44166, kLinen = 44167;
 class CraftingRoadPlayer : public CraftingRoad {
  protected:
   void EnterWorld() {
-    ToLoginWindow();
-    Login("demo", "demo1");
-    ASSERT_TRUE(Until([&] { return StageContext()->FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
-    ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
+    ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1", 0));
   }
   // From the item bar to the hats' recipe window, the cloth hat selected.
   TFep_ComChooseForm2* OpenClothHat() {

@@ -31,10 +31,7 @@ std::string CrossLe32(uint32_t v) {
 }
 
 TEST_F(CrossBattleRoad, TheLobbyNamesAndJoinsABattleAndTheCampAsksForEveryChange) {
-  ToLoginWindow();
-  Login("demo", "demo1");
-  ASSERT_TRUE(Until([&] { return StageContext()->FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
-  ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
+  ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1", 0));
   Twb_Man* own = wb_ManManager->FOwnMan;
   const auto ownId = static_cast<uint32_t>(own->FId);
   const auto heard = [&](const std::string& bytes) {

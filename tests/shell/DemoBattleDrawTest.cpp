@@ -20,10 +20,7 @@ namespace {
 using DemoBattleDraw = TDemoServerClient;
 
 TEST_F(DemoBattleDraw, TheCombatantsAreDrawnAndTheOwnAuraEndsOnce) {
-  ToLoginWindow();
-  Login("demo", "demo1");
-  ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
-  ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
+  ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1", 0));
   std::set<std::pair<int32_t, int32_t>> drawn;  // (kind, combatant)
   wb_DZ->FFigureTrace = [&](int32_t Kind, int32_t Index, int32_t, int32_t) { drawn.insert({Kind, Index}); };
   SendAttack(*wb_MsgSender, 10001, 20001, 1, 1, 0, 3, 0, 0, 0, 0, 0, 0);

@@ -16,10 +16,7 @@ namespace {
 using DemoBattle = TDemoServerClient;
 
 TEST_F(DemoBattle, AnAttackEntersTheBattleViewAndTheMapChangeLeavesIt) {
-  ToLoginWindow();
-  Login("demo", "demo1");
-  ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
-  ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
+  ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1", 0));
   const uint16_t map = wb_ManManager->FOwnMan->GetMapNo();
   const uint8_t kind = wb_SceneCtrl->FSceneKind;
   SendAttack(*wb_MsgSender, 10001, 20001, 1, 1, 0, 3, 0, 0, 0, 0, 0, 0);

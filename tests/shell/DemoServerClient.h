@@ -323,6 +323,15 @@ struct TDemoServerClient : TDevServerTest {
     Frames(5);
   }
 
+  // Logged in from the login window as Account, in the world with the own figure placed,
+  // then Settle frames more.
+  void EnterWorldAs(std::string_view Account, std::string_view Password, int Settle = 5) {
+    ToLoginWindow();
+    Login(Account, Password);
+    ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
+    ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
+    Frames(Settle);
+  }
   // Types into the login window and presses Enter in the password editor.
   void Login(std::string_view account, std::string_view password) {
     ClickOn(wb_LoginForm->FAccountEdit);

@@ -29,11 +29,7 @@ struct DiceTablesRoad : TDemoServerClient {
   void AdjustScenario(TScenario& s) override { s.Effects.Pastimes = false; }
   void SetUp() override {
     TDemoServerClient::SetUp();
-    ToLoginWindow();
-    Login("dice", "dice1");
-    ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
-    ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
-    Frames(5);
+    ASSERT_NO_FATAL_FAILURE(EnterWorldAs("dice", "dice1"));
   }
   // Beside the dice dealer, a click on him and on his reply.
   bool Choose(int Reply) {

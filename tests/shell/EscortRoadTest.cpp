@@ -33,11 +33,7 @@ constexpr uint16_t kBun = 10004, kParcel = 47001, kLetter = 47073;
 struct EscortRoad : TDemoServerClient {
   void SetUp() override {
     TDemoServerClient::SetUp();
-    ToLoginWindow();
-    Login("escort", "escort1");
-    ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
-    ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
-    Frames(5);
+    ASSERT_NO_FATAL_FAILURE(EnterWorldAs("escort", "escort1"));
   }
   const Twb_NPC* Npc(const std::string& name) const {
     for (int32_t i = 0; i < wb_NPCManager->FCount; ++i)

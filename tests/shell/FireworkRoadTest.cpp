@@ -24,10 +24,7 @@ using FireworkRoad = TDemoServerClient;
 constexpr uint16_t kCharFirework = 37012;
 
 TEST_F(FireworkRoad, TheItemBarsFireworkWritesTheTypedTextAndTellsTheServer) {
-  ToLoginWindow();
-  Login("demo", "demo1");
-  ASSERT_TRUE(Until([&] { return StageContext()->FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
-  ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
+  ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1", 0));
   TLentItemRecords lent(300);
   lent.Define(kCharFirework, 26);
   ASSERT_TRUE(wb_Role1->AddBagItem(kCharFirework, 0, 0, 200));

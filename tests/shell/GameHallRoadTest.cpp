@@ -22,10 +22,7 @@ namespace {
 class GameHallRoad : public TDemoServerClient {
  protected:
   void EnterWorld() {
-    ToLoginWindow();
-    Login("demo", "demo1");
-    ASSERT_TRUE(Until([&] { return StageContext()->FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
-    ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
+    ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1", 0));
   }
   std::string LastRequest() const { return server->Seen().empty() ? std::string() : server->Seen().back().Message; }
   bool MenuInMode(int mode) { return Until([&] { return wb_CasinoMenu && wb_CasinoMenu->FMode == mode; }, 30); }

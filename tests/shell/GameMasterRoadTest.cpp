@@ -36,11 +36,7 @@ struct GameMasterRoad : TDemoServerClient {
     TDemoServerClient::TearDown();
   }
   void EnterAs(const char* account, const char* password) {
-    ToLoginWindow();
-    Login(account, password);
-    ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
-    ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
-    Frames(20);
+    ASSERT_NO_FATAL_FAILURE(EnterWorldAs(account, password, 20));
     ASSERT_EQ(wb_GMFlag, 1);
   }
   // The screen point of list row Row (1-based, among the first twelve) of the window.

@@ -22,10 +22,7 @@ namespace {
 using GuidedBattle = TDemoServerClient;
 
 TEST_F(GuidedBattle, TheTwoHintsShowInTurnWithThePanelAwayThenThePanelComesBack) {
-  ToLoginWindow();
-  Login("demo", "demo1");
-  ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
-  ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
+  ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1", 0));
   // What the talk window draws: its frame and the texts of its line (y 500).
   std::vector<std::string> drawn;
   wb_DZ->FOverlaySink = [&](const std::string& What, int32_t, int32_t Y, int32_t) {

@@ -49,11 +49,7 @@ constexpr uint16_t kProspectingHoe = 45201, kPortableEscort = 58518, kPortableLo
 struct HouseServicesRoad : TDemoServerClient {
   void SetUp() override {
     TDemoServerClient::SetUp();
-    ToLoginWindow();
-    Login("demo", "demo1");
-    ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
-    ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
-    Frames(5);
+    ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1"));
   }
   // The prospecting list's first resource picked.
   void Survey() {

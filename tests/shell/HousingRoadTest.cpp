@@ -54,11 +54,7 @@ class HousingRoad : public TDemoServerClient {
     Frames(20);
   }
   void EnterOwnHouse() {
-    ToLoginWindow();
-    Login("houses", "houses1");
-    ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
-    ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
-    Frames(5);
+    ASSERT_NO_FATAL_FAILURE(EnterWorldAs("houses", "houses1"));
     ClickMapPoint(1400, Own()->GetY());
     ASSERT_NO_FATAL_FAILURE(ArriveOn(1305));
     ClickMapPoint(1300, 900);

@@ -28,11 +28,7 @@ constexpr uint16_t kWoodPill = 37310;
 struct InnerPillRoad : TDemoServerClient {
   TErrorLogCapture logs;
   void EnterWorld() {
-    ToLoginWindow();
-    Login("pill", "pill1");
-    ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
-    ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
-    Frames(5);
+    ASSERT_NO_FATAL_FAILURE(EnterWorldAs("pill", "pill1"));
   }
   std::string LastNote() const {
     return wb_NoteForm && !wb_NoteForm->FMessages.empty() ? wb_NoteForm->FMessages.back().Text : std::string();

@@ -54,10 +54,7 @@ bool ChatLineSeen(const std::string& text, int32_t channel) {
 class LanternRoadPlayer : public LanternRoad {
  protected:
   void EnterWorld() {
-    ToLoginWindow();
-    Login("demo", "demo1");
-    ASSERT_TRUE(Until([&] { return StageContext()->FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
-    ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
+    ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1", 0));
   }
   void UseFromItemBar(uint16_t Item) {
     const int slot = PutOnItemBar(Item);

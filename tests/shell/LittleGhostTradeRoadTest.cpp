@@ -58,11 +58,7 @@ struct LittleGhostTradeRoad : TDemoServerClient {
     return n;
   }
   void Enter(const char* Account = "demo", const char* Password = "demo1") {
-    ToLoginWindow();
-    Login(Account, Password);
-    ASSERT_TRUE(Until([&] { return StageContext()->FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
-    ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
-    Frames(20);
+    ASSERT_NO_FATAL_FAILURE(EnterWorldAs(Account, Password, 20));
   }
   // The bag's third page with the cell of the item's first entry in view.
   TOzm_GridImage* BagCellOf(uint16_t Item) {

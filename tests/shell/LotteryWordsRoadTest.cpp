@@ -33,11 +33,7 @@ struct LotteryWordsRoad : TDemoServerClient {
   TErrorLogCapture logs;
   void SetUp() override {
     TDemoServerClient::SetUp();
-    ToLoginWindow();
-    Login("words", "words1");
-    ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
-    ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
-    Frames(5);
+    ASSERT_NO_FATAL_FAILURE(EnterWorldAs("words", "words1"));
   }
   void ClickIn(const TRect& r) { Click((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2); }
   void Pick(TB_ComboBox& Combo, int Row) {

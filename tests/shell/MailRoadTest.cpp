@@ -41,11 +41,7 @@ struct MailRoad : TDemoServerClient {
 
   void SetUp() override {
     TDemoServerClient::SetUp();
-    ToLoginWindow();
-    Login("demo", "demo1");
-    ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
-    ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
-    Frames(5);
+    ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1"));
   }
   static Twb_BirdButton& Bird() { return *wb_ControlForm->FBird; }
   // The settled bird's hot spot, above the second log while that is shown.

@@ -31,11 +31,7 @@ const std::string kFerryman = "客官要过湖吗？上船，这就送你到对�
 const std::string kIdle = "话说天下大势，分久必合。";
 
 TEST_F(MapAreaRoad, TheStorytellerIdlesAndTheFerryCarriesTheCharacterAcross) {
-  ToLoginWindow();
-  Login("demo", "demo1");
-  ASSERT_TRUE(Until([&] { return StageContext()->FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
-  ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
-  Frames(5);
+  ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1"));
   ASSERT_NE(wb_NPCManager, nullptr);
   ASSERT_NE(wb_TalkForm, nullptr);
 
@@ -82,10 +78,7 @@ TEST_F(MapAreaRoad, TheStorytellerIdlesAndTheFerryCarriesTheCharacterAcross) {
 // the entry (185/41) tells the same tale.
 TEST_F(MapAreaRoad, TheServerConfirmsTheTaleAndPlacesThePeddler) {
   const std::string kTale = "当年武馆教头一人一刀，守住了这条大路。";
-  ToLoginWindow();
-  Login("demo", "demo1");
-  ASSERT_TRUE(Until([&] { return StageContext()->FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
-  ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
+  ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1", 0));
   ASSERT_TRUE(Until([&] { return wb_NPCManager && wb_NPCManager->FindByKey(0); }));
   Twb_NPC* peddler = wb_NPCManager->FindByKey(0);
   EXPECT_EQ(peddler->FName, "货郎");

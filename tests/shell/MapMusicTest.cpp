@@ -22,11 +22,7 @@ struct MapMusic : TDemoServerClient {
   void SetUp() override {
     TDemoServerClient::SetUp();
     CreateTestLogs();
-    ToLoginWindow();
-    Login("demo", "demo1");
-    ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
-    ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
-    Frames(5);
+    ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1"));
   }
   void TearDown() override {
     TDemoServerClient::TearDown();

@@ -33,11 +33,7 @@ struct MercenaryRoad : TDemoServerClient {
 
   void SetUp() override {
     TDemoServerClient::SetUp();
-    ToLoginWindow();
-    Login("hirer", "hirer1");
-    ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
-    ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
-    Frames(5);
+    ASSERT_NO_FATAL_FAILURE(EnterWorldAs("hirer", "hirer1"));
   }
 
   const Twb_NPC* NpcNamed(const std::string& Name) {

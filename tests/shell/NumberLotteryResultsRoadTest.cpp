@@ -41,11 +41,7 @@ struct NumberLotteryResultsRoad : TDemoServerClient {
   }
   void SetUp() override {
     TDemoServerClient::SetUp();
-    ToLoginWindow();
-    Login("lotto", "lotto1");
-    ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
-    ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
-    Frames(5);
+    ASSERT_NO_FATAL_FAILURE(EnterWorldAs("lotto", "lotto1"));
   }
   void TalkToTheClerk() {
     const Twb_NPC* npc = nullptr;

@@ -49,10 +49,7 @@ struct OrgMembersRoad : TDemoServerClient {
 };
 
 TEST_F(OrgMembersRoad, MembersOnLineTheExpelWindowAndTheWarNews) {
-  ToLoginWindow();
-  Login("demo", "demo1");
-  ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
-  ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
+  ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1", 0));
   ASSERT_TRUE(Until([&] { return wb_Role1->GetOrgId() != 0; }));
   Frames(5);
 

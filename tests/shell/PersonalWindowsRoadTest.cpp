@@ -34,13 +34,6 @@ constexpr uint16_t kCostumeScroll = 58014;
 
 struct PersonalWindowsRoad : TDemoServerClient {
   TErrorLogCapture logs;
-  void EnterWorldAs(const char* Account, const char* Password) {
-    ToLoginWindow();
-    Login(Account, Password);
-    ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
-    ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
-    Frames(5);
-  }
   // The NPC of that name, the own figure put beside it and the view on it, clicked.
   void ClickNpc(const std::string& Name) {
     const Twb_NPC* npc = nullptr;

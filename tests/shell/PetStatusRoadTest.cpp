@@ -65,10 +65,7 @@ struct PetStatusRoad : TDemoServerClient {
 };
 
 TEST_F(PetStatusRoad, ThePetCommandOpensTheWindowThatFeedsRaisesAndRenamesThePet) {
-  ToLoginWindow();
-  Login("demo", "demo1");
-  ASSERT_TRUE(Until([&] { return StageContext()->FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
-  ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
+  ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1", 0));
   ASSERT_TRUE(Until([&] { return wb_ManManager->FOwnMan->FPet && wb_Role1->GetPetKind() != 0; }));
   Frames(20);
 

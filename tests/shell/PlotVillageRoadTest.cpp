@@ -49,11 +49,7 @@ class PlotVillageRoad : public TDemoServerClient {
     Frames(20);
   }
   void EnterPlotVillage() {
-    ToLoginWindow();
-    Login("demo", "demo1");
-    ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
-    ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
-    Frames(5);
+    ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1"));
     ClickMapPoint(1400, Own()->GetY());
     ASSERT_NO_FATAL_FAILURE(ArriveOn(1305));
     ClickMapPoint(1300, 900);

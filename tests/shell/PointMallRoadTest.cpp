@@ -28,10 +28,7 @@ constexpr uint16_t kSalve = 10001, kSword = 10002, kBun = 10004, kCoupon = 63068
 
 struct PointMallRoad : TDemoServerClient {
   void Enter() {
-    ToLoginWindow();
-    Login("demo", "demo1");
-    ASSERT_TRUE(Until([&] { return StageContext()->FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
-    ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
+    ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1", 0));
     // The game points come with the server's activity message 50/111, whose receiver
     // is built apart; the demo character holds 100.
     wb_Role1->FRemainingPoints = 100;

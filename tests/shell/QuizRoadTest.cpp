@@ -27,11 +27,7 @@ struct QuizRoad : TDemoServerClient {
   TErrorLogCapture logs;
   void SetUp() override {
     TDemoServerClient::SetUp();
-    ToLoginWindow();
-    Login("demo", "demo1");
-    ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
-    ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
-    Frames(5);
+    ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1"));
   }
   // Beside the quiz host, a click on him and on his reply.
   bool Choose(int Reply) {

@@ -26,10 +26,7 @@ struct SeaBaseRoad : TDemoServerClient {
 };
 
 TEST_F(SeaBaseRoad, TheLeaderPlacesABatteryAndSavesTheLayout) {
-  ToLoginWindow();
-  Login("demo", "demo1");
-  ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
-  ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
+  ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1", 0));
   WalkTo(1400, wb_ManManager->FOwnMan->GetY());
   ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FMapNo == 1305 && wb_SceneCtrl->FAwaitingPlacement == 0; }));
   Frames(5);

@@ -55,10 +55,7 @@ struct SeaBattleRoad : TDemoServerClient {
     return found;
   }
   void SetSail() {
-    ToLoginWindow();
-    Login("demo", "demo1");
-    ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
-    ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
+    ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1", 0));
     // What the pick list and the set-sail question will send.
     SendSeaBoatMsg(*wb_MsgSender, 12, "");
     ASSERT_TRUE(Until([&] { return wb_BoatManager && wb_BoatManager->FOwnShip; }));

@@ -40,11 +40,7 @@ namespace {
 struct SeaBeastRoad : TDemoServerClient {
   TErrorLogCapture logs;
   void EnterWorld() {
-    ToLoginWindow();
-    Login("seabeast", "seabeast1");
-    ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
-    ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
-    Frames(5);
+    ASSERT_NO_FATAL_FAILURE(EnterWorldAs("seabeast", "seabeast1"));
   }
   void WalkTo(int32_t X, int32_t Y) { ClickMap(X - wb_MapCtrl->FViewX, Y - wb_MapCtrl->FViewY); }
   static const Twb_NPC* Npc(const std::string& Name) {

@@ -29,11 +29,7 @@ namespace {
 struct SeaMazeRoad : TDemoServerClient {
   TErrorLogCapture logs;
   void EnterMaze() {
-    ToLoginWindow();
-    Login("maze", "maze1");
-    ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
-    ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
-    Frames(5);
+    ASSERT_NO_FATAL_FAILURE(EnterWorldAs("maze", "maze1"));
     ASSERT_NO_FATAL_FAILURE(EnterSeaHall());
     ASSERT_TRUE(Until([&] { return Logged("the maze: rooms 1, 5, 9, 13 and 17 stand open"); }));
     Frames(3);

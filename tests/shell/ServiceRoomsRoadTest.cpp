@@ -42,10 +42,7 @@ namespace {
 class ServiceRoomsRoad : public TDemoServerClient {
  protected:
   void EnterWorld() {
-    ToLoginWindow();
-    Login("rooms", "rooms1");
-    ASSERT_TRUE(Until([&] { return StageContext()->FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
-    ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
+    ASSERT_NO_FATAL_FAILURE(EnterWorldAs("rooms", "rooms1", 0));
   }
   void UseFromItemBar(uint16_t Item, int Section = 3) {
     const TRoleBagSection& bag = wb_Role1->Bag(Section);

@@ -42,11 +42,7 @@ struct SettingOutRoad : TDemoServerClient {
     return n;
   }
   void Enter() {
-    ToLoginWindow();
-    Login("captain", "captain1");
-    ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
-    ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
-    Frames(10);
+    ASSERT_NO_FATAL_FAILURE(EnterWorldAs("captain", "captain1", 10));
   }
 };
 

@@ -29,11 +29,7 @@ struct SharkWindowsRoad : TDemoServerClient {
   TErrorLogCapture logs;
   void SetUp() override {
     TDemoServerClient::SetUp();
-    ToLoginWindow();
-    Login("shark", "shark1");
-    ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
-    ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
-    Frames(5);
+    ASSERT_NO_FATAL_FAILURE(EnterWorldAs("shark", "shark1"));
     // The record every player gets a moment after the world: no shark of his own yet.
     ASSERT_TRUE(Until([] { return wb_FShark.Colour() == 2; }));
     EXPECT_EQ(wb_FShark.Id(), 0);

@@ -33,10 +33,7 @@ struct ShipControlRoad : TDemoServerClient {
 };
 
 TEST_F(ShipControlRoad, TheCaptainsStripShowsTheShipAndTakesHisCommandsAndChat) {
-  ToLoginWindow();
-  Login("demo", "demo1");
-  ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
-  ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
+  ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1", 0));
 
   // What the shipyard's pick list will send: the window comes, hidden until the voyage.
   SendSeaBoatMsg(*wb_MsgSender, 12, "");

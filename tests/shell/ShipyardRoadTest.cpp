@@ -35,10 +35,7 @@ struct ShipyardRoad : TDemoServerClient {
   TErrorLogCapture logs;
   void SetUp() override {
     TDemoServerClient::SetUp();
-    ToLoginWindow();
-    Login("shipyard", "shipyard1");
-    ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
-    ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
+    ASSERT_NO_FATAL_FAILURE(EnterWorldAs("shipyard", "shipyard1", 0));
     ASSERT_TRUE(Until([&] { return wb_Role1 && wb_Role1->FLifeSkills[9].Level == 40; }));
     Frames(5);
   }

@@ -33,11 +33,7 @@ struct SlotMachinesRoad : TDemoServerClient {
   TErrorLogCapture logs;
   void SetUp() override {
     TDemoServerClient::SetUp();
-    ToLoginWindow();
-    Login("slots", "slots1");
-    ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
-    ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
-    Frames(5);
+    ASSERT_NO_FATAL_FAILURE(EnterWorldAs("slots", "slots1"));
   }
   // Beside the host (west of him: the contest host stands east).
   bool Choose(int Reply) { return ChooseReply("拉霸管事", Reply, -96); }

@@ -32,10 +32,7 @@ constexpr uint16_t kSnowball = 58107;
 struct SnowballRoad : TDemoServerClient {
   TErrorLogCapture logs;
   void Enter() {
-    ToLoginWindow();
-    Login("demo", "demo1");
-    ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
-    ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
+    ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1", 0));
   }
 };
 

@@ -49,10 +49,7 @@ struct StallRoad : TDemoServerClient {
     // world; the leave clears it, so a new login starts without one.
     EXPECT_EQ(wb_StallControl.OwnStall, 0);
     EXPECT_TRUE(wb_StallControl.PortablePendingPrices.empty());
-    ToLoginWindow();
-    Login("demo", "demo1");
-    ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
-    ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
+    ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1", 0));
   }
   std::string Notices() const {
     std::string all;

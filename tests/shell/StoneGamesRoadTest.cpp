@@ -25,10 +25,7 @@ namespace {
 class StoneGamesRoad : public TDemoServerClient {
  protected:
   void EnterWorld() {
-    ToLoginWindow();
-    Login("demo", "demo1");
-    ASSERT_TRUE(Until([&] { return StageContext()->FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
-    ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
+    ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1", 0));
   }
   bool MenuInMode(int mode) { return Until([&] { return wb_CasinoMenu && wb_CasinoMenu->FMode == mode; }, 30); }
   void ClickListRow(int r) { Click(wb_CasinoMenu->Left + 150, wb_CasinoMenu->Top + 90 + 25 * (r - 1) + 5); }

@@ -43,11 +43,7 @@ struct StrongBoxRoad : TDemoServerClient {
   TErrorLogCapture logs;
   void SetUp() override {
     TDemoServerClient::SetUp();
-    ToLoginWindow();
-    Login("strongbox", "strongbox1");
-    ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
-    ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
-    Frames(5);
+    ASSERT_NO_FATAL_FAILURE(EnterWorldAs("strongbox", "strongbox1"));
   }
   bool Noticed(const std::string& text) const {
     for (const auto& m : wb_NoteForm->FMessages)

@@ -26,10 +26,7 @@ struct TSummitEnvoyClient : TDemoServerClient {
 
   // Logged in and on the map, with the map the character stands on kept.
   void EnterWorld() {
-    ToLoginWindow();
-    Login("demo", "demo1");
-    ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
-    ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
+    ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1", 0));
     homeMap = wb_ManManager->FOwnMan->GetMapNo();
   }
   // East to the envoy, then a click on his figure; his talk is open afterwards.

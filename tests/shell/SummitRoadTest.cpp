@@ -54,10 +54,7 @@ struct SummitRoad : TDemoServerClient {
 };
 
 TEST_F(SummitRoad, TheEnvoysClickLeadsThroughTheTrialFightAndBackToTheMap) {
-  ToLoginWindow();
-  Login("demo", "demo1");
-  ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
-  ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
+  ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1", 0));
   const uint16_t homeMap = wb_ManManager->FOwnMan->GetMapNo();
 
   // The envoy stands east of the start, beyond the first view: walk toward him.

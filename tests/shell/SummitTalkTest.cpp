@@ -44,10 +44,7 @@ struct SummitTalk : TDemoServerClient, ::testing::WithParamInterface<TCase> {
 
 TEST_P(SummitTalk, TheEnvoysTalkAnswersAsItsLineSays) {
   const TCase& c = GetParam();
-  ToLoginWindow();
-  Login("demo", "demo1");
-  ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
-  ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
+  ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1", 0));
   ASSERT_EQ(wb_DZ->FInfoValues[0], c.SummitOn ? 1 : 0);
   if (!c.Token) {
     ASSERT_TRUE(wb_Role1->RemoveBagItem(fixtures::DemoSummitToken, 0, 0, 1));

@@ -31,11 +31,7 @@ const std::string kServerLine = "上好的精钢刚到，客官想打一件什�
 const std::string kPromise = "好剑要用好铁，三天后来取。";
 
 TEST_F(TalkRoad, TheSmithsTalkQuestionAndServerLine) {
-  ToLoginWindow();
-  Login("demo", "demo1");
-  ASSERT_TRUE(Until([&] { return StageContext()->FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
-  ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
-  Frames(5);
+  ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1"));
   ASSERT_NE(wb_TalkForm, nullptr);
   ASSERT_NE(wb_NPCManager, nullptr);
   const Twb_NPC* smith = wb_NPCManager->GetByIndex(wb_NPCManager->FindByCode(2));

@@ -54,11 +54,7 @@ struct TeachingRoad : TDemoServerClient {
   }
 
   void EnterWorld() {
-    ToLoginWindow();
-    Login("demo", "demo1");
-    ASSERT_TRUE(Until([&] { return StageContext()->FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
-    ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
-    Frames(5);
+    ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1"));
   }
   // The command panel's command of this code, by its tab and its button.
   void RunCommand(int32_t Code) {

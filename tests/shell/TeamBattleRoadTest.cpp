@@ -26,11 +26,7 @@ struct TeamBattleRoad : TDemoServerClient {
   TErrorLogCapture logs;
   void SetUp() override {
     TDemoServerClient::SetUp();
-    ToLoginWindow();
-    Login("warfield", "warfield1");
-    ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
-    ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
-    Frames(5);
+    ASSERT_NO_FATAL_FAILURE(EnterWorldAs("warfield", "warfield1"));
   }
   static int32_t OwnMap() { return wb_ManManager->FOwnMan->GetMapNo(); }
   // Every unit in use: list, id, cell, life of maximum and action code.

@@ -35,10 +35,7 @@ namespace {
 struct TopUpRoad : TDemoServerClient {
   TErrorLogCapture logs;
   void Enter() {
-    ToLoginWindow();
-    Login("topup", "topup1");
-    ASSERT_TRUE(Until([&] { return StageContext()->FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
-    ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
+    ASSERT_NO_FATAL_FAILURE(EnterWorldAs("topup", "topup1", 0));
   }
   void TypeInto(const Twb_GrBasic* editor, const std::string& text) {
     ClickOn(editor);

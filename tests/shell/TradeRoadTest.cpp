@@ -66,11 +66,7 @@ struct TradeRoad : TDemoServerClient {
   }
   // Logged in and placed, the view settled.
   void EnterWorld() {
-    ToLoginWindow();
-    Login("demo", "demo1");
-    ASSERT_TRUE(Until([&] { return StageContext()->FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
-    ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
-    Frames(5);
+    ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1"));
   }
   // The demo NPC of this name, the own figure set beside him and the view on both.
   const Twb_NPC* StandBy(const std::string& Name) {
@@ -100,10 +96,7 @@ struct TradeRoad : TDemoServerClient {
 };
 
 TEST_F(TradeRoad, TheShopkeepersShopBuysAndSellsThroughItsWindow) {
-  ToLoginWindow();
-  Login("demo", "demo1");
-  ASSERT_TRUE(Until([&] { return StageContext()->FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
-  ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
+  ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1", 0));
   ASSERT_TRUE(Until([&] { return wb_NPCManager && wb_NPCManager->FindByKey(DemoShopSlot); }));
   Twb_NPC* keeper = wb_NPCManager->FindByKey(DemoShopSlot);
   ASSERT_NE(keeper, nullptr);

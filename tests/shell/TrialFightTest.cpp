@@ -21,10 +21,7 @@ struct TrialFight : TDemoServerClient {
 };
 
 TEST_F(TrialFight, TheSummitOfferStartsTheTrialFightOnTheDemoTrialGround) {
-  ToLoginWindow();
-  Login("demo", "demo1");
-  ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
-  ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
+  ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1", 0));
   SceneLinks().OfferSummitFight(fixtures::DemoSummitNpc);
   EXPECT_EQ(wb_SceneCtrl->FFightPending, 1);
   ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FSceneKind == 2 && wb_DZ_Fight; }));

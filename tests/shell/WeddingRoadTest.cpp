@@ -32,11 +32,7 @@ constexpr int kMatchmakerX = 960, kMatchmakerY = 1060;
 constexpr uint16_t kBun = 10004;
 
 TEST_F(WeddingRoad, BookingAPrizeTheProposalAndTheCards) {
-  ToLoginWindow();
-  Login("demo", "demo1");
-  ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
-  ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
-  Frames(5);
+  ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1"));
 
   // The matchmaker's spot: the grid opens with the two walkers' bookings.
   ClickMap(kMatchmakerX - wb_MapCtrl->FViewX, kMatchmakerY - wb_MapCtrl->FViewY);
