@@ -41,9 +41,12 @@ struct GameHallServer : TDevServerTest {
 };
 
 TEST_F(GameHallServer, TheMahjongHandAndTheChessGameComeInTheirOrder) {
+  // The two scripts are scheduled events; the others stay out of their way.
   TScenario scenario = DemoScenario();
-  ASSERT_GT(scenario.Hall.Mahjong, 0);
-  scenario.Hall.Chess = scenario.Hall.Mahjong + 120;
+  DropScheduledEvents(scenario);
+  scenario.ScheduledEvents = true;
+  scenario.Hall.Mahjong = 90;
+  scenario.Hall.Chess = 210;
   StartWithClock(scenario);
   TClient client;
   ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));

@@ -52,32 +52,54 @@ TEST(Scenario, TheDemoScenarioReads) {
   EXPECT_EQ(s.ChecksumKind, std::optional<uint8_t>(1));
 }
 
-// The quiet switch leaves out every scheduled takeover of the screen and the notice
-// burst, wherever in the file it stands, and keeps the rest of the world.
-TEST(Scenario, QuietLeavesOutTheScheduledTakeovers) {
-  const std::string body = "[effects]\npastimes = on\nduel = on\nshows = on\n[hall]\nmahjong = 90\nchess = 180\n"
-                           "[siege]\nafter = 240\nheadquarters = 300\n[ships]\nafter = 330\n[guided]\nafter = 390\n"
-                           "[chat]\nburst = 25\n";
-  for (const std::string& text : {body, "[server]\nquiet = on\n" + body, body + "[server]\nquiet = on\n"}) {
+// The scheduled events are off unless the file says events = on (quiet = on names the
+// default), wherever in [server] it stands; dropping them leaves out every scheduled
+// takeover of the screen and the notice burst and keeps the rest of the world.
+TEST(Scenario, TheScheduledEventsAreOptIn) {
+  const std::string body =
+      "[effects]\npastimes = on\nduel = on\nshows = on\nfirework = x\nweather_switch = on\n[hall]\nmahjong = 90\n"
+      "chess = 180\nchips = 420\ntables = on\n[siege]\nafter = 240\nheadquarters = 300\n[ships]\nafter = 330\n"
+      "sea_fire = 8\n[guided]\nafter = 390\n[chat]\nburst = 25\n[walker]\nname = w\nid = 20001\ninvite_after = 30\n";
+  const struct {
+    std::string Text;
+    bool Events;
+  } cases[] = {{body, false},
+               {"[server]\nquiet = on\n" + body, false},
+               {"[server]\nevents = off\n" + body, false},
+               {"[server]\nevents = on\n" + body, true},
+               {body + "[server]\nquiet = off\n", true}};
+  for (const auto& c : cases) {
     std::vector<std::string> errors;
-    const TScenario s = ReadScenario(text, errors);
+    TScenario s = ReadScenario(c.Text, errors);
     ASSERT_TRUE(errors.empty()) << errors[0];
-    const bool quiet = text != body;
-    SCOPED_TRACE(quiet ? "quiet" : "plain");
-    EXPECT_EQ(s.Effects.Pastimes, !quiet);
-    EXPECT_EQ(s.Effects.Duel, !quiet);
-    EXPECT_EQ(s.Hall.Mahjong, quiet ? 0 : 90);
-    EXPECT_EQ(s.Hall.Chess, quiet ? 0 : 180);
-    EXPECT_EQ(s.Siege.After, quiet ? 0 : 240);
-    EXPECT_EQ(s.Siege.Headquarters, quiet ? 0 : 300);
-    EXPECT_EQ(s.Ships.After, quiet ? 0 : 330);
-    EXPECT_EQ(s.Guided.After, quiet ? 0 : 390);
-    EXPECT_EQ(s.Chat.Burst, quiet ? 0u : 25u);
-    EXPECT_TRUE(s.Effects.Shows);  // the world's own shows stay
+    EXPECT_EQ(s.ScheduledEvents, c.Events) << c.Text.substr(0, 24);
+    // The file's values are kept; the server drops them when the events are off.
+    EXPECT_EQ(s.Siege.After, 240);
   }
   std::vector<std::string> errors;
-  ReadScenario("[server]\nquiet = sometimes\n", errors);
-  EXPECT_EQ(errors.size(), 1u);
+  TScenario s = ReadScenario(body, errors);
+  DropScheduledEvents(s);
+  EXPECT_FALSE(s.Effects.Pastimes);
+  EXPECT_FALSE(s.Effects.Duel);
+  EXPECT_FALSE(s.Effects.Shows);
+  EXPECT_TRUE(s.Effects.Firework.empty());
+  EXPECT_EQ(s.Walkers.at(0).InviteAfter, -1);
+  EXPECT_EQ(s.Hall.Mahjong, 0);
+  EXPECT_EQ(s.Hall.Chess, 0);
+  EXPECT_EQ(s.Siege.After, 0);
+  EXPECT_EQ(s.Siege.Headquarters, 0);
+  EXPECT_EQ(s.Ships.After, 0);
+  EXPECT_EQ(s.Guided.After, 0);
+  EXPECT_EQ(s.Chat.Burst, 0u);
+  // The world and the answers to the player stay: the weather, the hall's tables and
+  // its scripted chips table, the sea's fire once the player sails.
+  EXPECT_TRUE(s.Effects.WeatherSwitch);
+  EXPECT_TRUE(s.Hall.Tables);
+  EXPECT_EQ(s.Hall.Chips, 420);
+  EXPECT_EQ(s.Ships.SeaFire, 8);
+  errors.clear();
+  ReadScenario("[server]\nquiet = sometimes\nevents = maybe\n", errors);
+  EXPECT_EQ(errors.size(), 2u);
 }
 
 TEST(Scenario, TheEffectsSection) {

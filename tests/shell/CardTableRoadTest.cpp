@@ -1,5 +1,5 @@
 // The card game as a player meets it, on the headless host against the local game
-// server in this process, the hall's script brought to a few seconds after the entry:
+// server in this process, the hall opened from the command panel:
 // the player joins the card table in the hall, watches the wash, the cut card and the
 // deal, picks the club three with the mouse and plays it, sees a single, a pass with
 // an emote and four tens with their effect, asks to leave and thinks better of it,
@@ -25,11 +25,7 @@ namespace {
 
 struct CardTableRoad : TDemoServerClient {
   void AdjustScenario(TScenario& s) override {
-    s.Hall.Cards = 3;
-    s.Hall.Chips = 0;
-    s.Hall.Mahjong = 0;
-    s.Hall.Chess = 0;
-    s.Effects.Pastimes = false;  // the party dice table would take the screen mid-game
+    ASSERT_GT(s.Hall.Cards, 0) << "the scripted table waits in the hall";
   }
   TErrorLogCapture logs;
   // The card table's requests the server saw (98 BD..C0) and the exit (98 16).
@@ -55,9 +51,9 @@ TEST_F(CardTableRoad, ARoundFromTheClubThreeToTheScoreForm) {
   ToLoginWindow();
   Login("demo", "demo1");
   ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
-  // The player has chosen the card game in the command panel's game-type pop-up.
-  CasinoChosenType() = 6;
-  ASSERT_TRUE(Until([&] { return wb_Casino && wb_Casino->Table(8).State == 2; }, 500));
+  // The command panel's game hall, the card game: the scripted table waits on the first page.
+  ASSERT_TRUE(OpenGameHall(5));
+  ASSERT_TRUE(Until([&] { return wb_Casino && wb_Casino->Table(8).State == 2; }, 50));
   TOzm_Casino& hall = *wb_Casino;
   Click(hall.Left + 44 + 117 * 3 + 30, hall.Top + 189 + 30);  // table 8, the fourth of the lower row
   ASSERT_TRUE(hall.FJoinPossible);

@@ -1,5 +1,5 @@
 // Chips mahjong as a player meets it, on the headless host against the local game
-// server in this process, the hall's script brought to a few seconds after the entry:
+// server in this process, the hall opened from the command panel:
 // the player joins the chips table in the hall, watches the wash and the deal, passes
 // a discard, raises a piece with the mouse, sends an emote, asks for a piece with the
 // Get button and discards with a click on the hand, wins on another player's discard
@@ -24,10 +24,7 @@ namespace {
 
 struct ChipsMahjongRoad : TDemoServerClient {
   void AdjustScenario(TScenario& s) override {
-    s.Hall.Chips = 3;
-    s.Hall.Mahjong = 0;
-    s.Hall.Chess = 0;
-    s.Effects.Pastimes = false;  // the party dice table would take the screen mid-game
+    ASSERT_GT(s.Hall.Chips, 0) << "the scripted table waits in the hall";
   }
   TErrorLogCapture logs;
   // The chips table's requests the server saw (98 B7..BB) and the exit (98 16).
@@ -53,9 +50,9 @@ TEST_F(ChipsMahjongRoad, ARoundWonOnADiscardAndADrawnRound) {
   ToLoginWindow();
   Login("demo", "demo1");
   ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
-  // The player has chosen chips mahjong in the command panel's game-type pop-up.
-  CasinoChosenType() = 5;
-  ASSERT_TRUE(Until([&] { return wb_Casino && wb_Casino->Table(7).State == 2; }, 500));
+  // The command panel's game hall, chips mahjong: the scripted table waits on the first page.
+  ASSERT_TRUE(OpenGameHall(4));
+  ASSERT_TRUE(Until([&] { return wb_Casino && wb_Casino->Table(7).State == 2; }, 50));
   TOzm_Casino& hall = *wb_Casino;
   Click(hall.Left + 44 + 117 * 2 + 30, hall.Top + 189 + 30);  // table 7, the third of the lower row
   ASSERT_TRUE(hall.FJoinPossible);

@@ -15,6 +15,8 @@
 #include "devserver/DevServerFixture.h"
 #include "engine/Folders.h"
 #include "engine/pictures/ScreenPics.h"
+#include "features/minigames/Ozm_Casino.h"
+#include "features/minigames/Ozm_CasinoMenu.h"
 #include "fixtures/DemoGame.h"
 #include "fixtures/DemoSeaHall.h"
 #include "hud/CommandForm.h"
@@ -243,6 +245,14 @@ struct TDemoServerClient : TDevServerTest {
                                     [static_cast<size_t>(place / Twb_CommandForm::kColumns)]);
   }
 
+  // The game hall of the game-type pop-up's row Row (1 围棋 .. 5 步步高升), opened by the
+  // command panel's 娱乐场; true once the hall shows.
+  bool OpenGameHall(int Row) {
+    RunCommand(2024);
+    if (!Until([&] { return wb_CasinoMenu && wb_CasinoMenu->FMode == 1; }, 30)) return false;
+    Click(wb_CasinoMenu->Left + 150, wb_CasinoMenu->Top + 90 + 25 * (Row - 1) + 5);
+    return Until([&] { return wb_Casino && wb_Casino->Visible; }, 50);
+  }
   // A click on the NPC named Name, standing Dx to its right.
   bool TalkTo(const std::string& Name, int Dx = 96) {
     const Twb_NPC* npc = nullptr;

@@ -1,7 +1,9 @@
 // The demo as a player meets it when he logs in and then only watches: the local game
-// server's default scenario unchanged, every timed event on its own schedule (the
-// dice table, the lotteries, the mahjong hand, the duel challenge, the chess game, the
-// four battles) on the test clock, no answer to anything the screen offers. Nothing of
+// server's default scenario with its scheduled events on (./run --events), every timed
+// event when its time comes and the player is free (the shows, the invitation, the
+// dice table, the lotteries, the duel challenge, the four battles) on the test clock,
+// no answer to anything the screen offers (an unanswered question holds the schedule
+// for a minute). Nothing of
 // it may reach the error log; the first ten-second window that writes a line there
 // is named, with the line. Every picture the windows and the battles look up on the
 // way must be one the demo folder holds.
@@ -27,6 +29,7 @@ struct DemoWholeSession : TDemoServerClient {
   // The picture keys looked up that the interface archives do not hold.
   std::set<std::string> missing;
 
+  void AdjustScenario(TScenario& s) override { s.ScheduledEvents = true; }
   void SetUp() override {
     SetPictureKeyObserver([this](const std::string& key, int no) {
       if (no < 0) missing.insert(key);

@@ -29,9 +29,10 @@ std::string MjRoadJoin(const std::vector<std::string>& l) {
 
 struct MahjongRoad : TDemoServerClient {
   void AdjustScenario(TScenario& s) override {
+    // The scripted hand is a scheduled event of its own, alone here.
+    DropScheduledEvents(s);
+    s.ScheduledEvents = true;
     s.Hall.Mahjong = 3;
-    s.Hall.Chess = 0;
-    s.Effects.Pastimes = false;  // the party dice table would take the screen mid-game
   }
   TErrorLogCapture logs;
   // The mahjong requests the server saw, as their action code and data.

@@ -31,9 +31,13 @@ struct TDevServer::TConnection {
 
 TDevServer::TDevServer(TScenario scenario, int port, TLogSink log, TClockMs clock)
     : FScenario(std::move(scenario)), FLog(std::move(log)), FClock(std::move(clock)), FListener(0, port) {
+  if (!FScenario.ScheduledEvents) DropScheduledEvents(FScenario);
   if (!FClock && dynamic_cast<TRealClock*>(&Clock()) == nullptr)
     throw std::logic_error("the local server needs the clock the frames run on: a manual clock is installed");
   Log("listening on 127.0.0.1:" + std::to_string(FListener.Port()));
+  Log(FScenario.ScheduledEvents ? "scheduled events on: fireworks, invitations, pastimes, hall calls and battles come "
+                                  "when the player is free"
+                                : "scheduled events off: the server answers the player only (--events runs them)");
 }
 
 TDevServer::~TDevServer() = default;

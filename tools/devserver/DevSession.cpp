@@ -1022,6 +1022,7 @@ void TDevSession::Tick(uint64_t nowMs) {
     FWorldStart = nowMs;
   }
   const uint64_t elapsed = nowMs - FWorldStart;
+  if (PlayerBusy(elapsed)) FLastBusyMs = elapsed == 0 ? 1 : elapsed;
   // The role answer of kind 0 is the summit flag the envoy's event reads.
   if (FScenario.SummitOn && !FSummitSent) {
     FSummitSent = true;
@@ -1057,16 +1058,21 @@ void TDevSession::Tick(uint64_t nowMs) {
   for (size_t i = 0; i < FScenario.Walkers.size(); ++i) {
     const TScenarioWalker& w = FScenario.Walkers[i];
     if (w.InviteAfter < 0 || FInvited[i] || elapsed < static_cast<uint64_t>(w.InviteAfter) * 1000) continue;
+    if (TakeoverWaits(elapsed)) break;
     FInvited[i] = true;
+    FInviter = w.Id;
+    FInvitedAt = elapsed;
     Log("   " + Text(w.Name) + " invites the player into his party");
     Send(46, U32Bytes(w.Id));
-  }  SendWalkerTeleports(elapsed);
+  }
+  SendWalkerTeleports(elapsed);
 }
 
 void TDevSession::OnPartyAnswer(const std::string& m) {
   TReader r(m, 1);
   const uint8_t answer = r.U8("the answer");
   const uint32_t inviter = r.U32("the inviter");
+  if (inviter == FInviter) FInviter = 0;
   const TScenarioWalker* leader = nullptr;
   for (const TScenarioWalker& w : FScenario.Walkers)
     if (w.Id == inviter && !w.Party.empty()) leader = &w;

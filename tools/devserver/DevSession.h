@@ -148,6 +148,19 @@ class TDevSession {
   // The point mall's basket bought (9F 33): logged, answered with 50/95 result 1.
   bool OnMallPurchase(const std::string& message);
   void TickShows(uint64_t elapsedMs);
+  // The scheduled takeovers wait for a free player (DevSessionSchedule.cpp): none starts
+  // while a battle of the server's runs, a question of its own waits for its answer (a
+  // minute at most), the player's game hall is open or a table game of it runs, or
+  // another takeover holds the screen, nor in the few seconds after such a time.
+  bool PlayerBusy(uint64_t elapsedMs) const;
+  bool TakeoverWaits(uint64_t elapsedMs) const;
+  uint64_t FLastBusyMs = 0;
+  uint32_t FInviter = 0;          // the party invitation waiting for its answer
+  uint64_t FInvitedAt = 0, FDuelAt = 0;
+  bool FInHall = false;           // a hall page asked for and the hall not left
+  uint8_t FAtTable = 0;           // the player's table whose game runs
+  uint64_t FShowUntil = 0;        // a show of the server's holds the screen until then
+  uint64_t FPastimeAt = 0;        // when the last pastime went
   std::vector<uint16_t> FGrill;
   // The storage pouch (DevSessionItemWindows.cpp): 98 AF answered with its list
   // (184/177), 98 AD stores (184/178), 98 AE takes out (184/179); 5-byte entries.
@@ -400,7 +413,8 @@ class TDevSession {
   std::vector<std::string> ChessGame() const;
   uint32_t HallPlayer(size_t i) const;
   size_t FMahjongSent = 0, FChessSent = 0;
-  uint64_t FMahjongNextMs = 0, FMahjongNowMs = 0;
+  uint64_t FMahjongNextMs = 0, FMahjongNowMs = 0, FChessAt = 0;
+  bool FHallScriptRuns = false;  // the scripted hand or chess game is under way
   // The hall's tables (DevSessionGameHall.cpp, [hall] tables = on): a page brings a
   // first walker's public table and the people in the hall; opening a table seats a
   // walker at it, a join seats the player, start and close are answered at once.
@@ -439,14 +453,23 @@ class TDevSession {
   bool OnChipsTableRequest(const std::string& message);
   // Where a scripted table stands: the steps sent, when the last went and whether the
   // request the next one waits for has come.
+  // The table waits on its hall's first page until the player joins it; its script
+  // then runs to its end, and with the scheduled events the server calls the player
+  // to it once.
   struct TScriptedTable {
     size_t Sent = 0;
     uint64_t LastMs = 0;
     bool Heard = false;
+    bool Joined = false, Over = false, Called = false;
   };
-  // The next step of a table whose script starts startS seconds after the entry.
+  // The next step of a table the player has joined (its first step, the table's
+  // record, stands on the page); with the scheduled events, the call to it startS
+  // seconds after the entry.
   void TickScriptedTable(const std::vector<TChipsStep>& steps, TScriptedTable& table, int startS, uint64_t elapsedMs,
-                         const char* firstLog);
+                         const char* firstLog, const std::string& call);
+  // The table's record as the page shows it, and its join (true when table is it).
+  static std::string ScriptedTableRecord(const std::vector<TChipsStep>& steps);
+  bool JoinScriptedTable(TScriptedTable& table, uint8_t number, uint8_t scripted);
   static void HearScriptedTable(const std::vector<TChipsStep>& steps, TScriptedTable& table, uint8_t sub, uint8_t value);
   TScriptedTable FChips;
   uint8_t FChipsDiscard = 0;

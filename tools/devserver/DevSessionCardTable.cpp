@@ -1,6 +1,7 @@
-// The demo's card table ([hall] cards = seconds after the entry): the hall's page
-// shows table 8 of the card game with one free seat among three scripted players;
-// once the player has joined it the table starts and one round is played to its
+// The demo's card table ([hall] cards): the first page of the card game's hall shows
+// table 8 with one free seat among three scripted players (with the scheduled events a
+// system notice calls the player to it, cards = seconds after the entry); once the
+// player has joined it the table starts and one round is played to its
 // result. The script goes on by itself every two seconds, except where it waits for
 // the player: the cut card and the own thirteen cards come once the client has shown
 // the wash (98 BD .. 01), the play begins once it has shown the deal (98 BD .. 02),
@@ -84,8 +85,8 @@ std::vector<TDevSession::TChipsStep> TDevSession::CardTableSteps() const {
 }
 
 void TDevSession::TickCardTable(uint64_t elapsedMs) {
-  TickScriptedTable(CardTableSteps(), FCards, FScenario.Hall.Cards, elapsedMs,
-                    "   the game hall: a card table at table 8");
+  TickScriptedTable(CardTableSteps(), FCards, FScenario.Hall.Cards, elapsedMs, "   the game hall: a card table at table 8",
+                    "娱乐场步步高升第8桌三缺一，欢迎入座");
 }
 
 bool TDevSession::OnCardTableRequest(const std::string& m) {

@@ -80,6 +80,7 @@ bool TDevSession::OnChessTableRequest(const std::string& m) {
   if (sub == 0xBE) {
     Log("   the player leaves the chess table " + std::to_string(ChessAt(m, 2)));
     FChessTable = 0;
+    FAtTable = 0;
     return true;
   }
   if (RequestName(m).substr(0, 12) != "SendChessMan") return false;
@@ -120,6 +121,7 @@ bool TDevSession::OnChessTableRequest(const std::string& m) {
         StartChessTable(FChessTable, true);
       } else {
         Log("   the player plays no more chess");
+        FAtTable = 0;
       }
       return true;
     case 0x42:

@@ -1,6 +1,7 @@
-// The demo's chips mahjong table ([hall] chips = seconds after the entry): the hall's
-// page shows table 7 with one free seat among three scripted players; once the
-// player has joined it the table starts and two rounds are played. The script goes
+// The demo's chips mahjong table ([hall] chips): the first page of the chips mahjong
+// hall shows table 7 with one free seat among three scripted players (with the
+// scheduled events a system notice calls the player to it, chips = seconds after the
+// entry); once the player has joined it the table starts and two rounds are played. The script goes
 // on by itself every two seconds, except where it waits for the player: the deal
 // comes once the client has shown the dealing (98 B7), the player's fifth piece when
 // it asks for one (98 B8 .. 02), the player's discard comes back as the player's
@@ -13,6 +14,7 @@
 
 #include "devserver/DevBytes.h"
 #include "devserver/DevSession.h"
+#include "platform/CodePage.h"
 
 namespace {
 
@@ -65,17 +67,44 @@ std::vector<TDevSession::TChipsStep> TDevSession::ChipsTableSteps() const {
 }
 
 void TDevSession::TickScriptedTable(const std::vector<TChipsStep>& steps, TScriptedTable& table, int startS,
-                                    uint64_t elapsedMs, const char* firstLog) {
-  if (startS <= 0 || elapsedMs < static_cast<uint64_t>(startS) * 1000) return;
+                                    uint64_t elapsedMs, const char* firstLog, const std::string& call) {
+  if (startS <= 0) return;
+  if (FScenario.ScheduledEvents && !table.Called && !table.Joined && elapsedMs >= static_cast<uint64_t>(startS) * 1000 &&
+      !TakeoverWaits(elapsedMs)) {
+    // A call in the system notices, not the hall: the player opens it when it suits.
+    table.Called = true;
+    Send(20, devbytes::Byte(3) + Utf8ToGbk(call));
+    Log("   the server calls the player to the table: " + call);
+  }
+  if (!table.Joined || table.Over) return;
+  if (table.LastMs == 0) {
+    // Joined since the last step: the table starts a step later.
+    table.LastMs = elapsedMs == 0 ? 1 : elapsedMs;
+    Log(firstLog);
+    return;
+  }
   if (table.Sent >= steps.size()) return;
   const TChipsStep& next = steps[table.Sent];
-  const bool due = next.Request == 0 ? table.Sent == 0 || elapsedMs - table.LastMs >= kChipsStepMs : table.Heard;
+  const bool due = next.Request == 0 ? elapsedMs - table.LastMs >= kChipsStepMs : table.Heard;
   if (!due) return;
-  if (table.Sent == 0) Log(firstLog);
   for (const std::string& m : next.Messages) Send(184, m);
   table.LastMs = elapsedMs;
   table.Heard = false;
   ++table.Sent;
+  table.Over = table.Sent >= steps.size();
+}
+
+std::string TDevSession::ScriptedTableRecord(const std::vector<TChipsStep>& steps) {
+  return steps.front().Messages.front().substr(1);
+}
+
+bool TDevSession::JoinScriptedTable(TScriptedTable& table, uint8_t number, uint8_t scripted) {
+  if (number != scripted || table.Joined) return false;
+  table.Joined = true;
+  table.Sent = 1;  // its record stood on the page
+  table.LastMs = 0;
+  FInHall = false;
+  return true;
 }
 
 void TDevSession::HearScriptedTable(const std::vector<TChipsStep>& steps, TScriptedTable& table, uint8_t sub,
@@ -87,7 +116,8 @@ void TDevSession::HearScriptedTable(const std::vector<TChipsStep>& steps, TScrip
 
 void TDevSession::TickChipsTable(uint64_t elapsedMs) {
   TickScriptedTable(ChipsTableSteps(), FChips, FScenario.Hall.Chips, elapsedMs,
-                    "   the game hall: a chips mahjong table at table 7");
+                    "   the game hall: a chips mahjong table at table 7",
+                    "娱乐场象棋麻将第7桌三缺一，欢迎入座");
 }
 
 bool TDevSession::OnChipsTableRequest(const std::string& m) {

@@ -16,8 +16,11 @@ constexpr size_t kAnswerSize = 6;  // code, answer, u32 id
 }  // namespace
 
 void TDevSession::TickDuel(uint64_t elapsedMs) {
-  if (!FScenario.Effects.Duel || FDuelSent || elapsedMs < kChallengeAtMs || FScenario.Walkers.empty()) return;
+  if (!FScenario.Effects.Duel || FDuelSent || elapsedMs < kChallengeAtMs || FScenario.Walkers.empty() ||
+      TakeoverWaits(elapsedMs))
+    return;
   FDuelSent = true;
+  FDuelAt = elapsedMs;
   const TScenarioWalker& w = FScenario.Walkers.front();
   FDuelChallenger = w.Id;
   Send(50, std::string(1, '\0') + IntToBytes(w.Id));

@@ -90,7 +90,10 @@ void TDevSession::TickMahjong(uint64_t elapsedMs) {
   FMahjongNowMs = elapsedMs;
   const int startS = FScenario.Hall.Mahjong;
   if (startS <= 0 || elapsedMs < static_cast<uint64_t>(startS) * 1000) return;
-  if (FMahjongSent == 0 && FMahjongNextMs == 0) FMahjongNextMs = static_cast<uint64_t>(startS) * 1000;
+  if (FMahjongSent == 0 && FMahjongNextMs == 0) {
+    if (TakeoverWaits(elapsedMs)) return;
+    FMahjongNextMs = elapsedMs;
+  }
   const std::vector<TMjStep> all = MahjongHand();
   while (FMahjongSent < all.size()) {
     const TMjStep& s = all[FMahjongSent];
@@ -119,18 +122,22 @@ std::vector<std::string> TDevSession::ChessGame() const {
 }
 
 void TDevSession::TickGameHall(uint64_t elapsedMs) {
-  const auto run = [&](int startS, std::vector<std::string> (TDevSession::*steps)() const, size_t& sent,
-                       const char* what) {
-    if (startS <= 0 || elapsedMs < static_cast<uint64_t>(startS) * 1000) return;
-    const std::vector<std::string> all = (this->*steps)();
-    const uint64_t due = (elapsedMs - static_cast<uint64_t>(startS) * 1000) / kHallStepMs + 1;
-    while (sent < all.size() && sent < due) {
-      if (sent == 0) Log(std::string("   the game hall: ") + what);
-      Send(184, all[sent++]);
-    }
-  };
   TickMahjong(elapsedMs);
-  run(FScenario.Hall.Chess, &TDevSession::ChessGame, FChessSent, "a chess game at table 3");
+  FHallScriptRuns = FMahjongSent > 0 && FMahjongSent < MahjongHand().size();
+  // The chess game, one message every two seconds from when the player is free.
+  const int chessS = FScenario.Hall.Chess;
+  if (chessS <= 0 || elapsedMs < static_cast<uint64_t>(chessS) * 1000) return;
+  if (FChessSent == 0 && FChessAt == 0) {
+    if (TakeoverWaits(elapsedMs)) return;
+    FChessAt = elapsedMs == 0 ? 1 : elapsedMs;
+  }
+  const std::vector<std::string> all = ChessGame();
+  const uint64_t due = (elapsedMs - FChessAt) / kHallStepMs + 1;
+  while (FChessSent < all.size() && FChessSent < due) {
+    if (FChessSent == 0) Log("   the game hall: a chess game at table 3");
+    Send(184, all[FChessSent++]);
+  }
+  FHallScriptRuns = FHallScriptRuns || FChessSent < all.size();
 }
 
 void TDevSession::OnMahjongRequest(const std::string& m) {
@@ -174,6 +181,8 @@ void TDevSession::OnMahjongRequest(const std::string& m) {
 namespace {
 
 constexpr uint8_t kHallWalkerTable = 2;
+// The scripted tables of the halls of chips mahjong and of the card game.
+constexpr uint8_t kChipsHallType = 5, kChipsHallTable = 7, kCardsHallType = 6, kCardsHallTable = 8;
 uint8_t HallSeatsOf(uint8_t type) { return type == 3 || type == 5 || type == 6 ? 4 : (type >= 1 && type <= 6 ? 2 : 0); }
 
 }  // namespace
@@ -197,17 +206,26 @@ bool TDevSession::OnHallTableRequest(const std::string& m) {
   const uint8_t type = at(2), table = at(3);
   switch (sub) {
     case 0x16: {
+      FAtTable = 0;
       if (table == 0) {
         Log("   the player leaves the game hall");
+        FInHall = false;
         return true;
       }
-      // Page 1 holds the first walker's public table; the others are empty.
+      FInHall = true;
+      // Page 1 holds the first walker's public table and, in the halls of chips mahjong
+      // and of the card game, the scripted table that waits for a fourth player; the
+      // other pages are empty.
       Log("   the game hall of type " + std::to_string(type) + " sends page " + std::to_string(table));
       std::string page;
       if (table == 1) {
         std::vector<uint32_t> seats(HallSeatsOf(type), 0);
         if (!seats.empty()) seats[0] = HallPlayer(0);
         page = HallTableRecord(type, kHallWalkerTable, 2, 10, Utf8ToGbk("欢迎来玩"), seats);
+        if (type == kChipsHallType && FScenario.Hall.Chips > 0 && !FChips.Joined)
+          page += ScriptedTableRecord(ChipsTableSteps());
+        if (type == kCardsHallType && FScenario.Hall.Cards > 0 && !FCards.Joined)
+          page += ScriptedTableRecord(CardTableSteps());
       }
       Send(184, devbytes::Byte(32) + page);
       Send(184, devbytes::Byte(41) + devbytes::Byte(type) + IntToBytes(HallPlayer(0)) + IntToBytes(HallPlayer(1)));
@@ -241,18 +259,25 @@ bool TDevSession::OnHallTableRequest(const std::string& m) {
       Log("   the player joins table " + std::to_string(table));
       Send(184, ByteString({36, 1}));
       Send(184, ByteString({37, type, table}) + IntToBytes(FOwnId));
+      // At a scripted table the game starts by itself once the fourth seat is taken.
+      if (type == kChipsHallType && FScenario.Hall.Chips > 0) JoinScriptedTable(FChips, table, kChipsHallTable);
+      if (type == kCardsHallType && FScenario.Hall.Cards > 0) JoinScriptedTable(FCards, table, kCardsHallTable);
       return true;
     case 0x1B:
+      FInHall = false;
+      FAtTable = table;
       Log("   table " + std::to_string(table) + " starts its game");
       Send(184, ByteString({39, type, table}));
       if (FScenario.Hall.Stones && (type == 1 || type == 4)) StartStoneGame(type, table);
       if (FScenario.Hall.ChessBoard && type == kChessType) StartChessTable(table, false);
       return true;
     case 0x1C:
+      if (table == FAtTable) FAtTable = 0;
       Log("   table " + std::to_string(table) + " closes");
       Send(184, ByteString({40, type, table}));
       return true;
     case 0x18:
+      if (table == FAtTable) FAtTable = 0;
       Log("   the player leaves table " + std::to_string(table));
       return true;
     default:

@@ -41,10 +41,9 @@ bool TDevSession::OnGuidedBattleRequest(const std::string& m) {
 void TDevSession::TickGuidedBattle(uint64_t elapsedMs) {
   using namespace fixtures;
   const int after = FScenario.Guided.After;
-  const bool siegeRuns = FSiegeStartedAt != 0 && !FSiegeOver;
-  // Not while another battle runs: the scenario's time then waits for its end.
-  if (after > 0 && !FGuidedTimed && elapsedMs >= static_cast<uint64_t>(after) * 1000 && FGuidedStartedAt == 0 &&
-      !FBattleRequested && FBattleStartedAt == 0 && !siegeRuns) {
+  // Not while another battle runs or the player is busy otherwise: the scenario's time
+  // then waits.
+  if (after > 0 && !FGuidedTimed && elapsedMs >= static_cast<uint64_t>(after) * 1000 && !TakeoverWaits(elapsedMs)) {
     FGuidedTimed = true;
     FGuidedRequested = true;
   }

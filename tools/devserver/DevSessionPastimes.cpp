@@ -2,6 +2,7 @@
 // programme after the entry into the world: a party dice table that the server calls
 // off again, a word-lottery ticket and its draw, a number-lottery draw, the own horse
 // starving, a stitched quiz and, for a game master, a player record sheet.
+#include <algorithm>
 #include <string>
 
 #include "devserver/DevBytes.h"
@@ -13,14 +14,23 @@ namespace {
 constexpr uint16_t kWordTicket = 40322;
 constexpr uint32_t kTicketPrice = 100, kWordPrize = 1300;
 constexpr uint16_t kIssue = 12;
+constexpr uint64_t kDrawShowMs = 20000;
 
 }  // namespace
 
 void TDevSession::TickPastimes(uint64_t elapsedMs) {
   if (!FScenario.Effects.Pastimes) return;
-  const auto due = [&](int step, uint64_t atMs) {
-    if (FPastimeSteps > step || elapsedMs < atMs) return false;
+  // The pastimes in their order, each keeping its distance to the one before and
+  // waiting while the player is busy; the dice table's end comes in its time while the
+  // table stands open.
+  static constexpr uint64_t kAtMs[] = {45000, 52000, 55000, 58000, 60000, 62000, 64000, 66000};
+  const auto due = [&](int step, uint64_t) {
+    if (FPastimeSteps != step) return false;
+    const auto i = static_cast<size_t>(step);
+    const uint64_t at = i == 0 ? kAtMs[0] : std::max(kAtMs[i], FPastimeAt + kAtMs[i] - kAtMs[i - 1]);
+    if (elapsedMs < at || (step != 1 && TakeoverWaits(elapsedMs))) return false;
     FPastimeSteps = step + 1;
+    FPastimeAt = elapsedMs;
     return true;
   };
   if (due(0, 45000)) {
@@ -48,6 +58,8 @@ void TDevSession::TickPastimes(uint64_t elapsedMs) {
   if (due(4, 60000)) {
     Send(151, devbytes::Byte(37) + devbytes::Byte(1) + WordToBytes(kIssue));
     Send(151, devbytes::Byte(37) + devbytes::Byte(4) + WordToBytes(kIssue) + std::string{3, 8, 15, 22, 30, 41, 9});
+    // The draw's show holds the screen while its balls roll (a click ends it sooner).
+    FShowUntil = elapsedMs + kDrawShowMs;
     Log("   issue " + std::to_string(kIssue) + " of the number lottery is drawn");
   }
   if (due(5, 62000)) {

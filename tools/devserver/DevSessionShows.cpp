@@ -99,8 +99,9 @@ void TDevSession::TickShows(uint64_t elapsedMs) {
   // A show of the scenario's map plays for the players on it: one that falls due while
   // the player is elsewhere passes without them.
   const bool here = OnScenarioMap();
+  // In their order, each when the player is free.
   const auto due = [&](int step, uint64_t atMs) {
-    if (FShowSteps > step || elapsedMs < atMs) return false;
+    if (FShowSteps != step || elapsedMs < atMs || TakeoverWaits(elapsedMs)) return false;
     FShowSteps = step + 1;
     if (!here)
       Log("   show " + std::to_string(step) + " of map " + std::to_string(FScenario.Map) +

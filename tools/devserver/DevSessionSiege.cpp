@@ -87,10 +87,8 @@ void TDevSession::TickSiege(uint64_t elapsedMs) {
   const int after = FScenario.Siege.After;
   if (after <= 0 || FSiegeOver) return;
   if (FSiegeStartedAt == 0) {
-    // Not while the demo's own battle or the other siege runs.
-    const bool otherSiege = FHqSiegeStartedAt != 0 && !FHqSiegeOver;
-    if (elapsedMs < static_cast<uint64_t>(after) * 1000 || FBattleStartedAt != 0 || FBattleRequested || otherSiege)
-      return;
+    // Not while another battle runs or the player is busy otherwise.
+    if (elapsedMs < static_cast<uint64_t>(after) * 1000 || TakeoverWaits(elapsedMs)) return;
     FSiegeStartedAt = elapsedMs == 0 ? 1 : elapsedMs;
     const uint8_t own = FScenario.Siege.Side;
     // The own character's role in it (169/24: the table cleared and filled): the
@@ -120,10 +118,8 @@ void TDevSession::TickHeadquartersSiege(uint64_t elapsedMs) {
   const int after = FScenario.Siege.Headquarters;
   if (after <= 0 || FHqSiegeOver) return;
   if (FHqSiegeStartedAt == 0) {
-    // Not while the demo's own battle or the other siege runs.
-    const bool otherSiege = FSiegeStartedAt != 0 && !FSiegeOver;
-    if (elapsedMs < static_cast<uint64_t>(after) * 1000 || FBattleStartedAt != 0 || FBattleRequested || otherSiege)
-      return;
+    // Not while another battle runs or the player is busy otherwise.
+    if (elapsedMs < static_cast<uint64_t>(after) * 1000 || TakeoverWaits(elapsedMs)) return;
     FHqSiegeStartedAt = elapsedMs == 0 ? 1 : elapsedMs;
     SendMapChange(kDemoSiegeMap, kDemoSiegeX, kDemoSiegeY, 4);
     Log("   the siege of ground " + std::to_string(kDemoSiegeMap) + " begins");

@@ -85,6 +85,7 @@ bool TDevSession::OnStoneGameRequest(const std::string& m) {
   if (sub == 0xBE && FStoneType != 0) {
     Log("   the player leaves the stone table " + std::to_string(At(m, 2)));
     FStoneType = 0;
+    FAtTable = 0;
     return true;
   }
   if (!go && !gobang) return false;
@@ -143,6 +144,7 @@ bool TDevSession::OnStoneGameRequest(const std::string& m) {
       case 0x53:
         Log(At(m, 3) == 1 ? "   the player plays Go again" : "   the player plays no more Go");
         if (At(m, 3) == 1) StartStoneGame(kGoType, FStoneTable);
+        else FAtTable = 0;
         return true;
       default: return true;
     }
@@ -173,6 +175,7 @@ bool TDevSession::OnStoneGameRequest(const std::string& m) {
     case 0x70:
       Log(At(m, 3) == 1 ? "   the player plays five-in-a-row again" : "   the player plays no more five-in-a-row");
       if (At(m, 3) == 1) StartStoneGame(kGoBangType, FStoneTable);
+      else FAtTable = 0;
       return true;
     case 0x71:
       Log("   the player has five in a row");

@@ -120,7 +120,6 @@ uint32_t TScenario::FreeId() const {
 
 TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& errors) {
   TScenario s;
-  bool quiet = false;
   std::istringstream in(utf8Text);
   std::string line;
   std::string section;
@@ -183,9 +182,10 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
     long long n = 0;
     bool ok = true;
     if (section == "server") {
-      if (key == "quiet") {
+      if (key == "events" || key == "quiet") {
+        // quiet is the older name of the default, kept for the scenario files that use it.
         ok = value == "on" || value == "off";
-        quiet = value == "on";
+        if (ok) s.ScheduledEvents = (value == "on") == (key == "events");
       } else if (key == "seed") {
         std::array<uint8_t, 4> seed{};
         ok = ParseSeed(value, seed);
@@ -839,18 +839,21 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
                                          [](const TScenarioWalker& w) { return w.Account.empty(); });
   s.AccountWalkers.assign(own, s.Walkers.end());
   s.Walkers.erase(own, s.Walkers.end());
-  if (quiet) MakeQuiet(s);
   return s;
 }
 
-void MakeQuiet(TScenario& s) {
+void DropScheduledEvents(TScenario& s) {
+  s.ScheduledEvents = false;
   s.Effects.Pastimes = false;
   s.Effects.Duel = false;
-  s.Hall = {};
+  s.Effects.Shows = false;
+  s.Effects.Firework.clear();
+  for (TScenarioWalker& w : s.Walkers) w.InviteAfter = -1;
+  s.Hall.Mahjong = 0;
+  s.Hall.Chess = 0;
   s.Siege.After = 0;
   s.Siege.Headquarters = 0;
   s.Ships.After = 0;
-  s.Ships.SeaFire = 0;
   s.Guided.After = 0;
   s.Chat.Burst = 0;
 }

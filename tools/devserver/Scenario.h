@@ -483,17 +483,23 @@ struct TScenario {
   TScenarioNotices Notices;
   TScenarioTalk Talk;
   TScenarioEvents Events;
+  // [server] events = on (devserver --events): the scheduled takeovers of the screen
+  // run (see DropScheduledEvents); off, the default, the server only answers the
+  // player and keeps its quiet world (`quiet = on` says the same).
+  bool ScheduledEvents = false;
   // [carts]: the demo carriage line's round on the scenario's map, in seconds (0: no
   // carts), see DevSessionCarts.cpp.
   int CartRound = 0;
   // [hall]: seconds after the entry when the scripted mahjong hand and the chess game
-  // start (0: not played), see DevSessionGameHall.cpp.
+  // start (0: not played; scheduled events), see DevSessionGameHall.cpp.
   // tables = on: the hall's table requests are answered (the first walker's public
   // table, opening, joining, starting and closing).
   // stones = on: a Go or five-in-a-row table the player starts gets the server's
-  // opponent, see DevSessionStoneGames.cpp. chips: seconds after the entry when the
-  // chips mahjong table's script starts (see DevSessionChipsTable.cpp); cards: the
-  // same for the card table (DevSessionCardTable.cpp).
+  // opponent, see DevSessionStoneGames.cpp. chips (0: none): the chips mahjong table
+  // of three scripted players waits on its hall's first page, and its script runs once
+  // the player joins it (DevSessionChipsTable.cpp); with the scheduled events the
+  // server calls the player to it this many seconds after the entry. cards: the same
+  // for the card table (DevSessionCardTable.cpp).
   // chessboard = on: a chess table the player starts gets the server's opponent, see
   // DevSessionChessTable.cpp.
   struct THall {
@@ -575,8 +581,11 @@ std::string NormalizeLoginText(const std::string& text);
 TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& errors);
 // Reads the file; an unreadable file is one error.
 TScenario ReadScenarioFile(const std::string& path, std::vector<std::string>& errors);
-// The scenario without its scheduled takeovers of the screen (the pastimes, the duel,
-// the game hall's mahjong and chess, the timed battles) and without the burst of
-// system notices: what `quiet = on` in [server] and devserver --quiet give. The world,
-// its figures and every answer to the player's own requests stay.
-void MakeQuiet(TScenario& s);
+// The scenario without its scheduled takeovers of the screen: the fireworks and
+// shows, the party invitation, the pastimes (the dice table, the lotteries' draws, the
+// quiz), the duel challenge, the hall's scripted mahjong and chess and its calls to the
+// chips and card tables, the timed battles and the burst of system notices. The
+// server runs a scenario so unless its ScheduledEvents is set. The world, its
+// figures, every account's own programme and every answer to the player's own
+// requests (the hall's tables among them) stay.
+void DropScheduledEvents(TScenario& s);

@@ -1,8 +1,10 @@
-// devserver [--port N | --ephemeral] [--scenario FILE] [--quiet] [--log FILE]: the local game
-// server for running the client on one machine. It listens on 127.0.0.1 (port 7000 by
-// default; --ephemeral takes a free port), logs every request in hex with its name
-// and answers the login stage from the scenario file. --quiet leaves out the
-// scenario's scheduled takeovers of the screen. Ends on SIGINT or SIGTERM.
+// devserver [--port N | --ephemeral] [--scenario FILE] [--events | --quiet] [--log FILE]: the
+// local game server for running the client on one machine. It listens on 127.0.0.1
+// (port 7000 by default; --ephemeral takes a free port), logs every request in hex with
+// its name and answers the login stage from the scenario file. --events runs the
+// scenario's scheduled takeovers of the screen (fireworks, invitations, pastimes,
+// battles...); without it, or with --quiet, the server only answers the player. Ends on
+// SIGINT or SIGTERM.
 #include <signal.h>
 
 #include <cstdio>
@@ -24,7 +26,7 @@ volatile sig_atomic_t gStop = 0;
 void OnSignal(int) { gStop = 1; }
 
 int Usage(const std::string& why) {
-  std::fprintf(stderr, "devserver: %s\nusage: devserver [--port N | --ephemeral] [--scenario FILE] [--quiet] [--log FILE]\n",
+  std::fprintf(stderr, "devserver: %s\nusage: devserver [--port N | --ephemeral] [--scenario FILE] [--events | --quiet] [--log FILE]\n",
                why.c_str());
   return 2;
 }
@@ -51,7 +53,8 @@ int main(int argc, char** argv) {
   int port = 7000;
   std::string scenarioPath = WB_DEVSERVER_SCENARIO;
   std::string logPath;
-  bool quiet = false;
+  // Unset: as the scenario file says (quiet by default).
+  int events = -1;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -62,8 +65,10 @@ int main(int argc, char** argv) {
     } else if (a == "--scenario") {
       if (!hasValue) return Usage("--scenario takes a file");
       scenarioPath = argv[++i];
+    } else if (a == "--events") {
+      events = 1;
     } else if (a == "--quiet") {
-      quiet = true;
+      events = 0;
     } else if (a == "--log") {
       if (!hasValue) return Usage("--log takes a file");
       logPath = argv[++i];
@@ -78,7 +83,7 @@ int main(int argc, char** argv) {
     for (const std::string& e : errors) std::fprintf(stderr, "devserver: %s: %s\n", scenarioPath.c_str(), e.c_str());
     return 1;
   }
-  if (quiet) MakeQuiet(scenario);
+  if (events >= 0) scenario.ScheduledEvents = events == 1;
 
   std::ofstream logFile;
   if (!logPath.empty()) {

@@ -309,24 +309,29 @@ void TOzm_Casino::JoinClick() {
 }
 
 void TOzm_Casino::LeaveClick() {
-  if (FSelected == 0 || FJoinPossible) return;
-  TTable& t = Table(FSelected);
-  const int32_t own = CasinoOwnId();
-  if (OwnsSelected()) {
-    if (wb_MsgSender) SendHallCloseTable(*wb_MsgSender, FType, FSelected);
-    FGameTable = 0;
-    return;
+  // At a table of the player's, Leave gets up (or, for the owner, closes the table);
+  // anywhere else it leaves the hall, as the close button does.
+  if (FSelected != 0 && !FJoinPossible) {
+    TTable& t = Table(FSelected);
+    const int32_t own = CasinoOwnId();
+    if (OwnsSelected()) {
+      if (wb_MsgSender) SendHallCloseTable(*wb_MsgSender, FType, FSelected);
+      FGameTable = 0;
+      return;
+    }
+    const int seats = std::min<int>(t.Seats, kMaxSeats);
+    for (int s = 1; s < seats; ++s) {
+      if (t.Ids[static_cast<size_t>(s)] != own || own == 0) continue;
+      if (wb_MsgSender) SendHallLeave(*wb_MsgSender, FType, FSelected);
+      SetSeat(FSelected, s, 0);
+      FSelected = 0;
+      FGameTable = 0;
+      FFree = true;
+      return;
+    }
   }
-  const int seats = std::min<int>(t.Seats, kMaxSeats);
-  for (int s = 1; s < seats; ++s) {
-    if (t.Ids[static_cast<size_t>(s)] != own || own == 0) continue;
-    if (wb_MsgSender) SendHallLeave(*wb_MsgSender, FType, FSelected);
-    SetSeat(FSelected, s, 0);
-    FSelected = 0;
-    FGameTable = 0;
-    FFree = true;
-    return;
-  }
+  // A join asked for and not yet answered keeps the player in the hall.
+  if (FFree) Close();
 }
 
 void TOzm_Casino::StartClick() {
@@ -557,6 +562,7 @@ void TOzm_Casino::Paint() {
     p.DrawText(0, Left + 420, Top + top, 1, person.Table ? "第" + std::to_string(person.Table) + "桌" : "未加入", 16, 0,
                0, hot ? kCasinoHighlight : kCasinoText, 0);
   }
+  p.DrawPicture(p.PictureNo("cls002"), Left + kCasinoClose.X, Top + kCasinoClose.Y, true);
   p.DrawPicture(p.PictureNo("cwugon8"), Left + kCasinoPrev.X, Top + kCasinoPrev.Y, true);
   p.DrawPicture(p.PictureNo("cwugon9"), Left + kCasinoNext.X, Top + kCasinoNext.Y, true);
   p.DrawPicture(p.PictureNo(FJoinPossible && FBlinkOn ? "amuse05" : "amuse04"), Left + kCasinoJoin.X, Top + kCasinoJoin.Y, true);

@@ -15,6 +15,8 @@
 #include "features/lanterns/LanternWindows.h"
 #include "features/martial/DrillWugon.h"
 #include "features/martial/MainWugon.h"
+#include "features/minigames/Ozm_Casino.h"
+#include "features/minigames/Ozm_CasinoMenu.h"
 #include "features/orgs/HolyBeast.h"
 #include "features/pets/PureListForm.h"
 #include "features/pets/cs_MercenaryForm.h"
@@ -135,6 +137,10 @@ void CloseWindowsForBattle() {
   if (TOzm_DrillWugon* drill = wb_DrillWugon) drill->Close();
   if (TOzm_TextInputForm* prompt = wb_OzmTextInputForm) prompt->Close();
   HideLanternWindows();
+  // The game hall and its pop-ups leave the screen to the battle; the server hears that
+  // the player left the hall (or, as a table's owner, closed the table).
+  if (TOzm_CasinoMenu* menu = wb_CasinoMenu) menu->Close();
+  if (TOzm_Casino* hall = wb_Casino) hall->Close();
   // Over the cross-server connection the battle's camp and the lobby end with the fight.
   CloseCrossBattleWindowsForFight();
 }

@@ -10,6 +10,7 @@
 
 #include "battle/DZ.h"
 #include "engine/util/EngineLog.h"
+#include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
 #include "features/contests/StitchQA.h"
@@ -450,12 +451,21 @@ TOzm_Casino* HallOfType(uint8_t type) {
 }
 
 // The first page after the game-type pop-up makes the hall, with the type it chose.
+// A page that no choice asked for makes none: a hall of no game would stand empty over
+// the map, its records read with no seats. Nor does a page make one over a battle.
 void OnTableList(TStageContext&, TPayloadReader& r) {
   if (!wb_Casino) {
     if (!wb_GameSession) return;
     uint8_t& chosen = CasinoChosenType();
     const uint8_t type = chosen;
     chosen = 0;
+    const bool battle = wb_SceneCtrl && wb_SceneCtrl->FSceneKind == 2;
+    if (type == 0 || battle) {
+      if (wb_Log)
+        wb_Log->WriteLine(std::string("game hall: a page ") + (battle ? "during a battle" : "for no chosen game") +
+                          "; no hall opens");
+      return;
+    }
     wb_GameSession->Open(wb_Casino).Begin(type);
   }
   wb_Casino->LoadPage(r);

@@ -1,0 +1,125 @@
+// The local server's scheduled takeovers on a manual clock: the demo scenario runs none
+// of them unless its scheduled events are switched on, and then each waits while the
+// player is busy with something of the server's (an invitation not yet answered, the
+// game hall open) and comes a few seconds after the player is free.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "DevServerFixture.h"
+#include "net/requests/CasinoRequests.h"
+#include "net/requests/PartyRequests.h"
+
+namespace {
+
+// A line of the server's log for each takeover of the demo's programme.
+const char* const kTakeovers[] = {
+    "two sky lanterns rise",          "a firework show",
+    "invites the player into his party", "a party dice table opens",
+    "of the number lottery is drawn", "challenges the player to a duel",
+    "(kind 11) begins",               "the siege of ground",
+    "(kind 8) begins",                "the guided battle",
+    "calls the player to the table",
+};
+
+struct ScheduledEvents : TDevServerTest {
+  uint64_t now = 1'000'000;
+  uint64_t start = 0;
+  void StartDemo(bool events) {
+    TScenario s = DemoScenario();
+    s.ScheduledEvents = events;
+    server = std::make_unique<TDevServer>(
+        std::move(s), 0, [this](const std::string& line) { log.push_back(line); }, [this] { return now; });
+  }
+  void EnterDemoWorld(TClient& client) {
+    ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
+    ASSERT_EQ(Answer(client).Code, 30);
+    ASSERT_TRUE(Until(client, [&] { return Logged("the own character stands on map"); }));
+    start = now;
+  }
+  // The server's turn at the given time after the entry; what came is read away.
+  std::vector<TServerMessage> At(TClient& client, uint64_t ms) {
+    now = start + ms;
+    int steps = 0;
+    Until(client, [&] { return ++steps > 2; });
+    std::vector<TServerMessage> got;
+    while (!client.c.FRecvCodes.empty()) got.push_back(Answer(client));
+    return got;
+  }
+  // The first time (in ms after the entry, a second at a time from `from`) a message of
+  // the code arrives, or 0 when none came by `to`.
+  uint64_t FirstOf(TClient& client, int code, uint64_t from, uint64_t to) {
+    for (uint64_t ms = from; ms <= to; ms += 1000)
+      for (const TServerMessage& m : At(client, ms))
+        if (m.Code == code) return ms;
+    return 0;
+  }
+  int LoggedCount(const std::string& part) const {
+    int n = 0;
+    for (const std::string& l : log) n += l.find(part) != std::string::npos;
+    return n;
+  }
+};
+
+TEST_F(ScheduledEvents, NoneRunsByDefaultAndEveryOneRunsWithTheEvents) {
+  for (const bool events : {false, true}) {
+    SCOPED_TRACE(events ? "with the events" : "by default");
+    log.clear();
+    StartDemo(events);
+    TClient client;
+    ASSERT_NO_FATAL_FAILURE(EnterDemoWorld(client));
+    EXPECT_TRUE(Logged(events ? "scheduled events on" : "scheduled events off"));
+    // Eight and a half minutes of a player who answers nothing.
+    for (uint64_t ms = 1000; ms <= 510000; ms += 2000) At(client, ms);
+    for (const char* t : kTakeovers) EXPECT_EQ(LoggedCount(t) > 0, events) << t;
+    // The world itself goes on either way: the walkers walk, the announcement scrolls.
+    EXPECT_TRUE(Logged("walkers on the map"));
+    server.reset();
+    wb_KeySchedule = Twb_KeySchedule();
+  }
+}
+
+// The dice table falls due 45 s after the entry. The party invitation that came at 30 s
+// (a box on the client) holds it back until it is answered; so does the game hall the
+// player opened, until it is left. Five seconds after, the table comes.
+TEST_F(ScheduledEvents, ATakeoverWaitsWhileTheInvitationOrTheHallIsOpen) {
+  const struct {
+    const char* What;
+    bool Hall;
+  } cases[] = {{"the invitation unanswered", false}, {"the game hall open", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    log.clear();
+    StartDemo(true);
+    TClient client;
+    ASSERT_NO_FATAL_FAILURE(EnterDemoWorld(client));
+    ASSERT_EQ(FirstOf(client, 46, 1000, 31000), 30000u) << "the invitation at its time";
+    if (c.Hall) {
+      // The player declines at once and opens the chips mahjong hall.
+      Request(client, [](Twb_MsgSender& s) { SendPartyInvite(s, 0, 20001); });
+      Request(client, [](Twb_MsgSender& s) { SendHallPage(s, 5, 1); });
+    }
+    // Nothing of the dice table while the player is busy, well past its time.
+    EXPECT_EQ(FirstOf(client, 171, 32000, 70000), 0u);
+    EXPECT_FALSE(Logged("a party dice table opens"));
+    Request(client, [&](Twb_MsgSender& s) {
+      if (c.Hall) SendHallPage(s, 5, 0);
+      else SendPartyInvite(s, 1, 20001);
+    });
+    At(client, 70500);
+    // Five seconds after the player is free the table opens, and it is called off in
+    // its own time while it stands.
+    const uint64_t opened = FirstOf(client, 171, 71000, 90000);
+    EXPECT_GE(opened, 75000u);
+    EXPECT_LE(opened, 77000u);
+    EXPECT_TRUE(Logged("a party dice table opens"));
+    ASSERT_GT(opened, 0u);
+    for (uint64_t ms = opened; ms <= opened + 8000; ms += 1000) At(client, ms);
+    EXPECT_TRUE(Logged("the dice table is called off"));
+    server.reset();
+    wb_KeySchedule = Twb_KeySchedule();
+  }
+}
+
+}  // namespace

@@ -1,0 +1,33 @@
+// When the scheduled takeovers may come. The local server runs them only with its
+// scheduled events on (devserver --events), and then as a small real server would: a
+// takeover that falls due while the player is busy with something of the server's
+// waits until the player is free, and a few seconds more, so that no show, invitation,
+// table call or battle opens over a window the player is using.
+#include "devserver/DevSession.h"
+
+namespace {
+
+// A question of the server's (the party invitation, the duel challenge) holds the
+// schedule this long at most: a client that could not show it sends no answer.
+constexpr uint64_t kQuestionHoldMs = 60000;
+// The pause after a busy time before the next takeover.
+constexpr uint64_t kTakeoverGapMs = 5000;
+
+}  // namespace
+
+bool TDevSession::PlayerBusy(uint64_t elapsedMs) const {
+  const bool battle = FBattleRequested || FBattleStartedAt != 0 || (FSiegeStartedAt != 0 && !FSiegeOver) ||
+                      (FHqSiegeStartedAt != 0 && !FHqSiegeOver) || (FShips.StartedAt != 0 && !FShips.Over) ||
+                      FGuidedRequested || FGuidedStartedAt != 0;
+  const bool asked = (FInviter != 0 && elapsedMs < FInvitedAt + kQuestionHoldMs) ||
+                     (FDuelChallenger != 0 && elapsedMs < FDuelAt + kQuestionHoldMs);
+  const auto runs = [](const TScriptedTable& t) { return t.Joined && !t.Over; };
+  const bool hall = FInHall || FAtTable != 0 || FHallScriptRuns || runs(FChips) || runs(FCards);
+  // The party dice table stands open between the pastimes' first two steps.
+  const bool show = elapsedMs < FShowUntil || (FScenario.Effects.Pastimes && FPastimeSteps == 1);
+  return battle || asked || hall || show;
+}
+
+bool TDevSession::TakeoverWaits(uint64_t elapsedMs) const {
+  return PlayerBusy(elapsedMs) || (FLastBusyMs != 0 && elapsedMs < FLastBusyMs + kTakeoverGapMs);
+}
