@@ -188,11 +188,15 @@ bool CanEncode(char32_t c, int index) {
 
 // --- simplified <-> traditional ---
 
-enum TDirection : int { kToTraditional, kToSimplified, kDirectionCount };
+enum TDirection : int { kToTraditional, kToSimplified, kToTaiwanForm, kDirectionCount };
 
 // Character-level configurations: the stock ones segment by phrases and map whole
-// phrases, which yields forms outside code page 950 and changes text lengths.
-constexpr const char* kDictFiles[kDirectionCount] = {"STCharacters.ocd2", "TSCharacters.ocd2"};
+// phrases, which yields forms outside code page 950 and changes text lengths. The
+// traditional dictionary gives the older standard forms first (爲, 僞, 衆, 啓), which
+// code page 950 lacks; the Taiwan variants take such a form to the one Big5 encodes
+// (為, 偽, 眾, 啟).
+constexpr const char* kDictFiles[kDirectionCount] = {"STCharacters.ocd2", "TSCharacters.ocd2",
+                                                     "TWVariants.ocd2"};
 
 std::string JsonString(const std::string& s) {
   std::string r = "\"";
@@ -275,7 +279,7 @@ class TChineseMapper {
 
   std::mutex FLock;
   opencc_t FHandles[kDirectionCount];
-  bool FTried[kDirectionCount] = {false, false};
+  bool FTried[kDirectionCount] = {};
 };
 
 TChineseMapper& Mapper() {
@@ -291,6 +295,13 @@ std::string MapChinese(std::string_view utf8, TDirection direction, int targetIn
   std::u32string mapped = Mapper().Map(chars, direction);
   for (size_t i = 0; i < mapped.size(); ++i) {
     if (CanEncode(mapped[i], targetIndex)) continue;
+    if (direction == kToTraditional) {
+      const char32_t taiwan = Mapper().Map(std::u32string(1, mapped[i]), kToTaiwanForm)[0];
+      if (CanEncode(taiwan, targetIndex)) {
+        mapped[i] = taiwan;
+        continue;
+      }
+    }
     mapped[i] = CanEncode(chars[i], targetIndex) ? chars[i] : U'?';
   }
   return Encode(mapped, kUtf8);

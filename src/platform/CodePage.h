@@ -19,9 +19,11 @@ inline std::string Utf8ToBig5(std::string_view s) { return ConvertCodePage(s, CP
 
 // Simplified <-> traditional mapping, character by character, over UTF-8 text (illegal
 // UTF-8 is skipped). The traditional side yields only characters that code page 950 can
-// encode, the simplified side only characters of code page 936: a mapped character
-// outside the code page falls back to the original one, or to '?' when that is outside
-// too. The result has as many characters as the (legal) input.
+// encode, the simplified side only characters of code page 936: a traditional form
+// outside code page 950 is replaced by its Taiwan form where Big5 has that (為 for 为,
+// not 爲); a mapped character still outside the code page falls back to the original
+// one, or to '?' when that is outside too. The result has as many characters as the
+// (legal) input.
 std::string SimplifiedToTraditional(std::string_view utf8);
 std::string TraditionalToSimplified(std::string_view utf8);
 

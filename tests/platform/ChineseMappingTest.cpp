@@ -27,6 +27,7 @@ TEST(ChineseMappingTest, TraditionalSideStaysInsideBig5) {
     const char* Why;
   } cases[] = {
       {u8"床群", u8"床群", "牀 and 羣 lack Big5 codes: the originals stay"},
+      {u8"为伪众启着", u8"為偽眾啟著", "爲 僞 衆 啓 lack Big5 codes and 着 has none: the Taiwan forms"},
       {u8"塆", u8"?", "neither 塆 nor 壪 has a Big5 code"},
       {u8"中😀文", u8"中?文", "an emoji has no Big5 code"},
   };
@@ -43,7 +44,7 @@ TEST(ChineseMappingTest, SimplifiedSideStaysInsideGbk) {
 
 TEST(ChineseMappingTest, GbkTextReachesBig5WithoutLosses) {
   // The whole path of a traditional display: GBK -> UTF-8 -> traditional -> Big5.
-  const std::string gbk = "武林中人，这里是华山派的弟子。请问你从哪里来？";
+  const std::string gbk = "武林中人，这里是华山派的弟子。请问你为何从众人里来？";
   const std::string big5 = Utf8ToBig5(SimplifiedToTraditional(GbkToUtf8(gbk)));
   EXPECT_EQ(big5.find('?'), std::string::npos);
   EXPECT_EQ(Utf8ToGbk(TraditionalToSimplified(Big5ToUtf8(big5))), gbk);

@@ -49,8 +49,19 @@ TEST_F(ChineseOrderTest, Big5ToGBTable) {
 }
 
 TEST_F(ChineseOrderTest, RoundTripOfCommonCharacters) {
-  const std::string text = "中国人民欢迎你，学习汉字。";
+  const std::string text = "中国人民欢迎你，学习汉字。本游戏为自由PK游戏，帮众须互相扶持。";
   EXPECT_EQ(Big5ToGB(GBToBig5(text, true)), text);
+}
+
+// Simplified characters whose first traditional form Big5 lacks (爲, 僞, 衆, 啓, ...):
+// the table gives the form Big5 has, so the font shows them.
+TEST_F(ChineseOrderTest, SimplifiedCharactersReachTheFormBig5Has) {
+  const TCase cases[] = {
+      {"为", "为", Bytes({0xAC, 0xB0})}, {"伪", "伪", Bytes({0xB0, 0xB0})}, {"众", "众", Bytes({0xB2, 0xB3})},
+      {"启", "启", Bytes({0xB1, 0xD2})}, {"钵", "钵", Bytes({0xB2, 0xDA})}, {"沩", "沩", Bytes({0xD9, 0xEC})},
+      {"妫", "妫", Bytes({0xD8, 0xB5})}, {"缰", "缰", Bytes({0xC5, 0xB7})}, {"着", "着", Bytes({0xB5, 0xDB})},
+  };
+  for (const TCase& c : cases) EXPECT_EQ(GBToBig5(c.In, true), c.Out) << c.Name;
 }
 
 TEST_F(ChineseOrderTest, PairIndexes) {

@@ -1,7 +1,9 @@
 // The demo's fonts rendered from the free outline fonts (tools/fontgen, demogame): a
-// glyph with an enclosed counter keeps it open, it is no solid box.
+// glyph with an enclosed counter keeps it open, it is no solid box; the characters
+// whose first traditional form Big5 lacks are drawn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -9,8 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "TextTestSupport.h"
+#include "engine/pictures/Rgb565.h"
+#include "engine/pictures/SharedSurfaces.h"
 #include "fixtures/OutlineFonts.h"
 #include "support/TempFolder.h"
+#include "text/Chinese.h"
+#include "text/Fonts.h"
 
 namespace {
 
@@ -91,4 +98,60 @@ TEST(OutlineFonts, GlyphsKeepTheirCounters) {
   }
 }
 
+class OutlineFontDraw : public TTextTest {
+ protected:
+  void TearDown() override {
+    FreeFonts();
+    wb_TraditionalFonts = 0;
+    TTextTest::TearDown();
+  }
+};
+
+// Every character of the row, drawn in both font modes, leaves ink in its own 16-pixel
+// cell, the same as when drawn alone: 为 and its like were blank, since the table gave
+// them no Big5 code, and the text after them slid by a byte ("帮众须" came out as
+// "帮 谛").
+TEST_F(OutlineFontDraw, CharactersWithoutAnOldTraditionalFormInBig5HaveInk) {
+  if (!std::filesystem::exists(fixtures::kDefaultCjkOutlineFont) ||
+      !std::filesystem::exists(fixtures::kDefaultLatinOutlineFont))
+    GTEST_SKIP() << "the free outline fonts are not installed";
+  std::string why;
+  ASSERT_TRUE(fixtures::WriteOutlineFonts(Folder.Real(), fixtures::kDefaultCjkOutlineFont,
+                                          fixtures::kDefaultLatinOutlineFont, why))
+      << why;
+  // Two characters a row: the second (须, 自) shows the first ate no byte of it.
+  const char* const rows[] = {"众须", "为自", "伪装", "启动", "钵盂", "缰绳", "着急", "沩水", "妫水", "中国"};
+  Twb_Chinese chinese{2};
+  TDirectDrawSurface screen;
+  screen.SetSize(800, 600);
+  const auto cellInk = [&](int x0, int y0) {
+    std::vector<bool> on;
+    for (int y = 0; y < 15; ++y)
+      for (int x = 0; x < 16; ++x) on.push_back(screen.Pixel(x0 + x, y0 + y) == rgb565::kWhite);
+    return on;
+  };
+  for (int mode = 0; mode < 2; ++mode) {
+    wb_TraditionalFonts = static_cast<uint16_t>(mode);
+    ASSERT_TRUE(LoadFonts());
+    screen.Fill(0);
+    for (size_t r = 0; r < std::size(rows); ++r) {
+      const int y = static_cast<int>(20 * r);
+      chinese.DrawText(0, y, 1, screen, rows[r], 18, 800, 0, rgb565::kWhite, tsPlain);
+      // Each character alone, further right.
+      for (int c = 0; c < 2; ++c)
+        chinese.DrawText(100 + 40 * c, y, 1, screen, std::string(rows[r]).substr(static_cast<size_t>(2 * c), 2), 18,
+                         800, 0, rgb565::kWhite, tsPlain);
+    }
+    for (size_t r = 0; r < std::size(rows); ++r)
+      for (int c = 0; c < 2; ++c) {
+        const int y = static_cast<int>(20 * r);
+        const std::vector<bool> alone = cellInk(100 + 40 * c, y);
+        EXPECT_GT(std::count(alone.begin(), alone.end(), true), 15) << "mode " << mode << ": character " << c + 1
+                                                                      << " of row " << r << " alone";
+        EXPECT_EQ(cellInk(16 * c, y), alone) << "mode " << mode << ": character " << c + 1 << " of row " << r;
+      }
+  }
+}
+
 }  // namespace
+
