@@ -61,7 +61,7 @@ TEST_F(DevGuided, AnAttackOfKindThreeRunsTheGuidedBattleAndNoOtherBattleMeanwhil
 }
 
 TEST_F(DevGuided, TheScenarioTimeStartsItOnce) {
-  TScenario scenario = DemoScenario();
+  TScenario scenario = DemoScenarioWithEvents();
   ASSERT_EQ(scenario.Guided.After, 390) << "the demo's guided battle";
   scenario.Guided.After = 5;
   scenario.Siege.After = 0;

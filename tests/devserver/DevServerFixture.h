@@ -34,6 +34,16 @@ inline TScenario DemoScenario() {
   return s;
 }
 
+// The demo scenario with its scheduled events on (devserver --events): all of them, or,
+// for a test of one, none but those the test turns back on, so that no other takeover
+// holds theirs back.
+inline TScenario DemoScenarioWithEvents(bool all = true) {
+  TScenario s = DemoScenario();
+  if (!all) DropScheduledEvents(s);
+  s.ScheduledEvents = true;
+  return s;
+}
+
 struct TServerMessage {
   int Code = -1;
   std::string Payload;

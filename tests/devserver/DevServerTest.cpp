@@ -131,7 +131,8 @@ TEST_F(TDevServerTest, ANewAccountSetsItsPasswordsThenCreatesACharacter) {
 // A character's world request is answered with its full state on the scenario's map
 // and the world-loaded message.
 TEST_F(TDevServerTest, TheWorldRequestPutsTheCharacterOnTheScenarioMap) {
-  Start(DemoScenario());
+  // The entry's firework and notice burst are scheduled events.
+  Start(DemoScenarioWithEvents());
   TClient client;
   ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
   TServerMessage m = Answer(client);
@@ -489,7 +490,8 @@ namespace {
 // then the probes' replies are taken and an accepted invitation makes the player a
 // member of the walker's party.
 TEST_F(TDevServerTest, TheWorldBringsTheWalkersTheirTalkAndTheProbes) {
-  Start(DemoScenario());
+  // The entry's firework and notice burst are scheduled events.
+  Start(DemoScenarioWithEvents());
   TClient client;
   ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
   ASSERT_EQ(Answer(client).Code, 30);

@@ -15,7 +15,7 @@ namespace {
 using DevShips = TDevServerTest;
 
 TEST_F(DevShips, TheScenarioStartsAKindEightBattleWhoseObjectsAreToldThenOneFalls) {
-  TScenario scenario = DemoScenario();
+  TScenario scenario = DemoScenarioWithEvents();
   ASSERT_EQ(scenario.Ships.After, 330) << "the demo's ship battle";
   scenario.Ships.After = 5;
   scenario.Siege.After = 0;

@@ -29,7 +29,7 @@ struct DevSiege : TDevServerTest {
 };
 
 TEST_F(DevSiege, TheScenarioStartsAKindElevenBattleOnItsSide) {
-  TScenario scenario = DemoScenario();
+  TScenario scenario = DemoScenarioWithEvents();
   ASSERT_EQ(scenario.Siege.After, 240) << "the demo's siege";
   scenario.Siege.After = 5;
   scenario.Siege.Side = 1;
@@ -60,7 +60,7 @@ TEST_F(DevSiege, TheScenarioStartsAKindElevenBattleOnItsSide) {
 
 TEST_F(DevSiege, TheGroundSiegeSendsTheLayoutThenRunsKindFiveOnItsMapAndAnnouncesTheTowersShots) {
   using namespace fixtures;
-  TScenario scenario = DemoScenario();
+  TScenario scenario = DemoScenarioWithEvents();
   ASSERT_EQ(scenario.Siege.Headquarters, 300) << "the demo's ground siege";
   scenario.Siege.After = 0;
   scenario.Siege.Headquarters = 5;

@@ -75,7 +75,9 @@ TEST_F(ShowsServer, AnExpiredOverlayIsTakenOffThePlayer) {
 }
 
 TEST_F(ShowsServer, TheProgrammeAfterTheEntryComesAtItsTimes) {
-  StartWithClock(DemoScenario());
+  TScenario shows = DemoScenarioWithEvents(false);
+  shows.Effects.Shows = true;
+  StartWithClock(shows);
   TClient client;
   ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
   ASSERT_EQ(Answer(client).Code, 30);
@@ -112,7 +114,8 @@ TEST_F(ShowsServer, TheProgrammeAfterTheEntryComesAtItsTimes) {
 // the player stands in the village scene none of them is sent, and back on the map the
 // later ones come again.
 TEST_F(ShowsServer, TheMapsShowsReachOnlyAPlayerOnThatMap) {
-  const TScenario scenario = DemoScenario();
+  TScenario scenario = DemoScenarioWithEvents(false);
+  scenario.Effects.Shows = true;
   ASSERT_NE(scenario.Scene, 0);
   StartWithClock(scenario);
   TClient client;
@@ -152,19 +155,23 @@ TEST_F(ShowsServer, TheMapsShowsReachOnlyAPlayerOnThatMap) {
 
 namespace {
 
-// The pastimes programme: the dice table and its end, the word lottery's ticket and
-// draw, the number-lottery draw, the starving horse and the quiz; the record sheet
-// (the game master's attribute view) is not for the demo player.
+// The pastimes programme: the dice table and its end; five seconds after the table
+// is gone the word lottery's ticket, its draw and the number-lottery draw, each at its
+// distance from the one before; once the draw's show has had its twenty seconds and
+// five more, the starving horse and the quiz. The record sheet (the game master's
+// attribute view) is not for the demo player.
 TEST_F(ShowsServer, ThePastimesComeAtTheirTimes) {
-  StartWithClock(DemoScenario());
+  TScenario pastimes = DemoScenarioWithEvents(false);
+  pastimes.Effects.Pastimes = true;
+  StartWithClock(pastimes);
   TClient client;
   ASSERT_NO_FATAL_FAILURE(EnterDemoWorld(client));
   const uint64_t start = now;
   const struct {
     uint64_t At;
     int Code, Sub;
-  } steps[] = {{45000, 154, 3}, {45000, 171, 4}, {52000, 171, 7}, {55000, 164, 0x82}, {58000, 165, -1},
-               {60000, 151, 37}, {62000, 172, 4}, {64000, 181, 15}};
+  } steps[] = {{45000, 154, 3}, {45000, 171, 4}, {52000, 171, 7}, {57000, 164, 0x82}, {60000, 165, -1},
+               {62000, 151, 37}, {87000, 172, 4}, {89000, 181, 15}};
   for (const auto& s : steps) {
     now = start + s.At + 5;
     const TServerMessage m = s.Sub < 0 ? AnswerWith(client, s.Code) : Next(client, s.Code, s.Sub);
@@ -172,7 +179,7 @@ TEST_F(ShowsServer, ThePastimesComeAtTheirTimes) {
     if (s.Code == 172 && s.Sub == 4) { EXPECT_EQ(m.Payload, ByteString({4, 100, 0})); }
     if (s.Code == 165) { EXPECT_EQ(m.Payload, ByteString({0x00, 0xC8, 0, 0})); }  // 50000 - 100 + 1300
   }
-  now = start + 70000;
+  now = start + 97000;
   int turns = 0;
   Until(client, [&] { return ++turns > 2; });
   EXPECT_FALSE(Logged("a player record sheet"));
@@ -185,8 +192,9 @@ namespace {
 // The duel: silent for 150 s, then the first walker's challenge; an answer naming
 // someone else is only logged, the challenger's answer ends it.
 TEST_F(ShowsServer, TheFirstWalkerChallengesThePlayerAfterTwoAndAHalfMinutes) {
-  const TScenario scenario = DemoScenario();
-  ASSERT_TRUE(scenario.Effects.Duel);
+  ASSERT_TRUE(DemoScenario().Effects.Duel);
+  TScenario scenario = DemoScenarioWithEvents(false);
+  scenario.Effects.Duel = true;
   ASSERT_FALSE(scenario.Walkers.empty());
   const uint32_t challenger = scenario.Walkers.front().Id;
   StartWithClock(scenario);

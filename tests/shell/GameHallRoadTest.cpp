@@ -9,6 +9,10 @@
 #include <string>
 
 #include "features/minigames/B_GoGame.h"
+#include "engine/util/BackBuffer.h"
+#include "support/SurfacePixels.h"
+#include "world/Man.h"
+#include "world/PlayerManager.h"
 #include "support/SentBytes.h"
 #include "features/minigames/Ozm_Casino.h"
 #include "features/minigames/Ozm_CasinoMenu.h"
@@ -80,6 +84,57 @@ TEST_F(GameHallRoad, APrivateGoTableIsOpenedAndStarted) {
   EXPECT_EQ(wb_SceneCtrl->FSmallGame, 36u);
   EXPECT_EQ(wb_SceneCtrl->FTableNo, 3);
   EXPECT_EQ(wb_SceneCtrl->FTableMoveMinutes, 10);
+}
+
+// The chips mahjong hall opened by the player: the walker's table and the scripted
+// table of three stand on the first page, their owner's name in the table panel and
+// the hall's people in the list, read from the frame; a click on the map left of the
+// hall walks while the hall stays; 离开 closes the hall (the server hears the leave),
+// and then a click where the hall stood walks too.
+TEST_F(GameHallRoad, TheChipsHallShowsItsTablesAndLeaveClosesIt) {
+  ASSERT_NO_FATAL_FAILURE(EnterWorld());
+  ASSERT_TRUE(OpenGameHall(4));  // 象棋麻将
+  TOzm_Casino& hall = *wb_Casino;
+  EXPECT_EQ(hall.FType, 5);
+  ASSERT_TRUE(Until([&] { return hall.Table(7).State == 2 && !hall.FPeople.empty(); }, 50));
+  EXPECT_EQ(hall.Table(2).State, 2);
+  const std::string walker = KnownPlayerName(static_cast<int32_t>(DemoScenario().Walkers.front().Id));
+  ASSERT_FALSE(walker.empty());
+  EXPECT_EQ(hall.Table(7).Owner, walker);
+  // The mouse on a table draws its panel: the owner's name stands after "桌长:" on a
+  // table with one, and not on an empty table's panel.
+  const auto ownerInk = [&](int column, bool bottom) {
+    MoveTo(hall.Left + 44 + 117 * column + 30, hall.Top + (bottom ? 189 : 53) + 30);
+    Frames(1);
+    const int ox = hall.Left + 117 * column - 159, oy = hall.Top + (bottom ? 166 : 30);
+    return CountPixels(*GameBackBuffer(), TRect{ox + 10 + 44, oy + 30, ox + 10 + 44 + 48, oy + 46}, 0xFFFF);
+  };
+  EXPECT_GT(ownerInk(2, true), 20) << "table 7's owner";
+  EXPECT_EQ(ownerInk(1, true), 0) << "table 6 is empty";
+  // The people list names the first walker.
+  EXPECT_GT(CountPixels(*GameBackBuffer(), TRect{hall.Left + 276, hall.Top + 335, hall.Left + 276 + 48, hall.Top + 351},
+                        0xFFFF),
+            20);
+
+  // The map left of the hall is the map's: the character walks there, the hall stays.
+  Twb_Man& own = *wb_ManManager->FOwnMan;
+  const int32_t x0 = own.GetX();
+  const int walks = Seen("SendWalk");
+  ClickMap(120, 300);
+  EXPECT_TRUE(Until([&] { return own.GetX() != x0; }, 100)) << "the click left of the hall walks";
+  EXPECT_EQ(wb_Casino, &hall);
+  EXPECT_EQ(wb_CasinoMenu, nullptr) << "no table pop-up";
+
+  // 离开 with no table of the player's leaves the hall.
+  Click(hall.Left + 122 + 20, hall.Top + 428 + 10);
+  ASSERT_TRUE(Until([&] { return wb_Casino == nullptr; }, 30));
+  EXPECT_EQ(SentCount(std::string("\x98\x16\x05\x00", 4)), 1) << "the leave of the hall";
+  // Where the hall stood the map takes the click again.
+  const int32_t x1 = own.GetX();
+  ClickMap(600, 300);
+  EXPECT_TRUE(Until([&] { return own.GetX() != x1; }, 100)) << "the click where the hall stood walks";
+  EXPECT_GT(Seen("SendWalk"), walks);
+  EXPECT_EQ(wb_CasinoMenu, nullptr);
 }
 
 }  // namespace

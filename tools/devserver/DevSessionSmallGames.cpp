@@ -26,7 +26,10 @@ bool TDevSession::OnSmallGameRequest(const std::string& m) {
         std::to_string(static_cast<uint8_t>(m[3])) + ")");
     return true;
   }
+  // The same bytes leave the chips mahjong hall: either way the player is out of it.
   if (code == 0x98 && sub == 0x16 && m.size() == 4 && m[2] == 5 && m[3] == 0) {
+    FInHall = false;
+    FAtTable = 0;
     Log("   the player leaves the hall's small game");
     return true;
   }
