@@ -55,6 +55,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -145,8 +146,13 @@ class TDevSession {
   // DevSessionPrizes.cpp): the scenario's prizes answer the first with 93/9/1, the
   // demo's mall catalogue the second with 93/9/2.
   void OnListRequest(const std::string& message);
-  // The point mall's basket bought (9F 33): logged, answered with 50/95 result 1.
+  // The point mall's basket bought (9F 33): paid from the account's points (four
+  // fifths of the price after the coupon's use), answered with the goods (36), the
+  // result (50/95: 1 bought, 2 too few points) and the points left (50/111).
   bool OnMallPurchase(const std::string& message);
+  // The use of the mall's coupon: the next basket costs four fifths.
+  void NoteMallCoupon(uint16_t item);
+  bool FMallCoupon = false;
   void TickShows(uint64_t elapsedMs);
   std::vector<uint16_t> FGrill;
   // The storage pouch (DevSessionItemWindows.cpp): 98 AF answered with its list
@@ -931,6 +937,15 @@ class TDevSession {
   // "too fast".
   bool OnTopUpRequest(const std::string& message);
   bool FTopUpSlowedOnce = false;
+  // The account's points: the balance the top-up window shows and the game points the
+  // point mall spends. A card adds to them; a refresh or a card sends the role's data
+  // again (159) with the new balance, and the game points (50/111).
+  uint32_t FPoints = 0;
+  void SendGamePoints();
+  void SendRoleData();
+  // The own role as it entered the world; its data block again (159) carries what
+  // changed since: the map and place, the money and the balance.
+  std::shared_ptr<TEnterWorldSpec> FEntryRole;
   bool OnShipyardEvent(int event);
   // The contest host's sign-up and prize replies, and the contest windows' requests
   // (DevSessionContests.cpp).
@@ -1102,7 +1117,8 @@ class TDevSession {
   bool FWorkshopSwordsSent = false;
   // The stalls (DevSessionTrade.cpp): the own goods (the scenario's at first) put in
   // and taken back (A0 14/15, 29/2A), priced (16, 2B), the hawking lines (17, 2C), the
-  // personal stall set up and packed up (18, 19) at the last place walked to; the
+  // personal stall set up and packed up (18, 19) where the character stands (the last
+  // place walked to or arrived at, X and Y); the
   // portable stall's money and term after the world (189/53, 54), its set-up (2D),
   // pack-up (2E) and withdrawal (32); the walkers' stalls asked about (2F) and bought
   // from (1B, 30). False for the other A0 requests.
