@@ -813,7 +813,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   SendGuardians();
   SendEscortOffices(a);
   SendServiceRooms(a);
-  SendLotteryIssue();
+  SendLotteryIssue(a);
   SendMoveDone(a);
 }
 

@@ -922,7 +922,11 @@ class TDevSession {
   bool FWordBallsSet = false;
   int FWordTopUps = 0;
   enum class TWordTradeStep : uint8_t { None, Asked, Accepted, Open } FWordTrade = TWordTradeStep::None;
-  void SendLotteryIssue();
+  void SendLotteryIssue(const TScenarioAccount& a);
+  // A draw of an issue (151/37 kind 4); the draw of the issue on sale puts the next
+  // one on sale (kinds 1 and 5).
+  void DrawLotteryIssue(uint16_t issue, const std::string& numbers);
+  uint16_t FLotteryIssue = 12;
   bool OnNumberLotteryRequest(const std::string& message);
   bool OnLotteryResultsRequest(uint8_t sub, const std::string& message);
   bool PayForPicks(uint64_t Picks);

@@ -12,7 +12,6 @@ namespace {
 
 constexpr uint16_t kWordTicket = 40322;
 constexpr uint32_t kTicketPrice = 100, kWordPrize = 1300;
-constexpr uint16_t kIssue = 12;
 
 }  // namespace
 
@@ -45,11 +44,7 @@ void TDevSession::TickPastimes(uint64_t elapsedMs) {
     Send(165, IntToBytes(FMoneyLeft));
     Log("   the word lottery is drawn");
   }
-  if (due(4, 60000)) {
-    Send(151, devbytes::Byte(37) + devbytes::Byte(1) + WordToBytes(kIssue));
-    Send(151, devbytes::Byte(37) + devbytes::Byte(4) + WordToBytes(kIssue) + std::string{3, 8, 15, 22, 30, 41, 9});
-    Log("   issue " + std::to_string(kIssue) + " of the number lottery is drawn");
-  }
+  if (due(4, 60000)) DrawLotteryIssue(FLotteryIssue, std::string{3, 8, 15, 22, 30, 41, 9});
   if (due(5, 62000)) {
     Send(172, devbytes::Byte(4) + WordToBytes(100));
     Log("   the player's horse is starving");
