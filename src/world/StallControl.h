@@ -27,9 +27,9 @@ struct TStallControl {
   uint32_t ClickedOwner = 0;
   uint8_t ClickedSlot = 0;
 
-  // Set while the portable stocking window exists: the stall store's record after a
-  // change, whether goods taken back go back to the window's bag view, and whether
-  // the change added goods.
+  // Set by the stocking windows: the stall store's record after a change, whether
+  // goods taken back go back to the window's bag view, and whether the change added
+  // goods.
   std::function<void(const TRoleStallRecord& Record, bool GiveBack, bool Added)> StoreChanged;
 
   std::vector<TRoleStallRecord>& Pending(bool Portable) { return Portable ? PortablePendingPrices : PendingPrices; }

@@ -3,12 +3,15 @@
 // purchase window on the issue the server announced at the entry; six numbers taken
 // from the number pop-up are bought as an own pick, seven linked numbers are composed
 // into seven picks and bought as a pack, each answer bringing its notice and the money
-// left; the close button ends the seller's counter.
+// left; the close button ends the seller's counter. After the draw of the issue on
+// sale the seller sells the next issue; that test runs as long as the server takes to
+// draw: six seconds of frames after the entry.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "features/minigames/Lotteries.h"
+#include "features/minigames/TB_LotteryAnim.h"
 #include "features/minigames/TB_SelectNumForm.h"
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
@@ -95,6 +98,47 @@ TEST_F(NumberLotteryRoad, AnOwnPickAndALinkedPackAreBoughtFromTheSellersWindow) 
   ASSERT_TRUE(Until([&] { return !w.Visible; }));
   EXPECT_EQ(wb_SceneCtrl->FEffectCount, 0);
   EXPECT_EQ(wb_MenuHandler->ModalOwner, nullptr);
+  EXPECT_EQ(logs.Text(), "");
+}
+
+// The issue on sale drawn (here six seconds after the entry): the window goes and
+// buying is closed only until the server puts the next issue on sale; the seller's
+// window then sells a pick of issue 13.
+struct NumberLotteryNextIssueRoad : NumberLotteryRoad {
+  void AdjustScenario(TScenario& Scenario) override {
+    TScenarioAccount* a = Scenario.FindAccount("lottery");
+    ASSERT_NE(a, nullptr);
+    a->LotteryDrawIssue = 12;
+    a->LotteryDrawSeconds = 6;
+  }
+};
+
+TEST_F(NumberLotteryNextIssueRoad, TheSellerSellsTheNextIssueAfterTheDraw) {
+  TalkToTheSeller();
+  ASSERT_TRUE(Until([] { return wb_SelectNumForm && wb_SelectNumForm->Visible; }));
+  EXPECT_EQ(wb_Lotteries.Purchase->Issue, 12);
+  // The draw of issue 12: the window goes, the show plays; a click on it ends it.
+  ASSERT_TRUE(Until([] { return !wb_SelectNumForm->Visible; }, 400));
+  if (Until([] { return wb_LotteryAnim && wb_LotteryAnim->Visible; }, 50)) {
+    ClickOn(wb_LotteryAnim);
+    ASSERT_TRUE(Until([] { return wb_LotteryAnim == nullptr; }, 50));
+  }
+  EXPECT_TRUE(Logged("issue 13 of the number lottery is on sale"));
+  EXPECT_EQ(wb_Lotteries.Purchase->Issue, 13);
+  EXPECT_FALSE(wb_Lotteries.Purchase->Drawn);
+
+  TalkToTheSeller();
+  ASSERT_TRUE(Until([] { return wb_SelectNumForm && wb_SelectNumForm->Visible; }));
+  TB_SelectNumForm& w = *wb_SelectNumForm;
+  const uint8_t own[6] = {1, 2, 3, 4, 5, 6};
+  for (size_t i = 0; i < 6; ++i) Choose(w.FFirstRow[i], own[i]);
+  ClickOn(w.FBuyButton);
+  // The server's answer brings the money it keeps: 5,000,000 less the pick.
+  ASSERT_TRUE(Until([] { return wb_Role1->FMoney == 4'998'000u; }));
+  EXPECT_TRUE(Noticed("购买玩家选号成功"));
+  EXPECT_FALSE(Noticed("目前尚不能购买"));
+  ClickOn(w.FCloseButton);
+  ASSERT_TRUE(Until([&] { return !w.Visible; }));
   EXPECT_EQ(logs.Text(), "");
 }
 

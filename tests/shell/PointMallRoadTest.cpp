@@ -1,8 +1,9 @@
 // The point mall as a player meets it, the whole client on the headless host against
 // the local game server in this process: the first money button asks for the
 // catalogue and opens the mall when it comes; the bulletins, the tabs, the quantity
-// prompt, the basket's limits and the purchase with the coupon question, and the
-// command panel's way in once the catalogue is known.
+// prompt, the basket's limits within the account's game points and the purchase with
+// the coupon question, whose goods come into the bag for the points, and the command
+// panel's way in once the catalogue is known.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,11 +12,15 @@
 #include "engine/tables/Role_SyncInfo.h"
 #include "features/mall/shop/Tol_store.h"
 #include "hud/NoteForm.h"
+#include "hud/SysButton.h"
+#include "items/ItemForm.h"
 #include "scene/SceneCtrl.h"
 #include "shell/DemoServerClient.h"
+#include "shell/TextProbe.h"
 #include "shell/stage/StageContext.h"
 #include "ui/DragButton.h"
 #include "ui/OKCancelForm.h"
+#include "ui/Ozm_Grid.h"
 #include "ui/TextInputForm.h"
 #include "ui/kits/Tol_ShowHint.h"
 #include "ui/kits/Tol_Widgets.h"
@@ -24,14 +29,20 @@
 
 namespace {
 
-constexpr uint16_t kSalve = 10001, kSword = 10002, kBun = 10004, kCoupon = 63068;
+constexpr uint16_t kSalve = 28062, kSword = 10002, kBun = 10004, kCoupon = 63068;
 
 struct PointMallRoad : TDemoServerClient {
   void Enter() {
     ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1", 0));
-    // The game points come with the server's activity message 50/111, whose receiver
-    // is built apart; the demo character holds 100.
-    wb_Role1->FRemainingPoints = 100;
+    // The server tells the account's 100 game points after the world (50/111).
+    ASSERT_TRUE(Until([] { return wb_Role1->FRemainingPoints == 100; }));
+  }
+  // The pieces of the item in the bag window's pages.
+  static int InBagWindow(uint16_t Item) {
+    int n = 0;
+    for (const auto& page : wb_ItemForm->Grid->ItemLists)
+      for (const TOzm_GridItem& g : page) n += g.ItemNo == Item ? 1 : 0;
+    return n;
   }
   // The baskets bought (9F 33).
   std::vector<std::string> Purchases() const {
@@ -132,12 +143,30 @@ TEST_F(PointMallRoad, TheMoneyButtonOpensTheMallAndTheBasketIsBoughtWithoutTheCo
   EXPECT_FALSE(mall.Visible);
   ASSERT_TRUE(Until([&] { return wb_OKCancelForm && wb_OKCancelForm->Visible; }, 30));
   EXPECT_EQ(wb_OKCancelForm->Prompt, "是否使用商城「八折」优待卷？");
+  const int salves = wb_Role1->CountBagItem(kSalve), swords = wb_Role1->CountBagItem(kSword);
   ClickOn(wb_OKCancelForm->CancelButton);
-  ASSERT_TRUE(Until([&] { return Logged("the point mall's basket bought: 10001x4 10002x2"); }));
+  ASSERT_TRUE(Until([&] { return Logged("the point mall's basket bought: 28062x4 10002x2 for 100 of 100 points"); }));
   const std::vector<std::string> buys = Purchases();
   ASSERT_EQ(buys.size(), 1u);
-  EXPECT_EQ(buys[0], std::string("\x9F\x33\x11\x27\x04\x00\x12\x27\x02\x00", 10));
+  EXPECT_EQ(buys[0], std::string("\x9F\x33\x9E\x6D\x04\x00\x12\x27\x02\x00", 10));
   EXPECT_EQ(wb_Role1->CountBagItem(kCoupon), 1) << "the coupon was not used";
+
+  // The points went to the goods: the mall's header says 0, and the bag holds them.
+  ASSERT_TRUE(Until([] { return wb_Role1->FRemainingPoints == 0; }));
+  EXPECT_TRUE(Noticed("购买成功"));
+  EXPECT_EQ(wb_Role1->CountBagItem(kSalve), salves + 4);
+  EXPECT_EQ(wb_Role1->CountBagItem(kSword), swords + 2);
+  RunCommand(8023);
+  ASSERT_TRUE(Until([&] { return mall.Visible; }, 30));
+  MoveTo(mall.Left + 400, mall.Top + 30);
+  Frames(1);
+  EXPECT_TRUE(ProbeText(mall.Left + 25, mall.Top + 141, "游戏点数:0", 0xFFFF).Shown());
+  EXPECT_FALSE(ProbeText(mall.Left + 25, mall.Top + 141, "游戏点数:100", 0xFFFF).Shown());
+  ClickOn(mall.BuyButton);
+  ASSERT_TRUE(Until([&] { return !mall.Visible; }, 30));
+  ClickOn(wb_SysButtons[2]);
+  ASSERT_TRUE(Until([] { return wb_ItemForm && wb_ItemForm->Visible; }, 30));
+  EXPECT_EQ(InBagWindow(kSalve), salves + 4);
 }
 
 TEST_F(PointMallRoad, TheCommandPanelReopensItEmptyAndTheCouponIsUsedOnYes) {
@@ -162,7 +191,8 @@ TEST_F(PointMallRoad, TheCommandPanelReopensItEmptyAndTheCouponIsUsedOnYes) {
   ClickOn(mall.BuyButton);
   ASSERT_TRUE(Until([&] { return wb_OKCancelForm && wb_OKCancelForm->Visible; }, 30));
   ClickOn(wb_OKCancelForm->OKButton);
-  ASSERT_TRUE(Until([&] { return Logged("the point mall's basket bought: 10002x1"); }));
+  ASSERT_TRUE(Until([&] { return Logged("the point mall's basket bought: 10002x1 for 24 of 100 points with the coupon"); }));
+  ASSERT_TRUE(Until([] { return wb_Role1->FRemainingPoints == 76; })) << "four fifths of 30";
   const std::vector<std::string> buys = Purchases();
   ASSERT_EQ(buys.size(), 1u);
   EXPECT_EQ(buys[0], std::string("\x9F\x33\x12\x27\x01\x00", 6));

@@ -23,6 +23,7 @@
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
 #include "shell/DemoServerClient.h"
+#include "shell/TextProbe.h"
 #include "ui/CloseButton.h"
 #include "ui/Editor.h"
 #include "ui/MenuHandler.h"
@@ -40,7 +41,7 @@
 
 namespace {
 
-constexpr uint16_t kPermit = 58257, kBun = 10004;
+constexpr uint16_t kPermit = 58257, kBun = 10004, kSword = 10002;
 
 struct StallRoad : TDemoServerClient {
   TErrorLogCapture logs;
@@ -194,6 +195,53 @@ TEST_F(StallRoad, StockPriceSetUpAndSellOneBun) {
   ASSERT_TRUE(Until([&] { return Logged("the stall is packed up"); }));
   ASSERT_TRUE(Until([] { return (wb_ManManager->FOwnMan->FMarks & 8) == 0; }));
   EXPECT_EQ(logs.Text(), "") << "every picture of the windows is in the demo";
+}
+
+// Goods put in show in the stall's list as soon as the server takes them: a sword,
+// a kind the stall did not hold, gets its row, drawn where the list's third row
+// stands; a bun more counts up the bun's row; a sword taken back leaves the list.
+TEST_F(StallRoad, GoodsPutInShowInTheStallsListAtOnce) {
+  EnterWorld();
+  const Twb_ShortCutImage* permit = PermitOnBar();
+  ASSERT_NE(permit, nullptr);
+  UsePermit(*permit);
+  ASSERT_TRUE(Until([] { return wb_StallInOutItemForm && wb_StallInOutItemForm->Visible; }, 20));
+  TB_StallInOutItemForm& stock = *wb_StallInOutItemForm;
+  TB_ListBox& list = *stock.FList;
+  ASSERT_EQ(stock.FRows, 2) << "the scenario's stall goods";
+  // The row's text as the player reads it, the pointer resting on the window's title.
+  const auto rowShows = [&](int32_t Row, const std::string& Text) {
+    MoveTo(stock.Left + 250, stock.Top + 12);
+    Frames(1);
+    const TPoint o = list.ScreenOrigin();
+    const TRect& r = list.RowRects[static_cast<size_t>(Row)];
+    const uint16_t colour = list.GetItem(Row).Color ? list.GetItem(Row).Color : TB_ListBox::kDefaultColor;
+    return ProbeText(o.X + r.Left, o.Y + r.Top, Text, colour).Shown();
+  };
+  EXPECT_TRUE(rowShows(0, "包子 X 20"));
+
+  TOzm_GridImage* sword = CellOf(*stock.FGrid, kSword);
+  ASSERT_NE(sword, nullptr);
+  ClickOn(sword);
+  ASSERT_TRUE(Until([&] { return Logged("stall: 1 of item 10002 put in"); }));
+  ASSERT_TRUE(Until([] { return wb_Role1->FindStallRecord(kSword, 0) >= 0; }));
+  ASSERT_EQ(stock.FRows, 3);
+  EXPECT_EQ(list.GetItem(2).Text, "木剑 X 1");
+  EXPECT_TRUE(rowShows(2, "木剑 X 1"));
+
+  TOzm_GridImage* bun = CellOf(*stock.FGrid, kBun);
+  ASSERT_NE(bun, nullptr);
+  ClickOn(bun);
+  ASSERT_TRUE(Until([] { return wb_Role1->FStallItems[0].Count == 21; }));
+  EXPECT_TRUE(rowShows(0, "包子 X 21"));
+
+  ClickRow(list, 2);
+  ASSERT_TRUE(Until([&] { return Logged("stall: 1 of item 10002 taken back"); }));
+  ASSERT_TRUE(Until([&] { return stock.FRows == 2; }));
+  EXPECT_NE(CellOf(*stock.FGrid, kSword), nullptr) << "the sword is back in the bag view";
+  ClickOn(stock.FCloseButton);
+  ASSERT_TRUE(Until([] { return wb_StallInOutItemForm == nullptr; }, 20));
+  EXPECT_EQ(logs.Text(), "");
 }
 
 TEST_F(StallRoad, BuyFromTheStallBesideTheStart) {

@@ -22,8 +22,10 @@
 #include "platform/Files.h"
 #include "scene/SceneCtrl.h"
 #include "shell/DemoServerClient.h"
+#include "shell/TextProbe.h"
 #include "ui/Button.h"
 #include "ui/DragButton.h"
+#include "ui/Editor.h"
 #include "ui/Label.h"
 #include "ui/MessageForm.h"
 #include "ui/PasswdEditor.h"
@@ -94,6 +96,7 @@ TEST_F(TopUpRoad, TheMoneyButtonsMenuTakesACardRefreshesOnceAndOpensAPage) {
   ASSERT_TRUE(Until([&] { return Boxed("卡片<1234567890>充值完成！共充值了100点"); }));
   CloseBox();
   EXPECT_TRUE(menu.Visible);
+  EXPECT_EQ(wb_Role1->FCredit, 350u);
 
   // The first refresh goes at once, a second one a moment later is refused.
   ClickOn(menu.RefreshButton);
@@ -147,6 +150,53 @@ TEST_F(TopUpRoad, TheCommandsChoiceLeadsToThePrepaidCardAndThePaymentPictures) {
   CloseBox();
   ClickOn(choice.CloseBox);
   ASSERT_TRUE(Until([&] { return !choice.Visible; }, 30));
+}
+
+// The demo player's way (100 points, no top-up permission): the second money button's
+// menu shows the balance; a card number typed into its field shows alone on the
+// field's frame; the card taken raises the balance drawn at its place to 200.
+TEST_F(TopUpRoad, TheDemoPlayersCardShowsAsTypedAndRaisesTheBalanceItShows) {
+  ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1", 0));
+  ClickOn(wb_MoneyButtons[1]);
+  ASSERT_TRUE(Until([] { return wb_MonthCardForm && wb_MonthCardForm->Visible; }, 30));
+  Twb_MonthCardForm& menu = *wb_MonthCardForm;
+  // The pointer rests on the window's empty top right, away from what is probed.
+  const auto look = [&] {
+    MoveTo(menu.Left + 480, menu.Top + 40);
+    Frames(1);
+  };
+  const auto balance = [&](const std::string& text) { return ProbeText(menu.Left + 190, menu.Top + 260, text, 0x07FF); };
+  look();
+  EXPECT_TRUE(balance("点数:100").Shown());
+
+  // The typed number, in the field's yellow, is all the yellow on the field's frame:
+  // nothing of the frame's own is drawn under or beside it.
+  TypeInto(menu.CardEditor, "1234567890");
+  look();
+  const Twb_Editor& field = *menu.CardEditor;
+  const TPoint at = field.ParentOrigin(), frame = field.ScreenOrigin();
+  // The caret's column stays out: it blinks right after the text.
+  const int caret = at.X + field.TextStartX + 10 * field.CellWidth;
+  const TTextProbe typed = ProbeText(at.X + field.TextStartX, at.Y + field.CaretY, "1234567890", 0xFFE0,
+                                     TRect{frame.X - 10, frame.Y, caret, frame.Y + 32});
+  EXPECT_TRUE(typed.Shown()) << typed.Missing << " of " << typed.Glyph;
+  EXPECT_EQ(typed.Stray, 0);
+  const TTextProbe after = ProbeText(0, 0, "", 0xFFE0, TRect{caret + 1, frame.Y, frame.X + 150, frame.Y + 32});
+  EXPECT_EQ(after.Stray, 0) << "nothing written on the field past the text";
+
+  TypeInto(menu.PasswordEditor, "abcdefghij");
+  ClickOn(menu.OKButton);
+  ASSERT_TRUE(Until([&] { return Boxed("卡片<1234567890>充值完成！共充值了100点"); }));
+  CloseBox();
+  ASSERT_TRUE(Until([] { return wb_Role1->FCredit == 200u; }));
+  look();
+  EXPECT_TRUE(balance("点数:200").Shown());
+  EXPECT_FALSE(balance("点数:100").Shown());
+  // The mall's game points rose with it.
+  EXPECT_EQ(wb_Role1->FRemainingPoints, 200u);
+  ClickOn(menu.CancelButton);
+  ASSERT_TRUE(Until([&] { return !menu.Visible; }, 30));
+  EXPECT_EQ(logs.Text(), "");
 }
 
 TEST_F(TopUpRoad, TheAssistantsBatchSendsEachCardAfterTheAnswerToTheOneBefore) {

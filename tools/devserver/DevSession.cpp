@@ -630,8 +630,9 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   if (a.TopUpGroup != 0) {
     spec.ServerGroup = static_cast<uint32_t>(a.TopUpGroup);
     spec.TopUpPermissions = static_cast<uint16_t>(a.TopUpPermissions);
-    spec.Credit = static_cast<int32_t>(a.TopUpBalance);
   }
+  FPoints = static_cast<uint32_t>(a.Points);
+  spec.Credit = static_cast<int32_t>(FPoints);
   // A few of the demo items, so that the bag window has something to show; the buns
   // of the third page may be eaten or dropped.
   spec.Bag = {{10002, 0, 10}, {10003, 0, 10}, {10003, 0, 9}, {10004, 0, 1}, {10004, 0, 1}};
@@ -771,6 +772,8 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   Send(30, WriteEnterWorld(spec));
   Send(49, std::string());
   FMapNow = spec.Map;
+  FEntryRole = std::make_shared<TEnterWorldSpec>(spec);
+  if (FPoints != 0) SendGamePoints();
   // The known-player records of the own character and the walkers: a figure takes
   // its name and body from them.
   std::string records = WritePlayerRecord({a.Id, a.Character, "", a.Figure, a.Figure, a.Sect});
@@ -810,7 +813,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   SendGuardians();
   SendEscortOffices(a);
   SendServiceRooms(a);
-  SendLotteryIssue();
+  SendLotteryIssue(a);
   SendMoveDone(a);
 }
 
@@ -1258,6 +1261,8 @@ void TDevSession::SendMapChange(int map, int x, int y, int dir) {
   // The new map is loaded: the client's wait for the placement ends.
   Send(49, std::string());
   FMapNow = map;
+  FStall.X = x;
+  FStall.Y = y;
   SendGround(map);
   Log("   map change to " + std::to_string(map) + " at " + std::to_string(x) + "," + std::to_string(y));
   SendFarm(map);

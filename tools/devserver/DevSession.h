@@ -55,6 +55,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -145,8 +146,13 @@ class TDevSession {
   // DevSessionPrizes.cpp): the scenario's prizes answer the first with 93/9/1, the
   // demo's mall catalogue the second with 93/9/2.
   void OnListRequest(const std::string& message);
-  // The point mall's basket bought (9F 33): logged, answered with 50/95 result 1.
+  // The point mall's basket bought (9F 33): paid from the account's points (four
+  // fifths of the price after the coupon's use), answered with the goods (36), the
+  // result (50/95: 1 bought, 2 too few points) and the points left (50/111).
   bool OnMallPurchase(const std::string& message);
+  // The use of the mall's coupon: the next basket costs four fifths.
+  void NoteMallCoupon(uint16_t item);
+  bool FMallCoupon = false;
   void TickShows(uint64_t elapsedMs);
   // The scheduled takeovers wait for a free player (DevSessionSchedule.cpp): none starts
   // while a battle of the server's runs, a question of its own waits for its answer (a
@@ -939,7 +945,11 @@ class TDevSession {
   bool FWordBallsSet = false;
   int FWordTopUps = 0;
   enum class TWordTradeStep : uint8_t { None, Asked, Accepted, Open } FWordTrade = TWordTradeStep::None;
-  void SendLotteryIssue();
+  void SendLotteryIssue(const TScenarioAccount& a);
+  // A draw of an issue (151/37 kind 4); the draw of the issue on sale puts the next
+  // one on sale (kinds 1 and 5).
+  void DrawLotteryIssue(uint16_t issue, const std::string& numbers);
+  uint16_t FLotteryIssue = 12;
   bool OnNumberLotteryRequest(const std::string& message);
   bool OnLotteryResultsRequest(uint8_t sub, const std::string& message);
   bool PayForPicks(uint64_t Picks);
@@ -954,6 +964,15 @@ class TDevSession {
   // "too fast".
   bool OnTopUpRequest(const std::string& message);
   bool FTopUpSlowedOnce = false;
+  // The account's points: the balance the top-up window shows and the game points the
+  // point mall spends. A card adds to them; a refresh or a card sends the role's data
+  // again (159) with the new balance, and the game points (50/111).
+  uint32_t FPoints = 0;
+  void SendGamePoints();
+  void SendRoleData();
+  // The own role as it entered the world; its data block again (159) carries what
+  // changed since: the map and place, the money and the balance.
+  std::shared_ptr<TEnterWorldSpec> FEntryRole;
   bool OnShipyardEvent(int event);
   // The contest host's sign-up and prize replies, and the contest windows' requests
   // (DevSessionContests.cpp).
@@ -1125,7 +1144,8 @@ class TDevSession {
   bool FWorkshopSwordsSent = false;
   // The stalls (DevSessionTrade.cpp): the own goods (the scenario's at first) put in
   // and taken back (A0 14/15, 29/2A), priced (16, 2B), the hawking lines (17, 2C), the
-  // personal stall set up and packed up (18, 19) at the last place walked to; the
+  // personal stall set up and packed up (18, 19) where the character stands (the last
+  // place walked to or arrived at, X and Y); the
   // portable stall's money and term after the world (189/53, 54), its set-up (2D),
   // pack-up (2E) and withdrawal (32); the walkers' stalls asked about (2F) and bought
   // from (1B, 30). False for the other A0 requests.

@@ -1,5 +1,6 @@
 // The number lottery on the local game server: the issue on sale is announced at the
-// entry (with the pastimes), and the purchase requests (A2 15-19) are answered as a
+// entry (with the pastimes, and to a lottery player), its draw puts the next issue on
+// sale, and the purchase requests (A2 15-19) are answered as a
 // server does: the picks are priced at 2000 each, the money is taken when it suffices,
 // own and computer picks come back with the groups held, packs with success or
 // failure; every answer carries the money left. The results queries get the same
@@ -19,7 +20,6 @@
 namespace {
 
 constexpr uint32_t kPickPrice = 2000;
-constexpr uint16_t kIssueOnSale = 12;
 // More computer picks than this in one request are the server's limit of an issue.
 constexpr uint16_t kMostComputerPicks = 1000;
 
@@ -71,9 +71,23 @@ constexpr uint16_t kMostIssues = 50;
 
 }  // namespace
 
-void TDevSession::SendLotteryIssue() {
-  if (!FScenario.Effects.Pastimes) return;
-  Send(151, devbytes::Byte(37) + devbytes::Byte(1) + WordToBytes(kIssueOnSale));
+void TDevSession::SendLotteryIssue(const TScenarioAccount& a) {
+  // The pastimes draw the issue on sale; a lottery player buys into it without them.
+  if (!FScenario.Effects.Pastimes && !a.Lottery) return;
+  Send(151, devbytes::Byte(37) + devbytes::Byte(1) + WordToBytes(FLotteryIssue));
+}
+
+void TDevSession::DrawLotteryIssue(uint16_t issue, const std::string& numbers) {
+  Send(151, devbytes::Byte(37) + devbytes::Byte(4) + WordToBytes(issue) + numbers);
+  Log("   issue " + std::to_string(issue) + " of the number lottery is drawn");
+  if (issue != FLotteryIssue) return;
+  // The sale of the drawn issue is over; the next issue goes on sale at once, so that
+  // the seller's window takes purchases again.
+  ++FLotteryIssue;
+  FOwnPickGroups = FComputerPickGroups = 0;
+  Send(151, devbytes::Byte(37) + devbytes::Byte(1) + WordToBytes(FLotteryIssue));
+  Send(151, devbytes::Byte(37) + devbytes::Byte(5) + devbytes::Byte(0));
+  Log("   issue " + std::to_string(FLotteryIssue) + " of the number lottery is on sale");
 }
 
 bool TDevSession::PayForPicks(uint64_t Picks) {
@@ -176,6 +190,5 @@ void TDevSession::TickLotteryDraw(uint64_t elapsedMs) {
   const TScenarioAccount* a = FScenario.FindAccount(FAccount);
   if (!a || a->LotteryDrawIssue == 0 || elapsedMs < uint64_t{a->LotteryDrawSeconds} * 1000) return;
   FLotteryDrawn = true;
-  Send(151, devbytes::Byte(37) + devbytes::Byte(4) + WordToBytes(a->LotteryDrawIssue) + DrawOf(a->LotteryDrawIssue));
-  Log("   issue " + std::to_string(a->LotteryDrawIssue) + " of the number lottery is drawn");
+  DrawLotteryIssue(a->LotteryDrawIssue, DrawOf(a->LotteryDrawIssue));
 }

@@ -13,7 +13,6 @@ namespace {
 
 constexpr uint16_t kWordTicket = 40322;
 constexpr uint32_t kTicketPrice = 100, kWordPrize = 1300;
-constexpr uint16_t kIssue = 12;
 constexpr uint64_t kDrawShowMs = 20000;
 
 }  // namespace
@@ -56,11 +55,9 @@ void TDevSession::TickPastimes(uint64_t elapsedMs) {
     Log("   the word lottery is drawn");
   }
   if (due(4, 60000)) {
-    Send(151, devbytes::Byte(37) + devbytes::Byte(1) + WordToBytes(kIssue));
-    Send(151, devbytes::Byte(37) + devbytes::Byte(4) + WordToBytes(kIssue) + std::string{3, 8, 15, 22, 30, 41, 9});
+    DrawLotteryIssue(FLotteryIssue, std::string{3, 8, 15, 22, 30, 41, 9});
     // The draw's show holds the screen while its balls roll (a click ends it sooner).
     FShowUntil = elapsedMs + kDrawShowMs;
-    Log("   issue " + std::to_string(kIssue) + " of the number lottery is drawn");
   }
   if (due(5, 62000)) {
     Send(172, devbytes::Byte(4) + WordToBytes(100));

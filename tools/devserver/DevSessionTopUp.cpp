@@ -1,11 +1,16 @@
-// The top-up's requests: a refresh (C1 05) is logged; a stored-value card (C1 08) and
-// a prepaid card (78) are answered with the card top-up result 146 (result, points,
-// card). The first prepaid card of a session is answered "too fast" (8), so that a
-// batch sends it again; every other card succeeds with 100 points.
+// The top-up's requests: a stored-value card (C1 08) and a prepaid card (78) are
+// answered with the card top-up result 146 (result, points, card). The first prepaid
+// card of a session is answered "too fast" (8), so that a batch sends it again; every
+// other card succeeds with 100 points, which go to the account's points. The balance
+// the top-up window shows is the role's, so a card that succeeded and a refresh
+// (C1 05) send the role's data block again (159) with it, and the game points
+// (50/111) the point mall spends.
+#include <algorithm>
 #include <string>
 
 #include "devserver/DevBytes.h"
 #include "devserver/DevSession.h"
+#include "fixtures/RoleBlockWriter.h"
 
 using devbytes::Byte;
 using devbytes::Le;
@@ -15,6 +20,10 @@ namespace {
 constexpr uint8_t kCardTopUpResult = 146;
 constexpr uint32_t kCardPoints = 100;
 constexpr uint8_t kTooFast = 8;
+constexpr uint8_t kActivityCode = 50, kGamePoints = 111;
+constexpr uint8_t kRoleData = 159;
+// The account's points stay within what the role block's signed balance holds.
+constexpr uint32_t kMostPoints = 0x7FFFFFFF;
 
 // The two strings (u16 length, bytes) from At on and the kind byte; false when cut.
 bool ReadCardRequest(const std::string& m, size_t at, std::string& card, std::string& password, int& kind) {
@@ -34,7 +43,9 @@ bool ReadCardRequest(const std::string& m, size_t at, std::string& card, std::st
 bool TDevSession::OnTopUpRequest(const std::string& m) {
   const bool stored = m.size() >= 2 && m[0] == '\xC1' && m[1] == '\x08';
   if (m.size() == 2 && m[0] == '\xC1' && m[1] == '\x05') {
-    Log("   top-up refresh");
+    Log("   top-up refresh: " + std::to_string(FPoints) + " points");
+    SendRoleData();
+    SendGamePoints();
     return true;
   }
   if (!stored && (m.empty() || m[0] != '\x78')) return false;
@@ -48,5 +59,23 @@ bool TDevSession::OnTopUpRequest(const std::string& m) {
     result = kTooFast;
   }
   Send(kCardTopUpResult, Byte(result) + Le(result == 0 ? kCardPoints : 0, 4) + Le(card.size(), 2) + card);
+  if (result != 0) return true;
+  FPoints = std::min(kMostPoints, FPoints + kCardPoints);
+  Log("   the account holds " + std::to_string(FPoints) + " points");
+  SendRoleData();
+  SendGamePoints();
   return true;
+}
+
+void TDevSession::SendGamePoints() { Send(kActivityCode, Byte(kGamePoints) + Le(FPoints, 4)); }
+
+void TDevSession::SendRoleData() {
+  if (!FEntryRole) return;
+  TEnterWorldSpec role = *FEntryRole;
+  role.Map = static_cast<uint16_t>(FMapNow);
+  role.X = static_cast<uint16_t>(FStall.X != 0 ? FStall.X : role.X);
+  role.Y = static_cast<uint16_t>(FStall.Y != 0 ? FStall.Y : role.Y);
+  role.Money = FRoleMoney;
+  role.Credit = static_cast<int32_t>(FPoints);
+  Send(kRoleData, WriteRoleLook(role) + WriteRoleBlock(role));
 }

@@ -298,7 +298,9 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
       } else if (key == "topup") {
         const std::vector<std::string> w = Words(value);
         ok = w.size() == 3 && ParseNumber(w[0], 1, 0x7FFFFFFF, a.TopUpGroup) &&
-             ParseNumber(w[1], 0, 0xFFFF, a.TopUpPermissions) && ParseNumber(w[2], 0, 0x7FFFFFFF, a.TopUpBalance);
+             ParseNumber(w[1], 0, 0xFFFF, a.TopUpPermissions) && ParseNumber(w[2], 0, 0x7FFFFFFF, a.Points);
+      } else if (key == "points") {
+        ok = ParseNumber(value, 0, 0x7FFFFFFF, a.Points);
       } else if (key == "assistant") {
         ok = value == "yes" || value == "no";
         a.Assistant = value == "yes";

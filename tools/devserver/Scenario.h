@@ -40,7 +40,9 @@
 //              trades lottery words with the player), shark = yes | no (50,000 in money and the
 //              shark items: the shark warden's customer), gate = realname | expired
 //              (the real-name registration or the expired account's refusal before
-//              the login)
+//              the login), points = N (the account's points: the stored-value
+//              balance and the game points; topup = GROUP PERMISSIONS POINTS sets
+//              them too)
 //   [map]      number, x, y; door_x, door_y: a door on the map; a walk that ends
 //              within 40 pixels of it changes map (code 8) to the scene
 //   [scene]    number, x, y: the element scene that a map change (code 8) moves the
@@ -219,10 +221,12 @@ struct TScenarioAccount {
   // its move requests are answered with the map change, its crafts with a success and
   // then the refusal that ends the automatic craft (DevSessionAssistant.cpp).
   bool Assistant = false;
-  // A top-up customer: the server group, the top-up permission word and the stored-
-  // value balance of its role; its cards (C1 08 and 78) are answered with 146
+  // A top-up customer: the server group and the top-up permission word of its role
   // (DevSessionTopUp.cpp). TopUpGroup 0: none of it.
-  long long TopUpGroup = 0, TopUpPermissions = 0, TopUpBalance = 0;
+  long long TopUpGroup = 0, TopUpPermissions = 0;
+  // The account's points: the stored-value balance of its role and the game points
+  // told at the entry (50/111); a card top-up adds to them, the point mall spends them.
+  long long Points = 0;
   // A contest entrant: the contest host's sign-up and prize replies and the contest
   // windows' requests answered (DevSessionContests.cpp).
   bool Contests = false;

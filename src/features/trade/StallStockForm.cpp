@@ -43,6 +43,15 @@ void StallSend(uint8_t Sub, const std::string& Data) {
 
 std::string StallItemName(uint16_t Item) { return KnownItemName(Item); }
 
+// The stall store's changes, as the server answers puts and take-backs, show at once
+// in the stocking window open (either stall's: both keep their goods in the one
+// store). Without it a piece put in would leave the bag view and show nowhere.
+void ShowStoreChange(const StallEntry& E, bool GiveBack, bool Added) {
+  for (TB_StallInOutItemForm* w : {static_cast<TB_StallInOutItemForm*>(wb_StallInOutItemForm),
+                                   static_cast<TB_StallInOutItemForm*>(wb_KStallInOutItemForm)})
+    if (w && (!Added || w->Visible)) w->UpdateRow(E, GiveBack);
+}
+
 }  // namespace
 
 TB_StallInOutItemForm::TB_StallInOutItemForm(bool Portable) : FPortable(Portable) {
@@ -77,16 +86,10 @@ TB_StallInOutItemForm::TB_StallInOutItemForm(bool Portable) : FPortable(Portable
   FCloseButton->Picture = p.PictureNo("cls002");
   FCloseButton->SetCursor(9);
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
-  if (FPortable) {
-    // The stall store's changes show at once in the portable window.
-    wb_StallControl.StoreChanged = [this](const StallEntry& E, bool GiveBack, bool Added) {
-      if (!Added || Visible) UpdateRow(E, GiveBack);
-    };
-  }
+  wb_StallControl.StoreChanged = ShowStoreChange;
 }
 
 TB_StallInOutItemForm::~TB_StallInOutItemForm() {
-  if (FPortable) wb_StallControl.StoreChanged = nullptr;
   if (wb_StallInOutItemForm == this) wb_StallInOutItemForm = nullptr;
   if (wb_KStallInOutItemForm == this) wb_KStallInOutItemForm = nullptr;
   if (wb_GameSession) wb_GameSession->Release(this);
@@ -111,7 +114,6 @@ void TB_StallInOutItemForm::Open() {
 void TB_StallInOutItemForm::Close() {
   if (wb_StallInOutItemForm == this) wb_StallInOutItemForm = nullptr;
   if (wb_KStallInOutItemForm == this) wb_KStallInOutItemForm = nullptr;
-  if (FPortable) wb_StallControl.StoreChanged = nullptr;
   if (!wb_MenuHandler) {
     delete this;
     return;
