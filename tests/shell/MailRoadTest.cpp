@@ -165,7 +165,7 @@ TEST_F(MailRoad, ALetterItsAnswerTheMailboxAndAReplyFromASavedLetter) {
 
 // The settled bird's body (its breast's grey) lies wholly inside the spot that takes
 // the clicks, 680..722 across and 23 rows down from 75 above the second log, and fills
-// much of it; the pointer over its body picks it, beside it the map.
+// a good part of it; the pointer over its body picks it, beside it the map.
 TEST_F(MailRoad, TheSettledBirdIsDrawnWhereItTakesClicks) {
   if (Bird().FAnimMode != 1) ClickOn(wb_ControlForm->FBirdModeSwitch);
   if (Bird().FAnimMode != 1) ClickOn(wb_ControlForm->FBirdModeSwitch);
