@@ -237,6 +237,16 @@ class TFep_EventPack : public TMapEvents {
   // 1 when an event area lies under the map point (PointX, PointY), else -1; appends
   // the slots of the objects holding the own figure's point (OwnX, OwnY).
   int32_t ScanAreas(int32_t OwnX, int32_t OwnY, int32_t PointX, int32_t PointY, std::vector<int32_t>& Slots) const;
+  // The objects under the own figure this frame (ScanAreas' slots): the ones it has
+  // stepped out of may run again.
+  void NoteObjectsUnder(const std::vector<int32_t>& Slots);
+  // Runs the events of the objects under the own figure, in order up to the first
+  // that runs. An object whose events ran stays quiet while the figure stands in it:
+  // each step inside an area would otherwise run its event again, every frame, with
+  // a request and a window each time. Encounter areas roll on, paced by the walked
+  // distance. Whether one ran.
+  bool TriggerObjectsUnder(const std::vector<int32_t>& Slots);
+  std::vector<int32_t> FSpentObjects;  // ran and not yet left; emptied with the map
   bool FElementScene = false;  // 20-pixel object cells, else 48
 
  private:

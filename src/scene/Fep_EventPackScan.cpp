@@ -1,6 +1,7 @@
 // What the map objects do on the map: which of them lie under a point, whether a
 // hunter may close in, and the values the event tables give the trigger (a teleport's
 // target, an effect's check value).
+#include <algorithm>
 #include <cstdlib>
 
 #include "scene/Fep_EventPack.h"
@@ -77,6 +78,21 @@ int32_t TFep_EventPack::ScanAreas(int32_t OwnX, int32_t OwnY, int32_t PointX, in
     if (ContainsPoint(slot, OwnX, OwnY)) Slots.push_back(slot);
   }
   return result;
+}
+
+void TFep_EventPack::NoteObjectsUnder(const std::vector<int32_t>& Slots) {
+  std::erase_if(FSpentObjects, [&](int32_t s) { return std::find(Slots.begin(), Slots.end(), s) == Slots.end(); });
+}
+
+bool TFep_EventPack::TriggerObjectsUnder(const std::vector<int32_t>& Slots) {
+  for (int32_t slot : Slots) {
+    if (std::find(FSpentObjects.begin(), FSpentObjects.end(), slot) != FSpentObjects.end()) continue;
+    if (!Happen(nullptr, slot)) continue;
+    const TFep_Object* o = FObjArray.Used(slot);
+    if (o && o->Type != TFep_Object::kEncounterArea) FSpentObjects.push_back(slot);
+    return true;
+  }
+  return false;
 }
 
 bool TFep_EventPack::HunterMayApproach(int32_t Slot) const {

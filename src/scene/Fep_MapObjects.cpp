@@ -64,6 +64,7 @@ void TFep_EventPack::LoadMapObjects(int32_t Map) {
   FStaleAnswer = FWaitingResult != 0;
   FEventList.clear();
   FEventPos = -1;
+  FSpentObjects.clear();
   FObjArray.ClearAll();
   FNpcRecords.clear();
   FHunterRecords.clear();

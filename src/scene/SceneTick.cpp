@@ -246,7 +246,8 @@ void Twb_SceneCtrl::StepMap() {
 
   // An event area under the mouse turns the plain arrow into the object cursor (an
   // armed action keeps its own); the objects under the own figure run their events,
-  // up to the first that runs.
+  // up to the first that runs, while no effect runs and no scheduled cart carries the
+  // character.
   if (TFep_EventPack* pack = wb_EventPack; pack && own) {
     const int32_t px = (wb_MenuHandler ? wb_MenuHandler->MouseX : 0) + (wb_MapCtrl ? wb_MapCtrl->FViewX : 0);
     const int32_t py = (wb_MenuHandler ? wb_MenuHandler->MouseY : 0) + (wb_MapCtrl ? wb_MapCtrl->FViewY : 0);
@@ -256,8 +257,8 @@ void Twb_SceneCtrl::StepMap() {
       wb_Cursor->SetKind(4);
     else if (wb_Cursor && !area && wb_Cursor->Kind == 4)
       wb_Cursor->SetKind(0);
-    for (int32_t slot : slots)
-      if (pack->Happen(nullptr, slot)) break;
+    pack->NoteObjectsUnder(slots);
+    if (FEffectRunning == 0 && !(wb_Role1 && wb_Role1->FRidingCart != 0)) pack->TriggerObjectsUnder(slots);
   }
 
   SceneLinks().StepOwnWork(FMapNo);

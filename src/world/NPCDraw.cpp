@@ -1,8 +1,8 @@
 // Drawing an NPC: its sprite by the sprite composer, then the name, the chatter and
-// the speech bubble over it.
+// the speech bubble over it. Like the sprite, the texts go onto the screen picture:
+// the back buffer is covered by it once the scene has drawn.
 #include "engine/pictures/Rgb565.h"
 #include "engine/pictures/ScreenPics.h"
-#include "engine/util/BackBuffer.h"
 #include "text/Chinese.h"
 #include "ui/MenuHandler.h"
 #include "world/MainRole.h"
@@ -18,18 +18,17 @@ void Twb_NPC::DrawSprite(int32_t ViewX, int32_t ViewY) {
     wb_MainRole->DrawNpcSpriteReduced(x, y, this, GetFigure(), action, FFacing, FFrame, *wb_ScreenPic, 0, 0, 1, 1, 0, 0);
   else if (kind == 1)
     wb_MainRole->DrawNpcSprite(x, y, this, GetFigure(), action, FFacing, FFrame, *wb_ScreenPic, 0, 0, 1, 1, 0, 0);
-  TDirectDrawSurface* back = GameBackBuffer();
-  if (FInBattle && back && wb_Chinese) wb_Chinese->DrawText(x - 40, y - 60, 1, *back, "战役进行中", 15, 200, 0, rgb565::kRed, 0);
+  if (FInBattle && wb_Chinese)
+    wb_Chinese->DrawTextToPic(x - 40, y - 60, 1, *wb_ScreenPic, "战役进行中", 15, 200, 0, rgb565::kRed, 0);
 }
 
 void Twb_NPC::DrawName(int32_t ViewX, int32_t ViewY) {
-  TDirectDrawSurface* back = GameBackBuffer();
-  if (!back || !wb_Chinese || FName.empty()) return;
+  if (!wb_ScreenPic || !wb_Chinese || FName.empty()) return;
   const int16_t reputation = GetReputation();
   const int32_t colour = reputation > 350 ? rgb565::kWhite : reputation < -350 ? rgb565::kCyan : rgb565::kYellow;
   const int x = FX - ViewX - 40, y = FY - ViewY - 82;
   const int width = static_cast<int>(FName.size()) * 8;
-  wb_Chinese->DrawText(x, y, 1, *back, FName, 15, width + 2, 0, colour, 0);
+  wb_Chinese->DrawTextToPic(x, y, 1, *wb_ScreenPic, FName, 15, width + 2, 0, colour, 0);
   // Clicking the name selects the NPC as a click on its figure does.
   if (Twb_MenuHandler* router = wb_MenuHandler;
       router && router->MouseX >= x && router->MouseX < x + width && router->MouseY >= y && router->MouseY < y + 15)
@@ -37,14 +36,13 @@ void Twb_NPC::DrawName(int32_t ViewX, int32_t ViewY) {
 }
 
 void Twb_NPC::DrawChatter(int32_t ViewX, int32_t ViewY) {
-  TDirectDrawSurface* back = GameBackBuffer();
-  if (!back || !wb_Chinese || FChatterText.empty()) return;
-  wb_Chinese->DrawText(FX - ViewX - 80, FY - ViewY - 170, 1, *back, FChatterText, 18, 160, 0, rgb565::kYellow, 0);
+  if (!wb_ScreenPic || !wb_Chinese || FChatterText.empty()) return;
+  wb_Chinese->DrawTextToPic(FX - ViewX - 80, FY - ViewY - 170, 1, *wb_ScreenPic, FChatterText, 18, 160, 0,
+                            rgb565::kYellow, 0);
 }
 
 void Twb_NPC::DrawBubble(int32_t ViewX, int32_t ViewY) {
-  TDirectDrawSurface* back = GameBackBuffer();
-  if (!back || !wb_Chinese || !FBubbleShown || FBubbleText.empty()) return;
-  wb_Chinese->DrawText(FX - ViewX + FBubbleDX + 20, FY - ViewY + FBubbleDY + 10, 1, *back, FBubbleText, 18, 160, 0,
-                       rgb565::kYellow, 0);
+  if (!wb_ScreenPic || !wb_Chinese || !FBubbleShown || FBubbleText.empty()) return;
+  wb_Chinese->DrawTextToPic(FX - ViewX + FBubbleDX + 20, FY - ViewY + FBubbleDY + 10, 1, *wb_ScreenPic, FBubbleText,
+                            18, 160, 0, rgb565::kYellow, 0);
 }

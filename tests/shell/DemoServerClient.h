@@ -8,6 +8,7 @@
 // and frames.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -164,6 +165,33 @@ struct TDemoServerClient : TDevServerTest {
     if (shown) wb_NoteForm->SetVisible(false);
     Click(x, y);
     if (shown) wb_NoteForm->SetVisible(true);
+  }
+  // The own figure walked to the map point (X, Y) by clicks on the ground: a point out
+  // of the view's clear part (off the screen, or down by the control panel) is
+  // reached in legs, each a click as far towards it as that part goes. Whether the
+  // figure got there.
+  bool WalkByClicks(int32_t X, int32_t Y, int Legs = 16) {
+    const Twb_Man& own = *wb_ManManager->FOwnMan;
+    for (int leg = 0; leg < Legs; ++leg) {
+      if (std::abs(own.GetX() - X) <= 8 && std::abs(own.GetY() - Y) <= 8) return true;
+      const double ox = own.GetX() - wb_MapCtrl->FViewX, oy = own.GetY() - wb_MapCtrl->FViewY;
+      const double dx = X - wb_MapCtrl->FViewX - ox, dy = Y - wb_MapCtrl->FViewY - oy;
+      double t = 1;
+      const auto limit = [&](double From, double D, double Low, double High) {
+        if (From + D * t < Low) t = (Low - From) / D;
+        if (From + D * t > High) t = (High - From) / D;
+      };
+      limit(ox, dx, 60, 740);
+      limit(oy, dy, 100, 420);
+      ClickMap(static_cast<int>(ox + dx * t), static_cast<int>(oy + dy * t));
+      // Until it stands: the same place over ten frames.
+      for (int guard = 0; guard < 100; ++guard) {
+        const int32_t x = own.GetX(), y = own.GetY();
+        Frames(10);
+        if (own.GetX() == x && own.GetY() == y) break;
+      }
+    }
+    return std::abs(own.GetX() - X) <= 8 && std::abs(own.GetY() - Y) <= 8;
   }
   void ClickOn(const Twb_GrBasic* w) {
     const TPoint o = w->ScreenOrigin();

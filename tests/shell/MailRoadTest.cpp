@@ -3,13 +3,17 @@
 // panel's switch opens a letter when nothing waits; a letter to the shopkeeper goes
 // out after its saved copy and his answer arrives at the bird; the bird lists the
 // mailbox, a row opens the answer, the reply takes up a saved letter's text and goes
-// out too, and the list's mark box and delete button empty the mailbox.
+// out too, and the list's mark box and delete button empty the mailbox. The settled
+// bird is drawn on the spot that takes its clicks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "ErrorLogCapture.h"
+#include "FrameShot.h"
+#include "fixtures/PictureWriter.h"
 #include "engine/Folders.h"
 #include "features/trade/Fep_EditMailForm.h"
 #include "features/trade/Fep_ListMailForm.h"
@@ -28,6 +32,7 @@
 #include "ui/Fep_ListBox.h"
 #include "ui/Fep_Memo.h"
 #include "ui/Label.h"
+#include "ui/MenuHandler.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
 
@@ -156,6 +161,31 @@ TEST_F(MailRoad, ALetterItsAnswerTheMailboxAndAReplyFromASavedLetter) {
   EXPECT_EQ(wb_ListMailForm, nullptr);
   EXPECT_EQ(Bird().FBirdState, 0);
   EXPECT_EQ(logs.Text(), "");
+}
+
+// The settled bird's body (its breast's grey) lies wholly inside the spot that takes
+// the clicks, 680..722 across and 23 rows down from 75 above the second log, and fills
+// a good part of it; the pointer over its body picks it, beside it the map.
+TEST_F(MailRoad, TheSettledBirdIsDrawnWhereItTakesClicks) {
+  if (Bird().FAnimMode != 1) ClickOn(wb_ControlForm->FBirdModeSwitch);
+  if (Bird().FAnimMode != 1) ClickOn(wb_ControlForm->FBirdModeSwitch);
+  ASSERT_TRUE(Until([] { return Bird().FFrame == Twb_BirdButton::kSettledFrame; }));
+  Frames(2);
+  const int32_t top = wb_ControlForm->FLogStep == 0 && wb_NoteForm2 ? wb_NoteForm2->Top - 75 : 525;
+  const uint16_t breast = fixtures::Rgb(206, 208, 218);
+  const std::vector<uint16_t>& frame = host.FrontBuffer();
+  int inside = 0, outside = 0;
+  for (int y = std::max(0, top - 150); y < std::min(600, top + 60); ++y)
+    for (int x = 640; x < 800; ++x)
+      if (frame[static_cast<size_t>(y) * 800 + x] == breast)
+        ++(x >= 680 && x <= 722 && y >= top && y <= top + 23 ? inside : outside);
+  EXPECT_EQ(outside, 0);
+  EXPECT_GT(inside, 43 * 24 / 6);
+  MaybeSaveFrameOf(frame);
+  MoveTo(703, top + 14);
+  EXPECT_EQ(wb_MenuHandler->Hover, &Bird());
+  MoveTo(740, top - 60);
+  EXPECT_NE(wb_MenuHandler->Hover, &Bird());
 }
 
 }  // namespace

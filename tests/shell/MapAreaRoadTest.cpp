@@ -2,19 +2,22 @@
 // headless host against the local game server in this process: the storyteller's idle
 // lines come from his quiet first event; the mouse over the ferry landing shows the
 // object cursor; stepping onto it calls the ferryman, and closing his line carries the
-// character to the west shore.
+// character to the west shore; walking over the matchmaker's notice board runs its
+// event once for each time the figure steps onto it.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "fixtures/DemoGame.h"
 #include "hud/TalkForm.h"
+#include "items/Ozm_Form.h"
 #include "scene/Fep_EventPack.h"
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
 #include "shell/DemoServerClient.h"
 #include "shell/stage/StageContext.h"
 #include "ui/Button.h"
+#include "ui/CloseButton.h"
 #include "ui/Cursor.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -99,6 +102,42 @@ TEST_F(MapAreaRoad, TheServerConfirmsTheTaleAndPlacesThePeddler) {
     ASSERT_FALSE(wb_TalkForm->Visible);
     Frames(5);
   }
+}
+
+// The notice board is an area on the ground: walking across it, stopping on it and
+// waiting there open its menu once and ask the server for the board's two lists once;
+// only stepping onto it again runs it again.
+TEST_F(MapAreaRoad, WalkingOverTheNoticeBoardRunsItOncePerVisit) {
+  ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1"));
+  ASSERT_NE(wb_OzmForm, nullptr);
+  const int32_t x = DemoBoardCellX * 48 + DemoBoardSize / 2;
+  const int32_t above = DemoBoardCellY * 48 - 40, on = DemoBoardCellY * 48 + DemoBoardSize / 2,
+                below = (DemoBoardCellY + 1) * 48 + 24;
+  const auto menuShownOnce = [&] {
+    return wb_OzmForm->FShown && wb_OzmForm->FTitle == "您要使用下列哪一项功能" && wb_OzmForm->FRows.size() == 4;
+  };
+  // Down the road south of the start and along below the board, clear of it.
+  ASSERT_TRUE(WalkByClicks(25 * 48, below));
+  ASSERT_TRUE(WalkByClicks(x, below));
+  ASSERT_FALSE(wb_OzmForm->FShown);
+  ASSERT_EQ(Seen("SendMailboxQuery"), 0);
+
+  // Across it: the figure walks on to the far side under the one menu.
+  ASSERT_TRUE(WalkByClicks(x, above, 1));
+  EXPECT_TRUE(menuShownOnce()) << wb_OzmForm->FRows.size() << " rows";
+  EXPECT_EQ(Seen("SendMailboxQuery"), 2);
+  ClickOn(wb_OzmForm->CloseButton);
+  ASSERT_FALSE(wb_OzmForm->FShown);
+
+  // Back onto it, to stand there: once more, and no more while it stands.
+  ASSERT_TRUE(WalkByClicks(x, on, 1));
+  Frames(100);
+  EXPECT_TRUE(menuShownOnce()) << wb_OzmForm->FRows.size() << " rows";
+  EXPECT_EQ(Seen("SendMailboxQuery"), 4);
+  ClickOn(wb_OzmForm->CloseButton);
+  Frames(100);
+  EXPECT_FALSE(wb_OzmForm->FShown);
+  EXPECT_EQ(Seen("SendMailboxQuery"), 4);
 }
 
 }  // namespace

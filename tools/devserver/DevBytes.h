@@ -6,10 +6,12 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 
 #include "engine/util/WireBytes.h"
+#include "fixtures/DemoServiceFigures.h"
 
 namespace devbytes {
 
@@ -54,6 +56,19 @@ inline std::string CountedField(const std::string& Text, size_t Width) {
   return f;
 }
 inline int32_t Mod(int64_t v, int32_t m) { return static_cast<int32_t>((v % m + m) % m); }
+
+// 185/41, an NPC placed on the map by the server: its number, its cell, facing 3, the
+// slot left to the client, its name (GBK) and its events. A service NPC of the demo
+// comes under the number of its own figure.
+inline std::string PlacedNpc(uint16_t Number, int32_t CellX, int32_t CellY, const std::string& GbkName,
+                             std::initializer_list<uint16_t> Events) {
+  if (const uint16_t own = fixtures::DemoServiceNpcCode(GbkName)) Number = own;
+  std::string p = Byte(41) + std::string(3, '\0') + Le(Number, 2) + Le(static_cast<uint32_t>(CellX), 2) +
+                  Le(static_cast<uint32_t>(CellY), 2) + Byte(3) + Le(0, 2) + Counted(GbkName) +
+                  Byte(static_cast<int>(Events.size()));
+  for (uint16_t e : Events) p += Le(e, 2);
+  return p;
+}
 
 // 186/27 for a ship sailing a hundred velocity units from (x, y) towards (tx, ty): id,
 // velocity x and y + 30000, 0, the point, the target, the direction code.

@@ -43,9 +43,8 @@ void TDevSession::SendArtWindows(const TScenarioAccount& a) {
   Send(169, std::string{111, 1, 0});
   // The unique-skill master (绝技师父) beside the arts teacher, whose event opens the
   // unique-skill window.
-  Send(185, std::string(1, 41) + std::string(3, '\0') + WordToBytes(1) + WordToBytes(fixtures::DemoUniqueCellX) +
-                WordToBytes(fixtures::DemoUniqueCellY) + std::string(1, '\x03') + WordToBytes(0) + std::string(1, 8) +
-                "\xBE\xF8\xBC\xBC\xCA\xA6\xB8\xB8" + std::string(1, 1) + WordToBytes(fixtures::DemoUniqueEvent));
+  Send(185, devbytes::PlacedNpc(1, fixtures::DemoUniqueCellX, fixtures::DemoUniqueCellY, "\xBE\xF8\xBC\xBC\xCA\xA6\xB8\xB8",
+                                {fixtures::DemoUniqueEvent}));
   Send(184, std::string(1, 5) + WordToBytes(kTreatmentArt) + WordToBytes(60) + WordToBytes(kUnlearnedArt) + WordToBytes(3) + WordToBytes(kOneFingerArt) +
                 WordToBytes(10));
   Log("   the art record: arts " + std::to_string(kTreatmentArt) + ", " + std::to_string(kUnlearnedArt) + " (not learned), " +

@@ -65,10 +65,8 @@ void TDevSession::SendCompanions(const TScenarioAccount& a) {
   if (a.Stores && a.Pet == 0) {
     // The pet keeper, whose event opens the pet shop.
     const std::string name = "Q\xB1\xA6\xB5\xEA\xD6\xF7";  // Q宝店主
-    Send(185, std::string(1, 41) + std::string(3, '\0') + WordToBytes(1) + WordToBytes(fixtures::DemoPetKeeperCellX) +
-                  WordToBytes(fixtures::DemoPetKeeperCellY) + std::string(1, '\x03') + WordToBytes(0) +
-                  U8s(static_cast<int>(name.size())) + name + std::string(1, 1) +
-                  WordToBytes(fixtures::DemoPetKeeperEvent));
+    Send(185, devbytes::PlacedNpc(1, fixtures::DemoPetKeeperCellX, fixtures::DemoPetKeeperCellY, name,
+                                  {fixtures::DemoPetKeeperEvent}));
   }
   SendHirelings(a);
   Log("   companions sent");

@@ -28,23 +28,16 @@ std::string EscortItemBytes(uint16_t item, uint16_t value, uint8_t tag) {
   return WordToBytes(item) + WordToBytes(value) + Byte(tag);
 }
 
-// The NPC record of 185/41: number 1 at the cell, attribute 3, with one event.
-std::string EscortOfficer(const std::string& name, int32_t cellX, int32_t cellY, int32_t event) {
-  return Byte(41) + std::string(3, '\0') + WordToBytes(1) + WordToBytes(static_cast<uint16_t>(cellX)) +
-         WordToBytes(static_cast<uint16_t>(cellY)) + Byte(3) + WordToBytes(0) + Byte(static_cast<int>(name.size())) + name +
-         Byte(1) + WordToBytes(static_cast<uint16_t>(event));
-}
-
 }  // namespace
 
 void TDevSession::SendEscortOffices(const TScenarioAccount& a) {
   if (!a.Escort) return;
   FEscortMoney = FScenario.Orgs.empty() ? FRoleMoney : kDevOrgOwnMoney;
   FEscortJobsDone = 0;
-  Send(185, EscortOfficer("\xEF\xDA\xBE\xD6\xC0\xCF\xB0\xE5", fixtures::DemoEscortBossCellX,  // 镖局老板
-                          fixtures::DemoEscortBossCellY, fixtures::DemoEscortBossEvent));
-  Send(185, EscortOfficer("\xD3\xCA\xBE\xD6\xD5\xC6\xB9\xF1", fixtures::DemoPostmasterCellX,  // 邮局掌柜
-                          fixtures::DemoPostmasterCellY, fixtures::DemoPostmasterEvent));
+  Send(185, devbytes::PlacedNpc(1, fixtures::DemoEscortBossCellX, fixtures::DemoEscortBossCellY,
+                                "\xEF\xDA\xBE\xD6\xC0\xCF\xB0\xE5", {fixtures::DemoEscortBossEvent}));  // 镖局老板
+  Send(185, devbytes::PlacedNpc(1, fixtures::DemoPostmasterCellX, fixtures::DemoPostmasterCellY,
+                                "\xD3\xCA\xBE\xD6\xD5\xC6\xB9\xF1", {fixtures::DemoPostmasterEvent}));  // 邮局掌柜
   Log("   the escort agency and the post office open");
 }
 

@@ -41,9 +41,8 @@ void TDevSession::SendGuardians() {
   first[11] = 2;                                   // flowers offered
   FGuardians[1] = {};
   Send(169, std::string(1, static_cast<char>(186)) + GuardianRecords());
-  Send(185, std::string(1, 41) + std::string(3, '\0') + WordToBytes(1) + WordToBytes(fixtures::DemoForgetCellX) +
-                WordToBytes(fixtures::DemoForgetCellY) + std::string(1, '\x03') + WordToBytes(0) + std::string(1, 8) +
-                "\xCD\xFC\xBC\xBC\xCA\xA6\xB8\xB8" + std::string(1, 1) + WordToBytes(fixtures::DemoForgetEvent));
+  Send(185, devbytes::PlacedNpc(1, fixtures::DemoForgetCellX, fixtures::DemoForgetCellY, "\xCD\xFC\xBC\xBC\xCA\xA6\xB8\xB8",
+                                {fixtures::DemoForgetEvent}));
   Log("   the guardian records: god 1 in slot 1; the forgetting master placed");
 }
 

@@ -15,12 +15,9 @@ namespace {
 constexpr int kHirelingInmates = 11;
 constexpr uint32_t kHirelingFirstInmate = 30001;
 
-// An NPC the server places: number, cell, facing, name and its one event.
+// An NPC the server places: number, cell, name and its one event.
 std::string PlacedNpc(uint16_t Number, int32_t X, int32_t Y, const char* NameUtf8, int32_t Event) {
-  const std::string name = Utf8ToGbk(NameUtf8);
-  return devbytes::Byte(41) + std::string(3, '\0') + devbytes::Le(Number, 2) + devbytes::Le(static_cast<uint32_t>(X), 2) +
-         devbytes::Le(static_cast<uint32_t>(Y), 2) + devbytes::Byte(3) + devbytes::Le(0, 2) + devbytes::Counted(name) +
-         devbytes::Byte(1) + devbytes::Le(static_cast<uint32_t>(Event), 2);
+  return devbytes::PlacedNpc(Number, X, Y, Utf8ToGbk(NameUtf8), {static_cast<uint16_t>(Event)});
 }
 
 // The little-endian value of N bytes at From; 0 past the message's end.
