@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "DevServerFixture.h"
+#include "devserver/features/children/Children.h"
 #include "fixtures/TableBytes.h"
 #include "net/requests/RequestBytes.h"
 #include "net/requests/SeaRequests.h"
@@ -105,7 +106,7 @@ TEST_F(TDevServerTest, ASellingTripRunsItsLegsAndEndsWithTheGoodsSold) {
   EXPECT_EQ(fixtures::GetU16(m.Payload, 5), 642);
   // Out of sight: nothing until the time is up.
   ASSERT_TRUE(Until(client, [&] { return Logged("walks on along line 642"); }));
-  now += TDevSession::kTripAwayMs - 1;
+  now += TDevChildren::kTripAwayMs - 1;
   int steps = 0;
   Until(client, [&] { return ++steps > 20; });
   EXPECT_FALSE(Logged("back from its trip"));

@@ -8,6 +8,7 @@
 #include "fixtures/LookWriter.h"
 #include "fixtures/DemoScene.h"
 #include "support/ByteString.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -223,6 +224,43 @@ TEST(Scenario, SectsOrganisationsAndTheWalkersParties) {
   EXPECT_EQ(s.Sects[0].Name, std::string("青云门"));
   ASSERT_EQ(s.Orgs.size(), 1u);
   EXPECT_EQ(s.Orgs[0].Seats, (std::vector<uint32_t>{5, 0, 6}));
+}
+
+// A family's sections in a file of their own, included where they stand: read as if
+// written there; an error names the file and line it was written on; a file outside
+// the scenario's folder, or one that is not there, is refused.
+TEST(Scenario, AFamilysFileIncludedWhereItsSectionsStand) {
+  TTempFolder folder;
+  const auto write = [&](const std::string& name, const std::string& text) { folder.Put(name, text); };
+  const std::string top = folder.Real("demo.scenario");
+  write("features/houses/demo.scenario", "# the house owner\n[account houses]\nid = 10091\nhouses = yes\n");
+  write("demo.scenario", "[account demo]\nid = 10001\n\ninclude features/houses/demo.scenario\n\n[account fresh]\nid = 10002\n");
+  std::vector<std::string> errors;
+  const TScenario s = ReadScenarioFile(top, errors);
+  EXPECT_TRUE(errors.empty()) << errors.front();
+  ASSERT_EQ(s.Accounts.size(), 3u);
+  EXPECT_EQ(s.Accounts[1].Name, "houses");
+  EXPECT_TRUE(s.Accounts[1].Houses);
+  EXPECT_EQ(s.Accounts[2].Name, "fresh");
+
+  write("features/houses/demo.scenario", "[account houses]\nid = -4\n");
+  errors.clear();
+  ReadScenarioFile(top, errors);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("features/houses/demo.scenario line 2:"), std::string::npos) << errors[0];
+
+  for (const char* include : {"include ../elsewhere.scenario", "include /etc/passwd", "include missing.scenario"}) {
+    write("demo.scenario", std::string("[account demo]\n") + include + "\n");
+    errors.clear();
+    ReadScenarioFile(top, errors);
+    EXPECT_EQ(errors.size(), 1u) << include;
+  }
+  // A file that includes itself stops at the nesting limit.
+  write("demo.scenario", "include demo.scenario\n");
+  errors.clear();
+  ReadScenarioFile(top, errors);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("nested too deep"), std::string::npos) << errors[0];
 }
 
 TEST(Scenario, EveryBadLineIsReported) {

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <stdexcept>
 
+#include "devserver/DevSession.h"
 #include "platform/Clock.h"
 
 namespace {

@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "devserver/DevSession.h"
+#include "devserver/DevLog.h"
 #include "devserver/Scenario.h"
 #include "wire/LoopbackListener.h"
+
+class TDevSession;
 
 class TDevServer {
  public:

@@ -7,7 +7,6 @@
 #include <stdexcept>
 
 #include "devserver/RequestNames.h"
-#include "fixtures/ChildRecordWriter.h"
 #include "fixtures/LookWriter.h"
 #include "fixtures/PlayerRecordWriter.h"
 #include "fixtures/SocialRecordWriter.h"
@@ -16,7 +15,6 @@
 #include "net/ServerProbes.h"
 #include "platform/CodePage.h"
 #include "wire/ServerWire.h"
-#include "world/Ozm_ChildRecords.h"
 
 namespace {
 
@@ -117,7 +115,15 @@ uint8_t SessionByte(const Twb_KeySchedule& keys) {
 }  // namespace
 
 TDevSession::TDevSession(TScenario& scenario, int id, TLogSink log, std::vector<TSeenRequest>* seen)
-    : FScenario(scenario), FId(id), FLog(std::move(log)), FSeen(seen) {}
+    : FScenario(scenario), FId(id), FLog(std::move(log)), FSeen(seen) {
+  for (const TDevModules::TStateEntry& e : DevModules().States()) FFeatures.emplace_back(e.Key, e.Make(*this));
+}
+
+TDevFeatureState* TDevSession::FeatureByKey(const void* key) const {
+  for (const auto& [k, state] : FFeatures)
+    if (k == key) return state.get();
+  throw std::logic_error("a feature state of the local server that no module registered");
+}
 
 void TDevSession::Log(const std::string& line) {
   if (FLog) FLog("#" + std::to_string(FId) + " " + line);
@@ -189,8 +195,8 @@ void TDevSession::HandleBlock(const std::string& block) {
 void TDevSession::Handle(const std::string& m) {
   const auto code = static_cast<uint8_t>(m[0]);
   const uint8_t sub = m.size() > 1 ? static_cast<uint8_t>(m[1]) : 0;
-  if (OnSectRequest(m)) return;
-  if (OnHirelingRequest(m)) return;
+  for (const TDevModules::TRequestEntry* e : DevModules().RequestsOf(code))
+    if ((e->Sub < 0 || (m.size() > 1 && e->Sub == sub)) && e->Fn(*this, m)) return;
   if (OnBattleEndCommand(m)) return;
   if (OnBattleCommand(m)) return;
   if (OnHitList(m)) return;
@@ -202,7 +208,6 @@ void TDevSession::Handle(const std::string& m) {
   if (OnDiceRequest(m)) return;
   if (OnTopUpRequest(m)) return;
   switch (code) {
-    case 0x8A: OnWeddingRequest(m); break;
     case 0x01:
       if (m.size() > 1 && sub == 0x00) OnLogin(m);
       if (m.size() > 1 && sub == 0x01) OnRealNameRegistration(m);
@@ -222,12 +227,6 @@ void TDevSession::Handle(const std::string& m) {
       break;
     }
     case 0x2D: OnPartyAnswer(m); break;
-    case wb_probe::kEstateProbeReplyCode:
-    case wb_probe::kHouseProbeReplyCode:
-      // The probe's reply has the trade request's form: a trade asked of a walker, or
-      // a step of a trade open, is the trade's.
-      if (m == wb_probe::HouseProbeReply() || !OnPlayerTradeRequest(m)) OnEstateProbeReply(m);
-      break;
     case 0x6F: OnEventCheck(m); break;
     case 0x6B: OnEventRun(m); break;
     case 0x82:
@@ -240,7 +239,6 @@ void TDevSession::Handle(const std::string& m) {
     case 0x98:
       if (sub == 0x10) OnPlaceCampfire(m);
       else if (sub == 0x0E || sub == 0x0F) OnPouchMove(m);
-      else if (sub == 0x01) OnSkyLanternRequest(m);
       else if (sub == 0x5D) OnPumpkinAnswer(m);
       else OnGameHallRequest(m);
       break;
@@ -259,31 +257,28 @@ void TDevSession::Handle(const std::string& m) {
     }
     case 0x76: OnModeSwitch(m); break;
     case 0x99:
-      if (OnStrongBoxRequest(m)) break;
-      if (sub == 0x0F || sub == 0x10) OnMasterRequest(m);
-      else if (sub == 0x07 || sub == 0x0C || sub == 0x0D || sub == 0x0E || sub == 0x11 || sub == 0x14)
-        OnTeachingRequest(m);
-      else if (sub == 0x01 || sub == 0x02 || sub == 0x03 || sub == 0x04 || sub == 0x05) OnCartRequest(m);
+      if (sub == 0x01 || sub == 0x02 || sub == 0x03 || sub == 0x04 || sub == 0x05) OnCartRequest(m);
       else OnTeleportRequest(m);
       break;
     case 0x0B: OnUseItem(m); break;
-    case 0x1B: OnCraftRequest(m); break;
-    case 0x9D:
-      if (!OnStorageFurnitureRequest(m)) OnFurnishRequest(m);
-      break;
+    case 0x9D: OnStorageFurnitureRequest(m); break;
     case 0x93:
-      if (!OnHeadquartersCraft(m)) OnHeadquartersRequest(m);
+      OnHeadquartersRequest(m);
       break;
-    case 0x94: OnTypedRequest(m); break;
+    case 0x94:
+      // The typed requests of the families still here: the auction's ranks, the
+      // stitch quiz's result and the lantern riddles.
+      if (!FInWorld || m.size() < 2) break;
+      if (sub == 0x0E) OnStitchQuizResult(m);
+      else if (sub == 0x0F) OnRiddleLanternClick(m);
+      else if (sub == 0x10) OnRiddleAnswer(m);
+      break;
     case 0xA6: OnSeaBaseRequest(m); break;
     case 0xA5: OnShipConvertRequest(m); break;
     case 0x9E:
-      if (OnPlotRequest(m) || OnHouseStallRequest(m) || OnHousingRequest(m)) break;
+      if (OnHouseStallRequest(m)) break;
       if (sub == 0x50) OnEffectPill(m);
       else if (sub == 0x33) OnOwlOrder(m);
-      else if (sub == 0x23) OnHouseServiceRequest(m);
-      else if (sub == 0x3F) OnMakeWish(m);
-      else if (sub == 0x3E) OnWishText(m);
       else if (sub == 0x36 && m.size() >= 3) Log("   the road encounter answered with line " + std::to_string(static_cast<uint8_t>(m[2])));
       break;
     case 0x11: OnTargetAction(m); break;
@@ -295,60 +290,33 @@ void TDevSession::Handle(const std::string& m) {
       if (OnContestRequest(m) || OnTeamContestRequest(m) || OnInvitationAnswer(m)) break;
       if (sub == 0x35) OnRingSummon(m);
       if (sub == 0x3F) OnCompanionSwitches(m);
-      if (!OnCardMarketRequest(m)) OnWorkshopRequest(m);
       break;
     case 0xC1:
       if (sub == 0x06) OnListRequest(m);
-      if (sub == 0x01) OnCollectionBagRequest(m);
       if (sub == 0x03) OnAssistantRequest(m);
       if (sub == 0x04) OnDailyGiftClaim(m);
       break;
     case 0x61: OnSelectWugon(m); break;
     case 0x5E: OnStudyStep(m); break;
-    case 0x96:
-      if (!OnWorkshopRequest(m)) OnSelfMadeArtRequest(m);
-      break;
     case 0x63: OnPracticeRequest(m); break;
-    case 0xA4: OnChildRequest(m); break;
     case 0x7A: OnMapMarksRequest(m); break;
     case 0x84: OnTicketRequest(m); break;
     case 0xA3: OnExtraRequest(m); break;
-    case 0x97: OnPetRequest(m); break;
     case 0x0D: OnDropItem(m); break;
     case 0x30: OnAttackRequest(m); break;
     case 0x31:
-      if (!OnWorkshopRequest(m)) OnCommand31(m);
+      OnCommand31(m);
       break;
     case 0x56: OnRankingQuery(m); break;
     case 0x91: OnFigureChange(m); break;
-    case 0x6A: OnForgetSkills(m); break;
     case 0x0F: OnPickUpItem(m); break;
     case 0x60: OnReadBook(m); break;
     case 0x5A: OnWorkRequest(m); break;
-    case 0x09: OnOpenShop(m); break;
-    case 0x2B: OnShopRefresh(); break;
-    case 0x0A: OnShopPurchase(m); break;
-    case 0x32: OnShopSale(m); break;
-    case 0x88: case 0x89: OnOrgDiplomacy(m); break;
-    case 0x4F:
-      if (sub <= 1) OnOrgWindowRequest(m);
-      else OnOrgDiplomacy(m);
-      break;
-    case 0x51: OnOrgPanelRequest(m); break;
-    case 0x50: OnOrgExpel(m); break;
-    case 0x46: case 0x48: case 0x4D: OnOrgWindowRequest(m); break;
-    case 0x38: OnMailCall(); break;
-    case 0x37: case 0x3A: case 0x42: case 0x54: case 0x55: OnMailRequest(m); break;
     case 0x3B: case 0x3C: case 0x3D: case 0x3E: case 0x3F: case 0x40: case 0x41: case 0x43: OnEscortRequest(m); break;
     case 0x5B: OnSowRequest(m); break;
     case 0x5C: OnFarmRequest(m); break;
-    case 0x9C: OnSeaRequest(m); break;
     case 0x9F:
-      if (OnInlayRequest(m)) break;
-      if (OnSharkMenuRequest(m)) break;
       if (OnMallPurchase(m)) break;
-      NoteSharkRequest(m);
-      OnHorseRequest(m);
       if (sub == 0x3A && m.size() == 5 && m[2] == 3) OnOverlayExpired(m);
       // The horse command: 1 mounts, 2 gets off; the server agrees.
       if (sub == 0x02 && m.size() > 2 && FInWorld && (m[2] == 1 || m[2] == 2)) {
@@ -385,23 +353,24 @@ void TDevSession::Handle(const std::string& m) {
       break;
     }
     case 0xA0:
-      if (!OnStallRequest(m) && !OnRepairDeal(m) && !OnRadarRequest(m)) OnAdvancedSkillRequest(m);
+      if (!OnStallRequest(m) && !OnRadarRequest(m)) OnAdvancedSkillRequest(m);
       break;
     case 0x8D: OnAttributeAllocation(m); break;
-    case 0x73: OnGMRequest(m); break;
-    case 0x02: OnChatLine(m); break;
-    case 0x80: OnFlowerRequest(m); break;
-    case 0x34: case 0x35: case 0x36: OnAuctionRequest(m); break;
-    case 0x24:
-      if (m.size() == 2 && sub == 0x02) OnAuctionRequest(m);
-      break;
-    case 0x21: case 0x22: case 0x23: case 0x71: OnMoneyHouseRequest(m); break;
     case 0xA2:
       if (!OnLotteryWordsRequest(m) && !OnSlotRequest(m)) OnNumberLotteryRequest(m);
       break;
     case 0x64: case 0x65: OnBountyRequest(m); break;
     default: break;
   }
+}
+
+// The 0x31 commands of the families still here, each taking its own.
+void TDevSession::OnCommand31(const std::string& m) {
+  if (OnDuelAnswer(m) || OnUniquePointRequest(m) || OnAllotmentRequest(m)) return;
+  if (OnAuraEnded(m)) return;
+  if (OnInnerPillRequest(m) || OnQuizPointsRequest(m) || OnFamousWarRequest(m) || OnCrossBattleRequest(m)) return;
+  if (OnKingRequest(m) || OnZodiacRequest(m) || OnTreasureBoxRequest(m)) return;
+  OnSlotRequest(m);
 }
 
 void TDevSession::Refuse(uint8_t reason, const std::string& why) {
@@ -418,6 +387,8 @@ void TDevSession::OnLogin(const std::string& m) {
   const std::string password = NormalizeLoginText(r.S16("the password"));
   const std::string version = r.S16("the version");
   Log("   login " + Text(account) + ", client version " + Text(version));
+  for (const TDevModules::TLoginFn& hook : DevModules().LoginHooks())
+    if (hook(*this, account, password)) return;
   if (OnMovedLogin(account, password)) return;
   if (account.empty()) return Refuse(kNoSuchAccount, "no account name");
   if (OnCrossMoveLogin(account, password)) return;
@@ -694,17 +665,10 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   // The proficiency allotment item (DevSessionStudy.cpp answers its cap request).
   spec.Bag.push_back({63576, 0, 1});
   AddItemRuleItems(spec);
-  AddStrongBoxItems(a, spec);
-  SetInlayRole(a, spec);
-  SetSharkRole(a, spec);
+  for (const TDevModules::TRoleFn& hook : DevModules().RoleHooks()) hook(*this, a, spec);
   SetSlotRole(a, spec);
   SetKingRole(a, spec);
   SetTreasureBoxRole(a, spec);
-  // The house owner's money and items: two cabinets and a bed to furnish with, the
-  // house-tax item and a book for the bookcase.
-  if (a.Houses) {
-    spec.Bag.insert(spec.Bag.end(), {{49501, 0, 1}, {49501, 0, 1}, {49504, 0, 1}, {63063, 0, 1}, {56500, 0, 1}});
-  }
   // A prospecting tool of the sun series for the mining skill (its list: the first five ores).
   spec.Bag.push_back({45201, 30, 0});
   // The summit token the summit envoy asks for (his trial fight is the demo battle).
@@ -791,114 +755,23 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   SendWalkerEmotes(a);
   SendEffects();
   SendGround(spec.Map);
+  for (const TDevModules::TAccountFn& hook : DevModules().EntryHooks()) hook(*this, a);
+  for (const TDevModules::TAccountFn& hook : DevModules().AfterEntryHooks()) hook(*this, a);
   SendEventNpc();
-  SendChildren(a);
   SendLists(a);
-  SendStores(a);
   SendKingContest(a);
-  SendCardMarket(a);
-  SendSects(a);
   SendRefuseReceiveList(a);
-  SendFollowers(a);
-  SendCompanions(a);
   SendOwnStall();
   SendPortableStall();
   SendEntryNotices(a);
   SendZoneHolders();
-  SendOrgState();
-  SendStrongBoxMoney(a);
   SendAdvancedSkills(a);
   SendServerClock();
   SendArtWindows(a);
-  SendGuardians();
   SendEscortOffices(a);
   SendServiceRooms(a);
   SendLotteryIssue(a);
   SendMoveDone(a);
-}
-
-void TDevSession::SendFollowers(const TScenarioAccount& a) {
-  for (const TScenarioWalker& w : FScenario.Walkers) {
-    if (w.Escort != 0) Send(134, U32Bytes(w.Id) + U16Bytes(w.Escort));
-    if (w.Mercenary != 0) {
-      std::string name = w.MercenaryName;
-      name.resize(10, '\0');
-      Send(183, std::string(1, 9) + U32Bytes(w.Id) + U16Bytes(w.Mercenary) + name);
-    }
-  }
-  if (a.Horse >= 0) {
-    // The horse record: kind + 1, the name field, the third value, a spare value, the
-    // stamina and its maximum (the kind's full stamina), the rest value.
-    static constexpr uint16_t kStamina[6] = {1400, 800, 1000, 1200, 1400, 1600};
-    std::string name = std::string(1, static_cast<char>(a.HorseName.size())) + a.HorseName;
-    name.resize(11, '\0');
-    const uint16_t stamina = kStamina[a.Horse];
-    Send(172, std::string(1, 9) + std::string(1, 0) + std::string(1, static_cast<char>(a.Horse + 1)) + name +
-                  U16Bytes(0) + U16Bytes(0) + U16Bytes(stamina) + U16Bytes(stamina) + std::string(1, 0));
-  }
-  if (a.Pet != 0) {
-    Send(183, std::string(1, 23) + U32Bytes(a.Id) + U16Bytes(a.Pet) + a.PetName);
-    // It is the first of the player's pets, well fed, a little tired and sad.
-    Send(183, std::string(1, 14) + std::string(1, 1));
-    Send(183, std::string(1, 24) + OwnPetRecord(a));
-  }
-  Log("   followers sent");
-}
-
-void TDevSession::SendChildren(const TScenarioAccount& a) {
-  std::string others;
-  for (const TScenarioChild& c : FScenario.Children) {
-    if (c.Parent == 0) {
-      // The player's own child, beside the start point.
-      TOwnChildSpec own;
-      own.ChildId = a.Id + kChildIdOffset;
-      own.Parent1 = a.Id;
-      own.Figure = c.Figure;
-      own.Face = c.Face;
-      own.X = static_cast<uint16_t>(FScenario.MapX);
-      own.Y = static_cast<uint16_t>(FScenario.MapY);
-      own.Map = static_cast<uint16_t>(FMapNow);
-      own.Name = c.Name;
-      own.ParentName1 = a.Character;
-      own.RestoreLimit = 170;
-      Send(191, std::string(1, static_cast<char>(68)) + WriteOwnChildRecord(own));
-      continue;
-    }
-    const auto w = std::find_if(FScenario.Walkers.begin(), FScenario.Walkers.end(),
-                                [&](const TScenarioWalker& x) { return x.Id == c.Parent; });
-    if (w == FScenario.Walkers.end()) continue;
-    TChildMapSpec m;
-    m.Id = c.Parent + kChildIdOffset;
-    m.Figure = c.Figure;
-    m.Face = c.Face;
-    m.Name = c.Name;
-    m.X = static_cast<uint16_t>(w->X);
-    m.Y = static_cast<uint16_t>(w->Y);
-    others += WriteChildMapRecord(m);
-  }
-  if (!others.empty()) {
-    std::string p(1, static_cast<char>(82));
-    p.push_back(static_cast<char>(FMapNow & 0xFF));
-    p.push_back(static_cast<char>(FMapNow >> 8 & 0xFF));
-    Send(191, p + others);
-  }
-  if (!FScenario.Children.empty())
-    Log("   children sent: " + std::to_string(FScenario.Children.size()) + " beside their parents");
-  // A child travelling across the meadow on line 121 (its parent is elsewhere): three
-  // seconds walked.
-  if (!FScenario.Children.empty() && FMapNow == 1000) {
-    TChildMapSpec t;
-    t.Id = 20099 + kChildIdOffset;
-    t.Name = "\xD0\xD0\xC8\xCB";  // a traveller's name in GBK
-    t.State = 5;
-    std::string p(1, static_cast<char>(101));
-    p += std::string(2, '\0') + WriteChildMapRecord(t).substr(0, 30);
-    p += std::string{static_cast<char>(121), '\0', static_cast<char>(3), '\0', '\0'};
-    Send(191, p);
-    Log("   a travelling child sent on line 121");
-  }
-  for (const TScenarioChild& c : FScenario.Children)
-    if (c.Parent == 0) SendOwnChildItems();
 }
 
 void TDevSession::SendOthers(const TScenarioAccount& a) {
@@ -910,7 +783,6 @@ void TDevSession::SendOthers(const TScenarioAccount& a) {
   FAgeingSteps = 0;
   FWearSent = false;
   FTeleported.assign(FScenario.Walkers.size(), false);
-  FSharkRaceOn = false;
   if (FScenario.Walkers.empty()) return;
   const std::string map = U16Bytes(static_cast<uint16_t>(FScenario.Map));
   // Who the walkers are and how they look.
@@ -971,7 +843,6 @@ void TDevSession::SendOthers(const TScenarioAccount& a) {
               std::string(1, static_cast<char>(wb_probe::kPlaceProbeDirection)));
   Send(4, std::string(1, 3) + U32Bytes(first.Id) + wb_probe::kWhisperProbeText);
   Log("   " + std::to_string(FScenario.Walkers.size()) + " walkers on the map");
-  SendApprentices(false);
 }
 
 void TDevSession::SendSocialTables() {
@@ -1016,9 +887,10 @@ void TDevSession::SendWalkList() {
 
 void TDevSession::Tick(uint64_t nowMs) {
   if (FInWorld && !FEnding) SendDueWork(nowMs);
-  if (FInWorld && !FEnding) SendDueTrip(nowMs);
   if (FInWorld && !FEnding) SendDueNotices(nowMs);
   if (FInWorld && !FEnding) TickCarts(nowMs);
+  if (FInWorld && !FEnding)
+    for (const TDevModules::TTimeFn& hook : DevModules().ClockHooks()) hook(*this, nowMs);
   if (!FInWorld || FEnding || FScenario.Walkers.empty()) return;
   if (!FClockStarted) {
     FClockStarted = true;
@@ -1047,17 +919,12 @@ void TDevSession::Tick(uint64_t nowMs) {
   TickPlaced(elapsed);
   TickItemChoices(elapsed);
   TickShips(elapsed);
-  TickSeaInvitation(elapsed);
-  TickShipyard(elapsed);
-  TickSeaBattle(elapsed);
-  TickNpcHunt(elapsed);
-  TickOrgInvitation(elapsed);
   TickAnnouncements(elapsed);
-  TickSharkRace(elapsed);
   TickWarField(elapsed);
   TickLotteryDraw(elapsed);
   TickInnerPill(elapsed);
   TickActivityToken(elapsed);
+  for (const TDevModules::TTimeFn& hook : DevModules().TickHooks()) hook(*this, elapsed);
   for (size_t i = 0; i < FScenario.Walkers.size(); ++i) {
     const TScenarioWalker& w = FScenario.Walkers[i];
     if (w.InviteAfter < 0 || FInvited[i] || elapsed < static_cast<uint64_t>(w.InviteAfter) * 1000) continue;
@@ -1248,9 +1115,14 @@ void TDevSession::OnWalkEnd(int x, int y) {
     SendMapChange(FScenario.Scene, FScenario.SceneX, FScenario.SceneY, 4);
   else if (FMapNow == FScenario.Scene && FScenario.Scene != 0 && near(FScenario.SceneDoorX, FScenario.SceneDoorY))
     SendMapChange(FScenario.Map, FScenario.MapX, FScenario.MapY, 4);
-  else if (!OnHeadquartersWalkEnd(x, y) && !OnSeaBaseWalkEnd(x, y) && !OnSeaHallWalkEnd(x, y) && !OnHeadquartersTalkWalkEnd(x, y) && !OnLanternWalkEnd(x, y) &&
-           !OnWeddingWalkEnd(x, y) && !OnPlotVillageWalkEnd(x, y) && !OnWorkshopWalkEnd(x, y) && !OnCrossLobbyWalkEnd(x, y))
-    OnEstateWalkEnd(x, y);
+  else if (!WalkEndByModules(x, y) && !OnHeadquartersWalkEnd(x, y) && !OnSeaBaseWalkEnd(x, y) && !OnSeaHallWalkEnd(x, y))
+    OnCrossLobbyWalkEnd(x, y);
+}
+
+bool TDevSession::WalkEndByModules(int x, int y) {
+  for (const TDevModules::TWalkFn& hook : DevModules().WalkEndHooks())
+    if (hook(*this, x, y)) return true;
+  return false;
 }
 
 void TDevSession::SendMapChange(int map, int x, int y, int dir) {
@@ -1267,11 +1139,8 @@ void TDevSession::SendMapChange(int map, int x, int y, int dir) {
   Log("   map change to " + std::to_string(map) + " at " + std::to_string(x) + "," + std::to_string(y));
   SendFarm(map);
   if (map == FScenario.Scene) SendRewards();
-  SendEstate(map);
-  SendHouseFurniture(map);
-  SendWishLanterns(map);
-  SendPlotVillage(map);
   SendSeaHall(map);
+  for (const TDevModules::TMapFn& hook : DevModules().MapChangeHooks()) hook(*this, map);
 }
 
 void TDevSession::SendRewards() {

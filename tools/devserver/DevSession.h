@@ -60,19 +60,13 @@
 #include <string_view>
 #include <vector>
 
+#include "devserver/DevLog.h"
+#include "devserver/DevModules.h"
 #include "devserver/Scenario.h"
 #include "net/KeySchedule.h"
 
 struct TEnterWorldSpec;
 
-using TLogSink = std::function<void(const std::string& line)>;
-
-// A request as the server decoded it, for tests.
-struct TSeenRequest {
-  int Connection = 0;
-  std::string Name;
-  std::string Message;
-};
 
 // The own money the organisation state (82) gives the character after the world.
 inline constexpr uint32_t kDevOrgOwnMoney = 5000;
@@ -84,6 +78,11 @@ inline constexpr uint8_t kNoticeCode = 93;
 inline constexpr size_t kEventAt = 11;
 // The attribute code of the essence (the panel's value 22).
 inline constexpr uint8_t kEssenceAttribute = 22;
+// The value of the first of the two ancient swords in the demo bag, which the
+// headquarters workshop registers.
+inline constexpr int kWorkshopSwordValue = 501;
+// The money of the strong box's account.
+inline constexpr uint32_t kStrongBoxAccountMoney = 3'500'000;
 
 class TDevSession {
  public:
@@ -105,15 +104,56 @@ class TDevSession {
   // The passing of time (milliseconds of any steady clock): the walkers' steps and
   // invitations once the player is in the world.
   void Tick(uint64_t nowMs);
-  // Once a leg of the own child's selling trip is done the rest may be walked out of
-  // the player's sight: the child comes back this long after its last leg report at
-  // the latest.
-  static constexpr uint64_t kTripAwayMs = 20000;
   // Probe replies received, by probe byte.
   const std::vector<uint8_t>& ProbeReplies() const { return FProbeReplies; }
-  // The estate probes' answers: those that came as they must, and the others.
-  int EstateProbesAnswered() const { return FEstateProbesAnswered; }
-  int EstateProbesWrong() const { return FEstateProbesWrong; }
+
+  // What the feature modules (DevModules.h) use of the session: their states by type,
+  // the answers, the log, the scenario and where the player stands.
+  template <class T>
+  T& Feature() const {
+    return *static_cast<T*>(FeatureByKey(DevFeatureKey<T>()));
+  }
+  void Send(uint8_t code, const std::string& payload);
+  void Log(const std::string& line);
+  void End(const std::string& why);
+  TScenario& Scenario() const { return FScenario; }
+  // The normalised login name once accepted.
+  const std::string& Account() const { return FAccount; }
+  bool InWorld() const { return FInWorld; }
+  uint32_t OwnId() const { return FOwnId; }
+  // The map the character stands on; 0 before the world.
+  int MapNow() const { return FMapNow; }
+  // The character stands on the scenario's map, where the walkers, the placed objects
+  // and the timed shows are.
+  bool OnScenarioMap() const { return FMapNow == FScenario.Map; }
+  // The own character's money as the server keeps it, from the enter-world record on.
+  uint32_t& RoleMoney() { return FRoleMoney; }
+  // The money the pet keeper, the house's bed and the pastimes count down.
+  uint32_t& MoneyLeft() { return FMoneyLeft; }
+  // The character's money as the shop, the trade and the stalls count it (the role
+  // block's 1,000 at first).
+  uint32_t& Purse() { return FPurse; }
+  // The combat experience the entry gave the character (the sea battle's landing check
+  // mixes it in).
+  uint32_t EntryCombatExp() const { return FEntryCombatExp; }
+  // Codes 8 and 49: the own character onto map at (x, y) facing dir, and what the
+  // map brings.
+  void SendMapChange(int map, int x, int y, int dir);
+
+  // The clock of the entry on the scenario's date (DevSessionPanel.cpp).
+  uint32_t EntryClock() const;
+
+  // The routines of families still kept by the session that a module calls.
+  // The headquarters layout: the one kept from the editor, else the demo's.
+  std::string HeadquartersLayout() const;
+  // The own child's work (A4 10: granted with the state of its skill, 191/76; farming
+  // only on a free plot of a farm map) and the end of its farming (DevSessionWork.cpp).
+  void OnChildWork(const std::string& message);
+  void EndChildFarm();
+  // The riddle lanterns (DevSessionQuiz.cpp) lit instead of the wishes once asked for.
+  bool SendRiddleLanterns();
+  // The life skill's training (188/54) after a gathering step (DevSessionWork.cpp).
+  void SendLifeSkillStep(uint8_t cls, int steps);
 
  private:
   void HandleBlock(const std::string& block);
@@ -137,10 +177,6 @@ class TDevSession {
   // answered with 184/26 to 28; an overlay's expiry (9F 3A 03) with its deletion
   // (50/130 kind 3); the timed shows after the entry when the scenario has them.
   void OnGameHallRequest(const std::string& message);
-  // DevSessionLoveNotes.cpp: chat channels 11 and 13 relayed, flowers and lanterns logged.
-  void OnChatLine(const std::string& message);
-  void OnFlowerRequest(const std::string& message);
-  void OnSkyLanternRequest(const std::string& message);
   void OnOverlayExpired(const std::string& message);
   // The point exchange's and the mall's list requests (C1 06 01 and 02,
   // DevSessionPrizes.cpp): the scenario's prizes answer the first with 93/9/1, the
@@ -197,37 +233,8 @@ class TDevSession {
   void OnRankingQuery(const std::string& message);
   // An appearance change (0x91) gets the own figure bytes (175/5) (DevSessionRankings.cpp).
   void OnFigureChange(const std::string& message);
-  // The 0x31 commands the demo answers: the confession board's two queries
-  // (DevSessionConfession.cpp).
+  // The 0x31 commands of the families still here, each taking its own.
   void OnCommand31(const std::string& message);
-  // The stores of an account with "stores = yes": the strong box's list (185/36), the
-  // storage box (169/177) and a pass-code challenge (189/64) after the world; a
-  // storage withdrawal (0x31 0x78) and the typed pass code (0x31 0xAB) are answered
-  // (DevSessionStorage.cpp). True when the command was one of them.
-  void SendStores(const TScenarioAccount& a);
-  bool OnStoreCommand(const std::string& message);
-  // The strong box (DevSessionStrongBox.cpp): the keeper's replies (event checks) open
-  // the code window (185/34) and the storage window (185/40); renting (99 24), the fee
-  // (99 27, 185/37), storing (99 25, 185/35), taking (99 26, 185/38) and ending the rent
-  // (99 2C). The repair of an advanced item: the tool's invitation (A0 0B) opens the
-  // window (189/11), its changes are logged and a confirm is agreed to (189/17).
-  static constexpr uint32_t kStrongBoxAccountMoney = 3'500'000;
-  static constexpr uint32_t kStrongBoxFee = 10;
-  void AddStrongBoxItems(const TScenarioAccount& a, TEnterWorldSpec& spec) const;
-  // The organisation's funds message sets every account's money; the strong-box
-  // account's comes back after it (185/35 without stored units), with the third-tier
-  // sword casting its repair tool asks for (189/37).
-  void SendStrongBoxMoney(const TScenarioAccount& a);
-  bool OnStrongBoxKeeper(int event);
-  bool OnStrongBoxRequest(const std::string& message);
-  bool OnRepairDeal(const std::string& message);
-  struct TStrongBoxUnit {
-    uint16_t Item = 0, Value = 0;
-    uint8_t Tag = 0;
-    uint32_t Count = 0;
-  };
-  std::vector<TStrongBoxUnit> FStrongBoxUnits;
-  std::string FStrongBoxCode;
   // The scenario's map effects, once the character stands in the world.
   void SendEffects();
   void SendPlacedObjects();
@@ -243,35 +250,6 @@ class TDevSession {
   // A hunter's chase request (82) is granted at once (161 type 1); its give-up
   // report (83) sends it home (161 type 4).
   void OnHunterRequest(const std::string& message);
-  // The scenario's children after the entry: the player's own (191/68), the walkers'
-  // in one list (191/82).
-  void SendChildren(const TScenarioAccount& a);
-  // The own child's requests (A4, DevSessionChild.cpp): the nursery's list and visit
-  // times, items given, taken, put on and off, the name, skills and settings.
-  void OnChildRequest(const std::string& message);
-  // The own child's bag (191/74) after its record.
-  void SendOwnChildItems();
-  // The own child's selling trip; EndTrip sells the goods and brings it back.
-  struct TTrip {
-    bool Active = false;
-    std::string Goods;  // the offered entries, 5 bytes each
-    int LegsDone = 0;
-    uint64_t ReturnDue = 0;
-  } FTrip;
-  void EndTrip();
-  void SendDueTrip(uint64_t nowMs);
-  // The sect, pregnancy and prison scene of an account with "sects = yes"
-  // (DevSessionSects.cpp); a request of it is answered and true returned.
-  void SendSects(const TScenarioAccount& a);
-  bool OnSectRequest(const std::string& message);
-  bool FSectScene = false;
-  // The mercenary agent and the jail warden of an account with "hirelings = yes"
-  // (DevSessionHirelings.cpp): placed after the world; the prison list (8B 01) lists
-  // eleven inmates, a rescue (8B 02) succeeds. A house purchase (9E 02) is logged for
-  // every account.
-  void SendHirelings(const TScenarioAccount& a);
-  bool OnHirelingRequest(const std::string& message);
-  bool FHirelings = false;
   // The list messages the account asks for in the scenario.
   void SendLists(const TScenarioAccount& a);
   // The refuse-to-receive list (DevSessionLists.cpp): the account's names go out as
@@ -282,12 +260,12 @@ class TDevSession {
   std::vector<std::string> FRefuseReceive;
   // The own character's value lists after the entry.
   void SendValueLists();
-  // The pools and status values the control panel shows (DevSessionPanel.cpp), and
-  // the clock of the entry on the scenario's date.
+  // The pools and status values the control panel shows (DevSessionPanel.cpp).
   void SendPanelState();
-  uint32_t EntryClock() const;
   // A walk ended at (x, y): through a door when one lies there.
   void OnWalkEnd(int x, int y);
+  // The modules' walk-end hooks: true when one took the walk.
+  bool WalkEndByModules(int x, int y);
   // The bag's requests (DevSessionBag.cpp): a use takes the piece (11), a drop puts it
   // on the map (13), a pick-up is confirmed (168).
   void OnUseItem(const std::string& message);
@@ -296,14 +274,7 @@ class TDevSession {
   // A book read (60): the demo's sword-art book is answered with the study progress
   // (104); the book stays in the bag, as books are read again and again.
   void OnReadBook(const std::string& message);
-  // The master-and-apprentice requests (99 0F, 10) and what the server says of them,
-  // and the training values that follow a study (DevSessionMaster.cpp).
-  void OnMasterRequest(const std::string& message);
-  void SendApprentices(bool withRequest);
-  // The teaching requests (99 07, 0C, 0D, 0E, 11, 14; DevSessionMaster.cpp).
-  void SendTeacherOffer(bool invites);
-  void OnTeachingRequest(const std::string& message);
-  void SendOwnTeaching();
+  // The inner force and a cast's values that follow a study.
   void SendStudyFollowUp();
   // The command panel's emote (DevSessionCommands.cpp).
   void OnTargetAction(const std::string& message);
@@ -337,8 +308,6 @@ class TDevSession {
   // lets the player out where the coach stands (185/2).
   void TickCarts(uint64_t nowMs);
   void OnCartRequest(const std::string& message);
-  // The sea (9C): the ship list, boarding, setting sail and steering (DevSessionSea.cpp).
-  void OnSeaRequest(const std::string& message);
   // The scenario's [items] (DevSessionItems.cpp): the own stall's goods with the
   // entry (189/41); while in the world the ageing steps (138/1) and the one wear of a
   // piece (147) when they are due, and the [role]'s recovery steps (138/2).
@@ -489,27 +458,7 @@ class TDevSession {
   // and the spot's report (or the zone's end) go out; the own child's work is granted
   // with the state of its skill (191/76), farming only on a free plot of a farm map.
   void OnWorkRequest(const std::string& message);
-  // The shop (DevSessionTrade.cpp).
-  void OnOpenShop(const std::string& message);
-  void OnShopRefresh();
-  void OnShopPurchase(const std::string& message);
-  void OnShopSale(const std::string& message);
-  void SendShopPrices();
-  void SendMailWaiting();
-  void OnMailCall();
-  bool FLetterSent = false;
-  // The mailbox (DevSessionMail.cpp): listed for 0x38 (62), a mail opened for 0x3A
-  // (70), mails deleted by 0x42; a letter (0x37) is acknowledged, and one to the
-  // shopkeeper answered into the mailbox (63); the organisation letter's cost (0x54,
-  // 152/1) and reach (0x55, 152/3).
-  struct TDevMail {
-    std::string Sender, Title, Body;
-    bool Read = false;
-  };
-  std::vector<TDevMail> FMailbox;
-  void OnMailRequest(const std::string& message);
   void SendDueWork(uint64_t nowMs);
-  void OnChildWork(const std::string& message);
   // The farm (DevSessionWork.cpp): entering a farm map (95xx) brings its plots (a
   // walker's crop: 102, then 103 at stage 4) and the walker's child farming another
   // plot (191/82, state 4). The own sowing (5B) is granted (102); each tending (5C,
@@ -526,16 +475,6 @@ class TDevSession {
   // The plot the own child farms (A4 10, skill 4), 0 while it farms none; its stop
   // (A4 11) leaves the plot empty again.
   uint8_t FChildPlot = 0;
-  void EndChildFarm();
-  // The village of the scenario's [estate] (DevSessionEstate.cpp): entering it brings
-  // its plot list (188/16), a land-tax notice (187/14) and the estate probes (188/97,
-  // 187/20), whose answers are checked; its doors lead in and out. A gathering step
-  // reports the life skill's training (188/54).
-  void SendEstate(int map);
-  void OnEstateWalkEnd(int x, int y);
-  // The door into the village's house and the door back out; true when the walk
-  // ended at one.
-  bool OnHouseWalkEnd(int x, int y);
   bool OnHeadquartersWalkEnd(int x, int y);
   // The sea headquarters (A6): arranging it (02) opens the editor with the layout and
   // the stock (194/1, 194/2, 194/3 1); a layout saved (01) is kept and agreed (194/3 4)
@@ -573,56 +512,11 @@ class TDevSession {
   void AddSeaBaseItems(const TScenarioAccount& a, TEnterWorldSpec& spec) const;
   // The learned-points conversion (A5 01) is logged.
   void OnShipConvertRequest(const std::string& message);
-  // The headquarters guards and lists on the ground (181/9, 181/10, 180/1, 181/34) and
-  // the road encounter of the scene (188/61); true when the walk ended at one.
-  bool OnHeadquartersTalkWalkEnd(int x, int y);
-  // The typed requests (94): the booking asked for (09) answered with the booking
-  // window (181/11), a booking (0A) logged and answered (181/12).
-  void OnTypedRequest(const std::string& message);
   // The headquarters requests (93): the editor (04) with the stock, a layout sent (05)
   // agreed and kept, the store (06), a cancel (07), the cabinets (09, 0A).
   void OnHeadquartersRequest(const std::string& message);
   std::string FHeadquartersLayout;  // the kept triples (model, column, row)
   bool FHeadquartersLayoutKept = false;
-  void OnEstateProbeReply(const std::string& message);
-  void SendLifeSkillStep(uint8_t cls, int steps);
-  int FEstateProbesAnswered = 0, FEstateProbesWrong = 0;
-  // The house services (DevSessionHouse.cpp): the village brings the house's stalls,
-  // the bed's fee question, a heart pill and a sale from the own stall; the accepted
-  // fee (9E 23) a night's rest (188/42).
-  void SendHouseServices();
-  void OnHouseServiceRequest(const std::string& message);
-  // The own house of an account with "houses = yes" (DevSessionHousing.cpp): its plot
-  // in the village's list, a neighbour's rent offer once its house is entered, and the
-  // answers (188) to the housing requests (9E 03 .. 9E 1E); true when a request was
-  // one of them.
-  bool OwnsVillageHouse();
-  void SendHousingOffer();
-  bool OnHousingRequest(const std::string& message);
-  bool FHousingOfferSent = false;
-  uint8_t FHousingLoanLeft = 6;
-  // Furnishing the house (DevSessionFurnish.cpp): entering it brings its pieces
-  // (187/3) and its store (187/4); asking (9D 01) or walking to the scenario's spot
-  // starts furnishing (187/1); a layout sent (9D 02) is kept and agreed (187/2).
-  void SendHouseFurniture(int map);
-  // The wish lanterns' garden (DevSessionLanterns.cpp): a spot of the village leads in
-  // and one of the garden back; entering lights the lanterns with two wishes, and a
-  // wish asked for (9E 3F) is hung on its lantern.
-  void SendWishLanterns(int map);
-  bool OnLanternWalkEnd(int x, int y);
-  // The wedding matchmaker (DevSessionWeddings.cpp): a walk that ends at her spot of
-  // the map brings the booking grid (174/1) with the first two walkers' bookings; a
-  // booking (8A 02) is granted (174/2), the lottery gifts (8A 03, 8A 08) are set
-  // (174/3) and the second walker then proposes (174/5); the answer (8A 07) is logged
-  // and his wedding card arrives (174/10); cards sent (8A 04) all arrive (174/4).
-  bool OnWeddingWalkEnd(int x, int y);
-  void OnWeddingRequest(const std::string& m);
-  void OnMakeWish(const std::string& message);
-  bool OnFurnishWalkEnd(int x, int y);
-  void OnFurnishRequest(const std::string& message);
-  void StartFurnishing();
-  std::string FHouseLayout;  // the kept triples (model, column, row)
-  bool FHouseLayoutKept = false;
   // The own house's stalls, storage furniture, names lists and game table
   // (DevSessionHouseStalls.cpp); true when a request was one of theirs.
   bool OnHouseStallRequest(const std::string& message);
@@ -645,49 +539,11 @@ class TDevSession {
   // (piece 1) starts with a cloth and two herbs.
   std::map<uint8_t, std::string> FFurnitureContents;
   bool FFurnitureSeeded = false;
-  // Codes 8 and 49: the own character onto map at (x, y) facing dir.
-  void SendMapChange(int map, int x, int y, int dir);
   // Code 19 for each walker with an emote, once his character is on the map.
   void SendWalkerEmotes(const TScenarioAccount& a);
   // The system notices of the second log (code 20, kinds 2 and 5..12;
   // DevSessionChatLog.cpp).
   void SendSecondLogNotices();
-  // The walkers' escort followers and mercenaries, the own horse and pet.
-  void SendFollowers(const TScenarioAccount& a);
-  // The companions (DevSessionCompanions.cpp): after the followers, the account's
-  // mercenaries (one following) and its pet's record with what the pet carries; the
-  // mercenary merchant's and the pet keeper's requests (97) answered with 183.
-  void SendCompanions(const TScenarioAccount& a);
-  void OnPetRequest(const std::string& message);
-  // The own pet's record as 183/24 carries it: its values (a sad mood of 40 with three
-  // growth points to spend), the species, experience and name.
-  std::string OwnPetRecord(const TScenarioAccount& a) const;
-  uint32_t FMoneyLeft = 50000;
-  int FPetErrands = 0;
-  // The own pet's learning, strength, stamina and speed, its unspent growth points and
-  // its name once renamed (97 12, 97 08).
-  std::array<uint8_t, 4> FPetGrowth{10, 10, 10, 10};
-  uint8_t FPetPoints = 3;
-  std::string FPetRenamed;
-  // The pet bought at the keeper (0: none yet), and the one boarded with him (0: none)
-  // with the game date it was boarded on (97 0A, 97 09, 97 0B).
-  uint16_t FBoughtPet = 0, FBoardedPet = 0;
-  uint32_t FBoardedAt = 0;
-  // The partner of a pet trade the player opened (97 15; 0: none), and whether the
-  // pet has gone to a partner.
-  uint32_t FPetTradePartner = 0;
-  bool FPetTradedAway = false;
-  void OnPetTradeRequest(const TScenarioAccount& a, const std::string& message);
-  uint16_t FollowingPet(const TScenarioAccount& a) const;
-  std::string PetValuesRecord(uint16_t kind) const;
-  // The pet's purse (97 1F, 97 20 answered with 183/39), its errands (97 1E answered
-  // with the start 183/33 and the outcome 183/38), its mood (a feeding cheers it up)
-  // and its six life-skill values.
-  uint32_t FPetMoney = 500;
-  uint8_t FPetMood = 40;
-  void OnPetMoney(bool Deposit, const std::string& message);
-  void OnPetErrand(const std::string& message);
-  std::string PetSkillValues() const;
   // Teleports (DevTeleport.cpp): a teleport request (99 22) starts the own effect
   // (185/33, style 3); its end (99 1E destination, 99 21) puts the character back at
   // the map's start; the walkers' effects start when their time has come.
@@ -702,25 +558,6 @@ class TDevSession {
   // after each work step, the reward and the offer of a bed when a zone runs dry,
   // and the rest's start and end.
   void SendZoneHolders();
-  // The own character's seat, money, a war question and the zone bids.
-  void SendOrgState();
-  // Requests to another organisation (88), answers to its questions (89) and to its
-  // merge question (4F).
-  void OnOrgDiplomacy(const std::string& m);
-  // The member list (173/16) asked for by the expel window's link (4F 07), and the war
-  // news (173/10) of a declaration against the player's organisation with the aid it
-  // asked of AidTarget.
-  void SendOrgMemberList();
-  void SendWarNews(const std::string& AidTarget);
-  // An expel ('P': the member's id, or 0 and his name) is logged.
-  void OnOrgExpel(const std::string& m);
-  // The organisation windows (DevSessionOrgWindows.cpp): the rank list (51 02 -> 88),
-  // the rules (51 03 -> 89), the rules, rank and title requests ('F', 'H', 'M') and
-  // the answer to an invitation ('O' 00 / 01) logged, and the timed invitation (84).
-  void OnOrgPanelRequest(const std::string& m);
-  void OnOrgWindowRequest(const std::string& m);
-  void TickOrgInvitation(uint64_t elapsedMs);
-  bool FOrgInvited = false;
   // The advanced life skills (DevSessionAdvancedSkills.cpp): the skill table at the
   // entry, the answers to work steps and book practice.
   void SendAdvancedSkills(const TScenarioAccount& a);
@@ -753,9 +590,8 @@ class TDevSession {
   void OnEventRun(const std::string& message);
   void SendEventNpc();
   void Refuse(uint8_t reason, const std::string& why);
-  void Send(uint8_t code, const std::string& payload);
-  void Log(const std::string& line);
-  void End(const std::string& why);
+
+  TDevFeatureState* FeatureByKey(const void* key) const;
 
   TScenario& FScenario;
   int FId;
@@ -776,9 +612,6 @@ class TDevSession {
   std::string FNewPassword, FNewSecondPassword;
   std::string FPendingName;    // the name the last name check found free
   int FMapNow = 0;             // the map the character stands on; 0 before the world
-  // The character stands on the scenario's map, where the walkers, the placed objects
-  // and the timed shows are.
-  bool OnScenarioMap() const { return FMapNow == FScenario.Map; }
   size_t FNextRoll = 0;
   // In the world: the player's id, the time of the first tick there, the walk lists
   // sent and the invitations made.
@@ -877,57 +710,12 @@ class TDevSession {
     int Step = 0;             // what of the round has been sent
     bool PlayerAboard = false;
   } FCarts;
-  // The sea (DevSessionSea.cpp): the player's ship once boarded, where it is.
-  struct TSea {
-    bool Aboard = false;
-    int X = 0, Y = 0;
-    bool Invited = false;
-    // The own ship's stores by supply row 1 to 8, as boarding reports them.
-    std::array<int, 9> Supplies{0, 200, 60, 20, 0, 0, 0, 0, 0};
-    // The shell kind last loaded and the shots fired so far.
-    uint8_t ShellKind = 1;
-    uint16_t Shots = 0;
-  } FSea;
-  // The ship commands aboard (DevSessionShipCommands.cpp): false for another sub-code.
-  bool OnShipCommand(const std::string& message);
-  // The captain's invitation of a "sea = yes" account, three seconds after the world.
-  void TickSeaInvitation(uint64_t elapsedMs);
-  // The sea battle around the player's ship (DevSessionShips.cpp): the NPC ship's and
-  // the other ship's shots (186/51), where they come down (186/52, 53), and the answers
-  // to the client's landing reports (9C 20, 9C 40) whose check byte holds.
-  void TickSeaBattle(uint64_t elapsedMs);
-  void OnShotLanded(const std::string& message);
-  // The snowball fight and the NPC ships' hunt (DevSessionThrows.cpp): a throw (98 A0)
-  // and its report (98 A1) answered, true when the request was one; the hunt begun
-  // some seconds after setting sail; the hunters' courses (9C 3C) and volleys (9C 3E).
+  // The snowball fight (DevSessionThrows.cpp): a throw (98 A0) and its report (98 A1)
+  // answered, true when the request was one.
   bool OnThrowRequest(const std::string& message);
-  void TickNpcHunt(uint64_t elapsedMs);
-  bool OnNpcShipRequest(const std::string& message);
-  struct TThrows {
-    uint16_t LastId = 0;
-    uint64_t HuntAt = 0;
-    bool HuntBegun = false;
-    // Each hunter's last known point, by id.
-    std::map<uint32_t, std::pair<int, int>> Hunters;
-  } FThrows;
-  struct TSeaBattle {
-    bool Started = false;
-    uint64_t NextShotAt = 0, LandsAt = 0;
-    uint16_t ShotId = 0;
-    int OwnDurability = 0, NpcDurability = 0;
-  } FSeaBattle;
-  // The combat experience the entry gave the character (the landing check mixes it in).
+  uint16_t FThrowsLastId = 0;
+  // The combat experience the entry gave the character.
   uint32_t FEntryCombatExp = 0;
-  // The shipyard of a "sea = yes" account (DevSessionShipBuild.cpp): an order (9C 01)
-  // opens the construction of a class-3 ship, a hire (9C 02) sets the first walker to
-  // work, and the builder's report, installs, take-outs, discards and the finish are
-  // answered. True when the request was the shipyard's.
-  bool OnShipBuildRequest(const std::string& message);
-  // The shipyard of a "shipyard = yes" account (DevSessionShipyard.cpp): the lists of
-  // the player's ships for each harbour and shipyard entry, the market that the
-  // shipwright's reply opens, a market ship's parts and its sale. True when the request
-  // was the shipyard's.
-  bool OnShipyardRequest(const std::string& message);
   // The number lottery (DevSessionLottery.cpp): the issue on sale at the entry, with
   // the pastimes, and the purchases (A2 15-19) answered with 151/31-35 and the money
   // left; the results queries answered: the draws of a range of issues (A2 1A, 151/36),
@@ -973,7 +761,6 @@ class TDevSession {
   // The own role as it entered the world; its data block again (159) carries what
   // changed since: the map and place, the money and the balance.
   std::shared_ptr<TEnterWorldSpec> FEntryRole;
-  bool OnShipyardEvent(int event);
   // The contest host's sign-up and prize replies, and the contest windows' requests
   // (DevSessionContests.cpp).
   bool OnContestEvent(int event);
@@ -996,12 +783,6 @@ class TDevSession {
   // The cross-server herald's event checks (DevSessionCrossHerald.cpp).
   bool OnCrossHeraldEvent(int event);
   bool OnInvitationAnswer(const std::string& message);
-  void TickShipyard(uint64_t elapsedMs);
-  bool FShipyardSkillsSent = false;
-  struct TShipBuild {
-    bool Open = false;
-    uint8_t PartInWork = 0;  // the code the hired walker makes, 0 none
-  } FShipBuild;
   // The item-use choices (DevSessionItemChoices.cpp): a campfire placed from the bag
   // (98 10) stands where it was asked for (184/21); the owl sent out (9E 33, orders 1-3)
   // comes back with what it found (188/56).
@@ -1017,12 +798,6 @@ class TDevSession {
   // attribute window (176/1), whose values (8D) are accepted (176/2 result 3); a unique
   // point (31 1E) and the companion switches (9B 3F) are answered.
   void SetArtsRole(const TScenarioAccount& a, TEnterWorldSpec& spec) const;
-  // The inlay smith's customer (DevSessionInlay.cpp): his bag and arts; the inlay
-  // requests (9F 34, 35, 37, 38) are logged and the stone strengthening (9F 38) answered
-  // with a success one level up (169/210); the offline self-study (31 A8) is logged.
-  void SetInlayRole(const TScenarioAccount& a, TEnterWorldSpec& spec) const;
-  bool OnInlayRequest(const std::string& m);
-  bool OnSelfStudyRequest(const std::string& m);
   // The festival host's guest (DevSessionFestival.cpp): a zodiac pick (31 C0 01) is
   // confirmed (169/212 kind 1), the guest marked a winner (kind 3) and its sign drawn
   // (kind 2); the draw asked for (31 C0 02) draws the last pick again (sign 1 without
@@ -1031,7 +806,6 @@ class TDevSession {
   bool OnZodiacRequest(const std::string& m);
   void OnTicketRequest(const std::string& m);
   uint8_t FZodiacPick = 0;
-  void OnGMRequest(const std::string& m);
   void SendArtWindows(const TScenarioAccount& a);
   void SendAttributeWindow(uint16_t item);
   void OnAttributeAllocation(const std::string& message);
@@ -1050,42 +824,10 @@ class TDevSession {
   bool OnAllotmentRequest(const std::string& message);
   // The learned arts of the character sheet's role (DevSessionWugon.cpp).
   static std::vector<std::array<uint16_t, 2>> SheetArts();
-  // The own character's teaching list, introduction and learning conditions as the
-  // server keeps them (DevSessionMaster.cpp).
-  struct TTeaching {
-    bool Loaded = false;
-    std::vector<std::pair<uint16_t, uint16_t>> Levels;
-    std::string Intro;
-    std::vector<std::pair<uint16_t, std::vector<std::pair<uint8_t, uint32_t>>>> Conditions;
-  } FTeaching;
   struct TStudy {
     uint16_t Points = 0, Energy = 0;
     std::vector<std::array<uint32_t, 3>> Arts;  // art, level, proficiency
   } FStudy;
-  // The self-made arts (DevSessionSelfMade.cpp): a self-challenge asked for (96 0D)
-  // is won at once (182/7 1, 1); a finished general art (96 04) succeeds (182/4) and
-  // the self-made list comes anew with it (182/3); a re-edited look (96 0C) succeeds
-  // (182/13); the cancel (96 0A) and the combo requests are logged.
-  void OnSelfMadeArtRequest(const std::string& message);
-  std::vector<std::string> FSelfMadeRecords;  // 24 bytes each, as sent
-  // The guardian gods and the forgetting of skills (DevSessionGuardians.cpp): the two
-  // guardian records (169/186) and the forgetting master after the world; the guardian
-  // requests (31 8D .. 31 93), a follow (31 8F) and a point spread (31 93) answered
-  // with new records; a deletion (6A) answered with the skills deleted (122).
-  void SendGuardians();
-  bool OnGuardianRequest(const std::string& message);
-  void OnForgetSkills(const std::string& message);
-  std::string GuardianRecords() const;
-  std::array<std::array<uint8_t, 24>, 2> FGuardians{};
-  // The little ghost's requests (97 28 .. 97 2B; false for other pet requests) and the
-  // secure trade with a walker (1C 01), DevSessionLittleGhost.cpp.
-  bool OnLittleGhostRequest(const std::string& m);
-  bool OnPlayerTradeRequest(const std::string& m);
-  struct TPlayerTrade {
-    bool Open = false;
-    uint32_t Partner = 0;
-    uint32_t Money = 0;  // the player's money acknowledged on the table
-  } FPlayerTrade;
   // The headquarters item window (DevSessionHeadquarters.cpp): the stock (180/4) on the
   // ground's spot and after each donation (93 02, 93 0E), whose pieces leave the bag;
   // the medicine box's contents (98 97 asks, 184/151 answers) and what is stored in it
@@ -1093,15 +835,6 @@ class TDevSession {
   void SendHeadquartersStock();
   void OnMedicineBoxRequest(const std::string& message);
   std::vector<std::pair<uint16_t, uint16_t>> FMedicineBox;
-  // The land plots of the second village (DevSessionPlots.cpp): a spot of the first
-  // village leads in and one back; entering brings its plot list (188/16: a sold plot,
-  // a house with a signboard), a plot bought (9E 01) becomes the player's (188/34),
-  // the own plots asked for (9E 18) are listed (188/31); the door of the house leads
-  // back out below its plot.
-  void SendPlotVillage(int map);
-  bool OnPlotVillageWalkEnd(int x, int y);
-  bool OnPlotRequest(const std::string& message);
-  std::vector<std::pair<uint16_t, uint8_t>> FBoughtPlots;  // map, plot
   // The escort agency and the post office (DevSessionEscort.cpp): their officers after
   // the world for an account with "escort = yes"; the goods waiting (3E), consignments
   // (3D), the job lists (40, 3B), a job taken (43) and delivered (41, 3C).
@@ -1110,38 +843,6 @@ class TDevSession {
   uint32_t FEscortReward = 0;  // the pay of the job taken
   uint32_t FEscortMoney = 0;   // the character's money as the offices count it
   uint32_t FEscortJobsDone = 0;
-  // The auction house's four channels and the stored-value card market
-  // (DevSessionAuction.cpp): the channels (55) after the entry (34), a bid answered as
-  // the new highest (58), a batch answered sold (56/4) or, on channel 4, refused as
-  // full (56/2), the rank query (94 13) with the own batches' ranks (181/32); the
-  // market's offers (169/105) after the world for an account with "cards = yes" and
-  // again after each offer, withdrawal or purchase (9B 3B .. 9B 43).
-  void OnAuctionRequest(const std::string& message);
-  void SendAuctionRanks();
-  void SendCardMarket(const TScenarioAccount& a);
-  bool OnCardMarketRequest(const std::string& message);
-  struct TDevCardOffer {
-    uint32_t Seller = 0;
-    uint16_t Points = 0, Days = 0;
-    int32_t Money = 0;
-    uint16_t Count = 0, Item = 0;
-    std::string Name;
-    uint8_t Kind = 0;
-  };
-  std::vector<TDevCardOffer> FCardOffers;
-  bool FCardOffersMade = false;
-  // The headquarters workshop (DevSessionWorkshop.cpp): on the headquarters ground the
-  // spot 128 pixels south of the arrival leads onto the workshop ground 9607 (its
-  // layout holds a workshop altar, and the beast of headquarters 2, 169/48 and 169/50,
-  // and the two ancient swords, 50/105, come with it), whose spot south of its own
-  // arrival leads back; 9B 21
-  // answered with the feeding amount per unit (169/51); the workshop's requests (9B 1F,
-  // 9B 20, 9B 22, 96 C8, 31 72) logged.
-  static constexpr int kWorkshopSwordValue = 501;
-  bool OnWorkshopWalkEnd(int x, int y);
-  void SendWorkshop();
-  bool OnWorkshopRequest(const std::string& message);
-  bool FWorkshopSwordsSent = false;
   // The stalls (DevSessionTrade.cpp): the own goods (the scenario's at first) put in
   // and taken back (A0 14/15, 29/2A), priced (16, 2B), the hawking lines (17, 2C), the
   // personal stall set up and packed up (18, 19) where the character stands (the last
@@ -1164,31 +865,6 @@ class TDevSession {
     int X = 0, Y = 0;  // 0, 0: the scenario's entry place
     uint32_t Money = 0;  // kept in the portable stall
   } FStall;
-  // The money house and the collection bag (DevSessionBank.cpp): the account (23 asks,
-  // 40 answers), money in, out and sent on (21, answered by 38), items stored and
-  // taken (22, answered by 39), the storage fee (71, answered by 136); the bag's list
-  // refilled (C1 01 03, answered by 93/1/1) and an entry taken (C1 01 02, 93/1/3).
-  void OnMoneyHouseRequest(const std::string& message);
-  void OnCollectionBagRequest(const std::string& message);
-  struct TDevBankItem {
-    uint16_t Item = 0, Value = 0;
-    uint8_t Tag = 0;
-    uint16_t Count = 0;
-  };
-  uint32_t FBankDeposit = 2000;
-  std::vector<TDevBankItem> FBankItems{{10008, 0, 1, 3}, {10009, 0, 1, 1}};
-  struct TDevBagEntry {
-    uint32_t Key = 0;
-    uint16_t Item = 0;
-    uint32_t Count = 0;
-  };
-  std::vector<TDevBagEntry> FCollectionBag;
-  uint32_t FCollectionBagKeys = 100;
-  // The stable and the own horse (DevSessionStable.cpp): the stable list (9F 03,
-  // answered by 172/8 while no horse follows), a horse collected for its fee (9F 06,
-  // 172/9), renamed (9F 01) and discarded (9F 05); the stable's slots still kept.
-  void OnHorseRequest(const std::string& message);
-  std::vector<uint8_t> FStableSlots{1, 2, 3};
   // The dice tables (DevSessionDice.cpp). The dice effect (7D 01) opens the single
   // table (154/1); its bets (7E) are always thrown 3, 4, 5, which pays area 24 at 1:1
   // (155 with the money after). The dice dealer's party event (an event check) forms a
@@ -1205,12 +881,6 @@ class TDevSession {
   std::vector<uint32_t> FDicePartners;
   bool FDiceOwnTurnGiven = false, FDicePlayed = false;
   uint32_t FDiceStake = 0;
-  // The pet shark (DevSessionSharks.cpp): its record (172/14, a blue shark fed and
-  // rested) goes out at the check of the shark keeper's question; the shark games' requests (9F 09, 0A, 0B, 0D,
-  // 0E, 0F) are noted. The shark keeper's race event (an event check) starts a race of
-  // the player's shark and two scripted racers: the roster (172/28), then one step a
-  // second: progress (32), a bite (36), an attack (37), a withdrawal (31), the results
-  // (33).
   // The activity messages (DevSessionActivities.cpp): two seconds after the world the
   // client is asked for its token (50/28) and its reply (26 + token) is checked; the
   // quiz host's sign-up (an event check) runs a quiz (50/17, 12, 13, 13, 14, 16) and his
@@ -1238,8 +908,6 @@ class TDevSession {
   bool FActivityTokenAsked = false;
   // The quiz challenge's points spent in the exchange.
   uint32_t FQuizSpent = 0;
-  void SendSharkRecord();
-  bool OnSharkRaceEvent(int event);
   // The quiz host's two quizzes (DevSessionQuiz.cpp) and the answers they bring.
   bool OnQuizEvent(int event);
   void OnStitchQuizResult(const std::string& m);
@@ -1247,12 +915,10 @@ class TDevSession {
   // The lantern riddles: lit at the next visit to the garden once asked for; a click
   // on a lit lantern (94 0F) gets its riddle, an answer (94 10) the prize or a new
   // riddle.
-  bool SendRiddleLanterns();
   void OnRiddleLanternClick(const std::string& m);
   void OnRiddleAnswer(const std::string& m);
   bool FLanternRiddles = false;
   uint8_t FRiddleLantern = 0;
-  void TickSharkRace(uint64_t elapsedMs);
   // The inner pill ([account pill], DevSessionInnerPill.cpp).
   static std::string FirstInnerPill();
   void AddInnerPillItems(const TScenarioAccount& a, TEnterWorldSpec& spec) const;
@@ -1268,30 +934,6 @@ class TDevSession {
   void PlaceCrossArrival(const TScenarioAccount& a, TEnterWorldSpec& spec) const;
   std::string FInnerPill;
   bool FQuizSent = false;
-  void NoteSharkRequest(const std::string& message);
-  // The shark warden's customer ([account shark]): the shark items in the bag; a shark
-  // sold for 9F 08 (its record, 172/14), the training's rise (15), the points and pills
-  // answered with the new values (22) and the item's use (38, used); the lobby's list
-  // (23) of one table owned by a walker, a table opened (25, 29, 34) or joined (29), the
-  // ready marks (29) and the owner's start, which runs the scripted race.
-  void SetSharkRole(const TScenarioAccount& a, TEnterWorldSpec& spec) const;
-  bool OnSharkMenuRequest(const std::string& message);
-  void SendSharkTable();
-  void StartSharkRace();
-  struct TDevSharkSeat {
-    uint32_t Id = 0;
-    uint8_t Ready = 0;
-  };
-  uint16_t FSharkTableNo = 0;
-  uint32_t FSharkTableOwner = 0;
-  uint8_t FSharkTableLimit = 0, FSharkTableKind = 0;
-  uint32_t FSharkTableStake = 0;
-  std::vector<TDevSharkSeat> FSharkSeats;
-  std::array<uint8_t, 5> FSharkStats{};  // strength, speed, stamina, burst, points
-  uint16_t FSharkTraining = 0;
-  bool FSharkRaceOn = false, FSharkRaceStarted = false, FSharkRecordSent = false;
-  uint64_t FSharkRaceBase = 0;
-  size_t FSharkRaceSent = 0;
   // The slot machines (DevSessionSlots.cpp): the ring machine's choice (31 3F) opens it
   // (50/96) and its spin (31 40) draws the first chosen prize (50/97); a double-up bet
   // (31 41 with a side) is won (50/98); the event machine's ticket (DemoSlotTicket) is
@@ -1309,12 +951,6 @@ class TDevSession {
   // (8A 0F) and ends (8A 13), its NPC talk waits and goes on (24 05), a practice result
   // (6E) and a contest result (31 7C). True when the message was one of them.
   bool OnSmallGameRequest(const std::string& message);
-  // Crafting (DevSessionCrafting.cpp): a craft (1B) and a headquarters craft (93 03)
-  // of a demo recipe are granted at once: the materials leave the bag (11, one
-  // message per material), the result comes (36) with "合成成功" (93/5).
-  void OnCraftRequest(const std::string& message);
-  bool OnHeadquartersCraft(const std::string& message);
-  void GrantCraft(uint16_t recipe, bool takeMaterials);
   // The house service rooms (DevSessionServiceRooms.cpp): the account's furnaces,
   // materials, jewels and bullets, its jewel box after the world, and the answers to
   // the furnaces', the porter's, the jewel box's and the gun's requests.
@@ -1325,10 +961,9 @@ class TDevSession {
   // The resource radar and the worker list (DevSessionRadar.cpp): a survey (A0 01) is
   // answered at level 3, the next ones on the area (level 0); applying (A0 02 .. 01)
   // places the claimed area as the player's own; the owner's question who works on
-  // his area (A0 07) names two walkers and a stranger (189/9). The wish editor's text
-  // (9E 3E) hangs on its lantern; the important message comes every minute.
+  // his area (A0 07) names two walkers and a stranger (189/9); the important message
+  // comes every minute.
   bool OnRadarRequest(const std::string& message);
-  void OnWishText(const std::string& message);
   void TickAnnouncements(uint64_t elapsedMs);
   int FSurveys = 0;
   uint64_t FAnnouncementsSent = 0;
@@ -1338,4 +973,12 @@ class TDevSession {
   bool OnBountyEvent(int event);
   void OnBountyRequest(const std::string& message);
   bool FBountyPermitGiven = false;
+  uint32_t FMoneyLeft = 50000;
+  // The feature modules' states, in the modules' order.
+  std::vector<std::pair<const void*, std::unique_ptr<TDevFeatureState>>> FFeatures;
 };
+
+template <class T>
+T& TDevModules::Of(TDevSession& s) {
+  return s.Feature<T>();
+}

@@ -79,3 +79,11 @@ void TDevSession::OnReadBook(const std::string& m) {
                 WordToBytes(kStudyEssence));
   SendStudyFollowUp();
 }
+
+void TDevSession::SendStudyFollowUp() {
+  // Qi, inner force and its maximum; then a cast's values: essence (as the study left
+  // it), qi, spirit, inner force, the art's proficiency and level.
+  Send(111, devbytes::Le(150, 4) + devbytes::Le(320, 4) + devbytes::Le(500, 4));
+  Send(143, devbytes::Le(80, 2) + devbytes::Le(152, 4) + devbytes::Le(60, 2) + devbytes::Le(300, 4) + devbytes::Le(41, 4) + devbytes::Le(3, 2));
+  Log("   inner force 320 and a cast's values follow the study");
+}

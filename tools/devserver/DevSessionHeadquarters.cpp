@@ -19,6 +19,10 @@
 #include "fixtures/DemoSeaHall.h"
 #include "fixtures/RoleBlockWriter.h"
 
+std::string TDevSession::HeadquartersLayout() const {
+  return FHeadquartersLayoutKept ? FHeadquartersLayout : fixtures::DemoHeadquartersLayout();
+}
+
 bool TDevSession::OnHeadquartersWalkEnd(int x, int y) {
   const TScenario& s = FScenario;
   if (s.Headquarters == 0) return false;
@@ -27,7 +31,7 @@ bool TDevSession::OnHeadquartersWalkEnd(int x, int y) {
   };
   if (FMapNow == s.Scene && near(s.HeadquartersEntryX, s.HeadquartersEntryY)) {
     SendMapChange(s.Headquarters, s.HeadquartersX, s.HeadquartersY, 4);
-    Send(180, std::string(1, 8) + (FHeadquartersLayoutKept ? FHeadquartersLayout : fixtures::DemoHeadquartersLayout()));
+    Send(180, std::string(1, 8) + HeadquartersLayout());
     Log("   the headquarters layout: walls, a gate, an arrow tower, a bed and two cabinets");
     return true;
   }

@@ -21,8 +21,9 @@ void TDevSession::OnEventCheck(const std::string& message) {
   }
   const int event = static_cast<uint8_t>(message[kEventAt]) | static_cast<uint8_t>(message[kEventAt + 1]) << 8;
   Log("   event check of event " + std::to_string(event));
-  if (OnStrongBoxKeeper(event) || OnShipyardEvent(event)) return;
-  if (OnDiceDealer(event) || OnContestEvent(event) || OnSharkRaceEvent(event)) return;
+  for (const TDevModules::TEventFn& hook : DevModules().EventHooks())
+    if (hook(*this, event)) return;
+  if (OnDiceDealer(event) || OnContestEvent(event)) return;
   if (OnQuizEvent(event) || OnTreasureBoxEvent(event)) return;
   if (OnQuizHostEvent(event) || OnFamousWarEvent(event) || OnWarFieldEvent(event) || OnEventContestsEvent(event)) return;
   if (OnBountyEvent(event) || OnCrossHeraldEvent(event) || OnLotteryWordsEvent(event)) return;

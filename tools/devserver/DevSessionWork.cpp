@@ -200,3 +200,12 @@ void TDevSession::OnFarmRequest(const std::string& m) {
   Send(103, std::string{static_cast<char>(plot), 0});
   Log("   plot " + std::to_string(plot) + " brought in");
 }
+
+void TDevSession::SendLifeSkillStep(uint8_t cls, int steps) {
+  // The gathering class's life skill gains a level each step, up to 60; the essence
+  // stays where the scenario's role has it.
+  const uint8_t level = static_cast<uint8_t>(steps < 60 ? steps : 60);
+  Send(188, std::string{54, static_cast<char>(cls), static_cast<char>(level)} +
+                IntToBytes(static_cast<uint32_t>(100 * steps)) + WordToBytes(static_cast<uint16_t>(FScenario.Role.Pools[0])));
+  Log("   life skill " + std::to_string(cls) + " at level " + std::to_string(level));
+}

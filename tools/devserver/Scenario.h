@@ -583,7 +583,10 @@ std::string NormalizeLoginText(const std::string& text);
 // Reads a scenario; every line that cannot be used adds an error ("line N: why") and
 // is skipped, so a caller can refuse a scenario with errors.
 TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& errors);
-// Reads the file; an unreadable file is one error.
+// Reads the file; an unreadable file is one error. A line "include FILE" stands for
+// the lines of FILE, a file beside or below the including one (a family's sections
+// kept with the family: features/<family>/demo.scenario); an error names the file and
+// line it was written on.
 TScenario ReadScenarioFile(const std::string& path, std::vector<std::string>& errors);
 // The scenario without its scheduled takeovers of the screen: the fireworks and
 // shows, the party invitation, the pastimes (the dice table, the lotteries' draws, the

@@ -1,0 +1,177 @@
+#pragma once
+// The local server's feature modules, as the client has its own: one folder a feature
+// family (tools/devserver/features/<family>/, named as src/features/<family>), whose
+// Register<Family>(TDevModules&) is called once from features/Families.cpp. A module
+// registers its state (a TDevFeature: the family's fields and the routines that answer
+// for it) and what the state answers or adds:
+//   Request   a request code, or a code and its sub-code (the byte after it): the
+//             handlers of a message run before the session's own until one takes it
+//             (returns true; a handler returning nothing takes every message it is
+//             given), those of its sub-code first, then those of every sub-code, each
+//             in the modules' order;
+//   Role      the own character's enter-world record (money, bag, values), where the
+//             account's bag takes the module's items;
+//   Entry     after the core's world entry (the own character, the walkers, the
+//             map's effects and ground), the module's messages;
+//   AfterEntry after every module's entry messages, what must follow them (the
+//             strong box's money after the organisation's funds);
+//   MapChange after a map change, what the new map brings;
+//   WalkEnd   a walk that ended at (x, y): true when the module took it (a door);
+//   Clock     while in the world, the steady clock's milliseconds;
+//   Tick      while in the world with walkers, the milliseconds since the entry;
+//   Event     an event check's event number: true when the module answered it;
+//   Login     a login's account and password before the scenario's accounts are
+//             looked at: true when the module answered it.
+// The session makes every registered state when the connection opens and finds it by
+// type (TDevSession::Feature<T>()); each hook kind runs in the modules' order.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+class TDevSession;
+struct TScenario;
+struct TScenarioAccount;
+struct TEnterWorldSpec;
+
+// The base of a feature's state: one object a connection, made by the session.
+struct TDevFeatureState {
+  virtual ~TDevFeatureState() = default;
+};
+
+// The key the session finds a state by: one address per state type.
+template <class T>
+const void* DevFeatureKey() {
+  static const char key = 0;
+  return &key;
+}
+
+class TDevModules {
+ public:
+  using TMake = std::function<std::unique_ptr<TDevFeatureState>(TDevSession&)>;
+  using TRequestFn = std::function<bool(TDevSession&, const std::string&)>;
+  using TRoleFn = std::function<void(TDevSession&, const TScenarioAccount&, TEnterWorldSpec&)>;
+  using TAccountFn = std::function<void(TDevSession&, const TScenarioAccount&)>;
+  using TMapFn = std::function<void(TDevSession&, int)>;
+  using TWalkFn = std::function<bool(TDevSession&, int, int)>;
+  using TTimeFn = std::function<void(TDevSession&, uint64_t)>;
+  using TEventFn = std::function<bool(TDevSession&, int)>;
+  using TLoginFn = std::function<bool(TDevSession&, const std::string&, const std::string&)>;
+
+  TDevModules() = default;
+  TDevModules(const TDevModules&) = delete;
+  TDevModules& operator=(const TDevModules&) = delete;
+
+  // The feature's state T, made from the session for every connection. A state
+  // registered twice is a fault of the build (std::logic_error).
+  template <class T>
+  void State() {
+    AddState(DevFeatureKey<T>(), [](TDevSession& s) { return std::unique_ptr<TDevFeatureState>(new T(s)); });
+  }
+
+  // A request handler of T for a code (every sub-code), or for a code and a sub-code.
+  template <class T, class R>
+  void Request(uint8_t Code, R (T::*Fn)(const std::string&)) {
+    AddRequest(Code, -1, Bind(Fn));
+  }
+  template <class T, class R>
+  void Request(uint8_t Code, uint8_t Sub, R (T::*Fn)(const std::string&)) {
+    AddRequest(Code, Sub, Bind(Fn));
+  }
+
+  template <class T>
+  void Role(void (T::*Fn)(const TScenarioAccount&, TEnterWorldSpec&)) {
+    FRole.push_back([Fn](TDevSession& s, const TScenarioAccount& a, TEnterWorldSpec& spec) { (Of<T>(s).*Fn)(a, spec); });
+  }
+  template <class T>
+  void Entry(void (T::*Fn)(const TScenarioAccount&)) {
+    FEntry.push_back([Fn](TDevSession& s, const TScenarioAccount& a) { (Of<T>(s).*Fn)(a); });
+  }
+  template <class T>
+  void AfterEntry(void (T::*Fn)(const TScenarioAccount&)) {
+    FAfterEntry.push_back([Fn](TDevSession& s, const TScenarioAccount& a) { (Of<T>(s).*Fn)(a); });
+  }
+  template <class T>
+  void MapChange(void (T::*Fn)(int)) {
+    FMapChange.push_back([Fn](TDevSession& s, int map) { (Of<T>(s).*Fn)(map); });
+  }
+  template <class T>
+  void WalkEnd(bool (T::*Fn)(int, int)) {
+    FWalkEnd.push_back([Fn](TDevSession& s, int x, int y) { return (Of<T>(s).*Fn)(x, y); });
+  }
+  template <class T>
+  void Clock(void (T::*Fn)(uint64_t)) {
+    FClock.push_back([Fn](TDevSession& s, uint64_t now) { (Of<T>(s).*Fn)(now); });
+  }
+  template <class T>
+  void Tick(void (T::*Fn)(uint64_t)) {
+    FTick.push_back([Fn](TDevSession& s, uint64_t elapsed) { (Of<T>(s).*Fn)(elapsed); });
+  }
+  template <class T>
+  void Event(bool (T::*Fn)(int)) {
+    FEvent.push_back([Fn](TDevSession& s, int event) { return (Of<T>(s).*Fn)(event); });
+  }
+  template <class T>
+  void Login(bool (T::*Fn)(const std::string&, const std::string&)) {
+    FLogin.push_back([Fn](TDevSession& s, const std::string& a, const std::string& p) { return (Of<T>(s).*Fn)(a, p); });
+  }
+
+  struct TStateEntry {
+    const void* Key = nullptr;
+    TMake Make;
+  };
+  struct TRequestEntry {
+    uint8_t Code = 0;
+    int Sub = -1;  // -1: every sub-code
+    TRequestFn Fn;
+  };
+  const std::vector<TStateEntry>& States() const { return FStates; }
+  // The handlers a message of Code (and sub-code Sub, -1 for a message of one byte)
+  // goes to, in order.
+  const std::vector<const TRequestEntry*>& RequestsOf(uint8_t Code) const { return FByCode[Code]; }
+  const std::vector<TRoleFn>& RoleHooks() const { return FRole; }
+  const std::vector<TAccountFn>& EntryHooks() const { return FEntry; }
+  const std::vector<TAccountFn>& AfterEntryHooks() const { return FAfterEntry; }
+  const std::vector<TMapFn>& MapChangeHooks() const { return FMapChange; }
+  const std::vector<TWalkFn>& WalkEndHooks() const { return FWalkEnd; }
+  const std::vector<TTimeFn>& ClockHooks() const { return FClock; }
+  const std::vector<TTimeFn>& TickHooks() const { return FTick; }
+  const std::vector<TEventFn>& EventHooks() const { return FEvent; }
+  const std::vector<TLoginFn>& LoginHooks() const { return FLogin; }
+
+ private:
+  template <class T>
+  static T& Of(TDevSession& s);
+  template <class T, class R>
+  static TRequestFn Bind(R (T::*Fn)(const std::string&)) {
+    return [Fn](TDevSession& s, const std::string& m) {
+      if constexpr (std::is_same_v<R, bool>) {
+        return (Of<T>(s).*Fn)(m);
+      } else {
+        (Of<T>(s).*Fn)(m);
+        return true;
+      }
+    };
+  }
+  void AddState(const void* Key, TMake Make);
+  void AddRequest(uint8_t Code, int Sub, TRequestFn Fn);
+
+  std::vector<TStateEntry> FStates;
+  std::vector<std::unique_ptr<TRequestEntry>> FRequests;
+  std::vector<const TRequestEntry*> FByCode[256];
+  std::vector<TRoleFn> FRole;
+  std::vector<TAccountFn> FEntry;
+  std::vector<TAccountFn> FAfterEntry;
+  std::vector<TMapFn> FMapChange;
+  std::vector<TWalkFn> FWalkEnd;
+  std::vector<TTimeFn> FClock;
+  std::vector<TTimeFn> FTick;
+  std::vector<TEventFn> FEvent;
+  std::vector<TLoginFn> FLogin;
+};
+
+// Every module of the local server, registered once (features/Families.cpp).
+const TDevModules& DevModules();
+void RegisterDevFeatures(TDevModules& m);

@@ -1,0 +1,36 @@
+// Every feature module of the local server. A module registers its state, requests
+// and hooks in its Register function (features/<family>/Module.cpp); adding a module
+// adds its line here. The modules' hooks of a kind run in this order (the world
+// entry's messages: the apprentices, the children, the stores, the sect scene, the
+// followers and companions, the organisation, the guardians), and so do the handlers
+// of a request code that two modules share (the secure trade before the estate
+// probes' replies).
+#include "devserver/DevModules.h"
+
+void RegisterDevGameMaster(TDevModules& m);
+void RegisterDevChildren(TDevModules& m);
+void RegisterDevTrade(TDevModules& m);
+void RegisterDevSects(TDevModules& m);
+void RegisterDevPets(TDevModules& m);
+void RegisterDevOrgs(TDevModules& m);
+void RegisterDevGuardians(TDevModules& m);
+void RegisterDevLanterns(TDevModules& m);
+void RegisterDevWeddings(TDevModules& m);
+void RegisterDevCrafting(TDevModules& m);
+void RegisterDevShips(TDevModules& m);
+void RegisterDevHouses(TDevModules& m);
+
+void RegisterDevFeatures(TDevModules& m) {
+  RegisterDevGameMaster(m);
+  RegisterDevChildren(m);
+  RegisterDevTrade(m);
+  RegisterDevSects(m);
+  RegisterDevPets(m);
+  RegisterDevOrgs(m);
+  RegisterDevGuardians(m);
+  RegisterDevLanterns(m);
+  RegisterDevWeddings(m);
+  RegisterDevCrafting(m);
+  RegisterDevShips(m);
+  RegisterDevHouses(m);
+}
