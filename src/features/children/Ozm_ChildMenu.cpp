@@ -24,6 +24,7 @@
 #include "ui/CloseButton.h"
 #include "ui/FeatureHelpers.h"
 #include "ui/MenuHandler.h"
+#include "world/session/GameSession.h"
 #include "ui/Ozm_Grid.h"
 #include "ui/ScrollBar.h"
 #include "ui/WidgetPaint.h"
@@ -99,7 +100,8 @@ uint8_t* ChildKeepFlags(bool Second) {
 
 // ---- The frame ----
 
-TOzm_ChildMenu::TOzm_ChildMenu(int K) : Kind(K) {
+void TOzm_ChildMenu::Build(int K) {
+  Kind = K;
   BuildFrame();
   if (Kind <= 2) {
     FMarkerPath.FSpeed = kMarkerSpeed;
@@ -112,6 +114,7 @@ TOzm_ChildMenu::TOzm_ChildMenu(int K) : Kind(K) {
 
 TOzm_ChildMenu::~TOzm_ChildMenu() {
   if (wb_ChildMenu == this) wb_ChildMenu = nullptr;
+  if (wb_GameSession) wb_GameSession->Release(this);
 }
 
 void TOzm_ChildMenu::BuildFrame() {
@@ -177,12 +180,11 @@ void TOzm_ChildMenu::BuildEquipmentPage() {
 }
 
 TOzm_ChildMenu* TOzm_ChildMenu::Open(int K) {
-  if (wb_ChildMenu || K < 1 || K > 9) return nullptr;
-  auto* w = new TOzm_ChildMenu(K);
-  wb_ChildMenu = w;
-  if (wb_MenuHandler) wb_MenuHandler->AddForm(w);
-  w->RefreshPage();
-  return w;
+  if (wb_ChildMenu || K < 1 || K > 9 || !wb_GameSession) return nullptr;
+  TOzm_ChildMenu& w = wb_GameSession->Open(wb_ChildMenu);
+  w.Build(K);
+  w.RefreshPage();
+  return &w;
 }
 
 std::string TOzm_ChildMenu::PortraitKey(uint8_t Face) {

@@ -32,7 +32,8 @@ class TOzm_ChildMenu : public Twb_Form {
   // A list page shows this many 20-pixel lines.
   static constexpr int kListLines = 12;
 
-  explicit TOzm_ChildMenu(int Kind);
+  // Made empty by the game session; Build lays out the page of its kind.
+  TOzm_ChildMenu() = default;
   ~TOzm_ChildMenu() override;
 
   // ---- The frame ----
@@ -121,6 +122,8 @@ class TOzm_ChildMenu : public Twb_Form {
   Twb_ScrollBar* ListBar = nullptr;
 
  private:
+  // Lays out the page of a kind (once, on the fresh window Open got of the session).
+  void Build(int Kind);
   void BuildFrame();
   void BuildEquipmentPage();
   void BuildItemPage();

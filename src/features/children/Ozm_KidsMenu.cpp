@@ -15,6 +15,7 @@
 #include "ui/CloseButton.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
+#include "world/session/GameSession.h"
 #include "ui/TextInputForm.h"
 #include "ui/WidgetPaint.h"
 #include "world/Man.h"
@@ -59,15 +60,13 @@ TOzm_KidsMenu::TOzm_KidsMenu() {
 
 TOzm_KidsMenu::~TOzm_KidsMenu() {
   if (wb_KidsMenu == this) wb_KidsMenu = nullptr;
+  if (wb_GameSession) wb_GameSession->Release(this);
 }
 
 void TOzm_KidsMenu::OnChildClicked() {
   TOzm_ChildMan* child = OwnChild();
-  if (!child || wb_KidsMenu) return;
-  auto* menu = new TOzm_KidsMenu();
-  wb_KidsMenu = menu;
-  if (wb_MenuHandler) wb_MenuHandler->AddForm(menu);
-  menu->Open();
+  if (!child || wb_KidsMenu || !wb_GameSession) return;
+  wb_GameSession->Open(wb_KidsMenu).Open();
   if (child->FState == 7) AddNotice("请先停止小孩做技能状态");
 }
 

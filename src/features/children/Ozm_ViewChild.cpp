@@ -20,6 +20,7 @@
 #include "ui/CloseButton.h"
 #include "ui/FeatureHelpers.h"
 #include "ui/MenuHandler.h"
+#include "world/session/GameSession.h"
 #include "ui/WidgetPaint.h"
 #include "world/MainRole.h"
 #include "world/Role.h"
@@ -95,14 +96,12 @@ TOzm_ViewChild::TOzm_ViewChild() {
 
 TOzm_ViewChild::~TOzm_ViewChild() {
   if (wb_ViewChild == this) wb_ViewChild = nullptr;
+  if (wb_GameSession) wb_GameSession->Release(this);
 }
 
 void TOzm_ViewChild::OnChildList(const std::string& Payload) {
-  if (wb_ViewChild) return;
-  auto* w = new TOzm_ViewChild();
-  wb_ViewChild = w;
-  if (wb_MenuHandler) wb_MenuHandler->AddForm(w);
-  w->Open(wb_NurseryChoice == kTakeBack ? kTakeBack : kVisit, Payload);
+  if (wb_ViewChild || !wb_GameSession) return;
+  wb_GameSession->Open(wb_ViewChild).Open(wb_NurseryChoice == kTakeBack ? kTakeBack : kVisit, Payload);
 }
 
 void TOzm_ViewChild::OnVisitTimes(const std::string& Payload) {

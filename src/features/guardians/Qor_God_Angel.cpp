@@ -11,6 +11,7 @@
 #include "ui/Button.h"
 #include "ui/CloseButton.h"
 #include "ui/MenuHandler.h"
+#include "world/session/GameSession.h"
 #include "ui/WidgetPaint.h"
 #include "world/MainRole.h"
 #include "world/Man.h"
@@ -106,12 +107,13 @@ TQor_God_Angel::TQor_God_Angel() {
 
 TQor_God_Angel::~TQor_God_Angel() {
   if (wb_God_Angel == this) wb_God_Angel = nullptr;
+  if (wb_GameSession) wb_GameSession->Release(this);
 }
 
 TQor_God_Angel* TQor_God_Angel::Open() {
   if (!wb_God_Angel) {
-    wb_God_Angel = new TQor_God_Angel();
-    if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_God_Angel);
+    if (!wb_GameSession) return nullptr;
+    wb_GameSession->Open(wb_God_Angel);
   }
   wb_God_Angel->SetVisible(true);
   wb_God_Angel->Show();

@@ -9,6 +9,7 @@
 #include "ui/Button.h"
 #include "ui/CloseButton.h"
 #include "ui/MenuHandler.h"
+#include "world/session/GameSession.h"
 #include "ui/OKCancelForm.h"
 #include "ui/WidgetPaint.h"
 
@@ -57,12 +58,13 @@ TQor_God_Angel_Point::TQor_God_Angel_Point() {
 
 TQor_God_Angel_Point::~TQor_God_Angel_Point() {
   if (wb_God_Angel_Point == this) wb_God_Angel_Point = nullptr;
+  if (wb_GameSession) wb_GameSession->Release(this);
 }
 
 TQor_God_Angel_Point* TQor_God_Angel_Point::Open() {
   if (!wb_God_Angel_Point) {
-    wb_God_Angel_Point = new TQor_God_Angel_Point();
-    if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_God_Angel_Point);
+    if (!wb_GameSession) return nullptr;
+    wb_GameSession->Open(wb_God_Angel_Point);
   }
   wb_God_Angel_Point->SetVisible(true);
   wb_God_Angel_Point->Show();

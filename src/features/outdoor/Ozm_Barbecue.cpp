@@ -17,6 +17,7 @@
 #include "ui/UiGame.h"
 #include "ui/WidgetPaint.h"
 #include "world/ManProcs.h"
+#include "world/session/GameSession.h"
 #include "world/Ozm_ItemNpcManager.h"
 #include "world/Role.h"
 
@@ -239,6 +240,11 @@ bool TOzm_Barbecue::KeepCampfire() {
   }
   Close();
   return false;
+}
+
+TOzm_Barbecue::~TOzm_Barbecue() {
+  if (wb_Barbecue == this) wb_Barbecue = nullptr;
+  if (wb_GameSession) wb_GameSession->Release(this);
 }
 
 void TOzm_Barbecue::Close() {

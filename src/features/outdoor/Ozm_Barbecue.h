@@ -63,6 +63,7 @@ class TOzm_Barbecue : public Twb_Form {
   static const std::array<TPlace, kPlaces> kPlaceAt;
 
   TOzm_Barbecue();
+  ~TOzm_Barbecue() override;
 
   // The server's answers (184/26, 27, 28).
   void Open(const std::string& Payload);

@@ -15,7 +15,10 @@ void OnCardOffers(TSessionContext&, TPayloadReader& r) { Tqor_MonthCard_info_typ
 
 }  // namespace
 
+void RegisterTradeAuctionHandlers(TDispatch& d);
+
 void RegisterTradeAuction(TGameModule& m) {
+  RegisterTradeAuctionHandlers(m.Handlers());
   m.Handlers().AddSub(kCardMarketCode, kCardMarketSubCode, "OnCardOffers", OnCardOffers);
   m.Window(wb_SellsMainForm);
   m.Window(wb_SellsSelectObjForm);

@@ -5,7 +5,10 @@
 #include "features/trade/BankMenu.h"
 #include "world/session/GameModule.h"
 
+void RegisterTradeBankHandlers(TDispatch& d);
+
 void RegisterTradeBank(TGameModule& m) {
+  RegisterTradeBankHandlers(m.Handlers());
   m.Window(wb_BankReciveObjForm);
   m.Window(wb_BankItemForm);
   m.Window(wb_VIBank);

@@ -74,7 +74,10 @@ void OnOrgMailResult(TSessionContext&, TPayloadReader& r) {
 
 }  // namespace
 
+void RegisterTradeMailHandlers(TDispatch& d);
+
 void RegisterTradeMail(TGameModule& m) {
+  RegisterTradeMailHandlers(m.Handlers());
   m.Handlers().Add(62, "OnMailList", OnMailList);
   m.Handlers().Add(70, "OnMailRead", OnMailRead);
   m.Handlers().Add(152, "OnOrgMailResult", OnOrgMailResult);

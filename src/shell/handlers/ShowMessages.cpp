@@ -5,7 +5,6 @@
 
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
-#include "features/outdoor/Ozm_Barbecue.h"
 #include "net/PayloadReader.h"
 #include "world/FlashPicManager.h"
 #include "scene/MapCtrl.h"
@@ -156,32 +155,6 @@ void OnLightEffectMessage(TStageContext&, TPayloadReader& Reader) {
   }
 }
 
-void OnBarbecueMessage(TStageContext&, TPayloadReader& r) {
-  switch (r.CurrentSubCode()) {
-    case 26: {
-      const std::string list = r.Rest();
-      if (TOzm_Barbecue* open = wb_Barbecue) return open->SetGrillList(list);
-      auto* window = new TOzm_Barbecue();
-      wb_Barbecue = window;
-      if (wb_MenuHandler) wb_MenuHandler->AddForm(window);
-      window->Open(list);
-      return;
-    }
-    case 27: {
-      const uint16_t item = r.U16("the item");
-      if (wb_Barbecue) wb_Barbecue->AddGrillItem(item);
-      return;
-    }
-    case 28: {
-      const uint16_t item = r.U16("the item");
-      if (wb_Barbecue) wb_Barbecue->RemoveGrillItem(item);
-      return;
-    }
-    default:
-      return;
-  }
-}
-
 void OnWeddingGiftsSet(TStageContext&, TPayloadReader& r) {
   switch (r.U8("the result")) {
     case 1: Notice("设定抽奖礼品成功"); break;
@@ -264,6 +237,5 @@ void RegisterShowHandlers(TDispatch& d) {
   RegisterIntroducerPromptHandlers(d);
   d.AddRest(174, "OnWeddingMessage", OnWeddingIgnored);
   d.AddSub(184, 1, "OnSkyLantern", OnSkyLantern);
-  d.AddSubs(184, 26, 28, "OnBarbecueMessage", OnBarbecueMessage);
   d.AddSub(50, 130, "OnLightEffectMessage", OnLightEffectMessage);
 }

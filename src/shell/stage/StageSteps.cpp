@@ -4,9 +4,6 @@
 #include "engine/Folders.h"
 #include "engine/pictures/DXSurItemDB.h"
 #include "engine/sound/SoundForm.h"
-#include "features/children/Ozm_ChildMenu.h"
-#include "features/children/Ozm_KidsMenu.h"
-#include "features/children/Ozm_ViewChild.h"
 #include "features/contests/Qor_WCGForm.h"
 #include "features/contests/ShowMap.h"
 #include "features/contests/qor_Pop_5.h"
@@ -34,7 +31,7 @@
 #include "scene/Ozm_CartGoal.h"
 #include "scene/Ozm_CartSchedule.h"
 #include "scene/Ozm_CartTicket.h"
-#include "features/orgs/ImportantMes.h"
+#include "hud/ImportantMes.h"
 #include "features/trade/BackHandle.h"
 #include "features/trade/TradeObjects.h"
 #include "shell/handlers/MountValues.h"
@@ -451,10 +448,6 @@ void Twb_StageCtrl::LeaveGame() {
   FreeWindow(wb_Pop5);
   FreeWindow(wb_NewInfoForm);
   FreeWindow(wb_InpowerForm);
-  // The own child's windows.
-  FreeWindow(wb_ChildMenu);
-  FreeWindow(wb_KidsMenu);
-  FreeWindow(wb_ViewChild);
   // A dice table still open belongs to this game: the next one must not sit down at it.
   ResetDiceTables();
   // The lottery sale, the lotto values and a word-trade partner are this game's: the

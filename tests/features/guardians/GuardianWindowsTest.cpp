@@ -10,9 +10,12 @@
 #include "features/guardians/Qor_God_Angel.h"
 #include "features/martial/MartialWindows.h"
 #include "items/ListPopGame.h"
+#include "support/ModuleSession.h"
 #include "ui/OKCancelForm.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+
+void RegisterGuardians(TGameModule& m);
 
 namespace {
 
@@ -47,6 +50,7 @@ class GuardianWindows : public TMartialWindowTest {
     if (wb_God_Angel) wb_God_Angel->Close();
     if (wb_God_Angel_Point) wb_God_Angel_Point->Close();
     Frame();
+    Session.Leave();
     wb_ManManager = nullptr;
     SetListPopGame(Saved);
     TMartialWindowTest::TearDown();
@@ -55,6 +59,7 @@ class GuardianWindows : public TMartialWindowTest {
   IListPopGame* Saved = nullptr;
   Twb_ManManager Mans;
   Twb_Man* Own = nullptr;
+  TModuleSession Session{{RegisterGuardians}};
 };
 
 TEST(GuardianTexts, EffectValuesAndPercentages) {

@@ -16,10 +16,14 @@
 #include "platform/Random.h"
 #include "shell/stage/GameSeams.h"
 #include "support/LentItemRecords.h"
+#include "support/ModuleSession.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
 #include "world/FeatureWindowLink.h"
 #include "world/Role.h"
+
+void RegisterChildren(TGameModule& m);
+void RegisterPets(TGameModule& m);
 
 class ChildWindows : public ChildWorld {
  protected:
@@ -54,6 +58,7 @@ class ChildWindows : public ChildWorld {
     if (wb_KidsMenu) wb_KidsMenu->Close();
     if (wb_ViewChild) wb_ViewChild->Close();
     FMenu.ProcessQueues();
+    FSession.Leave();
     SetFeatureWindowLink(FSavedLink);
     SetNoticeSink(FSavedSink);
     wb_Cursor = nullptr;
@@ -86,6 +91,9 @@ class ChildWindows : public ChildWorld {
   Twb_MenuHandler FMenu;
   Twb_Cursor FCursor;
   Twb_Role FRole;
+  // The world entered: the child windows (and the costume list a child's item opens) are
+  // the session's.
+  TModuleSession FSession{{RegisterChildren, RegisterPets}};
   std::vector<std::string> FNotices;
 
  private:

@@ -13,18 +13,18 @@
 #include "features/trade/Fep_Store.h"
 #include "hud/BirdButton.h"
 #include "hud/ControlForm.h"
+#include "hud/NoteForm.h"
 #include "hud/TalkForm.h"
 #include "net/Commute.h"
 #include "net/PayloadReader.h"
 #include "scene/SceneCtrl.h"
-#include "shell/handlers/HandlerLookups.h"
-#include "shell/stage/Dispatch.h"
-#include "shell/stage/StageContext.h"
+#include "world/PlayerManager.h"
 #include "world/Role.h"
+#include "world/session/Dispatch.h"
 
 namespace {
 
-using handlers::Notice;
+using note_form::Notice;
 
 struct TResultRow {
   uint8_t Code;
@@ -128,9 +128,9 @@ void CraftAnswer(uint8_t code) {
 constexpr uint16_t kLotteryTicket = 40322;
 constexpr uint32_t kWeddingFee = 200;
 
-void OnRequestResult(TStageContext&, TPayloadReader& r) {
+void OnRequestResult(TSessionContext& Session, TPayloadReader& r) {
   const uint8_t code = r.U8("the result code");
-  Twb_Role* role = wb_Role1;
+  Twb_Role* role = Session.Role();
   switch (code) {
     case 100: return Notice(r.Rest());
     case 101: return NotBuilt("battle", "server permit of the battle state");
@@ -209,7 +209,7 @@ void OnRequestResult(TStageContext&, TPayloadReader& r) {
 constexpr uint32_t kSystemSender = 100'000'000;
 constexpr uint8_t kAnswerState = 250, kMailboxFull = 255;
 
-void OnMailArrived(TStageContext&, TPayloadReader& r) {
+void OnMailArrived(TSessionContext&, TPayloadReader& r) {
   const uint32_t sender = r.U32("the sender");
   const uint8_t state = r.U8("the state");
   if (state == kAnswerState) {
@@ -225,7 +225,7 @@ void OnMailArrived(TStageContext&, TPayloadReader& r) {
     return;
   }
   if (state == kMailboxFull) {
-    if (const Twb_Player* p = handlers::KnownPlayer(static_cast<int32_t>(sender)))
+    if (const Twb_Player* p = KnownPlayer(static_cast<int32_t>(sender)))
       Notice(p->GetName() + "想寄信给你，但信箱已满");
     return;
   }

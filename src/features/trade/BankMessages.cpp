@@ -11,31 +11,32 @@
 #include "engine/tables/ItemTable.h"
 #include "features/trade/BankForms.h"
 #include "features/trade/SC_BankHandle.h"
+#include "hud/NoteForm.h"
 #include "hud/TalkForm.h"
 #include "net/PayloadReader.h"
 #include "net/requests/BankRequests.h"
-#include "shell/handlers/HandlerLookups.h"
-#include "shell/handlers/TradeAnswers.h"
-#include "shell/stage/Dispatch.h"
-#include "shell/stage/StageContext.h"
 #include "ui/OKCancelForm.h"
 #include "ui/TextInputForm.h"
 #include "world/Role.h"
+#include "world/session/Dispatch.h"
+
+// The count prompt of a storage fee: asks whether to pay for that many pieces.
+void OnBankStoreCount(bool accepted, int32_t count);
 
 namespace {
 
-using handlers::Notice;
+using note_form::Notice;
 
 void ChatLine(const std::string& text, int channel) {
   if (wb_NoteForm) wb_NoteForm->AddChatLine(text, channel, true, -1);
 }
 
-void OnMoneyHouseResult(TStageContext&, TPayloadReader& r) {
+void OnMoneyHouseResult(TSessionContext& Session, TPayloadReader& r) {
   const uint8_t kind = r.U8("the kind");
   const int32_t amount = r.NonNegative32("the amount");
   const uint32_t money = r.U32("the money");
   const std::string name = kind == 2 || kind == 3 ? r.Rest() : std::string();
-  if (wb_Role1) wb_Role1->FMoney = money;
+  if (Twb_Role* role = Session.Role()) role->FMoney = money;
   const std::string sum = std::to_string(amount);
   switch (kind) {
     case 0: Notice("您已经成功存入" + sum + "元"); break;
@@ -54,7 +55,7 @@ std::string RecordText(const TBankItem& b) {
          std::to_string(b.Count);
 }
 
-void OnMoneyHouseList(TStageContext&, TPayloadReader& r) {
+void OnMoneyHouseList(TSessionContext&, TPayloadReader& r) {
   TSC_BankHandle* bank = wb_BankHandle;
   if (!bank) return;
   const uint32_t deposit = r.U32("the deposit");
@@ -105,12 +106,12 @@ void OnMoneyHouseList(TStageContext&, TPayloadReader& r) {
 constexpr uint16_t kChestItem = 58099;
 constexpr size_t kWithdrawLineBytes = 87;
 
-void OnMoneyHouseItemStored(TStageContext&, TPayloadReader& r) {
+void OnMoneyHouseItemStored(TSessionContext& Session, TPayloadReader& r) {
   const uint8_t kind = r.U8("the kind");
   const uint16_t item = r.U16("the item");
   const uint16_t value = r.U16("the value");
   const uint16_t count = r.U16("the count");
-  Twb_Role* role = wb_Role1;
+  Twb_Role* role = Session.Role();
   if (kind == 0) {
     const uint32_t money = r.U32("the money");
     const uint8_t tag = r.U8("the tag");
@@ -130,7 +131,7 @@ void OnMoneyHouseItemStored(TStageContext&, TPayloadReader& r) {
   // A full bag refuses the rest of the pieces.
   for (int i = 0; i < count; ++i)
     if (!role->AddBagItem(item, value, 0, ItemStackByte(item))) break;
-  if (wb_MsgSender) SendOpenBank(*wb_MsgSender, role->FMoneyLock);
+  if (Twb_MsgSender* requests = Session.Requests()) SendOpenBank(*requests, role->FMoneyLock);
 }
 
 std::string FeeQuestion(int64_t fee) {
@@ -139,7 +140,7 @@ std::string FeeQuestion(int64_t fee) {
 
 void StoreAnswer(bool accepted, int32_t count) { ConfirmBankDeposit(accepted, count); }
 
-void OnBankStoreFee(TStageContext&, TPayloadReader& r) {
+void OnBankStoreFee(TSessionContext& Session, TPayloadReader& r) {
   const uint16_t item = r.U16("the item");
   const uint16_t value = r.U16("the value");
   const uint8_t tag = r.U8("the tag");
@@ -151,9 +152,10 @@ void OnBankStoreFee(TStageContext&, TPayloadReader& r) {
   // else the free pieces carried.
   TBankState& state = wb_BankState;
   const bool gathered = wb_BankHandle && !wb_BankHandle->FDeposits.empty();
-  const int32_t largest = gathered                ? state.IdenticalCount
-                          : wb_Role1              ? wb_Role1->CountMatchingFreeBagItem(item, value, tag)
-                                                  : 0;
+  const Twb_Role* role = Session.Role();
+  const int32_t largest = gathered ? state.IdenticalCount
+                          : role   ? role->CountMatchingFreeBagItem(item, value, tag)
+                                   : 0;
   if (state.FromStrongBox || state.SingleDeposit) {
     state.ItemName = name;
     if (wb_OKCancelForm) wb_OKCancelForm->Confirm(1, FeeQuestion(fee), StoreAnswer);

@@ -6,18 +6,17 @@
 #include <string>
 
 #include "engine/tables/ItemTable.h"
-#include "features/trade/SC_SellsHandle.h"
-#include "net/PayloadReader.h"
-#include "shell/handlers/HandlerLookups.h"
-#include "shell/stage/Dispatch.h"
-#include "shell/stage/StageContext.h"
 #include "engine/util/NotBuilt.h"
+#include "features/trade/SC_SellsHandle.h"
+#include "hud/NoteForm.h"
+#include "net/PayloadReader.h"
+#include "world/PlayerManager.h"
 #include "world/Role.h"
+#include "world/session/Dispatch.h"
 
 namespace {
 
-using handlers::KnownName;
-using handlers::Notice;
+using note_form::Notice;
 
 constexpr uint8_t kReserved = 21;
 constexpr uint16_t kBeltPouch = 40943;
@@ -29,7 +28,7 @@ uint8_t ReadChannel(TPayloadReader& r) {
   return channel;
 }
 
-void OnAuctionList(TStageContext&, TPayloadReader& r) {
+void OnAuctionList(TSessionContext&, TPayloadReader& r) {
   TSC_SellsHandle* sells = wb_SellsHandle;
   if (!sells) return;
   const uint8_t channel = ReadChannel(r);
@@ -42,7 +41,7 @@ void OnAuctionList(TStageContext&, TPayloadReader& r) {
   c.State = r.U8("the state");
   c.Price = static_cast<uint32_t>(r.NonNegative32("the price"));
   c.Name = KnownItemName(c.Item);
-  c.Seller = KnownName(seller);
+  c.Seller = KnownPlayerName(seller);
   for (TAuctionExtra& e : c.Extras) {
     if (r.AtEnd()) break;
     e.Item = r.U16("the extra item");
@@ -64,7 +63,7 @@ void EndForcedClose() {
   FreeSellsHandle();
 }
 
-void OnAuctionResult(TStageContext&, TPayloadReader& r) {
+void OnAuctionResult(TSessionContext& Session, TPayloadReader& r) {
   const uint8_t kind = r.U8("the kind");
   if (kind < 1 || kind > 11) return;
   const uint8_t channel = r.U8("the channel");
@@ -76,7 +75,7 @@ void OnAuctionResult(TStageContext&, TPayloadReader& r) {
   if (kind == 1) (void)r.NonNegative32("the further amount");
   const std::string name = KnownItemName(item);
   const std::string ch = std::to_string(channel);
-  Twb_Role* role = wb_Role1;
+  Twb_Role* role = Session.Role();
   const auto release = [&] {
     for (int i = 0; role && i < count; ++i) role->ClearBagItemState(item, value, kReserved, tag);
   };
@@ -139,7 +138,7 @@ void OnAuctionResult(TStageContext&, TPayloadReader& r) {
   }
 }
 
-void OnAuctionSeller(TStageContext&, TPayloadReader& r) {
+void OnAuctionSeller(TSessionContext&, TPayloadReader& r) {
   const int32_t seller = r.NonNegative32("the seller");
   const uint8_t channel = ReadChannel(r);
   const uint32_t price = static_cast<uint32_t>(r.NonNegative32("the price"));
@@ -147,12 +146,12 @@ void OnAuctionSeller(TStageContext&, TPayloadReader& r) {
   if (!sells) return;
   TAuctionChannel& c = sells->Channel(channel);
   // A seller the player directory does not know is shown without a name.
-  c.Seller = KnownName(seller);
+  c.Seller = KnownPlayerName(seller);
   c.Price = price;
   c.State = 0;
 }
 
-void OnAuctionChannelState(TStageContext&, TPayloadReader& r) {
+void OnAuctionChannelState(TSessionContext&, TPayloadReader& r) {
   const uint8_t channel = ReadChannel(r);
   const uint8_t state = r.U8("the state");
   if (wb_AuctionClosedByForce || !wb_SellsHandle) return;

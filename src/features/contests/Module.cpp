@@ -1,0 +1,29 @@
+// The contests module: the contest query windows, the famous war, the team contests,
+// the cross-server battles, the activity and contest events, the gift windows, the
+// king contest, the map events and the contest services. Each part registers in its
+// own file; this is the family's one entry.
+#include "features/contests/ActivityEvents.h"
+#include "features/contests/ContestServices.h"
+#include "features/contests/CrossBattle.h"
+#include "features/contests/FamousFight.h"
+#include "world/session/GameModule.h"
+
+void RegisterContestWindows(TGameModule& m);
+void RegisterTeamContestWindows(TGameModule& m);
+void RegisterContestEvents(TGameModule& m);
+void RegisterContestGifts(TGameModule& m);
+void RegisterKingContest(TGameModule& m);
+void RegisterMapEvents(TGameModule& m);
+
+void RegisterContests(TGameModule& m) {
+  RegisterContestWindows(m);
+  RegisterFamousFight(m);
+  RegisterTeamContestWindows(m);
+  RegisterCrossBattles(m);
+  RegisterActivityEvents(m);
+  RegisterContestEvents(m);
+  RegisterContestGifts(m);
+  RegisterKingContest(m);
+  RegisterMapEvents(m);
+  RegisterContestServices(m);
+}

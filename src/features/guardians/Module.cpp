@@ -1,0 +1,9 @@
+// The guardians module: the guardian god's window and its point window, session
+// windows the god item opens.
+#include "features/guardians/Qor_God_Angel.h"
+#include "world/session/GameModule.h"
+
+void RegisterGuardians(TGameModule& m) {
+  m.Window(wb_God_Angel);
+  m.Window(wb_God_Angel_Point);
+}

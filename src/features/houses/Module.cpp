@@ -1,0 +1,17 @@
+// The houses module: the service rooms (alchemy furnace, porter's chest, jewel box,
+// crystal furnace, gun loading) with their state, the house service windows, the
+// housing windows and the house stalls. Each part registers in its own file; this is
+// the family's one entry.
+#include "world/session/GameModule.h"
+
+void RegisterServiceRooms(TGameModule& m);
+void RegisterHouseServiceWindows(TGameModule& m);
+void RegisterHousing(TGameModule& m);
+void RegisterHouseStalls(TGameModule& m);
+
+void RegisterHouses(TGameModule& m) {
+  RegisterServiceRooms(m);
+  RegisterHouseServiceWindows(m);
+  RegisterHousing(m);
+  RegisterHouseStalls(m);
+}

@@ -1,0 +1,41 @@
+// The outdoor module: the barbecue at a campfire, its window opened by the server's
+// grill list and kept up to date by the items laid on and taken off (184/26-28).
+#include <string>
+
+#include "features/outdoor/Ozm_Barbecue.h"
+#include "net/PayloadReader.h"
+#include "world/session/Dispatch.h"
+#include "world/session/GameModule.h"
+#include "world/session/GameSession.h"
+
+namespace {
+
+void OnBarbecueMessage(TSessionContext& Session, TPayloadReader& r) {
+  switch (r.CurrentSubCode()) {
+    case 26: {
+      const std::string list = r.Rest();
+      if (TOzm_Barbecue* open = wb_Barbecue) return open->SetGrillList(list);
+      if (TGameSession* session = Session.Session()) session->Open(wb_Barbecue).Open(list);
+      return;
+    }
+    case 27: {
+      const uint16_t item = r.U16("the item");
+      if (wb_Barbecue) wb_Barbecue->AddGrillItem(item);
+      return;
+    }
+    case 28: {
+      const uint16_t item = r.U16("the item");
+      if (wb_Barbecue) wb_Barbecue->RemoveGrillItem(item);
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+}  // namespace
+
+void RegisterOutdoor(TGameModule& m) {
+  m.Handlers().AddSubs(184, 26, 28, "OnBarbecueMessage", OnBarbecueMessage);
+  m.Window(wb_Barbecue);
+}

@@ -1,0 +1,40 @@
+#pragma once
+// A game session of the test's own over the feature modules it registers: the world
+// is entered when it is made (wb_GameSession points at it) and left when it goes or at
+// Leave, which frees the windows the session made.
+#include <initializer_list>
+#include <memory>
+
+#include "world/session/Dispatch.h"
+#include "world/session/GameModule.h"
+#include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
+
+struct TModuleSession {
+  using TRegister = void (*)(TGameModule&);
+  TDispatch Handlers;
+  TGameModule Modules{Handlers};
+  TSessionContext Context;
+  std::unique_ptr<TGameSession> Session;
+  TGameSession* Saved = nullptr;
+
+  TModuleSession(std::initializer_list<TRegister> Registers) {
+    for (TRegister r : Registers) r(Modules);
+    Enter();
+  }
+  ~TModuleSession() { Leave(); }
+  TModuleSession(const TModuleSession&) = delete;
+  TModuleSession& operator=(const TModuleSession&) = delete;
+
+  void Enter() {
+    Leave();
+    Saved = wb_GameSession;
+    Session = std::make_unique<TGameSession>(Modules);
+    wb_GameSession = Session.get();
+  }
+  void Leave() {
+    if (!Session) return;
+    if (wb_GameSession == Session.get()) wb_GameSession = Saved;
+    Session.reset();
+  }
+};
