@@ -29,7 +29,6 @@ namespace {
 // the entry.
 struct MeadowNpcsRoad : TDemoServerClient {
   void AdjustScenario(TScenario& s) override {
-    MakeQuiet(s);
     s.Effects.Shows = false;
     s.Effects.WeatherSwitch = false;
     s.Effects.Weather.reset();
