@@ -93,7 +93,7 @@ TEST_F(ItemInfoRoad, RestingOnABagSlotDescribesItsItem) {
   // contest host, the fair granny, the shark keeper, the falconer, the quiz host, the team contest
   // master, the challenge host, the lottery seller, the lottery clerk, the famous-sect
   // war's organiser, the arena steward and the shark warden, out of the view.
-  EXPECT_EQ(FrameHash(), 0xb928a6f9u) << std::hex << FrameHash();
+  EXPECT_EQ(FrameHash(), 0xdcd58c0cu) << std::hex << FrameHash();
 
   // The deed beside it names its plot, the suit stone shows its level; leaving the
   // slots closes the pop-up.
