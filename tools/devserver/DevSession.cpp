@@ -737,7 +737,6 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   Send(49, std::string());
   FMapNow = spec.Map;
   FEntryRole = std::make_shared<TEnterWorldSpec>(spec);
-  if (FPoints != 0) SendGamePoints();
   // The known-player records of the own character and the walkers: a figure takes
   // its name and body from them.
   std::string records = WritePlayerRecord({a.Id, a.Character, "", a.Figure, a.Figure, a.Sect});
@@ -771,6 +770,8 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   SendEscortOffices(a);
   SendServiceRooms(a);
   SendLotteryIssue(a);
+  // The account's game points after the entry's records, for the point mall.
+  if (FPoints != 0) SendGamePoints();
   SendMoveDone(a);
 }
 
