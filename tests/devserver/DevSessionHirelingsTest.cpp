@@ -7,6 +7,7 @@
 
 #include "DevServerFixture.h"
 #include "fixtures/DemoGame.h"
+#include "fixtures/DemoServiceFigures.h"
 #include "fixtures/TableBytes.h"
 #include "net/requests/HomeRequests.h"
 #include "net/requests/PetsRequests.h"
@@ -33,8 +34,9 @@ TEST_F(TDevServerTest, TheHirersAgentWardenAndTheirAnswers) {
   ASSERT_EQ(Answer(client).Code, 142);
   Request(client, [](Twb_MsgSender& s) { SendEnterWorld(s, 1, ""); });
 
-  // The agent and the warden (after the map's own placed NPCs), each with his one event.
-  const TServerMessage agent = PlacedNpc(*this, client, 1);
+  // The agent (under his figure's number) and the warden (after the map's own placed
+  // NPCs), each with his one event.
+  const TServerMessage agent = PlacedNpc(*this, client, fixtures::DemoServiceNpcCode("佣兵商人"));
   ASSERT_EQ(agent.Code, 185);
   EXPECT_EQ(fixtures::GetU16(agent.Payload, agent.Payload.size() - 2), fixtures::DemoMercenaryAgentEvent);
   const TServerMessage warden = PlacedNpc(*this, client, fixtures::DemoWardenNpc);

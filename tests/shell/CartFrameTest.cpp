@@ -1,7 +1,8 @@
 // The demo carriage in the whole client on the headless host: coach 103 listed at the
 // first station west of the start (185/1), the mouse resting on it, and the presented
 // frame with the coach and its label checked by its checksum (WB_SCREENSHOT=cart.png
-// writes it out to look at).
+// writes it out to look at); the station master beside it wears his own figure and his
+// name.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -48,7 +49,7 @@ TEST_F(CartFrame, ACoachAtItsStationWithItsLabel) {
   EXPECT_EQ(label[2], "车内人数： 0 人");
   EXPECT_EQ(label[3], "约 23 秒过后出发");  // counted down while drawn
   MaybeSaveFrame();
-  EXPECT_EQ(FrameHash(), 0xf1c43824u) << std::hex << FrameHash();
+  EXPECT_EQ(FrameHash(), 0xb17cbaaau) << std::hex << FrameHash();
 }
 
 }  // namespace

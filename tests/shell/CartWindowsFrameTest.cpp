@@ -1,7 +1,8 @@
 // The three cart windows in the whole client on the headless host, opened as the
 // demo's station master opens them (and the vehicle press opens the boarding window),
 // each with a choice made, checked by the presented frame's checksum
-// (WB_SCREENSHOT=office.png and the like write it out to look at).
+// (WB_SCREENSHOT=office.png and the like write it out to look at); the station master
+// in view wears his own figure and his name.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -48,7 +49,7 @@ TEST_F(CartWindowsFrame, TheTicketOfficeWithATicketChosen) {
   EXPECT_TRUE(t.Visible);
   EXPECT_EQ(wb_MenuHandler->PopList, t.FDestinationPop);
   MaybeSaveFrame("WB_SCREENSHOT_OFFICE");
-  EXPECT_EQ(FrameHash(), 0xbac2a47cu) << std::hex << FrameHash();
+  EXPECT_EQ(FrameHash(), 0x2c16ba9du) << std::hex << FrameHash();
   t.Close();
   Frames(1);
 }
@@ -61,7 +62,7 @@ TEST_F(CartWindowsFrame, TheBoardingWindowWithADestination) {
   wb_CartGoal->ShowPicker();
   Frames(3);
   MaybeSaveFrame("WB_SCREENSHOT_GOAL");
-  EXPECT_EQ(FrameHash(), 0xf72e0649u) << std::hex << FrameHash();
+  EXPECT_EQ(FrameHash(), 0xbb5916a8u) << std::hex << FrameHash();
   wb_CartGoal->Close();
   Frames(1);
 }
@@ -74,7 +75,7 @@ TEST_F(CartWindowsFrame, TheTimetableOfARun) {
   wb_CartSchedule->ShowList();
   Frames(3);
   MaybeSaveFrame("WB_SCREENSHOT_TIMETABLE");
-  EXPECT_EQ(FrameHash(), 0x43459785u) << std::hex << FrameHash();
+  EXPECT_EQ(FrameHash(), 0xc033dfedu) << std::hex << FrameHash();
   wb_CartSchedule->Close();
   Frames(1);
 }

@@ -79,7 +79,7 @@ TEST_F(FarmFrame, AWalkersChildFarmsItsPlotBesideAGrownCrop) {
   EXPECT_EQ(wb_Work->Plot(2)->Stage, 0);
   EXPECT_EQ(wb_Work->Plot(3)->Stage, 4);
   MaybeSaveFrame();
-  EXPECT_EQ(FrameHash(), 0xdce3fc3fu) << std::hex << FrameHash();
+  EXPECT_EQ(FrameHash(), 0x070aa7d7u) << std::hex << FrameHash();
 }
 
 }  // namespace

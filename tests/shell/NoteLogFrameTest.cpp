@@ -32,7 +32,7 @@ TEST_F(NoteLogFrame, EachDisplayModeDrawsItsOwnRows) {
     uint8_t Mode;
     uint32_t Hash;
   };
-  const TStep steps[] = {{1, 0x50e53c1cu}, {2, 0xeff35df4u}, {3, 0xcff9ed5du}};
+  const TStep steps[] = {{1, 0x150da3a3u}, {2, 0xfcde4deau}, {3, 0x790618cfu}};
   for (const TStep& step : steps) {
     while (log.FDisplayMode != step.Mode) log.CycleMode();
     Frames(2);

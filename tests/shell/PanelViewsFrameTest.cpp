@@ -36,8 +36,8 @@ TEST_F(PanelViewsFrame, FullAndCollapsedViews) {
   MaybeSaveFrame();
   const uint32_t collapsed = FrameHash();
   EXPECT_NE(full, collapsed);
-  EXPECT_EQ(full, 0x8fbe9c7fu) << std::hex << full;
-  EXPECT_EQ(collapsed, 0x73854dbfu) << std::hex << collapsed;
+  EXPECT_EQ(full, 0xcf2f4920u) << std::hex << full;
+  EXPECT_EQ(collapsed, 0xeec46a14u) << std::hex << collapsed;
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ TEST_F(ShowsFrame, FireworksLanternsAndAnOverlayOverTheMap) {
   EXPECT_EQ(RoleOption(kOptionShowLights), 1);
   EXPECT_TRUE(wb_AirLightManager->GetByIndex(1)->OnOwnMap());
   MaybeSaveFrame();
-  EXPECT_EQ(FrameHash(), 0xeda64c91u) << std::hex << FrameHash();
+  EXPECT_EQ(FrameHash(), 0x5ff9b449u) << std::hex << FrameHash();
 }
 
 // The night on the map: the game clock in the first two-hour period, the player's
@@ -92,7 +92,7 @@ TEST_F(ShowsFrame, ACampfireGlowsInTheNight) {
   EXPECT_GT(wb_LightPic->At(cx, cy), 70);
   EXPECT_EQ(wb_LightPic->At(cx + 200, cy), night);
   MaybeSaveFrame();
-  EXPECT_EQ(FrameHash(), 0xe86bf252u) << std::hex << FrameHash();
+  EXPECT_EQ(FrameHash(), 0x05c85f62u) << std::hex << FrameHash();
 }
 
 }  // namespace

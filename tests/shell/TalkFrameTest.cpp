@@ -50,7 +50,7 @@ TEST_F(TalkFrame, AQuestionWithTheServersLine) {
   EXPECT_EQ(box.FReplyCount, 3);
   Frames(4);
   MaybeSaveFrame();
-  EXPECT_EQ(FrameHash(), 0xa9598886u) << std::hex << FrameHash();
+  EXPECT_EQ(FrameHash(), 0x0a4064c5u) << std::hex << FrameHash();
 }
 
 }  // namespace
