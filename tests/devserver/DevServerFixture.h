@@ -150,3 +150,18 @@ struct TDevServerTest : THeadlessTest {
     return {};
   }
 };
+
+// The server on a clock the test sets by hand (now, in milliseconds), and the demo
+// account standing in its world.
+struct TClockedDevServerTest : TDevServerTest {
+  uint64_t now = 1'000'000;
+  void StartWithClock(TScenario scenario) {
+    server = std::make_unique<TDevServer>(
+        std::move(scenario), 0, [this](const std::string& line) { log.push_back(line); }, [this] { return now; });
+  }
+  void EnterDemoWorld(TClient& client) {
+    ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
+    ASSERT_EQ(Answer(client).Code, 30);
+    ASSERT_TRUE(Until(client, [&] { return Logged("the own character stands on map"); }));
+  }
+};

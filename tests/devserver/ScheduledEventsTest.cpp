@@ -23,19 +23,15 @@ const char* const kTakeovers[] = {
     "calls the player to the table",
 };
 
-struct ScheduledEvents : TDevServerTest {
-  uint64_t now = 1'000'000;
+struct ScheduledEvents : TClockedDevServerTest {
   uint64_t start = 0;
   void StartDemo(bool events) {
     TScenario s = DemoScenario();
     s.ScheduledEvents = events;
-    server = std::make_unique<TDevServer>(
-        std::move(s), 0, [this](const std::string& line) { log.push_back(line); }, [this] { return now; });
+    StartWithClock(std::move(s));
   }
-  void EnterDemoWorld(TClient& client) {
-    ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
-    ASSERT_EQ(Answer(client).Code, 30);
-    ASSERT_TRUE(Until(client, [&] { return Logged("the own character stands on map"); }));
+  void EnterWorld(TClient& client) {
+    ASSERT_NO_FATAL_FAILURE(EnterDemoWorld(client));
     start = now;
   }
   // The server's turn at the given time after the entry; what came is read away.
@@ -68,7 +64,7 @@ TEST_F(ScheduledEvents, NoneRunsByDefaultAndEveryOneRunsWithTheEvents) {
     log.clear();
     StartDemo(events);
     TClient client;
-    ASSERT_NO_FATAL_FAILURE(EnterDemoWorld(client));
+    ASSERT_NO_FATAL_FAILURE(EnterWorld(client));
     EXPECT_TRUE(Logged(events ? "scheduled events on" : "scheduled events off"));
     // Eight and a half minutes of a player who answers nothing.
     for (uint64_t ms = 1000; ms <= 510000; ms += 2000) At(client, ms);
@@ -93,7 +89,7 @@ TEST_F(ScheduledEvents, ATakeoverWaitsWhileTheInvitationOrTheHallIsOpen) {
     log.clear();
     StartDemo(true);
     TClient client;
-    ASSERT_NO_FATAL_FAILURE(EnterDemoWorld(client));
+    ASSERT_NO_FATAL_FAILURE(EnterWorld(client));
     ASSERT_EQ(FirstOf(client, 46, 1000, 31000), 30000u) << "the invitation at its time";
     if (c.Hall) {
       // The player declines at once and opens the chips mahjong hall.

@@ -15,18 +15,7 @@
 
 namespace {
 
-struct ShowsServer : TDevServerTest {
-  uint64_t now = 1'000'000;
-  void StartWithClock(TScenario scenario) {
-    server = std::make_unique<TDevServer>(
-        std::move(scenario), 0, [this](const std::string& line) { log.push_back(line); }, [this] { return now; });
-  }
-  // The demo account in the world, standing on its map.
-  void EnterDemoWorld(TClient& client) {
-    ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
-    ASSERT_EQ(Answer(client).Code, 30);
-    ASSERT_TRUE(Until(client, [&] { return Logged("the own character stands on map"); }));
-  }
+struct ShowsServer : TClockedDevServerTest {
   // The next message of the code whose first byte is sub, passing over the others.
   TServerMessage Next(TClient& client, int code, int sub) {
     for (int i = 0; i < 400; ++i) {

@@ -27,13 +27,13 @@ struct ChipsMahjongRoad : TDemoServerClient {
     ASSERT_GT(s.Hall.Chips, 0) << "the scripted table waits in the hall";
   }
   TErrorLogCapture logs;
-  // The chips table's requests the server saw (98 B7..BB) and the exit (98 16).
+  // The chips table's requests the server saw (98 B7..BB) and the exit (98 16 05 00).
   std::vector<std::string> TableRequests() const {
     std::vector<std::string> out;
     for (const TSeenRequest& r : server->Seen()) {
       if (r.Name != "SendGameHallMsg" || r.Message.size() < 2) continue;
       const auto sub = static_cast<uint8_t>(r.Message[1]);
-      if ((sub >= 0xB7 && sub <= 0xBB) || (sub == 0x16 && r.Message.size() >= 3 && r.Message[2] == 5))
+      if ((sub >= 0xB7 && sub <= 0xBB) || (sub == 0x16 && r.Message.size() >= 4 && r.Message[2] == 5 && r.Message[3] == 0))
         out.push_back(r.Message);
     }
     return out;

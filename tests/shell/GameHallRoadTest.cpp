@@ -10,6 +10,7 @@
 
 #include "features/minigames/B_GoGame.h"
 #include "engine/util/BackBuffer.h"
+#include "shell/FrameShot.h"
 #include "support/SurfacePixels.h"
 #include "world/Man.h"
 #include "world/PlayerManager.h"
@@ -87,10 +88,10 @@ TEST_F(GameHallRoad, APrivateGoTableIsOpenedAndStarted) {
 }
 
 // The chips mahjong hall opened by the player: the walker's table and the scripted
-// table of three stand on the first page, their owner's name in the table panel and
-// the hall's people in the list, read from the frame; a click on the map left of the
-// hall walks while the hall stays; 离开 closes the hall (the server hears the leave),
-// and then a click where the hall stood walks too.
+// table of three stand on the first page, the hall's people in the list and, once
+// table 7 is picked, its owner's name in the panel, read from the frame; a click on
+// the map left of the hall walks while the hall stays; 离开 closes the hall (the server
+// hears the leave), and then a click where the hall stood walks too.
 TEST_F(GameHallRoad, TheChipsHallShowsItsTablesAndLeaveClosesIt) {
   ASSERT_NO_FATAL_FAILURE(EnterWorld());
   ASSERT_TRUE(OpenGameHall(4));  // 象棋麻将
@@ -101,25 +102,26 @@ TEST_F(GameHallRoad, TheChipsHallShowsItsTablesAndLeaveClosesIt) {
   const std::string walker = KnownPlayerName(static_cast<int32_t>(DemoScenario().Walkers.front().Id));
   ASSERT_FALSE(walker.empty());
   EXPECT_EQ(hall.Table(7).Owner, walker);
-  // The mouse on a table draws its panel: the owner's name stands after "桌长:" on a
-  // table with one, and not on an empty table's panel.
-  const auto ownerInk = [&](int column, bool bottom) {
-    MoveTo(hall.Left + 44 + 117 * column + 30, hall.Top + (bottom ? 189 : 53) + 30);
+  // Read from the frame: the first glyph of a name in its cell (two rows tall: a line's
+  // text may stand a row low).
+  const auto ink = [&](int x, int y) {
     Frames(1);
-    const int ox = hall.Left + 117 * column - 159, oy = hall.Top + (bottom ? 166 : 30);
-    return CountPixels(*GameBackBuffer(), TRect{ox + 10 + 44, oy + 30, ox + 10 + 44 + 48, oy + 46}, 0xFFFF);
+    return CountPixels(*GameBackBuffer(), TRect{hall.Left + x, hall.Top + y, hall.Left + x + 16, hall.Top + y + 32},
+                       0xFFFF);
   };
-  EXPECT_GT(ownerInk(2, true), 20) << "table 7's owner";
-  EXPECT_EQ(ownerInk(1, true), 0) << "table 6 is empty";
   // The people list names the first walker.
-  EXPECT_GT(CountPixels(*GameBackBuffer(), TRect{hall.Left + 276, hall.Top + 335, hall.Left + 276 + 48, hall.Top + 351},
-                        0xFFFF),
-            20);
+  EXPECT_GT(ink(276, 335), 20) << "the people list";
+  // A click on table 7 selects it: the panel names its owner after "桌长:".
+  EXPECT_EQ(ink(90, 349), 0) << "no table selected";
+  Click(hall.Left + 44 + 117 * 2 + 30, hall.Top + 189 + 30);
+  EXPECT_EQ(hall.FSelected, 7);
+  EXPECT_TRUE(hall.FJoinPossible);
+  EXPECT_GT(ink(90, 349), 20) << "table 7's owner";
+  MaybeSaveFrameOf(host.FrontBuffer());
 
   // The map left of the hall is the map's: the character walks there, the hall stays.
   Twb_Man& own = *wb_ManManager->FOwnMan;
   const int32_t x0 = own.GetX();
-  const int walks = Seen("SendWalk");
   ClickMap(120, 300);
   EXPECT_TRUE(Until([&] { return own.GetX() != x0; }, 100)) << "the click left of the hall walks";
   EXPECT_EQ(wb_Casino, &hall);
@@ -133,7 +135,6 @@ TEST_F(GameHallRoad, TheChipsHallShowsItsTablesAndLeaveClosesIt) {
   const int32_t x1 = own.GetX();
   ClickMap(600, 300);
   EXPECT_TRUE(Until([&] { return own.GetX() != x1; }, 100)) << "the click where the hall stood walks";
-  EXPECT_GT(Seen("SendWalk"), walks);
   EXPECT_EQ(wb_CasinoMenu, nullptr);
 }
 

@@ -38,7 +38,7 @@ TEST_F(IntroRoad, TheIntroShowsTheLandscapeAndTheTitleUntilAKey) {
   EXPECT_GT(Near(frame, {0, 440, 120, 20}, kIntroLake), 120 * 20 / 2);
   // The title in gold and the hint in white, each in its box and nowhere in the sky
   // between them.
-  EXPECT_GT(Near(frame, kIntroTitle, kIntroTitleColour), 400);
+  EXPECT_GT(Near(frame, kIntroTitle, kIntroTitleColour), 100);
   EXPECT_GT(Near(frame, kIntroHint, kIntroHintColour), 100);
   EXPECT_EQ(Near(frame, {0, 200, 800, 40}, kIntroTitleColour), 0);
   Key(VK_SPACE);

@@ -24,6 +24,8 @@
 namespace {
 
 struct ItemInfoRoad : TDemoServerClient {
+  // Its frame was taken with the scheduled events (the entry's firework and notices) on.
+  void AdjustScenario(TScenario& s) override { s.ScheduledEvents = true; }
   void SetUp() override {
     TDemoServerClient::SetUp();
     ToLoginWindow();
