@@ -773,7 +773,6 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   Send(49, std::string());
   FMapNow = spec.Map;
   FEntryRole = std::make_shared<TEnterWorldSpec>(spec);
-  if (FPoints != 0) SendGamePoints();
   // The known-player records of the own character and the walkers: a figure takes
   // its name and body from them.
   std::string records = WritePlayerRecord({a.Id, a.Character, "", a.Figure, a.Figure, a.Sect});

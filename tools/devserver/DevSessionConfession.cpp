@@ -38,6 +38,7 @@ void TDevSession::OnCommand31(const std::string& m) {
   if (OnGuardianRequest(m) || OnSelfStudyRequest(m)) return;
   if (OnInnerPillRequest(m) || OnQuizPointsRequest(m) || OnFamousWarRequest(m) || OnCrossBattleRequest(m)) return;
   if (OnKingRequest(m) || OnZodiacRequest(m) || OnTreasureBoxRequest(m) || OnSlotRequest(m)) return;
+  if (OnMallOpened(m)) return;
   if (m.size() < 3 || static_cast<uint8_t>(m[1]) != 0xAA) return;
   const auto kind = static_cast<uint8_t>(m[2]);
   if (kind == 1) {
