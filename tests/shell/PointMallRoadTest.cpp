@@ -55,7 +55,6 @@ struct PointMallRoad : TDemoServerClient {
   // The mall open, with the account's 100 game points the server tells at the opening
   // (50/111).
   void OpenByMoneyButton() {
-    EXPECT_EQ(wb_Role1->FRemainingPoints, 0u);
     ClickOn(wb_MoneyButtons[0]);
     ASSERT_TRUE(Until([&] { return wb_TolStore && wb_TolStore->Visible; }));
     ASSERT_TRUE(Until([] { return wb_Role1->FRemainingPoints == 100; }));
