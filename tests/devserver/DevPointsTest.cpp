@@ -1,5 +1,5 @@
-// The account's points at the local server: the demo account's 100 game points after
-// the world; a mall basket they do not cover is refused with nothing given; a card
+// The account's points at the local server: the demo account's 100 game points told
+// when the mall opens; a mall basket they do not cover is refused with nothing given; a card
 // top-up adds 100 and sends the role's data again with the new balance and the game
 // points; the coupon's use makes the next basket cost four fifths, whose goods come
 // into the bag.
@@ -13,6 +13,7 @@
 #include "net/requests/CardsRequests.h"
 #include "net/requests/ItemsRequests.h"
 #include "net/requests/MallRequests.h"
+#include "net/requests/OtherRequests.h"
 
 namespace {
 
@@ -30,7 +31,9 @@ TEST_F(TDevServerTest, TheAccountsPointsPayTheMallAndACardAddsToThem) {
   TClient client;
   ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
   ASSERT_EQ(AnswerWith(client, 30).Code, 30);
+  Request(client, [](Twb_MsgSender& s) { SendRawMsg(s, std::string("\x31\x77", 2)); });
   EXPECT_EQ(AnswerWithSub(client, 50, 111).Payload, GamePoints(100));
+  EXPECT_TRUE(Logged("the point mall is opened: 100 points"));
 
   // Four swords cost 120: refused, nothing comes into the bag.
   Request(client, [](Twb_MsgSender& s) { SendMallMsg(s, Basket({{10002, 4}})); });

@@ -32,11 +32,7 @@ namespace {
 constexpr uint16_t kSalve = 28062, kSword = 10002, kBun = 10004, kCoupon = 63068;
 
 struct PointMallRoad : TDemoServerClient {
-  void Enter() {
-    ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1", 0));
-    // The server tells the account's 100 game points after the world (50/111).
-    ASSERT_TRUE(Until([] { return wb_Role1->FRemainingPoints == 100; }));
-  }
+  void Enter() { ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1", 0)); }
   // The pieces of the item in the bag window's pages.
   static int InBagWindow(uint16_t Item) {
     int n = 0;
@@ -56,9 +52,12 @@ struct PointMallRoad : TDemoServerClient {
     for (const TSeenRequest& r : server->Seen()) n += r.Message == bytes ? 1 : 0;
     return n;
   }
+  // The mall open, with the account's 100 game points the server tells at the opening
+  // (50/111).
   void OpenByMoneyButton() {
     ClickOn(wb_MoneyButtons[0]);
     ASSERT_TRUE(Until([&] { return wb_TolStore && wb_TolStore->Visible; }));
+    ASSERT_TRUE(Until([] { return wb_Role1->FRemainingPoints == 100; }));
   }
   // The buy button of goods slot J, the quantity typed and Enter.
   void Buy(int j, const std::string& quantity) {

@@ -23,6 +23,7 @@
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
 #include "shell/DemoServerClient.h"
+#include "shell/FrameShot.h"
 #include "shell/TextProbe.h"
 #include "ui/CloseButton.h"
 #include "ui/Editor.h"
@@ -228,6 +229,7 @@ TEST_F(StallRoad, GoodsPutInShowInTheStallsListAtOnce) {
   ASSERT_EQ(stock.FRows, 3);
   EXPECT_EQ(list.GetItem(2).Text, "木剑 X 1");
   EXPECT_TRUE(rowShows(2, "木剑 X 1"));
+  MaybeSaveFrameOf(host.FrontBuffer(), "WB_SCREENSHOT_STALL");
 
   TOzm_GridImage* bun = CellOf(*stock.FGrid, kBun);
   ASSERT_NE(bun, nullptr);

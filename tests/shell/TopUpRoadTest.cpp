@@ -22,6 +22,7 @@
 #include "platform/Files.h"
 #include "scene/SceneCtrl.h"
 #include "shell/DemoServerClient.h"
+#include "shell/FrameShot.h"
 #include "shell/TextProbe.h"
 #include "ui/Button.h"
 #include "ui/DragButton.h"
@@ -190,6 +191,7 @@ TEST_F(TopUpRoad, TheDemoPlayersCardShowsAsTypedAndRaisesTheBalanceItShows) {
   CloseBox();
   ASSERT_TRUE(Until([] { return wb_Role1->FCredit == 200u; }));
   look();
+  MaybeSaveFrameOf(host.FrontBuffer(), "WB_SCREENSHOT_TOPUP");
   EXPECT_TRUE(balance("点数:200").Shown());
   EXPECT_FALSE(balance("点数:100").Shown());
   // The mall's game points rose with it.

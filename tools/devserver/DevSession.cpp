@@ -369,8 +369,8 @@ void TDevSession::OnCommand31(const std::string& m) {
   if (OnDuelAnswer(m) || OnUniquePointRequest(m) || OnAllotmentRequest(m)) return;
   if (OnAuraEnded(m)) return;
   if (OnInnerPillRequest(m) || OnQuizPointsRequest(m) || OnFamousWarRequest(m) || OnCrossBattleRequest(m)) return;
-  if (OnKingRequest(m) || OnZodiacRequest(m) || OnTreasureBoxRequest(m)) return;
-  OnSlotRequest(m);
+  if (OnKingRequest(m) || OnZodiacRequest(m) || OnTreasureBoxRequest(m) || OnSlotRequest(m)) return;
+  OnMallOpened(m);
 }
 
 void TDevSession::Refuse(uint8_t reason, const std::string& why) {

@@ -1,6 +1,7 @@
 // The point exchange's list and the point mall: the client asks with C1 06 01 and
 // C1 06 02; the scenario's prizes answer the first with the notice 93/9/1, the demo's
-// two mall categories the second with 93/9/2. A basket bought (9F 33 and its
+// two mall categories the second with 93/9/2. Each opening of the mall (31 77) is
+// answered with the account's game points (50/111). A basket bought (9F 33 and its
 // {item, units} pairs) is priced from the catalogue and paid from the account's
 // points, four fifths of it when the mall's coupon was used for it: the goods come
 // into the bag (36), the result (50/95: 1 bought, 2 too few points or goods not sold)
@@ -78,6 +79,13 @@ bool TDevSession::OnMallPurchase(const std::string& m) {
     Send(36, std::string(9, '\0') + goods);
   }
   Send(50, devbytes::Byte(kMallResult) + devbytes::Byte(paid ? kMallBought : kMallRefused));
+  SendGamePoints();
+  return true;
+}
+
+bool TDevSession::OnMallOpened(const std::string& m) {
+  if (m != std::string("\x31\x77", 2)) return false;
+  Log("   the point mall is opened: " + std::to_string(FPoints) + " points");
   SendGamePoints();
   return true;
 }

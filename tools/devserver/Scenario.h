@@ -225,7 +225,7 @@ struct TScenarioAccount {
   // (DevSessionTopUp.cpp). TopUpGroup 0: none of it.
   long long TopUpGroup = 0, TopUpPermissions = 0;
   // The account's points: the stored-value balance of its role and the game points
-  // told at the entry (50/111); a card top-up adds to them, the point mall spends them.
+  // told when the mall opens (50/111); a card top-up adds to them, the mall spends them.
   long long Points = 0;
   // A contest entrant: the contest host's sign-up and prize replies and the contest
   // windows' requests answered (DevSessionContests.cpp).
