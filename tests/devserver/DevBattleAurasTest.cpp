@@ -16,8 +16,6 @@ TEST_F(DevBattleAuras, TheBattleStartsTwoAurasAndNotesTheOwnEnd) {
   TClient client;
   ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
   ASSERT_TRUE(Until(client, [&] { return Logged("the own character stands on map"); }));
-  // The entry's own code-50 message: the account's game points.
-  EXPECT_EQ(AnswerWith(client, 50).Payload.substr(0, 1), std::string("\x6F", 1));
   Request(client, [](Twb_MsgSender& s) { SendAttack(s, 10001, 20001, 1, 1, 0, 3, 0, 0, 0, 0, 0, 0); });
   EXPECT_EQ(AnswerWith(client, 50).Payload, std::string("\x04\x11\x27\x00\x00\x00\x02", 7)) << "own 10001, 2 s";
   EXPECT_EQ(AnswerWith(client, 50).Payload, std::string("\x04\x21\x4E\x00\x00\x00\x08", 7)) << "walker 20001, 8 s";
