@@ -770,8 +770,6 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   SendEscortOffices(a);
   SendServiceRooms(a);
   SendLotteryIssue(a);
-  // The account's game points after the entry's records, for the point mall.
-  if (FPoints != 0) SendGamePoints();
   SendMoveDone(a);
 }
 
