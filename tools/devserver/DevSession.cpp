@@ -673,13 +673,13 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.Bag.push_back({45201, 30, 0});
   // The summit token the summit envoy asks for (his trial fight is the demo battle).
   spec.Bag.push_back({53071, 0, 1});
-  // The guardian item of god 1, whom the first guardian record holds (DevSessionGuardians.cpp).
+  // The guardian item of god 1, whom the first guardian record holds (features/guardians/Guardians.cpp).
   spec.Bag.push_back({37186, 0, 1});
   // A third bun, last of the third page: the demo character's item bar holds it bound
   // by its place (fixtures::DemoBarBunBagPos), so the bar eats it and the bag window
   // keeps its own two buns.
   spec.Bag.push_back({10004, 0, 1});
-  // Three wedding invitation cards for the card command (DevSessionWeddings.cpp
+  // Three wedding invitation cards for the card command (features/weddings/Weddings.cpp
   // answers what is sent); the bun and the hat above are the giftable lottery prizes.
   spec.Bag.insert(spec.Bag.end(), {{40386, 0, 1}, {40386, 0, 1}, {40386, 0, 1}});
   // Pet fodder for the pet status window: one feed every pet eats, five of a feed the
@@ -691,16 +691,16 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   // the local server answers like the shopkeeper's.
   spec.Bag.push_back({58204, 0, 1});
   // The little ghost's item and two of its first stage's fodder
-  // (DevSessionLittleGhost.cpp answers its window's requests).
+  // (features/pets/LittleGhost.cpp answers its window's requests).
   spec.Bag.insert(spec.Bag.end(), {{45030, 0, 1}, {46012, 0, 1}, {46012, 0, 2}});
   // The headquarters item window: building materials to donate (three pine logs, a
   // stone block, and charcoal dust that is refused), the pairing bowl (the basic poison
   // art is at 24, past the 20 it asks for) and herbs for the medicine box.
   spec.Bag.insert(spec.Bag.end(), {{44151, 0, 1}, {44151, 0, 1}, {44151, 0, 1}, {44001, 0, 1}, {44165, 0, 1},
                                    {45016, 0, 1}, {55004, 0, 1}, {55004, 0, 1}, {55010, 0, 1}});
-  // A bunch of flowers and a sky lantern to send to a friend (DevSessionLoveNotes.cpp).
+  // A bunch of flowers and a sky lantern to send to a friend (features/weddings/LoveNotes.cpp).
   spec.Bag.insert(spec.Bag.end(), {{40304, 0, 1}, {40497, 0, 1}});
-  // The headquarters workshop (DevSessionWorkshop.cpp): the necklaces, the stone and a
+  // The headquarters workshop (features/crafting/Workshop.cpp): the necklaces, the stone and a
   // crystal for the upgrades, the two ancient swords the server registers (by their
   // values) and the holy-beast fruit.
   spec.Bag.insert(spec.Bag.end(), {{24035, 0, 1}, {24036, 0, 1}, {44038, 0, 1}, {44076, 0, 1},
@@ -710,13 +710,13 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   // (DevSessionTrade.cpp answers both stalls).
   spec.Bag.insert(spec.Bag.end(), {{58257, 0, 1}, {37148, 0, 1}});
   spec.TradingLevel = 1;
-  // The bank pouch (DevSessionBank.cpp runs the money house it opens).
+  // The bank pouch (features/trade/Bank.cpp runs the money house it opens).
   spec.Bag.push_back({48012, 0, 1});
   // Costumes at their stack tag (the costume list takes them out by it) and the
   // hero card.
   for (uint16_t costume = 58012; costume <= 58016; ++costume) spec.Bag.push_back({costume, 0, 200});
   spec.Bag.push_back({48018, 0, 200});
-  // Crafting (DevSessionCrafting.cpp): seven cotton threads and nine linens, two cloth
+  // Crafting (features/crafting/Crafting.cpp): seven cotton threads and nine linens, two cloth
   // hats' worth, the material box and the ghost talisman.
   for (int i = 0; i < 7; ++i) spec.Bag.push_back({44166, 0, 1});
   for (int i = 0; i < 9; ++i) spec.Bag.push_back({44167, 0, 1});

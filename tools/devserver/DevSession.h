@@ -29,7 +29,7 @@
 //   party invitation answer (2D) -> code 47/1: the player joins the inviter's party
 //   hunter chase (82)            -> code 161 type 1: the hunter chases the player
 //   hunter gives up (83)         -> code 161 type 4: the hunter goes home
-//   the own child's requests (A4) -> the child answers of code 191 (DevSessionChild.cpp)
+//   the own child's requests (A4) -> the child answers of code 191 (features/children/Child.cpp)
 //   work (5A)                    -> a step later codes 100 and 101, or 109 once the
 //                                   zone is exhausted (DevSessionWork.cpp)
 //   child work (A4 10)           -> code 191/76: the own child's state 4

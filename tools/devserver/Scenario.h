@@ -167,39 +167,39 @@ struct TScenarioAccount {
   // the first follows the character. None: no mercenary.
   std::vector<std::string> Mercenaries;
   // The strong box, the storage box and a pass-code challenge after the world
-  // (DevSessionStorage.cpp).
+  // (features/trade/Storage.cpp).
   bool Stores = false;
-  // The sect, pregnancy and prison scene (DevSessionSects.cpp).
+  // The sect, pregnancy and prison scene (features/sects/Sects.cpp).
   bool Sects = false;
-  // The mercenary agent and the jail warden beside the start (DevSessionHirelings.cpp).
+  // The mercenary agent and the jail warden beside the start (features/pets/Hirelings.cpp).
   bool Hirelings = false;
   // Three and a half million to rent a strong box with, a damaged advanced sword, its
-  // repair crystals and the repair tool (DevSessionStrongBox.cpp).
+  // repair crystals and the repair tool (features/trade/StrongBox.cpp).
   bool StrongBox = false;
   // The martial-art windows' role and messages (DevSessionArts.cpp).
   bool Arts = false;
   // The inlay smith's customer: a suit stone with its strengthening stones, the
-  // self-study token and charm, and learned arts to study offline (DevSessionInlay.cpp).
+  // self-study token and charm, and learned arts to study offline (features/crafting/Inlay.cpp).
   bool Inlay = false;
   // The lantern-festival host's guest: money for the zodiac guess and the ticket; his
   // pick is confirmed, he is marked a winner and the draw follows (DevSessionFestival.cpp).
   bool Festival = false;
   // The box player: key boxes with silver and gold keys (DevSessionBoxes.cpp).
   bool TreasureBoxes = false;
-  // The pet out carries a sword and money (DevSessionCompanions.cpp).
+  // The pet out carries a sword and money (features/pets/Companions.cpp).
   bool PetCarries = false;
   // A game master (the role's game-master flag): his requests are answered
-  // (DevSessionGM.cpp).
+  // (features/gm/GM.cpp).
   bool GM = false;
   // The escort agency's boss and the postmaster after the world (DevSessionEscort.cpp).
   bool Escort = false;
-  // The stored-value card market's offers after the world (DevSessionAuction.cpp).
+  // The stored-value card market's offers after the world (features/trade/Auction.cpp).
   bool Cards = false;
   // Three seconds after the world the first walker, a captain, invites the player
-  // aboard his ship (186/17); the answer (9C 0E) is logged (DevSessionSea.cpp).
+  // aboard his ship (186/17); the answer (9C 0E) is logged (features/ships/Sea.cpp).
   bool Sea = false;
   // A shipwright's customer: money and fishing enough for a new ship, and the shipyard,
-  // harbour and ship market requests answered (DevSessionShipyard.cpp).
+  // harbour and ship market requests answered (features/ships/Shipyard.cpp).
   bool Shipyard = false;
   // A number-lottery player: money for a linked pack of thirteen numbers and more.
   bool Lottery = false;
@@ -212,7 +212,7 @@ struct TScenarioAccount {
   uint32_t WordPartner = 0;
   // The shark warden's customer: money for a shark and a table's stake, the shark
   // items in the bag; the shark's window and the race lobby answered
-  // (DevSessionSharks.cpp).
+  // (features/ships/Sharks.cpp).
   bool Shark = false;
   // The slot-machine host's player: two tickets of the event slot machine in the bag
   // (DevSessionSlots.cpp).
@@ -246,7 +246,7 @@ struct TScenarioAccount {
   // The house of the village's first plot is the character's own (its estate list
   // says so), with money, furniture items and the house-tax item to use it; entering
   // it brings a neighbour's rent offer (188/11). The housing requests are answered
-  // (DevSessionHousing.cpp).
+  // (features/houses/Housing.cpp).
   bool Houses = false;
   // What stands before the login is accepted: nothing; "realname", the real-name
   // registration (refused with reason 7 until the client registers, 01 01, which is

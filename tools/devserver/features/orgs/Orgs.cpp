@@ -37,7 +37,7 @@ void TDevOrgs::SendOrgState(const TScenarioAccount&) {
   const bool keepsMoney = Session().Feature<TDevHouses>().OwnsVillageHouse() || (a && (a->Shipyard || a->Shark || a->Festival));
   Send(kOrgFunds, devbytes::Le(keepsMoney ? RoleMoney() : kDevOrgOwnMoney, 4) + devbytes::Le(1200000, 8));
   // The own bid outdone on zone 2. (The bidding list, a modal window, is shown on the
-  // headquarters ground, DevSessionHqTalks.cpp, not at the entry.)
+  // headquarters ground, HqTalks.cpp, not at the entry.)
   Send(kBidding, devbytes::Byte(3) + devbytes::Byte(2) + devbytes::Le(300000, 8));
   Log("   the first rank of organisation " + std::to_string(org.Id) + " and a zone bid outdone");
 }

@@ -16,7 +16,7 @@ namespace dev_sea_battle {
 
 constexpr uint8_t kShipsCode = 186;
 constexpr int kSeaMap = 9804;
-// Where the sea map's ships lie after setting sail (DevSessionSea.cpp): the player's
+// Where the sea map's ships lie after setting sail (Sea.cpp): the player's
 // ship at the launch point, the ship 巨鲸 and the NPC ship east of it.
 constexpr int kLaunchX = 1318, kLaunchY = 4869;
 constexpr uint32_t kNpcShip = 100000025, kEscort = 7002;
