@@ -85,10 +85,10 @@ struct TDemoServerClient : TDevServerTest {
     box->SetVisible(false);
   }
 
-  // One frame each: the server's turn, then the client's.
+  // One frame each: the server's turn (while it runs), then the client's.
   void Frames(int n) {
     for (int i = 0; i < n; ++i) {
-      server->Step(0);
+      if (server) server->Step(0);
       clock.Advance(20);
       app->Step();
       AcceptPkBox();
