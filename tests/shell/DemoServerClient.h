@@ -82,7 +82,7 @@ struct TDemoServerClient : TDevServerTest {
     Twb_OKCancelForm_Big* box = wb_OKCancelFormBig;
     if (!FAcceptPkBox || !box || !box->Visible || !wb_MenuHandler || wb_MenuHandler->ModalOwner != box) return;
     box->OK();
-    box->SetVisible(false);
+    wb_MenuHandler->ShowForm(box, false);
   }
 
   // One frame each: the server's turn (while it runs), then the client's.
