@@ -5,6 +5,7 @@
 // in colour 2113.
 #include <gtest/gtest.h>
 
+#include "FrameShot.h"
 #include "shell/DemoServerClient.h"
 #include "support/ScreenText.h"
 #include "ui/MessageForm.h"
@@ -24,6 +25,7 @@ TEST_F(ConnectionLostRoad, AStoppedServerLeavesTheConnectionLostBoxOnTheScreen) 
   EXPECT_EQ(SmallLineAt(host.FrontBuffer(), 318, 224, "网路传输中断，游戏即", 2113), "");
   EXPECT_EQ(SmallLineAt(host.FrontBuffer(), 318, 242, "将结束", 2113), "");
   EXPECT_FALSE(app->Terminated());
+  MaybeSaveFrameOf(host.FrontBuffer());
 
   ClickOn(wb_MessageForm->OKButton);
   EXPECT_TRUE(app->Terminated());

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "FrameShot.h"
 #include "net/Commute.h"
 #include "shell/DemoServerClient.h"
 #include "ui/Button.h"
@@ -40,12 +41,14 @@ TEST_F(ModalBoxesRoad, ThePartyInvitationWaitsBehindTheFreePkNoticeAndThePlayerA
   EXPECT_TRUE(PkNoticeWaits());
   EXPECT_FALSE(wb_OKCancelForm->Visible);
   EXPECT_EQ(Seen("SendPartyInvite"), 0);
+  MaybeSaveFrameOf(host.FrontBuffer());
 
   // The notice's OK: the game goes on, and the invitation shows.
   ClickOn(wb_OKCancelFormBig->OKButton);
   EXPECT_FALSE(app->Terminated());
   ASSERT_TRUE(Until(InvitationWaits, 50));
   Frames(15);
+  MaybeSaveFrameOf(host.FrontBuffer(), "WB_SCREENSHOT2");
   EXPECT_FALSE(wb_OKCancelFormBig->Visible);
 
   // The invitation's OK reaches the server, which takes the player into the party.
