@@ -97,7 +97,7 @@ Twb_ItemInfoForm::Twb_ItemInfoForm() {
   Background = WidgetPaint().PictureNo("add014");
 
   NameLine = MakeLine(this, 0, 148, 160, rgb565::kWhite);
-  NameLine->ShadeColor = 0;
+  NameLine->SetBackColor(0);
   NameLine->SetAlignment(1);
   PriceLine = MakeLine(this, 0, 0, 160, rgb565::kCyan);
   PriceLine->SetAlignment(1);

@@ -1,6 +1,7 @@
 #include "ui/CheckBox.h"
 
 #include "ui/WidgetPaint.h"
+#include "ui/WindowLook.h"
 
 namespace {
 constexpr uint16_t kCheckBoxFrame = 0x8410;
@@ -14,6 +15,7 @@ Twb_CheckBox::Twb_CheckBox(Twb_GrBasic* parent) : Twb_GrBasic(parent) {
   Visible = true;
   Width = 120;
   Height = 16;
+  FontColor = kWindowText;
 }
 
 void Twb_CheckBox::SetChecked(bool value) {

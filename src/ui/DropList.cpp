@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ui/WidgetPaint.h"
+#include "ui/WindowLook.h"
 
 namespace {
 constexpr uint16_t kDropFrame = 0x8410;
@@ -15,6 +16,7 @@ Twb_DropList::Twb_DropList(Twb_GrBasic* parent) : Twb_GrBasic(parent) {
   Enabled = true;
   Width = 120;
   Height = FBoxHeight;
+  FontColor = kWindowText;
 }
 
 void Twb_DropList::SetItemIndex(int32_t index) {

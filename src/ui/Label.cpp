@@ -8,7 +8,10 @@ constexpr int kLabelScreenWidth = 800;
 }  // namespace
 
 Twb_Label::Twb_Label(Twb_GrBasic* parent) : Twb_GrBasic(parent) {
-  BackColor = 0xFFFF;
+  // The renderer paints every glyph's box in the back colour and leaves out only 0, so
+  // a caption stands on the window's own picture with 0; a white back colour would put
+  // each caption on a white bar (and white captions would vanish in it).
+  BackColor = 0;
   Transparent = 1;
   ShadeColor = LabelShadeColor(FontColor);
   Measure();

@@ -2,6 +2,7 @@
 
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"
+#include "ui/WindowLook.h"
 
 namespace {
 constexpr uint16_t kPanelLine = 0x8410;
@@ -20,7 +21,15 @@ Twb_Panel::Twb_Panel(Twb_GrBasic* parent, int32_t left, int32_t top, int32_t wid
   Visible = true;
   Enabled = true;
   Transparent = 1;
+  // A group box's caption stands on the face, over its frame line.
+  FontColor = kWindowText;
+  BackColor = kWindowFace;
   if (parent) parent->AddChild(this);
+}
+
+void Twb_Panel::SetVisible(bool value) {
+  Visible = value;
+  if (!value) Focused = false;
 }
 
 void Twb_Panel::Paint() {

@@ -19,6 +19,9 @@ class Twb_Panel : public Twb_Form {
 
   // A caption draws a frame line with the caption on it (a group box).
   void Paint() override;
+  // Shows or hides the panel alone, as a system window's page or group box: a control
+  // hidden inside it stays hidden when its page is shown.
+  void SetVisible(bool value) override;
   TPoint GetClientOrigin() const override {
     const TPoint o = ScreenOrigin();
     return TPoint{o.X + BorderWidth, o.Y + BorderWidth + TitleOffset};

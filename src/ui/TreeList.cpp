@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ui/WidgetPaint.h"
+#include "ui/WindowLook.h"
 
 namespace {
 constexpr uint16_t kTreeBack = 0xFFFF;
@@ -21,6 +22,7 @@ void AppendShown(const std::vector<std::vector<int32_t>>& kids, int32_t node, st
 Twb_TreeList::Twb_TreeList(Twb_GrBasic* parent) : Twb_GrBasic(parent) {
   Visible = true;
   Enabled = true;
+  FontColor = kWindowText;
 }
 
 int32_t Twb_TreeList::Add(int32_t parent, const std::string& text) {

@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr int kUnwrapped = 1 << 24;
+
 class TRealWidgetPaint final : public IWidgetPaint {
  public:
   int PictureNo(const std::string& Key) override { return wb_CachePicDB ? wb_CachePicDB->GetPictureNo(Key) : -1; }
@@ -27,6 +29,9 @@ class TRealWidgetPaint final : public IWidgetPaint {
                int WrapWidth, uint16_t BackColor, uint16_t FontColor, uint8_t Wide) override {
     TDirectDrawSurface* back = BackBuffer();
     if (!wb_Chinese || !back) return Y;
+    // The renderer breaks before every character that passes the width, so a width of
+    // 0 would stack a label one character a line; one line is wider than any screen.
+    if (WrapWidth <= kOneLine) WrapWidth = kUnwrapped;
     switch (FontSize) {
       case 1:
         return wb_Chinese->DrawMiddleText(X, Y, Transparent, *back, Text, LineHeight, WrapWidth, BackColor,

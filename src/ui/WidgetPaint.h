@@ -13,6 +13,9 @@
 
 #include "platform/Types.h"
 
+// The wrap width of a text that never wraps.
+inline constexpr int kOneLine = 0;
+
 class IWidgetPaint {
  public:
   virtual ~IWidgetPaint() = default;
@@ -27,6 +30,8 @@ class IWidgetPaint {
   // The picture's pixel at (X, Y) relative to its top-left corner is not 0.
   virtual bool IsOpaqueAt(int PicNo, int X, int Y) = 0;
   // Text in font size 0, 1 or 2 (other sizes draw as 0); the y below the last line.
+  // WrapWidth is the width at which the text breaks into lines; kOneLine (0 or less)
+  // keeps it on one line, as a label, caption or number is drawn.
   virtual int DrawText(int FontSize, int X, int Y, uint8_t Transparent, std::string_view Text, int LineHeight,
                        int WrapWidth, uint16_t BackColor, uint16_t FontColor, uint8_t Wide) = 0;
   // Width in pixels of the text on one line in that font size.

@@ -120,6 +120,11 @@ void TForm3::SetCaptions() {
 
 void TForm3::Paint() { PaintToolWindow(*this); }
 
+void TForm3::SetVisible(bool value) {
+  Visible = value;
+  if (!value) Focused = false;
+}
+
 void TForm3::BuildAutoUsePage() {
   Twb_Panel* page = TabSheet1;
   GroupBox1 = new Twb_Panel(page, 15, 16, 514, 263, LocalText("战斗内自动"));

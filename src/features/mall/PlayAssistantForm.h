@@ -14,6 +14,7 @@
 
 #include "platform/Application.h"
 #include "ui/Form.h"
+#include "ui/WindowLook.h"
 
 class TPlugIn_Common;
 class Twb_Button;
@@ -71,7 +72,8 @@ class TForm3 : public Twb_Form {
   static int32_t EditValue(const Twb_Editor* edit);
   // "数量:n", black above 0, else "数量:0" in red.
   static void ShowCount(Twb_Label* label, int32_t count);
-  static constexpr uint16_t kCountColor = 0x0000;
+  // Black as the window text is black (the renderer cannot draw pure black).
+  static constexpr uint16_t kCountColor = kWindowText;
   static constexpr uint16_t kNoCountColor = 0xF800;
 
   // ---- Automatic rest and item use ----
@@ -168,6 +170,9 @@ class TForm3 : public Twb_Form {
   uint16_t FFirstModifier = 0;
 
   void Paint() override;
+  // Shows or hides the window alone: as a system window's, its controls keep their own
+  // visibility (the pages behind the active tab, the menu's item, the hidden rows).
+  void SetVisible(bool value) override;
 
  private:
   struct TSetting {

@@ -9,6 +9,7 @@
 #include "text/LocaleText.h"
 #include "ui/Label.h"
 #include "ui/TabStrip.h"
+#include "ui/WindowLook.h"
 #include "world/SceneState.h"
 
 namespace {
@@ -57,11 +58,13 @@ void TForm3::BuildHotkeyPage() {
     auto* label = new Twb_Label(page);
     label->Visible = true;
     label->Transparent = 1;
+    label->SetFontColor(kWindowText);
     label->SetPosition(left, top + 2);
     label->SetCaption(LocalText(kHotkeyRows[i].Label));
     auto* edit = new TPlugInHotkeyEdit(page, *this, 17 + i);
     edit->SetBounds(left + 130, top, 120, 18);
     edit->SetBackColor(0xFFFF);
+    edit->SetFontColor(kWindowText);
     HotkeyEdits[static_cast<size_t>(i)] = edit;
   }
 }

@@ -7,6 +7,7 @@
 #include "ui/Form.h"
 #include "ui/Label.h"
 #include "ui/WidgetPaint.h"
+#include "ui/WindowLook.h"
 
 namespace {
 constexpr uint16_t kPlugInButtonFace = 0xC618;
@@ -20,6 +21,7 @@ TPlugInButton::TPlugInButton(Twb_GrBasic* parent, int32_t left, int32_t top, int
     : Twb_GrBasic(parent) {
   SetBounds(left, top, width, kPlugInButtonHeight);
   Caption = caption;
+  FontColor = kWindowText;
   Visible = true;
   Enabled = true;
 }
@@ -57,6 +59,7 @@ Twb_Label* AssistantLabel(Twb_GrBasic* parent, int32_t left, int32_t top, const 
   label->Visible = true;
   label->Enabled = true;
   label->Transparent = 1;
+  label->SetFontColor(kWindowText);
   label->SetPosition(left, top);
   label->SetCaption(LocalText(text));
   return label;
@@ -69,6 +72,7 @@ Twb_Editor* AssistantEdit(Twb_GrBasic* parent, int32_t left, int32_t top, int32_
   edit->Enabled = true;
   edit->SetBounds(left, top, width, 18);
   edit->SetBackColor(0xFFFF);
+  edit->SetFontColor(kWindowText);
   edit->SetMaxLength(10);
   if (digits) edit->SetNumeric(1);
   edit->SetText(text);
@@ -84,7 +88,7 @@ Twb_CheckBox* AssistantCheck(Twb_GrBasic* parent, int32_t left, int32_t top, con
 }
 
 void PaintToolWindow(const Twb_Form& form) {
-  constexpr uint16_t kToolFace = 0xDEFB, kToolTitle = 0x0010, kToolTitleText = 0xFFFF;
+  constexpr uint16_t kToolFace = kWindowFace, kToolTitle = 0x0010, kToolTitleText = 0xFFFF;
   IWidgetPaint& p = WidgetPaint();
   p.FillRect(TRect{form.Left, form.Top, form.Left + form.Width, form.Top + form.Height}, kToolFace);
   p.FillRect(TRect{form.Left, form.Top, form.Left + form.Width, form.Top + kToolTitleHeight}, kToolTitle);

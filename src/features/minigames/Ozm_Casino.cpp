@@ -531,7 +531,7 @@ void TOzm_Casino::Paint() {
                         Top + kCasinoSeatY[s] + (i < 4 ? 0 : 136), TRect{f, 0, f + kCasinoFigureSize, kCasinoFigureSize}, true);
     }
   }
-  p.DrawText(1, Left + 240, Top + 20, 1, GameName(FType), 20, 0, 0, kCasinoText, 0);
+  p.DrawText(2, Left + 240, Top + 20, 1, GameName(FType), 20, 0, 0, kCasinoText, 0);
   p.DrawText(0, Left + 492, Top + 164, 1, std::to_string(FPage) + "/" + std::to_string(Pages()), 16, 0, 0, kCasinoText, 0);
   const int32_t mx = wb_MenuHandler ? wb_MenuHandler->MouseX - Left : -1;
   const int32_t my = wb_MenuHandler ? wb_MenuHandler->MouseY - Top : -1;

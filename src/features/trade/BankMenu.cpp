@@ -59,7 +59,7 @@ void Twix_VIBank::Draw(Twb_MenuHandler& Handler) {
   if (!Visible) return;
   Twb_Form::Draw(Handler);
   IWidgetPaint& p = WidgetPaint();
-  p.DrawText(1, Left + 221, Top + 50, 1, "便 利 钱 庄", 19, 154, 0, kBankMenuTitle, 0);
+  p.DrawText(2, Left + 221, Top + 50, 1, "便 利 钱 庄", 19, 154, 0, kBankMenuTitle, 0);
   const int32_t hovered = LineAt(Handler.MouseX - Left, Handler.MouseY - Top);
   for (int32_t i = 0; i < kLines; ++i)
     p.DrawText(0, Left + kLineX, Top + kLineY + kLinePitch * i, 1, kLineTexts[static_cast<size_t>(i)], 15,

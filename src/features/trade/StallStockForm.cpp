@@ -426,8 +426,8 @@ void TB_StallInOutItemForm::Paint() {
     p.DrawText(Size, Left + X, Top + Y, 1, Text, 20, W, 0, Colour, 0);
   };
   text(325, 340, "目前已存放" + std::to_string(FRows) + "种物品", 2016, 200);
-  text(105, 30, "身上", 21, 100, 1);
-  text(325, 30, "随身摊", 21, 100, 1);
+  text(105, 30, "身上", 21, 100, 2);
+  text(325, 30, "随身摊", 21, 100, 2);
   text(270, 60, "红字-已设定价格可以贩卖", 0xF800, 250);
   text(280, 290, FPriceLabel, 0xFFFF, 100);
   text(280, 310, FPriceText, 0xFFFF, 200);
