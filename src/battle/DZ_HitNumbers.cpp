@@ -11,9 +11,9 @@
 #include "engine/pictures/PlainPic.h"
 #include "engine/pictures/Rgb565.h"
 #include "engine/pictures/ScreenPics.h"
-#include "engine/util/NotBuilt.h"
 #include "engine/util/StrUtils.h"
 #include "scene/SceneCtrl.h"
+#include "world/ManManager.h"
 
 namespace {
 
@@ -62,10 +62,12 @@ void TDZ::DrawHitNumber(int32_t X, int32_t Y, uint8_t Mode, const std::string& T
     else if (Mode == 2)
       X -= 4;
   }
-  // One digit-strip cell (0 plus, 1 minus, 2..11 the digits).
+  // One digit-strip cell (0 plus, 1 minus, 2..11 the digits), keyed onto the screen.
   const auto cell = [&](int32_t Cell, int32_t At) {
     if (FOverlaySink) return FOverlaySink("digit " + std::to_string(Colour) + " " + std::to_string(Cell), At, Y, colour);
-    NotBuilt("world", "the battle numbers' digit strips without an overlay sink");
+    constexpr int32_t side = Twb_ManManager::kDigitCell;
+    const Twb_Mem8bit* strip = wb_ManManager ? wb_ManManager->DigitStrip(Colour) : nullptr;
+    if (strip && wb_ScreenPic) wb_ScreenPic->DrawRect(At, Y, *strip, TRect{0, side * Cell, side, side * (Cell + 1)}, 1);
   };
   switch (Mode) {
     case 0:

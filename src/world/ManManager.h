@@ -218,6 +218,15 @@ class Twb_ManManager {
   std::array<std::unique_ptr<Twb_Mem8bit>, 6> FHeadIconPics;
   void LoadOverlayPictures();
   void LoadHeadIconPictures();
+  // The battle's hit numbers draw from fourteen digit strips, one per colour index
+  // 1..14 ("610".."623" of "pic\FlashPic01.mrg", or of "pic\FlashPic02.mrg" where the
+  // first lacks the key): each 15 pixels wide, in 15-pixel cells of the plus sign, the
+  // minus sign and the digits 0..9. Loaded on first use and kept; null for an index
+  // outside 1..14 and for a strip that neither archive holds.
+  static constexpr int32_t kDigitStrips = 14, kDigitCell = 15;
+  const Twb_Mem8bit* DigitStrip(int32_t Colour);
+  std::array<std::unique_ptr<Twb_Mem8bit>, kDigitStrips> FDigitStrips;
+  bool FDigitStripsTried = false;
   // Every character whose teleport effect runs stops it (a battle begins).
   void StopTeleportEffects();
 

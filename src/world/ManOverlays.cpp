@@ -124,6 +124,24 @@ void Twb_ManManager::LoadOverlayPictures() {
   }
 }
 
+const Twb_Mem8bit* Twb_ManManager::DigitStrip(int32_t Colour) {
+  if (Colour < 1 || Colour > kDigitStrips) return nullptr;
+  if (!FDigitStripsTried) {
+    FDigitStripsTried = true;
+    Twb_MrgFile first("pic\\FlashPic01.mrg");
+    std::unique_ptr<Twb_MrgFile> second;  // opened only when the first lacks a key
+    for (size_t i = 0; i < FDigitStrips.size(); ++i) {
+      const std::string key = std::to_string(610 + i);
+      FDigitStrips[i] = LoadEffectEntry(first, key);
+      if (FDigitStrips[i]) continue;
+      if (!second) second = std::make_unique<Twb_MrgFile>("pic\\FlashPic02.mrg");
+      FDigitStrips[i] = LoadEffectEntry(*second, key);
+    }
+  }
+  const Twb_Mem8bit* strip = FDigitStrips[static_cast<size_t>(Colour - 1)].get();
+  return strip && strip->Pixels ? strip : nullptr;
+}
+
 void Twb_Man::AdvanceOverlays() {
   if (!wb_ManManager) return;
   bool any = false;

@@ -1,16 +1,27 @@
 // The local game server's checks of what the client sends for the battle NPCs it
 // hosts: a step (212) is taken off its keys and its check byte checked over the plain
-// cell; a strike (215) of an NPC is echoed as it came and strikes no demo NPC.
+// cell; a strike (215) of an NPC is echoed as it came and strikes no demo NPC. And the
+// foes the server fights for itself: each round they strike the own unit beside them
+// or walk toward it, until they fall.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "DevServerFixture.h"
+#include "fixtures/BattleActionWriter.h"
+#include "fixtures/BattleMoveWriter.h"
+#include "fixtures/BattleRosterWriter.h"
 #include "net/requests/FightRequests.h"
 
 namespace {
 
-struct DevBattleHost : TDevServerTest {};
+struct DevBattleHost : TDevServerTest {
+  uint64_t now = 1'000'000;
+  void StartWithClock(TScenario scenario) {
+    server = std::make_unique<TDevServer>(
+        std::move(scenario), 0, [this](const std::string& line) { log.push_back(line); }, [this] { return now; });
+  }
+};
 
 TEST_F(DevBattleHost, AHostedNpcsStepIsUnkeyedAndItsStrikeEchoed) {
   Start(DemoScenario());
@@ -31,6 +42,55 @@ TEST_F(DevBattleHost, AHostedNpcsStepIsUnkeyedAndItsStrikeEchoed) {
   EXPECT_EQ(AnswerWith(client, 215).Payload, strike.substr(0, 16)) << "echoed as it came";
   EXPECT_TRUE(Logged("NPC slot 0 (number 1) strikes with action 2 and effect 800301 at 20, 21: echoed"));
   EXPECT_FALSE(Logged("the first NPC's life")) << "no demo NPC is struck";
+}
+
+// The trial fight's foe, placed beside the own unit when the client reports where it
+// stands, strikes it every round (its blow and the own life, the role's vitality less
+// 12 a blow); when the own unit walks away the foe walks after it, three cells a
+// round, and strikes again once beside it; once the own strikes fell it, it is still.
+TEST_F(DevBattleHost, TheTrialFoeStrikesTheOwnUnitBesideItFollowsItAndStopsWhenItFalls) {
+  StartWithClock(DemoScenario());
+  TClient client;
+  ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
+  ASSERT_TRUE(Until(client, [&] { return Logged("the own character stands on map"); }));
+  Request(client, [](Twb_MsgSender& s) { SendAttack(s, 10001, 0, 1, 1, 0, 7, 0, 0, 611100, 7, 0, 0); });
+  ASSERT_EQ(AnswerWith(client, 235).Payload, std::string(1, '\x01')) << "the client hosts the clock";
+  // The own unit stands on (45, 43): the waiter steps up to (45, 44).
+  const int32_t foe = fixtures::NpcUnitId(0, 1);
+  Request(client, [](Twb_MsgSender& s) { SendBattleCommand(s, 227, std::string("\x11\x27\x00\x00\x2D\x2B\x00\x00", 8)); });
+  ASSERT_EQ(AnswerWith(client, 227).Code, 227);
+  now += 2600;
+  // Its blow, facing the own unit, and the own life: the demo's vitality of 150 less 12.
+  fixtures::TUnitActionSpec blow{foe, 2, 3, 801201, 0, 45, 43, 45, 43, 1};
+  EXPECT_EQ(AnswerWith(client, 215).Payload, fixtures::WriteUnitAction(blow));
+  EXPECT_EQ(AnswerWith(client, 216).Payload, fixtures::WriteUnitLives({{10001, 138}}));
+  now += 3100;
+  EXPECT_EQ(AnswerWith(client, 216).Payload, fixtures::WriteUnitLives({{10001, 126}})) << "the next round";
+  // The own unit walks to (45, 38): the foe walks to the cell beside it nearest to
+  // itself, (45, 39), three cells a round.
+  Request(client, [](Twb_MsgSender& s) { SendBattleCommand(s, 211, std::string("\x2D\x26\x00\x00\x00\x00\x00", 7)); });
+  ASSERT_TRUE(Until(client, [&] { return Logged("battle command 211"); }));
+  now += 3100;
+  EXPECT_EQ(AnswerWith(client, 212).Payload, fixtures::WriteUnitMove(foe, 45, 41));
+  now += 3100;
+  EXPECT_EQ(AnswerWith(client, 212).Payload, fixtures::WriteUnitMove(foe, 45, 39));
+  now += 3100;
+  blow.TargetX = blow.AimX = 38;
+  EXPECT_EQ(AnswerWith(client, 215).Payload, fixtures::WriteUnitAction(blow)) << "beside it again";
+  EXPECT_EQ(AnswerWith(client, 216).Payload, fixtures::WriteUnitLives({{10001, 114}}));
+  // Three own strikes fell the waiter; it strikes no more.
+  const std::string strike("\x11\x27\x00\x00\x02\x02\x2D\x36\x0C\x00\x00\x2D\x27\x2D\x27\x02\x00\x00\x00\x00"
+                           "\x00\x02\x00\x00\x00\x01\x00\x00",
+                           28);
+  for (int i = 0; i < 3; ++i) {
+    Request(client, [&](Twb_MsgSender& s) { SendBattleCommand(s, 215, strike); });
+    ASSERT_TRUE(Until(client, [&] { return Logged(i == 2 ? "the first NPC falls" : "the first NPC's life becomes"); }));
+  }
+  log.clear();
+  now += 6200;
+  Until(client, [] { return false; });
+  EXPECT_FALSE(Logged("strikes the own unit"));
+  EXPECT_FALSE(Logged("steps toward the own unit"));
 }
 
 }  // namespace

@@ -58,6 +58,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "devserver/DevLog.h"
@@ -372,6 +373,22 @@ class TDevSession {
   bool OnAuraEnded(const std::string& message);
   // The client hosts the demo battle's NPCs (DevSessionBattleHost.cpp): 235 with 1.
   void SendBattleHost();
+  // The server fights for the foes of its battles (DevSessionBattleHost.cpp): every
+  // round each standing foe with a cell strikes the own unit beside it (215, 216: the
+  // own life, printed over it) or steps toward it (212). Begun with the own life (the
+  // role's vitality), told the cells as they are placed and walked to, run by the
+  // battle's tick.
+  struct TBattleHost {
+    std::vector<std::pair<int32_t, std::pair<uint8_t, uint8_t>>> Foes;  // id, (row, column)
+    bool OwnPlaced = false;
+    uint8_t OwnRow = 0, OwnColumn = 0;
+    int32_t OwnLife = 0;
+    uint64_t NextRoundAt = 0;  // milliseconds since the battle's start
+  } FHost;
+  void HostBattle();
+  void HostFoeAt(int32_t Id, uint8_t Row, uint8_t Column);
+  void HostOwnCell(uint8_t Row, uint8_t Column);
+  void TickBattleHost(uint64_t Since);
   // A hosted NPC's step (212): its keyed cell taken off and its check byte checked
   // over the plain cell; the verdict for the log. A hosted NPC's strike (215 with an
   // NPC id): echoed as it came, so that the client plays it.

@@ -3,7 +3,8 @@
 // pick-ups (228) are checked (their length and, where they carry one, their check byte
 // against the session's keys and the birth record the role was given) and logged. An
 // action is answered as DevSessionBattleActions.cpp says; a pick-up with the pick-up of
-// the own cell (232).
+// the own cell (232). The own unit's cell, as its moves and positions tell it, is where
+// the foes the server fights for go.
 #include <string>
 
 #include "devserver/DevBytes.h"
@@ -63,9 +64,12 @@ bool TDevSession::OnBattleCommand(const std::string& m) {
                                              std::to_string(expected);
   }
   Log("   " + name + verdict);
-  if (code == 215) {
+  if (code == 211) {
+    HostOwnCell(At(m, 1), At(m, 2));
+  } else if (code == 215) {
     if (!AnswerHostedAction(m)) AnswerOwnAction(m);
   } else if (code == 227) {
+    if (devbytes::I32At(m, 1) == static_cast<int32_t>(FOwnId)) HostOwnCell(At(m, 5), At(m, 6));
     if (FTrialFight && FBattleStartedAt != 0) PlaceTrialFoe(m);
     if (FWatchFight && FBattleStartedAt != 0) PlaceWatchedFighters(m);
   } else if (code == 228) {

@@ -1,11 +1,13 @@
 // The trial fight on the local game server: the attack that the summit envoy's offer
 // sends (battle kind 7 on battle map 611100) takes the player into battle 4 against a
-// single demo NPC (the waiter, slot 0) on the trial ground, with this client running
-// the NPCs (235) so that the gauges fill. Strikes and hit lists are answered as in the
-// demo battle; the own unit starts with life enough for the whole fight, and the foe
-// steps up beside it once the client reports where it stands (227). Two seconds
-// after the foe falls the own unit stays on as a watcher (230 with its fifth byte):
-// the end panel shows, and its click (the end request 230) leads back to the map.
+// single demo NPC (the waiter, slot 0) on the trial ground, with this client hosting
+// the battle's clock (235) so that the gauges fill. Strikes and hit lists are answered
+// as in the demo battle; the foe steps up beside the own unit once the client reports
+// where it stands (227), and from then on the server fights for it each round
+// (DevSessionBattleHost.cpp): it strikes the own unit, whose life is the role's, or
+// follows it when it walked away. Two seconds after the foe falls the own unit stays
+// on as a watcher (230 with its fifth byte): the end panel shows, and its click (the
+// end request 230) leads back to the map.
 #include <string>
 #include <vector>
 
@@ -52,10 +54,10 @@ void TDevSession::StartTrialFight() {
   Send(198, std::string());
   Log("   the trial fight: battle " + std::to_string(kTrialBattle) + " against the waiter");
   SendBattleHost();
+  HostBattle();
 }
 
 void TDevSession::TickTrialFight(uint64_t elapsedMs, uint64_t since) {
-  (void)since;
   const int32_t foe = fixtures::NpcUnitId(0, kFoeNpc);
   const auto life = FHitLives.find(foe);
   const bool down = FStruckLife == 0 || (life != FHitLives.end() && life->second == 0);
@@ -68,6 +70,7 @@ void TDevSession::TickTrialFight(uint64_t elapsedMs, uint64_t since) {
     Send(230, fixtures::WriteUnitLeaves(static_cast<int32_t>(FOwnId), true));
     Log("   the trial fight is won: the own unit watches, the end panel shows");
   }
+  if (FTrialFoeDownAt == 0) TickBattleHost(since);
 }
 
 void TDevSession::PlaceTrialFoe(const std::string& m) {
@@ -76,5 +79,6 @@ void TDevSession::PlaceTrialFoe(const std::string& m) {
   FTrialFoePlaced = true;
   const auto row = static_cast<uint8_t>(m[5]), column = static_cast<uint8_t>(m[6] + 1);
   Send(227, fixtures::WriteUnitPlaced(fixtures::NpcUnitId(0, kFoeNpc), row, column, kFacingWest));
+  HostFoeAt(fixtures::NpcUnitId(0, kFoeNpc), row, column);
   Log("   the waiter steps up beside the own unit, to " + std::to_string(row) + ", " + std::to_string(column));
 }
