@@ -4,7 +4,7 @@
 #include "features/lanterns/LanternWindows.h"
 #include "features/lanterns/cs_AirLightForm.h"
 #include "features/lanterns/cs_GiveFlowerForm.h"
-#include "features/pets/Cs_TextInputForm.h"
+#include "features/lanterns/Cs_TextInputForm.h"
 #include "net/requests/ChatRequests.h"
 #include "net/requests/OrgRequests.h"
 #include "ui/MenuHandler.h"
