@@ -10,6 +10,7 @@
 #include "ui/MenuHandler.h"
 #include "world/OrgManager.h"
 #include "world/Role.h"
+#include "world/session/GameEvents.h"
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
 
@@ -44,4 +45,7 @@ void OrgMergeNameEntered(bool Ok, const std::string& Name) {
 void RegisterLanterns(TGameModule& m) {
   m.Window(wb_AirLightForm);
   m.Window(wb_GiveFlowerForm);
+  m.On<TLanternItemUsed>([](TLanternItemUsed& e) { OpenAirLightWindow(e.Item); });
+  m.On<TFlowerItemUsed>([](TFlowerItemUsed& e) { OpenGiveFlowerWindow(e.Item); });
+  m.On<TOrgMergeAsked>([](TOrgMergeAsked&) { AskOrgMergeName(); });
 }
