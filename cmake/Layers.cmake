@@ -20,3 +20,29 @@ set(WB_LAYERS
     "hud"
     "features"
     "shell")
+
+# The feature families of src/features, lowest first: a family may include the
+# families before it, never one after it, and no two families include each other.
+# cmake/CheckFeatureOrder.cmake checks every include between them against this order,
+# with the upward includes still listed in cmake/FeatureOrderBaseline.txt let through
+# (that list may only shrink). Families that share nothing keep their alphabetical place.
+set(WB_FEATURE_ORDER
+    "boards"
+    "gm"
+    "guardians"
+    "lanterns"
+    "outdoor"
+    "pets"
+    "weddings"
+    "orgs"
+    "chance"
+    "children"
+    "crafting"
+    "sects"
+    "ships"
+    "martial"
+    "mall"
+    "trade"
+    "contests"
+    "houses"
+    "minigames")

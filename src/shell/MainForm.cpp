@@ -14,7 +14,7 @@
 #include "features/mall/QRcodeManager.h"
 #include "features/mall/topup/BatchTopUpForm.h"
 #include "features/mall/topup/TopUpState.h"
-#include "features/minigames/QORTime.h"
+#include "engine/util/QORTime.h"
 #include "net/Commute.h"
 #include "text/LocaleText.h"
 #include "engine/util/TextUtils.h"

@@ -9,7 +9,7 @@
 #include "engine/pictures/ScreenPics.h"
 #include "features/mall/PlayAssistantForm.h"
 #include "features/gm/GMForm.h"
-#include "features/minigames/QORTime.h"
+#include "engine/util/QORTime.h"
 #include "net/Commute.h"
 #include "net/requests/GMRequests.h"
 #include "net/requests/MsgSender.h"

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/util/NotBuilt.h"
+#include "world/session/GameEvents.h"
 
 namespace {
 TFeatureWindowLink& FeatureWindowLinkRef() {
@@ -16,12 +17,12 @@ TFeatureWindowLink SetFeatureWindowLink(TFeatureWindowLink link) { return std::e
 const TFeatureWindowLink& FeatureWindowLink() { return FeatureWindowLinkRef(); }
 
 void OpenOwnChildMenu() {
-  if (FeatureWindowLinkRef().OwnChildClicked) return FeatureWindowLinkRef().OwnChildClicked();
-  NotBuilt("features/children", "the own child's command menu");
+  if (!RaiseGameEvent(TOwnChildClicked{})) NotBuilt("features/children", "the own child's command menu");
 }
 
 bool BarbecueWindowOpen() {
-  if (FeatureWindowLinkRef().BarbecueOpen) return FeatureWindowLinkRef().BarbecueOpen();
+  TBarbecueAsked ask;
+  if (RaiseGameEvent(ask)) return ask.Open;
   NotBuilt("features/outdoor", "the barbecue window's state");
   return false;
 }
@@ -100,23 +101,19 @@ void OpenOwnMercenaryWindow() {
 }
 
 void OpenPetShopWindow() {
-  if (FeatureWindowLinkRef().OpenPetShop) return FeatureWindowLinkRef().OpenPetShop();
-  NotBuilt("features/pets", "pet shop window");
+  if (!RaiseGameEvent(TPetShopAsked{})) NotBuilt("features/pets", "pet shop window");
 }
 
 void OpenLanternItemWindow(uint16_t Item) {
-  if (FeatureWindowLinkRef().OpenAirLight) return FeatureWindowLinkRef().OpenAirLight(Item);
-  NotBuilt("features/lanterns", "the sky-lantern window");
+  if (!RaiseGameEvent(TLanternItemUsed{Item})) NotBuilt("features/lanterns", "the sky-lantern window");
 }
 
 void OpenFlowerItemWindow(uint16_t Item) {
-  if (FeatureWindowLinkRef().OpenGiveFlower) return FeatureWindowLinkRef().OpenGiveFlower(Item);
-  NotBuilt("features/lanterns", "the give-flowers window");
+  if (!RaiseGameEvent(TFlowerItemUsed{Item})) NotBuilt("features/lanterns", "the give-flowers window");
 }
 
 void AskOrgMergeQuestion() {
-  if (FeatureWindowLinkRef().AskOrgMerge) return FeatureWindowLinkRef().AskOrgMerge();
-  NotBuilt("features/lanterns", "the organisation merge question");
+  if (!RaiseGameEvent(TOrgMergeAsked{})) NotBuilt("features/lanterns", "the organisation merge question");
 }
 
 void RunEscortServiceWindow(int32_t Service) {

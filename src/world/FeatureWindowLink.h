@@ -1,7 +1,8 @@
 #pragma once
 // What the world (and the scene above it) asks of windows that live with their
-// feature higher up: a click on the own child opens the child's command menu, a click
-// on a campfire asks for a barbecue only while no barbecue window is up, the teleport
+// feature higher up (those moved to the game session's named events answer through
+// world/session/GameEvents.h: the own child's menu, the barbecue's state, the pet
+// shop, the lantern and flower windows, the organisation merge question): the teleport
 // request carries the item tag the command panel remembers, a crafting tool or skill
 // opens the crafting windows, and clicks leave their target in the command panel
 // until the server's answer takes it; a service opens the items' list pop-up. The
@@ -13,8 +14,6 @@
 #include <string>
 
 struct TFeatureWindowLink {
-  std::function<void()> OwnChildClicked;
-  std::function<bool()> BarbecueOpen;
   std::function<uint8_t()> RememberedItemTag;
   // The crafting windows: the class choice a tool that makes equipment opens, and the
   // recipe window of a crafting skill, workbench or tool code.
@@ -41,13 +40,6 @@ struct TFeatureWindowLink {
   std::function<void(const std::string& Text)> SetPendingText;
   // The mercenary window with the one that follows (a double click on it).
   std::function<void()> OpenOwnMercenary;
-  // The pet keeper's shop (its checks done by the caller).
-  std::function<void()> OpenPetShop;
-  // The windows a lantern or a flower item opens, and the organisation merge question
-  // with the name prompt's organisation list.
-  std::function<void(uint16_t Item)> OpenAirLight;
-  std::function<void(uint16_t Item)> OpenGiveFlower;
-  std::function<void()> AskOrgMerge;
   // The escort agency's and the post office's services by their number: 3 and 12 the
   // post office's jobs and delivery, 4 and 5 consigning and receiving, 6, 11 and 26
   // the agency's jobs, delivery and valuable escorts.

@@ -1,7 +1,7 @@
 // The mini-games' interval timer against a wall clock that jumps.
 #include <gtest/gtest.h>
 
-#include "features/minigames/QORTime.h"
+#include "engine/util/QORTime.h"
 #include "support/SteppingClock.h"
 
 namespace {

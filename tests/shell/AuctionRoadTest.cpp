@@ -14,7 +14,7 @@
 
 #include "ErrorLogCapture.h"
 #include "engine/tables/ItemTable.h"
-#include "features/mall/ItemActivation.h"
+#include "items/ItemActivation.h"
 #include "features/trade/AuctionCards.h"
 #include "features/trade/AuctionForms.h"
 #include "features/trade/SC_SellsHandle.h"

@@ -20,7 +20,7 @@
 #include "features/martial/KFManager.h"
 #include "net/requests/MovementRequests.h"
 #include "world/Wix_HighLevelSkill.h"
-#include "features/pets/Cs_TextInputForm.h"
+#include "features/lanterns/Cs_TextInputForm.h"
 #include "items/ListPopGame.h"
 #include "items/Ozm_Form.h"
 #include "items/Ozm_TextInputForm.h"

@@ -13,7 +13,7 @@
 #include "features/houses/PortableMenus.h"
 #include "features/houses/Radar.h"
 #include "features/houses/WishMessages.h"
-#include "features/orgs/ImportantMes.h"
+#include "hud/ImportantMes.h"
 #include "features/trade/EscortWindows.h"
 #include "hud/ControlForm.h"
 #include "hud/ShortCutImage.h"

@@ -11,7 +11,7 @@
 #include "features/lanterns/cs_AirLightForm.h"
 #include "features/lanterns/cs_AirLightList.h"
 #include "features/lanterns/cs_GiveFlowerForm.h"
-#include "features/pets/Cs_TextInputForm.h"
+#include "features/lanterns/Cs_TextInputForm.h"
 #include "hud/ControlForm.h"
 #include "hud/NoteForm.h"
 #include "hud/ShortCutImage.h"

@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "features/mall/Qor_Lotto2.h"
+#include "features/minigames/Qor_Lotto2.h"
 #include "features/minigames/TB_LotteryAnim.h"
 #include "features/minigames/TB_Num_Gift_Form.h"
 #include "scene/MapCtrl.h"

@@ -5,7 +5,7 @@
 
 #include "engine/tables/ItemTable.h"
 #include "engine/util/WireBytes.h"
-#include "features/mall/ItemActivation.h"
+#include "items/ItemActivation.h"
 #include "hud/NoteForm.h"
 #include "items/ItemBarRule.h"
 #include "items/ItemForm.h"

@@ -5,7 +5,7 @@
 #include "engine/tables/ItemTable.h"
 #include "engine/util/FrameClock.h"
 #include "features/houses/ServiceWindowKit.h"
-#include "features/mall/ItemActivation.h"
+#include "items/ItemActivation.h"
 #include "hud/NoteForm.h"
 #include "items/ItemTransfer.h"
 #include "net/Commute.h"

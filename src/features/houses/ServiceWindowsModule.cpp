@@ -5,7 +5,7 @@
 #include "features/houses/PortableMenus.h"
 #include "features/houses/Radar.h"
 #include "features/houses/WishMessages.h"
-#include "features/orgs/ImportantMes.h"
+#include "hud/ImportantMes.h"
 #include "net/PayloadReader.h"
 #include "world/session/Dispatch.h"
 #include "world/session/GameModule.h"

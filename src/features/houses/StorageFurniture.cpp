@@ -9,7 +9,7 @@
 #include "features/houses/PorterChestForm.h"
 #include "features/houses/ServiceWindowKit.h"
 #include "features/houses/Wix_homeHandle.h"
-#include "features/mall/ItemActivation.h"
+#include "items/ItemActivation.h"
 #include "items/ItemTransfer.h"
 #include "net/requests/HomeRequests.h"
 #include "text/ChineseType.h"

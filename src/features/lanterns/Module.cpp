@@ -4,12 +4,13 @@
 #include "features/lanterns/LanternWindows.h"
 #include "features/lanterns/cs_AirLightForm.h"
 #include "features/lanterns/cs_GiveFlowerForm.h"
-#include "features/pets/Cs_TextInputForm.h"
+#include "features/lanterns/Cs_TextInputForm.h"
 #include "net/requests/ChatRequests.h"
 #include "net/requests/OrgRequests.h"
 #include "ui/MenuHandler.h"
 #include "world/OrgManager.h"
 #include "world/Role.h"
+#include "world/session/GameEvents.h"
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
 
@@ -44,4 +45,7 @@ void OrgMergeNameEntered(bool Ok, const std::string& Name) {
 void RegisterLanterns(TGameModule& m) {
   m.Window(wb_AirLightForm);
   m.Window(wb_GiveFlowerForm);
+  m.On<TLanternItemUsed>([](TLanternItemUsed& e) { OpenAirLightWindow(e.Item); });
+  m.On<TFlowerItemUsed>([](TFlowerItemUsed& e) { OpenGiveFlowerWindow(e.Item); });
+  m.On<TOrgMergeAsked>([](TOrgMergeAsked&) { AskOrgMergeName(); });
 }

@@ -4,7 +4,7 @@
 #include "features/lanterns/LanternRules.h"
 #include "features/lanterns/LanternTexts.h"
 #include "features/lanterns/cs_AirLightList.h"
-#include "features/pets/Cs_TextInputForm.h"
+#include "features/lanterns/Cs_TextInputForm.h"
 #include "net/requests/GameHallRequests.h"
 #include "net/requests/ChatRequests.h"
 #include "text/ChineseType.h"

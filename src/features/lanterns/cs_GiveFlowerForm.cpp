@@ -6,7 +6,7 @@
 #include "features/lanterns/LanternRules.h"
 #include "features/lanterns/LanternTexts.h"
 #include "features/lanterns/cs_AirLightForm.h"
-#include "features/pets/Cs_TextInputForm.h"
+#include "features/lanterns/Cs_TextInputForm.h"
 #include "net/requests/ChatRequests.h"
 #include "net/requests/HomeRequests.h"
 #include "text/ChineseType.h"

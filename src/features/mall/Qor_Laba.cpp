@@ -228,6 +228,8 @@ void TQor_Laba::Paint() {
 }
 
 void TQor_Laba::Draw(Twb_MenuHandler& handler) {
+  // Hidden while the shared dialog asks to confirm its double-up.
+  FShown = wb_QorOkCancelForm && wb_QorOkCancelForm->FMode == 2 ? 0 : 1;
   if (!Visible || FShown == 0) return;
   Paint();
   ShowModal();

@@ -5,7 +5,6 @@
 #include "features/mall/Ozm_Laba.h"
 #include "features/mall/Qor_Laba.h"
 #include "features/mall/Qor_Laba_Select2.h"
-#include "features/mall/Qor_Lotto2.h"
 #include "features/mall/SlotMachineState.h"
 #include "net/PayloadReader.h"
 #include "world/session/Dispatch.h"
@@ -30,7 +29,6 @@ void RegisterSlotMachines(TGameModule& m) {
   m.Handlers().AddSub(50, 98, "OnSlotDoubleResult", OnSlotDoubleResult);
   m.Window(wb_QorLaba);
   m.Window(wb_QorLabaSelect2);
-  m.Window(wb_QorLotto2);
   m.Window(wb_OzmLaba);
   m.State<TSlotMachineState>();
 }

@@ -1,7 +1,6 @@
 #include "features/martial/Qor_OkCancelForm.h"
 
 #include "engine/pictures/Rgb565.h"
-#include "features/mall/Qor_Laba.h"
 #include "hud/ControlForm.h"
 #include "hud/InfoForm.h"
 #include "net/requests/OtherRequests.h"
@@ -67,7 +66,6 @@ void Tqor_OkCancelForm::OpenShared(uint8_t Mode, uint32_t Value) {
 void Tqor_OkCancelForm::OpenMode(uint8_t Mode, uint32_t Value) {
   FMode = Mode;
   FValue = Value;
-  if (Mode == 2 && wb_QorLaba) wb_QorLaba->FShown = 0;
   if (!wb_MenuHandler) return;
   wb_MenuHandler->SetFocus(this);
   wb_MenuHandler->SetModal(1, this);
@@ -103,7 +101,6 @@ void Tqor_OkCancelForm::Close() {
     wb_ControlForm->FCompanionReinforce = FSavedReinforce;
     wb_ControlForm->FCompanionActive = FSavedActive;
   }
-  if (FMode == 2 && wb_QorLaba) wb_QorLaba->FShown = 1;
   if (wb_QorOkCancelForm == this) wb_QorOkCancelForm = nullptr;
   DismissForm(this);
 }

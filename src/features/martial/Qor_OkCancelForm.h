@@ -3,7 +3,7 @@
 // unique skill (value: the skill 1..5), 1 sets the companion's two switches (the
 // control panel's, edited in place while the dialog is open and put back whichever
 // way it closes), 2 confirms the slot machine's double-up (value: 1 big, 2 small;
-// the machine is hidden while the dialog is open). Only OK sends; modal and focused
+// the machine hides itself while the dialog is open in that mode). Only OK sends; modal and focused
 // every frame while open.
 #include <cstdint>
 #include <string>
@@ -23,12 +23,12 @@ class Tqor_OkCancelForm : public Twb_Form {
   // saves the control panel's switches first.
   static void OpenShared(uint8_t Mode, uint32_t Value);
 
-  // Stores the mode and value, hides the slot machine in mode 2, focuses the dialog
+  // Stores the mode and value, focuses the dialog
   // and makes it modal. The drawing calls it again every frame.
   void OpenMode(uint8_t Mode, uint32_t Value);
   void OkClick();
   // Cancel, the close button and the end of OK: the companion switches go back to the
-  // saved ones (mode 1), the slot machine shows again (mode 2), and the dialog is freed.
+  // saved ones (mode 1), and the dialog is freed.
   void Close();
 
   void Paint() override;

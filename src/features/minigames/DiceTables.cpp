@@ -6,7 +6,7 @@
 #include "engine/pictures/ScreenPics.h"
 #include "features/minigames/DiceTableKit.h"
 #include "features/minigames/SkillGameKit.h"
-#include "features/orgs/ImportantMes.h"
+#include "hud/ImportantMes.h"
 #include "hud/SysButton.h"
 #include "scene/SceneCtrl.h"
 #include "text/Chinese.h"

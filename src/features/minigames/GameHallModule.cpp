@@ -1,7 +1,7 @@
 // The game hall module: the hall window, its game-type and table-settings pop-up and
 // the type the pop-up chose; the film window the command panel plays before two of
 // its commands; the number lottery's purchase window with its number pop-up, its
-// results window and the draw show with the panel of the player's picks; and the
+// results window, the lotto exchange menu a won ticket claims through and the draw show with the panel of the player's picks; and the
 // lottery words' prize window, king-card choice and word trade. The
 // hall's server messages are handled with the other game-hall sub-codes of 184
 // (shell/handlers/GameHallMessages.cpp), the lottery's with 151's.
@@ -9,6 +9,7 @@
 #include "features/minigames/GameHallState.h"
 #include "features/minigames/Ozm_Casino.h"
 #include "features/minigames/Ozm_CasinoMenu.h"
+#include "features/minigames/Qor_Lotto2.h"
 #include "features/minigames/TB_ChangeGiftForm.h"
 #include "features/minigames/TB_ChangeWordForm.h"
 #include "features/minigames/TB_LotteryAnim.h"
@@ -23,6 +24,7 @@ void RegisterGameHall(TGameModule& m) {
   m.Window(wb_SelectNumForm);
   m.Window(wb_SelectNumPop);
   m.Window(wb_Num_Gift_Form);
+  m.Window(wb_QorLotto2);
   m.Window(wb_LotteryAnim);
   m.Window(wb_DataForm);
   m.Window(wb_ChangeGiftForm);

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "features/minigames/QORTime.h"
+#include "engine/util/QORTime.h"
 #include "scene/SmallGame.h"
 
 class Twb_Mem8bit;

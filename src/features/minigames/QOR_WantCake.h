@@ -8,7 +8,7 @@
 
 #include "engine/pictures/Mem8bit.h"
 #include "engine/pictures/PlainPic.h"
-#include "features/minigames/QORTime.h"
+#include "engine/util/QORTime.h"
 #include "platform/Types.h"
 #include "scene/SmallGame.h"
 

@@ -3,7 +3,7 @@
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
 #include "features/houses/EstateValues.h"
-#include "features/mall/Qor_Lotto2.h"
+#include "features/minigames/Qor_Lotto2.h"
 #include "features/minigames/Lotteries.h"
 #include "features/minigames/TB_SelectNumForm.h"
 #include "net/requests/MallRequests.h"

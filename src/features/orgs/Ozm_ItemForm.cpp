@@ -9,7 +9,7 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
-#include "features/mall/ItemActivation.h"
+#include "items/ItemActivation.h"
 #include "features/orgs/OrgWindowParts.h"
 #include "net/requests/GameHallRequests.h"
 #include "net/requests/OrgRequests.h"

@@ -1,10 +1,12 @@
 // The outdoor module: the barbecue at a campfire, its window opened by the server's
-// grill list and kept up to date by the items laid on and taken off (184/26-28).
+// grill list and kept up to date by the items laid on and taken off (184/26-28); a
+// click on a campfire asks whether it is up.
 #include <string>
 
 #include "features/outdoor/Ozm_Barbecue.h"
 #include "net/PayloadReader.h"
 #include "world/session/Dispatch.h"
+#include "world/session/GameEvents.h"
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
 
@@ -38,4 +40,5 @@ void OnBarbecueMessage(TSessionContext& Session, TPayloadReader& r) {
 void RegisterOutdoor(TGameModule& m) {
   m.Handlers().AddSubs(184, 26, 28, "OnBarbecueMessage", OnBarbecueMessage);
   m.Window(wb_Barbecue);
+  m.On<TBarbecueAsked>([](TBarbecueAsked& e) { e.Open = wb_Barbecue != nullptr; });
 }

@@ -17,6 +17,7 @@
 #include "features/pets/cs_PetListForm.h"
 #include "features/pets/cs_PetTradeForm.h"
 #include "world/LittleGhostLink.h"
+#include "world/session/GameEvents.h"
 #include "world/session/GameModule.h"
 
 class TDispatch;
@@ -39,6 +40,7 @@ void RegisterPets(TGameModule& m) {
   SetLittleGhostItemUse(&TB_DevilForm::UseGhostItem);
   m.State<TPetsState>();
   m.Window(wb_PetStoreForm);
+  m.On<TPetShopAsked>([](TPetShopAsked&) { Tcs_PetStoreForm::Ensure().Open(); });
   m.Window(wb_ItemSelectForm);
   m.Window(wb_CutBBInfoForm);
   m.Window(wb_HorseForm);

@@ -5,7 +5,7 @@
 #include "engine/tables/ItemTable.h"
 #include "engine/util/BackBuffer.h"
 #include "engine/util/FrameClock.h"
-#include "features/mall/ItemActivation.h"
+#include "items/ItemActivation.h"
 #include "features/pets/PetRules.h"
 #include "features/pets/PetsState.h"
 #include "hud/NoteForm.h"

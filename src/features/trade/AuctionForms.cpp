@@ -7,7 +7,7 @@
 #include "engine/tables/ItemTable.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
-#include "features/mall/ItemActivation.h"
+#include "items/ItemActivation.h"
 #include "features/trade/SC_SellsHandle.h"
 #include "hud/NoteForm.h"
 #include "items/ItemInfoForm.h"

@@ -6,7 +6,7 @@
 #include "engine/tables/ItemTable.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
-#include "features/mall/ItemActivation.h"
+#include "items/ItemActivation.h"
 #include "items/ItemTransfer.h"
 #include "items/Ozm_Form.h"
 #include "items/StorageLists.h"

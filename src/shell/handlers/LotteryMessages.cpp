@@ -7,7 +7,7 @@
 
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
-#include "features/mall/Qor_Lotto2.h"
+#include "features/minigames/Qor_Lotto2.h"
 #include "features/minigames/LotteryListing.h"
 #include "features/minigames/LotteryWords.h"
 #include "features/minigames/Lotteries.h"

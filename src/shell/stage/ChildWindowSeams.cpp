@@ -13,13 +13,11 @@
 #include "features/chance/SC_LotteryHandle.h"
 #include "features/chance/Tol_SelBallForm.h"
 #include "features/children/ChildWindowLink.h"
-#include "features/children/Ozm_KidsMenu.h"
 #include "features/houses/GoldStoveForm.h"
 #include "features/houses/PorterChestForm.h"
 #include "features/houses/StoneMaker.h"
 #include "features/houses/PortableMenus.h"
 #include "features/houses/WishMessages.h"
-#include "features/lanterns/LanternWindows.h"
 #include "features/mall/slots/BoxModule.h"
 #include "features/mall/Tol_Inlay.h"
 #include "features/mall/Tol_LogoutStudy.h"
@@ -30,11 +28,9 @@
 #include "features/mall/shop/PointMallModule.h"
 #include "features/martial/Qor_ExchangePoint.h"
 #include "features/orgs/HolyBeast.h"
-#include "features/outdoor/Ozm_Barbecue.h"
 #include "features/pets/CostumeListForm.h"
 #include "features/pets/HorseForms.h"
 #include "features/pets/PetSkillForm.h"
-#include "features/pets/PetStoreForm.h"
 #include "features/pets/PureListForm.h"
 #include "features/pets/cs_MercenaryForm.h"
 #include "features/ships/ClrLearnPt.h"
@@ -89,8 +85,6 @@ void InstallChildWindowSeams() {
 
 void InstallFeatureWindowLink() {
   SetFeatureWindowLink({
-      [] { TOzm_KidsMenu::OnChildClicked(); },
-      [] { return wb_Barbecue != nullptr; },
       []() -> uint8_t { return wb_CommandForm ? wb_CommandForm->FUseItemTag : 0; },
       [](int32_t tool) { OpenComChooseForm1(tool); },
       [](int32_t code) { OpenComChooseForm2(code); },
@@ -111,10 +105,6 @@ void InstallFeatureWindowLink() {
         if (wb_CommandForm) wb_CommandForm->FPendingText = text;
       },
       [] { ShowOwnMercenary(); },
-      [] { Tcs_PetStoreForm::Ensure().Open(); },
-      [](uint16_t item) { OpenAirLightWindow(item); },
-      [](uint16_t item) { OpenGiveFlowerWindow(item); },
-      [] { AskOrgMergeName(); },
       [](int32_t service) {
         if (service == 4) OpenEscortConsignment();
         else if (service == 5) RequestEscortReceipt();

@@ -1,4 +1,4 @@
-#include "features/orgs/ImportantMes.h"
+#include "hud/ImportantMes.h"
 #include "shell/stage/GameSeams.h"
 #include "shell/stage/StageCtrl.h"
 
@@ -32,7 +32,7 @@
 #include "features/orgs/Ozm_NpcTalk.h"
 #include "features/orgs/Ozm_ItemForm.h"
 #include "world/Wix_HighLevelSkill.h"
-#include "features/pets/Cs_TextInputForm.h"
+#include "features/lanterns/Cs_TextInputForm.h"
 #include "features/crafting/Fep_ComChooseForm1.h"
 #include "features/houses/StallWindows.h"
 #include "features/crafting/Fep_ComChooseForm2.h"

@@ -16,6 +16,18 @@ void TGameModule::AddState(TStateEntry Entry) {
   FStates.push_back(std::move(Entry));
 }
 
+void TGameModule::AddEvent(TEventEntry Entry) { FEvents.push_back(Entry); }
+
+bool TGameModule::Raise(const void* Key, void* Event) const {
+  bool answered = false;
+  for (const TEventEntry& e : FEvents) {
+    if (e.Key != Key) continue;
+    e.Call(e.Fn, Event);
+    answered = true;
+  }
+  return answered;
+}
+
 void TGameModule::AddWindow(TWindowEntry Entry) {
   if (WindowOf(Entry.Key)) throw std::logic_error("a feature window registered twice");
   FWindows.push_back(std::move(Entry));

@@ -1,7 +1,7 @@
 #pragma once
 // What a feature module registers, once, at start-up: its server handlers into the
 // dispatch, the factories of its windows (keyed by the window's global) and of its
-// state. A module is src/features/<family>/Module.cpp with Register<Family>(TGameModule&);
+// state, and its answers to the named events of the game (world/session/GameEvents.h). A module is src/features/<family>/Module.cpp with Register<Family>(TGameModule&);
 // the game session makes the states at world entry and the windows on demand, and
 // frees both at leave.
 #include <functional>
@@ -57,6 +57,18 @@ class TGameModule {
                }});
   }
 
+  // The module's answer to the named event E: Run gets the event each time a lower
+  // layer raises it during a stay in the world, and may fill the event's answer
+  // fields. Several modules may answer one event; they run in the order they
+  // registered.
+  template <class E>
+  void On(void (*Run)(E&)) {
+    AddEvent({FeatureStateKey<E>(), reinterpret_cast<TEventEntry::TAnyFn>(Run),
+              [](TEventEntry::TAnyFn fn, void* event) { reinterpret_cast<void (*)(E&)>(fn)(*static_cast<E*>(event)); }});
+  }
+  // Runs every answer to the event of Key; false when no module answers it.
+  bool Raise(const void* Key, void* Event) const;
+
   struct TStateEntry {
     const void* Key = nullptr;
     std::function<std::unique_ptr<TFeatureState>()> Make;
@@ -68,6 +80,12 @@ class TGameModule {
     // Clears the global when it still points at the window.
     std::function<void(const Twb_GrBasic*)> Forget;
   };
+  struct TEventEntry {
+    using TAnyFn = void (*)();
+    const void* Key = nullptr;  // FeatureStateKey of the event's type
+    TAnyFn Fn = nullptr;
+    void (*Call)(TAnyFn Fn, void* Event) = nullptr;
+  };
   const std::vector<TStateEntry>& States() const { return FStates; }
   const std::vector<TWindowEntry>& Windows() const { return FWindows; }
   const TWindowEntry* WindowOf(const void* Global) const;
@@ -75,8 +93,10 @@ class TGameModule {
  private:
   void AddState(TStateEntry Entry);
   void AddWindow(TWindowEntry Entry);
+  void AddEvent(TEventEntry Entry);
 
   TDispatch& FHandlers;
   std::vector<TStateEntry> FStates;
   std::vector<TWindowEntry> FWindows;
+  std::vector<TEventEntry> FEvents;
 };

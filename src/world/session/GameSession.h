@@ -32,6 +32,13 @@ class TGameSession {
     return *Global;
   }
 
+  // Raises the named event (world/session/GameEvents.h): every module's answer runs
+  // and may fill the event's answer fields; false when no module answers it.
+  template <class E>
+  bool Raise(E& Event) const {
+    return FModules.Raise(FeatureStateKey<E>(), &Event);
+  }
+
   // The window closes itself through the window stack's free queue, or is freed by
   // another hand (its destructor calls this): the session lets go of it (nothing when
   // it is not the session's).

@@ -15,7 +15,7 @@
 #include "features/lanterns/cs_AirLightForm.h"
 #include "features/lanterns/cs_AirLightList.h"
 #include "features/lanterns/cs_GiveFlowerForm.h"
-#include "features/pets/Cs_TextInputForm.h"
+#include "features/lanterns/Cs_TextInputForm.h"
 #include "fixtures/CharacterFiles.h"
 #include "hud/CommandFixture.h"
 #include "support/TempFolder.h"

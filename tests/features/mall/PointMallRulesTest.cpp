@@ -7,7 +7,7 @@
 
 #include "engine/tables/Role_SyncInfo.h"
 #include "engine/util/GameNotice.h"
-#include "features/mall/ItemActivation.h"
+#include "items/ItemActivation.h"
 #include "features/mall/shop/TolBasket.h"
 #include "features/mall/shop/TolBulletins.h"
 #include "fixtures/DemoMallArt.h"

@@ -17,7 +17,7 @@
 #include "features/mall/Ozm_Laba.h"
 #include "features/mall/Qor_Laba.h"
 #include "features/mall/Qor_Laba_Select2.h"
-#include "features/mall/Qor_Lotto2.h"
+#include "features/minigames/Qor_Lotto2.h"
 #include "features/mall/SlotMachineState.h"
 #include "features/mall/SpinLight.h"
 #include "features/martial/Qor_OkCancelForm.h"

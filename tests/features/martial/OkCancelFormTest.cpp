@@ -103,17 +103,21 @@ TEST_F(OkCancelForm, DoubleUpHidesTheMachineWhileOpen) {
   Machine.DoubleUp(2);
   Frame();
   ASSERT_NE(wb_QorOkCancelForm, nullptr);
+  // The machine hides itself at its next drawing while the dialog asks.
+  Machine.Draw(*H);
   EXPECT_EQ(Machine.FShown, 0);
   // A second opener while it is open changes nothing.
   Tqor_OkCancelForm::OpenShared(1, 0);
   EXPECT_EQ(wb_QorOkCancelForm->FMode, 2);
   Cancel();
   EXPECT_TRUE(Sent().empty());
+  Machine.Draw(*H);
   EXPECT_EQ(Machine.FShown, 1);
   Machine.DoubleUp(2);
   Frame();
   Ok();
   EXPECT_EQ(Sent(), Hexes({"31 41 02"}));
+  Machine.Draw(*H);
   EXPECT_EQ(Machine.FShown, 1);
 }
 

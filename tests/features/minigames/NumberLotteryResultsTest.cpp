@@ -14,7 +14,7 @@
 #include "features/minigames/Lotteries.h"
 #include "features/minigames/LotteryListing.h"
 #include "features/minigames/TB_LotteryAnim.h"
-#include "features/mall/Qor_Lotto2.h"
+#include "features/minigames/Qor_Lotto2.h"
 #include "features/minigames/TB_Num_Gift_Form.h"
 #include "hud/CommandFixture.h"
 #include "ui/kits/TB_ChooseForm.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "features/orgs/ImportantMes.h"
+#include "hud/ImportantMes.h"
 #include "hud/ControlForm.h"
 #include "hud/NoteForm2.h"
 #include "ui/UiDriver.h"

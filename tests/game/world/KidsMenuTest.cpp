@@ -32,8 +32,10 @@ TEST_F(KidsMenu, AClickOnTheOwnChildOpensTheMenuOnce) {
   EXPECT_EQ(wb_KidsMenu, nullptr);
 }
 
-TEST_F(KidsMenu, WithoutTheClientsLinkTheWorldReportsWhatItCannotReach) {
-  SetFeatureWindowLink({});
+TEST_F(KidsMenu, OutsideTheWorldsSessionTheWorldReportsWhatItCannotReach) {
+  // The click and the campfire's question are the session's named events: without a
+  // session no module answers them.
+  FSession.Leave();
   std::vector<std::string> reported;
   TNotBuiltSink saved = SetNotBuiltSink([&](const std::string& what) { reported.push_back(what); });
   Own().Click();

@@ -20,6 +20,7 @@
 #include "platform/Random.h"
 #include "scene/MapCtrl.h"
 #include "shell/stage/GameSeams.h"
+#include "support/ModuleSession.h"
 #include "support/SentBytes.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
@@ -27,6 +28,8 @@
 #include "world/OrgManager.h"
 #include "world/Ozm_ItemNpcManager.h"
 #include "world/PlayerManager.h"
+
+void RegisterOutdoor(TGameModule& m);
 
 namespace {
 
@@ -103,6 +106,8 @@ class PlacedClicks : public EquipWorld {
   Twix_HighLevelSkill FSkill;
   TNoticeSink FSavedChat;
   TFeatureWindowLink FSavedLink;
+  // The world entered: the campfire asks the outdoor module whether its barbecue is up.
+  TModuleSession FSession{{RegisterOutdoor}};
   std::vector<std::pair<std::string, int>> FChat;
 };
 

@@ -1,4 +1,4 @@
-#include "features/minigames/QORTime.h"
+#include "engine/util/QORTime.h"
 
 QORTime::QORTime() : FStart(Now()), FStartMono(Clock().MonotonicMs()) {}
 

@@ -1,4 +1,4 @@
-#include "features/mall/Qor_Lotto2.h"
+#include "features/minigames/Qor_Lotto2.h"
 
 #include <vector>
 
@@ -6,6 +6,7 @@
 #include "engine/util/GameNotice.h"
 #include "engine/util/WireBytes.h"
 #include "features/minigames/TB_Num_Gift_Form.h"
+#include "world/session/GameSession.h"
 #include "net/Commute.h"
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"

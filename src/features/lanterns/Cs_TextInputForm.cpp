@@ -1,4 +1,4 @@
-#include "features/pets/Cs_TextInputForm.h"
+#include "features/lanterns/Cs_TextInputForm.h"
 
 #include <utility>
 

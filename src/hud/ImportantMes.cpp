@@ -1,4 +1,4 @@
-#include "features/orgs/ImportantMes.h"
+#include "hud/ImportantMes.h"
 
 #include <algorithm>
 

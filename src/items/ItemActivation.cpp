@@ -1,4 +1,4 @@
-#include "features/mall/ItemActivation.h"
+#include "items/ItemActivation.h"
 
 #include <algorithm>
 #include <array>

@@ -1,0 +1,3 @@
+#include "features/low/Low.h"
+#include "features/high/High.h"
+#include "hud/Panel.h"

@@ -1,0 +1,2 @@
+#include "features/high/High.h"
+#include "features/low/Low.h"
