@@ -153,11 +153,10 @@ TEST_F(SummitRoad, TheEnvoysClickLeadsThroughTheTrialFightAndBackToTheMap) {
   EXPECT_EQ(logs.Text(), "");
 }
 
-// The trial fight without the scheduled takeovers, to look at the fight itself: the
+// The trial fight itself (the default scenario has no scheduled takeovers): the
 // command panel's buttons carry their captions, the foe fights back and every blow's
 // number shows in picture digits where it lands.
 struct TrialFightRoad : SummitRoad {
-  void AdjustScenario(TScenario& s) override { MakeQuiet(s); }
 
   uint16_t Pixel(int32_t X, int32_t Y) const { return host.FrontBuffer()[static_cast<size_t>(Y) * 800 + X]; }
   // Whether the 50 x 48 button at (X0, Y0) shows Caption (GBK): its glyphs all in one of

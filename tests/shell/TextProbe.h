@@ -10,15 +10,15 @@
 #include "platform/Surface.h"
 #include "text/Chinese.h"
 
-struct TTextProbe {
+struct TBackBufferProbe {
   int Glyph = 0;    // pixels of the text's glyphs
   int Missing = 0;  // of those, pixels the frame shows in another colour
   int Stray = 0;    // pixels of Around outside the glyphs in the text's colour
   bool Shown() const { return Glyph > 0 && Missing == 0; }
 };
 
-inline TTextProbe ProbeText(int X, int Y, std::string_view Gbk, uint16_t Colour, TRect Around = {}) {
-  TTextProbe probe;
+inline TBackBufferProbe ProbeText(int X, int Y, std::string_view Gbk, uint16_t Colour, TRect Around = {}) {
+  TBackBufferProbe probe;
   const TDirectDrawSurface* frame = GameBackBuffer();
   if (!frame || !wb_Chinese) return probe;
   const int w = frame->Width(), h = frame->Height();

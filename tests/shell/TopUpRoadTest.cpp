@@ -178,11 +178,11 @@ TEST_F(TopUpRoad, TheDemoPlayersCardShowsAsTypedAndRaisesTheBalanceItShows) {
   const TPoint at = field.ParentOrigin(), frame = field.ScreenOrigin();
   // The caret's column stays out: it blinks right after the text.
   const int caret = at.X + field.TextStartX + 10 * field.CellWidth;
-  const TTextProbe typed = ProbeText(at.X + field.TextStartX, at.Y + field.CaretY, "1234567890", 0xFFE0,
+  const TBackBufferProbe typed = ProbeText(at.X + field.TextStartX, at.Y + field.CaretY, "1234567890", 0xFFE0,
                                      TRect{frame.X - 10, frame.Y, caret, frame.Y + 32});
   EXPECT_TRUE(typed.Shown()) << typed.Missing << " of " << typed.Glyph;
   EXPECT_EQ(typed.Stray, 0);
-  const TTextProbe after = ProbeText(0, 0, "", 0xFFE0, TRect{caret + 1, frame.Y, frame.X + 150, frame.Y + 32});
+  const TBackBufferProbe after = ProbeText(0, 0, "", 0xFFE0, TRect{caret + 1, frame.Y, frame.X + 150, frame.Y + 32});
   EXPECT_EQ(after.Stray, 0) << "nothing written on the field past the text";
 
   TypeInto(menu.PasswordEditor, "abcdefghij");
