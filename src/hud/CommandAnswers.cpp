@@ -4,7 +4,6 @@
 #include <functional>
 #include <string>
 
-#include "engine/util/FileLog.h"
 #include "engine/util/NotBuilt.h"
 #include "engine/util/WireBytes.h"
 #include "items/ChatLink.h"
@@ -70,10 +69,7 @@ void Twb_CommandForm::OrgWarAnswered(bool ok, int32_t kind) {
 }
 
 void Twb_CommandForm::PkNoticeAnswered(bool ok) {
-  if (ok) return;
-  // The player said no to the game's terms: the game ends, and the log says why.
-  WriteLog("the free-PK notice was declined: the game ends");
-  SceneLinks().ExitGame();
+  if (!ok) SceneLinks().ExitGame();
 }
 
 void Twb_CommandForm::WeddingAnswered(bool ok, int32_t id) {

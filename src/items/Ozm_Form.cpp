@@ -247,6 +247,7 @@ void TOzm_Form::CloseList() {
   SetVisible(false);
 }
 
+void TOzm_Form::CancelModal() { CloseList(); }
 void TOzm_Form::CloseModal() { CloseList(); }
 
 void TOzm_Form::FillExchangeTab(int32_t tab) {
