@@ -169,6 +169,7 @@ void Twb_Cursor::ApplyScreenCursor(int32_t slot) { Host().ShowCursorSlot(slot); 
 void Twb_Cursor::SetKind(int32_t kind) {
   if (Blocked || kind == Kind) return;
   Kind = kind;
+  KindOfControl = false;
   ApplyScreenCursor(CursorMode == 2 ? 0 : kind);
 }
 
@@ -228,8 +229,12 @@ void Twb_Cursor::Update() {
     if (auto* w = dynamic_cast<Twb_GrBasic*>(hover)) {
       const int32_t kind = w->GetCursor();
       if (kind != Kind) SetKind(kind);
+      KindOfControl = Kind == kind && kind != 0;
       return;
     }
+    // A control's pointer left over a figure (its window closed under the pointer, or
+    // the pointer went straight from it to an NPC) would keep the NPC from answering.
+    if (KindOfControl) SetKind(0);
     const int npc = game.NpcNumberOf(hover);
     if (Kind == 0 && IsResourceNpc(npc)) {
       LoadNpcCursor(npc);

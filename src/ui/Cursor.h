@@ -35,6 +35,9 @@ class Twb_Cursor {
   int32_t LastKind = 0;
   // The current kind (= the screen cursor slot shown).
   int32_t Kind = 0;
+  // Kind is the pointer a hovered control asked for: it ends when the pointer leaves
+  // the controls, even straight onto a figure on the map.
+  bool KindOfControl = false;
   // The ground item or body being carried.
   TObject* HeldObject = nullptr;
   TClickAction ClickAction;

@@ -249,7 +249,7 @@ namespace {
 // accepted, makes the player a member of his party.
 TEST_F(DevServerLogin, OthersAppearWalkTalkAndInviteIntoTheirParty) {
   ASSERT_NO_FATAL_FAILURE(LoginToWorldOf(
-      Utf8(u8"[server]\nseed = 11 22 33 44\n"
+      Utf8(u8"[server]\nseed = 11 22 33 44\nevents = on\n"
            u8"[account demo]\npassword = demo1\ncharacter = 李逍遥\nid = 10001\n"
            u8"[map]\nnumber = 1000\nx = 1200\ny = 900\n"
            u8"[walker]\nname = 店小二\nid = 20001\nx = 1200\ny = 900\nsay = 客官里边请！\nparty = 江湖客\n"
@@ -288,7 +288,7 @@ TEST_F(DevServerLogin, ChatLinesShowTheirItemAndANoticeBurstFollows) {
   SetShortStr(lent.Define(10001, 20).Name, "金创药");
   SetShortStr(lent.Define(10004, 20).Name, "包子");
   ASSERT_NO_FATAL_FAILURE(LoginToWorldOf(
-      Utf8(u8"[server]\nseed = 11 22 33 44\n"
+      Utf8(u8"[server]\nseed = 11 22 33 44\nevents = on\n"
            u8"[account demo]\npassword = demo1\ncharacter = 李逍遥\nid = 10001\n"
            u8"[map]\nnumber = 1000\nx = 1200\ny = 900\n"
            u8"[walker]\nname = 店小二\nid = 20001\nx = 1200\ny = 900\n"

@@ -116,6 +116,8 @@ TEST_F(GameHallRoad, TheChipsHallShowsItsTablesAndLeaveClosesIt) {
   Click(hall.Left + 44 + 117 * 2 + 30, hall.Top + 189 + 30);
   EXPECT_EQ(hall.FSelected, 7);
   EXPECT_TRUE(hall.FJoinPossible);
+  // The pointer off the table, so its hover panel does not cover the owner's line.
+  MoveTo(120, 300);
   EXPECT_GT(ink(90, 349), 20) << "table 7's owner";
   MaybeSaveFrameOf(host.FrontBuffer());
 

@@ -96,7 +96,7 @@ TEST_F(ItemInfoRoad, RestingOnABagSlotDescribesItsItem) {
   // master, the challenge host, the lottery seller, the lottery clerk, the famous-sect
   // war's organiser, the arena steward and the shark warden, out of the view; the
   // service NPCs in it wear their own figures and every NPC its name.
-  EXPECT_EQ(FrameHash(), 0xb77ff2b9u) << std::hex << FrameHash();
+  EXPECT_EQ(FrameHash(), 0xa6e7bebcu) << std::hex << FrameHash();
 
   // The deed beside it names its plot, the suit stone shows its level; leaving the
   // slots closes the pop-up.

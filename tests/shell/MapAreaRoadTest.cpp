@@ -82,10 +82,16 @@ TEST_F(MapAreaRoad, TheStorytellerIdlesAndTheFerryCarriesTheCharacterAcross) {
 TEST_F(MapAreaRoad, TheServerConfirmsTheTaleAndPlacesThePeddler) {
   const std::string kTale = "当年武馆教头一人一刀，守住了这条大路。";
   ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1", 0));
-  ASSERT_TRUE(Until([&] { return wb_NPCManager && wb_NPCManager->FindByKey(0); }));
-  Twb_NPC* peddler = wb_NPCManager->FindByKey(0);
-  EXPECT_EQ(peddler->FName, "货郎");
-  EXPECT_EQ(wb_EventPack->Object(0)->Events, std::vector<int32_t>{13});
+  // The server places more than one NPC after the entry: the peddler is found by name.
+  const auto placedPeddler = []() -> Twb_NPC* {
+    for (int32_t i = 0; wb_NPCManager && i < wb_NPCManager->FTop; ++i)
+      if (Twb_NPC* n = wb_NPCManager->GetByIndex(i); n && n->FName == "货郎") return n;
+    return nullptr;
+  };
+  ASSERT_TRUE(Until([&] { return placedPeddler() != nullptr; }));
+  Twb_NPC* peddler = placedPeddler();
+  ASSERT_NE(wb_EventPack->Object(peddler->FKey), nullptr);
+  EXPECT_EQ(wb_EventPack->Object(peddler->FKey)->Events, std::vector<int32_t>{13});
 
   for (Twb_NPC* n : {wb_NPCManager->FindByKey(DemoStorytellerSlot), peddler}) {
     ASSERT_NE(n, nullptr);

@@ -38,7 +38,7 @@ TEST_F(CommandPanelFrame, TheActionTabScrolledOneRow) {
   EXPECT_EQ(panel.FButtons[0][0]->FCode, 2008);
   EXPECT_EQ(panel.FButtons[7][2]->FPicture, -1);
   MaybeSaveFrame();
-  EXPECT_EQ(FrameHash(), 0x0dfb3b3cu) << std::hex << FrameHash();
+  EXPECT_EQ(FrameHash(), 0x00088332u) << std::hex << FrameHash();
 }
 
 }  // namespace

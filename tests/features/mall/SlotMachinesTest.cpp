@@ -31,6 +31,7 @@
 #include "world/session/GameSession.h"
 
 void RegisterSlotMachines(TGameModule& m);
+void RegisterGameHall(TGameModule& m);
 
 namespace slot_machines_test {
 
@@ -51,6 +52,7 @@ struct SlotMachines : TCommandTest {
       Paint.Numbers[key] = no++;
     Paint.Opaque[Paint.Numbers["LabaB4"]] = {TRect{0, 0, 40, 40}};
     RegisterSlotMachines(Modules);
+    RegisterGameHall(Modules);  // the lotto's claim window
     SavedNotices = SetNoticeSink({[this](const std::string& Text, int) { Notices.push_back(Text); }, nullptr});
     Session = std::make_unique<TGameSession>(Modules);
     wb_GameSession = Session.get();
