@@ -15,7 +15,10 @@
 namespace {
 
 struct DemoShipBattle : TDemoServerClient {
-  void AdjustScenario(TScenario& s) override { s.Ships.After = 2; }
+  void AdjustScenario(TScenario& s) override {
+    s.ScheduledEvents = true;
+    s.Ships.After = 2;
+  }
 };
 
 TEST_F(DemoShipBattle, TheObjectsStandOnTheGroundAndTheFallenTowerIsGone) {

@@ -16,6 +16,7 @@ namespace {
 
 struct DemoSiege : TDemoServerClient {
   void AdjustScenario(TScenario& s) override {
+    s.ScheduledEvents = true;
     s.Siege.After = 0;
     s.Siege.Headquarters = 1;
   }
