@@ -106,9 +106,6 @@ class TOzm_TextInputForm : public Twb_DialogForm {
   void Paint() override;
   void MouseDown(TShiftState shift, int x, int y) override;
 
- protected:
-  void AnswerNotConfirmed() override { Cancel(); }
-
  private:
   // The screen rectangle of a category's label.
   static TRect LabelRect(int category);

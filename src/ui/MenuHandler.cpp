@@ -12,6 +12,7 @@
 #include "platform/Host.h"
 #include "ui/Button.h"
 #include "ui/Cursor.h"
+#include "ui/DialogForm.h"
 #include "ui/Editor.h"
 #include "ui/GrBasic.h"
 #include "ui/MessageForm.h"
@@ -85,10 +86,14 @@ void Twb_MenuHandler::ForgetSubtree(const Twb_GrBasic* w) {
   ClearIfIn(w, Popup);
   ClearIfIn(w, PopList);
   ClearIfIn(w, DragSource);
-  if (ModalOwner && w->Contains(ModalOwner)) {
-    ModalFlags = 0;
-    ModalOwner = nullptr;
-  }
+  ForgetCovered(w);
+  if (ModalOwner && w->Contains(ModalOwner)) EndModal();
+}
+
+void Twb_MenuHandler::ForgetCovered(const Twb_GrBasic* w) {
+  std::erase_if(FCovered, [w](const TCoveredModal& c) { return w->Contains(c.Owner); });
+  for (TCoveredModal& c : FCovered)
+    if (c.Focus && w->Contains(c.Focus)) c.Focus = nullptr;
 }
 
 void Twb_MenuHandler::Forget(const Twb_GrBasic* w) {
@@ -104,10 +109,12 @@ void Twb_MenuHandler::Forget(const Twb_GrBasic* w) {
   if (Popup == w) Popup = nullptr;
   if (PopList == w) PopList = nullptr;
   if (DragSource == w) DragSource = nullptr;
-  if (ModalOwner == w) {
-    ModalFlags = 0;
-    ModalOwner = nullptr;
-  }
+  // Its children have forgotten themselves already: only W itself can be named.
+  std::erase_if(FCovered, [w](const TCoveredModal& c) { return c.Owner == w; });
+  std::erase_if(FOpeningsInTurn, [w](const TOpeningInTurn& o) { return o.Box == w; });
+  for (TCoveredModal& c : FCovered)
+    if (c.Focus == w) c.Focus = nullptr;
+  if (ModalOwner == w) EndModal();
 }
 
 void Twb_MenuHandler::ForgetObject(const TObject* o) {
@@ -160,10 +167,9 @@ void Twb_MenuHandler::ShowForm(Twb_GrBasic* w, bool show) {
     w->SetFocused(false);
   }
   if (Hover == w) Hover = nullptr;
-  if (ModalFlags != 0 && ModalOwner == w) {
-    ModalFlags = 0;
-    ModalOwner = nullptr;
-  }
+  // A hidden window waits for nothing any more.
+  std::erase_if(FCovered, [w](const TCoveredModal& c) { return c.Owner == w; });
+  if (ModalFlags != 0 && ModalOwner == w) EndModal();
 }
 
 void Twb_MenuHandler::CancelShow(Twb_GrBasic* w) { Erase(ShowQueue, w); }
@@ -177,6 +183,15 @@ void Twb_MenuHandler::ProcessQueues() {
   std::vector<Twb_GrBasic*> hides;
   hides.swap(HideQueue);
   for (Twb_GrBasic* w : hides) ShowForm(w, false);
+
+  // A box that waited for its turn, one a frame, the first that came first: after the
+  // hides (the box answered before it may be one of them), before the shows (a box
+  // that shows later is on the screen in this frame).
+  if (!FOpeningsInTurn.empty() && !AnswerBoxWaits() && !IsCoveredModal(FOpeningsInTurn.front().Box)) {
+    std::function<void()> opening = std::move(FOpeningsInTurn.front().Opening);
+    FOpeningsInTurn.pop_front();
+    if (opening) opening();
+  }
 
   std::vector<Twb_GrBasic*> shows;
   shows.swap(ShowQueue);
@@ -195,6 +210,7 @@ void Twb_MenuHandler::ProcessQueues() {
     DropQueuedSubtree(w);
     delete w;
   }
+
 }
 
 void Twb_MenuHandler::DropQueuedSubtree(const Twb_GrBasic* w) {
@@ -204,13 +220,48 @@ void Twb_MenuHandler::DropQueuedSubtree(const Twb_GrBasic* w) {
 }
 
 void Twb_MenuHandler::SetModal(uint8_t flags, TObject* owner) {
-  // An overlapping modal cancels the dialog that was modal: the dialog hides itself
-  // and answers "not confirmed".
-  if ((flags & ModalFlags) != 0 && ModalOwner != nullptr) {
-    if (auto* old = dynamic_cast<Twb_GrBasic*>(ModalOwner)) old->CancelModal();
+  // A window that covered others and is asked again stays where it is among them.
+  std::erase_if(FCovered, [owner](const TCoveredModal& c) { return owner && c.Owner == owner; });
+  if (flags == 0) {
+    // Owner only waited under the modal window: that one keeps its state.
+    if (owner && owner != ModalOwner) return;
+    EndModal();
+    return;
   }
+  // The window that was modal is not answered or closed for the player: a question
+  // from the server (the free-PK notice, whose "no" ends the game) must not be
+  // decided by a box that happens to arrive over it. It waits under the new one. A
+  // lock without an owner is not kept: it is the newest one's to end.
+  if (ModalFlags != 0 && ModalOwner && ModalOwner != owner && dynamic_cast<Twb_GrBasic*>(ModalOwner))
+    FCovered.push_back({ModalOwner, ModalFlags, Focus});
   ModalFlags = flags;
-  ModalOwner = flags != 0 ? owner : nullptr;
+  ModalOwner = owner;
+}
+
+void Twb_MenuHandler::EndModal() {
+  ModalFlags = 0;
+  ModalOwner = nullptr;
+  while (!FCovered.empty()) {
+    const TCoveredModal c = FCovered.back();
+    FCovered.pop_back();
+    auto* w = dynamic_cast<Twb_GrBasic*>(c.Owner);
+    Twb_GrBasic* form = w ? TopFormContaining(w) : nullptr;
+    if (!form || !form->Visible || !w->Visible) continue;
+    ModalFlags = c.Flags;
+    ModalOwner = c.Owner;
+    RaiseToTop(form);
+    if (!Focus || !w->Contains(Focus)) SetFocus(c.Focus && w->Contains(c.Focus) ? c.Focus : w);
+    return;
+  }
+}
+
+bool Twb_MenuHandler::IsCoveredModal(const TObject* w) const {
+  return w && std::any_of(FCovered.begin(), FCovered.end(), [w](const TCoveredModal& c) { return c.Owner == w; });
+}
+
+bool Twb_MenuHandler::AnswerBoxWaits() const {
+  const auto* box = dynamic_cast<const Twb_DialogForm*>(ModalOwner);
+  return ModalFlags != 0 && box && box->AnswerBox();
 }
 
 void Twb_MenuHandler::SetPopup(Twb_GrBasic* w) {
@@ -231,6 +282,7 @@ void Twb_MenuHandler::Reset() {
   Focus = nullptr;
   ModalFlags = 0;
   ModalOwner = nullptr;
+  FCovered.clear();
 }
 
 void Twb_MenuHandler::UpdateMousePos(int x, int y) {

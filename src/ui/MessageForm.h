@@ -3,8 +3,9 @@
 // it at once and then runs the caller's OnClose, so a caller that ends the game or
 // opens the next window does so once the box is gone.
 //
-// A message that arrives while the box is shown takes its place (text and OnClose)
-// and the box stays shown and modal.
+// A message that arrives while the box (or another answer box) waits for the player
+// shows in its turn, once the player has closed what was there first: each OnClose
+// runs.
 #include <cstdint>
 #include <functional>
 #include <string>

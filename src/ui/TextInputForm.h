@@ -52,12 +52,12 @@ class Twb_TextInputForm : public Twb_DialogForm {
 
  protected:
   const std::string& PromptText() const override { return Prompt; }
-  void AnswerNotConfirmed() override { Cancel(); }
 
  private:
-  // The opening steps every ask shares: editor kind, cleared editors, focus, modal
-  // state, the callbacks of this request alone and the prompt.
-  void Open(const std::string& prompt, uint8_t numeric);
+  // The opening steps every ask shares, in the box's turn: editor kind and bounds,
+  // cleared editors, focus, modal state, the callbacks of this request alone (set by
+  // Answers) and the prompt.
+  void Open(const std::string& prompt, uint8_t numeric, std::function<void()> answers);
   void ClearAnswers();
 };
 

@@ -85,13 +85,13 @@ struct TDemoServerClient : TDevServerTest {
     Twb_OKCancelForm_Big* box = wb_OKCancelFormBig;
     if (!FAcceptPkBox || !box || !box->Visible || !wb_MenuHandler || wb_MenuHandler->ModalOwner != box) return;
     box->OK();
-    box->SetVisible(false);
+    wb_MenuHandler->ShowForm(box, false);
   }
 
-  // One frame each: the server's turn, then the client's.
+  // One frame each: the server's turn (while it runs), then the client's.
   void Frames(int n) {
     for (int i = 0; i < n; ++i) {
-      server->Step(0);
+      if (server) server->Step(0);
       clock.Advance(20);
       app->Step();
       AcceptPkBox();

@@ -11,16 +11,6 @@
 #include "UiDriver.h"
 
 namespace {
-// A modal dialog that counts how often a newer modal cancelled it.
-class TDialog : public Twb_Form {
- public:
-  void CancelModal() override {
-    ++FCancels;
-    if (wb_MenuHandler) wb_MenuHandler->HideLater(this);
-  }
-  int FCancels = 0;
-};
-
 // A widget with a hint, under a label that shows it.
 class TWindowStackTest : public TUiDriverTest {
  protected:
@@ -93,18 +83,65 @@ TEST_F(TWindowStackTest, AWindowAndItsChildQueuedForFreeingAreFreedOnce) {
   EXPECT_TRUE(H->FreeQueue.empty());
 }
 
-TEST_F(TWindowStackTest, ANewerModalCancelsTheOneItOverlaps) {
-  auto* first = Window<TDialog>(0, 0, 100, 100);
-  auto* second = Window<TDialog>(200, 0, 100, 100);
-  H->SetModal(1, first);
-  H->SetModal(2, second);  // no shared bit: nothing cancelled
-  EXPECT_EQ(first->FCancels, 0);
+// A newer modal window covers the one it overlaps without closing it: the older one
+// stays shown and takes input again, with its own focus, once the newer is done, and
+// the one under it after that. A covered window that was hidden or freed meanwhile is
+// passed over.
+TEST_F(TWindowStackTest, ANewerModalCoversTheOneItOverlapsUntilItIsDone) {
+  Twb_Form* first = Window(0, 0, 100, 100);
+  auto* firstField = new Twb_Label(first);
+  Twb_Form* second = Window(200, 0, 100, 100);
+  Twb_Form* third = Window(400, 0, 100, 100);
+  H->SetFocus(firstField);
   H->SetModal(1, first);
   H->SetModal(1, second);
-  EXPECT_EQ(first->FCancels, 1);
-  EXPECT_EQ(H->ModalOwner, second);
+  H->SetFocus(second);
+  H->SetModal(1, third);
+  EXPECT_EQ(H->ModalOwner, third);
+  EXPECT_TRUE(H->IsCoveredModal(first));
+  EXPECT_TRUE(H->IsCoveredModal(second));
   Frame();
-  EXPECT_FALSE(first->Visible);
+  EXPECT_TRUE(first->Visible);
+  EXPECT_TRUE(second->Visible);
+
+  // Closed by its own hide: the one below takes over.
+  H->HideLater(third);
+  Frame();
+  EXPECT_EQ(H->ModalOwner, second);
+  EXPECT_EQ(H->ModalFlags, 1);
+  // Ended by its owner while still shown: the first takes input again, raised, with
+  // the field it had.
+  H->SetModal(0, second);
+  EXPECT_EQ(H->ModalOwner, first);
+  EXPECT_EQ(H->Focus, firstField);
+  EXPECT_EQ(H->FormList.Get(H->FormList.Count() - 1), first);
+  EXPECT_FALSE(H->IsCoveredModal(first));
+
+  // An end asked by a window that only waits leaves the modal one as it is.
+  H->SetModal(1, second);
+  H->SetModal(0, first);
+  EXPECT_EQ(H->ModalOwner, second);
+  EXPECT_FALSE(H->IsCoveredModal(first));
+  H->SetModal(0, second);
+  EXPECT_EQ(H->ModalOwner, nullptr);
+
+  // A covered window hidden meanwhile waits for nothing.
+  H->SetModal(1, first);
+  H->SetModal(1, second);
+  first->SetVisible(false);
+  H->SetModal(0, second);
+  EXPECT_EQ(H->ModalOwner, nullptr);
+  EXPECT_EQ(H->ModalFlags, 0);
+}
+
+TEST_F(TWindowStackTest, AFreedCoveredModalIsForgotten) {
+  Twb_Form* first = Window(0, 0, 100, 100);
+  Twb_Form* second = Window(200, 0, 100, 100);
+  H->SetModal(1, first);
+  H->SetModal(1, second);
+  std::erase(Owned, first);
+  delete first;
+  EXPECT_FALSE(H->IsCoveredModal(first));
   H->SetModal(0, second);
   EXPECT_EQ(H->ModalOwner, nullptr);
 }

@@ -24,8 +24,7 @@ namespace {
 constexpr int32_t kSocketErrorLimit = 50;
 
 const char* const kTransferErrorText = "网路传输错误，游戏即将结束";
-const char* const kTransferBrokenText = "网路传输中断，游戏即将结束";
-const char* const kConnectionBrokenText = "server connected broken. type: 12";
+const char* const kTransferBrokenText = TStageContext::kConnectionLostText;
 const char* const kNoAnswerText = "服务器没有回应，请稍后再试";
 
 }  // namespace
@@ -106,7 +105,15 @@ void Twb_StageCtrl::OnDisconnected() {
   }
   if (!FKickedByServer) {
     ClosePokeBoard();
-    if (FLeaving || !TryAutoExit()) ShowEndBox(kConnectionBrokenText);
+    if (FLeaving) {
+      // The player chose to leave (or to quit after a practice): the connection's end
+      // is the leave's own, nothing broke and there is nothing to tell him.
+      WriteLog("the player left the game");
+      ExitGame();
+    } else if (!TryAutoExit()) {
+      WriteLog("the game server closed the connection without a word");
+      ShowEndBox(kTransferBrokenText);
+    }
   } else if (FStage != 3) {
     if (!TryAutoExit()) ShowEndBox(kTransferBrokenText);
   }
