@@ -86,6 +86,7 @@ void Twb_MenuHandler::ForgetSubtree(const Twb_GrBasic* w) {
   ClearIfIn(w, Popup);
   ClearIfIn(w, PopList);
   ClearIfIn(w, DragSource);
+  ClearIfIn(w, FModalFocus);
   ForgetCovered(w);
   if (ModalOwner && w->Contains(ModalOwner)) EndModal();
 }
@@ -109,6 +110,7 @@ void Twb_MenuHandler::Forget(const Twb_GrBasic* w) {
   if (Popup == w) Popup = nullptr;
   if (PopList == w) PopList = nullptr;
   if (DragSource == w) DragSource = nullptr;
+  if (FModalFocus == w) FModalFocus = nullptr;
   // Its children have forgotten themselves already: only W itself can be named.
   std::erase_if(FCovered, [w](const TCoveredModal& c) { return c.Owner == w; });
   std::erase_if(FOpeningsInTurn, [w](const TOpeningInTurn& o) { return o.Box == w; });
@@ -228,6 +230,18 @@ void Twb_MenuHandler::SetModal(uint8_t flags, TObject* owner) {
     EndModal();
     return;
   }
+  auto* window = dynamic_cast<Twb_GrBasic*>(owner);
+  // A window (a list, a shop, a feature's page) that wants the input while an answer
+  // box waits for the player comes after the box: it waits under it, shown, and takes
+  // the input once the box is answered. Put over the box it would hide the box and
+  // leave it unanswerable.
+  if (window && owner != ModalOwner && AnswerBoxWaits() && !IsAnswerBox(owner)) {
+    FCovered.push_back({owner, flags, Focus && window->Contains(Focus) ? Focus : window});
+    auto* box = static_cast<Twb_GrBasic*>(ModalOwner);
+    if (Twb_GrBasic* form = TopFormContaining(box)) RaiseToTop(form);
+    if (!Focus || !box->Contains(Focus)) SetFocus(FModalFocus && box->Contains(FModalFocus) ? FModalFocus : box);
+    return;
+  }
   // The window that was modal is not answered or closed for the player: a question
   // from the server (the free-PK notice, whose "no" ends the game) must not be
   // decided by a box that happens to arrive over it. It waits under the new one. A
@@ -236,6 +250,7 @@ void Twb_MenuHandler::SetModal(uint8_t flags, TObject* owner) {
     FCovered.push_back({ModalOwner, ModalFlags, Focus});
   ModalFlags = flags;
   ModalOwner = owner;
+  FModalFocus = Focus && window && window->Contains(Focus) ? Focus : nullptr;
 }
 
 void Twb_MenuHandler::EndModal() {
@@ -251,6 +266,7 @@ void Twb_MenuHandler::EndModal() {
     ModalOwner = c.Owner;
     RaiseToTop(form);
     if (!Focus || !w->Contains(Focus)) SetFocus(c.Focus && w->Contains(c.Focus) ? c.Focus : w);
+    FModalFocus = Focus && w->Contains(Focus) ? Focus : nullptr;
     return;
   }
 }
@@ -259,10 +275,12 @@ bool Twb_MenuHandler::IsCoveredModal(const TObject* w) const {
   return w && std::any_of(FCovered.begin(), FCovered.end(), [w](const TCoveredModal& c) { return c.Owner == w; });
 }
 
-bool Twb_MenuHandler::AnswerBoxWaits() const {
-  const auto* box = dynamic_cast<const Twb_DialogForm*>(ModalOwner);
-  return ModalFlags != 0 && box && box->AnswerBox();
+bool Twb_MenuHandler::IsAnswerBox(const TObject* o) {
+  const auto* box = dynamic_cast<const Twb_DialogForm*>(o);
+  return box && box->AnswerBox();
 }
+
+bool Twb_MenuHandler::AnswerBoxWaits() const { return ModalFlags != 0 && IsAnswerBox(ModalOwner); }
 
 void Twb_MenuHandler::SetPopup(Twb_GrBasic* w) {
   if (Popup) Popup->SetVisible(false);
@@ -282,6 +300,7 @@ void Twb_MenuHandler::Reset() {
   Focus = nullptr;
   ModalFlags = 0;
   ModalOwner = nullptr;
+  FModalFocus = nullptr;
   FCovered.clear();
 }
 

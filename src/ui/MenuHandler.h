@@ -104,8 +104,9 @@ class Twb_MenuHandler {
   // The window is modal, covered by a newer one, and waits to take input again.
   bool IsCoveredModal(const TObject* w) const;
   // True while the modal owner is an answer box (a message, a question, a prompt)
-  // waiting for the player.
+  // waiting for the player. A window asked to be modal meanwhile waits under the box.
   bool AnswerBoxWaits() const;
+  static bool IsAnswerBox(const TObject* o);
   // An opening of the answer box Box that arrived while another answer box waits for
   // the player, or while Box itself waits under a newer window: it runs at the first
   // queue run when neither holds any more, one a frame, in the order they came.
@@ -215,6 +216,9 @@ class Twb_MenuHandler {
   };
   // Oldest first.
   std::vector<TCoveredModal> FCovered;
+  // The widget of the modal owner that had the focus when it became modal: an answer
+  // box that a window tried to cover gets it back.
+  Twb_GrBasic* FModalFocus = nullptr;
   struct TOpeningInTurn {
     Twb_GrBasic* Box = nullptr;
     std::function<void()> Opening;

@@ -27,6 +27,7 @@
 #include "hud/SysButton.h"
 #include "hud/TalkForm.h"
 #include "items/ItemForm.h"
+#include "items/Ozm_Form.h"
 #include "platform/Random.h"
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
@@ -36,8 +37,10 @@
 #include "support/DemoFolder.h"
 #include "support/TempFolder.h"
 #include "text/TextUnit.h"
+#include "ui/CloseButton.h"
 #include "ui/Editor.h"
 #include "ui/MenuHandler.h"
+#include "ui/OKCancelForm.h"
 #include "ui/OKCancelForm_Big.h"
 #include "ui/Ozm_Grid.h"
 #include "ui/Ozm_GridImage.h"
@@ -359,6 +362,24 @@ struct TDemoServerClient : TDevServerTest {
                       600))
         << "at " << wb_ManManager->FOwnMan->GetX() << "," << wb_ManManager->FOwnMan->GetY();
     Frames(5);
+  }
+
+  // The first village's house services as the player meets them on arriving: the bed's
+  // fee question first (he declines it), then the list of the bank's goods the
+  // logistics centre may take, which waited behind the question (he closes it).
+  void DeclineTheVillagesBedAndCloseItsList() {
+    ASSERT_TRUE(Until([] {
+      return wb_OKCancelForm->WaitsForAnswer() && wb_OKCancelForm->Prompt.find("是否要休息") != std::string::npos;
+    }, 50));
+    ClickOn(wb_OKCancelForm->CancelButton);
+    TOzm_Form* list = nullptr;
+    ASSERT_TRUE(Until([&] {
+      list = dynamic_cast<TOzm_Form*>(wb_MenuHandler->ModalOwner);
+      return list && list->Visible && list->CloseButton;
+    }, 50));
+    ClickOn(list->CloseButton);
+    Frames(5);
+    ASSERT_EQ(wb_MenuHandler->ModalOwner, nullptr);
   }
 
   // Logged in from the login window as Account, in the world with the own figure placed,

@@ -72,7 +72,9 @@ TEST_F(ServerBoxPairs, TheSecondBoxWaitsForTheFirstAndThePlayerAnswersBoth) {
       second.Arrive(Ctrl());
       Frames(25);
       EXPECT_TRUE(Waits(first));
-      if (second.Box() != first.Box()) EXPECT_FALSE(second.Box()->Visible);
+      if (second.Box() != first.Box()) {
+        EXPECT_FALSE(second.Box()->Visible);
+      }
       EXPECT_EQ(Answers(first), firstAnswers);
       EXPECT_EQ(Answers(second), secondAnswers);
       EXPECT_FALSE(app->Terminated());

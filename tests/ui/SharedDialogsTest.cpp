@@ -11,6 +11,7 @@
 #include "FakeUiGame.h"
 #include "ui/Button.h"
 #include "ui/Editor.h"
+#include "ui/Label.h"
 #include "ui/MessageForm.h"
 #include "ui/OKCancelForm.h"
 #include "ui/OKCancelForm_Big.h"
@@ -227,7 +228,9 @@ TEST_F(SharedDialogsTest, ABoxAskedWhileAnotherWaitsOpensInItsTurn) {
       EXPECT_TRUE(log.empty());
       EXPECT_EQ(H->ModalOwner, a.Window());
       ASSERT_TRUE(a.Window()->Visible);
-      if (a.Window() != b.Window()) EXPECT_FALSE(b.Window()->Visible);
+      if (a.Window() != b.Window()) {
+        EXPECT_FALSE(b.Window()->Visible);
+      }
       Click(a.Ok);
       Settle();
       const std::string firstAnswer = std::string("first ") + (a.Window() == wb_MessageForm ? "closed" : "yes");
@@ -259,6 +262,33 @@ TEST_F(SharedDialogsTest, ABoxOverAModalWindowOpensAtOnceAndHandsTheWindowBack) 
   EXPECT_TRUE(window->Visible);
   Click(kConfirmCancel);
   EXPECT_EQ(answers, (std::vector<TAnswer>{{false, 4}}));
+  EXPECT_EQ(H->ModalOwner, window);
+}
+
+// A window that asks for the input while a box waits for the player (a list the server
+// sends again, a page that shows itself once more) comes after the box: the box stays
+// on top with its focus and answers by its own button, and then the window takes the
+// input. Put over the box, the window would hide it from the player.
+TEST_F(SharedDialogsTest, AWindowMadeModalWhileABoxWaitsTakesTheInputAfterTheBox) {
+  std::vector<TAnswer> answers;
+  Box().Confirm(4, "q", [&](bool ok, int32_t tag) { answers.push_back({ok, tag}); });
+  Frame();
+  Twb_Form* window = Window(250, 150, 300, 300);  // over the whole box
+  auto* field = new Twb_Label(window);
+  H->SetFocus(field);
+  H->SetModal(1, window);
+  EXPECT_EQ(H->ModalOwner, &Box());
+  EXPECT_EQ(H->Focus, Box().OKButton);
+  EXPECT_EQ(H->FormList.Get(H->FormList.Count() - 1), &Box());
+  EXPECT_TRUE(window->Visible);
+  EXPECT_TRUE(H->IsCoveredModal(window));
+  Frame();
+  Click(kConfirmOk);
+  EXPECT_EQ(answers, (std::vector<TAnswer>{{true, 4}}));
+  EXPECT_EQ(H->ModalOwner, window);
+  EXPECT_EQ(H->Focus, field);
+  Settle();
+  EXPECT_FALSE(Box().Visible);
   EXPECT_EQ(H->ModalOwner, window);
 }
 
