@@ -25,6 +25,7 @@
 #include "items/Ozm_TextInputForm.h"
 #include "ui/Editor.h"
 #include "net/KeySchedule.h"
+#include "support/AnswerBoxes.h"
 #include "support/HostileBytes.h"
 #include "support/LentItemRecords.h"
 #include "platform/Clock.h"
@@ -491,6 +492,9 @@ TEST_F(HouseServices, ARightPickOfAKeptListAsksTheAmountTheMoveTakes) {
   for (const TAnswer& a : {TAnswer{"3", false, 0, ""}, TAnswer{"", true, 0, ""}, TAnswer{"0", true, 0, ""},
                            TAnswer{"-4", true, 0, ""}, TAnswer{"8", true, 0, "您没有那么多 " + name + " 请重新输入"},
                            TAnswer{"7", true, 7, ""}, TAnswer{"3", true, 3, ""}}) {
+    // The player declines a store still asked before he picks the row again: a
+    // question still waiting would keep the next prompt in its turn.
+    if (wb_OKCancelForm->WaitsForAnswer()) AnswerQuestion(*wb_OKCancelForm, false);
     Clear();
     l.Amount = 0;
     wb_OKCancelForm->Prompt.clear();

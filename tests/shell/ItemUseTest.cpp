@@ -13,6 +13,7 @@
 
 #include "features/guardians/Qor_God_Angel.h"
 #include "battle/DZ_Fight.h"
+#include "support/AnswerBoxes.h"
 #include "support/FreshFight.h"
 #include "engine/effects/EffectManager.h"
 #include "engine/tables/BookTable.h"
@@ -1013,6 +1014,9 @@ TEST_F(Consumables, StoredValuesAskAtTheirBoundary) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.item);
     ASSERT_NE(wb_OKCancelForm, nullptr);
+    // The question of the item before is declined: still waiting, it would keep this
+    // one in its turn.
+    DeclineEveryBox();
     wb_OKCancelForm->Prompt.clear();
     wb_Role1->FLearnPoints = c.points;
     wb_Role1->FEvilAura = c.aura;
@@ -1747,6 +1751,7 @@ TEST_F(FamilyRows, FeedingAmountStopsAt250) {
   ASSERT_NE(wb_TextInputForm, nullptr);
   SetShortStr(records->Define(40788, 20).Name, "Pellet");
   for (const auto& [pieces, shown] : {std::pair{3, 3}, std::pair{260, 250}}) {
+    DeclineEveryBox();  // the prompt before, cancelled
     wb_TextInputForm->Prompt.clear();
     Press(40788, std::vector<uint16_t>(static_cast<size_t>(pieces - 1), 40788));
     EXPECT_EQ(wb_TextInputForm->Prompt, "请输入『Pellet』的喂养数量 1.." + std::to_string(shown));

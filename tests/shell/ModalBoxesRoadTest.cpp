@@ -32,7 +32,7 @@ TEST_F(ModalBoxesRoad, ThePartyInvitationWaitsBehindTheFreePkNoticeAndThePlayerA
   ToLoginWindow();
   Login("demo", "demo1");
   ASSERT_TRUE(Until(PkNoticeWaits));
-  ASSERT_TRUE(Until([&] { return Logged("invites the player into his party"); }, 35 * 50));
+  ASSERT_TRUE(Until([&] { return Logged("invites the player into his party"); }, 35 * 50)) << [&] { std::string s; for (auto& l : log) s += l + "\n"; return s; }();
   Frames(25);
 
   // Still in the world, the notice unanswered and on top, the invitation not shown.

@@ -278,10 +278,14 @@ void OnOrgMergeMessage(TPayloadReader& r) {
       const Twb_Player* p = KnownPlayer(leader);
       const std::string text = name + "组织" + "(" + "人数" + ":" + std::to_string(count) + "人" + ")" + "的" + "帮主" +
                                (p ? p->GetName() : std::string()) + "询问你是否愿意合并组织?(合并后你的组织会消失!!!)";
-      // A question still open in the box is answered "no" as the new one opens: its
-      // refusal goes to its own leader, so the new leader is kept only afterwards.
-      if (wb_OKCancelForm) wb_OKCancelForm->Confirm(0, text, OnOrgMergeAnswer);
-      gMergeLeaderId = leader;
+      // A question that comes while another box waits shows in its turn: the leader
+      // it asks for is kept with it and becomes the one answered when the player
+      // answers it, so each answer goes to its own leader.
+      if (wb_OKCancelForm)
+        wb_OKCancelForm->Confirm(0, text, [leader](bool ok, int32_t tag) {
+          gMergeLeaderId = leader;
+          OnOrgMergeAnswer(ok, tag);
+        });
       return;
     }
     case 12: {
@@ -353,7 +357,13 @@ void OnOrgWarRequest(TStageContext&, TPayloadReader& r) {
     case 8: {
       const int32_t tag = sub == 8 ? 4 : sub;
       const std::string question = sub == 8 ? std::string("向我方要求结盟，是否接受？") : kQuestions[sub - 1];
-      if (wb_OKCancelForm) wb_OKCancelForm->Confirm(tag, name + question, Twb_CommandForm::OrgWarAnswered);
+      // A question that waits its turn behind another box is answered to its own
+      // organisation, whatever names came in between.
+      if (wb_OKCancelForm)
+        wb_OKCancelForm->Confirm(tag, name + question, [name](bool ok, int32_t kind) {
+          if (wb_CommandForm) wb_CommandForm->FWarOrgName = name;
+          Twb_CommandForm::OrgWarAnswered(ok, kind);
+        });
       return;
     }
     case 4:

@@ -20,6 +20,7 @@
 #include "hud/NoteForm.h"
 #include "platform/Clock.h"
 #include "shell/WorldStageFixture.h"
+#include "support/AnswerBoxes.h"
 #include "support/OwnSender.h"
 #include "ui/Button.h"
 #include "ui/Cursor.h"
@@ -124,6 +125,7 @@ TEST_F(EventContest, DuelInvitationsShowTheirTextByMapPartyAndFigure) {
   TOzm_OKCancelForm& box = *wb_OzmOKCancelForm;
   for (const TCase& c : cases) {
     SCOPED_TRACE(std::string(c.Text ? c.Text : "no box") + " on " + std::to_string(c.Map));
+    DeclineEveryBox();  // the invitation before, refused
     box.Prompt.clear();
     box.Seconds = 0;
     wb_SceneCtrl->FMapNo = c.Map;
