@@ -1,6 +1,7 @@
 // A box that arrives while another waits, as the player meets it against the local game
-// server in this process: the free-PK notice that the world's entry brings is left
-// unanswered, and half a minute later the waiter invites the player into his party.
+// server in this process with its scheduled events on: the free-PK notice that the
+// world's entry brings is left unanswered, and half a minute later the waiter invites
+// the player into his party.
 // The invitation waits its turn behind the notice instead of making the notice answer
 // "no" (which ends the game); the player answers both by their buttons. The test plays
 // the 30 s to the invitation (1,500 frames), which takes a few seconds.
@@ -18,6 +19,14 @@
 namespace {
 
 struct ModalBoxesRoad : TDemoServerClient {
+  // The invitation is one of the scheduled events (./run --events); the others are
+  // left out so that none holds it back.
+  void AdjustScenario(TScenario& s) override {
+    const TScenario all = s;
+    DropScheduledEvents(s);
+    s.ScheduledEvents = true;
+    s.Walkers = all.Walkers;
+  }
   static bool PkNoticeWaits() {
     return wb_OKCancelFormBig && wb_OKCancelFormBig->Visible && wb_MenuHandler->ModalOwner == wb_OKCancelFormBig;
   }
@@ -32,7 +41,7 @@ TEST_F(ModalBoxesRoad, ThePartyInvitationWaitsBehindTheFreePkNoticeAndThePlayerA
   ToLoginWindow();
   Login("demo", "demo1");
   ASSERT_TRUE(Until(PkNoticeWaits));
-  ASSERT_TRUE(Until([&] { return Logged("invites the player into his party"); }, 35 * 50)) << [&] { std::string s; for (auto& l : log) s += l + "\n"; return s; }();
+  ASSERT_TRUE(Until([&] { return Logged("invites the player into his party"); }, 35 * 50));
   Frames(25);
 
   // Still in the world, the notice unanswered and on top, the invitation not shown.
