@@ -51,6 +51,7 @@
 #include "shell/login/LoginForm.h"
 #include "shell/login/NewRoleForm.h"
 #include "shell/stage/StageContext.h"
+#include "support/AnswerBoxes.h"
 #include "support/TempFolder.h"
 #include "text/TextUnit.h"
 #include "ui/AddButton.h"
@@ -261,6 +262,9 @@ TEST_F(LoginWindows, TheSharedDialogsReadInTheDemo) {
   };
   const std::vector<uint16_t>& px = host.FrontBuffer();
   for (const TCase& c : cases) {
+    // The box before is answered first: still waiting, it would keep this one in its
+    // turn.
+    DeclineEveryBox();
     c.Open();
     Frames(2);
     const Twb_DialogForm& f = *c.Form;
