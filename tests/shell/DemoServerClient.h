@@ -38,7 +38,9 @@
 #include "support/TempFolder.h"
 #include "text/TextUnit.h"
 #include "ui/CloseButton.h"
+#include "ui/DialogForm.h"
 #include "ui/Editor.h"
+#include "ui/MessageForm.h"
 #include "ui/MenuHandler.h"
 #include "ui/OKCancelForm.h"
 #include "ui/OKCancelForm_Big.h"
@@ -46,6 +48,7 @@
 #include "ui/Ozm_GridImage.h"
 #include "ui/Ozm_ScrollBar.h"
 #include "ui/TabButton.h"
+#include "ui/TextInputForm.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/NPC.h"
@@ -199,6 +202,27 @@ struct TDemoServerClient : TDevServerTest {
   void ClickOn(const Twb_GrBasic* w) {
     const TPoint o = w->ScreenOrigin();
     Click(o.X + w->Width / 2, o.Y + w->Height / 2);
+  }
+  // The button that answers the box waiting for the player (a message's OK, a
+  // question's OK or Cancel, a prompt's Cancel: the player has nothing to type), when
+  // one waits and shows; null otherwise.
+  static Twb_GrBasic* WaitingBoxButton(bool ok) {
+    auto* box = dynamic_cast<Twb_DialogForm*>(wb_MenuHandler->ModalOwner);
+    if (!box || !box->AnswerBox() || !box->Visible || !wb_MenuHandler->AnswerBoxWaits()) return nullptr;
+    if (auto* c = dynamic_cast<Twb_ConfirmForm*>(box)) return ok ? c->OKButton : c->CancelButton;
+    if (auto* m = dynamic_cast<Twb_MessageForm*>(box)) return m->OKButton;
+    if (auto* t = dynamic_cast<Twb_TextInputForm*>(box)) return t->CancelButton;
+    return nullptr;
+  }
+  // Frames until done holds, the player answering no to every box that waits meanwhile.
+  bool DecliningUntil(const std::function<bool()>& done, int frames = 300) {
+    for (int i = 0; i < frames && !done(); ++i) {
+      if (Twb_GrBasic* no = WaitingBoxButton(false))
+        ClickOn(no);
+      else
+        Frames(1);
+    }
+    return done();
   }
   int Seen(const std::string& name) const {
     int n = 0;

@@ -57,15 +57,6 @@ struct FirstTenMinutesRoad : TDemoServerClient {
   }
   uint64_t Elapsed() { return clock.MonotonicMs() - start; }
 
-  // The button that answers the box waiting for the player, if one waits and shows.
-  static Twb_GrBasic* WaitingBoxButton() {
-    auto* box = dynamic_cast<Twb_DialogForm*>(wb_MenuHandler->ModalOwner);
-    if (!box || !box->AnswerBox() || !box->Visible) return nullptr;
-    if (auto* c = dynamic_cast<Twb_ConfirmForm*>(box)) return c->OKButton;
-    if (auto* m = dynamic_cast<Twb_MessageForm*>(box)) return m->OKButton;
-    if (auto* t = dynamic_cast<Twb_TextInputForm*>(box)) return t->CancelButton;
-    return nullptr;
-  }
   static std::string PromptOf(const TObject* o) {
     if (auto* c = dynamic_cast<const Twb_ConfirmForm*>(o)) return c->Prompt;
     if (auto* m = dynamic_cast<const Twb_MessageForm*>(o)) return m->Caption;
@@ -76,7 +67,7 @@ struct FirstTenMinutesRoad : TDemoServerClient {
   // as it comes; false when the client ended.
   bool PlayUntil(uint64_t untilMs) {
     while (Elapsed() < untilMs) {
-      if (Twb_GrBasic* button = WaitingBoxButton()) {
+      if (Twb_GrBasic* button = WaitingBoxButton(true)) {
         answered.push_back(PromptOf(wb_MenuHandler->ModalOwner));
         ClickOn(button);
       } else {
