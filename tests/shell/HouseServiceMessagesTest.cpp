@@ -494,7 +494,7 @@ TEST_F(HouseServices, ARightPickOfAKeptListAsksTheAmountTheMoveTakes) {
                            TAnswer{"7", true, 7, ""}, TAnswer{"3", true, 3, ""}}) {
     // The player declines a store still asked before he picks the row again: a
     // question still waiting would keep the next prompt in its turn.
-    if (wb_OKCancelForm->WaitsForAnswer()) AnswerQuestion(*wb_OKCancelForm, false);
+    DeclineEveryBox();
     Clear();
     l.Amount = 0;
     wb_OKCancelForm->Prompt.clear();
