@@ -396,6 +396,11 @@ struct TDemoServerClient : TDevServerTest {
       return wb_OKCancelForm->WaitsForAnswer() && wb_OKCancelForm->Prompt.find("是否要休息") != std::string::npos;
     }, 50));
     ClickOn(wb_OKCancelForm->CancelButton);
+    CloseTheListThatWaits();
+  }
+  // A choice list that takes the input (it may have waited behind a box) closed by its
+  // close button, and nothing left that takes the input.
+  void CloseTheListThatWaits() {
     TOzm_Form* list = nullptr;
     ASSERT_TRUE(Until([&] {
       list = dynamic_cast<TOzm_Form*>(wb_MenuHandler->ModalOwner);

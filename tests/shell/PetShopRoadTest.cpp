@@ -39,14 +39,7 @@ struct PetShopRoad : TDemoServerClient {
     ASSERT_TRUE(Until([&] { return wb_TolPassForm == nullptr; }));
     // The list of the goods to withdraw that the entry brought waited under the
     // challenge; the player closes it.
-    TOzm_Form* list = nullptr;
-    ASSERT_TRUE(Until([&] {
-      list = dynamic_cast<TOzm_Form*>(wb_MenuHandler->ModalOwner);
-      return list && list->Visible && list->CloseButton;
-    }, 50));
-    ClickOn(list->CloseButton);
-    Frames(5);
-    ASSERT_EQ(wb_MenuHandler->ModalOwner, nullptr);
+    ASSERT_NO_FATAL_FAILURE(CloseTheListThatWaits());
   }
 
   // Clicks the keeper and answers his question with reply Index.
