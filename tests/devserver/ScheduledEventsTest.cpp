@@ -118,4 +118,35 @@ TEST_F(ScheduledEvents, ATakeoverWaitsWhileTheInvitationOrTheHallIsOpen) {
   }
 }
 
+// The ship battle falls due at 40 s, the guided battle at 50 s; the player keeps the
+// game hall open past both times. Once the hall is left the ship battle comes first,
+// and the guided battle after it, when the ship battle is over.
+TEST_F(ScheduledEvents, BattlesHeldBackComeInTheirOrder) {
+  TScenario s = DemoScenario();
+  DropScheduledEvents(s);
+  s.ScheduledEvents = true;
+  s.Ships.After = 40;
+  s.Guided.After = 50;
+  StartWithClock(std::move(s));
+  TClient client;
+  ASSERT_NO_FATAL_FAILURE(EnterWorld(client));
+  At(client, 35000);
+  Request(client, [](Twb_MsgSender& m) { SendHallPage(m, 5, 1); });
+  for (uint64_t ms = 36000; ms <= 60000; ms += 1000) At(client, ms);
+  EXPECT_FALSE(Logged("(kind 8) begins"));
+  EXPECT_FALSE(Logged("the guided battle"));
+  Request(client, [](Twb_MsgSender& m) { SendHallPage(m, 5, 0); });
+  const auto lineOf = [&](const std::string& Part) {
+    for (size_t i = 0; i < log.size(); ++i)
+      if (log[i].find(Part) != std::string::npos) return i;
+    return log.size();
+  };
+  for (uint64_t ms = 61000; ms <= 75000; ms += 1000) At(client, ms);
+  EXPECT_LT(lineOf("(kind 8) begins"), log.size()) << "the ship battle, due first";
+  EXPECT_FALSE(Logged("the guided battle")) << "not while the ship battle runs";
+  for (uint64_t ms = 76000; ms <= 130000; ms += 1000) At(client, ms);
+  EXPECT_LT(lineOf("(kind 8) begins"), lineOf("the guided battle"));
+  EXPECT_LT(lineOf("the guided battle"), log.size());
+}
+
 }  // namespace

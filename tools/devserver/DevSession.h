@@ -199,6 +199,9 @@ class TDevSession {
   // another takeover holds the screen, nor in the few seconds after such a time.
   bool PlayerBusy(uint64_t elapsedMs) const;
   bool TakeoverWaits(uint64_t elapsedMs) const;
+  // A scheduled battle due at After seconds waits for those due before it: when the
+  // player was busy past both times, they still come in their order.
+  bool EarlierBattleWaits(int After) const;
   uint64_t FLastBusyMs = 0;
   uint32_t FInviter = 0;          // the party invitation waiting for its answer
   uint64_t FInvitedAt = 0, FDuelAt = 0;
@@ -384,11 +387,29 @@ class TDevSession {
     uint8_t OwnRow = 0, OwnColumn = 0;
     int32_t OwnLife = 0;
     uint64_t NextRoundAt = 0;  // milliseconds since the battle's start
+    int32_t Blow = 12;         // what a foe's blow takes off the own life
+    uint8_t RowLimit = 250;    // the foes never step to a row beyond it
   } FHost;
   void HostBattle();
   void HostFoeAt(int32_t Id, uint8_t Row, uint8_t Column);
   void HostOwnCell(uint8_t Row, uint8_t Column);
   void TickBattleHost(uint64_t Since);
+  // The scheduled battles (headquarters, siege, ships, guided): the server fights for
+  // their foes too, with lighter blows, so that a player who only watches still
+  // stands at the battle's end. Once the client reports where the own unit stands
+  // (227), its foes step up to the cells given, facing it (227), whole again
+  // whatever an earlier battle left of them.
+  struct THostedFoe {
+    int32_t Id;
+    uint8_t Row, Column;
+  };
+  void HostScheduledBattle(uint8_t RowLimit = 250);
+  void StepUpFoes(const std::vector<THostedFoe>& Foes);
+  // Where the server places every unit itself: the roster with cells (220) of the own
+  // unit on (Row, Column) facing the first foe and of its foes facing it, each told to
+  // the host.
+  std::string RosterWithCells(uint8_t OwnSide, uint8_t Row, uint8_t Column, uint8_t FoeSide,
+                              const std::vector<THostedFoe>& Foes);
   // A hosted NPC's step (212): its keyed cell taken off and its check byte checked
   // over the plain cell; the verdict for the log. A hosted NPC's strike (215 with an
   // NPC id): echoed as it came, so that the client plays it.
@@ -686,6 +707,7 @@ class TDevSession {
   // The kind-5 siege of ground 9606 (DevSessionSiege.cpp): begun at (elapsed ms, 0
   // none), the steps of its course sent, over; the client's tower shots answered.
   void TickHeadquartersSiege(uint64_t elapsedMs);
+
   bool OnTowerShot(const std::string& message);
   uint64_t FHqSiegeStartedAt = 0;
   int FHqSiegeStep = 0;

@@ -31,3 +31,11 @@ bool TDevSession::PlayerBusy(uint64_t elapsedMs) const {
 bool TDevSession::TakeoverWaits(uint64_t elapsedMs) const {
   return PlayerBusy(elapsedMs) || (FLastBusyMs != 0 && elapsedMs < FLastBusyMs + kTakeoverGapMs);
 }
+
+bool TDevSession::EarlierBattleWaits(int After) const {
+  const auto waits = [After](int Due, bool Begun) { return Due > 0 && Due < After && !Begun; };
+  const TScenario& s = FScenario;
+  return waits(s.Siege.After, FSiegeStartedAt != 0 || FSiegeOver) ||
+         waits(s.Siege.Headquarters, FHqSiegeStartedAt != 0 || FHqSiegeOver) ||
+         waits(s.Ships.After, FShips.StartedAt != 0 || FShips.Over) || waits(s.Guided.After, FGuidedTimed);
+}
