@@ -9,10 +9,12 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "ErrorLogCapture.h"
 #include "FrameShot.h"
 #include "battle/DZ_Fight.h"
+#include "engine/util/NotBuilt.h"
 #include "fixtures/DemoShipField.h"
 #include "fixtures/DemoSiegeGround.h"
 #include "fixtures/PictureWriter.h"
@@ -37,6 +39,10 @@ struct TFieldCase {
 
 struct BattleFields : TDemoServerClient, testing::WithParamInterface<TFieldCase> {
   TErrorLogCapture logs;
+  // Every place reached that is not built.
+  std::vector<std::string> notBuilt;
+  TNotBuiltSink savedSink = SetNotBuiltSink([this](const std::string& What) { notBuilt.push_back(What); });
+  ~BattleFields() override { SetNotBuiltSink(savedSink); }
 
   void AdjustScenario(TScenario& s) override {
     DropScheduledEvents(s);
@@ -84,6 +90,8 @@ TEST_P(BattleFields, TheFieldShowsBothSidesAndTheFoesAct) {
   const TFieldCase& c = GetParam();
   ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1", 0));
   ASSERT_TRUE(Until([&] { return wb_DZ_Fight && wb_SceneCtrl->FSceneKind == 2 && wb_DZ_Fight->FBattleKind == c.Kind; }, 600));
+  // What the walk on the map before the battle reaches is not the battle's.
+  notBuilt.clear();
   TDZ_Fight& f = *wb_DZ_Fight;
   EXPECT_EQ(f.FMapId, c.Map);
   const Human& own = f.FPlayers[0];
@@ -130,6 +138,7 @@ TEST_P(BattleFields, TheFieldShowsBothSidesAndTheFoesAct) {
     ASSERT_TRUE(Until([&] { return own.Life < before; }, 600)) << "a foe strikes";
   }
   EXPECT_EQ(logs.Text(), "");
+  EXPECT_TRUE(notBuilt.empty()) << "the battle reaches " << testing::PrintToString(notBuilt);
 }
 
 std::string BattleName(const testing::TestParamInfo<TFieldCase>& Info) {
