@@ -199,9 +199,10 @@ class TDevSession {
   // another takeover holds the screen, nor in the few seconds after such a time.
   bool PlayerBusy(uint64_t elapsedMs) const;
   bool TakeoverWaits(uint64_t elapsedMs) const;
-  // A scheduled battle due at After seconds waits for those due before it: when the
-  // player was busy past both times, they still come in their order.
-  bool EarlierBattleWaits(int After) const;
+  // A scheduled takeover due at DueMs waits for those due before it that have not come
+  // yet: when the player was busy past both times, they still come in their order.
+  bool EarlierTakeoverWaits(uint64_t DueMs) const;
+  static constexpr uint64_t kPastimesDueMs = 45000, kDuelDueMs = 150000;
   uint64_t FLastBusyMs = 0;
   uint32_t FInviter = 0;          // the party invitation waiting for its answer
   uint64_t FInvitedAt = 0, FDuelAt = 0;
@@ -707,7 +708,6 @@ class TDevSession {
   // The kind-5 siege of ground 9606 (DevSessionSiege.cpp): begun at (elapsed ms, 0
   // none), the steps of its course sent, over; the client's tower shots answered.
   void TickHeadquartersSiege(uint64_t elapsedMs);
-
   bool OnTowerShot(const std::string& message);
   uint64_t FHqSiegeStartedAt = 0;
   int FHqSiegeStep = 0;

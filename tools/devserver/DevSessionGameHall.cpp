@@ -91,7 +91,7 @@ void TDevSession::TickMahjong(uint64_t elapsedMs) {
   const int startS = FScenario.Hall.Mahjong;
   if (startS <= 0 || elapsedMs < static_cast<uint64_t>(startS) * 1000) return;
   if (FMahjongSent == 0 && FMahjongNextMs == 0) {
-    if (TakeoverWaits(elapsedMs)) return;
+    if (TakeoverWaits(elapsedMs) || EarlierTakeoverWaits(static_cast<uint64_t>(startS) * 1000)) return;
     FMahjongNextMs = elapsedMs;
   }
   const std::vector<TMjStep> all = MahjongHand();
@@ -128,7 +128,7 @@ void TDevSession::TickGameHall(uint64_t elapsedMs) {
   const int chessS = FScenario.Hall.Chess;
   if (chessS <= 0 || elapsedMs < static_cast<uint64_t>(chessS) * 1000) return;
   if (FChessSent == 0 && FChessAt == 0) {
-    if (TakeoverWaits(elapsedMs)) return;
+    if (TakeoverWaits(elapsedMs) || EarlierTakeoverWaits(static_cast<uint64_t>(chessS) * 1000)) return;
     FChessAt = elapsedMs == 0 ? 1 : elapsedMs;
   }
   const std::vector<std::string> all = ChessGame();

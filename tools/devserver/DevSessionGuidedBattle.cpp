@@ -47,7 +47,7 @@ void TDevSession::TickGuidedBattle(uint64_t elapsedMs) {
   // Not while another battle runs or the player is busy otherwise: the scenario's time
   // then waits.
   if (after > 0 && !FGuidedTimed && elapsedMs >= static_cast<uint64_t>(after) * 1000 && !TakeoverWaits(elapsedMs) &&
-      !EarlierBattleWaits(after)) {
+      !EarlierTakeoverWaits(static_cast<uint64_t>(after) * 1000)) {
     FGuidedTimed = true;
     FGuidedRequested = true;
   }

@@ -36,7 +36,8 @@ void TDevSession::TickShips(uint64_t elapsedMs) {
   if (after <= 0 || FShips.Over) return;
   if (FShips.StartedAt == 0) {
     // Not while another battle runs or the player is busy otherwise.
-    if (elapsedMs < static_cast<uint64_t>(after) * 1000 || TakeoverWaits(elapsedMs) || EarlierBattleWaits(after)) return;
+    if (elapsedMs < static_cast<uint64_t>(after) * 1000 || TakeoverWaits(elapsedMs) ||
+        EarlierTakeoverWaits(static_cast<uint64_t>(after) * 1000)) return;
     FShips.StartedAt = elapsedMs == 0 ? 1 : elapsedMs;
     // 209: number, first value, flag, A, B, kind, C, D, E (the map), F, group, G.
     Send(209, devbytes::Le(kShipBattle, 2) + devbytes::Le(0, 4) + std::string(3, '\0') + std::string(1, static_cast<char>(kShipKind)) +

@@ -100,7 +100,8 @@ void TDevSession::TickSiege(uint64_t elapsedMs) {
   if (after <= 0 || FSiegeOver) return;
   if (FSiegeStartedAt == 0) {
     // Not while another battle runs or the player is busy otherwise.
-    if (elapsedMs < static_cast<uint64_t>(after) * 1000 || TakeoverWaits(elapsedMs) || EarlierBattleWaits(after)) return;
+    if (elapsedMs < static_cast<uint64_t>(after) * 1000 || TakeoverWaits(elapsedMs) ||
+        EarlierTakeoverWaits(static_cast<uint64_t>(after) * 1000)) return;
     FSiegeStartedAt = elapsedMs == 0 ? 1 : elapsedMs;
     const uint8_t own = FScenario.Siege.Side;
     // The own character's role in it (169/24: the table cleared and filled): the
@@ -143,7 +144,8 @@ void TDevSession::TickHeadquartersSiege(uint64_t elapsedMs) {
   if (after <= 0 || FHqSiegeOver) return;
   if (FHqSiegeStartedAt == 0) {
     // Not while another battle runs or the player is busy otherwise.
-    if (elapsedMs < static_cast<uint64_t>(after) * 1000 || TakeoverWaits(elapsedMs) || EarlierBattleWaits(after)) return;
+    if (elapsedMs < static_cast<uint64_t>(after) * 1000 || TakeoverWaits(elapsedMs) ||
+        EarlierTakeoverWaits(static_cast<uint64_t>(after) * 1000)) return;
     FHqSiegeStartedAt = elapsedMs == 0 ? 1 : elapsedMs;
     SendMapChange(kDemoSiegeMap, kDemoSiegeX, kDemoSiegeY, 4);
     Log("   the siege of ground " + std::to_string(kDemoSiegeMap) + " begins");
