@@ -406,6 +406,7 @@ class TDevSession {
   };
   void HostScheduledBattle(uint8_t RowLimit = 250);
   void StepUpFoes(const std::vector<THostedFoe>& Foes);
+  void FoeStepsUp(const THostedFoe& Foe);  // whole again, on its cell, told to the host
   // Where the server places every unit itself: the roster with cells (220) of the own
   // unit on (Row, Column) facing the first foe and of its foes facing it, each told to
   // the host.

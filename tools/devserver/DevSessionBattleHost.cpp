@@ -122,20 +122,22 @@ std::string TDevSession::RosterWithCells(uint8_t OwnSide, uint8_t Row, uint8_t C
   HostOwnCell(Row, Column);
   for (const THostedFoe& f : Foes) {
     units.push_back({f.Id, FoeSide, f.Row, f.Column, FacingToward(f.Row, f.Column, Row, Column), kRosterFoeLife});
-    FHitLives.erase(f.Id);
-    HostFoeAt(f.Id, f.Row, f.Column);
-    Log("   " + NpcName(f.Id) + " steps up to " + std::to_string(f.Row) + ", " + std::to_string(f.Column));
+    FoeStepsUp(f);
   }
   return fixtures::WriteCellRoster(units);
+}
+
+void TDevSession::FoeStepsUp(const THostedFoe& Foe) {
+  FHitLives.erase(Foe.Id);
+  HostFoeAt(Foe.Id, Foe.Row, Foe.Column);
+  Log("   " + NpcName(Foe.Id) + " steps up to " + std::to_string(Foe.Row) + ", " + std::to_string(Foe.Column));
 }
 
 void TDevSession::StepUpFoes(const std::vector<THostedFoe>& Foes) {
   for (const THostedFoe& f : Foes) {
     const uint8_t facing = FacingToward(f.Row, f.Column, FHost.OwnRow, FHost.OwnColumn);
     Send(227, fixtures::WriteUnitPlaced(f.Id, f.Row, f.Column, facing));
-    FHitLives.erase(f.Id);
-    HostFoeAt(f.Id, f.Row, f.Column);
-    Log("   " + NpcName(f.Id) + " steps up to " + std::to_string(f.Row) + ", " + std::to_string(f.Column));
+    FoeStepsUp(f);
   }
 }
 
