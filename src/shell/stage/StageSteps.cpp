@@ -31,7 +31,7 @@
 #include "scene/Ozm_CartGoal.h"
 #include "scene/Ozm_CartSchedule.h"
 #include "scene/Ozm_CartTicket.h"
-#include "features/orgs/ImportantMes.h"
+#include "hud/ImportantMes.h"
 #include "features/trade/BackHandle.h"
 #include "features/trade/TradeObjects.h"
 #include "shell/handlers/MountValues.h"
