@@ -14,7 +14,7 @@
 #include "platform/Surface.h"
 #include "text/Chinese.h"
 
-struct TTextProbe {
+struct TFrameTextProbe {
   int Ink = 0;      // pixels the glyphs ink
   int Matched = 0;  // of those, the ones the frame shows in the ink colour
   // Ink colour against the mean of the box's other pixels: 1 (the same) to 21 (black
@@ -65,8 +65,8 @@ inline TTextInk InkOf(std::string_view Text, uint16_t Colour, int FontSize = 0, 
   return ink;
 }
 
-inline TTextProbe ProbeInk(const std::vector<uint16_t>& Frame, int X, int Y, const TTextInk& Ink) {
-  TTextProbe probe;
+inline TFrameTextProbe ProbeInk(const std::vector<uint16_t>& Frame, int X, int Y, const TTextInk& Ink) {
+  TFrameTextProbe probe;
   double behind = 0;
   int behindCount = 0;
   for (int y = 0; y < Ink.Height; ++y)
@@ -90,7 +90,7 @@ inline TTextProbe ProbeInk(const std::vector<uint16_t>& Frame, int X, int Y, con
 }
 
 // The text at (X, Y) of the frame.
-inline TTextProbe ProbeText(const std::vector<uint16_t>& Frame, int X, int Y, std::string_view Text, uint16_t Colour,
+inline TFrameTextProbe ProbeText(const std::vector<uint16_t>& Frame, int X, int Y, std::string_view Text, uint16_t Colour,
                             int FontSize = 0, uint8_t Style = 0) {
   return ProbeInk(Frame, X, Y, InkOf(Text, Colour, FontSize, Style));
 }

@@ -69,7 +69,7 @@ struct ReadableTextRoad : TDemoServerClient {
   }
   // The text at (X, Y) of the frame, whole, on one line, and standing out.
   ::testing::AssertionResult Readable(int X, int Y, const std::string& Text, uint16_t Colour, int FontSize = 0) const {
-    const TTextProbe p = ProbeText(Frame(), X, Y, Text, Colour, FontSize);
+    const TFrameTextProbe p = ProbeText(Frame(), X, Y, Text, Colour, FontSize);
     if (p.Readable()) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "\"" << GbkToUtf8(Text) << "\" at (" << X << ", " << Y << "): " << p.Matched
                                          << " of " << p.Ink << " ink pixels shown, contrast " << p.Contrast;

@@ -157,7 +157,7 @@ TEST_F(SummitRoad, TheEnvoysClickLeadsThroughTheTrialFightAndBackToTheMap) {
 // command panel's buttons carry their captions, the foe fights back and every blow's
 // number shows in picture digits where it lands.
 struct TrialFightRoad : SummitRoad {
-  void AdjustScenario(TScenario& s) override { MakeQuiet(s); }
+  void AdjustScenario(TScenario& s) override { s.ScheduledEvents = false; }
 
   uint16_t Pixel(int32_t X, int32_t Y) const { return host.FrontBuffer()[static_cast<size_t>(Y) * 800 + X]; }
   // Whether the 50 x 48 button at (X0, Y0) shows Caption (GBK): its glyphs all in one of
