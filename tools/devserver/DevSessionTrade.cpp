@@ -101,7 +101,7 @@ bool TDevSession::OnStallRequest(const std::string& m) {
       return true;
     case 24: case 45: {
       // The stall stands where the character last walked to, with the priced goods.
-      const int x = FStall.X != 0 ? FStall.X : FScenario.MapX, y = FStall.Y != 0 ? FStall.Y : FScenario.MapY;
+      const int x = FStandX != 0 ? FStandX : FScenario.MapX, y = FStandY != 0 ? FStandY : FScenario.MapY;
       std::string goods;
       int n = 0;
       for (size_t i = 0; i < FStall.Goods.size() && n < 10; ++i)

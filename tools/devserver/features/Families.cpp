@@ -19,6 +19,8 @@ void RegisterDevWeddings(TDevModules& m);
 void RegisterDevCrafting(TDevModules& m);
 void RegisterDevShips(TDevModules& m);
 void RegisterDevHouses(TDevModules& m);
+void RegisterDevMinigames(TDevModules& m);
+void RegisterDevMall(TDevModules& m);
 
 void RegisterDevFeatures(TDevModules& m) {
   RegisterDevGameMaster(m);
@@ -33,4 +35,6 @@ void RegisterDevFeatures(TDevModules& m) {
   RegisterDevCrafting(m);
   RegisterDevShips(m);
   RegisterDevHouses(m);
+  RegisterDevMinigames(m);
+  RegisterDevMall(m);
 }
