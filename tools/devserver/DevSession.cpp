@@ -202,7 +202,6 @@ void TDevSession::Handle(const std::string& m) {
   if (OnHitList(m)) return;
   if (OnTowerShot(m)) return;
   if (OnServiceRoomRequest(m)) return;
-  if (OnDiceRequest(m)) return;
   switch (code) {
     case 0x01:
       if (m.size() > 1 && sub == 0x00) OnLogin(m);
@@ -349,9 +348,6 @@ void TDevSession::Handle(const std::string& m) {
       if (!OnStallRequest(m) && !OnRadarRequest(m)) OnAdvancedSkillRequest(m);
       break;
     case 0x8D: OnAttributeAllocation(m); break;
-    case 0xA2:
-      if (!OnLotteryWordsRequest(m)) OnNumberLotteryRequest(m);
-      break;
     case 0x64: case 0x65: OnBountyRequest(m); break;
     default: break;
   }
@@ -758,7 +754,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   SendArtWindows(a);
   SendEscortOffices(a);
   SendServiceRooms(a);
-  SendLotteryIssue(a);
+  EntryStep("movedone", a);
   SendMoveDone(a);
 }
 
@@ -900,14 +896,14 @@ void TDevSession::Tick(uint64_t nowMs) {
   TickGuidedBattle(elapsed);
   TickStep("shows", elapsed);
   TickShows(elapsed);
-  TickPastimes(elapsed);
+  TickStep("duel", elapsed);
   TickDuel(elapsed);
   TickPlaced(elapsed);
   TickItemChoices(elapsed);
   TickShips(elapsed);
   TickAnnouncements(elapsed);
   TickWarField(elapsed);
-  TickLotteryDraw(elapsed);
+  TickStep("innerpill", elapsed);
   TickInnerPill(elapsed);
   TickActivityToken(elapsed);
   for (const TDevModules::TTimeFn& hook : DevModules().TickHooks()) hook(*this, elapsed);

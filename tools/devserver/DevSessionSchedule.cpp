@@ -21,9 +21,7 @@ bool TDevSession::PlayerBusy(uint64_t elapsedMs) const {
                       FGuidedRequested || FGuidedStartedAt != 0;
   const bool asked = (FInviter != 0 && elapsedMs < FInvitedAt + kQuestionHoldMs) ||
                      (FDuelChallenger != 0 && elapsedMs < FDuelAt + kQuestionHoldMs);
-  // The party dice table stands open between the pastimes' first two steps.
-  const bool show = elapsedMs < FShowUntil || (FScenario.Effects.Pastimes && FPastimeSteps == 1);
-  if (battle || asked || show) return true;
+  if (battle || asked) return true;
   for (const TDevModules::TBusyFn& busy : DevModules().BusyHooks())
     if (busy(*this, elapsedMs)) return true;
   return false;
