@@ -345,7 +345,7 @@ void TDevSession::Handle(const std::string& m) {
       break;
     }
     case 0xA0:
-      if (!OnStallRequest(m) && !OnRadarRequest(m)) OnAdvancedSkillRequest(m);
+      if (!OnRadarRequest(m)) OnAdvancedSkillRequest(m);
       break;
     case 0x8D: OnAttributeAllocation(m); break;
     case 0x64: case 0x65: OnBountyRequest(m); break;
@@ -745,8 +745,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   SendLists(a);
   SendKingContest(a);
   SendRefuseReceiveList(a);
-  SendOwnStall();
-  SendPortableStall();
+  EntryStep("notices", a);
   SendEntryNotices(a);
   SendZoneHolders();
   SendAdvancedSkills(a);

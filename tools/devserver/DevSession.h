@@ -303,10 +303,9 @@ class TDevSession {
   // lets the player out where the coach stands (185/2).
   void TickCarts(uint64_t nowMs);
   void OnCartRequest(const std::string& message);
-  // The scenario's [items] (DevSessionItems.cpp): the own stall's goods with the
-  // entry (189/41); while in the world the ageing steps (138/1) and the one wear of a
-  // piece (147) when they are due, and the [role]'s recovery steps (138/2).
-  void SendOwnStall();
+  // The scenario's [items] (DevSessionItems.cpp): while in the world the ageing steps
+  // (138/1) and the one wear of a piece (147) when they are due, and the [role]'s
+  // recovery steps (138/2).
   void SendItemChanges(uint64_t elapsedMs);
   void SendKiteSpent(uint64_t elapsedMs);
   // The demo's battle (DevSessionBattleRoster.cpp): an attack request starts it, the
@@ -727,26 +726,6 @@ class TDevSession {
   uint32_t FEscortReward = 0;  // the pay of the job taken
   uint32_t FEscortMoney = 0;   // the character's money as the offices count it
   uint32_t FEscortJobsDone = 0;
-  // The stalls (DevSessionTrade.cpp): the own goods (the scenario's at first) put in
-  // and taken back (A0 14/15, 29/2A), priced (16, 2B), the hawking lines (17, 2C), the
-  // personal stall set up and packed up (18, 19) where the character stands; the
-  // portable stall's money and term after the world (189/53, 54), its set-up (2D),
-  // pack-up (2E) and withdrawal (32); the walkers' stalls asked about (2F) and bought
-  // from (1B, 30). False for the other A0 requests.
-  bool OnStallRequest(const std::string& message);
-  void SendPortableStall();
-  struct TStallGoods {
-    uint16_t Item = 0, Value = 0;
-    uint8_t Tag = 0;
-    uint16_t Count = 0, PriceItem = 0, PriceCount = 0;
-    uint32_t Money = 0;
-  };
-  struct TStall {
-    bool Loaded = false;
-    std::vector<TStallGoods> Goods;
-    bool Up = false, PortableUp = false;
-    uint32_t Money = 0;  // kept in the portable stall
-  } FStall;
   // The activity messages (DevSessionActivities.cpp): two seconds after the world the
   // client is asked for its token (50/28) and its reply (26 + token) is checked; the
   // quiz host's sign-up (an event check) runs a quiz (50/17, 12, 13, 13, 14, 16) and his
