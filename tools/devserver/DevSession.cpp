@@ -282,7 +282,6 @@ void TDevSession::Handle(const std::string& m) {
       break;
     case 0x66: OnEvaluate(m); break;
     case 0x9B:
-      if (OnContestRequest(m) || OnTeamContestRequest(m) || OnInvitationAnswer(m)) break;
       if (sub == 0x35) OnRingSummon(m);
       if (sub == 0x3F) OnCompanionSwitches(m);
       break;
@@ -348,7 +347,6 @@ void TDevSession::Handle(const std::string& m) {
       if (!OnRadarRequest(m)) OnAdvancedSkillRequest(m);
       break;
     case 0x8D: OnAttributeAllocation(m); break;
-    case 0x64: case 0x65: OnBountyRequest(m); break;
     default: break;
   }
 }
@@ -357,8 +355,8 @@ void TDevSession::Handle(const std::string& m) {
 void TDevSession::OnCommand31(const std::string& m) {
   if (OnDuelAnswer(m) || OnUniquePointRequest(m) || OnAllotmentRequest(m)) return;
   if (OnAuraEnded(m)) return;
-  if (OnInnerPillRequest(m) || OnQuizPointsRequest(m) || OnFamousWarRequest(m) || OnCrossBattleRequest(m)) return;
-  OnKingRequest(m) || OnZodiacRequest(m) || OnTreasureBoxRequest(m);
+  if (OnInnerPillRequest(m) || OnQuizPointsRequest(m) || OnCrossBattleRequest(m)) return;
+  OnZodiacRequest(m) || OnTreasureBoxRequest(m);
 }
 
 void TDevSession::Refuse(uint8_t reason, const std::string& why) {
@@ -652,7 +650,6 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.Bag.push_back({63576, 0, 1});
   AddItemRuleItems(spec);
   for (const TDevModules::TRoleFn& hook : DevModules().RoleHooks()) hook(*this, a, spec);
-  SetKingRole(a, spec);
   SetTreasureBoxRole(a, spec);
   // A prospecting tool of the sun series for the mining skill (its list: the first five ores).
   spec.Bag.push_back({45201, 30, 0});
@@ -743,7 +740,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   for (const TDevModules::TAccountFn& hook : DevModules().AfterEntryHooks()) hook(*this, a);
   SendEventNpc();
   SendLists(a);
-  SendKingContest(a);
+  EntryStep("refuse", a);
   SendRefuseReceiveList(a);
   EntryStep("notices", a);
   SendEntryNotices(a);

@@ -644,28 +644,8 @@ class TDevSession {
   // The combat experience the entry gave the character.
   uint32_t FEntryCombatExp = 0;
   std::shared_ptr<TEnterWorldSpec> FEntryRole;
-  // The contest host's sign-up and prize replies, and the contest windows' requests
-  // (DevSessionContests.cpp).
-  bool OnContestEvent(int event);
-  bool OnContestRequest(const std::string& message);
-  // The champion-king contest of a "king = yes" account (DevSessionKingContest.cpp):
-  // the maze map in the bag; after the world the recommendation ranking, the team table
-  // and the map events; the team requests (31 66, 67, 68) answered with the team's new
-  // record, the leave also with the prize list, the withdrawal (31 6A) with the box's
-  // close and the contest small game.
-  void SetKingRole(const TScenarioAccount& a, TEnterWorldSpec& spec) const;
-  void SendKingContest(const TScenarioAccount& a);
-  bool OnKingRequest(const std::string& message);
-  std::array<std::vector<std::string>, 20> FKingTeams;
-  // The team contest's requests of a "team_contest = yes" account
-  // (DevSessionTeamContest.cpp): true when the request was the team contest's.
-  bool OnTeamContestRequest(const std::string& message);
-  // The arena steward's event checks and the answers to his invitations of an
-  // "event_contests = yes" account (DevSessionEventContests.cpp).
-  bool OnEventContestsEvent(int event);
   // The cross-server herald's event checks (DevSessionCrossHerald.cpp).
   bool OnCrossHeraldEvent(int event);
-  bool OnInvitationAnswer(const std::string& message);
   // The item-use choices (DevSessionItemChoices.cpp): a campfire placed from the bag
   // (98 10) stands where it was asked for (184/21); the owl sent out (9E 33, orders 1-3)
   // comes back with what it found (188/56).
@@ -733,10 +713,6 @@ class TDevSession {
   void TickActivityToken(uint64_t elapsedMs);
   bool OnActivityTokenReply(const std::string& message);
   bool OnQuizHostEvent(int event);
-  // The famous-sect war (DevSessionFamousWar.cpp): the organiser's war check gives the
-  // war gold (50/39) and the match list (50/31); the war's 31 requests are answered.
-  bool OnFamousWarEvent(int event);
-  bool OnFamousWarRequest(const std::string& message);
   // The treasure boxes (DevSessionBoxes.cpp): the box player's keys and boxes, the
   // poke board and the ranking (event checks) and the boards' and boxes' 31 requests.
   void SetTreasureBoxRole(const TScenarioAccount& a, TEnterWorldSpec& spec) const;
@@ -795,12 +771,6 @@ class TDevSession {
   void TickAnnouncements(uint64_t elapsedMs);
   int FSurveys = 0;
   uint64_t FAnnouncementsSent = 0;
-  // The bounty master (DevSessionBounty.cpp): his pay (an event check) comes as the
-  // reward, the permit's time and gift values; the permit's request (65) is answered
-  // (116) with the permit once and refused after; a posting (64) is logged.
-  bool OnBountyEvent(int event);
-  void OnBountyRequest(const std::string& message);
-  bool FBountyPermitGiven = false;
   uint32_t FMoneyLeft = 50000;
   // The feature modules' states, in the modules' order.
   std::vector<std::pair<const void*, std::unique_ptr<TDevFeatureState>>> FFeatures;

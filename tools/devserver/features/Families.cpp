@@ -21,6 +21,7 @@ void RegisterDevShips(TDevModules& m);
 void RegisterDevHouses(TDevModules& m);
 void RegisterDevMinigames(TDevModules& m);
 void RegisterDevMall(TDevModules& m);
+void RegisterDevContests(TDevModules& m);
 
 void RegisterDevFeatures(TDevModules& m) {
   RegisterDevGameMaster(m);
@@ -37,4 +38,5 @@ void RegisterDevFeatures(TDevModules& m) {
   RegisterDevHouses(m);
   RegisterDevMinigames(m);
   RegisterDevMall(m);
+  RegisterDevContests(m);
 }
