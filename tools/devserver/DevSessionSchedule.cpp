@@ -24,11 +24,10 @@ bool TDevSession::PlayerBusy(uint64_t elapsedMs) const {
                       FGuidedRequested || FGuidedStartedAt != 0;
   const bool asked = (FInviter != 0 && elapsedMs < FInvitedAt + kQuestionHoldMs) ||
                      (FDuelChallenger != 0 && elapsedMs < FDuelAt + kQuestionHoldMs);
-  const auto runs = [](const TScriptedTable& t) { return t.Joined && !t.Over; };
-  const bool hall = FInHall || FAtTable != 0 || FHallScriptRuns || runs(FChips) || runs(FCards);
-  // The party dice table stands open between the pastimes' first two steps.
-  const bool show = elapsedMs < FShowUntil || (FScenario.Effects.Pastimes && FPastimeSteps == 1);
-  return battle || asked || hall || show;
+  if (battle || asked) return true;
+  for (const TDevModules::TBusyFn& busy : DevModules().BusyHooks())
+    if (busy(*this, elapsedMs)) return true;
+  return false;
 }
 
 bool TDevSession::TakeoverWaits(uint64_t elapsedMs) const {
@@ -49,14 +48,10 @@ bool TDevSession::EarlierTakeoverWaits(uint64_t DueMs) const {
       {seconds(s.Ships.After), FShips.StartedAt != 0 || FShips.Over},
       {seconds(s.Guided.After), FGuidedTimed},
       {s.Effects.Duel && !s.Walkers.empty() ? kDuelDueMs : 0, FDuelSent},
-      {s.Effects.Pastimes ? kPastimesDueMs : 0, FPastimeSteps > 0},
-      {seconds(s.Hall.Mahjong), FMahjongSent > 0 || FMahjongNextMs != 0},
-      {seconds(s.Hall.Chess), FChessSent > 0 || FChessAt != 0},
-      {s.ScheduledEvents ? seconds(s.Hall.Chips) : 0, FChips.Called || FChips.Joined},
-      {s.ScheduledEvents ? seconds(s.Hall.Cards) : 0, FCards.Called || FCards.Joined},
   };
   for (size_t i = 0; i < s.Walkers.size() && i < FInvited.size(); ++i)
     if (s.Walkers[i].InviteAfter >= 0)
       all.push_back({std::max<uint64_t>(seconds(s.Walkers[i].InviteAfter), 1), FInvited[i]});
+  for (const TDevModules::TPendingFn& pending : DevModules().PendingHooks()) all.push_back({pending(*this), false});
   return std::any_of(all.begin(), all.end(), [DueMs](const TDue& d) { return d.AtMs != 0 && d.AtMs < DueMs && !d.Came; });
 }
