@@ -28,6 +28,7 @@
 #include "hud/TalkForm.h"
 #include "items/ItemForm.h"
 #include "platform/Random.h"
+#include "scene/ElmHandle.h"
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
 #include "shell/MainForm.h"
@@ -59,6 +60,7 @@ struct TDemoServerClient : TDevServerTest {
     FindResourceFolders(tmp.Client());
     InitTextUnit();
     CreateScreenPictures();
+    OpenScenePicArchive();  // the scene elements' pictures, as the client's start opens them
     TScenario scenario = DemoScenario();
     AdjustScenario(scenario);
     Start(std::move(scenario));
@@ -68,6 +70,7 @@ struct TDemoServerClient : TDevServerTest {
   }
   void TearDown() override {
     app->DestroyForms();
+    CloseScenePicArchive();
     FreeScreenPictures();
     FinalizeTextUnit();
     TDevServerTest::TearDown();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "battle/DZ_Fight.h"
 #include "engine/Folders.h"
@@ -14,6 +15,7 @@
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/BackBuffer.h"
 #include "engine/util/GameNotice.h"
+#include "engine/util/NotBuilt.h"
 #include "features/children/Ozm_KidsMenu.h"
 #include "features/contests/Qor_WCGForm.h"
 #include "features/contests/qor_Pop_5.h"
@@ -97,6 +99,20 @@ TEST_F(GameSeams, TheNetworkClientSeesTheOwnRoleFigureAndFight) {
   EXPECT_FALSE(OwnFigureValues(figure));
   EXPECT_EQ(OwnFigureId(), 0);
   EXPECT_EQ(game.OwnBirth(), nullptr);
+}
+
+// The scene dims its light for a fainted own character: it reads the role's faint
+// counter, and without a role the character is awake.
+TEST_F(GameSeams, TheSceneReadsTheOwnRolesFaintCounter) {
+  std::vector<std::string> notBuilt;
+  const TNotBuiltSink saved = SetNotBuiltSink([&](const std::string& What) { notBuilt.push_back(What); });
+  EXPECT_EQ(SceneLinks().OwnFaintCounter(), 0);
+  role.FStatus[Twb_Role::kFaintStatus] = 40;
+  EXPECT_EQ(SceneLinks().OwnFaintCounter(), 40);
+  wb_Role1 = nullptr;
+  EXPECT_EQ(SceneLinks().OwnFaintCounter(), 0);
+  SetNotBuiltSink(saved);
+  EXPECT_TRUE(notBuilt.empty());
 }
 
 // The walk report counts the race's checkpoints and the marker on the course shows

@@ -28,6 +28,7 @@ class TDevFeature : public TDevFeatureState {
   uint32_t& MoneyLeft() const { return FSession.MoneyLeft(); }
   uint32_t& Purse() const { return FSession.Purse(); }
   bool TakeoverWaits(uint64_t elapsedMs) const { return FSession.TakeoverWaits(elapsedMs); }
+  bool EarlierTakeoverWaits(uint64_t DueMs) const { return FSession.EarlierTakeoverWaits(DueMs); }
 
   // The scenario shared by every connection.
   TScenario& FScenario;

@@ -26,7 +26,10 @@
 //             the item's number;
 //   Busy      while in the world, the milliseconds since the entry: true while the
 //             player is busy with something of the module's, which holds the
-//             scheduled takeovers back (TDevSession::TakeoverWaits).
+//             scheduled takeovers back (TDevSession::TakeoverWaits);
+//   Pending   the earliest time (ms since the entry, 0 none) at which one of the
+//             module's scheduled takeovers fell or falls due and has not come yet:
+//             the takeovers due later wait for it (TDevSession::EarlierTakeoverWaits).
 // An Entry or Tick hook may instead stand before a step the core still takes itself
 // (EntryBefore, TickBefore, with the step's name as the session calls it), so that a
 // family moved out of the core keeps its place among the core's messages and timed
@@ -70,6 +73,7 @@ class TDevModules {
   using TLoginFn = std::function<bool(TDevSession&, const std::string&, const std::string&)>;
   using TItemFn = std::function<void(TDevSession&, uint16_t)>;
   using TBusyFn = std::function<bool(const TDevSession&, uint64_t)>;
+  using TPendingFn = std::function<uint64_t(const TDevSession&)>;
 
   TDevModules() = default;
   TDevModules(const TDevModules&) = delete;
@@ -145,6 +149,10 @@ class TDevModules {
   void Busy(bool (T::*Fn)(uint64_t) const) {
     FBusy.push_back([Fn](const TDevSession& s, uint64_t elapsed) { return (Of<T>(s).*Fn)(elapsed); });
   }
+  template <class T>
+  void Pending(uint64_t (T::*Fn)() const) {
+    FPending.push_back([Fn](const TDevSession& s) { return (Of<T>(s).*Fn)(); });
+  }
 
   template <class F>
   struct TPlaced {
@@ -177,6 +185,7 @@ class TDevModules {
   const std::vector<TLoginFn>& LoginHooks() const { return FLogin; }
   const std::vector<TItemFn>& ItemUseHooks() const { return FItemUse; }
   const std::vector<TBusyFn>& BusyHooks() const { return FBusy; }
+  const std::vector<TPendingFn>& PendingHooks() const { return FPending; }
 
  private:
   template <class T>
@@ -211,6 +220,7 @@ class TDevModules {
   std::vector<TLoginFn> FLogin;
   std::vector<TItemFn> FItemUse;
   std::vector<TBusyFn> FBusy;
+  std::vector<TPendingFn> FPending;
 };
 
 // Every module of the local server, registered once (features/Families.cpp).

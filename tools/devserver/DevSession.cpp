@@ -907,6 +907,7 @@ void TDevSession::Tick(uint64_t nowMs) {
     const TScenarioWalker& w = FScenario.Walkers[i];
     if (w.InviteAfter < 0 || FInvited[i] || elapsed < static_cast<uint64_t>(w.InviteAfter) * 1000) continue;
     if (TakeoverWaits(elapsed)) break;
+    if (EarlierTakeoverWaits(std::max<uint64_t>(static_cast<uint64_t>(w.InviteAfter) * 1000, 1))) continue;
     FInvited[i] = true;
     FInviter = w.Id;
     FInvitedAt = elapsed;

@@ -158,6 +158,10 @@ class TDevSession {
   // game hall open or a table game of it running), or another takeover holds the
   // screen, nor in the few seconds after such a time. Elapsed: since the entry.
   bool TakeoverWaits(uint64_t elapsedMs) const;
+  // A scheduled takeover due at DueMs (since the entry) waits for those due before it,
+  // the core's and the modules' (their Pending hooks), that have not come yet: when the
+  // player was busy past both times, they still come in their order.
+  bool EarlierTakeoverWaits(uint64_t DueMs) const;
 
   // The routines of families still kept by the session that a module calls.
   // The headquarters layout: the one kept from the editor, else the demo's.
@@ -197,6 +201,7 @@ class TDevSession {
   void OnOverlayExpired(const std::string& message);
   void TickShows(uint64_t elapsedMs);
   bool PlayerBusy(uint64_t elapsedMs) const;
+  static constexpr uint64_t kDuelDueMs = 150000;
   uint64_t FLastBusyMs = 0;
   uint32_t FInviter = 0;          // the party invitation waiting for its answer
   uint64_t FInvitedAt = 0, FDuelAt = 0;
@@ -370,11 +375,30 @@ class TDevSession {
     uint8_t OwnRow = 0, OwnColumn = 0;
     int32_t OwnLife = 0;
     uint64_t NextRoundAt = 0;  // milliseconds since the battle's start
+    int32_t Blow = 12;         // what a foe's blow takes off the own life
+    uint8_t RowLimit = 250;    // the foes never step to a row beyond it
   } FHost;
   void HostBattle();
   void HostFoeAt(int32_t Id, uint8_t Row, uint8_t Column);
   void HostOwnCell(uint8_t Row, uint8_t Column);
   void TickBattleHost(uint64_t Since);
+  // The scheduled battles (headquarters, siege, ships, guided): the server fights for
+  // their foes too, with lighter blows, so that a player who only watches still
+  // stands at the battle's end. Once the client reports where the own unit stands
+  // (227), its foes step up to the cells given, facing it (227), whole again
+  // whatever an earlier battle left of them.
+  struct THostedFoe {
+    int32_t Id;
+    uint8_t Row, Column;
+  };
+  void HostScheduledBattle(uint8_t RowLimit = 250);
+  void StepUpFoes(const std::vector<THostedFoe>& Foes);
+  void FoeStepsUp(const THostedFoe& Foe);  // whole again, on its cell, told to the host
+  // Where the server places every unit itself: the roster with cells (220) of the own
+  // unit on (Row, Column) facing the first foe and of its foes facing it, each told to
+  // the host.
+  std::string RosterWithCells(uint8_t OwnSide, uint8_t Row, uint8_t Column, uint8_t FoeSide,
+                              const std::vector<THostedFoe>& Foes);
   // A hosted NPC's step (212): its keyed cell taken off and its check byte checked
   // over the plain cell; the verdict for the log. A hosted NPC's strike (215 with an
   // NPC id): echoed as it came, so that the client plays it.

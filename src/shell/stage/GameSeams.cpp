@@ -415,6 +415,7 @@ class TClientSceneLinks final : public ISceneLinks {
     if (wb_SceneCtrl) wb_SceneCtrl->RechangeScene();
   }
   uint32_t OnlineUnits() const override { return StageContext() ? StageContext()->FOnlineUnits : 0; }
+  int32_t OwnFaintCounter() const override { return wb_Role1 ? wb_Role1->FStatus[Twb_Role::kFaintStatus] : 0; }
   void RecordArtAnswered(bool ok) override { Twb_CommandForm::RecordArtConfirmed(ok); }
   void DivorceAnswered(bool ok) override { Twb_CommandForm::PartnerCallAnswered(ok); }
   std::vector<int32_t> SceneStates() const override {

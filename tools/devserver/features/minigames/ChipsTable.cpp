@@ -70,7 +70,7 @@ void TDevGameHall::TickScriptedTable(const std::vector<TChipsStep>& steps, TScri
                                     uint64_t elapsedMs, const char* firstLog, const std::string& call) {
   if (startS <= 0) return;
   if (FScenario.ScheduledEvents && !table.Called && !table.Joined && elapsedMs >= static_cast<uint64_t>(startS) * 1000 &&
-      !TakeoverWaits(elapsedMs)) {
+      !TakeoverWaits(elapsedMs) && !EarlierTakeoverWaits(static_cast<uint64_t>(startS) * 1000)) {
     // A call in the system notices, not the hall: the player opens it when it suits.
     table.Called = true;
     Send(20, devbytes::Byte(3) + Utf8ToGbk(call));

@@ -84,6 +84,19 @@ std::vector<TDevGameHall::TMjStep> TDevGameHall::MahjongHand() const {
   };
 }
 
+uint64_t TDevGameHall::HallPending() const {
+  const TScenario::THall& h = FScenario.Hall;
+  const auto at = [](int Seconds, bool Came) { return Seconds > 0 && !Came ? static_cast<uint64_t>(Seconds) * 1000 : 0; };
+  // The tables are called only with the scheduled events.
+  const bool calls = FScenario.ScheduledEvents;
+  uint64_t first = 0;
+  for (const uint64_t due : {at(h.Mahjong, FMahjongSent > 0 || FMahjongNextMs != 0), at(h.Chess, FChessSent > 0 || FChessAt != 0),
+                             calls ? at(h.Chips, FChips.Called || FChips.Joined) : 0,
+                             calls ? at(h.Cards, FCards.Called || FCards.Joined) : 0})
+    if (due != 0 && (first == 0 || due < first)) first = due;
+  return first;
+}
+
 // One step every two seconds; a step of the player's waits for the player's request,
 // or for the turn's seconds to run out.
 void TDevGameHall::TickMahjong(uint64_t elapsedMs) {
@@ -91,7 +104,7 @@ void TDevGameHall::TickMahjong(uint64_t elapsedMs) {
   const int startS = FScenario.Hall.Mahjong;
   if (startS <= 0 || elapsedMs < static_cast<uint64_t>(startS) * 1000) return;
   if (FMahjongSent == 0 && FMahjongNextMs == 0) {
-    if (TakeoverWaits(elapsedMs)) return;
+    if (TakeoverWaits(elapsedMs) || EarlierTakeoverWaits(static_cast<uint64_t>(startS) * 1000)) return;
     FMahjongNextMs = elapsedMs;
   }
   const std::vector<TMjStep> all = MahjongHand();
@@ -128,7 +141,7 @@ void TDevGameHall::TickGameHall(uint64_t elapsedMs) {
   const int chessS = FScenario.Hall.Chess;
   if (chessS <= 0 || elapsedMs < static_cast<uint64_t>(chessS) * 1000) return;
   if (FChessSent == 0 && FChessAt == 0) {
-    if (TakeoverWaits(elapsedMs)) return;
+    if (TakeoverWaits(elapsedMs) || EarlierTakeoverWaits(static_cast<uint64_t>(chessS) * 1000)) return;
     FChessAt = elapsedMs == 0 ? 1 : elapsedMs;
   }
   const std::vector<std::string> all = ChessGame();

@@ -29,6 +29,9 @@ class TDevGameHall final : public TDevFeature {
   // The player's game hall is open (a page asked for and the hall not left) or a table
   // game of it runs.
   bool HallBusy(uint64_t elapsedMs) const;
+  // The earliest due time of the scripted hand, the chess game and the tables' calls
+  // that have not come yet, else 0.
+  uint64_t HallPending() const;
 
  private:
   // The game hall's scripted mahjong hand and chess game (GameHall.cpp): one message of

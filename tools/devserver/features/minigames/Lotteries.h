@@ -46,6 +46,8 @@ class TDevLotteries final : public TDevFeature {
   // The party dice table stands open between the pastimes' first two steps, or the
   // lottery draw's show holds the screen.
   bool PastimeBusy(uint64_t elapsedMs) const;
+  // The pastimes' due time while they have not begun, else 0.
+  uint64_t PastimesPending() const;
 
  private:
   void SendDiceMoney();

@@ -15,6 +15,7 @@ void RegisterDevMinigames(TDevModules& m) {
   m.TickBefore("shows", &TDevGameHall::TickChipsTable);
   m.TickBefore("shows", &TDevGameHall::TickCardTable);
   m.Busy(&TDevGameHall::HallBusy);
+  m.Pending(&TDevGameHall::HallPending);
 
   m.State<TDevLotteries>();
   for (uint8_t code : {0x7D, 0x7E, 0x87}) m.Request(code, &TDevLotteries::OnDiceRequest);
@@ -28,4 +29,5 @@ void RegisterDevMinigames(TDevModules& m) {
   m.TickBefore("duel", &TDevLotteries::TickPastimes);
   m.TickBefore("innerpill", &TDevLotteries::TickLotteryDraw);
   m.Busy(&TDevLotteries::PastimeBusy);
+  m.Pending(&TDevLotteries::PastimesPending);
 }

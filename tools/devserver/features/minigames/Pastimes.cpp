@@ -14,25 +14,32 @@ namespace {
 constexpr uint16_t kWordTicket = 40322;
 constexpr uint32_t kTicketPrice = 100, kWordPrize = 1300;
 constexpr uint64_t kDrawShowMs = 20000;
+// The pastimes begin this long after the entry, the player free.
+constexpr uint64_t kPastimesDueMs = 45000;
 
 }  // namespace
+
+uint64_t TDevLotteries::PastimesPending() const {
+  return FScenario.Effects.Pastimes && FPastimeSteps == 0 ? kPastimesDueMs : 0;
+}
 
 void TDevLotteries::TickPastimes(uint64_t elapsedMs) {
   if (!FScenario.Effects.Pastimes) return;
   // The pastimes in their order, each keeping its distance to the one before and
   // waiting while the player is busy; the dice table's end comes in its time while the
   // table stands open.
-  static constexpr uint64_t kAtMs[] = {45000, 52000, 55000, 58000, 60000, 62000, 64000, 66000};
+  static constexpr uint64_t kAtMs[] = {kPastimesDueMs, 52000, 55000, 58000, 60000, 62000, 64000, 66000};
   const auto due = [&](int step, uint64_t) {
     if (FPastimeSteps != step) return false;
     const auto i = static_cast<size_t>(step);
     const uint64_t at = i == 0 ? kAtMs[0] : std::max(kAtMs[i], FPastimeAt + kAtMs[i] - kAtMs[i - 1]);
-    if (elapsedMs < at || (step != 1 && TakeoverWaits(elapsedMs))) return false;
+    if (elapsedMs < at || (step != 1 && TakeoverWaits(elapsedMs)) || (step == 0 && EarlierTakeoverWaits(at)))
+      return false;
     FPastimeSteps = step + 1;
     FPastimeAt = elapsedMs;
     return true;
   };
-  if (due(0, 45000)) {
+  if (due(0, kPastimesDueMs)) {
     // The party table opens with the player as its leader: a bet of 100, then the
     // player's dice.
     Send(154, devbytes::Byte(3));
