@@ -27,42 +27,12 @@ bool BarbecueWindowOpen() {
   return false;
 }
 
-uint8_t RememberedItemTag() {
-  if (FeatureWindowLinkRef().RememberedItemTag) return FeatureWindowLinkRef().RememberedItemTag();
-  NotBuilt("hud", "the command panel's remembered item tag");
-  return 0;
-}
-
 void OpenCraftClassWindow(int32_t Tool) {
-  if (FeatureWindowLinkRef().OpenCraftClasses) return FeatureWindowLinkRef().OpenCraftClasses(Tool);
-  NotBuilt("features/crafting", "the crafting class window");
+  if (!RaiseGameEvent(TCraftClassesAsked{Tool})) NotBuilt("features/crafting", "the crafting class window");
 }
 
 void OpenCraftRecipeWindow(int32_t Code) {
-  if (FeatureWindowLinkRef().OpenCraftRecipes) return FeatureWindowLinkRef().OpenCraftRecipes(Code);
-  NotBuilt("features/crafting", "the crafting recipe window");
-}
-
-void SetPanelPendingTarget(int32_t Id) {
-  if (FeatureWindowLinkRef().SetPendingTarget) return FeatureWindowLinkRef().SetPendingTarget(Id);
-  NotBuilt("hud", "the command panel's pending target");
-}
-
-void SetPanelPendingNpcCode(int32_t Code) {
-  if (FeatureWindowLinkRef().SetPendingNpcCode) return FeatureWindowLinkRef().SetPendingNpcCode(Code);
-  NotBuilt("hud", "the command panel's pending NPC");
-}
-
-std::string PanelPendingWish() {
-  if (FeatureWindowLinkRef().PendingWish) return FeatureWindowLinkRef().PendingWish();
-  NotBuilt("hud", "the command panel's pending wish");
-  return {};
-}
-
-uint8_t PanelCreateWeaponClass() {
-  if (FeatureWindowLinkRef().CreateWeaponClass) return FeatureWindowLinkRef().CreateWeaponClass();
-  NotBuilt("hud", "the command panel's self-made art weapon class");
-  return 0;
+  if (!RaiseGameEvent(TCraftRecipesAsked{Code})) NotBuilt("features/crafting", "the crafting recipe window");
 }
 
 void OpenListPopWindow(uint8_t Group, uint8_t Kind, const std::string& Data) {
@@ -88,11 +58,6 @@ void OpenUniquePointWindow() {
 void OpenEmptyListPopWindow(uint8_t Kind) {
   if (FeatureWindowLinkRef().OpenEmptyListPop) return FeatureWindowLinkRef().OpenEmptyListPop(Kind);
   NotBuilt("items", "the list pop-up of kind " + std::to_string(Kind));
-}
-
-void SetPanelPendingText(const std::string& Text) {
-  if (FeatureWindowLinkRef().SetPendingText) return FeatureWindowLinkRef().SetPendingText(Text);
-  NotBuilt("hud", "the command panel's pending text");
 }
 
 void OpenOwnMercenaryWindow() {

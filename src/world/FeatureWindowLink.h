@@ -1,31 +1,15 @@
 #pragma once
-// What the world (and the scene above it) asks of windows that live with their
-// feature higher up (those moved to the game session's named events answer through
-// world/session/GameEvents.h: the own child's menu, the barbecue's state, the pet
-// shop, the lantern and flower windows, the organisation merge question): the teleport
-// request carries the item tag the command panel remembers, a crafting tool or skill
-// opens the crafting windows, and clicks leave their target in the command panel
-// until the server's answer takes it; a service opens the items' list pop-up. The
-// client shell installs the link at start-up; without one each is reported as not
-// built: nothing opens, no barbecue window counts as up, and the panel's values read
-// as empty.
+// What the world and the layers above it ask of windows that live with their feature
+// higher up. Each call below raises a named event of the game session
+// (world/session/GameEvents.h) that the feature's module answers, or, for what is still
+// a member of TFeatureWindowLink, calls the link the client shell installs at start-up
+// (those shrink as they move to events). Without an answer each is reported as not
+// built: nothing opens, no window counts as up.
 #include <cstdint>
 #include <functional>
 #include <string>
 
 struct TFeatureWindowLink {
-  std::function<uint8_t()> RememberedItemTag;
-  // The crafting windows: the class choice a tool that makes equipment opens, and the
-  // recipe window of a crafting skill, workbench or tool code.
-  std::function<void(int32_t tool)> OpenCraftClasses;
-  std::function<void(int32_t code)> OpenCraftRecipes;
-  // The command panel's pending values: the campfire or work area just clicked, the
-  // NPC whose counter waits for the server, the wish typed through item use, and the
-  // weapon class a self-made martial art is being created for.
-  std::function<void(int32_t id)> SetPendingTarget;
-  std::function<void(int32_t code)> SetPendingNpcCode;
-  std::function<std::string()> PendingWish;
-  std::function<uint8_t()> CreateWeaponClass;
   // The list pop-up of the items family (group, kind and the list's data).
   std::function<void(uint8_t Group, uint8_t Kind, const std::string& Data)> OpenListPop;
   // The items' service lists an event effect opens: the tool-set exchange and the sea
@@ -34,10 +18,8 @@ struct TFeatureWindowLink {
   std::function<void()> OpenSeaBaseMenu;
   // The unique-skill window an event effect opens (it refuses when no point is left).
   std::function<void()> OpenUniquePoints;
-  // The shared list pop-up of one list kind without data, and the command panel's
-  // pending text replaced (the panel sends it when an event asks).
+  // The shared list pop-up of one list kind without data.
   std::function<void(uint8_t Kind)> OpenEmptyListPop;
-  std::function<void(const std::string& Text)> SetPendingText;
   // The mercenary window with the one that follows (a double click on it).
   std::function<void()> OpenOwnMercenary;
   // The escort agency's and the post office's services by their number: 3 and 12 the
@@ -136,22 +118,13 @@ const TFeatureWindowLink& FeatureWindowLink();
 // The link's answers with their defaults.
 void OpenOwnChildMenu();
 bool BarbecueWindowOpen();
-// 0 (no tag) without a command panel.
-uint8_t RememberedItemTag();
 void OpenCraftClassWindow(int32_t Tool);
 void OpenCraftRecipeWindow(int32_t Code);
-void SetPanelPendingTarget(int32_t Id);
-void SetPanelPendingNpcCode(int32_t Code);
-// Empty without a command panel.
-std::string PanelPendingWish();
-// 0 (no self-made art being created) without a command panel.
-uint8_t PanelCreateWeaponClass();
 void OpenListPopWindow(uint8_t Group, uint8_t Kind, const std::string& Data);
 void OpenToolSetWindow();
 void OpenSeaBaseMenuWindow();
 void OpenUniquePointWindow();
 void OpenEmptyListPopWindow(uint8_t Kind);
-void SetPanelPendingText(const std::string& Text);
 void OpenOwnMercenaryWindow();
 void OpenPetShopWindow();
 void OpenLanternItemWindow(uint16_t Item);

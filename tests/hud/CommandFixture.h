@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
 #include "hud/CommandForm.h"
 #include "hud/NoteForm.h"
@@ -42,8 +43,11 @@ class TCommandTestOn : public TDialogDriverTest {
     Commands->SetVisible(false);
     wb_CommandForm = Commands;
     SavedSink = SetNotBuiltSink([this](const std::string& what) { Unbuilt.push_back(what); });
+    // The notices of the rules below the panel reach the log as the game's sink hands them.
+    SavedNotices = SetNoticeSink({[this](const std::string& text, int colour) { Log.AddMessage(text, static_cast<uint8_t>(colour)); }, {}});
   }
   void TearDown() override {
+    SetNoticeSink(SavedNotices);
     SetNotBuiltSink(SavedSink);
     wb_CommandForm = nullptr;
     wb_ManManager = nullptr;
@@ -69,6 +73,7 @@ class TCommandTestOn : public TDialogDriverTest {
   Twb_CommandForm* Commands = nullptr;
   std::vector<std::string> Unbuilt;
   TNotBuiltSink SavedSink;
+  TNoticeSink SavedNotices;
 };
 
 using TCommandTest = TCommandTestOn<>;

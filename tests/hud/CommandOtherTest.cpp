@@ -18,6 +18,7 @@
 #include "items/CommandLink.h"
 #include "hud/NoteForm.h"
 #include "hud/TipFile.h"
+#include "items/NameAnswers.h"
 #include "items/Ozm_Form.h"
 #include "items/Ozm_TextInputForm.h"
 #include "platform/Clock.h"
@@ -317,7 +318,7 @@ TEST_F(CommandOther, PickupGrantAndNicknameAnswers) {
     Link.Nicknames.clear();
     Link.Dirty = c.Dirty;
     Notices.clear();
-    Twb_CommandForm::NicknameEntered(c.Ok, c.Text);
+    NicknameEntered(c.Ok, c.Text);
     EXPECT_EQ(Link.Nicknames.size(), c.Sent ? 1u : 0u);
     EXPECT_EQ(LastNotice(), c.Ok && !c.Sent ? "不正确的新外号" : "");
   }

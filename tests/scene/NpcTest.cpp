@@ -2,6 +2,7 @@
 // tile map, and what a click on an NPC does.
 #include <gtest/gtest.h>
 
+#include "world/CommandState.h"
 #include "world/FeatureWindowLink.h"
 #include "world/PanelLink.h"
 
@@ -319,14 +320,12 @@ TEST_F(Npcs, TheCraftingListMasterOpensListKind22WithinReach) {
 // codes, the text stays.
 TEST_F(Npcs, ArenaNpcsLeaveTheirMessageForThePanel) {
   bool arena = false;
-  std::vector<std::string> texts;
+  TCommandState pending;
+  wb_CommandState = &pending;
   TPanelLink panel;
   panel.InArenaEventMap = [&] { return arena; };
   panel.AttackCampNpc = [](int32_t, int32_t, uint8_t, int32_t) {};
   TPanelLink savedPanel = SetPanelLink(panel);
-  TFeatureWindowLink link;
-  link.SetPendingText = [&](const std::string& text) { texts.push_back(text); };
-  TFeatureWindowLink saved = SetFeatureWindowLink(link);
   const struct {
     uint16_t Code;
     bool Arena;
@@ -334,7 +333,7 @@ TEST_F(Npcs, ArenaNpcsLeaveTheirMessageForThePanel) {
   } rows[] = {{55001, true, true}, {55004, true, true}, {55005, true, false}, {55000, true, false}, {55002, false, false}};
   for (const auto& r : rows) {
     SCOPED_TRACE(r.Code);
-    texts.clear();
+    pending.FPendingText.clear();
     arena = r.Arena;
     Twb_NPC& n = Npc(r.Code, static_cast<uint16_t>(r.Code - 54000));
     n.FAX = 0x1234;
@@ -342,15 +341,15 @@ TEST_F(Npcs, ArenaNpcsLeaveTheirMessageForThePanel) {
     wb_NowTime += 800;
     n.DoSelect();
     if (!r.Leaves) {
-      EXPECT_TRUE(texts.empty());
+      EXPECT_TRUE(pending.FPendingText.empty());
       continue;
     }
     const std::string want = std::string("\x31\xBA", 2) + static_cast<char>(r.Code & 0xFF) +
                              static_cast<char>(r.Code >> 8) + std::string("\x34\x12\x05\x03", 4);
-    EXPECT_EQ(texts, std::vector<std::string>{want});
+    EXPECT_EQ(pending.FPendingText, want);
   }
   EXPECT_TRUE(Sent().empty());  // the panel sends it later
-  SetFeatureWindowLink(std::move(saved));
+  wb_CommandState = nullptr;
   SetPanelLink(std::move(savedPanel));
 }
 

@@ -3,11 +3,13 @@
 // two players (31-35) with its window and the trade under way as its state; the mail
 // windows (MailModule.cpp); the strong box, the porter and the advanced repair
 // (StrongBoxModule.cpp).
+#include "features/trade/Fep_Store.h"
 #include "features/trade/Fep_Store_Form.h"
 #include "features/trade/Fep_ZoneStoreResForm.h"
 #include "features/trade/Qor_DotaStore.h"
 #include "features/trade/SC_PlayerTradeItemForm.h"
 #include "features/trade/TradeState.h"
+#include "world/session/GameEvents.h"
 #include "world/session/GameModule.h"
 
 class TDispatch;
@@ -29,6 +31,9 @@ void RegisterTrade(TGameModule& m) {
   m.Window(wb_DotaStore);
   m.Window(wb_PlayerTradeItemForm);
   m.State<TTradeState>();
+  m.On<TShopVisitStarted>([](TShopVisitStarted&) {
+    if (wb_Store) wb_Store->Reset();
+  });
   RegisterTradeMail(m);
   RegisterTradeEscort(m);
   RegisterTradeAuction(m);

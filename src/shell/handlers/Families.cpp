@@ -73,7 +73,9 @@ void RegisterActivityHandlers(TDispatch& d);
 void RegisterActivityEventHandlers(TDispatch& d);
 void RegisterCrossServerHandlers(TDispatch& d);
 
-// The feature modules (src/features/<family>/Module.cpp).
+// The hud's answers to the events below it, and the feature modules
+// (src/features/<family>/Module.cpp).
+void RegisterHud(TGameModule& m);
 void RegisterPets(TGameModule& m);
 void RegisterTrade(TGameModule& m);
 void RegisterMartial(TGameModule& m);
@@ -165,6 +167,7 @@ void RegisterHandlerFamilies(TGameModule& m) {
   RegisterZodiacHandlers(d);
   RegisterActivityEventHandlers(d);
   RegisterCrossServerHandlers(d);
+  RegisterHud(m);
   RegisterPets(m);
   RegisterTrade(m);
   RegisterMartial(m);

@@ -85,43 +85,29 @@ void InstallChildWindowSeams() {
 
 void InstallFeatureWindowLink() {
   SetFeatureWindowLink({
-      []() -> uint8_t { return wb_CommandForm ? wb_CommandForm->FUseItemTag : 0; },
-      [](int32_t tool) { OpenComChooseForm1(tool); },
-      [](int32_t code) { OpenComChooseForm2(code); },
-      [](int32_t id) {
-        if (wb_CommandForm) wb_CommandForm->FPendingTarget = id;
-      },
-      [](int32_t code) {
-        if (wb_CommandForm) wb_CommandForm->FPendingNpcCode = code;
-      },
-      [] { return wb_CommandForm ? wb_CommandForm->FPendingText : std::string(); },
-      []() -> uint8_t { return wb_CommandForm ? wb_CommandForm->FCreateWeaponClass : 0; },
-      [](uint8_t group, uint8_t kind, const std::string& data) { BuildOzmListPop(group, kind, data); },
-      [] { OpenToolSetList(); },
-      [] { OpenSeaBaseMenu(); },
-      [] { Tqor_ExchangePoint::OpenFromEffect(); },
-      [](uint8_t kind) { BuildQorListPop(0, kind, std::string()); },
-      [](const std::string& text) {
-        if (wb_CommandForm) wb_CommandForm->FPendingText = text;
-      },
-      [] { ShowOwnMercenary(); },
-      [](int32_t service) {
+      .OpenListPop = [](uint8_t group, uint8_t kind, const std::string& data) { BuildOzmListPop(group, kind, data); },
+      .OpenToolSets = [] { OpenToolSetList(); },
+      .OpenSeaBaseMenu = [] { OpenSeaBaseMenu(); },
+      .OpenUniquePoints = [] { Tqor_ExchangePoint::OpenFromEffect(); },
+      .OpenEmptyListPop = [](uint8_t kind) { BuildQorListPop(0, kind, std::string()); },
+      .OpenOwnMercenary = [] { ShowOwnMercenary(); },
+      .RunEscortService = [](int32_t service) {
         if (service == 4) OpenEscortConsignment();
         else if (service == 5) RequestEscortReceipt();
         else RunEscortJobEffect(service);
       },
-      [](int32_t headquarters) { OpenFeedUnitWindow(headquarters); },
-      [](bool portable) { TB_StallInOutItemForm::OpenStall(portable); },
-      [](int32_t service) { RunBankService(service); },
-      [](int32_t place) { OpenPortableBank(place); },
-      [] {
+      .OpenFeedUnit = [](int32_t headquarters) { OpenFeedUnitWindow(headquarters); },
+      .OpenStallStocking = [](bool portable) { TB_StallInOutItemForm::OpenStall(portable); },
+      .OpenBankService = [](int32_t service) { RunBankService(service); },
+      .OpenPortableBank = [](int32_t place) { OpenPortableBank(place); },
+      .OpenCollectionBag = [] {
         if (wb_BackHandle) wb_BackHandle->Open();
       },
-      [](uint16_t item) { return wb_GameSet && wb_GameSet->IsUnstorableItem(0, item); },
-      [](int32_t kind, uint8_t owner, uint8_t tag, uint8_t slot) { OpenCostumeList(kind, owner, tag, slot); },
-      [] { OpenHorseOptions(); },
-      [](uint8_t page) { OpenMercenaryMerchantPage(page); },
-      [](int32_t effect, bool hasWarden, int32_t sect) {
+      .ItemUnstorable = [](uint16_t item) { return wb_GameSet && wb_GameSet->IsUnstorableItem(0, item); },
+      .OpenCostumeList = [](int32_t kind, uint8_t owner, uint8_t tag, uint8_t slot) { OpenCostumeList(kind, owner, tag, slot); },
+      .OpenHorseOptions = [] { OpenHorseOptions(); },
+      .OpenMercenaryPage = [](uint8_t page) { OpenMercenaryMerchantPage(page); },
+      .OpenPrisonList = [](int32_t effect, bool hasWarden, int32_t sect) {
         Tcs_PureListForm& list = Tcs_PureListForm::Ensure();
         list.StartFromWarden(effect, hasWarden, sect);
         // The list and rescue messages read the mode and the jail from here.
@@ -129,36 +115,36 @@ void InstallFeatureWindowLink() {
         wb_PrisonList.Mode = list.FListMode;
         wb_PrisonList.PrisonNo = static_cast<uint32_t>(list.FJailMap);
       },
-      [] { OpenFurnaceExplanation(); },
-      [] { OpenStoneMaker(); },
-      [](int32_t context) { OpenPorterChest(context); },
-      [] { return HideGoldStoveForGameHall(); },
-      [] { Twix_SelSkillForm::OpenPractice(); },
-      [](uint8_t mode) { OpenStrongBoxCodeWindow(mode); },
-      [](uint8_t mode) { OpenStrongBoxStorage(mode); },
-      [](uint16_t item) { OpenPortableServiceMenu(item); },
-      [] { OpenSeaBeastWindow(); },
-      [] { OpenSeaFeedReward(); },
-      [] { OpenSeaDepotWindow(); },
-      [](uint16_t value, uint8_t wear) { TClrLearnPt::EnsureOpen(value, wear); },
-      [](uint16_t school) { OpenSectRaceFor(school); },
-      [](int32_t rows, int32_t mode) { OpenHeroBoardPage(rows, mode); },
-      [] { HideContestWindowsForBattle(); },
-      [] { OpenInnerPillWindow(wb_ItemForm && wb_ItemForm->HasPouchItem != 0); },
-      [](int32_t figure) { OpenStatueItemPage(figure); },
-      [] { OpenTeamContestQuery(); },
-      [](uint8_t side, uint8_t mode) { OpenStagedDuelChoice(side, mode); },
-      [](uint8_t mode) { OpenInlayWindow(mode); },
-      [] { OpenLogoutStudyWindow(); },
-      [] { TB_SelectNumForm::OpenFromEffect(); },
-      [] { OpenPointMall(wb_MountValues.FMallRecommended); },
-      [] { TB_Num_Gift_Form::OpenFromEffect(); },
-      [] { OpenSharkMenu(); },
-      [] { OpenSharkRaceLobby(); },
-      [] { OpenZodiacPick(); },
-      [] { OpenLotteryTicket(); },
-      [](int32_t mode) { OpenBoxPicture(mode); },
-      [](int32_t entry) { StartSpecialBox(entry); }});
+      .OpenFurnaceExplanation = [] { OpenFurnaceExplanation(); },
+      .OpenCrystalFurnace = [] { OpenStoneMaker(); },
+      .OpenPorterChest = [](int32_t context) { OpenPorterChest(context); },
+      .HideAlchemyFurnace = [] { return HideGoldStoveForGameHall(); },
+      .OpenPetPractice = [] { Twix_SelSkillForm::OpenPractice(); },
+      .OpenStrongBox = [](uint8_t mode) { OpenStrongBoxCodeWindow(mode); },
+      .OpenStrongBoxStorage = [](uint8_t mode) { OpenStrongBoxStorage(mode); },
+      .OpenPortableService = [](uint16_t item) { OpenPortableServiceMenu(item); },
+      .OpenSeaBeast = [] { OpenSeaBeastWindow(); },
+      .OpenSeaFeedReward = [] { OpenSeaFeedReward(); },
+      .OpenSeaDepot = [] { OpenSeaDepotWindow(); },
+      .UseLearnedPointConverter = [](uint16_t value, uint8_t wear) { TClrLearnPt::EnsureOpen(value, wear); },
+      .OpenSectRace = [](uint16_t school) { OpenSectRaceFor(school); },
+      .OpenConference = [](int32_t rows, int32_t mode) { OpenHeroBoardPage(rows, mode); },
+      .HideContestWindows = [] { HideContestWindowsForBattle(); },
+      .OpenInnerPill = [] { OpenInnerPillWindow(wb_ItemForm && wb_ItemForm->HasPouchItem != 0); },
+      .OpenStatueItems = [](int32_t figure) { OpenStatueItemPage(figure); },
+      .OpenTeamContest = [] { OpenTeamContestQuery(); },
+      .OpenStagedDuel = [](uint8_t side, uint8_t mode) { OpenStagedDuelChoice(side, mode); },
+      .OpenInlay = [](uint8_t mode) { OpenInlayWindow(mode); },
+      .OpenLogoutStudy = [] { OpenLogoutStudyWindow(); },
+      .OpenNumberLottery = [] { TB_SelectNumForm::OpenFromEffect(); },
+      .OpenPointMall = [] { OpenPointMall(wb_MountValues.FMallRecommended); },
+      .OpenNumberLotteryResults = [] { TB_Num_Gift_Form::OpenFromEffect(); },
+      .OpenSharkMenu = [] { OpenSharkMenu(); },
+      .OpenSharkRaceLobby = [] { OpenSharkRaceLobby(); },
+      .OpenZodiacPick = [] { OpenZodiacPick(); },
+      .OpenLotteryTicket = [] { OpenLotteryTicket(); },
+      .OpenBoxPicture = [](int32_t mode) { OpenBoxPicture(mode); },
+      .StartSpecialBox = [](int32_t entry) { StartSpecialBox(entry); }});
   SetFamousWarOpener([](int32_t parameter) { RunFamousService(parameter); });
   SetPrizeHunterOpener([](int32_t service) { RunPrizeHunterService(service); });
   SetSkillListLink({&ShowProspectList, &ShowRestoreList});
