@@ -2,6 +2,8 @@
 // tile map, and what a click on an NPC does.
 #include <gtest/gtest.h>
 
+#include "support/EventAnswer.h"
+#include "support/ModuleSession.h"
 #include "world/CommandState.h"
 #include "world/FeatureWindowLink.h"
 #include "world/PanelLink.h"
@@ -28,6 +30,7 @@
 #include "world/NPCManager.h"
 #include "world/NpcLink.h"
 #include "world/Role.h"
+#include "world/session/GameEvents.h"
 
 namespace {
 
@@ -296,9 +299,8 @@ TEST_F(Npcs, ACraftingMasterAnswersWithin160Pixels) {
 // only within reach.
 TEST_F(Npcs, TheCraftingListMasterOpensListKind22WithinReach) {
   std::vector<int> kinds;
-  TFeatureWindowLink link;
-  link.OpenEmptyListPop = [&](uint8_t kind) { kinds.push_back(kind); };
-  TFeatureWindowLink saved = SetFeatureWindowLink(link);
+  TModuleSession world;
+  const TEventAnswer<TEmptyListPopAsked> lists(world.Modules, [&](TEmptyListPopAsked& e) { kinds.push_back(e.Kind); });
   AddOwn(1, 400, 300);
   Twb_NPC& n = Npc(41268);
   FMap->FViewX = FMap->FViewY = 0;
@@ -312,7 +314,6 @@ TEST_F(Npcs, TheCraftingListMasterOpensListKind22WithinReach) {
   n.DoSelect();
   EXPECT_EQ(kinds, std::vector<int>{22});
   EXPECT_EQ(FCursor.Kind, 0);
-  SetFeatureWindowLink(std::move(saved));
 }
 
 // On the arena's event maps its four NPCs put their message (0x31 0xBA, the code and

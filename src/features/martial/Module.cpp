@@ -6,6 +6,7 @@
 #include "features/martial/LearnRestriction.h"
 #include "features/martial/MartialState.h"
 #include "features/martial/MasterMessages.h"
+#include "features/martial/Qor_ExchangePoint.h"
 #include "features/martial/Qor_OkCancelForm.h"
 #include "features/martial/WuGonTrain.h"
 #include "features/martial/WuGonTrainInfo.h"
@@ -23,4 +24,5 @@ void RegisterMartial(TGameModule& m) {
   m.On<TAllotmentPillUsed>([](TAllotmentPillUsed& e) { Tqor_DrillWugon::Open(e.Kind); });
   m.On<TCompanionSwitchesAsked>([](TCompanionSwitchesAsked&) { Tqor_OkCancelForm::OpenShared(1, 0); });
   m.On<TPracticeWindowAsked>([](TPracticeWindowAsked& e) { TOzm_DrillWugon::Open(e.Item); });
+  m.On<TUniquePointsAsked>([](TUniquePointsAsked&) { Tqor_ExchangePoint::OpenFromEffect(); });
 }

@@ -73,8 +73,11 @@ void RegisterActivityHandlers(TDispatch& d);
 void RegisterActivityEventHandlers(TDispatch& d);
 void RegisterCrossServerHandlers(TDispatch& d);
 
-// The hud's answers to the events below it, and the feature modules
+// The stage's, the items' and the hud's answers to the events below them, and the
+// feature modules
 // (src/features/<family>/Module.cpp).
+void RegisterStageAnswers(TGameModule& m);
+void RegisterItems(TGameModule& m);
 void RegisterHud(TGameModule& m);
 void RegisterPets(TGameModule& m);
 void RegisterTrade(TGameModule& m);
@@ -167,6 +170,8 @@ void RegisterHandlerFamilies(TGameModule& m) {
   RegisterZodiacHandlers(d);
   RegisterActivityEventHandlers(d);
   RegisterCrossServerHandlers(d);
+  RegisterStageAnswers(m);
+  RegisterItems(m);
   RegisterHud(m);
   RegisterPets(m);
   RegisterTrade(m);

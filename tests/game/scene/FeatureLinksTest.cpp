@@ -27,7 +27,6 @@ namespace {
 TEST(FeatureLinks, WithoutTheClientsFillEachReportsItselfAndCountsAsAbsent) {
   const TPanelLink savedPanel = SetPanelLink({});
   const TSceneFeatureLink savedScene = SetSceneFeatureLink({});
-  const TFeatureWindowLink savedWindows = SetFeatureWindowLink({});
   std::vector<std::string> reported;
   const TNotBuiltSink savedSink = SetNotBuiltSink([&](const std::string& what) { reported.push_back(what); });
 
@@ -46,7 +45,6 @@ TEST(FeatureLinks, WithoutTheClientsFillEachReportsItselfAndCountsAsAbsent) {
   EXPECT_EQ(reported, (std::vector<std::string>{"the boat manager", "the garden practice window",
                                                 "the land plots and houses", "the list pop-up"}));
   SetNotBuiltSink(savedSink);
-  SetFeatureWindowLink(savedWindows);
   SetSceneFeatureLink(savedScene);
   SetPanelLink(savedPanel);
 }
