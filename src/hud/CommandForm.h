@@ -380,8 +380,6 @@ class Twb_CommandForm : public Twb_Form, public TCommandState {
   int32_t FApprenticeAction = 0;
   // The player asked about or learnt from by the master commands.
   int32_t FMasterTarget = 0;
-  // Set while a learning request from the master waits for the server.
-  uint8_t FLearnFromMaster = 0;
   // The master menu (the server's answer to its request lists it).
   static void ShowMasterMenu();
   // The "拜师" command: the next click on a character chooses him as master.

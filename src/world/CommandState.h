@@ -55,6 +55,8 @@ class TCommandState {
   uint8_t FWeddingSent = 0;
   // The kind of spar request waiting for an answer: 0 or 2 (the duel card).
   uint8_t FSparMode = 0;
+  // Set while a learning request from the master waits for the server.
+  uint8_t FLearnFromMaster = 0;
 
   // The pending item (number, value, tag) goes once confirmed.
   static void ConfirmItemTarget(bool ok);

@@ -6,6 +6,7 @@
 #include "features/houses/PortableMenus.h"
 #include "features/houses/PorterChestForm.h"
 #include "features/houses/StoneMaker.h"
+#include "features/houses/Wix_homeHandle.h"
 #include "world/session/GameEvents.h"
 #include "world/session/GameModule.h"
 
@@ -19,6 +20,12 @@ void RegisterHouses(TGameModule& m) {
   RegisterHouseServiceWindows(m);
   RegisterHousing(m);
   RegisterHouseStalls(m);
+  m.On<THouseHoldersAsked>([](THouseHoldersAsked& e) {
+    if (!wb_HomeHandle) return;
+    e.Known = true;
+    e.Owner = wb_HomeHandle->FOwnerId;
+    e.Tenant = wb_HomeHandle->FTenantId;
+  });
   m.On<TFurnaceExplanationAsked>([](TFurnaceExplanationAsked&) { OpenFurnaceExplanation(); });
   m.On<TCrystalFurnaceAsked>([](TCrystalFurnaceAsked&) { OpenStoneMaker(); });
   m.On<TPorterChestAsked>([](TPorterChestAsked& e) { OpenPorterChest(e.Context); });

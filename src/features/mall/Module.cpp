@@ -26,6 +26,7 @@ void RegisterMall(TGameModule& m) {
   RegisterTopUp(m);
   RegisterTreasureBoxes(m);
   RegisterSlotMachines(m);
+  m.On<TTipAsked>([](TTipAsked& e) { OpenTipReader(e.Text); });
   m.On<TInnerPillAsked>([](TInnerPillAsked&) { OpenInnerPillWindow(wb_ItemForm && wb_ItemForm->HasPouchItem != 0); });
   m.On<TStatueItemsAsked>([](TStatueItemsAsked& e) { OpenStatueItemPage(e.Figure); });
   m.On<TInlayAsked>([](TInlayAsked& e) { OpenInlayWindow(e.Mode); });

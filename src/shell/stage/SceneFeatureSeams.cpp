@@ -61,7 +61,7 @@ void InstallMartialLink() {
 
 void InstallSceneFeatureLink() {
   InstallMartialLink();
-  SetSceneFeatureLink({[] { return wb_BoatManager != nullptr; }, [] { return wb_DrillWugon != nullptr; },
+  SetSceneFeatureLink({[] { return wb_BoatManager != nullptr; },
                        []() -> std::unique_ptr<TWorldPart> { return std::make_unique<THomeHandlePart>(); },
                        [](int32_t npcCode) { TOzm_StudyWugon::OpenFromNpc(npcCode); }});
   SetForgetSkillsOpener([] { TSC_DelSKillForm::OpenFromEffect(); });

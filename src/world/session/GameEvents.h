@@ -229,6 +229,35 @@ struct TItemUnstorableAsked {
 };
 // The point mall (asking for its catalogue first when none came in this stay).
 struct TPointMallAsked {};
+// Whether the practice window is up (the answer): it takes the cursor's presses and
+// refuses the panel's commands.
+struct TPracticeWindowUpAsked {
+  bool Up = false;  // the answer
+};
+// Whether the martial-arts study window is up (the answer).
+struct TStudyWindowUpAsked {
+  bool Up = false;  // the answer
+};
+// The third-rebirth character's automatic practice choice, and the inner-force window.
+struct TAutoPracticeAsked {};
+struct TInnerForceAsked {};
+// The self-made art's weapon-kind window closes: its creation was given up.
+struct TSelfMadeKindsCloseAsked {};
+// The practice chooser of a crafting skill, shown modal.
+struct TCraftPracticeAsked {
+  uint8_t Kind = 0;
+};
+// Who holds the house the own character stands in (the answer: Known false outside a
+// house).
+struct THouseHoldersAsked {
+  bool Known = false;  // the answer
+  uint32_t Owner = 0;
+  uint32_t Tenant = 0;
+};
+// The tips list's text to read (an empty text only closes the reading window open).
+struct TTipAsked {
+  std::string Text;
+};
 
 // ---- What the item rules ask of the command panel (hud) ----
 
@@ -268,8 +297,9 @@ using TGameEvents = std::tuple<
     TTeamContestAsked, TStagedDuelAsked, TInnerPillAsked, TStatueItemsAsked, TInlayAsked, TLogoutStudyAsked,
     TSharkMenuAsked, TSharkRaceLobbyAsked, TBoxPictureAsked, TSpecialBoxStarted, TZodiacPickAsked,
     TLotteryTicketAsked, TNumberLotteryAsked, TNumberLotteryResultsAsked, TPrisonListAsked,
-    TItemUnstorableAsked, TPointMallAsked, TItemCommandAsked, TCastrationAnswered, TFireworkTextTyped,
-    TDuelCardClicked, TTalkTargetChosen>;
+    TItemUnstorableAsked, TPointMallAsked, TPracticeWindowUpAsked, TStudyWindowUpAsked, TAutoPracticeAsked,
+    TInnerForceAsked, TSelfMadeKindsCloseAsked, TCraftPracticeAsked, THouseHoldersAsked, TTipAsked,
+    TItemCommandAsked, TCastrationAnswered, TFireworkTextTyped, TDuelCardClicked, TTalkTargetChosen>;
 
 // Raises Event on the session of the world: true when a module answered it (and filled
 // its answer fields); false outside the world or when no module answers it.
