@@ -21,11 +21,10 @@ bool TDevSession::PlayerBusy(uint64_t elapsedMs) const {
                       FGuidedRequested || FGuidedStartedAt != 0;
   const bool asked = (FInviter != 0 && elapsedMs < FInvitedAt + kQuestionHoldMs) ||
                      (FDuelChallenger != 0 && elapsedMs < FDuelAt + kQuestionHoldMs);
-  const auto runs = [](const TScriptedTable& t) { return t.Joined && !t.Over; };
-  const bool hall = FInHall || FAtTable != 0 || FHallScriptRuns || runs(FChips) || runs(FCards);
-  // The party dice table stands open between the pastimes' first two steps.
-  const bool show = elapsedMs < FShowUntil || (FScenario.Effects.Pastimes && FPastimeSteps == 1);
-  return battle || asked || hall || show;
+  if (battle || asked) return true;
+  for (const TDevModules::TBusyFn& busy : DevModules().BusyHooks())
+    if (busy(*this, elapsedMs)) return true;
+  return false;
 }
 
 bool TDevSession::TakeoverWaits(uint64_t elapsedMs) const {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "devserver/DevBytes.h"
-#include "devserver/DevSession.h"
+#include "devserver/features/trade/Stall.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ std::string StallByte(int v) { return devbytes::Byte(v); }
 
 }  // namespace
 
-void TDevSession::SendPortableStall() {
+void TDevStall::SendPortableStall(const TScenarioAccount&) {
   FStall.Money = kPortableStallMoney;
   Send(189, StallByte(53) + IntToBytes(FStall.Money));
   uint64_t bits = 0;
@@ -38,8 +38,8 @@ void TDevSession::SendPortableStall() {
   Send(189, StallByte(54) + devbytes::Le(bits, 8));
 }
 
-bool TDevSession::OnStallRequest(const std::string& m) {
-  if (m.size() < 2 || !FInWorld) return false;
+bool TDevStall::OnStallRequest(const std::string& m) {
+  if (m.size() < 2 || !InWorld()) return false;
   const auto sub = static_cast<uint8_t>(m[1]);
   const bool portable = sub >= 41;
   // The answers of the stall's family: the older codes for the personal stall.
@@ -101,7 +101,7 @@ bool TDevSession::OnStallRequest(const std::string& m) {
       return true;
     case 24: case 45: {
       // The stall stands where the character last walked to, with the priced goods.
-      const int x = FStall.X != 0 ? FStall.X : FScenario.MapX, y = FStall.Y != 0 ? FStall.Y : FScenario.MapY;
+      const int x = StandX() != 0 ? StandX() : FScenario.MapX, y = StandY() != 0 ? StandY() : FScenario.MapY;
       std::string goods;
       int n = 0;
       for (size_t i = 0; i < FStall.Goods.size() && n < 10; ++i)
@@ -109,7 +109,7 @@ bool TDevSession::OnStallRequest(const std::string& m) {
           goods += StallByte(static_cast<int>(i)) + WordToBytes(FStall.Goods[i].Item);
           ++n;
         }
-      Send(189, StallByte(26) + IntToBytes(FOwnId) + WordToBytes(static_cast<uint16_t>(x)) +
+      Send(189, StallByte(26) + IntToBytes(OwnId()) + WordToBytes(static_cast<uint16_t>(x)) +
                     WordToBytes(static_cast<uint16_t>(y)) + StallByte(1) + StallByte(0) + StallByte(n) + goods);
       if (portable) Send(189, StallByte(56));
       FStall.Up = !portable;
@@ -126,7 +126,7 @@ bool TDevSession::OnStallRequest(const std::string& m) {
         Send(189, StallByte(29 + family) + StallByte(1) + WordToBytes(sold->Item) + WordToBytes(sold->Value) +
                       WordToBytes(1));
         Log("   a passer-by buys one of item " + std::to_string(sold->Item));
-        FPurse += sold->Money;
+        Purse() += sold->Money;
         if (--sold->Count == 0) FStall.Goods.erase(sold);
       }
       return true;
@@ -135,7 +135,7 @@ bool TDevSession::OnStallRequest(const std::string& m) {
       // A map change packs up whatever stands; nothing to take down answers nothing.
       if (!FStall.Up && !FStall.PortableUp) return true;
       FStall.Up = FStall.PortableUp = false;
-      Send(189, StallByte(27) + IntToBytes(FOwnId));
+      Send(189, StallByte(27) + IntToBytes(OwnId()));
       Log("   the stall is packed up");
       return true;
     case 47: {
@@ -158,8 +158,8 @@ bool TDevSession::OnStallRequest(const std::string& m) {
       for (const TStallOffer& o : kStallOffers) {
         if (o.Owner != owner || o.Slot != slot) continue;
         const uint32_t cost = o.Money * count;
-        const bool ok = count > 0 && count <= o.Count && cost <= FPurse;
-        if (ok) FPurse -= cost;
+        const bool ok = count > 0 && count <= o.Count && cost <= Purse();
+        if (ok) Purse() -= cost;
         Send(189, StallByte(29 + family) + StallByte(2) + WordToBytes(o.Item) + WordToBytes(0) +
                       WordToBytes(ok ? count : 0));
         Log("   stall purchase of " + std::to_string(count) + " of item " + std::to_string(o.Item) +
@@ -172,11 +172,21 @@ bool TDevSession::OnStallRequest(const std::string& m) {
       const uint32_t amount = devbytes::U32At(m, 2);
       if (amount > FStall.Money) return true;
       FStall.Money -= amount;
-      FPurse += amount;
+      Purse() += amount;
       Send(189, StallByte(53) + IntToBytes(FStall.Money));
       Log("   " + std::to_string(amount) + " withdrawn from the portable stall");
       return true;
     }
     default: return false;
   }
+}
+
+void TDevStall::SendOwnStall(const TScenarioAccount&) {
+  const std::vector<TScenarioItems::TStallGoods>& goods = FScenario.Items.Stall;
+  if (goods.empty()) return;
+  // Item, value, count and a byte the client does not read.
+  std::string list(1, static_cast<char>(41));
+  for (const TScenarioItems::TStallGoods& g : goods) list += WordToBytes(g.Item) + WordToBytes(g.Value) + WordToBytes(g.Count) + '\0';
+  Send(189, list);
+  Log("   the own stall's " + std::to_string(goods.size()) + " kinds of goods sent");
 }

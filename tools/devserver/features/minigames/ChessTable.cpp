@@ -18,7 +18,7 @@
 #include <string>
 
 #include "devserver/DevBytes.h"
-#include "devserver/DevSession.h"
+#include "devserver/features/minigames/GameHall.h"
 #include "devserver/RequestNames.h"
 
 namespace {
@@ -36,11 +36,11 @@ uint8_t ChessAt(const std::string& m, size_t i) { return i < m.size() ? static_c
 
 }  // namespace
 
-void TDevSession::StartChessTable(uint8_t table, bool playerFirst) {
+void TDevGameHall::StartChessTable(uint8_t table, bool playerFirst) {
   FChessTable = table;
   FChessPlayerFirst = playerFirst;
   FChessPlayerMoves = FChessWalkerMoves = 0;
-  const uint32_t first = playerFirst ? FOwnId : HallPlayer(0);
+  const uint32_t first = playerFirst ? OwnId() : HallPlayer(0);
   Log("   the first walker plays chess at table " + std::to_string(table) +
       (playerFirst ? ", the player moves first" : ", the walker moves first"));
   Send(184, devbytes::Byte(76) + IntToBytes(first) + IntToBytes(1500) + IntToBytes(1400));
@@ -48,7 +48,7 @@ void TDevSession::StartChessTable(uint8_t table, bool playerFirst) {
   if (!playerFirst) SendWalkerChessMove();
 }
 
-void TDevSession::SendWalkerChessMove() {
+void TDevGameHall::SendWalkerChessMove() {
   const int n = FChessWalkerMoves++;
   TWalkerChessMove move{};
   if (!FChessPlayerFirst && n < 2) {
@@ -74,7 +74,7 @@ void TDevSession::SendWalkerChessMove() {
   if (!FChessPlayerFirst && n == 1) Send(184, devbytes::Byte(78));
 }
 
-bool TDevSession::OnChessTableRequest(const std::string& m) {
+bool TDevGameHall::OnChessTableRequest(const std::string& m) {
   if (!FScenario.Hall.ChessBoard || FChessTable == 0 || m.size() < 2) return false;
   const auto sub = static_cast<uint8_t>(m[1]);
   if (sub == 0xBE) {
@@ -112,7 +112,7 @@ bool TDevSession::OnChessTableRequest(const std::string& m) {
     case 0x3F:
       Log(ChessAt(m, 3) == 1 ? "   the player resigns at chess" : "   the player's chess time ran out");
       Send(184, devbytes::Byte(71));
-      Send(184, devbytes::Byte(74) + IntToBytes(FOwnId) + devbytes::Byte(ChessAt(m, 3) == 1 ? 3 : 4));
+      Send(184, devbytes::Byte(74) + IntToBytes(OwnId()) + devbytes::Byte(ChessAt(m, 3) == 1 ? 3 : 4));
       Send(184, devbytes::Byte(77));
       return true;
     case 0x41:

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "devserver/DevBytes.h"
-#include "devserver/DevSession.h"
+#include "devserver/features/minigames/GameHall.h"
 #include "devserver/RequestNames.h"
 #include "platform/CodePage.h"
 
@@ -33,11 +33,11 @@ constexpr uint32_t kScripted[3] = {30001, 30003, 30004};
 
 // The first scripted player is the first walker when there is one, so the winner's
 // name can be shown.
-uint32_t TDevSession::HallPlayer(size_t i) const {
+uint32_t TDevGameHall::HallPlayer(size_t i) const {
   return i == 0 && !FScenario.Walkers.empty() ? FScenario.Walkers[0].Id : kScripted[i];
 }
 
-std::vector<TDevSession::TMjStep> TDevSession::MahjongHand() const {
+std::vector<TDevGameHall::TMjStep> TDevGameHall::MahjongHand() const {
   // The player's seat is left free: the player joins it (98 1A) before the table starts.
   const std::vector<uint32_t> ids = {HallPlayer(0), 0, HallPlayer(1), HallPlayer(2)};
   const std::string scores = IntToBytes(60000) + IntToBytes(60000) + IntToBytes(60000) + IntToBytes(60000);
@@ -86,7 +86,7 @@ std::vector<TDevSession::TMjStep> TDevSession::MahjongHand() const {
 
 // One step every two seconds; a step of the player's waits for the player's request,
 // or for the turn's seconds to run out.
-void TDevSession::TickMahjong(uint64_t elapsedMs) {
+void TDevGameHall::TickMahjong(uint64_t elapsedMs) {
   FMahjongNowMs = elapsedMs;
   const int startS = FScenario.Hall.Mahjong;
   if (startS <= 0 || elapsedMs < static_cast<uint64_t>(startS) * 1000) return;
@@ -107,21 +107,21 @@ void TDevSession::TickMahjong(uint64_t elapsedMs) {
   }
 }
 
-std::vector<std::string> TDevSession::ChessGame() const {
-  const std::string seats = IntToBytes(FOwnId) + IntToBytes(HallPlayer(0));
+std::vector<std::string> TDevGameHall::ChessGame() const {
+  const std::string seats = IntToBytes(OwnId()) + IntToBytes(HallPlayer(0));
   return {
       devbytes::Byte(41) + devbytes::Byte(kChessType) + seats,                              // the people of the chess hall
-      devbytes::Byte(76) + IntToBytes(FOwnId) + IntToBytes(1) + IntToBytes(2),                    // the player moves first
+      devbytes::Byte(76) + IntToBytes(OwnId()) + IntToBytes(1) + IntToBytes(2),                    // the player moves first
       devbytes::Byte(70) + ByteString({28, 28, 37}),                                 // the opponent's soldier advances
       devbytes::Byte(75) + WordToBytes(12) + devbytes::Byte(1) + WordToBytes(3) + devbytes::Byte(0),
       devbytes::Byte(70) + ByteString({10, 71, 37, 28}),                             // the player's cannon takes it
       devbytes::Byte(75) + WordToBytes(20) + devbytes::Byte(0) + WordToBytes(9) + devbytes::Byte(1),
-      devbytes::Byte(74) + IntToBytes(FOwnId) + devbytes::Byte(1),                                 // the player wins
+      devbytes::Byte(74) + IntToBytes(OwnId()) + devbytes::Byte(1),                                 // the player wins
       devbytes::Byte(38) + WordToBytes(kChessTable) + IntToBytes(HallPlayer(0)),              // the opponent leaves
   };
 }
 
-void TDevSession::TickGameHall(uint64_t elapsedMs) {
+void TDevGameHall::TickGameHall(uint64_t elapsedMs) {
   TickMahjong(elapsedMs);
   FHallScriptRuns = FMahjongSent > 0 && FMahjongSent < MahjongHand().size();
   // The chess game, one message every two seconds from when the player is free.
@@ -140,7 +140,7 @@ void TDevSession::TickGameHall(uint64_t elapsedMs) {
   FHallScriptRuns = FHallScriptRuns || FChessSent < all.size();
 }
 
-void TDevSession::OnMahjongRequest(const std::string& m) {
+void TDevGameHall::OnMahjongRequest(const std::string& m) {
   if (m.size() < 4) return;
   const auto code = static_cast<uint8_t>(m[1]);
   if (code == ')') {
@@ -189,7 +189,7 @@ uint8_t HallSeatsOf(uint8_t type) { return type == 3 || type == 5 || type == 6 ?
 
 // One table record of the hall's page (every seat) or of an opened table (the owner's
 // seat only): table, state, move-time value, the type's stake part, the note, the ids.
-std::string TDevSession::HallTableRecord(uint8_t type, uint8_t table, uint8_t state, uint8_t moveTime,
+std::string TDevGameHall::HallTableRecord(uint8_t type, uint8_t table, uint8_t state, uint8_t moveTime,
                                          const std::string& note, const std::vector<uint32_t>& seats) const {
   std::string r = ByteString({table, state, moveTime});
   if (type == 1 || type == 2 || type == 4) r += devbytes::Byte(FHallCoin) + IntToBytes(FHallStake);
@@ -199,7 +199,7 @@ std::string TDevSession::HallTableRecord(uint8_t type, uint8_t table, uint8_t st
   return r;
 }
 
-bool TDevSession::OnHallTableRequest(const std::string& m) {
+bool TDevGameHall::OnHallTableRequest(const std::string& m) {
   if (!FScenario.Hall.Tables || m.size() < 3) return false;
   const auto sub = static_cast<uint8_t>(m[1]);
   const auto at = [&](size_t i) { return i < m.size() ? static_cast<uint8_t>(m[i]) : uint8_t{0}; };
@@ -249,7 +249,7 @@ bool TDevSession::OnHallTableRequest(const std::string& m) {
       const std::string note = m.substr(11);
       const uint8_t state = password == std::string(6, ' ') ? 2 : 3;
       Log("   the player opens table " + std::to_string(table) + (state == 3 ? ", private" : ", public"));
-      Send(184, ByteString({35, 1, type}) + HallTableRecord(type, table, state, moveTime, note, {FOwnId}));
+      Send(184, ByteString({35, 1, type}) + HallTableRecord(type, table, state, moveTime, note, {OwnId()}));
       // Walkers take the other seats, so that the owner may start.
       for (uint8_t seat = 1; seat < HallSeatsOf(type); ++seat)
         Send(184, ByteString({37, type, table}) + IntToBytes(HallPlayer(seat - 1)));
@@ -258,7 +258,7 @@ bool TDevSession::OnHallTableRequest(const std::string& m) {
     case 0x1A:
       Log("   the player joins table " + std::to_string(table));
       Send(184, ByteString({36, 1}));
-      Send(184, ByteString({37, type, table}) + IntToBytes(FOwnId));
+      Send(184, ByteString({37, type, table}) + IntToBytes(OwnId()));
       // At a scripted table the game starts by itself once the fourth seat is taken.
       if (type == kChipsHallType && FScenario.Hall.Chips > 0) JoinScriptedTable(FChips, table, kChipsHallTable);
       if (type == kCardsHallType && FScenario.Hall.Cards > 0) JoinScriptedTable(FCards, table, kCardsHallTable);
@@ -283,4 +283,19 @@ bool TDevSession::OnHallTableRequest(const std::string& m) {
     default:
       return false;
   }
+}
+
+bool TDevGameHall::OnHallRequest(const std::string& m) {
+  if (RequestName(m) == "SendMahjongMsg") {
+    OnMahjongRequest(m);
+    return true;
+  }
+  if (OnStoneGameRequest(m) || OnChessTableRequest(m)) return true;
+  if (RequestName(m) != "SendGameHallMsg" || m.size() < 2) return false;
+  return OnChipsTableRequest(m) || OnHallTableRequest(m);
+}
+
+bool TDevGameHall::HallBusy(uint64_t) const {
+  const auto runs = [](const TScriptedTable& t) { return t.Joined && !t.Over; };
+  return FInHall || FAtTable != 0 || FHallScriptRuns || runs(FChips) || runs(FCards);
 }

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "devserver/DevBytes.h"
-#include "devserver/DevSession.h"
+#include "devserver/features/minigames/Lotteries.h"
 #include "devserver/Scenario.h"
 #include "fixtures/DemoGame.h"
 
@@ -31,7 +31,7 @@ std::string WordEntry(int word, uint16_t count) { return Byte(word) + WordToByte
 
 }  // namespace
 
-void TDevSession::SendWordBalls() {
+void TDevLotteries::SendWordBalls() {
   const std::array<uint16_t, 22>& balls = WordBalls();
   std::string list;
   for (int w = 1; w <= kWords; ++w) list += WordEntry(w, balls[w - 1u]);
@@ -39,7 +39,7 @@ void TDevSession::SendWordBalls() {
   Log("   the lottery words are told");
 }
 
-bool TDevSession::OnLotteryWordsEvent(int event) {
+bool TDevLotteries::OnLotteryWordsEvent(int event) {
   if (event == fixtures::DemoWordListEvent) {
     SendWordBalls();
   } else if (event == fixtures::DemoWordTopUpEvent) {
@@ -50,7 +50,7 @@ bool TDevSession::OnLotteryWordsEvent(int event) {
     Send(151, Byte(12) + Byte(1) + Byte(word));
     Log("   a colour-ball card gives word " + std::to_string(word));
   } else if (event == fixtures::DemoWordTradeEvent) {
-    const TScenarioAccount* a = FScenario.FindAccount(FAccount);
+    const TScenarioAccount* a = FScenario.FindAccount(Account());
     if (!a || a->WordPartner == 0 || FWordTrade == TWordTradeStep::Asked || FWordTrade == TWordTradeStep::Open) {
       Log("   nobody asks for a lottery-word trade");
       return true;
@@ -63,7 +63,7 @@ bool TDevSession::OnLotteryWordsEvent(int event) {
   return true;
 }
 
-std::array<uint16_t, 22>& TDevSession::WordBalls() {
+std::array<uint16_t, 22>& TDevLotteries::WordBalls() {
   if (!FWordBallsSet) {
     for (size_t i = 0; i < kWords; ++i) FWordBalls[i] = kStartBalls[i];
     FWordBallsSet = true;
@@ -71,9 +71,9 @@ std::array<uint16_t, 22>& TDevSession::WordBalls() {
   return FWordBalls;
 }
 
-bool TDevSession::OnLotteryWordsRequest(const std::string& m) {
+bool TDevLotteries::OnLotteryWordsRequest(const std::string& m) {
   if (m.size() < 2 || static_cast<uint8_t>(m[0]) != 0xA2) return false;
-  const TScenarioAccount* a = FScenario.FindAccount(FAccount);
+  const TScenarioAccount* a = FScenario.FindAccount(Account());
   const uint32_t partner = a ? a->WordPartner : 0;
   std::array<uint16_t, 22>& balls = WordBalls();
   switch (static_cast<uint8_t>(m[1])) {

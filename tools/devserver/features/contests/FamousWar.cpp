@@ -5,7 +5,7 @@
 // closed; the war-gold request gives 300.
 #include <string>
 
-#include "devserver/DevSession.h"
+#include "devserver/features/contests/Contests.h"
 #include "fixtures/ActivityWriter.h"
 #include "fixtures/DemoGame.h"
 
@@ -13,7 +13,7 @@ namespace {
 constexpr uint8_t kFamousActivity = 50;
 }  // namespace
 
-bool TDevSession::OnFamousWarEvent(int event) {
+bool TDevContests::OnFamousWarEvent(int event) {
   if (event != fixtures::DemoFamousWarEvent) return false;
   Send(kFamousActivity, fixtures::WarGoldMessage(fixtures::DemoFamousWarGold));
   Send(kFamousActivity, fixtures::FamousMatchesMessage({}));
@@ -21,7 +21,7 @@ bool TDevSession::OnFamousWarEvent(int event) {
   return true;
 }
 
-bool TDevSession::OnFamousWarRequest(const std::string& m) {
+bool TDevContests::OnFamousWarRequest(const std::string& m) {
   if (m.size() < 2 || static_cast<uint8_t>(m[0]) != 0x31) return false;
   const auto sub = static_cast<uint8_t>(m[1]);
   const auto at = [&m](size_t i) { return i < m.size() ? static_cast<uint8_t>(m[i]) : uint8_t{0}; };
@@ -37,7 +37,7 @@ bool TDevSession::OnFamousWarRequest(const std::string& m) {
       return true;
     case 0x18:
       if (at(3) == 0) Send(kFamousActivity, fixtures::FamousJoinedMessage(2));
-      else Send(kFamousActivity, fixtures::FamousJoinedMessage(1, FOwnId, at(3)));
+      else Send(kFamousActivity, fixtures::FamousJoinedMessage(1, OwnId(), at(3)));
       Log("   the famous-sect camp join is answered");
       return true;
     case 0x1A:

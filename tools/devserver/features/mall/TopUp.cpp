@@ -9,7 +9,7 @@
 #include <string>
 
 #include "devserver/DevBytes.h"
-#include "devserver/DevSession.h"
+#include "devserver/features/mall/Mall.h"
 #include "fixtures/RoleBlockWriter.h"
 
 using devbytes::Byte;
@@ -40,7 +40,7 @@ bool ReadCardRequest(const std::string& m, size_t at, std::string& card, std::st
 }
 }  // namespace
 
-bool TDevSession::OnTopUpRequest(const std::string& m) {
+bool TDevMall::OnTopUpRequest(const std::string& m) {
   const bool stored = m.size() >= 2 && m[0] == '\xC1' && m[1] == '\x08';
   if (m.size() == 2 && m[0] == '\xC1' && m[1] == '\x05') {
     Log("   top-up refresh: " + std::to_string(FPoints) + " points");
@@ -67,15 +67,20 @@ bool TDevSession::OnTopUpRequest(const std::string& m) {
   return true;
 }
 
-void TDevSession::SendGamePoints() { Send(kActivityCode, Byte(kGamePoints) + Le(FPoints, 4)); }
+void TDevMall::SendGamePoints() { Send(kActivityCode, Byte(kGamePoints) + Le(FPoints, 4)); }
 
-void TDevSession::SendRoleData() {
-  if (!FEntryRole) return;
-  TEnterWorldSpec role = *FEntryRole;
-  role.Map = static_cast<uint16_t>(FMapNow);
-  role.X = static_cast<uint16_t>(FStall.X != 0 ? FStall.X : role.X);
-  role.Y = static_cast<uint16_t>(FStall.Y != 0 ? FStall.Y : role.Y);
-  role.Money = FRoleMoney;
+void TDevMall::SendRoleData() {
+  if (!Session().EntryRole()) return;
+  TEnterWorldSpec role = *Session().EntryRole();
+  role.Map = static_cast<uint16_t>(MapNow());
+  role.X = static_cast<uint16_t>(StandX() != 0 ? StandX() : role.X);
+  role.Y = static_cast<uint16_t>(StandY() != 0 ? StandY() : role.Y);
+  role.Money = RoleMoney();
   role.Credit = static_cast<int32_t>(FPoints);
   Send(kRoleData, WriteRoleLook(role) + WriteRoleBlock(role));
+}
+
+void TDevMall::SetPointsRole(const TScenarioAccount& a, TEnterWorldSpec& spec) {
+  FPoints = static_cast<uint32_t>(a.Points);
+  spec.Credit = static_cast<int32_t>(FPoints);
 }

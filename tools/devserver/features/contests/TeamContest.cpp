@@ -7,7 +7,7 @@
 #include <string>
 
 #include "devserver/DevBytes.h"
-#include "devserver/DevSession.h"
+#include "devserver/features/contests/Contests.h"
 #include "platform/CodePage.h"
 
 namespace dev_team_contest {
@@ -23,9 +23,9 @@ std::string NoMatchLeft() { return std::string(8, '\0'); }
 
 }  // namespace dev_team_contest
 
-bool TDevSession::OnTeamContestRequest(const std::string& m) {
+bool TDevContests::OnTeamContestRequest(const std::string& m) {
   using namespace dev_team_contest;
-  const TScenarioAccount* a = FScenario.FindAccount(FAccount);
+  const TScenarioAccount* a = FScenario.FindAccount(Account());
   if (!a || !a->TeamContest || m.size() < 2 || static_cast<uint8_t>(m[0]) != 0x9B) return false;
   const auto kind = static_cast<uint8_t>(m[1]);
   const std::string own = devbytes::Le(a->Id, 4);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "devserver/DevBytes.h"
-#include "devserver/DevSession.h"
+#include "devserver/features/contests/Contests.h"
 #include "fixtures/DemoGame.h"
 #include "platform/CodePage.h"
 
@@ -16,7 +16,7 @@ constexpr uint16_t kSharkFood = 54101;
 
 }  // namespace dev_bounty
 
-bool TDevSession::OnBountyEvent(int event) {
+bool TDevContests::OnBountyEvent(int event) {
   using namespace dev_bounty;
   using devbytes::Byte;
   using devbytes::Le;
@@ -32,7 +32,7 @@ bool TDevSession::OnBountyEvent(int event) {
   return true;
 }
 
-void TDevSession::OnBountyRequest(const std::string& m) {
+void TDevContests::OnBountyRequest(const std::string& m) {
   using namespace dev_bounty;
   if (m.empty()) return;
   if (static_cast<uint8_t>(m[0]) == kPostBounty) {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "devserver/DevBytes.h"
-#include "devserver/DevSession.h"
+#include "devserver/features/contests/Contests.h"
 #include "fixtures/DemoGame.h"
 #include "platform/CodePage.h"
 
@@ -50,9 +50,9 @@ std::string QueryAnswer(uint8_t Ask, const std::string& Asked, bool Sect) {
 
 }  // namespace dev_contests
 
-bool TDevSession::OnContestEvent(int event) {
+bool TDevContests::OnContestEvent(int event) {
   using namespace dev_contests;
-  const TScenarioAccount* a = FScenario.FindAccount(FAccount);
+  const TScenarioAccount* a = FScenario.FindAccount(Account());
   if (!a || !a->Contests) return false;
   if (event == fixtures::DemoContestSignUpEvent) {
     Send(kContestMessage, devbytes::Byte(kSignUpSub) + "WL00012345" + "pass88    ");
@@ -67,9 +67,9 @@ bool TDevSession::OnContestEvent(int event) {
   return false;
 }
 
-bool TDevSession::OnContestRequest(const std::string& m) {
+bool TDevContests::OnContestRequest(const std::string& m) {
   using namespace dev_contests;
-  const TScenarioAccount* a = FScenario.FindAccount(FAccount);
+  const TScenarioAccount* a = FScenario.FindAccount(Account());
   if (!a || !a->Contests || m.size() < 2 || static_cast<uint8_t>(m[0]) != 0x9B) return false;
   const auto kind = static_cast<uint8_t>(m[1]);
   if (kind == kQueryRequest && m.size() >= 4) {

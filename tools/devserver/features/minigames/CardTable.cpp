@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "devserver/DevBytes.h"
-#include "devserver/DevSession.h"
+#include "devserver/features/minigames/GameHall.h"
 
 namespace {
 
@@ -39,9 +39,9 @@ uint8_t CardsKey(const std::string& codes) {
 
 }  // namespace
 
-std::vector<TDevSession::TChipsStep> TDevSession::CardTableSteps() const {
+std::vector<TDevGameHall::TChipsStep> TDevGameHall::CardTableSteps() const {
   using devbytes::Byte;
-  const uint32_t p0 = HallPlayer(0), p1 = HallPlayer(1), p2 = HallPlayer(2), own = FOwnId;
+  const uint32_t p0 = HallPlayer(0), p1 = HallPlayer(1), p2 = HallPlayer(2), own = OwnId();
   // A play: the player, the kind (7 a pass), the effect selector, the key's order value
   // and suit, the codes.
   const auto play = [](uint32_t id, uint8_t kind, uint8_t selector, uint8_t key, const std::string& codes) {
@@ -84,12 +84,12 @@ std::vector<TDevSession::TChipsStep> TDevSession::CardTableSteps() const {
   };
 }
 
-void TDevSession::TickCardTable(uint64_t elapsedMs) {
+void TDevGameHall::TickCardTable(uint64_t elapsedMs) {
   TickScriptedTable(CardTableSteps(), FCards, FScenario.Hall.Cards, elapsedMs, "   the game hall: a card table at table 8",
                     "娱乐场步步高升第8桌三缺一，欢迎入座");
 }
 
-bool TDevSession::OnCardTableRequest(const std::string& m) {
+bool TDevGameHall::OnCardTableRequest(const std::string& m) {
   if (FScenario.Hall.Cards <= 0 || m.size() < 3 || static_cast<uint8_t>(m[0]) != 0x98) return false;
   const auto sub = static_cast<uint8_t>(m[1]);
   if (sub < 0xBD || sub > 0xC0 || static_cast<uint8_t>(m[2]) != kCardsTable) return false;

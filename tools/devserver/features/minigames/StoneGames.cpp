@@ -17,7 +17,7 @@
 #include <string>
 
 #include "devserver/DevBytes.h"
-#include "devserver/DevSession.h"
+#include "devserver/features/minigames/GameHall.h"
 #include "devserver/RequestNames.h"
 
 namespace {
@@ -48,10 +48,10 @@ uint8_t At(const std::string& m, size_t i) { return i < m.size() ? static_cast<u
 
 }  // namespace
 
-void TDevSession::SendStoneReply(uint8_t sub, const std::string& payload) { Send(184, devbytes::Byte(sub) + payload); }
+void TDevGameHall::SendStoneReply(uint8_t sub, const std::string& payload) { Send(184, devbytes::Byte(sub) + payload); }
 
 // The walker plays from the far corner inwards, on the first free point.
-bool TDevSession::FreeStonePoint(uint8_t& x, uint8_t& y) const {
+bool TDevGameHall::FreeStonePoint(uint8_t& x, uint8_t& y) const {
   for (int i = 360; i >= 0; --i)
     if (FStoneBoard[static_cast<size_t>(i)] == 0) {
       x = static_cast<uint8_t>(i % 19);
@@ -61,7 +61,7 @@ bool TDevSession::FreeStonePoint(uint8_t& x, uint8_t& y) const {
   return false;
 }
 
-void TDevSession::StartStoneGame(uint8_t type, uint8_t table) {
+void TDevGameHall::StartStoneGame(uint8_t type, uint8_t table) {
   FStoneType = type;
   FStoneTable = table;
   FStoneMoves = 0;
@@ -77,7 +77,7 @@ void TDevSession::StartStoneGame(uint8_t type, uint8_t table) {
   SendStoneReply(110, devbytes::Byte(1) + IntToBytes(1000) + IntToBytes(900));
 }
 
-bool TDevSession::OnStoneGameRequest(const std::string& m) {
+bool TDevGameHall::OnStoneGameRequest(const std::string& m) {
   if (!FScenario.Hall.Stones || m.size() < 2) return false;
   const std::string_view name = RequestName(m);
   const bool go = name.substr(0, 9) == "SendGoMsg", gobang = name.substr(0, 13) == "SendGoBangMsg";

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "devserver/DevBytes.h"
-#include "devserver/DevSession.h"
+#include "devserver/features/contests/Contests.h"
 #include "fixtures/RoleBlockWriter.h"
 #include "platform/CodePage.h"
 
@@ -34,12 +34,12 @@ std::string Record(const std::vector<std::string>& Members, const std::string& P
 
 }  // namespace dev_king
 
-void TDevSession::SetKingRole(const TScenarioAccount& a, TEnterWorldSpec& spec) const {
+void TDevContests::SetKingRole(const TScenarioAccount& a, TEnterWorldSpec& spec) {
   if (!a.King) return;
   spec.Bag.push_back({dev_king::kMazeMap, 0, 1});
 }
 
-void TDevSession::SendKingContest(const TScenarioAccount& a) {
+void TDevContests::SendKingContest(const TScenarioAccount& a) {
   using namespace dev_king;
   if (!a.King) return;
   using devbytes::Byte;
@@ -60,9 +60,9 @@ void TDevSession::SendKingContest(const TScenarioAccount& a) {
   Log("   the ranking, the maze rooms 1, 7, 18, the arena mode 1 and the king teams 1 and 3");
 }
 
-bool TDevSession::OnKingRequest(const std::string& m) {
+bool TDevContests::OnKingRequest(const std::string& m) {
   using namespace dev_king;
-  const TScenarioAccount* a = FScenario.FindAccount(FAccount);
+  const TScenarioAccount* a = FScenario.FindAccount(Account());
   if (!a || !a->King || m.size() < 2) return false;
   const auto sub = static_cast<uint8_t>(m[1]);
   if (sub != kFound && sub != kJoin && sub != kLeave && sub != kWithdraw) return false;

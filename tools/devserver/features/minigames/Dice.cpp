@@ -3,7 +3,7 @@
 #include <string>
 
 #include "devserver/DevBytes.h"
-#include "devserver/DevSession.h"
+#include "devserver/features/minigames/Lotteries.h"
 #include "fixtures/DemoGame.h"
 #include "platform/CodePage.h"
 
@@ -20,22 +20,22 @@ constexpr uint8_t kOwnDice[2] = {5, 6};
 }  // namespace
 
 // The tables settle against the money the server keeps: the player sits down with it.
-void TDevSession::SendDiceMoney() {
-  Send(kRoleValues, devbytes::Byte(kMoneyValue) + devbytes::Byte(1) + IntToBytes(FRoleMoney));
+void TDevLotteries::SendDiceMoney() {
+  Send(kRoleValues, devbytes::Byte(kMoneyValue) + devbytes::Byte(1) + IntToBytes(RoleMoney()));
 }
 
-bool TDevSession::OnDiceDealer(int event) {
+bool TDevLotteries::OnDiceDealer(int event) {
   if (event != fixtures::DemoPartyDiceEvent) return false;
   FDicePartners.clear();
   for (const TScenarioWalker& w : FScenario.Walkers)
-    if (!FAccount.empty() && w.Account == FAccount && FDicePartners.size() < 2) FDicePartners.push_back(w.Id);
+    if (!Account().empty() && w.Account == Account() && FDicePartners.size() < 2) FDicePartners.push_back(w.Id);
   if (FDicePartners.size() < 2) {
     FDicePartners.clear();
     Log("   the dice dealer finds no partners for a party table");
     return true;
   }
-  Send(42, IntToBytes(FOwnId) + WordToBytes(kDiceParty) + Utf8ToGbk("骰友"));
-  for (uint32_t id : FDicePartners) Send(47, devbytes::Byte(1) + IntToBytes(id) + IntToBytes(FOwnId));
+  Send(42, IntToBytes(OwnId()) + WordToBytes(kDiceParty) + Utf8ToGbk("骰友"));
+  for (uint32_t id : FDicePartners) Send(47, devbytes::Byte(1) + IntToBytes(id) + IntToBytes(OwnId()));
   FDiceOwnTurnGiven = FDicePlayed = false;
   FDiceStake = 0;
   SendDiceMoney();
@@ -44,10 +44,10 @@ bool TDevSession::OnDiceDealer(int event) {
   return true;
 }
 
-bool TDevSession::OnDiceRequest(const std::string& m) {
+bool TDevLotteries::OnDiceRequest(const std::string& m) {
   const auto code = static_cast<uint8_t>(m[0]);
   if (code != 0x7D && code != 0x7E && code != 0x87) return false;
-  if (!FInWorld) return true;
+  if (!InWorld()) return true;
   const uint8_t sub = m.size() > 1 ? static_cast<uint8_t>(m[1]) : 0;
   if (code == 0x7D) {
     if (sub == 1) {
@@ -71,8 +71,8 @@ bool TDevSession::OnDiceRequest(const std::string& m) {
       total += stake;
       if (static_cast<uint8_t>(m[at]) == kPaidArea) paid += 2u * stake;
     }
-    FRoleMoney = (FRoleMoney >= total ? FRoleMoney - total : 0) + paid;
-    Send(kDiceThrow, std::string{3, 4, 5} + IntToBytes(FRoleMoney));
+    RoleMoney() = (RoleMoney() >= total ? RoleMoney() - total : 0) + paid;
+    Send(kDiceThrow, std::string{3, 4, 5} + IntToBytes(RoleMoney()));
     Log("   the dice: 3, 4, 5 on stakes of " + std::to_string(total) + ", " + std::to_string(paid) + " paid back");
     return true;
   }
@@ -89,7 +89,7 @@ bool TDevSession::OnDiceRequest(const std::string& m) {
       Log("   the stake is " + std::to_string(FDiceStake) + "; both partners confirm it");
       return true;
     case 2:
-      Send(kPartyDice, devbytes::Byte(1) + IntToBytes(FOwnId));
+      Send(kPartyDice, devbytes::Byte(1) + IntToBytes(OwnId()));
       return true;
     case 3:
       if (!FDiceOwnTurnGiven) {
@@ -100,15 +100,15 @@ bool TDevSession::OnDiceRequest(const std::string& m) {
         Send(kPartyDice, devbytes::Byte(6));
         Log("   the partners throw; the player's turn");
       } else {
-        Send(kPartyDice, devbytes::Byte(3) + IntToBytes(FOwnId) + devbytes::Byte(kOwnDice[0]) + devbytes::Byte(kOwnDice[1]));
+        Send(kPartyDice, devbytes::Byte(3) + IntToBytes(OwnId()) + devbytes::Byte(kOwnDice[0]) + devbytes::Byte(kOwnDice[1]));
         Log("   the player throws 5 and 6");
       }
       return true;
     case 4:
       if (FDicePlayed) return true;
       FDicePlayed = true;
-      FRoleMoney += 2 * FDiceStake;
-      Send(kPartyDice, devbytes::Byte(5) + IntToBytes(FRoleMoney));
+      RoleMoney() += 2 * FDiceStake;
+      Send(kPartyDice, devbytes::Byte(5) + IntToBytes(RoleMoney()));
       Send(kPartyDice, devbytes::Byte(9));
       Log("   the player wins the pot");
       return true;

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "devserver/DevBytes.h"
-#include "devserver/DevSession.h"
+#include "devserver/features/minigames/GameHall.h"
 #include "platform/CodePage.h"
 
 namespace {
@@ -28,9 +28,9 @@ std::string ChipsBytes(std::initializer_list<uint8_t> b) { return std::string(b.
 
 }  // namespace
 
-std::vector<TDevSession::TChipsStep> TDevSession::ChipsTableSteps() const {
+std::vector<TDevGameHall::TChipsStep> TDevGameHall::ChipsTableSteps() const {
   using devbytes::Byte;
-  const uint32_t p0 = HallPlayer(0), p1 = HallPlayer(1), p2 = HallPlayer(2), own = FOwnId;
+  const uint32_t p0 = HallPlayer(0), p1 = HallPlayer(1), p2 = HallPlayer(2), own = OwnId();
   const auto rec = [](uint32_t id, uint8_t b) { return IntToBytes(id) + Byte(b); };
   const auto hand = [](uint32_t id, std::initializer_list<uint8_t> five) { return IntToBytes(id) + ChipsBytes(five); };
   // The table in the server's order: the first walker, the player, the other two.
@@ -66,7 +66,7 @@ std::vector<TDevSession::TChipsStep> TDevSession::ChipsTableSteps() const {
   };
 }
 
-void TDevSession::TickScriptedTable(const std::vector<TChipsStep>& steps, TScriptedTable& table, int startS,
+void TDevGameHall::TickScriptedTable(const std::vector<TChipsStep>& steps, TScriptedTable& table, int startS,
                                     uint64_t elapsedMs, const char* firstLog, const std::string& call) {
   if (startS <= 0) return;
   if (FScenario.ScheduledEvents && !table.Called && !table.Joined && elapsedMs >= static_cast<uint64_t>(startS) * 1000 &&
@@ -94,11 +94,11 @@ void TDevSession::TickScriptedTable(const std::vector<TChipsStep>& steps, TScrip
   table.Over = table.Sent >= steps.size();
 }
 
-std::string TDevSession::ScriptedTableRecord(const std::vector<TChipsStep>& steps) {
+std::string TDevGameHall::ScriptedTableRecord(const std::vector<TChipsStep>& steps) {
   return steps.front().Messages.front().substr(1);
 }
 
-bool TDevSession::JoinScriptedTable(TScriptedTable& table, uint8_t number, uint8_t scripted) {
+bool TDevGameHall::JoinScriptedTable(TScriptedTable& table, uint8_t number, uint8_t scripted) {
   if (number != scripted || table.Joined) return false;
   table.Joined = true;
   table.Sent = 1;  // its record stood on the page
@@ -107,20 +107,20 @@ bool TDevSession::JoinScriptedTable(TScriptedTable& table, uint8_t number, uint8
   return true;
 }
 
-void TDevSession::HearScriptedTable(const std::vector<TChipsStep>& steps, TScriptedTable& table, uint8_t sub,
+void TDevGameHall::HearScriptedTable(const std::vector<TChipsStep>& steps, TScriptedTable& table, uint8_t sub,
                                     uint8_t value) {
   if (table.Sent >= steps.size()) return;
   const TChipsStep& next = steps[table.Sent];
   if (next.Request == sub && (next.Value == 0 || next.Value == value)) table.Heard = true;
 }
 
-void TDevSession::TickChipsTable(uint64_t elapsedMs) {
+void TDevGameHall::TickChipsTable(uint64_t elapsedMs) {
   TickScriptedTable(ChipsTableSteps(), FChips, FScenario.Hall.Chips, elapsedMs,
                     "   the game hall: a chips mahjong table at table 7",
                     "娱乐场象棋麻将第7桌三缺一，欢迎入座");
 }
 
-bool TDevSession::OnChipsTableRequest(const std::string& m) {
+bool TDevGameHall::OnChipsTableRequest(const std::string& m) {
   if (FScenario.Hall.Chips <= 0 || m.size() < 3) return false;
   const auto sub = static_cast<uint8_t>(m[1]);
   if (sub < 0xB7 || sub > 0xBB) return false;

@@ -4,8 +4,8 @@
 // the client's automatic craft.
 #include <string>
 
-#include "DevBytes.h"
-#include "DevSession.h"
+#include "devserver/DevBytes.h"
+#include "devserver/features/mall/Mall.h"
 
 using devbytes::I32At;
 using devbytes::Le16At;
@@ -18,7 +18,7 @@ constexpr uint8_t kRequestResult = 26;
 constexpr uint8_t kCraftDone = 104, kCraftShort = 41;
 }  // namespace
 
-void TDevSession::OnAssistantRequest(const std::string& m) {
+void TDevMall::OnAssistantRequest(const std::string& m) {
   if (m.size() < 3) return;
   if (m[2] == 0x02 && m.size() >= kAssistantMoveSize) {
     const int map = Le16At(m, 11);

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "devserver/DevBytes.h"
-#include "devserver/DevSession.h"
+#include "devserver/features/minigames/Lotteries.h"
 #include "fixtures/RecordSheetWriter.h"
 
 namespace {
@@ -17,7 +17,7 @@ constexpr uint64_t kDrawShowMs = 20000;
 
 }  // namespace
 
-void TDevSession::TickPastimes(uint64_t elapsedMs) {
+void TDevLotteries::TickPastimes(uint64_t elapsedMs) {
   if (!FScenario.Effects.Pastimes) return;
   // The pastimes in their order, each keeping its distance to the one before and
   // waiting while the player is busy; the dice table's end comes in its time while the
@@ -37,7 +37,7 @@ void TDevSession::TickPastimes(uint64_t elapsedMs) {
     // player's dice.
     Send(154, devbytes::Byte(3));
     Send(171, devbytes::Byte(4) + IntToBytes(100));
-    Send(171, devbytes::Byte(3) + IntToBytes(FOwnId) + devbytes::Byte(3) + devbytes::Byte(4));
+    Send(171, devbytes::Byte(3) + IntToBytes(OwnId()) + devbytes::Byte(3) + devbytes::Byte(4));
     Log("   a party dice table opens");
   }
   if (due(1, 52000)) {
@@ -45,13 +45,13 @@ void TDevSession::TickPastimes(uint64_t elapsedMs) {
     Log("   the dice table is called off");
   }
   if (due(2, 55000)) {
-    FMoneyLeft = FMoneyLeft >= kTicketPrice ? FMoneyLeft - kTicketPrice : 0;
-    Send(164, WordToBytes(kWordTicket) + WordToBytes(1) + devbytes::Byte(0) + IntToBytes(FMoneyLeft) + IntToBytes(5));
+    MoneyLeft() = MoneyLeft() >= kTicketPrice ? MoneyLeft() - kTicketPrice : 0;
+    Send(164, WordToBytes(kWordTicket) + WordToBytes(1) + devbytes::Byte(0) + IntToBytes(MoneyLeft()) + IntToBytes(5));
     Log("   a word-lottery ticket is sold");
   }
   if (due(3, 58000)) {
-    FMoneyLeft += kWordPrize;
-    Send(165, IntToBytes(FMoneyLeft));
+    MoneyLeft() += kWordPrize;
+    Send(165, IntToBytes(MoneyLeft()));
     Log("   the word lottery is drawn");
   }
   if (due(4, 60000)) {
@@ -70,10 +70,14 @@ void TDevSession::TickPastimes(uint64_t elapsedMs) {
   if (due(7, 66000)) {
     // The sheet opens the game master's attribute view: a player who is none is not
     // shown someone's record out of the blue.
-    const TScenarioAccount* a = FScenario.FindAccount(FAccount);
+    const TScenarioAccount* a = FScenario.FindAccount(Account());
     if (a && a->GM) {
-      Send(172, devbytes::Byte(1) + DemoRecordSheet(FOwnId, "\xC0\xEE\xE5\xD0\xD2\xA3"));
+      Send(172, devbytes::Byte(1) + DemoRecordSheet(OwnId(), "\xC0\xEE\xE5\xD0\xD2\xA3"));
       Log("   a player record sheet");
     }
   }
+}
+
+bool TDevLotteries::PastimeBusy(uint64_t elapsedMs) const {
+  return elapsedMs < FShowUntil || (FScenario.Effects.Pastimes && FPastimeSteps == 1);
 }

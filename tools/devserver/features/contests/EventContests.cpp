@@ -7,7 +7,7 @@
 #include <string>
 
 #include "devserver/DevBytes.h"
-#include "devserver/DevSession.h"
+#include "devserver/features/contests/Contests.h"
 #include "fixtures/DemoGame.h"
 
 namespace dev_event_contests {
@@ -27,9 +27,9 @@ std::string Days(double Value) {
 
 }  // namespace dev_event_contests
 
-bool TDevSession::OnEventContestsEvent(int event) {
+bool TDevContests::OnEventContestsEvent(int event) {
   using namespace dev_event_contests;
-  const TScenarioAccount* a = FScenario.FindAccount(FAccount);
+  const TScenarioAccount* a = FScenario.FindAccount(Account());
   if (!a || !a->EventContests) return false;
   const std::string smith = devbytes::Le(kSmith, 4);
   if (event == fixtures::DemoStewardDuelEvent) {
@@ -59,9 +59,9 @@ bool TDevSession::OnEventContestsEvent(int event) {
   return true;
 }
 
-bool TDevSession::OnInvitationAnswer(const std::string& m) {
+bool TDevContests::OnInvitationAnswer(const std::string& m) {
   using namespace dev_event_contests;
-  const TScenarioAccount* a = FScenario.FindAccount(FAccount);
+  const TScenarioAccount* a = FScenario.FindAccount(Account());
   if (!a || !a->EventContests || m.size() < 7 || static_cast<uint8_t>(m[0]) != 0x9B) return false;
   const auto kind = static_cast<uint8_t>(m[1]);
   const auto answer = static_cast<uint8_t>(m[6]);

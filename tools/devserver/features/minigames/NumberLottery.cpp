@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "devserver/DevBytes.h"
-#include "devserver/DevSession.h"
+#include "devserver/features/minigames/Lotteries.h"
 #include "devserver/Scenario.h"
 #include "platform/CodePage.h"
 
@@ -71,13 +71,13 @@ constexpr uint16_t kMostIssues = 50;
 
 }  // namespace
 
-void TDevSession::SendLotteryIssue(const TScenarioAccount& a) {
+void TDevLotteries::SendLotteryIssue(const TScenarioAccount& a) {
   // The pastimes draw the issue on sale; a lottery player buys into it without them.
   if (!FScenario.Effects.Pastimes && !a.Lottery) return;
   Send(151, devbytes::Byte(37) + devbytes::Byte(1) + WordToBytes(FLotteryIssue));
 }
 
-void TDevSession::DrawLotteryIssue(uint16_t issue, const std::string& numbers) {
+void TDevLotteries::DrawLotteryIssue(uint16_t issue, const std::string& numbers) {
   Send(151, devbytes::Byte(37) + devbytes::Byte(4) + WordToBytes(issue) + numbers);
   Log("   issue " + std::to_string(issue) + " of the number lottery is drawn");
   if (issue != FLotteryIssue) return;
@@ -90,21 +90,21 @@ void TDevSession::DrawLotteryIssue(uint16_t issue, const std::string& numbers) {
   Log("   issue " + std::to_string(FLotteryIssue) + " of the number lottery is on sale");
 }
 
-bool TDevSession::PayForPicks(uint64_t Picks) {
+bool TDevLotteries::PayForPicks(uint64_t Picks) {
   const uint64_t cost = Picks * kPickPrice;
-  if (Picks == 0 || cost > FRoleMoney) return false;
-  FRoleMoney -= static_cast<uint32_t>(cost);
+  if (Picks == 0 || cost > RoleMoney()) return false;
+  RoleMoney() -= static_cast<uint32_t>(cost);
   return true;
 }
 
-bool TDevSession::OnNumberLotteryRequest(const std::string& m) {
+bool TDevLotteries::OnNumberLotteryRequest(const std::string& m) {
   if (m.size() < 2 || static_cast<uint8_t>(m[0]) != 0xA2) return false;
   const uint8_t sub = static_cast<uint8_t>(m[1]);
   switch (sub) {
     case 0x15: {
       if (m.size() < 8 || !PayForPicks(1)) break;
       ++FOwnPickGroups;
-      Send(151, devbytes::Byte(31) + WordToBytes(FOwnPickGroups) + IntToBytes(FRoleMoney) + m.substr(2, 6));
+      Send(151, devbytes::Byte(31) + WordToBytes(FOwnPickGroups) + IntToBytes(RoleMoney()) + m.substr(2, 6));
       Log("   an own lottery pick is bought");
       return true;
     }
@@ -116,7 +116,7 @@ bool TDevSession::OnNumberLotteryRequest(const std::string& m) {
       std::string picks;
       for (uint16_t i = 0; i < count; ++i)
         for (int n = 0; n < 6; ++n) picks += devbytes::Byte(1 + (i * 7 + n * 8) % 49);
-      Send(151, devbytes::Byte(32) + WordToBytes(FComputerPickGroups) + IntToBytes(FRoleMoney) + WordToBytes(0) + picks);
+      Send(151, devbytes::Byte(32) + WordToBytes(FComputerPickGroups) + IntToBytes(RoleMoney()) + WordToBytes(0) + picks);
       Log("   " + std::to_string(count) + " computer lottery picks are bought");
       return true;
     }
@@ -132,7 +132,7 @@ bool TDevSession::OnNumberLotteryRequest(const std::string& m) {
         if (k >= 1 && k <= 5) picks = Choose(Filled(m, 3, 48), k) * Choose(Filled(m, 52, 48), 6u - k);
       }
       const bool bought = PayForPicks(picks);
-      Send(151, devbytes::Byte(33 + (sub - 0x17)) + devbytes::Byte(bought ? 1 : 2) + IntToBytes(FRoleMoney));
+      Send(151, devbytes::Byte(33 + (sub - 0x17)) + devbytes::Byte(bought ? 1 : 2) + IntToBytes(RoleMoney()));
       Log(std::string("   a lottery pack of ") + std::to_string(picks) + " picks is " + (bought ? "bought" : "refused"));
       return true;
     }
@@ -143,7 +143,7 @@ bool TDevSession::OnNumberLotteryRequest(const std::string& m) {
   return true;
 }
 
-bool TDevSession::OnLotteryResultsRequest(uint8_t sub, const std::string& m) {
+bool TDevLotteries::OnLotteryResultsRequest(uint8_t sub, const std::string& m) {
   if (m.size() < 4 || (sub == 0x1A && m.size() < 6)) return false;
   const uint16_t issue = devbytes::Le16At(m, 2);
   if (sub == 0x1A) {
@@ -185,9 +185,9 @@ bool TDevSession::OnLotteryResultsRequest(uint8_t sub, const std::string& m) {
   return true;
 }
 
-void TDevSession::TickLotteryDraw(uint64_t elapsedMs) {
+void TDevLotteries::TickLotteryDraw(uint64_t elapsedMs) {
   if (FLotteryDrawn) return;
-  const TScenarioAccount* a = FScenario.FindAccount(FAccount);
+  const TScenarioAccount* a = FScenario.FindAccount(Account());
   if (!a || a->LotteryDrawIssue == 0 || elapsedMs < uint64_t{a->LotteryDrawSeconds} * 1000) return;
   FLotteryDrawn = true;
   DrawLotteryIssue(a->LotteryDrawIssue, DrawOf(a->LotteryDrawIssue));

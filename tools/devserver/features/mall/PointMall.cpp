@@ -11,7 +11,7 @@
 #include <string>
 
 #include "devserver/DevBytes.h"
-#include "devserver/DevSession.h"
+#include "devserver/features/mall/Mall.h"
 #include "fixtures/ServerNoticeWriter.h"
 
 namespace {
@@ -34,7 +34,7 @@ std::map<uint16_t, uint32_t> MallPrices() {
 
 }  // namespace
 
-void TDevSession::OnListRequest(const std::string& m) {
+void TDevMall::OnListRequest(const std::string& m) {
   const uint8_t kind = m.size() > 2 ? static_cast<uint8_t>(m[2]) : 0;
   if (kind == 2) {
     const auto catalogue = DemoMallCatalogue();
@@ -51,7 +51,7 @@ void TDevSession::OnListRequest(const std::string& m) {
   Log("   the point exchange's list: " + std::to_string(prizes.size()) + " prizes");
 }
 
-bool TDevSession::OnMallPurchase(const std::string& m) {
+bool TDevMall::OnMallPurchase(const std::string& m) {
   if (m.size() < 2 || static_cast<uint8_t>(m[1]) != 0x33) return false;
   const std::map<uint16_t, uint32_t> prices = MallPrices();
   std::string order, goods;
@@ -83,13 +83,13 @@ bool TDevSession::OnMallPurchase(const std::string& m) {
   return true;
 }
 
-bool TDevSession::OnMallOpened(const std::string& m) {
+bool TDevMall::OnMallOpened(const std::string& m) {
   if (m != std::string("\x31\x77", 2)) return false;
   Log("   the point mall is opened: " + std::to_string(FPoints) + " points");
   SendGamePoints();
   return true;
 }
 
-void TDevSession::NoteMallCoupon(uint16_t item) {
+void TDevMall::NoteMallCoupon(uint16_t item) {
   if (item == kMallCouponItem) FMallCoupon = true;
 }

@@ -2,9 +2,9 @@
 #include <string>
 
 #include "devserver/DevBytes.h"
-#include "devserver/DevSession.h"
+#include "devserver/features/minigames/GameHall.h"
 
-bool TDevSession::OnSmallGameRequest(const std::string& m) {
+bool TDevGameHall::OnSmallGameRequest(const std::string& m) {
   if (m.size() < 2) return false;
   const auto code = static_cast<uint8_t>(m[0]), sub = static_cast<uint8_t>(m[1]);
   if (code == 0x8A && (sub == 0x0F || sub == 0x13) && m.size() == 2) {
