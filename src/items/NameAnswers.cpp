@@ -3,7 +3,7 @@
 #include "engine/util/GameNotice.h"
 #include "items/ChatLink.h"
 #include "items/CommandLink.h"
-#include "net/requests/OtherRequests.h"
+#include "net/requests/ItemsRequests.h"
 #include "world/CommandState.h"
 
 void NicknameEntered(bool ok, const std::string& text) {
@@ -16,5 +16,5 @@ void NicknameEntered(bool ok, const std::string& text) {
 void RenameAnswered(bool ok, const std::string& text) {
   if (!ok) return;
   if (ChatLink().HasDirtyWord(text) || !TCommandState::HasNoBlanks(text)) return AddNotice("不正确的新名称");
-  SendRaw(std::string("\x31\x3B") + static_cast<char>(37750 & 0xFF) + static_cast<char>(37750 >> 8) + text);
+  if (wb_MsgSender) SendRenameScroll(*wb_MsgSender, text);
 }
