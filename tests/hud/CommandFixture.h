@@ -7,6 +7,7 @@
 
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
+#include "support/ModuleSession.h"
 #include "hud/CommandForm.h"
 #include "hud/NoteForm.h"
 #include "ui/DialogDriver.h"
@@ -14,6 +15,13 @@
 #include "world/ManManager.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
+
+void RegisterHud(TGameModule& m);
+void RegisterItems(TGameModule& m);
+void RegisterPets(TGameModule& m);
+void RegisterMartial(TGameModule& m);
+void RegisterHouses(TGameModule& m);
+void RegisterMall(TGameModule& m);
 
 struct TPlainCommandScene final : TSceneState {
   void ForgetObject(const TObject*) override {}
@@ -65,6 +73,8 @@ class TCommandTestOn : public TDialogDriverTest {
 
   sender_test::TFakeKeys Keys;
   TRequestBench Requests;
+  // The feature windows the panel's commands ask for answer through the families' modules.
+  TModuleSession World{{RegisterHud, RegisterItems, RegisterPets, RegisterMartial, RegisterHouses, RegisterMall}};
   Twb_NoteForm Log;
   Twb_Role Role;
   TScene Scene;
