@@ -37,6 +37,9 @@
 #include "world/PlayerManager.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
+#include "support/ModuleSession.h"
+
+void RegisterMall(TGameModule& m);
 
 namespace {
 
@@ -63,6 +66,8 @@ struct TOwnAffairsLink final : ICommandLink {
 
 class CommandOther : public TDialogDriverTest {
  protected:
+  // The windows the commands ask for answer through the families' modules.
+  TModuleSession World{{RegisterMall}};
   void SetUp() override {
     TDialogDriverTest::SetUp();
     Requests.Sender.SetCheckKeys(&Keys);

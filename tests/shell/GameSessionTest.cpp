@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <tuple>
@@ -102,7 +103,8 @@ TEST(GameEvents, EveryEventHasItsAnswerAmongTheGamesModules) {
   }(std::make_index_sequence<std::tuple_size_v<TGameEvents>>());
   EXPECT_EQ(unanswered, std::vector<size_t>{}) << "the positions in TGameEvents of the events no module answers";
 
-  std::ifstream header("src/world/session/GameEvents.h");
+  const char* root = std::getenv("WB_TEST_SOURCE_DIR");
+  std::ifstream header(std::string(root ? root : ".") + "/src/world/session/GameEvents.h");
   ASSERT_TRUE(header.good());
   size_t declared = 0;
   for (std::string line; std::getline(header, line);)
