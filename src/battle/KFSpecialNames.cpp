@@ -1,4 +1,4 @@
-#include "features/martial/KFManager.h"
+#include "battle/KFManager.h"
 
 // The names of the special moves, entries 0..137. Arts 5500..5510 and 5521..5529 name
 // each move after the art ("art之move"); the entries of arts 5511..5520 hold the move

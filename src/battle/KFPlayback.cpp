@@ -10,9 +10,9 @@
 #include "engine/pictures/ScreenPics.h"
 #include "engine/sound/SoundForm.h"
 #include "engine/util/FrameClock.h"
-#include "features/martial/CooperateLight.h"
-#include "features/martial/KFManager.h"
-#include "items/MoveTiming.h"
+#include "battle/CooperateLight.h"
+#include "battle/KFManager.h"
+#include "battle/MoveTiming.h"
 #include "platform/Random.h"
 
 namespace {

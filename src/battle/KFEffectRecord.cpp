@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "features/martial/KFEffect.h"
+#include "battle/KFEffect.h"
 #include "net/PayloadReader.h"
 
 namespace {

@@ -1,11 +1,11 @@
-#include "items/MoveTiming.h"
+#include "battle/MoveTiming.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdlib>
 
 #include "battle/DZ_Fight.h"
-#include "features/martial/KFManager.h"
+#include "battle/KFManager.h"
 #include "world/Role.h"
 
 namespace {

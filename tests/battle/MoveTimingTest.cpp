@@ -7,9 +7,9 @@
 #include <utility>
 
 #include "battle/DZ_Fight.h"
-#include "features/martial/KFManager.h"
+#include "battle/KFManager.h"
+#include "battle/MoveTiming.h"
 #include "items/FirearmSlot.h"
-#include "items/MoveTiming.h"
 #include "world/Role.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include "engine/MrgFile.h"
 #include "engine/pictures/CachePictures.h"
 #include "engine/util/EngineLog.h"
-#include "features/martial/CooperateLight.h"
-#include "features/martial/KFManager.h"
-#include "features/martial/SelfMadeSounds.h"
+#include "battle/CooperateLight.h"
+#include "battle/KFManager.h"
+#include "battle/SelfMadeSounds.h"
 
 namespace {
 

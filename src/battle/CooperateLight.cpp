@@ -1,12 +1,12 @@
 // The combo light and the effect show (see CooperateLight.h). Both run on the frame
 // clock, so that a test can step them.
-#include "features/martial/CooperateLight.h"
+#include "battle/CooperateLight.h"
 
 #include "battle/DZ_Fight.h"
 #include "engine/MrgFile.h"
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/FrameClock.h"
-#include "features/martial/KFManager.h"
+#include "battle/KFManager.h"
 #include "text/Chinese.h"
 
 std::unique_ptr<TQOR_CooperateLight> wb_CooperateLight;

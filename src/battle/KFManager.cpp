@@ -1,4 +1,4 @@
-#include "features/martial/KFManager.h"
+#include "battle/KFManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,10 +16,10 @@
 #include "engine/tables/ShortString.h"
 #include "engine/util/EngineLog.h"
 #include "engine/util/LocalMessage.h"
-#include "hud/CommandForm.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/Streams.h"
+#include "world/CommandState.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
 
@@ -448,7 +448,7 @@ int32_t TSC_KFManager::AdjustActionKind(int32_t MoveCode, int32_t Kind) {
 }
 
 std::string TSC_KFManager::CheckLearnRequirements(int32_t ArtId) const {
-  if (wb_CommandForm && wb_CommandForm->FLearnFromMaster) return {};
+  if (wb_CommandState && wb_CommandState->FLearnFromMaster) return {};
   const Twb_Role* role = wb_Role1;
   if (!role) return {};
   const Twb_Role& R = *role;

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "features/martial/KFEffect.h"
+#include "battle/KFEffect.h"
 
 class Twb_MrgFile;
 
