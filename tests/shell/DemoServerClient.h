@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -62,7 +63,18 @@ struct TDemoServerClient : TDevServerTest {
     TScenario scenario = DemoScenario();
     AdjustScenario(scenario);
     Start(std::move(scenario));
-    app->SetParams({"client", "-r", "uwzf", "-gwsip", "127.0.0.1", "-gwsport", std::to_string(server->Port())});
+    StartClient(server->Port());
+  }
+  // A client started afresh (the last one's forms destroyed), as the launcher starts
+  // one for the gateway on this port.
+  void RestartClient(int Port) {
+    app->DestroyForms();
+    app = std::make_unique<TApplication>();
+    wb_KeySchedule = Twb_KeySchedule();  // a new process keys its connection afresh
+    StartClient(Port);
+  }
+  void StartClient(int Port) {
+    app->SetParams({"client", "-r", "uwzf", "-gwsip", "127.0.0.1", "-gwsport", std::to_string(Port)});
     app->CreateForm<TForm1>();
     SetRandSeed(20'240'601);
   }
