@@ -125,6 +125,7 @@ struct TSession : TDemoClientHost {
   // One cycle from the client's start to its end; false (with why) when a step failed.
   bool Cycle() {
     if (app) app->DestroyForms();
+    app.reset();  // the old one lets go of the global before the new one takes it
     app = std::make_unique<TApplication>();
     app->SetParams({"client", "-r", "uwzf", "-gwsip", "127.0.0.1", "-gwsport", std::to_string(server->Port())});
     app->CreateForm<TForm1>();

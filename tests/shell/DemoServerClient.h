@@ -69,6 +69,7 @@ struct TDemoServerClient : TDevServerTest {
   // one for the gateway on this port.
   void RestartClient(int Port) {
     app->DestroyForms();
+    app.reset();  // the old one lets go of the global before the new one takes it
     app = std::make_unique<TApplication>();
     wb_KeySchedule = Twb_KeySchedule();  // a new process keys its connection afresh
     StartClient(Port);
