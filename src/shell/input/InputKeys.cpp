@@ -360,8 +360,9 @@ void TInputRules::Screenshot(Twb_MenuHandler& h, const TUiInputState& state) {
   const TDateTime taken = Now();
   const TBitmap24 bitmap =
       CaptureScreenshot(*back, LocalDateTimeToStr(taken), secondSocket ? std::string("WCG_PKServer") : address);
-  if (!ClientUiInput().WriteScreenshotSideFile(file, state.BattleRunning ? 2 : 1, taken)) return;
-  if (!SaveBmp24(file, bitmap)) ShowSaveFailed("抓图");
+  // The picture goes only with its side file; either one failing is the player's to know.
+  if (!ClientUiInput().WriteScreenshotSideFile(file, state.BattleRunning ? 2 : 1, taken) || !SaveBmp24(file, bitmap))
+    ShowSaveFailed("抓图");
 }
 
 void TInputRules::KeyUp(Twb_MenuHandler& h, uint16_t& key, TShiftState shift) {
