@@ -6,7 +6,6 @@
 #include "engine/util/EngineLog.h"
 #include "engine/util/FileLog.h"
 #include "platform/Application.h"
-#include "platform/Files.h"
 #include "platform/Paths.h"
 #include "scene/ElmHandle.h"
 #include "shell/MainForm.h"
@@ -34,9 +33,7 @@ void AddUnits(TApplication& app) {
     CreateLogs();
     app.ErrorLogger = [](const std::string& text) { WriteErrorLog(text); };
     SetEngineLogSink([](const std::string& text) { WriteErrorLog(text); });
-    SetFileWriteFailureSink([](const std::string& text) { WriteLog(text); });
   }, [&app] {
-    SetFileWriteFailureSink(nullptr);
     SetEngineLogSink(nullptr);
     app.ErrorLogger = nullptr;
     FreeLogs();
