@@ -17,7 +17,6 @@
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
 #include "shell/DemoServerClient.h"
-#include "support/TestLogs.h"
 #include "ui/MenuHandler.h"
 #include "ui/MessageForm.h"
 #include "wire/LoopbackListener.h"
@@ -26,16 +25,7 @@
 
 namespace {
 
-struct ConnectionCut : TDemoServerClient {
-  void SetUp() override {
-    TDemoServerClient::SetUp();
-    CreateTestLogs();  // in the test's own folder
-  }
-  void TearDown() override {
-    TDemoServerClient::TearDown();
-    FreeLogs();
-  }
-
+struct ConnectionCut : TLoggedDemoServerClient {
   // The server's bytes to the client over the demo's road.
   std::string RecordRoad() {
     std::string bytes;

@@ -35,6 +35,7 @@
 #include "shell/login/LoginForm.h"
 #include "shell/stage/StageContext.h"
 #include "support/DemoFolder.h"
+#include "support/TestLogs.h"
 #include "support/TempFolder.h"
 #include "text/TextUnit.h"
 #include "ui/Editor.h"
@@ -392,5 +393,18 @@ struct TDemoServerClient : TDevServerTest {
     ClearField();
     Type(password);
     Key(VK_RETURN);
+  }
+};
+
+// The same with the client's three logs open in the test's own folder, for a test that
+// reads them back.
+struct TLoggedDemoServerClient : TDemoServerClient {
+  void SetUp() override {
+    TDemoServerClient::SetUp();
+    CreateTestLogs();
+  }
+  void TearDown() override {
+    TDemoServerClient::TearDown();
+    FreeLogs();
   }
 };

@@ -16,7 +16,6 @@
 #include "scene/SceneCtrl.h"
 #include "shell/DemoServerClient.h"
 #include "shell/SysForm.h"
-#include "support/TestLogs.h"
 #include "ui/OKCancelForm.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -27,16 +26,7 @@
 
 namespace {
 
-struct LongSession : TDemoServerClient {
-  void SetUp() override {
-    TDemoServerClient::SetUp();
-    CreateTestLogs();  // in the test's own folder
-  }
-  void TearDown() override {
-    TDemoServerClient::TearDown();
-    FreeLogs();
-  }
-
+struct LongSession : TLoggedDemoServerClient {
   // One cycle of the road, from the intro picture to the client's end; what went
   // wrong, or "".
   std::string Cycle(int leftBefore) {

@@ -11,21 +11,15 @@
 #include "engine/util/FileLog.h"
 #include "platform/Files.h"
 #include "shell/DemoServerClient.h"
-#include "support/TestLogs.h"
 #include "ui/MenuHandler.h"
 #include "ui/MessageForm.h"
 
 namespace {
 
-struct SaveFailureRoad : TDemoServerClient {
-  void SetUp() override {
-    TDemoServerClient::SetUp();
-    CreateTestLogs();  // in the test's own folder
-  }
+struct SaveFailureRoad : TLoggedDemoServerClient {
   void TearDown() override {
     InjectFileWriteFailure(TFileWriteStep::None, 0);
-    TDemoServerClient::TearDown();
-    FreeLogs();
+    TLoggedDemoServerClient::TearDown();
   }
 };
 
