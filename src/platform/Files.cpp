@@ -68,7 +68,7 @@ size_t ExtensionDot(std::string_view name) {
 // ---- whole-file writes -------------------------------------------------------
 
 std::mutex gWriteMutex;
-TFileWriteSink gWriteSink;
+TFileWriteSink gWriteSink = nullptr;
 struct TInjectedFault {
   TFileWriteStep Step = TFileWriteStep::None;
   int Error = 0;
@@ -76,7 +76,7 @@ struct TInjectedFault {
 } gFault;
 
 void TellWriteFailure(const std::string& message) {
-  TFileWriteSink sink;
+  TFileWriteSink sink = nullptr;
   {
     std::lock_guard lock(gWriteMutex);
     sink = gWriteSink;
@@ -345,7 +345,7 @@ bool WriteWholeFile(const std::string& name, std::string_view data) {
 
 void SetFileWriteFailureSink(TFileWriteSink sink) {
   std::lock_guard lock(gWriteMutex);
-  gWriteSink = std::move(sink);
+  gWriteSink = sink;
 }
 
 void InjectFileWriteFailure(TFileWriteStep step, int error, int times) {

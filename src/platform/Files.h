@@ -49,7 +49,7 @@ bool WriteWholeFile(const std::string& name, std::string_view data);
 // Where the failures of WriteWholeFile and CopyFile are told, one line each (the
 // shell points it at the general log); by default a line on stderr. An empty function
 // restores the default.
-using TFileWriteSink = std::function<void(const std::string& message)>;
+using TFileWriteSink = void (*)(const std::string& message);
 void SetFileWriteFailureSink(TFileWriteSink sink);
 
 // Failures made on purpose, for the tests of what a full disk, a refused permission

@@ -18,16 +18,21 @@
 
 namespace {
 
+// The lines the failed writes tell, gathered by the sink the test sets.
+std::vector<std::string>* gTold = nullptr;
+
 struct WholeFileWriteTest : ::testing::Test {
   TTempFolder tmp;
   std::vector<std::string> told;
 
   void SetUp() override {
-    SetFileWriteFailureSink([this](const std::string& m) { told.push_back(m); });
+    gTold = &told;
+    SetFileWriteFailureSink([](const std::string& m) { gTold->push_back(m); });
   }
   void TearDown() override {
     InjectFileWriteFailure(TFileWriteStep::None, 0);
     SetFileWriteFailureSink(nullptr);
+    gTold = nullptr;
   }
   std::vector<std::string> Entries() const {
     std::vector<std::string> names;

@@ -271,9 +271,11 @@ TEST_F(TrialFightRoad, ThePanelShowsItsCaptionsTheFoeFightsBackAndTheNumbersShow
   MaybeSaveFrameOf(host.FrontBuffer(), "WB_SCREENSHOT_PANEL");
 
   // Every button of the panel shows its command's caption where the command stands.
-  for (int32_t n = 1; n < TDZ_Fight::kCommands; ++n)
-    if (f.FCommands[n].Enabled != 0)
+  for (int32_t n = 1; n < TDZ_Fight::kCommands; ++n) {
+    if (f.FCommands[n].Enabled != 0) {
       EXPECT_TRUE(ButtonShows(f.FCommands[n].ButtonX, f.FCommands[n].ButtonY, f.FCommands[n].Name.Str())) << n;
+    }
+  }
 
   // The player finds the plain attack by its caption, clicks it, then the foe.
   const auto attack = ButtonShowing("一般攻击(A)");
