@@ -8,8 +8,8 @@
 
 #include "BenchFolder.h"
 #include "RatioReporter.h"
+#include "battle/KFManager.h"
 #include "engine/tables/ShortString.h"
-#include "features/martial/KFManager.h"
 #include "fixtures/KFAtrWriter.h"
 #include "fixtures/KFNameWriter.h"
 #include "fixtures/TableBytes.h"

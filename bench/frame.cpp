@@ -23,6 +23,7 @@
 #include "engine/pictures/ScreenPics.h"
 #include "fixtures/DemoGame.h"
 #include "CountingAllocator.h"
+#include "DemoClientHost.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/HostNull.h"
@@ -37,28 +38,11 @@ constexpr uint32_t kFrameMs = 20;
 
 // The whole client on the headless host and a manual clock, in a fresh game folder
 // that is the current folder for the run (the logs are written there).
-struct TClient {
-  TManualClock clock;
-  THostNull host;
-  std::filesystem::path folder, oldCwd;
+struct TClient : TDemoClientHost {
   std::unique_ptr<TApplication> app;
-  bool ok = false;
-  std::string why;
 
-  TClient() {
-    SetClock(&clock);
-    SetHost(&host);
-    host.KeepAudio = false;  // the test host's recorder is not part of the client's frame
-    std::random_device rd;
-    folder = std::filesystem::temp_directory_path() / ("wb_bench_frame_" + std::to_string(rd()));
-    std::filesystem::create_directories(folder);
-    oldCwd = std::filesystem::current_path();
-    std::filesystem::current_path(folder);
-    ClearPathCache();
-    if (!fixtures::WriteDemoGame(folder.string(), why)) return;
-    FindResourceFolders(ToClientPath(folder.string()) + "\\");
-    InitTextUnit();
-    CreateScreenPictures();
+  TClient() : TDemoClientHost("wb_bench_frame") {
+    if (!ok) return;
     app = std::make_unique<TApplication>();
     app->SetParams({"client", "-r", "uwzf", "-gwsip", "127.0.0.1", "-gwsport", "7000"});
     app->CreateForm<TForm1>();
@@ -66,18 +50,7 @@ struct TClient {
     if (!ok) why = "the stage controller was not created";
   }
   ~TClient() {
-    if (app) {
-      app->DestroyForms();
-      app.reset();
-      FreeScreenPictures();
-      FinalizeTextUnit();
-    }
-    SetHost(nullptr);
-    SetClock(nullptr);
-    std::error_code ec;
-    std::filesystem::current_path(oldCwd, ec);
-    ClearPathCache();
-    std::filesystem::remove_all(folder, ec);
+    if (app) app->DestroyForms();
   }
   void Frame() {
     clock.Advance(kFrameMs);

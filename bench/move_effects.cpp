@@ -9,8 +9,8 @@
 #include "RatioReporter.h"
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
+#include "battle/KFManager.h"
 #include "engine/util/FrameClock.h"
-#include "features/martial/KFManager.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <cstring>
 #include <string>
 
+#include "battle/KFManager.h"
 #include "common/FuzzTarget.h"
 #include "common/QuietLogs.h"
 #include "common/Tables.h"
-#include "features/martial/KFManager.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::QuietReaders();

@@ -12,10 +12,10 @@
 #include <string>
 #include <utility>
 
+#include "battle/KFManager.h"
 #include "common/FuzzTarget.h"
 #include "common/QuietLogs.h"
 #include "common/Tables.h"
-#include "features/martial/KFManager.h"
 #include "world/Role.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

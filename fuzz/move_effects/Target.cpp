@@ -8,13 +8,13 @@
 // y as i16, a frame clock step) until the input ends.
 #include <string>
 
+#include "battle/KFManager.h"
 #include "common/FuzzTarget.h"
 #include "common/QuietLogs.h"
 #include "common/Tables.h"
-#include "features/martial/KFManager.h"
+#include "engine/util/FrameClock.h"
 #include "fixtures/KFEffectWriter.h"
 #include "fixtures/MrgWriter.h"
-#include "engine/util/FrameClock.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::QuietReaders();

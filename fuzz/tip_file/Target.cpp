@@ -4,6 +4,7 @@
 //
 // Input: the file as a part, then option numbers (one byte each).
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,11 @@
 #include "features/mall/Tol_NormalForm.h"
 #include "hud/CommandForm.h"
 #include "hud/TipFile.h"
+#include "world/session/Dispatch.h"
+#include "world/session/GameModule.h"
+#include "world/session/GameSession.h"
+
+void RegisterMall(TGameModule& m);
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::QuietReaders();
@@ -38,6 +44,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(tip.Text.size() <= tipfile::kTextLimit);
   }
 
+  // The reading window is the mall module's answer to the panel's tip event.
+  TDispatch handlers;
+  TGameModule modules{handlers};
+  RegisterMall(modules);
+  auto session = std::make_unique<TGameSession>(modules);
+  TGameSession* const saved = wb_GameSession;
+  wb_GameSession = session.get();
   Twb_CommandForm panel;
   FUZZ_CHECK(panel.LoadTips() == static_cast<int32_t>(parsed.size()));
   for (int round = 0; round < 4 && !in.Empty(); ++round) {
@@ -52,5 +65,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
   }
   if (wb_TolNormalForm) wb_TolNormalForm->Close();
+  wb_GameSession = saved;
   return 0;
 }

@@ -6,7 +6,7 @@
 #include "battle/FightRequests.h"
 #include "battle/FightHitLists.h"
 #include "engine/util/NotBuilt.h"
-#include "items/MoveTiming.h"
+#include "battle/MoveTiming.h"
 #include "net/requests/BattleCommandCodes.h"
 #include "net/requests/FightRequests.h"
 #include "platform/SysUtils.h"

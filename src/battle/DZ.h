@@ -396,6 +396,9 @@ class TDZ : public TFightStartState, public TDZCells {
   void OverlayCell(int Slot, int32_t Row, int32_t Column, int32_t Blend, int32_t Y, int32_t X, int32_t Height,
                    int32_t Width, int32_t OriginY, int32_t OriginX);
   void PanelText(int32_t Style, int32_t X, int32_t Colour, int32_t Size, const std::string& Text, int32_t Y);
+  // A text of the information layer (style 1, size 15): it lies over the field, not on
+  // it, so its glyphs keep full light whatever the hour's light is on the field.
+  void InfoText(int32_t X, int32_t Y, int32_t Colour, const std::string& Text);
   // Tests and benchmarks: every text and cell of these layers goes here instead of the
   // screen (What is the text, or "cell <slot> <row> <column>").
   std::function<void(const std::string& What, int32_t X, int32_t Y, int32_t Colour)> FOverlaySink;

@@ -27,9 +27,7 @@ void TDZ::DrawBattleInfo() {
   Trace("DrawBattleInfo");
   TDZ_Fight* f = wb_DZ_Fight;
   if (!f) return;
-  const auto text = [this](int32_t X, int32_t Y, int32_t Colour, const std::string& T) {
-    PanelText(1, X, Colour, 15, T, Y);
-  };
+  const auto text = [this](int32_t X, int32_t Y, int32_t Colour, const std::string& T) { InfoText(X, Y, Colour, T); };
   // A blinking text shows while the "Chip2" counter mod 9 is 5 or less.
   const TMyImage* chip = Picture(kChip2);
   const bool blinkOn = (chip ? chip->FAnimCounter : 0) % 9 <= 5;

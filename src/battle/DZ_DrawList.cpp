@@ -94,8 +94,10 @@ void TDZ::BuildDrawList() {
   const int32_t map = F.FMapId;
   const TFep_KDraw* view = wb_KDraw;
   int32_t& objects = F.FElementCount;
+  // The headquarters' map objects are its standing objects (layer 1), each drawn by
+  // its module's war state.
   if (IsHeadquartersKind(kind) || IsHeadquartersMap(map))
-    objects = view ? std::clamp<int32_t>(view->Layer(2).Count, 0, TLayoutGrid::kLayerItems) : 0;
+    objects = view ? std::clamp<int32_t>(view->Layer(1).Count, 0, TLayoutGrid::kLayerItems) : 0;
   if (kind == 13 && map == 136) objects = 0;
   objects = std::max<int32_t>(objects, 0);
   const int32_t units = std::min<int32_t>(F.FUnitCount, 2 * TDZ_Fight::kUnits);
@@ -146,7 +148,7 @@ void TDZ::BuildDrawList() {
     }
   } else if (IsHeadquartersKind(kind) || kind == 12) {
     for (int32_t k = 0; k < objects; ++k) {
-      const TLayoutGrid::TDrawItem& o = view->Layer(2).Items[static_cast<size_t>(k)];
+      const TLayoutGrid::TDrawItem& o = view->Layer(1).Items[static_cast<size_t>(k)];
       put(k, o.XKey + vx, o.DepthKey + vy);
     }
   }

@@ -1043,6 +1043,10 @@ class TDZ_Fight : public TFightState {
   // The unit's screen position (PixelX/Y and DrawX/Y) from its cell; false, with
   // nothing changed, when the cell lies off the grid.
   bool PlaceUnitPixels(Human& Unit);
+  // At set-up, once the cells are laid out: the units a roster with cells put on
+  // their cells before the field existed take their cells' screen positions, so that
+  // their first frame neither walks nor drags the view from where no cell was yet.
+  void PlaceUnitsOnLaidOutCells();
   // The first open deployment cell of Side, rows outer and columns inner; false when
   // there is none.
   bool FindDeploymentCell(uint8_t Side, uint8_t& Row, uint8_t& Column) const;

@@ -13,7 +13,7 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
 #include "engine/util/Ranges.h"
-#include "items/MoveTiming.h"
+#include "battle/MoveTiming.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 

@@ -139,8 +139,8 @@ void TDZ::DrawMapObject(int32_t Object) {
   }
   if (kind == 5 || kind == 11 || kind == 13 || kind == 15 || IsHeadquartersMap(map)) {
     TFep_KDraw* view = wb_KDraw;
-    if (!view || Object >= std::min<int32_t>(view->Layer(2).Count, TLayoutGrid::kLayerItems)) return;
-    const int32_t module = view->Layer(2).Items[static_cast<size_t>(Object)].Piece;
+    if (!view || Object >= std::min<int32_t>(view->Layer(1).Count, TLayoutGrid::kLayerItems)) return;
+    const int32_t module = view->Layer(1).Items[static_cast<size_t>(Object)].Piece;
     if (!Within(module, 0, TDZ_Fight::kModules - 1)) return;
     const ModuleRd& m = F.FModules[module];
     // Gates and the statues are drawn as units.
@@ -158,7 +158,7 @@ void TDZ::DrawMapObject(int32_t Object) {
     const bool aimed = (Within(F.FCmdState.Selection[0], 2, 6) || F.FCmdState.Selection[0] == 27) && own.Action == 0;
     const int32_t tint = m.AreaHit != 0 ? 8 : aimed && m.Hovered != 0 ? 6 : m.UnderCursor == 1 ? 10 : 0;
     if (FGridTrace) FGridTrace("building", m.Model, ax, ay, std::to_string(tint));
-    view->DrawBattleUpperObject(-F.FViewX, -F.FViewY, 0, tint, Object);
+    view->DrawZoneObject(-F.FViewX, -F.FViewY, 0, tint, Object);
     const bool safeRow = F.IsInSafeZone(m.AnchorY);
     const bool exempt = kind == 5 && Within(map, 9606, 9613) && (m.ZoneKind == 42 || Within(m.ZoneKind, 105, 154));
     if ((m.NearFocus != 0 || g.GridView != 0) && !safeRow && !exempt) {

@@ -14,8 +14,8 @@
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/Ranges.h"
-#include "features/martial/KFManager.h"
-#include "items/MoveTiming.h"
+#include "battle/KFManager.h"
+#include "battle/MoveTiming.h"
 #include "platform/SysUtils.h"
 
 using battle_npcs::kGuard;

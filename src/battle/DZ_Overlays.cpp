@@ -110,6 +110,17 @@ void TDZ::PanelText(int32_t Style, int32_t X, int32_t Colour, int32_t Size, cons
   DrawBattleText(Style, X, Colour, Size, Text, Y);
 }
 
+void TDZ::InfoText(int32_t X, int32_t Y, int32_t Colour, const std::string& Text) {
+  PanelText(1, X, Colour, 15, Text, Y);
+  Twb_PlainPic* light = wb_LightPic;
+  if (Text.empty() || FOverlaySink || !wb_Chinese || !light || !light->Pixels) return;
+  // The present multiplies each pixel by its light word: the glyphs' words become full
+  // light, the field around them keeps the hour's.
+  constexpr int32_t kFullLight = 64, kWrap = 468, kGlyphHeight = 16;
+  const int next = wb_Chinese->DrawTextToPic(X, Y, 1, *light, Text, 15, kWrap, 0, kFullLight, 0);
+  LightPicAreaChanged(X, Y, X + kWrap, next + kGlyphHeight);
+}
+
 // ---- The services of the pass ----
 
 uint16_t TDZ::SideColour(uint8_t Side) const {

@@ -10,7 +10,7 @@
 #include "battle/MyImage.h"
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/BackBuffer.h"
-#include "features/martial/CooperateLight.h"
+#include "battle/CooperateLight.h"
 #include "platform/Random.h"
 #include "scene/Fep_KDraw.h"
 #include "scene/MovingProps.h"

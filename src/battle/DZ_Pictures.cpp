@@ -8,7 +8,7 @@
 #include "battle/DZ.h"
 #include "battle/MyImage.h"
 #include "engine/MrgFile.h"
-#include "features/martial/KFManager.h"
+#include "battle/KFManager.h"
 #include "platform/Application.h"
 #include "platform/Files.h"
 #include "platform/Streams.h"

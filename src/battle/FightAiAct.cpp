@@ -16,7 +16,7 @@
 #include "battle/FightAi.h"
 #include "battle/FightRules.h"
 #include "engine/tables/NpcTable.h"
-#include "features/martial/KFManager.h"
+#include "battle/KFManager.h"
 #include "platform/Random.h"
 #include "world/Role.h"
 

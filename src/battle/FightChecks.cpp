@@ -13,7 +13,7 @@
 #include "engine/tables/ItemTable.h"
 #include "engine/util/NotBuilt.h"
 #include "engine/util/Ranges.h"
-#include "features/martial/KFManager.h"
+#include "battle/KFManager.h"
 #include "hud/CommandForm.h"
 #include "hud/NoteForm.h"
 #include "hud/WugonForm.h"

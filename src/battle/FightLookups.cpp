@@ -12,7 +12,7 @@
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
 #include "hud/CommandForm.h"
-#include "items/MoveTiming.h"
+#include "battle/MoveTiming.h"
 
 namespace {
 

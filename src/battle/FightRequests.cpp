@@ -13,7 +13,7 @@
 #include "engine/util/NotBuilt.h"
 #include "battle/Qor_Warkind_19_Form.h"
 #include "items/ItemUseChecks.h"
-#include "items/MoveTiming.h"
+#include "battle/MoveTiming.h"
 #include "net/requests/BattleCommandCodes.h"
 #include "net/requests/FightRequests.h"
 #include "net/requests/MsgSender.h"

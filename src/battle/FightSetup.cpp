@@ -69,11 +69,25 @@ void TDZ_Fight::SetUpBattle() {
   SetUpNpcUnits();
   RecountUnits();
   LayoutCells();
+  PlaceUnitsOnLaidOutCells();
   DeployUnits();
   CountSides();
   MergeUnitLists();
   if (!IsPausedStage(FStage)) RecountUnits();
   FinishAction(true);
+}
+
+void TDZ_Fight::PlaceUnitsOnLaidOutCells() {
+  const auto place = [this](Human* List, int32_t Count) {
+    for (int32_t i = 0; i < Count; ++i) {
+      Human& u = List[i];
+      if (u.Used == 0 || (u.Y == 0 && u.X == 0) || !PlaceUnitPixels(u)) continue;
+      u.PrevDrawX = u.PixelX;
+      u.PrevDrawY = u.PixelY;
+    }
+  };
+  place(FPlayers, std::min<int32_t>(FPlayerCount, kUnits));
+  place(FNpcs, std::min<int32_t>(FNpcCount, kUnits));
 }
 
 void TDZ_Fight::SetUpOwnUnit() {

@@ -12,7 +12,7 @@
 #include "battle/DZ_Fight.h"
 #include "battle/FightHitLists.h"
 #include "battle/FightRules.h"
-#include "features/martial/KFManager.h"
+#include "battle/KFManager.h"
 
 namespace {
 

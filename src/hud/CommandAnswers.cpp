@@ -143,24 +143,6 @@ void Twb_CommandForm::LoveMessageClick() {
   note_form::Notice("爱的讯息已送出，请耐心等候");
 }
 
-void Twb_CommandForm::ConfirmItemTarget(bool ok) {
-  if (!ok || !wb_MsgSender || !wb_CommandForm) return;
-  const Twb_CommandForm& f = *wb_CommandForm;
-  std::string m("\x9E\x52");
-  for (const uint16_t v : {f.FPendingItemNo, f.FPendingItemValue}) {
-    m.push_back(static_cast<char>(v & 0xFF));
-    m.push_back(static_cast<char>(v >> 8));
-  }
-  m.push_back(static_cast<char>(f.FPendingItemTag));
-  SendRawMsg(*wb_MsgSender, m);
-}
-
-void Twb_CommandForm::RenameAnswered(bool ok, const std::string& text) {
-  if (!ok) return;
-  if (ChatLink().HasDirtyWord(text) || !HasNoBlanks(text)) return note_form::Notice("不正确的新名称");
-  if (wb_MsgSender) SendRawMsg(*wb_MsgSender, std::string("\x31\x3B") + static_cast<char>(37750 & 0xFF) + static_cast<char>(37750 >> 8) + text);
-}
-
 void Twb_CommandForm::EndCursorMode() {
   if (Twb_Man* own = OwnFigure()) own->Stand();
   if (wb_MsgSender) SendExtraMsg(*wb_MsgSender, 11, std::string());

@@ -8,10 +8,6 @@
 
 #include "engine/util/NotBuilt.h"
 #include "engine/util/Ranges.h"
-#include "features/houses/Wix_homeHandle.h"
-#include "features/martial/DrillWugon.h"
-#include "features/martial/PracticeSkillForm.h"
-#include "features/pets/cs_MercenaryForm.h"
 #include "hud/CommandCommon.h"
 #include "hud/CommandForm.h"
 #include "items/CommandLink.h"
@@ -23,6 +19,7 @@
 #include "net/requests/SeaRequests.h"
 #include "net/requests/ServiceRequests.h"
 #include "scene/MapCtrl.h"
+#include "scene/SceneFeatureLink.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
 #include "world/FightState.h"
@@ -35,6 +32,7 @@
 #include "world/SceneState.h"
 #include "world/Wix_HighLevelSkill.h"
 #include "world/cs_Pet.h"
+#include "world/session/GameEvents.h"
 
 namespace {
 
@@ -119,7 +117,7 @@ void PetTrade() {
 void MercenaryInfo() {
   if (ReservedCommandId()) return;
   if (!wb_Role1 || wb_Role1->FMercenaryOut == 0) return note_form::Notice("目前无佣兵跟随,无法使用此指令");
-  ShowOwnMercenary();
+  OpenOwnMercenaryWindow();
   if (wb_MsgSender) SendMercenaryListQuery(*wb_MsgSender);
 }
 
@@ -139,13 +137,14 @@ bool HouseMap(int32_t m) { return Within(m, 23001, 23946) || Within(m, 24001, 24
 
 void HouseState() {
   const Twb_Man* own = OwnFigure();
-  if (!own || !HouseMap(own->GetMapNo()) || !wb_HomeHandle)
+  THouseHoldersAsked house;
+  if (!own || !HouseMap(own->GetMapNo()) || !RaiseGameEvent(house) || !house.Known)
     return note_form::Notice("目前你不在家里面或没有任何房子 无法使用此指令");
   const uint32_t me = wb_Role1 ? wb_Role1->FId : 0;
   // A let house is the tenant's to look at, not the owner's.
-  if (wb_HomeHandle->FTenantId != 0) {
-    if (me != wb_HomeHandle->FTenantId) return note_form::Notice("此屋已出租...你不是租贷人 无法使用此指令");
-  } else if (me != wb_HomeHandle->FOwnerId) {
+  if (house.Tenant != 0) {
+    if (me != house.Tenant) return note_form::Notice("此屋已出租...你不是租贷人 无法使用此指令");
+  } else if (me != house.Owner) {
     return note_form::Notice("你不是屋主 无法使用此指令");
   }
   CommandLink().OpenHouseAttributes();
@@ -161,7 +160,7 @@ void HouseTax() {
 void ReleaseCursorForGameHall() {
   Twb_Cursor* c = wb_Cursor;
   if (!c) return;
-  if (wb_DrillWugon) {
+  if (GardenPracticeOpen()) {
     c->CursorMode = 1;
     c->Reset();
     return;
@@ -299,8 +298,7 @@ void OpenPracticeChooser(uint8_t kind) {
   if (wb_Role1)
     for (const TRolePracticeRecord& s : wb_Role1->FPracticeRecords) has = has || (s.Skill == kind && s.Value16 != 0);
   if (!has) return note_form::Notice("职业不符");
-  TB_PracticeSKillForm::Open(kind);
-  if (wb_PracticeSkillForm) wb_PracticeSkillForm->ShowModal();
+  if (!RaiseGameEvent(TCraftPracticeAsked{kind})) NotBuilt("features/martial", "the crafting practice chooser");
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
 #include "engine/util/Ranges.h"
-#include "features/martial/DrillWugon.h"
 #include "hud/ChannelHotKey.h"
 #include "hud/CommandCommon.h"
 #include "items/ChatLink.h"
@@ -20,6 +19,7 @@
 #include "items/ListPops.h"
 #include "net/requests/ItemsRequests.h"
 #include "net/requests/PartyRequests.h"
+#include "scene/SceneFeatureLink.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
 #include "ui/StageRoutes.h"
@@ -76,7 +76,7 @@ bool RefusedByScene(int32_t code) {
   if (code == 1010) return kind == 10;
   if (InputBlocked()) return true;
   if (code > 1007 && CommandLink().CasinoOpen()) return true;
-  if (wb_DrillWugon && code != 2024) return true;
+  if (code != 2024 && GardenPracticeOpen()) return true;
   if (kind == 10) return true;
   return kind == 3 && code > 1007;
 }

@@ -9,10 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/util/StopWatch.h"
 #include "hud/TipFile.h"
 #include "ui/Button.h"
 #include "ui/Form.h"
+#include "world/CommandState.h"
+#include "world/LinkedGlobal.h"
 
 class Twb_CloseButton;
 class Twb_CommandForm;
@@ -48,7 +49,9 @@ class Twb_CommandButton : public Twb_Button {
   int32_t Position() const;
 };
 
-class Twb_CommandForm : public Twb_Form {
+// The dispatcher's state the item rules and the world share (the item in use, what
+// waits for the server) is its base, world/CommandState.h.
+class Twb_CommandForm : public Twb_Form, public TCommandState {
  public:
   // Hidden, tab 1, nothing scrolled, no command waiting.
   Twb_CommandForm();
@@ -72,8 +75,6 @@ class Twb_CommandForm : public Twb_Form {
   int32_t FPendingArg = 0;
   // The bag button opens the bag only while it is set.
   uint8_t FBagAccess = 1;
-  // Set while the worship event runs.
-  uint8_t FWorshipEvent = 0;
   // The mode byte that names battle command 34: 0 peace, 1 service, 2 all.
   uint8_t FPeaceMode = 0;
 
@@ -115,12 +116,6 @@ class Twb_CommandForm : public Twb_Form {
 
   // Set while a headquarters war is on; a server message sets and clears it.
   uint8_t FWarTime = 0;
-  // The item in use: the item number or bag index, the value word and the tag byte of
-  // the item last used from the bag or the short-cut bar, kept for the dialog that
-  // finishes the use later.
-  uint16_t FUseItemNo = 0;
-  uint16_t FUseItemValue = 0;
-  uint8_t FUseItemTag = 0;
   // Set while the quick point-removal state lasts; the server ends it.
   uint8_t FQuickPointRemoval = 0;
   // wb_NowTime when the server started the pill's timer.
@@ -130,43 +125,12 @@ class Twb_CommandForm : public Twb_Form {
   int32_t FCombinedSkillPartner = 0;
   // The name of the character the panel's last command aimed at.
   std::string FTargetName;
-  // The weapon class (item number / 1000) a self-made martial art is being created
-  // for; 18 takes any weapon.
-  uint8_t FCreateWeaponClass = 0;
-  // The NPC whose counter waits for the server's answer (0 none).
-  int32_t FPendingNpcCode = 0;
-  // The campfire or work area just clicked, until the server's answer takes it.
-  int32_t FPendingTarget = 0;
-  // The wish typed through item use, sent by the click on the wish tree.
-  std::string FPendingText;
-  // The item number pending for the window the server opens in answer to a click,
-  // cleared when the barbecue closes.
-  uint16_t FPendingItemNo = 0;
-  // Value and tag of the pending item, for the advanced-skill tools.
-  uint16_t FPendingItemValue = 0;
-  uint8_t FPendingItemTag = 0;
-  // 1 when the advanced-skill target action wants a second target.
-  uint8_t FSecondTarget = 0;
-  // Set when an item started the small game that runs: its end reports nothing.
-  bool FItemGameStarted = false;
   // The spouse last chosen as the own child's nanny.
   int32_t FNannyId = 0;
   // The refuse-to-receive list's request under way: the name asked to be added and
   // the entry asked to be removed.
   std::string FPendingRefuseName;
   int32_t FPendingRefuseIndex = 0;
-  // Fast forgetting, started by its pills: active flag, the stop-watch started with
-  // it, the pill, the step value and (63555 only) wb_NowTime at the start.
-  uint8_t FFastForget = 0;
-  TscTime_New FFastForgetWatch;
-  uint16_t FFastForgetItem = 0;
-  int32_t FFastForgetStep = 250;
-  uint32_t FFastForgetStart = 0;
-  // The stop-watch of the proficiency boost, started with it.
-  TscTime_New FProficiencyWatch;
-  // wb_NowTime of the last wedding-item request (item 40386).
-  uint32_t FLastWeddingTime = 0;
-  uint8_t FWeddingSent = 0;
   // Who owns the answer of the shared confirm box the panel opened; cleared before
   // another opener takes the box.
   uint8_t FConfirmOwner = 0;
@@ -201,8 +165,6 @@ class Twb_CommandForm : public Twb_Form {
   static std::string GetCommandName(int32_t Group, int32_t Index);
 
   // ---- Fight and party commands (2000-2016) and their click actions ----
-  // The kind of spar request waiting for an answer: 0 or 2 (the duel card).
-  uint8_t FSparMode = 0;
   // The NPC number and instance key of the last threat, for the server's answer.
   int32_t FThreatNpc = 0;
   int32_t FThreatNpcId = 0;
@@ -259,9 +221,6 @@ class Twb_CommandForm : public Twb_Form {
   static void PartnerCallAnswered(bool ok);
   static void MarriageStep18Answered(bool ok);
   static void ServiceStep72Answered(bool ok);
-  // The pending item (number, value, tag) goes once confirmed.
-  static void ConfirmItemTarget(bool ok);
-  static void RenameAnswered(bool ok, const std::string& text);
   // Click actions: a proposal, the marriage step 14, the love message to the spouse
   // (inside the circle around oneself).
   void ProposeClick();
@@ -371,8 +330,7 @@ class Twb_CommandForm : public Twb_Form {
   static void RunOtherCommand(int32_t code);
   // The safe-trade cursor's click: a free character under the mouse is asked to trade.
   void SafeTradeClick();
-  // The answers of the nickname and the pick-up grant questions.
-  static void NicknameEntered(bool ok, const std::string& text);
+  // The answer of the pick-up grant question (the nickname's is items/NameAnswers.h).
   static void PickupGrantEntered(bool ok, const std::string& text);
   // Set by the mail to the service centre; the mail window's send step reads it.
   uint8_t FMailToService = 0;
@@ -422,8 +380,6 @@ class Twb_CommandForm : public Twb_Form {
   int32_t FApprenticeAction = 0;
   // The player asked about or learnt from by the master commands.
   int32_t FMasterTarget = 0;
-  // Set while a learning request from the master waits for the server.
-  uint8_t FLearnFromMaster = 0;
   // The master menu (the server's answer to its request lists it).
   static void ShowMasterMenu();
   // The "拜师" command: the next click on a character chooses him as master.
@@ -455,23 +411,7 @@ class Twb_CommandForm : public Twb_Form {
   // The level of the basic skill of the chosen weapon kind, taken when the kind is
   // chosen; a re-edit of an art's look reads it as the art's id.
   uint16_t FSelfMadeBasicLevel = 0;
-
-  // Not empty, and no byte of 32 or below outside the double-byte characters (a lead
-  // byte of 0x80 or more takes the byte after it along).
-  static bool HasNoBlanks(std::string_view text) {
-    if (text.empty()) return false;
-    for (size_t i = 0; i < text.size();) {
-      const auto b = static_cast<uint8_t>(text[i]);
-      if (b >= 0x80) {
-        i += 2;
-      } else {
-        if (b <= 0x20) return false;
-        ++i;
-      }
-    }
-    return true;
-  }
 };
 
-// The live window, or null.
-inline Twb_CommandForm* wb_CommandForm = nullptr;
+// The live window, or null; wb_CommandState follows it.
+inline TLinkedGlobal<Twb_CommandForm, TCommandState, &wb_CommandState> wb_CommandForm;

@@ -5,9 +5,6 @@
 
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
-#include "features/martial/Ozm_UseForce.h"
-#include "features/martial/DrillWugon.h"
-#include "features/martial/Qor_ThreeTurnRoleWugon.h"
 #include "hud/CastrateInfo.h"
 #include "hud/CommandCommon.h"
 #include "hud/CommandForm.h"
@@ -26,6 +23,7 @@
 #include "world/ManManager.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
+#include "world/session/GameEvents.h"
 
 namespace {
 
@@ -76,17 +74,17 @@ void PractiseArts() {
   if (CursorArmed() || SceneBusy()) return;
   // A character reborn three times chooses his automatic practice first.
   if (wb_Role1 && wb_Role1->FThirdRebirth != 0) {
-    TQor_ThreeTurnRoleWugon::Open();
+    if (!RaiseGameEvent(TAutoPracticeAsked{})) NotBuilt("features/martial", "the automatic practice choice");
     return;
   }
-  TOzm_DrillWugon::Open(0);
+  if (!RaiseGameEvent(TPracticeWindowAsked{0})) NotBuilt("features/martial", "the practice window");
 }
 
 void UseInnerArt() {
   if (ReservedCommandId() || CursorArmed() || SceneBusy()) return;
   if (InnerForce() < 20) return note_form::Notice("内力需20点以上");
   if (NoInnerArtChosen()) return note_form::Notice("请在武功灯笼先指定使用内功");
-  TOzm_UseForce::OpenWindow();
+  if (!RaiseGameEvent(TInnerForceAsked{})) NotBuilt("features/martial", "the inner-force window");
 }
 
 void MakeTalisman(int32_t cursorKind, uint16_t artA, uint16_t artB, const char* tooLow) {

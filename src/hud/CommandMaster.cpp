@@ -3,9 +3,8 @@
 // query or learn from a master, and the answer to an apprentice's request.
 #include <string>
 
+#include "battle/KFManager.h"
 #include "engine/util/WireBytes.h"
-#include "features/martial/KFManager.h"
-#include "features/martial/StudyWugon.h"
 #include "hud/CommandCommon.h"
 #include "hud/CommandForm.h"
 #include "items/CommandLink.h"
@@ -20,6 +19,7 @@
 #include "world/Player.h"
 #include "world/PlayerManager.h"
 #include "world/Role.h"
+#include "world/session/GameEvents.h"
 
 namespace {
 
@@ -243,7 +243,8 @@ void Twb_CommandForm::ClickLearnFromMaster() {
   if (!IsLearningMap(own->GetMapNo())) return note_form::Notice("必须在家里面或各城镇内景才能向师父学武消点");
   own->StopMoving();
   if (wb_Role1 && wb_Role1->FStatus[Twb_Role::kFaintStatus] > Twb_Role::kFaintLimit) return note_form::Notice("昏迷中......");
-  if (wb_StudyWugon || own->FGroup) return;
+  TStudyWindowUpAsked study;
+  if ((RaiseGameEvent(study) && study.Up) || own->FGroup) return;
   FLearnFromMaster = 1;
   FViewMasterInfo = 0;
   AskMasterData(man->FId);

@@ -12,6 +12,7 @@
 #include "items/CommandLink.h"
 #include "items/Item_Exchange.h"
 #include "items/ListPops.h"
+#include "items/NameAnswers.h"
 #include "net/requests/AccountRequests.h"
 #include "net/requests/MallRequests.h"
 #include "net/requests/OtherRequests.h"
@@ -168,13 +169,6 @@ void Twb_CommandForm::SafeTradeClick() {
   const int32_t id = man->GetIdleTargetId();
   if (id == -1) return;
   SendTradeRequest(*wb_MsgSender, id, wb_Role1 ? static_cast<int32_t>(wb_Role1->FId) : 0);
-}
-
-void Twb_CommandForm::NicknameEntered(bool ok, const std::string& text) {
-  if (!ok) return;
-  ICommandLink& link = CommandLink();
-  if (link.HasDirtyWord(text) || !HasNoBlanks(text)) return AddNotice("不正确的新外号");
-  link.SendNickname(text);
 }
 
 void Twb_CommandForm::PickupGrantEntered(bool ok, const std::string& text) {

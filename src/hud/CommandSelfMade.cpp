@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/util/FrameClock.h"
-#include "features/martial/MainWugon.h"
 #include "hud/CommandCommon.h"
 #include "hud/CommandForm.h"
 #include "net/requests/FightRequests.h"
@@ -15,6 +14,7 @@
 #include "scene/SceneCtrl.h"
 #include "world/OwnRequests.h"
 #include "world/Role.h"
+#include "world/session/GameEvents.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ void Twb_CommandForm::SelfChallengeAnswered(bool ok, int32_t kind) {
     if (wb_MsgSender) SendWugonMsg(*wb_MsgSender, 10, std::string());
     // The weapon-kind window hid itself for the question; given up, it would stay
     // hidden and refuse every combo invitation.
-    if (wb_MainWugon) wb_MainWugon->Close();
+    RaiseGameEvent(TSelfMadeKindsCloseAsked{});
     return;
   }
   if (wb_CommandForm) wb_CommandForm->FArtCreationCode = ArtClassOfKind(kind);

@@ -5,7 +5,7 @@
 
 #include "engine/Folders.h"
 #include "engine/util/FileLog.h"
-#include "features/mall/Tol_NormalForm.h"
+#include "engine/util/NotBuilt.h"
 #include "hud/CommandForm.h"
 #include "hud/TipFile.h"
 #include "items/ListPopKit.h"
@@ -14,6 +14,7 @@
 #include "ui/CloseButton.h"
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"
+#include "world/session/GameEvents.h"
 
 namespace {
 
@@ -55,20 +56,5 @@ void Twb_CommandForm::ShowTipsList() {
 
 void Twb_CommandForm::ShowTip(int32_t option) {
   if (option < 1 || option > static_cast<int32_t>(FTips.size())) return;
-  if (wb_TolNormalForm) wb_TolNormalForm->Close();
-  const std::string& text = FTips[static_cast<size_t>(option - 1)].Text;
-  if (text.empty()) return;
-  auto* reader = new TTol_NormalForm(0);
-  wb_TolNormalForm = reader;
-  reader->SetBounds(280, 112, 316, 288);
-  reader->Picture = WidgetPaint().PictureNo("add014");
-  reader->FLineSpacing = 10;
-  reader->CloseButton->SetBounds(292, 8, 16, 16);
-  reader->FText = text;
-  reader->FTextColor = 0xFFE0;
-  reader->FTextAt = {10, 10};
-  // The text wraps where the close button begins.
-  reader->FWrapRight = reader->CloseButton->Left;
-  if (wb_MenuHandler) wb_MenuHandler->AddForm(reader);
-  reader->OpenWithText();
+  if (!RaiseGameEvent(TTipAsked{FTips[static_cast<size_t>(option - 1)].Text})) NotBuilt("features/mall", "the tip's reading window");
 }

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "ui/Form.h"
+#include "world/ControlState.h"
+#include "world/LinkedGlobal.h"
 
 class TObject;
 class Twb_BirdButton;
@@ -53,7 +55,9 @@ struct TPanelPuzzleSlot {
   uint8_t A = 0, B = 0, State = 0;
 };
 
-class Twb_ControlForm : public Twb_Form {
+// What the layers below it read and set of the panel (its highlight switch, the contest
+// flags, the map's name, ...) is its base, world/ControlState.h.
+class Twb_ControlForm : public TControlState {
  public:
   // The panel with its pictures and children; the chat interval starts now.
   Twb_ControlForm();
@@ -163,15 +167,6 @@ class Twb_ControlForm : public Twb_Form {
   int32_t FTalkTargetId = 0;
   std::array<std::string, 20> FChatHistory;
   int32_t FChatHistoryIndex = 0;
-  // The highlight switch: ground items and NPC names are drawn again above
-  // everything, and boats after the other figures.
-  uint8_t FHighlight = 0;
-  // The contest progress flags 1..22 (index 0 unused): the contest messages set a
-  // stage's flag, every scene load clears them all, and a contest track's pieces of a
-  // stage show while its flag is set.
-  std::array<uint8_t, 23> FContestFlags{};
-  // The name of the current map, set on every map entry.
-  std::string FMapName;
   // When the own character entered map 2496 (0 elsewhere), and the war value that
   // every map outside the war maps resets.
   uint32_t FMap2496Time = 0;
@@ -236,8 +231,6 @@ class Twb_ControlForm : public Twb_Form {
   uint8_t FLogStep = 0;
   // Set while Ctrl is held: all gauge numbers show.
   uint8_t FShowGaugeNumbers = 0;
-  // Read by the bag's item slots; the server may replace it.
-  uint16_t FSlotValue = 16;
   // When the last chat line was accepted (frame clock).
   uint32_t FLastChatTime = 0;
   // When the team battle's headquarters last told it was under attack (frame clock).
@@ -266,10 +259,6 @@ class Twb_ControlForm : public Twb_Form {
   uint32_t FCountdown2Start = 0;
   std::array<TPanelPuzzleSlot, 15> FCountdown2Records{};
   std::array<TPanelPlayerRow, 3> FPlayerRows{};
-  // The king's banner over NPC 60718 (state 1) or 60719 (state 2) on battle map
-  // 1713300, shown for five seconds from its start (wb_NowTime); 0: none.
-  uint8_t FKingBanner = 0;
-  uint32_t FKingBannerTime = 0;
   // The personal stall's time: 0 none, 1 frozen, 2 running (the stall messages set
   // it); a frozen stall keeps its permit out of trades.
   uint8_t FStallTimeState = 0;
@@ -287,12 +276,6 @@ class Twb_ControlForm : public Twb_Form {
   // The short-cut rows' widgets that the item-bar switch hides with the page buttons;
   // whoever creates them adds them here.
   std::vector<Twb_GrBasic*> FShortcutWidgets;
-  // The mercenaries' life maxima in battle: ten pairs of owner id and life maximum.
-  struct TMercenaryLife {
-    int32_t OwnerId = 0;
-    int32_t LifeMax = 0;
-  };
-  std::array<TMercenaryLife, 10> FMercenaryLives{};
 
  private:
   // The second log window's top on the screen (the clock and the switches follow it).
@@ -317,5 +300,5 @@ class Twb_ControlForm : public Twb_Form {
   std::array<int32_t, 10> FPicExtra{};  // "yu048".."yu057"
 };
 
-// The live window, or null.
-inline Twb_ControlForm* wb_ControlForm = nullptr;
+// The live window, or null; wb_ControlState follows it.
+inline TLinkedGlobal<Twb_ControlForm, TControlState, &wb_ControlState> wb_ControlForm;

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "features/crafting/Fep_ComChooseForm2.h"
 #include "items/ListPopKit.h"
 #include "items/Ozm_Form.h"
 #include "ui/Cursor.h"
@@ -24,7 +23,7 @@ void ForgeChoiceDone(int32_t Option) {
   if (Option == 1) {
     if (wb_Cursor) wb_Cursor->SetKind(0);
     // Made once and kept; refilled for the skill on every choice.
-    OpenComChooseForm2(201);
+    OpenCraftRecipeWindow(201);
   } else if (Option == 2) {
     OpenInlayWindowOf(2);
   }

@@ -5,13 +5,12 @@
 
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
-#include "features/crafting/Fep_ComChooseForm1.h"
-#include "features/crafting/Fep_ComChooseForm2.h"
 #include "hud/CommandForm.h"
 #include "hud/ShortCutUseSteps.h"
 #include "items/ItemWorkRules.h"
 #include "net/requests/ItemsRequests.h"
 #include "ui/Cursor.h"
+#include "world/FeatureWindowLink.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
@@ -58,8 +57,8 @@ void CraftWithChooser(const TUse& U, TChooser Chooser, int32_t Code, bool Pendin
   if (!e) return;
   MarkWorking(*e);
   MakeWorkItem(*e);
-  if (Chooser == TChooser::Class) OpenComChooseForm1(Code);
-  else OpenComChooseForm2(Code);
+  if (Chooser == TChooser::Class) OpenCraftClassWindow(Code);
+  else OpenCraftRecipeWindow(Code);
   if (Pending) MarkPending(U);
   if (Send && wb_MsgSender) SendItemCommand(*wb_MsgSender, U.Item, U.Value, U.Tag);
   e->State = 0;
@@ -220,7 +219,7 @@ bool UseWorkOrCraftItem(const TUse& U) {
       if (!e) return true;
       MarkWorking(*e);
       MakeWorkItem(*e);
-      OpenComChooseForm2(58098);
+      OpenCraftRecipeWindow(58098);
       TRoleItemBarSlot& slot = wb_Role1->FItemBar[static_cast<size_t>(U.Slot)];
       slot.BagPos = static_cast<uint16_t>(pos);
       slot.Bound = 1;
@@ -236,7 +235,7 @@ bool UseWorkOrCraftItem(const TUse& U) {
       int32_t section = 0;
       if (!FindEntry(U, section, pos)) return true;
       if (const TRoleBagEntry* e = Entry(3, pos)) MakeWorkItem(*e);
-      OpenComChooseForm2(45031);
+      OpenCraftRecipeWindow(45031);
       return true;
     }
     case 45002:

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "battle/DZ_Fight.h"
+#include "battle/KFManager.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
 #include "hud/CommandForm.h"
-#include "features/martial/KFManager.h"
 #include "items/FirearmSlot.h"
 #include "net/requests/MartialRequests.h"
 #include "platform/SysUtils.h"

@@ -11,13 +11,11 @@
 #include "engine/util/FileLog.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/WireBytes.h"
-#include "features/crafting/Fep_ComChooseForm1.h"
-#include "features/crafting/Fep_ComChooseForm2.h"
-#include "hud/CommandForm.h"
 #include "items/ListPopKit.h"
 #include "items/Ozm_Form.h"
 #include "net/requests/ItemsRequests.h"
 #include "net/requests/OtherRequests.h"
+#include "world/CommandState.h"
 #include "world/FeatureWindowLink.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -32,9 +30,9 @@ constexpr uint8_t kToolTag = 60;
 
 // The used bag entry as the requests carry it: item, value, tag.
 std::string UsedEntry() {
-  if (!wb_CommandForm) return WordToBytes(0) + WordToBytes(0) + '\0';
-  return WordToBytes(wb_CommandForm->FPendingItemNo) + WordToBytes(wb_CommandForm->FPendingItemValue) +
-         static_cast<char>(wb_CommandForm->FPendingItemTag);
+  if (!wb_CommandState) return WordToBytes(0) + WordToBytes(0) + '\0';
+  return WordToBytes(wb_CommandState->FPendingItemNo) + WordToBytes(wb_CommandState->FPendingItemValue) +
+         static_cast<char>(wb_CommandState->FPendingItemTag);
 }
 
 std::string NameOf(uint16_t item) {
@@ -188,7 +186,7 @@ void TOzm_Form::PickBookToRestore(int32_t row) {
 
 // ---- Prospecting ----
 void TOzm_Form::PickProspectResource(int32_t row) {
-  const uint16_t tool = wb_CommandForm ? wb_CommandForm->FPendingItemNo : 0;
+  const uint16_t tool = wb_CommandState ? wb_CommandState->FPendingItemNo : 0;
   for (const TProspectBase& b : kProspectBases) {
     if (tool != b.Tools[0] && tool != b.Tools[1] && tool != b.Tools[2]) continue;
     if (row < 1 || row > 0xFFFF - b.Base) {
@@ -231,7 +229,7 @@ void TOzm_Form::PickTool(int32_t choice) {
     case 2:
       if (first) {
         CraftTool(45011);
-        OpenComChooseForm2(45011);
+        OpenCraftRecipeWindow(45011);
         if (wb_MsgSender) SendItemCommand(*wb_MsgSender, 45011, 0, kToolTag);
       } else {
         SendAndCraft(45012);
@@ -241,7 +239,7 @@ void TOzm_Form::PickTool(int32_t choice) {
     case 4:
       if (!first) return;
       CraftTool(45006);
-      OpenComChooseForm1(45006);
+      OpenCraftClassWindow(45006);
       if (wb_MsgSender) SendItemCommand(*wb_MsgSender, 45006, 0, kToolTag);
       break;
     case 5:

@@ -11,8 +11,6 @@
 #include "engine/util/FileLog.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
-#include "features/children/Ozm_ChildMenu.h"
-#include "features/children/Ozm_ViewChild.h"
 #include "items/CommandLink.h"
 #include "items/ListPopKit.h"
 #include "items/ListPops.h"
@@ -29,6 +27,7 @@
 #include "world/Role.h"
 #include "world/SceneState.h"
 #include "world/Wix_HighLevelSkill.h"
+#include "world/session/GameEvents.h"
 
 namespace {
 
@@ -281,7 +280,7 @@ void TOzm_Form::PickNurseryAction(int32_t row) {
       return;
     }
     // The server's list opens the visit window in this mode.
-    wb_NurseryChoice = static_cast<uint8_t>(row);
+    RaiseGameEvent(TNurseryListAsked{static_cast<uint8_t>(row)});
     SendChild(kNurseryListSubCode, "");
   } else if (row == 3) {
     if (ChildAlong()) SendChild(kLeaveAtNurserySubCode, "");
@@ -301,7 +300,7 @@ void TOzm_Form::PickChildToFetch(int32_t row) {
 
 void TOzm_Form::PickChildBattleAid(int32_t row) {
   if (row == 1) {
-    TOzm_ChildMenu::Open(8);
+    if (!RaiseGameEvent(TChildMenuPageAsked{8})) NotBuilt("features/children", "the child's battle aid page");
   } else if (row == 3) {
     if (wb_TextInputForm) wb_TextInputForm->AskNumber("设定补内力的最低值", 0, PowerFloorEntered);
   } else if (row == 2) {

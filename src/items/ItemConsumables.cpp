@@ -7,11 +7,11 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/Ranges.h"
-#include "hud/CommandForm.h"
 #include "items/ItemFamilyKit.h"
 #include "items/ItemUseChecks.h"
 #include "platform/Clock.h"
 #include "scene/MapCtrl.h"
+#include "world/CommandState.h"
 #include "world/KTime.h"
 #include "world/Role.h"
 #include "world/Wix_HighLevelSkill.h"
@@ -77,8 +77,8 @@ bool PassConsumableChecks(uint16_t I, uint16_t Value, uint8_t Tag, bool FromSlot
     AddNotice("此物品只能在战斗中使用...");
     return false;
   }
-  if (itemkit::OneOf(I, {28165, 28201, 63555}) && wb_CommandForm) {
-    Twb_CommandForm& panel = *wb_CommandForm;
+  if (itemkit::OneOf(I, {28165, 28201, 63555}) && wb_CommandState) {
+    TCommandState& panel = *wb_CommandState;
     if (panel.FFastForget != 0) {
       AddNotice("药效尚未消除 无法使用此物品");
       return false;
@@ -100,7 +100,7 @@ bool PassConsumableChecks(uint16_t I, uint16_t Value, uint8_t Tag, bool FromSlot
       AddNotice("药效尚未消除 无法使用此物品");
       return false;
     }
-    if (wb_CommandForm) wb_CommandForm->FProficiencyWatch.Reset();
+    if (wb_CommandState) wb_CommandState->FProficiencyWatch.Reset();
     if (skills) skills->FProficiencyMode = I == 28176 ? 1 : I == 48025 ? 2 : WithinU16(I, 28185, 28195) ? 3 : 4;
     AddNotice("你现在是熟练度加倍加成状态!");
   }

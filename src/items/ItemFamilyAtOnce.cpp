@@ -4,10 +4,10 @@
 #include <initializer_list>
 #include <string>
 
+#include "world/ControlState.h"
 #include "world/FightState.h"
 #include "engine/util/GameNotice.h"
 #include "items/CommandLink.h"
-#include "hud/ControlForm.h"
 #include "items/ItemFamilyKit.h"
 #include "items/ItemForm.h"
 #include "items/ItemUse.h"
@@ -111,7 +111,7 @@ TFamilyResult UseSecondGroup(const TItemUse& u) {
     return kDone;
   }
   // 28263: nothing more to widen once the panel offers fifty martial-art places.
-  const uint16_t capacity = wb_ControlForm ? wb_ControlForm->FSlotValue : 16;
+  const uint16_t capacity = wb_ControlState ? wb_ControlState->FSlotValue : 16;
   return capacity >= 50 ? kDone : kNext;
 }
 

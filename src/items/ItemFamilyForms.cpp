@@ -6,36 +6,34 @@
 
 #include "engine/tables/ItemTable.h"
 #include "engine/util/NotBuilt.h"
-#include "items/CommandLink.h"
-#include "world/FeatureWindowLink.h"
-#include "features/guardians/Qor_God_Angel.h"
-#include "features/martial/Qor_OkCancelForm.h"
-#include "features/martial/qor_DrillWugon.h"
-#include "hud/CommandForm.h"
 #include "items/BagWindowGame.h"
+#include "items/CommandLink.h"
 #include "items/ItemFamilyKit.h"
 #include "items/ItemForm.h"
 #include "items/ItemUse.h"
 #include "items/ItemUseChecks.h"
 #include "items/ItemUsePrompts.h"
 #include "items/LearningRules.h"
-#include "items/Ozm_Treasure.h"
-#include "items/Qor_RepairBox.h"
 #include "items/ListPopGame.h"
 #include "items/ListPops.h"
+#include "items/Ozm_Treasure.h"
+#include "items/Qor_RepairBox.h"
 #include "net/Commute.h"
 #include "net/requests/OtherRequests.h"
 #include "scene/Fep_EventPack.h"
 #include "scene/SceneLinks.h"
 #include "ui/Cursor.h"
 #include "ui/Editor.h"
-#include "ui/OKCancelForm.h"
 #include "ui/MenuHandler.h"
+#include "ui/OKCancelForm.h"
 #include "ui/TextInputForm.h"
+#include "world/CommandState.h"
+#include "world/FeatureWindowLink.h"
 #include "world/LittleGhostLink.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
+#include "world/session/GameEvents.h"
 
 using namespace itemkit;
 
@@ -109,7 +107,7 @@ TPartResult UseFeatureWindowItem(const TItemUse& u) {
   }
   if (item == 58100) {
     if (!wb_Treasure) {
-      if (wb_CommandForm && u.Index >= 0 && u.Index <= 0xFFFF) wb_CommandForm->FUseItemNo = static_cast<uint16_t>(u.Index);
+      if (wb_CommandState && u.Index >= 0 && u.Index <= 0xFFFF) wb_CommandState->FUseItemNo = static_cast<uint16_t>(u.Index);
       // Sea zone 6 at (8736, 2304).
       OpenTreasureMap(std::string("\x4E\x26\x20\x22\x00\x09", 6), 1);
     }
@@ -132,14 +130,15 @@ TPartResult UseFeatureWindowItem(const TItemUse& u) {
     Hide(u);
     return kDone;
   }
-  if (const int32_t kind = Tqor_DrillWugon::KindOfItem(item); kind >= 0) {
+  if (TAllotmentPillAsked pill{item}; RaiseGameEvent(pill) && pill.Kind >= 0) {
+    const int32_t kind = pill.Kind;
     if (wb_Role1 && wb_Role1->FId >= 71 && wb_Role1->FId <= 400) return kDone;
     if (MapNo() == 1802) {
       Notice("此处无法修练武功");
       return kDone;
     }
     if ((wb_Cursor && wb_Cursor->Kind != 0) || (wb_EventPack && wb_EventPack->FBusy)) return kDone;
-    Tqor_DrillWugon::Open(static_cast<uint8_t>(kind));
+    RaiseGameEvent(TAllotmentPillUsed{static_cast<uint8_t>(kind)});
     Hide(u);
     return kDone;
   }
@@ -205,7 +204,7 @@ TPartResult UseFeatureWindowItem(const TItemUse& u) {
     return kDone;
   }
   if (item == 48018 || In(item, {{58012, 58016}})) {
-    if (wb_CommandForm) wb_CommandForm->FPendingItemTag = u.Tag;
+    if (wb_CommandState) wb_CommandState->FPendingItemTag = u.Tag;
     const int kind = item == 48018 ? (wb_Role1 && wb_Role1->FSex == 1 ? 200 : 100) : item - 58011;
     Hide(u);
     // From the bag: no item-bar slot to empty.
@@ -250,7 +249,7 @@ TPartResult UseFeatureWindowItem(const TItemUse& u) {
     return kDone;
   }
   if (item == 63026 || item == 63027) {
-    Tqor_OkCancelForm::OpenShared(1, 0);
+    if (!RaiseGameEvent(TCompanionSwitchesAsked{})) NotBuilt("features/martial", "the companion's switches");
     return kNext;
   }
   if (In(item, {{37186, 37191}})) {
@@ -268,7 +267,7 @@ TPartResult UseFeatureWindowItem(const TItemUse& u) {
         return kDone;
       }
       ListPopGame().SelectGuardianSlot(slot);
-      TQor_God_Angel::Open();
+      if (!RaiseGameEvent(TGuardianGodAsked{})) NotBuilt("features/guardians", "the guardian god's window");
       Hide(u);
       return kDone;
     }
@@ -307,7 +306,7 @@ TPartResult UseConfirmationItem(const TItemUse& u) {
     RememberItem(u);
     if (wb_OKCancelForm)
       wb_OKCancelForm->Confirm(0, "确定要将替身娃娃集合为娃娃车吗?",
-                               [](bool ok, int32_t) { Twb_CommandForm::ConfirmItemTarget(ok); });
+                               [](bool ok, int32_t) { TCommandState::ConfirmItemTarget(ok); });
     return kDone;
   }
   if (item == 63553 || item == 63575) {
@@ -343,7 +342,9 @@ TPartResult UseConfirmationItem(const TItemUse& u) {
       return kDone;
     }
     if (wb_OKCancelForm)
-      wb_OKCancelForm->Confirm(0, "欲练神功，引刀自宫", [](bool ok, int32_t) { Twb_CommandForm::ConfirmCastration(ok); });
+      wb_OKCancelForm->Confirm(0, "欲练神功，引刀自宫", [](bool ok, int32_t) {
+        if (!RaiseGameEvent(TCastrationAnswered{ok})) NotBuilt("hud", "the castration command");
+      });
     return kDone;
   }
   return std::nullopt;
@@ -354,7 +355,9 @@ TPartResult UsePromptItem(const TItemUse& u) {
   if (item == 37012) {
     if (InBattle()) return kDone;
     if (wb_TextInputForm)
-      wb_TextInputForm->AskText("请输入烟火要产生的字(最多8个字)", &Twb_CommandForm::FireworkTextEntered);
+      wb_TextInputForm->AskText("请输入烟火要产生的字(最多8个字)", [](bool Ok, const std::string& Text) {
+        if (!RaiseGameEvent(TFireworkTextTyped{Ok, Text})) NotBuilt("hud", "the text firework");
+      });
     Hide(u);
     return kDone;
   }
@@ -368,7 +371,7 @@ TPartResult UsePromptItem(const TItemUse& u) {
   }
   if (item == 48021) {
     if (InBattle()) return kNext;
-    if (wb_CommandForm) wb_CommandForm->FPendingItemTag = u.Tag;
+    if (wb_CommandState) wb_CommandState->FPendingItemTag = u.Tag;
     if (wb_TextInputForm)
       wb_TextInputForm->AskText("请输入要寻找的人", &itemprompts::SeekPlayerEntered);
     Hide(u);
@@ -447,7 +450,7 @@ bool InEventHours() {
 void OnVioletOilAnswer(bool Ok) {
   constexpr uint16_t kVioletOil = 28408;
   if (wb_OKCancelForm) wb_OKCancelForm->OilFlag = Ok ? 1 : 0;
-  const Twb_CommandForm* panel = wb_CommandForm;
+  const TCommandState* panel = wb_CommandState;
   if (!panel || !wb_Role1 || !wb_ItemForm) return;
   const uint16_t manual = panel->FPendingItemNo;
   const uint16_t art = GetItemRecordIndex(manual) != 0 ? GetItemRecord(manual).KindParam : 0;

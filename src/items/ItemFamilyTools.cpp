@@ -6,9 +6,6 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
 #include "items/GroundPlacement.h"
-#include "features/crafting/Fep_ComChooseForm1.h"
-#include "features/crafting/Fep_ComChooseForm2.h"
-#include "hud/CommandForm.h"
 #include "items/ItemFamilyKit.h"
 #include "items/ItemForm.h"
 #include "items/ItemUse.h"
@@ -17,6 +14,8 @@
 #include "scene/SceneCtrl.h"
 #include "ui/Cursor.h"
 #include "ui/Ozm_Grid.h"
+#include "world/CommandState.h"
+#include "world/FeatureWindowLink.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
@@ -78,8 +77,8 @@ enum class TChooser : uint8_t { Class, Recipe };
 void CraftWith(const TItemUse& u, TChooser Chooser, int32_t Code, bool Send) {
   MarkEntry(u, 4);
   workrules::SetPendingCraftItem(u.Item, u.Value, u.Tag);
-  if (Chooser == TChooser::Class) OpenComChooseForm1(Code);
-  else OpenComChooseForm2(Code);
+  if (Chooser == TChooser::Class) OpenCraftClassWindow(Code);
+  else OpenCraftRecipeWindow(Code);
   Hide(u);
   if (Send) SendItemCommand(u);
   ClearEntryState(u);
@@ -231,7 +230,7 @@ itemkit::TPartResult UseWorkTool(const TItemUse& u) {
   }
   if (workrules::IsTargetTool(I)) {
     workrules::RememberPanelItem(I, u.Value, u.Tag);
-    if ((I == 45416 || I == 45436) && wb_CommandForm) wb_CommandForm->FSecondTarget = 1;
+    if ((I == 45416 || I == 45436) && wb_CommandState) wb_CommandState->FSecondTarget = 1;
     workrules::ArmRepairPartnerClick();
     Hide(u);
     return kNext;
@@ -285,7 +284,7 @@ itemkit::TPartResult UseAimedItem(const TItemUse& u) {
     } else {
       workrules::ArmCursor("cursor\\Cur44_01.ani", 54);
       ArmPlacement(I == 44232 ? placement::TPlaced::Pumpkin : placement::TPlaced::Tree, false);
-      if (wb_CommandForm) wb_CommandForm->FPendingItemNo = I;
+      if (wb_CommandState) wb_CommandState->FPendingItemNo = I;
     }
     Hide(u);
     return kDone;
@@ -331,7 +330,7 @@ itemkit::TPartResult UseAimedItem(const TItemUse& u) {
   }
   if (I == 58464) {
     Hide(u);
-    if (wb_CommandForm) wb_CommandForm->FItemGameStarted = true;
+    if (wb_CommandState) wb_CommandState->FItemGameStarted = true;
     if (wb_SceneCtrl) wb_SceneCtrl->StartSmallGame(50);
     return kDone;
   }

@@ -5,19 +5,19 @@
 #include <iterator>
 #include <string>
 
-#include "world/FeatureWindowLink.h"
-#include "world/FightState.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
 #include "engine/util/StrUtils.h"
-#include "hud/CommandForm.h"
 #include "items/ItemFamilyKit.h"
 #include "items/ItemForm.h"
-#include "items/ListPopKit.h"
 #include "items/ItemUse.h"
+#include "items/ListPopKit.h"
 #include "ui/MenuHandler.h"
 #include "ui/OKCancelForm.h"
 #include "ui/TextInputForm.h"
+#include "world/CommandState.h"
+#include "world/FeatureWindowLink.h"
+#include "world/FightState.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
@@ -26,10 +26,10 @@ namespace itemkit {
 
 void Notice(const char* Text) { AddNotice(Text, 0); }
 void RememberItem(const TItemUse& u) {
-  if (!wb_CommandForm) return;
-  wb_CommandForm->FPendingItemNo = u.Item;
-  wb_CommandForm->FPendingItemValue = u.Value;
-  wb_CommandForm->FPendingItemTag = u.Tag;
+  if (!wb_CommandState) return;
+  wb_CommandState->FPendingItemNo = u.Item;
+  wb_CommandState->FPendingItemValue = u.Value;
+  wb_CommandState->FPendingItemTag = u.Tag;
 }
 bool InBattle() { return wb_FightState != nullptr; }
 uint16_t OwnMap() {
@@ -214,7 +214,7 @@ TFamilyResult UseFeedItem(const TItemUse& Use) {
   if (wb_FightState || !wb_Role1) return TFamilyResult::Done;
   NotBuilt("hud", "the control panel's wound limit");
   const int32_t n = std::min(wb_Role1->CountMatchingFreeBagItem(Use.Item, Use.Value, Use.Tag), 250);
-  if (wb_CommandForm) wb_CommandForm->FPendingItemNo = Use.Item;
+  if (wb_CommandState) wb_CommandState->FPendingItemNo = Use.Item;
   if (wb_TextInputForm)
     wb_TextInputForm->AskNumber(FeedAmountPrompt(listpop::ItemName(Use.Item), n), 0, [](bool, int32_t) {
       NotBuilt("items", "the choice dialog's feeding amount handler");

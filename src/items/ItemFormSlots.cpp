@@ -5,7 +5,6 @@
 
 #include "engine/tables/ItemTable.h"
 #include "engine/util/GameNotice.h"
-#include "hud/ControlForm.h"
 #include "items/BagWindowGame.h"
 #include "items/EquipImage.h"
 #include "items/ItemForm.h"
@@ -17,6 +16,7 @@
 #include "ui/MenuHandler.h"
 #include "ui/Ozm_Grid.h"
 #include "ui/Ozm_GridImage.h"
+#include "world/ControlState.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
@@ -114,7 +114,7 @@ void Twb_ItemForm::SlotDblClick(TOzm_GridImage& Cell) {
   PickCount = e.Tag;
   if (e.Item == 0 || !wb_Role1) return;
   const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
-  if (!wb_ControlForm || !wb_ControlForm->Visible) return;
+  if (!wb_ControlState || !wb_ControlState->Visible) return;
   if (own && (own->FOnShip != 0 || own->FOnShipId != 0)) return;
   PickItemNo = e.Item;
   PickPage = static_cast<uint8_t>(Page());

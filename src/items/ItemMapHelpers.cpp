@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/tables/ItemTable.h"
-#include "hud/ControlForm.h"
 #include "net/Commute.h"
 #include "platform/Random.h"
+#include "world/ControlState.h"
 #include "world/Role.h"
 #include "world/RoleSettings.h"
 
@@ -21,7 +21,7 @@ bool InSpans(int N, std::initializer_list<TMapSpan> Spans) {
 }
 
 void ReloadShownPage() {
-  if (wb_ControlForm) wb_ControlForm->LoadItemBarPage();
+  if (wb_ControlState && wb_Role1) wb_Role1->LoadItemBarPage();
 }
 
 // The first item-bar slot, page by page, that Match takes; null when none.

@@ -17,8 +17,6 @@
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
 #include "items/CommandLink.h"
-#include "features/martial/DrillWugon.h"
-#include "hud/CommandForm.h"
 #include "items/ItemFamilyKit.h"
 #include "items/ItemForm.h"
 #include "items/ItemUseChecks.h"
@@ -29,10 +27,12 @@
 #include "ui/MenuHandler.h"
 #include "ui/OKCancelForm.h"
 #include "ui/Ozm_Grid.h"
+#include "world/CommandState.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
 #include "world/SlotMachineLink.h"
+#include "world/session/GameEvents.h"
 
 namespace {
 
@@ -136,7 +136,7 @@ bool CheckByNumber(const TItemUse& u) {
   }
   if (item == 33719 || item == 63589) {
     if (RefuseSectLeaving(item)) return true;
-    if (wb_CommandForm) wb_CommandForm->FPendingItemNo = item;
+    if (wb_CommandState) wb_CommandState->FPendingItemNo = item;
     Twb_ItemForm* form = u.Form;
     const int page = u.Page;
     if (wb_OKCancelForm)
@@ -195,7 +195,7 @@ void UseEffectItem(const TItemUse& u, const ItemRecord& r) {
       return;
     }
     case 12:
-      TOzm_DrillWugon::Open(u.Item);
+      if (!RaiseGameEvent(TPracticeWindowAsked{u.Item})) NotBuilt("features/martial", "the practice window");
       HideBag(*u.Form);
       return;
     default:
@@ -358,10 +358,10 @@ void RunItemUse(Twb_ItemForm& Form, int32_t Index) {
     if (map == 2807) {
       HideBag(Form);
       if (wb_Cursor) wb_Cursor->SetKind(105);
-      if (wb_CommandForm) wb_CommandForm->FPendingTarget = 0;
+      if (wb_CommandState) wb_CommandState->FPendingTarget = 0;
       if (wb_Cursor)
         wb_Cursor->SetClickAction([](TMouseButton, TShiftState) {
-          if (wb_CommandForm) wb_CommandForm->SparClick();
+          if (wb_CommandState && !RaiseGameEvent(TDuelCardClicked{})) NotBuilt("hud", "the duel card's spar click");
         });
     }
     return;

@@ -11,12 +11,13 @@
 #include "engine/tables/ItemTable.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
-#include "hud/CommandForm.h"
 #include "items/ItemForm.h"
+#include "world/CommandState.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/PetItemStore.h"
 #include "world/Role.h"
+#include "world/session/GameEvents.h"
 
 namespace {
 
@@ -213,7 +214,7 @@ bool CanUseType30Item(uint16_t Item, uint16_t, int32_t) {
     case 33777: case 37731: return SectlessOfSex(role, 1);
     case 37729: case 37730: return SectlessOfSex(role, 2);
     case 37466:
-      Twb_CommandForm::RunCommand(8019);
+      if (!RaiseGameEvent(TItemCommandAsked{8019})) NotBuilt("hud", "the command the item stands for");
       return false;
     case 37589: {
       const Twb_Man* own = OwnMan();

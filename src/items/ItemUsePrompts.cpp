@@ -7,7 +7,6 @@
 
 #include "engine/tables/ItemTable.h"
 #include "engine/util/GameNotice.h"
-#include "hud/CommandForm.h"
 #include "items/ItemUseChecks.h"
 #include "items/ListPopGame.h"
 #include "items/ListPopKit.h"
@@ -23,6 +22,7 @@
 #include "ui/Editor.h"
 #include "ui/OKCancelForm.h"
 #include "ui/TextInputForm.h"
+#include "world/CommandState.h"
 #include "world/Player.h"
 #include "world/PlayerManager.h"
 #include "world/Role.h"
@@ -98,7 +98,7 @@ void SeekPlayerEntered(bool Ok, const std::string& Name) {
     AddNotice("此人目前不在线上", 0);
     return;
   }
-  const uint8_t tag = wb_CommandForm ? wb_CommandForm->FPendingItemTag : 0;
+  const uint8_t tag = wb_CommandState ? wb_CommandState->FPendingItemTag : 0;
   if (wb_MsgSender) SendExtraMsg(*wb_MsgSender, 14, U32(static_cast<uint32_t>(p->FId)) + U8(tag));
   if (wb_Role1) wb_Role1->RemoveBagItem(kSeekItem, 0, 0, tag);
 }
@@ -128,7 +128,7 @@ void WishEntered(bool Ok, const std::string& Text) {
     return;
   }
   if (Text.empty() || TrimSpaces(Text).empty()) return;
-  if (wb_CommandForm) wb_CommandForm->FPendingText = Text.substr(0, kWishLimit);
+  if (wb_CommandState) wb_CommandState->FPendingText = Text.substr(0, kWishLimit);
   if (wb_Cursor) {
     if (wb_Cursor->ShortcutSlot != 0xFF && wb_Role1) wb_Role1->ClearShortcutItem(wb_Cursor->ShortcutSlot);
     Twb_Cursor::LoadCursorFile(kWishCursor, "cursor\\Cur62_02.ani");

@@ -2,16 +2,16 @@
 
 #include <initializer_list>
 
-#include "world/FightState.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
 #include "engine/util/Ranges.h"
 #include "features/ships/Ozm_BoatManager.h"
-#include "hud/CommandForm.h"
 #include "items/ItemForm.h"
 #include "scene/MapCtrl.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
+#include "world/CommandState.h"
+#include "world/FightState.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Ozm_ItemNpcManager.h"
@@ -84,8 +84,8 @@ void ArmRepairPartnerClick() {
   if (!wb_Cursor) return;
   wb_Cursor->SetKind(6);
   wb_Cursor->SetClickAction([](TMouseButton, TShiftState) {
-    if (!wb_HighLevelSkill || !wb_MenuHandler || !wb_CommandForm) return;
-    const Twb_CommandForm& p = *wb_CommandForm;
+    if (!wb_HighLevelSkill || !wb_MenuHandler || !wb_CommandState) return;
+    const TCommandState& p = *wb_CommandState;
     wb_HighLevelSkill->InviteRepairPartner(wb_MenuHandler->Hover, p.FPendingItemNo, p.FPendingItemValue,
                                            p.FPendingItemTag);
   });
@@ -187,10 +187,10 @@ void SetPendingCraftItem(uint16_t Item, uint16_t Value, uint8_t Tag) {
 }
 
 void RememberPanelItem(uint16_t Item, uint16_t Value, uint8_t Tag) {
-  if (!wb_CommandForm) return;
-  wb_CommandForm->FPendingItemNo = Item;
-  wb_CommandForm->FPendingItemValue = Value;
-  wb_CommandForm->FPendingItemTag = Tag;
+  if (!wb_CommandState) return;
+  wb_CommandState->FPendingItemNo = Item;
+  wb_CommandState->FPendingItemValue = Value;
+  wb_CommandState->FPendingItemTag = Tag;
 }
 
 const TThrowItem* ThrowItem(uint16_t Item) {
@@ -279,14 +279,14 @@ std::string ItemFields(uint16_t Item, uint16_t Value, uint8_t Tag) {
 }
 
 bool WeddingItemTooSoon() {
-  const Twb_CommandForm* panel = wb_CommandForm;
+  const TCommandState* panel = wb_CommandState;
   return panel && panel->FWeddingSent && wb_NowTime - panel->FLastWeddingTime < 5000;
 }
 
 void NoteWeddingItem() {
-  if (!wb_CommandForm) return;
-  wb_CommandForm->FLastWeddingTime = wb_NowTime;
-  wb_CommandForm->FWeddingSent = 1;
+  if (!wb_CommandState) return;
+  wb_CommandState->FLastWeddingTime = wb_NowTime;
+  wb_CommandState->FWeddingSent = 1;
 }
 
 bool CaptainAtSea() {

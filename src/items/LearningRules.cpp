@@ -6,8 +6,8 @@
 #include <initializer_list>
 #include <vector>
 
+#include "world/ControlState.h"
 #include "world/FightState.h"
-#include "hud/ControlForm.h"
 #include "items/ItemFamilyKit.h"
 #include "items/ItemUseChecks.h"
 #include "world/Role.h"
@@ -292,7 +292,7 @@ int LearnedArtCount(const Twb_Role& r) {
   return static_cast<int>(std::count_if(r.FArts.begin(), r.FArts.end(), [](const TRoleArtRecord& a) { return a.ArtNo != 0; }));
 }
 
-int ArtSlotLimit() { return wb_ControlForm ? wb_ControlForm->FSlotValue : 16; }
+int ArtSlotLimit() { return wb_ControlState ? wb_ControlState->FSlotValue : 16; }
 
 }  // namespace
 

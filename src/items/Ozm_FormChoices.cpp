@@ -12,7 +12,6 @@
 #include "engine/util/NotBuilt.h"
 #include "engine/util/WireBytes.h"
 #include "items/ChatLink.h"
-#include "hud/CommandForm.h"
 #include "items/ListPopGame.h"
 #include "items/ListPopKit.h"
 #include "items/ListPops.h"
@@ -24,6 +23,7 @@
 #include "ui/OKCancelForm.h"
 #include "ui/TextInputForm.h"
 #include "ui/WidgetPaint.h"
+#include "world/CommandState.h"
 #include "world/Role.h"
 
 namespace {
@@ -253,7 +253,7 @@ void TOzm_Form::DrawTrueMartialHover(int32_t index) {
 
 void TOzm_Form::NewNameEntered(bool ok, const std::string& text, int32_t tag) {
   if (!ok) return;
-  if (ChatLink().HasDirtyWord(text) || !Twb_CommandForm::HasNoBlanks(text)) {
+  if (ChatLink().HasDirtyWord(text) || !TCommandState::HasNoBlanks(text)) {
     AddNotice("不正确的新名称", 0);
     return;
   }

@@ -4,12 +4,12 @@
 
 #include "engine/util/FileLog.h"
 #include "engine/util/WireBytes.h"
-#include "hud/CommandForm.h"
 #include "net/requests/GameHallRequests.h"
 #include "platform/SysUtils.h"
 #include "ui/Button.h"
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"
+#include "world/CommandState.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
@@ -63,7 +63,7 @@ bool TOzm_Treasure::Start(const std::string& Data, uint8_t Mode) {
   FZone = static_cast<uint16_t>(map - kFirstSeaMap);
   FText = "宝藏深藏于「第" + IntToStr(FZone) + "海域」，座标：(" + IntToStr(FX) + "，" + IntToStr(FY) + ") ";
   if (near) {
-    const bool worship = wb_CommandForm && wb_CommandForm->FWorshipEvent;
+    const bool worship = wb_CommandState && wb_CommandState->FWorshipEvent;
     FText += worship ? "，你现在要祭拜澧圣吗？" : "，你现在要挖宝吗？";
   }
   FReady = near ? 1 : 0;
@@ -76,7 +76,7 @@ bool TOzm_Treasure::Start(const std::string& Data, uint8_t Mode) {
 }
 
 void TOzm_Treasure::Confirm() {
-  Twb_CommandForm* panel = wb_CommandForm;
+  TCommandState* panel = wb_CommandState;
   if (FReady && panel) {
     if (FMode == 1) {
       if (wb_Role1) wb_Role1->UseBagItem(3, panel->FUseItemNo, 0);

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "engine/util/GameNotice.h"
+#include "engine/util/NotBuilt.h"
 #include "engine/util/StrUtils.h"
-#include "hud/ControlForm.h"
 #include "items/ListPopKit.h"
 #include "items/Ozm_Form.h"
 #include "net/requests/CartsRequests.h"
@@ -18,7 +18,9 @@
 #include "net/requests/RequestBytes.h"
 #include "ui/OKCancelForm.h"
 #include "ui/WidgetPaint.h"
+#include "world/ControlState.h"
 #include "world/PlayerManager.h"
+#include "world/session/GameEvents.h"
 
 namespace {
 
@@ -33,7 +35,7 @@ constexpr size_t kVoteAt = 40, kVoteWidth = 6;
 void TalkTo(const std::string& name) {
   const int32_t i = wb_PlayerManager ? wb_PlayerManager->IndexOfName(name) : -1;
   const Twb_Player* p = wb_PlayerManager ? wb_PlayerManager->GetByIndex(i) : nullptr;
-  if (p && wb_ControlForm) wb_ControlForm->SetTalkTarget(p->FId);
+  if (p && wb_ControlState && !RaiseGameEvent(TTalkTargetChosen{p->FId})) NotBuilt("hud", "the whisper target");
 }
 
 // The first bytes of a line cleaned of padding and of what a chat text drops.

@@ -6,16 +6,17 @@
 #include <utility>
 
 #include "engine/util/GameNotice.h"
-#include "features/trade/Fep_Store.h"
-#include "hud/CommandForm.h"
 #include "items/ListPopGame.h"
+#include "items/NameAnswers.h"
 #include "items/Ozm_Form.h"
 #include "net/requests/NpcRequests.h"
 #include "scene/SceneCtrl.h"
 #include "ui/OKCancelForm.h"
 #include "ui/TextInputForm.h"
+#include "world/CommandState.h"
 #include "world/FeatureWindowLink.h"
 #include "world/Role.h"
+#include "world/session/GameEvents.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void Serve(int32_t choice, int32_t scroll) {
     OpenPetShopWindow();
   } else if (choice == 5) {
     // The shop data belongs to the game stage: a new visit starts it afresh.
-    if (wb_Store) wb_Store->Reset();
+    RaiseGameEvent(TShopVisitStarted{});
     if (wb_MsgSender) SendOpenShop(*wb_MsgSender, kPetGoodsShop);
   } else {
     Twb_SceneCtrl::SendPetKeeperRequest(service);
@@ -61,10 +62,10 @@ void TOzm_Form::PickPetMerchantService(int32_t row) {
 void TOzm_Form::PickRenameKind(int32_t row) {
   if (!wb_TextInputForm) return;
   if (row == 1) {
-    wb_TextInputForm->AskText("请输入新的外号", Twb_CommandForm::NicknameEntered);
+    wb_TextInputForm->AskText("请输入新的外号", NicknameEntered);
   } else if (row == 2) {
     // A resumed session cannot pay the renaming fee.
     if (ListPopGame().ResumedByReconnect()) return;
-    wb_TextInputForm->AskText("确定选择「更改名称」(确认后,将扣除游戏点数100点)", Twb_CommandForm::RenameAnswered);
+    wb_TextInputForm->AskText("确定选择「更改名称」(确认后,将扣除游戏点数100点)", RenameAnswered);
   }
 }

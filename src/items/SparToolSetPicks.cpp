@@ -7,10 +7,9 @@
 
 #include "engine/tables/ItemTable.h"
 #include "engine/util/GameNotice.h"
-#include "hud/CommandForm.h"
-#include "items/NoteGame.h"
 #include "items/ItemUse.h"
 #include "items/ListPopKit.h"
+#include "items/NoteGame.h"
 #include "items/Ozm_Form.h"
 #include "net/requests/OtherRequests.h"
 #include "net/requests/RequestBytes.h"
@@ -20,6 +19,7 @@
 #include "ui/OKCancelForm.h"
 #include "ui/Ozm_OKCancelForm.h"
 #include "ui/WidgetPaint.h"
+#include "world/CommandState.h"
 #include "world/FeatureWindowLink.h"
 #include "world/Group.h"
 #include "world/Man.h"
@@ -128,7 +128,7 @@ void SparNameEntered(bool OK, const std::string& Name) {
     WaitForAnswer(kSingleTag, std::string("等待对方回应中") + (letter ? "，需扣除一张生死帖" : ""), kSingleCancelLeft);
     if (wb_MsgSender) SendRaceMsg(*wb_MsgSender, kSingleSpar, target);
   }
-  if (wb_CommandForm) wb_CommandForm->FSparMode = 0;
+  if (wb_CommandState) wb_CommandState->FSparMode = 0;
   NoteGame().MarkDuelPending();
 }
 

@@ -6,6 +6,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
 #include <cerrno>
 #include <cstdio>
 
@@ -60,6 +64,129 @@ size_t ExtensionDot(std::string_view name) {
   const size_t dot = name.rfind('.');
   return (dot == std::string_view::npos || dot < start) ? std::string_view::npos : dot;
 }
+
+// ---- whole-file writes -------------------------------------------------------
+
+std::mutex gWriteMutex;
+TFileWriteSink gWriteSink = nullptr;
+struct TInjectedFault {
+  TFileWriteStep Step = TFileWriteStep::None;
+  int Error = 0;
+  int Times = 0;
+} gFault;
+
+void TellWriteFailure(const std::string& message) {
+  TFileWriteSink sink = nullptr;
+  {
+    std::lock_guard lock(gWriteMutex);
+    sink = gWriteSink;
+  }
+  if (sink) sink(message);
+  else std::fprintf(stderr, "%s\n", message.c_str());
+}
+
+// True (with errno set) when a failure was injected for this step of the current write.
+bool Injected(const TInjectedFault& fault, TFileWriteStep step) {
+  if (fault.Step != step) return false;
+  errno = fault.Error;
+  return true;
+}
+
+// The file a name stands for when it is a link: the link stays, its target is replaced.
+std::string FinalTarget(const std::string& real) {
+  struct stat st;
+  if (lstat(real.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return real;
+  char* resolved = realpath(real.c_str(), nullptr);
+  if (resolved == nullptr) return real;
+  std::string target = resolved;
+  std::free(resolved);
+  return target;
+}
+
+// One whole-file write: a temporary file beside the target, renamed over it at the
+// end; any failure on the way removes the temporary file and leaves the target alone.
+class TWholeFileWriter {
+ public:
+  TWholeFileWriter(const std::string& real, std::string shown) : FTarget(FinalTarget(real)), FShown(std::move(shown)) {
+    std::lock_guard lock(gWriteMutex);
+    if (gFault.Times > 0) {
+      FFault = gFault;
+      if (--gFault.Times == 0) gFault = {};
+    }
+  }
+  ~TWholeFileWriter() { Abandon(); }
+  TWholeFileWriter(const TWholeFileWriter&) = delete;
+  TWholeFileWriter& operator=(const TWholeFileWriter&) = delete;
+
+  bool Begin() {
+    struct stat st;
+    const bool existed = stat(FTarget.c_str(), &st) == 0;
+    if (existed && S_ISDIR(st.st_mode)) return Fail("cannot write", EISDIR);
+    static std::atomic<unsigned> serial{0};
+    for (int attempt = 0; attempt < 100 && FHandle < 0; ++attempt) {
+      FTemp = FTarget + ".~" + std::to_string(getpid()) + "-" + std::to_string(serial++);
+      if (Injected(FFault, TFileWriteStep::Create)) break;
+      FHandle = open(FTemp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      if (FHandle < 0 && errno != EEXIST && errno != EINTR) break;
+    }
+    if (FHandle < 0) {
+      FTemp.clear();
+      return Fail("cannot create a file beside", errno);
+    }
+    // The new file keeps what the player allowed of the old one.
+    if (existed) fchmod(FHandle, st.st_mode & 07777);
+    return true;
+  }
+
+  bool Write(const char* p, size_t n) {
+    if (Injected(FFault, TFileWriteStep::Write)) {
+      const int error = errno;
+      WriteAll(FHandle, p, n / 2);
+      return Fail("cannot write", error);
+    }
+    if (!WriteAll(FHandle, p, n)) return Fail("cannot write", errno);
+    return true;
+  }
+
+  bool Finish(bool noReplace) {
+    if (Injected(FFault, TFileWriteStep::Flush) || fsync(FHandle) != 0) return Fail("cannot flush", errno);
+    const int handle = FHandle;
+    FHandle = -1;
+    if (close(handle) != 0) return Fail("cannot write", errno);
+    if (Injected(FFault, TFileWriteStep::Rename)) return Fail("cannot replace", errno);
+    if (noReplace) {
+      if (renameat2(AT_FDCWD, FTemp.c_str(), AT_FDCWD, FTarget.c_str(), RENAME_NOREPLACE) != 0) {
+        if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return Fail("cannot create", errno);
+        if (link(FTemp.c_str(), FTarget.c_str()) != 0) return Fail("cannot create", errno);
+        unlink(FTemp.c_str());
+      }
+    } else if (std::rename(FTemp.c_str(), FTarget.c_str()) != 0) {
+      return Fail("cannot replace", errno);
+    }
+    FTemp.clear();
+    NotePathChanged(FTarget);
+    return true;
+  }
+
+  // Gives up the write (the target stays as it was) and tells why; false.
+  bool Fail(const std::string& what, int error) {
+    Abandon();
+    TellWriteFailure(what + " " + FShown + ": " + std::strerror(error) + "; the file is left as it was");
+    return false;
+  }
+
+ private:
+  void Abandon() {
+    if (FHandle >= 0) close(FHandle);
+    FHandle = -1;
+    if (!FTemp.empty()) unlink(FTemp.c_str());
+    FTemp.clear();
+  }
+
+  std::string FTarget, FShown, FTemp;
+  int FHandle = -1;
+  TInjectedFault FFault;
+};
 
 }  // namespace
 
@@ -150,34 +277,26 @@ bool CopyFile(const std::string& source, const std::string& target, bool failIfE
   struct stat sst, tst;
   if (fstat(in, &sst) != 0 || S_ISDIR(sst.st_mode) ||
       // Copying a file onto itself would truncate it before reading it.
-      (stat(to.c_str(), &tst) == 0 && tst.st_dev == sst.st_dev && tst.st_ino == sst.st_ino)) {
+      (stat(to.c_str(), &tst) == 0 && tst.st_dev == sst.st_dev && tst.st_ino == sst.st_ino) ||
+      (failIfExists && lstat(to.c_str(), &tst) == 0)) {
     close(in);
     return false;
   }
-  const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (failIfExists ? O_EXCL : O_TRUNC);
-  const int out = open(to.c_str(), flags, 0666);
-  if (out < 0) {
-    close(in);
-    return false;
-  }
-  NotePathChanged(to);
-  bool ok = true;
+  TWholeFileWriter out(to, ShownPath(target));
+  bool ok = out.Begin();
   char buf[65536];
-  for (;;) {
+  while (ok) {
     const ssize_t r = read(in, buf, sizeof buf);
     if (r < 0 && errno == EINTR) continue;
-    if (r <= 0) {
-      ok = r == 0;
-      break;
-    }
-    if (!WriteAll(out, buf, static_cast<size_t>(r))) {
+    if (r < 0) {
+      out.Fail("cannot copy " + ShownPath(source) + " to", errno);
       ok = false;
-      break;
     }
+    if (r <= 0) break;
+    ok = out.Write(buf, static_cast<size_t>(r));
   }
   close(in);
-  if (close(out) != 0) ok = false;
-  return ok;
+  return ok && out.Finish(failIfExists);
 }
 
 std::vector<std::string> ListFolder(const std::string& folder) {
@@ -216,12 +335,22 @@ bool ReadWholeFile(const std::string& name, std::string& data) {
 
 bool WriteWholeFile(const std::string& name, std::string_view data) {
   const std::string real = ResolvePath(name);
-  const int fd = real.empty() ? -1 : open(real.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
-  NotePathChanged(real);
-  bool ok = WriteAll(fd, data.data(), data.size());
-  if (close(fd) != 0) ok = false;
-  return ok;
+  if (real.empty()) {
+    TellWriteFailure("cannot write " + name + ": no such folder");
+    return false;
+  }
+  TWholeFileWriter out(real, ShownPath(name));
+  return out.Begin() && out.Write(data.data(), data.size()) && out.Finish(false);
+}
+
+void SetFileWriteFailureSink(TFileWriteSink sink) {
+  std::lock_guard lock(gWriteMutex);
+  gWriteSink = sink;
+}
+
+void InjectFileWriteFailure(TFileWriteStep step, int error, int times) {
+  std::lock_guard lock(gWriteMutex);
+  gFault = {step, error, step == TFileWriteStep::None ? 0 : times};
 }
 
 std::string ExtractFilePath(std::string_view name) {

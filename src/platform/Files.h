@@ -4,6 +4,7 @@
 // whatever these functions create, rename or delete is reported to the resolver's
 // cache. Failures are results (false, -1, empty), never exceptions.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +26,8 @@ bool RemoveDir(const std::string& name);
 // Renames a file or folder; refuses when the target exists.
 bool RenameFile(const std::string& oldName, const std::string& newName);
 // Copies a file's bytes. With failIfExists an existing target is refused, otherwise
-// replaced.
+// replaced; either way the target is written whole or not at all, as WriteWholeFile
+// writes.
 bool CopyFile(const std::string& source, const std::string& target, bool failIfExists);
 
 // The names (not paths) of all entries of a folder, files and folders, hidden ones
@@ -34,9 +36,28 @@ bool CopyFile(const std::string& source, const std::string& target, bool failIfE
 std::vector<std::string> ListFolder(const std::string& folder);
 
 // Whole-file helpers. ReadWholeFile gives false (and leaves `data` empty) when the
-// file cannot be read; WriteWholeFile creates or replaces the file.
+// file cannot be read.
 bool ReadWholeFile(const std::string& name, std::string& data);
+// Every file the client keeps is written through here: whole or not at all. The bytes
+// go to a temporary file beside it, which is flushed to the disk and then renamed over
+// the old file, so a crash, a kill or a full disk on the way leaves the old file as it
+// was. A failure (no room, no permission, a read-only folder) removes the temporary
+// file, says so through the write-failure sink and gives false. A file that existed
+// keeps its permissions; a link is followed and the file it names is replaced.
 bool WriteWholeFile(const std::string& name, std::string_view data);
+
+// Where the failures of WriteWholeFile and CopyFile are told, one line each (the
+// shell points it at the general log); by default a line on stderr. An empty function
+// restores the default.
+using TFileWriteSink = void (*)(const std::string& message);
+void SetFileWriteFailureSink(TFileWriteSink sink);
+
+// Failures made on purpose, for the tests of what a full disk, a refused permission
+// or a read-only folder leave behind: the next `times` whole-file writes fail at
+// `step` with the error number `error` (a failing write puts half of the bytes into
+// the temporary file first, as a disk that fills up does).
+enum class TFileWriteStep { None, Create, Write, Flush, Rename };
+void InjectFileWriteFailure(TFileWriteStep step, int error, int times = 1);
 
 // Name parts, Windows style: `\` (and `/`) separate folders, the extension starts
 // at the last '.' of the last component.

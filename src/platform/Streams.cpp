@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/Files.h"
 #include "platform/Paths.h"
 
 int64_t TStream::Size() {
@@ -171,6 +172,6 @@ void TMemoryStream::LoadFromFile(const std::string& fileName) {
 }
 
 void TMemoryStream::SaveToFile(const std::string& fileName) {
-  TFileStream file(fileName, fmCreate);
-  file.WriteBuffer(FData.data(), Size());
+  const std::string_view bytes(reinterpret_cast<const char*>(FData.data()), FData.size());
+  if (!WriteWholeFile(fileName, bytes)) throw EWriteError("Cannot write \"" + ShownPath(fileName) + "\"");
 }

@@ -60,7 +60,9 @@ enum : uint16_t {
   fmShareDenyWrite = 0x0020,
   fmShareDenyRead = 0x0030,
   fmShareDenyNone = 0x0040,
-  fmCreate = 0xFF00,  // creates or empties the file, opened for reading and writing
+  // Creates or empties the file, opened for reading and writing. Not for the files the
+  // client keeps: those go through WriteWholeFile (platform/Files.h), whole or not at all.
+  fmCreate = 0xFF00,
 };
 
 class TFileStream : public TStream {
@@ -99,7 +101,8 @@ class TMemoryStream : public TStream {
   // Replaces the content with the file's bytes, position 0; throws EFOpenError or
   // EReadError.
   void LoadFromFile(const std::string& fileName);
-  // Writes the whole content to a new or emptied file; throws EFOpenError or EWriteError.
+  // Writes the whole content as WriteWholeFile does (platform/Files.h): whole or not
+  // at all; throws EWriteError when the file could not be written.
   void SaveToFile(const std::string& fileName);
 
  private:

@@ -141,9 +141,7 @@ void TStringList::LoadFromFile(const std::string& fileName) {
 }
 
 void TStringList::SaveToFile(const std::string& fileName) const {
-  const std::string text = Text();
-  TFileStream file(fileName, fmCreate);
-  file.WriteBuffer(text.data(), static_cast<int64_t>(text.size()));
+  if (!WriteWholeFile(fileName, Text())) throw EWriteError("Cannot write \"" + ShownPath(fileName) + "\"");
 }
 
 std::string TStringList::Names(int index) const {

@@ -64,7 +64,7 @@ class TStringList {
   void LoadFromString(std::string_view text) { SetText(text); }
   // Throws EFOpenError (platform/Streams.h) when the file cannot be read.
   void LoadFromFile(const std::string& fileName);
-  // Throws EFOpenError or EWriteError.
+  // Whole or not at all (WriteWholeFile, platform/Files.h); throws EWriteError.
   void SaveToFile(const std::string& fileName) const;
 
   // name=value strings: the name is the text before the first '=' ("" without one).

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/util/NotBuilt.h"
+#include "world/session/GameEvents.h"
 
 namespace {
 TSceneFeatureLink& SceneFeatureLinkRef() {
@@ -21,7 +22,8 @@ bool BoatManagerExists() {
 }
 
 bool GardenPracticeOpen() {
-  if (SceneFeatureLinkRef().GardenPracticeOpen) return SceneFeatureLinkRef().GardenPracticeOpen();
+  TPracticeWindowUpAsked ask;
+  if (RaiseGameEvent(ask)) return ask.Up;
   NotBuilt("features/martial", "the garden practice window");
   return false;
 }

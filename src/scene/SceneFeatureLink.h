@@ -18,7 +18,6 @@ class TWorldPart {
 
 struct TSceneFeatureLink {
   std::function<bool()> BoatManagerExists;
-  std::function<bool()> GardenPracticeOpen;
   std::function<std::unique_ptr<TWorldPart>()> MakeHomeHandle;
   // The master-study window opened on an NPC teacher's arts (by its NPC code).
   std::function<void(int32_t NpcCode)> OpenNpcStudy;

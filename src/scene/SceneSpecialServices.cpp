@@ -21,6 +21,7 @@
 #include "scene/SceneLinks.h"
 #include "ui/Cursor.h"
 #include "ui/TextInputForm.h"
+#include "world/CommandState.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/OrgManager.h"
@@ -76,7 +77,7 @@ bool Twb_SceneCtrl::RunSpecialService(const TFep_Effect& E, bool Restricted) {
         break;
       }
       // The headquarters guard's answer comes back to this NPC.
-      SetPanelPendingNpcCode(HeadNpcCode());
+      if (wb_CommandState) wb_CommandState->FPendingNpcCode = HeadNpcCode();
       if (wb_OrgManager) wb_OrgManager->BidZone = static_cast<uint8_t>(p2);
       if (s) SendTypedRequest(*s, 8, 0, p2, std::string());
       break;

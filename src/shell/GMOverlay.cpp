@@ -7,7 +7,7 @@
 #include <typeinfo>
 
 #include "battle/DZ_Fight.h"
-#include "items/MoveTiming.h"
+#include "battle/MoveTiming.h"
 #include "platform/Surface.h"
 #include "ui/Form.h"
 #include "ui/MenuHandler.h"

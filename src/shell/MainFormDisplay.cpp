@@ -1,13 +1,16 @@
 // The main form's display events: the objects made once at the first display start,
 // and those made at every surface initialisation and freed at every finalisation.
 #include "battle/DZ.h"
+#include "battle/KFManager.h"
 #include "engine/Folders.h"
 #include "engine/pictures/CachePicDB.h"
 #include "engine/pictures/CachePictures.h"
 #include "engine/pictures/DXSurItemDB.h"
 #include "engine/pictures/SharedSurfaces.h"
 #include "engine/sound/SoundForm.h"
-#include "features/martial/KFManager.h"
+#include "features/mall/PlayAssistantForm.h"
+#include "features/mall/topup/BatchTopUpForm.h"
+#include "hud/DZ_Menu.h"
 #include "platform/Machine.h"
 #include "platform/Streams.h"
 #include "platform/Surface.h"
@@ -17,11 +20,8 @@
 #include "shell/login/GameSet.h"
 #include "shell/stage/StageCtrl.h"
 #include "text/Chinese.h"
-#include "ui/SharedInterface.h"
-#include "features/mall/PlayAssistantForm.h"
-#include "features/mall/topup/BatchTopUpForm.h"
-#include "hud/DZ_Menu.h"
 #include "ui/MenuHandler.h"
+#include "ui/SharedInterface.h"
 #include "world/MainRole.h"
 
 bool wb_ChatAllowed1 = false, wb_ChatAllowed2 = false;

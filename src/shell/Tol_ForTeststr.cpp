@@ -12,6 +12,6 @@ void TTol_ForTeststr::TouchLoginFile(int mode) {
   if (mode == 1) {
     if (FileExists(name)) TFileStream(name, fmOpenRead);
   } else if (mode == 2) {
-    TFileStream(name, fmCreate);
+    WriteWholeFile(name, "");
   }
 }

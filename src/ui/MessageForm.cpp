@@ -42,6 +42,10 @@ void Twb_MessageForm::OK() {
   if (auto close = std::exchange(OnClose, nullptr)) close();
 }
 
+void ShowSaveFailed(const std::string& what) {
+  if (wb_MessageForm) wb_MessageForm->ShowMessage(what + "存档失败，请检查磁碟空间与档案权限");
+}
+
 void Twb_MessageForm::SetFontSize(uint8_t kind) {
   FontSizeKind = kind;
   TPoint cell{CellWidth, CellHeight};

@@ -34,3 +34,7 @@ class Twb_MessageForm : public Twb_DialogForm {
 
 // Created by CreateSharedInterface.
 extern Twb_MessageForm* wb_MessageForm;
+
+// Tells the player in the shared box that a save they asked for did not happen (the
+// old file is kept as it was, the log says why). `what` names the thing saved.
+void ShowSaveFailed(const std::string& what);

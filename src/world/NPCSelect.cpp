@@ -12,6 +12,7 @@
 #include "platform/SysUtils.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
+#include "world/CommandState.h"
 #include "world/FightStart.h"
 #include "world/Group.h"
 #include "world/Man.h"
@@ -133,7 +134,9 @@ void Twb_NPC::DoSelect() {
       PanelAttackCampNpc(code, FAX, 5, FAY);
   }
   // The arena's message waits in the panel for the event that sends it.
-  if (Within(code, 55001, 55004) && PanelInArenaEventMap()) SetPanelPendingText(ArenaMessage(code, FAX, FAY));
+  if (Within(code, 55001, 55004) && PanelInArenaEventMap()) {
+    if (wb_CommandState) wb_CommandState->FPendingText = ArenaMessage(code, FAX, FAY);
+  }
   const bool gateOpen = FShown && (!wb_Role1 || wb_Role1->FGateFlag == 0);
   if (GateMap(map) && code == 60265 && gateOpen) Send({0xD1, 0x02, 0x03, 0x00});
 

@@ -4,7 +4,7 @@
 #include "net/requests/GameHallRequests.h"
 #include "net/requests/GuardedRequests.h"
 #include "net/requests/MovementRequests.h"
-#include "world/FeatureWindowLink.h"
+#include "world/CommandState.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
@@ -56,6 +56,6 @@ void SendOwnCatchManScore(int score) {
 void SendOwnTeleport(int ch, int value) {
   if (!wb_MsgSender) return;
   const uint8_t place = wb_Role1 ? wb_Role1->FTeleportPlace : 0;
-  const uint8_t tag = RememberedItemTag();
+  const uint8_t tag = wb_CommandState ? wb_CommandState->FUseItemTag : 0;
   if (SendTeleportMsg(*wb_MsgSender, ch, value, place, tag) && wb_Role1) wb_Role1->FTeleportPlace = 0;
 }

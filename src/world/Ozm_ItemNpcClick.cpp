@@ -10,6 +10,7 @@
 #include "engine/util/WireBytes.h"
 #include "net/requests/GameHallRequests.h"
 #include "net/requests/StallRequests.h"
+#include "world/CommandState.h"
 #include "world/Wix_HighLevelSkill.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
@@ -54,7 +55,7 @@ void ClickCampfire(const TOzm_ItemNpc& Fire) {
   if (Fire.FVariant == 0 || Fire.FVariant == 255) return;  // nothing on it to grill at
   SendHall(kAskBarbecue, IntToBytes(static_cast<uint32_t>(Fire.FId)));
   // The barbecue window that answers belongs to this campfire.
-  SetPanelPendingTarget(Fire.FId);
+  if (wb_CommandState) wb_CommandState->FPendingTarget = Fire.FId;
 }
 
 void ClickCastle(const TOzm_ItemNpc& Castle) {
@@ -97,7 +98,7 @@ void ClickResourceArea(const TOzm_ItemNpc& Area) {
         return;
       } else if (!skill->FRequestPending) {
         // Timber and ore: the owner is asked who may work here.
-        SetPanelPendingTarget(Area.FId);
+        if (wb_CommandState) wb_CommandState->FPendingTarget = Area.FId;
         if (wb_MsgSender) SendWorkCode07(*wb_MsgSender, WordToBytes(areaId));
       }
     } else {
@@ -123,7 +124,7 @@ void TOzm_ItemNpc::Click() {
   switch (FKind) {
     case kCampfire: ClickCampfire(*this); return;
     case kWishTree:
-      if (CursorKind() == kWishPointer) SendHall(kWish, PanelPendingWish());
+      if (CursorKind() == kWishPointer) SendHall(kWish, wb_CommandState ? wb_CommandState->FPendingText : std::string());
       return;
     case kSandCastle: ClickCastle(*this); return;
     case kResourceArea: ClickResourceArea(*this); return;

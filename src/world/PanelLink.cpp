@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/util/NotBuilt.h"
+#include "world/ControlState.h"
 
 namespace {
 TPanelLink& PanelLinkRef() {
@@ -14,27 +15,16 @@ TPanelLink& PanelLinkRef() {
 TPanelLink SetPanelLink(TPanelLink link) { return std::exchange(PanelLinkRef(), std::move(link)); }
 const TPanelLink& PanelLink() { return PanelLinkRef(); }
 
-bool PanelHighlight() {
-  if (PanelLinkRef().Highlight) return PanelLinkRef().Highlight();
-  NotBuilt("hud", "the control panel's highlight key");
-  return false;
-}
+bool PanelHighlight() { return wb_ControlState && wb_ControlState->FHighlight != 0; }
 
-bool PanelContestFlag(int32_t Stage) {
-  if (Stage < 1 || Stage > 22) return false;
-  if (PanelLinkRef().ContestFlag) return PanelLinkRef().ContestFlag(Stage);
-  NotBuilt("hud", "the control panel's contest flags");
-  return false;
-}
+bool PanelContestFlag(int32_t Stage) { return wb_ControlState && wb_ControlState->ContestFlag(Stage); }
 
 void ClearPanelContestFlags() {
-  if (PanelLinkRef().ClearContestFlags) return PanelLinkRef().ClearContestFlags();
-  NotBuilt("hud", "clearing the control panel's contest flags");
+  if (wb_ControlState) wb_ControlState->FContestFlags.fill(0);
 }
 
 void ShowPanelMapName(const std::string& Name) {
-  if (PanelLinkRef().ShowMapName) return PanelLinkRef().ShowMapName(Name);
-  NotBuilt("hud", "the control panel's map name");
+  if (wb_ControlState) wb_ControlState->FMapName = Name;
 }
 
 void PanelAttackCampNpc(int32_t Npc, int32_t X, uint8_t Mark, int32_t Y) {

@@ -1,20 +1,16 @@
 #pragma once
-// What the world and the scene read and set of the control panel (hud) below it: the
-// highlight key's state (stalls and boats show their names while it is held), the
-// contest flags of the element scenes' stages, and the map name the panel prints. The
-// client shell installs the link at start-up; without one each is reported as not
-// built and answers as if there were no panel: nothing highlighted, no stage flagged,
-// the name and the clearing go nowhere.
+// What the world and the scene read and set of the control panel (hud) above them: its
+// highlight switch (stalls and boats show their names while it is held), the contest
+// flags of the element scenes' stages and the map name the panel prints are read and
+// set on the panel's own state (world/ControlState.h), as if there were no panel while
+// none lives; the camp battles' stations, the NPC shuffle and the arena's event maps go
+// through the link the client shell installs at start-up (without one each is reported
+// as not built).
 #include <cstdint>
 #include <functional>
 #include <string>
 
 struct TPanelLink {
-  std::function<bool()> Highlight;
-  // The flag of a contest stage (1..22).
-  std::function<bool(int32_t Stage)> ContestFlag;
-  std::function<void()> ClearContestFlags;
-  std::function<void(const std::string& Name)> ShowMapName;
   // The camp battles' station NPCs and the event maps' NPC shuffle.
   std::function<void(int32_t Npc, int32_t X, uint8_t Mark, int32_t Y)> AttackCampNpc;
   std::function<void(int32_t Group)> ShuffleNpcs;
@@ -26,7 +22,7 @@ struct TPanelLink {
 TPanelLink SetPanelLink(TPanelLink link);
 const TPanelLink& PanelLink();
 
-// The link's answers with their defaults.
+// The panel's values (none without a panel) and the link's answers with their defaults.
 bool PanelHighlight();
 // False outside 1..22.
 bool PanelContestFlag(int32_t Stage);

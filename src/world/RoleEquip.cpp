@@ -9,12 +9,12 @@
 #include "engine/util/NotBuilt.h"
 #include "net/requests/ItemsRequests.h"
 #include "platform/SysUtils.h"
+#include "world/CommandState.h"
 #include "world/FightState.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
-#include "world/FeatureWindowLink.h"
 #include "world/Wix_HighLevelSkill.h"
 
 namespace {
@@ -28,7 +28,7 @@ bool AnyAttrWeaponEffect(const TFightState& fight) {
 
 bool FightOfKind(uint8_t kind) { return wb_FightState && wb_FightState->FBattleKind == kind; }
 
-uint8_t CreateWeaponClass() { return PanelCreateWeaponClass(); }
+uint8_t CreateWeaponClass() { return wb_CommandState ? wb_CommandState->FCreateWeaponClass : 0; }
 
 }  // namespace
 

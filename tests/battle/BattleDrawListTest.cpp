@@ -191,10 +191,12 @@ TEST_F(BattleDrawList, SiegeCellsOfStructureKindTwoJoinTheListTheOthersDoNot) {
   EXPECT_EQ(f.DrawList().Objects[0].Second, 2);
 }
 
-TEST_F(BattleDrawList, HeadquartersMapsUseThePlacedObjectsAndTheLiftNinety) {
+TEST_F(BattleDrawList, HeadquartersMapsUseTheStandingObjectsAndTheLiftNinety) {
   TFep_KDraw view;
   wb_KDraw = &view;
+  // A standing object (layer 1) takes part; an upper one (layer 2) only flashes.
   view.AddDrawItem(5, 10, 10, 2, 7);
+  view.AddDrawItem(6, 12, 11, 1, 8);
   const struct {
     int32_t map;
     int32_t objects;
@@ -208,7 +210,8 @@ TEST_F(BattleDrawList, HeadquartersMapsUseThePlacedObjectsAndTheLiftNinety) {
     ASSERT_EQ(f.DrawList().Live, c.objects + 1) << c.map;
     EXPECT_EQ(f.DrawList().Entries[static_cast<size_t>(c.objects)], (TDrawEntry{0, c.lift, 0})) << c.map;
     if (c.objects) {
-      const auto& placed = view.Layer(2).Items[0];
+      const auto& placed = view.Layer(1).Items[0];
+      EXPECT_EQ(placed.Piece, 8);
       EXPECT_EQ(f.DrawList().Entries[0], (TDrawEntry{placed.XKey, placed.DepthKey, 1000}));
     }
   }
@@ -240,7 +243,7 @@ TEST_F(BattleDrawList, TheMarkerMapListsTheActiveMarkersInsteadOfTheElements) {
 TEST_F(BattleDrawList, TooManyObjectsAreCutSoThatEveryCombatantFindsRoom) {
   TFep_KDraw view;
   wb_KDraw = &view;
-  for (int i = 0; i < 2500; ++i) view.AddDrawItem(5, i % 200, i / 200, 2, 1);
+  for (int i = 0; i < 2500; ++i) view.AddDrawItem(5, i % 200, i / 200, 1, 1);
   TDZ_Fight& f = Fight(5);
   for (int i = 0; i < 250; ++i) AddUnit(false, 10 + i, i, 0);
   for (int i = 0; i < 250; ++i) AddUnit(true, 1, i, 0);

@@ -19,8 +19,8 @@
 #include "battle/BattleCommand.h"
 #include "battle/FightAi.h"
 #include "battle/FightCommandFixture.h"
+#include "battle/KFManager.h"
 #include "engine/tables/NpcTable.h"
-#include "features/martial/KFManager.h"
 #include "platform/Random.h"
 
 namespace {

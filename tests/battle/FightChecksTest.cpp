@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "battle/DZ_Fight.h"
+#include "battle/KFManager.h"
 #include "engine/tables/ItemTable.h"
-#include "features/martial/KFManager.h"
 #include "hud/NoteForm.h"
 #include "hud/WugonForm.h"
 #include "net/Commute.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "battle/FightCommandFixture.h"
-#include "features/martial/KFManager.h"
+#include "battle/KFManager.h"
 #include "scene/SceneCtrl.h"
 #include "world/KTime.h"
 

@@ -282,6 +282,37 @@ TEST_F(FightSetup, GroupRowsMakeNumberedUnitsAndStartModeOneMakesNonePresent) {
   EXPECT_EQ(f.FNpcs[0].Used, 0);
 }
 
+// In a headquarters battle the server's roster with cells puts the units on their cells
+// before the field is laid out: after the set-up each stands where its cell is, and the
+// own unit has no walk to make (which the view would follow off the field).
+TEST_F(FightSetup, UnitsOnCellsBeforeTheLayoutStandOnTheirCellsAfterIt) {
+  f.FBattleKind = 11;
+  f.FMapWidth = 4200;
+  f.FMapHeight = 2200;
+  Human& own = f.FPlayers[0];
+  own.Used = 1;
+  own.Y = 93;
+  own.X = 60;
+  f.PlaceUnitPixels(own);
+  Human& foe = f.FNpcs[0];
+  foe.Used = 1;
+  foe.Id = 100000001;
+  foe.CharId = 1;
+  foe.Side = 1;
+  foe.Y = 87;
+  foe.X = 55;
+  f.PlaceUnitPixels(foe);
+  f.SetUpBattle();
+  for (const Human* u : {&own, &foe}) {
+    const CellRd& c = *f.Cell(u->Y, u->X);
+    EXPECT_EQ(u->PixelX, c.PixelX - 81 - f.FViewX) << u->Id;
+    EXPECT_EQ(u->PixelY, c.PixelY - 91 - f.FViewY) << u->Id;
+    EXPECT_EQ(u->PrevDrawX, u->PixelX) << u->Id;
+    EXPECT_EQ(u->PrevDrawY, u->PixelY) << u->Id;
+  }
+  EXPECT_EQ(own.PixelX, 4200 / 2 - 96 + 48 * (60 - 93) - 81);
+}
+
 TEST_F(FightSetup, AFinishedActionRemembersTheSelectionWhenTheOptionIsOn) {
   TableStructure& s = f.FCmdState;
   const auto finish = [&](uint8_t option) {

@@ -527,8 +527,12 @@ TEST_F(GridLayers, AHeadquartersBuildingShowsItsLifeBar) {
   TDZ_Fight& f = Fight(11, 1000);
   TFep_KDraw view;
   wb_KDraw = &view;
-  view.AddDrawItem(5, 10, 10, 2, 3);
+  // The building is a standing object (layer 1); an upper object (layer 2) of another
+  // module comes first in its own layer and is not the map object.
+  view.AddDrawItem(6, 11, 11, 2, 4);
+  view.AddDrawItem(5, 10, 10, 1, 3);
   Open(20, 30, 300, 300);
+  f.FModules[4].Model = 45010;
   ModuleRd& m = f.FModules[3];
   m.Model = 45010;
   m.AnchorY = 20;

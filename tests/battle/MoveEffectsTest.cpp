@@ -8,12 +8,12 @@
 #include <tuple>
 #include <vector>
 
+#include "battle/CooperateLight.h"
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
+#include "battle/KFManager.h"
 #include "engine/Folders.h"
 #include "engine/util/FrameClock.h"
-#include "features/martial/CooperateLight.h"
-#include "features/martial/KFManager.h"
 #include "fixtures/KFEffectWriter.h"
 #include "fixtures/MrgWriter.h"
 #include "support/SteppingClock.h"

@@ -3,6 +3,7 @@
 // later the map change that ends it.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 #include "DevServerFixture.h"
@@ -42,11 +43,23 @@ TEST_F(DevSiege, TheScenarioStartsAKindElevenBattleOnItsSide) {
   ASSERT_EQ(entry.Payload.size(), 24u);
   EXPECT_EQ(entry.Payload.substr(0, 2), std::string("\x02\x00", 2)) << "battle 2";
   EXPECT_EQ(static_cast<uint8_t>(entry.Payload[9]), 11) << "battle kind 11";
-  const TServerMessage own = AnswerWith(client, 221);
-  EXPECT_EQ(own.Payload, fixtures::WriteRoster(1, {{10001, 800, 0, 0}}));
-  const TServerMessage foes = AnswerWith(client, 221);
-  EXPECT_EQ(foes.Payload, fixtures::WriteRoster(2, {{fixtures::NpcUnitId(0, 1), 600, 0, 0},
-                                                    {fixtures::NpcUnitId(1, 2), 600, 0, 0}}));
+  // In this kind the server places every unit: the roster with cells puts the own unit
+  // on the attackers' start (row 20, column 60) and its two foes a few rows toward the
+  // middle.
+  const TServerMessage units = AnswerWith(client, 220);
+  ASSERT_EQ(units.Payload.size(), 2u + 3 * 26);
+  EXPECT_EQ(fixtures::GetU16(units.Payload, 0), 3);
+  const struct {
+    int32_t Id;
+    uint8_t Side, Row, Column;
+  } placed[] = {{10001, 1, 20, 60}, {fixtures::NpcUnitId(0, 1), 2, 26, 55}, {fixtures::NpcUnitId(1, 2), 2, 27, 57}};
+  for (size_t i = 0; i < std::size(placed); ++i) {
+    const size_t at = 2 + 26 * i;
+    EXPECT_EQ(static_cast<int32_t>(fixtures::GetU32(units.Payload, at)), placed[i].Id) << i;
+    EXPECT_EQ(static_cast<uint8_t>(units.Payload[at + 4]), placed[i].Side) << i;
+    EXPECT_EQ(static_cast<uint8_t>(units.Payload[at + 5]), placed[i].Row) << i;
+    EXPECT_EQ(static_cast<uint8_t>(units.Payload[at + 6]), placed[i].Column) << i;
+  }
   EXPECT_EQ(AnswerWith(client, 213).Code, 213);
   EXPECT_EQ(AnswerWith(client, 198).Code, 198);
   EXPECT_EQ(AnswerWith(client, 228).Payload, fixtures::WriteGroundItems({{5, 5, 40421}})) << "a guardian token";
@@ -56,6 +69,32 @@ TEST_F(DevSiege, TheScenarioStartsAKindElevenBattleOnItsSide) {
   now = start + 5100 + 20100;
   EXPECT_EQ(AnswerWith(client, 8).Code, 8);
   EXPECT_TRUE(Logged("the headquarters battle ends"));
+}
+
+// On the defenders' side (the demo's) the own unit starts in the safe zone: the
+// attackers the server fights for come up to its edge (row 87, before the buffer zone)
+// and no further, so they never reach it to strike.
+TEST_F(DevSiege, TheAttackersComeUpToTheSafeZoneAndNoFurther) {
+  TScenario scenario = DemoScenarioWithEvents(false);
+  scenario.Siege.After = 5;
+  TClient client;
+  ASSERT_NO_FATAL_FAILURE(EnterWorld(std::move(scenario), client));
+  const uint64_t start = now;
+  for (uint64_t ms = 5100; ms <= 19000; ms += 500) {
+    now = start + ms;
+    int steps = 0;
+    Until(client, [&] { return ++steps > 2; });
+  }
+  int moves = 0;
+  const std::string step = "steps toward the own unit, to ";
+  for (const std::string& l : log) {
+    const size_t at = l.find(step);
+    if (at == std::string::npos) continue;
+    ++moves;
+    EXPECT_LE(std::stoi(l.substr(at + step.size())), 87) << l;
+  }
+  EXPECT_GT(moves, 0) << "the attackers come on";
+  EXPECT_FALSE(Logged("strikes the own unit"));
 }
 
 TEST_F(DevSiege, TheGroundSiegeSendsTheLayoutThenRunsKindFiveOnItsMapAndAnnouncesTheTowersShots) {

@@ -118,4 +118,67 @@ TEST_F(ScheduledEvents, ATakeoverWaitsWhileTheInvitationOrTheHallIsOpen) {
   }
 }
 
+// Two takeovers fall due at 40 s and 50 s while the player keeps the game hall open
+// past both times. Once the hall is left the one due first comes first, and the other
+// after it (after the battle, when the first is a battle), whatever the order in
+// which the server looks at them.
+struct THeldPair {
+  const char* Name;
+  void (*Times)(TScenario&);
+  const char* First;
+  const char* Second;
+};
+
+struct HeldTakeovers : ScheduledEvents, testing::WithParamInterface<THeldPair> {};
+
+TEST_P(HeldTakeovers, ComeInTheOrderTheyWereDue) {
+  const THeldPair& c = GetParam();
+  TScenario s = DemoScenario();
+  DropScheduledEvents(s);
+  s.ScheduledEvents = true;
+  s.Hall.Chips = s.Hall.Cards = 0;
+  c.Times(s);
+  StartWithClock(std::move(s));
+  TClient client;
+  ASSERT_NO_FATAL_FAILURE(EnterWorld(client));
+  At(client, 35000);
+  Request(client, [](Twb_MsgSender& m) { SendHallPage(m, 5, 1); });
+  for (uint64_t ms = 36000; ms <= 60000; ms += 1000) At(client, ms);
+  EXPECT_FALSE(Logged(c.First));
+  EXPECT_FALSE(Logged(c.Second));
+  Request(client, [](Twb_MsgSender& m) { SendHallPage(m, 5, 0); });
+  // (An invitation left unanswered holds the next takeover back for a minute.)
+  for (uint64_t ms = 61000; ms <= 140000; ms += 1000) At(client, ms);
+  const auto lineOf = [&](const std::string& Part) {
+    for (size_t i = 0; i < log.size(); ++i)
+      if (log[i].find(Part) != std::string::npos) return i;
+    return log.size();
+  };
+  EXPECT_LT(lineOf(c.First), log.size()) << "the one due first comes";
+  EXPECT_LT(lineOf(c.Second), log.size()) << "the other comes too";
+  EXPECT_LT(lineOf(c.First), lineOf(c.Second));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, HeldTakeovers,
+    testing::Values(THeldPair{"ShipsBeforeGuided",
+                              [](TScenario& s) {
+                                s.Ships.After = 40;
+                                s.Guided.After = 50;
+                              },
+                              "(kind 8) begins", "the guided battle"},
+                    THeldPair{"TableCallBeforeHeadquarters",
+                              [](TScenario& s) {
+                                s.Hall.Chips = 40;
+                                s.Siege.After = 50;
+                              },
+                              "calls the player to the table", "(kind 11) begins"},
+                    THeldPair{"InvitationBeforeGuided",
+                              [](TScenario& s) {
+                                s.Walkers[0].InviteAfter = 40;
+                                s.Guided.After = 50;
+                              },
+                              "invites the player into his party", "the guided battle"}),
+    [](const testing::TestParamInfo<THeldPair>& Info) { return std::string(Info.param.Name); });
+
 }  // namespace

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "battle/KFManager.h"
 #include "engine/Folders.h"
 #include "engine/tables/ItemTable.h"
 #include "engine/tables/ShortString.h"
-#include "features/martial/KFManager.h"
 #include "fixtures/KFAtrWriter.h"
 #include "fixtures/KFLearnWriter.h"
 #include "fixtures/KFNameWriter.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "battle/KFManager.h"
 #include "engine/Folders.h"
 #include "engine/util/EngineLog.h"
-#include "features/martial/KFManager.h"
 #include "fixtures/KFNameWriter.h"
 #include "support/TempFolder.h"
 

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "battle/CooperateLight.h"
 #include "battle/DZ_Fight.h"
+#include "battle/KFManager.h"
 #include "engine/Folders.h"
 #include "engine/util/EngineLog.h"
 #include "engine/util/FrameClock.h"
-#include "features/martial/CooperateLight.h"
-#include "features/martial/KFManager.h"
 #include "fixtures/DemoMoveEffects.h"
 #include "fixtures/KFEffectWriter.h"
 #include "fixtures/MrgWriter.h"

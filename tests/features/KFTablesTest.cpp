@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "battle/KFManager.h"
 #include "engine/Folders.h"
 #include "engine/MrgFile.h"
 #include "engine/util/EngineLog.h"
-#include "features/martial/KFManager.h"
 #include "fixtures/KFAtrWriter.h"
 #include "fixtures/KFLearnWriter.h"
 #include "fixtures/KFNameWriter.h"

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
+#include "support/ModuleSession.h"
 #include "hud/CommandForm.h"
 #include "hud/NoteForm.h"
 #include "ui/DialogDriver.h"
@@ -13,6 +15,13 @@
 #include "world/ManManager.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
+
+void RegisterHud(TGameModule& m);
+void RegisterItems(TGameModule& m);
+void RegisterPets(TGameModule& m);
+void RegisterMartial(TGameModule& m);
+void RegisterHouses(TGameModule& m);
+void RegisterMall(TGameModule& m);
 
 struct TPlainCommandScene final : TSceneState {
   void ForgetObject(const TObject*) override {}
@@ -42,8 +51,11 @@ class TCommandTestOn : public TDialogDriverTest {
     Commands->SetVisible(false);
     wb_CommandForm = Commands;
     SavedSink = SetNotBuiltSink([this](const std::string& what) { Unbuilt.push_back(what); });
+    // The notices of the rules below the panel reach the log as the game's sink hands them.
+    SavedNotices = SetNoticeSink({[this](const std::string& text, int colour) { Log.AddMessage(text, static_cast<uint8_t>(colour)); }, {}});
   }
   void TearDown() override {
+    SetNoticeSink(SavedNotices);
     SetNotBuiltSink(SavedSink);
     wb_CommandForm = nullptr;
     wb_ManManager = nullptr;
@@ -61,6 +73,8 @@ class TCommandTestOn : public TDialogDriverTest {
 
   sender_test::TFakeKeys Keys;
   TRequestBench Requests;
+  // The feature windows the panel's commands ask for answer through the families' modules.
+  TModuleSession World{{RegisterHud, RegisterItems, RegisterPets, RegisterMartial, RegisterHouses, RegisterMall}};
   Twb_NoteForm Log;
   Twb_Role Role;
   TScene Scene;
@@ -69,6 +83,7 @@ class TCommandTestOn : public TDialogDriverTest {
   Twb_CommandForm* Commands = nullptr;
   std::vector<std::string> Unbuilt;
   TNotBuiltSink SavedSink;
+  TNoticeSink SavedNotices;
 };
 
 using TCommandTest = TCommandTestOn<>;

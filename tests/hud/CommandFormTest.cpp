@@ -30,6 +30,9 @@
 #include "world/ManManager.h"
 #include "world/PlayerManager.h"
 #include "world/Role.h"
+#include "support/ModuleSession.h"
+
+void RegisterMartial(TGameModule& m);
 
 namespace {
 
@@ -62,6 +65,8 @@ struct TPanelSwitchLink final : IChatLink {
 
 class CommandDispatch : public TUiDriverTest {
  protected:
+  // The windows the commands ask for answer through the families' modules.
+  TModuleSession World{{RegisterMartial}};
   void SetUp() override {
     TUiDriverTest::SetUp();
     SetCommandLink(&Link);

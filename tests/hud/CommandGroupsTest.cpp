@@ -17,6 +17,7 @@
 #include "items/CommandLink.h"
 #include "hud/InpowerForm.h"
 #include "hud/NoteForm.h"
+#include "items/NameAnswers.h"
 #include "items/Ozm_Form.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SceneLinks.h"
@@ -471,15 +472,15 @@ TEST_F(CommandGroups, AnswersCarryOneForOkAndTwoForCancel) {
       {"marriage step 18 cancelled", [] { F::MarriageStep18Answered(false); }, {}},
       {"item target", [] { F::ConfirmItemTarget(true); }, {"9E 52 9E E4 03 00 07"}},
       {"item target cancelled", [] { F::ConfirmItemTarget(false); }, {}},
-      {"rename with a blank", [] { F::RenameAnswered(true, "A B"); }, {}},
-      {"rename", [] { F::RenameAnswered(true, "AB"); }, {"31 3B 76 93 41 42"}},
+      {"rename with a blank", [] { RenameAnswered(true, "A B"); }, {}},
+      {"rename", [] { RenameAnswered(true, "AB"); }, {"31 3B 76 93 41 42"}},
   };
   for (const TCase& c : cases) {
     Log.FMessages.clear();
     c.Run();
     EXPECT_EQ(SentHex(), c.Sent) << c.Name;
   }
-  F::RenameAnswered(true, "A B");
+  RenameAnswered(true, "A B");
   EXPECT_EQ(LastNotice(), "不正确的新名称");
 }
 

@@ -12,6 +12,8 @@
 #include "hud/CommandForm.h"
 #include "hud/NoteForm.h"
 #include "scene/SceneLinks.h"
+#include "support/EventAnswer.h"
+#include "support/ModuleSession.h"
 #include "ui/DialogDriver.h"
 #include "ui/Editor.h"
 #include "ui/OKCancelForm.h"
@@ -23,6 +25,7 @@
 #include "world/Player.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
+#include "world/session/GameEvents.h"
 
 namespace {
 
@@ -136,12 +139,10 @@ TEST_F(CommandOrg, RefusalsComeInOrderAndTheRestAsksOrSends) {
 // server's stock.
 TEST_F(CommandOrg, TheSeaHeadquartersDepotOpensItsWindowAndAsksTheStock) {
   int opened = 0;
-  TFeatureWindowLink link;
-  link.OpenSeaDepot = [&opened] { ++opened; };
-  const TFeatureWindowLink saved = SetFeatureWindowLink(link);
+  TModuleSession world;
+  const TEventAnswer<TSeaDepotAsked> depot(world.Modules, [&opened](TSeaDepotAsked&) { ++opened; });
   Scene.FMapNo = 2885;
   Twb_CommandForm::RunOrgCommand(5025);
-  SetFeatureWindowLink(saved);
   EXPECT_EQ(opened, 1);
   EXPECT_EQ(SentHex(), std::vector<std::string>{"A6 06"});
   EXPECT_EQ(LastNotice(), "");

@@ -18,6 +18,7 @@
 #include "items/CommandLink.h"
 #include "hud/NoteForm.h"
 #include "hud/TipFile.h"
+#include "items/NameAnswers.h"
 #include "items/Ozm_Form.h"
 #include "items/Ozm_TextInputForm.h"
 #include "platform/Clock.h"
@@ -36,6 +37,9 @@
 #include "world/PlayerManager.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
+#include "support/ModuleSession.h"
+
+void RegisterMall(TGameModule& m);
 
 namespace {
 
@@ -62,6 +66,8 @@ struct TOwnAffairsLink final : ICommandLink {
 
 class CommandOther : public TDialogDriverTest {
  protected:
+  // The windows the commands ask for answer through the families' modules.
+  TModuleSession World{{RegisterMall}};
   void SetUp() override {
     TDialogDriverTest::SetUp();
     Requests.Sender.SetCheckKeys(&Keys);
@@ -317,7 +323,7 @@ TEST_F(CommandOther, PickupGrantAndNicknameAnswers) {
     Link.Nicknames.clear();
     Link.Dirty = c.Dirty;
     Notices.clear();
-    Twb_CommandForm::NicknameEntered(c.Ok, c.Text);
+    NicknameEntered(c.Ok, c.Text);
     EXPECT_EQ(Link.Nicknames.size(), c.Sent ? 1u : 0u);
     EXPECT_EQ(LastNotice(), c.Ok && !c.Sent ? "不正确的新外号" : "");
   }

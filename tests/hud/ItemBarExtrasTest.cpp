@@ -20,6 +20,7 @@
 #include "items/Ozm_TextInputForm.h"
 #include "support/AnswerBoxes.h"
 #include "support/LentItemRecords.h"
+#include "support/ModuleSession.h"
 #include "ui/Cursor.h"
 #include "ui/DialogDriver.h"
 #include "ui/OKCancelForm.h"
@@ -29,6 +30,8 @@
 #include "world/Role.h"
 #include "world/RoleSettings.h"
 #include "world/SceneState.h"
+
+void RegisterCrafting(TGameModule& m);
 
 namespace {
 
@@ -221,6 +224,8 @@ TEST_F(ItemBarExtras, SparByNameAsksForTheOpponent) {
 }
 
 TEST_F(ItemBarExtras, ForgeChoiceMakesTheChooserOnceAndRefillsIt) {
+  // The recipe window opens through the world's session.
+  TModuleSession crafting{{RegisterCrafting}};
   ShowForgeChoice();
   ASSERT_EQ(Choice.FRows.size(), 2u);
   EXPECT_EQ(Choice.FRows[0].Text, "制作天勤武器");

@@ -13,11 +13,17 @@
 #include "hud/NoteForm.h"
 #include "ui/DialogDriver.h"
 #include "world/Role.h"
+#include "support/ModuleSession.h"
+
+void RegisterMartial(TGameModule& m);
+void RegisterCrafting(TGameModule& m);
 
 namespace {
 
 class PracticeChooser : public TDialogDriverTest {
  protected:
+  // The windows the commands ask for answer through the families' modules.
+  TModuleSession World{{RegisterMartial, RegisterCrafting}};
   void SetUp() override {
     TDialogDriverTest::SetUp();
     FOldNotices = SetNoticeSink({[this](const std::string& t, int) { Notices.push_back(t); }, nullptr});

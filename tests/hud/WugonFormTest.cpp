@@ -10,8 +10,8 @@
 
 #include "FakeScene.h"
 #include "battle/DZ_Fight.h"
+#include "battle/KFManager.h"
 #include "engine/util/GameNotice.h"
-#include "features/martial/KFManager.h"
 #include "hud/WugonForm.h"
 #include "support/LentItemRecords.h"
 #include "ui/DialogDriver.h"

@@ -2,6 +2,9 @@
 // tile map, and what a click on an NPC does.
 #include <gtest/gtest.h>
 
+#include "support/EventAnswer.h"
+#include "support/ModuleSession.h"
+#include "world/CommandState.h"
 #include "world/FeatureWindowLink.h"
 #include "world/PanelLink.h"
 
@@ -27,6 +30,7 @@
 #include "world/NPCManager.h"
 #include "world/NpcLink.h"
 #include "world/Role.h"
+#include "world/session/GameEvents.h"
 
 namespace {
 
@@ -295,9 +299,8 @@ TEST_F(Npcs, ACraftingMasterAnswersWithin160Pixels) {
 // only within reach.
 TEST_F(Npcs, TheCraftingListMasterOpensListKind22WithinReach) {
   std::vector<int> kinds;
-  TFeatureWindowLink link;
-  link.OpenEmptyListPop = [&](uint8_t kind) { kinds.push_back(kind); };
-  TFeatureWindowLink saved = SetFeatureWindowLink(link);
+  TModuleSession world;
+  const TEventAnswer<TEmptyListPopAsked> lists(world.Modules, [&](TEmptyListPopAsked& e) { kinds.push_back(e.Kind); });
   AddOwn(1, 400, 300);
   Twb_NPC& n = Npc(41268);
   FMap->FViewX = FMap->FViewY = 0;
@@ -311,7 +314,6 @@ TEST_F(Npcs, TheCraftingListMasterOpensListKind22WithinReach) {
   n.DoSelect();
   EXPECT_EQ(kinds, std::vector<int>{22});
   EXPECT_EQ(FCursor.Kind, 0);
-  SetFeatureWindowLink(std::move(saved));
 }
 
 // On the arena's event maps its four NPCs put their message (0x31 0xBA, the code and
@@ -319,14 +321,12 @@ TEST_F(Npcs, TheCraftingListMasterOpensListKind22WithinReach) {
 // codes, the text stays.
 TEST_F(Npcs, ArenaNpcsLeaveTheirMessageForThePanel) {
   bool arena = false;
-  std::vector<std::string> texts;
+  TCommandState pending;
+  wb_CommandState = &pending;
   TPanelLink panel;
   panel.InArenaEventMap = [&] { return arena; };
   panel.AttackCampNpc = [](int32_t, int32_t, uint8_t, int32_t) {};
   TPanelLink savedPanel = SetPanelLink(panel);
-  TFeatureWindowLink link;
-  link.SetPendingText = [&](const std::string& text) { texts.push_back(text); };
-  TFeatureWindowLink saved = SetFeatureWindowLink(link);
   const struct {
     uint16_t Code;
     bool Arena;
@@ -334,7 +334,7 @@ TEST_F(Npcs, ArenaNpcsLeaveTheirMessageForThePanel) {
   } rows[] = {{55001, true, true}, {55004, true, true}, {55005, true, false}, {55000, true, false}, {55002, false, false}};
   for (const auto& r : rows) {
     SCOPED_TRACE(r.Code);
-    texts.clear();
+    pending.FPendingText.clear();
     arena = r.Arena;
     Twb_NPC& n = Npc(r.Code, static_cast<uint16_t>(r.Code - 54000));
     n.FAX = 0x1234;
@@ -342,15 +342,15 @@ TEST_F(Npcs, ArenaNpcsLeaveTheirMessageForThePanel) {
     wb_NowTime += 800;
     n.DoSelect();
     if (!r.Leaves) {
-      EXPECT_TRUE(texts.empty());
+      EXPECT_TRUE(pending.FPendingText.empty());
       continue;
     }
     const std::string want = std::string("\x31\xBA", 2) + static_cast<char>(r.Code & 0xFF) +
                              static_cast<char>(r.Code >> 8) + std::string("\x34\x12\x05\x03", 4);
-    EXPECT_EQ(texts, std::vector<std::string>{want});
+    EXPECT_EQ(pending.FPendingText, want);
   }
   EXPECT_TRUE(Sent().empty());  // the panel sends it later
-  SetFeatureWindowLink(std::move(saved));
+  wb_CommandState = nullptr;
   SetPanelLink(std::move(savedPanel));
 }
 

@@ -9,9 +9,9 @@
 
 #include "OthersFixture.h"
 #include "battle/DZ_Fight.h"
+#include "battle/KFManager.h"
 #include "features/contests/ActivityEvents.h"
 #include "features/mall/Tol_LogoutStudy.h"
-#include "features/martial/KFManager.h"
 #include "net/CheckKeys.h"
 #include "support/HostileBytes.h"
 #include "support/OwnSender.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "OthersFixture.h"
-#include "features/martial/KFManager.h"
+#include "battle/KFManager.h"
 #include "features/martial/StudyWugon.h"
 
 struct ArtManagerFixture : OthersFixture {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "WorldStageFixture.h"
+#include "battle/KFManager.h"
 #include "engine/Folders.h"
 #include "engine/util/GameNotice.h"
-#include "features/martial/KFManager.h"
 #include "fixtures/KFNameWriter.h"
 #include "support/TempFolder.h"
 #include "ui/Cursor.h"

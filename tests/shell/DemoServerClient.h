@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -29,12 +30,14 @@
 #include "items/ItemForm.h"
 #include "items/Ozm_Form.h"
 #include "platform/Random.h"
+#include "scene/ElmHandle.h"
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
 #include "shell/MainForm.h"
 #include "shell/login/LoginForm.h"
 #include "shell/stage/StageContext.h"
 #include "support/DemoFolder.h"
+#include "support/TestLogs.h"
 #include "support/TempFolder.h"
 #include "text/TextUnit.h"
 #include "ui/CloseButton.h"
@@ -65,15 +68,29 @@ struct TDemoServerClient : TDevServerTest {
     FindResourceFolders(tmp.Client());
     InitTextUnit();
     CreateScreenPictures();
+    OpenScenePicArchive();  // the scene elements' pictures, as the client's start opens them
     TScenario scenario = DemoScenario();
     AdjustScenario(scenario);
     Start(std::move(scenario));
-    app->SetParams({"client", "-r", "uwzf", "-gwsip", "127.0.0.1", "-gwsport", std::to_string(server->Port())});
+    StartClient(server->Port());
+  }
+  // A client started afresh (the last one's forms destroyed), as the launcher starts
+  // one for the gateway on this port.
+  void RestartClient(int Port) {
+    app->DestroyForms();
+    app.reset();  // the old one lets go of the global before the new one takes it
+    app = std::make_unique<TApplication>();
+    wb_KeySchedule = Twb_KeySchedule();  // a new process keys its connection afresh
+    StartClient(Port);
+  }
+  void StartClient(int Port) {
+    app->SetParams({"client", "-r", "uwzf", "-gwsip", "127.0.0.1", "-gwsport", std::to_string(Port)});
     app->CreateForm<TForm1>();
     SetRandSeed(20'240'601);
   }
   void TearDown() override {
     app->DestroyForms();
+    CloseScenePicArchive();
     FreeScreenPictures();
     FinalizeTextUnit();
     TDevServerTest::TearDown();
@@ -429,5 +446,18 @@ struct TDemoServerClient : TDevServerTest {
     ClearField();
     Type(password);
     Key(VK_RETURN);
+  }
+};
+
+// The same with the client's three logs open in the test's own folder, for a test that
+// reads them back.
+struct TLoggedDemoServerClient : TDemoServerClient {
+  void SetUp() override {
+    TDemoServerClient::SetUp();
+    CreateTestLogs();
+  }
+  void TearDown() override {
+    TDemoServerClient::TearDown();
+    FreeLogs();
   }
 };

@@ -15,7 +15,9 @@
 namespace {
 
 struct DemoShipBattle : TDemoServerClient {
+  // The server's scheduled events on, none but the ship battle.
   void AdjustScenario(TScenario& s) override {
+    DropScheduledEvents(s);
     s.ScheduledEvents = true;
     s.Ships.After = 2;
   }

@@ -15,7 +15,9 @@
 namespace {
 
 struct DemoSiege : TDemoServerClient {
+  // The server's scheduled events on, none but the siege.
   void AdjustScenario(TScenario& s) override {
+    DropScheduledEvents(s);
     s.ScheduledEvents = true;
     s.Siege.After = 0;
     s.Siege.Headquarters = 1;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "battle/DZ_Fight.h"
-#include "items/MoveTiming.h"
+#include "battle/MoveTiming.h"
 #include "platform/Surface.h"
 #include "shell/GMOverlay.h"
 #include "ui/Form.h"

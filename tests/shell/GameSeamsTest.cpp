@@ -6,58 +6,60 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "GameStateFixture.h"
 #include "battle/DZ_Fight.h"
+#include "battle/KFManager.h"
 #include "engine/Folders.h"
 #include "engine/effects/EffectManager.h"
 #include "engine/pictures/Mem8bit.h"
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/BackBuffer.h"
 #include "engine/util/GameNotice.h"
+#include "engine/util/NotBuilt.h"
 #include "features/children/Ozm_KidsMenu.h"
 #include "features/contests/Qor_WCGForm.h"
 #include "features/contests/qor_Pop_5.h"
-#include "features/martial/KFManager.h"
-#include "net/requests/MovementRequests.h"
-#include "world/Wix_HighLevelSkill.h"
 #include "features/lanterns/Cs_TextInputForm.h"
+#include "fixtures/KFNameWriter.h"
+#include "fixtures/PictureWriter.h"
+#include "hud/CommandForm.h"
+#include "hud/NoteForm.h"
 #include "items/ListPopGame.h"
 #include "items/Ozm_Form.h"
 #include "items/Ozm_TextInputForm.h"
-#include "scene/MapCtrl.h"
+#include "net/NetGame.h"
+#include "net/requests/MovementRequests.h"
+#include "net/requests/RaceRoutes.h"
 #include "scene/Fep_Effect.h"
+#include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SceneLinks.h"
+#include "shell/MainForm.h"
+#include "shell/input/GameActions.h"
 #include "shell/login/DeleteRoleForm.h"
 #include "shell/login/GameSet.h"
+#include "shell/stage/GameInputSeams.h"
+#include "shell/stage/GameSeams.h"
+#include "support/FakeKeys.h"
+#include "support/Headless.h"
+#include "support/OwnSender.h"
+#include "support/TempFolder.h"
 #include "ui/MessageForm.h"
 #include "ui/OKCancelForm.h"
 #include "ui/Ozm_OKCancelForm.h"
 #include "ui/SharedInterface.h"
-#include "shell/input/GameActions.h"
-#include "shell/stage/GameInputSeams.h"
 #include "ui/UiGame.h"
 #include "ui/kits/Tol_SelectForm.h"
-#include "hud/CommandForm.h"
-#include "hud/NoteForm.h"
-#include "net/NetGame.h"
-#include "support/OwnSender.h"
-#include "net/requests/RaceRoutes.h"
-#include "shell/MainForm.h"
-#include "shell/stage/GameSeams.h"
-#include "fixtures/KFNameWriter.h"
-#include "support/Headless.h"
-#include "support/FakeKeys.h"
-#include "support/TempFolder.h"
-#include "world/OwnRequests.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/OrgManager.h"
+#include "world/OwnRequests.h"
 #include "world/Player.h"
 #include "world/PlayerManager.h"
 #include "world/Role.h"
-#include "fixtures/PictureWriter.h"
-#include "GameStateFixture.h"
+#include "world/Wix_HighLevelSkill.h"
 
 namespace {
 
@@ -97,6 +99,20 @@ TEST_F(GameSeams, TheNetworkClientSeesTheOwnRoleFigureAndFight) {
   EXPECT_FALSE(OwnFigureValues(figure));
   EXPECT_EQ(OwnFigureId(), 0);
   EXPECT_EQ(game.OwnBirth(), nullptr);
+}
+
+// The scene dims its light for a fainted own character: it reads the role's faint
+// counter, and without a role the character is awake.
+TEST_F(GameSeams, TheSceneReadsTheOwnRolesFaintCounter) {
+  std::vector<std::string> notBuilt;
+  const TNotBuiltSink saved = SetNotBuiltSink([&](const std::string& What) { notBuilt.push_back(What); });
+  EXPECT_EQ(SceneLinks().OwnFaintCounter(), 0);
+  role.FStatus[Twb_Role::kFaintStatus] = 40;
+  EXPECT_EQ(SceneLinks().OwnFaintCounter(), 40);
+  wb_Role1 = nullptr;
+  EXPECT_EQ(SceneLinks().OwnFaintCounter(), 0);
+  SetNotBuiltSink(saved);
+  EXPECT_TRUE(notBuilt.empty());
 }
 
 // The walk report counts the race's checkpoints and the marker on the course shows

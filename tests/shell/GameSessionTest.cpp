@@ -4,7 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <fstream>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "features/martial/BuildLight.h"
 #include "features/martial/LightForm.h"
@@ -12,7 +17,11 @@
 #include "features/pets/cs_PetListForm.h"
 #include "features/trade/Fep_Store_Form.h"
 #include "features/trade/TradeState.h"
+#include "shell/handlers/Families.h"
 #include "ui/MenuHandler.h"
+#include "world/session/Dispatch.h"
+#include "world/session/GameEvents.h"
+#include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
 #include "StageFixture.h"
 #include "support/ByteString.h"
@@ -79,6 +88,28 @@ TEST_F(StageFixture, ALightChoiceOpenAtLeaveGoesWithTheWorld) {
   EXPECT_NE(wb_LightForm, nullptr);
   EXPECT_NE(wb_BuildLight, nullptr) << "a panel without its board";
   GoTo(4);
+}
+
+// Every named event the layers below the features raise has its answer among the
+// game's modules, and the list of the events names each one the header declares: an
+// event nobody answers would leave its raiser reporting what it did not reach.
+TEST(GameEvents, EveryEventHasItsAnswerAmongTheGamesModules) {
+  TDispatch handlers;
+  TGameModule modules(handlers);
+  RegisterHandlerFamilies(modules);
+  std::vector<size_t> unanswered;
+  [&]<size_t... I>(std::index_sequence<I...>) {
+    ((modules.Answers<std::tuple_element_t<I, TGameEvents>>() ? void() : unanswered.push_back(I)), ...);
+  }(std::make_index_sequence<std::tuple_size_v<TGameEvents>>());
+  EXPECT_EQ(unanswered, std::vector<size_t>{}) << "the positions in TGameEvents of the events no module answers";
+
+  const char* root = std::getenv("WB_TEST_SOURCE_DIR");
+  std::ifstream header(std::string(root ? root : ".") + "/src/world/session/GameEvents.h");
+  ASSERT_TRUE(header.good());
+  size_t declared = 0;
+  for (std::string line; std::getline(header, line);)
+    if (line.rfind("struct T", 0) == 0) ++declared;
+  EXPECT_EQ(declared, std::tuple_size_v<TGameEvents>) << "an event missing from TGameEvents";
 }
 
 }  // namespace

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "OthersFixture.h"
+#include "battle/KFManager.h"
 #include "engine/Folders.h"
 #include "engine/tables/ShortString.h"
-#include "features/martial/KFManager.h"
 #include "features/gm/GMForm.h"
 #include "fixtures/KFNameWriter.h"
 #include "fixtures/RecordSheetWriter.h"

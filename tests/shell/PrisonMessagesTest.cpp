@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "battle/DZ.h"
+#include "features/pets/PrisonList.h"
 #include "hud/CommandForm.h"
-#include "scene/SceneCtrl.h"
-#include "shell/handlers/PrisonList.h"
 #include "net/requests/MsgSender.h"
+#include "scene/SceneCtrl.h"
 #include "support/FakeKeys.h"
 #include "support/SenderFixture.h"
 #include "ui/MenuHandler.h"

@@ -6,7 +6,6 @@
 // beyond the grid).
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -20,7 +19,8 @@ namespace {
 
 struct ScheduledBattles : TDemoServerClient {
   // The demo's own order and lengths, each start moved closer to the one before; all
-  // after the kite is spent (two minutes in), as in the demo.
+  // after the kite is spent (two minutes in), as in the demo, with its other scheduled
+  // events (`--events`), which hold a battle back while the player is busy.
   void AdjustScenario(TScenario& s) override {
     s.ScheduledEvents = true;
     s.Siege.After = 122;
@@ -36,7 +36,7 @@ TEST_F(ScheduledBattles, EachRunsToItsEndWithNothingInTheErrorLog) {
   ToLoginWindow();
   Login("demo", "demo1");
   ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
-  // The battles, each once: kind and battle map of each.
+  // The battles in the order they come: kind and battle map of each.
   struct TBattle {
     uint8_t Kind;
     int32_t Map;
@@ -50,14 +50,11 @@ TEST_F(ScheduledBattles, EachRunsToItsEndWithNothingInTheErrorLog) {
       seen.push_back({wb_DZ_Fight->FBattleKind, wb_DZ_Fight->FMapId});
   }
   ASSERT_EQ(seen.size(), expected.size());
-  // A takeover held while the player is in a battle may come after a later one.
-  std::vector<TBattle> want = expected;
-  for (auto* list : {&seen, &want})
-    std::sort(list->begin(), list->end(), [](const TBattle& a, const TBattle& b) { return a.Kind < b.Kind; });
+  // Battles held back while the player was busy still come in their order.
   for (size_t i = 0; i < expected.size(); ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(seen[i].Kind, want[i].Kind);
-    EXPECT_EQ(seen[i].Map, want[i].Map);
+    EXPECT_EQ(seen[i].Kind, expected[i].Kind);
+    EXPECT_EQ(seen[i].Map, expected[i].Map);
   }
   // The last one ends with the map change back too.
   ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FSceneKind != 2; }, 1500));

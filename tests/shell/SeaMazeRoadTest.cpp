@@ -13,8 +13,8 @@
 
 #include "ErrorLogCapture.h"
 #include "battle/DZ_Fight.h"
+#include "battle/KFManager.h"
 #include "features/contests/ActivityEvents.h"
-#include "features/martial/KFManager.h"
 #include "fixtures/DemoSeaHall.h"
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"

@@ -8,30 +8,30 @@
 #include <utility>
 #include <vector>
 
-#include "features/contests/DayLogin.h"
+#include "OthersFixture.h"
 #include "battle/DZ_Fight.h"
+#include "battle/KFManager.h"
 #include "engine/effects/EffectManager.h"
 #include "engine/tables/EffectTBManager.h"
 #include "engine/tables/ItemTable.h"
 #include "engine/tables/Role_SyncInfo.h"
-#include "features/mall/shop/Tol_store.h"
 #include "engine/tables/SchoolTables.h"
 #include "engine/tables/ShortString.h"
 #include "engine/util/NotBuilt.h"
-#include "features/martial/KFManager.h"
+#include "features/contests/DayLogin.h"
+#include "features/mall/shop/Tol_store.h"
 #include "fixtures/ServerNoticeWriter.h"
 #include "hud/CommandForm.h"
 #include "items/Ozm_Form.h"
 #include "support/AnswerBoxes.h"
 #include "support/LentItemRecords.h"
 #include "ui/Button.h"
-#include "ui/MessageForm.h"
 #include "ui/MenuHandler.h"
+#include "ui/MessageForm.h"
 #include "ui/OKCancelForm.h"
 #include "ui/OKCancelForm_Big.h"
 #include "ui/Ozm_OKCancelForm.h"
 #include "world/Role.h"
-#include "OthersFixture.h"
 
 namespace {
 

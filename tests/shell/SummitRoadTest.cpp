@@ -21,11 +21,13 @@
 #include "FrameShot.h"
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
+#include "engine/pictures/PlainPic.h"
 #include "features/orgs/Ozm_NpcTalk.h"
 #include "fixtures/DemoBattleArt.h"
 #include "fixtures/DemoGame.h"
 #include "scene/SceneCtrl.h"
 #include "shell/DemoServerClient.h"
+#include "text/Chinese.h"
 #include "world/DZCells.h"
 #include "world/MapView.h"
 #include "world/Man.h"
@@ -56,6 +58,21 @@ struct SummitRoad : TDemoServerClient {
     int n = 0;
     for (size_t i = From; i < server->Seen().size(); ++i) n += server->Seen()[i].Name == Name ? 1 : 0;
     return n;
+  }
+  // Whether the presented frame shows Text (GBK) as the battle's top line prints it:
+  // every point of the text, as the client's font lays it out at (300, 5), in Colour.
+  bool TopLineShows(const std::string& Text, uint16_t Colour) const {
+    Twb_PlainPic expected;
+    if (!wb_Chinese || !expected.SetSize(800, 600)) return false;
+    std::fill(expected.Pixels, expected.Pixels + 800 * 600, 0);
+    wb_Chinese->DrawTextToPic(300, 5, 1, expected, Text, 15, 468, 0, 0xFFFF, 0);
+    int points = 0;
+    for (size_t i = 0; i < 800 * 600; ++i) {
+      if (expected.Pixels[i] != 0xFFFF) continue;
+      ++points;
+      if (host.FrontBuffer()[i] != Colour) return false;
+    }
+    return points > 0;
   }
   // From the world's start: the walk east to the summit envoy, the click on his figure
   // and on the first line of his offer, which joins the trial fight.
@@ -135,10 +152,13 @@ TEST_F(SummitRoad, TheEnvoysClickLeadsThroughTheTrialFightAndBackToTheMap) {
   ASSERT_TRUE(Until([&] { return foe.Down != 0; }, 100)) << "the foe falls";
   EXPECT_GE(strikes, 1);
 
-  // The end panel, and its click.
+  // The end panel, and its click. Its line says in white how to leave, whatever the
+  // hour lights the field.
   ASSERT_TRUE(Until([&] { return f.FStage == 6; }, 200));
   Frames(5);
   MaybeSaveFrameOf(host.FrontBuffer(), "WB_SCREENSHOT_END");
+  EXPECT_LT(wb_SceneCtrl->FLight, 64) << "the field lies in the night's light";
+  EXPECT_TRUE(TopLineShows("  按<F11> 键结束观战 ", 0xFFFF));
   EXPECT_NE(FrameChecksum(host.FrontBuffer()), withPanel);
   const size_t leave = server->Seen().size();
   MoveTo(380, 12);
@@ -251,9 +271,11 @@ TEST_F(TrialFightRoad, ThePanelShowsItsCaptionsTheFoeFightsBackAndTheNumbersShow
   MaybeSaveFrameOf(host.FrontBuffer(), "WB_SCREENSHOT_PANEL");
 
   // Every button of the panel shows its command's caption where the command stands.
-  for (int32_t n = 1; n < TDZ_Fight::kCommands; ++n)
-    if (f.FCommands[n].Enabled != 0)
+  for (int32_t n = 1; n < TDZ_Fight::kCommands; ++n) {
+    if (f.FCommands[n].Enabled != 0) {
       EXPECT_TRUE(ButtonShows(f.FCommands[n].ButtonX, f.FCommands[n].ButtonY, f.FCommands[n].Name.Str())) << n;
+    }
+  }
 
   // The player finds the plain attack by its caption, clicks it, then the foe.
   const auto attack = ButtonShowing("一般攻击(A)");

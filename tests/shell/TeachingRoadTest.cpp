@@ -13,14 +13,13 @@
 
 #include <string>
 
+#include "battle/KFManager.h"
 #include "engine/util/WireBytes.h"
-#include "features/martial/KFManager.h"
 #include "features/martial/LearnRestriction.h"
 #include "features/martial/WuGonTrain.h"
 #include "features/martial/WuGonTrainInfo.h"
 #include "hud/CommandForm.h"
 #include "hud/SysButton.h"
-#include "ui/TabButton.h"
 #include "items/Ozm_Form.h"
 #include "net/requests/CartsRequests.h"
 #include "scene/MapCtrl.h"
@@ -31,6 +30,7 @@
 #include "ui/Editor.h"
 #include "ui/Ozm_Memo.h"
 #include "ui/Ozm_ScrollBar.h"
+#include "ui/TabButton.h"
 #include "ui/TextInputForm.h"
 #include "world/Man.h"
 #include "world/ManManager.h"

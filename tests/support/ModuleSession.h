@@ -18,6 +18,9 @@ struct TModuleSession {
   std::unique_ptr<TGameSession> Session;
   TGameSession* Saved = nullptr;
 
+  // A world without modules: the test answers the events it raises itself
+  // (support/EventAnswer.h).
+  TModuleSession() { Enter(); }
   TModuleSession(std::initializer_list<TRegister> Registers) {
     for (TRegister r : Registers) r(Modules);
     Enter();

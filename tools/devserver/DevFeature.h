@@ -19,12 +19,16 @@ class TDevFeature : public TDevFeatureState {
   uint32_t OwnId() const { return FSession.OwnId(); }
   bool InWorld() const { return FSession.InWorld(); }
   int MapNow() const { return FSession.MapNow(); }
+  int StandX() const { return FSession.StandX(); }
+  int StandY() const { return FSession.StandY(); }
   const std::string& Account() const { return FSession.Account(); }
   void SendMapChange(int map, int x, int y, int dir) { FSession.SendMapChange(map, x, y, dir); }
   uint32_t EntryClock() const { return FSession.EntryClock(); }
   uint32_t& RoleMoney() const { return FSession.RoleMoney(); }
   uint32_t& MoneyLeft() const { return FSession.MoneyLeft(); }
   uint32_t& Purse() const { return FSession.Purse(); }
+  bool TakeoverWaits(uint64_t elapsedMs) const { return FSession.TakeoverWaits(elapsedMs); }
+  bool EarlierTakeoverWaits(uint64_t DueMs) const { return FSession.EarlierTakeoverWaits(DueMs); }
 
   // The scenario shared by every connection.
   TScenario& FScenario;

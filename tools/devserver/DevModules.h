@@ -21,7 +21,19 @@
 //   Tick      while in the world with walkers, the milliseconds since the entry;
 //   Event     an event check's event number: true when the module answered it;
 //   Login     a login's account and password before the scenario's accounts are
-//             looked at: true when the module answered it.
+//             looked at: true when the module answered it;
+//   ItemUse   after the core's answer to an item's use (the piece taken, its effect),
+//             the item's number;
+//   Busy      while in the world, the milliseconds since the entry: true while the
+//             player is busy with something of the module's, which holds the
+//             scheduled takeovers back (TDevSession::TakeoverWaits);
+//   Pending   the earliest time (ms since the entry, 0 none) at which one of the
+//             module's scheduled takeovers fell or falls due and has not come yet:
+//             the takeovers due later wait for it (TDevSession::EarlierTakeoverWaits).
+// An Entry or Tick hook may instead stand before a step the core still takes itself
+// (EntryBefore, TickBefore, with the step's name as the session calls it), so that a
+// family moved out of the core keeps its place among the core's messages and timed
+// steps; the hooks of one step run in the modules' order.
 // The session makes every registered state when the connection opens and finds it by
 // type (TDevSession::Feature<T>()); each hook kind runs in the modules' order.
 #include <cstdint>
@@ -59,6 +71,9 @@ class TDevModules {
   using TTimeFn = std::function<void(TDevSession&, uint64_t)>;
   using TEventFn = std::function<bool(TDevSession&, int)>;
   using TLoginFn = std::function<bool(TDevSession&, const std::string&, const std::string&)>;
+  using TItemFn = std::function<void(TDevSession&, uint16_t)>;
+  using TBusyFn = std::function<bool(const TDevSession&, uint64_t)>;
+  using TPendingFn = std::function<uint64_t(const TDevSession&)>;
 
   TDevModules() = default;
   TDevModules(const TDevModules&) = delete;
@@ -90,6 +105,10 @@ class TDevModules {
     FEntry.push_back([Fn](TDevSession& s, const TScenarioAccount& a) { (Of<T>(s).*Fn)(a); });
   }
   template <class T>
+  void EntryBefore(const char* Step, void (T::*Fn)(const TScenarioAccount&)) {
+    FEntryBefore.push_back({Step, [Fn](TDevSession& s, const TScenarioAccount& a) { (Of<T>(s).*Fn)(a); }});
+  }
+  template <class T>
   void AfterEntry(void (T::*Fn)(const TScenarioAccount&)) {
     FAfterEntry.push_back([Fn](TDevSession& s, const TScenarioAccount& a) { (Of<T>(s).*Fn)(a); });
   }
@@ -110,6 +129,10 @@ class TDevModules {
     FTick.push_back([Fn](TDevSession& s, uint64_t elapsed) { (Of<T>(s).*Fn)(elapsed); });
   }
   template <class T>
+  void TickBefore(const char* Step, void (T::*Fn)(uint64_t)) {
+    FTickBefore.push_back({Step, [Fn](TDevSession& s, uint64_t elapsed) { (Of<T>(s).*Fn)(elapsed); }});
+  }
+  template <class T>
   void Event(bool (T::*Fn)(int)) {
     FEvent.push_back([Fn](TDevSession& s, int event) { return (Of<T>(s).*Fn)(event); });
   }
@@ -118,6 +141,24 @@ class TDevModules {
     FLogin.push_back([Fn](TDevSession& s, const std::string& a, const std::string& p) { return (Of<T>(s).*Fn)(a, p); });
   }
 
+  template <class T>
+  void ItemUse(void (T::*Fn)(uint16_t)) {
+    FItemUse.push_back([Fn](TDevSession& s, uint16_t item) { (Of<T>(s).*Fn)(item); });
+  }
+  template <class T>
+  void Busy(bool (T::*Fn)(uint64_t) const) {
+    FBusy.push_back([Fn](const TDevSession& s, uint64_t elapsed) { return (Of<T>(s).*Fn)(elapsed); });
+  }
+  template <class T>
+  void Pending(uint64_t (T::*Fn)() const) {
+    FPending.push_back([Fn](const TDevSession& s) { return (Of<T>(s).*Fn)(); });
+  }
+
+  template <class F>
+  struct TPlaced {
+    std::string Step;  // the core's step the hook stands before
+    F Fn;
+  };
   struct TStateEntry {
     const void* Key = nullptr;
     TMake Make;
@@ -134,16 +175,21 @@ class TDevModules {
   const std::vector<TRoleFn>& RoleHooks() const { return FRole; }
   const std::vector<TAccountFn>& EntryHooks() const { return FEntry; }
   const std::vector<TAccountFn>& AfterEntryHooks() const { return FAfterEntry; }
+  const std::vector<TPlaced<TAccountFn>>& EntryBeforeHooks() const { return FEntryBefore; }
+  const std::vector<TPlaced<TTimeFn>>& TickBeforeHooks() const { return FTickBefore; }
   const std::vector<TMapFn>& MapChangeHooks() const { return FMapChange; }
   const std::vector<TWalkFn>& WalkEndHooks() const { return FWalkEnd; }
   const std::vector<TTimeFn>& ClockHooks() const { return FClock; }
   const std::vector<TTimeFn>& TickHooks() const { return FTick; }
   const std::vector<TEventFn>& EventHooks() const { return FEvent; }
   const std::vector<TLoginFn>& LoginHooks() const { return FLogin; }
+  const std::vector<TItemFn>& ItemUseHooks() const { return FItemUse; }
+  const std::vector<TBusyFn>& BusyHooks() const { return FBusy; }
+  const std::vector<TPendingFn>& PendingHooks() const { return FPending; }
 
  private:
   template <class T>
-  static T& Of(TDevSession& s);
+  static T& Of(const TDevSession& s);
   template <class T, class R>
   static TRequestFn Bind(R (T::*Fn)(const std::string&)) {
     return [Fn](TDevSession& s, const std::string& m) {
@@ -164,12 +210,17 @@ class TDevModules {
   std::vector<TRoleFn> FRole;
   std::vector<TAccountFn> FEntry;
   std::vector<TAccountFn> FAfterEntry;
+  std::vector<TPlaced<TAccountFn>> FEntryBefore;
+  std::vector<TPlaced<TTimeFn>> FTickBefore;
   std::vector<TMapFn> FMapChange;
   std::vector<TWalkFn> FWalkEnd;
   std::vector<TTimeFn> FClock;
   std::vector<TTimeFn> FTick;
   std::vector<TEventFn> FEvent;
   std::vector<TLoginFn> FLogin;
+  std::vector<TItemFn> FItemUse;
+  std::vector<TBusyFn> FBusy;
+  std::vector<TPendingFn> FPending;
 };
 
 // Every module of the local server, registered once (features/Families.cpp).

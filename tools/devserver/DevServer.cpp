@@ -49,6 +49,7 @@ bool TDevServer::Flush(TConnection& c) {
   c.Unsent += c.Session->TakeOutput();
   if (c.Unsent.empty()) return false;
   const size_t sent = c.Socket->Send(c.Unsent);
+  if (sent > 0 && FSentTap) FSentTap(c.Id, c.Unsent.substr(0, sent));
   c.Unsent.erase(0, sent);
   if (c.Unsent.size() > kMaxUnsent) {
     Log("#" + std::to_string(c.Id) + " closing: the client does not read its answers");

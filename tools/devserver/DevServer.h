@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "devserver/DevLog.h"
@@ -43,6 +44,10 @@ class TDevServer {
   const std::vector<TSeenRequest>& Seen() const { return FSeen; }
   // The scenario as the sessions left it (passwords set, characters made).
   const TScenario& Scenario() const { return FScenario; }
+  // Sees every byte the server puts on a connection's wire, in order, with the
+  // connection's number (1 for the first accepted): a recording of what a client got.
+  using TSentTap = std::function<void(int connection, const std::string& bytes)>;
+  void SetSentTap(TSentTap tap) { FSentTap = std::move(tap); }
 
  private:
   struct TConnection;
@@ -56,6 +61,7 @@ class TDevServer {
   TScenario FScenario;
   TLogSink FLog;
   TClockMs FClock;
+  TSentTap FSentTap;
   TLoopbackListener FListener;
   std::vector<std::unique_ptr<TConnection>> FConnections;
   std::vector<TSeenRequest> FSeen;

@@ -201,12 +201,7 @@ void TDevSession::Handle(const std::string& m) {
   if (OnBattleCommand(m)) return;
   if (OnHitList(m)) return;
   if (OnTowerShot(m)) return;
-  // The card table's plays share 98 BE with the rules-screen games' leave.
-  if (OnCardTableRequest(m)) return;
-  if (OnSmallGameRequest(m)) return;
   if (OnServiceRoomRequest(m)) return;
-  if (OnDiceRequest(m)) return;
-  if (OnTopUpRequest(m)) return;
   switch (code) {
     case 0x01:
       if (m.size() > 1 && sub == 0x00) OnLogin(m);
@@ -287,13 +282,10 @@ void TDevSession::Handle(const std::string& m) {
       break;
     case 0x66: OnEvaluate(m); break;
     case 0x9B:
-      if (OnContestRequest(m) || OnTeamContestRequest(m) || OnInvitationAnswer(m)) break;
       if (sub == 0x35) OnRingSummon(m);
       if (sub == 0x3F) OnCompanionSwitches(m);
       break;
     case 0xC1:
-      if (sub == 0x06) OnListRequest(m);
-      if (sub == 0x03) OnAssistantRequest(m);
       if (sub == 0x04) OnDailyGiftClaim(m);
       break;
     case 0x61: OnSelectWugon(m); break;
@@ -316,7 +308,6 @@ void TDevSession::Handle(const std::string& m) {
     case 0x5B: OnSowRequest(m); break;
     case 0x5C: OnFarmRequest(m); break;
     case 0x9F:
-      if (OnMallPurchase(m)) break;
       if (sub == 0x3A && m.size() == 5 && m[2] == 3) OnOverlayExpired(m);
       // The horse command: 1 mounts, 2 gets off; the server agrees.
       if (sub == 0x02 && m.size() > 2 && FInWorld && (m[2] == 1 || m[2] == 2)) {
@@ -353,13 +344,9 @@ void TDevSession::Handle(const std::string& m) {
       break;
     }
     case 0xA0:
-      if (!OnStallRequest(m) && !OnRadarRequest(m)) OnAdvancedSkillRequest(m);
+      if (!OnRadarRequest(m)) OnAdvancedSkillRequest(m);
       break;
     case 0x8D: OnAttributeAllocation(m); break;
-    case 0xA2:
-      if (!OnLotteryWordsRequest(m) && !OnSlotRequest(m)) OnNumberLotteryRequest(m);
-      break;
-    case 0x64: case 0x65: OnBountyRequest(m); break;
     default: break;
   }
 }
@@ -368,9 +355,8 @@ void TDevSession::Handle(const std::string& m) {
 void TDevSession::OnCommand31(const std::string& m) {
   if (OnDuelAnswer(m) || OnUniquePointRequest(m) || OnAllotmentRequest(m)) return;
   if (OnAuraEnded(m)) return;
-  if (OnInnerPillRequest(m) || OnQuizPointsRequest(m) || OnFamousWarRequest(m) || OnCrossBattleRequest(m)) return;
-  if (OnKingRequest(m) || OnZodiacRequest(m) || OnTreasureBoxRequest(m) || OnSlotRequest(m)) return;
-  OnMallOpened(m);
+  if (OnInnerPillRequest(m) || OnQuizPointsRequest(m) || OnCrossBattleRequest(m)) return;
+  OnZodiacRequest(m) || OnTreasureBoxRequest(m);
 }
 
 void TDevSession::Refuse(uint8_t reason, const std::string& why) {
@@ -602,8 +588,6 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
     spec.ServerGroup = static_cast<uint32_t>(a.TopUpGroup);
     spec.TopUpPermissions = static_cast<uint16_t>(a.TopUpPermissions);
   }
-  FPoints = static_cast<uint32_t>(a.Points);
-  spec.Credit = static_cast<int32_t>(FPoints);
   // A few of the demo items, so that the bag window has something to show; the buns
   // of the third page may be eaten or dropped.
   spec.Bag = {{10002, 0, 10}, {10003, 0, 10}, {10003, 0, 9}, {10004, 0, 1}, {10004, 0, 1}};
@@ -666,8 +650,6 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.Bag.push_back({63576, 0, 1});
   AddItemRuleItems(spec);
   for (const TDevModules::TRoleFn& hook : DevModules().RoleHooks()) hook(*this, a, spec);
-  SetSlotRole(a, spec);
-  SetKingRole(a, spec);
   SetTreasureBoxRole(a, spec);
   // A prospecting tool of the sun series for the mining skill (its list: the first five ores).
   spec.Bag.push_back({45201, 30, 0});
@@ -743,7 +725,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   for (const TScenarioWalker& w : FScenario.Walkers)
     records += WritePlayerRecord({w.Id, w.Name, "", w.Figure, w.Figure, w.Sect, w.Org, FScenario.PartyOf(w)});
   Send(64, records);
-  SendSlotOnlineTime(a);
+  EntryStep("values", a);
   Log("   the own character stands on map " + std::to_string(spec.Map) + " at " + std::to_string(spec.X) + "," +
       std::to_string(spec.Y));
   SendValueLists();
@@ -758,10 +740,9 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   for (const TDevModules::TAccountFn& hook : DevModules().AfterEntryHooks()) hook(*this, a);
   SendEventNpc();
   SendLists(a);
-  SendKingContest(a);
+  EntryStep("refuse", a);
   SendRefuseReceiveList(a);
-  SendOwnStall();
-  SendPortableStall();
+  EntryStep("notices", a);
   SendEntryNotices(a);
   SendZoneHolders();
   SendAdvancedSkills(a);
@@ -769,7 +750,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   SendArtWindows(a);
   SendEscortOffices(a);
   SendServiceRooms(a);
-  SendLotteryIssue(a);
+  EntryStep("movedone", a);
   SendMoveDone(a);
 }
 
@@ -909,18 +890,16 @@ void TDevSession::Tick(uint64_t nowMs) {
   TickBattle(elapsed);
   TickSiege(elapsed);
   TickGuidedBattle(elapsed);
-  TickGameHall(elapsed);
-  TickChipsTable(elapsed);
-  TickCardTable(elapsed);
+  TickStep("shows", elapsed);
   TickShows(elapsed);
-  TickPastimes(elapsed);
+  TickStep("duel", elapsed);
   TickDuel(elapsed);
   TickPlaced(elapsed);
   TickItemChoices(elapsed);
   TickShips(elapsed);
   TickAnnouncements(elapsed);
   TickWarField(elapsed);
-  TickLotteryDraw(elapsed);
+  TickStep("innerpill", elapsed);
   TickInnerPill(elapsed);
   TickActivityToken(elapsed);
   for (const TDevModules::TTimeFn& hook : DevModules().TickHooks()) hook(*this, elapsed);
@@ -928,6 +907,7 @@ void TDevSession::Tick(uint64_t nowMs) {
     const TScenarioWalker& w = FScenario.Walkers[i];
     if (w.InviteAfter < 0 || FInvited[i] || elapsed < static_cast<uint64_t>(w.InviteAfter) * 1000) continue;
     if (TakeoverWaits(elapsed)) break;
+    if (EarlierTakeoverWaits(std::max<uint64_t>(static_cast<uint64_t>(w.InviteAfter) * 1000, 1))) continue;
     FInvited[i] = true;
     FInviter = w.Id;
     FInvitedAt = elapsed;
@@ -1106,8 +1086,8 @@ void TDevSession::SendValueLists() {
 }
 
 void TDevSession::OnWalkEnd(int x, int y) {
-  FStall.X = x;
-  FStall.Y = y;
+  FStandX = x;
+  FStandY = y;
   if (RefusesWalkTo(x, y)) return;
   auto near = [&](int dx, int dy) { return (dx != 0 || dy != 0) && std::abs(x - dx) <= 40 && std::abs(y - dy) <= 40; };
   if (FMapNow == FScenario.Map && FScenario.Scene != 0 && near(FScenario.MapDoorX, FScenario.MapDoorY))
@@ -1116,6 +1096,16 @@ void TDevSession::OnWalkEnd(int x, int y) {
     SendMapChange(FScenario.Map, FScenario.MapX, FScenario.MapY, 4);
   else if (!WalkEndByModules(x, y) && !OnHeadquartersWalkEnd(x, y) && !OnSeaBaseWalkEnd(x, y) && !OnSeaHallWalkEnd(x, y))
     OnCrossLobbyWalkEnd(x, y);
+}
+
+void TDevSession::EntryStep(const char* Step, const TScenarioAccount& a) {
+  for (const auto& hook : DevModules().EntryBeforeHooks())
+    if (hook.Step == Step) hook.Fn(*this, a);
+}
+
+void TDevSession::TickStep(const char* Step, uint64_t elapsedMs) {
+  for (const auto& hook : DevModules().TickBeforeHooks())
+    if (hook.Step == Step) hook.Fn(*this, elapsedMs);
 }
 
 bool TDevSession::WalkEndByModules(int x, int y) {
@@ -1132,8 +1122,8 @@ void TDevSession::SendMapChange(int map, int x, int y, int dir) {
   // The new map is loaded: the client's wait for the placement ends.
   Send(49, std::string());
   FMapNow = map;
-  FStall.X = x;
-  FStall.Y = y;
+  FStandX = x;
+  FStandY = y;
   SendGround(map);
   Log("   map change to " + std::to_string(map) + " at " + std::to_string(x) + "," + std::to_string(y));
   SendFarm(map);

@@ -141,8 +141,27 @@ class TDevSession {
   // map brings.
   void SendMapChange(int map, int x, int y, int dir);
 
+  // Where the character stands: the last place walked to or arrived at; 0, 0 before
+  // the first (the scenario's entry place).
+  int StandX() const { return FStandX; }
+  int StandY() const { return FStandY; }
+  // The own role as it entered the world (null before): its data block again (159)
+  // carries what changed since.
+  const TEnterWorldSpec* EntryRole() const { return FEntryRole.get(); }
+
   // The clock of the entry on the scenario's date (DevSessionPanel.cpp).
   uint32_t EntryClock() const;
+
+  // The scheduled takeovers wait for a free player (DevSessionSchedule.cpp): none starts
+  // while a battle of the server's runs, a question of its own waits for its answer (a
+  // minute at most), a module says the player is busy with something of its own (the
+  // game hall open or a table game of it running), or another takeover holds the
+  // screen, nor in the few seconds after such a time. Elapsed: since the entry.
+  bool TakeoverWaits(uint64_t elapsedMs) const;
+  // A scheduled takeover due at DueMs (since the entry) waits for those due before it,
+  // the core's and the modules' (their Pending hooks), that have not come yet: when the
+  // player was busy past both times, they still come in their order.
+  bool EarlierTakeoverWaits(uint64_t DueMs) const;
 
   // The routines of families still kept by the session that a module calls.
   // The headquarters layout: the one kept from the editor, else the demo's.
@@ -174,55 +193,30 @@ class TDevSession {
   void OnEquipment(const std::string& message);
   // The waist pouch's put-in and take-out (98 0E, 98 0F), confirmed with 184/18, 184/19.
   void OnPouchMove(const std::string& message);
-  // The shows (DevSessionShows.cpp): the barbecue's requests (98 12 to 98 15)
-  // answered with 184/26 to 28; an overlay's expiry (9F 3A 03) with its deletion
-  // (50/130 kind 3); the timed shows after the entry when the scenario has them.
+  // The shows (DevSessionShows.cpp): the hall requests (98) the game hall left, the
+  // barbecue's (98 12 to 98 15) answered with 184/26 to 28; an overlay's expiry
+  // (9F 3A 03) with its deletion (50/130 kind 3); the timed shows after the entry when
+  // the scenario has them.
   void OnGameHallRequest(const std::string& message);
   void OnOverlayExpired(const std::string& message);
-  // The point exchange's and the mall's list requests (C1 06 01 and 02,
-  // DevSessionPrizes.cpp): the scenario's prizes answer the first with 93/9/1, the
-  // demo's mall catalogue the second with 93/9/2.
-  void OnListRequest(const std::string& message);
-  // The point mall's basket bought (9F 33): paid from the account's points (four
-  // fifths of the price after the coupon's use), answered with the goods (36), the
-  // result (50/95: 1 bought, 2 too few points) and the points left (50/111).
-  bool OnMallPurchase(const std::string& message);
-  // The mall opened (31 77): the game points (50/111); true when the request was it.
-  bool OnMallOpened(const std::string& message);
-  // The use of the mall's coupon: the next basket costs four fifths.
-  void NoteMallCoupon(uint16_t item);
-  bool FMallCoupon = false;
   void TickShows(uint64_t elapsedMs);
-  // The scheduled takeovers wait for a free player (DevSessionSchedule.cpp): none starts
-  // while a battle of the server's runs, a question of its own waits for its answer (a
-  // minute at most), the player's game hall is open or a table game of it runs, or
-  // another takeover holds the screen, nor in the few seconds after such a time.
   bool PlayerBusy(uint64_t elapsedMs) const;
-  bool TakeoverWaits(uint64_t elapsedMs) const;
+  static constexpr uint64_t kDuelDueMs = 150000;
   uint64_t FLastBusyMs = 0;
   uint32_t FInviter = 0;          // the party invitation waiting for its answer
   uint64_t FInvitedAt = 0, FDuelAt = 0;
-  bool FInHall = false;           // a hall page asked for and the hall not left
-  uint8_t FAtTable = 0;           // the player's table whose game runs
-  uint64_t FShowUntil = 0;        // a show of the server's holds the screen until then
-  uint64_t FPastimeAt = 0;        // when the last pastime went
   std::vector<uint16_t> FGrill;
   // The storage pouch (DevSessionItemWindows.cpp): 98 AF answered with its list
   // (184/177), 98 AD stores (184/178), 98 AE takes out (184/179); 5-byte entries.
   void OnHolderRequest(const std::string& message);
   std::string FHolderStore;
   int FShowSteps = 0;
-  // The pastimes after the entry when the scenario has them (DevSessionPastimes.cpp):
-  // a party dice table, the word lottery, a number-lottery draw, the starving horse, a
-  // quiz and a player record sheet.
-  void TickPastimes(uint64_t elapsedMs);
   // The walker's challenge after the entry when the scenario has it, and the
   // player's answer to it (DevSessionDuel.cpp): true when the message was that answer.
   void TickDuel(uint64_t elapsedMs);
   bool OnDuelAnswer(const std::string& message);
   bool FDuelSent = false;
   uint32_t FDuelChallenger = 0;
-  int FPastimeSteps = 0;
   // Codes 30 and 49: the account's character on the scenario's map; code 64: the
   // known-player records of it and the walkers.
   void SendWorld(const TScenarioAccount& a);
@@ -267,6 +261,9 @@ class TDevSession {
   void SendPanelState();
   // A walk ended at (x, y): through a door when one lies there.
   void OnWalkEnd(int x, int y);
+  // The modules' hooks placed before the core's entry message or timed step Step.
+  void EntryStep(const char* Step, const TScenarioAccount& a);
+  void TickStep(const char* Step, uint64_t elapsedMs);
   // The modules' walk-end hooks: true when one took the walk.
   bool WalkEndByModules(int x, int y);
   // The bag's requests (DevSessionBag.cpp): a use takes the piece (11), a drop puts it
@@ -311,10 +308,9 @@ class TDevSession {
   // lets the player out where the coach stands (185/2).
   void TickCarts(uint64_t nowMs);
   void OnCartRequest(const std::string& message);
-  // The scenario's [items] (DevSessionItems.cpp): the own stall's goods with the
-  // entry (189/41); while in the world the ageing steps (138/1) and the one wear of a
-  // piece (147) when they are due, and the [role]'s recovery steps (138/2).
-  void SendOwnStall();
+  // The scenario's [items] (DevSessionItems.cpp): while in the world the ageing steps
+  // (138/1) and the one wear of a piece (147) when they are due, and the [role]'s
+  // recovery steps (138/2).
   void SendItemChanges(uint64_t elapsedMs);
   void SendKiteSpent(uint64_t elapsedMs);
   // The demo's battle (DevSessionBattleRoster.cpp): an attack request starts it, the
@@ -362,11 +358,6 @@ class TDevSession {
   // 60721 joins side 2 with its level byte 3, which shows its level aura.
   void TickBattleFigures(uint64_t sinceEntryMs);
   uint64_t FBattleBossOf = 0;
-  // The game hall's scripted mahjong hand and chess game (DevSessionGameHall.cpp): one
-  // message of each every two seconds from the scenario's start, the hand waiting at
-  // the player's discards and pung; the player's table requests (a flower comes back
-  // replaced).
-  void TickGameHall(uint64_t elapsedMs);
   // The battle's timed auras (DevSessionBattleAuras.cpp): both begin with the battle,
   // the own unit's end comes back as 0x31 0x04.
   void SendBattleAuras();
@@ -384,95 +375,35 @@ class TDevSession {
     uint8_t OwnRow = 0, OwnColumn = 0;
     int32_t OwnLife = 0;
     uint64_t NextRoundAt = 0;  // milliseconds since the battle's start
+    int32_t Blow = 12;         // what a foe's blow takes off the own life
+    uint8_t RowLimit = 250;    // the foes never step to a row beyond it
   } FHost;
   void HostBattle();
   void HostFoeAt(int32_t Id, uint8_t Row, uint8_t Column);
   void HostOwnCell(uint8_t Row, uint8_t Column);
   void TickBattleHost(uint64_t Since);
+  // The scheduled battles (headquarters, siege, ships, guided): the server fights for
+  // their foes too, with lighter blows, so that a player who only watches still
+  // stands at the battle's end. Once the client reports where the own unit stands
+  // (227), its foes step up to the cells given, facing it (227), whole again
+  // whatever an earlier battle left of them.
+  struct THostedFoe {
+    int32_t Id;
+    uint8_t Row, Column;
+  };
+  void HostScheduledBattle(uint8_t RowLimit = 250);
+  void StepUpFoes(const std::vector<THostedFoe>& Foes);
+  void FoeStepsUp(const THostedFoe& Foe);  // whole again, on its cell, told to the host
+  // Where the server places every unit itself: the roster with cells (220) of the own
+  // unit on (Row, Column) facing the first foe and of its foes facing it, each told to
+  // the host.
+  std::string RosterWithCells(uint8_t OwnSide, uint8_t Row, uint8_t Column, uint8_t FoeSide,
+                              const std::vector<THostedFoe>& Foes);
   // A hosted NPC's step (212): its keyed cell taken off and its check byte checked
   // over the plain cell; the verdict for the log. A hosted NPC's strike (215 with an
   // NPC id): echoed as it came, so that the client plays it.
   std::string CheckHostedStep(const std::string& message) const;
   bool AnswerHostedAction(const std::string& message);
-  void OnMahjongRequest(const std::string& message);
-  // A step of the scripted hand; a step with a request code waits for the player's
-  // request of that code (a discard, a pung) and carries its tile last, or plays the
-  // scripted tile once the turn's seconds have run out.
-  struct TMjStep {
-    std::string Message;
-    char Wait = 0;
-  };
-  std::vector<TMjStep> MahjongHand() const;
-  void TickMahjong(uint64_t elapsedMs);
-  std::vector<std::string> ChessGame() const;
-  uint32_t HallPlayer(size_t i) const;
-  size_t FMahjongSent = 0, FChessSent = 0;
-  uint64_t FMahjongNextMs = 0, FMahjongNowMs = 0, FChessAt = 0;
-  bool FHallScriptRuns = false;  // the scripted hand or chess game is under way
-  // The hall's tables (DevSessionGameHall.cpp, [hall] tables = on): a page brings a
-  // first walker's public table and the people in the hall; opening a table seats a
-  // walker at it, a join seats the player, start and close are answered at once.
-  bool OnHallTableRequest(const std::string& message);
-  std::string HallTableRecord(uint8_t type, uint8_t table, uint8_t state, uint8_t moveTime, const std::string& note,
-                              const std::vector<uint32_t>& seats) const;
-  uint8_t FHallCoin = 1, FHallLevel = 1;
-  uint32_t FHallStake = 0;
-  // The Go and five-in-a-row opponent (DevSessionStoneGames.cpp, [hall] stones = on):
-  // a started table of either game gets its first game, the player's moves, proposals
-  // and answers are relayed and answered by the first walker at the table.
-  void StartStoneGame(uint8_t type, uint8_t table);
-  bool OnStoneGameRequest(const std::string& message);
-  void SendStoneReply(uint8_t sub, const std::string& payload);
-  bool FreeStonePoint(uint8_t& x, uint8_t& y) const;
-  std::string FStoneBoard = std::string(361, '\0');
-  uint8_t FStoneType = 0, FStoneTable = 0;
-  int FStoneMoves = 0;
-  // The chess opponent (DevSessionChessTable.cpp, [hall] chessboard = on): a started
-  // chess table gets its games, the player's moves, offers and answers are answered by
-  // the first walker at the table.
-  void StartChessTable(uint8_t table, bool playerFirst);
-  bool OnChessTableRequest(const std::string& message);
-  void SendWalkerChessMove();
-  uint8_t FChessTable = 0;
-  bool FChessPlayerFirst = false;
-  int FChessPlayerMoves = 0, FChessWalkerMoves = 0, FChessDrawOffers = 0;
-  // The chips mahjong table (DevSessionChipsTable.cpp, [hall] chips): steps sent two
-  // seconds apart, or at the player's request (98 Request, with Value when not 0).
-  struct TChipsStep {
-    uint8_t Request = 0, Value = 0;
-    std::vector<std::string> Messages;
-  };
-  std::vector<TChipsStep> ChipsTableSteps() const;
-  void TickChipsTable(uint64_t elapsedMs);
-  bool OnChipsTableRequest(const std::string& message);
-  // Where a scripted table stands: the steps sent, when the last went and whether the
-  // request the next one waits for has come.
-  // The table waits on its hall's first page until the player joins it; its script
-  // then runs to its end, and with the scheduled events the server calls the player
-  // to it once.
-  struct TScriptedTable {
-    size_t Sent = 0;
-    uint64_t LastMs = 0;
-    bool Heard = false;
-    bool Joined = false, Over = false, Called = false;
-  };
-  // The next step of a table the player has joined (its first step, the table's
-  // record, stands on the page); with the scheduled events, the call to it startS
-  // seconds after the entry.
-  void TickScriptedTable(const std::vector<TChipsStep>& steps, TScriptedTable& table, int startS, uint64_t elapsedMs,
-                         const char* firstLog, const std::string& call);
-  // The table's record as the page shows it, and its join (true when table is it).
-  static std::string ScriptedTableRecord(const std::vector<TChipsStep>& steps);
-  bool JoinScriptedTable(TScriptedTable& table, uint8_t number, uint8_t scripted);
-  static void HearScriptedTable(const std::vector<TChipsStep>& steps, TScriptedTable& table, uint8_t sub, uint8_t value);
-  TScriptedTable FChips;
-  uint8_t FChipsDiscard = 0;
-  // The card table (DevSessionCardTable.cpp, [hall] cards): the same kind of steps.
-  std::vector<TChipsStep> CardTableSteps() const;
-  void TickCardTable(uint64_t elapsedMs);
-  bool OnCardTableRequest(const std::string& message);
-  TScriptedTable FCards;
-  std::string FCardsPlayed;  // the player's last play: its kind, then its codes
   // Gathering work (DevSessionWork.cpp): a work request waits a step, then its result
   // and the spot's report (or the zone's end) go out; the own child's work is granted
   // with the state of its skill (191/76), farming only on a free plot of a farm map.
@@ -631,6 +562,7 @@ class TDevSession {
   std::string FNewPassword, FNewSecondPassword;
   std::string FPendingName;    // the name the last name check found free
   int FMapNow = 0;             // the map the character stands on; 0 before the world
+  int FStandX = 0, FStandY = 0;
   size_t FNextRoll = 0;
   // In the world: the player's id, the time of the first tick there, the walk lists
   // sent and the invitations made.
@@ -735,73 +667,9 @@ class TDevSession {
   uint16_t FThrowsLastId = 0;
   // The combat experience the entry gave the character.
   uint32_t FEntryCombatExp = 0;
-  // The number lottery (DevSessionLottery.cpp): the issue on sale at the entry, with
-  // the pastimes, and the purchases (A2 15-19) answered with 151/31-35 and the money
-  // left; the results queries answered: the draws of a range of issues (A2 1A, 151/36),
-  // the player's picks of an issue by kind with the first-prize winners (A2 1B, 151/38)
-  // and its prize pools (A2 1D, 151/41). True when the request was the lottery's.
-  // The lottery words (DevSessionLotteryWords.cpp): the balls (A2 01, 151/11), prize
-  // exchanges (A2 02, 151/14), the king card (A2 03) and the words account's trade
-  // with its word trader (151/15-22). True when the request was the words'.
-  bool OnLotteryWordsRequest(const std::string& message);
-  // The colour-ball keeper's replies: the balls, a top-up, the trader's ask.
-  bool OnLotteryWordsEvent(int event);
-  void SendWordBalls();
-  std::array<uint16_t, 22>& WordBalls();
-  std::array<uint16_t, 22> FWordBalls{}, FWordOffer{};
-  bool FWordBallsSet = false;
-  int FWordTopUps = 0;
-  enum class TWordTradeStep : uint8_t { None, Asked, Accepted, Open } FWordTrade = TWordTradeStep::None;
-  void SendLotteryIssue(const TScenarioAccount& a);
-  // A draw of an issue (151/37 kind 4); the draw of the issue on sale puts the next
-  // one on sale (kinds 1 and 5).
-  void DrawLotteryIssue(uint16_t issue, const std::string& numbers);
-  uint16_t FLotteryIssue = 12;
-  bool OnNumberLotteryRequest(const std::string& message);
-  bool OnLotteryResultsRequest(uint8_t sub, const std::string& message);
-  bool PayForPicks(uint64_t Picks);
-  uint16_t FOwnPickGroups = 0, FComputerPickGroups = 0;
-  // The account's draw of an issue, once, its seconds after the entry.
-  void TickLotteryDraw(uint64_t elapsedMs);
-  bool FLotteryDrawn = false;
-  // The play assistant's move (C1 03 02) and craft (C1 03 03) requests.
-  void OnAssistantRequest(const std::string& message);
-  // The top-up's refresh and card requests (DevSessionTopUp.cpp); true when the
-  // request was the top-up's. The first prepaid card of the session is answered
-  // "too fast".
-  bool OnTopUpRequest(const std::string& message);
-  bool FTopUpSlowedOnce = false;
-  // The account's points: the balance the top-up window shows and the game points the
-  // point mall spends. A card adds to them; a refresh or a card sends the role's data
-  // again (159) with the new balance, and the game points (50/111).
-  uint32_t FPoints = 0;
-  void SendGamePoints();
-  void SendRoleData();
-  // The own role as it entered the world; its data block again (159) carries what
-  // changed since: the map and place, the money and the balance.
   std::shared_ptr<TEnterWorldSpec> FEntryRole;
-  // The contest host's sign-up and prize replies, and the contest windows' requests
-  // (DevSessionContests.cpp).
-  bool OnContestEvent(int event);
-  bool OnContestRequest(const std::string& message);
-  // The champion-king contest of a "king = yes" account (DevSessionKingContest.cpp):
-  // the maze map in the bag; after the world the recommendation ranking, the team table
-  // and the map events; the team requests (31 66, 67, 68) answered with the team's new
-  // record, the leave also with the prize list, the withdrawal (31 6A) with the box's
-  // close and the contest small game.
-  void SetKingRole(const TScenarioAccount& a, TEnterWorldSpec& spec) const;
-  void SendKingContest(const TScenarioAccount& a);
-  bool OnKingRequest(const std::string& message);
-  std::array<std::vector<std::string>, 20> FKingTeams;
-  // The team contest's requests of a "team_contest = yes" account
-  // (DevSessionTeamContest.cpp): true when the request was the team contest's.
-  bool OnTeamContestRequest(const std::string& message);
-  // The arena steward's event checks and the answers to his invitations of an
-  // "event_contests = yes" account (DevSessionEventContests.cpp).
-  bool OnEventContestsEvent(int event);
   // The cross-server herald's event checks (DevSessionCrossHerald.cpp).
   bool OnCrossHeraldEvent(int event);
-  bool OnInvitationAnswer(const std::string& message);
   // The item-use choices (DevSessionItemChoices.cpp): a campfire placed from the bag
   // (98 10) stands where it was asked for (184/21); the owl sent out (9E 33, orders 1-3)
   // comes back with what it found (188/56).
@@ -862,44 +730,6 @@ class TDevSession {
   uint32_t FEscortReward = 0;  // the pay of the job taken
   uint32_t FEscortMoney = 0;   // the character's money as the offices count it
   uint32_t FEscortJobsDone = 0;
-  // The stalls (DevSessionTrade.cpp): the own goods (the scenario's at first) put in
-  // and taken back (A0 14/15, 29/2A), priced (16, 2B), the hawking lines (17, 2C), the
-  // personal stall set up and packed up (18, 19) where the character stands (the last
-  // place walked to or arrived at, X and Y); the
-  // portable stall's money and term after the world (189/53, 54), its set-up (2D),
-  // pack-up (2E) and withdrawal (32); the walkers' stalls asked about (2F) and bought
-  // from (1B, 30). False for the other A0 requests.
-  bool OnStallRequest(const std::string& message);
-  void SendPortableStall();
-  struct TStallGoods {
-    uint16_t Item = 0, Value = 0;
-    uint8_t Tag = 0;
-    uint16_t Count = 0, PriceItem = 0, PriceCount = 0;
-    uint32_t Money = 0;
-  };
-  struct TStall {
-    bool Loaded = false;
-    std::vector<TStallGoods> Goods;
-    bool Up = false, PortableUp = false;
-    int X = 0, Y = 0;  // 0, 0: the scenario's entry place
-    uint32_t Money = 0;  // kept in the portable stall
-  } FStall;
-  // The dice tables (DevSessionDice.cpp). The dice effect (7D 01) opens the single
-  // table (154/1); its bets (7E) are always thrown 3, 4, 5, which pays area 24 at 1:1
-  // (155 with the money after). The dice dealer's party event (an event check) forms a
-  // party of the player and the account's two walkers and opens the party table
-  // (154/3), as the command panel's party pastime (7D 02) does for a party so formed.
-  // At the party table the player leads: a stake (87 01) is set (171/4) and both
-  // partners confirm it (171/1); the start (87 03) brings the partners' throws (171/3)
-  // and the player's turn (171/6); the player's throw (87 03) is a 5 and a 6 (171/3);
-  // once it is shown (87 04) the server pays the pot (171/5) and ends the game
-  // (171/9). A second stake calls the table off (171/7). Leaving (7D 00) is noted.
-  bool OnDiceRequest(const std::string& message);
-  bool OnDiceDealer(int event);
-  void SendDiceMoney();
-  std::vector<uint32_t> FDicePartners;
-  bool FDiceOwnTurnGiven = false, FDicePlayed = false;
-  uint32_t FDiceStake = 0;
   // The activity messages (DevSessionActivities.cpp): two seconds after the world the
   // client is asked for its token (50/28) and its reply (26 + token) is checked; the
   // quiz host's sign-up (an event check) runs a quiz (50/17, 12, 13, 13, 14, 16) and his
@@ -907,10 +737,6 @@ class TDevSession {
   void TickActivityToken(uint64_t elapsedMs);
   bool OnActivityTokenReply(const std::string& message);
   bool OnQuizHostEvent(int event);
-  // The famous-sect war (DevSessionFamousWar.cpp): the organiser's war check gives the
-  // war gold (50/39) and the match list (50/31); the war's 31 requests are answered.
-  bool OnFamousWarEvent(int event);
-  bool OnFamousWarRequest(const std::string& message);
   // The treasure boxes (DevSessionBoxes.cpp): the box player's keys and boxes, the
   // poke board and the ranking (event checks) and the boards' and boxes' 31 requests.
   void SetTreasureBoxRole(const TScenarioAccount& a, TEnterWorldSpec& spec) const;
@@ -953,23 +779,6 @@ class TDevSession {
   void PlaceCrossArrival(const TScenarioAccount& a, TEnterWorldSpec& spec) const;
   std::string FInnerPill;
   bool FQuizSent = false;
-  // The slot machines (DevSessionSlots.cpp): the ring machine's choice (31 3F) opens it
-  // (50/96) and its spin (31 40) draws the first chosen prize (50/97); a double-up bet
-  // (31 41 with a side) is won (50/98); the event machine's ticket (DemoSlotTicket) is
-  // answered with a line prize, then a mixed one (190/16); an item-defined machine's
-  // start (A2 32) with the line prize as the contest values' kind 58 (169/151). A slot
-  // player carries two tickets.
-  bool OnSlotRequest(const std::string& message);
-  void SendSlotTicketPrize(uint16_t item);
-  void SetSlotRole(const TScenarioAccount& a, TEnterWorldSpec& spec) const;
-  // The slot player has been on line long enough for the prize chooser (137/1).
-  void SendSlotOnlineTime(const TScenarioAccount& a);
-  uint16_t FSlotFirstPrize = 0;
-  uint32_t FSlotTicketsUsed = 0;
-  // The small games' traffic, noted only (DevSessionSmallGames.cpp): a game starts
-  // (8A 0F) and ends (8A 13), its NPC talk waits and goes on (24 05), a practice result
-  // (6E) and a contest result (31 7C). True when the message was one of them.
-  bool OnSmallGameRequest(const std::string& message);
   // The house service rooms (DevSessionServiceRooms.cpp): the account's furnaces,
   // materials, jewels and bullets, its jewel box after the world, and the answers to
   // the furnaces', the porter's, the jewel box's and the gun's requests.
@@ -986,18 +795,12 @@ class TDevSession {
   void TickAnnouncements(uint64_t elapsedMs);
   int FSurveys = 0;
   uint64_t FAnnouncementsSent = 0;
-  // The bounty master (DevSessionBounty.cpp): his pay (an event check) comes as the
-  // reward, the permit's time and gift values; the permit's request (65) is answered
-  // (116) with the permit once and refused after; a posting (64) is logged.
-  bool OnBountyEvent(int event);
-  void OnBountyRequest(const std::string& message);
-  bool FBountyPermitGiven = false;
   uint32_t FMoneyLeft = 50000;
   // The feature modules' states, in the modules' order.
   std::vector<std::pair<const void*, std::unique_ptr<TDevFeatureState>>> FFeatures;
 };
 
 template <class T>
-T& TDevModules::Of(TDevSession& s) {
+T& TDevModules::Of(const TDevSession& s) {
   return s.Feature<T>();
 }

@@ -38,10 +38,9 @@ void TDevSession::OnUseItem(const std::string& m) {
   Log("   item " + std::to_string(item) + " (value " + std::to_string(value) + ", tag " + std::to_string(tag) +
       ") used" + (amount > 1 ? ", " + std::to_string(amount) + " pieces" : std::string()));
   Send(11, ItemBytes(item, value, tag) + std::string(1, static_cast<char>(amount)));
-  NoteMallCoupon(item);
   SendUseEffect();
   SendItemEffect(item);
-  SendSlotTicketPrize(item);
+  for (const TDevModules::TItemFn& hook : DevModules().ItemUseHooks()) hook(*this, item);
 }
 
 void TDevSession::OnDropItem(const std::string& m) {

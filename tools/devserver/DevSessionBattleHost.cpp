@@ -20,6 +20,7 @@
 #include "devserver/DevBytes.h"
 #include "devserver/DevSession.h"
 #include "fixtures/BattleActionWriter.h"
+#include "fixtures/BattleJoinWriter.h"
 #include "fixtures/BattleMoveWriter.h"
 #include "fixtures/BattleRosterWriter.h"
 #include "fixtures/RoleBlockWriter.h"
@@ -34,6 +35,12 @@ constexpr uint64_t kFirstRoundAfterMs = 2500;
 // A foe's blow, its reach and its steps (the move radius the rosters give the demo
 // NPCs).
 constexpr int32_t kFoeBlow = 12;
+// The scheduled battles' blows: two foes striking every round for the forty seconds
+// of the longest of them leave the demo role's 150 of life standing.
+constexpr int32_t kScheduledFoeBlow = 5;
+constexpr int32_t kStruckFoeLife = 300;
+// The lives a roster with cells gives the own unit and the foes.
+constexpr int32_t kRosterLife = 800, kRosterFoeLife = 600;
 constexpr int32_t kFoeSteps = 3;
 constexpr uint8_t kPlainBlow = 2, kClosingPhase = 3;
 constexpr int32_t kBareHandEffect = 801201;
@@ -99,6 +106,41 @@ void TDevSession::HostBattle() {
   FHost.OwnLife = vitality != 0 ? vitality : static_cast<int32_t>(TEnterWorldSpec{}.Vitality);
 }
 
+void TDevSession::HostScheduledBattle(uint8_t RowLimit) {
+  HostBattle();
+  FHost.Blow = kScheduledFoeBlow;
+  FHost.RowLimit = RowLimit;
+  // The first foe's life as the own strikes wear it down (DevSessionBattleActions.cpp).
+  FStruckLife = kStruckFoeLife;
+}
+
+std::string TDevSession::RosterWithCells(uint8_t OwnSide, uint8_t Row, uint8_t Column, uint8_t FoeSide,
+                                         const std::vector<THostedFoe>& Foes) {
+  std::vector<fixtures::TCellEntrySpec> units;
+  const uint8_t ownFacing = Foes.empty() ? 0 : FacingToward(Row, Column, Foes[0].Row, Foes[0].Column);
+  units.push_back({static_cast<int32_t>(FOwnId), OwnSide, Row, Column, ownFacing, kRosterLife});
+  HostOwnCell(Row, Column);
+  for (const THostedFoe& f : Foes) {
+    units.push_back({f.Id, FoeSide, f.Row, f.Column, FacingToward(f.Row, f.Column, Row, Column), kRosterFoeLife});
+    FoeStepsUp(f);
+  }
+  return fixtures::WriteCellRoster(units);
+}
+
+void TDevSession::FoeStepsUp(const THostedFoe& Foe) {
+  FHitLives.erase(Foe.Id);
+  HostFoeAt(Foe.Id, Foe.Row, Foe.Column);
+  Log("   " + NpcName(Foe.Id) + " steps up to " + std::to_string(Foe.Row) + ", " + std::to_string(Foe.Column));
+}
+
+void TDevSession::StepUpFoes(const std::vector<THostedFoe>& Foes) {
+  for (const THostedFoe& f : Foes) {
+    const uint8_t facing = FacingToward(f.Row, f.Column, FHost.OwnRow, FHost.OwnColumn);
+    Send(227, fixtures::WriteUnitPlaced(f.Id, f.Row, f.Column, facing));
+    FoeStepsUp(f);
+  }
+}
+
 void TDevSession::HostFoeAt(int32_t Id, uint8_t Row, uint8_t Column) {
   for (auto& [id, cell] : FHost.Foes)
     if (id == Id) {
@@ -131,7 +173,7 @@ void TDevSession::TickBattleHost(uint64_t Since) {
       const uint8_t facing = FacingToward(row, column, ownRow, ownColumn);
       Send(215, fixtures::WriteUnitAction({id, kPlainBlow, kClosingPhase, kBareHandEffect, 0, FHost.OwnRow,
                                            FHost.OwnColumn, FHost.OwnRow, FHost.OwnColumn, facing}));
-      FHost.OwnLife = std::max(FHost.OwnLife - kFoeBlow, 0);
+      FHost.OwnLife = std::max(FHost.OwnLife - FHost.Blow, 0);
       Send(216, fixtures::WriteUnitLives({{static_cast<int32_t>(FOwnId), FHost.OwnLife}}));
       Log("   " + NpcName(id) + " strikes the own unit: its life becomes " + std::to_string(FHost.OwnLife));
       if (FHost.OwnLife == 0) return;
@@ -141,7 +183,8 @@ void TDevSession::TickBattleHost(uint64_t Since) {
     int32_t goalRow = -1, goalColumn = -1;
     static constexpr int32_t kBeside[4][2] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
     for (const auto& d : kBeside) {
-      const int32_t r = ownRow + d[0], c = ownColumn + d[1];
+      // Beside the own unit, or as near as the row limit lets a foe come.
+      const int32_t r = std::min<int32_t>(ownRow + d[0], FHost.RowLimit), c = ownColumn + d[1];
       if (r < 0 || c < 0 || r > 250 || c > 250) continue;
       const bool taken = std::any_of(FHost.Foes.begin(), FHost.Foes.end(), [&](const auto& f) {
         return f.first != id && f.second.first == r && f.second.second == c;
@@ -152,7 +195,7 @@ void TDevSession::TickBattleHost(uint64_t Since) {
         goalColumn = c;
       }
     }
-    if (goalRow < 0) continue;
+    if (goalRow < 0 || (goalRow == row && goalColumn == column)) continue;
     int32_t r = row, c = column;
     for (int32_t step = 0; step < kFoeSteps && (r != goalRow || c != goalColumn); ++step) {
       if (std::abs(goalRow - r) >= std::abs(goalColumn - c))

@@ -10,14 +10,13 @@
 
 namespace {
 
-constexpr uint64_t kChallengeAtMs = 150000;
 constexpr size_t kAnswerSize = 6;  // code, answer, u32 id
 
 }  // namespace
 
 void TDevSession::TickDuel(uint64_t elapsedMs) {
-  if (!FScenario.Effects.Duel || FDuelSent || elapsedMs < kChallengeAtMs || FScenario.Walkers.empty() ||
-      TakeoverWaits(elapsedMs))
+  if (!FScenario.Effects.Duel || FDuelSent || elapsedMs < kDuelDueMs || FScenario.Walkers.empty() ||
+      TakeoverWaits(elapsedMs) || EarlierTakeoverWaits(kDuelDueMs))
     return;
   FDuelSent = true;
   FDuelAt = elapsedMs;

@@ -3,7 +3,8 @@
 // of kind 3 on that map (209). Its foes are the NPCs the map's placements
 // name, so only the own roster (side 1), its turn values and its start follow (221,
 // 213, 198); the map's talk entry gives the client the two hints it shows at once.
-// Twenty seconds later the map change back to the scenario's map ends it.
+// Once the own unit stands, the foes step up toward it and the server fights for
+// them. Twenty seconds later the map change back to the scenario's map ends it.
 #include <string>
 
 #include "devserver/DevSession.h"
@@ -17,6 +18,8 @@ constexpr uint8_t kGuidedKind = 3;
 constexpr uint64_t kGuidedEndsAfterMs = 20000;
 // The attack request's battle-kind byte and battle map (32 bits).
 constexpr size_t kAskedKindAt = 8, kAskedMapAt = 11;
+// Where the foes step up to, a few cells before the own unit's start (57, 60).
+constexpr uint8_t kFoesRow = 53, kFoesColumn = 57;
 
 uint32_t AskedMap(const std::string& m) {
   uint32_t map = 0;
@@ -43,7 +46,8 @@ void TDevSession::TickGuidedBattle(uint64_t elapsedMs) {
   const int after = FScenario.Guided.After;
   // Not while another battle runs or the player is busy otherwise: the scenario's time
   // then waits.
-  if (after > 0 && !FGuidedTimed && elapsedMs >= static_cast<uint64_t>(after) * 1000 && !TakeoverWaits(elapsedMs)) {
+  if (after > 0 && !FGuidedTimed && elapsedMs >= static_cast<uint64_t>(after) * 1000 && !TakeoverWaits(elapsedMs) &&
+      !EarlierTakeoverWaits(static_cast<uint64_t>(after) * 1000)) {
     FGuidedTimed = true;
     FGuidedRequested = true;
   }
@@ -57,11 +61,18 @@ void TDevSession::TickGuidedBattle(uint64_t elapsedMs) {
     Send(198, std::string());
     Log("   the guided battle " + std::to_string(kGuidedBattle) + " (kind 3, battle map " +
         std::to_string(DemoGuidedMap) + ") begins; its map shows two hints");
+    HostScheduledBattle();
     return;
   }
   if (FGuidedStartedAt == 0) return;
   // Begun at 0, stored as 1: no time passed yet.
   const uint64_t since = elapsedMs > FGuidedStartedAt ? elapsedMs - FGuidedStartedAt : 0;
+  // The two foes the map places (slots 0 and 1 in the order of their cells) come up
+  // the road toward the own unit, and the server fights for them.
+  if (FHost.OwnPlaced && FHost.Foes.empty())
+    StepUpFoes({{NpcUnitId(0, DemoGuidedNpcs[0]), kFoesRow, kFoesColumn},
+                {NpcUnitId(1, DemoGuidedNpcs[1]), static_cast<uint8_t>(kFoesRow + 1), static_cast<uint8_t>(kFoesColumn - 2)}});
+  TickBattleHost(since);
   if (since < kGuidedEndsAfterMs) return;
   FGuidedStartedAt = 0;
   Log("   the guided battle ends");

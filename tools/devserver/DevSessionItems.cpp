@@ -18,16 +18,6 @@ bool NextPeriodicStep(uint64_t& taken, uint64_t elapsedMs, int everySeconds) {
 
 }  // namespace
 
-void TDevSession::SendOwnStall() {
-  const std::vector<TScenarioItems::TStallGoods>& goods = FScenario.Items.Stall;
-  if (goods.empty()) return;
-  // Item, value, count and a byte the client does not read.
-  std::string list(1, static_cast<char>(41));
-  for (const TScenarioItems::TStallGoods& g : goods) list += WordToBytes(g.Item) + WordToBytes(g.Value) + WordToBytes(g.Count) + '\0';
-  Send(189, list);
-  Log("   the own stall's " + std::to_string(goods.size()) + " kinds of goods sent");
-}
-
 void TDevSession::SendItemChanges(uint64_t elapsedMs) {
   const TScenarioItems& items = FScenario.Items;
   while (NextPeriodicStep(FAgeingSteps, elapsedMs, items.AgeingEvery)) {

@@ -3,6 +3,9 @@
 // takeover that falls due while the player is busy with something of the server's
 // waits until the player is free, and a few seconds more, so that no show, invitation,
 // table call or battle opens over a window the player is using.
+#include <algorithm>
+#include <vector>
+
 #include "devserver/DevSession.h"
 
 namespace {
@@ -21,13 +24,34 @@ bool TDevSession::PlayerBusy(uint64_t elapsedMs) const {
                       FGuidedRequested || FGuidedStartedAt != 0;
   const bool asked = (FInviter != 0 && elapsedMs < FInvitedAt + kQuestionHoldMs) ||
                      (FDuelChallenger != 0 && elapsedMs < FDuelAt + kQuestionHoldMs);
-  const auto runs = [](const TScriptedTable& t) { return t.Joined && !t.Over; };
-  const bool hall = FInHall || FAtTable != 0 || FHallScriptRuns || runs(FChips) || runs(FCards);
-  // The party dice table stands open between the pastimes' first two steps.
-  const bool show = elapsedMs < FShowUntil || (FScenario.Effects.Pastimes && FPastimeSteps == 1);
-  return battle || asked || hall || show;
+  if (battle || asked) return true;
+  for (const TDevModules::TBusyFn& busy : DevModules().BusyHooks())
+    if (busy(*this, elapsedMs)) return true;
+  return false;
 }
 
 bool TDevSession::TakeoverWaits(uint64_t elapsedMs) const {
   return PlayerBusy(elapsedMs) || (FLastBusyMs != 0 && elapsedMs < FLastBusyMs + kTakeoverGapMs);
+}
+
+bool TDevSession::EarlierTakeoverWaits(uint64_t DueMs) const {
+  const TScenario& s = FScenario;
+  const auto seconds = [](int At) { return At > 0 ? static_cast<uint64_t>(At) * 1000 : 0; };
+  // Each scheduled takeover: when it falls due (0: never) and whether it has come.
+  struct TDue {
+    uint64_t AtMs;
+    bool Came;
+  };
+  std::vector<TDue> all = {
+      {seconds(s.Siege.After), FSiegeStartedAt != 0 || FSiegeOver},
+      {seconds(s.Siege.Headquarters), FHqSiegeStartedAt != 0 || FHqSiegeOver},
+      {seconds(s.Ships.After), FShips.StartedAt != 0 || FShips.Over},
+      {seconds(s.Guided.After), FGuidedTimed},
+      {s.Effects.Duel && !s.Walkers.empty() ? kDuelDueMs : 0, FDuelSent},
+  };
+  for (size_t i = 0; i < s.Walkers.size() && i < FInvited.size(); ++i)
+    if (s.Walkers[i].InviteAfter >= 0)
+      all.push_back({std::max<uint64_t>(seconds(s.Walkers[i].InviteAfter), 1), FInvited[i]});
+  for (const TDevModules::TPendingFn& pending : DevModules().PendingHooks()) all.push_back({pending(*this), false});
+  return std::any_of(all.begin(), all.end(), [DueMs](const TDue& d) { return d.AtMs != 0 && d.AtMs < DueMs && !d.Came; });
 }

@@ -2,9 +2,10 @@
 // battle 3, of kind 8 on the demo's ship ground (battle map 990100, 209), side 1
 // against two demo NPCs (221), with the turn values (213) and the start (198). A
 // second later the four multi-cell objects of the ground are told their sides and hit
-// points (250): three belong to the foes, the crates to the own side. Twelve seconds
-// in, the watchtower falls (251 with no hit points left); forty seconds in, the map
-// change back to the scenario's map ends the battle.
+// points (250): three belong to the foes, the crates to the own side. Once the own
+// unit stands, the foes step up past the objects and the server fights for them.
+// Twelve seconds in, the watchtower falls (251 with no hit points left); forty
+// seconds in, the map change back to the scenario's map ends the battle.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@ constexpr uint64_t kObjectsToldAfterMs = 1000;
 constexpr uint64_t kTowerFallsAfterMs = 12000;
 constexpr uint64_t kShipsEndAfterMs = 40000;
 constexpr uint8_t kObjectHits = 100;
+// Where the foes step up to: past the objects, a few cells before the own side's camp.
+constexpr uint8_t kFoesRow = 39, kFoesColumn = 40;
 
 }  // namespace
 
@@ -33,7 +36,8 @@ void TDevSession::TickShips(uint64_t elapsedMs) {
   if (after <= 0 || FShips.Over) return;
   if (FShips.StartedAt == 0) {
     // Not while another battle runs or the player is busy otherwise.
-    if (elapsedMs < static_cast<uint64_t>(after) * 1000 || TakeoverWaits(elapsedMs)) return;
+    if (elapsedMs < static_cast<uint64_t>(after) * 1000 || TakeoverWaits(elapsedMs) ||
+        EarlierTakeoverWaits(static_cast<uint64_t>(after) * 1000)) return;
     FShips.StartedAt = elapsedMs == 0 ? 1 : elapsedMs;
     // 209: number, first value, flag, A, B, kind, C, D, E (the map), F, group, G.
     Send(209, devbytes::Le(kShipBattle, 2) + devbytes::Le(0, 4) + std::string(3, '\0') + std::string(1, static_cast<char>(kShipKind)) +
@@ -52,10 +56,16 @@ void TDevSession::TickShips(uint64_t elapsedMs) {
     Send(213, WriteTurnValues(turns));
     Send(198, std::string());
     Log("   the ship battle " + std::to_string(kShipBattle) + " (kind 8) begins");
+    HostScheduledBattle();
     return;
   }
   if (elapsedMs < FShips.StartedAt) return;  // begun at 0, stored as 1
   const uint64_t since = elapsedMs - FShips.StartedAt;
+  // The foes come from their camp past the objects toward the own side's.
+  if (FHost.OwnPlaced && FHost.Foes.empty())
+    StepUpFoes({{NpcUnitId(0, kShipNpcs[0]), kFoesRow, kFoesColumn},
+                {NpcUnitId(1, kShipNpcs[1]), static_cast<uint8_t>(kFoesRow + 1), static_cast<uint8_t>(kFoesColumn - 1)}});
+  TickBattleHost(since);
   if (!FShips.ObjectsTold && since >= kObjectsToldAfterMs) {
     FShips.ObjectsTold = true;
     std::vector<TObjectState> states;

@@ -20,12 +20,8 @@ constexpr size_t kGrillPlaces = 10;
 }  // namespace
 
 void TDevSession::OnGameHallRequest(const std::string& m) {
-  if (RequestName(m) == "SendMahjongMsg") return OnMahjongRequest(m);
-  if (OnStoneGameRequest(m)) return;
-  if (OnChessTableRequest(m)) return;
+  // The game hall's requests are its module's (features/minigames).
   if (RequestName(m) != "SendGameHallMsg" || m.size() < 2) return;
-  if (OnChipsTableRequest(m)) return;
-  if (OnHallTableRequest(m)) return;
   if (OnThrowRequest(m)) return;
   switch (static_cast<uint8_t>(m[1])) {
     case 18: {

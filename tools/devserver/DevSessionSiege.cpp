@@ -22,6 +22,7 @@
 
 #include "devserver/DevBytes.h"
 #include "devserver/DevSession.h"
+#include "fixtures/BattleJoinWriter.h"
 #include "fixtures/BattleRosterWriter.h"
 #include "fixtures/BattleSiegeWriter.h"
 #include "fixtures/DemoSiegeGround.h"
@@ -30,13 +31,18 @@ namespace {
 
 constexpr uint16_t kSiegeBattle = 2;
 constexpr uint8_t kSiegeKind = 11;
-constexpr uint32_t kSiegeMap = 611100;
+constexpr uint32_t kSiegeMap = fixtures::kDemoHeadquartersBattleMap;
 constexpr uint64_t kSiegeEndsAfterMs = 20000;
 // The role the own character fights as (the first of the famous fighters), sent in the
 // team contests' role table before the battle.
 constexpr uint8_t kRoleTableSubCode = 24, kSiegeRole = 1;
 // The foes, by NPC number (the demo's NPC table holds them).
 constexpr int32_t kSiegeNpcs[] = {1, 2};
+// The sides' start cells (row, column) of the headquarters battles, the defenders'
+// within their safe zone (rows past 89), and the last row before the buffer zone
+// (rows 88 and 89) that attackers may not enter.
+constexpr uint8_t kDefendersStartRow = 93, kAttackersStartRow = 20, kStartColumn = 60;
+constexpr uint8_t kAttackersLastRow = 87;
 // A guardian token lies on a cell from the start; three seconds on the own character
 // picks it up, which every player of the battle is told.
 constexpr uint16_t kSiegeToken = 40421;
@@ -46,14 +52,17 @@ constexpr uint64_t kTokenPickedAfterMs = 3000;
 using TMessages = std::vector<std::pair<uint8_t, std::string>>;
 
 // A siege battle's entry: 209 (number, first value, flag, A, B, kind, C, D, E the map,
-// F, group, G), the own side's roster and the foes' (221: the demo NPCs), the turn
-// values (213) and the own unit's start (198).
-TMessages SiegeEntry(uint16_t Battle, uint8_t Kind, uint32_t Map, uint8_t Own, int32_t OwnId) {
+// F, group, G), the own side's roster and the foes' (221: the demo NPCs), or in their
+// place the roster with cells (220) when one is given, the turn values (213) and the
+// own unit's start (198).
+TMessages SiegeEntry(uint16_t Battle, uint8_t Kind, uint32_t Map, uint8_t Own, int32_t OwnId,
+                     const std::string& CellRoster = {}) {
   using namespace fixtures;
   TMessages out;
   out.push_back({209, devbytes::Le(Battle, 2) + devbytes::Le(0, 4) + std::string(3, '\0') + std::string(1, static_cast<char>(Kind)) +
                           std::string(2, '\0') + devbytes::Le(Map, 4) + devbytes::Le(0, 4) + devbytes::Le(0, 2) + devbytes::Le(0, 2)});
-  out.push_back({221, WriteRoster(Own, {{OwnId, 800, 0, 0}})});
+  if (!CellRoster.empty()) out.push_back({220, CellRoster});
+  else out.push_back({221, WriteRoster(Own, {{OwnId, 800, 0, 0}})});
   std::vector<TRosterEntrySpec> enemies;
   std::vector<TTurnEntrySpec> turns = {{OwnId, 30, 4}};
   int32_t slot = 0;
@@ -62,7 +71,7 @@ TMessages SiegeEntry(uint16_t Battle, uint8_t Kind, uint32_t Map, uint8_t Own, i
     turns.push_back({NpcUnitId(slot, npc), 25, 3});
     ++slot;
   }
-  out.push_back({221, WriteRoster(Own == 1 ? 2 : 1, enemies)});
+  if (CellRoster.empty()) out.push_back({221, WriteRoster(Own == 1 ? 2 : 1, enemies)});
   out.push_back({213, WriteTurnValues(turns)});
   out.push_back({198, std::string()});
   return out;
@@ -72,6 +81,9 @@ TMessages SiegeEntry(uint16_t Battle, uint8_t Kind, uint32_t Map, uint8_t Own, i
 constexpr uint16_t kHqBattle = 3;
 constexpr uint8_t kHqKind = 5;
 constexpr uint64_t kHqEndsAfterMs = 25000;
+// Where the defenders step out to: the free cells between the towers, in front of the
+// gate (rows 79..82), a few cells from the attackers' start (74, 101).
+constexpr uint8_t kSallyRow = 77, kSallyColumn = 101;
 
 // A module of the demo's layout by its index: the id the battle gives it.
 int32_t HqModule(int32_t Index) {
@@ -88,14 +100,26 @@ void TDevSession::TickSiege(uint64_t elapsedMs) {
   if (after <= 0 || FSiegeOver) return;
   if (FSiegeStartedAt == 0) {
     // Not while another battle runs or the player is busy otherwise.
-    if (elapsedMs < static_cast<uint64_t>(after) * 1000 || TakeoverWaits(elapsedMs)) return;
+    if (elapsedMs < static_cast<uint64_t>(after) * 1000 || TakeoverWaits(elapsedMs) ||
+        EarlierTakeoverWaits(static_cast<uint64_t>(after) * 1000)) return;
     FSiegeStartedAt = elapsedMs == 0 ? 1 : elapsedMs;
     const uint8_t own = FScenario.Siege.Side;
     // The own character's role in it (169/24: the table cleared and filled): the
     // battle takes the unit's class from it.
     Send(169, std::string{static_cast<char>(kRoleTableSubCode), '\0'} + devbytes::Le(FOwnId, 4) +
                   std::string(1, static_cast<char>(kSiegeRole)));
-    for (const auto& [code, payload] : SiegeEntry(kSiegeBattle, kSiegeKind, kSiegeMap, own, static_cast<int32_t>(FOwnId)))
+    // The attackers keep out of the defenders' safe and buffer zones.
+    HostScheduledBattle(own == 2 ? kAttackersLastRow : 250);
+    // In this battle kind the server places every unit: the own unit on its side's
+    // start, its two foes a few rows toward the middle, in its view.
+    const bool defender = own == 2;
+    const uint8_t row = defender ? kDefendersStartRow : kAttackersStartRow;
+    const int step = defender ? -1 : 1;
+    const std::vector<THostedFoe> foes = {
+        {NpcUnitId(0, kSiegeNpcs[0]), static_cast<uint8_t>(row + 6 * step), static_cast<uint8_t>(kStartColumn - 5)},
+        {NpcUnitId(1, kSiegeNpcs[1]), static_cast<uint8_t>(row + 7 * step), static_cast<uint8_t>(kStartColumn - 3)}};
+    const std::string units = RosterWithCells(own, row, kStartColumn, defender ? 1 : 2, foes);
+    for (const auto& [code, payload] : SiegeEntry(kSiegeBattle, kSiegeKind, kSiegeMap, own, static_cast<int32_t>(FOwnId), units))
       Send(code, payload);
     Send(228, WriteGroundItems({{kTokenRow, kTokenColumn, kSiegeToken}}));
     Log("   the headquarters battle " + std::to_string(kSiegeBattle) + " (kind 11) begins on side " +
@@ -103,6 +127,7 @@ void TDevSession::TickSiege(uint64_t elapsedMs) {
     return;
   }
   if (elapsedMs < FSiegeStartedAt) return;  // begun at 0, stored as 1
+  TickBattleHost(elapsedMs - FSiegeStartedAt);
   if (!FSiegeTokenTaken && elapsedMs - FSiegeStartedAt >= kTokenPickedAfterMs) {
     FSiegeTokenTaken = true;
     Send(232, WritePickUp(static_cast<int32_t>(FOwnId), kTokenRow, kTokenColumn));
@@ -119,7 +144,8 @@ void TDevSession::TickHeadquartersSiege(uint64_t elapsedMs) {
   if (after <= 0 || FHqSiegeOver) return;
   if (FHqSiegeStartedAt == 0) {
     // Not while another battle runs or the player is busy otherwise.
-    if (elapsedMs < static_cast<uint64_t>(after) * 1000 || TakeoverWaits(elapsedMs)) return;
+    if (elapsedMs < static_cast<uint64_t>(after) * 1000 || TakeoverWaits(elapsedMs) ||
+        EarlierTakeoverWaits(static_cast<uint64_t>(after) * 1000)) return;
     FHqSiegeStartedAt = elapsedMs == 0 ? 1 : elapsedMs;
     SendMapChange(kDemoSiegeMap, kDemoSiegeX, kDemoSiegeY, 4);
     Log("   the siege of ground " + std::to_string(kDemoSiegeMap) + " begins");
@@ -140,6 +166,7 @@ void TDevSession::TickHeadquartersSiege(uint64_t elapsedMs) {
           Send(code, payload);
         Log("   the siege battle " + std::to_string(kHqBattle) + " (kind 5) begins on side 1");
         SendBattleHost();
+        HostScheduledBattle();
         break;
       case 2:
         // The defenders' modules: the second tower worn, the first wall already down.
@@ -162,6 +189,15 @@ void TDevSession::TickHeadquartersSiege(uint64_t elapsedMs) {
         break;
       default: break;
     }
+  }
+  // Once the battle runs, the defenders come out between the towers to meet the
+  // attackers at their start.
+  if (FHqSiegeStep >= 2) {
+    if (FHost.OwnPlaced && FHost.Foes.empty())
+      StepUpFoes({{NpcUnitId(0, kSiegeNpcs[0]), kSallyRow, kSallyColumn},
+                  {NpcUnitId(1, kSiegeNpcs[1]), static_cast<uint8_t>(kSallyRow + 1),
+                   static_cast<uint8_t>(kSallyColumn + 1)}});
+    TickBattleHost(since);
   }
   if (since < kHqEndsAfterMs) return;
   FHqSiegeOver = true;

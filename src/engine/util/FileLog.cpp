@@ -82,9 +82,12 @@ void CreateLogs() {
   wb_ErrorLog = MakeLog("log\\ErrorLog");
   wb_WarningLog = MakeLog("log\\WarningLog");
   wb_Log = MakeLog("log\\Log");
+  // A kept file that could not be written is told in the general log.
+  SetFileWriteFailureSink([](const std::string& text) { WriteLog(text); });
 }
 
 void FreeLogs() {
+  SetFileWriteFailureSink(nullptr);
   delete wb_ErrorLog;
   delete wb_WarningLog;
   delete wb_Log;

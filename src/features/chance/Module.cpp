@@ -4,6 +4,7 @@
 #include "features/chance/SC_LotteryHandle.h"
 #include "features/chance/Tol_BallForm.h"
 #include "features/chance/Tol_SelBallForm.h"
+#include "world/session/GameEvents.h"
 #include "world/session/GameModule.h"
 
 void RegisterChanceWindows(TGameModule& m) {
@@ -11,4 +12,6 @@ void RegisterChanceWindows(TGameModule& m) {
   m.Window(wb_TolSelBallForm);
   m.Window(wb_TolBallForm);
   m.Window(wb_LotteryHandle);
+  m.On<TZodiacPickAsked>([](TZodiacPickAsked&) { OpenZodiacPick(); });
+  m.On<TLotteryTicketAsked>([](TLotteryTicketAsked&) { OpenLotteryTicket(); });
 }

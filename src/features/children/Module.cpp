@@ -13,4 +13,6 @@ void RegisterChildren(TGameModule& m) {
   m.Window(wb_ChildMenu);
   m.Window(wb_ViewChild);
   m.On<TOwnChildClicked>([](TOwnChildClicked&) { TOzm_KidsMenu::OnChildClicked(); });
+  m.On<TNurseryListAsked>([](TNurseryListAsked& e) { wb_NurseryChoice = e.Choice; });
+  m.On<TChildMenuPageAsked>([](TChildMenuPageAsked& e) { TOzm_ChildMenu::Open(e.Page); });
 }

@@ -7,12 +7,12 @@
 #include <utility>
 
 #include "battle/DZ_Fight.h"
+#include "battle/KFManager.h"
 #include "engine/tables/ItemTable.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
 #include "engine/util/StrUtils.h"
 #include "features/contests/CardCollection.h"
-#include "features/martial/KFManager.h"
 #include "features/contests/PrizeHunter.h"
 #include "features/orgs/Ozm_NpcTalk.h"
 #include "items/ListPops.h"

@@ -3,9 +3,12 @@
 // king contest, the map events and the contest services. Each part registers in its
 // own file; this is the family's one entry.
 #include "features/contests/ActivityEvents.h"
+#include "features/contests/ContestOpeners.h"
 #include "features/contests/ContestServices.h"
 #include "features/contests/CrossBattle.h"
 #include "features/contests/FamousFight.h"
+#include "features/contests/TeamContestOpeners.h"
+#include "world/session/GameEvents.h"
 #include "world/session/GameModule.h"
 
 void RegisterContestWindows(TGameModule& m);
@@ -26,4 +29,9 @@ void RegisterContests(TGameModule& m) {
   RegisterKingContest(m);
   RegisterMapEvents(m);
   RegisterContestServices(m);
+  m.On<TSectRaceAsked>([](TSectRaceAsked& e) { OpenSectRaceFor(e.School); });
+  m.On<TConferenceAsked>([](TConferenceAsked& e) { OpenHeroBoardPage(e.Rows, e.Mode); });
+  m.On<TContestWindowsHideAsked>([](TContestWindowsHideAsked&) { HideContestWindowsForBattle(); });
+  m.On<TTeamContestAsked>([](TTeamContestAsked&) { OpenTeamContestQuery(); });
+  m.On<TStagedDuelAsked>([](TStagedDuelAsked& e) { OpenStagedDuelChoice(e.Side, e.Mode); });
 }

@@ -4,10 +4,13 @@
 #include "features/crafting/CraftingState.h"
 #include "features/crafting/Fep_ComChooseForm1.h"
 #include "features/crafting/Fep_ComChooseForm2.h"
+#include "world/session/GameEvents.h"
 #include "world/session/GameModule.h"
 
 void RegisterCrafting(TGameModule& m) {
   m.Window(wb_ComChooseForm1);
   m.Window(wb_ComChooseForm2);
   m.State<TCraftingState>();
+  m.On<TCraftClassesAsked>([](TCraftClassesAsked& e) { OpenComChooseForm1(e.Tool); });
+  m.On<TCraftRecipesAsked>([](TCraftRecipesAsked& e) { OpenComChooseForm2(e.Code); });
 }

@@ -2,6 +2,12 @@
 // crystal furnace, gun loading) with their state, the house service windows, the
 // housing windows and the house stalls. Each part registers in its own file; this is
 // the family's one entry.
+#include "features/houses/GoldStoveForm.h"
+#include "features/houses/PortableMenus.h"
+#include "features/houses/PorterChestForm.h"
+#include "features/houses/StoneMaker.h"
+#include "features/houses/Wix_homeHandle.h"
+#include "world/session/GameEvents.h"
 #include "world/session/GameModule.h"
 
 void RegisterServiceRooms(TGameModule& m);
@@ -14,4 +20,15 @@ void RegisterHouses(TGameModule& m) {
   RegisterHouseServiceWindows(m);
   RegisterHousing(m);
   RegisterHouseStalls(m);
+  m.On<THouseHoldersAsked>([](THouseHoldersAsked& e) {
+    if (!wb_HomeHandle) return;
+    e.Known = true;
+    e.Owner = wb_HomeHandle->FOwnerId;
+    e.Tenant = wb_HomeHandle->FTenantId;
+  });
+  m.On<TFurnaceExplanationAsked>([](TFurnaceExplanationAsked&) { OpenFurnaceExplanation(); });
+  m.On<TCrystalFurnaceAsked>([](TCrystalFurnaceAsked&) { OpenStoneMaker(); });
+  m.On<TPorterChestAsked>([](TPorterChestAsked& e) { OpenPorterChest(e.Context); });
+  m.On<TAlchemyFurnaceHideAsked>([](TAlchemyFurnaceHideAsked& e) { e.Hidden = HideGoldStoveForGameHall(); });
+  m.On<TPortableServiceAsked>([](TPortableServiceAsked& e) { OpenPortableServiceMenu(e.Item); });
 }

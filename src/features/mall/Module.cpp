@@ -1,8 +1,15 @@
 // The mall module: the inlay smith and the offline self-study, the point mall, the pet
 // shark's windows, the top-up windows, the activity state, the treasure boxes and the
 // slot machines. Each part registers in its own file; this is the family's one entry.
+#include "features/mall/Tol_Inlay.h"
+#include "features/mall/Tol_LogoutStudy.h"
+#include "features/mall/Tol_NormalForm.h"
+#include "features/mall/Tol_SharkMenu.h"
 #include "features/mall/shop/PointMallModule.h"
+#include "features/mall/slots/BoxModule.h"
 #include "features/mall/topup/TopUpModule.h"
+#include "items/ItemForm.h"
+#include "world/session/GameEvents.h"
 #include "world/session/GameModule.h"
 
 void RegisterInlayStudy(TGameModule& m);
@@ -19,4 +26,13 @@ void RegisterMall(TGameModule& m) {
   RegisterTopUp(m);
   RegisterTreasureBoxes(m);
   RegisterSlotMachines(m);
+  m.On<TTipAsked>([](TTipAsked& e) { OpenTipReader(e.Text); });
+  m.On<TInnerPillAsked>([](TInnerPillAsked&) { OpenInnerPillWindow(wb_ItemForm && wb_ItemForm->HasPouchItem != 0); });
+  m.On<TStatueItemsAsked>([](TStatueItemsAsked& e) { OpenStatueItemPage(e.Figure); });
+  m.On<TInlayAsked>([](TInlayAsked& e) { OpenInlayWindow(e.Mode); });
+  m.On<TLogoutStudyAsked>([](TLogoutStudyAsked&) { OpenLogoutStudyWindow(); });
+  m.On<TSharkMenuAsked>([](TSharkMenuAsked&) { OpenSharkMenu(); });
+  m.On<TSharkRaceLobbyAsked>([](TSharkRaceLobbyAsked&) { OpenSharkRaceLobby(); });
+  m.On<TBoxPictureAsked>([](TBoxPictureAsked& e) { OpenBoxPicture(e.Mode); });
+  m.On<TSpecialBoxStarted>([](TSpecialBoxStarted& e) { StartSpecialBox(e.Entry); });
 }

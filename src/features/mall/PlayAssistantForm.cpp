@@ -19,6 +19,7 @@
 #include "ui/DropList.h"
 #include "ui/Editor.h"
 #include "ui/Label.h"
+#include "ui/MessageForm.h"
 #include "ui/TabStrip.h"
 #include "ui/TreeList.h"
 #include "ui/WidgetPaint.h"
@@ -252,20 +253,23 @@ void TForm3::LoadSettings() {
   }
 }
 
-void TForm3::SaveSettings() {
+bool TForm3::SaveSettings() {
   const std::string file = SettingsFileName();
   // A missing folder is made, so that the settings are not lost.
   ForceDirectories(ExtractFilePath(file));
   TIniFile ini(file);
+  bool saved = true;
   for (const TSetting& s : FSettings) {
     const int value = s.Edit ? EditValue(s.Edit) : s.Check ? (s.Check->Checked ? 1 : 0) : s.List->ItemIndex();
-    ini.WriteInteger("AutoUse", s.Key, value);
+    saved = ini.WriteInteger("AutoUse", s.Key, value) && saved;
   }
+  return saved;
 }
 
 void TForm3::FormClose() {
   SetVisible(false);
-  if (SettingsRead()) SaveSettings();
+  // Closing the window is how the player keeps the settings.
+  if (SettingsRead() && !SaveSettings()) ShowSaveFailed("内挂设定");
 }
 
 void TForm3::SaveAtExit() {

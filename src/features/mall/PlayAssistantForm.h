@@ -62,7 +62,8 @@ class TForm3 : public Twb_Form {
   // Saves the settings when they were read in this run (the program's exit).
   void SaveAtExit();
   void LoadSettings();
-  void SaveSettings();
+  // False when the settings file could not be written (it is left as it was).
+  bool SaveSettings();
   std::string SettingsFileName() const;
   void ResetState();
   bool Permitted() const;

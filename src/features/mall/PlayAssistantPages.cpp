@@ -1,15 +1,15 @@
 // The play assistant's move-map, craft, switch and study pages.
 #include <stdexcept>
 
+#include "battle/KFManager.h"
+#include "engine/Folders.h"
 #include "engine/tables/Fep_ComPos.h"
 #include "engine/tables/ItemTable.h"
 #include "engine/tables/PlugIn_Common.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
-#include "engine/Folders.h"
 #include "features/mall/PlayAssistantForm.h"
 #include "features/mall/PlayAssistantWidgets.h"
-#include "features/martial/KFManager.h"
 #include "net/requests/CardsRequests.h"
 #include "net/requests/MartialRequests.h"
 #include "net/requests/PlugInMove.h"

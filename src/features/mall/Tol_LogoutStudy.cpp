@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "battle/KFManager.h"
 #include "engine/pictures/Rgb565.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/WireBytes.h"
 #include "features/martial/DrillWugon.h"
-#include "features/martial/KFManager.h"
 #include "features/orgs/OrgWindowParts.h"
 #include "features/sects/SectLink.h"
 #include "net/requests/OtherRequests.h"

@@ -391,6 +391,24 @@ TTol_NormalForm& ReopenNormalForm(int32_t Mode) {
   return *form;
 }
 
+void OpenTipReader(const std::string& Text) {
+  if (wb_TolNormalForm) wb_TolNormalForm->Close();
+  if (Text.empty()) return;
+  auto* reader = new TTol_NormalForm(0);
+  wb_TolNormalForm = reader;
+  reader->SetBounds(280, 112, 316, 288);
+  reader->Picture = WidgetPaint().PictureNo("add014");
+  reader->FLineSpacing = 10;
+  reader->CloseButton->SetBounds(292, 8, 16, 16);
+  reader->FText = Text;
+  reader->FTextColor = 0xFFE0;
+  reader->FTextAt = {10, 10};
+  // The text wraps where the close button begins.
+  reader->FWrapRight = reader->CloseButton->Left;
+  if (wb_MenuHandler) wb_MenuHandler->AddForm(reader);
+  reader->OpenWithText();
+}
+
 void OpenInnerPillWindow(bool CarriesPouchItem) {
   if (wb_Commute && wb_Commute->FCrossServerMode != 0) return;
   ReopenNormalForm(CarriesPouchItem ? 4 : 3).OpenWithText();

@@ -120,6 +120,9 @@ inline TTol_NormalForm* wb_TolNormalForm = nullptr;
 
 // Closes the window that is up and opens one in Mode, registered on the window stack.
 TTol_NormalForm& ReopenNormalForm(int32_t Mode);
+// The reading window of the command panel's tips list: the one open closes, and a
+// text that is not empty opens in a window of its own.
+void OpenTipReader(const std::string& Text);
 // Using an inner pill (items 37309-37313) from the bag or the item bar: nothing while
 // the connection is cross-server; else the window in mode 4 when item 62803 is
 // carried (the bag window's flag), mode 3 otherwise, and the record asked for.

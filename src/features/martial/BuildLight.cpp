@@ -2,13 +2,13 @@
 
 #include <cstdio>
 
+#include "battle/KFManager.h"
 #include "engine/MrgFile.h"
 #include "engine/pictures/Mem8bit.h"
 #include "engine/pictures/Rgb565.h"
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
-#include "features/martial/KFManager.h"
 #include "features/martial/SelfMadeRules.h"
 #include "hud/CommandForm.h"
 #include "text/Chinese.h"

@@ -4,15 +4,15 @@
 #include <array>
 #include <initializer_list>
 
+#include "battle/KFManager.h"
 #include "engine/pictures/Rgb565.h"
 #include "engine/tables/ItemTable.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/Ranges.h"
-#include "features/martial/KFManager.h"
 #include "features/martial/MartialDraw.h"
-#include "features/martial/MartialListControls.h"
 #include "features/martial/MartialLink.h"
+#include "features/martial/MartialListControls.h"
 #include "features/martial/qor_DrillWugon.h"
 #include "hud/CommandForm.h"
 #include "items/ItemMapHelpers.h"

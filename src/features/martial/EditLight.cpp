@@ -5,6 +5,7 @@
 #include <span>
 #include <utility>
 
+#include "battle/KFManager.h"
 #include "engine/Jpeg.h"
 #include "engine/MrgFile.h"
 #include "engine/pictures/Mem8bit.h"
@@ -13,10 +14,9 @@
 #include "engine/pictures/ScreenPics.h"
 #include "engine/sound/SoundForm.h"
 #include "engine/util/FileLog.h"
-#include "features/martial/KFManager.h"
+#include "engine/util/QORTime.h"
 #include "features/martial/LightForm.h"
 #include "features/martial/MartialDraw.h"
-#include "engine/util/QORTime.h"
 #include "hud/ImportantMes.h"
 #include "hud/SysButton.h"
 #include "scene/SceneCtrl.h"

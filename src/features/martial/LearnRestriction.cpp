@@ -1,6 +1,6 @@
 #include "features/martial/LearnRestriction.h"
 
-#include "features/martial/KFManager.h"
+#include "battle/KFManager.h"
 #include "features/martial/TeachWindowKit.h"
 #include "hud/NoteForm.h"
 #include "net/requests/CartsRequests.h"

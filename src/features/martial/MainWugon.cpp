@@ -3,18 +3,17 @@
 #include <algorithm>
 #include <utility>
 
+#include "battle/KFManager.h"
 #include "engine/pictures/Rgb565.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/StrUtils.h"
 #include "engine/util/WireBytes.h"
-#include "features/martial/KFManager.h"
 #include "features/martial/LightForm.h"
 #include "features/martial/MartialDraw.h"
 #include "features/martial/SelfMadeRules.h"
 #include "features/martial/WugonPop.h"
 #include "hud/CommandForm.h"
-#include "items/CommandLink.h"
 #include "items/CommandLink.h"
 #include "net/requests/MartialRequests.h"
 #include "text/ChineseType.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/KFManager.h"
 #include "engine/util/FileLog.h"
-#include "features/martial/KFManager.h"
 #include "features/martial/MartialState.h"
 #include "features/martial/MasterMessages.h"
 #include "features/martial/StudyWugon.h"

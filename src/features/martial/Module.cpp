@@ -2,11 +2,21 @@
 // message 185's training sub-codes, the teaching window, the learning conditions and
 // the apprentice's view of a master's offer, and the training's state of a stay in
 // the world.
+#include "features/martial/DrillWugon.h"
 #include "features/martial/LearnRestriction.h"
+#include "features/martial/MainWugon.h"
 #include "features/martial/MartialState.h"
 #include "features/martial/MasterMessages.h"
+#include "features/martial/Ozm_UseForce.h"
+#include "features/martial/PracticeSkillForm.h"
+#include "features/martial/Qor_ExchangePoint.h"
+#include "features/martial/Qor_OkCancelForm.h"
+#include "features/martial/Qor_ThreeTurnRoleWugon.h"
+#include "features/martial/StudyWugon.h"
 #include "features/martial/WuGonTrain.h"
 #include "features/martial/WuGonTrainInfo.h"
+#include "features/martial/qor_DrillWugon.h"
+#include "world/session/GameEvents.h"
 #include "world/session/GameModule.h"
 
 void RegisterMartial(TGameModule& m) {
@@ -15,4 +25,20 @@ void RegisterMartial(TGameModule& m) {
   m.Window(wb_WuGonTrainInfo);
   m.Window(wb_LearnRestriction);
   m.State<TMartialState>();
+  m.On<TAllotmentPillAsked>([](TAllotmentPillAsked& e) { e.Kind = Tqor_DrillWugon::KindOfItem(e.Item); });
+  m.On<TAllotmentPillUsed>([](TAllotmentPillUsed& e) { Tqor_DrillWugon::Open(e.Kind); });
+  m.On<TCompanionSwitchesAsked>([](TCompanionSwitchesAsked&) { Tqor_OkCancelForm::OpenShared(1, 0); });
+  m.On<TPracticeWindowUpAsked>([](TPracticeWindowUpAsked& e) { e.Up = wb_DrillWugon != nullptr; });
+  m.On<TStudyWindowUpAsked>([](TStudyWindowUpAsked& e) { e.Up = wb_StudyWugon != nullptr; });
+  m.On<TAutoPracticeAsked>([](TAutoPracticeAsked&) { TQor_ThreeTurnRoleWugon::Open(); });
+  m.On<TInnerForceAsked>([](TInnerForceAsked&) { TOzm_UseForce::OpenWindow(); });
+  m.On<TSelfMadeKindsCloseAsked>([](TSelfMadeKindsCloseAsked&) {
+    if (wb_MainWugon) wb_MainWugon->Close();
+  });
+  m.On<TCraftPracticeAsked>([](TCraftPracticeAsked& e) {
+    TB_PracticeSKillForm::Open(e.Kind);
+    if (wb_PracticeSkillForm) wb_PracticeSkillForm->ShowModal();
+  });
+  m.On<TPracticeWindowAsked>([](TPracticeWindowAsked& e) { TOzm_DrillWugon::Open(e.Item); });
+  m.On<TUniquePointsAsked>([](TUniquePointsAsked&) { Tqor_ExchangePoint::OpenFromEffect(); });
 }

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "battle/KFManager.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/WireBytes.h"
-#include "features/martial/KFManager.h"
 #include "net/requests/GameHallRequests.h"
 #include "platform/SysUtils.h"
 #include "ui/Button.h"

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "battle/KFManager.h"
 #include "engine/pictures/Rgb565.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "features/martial/DrillWugon.h"
-#include "features/martial/KFManager.h"
 #include "features/martial/MartialDraw.h"
 #include "features/martial/qor_DrillWugon.h"
 #include "hud/CommandForm.h"

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
+#include "battle/KFManager.h"
 #include "engine/pictures/Rgb565.h"
-#include "features/martial/KFManager.h"
-#include "items/CommandLink.h"
 #include "items/CommandLink.h"
 #include "net/requests/RequestBytes.h"
 #include "text/ChineseType.h"

@@ -4,10 +4,10 @@
 #include <iterator>
 #include <set>
 
+#include "battle/KFManager.h"
+#include "battle/SelfMadeSounds.h"
 #include "engine/tables/ConstTexts.h"
 #include "engine/tables/ItemTable.h"
-#include "features/martial/KFManager.h"
-#include "features/martial/SelfMadeSounds.h"
 #include "world/Role.h"
 
 namespace selfmade {

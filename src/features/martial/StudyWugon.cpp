@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
+#include "battle/KFManager.h"
 #include "engine/pictures/Rgb565.h"
+#include "engine/tables/NpcTable.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/Ranges.h"
 #include "engine/util/WireBytes.h"
-#include "engine/tables/NpcTable.h"
-#include "features/martial/KFManager.h"
 #include "features/martial/MartialDraw.h"
 #include "features/martial/MartialLink.h"
 #include "hud/CommandForm.h"

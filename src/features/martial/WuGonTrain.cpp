@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "features/martial/KFManager.h"
+#include "battle/KFManager.h"
 #include "features/martial/TeachRules.h"
 #include "features/martial/TeachWindowKit.h"
 #include "hud/NoteForm.h"

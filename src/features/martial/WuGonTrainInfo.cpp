@@ -1,6 +1,6 @@
 #include "features/martial/WuGonTrainInfo.h"
 
-#include "features/martial/KFManager.h"
+#include "battle/KFManager.h"
 #include "features/martial/MartialState.h"
 #include "features/martial/TeachWindowKit.h"
 #include "hud/CommandForm.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "battle/KFManager.h"
 #include "engine/pictures/Rgb565.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/WireBytes.h"
-#include "features/martial/KFManager.h"
 #include "features/martial/MartialDraw.h"
 #include "features/martial/MartialListControls.h"
 #include "net/Commute.h"

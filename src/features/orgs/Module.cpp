@@ -20,6 +20,7 @@
 #include "features/orgs/ViewOrgRankForm.h"
 #include "features/orgs/WeapPowerAdd.h"
 #include "features/orgs/Workshop.h"
+#include "world/session/GameEvents.h"
 #include "world/session/GameModule.h"
 
 class TDispatch;
@@ -53,4 +54,5 @@ void RegisterOrgs(TGameModule& m) {
   m.State<TOrgsState>();
   itemkit::SetMerchantCall(OpenMerchantTalk);
   itemkit::SetItemFormOpener(OpenItemForm);
+  m.On<TFeedUnitAsked>([](TFeedUnitAsked& e) { OpenFeedUnitWindow(e.Headquarters); });
 }

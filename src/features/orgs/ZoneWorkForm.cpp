@@ -12,6 +12,7 @@
 #include "ui/CloseButton.h"
 #include "ui/Editor.h"
 #include "ui/Label.h"
+#include "ui/MessageForm.h"
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"
 #include "ui/kits/TB_ChooseForm.h"
@@ -255,7 +256,7 @@ void TFep_ZoneWorkForm::ApplyScheme() {
     FSchemes.SetEntries(row, FScheme, objects);
     const TB_ChooseForm* form = wb_ChooseForm;
     FSchemes.SetName(row, FScheme, StoredName(form ? form->SecondEditor->Text : std::string()));
-    FSchemes.Save(SchemeFile());
+    if (!FSchemes.Save(SchemeFile())) ShowSaveFailed("建筑方案");
     return Close();
   }
   if (v->FEditMode != TFep_KDraw::kLoadScheme) return;

@@ -13,7 +13,9 @@
 #include "features/pets/PetPointForm.h"
 #include "features/pets/PetStoreForm.h"
 #include "features/pets/PetsState.h"
+#include "features/pets/PrisonList.h"
 #include "features/pets/PureListForm.h"
+#include "features/pets/cs_MercenaryForm.h"
 #include "features/pets/cs_PetListForm.h"
 #include "features/pets/cs_PetTradeForm.h"
 #include "world/LittleGhostLink.h"
@@ -51,4 +53,17 @@ void RegisterPets(TGameModule& m) {
   m.Window(wb_PetSkillForm);
   m.Window(wb_SelSkillForm);
   m.Window(wb_PetLifeSkillForm);
+  m.On<TOwnMercenaryAsked>([](TOwnMercenaryAsked&) { ShowOwnMercenary(); });
+  m.On<TMercenaryPageAsked>([](TMercenaryPageAsked& e) { OpenMercenaryMerchantPage(e.Page); });
+  m.On<TCostumeListAsked>([](TCostumeListAsked& e) { OpenCostumeList(e.Kind, e.Owner, e.Tag, e.ShortcutSlot); });
+  m.On<THorseOptionsAsked>([](THorseOptionsAsked&) { OpenHorseOptions(); });
+  m.On<TPetPracticeAsked>([](TPetPracticeAsked&) { Twix_SelSkillForm::OpenPractice(); });
+  m.On<TPrisonListAsked>([](TPrisonListAsked& e) {
+    Tcs_PureListForm& list = Tcs_PureListForm::Ensure();
+    list.StartFromWarden(e.Effect, e.HasWarden, e.Sect);
+    // The list and rescue messages read the mode and the jail from here.
+    wb_PrisonList.Created = true;
+    wb_PrisonList.Mode = list.FListMode;
+    wb_PrisonList.PrisonNo = static_cast<uint32_t>(list.FJailMap);
+  });
 }

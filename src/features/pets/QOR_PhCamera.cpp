@@ -60,17 +60,9 @@ void PsfSceneOffset(uint8_t Kind, int32_t& X, int32_t& Y) {
 }
 
 bool PsfWrite(const std::string& Name, const uint8_t* Data, size_t Size) {
-  try {
-    TFileStream f(Name, fmCreate);
-    if (Size > 0 && f.Write(Data, static_cast<int64_t>(Size)) != static_cast<int64_t>(Size)) {
-      WriteErrorLog("screenshot side file " + Name + " not written whole");
-      return false;
-    }
-    return true;
-  } catch (const std::exception& e) {
-    WriteErrorLog("screenshot side file " + Name + " not written: " + e.what());
-    return false;
-  }
+  if (WriteWholeFile(Name, std::string_view(reinterpret_cast<const char*>(Data), Size))) return true;
+  WriteErrorLog("screenshot side file " + Name + " not written");
+  return false;
 }
 
 }  // namespace

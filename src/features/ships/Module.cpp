@@ -25,6 +25,7 @@
 #include "hud/Ozm_CtrlBoat.h"
 #include "net/PayloadReader.h"
 #include "world/session/Dispatch.h"
+#include "world/session/GameEvents.h"
 #include "world/session/GameModule.h"
 
 TShipsState::~TShipsState() {
@@ -74,4 +75,8 @@ void RegisterShips(TGameModule& m) {
   m.Window(wb_RewardFeedForm);
   m.Window(wb_InquireDepotForm);
   m.Window(wb_ClrLearnPt);
+  m.On<TSeaBeastAsked>([](TSeaBeastAsked&) { OpenSeaBeastWindow(); });
+  m.On<TSeaFeedRewardAsked>([](TSeaFeedRewardAsked&) { OpenSeaFeedReward(); });
+  m.On<TSeaDepotAsked>([](TSeaDepotAsked&) { OpenSeaDepotWindow(); });
+  m.On<TLearnedPointConverterUsed>([](TLearnedPointConverterUsed& e) { TClrLearnPt::EnsureOpen(e.Value, e.Wear); });
 }

@@ -18,6 +18,7 @@
 #include "ui/Fep_Editor.h"
 #include "ui/Fep_Memo.h"
 #include "ui/MenuHandler.h"
+#include "ui/MessageForm.h"
 #include "ui/ScrollButton.h"
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
@@ -106,7 +107,7 @@ void TFep_EditMailForm::SendClick() {
   const std::string body = mail::BodyFromLines(FMemo->Lines);
   // The copy comes first: a letter that cannot be kept is not sent, and the window
   // keeps it for another try.
-  if (!mail::AppendSavedMail(wb_DataFolder, OwnRoleFId(), title, body)) return;
+  if (!mail::AppendSavedMail(wb_DataFolder, OwnRoleFId(), title, body)) return ShowSaveFailed("信件");
   SendByKind(title, mail::LetterText(title, body, LocalDateTimeToStr(Now())));
   CloseClick();
 }

@@ -3,11 +3,19 @@
 // two players (31-35) with its window and the trade under way as its state; the mail
 // windows (MailModule.cpp); the strong box, the porter and the advanced repair
 // (StrongBoxModule.cpp).
+#include "features/trade/BackHandle.h"
+#include "features/trade/BankMenu.h"
+#include "features/trade/EscortHandle.h"
+#include "features/trade/Fep_Store.h"
 #include "features/trade/Fep_Store_Form.h"
 #include "features/trade/Fep_ZoneStoreResForm.h"
 #include "features/trade/Qor_DotaStore.h"
+#include "features/trade/SC_BankHandle.h"
 #include "features/trade/SC_PlayerTradeItemForm.h"
+#include "features/trade/StallForms.h"
+#include "features/trade/StrongBoxForms.h"
 #include "features/trade/TradeState.h"
+#include "world/session/GameEvents.h"
 #include "world/session/GameModule.h"
 
 class TDispatch;
@@ -29,10 +37,26 @@ void RegisterTrade(TGameModule& m) {
   m.Window(wb_DotaStore);
   m.Window(wb_PlayerTradeItemForm);
   m.State<TTradeState>();
+  m.On<TShopVisitStarted>([](TShopVisitStarted&) {
+    if (wb_Store) wb_Store->Reset();
+  });
   RegisterTradeMail(m);
   RegisterTradeEscort(m);
   RegisterTradeAuction(m);
   RegisterTradeStall(m);
   RegisterTradeBank(m);
   RegisterTradeStrongBox(m);
+  m.On<TEscortServiceAsked>([](TEscortServiceAsked& e) {
+    if (e.Service == 4) OpenEscortConsignment();
+    else if (e.Service == 5) RequestEscortReceipt();
+    else RunEscortJobEffect(e.Service);
+  });
+  m.On<TStallStockingAsked>([](TStallStockingAsked& e) { TB_StallInOutItemForm::OpenStall(e.Portable); });
+  m.On<TBankServiceAsked>([](TBankServiceAsked& e) { RunBankService(e.Service); });
+  m.On<TPortableBankAsked>([](TPortableBankAsked& e) { OpenPortableBank(e.Place); });
+  m.On<TCollectionBagAsked>([](TCollectionBagAsked&) {
+    if (wb_BackHandle) wb_BackHandle->Open();
+  });
+  m.On<TStrongBoxAsked>([](TStrongBoxAsked& e) { OpenStrongBoxCodeWindow(e.Mode); });
+  m.On<TStrongBoxStorageAsked>([](TStrongBoxStorageAsked& e) { OpenStrongBoxStorage(e.Mode); });
 }

@@ -63,3 +63,9 @@ void SendItemCommand(Twb_MsgSender& s, int item, int word, int b) {
 }
 
 void SendSpecialItemUse(Twb_MsgSender& s, int item, int word, int b) { s.Queue(Code(0x60) + Entry(item, word, b)); }
+
+void SendRenameScroll(Twb_MsgSender& s, const std::string& name) { s.Queue(Code(0x31, 0x3B) + U16(37750) + name); }
+
+void SendItemTargetConfirm(Twb_MsgSender& s, int item, int value, int tag) {
+  s.Queue(Code(0x9E, 0x52) + U16(item) + U16(value) + U8(tag));
+}

@@ -21,3 +21,7 @@ void SendCompose(Twb_MsgSender& s, int item, int a, int b, int c);
 // The caller has the role take the tool item into the hand again first.
 void SendItemCommand(Twb_MsgSender& s, int item, int word, int b);
 void SendSpecialItemUse(Twb_MsgSender& s, int item, int word, int b);
+// The new name typed for the renaming scroll (item 37750).
+void SendRenameScroll(Twb_MsgSender& s, const std::string& name);
+// The player confirms the pending item's use on its target.
+void SendItemTargetConfirm(Twb_MsgSender& s, int item, int value, int tag);

@@ -12,10 +12,10 @@
 #include <string>
 
 #include "battle/DZ_Fight.h"
+#include "battle/KFManager.h"
 #include "engine/tables/NpcTable.h"
 #include "engine/util/GameNotice.h"
 #include "features/contests/ActivityEvents.h"
-#include "features/martial/KFManager.h"
 #include "net/Commute.h"
 #include "net/PayloadReader.h"
 #include "net/requests/FightRequests.h"

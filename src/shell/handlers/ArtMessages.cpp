@@ -3,21 +3,21 @@
 // values (99), the attribute pills (176) and the combined-skill partner (179).
 #include <string>
 
+#include "battle/KFManager.h"
 #include "engine/util/FileLog.h"
 #include "features/martial/DrillWugon.h"
-#include "features/martial/KFManager.h"
 #include "features/martial/SCTransmigration.h"
 #include "features/martial/StudyWugon.h"
 #include "hud/NoteForm.h"
+#include "net/PayloadReader.h"
 #include "net/requests/PartyRequests.h"
+#include "platform/SysUtils.h"
 #include "shell/handlers/HandlerLookups.h"
 #include "shell/login/GameSet.h"
-#include "ui/OKCancelForm.h"
-#include "net/PayloadReader.h"
-#include "platform/SysUtils.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
 #include "ui/Cursor.h"
+#include "ui/OKCancelForm.h"
 #include "ui/UiGame.h"
 #include "world/Role.h"
 

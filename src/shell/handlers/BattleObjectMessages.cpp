@@ -8,11 +8,11 @@
 #include <string>
 
 #include "battle/BattleRoster.h"
+#include "battle/CooperateLight.h"
 #include "battle/DZ_Fight.h"
+#include "battle/KFManager.h"
 #include "engine/tables/NpcTable.h"
 #include "engine/util/Ranges.h"
-#include "features/martial/CooperateLight.h"
-#include "features/martial/KFManager.h"
 #include "hud/NoteForm.h"
 #include "net/PayloadReader.h"
 #include "platform/SysUtils.h"

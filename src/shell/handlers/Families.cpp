@@ -73,7 +73,12 @@ void RegisterActivityHandlers(TDispatch& d);
 void RegisterActivityEventHandlers(TDispatch& d);
 void RegisterCrossServerHandlers(TDispatch& d);
 
-// The feature modules (src/features/<family>/Module.cpp).
+// The stage's, the items' and the hud's answers to the events below them, and the
+// feature modules
+// (src/features/<family>/Module.cpp).
+void RegisterStageAnswers(TGameModule& m);
+void RegisterItems(TGameModule& m);
+void RegisterHud(TGameModule& m);
 void RegisterPets(TGameModule& m);
 void RegisterTrade(TGameModule& m);
 void RegisterMartial(TGameModule& m);
@@ -165,6 +170,9 @@ void RegisterHandlerFamilies(TGameModule& m) {
   RegisterZodiacHandlers(d);
   RegisterActivityEventHandlers(d);
   RegisterCrossServerHandlers(d);
+  RegisterStageAnswers(m);
+  RegisterItems(m);
+  RegisterHud(m);
   RegisterPets(m);
   RegisterTrade(m);
   RegisterMartial(m);

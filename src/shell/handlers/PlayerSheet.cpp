@@ -6,11 +6,11 @@
 #include <array>
 #include <cstring>
 
+#include "battle/KFManager.h"
 #include "engine/Folders.h"
 #include "engine/tables/ItemTable.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/NotBuilt.h"
-#include "features/martial/KFManager.h"
 #include "features/gm/GMForm.h"
 #include "features/gm/GMResultForms.h"
 #include "net/PayloadReader.h"

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "engine/tables/SchoolTables.h"
+#include "features/pets/PrisonList.h"
 #include "features/pets/PureListForm.h"
 #include "hud/CommandForm.h"
 #include "net/PayloadReader.h"
 #include "net/requests/HomeRequests.h"
 #include "scene/SceneCtrl.h"
 #include "shell/handlers/HandlerLookups.h"
-#include "shell/handlers/PrisonList.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
 #include "ui/MessageForm.h"

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "battle/DZ.h"
+#include "battle/KFManager.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
-#include "features/martial/KFManager.h"
 #include "features/martial/EditLight.h"
 #include "features/martial/LightForm.h"
 #include "features/martial/MainWugon.h"

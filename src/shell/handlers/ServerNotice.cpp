@@ -14,16 +14,16 @@
 #include <string>
 
 #include "battle/DZ_Fight.h"
+#include "battle/KFManager.h"
 #include "engine/effects/EffectManager.h"
 #include "engine/tables/EffectTBManager.h"
 #include "engine/tables/ItemTable.h"
 #include "engine/tables/Role_SyncInfo.h"
 #include "engine/tables/SchoolTables.h"
 #include "engine/util/NotBuilt.h"
-#include "features/contests/GiftOpeners.h"
 #include "engine/util/StopWatch.h"
+#include "features/contests/GiftOpeners.h"
 #include "features/mall/shop/PointMallModule.h"
-#include "features/martial/KFManager.h"
 #include "features/trade/BackHandle.h"
 #include "hud/CommandForm.h"
 #include "hud/NoticeTexts.h"

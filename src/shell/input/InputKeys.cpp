@@ -25,6 +25,7 @@
 #include "ui/Cursor.h"
 #include "ui/GrBasic.h"
 #include "ui/MenuHandler.h"
+#include "ui/MessageForm.h"
 #include "ui/Screenshot.h"
 #include "ui/StageRoutes.h"
 #include "ui/TextEntry.h"
@@ -359,8 +360,9 @@ void TInputRules::Screenshot(Twb_MenuHandler& h, const TUiInputState& state) {
   const TDateTime taken = Now();
   const TBitmap24 bitmap =
       CaptureScreenshot(*back, LocalDateTimeToStr(taken), secondSocket ? std::string("WCG_PKServer") : address);
-  if (!ClientUiInput().WriteScreenshotSideFile(file, state.BattleRunning ? 2 : 1, taken)) return;
-  SaveBmp24(file, bitmap);
+  // The picture goes only with its side file; either one failing is the player's to know.
+  if (!ClientUiInput().WriteScreenshotSideFile(file, state.BattleRunning ? 2 : 1, taken) || !SaveBmp24(file, bitmap))
+    ShowSaveFailed("抓图");
 }
 
 void TInputRules::KeyUp(Twb_MenuHandler& h, uint16_t& key, TShiftState shift) {

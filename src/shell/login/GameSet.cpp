@@ -270,12 +270,11 @@ void Twb_GameSet::Save(const std::string& fileName) {
   SaveBkTexts();
   SaveNotes();
   SaveItemBarPages();
+  // Each file is replaced whole: deleting it first would lose it to a failed write.
   const std::string music = CharacterFile("music" + std::to_string(FRoleId) + ".set");
-  DeleteFile(music);
   WriteWholeFile(music, std::string(FMusicChoice.begin(), FMusicChoice.end()));
   if (wb_ControlForm) wb_ControlForm->StoreLayout(FPanelLayout);
   const std::string menu = CharacterFile("Menu" + std::to_string(FRoleId) + ".set");
-  DeleteFile(menu);
   WriteWholeFile(menu, std::string(FPanelLayout.begin(), FPanelLayout.end()));
 }
 

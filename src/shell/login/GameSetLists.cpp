@@ -62,8 +62,10 @@ void Twb_GameSet::SaveNotes() const {
       {CharacterFile("Die" + Id10(FRoleId) + ".note"), &FDeathNotes},
       {CharacterFile("Killer" + Id10(FRoleId) + ".note"), &FKillNotes}};
   for (const auto& [name, list] : files) {
-    DeleteFile(name);
-    if (list->empty()) continue;
+    if (list->empty()) {
+      DeleteFile(name);
+      continue;
+    }
     const size_t n = std::min(list->size(), kNoteLimit);
     std::string data = WordToBytes(static_cast<uint16_t>(n));
     for (size_t i = 0; i < n; ++i) {

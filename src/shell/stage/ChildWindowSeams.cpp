@@ -1,62 +1,22 @@
 // What the child windows read and change above the world: the stage controller's name
-// rules, the per-character settings and the command panel; and what the world asks of
-// the windows of its features.
+// rules, the per-character settings and the command panel; and the openers the world
+// still reaches its features' windows by.
 #include <utility>
 
-#include "features/contests/ContestOpeners.h"
-#include "features/contests/FamousHire.h"
-#include "world/FamousWarLink.h"
-#include "world/PrizeHunterLink.h"
-#include "features/contests/PrizeHunter.h"
-#include "features/contests/TeamContestOpeners.h"
 #include "features/boards/Qor_FaceOffForm.h"
-#include "features/chance/SC_LotteryHandle.h"
-#include "features/chance/Tol_SelBallForm.h"
 #include "features/children/ChildWindowLink.h"
-#include "features/houses/GoldStoveForm.h"
-#include "features/houses/PorterChestForm.h"
-#include "features/houses/StoneMaker.h"
-#include "features/houses/PortableMenus.h"
+#include "features/contests/FamousHire.h"
+#include "features/contests/PrizeHunter.h"
 #include "features/houses/WishMessages.h"
-#include "features/mall/slots/BoxModule.h"
-#include "features/mall/Tol_Inlay.h"
-#include "features/mall/Tol_LogoutStudy.h"
-#include "features/mall/Tol_NormalForm.h"
 #include "features/mall/Ozm_Laba.h"
 #include "features/mall/Qor_Laba_Select2.h"
-#include "features/mall/Tol_SharkMenu.h"
-#include "features/mall/shop/PointMallModule.h"
-#include "features/martial/Qor_ExchangePoint.h"
-#include "features/orgs/HolyBeast.h"
-#include "features/pets/CostumeListForm.h"
-#include "features/pets/HorseForms.h"
-#include "features/pets/PetSkillForm.h"
-#include "features/pets/PureListForm.h"
-#include "features/pets/cs_MercenaryForm.h"
-#include "features/ships/ClrLearnPt.h"
-#include "features/ships/KRS_FeedStBeast.h"
-#include "features/ships/KRS_InquireDepotForm.h"
-#include "features/crafting/Fep_ComChooseForm1.h"
-#include "features/crafting/Fep_ComChooseForm2.h"
-#include "features/trade/BackHandle.h"
-#include "features/minigames/TB_Num_Gift_Form.h"
-#include "features/minigames/TB_SelectNumForm.h"
-#include "shell/handlers/MountValues.h"
-#include "features/trade/BankMenu.h"
-#include "features/trade/EscortHandle.h"
-#include "features/trade/SC_BankHandle.h"
-#include "features/trade/StallForms.h"
-#include "features/trade/StrongBoxForms.h"
 #include "hud/CommandForm.h"
-#include "items/ItemForm.h"
-#include "items/ListPops.h"
 #include "items/SkillChoiceLists.h"
-#include "items/SparToolSetPicks.h"
-#include "shell/handlers/PrisonList.h"
 #include "shell/login/GameSet.h"
 #include "shell/stage/GameSeams.h"
 #include "shell/stage/StageContext.h"
-#include "world/FeatureWindowLink.h"
+#include "world/FamousWarLink.h"
+#include "world/PrizeHunterLink.h"
 #include "world/SkillListLink.h"
 #include "world/SlotMachineLink.h"
 #include "world/WishLights.h"
@@ -80,85 +40,6 @@ void InstallChildWindowSeams() {
   };
   link.OpenAppearanceChooser = [](uint8_t face, uint8_t figure) { OpenChildFaceOffForm(face, figure); };
   SetChildWindowLink(std::move(link));
-  InstallFeatureWindowLink();
-}
-
-void InstallFeatureWindowLink() {
-  SetFeatureWindowLink({
-      []() -> uint8_t { return wb_CommandForm ? wb_CommandForm->FUseItemTag : 0; },
-      [](int32_t tool) { OpenComChooseForm1(tool); },
-      [](int32_t code) { OpenComChooseForm2(code); },
-      [](int32_t id) {
-        if (wb_CommandForm) wb_CommandForm->FPendingTarget = id;
-      },
-      [](int32_t code) {
-        if (wb_CommandForm) wb_CommandForm->FPendingNpcCode = code;
-      },
-      [] { return wb_CommandForm ? wb_CommandForm->FPendingText : std::string(); },
-      []() -> uint8_t { return wb_CommandForm ? wb_CommandForm->FCreateWeaponClass : 0; },
-      [](uint8_t group, uint8_t kind, const std::string& data) { BuildOzmListPop(group, kind, data); },
-      [] { OpenToolSetList(); },
-      [] { OpenSeaBaseMenu(); },
-      [] { Tqor_ExchangePoint::OpenFromEffect(); },
-      [](uint8_t kind) { BuildQorListPop(0, kind, std::string()); },
-      [](const std::string& text) {
-        if (wb_CommandForm) wb_CommandForm->FPendingText = text;
-      },
-      [] { ShowOwnMercenary(); },
-      [](int32_t service) {
-        if (service == 4) OpenEscortConsignment();
-        else if (service == 5) RequestEscortReceipt();
-        else RunEscortJobEffect(service);
-      },
-      [](int32_t headquarters) { OpenFeedUnitWindow(headquarters); },
-      [](bool portable) { TB_StallInOutItemForm::OpenStall(portable); },
-      [](int32_t service) { RunBankService(service); },
-      [](int32_t place) { OpenPortableBank(place); },
-      [] {
-        if (wb_BackHandle) wb_BackHandle->Open();
-      },
-      [](uint16_t item) { return wb_GameSet && wb_GameSet->IsUnstorableItem(0, item); },
-      [](int32_t kind, uint8_t owner, uint8_t tag, uint8_t slot) { OpenCostumeList(kind, owner, tag, slot); },
-      [] { OpenHorseOptions(); },
-      [](uint8_t page) { OpenMercenaryMerchantPage(page); },
-      [](int32_t effect, bool hasWarden, int32_t sect) {
-        Tcs_PureListForm& list = Tcs_PureListForm::Ensure();
-        list.StartFromWarden(effect, hasWarden, sect);
-        // The list and rescue messages read the mode and the jail from here.
-        wb_PrisonList.Created = true;
-        wb_PrisonList.Mode = list.FListMode;
-        wb_PrisonList.PrisonNo = static_cast<uint32_t>(list.FJailMap);
-      },
-      [] { OpenFurnaceExplanation(); },
-      [] { OpenStoneMaker(); },
-      [](int32_t context) { OpenPorterChest(context); },
-      [] { return HideGoldStoveForGameHall(); },
-      [] { Twix_SelSkillForm::OpenPractice(); },
-      [](uint8_t mode) { OpenStrongBoxCodeWindow(mode); },
-      [](uint8_t mode) { OpenStrongBoxStorage(mode); },
-      [](uint16_t item) { OpenPortableServiceMenu(item); },
-      [] { OpenSeaBeastWindow(); },
-      [] { OpenSeaFeedReward(); },
-      [] { OpenSeaDepotWindow(); },
-      [](uint16_t value, uint8_t wear) { TClrLearnPt::EnsureOpen(value, wear); },
-      [](uint16_t school) { OpenSectRaceFor(school); },
-      [](int32_t rows, int32_t mode) { OpenHeroBoardPage(rows, mode); },
-      [] { HideContestWindowsForBattle(); },
-      [] { OpenInnerPillWindow(wb_ItemForm && wb_ItemForm->HasPouchItem != 0); },
-      [](int32_t figure) { OpenStatueItemPage(figure); },
-      [] { OpenTeamContestQuery(); },
-      [](uint8_t side, uint8_t mode) { OpenStagedDuelChoice(side, mode); },
-      [](uint8_t mode) { OpenInlayWindow(mode); },
-      [] { OpenLogoutStudyWindow(); },
-      [] { TB_SelectNumForm::OpenFromEffect(); },
-      [] { OpenPointMall(wb_MountValues.FMallRecommended); },
-      [] { TB_Num_Gift_Form::OpenFromEffect(); },
-      [] { OpenSharkMenu(); },
-      [] { OpenSharkRaceLobby(); },
-      [] { OpenZodiacPick(); },
-      [] { OpenLotteryTicket(); },
-      [](int32_t mode) { OpenBoxPicture(mode); },
-      [](int32_t entry) { StartSpecialBox(entry); }});
   SetFamousWarOpener([](int32_t parameter) { RunFamousService(parameter); });
   SetPrizeHunterOpener([](int32_t service) { RunPrizeHunterService(service); });
   SetSkillListLink({&ShowProspectList, &ShowRestoreList});

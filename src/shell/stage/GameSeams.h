@@ -30,9 +30,6 @@ void OpenCommandPanelFromButton();
 // The child windows' links to the stage controller, settings and command panel
 // (ChildWindowSeams.cpp).
 void InstallChildWindowSeams();
-// What the world asks of the windows of its features: the own child's command menu
-// and whether a barbecue window is up (ChildWindowSeams.cpp; part of the above).
-void InstallFeatureWindowLink();
 // The control panel's chat line: the word check, the chat requests and the chat
 // settings (ChatLinkSeams.cpp).
 void InstallChatLink();

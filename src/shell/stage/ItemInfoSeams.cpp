@@ -1,9 +1,9 @@
 // The item description pop-up's reads of the game: the own role, the known players,
 // the art names, the map names and the mouse. What is not built yet keeps the seam's
 // default, which names itself in the register of what is not built.
+#include "battle/KFManager.h"
 #include "features/mall/shop/PointMallModule.h"
 #include "features/mall/slots/BoxModule.h"
-#include "features/martial/KFManager.h"
 #include "items/ItemInfoGame.h"
 #include "shell/handlers/WeaponRecords.h"
 #include "shell/stage/GameSeams.h"

@@ -1,6 +1,6 @@
 // The martial-art effect over a character on the map: the figure asks, the martial
 // arts' effect cache draws.
-#include "features/martial/KFManager.h"
+#include "battle/KFManager.h"
 #include "shell/stage/GameSeams.h"
 #include "world/KongFuEffectLink.h"
 

@@ -46,12 +46,7 @@ void TStageContext::LoadMoneyButtons() {
       WriteErrorLog("money buttons: " + std::string(e.what()));
     }
   }
-  if (existed) return;
-  try {
-    SaveMoneyButtons();
-  } catch (const EStreamError& e) {
-    WriteErrorLog("money buttons: " + std::string(e.what()));
-  }
+  if (!existed) SaveMoneyButtons();
 }
 
 void TStageContext::SaveMoneyButtons() {
@@ -60,6 +55,5 @@ void TStageContext::SaveMoneyButtons() {
     const int32_t left = button ? button->Left : 0, top = button ? button->Top : 0;
     bytes += IntToBytes(static_cast<uint32_t>(left)) + IntToBytes(static_cast<uint32_t>(top));
   }
-  TFileStream file(MoneyButtonFileName(), fmCreate);
-  file.WriteBuffer(bytes.data(), static_cast<int64_t>(bytes.size()));
+  if (!WriteWholeFile(MoneyButtonFileName(), bytes)) WriteErrorLog("money buttons: their places are not kept");
 }

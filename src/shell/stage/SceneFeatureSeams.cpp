@@ -36,16 +36,6 @@ class THomeHandlePart final : public TWorldPart {
 
 void InstallPanelLink() {
   SetPanelLink({
-      [] { return wb_ControlForm && wb_ControlForm->FHighlight != 0; },
-      [](int32_t stage) {
-        return wb_ControlForm && wb_ControlForm->FContestFlags.at(static_cast<size_t>(stage)) != 0;
-      },
-      [] {
-        if (wb_ControlForm) wb_ControlForm->FContestFlags.fill(0);
-      },
-      [](const std::string& name) {
-        if (wb_ControlForm) wb_ControlForm->FMapName = name;
-      },
       [](int32_t npc, int32_t x, uint8_t mark, int32_t y) {
         if (wb_ControlForm) wb_ControlForm->AttackCampNpc(npc, x, mark, y);
       },
@@ -71,7 +61,7 @@ void InstallMartialLink() {
 
 void InstallSceneFeatureLink() {
   InstallMartialLink();
-  SetSceneFeatureLink({[] { return wb_BoatManager != nullptr; }, [] { return wb_DrillWugon != nullptr; },
+  SetSceneFeatureLink({[] { return wb_BoatManager != nullptr; },
                        []() -> std::unique_ptr<TWorldPart> { return std::make_unique<THomeHandlePart>(); },
                        [](int32_t npcCode) { TOzm_StudyWugon::OpenFromNpc(npcCode); }});
   SetForgetSkillsOpener([] { TSC_DelSKillForm::OpenFromEffect(); });

@@ -91,6 +91,7 @@
 #include "ui/MenuHandler.h"
 #include "ui/MonthPop.h"
 #include "ui/WidgetPaint.h"
+#include "world/LinkedGlobal.h"
 #include "world/SharkRecord.h"
 #include "world/StallControl.h"
 
@@ -110,6 +111,17 @@ T* AddWindow(T*& global, bool show, Args&&... args) {
   return global;
 }
 
+// A window whose global the world follows (world/LinkedGlobal.h).
+template <class T, class Base, Base** Mirror>
+T* AddWindow(TLinkedGlobal<T, Base, Mirror>& global, bool show) {
+  global = new T();
+  if (Twb_MenuHandler* h = wb_MenuHandler) {
+    h->AddForm(global);
+    if (show) h->ShowForm(global, true);
+  }
+  return global;
+}
+
 // Takes a window off the stack and out of every queue, frees it and clears its global.
 template <class T>
 void FreeWindow(T*& global) {
@@ -122,6 +134,13 @@ void FreeWindow(T*& global) {
     q.erase(std::remove(q.begin(), q.end(), global), q.end());
   }
   delete global;
+  global = nullptr;
+}
+
+template <class T, class Base, Base** Mirror>
+void FreeWindow(TLinkedGlobal<T, Base, Mirror>& global) {
+  T* w = global;
+  FreeWindow(w);
   global = nullptr;
 }
 

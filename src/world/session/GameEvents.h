@@ -7,6 +7,8 @@
 // with no module answering, RaiseGameEvent is false and the raiser says what was not
 // reached.
 #include <cstdint>
+#include <string>
+#include <tuple>
 #include <type_traits>
 
 #include "world/session/GameSession.h"
@@ -31,6 +33,273 @@ struct TFlowerItemUsed {
 struct TPetShopAsked {};
 // The organisation merge question, with the name prompt's organisation list.
 struct TOrgMergeAsked {};
+// The crafting windows: the class choice a tool that makes equipment opens, and the
+// recipe window of a crafting skill, workbench or tool code.
+struct TCraftClassesAsked {
+  int32_t Tool = 0;
+};
+struct TCraftRecipesAsked {
+  int32_t Code = 0;
+};
+// The nursery's list asked for (1 visit, 2 take back): the visit window the server's
+// list opens takes this mode.
+struct TNurseryListAsked {
+  uint8_t Choice = 0;
+};
+// The child menu's page (8: the battle aid page a child list's row opens).
+struct TChildMenuPageAsked {
+  uint8_t Page = 0;
+};
+// Whether an item is one of the allotment window's pills: the window's kind of it
+// (the answer; -1 none); and the allotment window opened for a kind.
+struct TAllotmentPillAsked {
+  uint16_t Item = 0;
+  int32_t Kind = -1;  // the answer
+};
+struct TAllotmentPillUsed {
+  uint8_t Kind = 0;
+};
+// The companion's two switches, set through the shared OK/Cancel dialog (the items
+// 63026 and 63027).
+struct TCompanionSwitchesAsked {};
+// The guardian god's window for the slot the item selected.
+struct TGuardianGodAsked {};
+// The practice window an item of practice opens, with the item.
+struct TPracticeWindowAsked {
+  uint16_t Item = 0;
+};
+// A new visit to a shop begins (the pet keeper's goods): the shop's data of the last
+// one goes.
+struct TShopVisitStarted {};
+// The list pop-up of the items family, with its group, kind and the list's data.
+struct TListPopAsked {
+  uint8_t Group = 0;
+  uint8_t Kind = 0;
+  std::string Data;
+};
+// The items' service lists an event effect opens: the tool-set exchange and the sea
+// headquarters menu.
+struct TToolSetsAsked {};
+struct TSeaBaseMenuAsked {};
+// The shared list pop-up of one list kind without data.
+struct TEmptyListPopAsked {
+  uint8_t Kind = 0;
+};
+// The unique-skill window an event effect opens (it refuses when no point is left).
+struct TUniquePointsAsked {};
+// The mercenary window with the one that follows (a double click on it).
+struct TOwnMercenaryAsked {};
+// The mercenary window's merchant pages (1 hire, 2 collect).
+struct TMercenaryPageAsked {
+  uint8_t Page = 0;
+};
+// The costume list of an opening kind for the own character (owner 0) or child (10),
+// with the item's tag and the item-bar slot it came from (255: the bag).
+struct TCostumeListAsked {
+  int32_t Kind = 0;
+  uint8_t Owner = 0;
+  uint8_t Tag = 0;
+  uint8_t ShortcutSlot = 0;
+};
+// The options of the own horse.
+struct THorseOptionsAsked {};
+// The pet practice's choose-skill window (its tests done by the raiser).
+struct TPetPracticeAsked {};
+// The escort agency's and the post office's services by their number: 3 and 12 the
+// post office's jobs and delivery, 4 and 5 consigning and receiving, 6, 11 and 26 the
+// agency's jobs, delivery and valuable escorts.
+struct TEscortServiceAsked {
+  int32_t Service = 0;
+};
+// The stocking window of the personal stall (item 58257) or the portable one (37148).
+struct TStallStockingAsked {
+  bool Portable = false;
+};
+// The bank: a service of its counter (0 deposit, 1 withdraw, 2 store items, 3 take
+// items, 4 remittance), its menu opened by the pouch at a section-3 place, and the
+// collection bag of the command panel.
+struct TBankServiceAsked {
+  int32_t Service = 0;
+};
+struct TPortableBankAsked {
+  int32_t Place = 0;
+};
+struct TCollectionBagAsked {};
+// The strong box's code window in its mode (0 apply, 1 take one unit, 2 take the asked
+// count, 3 stop renting) and its storage window (0 direct, 1 the porter's).
+struct TStrongBoxAsked {
+  uint8_t Mode = 0;
+};
+struct TStrongBoxStorageAsked {
+  uint8_t Mode = 0;
+};
+// The leader's feeding amount per unit for the holy beast of headquarters 1..8.
+struct TFeedUnitAsked {
+  int32_t Headquarters = 0;
+};
+// The house service windows: the alchemy furnace's explanation (the furnace item), the
+// crystal furnace (item 45032) and the porter's chest of a chest dialog's context.
+struct TFurnaceExplanationAsked {};
+struct TCrystalFurnaceAsked {};
+struct TPorterChestAsked {
+  int32_t Context = 0;
+};
+// The alchemy furnace hidden for the game hall (the answer: whether one was up).
+struct TAlchemyFurnaceHideAsked {
+  bool Hidden = false;  // the answer
+};
+// The menu of a carried service item: 58518 the escort agency, 58519 the logistics
+// service.
+struct TPortableServiceAsked {
+  uint16_t Item = 0;
+};
+// The sea headquarters' holy beast window (made hidden until the server's state
+// comes), the leader's feeding reward window and the depot window (made for the
+// server's stock).
+struct TSeaBeastAsked {};
+struct TSeaFeedRewardAsked {};
+struct TSeaDepotAsked {};
+// The learned-points converter used from the bag or the item bar (the converter
+// entry's value and wear).
+struct TLearnedPointConverterUsed {
+  uint16_t Value = 0;
+  uint8_t Wear = 0;
+};
+// The contest windows: the sect contest window of a school, the conference pop-up's
+// hero-board pages (row count and mode; nothing while a pop-up is up), and the query
+// and history windows hidden when a battle begins.
+struct TSectRaceAsked {
+  uint16_t School = 0;
+};
+struct TConferenceAsked {
+  int32_t Rows = 0;
+  int32_t Mode = 0;
+};
+struct TContestWindowsHideAsked {};
+// The team contest query window, and the staged duel's character choice (side 1 or 2;
+// mode 0 two sides, 1 the duel for a bride).
+struct TTeamContestAsked {};
+struct TStagedDuelAsked {
+  uint8_t Side = 0;
+  uint8_t Mode = 0;
+};
+// The multi-purpose window: an inner pill used from the bag or the item bar, and the
+// item page of a rank statue (its figure).
+struct TInnerPillAsked {};
+struct TStatueItemsAsked {
+  int32_t Figure = 0;
+};
+// The inlay and strengthening window in its mode (1..4; an open one gives way), and the
+// offline self-study window.
+struct TInlayAsked {
+  uint8_t Mode = 0;
+};
+struct TLogoutStudyAsked {};
+// The pet shark's window, and the race lobby shown empty until the server's list (their
+// checks done by the raiser).
+struct TSharkMenuAsked {};
+struct TSharkRaceLobbyAsked {};
+// The treasure boxes: the box picture of a key's mode (0 .. 3), and the special box
+// item's bag entry, remembered before the item deals its box.
+struct TBoxPictureAsked {
+  int32_t Mode = 0;
+};
+struct TSpecialBoxStarted {
+  int32_t Entry = 0;
+};
+// The festival zodiac guess's pick window (its money check done by the raiser), and the
+// three-number ticket a counter opens.
+struct TZodiacPickAsked {};
+struct TLotteryTicketAsked {};
+// The number lottery's purchase and results windows a counter opens; each ends the
+// counter's effect when closed.
+struct TNumberLotteryAsked {};
+struct TNumberLotteryResultsAsked {};
+// The prison list a warden's effect (32 rescue, 34 view) opens, with the warden's sect
+// when one caused it.
+struct TPrisonListAsked {
+  int32_t Effect = 0;
+  bool HasWarden = false;
+  int32_t Sect = 0;
+};
+// Whether the game's settings keep an item out of the bank (the answer).
+struct TItemUnstorableAsked {
+  uint16_t Item = 0;
+  bool Unstorable = false;  // the answer
+};
+// The point mall (asking for its catalogue first when none came in this stay).
+struct TPointMallAsked {};
+// Whether the practice window is up (the answer): it takes the cursor's presses and
+// refuses the panel's commands.
+struct TPracticeWindowUpAsked {
+  bool Up = false;  // the answer
+};
+// Whether the martial-arts study window is up (the answer).
+struct TStudyWindowUpAsked {
+  bool Up = false;  // the answer
+};
+// The third-rebirth character's automatic practice choice, and the inner-force window.
+struct TAutoPracticeAsked {};
+struct TInnerForceAsked {};
+// The self-made art's weapon-kind window closes: its creation was given up.
+struct TSelfMadeKindsCloseAsked {};
+// The practice chooser of a crafting skill, shown modal.
+struct TCraftPracticeAsked {
+  uint8_t Kind = 0;
+};
+// Who holds the house the own character stands in (the answer: Known false outside a
+// house).
+struct THouseHoldersAsked {
+  bool Known = false;  // the answer
+  uint32_t Owner = 0;
+  uint32_t Tenant = 0;
+};
+// The tips list's text to read (an empty text only closes the reading window open).
+struct TTipAsked {
+  std::string Text;
+};
+
+// ---- What the item rules ask of the command panel (hud) ----
+
+// An item that stands for one of the panel's commands was used (Code: the command).
+struct TItemCommandAsked {
+  int32_t Code = 0;
+};
+// The castration question of the manual answered (OK runs the castration command).
+struct TCastrationAnswered {
+  bool Ok = false;
+};
+// The firework text typed for the text firework taken from the bag (Ok false: the
+// question was cancelled).
+struct TFireworkTextTyped {
+  bool Ok = false;
+  std::string Text;
+};
+// The duel card's cursor clicked on the ring map: the spar request of the panel.
+struct TDuelCardClicked {};
+// A member picked in a list becomes the control panel's whisper target.
+struct TTalkTargetChosen {
+  int32_t Id = 0;
+};
+
+// Every event above, in its order: the game's modules answer each one
+// (tests/shell/GameSessionTest.cpp).
+using TGameEvents = std::tuple<
+    TOwnChildClicked, TBarbecueAsked, TLanternItemUsed, TFlowerItemUsed, TPetShopAsked, TOrgMergeAsked,
+    TCraftClassesAsked, TCraftRecipesAsked, TNurseryListAsked, TChildMenuPageAsked, TAllotmentPillAsked,
+    TAllotmentPillUsed, TCompanionSwitchesAsked, TGuardianGodAsked, TPracticeWindowAsked, TShopVisitStarted,
+    TListPopAsked, TToolSetsAsked, TSeaBaseMenuAsked, TEmptyListPopAsked, TUniquePointsAsked,
+    TOwnMercenaryAsked, TMercenaryPageAsked, TCostumeListAsked, THorseOptionsAsked, TPetPracticeAsked,
+    TEscortServiceAsked, TStallStockingAsked, TBankServiceAsked, TPortableBankAsked, TCollectionBagAsked,
+    TStrongBoxAsked, TStrongBoxStorageAsked, TFeedUnitAsked, TFurnaceExplanationAsked, TCrystalFurnaceAsked,
+    TPorterChestAsked, TAlchemyFurnaceHideAsked, TPortableServiceAsked, TSeaBeastAsked, TSeaFeedRewardAsked,
+    TSeaDepotAsked, TLearnedPointConverterUsed, TSectRaceAsked, TConferenceAsked, TContestWindowsHideAsked,
+    TTeamContestAsked, TStagedDuelAsked, TInnerPillAsked, TStatueItemsAsked, TInlayAsked, TLogoutStudyAsked,
+    TSharkMenuAsked, TSharkRaceLobbyAsked, TBoxPictureAsked, TSpecialBoxStarted, TZodiacPickAsked,
+    TLotteryTicketAsked, TNumberLotteryAsked, TNumberLotteryResultsAsked, TPrisonListAsked,
+    TItemUnstorableAsked, TPointMallAsked, TPracticeWindowUpAsked, TStudyWindowUpAsked, TAutoPracticeAsked,
+    TInnerForceAsked, TSelfMadeKindsCloseAsked, TCraftPracticeAsked, THouseHoldersAsked, TTipAsked,
+    TItemCommandAsked, TCastrationAnswered, TFireworkTextTyped, TDuelCardClicked, TTalkTargetChosen>;
 
 // Raises Event on the session of the world: true when a module answered it (and filled
 // its answer fields); false outside the world or when no module answers it.

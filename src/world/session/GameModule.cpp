@@ -18,6 +18,12 @@ void TGameModule::AddState(TStateEntry Entry) {
 
 void TGameModule::AddEvent(TEventEntry Entry) { FEvents.push_back(Entry); }
 
+bool TGameModule::Answers(const void* Key) const {
+  for (const TEventEntry& e : FEvents)
+    if (e.Key == Key) return true;
+  return false;
+}
+
 bool TGameModule::Raise(const void* Key, void* Event) const {
   bool answered = false;
   for (const TEventEntry& e : FEvents) {

@@ -68,6 +68,12 @@ class TGameModule {
   }
   // Runs every answer to the event of Key; false when no module answers it.
   bool Raise(const void* Key, void* Event) const;
+  // Whether a module answers the event E.
+  template <class E>
+  bool Answers() const {
+    return Answers(FeatureStateKey<E>());
+  }
+  bool Answers(const void* Key) const;
 
   struct TStateEntry {
     const void* Key = nullptr;

@@ -11,12 +11,12 @@
 #include <tuple>
 #include <vector>
 
+#include "battle/KFManager.h"
 #include "engine/LogCapture.h"
 #include "engine/tables/ItemTable.h"
 #include "engine/util/GameNotice.h"
 #include "features/mall/Tol_Inlay.h"
 #include "features/mall/Tol_LogoutStudy.h"
-#include "features/martial/KFManager.h"
 #include "features/sects/SectLink.h"
 #include "hud/CommandFixture.h"
 #include "ui/Button.h"

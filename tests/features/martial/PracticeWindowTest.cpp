@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "battle/KFManager.h"
 #include "features/martial/DrillWugon.h"
-#include "features/martial/KFManager.h"
 #include "features/martial/MartialWindowFixture.h"
 #include "support/LentItemRecords.h"
 #include "world/Player.h"

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "MartialWindowFixture.h"
+#include "battle/KFManager.h"
 #include "engine/tables/ItemTable.h"
 #include "features/martial/BuildLight.h"
 #include "features/martial/EditLight.h"
-#include "features/martial/KFManager.h"
 #include "features/martial/LightForm.h"
 #include "features/martial/MainWugon.h"
 #include "features/martial/SelfMadeRules.h"

@@ -11,13 +11,14 @@
 #include <string>
 #include <utility>
 
-#include "features/martial/KFManager.h"
+#include "battle/KFManager.h"
 #include "features/martial/LearnRestriction.h"
 #include "features/martial/MartialState.h"
 #include "features/martial/TeachRules.h"
 #include "features/martial/WuGonTrain.h"
 #include "features/martial/WuGonTrainInfo.h"
 #include "hud/CommandFixture.h"
+#include "support/LeBytes.h"
 #include "ui/Editor.h"
 #include "ui/Ozm_Memo.h"
 #include "ui/Ozm_ScrollBar.h"
@@ -28,7 +29,6 @@
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
-#include "support/LeBytes.h"
 
 void RegisterMartial(TGameModule& m);
 

@@ -22,6 +22,7 @@
 #include "features/orgs/WorkshopRules.h"
 #include "hud/CommandFixture.h"
 #include "items/ItemUseChecks.h"
+#include "support/EventAnswer.h"
 #include "ui/Button.h"
 #include "ui/CloseButton.h"
 #include "ui/Editor.h"
@@ -30,11 +31,11 @@
 #include "ui/TabButton.h"
 #include "ui/TextInputForm.h"
 #include "world/BeastRecords.h"
-#include "world/FeatureWindowLink.h"
 #include "world/OrgManager.h"
 #include "world/Player.h"
 #include "world/PlayerManager.h"
 #include "world/session/Dispatch.h"
+#include "world/session/GameEvents.h"
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
@@ -356,13 +357,10 @@ TEST_F(WorkshopWindows, APressBesideTheEntriesClosesTheMenuWithoutAService) {
 // The first entry hands the building's module kind to the crafting chooser.
 TEST_F(WorkshopWindows, CraftingOpensTheChooserOfTheBuilding) {
   std::vector<int32_t> opened;
-  TFeatureWindowLink link;
-  link.OpenCraftRecipes = [&opened](int32_t code) { opened.push_back(code); };
-  const TFeatureWindowLink saved = SetFeatureWindowLink(link);
+  const TEventAnswer<TCraftRecipesAsked> crafting(Modules, [&opened](TCraftRecipesAsked& e) { opened.push_back(e.Code); });
   Menu();
   PressEntry(0);
   Frame();
-  SetFeatureWindowLink(saved);
   EXPECT_EQ(opened, std::vector<int32_t>{94});
   EXPECT_EQ(wb_ZoneCompoundPop, nullptr);
 }

@@ -15,6 +15,7 @@
 #include "hud/CommandFixture.h"
 #include "items/ItemInfoForm.h"
 #include "items/Ozm_TextInputForm.h"
+#include "support/EventAnswer.h"
 #include "support/LeBytes.h"
 #include "support/LentItemRecords.h"
 #include "ui/Button.h"
@@ -22,6 +23,7 @@
 #include "ui/TextInputForm.h"
 #include "world/FeatureWindowLink.h"
 #include "world/session/Dispatch.h"
+#include "world/session/GameEvents.h"
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
 
@@ -36,7 +38,7 @@ struct Bank : TCommandTest {
   TGameModule Modules{Handlers};
   std::unique_ptr<TGameSession> Session;
   TLentItemRecords Records{300};
-  TFeatureWindowLink SavedLink;
+  std::unique_ptr<TEventAnswer<TItemUnstorableAsked>> Unstorable;
 
   void SetUp() override {
     TCommandTest::SetUp();
@@ -48,9 +50,9 @@ struct Bank : TCommandTest {
     RegisterTrade(Modules);
     Session = std::make_unique<TGameSession>(Modules);
     wb_GameSession = Session.get();
-    TFeatureWindowLink link;
-    link.ItemUnstorable = [](uint16_t item) { return item == 21099; };
-    SavedLink = SetFeatureWindowLink(std::move(link));
+    // The game's settings keep 21099 out of the bank.
+    Unstorable = std::make_unique<TEventAnswer<TItemUnstorableAsked>>(
+        Modules, [](TItemUnstorableAsked& e) { e.Unstorable = e.Item == 21099; });
     Name(Records.Define(kGem, 20), "Gem");
     Name(Records.Define(kPouch, 20), "Pouch");
     Role.ClearBag();
@@ -61,7 +63,7 @@ struct Bank : TCommandTest {
     wb_BankState = {};
     wb_GameSession = nullptr;
     Session.reset();
-    SetFeatureWindowLink(SavedLink);
+    Unstorable.reset();
     TCommandTest::TearDown();
   }
   static void Name(ItemRecord& r, const char* name) {

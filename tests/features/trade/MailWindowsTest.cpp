@@ -3,6 +3,7 @@
 // mailbox list's rows and deletions, the read window's reply, and the two pickers.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -29,6 +30,7 @@
 #include "ui/Fep_ListBox.h"
 #include "ui/Fep_Memo.h"
 #include "ui/Label.h"
+#include "ui/MessageForm.h"
 #include "ui/ScrollButton.h"
 #include "world/Player.h"
 #include "world/RoleSettings.h"
@@ -171,6 +173,31 @@ TEST_F(MailWindows, ALetterThatCannotBeSavedIsNotSentAndStaysOpen) {
   EXPECT_TRUE(Requests.Sent().empty());
   EXPECT_EQ(wb_EditMailForm, w);
   EXPECT_EQ(mail::BodyFromLines(w->FMemo->Lines), "abc");
+}
+
+// A full disk or a read-only folder at the saved copy: the player is told in the shared
+// box, the letter is not sent and the copies saved before are kept as they were.
+TEST_F(MailWindows, ASavedCopyThatFailsToWriteIsShownAndKeepsTheEarlierCopies) {
+  ASSERT_TRUE(mail::AppendSavedMail(wb_DataFolder, Role.FId, mail::TitleToSend("Old"), "kept"));
+  const std::string file = mail::SavedMailFileName(wb_DataFolder, Role.FId);
+  std::string before;
+  ASSERT_TRUE(ReadWholeFile(file, before));
+  Twb_MessageForm box;
+  wb_MessageForm = &box;
+  for (const int error : {ENOSPC, EROFS}) {
+    box.Caption.clear();
+    TFep_EditMailForm* w = Compose(TMailKind::Player, "Lin", "Hi", "abc");
+    InjectFileWriteFailure(TFileWriteStep::Write, error);
+    w->SendClick();
+    InjectFileWriteFailure(TFileWriteStep::None, 0);
+    EXPECT_TRUE(Requests.Sent().empty()) << error;
+    EXPECT_EQ(wb_EditMailForm, w);
+    EXPECT_EQ(box.Caption, "信件存档失败，请检查磁碟空间与档案权限");
+    std::string after;
+    ASSERT_TRUE(ReadWholeFile(file, after));
+    EXPECT_EQ(after, before) << error;
+  }
+  wb_MessageForm = nullptr;
 }
 
 TEST_F(MailWindows, ANewConfessionNeedsTheLetterItemAndMoney) {

@@ -19,6 +19,7 @@
 #include "hud/CommandFixture.h"
 #include "items/Ozm_Form.h"
 #include "items/StorageLists.h"
+#include "support/EventAnswer.h"
 #include "support/LentItemRecords.h"
 #include "ui/Button.h"
 #include "ui/CloseButton.h"
@@ -30,6 +31,7 @@
 #include "world/FeatureWindowLink.h"
 #include "world/Wix_HighLevelSkill.h"
 #include "world/session/Dispatch.h"
+#include "world/session/GameEvents.h"
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
 
@@ -184,7 +186,7 @@ struct StrongBox : TCommandTest {
   TGameModule Modules{Handlers};
   std::unique_ptr<TGameSession> Session;
   TLentItemRecords Records{300};
-  TFeatureWindowLink SavedLink;
+  std::unique_ptr<TEventAnswer<TItemUnstorableAsked>> Unstorable;
   Twix_HighLevelSkill Skills;
   TOzm_Form Choice;
   TNoticeSink SavedNotices;
@@ -206,9 +208,9 @@ struct StrongBox : TCommandTest {
     RegisterTrade(Modules);
     Session = std::make_unique<TGameSession>(Modules);
     wb_GameSession = Session.get();
-    TFeatureWindowLink link;
-    link.ItemUnstorable = [](uint16_t item) { return item == kBadge; };
-    SavedLink = SetFeatureWindowLink(std::move(link));
+    // The game's settings keep the badge out of the bank.
+    Unstorable = std::make_unique<TEventAnswer<TItemUnstorableAsked>>(
+        Modules, [](TItemUnstorableAsked& e) { e.Unstorable = e.Item == kBadge; });
     wb_HighLevelSkill = &Skills;
     for (uint16_t item : {kGem, kSilk, kPouch, kBadge}) Name(Records.Define(item, 20), item == kSilk ? "Silk" : "Gem");
     Role.ClearBag();
@@ -223,7 +225,7 @@ struct StrongBox : TCommandTest {
     wb_GameSession = nullptr;
     Session.reset();
     FreeComPos();
-    SetFeatureWindowLink(SavedLink);
+    Unstorable.reset();
     TCommandTest::TearDown();
   }
   static void Name(ItemRecord& r, const char* name) {

@@ -11,7 +11,10 @@
 #include "ShortCutUseWorld.h"
 #include "features/crafting/Fep_ComChooseForm1.h"
 #include "hud/Tol_SharkRaceMenu.h"
+#include "support/ModuleSession.h"
 #include "world/Horse.h"
+
+void RegisterCrafting(TGameModule& m);
 
 namespace {
 
@@ -385,6 +388,8 @@ namespace {
 // before the press, Check sees the world, the notices and the requests after it.
 void PressTool(uint16_t Item, uint8_t Kind, const std::function<void(GateTable&)>& Setup,
                const std::function<void(GateTable&, const GateTable::TOutcome&)>& Check) {
+  // The crafting windows open through the world's session, which frees them.
+  TModuleSession crafting{{RegisterCrafting}};
   GateTable::PressOnce(
       Item,
       [Item, Kind, &Setup](GateTable& t) {
@@ -398,8 +403,6 @@ void PressTool(uint16_t Item, uint8_t Kind, const std::function<void(GateTable&)
         Setup(t);
       },
       Check);
-  delete std::exchange(wb_ComChooseForm1, nullptr);
-  delete std::exchange(wb_ComChooseForm2, nullptr);
 }
 
 void SkillSlot(GateTable& t, uint8_t Skill, uint8_t Series, uint16_t Level) {

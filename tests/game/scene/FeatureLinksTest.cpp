@@ -27,7 +27,6 @@ namespace {
 TEST(FeatureLinks, WithoutTheClientsFillEachReportsItselfAndCountsAsAbsent) {
   const TPanelLink savedPanel = SetPanelLink({});
   const TSceneFeatureLink savedScene = SetSceneFeatureLink({});
-  const TFeatureWindowLink savedWindows = SetFeatureWindowLink({});
   std::vector<std::string> reported;
   const TNotBuiltSink savedSink = SetNotBuiltSink([&](const std::string& what) { reported.push_back(what); });
 
@@ -42,13 +41,10 @@ TEST(FeatureLinks, WithoutTheClientsFillEachReportsItselfAndCountsAsAbsent) {
   EXPECT_EQ(MakeHomeHandle(), nullptr);
   OpenListPopWindow(255, 110, "");
 
-  EXPECT_EQ(reported, (std::vector<std::string>{
-                          "the control panel's highlight key", "the control panel's contest flags",
-                          "clearing the control panel's contest flags", "the control panel's map name",
-                          "the boat manager", "the garden practice window", "the land plots and houses",
-                          "the list pop-up"}));
+  // Without a panel its values read as empty: nothing to report.
+  EXPECT_EQ(reported, (std::vector<std::string>{"the boat manager", "the garden practice window",
+                                                "the land plots and houses", "the list pop-up"}));
   SetNotBuiltSink(savedSink);
-  SetFeatureWindowLink(savedWindows);
   SetSceneFeatureLink(savedScene);
   SetPanelLink(savedPanel);
 }

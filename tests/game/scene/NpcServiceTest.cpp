@@ -17,6 +17,8 @@
 #include "scene/SceneLinks.h"
 #include "EffectWorld.h"
 #include "shell/stage/GameSeams.h"
+#include "support/EventAnswer.h"
+#include "support/ModuleSession.h"
 #include "support/SentBytes.h"
 #include "support/LentItemRecords.h"
 #include "support/SenderWorld.h"
@@ -39,6 +41,9 @@
 #include "world/SlotMachineLink.h"
 #include "world/Role.h"
 #include "world/cs_Pet.h"
+#include "world/session/GameEvents.h"
+
+void RegisterPets(TGameModule& m);
 
 namespace {
 
@@ -81,10 +86,10 @@ class NpcService : public TEffectWorld<TServiceLinks> {
     TEffectWorld::SetUp();
     SetNotBuiltSink([this](const std::string& call) { Opened.push_back(call); });
     // The bank's services are the trade module's: the counter names the one it asks for.
-    TFeatureWindowLink link;
-    link.OpenBankService = [this](int32_t s) { Opened.push_back("bank service " + std::to_string(s)); };
-    link.OpenStrongBox = [this](uint8_t m) { Opened.push_back("strong box window " + std::to_string(m)); };
-    SavedLink = SetFeatureWindowLink(std::move(link));
+    BankAnswer = std::make_unique<TEventAnswer<TBankServiceAsked>>(
+        World.Modules, [this](TBankServiceAsked& e) { Opened.push_back("bank service " + std::to_string(e.Service)); });
+    StrongBoxAnswer = std::make_unique<TEventAnswer<TStrongBoxAsked>>(
+        World.Modules, [this](TStrongBoxAsked& e) { Opened.push_back("strong box window " + std::to_string(e.Mode)); });
     // The counters other tests of this binary may have linked stay unlinked here.
     SetPrizeHunterOpener({});
     SavedSlots = SetSlotMachineLink({});
@@ -97,7 +102,8 @@ class NpcService : public TEffectWorld<TServiceLinks> {
     wb_OKCancelForm = nullptr;
     wb_Cursor = nullptr;
     wb_TextInputForm = nullptr;
-    SetFeatureWindowLink(SavedLink);
+    StrongBoxAnswer.reset();
+    BankAnswer.reset();
     SetSlotMachineLink(SavedSlots);
     SetNotBuiltSink({});
     TEffectWorld::TearDown();
@@ -136,7 +142,9 @@ class NpcService : public TEffectWorld<TServiceLinks> {
   Twb_Man& Own() { return *wb_ManManager->FOwnMan; }
 
   std::vector<std::string> Opened;
-  TFeatureWindowLink SavedLink;
+  TModuleSession World;
+  std::unique_ptr<TEventAnswer<TBankServiceAsked>> BankAnswer;
+  std::unique_ptr<TEventAnswer<TStrongBoxAsked>> StrongBoxAnswer;
   TSlotMachineLink SavedSlots;
   Twb_TextInputForm Prompt;
   Twb_OKCancelForm Box;
@@ -824,8 +832,8 @@ TEST_F(NpcService, ThePickCursorNamesAnotherPlayer) {
 TEST_F(NpcService, MercenaryHireAndTheHeadquartersBid) {
   Twb_CommandForm panel;
   wb_CommandForm = &panel;
-  const TFeatureWindowLink savedLink = FeatureWindowLink();
-  InstallFeatureWindowLink();
+  // The mercenary agent's hire page is the pets module's.
+  TModuleSession pets{{RegisterPets}};
   auto special = [this](int32_t p1, int32_t p2, TObject* source = nullptr) {
     Scene->ClearEffects();
     TFep_Effect& e = Scene->PushEffect(source);
@@ -865,7 +873,6 @@ TEST_F(NpcService, MercenaryHireAndTheHeadquartersBid) {
   wb_OrgManager->Remove(7);
   Own().FPlayer->FOrgId = 0;
   wb_CommandForm = nullptr;
-  SetFeatureWindowLink(savedLink);
 }
 
 }  // namespace

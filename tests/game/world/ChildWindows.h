@@ -14,12 +14,10 @@
 #include "features/children/Ozm_KidsMenu.h"
 #include "features/children/Ozm_ViewChild.h"
 #include "platform/Random.h"
-#include "shell/stage/GameSeams.h"
 #include "support/LentItemRecords.h"
 #include "support/ModuleSession.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
-#include "world/FeatureWindowLink.h"
 #include "world/Role.h"
 
 void RegisterChildren(TGameModule& m);
@@ -44,9 +42,6 @@ class ChildWindows : public ChildWorld {
     FRole.FArmStrength = 100;
     wb_MenuHandler = &FMenu;
     wb_Cursor = &FCursor;
-    // A click on the own child reaches its menu through the client's own link.
-    FSavedLink = FeatureWindowLink();
-    InstallFeatureWindowLink();
     FSavedSink = SetNoticeSink(TNoticeSink{[this](const std::string& t, int) { FNotices.push_back(t); }, nullptr});
     Define(kBig, 20, 0);
     Define(kSmall, 20, 0);
@@ -59,7 +54,6 @@ class ChildWindows : public ChildWorld {
     if (wb_ViewChild) wb_ViewChild->Close();
     FMenu.ProcessQueues();
     FSession.Leave();
-    SetFeatureWindowLink(FSavedLink);
     SetNoticeSink(FSavedSink);
     wb_Cursor = nullptr;
     wb_MenuHandler = nullptr;
@@ -99,6 +93,5 @@ class ChildWindows : public ChildWorld {
  private:
   Twb_Role* FSavedRole = nullptr;
   TNoticeSink FSavedSink;
-  TFeatureWindowLink FSavedLink;
   std::unique_ptr<TLentItemRecords> FRecords = std::make_unique<TLentItemRecords>(100);
 };

@@ -14,9 +14,7 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "hud/CommandForm.h"
-#include "shell/stage/GameSeams.h"
 #include "support/ByteString.h"
-#include "world/FeatureWindowLink.h"
 #include "world/Player.h"
 #include "world/RoleSettings.h"
 
@@ -25,8 +23,6 @@ class EquipWorld : public BagItems {
   void SetUp() override {
     BagItems::SetUp();
     FRequests = std::make_unique<TRequestCapture>();
-    FSavedWindowLink = FeatureWindowLink();
-    InstallFeatureWindowLink();
     FSavedSink = SetNoticeSink(TNoticeSink{[this](const std::string& t, int) { FNotices.push_back(t); }, nullptr});
     FSavedLink = SetRoleSettingsLink(
         TRoleSettingsLink{[this] { return &FPages; }, [this] { return FShownPage; }, nullptr, nullptr});
@@ -45,7 +41,6 @@ class EquipWorld : public BagItems {
     SetRoleItemBarPageSetter(FSavedSetter);
     SetRoleSettingsLink(FSavedLink);
     SetNoticeSink(FSavedSink);
-    SetFeatureWindowLink(FSavedWindowLink);
     FRequests.reset();
     BagItems::TearDown();
   }
@@ -75,7 +70,6 @@ class EquipWorld : public BagItems {
  private:
   std::unique_ptr<TRequestCapture> FRequests;
   TNoticeSink FSavedSink;
-  TFeatureWindowLink FSavedWindowLink;
   TRoleSettingsLink FSavedLink;
   TItemBarPageSetter FSavedSetter;
   uint32_t FSavedNow = 0;

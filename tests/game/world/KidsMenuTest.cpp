@@ -6,6 +6,7 @@
 #include "engine/util/NotBuilt.h"
 #include "features/children/ChildWindowLink.h"
 #include "net/requests/RequestBytes.h"
+#include "world/FeatureWindowLink.h"
 
 namespace {
 

@@ -19,12 +19,10 @@
 #include "net/PayloadReader.h"
 #include "platform/Random.h"
 #include "scene/MapCtrl.h"
-#include "shell/stage/GameSeams.h"
 #include "support/ModuleSession.h"
 #include "support/SentBytes.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
-#include "world/FeatureWindowLink.h"
 #include "world/OrgManager.h"
 #include "world/Ozm_ItemNpcManager.h"
 #include "world/PlayerManager.h"
@@ -51,15 +49,11 @@ class PlacedClicks : public EquipWorld {
     wb_CommandForm = &FCommandPanel;
     wb_HighLevelSkill = &FSkill;
     wb_ItemNpcManager = &FTable;
-    // The campfire asks the barbecue window through the client's own link.
-    FSavedLink = FeatureWindowLink();
-    InstallFeatureWindowLink();
     FSavedChat = SetNoticeSink(TNoticeSink{[this](const std::string& t, int) { FNotices.push_back(t); },
                                            [this](const std::string& t, int ch, bool, int) { FChat.push_back({t, ch}); }});
   }
   void TearDown() override {
     SetNoticeSink(FSavedChat);
-    SetFeatureWindowLink(FSavedLink);
     wb_Barbecue = nullptr;
     wb_ItemNpcManager = nullptr;
     wb_HighLevelSkill = nullptr;
@@ -105,7 +99,6 @@ class PlacedClicks : public EquipWorld {
   Twb_MenuHandler FMenu;
   Twix_HighLevelSkill FSkill;
   TNoticeSink FSavedChat;
-  TFeatureWindowLink FSavedLink;
   // The world entered: the campfire asks the outdoor module whether its barbecue is up.
   TModuleSession FSession{{RegisterOutdoor}};
   std::vector<std::pair<std::string, int>> FChat;

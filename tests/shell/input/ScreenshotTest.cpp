@@ -2,6 +2,9 @@
 // real 24-bit file in the program folder (or a contest's folder beside it).
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <filesystem>
+
 #include "InputGame.h"
 #include "ui/UiDriver.h"
 #include "engine/Folders.h"
@@ -15,6 +18,7 @@
 #include "text/ChineseOrder.h"
 #include "text/Fonts.h"
 #include "text/TextFolders.h"
+#include "ui/MessageForm.h"
 #include "ui/Screenshot.h"
 
 namespace {
@@ -153,6 +157,37 @@ TEST_F(ScreenshotKeyTest, NoPictureWithoutItsSideFile) {
   Dir.Put("bmp10001.psf/blocker");  // a folder where the side file should go
   AltP();
   EXPECT_FALSE(Dir.Exists("bmp10001.bmp"));
+}
+
+// The player pressed for a picture: whatever keeps it from the disk (a folder in the
+// way of either file, a full disk) shows in the shared box, and no half picture stays.
+TEST_F(ScreenshotKeyTest, APictureThatCannotBeWrittenIsShown) {
+  const struct {
+    const char* what;
+    const char* blocker;  // a folder where a file should go, or null
+    bool diskFull;
+  } cases[] = {
+      {"the side file's place taken", "bmp10001.psf/blocker", false},
+      {"the picture's place taken", "bmp10001.bmp/blocker", false},
+      {"a full disk", nullptr, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(Dir.Real());
+    std::filesystem::create_directories(Dir.Real());
+    ClearPathCache();
+    wb_MessageForm->SetVisible(false);
+    wb_MessageForm->Caption.clear();
+    if (c.blocker) Dir.Put(c.blocker);
+    if (c.diskFull) InjectFileWriteFailure(TFileWriteStep::Write, ENOSPC);
+    AltP();
+    Frame();
+    InjectFileWriteFailure(TFileWriteStep::None, 0);
+    EXPECT_TRUE(wb_MessageForm->Visible);
+    EXPECT_EQ(wb_MessageForm->Caption, "抓图存档失败，请检查磁碟空间与档案权限");
+    EXPECT_FALSE(FileExists(Dir.Client("bmp10001.bmp")));
+    wb_MessageForm->OK();
+  }
 }
 
 TEST_F(ScreenshotKeyTest, AGameMastersContestBattleGoesIntoTheDaysFolder) {

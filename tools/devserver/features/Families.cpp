@@ -19,6 +19,9 @@ void RegisterDevWeddings(TDevModules& m);
 void RegisterDevCrafting(TDevModules& m);
 void RegisterDevShips(TDevModules& m);
 void RegisterDevHouses(TDevModules& m);
+void RegisterDevMinigames(TDevModules& m);
+void RegisterDevMall(TDevModules& m);
+void RegisterDevContests(TDevModules& m);
 
 void RegisterDevFeatures(TDevModules& m) {
   RegisterDevGameMaster(m);
@@ -33,4 +36,7 @@ void RegisterDevFeatures(TDevModules& m) {
   RegisterDevCrafting(m);
   RegisterDevShips(m);
   RegisterDevHouses(m);
+  RegisterDevMinigames(m);
+  RegisterDevMall(m);
+  RegisterDevContests(m);
 }

@@ -1,4 +1,5 @@
 // The trade module of the local server.
+#include "devserver/features/trade/Stall.h"
 #include "devserver/features/trade/Trade.h"
 
 #include "net/ServerProbes.h"
@@ -35,6 +36,13 @@ void RegisterDevTrade(TDevModules& m) {
   for (uint8_t sub : {0x78, 0xAB}) m.Request(0x31, sub, &TDevTrade::OnStoreCommand);
   m.Request(0x99, &TDevTrade::OnStrongBoxRequest);
   m.Request(0xA0, &TDevTrade::OnRepairDeal);
+
+  // The stalls: their goods come with the entry before the daily notices, and their
+  // requests after the repair deal's.
+  m.State<TDevStall>();
+  m.EntryBefore("notices", &TDevStall::SendOwnStall);
+  m.EntryBefore("notices", &TDevStall::SendPortableStall);
+  m.Request(0xA0, &TDevStall::OnStallRequest);
   for (uint8_t code : {wb_probe::kEstateProbeReplyCode, wb_probe::kHouseProbeReplyCode})
     m.Request(code, &TDevTrade::OnPlayerTradeRequest);
 }

@@ -1,0 +1,192 @@
+// The memory of a long session: the whole client on the headless host logs in to the
+// local game server of the demo scenario (in this process, on the same manual clock),
+// walks through the door into the village scene and back, leaves through the system
+// menu and is started again, twenty times. The resident memory is read after each
+// cycle; the figure is the growth from the second cycle (the first fills the caches
+// every later one shares) to the last, and the run fails past 5%.
+//
+// It reports counters, not a time: run it alone (`build/bench/bench_long_session`).
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "DemoClientHost.h"
+#include "devserver/DevServer.h"
+#include "devserver/Scenario.h"
+#include "engine/Folders.h"
+#include "engine/pictures/ScreenPics.h"
+#include "fixtures/DemoGame.h"
+#include "hud/SysButton.h"
+#include "platform/Application.h"
+#include "platform/Clock.h"
+#include "platform/HostNull.h"
+#include "platform/Paths.h"
+#include "scene/MapCtrl.h"
+#include "scene/SceneCtrl.h"
+#include "shell/MainForm.h"
+#include "shell/SysForm.h"
+#include "shell/login/LoginForm.h"
+#include "shell/stage/StageContext.h"
+#include "text/TextUnit.h"
+#include "ui/Editor.h"
+#include "ui/MenuHandler.h"
+#include "ui/OKCancelForm.h"
+#include "ui/OKCancelForm_Big.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+
+namespace {
+
+// Resident memory in KiB, from /proc/self/statm.
+int64_t ResidentKiB() {
+  long pages = 0, resident = 0;
+  FILE* f = std::fopen("/proc/self/statm", "r");
+  if (!f) return -1;
+  const int n = std::fscanf(f, "%ld %ld", &pages, &resident);
+  std::fclose(f);
+  return n == 2 ? resident * (sysconf(_SC_PAGESIZE) / 1024) : -1;
+}
+
+struct TSession : TDemoClientHost {
+  std::unique_ptr<TDevServer> server;
+  std::unique_ptr<TApplication> app;
+
+  TSession() : TDemoClientHost("wb_bench_long_session") {
+    if (!ok) return;
+    std::vector<std::string> errors;
+    TScenario scenario = ReadScenarioFile(std::string(WB_SOURCE_DIR) + "/tools/devserver/demo.scenario", errors);
+    if (!errors.empty()) {
+      why = errors[0];
+      return;
+    }
+    server = std::make_unique<TDevServer>(std::move(scenario), 0, nullptr, [this] { return clock.MonotonicMs(); });
+  }
+  ~TSession() {
+    if (app) app->DestroyForms();
+  }
+
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      server->Step(0);
+      clock.Advance(20);
+      app->Step();
+      // The free-PK box of the world's entry is accepted as it shows.
+      Twb_OKCancelForm_Big* box = wb_OKCancelFormBig;
+      if (box && box->Visible && wb_MenuHandler && wb_MenuHandler->ModalOwner == box) {
+        box->OK();
+        box->SetVisible(false);
+      }
+    }
+  }
+  bool Until(const std::function<bool()>& done, int frames = 300) {
+    for (int i = 0; i < frames && !done(); ++i) Frames(1);
+    return done();
+  }
+  void Push(THostEventKind kind, int x = 0, int y = 0, uint16_t key = 0, uint8_t ch = 0) {
+    THostEvent e;
+    e.Kind = kind;
+    e.X = x;
+    e.Y = y;
+    e.Key = key;
+    e.Char = ch;
+    host.PushEvent(e);
+  }
+  void Key(uint16_t vk) {
+    Push(THostEventKind::KeyDown, 0, 0, vk);
+    Push(THostEventKind::KeyUp, 0, 0, vk);
+    Frames(1);
+  }
+  void Type(const std::string& bytes) {
+    if (auto* e = dynamic_cast<Twb_Editor*>(wb_MenuHandler->Focus)) e->Clear();
+    for (const char c : bytes) Push(THostEventKind::KeyPress, 0, 0, 0, static_cast<uint8_t>(c));
+    Frames(1);
+  }
+  void Click(int x, int y) {
+    Push(THostEventKind::MouseMove, x, y);
+    Frames(1);
+    Push(THostEventKind::MouseDown, x, y);
+    Push(THostEventKind::MouseUp, x, y);
+    Frames(15);
+  }
+  void ClickOn(const Twb_GrBasic* w) {
+    const TPoint o = w->ScreenOrigin();
+    Click(o.X + w->Width / 2, o.Y + w->Height / 2);
+  }
+
+  // One cycle from the client's start to its end; false (with why) when a step failed.
+  bool Cycle() {
+    if (app) app->DestroyForms();
+    app.reset();  // the old one lets go of the global before the new one takes it
+    app = std::make_unique<TApplication>();
+    app->SetParams({"client", "-r", "uwzf", "-gwsip", "127.0.0.1", "-gwsport", std::to_string(server->Port())});
+    app->CreateForm<TForm1>();
+    Frames(2);
+    Key(VK_SPACE);
+    Frames(2);
+    if (!wb_LoginForm) return Fail("no login window");
+    ClickOn(wb_LoginForm->FAccountEdit);
+    Type("demo");
+    Key(VK_TAB);
+    Type("demo1");
+    Key(VK_RETURN);
+    if (!Until([] { return StageContext()->FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }) ||
+        !Until([] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }))
+      return Fail("the world was not reached");
+    Frames(5);
+    for (const auto& [x, map] : {std::pair{1400, 1305}, std::pair{1000, 1000}}) {
+      Click(x - wb_MapCtrl->FViewX, wb_ManManager->FOwnMan->GetY() - wb_MapCtrl->FViewY);
+      if (!Until([map = map] { return wb_SceneCtrl->FMapNo == map && wb_SceneCtrl->FAwaitingPlacement == 0; }))
+        return Fail("the door did not lead to map " + std::to_string(map));
+    }
+    Frames(20);
+    ClickOn(wb_SysButtons[4]);
+    if (!wb_SysForm || !wb_SysForm->Visible) return Fail("the system menu did not open");
+    ClickOn(wb_SysForm->FButtons[9]);
+    ClickOn(wb_OKCancelForm->OKButton);
+    if (!app->Terminated()) return Fail("the client did not end");
+    for (int i = 0; i < 50; ++i) server->Step(0);
+    return true;
+  }
+  bool Fail(const std::string& what) {
+    why = what;
+    return false;
+  }
+};
+
+void BM_LongSession_ResidentGrowth(benchmark::State& state) {
+  for (auto _ : state) {
+    TSession session;
+    if (!session.server) return state.SkipWithError(session.why.c_str());
+    std::vector<int64_t> resident;
+    for (int cycle = 0; cycle < 20; ++cycle) {
+      if (!session.Cycle()) {
+        static std::string why;
+        why = "cycle " + std::to_string(cycle + 1) + ": " + session.why;
+        return state.SkipWithError(why.c_str());
+      }
+      resident.push_back(ResidentKiB());
+    }
+    const double second = static_cast<double>(resident[1]), last = static_cast<double>(resident.back());
+    const double growth = second > 0 ? (last - second) * 100.0 / second : 0;
+    state.counters["rss_second_kib"] = second;
+    state.counters["rss_last_kib"] = last;
+    state.counters["growth_percent"] = growth;
+    if (growth > 5.0) {
+      static std::string why;
+      why = "the resident memory grew by " + std::to_string(growth) + "% from the second cycle to the last";
+      state.SkipWithError(why.c_str());
+    }
+  }
+}
+BENCHMARK(BM_LongSession_ResidentGrowth)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace

@@ -1,0 +1,122 @@
+# cmake -DSRC=<src folder> -DFIGURES=<file> [-DREPORT=ON] -P CheckStructure.cmake
+# Counts what still ties the game's layers together by hand instead of through the game
+# session, and fails when a count differs from its figure in FIGURES (one
+# "<name> <count>" a line, '#' starts a comment): a count above its figure is a new
+# hand-grown tie; one below it is progress that the figure must record, so that the
+# figures only go down. The counts:
+#   function_hooks      lines of the headers of src/ that declare a std::function
+#   interface_virtuals  virtual functions (destructors aside) of the classes of the
+#                       headers of src/ whose name is I and a capital (ISceneLinks, ...)
+#   wb_globals          names wb_... declared or defined at file scope in src/
+#   feature_sender      uses of wb_MsgSender in src/features (requests go through the
+#                       session context's guarded verbs)
+#   feature_role        uses of wb_Role1 in src/features (the role comes with the context)
+#   window_new          assignments "wb_X = new" in src/ (the session makes windows)
+#   leave_frees         FreeWindow calls in the stage's LeaveGame (the session frees them)
+# REPORT prints every count.
+cmake_minimum_required(VERSION 3.20)
+get_filename_component(SRC "${SRC}" ABSOLUTE)
+
+# A class body runs from its head to the first "};" at the start of a line; that
+# closing is marked with a character that source text does not hold. The semicolons of
+# the text become another such character, so that CMake's lists do not split it.
+string(ASCII 30 mark)
+string(ASCII 31 semi)
+
+file(GLOB_RECURSE headers ${SRC}/*.h)
+file(GLOB_RECURSE sources ${SRC}/*.h ${SRC}/*.cpp)
+
+set(function_hooks 0)
+set(interface_virtuals 0)
+foreach(h IN LISTS headers)
+  file(READ ${h} text)
+  string(REPLACE ";" "${semi}" text "${text}")
+  string(REGEX MATCHALL "std::function<" found "${text}")
+  list(LENGTH found n)
+  math(EXPR function_hooks "${function_hooks} + ${n}")
+  string(REPLACE "\n}${semi}" "${mark}" marked "${text}")
+  string(REGEX MATCHALL "\n(class|struct) I[A-Z][A-Za-z0-9_]*[^${semi}{\n]*{[^${mark}]*" bodies "${marked}")
+  foreach(body IN LISTS bodies)
+    string(REGEX MATCHALL "[^A-Za-z0-9_]virtual[ \t\n]+[^~]" virtuals "${body}")
+    list(LENGTH virtuals n)
+    math(EXPR interface_virtuals "${interface_virtuals} + ${n}")
+  endforeach()
+endforeach()
+
+set(globals "")
+set(feature_sender 0)
+set(feature_role 0)
+set(window_new 0)
+foreach(f IN LISTS sources)
+  file(READ ${f} text)
+  string(REPLACE ";" "${semi}" text "${text}")
+  string(REGEX MATCHALL "\n(extern |inline |static |constexpr |const )*[A-Za-z_][A-Za-z0-9_:<>, *&]*[ *&]wb_[A-Za-z0-9_]+ *[=${semi}{[]"
+         declared "\n${text}")
+  foreach(d IN LISTS declared)
+    string(REGEX MATCH "wb_[A-Za-z0-9_]+ *[=${semi}{[]$" name "${d}")
+    string(REGEX REPLACE " *[=${semi}{[]$" "" name "${name}")
+    list(APPEND globals ${name})
+  endforeach()
+  string(REGEX MATCHALL "[^A-Za-z0-9_]wb_[A-Za-z0-9_]+ *= *new[^A-Za-z0-9_]" made "${text}")
+  list(LENGTH made n)
+  math(EXPR window_new "${window_new} + ${n}")
+  if(f MATCHES "^${SRC}/features/")
+    string(REGEX MATCHALL "[^A-Za-z0-9_]wb_MsgSender[^A-Za-z0-9_]" used "${text}")
+    list(LENGTH used n)
+    math(EXPR feature_sender "${feature_sender} + ${n}")
+    string(REGEX MATCHALL "[^A-Za-z0-9_]wb_Role1[^A-Za-z0-9_]" used "${text}")
+    list(LENGTH used n)
+    math(EXPR feature_role "${feature_role} + ${n}")
+  endif()
+endforeach()
+list(REMOVE_DUPLICATES globals)
+list(LENGTH globals wb_globals)
+
+set(leave_frees 0)
+set(stage ${SRC}/shell/stage/StageSteps.cpp)
+if(EXISTS ${stage})
+  file(READ ${stage} text)
+  string(REPLACE ";" "${semi}" text "${text}")
+  string(REPLACE "\n}" "${mark}" marked "${text}")
+  string(REGEX MATCH "::LeaveGame\\(\\) {[^${mark}]*" leave "${marked}")
+  string(REGEX MATCHALL "FreeWindows?\\(" frees "${leave}")
+  list(LENGTH frees leave_frees)
+endif()
+
+set(counts function_hooks interface_virtuals wb_globals feature_sender feature_role window_new leave_frees)
+if(REPORT)
+  foreach(c IN LISTS counts)
+    message(STATUS "${c} ${${c}}")
+  endforeach()
+endif()
+
+file(STRINGS ${FIGURES} lines REGEX "^[a-z_]+ [0-9]+$")
+set(faults 0)
+set(recorded "")
+foreach(line IN LISTS lines)
+  string(REGEX REPLACE " .*$" "" name "${line}")
+  string(REGEX REPLACE "^.* " "" figure "${line}")
+  list(APPEND recorded ${name})
+  if(NOT name IN_LIST counts)
+    message(SEND_ERROR "${FIGURES}: ${name} is not counted")
+    math(EXPR faults "${faults} + 1")
+  elseif(${name} GREATER figure)
+    message(SEND_ERROR "${name} is ${${name}}, above its figure ${figure}: the game's layers meet on the game "
+                       "session (its named events, its windows and states, its context), not by a new tie of "
+                       "their own (docs/development.md)")
+    math(EXPR faults "${faults} + 1")
+  elseif(${name} LESS figure)
+    message(SEND_ERROR "${name} is ${${name}}, below its figure ${figure}: record ${${name}} in ${FIGURES}")
+    math(EXPR faults "${faults} + 1")
+  endif()
+endforeach()
+foreach(c IN LISTS counts)
+  if(NOT c IN_LIST recorded)
+    message(SEND_ERROR "${FIGURES} has no figure for ${c} (${${c}})")
+    math(EXPR faults "${faults} + 1")
+  endif()
+endforeach()
+if(faults GREATER 0)
+  message(FATAL_ERROR "${faults} structural count(s) off their figures")
+endif()
+message(STATUS "every structural count is at its figure")

@@ -1,0 +1,13 @@
+// The items' answers to the named events of the layers below them: the world's
+// clicks and effects open the items' list pop-ups and service lists through them.
+#include "items/ListPops.h"
+#include "items/SparToolSetPicks.h"
+#include "world/session/GameEvents.h"
+#include "world/session/GameModule.h"
+
+void RegisterItems(TGameModule& m) {
+  m.On<TListPopAsked>([](TListPopAsked& e) { BuildOzmListPop(e.Group, e.Kind, e.Data); });
+  m.On<TToolSetsAsked>([](TToolSetsAsked&) { OpenToolSetList(); });
+  m.On<TSeaBaseMenuAsked>([](TSeaBaseMenuAsked&) { OpenSeaBaseMenu(); });
+  m.On<TEmptyListPopAsked>([](TEmptyListPopAsked& e) { BuildQorListPop(0, e.Kind, std::string()); });
+}

@@ -1,0 +1,83 @@
+// The arena steward of an "event_contests = yes" account: his replies bring the
+// smith's duel invitation (169/33), a ring offer (169/90), a summons (169/92), the
+// horse race (the resting notice 169/80, the field 169/81, a sprint 169/84 and the
+// leaders 169/85) and a feeding report (169/54). The answers to the boxes (9B 15, 9B
+// 34, 9B 36) are logged; an accepted duel is answered with its start (169/34, 6).
+#include <cstring>
+#include <string>
+
+#include "devserver/DevBytes.h"
+#include "devserver/features/contests/Contests.h"
+#include "fixtures/DemoGame.h"
+
+namespace dev_event_contests {
+
+constexpr uint8_t kContestMessage = 169;
+constexpr uint32_t kSmith = 20002;
+constexpr uint16_t kRing = 23045;
+constexpr uint8_t kDuelAnswer = 0x15, kRingAnswer = 0x34, kSummonAnswer = 0x36;
+// The next opening of the race: 7 March 2026, 09:05, as the server's day count.
+constexpr double kRaceOpens = 46088.0 + (9.0 * 60 + 5) / (24.0 * 60);
+
+std::string Days(double Value) {
+  std::string s(8, '\0');
+  std::memcpy(s.data(), &Value, 8);
+  return s;
+}
+
+}  // namespace dev_event_contests
+
+bool TDevContests::OnEventContestsEvent(int event) {
+  using namespace dev_event_contests;
+  const TScenarioAccount* a = FScenario.FindAccount(Account());
+  if (!a || !a->EventContests) return false;
+  const std::string smith = devbytes::Le(kSmith, 4);
+  if (event == fixtures::DemoStewardDuelEvent) {
+    Send(kContestMessage, devbytes::Byte(33) + smith);
+    Log("   the smith invites the player to a duel");
+  } else if (event == fixtures::DemoStewardRingEvent) {
+    Send(kContestMessage, devbytes::Byte(90) + smith + devbytes::Le(kRing, 2));
+    Log("   the smith offers a pair of rings");
+  } else if (event == fixtures::DemoStewardSummonEvent) {
+    Send(kContestMessage, devbytes::Byte(92) + smith);
+    Log("   the smith summons the player");
+  } else if (event == fixtures::DemoStewardRaceEvent) {
+    Send(kContestMessage, devbytes::Byte(80) + Days(kRaceOpens));
+    std::string field = devbytes::Le(a->Id, 4) + devbytes::Byte(3) + devbytes::Byte(1);
+    for (uint8_t lane = 2; lane <= 7; ++lane) field += devbytes::Le(100'000'000, 4) + devbytes::Byte(3) + devbytes::Byte(lane);
+    Send(kContestMessage, devbytes::Byte(81) + field);
+    Send(kContestMessage, devbytes::Byte(84) + devbytes::Le(a->Id, 4) + devbytes::Byte(5));
+    Send(kContestMessage, devbytes::Byte(85) + devbytes::Le(a->Id, 4) + devbytes::Le(100'000'000, 4) + smith +
+                              devbytes::Byte(1));
+    Log("   the horse race runs with the player in the lead");
+  } else if (event == fixtures::DemoStewardFeedEvent) {
+    Send(kContestMessage, devbytes::Byte(54) + devbytes::Le(120, 4) + devbytes::Le(56'000, 4));
+    Log("   the holy beast is fed");
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool TDevContests::OnInvitationAnswer(const std::string& m) {
+  using namespace dev_event_contests;
+  const TScenarioAccount* a = FScenario.FindAccount(Account());
+  if (!a || !a->EventContests || m.size() < 7 || static_cast<uint8_t>(m[0]) != 0x9B) return false;
+  const auto kind = static_cast<uint8_t>(m[1]);
+  const auto answer = static_cast<uint8_t>(m[6]);
+  const std::string said = answer == 1 ? "accepted" : answer == 2 ? "refused" : "busy";
+  if (kind == kDuelAnswer) {
+    Log("   the duel invitation is " + said);
+    if (answer == 1) Send(kContestMessage, devbytes::Byte(34) + m.substr(2, 4) + devbytes::Byte(6));
+    return true;
+  }
+  if (kind == kRingAnswer) {
+    Log("   the ring offer is " + said);
+    return true;
+  }
+  if (kind == kSummonAnswer) {
+    Log("   the summons is " + said);
+    return true;
+  }
+  return false;
+}

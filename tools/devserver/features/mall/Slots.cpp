@@ -1,0 +1,67 @@
+// The local server's slot machines (see DevSession.h): the ring machine opened for a
+// prize choice, its spin drawing the first chosen prize and one double-up won; the
+// event machine's ticket answered with a line prize, then with a mixed one; an
+// item-defined machine's start answered through the contest values.
+#include <string>
+
+#include "devserver/DevBytes.h"
+#include "devserver/features/mall/Mall.h"
+#include "fixtures/DemoGame.h"
+#include "fixtures/RoleBlockWriter.h"
+
+namespace {
+
+constexpr uint8_t kSlotActivity = 50;
+constexpr uint8_t kSlotOpenSub = 96, kSlotSpinSub = 97, kSlotDoubleSub = 98;
+
+}  // namespace
+
+bool TDevMall::OnSlotRequest(const std::string& m) {
+  if (m.size() < 2) return false;
+  const auto code = static_cast<uint8_t>(m[0]), sub = static_cast<uint8_t>(m[1]);
+  if (code == 0xA2 && sub == 0x32) {
+    // The item-defined machine's won item comes as the contest values' kind 58.
+    Send(169, devbytes::Byte(151) + devbytes::Byte(58) + WordToBytes(fixtures::DemoSlotLinePrize));
+    Log("   an item-defined slot machine pays its line prize");
+    return true;
+  }
+  if (code != 0x31) return false;
+  switch (sub) {
+    case 0x3F:
+      FSlotFirstPrize = m.size() >= 4 ? devbytes::Le16At(m, 2) : 0;
+      Send(kSlotActivity, devbytes::Byte(kSlotOpenSub) + devbytes::Byte(1));
+      Log("   the ring slot machine opens for prize " + std::to_string(FSlotFirstPrize));
+      return true;
+    case 0x40:
+      Send(kSlotActivity, devbytes::Byte(kSlotSpinSub) + WordToBytes(FSlotFirstPrize));
+      Log("   the ring slot machine draws " + std::to_string(FSlotFirstPrize));
+      return true;
+    case 0x41:
+      if (m.size() >= 3 && (m[2] == 1 || m[2] == 2)) {
+        Send(kSlotActivity, devbytes::Byte(kSlotDoubleSub) + WordToBytes(0) + devbytes::Byte(1));
+        Log("   the ring slot machine's double-up is won");
+      } else {
+        Log("   the ring slot machine's prize is collected");
+      }
+      return true;
+    case 0x42: Log("   the ring slot machine is left"); return true;
+    default: return false;
+  }
+}
+
+void TDevMall::SendSlotTicketPrize(uint16_t item) {
+  if (item != fixtures::DemoSlotTicket) return;
+  const uint16_t prize = FSlotTicketsUsed++ % 2 == 0 ? fixtures::DemoSlotLinePrize : fixtures::DemoSlotMixedPrize;
+  Send(190, devbytes::Byte(16) + WordToBytes(prize));
+  Log("   the event slot machine pays " + std::to_string(prize));
+}
+
+void TDevMall::SetSlotRole(const TScenarioAccount& a, TEnterWorldSpec& spec) {
+  if (a.Slots) spec.Bag.insert(spec.Bag.end(), {{fixtures::DemoSlotTicket, 0, 1}, {fixtures::DemoSlotTicket, 0, 1}});
+}
+
+void TDevMall::SendSlotOnlineTime(const TScenarioAccount& a) {
+  if (!a.Slots) return;
+  Send(137, devbytes::Byte(1) + IntToBytes(2'000));
+  Log("   the slot player has 2000 units of online time");
+}
