@@ -242,11 +242,14 @@ void Twb_MenuHandler::SetModal(uint8_t flags, TObject* owner) {
     if (!Focus || !box->Contains(Focus)) SetFocus(FModalFocus && box->Contains(FModalFocus) ? FModalFocus : box);
     return;
   }
-  // The window that was modal is not answered or closed for the player: a question
+  // An answer box that was modal is not answered or closed for the player: a question
   // from the server (the free-PK notice, whose "no" ends the game) must not be
-  // decided by a box that happens to arrive over it. It waits under the new one. A
-  // lock without an owner is not kept: it is the newest one's to end.
-  if (ModalFlags != 0 && ModalOwner && ModalOwner != owner && dynamic_cast<Twb_GrBasic*>(ModalOwner))
+  // decided by a window that happens to arrive over it. It waits under the new one
+  // and takes the input again once that is done. Any other window hands its lock to
+  // the newer one for good: the furnace or a list stays on the screen and the map
+  // takes presses again once the prompt it opened is answered. A lock without an
+  // owner is not kept: it is the newest one's to end.
+  if (ModalFlags != 0 && ModalOwner && ModalOwner != owner && IsAnswerBox(ModalOwner))
     FCovered.push_back({ModalOwner, ModalFlags, Focus});
   ModalFlags = flags;
   ModalOwner = owner;

@@ -11,7 +11,6 @@
 // kept; every frame is still drawn, since the clicks claim their hover in the draw.
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -123,16 +122,8 @@ TEST_F(FirstTenMinutesRoad, ThePlayerIsStillInTheWorldWithNothingInTheErrorLogOr
   // party invitation does not come).
   EXPECT_GE(answered.size(), 1u);
   EXPECT_EQ(logs.Text(), "");
-  // Reached on the road and still waiting for their features: every frame of the map
-  // asks for the world objects' frames and the own faint counter, and the world's
-  // loaded message for the restore of an interrupted activity. Any other place is a
-  // fault; one of these no longer reached leaves this list.
-  const std::set<std::string> notBuiltYet = {"world object frames", "own faint counter",
-                                             "server message 49 (OnWorldLoaded)"};
-  std::set<std::string> reached(notBuilt.begin(), notBuilt.end());
-  for (const std::string& what : reached)
-    if (!notBuiltYet.contains(what)) ADD_FAILURE() << "not built: " << what;
-  EXPECT_EQ(reached, notBuiltYet);
+  // Nothing on the road waits for a feature still to come.
+  EXPECT_TRUE(notBuilt.empty()) << "not built: " << notBuilt.front();
 }
 
 }  // namespace

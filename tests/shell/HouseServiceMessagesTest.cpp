@@ -471,6 +471,8 @@ TEST_F(HouseServices, ARightPickOfAKeptListAsksTheAmountTheMoveTakes) {
     wb_TextInputForm->Editor->SetText(typed);
     if (ok) wb_TextInputForm->OK();
     else wb_TextInputForm->Cancel();
+    // The box's turn ends with the window stack's queues.
+    wb_MenuHandler->ProcessQueues();
   };
   Dispatch(188, U8(48) + Entries({{10001, 4}, {10002, 7}}));
   TOzm_Form& f = *wb_OzmForm;
@@ -512,16 +514,19 @@ TEST_F(HouseServices, ARightPickOfAKeptListAsksTheAmountTheMoveTakes) {
   Sent();
   wb_Role1->FMoney = 9'999;
   wb_OKCancelForm->OK();
+  wb_MenuHandler->ProcessQueues();
   EXPECT_EQ(LastNotice(), "金钱不够 交易失败");
   EXPECT_TRUE(Sent().empty());
   f.FOnRightChoose(2);
   answer("3", true);
   wb_OKCancelForm->Cancel();
+  wb_MenuHandler->ProcessQueues();
   EXPECT_TRUE(Sent().empty());
   wb_Role1->FMoney = 10'000;
   f.FOnRightChoose(2);
   answer("3", true);
   wb_OKCancelForm->OK();
+  wb_MenuHandler->ProcessQueues();
   EXPECT_EQ(Sent(), std::vector<std::string>{"\x9E\x29" + U16(10002) + U16(0) + U16(3)});
   // The store's result takes the three pieces off row 2.
   Dispatch(188, U8(47) + U8(1));
@@ -533,6 +538,7 @@ TEST_F(HouseServices, ARightPickOfAKeptListAsksTheAmountTheMoveTakes) {
   EXPECT_EQ(wb_TextInputForm->Prompt, "您将提领" + l.Other[0].Name + "  请输入数量 1..9");
   answer("9", true);
   wb_OKCancelForm->OK();
+  wb_MenuHandler->ProcessQueues();
   EXPECT_EQ(Sent(), std::vector<std::string>{"\x9E\x2E" + U32(20001) + U16(10003) + U16(0) + U16(9)});
   Dispatch(188, U8(52) + U8(1));
   EXPECT_EQ(l.Other[0].Count, 0);

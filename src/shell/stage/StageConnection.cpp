@@ -9,6 +9,7 @@
 
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
+#include "engine/util/NotBuilt.h"
 #include "features/mall/slots/BoxModule.h"
 #include "net/Commute.h"
 #include "net/requests/AccountRequests.h"
@@ -178,7 +179,11 @@ void Twb_StageCtrl::ClearCredentials() {
   FAccount = "ytrgbfvedc";
 }
 
-bool Twb_StageCtrl::RecordActivityForRestore() { return FResumeRecorder ? FResumeRecorder(*this) : false; }
+bool Twb_StageCtrl::RecordActivityForRestore() {
+  if (FResumeRecorder) return FResumeRecorder(*this);
+  NotBuilt("shell", "the activity snapshot of an automatic exit (FResumeRecorder)");
+  return false;
+}
 
 bool Twb_StageCtrl::AutoReconnectOn() const { return !ResumeText(kResumePassword, 16).empty(); }
 
