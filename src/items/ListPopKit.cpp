@@ -9,10 +9,8 @@ namespace listpop {
 
 TOzm_Form& Begin(TOzm_Form& f, const TLook& look, const std::string& title, bool big, int32_t rowLeft,
                  uint16_t titleColor, uint16_t rowColor) {
-  // A list still open (the player went on from it to a prompt, or left it on the
-  // screen) gives way to the newer one: built over it, it would keep its place and
-  // take the new rows under its own title.
-  if (f.FShown) f.CloseList();
+  // An open list would keep its place and take the new rows under its own title.
+  if (f.FShown) throw TListRefused("the choice list is open");
   f.SetBounds(look.Left, look.Top, look.Width, look.Height);
   f.FPicKey = look.Picture;
   f.FTitle = title;

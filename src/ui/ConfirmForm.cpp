@@ -42,7 +42,7 @@ void Twb_ConfirmForm::Show(const std::string& prompt, int32_t margin, int32_t to
 }
 
 void Twb_ConfirmForm::OpenInt(int32_t tag, const std::string& prompt, TOnConfirm onConfirm, int32_t margin,
-                              int32_t top, std::function<void()> then) {
+                              int32_t top, TNotify then) {
   OpenNowOrInTurn([this, tag, prompt, onConfirm = std::move(onConfirm), margin, top, then = std::move(then)] {
     BeginOpening(OKButton, CancelButton);
     SetIntTag(tag);

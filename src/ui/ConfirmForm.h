@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ui/DialogForm.h"
+#include "ui/Notify.h"
 
 class Twb_ModalButton;
 
@@ -49,7 +50,7 @@ class Twb_ConfirmForm : public Twb_DialogForm {
   // with Margin and Top, in its turn; Then runs right after the opening (the
   // countdown's start).
   void OpenInt(int32_t tag, const std::string& prompt, TOnConfirm onConfirm, int32_t margin = 18, int32_t top = 24,
-               std::function<void()> then = nullptr);
+               TNotify then = nullptr);
   void OpenText(const std::string& tag, const std::string& prompt, TOnConfirmText onConfirm);
 
  private:

@@ -26,7 +26,7 @@ bool Twb_DialogForm::WaitsForAnswer() const {
   return wb_MenuHandler && wb_MenuHandler->ModalFlags != 0 && wb_MenuHandler->ModalOwner == this;
 }
 
-bool Twb_DialogForm::OpenNowOrInTurn(const std::function<void()>& opening) {
+bool Twb_DialogForm::OpenNowOrInTurn(const TNotify& opening) {
   Twb_MenuHandler* h = wb_MenuHandler;
   // A box asked again from the answer of the one before opens at once: it goes on
   // with what the player is doing.

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "ui/Form.h"
+#include "ui/Notify.h"
 
 class Twb_Button;
 
@@ -47,7 +48,7 @@ class Twb_DialogForm : public Twb_Form {
   virtual const std::string& PromptText() const { return Caption; }
   // An answer box runs Opening now when it is its turn, else once the boxes before
   // it are answered; true when it ran now.
-  bool OpenNowOrInTurn(const std::function<void()>& opening);
+  bool OpenNowOrInTurn(const TNotify& opening);
   bool FAnswerBox = false;
   // Centres a one-line prompt of fewer than LineChars bytes in the column starting
   // Margin pixels right of the window's edge; TextY := Top.

@@ -190,7 +190,7 @@ void Twb_MenuHandler::ProcessQueues() {
   // hides (the box answered before it may be one of them), before the shows (a box
   // that shows later is on the screen in this frame).
   if (!FOpeningsInTurn.empty() && !AnswerBoxWaits() && !IsCoveredModal(FOpeningsInTurn.front().Box)) {
-    std::function<void()> opening = std::move(FOpeningsInTurn.front().Opening);
+    TNotify opening = std::move(FOpeningsInTurn.front().Opening);
     FOpeningsInTurn.pop_front();
     if (opening) opening();
   }
@@ -245,11 +245,13 @@ void Twb_MenuHandler::SetModal(uint8_t flags, TObject* owner) {
   // An answer box that was modal is not answered or closed for the player: a question
   // from the server (the free-PK notice, whose "no" ends the game) must not be
   // decided by a window that happens to arrive over it. It waits under the new one
-  // and takes the input again once that is done. Any other window hands its lock to
-  // the newer one for good: the furnace or a list stays on the screen and the map
-  // takes presses again once the prompt it opened is answered. A lock without an
-  // owner is not kept: it is the newest one's to end.
-  if (ModalFlags != 0 && ModalOwner && ModalOwner != owner && IsAnswerBox(ModalOwner))
+  // and takes the input again once that is done. A window a box comes over takes the
+  // input back once the box is answered. A window over a window takes the lock for
+  // good: the furnace stays on the screen under the grade list it opened, and the map
+  // takes presses again once the list and its prompt are done. A lock without an owner
+  // is not kept: it is the newest one's to end.
+  if (ModalFlags != 0 && ModalOwner && ModalOwner != owner && dynamic_cast<Twb_GrBasic*>(ModalOwner) &&
+      (IsAnswerBox(ModalOwner) || IsAnswerBox(owner)))
     FCovered.push_back({ModalOwner, ModalFlags, Focus});
   ModalFlags = flags;
   ModalOwner = owner;

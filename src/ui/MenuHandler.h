@@ -13,6 +13,7 @@
 #include "engine/Object.h"
 #include "engine/util/ZOrderList.h"
 #include "platform/Types.h"
+#include "ui/Notify.h"
 
 class IStageRoutes;
 class Twb_GrBasic;
@@ -95,11 +96,12 @@ class Twb_MenuHandler {
   // Once per frame: hides, then the next answer box whose turn it is, then shows, then
   // frees.
   void ProcessQueues();
-  // Flags nonzero: Owner becomes the one window that takes input. A modal window it
-  // covers is not cancelled: it waits, shown, and takes input again once everything
-  // opened over it is done. Flags 0 ends the modal state of Owner (of whatever is
-  // modal when Owner is none); an Owner that only waits under another stops waiting
-  // and the modal window keeps its state.
+  // Flags nonzero: Owner becomes the one window that takes input. A modal answer box
+  // it covers, or any modal window when Owner is an answer box, is not cancelled: it
+  // waits, shown, and takes input again once everything opened over it is done; a
+  // window covered by a window loses the lock for good. Flags 0 ends the modal state
+  // of Owner (of whatever is modal when Owner is none); an Owner that only waits under
+  // another stops waiting and the modal window keeps its state.
   void SetModal(uint8_t flags, TObject* owner);
   // The window is modal, covered by a newer one, and waits to take input again.
   bool IsCoveredModal(const TObject* w) const;
@@ -110,7 +112,7 @@ class Twb_MenuHandler {
   // An opening of the answer box Box that arrived while another answer box waits for
   // the player, or while Box itself waits under a newer window: it runs at the first
   // queue run when neither holds any more, one a frame, in the order they came.
-  void OpenInTurn(Twb_GrBasic* box, std::function<void()> opening) {
+  void OpenInTurn(Twb_GrBasic* box, TNotify opening) {
     FOpeningsInTurn.push_back({box, std::move(opening)});
   }
   size_t OpeningsWaiting() const { return FOpeningsInTurn.size(); }
@@ -221,7 +223,7 @@ class Twb_MenuHandler {
   Twb_GrBasic* FModalFocus = nullptr;
   struct TOpeningInTurn {
     Twb_GrBasic* Box = nullptr;
-    std::function<void()> Opening;
+    TNotify Opening;
   };
   std::deque<TOpeningInTurn> FOpeningsInTurn;
   // The modal state has ended: the newest covered window that is still shown takes

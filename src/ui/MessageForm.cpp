@@ -17,7 +17,7 @@ Twb_MessageForm::Twb_MessageForm() : Twb_DialogForm(300, 200, 196, 144, "add004"
 
 void Twb_MessageForm::ShowMessage(const std::string& text) { ShowMessageThen(text, nullptr); }
 
-void Twb_MessageForm::ShowMessageThen(const std::string& text, std::function<void()> onClose) {
+void Twb_MessageForm::ShowMessageThen(const std::string& text, TNotify onClose) {
   OpenNowOrInTurn([this, text, onClose = std::move(onClose)] {
     BeginOpening(OKButton);
     Caption = text;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "ui/DialogForm.h"
+#include "ui/Notify.h"
 
 class Twb_DoCloseButton;
 
@@ -21,11 +22,11 @@ class Twb_MessageForm : public Twb_DialogForm {
   // Cell size of the message font; kept for the callers that set it.
   uint8_t FontSizeKind = 0;
   int32_t CellWidth = 8, CellHeight = 15;
-  std::function<void()> OnClose;
+  TNotify OnClose;
   Twb_DoCloseButton* OKButton = nullptr;
 
   void ShowMessage(const std::string& text);
-  void ShowMessageThen(const std::string& text, std::function<void()> onClose);
+  void ShowMessageThen(const std::string& text, TNotify onClose);
   // The OK button's event, 250 ms after its press: hides the box, ends the modal
   // state and the focus, then runs OnClose.
   void OK();

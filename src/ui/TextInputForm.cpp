@@ -53,7 +53,7 @@ void Twb_TextInputForm::ClearAnswers() {
   OnTextTagged = nullptr;
 }
 
-void Twb_TextInputForm::Open(const std::string& prompt, uint8_t numeric, std::function<void()> answers) {
+void Twb_TextInputForm::Open(const std::string& prompt, uint8_t numeric, TNotify answers) {
   OpenNowOrInTurn([this, prompt, numeric, answers = std::move(answers)] {
     BeginOpening(OKButton, CancelButton);
     Editor->SetAlignment(numeric ? 2 : 0);

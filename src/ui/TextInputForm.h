@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ui/DialogForm.h"
+#include "ui/Notify.h"
 
 class Twb_Editor;
 class Twb_PasswdEditor;
@@ -57,7 +58,7 @@ class Twb_TextInputForm : public Twb_DialogForm {
   // The opening steps every ask shares, in the box's turn: editor kind and bounds,
   // cleared editors, focus, modal state, the callbacks of this request alone (set by
   // Answers) and the prompt.
-  void Open(const std::string& prompt, uint8_t numeric, std::function<void()> answers);
+  void Open(const std::string& prompt, uint8_t numeric, TNotify answers);
   void ClearAnswers();
 };
 

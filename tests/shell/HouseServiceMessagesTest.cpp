@@ -533,6 +533,10 @@ TEST_F(HouseServices, ARightPickOfAKeptListAsksTheAmountTheMoveTakes) {
   EXPECT_EQ(l.Bank[1].Count, 4);
   EXPECT_EQ(f.FRows[1].Text.substr(24), "x 4");
 
+  // The own list stays open after the move until the player closes it; whoever opened
+  // the list keeps it, so the other centre's list comes after.
+  EXPECT_TRUE(f.FShown);
+  f.CloseList();
   Dispatch(188, U8(51) + U32(20001) + U8(2) + "甲" + Entries({{10003, 9}}));
   f.FOnRightChoose(1);
   EXPECT_EQ(wb_TextInputForm->Prompt, "您将提领" + l.Other[0].Name + "  请输入数量 1..9");
