@@ -415,13 +415,14 @@ struct TDemoServerClient : TDevServerTest {
     ClickOn(wb_OKCancelForm->CancelButton);
     CloseTheListThatWaits();
   }
-  // A choice list that takes the input (it may have waited behind a box) closed by its
-  // close button, and nothing left that takes the input.
+  // The choice list left on the screen (it may have waited behind a box, or handed its
+  // hold to a window that came over it) closed by its close button, and nothing left
+  // that takes the input.
   void CloseTheListThatWaits() {
     TOzm_Form* list = nullptr;
     ASSERT_TRUE(Until([&] {
-      list = dynamic_cast<TOzm_Form*>(wb_MenuHandler->ModalOwner);
-      return list && list->Visible && list->CloseButton;
+      list = wb_OzmForm;
+      return list && list->Visible && list->FShown && list->CloseButton && !wb_MenuHandler->AnswerBoxWaits();
     }, 50));
     ClickOn(list->CloseButton);
     Frames(5);
