@@ -40,6 +40,12 @@ Human* OwnPlayerUnit(TDZ_Fight& F, int32_t OwnId) {
   return u ? u.Unit : nullptr;
 }
 
+// The player unit in play with the id; none without a battle.
+TUnitRef PlayerUnitOf(int32_t Id) {
+  TDZ_Fight* F = wb_DZ_Fight;
+  return F ? FindAmongPlayers(*F, Id) : TUnitRef{};
+}
+
 // 29, 41: the own unit's inner force; 29 holds it to 1000.
 void OnInnerForce(TStageContext& ctx, TPayloadReader& r) {
   const uint16_t value = r.U16("the inner force");
@@ -139,7 +145,7 @@ void OnPoison(TStageContext&, TPayloadReader& r) {
   while (!r.AtEnd()) {
     const int32_t id = r.NonNegative32("the unit");
     const uint8_t kind = r.U8("the poison");
-    const TUnitRef u = F ? FindAmongPlayers(*F, id) : TUnitRef{};
+    const TUnitRef u = PlayerUnitOf(id);
     if (!u) continue;
     Human& unit = *u.Unit;
     if (kind == 0) {
@@ -231,8 +237,7 @@ void OnItemTimer(TStageContext&, TPayloadReader& r) {
 void OnUnitOverlay(TStageContext&, TPayloadReader& r) {
   const int32_t id = r.NonNegative32("the unit");
   const uint8_t kind = r.U8("the animation");
-  TDZ_Fight* F = wb_DZ_Fight;
-  const TUnitRef u = F ? FindAmongPlayers(*F, id) : TUnitRef{};
+  const TUnitRef u = PlayerUnitOf(id);
   if (!u) return;
   if (kind == 1) {
     u.Unit->EffectAOn = 1;
@@ -268,8 +273,7 @@ void OnUnitMarker(TStageContext&, TPayloadReader& r) {
   constexpr uint8_t kPickedMarker = 6;
   const int32_t id = r.NonNegative32("the unit");
   const uint8_t kind = r.U8("the kind");
-  TDZ_Fight* F = wb_DZ_Fight;
-  const TUnitRef u = F ? FindAmongPlayers(*F, id) : TUnitRef{};
+  const TUnitRef u = PlayerUnitOf(id);
   if (!u) return;
   if (kind == 1) u.Unit->MarkerIndex = kPickedMarker, u.Unit->MarkerRise = 1;
   else if (kind == 2) u.Unit->MarkerIndex = 0, u.Unit->MarkerRise = 0;
