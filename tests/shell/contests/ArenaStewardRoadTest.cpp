@@ -5,8 +5,8 @@
 // the player answers in the shared box, the horse race with its resting notice, a
 // sprint and the leaders, and a feeding report of the holy beast. The contest's master
 // of ceremonies tells the story prologue of kind 17, read page by page with the next
-// button into the conference's task prompt, and takes the player into a contest
-// battle whose event values reach the units.
+// button into the conference's task prompt, takes the player into a contest battle
+// whose event values reach the units, and hands over the check-in code and pass.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +15,7 @@
 #include "battle/DZ_Fight.h"
 #include "battle/BattleTimers.h"
 #include "engine/pictures/Rgb565.h"
+#include "features/contests/OzmBonus.h"
 #include "features/contests/qor_Pop_5.h"
 #include "features/orgs/Ozm_NpcTalk.h"
 #include "features/orgs/PrologueScenes.h"
@@ -155,6 +156,24 @@ TEST_F(ArenaStewardRoad, TheContestBattleTakesTheEventValues) {
   ASSERT_TRUE(self);
   EXPECT_TRUE(self.Unit->EffectAOn != 0 || self.Unit->EffectFrameA > 21) << "the burst started at frame 21";
   for (int16_t status : wb_Role1->FStatus) EXPECT_EQ(status, 0);
+  EXPECT_EQ(logs.Text(), "");
+}
+
+// The check-in: the bonus form's check-in page shows the code and the pass in red
+// beside their blue labels; its close button ends it.
+TEST_F(ArenaStewardRoad, TheCheckInShowsTheCodeAndThePass) {
+  ASSERT_TRUE(ChooseReply("比武司仪", 2, -96));
+  ASSERT_TRUE(Until([] { return wb_Bonus != nullptr && wb_Bonus->Visible; }));
+  EXPECT_EQ(wb_Bonus->Mode(), 3);
+  Frames(2);
+  const int32_t left = wb_Bonus->Left, top = wb_Bonus->Top;
+  constexpr uint16_t kBlue = 0x001F, kRed = 0xF800;
+  EXPECT_TRUE(ProbeText(left + 15, top + 50, "报到代码：", kBlue).Shown());
+  EXPECT_TRUE(ProbeText(left + 95, top + 50, fixtures::DemoCheckInCode, kRed).Shown());
+  EXPECT_TRUE(ProbeText(left + 15, top + 80, "通关密语：", kBlue).Shown());
+  EXPECT_TRUE(ProbeText(left + 95, top + 80, fixtures::DemoCheckInPass, kRed).Shown());
+  Click(left + 170 + 8, top + 10 + 8);
+  ASSERT_TRUE(Until([] { return wb_Bonus == nullptr; }, 30));
   EXPECT_EQ(logs.Text(), "");
 }
 

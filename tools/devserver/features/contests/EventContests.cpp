@@ -5,7 +5,7 @@
 // 34, 9B 36) are logged; an accepted duel is answered with its start (169/34, 6). His
 // contest battle is the demo battle with the event battle's values two seconds in;
 // his tale is the story prologue of kind 17 (169/46), whose answers (9B 1C) are
-// logged.
+// logged; his check-in gives the contest's code and pass (184/13).
 #include <cstring>
 #include <string>
 
@@ -25,6 +25,8 @@ constexpr double kRaceOpens = 46088.0 + (9.0 * 60 + 5) / (24.0 * 60);
 // The prologue of kind 17: the base and the choice of 169/46 (2 + 15).
 constexpr uint8_t kPrologueBase = 2, kPrologueChoice = 1;
 constexpr uint64_t kEventValuesAfterMs = 2000;
+// The mixed game message's check-in page of the bonus form.
+constexpr uint8_t kGameMessage = 184, kCheckInSub = 13;
 
 std::string Days(double Value) {
   std::string s(8, '\0');
@@ -65,6 +67,9 @@ bool TDevContests::OnEventContestsEvent(int event) {
     Session().RequestDemoBattle();
     FEventBattleAsked = true;
     Log("   the steward's contest battle begins");
+  } else if (event == fixtures::DemoStewardCheckInEvent) {
+    Send(kGameMessage, devbytes::Byte(kCheckInSub) + fixtures::DemoCheckInCode + fixtures::DemoCheckInPass);
+    Log("   the contest's check-in code and pass are handed over");
   } else if (event == fixtures::DemoStewardPrologueEvent) {
     Send(kContestMessage, devbytes::Byte(46) + devbytes::Byte(kPrologueBase) + devbytes::Byte(kPrologueChoice));
     Log("   the story prologue of kind 17 is told");
