@@ -20,7 +20,6 @@
 #include "net/requests/GuardedRequests.h"
 #include "net/requests/NpcRequests.h"
 #include "net/requests/OrgRequests.h"
-#include "net/requests/OtherRequests.h"
 #include "net/requests/SeaRequests.h"
 #include "net/requests/ServiceRequests.h"
 #include "net/requests/RequestBytes.h"
@@ -237,6 +236,7 @@ void TOzm_NpcTalk::NextPage() {
 }
 
 void TOzm_NpcTalk::MouseDown(TShiftState, int X, int Y) {
+  if (IsPrologue()) return;
   int32_t hit = -1;
   for (int32_t i = 0; i < static_cast<int32_t>(FLines.size()); ++i) {
     const int32_t top = Top + kLinesY + kLinePitch * i;
@@ -396,12 +396,14 @@ void TOzm_NpcTalk::Draw(Twb_MenuHandler& Handler) {
     // which challenge was let go.
     FTiming = false;
     if (const TPrologue* p = Prologue(FKind); p && p->TimeoutCode != 0)
-      SendRaw(std::string{'\x9B', '\x1C', '\x02', static_cast<char>(p->TimeoutCode)});
+      if (wb_MsgSender) SendPrologueLetGo(*wb_MsgSender, p->TimeoutCode);
     return Close();
   }
   Paint();
   const int32_t x = Handler.MouseX, y = Handler.MouseY;
-  for (size_t i = 0; i < (IsPrologue() ? 0 : FLines.size()); ++i) {
+  // A prologue's pages are read, not answered: no line lights up under the pointer.
+  const size_t answers = IsPrologue() ? 0 : FLines.size();
+  for (size_t i = 0; i < answers; ++i) {
     const int32_t top = Top + kLinesY + kLinePitch * static_cast<int32_t>(i);
     if (x >= Left + kTextX && x < Left + kHoverRight && y >= top && y < top + kLineHeight)
       Text(Left + kTextX, top, FLines[i], kLineHeight, kWrap, rgb565::kRed);
