@@ -4,7 +4,9 @@
 // instance at a time. Kind 1 is the guard who shows the leader the attack schedule
 // and takes his booking, kind 2 the guard who lets a player join the headquarters war
 // or watch it, kinds 3 and 4 the summit envoy, kind 5 the travelling merchant, kinds
-// 6 to 16 the road encounters (answered within 300 s, the outcome fixed by the server).
+// 6 to 16 the road encounters (answered within 300 s, the outcome fixed by the server),
+// kinds 17 to 40 the story prologues of the contest challenges (read page by page
+// within 180 s).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -46,9 +48,11 @@ class TOzm_NpcTalk : public Twb_Form {
   // The merchant's confirmation answered: OK calls him with the item's slot and opens
   // his shop; either way the dialogue ends.
   void OnBuyConfirmed(bool Ok);
-  // The countdown of a road encounter ran out unanswered: freed, nothing sent.
+  // The countdown ran out unanswered: an encounter is freed and sends nothing; a
+  // prologue tells the server its timeout code first.
   bool TimedOut() const;
-  // The seconds shown by the countdown (300 less the whole seconds gone).
+  // The seconds shown by the countdown (300, or 180 for a prologue, less the whole
+  // seconds gone).
   int32_t SecondsLeft() const;
 
   // A press on an answer line selects it; the kind's answer then runs with the
@@ -59,6 +63,7 @@ class TOzm_NpcTalk : public Twb_Form {
 
   int32_t FKind = 0;
   int32_t FSelected = -1;
+  // The encounter's outcome 1..4, or the prologue's page from 0.
   int32_t FPage = 0;
   std::string FPayload;
   std::string FTitle;
@@ -81,6 +86,11 @@ class TOzm_NpcTalk : public Twb_Form {
   void AnswerMerchant(int32_t Line);
   void AnswerEncounter(int32_t Line);
   bool IsEncounter() const;
+  bool IsPrologue() const;
+  uint32_t TimeLimitMs() const;
+  // The prologue's speaker of the current page.
+  int32_t PageSpeaker() const;
+  void NextPage();
 };
 
 // The open dialogue, or null.
@@ -98,3 +108,5 @@ void OpenMerchantTalk(uint8_t Slot);
 // A road encounter (message 188/61): kind 6..16 with the server's outcome 1..4. An open
 // dialogue is filled again with the new outcome and keeps its kind.
 void OpenEncounterTalk(int32_t Kind, int32_t Outcome);
+// A story prologue (kind 17..40, 169/46): nothing while a dialogue is open.
+void OpenPrologueTalk(int32_t Kind);

@@ -281,6 +281,14 @@ struct TDuelCardClicked {};
 struct TTalkTargetChosen {
   int32_t Id = 0;
 };
+// A story prologue read to its last page: the conference's task prompt follows,
+// counting from the talk's start (kind 27 answers the server instead). The answer:
+// a pop-up was already up, so nothing followed and the talk stays.
+struct TPrologueRead {
+  int32_t Kind = 0;
+  uint32_t OpenedAt = 0;
+  bool PopUpUp = false;  // the answer
+};
 
 // Every event above, in its order: the game's modules answer each one
 // (tests/shell/GameSessionTest.cpp).
@@ -299,7 +307,8 @@ using TGameEvents = std::tuple<
     TLotteryTicketAsked, TNumberLotteryAsked, TNumberLotteryResultsAsked, TPrisonListAsked,
     TItemUnstorableAsked, TPointMallAsked, TPracticeWindowUpAsked, TStudyWindowUpAsked, TAutoPracticeAsked,
     TInnerForceAsked, TSelfMadeKindsCloseAsked, TCraftPracticeAsked, THouseHoldersAsked, TTipAsked,
-    TItemCommandAsked, TCastrationAnswered, TFireworkTextTyped, TDuelCardClicked, TTalkTargetChosen>;
+    TItemCommandAsked, TCastrationAnswered, TFireworkTextTyped, TDuelCardClicked, TTalkTargetChosen,
+    TPrologueRead>;
 
 // Raises Event on the session of the world: true when a module answered it (and filled
 // its answer fields); false outside the world or when no module answers it.

@@ -875,4 +875,35 @@ TEST_F(NpcService, MercenaryHireAndTheHeadquartersBid) {
   wb_CommandForm = nullptr;
 }
 
+// Special service 50 opens the event slot machine: variant 8 for a carrier of its
+// ticket, variant 9 for a long-online player with the money; refusals otherwise.
+TEST_F(NpcService, TheSlotServiceOpensVariantEightOrNine) {
+  std::vector<int32_t> opened;
+  SetSlotMachineLink({nullptr, [&opened](int32_t Variant) { opened.push_back(Variant); }});
+  auto special = [this](int32_t p2) {
+    Scene->ClearEffects();
+    TFep_Effect& e = Scene->PushEffect(nullptr);
+    e.FKind = 27, e.FP1 = 50, e.FP2 = p2;
+    Scene->RunEffect();
+  };
+  special(1);
+  EXPECT_EQ(Shown(), std::vector<std::string>{"身上无拉霸卷"});
+  TLentItemRecords lent(7000);
+  lent.Define(58988, 42);
+  ASSERT_TRUE(Role().AddBagItem(58988, 0, 0, 0));
+  special(1);
+  Links.Online = 1199;
+  Role().FMoney = 88'888;
+  special(2);
+  EXPECT_EQ(Shown(), std::vector<std::string>{"上线时数不足"});
+  Links.Online = 1200;
+  Role().FMoney = 88'887;
+  special(2);
+  EXPECT_EQ(Shown(), std::vector<std::string>{"金钱不足"});
+  Role().FMoney = 88'888;
+  special(2);
+  EXPECT_TRUE(Shown().empty());
+  EXPECT_EQ(opened, (std::vector<int32_t>{8, 9}));
+}
+
 }  // namespace
