@@ -81,14 +81,7 @@ class TClientCommandLink final : public ICommandLink {
     else
       ICommandLink::RunActionCommand(Code);
   }
-  void OpenPasswordConfirm(uint32_t Kind) override {
-    if (!wb_MenuHandler) return;
-    if (!wb_DeleteRoleForm) {
-      wb_DeleteRoleForm = new Twb_DeleteRoleForm();
-      wb_MenuHandler->AddForm(wb_DeleteRoleForm);
-    }
-    wb_DeleteRoleForm->Open(Kind);
-  }
+  void OpenPasswordConfirm(uint32_t Kind) override { OpenDeleteRoleWindow(Kind); }
   void OpenTeachingWindow() override {
     if (Twix_WuGonTrain* w = Twix_WuGonTrain::Ensure()) w->Open();
   }
