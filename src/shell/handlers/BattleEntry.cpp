@@ -31,6 +31,7 @@
 #include "scene/B_WeatherManager.h"
 #include "scene/MovingProps.h"
 #include "scene/SceneCtrl.h"
+#include "shell/handlers/MapBoundWindows.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/GameSeams.h"
 #include "shell/stage/StageContext.h"
@@ -114,14 +115,7 @@ void EnterBattleScene(const TBattleEntry& e) {
 // work (the figure's work state 0, or the 2 its start sets; a figure busy in another
 // work step, states 3 to 5, finishes it), and the hired book boy.
 void StopWorkForBattle(Twb_Role* Role) {
-  Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
-  if (Twix_HighLevelSkill* skill = wb_HighLevelSkill; skill && skill->FRunning != 0) {
-    const int32_t mode = own ? own->FWorkState : 0;
-    if (mode == 0 || mode == 2) {
-      skill->FRunning = 0;
-      if (own) own->FWorkState = 0;
-    }
-  }
+  EndIdleLifeSkillWork();
   if (Role && Role->FBookBoy) {
     if (wb_MsgSender) SendBookBoyHire(*wb_MsgSender, 2);
     Role->FBookBoy = 0;
