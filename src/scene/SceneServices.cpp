@@ -427,7 +427,7 @@ void Propose(int) {
   ArmProposal();
 }
 
-void SendWeddingBooking() {
+void AskWeddingBooking() {
   if (wb_MsgSender) SendWeddingMsg(*wb_MsgSender, "\x01");
 }
 
@@ -436,8 +436,8 @@ void BookWedding(int) {
   if (LayDiscipleRefused()) return Notice("俗家弟子才能结婚");
   if (OwnMoney() <= 1999) return Notice("钱不够");
   if (OwnMarried()) return Notice("已婚者不能预约婚礼");
-  if (WeddingDeserts()) return AskDesertion(SendWeddingBooking);
-  SendWeddingBooking();
+  if (WeddingDeserts()) return AskDesertion(AskWeddingBooking);
+  AskWeddingBooking();
 }
 
 // The event's items leave the bag when the event is over: the event tokens and the
