@@ -676,9 +676,9 @@ TEST_F(LoginWindows, FromTheLoginIntoTheWorldAndAClickThatWalks) {
   // practice master, the dice dealer, the shipwright, the challenge master, the drinking
   // master, the contest host, the fair granny, the shark keeper, the falconer, the quiz host, the team
   // contest master, the challenge host, the inlay smith, the lottery seller, the bounty master, the festival host,
-  // the box keeper, the cross-server herald, the colour-ball keeper, the slot steward, the war herald, and the peddler and the
-  // forgetting master the server places.
-  EXPECT_EQ(wb_NPCManager->FCount, 50);
+  // the box keeper, the cross-server herald, the colour-ball keeper, the slot steward, the war herald, the old man of
+  // the moon, and the peddler and the forgetting master the server places.
+  EXPECT_EQ(wb_NPCManager->FCount, 51);
   Twb_NPC& npc = *wb_NPCManager->GetByIndex(wb_NPCManager->FindByCode(1));
   EXPECT_EQ(npc.FName, "店小二");
   EXPECT_EQ(npc.FShown, 1);
