@@ -821,8 +821,9 @@ TEST_F(LoginWindows, TheMastersServicesAndTheGuardsDoor) {
   // strong-box keeper, the carving master, the ball-game elder, the practice master,
   // the dice dealer, the shipwright, the challenge master, the drinking master, the
   // contest host, the fair granny, the shark keeper, the falconer, the quiz host, the team contest master,
-  // the challenge host, the inlay smith, the lottery seller and the forgetting master.
-  ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FAwaitingPlacement == 0 && wb_NPCManager->FCount == 50; }));
+  // the challenge host, the inlay smith, the lottery seller, the old man of the moon and
+  // the forgetting master.
+  ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FAwaitingPlacement == 0 && wb_NPCManager->FCount == 51; }));
   Frames(5);
   auto clickNpc = [&](uint16_t code, const std::string& name) {
     Twb_NPC* npc = nullptr;
