@@ -11,6 +11,7 @@
 #include "features/ships/Ozm_AmmuManager.h"
 #include "features/ships/Ozm_BoatManager.h"
 #include "features/ships/ShipEffects.h"
+#include "features/trade/BankForms.h"
 #include "features/trade/SC_BankHandle.h"
 #include "support/AnswerBoxes.h"
 #include "support/ByteString.h"
@@ -433,6 +434,10 @@ TEST_F(OrgMessages, TheCabinetListGivesOneLinePerPieceAndStopsAtACountOfZero) {
   EXPECT_EQ(wb_BankState.Expanded[3].Item, 1002);
   EXPECT_EQ(GetBankHandle().FItemCount, 2);
   EXPECT_TRUE(Notices().empty());
+  // The receive window shows the cabinet's records, one row each.
+  ASSERT_NE(wb_BankReciveObjForm, nullptr);
+  EXPECT_TRUE(wb_BankReciveObjForm->Visible);
+  EXPECT_EQ(wb_BankReciveObjForm->FList->LineCount(), 2);
 
   // A count of 0 ends the lines; the cabinet list keeps every record.
   Dispatch(180, OneByte(10) + U8(0) + U8(0) + record(1001, 2) + record(1002, 0) + record(1003, 5));
@@ -443,6 +448,9 @@ TEST_F(OrgMessages, TheCabinetListGivesOneLinePerPieceAndStopsAtACountOfZero) {
   Dispatch(180, OneByte(10) + U8(0) + U8(1));
   EXPECT_EQ(Notices(), (std::vector<std::string>{"你无权使用此柜", "您没有任何物品"}));
   EXPECT_TRUE(wb_BankState.Expanded.empty());
+  wb_MenuHandler->ProcessQueues();
+  EXPECT_FALSE(wb_BankReciveObjForm->Visible) << "an empty cabinet puts its window away";
+  EXPECT_EQ(wb_BankReciveObjForm->FList->LineCount(), 0);
 
   // A deposit done removes the pending item from the bag.
   wb_Role1->AddBagItem(1001, 7, 0, 2);

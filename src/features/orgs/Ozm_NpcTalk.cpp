@@ -425,6 +425,11 @@ bool OpenSummitTalk(int32_t Npc, bool SummitOn, bool CarriesToken) {
   return true;
 }
 
+void OfferSummitTalk(int32_t Npc) {
+  if (TDZ* scene = wb_DZ; scene && !OpenSummitTalk(Npc, scene->SummitOn(), scene->CarriesSummitToken()))
+    scene->StartTrialFight();
+}
+
 void OpenGuardTalk(int32_t Kind, const std::string& Payload) {
   if (wb_NpcTalk || (Kind != TOzm_NpcTalk::kScheduleGuard && Kind != TOzm_NpcTalk::kWarGuard)) return;
   wb_NpcTalk = new TOzm_NpcTalk(Kind);

@@ -100,6 +100,9 @@ inline TOzm_NpcTalk* wb_NpcTalk = nullptr;
 // whether the summit battle runs; CarriesToken whether the player holds its token.
 // Returns false when neither dialogue is due (the caller starts the fight at once).
 bool OpenSummitTalk(int32_t Npc, bool SummitOn, bool CarriesToken);
+// The envoy's talk while the summit battle runs or without his token; otherwise
+// straight into the trial fight. Nothing outside the battle scene.
+void OfferSummitTalk(int32_t Npc);
 // The headquarters guards (messages 181/9 for the leader and 181/10): kind 1 or 2 with
 // the message's rest; nothing while a dialogue is open.
 void OpenGuardTalk(int32_t Kind, const std::string& Payload);

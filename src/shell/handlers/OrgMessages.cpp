@@ -26,6 +26,7 @@
 #include "features/ships/Ozm_BoatManager.h"
 #include "features/ships/Sea_Build.h"
 #include "features/ships/ShipEffects.h"
+#include "features/trade/BankForms.h"
 #include "features/trade/SC_BankHandle.h"
 #include "hud/CommandForm.h"
 #include "hud/NoteForm.h"
@@ -415,14 +416,15 @@ void OnCabinetList(TPayloadReader& r) {
   state.ExpandedCount = 0;
   if (records.empty()) {
     OrgNotice("您没有任何物品");
-    return NotBuilt("features/orgs", "the cabinet receive window");
+    if (TSC_BankReciveObjForm* form = wb_BankReciveObjForm) form->Shut();
+    return;
   }
   for (const TBankItem& b : records) {
     if (b.Count == 0) return;  // the rest of the message is dropped
     for (int i = 0; i < b.Count; ++i) state.Expanded.push_back(b);
   }
   state.ExpandedCount = static_cast<int32_t>(state.Expanded.size());
-  NotBuilt("features/orgs", "the cabinet receive window");
+  if (state.ExpandedCount > 0) ShowBankStoredItems();
 }
 
 void OnOrgBidding(TStageContext&, TPayloadReader& r) {
