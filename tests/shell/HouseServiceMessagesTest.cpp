@@ -552,6 +552,7 @@ TEST_F(HouseServices, ARightPickOfAKeptListAsksTheAmountTheMoveTakes) {
   f.FOnRightChoose(2);
   EXPECT_TRUE(wb_TextInputForm->Prompt.empty());
   // The own centre's list is shown, not kept: no amount to ask.
+  f.CloseList();
   Dispatch(188, U8(46) + Entries({{10001, 4}}));
   EXPECT_FALSE(wb_OzmForm->FOnRightChoose);
 }
