@@ -97,7 +97,7 @@ TEST_F(ItemInfoRoad, RestingOnABagSlotDescribesItsItem) {
   // war's organiser, the arena steward, the shark warden, the contest's master of
   // ceremonies and the old man of the moon, out of the view; the service NPCs in it
   // wear their own figures and every NPC its name.
-  EXPECT_EQ(FrameHash(), 0xc0b9653fu) << std::hex << FrameHash();
+  EXPECT_EQ(FrameHash(), 0xcf747a44u) << std::hex << FrameHash();
 
   // The deed beside it names its plot, the suit stone shows its level; leaving the
   // slots closes the pop-up.
