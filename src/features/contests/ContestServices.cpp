@@ -112,12 +112,12 @@ void OnReward(TSessionContext&, TPayloadReader& r) {
 }
 
 // 46: the story prologue of the base's kind and the choice, unless a dialogue is open.
-void OnHeadquartersTalk(TSessionContext&, TPayloadReader& r) {
+void OnHeadquartersTalk(TSessionContext& c, TPayloadReader& r) {
   static constexpr int32_t kOffsets[] = {15, 17, 19, 21, 23, 26, 28, 33, 35, 37};
   const uint8_t base = r.U8("the base");
   const uint8_t choice = r.U8("the choice");
   if (choice < 1 || choice > std::size(kOffsets)) return;
-  OpenPrologueTalk(base + kOffsets[choice - 1]);
+  OpenPrologueTalk(c, base + kOffsets[choice - 1]);
 }
 
 // 47: the two event flags, set and cleared.

@@ -34,6 +34,7 @@
 #include "world/OrgManager.h"
 #include "world/Role.h"
 #include "world/session/GameEvents.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -396,7 +397,8 @@ void TOzm_NpcTalk::Draw(Twb_MenuHandler& Handler) {
     // which challenge was let go.
     FTiming = false;
     if (const TPrologue* p = Prologue(FKind); p && p->TimeoutCode != 0)
-      if (wb_MsgSender) SendPrologueLetGo(*wb_MsgSender, p->TimeoutCode);
+      if (Twb_MsgSender* requests = FContext ? FContext->Requests() : nullptr)
+        SendPrologueLetGo(*requests, p->TimeoutCode);
     return Close();
   }
   Paint();
@@ -454,9 +456,10 @@ void OpenEncounterTalk(int32_t Kind, int32_t Outcome) {
   wb_NpcTalk->OpenTalk(std::string(), Outcome);
 }
 
-void OpenPrologueTalk(int32_t Kind) {
+void OpenPrologueTalk(const TSessionContext& Context, int32_t Kind) {
   if (wb_NpcTalk || !Prologue(Kind)) return;
   wb_NpcTalk = new TOzm_NpcTalk(Kind);
+  wb_NpcTalk->FContext = &Context;
   if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_NpcTalk);
   wb_NpcTalk->OpenTalk(std::string(), 0);
 }

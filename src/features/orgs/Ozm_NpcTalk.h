@@ -15,6 +15,8 @@
 
 class Twb_Button;
 
+class TSessionContext;
+
 class TOzm_NpcTalk : public Twb_Form {
  public:
   static constexpr int32_t kSummitOffer = 3;
@@ -62,6 +64,8 @@ class TOzm_NpcTalk : public Twb_Form {
   void Draw(Twb_MenuHandler& Handler) override;
 
   int32_t FKind = 0;
+  // Where a prologue's let-go goes when its time runs out: the context it was opened in.
+  const TSessionContext* FContext = nullptr;
   int32_t FSelected = -1;
   // The encounter's outcome 1..4, or the prologue's page from 0.
   int32_t FPage = 0;
@@ -112,4 +116,4 @@ void OpenMerchantTalk(uint8_t Slot);
 // dialogue is filled again with the new outcome and keeps its kind.
 void OpenEncounterTalk(int32_t Kind, int32_t Outcome);
 // A story prologue (kind 17..40, 169/46): nothing while a dialogue is open.
-void OpenPrologueTalk(int32_t Kind);
+void OpenPrologueTalk(const TSessionContext& Context, int32_t Kind);

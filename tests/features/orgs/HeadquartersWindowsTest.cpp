@@ -394,7 +394,7 @@ TEST(Prologues, EachPageHasItsText) {
 // himself for an id without a record); after the fifth the conference follows and the
 // talk closes.
 TEST_F(PrologueTalk, PagesTurnWithTheirSpeakersAndTheLastHandsOverToTheConference) {
-  OpenPrologueTalk(17);
+  OpenPrologueTalk(Context, 17);
   ASSERT_NE(wb_NpcTalk, nullptr);
   const uint32_t opened = wb_NpcTalk->FOpenedAt;
   EXPECT_TRUE(wb_NpcTalk->FNextButton->Visible);
@@ -432,7 +432,7 @@ TEST_F(PrologueTalk, PagesTurnWithTheirSpeakersAndTheLastHandsOverToTheConferenc
 // does not run past it.
 TEST_F(PrologueTalk, APopUpAlreadyUpKeepsTheLastPage) {
   PopUpUp = true;
-  OpenPrologueTalk(30);
+  OpenPrologueTalk(Context, 30);
   Next();
   Next();
   Next();
@@ -451,7 +451,7 @@ TEST_F(PrologueTalk, TheTimeoutTellsTheKindsCode) {
   };
   for (const TCase& c : {TCase{17, {"9B 1C 02 01"}}, TCase{40, {"9B 1C 02 0A"}}, TCase{27, {}}}) {
     SCOPED_TRACE(c.Kind);
-    OpenPrologueTalk(c.Kind);
+    OpenPrologueTalk(Context, c.Kind);
     ASSERT_NE(wb_NpcTalk, nullptr);
     Advance(179'000);
     EXPECT_TRUE(Shows("1秒"));
@@ -470,14 +470,14 @@ TEST_F(PrologueTalk, TheTimeoutTellsTheKindsCode) {
 // A voice off (65535, kind 23's fifth page) shows no face and no name; a dialogue
 // already open keeps its kind.
 TEST_F(PrologueTalk, AVoiceOffHasNoFaceAndAnOpenTalkStays) {
-  OpenPrologueTalk(23);
+  OpenPrologueTalk(Context, 23);
   for (int i = 0; i < 4; ++i) Next();
   ASSERT_NE(wb_NpcTalk, nullptr);
   EXPECT_EQ(wb_NpcTalk->FPage, 4);
   EXPECT_EQ(wb_NpcTalk->FSpeakerName, "");
   EXPECT_EQ(wb_NpcTalk->FFigure, TOzm_NpcTalk::kNoPicture);
   EXPECT_EQ(wb_NpcTalk->FPortrait, TOzm_NpcTalk::kNoPicture);
-  OpenPrologueTalk(17);
+  OpenPrologueTalk(Context, 17);
   EXPECT_EQ(wb_NpcTalk->FKind, 23);
 }
 
