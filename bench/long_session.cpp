@@ -25,6 +25,7 @@
 #include "engine/Folders.h"
 #include "engine/pictures/ScreenPics.h"
 #include "fixtures/DemoGame.h"
+#include "hud/NoteForm.h"
 #include "hud/SysButton.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
@@ -79,11 +80,12 @@ struct TSession : TDemoClientHost {
       server->Step(0);
       clock.Advance(20);
       app->Step();
-      // The free-PK box of the world's entry is accepted as it shows.
+      // The free-PK box of the world's entry is accepted as it shows, and taken off the
+      // screen the way the window stack hides a box (the next box waiting takes its turn).
       Twb_OKCancelForm_Big* box = wb_OKCancelFormBig;
       if (box && box->Visible && wb_MenuHandler && wb_MenuHandler->ModalOwner == box) {
         box->OK();
-        box->SetVisible(false);
+        wb_MenuHandler->ShowForm(box, false);
       }
     }
   }
@@ -143,7 +145,11 @@ struct TSession : TDemoClientHost {
       return Fail("the world was not reached");
     Frames(5);
     for (const auto& [x, map] : {std::pair{1400, 1305}, std::pair{1000, 1000}}) {
+      // The note log lies over the map's lower part: a click there would land on it.
+      const bool noted = wb_NoteForm && wb_NoteForm->Visible;
+      if (noted) wb_NoteForm->SetVisible(false);
       Click(x - wb_MapCtrl->FViewX, wb_ManManager->FOwnMan->GetY() - wb_MapCtrl->FViewY);
+      if (noted) wb_NoteForm->SetVisible(true);
       if (!Until([map = map] { return wb_SceneCtrl->FMapNo == map && wb_SceneCtrl->FAwaitingPlacement == 0; }))
         return Fail("the door did not lead to map " + std::to_string(map));
     }

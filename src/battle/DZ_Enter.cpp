@@ -2,24 +2,17 @@
 // runs (closing what may not stay open, making or reusing the battle object and
 // resetting its per-battle state), the exit that the return to the map runs, and the
 // memory guard in front of the fights the client starts itself.
-#include <exception>
 #include <string>
 
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
 #include "battle/Qor_Warkind_19_Form.h"
 #include "battle/ShipWindowLink.h"
-#include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
 #include "battle/CooperateLight.h"
 #include "battle/KFManager.h"
 #include "features/ships/Ozm_BoatManager.h"
-#include "features/trade/BackHandle.h"
-#include "features/crafting/Fep_ComChooseForm1.h"
-#include "features/crafting/Fep_ComChooseForm2.h"
-#include "features/trade/Fep_Store_Form.h"
-#include "features/trade/SC_BankHandle.h"
 #include "hud/ControlForm.h"
 #include "hud/NoteForm.h"
 #include "hud/SysButton.h"
@@ -28,13 +21,12 @@
 #include "platform/Machine.h"
 #include "scene/MovingProps.h"
 #include "scene/SceneCtrl.h"
-#include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
 #include "ui/Button.h"
 #include "ui/Ozm_OKCancelForm.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
-#include "world/FeatureWindowLink.h"
+#include "world/session/GameEvents.h"
 #include "world/Role.h"
 
 namespace {
@@ -46,30 +38,10 @@ constexpr uint64_t kLowMemoryBytes = 4'000'000;
 // and the five six-value effect records (cleared at exit).
 constexpr size_t kMarkerFirst = 84, kMarkerLast = 90;
 constexpr size_t kEffectSlotsFirst = 91, kEffectSlotsLast = 120;
-// The battle-zone shop stands on these maps.
-constexpr uint16_t kZoneShopFirst = 17011, kZoneShopLast = 17090;
-
 Twb_Man* OwnFigure() {
   Twb_ManManager* mans = wb_ManManager;
   if (!mans || !wb_Role1) return nullptr;
   return mans->GetByIndex(mans->IndexOfId(static_cast<int32_t>(wb_Role1->FId)));
-}
-
-// One step of closing the windows that must not stop the others: a fault is logged.
-template <typename F>
-void Guarded(const char* What, F&& Step) {
-  try {
-    Step();
-  } catch (const std::exception& e) {
-    WriteErrorLog(std::string("TDZ.CloseBattleWindows: ") + What + ": " + e.what());
-  } catch (...) {
-    WriteErrorLog(std::string("TDZ.CloseBattleWindows: ") + What);
-  }
-}
-
-// The short-cut slot the cursor refers to takes its bag entry again.
-void RebindCursorShortcut() {
-  if (wb_Role1 && wb_Cursor && wb_Cursor->ShortcutSlot != 255) wb_Role1->BindShortcutItem(wb_Cursor->ShortcutSlot);
 }
 
 // The sea battle trades the ship's window for the control panel, and back at exit.
@@ -103,32 +75,9 @@ void TDZ::ClearEffectSlots() {
 
 void TDZ::CloseBattleWindows() {
   if (Twb_NoteForm* log = wb_NoteForm; log && log->FDisplayMode == 2) log->FInteractive = false;
-  HideContestQueryWindows();
-  if (wb_BankHandle) CloseBank();
-  if (wb_BackHandle) wb_BackHandle->Close();
-  Guarded("the shop", [] {
-    if (TFep_Store_Form* shop = wb_StoreForm) {
-      shop->Shut();
-      if (wb_SceneCtrl) wb_SceneCtrl->PopEffect();
-    }
-  });
-  Guarded("the crafting class chooser", [] {
-    if (TFep_ComChooseForm1* chooser = wb_ComChooseForm1) {
-      chooser->Cancel();
-      RebindCursorShortcut();
-    }
-  });
-  Guarded("the recipe chooser", [] {
-    if (TFep_ComChooseForm2* recipes = wb_ComChooseForm2) {
-      recipes->Cancel();
-      RebindCursorShortcut();
-    }
-  });
   const Twb_Man* own = OwnFigure();
-  if (own && own->GetMapNo() >= kZoneShopFirst && own->GetMapNo() <= kZoneShopLast && wb_ZoneShopClose)
-    Guarded("the battle-zone shop", [] {
-      if (wb_ZoneShopClose) wb_ZoneShopClose();
-    });
+  if (!RaiseGameEvent(TBattleEntering{own ? own->GetMapNo() : 0}))
+    NotBuilt("features", "the feature windows closed at a battle's entry");
 }
 
 void TDZ::EnterBattle() {

@@ -6,7 +6,6 @@
 // the continue flag and the fourteen squads.
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -162,11 +161,6 @@ class Tqor_Warkind_19_Form : public Twb_Form {
 
 // The live HUD, or null.
 inline Tqor_Warkind_19_Form* wb_Warkind19Form = nullptr;
-
-// The battle-zone shop lives with the trade feature above the battle: while its window
-// is open it leaves here the routine that closes it (a battle's entry calls it);
-// empty while no shop is open.
-inline std::function<void()> wb_ZoneShopClose;
 
 // The war field's squad list: per member its character id and the six items it
 // carries (item 0: a free slot).

@@ -194,10 +194,6 @@ void OpenStagedDuelWindow(uint8_t Side, uint8_t Mode) {
   if (!RaiseGameEvent(TStagedDuelAsked{Side, Mode})) NotBuilt("features/contests", "the staged duel's character choice");
 }
 
-void HideContestQueryWindows() {
-  if (!RaiseGameEvent(TContestWindowsHideAsked{})) NotBuilt("features/contests", "the sect and martial-arts contest windows hidden at a battle's entry");
-}
-
 void OpenInlayWindowOf(uint8_t Mode) {
   if (!RaiseGameEvent(TInlayAsked{Mode})) NotBuilt("features/mall", "the inlay and strengthening window, mode " + std::to_string(Mode));
 }

@@ -53,7 +53,6 @@ void OpenSectRaceWindow(uint16_t School);
 void OpenConferenceWindow(int32_t Rows, int32_t Mode);
 void OpenTeamContestWindow();
 void OpenStagedDuelWindow(uint8_t Side, uint8_t Mode);
-void HideContestQueryWindows();
 void OpenInlayWindowOf(uint8_t Mode);
 void OpenLogoutStudyWindowOf();
 void OpenNumberLotteryWindow();

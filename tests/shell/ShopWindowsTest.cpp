@@ -19,6 +19,7 @@
 #include "support/TempFolder.h"
 #include "ui/MenuHandler.h"
 #include "world/Role.h"
+#include "world/session/GameEvents.h"
 
 #include "OthersFixture.h"
 
@@ -206,8 +207,18 @@ TEST_F(ZoneShop, ASaleSellsTheLowestEqualSlotAndOnlyOnTheSellTab) {
   hud.FShopState = 2;
   shop.Close();
   EXPECT_EQ(wb_DotaStore, nullptr);
-  EXPECT_EQ(wb_ZoneShopClose, nullptr);
   EXPECT_EQ(hud.FShopState, 2);
+}
+
+TEST_F(ZoneShop, ABattleOnAMatchMapClosesTheShopAndOneElsewhereLeavesIt) {
+  Open();
+  ASSERT_TRUE(RaiseGameEvent(TBattleEntering{1000}));
+  EXPECT_NE(wb_DotaStore, nullptr);
+  ASSERT_TRUE(RaiseGameEvent(TBattleEntering{kZoneShopFirstMap}));
+  EXPECT_EQ(wb_DotaStore, nullptr);
+  Open();
+  ASSERT_TRUE(RaiseGameEvent(TBattleEntering{kZoneShopLastMap}));
+  EXPECT_EQ(wb_DotaStore, nullptr);
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ void RegisterContests(TGameModule& m) {
     e.PopUpUp = wb_Pop5 != nullptr;
     OpenTaskPrompt(e.Kind, e.OpenedAt, wb_NowTime);
   });
-  m.On<TContestWindowsHideAsked>([](TContestWindowsHideAsked&) { HideContestWindowsForBattle(); });
+  m.On<TBattleEntering>([](TBattleEntering&) { HideContestWindowsForBattle(); });
   m.On<TTeamContestAsked>([](TTeamContestAsked&) { OpenTeamContestQuery(); });
   m.On<TStagedDuelAsked>([](TStagedDuelAsked& e) { OpenStagedDuelChoice(e.Side, e.Mode); });
 }

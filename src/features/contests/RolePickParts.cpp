@@ -31,7 +31,7 @@ void Build(Twb_Form& Form, std::function<void()> LeftButton, std::function<void(
     b->SetBounds(x, 350, 56, 30);
     b->Picture = p.PictureNo(key);
     b->Visible = true;
-    b->OnPress = [click](TShiftState, int) { click(); };
+    b->OnPress = [Click = click](TShiftState, int) { Click(); };
   }
 }
 

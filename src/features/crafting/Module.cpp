@@ -13,4 +13,18 @@ void RegisterCrafting(TGameModule& m) {
   m.State<TCraftingState>();
   m.On<TCraftClassesAsked>([](TCraftClassesAsked& e) { OpenComChooseForm1(e.Tool); });
   m.On<TCraftRecipesAsked>([](TCraftRecipesAsked& e) { OpenComChooseForm2(e.Code); });
+  // A battle begins: an open chooser is cancelled (which gives the item-bar slot the
+  // cursor took the tool from its bag entry back).
+  m.On<TBattleEntering>([](TBattleEntering&) {
+    GuardedAnswer("a battle's entry: the crafting class chooser", [] {
+      if (TFep_ComChooseForm1* chooser = wb_ComChooseForm1) {
+        chooser->Cancel();
+      }
+    });
+    GuardedAnswer("a battle's entry: the recipe chooser", [] {
+      if (TFep_ComChooseForm2* recipes = wb_ComChooseForm2) {
+        recipes->Cancel();
+      }
+    });
+  });
 }

@@ -15,6 +15,7 @@
 #include "features/trade/StallForms.h"
 #include "features/trade/StrongBoxForms.h"
 #include "features/trade/TradeState.h"
+#include "scene/SceneCtrl.h"
 #include "world/session/GameEvents.h"
 #include "world/session/GameModule.h"
 
@@ -56,6 +57,26 @@ void RegisterTrade(TGameModule& m) {
   m.On<TPortableBankAsked>([](TPortableBankAsked& e) { OpenPortableBank(e.Place); });
   m.On<TCollectionBagAsked>([](TCollectionBagAsked&) {
     if (wb_BackHandle) wb_BackHandle->Open();
+  });
+  // A battle begins: the bank, the bag's hand-over, the shop with its scene effect and,
+  // on its maps, the battle-zone shop close.
+  m.On<TBattleEntering>([](TBattleEntering& e) {
+    GuardedAnswer("a battle's entry: the bank", [] {
+      if (wb_BankHandle) CloseBank();
+    });
+    GuardedAnswer("a battle's entry: the collection bag", [] {
+      if (wb_BackHandle) wb_BackHandle->Close();
+    });
+    GuardedAnswer("a battle's entry: the shop", [] {
+      if (TFep_Store_Form* shop = wb_StoreForm) {
+        shop->Shut();
+        if (wb_SceneCtrl) wb_SceneCtrl->PopEffect();
+      }
+    });
+    if (e.Map >= kZoneShopFirstMap && e.Map <= kZoneShopLastMap)
+      GuardedAnswer("a battle's entry: the battle-zone shop", [] {
+        if (wb_DotaStore) wb_DotaStore->Close();
+      });
   });
   m.On<TStrongBoxAsked>([](TStrongBoxAsked& e) { OpenStrongBoxCodeWindow(e.Mode); });
   m.On<TStrongBoxStorageAsked>([](TStrongBoxStorageAsked& e) { OpenStrongBoxStorage(e.Mode); });

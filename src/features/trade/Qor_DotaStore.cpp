@@ -67,7 +67,7 @@ std::vector<TZoneGood> ZoneShopGoods(const std::vector<TZoneGood>& Table) {
 
 std::string ZoneShopTableFile(uint16_t MapNo, uint8_t Kind) {
   const char* name = "dthing.tbl";
-  if (In(MapNo, 17011, 17090)) {
+  if (In(MapNo, kZoneShopFirstMap, kZoneShopLastMap)) {
     name = "dthing2.tbl";
   } else if (MapNo == 17128 || MapNo == 17129 || In(MapNo, 17164, 17172) || MapNo == 17174 || MapNo == 17175 ||
              In(MapNo, 17316, 17333)) {
@@ -163,7 +163,6 @@ void TQor_DotaStore::Build(uint8_t Kind) {
 TQor_DotaStore::~TQor_DotaStore() {
   if (wb_DotaStore == this) {
     wb_DotaStore = nullptr;
-    wb_ZoneShopClose = nullptr;
   }
   if (wb_GameSession) wb_GameSession->Release(this);
 }
@@ -171,9 +170,6 @@ TQor_DotaStore::~TQor_DotaStore() {
 void TQor_DotaStore::OpenShop(uint8_t Kind) {
   if (!wb_GameSession) throw std::logic_error("the battle-zone shop outside the world");
   if (!wb_DotaStore) wb_GameSession->Open(wb_DotaStore).Build(Kind);
-  wb_ZoneShopClose = [] {
-    if (wb_DotaStore) wb_DotaStore->Close();
-  };
   if (!wb_MenuHandler) return;
   wb_MenuHandler->AddForm(wb_DotaStore);
   wb_MenuHandler->SetFocus(wb_DotaStore);
@@ -220,11 +216,10 @@ void TQor_DotaStore::SellItem(uint16_t Item, uint8_t Tag) {
 void TQor_DotaStore::Close() {
   if (wb_DotaStore == this) {
     wb_DotaStore = nullptr;
-    wb_ZoneShopClose = nullptr;
   }
   if (wb_GameSession) wb_GameSession->Release(this);
   DismissForm(this);
-  if (In(OwnMapNo(), 17011, 17090)) return;
+  if (In(OwnMapNo(), kZoneShopFirstMap, kZoneShopLastMap)) return;
   if (TDZ_Fight* fight = wb_DZ_Fight) {
     fight->ClickCell(0, 0, 1);
     if (wb_Warkind19Form) wb_Warkind19Form->FShopState = 0;

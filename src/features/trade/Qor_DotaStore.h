@@ -22,6 +22,8 @@ struct TZoneGood {
   uint8_t Tag = 0;
   int32_t Price = 0;
 };
+// The match maps the battle-zone shop serves.
+constexpr int32_t kZoneShopFirstMap = 17011, kZoneShopLastMap = 17090;
 constexpr size_t kZoneGoodRecord = 96;
 constexpr int kZoneGoodRecords = 500;
 constexpr size_t kZoneGoodsMax = 255;

@@ -7,10 +7,12 @@
 // with no module answering, RaiseGameEvent is false and the raiser says what was not
 // reached.
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <tuple>
 #include <type_traits>
 
+#include "engine/util/FileLog.h"
 #include "world/session/GameSession.h"
 
 // ---- Windows a click or an item asks for ----
@@ -165,9 +167,8 @@ struct TLearnedPointConverterUsed {
   uint16_t Value = 0;
   uint8_t Wear = 0;
 };
-// The contest windows: the sect contest window of a school, the conference pop-up's
-// hero-board pages (row count and mode; nothing while a pop-up is up), and the query
-// and history windows hidden when a battle begins.
+// The contest windows: the sect contest window of a school and the conference pop-up's
+// hero-board pages (row count and mode; nothing while a pop-up is up).
 struct TSectRaceAsked {
   uint16_t School = 0;
 };
@@ -175,7 +176,6 @@ struct TConferenceAsked {
   int32_t Rows = 0;
   int32_t Mode = 0;
 };
-struct TContestWindowsHideAsked {};
 // The team contest query window, and the staged duel's character choice (side 1 or 2;
 // mode 0 two sides, 1 the duel for a bride).
 struct TTeamContestAsked {};
@@ -309,6 +309,15 @@ struct TPrologueRead {
   bool PopUpUp = false;  // the answer
 };
 
+// ---- The fight ----
+
+// A battle begins on the own figure's map: the feature windows that cannot stay over a
+// fight close or hide, each family its own (the shop, the bank, the crafting choosers,
+// the contest windows, the battle-zone shop on its maps).
+struct TBattleEntering {
+  int32_t Map = 0;
+};
+
 // Every event above, in its order: the game's modules answer each one
 // (tests/shell/GameSessionTest.cpp).
 using TGameEvents = std::tuple<
@@ -320,7 +329,7 @@ using TGameEvents = std::tuple<
     TEscortServiceAsked, TStallStockingAsked, TBankServiceAsked, TPortableBankAsked, TCollectionBagAsked,
     TStrongBoxAsked, TStrongBoxStorageAsked, TFeedUnitAsked, TFurnaceExplanationAsked, TCrystalFurnaceAsked,
     TPorterChestAsked, TAlchemyFurnaceHideAsked, TPortableServiceAsked, TSeaBeastAsked, TSeaFeedRewardAsked,
-    TSeaDepotAsked, TLearnedPointConverterUsed, TSectRaceAsked, TConferenceAsked, TContestWindowsHideAsked,
+    TSeaDepotAsked, TLearnedPointConverterUsed, TSectRaceAsked, TConferenceAsked, TBattleEntering,
     TTeamContestAsked, TStagedDuelAsked, TInnerPillAsked, TStatueItemsAsked, TInlayAsked, TLogoutStudyAsked,
     TSharkMenuAsked, TSharkRaceLobbyAsked, TBoxPictureAsked, TSpecialBoxStarted, TZodiacPickAsked,
     TLotteryTicketAsked, TNumberLotteryAsked, TNumberLotteryResultsAsked, TPrisonListAsked,
@@ -335,4 +344,17 @@ using TGameEvents = std::tuple<
 template <class E>
 bool RaiseGameEvent(E&& Event) {
   return wb_GameSession && wb_GameSession->Raise(static_cast<std::remove_reference_t<E>&>(Event));
+}
+
+// One step of a module's answer that must not keep the module's other steps, or the
+// other modules, from running: a fault is written to the error log under Where.
+template <class F>
+void GuardedAnswer(const char* Where, F&& Step) {
+  try {
+    Step();
+  } catch (const std::exception& e) {
+    WriteErrorLog(std::string(Where) + ": " + e.what());
+  } catch (...) {
+    WriteErrorLog(Where);
+  }
 }

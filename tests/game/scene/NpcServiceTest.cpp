@@ -350,7 +350,9 @@ TEST_F(NpcService, MarriageCountersRefuseInOrderAndAskTheDeserter) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Own().FPlayer->FSectId = c.sect;
-    if (c.token) ASSERT_TRUE(Role().AddBagItem(c.token, 0, 0, 0));
+    if (c.token) {
+      ASSERT_TRUE(Role().AddBagItem(c.token, 0, 0, 0));
+    }
     Role().FMarried = c.married ? 1 : 0;
     Role().FMoney = c.money;
     Shown();
@@ -365,7 +367,9 @@ TEST_F(NpcService, MarriageCountersRefuseInOrderAndAskTheDeserter) {
     std::erase(after, "scene kind");  // the answer's box asks the scene once a run
     const auto sent = Sent();
     EXPECT_EQ(sent.empty() ? std::string() : sent[0], c.sentAfterYes);
-    if (asked && c.service == 20) EXPECT_EQ(after, (std::vector<std::string>{"cursor 6", "请慎重点选你的结婚对象"}));
+    if (asked && c.service == 20) {
+      EXPECT_EQ(after, (std::vector<std::string>{"cursor 6", "请慎重点选你的结婚对象"}));
+    }
     if (c.token) Role().RemoveItemEntries(c.token, -1, 5);
   }
   Cursor.ClickAction(TMouseButton::mbLeft, 0);
