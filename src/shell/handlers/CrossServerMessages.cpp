@@ -22,6 +22,7 @@
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
 #include "ui/MenuHandler.h"
+#include "world/Role.h"
 #include "world/SceneState.h"
 
 namespace {

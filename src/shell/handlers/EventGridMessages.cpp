@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "battle/BattleRoster.h"
 #include "battle/DZ_Fight.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/StrUtils.h"

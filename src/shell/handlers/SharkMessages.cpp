@@ -19,6 +19,7 @@
 #include "shell/login/GameSet.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
+#include "world/Role.h"
 #include "world/SharkRecord.h"
 #include "world/session/GameSession.h"
 
