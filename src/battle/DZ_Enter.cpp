@@ -12,6 +12,7 @@
 #include "engine/util/NotBuilt.h"
 #include "battle/CooperateLight.h"
 #include "battle/KFManager.h"
+#include "engine/util/GameNotice.h"
 #include "features/ships/Ozm_BoatManager.h"
 #include "hud/ControlForm.h"
 #include "hud/NoteForm.h"
@@ -191,6 +192,6 @@ void TDZ::LeaveBattle() {
 bool TDZ::IsMemoryLow(uint8_t Notify) {
   if (wb_DZ_Fight) return false;
   if (AvailableMemoryBytes() >= kLowMemoryBytes) return false;
-  if (Notify == 1 && wb_NoteForm) wb_NoteForm->AddMessage(" 所剩记忆体不足", 0);
+  if (Notify == 1) AddNotice(" 所剩记忆体不足", 0);
   return true;
 }

@@ -14,7 +14,6 @@
 #include "battle/Qor_Warkind_19_Form.h"
 #include "engine/util/Ranges.h"
 #include "features/pets/cs_MercenaryForm.h"
-#include "hud/NoteForm.h"
 #include "hud/WugonForm.h"
 #include "net/requests/MartialRequests.h"
 #include "net/requests/PetsRequests.h"

@@ -14,9 +14,9 @@
 #include "engine/pictures/ScreenPics.h"
 #include "engine/tables/NpcTable.h"
 #include "engine/util/FrameClock.h"
+#include "engine/util/GameNotice.h"
 #include "engine/util/Ranges.h"
 #include "engine/util/StrUtils.h"
-#include "hud/NoteForm.h"
 #include "platform/Clock.h"
 #include "scene/SceneCtrl.h"
 #include "text/Chinese.h"
@@ -519,7 +519,7 @@ void TDZ::DrawCombatantOverlays() {
     for (size_t k = 1; k <= 6; ++k)
       if (FPowerUpStarts[k] != 0 && wb_NowTime - FPowerUpStarts[k] > 30'000) {
         FPowerUpStarts[k] = 0;
-        if (wb_NoteForm) wb_NoteForm->AddMessage(Row(FTexts.PowerUps, static_cast<int32_t>(k)) + "效果结束", 0);
+        AddNotice(Row(FTexts.PowerUps, static_cast<int32_t>(k)) + "效果结束", 0);
       }
 
   // The tallies lying on the ground.

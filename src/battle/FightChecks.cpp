@@ -15,7 +15,6 @@
 #include "engine/util/Ranges.h"
 #include "battle/KFManager.h"
 #include "hud/CommandForm.h"
-#include "hud/NoteForm.h"
 #include "hud/WugonForm.h"
 #include "net/Commute.h"
 #include "scene/SceneCtrl.h"

@@ -6,7 +6,7 @@
 #include "battle/BattleCommand.h"
 #include "battle/BattleWire.h"
 #include "battle/DZ_Fight.h"
-#include "hud/NoteForm.h"
+#include "engine/util/GameNotice.h"
 #include "net/requests/BattleCommandCodes.h"
 #include "net/requests/FightRequests.h"
 
@@ -49,7 +49,7 @@ void TDZ_Fight::CaptureHorse(uint8_t Code, int32_t Slot) {
   Human& u = FNpcs[Slot];
   if (u.CharId < 40116 || u.CharId > 40122) return;
   if (Code == 14) {
-    if (wb_NoteForm) wb_NoteForm->AddMessage("拥有马的数量己达上限,无法再捕捉", 0);
+    AddNotice("拥有马的数量己达上限,无法再捕捉", 0);
     return;
   }
   if (Code != 13) return;

@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "hud/NoteForm.h"
+#include "engine/util/GameNotice.h"
 
 namespace fight_rules {
 
@@ -20,7 +20,8 @@ inline bool OneOf(int32_t V, std::initializer_list<int32_t> List) {
   return std::find(List.begin(), List.end(), V) != List.end();
 }
 
-using note_form::Notice;
+// A one-line notice in the message log.
+inline void Notice(const std::string& text, uint8_t colour = 0) { AddNotice(text, colour); }
 
 // The firearms, the weapons that shoot.
 inline bool IsFirearm(uint16_t Weapon) { return In(Weapon, 14901, 14911); }

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "battle/DZ_Fight.h"
-#include "hud/NoteForm.h"
+#include "engine/util/GameNotice.h"
 
 namespace {
 
 void Note(const char* Text) {
-  if (wb_NoteForm) wb_NoteForm->AddMessage(Text, 0);
+  AddNotice(Text, 0);
 }
 
 // The safe-zone threshold of the battle's map and kind (a row above it is in the

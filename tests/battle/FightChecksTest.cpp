@@ -17,6 +17,7 @@
 #include "hud/WugonForm.h"
 #include "net/Commute.h"
 #include "scene/SceneCtrl.h"
+#include "support/NoticesInto.h"
 #include "world/Role.h"
 
 namespace {
@@ -43,6 +44,7 @@ void Prepare(TDZ_Fight& F, Twb_Role& Role) {
 struct FightChecks : ::testing::Test {
   Twb_Role role;
   Twb_NoteForm notes;
+  TNoticesInto noticesInto{notes};
   Twb_SceneCtrl scene;
   std::unique_ptr<TDZ_Fight> fight = std::make_unique<TDZ_Fight>();
   TDZ_Fight& f = *fight;

@@ -8,6 +8,7 @@
 
 #include "battle/DZ_Fight.h"
 #include "hud/NoteForm.h"
+#include "support/NoticesInto.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ TEST(FightZones, TheZoneRowsFollowTheMapAndTheKind) {
 
 struct ZoneNotes : ::testing::Test {
   Twb_NoteForm notes;
+  TNoticesInto noticesInto{notes};
   std::unique_ptr<TDZ_Fight> fight = std::make_unique<TDZ_Fight>();
   TDZ_Fight& f = *fight;
   Human& own = f.FPlayers[0];

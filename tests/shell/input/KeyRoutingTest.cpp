@@ -341,10 +341,9 @@ TEST_F(KeyRoutingTest, SkillHotkeysInBattleAndTheItemBarAndSystemButtonsOutside)
   wb_DZ_Fight = fight.get();
   Game.Scene.FSceneKind = kSceneBattle;
   for (TShiftState shift : {ssAlt, ssCtrl}) {
-    Game.Notes.FMessages.clear();
+    Game.Notices.clear();
     Key(VK_F3, shift);
-    ASSERT_EQ(Game.Notes.FMessages.size(), 1u) << int(shift);
-    EXPECT_EQ(Game.Notes.FMessages[0].Text, "无此武功热键") << int(shift);
+    EXPECT_EQ(Game.Notices, std::vector<std::string>{"无此武功热键"}) << int(shift);
   }
   auto* sys2 = new Twb_SysButton(Panel);
   sys2->Tag = 1;
