@@ -56,7 +56,7 @@ void TApplication::AdoptForm(std::unique_ptr<TForm> form) {
 void TApplication::RunFormCreate(TForm* form) { form->FormCreate(); }
 
 void TApplication::DestroyForms() {
-  // Secondary forms first, then the main form, as the class library frees them.
+  // In reverse order of creation: the secondary forms first, the main form last.
   for (auto it = FForms.rbegin(); it != FForms.rend(); ++it) {
     TForm* form = it->get();
     if (form->Destroyed) continue;

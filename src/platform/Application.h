@@ -140,11 +140,11 @@ class TApplication {
   std::vector<std::string> FParams;
 };
 
-// The class library's ParamCount / ParamStr over the application's command line.
+// The application's command line: the count of its arguments and each by number.
 int ParamCount();
 std::string ParamStr(int index);
 
-// The one application object (the class library's global), created by main.
+// The one application object, created by main.
 extern TApplication* Application;
 
 // The base of every operating-system form. Input reaches the main form only.

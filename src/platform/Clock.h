@@ -5,7 +5,8 @@
 // headless host, and its Sleep advances it instead of waiting.
 #include <cstdint>
 
-// Days since 1899-12-30, fraction = time of day (the class library's TDateTime).
+// Days since 1899-12-30, fraction = time of day: the date-time of the game's files
+// and messages.
 using TDateTime = double;
 
 class IClock {

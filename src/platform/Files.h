@@ -1,8 +1,8 @@
 #pragma once
-// Files and folders in the manner of the class library's run-time library. Every
-// name is a client-style name and goes through ResolvePath (platform/Paths.h);
-// whatever these functions create, rename or delete is reported to the resolver's
-// cache. Failures are results (false, -1, empty), never exceptions.
+// Files and folders. Every name is a client-style name and goes through ResolvePath
+// (platform/Paths.h); whatever these functions create, rename or delete is reported
+// to the resolver's cache. Failures are results (false, -1, empty), never
+// exceptions.
 #include <cstdint>
 #include <functional>
 #include <string>

@@ -1,6 +1,5 @@
 #pragma once
-// Ini files with the rules of the Windows profile functions the client was written
-// against:
+// Ini files with the rules the game's settings files are written to:
 //  - "[name]" starts a section; "key=value" lines belong to the section above them;
 //    lines starting with ';' and lines without '=' are no keys.
 //  - Sections and keys are found without regard to ASCII case; the first matching

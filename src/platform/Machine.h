@@ -1,7 +1,7 @@
 #pragma once
 // Probes of the machine that the start-up checks and a few windows read. On this
 // platform several of them are fixed answers: there is no video memory apart from
-// system memory, no display-mode switch and no Windows version.
+// system memory, no display-mode switch and no operating-system version.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -26,7 +26,7 @@ uint64_t FreeVideoMemoryBytes();
 // C++ and need no MMX.
 bool CpuHasMmx();
 
-// The Windows version class of the start-up code; 0 ("none of the listed versions").
+// The operating-system class the start-up code checks; 0 here ("none of the listed versions").
 uint8_t PlatformOsKind();
 
 // The machine's own IPv4 addresses as dotted texts, interfaces that are up in the

@@ -1,9 +1,9 @@
 #pragma once
-// The program's random generator: the class library's 32-bit linear congruential
-// generator, next seed = seed * 134775813 + 1 (mod 2^32). Random(n) steps the seed and
-// answers the upper half of seed * n, so it lies in 0..n-1; RandomFloat steps it and
-// answers seed / 2^32 in [0, 1). One global instance serves the whole program (main
-// thread only); a TRandom of its own serves a draw that must not disturb it.
+// The program's random generator: a 32-bit linear congruential generator,
+// next seed = seed * 134775813 + 1 (mod 2^32). Random(n) steps the seed and answers
+// the upper half of seed * n, so it lies in 0..n-1; RandomFloat steps it and answers
+// seed / 2^32 in [0, 1). One global instance serves the whole program (main thread
+// only); a TRandom of its own serves a draw that must not disturb it.
 #include <cstdint>
 
 class TRandom {

@@ -1,9 +1,9 @@
 #pragma once
-// Streams in the manner of the class library: a byte stream with a position, the
-// file stream the archives and tables are read through, and the memory stream that
-// holds decoded pictures. Read/Write move what they can and return the count;
-// ReadBuffer/WriteBuffer insist on the whole count and throw otherwise, which is
-// how a table shorter than its header announces ends the start-up.
+// Streams: a byte stream with a position, the file stream the archives and tables
+// are read through, and the memory stream that holds decoded pictures. Read/Write
+// move what they can and return the count; ReadBuffer/WriteBuffer insist on the
+// whole count and throw otherwise, which is how a table shorter than its header
+// announces ends the start-up.
 #include <cstdint>
 #include <stdexcept>
 #include <string>

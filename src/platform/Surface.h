@@ -1,8 +1,8 @@
 #pragma once
-// An RGB565 drawing surface in our own memory, standing in for a DirectDraw surface:
-// size, a transparent colour, locking for direct pixel access, clipped draws of
-// another surface (with or without the colour key), stretched draws, fills, and a
-// small canvas for lines, rectangles and plain ASCII text.
+// An RGB565 drawing surface in our own memory: size, a transparent colour, locking
+// for direct pixel access, clipped draws of another surface (with or without the
+// colour key), stretched draws, fills, and a small canvas for lines, rectangles and
+// plain ASCII text.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -1,7 +1,6 @@
 #pragma once
-// String helpers in the manner of the class library's run-time library, over byte
-// strings (GBK). Case folding touches only ASCII A-Z/a-z: double-byte characters are
-// compared byte for byte.
+// String helpers over byte strings (GBK). Case folding touches only ASCII A-Z/a-z:
+// double-byte characters are compared byte for byte.
 #include <cstdarg>
 #include <cstdint>
 #include <string>

@@ -28,7 +28,7 @@ inline TRect Bounds(int l, int t, int w, int h) { return TRect{l, t, l + w, t + 
 // Intersection; empty when the two do not overlap.
 TRect IntersectRect(const TRect& a, const TRect& b);
 
-// Shift state bits, as the class library's TShiftState set.
+// Shift state bits: the modifier keys and mouse buttons held, and a double click.
 using TShiftState = uint8_t;
 enum : TShiftState {
   ssShift = 1 << 0,

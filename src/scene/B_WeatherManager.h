@@ -88,8 +88,8 @@ class TB_WeatherManager {
 // made when weather begins and freed when it ends, both only through StartWeather and
 // StopWeather below, which own it; wb_Weather only lends it.
 inline TB_WeatherManager* wb_Weather = nullptr;
-// The paper pieces are owned through their pointer (the lucky-ball window that makes
-// them is not built yet): FreeWeather frees them.
+// The paper pieces are owned through their pointer (the lucky-ball window makes them
+// and lets them go): FreeWeather frees them.
 inline TB_WeatherManager* wb_PieceWeather = nullptr;
 
 // The kind and level of the server's last weather (both 0 at start).

@@ -1,7 +1,7 @@
 #pragma once
 // A world for the figures that follow characters: a manual clock, the own role (with
 // its small item table), the notices and chat lines shown, the requests sent and the
-// calls of parts not built yet.
+// not-built calls of the links that the client shell fills and this world leaves empty.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -111,7 +111,7 @@ TEST(DisplaySetup, UpdaterSwapWithNothingToSwap) {
 
 TEST(DisplaySetup, UpdaterSwapKeepsTheNewFileWhenTheOldOneCannotGo) {
   // An "Update.exe" that cannot be deleted (here: a non-empty folder of that name,
-  // as a locked file would be on the original system) stops the swap.
+  // standing for a file another program holds open) stops the swap.
   TTempFolder dir;
   PutPictures(dir);
   dir.Put("Update.b97", "new");

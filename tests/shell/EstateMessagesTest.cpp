@@ -1,5 +1,5 @@
 // The estate messages (188) and the house messages (187) in the game stage: their
-// probes, the sub-codes they ignore or leave to features not built yet, the notices,
+// probes, the sub-codes they ignore, the notices,
 // the money they set, the plot list and the village scene's element values, doors,
 // furniture, permissions, life skills and owls; each payload cut at every length.
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The sea as a player sails it, on the headless host against the local game server in
-// this process: the shipyard's pick list is not built yet, so the test sends its
-// request (board the own ship); the player sets sail alone from the invitation window
+// this process: the test sends itself the request that the harbour's pick list sends
+// in play (board the own ship); the player sets sail alone from the invitation window
 // that boarding on the tile map opens; from there the player's clicks steer. The own ship and the two other ships of the sea map 9804 are
 // drawn where the view shows them, a click on the sea east of the ship sends the
 // course and the server's answer sets the ship going, the figure riding along.

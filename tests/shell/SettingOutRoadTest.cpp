@@ -1,6 +1,6 @@
 // Setting out as a captain does it, on the headless host against the local game server
-// in this process. The shipyard's pick list is not built yet, so the test sends its
-// request (board the own ship). From there everything is the player's. In the village
+// in this process. The test sends itself the request that the harbour's pick list
+// sends in play (board the own ship). From there everything is the player's. In the village
 // scene the supplies window that boarding opens takes 50 more food and leads on to the
 // invitation window. On the tile map boarding goes straight to the invitation window,
 // which picks the sailor beside the start, who accepts and comes aboard; the crew posts

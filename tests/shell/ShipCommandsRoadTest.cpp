@@ -1,6 +1,6 @@
 // The ship commands as a captain gives them at sea, on the headless host against the
-// local game server in this process. The shipyard's pick list, the invitation window
-// and the crew posts window are not built yet, so the test sends their requests
+// local game server in this process. The test sends itself the requests that the
+// harbour's pick list, the invitation window and the crew posts window send in play
 // (board, set sail, the post plan); from there the player's keys and pointer drive the
 // ship: the function keys, the sail turned and confirmed by keys while the strip has
 // the focus, the sails furled, the crew pop-up and its talk target, the landing

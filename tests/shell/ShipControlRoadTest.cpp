@@ -1,7 +1,7 @@
 // The ship control window as a captain meets it, on the headless host against the
-// local game server in this process. The shipyard's pick list and the invitation
-// window are not built yet, so the test sends their two requests (board the own ship,
-// set sail); from there the window is the player's: it stands in for the control
+// local game server in this process. The test sends itself the two requests that the
+// harbour's pick list and the invitation window send in play (board the own ship, set
+// sail); from there the window is the player's: it stands in for the control
 // panel with the server's wind, supplies and posts, its command buttons answer the
 // pointer, a line typed into its chat line goes out through the panel, and the power
 // gauge's figures show under the mouse.

@@ -45,8 +45,8 @@ class Twb_MemSur {
 
  protected:
   // Replaces the pixels by width x height new ones (content undefined) and sets the
-  // size and a pitch of 2 x width. A negative size, or one whose byte count (with the
-  // 8 spare bytes the original kept after the last row) passes a signed 32-bit value,
+  // size and a pitch of 2 x width. A negative size, or one whose byte count (with 8
+  // spare bytes after the last row) passes a signed 32-bit value,
   // is refused with a log line and leaves the picture unchanged.
   bool Allocate(int64_t width, int64_t height);
   void FreePixels();

@@ -32,7 +32,7 @@ constexpr uint32_t kDodgeFrameStep = 40, kDodgeDyingStep = 100, kDodgeArcherStep
                    kDodgeSecond = 1'000, kDodgeHold = 2'000, kDodgeEnd = 3'000;
 constexpr TRect kDodgeArrow{295, 140, 383, 185};
 
-// Delphi's rounding of the original arithmetic: halves to even.
+// The dodge's steps round to the nearest pixel, halves to even (2.5 is 2, 3.5 is 4).
 int32_t DodgeRound(double V) { return static_cast<int32_t>(std::nearbyint(V)); }
 
 // One step of Length pixels from Start along (DX, DY), per axis (an axis without a

@@ -1,10 +1,11 @@
 #pragma once
 // What the server puts into the lottery windows: the number-lottery sale (issue, closed
 // flag, groups held), the lotto exchange values and who asked for a word trade. A
-// window the server opened is one that is present here; the windows that draw the
-// rest are not built yet. The number lottery's results and its draw, the word prize
-// window and the word trade have windows of their own (TB_Num_Gift_Form,
-// TB_LotteryAnim, TB_ChangeGiftForm, TB_ChangeWordForm).
+// window the server opened is one that is present here: the purchase window
+// (TB_SelectNumForm) reads the sale and the lotto exchange menu (TQor_Lotto2) the
+// values. The number lottery's results and its draw, the word prize window and the
+// word trade have windows of their own (TB_Num_Gift_Form, TB_LotteryAnim,
+// TB_ChangeGiftForm, TB_ChangeWordForm).
 #include <array>
 #include <cstdint>
 #include <optional>

@@ -190,7 +190,7 @@ class TOzm_BoatManager final : public ISceneShips {
   // Every player ship there, the own one included.
   std::string CollectHitPlayerShips(int32_t X, int32_t Y) const;
   bool IsNearView(int32_t X, int32_t Y) const;
-  // The deck fires of a burning own ship (not built yet: reported).
+  // The deck fires of a burning own ship, by its kind (the ship effects draw them).
   void StartDeckFires();
   void FreeDeckFires();
   void StopRain();

@@ -95,8 +95,8 @@ uint16_t PlaceKey(SDL_Scancode sc) {
   }
 }
 
-// The character message Windows sends after these keys (editors ignore them, but
-// they arrive).
+// The control character that follows these keys as a character of its own (editors
+// ignore it, but it arrives).
 uint8_t ControlCharacter(uint16_t vk) {
   switch (vk) {
     case VK_BACK: return 8;

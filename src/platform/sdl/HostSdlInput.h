@@ -15,7 +15,7 @@
 // The virtual-key number of a key, 0 for keys the client has no number for. The
 // keycode (the layout's meaning) decides letters, digits and punctuation; the
 // scancode (the key's place) decides the rest and stands in for layouts whose
-// letters are not Latin. Keypad digits follow Num Lock as on Windows.
+// letters are not Latin. Keypad digits follow Num Lock.
 uint16_t SdlKeyToVirtualKey(SDL_Keycode sym, SDL_Scancode scancode, uint16_t mod);
 
 // Shift, Alt and Ctrl from SDL's modifier bits, mouse buttons from SDL's button mask.

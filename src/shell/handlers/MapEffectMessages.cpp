@@ -2,8 +2,8 @@
 // (184/164) and its weather and lightning (188/64); the objects placed on the map
 // (campfires, sand castles, the wish tree: 184/20-25, 90-95, 162, 163) are the world's
 // own; 184/13 opens the bonus form's check-in page. The other sub-codes of the two mixed messages are their families' (pouch,
-// shows, children, followers, porter), belong to a feature that is not built yet, or
-// (those of 184 that no one takes) have no effect.
+// shows, children, followers, porter); a sub-code no family takes has no handler and
+// is dropped.
 #include <string>
 
 #include "features/contests/GiftOpeners.h"

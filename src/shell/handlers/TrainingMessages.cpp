@@ -2,7 +2,7 @@
 // character) starts on a character, (sub-code 29, BattleItemMessages.cpp) the
 // characters' state flags; the training between master and apprentice belongs to the
 // martial-arts module (features/martial/MasterMessages.cpp). The carts (0-11) and the event zones (41-44) register in their own
-// families; the sub-codes left belong to features that are not built yet.
+// families; a sub-code left has no handler and is dropped.
 #include <string>
 
 #include "net/PayloadReader.h"

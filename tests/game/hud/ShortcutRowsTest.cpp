@@ -189,7 +189,7 @@ TEST_F(ShortcutRows, ThePressedFrameEndsAfter250MsEvenWhileHeld) {
   EXPECT_EQ(frameShown(), 1);
   Clock.Advance(1);
   EXPECT_EQ(frameShown(), 0);
-  // The left press ran the command (the action commands are not built yet).
+  // The left press ran the command: without the shell's command link it names itself.
   EXPECT_EQ(std::count(NotBuiltCalls.begin(), NotBuiltCalls.end(), "action command 2001"), 1);
 }
 

@@ -1,6 +1,6 @@
 // The scene controller's small rules: actions the map forbids, the time of day, the
 // clock's hooks, the light level, the game master's headquarters timing, and the
-// calls that wait for parts not built yet.
+// not-built calls of the links that the client shell fills and this test leaves empty.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -3,7 +3,7 @@
 // lifetime: the own role and its figure, the scene controller, the map view and the
 // message log; the input rules installed as the window stack's sink and the game's
 // input side as the toolkit's. The notices (with their colours), the places reached
-// that are not built yet and the goals handed to the walk are kept.
+// that name themselves as not built and the goals handed to the walk are kept.
 #include <algorithm>
 #include <string>
 #include <utility>
