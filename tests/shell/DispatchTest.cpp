@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/util/FileLog.h"
 #include "engine/util/NotBuilt.h"
 #include "net/PayloadReader.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
+#include "support/TempFolder.h"
+#include "support/TestLogs.h"
 
 namespace {
 
@@ -64,6 +67,35 @@ TEST_F(Dispatch, AnUnregisteredCodeDoesNothing) {
   EXPECT_TRUE(notBuilt.empty());
   EXPECT_EQ(d.HandlerName(5, "x"), nullptr);
   EXPECT_EQ(d.HandledCodes(), 1);
+}
+
+TEST_F(Dispatch, AMessageWithNoHandlerIsLoggedOnceByItsCodeAndSubCode) {
+  TTempFolder folder{TTempFolder::Enter{}};
+  CreateTestLogs();
+  d.Add(4, "A", Record<kA>);
+  d.AddSub(184, 1, "B", Record<kB>);
+  for (int round = 0; round < 2; ++round) {
+    Send(5, "x");
+    Send(184, std::string("\x07\x09", 2));
+    Send(184, "");
+    Send(4, "x");
+    Send(184, std::string(1, '\x01'));
+  }
+  Send(184, std::string(1, '\x08'));
+  const std::string log = Slurp(wb_Log->FileName());
+  FreeLogs();
+  const auto count = [&log](const std::string& line) {
+    size_t n = 0;
+    for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("server message 5 has no handler: dropped"), 1u);
+  EXPECT_EQ(count("server message 184/7 has no handler: dropped"), 1u);
+  EXPECT_EQ(count("server message 184/8 has no handler: dropped"), 1u);
+  EXPECT_EQ(count("server message 184 without its sub-code: dropped"), 1u);
+  EXPECT_EQ(count("server message 4 "), 0u);
+  EXPECT_EQ(count("server message 184/1 "), 0u);
+  EXPECT_EQ(gCalls.size(), 4u);
 }
 
 TEST_F(Dispatch, WholeCodesAndSubCodesReachTheirHandlersWithTheReaderInPlace) {

@@ -128,9 +128,24 @@ std::vector<TDispatch::TNotBuiltEntry> TDispatch::NotBuiltEntries() const {
   return out;
 }
 
+// A message no handler takes is dropped, with one line in the general log the first
+// time its code (and sub-code) comes, so that what the server says and the client
+// ignores can be found.
+void TDispatch::NoteDropped(uint8_t Code, const std::string& Payload) const {
+  const TCode* c = FCodes[Code].get();
+  const bool branches = c && c->Branches && !Payload.empty();
+  const uint8_t sub = branches ? static_cast<uint8_t>(Payload[0]) : 0;
+  const size_t key = static_cast<size_t>(Code) * 256 + sub;
+  if (FDroppedSeen[key]) return;
+  FDroppedSeen[key] = true;
+  if (branches) WriteLog(Format("server message %d/%d has no handler: dropped", Code, sub));
+  else if (c && c->Branches) WriteLog(Format("server message %d without its sub-code: dropped", Code));
+  else WriteLog(Format("server message %d has no handler: dropped", Code));
+}
+
 void TDispatch::Dispatch(TSessionContext& Session, uint8_t Code, const std::string& Payload) const {
   const TEntry* e = Resolve(Code, Payload);
-  if (!e) return;
+  if (!e) return NoteDropped(Code, Payload);
   Session.FDispatchCode = Code;
   TPayloadReader r(Payload, Code);
   try {

@@ -142,6 +142,10 @@ class TDispatch {
   TCode& Branching(uint8_t Code);
   void Put(TEntry& Slot, TEntry Entry, uint8_t Code, int Sub);
   const TEntry* Resolve(uint8_t Code, const std::string& Payload) const;
+  void NoteDropped(uint8_t Code, const std::string& Payload) const;
 
   std::array<std::unique_ptr<TCode>, 256> FCodes;
+  // The codes and sub-codes (code x 256 + sub-code; a code without sub-codes at sub 0)
+  // of the messages dropped for want of a handler, each logged once.
+  mutable std::vector<bool> FDroppedSeen = std::vector<bool>(256 * 256);
 };
