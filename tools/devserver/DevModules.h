@@ -30,10 +30,10 @@
 //   Pending   the earliest time (ms since the entry, 0 none) at which one of the
 //             module's scheduled takeovers fell or falls due and has not come yet:
 //             the takeovers due later wait for it (TDevSession::EarlierTakeoverWaits).
-// An Entry or Tick hook may instead stand before a step the core still takes itself
-// (EntryBefore, TickBefore, with the step's name as the session calls it), so that a
-// family moved out of the core keeps its place among the core's messages and timed
-// steps; the hooks of one step run in the modules' order.
+// A Role, Entry or Tick hook may instead stand before a step the core still takes
+// itself (RoleBefore, EntryBefore, TickBefore, with the step's name as the session
+// calls it), so that a family moved out of the core keeps its place among the core's
+// bag items, messages and timed steps; the hooks of one step run in the modules' order.
 // The session makes every registered state when the connection opens and finds it by
 // type (TDevSession::Feature<T>()); each hook kind runs in the modules' order.
 #include <cstdint>
@@ -99,6 +99,11 @@ class TDevModules {
   template <class T>
   void Role(void (T::*Fn)(const TScenarioAccount&, TEnterWorldSpec&)) {
     FRole.push_back([Fn](TDevSession& s, const TScenarioAccount& a, TEnterWorldSpec& spec) { (Of<T>(s).*Fn)(a, spec); });
+  }
+  template <class T>
+  void RoleBefore(const char* Step, void (T::*Fn)(const TScenarioAccount&, TEnterWorldSpec&)) {
+    FRoleBefore.push_back(
+        {Step, [Fn](TDevSession& s, const TScenarioAccount& a, TEnterWorldSpec& spec) { (Of<T>(s).*Fn)(a, spec); }});
   }
   template <class T>
   void Entry(void (T::*Fn)(const TScenarioAccount&)) {
@@ -173,6 +178,7 @@ class TDevModules {
   // goes to, in order.
   const std::vector<const TRequestEntry*>& RequestsOf(uint8_t Code) const { return FByCode[Code]; }
   const std::vector<TRoleFn>& RoleHooks() const { return FRole; }
+  const std::vector<TPlaced<TRoleFn>>& RoleBeforeHooks() const { return FRoleBefore; }
   const std::vector<TAccountFn>& EntryHooks() const { return FEntry; }
   const std::vector<TAccountFn>& AfterEntryHooks() const { return FAfterEntry; }
   const std::vector<TPlaced<TAccountFn>>& EntryBeforeHooks() const { return FEntryBefore; }
@@ -208,6 +214,7 @@ class TDevModules {
   std::vector<std::unique_ptr<TRequestEntry>> FRequests;
   std::vector<const TRequestEntry*> FByCode[256];
   std::vector<TRoleFn> FRole;
+  std::vector<TPlaced<TRoleFn>> FRoleBefore;
   std::vector<TAccountFn> FEntry;
   std::vector<TAccountFn> FAfterEntry;
   std::vector<TPlaced<TAccountFn>> FEntryBefore;

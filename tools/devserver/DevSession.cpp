@@ -201,7 +201,6 @@ void TDevSession::Handle(const std::string& m) {
   if (OnBattleCommand(m)) return;
   if (OnHitList(m)) return;
   if (OnTowerShot(m)) return;
-  if (OnServiceRoomRequest(m)) return;
   switch (code) {
     case 0x01:
       if (m.size() > 1 && sub == 0x00) OnLogin(m);
@@ -256,7 +255,6 @@ void TDevSession::Handle(const std::string& m) {
       else OnTeleportRequest(m);
       break;
     case 0x0B: OnUseItem(m); break;
-    case 0x9D: OnStorageFurnitureRequest(m); break;
     case 0x93:
       OnHeadquartersRequest(m);
       break;
@@ -271,7 +269,6 @@ void TDevSession::Handle(const std::string& m) {
     case 0xA6: OnSeaBaseRequest(m); break;
     case 0xA5: OnShipConvertRequest(m); break;
     case 0x9E:
-      if (OnHouseStallRequest(m)) break;
       if (sub == 0x50) OnEffectPill(m);
       else if (sub == 0x33) OnOwlOrder(m);
       else if (sub == 0x36 && m.size() >= 3) Log("   the road encounter answered with line " + std::to_string(static_cast<uint8_t>(m[2])));
@@ -304,7 +301,6 @@ void TDevSession::Handle(const std::string& m) {
     case 0x0F: OnPickUpItem(m); break;
     case 0x60: OnReadBook(m); break;
     case 0x5A: OnWorkRequest(m); break;
-    case 0x3B: case 0x3C: case 0x3D: case 0x3E: case 0x3F: case 0x40: case 0x41: case 0x43: OnEscortRequest(m); break;
     case 0x5B: OnSowRequest(m); break;
     case 0x5C: OnFarmRequest(m); break;
     case 0x9F:
@@ -703,7 +699,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   for (int i = 0; i < 7; ++i) spec.Bag.push_back({44166, 0, 1});
   for (int i = 0; i < 9; ++i) spec.Bag.push_back({44167, 0, 1});
   spec.Bag.insert(spec.Bag.end(), {{58099, 0, 1}, {58419, 0, 1}});
-  AddServiceRoomItems(a, spec);
+  RoleStep("seabase", a, spec);
   AddSeaBaseItems(a, spec);
   AddInnerPillItems(a, spec);
   // The carried escort agency and logistics service (their menus are the client's).
@@ -748,8 +744,6 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   SendAdvancedSkills(a);
   SendServerClock();
   SendArtWindows(a);
-  SendEscortOffices(a);
-  SendServiceRooms(a);
   EntryStep("movedone", a);
   SendMoveDone(a);
 }
@@ -1096,6 +1090,11 @@ void TDevSession::OnWalkEnd(int x, int y) {
     SendMapChange(FScenario.Map, FScenario.MapX, FScenario.MapY, 4);
   else if (!WalkEndByModules(x, y) && !OnHeadquartersWalkEnd(x, y) && !OnSeaBaseWalkEnd(x, y) && !OnSeaHallWalkEnd(x, y))
     OnCrossLobbyWalkEnd(x, y);
+}
+
+void TDevSession::RoleStep(const char* Step, const TScenarioAccount& a, TEnterWorldSpec& spec) {
+  for (const auto& hook : DevModules().RoleBeforeHooks())
+    if (hook.Step == Step) hook.Fn(*this, a, spec);
 }
 
 void TDevSession::EntryStep(const char* Step, const TScenarioAccount& a) {

@@ -269,6 +269,7 @@ class TDevSession {
   // A walk ended at (x, y): through a door when one lies there.
   void OnWalkEnd(int x, int y);
   // The modules' hooks placed before the core's entry message or timed step Step.
+  void RoleStep(const char* Step, const TScenarioAccount& a, TEnterWorldSpec& spec);
   void EntryStep(const char* Step, const TScenarioAccount& a);
   void TickStep(const char* Step, uint64_t elapsedMs);
   // The modules' walk-end hooks: true when one took the walk.
@@ -474,28 +475,6 @@ class TDevSession {
   void OnHeadquartersRequest(const std::string& message);
   std::string FHeadquartersLayout;  // the kept triples (model, column, row)
   bool FHeadquartersLayoutKept = false;
-  // The own house's stalls, storage furniture, names lists and game table
-  // (DevSessionHouseStalls.cpp); true when a request was one of theirs.
-  bool OnHouseStallRequest(const std::string& message);
-  bool OnStorageFurnitureRequest(const std::string& message);
-  std::string PurchaseStallList() const;
-  std::string SellingStallList() const;
-  struct TDevOrder {
-    uint8_t Slot = 0;
-    uint16_t Item = 0, Count = 0;
-    uint32_t Money = 0;
-  };
-  std::vector<TDevOrder> FStallOrders{{1, 10001, 5, 120}};
-  struct TDevStallRow {
-    uint16_t Item = 0, Value = 0;
-    uint8_t Tag = 0;
-    uint32_t Price = 0;
-  };
-  std::vector<TDevStallRow> FStallRows{{10001, 0, 0, 150}};
-  // The cabinet's and the bookcase's records (item, value, tag) by piece: the cabinet
-  // (piece 1) starts with a cloth and two herbs.
-  std::map<uint8_t, std::string> FFurnitureContents;
-  bool FFurnitureSeeded = false;
   // Code 19 for each walker with an emote, once his character is on the map.
   void SendWalkerEmotes(const TScenarioAccount& a);
   // The system notices of the second log (code 20, kinds 2 and 5..12;
@@ -729,14 +708,6 @@ class TDevSession {
   void SendHeadquartersStock();
   void OnMedicineBoxRequest(const std::string& message);
   std::vector<std::pair<uint16_t, uint16_t>> FMedicineBox;
-  // The escort agency and the post office (DevSessionEscort.cpp): their officers after
-  // the world for an account with "escort = yes"; the goods waiting (3E), consignments
-  // (3D), the job lists (40, 3B), a job taken (43) and delivered (41, 3C).
-  void SendEscortOffices(const TScenarioAccount& a);
-  void OnEscortRequest(const std::string& message);
-  uint32_t FEscortReward = 0;  // the pay of the job taken
-  uint32_t FEscortMoney = 0;   // the character's money as the offices count it
-  uint32_t FEscortJobsDone = 0;
   // The activity messages (DevSessionActivities.cpp): two seconds after the world the
   // client is asked for its token (50/28) and its reply (26 + token) is checked; the
   // quiz host's sign-up (an event check) runs a quiz (50/17, 12, 13, 13, 14, 16) and his
@@ -786,13 +757,6 @@ class TDevSession {
   void PlaceCrossArrival(const TScenarioAccount& a, TEnterWorldSpec& spec) const;
   std::string FInnerPill;
   bool FQuizSent = false;
-  // The house service rooms (DevSessionServiceRooms.cpp): the account's furnaces,
-  // materials, jewels and bullets, its jewel box after the world, and the answers to
-  // the furnaces', the porter's, the jewel box's and the gun's requests.
-  void AddServiceRoomItems(const TScenarioAccount& a, TEnterWorldSpec& spec) const;
-  void SendServiceRooms(const TScenarioAccount& a);
-  bool OnServiceRoomRequest(const std::string& message);
-  bool FServiceRooms = false;
   // The resource radar and the worker list (DevSessionRadar.cpp): a survey (A0 01) is
   // answered at level 3, the next ones on the area (level 0); applying (A0 02 .. 01)
   // places the claimed area as the player's own; the owner's question who works on

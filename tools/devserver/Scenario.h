@@ -191,7 +191,7 @@ struct TScenarioAccount {
   // A game master (the role's game-master flag): his requests are answered
   // (features/gm/GM.cpp).
   bool GM = false;
-  // The escort agency's boss and the postmaster after the world (DevSessionEscort.cpp).
+  // The escort agency's boss and the postmaster after the world (features/trade/Escort.cpp).
   bool Escort = false;
   // The stored-value card market's offers after the world (features/trade/Auction.cpp).
   bool Cards = false;
@@ -241,7 +241,7 @@ struct TScenarioAccount {
   // summons, the horse race and a feeding report, and their answers are logged
   // (DevSessionEventContests.cpp).
   bool EventContests = false;
-  // The house service rooms' items and jewel box (DevSessionServiceRooms.cpp).
+  // The house service rooms' items and jewel box (features/houses/ServiceRooms.cpp).
   bool Rooms = false;
   // The house of the village's first plot is the character's own (its estate list
   // says so), with money, furniture items and the house-tax item to use it; entering

@@ -22,6 +22,8 @@ void RegisterDevHouses(TDevModules& m);
 void RegisterDevMinigames(TDevModules& m);
 void RegisterDevMall(TDevModules& m);
 void RegisterDevContests(TDevModules& m);
+void RegisterDevServiceRooms(TDevModules& m);
+void RegisterDevHouseStalls(TDevModules& m);
 
 void RegisterDevFeatures(TDevModules& m) {
   RegisterDevGameMaster(m);
@@ -39,4 +41,6 @@ void RegisterDevFeatures(TDevModules& m) {
   RegisterDevMinigames(m);
   RegisterDevMall(m);
   RegisterDevContests(m);
+  RegisterDevServiceRooms(m);
+  RegisterDevHouseStalls(m);
 }
