@@ -233,7 +233,6 @@ void TDevSession::Handle(const std::string& m) {
     case 0x98:
       if (sub == 0x10) OnPlaceCampfire(m);
       else if (sub == 0x0E || sub == 0x0F) OnPouchMove(m);
-      else if (sub == 0x5D) OnPumpkinAnswer(m);
       else OnGameHallRequest(m);
       break;
     case 0x20: OnNameCheck(m); break;
@@ -258,14 +257,6 @@ void TDevSession::Handle(const std::string& m) {
     case 0x93:
       OnHeadquartersRequest(m);
       break;
-    case 0x94:
-      // The typed requests of the families still here: the auction's ranks, the
-      // stitch quiz's result and the lantern riddles.
-      if (!FInWorld || m.size() < 2) break;
-      if (sub == 0x0E) OnStitchQuizResult(m);
-      else if (sub == 0x0F) OnRiddleLanternClick(m);
-      else if (sub == 0x10) OnRiddleAnswer(m);
-      break;
     case 0xA6: OnSeaBaseRequest(m); break;
     case 0xA5: OnShipConvertRequest(m); break;
     case 0x9E:
@@ -274,9 +265,7 @@ void TDevSession::Handle(const std::string& m) {
       else if (sub == 0x36 && m.size() >= 3) Log("   the road encounter answered with line " + std::to_string(static_cast<uint8_t>(m[2])));
       break;
     case 0x11: OnTargetAction(m); break;
-    case 0x26:
-      if (!OnActivityTokenReply(m)) OnCreateParty(m);
-      break;
+    case 0x26: OnCreateParty(m); break;
     case 0x66: OnEvaluate(m); break;
     case 0x9B:
       if (sub == 0x35) OnRingSummon(m);
@@ -289,7 +278,6 @@ void TDevSession::Handle(const std::string& m) {
     case 0x5E: OnStudyStep(m); break;
     case 0x63: OnPracticeRequest(m); break;
     case 0x7A: OnMapMarksRequest(m); break;
-    case 0x84: OnTicketRequest(m); break;
     case 0xA3: OnExtraRequest(m); break;
     case 0x0D: OnDropItem(m); break;
     case 0x30: OnAttackRequest(m); break;
@@ -351,8 +339,7 @@ void TDevSession::Handle(const std::string& m) {
 void TDevSession::OnCommand31(const std::string& m) {
   if (OnDuelAnswer(m) || OnUniquePointRequest(m) || OnAllotmentRequest(m)) return;
   if (OnAuraEnded(m)) return;
-  if (OnInnerPillRequest(m) || OnQuizPointsRequest(m) || OnCrossBattleRequest(m)) return;
-  OnZodiacRequest(m) || OnTreasureBoxRequest(m);
+  OnCrossBattleRequest(m);
 }
 
 void TDevSession::Refuse(uint8_t reason, const std::string& why) {
@@ -646,7 +633,6 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.Bag.push_back({63576, 0, 1});
   AddItemRuleItems(spec);
   for (const TDevModules::TRoleFn& hook : DevModules().RoleHooks()) hook(*this, a, spec);
-  SetTreasureBoxRole(a, spec);
   // A prospecting tool of the sun series for the mining skill (its list: the first five ores).
   spec.Bag.push_back({45201, 30, 0});
   // The summit token the summit envoy asks for (his trial fight is the demo battle).
@@ -701,7 +687,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.Bag.insert(spec.Bag.end(), {{58099, 0, 1}, {58419, 0, 1}});
   RoleStep("seabase", a, spec);
   AddSeaBaseItems(a, spec);
-  AddInnerPillItems(a, spec);
+  RoleStep("carried", a, spec);
   // The carried escort agency and logistics service (their menus are the client's).
   spec.Bag.insert(spec.Bag.end(), {{58518, 0, 1}, {58519, 0, 1}});
   // Three snowballs at their stack tag for the snowball fight (DevSessionThrows.cpp).
@@ -893,9 +879,7 @@ void TDevSession::Tick(uint64_t nowMs) {
   TickShips(elapsed);
   TickAnnouncements(elapsed);
   TickWarField(elapsed);
-  TickStep("innerpill", elapsed);
-  TickInnerPill(elapsed);
-  TickActivityToken(elapsed);
+  TickStep("ticks", elapsed);
   for (const TDevModules::TTimeFn& hook : DevModules().TickHooks()) hook(*this, elapsed);
   for (size_t i = 0; i < FScenario.Walkers.size(); ++i) {
     const TScenarioWalker& w = FScenario.Walkers[i];

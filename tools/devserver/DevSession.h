@@ -177,8 +177,6 @@ class TDevSession {
   // only on a free plot of a farm map) and the end of its farming (DevSessionWork.cpp).
   void OnChildWork(const std::string& message);
   void EndChildFarm();
-  // The riddle lanterns (DevSessionQuiz.cpp) lit instead of the wishes once asked for.
-  bool SendRiddleLanterns();
   // The life skill's training (188/54) after a gathering step (DevSessionWork.cpp).
   void SendLifeSkillStep(uint8_t cls, int steps);
 
@@ -671,14 +669,9 @@ class TDevSession {
   // attribute window (176/1), whose values (8D) are accepted (176/2 result 3); a unique
   // point (31 1E) and the companion switches (9B 3F) are answered.
   void SetArtsRole(const TScenarioAccount& a, TEnterWorldSpec& spec) const;
-  // The festival host's guest (DevSessionFestival.cpp): a zodiac pick (31 C0 01) is
-  // confirmed (169/212 kind 1), the guest marked a winner (kind 3) and its sign drawn
-  // (kind 2); the draw asked for (31 C0 02) draws the last pick again (sign 1 without
-  // one); the three-number ticket (84) is logged.
+  // The festival host's guest carries money for the zodiac guess and the ticket
+  // (features/chance/Festival.cpp).
   static constexpr uint32_t kFestivalMoney = 30'000;
-  bool OnZodiacRequest(const std::string& m);
-  void OnTicketRequest(const std::string& m);
-  uint8_t FZodiacPick = 0;
   void SendArtWindows(const TScenarioAccount& a);
   void SendAttributeWindow(uint16_t item);
   void OnAttributeAllocation(const std::string& message);
@@ -708,19 +701,6 @@ class TDevSession {
   void SendHeadquartersStock();
   void OnMedicineBoxRequest(const std::string& message);
   std::vector<std::pair<uint16_t, uint16_t>> FMedicineBox;
-  // The activity messages (DevSessionActivities.cpp): two seconds after the world the
-  // client is asked for its token (50/28) and its reply (26 + token) is checked; the
-  // quiz host's sign-up (an event check) runs a quiz (50/17, 12, 13, 13, 14, 16) and his
-  // purchase answers 50/95 and the points left (50/111).
-  void TickActivityToken(uint64_t elapsedMs);
-  bool OnActivityTokenReply(const std::string& message);
-  bool OnQuizHostEvent(int event);
-  // The treasure boxes (DevSessionBoxes.cpp): the box player's keys and boxes, the
-  // poke board and the ranking (event checks) and the boards' and boxes' 31 requests.
-  void SetTreasureBoxRole(const TScenarioAccount& a, TEnterWorldSpec& spec) const;
-  bool OnTreasureBoxEvent(int event);
-  bool OnTreasureBoxRequest(const std::string& message);
-  uint8_t FPokesLeft = 55;
   // The team battle ([teambattle], DevSessionWarField.cpp): the war herald's check takes
   // the player onto the war field (map 17001) and plays its scripted battle (252).
   bool OnWarFieldEvent(int event);
@@ -728,26 +708,6 @@ class TDevSession {
   bool FWarFieldAsked = false;
   uint64_t FWarFieldBase = 0;
   size_t FWarFieldSent = 0;
-  bool FActivityTokenAsked = false;
-  // The quiz challenge's points spent in the exchange.
-  uint32_t FQuizSpent = 0;
-  // The quiz host's two quizzes (DevSessionQuiz.cpp) and the answers they bring.
-  bool OnQuizEvent(int event);
-  void OnStitchQuizResult(const std::string& m);
-  void OnPumpkinAnswer(const std::string& m);
-  // The lantern riddles: lit at the next visit to the garden once asked for; a click
-  // on a lit lantern (94 0F) gets its riddle, an answer (94 10) the prize or a new
-  // riddle.
-  void OnRiddleLanternClick(const std::string& m);
-  void OnRiddleAnswer(const std::string& m);
-  bool FLanternRiddles = false;
-  uint8_t FRiddleLantern = 0;
-  // The inner pill ([account pill], DevSessionInnerPill.cpp).
-  static std::string FirstInnerPill();
-  void AddInnerPillItems(const TScenarioAccount& a, TEnterWorldSpec& spec) const;
-  void TickInnerPill(uint64_t elapsedMs);
-  bool OnInnerPillRequest(const std::string& m);
-  bool OnQuizPointsRequest(const std::string& m);
   bool OnCrossBattleRequest(const std::string& m);
   // The cross-server lobby hall's west spot leads back to the scenario's map.
   bool OnCrossLobbyWalkEnd(int x, int y);
@@ -755,8 +715,6 @@ class TDevSession {
   // move's password names the account; its world entry stands in the lobby hall.
   bool OnCrossMoveLogin(const std::string& account, const std::string& password);
   void PlaceCrossArrival(const TScenarioAccount& a, TEnterWorldSpec& spec) const;
-  std::string FInnerPill;
-  bool FQuizSent = false;
   // The resource radar and the worker list (DevSessionRadar.cpp): a survey (A0 01) is
   // answered at level 3, the next ones on the area (level 0); applying (A0 02 .. 01)
   // places the claimed area as the player's own; the owner's question who works on

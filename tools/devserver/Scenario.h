@@ -182,9 +182,9 @@ struct TScenarioAccount {
   // self-study token and charm, and learned arts to study offline (features/crafting/Inlay.cpp).
   bool Inlay = false;
   // The lantern-festival host's guest: money for the zodiac guess and the ticket; his
-  // pick is confirmed, he is marked a winner and the draw follows (DevSessionFestival.cpp).
+  // pick is confirmed, he is marked a winner and the draw follows (features/chance/Festival.cpp).
   bool Festival = false;
-  // The box player: key boxes with silver and gold keys (DevSessionBoxes.cpp).
+  // The box player: key boxes with silver and gold keys (features/mall/Boxes.cpp).
   bool TreasureBoxes = false;
   // The pet out carries a sword and money (features/pets/Companions.cpp).
   bool PetCarries = false;
@@ -257,7 +257,7 @@ struct TScenarioAccount {
   // converter and an item that allows it in the bag (DevSessionHeadquarters.cpp).
   bool SeaBase = false;
   // An inner-pill keeper: the pills, beads and charm in the bag, the record kept by the
-  // server, and a quiz question after the world (DevSessionInnerPill.cpp).
+  // server, and a quiz question after the world (features/mall/InnerPill.cpp).
   bool InnerPill = false;
   // A walker of the sea hall's maze (DevSessionMaze.cpp): the hall's entry brings the
   // maze's rooms and the events' rumours, its markers a reset, a battle and a move to

@@ -24,6 +24,10 @@ void RegisterDevMall(TDevModules& m);
 void RegisterDevContests(TDevModules& m);
 void RegisterDevServiceRooms(TDevModules& m);
 void RegisterDevHouseStalls(TDevModules& m);
+void RegisterDevInnerPill(TDevModules& m);
+void RegisterDevQuiz(TDevModules& m);
+void RegisterDevChance(TDevModules& m);
+void RegisterDevTreasureBoxes(TDevModules& m);
 
 void RegisterDevFeatures(TDevModules& m) {
   RegisterDevGameMaster(m);
@@ -43,4 +47,8 @@ void RegisterDevFeatures(TDevModules& m) {
   RegisterDevContests(m);
   RegisterDevServiceRooms(m);
   RegisterDevHouseStalls(m);
+  RegisterDevInnerPill(m);
+  RegisterDevQuiz(m);
+  RegisterDevChance(m);
+  RegisterDevTreasureBoxes(m);
 }
