@@ -269,14 +269,11 @@ void TDevSession::Handle(const std::string& m) {
     case 0x66: OnEvaluate(m); break;
     case 0x9B:
       if (sub == 0x35) OnRingSummon(m);
-      if (sub == 0x3F) OnCompanionSwitches(m);
       break;
     case 0xC1:
       if (sub == 0x04) OnDailyGiftClaim(m);
       break;
     case 0x61: OnSelectWugon(m); break;
-    case 0x5E: OnStudyStep(m); break;
-    case 0x63: OnPracticeRequest(m); break;
     case 0x7A: OnMapMarksRequest(m); break;
     case 0xA3: OnExtraRequest(m); break;
     case 0x0D: OnDropItem(m); break;
@@ -330,14 +327,13 @@ void TDevSession::Handle(const std::string& m) {
     case 0xA0:
       if (!OnRadarRequest(m)) OnAdvancedSkillRequest(m);
       break;
-    case 0x8D: OnAttributeAllocation(m); break;
     default: break;
   }
 }
 
 // The 0x31 commands of the families still here, each taking its own.
 void TDevSession::OnCommand31(const std::string& m) {
-  if (OnDuelAnswer(m) || OnUniquePointRequest(m) || OnAllotmentRequest(m)) return;
+  if (OnDuelAnswer(m)) return;
   if (OnAuraEnded(m)) return;
   OnCrossBattleRequest(m);
 }
@@ -564,7 +560,6 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   // A poisoner enough to raise the little ghost (basic poison at 20) and to open the
   // headquarters pairing bowl (past 20).
   spec.BasicLevels[8] = std::max<uint16_t>(spec.BasicLevels[8], 24);
-  SetArtsRole(a, spec);
   if (a.GM) spec.GMFlag = 1;
   if (a.Assistant) spec.AssistantValue = 1;
   if (a.TopUpGroup != 0) {
@@ -573,6 +568,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   }
   // A few of the demo items, so that the bag window has something to show; the buns
   // of the third page may be eaten or dropped.
+  RoleStep("bag", a, spec);
   spec.Bag = {{10002, 0, 10}, {10003, 0, 10}, {10003, 0, 9}, {10004, 0, 1}, {10004, 0, 1}};
   // The gathering tools: an axe, a rod and a pick (DevSessionWork.cpp answers their work).
   spec.Bag.insert(spec.Bag.end(), {{45010, 30, 0}, {45001, 30, 0}, {45007, 30, 0}});
@@ -629,7 +625,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   // thread, the tool kit, the owl, the pumpkin seed and the gift pack.
   spec.Bag.insert(spec.Bag.end(), {{11178, 0, 80}, {37409, 0, 1}, {25086, 17, 100}, {37512, 0, 1}, {48024, 0, 1},
                                    {48033, 30, 0}, {58384, 0, 1}, {44232, 0, 1}, {63901, 0, 1}});
-  // The proficiency allotment item (DevSessionStudy.cpp answers its cap request).
+  // The proficiency allotment item (features/martial/Study.cpp answers its cap request).
   spec.Bag.push_back({63576, 0, 1});
   AddItemRuleItems(spec);
   for (const TDevModules::TRoleFn& hook : DevModules().RoleHooks()) hook(*this, a, spec);
@@ -711,7 +707,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   Log("   the own character stands on map " + std::to_string(spec.Map) + " at " + std::to_string(spec.X) + "," +
       std::to_string(spec.Y));
   SendValueLists();
-  SendStudyValues();
+  EntryStep("panel", a);
   SendPanelState();
   SendOthers(a);
   SendSocialTables();
@@ -729,7 +725,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   SendZoneHolders();
   SendAdvancedSkills(a);
   SendServerClock();
-  SendArtWindows(a);
+  EntryStep("arts", a);
   EntryStep("movedone", a);
   SendMoveDone(a);
 }

@@ -137,6 +137,9 @@ class TDevSession {
   // The combat experience the entry gave the character (the sea battle's landing check
   // mixes it in).
   uint32_t EntryCombatExp() const { return FEntryCombatExp; }
+  void SetEntryCombatExp(uint32_t Exp) { FEntryCombatExp = Exp; }
+  // The learned arts of the character sheet's role (DevSessionWugon.cpp).
+  static std::vector<std::array<uint16_t, 2>> SheetArts();
   // Codes 8 and 49: the own character onto map at (x, y) facing dir, and what the
   // map brings.
   void SendMapChange(int map, int x, int y, int dir);
@@ -663,37 +666,9 @@ class TDevSession {
   // campfire in the bag can be placed.
   void TickItemChoices(uint64_t elapsedMs);
   bool FOwnFireOut = false;
-  // The martial-art windows of an account with "arts = yes" (DevSessionArts.cpp): the
-  // arts, inner force and learning points of its role, its unique points and companion
-  // switches, the art record after the world; an attribute pill's use opens the
-  // attribute window (176/1), whose values (8D) are accepted (176/2 result 3); a unique
-  // point (31 1E) and the companion switches (9B 3F) are answered.
-  void SetArtsRole(const TScenarioAccount& a, TEnterWorldSpec& spec) const;
   // The festival host's guest carries money for the zodiac guess and the ticket
   // (features/chance/Festival.cpp).
   static constexpr uint32_t kFestivalMoney = 30'000;
-  void SendArtWindows(const TScenarioAccount& a);
-  void SendAttributeWindow(uint16_t item);
-  void OnAttributeAllocation(const std::string& message);
-  bool OnUniquePointRequest(const std::string& message);
-  void OnCompanionSwitches(const std::string& message);
-  std::array<uint8_t, 6> FUniquePoints{0, 10, 20, 30, 40, 50};
-  uint16_t FUniquePointsLeft = 60;
-  // The demo teacher and the practice (DevSessionStudy.cpp): the character's learning
-  // points, comprehension and combat experience after the entry (123); a learning step
-  // (5E) raises the art by its count (104); the allotment window's cap request (31 10)
-  // gets the caps of the own arts (50/23) and its allotment (31 and its head) is
-  // logged; a practice (63) adds 100 proficiency (112).
-  void SendStudyValues();
-  void OnStudyStep(const std::string& message);
-  void OnPracticeRequest(const std::string& message);
-  bool OnAllotmentRequest(const std::string& message);
-  // The learned arts of the character sheet's role (DevSessionWugon.cpp).
-  static std::vector<std::array<uint16_t, 2>> SheetArts();
-  struct TStudy {
-    uint16_t Points = 0, Energy = 0;
-    std::vector<std::array<uint32_t, 3>> Arts;  // art, level, proficiency
-  } FStudy;
   // The headquarters item window (DevSessionHeadquarters.cpp): the stock (180/4) on the
   // ground's spot and after each donation (93 02, 93 0E), whose pieces leave the bag;
   // the medicine box's contents (98 97 asks, 184/151 answers) and what is stored in it

@@ -176,7 +176,7 @@ struct TScenarioAccount {
   // Three and a half million to rent a strong box with, a damaged advanced sword, its
   // repair crystals and the repair tool (features/trade/StrongBox.cpp).
   bool StrongBox = false;
-  // The martial-art windows' role and messages (DevSessionArts.cpp).
+  // The martial-art windows' role and messages (features/martial/Arts.cpp).
   bool Arts = false;
   // The inlay smith's customer: a suit stone with its strengthening stones, the
   // self-study token and charm, and learned arts to study offline (features/crafting/Inlay.cpp).

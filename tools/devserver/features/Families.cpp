@@ -28,6 +28,7 @@ void RegisterDevInnerPill(TDevModules& m);
 void RegisterDevQuiz(TDevModules& m);
 void RegisterDevChance(TDevModules& m);
 void RegisterDevTreasureBoxes(TDevModules& m);
+void RegisterDevMartial(TDevModules& m);
 
 void RegisterDevFeatures(TDevModules& m) {
   RegisterDevGameMaster(m);
@@ -51,4 +52,5 @@ void RegisterDevFeatures(TDevModules& m) {
   RegisterDevQuiz(m);
   RegisterDevChance(m);
   RegisterDevTreasureBoxes(m);
+  RegisterDevMartial(m);
 }
