@@ -568,7 +568,6 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   }
   // A few of the demo items, so that the bag window has something to show; the buns
   // of the third page may be eaten or dropped.
-  RoleStep("bag", a, spec);
   spec.Bag = {{10002, 0, 10}, {10003, 0, 10}, {10003, 0, 9}, {10004, 0, 1}, {10004, 0, 1}};
   // The gathering tools: an axe, a rod and a pick (DevSessionWork.cpp answers their work).
   spec.Bag.insert(spec.Bag.end(), {{45010, 30, 0}, {45001, 30, 0}, {45007, 30, 0}});

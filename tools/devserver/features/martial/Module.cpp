@@ -4,9 +4,10 @@
 
 void RegisterDevMartial(TDevModules& m) {
   m.State<TDevMartial>();
-  // The arts account's arts stand in the role before its bag is filled; the study
-  // values follow the value lists, the art windows the server's clock.
-  m.RoleBefore("bag", &TDevMartial::SetArtsRole);
+  // The arts account's arts, and its pill and whistle after the demo's bag (put in
+  // before it, the bag's filling dropped them); the study values follow the value
+  // lists, the art windows the server's clock.
+  m.Role(&TDevMartial::SetArtsRole);
   m.EntryBefore("panel", &TDevMartial::SendStudyValues);
   m.EntryBefore("arts", &TDevMartial::SendArtWindows);
   m.ItemUse(&TDevMartial::SendAttributeWindow);
