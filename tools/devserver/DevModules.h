@@ -30,8 +30,8 @@
 //   Pending   the earliest time (ms since the entry, 0 none) at which one of the
 //             module's scheduled takeovers fell or falls due and has not come yet:
 //             the takeovers due later wait for it (TDevSession::EarlierTakeoverWaits).
-// A Role, Entry or Tick hook may instead stand before a step the core still takes
-// itself (RoleBefore, EntryBefore, TickBefore, with the step's name as the session
+// A Role, Entry, Clock or Tick hook may instead stand before a step the core still
+// takes itself (RoleBefore, EntryBefore, ClockBefore, TickBefore, with the step's name as the session
 // calls it), so that a family moved out of the core keeps its place among the core's
 // bag items, messages and timed steps; the hooks of one step run in the modules' order.
 // The session makes every registered state when the connection opens and finds it by
@@ -130,6 +130,10 @@ class TDevModules {
     FClock.push_back([Fn](TDevSession& s, uint64_t now) { (Of<T>(s).*Fn)(now); });
   }
   template <class T>
+  void ClockBefore(const char* Step, void (T::*Fn)(uint64_t)) {
+    FClockBefore.push_back({Step, [Fn](TDevSession& s, uint64_t now) { (Of<T>(s).*Fn)(now); }});
+  }
+  template <class T>
   void Tick(void (T::*Fn)(uint64_t)) {
     FTick.push_back([Fn](TDevSession& s, uint64_t elapsed) { (Of<T>(s).*Fn)(elapsed); });
   }
@@ -183,6 +187,7 @@ class TDevModules {
   const std::vector<TAccountFn>& AfterEntryHooks() const { return FAfterEntry; }
   const std::vector<TPlaced<TAccountFn>>& EntryBeforeHooks() const { return FEntryBefore; }
   const std::vector<TPlaced<TTimeFn>>& TickBeforeHooks() const { return FTickBefore; }
+  const std::vector<TPlaced<TTimeFn>>& ClockBeforeHooks() const { return FClockBefore; }
   const std::vector<TMapFn>& MapChangeHooks() const { return FMapChange; }
   const std::vector<TWalkFn>& WalkEndHooks() const { return FWalkEnd; }
   const std::vector<TTimeFn>& ClockHooks() const { return FClock; }
@@ -219,6 +224,7 @@ class TDevModules {
   std::vector<TAccountFn> FAfterEntry;
   std::vector<TPlaced<TAccountFn>> FEntryBefore;
   std::vector<TPlaced<TTimeFn>> FTickBefore;
+  std::vector<TPlaced<TTimeFn>> FClockBefore;
   std::vector<TMapFn> FMapChange;
   std::vector<TWalkFn> FWalkEnd;
   std::vector<TTimeFn> FClock;

@@ -228,7 +228,6 @@ void TDevSession::Handle(const std::string& m) {
     case 0x14: OnSetPassword(m); break;
     case 0x18: OnSessionCheck(m); break;
     case 0x19: OnEnterWorld(m); break;
-    case 0x57: OnRestRequest(sub); break;
     case 0x15: case 0x16: OnEquipment(m); break;
     case 0x98:
       if (sub == 0x10) OnPlaceCampfire(m);
@@ -285,9 +284,6 @@ void TDevSession::Handle(const std::string& m) {
     case 0x91: OnFigureChange(m); break;
     case 0x0F: OnPickUpItem(m); break;
     case 0x60: OnReadBook(m); break;
-    case 0x5A: OnWorkRequest(m); break;
-    case 0x5B: OnSowRequest(m); break;
-    case 0x5C: OnFarmRequest(m); break;
     case 0x9F:
       if (sub == 0x3A && m.size() == 5 && m[2] == 3) OnOverlayExpired(m);
       // The horse command: 1 mounts, 2 gets off; the server agrees.
@@ -325,7 +321,7 @@ void TDevSession::Handle(const std::string& m) {
       break;
     }
     case 0xA0:
-      if (!OnRadarRequest(m)) OnAdvancedSkillRequest(m);
+      OnRadarRequest(m);
       break;
     default: break;
   }
@@ -721,8 +717,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   SendRefuseReceiveList(a);
   EntryStep("notices", a);
   SendEntryNotices(a);
-  SendZoneHolders();
-  SendAdvancedSkills(a);
+  EntryStep("clock", a);
   SendServerClock();
   EntryStep("arts", a);
   EntryStep("movedone", a);
@@ -841,7 +836,7 @@ void TDevSession::SendWalkList() {
 }
 
 void TDevSession::Tick(uint64_t nowMs) {
-  if (FInWorld && !FEnding) SendDueWork(nowMs);
+  if (FInWorld && !FEnding) ClockStep("notices", nowMs);
   if (FInWorld && !FEnding) SendDueNotices(nowMs);
   if (FInWorld && !FEnding) TickCarts(nowMs);
   if (FInWorld && !FEnding)
@@ -1076,6 +1071,11 @@ void TDevSession::RoleStep(const char* Step, const TScenarioAccount& a, TEnterWo
     if (hook.Step == Step) hook.Fn(*this, a, spec);
 }
 
+void TDevSession::ClockStep(const char* Step, uint64_t nowMs) {
+  for (const auto& hook : DevModules().ClockBeforeHooks())
+    if (hook.Step == Step) hook.Fn(*this, nowMs);
+}
+
 void TDevSession::EntryStep(const char* Step, const TScenarioAccount& a) {
   for (const auto& hook : DevModules().EntryBeforeHooks())
     if (hook.Step == Step) hook.Fn(*this, a);
@@ -1104,7 +1104,6 @@ void TDevSession::SendMapChange(int map, int x, int y, int dir) {
   FStandY = y;
   SendGround(map);
   Log("   map change to " + std::to_string(map) + " at " + std::to_string(x) + "," + std::to_string(y));
-  SendFarm(map);
   if (map == FScenario.Scene) SendRewards();
   SendSeaHall(map);
   for (const TDevModules::TMapFn& hook : DevModules().MapChangeHooks()) hook(*this, map);

@@ -31,12 +31,12 @@
 //   hunter gives up (83)         -> code 161 type 4: the hunter goes home
 //   the own child's requests (A4) -> the child answers of code 191 (features/children/Child.cpp)
 //   work (5A)                    -> a step later codes 100 and 101, or 109 once the
-//                                   zone is exhausted (DevSessionWork.cpp)
+//                                   zone is exhausted (features/work/Work.cpp)
 //   child work (A4 10)           -> code 191/76: the own child's state 4
 //   selling trip (A4 0F)         -> 191/76 state 5; each leg done (A4 1C) 191/83, the
 //                                   trip's end 191/75 (goods sold) and 191/77
 //   sowing (5B), tending (5C)    -> code 102 (sown), 103 (the plot's stage), 100 (the
-//                                   crop brought in) (DevSessionWork.cpp)
+//                                   crop brought in) (features/work/Work.cpp)
 // On entering a farm map (95xx) it sends the plots and a walker's farming child.
 // On entering a map it sends the ground items (61, with the ground-list probe) and
 // relics (66) of the scenario's [ground] on its map, empty lists elsewhere. The
@@ -176,11 +176,7 @@ class TDevSession {
   uint64_t DemoBattleStartedAt() const { return FBattleStartedAt; }
   // The headquarters layout: the one kept from the editor, else the demo's.
   std::string HeadquartersLayout() const;
-  // The own child's work (A4 10: granted with the state of its skill, 191/76; farming
-  // only on a free plot of a farm map) and the end of its farming (DevSessionWork.cpp).
-  void OnChildWork(const std::string& message);
-  void EndChildFarm();
-  // The life skill's training (188/54) after a gathering step (DevSessionWork.cpp).
+  // The life skill's training (188/54) after a gathering step (DevSessionPanel.cpp).
   void SendLifeSkillStep(uint8_t cls, int steps);
 
  private:
@@ -273,6 +269,7 @@ class TDevSession {
   void RoleStep(const char* Step, const TScenarioAccount& a, TEnterWorldSpec& spec);
   void EntryStep(const char* Step, const TScenarioAccount& a);
   void TickStep(const char* Step, uint64_t elapsedMs);
+  void ClockStep(const char* Step, uint64_t nowMs);
   // The modules' walk-end hooks: true when one took the walk.
   bool WalkEndByModules(int x, int y);
   // The bag's requests (DevSessionBag.cpp): a use takes the piece (11), a drop puts it
@@ -413,27 +410,6 @@ class TDevSession {
   // NPC id): echoed as it came, so that the client plays it.
   std::string CheckHostedStep(const std::string& message) const;
   bool AnswerHostedAction(const std::string& message);
-  // Gathering work (DevSessionWork.cpp): a work request waits a step, then its result
-  // and the spot's report (or the zone's end) go out; the own child's work is granted
-  // with the state of its skill (191/76), farming only on a free plot of a farm map.
-  void OnWorkRequest(const std::string& message);
-  void SendDueWork(uint64_t nowMs);
-  // The farm (DevSessionWork.cpp): entering a farm map (95xx) brings its plots (a
-  // walker's crop: 102, then 103 at stage 4) and the walker's child farming another
-  // plot (191/82, state 4). The own sowing (5B) is granted (102); each tending (5C,
-  // action 1) grows the plot a stage (103) until the grown crop is brought in (100,
-  // the plot empty again).
-  void SendFarm(int map);
-  void OnSowRequest(const std::string& message);
-  void OnFarmRequest(const std::string& message);
-  struct TFarmPlot {
-    uint16_t Crop = 0;
-    uint8_t Stage = 0;
-  };
-  std::array<TFarmPlot, 21> FPlots{};
-  // The plot the own child farms (A4 10, skill 4), 0 while it farms none; its stop
-  // (A4 11) leaves the plot empty again.
-  uint8_t FChildPlot = 0;
   bool OnHeadquartersWalkEnd(int x, int y);
   // The sea headquarters (A6): arranging it (02) opens the editor with the layout and
   // the stock (194/1, 194/2, 194/3 1); a layout saved (01) is kept and agreed (194/3 4)
@@ -491,20 +467,6 @@ class TDevSession {
   // often, a timed effect after each item use and the refusal of a walk that ends at
   // the scenario's forbidden point.
   void SendEntryNotices(const TScenarioAccount& a);
-  // Jobs and rest (DevSessionJobs.cpp): the zone holders at entry, the tool's wear
-  // after each work step, the reward and the offer of a bed when a zone runs dry,
-  // and the rest's start and end.
-  void SendZoneHolders();
-  // The advanced life skills (DevSessionAdvancedSkills.cpp): the skill table at the
-  // entry, the answers to work steps and book practice.
-  void SendAdvancedSkills(const TScenarioAccount& a);
-  void OnAdvancedSkillRequest(const std::string& message);
-  int FAdvancedSteps = 0;
-  uint16_t FSmeltingLevel = 0;
-  void SendToolWear(uint16_t Item, uint16_t Value, uint8_t Tag);
-  void SendWorkDone();
-  void OnRestRequest(uint8_t Phase);
-  uint32_t FJobMoney = 0, FJobsDone = 0;
   void SendDueNotices(uint64_t nowMs);
   void SendUseEffect();
   // The effect an item's own use starts (DevSessionItemUse.cpp).
@@ -628,19 +590,6 @@ class TDevSession {
   int FBattleJoinStep = 0;
   std::vector<bool> FTeleported;
   std::vector<uint8_t> FProbeReplies;
-  // The work request waiting for its step, and the steps taken by class and zone.
-  static constexpr uint64_t kWorkStepMs = 2000;
-  static constexpr int kZoneSteps = 4;
-  struct TWork {
-    bool Pending = false;
-    uint64_t Due = 0;
-    uint8_t Class = 0, Zone = 0;
-    std::array<std::array<int, 256>, 4> Steps{};
-    bool Tired = false;  // the first fishing step has left the character short of essence
-    int Reports = 0;     // the progress reports (action 2) the client sent
-    uint16_t Tool = 0, ToolValue = 0;  // the tool of the request and its uses left
-    uint8_t ToolTag = 0;
-  } FWork;
   // The character's money as the server keeps it (the role block's 1,000 at first).
   uint32_t FPurse = 1000;
   struct TCarts {

@@ -29,6 +29,7 @@ void RegisterDevQuiz(TDevModules& m);
 void RegisterDevChance(TDevModules& m);
 void RegisterDevTreasureBoxes(TDevModules& m);
 void RegisterDevMartial(TDevModules& m);
+void RegisterDevWork(TDevModules& m);
 
 void RegisterDevFeatures(TDevModules& m) {
   RegisterDevGameMaster(m);
@@ -53,4 +54,5 @@ void RegisterDevFeatures(TDevModules& m) {
   RegisterDevChance(m);
   RegisterDevTreasureBoxes(m);
   RegisterDevMartial(m);
+  RegisterDevWork(m);
 }
