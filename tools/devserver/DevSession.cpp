@@ -253,9 +253,6 @@ void TDevSession::Handle(const std::string& m) {
       else OnTeleportRequest(m);
       break;
     case 0x0B: OnUseItem(m); break;
-    case 0x93:
-      OnHeadquartersRequest(m);
-      break;
     case 0xA6: OnSeaBaseRequest(m); break;
     case 0xA5: OnShipConvertRequest(m); break;
     case 0x9E:
@@ -1062,7 +1059,7 @@ void TDevSession::OnWalkEnd(int x, int y) {
     SendMapChange(FScenario.Scene, FScenario.SceneX, FScenario.SceneY, 4);
   else if (FMapNow == FScenario.Scene && FScenario.Scene != 0 && near(FScenario.SceneDoorX, FScenario.SceneDoorY))
     SendMapChange(FScenario.Map, FScenario.MapX, FScenario.MapY, 4);
-  else if (!WalkEndByModules(x, y) && !OnHeadquartersWalkEnd(x, y) && !OnSeaBaseWalkEnd(x, y) && !OnSeaHallWalkEnd(x, y))
+  else if (!WalkEndByModules(x, y) && !OnSeaBaseWalkEnd(x, y) && !OnSeaHallWalkEnd(x, y))
     OnCrossLobbyWalkEnd(x, y);
 }
 

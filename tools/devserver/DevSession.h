@@ -174,8 +174,6 @@ class TDevSession {
     FTrialFight = FWatchFight = false;
   }
   uint64_t DemoBattleStartedAt() const { return FBattleStartedAt; }
-  // The headquarters layout: the one kept from the editor, else the demo's.
-  std::string HeadquartersLayout() const;
   // The life skill's training (188/54) after a gathering step (DevSessionPanel.cpp).
   void SendLifeSkillStep(uint8_t cls, int steps);
 
@@ -410,7 +408,6 @@ class TDevSession {
   // NPC id): echoed as it came, so that the client plays it.
   std::string CheckHostedStep(const std::string& message) const;
   bool AnswerHostedAction(const std::string& message);
-  bool OnHeadquartersWalkEnd(int x, int y);
   // The sea headquarters (A6): arranging it (02) opens the editor with the layout and
   // the stock (194/1, 194/2, 194/3 1); a layout saved (01) is kept and agreed (194/3 4)
   // and comes back as the layout; leaving without a change (03) is logged. The spot
@@ -447,11 +444,6 @@ class TDevSession {
   void AddSeaBaseItems(const TScenarioAccount& a, TEnterWorldSpec& spec) const;
   // The learned-points conversion (A5 01) is logged.
   void OnShipConvertRequest(const std::string& message);
-  // The headquarters requests (93): the editor (04) with the stock, a layout sent (05)
-  // agreed and kept, the store (06), a cancel (07), the cabinets (09, 0A).
-  void OnHeadquartersRequest(const std::string& message);
-  std::string FHeadquartersLayout;  // the kept triples (model, column, row)
-  bool FHeadquartersLayoutKept = false;
   // Code 19 for each walker with an emote, once his character is on the map.
   void SendWalkerEmotes(const TScenarioAccount& a);
   // The system notices of the second log (code 20, kinds 2 and 5..12;
@@ -618,13 +610,6 @@ class TDevSession {
   // The festival host's guest carries money for the zodiac guess and the ticket
   // (features/chance/Festival.cpp).
   static constexpr uint32_t kFestivalMoney = 30'000;
-  // The headquarters item window (DevSessionHeadquarters.cpp): the stock (180/4) on the
-  // ground's spot and after each donation (93 02, 93 0E), whose pieces leave the bag;
-  // the medicine box's contents (98 97 asks, 184/151 answers) and what is stored in it
-  // (98 98: counts of two bytes, or one item with a one-byte count).
-  void SendHeadquartersStock();
-  void OnMedicineBoxRequest(const std::string& message);
-  std::vector<std::pair<uint16_t, uint16_t>> FMedicineBox;
   // The team battle ([teambattle], DevSessionWarField.cpp): the war herald's check takes
   // the player onto the war field (map 17001) and plays its scripted battle (252).
   bool OnWarFieldEvent(int event);

@@ -66,10 +66,6 @@ void TDevSession::OnGameHallRequest(const std::string& m) {
         Log("   items " + std::to_string(devbytes::Read16(m, 2)) + " and " + std::to_string(devbytes::Read16(m, 7)) +
             " paired");
       return;
-    case 151:
-    case 152:
-      OnMedicineBoxRequest(m);
-      return;
     case 173:
     case 174:
     case 175:

@@ -30,6 +30,7 @@ void RegisterDevChance(TDevModules& m);
 void RegisterDevTreasureBoxes(TDevModules& m);
 void RegisterDevMartial(TDevModules& m);
 void RegisterDevWork(TDevModules& m);
+void RegisterDevHeadquarters(TDevModules& m);
 
 void RegisterDevFeatures(TDevModules& m) {
   RegisterDevGameMaster(m);
@@ -55,4 +56,5 @@ void RegisterDevFeatures(TDevModules& m) {
   RegisterDevTreasureBoxes(m);
   RegisterDevMartial(m);
   RegisterDevWork(m);
+  RegisterDevHeadquarters(m);
 }
