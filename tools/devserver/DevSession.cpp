@@ -208,12 +208,6 @@ void TDevSession::Handle(const std::string& m) {
       break;
     case 0x05: End("the client leaves the game"); break;
     case wb_probe::kProbeReplyCode: {
-      // The card requests share the code: a claim is 4 bytes, a put-in 5, a probe's
-      // reply 2 or 7.
-      if ((m.size() == 4 && sub == 0x04) || (m.size() == 5 && sub == 0x05)) {
-        OnCardRequest(m);
-        break;
-      }
       TReader r(m, 1);
       const uint8_t which = r.U8("the probe");
       FProbeReplies.push_back(which);
@@ -265,9 +259,6 @@ void TDevSession::Handle(const std::string& m) {
     case 0x66: OnEvaluate(m); break;
     case 0x9B:
       if (sub == 0x35) OnRingSummon(m);
-      break;
-    case 0xC1:
-      if (sub == 0x04) OnDailyGiftClaim(m);
       break;
     case 0x61: OnSelectWugon(m); break;
     case 0x7A: OnMapMarksRequest(m); break;
@@ -684,7 +675,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.Bag.push_back({58464, 0, 1});
   // The point mall's 20%-off coupon: buying the basket asks whether to use it.
   spec.Bag.push_back({63068, 0, 1});
-  AddGiftItems(spec);
+  RoleStep("send", a, spec);
   Send(30, WriteEnterWorld(spec));
   Send(49, std::string());
   FMapNow = spec.Map;

@@ -296,11 +296,6 @@ class TDevSession {
   // The items of the bag's item rules (DevSessionItemRules.cpp), and the server's
   // clock (169/151 kind 60) that the secret books' event hours read.
   void AddItemRuleItems(TEnterWorldSpec& spec) const;
-  // The gift windows (DevSessionGifts.cpp): the cards and the prize coupon carried,
-  // the daily gift's claim (C1 04 02) and the card requests (0C 05 put-in, 0C 04 claim).
-  void AddGiftItems(TEnterWorldSpec& spec) const;
-  void OnDailyGiftClaim(const std::string& message);
-  void OnCardRequest(const std::string& message);
   void SendServerClock();
   // A choice of art (61): stored in its slot and answered with the switch result (110).
   void OnSelectWugon(const std::string& message);

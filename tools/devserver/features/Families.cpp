@@ -31,6 +31,7 @@ void RegisterDevTreasureBoxes(TDevModules& m);
 void RegisterDevMartial(TDevModules& m);
 void RegisterDevWork(TDevModules& m);
 void RegisterDevHeadquarters(TDevModules& m);
+void RegisterDevGifts(TDevModules& m);
 
 void RegisterDevFeatures(TDevModules& m) {
   RegisterDevGameMaster(m);
@@ -57,4 +58,5 @@ void RegisterDevFeatures(TDevModules& m) {
   RegisterDevMartial(m);
   RegisterDevWork(m);
   RegisterDevHeadquarters(m);
+  RegisterDevGifts(m);
 }
