@@ -195,9 +195,8 @@ class TDevSession {
   void OnEquipment(const std::string& message);
   // The waist pouch's put-in and take-out (98 0E, 98 0F), confirmed with 184/18, 184/19.
   void OnPouchMove(const std::string& message);
-  // The shows (DevSessionShows.cpp): the hall requests (98) the game hall left, the
-  // barbecue's (98 12 to 98 15) answered with 184/26 to 28; an overlay's expiry
-  // (9F 3A 03) with its deletion (50/130 kind 3); the timed shows after the entry when
+  // The shows (DevSessionShows.cpp): the hall requests (98) the modules left; an
+  // overlay's expiry (9F 3A 03) with its deletion (50/130 kind 3); the timed shows after the entry when
   // the scenario has them.
   void OnGameHallRequest(const std::string& message);
   void OnOverlayExpired(const std::string& message);
@@ -207,7 +206,6 @@ class TDevSession {
   uint64_t FLastBusyMs = 0;
   uint32_t FInviter = 0;          // the party invitation waiting for its answer
   uint64_t FInvitedAt = 0, FDuelAt = 0;
-  std::vector<uint16_t> FGrill;
   // The storage pouch (DevSessionItemWindows.cpp): 98 AF answered with its list
   // (184/177), 98 AD stores (184/178), 98 AE takes out (184/179); 5-byte entries.
   void OnHolderRequest(const std::string& message);

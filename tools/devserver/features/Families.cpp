@@ -32,6 +32,7 @@ void RegisterDevMartial(TDevModules& m);
 void RegisterDevWork(TDevModules& m);
 void RegisterDevHeadquarters(TDevModules& m);
 void RegisterDevGifts(TDevModules& m);
+void RegisterDevOutdoor(TDevModules& m);
 
 void RegisterDevFeatures(TDevModules& m) {
   RegisterDevGameMaster(m);
@@ -59,4 +60,5 @@ void RegisterDevFeatures(TDevModules& m) {
   RegisterDevWork(m);
   RegisterDevHeadquarters(m);
   RegisterDevGifts(m);
+  RegisterDevOutdoor(m);
 }

@@ -21,7 +21,7 @@ struct TAdvancedSkill {
 constexpr TAdvancedSkill kEntrySkills[] = {{1, 6, 20, 400}, {0, 10, 40, 900}, {1, 7, 65, 3000}};
 constexpr uint8_t kMining = 6, kFishingSkill = 10;
 constexpr uint8_t kOreArea = 3, kFishArea = 2;
-constexpr uint16_t kOre = 20301, kFish = 20101, kIngot = 20302;
+constexpr uint16_t kAreaOre = 20301, kAreaFish = 20101, kIngot = 20302;
 constexpr uint8_t kTopOfBook = 70;
 
 }  // namespace
@@ -54,7 +54,7 @@ bool TDevWork::OnAdvancedSkillRequest(const std::string& m) {
     const uint8_t count = FAdvancedSteps % 2 == 0 ? 1 : 0;
     const TAdvancedSkill& s = kEntrySkills[ore ? 0 : 1];
     const uint16_t level = static_cast<uint16_t>(s.Level + FAdvancedSteps / 4);
-    Send(189, devbytes::Byte(6) + WordToBytes(ore ? kOre : kFish) + devbytes::Byte(count) + devbytes::Byte(s.Series) + devbytes::Byte(ore ? kMining : kFishingSkill) +
+    Send(189, devbytes::Byte(6) + WordToBytes(ore ? kAreaOre : kAreaFish) + devbytes::Byte(count) + devbytes::Byte(s.Series) + devbytes::Byte(ore ? kMining : kFishingSkill) +
                   devbytes::Byte(level) + IntToBytes(s.Exp + 25u * FAdvancedSteps));
     Log("   advanced work step " + std::to_string(step) + ": " + (count ? "a gain" : "nothing"));
     return true;
