@@ -300,9 +300,6 @@ void TDevSession::Handle(const std::string& m) {
       if (FMapNow != 0) SendMapChange(map, x, y, dir);
       break;
     }
-    case 0xA0:
-      OnRadarRequest(m);
-      break;
     default: break;
   }
 }
@@ -528,8 +525,6 @@ void TDevSession::Tick(uint64_t nowMs) {
   TickPlaced(elapsed);
   TickItemChoices(elapsed);
   TickShips(elapsed);
-  TickAnnouncements(elapsed);
-  TickWarField(elapsed);
   TickStep("ticks", elapsed);
   for (const TDevModules::TTimeFn& hook : DevModules().TickHooks()) hook(*this, elapsed);
   for (size_t i = 0; i < FScenario.Walkers.size(); ++i) {

@@ -603,13 +603,6 @@ class TDevSession {
   // The festival host's guest carries money for the zodiac guess and the ticket
   // (features/chance/Festival.cpp).
   static constexpr uint32_t kFestivalMoney = 30'000;
-  // The team battle ([teambattle], DevSessionWarField.cpp): the war herald's check takes
-  // the player onto the war field (map 17001) and plays its scripted battle (252).
-  bool OnWarFieldEvent(int event);
-  void TickWarField(uint64_t elapsedMs);
-  bool FWarFieldAsked = false;
-  uint64_t FWarFieldBase = 0;
-  size_t FWarFieldSent = 0;
   bool OnCrossBattleRequest(const std::string& m);
   // The cross-server lobby hall's west spot leads back to the scenario's map.
   bool OnCrossLobbyWalkEnd(int x, int y);
@@ -617,15 +610,6 @@ class TDevSession {
   // move's password names the account; its world entry stands in the lobby hall.
   bool OnCrossMoveLogin(const std::string& account, const std::string& password);
   void PlaceCrossArrival(const TScenarioAccount& a, TEnterWorldSpec& spec) const;
-  // The resource radar and the worker list (DevSessionRadar.cpp): a survey (A0 01) is
-  // answered at level 3, the next ones on the area (level 0); applying (A0 02 .. 01)
-  // places the claimed area as the player's own; the owner's question who works on
-  // his area (A0 07) names two walkers and a stranger (189/9); the important message
-  // comes every minute.
-  bool OnRadarRequest(const std::string& message);
-  void TickAnnouncements(uint64_t elapsedMs);
-  int FSurveys = 0;
-  uint64_t FAnnouncementsSent = 0;
   uint32_t FMoneyLeft = 50000;
   // The feature modules' states, in the modules' order.
   std::vector<std::pair<const void*, std::unique_ptr<TDevFeatureState>>> FFeatures;

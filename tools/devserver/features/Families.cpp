@@ -19,6 +19,8 @@ void RegisterDevWeddings(TDevModules& m);
 void RegisterDevCrafting(TDevModules& m);
 void RegisterDevShips(TDevModules& m);
 void RegisterDevHouses(TDevModules& m);
+void RegisterDevRadar(TDevModules& m);
+void RegisterDevWarField(TDevModules& m);
 void RegisterDevMinigames(TDevModules& m);
 void RegisterDevMall(TDevModules& m);
 void RegisterDevContests(TDevModules& m);
@@ -47,6 +49,8 @@ void RegisterDevFeatures(TDevModules& m) {
   RegisterDevCrafting(m);
   RegisterDevShips(m);
   RegisterDevHouses(m);
+  RegisterDevRadar(m);
+  RegisterDevWarField(m);
   RegisterDevMinigames(m);
   RegisterDevMall(m);
   RegisterDevContests(m);
