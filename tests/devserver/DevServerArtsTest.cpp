@@ -4,8 +4,12 @@
 // is granted and the companion's switches are set as sent.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "DevServerFixture.h"
 #include "engine/util/WireBytes.h"
+#include "fixtures/TableBytes.h"
 #include "net/requests/AccountRequests.h"
 #include "net/requests/OtherRequests.h"
 
@@ -19,7 +23,14 @@ TEST_F(TDevServerTest, ArtsAccountsWindowsAreFedAndAnswered) {
   ASSERT_EQ(Answer(client).Code, 1);
   ASSERT_EQ(Answer(client).Code, 142);
   Request(client, [](Twb_MsgSender& s) { SendEnterWorld(s, 1, ""); });
-  TServerMessage m = AnswerWithSub(client, 50, 43);
+  // The attribute pill and the companion's whistle the windows start from are in the
+  // bag (after the count, five bytes a piece).
+  TServerMessage m = AnswerWith(client, 30);
+  std::vector<uint16_t> bag;
+  for (size_t i = 0; i < fixtures::GetU16(m.Payload, 4); ++i) bag.push_back(fixtures::GetU16(m.Payload, 6 + i * 5));
+  EXPECT_NE(std::find(bag.begin(), bag.end(), 28324), bag.end());
+  EXPECT_NE(std::find(bag.begin(), bag.end(), 63026), bag.end());
+  m = AnswerWithSub(client, 50, 43);
   EXPECT_EQ(m.Payload, (std::string{43, 10, 20, 30, 40, 50}));
   m = AnswerWithSub(client, 169, 111);
   EXPECT_EQ(m.Payload, (std::string{111, 1, 0}));

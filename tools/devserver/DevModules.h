@@ -30,10 +30,10 @@
 //   Pending   the earliest time (ms since the entry, 0 none) at which one of the
 //             module's scheduled takeovers fell or falls due and has not come yet:
 //             the takeovers due later wait for it (TDevSession::EarlierTakeoverWaits).
-// An Entry or Tick hook may instead stand before a step the core still takes itself
-// (EntryBefore, TickBefore, with the step's name as the session calls it), so that a
-// family moved out of the core keeps its place among the core's messages and timed
-// steps; the hooks of one step run in the modules' order.
+// A Role, Entry, Clock or Tick hook may instead stand before a step the core still
+// takes itself (RoleBefore, EntryBefore, ClockBefore, TickBefore, with the step's name as the session
+// calls it), so that a family moved out of the core keeps its place among the core's
+// bag items, messages and timed steps; the hooks of one step run in the modules' order.
 // The session makes every registered state when the connection opens and finds it by
 // type (TDevSession::Feature<T>()); each hook kind runs in the modules' order.
 #include <cstdint>
@@ -101,6 +101,11 @@ class TDevModules {
     FRole.push_back([Fn](TDevSession& s, const TScenarioAccount& a, TEnterWorldSpec& spec) { (Of<T>(s).*Fn)(a, spec); });
   }
   template <class T>
+  void RoleBefore(const char* Step, void (T::*Fn)(const TScenarioAccount&, TEnterWorldSpec&)) {
+    FRoleBefore.push_back(
+        {Step, [Fn](TDevSession& s, const TScenarioAccount& a, TEnterWorldSpec& spec) { (Of<T>(s).*Fn)(a, spec); }});
+  }
+  template <class T>
   void Entry(void (T::*Fn)(const TScenarioAccount&)) {
     FEntry.push_back([Fn](TDevSession& s, const TScenarioAccount& a) { (Of<T>(s).*Fn)(a); });
   }
@@ -123,6 +128,10 @@ class TDevModules {
   template <class T>
   void Clock(void (T::*Fn)(uint64_t)) {
     FClock.push_back([Fn](TDevSession& s, uint64_t now) { (Of<T>(s).*Fn)(now); });
+  }
+  template <class T>
+  void ClockBefore(const char* Step, void (T::*Fn)(uint64_t)) {
+    FClockBefore.push_back({Step, [Fn](TDevSession& s, uint64_t now) { (Of<T>(s).*Fn)(now); }});
   }
   template <class T>
   void Tick(void (T::*Fn)(uint64_t)) {
@@ -173,10 +182,12 @@ class TDevModules {
   // goes to, in order.
   const std::vector<const TRequestEntry*>& RequestsOf(uint8_t Code) const { return FByCode[Code]; }
   const std::vector<TRoleFn>& RoleHooks() const { return FRole; }
+  const std::vector<TPlaced<TRoleFn>>& RoleBeforeHooks() const { return FRoleBefore; }
   const std::vector<TAccountFn>& EntryHooks() const { return FEntry; }
   const std::vector<TAccountFn>& AfterEntryHooks() const { return FAfterEntry; }
   const std::vector<TPlaced<TAccountFn>>& EntryBeforeHooks() const { return FEntryBefore; }
   const std::vector<TPlaced<TTimeFn>>& TickBeforeHooks() const { return FTickBefore; }
+  const std::vector<TPlaced<TTimeFn>>& ClockBeforeHooks() const { return FClockBefore; }
   const std::vector<TMapFn>& MapChangeHooks() const { return FMapChange; }
   const std::vector<TWalkFn>& WalkEndHooks() const { return FWalkEnd; }
   const std::vector<TTimeFn>& ClockHooks() const { return FClock; }
@@ -208,10 +219,12 @@ class TDevModules {
   std::vector<std::unique_ptr<TRequestEntry>> FRequests;
   std::vector<const TRequestEntry*> FByCode[256];
   std::vector<TRoleFn> FRole;
+  std::vector<TPlaced<TRoleFn>> FRoleBefore;
   std::vector<TAccountFn> FEntry;
   std::vector<TAccountFn> FAfterEntry;
   std::vector<TPlaced<TAccountFn>> FEntryBefore;
   std::vector<TPlaced<TTimeFn>> FTickBefore;
+  std::vector<TPlaced<TTimeFn>> FClockBefore;
   std::vector<TMapFn> FMapChange;
   std::vector<TWalkFn> FWalkEnd;
   std::vector<TTimeFn> FClock;

@@ -31,12 +31,12 @@
 //   hunter gives up (83)         -> code 161 type 4: the hunter goes home
 //   the own child's requests (A4) -> the child answers of code 191 (features/children/Child.cpp)
 //   work (5A)                    -> a step later codes 100 and 101, or 109 once the
-//                                   zone is exhausted (DevSessionWork.cpp)
+//                                   zone is exhausted (features/work/Work.cpp)
 //   child work (A4 10)           -> code 191/76: the own child's state 4
 //   selling trip (A4 0F)         -> 191/76 state 5; each leg done (A4 1C) 191/83, the
 //                                   trip's end 191/75 (goods sold) and 191/77
 //   sowing (5B), tending (5C)    -> code 102 (sown), 103 (the plot's stage), 100 (the
-//                                   crop brought in) (DevSessionWork.cpp)
+//                                   crop brought in) (features/work/Work.cpp)
 // On entering a farm map (95xx) it sends the plots and a walker's farming child.
 // On entering a map it sends the ground items (61, with the ground-list probe) and
 // relics (66) of the scenario's [ground] on its map, empty lists elsewhere. The
@@ -137,6 +137,9 @@ class TDevSession {
   // The combat experience the entry gave the character (the sea battle's landing check
   // mixes it in).
   uint32_t EntryCombatExp() const { return FEntryCombatExp; }
+  void SetEntryCombatExp(uint32_t Exp) { FEntryCombatExp = Exp; }
+  // The learned arts of the character sheet's role (DevSessionWugon.cpp).
+  static std::vector<std::array<uint16_t, 2>> SheetArts();
   // Codes 8 and 49: the own character onto map at (x, y) facing dir, and what the
   // map brings.
   void SendMapChange(int map, int x, int y, int dir);
@@ -171,15 +174,7 @@ class TDevSession {
     FTrialFight = FWatchFight = false;
   }
   uint64_t DemoBattleStartedAt() const { return FBattleStartedAt; }
-  // The headquarters layout: the one kept from the editor, else the demo's.
-  std::string HeadquartersLayout() const;
-  // The own child's work (A4 10: granted with the state of its skill, 191/76; farming
-  // only on a free plot of a farm map) and the end of its farming (DevSessionWork.cpp).
-  void OnChildWork(const std::string& message);
-  void EndChildFarm();
-  // The riddle lanterns (DevSessionQuiz.cpp) lit instead of the wishes once asked for.
-  bool SendRiddleLanterns();
-  // The life skill's training (188/54) after a gathering step (DevSessionWork.cpp).
+  // The life skill's training (188/54) after a gathering step (DevSessionPanel.cpp).
   void SendLifeSkillStep(uint8_t cls, int steps);
 
  private:
@@ -200,9 +195,8 @@ class TDevSession {
   void OnEquipment(const std::string& message);
   // The waist pouch's put-in and take-out (98 0E, 98 0F), confirmed with 184/18, 184/19.
   void OnPouchMove(const std::string& message);
-  // The shows (DevSessionShows.cpp): the hall requests (98) the game hall left, the
-  // barbecue's (98 12 to 98 15) answered with 184/26 to 28; an overlay's expiry
-  // (9F 3A 03) with its deletion (50/130 kind 3); the timed shows after the entry when
+  // The shows (DevSessionShows.cpp): the hall requests (98) the modules left; an
+  // overlay's expiry (9F 3A 03) with its deletion (50/130 kind 3); the timed shows after the entry when
   // the scenario has them.
   void OnGameHallRequest(const std::string& message);
   void OnOverlayExpired(const std::string& message);
@@ -212,7 +206,6 @@ class TDevSession {
   uint64_t FLastBusyMs = 0;
   uint32_t FInviter = 0;          // the party invitation waiting for its answer
   uint64_t FInvitedAt = 0, FDuelAt = 0;
-  std::vector<uint16_t> FGrill;
   // The storage pouch (DevSessionItemWindows.cpp): 98 AF answered with its list
   // (184/177), 98 AD stores (184/178), 98 AE takes out (184/179); 5-byte entries.
   void OnHolderRequest(const std::string& message);
@@ -269,8 +262,10 @@ class TDevSession {
   // A walk ended at (x, y): through a door when one lies there.
   void OnWalkEnd(int x, int y);
   // The modules' hooks placed before the core's entry message or timed step Step.
+  void RoleStep(const char* Step, const TScenarioAccount& a, TEnterWorldSpec& spec);
   void EntryStep(const char* Step, const TScenarioAccount& a);
   void TickStep(const char* Step, uint64_t elapsedMs);
+  void ClockStep(const char* Step, uint64_t nowMs);
   // The modules' walk-end hooks: true when one took the walk.
   bool WalkEndByModules(int x, int y);
   // The bag's requests (DevSessionBag.cpp): a use takes the piece (11), a drop puts it
@@ -299,11 +294,6 @@ class TDevSession {
   // The items of the bag's item rules (DevSessionItemRules.cpp), and the server's
   // clock (169/151 kind 60) that the secret books' event hours read.
   void AddItemRuleItems(TEnterWorldSpec& spec) const;
-  // The gift windows (DevSessionGifts.cpp): the cards and the prize coupon carried,
-  // the daily gift's claim (C1 04 02) and the card requests (0C 05 put-in, 0C 04 claim).
-  void AddGiftItems(TEnterWorldSpec& spec) const;
-  void OnDailyGiftClaim(const std::string& message);
-  void OnCardRequest(const std::string& message);
   void SendServerClock();
   // A choice of art (61): stored in its slot and answered with the switch result (110).
   void OnSelectWugon(const std::string& message);
@@ -411,28 +401,6 @@ class TDevSession {
   // NPC id): echoed as it came, so that the client plays it.
   std::string CheckHostedStep(const std::string& message) const;
   bool AnswerHostedAction(const std::string& message);
-  // Gathering work (DevSessionWork.cpp): a work request waits a step, then its result
-  // and the spot's report (or the zone's end) go out; the own child's work is granted
-  // with the state of its skill (191/76), farming only on a free plot of a farm map.
-  void OnWorkRequest(const std::string& message);
-  void SendDueWork(uint64_t nowMs);
-  // The farm (DevSessionWork.cpp): entering a farm map (95xx) brings its plots (a
-  // walker's crop: 102, then 103 at stage 4) and the walker's child farming another
-  // plot (191/82, state 4). The own sowing (5B) is granted (102); each tending (5C,
-  // action 1) grows the plot a stage (103) until the grown crop is brought in (100,
-  // the plot empty again).
-  void SendFarm(int map);
-  void OnSowRequest(const std::string& message);
-  void OnFarmRequest(const std::string& message);
-  struct TFarmPlot {
-    uint16_t Crop = 0;
-    uint8_t Stage = 0;
-  };
-  std::array<TFarmPlot, 21> FPlots{};
-  // The plot the own child farms (A4 10, skill 4), 0 while it farms none; its stop
-  // (A4 11) leaves the plot empty again.
-  uint8_t FChildPlot = 0;
-  bool OnHeadquartersWalkEnd(int x, int y);
   // The sea headquarters (A6): arranging it (02) opens the editor with the layout and
   // the stock (194/1, 194/2, 194/3 1); a layout saved (01) is kept and agreed (194/3 4)
   // and comes back as the layout; leaving without a change (03) is logged. The spot
@@ -469,33 +437,6 @@ class TDevSession {
   void AddSeaBaseItems(const TScenarioAccount& a, TEnterWorldSpec& spec) const;
   // The learned-points conversion (A5 01) is logged.
   void OnShipConvertRequest(const std::string& message);
-  // The headquarters requests (93): the editor (04) with the stock, a layout sent (05)
-  // agreed and kept, the store (06), a cancel (07), the cabinets (09, 0A).
-  void OnHeadquartersRequest(const std::string& message);
-  std::string FHeadquartersLayout;  // the kept triples (model, column, row)
-  bool FHeadquartersLayoutKept = false;
-  // The own house's stalls, storage furniture, names lists and game table
-  // (DevSessionHouseStalls.cpp); true when a request was one of theirs.
-  bool OnHouseStallRequest(const std::string& message);
-  bool OnStorageFurnitureRequest(const std::string& message);
-  std::string PurchaseStallList() const;
-  std::string SellingStallList() const;
-  struct TDevOrder {
-    uint8_t Slot = 0;
-    uint16_t Item = 0, Count = 0;
-    uint32_t Money = 0;
-  };
-  std::vector<TDevOrder> FStallOrders{{1, 10001, 5, 120}};
-  struct TDevStallRow {
-    uint16_t Item = 0, Value = 0;
-    uint8_t Tag = 0;
-    uint32_t Price = 0;
-  };
-  std::vector<TDevStallRow> FStallRows{{10001, 0, 0, 150}};
-  // The cabinet's and the bookcase's records (item, value, tag) by piece: the cabinet
-  // (piece 1) starts with a cloth and two herbs.
-  std::map<uint8_t, std::string> FFurnitureContents;
-  bool FFurnitureSeeded = false;
   // Code 19 for each walker with an emote, once his character is on the map.
   void SendWalkerEmotes(const TScenarioAccount& a);
   // The system notices of the second log (code 20, kinds 2 and 5..12;
@@ -511,20 +452,6 @@ class TDevSession {
   // often, a timed effect after each item use and the refusal of a walk that ends at
   // the scenario's forbidden point.
   void SendEntryNotices(const TScenarioAccount& a);
-  // Jobs and rest (DevSessionJobs.cpp): the zone holders at entry, the tool's wear
-  // after each work step, the reward and the offer of a bed when a zone runs dry,
-  // and the rest's start and end.
-  void SendZoneHolders();
-  // The advanced life skills (DevSessionAdvancedSkills.cpp): the skill table at the
-  // entry, the answers to work steps and book practice.
-  void SendAdvancedSkills(const TScenarioAccount& a);
-  void OnAdvancedSkillRequest(const std::string& message);
-  int FAdvancedSteps = 0;
-  uint16_t FSmeltingLevel = 0;
-  void SendToolWear(uint16_t Item, uint16_t Value, uint8_t Tag);
-  void SendWorkDone();
-  void OnRestRequest(uint8_t Phase);
-  uint32_t FJobMoney = 0, FJobsDone = 0;
   void SendDueNotices(uint64_t nowMs);
   void SendUseEffect();
   // The effect an item's own use starts (DevSessionItemUse.cpp).
@@ -648,19 +575,6 @@ class TDevSession {
   int FBattleJoinStep = 0;
   std::vector<bool> FTeleported;
   std::vector<uint8_t> FProbeReplies;
-  // The work request waiting for its step, and the steps taken by class and zone.
-  static constexpr uint64_t kWorkStepMs = 2000;
-  static constexpr int kZoneSteps = 4;
-  struct TWork {
-    bool Pending = false;
-    uint64_t Due = 0;
-    uint8_t Class = 0, Zone = 0;
-    std::array<std::array<int, 256>, 4> Steps{};
-    bool Tired = false;  // the first fishing step has left the character short of essence
-    int Reports = 0;     // the progress reports (action 2) the client sent
-    uint16_t Tool = 0, ToolValue = 0;  // the tool of the request and its uses left
-    uint8_t ToolTag = 0;
-  } FWork;
   // The character's money as the server keeps it (the role block's 1,000 at first).
   uint32_t FPurse = 1000;
   struct TCarts {
@@ -686,97 +600,9 @@ class TDevSession {
   // campfire in the bag can be placed.
   void TickItemChoices(uint64_t elapsedMs);
   bool FOwnFireOut = false;
-  // The martial-art windows of an account with "arts = yes" (DevSessionArts.cpp): the
-  // arts, inner force and learning points of its role, its unique points and companion
-  // switches, the art record after the world; an attribute pill's use opens the
-  // attribute window (176/1), whose values (8D) are accepted (176/2 result 3); a unique
-  // point (31 1E) and the companion switches (9B 3F) are answered.
-  void SetArtsRole(const TScenarioAccount& a, TEnterWorldSpec& spec) const;
-  // The festival host's guest (DevSessionFestival.cpp): a zodiac pick (31 C0 01) is
-  // confirmed (169/212 kind 1), the guest marked a winner (kind 3) and its sign drawn
-  // (kind 2); the draw asked for (31 C0 02) draws the last pick again (sign 1 without
-  // one); the three-number ticket (84) is logged.
+  // The festival host's guest carries money for the zodiac guess and the ticket
+  // (features/chance/Festival.cpp).
   static constexpr uint32_t kFestivalMoney = 30'000;
-  bool OnZodiacRequest(const std::string& m);
-  void OnTicketRequest(const std::string& m);
-  uint8_t FZodiacPick = 0;
-  void SendArtWindows(const TScenarioAccount& a);
-  void SendAttributeWindow(uint16_t item);
-  void OnAttributeAllocation(const std::string& message);
-  bool OnUniquePointRequest(const std::string& message);
-  void OnCompanionSwitches(const std::string& message);
-  std::array<uint8_t, 6> FUniquePoints{0, 10, 20, 30, 40, 50};
-  uint16_t FUniquePointsLeft = 60;
-  // The demo teacher and the practice (DevSessionStudy.cpp): the character's learning
-  // points, comprehension and combat experience after the entry (123); a learning step
-  // (5E) raises the art by its count (104); the allotment window's cap request (31 10)
-  // gets the caps of the own arts (50/23) and its allotment (31 and its head) is
-  // logged; a practice (63) adds 100 proficiency (112).
-  void SendStudyValues();
-  void OnStudyStep(const std::string& message);
-  void OnPracticeRequest(const std::string& message);
-  bool OnAllotmentRequest(const std::string& message);
-  // The learned arts of the character sheet's role (DevSessionWugon.cpp).
-  static std::vector<std::array<uint16_t, 2>> SheetArts();
-  struct TStudy {
-    uint16_t Points = 0, Energy = 0;
-    std::vector<std::array<uint32_t, 3>> Arts;  // art, level, proficiency
-  } FStudy;
-  // The headquarters item window (DevSessionHeadquarters.cpp): the stock (180/4) on the
-  // ground's spot and after each donation (93 02, 93 0E), whose pieces leave the bag;
-  // the medicine box's contents (98 97 asks, 184/151 answers) and what is stored in it
-  // (98 98: counts of two bytes, or one item with a one-byte count).
-  void SendHeadquartersStock();
-  void OnMedicineBoxRequest(const std::string& message);
-  std::vector<std::pair<uint16_t, uint16_t>> FMedicineBox;
-  // The escort agency and the post office (DevSessionEscort.cpp): their officers after
-  // the world for an account with "escort = yes"; the goods waiting (3E), consignments
-  // (3D), the job lists (40, 3B), a job taken (43) and delivered (41, 3C).
-  void SendEscortOffices(const TScenarioAccount& a);
-  void OnEscortRequest(const std::string& message);
-  uint32_t FEscortReward = 0;  // the pay of the job taken
-  uint32_t FEscortMoney = 0;   // the character's money as the offices count it
-  uint32_t FEscortJobsDone = 0;
-  // The activity messages (DevSessionActivities.cpp): two seconds after the world the
-  // client is asked for its token (50/28) and its reply (26 + token) is checked; the
-  // quiz host's sign-up (an event check) runs a quiz (50/17, 12, 13, 13, 14, 16) and his
-  // purchase answers 50/95 and the points left (50/111).
-  void TickActivityToken(uint64_t elapsedMs);
-  bool OnActivityTokenReply(const std::string& message);
-  bool OnQuizHostEvent(int event);
-  // The treasure boxes (DevSessionBoxes.cpp): the box player's keys and boxes, the
-  // poke board and the ranking (event checks) and the boards' and boxes' 31 requests.
-  void SetTreasureBoxRole(const TScenarioAccount& a, TEnterWorldSpec& spec) const;
-  bool OnTreasureBoxEvent(int event);
-  bool OnTreasureBoxRequest(const std::string& message);
-  uint8_t FPokesLeft = 55;
-  // The team battle ([teambattle], DevSessionWarField.cpp): the war herald's check takes
-  // the player onto the war field (map 17001) and plays its scripted battle (252).
-  bool OnWarFieldEvent(int event);
-  void TickWarField(uint64_t elapsedMs);
-  bool FWarFieldAsked = false;
-  uint64_t FWarFieldBase = 0;
-  size_t FWarFieldSent = 0;
-  bool FActivityTokenAsked = false;
-  // The quiz challenge's points spent in the exchange.
-  uint32_t FQuizSpent = 0;
-  // The quiz host's two quizzes (DevSessionQuiz.cpp) and the answers they bring.
-  bool OnQuizEvent(int event);
-  void OnStitchQuizResult(const std::string& m);
-  void OnPumpkinAnswer(const std::string& m);
-  // The lantern riddles: lit at the next visit to the garden once asked for; a click
-  // on a lit lantern (94 0F) gets its riddle, an answer (94 10) the prize or a new
-  // riddle.
-  void OnRiddleLanternClick(const std::string& m);
-  void OnRiddleAnswer(const std::string& m);
-  bool FLanternRiddles = false;
-  uint8_t FRiddleLantern = 0;
-  // The inner pill ([account pill], DevSessionInnerPill.cpp).
-  static std::string FirstInnerPill();
-  void AddInnerPillItems(const TScenarioAccount& a, TEnterWorldSpec& spec) const;
-  void TickInnerPill(uint64_t elapsedMs);
-  bool OnInnerPillRequest(const std::string& m);
-  bool OnQuizPointsRequest(const std::string& m);
   bool OnCrossBattleRequest(const std::string& m);
   // The cross-server lobby hall's west spot leads back to the scenario's map.
   bool OnCrossLobbyWalkEnd(int x, int y);
@@ -784,24 +610,6 @@ class TDevSession {
   // move's password names the account; its world entry stands in the lobby hall.
   bool OnCrossMoveLogin(const std::string& account, const std::string& password);
   void PlaceCrossArrival(const TScenarioAccount& a, TEnterWorldSpec& spec) const;
-  std::string FInnerPill;
-  bool FQuizSent = false;
-  // The house service rooms (DevSessionServiceRooms.cpp): the account's furnaces,
-  // materials, jewels and bullets, its jewel box after the world, and the answers to
-  // the furnaces', the porter's, the jewel box's and the gun's requests.
-  void AddServiceRoomItems(const TScenarioAccount& a, TEnterWorldSpec& spec) const;
-  void SendServiceRooms(const TScenarioAccount& a);
-  bool OnServiceRoomRequest(const std::string& message);
-  bool FServiceRooms = false;
-  // The resource radar and the worker list (DevSessionRadar.cpp): a survey (A0 01) is
-  // answered at level 3, the next ones on the area (level 0); applying (A0 02 .. 01)
-  // places the claimed area as the player's own; the owner's question who works on
-  // his area (A0 07) names two walkers and a stranger (189/9); the important message
-  // comes every minute.
-  bool OnRadarRequest(const std::string& message);
-  void TickAnnouncements(uint64_t elapsedMs);
-  int FSurveys = 0;
-  uint64_t FAnnouncementsSent = 0;
   uint32_t FMoneyLeft = 50000;
   // The feature modules' states, in the modules' order.
   std::vector<std::pair<const void*, std::unique_ptr<TDevFeatureState>>> FFeatures;

@@ -13,7 +13,6 @@ constexpr int64_t kCharmMs = 600'000;
 }  // namespace
 
 void TDevSession::SendItemEffect(uint16_t item) {
-  SendAttributeWindow(item);
   if (item != kEffectCharm) return;
   Send(kNoticeCode, WriteEffectsAdded(1, {{kCharmEffect, 0, kCharmMs, 0, 0, 0}}));
   Log("   the charm puts effect " + std::to_string(kCharmEffect) + " on for " + std::to_string(kCharmMs / 1000) + " s");

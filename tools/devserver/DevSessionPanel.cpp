@@ -1,6 +1,6 @@
 // What the control panel shows of the own character right after the entry, as the
 // scenario's [role] asks for it: partly filled pools and status values that turn the
-// qi bar.
+// qi bar; and the life skill's training after a gathering or building step.
 #include <string>
 
 #include "devserver/DevBytes.h"
@@ -34,4 +34,13 @@ void TDevSession::SendPanelState() {
     Send(114, statuses);
     Log("   " + std::to_string(r.Statuses.size()) + " status values on");
   }
+}
+
+void TDevSession::SendLifeSkillStep(uint8_t cls, int steps) {
+  // The gathering class's life skill gains a level each step, up to 60; the essence
+  // stays where the scenario's role has it.
+  const uint8_t level = static_cast<uint8_t>(steps < 60 ? steps : 60);
+  Send(188, std::string{54, static_cast<char>(cls), static_cast<char>(level)} +
+                IntToBytes(static_cast<uint32_t>(100 * steps)) + WordToBytes(static_cast<uint16_t>(FScenario.Role.Pools[0])));
+  Log("   life skill " + std::to_string(cls) + " at level " + std::to_string(level));
 }

@@ -1,6 +1,5 @@
-// The shows over the map on the local game server: the barbecue of the player's
-// campfire (its grill kept per session), and, with the scenario's shows on, a timed
-// programme after the entry into the world: sky lanterns, light overlays, a firework
+// The shows over the map on the local game server: with the scenario's shows on, a
+// timed programme after the entry into the world: sky lanterns, light overlays, a firework
 // show, one group of fireworks and a wedding with its flight.
 #include <stdexcept>
 #include <string>
@@ -11,12 +10,6 @@
 
 namespace {
 
-uint32_t Read32(const std::string& m, size_t at) { return devbytes::Read16(m, at) | static_cast<uint32_t>(devbytes::Read16(m, at + 2)) << 16; }
-
-// What grilling makes of every raw item: the grilled fish.
-constexpr uint16_t kGrilled = 10007;
-constexpr size_t kGrillPlaces = 10;
-
 }  // namespace
 
 void TDevSession::OnGameHallRequest(const std::string& m) {
@@ -24,51 +17,11 @@ void TDevSession::OnGameHallRequest(const std::string& m) {
   if (RequestName(m) != "SendGameHallMsg" || m.size() < 2) return;
   if (OnThrowRequest(m)) return;
   switch (static_cast<uint8_t>(m[1])) {
-    case 18: {
-      // A click on a campfire with food on it: the barbecue window opens with the grill.
-      const uint32_t fire = Read32(m, 2);
-      std::string list;
-      for (uint16_t item : FGrill) list += WordToBytes(item);
-      Log("   the barbecue of campfire " + std::to_string(fire) + " opens with " + std::to_string(FGrill.size()) +
-          " items on the grill");
-      Send(184, devbytes::Byte(26) + list);
-      return;
-    }
-    case 19:
-      Log("   the barbecue window is closed");
-      return;
-    case 20: {
-      // Campfire, item, value, tag: the raw piece leaves the bag and comes back grilled.
-      const uint16_t item = devbytes::Read16(m, 6), value = devbytes::Read16(m, 8);
-      if (m.size() != 11) throw std::runtime_error("a grill request of " + std::to_string(m.size()) + " bytes");
-      const auto tag = static_cast<uint8_t>(m[10]);
-      if (FGrill.size() >= kGrillPlaces) return;
-      Log("   item " + std::to_string(item) + " goes on the grill");
-      Send(11, WordToBytes(item) + WordToBytes(value) + std::string(1, static_cast<char>(tag)) + std::string(1, '\x01'));
-      FGrill.push_back(kGrilled);
-      Send(184, devbytes::Byte(27) + WordToBytes(kGrilled));
-      return;
-    }
-    case 21: {
-      const uint16_t item = devbytes::Read16(m, 6);
-      for (size_t i = 0; i < FGrill.size(); ++i)
-        if (FGrill[i] == item) {
-          FGrill.erase(FGrill.begin() + static_cast<std::ptrdiff_t>(i));
-          Log("   item " + std::to_string(item) + " is taken off the grill");
-          Send(184, devbytes::Byte(28) + WordToBytes(item));
-          return;
-        }
-      return;
-    }
     case 2:
       // The pairing window's two items, five bytes each.
       if (m.size() == 12)
         Log("   items " + std::to_string(devbytes::Read16(m, 2)) + " and " + std::to_string(devbytes::Read16(m, 7)) +
             " paired");
-      return;
-    case 151:
-    case 152:
-      OnMedicineBoxRequest(m);
       return;
     case 173:
     case 174:

@@ -1,4 +1,5 @@
 #include "devserver/Scenario.h"
+#include "devserver/ScenarioText.h"
 
 #include <algorithm>
 #include <fstream>
@@ -8,76 +9,6 @@
 #include "fixtures/LookWriter.h"
 #include "platform/CodePage.h"
 
-namespace {
-
-std::string Trim(const std::string& s) {
-  const size_t a = s.find_first_not_of(" \t\r");
-  if (a == std::string::npos) return {};
-  const size_t b = s.find_last_not_of(" \t\r");
-  return s.substr(a, b - a + 1);
-}
-
-bool ParseNumber(const std::string& text, long long lo, long long hi, long long& out) {
-  if (text.empty() || text.size() > 12) return false;
-  size_t i = 0;
-  bool negative = false;
-  if (text[0] == '-') {
-    negative = true;
-    i = 1;
-  }
-  if (i == text.size()) return false;
-  long long v = 0;
-  for (; i < text.size(); ++i) {
-    if (text[i] < '0' || text[i] > '9') return false;
-    v = v * 10 + (text[i] - '0');
-  }
-  if (negative) v = -v;
-  if (v < lo || v > hi) return false;
-  out = v;
-  return true;
-}
-
-std::vector<std::string> Words(const std::string& text) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  std::string w;
-  while (in >> w) out.push_back(w);
-  return out;
-}
-
-bool ParseAttributes(const std::string& text, TAttributes& out) {
-  const std::vector<std::string> w = Words(text);
-  if (w.size() != out.size()) return false;
-  for (size_t i = 0; i < w.size(); ++i) {
-    long long v = 0;
-    if (!ParseNumber(w[i], 0, 255, v)) return false;
-    out[i] = static_cast<uint8_t>(v);
-  }
-  return true;
-}
-
-bool ParseSeed(const std::string& text, std::array<uint8_t, 4>& out) {
-  const std::vector<std::string> w = Words(text);
-  if (w.size() != out.size()) return false;
-  for (size_t i = 0; i < w.size(); ++i) {
-    if (w[i].empty() || w[i].size() > 2 || w[i].find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
-      return false;
-    out[i] = static_cast<uint8_t>(std::stoi(w[i], nullptr, 16));
-  }
-  return true;
-}
-
-// A text of the file as the client will get it; false when it has no GBK form or
-// does not fit the one-byte lengths of the messages that carry it.
-// A refused text leaves out as it was: a line reported as an error changes nothing.
-bool ToGbk(const std::string& utf8, size_t maxBytes, std::string& out) {
-  std::string gbk = Utf8ToGbk(utf8);
-  if (GbkToUtf8(gbk) != utf8 || gbk.size() > maxBytes) return false;
-  out = std::move(gbk);
-  return true;
-}
-
-}  // namespace
 
 std::string NormalizeLoginText(const std::string& text) {
   std::string out;
@@ -119,6 +50,7 @@ uint32_t TScenario::FreeId() const {
 }
 
 TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& errors) {
+  using namespace scenario_text;
   TScenario s;
   std::istringstream in(utf8Text);
   std::string line;
@@ -219,159 +151,7 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
       if (ok && key == "base") s.Base = a;
       if (ok && key == "roll") s.Rolls.push_back(a);
     } else if (section == "account") {
-      TScenarioAccount& a = s.Accounts.back();
-      if (key == "password") {
-        a.Password = NormalizeLoginText(value);
-      } else if (key == "character") {
-        ok = ToGbk(value, 16, a.Character);
-      } else if (key == "text") {
-        ok = ToGbk(value, 255, a.Text);
-      } else if (key == "id") {
-        ok = ParseNumber(value, 1, 0x7FFFFFFF, n);
-        if (ok) a.Id = static_cast<uint32_t>(n);
-      } else if (key == "attributes") {
-        ok = ParseAttributes(value, a.Attributes);
-      } else if (key == "lists") {
-        std::istringstream codes(value);
-        std::string code;
-        while (ok && std::getline(codes, code, ',')) {
-          ok = ParseNumber(Trim(code), 115, 144, n) && (n == 115 || n == 121 || n == 144);
-          if (ok) a.Lists.push_back(static_cast<uint8_t>(n));
-        }
-      } else if (key == "refuse") {
-        std::istringstream names(value);
-        std::string name;
-        while (ok && std::getline(names, name, ',')) {
-          std::string gbk;
-          ok = ToGbk(Trim(name), 16, gbk) && !gbk.empty() && a.RefuseReceive.size() < 30;
-          if (ok) a.RefuseReceive.push_back(gbk);
-        }
-      } else if (key == "mercenaries") {
-        std::istringstream names(value);
-        std::string name;
-        while (ok && std::getline(names, name, ',')) {
-          std::string gbk;
-          ok = ToGbk(Trim(name), 10, gbk) && !gbk.empty() && a.Mercenaries.size() < 4;
-          if (ok) a.Mercenaries.push_back(gbk);
-        }
-      } else if (key == "figure") {
-        ok = ParseNumber(value, 0, 255, n);
-        if (ok) a.Figure = static_cast<uint8_t>(n);
-      } else if (key == "sect") {
-        ok = ParseNumber(value, 0, 65535, n);
-        if (ok) a.Sect = static_cast<uint16_t>(n);
-      } else if (key == "stores") {
-        ok = value == "yes" || value == "no";
-        a.Stores = value == "yes";
-      } else if (key == "strongbox") {
-        ok = value == "yes" || value == "no";
-        a.StrongBox = value == "yes";
-      } else if (key == "sects") {
-        ok = value == "yes" || value == "no";
-        a.Sects = value == "yes";
-      } else if (key == "hirelings") {
-        ok = value == "yes" || value == "no";
-        a.Hirelings = value == "yes";
-      } else if (key == "escort") {
-        ok = value == "yes" || value == "no";
-        a.Escort = value == "yes";
-      } else if (key == "sea") {
-        ok = value == "yes" || value == "no";
-        a.Sea = value == "yes";
-      } else if (key == "shipyard") {
-        ok = value == "yes" || value == "no";
-        a.Shipyard = value == "yes";
-      } else if (key == "lottery") {
-        ok = value == "yes" || value == "no";
-        a.Lottery = value == "yes";
-      } else if (key == "word_partner") {
-        long long id = 0;
-        ok = ParseNumber(value, 1, 0x7FFFFFFF, id);
-        if (ok) a.WordPartner = static_cast<uint32_t>(id);
-      } else if (key == "lottery_draw") {
-        std::istringstream words(value);
-        std::string issue, seconds, more;
-        long long i = 0, t = 0;
-        ok = static_cast<bool>(words >> issue >> seconds) && !(words >> more) && ParseNumber(issue, 1, 65535, i) &&
-             ParseNumber(seconds, 0, 3600, t);
-        if (ok) a.LotteryDrawIssue = static_cast<uint16_t>(i), a.LotteryDrawSeconds = static_cast<uint32_t>(t);
-      } else if (key == "topup") {
-        const std::vector<std::string> w = Words(value);
-        ok = w.size() == 3 && ParseNumber(w[0], 1, 0x7FFFFFFF, a.TopUpGroup) &&
-             ParseNumber(w[1], 0, 0xFFFF, a.TopUpPermissions) && ParseNumber(w[2], 0, 0x7FFFFFFF, a.Points);
-      } else if (key == "points") {
-        ok = ParseNumber(value, 0, 0x7FFFFFFF, a.Points);
-      } else if (key == "assistant") {
-        ok = value == "yes" || value == "no";
-        a.Assistant = value == "yes";
-      } else if (key == "gate") {
-        ok = value == "realname" || value == "expired";
-        a.Gate = value == "realname" ? TScenarioAccount::TGate::RealName : TScenarioAccount::TGate::Expired;
-      } else if (key == "seabase") {
-        ok = value == "yes" || value == "no";
-        a.SeaBase = value == "yes";
-      } else if (key == "maze") {
-        ok = value == "yes" || value == "no";
-        a.Maze = value == "yes";
-      } else if (key == "pill") {
-        ok = value == "yes" || value == "no";
-        a.InnerPill = value == "yes";
-      } else if (key == "contests") {
-        ok = value == "yes" || value == "no";
-        a.Contests = value == "yes";
-      } else if (key == "king") {
-        ok = value == "yes" || value == "no";
-        a.King = value == "yes";
-      } else if (key == "team_contest") {
-        ok = value == "yes" || value == "no";
-        a.TeamContest = value == "yes";
-      } else if (key == "event_contests") {
-        ok = value == "yes" || value == "no";
-        a.EventContests = value == "yes";
-      } else if (key == "rooms") {
-        ok = value == "yes" || value == "no";
-        a.Rooms = value == "yes";
-      } else if (key == "houses") {
-        ok = value == "yes" || value == "no";
-        a.Houses = value == "yes";
-      } else if (key == "cards") {
-        ok = value == "yes" || value == "no";
-        a.Cards = value == "yes";
-      } else if (key == "gm") {
-        ok = value == "yes" || value == "no";
-        a.GM = value == "yes";
-      } else if (key == "arts") {
-        ok = value == "yes" || value == "no";
-        a.Arts = value == "yes";
-      } else if (key == "shark") {
-        ok = value == "yes" || value == "no";
-        a.Shark = value == "yes";
-      } else if (key == "festival") {
-        ok = value == "yes" || value == "no";
-        a.Festival = value == "yes";
-      } else if (key == "slots") {
-        ok = value == "yes" || value == "no";
-        a.Slots = value == "yes";
-      } else if (key == "inlay") {
-        ok = value == "yes" || value == "no";
-        a.Inlay = value == "yes";
-      } else if (key == "treasure_boxes") {
-        ok = value == "yes" || value == "no";
-        a.TreasureBoxes = value == "yes";
-      } else if (key == "horse") {
-        ok = ParseNumber(value, 0, 5, n);
-        if (ok) a.Horse = static_cast<int>(n);
-      } else if (key == "horse_name" || key == "pet_name") {
-        ok = ToGbk(value, 10, key == "horse_name" ? a.HorseName : a.PetName);
-      } else if (key == "pet") {
-        ok = ParseNumber(value, 52001, 52019, n);
-        if (ok) a.Pet = static_cast<uint16_t>(n);
-      } else if (key == "pet_carries") {
-        ok = value == "yes" || value == "no";
-        a.PetCarries = value == "yes";
-      } else {
-        ok = false;
-      }
+      ok = ReadScenarioAccountKey(s.Accounts.back(), key, value);
     } else if (section == "map" || section == "scene") {
       // The same five keys for both places.
       const bool map = section == "map";
@@ -423,80 +203,7 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
       ok = field && (key == "map" ? ParseNumber(value, 9601, 9613, n) : ParseNumber(value, 0, 65535, n));
       if (ok) *field = static_cast<int>(n);
     } else if (section == "walker") {
-      TScenarioWalker& w = s.Walkers.back();
-      if (key == "name") {
-        ok = ToGbk(value, 16, w.Name) && !w.Name.empty();
-      } else if (key == "say") {
-        ok = ToGbk(value, 200, w.Say);
-      } else if (key == "whisper") {
-        ok = ToGbk(value, 200, w.Whisper);
-      } else if (key == "party") {
-        ok = ToGbk(value, 20, w.Party) && !w.Party.empty();
-      } else if (key == "joins") {
-        ok = ParseNumber(value, 1, 0x7FFFFFFF, n);
-        if (ok) w.Joins = static_cast<uint32_t>(n);
-      } else if (key == "invite_after") {
-        ok = ParseNumber(value, 0, 3600, n);
-        if (ok) w.InviteAfter = static_cast<int>(n);
-      } else if (key == "teleport_after") {
-        ok = ParseNumber(value, 0, 3600, n);
-        if (ok) w.TeleportAfter = static_cast<int>(n);
-      } else if (key == "teleport_style") {
-        ok = ParseNumber(value, 0, 3, n);
-        if (ok) w.TeleportStyle = static_cast<uint8_t>(n);
-      } else if (key == "cart" || key == "named_cart" || key == "pet") {
-        ok = ParseNumber(value, 1, 65535, n);
-        if (ok) (key == "cart" ? w.Cart : key == "pet" ? w.Pet : w.NamedCart) = static_cast<uint16_t>(n);
-      } else if (key == "cart_name" || key == "pet_name") {
-        ok = ToGbk(value, 10, key == "cart_name" ? w.CartName : w.PetName);
-      } else if (key == "escort" || key == "mercenary") {
-        ok = ParseNumber(value, 1, 65535, n);
-        if (ok) (key == "escort" ? w.Escort : w.Mercenary) = static_cast<uint16_t>(n);
-      } else if (key == "mercenary_name") {
-        ok = ToGbk(value, 10, w.MercenaryName);
-      } else if (key == "training") {
-        ok = ParseNumber(value, 1, 5, n);
-        if (ok) w.Training = static_cast<uint8_t>(n);
-      } else if (key == "life_skill") {
-        ok = ParseNumber(value, 1, 110, n);
-        if (ok) w.LifeSkill = static_cast<uint8_t>(n);
-      } else if (key == "morality") {
-        ok = ParseNumber(value, -2000, 63535, n);
-        if (ok) w.Morality = static_cast<int32_t>(n);
-      } else if (key == "emote") {
-        ok = ParseNumber(value, 0, 27, n);
-        if (ok) w.Emote = static_cast<int>(n);
-      } else if (key == "emote_at") {
-        w.EmoteAtPlayer = value == "player";
-        ok = w.EmoteAtPlayer || ParseNumber(value, 1, 0x7FFFFFFF, n);
-        if (ok && !w.EmoteAtPlayer) w.EmoteAt = static_cast<uint32_t>(n);
-      } else if (key == "id") {
-        ok = ParseNumber(value, 1, 0x7FFFFFFF, n);
-        if (ok) w.Id = static_cast<uint32_t>(n);
-      } else if (key == "x" || key == "y") {
-        ok = ParseNumber(value, 0, 65535, n);
-        if (ok) (key == "x" ? w.X : w.Y) = static_cast<int>(n);
-      } else if (key == "figure") {
-        ok = ParseNumber(value, 0, 255, n);
-        if (ok) w.Figure = static_cast<uint8_t>(n);
-      } else if (key == "looks") {
-        std::istringstream in(value);
-        std::string item;
-        size_t i = 0;
-        ok = true;
-        while (ok && in >> item) {
-          ok = i < w.Looks.size() && ParseNumber(item, 0, 65535, n);
-          if (ok) w.Looks[i++] = static_cast<uint16_t>(n);
-        }
-      } else if (key == "sect" || key == "org") {
-        ok = ParseNumber(value, 0, 65535, n);
-        if (ok) (key == "sect" ? w.Sect : w.Org) = static_cast<uint16_t>(n);
-      } else if (key == "account") {
-        w.Account = NormalizeLoginText(value);
-        ok = !w.Account.empty();
-      } else {
-        ok = false;
-      }
+      ok = ReadScenarioWalkerKey(s.Walkers.back(), key, value);
     } else if (section == "sect") {
       TScenarioSect& t = s.Sects.back();
       if (key == "id") {

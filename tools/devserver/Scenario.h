@@ -176,22 +176,22 @@ struct TScenarioAccount {
   // Three and a half million to rent a strong box with, a damaged advanced sword, its
   // repair crystals and the repair tool (features/trade/StrongBox.cpp).
   bool StrongBox = false;
-  // The martial-art windows' role and messages (DevSessionArts.cpp).
+  // The martial-art windows' role and messages (features/martial/Arts.cpp).
   bool Arts = false;
   // The inlay smith's customer: a suit stone with its strengthening stones, the
   // self-study token and charm, and learned arts to study offline (features/crafting/Inlay.cpp).
   bool Inlay = false;
   // The lantern-festival host's guest: money for the zodiac guess and the ticket; his
-  // pick is confirmed, he is marked a winner and the draw follows (DevSessionFestival.cpp).
+  // pick is confirmed, he is marked a winner and the draw follows (features/chance/Festival.cpp).
   bool Festival = false;
-  // The box player: key boxes with silver and gold keys (DevSessionBoxes.cpp).
+  // The box player: key boxes with silver and gold keys (features/mall/Boxes.cpp).
   bool TreasureBoxes = false;
   // The pet out carries a sword and money (features/pets/Companions.cpp).
   bool PetCarries = false;
   // A game master (the role's game-master flag): his requests are answered
   // (features/gm/GM.cpp).
   bool GM = false;
-  // The escort agency's boss and the postmaster after the world (DevSessionEscort.cpp).
+  // The escort agency's boss and the postmaster after the world (features/trade/Escort.cpp).
   bool Escort = false;
   // The stored-value card market's offers after the world (features/trade/Auction.cpp).
   bool Cards = false;
@@ -241,7 +241,7 @@ struct TScenarioAccount {
   // summons, the horse race and a feeding report, and their answers are logged
   // (DevSessionEventContests.cpp).
   bool EventContests = false;
-  // The house service rooms' items and jewel box (DevSessionServiceRooms.cpp).
+  // The house service rooms' items and jewel box (features/houses/ServiceRooms.cpp).
   bool Rooms = false;
   // The house of the village's first plot is the character's own (its estate list
   // says so), with money, furniture items and the house-tax item to use it; entering
@@ -257,7 +257,7 @@ struct TScenarioAccount {
   // converter and an item that allows it in the bag (DevSessionHeadquarters.cpp).
   bool SeaBase = false;
   // An inner-pill keeper: the pills, beads and charm in the bag, the record kept by the
-  // server, and a quiz question after the world (DevSessionInnerPill.cpp).
+  // server, and a quiz question after the world (features/mall/InnerPill.cpp).
   bool InnerPill = false;
   // A walker of the sea hall's maze (DevSessionMaze.cpp): the hall's entry brings the
   // maze's rooms and the events' rumours, its markers a reset, a battle and a move to

@@ -19,9 +19,22 @@ void RegisterDevWeddings(TDevModules& m);
 void RegisterDevCrafting(TDevModules& m);
 void RegisterDevShips(TDevModules& m);
 void RegisterDevHouses(TDevModules& m);
+void RegisterDevRadar(TDevModules& m);
+void RegisterDevWarField(TDevModules& m);
 void RegisterDevMinigames(TDevModules& m);
 void RegisterDevMall(TDevModules& m);
 void RegisterDevContests(TDevModules& m);
+void RegisterDevServiceRooms(TDevModules& m);
+void RegisterDevHouseStalls(TDevModules& m);
+void RegisterDevInnerPill(TDevModules& m);
+void RegisterDevQuiz(TDevModules& m);
+void RegisterDevChance(TDevModules& m);
+void RegisterDevTreasureBoxes(TDevModules& m);
+void RegisterDevMartial(TDevModules& m);
+void RegisterDevWork(TDevModules& m);
+void RegisterDevHeadquarters(TDevModules& m);
+void RegisterDevGifts(TDevModules& m);
+void RegisterDevOutdoor(TDevModules& m);
 
 void RegisterDevFeatures(TDevModules& m) {
   RegisterDevGameMaster(m);
@@ -36,7 +49,20 @@ void RegisterDevFeatures(TDevModules& m) {
   RegisterDevCrafting(m);
   RegisterDevShips(m);
   RegisterDevHouses(m);
+  RegisterDevRadar(m);
+  RegisterDevWarField(m);
   RegisterDevMinigames(m);
   RegisterDevMall(m);
   RegisterDevContests(m);
+  RegisterDevServiceRooms(m);
+  RegisterDevHouseStalls(m);
+  RegisterDevInnerPill(m);
+  RegisterDevQuiz(m);
+  RegisterDevChance(m);
+  RegisterDevTreasureBoxes(m);
+  RegisterDevMartial(m);
+  RegisterDevWork(m);
+  RegisterDevHeadquarters(m);
+  RegisterDevGifts(m);
+  RegisterDevOutdoor(m);
 }

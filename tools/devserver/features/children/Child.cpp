@@ -10,6 +10,7 @@
 
 #include "devserver/DevBytes.h"
 #include "devserver/features/children/Children.h"
+#include "devserver/features/work/Work.h"
 #include "fixtures/ChildRecordWriter.h"
 #include "world/Ozm_ChildRecords.h"
 
@@ -118,7 +119,7 @@ void TDevChildren::OnChildRequest(const std::string& m) {
   const uint32_t child = OwnId() + kChildIdOffset;
   switch (sub) {
     case 0x10:
-      Session().OnChildWork(m);
+      Session().Feature<TDevWork>().OnChildWork(m);
       return;
     case 6:
       Send(191, devbytes::Byte(67) + NurseryList());
@@ -196,7 +197,7 @@ void TDevChildren::OnChildRequest(const std::string& m) {
       return;
     case 17:
       // Work stopped: the child comes back to its parent and leaves its plot.
-      Session().EndChildFarm();
+      Session().Feature<TDevWork>().EndChildFarm();
       Send(191, devbytes::Byte(77) + B32(child));
       Log("   the own child stops working");
       return;

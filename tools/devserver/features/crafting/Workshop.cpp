@@ -8,6 +8,7 @@
 
 #include "devserver/DevBytes.h"
 #include "devserver/features/crafting/Crafting.h"
+#include "devserver/features/orgs/Headquarters.h"
 #include "fixtures/DemoHeadquarters.h"
 
 namespace {
@@ -41,7 +42,7 @@ bool TDevCrafting::OnWorkshopWalkEnd(int x, int y) {
   }
   if (MapNow() == fixtures::kDemoWorkshopMap && near(fixtures::kDemoWorkshopX, fixtures::kDemoWorkshopBackY)) {
     SendMapChange(s.Headquarters, s.HeadquartersX, s.HeadquartersY, 4);
-    Send(180, std::string(1, 8) + Session().HeadquartersLayout());
+    Send(180, std::string(1, 8) + Session().Feature<TDevHeadquarters>().HeadquartersLayout());
     return true;
   }
   return false;

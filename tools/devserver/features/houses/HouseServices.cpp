@@ -1,7 +1,7 @@
 // The house services of the demo village: entering it brings the bed's fee question,
 // a running heart pill, the lit wish lanterns with two wishes, the bank's goods that
 // may go into the logistics centre and a sale from the own portable stall (the
-// house's own stalls open on request, DevSessionHouseStalls.cpp); the accepted bed fee (9E 23) is
+// house's own stalls open on request, HouseStalls.cpp); the accepted bed fee (9E 23) is
 // answered with a night's rest that costs the fee and outlasts the heart pill.
 #include <string>
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "devserver/features/lanterns/Lanterns.h"
+#include "devserver/features/contests/Quiz.h"
 #include "fixtures/DemoLanternGarden.h"
 #include "fixtures/HouseServiceWriter.h"
 #include "platform/CodePage.h"
@@ -22,7 +23,7 @@ constexpr uint32_t kLanternStranger = 777002, kLanternSecondStranger = 777004;
 }  // namespace
 
 void TDevLanterns::SendWishLanterns(int map) {
-  if (map != fixtures::kDemoLanternMap || Session().SendRiddleLanterns()) return;
+  if (map != fixtures::kDemoLanternMap || Session().Feature<TDevQuiz>().SendRiddleLanterns()) return;
   Send(188, fixtures::WriteWishLanternsLit());
   Send(188, fixtures::WriteWishLanternList(
                 {{kLanternSecondStranger, 3, Utf8ToGbk("愿花好月圆")}, {kLanternStranger, 14, Utf8ToGbk("愿五谷丰登")}}));

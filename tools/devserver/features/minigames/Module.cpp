@@ -27,7 +27,7 @@ void RegisterDevMinigames(TDevModules& m) {
   // the duel's challenge, the lottery draw before the inner pill's steps.
   m.EntryBefore("movedone", &TDevLotteries::SendLotteryIssue);
   m.TickBefore("duel", &TDevLotteries::TickPastimes);
-  m.TickBefore("innerpill", &TDevLotteries::TickLotteryDraw);
+  m.TickBefore("ticks", &TDevLotteries::TickLotteryDraw);
   m.Busy(&TDevLotteries::PastimeBusy);
   m.Pending(&TDevLotteries::PastimesPending);
 }

@@ -1,4 +1,5 @@
 // The trade module of the local server.
+#include "devserver/features/trade/Escort.h"
 #include "devserver/features/trade/Stall.h"
 #include "devserver/features/trade/Trade.h"
 
@@ -45,4 +46,10 @@ void RegisterDevTrade(TDevModules& m) {
   m.Request(0xA0, &TDevStall::OnStallRequest);
   for (uint8_t code : {wb_probe::kEstateProbeReplyCode, wb_probe::kHouseProbeReplyCode})
     m.Request(code, &TDevTrade::OnPlayerTradeRequest);
+
+  // The escort agency and the post office: their officers come after the martial-art
+  // windows, before the service rooms'.
+  m.State<TDevEscort>();
+  m.EntryBefore("movedone", &TDevEscort::SendEscortOffices);
+  for (uint8_t code : {0x3B, 0x3C, 0x3D, 0x3E, 0x3F, 0x40, 0x41, 0x43}) m.Request(code, &TDevEscort::OnEscortRequest);
 }

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "devserver/DevBytes.h"
-#include "devserver/DevSession.h"
+#include "devserver/features/houses/HouseStalls.h"
 #include "fixtures/HouseServiceWriter.h"
 #include "platform/CodePage.h"
 
@@ -33,19 +33,19 @@ std::string StallsNames() {
 
 }  // namespace
 
-std::string TDevSession::PurchaseStallList() const {
+std::string TDevHouseStalls::PurchaseStallList() const {
   std::vector<fixtures::TPurchaseOrder> orders;
   for (const TDevOrder& o : FStallOrders) orders.push_back({o.Slot, o.Item, o.Count, o.Money});
   return fixtures::WritePurchaseStall(orders);
 }
 
-std::string TDevSession::SellingStallList() const {
+std::string TDevHouseStalls::SellingStallList() const {
   std::string out(1, 24);
   for (const TDevStallRow& r : FStallRows) out += WordToBytes(r.Item) + WordToBytes(r.Value) + Byte(r.Tag) + IntToBytes(r.Price);
   return out;
 }
 
-bool TDevSession::OnHouseStallRequest(const std::string& m) {
+bool TDevHouseStalls::OnHouseStallRequest(const std::string& m) {
   if (m.size() < 2) return false;
   const auto sub = static_cast<uint8_t>(m[1]);
   const std::string rest = m.substr(2);
@@ -65,13 +65,13 @@ bool TDevSession::OnHouseStallRequest(const std::string& m) {
     case 0x11: {
       if (rest.size() < 9) return true;
       const TDevOrder o{static_cast<uint8_t>(rest[0]), Le16At(rest, 1), Le16At(rest, 3), U32At(rest, 5)};
-      const bool paid = o.Money <= FRoleMoney;
+      const bool paid = o.Money <= RoleMoney();
       if (paid) {
-        FRoleMoney -= o.Money;
+        RoleMoney() -= o.Money;
         FStallOrders.push_back(o);
       }
       Send(188, Byte(18) + Byte(paid ? 1 : 2) + Byte(o.Slot) + WordToBytes(o.Item) + WordToBytes(o.Count) +
-                    IntToBytes(FRoleMoney));
+                    IntToBytes(RoleMoney()));
       Log("   a purchase order " + std::to_string(o.Slot) + " for " + std::to_string(o.Count) + " of item " +
           std::to_string(o.Item) + (paid ? " placed" : " refused"));
       return true;
@@ -81,11 +81,11 @@ bool TDevSession::OnHouseStallRequest(const std::string& m) {
       const auto slot = static_cast<uint8_t>(rest[0]);
       for (auto it = FStallOrders.begin(); it != FStallOrders.end(); ++it) {
         if (it->Slot != slot) continue;
-        FRoleMoney += it->Money;
+        RoleMoney() += it->Money;
         FStallOrders.erase(it);
         break;
       }
-      Send(188, Byte(19) + Byte(slot) + IntToBytes(FRoleMoney));
+      Send(188, Byte(19) + Byte(slot) + IntToBytes(RoleMoney()));
       Log("   purchase order " + std::to_string(slot) + " withdrawn");
       return true;
     }
@@ -115,21 +115,21 @@ bool TDevSession::OnHouseStallRequest(const std::string& m) {
       Log("   the game table's fee asked");
       return true;
     case 0x24: {
-      const bool paid = FRoleMoney >= kStallsGameFee;
-      if (paid) FRoleMoney -= kStallsGameFee;
-      Send(188, Byte(43) + Byte(paid ? 1 : 2) + IntToBytes(FRoleMoney));
+      const bool paid = RoleMoney() >= kStallsGameFee;
+      if (paid) RoleMoney() -= kStallsGameFee;
+      Send(188, Byte(43) + Byte(paid ? 1 : 2) + IntToBytes(RoleMoney()));
       Log(paid ? "   the game table opened" : "   no money for the game table");
       return true;
     }
     case 0x07:
-      Send(188, Byte(7) + WordToBytes(static_cast<uint16_t>(FMapNow)) + Byte(1) + StallsNames());
+      Send(188, Byte(7) + WordToBytes(static_cast<uint16_t>(MapNow())) + Byte(1) + StallsNames());
       Log("   the house's grants listed");
       return true;
     default: return false;
   }
 }
 
-bool TDevSession::OnStorageFurnitureRequest(const std::string& m) {
+bool TDevHouseStalls::OnStorageFurnitureRequest(const std::string& m) {
   if (m.size() < 3) return false;
   const auto sub = static_cast<uint8_t>(m[1]);
   const auto piece = static_cast<uint8_t>(m[2]);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "devserver/DevBytes.h"
-#include "devserver/DevSession.h"
+#include "devserver/features/contests/Quiz.h"
 #include "fixtures/ActivityWriter.h"
 #include "fixtures/DemoGame.h"
 #include "net/QuizCodes.h"
@@ -20,20 +20,20 @@ constexpr uint8_t kTokenAsk = 28;
 constexpr uint64_t kTokenAskAfterMs = 2000;
 }  // namespace
 
-void TDevSession::TickActivityToken(uint64_t elapsedMs) {
-  if (FActivityTokenAsked || !FInWorld || elapsedMs < kTokenAskAfterMs) return;
+void TDevQuiz::TickActivityToken(uint64_t elapsedMs) {
+  if (FActivityTokenAsked || !InWorld() || elapsedMs < kTokenAskAfterMs) return;
   FActivityTokenAsked = true;
   Send(kActivityCode, devbytes::Byte(kTokenAsk));
   Log("   the client is asked for its activity token");
 }
 
-bool TDevSession::OnActivityTokenReply(const std::string& m) {
+bool TDevQuiz::OnActivityTokenReply(const std::string& m) {
   if (m != wb_probe::ActivityTokenReply()) return false;
   Log("   the client's activity token is right");
   return true;
 }
 
-bool TDevSession::OnQuizHostEvent(int event) {
+bool TDevQuiz::OnQuizHostEvent(int event) {
   if (event == fixtures::DemoQuizSignUpEvent) {
     Send(kActivityCode, fixtures::QuizSignUpMessage(1, fixtures::DemoQuizMoney));
     Send(kActivityCode, fixtures::QuizQuestionMessage(Utf8ToGbk("天下第一大帮是哪一个？"),
@@ -57,7 +57,7 @@ bool TDevSession::OnQuizHostEvent(int event) {
   return false;
 }
 
-bool TDevSession::OnQuizPointsRequest(const std::string& m) {
+bool TDevQuiz::OnQuizPointsRequest(const std::string& m) {
   if (m.size() < 2 || static_cast<uint8_t>(m[0]) != 0x31) return false;
   const auto sub = static_cast<uint8_t>(m[1]);
   const uint32_t score = fixtures::DemoQuizScore - FQuizSpent;

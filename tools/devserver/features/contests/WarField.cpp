@@ -8,7 +8,7 @@
 // back to the scenario's map.
 #include <string>
 
-#include "devserver/DevSession.h"
+#include "devserver/features/contests/WarField.h"
 #include "fixtures/DemoGame.h"
 #include "fixtures/WarFieldWriter.h"
 
@@ -22,7 +22,7 @@ constexpr uint16_t kWarItem = 10002;     // the wooden sword of the demo's table
 
 }  // namespace
 
-bool TDevSession::OnWarFieldEvent(int event) {
+bool TDevWarField::OnWarFieldEvent(int event) {
   if (event != fixtures::DemoWarFieldEvent || FScenario.TeamBattle.Step == 0) return false;
   FWarFieldAsked = true;
   FWarFieldSent = 0;
@@ -30,12 +30,12 @@ bool TDevSession::OnWarFieldEvent(int event) {
   return true;
 }
 
-void TDevSession::TickWarField(uint64_t elapsedMs) {
+void TDevWarField::TickWarField(uint64_t elapsedMs) {
   using namespace fixtures;
   if (!FWarFieldAsked) return;
   if (FWarFieldSent == 0) FWarFieldBase = elapsedMs;
   const auto& battle = FScenario.TeamBattle;
-  const auto own = static_cast<int32_t>(FOwnId);
+  const auto own = static_cast<int32_t>(OwnId());
   TWarFighterSpec me;
   me.Id = own, me.Hero = 1, me.Side = 1, me.Points = 1, me.Gold = 250, me.Column = 70, me.Row = 44;
   TWarFighterSpec foe;

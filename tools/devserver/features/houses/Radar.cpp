@@ -8,7 +8,7 @@
 #include <string>
 
 #include "devserver/DevBytes.h"
-#include "devserver/DevSession.h"
+#include "devserver/features/houses/Radar.h"
 
 namespace {
 
@@ -19,8 +19,8 @@ constexpr uint64_t kAnnouncementMs = 60'000;
 
 }  // namespace
 
-bool TDevSession::OnRadarRequest(const std::string& m) {
-  if (m.size() < 2 || !FInWorld) return false;
+bool TDevRadar::OnRadarRequest(const std::string& m) {
+  if (m.size() < 2 || !InWorld()) return false;
   const auto sub = static_cast<uint8_t>(m[1]);
   if (sub == 0x01) {
     const uint8_t level = FSurveys++ == 0 ? kRadarFirstLevel : 0;
@@ -34,7 +34,7 @@ bool TDevSession::OnRadarRequest(const std::string& m) {
     const auto action = static_cast<uint8_t>(m[4]);
     if (action == 1) {
       const auto at = [](int v) { return WordToBytes(static_cast<uint16_t>(v < 0 ? 0 : v)); };
-      Send(189, devbytes::Byte(2) + WordToBytes(kRadarOre) + IntToBytes(FOwnId) + WordToBytes(area) +
+      Send(189, devbytes::Byte(2) + WordToBytes(kRadarOre) + IntToBytes(OwnId()) + WordToBytes(area) +
                     at(FScenario.MapX + 120) + at(FScenario.MapY - 140) + devbytes::Byte(1));
       Log("   area " + std::to_string(area) + " claimed");
     } else {
@@ -53,7 +53,7 @@ bool TDevSession::OnRadarRequest(const std::string& m) {
   return false;
 }
 
-void TDevSession::TickAnnouncements(uint64_t elapsedMs) {
+void TDevRadar::TickAnnouncements(uint64_t elapsedMs) {
   if (FScenario.Chat.Announcement.empty()) return;
   while (FAnnouncementsSent < elapsedMs / kAnnouncementMs) {
     ++FAnnouncementsSent;

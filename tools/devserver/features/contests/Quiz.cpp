@@ -5,7 +5,7 @@
 #include <string>
 
 #include "devserver/DevBytes.h"
-#include "devserver/DevSession.h"
+#include "devserver/features/contests/Quiz.h"
 #include "fixtures/DemoGame.h"
 #include "fixtures/DemoLanternGarden.h"
 #include "fixtures/RoleBlockWriter.h"
@@ -34,7 +34,7 @@ uint8_t ExpectedSlot() {
 }
 }  // namespace
 
-bool TDevSession::OnQuizEvent(int event) {
+bool TDevQuiz::OnQuizEvent(int event) {
   if (event == fixtures::DemoStitchQuizEvent) {
     std::string codes;
     for (size_t i = 1; i <= kStitchQuestions; ++i) codes += devbytes::Byte(static_cast<uint8_t>(i));
@@ -56,17 +56,20 @@ bool TDevSession::OnQuizEvent(int event) {
   return false;
 }
 
-void TDevSession::OnStitchQuizResult(const std::string& m) {
+void TDevQuiz::OnStitchQuizResult(const std::string& m) {
+  if (!InWorld()) return;
   size_t right = 0;
   for (size_t i = 2; i < m.size(); ++i) right += m[i] != 0 ? 1 : 0;
   Log("   the ten-question quiz ends with " + std::to_string(right) + " right");
 }
 
-void TDevSession::OnPumpkinAnswer(const std::string& m) {
+bool TDevQuiz::OnPumpkinAnswer(const std::string& m) {
+  if (m.size() < 2 || static_cast<uint8_t>(m[1]) != 0x5D) return false;
   Log("   the pumpkin riddle is answered with " + (m.size() > 2 ? std::to_string(static_cast<uint8_t>(m[2])) : "nothing"));
+  return true;
 }
 
-bool TDevSession::SendRiddleLanterns() {
+bool TDevQuiz::SendRiddleLanterns() {
   if (!FLanternRiddles) return false;
   std::string riddles;
   for (uint8_t l = 1; l <= kLanterns; ++l) riddles += devbytes::Le(l == kGuessedLantern ? 0 : RiddleOf(l), 2);
@@ -76,20 +79,20 @@ bool TDevSession::SendRiddleLanterns() {
   return true;
 }
 
-void TDevSession::OnRiddleLanternClick(const std::string& m) {
-  if (!FLanternRiddles || FMapNow != fixtures::kDemoLanternMap || m.size() < 3) return;
+void TDevQuiz::OnRiddleLanternClick(const std::string& m) {
+  if (!InWorld() || !FLanternRiddles || MapNow() != fixtures::kDemoLanternMap || m.size() < 3) return;
   FRiddleLantern = static_cast<uint8_t>(m[2]);
   Send(kQuizFeatureCode, devbytes::Byte(kLanternAsked) + devbytes::Byte(FRiddleLantern) + devbytes::Byte(kRiddleCode));
   Log("   the riddle of lantern " + std::to_string(FRiddleLantern));
 }
 
-void TDevSession::OnRiddleAnswer(const std::string& m) {
-  if (m.size() < 4 || static_cast<uint8_t>(m[2]) != FRiddleLantern) return;
+void TDevQuiz::OnRiddleAnswer(const std::string& m) {
+  if (!InWorld() || m.size() < 4 || static_cast<uint8_t>(m[2]) != FRiddleLantern) return;
   const auto slot = static_cast<uint8_t>(m[3]);
   if (slot == 0) {
     Log("   the riddle of lantern " + std::to_string(FRiddleLantern) + " is given up");
   } else if (slot == ExpectedSlot()) {
-    Send(kQuizFeatureCode, devbytes::Byte(kLanternWon) + devbytes::Byte(FRiddleLantern) + devbytes::Le(FOwnId, 4) +
+    Send(kQuizFeatureCode, devbytes::Byte(kLanternWon) + devbytes::Byte(FRiddleLantern) + devbytes::Le(OwnId(), 4) +
                                devbytes::Le(fixtures::DemoQuizPrizeA, 2));
     Log("   lantern " + std::to_string(FRiddleLantern) + "'s riddle is guessed");
   } else {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "devserver/DevBytes.h"
-#include "devserver/DevSession.h"
+#include "devserver/features/work/Work.h"
 
 namespace {
 
@@ -19,12 +19,12 @@ constexpr uint32_t kStartMoney = 1000;
 
 }  // namespace
 
-void TDevSession::SendZoneHolders() {
+void TDevWork::SendZoneHolders(const TScenarioAccount&) {
   FJobMoney = kStartMoney;
   FJobsDone = 0;
   // A member of the sea headquarters' organisation hears of all nine zones: the
   // ninth, the sea headquarters, is his organisation's (he is not at the siege).
-  const TScenarioAccount* a = FScenario.FindAccount(FAccount);
+  const TScenarioAccount* a = FScenario.FindAccount(Account());
   const bool sea = a && a->SeaBase && !FScenario.Orgs.empty();
   // The siege's ground 9606 is fort 1, which the demo character's organisation does
   // not hold: with the holders known the client's fort rule would end its game there.
@@ -46,14 +46,14 @@ void TDevSession::SendZoneHolders() {
   Log("   zone holders " + std::to_string(count));
 }
 
-void TDevSession::SendToolWear(uint16_t Item, uint16_t Value, uint8_t Tag) {
+void TDevWork::SendToolWear(uint16_t Item, uint16_t Value, uint8_t Tag) {
   if (Item == 0 || Tag == 0) return;
   Send(105, WordToBytes(Item) + WordToBytes(Value) + std::string{static_cast<char>(Tag), static_cast<char>(Tag - 1)});
   FWork.ToolTag = static_cast<uint8_t>(Tag - 1);
   Log("   tool " + std::to_string(Item) + ": " + std::to_string(Tag - 1) + " uses left");
 }
 
-void TDevSession::SendWorkDone() {
+void TDevWork::SendWorkDone() {
   FJobMoney += kJobPay;
   ++FJobsDone;
   Send(72, IntToBytes(FJobMoney) + IntToBytes(kJobExperience * FJobsDone) + IntToBytes(kJobFame * FJobsDone));
@@ -61,8 +61,9 @@ void TDevSession::SendWorkDone() {
   Log("   the job pays " + std::to_string(kJobPay) + "; a bed for " + std::to_string(kJobsBedFee));
 }
 
-void TDevSession::OnRestRequest(uint8_t Phase) {
-  if (!FInWorld || (Phase != 1 && Phase != 2)) return;
+void TDevWork::OnRestRequest(const std::string& m) {
+  const uint8_t Phase = m.size() > 1 ? static_cast<uint8_t>(m[1]) : 0;
+  if (!InWorld() || (Phase != 1 && Phase != 2)) return;
   if (Phase == 1) {
     Send(95, std::string{1, 1});
     Log("   rest begins");

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "devserver/DevBytes.h"
-#include "devserver/DevSession.h"
+#include "devserver/features/trade/Escort.h"
 #include "fixtures/DemoGame.h"
 
 namespace {
@@ -30,9 +30,9 @@ std::string EscortItemBytes(uint16_t item, uint16_t value, uint8_t tag) {
 
 }  // namespace
 
-void TDevSession::SendEscortOffices(const TScenarioAccount& a) {
+void TDevEscort::SendEscortOffices(const TScenarioAccount& a) {
   if (!a.Escort) return;
-  FEscortMoney = FScenario.Orgs.empty() ? FRoleMoney : kDevOrgOwnMoney;
+  FEscortMoney = FScenario.Orgs.empty() ? RoleMoney() : kDevOrgOwnMoney;
   FEscortJobsDone = 0;
   Send(185, devbytes::PlacedNpc(1, fixtures::DemoEscortBossCellX, fixtures::DemoEscortBossCellY,
                                 "\xEF\xDA\xBE\xD6\xC0\xCF\xB0\xE5", {fixtures::DemoEscortBossEvent}));  // 镖局老板
@@ -41,8 +41,8 @@ void TDevSession::SendEscortOffices(const TScenarioAccount& a) {
   Log("   the escort agency and the post office open");
 }
 
-void TDevSession::OnEscortRequest(const std::string& m) {
-  if (!FInWorld || m.empty()) return;
+void TDevEscort::OnEscortRequest(const std::string& m) {
+  if (!InWorld() || m.empty()) return;
   const auto code = static_cast<uint8_t>(m[0]);
   switch (code) {
     case 0x3E: {

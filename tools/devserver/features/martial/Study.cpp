@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "devserver/DevBytes.h"
-#include "devserver/DevSession.h"
+#include "devserver/features/martial/Martial.h"
 #include "fixtures/EventTableWriter.h"
 
 namespace {
@@ -31,16 +31,16 @@ constexpr uint8_t kAllotmentHeads[] = {0x0E, 0x5C, 0x5E, 0x9E, 0x9F, 0xA0, 0xA1,
 
 }  // namespace
 
-void TDevSession::SendStudyValues() {
+void TDevMartial::SendStudyValues(const TScenarioAccount&) {
   auto value = [](uint8_t code, uint32_t v) { return std::string{static_cast<char>(code), 1} + I32Bytes(static_cast<int32_t>(v)); };
   const uint32_t experience = FScenario.CombatExp != 0 ? FScenario.CombatExp : kStartExperience;
   Send(123, value(40, kStartPoints) + value(32, kComprehension) + value(43, experience));
-  FEntryCombatExp = experience;
+  Session().SetEntryCombatExp(experience);
   // The dodging art in the lantern of its basic skill (13), so that it can be practised
   // once the teacher has taught the skill.
   Send(114, std::string{static_cast<char>(85), 12} + std::string(1, 1) + I32Bytes(kDodgeArt));
   FStudy = {kStartPoints, kStartEnergy, {}};
-  for (const auto& [art, level] : SheetArts()) FStudy.Arts.push_back({art, level, 0});
+  for (const auto& [art, level] : TDevSession::SheetArts()) FStudy.Arts.push_back({art, level, 0});
   Log("   study values: 500 learning points, comprehension 30, " + std::to_string(experience) + " combat experience");
 }
 
@@ -53,7 +53,7 @@ std::array<uint32_t, 3>& ArtOf(std::vector<std::array<uint32_t, 3>>& arts, uint1
 }
 }  // namespace
 
-void TDevSession::OnStudyStep(const std::string& m) {
+void TDevMartial::OnStudyStep(const std::string& m) {
   // 5E, the teacher u16, the art u16, the count u16, the serial u32, the check byte.
   if (m.size() != 12) throw std::runtime_error("a learning step of " + std::to_string(m.size()) + " bytes, not 12");
   const uint16_t art = devbytes::Le16At(m, 3), count = devbytes::Le16At(m, 5);
@@ -67,7 +67,7 @@ void TDevSession::OnStudyStep(const std::string& m) {
       std::to_string(a[1]));
 }
 
-void TDevSession::OnPracticeRequest(const std::string& m) {
+void TDevMartial::OnPracticeRequest(const std::string& m) {
   // 63, the art u16, the kind byte, the serial u32, the check byte, the item u16.
   if (m.size() != 11) throw std::runtime_error("a practice of " + std::to_string(m.size()) + " bytes, not 11");
   const uint16_t art = devbytes::Le16At(m, 1);
@@ -79,7 +79,7 @@ void TDevSession::OnPracticeRequest(const std::string& m) {
       "): proficiency " + std::to_string(a[2]));
 }
 
-bool TDevSession::OnAllotmentRequest(const std::string& m) {
+bool TDevMartial::OnAllotmentRequest(const std::string& m) {
   if (m.size() < 2) return false;
   const auto head = static_cast<uint8_t>(m[1]);
   if (head == 0x10 && m.size() == 2) {

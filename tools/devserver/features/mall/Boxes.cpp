@@ -11,9 +11,10 @@
 #include <utility>
 #include <vector>
 
-#include "devserver/DevSession.h"
+#include "devserver/features/mall/Boxes.h"
 #include "fixtures/BoxMessageWriter.h"
 #include "fixtures/DemoGame.h"
+#include "fixtures/RoleBlockWriter.h"
 #include "platform/CodePage.h"
 
 namespace {
@@ -38,7 +39,7 @@ std::vector<fixtures::TBoxRecord> DemoBoxSlotRecords() {
 
 }  // namespace
 
-void TDevSession::SetTreasureBoxRole(const TScenarioAccount& a, TEnterWorldSpec& spec) const {
+void TDevTreasureBoxes::SetTreasureBoxRole(const TScenarioAccount& a, TEnterWorldSpec& spec) {
   if (!a.TreasureBoxes) return;
   spec.Bag.insert(spec.Bag.end(), {{fixtures::kDemoKeyBox, 0, 1},
                                    {fixtures::kDemoKeyBox, 0, 1},
@@ -48,7 +49,7 @@ void TDevSession::SetTreasureBoxRole(const TScenarioAccount& a, TEnterWorldSpec&
                                    {fixtures::kDemoClassicGoldKey, 0, 1}});
 }
 
-bool TDevSession::OnTreasureBoxEvent(int event) {
+bool TDevTreasureBoxes::OnTreasureBoxEvent(int event) {
   if (event == fixtures::DemoPokeBoardEvent) {
     FPokesLeft = kPokeFirstCount;
     Send(kBoxActivity, fixtures::PokeBoardMessage(fixtures::DemoPokeBoard, fixtures::DemoPokeGame,
@@ -68,7 +69,7 @@ bool TDevSession::OnTreasureBoxEvent(int event) {
   return false;
 }
 
-bool TDevSession::OnTreasureBoxRequest(const std::string& m) {
+bool TDevTreasureBoxes::OnTreasureBoxRequest(const std::string& m) {
   if (m.size() < 2) return false;
   const auto sub = static_cast<uint8_t>(m[1]);
   const std::vector<fixtures::TBoxRecord> box = DemoBoxRecords();

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "devserver/DevBytes.h"
-#include "devserver/DevSession.h"
+#include "devserver/features/chance/Festival.h"
 
 namespace {
 
-constexpr uint8_t kContestMessage = 169, kZodiacSub = 212;
+constexpr uint8_t kZodiacMessage = 169, kZodiacSub = 212;
 constexpr uint8_t kZodiacFeature = 0xC0, kZodiacPick = 1, kZodiacDrawAsked = 2;
 constexpr uint8_t kPickConfirmed = 1, kDrawn = 2, kWinner = 3;
 
@@ -19,26 +19,26 @@ std::string ZodiacAnswer(uint8_t Kind, uint8_t Sign) {
 
 }  // namespace
 
-bool TDevSession::OnZodiacRequest(const std::string& m) {
+bool TDevFestival::OnZodiacRequest(const std::string& m) {
   if (m.size() < 3 || static_cast<uint8_t>(m[1]) != kZodiacFeature) return false;
   const auto kind = static_cast<uint8_t>(m[2]);
   if (kind == kZodiacPick && m.size() >= 4) {
     const auto sign = static_cast<uint8_t>(m[3]);
     Log("   the zodiac pick: sign " + std::to_string(sign));
-    Send(kContestMessage, ZodiacAnswer(kPickConfirmed, sign <= 12 ? sign : 0));
+    Send(kZodiacMessage, ZodiacAnswer(kPickConfirmed, sign <= 12 ? sign : 0));
     if (sign < 1 || sign > 12) return true;
     FZodiacPick = sign;
-    Send(kContestMessage, ZodiacAnswer(kWinner, 0));
-    Send(kContestMessage, ZodiacAnswer(kDrawn, sign));
+    Send(kZodiacMessage, ZodiacAnswer(kWinner, 0));
+    Send(kZodiacMessage, ZodiacAnswer(kDrawn, sign));
   } else if (kind == kZodiacDrawAsked) {
     const uint8_t sign = FZodiacPick != 0 ? FZodiacPick : 1;
     Log("   the zodiac draw asked for: sign " + std::to_string(sign));
-    Send(kContestMessage, ZodiacAnswer(kDrawn, sign));
+    Send(kZodiacMessage, ZodiacAnswer(kDrawn, sign));
   }
   return true;
 }
 
-void TDevSession::OnTicketRequest(const std::string& m) {
+void TDevFestival::OnTicketRequest(const std::string& m) {
   if (m.size() < 4) return;
   Log("   the three-number ticket: " + std::to_string(static_cast<uint8_t>(m[1])) + " " +
       std::to_string(static_cast<uint8_t>(m[2])) + " " + std::to_string(static_cast<uint8_t>(m[3])));

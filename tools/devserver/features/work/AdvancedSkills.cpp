@@ -6,7 +6,7 @@
 #include <string>
 
 #include "devserver/DevBytes.h"
-#include "devserver/DevSession.h"
+#include "devserver/features/work/Work.h"
 
 namespace {
 
@@ -21,12 +21,12 @@ struct TAdvancedSkill {
 constexpr TAdvancedSkill kEntrySkills[] = {{1, 6, 20, 400}, {0, 10, 40, 900}, {1, 7, 65, 3000}};
 constexpr uint8_t kMining = 6, kFishingSkill = 10;
 constexpr uint8_t kOreArea = 3, kFishArea = 2;
-constexpr uint16_t kOre = 20301, kFish = 20101, kIngot = 20302;
+constexpr uint16_t kAreaOre = 20301, kAreaFish = 20101, kIngot = 20302;
 constexpr uint8_t kTopOfBook = 70;
 
 }  // namespace
 
-void TDevSession::SendAdvancedSkills(const TScenarioAccount& a) {
+void TDevWork::SendAdvancedSkills(const TScenarioAccount& a) {
   std::string slots;
   for (const TAdvancedSkill& s : kEntrySkills) slots += devbytes::Byte(s.Series) + devbytes::Byte(s.Kind) + WordToBytes(s.Level) + IntToBytes(s.Exp);
   // The strong-box account casts swords (sun, level 10): its own damaged sword is its
@@ -38,7 +38,7 @@ void TDevSession::SendAdvancedSkills(const TScenarioAccount& a) {
   Log("   the advanced skills: mining and smelting (sun), fishing");
 }
 
-void TDevSession::OnAdvancedSkillRequest(const std::string& m) {
+bool TDevWork::OnAdvancedSkillRequest(const std::string& m) {
   const auto sub = static_cast<uint8_t>(m.size() > 1 ? m[1] : 0);
   if (sub == 0x04 && m.size() >= 12) {
     // Serial, then step, area kind, area, tool.
@@ -46,18 +46,18 @@ void TDevSession::OnAdvancedSkillRequest(const std::string& m) {
     const auto area = static_cast<uint8_t>(m[7]);
     if (step == 3) {
       Log("   advanced work ended");
-      return;
+      return true;
     }
-    if (area != kOreArea && area != kFishArea) return;
+    if (area != kOreArea && area != kFishArea) return true;
     ++FAdvancedSteps;
     const bool ore = area == kOreArea;
     const uint8_t count = FAdvancedSteps % 2 == 0 ? 1 : 0;
     const TAdvancedSkill& s = kEntrySkills[ore ? 0 : 1];
     const uint16_t level = static_cast<uint16_t>(s.Level + FAdvancedSteps / 4);
-    Send(189, devbytes::Byte(6) + WordToBytes(ore ? kOre : kFish) + devbytes::Byte(count) + devbytes::Byte(s.Series) + devbytes::Byte(ore ? kMining : kFishingSkill) +
+    Send(189, devbytes::Byte(6) + WordToBytes(ore ? kAreaOre : kAreaFish) + devbytes::Byte(count) + devbytes::Byte(s.Series) + devbytes::Byte(ore ? kMining : kFishingSkill) +
                   devbytes::Byte(level) + IntToBytes(s.Exp + 25u * FAdvancedSteps));
     Log("   advanced work step " + std::to_string(step) + ": " + (count ? "a gain" : "nothing"));
-    return;
+    return true;
   }
   if (sub == 0x06 && m.size() >= 4) {
     const auto series = static_cast<uint8_t>(m[2]);
@@ -66,5 +66,7 @@ void TDevSession::OnAdvancedSkillRequest(const std::string& m) {
     Send(189, devbytes::Byte(19) + WordToBytes(kIngot) + WordToBytes(0) + devbytes::Byte(1) + devbytes::Byte(series) + devbytes::Byte(kind) + devbytes::Byte(FSmeltingLevel) +
                   IntToBytes(3000u + 100u * FSmeltingLevel));
     Log("   book practice of skill " + std::to_string(kind) + ", level " + std::to_string(FSmeltingLevel));
+    return true;
   }
+  return false;
 }

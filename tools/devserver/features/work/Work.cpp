@@ -12,7 +12,7 @@
 #include <string>
 
 #include "devserver/DevBytes.h"
-#include "devserver/DevSession.h"
+#include "devserver/features/work/Work.h"
 #include "fixtures/ChildRecordWriter.h"
 #include "fixtures/DemoTileMap.h"
 #include "world/Ozm_ChildRecords.h"
@@ -37,7 +37,7 @@ constexpr uint8_t kFarmKind = 4;
 
 }  // namespace
 
-void TDevSession::OnWorkRequest(const std::string& m) {
+void TDevWork::OnWorkRequest(const std::string& m) {
   // Code, serial, kind, class, tag, value, item, zone, check byte.
   if (m.size() != 14) throw std::runtime_error("a work request of " + std::to_string(m.size()) + " bytes, not 14");
   const auto kind = static_cast<uint8_t>(m[5]), cls = static_cast<uint8_t>(m[6]);
@@ -55,7 +55,7 @@ void TDevSession::OnWorkRequest(const std::string& m) {
         (zone == kNoZone ? std::string("none") : std::to_string(zone)));
     return;
   }
-  if (kind != 1 || cls < 1 || cls > 3 || !FInWorld) return;
+  if (kind != 1 || cls < 1 || cls > 3 || !InWorld()) return;
   FWork.Pending = true;
   FWork.Due = 0;  // set by the next tick: the step takes kWorkStepMs
   FWork.Class = cls;
@@ -67,7 +67,7 @@ void TDevSession::OnWorkRequest(const std::string& m) {
       (zone == kNoZone ? std::string("none") : std::to_string(zone)));
 }
 
-void TDevSession::SendDueWork(uint64_t nowMs) {
+void TDevWork::SendDueWork(uint64_t nowMs) {
   if (!FWork.Pending) return;
   if (FWork.Due == 0) FWork.Due = nowMs + kWorkStepMs;
   if (nowMs < FWork.Due) return;
@@ -101,20 +101,20 @@ void TDevSession::SendDueWork(uint64_t nowMs) {
   Send(101, std::string{static_cast<char>(cls), static_cast<char>(zone)} + IntToBytes(static_cast<uint32_t>(left)));
   Log("   work step " + std::to_string(steps) + (caught ? ": item " + std::to_string(item) : ": nothing"));
   SendToolWear(FWork.Tool, FWork.ToolValue, FWork.ToolTag);
-  if (cls != kFishingWork) SendLifeSkillStep(cls, steps);
+  if (cls != kFishingWork) Session().SendLifeSkillStep(cls, steps);
 }
 
-void TDevSession::OnChildWork(const std::string& m) {
+void TDevWork::OnChildWork(const std::string& m) {
   // Code, sub-code, skill, zone, then the tool (and for farming the seed).
   if (m.size() < 6) throw std::runtime_error("a child work request of " + std::to_string(m.size()) + " bytes");
   const auto skill = static_cast<uint8_t>(m[2]), zone = static_cast<uint8_t>(m[3]);
-  if (!FInWorld || skill < 1 || skill > 4) return;
+  if (!InWorld() || skill < 1 || skill > 4) return;
   if (skill == kFarmKind) {
     // The hoe and the seed; the plot must lie on a farm map and be nobody's yet, and
     // the child farms one plot at a time.
     if (m.size() != 8) throw std::runtime_error("a child farming request of " + std::to_string(m.size()) + " bytes, not 8");
     const uint16_t seed = devbytes::Le16At(m, 6);
-    if (FMapNow / 100 != 95 || zone < 1 || zone >= FPlots.size() || FPlots[zone].Crop != 0 || FChildPlot != 0) {
+    if (MapNow() / 100 != 95 || zone < 1 || zone >= FPlots.size() || FPlots[zone].Crop != 0 || FChildPlot != 0) {
       Log("   the own child may not farm plot " + std::to_string(zone));
       return;
     }
@@ -123,24 +123,24 @@ void TDevSession::OnChildWork(const std::string& m) {
   }
   // The state every client shows over it: 1 to 3 the skill, 4 farming the plot it
   // was sent to (each client then sows and grows that plot for it).
-  Send(191, std::string(1, static_cast<char>(76)) + IntToBytes(FOwnId + kChildIdOffset) +
+  Send(191, std::string(1, static_cast<char>(76)) + IntToBytes(OwnId() + kChildIdOffset) +
                 std::string(1, static_cast<char>(skill)));
   Log("   the own child works with skill " + std::to_string(skill) + " at zone " + std::to_string(zone));
 }
 
-void TDevSession::EndChildFarm() {
+void TDevWork::EndChildFarm() {
   if (FChildPlot == 0) return;
   FPlots[FChildPlot] = {};
   Log("   plot " + std::to_string(FChildPlot) + " lies empty again");
   FChildPlot = 0;
 }
 
-void TDevSession::SendFarm(int map) {
+void TDevWork::SendFarm(int map) {
   if (map / 100 != 95) return;
   // The first walker with a child: his crop stands grown, his child farms beside it.
   const TScenarioChild* child = nullptr;
   for (const TScenarioChild& c : FScenario.Children)
-    if (!child && c.Parent != 0 && c.Parent != FOwnId) child = &c;
+    if (!child && c.Parent != 0 && c.Parent != OwnId()) child = &c;
   if (!child) return;
   const uint32_t walker = child->Parent;
   FPlots[kWalkerPlot] = {kFarmCrop, kGrownStage};
@@ -165,15 +165,15 @@ void TDevSession::SendFarm(int map) {
       " farming plot " + std::to_string(kChildPlot));
 }
 
-void TDevSession::OnSowRequest(const std::string& m) {
+void TDevWork::OnSowRequest(const std::string& m) {
   // Code, plot, seed.
   if (m.size() != 4) throw std::runtime_error("a sowing request of " + std::to_string(m.size()) + " bytes, not 4");
   const auto plot = static_cast<uint8_t>(m[1]);
   const uint16_t seed = devbytes::Le16At(m, 2);
-  if (!FInWorld || FMapNow / 100 != 95) return;
+  if (!InWorld() || MapNow() / 100 != 95) return;
   // A plot outside the farm's twenty, or one already sown, refuses the seed.
   const bool free = plot >= 1 && plot < FPlots.size() && FPlots[plot].Crop == 0;
-  Send(102, IntToBytes(FOwnId) + std::string(1, static_cast<char>(plot)) + WordToBytes(seed) + std::string(1, free ? 1 : 0));
+  Send(102, IntToBytes(OwnId()) + std::string(1, static_cast<char>(plot)) + WordToBytes(seed) + std::string(1, free ? 1 : 0));
   if (!free) {
     Log("   sowing on plot " + std::to_string(plot) + " refused");
     return;
@@ -182,11 +182,11 @@ void TDevSession::OnSowRequest(const std::string& m) {
   Log("   seed " + std::to_string(seed) + " sown on plot " + std::to_string(plot));
 }
 
-void TDevSession::OnFarmRequest(const std::string& m) {
+void TDevWork::OnFarmRequest(const std::string& m) {
   // Code, serial, plot, action, value, tool, tag, check byte.
   if (m.size() != 13) throw std::runtime_error("a farm request of " + std::to_string(m.size()) + " bytes, not 13");
   const auto plot = static_cast<uint8_t>(m[5]), action = static_cast<uint8_t>(m[6]);
-  if (!FInWorld || plot < 1 || plot >= FPlots.size() || FPlots[plot].Crop == 0) return;
+  if (!InWorld() || plot < 1 || plot >= FPlots.size() || FPlots[plot].Crop == 0) return;
   TFarmPlot& p = FPlots[plot];
   if (action == 1 && p.Stage < kLastStage) {
     ++p.Stage;
@@ -199,13 +199,4 @@ void TDevSession::OnFarmRequest(const std::string& m) {
   Send(100, WordToBytes(kHarvest) + std::string{1, static_cast<char>(kFarmKind), 1} + IntToBytes(100));
   Send(103, std::string{static_cast<char>(plot), 0});
   Log("   plot " + std::to_string(plot) + " brought in");
-}
-
-void TDevSession::SendLifeSkillStep(uint8_t cls, int steps) {
-  // The gathering class's life skill gains a level each step, up to 60; the essence
-  // stays where the scenario's role has it.
-  const uint8_t level = static_cast<uint8_t>(steps < 60 ? steps : 60);
-  Send(188, std::string{54, static_cast<char>(cls), static_cast<char>(level)} +
-                IntToBytes(static_cast<uint32_t>(100 * steps)) + WordToBytes(static_cast<uint16_t>(FScenario.Role.Pools[0])));
-  Log("   life skill " + std::to_string(cls) + " at level " + std::to_string(level));
 }

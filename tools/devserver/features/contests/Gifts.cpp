@@ -5,7 +5,7 @@
 #include <string>
 
 #include "devserver/DevBytes.h"
-#include "devserver/DevSession.h"
+#include "devserver/features/contests/Gifts.h"
 #include "fixtures/RoleBlockWriter.h"
 #include "fixtures/ServerNoticeWriter.h"
 
@@ -18,11 +18,11 @@ constexpr uint8_t kCardCollected = 53, kSetClaimed = 55, kClaimResult = 56;
 std::string GiftU16(uint16_t v) { return devbytes::Le(v, 2); }
 }  // namespace
 
-void TDevSession::AddGiftItems(TEnterWorldSpec& spec) const {
+void TDevGifts::AddGiftItems(const TScenarioAccount&, TEnterWorldSpec& spec) {
   spec.Bag.insert(spec.Bag.end(), {{16101, 0, 1}, {16102, 0, 1}, {16104, 0, 1}, {16104, 0, 1}, {58006, 0, 1}});
 }
 
-void TDevSession::OnDailyGiftClaim(const std::string& m) {
+void TDevGifts::OnDailyGiftClaim(const std::string& m) {
   if (m.size() < 3 || m[2] != 0x02) return;
   const TScenarioNotices& t = FScenario.Notices;
   Send(kNoticeCode, WriteDailyRewardResult(0));
@@ -30,11 +30,13 @@ void TDevSession::OnDailyGiftClaim(const std::string& m) {
   Log("   the daily gift is claimed");
 }
 
-void TDevSession::OnCardRequest(const std::string& m) {
+bool TDevGifts::OnCardRequest(const std::string& m) {
+  // The probes' replies share the code: a claim is 4 bytes, a put-in 5, a reply 2 or 7.
+  if (!(m.size() == 4 && m[1] == 0x04) && !(m.size() == 5 && m[1] == 0x05)) return false;
   if (m.size() >= 5 && m[1] == 0x05) {
     const uint16_t set = static_cast<uint16_t>(Le16At(m, 2));
     const auto position = static_cast<uint8_t>(m[4]);
-    if (set < 1 || set > 400 || position < 1 || position > 14) return;
+    if (set < 1 || set > 400 || position < 1 || position > 14) return true;
     const auto bit = static_cast<uint16_t>(16 * (set - 1) + position);
     Send(169, std::string{static_cast<char>(kGiftValues), static_cast<char>(kCardCollected)} + GiftU16(bit));
     Log("   card " + std::to_string(position) + " of set " + std::to_string(set) + " is collected");
@@ -44,4 +46,5 @@ void TDevSession::OnCardRequest(const std::string& m) {
     Send(169, std::string{static_cast<char>(kGiftValues), static_cast<char>(kClaimResult), '\0'});
     Log("   the reward of set " + std::to_string(set) + " is claimed");
   }
+  return true;
 }

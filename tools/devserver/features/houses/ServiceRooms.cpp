@@ -11,7 +11,7 @@
 #include <string>
 
 #include "devserver/DevBytes.h"
-#include "devserver/DevSession.h"
+#include "devserver/features/houses/ServiceRooms.h"
 #include "fixtures/RecipeFileWriter.h"
 #include "fixtures/RoleBlockWriter.h"
 
@@ -32,7 +32,7 @@ uint16_t RoomsTreasure(uint16_t recipe) {
 
 }  // namespace
 
-void TDevSession::AddServiceRoomItems(const TScenarioAccount& a, TEnterWorldSpec& spec) const {
+void TDevServiceRooms::AddServiceRoomItems(const TScenarioAccount& a, TEnterWorldSpec& spec) {
   if (!a.Rooms) return;
   spec.Bag.insert(spec.Bag.end(), {{58256, 0, 1}, {45032, 0, 1}, {36031, 0, 1}, {36051, 0, 1}});
   for (int i = 0; i < 6; ++i) spec.Bag.push_back({44151, 0, 1});
@@ -41,13 +41,13 @@ void TDevSession::AddServiceRoomItems(const TScenarioAccount& a, TEnterWorldSpec
   for (int i = 0; i < 3; ++i) spec.Bag.push_back({kRoomsBullet, 0, 200});
 }
 
-void TDevSession::SendServiceRooms(const TScenarioAccount& a) {
+void TDevServiceRooms::SendServiceRooms(const TScenarioAccount& a) {
   FServiceRooms = a.Rooms;
   if (FServiceRooms) Log("   the house service rooms' account");
 }
 
-bool TDevSession::OnServiceRoomRequest(const std::string& m) {
-  if (m.size() < 2 || !FInWorld || !FServiceRooms) return false;
+bool TDevServiceRooms::OnServiceRoomRequest(const std::string& m) {
+  if (m.size() < 2 || !InWorld() || !FServiceRooms) return false;
   const auto code = static_cast<uint8_t>(m[0]);
   const auto sub = static_cast<uint8_t>(m[1]);
   if (code == 0xA0 && sub == 0x1D && m.size() == 4) {

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "devserver/DevBytes.h"
-#include "devserver/DevSession.h"
+#include "devserver/features/martial/Martial.h"
 #include "fixtures/DemoGame.h"
 #include "fixtures/RoleBlockWriter.h"
 
@@ -26,7 +26,7 @@ constexpr size_t kInnerSlot = 5, kKind7Slot = 6;
 
 }  // namespace
 
-void TDevSession::SetArtsRole(const TScenarioAccount& a, TEnterWorldSpec& spec) const {
+void TDevMartial::SetArtsRole(const TScenarioAccount& a, TEnterWorldSpec& spec) {
   if (!a.Arts) return;
   spec.Arts.insert(spec.Arts.end(), {{kTreatmentArt, 60}, {kNineYinArt, 10}, {kOneFingerArt, 10}});
   spec.ArtSlots[kInnerSlot] = kTreatmentArt;
@@ -34,7 +34,7 @@ void TDevSession::SetArtsRole(const TScenarioAccount& a, TEnterWorldSpec& spec) 
   spec.Bag.insert(spec.Bag.end(), {{kPillFirst, 0, 1}, {kWhistle, 0, 1}});
 }
 
-void TDevSession::SendArtWindows(const TScenarioAccount& a) {
+void TDevMartial::SendArtWindows(const TScenarioAccount& a) {
   if (!a.Arts) return;
   // Inner force 600 of 900 at a setting of 50, and 16,300 learning points.
   Send(123, devbytes::Attribute(27, 600) + devbytes::Attribute(28, 900) + devbytes::Attribute(175, 50) + devbytes::Attribute(40, 16300));
@@ -51,14 +51,14 @@ void TDevSession::SendArtWindows(const TScenarioAccount& a) {
       std::to_string(kOneFingerArt));
 }
 
-void TDevSession::SendAttributeWindow(uint16_t item) {
-  const TScenarioAccount* a = FScenario.FindAccount(FAccount);
+void TDevMartial::SendAttributeWindow(uint16_t item) {
+  const TScenarioAccount* a = FScenario.FindAccount(Account());
   if (!a || !a->Arts || item < kPillFirst || item > kPillLast) return;
   Send(176, std::string(1, 1) + std::string(a->Attributes.begin(), a->Attributes.end()));
   Log("   the attribute pill opens the attribute window (kind 1)");
 }
 
-void TDevSession::OnAttributeAllocation(const std::string& m) {
+void TDevMartial::OnAttributeAllocation(const std::string& m) {
   // 8D, seven attributes and the kind's byte (none for kind 1).
   if (m.size() < 8) throw std::runtime_error("an attribute allocation of " + std::to_string(m.size()) + " bytes");
   std::string values;
@@ -67,7 +67,7 @@ void TDevSession::OnAttributeAllocation(const std::string& m) {
   Send(176, std::string{2, 3});
 }
 
-bool TDevSession::OnUniquePointRequest(const std::string& m) {
+bool TDevMartial::OnUniquePointRequest(const std::string& m) {
   if (m.size() != 3 || static_cast<uint8_t>(m[1]) != 0x1E) return false;
   const auto skill = static_cast<uint8_t>(m[2]);
   if (skill < 1 || skill > 5) throw std::runtime_error("a unique point for skill " + std::to_string(skill));
@@ -81,8 +81,10 @@ bool TDevSession::OnUniquePointRequest(const std::string& m) {
   return true;
 }
 
-void TDevSession::OnCompanionSwitches(const std::string& m) {
+bool TDevMartial::OnCompanionSwitches(const std::string& m) {
+  if (m.size() < 2 || static_cast<uint8_t>(m[1]) != 0x3F) return false;
   if (m.size() != 4) throw std::runtime_error("companion switches of " + std::to_string(m.size()) + " bytes");
   Log("   the companion's switches: reinforce " + std::to_string(m[2]) + ", active " + std::to_string(m[3]));
   Send(169, std::string{111, m[2], m[3]});
+  return true;
 }

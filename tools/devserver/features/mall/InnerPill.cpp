@@ -7,7 +7,7 @@
 #include <string>
 
 #include "devserver/DevBytes.h"
-#include "devserver/DevSession.h"
+#include "devserver/features/mall/InnerPill.h"
 #include "fixtures/RoleBlockWriter.h"
 #include "platform/CodePage.h"
 
@@ -24,7 +24,7 @@ void PutLe(std::string& r, size_t at, uint32_t v, int n) {
 
 }  // namespace
 
-std::string TDevSession::FirstInnerPill() {
+std::string TDevInnerPill::FirstInnerPill() {
   std::string r(29, '\0');
   r[kAttribute] = 2;                 // wood
   PutLe(r, kLevel, 950, 2);          // level 9, 50 %
@@ -34,13 +34,13 @@ std::string TDevSession::FirstInnerPill() {
   return r;
 }
 
-void TDevSession::AddInnerPillItems(const TScenarioAccount& a, TEnterWorldSpec& spec) const {
+void TDevInnerPill::AddInnerPillItems(const TScenarioAccount& a, TEnterWorldSpec& spec) {
   if (!a.InnerPill) return;
   spec.Bag.insert(spec.Bag.end(), {{37310, 0, 1}, {37534, 0, 1}, {37534, 0, 1}, {37535, 0, 1}, {62803, 0, 1}});
 }
 
-void TDevSession::TickInnerPill(uint64_t elapsedMs) {
-  const TScenarioAccount* a = FScenario.FindAccount(FAccount);
+void TDevInnerPill::TickInnerPill(uint64_t elapsedMs) {
+  const TScenarioAccount* a = FScenario.FindAccount(Account());
   if (!a || !a->InnerPill || FQuizSent || elapsedMs < kQuizAfterMs) return;
   FQuizSent = true;
   Send(kServiceCode, devbytes::Byte(kQuizSub) + devbytes::Le(11, 2) + devbytes::Byte(1) +
@@ -48,7 +48,7 @@ void TDevSession::TickInnerPill(uint64_t elapsedMs) {
   Log("   a quiz question (11, rewards doubled)");
 }
 
-bool TDevSession::OnInnerPillRequest(const std::string& m) {
+bool TDevInnerPill::OnInnerPillRequest(const std::string& m) {
   if (m.size() < 3 || static_cast<uint8_t>(m[1]) != 0xAF) return false;
   if (FInnerPill.empty()) FInnerPill = FirstInnerPill();
   std::string& r = FInnerPill;

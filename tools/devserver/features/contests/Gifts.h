@@ -1,0 +1,16 @@
+#pragma once
+// The gift windows on the local server (Gifts.cpp): the demo character carries the
+// collection cards and a prize coupon; the daily gift's claim (C1 04 02) and the card
+// requests (0C 05 put-in, 0C 04 claim) are answered.
+#include <string>
+
+#include "devserver/DevFeature.h"
+
+class TDevGifts final : public TDevFeature {
+ public:
+  using TDevFeature::TDevFeature;
+  void AddGiftItems(const TScenarioAccount& a, TEnterWorldSpec& spec);
+  void OnDailyGiftClaim(const std::string& message);
+  // True when the message was a card request, not a probe's reply.
+  bool OnCardRequest(const std::string& message);
+};
