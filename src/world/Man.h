@@ -316,7 +316,8 @@ class Twb_Man : public TMapObject {
   std::unique_ptr<Twb_Car> FNamedCart;
   int32_t FOnCartId = 0;  // the scheduled cart ridden, 0 none
   int32_t FOnShipId = 0;
-  // 1 while the character stands on a ship (the ship message sets and clears it).
+  // 1 while the character stands on the deck the cabin view shows (the ship manager
+  // sets and clears it): it then walks and is drawn at its deck point FSeaX, FSeaY.
   uint8_t FOnShip = 0;
   std::unique_ptr<Tcs_Pet> FPet;
   // Set when another player's pet visited this character; its drawing plays the

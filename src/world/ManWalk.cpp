@@ -245,6 +245,8 @@ bool Twb_Man::AdvanceLeg(int32_t& X, int32_t& Y, int32_t Speed, uint32_t Elapsed
 
 void Twb_Man::Tick() {
   if (FTeleport.Active) UpdateTeleportEffect();
+  // On a ship's deck the figure walks the deck's own points.
+  if (FOnShip != 0) return TickAtSea();
   uint16_t interval = FFrameInterval;
   if (FAction == 0 || FAction == 5) interval = static_cast<uint16_t>(FFrameInterval + 50);
   else if (FAction == 1) interval = static_cast<uint16_t>(FWalkFrameInterval);

@@ -159,6 +159,9 @@ class TOzm_BoatManager final : public ISceneShips {
   void OnMapClick(int32_t X, int32_t Y);
   // Where the own figure walks in the cabin.
   void SendCabinWalkTarget(int32_t X, int32_t Y);
+  // A click on the cabin's deck: the own figure walks straight there and the server
+  // hears where.
+  void WalkOnDeck(int32_t X, int32_t Y);
   // The player goes down to the own ship's cabin (types 1 to 6).
   void EnterDeck();
   // The cabin view ends: the sea map shows again around the own ship.
@@ -283,6 +286,9 @@ class TOzm_BoatManager final : public ISceneShips {
   void RecountNpcBound();
   void FreeShipSlot(int32_t Slot);
   void EnterDeckScene(int32_t Scene);
+  // The own figure and the crew on the map stand on the deck (their deck points
+  // place and move them) or back on the sea.
+  void StandOnDeck(bool OnDeck);
 
   std::array<std::unique_ptr<Twb_PlainPic>, 11> FPictures;
   std::unique_ptr<Twb_MrgFile> FShipArchive, FShipArchive01;
