@@ -539,6 +539,26 @@ void SeaRainEvent(int) {
   if (wb_MsgSender) SendSeaBoatMsg(*wb_MsgSender, 50, std::string(1, '\x03'));
 }
 
+// The sea's boat events 59 and 60 tell the server which it was (ship request 50 with
+// 1 or 2); a small raft keeps out of them.
+void SeaBoatEvent(int Service) {
+  const ISceneShips* ships = wb_SceneShips;
+  if (ships && ships->OwnShipType() == 7) return;
+  if (wb_MsgSender) SendSeaBoatMsg(*wb_MsgSender, 50, std::string(1, Service == 59 ? '\x01' : '\x02'));
+}
+
+// The sea headquarters' map.
+constexpr int32_t kSeaHeadquartersMap = 9857;
+
+// The sea's way out asks the server once to end the voyage (ship request 19); at the
+// sea headquarters while its war runs it is closed.
+void SeaLeaveEvent(int) {
+  const Twb_Man* own = OwnMan();
+  if (own && own->GetMapNo() == kSeaHeadquartersMap && SceneLinks().SeaWarRunning()) return;
+  ISceneShips* ships = wb_SceneShips;
+  if (ships && ships->TakeLeaveRequest() && wb_MsgSender) SendSeaBoatMsg(*wb_MsgSender, 19, std::string());
+}
+
 void ShipName(int) {
   if (wb_TextInputForm)
     wb_TextInputForm->AskText("请输入船名", [](bool ok, const std::string& text) {
@@ -661,10 +681,10 @@ constexpr TServiceRow kServiceRows[] = {
     {53, {}, [](int) { OpenConferenceWindow(3, 2); }},
     {57, {}, Record},
     {58, {}, GoHome},
-    {59, {}, nullptr, {"features/ships", "sea boats"}},
-    {60, {}, nullptr, {"features/ships", "sea boats"}},
+    {59, {}, SeaBoatEvent},
+    {60, {}, SeaBoatEvent},
     {61, {}, SeaRainEvent},
-    {62, {}, nullptr, {"features/ships", "sea boats"}},
+    {62, {}, SeaLeaveEvent},
     {63, {}, Shipyard},
     {64, {}, Shipyard},
     {67, {}, Mount},

@@ -212,6 +212,7 @@ class TOzm_BoatManager final : public ISceneShips {
   void Tick() override;
   bool Raining() const override { return FRain; }
   void StartSeaRain() override { StartRain(); }
+  bool TakeLeaveRequest() override;
   void DrawEffects(int32_t ViewX, int32_t ViewY) override;
   void DrawDeckFires(int32_t ViewX, int32_t ViewY) override;
   void DrawShots() override;

@@ -476,6 +476,13 @@ void TOzm_BoatManager::SendCabinWalkTarget(int32_t X, int32_t Y) {
   if (wb_MsgSender) ::SendCabinWalkTarget(*wb_MsgSender, X, Y);
 }
 
+bool TOzm_BoatManager::TakeLeaveRequest() {
+  TOzm_CtrlBoat* ctrl = wb_CtrlBoat;
+  if (!ctrl || ctrl->FLeaveRequested) return false;
+  ctrl->FLeaveRequested = true;
+  return true;
+}
+
 void TOzm_BoatManager::WalkOnDeck(int32_t X, int32_t Y) {
   if (!FCabinView) return;
   if (Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr) own->SailTo(X, Y);

@@ -268,6 +268,16 @@ TEST_F(ShipCommands, SettingSailTakesOpenWaterWithinThreeHundredPixelsOfTheFigur
   }
 }
 
+// The sea's way out asks to end the voyage once: again only after the captain has
+// steered since.
+TEST_F(ShipCommands, TheLeaveRequestGoesOutOnceUntilTheCaptainSteers) {
+  Ctrl->FLeaveRequested = false;
+  EXPECT_TRUE(Boats->TakeLeaveRequest());
+  EXPECT_FALSE(Boats->TakeLeaveRequest());
+  Boats->OnMapClick(kShipX + 300, kShipY);
+  EXPECT_TRUE(Boats->TakeLeaveRequest());
+}
+
 TEST_F(ShipCommands, TheSailKeysTurnOnlyWhileTheWindowHasTheFocus) {
   ASSERT_EQ(H->Focus, Ctrl);
   PressKey('A');

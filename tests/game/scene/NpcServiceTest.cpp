@@ -390,9 +390,10 @@ TEST_F(NpcService, EveryServiceOfTheTable) {
       {53, "", "the martial-arts conference window"},
       {57, "", "身上无武功手札"},
       {58, "", "going home"},
-      {59, "", "sea boats"},
-      {60, "", "sea boats"},
-      {62, "", "sea boats"},
+      {59, "9C 32 01", ""},
+      {60, "9C 32 02", ""},
+      // With no ship control window there is no voyage to end.
+      {62, "", ""},
       {63, "", "board-game hall open | shipyard menu"},
       {64, "", "board-game hall open | shipyard menu"},
       {67, "9F 03", ""},
