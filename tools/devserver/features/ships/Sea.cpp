@@ -1,15 +1,17 @@
-// The sea, on request only: the player's one ship (9C 0B: its list, 186/15), boarding
-// it (9C 0C: 186/30, a type-3 ship with its parts; the first walker aboard as a gunner,
-// 186/31, 32; the posts, the captain at mast 1, 186/20; the supplies, 186/33), setting
-// sail (9C 12 01: under way, 186/25; the sea map 9804 at map 66's launch point; the own
+// The sea, on request only: the player's one ship (9C 0B: its list, 186/15, "海鸥");
+// boarding it (9C 0C: 186/30, a type-3 ship with its parts; the first walker aboard as
+// a gunner, 186/31, 32; the posts, the captain at mast 1, 186/20; the supplies,
+// 186/33): picked from the list on the meadow the ship waits for the water point its
+// captain puts out on (9C 36), a request without a ship boards at once; setting sail
+// (9C 12 01: under way, 186/25; the sea map 9804 at map 66's launch point; the own
 // ship and two others around, 186/60; an NPC ship, 186/100; the wind from 90 degrees,
 // the status figures, the shells, anchor up and sails set, 186/61, 74, 76, 70, 71) and
-// steering (9C 10: the course back, 186/27). For a "sea = yes" account the first walker, a captain, invites the player
-// aboard his ship three seconds after the world (186/17); the answer (9C 0E) is logged.
-// Setting out: a walker the captain invites (9C 0D) accepts and comes aboard (186/16,
-// 18), anybody else declines; the post plan (9C 0F) comes back as given (186/20); stores
-// bought before sailing (9C 15) are paid from the purse and reported with the money
-// (186/41).
+// steering (9C 10: the course back, 186/27). For a "sea = yes" account the first
+// walker, a captain, invites the player aboard his ship three seconds after the world
+// (186/17); the answer (9C 0E) is logged. Setting out: a walker the captain invites
+// (9C 0D) accepts and comes aboard (186/16, 18), anybody else declines; the post plan
+// (9C 0F) comes back as given (186/20); stores bought before sailing (9C 15) are paid
+// from the purse and reported with the money (186/41).
 #include <cmath>
 #include <string>
 
