@@ -28,6 +28,7 @@
 #include "scene/SceneCtrl.h"
 #include "scene/SceneLinks.h"
 #include "scene/SceneShips.h"
+#include "world/session/GameEvents.h"
 #include "scene/SceneShopLink.h"
 #include "ui/OKCancelForm.h"
 #include "platform/Random.h"
@@ -555,8 +556,7 @@ constexpr int32_t kSeaHeadquartersMap = 9857;
 void SeaLeaveEvent(int) {
   const Twb_Man* own = OwnMan();
   if (own && own->GetMapNo() == kSeaHeadquartersMap && SceneLinks().SeaWarRunning()) return;
-  ISceneShips* ships = wb_SceneShips;
-  if (ships && ships->TakeLeaveRequest() && wb_MsgSender) SendSeaBoatMsg(*wb_MsgSender, 19, std::string());
+  if (!RaiseGameEvent(TVoyageEndAsked{})) NotBuilt("features/ships", "the voyage's end asked");
 }
 
 void ShipName(int) {

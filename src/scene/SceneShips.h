@@ -36,10 +36,6 @@ class ISceneShips {
   // ship.
   virtual bool Raining() const = 0;
   virtual void StartSeaRain() = 0;
-  // The ship control's leave request of the scene's event: false while one is out
-  // already (until the captain steers again or a voyage starts) or no ship control
-  // window exists; else it is marked out and true.
-  virtual bool TakeLeaveRequest() = 0;
   // After the map objects: the sea battle's bursts and the rain; in the cabin view the
   // burning deck's fires; with the ship control window's drawing the shots in flight.
   virtual void DrawEffects(int32_t ViewX, int32_t ViewY) = 0;

@@ -54,13 +54,7 @@ struct VoyageRoad : TDemoServerClient {
   void AdjustScenario(TScenario& s) override { s.Ships.SeaFire = 2; }
 
   // The ship requests (9C) the server saw with this sub-code, after the sub-code.
-  std::vector<std::string> SeenShip(uint8_t Sub) const {
-    std::vector<std::string> out;
-    for (const TSeenRequest& r : server->Seen())
-      if (r.Message.size() >= 2 && static_cast<uint8_t>(r.Message[0]) == 0x9C && static_cast<uint8_t>(r.Message[1]) == Sub)
-        out.push_back(r.Message.substr(2));
-    return out;
-  }
+  std::vector<std::string> SeenShip(uint8_t Sub) const { return SentBodies(0x9C, Sub); }
   static std::string U16(int V) { return std::string{static_cast<char>(V & 0xFF), static_cast<char>(V >> 8 & 0xFF)}; }
   const Twb_NPC* NpcNamed(const std::string& Name) const {
     for (int32_t i = 0; i < wb_NPCManager->FCount; ++i)

@@ -157,6 +157,10 @@ class TOzm_BoatManager final : public ISceneShips {
   // ---- The own ship and the stay at sea ----
   // A click on the bare sea: the captain steers there, and the sailed distance grows.
   void OnMapClick(int32_t X, int32_t Y);
+  // The ship control's leave request of the sea's way out: false while one is out
+  // already (until the captain steers again or a voyage starts) or no ship control
+  // window exists; else it is marked out and true.
+  bool TakeLeaveRequest();
   // Where the own figure walks in the cabin.
   void SendCabinWalkTarget(int32_t X, int32_t Y);
   // A click on the cabin's deck: the own figure walks straight there and the server
@@ -212,7 +216,7 @@ class TOzm_BoatManager final : public ISceneShips {
   void Tick() override;
   bool Raining() const override { return FRain; }
   void StartSeaRain() override { StartRain(); }
-  bool TakeLeaveRequest() override;
+
   void DrawEffects(int32_t ViewX, int32_t ViewY) override;
   void DrawDeckFires(int32_t ViewX, int32_t ViewY) override;
   void DrawShots() override;

@@ -18,6 +18,7 @@
 #include "features/ships/SeaMaps.h"
 #include "hud/CommandForm.h"
 #include "hud/NoteForm.h"
+#include "net/requests/SeaRequests.h"
 #include "net/requests/ShipsRequests.h"
 #include "scene/MapCtrl.h"
 #include "ui/Button.h"
@@ -241,6 +242,11 @@ void TShipCommands::SetSailClick(int32_t MapX, int32_t MapY) {
   wb_Cursor->LaunchX = static_cast<uint16_t>(MapX);
   wb_Cursor->LaunchY = static_cast<uint16_t>(MapY);
   CmdSend([MapX, MapY](Twb_MsgSender& s) { SendShipLaunchPoint(s, MapX, MapY); });
+}
+
+void TShipCommands::AskVoyageEnd() {
+  TOzm_BoatManager* boats = wb_BoatManager;
+  if (boats && boats->TakeLeaveRequest()) CmdSend([](Twb_MsgSender& s) { SendSeaBoatMsg(s, 19, std::string()); });
 }
 
 void TShipCommands::RepairConfirmed(bool Ok, int32_t Room) {

@@ -159,6 +159,8 @@ struct TPortableServiceAsked {
 struct TSeaBeastAsked {};
 struct TSeaFeedRewardAsked {};
 struct TSeaDepotAsked {};
+// The sea's way out asks the server to end the voyage.
+struct TVoyageEndAsked {};
 // The learned-points converter used from the bag or the item bar (the converter
 // entry's value and wear).
 struct TLearnedPointConverterUsed {
@@ -293,7 +295,7 @@ using TGameEvents = std::tuple<
     TEscortServiceAsked, TStallStockingAsked, TBankServiceAsked, TPortableBankAsked, TCollectionBagAsked,
     TStrongBoxAsked, TStrongBoxStorageAsked, TFeedUnitAsked, TFurnaceExplanationAsked, TCrystalFurnaceAsked,
     TPorterChestAsked, TAlchemyFurnaceHideAsked, TPortableServiceAsked, TSeaBeastAsked, TSeaFeedRewardAsked,
-    TSeaDepotAsked, TLearnedPointConverterUsed, TSectRaceAsked, TConferenceAsked, TContestWindowsHideAsked,
+    TSeaDepotAsked, TVoyageEndAsked, TLearnedPointConverterUsed, TSectRaceAsked, TConferenceAsked, TContestWindowsHideAsked,
     TTeamContestAsked, TStagedDuelAsked, TInnerPillAsked, TStatueItemsAsked, TInlayAsked, TLogoutStudyAsked,
     TSharkMenuAsked, TSharkRaceLobbyAsked, TBoxPictureAsked, TSpecialBoxStarted, TZodiacPickAsked,
     TLotteryTicketAsked, TNumberLotteryAsked, TNumberLotteryResultsAsked, TPrisonListAsked,

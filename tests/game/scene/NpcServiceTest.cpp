@@ -392,8 +392,8 @@ TEST_F(NpcService, EveryServiceOfTheTable) {
       {58, "", "going home"},
       {59, "9C 32 01", ""},
       {60, "9C 32 02", ""},
-      // With no ship control window there is no voyage to end.
-      {62, "", ""},
+      // Outside a world no module hears the way out.
+      {62, "", "the voyage's end asked"},
       {63, "", "board-game hall open | shipyard menu"},
       {64, "", "board-game hall open | shipyard menu"},
       {67, "9F 03", ""},
