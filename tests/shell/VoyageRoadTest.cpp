@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "ErrorLogCapture.h"
+#include "FrameShot.h"
 #include "engine/util/NotBuilt.h"
 #include "features/ships/Ozm_AllotWork.h"
 #include "features/ships/Ozm_BoatManager.h"
@@ -121,6 +122,7 @@ TEST_F(VoyageRoad, FromTheShipwrightToSeaAndBackAshore) {
   for (int32_t i = 0; i < wb_MapView->FDrawCount; ++i)
     drawn = drawn || wb_MapView->FDrawEntries[static_cast<size_t>(i)].Object == &moored;
   EXPECT_TRUE(drawn) << "the ship lies in the pool, in view";
+  MaybeSaveFrameOf(host.FrontBuffer(), "WB_SCREENSHOT_MOORED");
 
   // Nobody to invite: OK asks to sail, and OK sails.
   ASSERT_TRUE(Until([] { return wb_InvitManGetOnShip && wb_InvitManGetOnShip->Visible; }));
@@ -145,6 +147,7 @@ TEST_F(VoyageRoad, FromTheShipwrightToSeaAndBackAshore) {
   ClickMapPoint(deckX, deckY);
   ASSERT_TRUE(Until([&] { return me()->FSeaX == deckX && me()->FSeaY == deckY; }, 200)) << me()->FSeaX << "," << me()->FSeaY;
   EXPECT_EQ(SeenShip(0x2E), std::vector<std::string>{U16(deckX) + U16(deckY)});
+  MaybeSaveFrameOf(host.FrontBuffer(), "WB_SCREENSHOT_DECK");
   ASSERT_NE(wb_CartButtons[0], nullptr);
   ASSERT_TRUE(Until([] { return wb_CartButtons[0]->Visible; }, 10));
   ClickOn(wb_CartButtons[0]);
