@@ -751,6 +751,35 @@ FUZZ_SEEDS(stage) {
                 fuzz::Part(m.substr(0, m.size() - 1));
     seeds.Add("contest_family", family);
   }
+  // The event battles' item timers, overlays, boss strike, markers and cleared
+  // statuses (169/28, 40, 45, 75, 118, 119, 196, 197), the trap battle's marked player
+  // (169/207 kind 7), the slot win (169/184), a story prologue (169/46) and the bonus
+  // form's check-in (184/13); each whole and cut by one byte.
+  {
+    const auto u32 = [](int v) {
+      return std::string{static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16),
+                         static_cast<char>(v >> 24)};
+    };
+    std::string events{3, 0};
+    events += std::string(1, '\x1E') + fuzz::Part(WriteEnterWorld(world));
+    const std::vector<std::pair<uint8_t, std::string>> messages = {
+        {169, std::string{28} + u32(world.Id) + std::string{1}},
+        {169, std::string{40} + u32(world.Id) + std::string{3}},
+        {169, std::string{45} + u32(world.Id) + std::string{2}},
+        {169, std::string{75} + u32(world.Id) + std::string{2}},
+        {169, std::string{118} + u32(world.Id) + std::string{1}},
+        {169, std::string{119} + u32(world.Id) + u32(7) + std::string{3}},
+        {169, std::string{static_cast<char>(196)}},
+        {169, std::string{static_cast<char>(197)}},
+        {169, std::string{static_cast<char>(207), 7} + u32(world.Id)},
+        {169, std::string{static_cast<char>(184), 0x57, 0x6D}},
+        {169, std::string{46, 2, 1}},
+        {184, std::string{13} + "ABCDEFGHIJsecret"}};
+    for (const auto& [code, m] : messages)
+      events += std::string(1, static_cast<char>(code)) + fuzz::Part(m) + std::string(1, static_cast<char>(code)) +
+                fuzz::Part(m.substr(0, m.size() - 1));
+    seeds.Add("event_battle_values", events);
+  }
   // The festival zodiac guess (169/212): a pick confirmed and refused, a sign past the
   // twelve, the winner's mark, a draw and a draw of no sign, an unknown kind; each
   // whole and cut by one byte.

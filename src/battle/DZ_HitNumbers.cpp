@@ -172,6 +172,10 @@ void TDZ::DrawUnitNumbers(int32_t Index, int32_t X, int32_t L) {
       OverlayText(u.TalkX + f->FViewX, u.TalkY + f->FViewY, jump[((f->FColourCycle % 4) + 4) % 4], caption);
     }
   }
+  // The head title an event battle gave a player (its place was fixed beside the unit
+  // when it came), in the white of the spoken lines.
+  if (up && u.TitleShown != 0 && !u.TitleText.Empty())
+    OverlayText(u.TitleX + f->FViewX, u.TitleY + f->FViewY, rgb565::kWhite, u.TitleText.Str());
   // 6. A guard of kind 38179 shows its owner's list and nothing more.
   const auto hitList = [&](const Human& h, bool Split) {
     if (h.DeltaTicks == 0) return;

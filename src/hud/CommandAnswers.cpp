@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/util/FileLog.h"
 #include "engine/util/NotBuilt.h"
 #include "engine/util/WireBytes.h"
 #include "items/ChatLink.h"
@@ -69,7 +70,10 @@ void Twb_CommandForm::OrgWarAnswered(bool ok, int32_t kind) {
 }
 
 void Twb_CommandForm::PkNoticeAnswered(bool ok) {
-  if (!ok) SceneLinks().ExitGame();
+  if (ok) return;
+  // The player said no to the game's terms: the game ends, and the log says why.
+  WriteLog("the free-PK notice was declined: the game ends");
+  SceneLinks().ExitGame();
 }
 
 void Twb_CommandForm::WeddingAnswered(bool ok, int32_t id) {

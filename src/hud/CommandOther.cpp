@@ -154,9 +154,14 @@ void Twb_CommandForm::RunOtherCommand(int32_t code) {
     case 8038:
       if (wb_CommandForm) wb_CommandForm->OpenSectHelp(3);
       return;
-    // The master menu, choosing a master by a click, and the master query.
-    case 8039: return ShowMasterMenu();
-    case 8040: return StartChooseMaster();
+    // The master menu and choosing a master by a click, each after the sect help
+    // pages; the master query at once.
+    case 8039:
+      if (wb_CommandForm) wb_CommandForm->OpenSectHelp(1);
+      return;
+    case 8040:
+      if (wb_CommandForm) wb_CommandForm->OpenSectHelp(2);
+      return;
     case 8041: return ShowMasterQuery();
     default: return;
   }

@@ -2,7 +2,6 @@
 // command that goes on when they close; the end of a founder's wait for his votes.
 #include <string>
 
-#include "engine/util/NotBuilt.h"
 #include "hud/CommandForm.h"
 #include "hud/SectEntryLink.h"
 #include "net/requests/GuardedRequests.h"
@@ -40,8 +39,8 @@ void Twb_CommandForm::ResumePendingCommand() {
   const int32_t command = FPendingHelpCommand;
   FPendingHelpCommand = 0;
   switch (command) {
-    case 1: return NotBuilt("features/martial", "taking apprentices after the sect help pages");
-    case 2: return NotBuilt("features/martial", "becoming an apprentice after the sect help pages");
+    case 1: return ShowMasterMenu();
+    case 2: return StartChooseMaster();
     case 3: return SectEntryLink().OpenSectMenu();
     default: return;
   }

@@ -16,4 +16,7 @@ void RegisterHud(TGameModule& m) {
   m.On<TDuelCardClicked>([](TDuelCardClicked&) {
     if (wb_CommandForm) wb_CommandForm->SparClick();
   });
+  m.On<TProposalClicked>([](TProposalClicked&) {
+    if (wb_CommandForm) wb_CommandForm->ProposeClick();
+  });
 }

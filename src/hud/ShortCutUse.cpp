@@ -111,7 +111,7 @@ bool PassesItemGates(const TUse& U) {
       return false;
     }
   }
-  if ((In(I, 31701, 31705) && wb_Role1->FUnlockFlag1 == 0) || (In(I, 31706, 31708) && wb_Role1->FUnlockFlag2 == 0)) {
+  if (PrivilegeItemLocked(I)) {
     Notice("使用条件不符");
     return false;
   }

@@ -8,12 +8,12 @@
 #include "battle/DZ_Fight.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
-#include "engine/util/NotBuilt.h"
 #include "world/FeatureWindowLink.h"
 #include "hud/CommandForm.h"
 #include "hud/ShortCutUseSteps.h"
 #include "items/GroundPlacement.h"
 #include "items/ItemWorkRules.h"
+#include "items/Qor_RepairBox.h"
 #include "items/ItemForm.h"
 #include "net/requests/GameHallRequests.h"
 #include "net/requests/GuardedRequests.h"
@@ -154,7 +154,7 @@ bool UseTargetedItem(const TUse& U) {
       Notice("战斗中不能使用");
       return true;
     }
-    NotBuilt("features", "the greeting-card reader");
+    if (!OpenGreetingCardReader()) return true;
     int32_t section = 0, pos = 0;
     if (FindEntry(U, section, pos)) {
       ReleaseSlot(U);

@@ -62,7 +62,7 @@ std::span<const TItemFamily> ItemFamilies() {
     {3, "items", "items behind the privilege flags",
      Ranges(
          "31701-31708"),
-     false, nullptr},
+     false, CheckPrivilegeItem},
     {4, "items", "the wound-limit item 29017",
      Ranges(
          "29017"),

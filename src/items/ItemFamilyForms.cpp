@@ -87,10 +87,7 @@ TPartResult UseFeatureWindowItem(const TItemUse& u) {
       Notice("战斗中不能使用");
       return kDone;
     }
-    if (wb_ReadBeatifyCard) return kDone;
-    wb_ReadBeatifyCard = new TQor_ReadBeatifyCard();
-    if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_ReadBeatifyCard);
-    wb_ReadBeatifyCard->ShowCard();
+    if (!OpenGreetingCardReader()) return kDone;
     if (wb_Role1) wb_Role1->UseBagItem(3, u.Index, 0);
     Hide(u);
     return kDone;

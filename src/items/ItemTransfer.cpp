@@ -1,7 +1,6 @@
 #include "items/ItemTransfer.h"
 
 #include "engine/tables/ItemTable.h"
-#include "world/EscortCargo.h"
 #include "world/ManProcs.h"
 #include "world/Role.h"
 
@@ -46,9 +45,5 @@ bool ClearBagSlotMark(Twb_Role& Role, uint16_t Item, uint16_t Value, uint8_t Tag
 }
 
 bool IsBagEntryAvailable(const Twb_Role& Role, int Section, int32_t Index) {
-  if (!ValidBagEntry(Section, Index)) return false;
-  const TRoleBagEntry& e = Role.Bag(Section).Entries[static_cast<size_t>(Index)];
-  if (e.Item == 0) return false;
-  if (Section == 3 && IsEscortCargoItem(e.Item, true)) return false;
-  return (e.State & 0x7F) < 16;
+  return Role.IsBagEntryAvailable(Section, Index);
 }

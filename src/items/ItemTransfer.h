@@ -26,6 +26,6 @@ bool IsItemTransferable(uint16_t Item, int Mode);
 // set-aside state goes back to normal; false when none did.
 bool ClearBagSlotMark(Twb_Role& Role, uint16_t Item, uint16_t Value, uint8_t Tag);
 
-// A bag entry a selecting window may offer: filled, its low seven state bits below
-// 16, and in section 3 no escort cargo (47147-47161 included). Sections 1..4 only.
+// A bag entry a selecting window may offer: the bag's own rule (Twb_Role's), filled,
+// its low seven state bits below 16, and in section 3 no escort cargo. Sections 1..4 only.
 bool IsBagEntryAvailable(const Twb_Role& Role, int Section, int32_t Index);

@@ -145,6 +145,12 @@ bool WeaponInSecondTable(int Records) {
   return w && std::find(t.begin(), end, w->Value) != end;
 }
 
+bool PrivilegeItemLocked(uint16_t Item) {
+  const Twb_Role* r = wb_Role1;
+  if (!r) return false;
+  return (Item >= 31701 && Item <= 31705 && r->FUnlockFlag1 == 0) || (Item >= 31706 && Item <= 31708 && r->FUnlockFlag2 == 0);
+}
+
 bool CanUseItem(uint16_t Item) {
   if (!wb_Role1) return false;
   const Twb_Role& role = *wb_Role1;

@@ -13,6 +13,10 @@
 // the satiety rule shows a notice; callers show "使用条件不符" for every false.
 bool CanUseItem(uint16_t Item);
 
+// The privilege items: 31701-31705 need the role's first privilege flag, 31706-31708
+// its second. True when the item is one of them and its flag is clear.
+bool PrivilegeItemLocked(uint16_t Item);
+
 // The special rules of type-30 items (packs, hammers, boost scrolls, counters).
 bool CanUseType30Item(uint16_t Item, uint16_t Value, int32_t Tag);
 

@@ -11,6 +11,12 @@
 #include "world/ManManager.h"
 #include "world/Role.h"
 
+TFamilyResult CheckPrivilegeItem(const TItemUse& Use) {
+  if (!PrivilegeItemLocked(Use.Item)) return TFamilyResult::Next;
+  AddNotice("使用条件不符", 0);
+  return TFamilyResult::Done;
+}
+
 TFamilyResult CheckRestrictedItem(const TItemUse& Use) {
   const uint16_t item = Use.Item;
   const bool boatTool = item == 45001 || item == 45002 || item == 45018 || item == 45033 || item == 45037 ||

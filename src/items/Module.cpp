@@ -1,6 +1,7 @@
 // The items' answers to the named events of the layers below them: the world's
 // clicks and effects open the items' list pop-ups and service lists through them.
 #include "items/ListPops.h"
+#include "items/Ozm_Form.h"
 #include "items/SparToolSetPicks.h"
 #include "world/session/GameEvents.h"
 #include "world/session/GameModule.h"
@@ -10,4 +11,7 @@ void RegisterItems(TGameModule& m) {
   m.On<TToolSetsAsked>([](TToolSetsAsked&) { OpenToolSetList(); });
   m.On<TSeaBaseMenuAsked>([](TSeaBaseMenuAsked&) { OpenSeaBaseMenu(); });
   m.On<TEmptyListPopAsked>([](TEmptyListPopAsked& e) { BuildQorListPop(0, e.Kind, std::string()); });
+  m.On<TEquipmentPickerAsked>([](TEquipmentPickerAsked& e) {
+    if (wb_OzmForm) wb_OzmForm->ShowEquipmentPicker(e.Mode);
+  });
 }

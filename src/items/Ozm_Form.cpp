@@ -247,7 +247,6 @@ void TOzm_Form::CloseList() {
   SetVisible(false);
 }
 
-void TOzm_Form::CancelModal() { CloseList(); }
 void TOzm_Form::CloseModal() { CloseList(); }
 
 void TOzm_Form::FillExchangeTab(int32_t tab) {

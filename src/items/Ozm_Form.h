@@ -267,7 +267,6 @@ class TOzm_Form : public Twb_Form {
   void ShowConfessionNote(int32_t index);
   static void CheerConfirmed(bool ok, int32_t id);
   static void DeleteConfessionConfirmed(bool ok);
-  void CancelModal() override;
   void CloseModal();
   void ShowRowItemInfo(int32_t row);
   void ShowRowItemInfoAt(int32_t row);

@@ -102,6 +102,7 @@ void TOzm_TextInputPop::MouseDown(TShiftState, int x, int y) {
 
 TOzm_TextInputForm::TOzm_TextInputForm(uint8_t listSource)
     : Twb_DialogForm(300, 170, 254, 240, "ash002"), ListSource(listSource) {
+  FAnswerBox = true;
   IWidgetPaint& p = WidgetPaint();
   EditFramePicture = p.PictureNo("yes003");
   DropButton = new Twb_Button(this);
@@ -135,21 +136,25 @@ TOzm_TextInputForm::~TOzm_TextInputForm() {
 
 void TOzm_TextInputForm::AskText(const std::string& prompt, TOnText onText) {
   ++FAsks;
-  Editor->SetAlignment(0);
-  Editor->SetNumeric(0);
-  Editor->Clear();
-  if (wb_MenuHandler) wb_MenuHandler->SetFocus(Editor);
-  OnText = std::move(onText);
-  Prompt = prompt;
-  PlacePrompt(prompt);
-  // Asked again from its own cancel: the pressed button's hide is dropped, and the
-  // dialog does not cancel itself by becoming modal once more.
-  OKButton->Release();
-  CancelButton->Release();
-  if (!wb_MenuHandler) return;
-  wb_MenuHandler->CancelHide(this);
-  if (wb_MenuHandler->ModalOwner == this) wb_MenuHandler->SetModal(0, nullptr);
-  wb_MenuHandler->SetModal(1, this);
+  const auto opening = [this, prompt, onText = std::move(onText)] {
+    Editor->SetAlignment(0);
+    Editor->SetNumeric(0);
+    Editor->Clear();
+    if (wb_MenuHandler) wb_MenuHandler->SetFocus(Editor);
+    OnText = onText;
+    Prompt = prompt;
+    PlacePrompt(prompt);
+    // Asked again from its own cancel: the pressed button's hide is dropped.
+    OKButton->Release();
+    CancelButton->Release();
+    if (!wb_MenuHandler) return;
+    wb_MenuHandler->CancelHide(this);
+    wb_MenuHandler->SetModal(1, this);
+  };
+  // Asked again from its own answer it goes on at once; asked while another box waits
+  // for the player, it shows once that one is answered.
+  if (WaitsForAnswer()) opening();
+  else OpenNowOrInTurn(opening);
 }
 
 void TOzm_TextInputForm::Confirm() {

@@ -75,12 +75,12 @@ class TOzm_TextInputForm : public Twb_DialogForm {
   std::vector<std::string> Entries;
 
   // Empties the editor, gives it the keys, keeps the callback and the prompt and
-  // makes the dialog modal.
+  // makes the dialog modal; in its turn, like the shared boxes (ui/DialogForm.h).
   void AskText(const std::string& prompt, TOnText onText);
   // OK and Enter: closes the dialog and answers (true, the text). Without a callback
   // the dialog stays open.
   void Confirm();
-  // Cancel, and a newer modal dialog: answers (false, empty) and closes the dialog.
+  // Cancel: answers (false, empty) and closes the dialog.
   void Cancel();
   // Leaves the stack and the global with its list; a second call does nothing.
   void Close();
@@ -105,9 +105,6 @@ class TOzm_TextInputForm : public Twb_DialogForm {
 
   void Paint() override;
   void MouseDown(TShiftState shift, int x, int y) override;
-
- protected:
-  void AnswerNotConfirmed() override { Cancel(); }
 
  private:
   // The screen rectangle of a category's label.

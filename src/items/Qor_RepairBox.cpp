@@ -254,6 +254,14 @@ void TQor_ReadBeatifyCard::ShowCard() {
   wb_MenuHandler->SetModal(1, this);
 }
 
+bool OpenGreetingCardReader() {
+  if (wb_ReadBeatifyCard) return false;
+  wb_ReadBeatifyCard = new TQor_ReadBeatifyCard();
+  if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_ReadBeatifyCard);
+  wb_ReadBeatifyCard->ShowCard();
+  return true;
+}
+
 void TQor_ReadBeatifyCard::Close() {
   if (FClosed) return;
   FClosed = true;

@@ -92,3 +92,7 @@ class TQor_ReadBeatifyCard : public Twb_Form {
 
 inline Tqor_RepairBox* wb_RepairBox = nullptr;
 inline TQor_ReadBeatifyCard* wb_ReadBeatifyCard = nullptr;
+
+// The greeting card used from the bag or the item bar: the reader made, put on the
+// window stack and shown; false (nothing done) while one is open already.
+bool OpenGreetingCardReader();

@@ -50,6 +50,7 @@
 #include "world/SharkRecord.h"
 #include "world/SlotMachineLink.h"
 #include "world/cs_Pet.h"
+#include "world/session/GameEvents.h"
 
 namespace {
 
@@ -379,9 +380,99 @@ void Divorce(int) {
     wb_OKCancelForm->Confirm(0, "你确定要离婚吗？", [](bool ok, int32_t) { SceneLinks().DivorceAnswered(ok); });
 }
 
+// The paid divorce needs no partner's consent, only the fee; its answer goes the way of
+// the divorce's.
 void DivorceByPayment(int) {
   if (OwnMoney() <= 2'999'999) return Notice("身上钱不够");
-  Window("world", "confirmation: 你确定要离婚吗？");
+  if (wb_OKCancelForm)
+    wb_OKCancelForm->Confirm(0, "你确定要离婚吗？", [](bool ok, int32_t) { SceneLinks().DivorceAnswered(ok); });
+}
+
+// A window of a family above the scene, asked through its event; without the world it
+// names itself.
+template <class E>
+void Ask(E event, const char* area, const char* what) {
+  if (!RaiseGameEvent(event)) NotBuilt(area, what);
+}
+
+// Marriage: married is the flag or a partner's name; sects 10 and 19 marry only their
+// lay disciples (who carry the sect's token), and a wedding in sect 23 without its
+// token makes a deserter, so it is asked first.
+bool OwnMarried() { return wb_Role1->FMarried != 0 || !Trim(wb_Role1->FSpouseName).empty(); }
+bool LayDiscipleRefused() {
+  const uint16_t sect = wb_Role1->GetSectId();
+  return (sect == 10 && OwnBagCount(50060) != 1) || (sect == 19 && OwnBagCount(50521) != 1);
+}
+bool WeddingDeserts() { return wb_Role1->GetSectId() == 23 && OwnBagCount(50606) != 1; }
+void AskDesertion(void (*go)()) {
+  if (!wb_OKCancelForm) return;
+  wb_OKCancelForm->Confirm(0, "贵门派结婚会触发叛派，确定要结婚吗？", [go](bool ok, int32_t) {
+    if (ok) go();
+  });
+}
+
+// The proposal cursor: its click asks the character under it.
+void ArmProposal() {
+  if (wb_Cursor) {
+    wb_Cursor->SetKind(6);
+    wb_Cursor->SetClickAction([](TMouseButton, TShiftState) { Ask(TProposalClicked{}, "hud", "the proposal click"); });
+  }
+  Notice("请慎重点选你的结婚对象");
+}
+
+void Propose(int) {
+  if (!wb_Role1) return;
+  if (OwnMarried()) return Notice("你已婚");
+  if (LayDiscipleRefused()) return Notice("俗家弟子才能结婚");
+  if (WeddingDeserts()) return AskDesertion(ArmProposal);
+  ArmProposal();
+}
+
+void AskWeddingBooking() {
+  if (wb_MsgSender) SendWeddingMsg(*wb_MsgSender, "\x01");
+}
+
+void BookWedding(int) {
+  if (!wb_Role1) return;
+  if (LayDiscipleRefused()) return Notice("俗家弟子才能结婚");
+  if (OwnMoney() <= 1999) return Notice("钱不够");
+  if (OwnMarried()) return Notice("已婚者不能预约婚礼");
+  if (WeddingDeserts()) return AskDesertion(AskWeddingBooking);
+  AskWeddingBooking();
+}
+
+// The event's items leave the bag when the event is over: the event tokens and the
+// prize pieces, every one carried.
+void RemoveEventItems(int) {
+  Twb_Role* role = wb_Role1;
+  if (!role) return;
+  struct TRange {
+    uint16_t First, Last;
+  };
+  static constexpr TRange kRanges[] = {{40544, 40718}, {50805, 50999}, {53001, 53047}};
+  for (const TRange& r : kRanges)
+    for (uint32_t item = r.First; item <= r.Last; ++item)
+      role->RemoveItemEntries(static_cast<uint16_t>(item), -1, TRoleBagSection::kEntries);
+}
+
+// Opening the meridians: the first requirement missed speaks. The basic skills are
+// internal power, body skill, fighting and dodging; the inner arts that work on the
+// vital values must not be the chosen one.
+void TreatMeridians(int) {
+  const Twb_Role* r = wb_Role1;
+  if (!r) return;
+  if (r->FMeridiansOpen) return Notice("你已经是舒精活脉状态 还来找我做什么");
+  if (r->FCombatExp <= 19'999'999) return Notice("实战经验不足 无法舒精活脉");
+  if (r->FFame <= 499) return Notice("名声不足 无法舒精活脉");
+  if (r->FJianghuExp <= 499) return Notice("江湖历练不足 无法舒精活脉");
+  static constexpr size_t kSkills[] = {5, 7, 11, 12};
+  for (size_t skill : kSkills)
+    if (r->FBasicSkills[skill].Level <= 119)
+      return Notice(skill == 7 ? "基本身法等级不足 无法舒精活脉" : "基本内功等级不足 无法舒精活脉");
+  const uint16_t art = r->FChosenInnerArt;
+  if (art == 2202 || art == 2203 || art == 3004 || art == 3843 || (art >= 4023 && art <= 4032))
+    return Notice("勾选影响精气神的内功,无法舒精活脉");
+  Send("\x9E\x38"sv);
 }
 
 // The owl is sold to merchants only.
@@ -587,7 +678,7 @@ void Conditions(int service) {
   switch (service) {
     case 201:
       if (OwnBagCount(44091) < 10 || OwnBagCount(37185) < 3 || OwnMoney() < 3'600'000) return Notice("条件不足");
-      return Window("items", "list pop-up 34");
+      return OpenEmptyListPopWindow(34);
     case 217:
       if (SceneLinks().OnlineUnits() < 576) return Notice("上线时数不足");
       if (!OwnInGroup()) return Notice("你尚未组队无法报名");
@@ -609,7 +700,7 @@ void Conditions(int service) {
     case 224:
       if (OwnMoney() <= 499'999) return Notice("钱不够");
       if (OwnBagCount(44015) < 3) return Notice("条件不足");
-      return Window("items", "equipment picker");
+      return Ask(TEquipmentPickerAsked{1}, "items", "equipment picker");
     case 228:
       if (Twb_SceneCtrl::OwnIsMerchant()) return;
       if (!OnlineLong()) return Notice(kOnline);
@@ -644,17 +735,17 @@ constexpr TServiceRow kServiceRows[] = {
     {14, {}, BoardChooser},
     {15, {}, RunPrizeHunterCounter},
     {16, {}, RunPrizeHunterCounter},
-    {17, {}, nullptr, {"features/martial", "forget-skill window"}},
+    {17, {}, [](int) { Ask(TForgetSkillAsked{}, "features/martial", "forget-skill window"); }},
     {18, {}, BoardChooser},
     {19, {}, BoardChooser},
-    {20, {}, nullptr, {"world", "wedding proposal"}},
+    {20, {}, Propose},
     {21, {}, Divorce},
     {23, {}, Simple},
     {24, "\x97\x03"sv, [](int) { OpenMercenaryPageWindow(2); }},
     {25, {}, FlowerTicket},
     {26, {}, RunEscortServiceWindow},
     {27, {}, [](int) { OpenLotteryTicketWindow(); }},
-    {28, {}, nullptr, {"world", "wedding booking"}},
+    {28, {}, BookWedding},
     {29, {}, Simple},
     {32, {}, JailList},
     {34, {}, JailList},
@@ -664,13 +755,13 @@ constexpr TServiceRow kServiceRows[] = {
     {38, {}, PetCounter},
     {39, {}, Simple},
     {40, {}, BankCounter},
-    {41, {}, nullptr, {"items", "event item removal"}},
+    {41, {}, RemoveEventItems},
     {42, {}, PetCounter},
     {43, {}, PetCounter},
     {44, {}, PetCounter},
     {45, {}, PetCounter},
     {46, {}, PetCounter},
-    {47, {}, nullptr, {"features/orgs", "siege dialogue"}},
+    {47, {}, [](int) { Ask(TSummitCounterAsked{gHeadNpc}, "features/orgs", "siege dialogue"); }},
     {48, {}, Simple},
     {49, {}, Simple},
     {50, {}, Simple},
@@ -704,14 +795,14 @@ constexpr TServiceRow kServiceRows[] = {
     {99, {}, [](int) { OpenNumberLotteryWindow(); }, {}, kWait},
     {100, {}, [](int) { OpenNumberLotteryResultsWindow(); }, {}, kWait},
     {101, {}, SlotMachine},
-    {102, {}, nullptr, {"shell", "role deletion window"}},
+    {102, {}, [](int) { Ask(TRoleDeletionAsked{}, "shell", "role deletion window"); }},
     {104, {}, SlotMachine},
     {110, {}, Simple},
     {112, {}, Simple},
     {114, {}, Owl},
     {115, {}, Simple},
     {117, "\x31\x15"sv},
-    {118, {}, nullptr, {"features/martial", "meridian treatment"}},
+    {118, {}, TreatMeridians},
     {121, {}, Simple},
     {122, {}, [](int) { OpenSectRaceWindow(OwnContestSchool()); }},
     {123, {}, Ungrouped},
@@ -721,7 +812,7 @@ constexpr TServiceRow kServiceRows[] = {
     {127, {}, Simple},
     {128, {}, ByNpcCode},
     {129, {}, Simple},
-    {130, {}, nullptr, {"features/mall", "point exchange window"}},
+    {130, {}, [](int) { OpenUniquePointWindow(); }},
     {131, {}, nullptr, {"world", "NPC value service"}},
     {132, {}, SeaBaseMenu},
     {133, {}, nullptr, {"features/ships", "explosive boat purchase"}},
@@ -779,7 +870,7 @@ constexpr TServiceRow kServiceRows[] = {
     {206, {}, [](int) { OpenLogoutStudyWindowOf(); }},
     {207, {}, SlotMachine},
     {208, {}, ChoiceList},
-    {209, {}, nullptr, {"features/minigames", "board game"}},
+    {209, {}, [](int) { Ask(TBoardGameAsked{}, "features/houses", "board game"); }},
     {210, {}, Campaigns},
     {211, {}, SlotMachine},
     {212, {}, Simple},

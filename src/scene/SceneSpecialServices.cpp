@@ -29,6 +29,7 @@
 #include "world/Role.h"
 #include "world/FeatureWindowLink.h"
 #include "world/FamousWarLink.h"
+#include "world/SlotMachineLink.h"
 
 namespace {
 
@@ -153,11 +154,11 @@ bool Twb_SceneCtrl::RunSpecialService(const TFep_Effect& E, bool Restricted) {
     case 50:
       if (p2 == 1) {
         if (OwnBagCount(58988) == 0) AddNotice("身上无拉霸卷", 0);
-        else Window("features/minigames", "slot machine");
+        else OpenEventSlotMachine(8);
       } else if (p2 == 2) {
         if (!OnlineLong()) AddNotice("上线时数不足", 0);
         else if (OwnMoney() <= 88'887) AddNotice("金钱不足", 0);
-        else Window("features/minigames", "slot machine");
+        else OpenEventSlotMachine(9);
       }
       break;
     case 51:

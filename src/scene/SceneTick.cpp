@@ -239,7 +239,8 @@ void Twb_SceneCtrl::StepMap() {
   if (wb_HunterManager) wb_HunterManager->TickAll();
   if (wb_ChildManager) wb_ChildManager->Tick();
   if (wb_ItemNpcManager) wb_ItemNpcManager->Tick();
-  NotBuilt("world", "world object frames");
+  // The carts, the advanced skills, the ships and the projectiles have stepped with
+  // the scene's own frame above; the furnace steps with its window.
   Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
   // On a ship's deck the view follows the figure's deck point.
   if (wb_MapCtrl && own)

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "ui/GrBasic.h"
+#include "ui/Notify.h"
 
 class Twb_CheckBox : public Twb_GrBasic {
  public:
@@ -14,7 +15,7 @@ class Twb_CheckBox : public Twb_GrBasic {
 
   static constexpr int32_t kBoxSize = 12;
   bool Checked = false;
-  std::function<void()> OnChange;
+  TNotify OnChange;
 
   virtual void SetChecked(bool value);
   void MouseDown(TShiftState shift, int x, int y) override;

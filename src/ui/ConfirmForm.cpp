@@ -13,6 +13,7 @@ constexpr int kSmallGameScene = 3;
 
 Twb_ConfirmForm::Twb_ConfirmForm(const TLayout& layout)
     : Twb_DialogForm(layout.Left, layout.Top, layout.Width, layout.Height, layout.Background, layout.Frame3) {
+  FAnswerBox = true;
   OKButton = new Twb_ModalButton(this);
   PlaceButton(OKButton, layout.OK.X, layout.OK.Y, "yes001");
   OKButton->OnPress = [this](TShiftState, int) { OK(); };
@@ -41,20 +42,25 @@ void Twb_ConfirmForm::Show(const std::string& prompt, int32_t margin, int32_t to
 }
 
 void Twb_ConfirmForm::OpenInt(int32_t tag, const std::string& prompt, TOnConfirm onConfirm, int32_t margin,
-                              int32_t top) {
-  BeginOpening(OKButton, CancelButton);
-  SetIntTag(tag);
-  Show(prompt, margin, top);
-  OnConfirm = std::move(onConfirm);
-  OnConfirmText = nullptr;
+                              int32_t top, TNotify then) {
+  OpenNowOrInTurn([this, tag, prompt, onConfirm = std::move(onConfirm), margin, top, then = std::move(then)] {
+    BeginOpening(OKButton, CancelButton);
+    SetIntTag(tag);
+    Show(prompt, margin, top);
+    OnConfirm = onConfirm;
+    OnConfirmText = nullptr;
+    if (then) then();
+  });
 }
 
 void Twb_ConfirmForm::OpenText(const std::string& tag, const std::string& prompt, TOnConfirmText onConfirm) {
-  BeginOpening(OKButton, CancelButton);
-  SetTextTag(tag);
-  Show(prompt, 18, 24);
-  OnConfirmText = std::move(onConfirm);
-  OnConfirm = nullptr;
+  OpenNowOrInTurn([this, tag, prompt, onConfirm = std::move(onConfirm)] {
+    BeginOpening(OKButton, CancelButton);
+    SetTextTag(tag);
+    Show(prompt, 18, 24);
+    OnConfirmText = onConfirm;
+    OnConfirm = nullptr;
+  });
 }
 
 void Twb_ConfirmForm::OK() {

@@ -3,12 +3,14 @@
 // carries the caller's tag, an integer (through OnConfirm) or a text (through
 // OnConfirmText). OK is refused while a small game runs: the player is told to leave
 // it first and the caller gets "not confirmed". Cancel answers with the integer tag,
-// or an empty text. Each request is answered once.
+// or an empty text. Each request is answered once, by the player: a request that
+// arrives while an answer box waits opens in its turn (ui/DialogForm.h).
 #include <cstdint>
 #include <functional>
 #include <string>
 
 #include "ui/DialogForm.h"
+#include "ui/Notify.h"
 
 class Twb_ModalButton;
 
@@ -44,10 +46,11 @@ class Twb_ConfirmForm : public Twb_DialogForm {
 
  protected:
   const std::string& PromptText() const override { return Prompt; }
-  void AnswerNotConfirmed() override { Cancel(); }
   // Opens with the integer tag (the text one when Text is set) and the prompt placed
-  // with Margin and Top.
-  void OpenInt(int32_t tag, const std::string& prompt, TOnConfirm onConfirm, int32_t margin = 18, int32_t top = 24);
+  // with Margin and Top, in its turn; Then runs right after the opening (the
+  // countdown's start).
+  void OpenInt(int32_t tag, const std::string& prompt, TOnConfirm onConfirm, int32_t margin = 18, int32_t top = 24,
+               TNotify then = nullptr);
   void OpenText(const std::string& tag, const std::string& prompt, TOnConfirmText onConfirm);
 
  private:

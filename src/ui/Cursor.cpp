@@ -191,7 +191,7 @@ void Twb_Cursor::SetCommandTarget(int16_t x, int16_t y, uint8_t slot) {
   CommandSlot = slot;
 }
 
-void Twb_Cursor::StartTimedAction(uint32_t duration, std::function<void()> callback) {
+void Twb_Cursor::StartTimedAction(uint32_t duration, TNotify callback) {
   if (duration == 0) return;
   TimedActive = 1;
   SetActionMode(1);
@@ -210,7 +210,7 @@ void Twb_Cursor::DrawHeldItem() {
 void Twb_Cursor::Update() {
   if (TimedActive && (Counter < 0 || wb_NowTime - StartTime > static_cast<uint32_t>(Counter))) {
     // Ended before the call: the callback may start the next timed action.
-    std::function<void()> callback = std::exchange(TimedCallback, nullptr);
+    TNotify callback = std::exchange(TimedCallback, nullptr);
     TimedActive = 0;
     SetActionMode(0);
     if (callback) callback();

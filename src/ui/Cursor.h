@@ -17,6 +17,7 @@
 #include <string>
 
 #include "platform/Types.h"
+#include "ui/Notify.h"
 
 class TObject;
 
@@ -53,7 +54,7 @@ class Twb_Cursor {
   int32_t Counter = 0;
   // 0 normal; 2 shows the arrow whatever the kind.
   uint8_t CursorMode = 0;
-  std::function<void()> TimedCallback;
+  TNotify TimedCallback;
   uint8_t OneShot = 0;
   // wb_NowTime when the timed action or the event cursor started.
   uint32_t StartTime = 0;
@@ -121,7 +122,7 @@ class Twb_Cursor {
 
   // ---- Actions ----
   // A duration of 0 starts nothing.
-  void StartTimedAction(uint32_t duration, std::function<void()> callback);
+  void StartTimedAction(uint32_t duration, TNotify callback);
   // The left press on the map for an armed action (the router cleared OneShot).
   void RunClickAction(TMouseButton button, TShiftState shift, int x, int y);
   // The right press for an armed action.

@@ -26,9 +26,16 @@ bool Twb_DialogForm::WaitsForAnswer() const {
   return wb_MenuHandler && wb_MenuHandler->ModalFlags != 0 && wb_MenuHandler->ModalOwner == this;
 }
 
-void Twb_DialogForm::CancelModal() {
-  if (wb_MenuHandler) wb_MenuHandler->HideLater(this);
-  AnswerNotConfirmed();
+bool Twb_DialogForm::OpenNowOrInTurn(const TNotify& opening) {
+  Twb_MenuHandler* h = wb_MenuHandler;
+  // A box asked again from the answer of the one before opens at once: it goes on
+  // with what the player is doing.
+  if (!h || (!h->AnswerBoxWaits() && !h->IsCoveredModal(this))) {
+    opening();
+    return true;
+  }
+  h->OpenInTurn(this, opening);
+  return false;
 }
 
 void Twb_DialogForm::PlacePrompt(const std::string& prompt, int32_t margin, int32_t top) {
@@ -38,7 +45,6 @@ void Twb_DialogForm::PlacePrompt(const std::string& prompt, int32_t margin, int3
 }
 
 void Twb_DialogForm::BeginOpening(Twb_Button* a, Twb_Button* b) {
-  if (WaitsForAnswer()) AnswerNotConfirmed();
   if (wb_MenuHandler) wb_MenuHandler->CancelHide(this);
   if (a) a->Release();
   if (b) b->Release();

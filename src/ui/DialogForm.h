@@ -4,14 +4,18 @@
 // 8 pixels, and the modal opening that every dialog goes through.
 //
 // An opening takes back a hide that an earlier answer queued (a dialog asked again
-// from its own callback stays open), and a dialog asked again while it still waits for
-// its answer first answers its earlier caller "not confirmed" itself, then stays open
-// for the new request: the window stack's cancelling of an overlapped modal owner is
-// for other dialogs.
+// from its own callback stays open).
+//
+// The answer boxes (the message box, the questions and the prompts) take turns: one
+// asked while an answer box waits for the player, or while this one waits under
+// another window, opens once the player has answered what was there first. Nothing
+// is answered for the player by a box that comes later.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "ui/Form.h"
+#include "ui/Notify.h"
 
 class Twb_Button;
 
@@ -33,23 +37,24 @@ class Twb_DialogForm : public Twb_Form {
 
   // The background, then the prompt text at (Left + TextX, Top + TextY).
   void Paint() override;
-  // Overlapped by a newer modal dialog: hide at the next frame and answer "not
-  // confirmed".
-  void CancelModal() override;
 
   // The dialog waits for its answer (it is the modal owner).
   bool WaitsForAnswer() const;
+  // One of the boxes that take turns.
+  bool AnswerBox() const { return FAnswerBox; }
 
  protected:
   // What Paint writes over the background.
   virtual const std::string& PromptText() const { return Caption; }
-  // The caller's "not confirmed" answer (Cancel without the hide).
-  virtual void AnswerNotConfirmed() {}
+  // An answer box runs Opening now when it is its turn, else once the boxes before
+  // it are answered; true when it ran now.
+  bool OpenNowOrInTurn(const TNotify& opening);
+  bool FAnswerBox = false;
   // Centres a one-line prompt of fewer than LineChars bytes in the column starting
   // Margin pixels right of the window's edge; TextY := Top.
   void PlacePrompt(const std::string& prompt, int32_t margin = 18, int32_t top = 24);
-  // The common start of every opening: an earlier caller still waiting is answered,
-  // a queued hide is dropped and the buttons show released.
+  // The common start of every opening: a queued hide is dropped and the buttons show
+  // released.
   void BeginOpening(Twb_Button* a, Twb_Button* b = nullptr);
   // A child button at (X, Y) against the client origin, 48 x 20, with its picture.
   Twb_Button* PlaceButton(Twb_Button* button, int32_t x, int32_t y, const char* picture);

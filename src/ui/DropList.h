@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ui/GrBasic.h"
+#include "ui/Notify.h"
 
 class Twb_DropList : public Twb_GrBasic {
  public:
@@ -15,7 +16,7 @@ class Twb_DropList : public Twb_GrBasic {
 
   static constexpr int32_t kRowHeight = 16;
   std::vector<std::string> Items;
-  std::function<void()> OnChange;
+  TNotify OnChange;
 
   void AddItem(const std::string& text) { Items.push_back(text); }
   // -1 when no entry is chosen.

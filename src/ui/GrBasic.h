@@ -86,9 +86,6 @@ class Twb_GrBasic : public TObject {
   // places its children against its own top-left corner.
   virtual TPoint GetClientOrigin() const { return TPoint{Left, Top}; }
   virtual TRect GetClientRect() const { return GetBoundsRect(); }
-  // Run by the window stack when a newer modal dialog overlaps this modal owner:
-  // dialogs queue themselves for hiding and answer "not confirmed". Others ignore it.
-  virtual void CancelModal() {}
 
   void RemoveChild(Twb_GrBasic* child);
   Twb_GrBasic* Child(int index) const { return Children.Get(index); }

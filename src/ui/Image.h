@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "ui/GrBasic.h"
+#include "ui/Notify.h"
 
 // The drag of a widget through the window stack: the start makes Source the dragged
 // widget and the cursor hold its icon; the end lets go of both and returns the widget
@@ -22,7 +23,7 @@ class Twb_Image : public Twb_GrBasic {
   uint8_t Empty = 0;
   uint8_t Dragging = 0;
   std::function<void(int32_t)> OnDblClick;
-  std::function<void()> OnDragStart;
+  TNotify OnDragStart;
   // (the image, the widget under the mouse at the release, or null)
   std::function<void(Twb_Image*, TObject*)> OnDrop;
 

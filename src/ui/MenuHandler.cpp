@@ -12,6 +12,7 @@
 #include "platform/Host.h"
 #include "ui/Button.h"
 #include "ui/Cursor.h"
+#include "ui/DialogForm.h"
 #include "ui/Editor.h"
 #include "ui/GrBasic.h"
 #include "ui/MessageForm.h"
@@ -85,10 +86,15 @@ void Twb_MenuHandler::ForgetSubtree(const Twb_GrBasic* w) {
   ClearIfIn(w, Popup);
   ClearIfIn(w, PopList);
   ClearIfIn(w, DragSource);
-  if (ModalOwner && w->Contains(ModalOwner)) {
-    ModalFlags = 0;
-    ModalOwner = nullptr;
-  }
+  ClearIfIn(w, FModalFocus);
+  ForgetCovered(w);
+  if (ModalOwner && w->Contains(ModalOwner)) EndModal();
+}
+
+void Twb_MenuHandler::ForgetCovered(const Twb_GrBasic* w) {
+  std::erase_if(FCovered, [w](const TCoveredModal& c) { return w->Contains(c.Owner); });
+  for (TCoveredModal& c : FCovered)
+    if (c.Focus && w->Contains(c.Focus)) c.Focus = nullptr;
 }
 
 void Twb_MenuHandler::Forget(const Twb_GrBasic* w) {
@@ -104,10 +110,13 @@ void Twb_MenuHandler::Forget(const Twb_GrBasic* w) {
   if (Popup == w) Popup = nullptr;
   if (PopList == w) PopList = nullptr;
   if (DragSource == w) DragSource = nullptr;
-  if (ModalOwner == w) {
-    ModalFlags = 0;
-    ModalOwner = nullptr;
-  }
+  if (FModalFocus == w) FModalFocus = nullptr;
+  // Its children have forgotten themselves already: only W itself can be named.
+  std::erase_if(FCovered, [w](const TCoveredModal& c) { return c.Owner == w; });
+  std::erase_if(FOpeningsInTurn, [w](const TOpeningInTurn& o) { return o.Box == w; });
+  for (TCoveredModal& c : FCovered)
+    if (c.Focus == w) c.Focus = nullptr;
+  if (ModalOwner == w) EndModal();
 }
 
 void Twb_MenuHandler::ForgetObject(const TObject* o) {
@@ -160,10 +169,9 @@ void Twb_MenuHandler::ShowForm(Twb_GrBasic* w, bool show) {
     w->SetFocused(false);
   }
   if (Hover == w) Hover = nullptr;
-  if (ModalFlags != 0 && ModalOwner == w) {
-    ModalFlags = 0;
-    ModalOwner = nullptr;
-  }
+  // A hidden window waits for nothing any more.
+  std::erase_if(FCovered, [w](const TCoveredModal& c) { return c.Owner == w; });
+  if (ModalFlags != 0 && ModalOwner == w) EndModal();
 }
 
 void Twb_MenuHandler::CancelShow(Twb_GrBasic* w) { Erase(ShowQueue, w); }
@@ -177,6 +185,15 @@ void Twb_MenuHandler::ProcessQueues() {
   std::vector<Twb_GrBasic*> hides;
   hides.swap(HideQueue);
   for (Twb_GrBasic* w : hides) ShowForm(w, false);
+
+  // A box that waited for its turn, one a frame, the first that came first: after the
+  // hides (the box answered before it may be one of them), before the shows (a box
+  // that shows later is on the screen in this frame).
+  if (!FOpeningsInTurn.empty() && !AnswerBoxWaits() && !IsCoveredModal(FOpeningsInTurn.front().Box)) {
+    TNotify opening = std::move(FOpeningsInTurn.front().Opening);
+    FOpeningsInTurn.pop_front();
+    if (opening) opening();
+  }
 
   std::vector<Twb_GrBasic*> shows;
   shows.swap(ShowQueue);
@@ -195,6 +212,7 @@ void Twb_MenuHandler::ProcessQueues() {
     DropQueuedSubtree(w);
     delete w;
   }
+
 }
 
 void Twb_MenuHandler::DropQueuedSubtree(const Twb_GrBasic* w) {
@@ -204,14 +222,70 @@ void Twb_MenuHandler::DropQueuedSubtree(const Twb_GrBasic* w) {
 }
 
 void Twb_MenuHandler::SetModal(uint8_t flags, TObject* owner) {
-  // An overlapping modal cancels the dialog that was modal: the dialog hides itself
-  // and answers "not confirmed".
-  if ((flags & ModalFlags) != 0 && ModalOwner != nullptr) {
-    if (auto* old = dynamic_cast<Twb_GrBasic*>(ModalOwner)) old->CancelModal();
+  // A window that covered others and is asked again stays where it is among them.
+  std::erase_if(FCovered, [owner](const TCoveredModal& c) { return owner && c.Owner == owner; });
+  if (flags == 0) {
+    // Owner only waited under the modal window: that one keeps its state.
+    if (owner && owner != ModalOwner) return;
+    EndModal();
+    return;
   }
+  auto* window = dynamic_cast<Twb_GrBasic*>(owner);
+  // A window (a list, a shop, a feature's page) that wants the input while an answer
+  // box waits for the player comes after the box: it waits under it, shown, and takes
+  // the input once the box is answered. Put over the box it would hide the box and
+  // leave it unanswerable.
+  if (window && owner != ModalOwner && AnswerBoxWaits() && !IsAnswerBox(owner)) {
+    FCovered.push_back({owner, flags, Focus && window->Contains(Focus) ? Focus : window});
+    auto* box = static_cast<Twb_GrBasic*>(ModalOwner);
+    if (Twb_GrBasic* form = TopFormContaining(box)) RaiseToTop(form);
+    if (!Focus || !box->Contains(Focus)) SetFocus(FModalFocus && box->Contains(FModalFocus) ? FModalFocus : box);
+    return;
+  }
+  // An answer box that was modal is not answered or closed for the player: a question
+  // from the server (the free-PK notice, whose "no" ends the game) must not be
+  // decided by a window that happens to arrive over it. It waits under the new one
+  // and takes the input again once that is done. A window a box comes over takes the
+  // input back once the box is answered. A window over a window takes the lock for
+  // good: the furnace stays on the screen under the grade list it opened, and the map
+  // takes presses again once the list and its prompt are done. A lock without an owner
+  // is not kept: it is the newest one's to end.
+  if (ModalFlags != 0 && ModalOwner && ModalOwner != owner && dynamic_cast<Twb_GrBasic*>(ModalOwner) &&
+      (IsAnswerBox(ModalOwner) || IsAnswerBox(owner)))
+    FCovered.push_back({ModalOwner, ModalFlags, Focus});
   ModalFlags = flags;
-  ModalOwner = flags != 0 ? owner : nullptr;
+  ModalOwner = owner;
+  FModalFocus = Focus && window && window->Contains(Focus) ? Focus : nullptr;
 }
+
+void Twb_MenuHandler::EndModal() {
+  ModalFlags = 0;
+  ModalOwner = nullptr;
+  while (!FCovered.empty()) {
+    const TCoveredModal c = FCovered.back();
+    FCovered.pop_back();
+    auto* w = dynamic_cast<Twb_GrBasic*>(c.Owner);
+    Twb_GrBasic* form = w ? TopFormContaining(w) : nullptr;
+    if (!form || !form->Visible || !w->Visible) continue;
+    ModalFlags = c.Flags;
+    ModalOwner = c.Owner;
+    RaiseToTop(form);
+    if (!Focus || !w->Contains(Focus)) SetFocus(c.Focus && w->Contains(c.Focus) ? c.Focus : w);
+    FModalFocus = Focus && w->Contains(Focus) ? Focus : nullptr;
+    return;
+  }
+}
+
+bool Twb_MenuHandler::IsCoveredModal(const TObject* w) const {
+  return w && std::any_of(FCovered.begin(), FCovered.end(), [w](const TCoveredModal& c) { return c.Owner == w; });
+}
+
+bool Twb_MenuHandler::IsAnswerBox(const TObject* o) {
+  const auto* box = dynamic_cast<const Twb_DialogForm*>(o);
+  return box && box->AnswerBox();
+}
+
+bool Twb_MenuHandler::AnswerBoxWaits() const { return ModalFlags != 0 && IsAnswerBox(ModalOwner); }
 
 void Twb_MenuHandler::SetPopup(Twb_GrBasic* w) {
   if (Popup) Popup->SetVisible(false);
@@ -231,6 +305,8 @@ void Twb_MenuHandler::Reset() {
   Focus = nullptr;
   ModalFlags = 0;
   ModalOwner = nullptr;
+  FModalFocus = nullptr;
+  FCovered.clear();
 }
 
 void Twb_MenuHandler::UpdateMousePos(int x, int y) {

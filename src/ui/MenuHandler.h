@@ -5,12 +5,15 @@
 // inside its own event handler without changing the stack while it is walked).
 // The main form's input reaches the routers here through the stage controller.
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/Object.h"
 #include "engine/util/ZOrderList.h"
 #include "platform/Types.h"
+#include "ui/Notify.h"
 
 class IStageRoutes;
 class Twb_GrBasic;
@@ -90,10 +93,31 @@ class Twb_MenuHandler {
   void FreeLater(Twb_GrBasic* w) { FreeQueue.push_back(w); }
   void CancelShow(Twb_GrBasic* w);
   void CancelHide(Twb_GrBasic* w);
-  // Once per frame: hides, then shows, then frees.
+  // Once per frame: hides, then the next answer box whose turn it is, then shows, then
+  // frees.
   void ProcessQueues();
-  // A newer modal dialog sharing a flag bit with the current one cancels it.
+  // Flags nonzero: Owner becomes the one window that takes input. A modal answer box
+  // it covers, or any modal window when Owner is an answer box, is not cancelled: it
+  // waits, shown, and takes input again once everything opened over it is done; a
+  // window covered by a window loses the lock for good. Flags 0 ends the modal state
+  // of Owner (of whatever is modal when Owner is none); an Owner that only waits under
+  // another stops waiting and the modal window keeps its state.
   void SetModal(uint8_t flags, TObject* owner);
+  // The window is modal, covered by a newer one, and waits to take input again.
+  bool IsCoveredModal(const TObject* w) const;
+  // True while the modal owner is an answer box (a message, a question, a prompt)
+  // waiting for the player. A window asked to be modal meanwhile waits under the box.
+  bool AnswerBoxWaits() const;
+  static bool IsAnswerBox(const TObject* o);
+  // An opening of the answer box Box that arrived while another answer box waits for
+  // the player, or while Box itself waits under a newer window: it runs at the first
+  // queue run when neither holds any more, one a frame, in the order they came.
+  void OpenInTurn(Twb_GrBasic* box, TNotify opening) {
+    FOpeningsInTurn.push_back({box, std::move(opening)});
+  }
+  size_t OpeningsWaiting() const { return FOpeningsInTurn.size(); }
+  // The openings still waiting are dropped (the game they belong to has ended).
+  void DropOpeningsInTurn() { FOpeningsInTurn.clear(); }
   void SetPopup(Twb_GrBasic* w);
   void SetPopForm(Twb_GrBasic* l);
   void Reset();
@@ -185,6 +209,28 @@ class Twb_MenuHandler {
 
   Twb_GrBasic* TopFormContaining(const TObject* w) const;
   void RaiseToTop(Twb_GrBasic* w);
+
+  // A modal window covered by a newer one, with its modal flags and the focus it had.
+  struct TCoveredModal {
+    TObject* Owner = nullptr;
+    uint8_t Flags = 0;
+    Twb_GrBasic* Focus = nullptr;
+  };
+  // Oldest first.
+  std::vector<TCoveredModal> FCovered;
+  // The widget of the modal owner that had the focus when it became modal: an answer
+  // box that a window tried to cover gets it back.
+  Twb_GrBasic* FModalFocus = nullptr;
+  struct TOpeningInTurn {
+    Twb_GrBasic* Box = nullptr;
+    TNotify Opening;
+  };
+  std::deque<TOpeningInTurn> FOpeningsInTurn;
+  // The modal state has ended: the newest covered window that is still shown takes
+  // input again, raised, with the focus it had.
+  void EndModal();
+  // A covered window or focus inside W is forgotten.
+  void ForgetCovered(const Twb_GrBasic* w);
   // The stage while it takes input; null without one, while its input is blocked, and
   // when the event made the intro give way to the login (it goes no further then).
   IStageRoutes* InputStage();

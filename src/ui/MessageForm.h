@@ -3,13 +3,15 @@
 // it at once and then runs the caller's OnClose, so a caller that ends the game or
 // opens the next window does so once the box is gone.
 //
-// A message that arrives while the box is shown takes its place (text and OnClose)
-// and the box stays shown and modal.
+// A message that arrives while the box (or another answer box) waits for the player
+// shows in its turn, once the player has closed what was there first: each OnClose
+// runs.
 #include <cstdint>
 #include <functional>
 #include <string>
 
 #include "ui/DialogForm.h"
+#include "ui/Notify.h"
 
 class Twb_DoCloseButton;
 
@@ -20,11 +22,11 @@ class Twb_MessageForm : public Twb_DialogForm {
   // Cell size of the message font; kept for the callers that set it.
   uint8_t FontSizeKind = 0;
   int32_t CellWidth = 8, CellHeight = 15;
-  std::function<void()> OnClose;
+  TNotify OnClose;
   Twb_DoCloseButton* OKButton = nullptr;
 
   void ShowMessage(const std::string& text);
-  void ShowMessageThen(const std::string& text, std::function<void()> onClose);
+  void ShowMessageThen(const std::string& text, TNotify onClose);
   // The OK button's event, 250 ms after its press: hides the box, ends the modal
   // state and the focus, then runs OnClose.
   void OK();

@@ -10,6 +10,14 @@ void Twb_OKCancelForm::Confirm(int32_t tag, const std::string& prompt, TOnConfir
   OpenInt(tag, prompt, std::move(onConfirm));
 }
 
+void Twb_OKCancelForm::ConfirmAt(int32_t left, int32_t top, int32_t tag, const std::string& prompt,
+                                 TOnConfirm onConfirm) {
+  OpenInt(tag, prompt, std::move(onConfirm), 18, 24, [this, left, top] {
+    SetLeft(left);
+    SetTop(top);
+  });
+}
+
 void Twb_OKCancelForm::ConfirmText(const std::string& tag, const std::string& prompt, TOnConfirmText onConfirm) {
   OpenText(tag, prompt, std::move(onConfirm));
 }

@@ -13,6 +13,9 @@ class Twb_OKCancelForm : public Twb_ConfirmForm {
 
   // OnConfirm(confirmed, Tag).
   void Confirm(int32_t tag, const std::string& prompt, TOnConfirm onConfirm);
+  // The same with the box moved to (Left, Top) when it opens: a box still waiting
+  // for its answer does not move under the player's pointer.
+  void ConfirmAt(int32_t left, int32_t top, int32_t tag, const std::string& prompt, TOnConfirm onConfirm);
   // OnConfirmText(confirmed, Tag); Cancel answers an empty text.
   void ConfirmText(const std::string& tag, const std::string& prompt, TOnConfirmText onConfirm);
 

@@ -14,11 +14,13 @@ TOzm_OKCancelForm::TOzm_OKCancelForm()
 
 void TOzm_OKCancelForm::ConfirmWithCountdown(int32_t tag, const std::string& prompt, int32_t seconds,
                                              TOnConfirm onConfirm) {
-  OpenInt(tag, prompt, std::move(onConfirm));
-  Remaining = seconds;
-  Seconds = seconds;
-  StartTime = wb_NowTime;
-  Ticks = 0;
+  // The seconds count from the moment the player sees the box.
+  OpenInt(tag, prompt, std::move(onConfirm), 18, 24, [this, seconds] {
+    Remaining = seconds;
+    Seconds = seconds;
+    StartTime = wb_NowTime;
+    Ticks = 0;
+  });
 }
 
 void TOzm_OKCancelForm::Draw(Twb_MenuHandler& handler) {

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "ui/GrBasic.h"
+#include "ui/Notify.h"
 
 // How a window dresses its bar: the three picture names in the widget archive and
 // the sizes of the arrows, the track and the thumb.
@@ -43,7 +44,7 @@ class Twb_ScrollBar : public Twb_GrBasic {
   int32_t GrabOffset = 0;
   int32_t UpPicture = -1, DownPicture = -1, ThumbPicture = -1;
   // A click or drag changed Position.
-  std::function<void()> OnChange;
+  TNotify OnChange;
 
   void Paint() override;
   void Draw(Twb_MenuHandler& handler) override;

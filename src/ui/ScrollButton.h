@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "ui/GrBasic.h"
+#include "ui/Notify.h"
 
 class Twb_ScrollButton : public Twb_GrBasic {
  public:
@@ -16,7 +17,7 @@ class Twb_ScrollButton : public Twb_GrBasic {
   int32_t MaxPos = 0;
   // The mouse coordinate minus the thumb's at the press.
   int32_t GrabOffset = 0;
-  std::function<void()> OnMove;
+  TNotify OnMove;
   std::function<void(TShiftState, int)> OnRelease;
   uint8_t Dragging = 0;
   uint8_t Orientation = 0;  // 0 moves Left, 1 moves Top

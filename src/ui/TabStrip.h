@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ui/Form.h"
+#include "ui/Notify.h"
 
 class Twb_Panel : public Twb_Form {
  public:
@@ -40,7 +41,7 @@ class Twb_TabStrip : public Twb_Panel {
   Twb_TabStrip(Twb_GrBasic* parent, int32_t left, int32_t top, int32_t width, int32_t height);
 
   // Fired after the active page changed.
-  std::function<void()> OnChange;
+  TNotify OnChange;
 
   // A new page below the caption row; the first page added is the active one.
   Twb_Panel* AddPage(const std::string& caption);

@@ -28,6 +28,7 @@ void SetUpEditor(Twb_Editor& e, int32_t height, int32_t maxLength) {
 }  // namespace
 
 Twb_TextInputForm::Twb_TextInputForm() : Twb_DialogForm(300, 200, 194, 195, "add001") {
+  FAnswerBox = true;
   Editor = new Twb_Editor(this);
   SetUpEditor(*Editor, 32, 16);
   PasswordEditor = new Twb_PasswdEditor(this);
@@ -52,46 +53,51 @@ void Twb_TextInputForm::ClearAnswers() {
   OnTextTagged = nullptr;
 }
 
-void Twb_TextInputForm::Open(const std::string& prompt, uint8_t numeric) {
-  BeginOpening(OKButton, CancelButton);
-  Editor->SetAlignment(numeric ? 2 : 0);
-  Editor->SetNumeric(numeric);
-  Editor->Clear();
-  PasswordEditor->Clear();
-  if (wb_MenuHandler) {
-    wb_MenuHandler->SetFocus(Editor);
-    wb_MenuHandler->SetModal(1, this);
-  }
-  PasswordEditor->SetVisible(false);
-  ClearAnswers();
-  Prompt = prompt;
-  PlacePrompt(prompt);
+void Twb_TextInputForm::Open(const std::string& prompt, uint8_t numeric, TNotify answers) {
+  OpenNowOrInTurn([this, prompt, numeric, answers = std::move(answers)] {
+    BeginOpening(OKButton, CancelButton);
+    Editor->SetAlignment(numeric ? 2 : 0);
+    Editor->SetNumeric(numeric);
+    Editor->Clear();
+    PasswordEditor->Clear();
+    if (wb_MenuHandler) {
+      wb_MenuHandler->SetFocus(Editor);
+      wb_MenuHandler->SetModal(1, this);
+    }
+    PasswordEditor->SetVisible(false);
+    ClearAnswers();
+    Prompt = prompt;
+    PlacePrompt(prompt);
+    answers();
+  });
 }
 
 void Twb_TextInputForm::AskText(const std::string& prompt, TOnText onText) {
-  Open(prompt, 0);
-  OnText = std::move(onText);
+  Open(prompt, 0, [this, onText = std::move(onText)] { OnText = onText; });
 }
 
 void Twb_TextInputForm::AskNumber(const std::string& prompt, int32_t upperBound, TOnNumber onNumber) {
-  Editor->NumMax = upperBound;
-  Open(prompt, 1);
-  OnNumber = std::move(onNumber);
+  Open(prompt, 1, [this, upperBound, onNumber = std::move(onNumber)] {
+    Editor->NumMax = upperBound;
+    OnNumber = onNumber;
+  });
 }
 
 void Twb_TextInputForm::AskTextWithTag(const std::string& prompt, int32_t tag, TOnTextTagged onText) {
-  Open(prompt, 0);
-  AskTag = tag;
-  OnTextTagged = std::move(onText);
+  Open(prompt, 0, [this, tag, onText = std::move(onText)] {
+    AskTag = tag;
+    OnTextTagged = onText;
+  });
 }
 
 void Twb_TextInputForm::AskNumberInRange(const std::string& prompt, int32_t tag, int32_t min, int32_t max,
                                         TOnNumberTagged onNumber) {
-  Editor->NumMin = min;
-  Editor->NumMax = max;
-  Open(prompt, 1);
-  AskTag = tag;
-  OnNumberTagged = std::move(onNumber);
+  Open(prompt, 1, [this, tag, min, max, onNumber = std::move(onNumber)] {
+    Editor->NumMin = min;
+    Editor->NumMax = max;
+    AskTag = tag;
+    OnNumberTagged = onNumber;
+  });
 }
 
 int32_t Twb_TextInputForm::NumberOf(const std::string& text) {

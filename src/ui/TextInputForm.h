@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ui/DialogForm.h"
+#include "ui/Notify.h"
 
 class Twb_Editor;
 class Twb_PasswdEditor;
@@ -52,12 +53,12 @@ class Twb_TextInputForm : public Twb_DialogForm {
 
  protected:
   const std::string& PromptText() const override { return Prompt; }
-  void AnswerNotConfirmed() override { Cancel(); }
 
  private:
-  // The opening steps every ask shares: editor kind, cleared editors, focus, modal
-  // state, the callbacks of this request alone and the prompt.
-  void Open(const std::string& prompt, uint8_t numeric);
+  // The opening steps every ask shares, in the box's turn: editor kind and bounds,
+  // cleared editors, focus, modal state, the callbacks of this request alone (set by
+  // Answers) and the prompt.
+  void Open(const std::string& prompt, uint8_t numeric, TNotify answers);
   void ClearAnswers();
 };
 

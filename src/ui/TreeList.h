@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ui/GrBasic.h"
+#include "ui/Notify.h"
 
 class Twb_TreeList : public Twb_GrBasic {
  public:
@@ -17,7 +18,7 @@ class Twb_TreeList : public Twb_GrBasic {
 
   static constexpr int32_t kRowHeight = 16;
   int32_t Indent = 19;
-  std::function<void()> OnDblClick;
+  TNotify OnDblClick;
 
   // Adds a node under Parent (an absolute index); an index that names no node yet
   // makes it a top node. Returns the new node's absolute index.

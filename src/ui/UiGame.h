@@ -15,6 +15,7 @@
 
 #include "engine/util/NotBuilt.h"
 #include "platform/Types.h"
+#include "ui/Notify.h"
 
 class TObject;
 class Twb_GrBasic;
@@ -110,7 +111,7 @@ struct TSharedWindowMakers {
   std::function<std::unique_ptr<Twb_GrBasic>()> ChoiceForm;
   std::function<std::unique_ptr<Twb_GrBasic>()> NameInputForm;
   // Clears their globals at shutdown, before the shared interface frees them.
-  std::function<void()> Free;
+  TNotify Free;
 };
 void SetSharedWindowMakers(TSharedWindowMakers makers);
 const TSharedWindowMakers& SharedWindowMakers();

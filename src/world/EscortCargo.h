@@ -1,11 +1,11 @@
 #pragma once
-// The escort cargo items: one table for the bag checks and the figure. The bag's own
-// checks end at 47160; the figure and the load count 47161 as cargo too.
+// The escort cargo items of the bag checks (bag section 3). The figure and the load
+// count 47161 as cargo too, in rules of their own.
 #include <cstdint>
 
-inline bool IsEscortCargoItem(uint16_t Item, bool With47161) {
+inline bool IsEscortCargoItem(uint16_t Item) {
   return (Item >= 47037 && Item <= 47072) || (Item >= 47085 && Item <= 47090) ||
-         (Item >= 47115 && Item <= 47138) || (Item >= 47147 && Item <= 47160) || (With47161 && Item == 47161);
+         (Item >= 47115 && Item <= 47138) || (Item >= 47147 && Item <= 47160);
 }
 
 // The cargo kept in section 5 (carried by boat).

@@ -13,6 +13,7 @@
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
 #include "world/CommandState.h"
+#include "world/FeatureWindowLink.h"
 #include "world/FightStart.h"
 #include "world/Group.h"
 #include "world/Man.h"
@@ -27,7 +28,6 @@
 #include "world/SceneState.h"
 #include "world/SlotMachineLink.h"
 #include "world/TalkWindowLink.h"
-#include "world/FeatureWindowLink.h"
 
 namespace {
 
@@ -123,7 +123,7 @@ void Twb_NPC::DoSelect() {
     return;
   }
   if (map == 8000 && code == 39007 && FKey == 199) {
-    NotBuilt("features/contests", "the martial-arts conference window");
+    OpenConferenceWindow(2, 251);  // the prize exchange; an open pop-up stays as it is
     return;
   }
   // An NPC in battle can still be joined at the four camp gates, marked as such.

@@ -182,7 +182,7 @@ bool Twb_Role::IsBagEntryAvailable(int Section, int32_t Pos) const {
   if (!ValidBagEntry(Section, Pos)) return false;
   const TRoleBagEntry& e = Bag(Section).Entries[static_cast<size_t>(Pos)];
   if (e.Item == 0) return false;
-  if (Section == 3 && IsEscortCargoItem(e.Item, false)) return false;
+  if (Section == 3 && IsEscortCargoItem(e.Item)) return false;
   return (e.State & 0x7F) < 16;
 }
 
@@ -232,7 +232,7 @@ bool Twb_Role::IsEscorting() const {
       if (is(bag.Entries[static_cast<size_t>(i)].Item)) return true;
     return false;
   };
-  return any(Bag(3), [](uint16_t item) { return IsEscortCargoItem(item, false); }) ||
+  return any(Bag(3), [](uint16_t item) { return IsEscortCargoItem(item); }) ||
          any(Bag(5), IsSection5EscortCargoItem);
 }
 

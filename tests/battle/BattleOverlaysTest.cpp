@@ -267,6 +267,26 @@ TEST_F(BattleOverlays, ASplitHitShowsBothHalvesTwentyFivePixelsApart) {
   EXPECT_EQ(a->Colour, 0xF800);
 }
 
+// An event battle's head title stands where it was put, moved with the view; a fallen
+// unit shows none.
+TEST_F(BattleOverlays, AHeadTitleStandsAtItsPlaceWhileTheUnitIsUp) {
+  Human& u = Unit(5, "Hero");
+  u.TitleShown = 1;
+  u.TitleText = "铁甲";
+  u.TitleX = 220;
+  u.TitleY = 230;
+  fight->FViewX = -40;
+  fight->FViewY = 10;
+  scene.DrawUnitNumbers(0, 230, 300);
+  const TCall* title = Find("铁甲");
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(*title, (TCall{"铁甲", 180, 240, 0xFFFF}));
+  calls.clear();
+  u.Down = 1;
+  scene.DrawUnitNumbers(0, 230, 300);
+  EXPECT_FALSE(Drew("铁甲"));
+}
+
 TEST_F(BattleOverlays, HealingPutsThePlusLeftOfTheDigits) {
   Human& u = Unit(5, "Hero");
   u.DeltaTicks = 1;

@@ -126,6 +126,12 @@ TEST_F(CommandOrg, RefusalsComeInOrderAndTheRestAsksOrSends) {
     EXPECT_EQ(LastNotice(), c.Notice) << c.Name;
     EXPECT_EQ(wb_TextInputForm->Prompt, c.Asked) << c.Name;
     EXPECT_EQ(SentHex(), c.Sent) << c.Name;
+    // The player cancels a prompt he was asked before he gives the next command: a
+    // prompt still waiting would keep the next one in its turn.
+    EXPECT_EQ(wb_TextInputForm->WaitsForAnswer(), !c.Asked.empty()) << c.Name;
+    if (wb_TextInputForm->WaitsForAnswer()) wb_TextInputForm->CancelButton->MouseDown(0, 0, 0);
+    Advance(300);
+    EXPECT_EQ(H->ModalOwner, nullptr) << c.Name;
   }
 }
 

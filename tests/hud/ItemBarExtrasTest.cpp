@@ -18,6 +18,7 @@
 #include "hud/ShortCutImage.h"
 #include "items/Ozm_Form.h"
 #include "items/Ozm_TextInputForm.h"
+#include "support/AnswerBoxes.h"
 #include "support/LentItemRecords.h"
 #include "support/ModuleSession.h"
 #include "ui/Cursor.h"
@@ -160,8 +161,10 @@ TEST_F(ItemBarExtras, DoubleClickAsksAndTheAnswerReleasesAtMostTheBound) {
     EXPECT_EQ(wb_TextInputForm->Prompt,
               "请输入要放置「馒头」的物品到装备栏的数量(1.." + std::to_string(c.Reserved) + ")");
     ASSERT_TRUE(wb_TextInputForm->OnNumber);
-    wb_TextInputForm->OnNumber(c.Ok, c.Answer);
+    if (c.Ok) AnswerNumber(*wb_TextInputForm, c.Answer);
+    else CancelPrompt(*wb_TextInputForm);
     EXPECT_EQ(before - BunsOnTheBar(), c.Released);
+    Advance(300);
   }
 }
 

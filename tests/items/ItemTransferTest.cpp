@@ -76,6 +76,8 @@ TEST_F(ItemTransfer, AClearLooksOnlyInTheItemsOwnSection) {
   EXPECT_FALSE(ClearBagSlotMark(FRole, 999, 7, 2));  // no record
 }
 
+// The selecting windows offer what the bag itself calls available: the cargo numbers
+// end at 47160 (47161, the convoy's own cargo, is the figure's and the load's only).
 TEST_F(ItemTransfer, AnEntryIsOfferedWhenFilledUnmarkedAndNoCargo) {
   Define(810, 20);
   struct Case {
@@ -85,7 +87,7 @@ TEST_F(ItemTransfer, AnEntryIsOfferedWhenFilledUnmarkedAndNoCargo) {
     bool Available;
   } const cases[] = {{3, 810, 0, true},    {3, 810, 128, true},  {3, 810, 144, false}, {3, 810, 20, false},
                      {3, 810, 21, false},  {3, 810, 15, true},   {3, 0, 0, false},     {3, 47040, 0, false},
-                     {3, 47147, 0, false}, {3, 47160, 0, false}, {3, 47161, 0, false}, {3, 47162, 0, true},
+                     {3, 47147, 0, false}, {3, 47160, 0, false}, {3, 47161, 0, true}, {3, 47162, 0, true},
                      {3, 47146, 0, true},  {1, 47040, 0, true},  {2, 810, 0, true},    {4, 810, 144, false}};
   for (const Case& c : cases) {
     TRoleBagSection& bag = FRole.Bag(c.Section);

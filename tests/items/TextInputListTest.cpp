@@ -12,6 +12,7 @@
 #include "ui/Button.h"
 #include "ui/DialogDriver.h"
 #include "ui/Editor.h"
+#include "ui/MessageForm.h"
 #include "ui/ScrollButton.h"
 #include "ui/TextInputForm.h"
 
@@ -188,12 +189,41 @@ TEST_F(TextInputListTest, OkAnswersTheTextEvenEmptyAndCancelAnswersNotConfirmed)
   Frame();
 }
 
-TEST_F(TextInputListTest, ANewerModalDialogCancelsThePrompt) {
+// The prompt takes turns with the shared boxes: a shared prompt asked while it waits
+// answers nobody and shows nothing until the player has answered it by its own button,
+// and the prompt asked while a message waits shows once the message is closed.
+TEST_F(TextInputListTest, APromptAndTheSharedBoxesTakeTurns) {
   Ask(TOzm_TextInputForm::kNoList);
-  wb_TextInputForm->AskText("other", [](bool, const std::string&) {});
+  std::vector<std::pair<bool, std::string>> other;
+  wb_TextInputForm->AskText("other", [&](bool ok, const std::string& text) { other.emplace_back(ok, text); });
+  Frame();
+  EXPECT_TRUE(Answers.empty());
+  EXPECT_FALSE(wb_TextInputForm->Visible);
+  EXPECT_EQ(H->ModalOwner, wb_OzmTextInputForm);
+  Click(kCancel.X, kCancel.Y);
   EXPECT_EQ(Answers, (std::vector<std::pair<bool, std::string>>{{false, ""}}));
   EXPECT_EQ(wb_OzmTextInputForm, nullptr);
+  Frame();
+  EXPECT_TRUE(wb_TextInputForm->Visible);
   EXPECT_EQ(H->ModalOwner, wb_TextInputForm);
+  EXPECT_TRUE(other.empty());
+  wb_TextInputForm->CancelButton->MouseDown(0, 0, 0);
+  EXPECT_EQ(other, (std::vector<std::pair<bool, std::string>>{{false, ""}}));
+  Advance(300);
+  EXPECT_EQ(H->ModalOwner, nullptr);
+
+  wb_MessageForm->ShowMessage("news");
+  Frame();
+  TOzm_TextInputForm* d = Ask(TOzm_TextInputForm::kNoList);
+  EXPECT_FALSE(d->Visible);
+  EXPECT_EQ(H->ModalOwner, wb_MessageForm);
+  Click(380, 315);  // the message box's OK, which closes it 250 ms after the press
+  Advance(300);
+  Frame();
+  EXPECT_TRUE(d->Visible);
+  EXPECT_EQ(H->ModalOwner, d);
+  Click(kOK.X, kOK.Y);
+  EXPECT_EQ(Answers.back(), (std::pair<bool, std::string>{true, ""}));
   Frame();
 }
 

@@ -445,4 +445,20 @@ TEST_F(Npcs, OnMap8000TheTokenChangerWantsItsTokenAndRunsNoEvent) {
   EXPECT_EQ(FCursor.Kind, 1);
 }
 
+// The exchange merchant of map 8000 opens the conference pop-up on its prize exchange
+// (two rows, mode 251); on another map he is an NPC like any.
+TEST_F(Npcs, OnMap8000TheExchangeMerchantOpensThePrizeExchange) {
+  std::vector<std::pair<int32_t, int32_t>> pages;
+  TModuleSession world;
+  const TEventAnswer<TConferenceAsked> conference(world.Modules,
+                                                  [&](TConferenceAsked& e) { pages.emplace_back(e.Rows, e.Mode); });
+  FScene->FMapNo = 8001;
+  Npc(39007, 199).DoSelect();
+  EXPECT_TRUE(pages.empty());
+  FScene->FMapNo = 8000;
+  wb_NowTime += 800;
+  Npc(39007, 199).DoSelect();
+  EXPECT_EQ(pages, (std::vector<std::pair<int32_t, int32_t>>{{2, 251}}));
+}
+
 }  // namespace

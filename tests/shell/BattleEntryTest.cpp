@@ -18,7 +18,9 @@
 #include "features/ships/Ozm_BoatManager.h"
 #include "features/crafting/Fep_ComChooseForm1.h"
 #include "features/crafting/Fep_ComChooseForm2.h"
+#include "features/trade/AuctionForms.h"
 #include "features/trade/Fep_Store_Form.h"
+#include "features/trade/SC_SellsHandle.h"
 #include "hud/ControlForm.h"
 #include "hud/SysButton.h"
 #include "items/Ozm_TextInputForm.h"
@@ -207,6 +209,27 @@ TEST_F(BattleEntry, TheEntryClosesTheMapsWindowsAndBringsTheGroundsWeatherAndFog
     EXPECT_EQ(scene.FWeatherOn, 0);
   }
   StopWeather();
+}
+
+// An auction open when a fight begins is left (the server hears it) with the word that
+// the batches are safe.
+TEST_F(BattleEntry, AFightLeavesTheAuctionAndSaysTheBatchesAreKept) {
+  TSC_SellsHandle::Create();
+  ASSERT_NE(wb_SellsMainForm, nullptr);
+  Sent();
+  Dispatch(209, Entry(3, 5624));
+  wb_MenuHandler->ProcessQueues();
+  ASSERT_NE(wb_SellsMainForm, nullptr);
+  EXPECT_FALSE(wb_SellsMainForm->Visible);
+  EXPECT_EQ(wb_SellsHandle, nullptr);
+  EXPECT_EQ(Notices(), std::vector<std::string>{"PK中..玩家拍卖物品不会遗失.."});
+  bool left = false;
+  for (const std::string& m : Sent()) left = left || m.starts_with(std::string("\x24\x02", 2));
+  EXPECT_TRUE(left) << "the auction's leave request";
+  // A later fight finds no auction to leave.
+  dz.LeaveBattle();
+  Dispatch(209, Entry(3, 5624));
+  EXPECT_EQ(Notices(), std::vector<std::string>{"PK中..玩家拍卖物品不会遗失.."}) << "said once";
 }
 
 // The automatic advanced-skill work stops for a battle unless it is in the middle of

@@ -2,7 +2,8 @@
 // first station west of the start (185/1), the mouse resting on it, and the presented
 // frame with the coach and its label checked by its checksum (WB_SCREENSHOT=cart.png
 // writes it out to look at); the station master beside it wears his own figure and his
-// name.
+// name. Every NPC the demo map gains (the old man of the moon the last) moves the map's
+// wandering figures, and so the checksum.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -49,7 +50,7 @@ TEST_F(CartFrame, ACoachAtItsStationWithItsLabel) {
   EXPECT_EQ(label[2], "车内人数： 0 人");
   EXPECT_EQ(label[3], "约 23 秒过后出发");  // counted down while drawn
   MaybeSaveFrame();
-  EXPECT_EQ(FrameHash(), 0xb17cbaaau) << std::hex << FrameHash();
+  EXPECT_EQ(FrameHash(), 0xd4126000u) << std::hex << FrameHash();
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // demo's station master opens them (and the vehicle press opens the boarding window),
 // each with a choice made, checked by the presented frame's checksum
 // (WB_SCREENSHOT=office.png and the like write it out to look at); the station master
-// in view wears his own figure and his name.
+// in view wears his own figure and his name. Every NPC the demo map gains (the old man
+// of the moon the last) moves the map's wandering figures, and so the checksums.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -49,7 +50,7 @@ TEST_F(CartWindowsFrame, TheTicketOfficeWithATicketChosen) {
   EXPECT_TRUE(t.Visible);
   EXPECT_EQ(wb_MenuHandler->PopList, t.FDestinationPop);
   MaybeSaveFrame("WB_SCREENSHOT_OFFICE");
-  EXPECT_EQ(FrameHash(), 0x2c16ba9du) << std::hex << FrameHash();
+  EXPECT_EQ(FrameHash(), 0x49786037u) << std::hex << FrameHash();
   t.Close();
   Frames(1);
 }
@@ -62,7 +63,7 @@ TEST_F(CartWindowsFrame, TheBoardingWindowWithADestination) {
   wb_CartGoal->ShowPicker();
   Frames(3);
   MaybeSaveFrame("WB_SCREENSHOT_GOAL");
-  EXPECT_EQ(FrameHash(), 0xbb5916a8u) << std::hex << FrameHash();
+  EXPECT_EQ(FrameHash(), 0xde37cc02u) << std::hex << FrameHash();
   wb_CartGoal->Close();
   Frames(1);
 }
@@ -75,7 +76,7 @@ TEST_F(CartWindowsFrame, TheTimetableOfARun) {
   wb_CartSchedule->ShowList();
   Frames(3);
   MaybeSaveFrame("WB_SCREENSHOT_TIMETABLE");
-  EXPECT_EQ(FrameHash(), 0xc033dfedu) << std::hex << FrameHash();
+  EXPECT_EQ(FrameHash(), 0xa55d0547u) << std::hex << FrameHash();
   wb_CartSchedule->Close();
   Frames(1);
 }

@@ -15,6 +15,7 @@
 #include "features/pets/cs_PetListForm.h"
 #include "features/pets/cs_PetTradeForm.h"
 #include "hud/MapFormRules.h"
+#include "support/AnswerBoxes.h"
 #include "support/HostileBytes.h"
 #include "support/LentItemRecords.h"
 #include "ui/MessageForm.h"
@@ -53,7 +54,14 @@ struct Companion : OthersFixture {
   static std::string Entry(uint16_t item, uint16_t value, uint8_t tag) { return U16(item) + U16(value) + U8(tag); }
   // One entry of the pet trade's contents: the item's five bytes and a spare one.
   static std::string TradeEntry(uint16_t item, uint16_t value, uint8_t tag) { return Entry(item, value, tag) + U8(1); }
-  std::string Box() const { return wb_MessageForm->Caption; }
+  // The message box waiting for the player, read and closed (a message still waiting
+  // would keep the next in its turn); "" when none waits.
+  static std::string Box() {
+    if (!wb_MessageForm->WaitsForAnswer()) return std::string();
+    const std::string shown = wb_MessageForm->Caption;
+    CloseMessage();
+    return shown;
+  }
   std::vector<uint8_t> Colours() const {
     std::vector<uint8_t> out;
     for (const auto& n : wb_NoteForm->FMessages) out.push_back(n.Colour);

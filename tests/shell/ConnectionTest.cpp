@@ -29,7 +29,6 @@ namespace {
 
 const std::string kErrorText = "网路传输错误，游戏即将结束";
 const std::string kBrokenText = "网路传输中断，游戏即将结束";
-const std::string kType12Text = "server connected broken. type: 12";
 
 // The login stage on a connection to the test server, with the logs in a folder of
 // the test's own.
@@ -110,6 +109,7 @@ struct Connection : StageFixture {
     return code;
   }
   static std::string LogText() { return Slurp(wb_Log->FileName()); }
+  static std::string ErrorLogText() { return Slurp(wb_ErrorLog->FileName()); }
   bool CredentialsWiped() const { return FCtrl->FAccount == "ytrgbfvedc" && FCtrl->FPassword == "qzmxwncbev"; }
   void SaveResume(const std::string& account, const std::string& scrambledPassword) {
     auto put = [this](size_t at, const std::string& text) {
@@ -213,14 +213,33 @@ TEST_F(Connection, AResetConnectionShowsTheBrokenBox) {
   EXPECT_EQ(Ctrl().FSocketErrors, 0);
 }
 
-TEST_F(Connection, AnUnannouncedDisconnectionShowsTypeTwelve) {
+TEST_F(Connection, AnUnannouncedDisconnectionShowsTheConnectionLostBox) {
   ASSERT_NO_FATAL_FAILURE(Login());
+  const std::string errors = ErrorLogText();
   peer->CloseClient();
   EXPECT_TRUE(Pump([&] { return BoxShown(); }));
+  EXPECT_EQ(wb_MessageForm->Caption, kBrokenText);
   EXPECT_FALSE(wb_Commute->FConnected);
-  EXPECT_NE(LogText().find(kType12Text), std::string::npos);
+  EXPECT_NE(LogText().find("closed the connection"), std::string::npos);
+  EXPECT_NE(LogText().find(kBrokenText), std::string::npos);
+  EXPECT_EQ(ErrorLogText(), errors);
   PressOK();
   EXPECT_TRUE(CredentialsWiped());
+}
+
+// The player's own leave closes the connection: the game ends at once, without the
+// box of a broken connection, and the log says he left, not that something broke.
+TEST_F(Connection, TheLeavesOwnDisconnectionEndsTheGameWithoutTheBrokenBox) {
+  ASSERT_NO_FATAL_FAILURE(Login());
+  const std::string errors = ErrorLogText();
+  Ctrl().FLeaving = true;
+  wb_Commute->Disconnect();
+  EXPECT_FALSE(wb_Commute->FConnected);
+  EXPECT_FALSE(BoxShown());
+  EXPECT_TRUE(CredentialsWiped());
+  EXPECT_NE(LogText().find("the player left the game"), std::string::npos);
+  EXPECT_EQ(LogText().find(kBrokenText), std::string::npos);
+  EXPECT_EQ(ErrorLogText(), errors);
 }
 
 TEST_F(Connection, ADisconnectionDuringAServerTransferShowsNoBoxAndKeepsTheConnectedFlag) {
@@ -231,7 +250,7 @@ TEST_F(Connection, ADisconnectionDuringAServerTransferShowsNoBoxAndKeepsTheConne
   EXPECT_TRUE(Pump([] { return wb_Commute->FTransferPending; }));
   EXPECT_FALSE(BoxShown());
   EXPECT_TRUE(wb_Commute->FConnected);
-  EXPECT_EQ(LogText().find(kType12Text), std::string::npos);
+  EXPECT_EQ(LogText().find(kBrokenText), std::string::npos);
 }
 
 TEST_F(Connection, TheMainFormClosingTheConnectionShowsNoBox) {
@@ -254,10 +273,10 @@ TEST_F(Connection, DisconnectionsByTransferTargetArrivalKickAndStage) {
     bool transfer;
     const std::string* box;  // null: none
   } const cases[] = {
-      {"no target", 0, false, false, 1, false, &kType12Text},
-      {"the no-target value", 384'679, false, false, 1, false, &kType12Text},
+      {"no target", 0, false, false, 1, false, &kBrokenText},
+      {"the no-target value", 384'679, false, false, 1, false, &kBrokenText},
       {"a transfer", 5, false, false, 3, true, nullptr},
-      {"after the arrival", 5, true, false, 3, false, &kType12Text},
+      {"after the arrival", 5, true, false, 3, false, &kBrokenText},
       {"kicked at the login", 0, false, true, 1, false, &kBrokenText},
       {"kicked in the creation", 0, false, true, 2, false, &kBrokenText},
       {"kicked in the game", 0, false, true, 3, false, nullptr},

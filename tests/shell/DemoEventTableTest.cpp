@@ -37,6 +37,9 @@ TEST(DemoEventTable, EveryFiguresEventRunsTheEffectKindItWasWrittenWith) {
         {"the boxing teacher", fixtures::DemoTeacherEvent, 15},
         {"the summit envoy", fixtures::DemoSummitEvent, 47},
         {"the forgetting master", fixtures::DemoForgetEvent, 17},
+        {"the old man of the moon", fixtures::DemoMoonOldManEvent, 9},
+        {"his proposal", fixtures::DemoProposalEvent, 19},
+        {"his wedding booking", fixtures::DemoBookingEvent, 19},
     };
     for (const TCase& c : cases) {
       SCOPED_TRACE(c.Who);

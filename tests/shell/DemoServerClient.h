@@ -29,6 +29,7 @@
 #include "hud/SysButton.h"
 #include "hud/TalkForm.h"
 #include "items/ItemForm.h"
+#include "items/Ozm_Form.h"
 #include "platform/Random.h"
 #include "scene/ElmHandle.h"
 #include "scene/MapCtrl.h"
@@ -40,13 +41,18 @@
 #include "support/TestLogs.h"
 #include "support/TempFolder.h"
 #include "text/TextUnit.h"
+#include "ui/CloseButton.h"
+#include "ui/DialogForm.h"
 #include "ui/Editor.h"
+#include "ui/MessageForm.h"
 #include "ui/MenuHandler.h"
+#include "ui/OKCancelForm.h"
 #include "ui/OKCancelForm_Big.h"
 #include "ui/Ozm_Grid.h"
 #include "ui/Ozm_GridImage.h"
 #include "ui/Ozm_ScrollBar.h"
 #include "ui/TabButton.h"
+#include "ui/TextInputForm.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/NPC.h"
@@ -103,13 +109,13 @@ struct TDemoServerClient : TDevServerTest {
     Twb_OKCancelForm_Big* box = wb_OKCancelFormBig;
     if (!FAcceptPkBox || !box || !box->Visible || !wb_MenuHandler || wb_MenuHandler->ModalOwner != box) return;
     box->OK();
-    box->SetVisible(false);
+    wb_MenuHandler->ShowForm(box, false);
   }
 
-  // One frame each: the server's turn, then the client's.
+  // One frame each: the server's turn (while it runs), then the client's.
   void Frames(int n) {
     for (int i = 0; i < n; ++i) {
-      server->Step(0);
+      if (server) server->Step(0);
       clock.Advance(20);
       app->Step();
       AcceptPkBox();
@@ -214,6 +220,27 @@ struct TDemoServerClient : TDevServerTest {
   void ClickOn(const Twb_GrBasic* w) {
     const TPoint o = w->ScreenOrigin();
     Click(o.X + w->Width / 2, o.Y + w->Height / 2);
+  }
+  // The button that answers the box waiting for the player (a message's OK, a
+  // question's OK or Cancel, a prompt's Cancel: the player has nothing to type), when
+  // one waits and shows; null otherwise.
+  static Twb_GrBasic* WaitingBoxButton(bool ok) {
+    auto* box = dynamic_cast<Twb_DialogForm*>(wb_MenuHandler->ModalOwner);
+    if (!box || !box->AnswerBox() || !box->Visible || !wb_MenuHandler->AnswerBoxWaits()) return nullptr;
+    if (auto* c = dynamic_cast<Twb_ConfirmForm*>(box)) return ok ? c->OKButton : c->CancelButton;
+    if (auto* m = dynamic_cast<Twb_MessageForm*>(box)) return m->OKButton;
+    if (auto* t = dynamic_cast<Twb_TextInputForm*>(box)) return t->CancelButton;
+    return nullptr;
+  }
+  // Frames until done holds, the player answering no to every box that waits meanwhile.
+  bool DecliningUntil(const std::function<bool()>& done, int frames = 300) {
+    for (int i = 0; i < frames && !done(); ++i) {
+      if (Twb_GrBasic* no = WaitingBoxButton(false))
+        ClickOn(no);
+      else
+        Frames(1);
+    }
+    return done();
   }
   int Seen(const std::string& name) const {
     int n = 0;
@@ -385,6 +412,30 @@ struct TDemoServerClient : TDevServerTest {
                       600))
         << "at " << wb_ManManager->FOwnMan->GetX() << "," << wb_ManManager->FOwnMan->GetY();
     Frames(5);
+  }
+
+  // The first village's house services as the player meets them on arriving: the bed's
+  // fee question first (he declines it), then the list of the bank's goods the
+  // logistics centre may take, which waited behind the question (he closes it).
+  void DeclineTheVillagesBedAndCloseItsList() {
+    ASSERT_TRUE(Until([] {
+      return wb_OKCancelForm->WaitsForAnswer() && wb_OKCancelForm->Prompt.find("是否要休息") != std::string::npos;
+    }, 50));
+    ClickOn(wb_OKCancelForm->CancelButton);
+    CloseTheListThatWaits();
+  }
+  // The choice list left on the screen (it may have waited behind a box, or handed its
+  // hold to a window that came over it) closed by its close button, and nothing left
+  // that takes the input.
+  void CloseTheListThatWaits() {
+    TOzm_Form* list = nullptr;
+    ASSERT_TRUE(Until([&] {
+      list = wb_OzmForm;
+      return list && list->Visible && list->FShown && list->CloseButton && !wb_MenuHandler->AnswerBoxWaits();
+    }, 50));
+    ClickOn(list->CloseButton);
+    Frames(5);
+    ASSERT_EQ(wb_MenuHandler->ModalOwner, nullptr);
   }
 
   // Logged in from the login window as Account, in the world with the own figure placed,

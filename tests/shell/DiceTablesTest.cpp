@@ -11,6 +11,7 @@
 #include "features/minigames/DiceTables.h"
 #include "platform/Clock.h"
 #include "shell/handlers/Pastimes.h"
+#include "support/AnswerBoxes.h"
 #include "ui/Editor.h"
 #include "ui/OKCancelForm.h"
 #include "ui/TextInputForm.h"
@@ -250,6 +251,9 @@ TEST_F(DiceTables, TheThrowShowsTheNetAndAsksForAnotherRound) {
                {0, 10'000, 0, "你输了10000元"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Line);
+    // The round before asked for another: the player leaves that table first (the
+    // question still waiting would keep the stake prompt in its turn).
+    DeclineEveryBox();
     Fresh();
     TSC_DiceHandle& t = Betting(c.InHand + static_cast<uint32_t>(c.Stake));
     Stake(t, 24, std::to_string(c.Stake));

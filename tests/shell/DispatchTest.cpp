@@ -157,6 +157,7 @@ TEST(ServerDispatch, LandedPlacesAreHandlersNotPlacesNotBuilt) {
       {158, -1, "OnManState158"},      {184, 173, "OnPillValue"},       {184, 176, "OnRandomWaitEnded"},
       {184, 210, "OnItemUseRefused"},  {189, 59, "OnPortableStall2"},   {189, 60, "OnPortableStall2"},
       {190, 11, "OnFeatureMessage190"}, {190, 15, "OnFeatureMessage190"}, {190, 40, "OnFeatureMessage190"},
+      {184, 13, "OnBonusCheckIn"},
   };
   const std::vector<TDispatch::TNotBuiltEntry> notBuilt = ServerDispatch().NotBuiltEntries();
   for (const auto& l : kLanded) {
@@ -164,13 +165,24 @@ TEST(ServerDispatch, LandedPlacesAreHandlersNotPlacesNotBuilt) {
     SCOPED_TRACE(std::to_string(l.Code) + "/" + std::to_string(l.Sub));
     EXPECT_STREQ(ServerDispatch().EntryName(l.Code, payload), l.Entry);
   }
-  // Of these codes only 184 still has sub-codes that wait for their features.
+  // None of these codes has sub-codes that wait for their features any more.
   for (const TDispatch::TNotBuiltEntry& e : notBuilt)
-    for (const int code : {158, 189, 190}) {
+    for (const int code : {158, 184, 189, 190}) {
       const std::string place = "server message " + std::to_string(code);
       EXPECT_NE(e.What.rfind(place + " ", 0), 0u) << e.What;
       EXPECT_NE(e.What.rfind(place + "/", 0), 0u) << e.What;
     }
+}
+
+// The contest message's event battle and slot sub-codes reach their handlers, not the
+// not-built register (a payload cut after the sub-code only ends the message).
+TEST_F(Dispatch, TheEventBattleAndSlotSubCodesAreBuilt) {
+  for (const int sub : {28, 40, 45, 75, 118, 119, 184, 196, 197, 207}) {
+    SCOPED_TRACE(sub);
+    ServerDispatch().Dispatch(stage, 169, std::string(1, static_cast<char>(sub)));
+    EXPECT_TRUE(notBuilt.empty()) << notBuilt.front();
+    notBuilt.clear();
+  }
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ TEST_F(GameHallMessages, NoticesByResultAndLastItem) {
 }
 
 // Every sub-code of the mixed game message reaches its handler; the rest, under the
-// dispatcher's name, waits for its window or has no effect.
+// dispatcher's name, has no effect.
 TEST_F(GameHallMessages, RoutingOfEverySubCode) {
   struct Range {
     int First, Last;
@@ -102,7 +102,8 @@ TEST_F(GameHallMessages, RoutingOfEverySubCode) {
       {1, 1, "OnSkyLantern"},        {2, 2, "OnPoisonResult"},      {3, 3, "OnItemValue"},
       {4, 4, "OnCashGift"},          {5, 5, "OnArtRecords"},        {6, 6, "OnArtRecordResult"},
       {7, 7, "OnPracticeCursor"},    {8, 8, "OnPracticeBroken"},    {9, 9, "OnArtPractice"},
-      {10, 10, "ShowCompositeTalk"}, {11, 11, "OnTreasureMap"},     {16, 16, "OnSelfCastration"},
+      {10, 10, "ShowCompositeTalk"}, {11, 11, "OnTreasureMap"},     {13, 13, "OnBonusCheckIn"},
+      {16, 16, "OnSelfCastration"},
       {17, 19, "OnPouchAndChest"},   {20, 25, "OnPlacedObjectMessage"}, {26, 28, "OnBarbecueMessage"},
       {29, 30, "OnGrillItem"},       {31, 31, "OnFirePlaced"},      {32, 32, "OnTableList"},
       {33, 33, "OnTableTaken"},      {35, 35, "OnTableOpened"},     {36, 36, "OnTableJoined"},
@@ -130,8 +131,8 @@ TEST_F(GameHallMessages, RoutingOfEverySubCode) {
   std::vector<std::string> waiting;
   for (const TDispatch::TNotBuiltEntry& e : ServerDispatch().NotBuiltEntries())
     if (e.What.rfind("server message 184/", 0) == 0) waiting.push_back(e.What);
-  // The quizzes 96, 174, 182 and 184 open the quiz window; only the bonus window waits.
-  EXPECT_EQ(waiting, std::vector<std::string>{"server message 184/13 (DispatchGameMessage)"});
+  // The quizzes 96, 174, 182 and 184 open the quiz window, 13 the bonus window: none waits.
+  EXPECT_TRUE(waiting.empty()) << waiting.front();
 }
 
 // Item changes of the grill and the value word; art practice keeps unknown arts out.

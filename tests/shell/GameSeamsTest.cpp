@@ -27,8 +27,10 @@
 #include "hud/CommandForm.h"
 #include "hud/NoteForm.h"
 #include "items/ListPopGame.h"
+#include "items/CommandLink.h"
 #include "items/Ozm_Form.h"
 #include "items/Ozm_TextInputForm.h"
+#include "net/Commute.h"
 #include "net/NetGame.h"
 #include "net/requests/MovementRequests.h"
 #include "net/requests/RaceRoutes.h"
@@ -277,6 +279,21 @@ TEST_F(GameSeams, TheCommandPanelRemembersTheNannyChosenInTheChildsMenu) {
   TOzm_KidsMenu::OnNannyClicked(&spouse);
   EXPECT_EQ(panel.FNannyId, 20002);
   wb_CommandForm = nullptr;
+}
+
+// The command panel asks the connection whether it is a guest on another server and
+// whether that server is the cross-server one.
+TEST_F(GameSeams, TheCommandPanelSeesTheConnectionsGuestAndCrossServerFlags) {
+  Twb_Commute connection;
+  Twb_Commute* saved = wb_Commute;
+  wb_Commute = &connection;
+  for (const auto& [guest, cross] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
+    connection.FGuestServer = static_cast<uint8_t>(guest);
+    connection.FCrossServerMode = static_cast<uint8_t>(cross);
+    EXPECT_EQ(CommandLink().GuestServer(), guest == 1);
+    EXPECT_EQ(CommandLink().CrossServerMode(), cross == 1);
+  }
+  wb_Commute = saved;
 }
 
 TEST_F(GameSeams, TheNamePromptListsThePlayersNearTheOrganisationsFriendsAndPermits) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "OthersFixture.h"
+#include "support/AnswerBoxes.h"
 #include "engine/Folders.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/NotBuilt.h"
@@ -256,6 +257,8 @@ TEST_F(HouseFurnishing, ClicksOnPiecesByTheHolderAndByAVisitor) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Who);
+    DeclineEveryBox();  // the question of the case before, declined
+    Sent();
     SetHolder(c.Owner, c.Tenant);
     wb_OKCancelForm->OnConfirm = nullptr;
     PressPiece(c.Piece);
@@ -265,14 +268,14 @@ TEST_F(HouseFurnishing, ClicksOnPiecesByTheHolderAndByAVisitor) {
   // The holder's question: OK rests.
   SetHolder(kOwn, 0);
   PressPiece(1);
-  wb_OKCancelForm->OnConfirm(true, 0);
+  AnswerQuestion(*wb_OKCancelForm, true);
   EXPECT_EQ(Sent(), std::vector<std::string>{"\x9E\x23"});
   // The fee questions of the server answer through the furniture's callbacks.
   Dispatch(188, U8(38) + U32(50));
-  wb_OKCancelForm->OnConfirm(true, 0);
+  AnswerQuestion(*wb_OKCancelForm, true);
   EXPECT_EQ(Sent(), std::vector<std::string>{"\x9E\x24"});
   Dispatch(188, U8(39) + U32(50));
-  wb_OKCancelForm->OnConfirm(false, 0);
+  AnswerQuestion(*wb_OKCancelForm, false);
   EXPECT_TRUE(Sent().empty());
 }
 

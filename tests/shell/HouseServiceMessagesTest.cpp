@@ -25,6 +25,7 @@
 #include "items/Ozm_TextInputForm.h"
 #include "ui/Editor.h"
 #include "net/KeySchedule.h"
+#include "support/AnswerBoxes.h"
 #include "support/HostileBytes.h"
 #include "support/LentItemRecords.h"
 #include "platform/Clock.h"
@@ -470,6 +471,8 @@ TEST_F(HouseServices, ARightPickOfAKeptListAsksTheAmountTheMoveTakes) {
     wb_TextInputForm->Editor->SetText(typed);
     if (ok) wb_TextInputForm->OK();
     else wb_TextInputForm->Cancel();
+    // The box's turn ends with the window stack's queues.
+    wb_MenuHandler->ProcessQueues();
   };
   Dispatch(188, U8(48) + Entries({{10001, 4}, {10002, 7}}));
   TOzm_Form& f = *wb_OzmForm;
@@ -491,6 +494,9 @@ TEST_F(HouseServices, ARightPickOfAKeptListAsksTheAmountTheMoveTakes) {
   for (const TAnswer& a : {TAnswer{"3", false, 0, ""}, TAnswer{"", true, 0, ""}, TAnswer{"0", true, 0, ""},
                            TAnswer{"-4", true, 0, ""}, TAnswer{"8", true, 0, "您没有那么多 " + name + " 请重新输入"},
                            TAnswer{"7", true, 7, ""}, TAnswer{"3", true, 3, ""}}) {
+    // The player declines a store still asked before he picks the row again: a
+    // question still waiting would keep the next prompt in its turn.
+    DeclineEveryBox();
     Clear();
     l.Amount = 0;
     wb_OKCancelForm->Prompt.clear();
@@ -508,27 +514,35 @@ TEST_F(HouseServices, ARightPickOfAKeptListAsksTheAmountTheMoveTakes) {
   Sent();
   wb_Role1->FMoney = 9'999;
   wb_OKCancelForm->OK();
+  wb_MenuHandler->ProcessQueues();
   EXPECT_EQ(LastNotice(), "金钱不够 交易失败");
   EXPECT_TRUE(Sent().empty());
   f.FOnRightChoose(2);
   answer("3", true);
   wb_OKCancelForm->Cancel();
+  wb_MenuHandler->ProcessQueues();
   EXPECT_TRUE(Sent().empty());
   wb_Role1->FMoney = 10'000;
   f.FOnRightChoose(2);
   answer("3", true);
   wb_OKCancelForm->OK();
+  wb_MenuHandler->ProcessQueues();
   EXPECT_EQ(Sent(), std::vector<std::string>{"\x9E\x29" + U16(10002) + U16(0) + U16(3)});
   // The store's result takes the three pieces off row 2.
   Dispatch(188, U8(47) + U8(1));
   EXPECT_EQ(l.Bank[1].Count, 4);
   EXPECT_EQ(f.FRows[1].Text.substr(24), "x 4");
 
+  // The own list stays open after the move until the player closes it; whoever opened
+  // the list keeps it, so the other centre's list comes after.
+  EXPECT_TRUE(f.FShown);
+  f.CloseList();
   Dispatch(188, U8(51) + U32(20001) + U8(2) + "甲" + Entries({{10003, 9}}));
   f.FOnRightChoose(1);
   EXPECT_EQ(wb_TextInputForm->Prompt, "您将提领" + l.Other[0].Name + "  请输入数量 1..9");
   answer("9", true);
   wb_OKCancelForm->OK();
+  wb_MenuHandler->ProcessQueues();
   EXPECT_EQ(Sent(), std::vector<std::string>{"\x9E\x2E" + U32(20001) + U16(10003) + U16(0) + U16(9)});
   Dispatch(188, U8(52) + U8(1));
   EXPECT_EQ(l.Other[0].Count, 0);
@@ -538,6 +552,7 @@ TEST_F(HouseServices, ARightPickOfAKeptListAsksTheAmountTheMoveTakes) {
   f.FOnRightChoose(2);
   EXPECT_TRUE(wb_TextInputForm->Prompt.empty());
   // The own centre's list is shown, not kept: no amount to ask.
+  f.CloseList();
   Dispatch(188, U8(46) + Entries({{10001, 4}}));
   EXPECT_FALSE(wb_OzmForm->FOnRightChoose);
 }

@@ -189,10 +189,7 @@ class WishRoad : public HouseServicesRoad {
     ASSERT_NO_FATAL_FAILURE(ArriveOn(1305));
     ClickMapPoint(1300, 900);
     ASSERT_NO_FATAL_FAILURE(ArriveOn(21000));
-    if (auto* f = dynamic_cast<TOzm_Form*>(wb_MenuHandler->ModalOwner); f && f->CloseButton) {
-      ClickOn(f->CloseButton);
-      Frames(5);
-    }
+    ASSERT_NO_FATAL_FAILURE(DeclineTheVillagesBedAndCloseItsList());
     ClickMapPoint(1900, 700);
     ASSERT_NO_FATAL_FAILURE(ArriveOn(2808));
   }

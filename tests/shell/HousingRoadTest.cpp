@@ -59,10 +59,7 @@ class HousingRoad : public TDemoServerClient {
     ASSERT_NO_FATAL_FAILURE(ArriveOn(1305));
     ClickMapPoint(1300, 900);
     ASSERT_NO_FATAL_FAILURE(ArriveOn(21000));
-    if (auto* f = dynamic_cast<TOzm_Form*>(wb_MenuHandler->ModalOwner); f && f->CloseButton) {
-      ClickOn(f->CloseButton);
-      Frames(5);
-    }
+    ASSERT_NO_FATAL_FAILURE(DeclineTheVillagesBedAndCloseItsList());
     ASSERT_TRUE(Until([&] { return wb_HomeHandle && wb_HomeHandle->IndexOfPlot(1) >= 0; }, 50));
     const TScenario& s = DemoScenario();
     ClickMapPoint(s.HouseEntryX, s.HouseEntryY);

@@ -94,9 +94,10 @@ TEST_F(ItemInfoRoad, RestingOnABagSlotDescribesItsItem) {
   // the dice dealer, the shipwright, the challenge master, the drinking master, the
   // contest host, the fair granny, the shark keeper, the falconer, the quiz host, the team contest
   // master, the challenge host, the lottery seller, the lottery clerk, the famous-sect
-  // war's organiser, the arena steward and the shark warden, out of the view; the
-  // service NPCs in it wear their own figures and every NPC its name.
-  EXPECT_EQ(FrameHash(), 0xa6e7bebcu) << std::hex << FrameHash();
+  // war's organiser, the arena steward, the shark warden, the contest's master of
+  // ceremonies and the old man of the moon, out of the view; the service NPCs in it
+  // wear their own figures and every NPC its name.
+  EXPECT_EQ(FrameHash(), 0xcf747a44u) << std::hex << FrameHash();
 
   // The deed beside it names its plot, the suit stone shows its level; leaving the
   // slots closes the pop-up.

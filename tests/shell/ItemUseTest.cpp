@@ -13,6 +13,7 @@
 
 #include "features/guardians/Qor_God_Angel.h"
 #include "battle/DZ_Fight.h"
+#include "support/AnswerBoxes.h"
 #include "support/FreshFight.h"
 #include "engine/effects/EffectManager.h"
 #include "engine/tables/BookTable.h"
@@ -659,6 +660,8 @@ TEST_F(WindowRows, RefusalsComeBeforeTheWindow) {
     {63534, [](WindowRows& t) { t.Own()->FGroupId = 4; }, {}, "组队状态下不可使用此物品"},
     {58099, [](WindowRows&) { wb_Role1->FBasicSkills[9].Level = 79; }, {}, "基本医术必须80级以上"},
     {58522, [](WindowRows& t) { wb_DZ_Fight = &t.fight; }, {}, "战斗中不能使用此物品"},
+    {31705, [](WindowRows&) { wb_Role1->FUnlockFlag2 = 1; }, {}, "使用条件不符"},
+    {31706, [](WindowRows&) { wb_Role1->FUnlockFlag1 = 1; }, {}, "使用条件不符"},
   };
   for (const auto& c : cases) {
     const auto worn = wb_Role1->FEquip;
@@ -672,9 +675,17 @@ TEST_F(WindowRows, RefusalsComeBeforeTheWindow) {
     wb_Role1->FBasicSkills[8].Level = 100;
     wb_Role1->FBasicSkills[9].Level = 100;
     wb_Role1->FEquip = worn;
+    wb_Role1->FUnlockFlag1 = wb_Role1->FUnlockFlag2 = 0;
     Own()->FGroupId = 0;
     Own()->SetMapNo(1000);
   }
+}
+
+// A privilege item whose flag the role holds goes on to the use its type gives.
+TEST_F(WindowRows, APrivilegeItemWithItsFlagIsUsed) {
+  wb_Role1->FUnlockFlag1 = 1;
+  wb_Role1->FUnlockFlag2 = 1;
+  for (const uint16_t item : {31701, 31708}) EXPECT_EQ(UseWith(item, {}), (std::pair<size_t, Notes>{1, {}})) << item;
 }
 
 // The conversions ask first; OK uses the entry the item lay on.
@@ -1013,6 +1024,9 @@ TEST_F(Consumables, StoredValuesAskAtTheirBoundary) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.item);
     ASSERT_NE(wb_OKCancelForm, nullptr);
+    // The question of the item before is declined: still waiting, it would keep this
+    // one in its turn.
+    DeclineEveryBox();
     wb_OKCancelForm->Prompt.clear();
     wb_Role1->FLearnPoints = c.points;
     wb_Role1->FEvilAura = c.aura;
@@ -1747,6 +1761,7 @@ TEST_F(FamilyRows, FeedingAmountStopsAt250) {
   ASSERT_NE(wb_TextInputForm, nullptr);
   SetShortStr(records->Define(40788, 20).Name, "Pellet");
   for (const auto& [pieces, shown] : {std::pair{3, 3}, std::pair{260, 250}}) {
+    DeclineEveryBox();  // the prompt before, cancelled
     wb_TextInputForm->Prompt.clear();
     Press(40788, std::vector<uint16_t>(static_cast<size_t>(pieces - 1), 40788));
     EXPECT_EQ(wb_TextInputForm->Prompt, "请输入『Pellet』的喂养数量 1.." + std::to_string(shown));

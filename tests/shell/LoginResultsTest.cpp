@@ -310,10 +310,11 @@ TEST_F(LoginResults, TheEndOfALoginForTheOwnIdAnotherIdAndIdZero) {
   PressOK();
   EXPECT_TRUE(CredentialsWiped());
 
-  // Before the login the own id is 0; a reason of no table shows its number.
+  // Before the login the own id is 0; a reason of no table tells the player the
+  // connection ended, and the log keeps its number.
   Fresh(1);
   Handle(5, Id(0) + ByteString({99}));
-  EXPECT_EQ(Box(), "server connected broken. type: 99");
+  EXPECT_EQ(Box(), "网路传输中断，游戏即将结束");
 
   // The lock time cut off: one line, and the login is as it was.
   Fresh(1);

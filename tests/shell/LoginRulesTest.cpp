@@ -17,6 +17,7 @@
 #include "ui/Button.h"
 #include "ui/Editor.h"
 #include "ui/MenuHandler.h"
+#include "support/AnswerBoxes.h"
 #include "ui/MessageForm.h"
 #include "ui/PasswdEditor.h"
 #include "ui/ScrollButton.h"
@@ -119,7 +120,10 @@ struct NewRoleWindow : StageFixture {
     Form().FNameEdit->SetText(name);
     Form().FNicknameEdit->SetText(nickname);
     Form().CreateClick();
-    return wb_MessageForm->Caption;
+    // Read, then closed: a refusal still on the screen would keep the next in its turn.
+    const std::string shown = wb_MessageForm->Caption;
+    CloseMessage();
+    return shown;
   }
 };
 

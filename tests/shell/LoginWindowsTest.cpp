@@ -51,6 +51,7 @@
 #include "shell/login/LoginForm.h"
 #include "shell/login/NewRoleForm.h"
 #include "shell/stage/StageContext.h"
+#include "support/AnswerBoxes.h"
 #include "support/TempFolder.h"
 #include "text/TextUnit.h"
 #include "ui/AddButton.h"
@@ -261,6 +262,9 @@ TEST_F(LoginWindows, TheSharedDialogsReadInTheDemo) {
   };
   const std::vector<uint16_t>& px = host.FrontBuffer();
   for (const TCase& c : cases) {
+    // The box before is answered first: still waiting, it would keep this one in its
+    // turn.
+    DeclineEveryBox();
     c.Open();
     Frames(2);
     const Twb_DialogForm& f = *c.Form;
@@ -676,9 +680,9 @@ TEST_F(LoginWindows, FromTheLoginIntoTheWorldAndAClickThatWalks) {
   // practice master, the dice dealer, the shipwright, the challenge master, the drinking
   // master, the contest host, the fair granny, the shark keeper, the falconer, the quiz host, the team
   // contest master, the challenge host, the inlay smith, the lottery seller, the bounty master, the festival host,
-  // the box keeper, the cross-server herald, the colour-ball keeper, the slot steward, the war herald, and the peddler and the
-  // forgetting master the server places.
-  EXPECT_EQ(wb_NPCManager->FCount, 50);
+  // the box keeper, the cross-server herald, the colour-ball keeper, the slot steward, the war herald, the contest's
+  // master of ceremonies, the old man of the moon, and the peddler and the forgetting master the server places.
+  EXPECT_EQ(wb_NPCManager->FCount, 52);
   Twb_NPC& npc = *wb_NPCManager->GetByIndex(wb_NPCManager->FindByCode(1));
   EXPECT_EQ(npc.FName, "店小二");
   EXPECT_EQ(npc.FShown, 1);
@@ -821,8 +825,9 @@ TEST_F(LoginWindows, TheMastersServicesAndTheGuardsDoor) {
   // strong-box keeper, the carving master, the ball-game elder, the practice master,
   // the dice dealer, the shipwright, the challenge master, the drinking master, the
   // contest host, the fair granny, the shark keeper, the falconer, the quiz host, the team contest master,
-  // the challenge host, the inlay smith, the lottery seller and the forgetting master.
-  ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FAwaitingPlacement == 0 && wb_NPCManager->FCount == 50; }));
+  // the challenge host, the inlay smith, the lottery seller, the forgetting master, the
+  // contest's master of ceremonies and the old man of the moon.
+  ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FAwaitingPlacement == 0 && wb_NPCManager->FCount == 52; }));
   Frames(5);
   auto clickNpc = [&](uint16_t code, const std::string& name) {
     Twb_NPC* npc = nullptr;

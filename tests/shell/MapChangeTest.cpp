@@ -17,6 +17,7 @@
 #include "world/Group.h"
 #include "world/Ozm_ItemNpcManager.h"
 #include "world/Player.h"
+#include "world/Wix_HighLevelSkill.h"
 #include "WorldStageFixture.h"
 
 namespace {
@@ -242,7 +243,8 @@ TEST_F(MapChange, Map2496IsTimedAndMap66EndsTheStall) {
 }
 
 // The windows bound to the old map go with the move to map 66: the drill form closes,
-// the mercenary list is hidden; elsewhere they stay.
+// the mercenary list is hidden and the automatic skill work that has not begun a step
+// ends; elsewhere they stay.
 TEST_F(MapChange, Map66ClosesTheWindowsOfTheOldMap) {
   struct Case {
     uint16_t Map;
@@ -254,10 +256,15 @@ TEST_F(MapChange, Map66ClosesTheWindowsOfTheOldMap) {
     mercenaries.SetVisible(true);
     wb_DrillWugon = new TOzm_DrillWugon();
     wb_MenuHandler->AddForm(wb_DrillWugon);
+    ASSERT_NE(wb_HighLevelSkill, nullptr);
+    wb_HighLevelSkill->FRunning = 1;
+    Own()->FWorkState = 2;
     Ctrl().DispatchServerMessage(8, MapEnter(c.Map, 300, 300, 4));
     wb_MenuHandler->ProcessQueues();
     EXPECT_EQ(wb_DrillWugon == nullptr, c.Closed);
     EXPECT_EQ(!mercenaries.Visible, c.Closed);
+    EXPECT_EQ(wb_HighLevelSkill->FRunning == 0, c.Closed);
+    wb_HighLevelSkill->FRunning = 0;
     if (wb_DrillWugon) wb_DrillWugon->Close();
     wb_MenuHandler->ProcessQueues();
   }

@@ -11,7 +11,9 @@
 #include "features/ships/Ozm_AmmuManager.h"
 #include "features/ships/Ozm_BoatManager.h"
 #include "features/ships/ShipEffects.h"
+#include "features/trade/BankForms.h"
 #include "features/trade/SC_BankHandle.h"
+#include "support/AnswerBoxes.h"
 #include "support/ByteString.h"
 #include "ui/MessageForm.h"
 #include "features/orgs/HeadquartersLists.h"
@@ -285,11 +287,16 @@ TEST_F(OrgMembership, DiplomacyAnswersNameWhoAskedAndQuestionsGoToTheAnswerBox) 
   Dispatch(173, OneByte(8) + "West");
   EXPECT_EQ(wb_OKCancelForm->Prompt, "West向我方要求结盟，是否接受？");
   EXPECT_EQ(wb_OKCancelForm->IntTag, 4);
+  // The second question waits until the player has answered the first.
   Dispatch(173, OneByte(1) + "North");
+  EXPECT_EQ(wb_OKCancelForm->Prompt, "West向我方要求结盟，是否接受？");
+  Sent();
+  AnswerQuestion(*wb_OKCancelForm, false);
+  EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x89\x04\x02") + "West"});
+  wb_MenuHandler->ProcessQueues();
   EXPECT_EQ(wb_OKCancelForm->Prompt, "North向我方宣战，是否接受？");
   EXPECT_EQ(wb_OKCancelForm->IntTag, 1);
-  Sent();
-  wb_OKCancelForm->OnConfirm(false, wb_OKCancelForm->IntTag);
+  AnswerQuestion(*wb_OKCancelForm, false);
   EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x89\x01\x02") + "North"});
 
   // Ending an alliance names the own organisation; other sub-codes keep the name only.
@@ -314,11 +321,17 @@ TEST_F(OrgMembership, MergingAsksOnlyWithTheSwitchOnAndMovesTheMembers) {
   Sent();
   wb_OKCancelForm->Cancel();
   EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x4F\x06") + U32(501)});
-  // A second question while the first is open: the first is refused to its own leader.
+  // A second question while the first is open waits its turn; each refusal goes to
+  // its own leader.
   Dispatch(173, question);
   Dispatch(173, OneByte(11) + U16(12) + U32(502) + "West");
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_NE(wb_OKCancelForm->Prompt.find("East"), std::string::npos);
+  AnswerQuestion(*wb_OKCancelForm, false);
   EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x4F\x06") + U32(501)});
-  wb_OKCancelForm->Cancel();
+  wb_MenuHandler->ProcessQueues();
+  EXPECT_NE(wb_OKCancelForm->Prompt.find("West"), std::string::npos);
+  AnswerQuestion(*wb_OKCancelForm, false);
   EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x4F\x06") + U32(502)});
 
   // OK asks for the merge password: its OK sends it with the asking leader, its Cancel
@@ -421,6 +434,10 @@ TEST_F(OrgMessages, TheCabinetListGivesOneLinePerPieceAndStopsAtACountOfZero) {
   EXPECT_EQ(wb_BankState.Expanded[3].Item, 1002);
   EXPECT_EQ(GetBankHandle().FItemCount, 2);
   EXPECT_TRUE(Notices().empty());
+  // The receive window shows the cabinet's records, one row each.
+  ASSERT_NE(wb_BankReciveObjForm, nullptr);
+  EXPECT_TRUE(wb_BankReciveObjForm->Visible);
+  EXPECT_EQ(wb_BankReciveObjForm->FList->LineCount(), 2);
 
   // A count of 0 ends the lines; the cabinet list keeps every record.
   Dispatch(180, OneByte(10) + U8(0) + U8(0) + record(1001, 2) + record(1002, 0) + record(1003, 5));
@@ -431,6 +448,9 @@ TEST_F(OrgMessages, TheCabinetListGivesOneLinePerPieceAndStopsAtACountOfZero) {
   Dispatch(180, OneByte(10) + U8(0) + U8(1));
   EXPECT_EQ(Notices(), (std::vector<std::string>{"你无权使用此柜", "您没有任何物品"}));
   EXPECT_TRUE(wb_BankState.Expanded.empty());
+  wb_MenuHandler->ProcessQueues();
+  EXPECT_FALSE(wb_BankReciveObjForm->Visible) << "an empty cabinet puts its window away";
+  EXPECT_EQ(wb_BankReciveObjForm->FList->LineCount(), 0);
 
   // A deposit done removes the pending item from the bag.
   wb_Role1->AddBagItem(1001, 7, 0, 2);
@@ -487,6 +507,7 @@ TEST_F(OrgMessages, TheSeaHeadquartersLayoutBuildsTheInstallationsAndTheEditorAn
     wb_MessageForm->Caption.clear();
     Dispatch(194, c.Payload);
     EXPECT_EQ(wb_MessageForm->Caption, c.Box);
+    CloseMessage();
   }
   Dispatch(194, OneByte(5) + U32(12));
   Dispatch(194, OneByte(5) + U32(0x80000000));

@@ -37,7 +37,9 @@ struct PetShopRoad : TDemoServerClient {
     Type(wb_TolPassForm->FChallenge);
     Key(VK_RETURN);
     ASSERT_TRUE(Until([&] { return wb_TolPassForm == nullptr; }));
-    Frames(5);
+    // The list of the goods to withdraw that the entry brought waited under the
+    // challenge; the player closes it.
+    ASSERT_NO_FATAL_FAILURE(CloseTheListThatWaits());
   }
 
   // Clicks the keeper and answers his question with reply Index.

@@ -54,12 +54,7 @@ class PlotVillageRoad : public TDemoServerClient {
     ASSERT_NO_FATAL_FAILURE(ArriveOn(1305));
     ClickMapPoint(1300, 900);
     ASSERT_NO_FATAL_FAILURE(ArriveOn(21000));
-    // The first village's house services ask which item to store: the player closes
-    // the question.
-    if (auto* f = dynamic_cast<TOzm_Form*>(wb_MenuHandler->ModalOwner); f && f->CloseButton) {
-      ClickOn(f->CloseButton);
-      Frames(5);
-    }
+    ASSERT_NO_FATAL_FAILURE(DeclineTheVillagesBedAndCloseItsList());
     ClickMapPoint(fixtures::kDemoPlotVillageEntryX, fixtures::kDemoPlotVillageEntryY);
     ASSERT_NO_FATAL_FAILURE(ArriveOn(fixtures::kDemoPlotVillageMap));
     ASSERT_TRUE(Until([&] { return wb_HomeHandle && wb_HomeHandle->FPlots.size() == 2; }, 50));

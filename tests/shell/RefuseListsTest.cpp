@@ -14,6 +14,7 @@
 #include "hud/CommandForm.h"
 #include "hud/NoteForm.h"
 #include "hud/Ozm_StopListen.h"
+#include "support/AnswerBoxes.h"
 #include "support/OwnSender.h"
 #include "shell/login/GameSet.h"
 #include "support/ByteString.h"
@@ -84,7 +85,7 @@ struct RefuseLists : WorldStage {
   void Click(int32_t x, int32_t y) { Window().MouseDown(0, Window().Left + x, Window().Top + y); }
   void Type(const std::string& name) {
     Click(60, 55);
-    wb_TextInputForm->OnText(true, name);
+    AnswerPrompt(*wb_TextInputForm, name);
   }
   std::vector<std::string> Names() const {
     std::vector<std::string> out;
@@ -219,7 +220,7 @@ TEST_F(RefuseLists, TheRefuseListenWindowNeedsThePlayerOnLine) {
   // Removing asks first, by name.
   Click(60, 82);
   EXPECT_EQ(wb_OKCancelForm->Prompt, "确定要移除「甲」");
-  wb_OKCancelForm->OnConfirm(true, 0);
+  AnswerQuestion(*wb_OKCancelForm, true);
   EXPECT_EQ(Names(), std::vector<std::string>{"乙"});
   // The close button saves; the window goes with the next frames.
   Window().FCloseButton->MouseDown(0, 0, 0);
@@ -285,7 +286,7 @@ TEST_F(RefuseLists, TheServerListTakesThirtyNamesAndStillLetsThemGo) {
   EXPECT_EQ(TakeNotices(), (std::vector<std::string>{"设定人数已满", "设定人数已满"}));
   EXPECT_NE(wb_Cursor->Kind, 6);
   Click(60, 82);
-  wb_OKCancelForm->OnConfirm(true, 0);
+  AnswerQuestion(*wb_OKCancelForm, true);
   EXPECT_EQ(Sent(), std::vector<std::string>{"\xA3\x05" "p0"});
   EXPECT_EQ(wb_CommandForm->FPendingRefuseIndex, 0);
   Handle(190, OneByte(5) + OneByte(2) + OneByte(1));

@@ -48,10 +48,11 @@ TEST_F(SectMenuRoad, FoundingThenTheHelpPagesThenTheMergeCheck) {
   Login("sects", "sects1");
   ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_Role1 && wb_FactionManager; }));
 
-  // The walker's founding question gives way to his merge invitation; the server then
-  // counts the own founding vote and the name prompt comes; the typed name founds the
-  // sect with the player as its master.
-  ASSERT_TRUE(Until([&] { return wb_TextInputForm && wb_TextInputForm->Visible; })) << "the sect name prompt";
+  // The walker's founding question and his merge invitation wait for the player in
+  // turn, and he declines them; the server counts the own founding vote and the name
+  // prompt comes; the typed name founds the sect with the player as its master.
+  ASSERT_TRUE(DecliningUntil([&] { return wb_TextInputForm && wb_TextInputForm->WaitsForAnswer(); }))
+      << "the sect name prompt";
   Type("Cloud");
   Key(VK_RETURN);
   ASSERT_TRUE(Until([&] { return wb_Role1->GetSectId() >= 99; })) << "the sect founded (191/1)";

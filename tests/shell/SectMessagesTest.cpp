@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "features/sects/SectWindows.h"
+#include "support/AnswerBoxes.h"
 #include "support/ByteString.h"
 #include "text/DirtyWord.h"
 #include "ui/Ozm_OKCancelForm.h"
@@ -349,6 +350,9 @@ TEST_F(SectMessages, FoundingQuestionAndNamePrompt) {
   EXPECT_EQ(wb_OzmOKCancelForm->Prompt, "Lin要求你要不要支持创派");
   EXPECT_EQ(wb_OzmOKCancelForm->Seconds, 60);
   EXPECT_EQ(wb_OzmOKCancelForm->FSectQuestion, 1);
+  // The player answers the question before his own founding goes on: the name prompt
+  // would wait its turn behind it.
+  AnswerQuestion(*wb_OzmOKCancelForm, true);
 
   Dispatch(191, OneByte(39) + U16(10));
   EXPECT_EQ(Notices(), std::vector<std::string>{"同意你的票数有10票，恭喜你可以创派了"});

@@ -71,7 +71,9 @@ TEST_F(SectWindowsRoad, DutiesFeaturesPunishmentsAndNotesOfANewSect) {
   ToLoginWindow();
   Login("sects", "sects1");
   ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_Role1 && wb_FactionManager; }));
-  ASSERT_TRUE(Until([&] { return wb_TextInputForm && wb_TextInputForm->Visible; })) << "the sect name prompt";
+  // The walker's questions that come first are declined.
+  ASSERT_TRUE(DecliningUntil([&] { return wb_TextInputForm && wb_TextInputForm->WaitsForAnswer(); }))
+      << "the sect name prompt";
   Type("Cloud");
   Key(VK_RETURN);
   ASSERT_TRUE(Until([&] { return wb_MyFactionFeature && wb_MyFactionMember; })) << "the founding's windows";

@@ -23,6 +23,7 @@
 #include "fixtures/ServerNoticeWriter.h"
 #include "hud/CommandForm.h"
 #include "items/Ozm_Form.h"
+#include "support/AnswerBoxes.h"
 #include "support/LentItemRecords.h"
 #include "ui/Button.h"
 #include "ui/MenuHandler.h"
@@ -236,11 +237,14 @@ TEST_F(ServerNotices, TheDailyGiftOpensOnceAndTheFreePkBoxOncePerRun) {
   EXPECT_EQ(box->Prompt,
             "本游戏为自由PK游戏，在游戏各区域均有被PK危险，若继续游戏，则表示您接受机制；如您不同意，请关闭游戏。");
   box->OK();
-  EXPECT_EQ(wb_MenuHandler->ModalOwner, nullptr);
+  // The gift window the box came over takes the input again.
+  EXPECT_EQ(wb_MenuHandler->ModalOwner, gift);
+  EXPECT_FALSE(box->WaitsForAnswer());
   Dispatch(93, WriteDailyLogin(0x0006, 10));
   EXPECT_EQ(wb_Role1->FDailyLoginWord, 6);
   EXPECT_EQ(wb_DayLogin, gift);
-  EXPECT_EQ(wb_MenuHandler->ModalOwner, nullptr) << "the box asks once a run";
+  EXPECT_EQ(wb_MenuHandler->ModalOwner, gift) << "the box asks once a run";
+  EXPECT_FALSE(box->WaitsForAnswer()) << "the box asks once a run";
   // A gift already taken today (high byte set) opens no window but counts as offered.
   wb_Role1->FDailyGiftShown = 0;
   Dispatch(93, WriteDailyLogin(0x0105, 1));
@@ -352,6 +356,7 @@ TEST_F(ServerNotices, BattleCountdownListsAndTopUps) {
     wb_MessageForm->Caption.clear();
     Dispatch(93, c.Payload);
     EXPECT_EQ(wb_MessageForm->Caption, c.Box);
+    CloseMessage();
   }
 }
 
@@ -364,6 +369,7 @@ TEST_F(ServerNotices, EveryPayloadCutAtEveryLengthReadsTheMissingFieldsAsNothing
     for (size_t n = 0; n <= whole.size(); ++n) Dispatch(93, whole.substr(0, n));
   // Soft reads: a top-up cut after its result still answers; a refusal without its id
   // still refuses; a cut parameter list reads what is there.
+  DeclineEveryBox();
   wb_MessageForm->Caption.clear();
   Dispatch(93, WriteCardTopUpResult(2, 5, "X").substr(0, 2));
   EXPECT_EQ(wb_MessageForm->Caption, "卡号或密码错误");

@@ -13,6 +13,7 @@
 #include "features/trade/Fep_Store.h"
 #include "features/trade/Fep_Store_Form.h"
 #include "hud/CommandForm.h"
+#include "support/AnswerBoxes.h"
 #include "support/LentItemRecords.h"
 #include "support/PaintSpy.h"
 #include "ui/OKCancelForm.h"
@@ -199,12 +200,15 @@ TEST_F(ShopRules, BuyingByQuantityStopsAtMoneyLoadAndCount) {
   S().AskBuyQuantity(0);
   ASSERT_TRUE(wb_TextInputForm->Visible);
   EXPECT_EQ(wb_TextInputForm->Prompt, "请输入要购买〈Rock〉的数量(1~2)");
-  S().BuyQuantityEntered(true, 3);
+  // Each answer through the prompt's OK; a refused one is asked again.
+  AnswerNumber(*wb_TextInputForm, 3);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"空间或负重不足"});
-  S().BuyQuantityEntered(true, 0);
+  S().AskBuyQuantity(0);
+  AnswerNumber(*wb_TextInputForm, 0);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"请输入大于1的正整数"});
   EXPECT_TRUE(Sent().empty());
-  S().BuyQuantityEntered(true, 2);
+  S().AskBuyQuantity(0);
+  AnswerNumber(*wb_TextInputForm, 2);
   ASSERT_TRUE(wb_OKCancelForm->Visible);
   EXPECT_EQ(wb_OKCancelForm->Prompt, "本次交易金额共600两，确定吗？");
   wb_OKCancelForm->OK();
@@ -240,9 +244,10 @@ TEST_F(ShopRules, SellingByQuantityTakesTheFirstEntriesTheShopCanTake) {
   S().AskSellQuantity(0);
   ASSERT_TRUE(wb_TextInputForm->Visible);
   EXPECT_EQ(S().FLimit, 4);
-  S().SellQuantityEntered(true, 5);
+  AnswerNumber(*wb_TextInputForm, 5);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"数字已超过上限"});
-  S().SellQuantityEntered(true, 3);
+  S().AskSellQuantity(0);
+  AnswerNumber(*wb_TextInputForm, 3);
   EXPECT_EQ(wb_OKCancelForm->Prompt, "本次交易金额共150两，确定吗？");
   wb_OKCancelForm->OK();
   EXPECT_EQ(Sent(), std::vector<std::string>{"\x32" + Sell(kSword, 50) + Sell(kSword, 50) + Sell(kSword, 50)});

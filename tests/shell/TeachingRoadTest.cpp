@@ -6,7 +6,8 @@
 // sword art come preset, a value above the master's own is refused, and the saved
 // values come back when the art is chosen again. The panel's "拜师" and a click on the
 // smith bring his invitation, whose accept button makes him the master; the panel's
-// master query shows his offer without touching the own teaching list. The master's road
+// master query shows his offer without touching the own teaching list. The master menu and
+// the choice of a master come after the sect help pages. The master's road
 // takes several seconds under the sanitizers: every click waits out the pressed frame
 // of its button (15 frames), and the road has some forty of them.
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include "features/martial/LearnRestriction.h"
 #include "features/martial/WuGonTrain.h"
 #include "features/martial/WuGonTrainInfo.h"
+#include "features/sects/Ozm_Simulate.h"
 #include "hud/CommandForm.h"
 #include "hud/SysButton.h"
 #include "items/Ozm_Form.h"
@@ -73,6 +75,16 @@ struct TeachingRoad : TDemoServerClient {
     EXPECT_EQ(Twb_CommandForm::GetCommandName(6, place), Code == kMasterMenu ? "为人师表" : Code == kChooseMaster ? "拜师" : "查询师父");
     ClickOn(wb_CommandForm->FButtons[static_cast<size_t>(place % Twb_CommandForm::kColumns)]
                                     [static_cast<size_t>(place / Twb_CommandForm::kColumns)]);
+    if (Code != kMasterQuery) ASSERT_NO_FATAL_FAILURE(ReadSectHelp());
+  }
+  // The master menu and the choice of a master come after the sect help pages: the
+  // demo's third answer ends them, and the closing text's OK goes on with the command.
+  void ReadSectHelp() {
+    ASSERT_TRUE(Until([&] { return wb_Simulate && wb_Simulate->Visible; })) << "the help pages";
+    Click(TOzm_Simulate::kLeft + 40, TOzm_Simulate::kTop + wb_Simulate->FOptions[2].Top + 5);
+    ASSERT_TRUE(Until([&] { return wb_SimulateMessage && wb_SimulateMessage->Visible; })) << "the closing text";
+    Click(300 + 124, 100 + 208);
+    ASSERT_TRUE(Until([&] { return wb_SimulateMessage == nullptr; }));
   }
   static constexpr int32_t kMasterMenu = 8039, kChooseMaster = 8040, kMasterQuery = 8041;
   static constexpr int32_t kSmith = 20002;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "features/trade/SC_BankHandle.h"
+#include "support/AnswerBoxes.h"
 #include "support/LentItemRecords.h"
 #include "ui/OKCancelForm.h"
 #include "ui/Editor.h"
@@ -162,6 +163,7 @@ TEST_F(TradeBank, TheStoreCountIsCheckedAgainstTheLargestCount) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    DeclineEveryBox();  // the store asked before, declined
     Dispatch(136, U16(kGem) + U16(2) + U8(3) + U32(40));
     wb_NoteForm->FMessages.clear();
     wb_OKCancelForm->Prompt.clear();

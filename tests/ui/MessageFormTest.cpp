@@ -62,7 +62,9 @@ TEST_F(MessageFormTest, AMessageShownFromOnCloseStaysShownAndModal) {
   EXPECT_FALSE(wb_MessageForm->Visible);
 }
 
-TEST_F(MessageFormTest, ASecondMessageReplacesTheFirstAndTheBoxStaysModal) {
+// A second message does not take the first one's place: the first stays until the
+// player closes it (its OnClose runs), then the second shows.
+TEST_F(MessageFormTest, ASecondMessageWaitsUntilTheFirstIsClosed) {
   int first = 0, second = 0;
   wb_MessageForm->ShowMessageThen("one", [&] { ++first; });
   Frame();
@@ -70,11 +72,21 @@ TEST_F(MessageFormTest, ASecondMessageReplacesTheFirstAndTheBoxStaysModal) {
   Frame();
   Advance(20);
   EXPECT_TRUE(wb_MessageForm->Visible);
+  EXPECT_EQ(wb_MessageForm->Caption, "one");
   EXPECT_EQ(H->ModalOwner, wb_MessageForm);
   Click(kOkX, kOkY);
   Advance(300);
-  EXPECT_EQ(first, 0);
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 0);
+  Advance(20);
+  EXPECT_TRUE(wb_MessageForm->Visible);
+  EXPECT_EQ(wb_MessageForm->Caption, "two");
+  EXPECT_EQ(H->ModalOwner, wb_MessageForm);
+  Click(kOkX, kOkY);
+  Advance(300);
+  EXPECT_EQ(first, 1);
   EXPECT_EQ(second, 1);
+  EXPECT_FALSE(wb_MessageForm->Visible);
 }
 
 TEST_F(MessageFormTest, ADoubleClickOnOkClosesOnce) {

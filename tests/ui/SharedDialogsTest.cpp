@@ -1,8 +1,9 @@
 // The shared prompt and confirmation boxes: placement of the prompt, the answers their
-// callers get, a request that reaches a box still waiting, a box asked again from its
-// own callback, the small-game refusal and the countdown.
+// callers get, a request that reaches a box while one waits (it takes its turn), a box
+// asked again from its own callback, the small-game refusal and the countdown.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "FakeUiGame.h"
 #include "ui/Button.h"
 #include "ui/Editor.h"
+#include "ui/Label.h"
 #include "ui/MessageForm.h"
 #include "ui/OKCancelForm.h"
 #include "ui/OKCancelForm_Big.h"
@@ -126,23 +128,6 @@ TEST_F(SharedDialogsTest, ConfirmAnswersOkAndCancelWithTheTagAndClosesAfterThePr
   EXPECT_FALSE(Box().Visible);
 }
 
-TEST_F(SharedDialogsTest, TwoConfirmRequestsInARowGiveEachCallerItsOwnAnswer) {
-  std::vector<TAnswer> first, second;
-  Box().Confirm(1, "first", [&](bool ok, int32_t tag) { first.push_back({ok, tag}); });
-  Frame();
-  Box().Confirm(2, "second", [&](bool ok, int32_t tag) { second.push_back({ok, tag}); });
-  EXPECT_EQ(first, (std::vector<TAnswer>{{false, 1}}));
-  Frame();
-  Advance(300);
-  // The box stays open for the second request.
-  EXPECT_TRUE(Box().Visible);
-  EXPECT_EQ(H->ModalOwner, &Box());
-  EXPECT_EQ(Box().Prompt, "second");
-  Click(kConfirmOk);
-  EXPECT_EQ(second, (std::vector<TAnswer>{{true, 2}}));
-  EXPECT_EQ(first.size(), 1u);
-}
-
 TEST_F(SharedDialogsTest, AConfirmationAskedAgainFromItsOwnCallbackStaysOpen) {
   // From OK and from Cancel alike: the opening takes back the hide the press queued.
   for (TPoint press : {kConfirmOk, kConfirmCancel}) {
@@ -200,16 +185,111 @@ TEST_F(SharedDialogsTest, ConfirmTextAnswersTheTagOnOkAndAnEmptyTextOnCancel) {
   EXPECT_EQ(answers, (std::vector<std::pair<bool, std::string>>{{true, "row 3"}, {false, ""}}));
 }
 
-TEST_F(SharedDialogsTest, AnotherModalDialogCancelsAnOpenConfirmation) {
+// Every pair of the shared boxes, the same box twice included: the second, asked while
+// the first waits for the player, answers nobody and shows nothing until the player has
+// answered the first by its button; then it shows, modal, and its own button answers
+// its own caller. Each caller is answered once, by the player.
+TEST_F(SharedDialogsTest, ABoxAskedWhileAnotherWaitsOpensInItsTurn) {
+  wb_OKCancelFormBig = new Twb_OKCancelForm_Big();
+  H->AddForm(wb_OKCancelFormBig);
+  struct TBox {
+    const char* Name;
+    std::function<void(std::vector<std::string>&, const std::string&)> Ask;
+    std::function<Twb_GrBasic*()> Window;
+    TPoint Ok;  // the button that answers
+  };
+  const auto answer = [](std::vector<std::string>& log, const std::string& who) {
+    return [&log, who](bool ok, auto) { log.push_back(who + (ok ? " yes" : " no")); };
+  };
+  // The large box's OK at (40, 175) of its client area at (250, 196); the countdown
+  // box has no frame.
+  const std::vector<TBox> boxes = {
+      {"message", [](auto& log, const std::string& who) { wb_MessageForm->ShowMessageThen("m", [&log, who] { log.push_back(who + " closed"); }); },
+       [] { return wb_MessageForm; }, TPoint{380, 315}},
+      {"confirm", [&](auto& log, const std::string& who) { Box().Confirm(1, "c", answer(log, who)); },
+       [&] { return &Box(); }, kConfirmOk},
+      {"large", [&](auto& log, const std::string& who) { wb_OKCancelFormBig->Confirm(2, "l", answer(log, who)); },
+       [] { return wb_OKCancelFormBig; }, TPoint{300, 380}},
+      {"countdown", [&](auto& log, const std::string& who) { wb_OzmOKCancelForm->ConfirmWithCountdown(3, "d", 60, answer(log, who)); },
+       [] { return wb_OzmOKCancelForm; }, TPoint{335, 295}},
+      {"prompt", [&](auto& log, const std::string& who) {
+         Prompt().AskText("p", [&log, who](bool ok, const std::string&) { log.push_back(who + (ok ? " yes" : " no")); });
+       }, [&] { return &Prompt(); }, kPromptOk},
+  };
+  for (const TBox& a : boxes)
+    for (const TBox& b : boxes) {
+      SCOPED_TRACE(std::string(a.Name) + " then " + b.Name);
+      std::vector<std::string> log;
+      a.Ask(log, "first");
+      Frame();
+      Frame();
+      b.Ask(log, "second");
+      Advance(300);
+      EXPECT_TRUE(log.empty());
+      EXPECT_EQ(H->ModalOwner, a.Window());
+      ASSERT_TRUE(a.Window()->Visible);
+      if (a.Window() != b.Window()) {
+        EXPECT_FALSE(b.Window()->Visible);
+      }
+      Click(a.Ok);
+      Settle();
+      const std::string firstAnswer = std::string("first ") + (a.Window() == wb_MessageForm ? "closed" : "yes");
+      EXPECT_EQ(log, std::vector<std::string>{firstAnswer});
+      Advance(20);
+      EXPECT_EQ(H->ModalOwner, b.Window());
+      EXPECT_TRUE(b.Window()->Visible);
+      Click(b.Ok);
+      Settle();
+      const std::string secondAnswer = std::string("second ") + (b.Window() == wb_MessageForm ? "closed" : "yes");
+      EXPECT_EQ(log, (std::vector<std::string>{firstAnswer, secondAnswer}));
+      EXPECT_EQ(H->ModalOwner, nullptr);
+      Advance(300);
+      EXPECT_EQ(log.size(), 2u);
+      EXPECT_EQ(H->OpeningsWaiting(), 0u);
+    }
+}
+
+// A box over a window that is modal on its own (a feature window) opens at once over
+// it; the window takes input again once the box is answered.
+TEST_F(SharedDialogsTest, ABoxOverAModalWindowOpensAtOnceAndHandsTheWindowBack) {
+  Twb_Form* window = Window(0, 0, 200, 200);
+  H->SetFocus(window);
+  H->SetModal(1, window);
   std::vector<TAnswer> answers;
   Box().Confirm(4, "q", [&](bool ok, int32_t tag) { answers.push_back({ok, tag}); });
   Frame();
-  wb_MessageForm->ShowMessage("news");
+  EXPECT_EQ(H->ModalOwner, &Box());
+  EXPECT_TRUE(window->Visible);
+  Click(kConfirmCancel);
   EXPECT_EQ(answers, (std::vector<TAnswer>{{false, 4}}));
+  EXPECT_EQ(H->ModalOwner, window);
+}
+
+// A window that asks for the input while a box waits for the player (a list the server
+// sends again, a page that shows itself once more) comes after the box: the box stays
+// on top with its focus and answers by its own button, and then the window takes the
+// input. Put over the box, the window would hide it from the player.
+TEST_F(SharedDialogsTest, AWindowMadeModalWhileABoxWaitsTakesTheInputAfterTheBox) {
+  std::vector<TAnswer> answers;
+  Box().Confirm(4, "q", [&](bool ok, int32_t tag) { answers.push_back({ok, tag}); });
   Frame();
+  Twb_Form* window = Window(250, 150, 300, 300);  // over the whole box
+  auto* field = new Twb_Label(window);
+  H->SetFocus(field);
+  H->SetModal(1, window);
+  EXPECT_EQ(H->ModalOwner, &Box());
+  EXPECT_EQ(H->Focus, Box().OKButton);
+  EXPECT_EQ(H->FormList.Get(H->FormList.Count() - 1), &Box());
+  EXPECT_TRUE(window->Visible);
+  EXPECT_TRUE(H->IsCoveredModal(window));
+  Frame();
+  Click(kConfirmOk);
+  EXPECT_EQ(answers, (std::vector<TAnswer>{{true, 4}}));
+  EXPECT_EQ(H->ModalOwner, window);
+  EXPECT_EQ(H->Focus, field);
+  Settle();
   EXPECT_FALSE(Box().Visible);
-  EXPECT_TRUE(wb_MessageForm->Visible);
-  EXPECT_EQ(H->ModalOwner, wb_MessageForm);
+  EXPECT_EQ(H->ModalOwner, window);
 }
 
 TEST_F(SharedDialogsTest, NumberAndTextAnswers) {
@@ -299,27 +379,6 @@ TEST_F(SharedDialogsTest, TaggedAsksAnswerWithTheirTagAndRange) {
   Click(kPromptOk);
   EXPECT_EQ(number, 9);
   EXPECT_EQ(tag, 42);
-}
-
-TEST_F(SharedDialogsTest, ARequestReachingAnOpenPromptAnswersTheFirstCallerInItsOwnKind) {
-  int firstCalls = 0;
-  int32_t firstValue = 0;
-  Prompt().AskNumber("n", 0, [&](bool ok, int32_t n) {
-    ++firstCalls;
-    firstValue = ok ? n : -2;
-  });
-  Frame();
-  std::string second;
-  Prompt().AskText("t", [&](bool, const std::string& t) { second = t; });
-  EXPECT_EQ(firstCalls, 1);
-  EXPECT_EQ(firstValue, -2);
-  Frame();
-  Advance(300);
-  EXPECT_TRUE(Prompt().Visible);
-  Type("x");
-  Click(kPromptOk);
-  EXPECT_EQ(second, "x");
-  EXPECT_EQ(firstCalls, 1);
 }
 
 TEST_F(SharedDialogsTest, TheCountdownShowsTheSecondsLeftAndCancelsAtZero) {

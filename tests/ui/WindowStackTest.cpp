@@ -6,21 +6,12 @@
 #include "engine/pictures/PlainPic.h"
 #include "platform/Paths.h"
 #include "support/TempFolder.h"
+#include "ui/DialogForm.h"
 #include "ui/FixedLabel.h"
 #include "ui/Label.h"
 #include "UiDriver.h"
 
 namespace {
-// A modal dialog that counts how often a newer modal cancelled it.
-class TDialog : public Twb_Form {
- public:
-  void CancelModal() override {
-    ++FCancels;
-    if (wb_MenuHandler) wb_MenuHandler->HideLater(this);
-  }
-  int FCancels = 0;
-};
-
 // A widget with a hint, under a label that shows it.
 class TWindowStackTest : public TUiDriverTest {
  protected:
@@ -93,19 +84,84 @@ TEST_F(TWindowStackTest, AWindowAndItsChildQueuedForFreeingAreFreedOnce) {
   EXPECT_TRUE(H->FreeQueue.empty());
 }
 
-TEST_F(TWindowStackTest, ANewerModalCancelsTheOneItOverlaps) {
-  auto* first = Window<TDialog>(0, 0, 100, 100);
-  auto* second = Window<TDialog>(200, 0, 100, 100);
+// An answer box (a message, a question, a prompt) as the window stack tells it apart.
+class TAnswerBox : public Twb_DialogForm {
+ public:
+  TAnswerBox() : Twb_DialogForm(0, 0, 10, 10, "", false) { FAnswerBox = true; }
+};
+
+// A box over a modal window covers it without closing it: the window stays shown and
+// takes input again, raised, with its own focus, once the box is done; a box over a
+// box the same. A window over a window takes the lock for good (the furnace under the
+// list it opened): once the newer is done nothing is modal. A covered window hidden
+// meanwhile waits for nothing.
+TEST_F(TWindowStackTest, ABoxCoversTheWindowItOverlapsUntilItIsDoneAWindowTakesTheLock) {
+  Twb_Form* first = Window(0, 0, 100, 100);
+  auto* firstField = new Twb_Label(first);
+  auto* box = Window<TAnswerBox>(200, 0, 100, 100);
+  auto* second = Window<TAnswerBox>(400, 0, 100, 100);
+  H->SetFocus(firstField);
   H->SetModal(1, first);
-  H->SetModal(2, second);  // no shared bit: nothing cancelled
-  EXPECT_EQ(first->FCancels, 0);
-  H->SetModal(1, first);
+  H->SetModal(1, box);
+  H->SetFocus(box);
   H->SetModal(1, second);
-  EXPECT_EQ(first->FCancels, 1);
   EXPECT_EQ(H->ModalOwner, second);
+  EXPECT_TRUE(H->IsCoveredModal(first));
+  EXPECT_TRUE(H->IsCoveredModal(box));
   Frame();
-  EXPECT_FALSE(first->Visible);
-  H->SetModal(0, second);
+  EXPECT_TRUE(first->Visible);
+  EXPECT_TRUE(box->Visible);
+
+  // Closed by its own hide: the box below takes over.
+  H->HideLater(second);
+  Frame();
+  EXPECT_EQ(H->ModalOwner, box);
+  EXPECT_EQ(H->ModalFlags, 1);
+  // Ended by its owner while still shown: the window takes input again, raised, with
+  // the field it had.
+  H->SetModal(0, box);
+  EXPECT_EQ(H->ModalOwner, first);
+  EXPECT_EQ(H->Focus, firstField);
+  EXPECT_EQ(H->FormList.Get(H->FormList.Count() - 1), first);
+  EXPECT_FALSE(H->IsCoveredModal(first));
+
+  // A window over the window: the lock is the newer one's for good.
+  Twb_Form* list = Window(600, 0, 100, 100);
+  H->SetModal(1, list);
+  EXPECT_EQ(H->ModalOwner, list);
+  EXPECT_FALSE(H->IsCoveredModal(first));
+  H->SetModal(0, list);
+  EXPECT_EQ(H->ModalOwner, nullptr);
+  EXPECT_TRUE(first->Visible);
+
+  // An end asked by a window that only waits leaves the modal one as it is.
+  H->SetModal(1, first);
+  H->SetModal(1, box);
+  H->SetModal(0, first);
+  EXPECT_EQ(H->ModalOwner, box);
+  EXPECT_FALSE(H->IsCoveredModal(first));
+  H->SetModal(0, box);
+  EXPECT_EQ(H->ModalOwner, nullptr);
+
+  // A covered window hidden meanwhile waits for nothing.
+  H->SetModal(1, first);
+  H->SetModal(1, box);
+  first->SetVisible(false);
+  H->SetModal(0, box);
+  EXPECT_EQ(H->ModalOwner, nullptr);
+  EXPECT_EQ(H->ModalFlags, 0);
+}
+
+TEST_F(TWindowStackTest, AFreedCoveredModalIsForgotten) {
+  Twb_Form* first = Window(0, 0, 100, 100);
+  auto* box = Window<TAnswerBox>(200, 0, 100, 100);
+  H->SetModal(1, first);
+  H->SetModal(1, box);
+  ASSERT_TRUE(H->IsCoveredModal(first));
+  std::erase(Owned, first);
+  delete first;
+  EXPECT_FALSE(H->IsCoveredModal(first));
+  H->SetModal(0, box);
   EXPECT_EQ(H->ModalOwner, nullptr);
 }
 

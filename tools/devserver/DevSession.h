@@ -164,6 +164,13 @@ class TDevSession {
   bool EarlierTakeoverWaits(uint64_t DueMs) const;
 
   // The routines of families still kept by the session that a module calls.
+  // The demo battle asked for by a family's reply, as an attack request would ask for
+  // it; and when the running one began (ms since the entry, 0 while none runs).
+  void RequestDemoBattle() {
+    FBattleRequested = FBattleStartedAt == 0;
+    FTrialFight = FWatchFight = false;
+  }
+  uint64_t DemoBattleStartedAt() const { return FBattleStartedAt; }
   // The headquarters layout: the one kept from the editor, else the demo's.
   std::string HeadquartersLayout() const;
   // The own child's work (A4 10: granted with the state of its skill, 191/76; farming

@@ -61,6 +61,10 @@ struct TContestEventState : TFeatureState {
   uint32_t OwnTrapTime = 0;
   std::array<TTrapPlayer, 3> TopThree{};
   TTrapPlayer OwnTrapEntry;
+  // The trap battle's marked player (0 none), and the id of the character on the map
+  // that carries the mark (0 none): a known player standing on the map when marked.
+  int32_t MarkedPlayer = 0;
+  int32_t MarkedOnMap = 0;
   // ---- The event battles ----
   std::array<TEventMarker, 12> Markers{};
   std::array<TBossContributions, 4> Bosses{};  // 60720..60723

@@ -111,15 +111,13 @@ void OnReward(TSessionContext&, TPayloadReader& r) {
   }
 }
 
-// 46: a headquarters dialogue of the base's kind, unless one is open.
-void OnHeadquartersTalk(TSessionContext&, TPayloadReader& r) {
+// 46: the story prologue of the base's kind and the choice, unless a dialogue is open.
+void OnHeadquartersTalk(TSessionContext& c, TPayloadReader& r) {
   static constexpr int32_t kOffsets[] = {15, 17, 19, 21, 23, 26, 28, 33, 35, 37};
   const uint8_t base = r.U8("the base");
   const uint8_t choice = r.U8("the choice");
-  if (wb_NpcTalk || choice < 1 || choice > std::size(kOffsets)) return;
-  wb_NpcTalk = new TOzm_NpcTalk(base + kOffsets[choice - 1]);
-  if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_NpcTalk);
-  wb_NpcTalk->OpenTalk(std::string(), 0);
+  if (choice < 1 || choice > std::size(kOffsets)) return;
+  OpenPrologueTalk(c, base + kOffsets[choice - 1]);
 }
 
 // 47: the two event flags, set and cleared.

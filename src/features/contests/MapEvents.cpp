@@ -10,7 +10,7 @@
 
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
-#include "engine/util/NotBuilt.h"
+#include "features/mall/Ozm_Laba.h"
 #include "hud/ControlForm.h"
 #include "net/PayloadReader.h"
 #include "platform/Random.h"
@@ -372,9 +372,10 @@ void OnContestGame(TSessionContext&, TPayloadReader& r) {
   if (wb_SceneCtrl) wb_SceneCtrl->StartSmallGame(kGames[(b + c) % 4]);
 }
 
+// 184: the event slot machine's win, shown by the machine while it is open.
 void OnSlotResult(TSessionContext&, TPayloadReader& r) {
-  r.U16("the value");
-  NotBuilt("features/minigames", "the slot machine window's result");
+  const uint16_t item = r.U16("the item");
+  if (TOzm_Laba* machine = wb_OzmLaba) machine->ShowResult(item);
 }
 
 struct TPanelShowFlag {

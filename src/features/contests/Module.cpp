@@ -2,12 +2,14 @@
 // the cross-server battles, the activity and contest events, the gift windows, the
 // king contest, the map events and the contest services. Each part registers in its
 // own file; this is the family's one entry.
+#include "engine/util/FrameClock.h"
 #include "features/contests/ActivityEvents.h"
 #include "features/contests/ContestOpeners.h"
 #include "features/contests/ContestServices.h"
 #include "features/contests/CrossBattle.h"
 #include "features/contests/FamousFight.h"
 #include "features/contests/TeamContestOpeners.h"
+#include "features/contests/qor_Pop_5.h"
 #include "world/session/GameEvents.h"
 #include "world/session/GameModule.h"
 
@@ -31,6 +33,10 @@ void RegisterContests(TGameModule& m) {
   RegisterContestServices(m);
   m.On<TSectRaceAsked>([](TSectRaceAsked& e) { OpenSectRaceFor(e.School); });
   m.On<TConferenceAsked>([](TConferenceAsked& e) { OpenHeroBoardPage(e.Rows, e.Mode); });
+  m.On<TPrologueRead>([](TPrologueRead& e) {
+    e.PopUpUp = wb_Pop5 != nullptr;
+    OpenTaskPrompt(e.Kind, e.OpenedAt, wb_NowTime);
+  });
   m.On<TContestWindowsHideAsked>([](TContestWindowsHideAsked&) { HideContestWindowsForBattle(); });
   m.On<TTeamContestAsked>([](TTeamContestAsked&) { OpenTeamContestQuery(); });
   m.On<TStagedDuelAsked>([](TStagedDuelAsked& e) { OpenStagedDuelChoice(e.Side, e.Mode); });

@@ -3,6 +3,7 @@
 // housing windows and the house stalls. Each part registers in its own file; this is
 // the family's one entry.
 #include "features/houses/GoldStoveForm.h"
+#include "features/houses/HouseListForms.h"
 #include "features/houses/PortableMenus.h"
 #include "features/houses/PorterChestForm.h"
 #include "features/houses/StoneMaker.h"
@@ -31,4 +32,5 @@ void RegisterHouses(TGameModule& m) {
   m.On<TPorterChestAsked>([](TPorterChestAsked& e) { OpenPorterChest(e.Context); });
   m.On<TAlchemyFurnaceHideAsked>([](TAlchemyFurnaceHideAsked& e) { e.Hidden = HideGoldStoveForGameHall(); });
   m.On<TPortableServiceAsked>([](TPortableServiceAsked& e) { OpenPortableServiceMenu(e.Item); });
+  m.On<TBoardGameAsked>([](TBoardGameAsked&) { OpenGameBoard(); });
 }

@@ -18,6 +18,7 @@ constexpr int32_t kNamePromptListRows = 16;
 }  // namespace
 
 Tcs_TextInputForm::Tcs_TextInputForm() : Twb_DialogForm(300, 200, 194, 195, "add001") {
+  FAnswerBox = true;
   IWidgetPaint& p = WidgetPaint();
   Editor = new Twb_Editor(this);
   Editor->SetBounds(20, 107, 140, 32);
@@ -45,33 +46,35 @@ Tcs_TextInputForm::~Tcs_TextInputForm() {
 }
 
 void Tcs_TextInputForm::Ask(const std::string& NewPrompt, uint8_t Kind, TOnText Callback) {
-  BeginOpening(OKButton, CancelButton);
-  ListOpen = false;
-  if (NameList) {
-    NameList->Selected = 0;
-    NameList->TopIndex = 0;
-    NameList->PlaceThumb();
-  }
-  Editor->SetAlignment(0);
-  Editor->SetNumeric(0);
-  Editor->Clear();
-  PickedName.clear();
-  if (wb_MenuHandler) {
-    if (!wb_MenuHandler->OnStack(this)) wb_MenuHandler->AddForm(this);
-    // Focusing the editor shows the prompt at once; a queued show would focus the window.
-    wb_MenuHandler->CancelHide(this);
-    wb_MenuHandler->SetFocus(Editor);
-    wb_MenuHandler->SetModal(1, this);
-  } else {
-    SetVisible(true);
-  }
-  OnText = std::move(Callback);
-  Prompt = NewPrompt;
-  TextX = lantern_rules::PromptLeft(NewPrompt.size());
-  TextY = kPromptTop;
-  Editor->SetLeft(Kind == kNoList ? 20 : 12);
-  DropDownButton->SetVisible(Kind != kNoList);
-  ListKind = Kind;
+  OpenNowOrInTurn([this, NewPrompt, Kind, Callback = std::move(Callback)] {
+    BeginOpening(OKButton, CancelButton);
+    ListOpen = false;
+    if (NameList) {
+      NameList->Selected = 0;
+      NameList->TopIndex = 0;
+      NameList->PlaceThumb();
+    }
+    Editor->SetAlignment(0);
+    Editor->SetNumeric(0);
+    Editor->Clear();
+    PickedName.clear();
+    if (wb_MenuHandler) {
+      if (!wb_MenuHandler->OnStack(this)) wb_MenuHandler->AddForm(this);
+      // Focusing the editor shows the prompt at once; a queued show would focus the window.
+      wb_MenuHandler->CancelHide(this);
+      wb_MenuHandler->SetFocus(Editor);
+      wb_MenuHandler->SetModal(1, this);
+    } else {
+      SetVisible(true);
+    }
+    OnText = Callback;
+    Prompt = NewPrompt;
+    TextX = lantern_rules::PromptLeft(NewPrompt.size());
+    TextY = kPromptTop;
+    Editor->SetLeft(Kind == kNoList ? 20 : 12);
+    DropDownButton->SetVisible(Kind != kNoList);
+    ListKind = Kind;
+  });
 }
 
 std::vector<lantern_rules::TNameRow> Tcs_TextInputForm::ListRows(uint8_t Kind) {

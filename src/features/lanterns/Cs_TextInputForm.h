@@ -49,7 +49,6 @@ class Tcs_TextInputForm : public Twb_DialogForm {
 
  protected:
   const std::string& PromptText() const override { return Prompt; }
-  void AnswerNotConfirmed() override { Cancel(); }
 
  private:
   void HideList();

@@ -161,9 +161,18 @@ class TForm3 : public Twb_Form {
   std::array<Twb_CheckBox*, 13> GeneralSwitches{};
   Twb_CheckBox* CheckBox14 = nullptr;
   TPlugInButton* Button6 = nullptr;
+  // The battle speed list, and the quick-move group: speeds 1 to 5, two lists and its hint.
+  Twb_DropList* ComboBox8 = nullptr;
+  std::array<Twb_RadioButton*, 5> QuickRadios{};
+  Twb_DropList *ComboBox9 = nullptr, *ComboBox10 = nullptr;
+  Twb_Label* Label33 = nullptr;
   // Study page.
   Twb_DropList* ComboBox16 = nullptr;
   Twb_CheckBox* CheckBox51 = nullptr;
+  // The skill-book study group, disabled from the start.
+  Twb_Label* Label51 = nullptr;
+  Twb_DropList *ComboBox14 = nullptr, *ComboBox15 = nullptr;
+  Twb_CheckBox* CheckBox54 = nullptr;
 
   // ---- State ----
   uint32_t FCraftItem = 0;

@@ -1,5 +1,7 @@
 // The play assistant's move-map, craft, switch and study pages.
+#include <initializer_list>
 #include <stdexcept>
+#include <string>
 
 #include "battle/KFManager.h"
 #include "engine/Folders.h"
@@ -274,6 +276,20 @@ void TForm3::BuildSwitchPages() {
   }
   AssistantLabel(special, 10, y, "战斗移动速度调整");
   AssistantLabel(special, 10, y + 20, "数值越高移动速度越快");
+  ComboBox8 = new Twb_DropList(special);
+  ComboBox8->SetBounds(10, y + 42, 120, 18);
+  auto* quick = new Twb_Panel(fight, 8, 206, 170, 142, LocalText("快出调整"));
+  for (size_t i = 0; i < QuickRadios.size(); ++i) {
+    auto* radio = new Twb_RadioButton(quick);
+    radio->SetBounds(10 + 31 * static_cast<int32_t>(i), 20, 30, 16);
+    radio->SetCaption(std::to_string(i + 1));
+    QuickRadios[i] = radio;
+  }
+  ComboBox9 = new Twb_DropList(quick);
+  ComboBox9->SetBounds(10, 44, 70, 18);
+  ComboBox10 = new Twb_DropList(quick);
+  ComboBox10->SetBounds(90, 44, 70, 18);
+  Label33 = AssistantLabel(quick, 10, 72, "快速调整项内，数值越低，速度越\r快，请自行配合电脑速度微调");
 
   Twb_Panel* study = TabSheet5;
   auto* games = new Twb_Panel(study, 8, 8, 250, 200, LocalText("小游戏过关"));
@@ -295,12 +311,21 @@ void TForm3::BuildSwitchPages() {
   AssistantCheck(selfStudy, 10, 50, "没学点时，自动吃大,中,小记忆\r天书（满）", 260);
   AssistantCheck(selfStudy, 10, 80, "每一小时自动雇佣书童", 200);
   auto* quiz = new Twb_Panel(study, 8, 216, 250, 90, LocalText("猜谜"));
-  AssistantLabel(quiz, 10, 20, "请在猜谜前,先勾选,即可自")->SetEnabled(false);
+  AssistantLabel(quiz, 10, 20, "请在猜谜前,先勾选,即可自\r动答题")->SetEnabled(false);
   AssistantCheck(quiz, 10, 60, "答对题数：0", 150)->SetEnabled(false);
   auto* trade = new Twb_Panel(study, 266, 146, 280, 70, LocalText("交易之道"));
   AssistantCheck(trade, 10, 22, "练习交易之道", 120)->SetEnabled(false);
   AssistantEdit(trade, 135, 20, 60, "", true)->SetEnabled(false);
   AssistantLabel(trade, 10, 44, "预设5000毫秒=5秒")->SetEnabled(false);
+  // Skill-book study: shown, and disabled like the other study controls.
+  auto* books = new Twb_Panel(study, 266, 224, 280, 120, LocalText("研读进阶技能书"));
+  Label51 = AssistantLabel(books, 10, 18, "使用前，先选择好系与要研究的技\r能，再点选开始(可配合自修或其\r他情况使用)");
+  ComboBox14 = new Twb_DropList(books);
+  ComboBox14->SetBounds(10, 68, 125, 18);
+  ComboBox15 = new Twb_DropList(books);
+  ComboBox15->SetBounds(145, 68, 125, 18);
+  CheckBox54 = AssistantCheck(books, 10, 94, "开始研读进阶技能书", 200);
+  for (Twb_GrBasic* w : std::initializer_list<Twb_GrBasic*>{Label51, ComboBox14, ComboBox15, CheckBox54}) w->SetEnabled(false);
 }
 
 void TForm3::Button6Click() {

@@ -55,9 +55,6 @@ class TTol_PassForm : public Twb_DialogForm {
   void LayoutChallenge();
 
   void Paint() override;
-  // A newer modal box (the world's entry brings one) takes the hold for a while; the
-  // challenge stays on screen until it is answered.
-  void CancelModal() override {}
 
  private:
   std::unique_ptr<Twb_PlainPic> FCellPicture;

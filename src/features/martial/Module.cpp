@@ -12,6 +12,7 @@
 #include "features/martial/Qor_ExchangePoint.h"
 #include "features/martial/Qor_OkCancelForm.h"
 #include "features/martial/Qor_ThreeTurnRoleWugon.h"
+#include "features/martial/SC_DelSKillForm.h"
 #include "features/martial/StudyWugon.h"
 #include "features/martial/WuGonTrain.h"
 #include "features/martial/WuGonTrainInfo.h"
@@ -41,4 +42,5 @@ void RegisterMartial(TGameModule& m) {
   });
   m.On<TPracticeWindowAsked>([](TPracticeWindowAsked& e) { TOzm_DrillWugon::Open(e.Item); });
   m.On<TUniquePointsAsked>([](TUniquePointsAsked&) { Tqor_ExchangePoint::OpenFromEffect(); });
+  m.On<TForgetSkillAsked>([](TForgetSkillAsked&) { TSC_DelSKillForm::OpenFromEffect(); });
 }

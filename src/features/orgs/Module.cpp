@@ -55,4 +55,8 @@ void RegisterOrgs(TGameModule& m) {
   itemkit::SetMerchantCall(OpenMerchantTalk);
   itemkit::SetItemFormOpener(OpenItemForm);
   m.On<TFeedUnitAsked>([](TFeedUnitAsked& e) { OpenFeedUnitWindow(e.Headquarters); });
+  // The envoy's counter leaves an open dialogue alone.
+  m.On<TSummitCounterAsked>([](TSummitCounterAsked& e) {
+    if (!wb_NpcTalk) OfferSummitTalk(e.Npc);
+  });
 }

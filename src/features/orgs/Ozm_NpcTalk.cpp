@@ -14,6 +14,7 @@
 #include "features/orgs/Headquarters.h"
 #include "features/orgs/HeadquartersLists.h"
 #include "features/orgs/OrgsState.h"
+#include "features/orgs/PrologueScenes.h"
 #include "hud/CommandForm.h"
 #include "net/requests/MsgSender.h"
 #include "net/requests/GuardedRequests.h"
@@ -32,6 +33,8 @@
 #include "world/ManManager.h"
 #include "world/OrgManager.h"
 #include "world/Role.h"
+#include "world/session/GameEvents.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -74,6 +77,10 @@ bool OwnIsHelper() {
 const char* const kGuardName = "总坛看守员";
 const char* const kMerchantName = "商人";
 constexpr int32_t kCountdownX = 503;
+// A prologue's page, under the title's place.
+constexpr int32_t kPageY = 248;
+// NPC figures from this code on are sprites; below it they are figures of roles.
+constexpr int32_t kFirstSpriteFigure = 1000;
 
 }  // namespace
 
@@ -93,6 +100,14 @@ TOzm_NpcTalk::~TOzm_NpcTalk() {
 }
 
 bool TOzm_NpcTalk::IsEncounter() const { return FKind >= kFirstEncounterKind && FKind <= kLastEncounterKind; }
+
+bool TOzm_NpcTalk::IsPrologue() const { return Prologue(FKind) != nullptr; }
+
+int32_t TOzm_NpcTalk::PageSpeaker() const {
+  const TPrologue* p = Prologue(FKind);
+  if (!p || FPage < 0 || FPage >= p->Pages) return 0;
+  return p->Speakers[static_cast<size_t>(FPage)];
+}
 
 void TOzm_NpcTalk::OpenTalk(const std::string& Payload, int32_t Page) {
   FPayload = Payload;
@@ -130,8 +145,11 @@ void TOzm_NpcTalk::OpenTalk(const std::string& Payload, int32_t Page) {
         FTiming = true;
         FOpenedAt = wb_NowTime;
         FSelected = -1;
-      } else {
-        NotBuilt("features/orgs", "the story prologue of dialogue kind " + std::to_string(FKind));
+      } else if (IsPrologue()) {
+        FLines = ProloguePages(FKind);
+        FTiming = true;
+        FOpenedAt = wb_NowTime;
+        speaker = PageSpeaker();
       }
       break;
   }
@@ -149,7 +167,12 @@ void TOzm_NpcTalk::SetSpeaker(int32_t Npc) {
   const NpcRecord* r = RecordOf(Npc);
   FPortrait = r && r->PortraitNo > 0 ? WidgetPaint().PictureNo("s" + std::to_string(r->PortraitNo)) : kNoPicture;
   FFigure = r ? r->Word25 : kNoPicture;
-  if (IsEncounter()) {
+  if (IsPrologue() && Npc == kNoSpeaker) {
+    // A voice off: no face and no name.
+    FPortrait = FFigure = kNoPicture;
+    return SetSpeakerName(std::string());
+  }
+  if (IsEncounter() || (IsPrologue() && FFigure < 1)) {
     // The player meets the scene himself: his own figure and name.
     const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
     FPortrait = kNoPicture;
@@ -193,13 +216,28 @@ TOrgsState::~TOrgsState() {
 
 void TOzm_NpcTalk::NextClick() {
   if (FKind == kSummitGreeting) return Close();
+  if (IsPrologue()) return NextPage();
   if (!IsEncounter()) return;
   // Only the first scene's second outcome is a fight.
   if (FKind == kFirstEncounterKind && FPage == 2 && wb_SceneCtrl) wb_SceneCtrl->StartEncounterFight(kEncounterFightBattle);
   Close();
 }
 
+void TOzm_NpcTalk::NextPage() {
+  const TPrologue* p = Prologue(FKind);
+  if (FPage + 1 < p->Pages) {
+    ++FPage;
+    return SetSpeaker(PageSpeaker());
+  }
+  // Past the last page: the conference's task prompt, unless a pop-up is already up;
+  // then the talk stays on its last page.
+  TPrologueRead read{FKind, FOpenedAt};
+  if (!RaiseGameEvent(read)) return NotBuilt("features/contests", "the task prompt after a story prologue");
+  if (!read.PopUpUp) Close();
+}
+
 void TOzm_NpcTalk::MouseDown(TShiftState, int X, int Y) {
+  if (IsPrologue()) return;
   int32_t hit = -1;
   for (int32_t i = 0; i < static_cast<int32_t>(FLines.size()); ++i) {
     const int32_t top = Top + kLinesY + kLinePitch * i;
@@ -313,10 +351,12 @@ void TOzm_NpcTalk::AnswerEncounter(int32_t Line) {
   FTiming = false;
 }
 
-bool TOzm_NpcTalk::TimedOut() const { return FTiming && wb_NowTime - FOpenedAt > kEncounterMs; }
+uint32_t TOzm_NpcTalk::TimeLimitMs() const { return IsPrologue() ? kPrologueMs : kEncounterMs; }
+
+bool TOzm_NpcTalk::TimedOut() const { return FTiming && wb_NowTime - FOpenedAt > TimeLimitMs(); }
 
 int32_t TOzm_NpcTalk::SecondsLeft() const {
-  return static_cast<int32_t>(kEncounterMs / 1000) - static_cast<int32_t>((wb_NowTime - FOpenedAt) / 1000);
+  return static_cast<int32_t>(TimeLimitMs() / 1000) - static_cast<int32_t>((wb_NowTime - FOpenedAt) / 1000);
 }
 
 void TOzm_NpcTalk::Paint() {
@@ -327,7 +367,7 @@ void TOzm_NpcTalk::Paint() {
   } else if (FFigure >= 0 && wb_MainRole) {
     if (TDirectDrawSurface* back = GameBackBuffer()) {
       const TRect clip{Left + kFaceX, Top + kFaceY, Left + kFaceX + kFaceSize, Top + kFaceY + kFaceSize};
-      if (IsEncounter())
+      if (IsEncounter() || (IsPrologue() && FFigure < kFirstSpriteFigure))
         wb_MainRole->DrawRoleInWindow(Left + kFigureX, Top + kFigureY, nullptr, FFigure, kFigureAction,
                                       kFigureDirection, kFigureFrame, nullptr, *back, clip, 0, false);
       else
@@ -339,6 +379,12 @@ void TOzm_NpcTalk::Paint() {
   Text(Left + kTextX, Top + kTitleY, FTitle, kLinePitch, kWrap, rgb565::kWhite);
   if (FTiming)
     Text(Left + kCountdownX, Top + kTitleY, std::to_string(SecondsLeft()) + "秒", kLinePitch, kWrap, rgb565::kWhite);
+  if (IsPrologue()) {
+    // One page at a time.
+    if (FPage >= 0 && static_cast<size_t>(FPage) < FLines.size())
+      Text(Left + kTextX, Top + kPageY, FLines[static_cast<size_t>(FPage)], kLinePitch, kWrap, rgb565::kWhite);
+    return;
+  }
   for (size_t i = 0; i < FLines.size(); ++i)
     Text(Left + kTextX, Top + kLinesY + kLinePitch * static_cast<int32_t>(i), FLines[i], kLinePitch, kWrap,
          rgb565::kWhite);
@@ -347,13 +393,19 @@ void TOzm_NpcTalk::Paint() {
 void TOzm_NpcTalk::Draw(Twb_MenuHandler& Handler) {
   if (!Visible) return;
   if (TimedOut()) {
-    // Unanswered: the server forgets the encounter by itself.
+    // Unanswered: the server forgets an encounter by itself; a prologue's kind tells it
+    // which challenge was let go.
     FTiming = false;
+    if (const TPrologue* p = Prologue(FKind); p && p->TimeoutCode != 0)
+      if (Twb_MsgSender* requests = FContext ? FContext->Requests() : nullptr)
+        SendPrologueLetGo(*requests, p->TimeoutCode);
     return Close();
   }
   Paint();
   const int32_t x = Handler.MouseX, y = Handler.MouseY;
-  for (size_t i = 0; i < FLines.size(); ++i) {
+  // A prologue's pages are read, not answered: no line lights up under the pointer.
+  const size_t answers = IsPrologue() ? 0 : FLines.size();
+  for (size_t i = 0; i < answers; ++i) {
     const int32_t top = Top + kLinesY + kLinePitch * static_cast<int32_t>(i);
     if (x >= Left + kTextX && x < Left + kHoverRight && y >= top && y < top + kLineHeight)
       Text(Left + kTextX, top, FLines[i], kLineHeight, kWrap, rgb565::kRed);
@@ -373,6 +425,11 @@ bool OpenSummitTalk(int32_t Npc, bool SummitOn, bool CarriesToken) {
   if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_NpcTalk);
   wb_NpcTalk->OpenTalk(std::string(), 0);
   return true;
+}
+
+void OfferSummitTalk(int32_t Npc) {
+  if (TDZ* scene = wb_DZ; scene && !OpenSummitTalk(Npc, scene->SummitOn(), scene->CarriesSummitToken()))
+    scene->StartTrialFight();
 }
 
 void OpenGuardTalk(int32_t Kind, const std::string& Payload) {
@@ -397,4 +454,12 @@ void OpenEncounterTalk(int32_t Kind, int32_t Outcome) {
     if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_NpcTalk);
   }
   wb_NpcTalk->OpenTalk(std::string(), Outcome);
+}
+
+void OpenPrologueTalk(const TSessionContext& Context, int32_t Kind) {
+  if (wb_NpcTalk || !Prologue(Kind)) return;
+  wb_NpcTalk = new TOzm_NpcTalk(Kind);
+  wb_NpcTalk->FContext = &Context;
+  if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_NpcTalk);
+  wb_NpcTalk->OpenTalk(std::string(), 0);
 }

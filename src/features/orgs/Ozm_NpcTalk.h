@@ -4,7 +4,9 @@
 // instance at a time. Kind 1 is the guard who shows the leader the attack schedule
 // and takes his booking, kind 2 the guard who lets a player join the headquarters war
 // or watch it, kinds 3 and 4 the summit envoy, kind 5 the travelling merchant, kinds
-// 6 to 16 the road encounters (answered within 300 s, the outcome fixed by the server).
+// 6 to 16 the road encounters (answered within 300 s, the outcome fixed by the server),
+// kinds 17 to 40 the story prologues of the contest challenges (read page by page
+// within 180 s).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,6 +14,8 @@
 #include "ui/Form.h"
 
 class Twb_Button;
+
+class TSessionContext;
 
 class TOzm_NpcTalk : public Twb_Form {
  public:
@@ -46,9 +50,11 @@ class TOzm_NpcTalk : public Twb_Form {
   // The merchant's confirmation answered: OK calls him with the item's slot and opens
   // his shop; either way the dialogue ends.
   void OnBuyConfirmed(bool Ok);
-  // The countdown of a road encounter ran out unanswered: freed, nothing sent.
+  // The countdown ran out unanswered: an encounter is freed and sends nothing; a
+  // prologue tells the server its timeout code first.
   bool TimedOut() const;
-  // The seconds shown by the countdown (300 less the whole seconds gone).
+  // The seconds shown by the countdown (300, or 180 for a prologue, less the whole
+  // seconds gone).
   int32_t SecondsLeft() const;
 
   // A press on an answer line selects it; the kind's answer then runs with the
@@ -58,7 +64,10 @@ class TOzm_NpcTalk : public Twb_Form {
   void Draw(Twb_MenuHandler& Handler) override;
 
   int32_t FKind = 0;
+  // Where a prologue's let-go goes when its time runs out: the context it was opened in.
+  const TSessionContext* FContext = nullptr;
   int32_t FSelected = -1;
+  // The encounter's outcome 1..4, or the prologue's page from 0.
   int32_t FPage = 0;
   std::string FPayload;
   std::string FTitle;
@@ -81,6 +90,11 @@ class TOzm_NpcTalk : public Twb_Form {
   void AnswerMerchant(int32_t Line);
   void AnswerEncounter(int32_t Line);
   bool IsEncounter() const;
+  bool IsPrologue() const;
+  uint32_t TimeLimitMs() const;
+  // The prologue's speaker of the current page.
+  int32_t PageSpeaker() const;
+  void NextPage();
 };
 
 // The open dialogue, or null.
@@ -90,6 +104,9 @@ inline TOzm_NpcTalk* wb_NpcTalk = nullptr;
 // whether the summit battle runs; CarriesToken whether the player holds its token.
 // Returns false when neither dialogue is due (the caller starts the fight at once).
 bool OpenSummitTalk(int32_t Npc, bool SummitOn, bool CarriesToken);
+// The envoy's talk while the summit battle runs or without his token; otherwise
+// straight into the trial fight. Nothing outside the battle scene.
+void OfferSummitTalk(int32_t Npc);
 // The headquarters guards (messages 181/9 for the leader and 181/10): kind 1 or 2 with
 // the message's rest; nothing while a dialogue is open.
 void OpenGuardTalk(int32_t Kind, const std::string& Payload);
@@ -98,3 +115,5 @@ void OpenMerchantTalk(uint8_t Slot);
 // A road encounter (message 188/61): kind 6..16 with the server's outcome 1..4. An open
 // dialogue is filled again with the new outcome and keeps its kind.
 void OpenEncounterTalk(int32_t Kind, int32_t Outcome);
+// A story prologue (kind 17..40, 169/46): nothing while a dialogue is open.
+void OpenPrologueTalk(const TSessionContext& Context, int32_t Kind);

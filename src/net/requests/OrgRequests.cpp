@@ -196,3 +196,5 @@ void SendKingLeaveTeam(Twb_MsgSender& s, uint8_t team) { s.Queue(Code(kKingReque
 void SendKingWithdraw(Twb_MsgSender& s, uint16_t item, uint16_t quantity) {
   s.Queue(Code(kKingRequest) + U8(kWithdraw) + U8(1) + U16(item) + U16(quantity));
 }
+
+void SendPrologueLetGo(Twb_MsgSender& s, uint8_t code) { s.Queue(Code(0x9B, 0x1C, 0x02) + U8(code)); }

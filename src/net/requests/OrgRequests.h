@@ -55,3 +55,7 @@ void SendKingFoundTeam(Twb_MsgSender& s, const std::string& password);
 void SendKingJoinTeam(Twb_MsgSender& s, uint8_t team, const std::string& password);
 void SendKingLeaveTeam(Twb_MsgSender& s, uint8_t team);
 void SendKingWithdraw(Twb_MsgSender& s, uint16_t item, uint16_t quantity);
+
+// A story prologue of the headquarters dialogue let go unread: 9B 1C 02 and the code
+// of its challenge.
+void SendPrologueLetGo(Twb_MsgSender& s, uint8_t code);

@@ -20,6 +20,8 @@
 #include "features/orgs/HolyBeast.h"
 #include "features/pets/PureListForm.h"
 #include "features/pets/cs_MercenaryForm.h"
+#include "features/trade/AuctionForms.h"
+#include "features/trade/SC_SellsHandle.h"
 #include "hud/CommandForm.h"
 #include "items/ItemMapHelpers.h"
 #include "items/Ozm_TextInputForm.h"
@@ -29,6 +31,7 @@
 #include "scene/B_WeatherManager.h"
 #include "scene/MovingProps.h"
 #include "scene/SceneCtrl.h"
+#include "shell/handlers/MapBoundWindows.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/GameSeams.h"
 #include "shell/stage/StageContext.h"
@@ -112,14 +115,7 @@ void EnterBattleScene(const TBattleEntry& e) {
 // work (the figure's work state 0, or the 2 its start sets; a figure busy in another
 // work step, states 3 to 5, finishes it), and the hired book boy.
 void StopWorkForBattle(Twb_Role* Role) {
-  Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
-  if (Twix_HighLevelSkill* skill = wb_HighLevelSkill; skill && skill->FRunning != 0) {
-    const int32_t mode = own ? own->FWorkState : 0;
-    if (mode == 0 || mode == 2) {
-      skill->FRunning = 0;
-      if (own) own->FWorkState = 0;
-    }
-  }
+  EndIdleLifeSkillWork();
   if (Role && Role->FBookBoy) {
     if (wb_MsgSender) SendBookBoyHire(*wb_MsgSender, 2);
     Role->FBookBoy = 0;
@@ -128,13 +124,19 @@ void StopWorkForBattle(Twb_Role* Role) {
   if (Tqor_Pop_5* pop = wb_Pop5) pop->Close();
 }
 
-// The windows that belong to the map: the mercenary window and the prison list go, garden practice ends
-// and a prompt still waiting for a text is cancelled.
+// The windows that belong to the map: the mercenary window and the prison list go, garden practice ends,
+// the auction closes and a prompt still waiting for a text is cancelled.
 void CloseWindowsForBattle() {
   if (Tcs_MercenaryForm* mercenaries = wb_MercenaryForm; mercenaries && mercenaries->Visible)
     mercenaries->CloseWindow();
   if (Tcs_PureListForm* prison = wb_PrisonListForm; prison && prison->Visible) prison->CloseList();
   if (TOzm_DrillWugon* drill = wb_DrillWugon) drill->Close();
+  // An auction left for a fight keeps the player's batches; he is told so.
+  // The auction is open while its controller exists (its window only hides).
+  if (TSC_SellsMainForm* auction = wb_SellsMainForm; auction && wb_SellsHandle) {
+    AddNotice("PK中..玩家拍卖物品不会遗失..", 0);
+    auction->Close();
+  }
   if (TOzm_TextInputForm* prompt = wb_OzmTextInputForm) prompt->Close();
   HideLanternWindows();
   // The game hall and its pop-ups leave the screen to the battle; the server hears that

@@ -2,7 +2,10 @@
 // battles): the own inner force (29, 41), lives (30, 42, with the bosses' life
 // maxima), poison from the famous roles' arts (31, 43), the side scores and counters
 // the panel shows (32, 130, 152, 200) and head titles (191). Without a battle object
-// they do nothing.
+// they do nothing. Besides: the captioned timers of the event items (28, 40), the
+// overlay animations (45), the boss's strike when a
+// player wins the map's contest (75), the unit markers (118, 119) and the statuses
+// cleared on either side (196, 197).
 #include <algorithm>
 #include <memory>
 #include <iterator>
@@ -13,7 +16,11 @@
 #include "battle/DZ_Fight.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/StrUtils.h"
+#include "features/contests/ContestEventState.h"
 #include "net/PayloadReader.h"
+#include "platform/Random.h"
+#include "shell/handlers/HandlerLookups.h"
+#include "world/Role.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
 
@@ -22,6 +29,8 @@ namespace {
 constexpr int32_t kMostInnerForce = 1000;
 // The poison timer's slot (the contests' fourth, FTimers[4 + 3]).
 constexpr size_t kPoisonTimer = 7;
+// The event items' timers 1..3 (FTimers[4..6]).
+constexpr size_t kFirstItemTimer = 4;
 constexpr uint16_t kPoisonStrength = 200;
 constexpr uint32_t kPoisonDuration = 200;
 
@@ -29,6 +38,12 @@ constexpr uint32_t kPoisonDuration = 200;
 Human* OwnPlayerUnit(TDZ_Fight& F, int32_t OwnId) {
   const TUnitRef u = FindAmongPlayers(F, OwnId);
   return u ? u.Unit : nullptr;
+}
+
+// The player unit in play with the id; none without a battle.
+TUnitRef PlayerUnitOf(int32_t Id) {
+  TDZ_Fight* F = wb_DZ_Fight;
+  return F ? FindAmongPlayers(*F, Id) : TUnitRef{};
 }
 
 // 29, 41: the own unit's inner force; 29 holds it to 1000.
@@ -130,7 +145,7 @@ void OnPoison(TStageContext&, TPayloadReader& r) {
   while (!r.AtEnd()) {
     const int32_t id = r.NonNegative32("the unit");
     const uint8_t kind = r.U8("the poison");
-    const TUnitRef u = F ? FindAmongPlayers(*F, id) : TUnitRef{};
+    const TUnitRef u = PlayerUnitOf(id);
     if (!u) continue;
     Human& unit = *u.Unit;
     if (kind == 0) {
@@ -198,6 +213,102 @@ void OnHeadTitle(TStageContext&, TPayloadReader& r) {
   u.Unit->TitleY = u.Unit->PixelY + 30;
 }
 
+// 28, 40: an event item's timer in slot 1..3, captioned with the name of the character
+// who used it; in the score battle (kind 13) the third item of 40 speeds the pace.
+void OnItemTimer(TStageContext&, TPayloadReader& r) {
+  constexpr uint8_t kScoreBattle = 13;
+  const int32_t id = r.NonNegative32("the character");
+  const uint8_t slot = r.U8("the slot");
+  const Twb_Man* man = handlers::ManOnMap(id);
+  TDZ_Fight* F = wb_DZ_Fight;
+  if (!man || !F || slot < 1 || slot > 3) return;
+  std::unique_ptr<TGTime>& timer = F->FTimers[kFirstItemTimer + slot - 1];
+  timer = std::make_unique<TGTime>();
+  timer->Caption = man->GetName();
+  if (r.CurrentSubCode() != 40 || slot != 3 || F->FBattleKind != kScoreBattle) return;
+  if (TContestEventState* s = ContestEvents()) {
+    s->PaceByte = static_cast<uint8_t>(s->PaceByte + 4);
+    s->PaceValue = Random(1000) / 10'000.0 + s->PaceByte;
+  }
+}
+
+// 45: an overlay animation over a player unit: 1 the burst from its frame 21, 2 the
+// rings from their first frames.
+void OnUnitOverlay(TStageContext&, TPayloadReader& r) {
+  const int32_t id = r.NonNegative32("the unit");
+  const uint8_t kind = r.U8("the animation");
+  const TUnitRef u = PlayerUnitOf(id);
+  if (!u) return;
+  if (kind == 1) {
+    u.Unit->EffectAOn = 1;
+    u.Unit->EffectFrameA = 21;
+  } else if (kind == 2) {
+    u.Unit->EffectBCOn = 1;
+    u.Unit->EffectFrameB = 0;
+    u.Unit->EffectFrameC = 0;
+  }
+}
+
+// 75: a player of the contest map wins it: the map's boss (NPC unit 1) strikes with
+// the map's effect.
+void OnBossStrike(TStageContext&, TPayloadReader& r) {
+  static constexpr int32_t kMapEffects[] = {383701, 383601, 383501, 383801, 383401, 424801, 424901, 425001};
+  const int32_t id = r.NonNegative32("the player");
+  const uint8_t kind = r.U8("the kind");
+  TDZ_Fight* F = wb_DZ_Fight;
+  if (!F || kind != 2 || !handlers::KnownPlayer(id)) return;
+  Human& boss = F->FNpcs[1];
+  boss.Action = 3;
+  boss.EffectFlag = 1;
+  if (F->FMapId >= 1 && F->FMapId <= static_cast<int32_t>(std::size(kMapEffects)))
+    boss.EffectId = kMapEffects[F->FMapId - 1];
+  boss.AnimTicks = 1;
+  // The message names no cell: both take the kind and 0.
+  boss.OriginX = boss.TargetX = kind;
+  boss.OriginY = boss.TargetY = 0;
+}
+
+// 118: the picked-out marker (kind 6) over a player unit, 1 on and 2 off.
+void OnUnitMarker(TStageContext&, TPayloadReader& r) {
+  constexpr uint8_t kPickedMarker = 6;
+  const int32_t id = r.NonNegative32("the unit");
+  const uint8_t kind = r.U8("the kind");
+  const TUnitRef u = PlayerUnitOf(id);
+  if (!u) return;
+  if (kind == 1) u.Unit->MarkerIndex = kPickedMarker, u.Unit->MarkerRise = 1;
+  else if (kind == 2) u.Unit->MarkerIndex = 0, u.Unit->MarkerRise = 0;
+}
+
+// 119: marker 3 over the units of the first id, markers 1, 2, 4, 5 and 7 over those of
+// the second.
+void OnUnitMarkers(TStageContext&, TPayloadReader& r) {
+  const int32_t first = r.NonNegative32("the first unit");
+  const int32_t second = r.NonNegative32("the second unit");
+  const uint8_t kind = r.U8("the kind");
+  TDZ_Fight* F = wb_DZ_Fight;
+  if (!F) return;
+  const bool ofSecond = kind == 1 || kind == 2 || kind == 4 || kind == 5 || kind == 7;
+  for (int32_t i = 0; i < std::min<int32_t>(F->FPlayerCount, TDZ_Fight::kUnits); ++i) {
+    Human& u = F->FPlayers[i];
+    if (!u.Used) continue;
+    if ((kind == 3 && u.Id == first) || (ofSecond && u.Id == second)) u.MarkerIndex = kind, u.MarkerRise = 1;
+  }
+}
+
+// 196: the statuses of every player unit and of the own character end; 197 those of
+// every NPC unit.
+void OnStatusesCleared(TStageContext&, TPayloadReader& r) {
+  const bool players = r.CurrentSubCode() == 196;
+  const auto named = [players](const Human& u) { return players ? u.Id < kNpcIdBase : u.Id > kNpcIdBase; };
+  if (players && wb_Role1) wb_Role1->FStatus.fill(0);
+  TDZ_Fight* F = wb_DZ_Fight;
+  if (!F) return;
+  for (Human& u : F->FUnits)
+    if (u.Used && named(u)) std::fill(std::begin(u.Status), std::end(u.Status), 0);
+  for (Human& u : players ? F->FPlayers : F->FNpcs)
+    if (u.Used && named(u)) std::fill(std::begin(u.Status), std::end(u.Status), 0);
+}
+
 }  // namespace
 
 void RegisterEventBattleHandlers(TDispatch& d) {
@@ -212,4 +323,12 @@ void RegisterEventBattleHandlers(TDispatch& d) {
   d.AddSub(169, 152, "HandleContestMessage", OnEventCounters);
   d.AddSub(169, 200, "HandleContestMessage", OnEventCounters);
   d.AddSub(169, 191, "HandleContestMessage", OnHeadTitle);
+  d.AddSub(169, 28, "HandleContestMessage", OnItemTimer);
+  d.AddSub(169, 40, "HandleContestMessage", OnItemTimer);
+  d.AddSub(169, 45, "HandleContestMessage", OnUnitOverlay);
+  d.AddSub(169, 75, "HandleContestMessage", OnBossStrike);
+  d.AddSub(169, 118, "HandleContestMessage", OnUnitMarker);
+  d.AddSub(169, 119, "HandleContestMessage", OnUnitMarkers);
+  d.AddSub(169, 196, "HandleContestMessage", OnStatusesCleared);
+  d.AddSub(169, 197, "HandleContestMessage", OnStatusesCleared);
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "battle/DZ_Fight.h"
 #include "engine/util/GameNotice.h"
@@ -256,6 +257,14 @@ void OnTrapBattle(TStageContext& ctx, TPayloadReader& r) {
       std::memset(F->FMarkList2, 0, sizeof F->FMarkList2);
       F->FMarkCounts[1] = 0;
       break;
+    case 7: {
+      const int32_t id = r.NonNegative32("the player");
+      if (!s) break;
+      const int32_t before = std::exchange(s->MarkedPlayer, id);
+      if (before != id) s->MarkedOnMap = 0;
+      if (handlers::KnownPlayer(id) && handlers::ManOnMap(id)) s->MarkedOnMap = id;
+      break;
+    }
     default:
       break;
   }

@@ -271,7 +271,10 @@ void OnLoginRefused(TStageContext& Stage, TPayloadReader& r) {
     case 214: Stage.ShowEndBox("在安全区停留过久,请重新进入"); break;
     case 215: Stage.ShowEndBox("离开竞技场"); break;
     default:
-      if (!Stage.TryAutoExit()) Stage.ShowEndBox(Format("server connected broken. type: %d", reason));
+      // A reason the client has no text of: the player is told the connection ended,
+      // the log keeps the number.
+      WriteLog(Format("the game server ended the login for reason %d", reason));
+      if (!Stage.TryAutoExit()) Stage.ShowEndBox(TStageContext::kConnectionLostText);
       break;
   }
 }

@@ -11,14 +11,31 @@
 #include "features/trade/AuctionForms.h"
 #include "features/trade/SC_SellsHandle.h"
 #include "features/trade/StallForms.h"
+#include "hud/CommandForm.h"
 #include "net/requests/StallRequests.h"
+#include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+#include "world/Wix_HighLevelSkill.h"
+
+void EndIdleLifeSkillWork() {
+  Twix_HighLevelSkill* skill = wb_HighLevelSkill;
+  if (!skill || skill->FRunning == 0) return;
+  Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
+  const int32_t mode = own ? own->FWorkState : 0;
+  if (mode != 0 && mode != 2) return;
+  skill->FRunning = 0;
+  if (own) own->FWorkState = 0;
+}
 
 void CloseMapBoundWindows() {
   NotBuilt("world", "the own figure's posture of action state 5 ended by a map change");
   if (TOzm_DrillWugon* drill = wb_DrillWugon) drill->Close();
-  NotBuilt("features/houses", "the advanced life-skill job not yet working, ended by a map change");
-  NotBuilt("ui", "the cursor's game-hall pick mode and command-target mode, left at a map change");
+  EndIdleLifeSkillWork();
+  NotBuilt("ui", "the cursor's game-hall pick mode, left at a map change");
+  // A command's target cursor does not carry over to the new map.
+  if (wb_Cursor && wb_Cursor->ActionMode) Twb_CommandForm::EndCursorMode();
   NotBuilt("world", "the role's map-bound byte");
   CloseGoldStove();
   // The personal stall packs up whatever is open of it.

@@ -1,11 +1,12 @@
 // The map effects the server starts: the gifts it scatters (184/4), the weather switch
 // (184/164) and its weather and lightning (188/64); the objects placed on the map
 // (campfires, sand castles, the wish tree: 184/20-25, 90-95, 162, 163) are the world's
-// own. The other sub-codes of the two mixed messages are their families' (pouch,
+// own; 184/13 opens the bonus form's check-in page. The other sub-codes of the two mixed messages are their families' (pouch,
 // shows, children, followers, porter), belong to a feature that is not built yet, or
 // (those of 184 that no one takes) have no effect.
 #include <string>
 
+#include "features/contests/GiftOpeners.h"
 #include "items/Ozm_SuperPiLi.h"
 #include "items/Ozm_Treasure.h"
 #include "net/PayloadReader.h"
@@ -47,6 +48,12 @@ void OnPouchStored(TStageContext&, TPayloadReader& r) { PouchStored(r.Rest()); }
 void OnPouchTakenOut(TStageContext&, TPayloadReader& r) { PouchTakenOut(r.Rest()); }
 void OnPouchFlag(TStageContext&, TPayloadReader& r) { PouchHoldsItems(r.Rest()); }
 
+// The bonus form's check-in page, unless the form is already up.
+void OnBonusCheckIn(TStageContext&, TPayloadReader& r) {
+  constexpr uint8_t kCheckInMode = 3;
+  OpenBonusWindow(kCheckInMode, r.Rest());
+}
+
 void OnServerWeather(TStageContext&, TPayloadReader& r) {
   const uint8_t kind = r.U8("the weather kind");
   const uint8_t strength = r.U8("the weather strength");
@@ -69,9 +76,8 @@ void RegisterMapEffectHandlers(TDispatch& d) {
   d.AddSubs(184, 20, 25, "OnPlacedObjectMessage", OnPlacedObjectMessage);
   d.AddSubs(184, 90, 95, "OnPlacedObjectMessage", OnPlacedObjectMessage);
   d.AddSubs(184, 162, 163, "OnPlacedObjectMessage", OnPlacedObjectMessage);
-  // The sub-codes whose windows are not built yet; the others no family takes have no
-  // effect.
-  d.NotBuiltSubs(184, 13, 13, "DispatchGameMessage", "features");  // the bonus window
+  d.AddSub(184, 13, "OnBonusCheckIn", OnBonusCheckIn);
+  // The sub-codes no family takes have no effect.
   d.AddRest(184, "DispatchGameMessage", OnGameMessageIgnored);
   d.Name(188, "DispatchEstateMessage");
   d.AddSub(188, 64, "OnServerWeather", OnServerWeather);

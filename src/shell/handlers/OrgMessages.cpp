@@ -26,6 +26,7 @@
 #include "features/ships/Ozm_BoatManager.h"
 #include "features/ships/Sea_Build.h"
 #include "features/ships/ShipEffects.h"
+#include "features/trade/BankForms.h"
 #include "features/trade/SC_BankHandle.h"
 #include "hud/CommandForm.h"
 #include "hud/NoteForm.h"
@@ -278,10 +279,14 @@ void OnOrgMergeMessage(TPayloadReader& r) {
       const Twb_Player* p = KnownPlayer(leader);
       const std::string text = name + "组织" + "(" + "人数" + ":" + std::to_string(count) + "人" + ")" + "的" + "帮主" +
                                (p ? p->GetName() : std::string()) + "询问你是否愿意合并组织?(合并后你的组织会消失!!!)";
-      // A question still open in the box is answered "no" as the new one opens: its
-      // refusal goes to its own leader, so the new leader is kept only afterwards.
-      if (wb_OKCancelForm) wb_OKCancelForm->Confirm(0, text, OnOrgMergeAnswer);
-      gMergeLeaderId = leader;
+      // A question that comes while another box waits shows in its turn: the leader
+      // it asks for is kept with it and becomes the one answered when the player
+      // answers it, so each answer goes to its own leader.
+      if (wb_OKCancelForm)
+        wb_OKCancelForm->Confirm(0, text, [leader](bool ok, int32_t tag) {
+          gMergeLeaderId = leader;
+          OnOrgMergeAnswer(ok, tag);
+        });
       return;
     }
     case 12: {
@@ -353,7 +358,13 @@ void OnOrgWarRequest(TStageContext&, TPayloadReader& r) {
     case 8: {
       const int32_t tag = sub == 8 ? 4 : sub;
       const std::string question = sub == 8 ? std::string("向我方要求结盟，是否接受？") : kQuestions[sub - 1];
-      if (wb_OKCancelForm) wb_OKCancelForm->Confirm(tag, name + question, Twb_CommandForm::OrgWarAnswered);
+      // A question that waits its turn behind another box is answered to its own
+      // organisation, whatever names came in between.
+      if (wb_OKCancelForm)
+        wb_OKCancelForm->Confirm(tag, name + question, [name](bool ok, int32_t kind) {
+          if (wb_CommandForm) wb_CommandForm->FWarOrgName = name;
+          Twb_CommandForm::OrgWarAnswered(ok, kind);
+        });
       return;
     }
     case 4:
@@ -405,14 +416,15 @@ void OnCabinetList(TPayloadReader& r) {
   state.ExpandedCount = 0;
   if (records.empty()) {
     OrgNotice("您没有任何物品");
-    return NotBuilt("features/orgs", "the cabinet receive window");
+    if (TSC_BankReciveObjForm* form = wb_BankReciveObjForm) form->Shut();
+    return;
   }
   for (const TBankItem& b : records) {
     if (b.Count == 0) return;  // the rest of the message is dropped
     for (int i = 0; i < b.Count; ++i) state.Expanded.push_back(b);
   }
   state.ExpandedCount = static_cast<int32_t>(state.Expanded.size());
-  NotBuilt("features/orgs", "the cabinet receive window");
+  if (state.ExpandedCount > 0) ShowBankStoredItems();
 }
 
 void OnOrgBidding(TStageContext&, TPayloadReader& r) {

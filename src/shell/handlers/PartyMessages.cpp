@@ -112,10 +112,11 @@ void OnPartyInvite(TStageContext&, TPayloadReader& r) {
   if (!inviter->FGroup || !inviter->FGroupLead || !wb_OKCancelForm) return;
   // The box turns up somewhere new each time, so a click meant for the map does not
   // answer it.
-  wb_OKCancelForm->SetLeft(150 + Random(350));
-  wb_OKCancelForm->SetTop(100 + Random(200));
-  wb_OKCancelForm->Confirm(inviterId, inviter->FGroup->FName + "小队队长" + inviter->GetName() + " 想邀你加入队伍，接受吗？",
-                           [](bool ok, int32_t tag) { Twb_CommandForm::PartyInviteAnswered(ok, tag); });
+  const int32_t left = 150 + Random(350);
+  const int32_t top = 100 + Random(200);
+  wb_OKCancelForm->ConfirmAt(left, top, inviterId,
+                             inviter->FGroup->FName + "小队队长" + inviter->GetName() + " 想邀你加入队伍，接受吗？",
+                             [](bool ok, int32_t tag) { Twb_CommandForm::PartyInviteAnswered(ok, tag); });
 }
 
 void OnPartyJoinReply(TStageContext& Stage, TPayloadReader& r) {

@@ -123,8 +123,10 @@ void OnWorldLoaded(TStageContext& Stage) {
     if (wb_MsgSender) SendSceneEvent(*wb_MsgSender, 3);
     Stage.SendWalk(own->GetX(), own->GetY(), own->FDir);
   }
-  // The restore of an interrupted activity comes with the activities.
-  NotBuilt("features", "server message 49 (OnWorldLoaded)");
+  // An activity recorded before an automatic exit is taken up again here. Nothing
+  // records one yet (the client's process ends with the exit), so a login has none.
+  if (const uint8_t kind = Stage.FResume[TStageContext::kResumeKind]; kind >= 2 && kind <= 8)
+    NotBuilt("shell", "the restore of an interrupted activity (FResume kind " + std::to_string(kind) + ")");
 }
 
 void RegisterWorldEntryHandlers(TDispatch& d) {

@@ -19,6 +19,15 @@
 
 Twb_DeleteRoleForm* wb_DeleteRoleForm = nullptr;
 
+void OpenDeleteRoleWindow(uint32_t Kind) {
+  if (!wb_MenuHandler) return;
+  if (!wb_DeleteRoleForm) {
+    wb_DeleteRoleForm = new Twb_DeleteRoleForm();
+    wb_MenuHandler->AddForm(wb_DeleteRoleForm);
+  }
+  wb_DeleteRoleForm->Open(Kind);
+}
+
 namespace {
 constexpr uint16_t kEntryColor = 0xFFE0;
 constexpr int32_t kLineHeight = 18;

@@ -64,3 +64,6 @@ class Twb_DeleteRoleForm : public Twb_Form {
 // None while no window exists; the callers make it (and put it on the stack) when
 // it is none. The game frees it at shutdown with the shared interface's windows.
 extern Twb_DeleteRoleForm* wb_DeleteRoleForm;
+
+// The window of kind 1..9, made and put on the window stack when there is none.
+void OpenDeleteRoleWindow(uint32_t Kind);

@@ -29,6 +29,7 @@
 #include "hud/InfoForm2.h"
 #include "hud/WugonForm.h"
 #include "items/ItemForm.h"
+#include "net/Commute.h"
 #include "shell/NewInfoForm.h"
 #include "shell/SysForm.h"
 #include "shell/login/GameSet.h"
@@ -62,6 +63,8 @@ class TClientCommandLink final : public ICommandLink {
  public:
   bool ContestRunning() const override { return StageContext() && StageContext()->FContestFlag != 0; }
   bool CasinoOpen() const override { return wb_Casino != nullptr; }
+  bool GuestServer() const override { return wb_Commute && wb_Commute->FGuestServer != 0; }
+  bool CrossServerMode() const override { return wb_Commute && wb_Commute->FCrossServerMode != 0; }
   bool FamousFightOpen() const override { return wb_FamousFight != nullptr; }
   bool QuizRunning() const override { return wb_QorStitchQA != nullptr || (wb_Role1 && wb_Role1->FQuizFlag == 1); }
   void OpenGameHallMenu() override { TOzm_CasinoMenu::OpenMode(1); }
@@ -81,14 +84,7 @@ class TClientCommandLink final : public ICommandLink {
     else
       ICommandLink::RunActionCommand(Code);
   }
-  void OpenPasswordConfirm(uint32_t Kind) override {
-    if (!wb_MenuHandler) return;
-    if (!wb_DeleteRoleForm) {
-      wb_DeleteRoleForm = new Twb_DeleteRoleForm();
-      wb_MenuHandler->AddForm(wb_DeleteRoleForm);
-    }
-    wb_DeleteRoleForm->Open(Kind);
-  }
+  void OpenPasswordConfirm(uint32_t Kind) override { OpenDeleteRoleWindow(Kind); }
   void OpenTeachingWindow() override {
     if (Twix_WuGonTrain* w = Twix_WuGonTrain::Ensure()) w->Open();
   }

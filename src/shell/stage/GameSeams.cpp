@@ -458,12 +458,7 @@ class TClientSceneLinks final : public ISceneLinks {
   void OpenBoardChooser(int32_t Type) override { ::OpenBoardChooser(Type); }
   void OpenAppearanceChooser(int32_t Mode) override { OpenFaceOffForm(Mode); }
   bool BattleExists() const override { return wb_DZ_Fight != nullptr; }
-  // The envoy's talk while the summit battle runs or without his token; otherwise
-  // straight into the trial fight.
-  void OfferSummitFight(int32_t npc) override {
-    if (TDZ* scene = wb_DZ; scene && !OpenSummitTalk(npc, scene->SummitOn(), scene->CarriesSummitToken()))
-      scene->StartTrialFight();
-  }
+  void OfferSummitFight(int32_t npc) override { OfferSummitTalk(npc); }
   bool SiegeEffectsOn() const override { return wb_GameSet && wb_GameSet->FOptions[91] != 0; }
   void LoadBattleMap(int32_t map, const std::vector<uint8_t>& units) override {
     if (TFep_KDraw* view = wb_KDraw) view->LoadSiege(map, units);

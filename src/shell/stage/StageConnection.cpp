@@ -9,6 +9,7 @@
 
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
+#include "engine/util/NotBuilt.h"
 #include "features/mall/slots/BoxModule.h"
 #include "net/Commute.h"
 #include "net/requests/AccountRequests.h"
@@ -24,8 +25,7 @@ namespace {
 constexpr int32_t kSocketErrorLimit = 50;
 
 const char* const kTransferErrorText = "网路传输错误，游戏即将结束";
-const char* const kTransferBrokenText = "网路传输中断，游戏即将结束";
-const char* const kConnectionBrokenText = "server connected broken. type: 12";
+const char* const kTransferBrokenText = TStageContext::kConnectionLostText;
 const char* const kNoAnswerText = "服务器没有回应，请稍后再试";
 
 }  // namespace
@@ -106,7 +106,15 @@ void Twb_StageCtrl::OnDisconnected() {
   }
   if (!FKickedByServer) {
     ClosePokeBoard();
-    if (FLeaving || !TryAutoExit()) ShowEndBox(kConnectionBrokenText);
+    if (FLeaving) {
+      // The player chose to leave (or to quit after a practice): the connection's end
+      // is the leave's own, nothing broke and there is nothing to tell him.
+      WriteLog("the player left the game");
+      ExitGame();
+    } else if (!TryAutoExit()) {
+      WriteLog("the game server closed the connection without a word");
+      ShowEndBox(kTransferBrokenText);
+    }
   } else if (FStage != 3) {
     if (!TryAutoExit()) ShowEndBox(kTransferBrokenText);
   }
@@ -171,7 +179,11 @@ void Twb_StageCtrl::ClearCredentials() {
   FAccount = "ytrgbfvedc";
 }
 
-bool Twb_StageCtrl::RecordActivityForRestore() { return FResumeRecorder ? FResumeRecorder(*this) : false; }
+bool Twb_StageCtrl::RecordActivityForRestore() {
+  if (FResumeRecorder) return FResumeRecorder(*this);
+  NotBuilt("shell", "the activity snapshot of an automatic exit (FResumeRecorder)");
+  return false;
+}
 
 bool Twb_StageCtrl::AutoReconnectOn() const { return !ResumeText(kResumePassword, 16).empty(); }
 

@@ -37,6 +37,8 @@ class TStageContext : public TSessionContext {
   virtual bool TryAutoExit() = 0;
   // The box whose OK ends the game.
   virtual void ShowEndBox(const std::string& text) = 0;
+  // What that box says when the connection broke without the server's word.
+  static constexpr const char* kConnectionLostText = "网路传输中断，游戏即将结束";
   // The same box with another answer to its OK that ends the game.
   virtual void ShowEndBoxThen(const std::string& text, std::function<void()> /*onOk*/) { ShowEndBox(text); }
   // Closes the connection for good, without a word.

@@ -431,6 +431,9 @@ void Twb_StageCtrl::FreeGameSession() {
 }
 
 void Twb_StageCtrl::LeaveGame() {
+  // The boxes still waiting for their turn ask about this game: their answers would
+  // reach the next one.
+  if (wb_MenuHandler) wb_MenuHandler->DropOpeningsInTurn();
   // The windows the feature modules made and their states go with the session, each
   // once; the windows below are the ones still made by the stage or on first use.
   FreeGameSession();

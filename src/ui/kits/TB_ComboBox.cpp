@@ -74,7 +74,7 @@ void TB_SelectForm::PickEntry(int32_t index) {
   SelectedIndex = index;
   SelectedText = Items[static_cast<size_t>(index)];
   // A copy: the pick may free the combo box, which clears the event.
-  if (const std::function<void()> select = OnSelect) select();
+  if (const TNotify select = OnSelect) select();
 }
 
 void TB_SelectForm::Select(int32_t index) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/Notify.h"
 #include "ui/PopForm.h"
 
 class TB_Image;
@@ -45,7 +46,7 @@ class TB_SelectForm : public Twb_PopForm {
   uint16_t TextColor = kTextColor;
   uint16_t RowBack = 0;
   uint16_t HoverBack = kHoverBack;
-  std::function<void()> OnSelect;
+  TNotify OnSelect;
 
   void AddItem(const std::string& text) { Items.push_back(text); }
   void Clear();

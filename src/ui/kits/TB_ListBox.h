@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ui/GrBasic.h"
+#include "ui/Notify.h"
 
 class TB_Image;
 class Twb_Button;
@@ -55,9 +56,9 @@ class TB_ListBox : public Twb_GrBasic {
   std::function<void(int32_t)> OnItemClick;
   std::function<void(int32_t)> OnItemRightClick;
   std::function<void(int32_t)> OnRowHover;  // -1: no row under the mouse
-  std::function<void()> OnClick;
-  std::function<void()> OnRightClick;
-  std::function<void()> OnDblClick;
+  TNotify OnClick;
+  TNotify OnRightClick;
+  TNotify OnDblClick;
 
   // ---- Skin: a picture key (empty: none) and (x, y, width, height) ----
   void SetFrame(const std::string& key, const TRect& bounds);

@@ -82,7 +82,7 @@ bool TTol_Ani::Step() {
 }
 
 void TTol_Ani::Finished() {
-  if (const std::function<void()> f = OnFinished) f();
+  if (const TNotify f = OnFinished) f();
 }
 
 void TTol_Ani::Update() {

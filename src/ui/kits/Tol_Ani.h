@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/Types.h"
+#include "ui/Notify.h"
 
 class Twb_Mem8bit;
 class Twb_MrgFile;
@@ -38,7 +39,7 @@ class TTol_Ani {
   bool Playing = false;
   uint8_t EndMode = 1;  // 0, 1 loop; 2 one row; 3 timed; 4 slide left
   int32_t SlideLimit = 0;
-  std::function<void()> OnFinished;
+  TNotify OnFinished;
 
   void Play(int32_t x, int32_t y, uint32_t frameDelay, uint32_t duration);
   void Update();

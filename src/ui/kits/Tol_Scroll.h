@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "platform/Types.h"
+#include "ui/Notify.h"
 
 class Twb_Button;
 class Twb_GrBasic;
@@ -34,7 +35,7 @@ class TTol_Scroll {
   // The track on the screen (the form's corner added), kept as X, Y, Width, Height.
   uint16_t TrackX = 0, TrackY = 0, TrackWidth = 0, TrackHeight = 0;
   bool Skinned = false;
-  std::function<void()> OnChange;
+  TNotify OnChange;
 
   virtual void PositionFromThumb();
   virtual void ThumbFromPosition();

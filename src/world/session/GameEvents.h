@@ -261,6 +261,25 @@ struct TTipAsked {
   std::string Text;
 };
 
+// ---- Windows the NPC counters open ----
+
+// The forget-skills window, shown modal.
+struct TForgetSkillAsked {};
+// The summit envoy's counter (the envoy's NPC code): nothing while a dialogue is open.
+struct TSummitCounterAsked {
+  int32_t Npc = 0;
+};
+// The role deletion window of the counter (its kind 6).
+struct TRoleDeletionAsked {};
+// The board-game table of the house counter.
+struct TBoardGameAsked {};
+// The choice dialog's equipment picker in its mode.
+struct TEquipmentPickerAsked {
+  int32_t Mode = 0;
+};
+// The proposal cursor clicked on the map: the command panel asks the character under it.
+struct TProposalClicked {};
+
 // ---- What the item rules ask of the command panel (hud) ----
 
 // An item that stands for one of the panel's commands was used (Code: the command).
@@ -283,6 +302,14 @@ struct TDuelCardClicked {};
 struct TTalkTargetChosen {
   int32_t Id = 0;
 };
+// A story prologue read to its last page: the conference's task prompt follows,
+// counting from the talk's start (kind 27 answers the server instead). The answer:
+// a pop-up was already up, so nothing followed and the talk stays.
+struct TPrologueRead {
+  int32_t Kind = 0;
+  uint32_t OpenedAt = 0;
+  bool PopUpUp = false;  // the answer
+};
 
 // Every event above, in its order: the game's modules answer each one
 // (tests/shell/GameSessionTest.cpp).
@@ -301,7 +328,9 @@ using TGameEvents = std::tuple<
     TLotteryTicketAsked, TNumberLotteryAsked, TNumberLotteryResultsAsked, TPrisonListAsked,
     TItemUnstorableAsked, TPointMallAsked, TPracticeWindowUpAsked, TStudyWindowUpAsked, TAutoPracticeAsked,
     TInnerForceAsked, TSelfMadeKindsCloseAsked, TCraftPracticeAsked, THouseHoldersAsked, TTipAsked,
-    TItemCommandAsked, TCastrationAnswered, TFireworkTextTyped, TDuelCardClicked, TTalkTargetChosen>;
+    TItemCommandAsked, TCastrationAnswered, TFireworkTextTyped, TDuelCardClicked, TTalkTargetChosen,
+    TPrologueRead, TForgetSkillAsked, TSummitCounterAsked, TRoleDeletionAsked, TBoardGameAsked,
+    TEquipmentPickerAsked, TProposalClicked>;
 
 // Raises Event on the session of the world: true when a module answered it (and filled
 // its answer fields); false outside the world or when no module answers it.

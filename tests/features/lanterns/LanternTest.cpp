@@ -328,6 +328,8 @@ TEST_F(Lanterns, ThePromptSitsByItsLength) {
   EXPECT_EQ(NameInput->TextX, 18);
   EXPECT_EQ(NameInput->Editor->Left, 12);
   EXPECT_TRUE(NameInput->DropDownButton->Visible);
+  // The player cancels the first prompt; the second opens in its place.
+  NameInput->CancelButton->MouseDown(0, 0, 0);
   NameInput->Ask(std::string(10, 'p'), Tcs_TextInputForm::kNoList, nullptr);
   EXPECT_EQ(NameInput->TextX, 58);
   EXPECT_EQ(NameInput->Editor->Left, 20);

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -19,6 +20,7 @@
 #include "fixtures/RecipeFileWriter.h"
 #include "net/Commute.h"
 #include "platform/IniFile.h"
+#include "text/LocaleText.h"
 #include "support/FakeKeys.h"
 #include "support/Headless.h"
 #include "support/LentItemRecords.h"
@@ -550,6 +552,22 @@ TEST_F(PlayAssistant, ClearingTheSwitchesSendsFastWalkOff) {
   const std::vector<std::string> sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].substr(0, 5), "62 0D");
+}
+
+// The two groups the hidden pages hold without any behaviour: the quick-move speeds with
+// their hint, and the skill-book study, disabled like the rest of the study controls.
+TEST_F(PlayAssistant, TheQuickMoveAndSkillBookGroupsStandDisabledWhereTheyHaveNoUse) {
+  TForm3& f = Make();
+  for (size_t i = 0; i < f.QuickRadios.size(); ++i) {
+    ASSERT_NE(f.QuickRadios[i], nullptr);
+    EXPECT_EQ(f.QuickRadios[i]->Caption, std::to_string(i + 1));
+    EXPECT_EQ(f.QuickRadios[i]->Parent, f.ComboBox9->Parent) << "one group";
+  }
+  EXPECT_EQ(f.Label33->Caption, LocalText("快速调整项内，数值越低，速度越\r快，请自行配合电脑速度微调"));
+  EXPECT_EQ(f.CheckBox54->Caption, LocalText("开始研读进阶技能书"));
+  for (Twb_GrBasic* w : std::initializer_list<Twb_GrBasic*>{f.Label51, f.ComboBox14, f.ComboBox15, f.CheckBox54})
+    EXPECT_FALSE(w->Enabled);
+  EXPECT_TRUE(f.CheckBox51->Enabled) << "self-study stays usable";
 }
 
 }  // namespace

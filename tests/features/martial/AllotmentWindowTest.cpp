@@ -9,6 +9,7 @@
 
 #include "features/martial/MartialWindowFixture.h"
 #include "features/martial/qor_DrillWugon.h"
+#include "support/AnswerBoxes.h"
 #include "ui/OKCancelForm.h"
 #include "world/FightState.h"
 
@@ -127,8 +128,9 @@ TEST_F(Allotment, KindZeroSendsTwoBytePointsAndOthersFour) {
   Open(0);
   W->OkClick();
   EXPECT_TRUE(Requests.Sent().empty()) << "nothing allotted";
+  // The points are typed into the prompt the pick asks.
   Pick(1);
-  W->OnNumberEntered(true, 10'000);
+  AnswerNumber(*wb_TextInputForm, 10'000);
   W->OkClick();
   EXPECT_EQ(SentHeads(16), std::vector<std::string>{"31 0E E9 03 10 27"}) << "the budget is spent: at once";
   EXPECT_EQ(LastSaid(), "使用「武技天书(满)」");
@@ -136,7 +138,7 @@ TEST_F(Allotment, KindZeroSendsTwoBytePointsAndOthersFour) {
   Frame();
   Open(3);
   Pick(1);
-  W->OnNumberEntered(true, 300);
+  AnswerNumber(*wb_TextInputForm, 300);
   W->OkClick();
   EXPECT_TRUE(Requests.Sent().empty()) << "points left: the question first";
   EXPECT_EQ(wb_OKCancelForm->Prompt, "确定要放弃剩余熟练度？");

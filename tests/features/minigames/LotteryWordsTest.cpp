@@ -15,7 +15,10 @@
 #include "features/minigames/TB_ChangeWordForm.h"
 #include "hud/CommandFixture.h"
 #include "items/Ozm_TextInputForm.h"
+#include "support/AnswerBoxes.h"
 #include "ui/AddButton.h"
+#include "ui/Button.h"
+#include "ui/Editor.h"
 #include "ui/Label.h"
 #include "ui/OKCancelForm.h"
 #include "ui/TextInputForm.h"
@@ -255,9 +258,17 @@ TEST_F(LotteryWordWindows, TheGoldenToolSetAsksForTheTool) {
   TOzm_TextInputForm* first = wb_OzmTextInputForm;
   w.PrizeClick(kToolSetPrize);
   EXPECT_EQ(wb_OzmTextInputForm, first);
-  w.OnToolChosen(true, "铁锄头");
+  // A tool of another set asks nothing; the set's own asks to confirm.
+  const auto choose = [&](const std::string& tool) {
+    ASSERT_NE(wb_OzmTextInputForm, nullptr);
+    wb_OzmTextInputForm->Editor->SetText(tool);
+    wb_OzmTextInputForm->OKButton->MouseDown(0, 0, 0);
+    Frame();
+  };
+  choose("铁锄头");
   EXPECT_FALSE(wb_OKCancelForm->Visible);
-  w.OnToolChosen(true, "黄金锄头");
+  w.PrizeClick(kToolSetPrize);
+  choose("黄金锄头");
   ASSERT_TRUE(wb_OKCancelForm->Visible);
   EXPECT_EQ(wb_OKCancelForm->Prompt, "确定要兑换黄金锄头");
   wb_OKCancelForm->OK();
@@ -298,30 +309,41 @@ TEST_F(LotteryWordWindows, TheOwnOfferMoneyAndStepsOfTheTrade) {
   ASSERT_NE(w, nullptr);
   Role.FMoney = 500;
   w->SetMyCounts(Entry(3, 4) + Entry(16, 2));
+  // Each amount is typed into the prompt the row's click asks; a cancelled prompt and
+  // an answer that is no number change nothing.
+  const auto amount = [&](int32_t row, bool ok, int32_t number) {
+    w->WordRowClick(row);
+    ASSERT_TRUE(wb_TextInputForm->WaitsForAnswer());
+    if (ok) AnswerNumber(*wb_TextInputForm, number);
+    else CancelPrompt(*wb_TextInputForm);
+    Advance(300);
+  };
   w->WordRowClick(2);
   ASSERT_TRUE(wb_TextInputForm->Visible);
   EXPECT_EQ(wb_TextInputForm->Prompt, "请输入《" + WordText(3) + "》字的数量(0~4)");
-  w->OnWordAmount(true, 5);
+  AnswerNumber(*wb_TextInputForm, 5);
+  Advance(300);
   EXPECT_EQ(Notices(), std::vector<std::string>{"数字已超过上限"});
   EXPECT_TRUE(Requests.Sent().empty());
-  w->OnWordAmount(true, 3);
-  w->WordRowClick(15);
-  w->OnWordAmount(true, 2);
+  amount(2, true, 3);
+  amount(15, true, 2);
   EXPECT_EQ(w->FSides[0].List->GetItem(2).Text, WordText(3) + "x 3");
   EXPECT_EQ(SentHex(), (std::vector<std::string>{"A2 06 03 03 00", "A2 06 03 03 00 10 02 00"}));
-  w->WordRowClick(2);
-  w->OnWordAmount(true, 0);
-  w->WordRowClick(15);
-  w->OnWordAmount(true, 0);
+  amount(2, true, 0);
+  amount(15, true, 0);
   EXPECT_EQ(SentHex(), (std::vector<std::string>{"A2 06 10 02 00", "A2 06"}));
-  w->OnWordAmount(false, 1);
-  w->OnWordAmount(true, -1);
+  amount(15, false, 1);
+  amount(15, true, -1);
+  EXPECT_TRUE(Requests.Sent().empty());
   // Money: at most the own.
   w->MoneyClick();
   EXPECT_EQ(wb_TextInputForm->Prompt, "请输入金钱(0~500)");
-  w->OnMoneyAmount(true, 501);
+  AnswerNumber(*wb_TextInputForm, 501);
+  Advance(300);
   EXPECT_EQ(Notices(), std::vector<std::string>{"数字已超过上限"});
-  w->OnMoneyAmount(true, 300);
+  w->MoneyClick();
+  AnswerNumber(*wb_TextInputForm, 300);
+  Advance(300);
   EXPECT_EQ(w->FSides[0].Money->Caption, "300");
   EXPECT_EQ(SentHex(), std::vector<std::string>{"A2 0B 2C 01 00 00"});
   // Confirm locks the offer and enables trading; trade presses once.

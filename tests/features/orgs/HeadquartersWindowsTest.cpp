@@ -15,21 +15,26 @@
 #include <vector>
 
 #include "engine/LogCapture.h"
+#include "engine/tables/NpcTable.h"
 #include "engine/util/GameNotice.h"
 #include "features/orgs/AttackBooking.h"
 #include "features/orgs/Headquarters.h"
 #include "features/orgs/HeadquartersLists.h"
 #include "features/orgs/Ozm_NpcTalk.h"
+#include "features/orgs/PrologueScenes.h"
 #include "hud/CommandFixture.h"
 #include "items/ItemFamilyKit.h"
+#include "support/EventAnswer.h"
 #include "ui/Button.h"
 #include "ui/OKCancelForm.h"
+#include "ui/PictureStrip.h"
 #include "ui/ScrollButton.h"
 #include "world/Group.h"
 #include "world/OrgManager.h"
 #include "world/Player.h"
 #include "world/PlayerManager.h"
 #include "world/session/Dispatch.h"
+#include "world/session/GameEvents.h"
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
@@ -56,6 +61,10 @@ struct HeadquartersTalk : TCommandTest {
   TLogCapture Quiet;
   std::vector<std::string> Notices;
   TNoticeSink SavedNotices;
+  // The prologues read to their end, and whether the conference's pop-up is up.
+  std::vector<TPrologueRead> Read;
+  bool PopUpUp = false;
+  std::unique_ptr<TEventAnswer<TPrologueRead>> ReadAnswer;
 
   void SetUp() override {
     TCommandTest::SetUp();
@@ -66,6 +75,10 @@ struct HeadquartersTalk : TCommandTest {
     }
     SavedNotices = SetNoticeSink({[this](const std::string& Text, int) { Notices.push_back(Text); }, nullptr});
     RegisterOrgs(Modules);
+    ReadAnswer = std::make_unique<TEventAnswer<TPrologueRead>>(Modules, [this](TPrologueRead& e) {
+      e.PopUpUp = PopUpUp;
+      Read.push_back(e);
+    });
     wb_OrgManager = &Orgs;
     wb_PlayerManager = &Players;
     Twb_Player* me = Players.GetByIndex(Players.AddPlayer(kOwnId));
@@ -317,6 +330,155 @@ TEST_F(HeadquartersTalk, AnEncounterRefillsTheOpenTalkAndOddOnesAreDropped) {
     Message(188, U8(61) + odd);
     EXPECT_EQ(wb_NpcTalk, nullptr);
   }
+}
+
+// The speakers of the prologues: 58098 a sprite figure, 58120 a role's figure.
+struct PrologueTalk : HeadquartersTalk {
+  std::array<NpcRecord, 3> Saved{};
+  uint16_t SavedCount = 0;
+  void SetUp() override {
+    HeadquartersTalk::SetUp();
+    SavedCount = NpcCount;
+    for (size_t i = 0; i < Saved.size(); ++i) Saved[i] = NpcTable[i];
+    Record(1, 58098, 1500, "掌门");
+    Record(2, 58120, 300, "师兄");
+    NpcCount = 2;
+    Own->SetName("Me");
+  }
+  void TearDown() override {
+    for (size_t i = 0; i < Saved.size(); ++i) NpcTable[i] = Saved[i];
+    NpcCount = SavedCount;
+    HeadquartersTalk::TearDown();
+  }
+  static void Record(size_t At, uint16_t Id, uint16_t Figure, const std::string& Name) {
+    NpcRecord& r = NpcTable[At];
+    r = NpcRecord{};
+    r.Id = Id;
+    r.Word25 = Figure;
+    r.Name[0] = static_cast<uint8_t>(Name.size());
+    std::memcpy(&r.Name[1], Name.data(), Name.size());
+  }
+  // The next button pressed; its pressed picture shows a moment before it takes
+  // another press.
+  void Next() {
+    ClickButton(wb_NpcTalk->FNextButton);
+    Advance(kPressedFrameMs + 1);
+    Frame();
+  }
+  // The page text drawn at its place under the title.
+  std::string PageShown() {
+    Paint.Clear();
+    Frame();
+    for (const auto& t : Paint.Texts)
+      if (t.X == kLeft + 203 && t.Y == kTop + 248) return t.Text;
+    return {};
+  }
+};
+
+// Every prologue has one text and one speaker per page.
+TEST(Prologues, EachPageHasItsText) {
+  for (int kind = kFirstPrologueKind; kind <= kLastPrologueKind - 2; ++kind) {
+    SCOPED_TRACE(kind);
+    const TPrologue* p = Prologue(kind);
+    ASSERT_NE(p, nullptr);
+    const std::vector<std::string> pages = ProloguePages(kind);
+    EXPECT_EQ(pages.size(), p->Pages);
+    for (const std::string& page : pages) EXPECT_FALSE(page.empty());
+  }
+  EXPECT_EQ(Prologue(16), nullptr);
+  EXPECT_EQ(Prologue(41), nullptr);
+  EXPECT_TRUE(ProloguePages(41).empty());
+}
+
+// Kind 17 read page by page: each page shows its own text and its speaker (the player
+// himself for an id without a record); after the fifth the conference follows and the
+// talk closes.
+TEST_F(PrologueTalk, PagesTurnWithTheirSpeakersAndTheLastHandsOverToTheConference) {
+  OpenPrologueTalk(Context, 17);
+  ASSERT_NE(wb_NpcTalk, nullptr);
+  const uint32_t opened = wb_NpcTalk->FOpenedAt;
+  EXPECT_TRUE(wb_NpcTalk->FNextButton->Visible);
+  EXPECT_TRUE(Shows("180秒"));
+  const std::vector<std::string> pages = ProloguePages(17);
+  struct TPage {
+    const char* Name;
+    int32_t Figure;
+  };
+  const TPage speakers[] = {{"掌门", 1500}, {"师兄", 300}, {"Me", Own->GetFigure()}, {"掌门", 1500}, {"Me", Own->GetFigure()}};
+  for (size_t i = 0; i < std::size(speakers); ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_NE(wb_NpcTalk, nullptr);
+    EXPECT_EQ(PageShown(), pages[i]);
+    EXPECT_EQ(wb_NpcTalk->FSpeakerName, speakers[i].Name);
+    EXPECT_EQ(wb_NpcTalk->FFigure, speakers[i].Figure);
+    EXPECT_TRUE(Shows(speakers[i].Name));
+    if (i + 1 < std::size(speakers)) {
+      EXPECT_FALSE(Shows(pages[i + 1]));
+      Next();
+      EXPECT_TRUE(Read.empty());
+    }
+  }
+  Advance(30'000);
+  Next();
+  ASSERT_EQ(Read.size(), 1u);
+  EXPECT_EQ(Read[0].Kind, 17);
+  EXPECT_EQ(Read[0].OpenedAt, opened) << "the prompt counts from the talk's start";
+  Frame();
+  EXPECT_EQ(wb_NpcTalk, nullptr);
+  EXPECT_TRUE(SentHex().empty());
+}
+
+// With the conference's pop-up already up, the last page stays and the page index
+// does not run past it.
+TEST_F(PrologueTalk, APopUpAlreadyUpKeepsTheLastPage) {
+  PopUpUp = true;
+  OpenPrologueTalk(Context, 30);
+  Next();
+  Next();
+  Next();
+  ASSERT_NE(wb_NpcTalk, nullptr);
+  EXPECT_EQ(wb_NpcTalk->FPage, 1);
+  EXPECT_EQ(Read.size(), 2u);
+  EXPECT_EQ(PageShown(), ProloguePages(30)[1]);
+}
+
+// The 180 s run out: the kind's timeout code goes to the server and the talk ends;
+// kind 27 sends nothing.
+TEST_F(PrologueTalk, TheTimeoutTellsTheKindsCode) {
+  struct TCase {
+    int32_t Kind;
+    std::vector<std::string> Sent;
+  };
+  for (const TCase& c : {TCase{17, {"9B 1C 02 01"}}, TCase{40, {"9B 1C 02 0A"}}, TCase{27, {}}}) {
+    SCOPED_TRACE(c.Kind);
+    OpenPrologueTalk(Context, c.Kind);
+    ASSERT_NE(wb_NpcTalk, nullptr);
+    Advance(179'000);
+    EXPECT_TRUE(Shows("1秒"));
+    Advance(1'000);
+    Frame();
+    ASSERT_NE(wb_NpcTalk, nullptr) << "180 s to the millisecond are still in time";
+    EXPECT_TRUE(SentHex().empty());
+    Advance(1);
+    Frame();
+    Frame();
+    EXPECT_EQ(wb_NpcTalk, nullptr);
+    EXPECT_EQ(SentHex(), c.Sent);
+  }
+}
+
+// A voice off (65535, kind 23's fifth page) shows no face and no name; a dialogue
+// already open keeps its kind.
+TEST_F(PrologueTalk, AVoiceOffHasNoFaceAndAnOpenTalkStays) {
+  OpenPrologueTalk(Context, 23);
+  for (int i = 0; i < 4; ++i) Next();
+  ASSERT_NE(wb_NpcTalk, nullptr);
+  EXPECT_EQ(wb_NpcTalk->FPage, 4);
+  EXPECT_EQ(wb_NpcTalk->FSpeakerName, "");
+  EXPECT_EQ(wb_NpcTalk->FFigure, TOzm_NpcTalk::kNoPicture);
+  EXPECT_EQ(wb_NpcTalk->FPortrait, TOzm_NpcTalk::kNoPicture);
+  OpenPrologueTalk(Context, 17);
+  EXPECT_EQ(wb_NpcTalk->FKind, 23);
 }
 
 }  // namespace hq_talk_test

@@ -188,6 +188,30 @@ TEST_F(SectHelp, AClosingAnswerShowsItsTextAndItsOKOpensTheSectMenu) {
   EXPECT_FALSE(TextsOf("位阶封号").empty());
 }
 
+// The master menu (8039) asks the server for its list only once the help's closing
+// text is acknowledged; a game master goes straight to it.
+TEST_F(SectHelp, TheMasterMenuComesAfterTheHelpExceptForAGameMaster) {
+  WritePages(EightPages());
+  Twb_CommandForm::RunOtherCommand(8039);
+  Frame();
+  ASSERT_NE(wb_Simulate, nullptr);
+  EXPECT_EQ(Commands->FPendingHelpCommand, 1);
+  EXPECT_TRUE(SentHex().empty()) << "nothing while the help is read";
+  ClickOption(3);
+  Frame();
+  Click(300 + 110, 100 + 205);
+  Frame();
+  EXPECT_EQ(wb_SimulateMessage, nullptr);
+  EXPECT_EQ(SentHex(), std::vector<std::string>{"99 0F"});
+  EXPECT_EQ(Commands->FPendingHelpCommand, 0);
+
+  Role.FId = 71;
+  Twb_CommandForm::RunOtherCommand(8039);
+  Frame();
+  EXPECT_EQ(wb_Simulate, nullptr);
+  EXPECT_EQ(SentHex(), std::vector<std::string>{"99 0F"});
+}
+
 TEST_F(SectHelp, WithoutAPageTheHelpIsSkippedAndTheMenuOpens) {
   for (const char* content : {"none", "count only"}) {
     SCOPED_TRACE(content);

@@ -38,6 +38,7 @@
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "support/AnswerBoxes.h"
 
 void RegisterTradeMail(TGameModule& m);
 
@@ -196,6 +197,9 @@ TEST_F(MailWindows, ASavedCopyThatFailsToWriteIsShownAndKeepsTheEarlierCopies) {
     std::string after;
     ASSERT_TRUE(ReadWholeFile(file, after));
     EXPECT_EQ(after, before) << error;
+    // The player closes the box before he tries again.
+    CloseMessage();
+    if (wb_MenuHandler) wb_MenuHandler->ProcessQueues();
   }
   wb_MessageForm = nullptr;
 }

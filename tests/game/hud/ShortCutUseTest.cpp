@@ -11,6 +11,7 @@
 #include "ShortCutUseWorld.h"
 #include "features/crafting/Fep_ComChooseForm1.h"
 #include "hud/Tol_SharkRaceMenu.h"
+#include "items/Qor_RepairBox.h"
 #include "support/ModuleSession.h"
 #include "world/Horse.h"
 
@@ -149,6 +150,23 @@ TEST_F(ShortCutUse, StandardUseReleasesTheSlotAndUsesItsEntry) {
   EXPECT_EQ(role.FItemBar[2].Item, 0);
   EXPECT_EQ(role.Bag(3).Entries[4].State & 0x7F, 0) << "the entry is no longer reserved";
   EXPECT_EQ(FCursor.ShortcutSlot, 255);
+}
+
+// The greeting card from the bar opens its reader and spends the card; while the reader
+// is open another card stays on the bar unspent.
+TEST_F(ShortCutUse, TheGreetingCardOpensItsReaderOnce) {
+  Fill(0, 37125, 4);
+  Fill(1, 58423, 5);
+  Use(0);
+  ASSERT_NE(wb_ReadBeatifyCard, nullptr);
+  EXPECT_EQ(Uses(), std::vector<int>{37125});
+  EXPECT_EQ(role.FItemBar[0].Item, 0);
+  TQor_ReadBeatifyCard* first = wb_ReadBeatifyCard;
+  const TOutcome o = Use(1);
+  EXPECT_EQ(wb_ReadBeatifyCard, first);
+  EXPECT_TRUE(o.Sent.empty());
+  EXPECT_EQ(role.FItemBar[1].Item, 58423);
+  delete std::exchange(wb_ReadBeatifyCard, nullptr);
 }
 
 TEST_F(ShortCutUse, AnEntryGoneFromTheBagEmptiesTheSlotAndSendsNothing) {

@@ -300,6 +300,135 @@ TEST_F(NpcService, DivorceAsksTheMarriedOnly) {
   Box.OK();
   EXPECT_EQ(Links.Divorces, std::vector<bool>{true});
   EXPECT_TRUE(Sent().empty());
+  // The paid divorce asks whoever pays more than 2,999,999, and answers the same way.
+  Shown();  // what the answer's box reported of itself
+  Role().FSpouseName.clear();
+  Role().FMoney = 2'999'999;
+  Run(83);
+  EXPECT_EQ(Shown(), std::vector<std::string>{"身上钱不够"});
+  Role().FMoney = 3'000'000;
+  Run(83);
+  EXPECT_EQ(Shown(), std::vector<std::string>{"confirmation: 你确定要离婚吗？"});
+  Box.OK();
+  EXPECT_EQ(Links.Divorces, (std::vector<bool>{true, true}));
+}
+
+// The proposal (20) and the wedding booking (28): the married, the monks of sects 10
+// and 19 without their lay token and the poor are refused in order; sect 23 without
+// its token is asked first, and only its yes goes on. The proposal's cursor hands its
+// click to the command panel.
+TEST_F(NpcService, MarriageCountersRefuseInOrderAndAskTheDeserter) {
+  TLentItemRecords lent(7000);
+  for (uint16_t item : {50060, 50521, 50606}) lent.Define(item, 42);
+  int clicks = 0;
+  TEventAnswer<TProposalClicked> answer(World.Modules, [&clicks](TProposalClicked&) { ++clicks; });
+  struct Case {
+    const char* what;
+    int service;
+    uint16_t sect;
+    uint16_t token;  // carried once; 0 none
+    bool married;
+    uint32_t money;
+    std::vector<std::string> shown;
+    const char* sentAfterYes;  // the booking's message once everything is agreed
+  };
+  const Case cases[] = {
+      {"20 married", 20, 0, 0, true, 10'000, {"你已婚"}, ""},
+      {"20 sect 10 monk", 20, 10, 0, false, 10'000, {"俗家弟子才能结婚"}, ""},
+      {"20 sect 10 lay disciple", 20, 10, 50060, false, 10'000, {"cursor 6", "请慎重点选你的结婚对象"}, ""},
+      {"20 sect 19 with the other sect's token", 20, 19, 50060, false, 10'000, {"俗家弟子才能结婚"}, ""},
+      {"20 sect 23 without its token", 20, 23, 0, false, 10'000,
+       {"confirmation: 贵门派结婚会触发叛派，确定要结婚吗？"}, ""},
+      {"20 sect 23 with its token", 20, 23, 50606, false, 10'000, {"cursor 6", "请慎重点选你的结婚对象"}, ""},
+      {"28 sect 19 monk before the money", 28, 19, 0, false, 0, {"俗家弟子才能结婚"}, ""},
+      {"28 at 1999", 28, 0, 0, false, 1999, {"钱不够"}, ""},
+      {"28 married", 28, 0, 0, true, 2000, {"已婚者不能预约婚礼"}, ""},
+      {"28 booked", 28, 0, 0, false, 2000, {}, "8A 01"},
+      {"28 sect 23 without its token", 28, 23, 0, false, 2000,
+       {"confirmation: 贵门派结婚会触发叛派，确定要结婚吗？"}, "8A 01"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Own().FPlayer->FSectId = c.sect;
+    if (c.token) ASSERT_TRUE(Role().AddBagItem(c.token, 0, 0, 0));
+    Role().FMarried = c.married ? 1 : 0;
+    Role().FMoney = c.money;
+    Shown();
+    EXPECT_FALSE(Run(c.service));
+    EXPECT_EQ(Shown(), c.shown);
+    const bool asked = !c.shown.empty() && c.shown[0].starts_with("confirmation");
+    if (asked) {
+      EXPECT_TRUE(Sent().empty()) << "nothing before the answer";
+      Box.OK();
+    }
+    std::vector<std::string> after = Shown();
+    std::erase(after, "scene kind");  // the answer's box asks the scene once a run
+    const auto sent = Sent();
+    EXPECT_EQ(sent.empty() ? std::string() : sent[0], c.sentAfterYes);
+    if (asked && c.service == 20) EXPECT_EQ(after, (std::vector<std::string>{"cursor 6", "请慎重点选你的结婚对象"}));
+    if (c.token) Role().RemoveItemEntries(c.token, -1, 5);
+  }
+  Cursor.ClickAction(TMouseButton::mbLeft, 0);
+  EXPECT_EQ(clicks, 1);
+  Own().FPlayer->FSectId = 0;
+  Role().FMarried = 0;
+}
+
+// The event's end takes every token 40544..40718 and every prize piece 50805..50999 and
+// 53001..53047 from the bag, and nothing beside those ranges.
+TEST_F(NpcService, TheEventCounterTakesTheEventItemsOnly) {
+  TLentItemRecords lent(7000);
+  const uint16_t taken[] = {40544, 40718, 50805, 50999, 53001, 53047};
+  const uint16_t kept[] = {40543, 40719, 50804, 53000, 53048};
+  for (uint16_t item : taken) lent.Define(item, 42);
+  for (uint16_t item : kept) lent.Define(item, 42);
+  for (uint16_t item : taken)
+    for (int i = 0; i < 2; ++i) ASSERT_TRUE(Role().AddBagItem(item, 0, 0, 0));
+  for (uint16_t item : kept) ASSERT_TRUE(Role().AddBagItem(item, 0, 0, 0));
+  EXPECT_FALSE(Run(41));
+  for (uint16_t item : taken) EXPECT_EQ(Role().CountBagItem(item), 0) << item;
+  for (uint16_t item : kept) EXPECT_EQ(Role().CountBagItem(item), 1) << item;
+  EXPECT_TRUE(Sent().empty());
+}
+
+// Opening the meridians: each requirement in its order speaks alone; a character
+// meeting them all asks the server.
+TEST_F(NpcService, MeridianTreatmentNamesTheFirstMissingRequirement) {
+  struct Case {
+    const char* what;
+    std::function<void(Twb_Role&)> change;  // from a character who meets everything
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"already open", [](Twb_Role& r) { r.FMeridiansOpen = 1; r.FCombatExp = 0; }, "你已经是舒精活脉状态 还来找我做什么"},
+      {"combat experience", [](Twb_Role& r) { r.FCombatExp = 19'999'999; r.FFame = 0; }, "实战经验不足 无法舒精活脉"},
+      {"fame", [](Twb_Role& r) { r.FFame = 499; r.FJianghuExp = 0; }, "名声不足 无法舒精活脉"},
+      {"jianghu", [](Twb_Role& r) { r.FJianghuExp = 499; r.FBasicSkills[5].Level = 0; }, "江湖历练不足 无法舒精活脉"},
+      {"inner force", [](Twb_Role& r) { r.FBasicSkills[5].Level = 119; r.FBasicSkills[7].Level = 0; },
+       "基本内功等级不足 无法舒精活脉"},
+      {"body skill", [](Twb_Role& r) { r.FBasicSkills[7].Level = 119; }, "基本身法等级不足 无法舒精活脉"},
+      {"the last skill", [](Twb_Role& r) { r.FBasicSkills[12].Level = 119; }, "基本内功等级不足 无法舒精活脉"},
+      {"inner art 3843", [](Twb_Role& r) { r.FChosenInnerArt = 3843; }, "勾选影响精气神的内功,无法舒精活脉"},
+      {"inner art 4032", [](Twb_Role& r) { r.FChosenInnerArt = 4032; }, "勾选影响精气神的内功,无法舒精活脉"},
+      {"inner art 4033", [](Twb_Role& r) { r.FChosenInnerArt = 4033; }, ""},
+      {"everything met", [](Twb_Role&) {}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Twb_Role& r = Role();
+    r.FMeridiansOpen = 0;
+    r.FCombatExp = 20'000'000;
+    r.FFame = r.FJianghuExp = 500;
+    for (size_t skill : {5, 7, 11, 12}) r.FBasicSkills[skill].Level = 120;
+    r.FChosenInnerArt = 0;
+    c.change(r);
+    Shown();
+    EXPECT_FALSE(Run(118));
+    const std::vector<std::string> shown = Shown();
+    EXPECT_EQ(shown.empty() ? std::string() : shown[0], c.shown);
+    const auto sent = Sent();
+    EXPECT_EQ(sent.empty() ? std::string() : sent[0], *c.shown ? "" : "9E 38");
+  }
 }
 
 TEST_F(NpcService, RefusalsInOrderAndPlainRequests) {
@@ -358,14 +487,14 @@ TEST_F(NpcService, EveryServiceOfTheTable) {
       {17, "", "forget-skill window"},
       {18, "", "board chooser 2"},
       {19, "", "board chooser 3"},
-      {20, "", "wedding proposal"},
+      {20, "", "cursor 6 | 请慎重点选你的结婚对象"},
       {21, "", "你不是已婚者"},
       {23, "", "目前无佣兵跟随,无法使用此指令"},
       {24, "97 03", "mercenary window"},
       {25, "", "您的身上没有字花"},
       {26, "", "escort collection"},
       {27, "", "the three-number ticket window"},
-      {28, "", "wedding booking"},
+      {28, "8A 01", ""},
       {29, "8A 09", ""},
       {32, "", "jail list"},
       {34, "", "jail list"},
@@ -375,8 +504,7 @@ TEST_F(NpcService, EveryServiceOfTheTable) {
       {38, "", "pet shop window"},
       {39, "8A 0D", ""},
       {40, "", "bank service 4"},
-      {41, "", "event item removal"},
-      {42, "", "目前无Q宝跟随,无法使用此指令"},
+            {42, "", "目前无Q宝跟随,无法使用此指令"},
       {43, "", "目前无Q宝可供领取"},
       {44, "97 07 02", ""},
       {45, "", "目前无Q宝跟随,无法使用此指令"},
@@ -416,7 +544,7 @@ TEST_F(NpcService, EveryServiceOfTheTable) {
       {114, "", "不是商人 无法购买枭"},
       {115, "9B 10 01", ""},
       {117, "31 15", ""},
-      {118, "", "meridian treatment"},
+      {118, "", "基本内功等级不足 无法舒精活脉"},
       {121, "9B 08 65 00 00 00", ""},
       {122, "", "the sect contest window"},
       {123, "", "the staged duel's character choice"},
@@ -424,7 +552,7 @@ TEST_F(NpcService, EveryServiceOfTheTable) {
       {125, "30 00 00 00 00 01 00 00 0F 00 00 E7 41 0F 00 ...", ""},
       {127, "9B 29", ""},
       {129, "98 B3", ""},
-      {130, "", "point exchange window"},
+      {130, "", "the unique-skill window"},
       {131, "", "NPC value service"},
       {132, "", "你不是海上总坛组织人员"},
       {133, "", "explosive boat purchase"},
@@ -874,6 +1002,37 @@ TEST_F(NpcService, MercenaryHireAndTheHeadquartersBid) {
   wb_OrgManager->Remove(7);
   Own().FPlayer->FOrgId = 0;
   wb_CommandForm = nullptr;
+}
+
+// Special service 50 opens the event slot machine: variant 8 for a carrier of its
+// ticket, variant 9 for a long-online player with the money; refusals otherwise.
+TEST_F(NpcService, TheSlotServiceOpensVariantEightOrNine) {
+  std::vector<int32_t> opened;
+  SetSlotMachineLink({nullptr, [&opened](int32_t Variant) { opened.push_back(Variant); }});
+  auto special = [this](int32_t p2) {
+    Scene->ClearEffects();
+    TFep_Effect& e = Scene->PushEffect(nullptr);
+    e.FKind = 27, e.FP1 = 50, e.FP2 = p2;
+    Scene->RunEffect();
+  };
+  special(1);
+  EXPECT_EQ(Shown(), std::vector<std::string>{"身上无拉霸卷"});
+  TLentItemRecords lent(7000);
+  lent.Define(58988, 42);
+  ASSERT_TRUE(Role().AddBagItem(58988, 0, 0, 0));
+  special(1);
+  Links.Online = 1199;
+  Role().FMoney = 88'888;
+  special(2);
+  EXPECT_EQ(Shown(), std::vector<std::string>{"上线时数不足"});
+  Links.Online = 1200;
+  Role().FMoney = 88'887;
+  special(2);
+  EXPECT_EQ(Shown(), std::vector<std::string>{"金钱不足"});
+  Role().FMoney = 88'888;
+  special(2);
+  EXPECT_TRUE(Shown().empty());
+  EXPECT_EQ(opened, (std::vector<int32_t>{8, 9}));
 }
 
 }  // namespace

@@ -70,9 +70,9 @@ TEST_F(ContestMessages, EverySubCodeOfTheFamilyHasItsCaseAndTheCaselessOnesDoNot
     EXPECT_TRUE(waiting.empty());
     EXPECT_EQ(NoticeCount(), notices);
   }
-  // The families still to come wait under the contests' area.
-  Handle(169, B({118}));
-  EXPECT_EQ(waiting, std::vector<std::string>{"server message 169/118 (HandleContestMessage)"});
+  // The sub-codes still to come wait under the contests' area.
+  Handle(169, B({49}));
+  EXPECT_EQ(waiting, std::vector<std::string>{"server message 169/49 (HandleContestMessage)"});
   SetNotBuiltSink(saved);
 }
 

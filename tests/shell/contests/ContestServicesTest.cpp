@@ -11,7 +11,9 @@
 #include "engine/util/NotBuilt.h"
 #include "features/contests/ContestServices.h"
 #include "features/contests/PrizeHunter.h"
+#include "features/contests/qor_Pop_5.h"
 #include "features/orgs/Ozm_NpcTalk.h"
+#include "features/orgs/PrologueScenes.h"
 #include "hud/NoteForm.h"
 #include "net/Commute.h"
 #include "shell/WorldStageFixture.h"
@@ -267,6 +269,42 @@ TEST_F(ContestServicesTest, AHeadquartersTalkOpensOnlyWhenNoneIsOpen) {
   wb_NpcTalk->Close();
   TickAt(wb_NowTime + 20);
   TickAt(wb_NowTime + 20);
+}
+
+// A prologue read to its end hands over to the conference's task prompt, which counts
+// from the talk's start; kind 27 answers the server instead.
+TEST_F(ContestServicesTest, APrologueReadToItsEndOpensTheTaskPromptOrAnswers) {
+  struct TCase {
+    uint8_t Base, Choice;
+    int32_t Kind, Mode;
+    std::string Sent;  // what the last page sends; empty: the prompt opens
+  };
+  const TCase cases[] = {{15, 1, 30, 19, ""}, {2, 2, 19, 5, ""}, {1, 6, 27, 0, std::string{'\x9B', '\x1C', 2, 5}}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Kind);
+    Handle(169, SB({46, c.Base, c.Choice}));
+    ASSERT_NE(wb_NpcTalk, nullptr);
+    ASSERT_EQ(wb_NpcTalk->FKind, c.Kind);
+    TickAt(wb_NowTime + 42'000);
+    for (int page = 0; page < Prologue(c.Kind)->Pages; ++page) wb_NpcTalk->NextClick();
+    // Taken before the tick sends it on; the connection's own keep-alive aside.
+    std::vector<std::string> sent;
+    for (const std::string& m : Sent())
+      if (!m.empty() && static_cast<uint8_t>(m[0]) == 0x9B) sent.push_back(m);
+    TickAt(wb_NowTime + 20);
+    EXPECT_EQ(wb_NpcTalk, nullptr);
+    if (!c.Sent.empty()) {
+      EXPECT_EQ(sent, std::vector<std::string>{c.Sent});
+      EXPECT_EQ(wb_Pop5, nullptr);
+      continue;
+    }
+    EXPECT_TRUE(sent.empty());
+    ASSERT_NE(wb_Pop5, nullptr);
+    EXPECT_EQ(wb_Pop5->FSub, c.Mode);
+    EXPECT_EQ(wb_Pop5->FRemaining, 138);
+    wb_Pop5->Close();
+    TickAt(wb_NowTime + 20);
+  }
 }
 
 TEST_F(ContestServicesTest, EveryServiceCutAnywhereIsDroppedSafely) {

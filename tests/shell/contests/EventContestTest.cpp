@@ -20,6 +20,7 @@
 #include "hud/NoteForm.h"
 #include "platform/Clock.h"
 #include "shell/WorldStageFixture.h"
+#include "support/AnswerBoxes.h"
 #include "support/OwnSender.h"
 #include "ui/Button.h"
 #include "ui/Cursor.h"
@@ -124,6 +125,7 @@ TEST_F(EventContest, DuelInvitationsShowTheirTextByMapPartyAndFigure) {
   TOzm_OKCancelForm& box = *wb_OzmOKCancelForm;
   for (const TCase& c : cases) {
     SCOPED_TRACE(std::string(c.Text ? c.Text : "no box") + " on " + std::to_string(c.Map));
+    DeclineEveryBox();  // the invitation before, refused
     box.Prompt.clear();
     box.Seconds = 0;
     wb_SceneCtrl->FMapNo = c.Map;
@@ -386,6 +388,106 @@ TEST_F(EventContest, PoisonAndTitles) {
   EXPECT_EQ(u.TitleText.Str(), "铁甲");
 }
 
+// 28 and 40 caption the item timers 1..3 with the user's name, only for a character on
+// the map; the third item of 40 speeds the score battle's pace.
+TEST_F(EventContest, ItemTimersTakeTheUsersNameAndTheThirdSpeedsTheScoreBattle) {
+  TDZ_Fight& F = Battle();
+  Handle(169, B({28}) + U32(kRival) + B({1}));
+  EXPECT_EQ(F.FTimers[4], nullptr) << "the rival is not on the map";
+  AddOther(kRival)->SetName("阿明");
+  Handle(169, B({28}) + U32(kRival) + B({1}));
+  ASSERT_NE(F.FTimers[4], nullptr);
+  EXPECT_EQ(F.FTimers[4]->Caption, "阿明");
+  Handle(169, B({28}) + U32(kRival) + B({4}));
+  EXPECT_EQ(F.FTimers[7], nullptr) << "slot 4 is the poison's";
+  Events().PaceByte = 3;
+  Handle(169, B({40}) + U32(kRival) + B({3}));
+  ASSERT_NE(F.FTimers[6], nullptr);
+  EXPECT_EQ(Events().PaceByte, 3) << "only in the score battle";
+  F.FBattleKind = 13;
+  Handle(169, B({28}) + U32(kRival) + B({3}));
+  EXPECT_EQ(Events().PaceByte, 3) << "only the item of 40";
+  Handle(169, B({40}) + U32(kRival) + B({3}));
+  EXPECT_EQ(Events().PaceByte, 7);
+  EXPECT_GE(Events().PaceValue, 7.0);
+  EXPECT_LT(Events().PaceValue, 7.1);
+  Handle(169, B({40}) + U32(kRival) + B({2}));
+  EXPECT_EQ(Events().PaceByte, 7);
+  EXPECT_NE(F.FTimers[5], nullptr);
+}
+
+// 45 starts an overlay animation on a player unit; 118 and 119 set its marker; 75 has
+// the map's boss strike; 196 and 197 end the statuses of one side.
+TEST_F(EventContest, OverlaysMarkersBossStrikeAndClearedStatuses) {
+  Human& u = PlayerUnit(0, kRival, 500);
+  Human& own = PlayerUnit(1, worldstage::kOwn, 500, "Hero");
+  Handle(169, B({45}) + U32(kRival) + B({1}));
+  EXPECT_EQ(u.EffectAOn, 1);
+  EXPECT_EQ(u.EffectFrameA, 21);
+  u.EffectFrameB = u.EffectFrameC = 9;
+  Handle(169, B({45}) + U32(kRival) + B({2}));
+  EXPECT_EQ(u.EffectBCOn, 1);
+  EXPECT_EQ(u.EffectFrameB + u.EffectFrameC, 0);
+
+  Handle(169, B({118}) + U32(kRival) + B({1}));
+  EXPECT_EQ(u.MarkerIndex, 6);
+  EXPECT_NE(u.MarkerRise, 0);
+  Handle(169, B({118}) + U32(kRival) + B({2}));
+  EXPECT_EQ(u.MarkerIndex, 0);
+  struct TCase {
+    uint8_t Kind;
+    uint8_t RivalMarker, OwnMarker;  // the rival is id 1, the own unit id 2
+  };
+  for (const TCase& c : {TCase{3, 3, 0}, TCase{1, 0, 1}, TCase{7, 0, 7}, TCase{6, 0, 0}}) {
+    SCOPED_TRACE(c.Kind);
+    u.MarkerIndex = own.MarkerIndex = 0;
+    Handle(169, B({119}) + U32(kRival) + U32(worldstage::kOwn) + B({c.Kind}));
+    EXPECT_EQ(u.MarkerIndex, c.RivalMarker);
+    EXPECT_EQ(own.MarkerIndex, c.OwnMarker);
+  }
+
+  TDZ_Fight& F = Battle();
+  Human& boss = F.FNpcs[1];
+  boss.Used = 1;
+  F.FMapId = 7;
+  Handle(169, B({75}) + U32(kRival) + B({1}));
+  EXPECT_EQ(boss.EffectFlag, 0) << "only kind 2";
+  Handle(169, B({75}) + U32(30'001) + B({2}));
+  EXPECT_EQ(boss.EffectFlag, 0) << "only a known player";
+  Handle(169, B({75}) + U32(kRival) + B({2}));
+  EXPECT_EQ(boss.EffectFlag, 1);
+  EXPECT_EQ(boss.Action, 3);
+  EXPECT_EQ(boss.EffectId, 424901);
+  EXPECT_EQ(boss.AnimTicks, 1);
+
+  Human& npc = F.FNpcs[2];
+  npc.Used = 1;
+  npc.Id = 100'200'050;
+  F.MergeUnitLists();
+  for (Human* h : {&u, &own, &npc, &F.FUnits[0], &F.FUnits[2]}) h->Status[9] = 40;
+  wb_Role1->FStatus[9] = 40;
+  Handle(169, B({197}));
+  EXPECT_EQ(npc.Status[9], 0);
+  EXPECT_EQ(u.Status[9], 40);
+  Handle(169, B({196}));
+  EXPECT_EQ(u.Status[9], 0);
+  EXPECT_EQ(own.Status[9], 0);
+  EXPECT_EQ(F.FUnits[0].Status[9], 0);
+  EXPECT_EQ(wb_Role1->FStatus[9], 0);
+}
+
+// 207 kind 7 moves the trap battle's mark from one player to the next, whatever the
+// battle; only a known player on the map carries it.
+TEST_F(EventContest, TheMarkMovesToTheNewPlayerOnTheMap) {
+  AddOther(kRival);
+  Handle(169, B({207, 7}) + U32(kRival));
+  EXPECT_EQ(Events().MarkedPlayer, kRival);
+  EXPECT_EQ(Events().MarkedOnMap, kRival);
+  Handle(169, B({207, 7}) + U32(30'001));
+  EXPECT_EQ(Events().MarkedPlayer, 30'001);
+  EXPECT_EQ(Events().MarkedOnMap, 0) << "not known: no one carries it";
+}
+
 // ---- Event battle grid ----
 
 TEST_F(EventContest, BlockingMarkersSetTheChangedFlagFromTheSecondOn) {
@@ -499,7 +601,10 @@ TEST_F(EventContest, EveryCutAndEveryTopBitIdStopsTheMessageCleanly) {
       B({90}) + U32(kRival) + U16(23045), B({91}) + U32(kRival) + B({1}), B({92}) + U32(kRival),
       B({93}) + U32(kRival) + B({2}), B({130, 1, 2}), B({132}) + U32(1) + U32(60720) + U32(3), B({152}) + U16(3),
       B({191}) + U32(kRival) + B({2}), B({200}) + U16(3), B({201, 1, 2}), B({202, 0, 1, 2}),
-      B({207, 1}) + U32(kRival) + U16(3), B({207, 2}) + U16(3), B({207, 3, 0, 1, 2}), B({207, 4, 5})};
+      B({207, 1}) + U32(kRival) + U16(3), B({207, 2}) + U16(3), B({207, 3, 0, 1, 2}), B({207, 4, 5}),
+      B({28}) + U32(kRival) + B({1}), B({40}) + U32(kRival) + B({3}), B({45}) + U32(kRival) + B({1}),
+      B({75}) + U32(kRival) + B({2}), B({118}) + U32(kRival) + B({1}), B({119}) + U32(kRival) + U32(kRival) + B({3}),
+      B({207, 7}) + U32(kRival)};
   for (const std::string& m : whole)
     for (size_t n = 1; n <= m.size(); ++n) {
       SCOPED_TRACE(std::to_string(static_cast<uint8_t>(m[0])) + " cut at " + std::to_string(n));

@@ -49,6 +49,9 @@ struct KingContestRoad : TDemoServerClient {
 TEST_F(KingContestRoad, JoiningLeavingAndWithdrawingAPrize) {
   ASSERT_TRUE(Until([] { return wb_KingForm && wb_KingForm->Visible; }));
   TQV_KingForm& form = *wb_KingForm;
+  // The recommendation ranking came with the entry too and takes the input on top of
+  // the registration window: the player closes it first.
+  ASSERT_NO_FATAL_FAILURE(CloseTheListThatWaits());
   ASSERT_TRUE(KingContestState()->Team(1)->HasLeader());
   // The window as it stands, the mouse away from its rows.
   MoveTo(10, 590);

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "features/contests/MapEvents.h"
+#include "features/contests/OzmBonus.h"
+#include "features/mall/Ozm_Laba.h"
 #include "features/contests/ShowMap.h"
 #include "hud/ControlForm.h"
 #include "hud/NoteForm.h"
@@ -185,6 +187,36 @@ TEST_F(MapEvents, TheOverlayShowsFromTheBagAndHidesAtTheNextKey) {
   EXPECT_EQ(Tqor_ShowMap::RoomAt(6), (TPoint{552, 130}));
   EXPECT_EQ(Tqor_ShowMap::RoomAt(7), (TPoint{252, 220}));
   EXPECT_EQ(Tqor_ShowMap::RoomAt(18), (TPoint{552, 310}));
+}
+
+// 169/184 is the event slot machine's win: the open machine spins to it; without a
+// machine nothing happens.
+TEST_F(MapEvents, TheSlotWinSpinsTheOpenMachine) {
+  Handle(169, EB({184}) + U16(28055));
+  EXPECT_EQ(wb_OzmLaba, nullptr);
+  TOzm_Laba::Open(1);
+  ASSERT_NE(wb_OzmLaba, nullptr);
+  EXPECT_FALSE(wb_OzmLaba->FSpinning);
+  Handle(169, EB({184}) + U16(28055));
+  EXPECT_TRUE(wb_OzmLaba->FSpinning);
+  EXPECT_FALSE(wb_OzmLaba->FIdle);
+  wb_OzmLaba->Close();
+  TickAt(wb_NowTime + 20);
+}
+
+// 184/13 opens the bonus form's check-in page with the code and the pass it carries;
+// while the form is up a second one changes nothing.
+TEST_F(MapEvents, TheCheckInOpensTheBonusFormOnce) {
+  Handle(184, EB({13}) + "ABCDEFGHIJ" + "secret");
+  ASSERT_NE(wb_Bonus, nullptr);
+  EXPECT_EQ(wb_Bonus->Mode(), 3);
+  EXPECT_TRUE(wb_Bonus->Visible);
+  EXPECT_EQ(wb_Bonus->Code(), "ABCDEFGHIJ");
+  EXPECT_EQ(wb_Bonus->PassPhrase(), "secret");
+  Handle(184, EB({13}) + "KLMNOPQRST");
+  EXPECT_EQ(wb_Bonus->Code(), "ABCDEFGHIJ");
+  wb_Bonus->Close();
+  TickAt(wb_NowTime + 20);
 }
 
 }  // namespace

@@ -43,8 +43,6 @@ class Twb_MonthCardForm : public Twb_DialogForm {
   void Paint() override;
   void Draw(Twb_MenuHandler& handler) override;
   void MouseDown(TShiftState shift, int x, int y) override;
-  // A message box over it (a refused card, a result) leaves it on the screen.
-  void CancelModal() override {}
 };
 
 inline Twb_MonthCardForm* wb_MonthCardForm = nullptr;

@@ -31,8 +31,6 @@ class Twb_MonthCardForm3 : public Twb_DialogForm {
   void Close();
 
   void Paint() override;
-  // The box over the window takes the modal hold for a moment; the window stays.
-  void CancelModal() override {}
 
  private:
   void Refuse(const std::string& text, bool endsGame);

@@ -30,9 +30,6 @@ class Twb_SelectRechargeForm : public Twb_DialogForm {
   void Close();
 
   void Paint() override;
-  // A newer modal window (the card or mobile window, a message box) leaves it on the
-  // screen: it has no answer to give.
-  void CancelModal() override {}
 };
 
 class Twb_UsePointCardForm : public Twb_DialogForm {
@@ -52,9 +49,6 @@ class Twb_UsePointCardForm : public Twb_DialogForm {
   void Close();
 
   void Paint() override;
-  // A newer modal window (the card or mobile window, a message box) leaves it on the
-  // screen: it has no answer to give.
-  void CancelModal() override {}
 };
 
 class Twb_PhoneRechargeForm : public Twb_DialogForm {
@@ -79,9 +73,6 @@ class Twb_PhoneRechargeForm : public Twb_DialogForm {
   void RetryPicture();
 
   void Paint() override;
-  // A newer modal window (the card or mobile window, a message box) leaves it on the
-  // screen: it has no answer to give.
-  void CancelModal() override {}
 };
 
 inline Twb_SelectRechargeForm* wb_SelectRechargeForm = nullptr;

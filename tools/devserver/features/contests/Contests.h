@@ -31,6 +31,11 @@ class TDevContests final : public TDevFeature {
   // "event_contests = yes" account (EventContests.cpp).
   bool OnEventContestsEvent(int event);
   bool OnInvitationAnswer(const std::string& message);
+  // The steward's contest battle: two seconds into the demo battle it asked for, the
+  // event battle's values (169/28, 40, 45, 118, 191, 196, 197) come once.
+  void TickEventBattle(uint64_t elapsedMs);
+  // The story prologue's answers (9B 1C): its timeout and the task prompt's choice.
+  bool OnPrologueAnswer(const std::string& message);
   // The famous-sect war (FamousWar.cpp): the organiser's war check gives the war gold
   // (50/39) and the match list (50/31); the war's 31 requests are answered.
   bool OnFamousWarEvent(int event);
@@ -44,4 +49,5 @@ class TDevContests final : public TDevFeature {
  private:
   std::array<std::vector<std::string>, 20> FKingTeams;
   bool FBountyPermitGiven = false;
+  bool FEventBattleAsked = false;
 };

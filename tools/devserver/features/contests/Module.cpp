@@ -11,7 +11,9 @@ void RegisterDevContests(TDevModules& m) {
   m.Event(&TDevContests::OnFamousWarEvent);
   m.Event(&TDevContests::OnEventContestsEvent);
   m.Event(&TDevContests::OnBountyEvent);
-  for (auto fn : {&TDevContests::OnContestRequest, &TDevContests::OnTeamContestRequest, &TDevContests::OnInvitationAnswer})
+  m.Tick(&TDevContests::TickEventBattle);
+  for (auto fn : {&TDevContests::OnContestRequest, &TDevContests::OnTeamContestRequest, &TDevContests::OnInvitationAnswer,
+                  &TDevContests::OnPrologueAnswer})
     m.Request(0x9B, fn);
   m.Request(0x31, &TDevContests::OnFamousWarRequest);
   m.Request(0x31, &TDevContests::OnKingRequest);

@@ -1,6 +1,7 @@
 // The local server's slot machines (see DevSession.h): the ring machine opened for a
 // prize choice, its spin drawing the first chosen prize and one double-up won; the
-// event machine's ticket answered with a line prize, then with a mixed one; an
+// event machine's ticket answered with a line prize (190/16), then with a mixed one
+// (169/184); an
 // item-defined machine's start answered through the contest values.
 #include <string>
 
@@ -51,8 +52,12 @@ bool TDevMall::OnSlotRequest(const std::string& m) {
 
 void TDevMall::SendSlotTicketPrize(uint16_t item) {
   if (item != fixtures::DemoSlotTicket) return;
-  const uint16_t prize = FSlotTicketsUsed++ % 2 == 0 ? fixtures::DemoSlotLinePrize : fixtures::DemoSlotMixedPrize;
-  Send(190, devbytes::Byte(16) + WordToBytes(prize));
+  // The line prize comes as the feature message's win (190/16), the mixed one as the
+  // map event's (169/184).
+  const bool line = FSlotTicketsUsed++ % 2 == 0;
+  const uint16_t prize = line ? fixtures::DemoSlotLinePrize : fixtures::DemoSlotMixedPrize;
+  if (line) Send(190, devbytes::Byte(16) + WordToBytes(prize));
+  else Send(169, devbytes::Byte(184) + WordToBytes(prize));
   Log("   the event slot machine pays " + std::to_string(prize));
 }
 

@@ -25,6 +25,11 @@ std::string WeddingRecord(uint32_t time, const std::string& host, uint16_t gift)
 
 bool TDevWeddings::OnWeddingWalkEnd(int x, int y) {
   if (MapNow() != FScenario.Map || std::abs(x - kMatchmakerX) > 40 || std::abs(y - kMatchmakerY) > 40) return false;
+  SendBookingGrid();
+  return true;
+}
+
+void TDevWeddings::SendBookingGrid() {
   const uint32_t base = EntryClock() / 96 * 96;
   std::string grid = devbytes::Byte(1) + IntToBytes(base);
   // The first walker holds tomorrow's second slot, the second the fourth day's last.
@@ -36,13 +41,17 @@ bool TDevWeddings::OnWeddingWalkEnd(int x, int y) {
   booking(1, 16, 3, 3);
   Send(174, grid);
   Log("   the matchmaker shows the wedding bookings");
-  return true;
 }
 
 void TDevWeddings::OnWeddingRequest(const std::string& m) {
   if (m.size() < 2) return;
   const auto sub = static_cast<uint8_t>(m[1]);
   switch (sub) {
+    case 0x01: return SendBookingGrid();
+    case 0x06:
+      if (m.size() < 6) return;
+      Log("   a proposal to " + std::to_string(devbytes::U32At(m, 2)));
+      return;
     case 0x02:
       if (m.size() < 6) return;
       Log("   a wedding booked at quarter " + std::to_string(devbytes::U32At(m, 2)));

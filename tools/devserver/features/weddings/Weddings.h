@@ -6,7 +6,8 @@
 // answer (8A 07) is logged and his wedding card arrives (174/10); cards sent (8A 04)
 // all arrive (174/4). The confession board's two queries (31 AA 01, 03). Love notes
 // and lantern wishes (chat channels 11 and 13) relayed, flowers (80) and sky lanterns
-// (98 01) logged.
+// (98 01) logged. The old man of the moon's counters: the booking asked there (8A 01)
+// brings the same grid; a proposal to a player (8A 06) is logged.
 #include <string>
 
 #include "devserver/DevFeature.h"
@@ -15,6 +16,7 @@ class TDevWeddings final : public TDevFeature {
  public:
   using TDevFeature::TDevFeature;
   bool OnWeddingWalkEnd(int x, int y);
+  void SendBookingGrid();
   void OnWeddingRequest(const std::string& m);
   void OnConfessionQuery(const std::string& m);
   void OnChatLine(const std::string& m);
