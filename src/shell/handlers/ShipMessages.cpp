@@ -22,7 +22,6 @@
 #include "hud/Ozm_CtrlBoat.h"
 #include "net/Commute.h"
 #include "net/PayloadReader.h"
-#include "net/requests/SeaRequests.h"
 #include "net/requests/ShipsRequests.h"
 #include "scene/SceneCtrl.h"
 #include "shell/handlers/HandlerLookups.h"
