@@ -388,6 +388,15 @@ void DivorceByPayment(int) {
     wb_OKCancelForm->Confirm(0, "你确定要离婚吗？", [](bool ok, int32_t) { SceneLinks().DivorceAnswered(ok); });
 }
 
+// The explosive boat is bought after the player says yes; what the yes sends the
+// server is not known yet.
+void ExplosiveBoat(int) {
+  if (wb_OKCancelForm)
+    wb_OKCancelForm->Confirm(0, "要买爆炸船吗?(一艘2万)", [](bool ok, int32_t) {
+      if (ok) NotBuilt("features/ships", "the explosive boat's purchase request");
+    });
+}
+
 // A window of a family above the scene, asked through its event; without the world it
 // names itself.
 template <class E>
@@ -815,7 +824,7 @@ constexpr TServiceRow kServiceRows[] = {
     {130, {}, [](int) { OpenUniquePointWindow(); }},
     {131, {}, nullptr, {"world", "NPC value service"}},
     {132, {}, SeaBaseMenu},
-    {133, {}, nullptr, {"features/ships", "explosive boat purchase"}},
+    {133, {}, ExplosiveBoat},
     {134, {}, Campaigns},
     {135, {}, Campaigns},
     {136, {}, nullptr, {"shell", "feature switches"}},

@@ -202,6 +202,9 @@ class Twb_Man : public TMapObject {
   // Hands the item held on the cursor to this figure: the bag-item action with the
   // give code (11 or 18) and the count, to this figure's id.
   void GiveItem(uint8_t Code, uint8_t Count) const;
+  // A throw at the map point (X, Y): the figure turns to it and shows the throwing
+  // pose (sprite action 4) from now until its frame 7.
+  void StartThrowAction(int32_t X, int32_t Y);
   // A ballistic leap from (Ax, Ay) to (Tx, Ty); nothing when the target is the
   // current point.
   void StartLeap(int32_t Ax, int32_t Ay, int32_t Tx, int32_t Ty);

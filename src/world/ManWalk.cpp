@@ -148,6 +148,13 @@ void Twb_Man::RebaseWalkTiming() {
   FLegStartY = FY;
 }
 
+void Twb_Man::StartThrowAction(int32_t X, int32_t Y) {
+  FDir = DirectionTo(FX, FY, X, Y);
+  FStruck = 1;
+  FFrame = 0;
+  FFrameTime = wb_NowTime;
+}
+
 void Twb_Man::StartLeap(int32_t Ax, int32_t Ay, int32_t Tx, int32_t Ty) {
   if (Tx == FX && Ty == FY) return;
   if (FHasChild && wb_ChildManager) wb_ChildManager->JumpWithParent(FId, Tx, Ty);

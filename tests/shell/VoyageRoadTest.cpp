@@ -198,11 +198,10 @@ TEST_F(VoyageRoad, FromTheShipwrightToSeaAndBackAshore) {
   EXPECT_EQ(me()->GetX(), fixtures::kDemoPoolShoreX);
   EXPECT_EQ(me()->GetY(), fixtures::kDemoPoolShoreY);
   EXPECT_EQ(logs.Text(), "");
-  // Left on the road are the places of other families: the cursor's pending-action
-  // byte of the own figure, the world's object frames and message 49's restore, the
-  // battle scene's picture preload and the stage's remembered automatic action.
-  for (const char* other : {"pending action cleared", "world object frames", "server message 49 (OnWorldLoaded)",
-                            "the sea-fight pictures preloaded at the voyage's start",
+  // Left on the road are the cursor's pending-action byte of the own character (which
+  // byte it is is not known yet) and the stage's remembered automatic action, which
+  // nothing of the game writes yet.
+  for (const char* other : {"pending action cleared",
                             "the remembered automatic action at the voyage's start (StartDeckWorkAtSea)"})
     notBuilt.erase(other);
   EXPECT_EQ(notBuilt, std::set<std::string>{});

@@ -511,11 +511,8 @@ void TOzm_BoatManager::EnterDeckScene(int32_t Scene) {
   FCabinView = true;
   if (wb_CtrlBoat && FOwnShip) wb_CtrlBoat->PlaceCrewInCabin(FOwnShip->FType);
   StandOnDeck(true);
+  // The cabin opens around the own figure's place on the deck (it stands there now).
   if (Twb_SceneCtrl* scene = wb_SceneCtrl) scene->ReloadElementScene(Scene);
-  // The cabin opens around the own figure's place on the deck, not where the sea's
-  // view happened to stand.
-  const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
-  if (Twb_MapCtrl* view = wb_MapCtrl; view && own) view->CentreView(own->FSeaX, own->FSeaY);
   // The ride's return button takes the player back up.
   if (wb_MenuHandler && wb_CartButtons[0]) wb_MenuHandler->ShowLater(wb_CartButtons[0]);
 }

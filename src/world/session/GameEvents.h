@@ -81,6 +81,8 @@ struct TListPopAsked {
 // headquarters menu.
 struct TToolSetsAsked {};
 struct TSeaBaseMenuAsked {};
+// The sea headquarters' war is on: which side the player joins.
+struct TSeaWarSidesAsked {};
 // The shared list pop-up of one list kind without data.
 struct TEmptyListPopAsked {
   uint8_t Kind = 0;
@@ -317,7 +319,7 @@ using TGameEvents = std::tuple<
     TOwnChildClicked, TBarbecueAsked, TLanternItemUsed, TFlowerItemUsed, TPetShopAsked, TOrgMergeAsked,
     TCraftClassesAsked, TCraftRecipesAsked, TNurseryListAsked, TChildMenuPageAsked, TAllotmentPillAsked,
     TAllotmentPillUsed, TCompanionSwitchesAsked, TGuardianGodAsked, TPracticeWindowAsked, TShopVisitStarted,
-    TListPopAsked, TToolSetsAsked, TSeaBaseMenuAsked, TEmptyListPopAsked, TUniquePointsAsked,
+    TListPopAsked, TToolSetsAsked, TSeaBaseMenuAsked, TSeaWarSidesAsked, TEmptyListPopAsked, TUniquePointsAsked,
     TOwnMercenaryAsked, TMercenaryPageAsked, TCostumeListAsked, THorseOptionsAsked, TPetPracticeAsked,
     TEscortServiceAsked, TStallStockingAsked, TBankServiceAsked, TPortableBankAsked, TCollectionBagAsked,
     TStrongBoxAsked, TStrongBoxStorageAsked, TFeedUnitAsked, TFurnaceExplanationAsked, TCrystalFurnaceAsked,

@@ -555,7 +555,7 @@ TEST_F(NpcService, EveryServiceOfTheTable) {
       {130, "", "the unique-skill window"},
       {131, "", "NPC value service"},
       {132, "", "你不是海上总坛组织人员"},
-      {133, "", "explosive boat purchase"},
+      {133, "", "confirmation: 要买爆炸船吗?(一艘2万)"},
       {134, "30 00 00 00 00 01 00 00 0E 00 00 28 CD 05 00 ...", ""},
       {135, "30 00 00 00 00 01 00 00 0E 00 00 11 F2 01 00 ...", ""},
       {136, "", "feature switches"},

@@ -31,6 +31,8 @@ class TDevShips final : public TDevFeature {
   void TickShipyard(uint64_t elapsedMs);
   bool OnShipyardEvent(int event);
   void SetSharkRole(const TScenarioAccount& a, TEnterWorldSpec& spec);
+  // A shipbuilder ("sea" and "shipyard") carries what a class-3 ship is built of.
+  void SetShipbuilderRole(const TScenarioAccount& a, TEnterWorldSpec& spec);
   // The race of the last world is over.
   void ResetSharkRace(const TScenarioAccount&) { FSharkRaceOn = false; }
   bool OnSharkRaceEvent(int event);
