@@ -209,8 +209,9 @@ class Twb_CommandForm : public Twb_Form, public TCommandState {
   std::string FWarOrgName;
   // Set once an installation layout of the sea headquarters has been read.
   bool FSeaZoneLoaded = false;
-  // Set while the sea headquarters is at war (the sea base's message says so): no
-  // boarding fight there.
+  // Set while the sea headquarters is at war (message 182/20 says so): no boarding
+  // fight there, its ships answer no clicks but the sides', and its layout editor
+  // closes.
   uint8_t FSeaBattleFlag = 0;
   // Answers to requests of the server and others: 1 for OK, 2 for Cancel where sent.
   static void OrgWarAnswered(bool ok, int32_t kind);
@@ -407,7 +408,6 @@ class Twb_CommandForm : public Twb_Form, public TCommandState {
   uint8_t FAskPartnerAgain = 0;
   // The set number 1..3 of the art being created.
   uint8_t FSelfMadeSetNo = 0;
-  uint8_t FSeaZoneEditAllowed = 0;
   // The level of the basic skill of the chosen weapon kind, taken when the kind is
   // chosen; a re-edit of an art's look reads it as the art's id.
   uint16_t FSelfMadeBasicLevel = 0;

@@ -10,6 +10,7 @@ void RegisterItems(TGameModule& m) {
   m.On<TListPopAsked>([](TListPopAsked& e) { BuildOzmListPop(e.Group, e.Kind, e.Data); });
   m.On<TToolSetsAsked>([](TToolSetsAsked&) { OpenToolSetList(); });
   m.On<TSeaBaseMenuAsked>([](TSeaBaseMenuAsked&) { OpenSeaBaseMenu(); });
+  m.On<TSeaWarSidesAsked>([](TSeaWarSidesAsked&) { OpenSeaWarSides(); });
   m.On<TEmptyListPopAsked>([](TEmptyListPopAsked& e) { BuildQorListPop(0, e.Kind, std::string()); });
   m.On<TEquipmentPickerAsked>([](TEquipmentPickerAsked& e) {
     if (wb_OzmForm) wb_OzmForm->ShowEquipmentPicker(e.Mode);

@@ -235,6 +235,8 @@ class TOzm_Form : public Twb_Form {
   // The sects offered for a merge: FRowValues the sect ids.
   void PickMergeSect(int32_t row);
   void PickSeaBaseAction(int32_t choice);
+  // 1 attack, 2 defend (the war request 9E 47 with 2 or 1), 3 neither.
+  void PickWarSide(int32_t choice);
   // The item-deletion list: FRowTexts names, FRowValues counts, FRowValues2 item numbers.
   void PickDeleteItem(int32_t row);
   void PickBagAction(int32_t row);

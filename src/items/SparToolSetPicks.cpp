@@ -15,6 +15,7 @@
 #include "net/requests/RequestBytes.h"
 #include "net/requests/SeaRequests.h"
 #include "net/requests/ServiceRequests.h"
+#include "scene/SceneShips.h"
 #include "ui/Button.h"
 #include "ui/OKCancelForm.h"
 #include "ui/Ozm_OKCancelForm.h"
@@ -195,6 +196,28 @@ void OpenSeaBaseMenu() {
     f.AddOption(std::string("4.") + "设定收购金额");
     f.ShowList(1);
   });
+}
+
+void OpenSeaWarSides() {
+  using namespace listpop;
+  listpop::Build("sea war sides", [](TOzm_Form& f) {
+    Begin(f, kCwugon2, "总坛攻防战时间已到，欲加入何方？", false, 45, 65028, kWhite);
+    f.FOnChoose = [](int32_t row) { if (wb_OzmForm) wb_OzmForm->PickWarSide(row); };
+    for (const char* row : {"1.加入攻方", "2.加入守方", "3.取消"}) f.AddOption(row);
+    f.ShowList(1);
+  });
+}
+
+void TOzm_Form::PickWarSide(int32_t choice) {
+  if (choice == 1) {
+    // The organisation that holds the headquarters defends it; a ghost boat keeps out.
+    const uint16_t org = wb_Role1 ? wb_Role1->GetOrgId() : 0;
+    if (org != 0 && wb_OrgManager && wb_OrgManager->FHonourSlots[kSeaBaseZone].OrgId == org)
+      return AddNotice("总坛组织人员 无法加入攻方", 0);
+    if (wb_SceneShips && wb_SceneShips->OwnShipType() == 7) return AddNotice("幽灵快艇不能参战", 0);
+  }
+  if ((choice == 1 || choice == 2) && wb_MsgSender)
+    SendHQWarRequest(*wb_MsgSender, 'G', std::string(1, static_cast<char>(choice == 1 ? 2 : 1)), false);
 }
 
 void TOzm_Form::PickSeaBaseAction(int32_t choice) {

@@ -17,3 +17,5 @@ void ToolSetExchangeConfirmed(bool OK, int32_t Tag);
 void OpenToolSetList();
 // The sea headquarters menu of the organisation that owns the base.
 void OpenSeaBaseMenu();
+// The sea headquarters' war is on: attack, defend or neither.
+void OpenSeaWarSides();

@@ -52,13 +52,21 @@ void Twb_SceneCtrl::ReloadElementScene(int32_t Map) {
   if (!scene) return;
   scene->LoadScene(IntToStr(Map));
   Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
-  int32_t x = own ? own->GetX() : 0, y = own ? own->GetY() : 0;
+  // On a ship's deck (the cabin scenes) the figure stands at its deck place; its map
+  // position is where the ship lies at sea and stays as it is.
+  const bool onDeck = own && own->FOnShip != 0;
+  int32_t x = !own ? 0 : onDeck ? own->FSeaX : own->GetX(), y = !own ? 0 : onDeck ? own->FSeaY : own->GetY();
   if (own) {
     const int32_t wasX = x, wasY = y;
     scene->FindFreeSpot(x, y);
     if (x != wasX || y != wasY) {
-      own->SetX(x);
-      own->SetY(y);
+      if (onDeck) {
+        own->FSeaX = x;
+        own->FSeaY = y;
+      } else {
+        own->SetX(x);
+        own->SetY(y);
+      }
     }
   }
   if (Twb_MapCtrl* view = wb_MapCtrl) {

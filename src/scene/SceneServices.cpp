@@ -28,6 +28,7 @@
 #include "scene/SceneCtrl.h"
 #include "scene/SceneLinks.h"
 #include "scene/SceneShips.h"
+#include "world/session/GameEvents.h"
 #include "scene/SceneShopLink.h"
 #include "ui/OKCancelForm.h"
 #include "platform/Random.h"
@@ -387,6 +388,15 @@ void DivorceByPayment(int) {
     wb_OKCancelForm->Confirm(0, "你确定要离婚吗？", [](bool ok, int32_t) { SceneLinks().DivorceAnswered(ok); });
 }
 
+// The explosive boat is bought after the player says yes; what the yes sends the
+// server is not known yet.
+void ExplosiveBoat(int) {
+  if (wb_OKCancelForm)
+    wb_OKCancelForm->Confirm(0, "要买爆炸船吗?(一艘2万)", [](bool ok, int32_t) {
+      if (ok) NotBuilt("features/ships", "the explosive boat's purchase request");
+    });
+}
+
 // A window of a family above the scene, asked through its event; without the world it
 // names itself.
 template <class E>
@@ -630,6 +640,25 @@ void SeaRainEvent(int) {
   if (wb_MsgSender) SendSeaBoatMsg(*wb_MsgSender, 50, std::string(1, '\x03'));
 }
 
+// The sea's boat events 59 and 60 tell the server which it was (ship request 50 with
+// 1 or 2); a small raft keeps out of them.
+void SeaBoatEvent(int Service) {
+  const ISceneShips* ships = wb_SceneShips;
+  if (ships && ships->OwnShipType() == 7) return;
+  if (wb_MsgSender) SendSeaBoatMsg(*wb_MsgSender, 50, std::string(1, Service == 59 ? '\x01' : '\x02'));
+}
+
+// The sea headquarters' map.
+constexpr int32_t kSeaHeadquartersMap = 9857;
+
+// The sea's way out asks the server once to end the voyage (ship request 19); at the
+// sea headquarters while its war runs it is closed.
+void SeaLeaveEvent(int) {
+  const Twb_Man* own = OwnMan();
+  if (own && own->GetMapNo() == kSeaHeadquartersMap && SceneLinks().SeaWarRunning()) return;
+  if (!RaiseGameEvent(TVoyageEndAsked{})) NotBuilt("features/ships", "the voyage's end asked");
+}
+
 void ShipName(int) {
   if (wb_TextInputForm)
     wb_TextInputForm->AskText("请输入船名", [](bool ok, const std::string& text) {
@@ -752,10 +781,10 @@ constexpr TServiceRow kServiceRows[] = {
     {53, {}, [](int) { OpenConferenceWindow(3, 2); }},
     {57, {}, Record},
     {58, {}, GoHome},
-    {59, {}, nullptr, {"features/ships", "sea boats"}},
-    {60, {}, nullptr, {"features/ships", "sea boats"}},
+    {59, {}, SeaBoatEvent},
+    {60, {}, SeaBoatEvent},
     {61, {}, SeaRainEvent},
-    {62, {}, nullptr, {"features/ships", "sea boats"}},
+    {62, {}, SeaLeaveEvent},
     {63, {}, Shipyard},
     {64, {}, Shipyard},
     {67, {}, Mount},
@@ -795,7 +824,7 @@ constexpr TServiceRow kServiceRows[] = {
     {130, {}, [](int) { OpenUniquePointWindow(); }},
     {131, {}, nullptr, {"world", "NPC value service"}},
     {132, {}, SeaBaseMenu},
-    {133, {}, nullptr, {"features/ships", "explosive boat purchase"}},
+    {133, {}, ExplosiveBoat},
     {134, {}, Campaigns},
     {135, {}, Campaigns},
     {136, {}, nullptr, {"shell", "feature switches"}},

@@ -30,6 +30,7 @@
 #include "world/FeatureWindowLink.h"
 #include "world/FamousWarLink.h"
 #include "world/SlotMachineLink.h"
+#include "world/session/GameEvents.h"
 
 namespace {
 
@@ -41,7 +42,6 @@ uint16_t SeaBaseOwner() { return wb_OrgManager ? wb_OrgManager->FHonourSlots[8].
 void Raw(std::string bytes) {
   if (wb_MsgSender) SendRawMsg(*wb_MsgSender, bytes);
 }
-void Window(const char* area, const char* name) { NotBuilt(area, name); }
 
 }  // namespace
 
@@ -139,7 +139,7 @@ bool Twb_SceneCtrl::RunSpecialService(const TFep_Effect& E, bool Restricted) {
       } else if (p2 == 2) {
         if (OwnOrg() == 0) AddNotice("没有组织无法进入海上攻防战", 0);
         else if (!SceneLinks().SeaWarRunning()) AddNotice("总坛攻防战尚未开始", 0);
-        else Window("features/ships", "sea war side choice");
+        else if (!RaiseGameEvent(TSeaWarSidesAsked{})) NotBuilt("items", "the sea war's side choice");
       }
       break;
     case 45: if (p2 >= 1 && p2 <= 3 && s) SendSeaBaseMsg(*s, 8, std::string(1, static_cast<char>(p2))); break;

@@ -242,7 +242,9 @@ void Twb_SceneCtrl::StepMap() {
   // The carts, the advanced skills, the ships and the projectiles have stepped with
   // the scene's own frame above; the furnace steps with its window.
   Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
-  if (wb_MapCtrl && own) wb_MapCtrl->FollowPoint(own->GetX(), own->GetY());
+  // On a ship's deck the view follows the figure's deck point.
+  if (wb_MapCtrl && own)
+    wb_MapCtrl->FollowPoint(own->FOnShip != 0 ? own->FSeaX : own->GetX(), own->FOnShip != 0 ? own->FSeaY : own->GetY());
   if (own && FollowsLeader(*own)) return;
 
   // An event area under the mouse turns the plain arrow into the object cursor (an

@@ -8,6 +8,8 @@
 
 #include "battle/DZ_Fight.h"
 #include "battle/MoveTiming.h"
+#include "features/ships/Ozm_Boat.h"
+#include "features/ships/Ozm_BoatManager.h"
 #include "platform/Surface.h"
 #include "ui/Form.h"
 #include "ui/MenuHandler.h"
@@ -44,6 +46,12 @@ std::vector<TGMOverlayLine> GMOverlayLines() {
     // The automatic fighting's switch and hold.
     lines.push_back({20, 60, "CJ:" + std::to_string(fight->FAutoOn) + " ,CI:" + std::to_string(fight->FAutoHold)});
     if (fight->FAiThinking) lines.push_back({20, 80, "战斗:思考人"});
+  }
+  // At sea: the zone the ship entered and where the own ship sails.
+  if (const TOzm_BoatManager* boats = wb_BoatManager; boats && !boats->FSeaZoneName.empty()) {
+    lines.push_back({20, 360, "海域：" + boats->FSeaZoneName});
+    if (const TOzm_Boat* ship = boats->FOwnShip)
+      lines.push_back({20, 380, "座标：" + std::to_string(ship->FX) + "_" + std::to_string(ship->FY)});
   }
   if (const Twb_MenuHandler* stack = wb_MenuHandler)
     if (const auto* form = dynamic_cast<const Twb_Form*>(stack->Hover)) {

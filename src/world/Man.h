@@ -202,6 +202,9 @@ class Twb_Man : public TMapObject {
   // Hands the item held on the cursor to this figure: the bag-item action with the
   // give code (11 or 18) and the count, to this figure's id.
   void GiveItem(uint8_t Code, uint8_t Count) const;
+  // A throw at the map point (X, Y): the figure turns to it and shows the throwing
+  // pose (sprite action 4) from now until its frame 7.
+  void StartThrowAction(int32_t X, int32_t Y);
   // A ballistic leap from (Ax, Ay) to (Tx, Ty); nothing when the target is the
   // current point.
   void StartLeap(int32_t Ax, int32_t Ay, int32_t Tx, int32_t Ty);
@@ -316,7 +319,8 @@ class Twb_Man : public TMapObject {
   std::unique_ptr<Twb_Car> FNamedCart;
   int32_t FOnCartId = 0;  // the scheduled cart ridden, 0 none
   int32_t FOnShipId = 0;
-  // 1 while the character stands on a ship (the ship message sets and clears it).
+  // 1 while the character stands on the deck the cabin view shows (the ship manager
+  // sets and clears it): it then walks and is drawn at its deck point FSeaX, FSeaY.
   uint8_t FOnShip = 0;
   std::unique_ptr<Tcs_Pet> FPet;
   // Set when another player's pet visited this character; its drawing plays the

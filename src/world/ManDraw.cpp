@@ -120,7 +120,8 @@ void Twb_Man::FigureLooks(uint16_t Looks[3]) const {
 int Twb_Man::DrawnFigure() const { return FId >= 100 && FId <= 400 ? 250 : GetFigure(); }
 
 void Twb_Man::Paint(int32_t ViewX, int32_t ViewY) {
-  if (FOnCartId == 0 && FOnShip == 0) DrawFigure(ViewX, ViewY);
+  // On a ship's deck the figure stands at its deck point.
+  if (FOnCartId == 0) DrawFigure(FOnShip != 0 ? ViewX + FX - FSeaX : ViewX, FOnShip != 0 ? ViewY + FY - FSeaY : ViewY);
   DrawLightOverlays(ViewX, ViewY);
   // The martial-art effect runs out by its own time, drawn or not.
   if (FKongFuShown) {

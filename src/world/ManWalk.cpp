@@ -148,6 +148,13 @@ void Twb_Man::RebaseWalkTiming() {
   FLegStartY = FY;
 }
 
+void Twb_Man::StartThrowAction(int32_t X, int32_t Y) {
+  FDir = DirectionTo(FX, FY, X, Y);
+  FStruck = 1;
+  FFrame = 0;
+  FFrameTime = wb_NowTime;
+}
+
 void Twb_Man::StartLeap(int32_t Ax, int32_t Ay, int32_t Tx, int32_t Ty) {
   if (Tx == FX && Ty == FY) return;
   if (FHasChild && wb_ChildManager) wb_ChildManager->JumpWithParent(FId, Tx, Ty);
@@ -245,6 +252,8 @@ bool Twb_Man::AdvanceLeg(int32_t& X, int32_t& Y, int32_t Speed, uint32_t Elapsed
 
 void Twb_Man::Tick() {
   if (FTeleport.Active) UpdateTeleportEffect();
+  // On a ship's deck the figure walks the deck's own points.
+  if (FOnShip != 0) return TickAtSea();
   uint16_t interval = FFrameInterval;
   if (FAction == 0 || FAction == 5) interval = static_cast<uint16_t>(FFrameInterval + 50);
   else if (FAction == 1) interval = static_cast<uint16_t>(FWalkFrameInterval);

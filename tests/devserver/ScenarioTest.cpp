@@ -17,7 +17,7 @@ std::string Utf8(const char8_t* text) { return reinterpret_cast<const char*>(tex
 
 TEST(Scenario, TheDemoScenarioReads) {
   const TScenario s = DemoScenario();
-  EXPECT_EQ(s.Accounts.size(), 44u);
+  EXPECT_EQ(s.Accounts.size(), 45u);
   // The maze's walker.
   const auto maze = std::find_if(s.Accounts.begin(), s.Accounts.end(), [](const TScenarioAccount& x) { return x.Name == "maze"; });
   ASSERT_NE(maze, s.Accounts.end());

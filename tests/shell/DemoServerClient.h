@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "devserver/DevServerFixture.h"
 #include "engine/Folders.h"
@@ -383,6 +384,14 @@ struct TDemoServerClient : TDevServerTest {
     int n = 0;
     for (const TSeenRequest& r : server->Seen()) n += r.Message == Bytes ? 1 : 0;
     return n;
+  }
+  // What followed the code and sub-code of each request the server saw with them.
+  std::vector<std::string> SentBodies(uint8_t Code, uint8_t Sub) const {
+    std::vector<std::string> out;
+    for (const TSeenRequest& r : server->Seen())
+      if (r.Message.size() >= 2 && static_cast<uint8_t>(r.Message[0]) == Code && static_cast<uint8_t>(r.Message[1]) == Sub)
+        out.push_back(r.Message.substr(2));
+    return out;
   }
 
   // From the world's start out to the demo scene, along the pond's north shore and

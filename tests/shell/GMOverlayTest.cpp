@@ -9,6 +9,7 @@
 
 #include "battle/DZ_Fight.h"
 #include "battle/MoveTiming.h"
+#include "features/ships/Ozm_BoatManager.h"
 #include "platform/Surface.h"
 #include "shell/GMOverlay.h"
 #include "ui/Form.h"
@@ -88,6 +89,20 @@ TEST(GMOverlay, TheLinesOfAWorldInBattle) {
   wb_GdItemManager = nullptr;
   wb_PlayerManager = nullptr;
   wb_ManManager = nullptr;
+}
+
+// At sea the zone's name and the own ship's point close the lines; before the ship
+// has entered a zone neither shows.
+TEST(GMOverlay, AtSeaTheZoneAndTheShipsPoint) {
+  NoteFrameRate(40);
+  TOzm_BoatManager boats;
+  wb_BoatManager = &boats;
+  boats.FOwnShipId = 70'001;
+  boats.AddBoat(70'001, 3, 100, 100, 1'318, 4'869, "own");
+  EXPECT_EQ(Texts(GMOverlayLines()), std::vector<std::string>{"20,20 40"});
+  boats.FSeaZoneName = "第四海域";
+  EXPECT_EQ(Texts(GMOverlayLines()), (std::vector<std::string>{"20,20 40", "20,360 海域：第四海域", "20,380 座标：1318_4869"}));
+  wb_BoatManager = nullptr;
 }
 
 TEST(GMOverlay, WithoutAWorldOnlyTheFrameRate) {

@@ -56,7 +56,8 @@ struct SeaBattleRoad : TDemoServerClient {
   }
   void SetSail() {
     ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1", 0));
-    // What the pick list and the set-sail question will send.
+    // Aboard and under way at once (the player's way is VoyageRoadTest's): the list's
+    // request without a ship and the set-sail answer.
     SendSeaBoatMsg(*wb_MsgSender, 12, "");
     ASSERT_TRUE(Until([&] { return wb_BoatManager && wb_BoatManager->FOwnShip; }));
     SendShipSetSail(*wb_MsgSender, true);

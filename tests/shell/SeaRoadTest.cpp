@@ -1,6 +1,7 @@
 // The sea as a player sails it, on the headless host against the local game server in
-// this process: the test sends itself the request that the harbour's pick list sends
-// in play (board the own ship); the player sets sail alone from the invitation window
+// this process. The way from the shipwright's list to the sea is VoyageRoadTest's; to
+// start aboard, this test sends the list's request bare (the local server then boards
+// the own ship at once); the player sets sail alone from the invitation window
 // that boarding on the tile map opens; from there the player's clicks steer. The own ship and the two other ships of the sea map 9804 are
 // drawn where the view shows them, a click on the sea east of the ship sends the
 // course and the server's answer sets the ship going, the figure riding along.
@@ -30,7 +31,7 @@ struct SeaRoad : TDemoServerClient {
 TEST_F(SeaRoad, TheCaptainSetsSailSeesTheOtherShipsAndSteersByClickingTheSea) {
   ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1", 0));
 
-  // What the pick list and the set-sail question will send.
+  // Aboard at once: the list's request without a ship.
   SendSeaBoatMsg(*wb_MsgSender, 12, "");
   ASSERT_TRUE(Until([&] { return wb_BoatManager && wb_BoatManager->FOwnShip; }));
   // Nobody invited: OK asks to sail, and the answer sails.

@@ -13,6 +13,7 @@
 #include "hud/ControlForm.h"
 #include "items/ListPops.h"
 #include "items/Ozm_Form.h"
+#include "features/ships/Ozm_BoatManager.h"
 #include "items/SparToolSetPicks.h"
 #include "engine/tables/ShortString.h"
 #include "support/LentItemRecords.h"
@@ -249,6 +250,50 @@ TEST_F(SectListPicks, TheSeaHeadquartersArrangementNeedsTheOwningOrganisationsSe
   wb_NoteForm->FMessages.clear();
   Form().PickSeaBaseAction(4);
   EXPECT_EQ(Notices(), std::vector<std::string>{"您不是帮主,无法使用此指令"});
+}
+
+// The sea headquarters' war: attack is the side the war request names 2, defence 1.
+// The organisation holding the headquarters cannot attack it, nor can a ghost boat;
+// defence has no such rule, and the third row sends nothing.
+TEST_F(SectListPicks, TheSeaWarsSideIsChosenFromThreeRows) {
+  OpenSeaWarSides();
+  EXPECT_EQ(Form().FTitle, "总坛攻防战时间已到，欲加入何方？");
+  ASSERT_EQ(Lines(), (std::vector<std::string>{"1.加入攻方", "2.加入守方", "3.取消"}));
+  Own().FPlayer->FOrgId = 40;
+  struct TCase {
+    uint16_t Holder;
+    uint8_t ShipType;
+    int32_t Row;
+    std::string Sent, Notice;
+  };
+  const TCase cases[] = {
+      {41, 0, 1, "\x9E\x47\x02", ""},
+      {41, 0, 2, "\x9E\x47\x01", ""},
+      {41, 0, 3, "", ""},
+      {40, 0, 1, "", "总坛组织人员 无法加入攻方"},
+      {40, 0, 2, "\x9E\x47\x01", ""},
+      {41, 7, 1, "", "幽灵快艇不能参战"},
+      {41, 7, 2, "\x9E\x47\x01", ""},
+      {41, 3, 1, "\x9E\x47\x02", ""},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.Holder) + "/" + std::to_string(c.ShipType) + "/" + std::to_string(c.Row));
+    wb_OrgManager->FHonourSlots[8].OrgId = c.Holder;
+    FreeBoatManager();
+    if (c.ShipType != 0) {
+      TOzm_BoatManager& boats = EnsureBoatManager();
+      boats.FOwnShipId = kOwn;
+      boats.AddBoat(kOwn, c.ShipType, 100, 100, 500, 500, "own");
+    }
+    wb_NoteForm->FMessages.clear();
+    Sent();
+    Form().PickWarSide(c.Row);
+    const std::vector<std::string> sent = Sent();
+    EXPECT_EQ(sent, c.Sent.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.Sent});
+    const std::vector<std::string> notices = Notices();
+    EXPECT_EQ(notices, c.Notice.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.Notice});
+  }
+  FreeBoatManager();
 }
 
 }  // namespace

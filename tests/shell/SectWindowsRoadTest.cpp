@@ -37,13 +37,7 @@ struct SectWindowsRoad : TDemoServerClient {
       if (m.Text == Text) return true;
     return false;
   }
-  std::vector<std::string> SentSects(uint8_t Sub) const {
-    std::vector<std::string> out;
-    for (const TSeenRequest& r : server->Seen())
-      if (r.Message.size() >= 2 && static_cast<uint8_t>(r.Message[0]) == 0xA1 && static_cast<uint8_t>(r.Message[1]) == Sub)
-        out.push_back(r.Message.substr(2));
-    return out;
-  }
+  std::vector<std::string> SentSects(uint8_t Sub) const { return SentBodies(0xA1, Sub); }
   // The sect menu through the command panel's sect entry and its help pages' last answer.
   void OpenSectMenu() {
     ClickOn(wb_SysButtons[3]);

@@ -118,6 +118,16 @@ TEST_F(SelfMadeArts, TheRefusalsAndTheRoleInformationAnswers) {
   EXPECT_EQ(dz.FInfoSubCode, 200);
 }
 
+// The sea headquarters' war (182/20, first byte 1) raises the one flag the boarding
+// fight, the headquarters' ships and its layout editor all read; another byte lowers it.
+TEST_F(SelfMadeArts, TheSeaHeadquartersWarRaisesTheSeaBattleFlag) {
+  ASSERT_NE(wb_CommandForm, nullptr);
+  Dispatch(182, U8(20) + U8(1));
+  EXPECT_EQ(wb_CommandForm->FSeaBattleFlag, 1);
+  Dispatch(182, U8(20) + U8(2));
+  EXPECT_EQ(wb_CommandForm->FSeaBattleFlag, 0);
+}
+
 TEST_F(SelfMadeArts, TheCreationMessagesOpenFeedAndEndTheWindows) {
   Twb_Role& r = *wb_Role1;
   r.FCombatExp = 5'000'000, r.FBasicSkills[5].Level = 60, r.FFame = 2'000;

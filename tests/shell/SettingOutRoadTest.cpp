@@ -1,6 +1,6 @@
 // Setting out as a captain does it, on the headless host against the local game server
-// in this process. The test sends itself the request that the harbour's pick list
-// sends in play (board the own ship). From there everything is the player's. In the village
+// in this process. The way from the shipwright's list is VoyageRoadTest's; to start
+// aboard, the test sends the list's request bare (the local server boards at once). From there everything is the player's. In the village
 // scene the supplies window that boarding opens takes 50 more food and leads on to the
 // invitation window. On the tile map boarding goes straight to the invitation window,
 // which picks the sailor beside the start, who accepts and comes aboard; the crew posts
@@ -53,7 +53,7 @@ TEST_F(SettingOutRoad, InTheVillageTheCaptainStocksHisShipBeforeSailing) {
   ASSERT_TRUE(Until([] { return wb_SceneCtrl->FMapNo == 1305 && wb_SceneCtrl->FAwaitingPlacement == 0; }));
   Frames(5);
 
-  // What the pick list will send: the own ship is boarded and its stores come.
+  // Aboard at once (the list's request without a ship): its stores come.
   SendSeaBoatMsg(*wb_MsgSender, 12, "");
   ASSERT_TRUE(Until([&] { return wb_SeaSupply != nullptr; }));
   TOzm_SeaSupply& supply = *wb_SeaSupply;

@@ -1,21 +1,28 @@
 // A ship built as a player builds it, the whole client on the headless host against
-// the local game server in this process: the sailor's order of a class-3 ship opens
-// the construction screen in place of the map and the control panel, a hired walker's
-// part is done when his time bar is full, the captain drags it from the warehouse onto
-// its cell, pages the warehouse with the arrow keys and finishes the ship.
+// the local game server in this process: the shipbuilder asks the shipwright for his
+// shipyard (船坞), picks "造 新 船", clicks the class-3 ship in the new-ship window and
+// names it; the order opens the construction screen in place of the map and the
+// control panel. A hired walker's part is done when his time bar is full (the hire
+// itself is still sent as the workshop's request), the captain drags it from the
+// warehouse onto its cell, pages the warehouse with the arrow keys and finishes the
+// ship.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "ErrorLogCapture.h"
 #include "features/ships/Ozm_BuildShip.h"
 #include "features/ships/Ozm_BuildStock.h"
+#include "features/ships/Ozm_DoNewBoat.h"
+#include "features/ships/Ozm_MainSelForm.h"
 #include "features/ships/ShipsState.h"
 #include "net/requests/SeaRequests.h"
 #include "shell/DemoServerClient.h"
 #include "ui/Button.h"
 #include "ui/OKCancelForm.h"
 #include "world/ManManager.h"
+#include "world/Role.h"
 #include "world/SceneState.h"
 
 namespace {
@@ -53,16 +60,31 @@ struct ShipBuildRoad : TDemoServerClient {
 
 TEST_F(ShipBuildRoad, TheCaptainOrdersBuildsInstallsAndFinishesAShip) {
   ToLoginWindow();
-  Login("sailor", "sailor1");
+  Login("builder", "builder1");
   ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
-  // The sailor's captain asks her aboard first; she stays ashore.
+  // A captain asks her aboard first; she stays ashore.
   ASSERT_TRUE(Until([&] { return wb_OKCancelForm->Visible; }, 400));
   ClickOn(wb_OKCancelForm->CancelButton);
+  ASSERT_TRUE(Until([&] { return wb_Role1 && wb_Role1->FLifeSkills[9].Level == 40 && wb_Role1->FLifeSkills[1].Level == 10; }));
 
-  // The shipyard's new-ship window leaves the class and sends the order.
-  ShipsState()->FShipyardArg = 3;
-  SendSeaBoatMsg(*wb_MsgSender, 1, std::string("\x03", 1));
+  // The shipwright's shipyard: the new-ship window lists the classes; the class-3
+  // ship is clicked and named.
+  ASSERT_TRUE(ChooseReply("船坞老板", 0, 96));
+  ASSERT_TRUE(Until([] { return wb_MainSelForm != nullptr && wb_MainSelForm->FType == 2; }));
+  const TOzm_MainSelForm& yard = *wb_MainSelForm;
+  ASSERT_EQ(yard.FEntries[0], "造 新 船");
+  Click(yard.Left + 140, yard.Top + yard.FFirstRowOffset + 5);
+  ASSERT_TRUE(Until([] { return wb_DoNewBoat != nullptr && wb_DoNewBoat->Visible; }));
+  const TOzm_DoNewBoat& order = *wb_DoNewBoat;
+  ASSERT_EQ(order.FNames.size(), 6u);
+  EXPECT_EQ(order.FNames[2], "虎级战船");
+  Click(order.Left + order.FOffsets[2] + 8, order.Top + TOzm_DoNewBoat::kFirstRow + 2 * TOzm_DoNewBoat::kRowPitch + 8);
+  ASSERT_TRUE(Until([] { return wb_TextInputForm->Visible && wb_TextInputForm->Prompt == "请为你的「虎级战船」命名"; }));
+  Type("HaiLong");
+  ClickOn(wb_TextInputForm->OKButton);
+  ASSERT_EQ(SentBodies(0x9C, 0x01), std::vector<std::string>{"\x03HaiLong"});
   ASSERT_TRUE(Until([&] { return CurrentSceneKind() == 5 && wb_BuildStock && BuildShip() && BuildShip()->StoredCount() == 3; }));
+  EXPECT_EQ(wb_DoNewBoat, nullptr);
   TOzm_BuildShip& ship = *BuildShip();
   EXPECT_EQ(ship.FShipName, "海龙");
   EXPECT_EQ(ship.FShipClass, 3);

@@ -1,7 +1,8 @@
 // The ship commands as a captain gives them at sea, on the headless host against the
-// local game server in this process. The test sends itself the requests that the
-// harbour's pick list, the invitation window and the crew posts window send in play
-// (board, set sail, the post plan); from there the player's keys and pointer drive the
+// local game server in this process. The player's way from the shipwright to the sea
+// and the crew posts window at sea are VoyageRoadTest's; to start under way with the
+// captain at the gun, this test sends their requests (board, set sail, the post plan);
+// from there the player's keys and pointer drive the
 // ship: the function keys, the sail turned and confirmed by keys while the strip has
 // the focus, the sails furled, the crew pop-up and its talk target, the landing
 // cursor, and a gun loaded, aimed and fired once the ship has left the safe harbour.
@@ -155,7 +156,7 @@ TEST_F(ShipCommandsRoad, TheCaptainSteersTheSailByKeysFurlsItAndReadsHisCrew) {
 
 TEST_F(ShipCommandsRoad, AGunnerLoadsAimsAndFiresOutsideTheSafeHarbour) {
   TOzm_CtrlBoat& ship = ToSea();
-  // What the crew posts window will send: the captain takes gun deck 1, the mate mast 1.
+  // The post plan as the crew posts window sends it: the captain at gun deck 1, the mate at mast 1.
   const auto le = [](int32_t v) {
     std::string s;
     for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));

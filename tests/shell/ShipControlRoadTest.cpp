@@ -1,7 +1,8 @@
 // The ship control window as a captain meets it, on the headless host against the
-// local game server in this process. The test sends itself the two requests that the
-// harbour's pick list and the invitation window send in play (board the own ship, set
-// sail); from there the window is the player's: it stands in for the control
+// local game server in this process. The player's way from the shipwright's list to
+// the sea is VoyageRoadTest's; to start aboard, the test sends the two requests (the
+// list's without a ship, which boards at once, and set sail); from there the window
+// is the player's: it stands in for the control
 // panel with the server's wind, supplies and posts, its command buttons answer the
 // pointer, a line typed into its chat line goes out through the panel, and the power
 // gauge's figures show under the mouse.
@@ -35,7 +36,8 @@ struct ShipControlRoad : TDemoServerClient {
 TEST_F(ShipControlRoad, TheCaptainsStripShowsTheShipAndTakesHisCommandsAndChat) {
   ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1", 0));
 
-  // What the shipyard's pick list will send: the window comes, hidden until the voyage.
+  // Aboard at once (the list's request without a ship; the player's way is
+  // VoyageRoadTest's): the window comes, hidden until the voyage.
   SendSeaBoatMsg(*wb_MsgSender, 12, "");
   ASSERT_TRUE(Until([&] { return wb_CtrlBoat && wb_CtrlBoat->FShownFood == 200; }));
   TOzm_CtrlBoat& ship = *wb_CtrlBoat;
@@ -48,7 +50,7 @@ TEST_F(ShipControlRoad, TheCaptainsStripShowsTheShipAndTakesHisCommandsAndChat) 
   EXPECT_NE(ship.Crew(2).Id, 0) << "a walker mans gun deck 1";
   EXPECT_EQ(ship.FGuns[0].Id, ship.Crew(2).Id);
 
-  // What the invitation window will send once the crew is complete: the voyage.
+  // The invitation window's answer once the crew is complete: the voyage.
   SendShipSetSail(*wb_MsgSender, true);
   ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FMapNo == 9804 && ship.FSailsFurled == 0; }));
   ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FAwaitingPlacement == 0; }));

@@ -86,7 +86,9 @@ TEST_F(ShipMessages, TheCaptainSailsFromTheChosenLaunchPoint) {
   wb_Cursor->LaunchX = 1300;
   wb_Cursor->LaunchY = 950;
   Ship(30, Boarding(kOwn, 2, "Gull"));
-  wb_Cursor->LaunchX = wb_Cursor->LaunchY = 0;
+  // The point serves that boarding only: a later one starts where the figure stands.
+  EXPECT_EQ(wb_Cursor->LaunchX, 0);
+  EXPECT_EQ(wb_Cursor->LaunchY, 0);
   ASSERT_NE(wb_BoatManager, nullptr);
   const TOzm_Boat* own = Boats().FOwnShip;
   ASSERT_NE(own, nullptr);

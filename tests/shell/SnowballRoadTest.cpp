@@ -7,9 +7,11 @@
 // volleys from the player's client.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "ErrorLogCapture.h"
+#include "engine/util/NotBuilt.h"
 #include "features/ships/Ozm_AmmuFire.h"
 #include "features/ships/Ozm_AmmuManager.h"
 #include "features/ships/Ozm_Ammunition.h"
@@ -31,6 +33,9 @@ constexpr uint16_t kSnowball = 58107;
 
 struct SnowballRoad : TDemoServerClient {
   TErrorLogCapture logs;
+  std::set<std::string> notBuilt;
+  TNotBuiltSink savedSink = SetNotBuiltSink([this](const std::string& What) { notBuilt.insert(What); });
+  ~SnowballRoad() override { SetNotBuiltSink(savedSink); }
   void Enter() {
     ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1", 0));
   }
@@ -60,6 +65,7 @@ TEST_F(SnowballRoad, ASnowballThrownAtTheMapFliesComesDownAndIsReported) {
   EXPECT_EQ(ball.FThrowKind, 1) << "the own throw reports where it came down";
   EXPECT_EQ(ball.FStartX, own.FX - 5 + (rightFree ? 30 : -30));
   EXPECT_EQ(ball.FStartY, own.FY - 40 - 25);
+  EXPECT_EQ(own.FDir, rightFree ? 6 : 2) << "the thrower faces where it flies";
 
   // It comes down, is gone, and its report brings the impact: the hit picture on a
   // character, else the splash.
@@ -72,11 +78,15 @@ TEST_F(SnowballRoad, ASnowballThrownAtTheMapFliesComesDownAndIsReported) {
   // Played out, it is no longer drawn.
   ASSERT_TRUE(Until([&] { return splash.FFinished == 1; }, 50));
   EXPECT_EQ(logs.Text(), "");
+  // The cursor's pending-action byte (not known yet) is all that is left.
+  notBuilt.erase("pending action cleared");
+  EXPECT_EQ(notBuilt, std::set<std::string>{}) << "the throwing pose is built";
 }
 
 TEST_F(SnowballRoad, TheHuntingNpcShipsAreSteeredAndFireFromThePlayersClient) {
   ASSERT_NO_FATAL_FAILURE(Enter());
-  // What the pick list and the set-sail question will send.
+  // Aboard and under way at once (the player's way is VoyageRoadTest's): the list's
+  // request without a ship and the set-sail answer.
   SendSeaBoatMsg(*wb_MsgSender, 12, "");
   ASSERT_TRUE(Until([&] { return wb_BoatManager && wb_BoatManager->FOwnShip; }));
   SendShipSetSail(*wb_MsgSender, true);

@@ -76,6 +76,7 @@ void RegisterShips(TGameModule& m) {
   m.Window(wb_InquireDepotForm);
   m.Window(wb_ClrLearnPt);
   m.On<TSeaBeastAsked>([](TSeaBeastAsked&) { OpenSeaBeastWindow(); });
+  m.On<TVoyageEndAsked>([](TVoyageEndAsked&) { TShipCommands::AskVoyageEnd(); });
   m.On<TSeaFeedRewardAsked>([](TSeaFeedRewardAsked&) { OpenSeaFeedReward(); });
   m.On<TSeaDepotAsked>([](TSeaDepotAsked&) { OpenSeaDepotWindow(); });
   m.On<TLearnedPointConverterUsed>([](TLearnedPointConverterUsed& e) { TClrLearnPt::EnsureOpen(e.Value, e.Wear); });

@@ -11,7 +11,7 @@
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/BackBuffer.h"
 #include "engine/util/FrameClock.h"
-#include "engine/util/NotBuilt.h"
+#include "world/ManManager.h"
 #include "features/ships/Ozm_BoatManager.h"
 #include "features/ships/ShipEffects.h"
 #include "platform/Random.h"
@@ -141,10 +141,12 @@ void TOzm_AmmuFire::PlainUpdate() {
   if (++FFrame > FLastFrame) {
     FFrame = 0;
     FFinished = 1;
-    if ((FType == 13 || FType == 21) && FFollowIndex != -1)
-      // The projectile manager frees the finished burst; the character it hit plays its
-      // effect.
-      NotBuilt("world", "the firecracker or strike effect on the character a throw hit");
+    // The projectile manager frees the finished burst; the character it hit plays the
+    // firecracker's or the strike's effect in the variant the impact chose.
+    if (Twb_ManManager* mans = wb_ManManager; mans && FFollowIndex != -1) {
+      if (FType == 13) mans->StartYearMark(FFollowIndex);
+      else if (FType == 21) mans->StartSkillMark(FFollowIndex);
+    }
   }
   FFrameTime = wb_NowTime;
 }

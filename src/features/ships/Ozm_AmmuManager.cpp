@@ -4,7 +4,6 @@
 
 #include "engine/sound/SoundForm.h"
 #include "engine/util/FileLog.h"
-#include "engine/util/NotBuilt.h"
 #include "platform/Files.h"
 #include "engine/Folders.h"
 #include "features/ships/Ozm_AmmuFire.h"
@@ -144,7 +143,8 @@ int32_t TOzm_AmmuManager::AddFire(uint32_t Id, uint8_t Type, int32_t X, int32_t 
   if (CharacterId != 0) {
     Twb_ManManager* mans = wb_ManManager;
     fire->FFollowIndex = mans ? mans->IndexOfId(static_cast<int32_t>(CharacterId)) : -1;
-    if (fire->FFollowIndex >= 0 && mans->GetByIndex(fire->FFollowIndex)) FHitEffect = Effect;
+    // The character manager plays the variant the hit chose when the burst is over.
+    if (fire->FFollowIndex >= 0 && mans->GetByIndex(fire->FFollowIndex)) mans->FEffectVariant = Effect;
   }
   FFires[static_cast<size_t>(slot)] = std::move(fire);
   ++FFireCount;
@@ -289,9 +289,7 @@ void TOzm_AmmuManager::OnThrow(uint8_t Type, uint32_t Thrower, uint16_t Id, int3
   }
   Twb_Man* man = wb_ManManager ? wb_ManManager->GetByIndex(wb_ManManager->IndexOfId(static_cast<int32_t>(Thrower))) : nullptr;
   if (!man) return;
-  // The thrower turns to the target; its throwing pose comes with the characters' actions.
-  man->FDir = Twb_Man::DirectionTo(man->FX, man->FY, TargetX, TargetY);
-  NotBuilt("world", "the throwing pose of a character");
+  man->StartThrowAction(TargetX, TargetY);
   const int32_t x0 = man->FX - 5, y0 = man->FY - 40;
   const int32_t angle = GetThrowAngle(x0, y0, TargetX, TargetY);
   if (angle < 0) return;

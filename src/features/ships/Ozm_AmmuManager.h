@@ -113,9 +113,6 @@ class TOzm_AmmuManager final : public ISceneProjectiles {
   int32_t FFireBound = 0, FShotBound = 0;
   int32_t FFireCount = 0, FShotCount = 0;
   uint8_t FHasFires = 0;
-  // The effect byte of the last impact that named a character on the map; the
-  // character's firecracker or strike effect reads it.
-  uint8_t FHitEffect = 0;
   TThrowTable FThrowTable{};
 
  private:

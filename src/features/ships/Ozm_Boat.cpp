@@ -146,7 +146,7 @@ void TOzm_Boat::OnClick() {
   using namespace ship_boat;
   TOzm_BoatManager* boats = wb_BoatManager;
   if (FType == 8 || !boats) return;
-  if (wb_CommandForm && wb_CommandForm->FSeaZoneEditAllowed && CurrentMapNo() == kBattleMap) return;
+  if (wb_CommandForm && wb_CommandForm->FSeaBattleFlag && CurrentMapNo() == kBattleMap) return;
   if (!boats->FPutToSea || boats->FOwnShip != this) return;
   const TOzm_CtrlBoat* ctrl = wb_CtrlBoat;
   if (!boats->IsCaptain() && ctrl && (ctrl->FOnMast || ctrl->FOnGun || ctrl->FOnRepair)) {
@@ -307,7 +307,7 @@ void TOzm_Boat::CheckContact(int32_t X, int32_t Y) {
       if (holds) return report(X, Y);
     }
   }
-  const bool sidesOnly = CurrentMapNo() == kBattleMap && wb_CommandForm && wb_CommandForm->FSeaZoneEditAllowed;
+  const bool sidesOnly = CurrentMapNo() == kBattleMap && wb_CommandForm && wb_CommandForm->FSeaBattleFlag;
   for (int32_t s = 0; s < boats->FShipBound; ++s) {
     const TOzm_Boat* b = boats->GetBoat(s);
     if (!b || b == boats->FOwnShip || !box.Contains(b->FX, b->FY)) continue;

@@ -157,8 +157,15 @@ class TOzm_BoatManager final : public ISceneShips {
   // ---- The own ship and the stay at sea ----
   // A click on the bare sea: the captain steers there, and the sailed distance grows.
   void OnMapClick(int32_t X, int32_t Y);
+  // The ship control's leave request of the sea's way out: false while one is out
+  // already (until the captain steers again or a voyage starts) or no ship control
+  // window exists; else it is marked out and true.
+  bool TakeLeaveRequest();
   // Where the own figure walks in the cabin.
   void SendCabinWalkTarget(int32_t X, int32_t Y);
+  // A click on the cabin's deck: the own figure walks straight there and the server
+  // hears where.
+  void WalkOnDeck(int32_t X, int32_t Y);
   // The player goes down to the own ship's cabin (types 1 to 6).
   void EnterDeck();
   // The cabin view ends: the sea map shows again around the own ship.
@@ -209,6 +216,7 @@ class TOzm_BoatManager final : public ISceneShips {
   void Tick() override;
   bool Raining() const override { return FRain; }
   void StartSeaRain() override { StartRain(); }
+
   void DrawEffects(int32_t ViewX, int32_t ViewY) override;
   void DrawDeckFires(int32_t ViewX, int32_t ViewY) override;
   void DrawShots() override;
@@ -283,6 +291,9 @@ class TOzm_BoatManager final : public ISceneShips {
   void RecountNpcBound();
   void FreeShipSlot(int32_t Slot);
   void EnterDeckScene(int32_t Scene);
+  // The own figure and the crew on the map stand on the deck (their deck points
+  // place and move them) or back on the sea.
+  void StandOnDeck(bool OnDeck);
 
   std::array<std::unique_ptr<Twb_PlainPic>, 11> FPictures;
   std::unique_ptr<Twb_MrgFile> FShipArchive, FShipArchive01;

@@ -123,6 +123,8 @@ void SetRoleAboardShipId(int32_t Id) {
 TOzm_BoatManager::TOzm_BoatManager() : FEffects(std::make_unique<TShipEffects>(*this)) {}
 
 TOzm_BoatManager::~TOzm_BoatManager() {
+  // Nobody stays on the deck of a ship that is gone.
+  if (FCabinView) StandOnDeck(false);
   // Everything it holds goes with it: ships, NPC ships, pictures and archives.
   FOwnShip = nullptr;
   // The effects go first: a burst riding along with a ship must not outlive it.
@@ -474,10 +476,42 @@ void TOzm_BoatManager::SendCabinWalkTarget(int32_t X, int32_t Y) {
   if (wb_MsgSender) ::SendCabinWalkTarget(*wb_MsgSender, X, Y);
 }
 
+bool TOzm_BoatManager::TakeLeaveRequest() {
+  TOzm_CtrlBoat* ctrl = wb_CtrlBoat;
+  if (!ctrl || ctrl->FLeaveRequested) return false;
+  ctrl->FLeaveRequested = true;
+  return true;
+}
+
+void TOzm_BoatManager::WalkOnDeck(int32_t X, int32_t Y) {
+  if (!FCabinView) return;
+  if (Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr) own->SailTo(X, Y);
+  SendCabinWalkTarget(X, Y);
+}
+
+void TOzm_BoatManager::StandOnDeck(bool OnDeck) {
+  Twb_ManManager* men = wb_ManManager;
+  if (!men) return;
+  for (int32_t i = 0; i < men->FCount; ++i) {
+    Twb_Man* man = men->GetByIndex(i);
+    if (!man) continue;
+    const bool aboard = man == men->FOwnMan || (FOwnShipId != 0 && man->FOnShipId == FOwnShipId);
+    if (OnDeck && aboard) {
+      man->FOnShip = 1;
+      man->StopMoving();
+    } else if (!OnDeck && man->FOnShip != 0) {
+      man->FOnShip = 0;
+      man->FAction = 0;
+    }
+  }
+}
+
 void TOzm_BoatManager::EnterDeckScene(int32_t Scene) {
   if (wb_Cursor) wb_Cursor->SetKind(11);
   FCabinView = true;
   if (wb_CtrlBoat && FOwnShip) wb_CtrlBoat->PlaceCrewInCabin(FOwnShip->FType);
+  StandOnDeck(true);
+  // The cabin opens around the own figure's place on the deck (it stands there now).
   if (Twb_SceneCtrl* scene = wb_SceneCtrl) scene->ReloadElementScene(Scene);
   // The ride's return button takes the player back up.
   if (wb_MenuHandler && wb_CartButtons[0]) wb_MenuHandler->ShowLater(wb_CartButtons[0]);
@@ -493,6 +527,7 @@ void TOzm_BoatManager::EnterDeck() {
 void TOzm_BoatManager::LeaveCabin() {
   if (!FCabinView) return;
   FCabinView = false;
+  StandOnDeck(false);
   if (wb_Cursor && (wb_Cursor->Kind == 20 || wb_Cursor->Kind == 21 || wb_Cursor->Kind == 11)) wb_Cursor->SetKind(0);
   // The sea map shows again, around the own ship.
   if (Twb_MapCtrl* view = wb_MapCtrl) {

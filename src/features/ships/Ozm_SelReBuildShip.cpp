@@ -3,6 +3,8 @@
 #include "engine/util/FileLog.h"
 #include "features/ships/Ozm_BuildShip.h"
 #include "features/ships/Ozm_MainSelForm.h"
+#include "features/ships/SeaMaps.h"
+#include "features/ships/ShipCommands.h"
 #include "features/ships/ShipyardKit.h"
 #include "items/ListPops.h"
 #include "items/Ozm_Form.h"
@@ -14,6 +16,7 @@
 #include "ui/TextInputForm.h"
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
+#include "world/SceneState.h"
 #include "world/session/Dispatch.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
@@ -154,10 +157,17 @@ void TOzm_SelReBuildShip::RunRow(const TRow& Row) {
       }
       return Close();
     case kSetSail:
-    case kSupply:
-      SendShipyardRequest(FMode == kSetSail ? kSetSailRequest : kSupplyRequest, Byte(Row.Id));
+    case kSupply: {
+      const bool sail = FMode == kSetSail;
+      SendShipyardRequest(sail ? kSetSailRequest : kSupplyRequest, Byte(Row.Id));
       SetShipyardArg(Row.Class);
-      return Close();
+      Close();
+      // Ashore on a tile map the captain then points at the water his ship puts out
+      // on; the harbours have their own point.
+      const TSceneState* scene = wb_SceneState;
+      if (sail && scene && scene->FSceneKind == 0 && !IsHarbourWater(scene->FMapNo)) TShipCommands::ArmSetSail();
+      return;
+    }
     case kSell:
       return AskConfirm(0, "你的船" + Row.ValueText + "，确定要卖吗？", [](bool Ok, int32_t) {
         if (wb_SelReBuildShip) wb_SelReBuildShip->OnSellConfirm(Ok);

@@ -15,6 +15,9 @@ std::string Numeral(int32_t N);
 // 1 to 10 for a numeral of the table, 0 for any other text.
 int32_t NumeralIndex(std::string_view Text);
 
+// The harbour waters 9853 to 9856, where every ship starts from the harbour's own point.
+inline bool IsHarbourWater(int32_t Map) { return Map >= 9853 && Map <= 9856; }
+
 // The name of a sea map: "第" + the zone's number in standard numerals + "海域" for
 // zones 1 to 30, the harbour names for 9853 and 9854, empty for any other map.
 std::string GetSeaZoneName(int32_t Map);

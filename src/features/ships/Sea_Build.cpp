@@ -292,7 +292,7 @@ void EnterSeaBaseEditor(const std::string& Layout) {
 
 bool CloseSeaBaseEditorForBattle() {
   TSea_Build* form = wb_SeaBuild;
-  if (!form || !wb_CommandForm || wb_CommandForm->FSeaZoneEditAllowed == 0) return false;
+  if (!form || !wb_CommandForm || wb_CommandForm->FSeaBattleFlag == 0) return false;
   SendSeaBase(3, std::string());
   form->CloseEditor();
   return true;

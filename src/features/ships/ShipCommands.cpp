@@ -5,6 +5,7 @@
 #include "features/ships/Ozm_AllotWork.h"
 #include "features/ships/Ozm_InvitManGetOnShip.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -17,6 +18,7 @@
 #include "features/ships/SeaMaps.h"
 #include "hud/CommandForm.h"
 #include "hud/NoteForm.h"
+#include "net/requests/SeaRequests.h"
 #include "net/requests/ShipsRequests.h"
 #include "scene/MapCtrl.h"
 #include "ui/Button.h"
@@ -25,6 +27,8 @@
 #include "ui/OKCancelForm.h"
 #include "ui/WidgetPaint.h"
 #include "world/SceneState.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
 #include "world/WalkGrounds.h"
 #include "world/session/GameSession.h"
 
@@ -33,8 +37,9 @@ namespace ship_commands {
 // The sea headquarters' map, where no landing is allowed and no boarding fight while
 // it is at war.
 constexpr uint16_t kSeaHeadquartersMap = 9857;
-constexpr int32_t kMeleeReach = 100, kLandingReach = 200;
+constexpr int32_t kMeleeReach = 100, kLandingReach = 200, kLaunchReach = 300;
 constexpr int32_t kAimCursor = 46, kLandCursor = 49;
+constexpr const char* kShipCursorFile = "cursor\\cur54_02.ani";
 
 void CmdShipNote(const std::string& Text) { note_form::Notice(Text); }
 
@@ -77,6 +82,14 @@ void CmdArmCursor(int32_t Kind, const char* File, Twb_Cursor::TClickAction Actio
 }
 
 const TObject* CmdClickedObject() { return wb_MenuHandler ? wb_MenuHandler->Hover : nullptr; }
+
+// The map point under the mouse: its screen point plus the view's origin.
+TPoint CmdMapPointUnderMouse() {
+  TPoint origin{};
+  if (wb_MapCtrl) origin = TPoint{wb_MapCtrl->FViewX, wb_MapCtrl->FViewY};
+  const int32_t mx = wb_MenuHandler ? wb_MenuHandler->MouseX : 0, my = wb_MenuHandler ? wb_MenuHandler->MouseY : 0;
+  return {mx + origin.X, my + origin.Y};
+}
 
 void CmdAnchor(TOzm_CtrlBoat& Ctrl) {
   const TOzm_Boat* own = CmdOwnShip();
@@ -163,11 +176,9 @@ void TShipCommands::Command(TOzm_CtrlBoat& Ctrl, int32_t Button) {
     case 7: return CmdRepair(Ctrl);
     case 8:
       if (CmdCurrentMap() == kSeaHeadquartersMap) return CmdShipNote("特殊场景不能使用此指令");
-      return CmdArmCursor(kLandCursor, "cursor\\cur54_02.ani", [](TMouseButton, TShiftState) {
-        TPoint origin{};
-        if (wb_MapCtrl) origin = TPoint{wb_MapCtrl->FViewX, wb_MapCtrl->FViewY};
-        const int32_t mx = wb_MenuHandler ? wb_MenuHandler->MouseX : 0, my = wb_MenuHandler ? wb_MenuHandler->MouseY : 0;
-        LandClick(mx + origin.X, my + origin.Y);
+      return CmdArmCursor(kLandCursor, kShipCursorFile, [](TMouseButton, TShiftState) {
+        const TPoint at = CmdMapPointUnderMouse();
+        LandClick(at.X, at.Y);
       });
     default: return;
   }
@@ -206,6 +217,36 @@ void TShipCommands::LandClick(int32_t MapX, int32_t MapY) {
   if (!wb_TileGround || !IsShipBlocked(MapX, MapY) || wb_TileGround->IsBlocked(MapX / 16, MapY / 16)) return;
   CmdSend([MapX, MapY](Twb_MsgSender& s) { SendShipLanding(s, MapX, MapY); });
   CmdShipNote("登岸后，可利用〔指令〕->〔行动〕->〔出海〕按钮出海");
+}
+
+void TShipCommands::ArmSetSail() {
+  CmdArmCursor(kLandCursor, kShipCursorFile, [](TMouseButton, TShiftState) {
+    const TPoint at = CmdMapPointUnderMouse();
+    SetSailClick(at.X, at.Y);
+  });
+}
+
+void TShipCommands::SetSailClick(int32_t MapX, int32_t MapY) {
+  const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
+  if (!own || !wb_Cursor) return;
+  const double dx = MapX - own->GetX(), dy = MapY - own->GetY();
+  // The ship waits for its point: a point too far or not on open water leaves the
+  // cursor waiting (a right press gives it up).
+  if (static_cast<int64_t>(std::sqrt(dx * dx + dy * dy)) > kLaunchReach) {
+    CmdShipNote("距离太远，无法出海");
+    return ArmSetSail();
+  }
+  // Open water: figures cannot walk it and ships do not run aground there.
+  if (!wb_TileGround || IsShipBlocked(MapX, MapY) || !wb_TileGround->IsBlocked(MapX / 16, MapY / 16))
+    return ArmSetSail();
+  wb_Cursor->LaunchX = static_cast<uint16_t>(MapX);
+  wb_Cursor->LaunchY = static_cast<uint16_t>(MapY);
+  CmdSend([MapX, MapY](Twb_MsgSender& s) { SendShipLaunchPoint(s, MapX, MapY); });
+}
+
+void TShipCommands::AskVoyageEnd() {
+  TOzm_BoatManager* boats = wb_BoatManager;
+  if (boats && boats->TakeLeaveRequest()) CmdSend([](Twb_MsgSender& s) { SendSeaBoatMsg(s, 19, std::string()); });
 }
 
 void TShipCommands::RepairConfirmed(bool Ok, int32_t Room) {

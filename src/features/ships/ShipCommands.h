@@ -27,6 +27,13 @@ class TShipCommands final : public IShipCommands {
   static void MeleeClick(const TObject* Clicked);
   static void AidClick(const TObject* Clicked);
   static void LandClick(int32_t MapX, int32_t MapY);
+  // The captain's set-sail cursor: it waits for a click on open water near the own
+  // figure, keeps that point for the boarding that follows and asks to put out there.
+  static void ArmSetSail();
+  static void SetSailClick(int32_t MapX, int32_t MapY);
+  // The sea's way out: the server is asked once to end the voyage (again only after
+  // the captain has steered).
+  static void AskVoyageEnd();
   // The answer to the repair question for repair room Room.
   static void RepairConfirmed(bool Ok, int32_t Room);
 };

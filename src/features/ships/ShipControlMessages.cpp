@@ -5,6 +5,7 @@
 // its message; what it changed before stands.
 #include <string>
 
+#include "battle/DZ.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
@@ -224,7 +225,8 @@ void OnVoyage(TSessionContext& S, TOzm_CtrlBoat& Ctrl, TPayloadReader& r) {
   }
   if (boats) boats->FSeaZoneName = GetSeaZoneName(CurrentMap());
   if (wb_Cursor) wb_Cursor->SetKind(11);
-  NotBuilt("battle", "the sea-fight pictures preloaded at the voyage's start");
+  // A sea fight can start any moment now: the battle scene has its fight sprites ready.
+  if (TDZ* battle = wb_DZ) battle->LoadMonsterPictures();
   // Work on deck waits for the stage's remembered automatic action.
   NotBuilt("shell", "the remembered automatic action at the voyage's start (StartDeckWorkAtSea)");
 }

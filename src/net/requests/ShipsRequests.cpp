@@ -71,6 +71,8 @@ void SendShipAid(Twb_MsgSender& s, int32_t Target) { SendSeaBoatMsg(s, 43, U32(s
 
 void SendShipLanding(Twb_MsgSender& s, int X, int Y) { SendSeaBoatMsg(s, 52, U16(X) + U16(Y)); }
 
+void SendShipLaunchPoint(Twb_MsgSender& s, int X, int Y) { SendSeaBoatMsg(s, 54, U16(X) + U16(Y)); }
+
 void SendNpcShipMove(Twb_MsgSender& s, uint32_t NpcId, int Bearing, int X, int Y, int Direction) {
   SendSeaBoatMsg(s, 60, U32(NpcId) + U16(Bearing) + U16(X) + U16(Y) + U8(Direction));
 }

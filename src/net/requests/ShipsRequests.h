@@ -65,6 +65,8 @@ void SendShipRowing(Twb_MsgSender& s, int Value);
 void SendShipAid(Twb_MsgSender& s, int32_t Target);
 // 9C 34: the crew goes ashore at the map point.
 void SendShipLanding(Twb_MsgSender& s, int X, int Y);
+// 9C 36: the captain puts out to sea from the water point he chose: x u16, y u16.
+void SendShipLaunchPoint(Twb_MsgSender& s, int X, int Y);
 // The NPC ships the own ship controls.
 // 9C 3C: the NPC ship sails: id u32, bearing u16, target x u16, target y u16, direction u8.
 void SendNpcShipMove(Twb_MsgSender& s, uint32_t NpcId, int Bearing, int X, int Y, int Direction);

@@ -323,10 +323,10 @@ void OnWugonCreation(TStageContext& Stage, TPayloadReader& r) {
     case 19: return OnArtLevels(Stage, r);
     case 20:
       if (r.U8("the permission") == 1) {
-        if (wb_CommandForm) wb_CommandForm->FSeaZoneEditAllowed = 1;
+        if (wb_CommandForm) wb_CommandForm->FSeaBattleFlag = 1;
         CloseSeaBaseEditorForBattle();
       } else if (wb_CommandForm) {
-        wb_CommandForm->FSeaZoneEditAllowed = 0;
+        wb_CommandForm->FSeaBattleFlag = 0;
       }
       return;
     default:

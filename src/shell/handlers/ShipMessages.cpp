@@ -22,7 +22,6 @@
 #include "hud/Ozm_CtrlBoat.h"
 #include "net/Commute.h"
 #include "net/PayloadReader.h"
-#include "net/requests/SeaRequests.h"
 #include "net/requests/ShipsRequests.h"
 #include "scene/SceneCtrl.h"
 #include "shell/handlers/HandlerLookups.h"
@@ -44,8 +43,6 @@ using handlers::ManOnMap;
 using handlers::Notice;
 
 constexpr uint8_t kShips = 186;
-// The harbour waters and the maps whose moored ship the ship list leaves out.
-bool IsHarbourWater(int32_t Map) { return Map >= 9853 && Map <= 9856; }
 
 // A ship id of the wire: a negative one as a 32-bit number loses the message.
 uint32_t ShipId(TPayloadReader& r, const char* Field) { return static_cast<uint32_t>(r.NonNegative32(Field)); }
@@ -103,9 +100,11 @@ void OnShipBoarding(TStageContext& Stage, TPayloadReader& r) {
     GetPortSeaPosition(map, x, y, sea);
   } else if (wb_Cursor) {
     // The captain sails from the point he chose with the set-sail cursor; without
-    // one (0, 0), from where he stands (below).
+    // one (0, 0), from where he stands (below). The point serves this boarding only:
+    // a later one, perhaps on another map, must not put the ship there.
     x = wb_Cursor->LaunchX;
     y = wb_Cursor->LaunchY;
+    wb_Cursor->LaunchX = wb_Cursor->LaunchY = 0;
   }
   Twb_Man* own = OwnMan();
   if (!captain && scene) {

@@ -140,7 +140,9 @@ void TInputRules::CursorClick(Twb_Cursor& c, TMouseButton, TShiftState, int x, i
     }
     default: break;
   }
-  if (!tail) return;
+  // An action that armed its own follow-up (a point refused, another one awaited)
+  // keeps its cursor.
+  if (!tail || c.OneShot) return;
   if (c.Kind != 22 && c.Kind != 63) {
     if (c.Kind != 24) game.ClearPendingAction();
     c.SetKind(0);

@@ -339,8 +339,7 @@ void TClientUiInput::Walk(TUiWalk how, int x, int y) {
       // own figure walks on the deck.
       if (TOzm_BoatManager* boats = wb_BoatManager) {
         if (boats->FCabinView) {
-          boats->SendCabinWalkTarget(x, y);
-          NotBuilt("world", "the own figure's walk on the ship's deck");
+          boats->WalkOnDeck(x, y);
         } else {
           boats->OnMapClick(x, y);
         }

@@ -453,6 +453,7 @@ class TClientSceneLinks final : public ISceneLinks {
     return wb_Role1 && map >= 0 && map <= 0xFFFF && wb_Role1->HorseMustBeStabled(static_cast<uint16_t>(map));
   }
   bool WarTime() const override { return wb_CommandForm && wb_CommandForm->FWarTime != 0; }
+  bool SeaWarRunning() const override { return wb_CommandForm && wb_CommandForm->FSeaBattleFlag != 0; }
   void ShowForgeChoice() override { ::ShowForgeChoice(); }
   void OpenBoardChooser(int32_t Type) override { ::OpenBoardChooser(Type); }
   void OpenAppearanceChooser(int32_t Mode) override { OpenFaceOffForm(Mode); }

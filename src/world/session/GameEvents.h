@@ -83,6 +83,8 @@ struct TListPopAsked {
 // headquarters menu.
 struct TToolSetsAsked {};
 struct TSeaBaseMenuAsked {};
+// The sea headquarters' war is on: which side the player joins.
+struct TSeaWarSidesAsked {};
 // The shared list pop-up of one list kind without data.
 struct TEmptyListPopAsked {
   uint8_t Kind = 0;
@@ -161,6 +163,8 @@ struct TPortableServiceAsked {
 struct TSeaBeastAsked {};
 struct TSeaFeedRewardAsked {};
 struct TSeaDepotAsked {};
+// The sea's way out asks the server to end the voyage.
+struct TVoyageEndAsked {};
 // The learned-points converter used from the bag or the item bar (the converter
 // entry's value and wear).
 struct TLearnedPointConverterUsed {
@@ -324,12 +328,12 @@ using TGameEvents = std::tuple<
     TOwnChildClicked, TBarbecueAsked, TLanternItemUsed, TFlowerItemUsed, TPetShopAsked, TOrgMergeAsked,
     TCraftClassesAsked, TCraftRecipesAsked, TNurseryListAsked, TChildMenuPageAsked, TAllotmentPillAsked,
     TAllotmentPillUsed, TCompanionSwitchesAsked, TGuardianGodAsked, TPracticeWindowAsked, TShopVisitStarted,
-    TListPopAsked, TToolSetsAsked, TSeaBaseMenuAsked, TEmptyListPopAsked, TUniquePointsAsked,
+    TListPopAsked, TToolSetsAsked, TSeaBaseMenuAsked, TSeaWarSidesAsked, TEmptyListPopAsked, TUniquePointsAsked,
     TOwnMercenaryAsked, TMercenaryPageAsked, TCostumeListAsked, THorseOptionsAsked, TPetPracticeAsked,
     TEscortServiceAsked, TStallStockingAsked, TBankServiceAsked, TPortableBankAsked, TCollectionBagAsked,
     TStrongBoxAsked, TStrongBoxStorageAsked, TFeedUnitAsked, TFurnaceExplanationAsked, TCrystalFurnaceAsked,
     TPorterChestAsked, TAlchemyFurnaceHideAsked, TPortableServiceAsked, TSeaBeastAsked, TSeaFeedRewardAsked,
-    TSeaDepotAsked, TLearnedPointConverterUsed, TSectRaceAsked, TConferenceAsked, TBattleEntering,
+    TSeaDepotAsked, TVoyageEndAsked, TLearnedPointConverterUsed, TSectRaceAsked, TConferenceAsked, TBattleEntering,
     TTeamContestAsked, TStagedDuelAsked, TInnerPillAsked, TStatueItemsAsked, TInlayAsked, TLogoutStudyAsked,
     TSharkMenuAsked, TSharkRaceLobbyAsked, TBoxPictureAsked, TSpecialBoxStarted, TZodiacPickAsked,
     TLotteryTicketAsked, TNumberLotteryAsked, TNumberLotteryResultsAsked, TPrisonListAsked,

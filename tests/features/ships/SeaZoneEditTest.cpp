@@ -287,17 +287,17 @@ TEST_F(SeaZoneEdit, TheFormChoosesFromStockAndShowsTheMapPoint) {
 TEST_F(SeaZoneEdit, TheBattleClosesTheEditor) {
   Scene.FSceneKind = 12;
   Zone->FSavedSceneKind = 1;
-  wb_CommandForm->FSeaZoneEditAllowed = 0;
+  wb_CommandForm->FSeaBattleFlag = 0;
   EXPECT_FALSE(CloseSeaBaseEditorForBattle());
   EXPECT_EQ(wb_SeaBuild, Form);
-  wb_CommandForm->FSeaZoneEditAllowed = 1;
+  wb_CommandForm->FSeaBattleFlag = 1;
   EXPECT_TRUE(CloseSeaBaseEditorForBattle());
   EXPECT_EQ(SentHex(), Strings{"A6 03"});
   EXPECT_EQ(wb_SeaBuild, nullptr);
   EXPECT_EQ(wb_SeaZoneEdit, nullptr);
   EXPECT_EQ(Scene.FSceneKind, 1);
   EXPECT_FALSE(CloseSeaBaseEditorForBattle()) << "no editor, nothing to close";
-  wb_CommandForm->FSeaZoneEditAllowed = 0;
+  wb_CommandForm->FSeaBattleFlag = 0;
 }
 
 }  // namespace

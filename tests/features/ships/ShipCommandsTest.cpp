@@ -232,6 +232,52 @@ TEST_F(ShipCommands, LandingTakesWalkableLandWithinTwoHundredPixels) {
   }
 }
 
+// The set-sail cursor takes open water (figures cannot walk it, ships do not run
+// aground there) within 300 pixels of the own figure; any other point leaves it
+// waiting, and only the point taken is kept for the boarding.
+TEST_F(ShipCommands, SettingSailTakesOpenWaterWithinThreeHundredPixelsOfTheFigure) {
+  const Twb_Man& me = *wb_ManManager->FOwnMan;
+  const int32_t x0 = me.GetX(), y0 = me.GetY();
+  // A lake east of the figure, whose far end is shallow (the ships' mask set).
+  for (int32_t cx = (x0 + 100) / 16; cx <= (x0 + 340) / 16; ++cx) Mask.Walls.insert({cx, y0 / 16});
+  Mask.Tiles.insert({(x0 + 250) / 48, y0 / 48});
+  struct TCase {
+    const char* What;
+    int32_t X, Y;
+    std::vector<std::string> Notices, Sent;
+  } cases[] = {
+      {"water 301 pixels away", x0 + 301, y0, {"距离太远，无法出海"}, {}},
+      {"land near by", x0 + 40, y0, {}, {}},
+      {"shallow water", x0 + 250, y0, {}, {}},
+      {"open water 300 pixels away", x0 + 300, y0, {}, {"9C 36 BC 02 2C 01"}},
+  };
+  for (const TCase& c : cases) {
+    wb_Cursor->LaunchX = wb_Cursor->LaunchY = 0;
+    TShipCommands::ArmSetSail();
+    // As the router runs an armed action: the one shot is spent first.
+    wb_Cursor->OneShot = 0;
+    TShipCommands::SetSailClick(c.X, c.Y);
+    EXPECT_EQ(Notices(), c.Notices) << c.What;
+    EXPECT_EQ(SentHex(), c.Sent) << c.What;
+    const bool taken = !c.Sent.empty();
+    EXPECT_EQ(wb_Cursor->LaunchX, taken ? c.X : 0) << c.What;
+    EXPECT_EQ(wb_Cursor->LaunchY, taken ? c.Y : 0) << c.What;
+    // Refused, the cursor still waits for its water.
+    EXPECT_EQ(wb_Cursor->OneShot, taken ? 0 : 1) << c.What;
+    wb_Cursor->Reset();
+  }
+}
+
+// The sea's way out asks to end the voyage once: again only after the captain has
+// steered since.
+TEST_F(ShipCommands, TheLeaveRequestGoesOutOnceUntilTheCaptainSteers) {
+  Ctrl->FLeaveRequested = false;
+  EXPECT_TRUE(Boats->TakeLeaveRequest());
+  EXPECT_FALSE(Boats->TakeLeaveRequest());
+  Boats->OnMapClick(kShipX + 300, kShipY);
+  EXPECT_TRUE(Boats->TakeLeaveRequest());
+}
+
 TEST_F(ShipCommands, TheSailKeysTurnOnlyWhileTheWindowHasTheFocus) {
   ASSERT_EQ(H->Focus, Ctrl);
   PressKey('A');

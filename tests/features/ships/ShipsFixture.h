@@ -19,11 +19,12 @@
 
 void RegisterShips(TGameModule& m);
 
-// The tiles (48 pixels) of the sea mask that are set.
+// The tiles (48 pixels) of the sea mask that are set, and the walk cells (16 pixels)
+// that figures cannot walk.
 struct TShipSeaMask final : TTileGround {
-  bool IsBlocked(int32_t, int32_t) const override { return false; }
+  bool IsBlocked(int32_t Cx, int32_t Cy) const override { return Walls.count({Cx, Cy}) != 0; }
   bool IsSea(int32_t X, int32_t Y) const override { return Tiles.count({X / 48, Y / 48}) != 0; }
-  std::set<std::pair<int32_t, int32_t>> Tiles;
+  std::set<std::pair<int32_t, int32_t>> Tiles, Walls;
 };
 
 class TShipsTest : public TCommandTest {

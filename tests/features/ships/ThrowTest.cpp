@@ -102,6 +102,14 @@ TEST_F(Throws, TheOwnThrowCostsASnowballFliesFromTheHandAndReportsWhereItCameDow
   EXPECT_EQ(s.FStartX, 395 + 30);
   EXPECT_EQ(s.FStartY, 260 - 25);
   EXPECT_EQ(Own->FDir, 6) << "the thrower turns to the target";
+  EXPECT_EQ(Own->FigureAction(), 4) << "and shows the throwing pose";
+  // Drawn every frame, the pose lasts until its frame 7.
+  for (int i = 0; i < 7; ++i) {
+    wb_NowTime += Own->FFrameInterval + 60;
+    Own->Tick();
+    EXPECT_EQ(Own->FigureAction(), 4) << "frame " << int(Own->FFrame);
+  }
+  EXPECT_EQ(Own->FigureAction(), 7) << "then it stands again";
   // It flies on the frame clock, comes down once, reports, and is gone.
   std::vector<std::string> sent;
   for (int i = 0; i < 300 && m.FShotCount > 0; ++i) {
@@ -165,9 +173,40 @@ TEST_F(Throws, AnImpactShowsTheHitOrTheSplashCentredOnItsPoint) {
   }
   // A firecracker's effect byte 3 is kept as 1 for the character hit.
   m.OnThrowHit(2, 8, 30500, 30400, 5000, 3);
-  EXPECT_EQ(m.FHitEffect, 1);
+  EXPECT_EQ(Mans.FEffectVariant, 1);
   m.OnThrowHit(2, 8, 30500, 30400, 5000, 4);
-  EXPECT_EQ(m.FHitEffect, 2);
+  EXPECT_EQ(Mans.FEffectVariant, 2);
+}
+
+// Once a firecracker's or a strike's burst is over, the character it hit shows the
+// firecracker's mark (15 seconds) or the strike's (10 seconds) in the variant the
+// impact chose; a burst that hit nobody leaves every figure alone.
+TEST_F(Throws, ABurstThatHitACharacterLeavesItsMarkOnHimWhenItIsOver) {
+  struct TCase {
+    uint8_t Type;
+    uint32_t Character;
+    uint8_t Effect, Marks, Kind;
+  };
+  const TCase cases[] = {{2, 5000, 3, 1, 1}, {2, 5000, 2, 1, 2}, {3, 5000, 4, 16, 4}, {2, 0, 0, 0, 0}, {3, 0, 0, 0, 0}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(int(c.Type) * 100 + c.Effect);
+    Own->FMarks = 0;
+    Own->FMarkKind = 0;
+    TOzm_AmmuManager& m = TOzm_AmmuManager::Shared();
+    m.OnThrowHit(c.Type, 8, 30500, 30400, c.Character, c.Effect);
+    ASSERT_EQ(m.FFireCount, 1);
+    EXPECT_EQ(Own->FMarks, 0) << "not while the burst plays";
+    // The burst plays as it is drawn, frame by frame.
+    for (int i = 0; i < 200 && m.FFireCount > 0; ++i) {
+      wb_NowTime += 70;
+      m.DrawFires(0, 0);
+      m.Tick();
+    }
+    EXPECT_EQ(m.FFireCount, 0);
+    EXPECT_EQ(Own->FMarks, c.Marks);
+    EXPECT_EQ(Own->FMarkKind, c.Kind);
+    TOzm_AmmuManager::Clear();
+  }
 }
 
 TEST_F(Throws, TheSlotTablesKeepTheirBoundsAndRefuseWhenFull) {

@@ -344,4 +344,21 @@ TEST_F(SceneLoad, AStartBelowASmallSceneStillFindsAFreeCell) {
   EXPECT_FALSE(Handle().IsBlocked(Own().GetY() / 20, Own().GetX() / 20));
 }
 
+// A ship's cabin opens while its captain is at sea: the figure's deck place is what
+// the scene checks and moves, and its map position, the ship's point at sea, stays.
+TEST_F(SceneLoad, ACabinSceneMovesTheDeckPlaceAndLeavesTheSeaPosition) {
+  Records("dat/WSG.dat", {{"0001", PlainScene(20, 5)}});
+  Make();
+  Own().SetX(5000);
+  Own().SetY(4000);
+  Own().FOnShip = 1;
+  Own().FSeaX = 50;
+  Own().FSeaY = 150;
+  FScene->ReloadElementScene(1);
+  EXPECT_EQ(Own().GetX(), 5000);
+  EXPECT_EQ(Own().GetY(), 4000);
+  EXPECT_EQ(Own().FSeaX, 30);
+  EXPECT_EQ(Own().FSeaY, 60);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 void RegisterDevShips(TDevModules& m) {
   m.State<TDevShips>();
   m.Role(&TDevShips::SetSharkRole);
+  m.Role(&TDevShips::SetShipbuilderRole);
   m.Entry(&TDevShips::ResetSharkRace);
   m.Event(&TDevShips::OnShipyardEvent);
   m.Event(&TDevShips::OnSharkRaceEvent);

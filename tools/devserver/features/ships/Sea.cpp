@@ -1,20 +1,23 @@
-// The sea, on request only: the player's one ship (9C 0B: its list, 186/15), boarding
-// it (9C 0C: 186/30, a type-3 ship with its parts; the first walker aboard as a gunner,
-// 186/31, 32; the posts, the captain at mast 1, 186/20; the supplies, 186/33), setting
-// sail (9C 12 01: under way, 186/25; the sea map 9804 at map 66's launch point; the own
+// The sea, on request only: the player's one ship (9C 0B: its list, 186/15, "海鸥");
+// boarding it (9C 0C: 186/30, a type-3 ship with its parts; the first walker aboard as
+// a gunner, 186/31, 32; the posts, the captain at mast 1, 186/20; the supplies,
+// 186/33): picked from the list on the meadow the ship waits for the water point its
+// captain puts out on (9C 36), a request without a ship boards at once; setting sail
+// (9C 12 01: under way, 186/25; the sea map 9804 at map 66's launch point; the own
 // ship and two others around, 186/60; an NPC ship, 186/100; the wind from 90 degrees,
 // the status figures, the shells, anchor up and sails set, 186/61, 74, 76, 70, 71) and
-// steering (9C 10: the course back, 186/27). For a "sea = yes" account the first walker, a captain, invites the player
-// aboard his ship three seconds after the world (186/17); the answer (9C 0E) is logged.
-// Setting out: a walker the captain invites (9C 0D) accepts and comes aboard (186/16,
-// 18), anybody else declines; the post plan (9C 0F) comes back as given (186/20); stores
-// bought before sailing (9C 15) are paid from the purse and reported with the money
-// (186/41).
+// steering (9C 10: the course back, 186/27). For a "sea = yes" account the first
+// walker, a captain, invites the player aboard his ship three seconds after the world
+// (186/17); the answer (9C 0E) is logged. Setting out: a walker the captain invites
+// (9C 0D) accepts and comes aboard (186/16, 18), anybody else declines; the post plan
+// (9C 0F) comes back as given (186/20); stores bought before sailing (9C 15) are paid
+// from the purse and reported with the money (186/41).
 #include <cmath>
 #include <string>
 
 #include "devserver/DevBytes.h"
 #include "devserver/features/ships/Ships.h"
+#include "fixtures/DemoTileMap.h"
 #include "platform/CodePage.h"
 
 namespace dev_sea {
@@ -22,6 +25,8 @@ namespace dev_sea {
 constexpr uint8_t kShipsCode = 186;
 constexpr int kSeaMap = 9804, kLaunchX = 1318, kLaunchY = 4869;
 constexpr uint8_t kOwnShipType = 3;
+// The own ship's number in the player's list of ships.
+constexpr uint8_t kOwnShipListId = 1;
 // The unit prices of supply rows 1 to 7.
 constexpr int kSupplyPrices[8] = {0, 10, 500, 200, 400, 600, 700, 800};
 // The names go out in the client's code page.
@@ -45,6 +50,27 @@ std::string ShipRecord(uint32_t id, uint8_t type, const std::string& name, int x
 
 }  // namespace dev_sea
 
+
+void TDevShips::BoardOwnShip() {
+  using namespace dev_sea;
+  Send(kShipsCode, devbytes::Byte(30) + devbytes::Le(OwnId(), 4) + devbytes::Byte(kOwnShipType) +
+                       devbytes::Byte(static_cast<int>(kOwnShipName.size())) + kOwnShipName + OwnShipParts());
+  std::string posts = devbytes::Le(OwnId(), 4) + devbytes::Byte(1);
+  if (!FScenario.Walkers.empty()) {
+    // The first walker comes aboard and mans gun deck 1.
+    const uint64_t mate = FScenario.Walkers.front().Id;
+    Send(kShipsCode, devbytes::Byte(31) + devbytes::Le(mate, 4));
+    Send(kShipsCode, devbytes::Byte(32) + devbytes::Byte(10) + devbytes::Le(mate, 4));
+    posts += devbytes::Le(mate, 4) + devbytes::Byte(10);
+  }
+  Send(kShipsCode, devbytes::Byte(20) + devbytes::Byte(1) + posts);
+  // Provisions, sailors (enough for the ship's class) and shells of kind 1.
+  Send(kShipsCode, devbytes::Byte(33) + devbytes::Byte(1) + devbytes::Le(static_cast<uint64_t>(FSea.Supplies[1]), 2) +
+                       devbytes::Byte(2) + devbytes::Le(static_cast<uint64_t>(FSea.Supplies[2]), 2) +
+                       devbytes::Byte(3) + devbytes::Le(static_cast<uint64_t>(FSea.Supplies[3]), 2));
+  FSea.Aboard = true;
+  Log("   the player boards his ship");
+}
 
 void TDevShips::TickSeaInvitation(uint64_t elapsedMs) {
   using namespace dev_sea;
@@ -89,26 +115,24 @@ void TDevShips::OnSeaRequest(const std::string& m) {
     Send(kShipsCode, devbytes::Byte(41) + devbytes::Le(Purse(), 4) + counts);
     Log("   stores bought for " + std::to_string(price));
   } else if (sub == 0x0B) {
-    Send(kShipsCode, devbytes::Byte(15));
+    // The player's one ship, 海鸥.
+    Send(kShipsCode, devbytes::Byte(15) + devbytes::Byte(kOwnShipListId) + devbytes::Byte(kOwnShipType) +
+                         devbytes::Byte(static_cast<int>(kOwnShipName.size())) + kOwnShipName);
     Log("   the player's ships listed");
   } else if (sub == 0x0C) {
-    Send(kShipsCode, devbytes::Byte(30) + devbytes::Le(OwnId(), 4) + devbytes::Byte(kOwnShipType) +
-                         devbytes::Byte(static_cast<int>(kOwnShipName.size())) + kOwnShipName + OwnShipParts());
-    std::string posts = devbytes::Le(OwnId(), 4) + devbytes::Byte(1);
-    if (!FScenario.Walkers.empty()) {
-      // The first walker comes aboard and mans gun deck 1.
-      const uint64_t mate = FScenario.Walkers.front().Id;
-      Send(kShipsCode, devbytes::Byte(31) + devbytes::Le(mate, 4));
-      Send(kShipsCode, devbytes::Byte(32) + devbytes::Byte(10) + devbytes::Le(mate, 4));
-      posts += devbytes::Le(mate, 4) + devbytes::Byte(10);
+    // Picked from the list ashore on a tile map, the ship waits for its water point;
+    // a bare request (or a harbour) boards at once.
+    if (m.size() >= 3 && MapNow() == fixtures::kDemoTileMap) {
+      FSea.AwaitsLaunch = true;
+      Log("   the ship waits for its launch point");
+      return;
     }
-    Send(kShipsCode, devbytes::Byte(20) + devbytes::Byte(1) + posts);
-    // Provisions, sailors (enough for the ship's class) and shells of kind 1.
-    Send(kShipsCode, devbytes::Byte(33) + devbytes::Byte(1) + devbytes::Le(static_cast<uint64_t>(FSea.Supplies[1]), 2) +
-                         devbytes::Byte(2) + devbytes::Le(static_cast<uint64_t>(FSea.Supplies[2]), 2) +
-                         devbytes::Byte(3) + devbytes::Le(static_cast<uint64_t>(FSea.Supplies[3]), 2));
-    FSea.Aboard = true;
-    Log("   the player boards his ship");
+    BoardOwnShip();
+  } else if (sub == 0x36 && m.size() >= 6 && FSea.AwaitsLaunch) {
+    FSea.AwaitsLaunch = false;
+    Log("   the ship puts out at " + std::to_string(devbytes::Le16At(m, 2)) + "," +
+        std::to_string(devbytes::Le16At(m, 4)));
+    BoardOwnShip();
   } else if (sub == 0x12 && m.size() >= 3 && FSea.Aboard) {
     if (m[2] != 1) {
       Log("   setting sail cancelled");

@@ -7,6 +7,7 @@
 // confirmed (186/11), a take-out (9C 14) too (186/40 1), a discard (9C 05) refunds
 // 1,000 (186/10) and the finish (9C 07) ends the construction (186/13 1).
 #include <string>
+#include <utility>
 
 #include "devserver/DevBytes.h"
 #include "devserver/features/ships/Ships.h"
@@ -25,6 +26,13 @@ std::string ShipBuildBytes(std::initializer_list<int> Bytes) {
 }
 
 }  // namespace dev_ship_build
+
+void TDevShips::SetShipbuilderRole(const TScenarioAccount& a, TEnterWorldSpec& spec) {
+  if (!a.Sea || !a.Shipyard) return;
+  // Twenty planks, ten pieces of iron and twenty ropes, one bag entry each.
+  for (const auto& [item, count] : {std::pair<uint16_t, int>{44153, 20}, {44152, 10}, {44019, 20}})
+    for (int i = 0; i < count; ++i) spec.Bag.push_back({item, 0, 1});
+}
 
 bool TDevShips::OnShipBuildRequest(const std::string& m) {
   using namespace dev_ship_build;

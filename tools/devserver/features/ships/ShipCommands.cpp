@@ -3,12 +3,14 @@
 // (186/51) with the shell kind last loaded, the anchor, sails and rowing (9C 28, 29,
 // 2A) come back as their states (186/70, 71, 72) and a repair (9C 17) as the ship at
 // full durability (186/43). A post plan (9C 0F, what the captain assigns at sea) is
-// taken as it stands (186/20). The boarding fight, the aid, the landing and the sail
-// angle (9C 21, 2B, 34, 11) are logged.
+// taken as it stands (186/20). Going ashore (9C 34) ends the voyage (186/26) and
+// brings the captain back to the meadow's harbour pool. The boarding fight, the aid and
+// the sail angle (9C 21, 2B, 11) are logged.
 #include <string>
 
 #include "devserver/DevBytes.h"
 #include "devserver/features/ships/Ships.h"
+#include "fixtures/DemoTileMap.h"
 
 namespace dev_ship_commands {
 
@@ -67,6 +69,12 @@ bool TDevShips::OnShipCommand(const std::string& m) {
       if (m.size() < 6) return false;
       Log("   the crew goes ashore at " + std::to_string(devbytes::Le16At(m, 2)) + "," +
           std::to_string(devbytes::Le16At(m, 4)));
+      // The voyage ends (186/26) and the captain is back on the meadow beside the
+      // harbour pool he put out from.
+      Send(kShipCommandsCode, devbytes::Byte(26));
+      SendMapChange(fixtures::kDemoTileMap, fixtures::kDemoPoolShoreX, fixtures::kDemoPoolShoreY, 4);
+      FSea.Aboard = false;
+      FSeaBattle = {};
       return true;
     case 0x0F:
       Send(kShipCommandsCode, devbytes::Byte(20) + devbytes::Byte(1) + m.substr(2, (m.size() - 2) / 5 * 5));

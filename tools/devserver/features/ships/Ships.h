@@ -31,6 +31,8 @@ class TDevShips final : public TDevFeature {
   void TickShipyard(uint64_t elapsedMs);
   bool OnShipyardEvent(int event);
   void SetSharkRole(const TScenarioAccount& a, TEnterWorldSpec& spec);
+  // A shipbuilder ("sea" and "shipyard") carries what a class-3 ship is built of.
+  void SetShipbuilderRole(const TScenarioAccount& a, TEnterWorldSpec& spec);
   // The race of the last world is over.
   void ResetSharkRace(const TScenarioAccount&) { FSharkRaceOn = false; }
   bool OnSharkRaceEvent(int event);
@@ -42,6 +44,8 @@ class TDevShips final : public TDevFeature {
   // The ship commands aboard (ShipCommands.cpp): false for another sub-code.
   bool OnShipCommand(const std::string& m);
   void OnShotLanded(const std::string& m);
+  // The player's own ship boarded (186/30), its crew and stores reported.
+  void BoardOwnShip();
   bool OnNpcShipRequest(const std::string& m);
   bool OnShipBuildRequest(const std::string& m);
   bool OnShipyardRequest(const std::string& m);
@@ -52,6 +56,9 @@ class TDevShips final : public TDevFeature {
   // The player's ship once boarded, where it is.
   struct TSea {
     bool Aboard = false;
+    // The ship picked from the list on a tile map waits for the water point its
+    // captain puts out from (9C 36).
+    bool AwaitsLaunch = false;
     int X = 0, Y = 0;
     bool Invited = false;
     // The own ship's stores by supply row 1 to 8, as boarding reports them.
