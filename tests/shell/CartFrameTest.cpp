@@ -1,15 +1,16 @@
 // The demo carriage in the whole client on the headless host: coach 103 listed at the
-// first station west of the start (185/1), the mouse resting on it, and the presented
-// frame with the coach and its label checked by its checksum (WB_SCREENSHOT=cart.png
-// writes it out to look at); the station master beside it wears his own figure and his
-// name. Every NPC the demo map gains (the old man of the moon the last) moves the map's
-// wandering figures, and so the checksum.
+// first station west of the start (185/1), the mouse resting on it, and its hover label
+// found by its pixels in the presented frame, four lines 20 pixels apart from 50 left of
+// and 120 above the coach's foot point (WB_SCREENSHOT=cart.png writes the frame out).
 #include <gtest/gtest.h>
 
 #include <array>
+#include <iterator>
 #include <string>
+#include <string_view>
 
 #include "DemoClientFixture.h"
+#include "FrameText.h"
 #include "engine/util/FrameClock.h"
 #include "scene/MapCtrl.h"
 #include "scene/Ozm_CartManager.h"
@@ -24,7 +25,9 @@ TEST_F(CartFrame, ACoachAtItsStationWithItsLabel) {
   wb_NowTime = 7'000'000;
   TEnterWorldSpec s;
   s.Map = 1000;
-  s.X = 560;
+  // West of the station, so that the view rests on the map's left edge and the coach
+  // with its label stands right of the message log.
+  s.X = 300;
   s.Y = 700;
   EnterWorld(s);
   Frames(2);
@@ -50,7 +53,22 @@ TEST_F(CartFrame, ACoachAtItsStationWithItsLabel) {
   EXPECT_EQ(label[2], "车内人数： 0 人");
   EXPECT_EQ(label[3], "约 23 秒过后出发");  // counted down while drawn
   MaybeSaveFrame();
-  EXPECT_EQ(FrameHash(), 0xd4126000u) << std::hex << FrameHash();
+  const int x = coach->FX - wb_MapCtrl->FViewX - 50, y = coach->FY - wb_MapCtrl->FViewY - 120;
+  const struct {
+    std::string_view Text;
+    uint16_t Colour;
+  } shown[] = {{"京华上行线  第 3 班", 0xFFE0},
+               {"下一站：扬 州 站", 0xFFE0},
+               {"车内人数： 0 人", 0xFFE0},
+               {"约 23 秒过后出发", 0xFFFF}};
+  for (size_t i = 0; i < std::size(shown); ++i)
+    EXPECT_TRUE(ProbeText(host.FrontBuffer(), x, y + 20 * static_cast<int>(i), shown[i].Text, shown[i].Colour).Shown())
+        << shown[i].Text;
+  // The label goes with the mouse.
+  wb_MenuHandler->MouseX = 5;
+  wb_MenuHandler->MouseY = 5;
+  Frames(1);
+  EXPECT_FALSE(ProbeText(host.FrontBuffer(), x, y + 40, "车内人数： 0 人", 0xFFE0).Shown());
 }
 
 }  // namespace

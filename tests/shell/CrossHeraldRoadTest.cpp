@@ -38,8 +38,11 @@ TEST_F(CrossHeraldRoad, TheHeraldShowsTheRankingTheRumoursAndTheBattles) {
   EXPECT_EQ(wb_WCGHistoryForm->FRows.size(), 100u);
   ClickOn(wb_WCGHistoryForm->FDownButton);
   EXPECT_EQ(wb_WCGHistoryForm->FTop, 1);
-  wb_WCGHistoryForm->Close();
-  Frames(2);
+  // The close box at (300, 6) of the window.
+  const Twb_GrBasic* close = ChildAt(*wb_WCGHistoryForm, 300, 6);
+  ASSERT_NE(close, nullptr);
+  ClickOn(close);
+  ASSERT_TRUE(Until([] { return wb_WCGHistoryForm == nullptr; }, 30));
 
   ASSERT_TRUE(Choose(1));
   ASSERT_TRUE(Until([] { return Chatted("<全>GM:GM250: 各服英雄，今晚跨服战役开打！"); }, 50));

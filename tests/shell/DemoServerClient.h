@@ -17,6 +17,7 @@
 
 #include "devserver/DevServerFixture.h"
 #include "engine/Folders.h"
+#include "engine/pictures/CachePicDB.h"
 #include "engine/pictures/ScreenPics.h"
 #include "features/minigames/Ozm_Casino.h"
 #include "features/minigames/Ozm_CasinoMenu.h"
@@ -220,6 +221,27 @@ struct TDemoServerClient : TDevServerTest {
   void ClickOn(const Twb_GrBasic* w) {
     const TPoint o = w->ScreenOrigin();
     Click(o.X + w->Width / 2, o.Y + w->Height / 2);
+  }
+  // A click on a picture button where its picture shows (a button takes the mouse only
+  // over its opaque pixels): the opaque pixel of its first frame nearest its centre.
+  void ClickOnPicture(const Twb_GrBasic* w) {
+    const TPoint o = w->ScreenOrigin();
+    TPoint best{w->Width / 2, w->Height / 2};
+    int bestDistance = -1;
+    for (int y = 0; y < w->Height; ++y)
+      for (int x = 0; x < w->Width; ++x) {
+        if (!wb_CachePicDB || !wb_CachePicDB->IsOpaqueAt(w->Picture, x, y)) continue;
+        const int d = std::abs(x - w->Width / 2) + std::abs(y - w->Height / 2);
+        if (bestDistance < 0 || d < bestDistance) bestDistance = d, best = {x, y};
+      }
+    Click(o.X + best.X, o.Y + best.Y);
+  }
+  // The widget of a window placed at (Left, Top) in it, where the window's layout puts
+  // a button the test has no other name for; null when none stands there.
+  static const Twb_GrBasic* ChildAt(const Twb_GrBasic& Window, int Left, int Top) {
+    for (int i = 0; i < Window.Children.Count(); ++i)
+      if (Window.Children.Get(i)->Left == Left && Window.Children.Get(i)->Top == Top) return Window.Children.Get(i);
+    return nullptr;
   }
   // The button that answers the box waiting for the player (a message's OK, a
   // question's OK or Cancel, a prompt's Cancel: the player has nothing to type), when

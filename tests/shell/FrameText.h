@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/pictures/CachePicDB.h"
 #include "platform/Surface.h"
 #include "text/Chinese.h"
 
@@ -119,4 +120,29 @@ inline int CharactersShown(const std::vector<uint16_t>& Frame, int X, int Y, std
     i += n;
   }
   return shown;
+}
+
+// A picture of the interface cache found by its pixels: the part Src of the picture
+// named Key, drawn with its transparent colour at (X, Y), stands there when every one
+// of its opaque pixels shows in the frame.
+struct TPictureProbe {
+  int Opaque = 0;   // pixels the picture's part covers
+  int Matched = 0;  // of those, the ones the frame shows alike
+  bool Shown() const { return Opaque > 0 && Matched == Opaque; }
+};
+
+inline TPictureProbe ProbePicture(const std::vector<uint16_t>& Frame, int X, int Y, const std::string& Key,
+                                  const TRect& Src) {
+  TPictureProbe probe;
+  const int no = wb_CachePicDB ? wb_CachePicDB->GetPictureNo(Key) : -1;
+  if (no < 0) return probe;
+  for (int y = Src.Top; y < Src.Bottom; ++y)
+    for (int x = Src.Left; x < Src.Right; ++x) {
+      if (!wb_CachePicDB->IsOpaqueAt(no, x, y)) continue;
+      const int fx = X + x - Src.Left, fy = Y + y - Src.Top;
+      ++probe.Opaque;
+      probe.Matched += fx >= 0 && fy >= 0 && fx < 800 && fy < 600 &&
+                       Frame[static_cast<size_t>(fy) * 800 + static_cast<size_t>(fx)] == wb_CachePicDB->GetPixel(no, x, y);
+    }
+  return probe;
 }

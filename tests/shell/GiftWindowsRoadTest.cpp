@@ -83,13 +83,17 @@ TEST_F(GiftWindowsRoad, ACarriedCardGoesIntoTheSelectedSet) {
   Push(THostEventKind::DblClick, o.X + 10, o.Y + 10);
   Push(THostEventKind::MouseUp, o.X + 10, o.Y + 10);
   ASSERT_TRUE(Until([] { return wb_OKCancelForm && wb_OKCancelForm->Visible; }, 30));
-  wb_OKCancelForm->OK();
+  ClickOn(wb_OKCancelForm->OKButton);
+  ASSERT_TRUE(Until([] { return !wb_OKCancelForm->Visible; }, 30));
   ASSERT_TRUE(Until([&] { return Sent(std::string("\x0C\x05\x01\x00\x02", 5)) == 1; }, 30));
   ASSERT_TRUE(Until([] { return CardCollection()->IsCardCollected(2); }, 30));
   EXPECT_EQ(cards::SetRowText(*CardCollection(), w.Sets()[0], 0), Format("%-24s%d/%d", "江湖初识", 1, 3));
-  // The first set is not complete: its reward is refused without a request.
-  w.ClaimReward();
-  EXPECT_TRUE(Noticed("套卡尚未搜集完成"));
+  // The first set is not complete: its reward is refused without a request. The claim
+  // button stands at (554, 445) in the window.
+  const Twb_GrBasic* claim = ChildAt(w, 554, 445);
+  ASSERT_NE(claim, nullptr);
+  ClickOnPicture(claim);
+  ASSERT_TRUE(Until([&] { return Noticed("套卡尚未搜集完成"); }, 30));
   EXPECT_EQ(Sent(std::string("\x0C\x04\x01\x00", 4)), 0);
   EXPECT_EQ(logs.Text(), "");
 }
@@ -101,7 +105,7 @@ TEST_F(GiftWindowsRoad, ThePrizeCouponAsksForItsPrize) {
   EXPECT_EQ(wb_Bonus->Rows().size(), 4u);
   Click(wb_Bonus->Left + 60, wb_Bonus->Top + 80 + 40 * 3 + 5);
   ASSERT_TRUE(Until([] { return wb_OKCancelForm && wb_OKCancelForm->Visible; }, 30));
-  wb_OKCancelForm->OK();
+  ClickOn(wb_OKCancelForm->OKButton);
   ASSERT_TRUE(Until([] { return wb_Bonus == nullptr; }, 30));
   // The first coupon's list goes out with hall sub-code 100 and the row number.
   EXPECT_TRUE(Until([&] { return Sent(std::string("\x98\x64\x04", 3)) == 1; }, 30));

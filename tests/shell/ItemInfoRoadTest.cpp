@@ -1,15 +1,17 @@
 // The item description pop-up as a player meets it, the whole client on the headless
 // host against the local game server in this process: the bag window opened by its
 // button, the mouse resting on the firearm of its first page, and the pop-up with the
-// rounds loaded and the shots left over the bag; the presented frame is checked by its
-// checksum (WB_SCREENSHOT=item-info.png writes it out to look at).
+// rounds loaded and the shots left over the bag, each line found by its pixels where the
+// pop-up lays it out (WB_SCREENSHOT=item-info.png writes the frame out to look at).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "FrameShot.h"
+#include "FrameText.h"
 #include "hud/NoteForm.h"
 #include "hud/SysButton.h"
 #include "items/ItemForm.h"
@@ -24,13 +26,12 @@
 namespace {
 
 struct ItemInfoRoad : TDemoServerClient {
-  // Its frame was taken with the scheduled events (the entry's firework and notices) on.
+  // The entry's firework and notices run as they do for a player.
   void AdjustScenario(TScenario& s) override { s.ScheduledEvents = true; }
   void SetUp() override {
     TDemoServerClient::SetUp();
     ToLoginWindow();
   }
-  uint32_t FrameHash() const { return FrameChecksum(host.FrontBuffer()); }
   void MaybeSaveFrame() const { MaybeSaveFrameOf(host.FrontBuffer()); }
 };
 
@@ -86,18 +87,33 @@ TEST_F(ItemInfoRoad, RestingOnABagSlotDescribesItsItem) {
   EXPECT_GE(lit(picX, picY + 80, 120, 36), 20);
   EXPECT_EQ(lit(picX, picY, 120, 70), 0);
   MaybeSaveFrame();
-  // The bag's page shows the allotment manual too, the worn kite its picture, every
-  // picture its label, every item's picture its name, the shorter log; the materials
-  // merchant, one NPC more, moves the map's wandering figures, and so do the boards'
-  // keepers, the face master, the money-house keeper, the stable keeper, the
-  // strong-box keeper, the carving master, the ball-game elder, the practice master
-  // the dice dealer, the shipwright, the challenge master, the drinking master, the
-  // contest host, the fair granny, the shark keeper, the falconer, the quiz host, the team contest
-  // master, the challenge host, the lottery seller, the lottery clerk, the famous-sect
-  // war's organiser, the arena steward, the shark warden, the contest's master of
-  // ceremonies and the old man of the moon, out of the view; the service NPCs in it
-  // wear their own figures and every NPC its name.
-  EXPECT_EQ(FrameHash(), 0xcf747a44u) << std::hex << FrameHash();
+  // What the pop-up says, each line at its place in the pop-up and in its colour: the
+  // name centred over the picture, the firearm's two lines and the condition on the
+  // right-hand column from its top (140, 18 apart, the weight between them), the use
+  // condition and the warning under the taller column (its end + 6, 18 apart).
+  EXPECT_EQ(wb_ItemInfoForm->Top, std::clamp(o.Y - 144, 20, 292));
+  // The lines stand inside the pop-up's 8-pixel frame.
+  const int popLeft = wb_ItemInfoForm->Left + 8, popTop = wb_ItemInfoForm->Top + 8;
+  const auto centred = [](int Width, std::string_view Text) { return (Width - 8 * static_cast<int>(Text.size())) / 2; };
+  struct TLine {
+    std::string_view Text;
+    int X, Y;
+    std::vector<uint16_t> Colours;  // a flashing line shows either
+  };
+  const TLine lines[] = {
+      {"火枪", centred(160, "火枪"), 148, {0xFFFF}},
+      {"已装填:5发", 170, 140, {0xFFE0}},
+      {"还能发射32次", 170, 158, {0xFFE0}},
+      {"状况：极佳", 170, 194, {0x07FF}},
+      {"使用条件 基本暗器 5 级", 12, 218, {0x07E0}},
+      {"无法使用此道具", 12 + centred(276, "无法使用此道具"), 236, {0xF800, 0x07E0}},
+  };
+  for (const TLine& line : lines) {
+    bool shown = false;
+    for (uint16_t colour : line.Colours)
+      shown = shown || ProbeText(frame, popLeft + line.X, popTop + line.Y, line.Text, colour).Shown();
+    EXPECT_TRUE(shown) << line.Text;
+  }
 
   // The deed beside it names its plot, the suit stone shows its level; leaving the
   // slots closes the pop-up.

@@ -79,8 +79,8 @@ TEST_F(PlayAssistantRoad, F12ShowsTheAssistantAndADoubleClickMovesTheCharacter) 
   EXPECT_FALSE(Form3->Visible);
   Key(VK_F12);
   ASSERT_TRUE(Form3->Visible);
-  Form3->FormClose();
-  EXPECT_FALSE(Form3->Visible);
+  ClickOn(Form3->CloseBox);
+  ASSERT_TRUE(Until([] { return !Form3->Visible; }, 30));
   EXPECT_TRUE(FileExists(Form3->SettingsFileName()));
   DeleteFile(Form3->SettingsFileName());
   EXPECT_EQ(logs.Text(), "");

@@ -1,12 +1,15 @@
 // The smith's question in the whole client on the headless host: his event started,
 // the greeting's page button pressed, the question open and the server's line (94)
-// in it, the presented frame checked by its checksum (WB_SCREENSHOT=talk.png writes
-// it out to look at).
+// in it, and what the box shows found by its pixels where the box lays it out: the name
+// under the portrait, the line beside it, the three numbered replies under the line
+// (WB_SCREENSHOT=talk.png writes the frame out to look at).
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "DemoClientFixture.h"
+#include "FrameText.h"
 #include "engine/util/FrameClock.h"
 #include "fixtures/DemoGame.h"
 #include "hud/TalkForm.h"
@@ -50,7 +53,27 @@ TEST_F(TalkFrame, AQuestionWithTheServersLine) {
   EXPECT_EQ(box.FReplyCount, 3);
   Frames(4);
   MaybeSaveFrame();
-  EXPECT_EQ(FrameHash(), 0x0a4064c5u) << std::hex << FrameHash();
+  // The box stands at (100, 100). The name is centred under the portrait at about 6.8
+  // pixels a byte, the NPC's line starts at (205, 48); replies from (205, 230), each
+  // 15 pixels a 40 bytes high and 2 apart, the number first and the text 18 pixels on.
+  const int left = 100, top = 100;
+  const struct {
+    std::string_view Text;
+    int X, Y;
+  } shown[] = {
+      {"老铁匠", left + 102 - 20, top + 211},
+      {line, left + 205, top + 48},
+      {"1.", left + 205, top + 230},
+      {"一把快刀", left + 223, top + 230},
+      {"2.", left + 205, top + 247},
+      {"一把好剑", left + 223, top + 247},
+      {"3.", left + 205, top + 264},
+      {"随便看看", left + 223, top + 264},
+  };
+  for (const auto& text : shown)
+    EXPECT_TRUE(ProbeText(host.FrontBuffer(), text.X, text.Y, text.Text, 0xFFFF).Shown()) << text.Text;
+  // The question the server's line replaced is gone.
+  EXPECT_FALSE(ProbeText(host.FrontBuffer(), left + 205, top + 48, "想打一件什么兵器？", 0xFFFF).Shown());
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
@@ -15,6 +17,7 @@
 #include "features/trade/Qor_DotaStore.h"
 #include "hud/ControlForm.h"
 #include "OthersFixture.h"
+#include "shell/CutPayloads.h"
 
 namespace {
 
@@ -134,13 +137,13 @@ TEST_F(WarFieldMessages, PickupsAndMissesShowOnTheirUnits) {
   EXPECT_EQ(f.FPlayers[0].MissY, 188);
 }
 
-TEST_F(WarFieldMessages, EverySubCodeCutAtEveryLengthKeepsTheClientStanding) {
+TEST_F(WarFieldMessages, EverySubCodeCutShortIsRefusedWithALogLineOrTakenWhole) {
   Own().SetMapNo(17001);
   TDZ_Fight& f = Fight();
   f.FPlayers[0].Used = 1;
   f.FPlayers[0].Id = kOwn;
   const std::string id = Id(kOwn);
-  const std::string whole[] = {
+  const std::vector<std::string> whole = {
       U8(2) + id + U8(3) + U8(1),
       U8(3) + U8(3) + U8(1) + id + U8(3) + U8(0),
       U8(5) + id + std::string(48, '\1'),
@@ -180,11 +183,7 @@ TEST_F(WarFieldMessages, EverySubCodeCutAtEveryLengthKeepsTheClientStanding) {
       U8(49) + U8(1),
       U8(30) + id,
   };
-  for (const std::string& w : whole)
-    for (size_t n = 0; n <= w.size(); ++n) {
-      SCOPED_TRACE(testing::Message() << int(static_cast<uint8_t>(w[0])) << " cut at " << n);
-      War(w.substr(0, n));
-    }
+  EXPECT_GT(ExpectCutsRefusedOrWhole(252, whole, [&](const std::string& Payload) { War(Payload); }), 0);
   // Sub-codes 0, 1 and past 54 do nothing.
   for (uint8_t sub : {0, 1, 55, 255}) War(U8(sub) + std::string(20, '\1'));
 }

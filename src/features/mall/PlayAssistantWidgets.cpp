@@ -99,5 +99,7 @@ Twb_CloseButton* AddToolCloseBox(Twb_Form& form) {
   auto* box = new Twb_CloseButton(&form);
   box->Picture = WidgetPaint().PictureNo("cls002");
   box->SetBounds(form.Width - 20, 3 - kToolTitleHeight, 16, 16);
+  // Widgets start hidden: without this the box could never be pressed.
+  box->Visible = true;
   return box;
 }

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
+#include <string>
 #include <utility>
 
 #include "ChildWindows.h"
@@ -410,13 +412,10 @@ TEST_F(ChildMenu, TheResourceFilterKeepsItsMarksInTheSettingsAndSendsNothing) {
 
 // ---- The status page on screen ----
 
-struct THashPaint final : IWidgetPaint {
-  uint64_t Hash = 1469598103934665603ull;
-  std::string Log;  // what was drawn, shown when the hash differs
-  void Mix(const std::string& s) {
-    for (unsigned char c : s) Hash = (Hash ^ c) * 1099511628211ull;
-    Log += s + "\n";
-  }
+// Every draw call as a line of the log: what, where, in which colour.
+struct TLogPaint final : IWidgetPaint {
+  std::string Log;
+  void Mix(const std::string& s) { Log += s + "\n"; }
   int PictureNo(const std::string& Key) override {
     uint32_t n = 0;
     for (unsigned char c : Key) n = n * 31 + c;
@@ -444,8 +443,8 @@ struct THashPaint final : IWidgetPaint {
   void FillRect(const TRect&, uint16_t) override {}
 };
 
-TEST_F(ChildMenu, TheStatusPageDrawsAsBefore) {
-  THashPaint paint;
+TEST_F(ChildMenu, TheStatusPageShowsEachLabelAndValueAtItsPlace) {
+  TLogPaint paint;
   SetWidgetPaint(&paint);
   Own().SetName("小宝");
   Own().SetFace(5);
@@ -465,16 +464,61 @@ TEST_F(ChildMenu, TheStatusPageDrawsAsBefore) {
   EXPECT_EQ(w->Guardian, "阿爹");
   wb_NowTime = 20'000;
   w->Paint();
-  wb_NowTime = 20'400;  // the marker moved on
+  const std::string first = paint.Log;
+  paint.Log.clear();
+  wb_NowTime = 20'400;
   w->Paint();
   SetWidgetPaint(nullptr);
-  EXPECT_EQ(paint.Hash, 0x897517a6af634e57ull) << std::hex << paint.Hash << "\n" << paint.Log;
+  // The window at (240, 30): labels in yellow at x 215, each value in white after its
+  // label, 20 pixels a row from 136; the portrait of a boy's face 5, the name centred
+  // under it, the map of the walk.
+  const int left = 240, top = 30;
+  const auto text = [&](int x, int y, const std::string& t, uint16_t colour) {
+    return "t0," + std::to_string(left + x) + "," + std::to_string(top + y) + "," + t + ",0," + std::to_string(colour) +
+           "\n";
+  };
+  const struct {
+    const char* Label;
+    int ValueX;
+    std::string Value;
+  } rows[] = {{"姓名:", 263, "小宝"},
+              {"性别:", 263, "男"},
+              {"生日:", 263, "岚霄1年2月2日卯时0刻"},
+              {"父亲名字:", 295, "阿爹"},
+              {"母亲名字:", 295, "阿娘"},
+              {"监护人:", 279, "阿爹"},
+              {"身上物品数量:", 327, "13"},
+              {"负重/负重Max:", 335, "12/200"},
+              {"补气的最低值:", 327, "120"},
+              {"补内力的最低值:", 343, "170"}};
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    const int y = 136 + 20 * static_cast<int>(i);
+    EXPECT_NE(first.find(text(215, y, rows[i].Label, 0xFFE0)), std::string::npos) << rows[i].Label << "\n" << first;
+    EXPECT_NE(first.find(text(rows[i].ValueX, y, rows[i].Value, 0xFFFF)), std::string::npos) << rows[i].Value;
+  }
+  const auto picture = [&](const char* key, int x, int y) {
+    return "p" + std::to_string(paint.PictureNo(key)) + "," + std::to_string(left + x) + "," + std::to_string(top + y) +
+           "\n";
+  };
+  EXPECT_NE(first.find(picture("hbd105", 103, 130)), std::string::npos) << first;
+  EXPECT_NE(first.find(text(72 + (130 - 8 * 4) / 2, 208, "小宝", 0xFFFF)), std::string::npos);
+  EXPECT_NE(first.find(picture("inf003", 86, 239)), std::string::npos);
+  // The marker walks over the map between the two frames: one 12-pixel frame of
+  // "inf006" each time, at another place.
+  const auto marker = [&](const std::string& log) {
+    const std::string key = "r" + std::to_string(paint.PictureNo("inf006")) + ",";
+    const size_t at = log.find(key);
+    return at == std::string::npos ? std::string() : log.substr(at, log.find('\n', at) - at);
+  };
+  EXPECT_NE(marker(first), "");
+  EXPECT_NE(marker(paint.Log), "");
+  EXPECT_NE(marker(first), marker(paint.Log));
 }
 
 // The selling page's grids carry their caption pictures at their own places: the
 // bag's on the left, the goods' on the right.
 TEST_F(ChildMenu, TheSellingPageDrawsItsGridCaptions) {
-  THashPaint paint;
+  TLogPaint paint;
   SetWidgetPaint(&paint);
   TOzm_ChildMenu* w = TOzm_ChildMenu::Open(4);
   ASSERT_NE(w, nullptr);

@@ -3,6 +3,7 @@
 // messages that finish castles, take back work areas and carry wishes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -13,7 +14,6 @@
 #include "engine/pictures/PlainPic.h"
 #include "engine/pictures/RowBlit.h"
 #include "engine/pictures/ScreenPics.h"
-#include "engine/util/Crc32.h"
 #include "world/Wix_HighLevelSkill.h"
 #include "features/outdoor/Ozm_Barbecue.h"
 #include "net/PayloadReader.h"
@@ -393,8 +393,8 @@ TEST(WishTreeLights, TheTreeStepsThemAsItsFramesComeRound) {
 
 namespace {
 
-// The night's light plane after a campfire is drawn, by its checksum: the glow's
-// mask lands centred on the fire, brightening the dark plane where it is brighter.
+// The night's light plane after a campfire is drawn: the glow's mask lands centred on
+// the fire, brightening the dark plane where it is brighter, and nowhere else.
 class CampfireGlow : public WorldFixture {
  protected:
   void SetUp() override {
@@ -416,7 +416,7 @@ class CampfireGlow : public WorldFixture {
     WorldFixture::TearDown();
   }
   // The plane after one frame of the night: dark, then the fire drawn.
-  uint32_t NightHash(uint8_t Period, uint8_t FireSize) {
+  std::vector<uint16_t> Night(uint8_t Period, uint8_t FireSize) {
     FillLightPic(64);
     FScene->FHour = Period;
     TOzm_ItemNpcManager t;
@@ -446,10 +446,22 @@ class CampfireGlow : public WorldFixture {
     }
     EXPECT_EQ(unread, 0);
     EXPECT_LT(read, 800 * 600 / 4);  // the glow's steps, not whole rows
-    uint32_t crc = 0;
+    std::vector<uint16_t> plane;
     for (int y = 0; y < 600; ++y)
-      crc = Crc32(crc, reinterpret_cast<const uint8_t*>(&FPlane.At(0, y)), 800 * 2);
-    return crc;
+      for (int x = 0; x < 800; ++x) plane.push_back(FPlane.At(x, y));
+    return plane;
+  }
+  // The dark plane, with the mask written in as the brighter of both where its
+  // rectangle lies centred on (X, Y).
+  std::vector<uint16_t> DarkWithGlowAt(int X, int Y) const {
+    std::vector<uint16_t> plane(800 * 600, 64);
+    const int left = X - 64 / 2, top = Y - 48 / 2;
+    for (int y = 0; y < 48; ++y)
+      for (int x = 0; x < 64; ++x) {
+        uint16_t& p = plane[static_cast<size_t>(top + y) * 800 + static_cast<size_t>(left + x)];
+        p = std::max(p, FMask.At(x, y));
+      }
+    return plane;
   }
 
   Twb_PlainPic FPlane, FMask;
@@ -457,15 +469,17 @@ class CampfireGlow : public WorldFixture {
   Twb_PlainPic* FSavedMask = nullptr;
 };
 
-TEST_F(CampfireGlow, TheNightPlaneByItsChecksum) {
-  const uint32_t dark = NightHash(5, 2);  // daytime: no glow
-  EXPECT_EQ(NightHash(0, 2), 0x955275e3u) << std::hex << NightHash(0, 2);
-  EXPECT_NE(NightHash(0, 2), dark);
-  EXPECT_EQ(NightHash(11, 2), NightHash(0, 2));
+TEST_F(CampfireGlow, TheGlowBrightensTheNightPlaneAroundTheFireOnly) {
+  const std::vector<uint16_t> dark(800 * 600, 64);
+  EXPECT_TRUE(Night(5, 2) == dark);  // daytime: no glow
+  // The fire's picture corner at (448, 424), the glow centred 45 right of and 60 below it.
+  const std::vector<uint16_t> glow = DarkWithGlowAt(448 + 45, 424 + 60);
+  EXPECT_TRUE(Night(0, 2) == glow);
+  EXPECT_TRUE(Night(11, 2) == glow);
   EXPECT_EQ(FPlane.At(448 + 45, 424 + 60), 255);  // the mask's brightest point on the fire
-  EXPECT_EQ(NightHash(0, 255), dark);              // no fire, no glow
+  EXPECT_TRUE(Night(0, 255) == dark);              // no fire, no glow
   FScene->FMapNo = 301;                            // the own character elsewhere
-  EXPECT_EQ(NightHash(0, 2), dark);
+  EXPECT_TRUE(Night(0, 2) == dark);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "support/OwnSender.h"
 #include "support/PaintSpy.h"
+#include "shell/CutPayloads.h"
 #include "shell/WorldStageFixture.h"
 #include "engine/util/NotBuilt.h"
 #include "features/contests/ContestQueryState.h"
@@ -108,7 +109,7 @@ TEST_F(ContestMessages, ResultsAndRefusalsAreNoticed) {
   EXPECT_EQ(NoticeCount(), notices);
 }
 
-TEST_F(ContestMessages, EverySubCodeCutAtEveryLengthIsDroppedSafely) {
+TEST_F(ContestMessages, EverySubCodeCutShortIsRefusedWithALogLineOrTakenWhole) {
   wb_Role1->SetSectId(12);
   Open(wb_WugonRaceForm).OpenForGroup(1);
   Open(wb_FactionRaceForm).OpenForSect(12);
@@ -129,9 +130,10 @@ TEST_F(ContestMessages, EverySubCodeCutAtEveryLengthIsDroppedSafely) {
       B({12, 2}),
       B({13, 2}),
   };
-  for (const std::string& m : whole)
-    for (size_t n = 1; n <= m.size(); ++n) Handle(169, m.substr(0, n));
-  SUCCEED();
+  EXPECT_GT(ExpectCutsRefusedOrWhole(169, whole, [&](const std::string& Payload) { Handle(169, Payload); }), 0);
+  // The windows the family fills stay open.
+  EXPECT_TRUE(wb_WugonRaceForm->Visible);
+  EXPECT_TRUE(wb_FactionRaceForm->Visible);
 }
 
 TEST_F(ContestMessages, TheSignUpBoxShowsBothTextsAsTheyCameAndASecondReplacesThem) {

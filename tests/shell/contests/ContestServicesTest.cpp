@@ -16,6 +16,7 @@
 #include "features/orgs/PrologueScenes.h"
 #include "hud/NoteForm.h"
 #include "net/Commute.h"
+#include "shell/CutPayloads.h"
 #include "shell/WorldStageFixture.h"
 #include "support/FakeKeys.h"
 #include "support/OwnSender.h"
@@ -307,7 +308,7 @@ TEST_F(ContestServicesTest, APrologueReadToItsEndOpensTheTaskPromptOrAnswers) {
   }
 }
 
-TEST_F(ContestServicesTest, EveryServiceCutAnywhereIsDroppedSafely) {
+TEST_F(ContestServicesTest, EveryServiceCutShortIsRefusedWithALogLineOrTakenWhole) {
   std::string stone(47, '\x01');
   const std::vector<std::string> whole = {
       SB({37}) + U32(1) + SB({41, 1, 2}),
@@ -346,12 +347,10 @@ TEST_F(ContestServicesTest, EveryServiceCutAnywhereIsDroppedSafely) {
       SB({209}) + stone,
       SB({214, 1, 1}) + U32(3) + Counted16("abc"),
   };
-  for (const std::string& m : whole)
-    for (size_t n = 1; n <= m.size(); ++n) Handle(169, m.substr(0, n));
+  EXPECT_GT(ExpectCutsRefusedOrWhole(169, whole, [&](const std::string& Payload) { Handle(169, Payload); }), 0);
   if (wb_NpcTalk) wb_NpcTalk->Close();
   TickAt(wb_NowTime + 20);
   TickAt(wb_NowTime + 20);
-  SUCCEED();
 }
 
 TEST_F(ContestServicesTest, TheArtTableKeepsThreeAndDropsAFourth) {

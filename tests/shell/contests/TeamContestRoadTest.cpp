@@ -8,8 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
-#include "engine/util/Crc32.h"
+#include "battle/BattleRoster.h"
 #include "features/contests/EminentFightSelect.h"
 #include "features/contests/NpcRaceForm.h"
 #include "features/contests/SelectNpcRole.h"
@@ -20,6 +21,7 @@
 #include "shell/DemoServerClient.h"
 #include "shell/ErrorLogCapture.h"
 #include "shell/FrameShot.h"
+#include "shell/FrameText.h"
 #include "text/ChineseType.h"
 #include "ui/Button.h"
 #include "world/Man.h"
@@ -55,14 +57,6 @@ struct TeamContestRoad : TDemoServerClient {
     ASSERT_TRUE(ChooseReply("团体赛主持", Reply, -96));
   }
   // The checksum of the screen's rectangle of the window.
-  uint32_t WindowHash(const Twb_GrBasic& w) const {
-    const std::vector<uint16_t>& f = host.FrontBuffer();
-    uint32_t crc = 0;
-    for (int y = w.Top; y < w.Top + w.Height; ++y)
-      crc = Crc32(crc, reinterpret_cast<const uint8_t*>(&f[static_cast<size_t>(y) * 800 + w.Left]),
-                  static_cast<size_t>(w.Width) * 2);
-    return crc;
-  }
   // A click on the window's left button (the confirm, 0) or its right one (1).
   void ClickButton(const Twb_GrBasic& w, int Index) {
     const Twb_GrBasic* pick = nullptr;
@@ -106,7 +100,28 @@ TEST_F(TeamContestRoad, TheOwnTeamsQueryOpensTheRoleChoiceWhoseClicksTheServerKe
   screen.FFrame = 0, screen.FFrameTime = wb_NowTime + 20;
   Frames(1);
   MaybeSaveFrameOf(host.FrontBuffer());
-  EXPECT_EQ(WindowHash(screen), 0x8408d3e7u) << std::hex << WindowHash(screen);
+  // The screen at (100, 60): its title, the page, the first page's nine roles 25 pixels
+  // apart (the chosen third in red), the chosen role's name and its special art beside
+  // the figure, and the 45 seconds left.
+  const std::vector<uint16_t>& frame = host.FrontBuffer();
+  const struct {
+    std::string Text;
+    int X, Y;
+    uint16_t Colour;
+    int FontSize;
+  } shown[] = {
+      {"岚霄星侣大对决", 100 + 240, 60 + 50, 0xFFE0, 2},
+      {"1/4", 586, 155, 0xFFFF, 0},
+      {TeamHero(3).Name, 390, 170, 2016, 2},
+      {"比武特技", 400, 320, 64853, 0},
+      {TeamHero(3).Art, 460, 340, 64853, 2},
+      {"剩余: 45秒", 570, 410, 0xFFE0, 0},
+  };
+  for (const auto& t : shown)
+    EXPECT_TRUE(ProbeText(frame, t.X, t.Y, t.Text, t.Colour, t.FontSize).Shown()) << t.Text;
+  for (int row = 1; row <= 9; ++row)
+    EXPECT_TRUE(ProbeText(frame, 100 + 80, 60 + 80 + 25 * row, TeamHero(row).Name, row == 3 ? 0xF800 : 0xFFE0).Shown())
+        << "role " << row;
   ClickButton(screen, 0);
   ASSERT_TRUE(Until([] { return wb_SelectNpcRole == nullptr; }));
   ASSERT_TRUE(Until([&] { return SeenRequest(std::string("\x9B\x13", 2)) == 1; }));

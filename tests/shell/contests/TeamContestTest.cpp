@@ -17,6 +17,7 @@
 #include "hud/NoteForm.h"
 #include "scene/Fep_Effect.h"
 #include "scene/SceneCtrl.h"
+#include "shell/CutPayloads.h"
 #include "shell/WorldStageFixture.h"
 #include "support/OwnSender.h"
 #include "support/PaintSpy.h"
@@ -204,7 +205,7 @@ TEST_F(TeamContest, ATakenRoleIsNoticedByItsName) {
   EXPECT_EQ(NoticeCount(), notices);
 }
 
-TEST_F(TeamContest, EveryTeamSubCodeCutAtEveryLengthIsDroppedSafely) {
+TEST_F(TeamContest, EveryTeamSubCodeCutShortIsRefusedWithALogLineOrTakenWhole) {
   QueryWindow();
   const std::vector<std::string> whole = {
       B({14}) + Named("Dragons") + Time(46376.5) + Named("Mu"),
@@ -219,9 +220,7 @@ TEST_F(TeamContest, EveryTeamSubCodeCutAtEveryLengthIsDroppedSafely) {
       B({23, 12}),
       B({24, 0}) + Id(8) + B({5}),
   };
-  for (const std::string& m : whole)
-    for (size_t n = 1; n <= m.size(); ++n) Handle(169, m.substr(0, n));
-  SUCCEED();
+  EXPECT_GT(ExpectCutsRefusedOrWhole(169, whole, [&](const std::string& Payload) { Handle(169, Payload); }), 0);
 }
 
 // ---- The role choice screen ----
