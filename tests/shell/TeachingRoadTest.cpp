@@ -75,7 +75,9 @@ struct TeachingRoad : TDemoServerClient {
     EXPECT_EQ(Twb_CommandForm::GetCommandName(6, place), Code == kMasterMenu ? "为人师表" : Code == kChooseMaster ? "拜师" : "查询师父");
     ClickOn(wb_CommandForm->FButtons[static_cast<size_t>(place % Twb_CommandForm::kColumns)]
                                     [static_cast<size_t>(place / Twb_CommandForm::kColumns)]);
-    if (Code != kMasterQuery) ASSERT_NO_FATAL_FAILURE(ReadSectHelp());
+    if (Code != kMasterQuery) {
+      ASSERT_NO_FATAL_FAILURE(ReadSectHelp());
+    }
   }
   // The master menu and the choice of a master come after the sect help pages: the
   // demo's third answer ends them, and the closing text's OK goes on with the command.
