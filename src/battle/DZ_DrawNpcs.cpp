@@ -9,8 +9,8 @@
 #include "engine/tables/NpcTable.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/Ranges.h"
-#include "hud/ControlForm.h"
 #include "world/BuildingSlots.h"
+#include "world/ControlState.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 
@@ -55,7 +55,7 @@ void TDZ::DrawNpcFigure(int32_t Index, int32_t Direction, int32_t Frame, int32_t
     }
   }
   if ((npc == 60718 || npc == 60719) && F.FMapId == 1713300) {
-    if (Twb_ControlForm* panel = wb_ControlForm) {
+    if (TControlState* panel = wb_ControlState) {
       const uint8_t state = panel->FKingBanner;
       const bool fresh = (wb_NowTime - panel->FKingBannerTime) / 1000 <= 5;
       if ((state == 1 || state == 2) && fresh) {

@@ -7,14 +7,11 @@
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
 #include "battle/Qor_Warkind_19_Form.h"
-#include "battle/ShipWindowLink.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
 #include "battle/CooperateLight.h"
 #include "battle/KFManager.h"
 #include "engine/util/GameNotice.h"
-#include "features/ships/Ozm_BoatManager.h"
-#include "hud/ControlForm.h"
 #include "hud/NoteForm.h"
 #include "hud/SysButton.h"
 #include "hud/WugonForm.h"
@@ -47,9 +44,8 @@ Twb_Man* OwnFigure() {
 
 // The sea battle trades the ship's window for the control panel, and back at exit.
 void ShowShipWindow(bool Shown) {
-  const TOzm_BoatManager* boats = wb_BoatManager;
-  if (!boats || !boats->FOwnShipControl) return;
-  ShowShipControlWindow(Shown);
+  if (TOwnShipAsked ship; !RaiseGameEvent(ship) || !ship.Control) return;
+  RaiseGameEvent(TShipWindowShown{Shown});
 }
 
 }  // namespace

@@ -11,11 +11,11 @@
 #include "battle/KImage.h"
 #include "engine/sound/SoundForm.h"
 #include "engine/util/NotBuilt.h"
-#include "hud/ControlForm.h"
 #include "net/Commute.h"
 #include "platform/SysUtils.h"
 #include "scene/B_WeatherManager.h"
 #include "scene/SceneCtrl.h"
+#include "world/ControlState.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
@@ -171,7 +171,7 @@ void TDZ_Fight::Destroy(std::unique_ptr<TDZ_Fight> Fight, bool NoMusic) {
       scene->FForcedWeather = 0;
     }
   }
-  if (!Fight->FSavedCaption.empty() && wb_ControlForm) wb_ControlForm->SetCaption(Fight->FSavedCaption);
+  if (!Fight->FSavedCaption.empty() && wb_ControlState) wb_ControlState->SetCaption(Fight->FSavedCaption);
   Fight.reset();
   // The fighters' timed statuses and the effect show end with the battle: the battle
   // scene's leave, the one place that ends a battle object, empties and releases them

@@ -12,8 +12,8 @@
 #include "battle/DZ_Fight.h"
 #include "battle/FightRules.h"
 #include "battle/Qor_Warkind_19_Form.h"
+#include "engine/util/NotBuilt.h"
 #include "engine/util/Ranges.h"
-#include "features/pets/cs_MercenaryForm.h"
 #include "hud/WugonForm.h"
 #include "net/requests/MartialRequests.h"
 #include "net/requests/PetsRequests.h"
@@ -22,6 +22,7 @@
 #include "ui/Editor.h"
 #include "ui/TextInputForm.h"
 #include "world/Role.h"
+#include "world/session/GameEvents.h"
 
 using fight_rules::Notice;
 
@@ -278,7 +279,7 @@ void TDZ::DblClick() {
   if (!f || !Within(f->FSelectedPlayer, 0, TDZ_Fight::kUnits - 1)) return;
   const Human& u = f->FPlayers[f->FSelectedPlayer];
   if (u.X != f->FCursorX || u.Y != f->FCursorY) return;
-  // The mercenary window is made when first wanted, here as from the command panel.
-  Tcs_MercenaryForm::Ensure().OpenMode(0);
+  // The mercenary window, as from the command panel, and its list.
+  if (!RaiseGameEvent(TMercenaryListAsked{})) NotBuilt("features/pets", "the mercenary window's own page");
   if (wb_MsgSender) SendMercenaryListQuery(*wb_MsgSender);
 }

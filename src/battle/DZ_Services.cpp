@@ -7,8 +7,8 @@
 #include "battle/DZ_Fight.h"
 #include "battle/HeadquartersWarEntry.h"
 #include "engine/util/FrameClock.h"
+#include "engine/util/NotBuilt.h"
 #include "engine/util/Ranges.h"
-#include "features/contests/qor_Pop_5.h"
 #include "net/requests/FightRequests.h"
 #include "platform/Random.h"
 #include "scene/SceneCtrl.h"
@@ -16,6 +16,7 @@
 #include "ui/MenuHandler.h"
 #include "world/OwnRequests.h"
 #include "world/Role.h"
+#include "world/session/GameEvents.h"
 
 namespace {
 
@@ -52,7 +53,11 @@ void RequestBattle(int32_t Map, int32_t X, int32_t Y, const TAttack& A, int32_t 
   }
 }
 
-void OpenConference(int32_t Page, int32_t Sub) { OpenConferencePage(Page, Sub); }
+// The war's token pages take the conference pop-up's place even when it is up.
+void OpenConference(int32_t Page, int32_t Sub) {
+  if (!RaiseGameEvent(TConferenceAsked{Page, Sub, true}))
+    NotBuilt("features/contests", "the conference pop-up's headquarters war pages");
+}
 
 }  // namespace
 

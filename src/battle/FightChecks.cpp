@@ -10,14 +10,14 @@
 
 #include "battle/DZ_Fight.h"
 #include "battle/FightRules.h"
+#include "battle/KFManager.h"
 #include "engine/tables/ItemTable.h"
 #include "engine/util/NotBuilt.h"
 #include "engine/util/Ranges.h"
-#include "battle/KFManager.h"
-#include "hud/CommandForm.h"
 #include "hud/WugonForm.h"
 #include "net/Commute.h"
 #include "scene/SceneCtrl.h"
+#include "world/CommandState.h"
 #include "world/Role.h"
 
 using fight_rules::IsFirearm;
@@ -138,7 +138,7 @@ bool TDZ_Fight::CanUseCommand() {
       break;
     case 26:
       if (c == 34) {
-        const uint8_t mode = wb_CommandForm ? wb_CommandForm->FPeaceMode : 0;
+        const uint8_t mode = wb_CommandState ? wb_CommandState->FPeaceMode : 0;
         const uint8_t next = mode == 0 || mode == 1 ? static_cast<uint8_t>(mode + 1) : 0;
         if (wb_Commute) wb_Commute->SendMsg(std::string{'1', '\x97', static_cast<char>(next)});
         return false;
@@ -380,7 +380,7 @@ bool TDZ_Fight::HasItem51323() const {
 
 int32_t TDZ_Fight::WeaponGroupIndex(uint16_t Item) {
   if (Within(Item, 15901, 15906)) return std::array<int32_t, 6>{11, 0, 1, 2, 3, 4}[Item - 15901];
-  switch (Twb_CommandForm::WeaponClassOfItem(Item)) {
+  switch (WeaponClassOfItem(Item)) {
     case 11: return 0;
     case 12: return 2;
     case 13: return 4;
@@ -398,7 +398,7 @@ namespace {
 int32_t HeldGroup() {
   const uint16_t w = OwnHeldWeapon();
   if (Within(w, 15901, 15906)) return std::array<int32_t, 6>{0, 11, 14, 12, 15, 13}[w - 15901];
-  return Twb_CommandForm::WeaponClassOfItem(w);
+  return WeaponClassOfItem(w);
 }
 
 bool Unarmed(int32_t Group) { return Group <= 10 || Group > 15; }
@@ -445,7 +445,7 @@ bool TDZ_Fight::FirearmFitsAmmunition(uint16_t Item) {
 
 int32_t TDZ_Fight::WeaponEffectId(int32_t Mode, int32_t Value) {
   static constexpr std::array<int32_t, 6> kEffects = {800101, 800301, 800501, 800201, 800401, 800701};
-  const int32_t group = Mode == 0 ? Twb_CommandForm::WeaponClassOfItem(static_cast<uint16_t>(Value)) : Value;
+  const int32_t group = Mode == 0 ? WeaponClassOfItem(static_cast<uint16_t>(Value)) : Value;
   return Within(group, 11, 16) ? kEffects[static_cast<size_t>(group - 11)] : 801201;
 }
 

@@ -8,10 +8,10 @@
 #include "battle/BattleWire.h"
 #include "battle/DZ_Fight.h"
 #include "engine/Folders.h"
+#include "engine/tables/ItemTable.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/NotBuilt.h"
 #include "engine/util/Ranges.h"
-#include "hud/CommandForm.h"
 #include "items/ListPopGame.h"
 #include "platform/Application.h"
 #include "platform/Files.h"
@@ -210,7 +210,7 @@ bool TDZ_Fight::CanUseCallCommand(int32_t N) const {
 
 int32_t TDZ_Fight::WeaponKindOf(uint16_t Item) {
   if (Within(Item, 101, 105)) return 0;
-  return Twb_CommandForm::WeaponClassOfItem(Item);
+  return WeaponClassOfItem(Item);
 }
 
 bool TDZ_Fight::IsArtBarred(int32_t Art, uint16_t Sect) const {

@@ -7,12 +7,12 @@
 #include "battle/BattleCommand.h"
 #include "battle/DZ_Fight.h"
 #include "battle/FightRules.h"
-#include "battle/ShipWindowLink.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/NotBuilt.h"
 #include "engine/util/Ranges.h"
 #include "net/requests/BattleCommandCodes.h"
 #include "platform/SysUtils.h"
+#include "world/session/GameEvents.h"
 
 using fight_rules::IsPausedStage;
 using fight_rules::OneOf;
@@ -182,7 +182,9 @@ void TDeployment::ShiftIntoField(Human& U) {
   if (F.FBattleKind == 8) {
     // Aboard a large ship (kinds 3 to 6) the foes stand a few cells further off; the
     // large NPC ships keep their fixed start cells.
-    const uint8_t ship = ShipWindowKind();
+    TOwnShipAsked asked;
+    RaiseGameEvent(asked);
+    const uint8_t ship = asked.WindowKind;
     if (ship < 3 || ship > 6 || (U.CharId >= 50001 && U.CharId <= 50005)) return;
     x -= r + 4;
     if (!Within(x, 0, F.FGridLast)) {

@@ -7,9 +7,9 @@
 #include "battle/DZ_Fight.h"
 #include "battle/FightRules.h"
 #include "engine/util/FileLog.h"
-#include "hud/ControlForm.h"
 #include "platform/SysUtils.h"
 #include "ui/MenuHandler.h"
+#include "world/ControlState.h"
 #include "world/MapEvents.h"
 
 namespace {
@@ -33,7 +33,7 @@ void SetTalkShown(bool Shown) {
 
 void SetPanelShown(bool Shown) {
   Twb_MenuHandler* menus = wb_MenuHandler;
-  Twb_ControlForm* panel = wb_ControlForm;
+  TControlState* panel = wb_ControlState;
   if (!menus || !panel) return;
   if (Shown)
     menus->ShowLater(panel);

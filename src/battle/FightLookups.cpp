@@ -11,8 +11,8 @@
 #include "battle/BattleRoster.h"
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
-#include "hud/CommandForm.h"
 #include "battle/MoveTiming.h"
+#include "world/CommandState.h"
 
 namespace {
 
@@ -189,7 +189,7 @@ int32_t TDZ_Fight::ActionInterval() {
 }
 
 void TDZ_Fight::SetPeaceCommandName() {
-  const Twb_CommandForm* panel = wb_CommandForm;
+  const TCommandState* panel = wb_CommandState;
   if (!panel) return;
   static const char* const kNames[] = {"和平(L)", "服务(L)", "全体(L)"};
   if (panel->FPeaceMode <= 2) FCommands[34].Name = kNames[panel->FPeaceMode];

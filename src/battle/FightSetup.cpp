@@ -13,9 +13,9 @@
 #include "engine/util/FileLog.h"
 #include "engine/util/NotBuilt.h"
 #include "engine/util/Ranges.h"
-#include "hud/ControlForm.h"
 #include "platform/SysUtils.h"
 #include "scene/Fep_objArray.h"
+#include "world/ControlState.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
@@ -53,7 +53,7 @@ bool Kind13Hero(int32_t Class, int32_t& Life, int32_t& Power) {
 }  // namespace
 
 void TDZ_Fight::ApplyMercenaryLife(Human& Unit) {
-  const Twb_ControlForm* panel = wb_ControlForm;
+  const TControlState* panel = wb_ControlState;
   if (!panel || Unit.OwnerId == 0) return;
   for (const auto& pair : panel->FMercenaryLives)
     if (pair.OwnerId == Unit.OwnerId) Unit.LifeMax = pair.LifeMax;

@@ -75,8 +75,6 @@ class Twb_CommandForm : public Twb_Form, public TCommandState {
   int32_t FPendingArg = 0;
   // The bag button opens the bag only while it is set.
   uint8_t FBagAccess = 1;
-  // The mode byte that names battle command 34: 0 peace, 1 service, 2 all.
-  uint8_t FPeaceMode = 0;
 
   // The picture, the name and the command code of a place of a tab (1..6): -1, empty
   // and -1 past the tab's last place (tab 1's thirteenth shows only with the game
@@ -317,8 +315,6 @@ class Twb_CommandForm : public Twb_Form, public TCommandState {
   void RememberLookUpItem(const std::string& fileName) const;
   // A wedding invitation card lies among the used entries of the bag's third section.
   static bool HasInvitationCard();
-  // The weapon class of an item: its kind 1..5 as 11..15, any other kind 0.
-  static int32_t WeaponClassOfItem(uint16_t item);
   // The first item table index (0 .. item count) whose name is exactly Name; -1 none.
   static int32_t FindItemByName(const std::string& name);
   // Equal ignoring the case of single-byte letters; a double-byte character's trail

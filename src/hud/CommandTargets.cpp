@@ -103,11 +103,6 @@ bool Twb_CommandForm::HasInvitationCard() {
   return ThirdBagSectionHolds(kInvitationCard);
 }
 
-int32_t Twb_CommandForm::WeaponClassOfItem(uint16_t item) {
-  const uint8_t kind = GetItemRecord(item).Kind;
-  return kind >= 1 && kind <= 5 ? 10 + kind : 0;
-}
-
 int32_t Twb_CommandForm::FindItemByName(const std::string& name) {
   for (int32_t i = 0; i <= ItemCount && i < static_cast<int32_t>(ItemTable.size()); ++i)
     if (ItemTable[static_cast<size_t>(i)].NameText() == name) return i;

@@ -4,6 +4,7 @@
 
 #include "battle/DZ_Fight.h"
 #include "battle/KFManager.h"
+#include "engine/tables/ItemTable.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
@@ -346,7 +347,7 @@ namespace {
 // pick from that category's rows.
 int32_t HeldWeaponCategory() {
   const uint16_t weapon = wb_Role1 ? wb_Role1->FEquip[5].Item : 0;
-  switch (Twb_CommandForm::WeaponClassOfItem(weapon)) {
+  switch (WeaponClassOfItem(weapon)) {
     case 11: return 0;
     case 12: return 2;
     case 13: return 4;

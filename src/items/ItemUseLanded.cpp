@@ -1,15 +1,15 @@
 // The restricted items, whose refusals stand before the tools and seeds.
-#include "world/FightState.h"
 #include "engine/util/GameNotice.h"
-#include "features/ships/Ozm_BoatManager.h"
-#include "items/ItemUseChecks.h"
 #include "items/ItemForm.h"
 #include "items/ItemUse.h"
+#include "items/ItemUseChecks.h"
 #include "ui/MenuHandler.h"
 #include "ui/Ozm_Grid.h"
+#include "world/FightState.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
+#include "world/session/GameEvents.h"
 
 TFamilyResult CheckPrivilegeItem(const TItemUse& Use) {
   if (!PrivilegeItemLocked(Use.Item)) return TFamilyResult::Next;
@@ -23,8 +23,7 @@ TFamilyResult CheckRestrictedItem(const TItemUse& Use) {
                         item == 45211 || item == 45405 || item == 45425;
   if (boatTool) {
     // Tools are not used from a ship under way.
-    const TOzm_BoatManager* boats = wb_BoatManager;
-    if (boats && boats->FPutToSea && boats->IsOwnShipMoving()) {
+    if (TOwnShipAsked ship; RaiseGameEvent(ship) && ship.AtSea && ship.Moving) {
       AddNotice("船必须停泊", 0);
       return TFamilyResult::Done;
     }

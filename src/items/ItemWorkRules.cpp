@@ -5,7 +5,6 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
 #include "engine/util/Ranges.h"
-#include "features/ships/Ozm_BoatManager.h"
 #include "items/ItemForm.h"
 #include "scene/MapCtrl.h"
 #include "ui/Cursor.h"
@@ -18,6 +17,7 @@
 #include "world/Role.h"
 #include "world/SceneState.h"
 #include "world/Wix_HighLevelSkill.h"
+#include "world/session/GameEvents.h"
 
 namespace workrules {
 
@@ -290,8 +290,8 @@ void NoteWeddingItem() {
 }
 
 bool CaptainAtSea() {
-  const TOzm_BoatManager* boats = wb_BoatManager;
-  return boats && boats->FPutToSea && RoleAboardShipId() != 0 && boats->IsCaptain();
+  TOwnShipAsked ship;
+  return RaiseGameEvent(ship) && ship.AtSea && ship.Aboard && ship.Captain;
 }
 
 const char* BeggarItemRefusal(uint16_t Map) {

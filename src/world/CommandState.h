@@ -57,6 +57,8 @@ class TCommandState {
   uint8_t FSparMode = 0;
   // Set while a learning request from the master waits for the server.
   uint8_t FLearnFromMaster = 0;
+  // The mode byte that names battle command 34: 0 peace, 1 service, 2 all.
+  uint8_t FPeaceMode = 0;
 
   // The pending item (number, value, tag) goes once confirmed.
   static void ConfirmItemTarget(bool ok);

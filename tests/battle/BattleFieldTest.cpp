@@ -13,7 +13,6 @@
 #include "battle/RolEntries.h"
 #include "engine/Folders.h"
 #include "engine/tables/NpcTable.h"
-#include "features/contests/qor_Pop_5.h"
 #include "fixtures/DemoShipField.h"
 #include "fixtures/DemoTrialField.h"
 #include "fixtures/MrgWriter.h"
@@ -22,7 +21,9 @@
 #include "platform/Machine.h"
 #include "scene/SC_SceneHandle.h"
 #include "scene/SceneLinks.h"
+#include "support/EventAnswer.h"
 #include "support/LentItemRecords.h"
+#include "support/ModuleSession.h"
 #include "support/SenderFixture.h"
 #include "support/TempFolder.h"
 #include "ui/MenuHandler.h"
@@ -30,6 +31,7 @@
 #include "world/ManManager.h"
 #include "world/Player.h"
 #include "world/Role.h"
+#include "world/session/GameEvents.h"
 
 namespace {
 
@@ -457,6 +459,16 @@ TEST_F(BattleField, TheAttackersTokensOpenTheConferenceWindowInsteadOfTheRequest
   TLentItemRecords items{1};
   items.Define(48038, 20);
   items.Define(48039, 20);
+  TModuleSession world;
+  struct TPage {
+    int32_t Rows, Mode;
+    bool OverPopUp;
+    bool operator==(const TPage&) const = default;
+  };
+  std::vector<TPage> pages;
+  const TEventAnswer<TConferenceAsked> conference(world.Modules, [&](TConferenceAsked& e) {
+    pages.push_back({e.Rows, e.Mode, e.OverPopUp});
+  });
   Twb_MenuHandler menu;
   wb_MenuHandler = &menu;
   menu.TargetMap = 9606;
@@ -464,16 +476,13 @@ TEST_F(BattleField, TheAttackersTokensOpenTheConferenceWindowInsteadOfTheRequest
   ASSERT_TRUE(role.AddBagItem(48038, 0, 0, 1));
   ASSERT_TRUE(role.AddBagItem(48038, 0, 0, 1));
   scene.EnterWarAsAttacker();
-  ASSERT_NE(wb_Pop5, nullptr);
-  EXPECT_EQ(std::make_pair(wb_Pop5->FPage, wb_Pop5->FSub), std::make_pair(2, 12));
+  // The token pages replace whatever conference page is up.
+  EXPECT_EQ(pages, (std::vector<TPage>{{2, 12, true}}));
   EXPECT_TRUE(links.Changes.empty());
   EXPECT_TRUE(Sent().empty()) << "no battle request";
   ASSERT_TRUE(role.AddBagItem(48039, 0, 0, 1));
   scene.EnterWarAsAttacker();
-  EXPECT_EQ(std::make_pair(wb_Pop5->FPage, wb_Pop5->FSub), std::make_pair(3, 11));
-  menu.RemoveForm(wb_Pop5);
-  delete wb_Pop5;
-  wb_Pop5 = nullptr;
+  EXPECT_EQ(pages, (std::vector<TPage>{{2, 12, true}, {3, 11, true}}));
   wb_MenuHandler = savedMenu;
 }
 

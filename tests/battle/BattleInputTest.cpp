@@ -11,12 +11,14 @@
 #include "battle/FightCommandFixture.h"
 #include "engine/util/NotBuilt.h"
 #include "battle/Qor_Warkind_19_Form.h"
-#include "features/pets/cs_MercenaryForm.h"
 #include "hud/WugonForm.h"
 #include "scene/SceneCtrl.h"
+#include "support/EventAnswer.h"
+#include "support/ModuleSession.h"
 #include "ui/Editor.h"
 #include "ui/TextInputForm.h"
 #include "world/KTime.h"
+#include "world/session/GameEvents.h"
 
 namespace {
 
@@ -345,9 +347,9 @@ TEST_F(BattleInput, ClicksWaitWhileAHotkeysArtIsOnItsWay) {
 }
 
 TEST_F(BattleInput, ADoubleClickOnTheSelectedPlayersCellAsksForTheMercenaries) {
-  Tcs_MercenaryForm form;
-  wb_MercenaryForm = &form;
-  form.FMode = Tcs_MercenaryForm::kDismiss;
+  TModuleSession world;
+  int pages = 0;
+  const TEventAnswer<TMercenaryListAsked> own(world.Modules, [&](TMercenaryListAsked&) { ++pages; });
   const struct {
     const char* name;
     int32_t selected;
@@ -368,8 +370,7 @@ TEST_F(BattleInput, ADoubleClickOnTheSelectedPlayersCellAsksForTheMercenaries) {
     for (const std::string& m : Sent()) sent.push_back(ToHex(m));
     EXPECT_EQ(sent, row.asks ? Strings{"97 1A"} : Strings{}) << row.name;
   }
-  EXPECT_EQ(form.FMode, 0) << "the list opened in mode 0";
-  wb_MercenaryForm = nullptr;
+  EXPECT_EQ(pages, 1) << "the window's own page opened once";
 }
 
 TEST_F(BattleInput, APressSelectsThePlayerUnitStandingOnThePointerCell) {

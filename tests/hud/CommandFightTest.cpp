@@ -576,11 +576,11 @@ TEST(LookUpNames, CaseIsFoldedOnSingleByteLettersOnly) {
 TEST_F(CommandFight, TheInvitationCardAndTheWeaponClassesComeFromTheBagAndTheTable) {
   TLentItemRecords items(9000);
   for (uint8_t kind : {1, 3, 5, 6, 8}) items.Define(static_cast<uint16_t>(1000 + kind), kind);
-  EXPECT_EQ(Twb_CommandForm::WeaponClassOfItem(1001), 11);
-  EXPECT_EQ(Twb_CommandForm::WeaponClassOfItem(1003), 13);
-  EXPECT_EQ(Twb_CommandForm::WeaponClassOfItem(1005), 15);
-  EXPECT_EQ(Twb_CommandForm::WeaponClassOfItem(1006), 0);
-  EXPECT_EQ(Twb_CommandForm::WeaponClassOfItem(1008), 0);
+  EXPECT_EQ(WeaponClassOfItem(1001), 11);
+  EXPECT_EQ(WeaponClassOfItem(1003), 13);
+  EXPECT_EQ(WeaponClassOfItem(1005), 15);
+  EXPECT_EQ(WeaponClassOfItem(1006), 0);
+  EXPECT_EQ(WeaponClassOfItem(1008), 0);
   // Only the used entries count.
   Role.FBag3.Entries[1].Item = 40386;
   Role.FBag3.Used = 1;

@@ -170,6 +170,11 @@ int FindItemIndexByName(const std::string& name) {
   return 0;
 }
 
+int32_t WeaponClassOfItem(uint16_t itemNo) {
+  const uint8_t kind = GetItemRecord(itemNo).Kind;
+  return kind >= 1 && kind <= 5 ? 10 + kind : 0;
+}
+
 int FindSuitStone(uint16_t stoneNo) {
   for (int i = 1; i <= SuitStoneCount; ++i)
     if (SuitStoneTable[i].StoneNumber == stoneNo) return i;

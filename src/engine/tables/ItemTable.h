@@ -45,6 +45,8 @@ uint16_t GetItemRecordIndex(uint16_t itemNo);
 // The record of an item number (record 0 for unknown numbers); its index in `index`.
 const ItemRecord& GetItemRecord(uint16_t itemNo, int& index);
 const ItemRecord& GetItemRecord(uint16_t itemNo);
+// The weapon class of an item: its kind 1..5 as 11..15, any other kind 0.
+int32_t WeaponClassOfItem(uint16_t itemNo);
 // The name of a known item, empty for an unknown number.
 std::string KnownItemName(uint16_t itemNo);
 // The full-stack byte of a known item, 0 for an unknown number.

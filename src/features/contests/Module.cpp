@@ -32,7 +32,10 @@ void RegisterContests(TGameModule& m) {
   RegisterMapEvents(m);
   RegisterContestServices(m);
   m.On<TSectRaceAsked>([](TSectRaceAsked& e) { OpenSectRaceFor(e.School); });
-  m.On<TConferenceAsked>([](TConferenceAsked& e) { OpenHeroBoardPage(e.Rows, e.Mode); });
+  m.On<TConferenceAsked>([](TConferenceAsked& e) {
+    if (e.OverPopUp) OpenConferencePage(e.Rows, e.Mode);
+    else OpenHeroBoardPage(e.Rows, e.Mode);
+  });
   m.On<TPrologueRead>([](TPrologueRead& e) {
     e.PopUpUp = wb_Pop5 != nullptr;
     OpenTaskPrompt(e.Kind, e.OpenedAt, wb_NowTime);

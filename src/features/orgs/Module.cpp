@@ -51,6 +51,7 @@ void RegisterOrgs(TGameModule& m) {
   m.Window(wb_HolyGrowItem);
   m.Window(wb_InputEditForm);
   m.Window(wb_WeapPowerAdd);
+  m.Window(wb_NpcTalk);
   m.State<TOrgsState>();
   itemkit::SetMerchantCall(OpenMerchantTalk);
   itemkit::SetItemFormOpener(OpenItemForm);

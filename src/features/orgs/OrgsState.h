@@ -10,10 +10,6 @@
 struct TOrgsState : TFeatureState {
   int32_t FFeedPerUnit = 0;
   int32_t FSeaBeastValue = -1;
-  // The NPC talk (wb_NpcTalk) is made for each conversation rather than by the session;
-  // one still open goes with the world it was opened in, so that the next stay can
-  // open a talk again (Ozm_NpcTalk.cpp).
-  ~TOrgsState() override;
 };
 
 // The organisation windows' state of the current session; null outside the world.

@@ -84,18 +84,23 @@ constexpr int32_t kFirstSpriteFigure = 1000;
 
 }  // namespace
 
-TOzm_NpcTalk::TOzm_NpcTalk(int32_t Kind) : FKind(Kind) {
+TOzm_NpcTalk::TOzm_NpcTalk(int32_t Kind) {
   SetBounds(kLeft, kTop, kWidth, kHeight);
   Picture = WidgetPaint().PictureNo("tlk002");
-  if (Kind == 4 || (Kind >= 6 && Kind <= 40)) {
-    FNextButton = new Twb_Button(this);
-    FNextButton->Picture = WidgetPaint().PictureNo("arr202");
-    FNextButton->SetBounds(490, 190, 36, 20);
-    FNextButton->OnPress = [this](TShiftState, int) { NextClick(); };
-  }
+  SetKind(Kind);
+}
+
+void TOzm_NpcTalk::SetKind(int32_t Kind) {
+  FKind = Kind;
+  if (FNextButton || !(Kind == 4 || (Kind >= 6 && Kind <= 40))) return;
+  FNextButton = new Twb_Button(this);
+  FNextButton->Picture = WidgetPaint().PictureNo("arr202");
+  FNextButton->SetBounds(490, 190, 36, 20);
+  FNextButton->OnPress = [this](TShiftState, int) { NextClick(); };
 }
 
 TOzm_NpcTalk::~TOzm_NpcTalk() {
+  if (wb_GameSession) wb_GameSession->Release(this);
   if (wb_NpcTalk == this) wb_NpcTalk = nullptr;
 }
 
@@ -195,23 +200,11 @@ void TOzm_NpcTalk::Close() {
     // A window this answer opened may hold the modal state by now.
     if (wb_MenuHandler->ModalOwner == this) wb_MenuHandler->SetModal(0, this);
     wb_MenuHandler->RemoveForm(this);
+    // Each conversation gets a window of its own: this one is the free queue's now.
+    if (wb_GameSession) wb_GameSession->Release(this);
     wb_MenuHandler->FreeLater(this);
   }
   if (wb_NpcTalk == this) wb_NpcTalk = nullptr;
-}
-
-TOrgsState::~TOrgsState() {
-  TOzm_NpcTalk* talk = wb_NpcTalk;
-  if (!talk) return;
-  if (Twb_MenuHandler* h = wb_MenuHandler) {
-    if (h->ModalOwner == talk) h->SetModal(0, talk);
-    h->RemoveForm(talk);
-    h->CancelShow(talk);
-    h->CancelHide(talk);
-    auto& q = h->FreeQueue;
-    q.erase(std::remove(q.begin(), q.end(), talk), q.end());
-  }
-  delete talk;  // its destructor clears wb_NpcTalk
 }
 
 void TOzm_NpcTalk::NextClick() {
@@ -417,13 +410,23 @@ void TOzm_NpcTalk::Draw(Twb_MenuHandler& Handler) {
     if (Twb_GrBasic* c = Children.Get(i)) c->Draw(Handler);
 }
 
+namespace {
+// A fresh talk window of Kind from the game session, on the window stack; null outside
+// the world.
+TOzm_NpcTalk* NewTalk(int32_t Kind) {
+  if (!wb_GameSession) return nullptr;
+  TOzm_NpcTalk& talk = wb_GameSession->Open(wb_NpcTalk);
+  talk.SetKind(Kind);
+  return &talk;
+}
+}  // namespace
+
 bool OpenSummitTalk(int32_t Npc, bool SummitOn, bool CarriesToken) {
   if (!SummitOn && CarriesToken) return false;
   if (wb_CommandForm) wb_CommandForm->FPendingNpcCode = Npc;
   if (wb_NpcTalk) wb_NpcTalk->Close();
-  wb_NpcTalk = new TOzm_NpcTalk(SummitOn ? TOzm_NpcTalk::kSummitOffer : TOzm_NpcTalk::kSummitGreeting);
-  if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_NpcTalk);
-  wb_NpcTalk->OpenTalk(std::string(), 0);
+  if (TOzm_NpcTalk* talk = NewTalk(SummitOn ? TOzm_NpcTalk::kSummitOffer : TOzm_NpcTalk::kSummitGreeting))
+    talk->OpenTalk(std::string(), 0);
   return true;
 }
 
@@ -434,32 +437,26 @@ void OfferSummitTalk(int32_t Npc) {
 
 void OpenGuardTalk(int32_t Kind, const std::string& Payload) {
   if (wb_NpcTalk || (Kind != TOzm_NpcTalk::kScheduleGuard && Kind != TOzm_NpcTalk::kWarGuard)) return;
-  wb_NpcTalk = new TOzm_NpcTalk(Kind);
-  if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_NpcTalk);
-  wb_NpcTalk->OpenTalk(Payload, 0);
+  if (TOzm_NpcTalk* talk = NewTalk(Kind)) talk->OpenTalk(Payload, 0);
 }
 
 void OpenMerchantTalk(uint8_t Slot) {
   if (wb_NpcTalk) return;
-  wb_NpcTalk = new TOzm_NpcTalk(TOzm_NpcTalk::kMerchant);
-  wb_NpcTalk->FItemSlot = Slot;
-  if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_NpcTalk);
-  wb_NpcTalk->OpenTalk(std::string(), 0);
+  TOzm_NpcTalk* talk = NewTalk(TOzm_NpcTalk::kMerchant);
+  if (!talk) return;
+  talk->FItemSlot = Slot;
+  talk->OpenTalk(std::string(), 0);
 }
 
 void OpenEncounterTalk(int32_t Kind, int32_t Outcome) {
-  if (!wb_NpcTalk) {
-    if (!EncounterScene(Kind)) return;
-    wb_NpcTalk = new TOzm_NpcTalk(Kind);
-    if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_NpcTalk);
-  }
+  if (!wb_NpcTalk && (!EncounterScene(Kind) || !NewTalk(Kind))) return;
   wb_NpcTalk->OpenTalk(std::string(), Outcome);
 }
 
 void OpenPrologueTalk(const TSessionContext& Context, int32_t Kind) {
   if (wb_NpcTalk || !Prologue(Kind)) return;
-  wb_NpcTalk = new TOzm_NpcTalk(Kind);
-  wb_NpcTalk->FContext = &Context;
-  if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_NpcTalk);
-  wb_NpcTalk->OpenTalk(std::string(), 0);
+  TOzm_NpcTalk* talk = NewTalk(Kind);
+  if (!talk) return;
+  talk->FContext = &Context;
+  talk->OpenTalk(std::string(), 0);
 }

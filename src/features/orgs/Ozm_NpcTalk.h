@@ -1,7 +1,7 @@
 #pragma once
 // The headquarters NPC dialogue: a speaker (face and name), a question and numbered
 // answer lines, or a greeting ended with the next button. Modal while it exists; one
-// instance at a time. Kind 1 is the guard who shows the leader the attack schedule
+// instance at a time, made by the game session and freed when the talk ends. Kind 1 is the guard who shows the leader the attack schedule
 // and takes his booking, kind 2 the guard who lets a player join the headquarters war
 // or watch it, kinds 3 and 4 the summit envoy, kind 5 the travelling merchant, kinds
 // 6 to 16 the road encounters (answered within 300 s, the outcome fixed by the server),
@@ -34,8 +34,11 @@ class TOzm_NpcTalk : public Twb_Form {
   // The face is the NPC's figure, not a picture.
   static constexpr int32_t kNoPicture = -1;
 
-  // At (130, 70), 591 x 375, on "tlk002"; the greeting gets the next button.
-  explicit TOzm_NpcTalk(int32_t Kind);
+  // At (130, 70), 591 x 375, on "tlk002". The game session makes one for each
+  // conversation; the opener then gives it its kind.
+  explicit TOzm_NpcTalk(int32_t Kind = 0);
+  // The greeting, the encounters and the prologues get the next button.
+  void SetKind(int32_t Kind);
   ~TOzm_NpcTalk() override;
 
   // Fills the title and the lines of the kind, takes the command panel's talk-NPC as

@@ -55,6 +55,7 @@ void RegisterPets(TGameModule& m) {
   m.Window(wb_PetLifeSkillForm);
   m.On<TOwnMercenaryAsked>([](TOwnMercenaryAsked&) { ShowOwnMercenary(); });
   m.On<TMercenaryPageAsked>([](TMercenaryPageAsked& e) { OpenMercenaryMerchantPage(e.Page); });
+  m.On<TMercenaryListAsked>([](TMercenaryListAsked&) { OpenMercenaryList(); });
   m.On<TCostumeListAsked>([](TCostumeListAsked& e) { OpenCostumeList(e.Kind, e.Owner, e.Tag, e.ShortcutSlot); });
   m.On<THorseOptionsAsked>([](THorseOptionsAsked&) { OpenHorseOptions(); });
   m.On<TPetPracticeAsked>([](TPetPracticeAsked&) { Twix_SelSkillForm::OpenPractice(); });

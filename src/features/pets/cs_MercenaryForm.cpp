@@ -430,6 +430,8 @@ void ShowOwnMercenary() {
   else form.FModeList->OpenMode(0);
 }
 
+void OpenMercenaryList() { Tcs_MercenaryForm::Ensure().OpenMode(0); }
+
 void OpenMercenaryMerchantPage(uint8_t Page) {
   Tcs_MercenaryForm& form = Tcs_MercenaryForm::Ensure();
   if (Page == Tcs_MercenaryForm::kHire) return form.OpenHire();

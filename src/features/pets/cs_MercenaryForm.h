@@ -110,6 +110,8 @@ inline Tcs_MercenaryForm* wb_MercenaryForm = nullptr;
 // and a double click on the follower).
 void ShowOwnMercenary();
 
+// The own page, waiting for the server's list.
+void OpenMercenaryList();
 // The mercenary merchant's pages: 1 the hire catalogue; 2 the collect page, which the
 // list message (asked for beside it) opens, so the window waits hidden until then.
 void OpenMercenaryMerchantPage(uint8_t Page);

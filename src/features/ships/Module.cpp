@@ -1,6 +1,5 @@
 // The ships module: the ships of the sea maps, the ship control window and the state
 // of a stay at sea.
-#include "battle/ShipWindowLink.h"
 #include "features/ships/ClrLearnPt.h"
 #include "features/ships/KRS_FeedStBeast.h"
 #include "features/ships/KRS_InquireDepotForm.h"
@@ -40,13 +39,22 @@ void RegisterShips(TGameModule& m) {
   RegisterShipControlHandlers(m.Handlers());
   m.Window(wb_BuildStock);
   RegisterShipBuildHandlers(m.Handlers());
-  // The battle asks the ship control window for its kind and trades it for the control
-  // panel around a sea battle.
-  SetShipWindowLink({[]() -> uint8_t { return wb_CtrlBoat ? wb_CtrlBoat->FShipKind : 0; },
-                     [](bool Shown) {
-                       if (TOzm_CtrlBoat* ctrl = wb_CtrlBoat) ctrl->SetVisible(Shown);
-                       if (wb_ControlForm) wb_ControlForm->SetVisible(!Shown);
-                     }});
+  // The items and the battle ask about the own ship; a sea battle trades the ship's
+  // control window for the control panel, and back.
+  m.On<TOwnShipAsked>([](TOwnShipAsked& e) {
+    if (const TOzm_BoatManager* boats = wb_BoatManager) {
+      e.AtSea = boats->FPutToSea;
+      e.Moving = boats->IsOwnShipMoving();
+      e.Captain = boats->IsCaptain();
+      e.Aboard = RoleAboardShipId() != 0;
+      e.Control = boats->FOwnShipControl != 0;
+    }
+    e.WindowKind = wb_CtrlBoat ? wb_CtrlBoat->FShipKind : 0;
+  });
+  m.On<TShipWindowShown>([](TShipWindowShown& e) {
+    if (TOzm_CtrlBoat* ctrl = wb_CtrlBoat) ctrl->SetVisible(e.Shown);
+    if (wb_ControlForm) wb_ControlForm->SetVisible(!e.Shown);
+  });
   // Setting out: the supplies window, the invitation window and the crew posts.
   m.Window(wb_SeaSupply);
   m.Window(wb_InvitManGetOnShip);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/util/FileLog.h"
-#include "items/BattleUnitItems.h"
+#include "battle/BattleUnitItems.h"
 #include "net/PayloadReader.h"
 #include "platform/SysUtils.h"
 #include "shell/stage/StageContext.h"

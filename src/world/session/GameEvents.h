@@ -97,6 +97,9 @@ struct TOwnMercenaryAsked {};
 struct TMercenaryPageAsked {
   uint8_t Page = 0;
 };
+// The mercenary window's own page (a double click on the selected unit in a battle,
+// which asks the server's list beside it).
+struct TMercenaryListAsked {};
 // The costume list of an opening kind for the own character (owner 0) or child (10),
 // with the item's tag and the item-bar slot it came from (255: the bag).
 struct TCostumeListAsked {
@@ -172,13 +175,15 @@ struct TLearnedPointConverterUsed {
   uint8_t Wear = 0;
 };
 // The contest windows: the sect contest window of a school and the conference pop-up's
-// hero-board pages (row count and mode; nothing while a pop-up is up).
+// hero-board pages (row count and mode; nothing while a pop-up is up, unless the page
+// replaces it: the headquarters war's token pages).
 struct TSectRaceAsked {
   uint16_t School = 0;
 };
 struct TConferenceAsked {
   int32_t Rows = 0;
   int32_t Mode = 0;
+  bool OverPopUp = false;
 };
 // The team contest query window, and the staged duel's character choice (side 1 or 2;
 // mode 0 two sides, 1 the duel for a bride).
@@ -322,6 +327,26 @@ struct TBattleEntering {
   int32_t Map = 0;
 };
 
+// ---- The sea ----
+
+// The own ship as the items and the fight ask about it (the answer fields, filled by
+// the ships' module): whether it has put to sea and is under way, whether the player
+// is aboard a ship and its captain, whether the server gave the player its control
+// window, and the ship kind that window shows (0 while there is none).
+struct TOwnShipAsked {
+  bool AtSea = false;
+  bool Moving = false;
+  bool Aboard = false;
+  bool Captain = false;
+  bool Control = false;
+  uint8_t WindowKind = 0;
+};
+// A sea battle trades the ship's control window for the control panel (Shown), and
+// the panel back at its end.
+struct TShipWindowShown {
+  bool Shown = false;
+};
+
 // Every event above, in its order: the game's modules answer each one
 // (tests/shell/GameSessionTest.cpp).
 using TGameEvents = std::tuple<
@@ -329,7 +354,7 @@ using TGameEvents = std::tuple<
     TCraftClassesAsked, TCraftRecipesAsked, TNurseryListAsked, TChildMenuPageAsked, TAllotmentPillAsked,
     TAllotmentPillUsed, TCompanionSwitchesAsked, TGuardianGodAsked, TPracticeWindowAsked, TShopVisitStarted,
     TListPopAsked, TToolSetsAsked, TSeaBaseMenuAsked, TSeaWarSidesAsked, TEmptyListPopAsked, TUniquePointsAsked,
-    TOwnMercenaryAsked, TMercenaryPageAsked, TCostumeListAsked, THorseOptionsAsked, TPetPracticeAsked,
+    TOwnMercenaryAsked, TMercenaryPageAsked, TMercenaryListAsked, TCostumeListAsked, THorseOptionsAsked, TPetPracticeAsked,
     TEscortServiceAsked, TStallStockingAsked, TBankServiceAsked, TPortableBankAsked, TCollectionBagAsked,
     TStrongBoxAsked, TStrongBoxStorageAsked, TFeedUnitAsked, TFurnaceExplanationAsked, TCrystalFurnaceAsked,
     TPorterChestAsked, TAlchemyFurnaceHideAsked, TPortableServiceAsked, TSeaBeastAsked, TSeaFeedRewardAsked,
@@ -341,7 +366,7 @@ using TGameEvents = std::tuple<
     TInnerForceAsked, TSelfMadeKindsCloseAsked, TCraftPracticeAsked, THouseHoldersAsked, TTipAsked,
     TItemCommandAsked, TCastrationAnswered, TFireworkTextTyped, TDuelCardClicked, TTalkTargetChosen,
     TPrologueRead, TForgetSkillAsked, TSummitCounterAsked, TRoleDeletionAsked, TBoardGameAsked,
-    TEquipmentPickerAsked, TProposalClicked>;
+    TEquipmentPickerAsked, TProposalClicked, TOwnShipAsked, TShipWindowShown>;
 
 // Raises Event on the session of the world: true when a module answered it (and filled
 // its answer fields); false outside the world or when no module answers it.

@@ -19,6 +19,7 @@
 #include "ui/ScrollButton.h"
 #include "ui/TextInputForm.h"
 #include "world/session/Dispatch.h"
+#include "world/session/GameEvents.h"
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
 
@@ -203,6 +204,15 @@ TEST_F(MercenaryPages, TheFollowingMercenaryIsDismissedOrGivenAMode) {
     int x, y, mode;
   } hits[] = {{30, 40, 0}, {110, 56, 0}, {50, 103, 3}, {210, 119, 7}, {29, 40, -1}, {120, 50, -1}, {50, 120, -1}};
   for (const auto& h : hits) EXPECT_EQ(Tcs_ListForm::ModeAt(h.x, h.y), h.mode) << h.x << "," << h.y;
+}
+
+// A battle's double click on the own unit asks for the window's own page, whatever
+// page it showed last.
+TEST_F(MercenaryPages, TheBattlesAskOpensTheOwnPage) {
+  Tcs_MercenaryForm::Ensure().FMode = Tcs_MercenaryForm::kDismiss;
+  ASSERT_TRUE(RaiseGameEvent(TMercenaryListAsked{}));
+  ASSERT_NE(wb_MercenaryForm, nullptr);
+  EXPECT_EQ(wb_MercenaryForm->FMode, 0);
 }
 
 TEST_F(MercenaryPages, TheHirePagePagesTheCatalogueAndSendsTheName) {

@@ -27,6 +27,7 @@
 #include "world/Player.h"
 #include "world/PlayerManager.h"
 #include "world/Role.h"
+#include "world/session/GameEvents.h"
 
 namespace {
 
@@ -306,6 +307,20 @@ TEST_F(ContestServicesTest, APrologueReadToItsEndOpensTheTaskPromptOrAnswers) {
     wb_Pop5->Close();
     TickAt(wb_NowTime + 20);
   }
+}
+
+// A hero-board page waits while the conference pop-up is up; the headquarters war's
+// token pages take its place.
+TEST_F(ContestServicesTest, TheWarTokenPagesReplaceAConferencePageTheBoardWaits) {
+  ASSERT_TRUE(RaiseGameEvent(TConferenceAsked{2, 5}));
+  ASSERT_NE(wb_Pop5, nullptr);
+  ASSERT_EQ(std::make_pair(wb_Pop5->FPage, wb_Pop5->FSub), std::make_pair(2, 5));
+  RaiseGameEvent(TConferenceAsked{3, 7});
+  EXPECT_EQ(std::make_pair(wb_Pop5->FPage, wb_Pop5->FSub), std::make_pair(2, 5));
+  RaiseGameEvent(TConferenceAsked{3, 11, true});
+  EXPECT_EQ(std::make_pair(wb_Pop5->FPage, wb_Pop5->FSub), std::make_pair(3, 11));
+  wb_Pop5->Close();
+  TickAt(wb_NowTime + 20);
 }
 
 TEST_F(ContestServicesTest, EveryServiceCutShortIsRefusedWithALogLineOrTakenWhole) {

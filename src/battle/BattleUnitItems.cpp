@@ -1,4 +1,4 @@
-#include "items/BattleUnitItems.h"
+#include "battle/BattleUnitItems.h"
 
 #include <algorithm>
 
