@@ -12,9 +12,6 @@
 #include "battle/CooperateLight.h"
 #include "battle/KFManager.h"
 #include "engine/util/GameNotice.h"
-#include "hud/NoteForm.h"
-#include "hud/SysButton.h"
-#include "hud/WugonForm.h"
 #include "net/requests/MallRequests.h"
 #include "platform/Machine.h"
 #include "scene/MovingProps.h"
@@ -71,7 +68,6 @@ void TDZ::ClearEffectSlots() {
 }
 
 void TDZ::CloseBattleWindows() {
-  if (Twb_NoteForm* log = wb_NoteForm; log && log->FDisplayMode == 2) log->FInteractive = false;
   const Twb_Man* own = OwnFigure();
   if (!RaiseGameEvent(TBattleEntering{own ? own->GetMapNo() : 0}))
     NotBuilt("features", "the feature windows closed at a battle's entry");
@@ -90,7 +86,6 @@ void TDZ::EnterBattle() {
   FZoneWarn.C = FZoneWarn.D = 0;
   ShowShipWindow(false);
   if (const Twb_Man* own = OwnFigure(); own && own->FHorse && wb_MsgSender) SendHorseCommand(*wb_MsgSender, 2);
-  if (wb_WugonForm) wb_WugonForm->RebuildSkillLists();
 
   FCreateFailed = 0;
   if (!wb_DZ_Fight) {
@@ -156,10 +151,7 @@ void TDZ::EnterBattle() {
 }
 
 void TDZ::LeaveBattle() {
-  if (Twb_MenuHandler* stack = wb_MenuHandler) {
-    for (Twb_SysButton* b : wb_SysButtons)
-      if (b) stack->ShowLater(b);
-  }
+  if (!RaiseGameEvent(TBattleLeaving{})) NotBuilt("hud", "the system buttons shown again at a battle's end");
   ShowShipWindow(true);
   if (wb_MenuHandler) wb_MenuHandler->LastMoveTime = wb_NowTime;
   if (Twb_Role* role = wb_Role1) {

@@ -14,7 +14,6 @@
 #include "battle/Qor_Warkind_19_Form.h"
 #include "engine/util/NotBuilt.h"
 #include "engine/util/Ranges.h"
-#include "hud/WugonForm.h"
 #include "net/requests/MartialRequests.h"
 #include "net/requests/PetsRequests.h"
 #include "platform/Types.h"
@@ -80,7 +79,9 @@ bool HotkeysRefused(const TDZ_Fight& F) {
 // The chosen art: its name in the message log, the choice to the server, and the
 // clicks wait until the battle rules take the command.
 void ChooseArt(uint8_t Slot, int32_t Art, uint8_t& PickFlag) {
-  Notice("选用" + WugonArtTable().GetArtName(static_cast<uint16_t>(Art)));
+  TArtNameAsked name{.Art = Art};
+  if (!RaiseGameEvent(name)) NotBuilt("hud", "the art window's art names for the battle's log");
+  Notice("选用" + name.Name);
   if (wb_MsgSender) SendSelectWugon(*wb_MsgSender, Slot, Art);
   PickFlag = 1;
 }
@@ -216,12 +217,10 @@ void TDZ::UsePageHotkey(uint16_t Key) {
   const uint16_t weapon = wb_Role1 ? wb_Role1->FEquip[5].Item : 0;
   const int32_t page = TDZ_Fight::WeaponGroupIndex(weapon);
   const int32_t slot = Key - VK_F1;
-  const Twb_WugonForm* form = wb_WugonForm;
-  const int32_t art = form && Within(page, 0, Twb_WugonForm::kCategories - 1)
-                          ? form->FLists[static_cast<size_t>(page)][static_cast<size_t>(slot)]
-                          : 0;
-  if (art == 0) return Notice("无此武功热键");
-  ChooseArt(static_cast<uint8_t>(page), art, f->FHotkeyPickA);
+  TArtHotkeyAsked ask{.Page = page, .Slot = slot};
+  if (!RaiseGameEvent(ask)) NotBuilt("hud", "the art window's skill lists for the battle's hotkeys");
+  if (ask.Art == 0) return Notice("无此武功热键");
+  ChooseArt(static_cast<uint8_t>(page), ask.Art, f->FHotkeyPickA);
 }
 
 void TDZ::UseSkillHotkey(uint16_t Key, uint8_t Source) {
@@ -239,7 +238,7 @@ void TDZ::UseSkillHotkey(uint16_t Key, uint8_t Source) {
   const int32_t art = TDZ_Fight::HotkeyArtFits(slot);
   if (art == 0) return Notice("无此武功热键");
   if (art == -1) return Notice("手上武器不符");
-  ChooseArt(static_cast<uint8_t>(Twb_WugonForm::kUnique), art, f->FHotkeyPickB);
+  ChooseArt(static_cast<uint8_t>(TArtHotkeyAsked::kUniquePage), art, f->FHotkeyPickB);
 }
 
 void TDZ::KeyUp(uint16_t Key) {

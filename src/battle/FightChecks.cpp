@@ -14,11 +14,11 @@
 #include "engine/tables/ItemTable.h"
 #include "engine/util/NotBuilt.h"
 #include "engine/util/Ranges.h"
-#include "hud/WugonForm.h"
 #include "net/Commute.h"
 #include "scene/SceneCtrl.h"
 #include "world/CommandState.h"
 #include "world/Role.h"
+#include "world/session/GameEvents.h"
 
 using fight_rules::IsFirearm;
 using fight_rules::Notice;
@@ -406,9 +406,9 @@ bool Unarmed(int32_t Group) { return Group <= 10 || Group > 15; }
 }  // namespace
 
 int32_t TDZ_Fight::HotkeyArtFits(int32_t Slot) {
-  const Twb_WugonForm* form = wb_WugonForm;
-  if (!form || Slot < 0 || Slot >= Twb_WugonForm::kListCap) return 0;
-  const int32_t art = form->FLists[Twb_WugonForm::kUnique][static_cast<size_t>(Slot)];
+  TArtHotkeyAsked ask{.Page = TArtHotkeyAsked::kUniquePage, .Slot = Slot};
+  if (!RaiseGameEvent(ask)) NotBuilt("hud", "the art window's skill lists for the battle's hotkeys");
+  const int32_t art = ask.Art;
   if (art == 0) return 0;
   if (!Within(art, 5500, 5529)) return art;
   const int32_t g = HeldGroup();

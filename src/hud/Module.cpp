@@ -1,8 +1,13 @@
 // The hud's answers to the named events of the layers below it: the item rules reach
 // the command panel's dispatcher and its answers, and the control panel's whisper
-// target, through them.
+// target, through them; the fight reaches the message log, the system buttons and the
+// art window's hotkey lists.
 #include "hud/CommandForm.h"
 #include "hud/ControlForm.h"
+#include "hud/NoteForm.h"
+#include "hud/SysButton.h"
+#include "hud/WugonForm.h"
+#include "ui/MenuHandler.h"
 #include "world/session/GameEvents.h"
 #include "world/session/GameModule.h"
 
@@ -16,6 +21,24 @@ void RegisterHud(TGameModule& m) {
   m.On<TDuelCardClicked>([](TDuelCardClicked&) {
     if (wb_CommandForm) wb_CommandForm->SparClick();
   });
+  m.On<TBattleEntering>([](TBattleEntering&) {
+    // The message log stops taking clicks over a fight in its full-size mode.
+    if (Twb_NoteForm* log = wb_NoteForm; log && log->FDisplayMode == 2) log->FInteractive = false;
+    if (wb_WugonForm) wb_WugonForm->RebuildSkillLists();
+  });
+  m.On<TBattleLeaving>([](TBattleLeaving&) {
+    if (Twb_MenuHandler* stack = wb_MenuHandler) {
+      for (Twb_SysButton* b : wb_SysButtons)
+        if (b) stack->ShowLater(b);
+    }
+  });
+  static_assert(TArtHotkeyAsked::kUniquePage == Twb_WugonForm::kUnique);
+  m.On<TArtHotkeyAsked>([](TArtHotkeyAsked& e) {
+    const Twb_WugonForm* form = wb_WugonForm;
+    if (form && e.Page >= 0 && e.Page < Twb_WugonForm::kCategories && e.Slot >= 0 && e.Slot < Twb_WugonForm::kListCap)
+      e.Art = form->FLists[static_cast<size_t>(e.Page)][static_cast<size_t>(e.Slot)];
+  });
+  m.On<TArtNameAsked>([](TArtNameAsked& e) { e.Name = WugonArtTable().GetArtName(static_cast<uint16_t>(e.Art)); });
   m.On<TProposalClicked>([](TProposalClicked&) {
     if (wb_CommandForm) wb_CommandForm->ProposeClick();
   });

@@ -20,6 +20,8 @@
 #include "world/KTime.h"
 #include "world/session/GameEvents.h"
 
+void RegisterHud(TGameModule& m);
+
 namespace {
 
 using sender_test::ToHex;
@@ -42,6 +44,8 @@ struct TContestForm : Tqor_Warkind_19_Form {
 };
 
 struct BattleInput : FightCommandBench {
+  // The art window's lists and names reach the fight through the hud's answers.
+  TModuleSession hud{{RegisterHud}};
   Twb_SceneCtrl scene;
   TDZ dz;
   TNames names;

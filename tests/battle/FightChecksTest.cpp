@@ -17,8 +17,11 @@
 #include "hud/WugonForm.h"
 #include "net/Commute.h"
 #include "scene/SceneCtrl.h"
+#include "support/ModuleSession.h"
 #include "support/NoticesInto.h"
 #include "world/Role.h"
+
+void RegisterHud(TGameModule& m);
 
 namespace {
 
@@ -319,6 +322,7 @@ TEST_F(FightChecks, WeaponEffectsAndGroupIndexesFollowTheHeldWeaponsGroup) {
 TEST_F(FightChecks, HotkeyArtsFitTheHeldWeapon) {
   ItemsInTable items;
   items.Add(12001, 2);  // group 12
+  TModuleSession hud{{RegisterHud}};  // the art window's lists reach the fight through it
   Twb_WugonForm form;
   Twb_WugonForm* saved = std::exchange(wb_WugonForm, &form);
   auto& list = form.FLists[Twb_WugonForm::kUnique];

@@ -326,6 +326,21 @@ struct TPrologueRead {
 struct TBattleEntering {
   int32_t Map = 0;
 };
+// The battle is over: the hud's system buttons come back.
+struct TBattleLeaving {};
+// A martial-art hotkey in battle asks the art at Slot of the skill list Page (the art
+// window's lists by weapon group; kUniquePage the unique arts, firearms among them).
+struct TArtHotkeyAsked {
+  static constexpr int32_t kUniquePage = 16;
+  int32_t Page = 0;
+  int32_t Slot = 0;
+  int32_t Art = 0;  // the answer: 0 none
+};
+// The name of an art the fight's log tells when the art is chosen.
+struct TArtNameAsked {
+  int32_t Art = 0;
+  std::string Name;  // the answer
+};
 
 // ---- The sea ----
 
@@ -359,6 +374,7 @@ using TGameEvents = std::tuple<
     TStrongBoxAsked, TStrongBoxStorageAsked, TFeedUnitAsked, TFurnaceExplanationAsked, TCrystalFurnaceAsked,
     TPorterChestAsked, TAlchemyFurnaceHideAsked, TPortableServiceAsked, TSeaBeastAsked, TSeaFeedRewardAsked,
     TSeaDepotAsked, TVoyageEndAsked, TLearnedPointConverterUsed, TSectRaceAsked, TConferenceAsked, TBattleEntering,
+    TBattleLeaving, TArtHotkeyAsked, TArtNameAsked,
     TTeamContestAsked, TStagedDuelAsked, TInnerPillAsked, TStatueItemsAsked, TInlayAsked, TLogoutStudyAsked,
     TSharkMenuAsked, TSharkRaceLobbyAsked, TBoxPictureAsked, TSpecialBoxStarted, TZodiacPickAsked,
     TLotteryTicketAsked, TNumberLotteryAsked, TNumberLotteryResultsAsked, TPrisonListAsked,
