@@ -712,6 +712,12 @@ class TDZ_Fight : public TFightState {
   std::array<int32_t, 3> FFactionScores{};
   // The top-organisation event's three values of this battle.
   std::array<uint32_t, 3> FOrgEventValues{};
+  // The event battles' table of marked cells: a used entry has a value other than 0.
+  struct TCellValue {
+    uint8_t X = 0, Y = 0;
+    uint16_t Value = 0;
+  };
+  std::array<TCellValue, 10> FCellValues{};
   // The values of the battle's first map-object list; in the token battle the first
   // four name the token holders.
   std::vector<int32_t> FMapObjectValues;

@@ -209,7 +209,7 @@ TEST(ServerDispatch, LandedPlacesAreHandlersNotPlacesNotBuilt) {
 // The contest message's event battle and slot sub-codes reach their handlers, not the
 // not-built register (a payload cut after the sub-code only ends the message).
 TEST_F(Dispatch, TheEventBattleAndSlotSubCodesAreBuilt) {
-  for (const int sub : {28, 40, 45, 75, 118, 119, 184, 196, 197, 207}) {
+  for (const int sub : {28, 40, 45, 48, 49, 75, 118, 119, 184, 196, 197, 207}) {
     SCOPED_TRACE(sub);
     ServerDispatch().Dispatch(stage, 169, std::string(1, static_cast<char>(sub)));
     EXPECT_TRUE(notBuilt.empty()) << notBuilt.front();

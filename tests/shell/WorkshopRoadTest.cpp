@@ -13,7 +13,6 @@
 
 #include "ErrorLogCapture.h"
 #include "features/orgs/HolyBeast.h"
-#include "features/orgs/OrgsState.h"
 #include "features/orgs/WeapPowerAdd.h"
 #include "features/orgs/Workshop.h"
 #include "fixtures/DemoHeadquarters.h"
@@ -145,7 +144,6 @@ TEST_F(WorkshopRoad, TheAltarsMenuUpgradesFeedsAndRaises) {
   EXPECT_EQ(wb_NewHoly->Level, 2);
   EXPECT_EQ(wb_NewHoly->Experience, 900);
   EXPECT_EQ(wb_NewHoly->Sprite, static_cast<int32_t>(fixtures::kDemoWorkshopBeastSprite));
-  ASSERT_TRUE(Until([] { return OrgsState()->FFeedPerUnit == 1250; }, 20));
   Frames(15);
   Click(440, 415);
   ASSERT_TRUE(Until([] { return wb_HolyGrowItem != nullptr && wb_NewHoly == nullptr; }, 20));

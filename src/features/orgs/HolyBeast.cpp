@@ -8,7 +8,6 @@
 #include "engine/util/GameNotice.h"
 #include "features/orgs/Headquarters.h"
 #include "features/orgs/OrgWindowParts.h"
-#include "features/orgs/OrgsState.h"
 #include "features/orgs/Workshop.h"
 #include "net/PayloadReader.h"
 #include "net/requests/OrgRequests.h"
@@ -34,7 +33,7 @@ constexpr uint16_t kBeastAmountText = 0xFFE0;
 constexpr TRect kBeastFeedButton{400, 400, 486, 430};
 constexpr TRect kBeastBarArea{406, 346, 634, 371};
 constexpr int32_t kBeastFrames = 10;
-constexpr uint8_t kBeastRecordsSub = 48, kBeastExperienceSub = 50, kBeastFeedUnitSub = 51;
+constexpr uint8_t kBeastRecordsSub = 51, kBeastExperienceSub = 50;
 constexpr int32_t kBeastPromptLimit = 5, kBeastPromptDefaultLimit = 16;
 
 void BeastModal(Twb_GrBasic* Window) {
@@ -310,14 +309,15 @@ void OpenFeedUnitWindow(int32_t Headquarters) {
 
 namespace {
 
-// Triples of slot, series and level; the figure follows them.
+// Triples of headquarters 1..8, level and series; the figure follows them. Another
+// headquarters number is a fault: the rest of the message goes.
 void OnBeastRecords(TSessionContext&, TPayloadReader& r) {
   while (r.Left() >= 3) {
-    const uint8_t slot = r.U8("the slot");
-    const uint8_t series = r.U8("the series");
+    const uint8_t slot = r.U8("the headquarters");
     const uint8_t level = r.U8("the level");
+    const uint8_t series = r.U8("the series");
     TBeastRecord* b = BeastRecordOfHeadquarters(slot);
-    if (!b) continue;
+    if (!b) r.Fail("the headquarters", "not 1..8");
     b->State = series;
     b->Level = level;
     b->Figure = workshop::BeastFigure(slot, series, level, b->Figure);
@@ -333,16 +333,9 @@ void OnBeastExperience(TSessionContext&, TPayloadReader& r) {
   }
 }
 
-// The answer to the beast's query: the feeding amount per unit.
-void OnFeedUnit(TSessionContext&, TPayloadReader& r) {
-  const int32_t amount = r.I32("the feeding amount");
-  if (TOrgsState* s = OrgsState()) s->FFeedPerUnit = amount;
-}
-
 }  // namespace
 
 void RegisterHolyBeastHandlers(TDispatch& d) {
   d.AddSub(169, kBeastRecordsSub, "HandleContestMessage", OnBeastRecords);
   d.AddSub(169, kBeastExperienceSub, "HandleContestMessage", OnBeastExperience);
-  d.AddSub(169, kBeastFeedUnitSub, "HandleContestMessage", OnFeedUnit);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // What the organisation windows keep for one stay in the world: the holy-beast feeding
-// amount per unit that the ranks window shows to headquarters holders, and the sea
+// amount per unit that the ranks window shows to headquarters holders (the window asks
+// for it, but no server message is known to carry the answer: it shows 0), and the sea
 // headquarters' holy-beast value, -1 until the sea headquarters named it (the ranks
 // window asks for it while it is unknown). Made at world entry by the game session.
 #include <cstdint>

@@ -198,6 +198,31 @@ void OnEventCounters(TStageContext&, TPayloadReader& r) {
   }
 }
 
+// 48: a cell's value into the first free entry of the cell table (none free: nothing).
+void OnCellValue(TStageContext&, TPayloadReader& r) {
+  const uint8_t x = r.U8("the column"), y = r.U8("the row");
+  const uint16_t value = r.U16("the value");
+  TDZ_Fight* F = wb_DZ_Fight;
+  if (!F) return;
+  for (TDZ_Fight::TCellValue& e : F->FCellValues)
+    if (e.Value == 0) {
+      e = {x, y, value};
+      return;
+    }
+}
+
+// 49: the first entry of the cell goes.
+void OnCellCleared(TStageContext&, TPayloadReader& r) {
+  const uint8_t x = r.U8("the column"), y = r.U8("the row");
+  TDZ_Fight* F = wb_DZ_Fight;
+  if (!F) return;
+  for (TDZ_Fight::TCellValue& e : F->FCellValues)
+    if (e.X == x && e.Y == y) {
+      e = {};
+      return;
+    }
+}
+
 // 191: a head title 1..8 over a player unit.
 void OnHeadTitle(TStageContext&, TPayloadReader& r) {
   static constexpr const char* kTitles[] = {"狂暴", "超狂暴", "铁甲", "超铁甲", "无敌", "无状态", "隐身", "恢复"};
@@ -323,6 +348,8 @@ void RegisterEventBattleHandlers(TDispatch& d) {
   d.AddSub(169, 152, "HandleContestMessage", OnEventCounters);
   d.AddSub(169, 200, "HandleContestMessage", OnEventCounters);
   d.AddSub(169, 191, "HandleContestMessage", OnHeadTitle);
+  d.AddSub(169, 48, "HandleContestMessage", OnCellValue);
+  d.AddSub(169, 49, "HandleContestMessage", OnCellCleared);
   d.AddSub(169, 28, "HandleContestMessage", OnItemTimer);
   d.AddSub(169, 40, "HandleContestMessage", OnItemTimer);
   d.AddSub(169, 45, "HandleContestMessage", OnUnitOverlay);

@@ -16,7 +16,6 @@
 #include "engine/tables/ItemTable.h"
 #include "engine/util/GameNotice.h"
 #include "features/orgs/HolyBeast.h"
-#include "features/orgs/OrgsState.h"
 #include "features/orgs/WeapPowerAdd.h"
 #include "features/orgs/Workshop.h"
 #include "features/orgs/WorkshopRules.h"
@@ -393,7 +392,7 @@ TEST_F(WorkshopWindows, TheBeastEntryByMapAndUpgrade) {
   EXPECT_EQ(wb_ZoneCompoundPop, nullptr);
   EXPECT_EQ(wb_NewHoly, nullptr);
   // Upgraded: the query goes and the beast window shows its copy.
-  Message(169, U8(48) + U8(2) + U8(1) + U8(2));
+  Message(169, U8(51) + U8(2) + U8(2) + U8(1));  // headquarters 2, level 2, series 1
   Message(169, U8(50) + U8(2) + Le32(900));
   Menu();
   PressEntry(3);
@@ -407,9 +406,13 @@ TEST_F(WorkshopWindows, TheBeastEntryByMapAndUpgrade) {
   EXPECT_EQ(wb_NewHoly->Experience, 900);
   EXPECT_EQ(wb_NewHoly->Sprite, 44017);
   EXPECT_EQ(H->ModalOwner, wb_NewHoly);
-  // The server's answer to the query: the feeding amount per unit.
-  Message(169, U8(51) + Le32(1250));
-  EXPECT_EQ(OrgsState()->FFeedPerUnit, 1250);
+  // 48 is the event battles' cell table, not the beasts'; a headquarters past 8 ends
+  // the message where it stands.
+  Message(169, U8(48) + U8(2) + U8(3) + U8(1));
+  Message(169, U8(51) + U8(3) + U8(1) + U8(1) + U8(9) + U8(1) + U8(1) + U8(2) + U8(5) + U8(5));
+  EXPECT_EQ(BeastRecordOfHeadquarters(2)->Level, 2);
+  EXPECT_EQ(BeastRecordOfHeadquarters(2)->State, 1);
+  EXPECT_EQ(BeastRecordOfHeadquarters(3)->Level, 1);
   CloseHolyBeastWindow();
   Frame();
   EXPECT_EQ(wb_NewHoly, nullptr);

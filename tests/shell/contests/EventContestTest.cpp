@@ -538,6 +538,23 @@ TEST_F(EventContest, TrapsPaceAndTrapBattleNotices) {
   EXPECT_EQ(NoteTexts(), (std::vector<std::string>{"效果:无敌", "大战神施展定身术"}));
 }
 
+TEST_F(EventContest, TheCellTableFillsTheFirstFreeEntryAndClearsTheFirstOfACell) {
+  Handle(169, B({48, 3, 4}) + U16(9));  // no battle: nothing kept
+  TDZ_Fight& f = Battle();
+  for (uint16_t v = 1; v <= 11; ++v) Handle(169, B({48, static_cast<uint8_t>(v), 2}) + U16(v));
+  EXPECT_EQ(f.FCellValues[0].X, 1);
+  EXPECT_EQ(f.FCellValues[9].Value, 10) << "the eleventh finds no free entry";
+  Handle(169, B({49, 4, 2}));
+  EXPECT_EQ(f.FCellValues[3].Value, 0);
+  Handle(169, B({48, 7, 7}) + U16(70));
+  EXPECT_EQ(f.FCellValues[3].X, 7) << "the freed entry is the first free one";
+  EXPECT_EQ(f.FCellValues[3].Value, 70);
+  Handle(169, B({49, 7, 7}));
+  Handle(169, B({49, 7, 7}));
+  EXPECT_EQ(f.FCellValues[6].Value, 7) << "another cell's entry stays";
+  EXPECT_EQ(f.FCellValues[3].Value, 0);
+}
+
 TEST_F(EventContest, BossContributionsAddUpAndTheLeaderIsTheFirstLargest) {
   Battle();
   const auto give = [&](int32_t id, uint32_t amount) { Handle(169, B({132}) + U32(id) + U32(60721) + U32(amount)); };
@@ -604,7 +621,7 @@ TEST_F(EventContest, EveryCutAndEveryTopBitIdStopsTheMessageCleanly) {
       B({207, 1}) + U32(kRival) + U16(3), B({207, 2}) + U16(3), B({207, 3, 0, 1, 2}), B({207, 4, 5}),
       B({28}) + U32(kRival) + B({1}), B({40}) + U32(kRival) + B({3}), B({45}) + U32(kRival) + B({1}),
       B({75}) + U32(kRival) + B({2}), B({118}) + U32(kRival) + B({1}), B({119}) + U32(kRival) + U32(kRival) + B({3}),
-      B({207, 7}) + U32(kRival)};
+      B({207, 7}) + U32(kRival), B({48, 1, 2}) + U16(3), B({49, 1, 2})};
   for (const std::string& m : whole)
     for (size_t n = 1; n <= m.size(); ++n) {
       SCOPED_TRACE(std::to_string(static_cast<uint8_t>(m[0])) + " cut at " + std::to_string(n));

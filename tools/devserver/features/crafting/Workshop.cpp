@@ -13,10 +13,9 @@
 
 namespace {
 
-constexpr uint8_t kWorkshopBeastRecords = 48, kWorkshopBeastExperience = 50, kWorkshopFeedUnit = 51;
+constexpr uint8_t kWorkshopBeastRecords = 51, kWorkshopBeastExperience = 50;
 constexpr int kWorkshopBeastHq = 2;
 constexpr int32_t kWorkshopBeastExperienceValue = 900;
-constexpr int32_t kWorkshopFeedUnitValue = 1250;
 
 // An ancient weapon's record as 50/105 carries it: its value, the owner's place, the
 // item number at 6, the rest empty.
@@ -71,8 +70,8 @@ bool TDevCrafting::OnWorkshopRequest(const std::string& m) {
         Log("   the feeding amount per unit set to " + std::to_string(m.size() >= 6 ? devbytes::U32At(m, 2) : 0));
         return true;
       case 0x21:
-        Send(169, ByteString({kWorkshopFeedUnit}) + devbytes::Le(kWorkshopFeedUnitValue, 4));
-        Log("   the beast's query: the feeding amount per unit is " + std::to_string(kWorkshopFeedUnitValue));
+        // No message is known to carry the answer (the amount per unit).
+        Log("   the beast's query");
         return true;
       case 0x22:
         Log("   the beast fed " + std::to_string(u16(4)) + " of item " + std::to_string(u16(2)));
