@@ -8,6 +8,7 @@
 #include "features/mall/SlotMachineState.h"
 #include "net/PayloadReader.h"
 #include "world/session/Dispatch.h"
+#include "world/session/GameEvents.h"
 #include "world/session/GameModule.h"
 
 namespace {
@@ -31,4 +32,6 @@ void RegisterSlotMachines(TGameModule& m) {
   m.Window(wb_QorLabaSelect2);
   m.Window(wb_OzmLaba);
   m.State<TSlotMachineState>();
+  m.On<TSlotPrizeChooserAsked>([](TSlotPrizeChooserAsked&) { TQor_Laba_Select2::Open(); });
+  m.On<TEventSlotMachineAsked>([](TEventSlotMachineAsked& e) { TOzm_Laba::Open(e.VariantOrItem); });
 }

@@ -8,8 +8,6 @@
 #include "features/contests/FamousHire.h"
 #include "features/contests/PrizeHunter.h"
 #include "features/houses/WishMessages.h"
-#include "features/mall/Ozm_Laba.h"
-#include "features/mall/Qor_Laba_Select2.h"
 #include "hud/CommandForm.h"
 #include "items/SkillChoiceLists.h"
 #include "shell/login/GameSet.h"
@@ -18,7 +16,6 @@
 #include "world/FamousWarLink.h"
 #include "world/PrizeHunterLink.h"
 #include "world/SkillListLink.h"
-#include "world/SlotMachineLink.h"
 #include "world/WishLights.h"
 
 void InstallChildWindowSeams() {
@@ -44,5 +41,4 @@ void InstallChildWindowSeams() {
   SetPrizeHunterOpener([](int32_t service) { RunPrizeHunterService(service); });
   SetSkillListLink({&ShowProspectList, &ShowRestoreList});
   SetWishReader(&OpenReadWishMsg);
-  SetSlotMachineLink({[] { TQor_Laba_Select2::Open(); }, [](int32_t v) { TOzm_Laba::Open(v); }});
 }

@@ -318,6 +318,13 @@ struct TPrologueRead {
   bool PopUpUp = false;  // the answer
 };
 
+// The slot machines: the ring machine's prize chooser, and the event slot machine of
+// variant 1..9 or the machine a ticket item defines.
+struct TSlotPrizeChooserAsked {};
+struct TEventSlotMachineAsked {
+  int32_t VariantOrItem = 0;
+};
+
 // ---- The fight ----
 
 // A battle begins on the own figure's map: the feature windows that cannot stay over a
@@ -374,7 +381,7 @@ using TGameEvents = std::tuple<
     TStrongBoxAsked, TStrongBoxStorageAsked, TFeedUnitAsked, TFurnaceExplanationAsked, TCrystalFurnaceAsked,
     TPorterChestAsked, TAlchemyFurnaceHideAsked, TPortableServiceAsked, TSeaBeastAsked, TSeaFeedRewardAsked,
     TSeaDepotAsked, TVoyageEndAsked, TLearnedPointConverterUsed, TSectRaceAsked, TConferenceAsked, TBattleEntering,
-    TBattleLeaving, TArtHotkeyAsked, TArtNameAsked,
+    TBattleLeaving, TArtHotkeyAsked, TArtNameAsked, TSlotPrizeChooserAsked, TEventSlotMachineAsked,
     TTeamContestAsked, TStagedDuelAsked, TInnerPillAsked, TStatueItemsAsked, TInlayAsked, TLogoutStudyAsked,
     TSharkMenuAsked, TSharkRaceLobbyAsked, TBoxPictureAsked, TSpecialBoxStarted, TZodiacPickAsked,
     TLotteryTicketAsked, TNumberLotteryAsked, TNumberLotteryResultsAsked, TPrisonListAsked,

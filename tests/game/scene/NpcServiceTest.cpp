@@ -38,7 +38,6 @@
 #include "world/Player.h"
 #include "world/FeatureWindowLink.h"
 #include "world/PrizeHunterLink.h"
-#include "world/SlotMachineLink.h"
 #include "world/Role.h"
 #include "world/cs_Pet.h"
 #include "world/session/GameEvents.h"
@@ -92,7 +91,6 @@ class NpcService : public TEffectWorld<TServiceLinks> {
         World.Modules, [this](TStrongBoxAsked& e) { Opened.push_back("strong box window " + std::to_string(e.Mode)); });
     // The counters other tests of this binary may have linked stay unlinked here.
     SetPrizeHunterOpener({});
-    SavedSlots = SetSlotMachineLink({});
     wb_TextInputForm = &Prompt;
     Prompt.SetVisible(true);  // as the window stack shows it while modal
     wb_Cursor = &Cursor;
@@ -104,7 +102,6 @@ class NpcService : public TEffectWorld<TServiceLinks> {
     wb_TextInputForm = nullptr;
     StrongBoxAnswer.reset();
     BankAnswer.reset();
-    SetSlotMachineLink(SavedSlots);
     SetNotBuiltSink({});
     TEffectWorld::TearDown();
     wb_ChineseType = 0;
@@ -145,7 +142,6 @@ class NpcService : public TEffectWorld<TServiceLinks> {
   TModuleSession World;
   std::unique_ptr<TEventAnswer<TBankServiceAsked>> BankAnswer;
   std::unique_ptr<TEventAnswer<TStrongBoxAsked>> StrongBoxAnswer;
-  TSlotMachineLink SavedSlots;
   Twb_TextInputForm Prompt;
   Twb_OKCancelForm Box;
   Twb_Cursor Cursor;
@@ -1012,7 +1008,8 @@ TEST_F(NpcService, MercenaryHireAndTheHeadquartersBid) {
 // ticket, variant 9 for a long-online player with the money; refusals otherwise.
 TEST_F(NpcService, TheSlotServiceOpensVariantEightOrNine) {
   std::vector<int32_t> opened;
-  SetSlotMachineLink({nullptr, [&opened](int32_t Variant) { opened.push_back(Variant); }});
+  const TEventAnswer<TEventSlotMachineAsked> machine(World.Modules,
+                                                     [&opened](TEventSlotMachineAsked& e) { opened.push_back(e.VariantOrItem); });
   auto special = [this](int32_t p2) {
     Scene->ClearEffects();
     TFep_Effect& e = Scene->PushEffect(nullptr);
