@@ -2,6 +2,7 @@
 // clicks and effects open the items' list pop-ups and service lists through them.
 #include "items/ListPops.h"
 #include "items/Ozm_Form.h"
+#include "items/SkillChoiceLists.h"
 #include "items/SparToolSetPicks.h"
 #include "world/session/GameEvents.h"
 #include "world/session/GameModule.h"
@@ -12,6 +13,10 @@ void RegisterItems(TGameModule& m) {
   m.On<TSeaBaseMenuAsked>([](TSeaBaseMenuAsked&) { OpenSeaBaseMenu(); });
   m.On<TSeaWarSidesAsked>([](TSeaWarSidesAsked&) { OpenSeaWarSides(); });
   m.On<TEmptyListPopAsked>([](TEmptyListPopAsked& e) { BuildQorListPop(0, e.Kind, std::string()); });
+  m.On<TSkillChoiceListAsked>([](TSkillChoiceListAsked& e) {
+    if (e.Restore) ShowRestoreList(e.Names);
+    else ShowProspectList(e.Names);
+  });
   m.On<TEquipmentPickerAsked>([](TEquipmentPickerAsked& e) {
     if (wb_OzmForm) wb_OzmForm->ShowEquipmentPicker(e.Mode);
   });

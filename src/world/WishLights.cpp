@@ -8,6 +8,7 @@
 #include "net/requests/ServiceRequests.h"
 #include "text/Chinese.h"
 #include "world/MapView.h"
+#include "world/session/GameEvents.h"
 
 namespace {
 
@@ -17,11 +18,6 @@ constexpr int16_t kPoints[Twix_WhishLightHandler::kLanterns][2] = {
     {1902, 636},  {2326, 785},  {2701, 913},  {2799, 945}, {103, 900},  {213, 863},  {323, 817},  {447, 773},
     {551, 737},   {655, 702},   {751, 668},   {843, 637},  {928, 609},  {1022, 581}, {1114, 558}, {1256, 545},
     {1326, 575},  {1405, 597},  {1487, 625},  {1582, 656}};
-
-std::function<void(int32_t)>& Reader() {
-  static std::function<void(int32_t)> reader;
-  return reader;
-}
 
 }  // namespace
 
@@ -45,8 +41,7 @@ void Twix_WishLight::DrawName(int32_t ViewX, int32_t ViewY) const {
 
 void Twix_WishLight::Click() {
   if (Shown) {
-    if (Reader()) return Reader()(FNumber);
-    NotBuilt("features/houses", "the wish reader link");
+    if (!RaiseGameEvent(TWishReadAsked{FNumber})) NotBuilt("features/houses", "the wish reading window");
     return;
   }
   if (wb_WhishLightHandler && wb_WhishLightHandler->FOwnWished) {
@@ -91,5 +86,3 @@ Twix_WhishLightHandler& MakeWishLanterns() {
 
 void FreeWishLanterns() { delete std::exchange(wb_WhishLightHandler, nullptr); }
 
-
-void SetWishReader(std::function<void(int32_t Lantern)> Reader_) { Reader() = std::move(Reader_); }

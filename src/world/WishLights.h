@@ -61,6 +61,3 @@ inline Twix_WhishLightHandler* wb_WhishLightHandler = nullptr;
 Twix_WhishLightHandler& MakeWishLanterns();
 void FreeWishLanterns();
 
-// The wish reading window above the world shows lantern N's wish. The shell installs
-// it; without one the click is reported as not built.
-void SetWishReader(std::function<void(int32_t Lantern)> Reader);

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/tables/Fep_ComPos.h"
+#include "support/EventAnswer.h"
+#include "support/ModuleSession.h"
 #include "support/SenderFixture.h"
 #include "world/Group.h"
 #include "world/Man.h"
@@ -17,7 +19,7 @@
 #include "world/Player.h"
 #include "world/PlayerManager.h"
 #include "world/Role.h"
-#include "world/SkillListLink.h"
+#include "world/session/GameEvents.h"
 #include "world/Wix_HighLevelSkill.h"
 
 namespace {
@@ -39,11 +41,11 @@ class HighLevelSkillLists : public sender_test::MsgSender {
     wb_ManManager = &FMans;
     wb_PlayerManager = &FPlayers;
     wb_ItemNpcManager = &FPlaced;
-    FSavedLink = SetSkillListLink({[this](const std::vector<std::string>& n) { FShown = {"prospect", n}; },
-                                   [this](const std::vector<std::string>& n) { FShown = {"restore", n}; }});
+    FLists = std::make_unique<TEventAnswer<TSkillChoiceListAsked>>(
+        FWorld.Modules, [this](TSkillChoiceListAsked& e) { FShown = {e.Restore ? "restore" : "prospect", e.Names}; });
   }
   void TearDown() override {
-    SetSkillListLink(FSavedLink);
+    FLists.reset();
     FreeComPos();
     wb_ItemNpcManager = nullptr;
     wb_PlayerManager = nullptr;
@@ -76,7 +78,8 @@ class HighLevelSkillLists : public sender_test::MsgSender {
   TOzm_ItemNpcManager FPlaced;
   Twb_Man* FOwn = nullptr;
   Twb_Man* FOther = nullptr;
-  TSkillListLink FSavedLink;
+  TModuleSession FWorld;
+  std::unique_ptr<TEventAnswer<TSkillChoiceListAsked>> FLists;
   Twix_HighLevelSkill FSkill;
 };
 

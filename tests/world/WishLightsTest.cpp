@@ -16,12 +16,15 @@
 #include "engine/util/FrameClock.h"
 #include "fixtures/PictureWriter.h"
 #include "RecordingView.h"
+#include "support/EventAnswer.h"
+#include "support/ModuleSession.h"
 #include "support/SenderFixture.h"
 #include "ui/MenuHandler.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/SceneState.h"
 #include "world/WishLights.h"
+#include "world/session/GameEvents.h"
 
 namespace {
 
@@ -78,10 +81,11 @@ class WishLights : public sender_test::MsgSender {
       wb_LightMasks[1][k] = &FMasks[k];
     }
     wb_NowTime = 100'000;
-    SetWishReader([this](int32_t n) { FRead.push_back(n); });
+    FReader = std::make_unique<TEventAnswer<TWishReadAsked>>(FWorld.Modules,
+                                                           [this](TWishReadAsked& e) { FRead.push_back(e.Lantern); });
   }
   void TearDown() override {
-    SetWishReader(nullptr);
+    FReader.reset();
     FreeWishLanterns();
     for (int k = 0; k < 2; ++k) wb_LightMasks[1][k] = FSavedMasks[k];
     wb_ManManager = nullptr;
@@ -111,6 +115,8 @@ class WishLights : public sender_test::MsgSender {
   Twb_PlainPic FMasks[2];
   Twb_PlainPic* FSavedMasks[2] = {};
   std::vector<int32_t> FRead;
+  TModuleSession FWorld;
+  std::unique_ptr<TEventAnswer<TWishReadAsked>> FReader;
 };
 
 TEST_F(WishLights, ThirtySixLanternsAtTheirPointsWithTheirPictures) {

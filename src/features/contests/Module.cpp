@@ -8,6 +8,8 @@
 #include "features/contests/ContestServices.h"
 #include "features/contests/CrossBattle.h"
 #include "features/contests/FamousFight.h"
+#include "features/contests/FamousHire.h"
+#include "features/contests/PrizeHunter.h"
 #include "features/contests/TeamContestOpeners.h"
 #include "features/contests/qor_Pop_5.h"
 #include "world/session/GameEvents.h"
@@ -41,6 +43,8 @@ void RegisterContests(TGameModule& m) {
     OpenTaskPrompt(e.Kind, e.OpenedAt, wb_NowTime);
   });
   m.On<TBattleEntering>([](TBattleEntering&) { HideContestWindowsForBattle(); });
+  m.On<TFamousWarWindowAsked>([](TFamousWarWindowAsked& e) { RunFamousService(e.Parameter); });
+  m.On<TPrizeHunterCounterAsked>([](TPrizeHunterCounterAsked& e) { RunPrizeHunterService(e.Service); });
   m.On<TTeamContestAsked>([](TTeamContestAsked&) { OpenTeamContestQuery(); });
   m.On<TStagedDuelAsked>([](TStagedDuelAsked& e) { OpenStagedDuelChoice(e.Side, e.Mode); });
 }

@@ -7,6 +7,7 @@
 #include "features/houses/PortableMenus.h"
 #include "features/houses/PorterChestForm.h"
 #include "features/houses/StoneMaker.h"
+#include "features/houses/WishMessages.h"
 #include "features/houses/Wix_homeHandle.h"
 #include "world/session/GameEvents.h"
 #include "world/session/GameModule.h"
@@ -33,4 +34,5 @@ void RegisterHouses(TGameModule& m) {
   m.On<TAlchemyFurnaceHideAsked>([](TAlchemyFurnaceHideAsked& e) { e.Hidden = HideGoldStoveForGameHall(); });
   m.On<TPortableServiceAsked>([](TPortableServiceAsked& e) { OpenPortableServiceMenu(e.Item); });
   m.On<TBoardGameAsked>([](TBoardGameAsked&) { OpenGameBoard(); });
+  m.On<TWishReadAsked>([](TWishReadAsked& e) { OpenReadWishMsg(e.Lantern); });
 }

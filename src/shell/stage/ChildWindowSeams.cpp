@@ -5,18 +5,10 @@
 
 #include "features/boards/Qor_FaceOffForm.h"
 #include "features/children/ChildWindowLink.h"
-#include "features/contests/FamousHire.h"
-#include "features/contests/PrizeHunter.h"
-#include "features/houses/WishMessages.h"
 #include "hud/CommandForm.h"
-#include "items/SkillChoiceLists.h"
 #include "shell/login/GameSet.h"
 #include "shell/stage/GameSeams.h"
 #include "shell/stage/StageContext.h"
-#include "world/FamousWarLink.h"
-#include "world/PrizeHunterLink.h"
-#include "world/SkillListLink.h"
-#include "world/WishLights.h"
 
 void InstallChildWindowSeams() {
   TChildWindowLink link;
@@ -37,8 +29,4 @@ void InstallChildWindowSeams() {
   };
   link.OpenAppearanceChooser = [](uint8_t face, uint8_t figure) { OpenChildFaceOffForm(face, figure); };
   SetChildWindowLink(std::move(link));
-  SetFamousWarOpener([](int32_t parameter) { RunFamousService(parameter); });
-  SetPrizeHunterOpener([](int32_t service) { RunPrizeHunterService(service); });
-  SetSkillListLink({&ShowProspectList, &ShowRestoreList});
-  SetWishReader(&OpenReadWishMsg);
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <tuple>
 #include <type_traits>
+#include <vector>
 
 #include "engine/util/FileLog.h"
 #include "world/session/GameSession.h"
@@ -318,6 +319,24 @@ struct TPrologueRead {
   bool PopUpUp = false;  // the answer
 };
 
+// The famous-sect war organiser's windows (parameter 2 the war-gold shop, 3 the fighter
+// hire) and the bounty hunter's counter (service 15 posts a bounty, 16 buys the permit).
+struct TFamousWarWindowAsked {
+  int32_t Parameter = 0;
+};
+struct TPrizeHunterCounterAsked {
+  int32_t Service = 0;
+};
+// A lit wish lantern clicked: the reading window shows its wish.
+struct TWishReadAsked {
+  int32_t Lantern = 0;
+};
+// The advanced skills' lists in the shared choice dialog: the resources a prospecting
+// tool may find, or (Restore) the items a restoring tool may mend.
+struct TSkillChoiceListAsked {
+  bool Restore = false;
+  std::vector<std::string> Names;
+};
 // The slot machines: the ring machine's prize chooser, and the event slot machine of
 // variant 1..9 or the machine a ticket item defines.
 struct TSlotPrizeChooserAsked {};
@@ -382,6 +401,7 @@ using TGameEvents = std::tuple<
     TPorterChestAsked, TAlchemyFurnaceHideAsked, TPortableServiceAsked, TSeaBeastAsked, TSeaFeedRewardAsked,
     TSeaDepotAsked, TVoyageEndAsked, TLearnedPointConverterUsed, TSectRaceAsked, TConferenceAsked, TBattleEntering,
     TBattleLeaving, TArtHotkeyAsked, TArtNameAsked, TSlotPrizeChooserAsked, TEventSlotMachineAsked,
+    TFamousWarWindowAsked, TPrizeHunterCounterAsked, TWishReadAsked, TSkillChoiceListAsked,
     TTeamContestAsked, TStagedDuelAsked, TInnerPillAsked, TStatueItemsAsked, TInlayAsked, TLogoutStudyAsked,
     TSharkMenuAsked, TSharkRaceLobbyAsked, TBoxPictureAsked, TSpecialBoxStarted, TZodiacPickAsked,
     TLotteryTicketAsked, TNumberLotteryAsked, TNumberLotteryResultsAsked, TPrisonListAsked,

@@ -37,7 +37,6 @@
 #include "world/OrgManager.h"
 #include "world/Player.h"
 #include "world/FeatureWindowLink.h"
-#include "world/PrizeHunterLink.h"
 #include "world/Role.h"
 #include "world/cs_Pet.h"
 #include "world/session/GameEvents.h"
@@ -89,8 +88,6 @@ class NpcService : public TEffectWorld<TServiceLinks> {
         World.Modules, [this](TBankServiceAsked& e) { Opened.push_back("bank service " + std::to_string(e.Service)); });
     StrongBoxAnswer = std::make_unique<TEventAnswer<TStrongBoxAsked>>(
         World.Modules, [this](TStrongBoxAsked& e) { Opened.push_back("strong box window " + std::to_string(e.Mode)); });
-    // The counters other tests of this binary may have linked stay unlinked here.
-    SetPrizeHunterOpener({});
     wb_TextInputForm = &Prompt;
     Prompt.SetVisible(true);  // as the window stack shows it while modal
     wb_Cursor = &Cursor;
