@@ -16,7 +16,8 @@ TSceneFeatureLink SetSceneFeatureLink(TSceneFeatureLink link) { return std::exch
 const TSceneFeatureLink& SceneFeatureLink() { return SceneFeatureLinkRef(); }
 
 bool BoatManagerExists() {
-  if (SceneFeatureLinkRef().BoatManagerExists) return SceneFeatureLinkRef().BoatManagerExists();
+  TBoatManagerAsked ask;
+  if (RaiseGameEvent(ask)) return ask.Exists;
   NotBuilt("features/ships", "the boat manager");
   return false;
 }
@@ -35,20 +36,9 @@ std::unique_ptr<TWorldPart> MakeHomeHandle() {
 }
 
 void OpenNpcStudy(int32_t NpcCode) {
-  if (SceneFeatureLinkRef().OpenNpcStudy) return SceneFeatureLinkRef().OpenNpcStudy(NpcCode);
-  NotBuilt("features/martial", "the learning window");
+  if (!RaiseGameEvent(TNpcStudyAsked{NpcCode})) NotBuilt("features/martial", "the learning window");
 }
-
-namespace {
-std::function<void()>& ForgetSkillsOpener() {
-  static std::function<void()> open;
-  return open;
-}
-}  // namespace
-
-void SetForgetSkillsOpener(std::function<void()> Open) { ForgetSkillsOpener() = std::move(Open); }
 
 void OpenForgetSkillsWindow() {
-  if (ForgetSkillsOpener()) return ForgetSkillsOpener()();
-  NotBuilt("features/martial", "the forget-skills window");
+  if (!RaiseGameEvent(TForgetSkillAsked{})) NotBuilt("features/martial", "the forget-skills window");
 }

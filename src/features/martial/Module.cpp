@@ -30,6 +30,7 @@ void RegisterMartial(TGameModule& m) {
   m.On<TAllotmentPillUsed>([](TAllotmentPillUsed& e) { Tqor_DrillWugon::Open(e.Kind); });
   m.On<TCompanionSwitchesAsked>([](TCompanionSwitchesAsked&) { Tqor_OkCancelForm::OpenShared(1, 0); });
   m.On<TPracticeWindowUpAsked>([](TPracticeWindowUpAsked& e) { e.Up = wb_DrillWugon != nullptr; });
+  m.On<TNpcStudyAsked>([](TNpcStudyAsked& e) { TOzm_StudyWugon::OpenFromNpc(e.NpcCode); });
   m.On<TStudyWindowUpAsked>([](TStudyWindowUpAsked& e) { e.Up = wb_StudyWugon != nullptr; });
   m.On<TAutoPracticeAsked>([](TAutoPracticeAsked&) { TQor_ThreeTurnRoleWugon::Open(); });
   m.On<TInnerForceAsked>([](TInnerForceAsked&) { TOzm_UseForce::OpenWindow(); });

@@ -41,6 +41,7 @@ void RegisterShips(TGameModule& m) {
   RegisterShipBuildHandlers(m.Handlers());
   // The items and the battle ask about the own ship; a sea battle trades the ship's
   // control window for the control panel, and back.
+  m.On<TBoatManagerAsked>([](TBoatManagerAsked& e) { e.Exists = wb_BoatManager != nullptr; });
   m.On<TOwnShipAsked>([](TOwnShipAsked& e) {
     if (const TOzm_BoatManager* boats = wb_BoatManager) {
       e.AtSea = boats->FPutToSea;

@@ -1,16 +1,12 @@
 // What the world and the scene ask of the control panel and of the feature families
-// above them: the panel's highlight key, contest flags and map name; the boat
-// manager, the garden practice window, and the land plots and houses that live with
-// the world.
+// above them: the panel's highlight key, contest flags and map name, and the land
+// plots and houses that live with the world.
 #include <memory>
 
 #include "features/gm/GMForm.h"
 #include "features/houses/Wix_homeHandle.h"
 #include "features/martial/DrillWugon.h"
 #include "features/martial/MartialLink.h"
-#include "features/martial/SC_DelSKillForm.h"
-#include "features/martial/StudyWugon.h"
-#include "features/ships/Ozm_BoatManager.h"
 #include "hud/ControlForm.h"
 #include "scene/SceneFeatureLink.h"
 #include "shell/MainForm.h"
@@ -61,10 +57,7 @@ void InstallMartialLink() {
 
 void InstallSceneFeatureLink() {
   InstallMartialLink();
-  SetSceneFeatureLink({[] { return wb_BoatManager != nullptr; },
-                       []() -> std::unique_ptr<TWorldPart> { return std::make_unique<THomeHandlePart>(); },
-                       [](int32_t npcCode) { TOzm_StudyWugon::OpenFromNpc(npcCode); }});
-  SetForgetSkillsOpener([] { TSC_DelSKillForm::OpenFromEffect(); });
+  SetSceneFeatureLink({[]() -> std::unique_ptr<TWorldPart> { return std::make_unique<THomeHandlePart>(); }});
   // The game master's attribute command starts the main form's monitor.
   SetGMShellLink({[] {
     if (Form1) Form1->FGMRepeat = true;

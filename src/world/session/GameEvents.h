@@ -337,6 +337,14 @@ struct TSkillChoiceListAsked {
   bool Restore = false;
   std::vector<std::string> Names;
 };
+// Whether the ships' boat manager is there (the boat maps' fights and their ferryman).
+struct TBoatManagerAsked {
+  bool Exists = false;  // the answer
+};
+// The master-study window opened on an NPC teacher's arts (by its NPC code).
+struct TNpcStudyAsked {
+  int32_t NpcCode = 0;
+};
 // The slot machines: the ring machine's prize chooser, and the event slot machine of
 // variant 1..9 or the machine a ticket item defines.
 struct TSlotPrizeChooserAsked {};
@@ -402,6 +410,7 @@ using TGameEvents = std::tuple<
     TSeaDepotAsked, TVoyageEndAsked, TLearnedPointConverterUsed, TSectRaceAsked, TConferenceAsked, TBattleEntering,
     TBattleLeaving, TArtHotkeyAsked, TArtNameAsked, TSlotPrizeChooserAsked, TEventSlotMachineAsked,
     TFamousWarWindowAsked, TPrizeHunterCounterAsked, TWishReadAsked, TSkillChoiceListAsked,
+    TBoatManagerAsked, TNpcStudyAsked,
     TTeamContestAsked, TStagedDuelAsked, TInnerPillAsked, TStatueItemsAsked, TInlayAsked, TLogoutStudyAsked,
     TSharkMenuAsked, TSharkRaceLobbyAsked, TBoxPictureAsked, TSpecialBoxStarted, TZodiacPickAsked,
     TLotteryTicketAsked, TNumberLotteryAsked, TNumberLotteryResultsAsked, TPrisonListAsked,

@@ -12,6 +12,7 @@
 #include "hud/ControlForm.h"
 #include "scene/SceneFeatureLink.h"
 #include "support/FeatureLinks.h"
+#include "support/ModuleSession.h"
 #include "engine/util/FrameClock.h"
 #include "net/Commute.h"
 #include "support/OwnSender.h"
@@ -21,6 +22,8 @@
 #include "world/FeatureWindowLink.h"
 #include "world/NPC.h"
 #include "world/PanelLink.h"
+
+void RegisterShips(TGameModule& m);
 
 namespace {
 
@@ -68,6 +71,7 @@ TEST(FeatureLinks, TheClientsFillReadsAndChangesTheLiveObjects) {
   ShowPanelMapName("town");  // no panel: nowhere to show it
   wb_ControlForm = savedPanel;
 
+  TModuleSession ships{{RegisterShips}};  // the ships' module answers for the boat manager
   TOzm_BoatManager boat;
   TOzm_BoatManager* const savedBoat = wb_BoatManager;
   wb_BoatManager = nullptr;

@@ -21,6 +21,7 @@
 #include "scene/SceneCtrl.h"
 #include "scene/SceneLinks.h"
 #include "support/FeatureLinks.h"
+#include "support/ModuleSession.h"
 #include "support/SentBytes.h"
 #include "support/FakeKeys.h"
 #include "support/SenderWorld.h"
@@ -29,6 +30,8 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
+
+void RegisterShips(TGameModule& m);
 
 namespace {
 
@@ -167,6 +170,7 @@ class FightStart : public ::testing::Test {
 };
 
 TEST_F(FightStart, TheEventFightsGroundByMapSceneKindAndBoat) {
+  TModuleSession ships{{RegisterShips}};  // the ships' module answers for the boat manager
   TOzm_BoatManager boat;
   struct Case {
     int32_t map;
