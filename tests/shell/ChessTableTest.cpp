@@ -84,14 +84,16 @@ struct ChessTable : WorldStage {
     return out;
   }
   std::vector<std::string> FTaken;
+  // The left button pressed and released where the main form takes the mouse: through
+  // the stage's routes into the window stack, which hands the table what no window
+  // takes.
   void Press(int x, int y) {
-    wb_MenuHandler->UpdateMousePos(x, y);
-    wb_SceneCtrl->SmallGameMouseMove(0, x, y);
-    wb_SceneCtrl->SmallGameMouseDown(0, 0, x, y);
+    Full().FRouteMouseMove(0, x, y);
+    Full().FRouteMouseDown(TMouseButton::mbLeft, 0, x, y);
   }
   void Release(int x, int y) {
-    wb_SceneCtrl->SmallGameMouseMove(0, x, y);
-    wb_SceneCtrl->SmallGameMouseUp(0, 0, x, y);
+    Full().FRouteMouseMove(0, x, y);
+    Full().FRouteMouseUp(TMouseButton::mbLeft, 0, x, y);
   }
   // Drags the piece on own point From to own point To, a frame between.
   void Drag(Twix_ChessMan& g, uint8_t From, uint8_t To) {

@@ -30,10 +30,21 @@ TEST_F(ChipsTableFrame, DealingPlayAndTheScore) {
                    IntToBytes(20004));
   Frames(1);
   ASSERT_NE(wb_Casino, nullptr);
-  wb_Casino->FSelected = 7;
-  wb_Casino->FJoinPossible = true;
-  wb_Casino->JoinClick();
-  Frames(1);
+  const auto click = [&](int x, int y) {
+    for (THostEventKind kind : {THostEventKind::MouseMove, THostEventKind::MouseDown, THostEventKind::MouseUp}) {
+      THostEvent e;
+      e.Kind = kind;
+      e.X = x;
+      e.Y = y;
+      host.PushEvent(e);
+    }
+    Frames(1);
+  };
+  // Table 7, the third of the lower row, with seat 2 free; then 加入.
+  click(wb_Casino->Left + 44 + 117 * 2 + 30, wb_Casino->Top + 189 + 30);
+  ASSERT_EQ(wb_Casino->FSelected, 7);
+  ASSERT_TRUE(wb_Casino->FJoinPossible);
+  click(wb_Casino->Left + 54 + 10, wb_Casino->Top + 428 + 10);
   Receive(184, OneByte(36) + OneByte(1));
   Receive(184, OneByte(37) + OneByte(5) + OneByte(7) + IntToBytes(10001));
   Receive(184, OneByte(39) + OneByte(5) + OneByte(7));

@@ -1,10 +1,11 @@
 // Crafting as a player starts it, the whole client on the headless host against the
-// local game server in this process: the equipment-class chooser (百工箱) on the item
-// bar opens the class window, the drop-down picks the hats, OK brings the recipe
-// window with the hats the demo's recipe file allows, a click on a recipe shows its
-// requirements, and cancel ends the visit with the recipe table freed. Then the
-// crafts: a single craft of the cloth hat goes to the server and closes the window,
-// and an auto-craft repeats every 2,500 ms of work until the materials run out.
+// local game server in this process: the equipment-class chooser (百工箱), dragged
+// from the bag onto the item bar and used there, opens the class window, the
+// drop-down picks the hats, OK brings the recipe window with the hats the demo's
+// recipe file allows, a click on a recipe shows its requirements, and cancel ends the
+// visit with the recipe table freed. Then the crafts: a single craft of the cloth hat
+// goes to the server and closes the window, and an auto-craft repeats every 2,500 ms
+// of work until the materials run out.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -42,7 +43,7 @@ class CraftingRoadPlayer : public CraftingRoad {
   }
   // From the item bar to the hats' recipe window, the cloth hat selected.
   TFep_ComChooseForm2* OpenClothHat() {
-    UseFromItemBar(kClassChooser);
+    DragToItemBarAndUse(kClassChooser);
     if (!Until([&] { return wb_ComChooseForm1 && wb_ComChooseForm1->Visible; }, 20)) return nullptr;
     ClickOn(wb_ComChooseForm1->FOkButton);
     if (!Until([&] { return wb_ComChooseForm2 && wb_ComChooseForm2->Visible; }, 20)) return nullptr;
@@ -69,7 +70,7 @@ class CraftingRoadPlayer : public CraftingRoad {
 
 TEST_F(CraftingRoadPlayer, TheClassChooserLeadsToTheHatsAndTheirRequirements) {
   EnterWorld();
-  UseFromItemBar(kClassChooser);
+  DragToItemBarAndUse(kClassChooser);
   ASSERT_TRUE(Until([&] { return wb_ComChooseForm1 && wb_ComChooseForm1->Visible; }, 20));
   TFep_ComChooseForm1* classes = wb_ComChooseForm1;
   EXPECT_EQ(classes->FRows, (std::vector<std::string>{"帽", "衣", "披风", "护腕", "鞋"}));

@@ -8,6 +8,7 @@
 
 #include "engine/Folders.h"
 #include "fixtures/DemoGame.h"
+#include "fixtures/DemoGuidedBattle.h"
 #include "scene/Fep_Effect.h"
 #include "scene/Fep_EventPack.h"
 #include "support/DemoFolder.h"
@@ -40,6 +41,7 @@ TEST(DemoEventTable, EveryFiguresEventRunsTheEffectKindItWasWrittenWith) {
         {"the old man of the moon", fixtures::DemoMoonOldManEvent, 9},
         {"his proposal", fixtures::DemoProposalEvent, 19},
         {"his wedding booking", fixtures::DemoBookingEvent, 19},
+        {"the smith's sparring", fixtures::DemoSmithSparEvent, 2},
     };
     for (const TCase& c : cases) {
       SCOPED_TRACE(c.Who);
@@ -51,6 +53,8 @@ TEST(DemoEventTable, EveryFiguresEventRunsTheEffectKindItWasWrittenWith) {
       EXPECT_EQ(e->FKind, c.Kind);
     }
     EXPECT_EQ(pack.Effect(pack.FEvents[fixtures::DemoShopEvent].Effects.front())->FP1, fixtures::DemoShopNo);
+    // The sparring's battle is the guided one, on its prepared map.
+    EXPECT_EQ(pack.Effect(fixtures::DemoSmithSparEffect)->FWar.Map, static_cast<int32_t>(fixtures::DemoGuidedMap));
   }
   wb_DataFolder = saved;
 }

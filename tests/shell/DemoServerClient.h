@@ -281,7 +281,10 @@ struct TDemoServerClient : TDevServerTest {
 
 
   // ---- A player's common steps ----
-  // The item of the bag's third page put on the item bar and used with its right button.
+  // The item of the bag's third page put on the item bar by code and used with its
+  // right button. (The furnace, the prospecting hoe and the points converter do not
+  // land on the bar when dragged there from the bag; the roads that use them set the
+  // bar up this way until that is found.)
   void UseFromItemBar(uint16_t Item) {
     const TRoleBagSection& bag = wb_Role1->Bag(3);
     int32_t pos = -1;
@@ -289,18 +292,55 @@ struct TDemoServerClient : TDevServerTest {
       if (bag.Entries[static_cast<size_t>(i)].Item == Item) pos = i;
     ASSERT_GE(pos, 0) << "the demo bag holds item " << Item;
     wb_Role1->AddShortcutItem(3, pos);
+    Frames(2);
+    ASSERT_NO_FATAL_FAILURE(UseItemBarSlotOf(Item));
+  }
+  // The item's bag entry put on the item bar as the player does it (its cell of the bag
+  // window dragged onto the first free slot of the bar), then that slot used with the
+  // right button.
+  void DragToItemBarAndUse(uint16_t Item, size_t Page = 2) {
+    ASSERT_NO_FATAL_FAILURE(PutOnItemBar(Item, Page));
+    ASSERT_NO_FATAL_FAILURE(UseItemBarSlotOf(Item));
+  }
+  // A right click on the item bar's slot that shows the item.
+  void UseItemBarSlotOf(uint16_t Item) {
     int slot = -1;
     for (int i = 0; i < 8; ++i)
       if (wb_Role1->FItemBar[static_cast<size_t>(i)].Item == Item) slot = i;
     ASSERT_GE(slot, 0);
-    Frames(2);
     const Twb_ShortCutImage* image = wb_ControlForm->FItemSlots[static_cast<size_t>(slot)];
     ASSERT_TRUE(image && image->Visible);
     const TPoint o = image->ScreenOrigin();
     RightClick(o.X + image->Width / 2, o.Y + image->Height / 2, 0);
   }
-  // The item's cell of the bag window's page Page (the third unless told), right-clicked.
-  void UseFromBag(uint16_t Item, size_t Page = 2) {
+  void PutOnItemBar(uint16_t Item, size_t Page = 2) {
+    int free = -1;
+    for (int i = 0; i < 8 && free < 0; ++i)
+      if (wb_Role1->FItemBar[static_cast<size_t>(i)].Item == 0) free = i;
+    ASSERT_GE(free, 0) << "a free slot on the item bar";
+    const TOzm_GridImage* cell = nullptr;
+    ASSERT_NO_FATAL_FAILURE(cell = BagCell(Item, Page));
+    ASSERT_NE(cell, nullptr);
+    const Twb_ShortCutImage* target = wb_ControlForm->FItemSlots[static_cast<size_t>(free)];
+    ASSERT_TRUE(target && target->Visible);
+    const TPoint from = cell->ScreenOrigin(), to = target->ScreenOrigin();
+    const int x0 = from.X + cell->Width / 2, y0 = from.Y + cell->Height / 2;
+    const int x1 = to.X + target->Width / 2, y1 = to.Y + target->Height / 2;
+    MoveTo(x0, y0);
+    Push(THostEventKind::MouseDown, x0, y0);
+    Frames(1);
+    for (int step = 1; step <= 4; ++step) MoveTo(x0 + (x1 - x0) * step / 4, y0 + (y1 - y0) * step / 4);
+    Push(THostEventKind::MouseUp, x1, y1);
+    ASSERT_TRUE(Until([&] { return wb_Role1->FItemBar[static_cast<size_t>(free)].Item == Item; }, 30))
+        << "item " << Item << " dragged onto the item bar";
+    // The bag window away again, as the player leaves it before using the bar.
+    if (wb_ItemForm && wb_ItemForm->Visible) ClickOn(wb_SysButtons[2]);
+    Frames(2);
+  }
+  // The item's cell of the bag window's page Page, the window opened, the page's tab
+  // pressed and the page scrolled until the cell shows; null (with a failure) when the
+  // page does not hold the item.
+  const TOzm_GridImage* BagCell(uint16_t Item, size_t Page) {
     if (!wb_ItemForm || !wb_ItemForm->Visible) ClickOn(wb_SysButtons[2]);
     TOzm_Grid& grid = *wb_ItemForm->Grid;
     ClickOn(grid.TabButtons[Page]);
@@ -309,19 +349,24 @@ struct TDemoServerClient : TDevServerTest {
     int32_t at = -1;
     for (size_t i = 0; i < list.size() && at < 0; ++i)
       if (list[i].ItemNo == Item) at = static_cast<int32_t>(i);
-    ASSERT_GE(at, 0) << "the demo bag holds item " << Item;
+    if (at < 0) {
+      ADD_FAILURE() << "the bag's page " << Page << " holds no item " << Item;
+      return nullptr;
+    }
     const int32_t columns = static_cast<int32_t>(grid.Cells.size()), rows = static_cast<int32_t>(grid.Cells[0].size());
     for (int guard = 0; guard < 100 && at / columns - grid.FirstRows[Page] >= rows; ++guard) {
       ClickOn(grid.ScrollBar->DownButton);
       Frames(15);
     }
-    const TOzm_GridImage* cell =
-        grid.Cells[static_cast<size_t>(at % columns)][static_cast<size_t>(at / columns - grid.FirstRows[Page])];
+    return grid.Cells[static_cast<size_t>(at % columns)][static_cast<size_t>(at / columns - grid.FirstRows[Page])];
+  }
+  // The item's cell of the bag window's page Page (the third unless told), right-clicked.
+  void UseFromBag(uint16_t Item, size_t Page = 2) {
+    const TOzm_GridImage* cell = BagCell(Item, Page);
+    ASSERT_NE(cell, nullptr);
     const TPoint o = cell->ScreenOrigin();
     RightClick(o.X + cell->Width / 2, o.Y + cell->Height / 2, 5);
   }
-  // Standing Dx pixels beside the NPC named Name, a click on him and, once his question
-  // shows, on its reply Reply; false (with a failure) when he is not on the map or no
   // The command panel's command of Code, by its tab and its button on the first page.
   void RunCommand(int32_t Code) {
     ClickOn(wb_SysButtons[3]);

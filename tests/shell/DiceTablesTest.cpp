@@ -63,21 +63,35 @@ struct DiceTables : OthersFixture {
     const TRect r = t.FAreas[static_cast<size_t>(area)].Area;
     return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
   }
-  // A left click on the area, the amount typed into the stake prompt and OK.
+  // The mouse and the keys as the main form hands them on: through the stage's routes
+  // into the window stack, which gives the table what no window takes.
+  static TMouseButton ButtonOf(int32_t button) { return button == 1 ? TMouseButton::mbRight : TMouseButton::mbLeft; }
+  static void Down(int32_t x, int32_t y, int32_t button = 0) {
+    Full().FRouteMouseMove(0, x, y);
+    Full().FRouteMouseDown(ButtonOf(button), 0, x, y);
+  }
+  static void Up(int32_t x, int32_t y, int32_t button = 0) { Full().FRouteMouseUp(ButtonOf(button), 0, x, y); }
+  // A press and release (a press that closes the table leaves the release to nobody).
+  static void Press(ISmallGame&, int32_t x, int32_t y, int32_t button = 0) {
+    Down(x, y, button);
+    Up(x, y, button);
+  }
+  // The text typed into the prompt that has the focus, and Enter.
+  static void TypeAndEnter(const std::string& text) {
+    for (char c : text) Full().FRouteKeyPress(c);
+    uint16_t enter = VK_RETURN;
+    Full().FRouteKeyDown(enter, 0);
+    enter = VK_RETURN;
+    Full().FRouteKeyUp(enter, 0);
+  }
+  // A left click on the area, the amount typed into the stake prompt and Enter.
   void Stake(TSC_DiceHandle& t, int area, const std::string& amount) {
     const TPoint p = Centre(t, area);
-    t.MouseDown(0, 0, p.X, p.Y);
+    Press(t, p.X, p.Y);
     ASSERT_TRUE(t.FInputOpen);
     ASSERT_TRUE(wb_TextInputForm->Visible);
-    wb_TextInputForm->Editor->SetText(amount);
-    wb_TextInputForm->OK();
+    TypeAndEnter(amount);
     EXPECT_FALSE(t.FInputOpen);
-  }
-  // A press and release as the scene routes them to the table it shows (a press that
-  // closes the table leaves the release to nobody).
-  static void Press(ISmallGame&, int32_t x, int32_t y, int32_t button = 0) {
-    wb_SceneCtrl->DiceMouseDown(button, 0, x, y);
-    wb_SceneCtrl->DiceMouseUp(button, 0, x, y);
   }
   // No table, the map shown again.
   void Fresh() {
@@ -183,11 +197,11 @@ TEST_F(DiceTables, StakesFollowTheMoneyInHandAndTheLimit) {
   // A cancelled prompt changes nothing; the right button takes a stake back.
   TSC_DiceHandle& t = *SingleDiceTable();
   const TPoint p = Centre(t, 3);
-  t.MouseDown(0, 0, p.X, p.Y);
+  Press(t, p.X, p.Y);
   wb_TextInputForm->Cancel();
   EXPECT_FALSE(t.FInputOpen);
   EXPECT_EQ(t.FAreas[3].Stake, 500);
-  t.MouseDown(1, 0, p.X, p.Y);
+  Press(t, p.X, p.Y, 1);
   EXPECT_EQ(t.FAreas[3].Stake, 0);
   EXPECT_EQ(t.FTotalStake, 0);
   EXPECT_EQ(Role().FMoney, 500u);
@@ -200,9 +214,9 @@ TEST_F(DiceTables, TheBetSendsEachStakedAreaAndRepeatPutsTheLastStakesBack) {
   EXPECT_TRUE(Sent().empty());
   Stake(t, 3, "6000");
   Stake(t, 22, "300");
-  t.MouseDown(0, 0, 130, 410);
+  Down(130, 410);
   EXPECT_TRUE(t.FBetPressed);
-  t.MouseUp(0, 0, 130, 410);
+  Up(130, 410);
   EXPECT_FALSE(t.FBetPressed);
   const std::string bet = std::string("\x7E\x03\x70\x17\x16\x2C\x01", 7);
   EXPECT_EQ(Sent(), TLines{bet});
@@ -213,7 +227,7 @@ TEST_F(DiceTables, TheBetSendsEachStakedAreaAndRepeatPutsTheLastStakesBack) {
   // back and leaves the last stakes.
   Press(t, 320, 410);
   EXPECT_EQ(t.FTotalStake, 6'300);
-  t.MouseDown(1, 0, Centre(t, 3).X, Centre(t, 3).Y);
+  Press(t, Centre(t, 3).X, Centre(t, 3).Y, 1);
   EXPECT_EQ(t.FLastStakes[3], 6'000);
   EXPECT_EQ(t.FTotalStake, 300);
 
@@ -312,8 +326,7 @@ TEST_F(DiceTables, ALeaderSetsTheStakeStartsAndWins) {
   const auto enter = [&](const std::string& amount) {
     Press(t, kStakeButton.X, kStakeButton.Y);
     ASSERT_TRUE(wb_TextInputForm->Visible);
-    wb_TextInputForm->Editor->SetText(amount);
-    wb_TextInputForm->OK();
+    TypeAndEnter(amount);
   };
   enter("6001");  // more than the money
   EXPECT_EQ(TakeNotices(), TLines{"设定赌注失败"});

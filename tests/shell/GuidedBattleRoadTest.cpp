@@ -1,8 +1,8 @@
 // The guided battle as the running client meets it, against the local game server in
-// this process: an attack asking for battle kind 3 on the demo's prepared map brings
-// that battle, whose two placed NPCs stand in the foes' camp; the map's two hints
-// show in the talk window one after the other with the control panel away, then the
-// panel comes back.
+// this process: the old smith's fourth reply (讨教几招) asks for his sparring, a battle
+// of kind 3 on the demo's prepared map, whose two placed NPCs stand in the foes' camp;
+// the map's two hints show in the talk window one after the other with the control
+// panel away, then the panel comes back.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,14 +12,24 @@
 #include "battle/DZ_Fight.h"
 #include "fixtures/DemoGuidedBattle.h"
 #include "hud/ControlForm.h"
-#include "net/requests/FightRequests.h"
+#include "hud/TalkForm.h"
 #include "scene/SceneCtrl.h"
 #include "shell/DemoServerClient.h"
 #include "world/ManManager.h"
+#include "world/NPC.h"
+#include "world/NPCManager.h"
 
 namespace {
 
-using GuidedBattle = TDemoServerClient;
+struct GuidedBattle : TDemoServerClient {
+  // The attack requests the server saw.
+  std::vector<std::string> AttacksSeen() const {
+    std::vector<std::string> out;
+    for (const TSeenRequest& r : server->Seen())
+      if (r.Name == "SendAttack") out.push_back(r.Message);
+    return out;
+  }
+};
 
 TEST_F(GuidedBattle, TheTwoHintsShowInTurnWithThePanelAwayThenThePanelComesBack) {
   ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1", 0));
@@ -28,7 +38,16 @@ TEST_F(GuidedBattle, TheTwoHintsShowInTurnWithThePanelAwayThenThePanelComesBack)
   wb_DZ->FOverlaySink = [&](const std::string& What, int32_t, int32_t Y, int32_t) {
     if (What == "TalkWin1" || Y == 500) drawn.push_back(What);
   };
-  SendAttack(*wb_MsgSender, 10001, 0, 1, 1, 0, 3, 0, 0, fixtures::DemoGuidedMap, 7, 0, 0);
+  // The smith's greeting, its page button, then his question's fourth reply.
+  const Twb_NPC* smith = wb_NPCManager->GetByIndex(wb_NPCManager->FindByCode(fixtures::DemoGuidedNpcs[1]));
+  ASSERT_NE(smith, nullptr);
+  ASSERT_TRUE(ClickNpc(*smith));
+  ASSERT_TRUE(Until([&] { return wb_TalkForm->Visible; }));
+  ClickOn(wb_TalkForm->FUpperPageButton);
+  ASSERT_TRUE(Until([&] { return wb_TalkForm->Visible && wb_TalkForm->FHasReplies; }));
+  ASSERT_EQ(wb_TalkForm->FReplies[3], "讨教几招");
+  const TRect r = wb_TalkForm->FReplyRects[3];
+  Click(r.Left + 4, r.Top + 4);
   ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FSceneKind == 2 && wb_DZ_Fight; }));
   TDZ_Fight& f = *wb_DZ_Fight;
   EXPECT_EQ(f.FBattleKind, 3);
@@ -66,6 +85,14 @@ TEST_F(GuidedBattle, TheTwoHintsShowInTurnWithThePanelAwayThenThePanelComesBack)
   EXPECT_TRUE(wb_ControlForm->Visible) << "the hints are over";
   EXPECT_EQ(wb_SceneCtrl->FSceneKind, 2) << "the battle goes on until the server ends it";
   wb_DZ->FOverlaySink = nullptr;
+  // The battle was asked for once, by the sparring: kind 3 (byte 8) on map 80200 (from
+  // byte 11).
+  const std::vector<std::string> attacks = AttacksSeen();
+  ASSERT_EQ(attacks.size(), 1u);
+  EXPECT_EQ(static_cast<uint8_t>(attacks[0][8]), 3);
+  EXPECT_EQ(static_cast<uint8_t>(attacks[0][11]) | static_cast<uint8_t>(attacks[0][12]) << 8 |
+                static_cast<uint8_t>(attacks[0][13]) << 16,
+            static_cast<int>(fixtures::DemoGuidedMap));
 }
 
 }  // namespace

@@ -31,19 +31,6 @@ using LanternRoad = TDemoServerClient;
 constexpr uint16_t kLantern = 40497, kFlowers = 40304;
 constexpr uint32_t kSmith = 20002;
 
-// The item-bar slot the bag item was put on; -1 when none.
-int PutOnItemBar(uint16_t Item) {
-  const TRoleBagSection& bag = wb_Role1->Bag(3);
-  int32_t pos = -1;
-  for (int32_t i = 0; i < bag.Used; ++i)
-    if (bag.Entries[static_cast<size_t>(i)].Item == Item) pos = i;
-  if (pos < 0) return -1;
-  wb_Role1->AddShortcutItem(3, pos);
-  for (int i = 0; i < 8; ++i)
-    if (wb_Role1->FItemBar[static_cast<size_t>(i)].Item == Item) return i;
-  return -1;
-}
-
 bool ChatLineSeen(const std::string& text, int32_t channel) {
   if (!wb_NoteForm) return false;
   for (const auto& line : wb_NoteForm->FChatLines)
@@ -55,15 +42,6 @@ class LanternRoadPlayer : public LanternRoad {
  protected:
   void EnterWorld() {
     ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1", 0));
-  }
-  void UseFromItemBar(uint16_t Item) {
-    const int slot = PutOnItemBar(Item);
-    ASSERT_GE(slot, 0) << "the demo bag holds item " << Item;
-    Frames(2);
-    const Twb_ShortCutImage* image = wb_ControlForm->FItemSlots[static_cast<size_t>(slot)];
-    ASSERT_TRUE(image && image->Visible);
-    const TPoint o = image->ScreenOrigin();
-    RightClick(o.X + image->Width / 2, o.Y + image->Height / 2, 0);
   }
   // Opens the name prompt's list and picks the smith, who is on line.
   void PickTheSmith() {
@@ -81,7 +59,7 @@ class LanternRoadPlayer : public LanternRoad {
 
 TEST_F(LanternRoadPlayer, ALanternWithAStockSubjectGoesToAFriendOnLine) {
   EnterWorld();
-  UseFromItemBar(kLantern);
+  DragToItemBarAndUse(kLantern);
   ASSERT_TRUE(Until([&] { return wb_AirLightForm && wb_AirLightForm->Visible; }, 20));
   Tcs_AirLightForm* lantern = wb_AirLightForm;
 
@@ -110,7 +88,7 @@ TEST_F(LanternRoadPlayer, ALanternWithAStockSubjectGoesToAFriendOnLine) {
 
 TEST_F(LanternRoadPlayer, FlowersWithALoveNoteGoToAFriendOnLine) {
   EnterWorld();
-  UseFromItemBar(kFlowers);
+  DragToItemBarAndUse(kFlowers);
   ASSERT_TRUE(Until([&] { return wb_GiveFlowerForm && wb_GiveFlowerForm->Visible; }, 20));
   Tcs_GiveFlowerForm* flowers = wb_GiveFlowerForm;
   Type("今生永相依");

@@ -1,9 +1,9 @@
 // The house service rooms as a player reaches them, the whole client on the headless
-// host against the local game server in this process: the jewel box, opened by its
-// server message, takes a jewel by a right click and a typed amount; the alchemy
-// furnace from the item bar explains itself, lists its grades and refines a typed
-// count, product after product as the server answers; the crystal furnace burns its
-// two crystals; the porter's chest stores the bullets of one tag.
+// host against the local game server in this process: the jewel box, used from the
+// bag and opened by the server, takes a jewel by a right click and a typed amount;
+// the alchemy furnace from the item bar explains itself, lists its grades and refines
+// a typed count, product after product as the server answers; the crystal furnace
+// burns its two crystals; the porter's chest stores the bullets of one tag.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -39,50 +39,18 @@
 
 namespace {
 
+constexpr uint16_t kJewelBox = 33250;
+
 class ServiceRoomsRoad : public TDemoServerClient {
  protected:
   void EnterWorld() {
     ASSERT_NO_FATAL_FAILURE(EnterWorldAs("rooms", "rooms1", 0));
   }
-  void UseFromItemBar(uint16_t Item, int Section = 3) {
-    const TRoleBagSection& bag = wb_Role1->Bag(Section);
-    int32_t pos = -1;
-    for (int32_t i = 0; i < bag.Used; ++i)
-      if (bag.Entries[static_cast<size_t>(i)].Item == Item) pos = i;
-    ASSERT_GE(pos, 0) << "the rooms account carries item " << Item;
-    wb_Role1->AddShortcutItem(Section, pos);
-    int slot = -1;
-    for (int i = 0; i < 8; ++i)
-      if (wb_Role1->FItemBar[static_cast<size_t>(i)].Item == Item) slot = i;
-    ASSERT_GE(slot, 0);
-    Frames(2);
-    const Twb_ShortCutImage* image = wb_ControlForm->FItemSlots[static_cast<size_t>(slot)];
-    ASSERT_TRUE(image && image->Visible);
-    const TPoint o = image->ScreenOrigin();
-    RightClick(o.X + image->Width / 2, o.Y + image->Height / 2, 0);
-  }
-  // Opens the bag, picks the item's page, scrolls to its row and right-clicks it.
+  // The item's cell of its own page of the bag window, right-clicked.
   void UseFromBag(uint16_t Item) {
-    if (!wb_ItemForm || !wb_ItemForm->Visible) ClickOn(wb_SysButtons[2]);
-    ASSERT_TRUE(wb_ItemForm && wb_ItemForm->Visible);
-    TOzm_Grid& grid = *wb_ItemForm->Grid;
     const int tab = Twb_Role::SectionOfItem(Item) - 1;
     ASSERT_GE(tab, 0);
-    ClickOn(grid.TabButtons[static_cast<size_t>(tab)]);
-    ASSERT_EQ(grid.Tag, tab);
-    const std::vector<TOzm_GridItem>& list = grid.ItemLists[static_cast<size_t>(tab)];
-    int index = -1;
-    for (size_t i = 0; i < list.size() && index < 0; ++i)
-      if (list[i].ItemNo == Item) index = static_cast<int>(i);
-    ASSERT_GE(index, 0) << "the bag shows item " << Item;
-    const int row = index / grid.ColCount;
-    if (row >= grid.RowCount) grid.ScrollRows(static_cast<uint8_t>(row - grid.RowCount + 1));
-    Frames(1);
-    const int shown = row - grid.FirstRows[static_cast<size_t>(tab)];
-    ASSERT_TRUE(shown >= 0 && shown < grid.RowCount);
-    const TOzm_GridImage* cell = grid.Cells[static_cast<size_t>(index % grid.ColCount)][static_cast<size_t>(shown)];
-    const TPoint o = cell->ScreenOrigin();
-    RightClick(o.X + 18, o.Y + 18);
+    TDemoServerClient::UseFromBag(Item, static_cast<size_t>(tab));
   }
   // Types a count into the shared prompt and presses Enter.
   void Answer(std::string_view Count) {
@@ -102,9 +70,10 @@ class ServiceRoomsRoad : public TDemoServerClient {
 
 TEST_F(ServiceRoomsRoad, TheJewelBoxTakesAJewelByARightClick) {
   EnterWorld();
-  // The box as the server opens it (188/79): three of the jewel stored. (What makes
-  // the server open it is not the client's; the local server does not.)
-  Ctrl().DispatchServerMessage(188, std::string("\x4F\x41\xE7\x03", 4));
+  // The jewel box used from the bag: the server opens it (188/79) with three of the
+  // jewel stored, and the box stays in the bag.
+  UseFromBag(kJewelBox);
+  EXPECT_EQ(SeenOf(0x0B, 0xE2).size(), 1u) << "one use of item 33250 (E2 81)";
   ASSERT_TRUE(Until([&] { return wb_JewelBox && wb_JewelBox->Visible; }, 50));
   Twix_JewelBox& box = *wb_JewelBox;
   EXPECT_EQ(box.FStoredRows, 1);
@@ -119,6 +88,7 @@ TEST_F(ServiceRoomsRoad, TheJewelBoxTakesAJewelByARightClick) {
   ASSERT_TRUE(Until([&] { return wb_JewelBox == nullptr; }, 50)) << "the box closes with the server's result";
   EXPECT_EQ(SeenOf(0x9E, 0x41), std::vector<std::string>{std::string("\x9E\x41\x41\xE7\x02", 5)});
   EXPECT_EQ(wb_Role1->CountBagItem(59201), 2);
+  EXPECT_EQ(wb_Role1->CountBagItem(kJewelBox), 1);
 }
 
 TEST_F(ServiceRoomsRoad, TheFurnaceRefinesProductAfterProduct) {
@@ -230,7 +200,7 @@ TEST_F(ServiceRoomsRoad, ThePortersChestStoresTheBulletsOfOneTag) {
   EXPECT_EQ(wb_TextInputForm->Prompt, "您将存入子弹  请输入数量 1..3");
   Answer("3");
   ASSERT_TRUE(Until([&] { return wb_OKCancelForm->Visible; }, 20));
-  wb_OKCancelForm->OK();
+  ClickOn(wb_OKCancelForm->OKButton);
   ASSERT_TRUE(Until([&] { return wb_Role1->CountBagItem(58214) == 0; }, 50));
   EXPECT_EQ(SeenOf(0x31, 0x79), std::vector<std::string>{std::string("\x31\x79\x07\x66\xE3\x00\x00\xC8\x03\x00", 10)});
 }

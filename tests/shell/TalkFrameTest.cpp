@@ -1,7 +1,7 @@
 // The smith's question in the whole client on the headless host: his event started,
 // the greeting's page button pressed, the question open and the server's line (94)
 // in it, and what the box shows found by its pixels where the box lays it out: the name
-// under the portrait, the line beside it, the three numbered replies under the line
+// under the portrait, the line beside it, the four numbered replies under the line
 // (WB_SCREENSHOT=talk.png writes the frame out to look at).
 #include <gtest/gtest.h>
 
@@ -50,7 +50,7 @@ TEST_F(TalkFrame, AQuestionWithTheServersLine) {
   Receive(94, line);
   Frames(1);
   EXPECT_EQ(box.Page(0), line);
-  EXPECT_EQ(box.FReplyCount, 3);
+  EXPECT_EQ(box.FReplyCount, 4);
   Frames(4);
   MaybeSaveFrame();
   // The box stands at (100, 100). The name is centred under the portrait at about 6.8
@@ -69,6 +69,8 @@ TEST_F(TalkFrame, AQuestionWithTheServersLine) {
       {"一把好剑", left + 223, top + 247},
       {"3.", left + 205, top + 264},
       {"随便看看", left + 223, top + 264},
+      {"4.", left + 205, top + 281},
+      {"讨教几招", left + 223, top + 281},
   };
   for (const auto& text : shown)
     EXPECT_TRUE(ProbeText(host.FrontBuffer(), text.X, text.Y, text.Text, 0xFFFF).Shown()) << text.Text;

@@ -57,8 +57,9 @@ TEST_F(TalkRoad, TheSmithsTalkQuestionAndServerLine) {
   EXPECT_EQ(wb_SceneCtrl->FEffectCount, 1);
   EXPECT_EQ(Seen("SendEventCheck"), 1);
   ASSERT_TRUE(Until([&] { return box.Page(0) == kServerLine; }));
-  EXPECT_EQ(box.FReplyCount, 3);
+  EXPECT_EQ(box.FReplyCount, 4);
   EXPECT_EQ(box.FReplies[1], "一把好剑");
+  EXPECT_EQ(box.FReplies[3], "讨教几招");
   EXPECT_FALSE(box.FUpperPageButton->Visible);
   EXPECT_FALSE(box.FLowerPageButton->Visible);
 

@@ -1,8 +1,7 @@
 // The house service rooms of the demo: an account with "rooms = yes" carries the
-// alchemy and crystal furnaces, alchemy materials, two crystals, four jewels and three
-// bullets. (The jewel box opens with 188/79; what asks the server for it is not the
-// client's, so this server sends it for no request. Sent at the world's entry, the
-// modal box would cancel the entry's free-PK question, which leaves the game.)
+// alchemy and crystal furnaces, alchemy materials, two crystals, four jewels, three
+// bullets and the jewel box (聚宝盒), whose use (0B) the server answers by opening the
+// box (188/79) with the three jewels it holds; the box stays in the bag.
 // An alchemy request (A0 1D + recipe) is answered by the product's start (189/35) and
 // the product (189/36: the recipe's treasure), a keep-going request (A0 1E) is logged;
 // a porter's store (31 79), a jewel put in or taken out (9E 41, 9E 42 with the box's
@@ -18,6 +17,8 @@
 namespace {
 
 constexpr uint16_t kRoomsJewel = 59201;
+constexpr uint16_t kRoomsJewelBox = 33250;
+constexpr uint8_t kJewelsInTheBox = 3;
 constexpr uint16_t kRoomsBullet = 58214;
 
 std::string RoomsItem(uint16_t item, uint16_t value, uint8_t tag) {
@@ -39,6 +40,15 @@ void TDevServiceRooms::AddServiceRoomItems(const TScenarioAccount& a, TEnterWorl
   for (int i = 0; i < 8; ++i) spec.Bag.push_back({44001, 0, 1});
   for (int i = 0; i < 4; ++i) spec.Bag.push_back({kRoomsJewel, 0, 1});
   for (int i = 0; i < 3; ++i) spec.Bag.push_back({kRoomsBullet, 0, 200});
+  spec.Bag.push_back({kRoomsJewelBox, 0, 1});
+}
+
+bool TDevServiceRooms::OnJewelBoxUse(const std::string& m) {
+  // Code, item, value, tag, amount, serial, check byte, target.
+  if (!FServiceRooms || !InWorld() || m.size() != 16 || devbytes::Le16At(m, 1) != kRoomsJewelBox) return false;
+  Send(188, std::string(1, 79) + WordToBytes(kRoomsJewel) + std::string(1, static_cast<char>(kJewelsInTheBox)));
+  Log("   the jewel box opens with " + std::to_string(kJewelsInTheBox) + " of item " + std::to_string(kRoomsJewel));
+  return true;
 }
 
 void TDevServiceRooms::SendServiceRooms(const TScenarioAccount& a) {
