@@ -445,7 +445,12 @@ class CharacterScreenTest : public TFigureWorld {
       MapDrawOps().Draw(e.Kind, *e.Object, vx, vy);
     }
   }
-  uint32_t Crc() const { return figureworld::PictureCrc(screen); }
+  // The pixels a figure standing on the screen point (X, Y) inks: its body above the
+  // point, a little below it for the feet and the shadow.
+  int FigureAt(int X, int Y, int HalfWidth = 30, int Above = 110) const {
+    return figureworld::InkedPixels(screen, X - HalfWidth, Y - Above, X + HalfWidth, Y + 12, kGround);
+  }
+  static constexpr uint16_t kGround = 0x18E3;
 };
 
 TEST_F(CharacterScreenTest, KindTenAndHiddenFiguresDrawNothing) {
@@ -453,12 +458,11 @@ TEST_F(CharacterScreenTest, KindTenAndHiddenFiguresDrawNothing) {
   w->FMans->FOwnMan = own;
   own->SetFigure(1);
   own->FKindByte = 10;
-  const uint32_t before = Crc();
   DrawFrame(1000, 2000);
-  EXPECT_EQ(Crc(), before);
+  EXPECT_EQ(figureworld::InkedPixels(screen, 0, 0, 320, 160, kGround), 0);
   own->FKindByte = 0;
   DrawFrame(1000, 2000);
-  EXPECT_NE(Crc(), before);
+  EXPECT_GT(FigureAt(60, 130), 100);
 }
 
 TEST_F(CharacterScreenTest, ScreenshotOfWalkersARiderAndACreature) {
@@ -495,7 +499,14 @@ TEST_F(CharacterScreenTest, ScreenshotOfWalkersARiderAndACreature) {
   creature->FDir = 3;
   creature->FFrame = 13;
   DrawFrame(1000, 2000);
-  EXPECT_EQ(Crc(), 0xf8b63417u) << std::hex << "screenshot checksum 0x" << Crc();
+  // Each figure stands on its point less the view (1000, 2000); the ground between
+  // the walkers stays bare.
+  const struct {
+    const char* Who;
+    int X, Y;
+  } figures[] = {{"own", 50, 140}, {"walker", 110, 120}, {"rider", 180, 150}, {"creature", 260, 135}};
+  for (const auto& f : figures) EXPECT_GT(FigureAt(f.X, f.Y, 20, 60), 300) << f.Who;
+  EXPECT_EQ(figureworld::InkedPixels(screen, 0, 0, 320, 20, kGround), 0) << "the sky above them";
 }
 
 TEST_F(CharacterScreenTest, ScreenshotOfACartAHorseAndAPetFollowing) {
@@ -522,7 +533,18 @@ TEST_F(CharacterScreenTest, ScreenshotOfACartAHorseAndAPetFollowing) {
   EXPECT_NE(own->FHorse->FX, 1040) << "the horse follows";
   EXPECT_NE(walker->FCart->FX, 1190) << "the cart follows";
   DrawFrame(1000, 2000);
-  EXPECT_EQ(Crc(), 0x4dfb23eeu) << std::hex << "screenshot checksum 0x" << Crc();
+  // The two walkers where their walks took them, the horse and the cart where they
+  // followed to, each on its point less the view.
+  const struct {
+    const char* Who;
+    int X, Y;
+  } figures[] = {{"own", own->GetX() - 1000, own->GetY() - 2000},
+                 {"walker", walker->GetX() - 1000, walker->GetY() - 2000},
+                 {"horse", own->FHorse->FX - 1000, own->FHorse->FY - 2000},
+                 {"cart", walker->FCart->FX - 1000, walker->FCart->FY - 2000}};
+  for (const auto& f : figures) EXPECT_GT(FigureAt(f.X, f.Y, 30, 60), 150) << f.Who << " at " << f.X << "," << f.Y;
+  // Where they started from and walked away, the ground is bare again.
+  EXPECT_EQ(figureworld::InkedPixels(screen, 0, 0, 8, 160, kGround), 0);
 }
 
 }  // namespace

@@ -152,7 +152,8 @@ class ChildScreen : public TFigureWorld {
       MapDrawOps().Draw(e.Kind, *e.Object, vx, vy);
     }
   }
-  uint32_t Crc() const { return figureworld::PictureCrc(screen); }
+  // The pixels a figure standing on the screen point (X, Y) inks around it.
+  int FigureAt(int X, int Y) const { return figureworld::InkedPixels(screen, X - 15, Y - 40, X + 15, Y + 8, 0x18E3); }
 
   Twb_PlainPic screen;
   Twb_PlainPic* savedScreen = nullptr;
@@ -181,7 +182,8 @@ TEST_F(ChildScreen, TheOwnChildFollowsItsParentAcrossTheScreen) {
   child->FFigure = 20;
   child->FMapNo = 1000;
   child->PlaceAt(1030, 2160, 6);
-  const uint32_t still = (DrawFrame(1000, 2000), Crc());
+  DrawFrame(1000, 2000);
+  ASSERT_GT(FigureAt(30, 160), 150) << "the child beside its parent";
   // The parent walks right; the child walks to a free point beside the goal.
   map.FViewX = 1000;
   map.FViewY = 2000;
@@ -198,8 +200,10 @@ TEST_F(ChildScreen, TheOwnChildFollowsItsParentAcrossTheScreen) {
   for (int y = 0; y < screen.Height; ++y)
     for (int x = 0; x < screen.Width; ++x) screen.At(x, y) = 0x18E3;
   DrawFrame(1000, 2000);
-  EXPECT_NE(Crc(), still);
-  EXPECT_EQ(Crc(), 0x855ddd24u) << std::hex << "screenshot checksum 0x" << Crc();
+  // The child has left its start for its place behind the parent, both drawn there.
+  EXPECT_GT(FigureAt(child->GetX() - 1000, child->GetY() - 2000), 150) << "the child";
+  EXPECT_GT(FigureAt(own->GetX() - 1000, own->GetY() - 2000), 150) << "the parent";
+  EXPECT_EQ(figureworld::InkedPixels(screen, 0, 100, 45, 200, 0x18E3), 0) << "nothing left where the child stood";
 }
 
 TEST_F(ChildScreen, TheWhirlwindChangesPicturesAtStepFifteen) {

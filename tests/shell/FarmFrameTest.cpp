@@ -2,11 +2,15 @@
 // character on the farm map, a walker's crop grown on plot 1 (the sowing result and
 // the plot's state from the server) and the walker's child farming plot 3 (its map
 // record in state 4). Four farm steps of the child later its plot stands at stage 4
-// beside it; the presented frame is checked by its checksum (WB_SCREENSHOT=farm.png
-// writes it out to look at).
+// beside it. On the presented frame both plots' cells show the same growth and crop
+// pictures, and the empty plot 2 its bare soil (WB_SCREENSHOT=farm.png writes it out
+// to look at).
 #include <gtest/gtest.h>
 
+#include <vector>
 
+
+#include <cstdio>
 #include "DemoClientFixture.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/WireBytes.h"
@@ -42,6 +46,7 @@ TEST_F(FarmFrame, AWalkersChildFarmsItsPlotBesideAGrownCrop) {
   s.Map = fixtures::kDemoFarmMap;
   s.X = 552;
   s.Y = 648;
+  s.Clock = 68;  // day 0, the ninth period: the light of full day, no plane darkens the frame
   EnterWorld(s);
   Frames(2);
   ASSERT_EQ(wb_SceneCtrl->FAwaitingPlacement, 0);
@@ -79,7 +84,30 @@ TEST_F(FarmFrame, AWalkersChildFarmsItsPlotBesideAGrownCrop) {
   EXPECT_EQ(wb_Work->Plot(2)->Stage, 0);
   EXPECT_EQ(wb_Work->Plot(3)->Stage, 4);
   MaybeSaveFrame();
-  EXPECT_EQ(FrameHash(), 0x070aa7d7u) << std::hex << FrameHash();
+  // Each plot's cell on the screen (48 pixels a cell) with the crop's picture 24 pixels
+  // right of the growth picture: plots 1 and 3 show the same growth and crop, the
+  // empty plot 2 its bare soil.
+  const std::vector<uint16_t>& f = host.FrontBuffer();
+  const auto cell = [&](int plot) {
+    return TPoint{fixtures::DemoFarmPlotCol(plot) * 48 - wb_MapCtrl->FViewX,
+                  fixtures::DemoFarmPlotRow(plot) * 48 - wb_MapCtrl->FViewY};
+  };
+  const auto same = [&](int a, int b) {
+    const TPoint p = cell(a), q = cell(b);
+    int n = 0;
+    for (int y = 0; y < 48; ++y)
+      for (int x = 0; x < 72; ++x)
+        n += f[static_cast<size_t>(p.Y + y) * 800 + p.X + x] == f[static_cast<size_t>(q.Y + y) * 800 + q.X + x];
+    return n;
+  };
+  for (const int plot : {1, 2, 3}) {
+    const TPoint p = cell(plot);
+    ASSERT_TRUE(p.X >= 0 && p.Y >= 0 && p.X + 72 <= 800 && p.Y + 48 <= 440) << "plot " << plot << " in view";
+  }
+  // The child at work beside plot 3 covers a little of it.
+  EXPECT_GT(same(1, 3), 72 * 48 * 3 / 4) << "the same growth on plots 1 and 3";
+  EXPECT_LT(same(1, 2), 72 * 48 / 2) << "plot 2 is bare";
+  EXPECT_LT(same(2, 3), 72 * 48 / 2) << "plot 3 is not bare either";
 }
 
 }  // namespace

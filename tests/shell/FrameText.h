@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/pictures/CachePicDB.h"
+#include "engine/pictures/MemSur.h"
 #include "platform/Surface.h"
 #include "text/Chinese.h"
 
@@ -129,6 +130,9 @@ struct TPictureProbe {
   int Opaque = 0;   // pixels the picture's part covers
   int Matched = 0;  // of those, the ones the frame shows alike
   bool Shown() const { return Opaque > 0 && Matched == Opaque; }
+  // The part of it the frame shows: what is drawn over the picture later (a gauge in
+  // its frame, a label on its face) takes a little off.
+  double Share() const { return Opaque > 0 ? static_cast<double>(Matched) / Opaque : 0; }
 };
 
 inline TPictureProbe ProbePicture(const std::vector<uint16_t>& Frame, int X, int Y, const std::string& Key,
@@ -145,4 +149,76 @@ inline TPictureProbe ProbePicture(const std::vector<uint16_t>& Frame, int X, int
                        Frame[static_cast<size_t>(fy) * 800 + static_cast<size_t>(fx)] == wb_CachePicDB->GetPixel(no, x, y);
     }
   return probe;
+}
+
+// A memory picture (one a window or a table loads from its archive) found by its
+// pixels: the part Src drawn at (X, Y), its key colour left out when the picture keys
+// plain draws, stands there when every pixel it covers shows in the frame.
+inline TPictureProbe ProbeMemPicture(const std::vector<uint16_t>& Frame, int X, int Y, const Twb_MemSur& Pic,
+                                     TRect Src = {0, 0, 0, 0}) {
+  TPictureProbe probe;
+  if (!Pic.Pixels) return probe;
+  if (Src.Right <= Src.Left || Src.Bottom <= Src.Top) Src = TRect{0, 0, Pic.Width, Pic.Height};
+  const bool keyed = (Pic.KeyFlags & 1) != 0;
+  for (int y = std::max(Src.Top, 0); y < std::min(Src.Bottom, Pic.Height); ++y)
+    for (int x = std::max(Src.Left, 0); x < std::min(Src.Right, Pic.Width); ++x) {
+      const uint16_t want = Pic.At(x, y);
+      if (keyed && want == Pic.KeyColor) continue;
+      const int fx = X + x - Src.Left, fy = Y + y - Src.Top;
+      ++probe.Opaque;
+      probe.Matched += fx >= 0 && fy >= 0 && fx < 800 && fy < 600 &&
+                       Frame[static_cast<size_t>(fy) * 800 + static_cast<size_t>(fx)] == want;
+    }
+  return probe;
+}
+
+// How many pixels of the area of the frame have the colour.
+inline int CountColour(const std::vector<uint16_t>& Frame, const TRect& Area, uint16_t Colour) {
+  int n = 0;
+  for (int y = std::max(Area.Top, 0); y < std::min(Area.Bottom, 600); ++y)
+    for (int x = std::max(Area.Left, 0); x < std::min(Area.Right, 800); ++x)
+      n += Frame[static_cast<size_t>(y) * 800 + static_cast<size_t>(x)] == Colour;
+  return n;
+}
+
+// How many pixels of the area differ between two frames.
+inline int CountChanged(const std::vector<uint16_t>& A, const std::vector<uint16_t>& B, const TRect& Area) {
+  int n = 0;
+  for (int y = std::max(Area.Top, 0); y < std::min(Area.Bottom, 600); ++y)
+    for (int x = std::max(Area.Left, 0); x < std::min(Area.Right, 800); ++x) {
+      const size_t i = static_cast<size_t>(y) * 800 + static_cast<size_t>(x);
+      n += A[i] != B[i];
+    }
+  return n;
+}
+
+// The whole picture of the interface cache named Key at (X, Y).
+inline TPictureProbe ProbeWholePicture(const std::vector<uint16_t>& Frame, int X, int Y, const std::string& Key) {
+  const int no = wb_CachePicDB ? wb_CachePicDB->GetPictureNo(Key) : -1;
+  int w = 0, h = 0;
+  if (no < 0 || !wb_CachePicDB->PictureSize(no, w, h)) return {};
+  return ProbePicture(Frame, X, Y, Key, TRect{0, 0, w, h});
+}
+
+// The first place in the area (left, top, right, bottom of the top-left corners tried)
+// where the whole memory picture stands; (-1, -1) when there is none.
+inline TPoint FindMemPicture(const std::vector<uint16_t>& Frame, const TRect& Area, const Twb_MemSur& Pic) {
+  if (!Pic.Pixels) return {-1, -1};
+  const bool keyed = (Pic.KeyFlags & 1) != 0;
+  for (int top = Area.Top; top < Area.Bottom; ++top)
+    for (int left = Area.Left; left < Area.Right; ++left) {
+      bool all = true;
+      int opaque = 0;
+      for (int y = 0; y < Pic.Height && all; ++y)
+        for (int x = 0; x < Pic.Width && all; ++x) {
+          const uint16_t want = Pic.At(x, y);
+          if (keyed && want == Pic.KeyColor) continue;
+          const int fx = left + x, fy = top + y;
+          ++opaque;
+          all = fx >= 0 && fy >= 0 && fx < 800 && fy < 600 &&
+                Frame[static_cast<size_t>(fy) * 800 + static_cast<size_t>(fx)] == want;
+        }
+      if (all && opaque > 0) return {left, top};
+    }
+  return {-1, -1};
 }

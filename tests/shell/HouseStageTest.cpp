@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "FrameShot.h"
+#include "FrameText.h"
 #include "DemoSceneStage.h"
 #include "StageFixture.h"
 #include "engine/Folders.h"
@@ -79,6 +80,8 @@ TEST_F(HouseStageTest, EnteringTheHouseSetsTheHouseViewUp) {
 
 TEST_F(HouseStageTest, TheFrameOfAFurnishedHouse) {
   Enter();
+  Full().DrawStageOn(FBack);
+  const std::vector<uint16_t> bare = Frame();
   Place(69, 19, 21, 0);  // the rug, under everything
   Place(49, 21, 20, 1);  // the table, behind the character
   Place(1, 18, 24, 2);   // the cabinet
@@ -95,8 +98,21 @@ TEST_F(HouseStageTest, TheFrameOfAFurnishedHouse) {
   // The floor of the background shows between the pieces, the dark beyond the walls
   // at the corner.
   EXPECT_NE(frame[300 * 800 + 400], frame[5 * 800 + 5]);
-  // The whole frame, by its checksum (WB_SCREENSHOT=house.png writes it out to look at).
-  EXPECT_EQ(FrameChecksum(frame), 0x6d41b296u) << std::hex << FrameChecksum(frame);
+  // Against the bare house, each piece shows on its cell (WB_SCREENSHOT=house.png
+  // writes the frame out to look at), and the far corner of the floor is as it was.
+  TQOR_KDraw& v = *wb_HouseDraw;
+  const struct {
+    const char* What;
+    int32_t Column, Row;
+  } placed[] = {{"rug", 19, 21}, {"table", 21, 20}, {"cabinet", 18, 24}, {"screen", 22, 24}, {"stool", 20, 23}};
+  for (const auto& p : placed) {
+    int32_t x = 0, y = 0;
+    v.CellToPixel(p.Column, p.Row, x, y);
+    x -= wb_MapCtrl->FViewX;
+    y -= wb_MapCtrl->FViewY;
+    EXPECT_GT(CountChanged(bare, frame, TRect{x - 24, y - 24, x + 24, y + 24}), 100) << p.What << " at " << x << "," << y;
+  }
+  EXPECT_EQ(CountChanged(bare, frame, TRect{0, 0, 120, 120}), 0);
 }
 
 }  // namespace

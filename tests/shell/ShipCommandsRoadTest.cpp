@@ -103,11 +103,11 @@ TEST_F(ShipCommandsRoad, TheCaptainSteersTheSailByKeysFurlsItAndReadsHisCrew) {
   Key(13);
   EXPECT_FALSE(ship.FSailPending);
   ASSERT_TRUE(Until([&] { return SeenShip(0x11).size() == 1; }));
-  // The captain's mast 1 and the angle of the confirmed direction.
-  const uint16_t angle = TOzm_CtrlBoat::kSailAngles[ship.FCurrentDir - 1];
-  char tail[16];
-  std::snprintf(tail, sizeof tail, " 01 %02X %02X", angle & 0xFF, angle >> 8);
-  EXPECT_EQ(SeenShip(0x11)[0].substr(6), Hex32(ship.FShipId) + tail);
+  // The sail starts at direction 5; two steps left make direction 3, which points at
+  // 135 degrees: the captain's mast 1 and 135 as two little-endian bytes.
+  EXPECT_EQ(start, 5);
+  EXPECT_EQ(ship.FCurrentDir, 3);
+  EXPECT_EQ(SeenShip(0x11)[0].substr(6), Hex32(ship.FShipId) + " 01 87 00");
   // Typing in the chat line turns nothing.
   ClickOn(ship.FChatEdit);
   ASSERT_EQ(wb_MenuHandler->Focus, ship.FChatEdit);

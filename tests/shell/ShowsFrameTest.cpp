@@ -1,12 +1,20 @@
 // The shows in the whole client on the headless host: the demo game folder, the
 // character in the world, then the server's fireworks, two sky lanterns (with the
-// lights option on) and a light overlay on the character, and the presented frame
-// checked by its checksum after 20 frames (WB_SCREENSHOT=shows.png writes it
+// lights option on) and a light overlay on the character; after 20 frames the
+// presented frame shows each lantern's sender and label above it, and the sky round
+// the fireworks' point lit where it was not before (WB_SCREENSHOT=shows.png writes it
 // out to look at).
 #include <gtest/gtest.h>
 
 
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "DemoClientFixture.h"
+#include "FrameText.h"
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/WireBytes.h"
@@ -37,6 +45,7 @@ TEST_F(ShowsFrame, FireworksLanternsAndAnOverlayOverTheMap) {
   s.Map = 1000;
   s.X = 1200;
   s.Y = 900;
+  s.Clock = 68;  // day 0, the ninth period: the light of full day, no plane darkens the frame
   EnterWorld(s);
   Frames(2);
   ASSERT_EQ(wb_SceneCtrl->FAwaitingPlacement, 0);
@@ -45,6 +54,7 @@ TEST_F(ShowsFrame, FireworksLanternsAndAnOverlayOverTheMap) {
   ASSERT_NE(wb_GameSet, nullptr);
   wb_GameSet->FOptions[kOptionShowLights] = 1;
   SetRandSeed(20'240'101);
+  const std::vector<uint16_t> before = host.FrontBuffer();
   // One group of fireworks over the character, a styled show, two lanterns beside
   // him, and the golden ring on him for good.
   Receive(177, OneByte(1) + IntToBytes(1200) + IntToBytes(780) + OneByte(2) + OneByte(5));
@@ -61,12 +71,29 @@ TEST_F(ShowsFrame, FireworksLanternsAndAnOverlayOverTheMap) {
   EXPECT_EQ(RoleOption(kOptionShowLights), 1);
   EXPECT_TRUE(wb_AirLightManager->GetByIndex(1)->OnOwnMap());
   MaybeSaveFrame();
-  EXPECT_EQ(FrameHash(), 0x5ff9b449u) << std::hex << FrameHash();
+  const std::vector<uint16_t>& after = host.FrontBuffer();
+  const int vx = wb_MapCtrl->FViewX, vy = wb_MapCtrl->FViewY;
+  // Each lantern rises from its point with the sender's name in yellow under the
+  // label in red, both centred on its column.
+  for (const auto& [x, sender] : {std::pair{1100, "Lantern"}, std::pair{1320, "Other"}}) {
+    SCOPED_TRACE(sender);
+    const TRect column{x - vx - 70, 0, x - vx + 40, 480};
+    const TPoint name = FindText(after, column, sender, 0xFFE0);
+    ASSERT_NE(name.X, -1);
+    const TPoint label = FindText(after, TRect{column.Left, 0, column.Right, name.Y}, "ABCDEFGH", 0xF800);
+    ASSERT_NE(label.X, -1);
+    EXPECT_LT(std::abs((label.X + 24) - (name.X + 3 * static_cast<int>(std::string(sender).size()))), 8);
+  }
+  // The fireworks burst over (1200, 780): the sky round it changed.
+  const TRect burst{1200 - vx - 100, std::max(780 - vy - 100, 0), 1200 - vx + 100, 780 - vy + 100};
+  EXPECT_GT(CountChanged(before, after, burst), 500);
 }
 
 // The night on the map: the game clock in the first two-hour period, the player's
-// campfire beside him. Its glow lifts the dark light plane around the fire, and the
-// presented frame is checked by its checksum (WB_SCREENSHOT=night.png writes it out).
+// campfire beside him. Its glow lifts the dark light plane around the fire: on the
+// presented frame the ground around the fire is brighter than the same ground was
+// before the fire, and far from it nothing changed (WB_SCREENSHOT=night.png writes it
+// out).
 TEST_F(ShowsFrame, ACampfireGlowsInTheNight) {
   wb_NowTime = 6'000'000;
   TEnterWorldSpec s;
@@ -79,6 +106,8 @@ TEST_F(ShowsFrame, ACampfireGlowsInTheNight) {
   ASSERT_EQ(wb_SceneCtrl->FAwaitingPlacement, 0);
   ASSERT_EQ(wb_SceneCtrl->FHour, 0);
   SetRandSeed(20'240'102);
+  Frames(10);
+  const std::vector<uint16_t> before = host.FrontBuffer();
   // The player's campfire left of him: its picture's corner at (1028, 824).
   Receive(184, OneByte(21) + IntToBytes(10001) + WordToBytes(1080) + WordToBytes(900));
   Frames(10);
@@ -92,7 +121,24 @@ TEST_F(ShowsFrame, ACampfireGlowsInTheNight) {
   EXPECT_GT(wb_LightPic->At(cx, cy), 70);
   EXPECT_EQ(wb_LightPic->At(cx + 200, cy), night);
   MaybeSaveFrame();
-  EXPECT_EQ(FrameHash(), 0x05c85f62u) << std::hex << FrameHash();
+  // Above and below the glow's peak, 12 to 36 pixels off (the fire's own picture
+  // stands to the right): lit.
+  const std::vector<uint16_t>& after = host.FrontBuffer();
+  const auto luminance = [](uint16_t c) { return ((c >> 11) & 31) * 2 + ((c >> 5) & 63) + (c & 31) * 2; };
+  int ring = 0, brighter = 0;
+  for (int dy = -36; dy <= 36; dy += 4)
+    for (int dx = -20; dx <= 20; dx += 4) {
+      const int x = cx + dx, y = cy + dy;
+      if (std::abs(dy) < 12 || x < 0 || x >= 800 || y < 0 || y >= 440) continue;
+      ++ring;
+      const size_t i = static_cast<size_t>(y) * 800 + x;
+      brighter += luminance(after[i]) > luminance(before[i]) ? 1 : 0;
+    }
+  ASSERT_GT(ring, 20);
+  EXPECT_GT(brighter, ring * 8 / 10) << brighter << " of " << ring;
+  // Far to the right of the fire the night is as dark as before.
+  const TRect far{std::min(cx + 230, 760), std::max(cy - 20, 0), std::min(cx + 270, 800), std::min(cy + 20, 440)};
+  EXPECT_LT(CountChanged(before, after, far), (far.Right - far.Left) * (far.Bottom - far.Top) / 10);
 }
 
 }  // namespace

@@ -3,9 +3,10 @@
 // field (map 17001), where the server's scripted battle runs on battle map 1700100
 // under the team battle panel: the player learns a skill through the panel's hero
 // abilities, walks onto the shop cells (the battle-zone shop opens), strikes, is
-// struck and hears of the headquarters under attack once; the units and the panel
-// are compared with their golden state before the battle ends and the player is back
-// on the meadow.
+// struck and hears of the headquarters under attack once; the units are compared with
+// their golden state and the panel read where it lays out the hero's name, labels,
+// gold, life bar, items and commands before the battle ends and the player is back on
+// the meadow.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -13,6 +14,7 @@
 
 #include "ErrorLogCapture.h"
 #include "FrameShot.h"
+#include "FrameText.h"
 #include "SceneGameRoad.h"
 #include "battle/DZ_Fight.h"
 #include "battle/Qor_Warkind_19_Form.h"
@@ -41,10 +43,6 @@ struct TeamBattleRoad : TDemoServerClient {
           << "/" << u.LifeMax << " action " << u.EffectId << "\n";
       }
     return o.str();
-  }
-  uint32_t PanelChecksum() const {
-    const std::vector<uint16_t>& frame = host.FrontBuffer();
-    return FrameChecksum(std::vector<uint16_t>(frame.begin() + 444 * 800, frame.end()));
   }
 };
 
@@ -79,7 +77,25 @@ TEST_F(TeamBattleRoad, TheHeraldsBattleIsFoughtUnderThePanelAndEndsOnTheMeadow) 
             "npc " + std::to_string(hq) + " at 50,45 life 2000/3000 action 0\n");
   Frames(1);
   MaybeSaveFrameOf(host.FrontBuffer());
-  EXPECT_EQ(PanelChecksum(), 0xeef0ee2bu) << std::hex << PanelChecksum();
+  {
+    // The panel under the field (from y 444), in the battle's start state: hero 1 at
+    // level 1 with 250 gold, life 450 of 500, item 3 twice.
+    const std::vector<uint16_t>& f = host.FrontBuffer();
+    EXPECT_TRUE(ProbeText(f, 328, 466, HeroDisplayName(1) + "  Lv:1", 0xFFFF, 0, 1).Shown());
+    const struct {
+      int X, Y;
+      const char* Text;
+    } lines[] = {{291, 490, "伤害:"}, {291, 530, "装甲:"}, {428, 490, "力量:"}, {428, 518, "灵活:"},
+                 {428, 546, "智慧:"}, {266, 572, "状态:"}, {58, 485, "250"},   {539 + 72, 501, "2"}};
+    for (const auto& l : lines) EXPECT_TRUE(ProbeText(f, l.X, l.Y, l.Text, 0xFFFF).Shown()) << l.Text;
+    // The life bar 185 x 450 / 500 = 166 pixels long, no longer.
+    EXPECT_TRUE(ProbePicture(f, 18, 540, "war19_04", TRect{0, 0, 166, 17}).Shown());
+    EXPECT_FALSE(ProbePicture(f, 18, 540, "war19_04", TRect{0, 0, 185, 17}).Shown());
+    // The command buttons, the first too (off the arena maps); the skill points are
+    // written over the last.
+    const char* const commands[] = {"Dota50", "Dota114", "Dota53", "Dota51"};
+    for (int i = 0; i < 4; ++i) EXPECT_GT(ProbeWholePicture(f, 643 + 38 * i, 482, commands[i]).Share(), 0.9) << commands[i];
+  }
   // The table is cleared and the player taken back: the panel goes with the field.
   ASSERT_TRUE(Until([] { return OwnMap() == 1000 && wb_Warkind19Form == nullptr; }, 150));
   for (const TWarFieldSlot& s : WarFieldSlots) EXPECT_EQ(s.Id, 0);

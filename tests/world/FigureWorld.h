@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 // A data folder for the sprite composer in a test: figure archives, palette files and
 // an item table with part keys, all made by the fixture writers, and the composer made
 // on it. The data folder, the item table and the engine log are put back afterwards.
@@ -66,12 +67,14 @@ inline fixtures::TItemSpec Item(uint16_t number, const std::string& female, cons
   return s;
 }
 
-// The checksum of a screenshot: every row of the picture.
-inline uint32_t PictureCrc(const Twb_PlainPic& Pic) {
-  uint32_t crc = 0;
-  for (int y = 0; y < Pic.Height; ++y)
-    crc = Crc32(crc, reinterpret_cast<const uint8_t*>(Pic.Row(y)), static_cast<size_t>(Pic.Width * 2));
-  return crc;
+// How many pixels of the rectangle (left, top, right, bottom; clipped to the picture)
+// differ from the ground colour the screen was filled with: what a figure drawn there
+// inks.
+inline int InkedPixels(const Twb_PlainPic& Pic, int Left, int Top, int Right, int Bottom, uint16_t Ground) {
+  int n = 0;
+  for (int y = std::max(Top, 0); y < std::min(Bottom, Pic.Height); ++y)
+    for (int x = std::max(Left, 0); x < std::min(Right, Pic.Width); ++x) n += Pic.Row(y)[x] != Ground;
+  return n;
 }
 
 }  // namespace figureworld

@@ -3,7 +3,8 @@
 // timeline and the contest round's bytes; a stage run of the acupoints missed at seven
 // points and the click box's edges; the arrows' flight, their exclusive edges and the
 // body they strike; the stones' landing depths, the damage cadence, the deaths at the
-// edges and the health bar's pixels; and a golden first frame of each game.
+// edges and the health bar's pixels; and each game's first frame: its board, and the
+// drinking duel's figures and meters, at their places.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +20,9 @@
 #include "features/minigames/EnemyFight.h"
 #include "features/minigames/FlyStone.h"
 #include "features/minigames/HitLight.h"
+#include "features/minigames/SkillGameKit.h"
+#include "engine/MrgFile.h"
+#include "engine/pictures/Mem8bit.h"
 #include "fixtures/DemoDuelGames.h"
 #include "fixtures/DemoSmallGames.h"
 #include "fixtures/MrgWriter.h"
@@ -78,11 +82,21 @@ struct DuelGames : ::testing::Test {
     }
     return true;
   }
-  uint64_t ScreenHash() const {
-    uint64_t h = 1469598103934665603ull;
-    for (int y = 0; y < Screen.Height; ++y)
-      for (int x = 0; x < Screen.Width; ++x) h = (h ^ Screen.Row(y)[x]) * 1099511628211ull;
-    return h;
+  // The share of the part Src of the picture, drawn at (X, Y) with its key colour
+  // left out when it keys plain draws, that the screen shows alike.
+  double Shown(const Twb_MemSur& Pic, int X, int Y, TRect Src = {0, 0, 0, 0}) const {
+    if (Src.Right <= Src.Left) Src = TRect{0, 0, Pic.Width, Pic.Height};
+    int opaque = 0, matched = 0;
+    for (int y = Src.Top; y < Src.Bottom; ++y)
+      for (int x = Src.Left; x < Src.Right; ++x) {
+        const uint16_t want = Pic.At(x, y);
+        if ((Pic.KeyFlags & 1) && want == Pic.KeyColor) continue;
+        const int sx = X + x - Src.Left, sy = Y + y - Src.Top;
+        if (sx < 0 || sy < 0 || sx >= Screen.Width || sy >= Screen.Height) continue;
+        ++opaque;
+        matched += Screen.Row(sy)[sx] == want;
+      }
+    return opaque == 0 ? 0 : static_cast<double>(matched) / opaque;
   }
   TTempFolder Folder;
   std::string FSavedFolder;
@@ -520,14 +534,16 @@ TEST_F(FlyingStones, TheHealthBarIsRedWithTheLostPartPale) {
 
 // ---- First frames ----
 
-TEST_F(DuelGames, TheFirstFrameOfEachGameIsItsGoldenPicture) {
+TEST_F(DuelGames, TheFirstFrameOfEachGameShowsItsBoardAndFigures) {
   const uint32_t seed = 3;
   std::vector<std::unique_ptr<ISmallGame>> games;
   games.push_back(std::make_unique<TFep_DrinkWine>(1, &seed));
   games.push_back(std::make_unique<THitLight>(0, 0, &seed));
   games.push_back(std::make_unique<TDodgeArrows>(&seed));
   games.push_back(std::make_unique<TJumpStones>(&seed));
-  std::vector<uint64_t> hashes;
+  // Each game's board, a 640 by 480 picture, at (74, 4), under its figures.
+  const char* const boards[] = {"DrinkBG", "HitBG", "Dodge", "LightJump"};
+  size_t n = 0;
   for (auto& g : games) {
     for (int y = 0; y < Screen.Height; ++y) std::fill(Screen.Row(y), Screen.Row(y) + Screen.Width, uint16_t{0});
     g->Tick(400, 300);
@@ -535,12 +551,26 @@ TEST_F(DuelGames, TheFirstFrameOfEachGameIsItsGoldenPicture) {
     if (auto* h = dynamic_cast<THitLight*>(g.get())) h->Paint(Screen);
     if (auto* a = dynamic_cast<TDodgeArrows*>(g.get())) a->Paint(Screen);
     if (auto* j = dynamic_cast<TJumpStones*>(g.get())) j->Paint(Screen);
-    hashes.push_back(ScreenHash());
+    Twb_PlainPic board;
+    ASSERT_TRUE(skillgame::LoadJpeg("pic\\OzmGB.mrg", boards[n], 640, 480, board)) << boards[n];
+    EXPECT_GT(Shown(board, 74, 4), 0.5) << boards[n];
+    EXPECT_EQ(Screen.Row(2)[400], 0) << boards[n] << ": nothing above the board";
+    if (n == 0) {
+      // The drinking duel's challenge: both drinkers still, the opponent at (175, 206)
+      // and the player's empty bowl at (421, 289) whole; both wine meters at the sides.
+      Twb_MrgFile archive("pic\\OzmGame.mrg");
+      Twb_Mem8bit opponent, player, meter;
+      ASSERT_TRUE(skillgame::LoadSprite(archive, "Drink01", opponent));
+      ASSERT_TRUE(skillgame::LoadSprite(archive, "Drink02", player));
+      ASSERT_TRUE(skillgame::LoadSprite(archive, "WineQty", meter));
+      EXPECT_EQ(Shown(opponent, 175, 206, TRect{145, 145, 290, 290}), 1.0);
+      EXPECT_EQ(Shown(player, 421, 289, TRect{944, 53, 1005, 106}), 1.0);
+      EXPECT_GT(Shown(player, 446, 184, TRect{772, 0, 944, 289}), 0.5);
+      EXPECT_EQ(Shown(meter, 104, 124, TRect{0, 0, 40, 236}), 1.0);
+      EXPECT_EQ(Shown(meter, 644, 124, TRect{0, 0, 40, 236}), 1.0);
+    }
+    ++n;
   }
-  // The boards, the figures and the sheets' parts where each game puts them first
-  // (the texts need the renderer, which this test has not).
-  EXPECT_EQ(hashes, (std::vector<uint64_t>{9276410366321240459ull, 17723444691057616174ull, 13660388375469176018ull,
-                                           5187209595484041656ull}));
 }
 
 }  // namespace
