@@ -114,7 +114,7 @@ struct TAtSeaClient : TDemoServerClient {
   }
 
   // At sea, the posts window (分配, F5) sends the mate to the second mast; the captain
-  // takes the gun deck it frees.
+  // keeps the gun deck.
   void MateToSecondMast() {
     TOzm_CtrlBoat& ship = *wb_CtrlBoat;
     Key(116);

@@ -1,5 +1,6 @@
 // A sea battle as the player lives it, the whole client on the headless host against
-// the local game server in this process: at sea on 9804 the NPC ship and 巨鲸 exchange
+// the local game server in this process: the captain takes his ship out at the
+// shipwright and sets sail by pointer (AtSea.h); at sea on 9804 the NPC ship and 巨鲸 exchange
 // fire; each shot flies from its ship's gun side with a muzzle flash and comes down as
 // a burst riding along with the ship it hit. The player's ship wears down to a
 // quarter; hits seen from the sea map do not shake the view. Burning below 30 %, the

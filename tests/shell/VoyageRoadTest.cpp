@@ -5,8 +5,8 @@
 // refused, a point of the harbour pool below the shipwright is where his ship then
 // lies. With nobody to invite he sets sail and is on 第四海域. A click on his ship takes
 // him down to the cabin, where a click on the deck walks him there; the ride's return
-// button brings the sea back. He gives the mate the second mast (分配) and so takes the
-// gun himself, sails east out of the safe harbour until the island stops him, loads
+// button brings the sea back. He gives the mate the second mast (分配), keeping the
+// gun deck setting sail gave him, sails east out of the safe harbour until the island stops him, loads
 // (C), aims (space) and fires at 巨鲸 while the NPC ship's shots wear his own ship
 // down; then he goes ashore on the island (登岸): the voyage ends and he stands on the
 // meadow beside the pool again. Nothing on the way reaches a part not built.
