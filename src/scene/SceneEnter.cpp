@@ -97,10 +97,9 @@ void Twb_SceneCtrl::EnterScene(uint16_t Map) {
     view->FLayout = nullptr;
   switch (FSceneKind) {
     case 0: {
-      if (Map == 9902 || Map == 9903) {
-        NotBuilt("scene", "the special maps 9902 and 9903");
-        return;
-      }
+      // The cabin scenes are shown by the cabin view, not entered as maps: a map change
+      // to one of them ends here (docs/limits.md).
+      if (Map == 9902 || Map == 9903) return;
       TFep_Draw* draw = wb_Draw;
       if (!draw) return;
       draw->LoadMap(IntToStr(Map));

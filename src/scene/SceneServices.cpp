@@ -388,13 +388,10 @@ void DivorceByPayment(int) {
     wb_OKCancelForm->Confirm(0, "你确定要离婚吗？", [](bool ok, int32_t) { SceneLinks().DivorceAnswered(ok); });
 }
 
-// The explosive boat is bought after the player says yes; what the yes sends the
-// server is not known yet.
+// The explosive boat's counter asks; what a yes asks of the server is not known, so
+// the answer only closes the question (docs/limits.md).
 void ExplosiveBoat(int) {
-  if (wb_OKCancelForm)
-    wb_OKCancelForm->Confirm(0, "要买爆炸船吗?(一艘2万)", [](bool ok, int32_t) {
-      if (ok) NotBuilt("features/ships", "the explosive boat's purchase request");
-    });
+  if (wb_OKCancelForm) wb_OKCancelForm->Confirm(0, "要买爆炸船吗?(一艘2万)", [](bool, int32_t) {});
 }
 
 // A window of a family above the scene, asked through its event; without the world it

@@ -17,7 +17,12 @@ std::string Utf8(const char8_t* text) { return reinterpret_cast<const char*>(tex
 
 TEST(Scenario, TheDemoScenarioReads) {
   const TScenario s = DemoScenario();
-  EXPECT_EQ(s.Accounts.size(), 45u);
+  EXPECT_EQ(s.Accounts.size(), 46u);
+  // The sea war's fighter: a member of the organisation, the war on.
+  const auto seawar = std::find_if(s.Accounts.begin(), s.Accounts.end(), [](const TScenarioAccount& x) { return x.Name == "seawar"; });
+  ASSERT_NE(seawar, s.Accounts.end());
+  EXPECT_TRUE(seawar->SeaWar);
+  EXPECT_EQ(seawar->Org, 40);
   // The maze's walker.
   const auto maze = std::find_if(s.Accounts.begin(), s.Accounts.end(), [](const TScenarioAccount& x) { return x.Name == "maze"; });
   ASSERT_NE(maze, s.Accounts.end());

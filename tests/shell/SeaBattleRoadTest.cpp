@@ -1,5 +1,6 @@
 // A sea battle as the player lives it, the whole client on the headless host against
-// the local game server in this process: at sea on 9804 the NPC ship and 巨鲸 exchange
+// the local game server in this process: the captain takes his ship out at the
+// shipwright and sets sail by pointer (AtSea.h); at sea on 9804 the NPC ship and 巨鲸 exchange
 // fire; each shot flies from its ship's gun side with a muzzle flash and comes down as
 // a burst riding along with the ship it hit. The player's ship wears down to a
 // quarter; hits seen from the sea map do not shake the view. Burning below 30 %, the
@@ -10,13 +11,11 @@
 #include <set>
 #include <string>
 
+#include "AtSea.h"
 #include "ErrorLogCapture.h"
 #include "features/ships/Ozm_BoatManager.h"
 #include "features/ships/ShipEffects.h"
-#include "net/requests/SeaRequests.h"
-#include "net/requests/ShipsRequests.h"
 #include "scene/SceneCtrl.h"
-#include "shell/DemoServerClient.h"
 #include "hud/NoteForm.h"
 #include "ui/MenuHandler.h"
 #include "world/MapView.h"
@@ -24,7 +23,7 @@
 
 namespace {
 
-struct SeaBattleRoad : TDemoServerClient {
+struct SeaBattleRoad : TAtSeaClient {
   TErrorLogCapture logs;
   // A shot every two seconds keeps the test short.
   void AdjustScenario(TScenario& s) override { s.Ships.SeaFire = 2; }
@@ -37,37 +36,15 @@ struct SeaBattleRoad : TDemoServerClient {
       if (const TOzm_AmmuFire* f = Fx().FireAt(i); f && f->FType == Type) ++n;
     return n;
   }
-  // Finds a point of the ship's picture under the mouse and clicks it.
-  bool ClickShip(const TOzm_Boat& Ship) {
-    const bool shown = wb_NoteForm && wb_NoteForm->Visible;
-    if (shown) wb_NoteForm->SetVisible(false);
-    bool found = false;
-    for (int dy = -80; dy <= 20 && !found; dy += 10)
-      for (int dx = -60; dx <= 60 && !found; dx += 10) {
-        const int x = Ship.FX - wb_MapView->FViewX + dx, y = Ship.FY - wb_MapView->FViewY + dy;
-        MoveTo(x, y);
-        if (wb_MenuHandler->Hover == &Ship) {
-          Click(x, y);
-          found = true;
-        }
-      }
-    if (shown) wb_NoteForm->SetVisible(true);
-    return found;
-  }
-  void SetSail() {
-    ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1", 0));
-    // Aboard and under way at once (the player's way is VoyageRoadTest's): the list's
-    // request without a ship and the set-sail answer.
-    SendSeaBoatMsg(*wb_MsgSender, 12, "");
-    ASSERT_TRUE(Until([&] { return wb_BoatManager && wb_BoatManager->FOwnShip; }));
-    SendShipSetSail(*wb_MsgSender, true);
-    ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FMapNo == 9804 && wb_BoatManager && wb_BoatManager->FShipCount == 3; }));
-    ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FAwaitingPlacement == 0; }));
+  // The captain out to sea and under way.
+  void OutToSea() {
+    ASSERT_NO_FATAL_FAILURE(EnterWorldAs("captain", "captain1", 0));
+    ASSERT_NO_FATAL_FAILURE(ToSea());
   }
 };
 
 TEST_F(SeaBattleRoad, ShipsExchangeFireTheOwnShipBurnsAndTheCabinShakes) {
-  ASSERT_NO_FATAL_FAILURE(SetSail());
+  ASSERT_NO_FATAL_FAILURE(OutToSea());
   TOzm_BoatManager& boats = *wb_BoatManager;
   TOzm_Boat& own = *boats.FOwnShip;
   const int32_t ownSlot = boats.FindBoatIndex(own.FId);
@@ -131,7 +108,7 @@ TEST_F(SeaBattleRoad, ShipsExchangeFireTheOwnShipBurnsAndTheCabinShakes) {
 }
 
 TEST_F(SeaBattleRoad, TheOwnGunsShotIsReportedWithItsCheckByteAndAnswered) {
-  ASSERT_NO_FATAL_FAILURE(SetSail());
+  ASSERT_NO_FATAL_FAILURE(OutToSea());
   TOzm_BoatManager& boats = *wb_BoatManager;
   // As the server tells of the player's own gun firing at 巨鲸: this client reports.
   const TOzm_Boat& escort = *boats.GetBoat(boats.FindBoatIndex(7002));
@@ -144,7 +121,7 @@ TEST_F(SeaBattleRoad, TheOwnGunsShotIsReportedWithItsCheckByteAndAnswered) {
 }
 
 TEST_F(SeaBattleRoad, SailingIntoTheRainAreaBringsTheSeaRain) {
-  ASSERT_NO_FATAL_FAILURE(SetSail());
+  ASSERT_NO_FATAL_FAILURE(OutToSea());
   TOzm_BoatManager& boats = *wb_BoatManager;
   TOzm_Boat& own = *boats.FOwnShip;
   // North-east, out of the harbour, into the event area above the island.

@@ -1,21 +1,17 @@
 // The sea as a player sails it, on the headless host against the local game server in
-// this process. The way from the shipwright's list to the sea is VoyageRoadTest's; to
-// start aboard, this test sends the list's request bare (the local server then boards
-// the own ship at once); the player sets sail alone from the invitation window
-// that boarding on the tile map opens; from there the player's clicks steer. The own ship and the two other ships of the sea map 9804 are
+// this process. The player takes his ship out at the shipwright and sets sail by
+// pointer alone (AtSea.h); on the sea map 9804 the own ship and the two other ships are
 // drawn where the view shows them, a click on the sea east of the ship sends the
 // course and the server's answer sets the ship going, the figure riding along.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "AtSea.h"
 #include "ErrorLogCapture.h"
 #include "features/ships/Ozm_BoatManager.h"
 #include "features/ships/Ozm_InvitManGetOnShip.h"
-#include "net/requests/SeaRequests.h"
-#include "net/requests/ShipsRequests.h"
 #include "scene/SceneCtrl.h"
-#include "shell/DemoServerClient.h"
 #include "ui/Button.h"
 #include "ui/OKCancelForm.h"
 #include "world/MapView.h"
@@ -24,24 +20,13 @@
 
 namespace {
 
-struct SeaRoad : TDemoServerClient {
+struct SeaRoad : TAtSeaClient {
   TErrorLogCapture logs;
 };
 
 TEST_F(SeaRoad, TheCaptainSetsSailSeesTheOtherShipsAndSteersByClickingTheSea) {
-  ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1", 0));
-
-  // Aboard at once: the list's request without a ship.
-  SendSeaBoatMsg(*wb_MsgSender, 12, "");
-  ASSERT_TRUE(Until([&] { return wb_BoatManager && wb_BoatManager->FOwnShip; }));
-  // Nobody invited: OK asks to sail, and the answer sails.
-  ASSERT_TRUE(Until([&] { return wb_InvitManGetOnShip && wb_InvitManGetOnShip->Visible; }));
-  ClickOn(wb_InvitManGetOnShip->FOkButton);
-  ASSERT_TRUE(Until([&] { return wb_OKCancelForm->Visible; }));
-  EXPECT_EQ(wb_OKCancelForm->Prompt, "确定要出海吗？");
-  ClickOn(wb_OKCancelForm->OKButton);
-  ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FMapNo == 9804 && wb_BoatManager && wb_BoatManager->FShipCount == 3; }));
-  ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FAwaitingPlacement == 0; }));
+  ASSERT_NO_FATAL_FAILURE(EnterWorldAs("captain", "captain1", 0));
+  ASSERT_NO_FATAL_FAILURE(ToSea());
   TOzm_BoatManager& boats = *wb_BoatManager;
   TOzm_Boat& own = *boats.FOwnShip;
   EXPECT_EQ(own.FX, 1318);

@@ -1,17 +1,16 @@
 // The ship commands as a captain gives them at sea, on the headless host against the
-// local game server in this process. The player's way from the shipwright to the sea
-// and the crew posts window at sea are VoyageRoadTest's; to start under way with the
-// captain at the gun, this test sends their requests (board, set sail, the post plan);
-// from there the player's keys and pointer drive the
-// ship: the function keys, the sail turned and confirmed by keys while the strip has
-// the focus, the sails furled, the crew pop-up and its talk target, the landing
-// cursor, and a gun loaded, aimed and fired once the ship has left the safe harbour.
+// local game server in this process. The player takes his ship out at the shipwright
+// and sets sail by pointer (AtSea.h); from there his keys and pointer drive the ship:
+// the function keys, the sail turned and confirmed by keys while the strip has the
+// focus, the sails furled, the crew pop-up and its talk target, the landing cursor,
+// and a gun loaded, aimed and fired once the ship has left the safe harbour.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "AtSea.h"
 #include "ErrorLogCapture.h"
 #include "features/ships/Ozm_BoatManager.h"
 #include "features/ships/Ozm_WorkerPop.h"
@@ -19,10 +18,7 @@
 #include "hud/ControlForm.h"
 #include "hud/NoteForm.h"
 #include "hud/Ozm_CtrlBoat.h"
-#include "net/requests/SeaRequests.h"
-#include "net/requests/ShipsRequests.h"
 #include "scene/SceneCtrl.h"
-#include "shell/DemoServerClient.h"
 #include "ui/Button.h"
 #include "ui/Cursor.h"
 #include "ui/Editor.h"
@@ -33,11 +29,11 @@ namespace {
 
 constexpr int kStripTop = 442;
 
-struct ShipCommandsRoad : TDemoServerClient {
+struct ShipCommandsRoad : TAtSeaClient {
   TErrorLogCapture logs;
 
-  // The ship requests (9C) the server saw with this sub-code, as hex.
-  std::vector<std::string> SeenShip(uint8_t Sub) const {
+  // The ship requests (9C) the server saw with this sub-code, whole, as hex.
+  std::vector<std::string> SeenHex(uint8_t Sub) const {
     std::vector<std::string> out;
     for (const TSeenRequest& r : server->Seen()) {
       if (r.Message.size() < 2 || static_cast<uint8_t>(r.Message[0]) != 0x9C || static_cast<uint8_t>(r.Message[1]) != Sub)
@@ -67,25 +63,19 @@ struct ShipCommandsRoad : TDemoServerClient {
   }
   void PressButton(const Twb_Button* b) { ClickOn(b); }
 
-  // The captain of the demo, aboard and under way on 9804 (in the safe harbour).
-  TOzm_CtrlBoat& ToSea() {
-    ToLoginWindow();
-    Login("demo", "demo1");
-    EXPECT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
-    EXPECT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
-    SendSeaBoatMsg(*wb_MsgSender, 12, "");
-    EXPECT_TRUE(Until([&] { return wb_CtrlBoat && wb_CtrlBoat->FShownFood == 200; }));
-    SendShipSetSail(*wb_MsgSender, true);
-    EXPECT_TRUE(Until([&] { return wb_SceneCtrl->FMapNo == 9804 && wb_CtrlBoat->FSailsFurled == 0; }));
-    EXPECT_TRUE(Until([&] { return wb_SceneCtrl->FAwaitingPlacement == 0; }));
-    Frames(3);
-    return *wb_CtrlBoat;
+  // The captain account under way on 9804 (in the safe harbour).
+  void Sail() {
+    ASSERT_NO_FATAL_FAILURE(EnterWorldAs("captain", "captain1", 0));
+    ASSERT_NO_FATAL_FAILURE(ToSea());
+    ASSERT_TRUE(Until([&] { return wb_CtrlBoat && wb_CtrlBoat->FSailsFurled == 0; }));
   }
 };
 
 TEST_F(ShipCommandsRoad, TheCaptainSteersTheSailByKeysFurlsItAndReadsHisCrew) {
-  TOzm_CtrlBoat& ship = ToSea();
+  ASSERT_NO_FATAL_FAILURE(Sail());
+  TOzm_CtrlBoat& ship = *wb_CtrlBoat;
   ASSERT_TRUE(ship.FOnMast);
+  ASSERT_NO_FATAL_FAILURE(MateToSecondMast());
   const int32_t mate = ship.Crew(2).Id;
   ASSERT_NE(mate, 0);
 
@@ -102,12 +92,12 @@ TEST_F(ShipCommandsRoad, TheCaptainSteersTheSailByKeysFurlsItAndReadsHisCrew) {
   EXPECT_EQ(ship.FSailDir, (start + 13) % 16 + 1) << "two steps left";
   Key(13);
   EXPECT_FALSE(ship.FSailPending);
-  ASSERT_TRUE(Until([&] { return SeenShip(0x11).size() == 1; }));
+  ASSERT_TRUE(Until([&] { return SeenHex(0x11).size() == 1; }));
   // The sail starts at direction 5; two steps left make direction 3, which points at
   // 135 degrees: the captain's mast 1 and 135 as two little-endian bytes.
   EXPECT_EQ(start, 5);
   EXPECT_EQ(ship.FCurrentDir, 3);
-  EXPECT_EQ(SeenShip(0x11)[0].substr(6), Hex32(ship.FShipId) + " 01 87 00");
+  EXPECT_EQ(SeenHex(0x11)[0].substr(6), Hex32(ship.FShipId) + " 01 87 00");
   // Typing in the chat line turns nothing.
   ClickOn(ship.FChatEdit);
   ASSERT_EQ(wb_MenuHandler->Focus, ship.FChatEdit);
@@ -119,8 +109,8 @@ TEST_F(ShipCommandsRoad, TheCaptainSteersTheSailByKeysFurlsItAndReadsHisCrew) {
 
   // F3 furls the sails: the server's answer comes back, and the mast refuses to turn.
   Key(114);
-  ASSERT_TRUE(Until([&] { return !SeenShip(0x29).empty(); }));
-  EXPECT_EQ(SeenShip(0x29), std::vector<std::string>{"9C 29 02"});
+  ASSERT_TRUE(Until([&] { return !SeenHex(0x29).empty(); }));
+  EXPECT_EQ(SeenHex(0x29), std::vector<std::string>{"9C 29 02"});
   Frames(2);
   EXPECT_EQ(ship.FSailsFurled, 1);
   EXPECT_EQ(ship.FCmdButtons[2]->Hint, "扬帆");
@@ -139,9 +129,11 @@ TEST_F(ShipCommandsRoad, TheCaptainSteersTheSailByKeysFurlsItAndReadsHisCrew) {
   MoveTo(289 + 8, kStripTop + 35 + 8);
   EXPECT_EQ(wb_WorkerPop->FKind, 3);
   MoveTo(267 + 8, kStripTop + 35 + 8);
-  ASSERT_EQ(wb_WorkerPop->FKind, 2);
-  // The mate mans gun deck 1: the first place of the list.
-  Click(TOzm_WorkerPop::kLeft + 25 + 30, TOzm_WorkerPop::kTop + 15 + 6);
+  EXPECT_EQ(wb_WorkerPop->FKind, 2);
+  MoveTo(245 + 8, kStripTop + 35 + 8);
+  ASSERT_EQ(wb_WorkerPop->FKind, 1);
+  // The mate mans the second mast: the second line of the list.
+  Click(TOzm_WorkerPop::kLeft + 100, TOzm_WorkerPop::kTop + 50 + 6);
   EXPECT_EQ(wb_ControlForm->FTalkTargetId, mate);
   EXPECT_FALSE(wb_WorkerPop->Visible);
 
@@ -150,19 +142,14 @@ TEST_F(ShipCommandsRoad, TheCaptainSteersTheSailByKeysFurlsItAndReadsHisCrew) {
   ASSERT_EQ(wb_Cursor->Kind, 49);
   ClickMap(780, 60);
   EXPECT_TRUE(Noticed("距离太远，无法登陆"));
-  EXPECT_TRUE(SeenShip(0x34).empty());
+  EXPECT_TRUE(SeenHex(0x34).empty());
   EXPECT_EQ(TErrorLogCapture::Text(), "");
 }
 
 TEST_F(ShipCommandsRoad, AGunnerLoadsAimsAndFiresOutsideTheSafeHarbour) {
-  TOzm_CtrlBoat& ship = ToSea();
-  // The post plan as the crew posts window sends it: the captain at gun deck 1, the mate at mast 1.
-  const auto le = [](int32_t v) {
-    std::string s;
-    for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-    return s;
-  };
-  SendShipPostPlan(*wb_MsgSender, le(ship.FShipId) + '\x0A' + le(ship.Crew(2).Id) + '\x01');
+  ASSERT_NO_FATAL_FAILURE(Sail());
+  TOzm_CtrlBoat& ship = *wb_CtrlBoat;
+  // Setting sail gave the captain the first mast, gun deck and repair room.
   ASSERT_TRUE(Until([&] { return ship.FOnGun; }));
   EXPECT_EQ(ship.FGunPost, 10);
   EXPECT_TRUE(ship.FGunButtons[1]->Visible);
@@ -170,7 +157,7 @@ TEST_F(ShipCommandsRoad, AGunnerLoadsAimsAndFiresOutsideTheSafeHarbour) {
   // In the safe harbour the gun stays cold.
   Key('C');
   EXPECT_TRUE(Noticed("船只在安全区域不能发炮"));
-  EXPECT_TRUE(SeenShip(0x1E).empty());
+  EXPECT_TRUE(SeenHex(0x1E).empty());
 
   // Out of the harbour to the east.
   const TOzm_Boat* own = wb_BoatManager->FOwnShip;
@@ -186,14 +173,14 @@ TEST_F(ShipCommandsRoad, AGunnerLoadsAimsAndFiresOutsideTheSafeHarbour) {
   }
   Frames(1);
   // The second request waits its turn in the send queue.
-  ASSERT_TRUE(Until([&] { return ship.FLoading && SeenShip(0x1E).size() == 2; }));
+  ASSERT_TRUE(Until([&] { return ship.FLoading && SeenHex(0x1E).size() == 2; }));
   Frames(2);
-  const std::string id = SeenShip(0x1E)[0].substr(6, 11);
-  EXPECT_EQ(SeenShip(0x1E)[0], "9C 1E " + id + " 01 01");
+  const std::string id = SeenHex(0x1E)[0].substr(6, 11);
+  EXPECT_EQ(SeenHex(0x1E)[0], "9C 1E " + id + " 01 01");
   Key('C');
   Key(32);
   EXPECT_NE(wb_Cursor->Kind, 46) << "the bar is not full";
-  EXPECT_EQ(SeenShip(0x1E).size(), 2u) << "nothing while loading";
+  EXPECT_EQ(SeenHex(0x1E).size(), 2u) << "nothing while loading";
 
   // A firing value out of range aims at 45; the full bar turns the cursor to aiming.
   ship.FFiringEdit->SetText("90");
@@ -202,8 +189,8 @@ TEST_F(ShipCommandsRoad, AGunnerLoadsAimsAndFiresOutsideTheSafeHarbour) {
   ASSERT_EQ(wb_Cursor->Kind, 46);
   EXPECT_EQ(ship.FFiringEdit->Text, "45");
   ClickMap(600, 200);
-  ASSERT_TRUE(Until([&] { return SeenShip(0x1F).size() == 1; }));
-  const std::string shot = SeenShip(0x1F)[0];
+  ASSERT_TRUE(Until([&] { return SeenHex(0x1F).size() == 1; }));
+  const std::string shot = SeenHex(0x1F)[0];
   EXPECT_EQ(shot.substr(0, 21), "9C 1F " + id + " 01 ");
   EXPECT_EQ(shot.substr(shot.size() - 5), "2D 03") << "firing value 45, shell class 3 of gun deck part 20";
   EXPECT_FALSE(ship.FLoading);

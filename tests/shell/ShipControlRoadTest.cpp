@@ -1,16 +1,16 @@
 // The ship control window as a captain meets it, on the headless host against the
-// local game server in this process. The player's way from the shipwright's list to
-// the sea is VoyageRoadTest's; to start aboard, the test sends the two requests (the
-// list's without a ship, which boards at once, and set sail); from there the window
-// is the player's: it stands in for the control
-// panel with the server's wind, supplies and posts, its command buttons answer the
-// pointer, a line typed into its chat line goes out through the panel, and the power
-// gauge's figures show under the mouse.
+// local game server in this process. The player takes his ship out at the shipwright
+// and puts out on the harbour pool by pointer (AtSea.h): the window comes, hidden
+// until he sets sail; then it stands in for the control panel with the server's wind,
+// supplies and posts, its command buttons answer the pointer, a line typed into its
+// chat line goes out through the panel, and the power gauge's figures show under the
+// mouse.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "AtSea.h"
 #include "ErrorLogCapture.h"
 #include "features/ships/Ozm_AllotWork.h"
 #include "engine/util/NotBuilt.h"
@@ -18,10 +18,7 @@
 #include "hud/ControlForm.h"
 #include "hud/NoteForm.h"
 #include "hud/Ozm_CtrlBoat.h"
-#include "net/requests/SeaRequests.h"
-#include "net/requests/ShipsRequests.h"
 #include "scene/SceneCtrl.h"
-#include "shell/DemoServerClient.h"
 #include "ui/Button.h"
 #include "ui/CloseButton.h"
 #include "ui/Editor.h"
@@ -29,16 +26,16 @@
 
 namespace {
 
-struct ShipControlRoad : TDemoServerClient {
+struct ShipControlRoad : TAtSeaClient {
   TErrorLogCapture logs;
 };
 
 TEST_F(ShipControlRoad, TheCaptainsStripShowsTheShipAndTakesHisCommandsAndChat) {
-  ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1", 0));
+  ASSERT_NO_FATAL_FAILURE(EnterWorldAs("captain", "captain1", 0));
 
-  // Aboard at once (the list's request without a ship; the player's way is
-  // VoyageRoadTest's): the window comes, hidden until the voyage.
-  SendSeaBoatMsg(*wb_MsgSender, 12, "");
+  // Aboard in the pool: the window comes, hidden until the voyage.
+  ASSERT_NO_FATAL_FAILURE(TakeShipOut());
+  ASSERT_NO_FATAL_FAILURE(PutOutAt(kPoolX, kPoolY));
   ASSERT_TRUE(Until([&] { return wb_CtrlBoat && wb_CtrlBoat->FShownFood == 200; }));
   TOzm_CtrlBoat& ship = *wb_CtrlBoat;
   EXPECT_FALSE(ship.Visible);
@@ -50,10 +47,9 @@ TEST_F(ShipControlRoad, TheCaptainsStripShowsTheShipAndTakesHisCommandsAndChat) 
   EXPECT_NE(ship.Crew(2).Id, 0) << "a walker mans gun deck 1";
   EXPECT_EQ(ship.FGuns[0].Id, ship.Crew(2).Id);
 
-  // The invitation window's answer once the crew is complete: the voyage.
-  SendShipSetSail(*wb_MsgSender, true);
-  ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FMapNo == 9804 && ship.FSailsFurled == 0; }));
-  ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FAwaitingPlacement == 0; }));
+  // The crew window's OK and the question's: the voyage.
+  ASSERT_NO_FATAL_FAILURE(SetSail());
+  ASSERT_TRUE(Until([&] { return ship.FSailsFurled == 0; }));
   EXPECT_TRUE(ship.Visible);
   EXPECT_FALSE(wb_ControlForm->Visible) << "the strip stands in for the panel";
   EXPECT_EQ(ship.FWindAngle, 90);
@@ -88,7 +84,7 @@ TEST_F(ShipControlRoad, TheCaptainsStripShowsTheShipAndTakesHisCommandsAndChat) 
   // The gauges' figures under the mouse, the window keeping the hover below its top.
   MoveTo(600, 442 + 145);
   EXPECT_EQ(wb_MenuHandler->Hover, &ship);
-  EXPECT_FALSE(ship.FGunButtons[0]->Visible) << "the captain stands at a mast, not a gun";
+  EXPECT_TRUE(ship.FGunButtons[0]->Visible) << "setting sail gave the captain the first mast, gun deck and repair room";
   MoveTo(600, 442 + 10);
   EXPECT_NE(wb_MenuHandler->Hover, &ship) << "the strip's top belongs to the map";
   EXPECT_EQ(ship.FPower, power);

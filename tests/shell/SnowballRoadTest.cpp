@@ -3,13 +3,15 @@
 // on a snowball in the bag arms the throwing cursor; a click on the map sends the
 // throw, the server tells it back, a snowball leaves the bag and one flies from the
 // own figure's hand, comes down, is reported with the character it hit and shows its
-// splash. At sea, the two NPC ships that take up the hunt are steered and fire their
+// splash. At sea, where the player sails his ship out from the shipwright by
+// pointer (AtSea.h), the two NPC ships that take up the hunt are steered and fire their
 // volleys from the player's client.
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
+#include "AtSea.h"
 #include "ErrorLogCapture.h"
 #include "engine/util/NotBuilt.h"
 #include "features/ships/Ozm_AmmuFire.h"
@@ -17,10 +19,7 @@
 #include "features/ships/Ozm_Ammunition.h"
 #include "features/ships/Ozm_BoatManager.h"
 #include "items/ItemForm.h"
-#include "net/requests/SeaRequests.h"
-#include "net/requests/ShipsRequests.h"
 #include "scene/SceneCtrl.h"
-#include "shell/DemoServerClient.h"
 #include "ui/Cursor.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -31,7 +30,7 @@ namespace {
 
 constexpr uint16_t kSnowball = 58107;
 
-struct SnowballRoad : TDemoServerClient {
+struct SnowballRoad : TAtSeaClient {
   TErrorLogCapture logs;
   std::set<std::string> notBuilt;
   TNotBuiltSink savedSink = SetNotBuiltSink([this](const std::string& What) { notBuilt.insert(What); });
@@ -78,19 +77,12 @@ TEST_F(SnowballRoad, ASnowballThrownAtTheMapFliesComesDownAndIsReported) {
   // Played out, it is no longer drawn.
   ASSERT_TRUE(Until([&] { return splash.FFinished == 1; }, 50));
   EXPECT_EQ(logs.Text(), "");
-  // The cursor's pending-action byte (not known yet) is all that is left.
-  notBuilt.erase("pending action cleared");
   EXPECT_EQ(notBuilt, std::set<std::string>{}) << "the throwing pose is built";
 }
 
 TEST_F(SnowballRoad, TheHuntingNpcShipsAreSteeredAndFireFromThePlayersClient) {
-  ASSERT_NO_FATAL_FAILURE(Enter());
-  // Aboard and under way at once (the player's way is VoyageRoadTest's): the list's
-  // request without a ship and the set-sail answer.
-  SendSeaBoatMsg(*wb_MsgSender, 12, "");
-  ASSERT_TRUE(Until([&] { return wb_BoatManager && wb_BoatManager->FOwnShip; }));
-  SendShipSetSail(*wb_MsgSender, true);
-  ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FMapNo == 9804 && wb_BoatManager && wb_BoatManager->FShipCount == 3; }));
+  ASSERT_NO_FATAL_FAILURE(EnterWorldAs("captain", "captain1", 0));
+  ASSERT_NO_FATAL_FAILURE(ToSea());
   ASSERT_TRUE(Until([&] { return Logged("two NPC ships hunt the player's ship"); }, 1200));
   TOzm_BoatManager& boats = *wb_BoatManager;
   ASSERT_TRUE(Until([&] { return boats.FNpcCount == 2; }, 20));

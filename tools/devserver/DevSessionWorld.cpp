@@ -211,7 +211,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   FEntryRole = std::make_shared<TEnterWorldSpec>(spec);
   // The known-player records of the own character and the walkers: a figure takes
   // its name and body from them.
-  std::string records = WritePlayerRecord({a.Id, a.Character, "", a.Figure, a.Figure, a.Sect});
+  std::string records = WritePlayerRecord({a.Id, a.Character, "", a.Figure, a.Figure, a.Sect, a.Org});
   for (const TScenarioWalker& w : FScenario.Walkers)
     records += WritePlayerRecord({w.Id, w.Name, "", w.Figure, w.Figure, w.Sect, w.Org, FScenario.PartyOf(w)});
   Send(64, records);

@@ -163,6 +163,7 @@ struct TScenarioAccount {
   uint16_t Pet = 0;       // the pet species out beside the character; 0 none
   std::string PetName;    // GBK, at most 10 bytes
   uint16_t Sect = 0;      // the own character's sect in its player record; 0 none
+  uint16_t Org = 0;       // the own character's organisation in the same; 0 none
   // GBK names (at most 10 bytes) of the hired mercenaries, catalogue numbers 1, 2, ...;
   // the first follows the character. None: no mercenary.
   std::vector<std::string> Mercenaries;
@@ -201,6 +202,9 @@ struct TScenarioAccount {
   // A shipwright's customer: money and fishing enough for a new ship, and the shipyard,
   // harbour and ship market requests answered (features/ships/Shipyard.cpp).
   bool Shipyard = false;
+  // The sea headquarters' war is on a second after the world (182/20), and the side
+  // the player takes (9E 47) is logged (features/ships/SeaWar.cpp).
+  bool SeaWar = false;
   // A number-lottery player: money for a linked pack of thirteen numbers and more.
   bool Lottery = false;
   // An issue of the number lottery drawn (151/37/4) this many seconds after the

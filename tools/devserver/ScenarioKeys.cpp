@@ -44,9 +44,9 @@ bool ReadScenarioAccountKey(TScenarioAccount& a, const std::string& key, const s
   } else if (key == "figure") {
     ok = ParseNumber(value, 0, 255, n);
     if (ok) a.Figure = static_cast<uint8_t>(n);
-  } else if (key == "sect") {
+  } else if (key == "sect" || key == "org") {
     ok = ParseNumber(value, 0, 65535, n);
-    if (ok) a.Sect = static_cast<uint16_t>(n);
+    if (ok) (key == "sect" ? a.Sect : a.Org) = static_cast<uint16_t>(n);
   } else if (key == "stores") {
     ok = value == "yes" || value == "no";
     a.Stores = value == "yes";
@@ -68,6 +68,9 @@ bool ReadScenarioAccountKey(TScenarioAccount& a, const std::string& key, const s
   } else if (key == "shipyard") {
     ok = value == "yes" || value == "no";
     a.Shipyard = value == "yes";
+  } else if (key == "sea_war") {
+    ok = value == "yes" || value == "no";
+    a.SeaWar = value == "yes";
   } else if (key == "lottery") {
     ok = value == "yes" || value == "no";
     a.Lottery = value == "yes";

@@ -8,7 +8,6 @@
 #include "battle/DZ.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
-#include "engine/util/NotBuilt.h"
 #include "features/ships/Ozm_BoatManager.h"
 #include "features/ships/Ozm_InvitManGetOnShip.h"
 #include "features/ships/Ozm_SeaSupply.h"
@@ -227,8 +226,6 @@ void OnVoyage(TSessionContext& S, TOzm_CtrlBoat& Ctrl, TPayloadReader& r) {
   if (wb_Cursor) wb_Cursor->SetKind(11);
   // A sea fight can start any moment now: the battle scene has its fight sprites ready.
   if (TDZ* battle = wb_DZ) battle->LoadMonsterPictures();
-  // Work on deck waits for the stage's remembered automatic action.
-  NotBuilt("shell", "the remembered automatic action at the voyage's start (StartDeckWorkAtSea)");
 }
 
 void OnCrewAboard(TSessionContext&, TOzm_CtrlBoat& Ctrl, TPayloadReader& r) {

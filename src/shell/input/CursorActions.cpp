@@ -144,7 +144,6 @@ void TInputRules::CursorClick(Twb_Cursor& c, TMouseButton, TShiftState, int x, i
   // keeps its cursor.
   if (!tail || c.OneShot) return;
   if (c.Kind != 22 && c.Kind != 63) {
-    if (c.Kind != 24) game.ClearPendingAction();
     c.SetKind(0);
     if (c.ShortcutSlot != kNoSlot) game.BindShortcutItem(c.ShortcutSlot);
   }
@@ -185,7 +184,6 @@ void TInputRules::CursorCancel(Twb_Cursor& c) {
     default: break;
   }
   c.SetKind(0);
-  game.ClearPendingAction();
   if (GameActions::ChoiceHasPendingItem()) c.LastKind = 0;
 }
 

@@ -130,7 +130,6 @@ class TClientUiInput : public IUiGame {
   bool CancelCrafting(int32_t Kind);
   // The rectangle of a sea map's safe harbour; false when there is none.
   bool SafeZoneOf(uint16_t Map, TRect& Zone) const { return SeaSafeZoneOf(Map, Zone); }
-  void ClearPendingAction() { NotBuilt("world", "pending action cleared"); }
   void ClearWorking() { NotBuilt("world", "work cleared"); }
   // Looks up the held tool's work values and keeps them for the work report; false
   // when the bag holds no such tool.

@@ -6,6 +6,8 @@ void RegisterDevShips(TDevModules& m) {
   m.Role(&TDevShips::SetSharkRole);
   m.Role(&TDevShips::SetShipbuilderRole);
   m.Entry(&TDevShips::ResetSharkRace);
+  m.AfterEntry(&TDevShips::StartSeaWar);
+  m.Request(0x9E, 0x47, &TDevShips::OnSeaWarSide);
   m.Event(&TDevShips::OnShipyardEvent);
   m.Event(&TDevShips::OnSharkRaceEvent);
   m.Tick(&TDevShips::TickSeaInvitation);

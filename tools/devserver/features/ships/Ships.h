@@ -11,7 +11,8 @@
 // market ship's parts and its sale). The pet shark: its record at the shark keeper's
 // question, the shark games' requests (9F 09 .. 0F) noted, the keeper's race; the shark
 // warden's customer (the shark items in the bag, the shark bought, trained and fed, the
-// lobby's table and its race).
+// lobby's table and its race). The sea headquarters' war of a "sea_war = yes" account
+// and the side its player takes.
 #include <array>
 #include <cstdint>
 #include <map>
@@ -39,6 +40,9 @@ class TDevShips final : public TDevFeature {
   bool OnSharkMenuRequest(const std::string& m);
   void NoteSharkRequest(const std::string& m);
   void TickSharkRace(uint64_t elapsedMs);
+  // The sea headquarters' war of a "sea_war" account (SeaWar.cpp).
+  void StartSeaWar(const TScenarioAccount& a);
+  void OnSeaWarSide(const std::string& m);
 
  private:
   // The ship commands aboard (ShipCommands.cpp): false for another sub-code.
