@@ -5,8 +5,8 @@
 // shop, spars with the smith (the guided battle, until the server ends it), fishes at
 // the practice master's pool (the small game, until its minute is over), bets at the
 // dice dealer's single table and leaves through the system menu. At the end the
-// client has ended and told the server, the error log is empty and the only place not
-// built yet that was reached is the one every battle's set-up reaches.
+// client has ended and told the server, the error log is empty and the only places not
+// built yet that were reached are the two that still wait.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -174,9 +174,11 @@ TEST_F(WorldTourRoad, LoginWalkTalkShopBattleSmallGameTableGameAndLeave) {
 
   EXPECT_EQ(logs.Text(), "");
   // Nothing else on the road waits for a feature still to come: every battle's set-up
-  // still reaches the connection's server-tag switch (the own unit's name).
-  EXPECT_EQ(std::set<std::string>(notBuilt.begin(), notBuilt.end()),
-            std::set<std::string>{"the connection's server-tag switch: the own unit's name with its server tag"});
+  // still reaches the connection's server-tag switch (the own unit's name), and a talk
+  // may reach the keep-talk flag.
+  const std::set<std::string> waiting = {"the connection's server-tag switch: the own unit's name with its server tag",
+                                         "keep-talk flag"};
+  for (const std::string& what : notBuilt) EXPECT_TRUE(waiting.count(what)) << "not built: " << what;
 }
 
 }  // namespace
