@@ -74,15 +74,15 @@ TEST_F(ShowsFrame, FireworksLanternsAndAnOverlayOverTheMap) {
   const std::vector<uint16_t>& after = host.FrontBuffer();
   const int vx = wb_MapCtrl->FViewX, vy = wb_MapCtrl->FViewY;
   // Each lantern rises from its point with the sender's name in yellow under the
-  // label in red, both centred on its column.
+  // label in red, both centred on its column: the label's eight bytes from 30 left of
+  // the lantern, the name on a 60-pixel field from 35 left of it, 6 pixels a byte.
   for (const auto& [x, sender] : {std::pair{1100, "Lantern"}, std::pair{1320, "Other"}}) {
     SCOPED_TRACE(sender);
-    const TRect column{x - vx - 70, 0, x - vx + 40, 480};
-    const TPoint name = FindText(after, column, sender, 0xFFE0);
+    const int nameX = x - vx - 35 + (60 - 6 * static_cast<int>(std::string(sender).size())) / 2;
+    const TPoint name = FindText(after, TRect{nameX, 0, nameX + 1, 480}, sender, 0xFFE0);
     ASSERT_NE(name.X, -1);
-    const TPoint label = FindText(after, TRect{column.Left, 0, column.Right, name.Y}, "ABCDEFGH", 0xF800);
-    ASSERT_NE(label.X, -1);
-    EXPECT_LT(std::abs((label.X + 24) - (name.X + 3 * static_cast<int>(std::string(sender).size()))), 8);
+    const TPoint label = FindText(after, TRect{x - vx - 30, 0, x - vx - 29, name.Y}, "ABCDEFGH", 0xF800);
+    EXPECT_NE(label.X, -1);
   }
   // The fireworks burst over (1200, 780): the sky round it changed.
   const TRect burst{1200 - vx - 100, std::max(780 - vy - 100, 0), 1200 - vx + 100, 780 - vy + 100};
