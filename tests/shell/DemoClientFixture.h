@@ -97,7 +97,6 @@ struct TDemoClientTest : THeadlessTest {
     EnterWorld(s);
     Frames(2);
   }
-  uint32_t FrameHash() const { return FrameChecksum(host.FrontBuffer()); }
   // Writes the presented frame as a PNG to the path the variable names, if it is set.
   void MaybeSaveFrame(const char* variable = "WB_SCREENSHOT") const { MaybeSaveFrameOf(host.FrontBuffer(), variable); }
 };
