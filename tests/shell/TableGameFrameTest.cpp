@@ -176,9 +176,11 @@ TEST_F(TableGameFrame, TheMahjongTablesThreePages) {
     // The river in the order of the discards, 14 a row from (384, 137); the third
     // seat's claim mark blinks over the fourth to sixth.
     const int river[] = {18, 9, 31, 22, 36, 4, 12, 29, 33, 17, 21, 13, 8, 24, 34, 5};
-    for (int m = 0; m < 16; ++m)
-      if (m < 3 || m > 5)
+    for (int m = 0; m < 16; ++m) {
+      if (m < 3 || m > 5) {
         EXPECT_TRUE(UprightTileAt(river[m], 384 + 21 * (m % 14), 137 + 36 * (m / 14))) << "river " << m;
+      }
+    }
     EXPECT_FALSE(UprightTileAt(19, 384 + 21 * 2, 137 + 36));
     // The tiles-left counter's label in red (the panel covers its number).
     EXPECT_TRUE(TextAt(270, 450, "剩余牌数", 0xF800));
