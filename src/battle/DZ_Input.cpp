@@ -79,7 +79,8 @@ bool HotkeysRefused(const TDZ_Fight& F) {
 // The chosen art: its name in the message log, the choice to the server, and the
 // clicks wait until the battle rules take the command.
 void ChooseArt(uint8_t Slot, int32_t Art, uint8_t& PickFlag) {
-  TArtNameAsked name{.Art = Art};
+  TArtNameAsked name;
+  name.Art = Art;
   if (!RaiseGameEvent(name)) NotBuilt("hud", "the art window's art names for the battle's log");
   Notice("选用" + name.Name);
   if (wb_MsgSender) SendSelectWugon(*wb_MsgSender, Slot, Art);

@@ -75,9 +75,10 @@ TEST_F(NoteLogFrame, EachDisplayModeDrawsItsOwnRows) {
     // where the map showed in mode 1, most pixels change.
     const TRect below{log.Left + 20, log.Top + 140, log.Left + log.Width - 20, log.Top + 300};
     if (step.Mode == 1) overMap = host.FrontBuffer();
-    if (step.Mode == 2)
+    if (step.Mode == 2) {
       EXPECT_GT(CountChanged(overMap, host.FrontBuffer(), below),
                 (below.Right - below.Left) * (below.Bottom - below.Top) / 2);
+    }
   }
   MaybeSaveFrame();
 }

@@ -69,10 +69,18 @@ struct TableGameFrame : TDemoClientTest {
   // where they show.
   void ExpectWalls() {
     for (int i = 0; i < 18; ++i) {
-      if (i < 15) EXPECT_TRUE(Shows("3mj", 342 + 21 * i, 12)) << "top " << i;
-      if (i < 9) EXPECT_TRUE(Shows("3mj", 342 + 21 * i, 407)) << "bottom " << i;
-      if (i >= 2) EXPECT_TRUE(Shows("7mj", 276, 10 + 24 * i)) << "left " << i;
-      if (i < 17) EXPECT_TRUE(Shows("7mj", 760, 10 + 24 * i)) << "right " << i;
+      if (i < 15) {
+        EXPECT_TRUE(Shows("3mj", 342 + 21 * i, 12)) << "top " << i;
+      }
+      if (i < 9) {
+        EXPECT_TRUE(Shows("3mj", 342 + 21 * i, 407)) << "bottom " << i;
+      }
+      if (i >= 2) {
+        EXPECT_TRUE(Shows("7mj", 276, 10 + 24 * i)) << "left " << i;
+      }
+      if (i < 17) {
+        EXPECT_TRUE(Shows("7mj", 760, 10 + 24 * i)) << "right " << i;
+      }
     }
   }
   bool TextAt(int X, int Y, const std::string& Text, uint16_t Colour, int Size = 0, uint8_t Style = 0) const {
