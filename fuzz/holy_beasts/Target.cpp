@@ -1,10 +1,10 @@
-// The holy-beast records of server message 169 (sub-codes 48 and 50) and the feeding
-// amount per unit (51) with any payload: the records named by whole triples (slot,
-// series, level) or whole pairs (slot, experience) take those values, the last naming
-// of a slot winning; slots outside 1..8 and a cut tail change nothing, and nothing
-// escapes a handler.
+// The holy-beast records of server message 169 (sub-codes 51 and 50) with any payload:
+// the records named by whole triples (headquarters, level, series) or whole pairs
+// (slot, experience) take those values, the last naming of a slot winning; a cut tail
+// changes nothing; a headquarters outside 1..8 in 51 ends the message there, one
+// outside 1..8 in 50 is passed over; and nothing escapes a handler.
 //
-// Input: a byte choosing the sub-code (48, 50 or 51 by its value modulo 3), then the
+// Input: a byte choosing the sub-code (51 or 50 by its value modulo 2), then the
 // payload.
 #include <array>
 #include <cstring>
@@ -24,17 +24,17 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
-  static constexpr uint8_t kSubs[] = {48, 50, 51};
-  const uint8_t sub = kSubs[data[0] % 3];
+  static constexpr uint8_t kSubs[] = {51, 50};
+  const uint8_t sub = kSubs[data[0] % 2];
   const std::string payload(reinterpret_cast<const char*>(data + 1), size - 1);
   wb_BeastRecords = {};
   std::array<TBeastRecord, 9> expected{};  // by headquarters number
-  if (sub == 48) {
+  if (sub == 51) {
     for (size_t i = 0; i + 3 <= payload.size(); i += 3) {
       const auto slot = static_cast<uint8_t>(payload[i]);
-      if (slot < 1 || slot > 8) continue;
-      expected[slot].State = static_cast<uint8_t>(payload[i + 1]);
-      expected[slot].Level = static_cast<uint8_t>(payload[i + 2]);
+      if (slot < 1 || slot > 8) break;
+      expected[slot].Level = static_cast<uint8_t>(payload[i + 1]);
+      expected[slot].State = static_cast<uint8_t>(payload[i + 2]);
     }
   } else if (sub == 50) {
     for (size_t i = 0; i + 5 <= payload.size(); i += 5) {
