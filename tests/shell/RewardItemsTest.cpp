@@ -59,7 +59,7 @@ TEST_F(RewardItems, EachSubCodeReachesItsOwnPlaceAndTheContestsWaitUnderTheirAre
       {1, nullptr},
       {2, nullptr},
       {7, nullptr},
-      {49, "server message 169/49 (HandleContestMessage)"},
+      {49, nullptr},
       {206, nullptr},
   };
   for (const TCase& c : cases) {

@@ -71,9 +71,10 @@ TEST_F(ContestMessages, EverySubCodeOfTheFamilyHasItsCaseAndTheCaselessOnesDoNot
     EXPECT_TRUE(waiting.empty());
     EXPECT_EQ(NoticeCount(), notices);
   }
-  // The sub-codes still to come wait under the contests' area.
-  Handle(169, B({49}));
-  EXPECT_EQ(waiting, std::vector<std::string>{"server message 169/49 (HandleContestMessage)"});
+  // Every sub-code with a case reaches it: none waits as not built (an empty payload
+  // only ends the message).
+  for (int sub = 3; sub <= 215; ++sub) Handle(169, B({sub}));
+  EXPECT_EQ(waiting, std::vector<std::string>{});
   SetNotBuiltSink(saved);
 }
 
