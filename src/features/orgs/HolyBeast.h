@@ -2,8 +2,8 @@
 // The holy beast of a land headquarters: the beast window (its headquarters, name,
 // level, experience bar and the animated beast, with a feeding button), the feeding
 // window that lists the items the beast eats and asks how many to feed, and the
-// leader's window for the feeding amount per unit. The beast records and the amount
-// per unit come from the server (169/48, 169/50, 169/51).
+// leader's window for the feeding amount per unit. The beast records come from the
+// server (level and series 169/51, experience 169/50).
 #include <cstdint>
 
 #include "features/orgs/WorkshopRules.h"

@@ -4,10 +4,9 @@
 // material), the result comes (36) with "合成成功" (93/5). The headquarters workshop:
 // on the headquarters ground the spot 128 pixels south of the arrival leads onto the
 // workshop ground 9607 (its layout holds a workshop altar, and the beast of
-// headquarters 2, 169/48 and 169/50, and the two ancient swords, 50/105, come with
-// it), whose spot south of its own arrival leads back; 9B 21 answered with the feeding
-// amount per unit (169/51); the workshop's requests (9B 1F, 9B 20, 9B 22, 96 C8,
-// 31 72) logged. The self-made arts (96): a self-challenge asked for (96 0D) is won at
+// headquarters 2, 169/51 and 169/50, and the two ancient swords, 50/105, come with
+// it), whose spot south of its own arrival leads back; the workshop's requests (9B 1F,
+// 9B 20, 9B 21, 9B 22, 96 C8, 31 72) logged. The self-made arts (96): a self-challenge asked for (96 0D) is won at
 // once (182/7 1, 1); a finished general art (96 04) succeeds (182/4) and the self-made
 // list comes anew with it (182/3); a re-edited look (96 0C) succeeds (182/13); the
 // cancel (96 0A) and the combo requests are logged. The inlay smith's customer: his

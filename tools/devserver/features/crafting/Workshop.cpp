@@ -1,8 +1,8 @@
 // The headquarters workshop of the demo: the workshop ground 9607 (headquarters 2),
 // reached from the headquarters ground, with the altar whose click opens the workshop
 // menu; with the ground come the beast of headquarters 2 (series 2, level 2, 900
-// experience) and the two ancient swords the server registers; the beast's query
-// answered with the feeding amount per unit; what the workshop's windows send, logged.
+// experience) and the two ancient swords the server registers; the beast's query (no
+// known message answers it) and what the workshop's windows send, logged.
 #include <cstdlib>
 #include <string>
 
