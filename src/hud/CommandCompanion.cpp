@@ -253,10 +253,7 @@ void DismissPorter() {
     if (wb_MsgSender) SendServiceCode35(*wb_MsgSender);
     return;
   }
-  if (!s || s->FPorterMode == 0) return;
-  s->FPorterTime = 0;
-  s->FPorterMode = 0;
-  s->FPorterItems = {};
+  if (!s || !s->DismissPorterHere()) return;
   if (wb_MsgSender) SendCancelPorter(*wb_MsgSender);
   note_form::Notice("成功取消雇用脚夫");
 }

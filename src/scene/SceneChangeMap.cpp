@@ -26,6 +26,7 @@
 #include "world/OrgManager.h"
 #include "world/Player.h"
 #include "world/Role.h"
+#include "world/Wix_HighLevelSkill.h"
 
 namespace {
 
@@ -82,13 +83,12 @@ void Twb_SceneCtrl::RunChangeMap(const TFep_Effect& E) {
   const int32_t ownMap = own ? own->GetMapNo() : FMapNo;
   if (grouped && !leads) return;
   if (FFightPending || FSceneKind == 2) return;
-  SceneLinks().ClearActivityState();
 
   int32_t target = static_cast<uint16_t>(E.FMap);
   static constexpr int32_t kPorterBarred[] = {9134, 9141, 10200, 10201};
   if (Within(target, 9116, 9124) || OneOf(target, kPorterBarred) || Within(target, 9801, 9825) ||
       Within(target, 10100, 10109) || Within(target, 10300, 10311) || Within(target, 10400, 10404)) {
-    if (SceneLinks().DismissPorter()) {
+    if (wb_HighLevelSkill && wb_HighLevelSkill->DismissPorterHere()) {
       if (wb_MsgSender) SendCancelPorter(*wb_MsgSender);
       AddNotice("此地不能雇用脚夫 脚夫功能已被取消", 0);
     }
@@ -118,7 +118,7 @@ void Twb_SceneCtrl::RunChangeMap(const TFep_Effect& E) {
   if (const int32_t zone = HeadquartersZone(target)) {
     if (zone < 0) return;
     if (SceneLinks().HeadquartersWar(zone)) {
-      if (!SceneLinks().NoticeShown("开战期间,请找总坛看守员")) AddNotice("开战期间,请找总坛看守员", 0);
+      if (!NoticeQueueHolds("开战期间,请找总坛看守员")) AddNotice("开战期间,请找总坛看守员", 0);
       return;
     }
     if (grouped) {

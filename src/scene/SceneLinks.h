@@ -47,8 +47,6 @@ class ISceneLinks {
   // The settings' "Sp_Wugon_Open" and "Sp_Wugon_ProcessTime" (in ms).
   virtual bool WugonOpen() const { NotBuilt("shell", "practice setting"); return false; }
   virtual uint32_t WugonTime() const { NotBuilt("shell", "practice time setting"); return 0; }
-  // The shared OK/cancel dialog waits for its answer.
-  virtual bool DialogWaiting() const { NotBuilt("ui", "dialog waiting"); return false; }
   // The own character's faint counter (0: awake).
   virtual int32_t OwnFaintCounter() const { NotBuilt("world", "own faint counter"); return 0; }
   // The HUD strip and the important-messages window while a small game runs: hidden
@@ -84,14 +82,8 @@ class ISceneLinks {
     return false;
   }
   // ---- What a map change reads and changes outside the scene ----
-  // The stage's summary of the running activity is cleared.
-  virtual void ClearActivityState() { NotBuilt("shell", "activity state cleared"); }
-  // A hired porter is dismissed locally; true when there was one.
-  virtual bool DismissPorter() { NotBuilt("world", "porter dismissed"); return false; }
   // The battle scene's war flag of headquarters zone 1..8.
   virtual bool HeadquartersWar(int32_t /*zone*/) const { NotBuilt("battle", "headquarters war flag"); return false; }
-  // The notice log already holds this message.
-  virtual bool NoticeShown(const std::string& /*text*/) const { NotBuilt("hud", "notice shown"); return false; }
   // The weather of the map about to be entered.
   virtual void ApplyWeatherFor(int32_t map);
   // The house controller knows the map as a house map; the target map refuses horses.

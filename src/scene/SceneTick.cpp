@@ -20,6 +20,7 @@
 #include "scene/SceneShips.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
+#include "ui/OKCancelForm.h"
 #include "world/FightState.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -30,6 +31,7 @@
 #include "world/Ozm_ItemNpcManager.h"
 #include "world/Role.h"
 #include "world/Wix_HighLevelSkill.h"
+#include "world/session/GameEvents.h"
 
 namespace {
 
@@ -169,7 +171,8 @@ void Twb_SceneCtrl::Tick() {
     in.FirstServerMode = links.FirstServerMode();
     in.WugonOpen = links.WugonOpen();
     in.WugonTime = links.WugonTime();
-    in.DialogWaiting = links.DialogWaiting();
+    // A shown confirmation box waits for its answer.
+    in.DialogWaiting = wb_OKCancelForm && wb_OKCancelForm->Visible;
     in.CursorDuration = static_cast<uint32_t>(std::max(wb_Cursor->Counter, 0));
     const uint32_t duration = TimedActionDuration(wb_Cursor->Kind, in);
     if (TimePassed(FTimedActionStart, duration))
@@ -182,7 +185,10 @@ void Twb_SceneCtrl::Tick() {
 
   if (wb_HighLevelSkill) wb_HighLevelSkill->Tick();
 
-  if (wb_Cursor && wb_Cursor->ActionMode == 1 && GardenPracticeOpen()) NotBuilt("features/martial", "garden practice press");
+  if (wb_Cursor && wb_Cursor->ActionMode == 1) {
+    TGardenPracticePress press;
+    if (!RaiseGameEvent(press)) NotBuilt("features/martial", "the garden practice window");
+  }
 
   // A composite start waiting for its talk takes the replies queued behind it.
   if (FEffectRunning) CollectCompositeReplies();

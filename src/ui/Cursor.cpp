@@ -185,12 +185,6 @@ void Twb_Cursor::SetClickAction(TClickAction action) {
   ShortcutSlot = 255;
 }
 
-void Twb_Cursor::SetCommandTarget(int16_t x, int16_t y, uint8_t slot) {
-  CommandX = x;
-  CommandY = y;
-  CommandSlot = slot;
-}
-
 void Twb_Cursor::StartTimedAction(uint32_t duration, TNotify callback) {
   if (duration == 0) return;
   TimedActive = 1;

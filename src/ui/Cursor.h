@@ -44,9 +44,6 @@ class Twb_Cursor {
   TClickAction ClickAction;
   // Lifetime of the event cursor (kind 15).
   uint32_t EventDuration = 5000;
-  // Arguments of the command panel's target action (kind 44).
-  int16_t CommandX = 0, CommandY = 0;
-  uint8_t CommandSlot = 0;
   // The water point the set-sail action chose for the captain's ship (map
   // coordinates); (0, 0) while none was chosen.
   uint16_t LaunchX = 0, LaunchY = 0;
@@ -91,7 +88,6 @@ class Twb_Cursor {
   // Switching it off returns to the arrow.
   void SetActionMode(uint8_t value);
   void SetClickAction(TClickAction action);
-  void SetCommandTarget(int16_t x, int16_t y, uint8_t slot);
   void SetTimedValue(int32_t value) { Counter = value; }
 
   // ---- Cursor files ----

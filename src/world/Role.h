@@ -616,6 +616,9 @@ class Twb_Role {
   // Bag section 3 or 4 holds the item: the first entry's value and wear (a section-4
   // entry is marked chosen, state 17).
   bool FindWorkItem(uint16_t Item, uint16_t& Value, uint8_t& Wear);
+  // The value and wear of the tool, work or craft section entry holding Item; false
+  // when none does. Unlike FindWorkItem it marks nothing.
+  bool GetToolWorkValues(uint16_t Item, uint16_t& Value, uint8_t& Wear) const;
   // 1 farming, 2 fishing, 3 mining, 4 wood cutting; 0 for an item that is no tool.
   static uint8_t AutoWorkModeOfTool(uint32_t Item);
   // The saved work point, the seed sown and the tool of automatic work, the zone

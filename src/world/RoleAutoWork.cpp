@@ -193,6 +193,21 @@ bool Twb_Role::FindWorkItem(uint16_t Item, uint16_t& Value, uint8_t& Wear) {
   return false;
 }
 
+bool Twb_Role::GetToolWorkValues(uint16_t Item, uint16_t& Value, uint8_t& Wear) const {
+  if (Item == 0) return false;
+  for (int section : {3, 4}) {
+    const TRoleBagSection& bag = Bag(section);
+    for (int32_t i = 0; i < bag.Used; ++i) {
+      const TRoleBagEntry& e = bag.Entries[static_cast<size_t>(i)];
+      if (e.Item != Item) continue;
+      Value = e.Value;
+      Wear = e.Wear;
+      return true;
+    }
+  }
+  return false;
+}
+
 bool Twb_Role::StartAutoWork(int Kind) {
   if (FAutoWorkMode < 1 || FAutoWorkMode > 4 || (Kind != 1 && Kind != 2)) return false;
   if (Kind == 1 && FWorkTool <= 0xFFFF) FAutoWorkTool = static_cast<uint16_t>(FWorkTool);

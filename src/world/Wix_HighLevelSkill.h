@@ -204,6 +204,15 @@ class Twix_HighLevelSkill {
   // frame clock of his last trip (0 none).
   uint8_t FPorterMode = 0;
   uint32_t FPorterTime = 0;
+  // A map that bars porters lets the hired one go on the client's side (the caller
+  // tells the server); true when there was one.
+  bool DismissPorterHere() {
+    if (FPorterMode == 0) return false;
+    FPorterMode = 0;
+    FPorterTime = 0;
+    FPorterItems = {};
+    return true;
+  }
   // When the end of each expired pill was last asked for (0 not yet).
   std::array<uint32_t, 4> FPillEndSent{};
   void Tick();

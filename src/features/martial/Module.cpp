@@ -30,6 +30,16 @@ void RegisterMartial(TGameModule& m) {
   m.On<TAllotmentPillUsed>([](TAllotmentPillUsed& e) { Tqor_DrillWugon::Open(e.Kind); });
   m.On<TCompanionSwitchesAsked>([](TCompanionSwitchesAsked&) { Tqor_OkCancelForm::OpenShared(1, 0); });
   m.On<TPracticeWindowUpAsked>([](TPracticeWindowUpAsked& e) { e.Up = wb_DrillWugon != nullptr; });
+  // The timed practice presses the row the player last pressed, until the practice is done.
+  m.On<TGardenPracticePress>([](TGardenPracticePress& e) {
+    TOzm_DrillWugon* drill = wb_DrillWugon;
+    if (!drill || drill->FFinished) return;
+    drill->MouseDown(TShiftState{}, drill->FLastClickX, drill->FLastClickY);
+    e.Pressed = true;
+  });
+  m.On<TGardenPracticeDone>([](TGardenPracticeDone&) {
+    if (wb_DrillWugon) wb_DrillWugon->FFinished = 1;
+  });
   m.On<TNpcStudyAsked>([](TNpcStudyAsked& e) { TOzm_StudyWugon::OpenFromNpc(e.NpcCode); });
   m.On<TStudyWindowUpAsked>([](TStudyWindowUpAsked& e) { e.Up = wb_StudyWugon != nullptr; });
   m.On<TAutoPracticeAsked>([](TAutoPracticeAsked&) { TQor_ThreeTurnRoleWugon::Open(); });

@@ -51,7 +51,6 @@ void TInputRules::CursorClick(Twb_Cursor& c, TMouseButton, TShiftState, int x, i
     case 44:
       c.SetKind(0);
       c.LastKind = 0;
-      game.RunTargetCommand(c.CommandX, c.CommandY, c.CommandSlot);
       break;
     case 46: {
       game.ClearBombardFlag();
@@ -160,17 +159,14 @@ void TInputRules::CursorCancel(Twb_Cursor& c) {
     case 23:
     case 24: game.PutAwayGatherTool(); break;
     case 6: GameActions::ShowBoardingInvitation(); break;
-    case 44:
-      c.LastKind = 0;
-      game.RunTargetCommand(c.CommandX, c.CommandY, c.CommandSlot);
-      break;
+    case 44: c.LastKind = 0; break;
     case 46:
       c.LastKind = 0;
       game.ClearBombardFlag();
       break;
     case 50:
       if (wb_OKCancelForm)
-        wb_OKCancelForm->Confirm(0, "请邀请合体技对象", [](bool ok, int32_t tag) { ClientUiInput().InviteCombinedPartner(ok, tag); });
+        wb_OKCancelForm->Confirm(0, "请邀请合体技对象", [](bool ok, int32_t) { ClientUiInput().CombinedPartnerAnswered(ok); });
       break;
     case 61:
       c.LastKind = 0;
@@ -247,11 +243,6 @@ void TInputRules::CursorActionDone(Twb_Cursor& c) {
       if (wb_MsgSender)
         SendTypedRequest(*wb_MsgSender, c.Kind == 40 ? 11 : c.Kind == 41 ? 22 : c.Kind == 60 ? 7 : 5, 0, 0, {});
       break;
-    case 78: {
-      const int command = GameActions::TakePendingCommand();
-      if (wb_MsgSender) SendTypedRequest(*wb_MsgSender, 3, command, 0, {});
-      break;
-    }
     case 45: GameActions::PressGardenPractice(); break;
     case 47:
     case 65:

@@ -65,8 +65,6 @@ void ClearChildActions();
 bool ShortcutHoldsItem(uint8_t slot);
 // When the slot's item is the item bar's current selection, the slot is emptied.
 void ReleaseShortcutSelection(uint8_t slot);
-// The command panel's pending command number, cleared.
-int TakePendingCommand();
 void ShowBoardingInvitation();
 // The garden-practice window (open and not done) got a press at its stored point.
 bool PressGardenPractice();

@@ -2,13 +2,11 @@
 // The game's side of the input rules: what the rules read of the scene, the own
 // character and the HUD, and what they hand to the objects of the map, the work and
 // the tools. The rules call it directly (ClientUiInput()); it also fills the toolkit's
-// seam (IUiGame). What the game does not hold yet names itself in the register of
-// what is not built (engine/util/NotBuilt.h) and answers "nothing there".
+// seam (IUiGame).
 #include <cstdint>
 #include <functional>
 #include <string>
 
-#include "engine/util/NotBuilt.h"
 #include "features/houses/HomePlots.h"
 #include "features/ships/Ozm_AmmuManager.h"
 #include "features/ships/SeaMaps.h"
@@ -115,35 +113,39 @@ class TClientUiInput : public IUiGame {
   void PutAwayTool();
   void PutAwayGatherTool();
 
-  // ---- What the game does not hold yet ----
+  // ---- The work, the item bar and the practice windows, as a press ends them ----
   // A house scene's controller sees a press at map point (X, Y) first; true when it
   // took it.
   bool HouseTakesPress(TShiftState, int X, int Y) { return HomeClickPlot(X, Y); }
-  // Ends the own figure's movement (unless it stands in state 1).
-  void StopOwnFigure() { NotBuilt("world", "own figure stopped"); }
+  // Ends the own figure's movement (unless its activity kind is 1).
+  void StopOwnFigure();
   // A press ended the work of the map: the work stops and item-bar slot Slot is bound
   // again.
-  void StopWorkByPress(uint8_t) { NotBuilt("world", "work stopped by a press"); }
-  void SetGardenPracticeDone() { NotBuilt("features/martial", "garden practice done"); }
+  void StopWorkByPress(uint8_t Slot);
+  // The garden-practice window is done with its practice: a later timed press skips it.
+  void SetGardenPracticeDone();
   // A press cancels the crafting of cursor kind Kind; false when the cursor's action
   // stays as it is (CraftingSeams.cpp).
   bool CancelCrafting(int32_t Kind);
   // The rectangle of a sea map's safe harbour; false when there is none.
   bool SafeZoneOf(uint16_t Map, TRect& Zone) const { return SeaSafeZoneOf(Map, Zone); }
-  void ClearWorking() { NotBuilt("world", "work cleared"); }
+  // The character's working byte back to 0.
+  void ClearWorking();
   // Looks up the held tool's work values and keeps them for the work report; false
   // when the bag holds no such tool.
-  bool TakeToolWorkValues() { NotBuilt("items", "tool work values"); return false; }
-  void ReportSkillAction(uint8_t) { NotBuilt("features/martial", "skill action report"); }
-  void BindShortcutItem(uint8_t) { NotBuilt("hud", "short-cut item bound"); }
-  void RunTargetCommand(int16_t, int16_t, uint8_t) { NotBuilt("hud", "target command"); }
+  bool TakeToolWorkValues();
+  // The work action report: 1 started, 2 going on, 3 stopped.
+  void ReportSkillAction(uint8_t State);
+  void BindShortcutItem(uint8_t Slot);
   // The own ship as the bombard request carries it; false without one.
   bool OwnShip(TUiShip& Ship) const;
   // The aiming cursor is done with (shot or not): the gun is no longer loading.
   void ClearBombardFlag();
   // The shared projectile manager that the throw's answer will fly in.
   void EnsureAmmunition() { TOzm_AmmuManager::Shared(); }
-  void InviteCombinedPartner(bool, int32_t) { NotBuilt("battle", "combined attack invitation"); }
+  // The answer to the question for the combined art's partner, asked again when the
+  // partner cursor was cancelled: the art's window arms the cursor again or ends.
+  void CombinedPartnerAnswered(bool Ok);
 
   // The last goal handed to Walk, and how many there were.
   TWalkGoal FLastGoal;

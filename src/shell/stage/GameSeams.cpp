@@ -517,6 +517,10 @@ class TClientSceneLinks final : public ISceneLinks {
     }
     if (!shown) FocusChat();
   }
+  bool ChatBarShown() const override {
+    const Twb_ControlForm* panel = wb_ControlForm;
+    return panel && panel->Visible && panel->FChatEditor && panel->FChatEditor->Visible;
+  }
   void FocusChat() override {
     if (wb_ControlForm && wb_ControlForm->FChatEditor && wb_MenuHandler)
       wb_MenuHandler->SetFocus(wb_ControlForm->FChatEditor);

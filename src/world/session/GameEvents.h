@@ -244,6 +244,13 @@ struct TPointMallAsked {};
 struct TPracticeWindowUpAsked {
   bool Up = false;  // the answer
 };
+// The garden-practice window, when it is open and not done, gets a press at the point
+// it keeps (the timed practice goes on); Pressed is the answer.
+struct TGardenPracticePress {
+  bool Pressed = false;  // the answer
+};
+// The garden-practice window's practice is done: later timed presses skip it.
+struct TGardenPracticeDone {};
 // Whether the martial-arts study window is up (the answer).
 struct TStudyWindowUpAsked {
   bool Up = false;  // the answer
@@ -415,6 +422,7 @@ using TGameEvents = std::tuple<
     TSharkMenuAsked, TSharkRaceLobbyAsked, TBoxPictureAsked, TSpecialBoxStarted, TZodiacPickAsked,
     TLotteryTicketAsked, TNumberLotteryAsked, TNumberLotteryResultsAsked, TPrisonListAsked,
     TItemUnstorableAsked, TPointMallAsked, TPracticeWindowUpAsked, TStudyWindowUpAsked, TAutoPracticeAsked,
+    TGardenPracticePress, TGardenPracticeDone,
     TInnerForceAsked, TSelfMadeKindsCloseAsked, TCraftPracticeAsked, THouseHoldersAsked, TTipAsked,
     TItemCommandAsked, TCastrationAnswered, TFireworkTextTyped, TDuelCardClicked, TTalkTargetChosen,
     TPrologueRead, TForgetSkillAsked, TSummitCounterAsked, TRoleDeletionAsked, TBoardGameAsked,

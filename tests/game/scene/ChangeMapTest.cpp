@@ -26,6 +26,8 @@
 #include "world/OrgManager.h"
 #include "world/Player.h"
 #include "world/Role.h"
+#include "world/Wix_HighLevelSkill.h"
+#include "engine/util/GameNotice.h"
 #include "world/cs_Pet.h"
 
 namespace {
@@ -118,6 +120,34 @@ TEST_F(ChangeMap, HeadquartersZonesAndTheirOwners) {
   Links.War = true;
   Door(9606);
   EXPECT_EQ(Notices(), std::vector<std::string>{"开战期间,请找总坛看守员"});
+  // While the notice queue still holds it, the refusal adds no second one.
+  const TNoticeTextCheck before =
+      SetNoticeTextCheck([](const std::string& text) { return text == "开战期间,请找总坛看守员"; });
+  Door(9606);
+  EXPECT_TRUE(Notices().empty());
+  SetNoticeTextCheck(before);
+}
+
+TEST_F(ChangeMap, AMapThatBarsPortersLetsTheHiredOneGo) {
+  Twix_HighLevelSkill skills;
+  wb_HighLevelSkill = &skills;
+  skills.FPorterMode = 2;
+  skills.FPorterTime = 5;
+  skills.FPorterItems[0].Item = 40001;
+  Sent();
+  Door(9801);
+  EXPECT_EQ(skills.FPorterMode, 0);
+  EXPECT_EQ(skills.FPorterItems[0].Item, 0);
+  EXPECT_EQ(Notices(), std::vector<std::string>{"此地不能雇用脚夫 脚夫功能已被取消"});
+  // The server hears of it.
+  EXPECT_FALSE(Codes().empty());
+  // Without a porter the next barred map says nothing; a map that allows him keeps him.
+  Door(9802);
+  EXPECT_TRUE(Notices().empty());
+  skills.FPorterMode = 1;
+  Door(1001);
+  EXPECT_EQ(skills.FPorterMode, 1);
+  wb_HighLevelSkill = nullptr;
 }
 
 TEST_F(ChangeMap, BoardingTheFerryRefusesThePetFirst) {

@@ -9,6 +9,7 @@
 
 #include "features/ships/Ozm_AmmuManager.h"
 #include "support/ByteString.h"
+#include "support/FakeKeys.h"
 #include "ui/DialogDriver.h"
 #include "InputGame.h"
 #include "fixtures/CursorWriter.h"
@@ -20,6 +21,7 @@
 #include "shell/input/InputRules.h"
 #include "ui/Cursor.h"
 #include "ui/OKCancelForm.h"
+#include "features/martial/MainWugon.h"
 #include "world/NPC.h"
 #include "world/Ozm_ItemNpc.h"
 #include "world/Wix_HighLevelSkill.h"
@@ -331,19 +333,19 @@ TEST_F(CursorTest, TheCampfireIsUsedWithin100PixelsOfTheOwnFigure) {
   }
 }
 
-TEST_F(CursorTest, TheCommandTargetRunsOnPressAndOnCancelAndIsNotRearmed) {
-  C->SetCommandTarget(3, 4, 5);
+TEST_F(CursorTest, TheItemTargetKindEndsOnPressAndOnCancelAndIsNotRearmed) {
   Arm(44);
   Click(0, 0);
+  EXPECT_EQ(C->Kind, 0);
   Arm(44);
   C->CancelClickAction();
-  // The command panel's target command is not built yet: both name it.
-  EXPECT_EQ(std::count(Game.Reached.begin(), Game.Reached.end(), "target command"), 2);
   EXPECT_EQ(C->LastKind, 0);
   C->OneShot = 0;  // the router clears it at the right press
   C->RearmLastAction();
   EXPECT_EQ(C->OneShot, 0);
   EXPECT_EQ(C->Kind, 0);
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_TRUE(Game.Reached.empty());
 }
 
 TEST_F(CursorTest, AWorkToolActionIsRearmedAsKind20) {
@@ -371,9 +373,32 @@ TEST_F(CursorTest, CancellingTheCombinedSkillAsksForAPartner) {
   Frame();
   EXPECT_TRUE(wb_OKCancelForm->Visible);
   EXPECT_EQ(wb_OKCancelForm->Prompt, "请邀请合体技对象");
+  // Without the art's window nothing waits for a partner: the answer does nothing.
   wb_OKCancelForm->OK();
-  EXPECT_TRUE(Game.Reaches("combined attack invitation"));
   EXPECT_EQ(C->Kind, 0);
+  EXPECT_TRUE(Game.Reached.empty());
+
+  // With it, OK arms the partner cursor again; Cancel gives the art up (sub-code 10).
+  for (const bool ok : {true, false}) {
+    TOzm_MainWugon* art = TOzm_MainWugon::Start(2, 2);
+    Arm(50);
+    C->CancelClickAction();
+    Frame();
+    ASSERT_EQ(wb_OKCancelForm->Prompt, "请邀请合体技对象");
+    Sent();
+    if (ok) wb_OKCancelForm->OK(); else wb_OKCancelForm->Cancel();
+    if (ok) {
+      EXPECT_EQ(C->Kind, 50);
+      EXPECT_EQ(C->OneShot, 1);
+      EXPECT_EQ(wb_MainWugon, art);
+      art->Close();
+    } else {
+      EXPECT_EQ(wb_MainWugon, nullptr);
+      ASSERT_EQ(Sent().size(), 1u);
+    }
+    C->Reset();
+    Frame();
+  }
 }
 
 TEST_F(CursorTest, ASnowmanIsBuiltOnlyOffResourcesAndWhenTheFigureHasNone) {
@@ -418,30 +443,60 @@ TEST_F(CursorTest, StudyStepsShowProgressAndTheStageTexts) {
 }
 
 TEST_F(CursorTest, WorkStartsWithEnergyAndToolAndEndsWithoutThem) {
-  // The advanced skills' work with enough energy; the held tool's work values are not
-  // built yet, so only work of skill kind 4 starts.
+  // The action byte of each work report sent (A0 20, serial, action, ...).
+  const auto actions = [&] {
+    std::vector<int> out;
+    for (const std::string& m : Sent())
+      if (m.size() > 6 && static_cast<uint8_t>(m[0]) == 0xA0 && m[1] == 0x20) out.push_back(m[6]);
+    return out;
+  };
+  sender_test::TFakeKeys keys;
+  Requests.Sender.SetCheckKeys(&keys);
   Twix_HighLevelSkill skill;
   wb_HighLevelSkill = &skill;
   Game.Role.FEssence = 30;
-  C->SkillKind = 4;
+  // The remembered tool is in the bag: its value and wear go into the report.
+  Game.Role.FWorkTool = 45010;
+  TRoleBagEntry& axe = Game.Role.Bag(3).Entries[0];
+  axe.Item = 45010;
+  axe.Value = 77;
+  axe.Wear = 9;
+  Game.Role.Bag(3).Used = 1;
+  C->SkillKind = 1;
+  Sent();
   EXPECT_TRUE(TInputRules::StartWork(*C, 1));
-  EXPECT_TRUE(Game.Reaches("skill action report"));
+  EXPECT_EQ(Game.Role.FWorkToolValue, 77);
+  EXPECT_EQ(Game.Role.FWorkToolWear, 9);
+  EXPECT_EQ(actions(), std::vector<int>{1});
   EXPECT_EQ(Game.Scene.FTimedAction, 1);
   EXPECT_EQ(C->Kind, 22);
   EXPECT_EQ(C->SkillState, 1);
+  // The next step of the same work reports progress.
+  EXPECT_TRUE(TInputRules::StartWork(*C, 0));
+  EXPECT_EQ(actions(), std::vector<int>{2});
 
+  // Without energy the work ends: reported stopped, the working byte cleared.
   Game.Role.FEssence = 0;
+  Game.Role.FWorkBusy = 5;
   EXPECT_FALSE(TInputRules::StartWork(*C, 1));
   EXPECT_EQ(Game.Notices.back(), "(精力不足)无法工作");
+  EXPECT_EQ(actions(), std::vector<int>{3});
+  EXPECT_EQ(Game.Role.FWorkBusy, 0);
   EXPECT_EQ(C->SkillState, 0);
   EXPECT_EQ(C->Kind, 0);
 
+  // The tool is gone from the bag: only work of skill kind 4 needs none.
   Game.Role.FEssence = 30;
-  C->SkillKind = 0;
-  Game.Reached.clear();
+  axe.Item = 0;
+  C->SkillKind = 1;
   EXPECT_FALSE(TInputRules::StartWork(*C, 1));
-  EXPECT_TRUE(Game.Reaches("tool work values"));
   EXPECT_EQ(Game.Notices.back(), "取消做技能");
+  EXPECT_EQ(actions(), std::vector<int>{3});
+  C->SkillKind = 4;
+  EXPECT_TRUE(TInputRules::StartWork(*C, 1));
+  EXPECT_EQ(actions(), std::vector<int>{1});
+  EXPECT_TRUE(Game.Reached.empty());
+  Requests.Sender.SetCheckKeys(nullptr);
 }
 
 TEST_F(CursorTest, ResourceWorkEndsWhenTheEnergyRunsOut) {

@@ -12,6 +12,8 @@
 #include "hud/DZ_Menu.h"
 #include "hud/MapForm.h"
 #include "InputGame.h"
+#include "support/FakeKeys.h"
+#include "support/ModuleSession.h"
 #include "ui/Button.h"
 #include "ui/DialogDriver.h"
 #include "ui/Editor.h"
@@ -20,10 +22,13 @@
 #include "ui/ProbeWidget.h"
 #include "scene/SceneLinks.h"
 #include "world/Car.h"
+#include "world/Fep_Work.h"
 #include "world/GdItemManager.h"
 #include "world/Group.h"
 #include "world/Wix_HighLevelSkill.h"
 #include "world/NPC.h"
+
+void RegisterMartial(TGameModule&);
 
 namespace {
 
@@ -318,6 +323,9 @@ TEST_F(MouseRoutingTest, ASmallGameTakesEveryPressItself) {
 }
 
 TEST_F(MouseRoutingTest, AMiddlePressGoesNoFurtherThanTheInterruptionReport) {
+  TRequestBench bench;
+  sender_test::TFakeKeys keys;
+  bench.Sender.SetCheckKeys(&keys);
   Twb_Form* w = Window(0, 0, 200, 200);
   auto* probe = Child(w, 10, 10, 50, 20);
   Game.Scene.FTimedAction = 1;
@@ -325,8 +333,12 @@ TEST_F(MouseRoutingTest, AMiddlePressGoesNoFurtherThanTheInterruptionReport) {
   const TPoint p = probe->ScreenOrigin();
   Press(p.X + 5, p.Y + 5, TMouseButton::mbMiddle);
   EXPECT_EQ(probe->Presses, 0);
-  // The skill action's report is not built yet: it names itself.
-  EXPECT_TRUE(Game.Reaches("skill action report"));
+  // The work is reported interrupted (A0 20, serial, action 3, kind 4).
+  const std::vector<std::string> sent = bench.Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].substr(0, 2), std::string("\xA0\x20"));
+  EXPECT_EQ(sent[0][6], 3);
+  EXPECT_EQ(sent[0][7], 4);
   PressMap(500, 500, TMouseButton::mbMiddle);
   EXPECT_EQ(Game.Walks(), 0);
   wb_Cursor->SkillKind = 0;
@@ -365,19 +377,47 @@ TEST_F(MouseRoutingTest, APressInActionModeKeepsTheActionWhileTheCraftingCannotB
 }
 
 TEST_F(MouseRoutingTest, ThePressOfAWorkEndsItWhenTheHeldToolDoesNotFit) {
+  TRequestBench bench;
+  sender_test::TFakeKeys keys;
+  bench.Sender.SetCheckKeys(&keys);
+  TFep_Work work;
+  wb_Work = &work;
+  // The axe sits in bag entry 4, bound to item-bar slot 3 (shown empty while in use).
+  TRoleBagEntry& axe = Game.Role.Bag(3).Entries[4];
+  axe.Item = 45023;
+  axe.Value = 12;
+  Game.Role.Bag(3).Used = 5;
+  Game.Role.FItemBar[3].Bound = 1;
+  Game.Role.FItemBar[3].BagPos = 4;
+  Game.Role.FWorkBusy = 5;
   wb_Cursor->Kind = 22;
   wb_Cursor->ShortcutSlot = 3;
   Game.Role.FToolKind = 1;
   Game.Role.FHeldTool = 45023;  // an axe of work kind 1
+  Game.Own.WalkTo(Game.Own.GetX() + 200, Game.Own.GetY());
+  ASSERT_EQ(Game.Own.FAction, 1);
   PressMap(100, 100);
-  EXPECT_TRUE(Game.Reaches("own figure stopped"));
+  // The figure stops; the tool fits the work, which goes on.
+  EXPECT_EQ(Game.Own.FAction, 0);
   EXPECT_EQ(wb_Cursor->Kind, 22);
-  EXPECT_FALSE(Game.Reaches("work stopped by a press"));
+  EXPECT_EQ(Game.Role.FWorkBusy, 5);
+  const auto workStops = [&] {
+    int n = 0;
+    for (const std::string& m : bench.Sent()) n += !m.empty() && static_cast<uint8_t>(m[0]) == 0x5A;
+    return n;
+  };
+  EXPECT_EQ(workStops(), 0);
   Game.Role.FHeldTool = 45001;  // a tool of kind 2
   PressMap(100, 100);
   EXPECT_EQ(wb_Cursor->Kind, 0);
-  EXPECT_TRUE(Game.Reaches("work stopped by a press"));
+  EXPECT_EQ(Game.Role.FWorkBusy, 0);
+  // The slot shows its axe again and the server hears the work stopped (action 3).
+  EXPECT_EQ(Game.Role.FItemBar[3].Item, 45023);
+  EXPECT_EQ(Game.Role.FItemBar[3].Value, 12);
+  EXPECT_EQ(workStops(), 1);
   EXPECT_EQ(Game.Walks(), 0);
+  EXPECT_TRUE(Game.Reached.empty());
+  wb_Work = nullptr;
 }
 
 TEST_F(MouseRoutingTest, TheGardenPracticeWindowTakesThePressesAloneUnlessABoxIsShown) {
@@ -400,6 +440,33 @@ TEST_F(MouseRoutingTest, TheGardenPracticeWindowTakesThePressesAloneUnlessABoxIs
   Release(e.X + 5, e.Y + 5);
   EXPECT_EQ(elsewhere->Presses, 1);
   wb_MessageForm->Visible = false;
+}
+
+TEST_F(MouseRoutingTest, TheTimedPracticePressesTheGardenWindowUntilAPressEndsIt) {
+  TModuleSession world{{RegisterMartial}};
+  auto* garden = Window<TOzm_DrillWugon>(0, 0, 300, 300);
+  wb_DrillWugon = garden;
+  // The point the player last pressed: the automatic refill's switch.
+  garden->FLastClickX = garden->Left + 20;
+  garden->FLastClickY = garden->Top + 30;
+  const auto timedEnd = [&] {
+    wb_Cursor->SetKind(45);
+    wb_Cursor->SetActionMode(1);
+    wb_Cursor->ActionDone();
+  };
+  timedEnd();
+  EXPECT_TRUE(garden->FAutoRefill);
+  // A press on the map while the practice cursor acts ends the practice: the next
+  // timed end presses nothing.
+  wb_Cursor->SetKind(45);
+  wb_Cursor->SetActionMode(1);
+  PressMap(500, 400);
+  H->MouseUp(TMouseButton::mbLeft, 0, 500, 400);
+  EXPECT_EQ(garden->FFinished, 1);
+  timedEnd();
+  EXPECT_TRUE(garden->FAutoRefill);
+  EXPECT_TRUE(Game.Reached.empty());
+  wb_DrillWugon = nullptr;
 }
 
 TEST_F(MouseRoutingTest, APressOnTheOpenWorldMapClosesIt) {
