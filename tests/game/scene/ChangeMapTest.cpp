@@ -138,7 +138,8 @@ TEST_F(ChangeMap, AMapThatBarsPortersLetsTheHiredOneGo) {
   Door(9801);
   EXPECT_EQ(skills.FPorterMode, 0);
   EXPECT_EQ(skills.FPorterItems[0].Item, 0);
-  EXPECT_EQ(Notices(), std::vector<std::string>{"此地不能雇用脚夫 脚夫功能已被取消"});
+  // The cancel request says its own line, then the map's reason.
+  EXPECT_EQ(Notices(), (std::vector<std::string>{"脚夫功能已取消", "此地不能雇用脚夫 脚夫功能已被取消"}));
   // The server hears of it.
   EXPECT_FALSE(Codes().empty());
   // Without a porter the next barred map says nothing; a map that allows him keeps him.
