@@ -1,13 +1,16 @@
-// What the running client reaches of the parts not built yet. The whole client runs
-// on the headless host over the demo game folder against the local game server in
-// this process, along the demo's main road: the intro, the login of the demo
-// account, the world, a walk and a click on the waiter, then a minute of the
-// server's timed messages. It then lists every place registered as not built, by
-// area: the server messages whose handlers wait for their features, and every other
-// place the run reached, closing with "not built: N sites".
+// What the running client reaches of the parts not built yet, as a gate. The whole
+// client runs on the headless host over the demo game folder against the local game
+// server in this process, along the demo's main road: the intro, the login of the
+// demo account, the world, a walk and a click on the waiter, then a minute of the
+// server's timed messages. It lists every place registered as not built, by area (the
+// server messages whose handlers wait for their features, and every other place the
+// run reached), closing with "not built: N sites", and fails on any place reached
+// that docs/limits.md does not list under "Not built on the demo's main road".
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -28,6 +31,23 @@ namespace {
 
 using NotBuiltRun = TDemoServerClient;
 
+// The places docs/limits.md allows on the road: the lines "- `area`: what" of its
+// section "## Not built on the demo's main road", as "area: what".
+std::set<std::string> AllowedOnTheRoad() {
+  const char* root = std::getenv("WB_TEST_SOURCE_DIR");
+  std::ifstream limits(std::string(root ? root : ".") + "/docs/limits.md");
+  EXPECT_TRUE(limits.good()) << "docs/limits.md";
+  std::set<std::string> allowed;
+  bool inSection = false;
+  for (std::string line; std::getline(limits, line);) {
+    if (line.rfind("## ", 0) == 0) inSection = line == "## Not built on the demo's main road";
+    if (!inSection || line.rfind("- `", 0) != 0) continue;
+    const size_t close = line.find("`: ", 3);
+    if (close != std::string::npos) allowed.insert(line.substr(3, close - 3) + ": " + line.substr(close + 3));
+  }
+  return allowed;
+}
+
 TEST_F(NotBuiltRun, TheDemoMainRoadListsWhatIsNotBuilt) {
   ToLoginWindow();
   Login("demo", "demo1");
@@ -46,17 +66,26 @@ TEST_F(NotBuiltRun, TheDemoMainRoadListsWhatIsNotBuilt) {
   // A minute of the world: the server's timed messages and the scene's ticks.
   Frames(3'000);
 
+  // The server messages' catch-alls are listed as registered (an unknown sub-code
+  // lands there); the other places only when the run reached them, and those are the
+  // gate.
   std::map<std::string, std::set<std::string>> byArea;
   for (const TDispatch::TNotBuiltEntry& e : ServerDispatch().NotBuiltEntries()) byArea[e.Area].insert(e.What);
-  for (const TNotBuiltSite& s : NotBuiltSites()) byArea[s.Area].insert(s.What);
+  std::set<std::string> reached;
+  for (const TNotBuiltSite& s : NotBuiltSites()) {
+    byArea[s.Area].insert(s.What);
+    reached.insert(s.Area + ": " + s.What);
+  }
   size_t sites = 0;
   for (const auto& [area, whats] : byArea) {
     std::printf("%s (%zu)\n", area.c_str(), whats.size());
     for (const std::string& what : whats) std::printf("  %s\n", what.c_str());
     sites += whats.size();
   }
+  const std::set<std::string> allowed = AllowedOnTheRoad();
+  for (const std::string& place : reached)
+    EXPECT_TRUE(allowed.count(place)) << "reached, not built and not in docs/limits.md: " << place;
   std::printf("not built: %zu sites\n", sites);
-  EXPECT_GT(sites, 0u);
 }
 
 }  // namespace
