@@ -288,7 +288,9 @@ struct TDemoServerClient : TDevServerTest {
   void DragToItemBarAndUse(uint16_t Item, size_t Page = 2) {
     bool shown = false;
     for (const auto& slot : wb_Role1->FItemBar) shown = shown || slot.Item == Item;
-    if (!shown) ASSERT_NO_FATAL_FAILURE(PutOnItemBar(Item, Page));
+    if (!shown) {
+      ASSERT_NO_FATAL_FAILURE(PutOnItemBar(Item, Page));
+    }
     ASSERT_NO_FATAL_FAILURE(UseItemBarSlotOf(Item));
   }
   // A right click on the item bar's slot that shows the item.
