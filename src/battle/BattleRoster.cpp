@@ -7,12 +7,12 @@
 #include "battle/BattleWire.h"
 #include "battle/DZ_Fight.h"
 #include "engine/tables/NpcTable.h"
-#include "engine/util/NotBuilt.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "platform/SysUtils.h"
 #include "scene/Fep_objArray.h"
 #include "world/Role.h"
+#include "world/ServerTag.h"
 
 int32_t NpcSlotOfId(int32_t Id) {
   if (!IsNpcUnitId(Id)) return -1;
@@ -164,7 +164,7 @@ void FillFromMapCharacter(Human& Unit, int32_t CharIndex) {
   if (!man) return;
   Unit.Figure = man->GetFigure();
   Unit.BaseFigure = man->GetBaseFigure();
-  Unit.Name = man->GetName().substr(0, 20);
+  Unit.Name = BattleName(man->FServerTag, man->GetName());
 }
 
 int32_t PlayerLifeMax(int32_t CharIndex, bool Missing, int32_t Life) {

@@ -98,8 +98,9 @@ int32_t TeamHeroLife(int32_t Hero);
 // The NPCs whose speed battle kinds 14 and 24 hold at 1.
 bool IsSlowedNpc(uint8_t Kind, int32_t Number);
 
-// Figure, base figure and name (cut to 20 characters) of a player unit from the map
-// character at CharIndex; nothing without that character.
+// Figure, base figure and name (cut to 20 bytes, with its server tag while tags are
+// shown) of a player unit from the map character at CharIndex; nothing without that
+// character.
 void FillFromMapCharacter(Human& Unit, int32_t CharIndex);
 // The life maximum of a player unit of life Life: the map character's at CharIndex,
 // raised to the life. A character not on the map (Missing) has no maximum of its own,

@@ -11,7 +11,6 @@
 #include "battle/FightRules.h"
 #include "engine/tables/NpcTable.h"
 #include "engine/util/FileLog.h"
-#include "engine/util/NotBuilt.h"
 #include "engine/util/Ranges.h"
 #include "platform/SysUtils.h"
 #include "scene/Fep_objArray.h"
@@ -20,6 +19,7 @@
 #include "world/ManManager.h"
 #include "world/Role.h"
 #include "world/RoleSettings.h"
+#include "world/ServerTag.h"
 
 using fight_rules::IsPausedStage;
 using fight_rules::OneOf;
@@ -103,7 +103,8 @@ void TDZ_Fight::SetUpOwnUnit() {
   }
   o.CharId = o.Id = OwnCharacterId();
   if (role) {
-    o.Name = role->GetName().substr(0, kNameLength);
+    const Twb_Man* own = OwnMan();
+    o.Name = BattleName(own ? std::string_view(own->FServerTag) : std::string_view(), role->GetName(), kNameLength);
     o.TeamId = static_cast<int16_t>(role->GetOrgId());
     o.Life = role->FVitality;
     o.LifeMax = role->FVitalityMax;
@@ -112,7 +113,6 @@ void TDZ_Fight::SetUpOwnUnit() {
     o.MoneySeen = role->FMoney;
     o.InnerPower = role->FInnerForce;
   }
-  NotBuilt("net", "the connection's server-tag switch: the own unit's name with its server tag");
   o.Body = 0;
   if (FBattleKind == 15) {
     o.InnerPower = o.Life = o.LifeMax = 1000;

@@ -106,8 +106,6 @@ class ISceneLinks {
   virtual std::vector<int32_t> SceneStates() const { NotBuilt("shell", "scene states"); return {}; }
   // The notice log's display mode (3 while a small game runs, 1 after it).
   virtual void SetNoticeMode(int32_t /*mode*/) { NotBuilt("hud", "notice mode"); }
-  // The command panel's keep-talk flag: true once (then cleared).
-  virtual bool TakeKeepTalk() { NotBuilt("hud", "keep-talk flag"); return false; }
   // The command panel's sea-war flag.
   virtual bool SeaWarRunning() const { NotBuilt("hud", "sea war flag"); return false; }
   // The command panel's war flag: a headquarters war is on.

@@ -132,7 +132,8 @@ void Twb_SceneCtrl::FreeSmallGame() {
   // The table games 55..59 keep their table for the next round.
   if (FSmallGame < 55 || FSmallGame > 59) DropSmallGame();
   FSmallGameEndTime = wb_NowTime;
-  if (!links.TakeKeepTalk() && wb_MsgSender) SendNpcTalkCode(*wb_MsgSender, 5, 1);
+  // The talk with the NPC that started the game ends with the game.
+  if (wb_MsgSender) SendNpcTalkCode(*wb_MsgSender, 5, 1);
 }
 
 void Twb_SceneCtrl::SmallGameKeyDown(uint16_t& Key, int32_t Shift) {

@@ -8,15 +8,20 @@
 #include <random>
 #include <string>
 
+#include "battle/BattleRoster.h"
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
 #include "engine/Folders.h"
 #include "fixtures/ButtonFileWriter.h"
 #include "fixtures/TableBytes.h"
+#include "net/Commute.h"
 #include "platform/Application.h"
 #include "platform/HostNull.h"
 #include "support/FreshFight.h"
 #include "support/TempFolder.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+#include "world/PlayerManager.h"
 #include "world/Role.h"
 #include "world/RoleSettings.h"
 
@@ -252,6 +257,51 @@ TEST_F(FightSetup, TheOwnUnitTakesItsValuesByKind) {
   EXPECT_EQ(f.FPlayers[0].CharId, 88) << "kind 19 copies nothing of the character";
   EXPECT_EQ(f.FPlayers[0].Status[4], 0);
   EXPECT_EQ(f.FPlayers[0].Life, 0);
+}
+
+// On the server the connection was transferred to, the own unit and the players taken
+// from the map carry their server tag (its first 5 bytes) and a blank before the name,
+// the whole cut to 20 bytes; elsewhere the bare name, cut alike.
+TEST_F(FightSetup, OnTheSecondServerBattleNamesCarryTheServerTag) {
+  Twb_Commute connection;
+  Twb_Commute* const savedCommute = wb_Commute;
+  wb_Commute = &connection;
+  Twb_PlayerManager players;
+  wb_PlayerManager = &players;
+  Twb_ManManager men;
+  wb_ManManager = &men;
+  men.FOwnMan = men.GetByIndex(men.AddMan(kSetupOwnId));
+  const int32_t otherIndex = men.AddMan(77);
+  struct Case {
+    bool second;
+    std::string tag, name, shown;
+  };
+  const Case cases[] = {
+      {false, "TD1abcdef", "张三", "张三"},
+      {true, "TD1abcdef", "张三", "TD1ab 张三"},
+      {true, "S1", "Lee", "S1 Lee"},
+      // A name of the longest a character has (16 bytes) fits alone; tagged, the whole
+      // is cut.
+      {false, "TD1", "ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNOP"},
+      {true, "TD1abcdef", "ABCDEFGHIJKLMNOP", "TD1ab ABCDEFGHIJKLMN"},
+  };
+  for (const Case& c : cases) {
+    connection.FUseSecondSocket = c.second;
+    for (Twb_Man* man : {men.FOwnMan, men.GetByIndex(otherIndex)}) {
+      man->SetName(c.name);
+      man->FServerTag = c.tag;
+    }
+    f.FPlayers[0] = {};
+    f.FBattleKind = 7;
+    f.SetUpOwnUnit();
+    EXPECT_EQ(f.FPlayers[0].Name.Str(), c.shown) << "own unit, " << c.name << (c.second ? " on the second server" : "");
+    Human player{};
+    FillFromMapCharacter(player, otherIndex);
+    EXPECT_EQ(player.Name.Str(), c.shown) << "a player, " << c.name << (c.second ? " on the second server" : "");
+  }
+  wb_ManManager = nullptr;
+  wb_PlayerManager = nullptr;
+  wb_Commute = savedCommute;
 }
 
 TEST_F(FightSetup, GroupRowsMakeNumberedUnitsAndStartModeOneMakesNonePresent) {

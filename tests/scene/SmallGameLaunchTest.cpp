@@ -97,10 +97,8 @@ class TLaunchLinks final : public ISceneLinks {
  public:
   std::vector<int32_t> Modes;
   int HudShown = 0;
-  bool KeepTalk = false;
   void SetNoticeMode(int32_t mode) override { Modes.push_back(mode); }
   void ShowSmallGameHud(bool shown) override { HudShown += shown ? 1 : 0; }
-  bool TakeKeepTalk() override { return std::exchange(KeepTalk, false); }
 };
 
 class TCountedGame final : public ISmallGame {
@@ -174,13 +172,6 @@ TEST_F(SmallGameLaunch, AGameWaitsAndItsFreeRestoresTheScene) {
   EXPECT_EQ(Scene.FSmallGameEndTime, wb_NowTime);
   EXPECT_EQ(Links.Modes.back(), 1);
   EXPECT_EQ(Sent().size(), 1u);  // the talk is closed
-  // A kept talk is not closed, once.
-  Run(26, 5);
-  Sent();
-  Links.KeepTalk = true;
-  Scene.FreeSmallGame();
-  EXPECT_TRUE(Sent().empty());
-  EXPECT_FALSE(Links.KeepTalk);
 }
 
 TEST_F(SmallGameLaunch, ARefusedSelectorLeavesTheQueue) {

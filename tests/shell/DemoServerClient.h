@@ -281,25 +281,16 @@ struct TDemoServerClient : TDevServerTest {
 
 
   // ---- A player's common steps ----
-  // The item of the bag's third page put on the item bar by code and used with its
-  // right button. (The furnace, the prospecting hoe and the points converter do not
-  // land on the bar when dragged there from the bag; the roads that use them set the
-  // bar up this way until that is found.)
-  void UseFromItemBar(uint16_t Item) {
-    const TRoleBagSection& bag = wb_Role1->Bag(3);
-    int32_t pos = -1;
-    for (int32_t i = 0; i < bag.Used; ++i)
-      if (bag.Entries[static_cast<size_t>(i)].Item == Item) pos = i;
-    ASSERT_GE(pos, 0) << "the demo bag holds item " << Item;
-    wb_Role1->AddShortcutItem(3, pos);
-    Frames(2);
-    ASSERT_NO_FATAL_FAILURE(UseItemBarSlotOf(Item));
-  }
   // The item's bag entry put on the item bar as the player does it (its cell of the bag
   // window dragged onto the first free slot of the bar), then that slot used with the
-  // right button.
+  // right button. An item a slot shows already is used from there: its bag entry is
+  // held for the bar and does not go onto a second slot.
   void DragToItemBarAndUse(uint16_t Item, size_t Page = 2) {
-    ASSERT_NO_FATAL_FAILURE(PutOnItemBar(Item, Page));
+    bool shown = false;
+    for (const auto& slot : wb_Role1->FItemBar) shown = shown || slot.Item == Item;
+    if (!shown) {
+      ASSERT_NO_FATAL_FAILURE(PutOnItemBar(Item, Page));
+    }
     ASSERT_NO_FATAL_FAILURE(UseItemBarSlotOf(Item));
   }
   // A right click on the item bar's slot that shows the item.
@@ -333,9 +324,10 @@ struct TDemoServerClient : TDevServerTest {
     Push(THostEventKind::MouseUp, x1, y1);
     ASSERT_TRUE(Until([&] { return wb_Role1->FItemBar[static_cast<size_t>(free)].Item == Item; }, 30))
         << "item " << Item << " dragged onto the item bar";
-    // The bag window away again, as the player leaves it before using the bar.
-    if (wb_ItemForm && wb_ItemForm->Visible) ClickOn(wb_SysButtons[2]);
-    Frames(2);
+    // The bag window closed by its close button, as the player leaves it before using
+    // the bar (the bag's system button only opens it again).
+    if (wb_ItemForm && wb_ItemForm->Visible) ClickOn(wb_ItemForm->CloseButton);
+    ASSERT_TRUE(Until([] { return !wb_ItemForm->Visible; }, 20)) << "the bag window closed";
   }
   // The item's cell of the bag window's page Page, the window opened, the page's tab
   // pressed and the page scrolled until the cell shows; null (with a failure) when the

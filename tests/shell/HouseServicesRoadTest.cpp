@@ -53,7 +53,7 @@ struct HouseServicesRoad : TDemoServerClient {
   }
   // The prospecting list's first resource picked.
   void Survey() {
-    UseFromItemBar(kProspectingHoe);
+    DragToItemBarAndUse(kProspectingHoe);
     ASSERT_TRUE(Until([] { return wb_OzmForm && wb_OzmForm->Visible && wb_OzmForm->FShown; }, 50));
     const TRect row = wb_OzmForm->RowRect(1);
     Click((row.Left + row.Right) / 2, (row.Top + row.Bottom) / 2);

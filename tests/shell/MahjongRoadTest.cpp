@@ -53,8 +53,9 @@ TEST_F(MahjongRoad, TwoHandsFromTheSeatToTheClose) {
   ToLoginWindow();
   Login("demo", "demo1");
   ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
-  // The hall's menu lists no plain mahjong: the hall's kind stands as if the player had
-  // chosen it.
+  // No input reaches the mahjong hall: the game-type pop-up offers no plain mahjong
+  // (docs/limits.md), so the type stands as if the player had chosen it there, and the
+  // server's timed hall page opens the hall.
   CasinoChosenType() = 3;
   // The hall's page shows table 7 with one free seat: the player sits down there and
   // the table starts.

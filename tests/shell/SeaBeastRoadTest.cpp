@@ -131,7 +131,7 @@ TEST_F(SeaBeastRoad, TheDepotIsAskedInTheHallAndTheWestSpotLeadsOut) {
 TEST_F(SeaBeastRoad, TheConverterAsksAndConvertsOnceConfirmed) {
   ASSERT_NO_FATAL_FAILURE(EnterWorld());
   ASSERT_EQ(Held(TClrLearnPt::kConverter), 1);
-  UseFromItemBar(TClrLearnPt::kConverter);
+  DragToItemBarAndUse(TClrLearnPt::kConverter);
   ASSERT_TRUE(Until([] { return wb_OKCancelForm && wb_OKCancelForm->Visible; }));
   EXPECT_EQ(wb_OKCancelForm->Prompt, "确定要转换?");
   Frames(5);

@@ -95,7 +95,7 @@ TEST_F(ServiceRoomsRoad, TheFurnaceRefinesProductAfterProduct) {
   EnterWorld();
 
   // Without an alchemy kind the explanation is all there is.
-  UseFromItemBar(58256);
+  DragToItemBarAndUse(58256);
   ASSERT_TRUE(Until([&] { return wb_ExplainForm && wb_ExplainForm->Visible; }, 20));
   ClickOn(wb_ExplainForm->FOkButton);
   ASSERT_TRUE(Until([&] { return wb_ExplainForm == nullptr; }, 20));
@@ -105,7 +105,7 @@ TEST_F(ServiceRoomsRoad, TheFurnaceRefinesProductAfterProduct) {
   // of level 30 is the test's.
   ServiceRoomsState()->AlchemyKind = 1;
   wb_Role1->FAlchemyLevel = 30;
-  UseFromItemBar(58256);
+  DragToItemBarAndUse(58256);
   ASSERT_TRUE(Until([&] { return wb_ExplainForm && wb_ExplainForm->Visible; }, 20));
   ClickOn(wb_ExplainForm->FOkButton);
   ASSERT_TRUE(Until([&] { return wb_GoldStoveForm && wb_GoldStoveForm->Visible; }, 20));
@@ -136,7 +136,7 @@ TEST_F(ServiceRoomsRoad, APressOnTheMapStopsTheRefining) {
   EnterWorld();
   ServiceRoomsState()->AlchemyKind = 1;
   wb_Role1->FAlchemyLevel = 30;
-  UseFromItemBar(58256);
+  DragToItemBarAndUse(58256);
   ASSERT_TRUE(Until([&] { return wb_ExplainForm && wb_ExplainForm->Visible; }, 20));
   ClickOn(wb_ExplainForm->FOkButton);
   ASSERT_TRUE(Until([&] { return wb_GoldStoveForm && wb_GoldStoveForm->Visible; }, 20));

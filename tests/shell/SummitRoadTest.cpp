@@ -19,6 +19,7 @@
 
 #include "ErrorLogCapture.h"
 #include "FrameShot.h"
+#include "FrameText.h"
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
 #include "engine/pictures/PlainPic.h"
@@ -91,13 +92,24 @@ struct SummitRoad : TDemoServerClient {
     EXPECT_EQ(wb_NpcTalk->FKind, 3);
     EXPECT_EQ(wb_NpcTalk->FSpeakerName, "光明顶使者");
     Frames(3);
-    const uint32_t withOffer = FrameChecksum(host.FrontBuffer());
+    // The offer: the envoy's name under his face, the question and three answers, white,
+    // the answers from (203, 230) of the window 18 pixels apart.
+    const int32_t left = wb_NpcTalk->Left, top = wb_NpcTalk->Top;
+    const std::vector<uint16_t>& frame = host.FrontBuffer();
+    EXPECT_TRUE(ProbeText(frame, wb_NpcTalk->FNameX, wb_NpcTalk->FNameY, "光明顶使者", 0xFFFF).Shown());
+    EXPECT_TRUE(ProbeText(frame, left + 203, top + 46, "光明顶战役开战中，想加入吗？", 0xFFFF).Shown());
+    const char* const answers[] = {"1.加入光明顶战役", "2.观战", "3.取消"};
+    for (int i = 0; i < 3; ++i)
+      EXPECT_TRUE(ProbeText(frame, left + 203, top + 230 + 18 * i, answers[i], 0xFFFF).Shown()) << answers[i];
     EXPECT_EQ(SeenFrom(before, "SendAttack"), 0) << "nothing goes out before the answer";
-    // The first answer line, "1.加入光明顶战役", under the mouse turns red; its click joins.
-    const int32_t lineX = wb_NpcTalk->Left + 230, lineY = wb_NpcTalk->Top + 236;
+    // The first answer line under the mouse turns red, the others stay white; its click
+    // joins.
+    const int32_t lineX = left + 230, lineY = top + 236;
     MoveTo(lineX, lineY);
     Frames(2);
-    EXPECT_NE(FrameChecksum(host.FrontBuffer()), withOffer) << "the line under the mouse is lit";
+    EXPECT_TRUE(ProbeText(host.FrontBuffer(), left + 203, top + 230, answers[0], 0xF800).Shown())
+        << "the line under the mouse is lit";
+    EXPECT_TRUE(ProbeText(host.FrontBuffer(), left + 203, top + 248, answers[1], 0xFFFF).Shown());
     Click(lineX, lineY);
     ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FSceneKind == 2 && wb_DZ_Fight; }));
     EXPECT_EQ(wb_NpcTalk, nullptr) << "the answer closed the dialogue";
@@ -120,7 +132,7 @@ TEST_F(SummitRoad, TheEnvoysClickLeadsThroughTheTrialFightAndBackToTheMap) {
   ASSERT_TRUE(Until([&] { return own.Gauge >= 43 && f.FCmdState.Level == 1 && foe.Placed && foe.X == own.X + 1; }));
   Frames(5);
   EXPECT_GT(Lit(), 0.5) << "the field is drawn";
-  const uint32_t withPanel = FrameChecksum(host.FrontBuffer());
+  EXPECT_FALSE(TopLineShows("  按<F11> 键结束观战 ", 0xFFFF)) << "no way out is offered while the fight runs";
   // The first command's button lies over the control panel at the bottom.
   const int32_t buttonX = f.FCommands[1].ButtonX + 25, buttonY = f.FCommands[1].ButtonY + 24;
   const auto pixelAt = [&](int32_t X, int32_t Y) { return host.FrontBuffer()[static_cast<size_t>(Y) * 800 + X]; };
@@ -159,7 +171,6 @@ TEST_F(SummitRoad, TheEnvoysClickLeadsThroughTheTrialFightAndBackToTheMap) {
   MaybeSaveFrameOf(host.FrontBuffer(), "WB_SCREENSHOT_END");
   EXPECT_LT(wb_SceneCtrl->FLight, 64) << "the field lies in the night's light";
   EXPECT_TRUE(TopLineShows("  按<F11> 键结束观战 ", 0xFFFF));
-  EXPECT_NE(FrameChecksum(host.FrontBuffer()), withPanel);
   const size_t leave = server->Seen().size();
   MoveTo(380, 12);
   Click(380, 12);

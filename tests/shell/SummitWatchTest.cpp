@@ -11,6 +11,7 @@
 #include <string>
 
 #include "FrameShot.h"
+#include "FrameText.h"
 #include "SummitEnvoyClient.h"
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
@@ -28,13 +29,23 @@ struct TWatchCase {
 void PrintTo(const TWatchCase& c, std::ostream* os) { *os << c.Name; }
 
 struct SummitWatch : TSummitEnvoyClient, ::testing::WithParamInterface<TWatchCase> {
-  // Pixels of the end panel's line (x 300..460, y 5..21) that are not the field's: the
-  // trial ground is dark green with little blue, the line's text is not.
-  int PanelText() const {
-    int n = 0;
-    for (int y = 5; y <= 21; ++y)
-      for (int x = 300; x <= 460; ++x) n += (host.FrontBuffer()[static_cast<size_t>(y) * 800 + x] & 0x1F) >= 12 ? 1 : 0;
-    return n;
+  // Whether the battle's top line at (300, 5) shows Text in white.
+  bool TopLineWhite(const std::string& Text) const {
+    return ProbeText(host.FrontBuffer(), 300, 5, Text, 0xFFFF).Shown();
+  }
+  // Whether it shows Text in blue: every pixel of the glyphs' ink a full blue without
+  // red and with at most a trace of green (the night's light leaves 0x007F of 0x001F).
+  bool TopLineBlue(const std::string& Text) const {
+    const TTextInk ink = InkOf(Text, 0x001F);
+    int inked = 0;
+    for (int y = 0; y < ink.Height; ++y)
+      for (int x = 0; x < ink.Width; ++x) {
+        if (!ink.At(x, y)) continue;
+        const uint16_t c = host.FrontBuffer()[static_cast<size_t>(5 + y) * 800 + static_cast<size_t>(300 + x)];
+        if ((c & 0x1F) < 28 || (c >> 11) != 0 || ((c >> 5) & 0x3F) > 4) return false;
+        ++inked;
+      }
+    return inked > 0;
   }
 };
 
@@ -67,7 +78,7 @@ TEST_P(SummitWatch, TheWatcherSeesTheFightAndComesBackToTheMap) {
   MoveTo(600, 300);
   Frames(5);
   EXPECT_GT(Lit(), 0.5) << "the field is drawn";
-  EXPECT_GT(PanelText(), 200) << "the end panel's line shows";
+  EXPECT_TRUE(TopLineWhite("  按<F11> 键结束观战 ")) << "the watcher's way out";
   MaybeSaveFrameOf(host.FrontBuffer(), "WB_SCREENSHOT_WATCH");
 
   // The smith's first blow: the waiter loses life and its number rises over him.
@@ -82,10 +93,11 @@ TEST_P(SummitWatch, TheWatcherSeesTheFightAndComesBackToTheMap) {
       EXPECT_TRUE(Logged("the watched battle's waiter is down"));
       break;
     case TWatchLeave::PanelClick: {
-      const uint32_t plain = FrameChecksum(host.FrontBuffer());
+      // Under the mouse the line tells, in blue, that a click leaves.
       MoveTo(380, 12);
       Frames(2);
-      EXPECT_NE(FrameChecksum(host.FrontBuffer()), plain) << "the line under the mouse changes";
+      EXPECT_TRUE(TopLineBlue(" 点选滑鼠左键离开战场")) << "the line under the mouse changes";
+      EXPECT_FALSE(TopLineWhite("  按<F11> 键结束观战 "));
       Click(380, 12);
       break;
     }

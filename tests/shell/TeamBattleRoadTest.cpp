@@ -79,15 +79,18 @@ TEST_F(TeamBattleRoad, TheHeraldsBattleIsFoughtUnderThePanelAndEndsOnTheMeadow) 
   MaybeSaveFrameOf(host.FrontBuffer());
   {
     // The panel under the field (from y 444), in the battle's start state: hero 1 at
-    // level 1 with 250 gold, life 450 of 500, item 3 twice.
+    // level 1 with 250 gold, life 450 of 500, item 3 twice (the open shop shows it).
     const std::vector<uint16_t>& f = host.FrontBuffer();
     EXPECT_TRUE(ProbeText(f, 328, 466, HeroDisplayName(1) + "  Lv:1", 0xFFFF, 0, 1).Shown());
     const struct {
       int X, Y;
       const char* Text;
     } lines[] = {{291, 490, "伤害:"}, {291, 530, "装甲:"}, {428, 490, "力量:"}, {428, 518, "灵活:"},
-                 {428, 546, "智慧:"}, {266, 572, "状态:"}, {58, 485, "250"},   {539 + 72, 501, "2"}};
+                 {428, 546, "智慧:"}, {266, 572, "状态:"}, {58, 485, "250"}};
     for (const auto& l : lines) EXPECT_TRUE(ProbeText(f, l.X, l.Y, l.Text, 0xFFFF).Shown()) << l.Text;
+    // The battle-zone shop is open: it shows the bar, the panel leaves out its items.
+    ASSERT_NE(wb_DotaStore, nullptr);
+    EXPECT_FALSE(ProbeText(f, 539 + 72, 501, "2", 0xFFFF).Shown()) << "item 3's count";
     // The life bar 185 x 450 / 500 = 166 pixels long, no longer.
     EXPECT_TRUE(ProbePicture(f, 18, 540, "war19_04", TRect{0, 0, 166, 17}).Shown());
     EXPECT_FALSE(ProbePicture(f, 18, 540, "war19_04", TRect{0, 0, 185, 17}).Shown());

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "ErrorLogCapture.h"
+#include "devserver/DevSession.h"
 #include "features/trade/Fep_Store.h"
 #include "features/trade/Fep_Store_Form.h"
 #include "features/trade/Fep_ZoneStoreResForm.h"
@@ -106,8 +107,10 @@ TEST_F(TradeRoad, TheShopkeepersShopBuysAndSellsThroughItsWindow) {
     Frames(50);
   }
   const int32_t rationsBefore = wb_Role1->CountBagItem(kShopRations);
-  // The money the server keeps for the character, which its results report.
-  constexpr uint32_t kPurse = 1000;
+  // The money the server keeps for the character, which its results report: what the
+  // character carries.
+  const uint32_t kPurse = wb_Role1->FMoney;
+  ASSERT_EQ(kPurse, kDevOrgOwnMoney) << "the money the character came into the world with";
 
   // His figure: the shop effect opens the shop and waits for its window.
   const size_t opened = server->Seen().size();

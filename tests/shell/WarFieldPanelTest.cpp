@@ -9,12 +9,14 @@
 #include "battle/Qor_Warkind_19_Form.h"
 #include "engine/util/FrameClock.h"
 #include "features/contests/WarMode.h"
+#include "features/trade/Qor_DotaStore.h"
 #include "fixtures/WarFieldFiles.h"
 #include "hud/ControlForm.h"
 #include "ui/Editor.h"
 #include "ui/OKCancelForm.h"
 #include "world/Role.h"
 #include "OthersFixture.h"
+#include "support/PaintSpy.h"
 
 namespace {
 
@@ -101,6 +103,29 @@ TEST_F(WarFieldPanel, TheBarUsesAnItemWithAClickAndDropsItAfterTheConfirmation) 
   fight->Cell(44, 73)->GroundItem = 0;
   wb_OKCancelForm->OnConfirm(true, 12345);
   EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\xD1\x05\x00\x39\x30\x49\x00\x2C\x00", 9)});
+}
+
+// The bar's third item (two of it) shows its count at (517 + 72 + 22, 501) while the
+// battle-zone shop is closed; the open shop shows the bar itself, and the panel leaves
+// its items out until the shop closes again.
+TEST_F(WarFieldPanel, TheBarItemsShowOnlyWhileTheShopIsClosed) {
+  TTextPaintSpy spy;
+  SetWidgetPaint(&spy);
+  const auto countShown = [&] {
+    spy.Texts.clear();
+    panel->Paint();
+    for (const auto& t : spy.Texts)
+      if (t.X == 517 + 72 + 22 && t.Y == 501 && t.Text == "2") return true;
+    return false;
+  };
+  EXPECT_TRUE(countShown());
+  TQor_DotaStore::OpenShop(0);
+  ASSERT_NE(wb_DotaStore, nullptr);
+  EXPECT_FALSE(countShown()) << "the shop is open";
+  wb_DotaStore->Close();
+  ASSERT_EQ(wb_DotaStore, nullptr);
+  EXPECT_TRUE(countShown()) << "the shop closed";
+  SetWidgetPaint(nullptr);
 }
 
 TEST_F(WarFieldPanel, ASkillCooldownIsOverOnlyAfterMoreThanItsSeconds) {

@@ -10,11 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "ErrorLogCapture.h"
+#include "devserver/DevSession.h"
 #include "engine/util/NotBuilt.h"
 #include "features/minigames/DiceTables.h"
 #include "features/trade/Fep_Store.h"
@@ -106,14 +106,16 @@ TEST_F(WorldTourRoad, LoginWalkTalkShopBattleSmallGameTableGameAndLeave) {
   const Twb_NPC* keeper = wb_NPCManager->FindByKey(fixtures::DemoShopSlot);
   ASSERT_NE(keeper, nullptr);
   const int32_t rations = wb_Role1->CountBagItem(kRations);
+  ASSERT_EQ(wb_Role1->FMoney, kDevOrgOwnMoney) << "the money the character came into the world with";
   ASSERT_TRUE(TalkTo(keeper->FName));
   ASSERT_TRUE(Until([] { return wb_StoreForm && wb_StoreForm->Visible; }));
   ASSERT_EQ(wb_Store->FStock[0].Item, kRations);
   ClickOn(wb_StoreForm->FStockCells[0]);
   ClickOn(wb_StoreForm->FConfirmButton);
   ASSERT_TRUE(Until([&] { return wb_Role1->CountBagItem(kRations) == rations + 1 && wb_Store->FClosable; }));
-  // The shop's result reports the money the server keeps for the character, 1,000.
-  EXPECT_EQ(wb_Role1->FMoney, 1'000u - 30);
+  // The shop's result reports the money the server keeps for the character: what it
+  // came into the world with, less the ration.
+  EXPECT_EQ(wb_Role1->FMoney, kDevOrgOwnMoney - 30);
   ClickOn(wb_StoreForm->FCloseButton);
   ASSERT_TRUE(Until([] { return wb_StoreForm == nullptr && !wb_SceneCtrl->FEffectRunning; }, 20));
 
@@ -173,12 +175,8 @@ TEST_F(WorldTourRoad, LoginWalkTalkShopBattleSmallGameTableGameAndLeave) {
   EXPECT_EQ(Seen("SendLeaveGame"), left + 1);
 
   EXPECT_EQ(logs.Text(), "");
-  // Nothing else on the road waits for a feature still to come: every battle's set-up
-  // still reaches the connection's server-tag switch (the own unit's name), and a talk
-  // may reach the keep-talk flag.
-  const std::set<std::string> waiting = {"the connection's server-tag switch: the own unit's name with its server tag",
-                                         "keep-talk flag"};
-  for (const std::string& what : notBuilt) EXPECT_TRUE(waiting.count(what)) << "not built: " << what;
+  // Nothing on the road waits for a feature still to come.
+  EXPECT_EQ(notBuilt, std::vector<std::string>{});
 }
 
 }  // namespace

@@ -131,9 +131,9 @@ class TDevSession {
   uint32_t& RoleMoney() { return FRoleMoney; }
   // The money the pet keeper, the house's bed and the pastimes count down.
   uint32_t& MoneyLeft() { return FMoneyLeft; }
-  // The character's money as the shop, the trade and the stalls count it (the role
-  // block's 1,000 at first).
-  uint32_t& Purse() { return FPurse; }
+  // The character's money as the shop, the trade and the stalls count it: the one the
+  // server keeps (RoleMoney), so every answer reports what the character has.
+  uint32_t& Purse() { return FRoleMoney; }
   // The combat experience the entry gave the character (the sea battle's landing check
   // mixes it in).
   uint32_t EntryCombatExp() const { return FEntryCombatExp; }
@@ -575,8 +575,6 @@ class TDevSession {
   int FBattleJoinStep = 0;
   std::vector<bool> FTeleported;
   std::vector<uint8_t> FProbeReplies;
-  // The character's money as the server keeps it (the role block's 1,000 at first).
-  uint32_t FPurse = 1000;
   struct TCarts {
     uint64_t RoundStart = 0;  // 0: no round yet
     int Step = 0;             // what of the round has been sent

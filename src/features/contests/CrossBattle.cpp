@@ -65,8 +65,6 @@ void TCrossBattleState::SetRanks(const std::vector<TCrossRankRecord>& Rows) {
 
 TCrossBattleState* CrossBattleState() { return SessionState<TCrossBattleState>(); }
 
-std::string CutServerTag(std::string_view Tag) { return std::string(Tag.substr(0, 5)); }
-
 std::string CreatorServer(std::string_view Creator) {
   const size_t paren = Creator.find('(');
   return std::string(paren == std::string_view::npos ? Creator.substr(0, 9) : Creator.substr(0, paren));

@@ -75,9 +75,6 @@ struct TCrossBattleState : TFeatureState {
 // The state of the current stay; null outside the world.
 TCrossBattleState* CrossBattleState();
 
-// A character's server tag as cross-server play shows it: its first 5 bytes (both of
-// the main form's region flags are set at start-up).
-std::string CutServerTag(std::string_view Tag);
 // The server a battle's creator comes from: the part of the creator's name before its
 // first "(", or its first 9 bytes when it has none.
 std::string CreatorServer(std::string_view Creator);

@@ -12,6 +12,7 @@
 #include "ui/MenuHandler.h"
 #include "ui/ScrollButton.h"
 #include "ui/WidgetPaint.h"
+#include "world/ServerTag.h"
 
 namespace {
 

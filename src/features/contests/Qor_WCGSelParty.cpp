@@ -13,6 +13,7 @@
 #include "ui/WidgetPaint.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "world/ServerTag.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "engine/util/GameNotice.h"
 #include "engine/util/Ranges.h"
 #include "features/contests/WarMode.h"
+#include "features/trade/Qor_DotaStore.h"
 #include "hud/ControlForm.h"
 #include "hud/NoteForm.h"
 #include "net/Commute.h"
@@ -623,7 +624,8 @@ void Tqor_Warkind_19_Form::Paint() {
   for (const auto& b : bars)
     if (const int n = p.PictureNo(b.Key); n >= 0)
       p.DrawPictureRect(n, 18, b.Y, TRect{0, 0, WarBarWidth(b.Value, b.Maximum), 17}, true);
-  for (int i = 1; i <= 6; ++i) {
+  // The open battle-zone shop shows the bar itself: the panel's items wait until it closes.
+  for (int i = 1; i <= 6 && !wb_DotaStore; ++i) {
     if (s->Item(i) == 0) continue;
     const int x = 517 + 36 * ((i - 1) % 3), y = i <= 3 ? 486 : 532;
     p.DrawItemIcon(x, y, s->Item(i));

@@ -70,11 +70,6 @@ bool JoinPlayer(Human& U, int32_t Id, uint8_t ListIndex, bool KeepIndex) {
 
 void SetPlayerLifeMax(Human& U, bool Missing) { U.LifeMax = PlayerLifeMax(U.CharIndex, Missing, U.Life); }
 
-// What the player entries would use and is not built, registered once a message.
-void NotePlayerFieldsNotBuilt() {
-  NotBuilt("net", "the connection's server-tag switch: player names with their server tag");
-}
-
 void ContestMemberRules(const TDZ_Fight& F) {
   if (F.FBattleKind == 28) NotBuilt("shell", "the stage's contest member list and the kind-28 hidden bytes");
 }
@@ -122,7 +117,6 @@ void OnPlayersJoin(TDZ_Fight& F, TPayloadReader& R) {
     F.SetUnitDown(slot, 1);
     F.OnFoeJoined(u.Side);
   }
-  NotePlayerFieldsNotBuilt();
   NotBuilt("world", "the player record's team number");
   RosterChanged(F);
 }
@@ -311,7 +305,6 @@ void OnCellRoster(TDZ_Fight& F, TPayloadReader& R) {
     else
       OtherCellEntry(F, e, i, from);
   }
-  NotePlayerFieldsNotBuilt();
   if (TDZ* scene = wb_DZ) scene->FUnitsArrived = 1;
   RosterChanged(F);
 }

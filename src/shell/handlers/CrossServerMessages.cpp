@@ -24,6 +24,7 @@
 #include "ui/MenuHandler.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
+#include "world/ServerTag.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "ui/OKCancelForm.h"
 #include "ui/TextInputForm.h"
 #include "world/Player.h"
+#include "world/ServerTag.h"
 #include "world/session/Dispatch.h"
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"

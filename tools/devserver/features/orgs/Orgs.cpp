@@ -35,7 +35,10 @@ void TDevOrgs::SendOrgState(const TScenarioAccount&) {
   // zodiac guess.
   const TScenarioAccount* a = FScenario.FindAccount(Account());
   const bool keepsMoney = Session().Feature<TDevHouses>().OwnsVillageHouse() || (a && (a->Shipyard || a->Shark || a->Festival));
-  Send(kOrgFunds, devbytes::Le(keepsMoney ? RoleMoney() : kDevOrgOwnMoney, 4) + devbytes::Le(1200000, 8));
+  // The money the message gives is the money the server keeps from here on: every later
+  // answer (a shop's result, the bank) reports it.
+  if (!keepsMoney) RoleMoney() = kDevOrgOwnMoney;
+  Send(kOrgFunds, devbytes::Le(RoleMoney(), 4) + devbytes::Le(1200000, 8));
   // The own bid outdone on zone 2. (The bidding list, a modal window, is shown on the
   // headquarters ground, HqTalks.cpp, not at the entry.)
   Send(kBidding, devbytes::Byte(3) + devbytes::Byte(2) + devbytes::Le(300000, 8));

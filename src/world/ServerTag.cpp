@@ -1,0 +1,17 @@
+#include "world/ServerTag.h"
+
+#include <algorithm>
+
+#include "net/Commute.h"
+
+std::string CutServerTag(std::string_view Tag) { return std::string(Tag.substr(0, 5)); }
+
+bool ServerTagsShown() { return wb_Commute && wb_Commute->FUseSecondSocket; }
+
+std::string BattleName(std::string_view Tag, std::string_view Name, size_t Limit) {
+  if (!ServerTagsShown()) return std::string(Name.substr(0, Limit));
+  std::string tagged = CutServerTag(Tag) + " ";
+  tagged.append(Name);
+  tagged.resize(std::min(tagged.size(), Limit));
+  return tagged;
+}
