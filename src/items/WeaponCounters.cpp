@@ -8,7 +8,7 @@
 #include "items/ItemUseChecks.h"
 #include "items/ListPopGame.h"
 #include "items/ListPops.h"
-#include "net/requests/OtherRequests.h"
+#include "net/requests/OrgRequests.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SceneLinks.h"
 #include "world/Role.h"
@@ -17,8 +17,8 @@ namespace {
 
 void Notice(const char* Text) { AddNotice(Text, 0); }
 
-void Send(char Code, uint16_t Key) {
-  SendRaw(std::string{'\x31', Code, static_cast<char>(Key & 0xFF), static_cast<char>(Key >> 8)});
+void Send(uint8_t Code, uint16_t Key) {
+  if (wb_MsgSender) SendWeaponCounter(*wb_MsgSender, Code, Key);
 }
 
 // Raising a weapon takes its materials and one of the own two raising slots.
@@ -52,7 +52,7 @@ void UpgradeAttributeWeapon(int32_t Service) {
   const uint16_t key = r->FEquip[5].Value;
   const auto& keys = AttrWeaponTables().Values;
   for (size_t i = 0; i < 4; ++i)
-    if (keys[i] != 0 && keys[i] == key) return Send(Service == 143 ? '\x39' : '\x3A', key);
+    if (keys[i] != 0 && keys[i] == key) return Send(Service == 143 ? 0x39 : 0x3A, key);
 }
 
 // The own ancient weapons are records 1..20: the one in hand by item and key.
@@ -62,7 +62,7 @@ void UpgradeAncientWeapon() {
   if (r && held != 0) {
     const auto& t = AttrWeaponTables().Weapons;
     for (size_t i = 0; i < 20; ++i)
-      if (t[i].Item == held && t[i].Value == r->FEquip[5].Value && t[i].Value != 0) return Send('\x75', t[i].Value);
+      if (t[i].Item == held && t[i].Value == r->FEquip[5].Value && t[i].Value != 0) return Send(0x75, t[i].Value);
   }
   Notice("请先装备上古武器");
 }
