@@ -719,8 +719,9 @@ const Twb_NPC* HeadNpc() {
 }
 
 // The event NPCs tell the server which of them was asked by the state byte the map
-// events gave them: a lit maze marker its room's state (131), the maze keeper his
-// stage below 3, on the second maze's floors by another request (198).
+// events gave them: a maze marker (56660..56665) whose byte is set (131), the maze
+// keeper (60918) his stage below 3, on the second maze's floors by another request
+// (198).
 void EventNpcState(int service) {
   const Twb_NPC* npc = HeadNpc();
   if (!npc) return;
