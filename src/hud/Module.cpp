@@ -42,4 +42,7 @@ void RegisterHud(TGameModule& m) {
   m.On<TProposalClicked>([](TProposalClicked&) {
     if (wb_CommandForm) wb_CommandForm->ProposeClick();
   });
+  m.On<TMarriagePickClicked>([](TMarriagePickClicked&) {
+    if (wb_CommandForm) wb_CommandForm->MarriageStep14Click();
+  });
 }

@@ -4,6 +4,7 @@
 #include "items/Ozm_Form.h"
 #include "items/SkillChoiceLists.h"
 #include "items/SparToolSetPicks.h"
+#include "items/WeaponCounters.h"
 #include "world/session/GameEvents.h"
 #include "world/session/GameModule.h"
 
@@ -20,4 +21,5 @@ void RegisterItems(TGameModule& m) {
   m.On<TEquipmentPickerAsked>([](TEquipmentPickerAsked& e) {
     if (wb_OzmForm) wb_OzmForm->ShowEquipmentPicker(e.Mode);
   });
+  m.On<TItemCounterAsked>([](TItemCounterAsked& e) { RunItemCounter(e.Service); });
 }

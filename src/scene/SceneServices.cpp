@@ -49,8 +49,8 @@
 #include "world/Role.h"
 #include "world/SharkRecord.h"
 #include "world/SlotMachineLink.h"
+#include "world/CommandState.h"
 #include "world/cs_Pet.h"
-#include "world/session/GameEvents.h"
 
 namespace {
 
@@ -74,7 +74,6 @@ constexpr const char* kOnline = "上线时数,需大于25小时才能开启此�
 
 bool Cooldown(uint16_t marker) { return Twb_SceneCtrl::CampaignCooldown(marker); }
 void Campaign(int32_t fight, int kind, int32_t maxDraw) { Twb_SceneCtrl::SendCampaignFight(fight, kind, maxDraw); }
-void Window(const char* area, const std::string& name) { NotBuilt(area, name); }
 // The NPC code of the head effect's source while its service runs; 0 for none.
 int32_t gHeadNpc = 0;
 
@@ -128,17 +127,10 @@ void RecordArt() {
 using TAction = void (*)(int service);
 enum TEnd : uint8_t { kRemove, kWait };
 
-// A window of a part that is not built yet: the folder that will hold it, and its name.
-struct TWindow {
-  const char* Area = nullptr;
-  const char* Name = nullptr;
-};
-
 struct TServiceRow {
   int16_t Number = -1;
   std::string_view Raw;           // sent as it is
   TAction Action = nullptr;       // the service's rules
-  TWindow Window{};               // opened through its own window (not built yet)
   TEnd End = kRemove;
 };
 
@@ -685,12 +677,15 @@ void Conditions(int service) {
     case 201:
       if (OwnBagCount(44091) < 10 || OwnBagCount(37185) < 3 || OwnMoney() < 3'600'000) return Notice("条件不足");
       return OpenEmptyListPopWindow(34);
-    case 217:
+    case 217:  // the activity item is the server's to check (docs/limits.md)
       if (SceneLinks().OnlineUnits() < 576) return Notice("上线时数不足");
       if (!OwnInGroup()) return Notice("你尚未组队无法报名");
       if (!Leads()) return Notice("你不是队长");
       if (OwnMan()->FGroup->FCount < 7) return Notice("组队人数未满七人");
-      return Window("items", "team entry activity item");
+      return Send("\x31\xB0"sv);
+    case 203:
+      if (!wb_Role1 || wb_Role1->FFame < 2) return Notice("声望值太低..");
+      return Send("\x31\x96"sv);
     case 219:
       if (!OnlineLong()) return Notice("上线时数不足");
       if (OwnMoney() <= 9998) return Notice("钱不够");
@@ -716,6 +711,48 @@ void Conditions(int service) {
   }
 }
 
+// The NPC whose event runs the service, when it is one.
+const Twb_NPC* HeadNpc() {
+  return wb_SceneCtrl && !wb_SceneCtrl->FEffectSources.empty()
+             ? dynamic_cast<const Twb_NPC*>(wb_SceneCtrl->FEffectSources.front())
+             : nullptr;
+}
+
+// The event NPCs tell the server which of them was asked by the state byte the map
+// events gave them: a maze marker (56660..56665) whose byte is set (131), the maze
+// keeper (60918) his stage below 3, on the second maze's floors by another request
+// (198).
+void EventNpcState(int service) {
+  const Twb_NPC* npc = HeadNpc();
+  if (!npc) return;
+  const char state = static_cast<char>(npc->FEventState);
+  if (service == 131) {
+    if (npc->FCode >= 56660 && npc->FCode <= 56665 && npc->FEventState > 0) Send(std::string{'\x31', '\x0D', state});
+    return;
+  }
+  if (npc->FCode != 60918 || npc->FEventState >= 3) return;
+  const int32_t map = OwnMan() ? OwnMan()->GetMapNo() : 0;
+  if (map >= 15935 && map <= 15949) Send(std::string{'\x31', '\x8A', state});
+  else Send(std::string{'\x31', '\xB4', '\x03', state});
+}
+
+// The marriage office's pick: a click on a character names it to the server through
+// the command panel.
+void ArmMarriagePick(int) {
+  if (!wb_Cursor) return;
+  wb_Cursor->SetKind(6);
+  wb_Cursor->SetClickAction([](TMouseButton, TShiftState) { Ask(TMarriagePickClicked{}, "hud", "the marriage pick"); });
+}
+
+// The text the command panel keeps for its next message (an arena NPC's click leaves
+// its message there) goes out as it is.
+void SendPendingText(int) {
+  if (wb_CommandState && !wb_CommandState->FPendingText.empty()) Send(wb_CommandState->FPendingText);
+}
+
+// The weapon and guardian counters are the items' rules.
+void ItemCounter(int service) { Ask(TItemCounterAsked{service}, "items", "the weapon and guardian counters"); }
+
 // The school whose sect contest the own sect's service opens: a player-founded sect
 // (above 100) its own, anyone else sect 101's.
 uint16_t OwnContestSchool() {
@@ -725,7 +762,7 @@ uint16_t OwnContestSchool() {
 
 // Every service that does something; the numbers not listed do nothing.
 constexpr TServiceRow kServiceRows[] = {
-    {0, {}, Simple, {}, kWait},
+    {0, {}, Simple, kWait},
     {1, "\x56\x01"sv},
     {3, "\x3B"sv, RunEscortServiceWindow},
     {4, {}, Paced},
@@ -756,8 +793,8 @@ constexpr TServiceRow kServiceRows[] = {
     {32, {}, JailList},
     {34, {}, JailList},
     {35, {}, [](int) { SceneLinks().OpenAppearanceChooser(0); }},
-    {36, {}, nullptr, {"ui", "click cursor"}},
-    {37, {}, [](int) { OpenSceneResourceStore(); }, {}, kWait},
+    {36, {}, ArmMarriagePick},
+    {37, {}, [](int) { OpenSceneResourceStore(); }, kWait},
     {38, {}, PetCounter},
     {39, {}, Simple},
     {40, {}, BankCounter},
@@ -798,8 +835,8 @@ constexpr TServiceRow kServiceRows[] = {
     {87, {}, Race},
     {88, {}, NpcRace},
     {90, {}, Race},
-    {99, {}, [](int) { OpenNumberLotteryWindow(); }, {}, kWait},
-    {100, {}, [](int) { OpenNumberLotteryResultsWindow(); }, {}, kWait},
+    {99, {}, [](int) { OpenNumberLotteryWindow(); }, kWait},
+    {100, {}, [](int) { OpenNumberLotteryResultsWindow(); }, kWait},
     {101, {}, SlotMachine},
     {102, {}, [](int) { Ask(TRoleDeletionAsked{}, "shell", "role deletion window"); }},
     {104, {}, SlotMachine},
@@ -819,20 +856,21 @@ constexpr TServiceRow kServiceRows[] = {
     {128, {}, ByNpcCode},
     {129, {}, Simple},
     {130, {}, [](int) { OpenUniquePointWindow(); }},
-    {131, {}, nullptr, {"world", "NPC value service"}},
+    {131, {}, EventNpcState},
     {132, {}, SeaBaseMenu},
     {133, {}, ExplosiveBoat},
     {134, {}, Campaigns},
     {135, {}, Campaigns},
-    {136, {}, nullptr, {"shell", "feature switches"}},
+    // The two per-character switches that close it are not known (docs/limits.md).
+    {136, "\x31\x58"sv},
     {137, {}, Simple},
     {138, {}, Simple},
     {139, {}, Simple},
     {140, {}, Simple},
     {141, "\x31\x31"sv},
-    {142, {}, nullptr, {"items", "weapon raising"}},
-    {143, {}, nullptr, {"items", "attribute weapon upgrade"}},
-    {144, {}, nullptr, {"items", "attribute weapon upgrade"}},
+    {142, {}, ItemCounter},
+    {143, {}, ItemCounter},
+    {144, {}, ItemCounter},
     {145, {}, Simple},
     {146, {}, SharkPurchase},
     {147, {}, SharkMenu},
@@ -848,7 +886,6 @@ constexpr TServiceRow kServiceRows[] = {
     {158, "\xD1\x01\x02"sv},
     {159, {}, SlotPrizeChooser},
     {160, {}, SlotPrizeChooser},
-    {173, {}, nullptr, {"shell", "main form mode service"}},
     {174, {}, Campaigns},
     {175, {}, Campaigns},
     {176, {}, Simple},
@@ -858,19 +895,19 @@ constexpr TServiceRow kServiceRows[] = {
     {180, {}, Campaigns},
     {181, "\x31\x65"sv},
     {182, "\x31\x6B"sv},
-    {183, {}, nullptr, {"items", "ancient weapon"}},
+    {183, {}, ItemCounter},
     {192, {}, RestCampaign},
     {193, "\x31\x62"sv},
     {194, "\x31\x86"sv},
     {195, "\x31\x87"sv},
     {196, {}, SlotMachine},
     {197, {}, Simple},
-    {198, {}, nullptr, {"shell", "stage NPC service"}},
+    {198, {}, EventNpcState},
     {199, {}, StageMap},
     {200, "\x31\x63"sv},
     {201, {}, Conditions},
-    {202, {}, nullptr, {"items", "list pop-up"}},
-    {203, {}, nullptr, {"world", "reputation service"}},
+    {202, {}, ItemCounter},
+    {203, {}, Conditions},
     {204, "\x31\xA5"sv},
     {205, "\x31\xA6"sv},
     {206, {}, [](int) { OpenLogoutStudyWindowOf(); }},
@@ -890,7 +927,7 @@ constexpr TServiceRow kServiceRows[] = {
     {220, "\x31\xB4\x01"sv},
     {221, {}, Simple},
     {222, {}, Conditions},
-    {223, {}, nullptr, {"scene", "stored raw text"}},
+    {223, {}, SendPendingText},
     {224, {}, Conditions},
     {225, "\x31\xBC"sv},
     {226, {}, Campaigns},
@@ -976,10 +1013,6 @@ bool Twb_SceneCtrl::RunService(const TFep_Effect& E, bool Restricted) {
   gHeadNpc = HeadNpcCode();
   if (!row.Raw.empty()) Send(row.Raw);
   if (row.Action) row.Action(service);
-  if (row.Window.Name) {
-    NotBuilt(row.Window.Area, row.Window.Name);
-    return false;  // nothing will close it
-  }
   return row.End == kWait;
 }
 

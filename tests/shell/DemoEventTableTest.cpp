@@ -42,6 +42,10 @@ TEST(DemoEventTable, EveryFiguresEventRunsTheEffectKindItWasWrittenWith) {
         {"his proposal", fixtures::DemoProposalEvent, 19},
         {"his wedding booking", fixtures::DemoBookingEvent, 19},
         {"the smith's sparring", fixtures::DemoSmithSparEvent, 2},
+        {"the weapon master", fixtures::DemoWeaponMasterEvent, 9},
+        {"his weapon raising", fixtures::DemoWeaponRaisingEvent, 19},
+        {"his ancient weapon", fixtures::DemoAncientWeaponEvent, 19},
+        {"his guardian recall", fixtures::DemoGuardianRecallEvent, 19},
     };
     for (const TCase& c : cases) {
       SCOPED_TRACE(c.Who);

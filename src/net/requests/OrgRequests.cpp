@@ -177,6 +177,10 @@ void SendAncientWeaponUpgrade(Twb_MsgSender& s, uint16_t weaponValue, uint16_t c
   s.Queue(Code(0x31, 0x72) + U16(weaponValue) + U16(crystal));
 }
 
+void SendWeaponCounter(Twb_MsgSender& s, uint8_t code, uint16_t weaponValue) {
+  s.Queue(Code(0x31, code) + U16(weaponValue));
+}
+
 namespace {
 // The champion-king contest's sub-codes of 31.
 constexpr int kKingRequest = 0x31;

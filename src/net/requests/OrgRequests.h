@@ -47,6 +47,9 @@ void SendAttributeUpgrade(Twb_MsgSender& s, const TUpgradePiece& necklace, const
 // An ancient weapon's attribute raised with a crystal: 31 72, the weapon's value u16,
 // the crystal's item u16.
 void SendAncientWeaponUpgrade(Twb_MsgSender& s, uint16_t weaponValue, uint16_t crystal);
+// The smith's counters for the weapon in hand: 31, the counter's code (39 and 3A the
+// attribute weapon's upgrades, 75 the ancient weapon's), the weapon's value u16.
+void SendWeaponCounter(Twb_MsgSender& s, uint8_t code, uint16_t weaponValue);
 
 // The champion-king contest: founding, joining and leaving a team (31 66, 67, 68), and
 // withdrawing a prize (31 6A 01, item, quantity). Passwords go as their bytes,

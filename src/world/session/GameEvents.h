@@ -294,6 +294,15 @@ struct TEquipmentPickerAsked {
 };
 // The proposal cursor clicked on the map: the command panel asks the character under it.
 struct TProposalClicked {};
+// The marriage office's pick cursor clicked on the map: the command panel names the
+// character under it to the server (marriage step 14).
+struct TMarriagePickClicked {};
+// A weapon or guardian counter (142..144 raising and upgrading, 183 the ancient weapon,
+// 202 the enshrined guardian): the items' rules over the weapon records and the
+// guardian slots decide.
+struct TItemCounterAsked {
+  int32_t Service = 0;
+};
 
 // ---- What the item rules ask of the command panel (hud) ----
 
@@ -426,7 +435,8 @@ using TGameEvents = std::tuple<
     TInnerForceAsked, TSelfMadeKindsCloseAsked, TCraftPracticeAsked, THouseHoldersAsked, TTipAsked,
     TItemCommandAsked, TCastrationAnswered, TFireworkTextTyped, TDuelCardClicked, TTalkTargetChosen,
     TPrologueRead, TForgetSkillAsked, TSummitCounterAsked, TRoleDeletionAsked, TBoardGameAsked,
-    TEquipmentPickerAsked, TProposalClicked, TOwnShipAsked, TShipWindowShown>;
+    TEquipmentPickerAsked, TProposalClicked, TOwnShipAsked, TShipWindowShown, TMarriagePickClicked,
+    TItemCounterAsked>;
 
 // Raises Event on the session of the world: true when a module answered it (and filled
 // its answer fields); false outside the world or when no module answers it.

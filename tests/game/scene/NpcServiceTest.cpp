@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@
 #include "support/LentItemRecords.h"
 #include "support/SenderWorld.h"
 #include "hud/CommandForm.h"
+#include "items/ItemUseChecks.h"
+#include "items/ListPopGame.h"
+#include "items/Ozm_Form.h"
 #include "text/ChineseType.h"
 #include "ui/Cursor.h"
 #include "ui/Editor.h"
@@ -30,6 +34,7 @@
 #include "ui/OKCancelForm.h"
 #include "ui/TextInputForm.h"
 #include "features/pets/cs_MercenaryForm.h"
+#include "world/CommandState.h"
 #include "world/Group.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -42,6 +47,7 @@
 #include "world/session/GameEvents.h"
 
 void RegisterPets(TGameModule& m);
+void RegisterItems(TGameModule& m);
 
 namespace {
 
@@ -496,7 +502,7 @@ TEST_F(NpcService, EveryServiceOfTheTable) {
       {32, "", "jail list"},
       {34, "", "jail list"},
       {35, "", "appearance chooser 0"},
-      {36, "", "click cursor"},
+      {36, "", "cursor 6"},
       {37, "", "organisation resource store", true},
       {38, "", "pet shop window"},
       {39, "8A 0D", ""},
@@ -550,20 +556,20 @@ TEST_F(NpcService, EveryServiceOfTheTable) {
       {127, "9B 29", ""},
       {129, "98 B3", ""},
       {130, "", "the unique-skill window"},
-      {131, "", "NPC value service"},
       {132, "", "你不是海上总坛组织人员"},
       {133, "", "confirmation: 要买爆炸船吗?(一艘2万)"},
       {134, "30 00 00 00 00 01 00 00 0E 00 00 28 CD 05 00 ...", ""},
       {135, "30 00 00 00 00 01 00 00 0E 00 00 11 F2 01 00 ...", ""},
-      {136, "", "feature switches"},
+      {136, "31 58", ""},
       {137, "31 30", ""},
       {138, "31 30", ""},
       {139, "31 30", ""},
       {140, "31 30", ""},
       {141, "31 31", ""},
-      {142, "", "weapon raising"},
-      {143, "", "attribute weapon upgrade"},
-      {144, "", "attribute weapon upgrade"},
+      // Outside a world with the items' module the weapon counters name themselves.
+      {142, "", "the weapon and guardian counters"},
+      {143, "", "the weapon and guardian counters"},
+      {144, "", "the weapon and guardian counters"},
       {145, "9E 56", ""},
       {146, "9F 08", ""},
       {147, "", "你没有鲨鱼了！"},
@@ -579,7 +585,6 @@ TEST_F(NpcService, EveryServiceOfTheTable) {
       {158, "D1 01 02", ""},
       {159, "", "the slot-machine prize chooser"},
       {160, "", "the slot-machine prize chooser"},
-      {173, "", "main form mode service"},
       {174, "30 00 00 00 00 01 00 00 0E 00 00 00 39 03 00 ...", ""},
       {175, "30 00 00 00 00 01 00 00 0E 00 00 CC 23 1A 00 ...", ""},
       {176, "31 5F", ""},
@@ -589,18 +594,17 @@ TEST_F(NpcService, EveryServiceOfTheTable) {
       {180, "30 00 00 00 00 01 00 00 0E 00 00 40 D5 03 00 ...", ""},
       {181, "31 65", ""},
       {182, "31 6B", ""},
-      {183, "", "ancient weapon"},
+      {183, "", "the weapon and guardian counters"},
       {192, "D1 01 04", ""},
       {193, "31 62", ""},
       {194, "31 86", ""},
       {195, "31 87", ""},
       {196, "", "the event slot machine"},
       {197, "31 89", ""},
-      {198, "", "stage NPC service"},
       {200, "31 63", ""},
       {201, "", "条件不足"},
-      {202, "", "list pop-up"},
-      {203, "", "reputation service"},
+      {202, "", "the weapon and guardian counters"},
+      {203, "31 96", ""},
       {204, "31 A5", ""},
       {205, "31 A6", ""},
       {206, "", "the offline self-study window"},
@@ -620,7 +624,6 @@ TEST_F(NpcService, EveryServiceOfTheTable) {
       {220, "31 B4 01", ""},
       {221, "31 B4 02", ""},
       {222, "31 B6 01", ""},
-      {223, "", "stored raw text"},
       {224, "", "条件不足"},
       {225, "31 BC", ""},
       {226, "30 00 00 00 00 01 00 00 0E 00 00 B4 8B 1A 00 ...", ""},
@@ -1031,6 +1034,177 @@ TEST_F(NpcService, TheSlotServiceOpensVariantEightOrNine) {
   special(2);
   EXPECT_TRUE(Shown().empty());
   EXPECT_EQ(opened, (std::vector<int32_t>{8, 9}));
+}
+
+// The event NPCs' counters tell the server their state byte: a maze marker (56660..
+// 56665) when lit, the maze keeper (60918) below stage 3, by another request on the
+// second maze's floors; any other NPC, or none, sends nothing.
+TEST_F(NpcService, EventNpcCountersSendTheirStateByte) {
+  struct Case {
+    int service;
+    uint16_t code;
+    uint8_t state;
+    int32_t map;
+    std::string sent;
+  };
+  const Case cases[] = {
+      {131, 56660, 3, 2885, "31 0D 03"},   {131, 56665, 1, 2885, "31 0D 01"}, {131, 56663, 0, 2885, ""},
+      {131, 56666, 3, 2885, ""},           {131, 56659, 3, 2885, ""},         {198, 60918, 2, 1000, "31 B4 03 02"},
+      {198, 60918, 0, 15935, "31 8A 00"}, {198, 60918, 2, 15949, "31 8A 02"}, {198, 60918, 2, 15950, "31 B4 03 02"},
+      {198, 60918, 3, 15940, ""},          {198, 60917, 1, 1000, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.service) + " " + std::to_string(c.code) + " state " + std::to_string(c.state));
+    Twb_NPC npc;
+    npc.FCode = c.code;
+    npc.FEventState = c.state;
+    Own().SetMapNo(c.map);
+    Scene->ClearEffects();
+    TFep_Effect& e = Scene->PushEffect(&npc);
+    e.FKind = 19, e.FP1 = c.service;
+    Scene->RunEffect();
+    EXPECT_EQ(Scene->FEffectCount, 0);
+    const auto sent = Sent();
+    EXPECT_EQ(sent.empty() ? std::string() : sent[0], c.sent);
+    EXPECT_LE(sent.size(), 1u);
+  }
+}
+
+// The marriage office's pick cursor hands its click to the command panel; the
+// reputation counter wants 2; the pending text goes out as it is, and nothing while
+// there is none.
+TEST_F(NpcService, MarriagePickReputationAndThePendingText) {
+  int picks = 0;
+  TEventAnswer<TMarriagePickClicked> answer(World.Modules, [&picks](TMarriagePickClicked&) { ++picks; });
+  EXPECT_FALSE(Run(36));
+  EXPECT_EQ(Shown(), std::vector<std::string>{"cursor 6"});
+  Cursor.ClickAction(TMouseButton::mbLeft, 0);
+  EXPECT_EQ(picks, 1);
+  EXPECT_TRUE(Sent().empty());
+
+  Role().FFame = 1;
+  Run(203);
+  EXPECT_EQ(Shown(), std::vector<std::string>{"声望值太低.."});
+  EXPECT_TRUE(Sent().empty());
+  Role().FFame = 2;
+  Run(203);
+  EXPECT_EQ(Sent(), std::vector<std::string>{"31 96"});
+
+  TCommandState panel;
+  TCommandState* savedPanel = std::exchange(wb_CommandState, &panel);
+  Run(223);
+  EXPECT_TRUE(Sent().empty());
+  panel.FPendingText = std::string("\x31\xBA\xB9\xD6\x40\x01\x90\x01", 8);
+  Run(223);
+  EXPECT_EQ(Sent(), std::vector<std::string>{"31 BA B9 D6 40 01 90 01"});
+  wb_CommandState = savedPanel;
+}
+
+// The weapon and guardian counters through the items' module, from a well-off player
+// long on line who is no merchant: each case breaks one condition and sees the first
+// refusal in the counter's order, or the list or request that follows.
+TEST_F(NpcService, WeaponAndGuardianCountersRefuseInOrder) {
+  struct TGuardians final : IListPopGame {
+    TUiGuardianSlot Slots[2];
+    bool GuardianSlot(int slot, TUiGuardianSlot& g) const override {
+      if (slot < 1 || slot > 2) return false;
+      g = Slots[slot - 1];
+      return true;
+    }
+  } guardians;
+  IListPopGame* savedGame = SetListPopGame(&guardians);
+  TOzm_Form list;
+  wb_OzmForm = &list;
+  TModuleSession items{{RegisterItems}};
+  TLentItemRecords lent(7000);
+  for (uint16_t item : {44025, 44015, 44170}) lent.Define(item, 42);
+
+  auto carry = [this](uint16_t item, int count) {
+    return [this, item, count] {
+      for (int i = 0; i < count; ++i) ASSERT_TRUE(Role().AddBagItem(item, 0, 0, 0));
+    };
+  };
+  auto materials = [carry](int raising, int gems, int ores) {
+    return [=] { carry(44025, raising)(), carry(44015, gems)(), carry(44170, ores)(); };
+  };
+  auto wield = [this](uint16_t item, uint16_t key) {
+    return [this, item, key] { Role().FEquip[5] = {item, key, 0, 0}; };
+  };
+  auto keys = [](std::initializer_list<uint16_t> list) {
+    return [values = std::vector<uint16_t>(list)] {
+      size_t i = 0;
+      for (uint16_t v : values) AttrWeaponTables().Values[i++] = v;
+    };
+  };
+  auto ancient = [](size_t record, uint16_t item, uint16_t key) {
+    return [=] { AttrWeaponTables().Weapons[record - 1] = {item, key, 0, 0, 0, 0}; };
+  };
+  auto all = [](std::initializer_list<std::function<void()>> list) {
+    return [steps = std::vector<std::function<void()>>(list)] {
+      for (const auto& step : steps) step();
+    };
+  };
+  const auto upgradable = all({wield(15901, 0x0456), keys({0, 0, 0x0456}), carry(44015, 1)});
+  struct Case {
+    const char* what;
+    int service;
+    std::function<void()> setup;
+    std::string shown;
+    std::string sent;
+  };
+  const Case cases[] = {
+      {"142 short online time", 142, all({materials(2, 3, 5), [this] { Links.Online = 1199; }}), "上线时数不足", ""},
+      {"142 merchant", 142, all({materials(2, 3, 5), [this] { Own().SetFigure(11); }}), "商人不能拥有此武器", ""},
+      {"142 both slots raised", 142, all({materials(2, 3, 5), keys({7, 8})}), "养成武器数量上限已满", ""},
+      {"142 one ore short", 142, materials(2, 3, 4), "所需原料不足", ""},
+      {"142 one gem short", 142, materials(2, 2, 5), "所需原料不足", ""},
+      {"142 the second slot free", 142, all({materials(2, 3, 5), keys({7, 0})}), "list: 请选择武器类别", ""},
+      {"143 bare hands", 143, carry(44015, 1), "请先装备属性武器", ""},
+      {"143 another weapon", 143, all({wield(15907, 0x0456), keys({0x0456})}), "请先装备属性武器", ""},
+      {"143 without its gem", 143, all({wield(15901, 0x0456), keys({0x0456})}), "所需原料不足", ""},
+      {"143 at 299,999", 143, all({upgradable, [this] { Role().FMoney = 299'999; }}), "金钱不足", ""},
+      {"143 the fourth record", 143, all({upgradable, keys({0, 0, 0, 0x0456})}), "", "31 39 56 04"},
+      {"143 no record of it", 143, all({upgradable, keys({0x0457, 0, 0, 0})}), "", ""},
+      {"144 at 499,999", 144, all({upgradable, [this] { Role().FMoney = 499'999; }}), "金钱不足", ""},
+      {"144 vitality below a third", 144, all({upgradable, [this] { Role().FVitality = 299; }}), "精气神不足", ""},
+      {"144 spirit below a third", 144, all({upgradable, [this] { Role().FSpirit = 33; }}), "精气神不足", ""},
+      {"144 at a third", 144, upgradable, "", "31 3A 56 04"},
+      {"183 bare hands", 183, ancient(1, 37001, 9), "请先装备上古武器", ""},
+      {"183 another key", 183, all({wield(37001, 10), ancient(1, 37001, 9)}), "请先装备上古武器", ""},
+      {"183 another's record", 183, all({wield(37001, 9), ancient(21, 37001, 9)}), "请先装备上古武器", ""},
+      {"183 the twentieth record", 183, all({wield(37001, 0x0109), ancient(20, 37001, 0x0109)}), "", "31 75 09 01"},
+      {"202 none enshrined", 202, [&guardians] { guardians.Slots[0] = {0.0, 3, 0}; }, "没有寄祀的守护神", ""},
+      {"202 a date without a deity", 202, [&guardians] { guardians.Slots[1] = {45000.5, 0, 0}; }, "没有寄祀的守护神", ""},
+      {"202 enshrined in the second slot", 202, [&guardians] { guardians.Slots[1] = {45000.5, 6, 0}; },
+       "list: 确定要请回守护神？", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Role().FMoney = 10'000'000;
+    Role().FEssence = Role().FEssenceMax = 300;
+    Role().FVitalityMax = 900, Role().FVitality = 300;
+    Role().FSpiritMax = 100, Role().FSpirit = 34;
+    Role().FEquip[5] = {};
+    AttrWeaponTables() = {};
+    guardians.Slots[0] = guardians.Slots[1] = {};
+    Links.Online = 1200;
+    c.setup();
+    Shown();
+    EXPECT_FALSE(Run(c.service));
+    std::vector<std::string> shown = Shown();
+    if (list.FShown) shown.push_back("list: " + list.FTitle);
+    EXPECT_EQ(shown.empty() ? std::string() : shown[0], c.shown);
+    EXPECT_LE(shown.size(), 1u);
+    const auto sent = Sent();
+    EXPECT_EQ(sent.empty() ? std::string() : sent[0], c.sent);
+    list.CloseList();
+    for (uint16_t no : {44025, 44015, 44170}) Role().RemoveItemEntries(no, -1, 5);
+    Own().SetFigure(1);
+  }
+  AttrWeaponTables() = {};
+  Role().FEquip[5] = {};
+  wb_OzmForm = nullptr;
+  SetListPopGame(savedGame);
 }
 
 }  // namespace
