@@ -106,6 +106,9 @@ class TDZ : public TFightStartState, public TDZCells {
   // (the map markers and the zone rules read them); the first byte of member 124 is
   // the element-scene switch of the kind-3 battles on maps 19002 and 19003.
   std::array<int32_t, 136> FMarks{};
+  // The frame counters (0..41) of the war field's two animated ground effects (pictures
+  // 60267 and 60270); each starts at a random frame when its effect is laid.
+  std::array<int32_t, 2> FWarMarkerFrames{};
   // The contest's two side values, and its block of values; cleared at entry.
   int32_t FContestA = 0, FContestB = 0;
   std::array<uint8_t, 24> FContestBlock{};

@@ -4,6 +4,7 @@
 // panel's flags; and over everything, the hover cursor with the name of an item
 // lying on the hovered cell.
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "battle/DZ.h"
@@ -11,7 +12,6 @@
 #include "battle/GridDraw.h"
 #include "battle/MyImage.h"
 #include "engine/util/FrameClock.h"
-#include "engine/util/NotBuilt.h"
 #include "engine/util/Ranges.h"
 #include "battle/MoveTiming.h"
 #include "world/Man.h"
@@ -128,6 +128,37 @@ void BArt(TDZ& Z, int32_t Number, int32_t Column, int32_t X, int32_t Y) {
   SheetCell(Z, kBArt1 + Number - 1, 0, Column, X, Y, kMarkHeight, kMarkWidth, 0, 0);
 }
 
+// The war field's ground effects sit in five six-value records of the scene's marks:
+// picture, row, column, radius.
+constexpr size_t kGroundEffects = 91, kGroundEffectCount = 5;
+
+// What the war field's ground effects draw on the cell at (Row, Column): the two
+// animated effects mark every cell within their radius and put their sprite on their
+// own cell; the other two are a sprite on their cell.
+void DrawWarFieldGround(TDZ& Z, int32_t Row, int32_t Column, int32_t X, int32_t Y) {
+  for (size_t k = 0; k < kGroundEffectCount; ++k) {
+    const int32_t* e = &Z.FMarks[kGroundEffects + 6 * k];
+    const int32_t picture = e[0], row = e[1], column = e[2], radius = e[3];
+    const bool own = Row == row && Column == column;
+    switch (picture) {
+      case 60267:
+      case 60270:
+        if (std::abs(Row - row) <= radius && std::abs(Column - column) <= radius)
+          GroundMarker(Z, Z.FWarMarkerFrames[picture == 60267 ? 0 : 1], X, Y);
+        if (own) Sprite(Z, picture == 60267 ? 41132 : 41182, X + 46, Y + 10, 5, 1);
+        break;
+      case 60269:
+        if (own) Sprite(Z, 41057, X, Y, 5, 1);
+        break;
+      case 60271:
+        if (own) Sprite(Z, 44070, X + 56, Y + 10, 5, 1);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
 int32_t ChipCounter(const TDZ& Z) {
   const TMyImage* chip = Z.Picture(kChip2);
   return chip ? chip->FAnimCounter : 0;
@@ -152,7 +183,10 @@ void TDZ::DrawGridMarks() {
   const int32_t chipCounter = ChipCounter(*this);
   const int32_t bart = FClock.BArt1;
   const bool kind26Flags = kind == 26 && Within(map, 17334, 17336);
-  if (kind == 19) NotBuilt("battle", "TDZ.DrawGridMarks: the contest objects' markers of battle kind 19");
+  // The war field's animated markers step like the contest markers: once a frame when
+  // the clock is a multiple of 3, round after frame 41.
+  if (kind == 19 && wb_NowTime % 3 == 0)
+    for (int32_t& frame : FWarMarkerFrames) frame = frame >= 41 ? 0 : frame + 1;
   ForAreaCells(F, [&](int32_t i, int32_t j, const TCellSpot& s) {
     const int32_t x = s.X, y = s.Y;
     const CellRd& c = *F.Cell(i, j);
@@ -172,6 +206,7 @@ void TDZ::DrawGridMarks() {
       Chip(*this, l.Column, x - 1, y);
       if (*l.Text) Label(*this, l.Text, x + l.TextDx, y + 10);
     }
+    if (kind == 19) DrawWarFieldGround(*this, i, j, x, y);
     if (kind26Flags) {
       if (Within(i, 36, 64) && Within(j, 47, 70)) BArt(*this, 6, 3, x, y);
       if ((Within(i, 36, 39) || Within(i, 61, 64)) && Within(j, 56, 61)) BArt(*this, 5, g.FlagFrame, x, y);

@@ -71,6 +71,27 @@ bool IsDrawnUniqueArt(int32_t Art) {
   return In(Art, 5500, 5505) || Art == 5507 || Art == 5509 || Art == 5510 || In(Art, 5521, 5529) || Art == 5508;
 }
 
+// The leader of the war field's selected squad acts with the squad: its plain attack
+// reaches as far as the squad's first weapon, an aimed siege weapon brings its own art,
+// shape and reaches (the two siege arts that strike one cell hit no area).
+void WarFieldSquadAction(Human& O) {
+  const Tqor_Warkind_19_Form* hud = wb_Warkind19Form;
+  const TWarFieldSquad* squad = hud ? hud->SelectedSquad() : nullptr;
+  if (!squad || squad->LeaderId == 0 || squad->LeaderId != TDZ_Fight::OwnCharacterId()) return;
+  if (hud->FState == 1) {
+    O.RangeShape = 8;
+    O.AreaRange = 1;
+    O.AttackRange = squad->Weapons[0].AttackRange;
+  } else if (hud->FState == 3) {
+    const TWarFieldWeapon* weapon = hud->SelectedWeapon();
+    if (!weapon) return;
+    O.EffectId = weapon->Art * 100 + 1;
+    O.RangeShape = weapon->Kind <= 1 ? 4 : weapon->Kind == 2 ? 1 : 8;
+    O.AttackRange = weapon->AttackRange;
+    O.AreaRange = weapon->Art == 4110 || weapon->Art == 4126 ? 0 : weapon->AreaRange;
+  }
+}
+
 // The roles of the headquarters battle (kind 5) strike with their own effect.
 void KindRoleAction(uint8_t Kind, Human& O) {
   if (Kind != 5 || (O.KindRole != 1 && O.KindRole != 2)) return;
@@ -600,7 +621,7 @@ void TDZ_Fight::SetupActionArea(int32_t Mode, int32_t Slot) {
     o.AreaRange = 0;
   }
   KindRoleAction(kind, o);
-  if (kind == 19 && wb_Warkind19Form) NotBuilt("features/contests", "the war field's squads and siege weapons in the own action");
+  if (kind == 19) WarFieldSquadAction(o);
 }
 
 void TDZ_Fight::FinishItemAction() {

@@ -7,6 +7,8 @@
 #include "battle/DZ_Fight.h"
 #include "battle/MyImage.h"
 #include "engine/pictures/DXSurItemDB.h"
+#include "engine/pictures/Mem8bit.h"
+#include "engine/pictures/PlainPic.h"
 #include "engine/pictures/Rgb565.h"
 #include "engine/pictures/ScreenPics.h"
 #include "engine/tables/ItemTable.h"
@@ -93,6 +95,16 @@ void Sprite(TDZ& Z, uint32_t Code, int32_t X, int32_t Y, int32_t Direction, int3
   Twb_PlainPic* screen = wb_ScreenPic;
   if (wb_MainRole && screen)
     wb_MainRole->DrawNpcSprite(X, Y, nullptr, Code, Action, Direction, 1, *screen, 0, 0, 1, 1, 0, 0);
+}
+
+void GroundMarker(TDZ& Z, int32_t Frame, int32_t X, int32_t Y) {
+  if (Frame < 0 || Frame > 41) return;
+  Trace(Z, "marker", Frame, X, Y);
+  const int32_t sheet = Frame <= 11 ? 0 : Frame <= 21 ? 1 : 2;
+  const int32_t column = Frame - (sheet == 0 ? 0 : sheet == 1 ? 12 : 22);
+  const Twb_Mem8bit* pic = Z.FContestExtra[static_cast<size_t>(sheet)].get();
+  if (Twb_PlainPic* screen = wb_ScreenPic; screen && pic)
+    screen->DrawRect(X - 50, Y - 380, *pic, TRect{194 * column, 0, 194 * column + 194, 410}, 1);
 }
 
 void ItemPicture(TDZ& Z, uint16_t Item, int32_t X, int32_t Y, int32_t Variant) {

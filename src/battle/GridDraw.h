@@ -67,6 +67,10 @@ void CentredName(TDZ& Z, const std::string& Name, int32_t X, int32_t Y);
 // A creature sprite onto the battle screen (frame 1, colour effect 0, keyed with its
 // shadow), facing Direction in Action.
 void Sprite(TDZ& Z, uint32_t Code, int32_t X, int32_t Y, int32_t Direction, int32_t Action);
+// The contest's animated ground marker, frame 0..41 (frames 0..11, 12..21 and 22..41
+// from the three 194 x 410 marker sheets), keyed at (X - 50, Y - 380) for the cell at
+// (X, Y).
+void GroundMarker(TDZ& Z, int32_t Frame, int32_t X, int32_t Y);
 // An item's worn picture at (X, Y); Variant is the picture variant it is asked with.
 void ItemPicture(TDZ& Z, uint16_t Item, int32_t X, int32_t Y, int32_t Variant);
 // The name the item table gives an item number; empty for a number no record carries.

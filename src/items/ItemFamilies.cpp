@@ -66,7 +66,7 @@ std::span<const TItemFamily> ItemFamilies() {
     {4, "items", "the wound-limit item 29017",
      Ranges(
          "29017"),
-     false, nullptr},
+     false, CheckWoundLimitItem},
     {4, "items", "the amount prompt of 40788-40797",
      Ranges(
          "40788-40797"),

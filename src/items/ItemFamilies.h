@@ -37,7 +37,7 @@ struct TItemFamily {
   // wound-limit, amount and confirmation items, 5 third group, 6 restricted items,
   // 7 skill tools, 8 the main switch.
   uint8_t Step = 0;
-  // Named in the register of what is not built while Use is empty.
+  // The folder that holds the family's rule.
   const char* Area = "items";
   const char* Name = "";
   std::vector<TItemRange> Items;

@@ -208,10 +208,6 @@ void UseEffectItem(const TItemUse& u, const ItemRecord& r) {
 bool RunFamilies(const TItemUse& u) {
   for (const TItemFamily& f : ItemFamilies()) {
     if (!f.Claims(u.Item)) continue;
-    if (!f.Use) {
-      NotBuilt(f.Area, std::string("item family: ") + f.Name);
-      return true;
-    }
     if (f.Use(u) == TFamilyResult::Done) return true;
   }
   return false;

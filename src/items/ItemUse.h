@@ -39,6 +39,7 @@ std::string FeedAmountPrompt(const std::string& Name, int32_t Count);
 TFamilyResult CheckRestrictedItem(const TItemUse& Use);
 // The privilege items refused without their flag; with it they go on.
 TFamilyResult CheckPrivilegeItem(const TItemUse& Use);
+TFamilyResult CheckWoundLimitItem(const TItemUse& Use);
 
 // Food, drugs and pills by their type (18-24, 27, 32, 33, 38): true when the dispatch
 // ends before the tail by the record's special handling.

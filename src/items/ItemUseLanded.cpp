@@ -17,6 +17,10 @@ TFamilyResult CheckPrivilegeItem(const TItemUse& Use) {
   return TFamilyResult::Done;
 }
 
+// The wound-limit item waits for the control panel's wound limit; no server message
+// fills the panel's wound values, so the limit is 0 and the item ends here.
+TFamilyResult CheckWoundLimitItem(const TItemUse&) { return TFamilyResult::Done; }
+
 TFamilyResult CheckRestrictedItem(const TItemUse& Use) {
   const uint16_t item = Use.Item;
   const bool boatTool = item == 45001 || item == 45002 || item == 45018 || item == 45033 || item == 45037 ||

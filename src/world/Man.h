@@ -323,9 +323,6 @@ class Twb_Man : public TMapObject {
   // sets and clears it): it then walks and is drawn at its deck point FSeaX, FSeaY.
   uint8_t FOnShip = 0;
   std::unique_ptr<Tcs_Pet> FPet;
-  // Set when another player's pet visited this character; its drawing plays the
-  // visit effect.
-  uint8_t FPetVisit = 0;
   std::unique_ptr<Twb_Horse> FHorse;
   uint8_t FRiding = 0;
   uint8_t FFaceRequest = 0;

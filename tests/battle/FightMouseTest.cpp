@@ -595,6 +595,60 @@ TEST_F(WarField, AClickOnASquadLeaderWatchesItsSquadAndTheOwnLeaderIsNotAnnounce
   EXPECT_TRUE(Sent().empty());
 }
 
+// The own action of a squad's leader: the plain attack reaches as far as the squad's
+// first weapon, an aimed siege weapon brings its art, shape and reaches.
+TEST_F(WarField, TheSquadLeadersActionTakesItsReachFromTheSquadsWeapons) {
+  const struct {
+    const char* name;
+    uint8_t state, kind;
+    uint16_t art;
+    int32_t effect;
+    uint8_t shape, reach, area;
+  } rows[] = {
+      {"the plain attack", 1, 3, 4200, -1, 8, 6, 1},
+      {"a weapon of kind 0", 3, 0, 4200, 420001, 4, 6, 2},
+      {"a weapon of kind 1", 3, 1, 4201, 420101, 4, 6, 2},
+      {"a weapon of kind 2", 3, 2, 4202, 420201, 1, 6, 2},
+      {"a weapon of kind 3", 3, 3, 4203, 420301, 8, 6, 2},
+      {"the one-cell art 4110", 3, 3, 4110, 411001, 8, 6, 0},
+      {"the one-cell art 4126", 3, 0, 4126, 412601, 4, 6, 0},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    Restart();
+    hud->FState = r.state;
+    hud->FSelectedSquad = kOwnSquad;
+    hud->FSelectedSlot = 2;
+    TWarFieldSquad& squad = hud->FSquads[kOwnSquad - 1];
+    squad.Weapons[0] = {r.kind, r.art, 6, 2};
+    squad.Weapons[1] = {r.kind, r.art, 6, 2};
+    Own().EffectId = 100101;
+    F().SetupActionArea(0, 0);
+    if (r.effect >= 0) EXPECT_EQ(Own().EffectId, r.effect);
+    EXPECT_EQ(Own().RangeShape, r.shape);
+    EXPECT_EQ(Own().AttackRange, r.reach);
+    EXPECT_EQ(Own().AreaRange, r.area);
+  }
+  // Watching another squad, or no squad chosen, the action is the unit's own.
+  for (uint8_t watched : {uint8_t{kOtherSquad}, uint8_t{0}}) {
+    Restart();
+    hud->FState = 0;
+    Own().EffectId = 100101;
+    F().SetupActionArea(0, 0);
+    const uint8_t reach = Own().AttackRange, area = Own().AreaRange;
+    Restart();
+    hud->FState = 3;
+    hud->FSelectedSquad = watched;
+    hud->FSelectedSlot = 1;
+    hud->FSquads[kOtherSquad - 1].Weapons[0] = {3, 4200, 9, 3};
+    Own().EffectId = 100101;
+    F().SetupActionArea(0, 0);
+    EXPECT_EQ(Own().EffectId, 100101) << int(watched);
+    EXPECT_EQ(Own().AttackRange, reach) << int(watched);
+    EXPECT_EQ(Own().AreaRange, area) << int(watched);
+  }
+}
+
 TEST_F(WarField, ASiegeWeaponAimedOnTheSmallMapSendsThePendingChoiceTheCastAndItsZone) {
   Aim(3, 408901);
   hud->FPendingChoice = 2;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -270,6 +271,61 @@ TEST_F(GridLayers, RangeMarksAndTheAimedReach) {
   f.FPlayers[0].Action = 3;
   scene.DrawGridMarks();
   EXPECT_TRUE(Marks("chip").empty());
+}
+
+// The war field's ground effects (records of picture, row, column, radius in the
+// scene's marks from 91 on): the two animated ones mark every cell of their square with
+// their own frame and put their sprite on their cell; the others only a sprite.
+TEST_F(GridLayers, TheWarFieldsGroundEffectsMarkTheirSquareAndShowTheirSprites) {
+  Fight(19, 1700100, 20);
+  for (int32_t r = 0; r <= 20; ++r)
+    for (int32_t c = 0; c <= 20; ++c) Open(r, c, 10 * c, 10 * r);
+  const auto lay = [&](int record, int32_t picture, int32_t row, int32_t column, int32_t radius) {
+    int32_t* e = &scene.FMarks[91 + 6 * static_cast<size_t>(record - 1)];
+    e[0] = picture, e[1] = row, e[2] = column, e[3] = radius;
+  };
+  lay(1, 60267, 5, 5, 1);
+  lay(2, 60269, 10, 2, 4);
+  lay(3, 60270, 15, 15, 0);
+  lay(4, 60271, 0, 20, 2);
+  scene.FWarMarkerFrames = {7, 40};
+  wb_NowTime = 1;  // not a multiple of 3: the frames stay
+  scene.DrawGridMarks();
+
+  std::map<std::pair<int32_t, int32_t>, int32_t> square;  // cell -> frame of its marker
+  for (const TMark& m : Marks("marker")) square[{m.Y / 10, m.X / 10}] = m.Value;
+  std::map<std::pair<int32_t, int32_t>, int32_t> expected;
+  for (int32_t r = 4; r <= 6; ++r)
+    for (int32_t c = 4; c <= 6; ++c) expected[{r, c}] = 7;
+  expected[{15, 15}] = 40;
+  EXPECT_EQ(square, expected);
+
+  std::vector<std::tuple<int32_t, int32_t, int32_t>> sprites;
+  for (const TMark& m : Marks("sprite")) sprites.emplace_back(m.Value, m.X, m.Y);
+  const std::vector<std::tuple<int32_t, int32_t, int32_t>> shown = {
+      {44070, 200 + 56, 0 + 10}, {41132, 50 + 46, 50 + 10}, {41057, 20, 100}, {41182, 150 + 46, 150 + 10}};
+  EXPECT_EQ(sprites, shown);
+
+  // On a frame of the clock's third the markers step on, round after frame 41; an
+  // effect taken off draws nothing.
+  marks.clear();
+  lay(1, 0, 0, 0, 0);
+  lay(2, 0, 0, 0, 0);
+  lay(4, 0, 0, 0, 0);
+  scene.FWarMarkerFrames = {7, 41};
+  wb_NowTime = 3;
+  scene.DrawGridMarks();
+  EXPECT_EQ(scene.FWarMarkerFrames, (std::array<int32_t, 2>{8, 0}));
+  ASSERT_EQ(Marks("marker").size(), 1u);
+  EXPECT_EQ(Marks("marker")[0].Value, 0);
+  EXPECT_EQ(Marks("sprite").size(), 1u);
+
+  // Another battle kind draws none of them.
+  marks.clear();
+  fight->FBattleKind = 3;
+  scene.DrawGridMarks();
+  EXPECT_TRUE(Marks("marker").empty());
+  EXPECT_TRUE(Marks("sprite").empty());
 }
 
 TEST_F(GridLayers, LabelledCellsOfTheRaceAndTheSupplyPoints) {

@@ -14,6 +14,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/util/NotBuilt.h"
 #include "scene/MapCtrl.h"
@@ -86,6 +87,31 @@ TEST_F(NotBuiltRun, TheDemoMainRoadListsWhatIsNotBuilt) {
   for (const std::string& place : reached)
     EXPECT_TRUE(allowed.count(place)) << "reached, not built and not in docs/limits.md: " << place;
   std::printf("not built: %zu sites\n", sites);
+}
+
+// A login and a walk by the player's own clicks reach nothing that is not built: the
+// world's loaded message, the scene's frames over the world objects and the faint
+// checks of the own figure all run built code.
+TEST_F(NotBuiltRun, ALoginAndAWalkReachNothingNotBuilt) {
+  std::vector<std::string> reached;
+  const TNotBuiltSink saved = SetNotBuiltSink([&](const std::string& What) { reached.push_back(What); });
+  ToLoginWindow();
+  Login("demo", "demo1");
+  const bool entered = Until([&] { return StageContext()->FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }) &&
+                       Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; });
+  bool walked = false;
+  if (entered) {
+    Frames(5);
+    const Twb_Man& own = *wb_ManManager->FOwnMan;
+    const int32_t startX = own.GetX();
+    Click(own.GetX() - wb_MapCtrl->FViewX + 96, own.GetY() - wb_MapCtrl->FViewY);
+    walked = Until([&] { return wb_ManManager->FOwnMan->GetX() > startX; }, 200);
+    Frames(100);
+  }
+  SetNotBuiltSink(saved);
+  ASSERT_TRUE(entered);
+  EXPECT_TRUE(walked);
+  EXPECT_EQ(reached, std::vector<std::string>{});
 }
 
 }  // namespace

@@ -729,7 +729,6 @@ TEST_F(Companion, ErrandStartsTrainingAndVisits) {
     Send183(44, U32(20001) + U8(kind));
     EXPECT_EQ(Notices(), (std::vector<std::string>{line, line}));
   }
-  EXPECT_EQ(Own().FPetVisit, 1);
   Send183(39, U32(4444) + U32(55));
   EXPECT_EQ(wb_Role1->FMoney, 4444u);
   EXPECT_EQ(wb_Role1->GetPetMoney(), 55);

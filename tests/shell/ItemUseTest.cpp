@@ -267,21 +267,24 @@ TEST_F(ItemUse, AnEffectOfItsKindRunningAsksFirst) {
   EXPECT_EQ(Uses().size(), 1u);
 }
 
-TEST_F(ItemUse, FamiliesWithoutTheirRulesAreReportedAndDoNothing) {
+// Item 29017 waits for the control panel's wound limit, which no message fills: it ends
+// there, silently, where a plain item of its type would be used.
+TEST_F(ItemUse, TheWoundLimitItemEndsWithoutANoticeAndEveryFamilyHasItsRule) {
   std::vector<std::string> reported;
   TNotBuiltSink saved = SetNotBuiltSink([&](const std::string& what) { reported.push_back(what); });
-  const uint16_t kPlain = 29017;  // the wound-limit item
-  records->Define(kPlain, 20);
-  Carry(kPlain);
+  const uint16_t kWound = 29017;
+  records->Define(kWound, 20);
+  Carry(kWound);
   ShowPage(3);
   form->UseFromSlot(0);
   SetNotBuiltSink(saved);
   EXPECT_TRUE(Uses().empty());
-  ASSERT_FALSE(reported.empty());
-  EXPECT_EQ(reported[0], "item family: the wound-limit item 29017");
-  // Every row of the table is asked in step order.
+  EXPECT_TRUE(Notices().empty());
+  EXPECT_TRUE(reported.empty());
+  // Every row of the table has its rule and is asked in step order.
   uint8_t step = 0;
   for (const TItemFamily& f : ItemFamilies()) {
+    EXPECT_TRUE(f.Use) << f.Name;
     EXPECT_GE(f.Step, step) << f.Name;
     step = f.Step;
   }

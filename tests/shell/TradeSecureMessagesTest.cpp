@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "features/mall/Tol_Inlay.h"
 #include "features/trade/Fep_Store_Form.h"
 #include "features/trade/SC_PlayerTradeHandle.h"
 #include "support/LentItemRecords.h"
@@ -71,6 +72,26 @@ TEST_F(TradeSecure, ABusyPlayerStartsNoTradeAndBothSidesAreTold) {
   EXPECT_EQ(wb_PlayerTradeHandle->FPartnerName, "Wu");
   Dispatch(31, U32(355) + U32(kOwn));
   EXPECT_EQ(wb_PlayerTradeHandle->FPartnerName, "GM355");
+}
+
+// The gem inlay holds bag items in its cells: while it is open nobody starts a trade
+// with the player, but a trade already running goes on.
+TEST_F(TradeSecure, TheGemInlayRefusesOnlyTheStartOfATrade) {
+  Known(503, "Lin");
+  Start();
+  ASSERT_NE(wb_PlayerTradeHandle, nullptr);
+  wb_TolInlay = new TTol_Inlay();
+  wb_NoteForm->FMessages.clear();
+  Dispatch(31, U32(503) + U32(kOwn));
+  EXPECT_EQ(wb_PlayerTradeHandle->FPartnerName, "Wu");
+  EXPECT_EQ(Notices(), std::vector<std::string>{"Lin要求进行安全交易"});
+  wb_Role1->AddBagItem(kJade, 6, 0, 1);
+  Dispatch(32, Item(kOwn, 1, kJade, 6, 1));
+  EXPECT_EQ(wb_Role1->CountBagItem(kJade), 0);
+  delete wb_TolInlay;
+  EXPECT_EQ(wb_TolInlay, nullptr);
+  Dispatch(31, U32(503) + U32(kOwn));
+  EXPECT_EQ(wb_PlayerTradeHandle->FPartnerName, "Lin");
 }
 
 TEST_F(TradeSecure, ItemsMoveBetweenTheBagAndTheTable) {

@@ -102,6 +102,10 @@ TEST_F(WeddingMessages, DivorceAndVowQuestionsOnlyForKnownPlayers) {
   EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x8A\x0C\x21\x4E\x00\x00\x02", 7)});
   Dispatch(174, U8(17) + U32(20001));
   EXPECT_EQ(wb_OKCancelForm->Prompt, "你是否肯为了爱你眼前的人而死？");
+  // The vow's answer has no request: nothing goes out.
+  Sent();
+  wb_OKCancelForm->OK();
+  EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(WeddingMessages, TheIntroducerBonusTellsTheChatOrTheNewPlayer) {

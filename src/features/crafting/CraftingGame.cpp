@@ -1,7 +1,6 @@
 #include "features/crafting/CraftingGame.h"
 
 #include "engine/tables/ItemTable.h"
-#include "engine/util/NotBuilt.h"
 #include "features/crafting/CraftingState.h"
 #include "items/ItemMapHelpers.h"
 #include "items/ItemUseChecks.h"
@@ -23,15 +22,12 @@ class TCraftingGame final : public IRecipeListGame {
   uint16_t PracticeSetting(uint8_t Grade, uint8_t Skill) const override {
     return wb_Role1 ? wb_Role1->GetPracticeSetting(Grade, Skill) : 0;
   }
-  uint8_t PanelMode() const override {
-    NotBuilt("hud", "the control panel's crafting mode for the crafting masters' sets");
-    return 0;
-  }
+  // No server message fills the control panel's crafting mode nor the headquarters
+  // facility table: the masters' sets (modes 1..7) and the facilities' levels are never
+  // chosen, and their lists hold what they list without them.
+  uint8_t PanelMode() const override { return 0; }
   uint16_t MapNo() const override { return CurrentMapNo(); }
-  std::pair<uint8_t, uint8_t> HqFacility(int) const override {
-    NotBuilt("shell", "the stage's headquarters facility table");
-    return {0, 0};
-  }
+  std::pair<uint8_t, uint8_t> HqFacility(int) const override { return {0, 0}; }
   std::string ItemName(uint16_t Item) const override { return KnownItemName(Item); }
   uint8_t ItemType(uint16_t Item) const override { return GetItemRecord(Item).Kind; }
   bool MarkedResult(uint16_t Item) const override {

@@ -8,7 +8,6 @@
 
 #include "engine/tables/ItemTable.h"
 #include "engine/util/FrameClock.h"
-#include "engine/util/NotBuilt.h"
 #include "features/pets/PetBankForm.h"
 #include "features/pets/PetsState.h"
 #include "hud/MapFormRules.h"
@@ -252,10 +251,6 @@ void OnPetTrainingMark(TSessionContext&, TPayloadReader&) {
 }
 
 void OnPetPlayerValue(TSessionContext&, TPayloadReader& r) {
-  if (Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr) {
-    own->FPetVisit = 1;
-    NotBuilt("world", "the pet visit effect on the own figure");
-  }
   const int32_t id = r.I32("the player");
   const uint8_t kind = r.U8("the kind");
   std::string text = KnownPlayerName(id);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "features/mall/Tol_Inlay.h"
 #include "features/trade/SC_PlayerTradeHandle.h"
 #include "hud/NoteForm.h"
 #include "net/PayloadReader.h"
@@ -21,7 +22,8 @@ int32_t ReadId(TPayloadReader& r, const char* field) { return r.NonNegative32(fi
 void OnSecureTradeRequest(TSessionContext& stage, TPayloadReader& r) {
   const int32_t asker = ReadId(r, "the asking player");
   const int32_t asked = ReadId(r, "the asked player");
-  if (SecureTradeMessagesAccepted()) {
+  // A player busy inlaying a gem cannot start a trade either: its cells hold bag items.
+  if (SecureTradeMessagesAccepted() && !wb_TolInlay) {
     // A trade still open is closed first: its offers come back before the new one.
     if (TSC_PlayerTradeHandle* trade = StartPlayerTradeHandle()) trade->SetPartners(asker, asked);
     return;

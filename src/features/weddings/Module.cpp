@@ -105,7 +105,8 @@ void OnDivorceAsked(TSessionContext&, TPayloadReader& r) {
 
 void OnVowAsked(TSessionContext&, TPayloadReader& r) {
   if (!KnownPlayer(r.I32("the player")) || !wb_OKCancelForm) return;
-  wb_OKCancelForm->Confirm(0, "你是否肯为了爱你眼前的人而死？", [](bool, int32_t) { NotBuilt("hud", "vow answer"); });
+  // The question is the vow's: its answer has no request of its own, the box only closes.
+  wb_OKCancelForm->Confirm(0, "你是否肯为了爱你眼前的人而死？", nullptr);
 }
 
 void OnIntroducerBonus(TSessionContext& Session, TPayloadReader& r) {

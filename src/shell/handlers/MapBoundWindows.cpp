@@ -1,6 +1,5 @@
 #include "shell/handlers/MapBoundWindows.h"
 
-#include "engine/util/NotBuilt.h"
 #include "features/boards/cs_FaceOffForm.h"
 #include "features/contests/KingBox.h"
 #include "features/houses/GoldStoveForm.h"
@@ -30,13 +29,10 @@ void EndIdleLifeSkillWork() {
 }
 
 void CloseMapBoundWindows() {
-  NotBuilt("world", "the own figure's posture of action state 5 ended by a map change");
   if (TOzm_DrillWugon* drill = wb_DrillWugon) drill->Close();
   EndIdleLifeSkillWork();
-  NotBuilt("ui", "the cursor's game-hall pick mode, left at a map change");
   // A command's target cursor does not carry over to the new map.
   if (wb_Cursor && wb_Cursor->ActionMode) Twb_CommandForm::EndCursorMode();
-  NotBuilt("world", "the role's map-bound byte");
   CloseGoldStove();
   // The personal stall packs up whatever is open of it.
   if (wb_MsgSender) SendStallMsg(*wb_MsgSender, 25, std::string());

@@ -565,6 +565,9 @@ void OnGroundEffect(TPayloadReader& R) {
   int32_t picture = 0;
   const int record = GroundEffectRecord(code, picture);
   SetGroundEffect(record, picture, row, column, radius);
+  // The two animated effects start their markers at a frame of their own.
+  if (TDZ* scene = wb_DZ; scene && (record == 1 || record == 3))
+    scene->FWarMarkerFrames[record == 1 ? 0 : 1] = Random(30);
 }
 
 void OnGroundEffectOff(TPayloadReader& R) {
