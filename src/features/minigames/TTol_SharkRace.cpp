@@ -75,13 +75,14 @@ void TTol_SharkRace::OnMessage(uint8_t SubCode, const std::string& Payload) {
 }
 
 void TTol_SharkRace::OnRoster(const std::string& p) {
-  Racers = {};
-  RacerCount = 0;
-  OwnRacer = 0;
+  // A dropped roster leaves the race as it was: racers and their sprites together.
   if (p.size() < kRosterHead) {
     WriteErrorLog("shark race roster without its section backgrounds: dropped");
     return;
   }
+  Racers = {};
+  RacerCount = 0;
+  OwnRacer = 0;
   for (size_t s = 0; s < kRosterHead; ++s) {
     const auto bg = static_cast<uint8_t>(p[s]);
     if (bg > 4) {

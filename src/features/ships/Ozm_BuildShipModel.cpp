@@ -180,6 +180,9 @@ void TOzm_BuildShip::SetWarehouse(TPayloadReader& r) {
   while (!r.AtEnd()) {
     const uint8_t code = r.U8("a stored part");
     const uint8_t durability = r.U8("its durability");
+    // Part 0 is no part: stored, it would leave an empty slot before the parts of its
+    // family.
+    if (code == 0) continue;
     entries.push_back({std::to_string(code) + "#" + std::to_string(durability), code, durability});
   }
   // As text: "#" sorts before the digits, so 100#2 comes before 20#5 and 10#12 before 10#5.
@@ -246,6 +249,7 @@ void TOzm_BuildShip::ShowStoredPage(int32_t Page, int32_t Slot) {
 
 void TOzm_BuildShip::StoreFinishedPart(int32_t Builder, uint8_t Durability) {
   const uint16_t code = FBuilders[Builder].Code;
+  if (code == 0) return;
   int32_t page = 0, slot = 0;
   for (int32_t p = 1; p <= kPages && page == 0; ++p) {
     const int32_t free = FirstFreeSlot(p);
@@ -266,6 +270,7 @@ void TOzm_BuildShip::StoreFinishedPart(int32_t Builder, uint8_t Durability) {
 
 void TOzm_BuildShip::StoreHeldPart() {
   FHolding = false;
+  if (FHeldPart.Code == 0) return;
   int32_t page = 0, slot = 0;
   for (int32_t p = 1; p <= kPages && page == 0; ++p) {
     const TOzm_BuildPart& first = FWarehouse[p][1];
