@@ -129,8 +129,8 @@ TEST_F(DevBattle, TheThirdStrikeFellsTheFirstNpcAndPaysItsPurse) {
   }
   Request(client, [&](Twb_MsgSender& s) { SendBattleCommand(s, 215, action); });
   ASSERT_EQ(AnswerWith(client, 215).Code, 215);
-  // The demo role's 1,000 in money and the purse of 50, before the fall.
-  EXPECT_EQ(AnswerWith(client, 123).Payload, std::string("\x3C\x01\x1A\x04\x00\x00", 6));
+  // The demo role's 5,000 in money and the purse of 50, before the fall.
+  EXPECT_EQ(AnswerWith(client, 123).Payload, std::string("\x3C\x01\xBA\x13\x00\x00", 6));
   EXPECT_EQ(AnswerWith(client, 216).Payload, std::string(1, '\0') + npc + std::string(4, '\0'));
   EXPECT_TRUE(Logged("the first NPC falls and leaves 50 in money"));
 }

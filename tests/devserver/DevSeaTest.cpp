@@ -84,10 +84,10 @@ TEST_F(DevSea, AboardTheCaptainInvitesAWalkerHandsOutPostsAndBuysStores) {
   Request(client, [&](Twb_MsgSender& s) { SendShipPostPlan(s, plan); });
   EXPECT_EQ(AnswerWithSub(client, 186, 20).Payload, "\x14\x01" + plan);
 
-  // 30 food (300) and 1 sailor (500) from the purse of 1,000: the new counts and money.
+  // 30 food (300) and 1 sailor (500) from the 5,000 carried: the new counts and money.
   Request(client, [](Twb_MsgSender& s) { SendShipSupplies(s, false, std::string("\x01\x1E\x00\x02\x01\x00", 6)); });
   EXPECT_EQ(AnswerWithSub(client, 186, 41).Payload,
-            std::string("\x29\xC8\x00\x00\x00\x01\xE6\x00\x02\x3D\x00", 11));
+            std::string("\x29\x68\x10\x00\x00\x01\xE6\x00\x02\x3D\x00", 11));
 }
 
 std::string SeaBeastLe(uint32_t V, int Bytes) {

@@ -102,10 +102,10 @@ TEST_F(TDevServerTest, ThePetStoresAndGivesBackTheSwordAndItsMoneyAndRunsErrands
   EXPECT_EQ(Sub183(*this, client, 36), "\x24" + sword);
   // 400 onto the pet, 100 back; more than the pet holds is refused without an answer.
   Request(client, [](Twb_MsgSender& s) { SendPetBankMsg(s, 31, std::string(), 400); });
-  EXPECT_EQ(Sub183(*this, client, 39), std::string("\x27\x58\x02\x00\x00\x84\x03\x00\x00", 9));
+  EXPECT_EQ(Sub183(*this, client, 39), std::string("\x27\xF8\x11\x00\x00\x84\x03\x00\x00", 9));
   Request(client, [](Twb_MsgSender& s) { SendPetBankMsg(s, 32, std::string(), 5000); });
   Request(client, [](Twb_MsgSender& s) { SendPetBankMsg(s, 32, std::string(), 100); });
-  EXPECT_EQ(Sub183(*this, client, 39), std::string("\x27\xBC\x02\x00\x00\x20\x03\x00\x00", 9));
+  EXPECT_EQ(Sub183(*this, client, 39), std::string("\x27\x5C\x12\x00\x00\x20\x03\x00\x00", 9));
   // Buying one good: started, then back with 30 spent.
   const std::string good("\xFB\x2A\x00\x00\x00", 5);
   Request(client, [&](Twb_MsgSender& s) { SendPetLifeSkillMsg(s, 2, 0, good); });

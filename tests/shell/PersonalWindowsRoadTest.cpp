@@ -67,8 +67,8 @@ TEST_F(PersonalWindowsRoad, TheStableKeepersHorseIsCollectedForItsFee) {
   EXPECT_EQ(Seen("SendHorseBuy"), 1);
   EXPECT_TRUE(Logged("the horse of stable slot 3 is collected"));
   EXPECT_EQ(own.FHorse->GetName(), "赤焰");
-  // The server's purse held the fee and no more.
-  ASSERT_TRUE(Until([] { return OwnMoney() == 0; }));
+  // The fee of 1,000 from the 5,000 carried.
+  ASSERT_TRUE(Until([] { return OwnMoney() == 4'000; }));
   ASSERT_TRUE(Until([&] { return !stable.Visible; }, 30)) << "collecting hides the window";
   EXPECT_EQ(logs.Text(), "");
 }

@@ -81,7 +81,7 @@ TEST_F(SettingOutRoad, InTheVillageTheCaptainStocksHisShipBeforeSailing) {
   ClickOn(supply.FOkButton);
   ASSERT_TRUE(Until([&] { return SeenFrom(from, std::string("\x9C\x15\x01\x32\x00", 5)) == 1; }, 20));
   ASSERT_TRUE(Until([&] { return wb_CtrlBoat && wb_CtrlBoat->FSupplies[1] == 250; }, 30));
-  EXPECT_EQ(wb_Role1->FMoney, 500u) << "the server's purse of 1,000 less the food";
+  EXPECT_EQ(wb_Role1->FMoney, 4'500u) << "the 5,000 carried less the food";
   EXPECT_EQ(wb_SeaSupply, nullptr);
 
   // Then the invitation window; with nobody to invite, OK asks to sail alone, and

@@ -71,6 +71,8 @@ struct TEnterWorldSpec;
 
 // The own money the organisation state (82) gives the character after the world.
 inline constexpr uint32_t kDevOrgOwnMoney = 5000;
+// The own money of the enter-world record, unless the scenario gives the character its own.
+inline constexpr uint32_t kDevEntryMoney = 1000;
 // The kite the demo character wears (slot 3).
 inline constexpr uint16_t kDemoKite = 45307;
 // The server message code of a notice line.

@@ -47,7 +47,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.Y = static_cast<uint16_t>(FScenario.MapY);
   PlaceCrossArrival(a, spec);
   spec.Clock = EntryClock();
-  spec.Money = 1000;
+  spec.Money = kDevEntryMoney;
   // The headquarters' attack schedule is open (the guard shows it).
   spec.HeadquartersWarFlag = 1;
   // The sect scene's character is a woman with the midwife's fee.

@@ -34,7 +34,9 @@ void TDevOrgs::SendOrgState(const TScenarioAccount&) {
   // the shark warden's customer his for a shark, the festival host's guest his for the
   // zodiac guess.
   const TScenarioAccount* a = FScenario.FindAccount(Account());
-  const bool keepsMoney = Session().Feature<TDevHouses>().OwnsVillageHouse() || (a && (a->Shipyard || a->Shark || a->Festival));
+  // So does every character whose scenario gave it money of its own.
+  const bool keepsMoney = Session().Feature<TDevHouses>().OwnsVillageHouse() ||
+                          (a && (a->Shipyard || a->Shark || a->Festival)) || RoleMoney() != kDevEntryMoney;
   // The money the message gives is the money the server keeps from here on: every later
   // answer (a shop's result, the bank) reports it.
   if (!keepsMoney) RoleMoney() = kDevOrgOwnMoney;
