@@ -51,6 +51,16 @@ void RegisterItems(TGameModule& m);
 
 namespace {
 
+// One counter case: the service, what sets the character up for it, the notice the
+// player sees and the request that goes out (empty: none).
+struct TCounterCase {
+  const char* what;
+  int service;
+  std::function<void()> setup;
+  std::string shown;
+  std::string sent;
+};
+
 using sender_test::ToHex;
 
 class TServiceLinks final : public ISceneLinks {
@@ -820,13 +830,7 @@ TEST_F(NpcService, CountersByTheNpcCode) {
 // one) follows, is at home and is fit: the first failing condition speaks, a passing
 // one sends its request or opens its window.
 TEST_F(NpcService, PetCountersRefuseInTheirOrder) {
-  struct Case {
-    const char* what;
-    int service;
-    std::function<void()> setup;
-    std::string shown;
-    std::string sent;
-  };
+  using Case = TCounterCase;
   auto follows = [this] {
     Role().FPets[0].InUse = 1;
     Role().FPets[0].Species = 52001;
@@ -1145,13 +1149,7 @@ TEST_F(NpcService, WeaponAndGuardianCountersRefuseInOrder) {
     };
   };
   const auto upgradable = all({wield(15901, 0x0456), keys({0, 0, 0x0456}), carry(44015, 1)});
-  struct Case {
-    const char* what;
-    int service;
-    std::function<void()> setup;
-    std::string shown;
-    std::string sent;
-  };
+  using Case = TCounterCase;
   const Case cases[] = {
       {"142 short online time", 142, all({materials(2, 3, 5), [this] { Links.Online = 1199; }}), "上线时数不足", ""},
       {"142 merchant", 142, all({materials(2, 3, 5), [this] { Own().SetFigure(11); }}), "商人不能拥有此武器", ""},
