@@ -5,7 +5,6 @@
 #include "engine/util/NotBuilt.h"
 #include "features/martial/MainWugon.h"
 #include "items/Ozm_Form.h"
-#include "scene/Fep_Draw.h"
 #include "shell/input/GameActions.h"
 #include "shell/stage/GameInputSeams.h"
 #include "ui/Cursor.h"
@@ -41,13 +40,13 @@ void TClientUiInput::StopOwnFigure() {
 // The tool in hand no longer fits the work: everything the work held is let go, and
 // the item bar shows the tool in its slot again.
 void TClientUiInput::StopWorkByPress(uint8_t Slot) {
-  if (Twb_Role* role = wb_Role1) {
-    role->FWorkBusy = 0;
-    role->BindShortcutItem(Slot);
-  }
-  if (wb_Draw) wb_Draw->FWorkMode = false;
+  // The work zones' stop clears the working byte and the map's work flag and tells
+  // the server.
   if (wb_Work) wb_Work->StopWork();
-  if (wb_Role1) wb_Role1->ContinueAutoWork(false);
+  if (Twb_Role* role = wb_Role1) {
+    role->BindShortcutItem(Slot);
+    role->ContinueAutoWork(false);
+  }
   if (TOzm_Form* choice = wb_OzmForm) choice->FPendingItem = 0;
 }
 
