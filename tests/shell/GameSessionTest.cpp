@@ -23,6 +23,7 @@
 #include "world/session/GameEvents.h"
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 #include "StageFixture.h"
 #include "support/ByteString.h"
 
@@ -42,6 +43,8 @@ TEST_F(StageFixture, TheGameSessionOwnsTheModulesWindowsFromWorldEntryToLeave) {
   EXPECT_EQ(wb_GameSession, nullptr);
   GoTo(3);
   ASSERT_NE(wb_GameSession, nullptr);
+  // The features' windows reach the stage through the session.
+  EXPECT_EQ(&GameContext(), static_cast<TSessionContext*>(&Ctrl()));
   ASSERT_NE(PetsState(), nullptr);
   ASSERT_NE(TradeState(), nullptr);
   // The shop's prices open the shop window; the player closes it, and the window

@@ -32,7 +32,7 @@ struct TModuleSession {
   void Enter() {
     Leave();
     Saved = wb_GameSession;
-    Session = std::make_unique<TGameSession>(Modules);
+    Session = std::make_unique<TGameSession>(Modules, &Context);
     wb_GameSession = Session.get();
   }
   void Leave() {

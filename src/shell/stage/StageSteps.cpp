@@ -192,7 +192,7 @@ void Twb_StageCtrl::EnterStep() {
       CreateItemPictureCache();
       // The feature modules' states, before anything of the world can reach them.
       FreeGameSession();
-      FGameSession = std::make_unique<TGameSession>(GameModules());
+      FGameSession = std::make_unique<TGameSession>(GameModules(), this);
       wb_GameSession = FGameSession.get();
       CreateGameHud();
       FSceneCtrl = std::make_unique<Twb_SceneCtrl>();

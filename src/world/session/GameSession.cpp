@@ -4,7 +4,8 @@
 
 #include "ui/MenuHandler.h"
 
-TGameSession::TGameSession(const TGameModule& Modules) : FModules(Modules) {
+TGameSession::TGameSession(const TGameModule& Modules, TSessionContext* Context)
+    : FModules(Modules), FContext(Context) {
   for (const TGameModule::TStateEntry& e : FModules.States()) FStates.push_back(e.Make());
 }
 

@@ -10,12 +10,19 @@
 
 #include "world/session/GameModule.h"
 
+class TSessionContext;
+
 class TGameSession {
  public:
-  explicit TGameSession(const TGameModule& Modules);
+  // Context: the stage's context that made the session, null for one made without a
+  // stage (GameContext() then gives a plain one).
+  explicit TGameSession(const TGameModule& Modules, TSessionContext* Context = nullptr);
   ~TGameSession();
   TGameSession(const TGameSession&) = delete;
   TGameSession& operator=(const TGameSession&) = delete;
+
+  // The context the session was made with; null without one.
+  TSessionContext* Context() const { return FContext; }
 
   // The state T of its module; null when no module registered it.
   template <class T>
@@ -56,6 +63,7 @@ class TGameSession {
   void FreeWindow(TOwnedWindow& Owned);
 
   const TGameModule& FModules;
+  TSessionContext* FContext = nullptr;
   std::vector<std::unique_ptr<TFeatureState>> FStates;  // in FModules.States()' order
   std::vector<TOwnedWindow> FWindows;                   // in the order made
 };

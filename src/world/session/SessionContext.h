@@ -5,6 +5,7 @@
 // from it and adds the stage machine's own steps and fields; a feature module's
 // handlers see only this.
 #include <cstdint>
+#include <functional>
 
 class Twb_Role;
 class Twb_MsgSender;
@@ -28,6 +29,29 @@ class TSessionContext {
   // The session of the world the player is in; null outside it.
   TGameSession* Session() const;
 
+  // ---- Request verbs: what a handler or window sends goes through these ----
+  // Request(builder, Args...) while a request builder exists; false (nothing sent, the
+  // request dropped) without one. The arguments are worked out before the check: a
+  // request whose arguments must not be touched without a builder goes through
+  // Requests() instead.
+  template <class F, class... A>
+  bool Send(F&& Request, A&&... Args) const {
+    Twb_MsgSender* s = Requests();
+    if (!s) return false;
+    std::invoke(std::forward<F>(Request), *s, std::forward<A>(Args)...);
+    return true;
+  }
+  // The own role's send allowance (at most five requests a second) counts a request
+  // and lets it go; false outside the world or over the allowance. A request that the
+  // allowance holds back asks this first.
+  bool MaySend() const;
+
   // The code of the message being dispatched (for the handlers' log lines).
   uint8_t FDispatchCode = 0;
 };
+
+// The context of the stay in the world as the features' windows and helpers reach it:
+// the one the game session was made with (the stage's), or a plain one outside the
+// world and for a session made without a stage. Its role and request builder are the
+// world's whichever it is.
+TSessionContext& GameContext();
