@@ -21,6 +21,7 @@
 #include "world/Role.h"
 #include "world/session/Dispatch.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ constexpr int kGhostPoisonSkill = 8;
 constexpr uint32_t kGhostFrameMs = 150;
 
 void GhostSendCode(uint8_t Sub) {
-  if (wb_MsgSender) SendGhostCode(*wb_MsgSender, Sub);
+  GameContext().Send(SendGhostCode, Sub);
 }
 
 std::string GhostKey(const char* Key) { return IsSimplifiedChinese(false) ? std::string(Key) + "s" : Key; }
@@ -88,7 +89,7 @@ TB_DevilForm* TB_DevilForm::EnsureOpen() {
 void TB_DevilForm::UseGhostItem() {
   TB_DevilForm* form = wb_DevilForm;
   if (form && !form->FUnnamed) return form->Open();
-  if (!wb_Role1 || wb_Role1->FBasicSkills[kGhostPoisonSkill].Level < 20) {
+  if (!GameContext().Role() || GameContext().Role()->FBasicSkills[kGhostPoisonSkill].Level < 20) {
     note_form::Notice("基毒等级未达二十级，不能饲养小鬼");
     return;
   }
@@ -213,7 +214,7 @@ void TB_DevilForm::NameEntered(bool Ok, const std::string& Text) {
   else if (Ok && Text.size() > kMaxNameBytes) note_form::Notice("文字长度超出限制");
   else valid = Ok;
   if (valid) {
-    if (wb_MsgSender) SendGhostText(*wb_MsgSender, FUnnamed ? kGhostName : kGhostRename, Text);
+    GameContext().Send(SendGhostText, FUnnamed ? kGhostName : kGhostRename, Text);
     FNamePending = true;
     return;
   }
@@ -231,7 +232,7 @@ void TB_DevilForm::AskDiscard() {
 
 void TB_DevilForm::FillFoodGrid() {
   FGrid->Clear();
-  if (const Twb_Role* role = wb_Role1) {
+  if (const Twb_Role* role = GameContext().Role()) {
     const TRoleBagSection& bag = role->Bag(3);
     const int32_t used = UsedOf(bag);
     for (int32_t i = 0; i < used; ++i) {
@@ -244,11 +245,11 @@ void TB_DevilForm::FillFoodGrid() {
 
 void TB_DevilForm::FeedItem(int32_t Index) {
   const TB_GridEntry e = FGrid->GetItem(Index);
-  if (e.ItemNo == 0 || !wb_Role1) return;
+  if (e.ItemNo == 0 || !GameContext().Role()) return;
   // Only an entry in the normal state is fed; one the item bar holds stays where it
   // is (its cell too), so nothing leaves the bag that the server is not told about.
-  if (!wb_Role1->RemoveBagItem(e.ItemNo, e.Value, 0, e.Tag)) return;
-  if (wb_MsgSender) SendGhostMove(*wb_MsgSender, kGhostFeed, e.ItemNo, e.Value, e.Tag);
+  if (!GameContext().Role()->RemoveBagItem(e.ItemNo, e.Value, 0, e.Tag)) return;
+  GameContext().Send(SendGhostMove, kGhostFeed, e.ItemNo, e.Value, e.Tag);
   FGrid->DeleteItem(Index);
   FScroll->RowCount = FGrid->Count() / 5 + 1;
 }

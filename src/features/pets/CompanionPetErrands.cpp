@@ -22,6 +22,7 @@
 #include "world/Role.h"
 #include "world/cs_Pet.h"
 #include "world/session/Dispatch.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -62,9 +63,9 @@ void OnPetCarriedItems(TSessionContext&, TPayloadReader& r) {
   }
 }
 
-void OnPetItemStored(TSessionContext&, TPayloadReader& r) {
+void OnPetItemStored(TSessionContext& c, TPayloadReader& r) {
   if (r.AtEnd()) return note_form::Notice("将物品放于宠物身上失败", 2);
-  Twb_Role* role = wb_Role1;
+  Twb_Role* role = c.Role();
   // What waited for this answer goes back to the bag first.
   TPetsState* pets = PetsState();
   const std::string waiting = pets ? std::exchange(pets->FPutItems, std::string()) : std::string();
@@ -82,9 +83,9 @@ void OnPetItemStored(TSessionContext&, TPayloadReader& r) {
   note_form::Notice("已成功将物品放于宠物身上", 2);
 }
 
-void OnPetItemTaken(TSessionContext&, TPayloadReader& r) {
+void OnPetItemTaken(TSessionContext& c, TPayloadReader& r) {
   if (r.AtEnd()) return note_form::Notice("将宠物身上物品取回失败", 2);
-  Twb_Role* role = wb_Role1;
+  Twb_Role* role = c.Role();
   TPetsState* pets = PetsState();
   const std::string waiting = pets ? std::exchange(pets->FTakeItems, std::string()) : std::string();
   TPayloadReader pending(waiting, r.Code());
@@ -125,7 +126,7 @@ void SetResult(uint8_t result) {
 
 void StorePetMoney(TPayloadReader& r) {
   const int32_t money = r.I32("the pet money");
-  if (wb_Role1) wb_Role1->SetPetMoney(money);
+  if (GameContext().Role()) GameContext().Role()->SetPetMoney(money);
 }
 
 bool Overseas(uint16_t map) {
@@ -172,7 +173,7 @@ void PersonFound(TPayloadReader& r) {
   SetResult(1);
 }
 
-void OnPetErrandResult(TSessionContext&, TPayloadReader& r) {
+void OnPetErrandResult(TSessionContext& c, TPayloadReader& r) {
   const TErrandEnd end;
   const uint8_t kind = r.U8("the errand kind");
   if (kind == 99) return SetResult(1);
@@ -189,8 +190,8 @@ void OnPetErrandResult(TSessionContext&, TPayloadReader& r) {
   switch (kind) {
     case 1: {
       const int32_t money = r.I32("the pet money");
-      const int64_t gain = static_cast<int64_t>(money) - (wb_Role1 ? wb_Role1->GetPetMoney() : 0);
-      if (wb_Role1) wb_Role1->SetPetMoney(money);
+      const int64_t gain = static_cast<int64_t>(money) - (c.Role() ? c.Role()->GetPetMoney() : 0);
+      if (c.Role()) c.Role()->SetPetMoney(money);
       while (!r.AtEnd()) wb_PetItems.Remove(ReadEntry(r));
       note_form::Notice(std::string(kErrandTexts[1]) + std::to_string(gain) + "元。", 2);
       return SetResult(1);
@@ -214,21 +215,21 @@ void OnPetErrandResult(TSessionContext&, TPayloadReader& r) {
   ErrandNotice(base + 1, 1);
 }
 
-void OnPetMoneyResult(TSessionContext&, TPayloadReader& r) {
+void OnPetMoneyResult(TSessionContext& c, TPayloadReader& r) {
   const uint32_t own = r.U32("the own money");
   const int32_t pet = r.I32("the pet money");
-  Twb_Role* role = wb_Role1;
+  Twb_Role* role = c.Role();
   if (!role) return;
   role->FMoney = own;
   role->SetPetMoney(pet);
   if (wb_PetBankForm) note_form::Notice("宠物金额存取成功", 0);
 }
 
-void OnPetTrainingResult(TSessionContext&, TPayloadReader& r) {
+void OnPetTrainingResult(TSessionContext& c, TPayloadReader& r) {
   const uint8_t result = r.U8("the result");
   if (result == 1) {
     const uint8_t skill = r.U8("the skill");
-    const Twb_Role* role = wb_Role1;
+    const Twb_Role* role = c.Role();
     const std::string name = role ? role->GetPetName() : std::string();
     if (skill == 0) {
       std::string job;

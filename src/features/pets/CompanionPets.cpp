@@ -16,6 +16,7 @@
 #include "world/PetItemStore.h"
 #include "world/Role.h"
 #include "world/session/Dispatch.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -23,13 +24,13 @@ void Box(const std::string& text) {
   if (wb_MessageForm) wb_MessageForm->ShowMessage(text);
 }
 
-std::string PetName() { return wb_Role1 ? wb_Role1->GetPetName() : std::string(); }
+std::string PetName() { return GameContext().Role() ? GameContext().Role()->GetPetName() : std::string(); }
 
-void OnPetBought(TSessionContext&, TPayloadReader& r) {
+void OnPetBought(TSessionContext& c, TPayloadReader& r) {
   r.U8("the first byte");
   const uint8_t result = r.U8("the result");
   const uint32_t money = r.U32("the money");
-  Twb_Role* role = wb_Role1;
+  Twb_Role* role = c.Role();
   if (result == 1) {
     if (role) {
       for (size_t i = 0; i < role->FPets.size(); ++i)
@@ -47,11 +48,11 @@ void OnPetBought(TSessionContext&, TPayloadReader& r) {
   }
 }
 
-void OnPetRenamed(TSessionContext&, TPayloadReader& r) {
+void OnPetRenamed(TSessionContext& c, TPayloadReader& r) {
   const uint8_t result = r.U8("the result");
   const std::string field = r.Bytes(10, "the name");
   if (result == 1) {
-    if (wb_Role1) wb_Role1->SetPetName(field.substr(0, field.find('\0')));
+    if (c.Role()) c.Role()->SetPetName(field.substr(0, field.find('\0')));
     note_form::Notice("更改Q宝名称成功!", 0);
   } else if (result == 2) {
     note_form::Notice("更改Q宝名称失败!", 0);
@@ -59,10 +60,10 @@ void OnPetRenamed(TSessionContext&, TPayloadReader& r) {
 }
 
 // 12 stores the records and opens the pet list, 22 only stores them.
-void OnPetList(TSessionContext&, TPayloadReader& r) {
+void OnPetList(TSessionContext& c, TPayloadReader& r) {
   const uint8_t count = r.U8("the count");
   if (count == 0) return;
-  Twb_Role* role = wb_Role1;
+  Twb_Role* role = c.Role();
   const int slots = role ? static_cast<int>(role->FPets.size()) : 5;
   for (int n = 1; n <= count; ++n) {
     // A list that ends before its count keeps what came.
@@ -93,23 +94,23 @@ void OnPetList(TSessionContext&, TPayloadReader& r) {
   Tcs_PetListForm::Ensure().Open();
 }
 
-void OnPetFostered(TSessionContext&, TPayloadReader& r) {
+void OnPetFostered(TSessionContext& c, TPayloadReader& r) {
   if (r.AtEnd()) return;
   const uint8_t result = r.U8("the result");
   if (result == 1) {
     Box("寄养Q宝成功!");
-    if (wb_Role1) wb_Role1->FPetOut = 0;
+    if (c.Role()) c.Role()->FPetOut = 0;
   } else if (result == 2) {
     Box("寄养Q宝失败!");
   }
   if (wb_SceneCtrl) wb_SceneCtrl->PopEffect();
 }
 
-void OnPetDiscarded(TSessionContext&, TPayloadReader& r) {
+void OnPetDiscarded(TSessionContext& c, TPayloadReader& r) {
   if (r.AtEnd()) return;
   const uint8_t result = r.U8("the result");
   if (result == 1) {
-    if (Twb_Role* role = wb_Role1) {
+    if (Twb_Role* role = c.Role()) {
       role->RemovePet(0);
       role->FPetOut = 0;
     }
@@ -124,12 +125,12 @@ void OnPetDiscarded(TSessionContext&, TPayloadReader& r) {
   }
 }
 
-void OnPetGrowFailed(TSessionContext&, TPayloadReader& r) {
+void OnPetGrowFailed(TSessionContext& c, TPayloadReader& r) {
   const uint8_t result = r.U8("the result");
   while (!r.AtEnd()) {
     const uint8_t attribute = r.U8("the attribute");
     const uint8_t value = r.U8("the value");
-    Twb_Role* role = wb_Role1;
+    Twb_Role* role = c.Role();
     if (!role) continue;
     switch (attribute) {
       case 1: role->SetPetLearning(value); break;

@@ -12,6 +12,7 @@
 #include "world/Ozm_ChildManager.h"
 #include "world/Role.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace costume {
 namespace {
@@ -146,17 +147,17 @@ void Twix_CutBBInfoForm::Confirm() {
   const std::string bytes = costume::RequestBytes(FList, FChosen, FTag);
   const uint16_t item = costume::ItemOfList(FList);
   if (FOwner == costume::kOwnChild) {
-    if (wb_MsgSender) SendAppearanceChange(*wb_MsgSender, bytes);
+    GameContext().Send(SendAppearanceChange, bytes);
     if (wb_ChildManager) wb_ChildManager->RemoveItem(1, item, kCostumeChildTag, 0);
   } else {
-    if (wb_MsgSender) SendBagItemAction(*wb_MsgSender, bytes);
-    if (wb_Role1) {
+    GameContext().Send(SendBagItemAction, bytes);
+    if (GameContext().Role()) {
       const bool fromBar = FShortcutSlot != 255;
-      if (fromBar) wb_Role1->ClearShortcutItem(FShortcutSlot);
+      if (fromBar) GameContext().Role()->ClearShortcutItem(FShortcutSlot);
       // A figure item used from the bag goes by its own tag; from the bar, and every
       // costume of lists 1 to 5, by the stack tag.
       const uint8_t tag = item == 48018 && !fromBar ? FTag : kCostumeChildTag;
-      wb_Role1->RemoveBagItem(item, 0, 0, tag);
+      GameContext().Role()->RemoveBagItem(item, 0, 0, tag);
     }
   }
   Close();

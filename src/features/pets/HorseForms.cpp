@@ -19,6 +19,7 @@
 #include "world/ManManager.h"
 #include "world/Role.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace horses {
 namespace {
@@ -133,7 +134,7 @@ void Twb_HorseForm::Collect() {
     AddNotice("钱不够", 0);
     return;
   }
-  if (wb_MsgSender) SendHorseBuy(*wb_MsgSender, h.Slot);
+  GameContext().Send(SendHorseBuy, h.Slot);
 }
 
 void Twb_HorseForm::ShowPrevious() {
@@ -203,12 +204,12 @@ void Twb_HorseNameForm::Confirm() {
   if (FOption == kRename) {
     if (wb_TextInputForm)
       wb_TextInputForm->AskText("请输入新名字", [](bool ok, const std::string& name) {
-        if (ok && wb_MsgSender) SendHorseCode01(*wb_MsgSender, name);
+        if (ok) GameContext().Send(SendHorseCode01, name);
       });
     return;
   }
   AskConfirm(0, "确定要丢弃马匹吗？", [](bool ok, int32_t) {
-    if (ok && wb_MsgSender) SendHorseCode05(*wb_MsgSender);
+    if (ok) GameContext().Send(SendHorseCode05);
   });
 }
 

@@ -15,11 +15,12 @@
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
 TRoleBagEntry* PickerBagEntry(int32_t Section, int32_t Index) {
-  Twb_Role* role = wb_Role1;
+  Twb_Role* role = GameContext().Role();
   if (!role || Section < 1 || Section > 4) return nullptr;
   TRoleBagSection& bag = role->Bag(Section);
   if (Index < 0 || Index >= UsedOf(bag)) return nullptr;
@@ -113,7 +114,7 @@ void Tcs_ItemSelectForm::Close() {
 
 void Tcs_ItemSelectForm::CountRows() {
   for (int32_t s = 1; s <= 4; ++s) {
-    const int32_t used = wb_Role1 ? UsedOf(wb_Role1->Bag(s)) : 0;
+    const int32_t used = GameContext().Role() ? UsedOf(GameContext().Role()->Bag(s)) : 0;
     FMaxTopRows[static_cast<size_t>(s - 1)] = std::max(0, (used + 4) / 5 - 1);
   }
   FScrollBar->SetParams(0, FMaxTopRows[static_cast<size_t>(FTab - 1)], FTopRows[static_cast<size_t>(FTab - 1)]);
@@ -162,7 +163,7 @@ void Tcs_ItemSelectForm::OkClick() {
   for (const TPetTradeItem& c : FChosen)
     data += PickerLe16(c.Item) + PickerLe16(c.Value) + std::string(1, static_cast<char>(c.Tag)) + '\x01';
   ReturnChosen();
-  if (wb_MsgSender) SendPetTradeOffer(*wb_MsgSender, 1, data);
+  GameContext().Send(SendPetTradeOffer, 1, data);
   Close();
 }
 

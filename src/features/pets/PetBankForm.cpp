@@ -26,6 +26,7 @@
 #include "world/Role.h"
 #include "world/cs_Pet.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -40,11 +41,11 @@ int32_t PetBankWeight(uint16_t Item) { return GetItemRecordIndex(Item) ? GetItem
 
 int32_t PetBankMaxLoad() {
   const Tcs_Pet* pet = PetBankOwnPet();
-  return wb_Role1 ? wb_Role1->GetPetLoadCapacity(pet && pet->FCarriesBackpack) : 0;
+  return GameContext().Role() ? GameContext().Role()->GetPetLoadCapacity(pet && pet->FCarriesBackpack) : 0;
 }
 
 TRoleBagEntry* PetBankBagEntry(int32_t Section, int32_t Index) {
-  Twb_Role* role = wb_Role1;
+  Twb_Role* role = GameContext().Role();
   if (!role || Section < 1 || Section > 4) return nullptr;
   TRoleBagSection& bag = role->Bag(Section);
   if (Index < 0 || Index >= UsedOf(bag)) return nullptr;
@@ -141,7 +142,7 @@ void Tqor_PetBankForm::Open() {
   FFigure = 0;
   FPetTop = 0;
   FPetBar->SetParams(0, pet_bank::kPetRows - 6, 0);
-  FPlayerLoad = wb_Role1 ? wb_Role1->GetLoad() : 0;
+  FPlayerLoad = GameContext().Role() ? GameContext().Role()->GetLoad() : 0;
   LoadPetSlots();
   FWithdraw = 0;
   FDeposit = 1;
@@ -167,7 +168,7 @@ void Tqor_PetBankForm::LoadPetSlots() {
 
 void Tqor_PetBankForm::UpdateBagRanges() {
   for (int32_t s = 1; s <= 4; ++s) {
-    const int32_t used = wb_Role1 ? UsedOf(wb_Role1->Bag(s)) : 0;
+    const int32_t used = GameContext().Role() ? UsedOf(GameContext().Role()->Bag(s)) : 0;
     FBagMax[static_cast<size_t>(s - 1)] = std::max(0, (used + 4) / 5 - 1);
   }
   const size_t t = static_cast<size_t>(FTab - 1);
@@ -187,17 +188,17 @@ void Tqor_PetBankForm::TabClicked(int32_t Tab) {
 
 void Tqor_PetBankForm::PutFromBag(int32_t Section, int32_t Index) {
   TRoleBagEntry* e = PetBankBagEntry(Section, Index);
-  if (!e || e->State != 0 || !wb_Role1) return;
+  if (!e || e->State != 0 || !GameContext().Role()) return;
   const TSlot s{e->Item, e->Value, e->Wear};
   pet_bank::TPutContext c;
   c.PetMaxLoad = PetBankMaxLoad();
   c.PetLoad = FPetLoad;
-  c.Sick = wb_Role1->GetPetSick();
-  c.Fatigue = wb_Role1->GetPetFatigue();
-  c.Emotion = wb_Role1->GetPetEmotion();
+  c.Sick = GameContext().Role()->GetPetSick();
+  c.Fatigue = GameContext().Role()->GetPetFatigue();
+  c.Emotion = GameContext().Role()->GetPetEmotion();
   c.PetItems = FPetItems;
   c.HoldsBackpack = std::any_of(FSlots.begin(), FSlots.end(), [](const TSlot& x) { return x.Item == pet_bank::kBackpackItem; });
-  c.PouchHasItems = wb_Role1->PouchHasItems();
+  c.PouchHasItems = GameContext().Role()->PouchHasItems();
   pet_bank::TItemFacts f;
   f.Weight = PetBankWeight(s.Item);
   f.Kind = GetItemRecordIndex(s.Item) ? GetItemRecord(s.Item).Kind : 0;
@@ -210,7 +211,7 @@ void Tqor_PetBankForm::PutFromBag(int32_t Section, int32_t Index) {
   }
   if (CheckItemActivated(s.Item, s.Value, s.Tag)) return;
   AddToPet(s, f.Weight);
-  wb_Role1->RemoveBagItem(s.Item, s.Value, 0, s.Tag);
+  GameContext().Role()->RemoveBagItem(s.Item, s.Value, 0, s.Tag);
 }
 
 void Tqor_PetBankForm::AddToPet(const TSlot& S, int32_t W) {
@@ -227,11 +228,11 @@ void Tqor_PetBankForm::AddToPet(const TSlot& S, int32_t W) {
 
 void Tqor_PetBankForm::TakeFromPet(int32_t Column, int32_t Row) {
   const int32_t row = FPetTop + Row;
-  if (Column < 0 || Column >= pet_bank::kPetColumns || row < 0 || row >= pet_bank::kPetRows || !wb_Role1) return;
+  if (Column < 0 || Column >= pet_bank::kPetColumns || row < 0 || row >= pet_bank::kPetRows || !GameContext().Role()) return;
   TSlot& slot = FSlots[static_cast<size_t>(row * pet_bank::kPetColumns + Column)];
   if (slot.Item == 0) return;
   const int32_t w = PetBankWeight(slot.Item);
-  const pet_bank::TTake r = pet_bank::TakeRule(slot.Item, FPetItems, wb_Role1->CountItems(), wb_Role1->GetMaxLoad(),
+  const pet_bank::TTake r = pet_bank::TakeRule(slot.Item, FPetItems, GameContext().Role()->CountItems(), GameContext().Role()->GetMaxLoad(),
                                                FPlayerLoad, w);
   if (r != pet_bank::TTake::Ok) {
     note_form::Notice(pet_bank::TakeText(r), 2);
@@ -245,7 +246,7 @@ void Tqor_PetBankForm::TakeFromPet(int32_t Column, int32_t Row) {
   --FPetItems;
   FPetLoad -= w;
   FPlayerLoad += w;
-  wb_Role1->AddBagItem(slot.Item, slot.Value, 0, slot.Tag);
+  GameContext().Role()->AddBagItem(slot.Item, slot.Value, 0, slot.Tag);
   FMoves.Takes.push_back(slot);
   slot = {};
 }
@@ -260,24 +261,24 @@ void Tqor_PetBankForm::Confirm() {
     if (s.Item == pet_bank::kBackpackItem && pet) pet->FCarriesBackpack = 1;
   const std::string takes = pet_bank::EntryBytes(FMoves.Takes), puts = pet_bank::EntryBytes(FMoves.Puts);
   TPetsState* state = PetsState();
-  if (wb_MsgSender && !takes.empty()) {
-    SendPetBankMsg(*wb_MsgSender, 29, takes, 0);
+  if (Twb_MsgSender* rq = GameContext().Requests(); rq && !takes.empty()) {
+    SendPetBankMsg(*rq, 29, takes, 0);
     if (state) state->FTakeItems = takes;
   }
-  if (wb_MsgSender && !puts.empty()) {
-    SendPetBankMsg(*wb_MsgSender, 28, puts, 0);
+  if (Twb_MsgSender* rq = GameContext().Requests(); rq && !puts.empty()) {
+    SendPetBankMsg(*rq, 28, puts, 0);
     if (state) state->FPutItems = puts;
   }
   Close();
 }
 
 void Tqor_PetBankForm::UndoAndClose() {
-  if (!FMoves.Empty() && wb_Role1) {
+  if (!FMoves.Empty() && GameContext().Role()) {
     FMoves.CancelPairs();
     for (const TSlot& s : FMoves.Puts)
-      if (s.Item != 0) wb_Role1->AddBagItem(s.Item, s.Value, 0, s.Tag);
+      if (s.Item != 0) GameContext().Role()->AddBagItem(s.Item, s.Value, 0, s.Tag);
     for (const TSlot& s : FMoves.Takes)
-      if (s.Item != 0) wb_Role1->RemoveBagItem(s.Item, s.Value, 0, s.Tag);
+      if (s.Item != 0) GameContext().Role()->RemoveBagItem(s.Item, s.Value, 0, s.Tag);
   }
   Close();
 }
@@ -345,7 +346,7 @@ void Tqor_PetBankForm::Paint() {
   p.DrawPictureRect(seaf05, 580, 274, TRect{0, 125, 17, 218}, true);
   p.DrawPictureRect(p.PictureNo("pad024"), 415, 70, TRect{0, 0, 24, 32}, true);
   p.DrawPicture(p.PictureNo("seaf18"), 445, 76, true);
-  const std::string money = std::to_string(wb_Role1 ? wb_Role1->GetPetMoney() : 0);
+  const std::string money = std::to_string(GameContext().Role() ? GameContext().Role()->GetPetMoney() : 0);
   p.DrawText(0, 538 - 8 * static_cast<int>(money.size()), 80, 1, money, 12, 250, 0, kPetBankYellow, 0);
   p.DrawText(0, 142, 413, 1, "请点选左键将装备,及金额 存放于宠物身上", 12, 320, 0, kPetBankYellow, 0);
   p.DrawText(0, 450, 413, 1, "宠物负重：" + std::to_string(FPetLoad) + "/" + std::to_string(PetBankMaxLoad()), 12, 320, 0,
@@ -412,7 +413,7 @@ void Tqor_InputEditForm::FocusEditor() {
 }
 
 void Tqor_InputEditForm::Confirm() {
-  const Twb_Role* role = wb_Role1;
+  const Twb_Role* role = GameContext().Role();
   if (!role) return;
   pet_bank::TMoneyAsk ask;
   ask.Withdraw = wb_PetBankForm && wb_PetBankForm->FWithdraw;
@@ -424,7 +425,7 @@ void Tqor_InputEditForm::Confirm() {
   const pet_bank::TMoneyOutcome r = pet_bank::MoneyRule(FEditor->Text, ask);
   switch (r.Result) {
     case pet_bank::TMoney::Send:
-      if (wb_MsgSender) SendPetBankMsg(*wb_MsgSender, ask.Withdraw ? 32 : 31, std::string(), r.Amount);
+      GameContext().Send(SendPetBankMsg, ask.Withdraw ? 32 : 31, std::string(), r.Amount);
       [[fallthrough]];
     case pet_bank::TMoney::Zero: return Close();
     case pet_bank::TMoney::Empty: note_form::Notice(pet_bank::MoneyText(r.Result), 2); break;
@@ -460,7 +461,7 @@ void Tqor_InputEditForm::MouseDown(TShiftState shift, int x, int y) {
 void Tqor_InputEditForm::Paint() {
   IWidgetPaint& p = WidgetPaint();
   p.DrawPicture(Picture, Left, Top, true);
-  const Twb_Role* role = wb_Role1;
+  const Twb_Role* role = GameContext().Role();
   p.DrawText(0, 320, 215, 1, "玩家身上:" + std::to_string(role ? role->FMoney : 0), 12, 160, 0, 0x001F, 0);
   p.DrawText(0, 320, 234, 1, "宠物身上:" + std::to_string(role ? role->GetPetMoney() : 0), 12, 160, 0, 0x001F, 0);
   p.DrawText(0, 320, 290, 1, "   提领       存放", 12, 160, 0, 0x001F, 0);

@@ -22,6 +22,7 @@
 #include "world/RoleSettings.h"
 #include "world/cs_Pet.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -45,14 +46,14 @@ int32_t ErrandWeight(uint16_t Item) { return GetItemRecordIndex(Item) ? GetItemR
 
 int32_t ErrandMaxLoad() {
   const Tcs_Pet* pet = ErrandOwnPet();
-  return wb_Role1 ? wb_Role1->GetPetLoadCapacity(pet && pet->FCarriesBackpack) : 0;
+  return GameContext().Role() ? GameContext().Role()->GetPetLoadCapacity(pet && pet->FCarriesBackpack) : 0;
 }
 
 // The pet's skill value of the life skill (sell 1 .. find 6): the pet's own copy when
 // it follows, else the role's.
 int32_t ErrandSkillValue(int Skill) {
   if (const Tcs_Pet* pet = ErrandOwnPet()) return pet->FSkillExp[static_cast<size_t>(Skill - 1)];
-  return wb_Role1 ? wb_Role1->GetPetSkillExp(Skill) : 0;
+  return GameContext().Role() ? GameContext().Role()->GetPetSkillExp(Skill) : 0;
 }
 
 bool ErrandPlace(std::array<TPetErrandEntry, Tqor_PetLifeSkillForm::kColumns * Tqor_PetLifeSkillForm::kPetRowsE>& List,
@@ -227,7 +228,7 @@ void Tqor_PetLifeSkillForm::LoadPetItems() {
 void Tqor_PetLifeSkillForm::LoadErrand() {
   ShowFriendButton(false);
   if (!FLearned[static_cast<size_t>(FPage)]) return;
-  const int64_t petMoney = wb_Role1 ? wb_Role1->GetPetMoney() : 0;
+  const int64_t petMoney = GameContext().Role() ? GameContext().Role()->GetPetMoney() : 0;
   const bool named = FPage == kErrandDeliver || FPage == kErrandFind;
   if (FPage == kErrandBuy) {
     const std::vector<pet_bank::TGood> goods = pet_bank::BuildGoods(ItemTable.data(), ItemCount + 1);
@@ -332,7 +333,7 @@ void Tqor_PetLifeSkillForm::Send() {
   }
   const bool sends = FLearned[static_cast<size_t>(FPage)] && (FPage >= kErrandDeliver || !entries.empty());
   if (sends) {
-    if (wb_MsgSender) SendPetLifeSkillMsg(*wb_MsgSender, type, friendId, FPage == kErrandFind ? std::string() : entries);
+    GameContext().Send(SendPetLifeSkillMsg, type, friendId, FPage == kErrandFind ? std::string() : entries);
     note_form::Notice(pet_bank::ErrandSentText(FPage), 2);
     // The outing starts now; the pet's step times it from the errand's skill level.
     wb_PetErrandStart = wb_NowTime;
@@ -420,11 +421,11 @@ void Tqor_PetLifeSkillForm::Paint() {
   IWidgetPaint& p = WidgetPaint();
   p.DrawPicture(Picture, Left, Top, true);
   p.DrawPictureRect(p.PictureNo("pad026"), 364, 120, TRect{22 * FPage, 22, 22 * FPage + 22, 44}, true);
-  if (!wb_Role1 || !ErrandOwnPet()) return;
+  if (!GameContext().Role() || !ErrandOwnPet()) return;
   const auto text = [&](int32_t X, int32_t Y, const std::string& T, uint16_t Colour, int32_t W) {
     p.DrawText(0, X, Y, 1, T, 30, W, 0, Colour, 0);
   };
-  std::string name = wb_Role1->GetPetName().substr(0, 13);
+  std::string name = GameContext().Role()->GetPetName().substr(0, 13);
   text(248, 372, "让 " + name + " " + pet_bank::ErrandTitle(FPage), 0x001F, 250);
   if (!FLearned[static_cast<size_t>(FPage)]) return text(318, 52, "<<尚未学会>>", 0xF800, 250);
   switch (FPage) {

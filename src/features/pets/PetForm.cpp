@@ -28,6 +28,7 @@
 #include "world/Role.h"
 #include "world/cs_Pet.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 using namespace pet_rules;
 
@@ -69,7 +70,7 @@ void AskRename(const std::string& Prompt) {
       case TRename::Empty: return AskRename("名字不可为空白!请输入新的名字");
       case TRename::TooLong: return AskRename("名称最长五个中文字(十个英文字)!请输入新的名字");
       case TRename::Send:
-        if (wb_MsgSender) SendPetRequest8(*wb_MsgSender, Name);
+        GameContext().Send(SendPetRequest8, Name);
         return;
     }
   });
@@ -154,7 +155,7 @@ void Tcs_PetForm::Open() {
     wb_MenuHandler->SetFocus(this);
     wb_MenuHandler->SetModal(1, this);
   }
-  if (wb_Role1 && wb_Role1->GetPetMood() < 50) note_form::Notice("Q宝心情不好，无法用心帮你做事", 0);
+  if (GameContext().Role() && GameContext().Role()->GetPetMood() < 50) note_form::Notice("Q宝心情不好，无法用心帮你做事", 0);
 }
 
 void Tcs_PetForm::Close() {
@@ -168,7 +169,7 @@ void Tcs_PetForm::Close() {
 
 void Tcs_PetForm::RefillFodder() {
   FFodder.clear();
-  if (const Twb_Role* role = wb_Role1) {
+  if (const Twb_Role* role = GameContext().Role()) {
     const TRoleBagSection& bag = role->Bag(3);
     for (int32_t i = 0; i < UsedOf(bag) && FFodder.size() < kMaxFodder; ++i) {
       const TRoleBagEntry& e = bag.Entries[static_cast<size_t>(i)];
@@ -186,16 +187,16 @@ void Tcs_PetForm::FeedFromSlot(int32_t Index) {
   // The index stays whole: an entry past 255 is fed as itself.
   if (Index < 0 || static_cast<size_t>(Index) >= FFodder.size()) return;
   const uint16_t item = FFodder[static_cast<size_t>(Index)].Item;
-  const int32_t kind = wb_Role1 ? wb_Role1->GetPetKind() : 0;
+  const int32_t kind = GameContext().Role() ? GameContext().Role()->GetPetKind() : 0;
   switch (FodderRule(item, kind)) {
     case TFeed::Feed:
-      if (wb_MsgSender) SendPetRequest13(*wb_MsgSender, item);
+      GameContext().Send(SendPetRequest13, item);
       return;
     case TFeed::Request15:
-      if (wb_MsgSender) SendPetRequest15(*wb_MsgSender, item);
+      GameContext().Send(SendPetRequest15, item);
       return;
     case TFeed::Request14:
-      if (wb_MsgSender) SendPetRequest14(*wb_MsgSender);
+      GameContext().Send(SendPetRequest14);
       return;
     case TFeed::WrongKind: note_form::Notice("你喂错饲料啦....", 0); return;
     case TFeed::Nothing: return;
@@ -204,7 +205,7 @@ void Tcs_PetForm::FeedFromSlot(int32_t Index) {
 
 void Tcs_PetForm::RefreshPet() {
   const Tcs_Pet* pet = OwnMapPet();
-  const Twb_Role* role = wb_Role1;
+  const Twb_Role* role = GameContext().Role();
   if (!pet || !role) return;
   FFigure = pet->FSprite;
   TPetStatusCopy& c = FPet;
@@ -229,23 +230,24 @@ void Tcs_PetForm::RefreshPet() {
 // ---- The care actions ----
 
 void Tcs_PetForm::Scold() {
-  if (wb_Role1 && wb_Role1->GetPetSick() == 1) return note_form::Notice("生病的Q宝,对你的责骂毫无反应", 0);
-  if (wb_MsgSender) SendPetRequest17(*wb_MsgSender);
+  if (GameContext().Role() && GameContext().Role()->GetPetSick() == 1) return note_form::Notice("生病的Q宝,对你的责骂毫无反应", 0);
+  GameContext().Send(SendPetRequest17);
 }
 
 void Tcs_PetForm::Punish() {
-  if (wb_Role1 && wb_Role1->GetPetSick() == 1) return note_form::Notice("生病的Q宝,对你的处罚毫无反应", 0);
-  if (wb_MsgSender) SendPetRequest16(*wb_MsgSender);
+  if (GameContext().Role() && GameContext().Role()->GetPetSick() == 1) return note_form::Notice("生病的Q宝,对你的处罚毫无反应", 0);
+  GameContext().Send(SendPetRequest16);
 }
 
 void Tcs_PetForm::Discard() {
-  const Twb_Role* role = wb_Role1;
+  const Twb_Role* role = GameContext().Role();
   if (!role) return;
   if (role->GetPetMoney() != 0 || PetCarriesItems()) return note_form::Notice("目前Q宝还有金钱或物品,无法抛弃", 0);
   AskConfirm(0, "\n确定要抛弃" + role->GetPetName(), [](bool Ok, int32_t) {
     if (!Ok) return;
     // With no pet out there is nothing to name in the request.
-    if (wb_Role1 && StatusPetOut(*wb_Role1) && wb_MsgSender) SendPetRequest12(*wb_MsgSender, wb_Role1->FPetOut);
+    if (Twb_MsgSender* rq = GameContext().Requests(); GameContext().Role() && StatusPetOut(*GameContext().Role()) && rq)
+      SendPetRequest12(*rq, GameContext().Role()->FPetOut);
     if (wb_PetForm) wb_PetForm->Close();
   });
 }
@@ -253,7 +255,7 @@ void Tcs_PetForm::Discard() {
 void Tcs_PetForm::Rename() { AskRename("请输入新的名字"); }
 
 void Tcs_PetForm::Skills() {
-  const Twb_Role* role = wb_Role1;
+  const Twb_Role* role = GameContext().Role();
   bool learned = role && role->GetPetExp() > 0;
   for (int k = 1; k <= 6 && role && !learned; ++k) learned = role->GetPetSkillExp(k) > 0;
   if (!learned) {
@@ -284,7 +286,7 @@ void Tcs_PetForm::AwayRequest() {
     pet->FOuting = 1;
     pet->FElapsedOffset = 0;
   }
-  if (wb_MsgSender) SendPetRequest35(*wb_MsgSender);
+  GameContext().Send(SendPetRequest35);
   Release();
 }
 

@@ -9,6 +9,7 @@
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ void Tcs_PetPointForm::LoadValues() {
   FStart.fill(0);
   FNew.fill(0);
   FCaps.fill(kCap);
-  const Twb_Role* role = wb_Role1;
+  const Twb_Role* role = GameContext().Role();
   if (!role || !PointFormPetOut(*role)) return;
   FPoints = role->GetPetGrowthPoints();
   FStart = {role->GetPetLearning(), role->GetPetStrength(), role->GetPetStamina(), role->GetPetSpeed()};
@@ -115,9 +116,9 @@ std::string Tcs_PetPointForm::RequestData() const {
 
 void Tcs_PetPointForm::OkClick() {
   const std::string data = RequestData();
-  if (!data.empty() && wb_MsgSender) SendPetRequest18(*wb_MsgSender, data);
+  if (!data.empty()) GameContext().Send(SendPetRequest18, data);
   Close();
-  if (wb_Role1) wb_Role1->SetPetGrowthPoints(FPoints);
+  if (GameContext().Role()) GameContext().Role()->SetPetGrowthPoints(FPoints);
 }
 
 void Tcs_PetPointForm::CancelClick() { Close(); }

@@ -17,6 +17,7 @@
 #include "world/Role.h"
 #include "world/cs_Pet.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ void Twix_PetSkillForm::OpenFromStatus() {
 
 void Twix_PetSkillForm::Open() {
   FChosen = -1;
-  const Twb_Role* role = wb_Role1;
+  const Twb_Role* role = GameContext().Role();
   if (role) {
     FJob = role->GetPetWorkSkill();
     FJobName.clear();
@@ -106,9 +107,9 @@ void Twix_PetSkillForm::RowClicked(int32_t Row) {
   FChosen = Row;
   const int skill = Row + 1;
   Tcs_Pet* pet = SkillOwnPet();
-  const int32_t value = pet ? pet->FSkillExp[static_cast<size_t>(Row)] : (wb_Role1 ? wb_Role1->GetPetSkillExp(skill) : 0);
+  const int32_t value = pet ? pet->FSkillExp[static_cast<size_t>(Row)] : (GameContext().Role() ? GameContext().Role()->GetPetSkillExp(skill) : 0);
   if (value <= 0) {
-    note_form::Notice((wb_Role1 ? wb_Role1->GetPetName() : std::string()) + pet_bank::SkillMissingText(skill), 0);
+    note_form::Notice((GameContext().Role() ? GameContext().Role()->GetPetName() : std::string()) + pet_bank::SkillMissingText(skill), 0);
     FChosen = -1;
     return;
   }
@@ -192,8 +193,8 @@ int32_t Twix_SelSkillForm::OptionAt(int x, int y) const {
 void Twix_SelSkillForm::OptionClicked(int32_t Option) {
   if (Option < 0 || Option > 5) return;
   const int skill = Option + 1;
-  if (wb_Role1 && wb_Role1->GetPetSkillExp(skill) > 0) return note_form::Notice("你的Q宝已开发过此生活技能", 0);
-  if (wb_MsgSender) SendPetSkill(*wb_MsgSender, std::string(1, static_cast<char>(skill)));
+  if (GameContext().Role() && GameContext().Role()->GetPetSkillExp(skill) > 0) return note_form::Notice("你的Q宝已开发过此生活技能", 0);
+  GameContext().Send(SendPetSkill, std::string(1, static_cast<char>(skill)));
   Close();
 }
 

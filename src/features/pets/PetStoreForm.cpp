@@ -17,6 +17,7 @@
 #include "world/MainRole.h"
 #include "world/Role.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 constexpr uint16_t kPetShopLabelColour = 0x0841, kPetShopHint = 0xA815, kPetShopText = 0x001F;
@@ -138,9 +139,9 @@ void Tcs_PetStoreForm::SelectGoods(int32_t Index) {
 }
 
 void Tcs_PetStoreForm::BuyClick() {
-  if (FSelection != 0 && wb_MsgSender) {
+  if (Twb_MsgSender* rq = GameContext().Requests(); FSelection != 0 && rq) {
     const uint16_t kind = FStore.FGoods[FSelection - 1u].Item;
-    SendPetStore(*wb_MsgSender, 1, kind - 52000);
+    SendPetStore(*rq, 1, kind - 52000);
   }
   Close();
 }

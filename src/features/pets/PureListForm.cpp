@@ -14,6 +14,7 @@
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 constexpr uint16_t kPrisonYellow = 0xFFE0, kPrisonWhite = 0xFFFF, kPrisonRed = 0xF800, kPrisonGreen = 0x07E0,
@@ -70,7 +71,7 @@ void Tcs_PureListForm::StartFromWarden(int32_t Effect, bool HasWarden, int32_t W
   const int32_t jail = mercenary_rules::JailMapOfSect(WardenSect);
   if (jail <= 0) return;
   FJailMap = jail;
-  if (wb_MsgSender) SendRescue(*wb_MsgSender, FJailMap);
+  GameContext().Send(SendRescue, FJailMap);
 }
 
 void Tcs_PureListForm::Open(std::vector<Tcs_Prisoner> Prisoners) {
@@ -132,7 +133,7 @@ void Tcs_PureListForm::RowClicked(int32_t Row) {
     // The list may have changed under the question: only the inmate still asked for goes.
     if (!Ok || FSelected != index || index >= FItemCount || FPrisoners[static_cast<size_t>(index)].Id != chosen.Id)
       return;
-    if (wb_MsgSender) SendPrisonCode02(*wb_MsgSender, FJailMap, static_cast<uint32_t>(chosen.Id));
+    GameContext().Send(SendPrisonCode02, FJailMap, static_cast<uint32_t>(chosen.Id));
     FRescuedName = chosen.Name;
   });
 }
@@ -153,7 +154,7 @@ void Tcs_PureListForm::Paint() {
     p.DrawText(0, Left + 38, Top + 43, 1, "救人请点选下列狱中玩家姓名", 20, 220, 0, kPrisonGreen, 0);
   p.DrawText(0, Left + 42, Top + 63, 1, "玩家姓名", 20, 100, 0, kPrisonYellow, 0);
   p.DrawText(0, Left + 177, Top + 63, 1, "出狱时间", 20, 100, 0, kPrisonYellow, 0);
-  const int32_t ownId = wb_Role1 ? static_cast<int32_t>(wb_Role1->FId) : 0;
+  const int32_t ownId = GameContext().Role() ? static_cast<int32_t>(GameContext().Role()->FId) : 0;
   const auto row = [&](int32_t r, uint16_t Colour, bool Shade) {
     const size_t i = static_cast<size_t>(FTopIndex + r);
     const int y = Top + kPrisonRowTop + kPrisonRowStep * r;

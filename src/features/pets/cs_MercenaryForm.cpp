@@ -21,6 +21,7 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -154,7 +155,7 @@ void Tcs_MercenaryForm::CloseWindow() {
 
 void Tcs_MercenaryForm::Refresh() {
   if (FMode == kOwn) {
-    if (const Twb_Role* r = wb_Role1; r && r->FMercenaryOut != 0) {
+    if (const Twb_Role* r = GameContext().Role(); r && r->FMercenaryOut != 0) {
       FShown.Kind = r->GetMercenaryKind();
       FShown.Name = r->GetMercenaryName().substr(0, 10);
       FShown.Level = r->GetMercenaryLevel();
@@ -208,7 +209,7 @@ void Tcs_MercenaryForm::ConfirmHire() {
     if (!wb_TextInputForm) return CloseWindow();
     wb_TextInputForm->AskText("请输入佣兵姓名后按下确定(以后不能修改)", [this, shown](bool Named, const std::string& Name) {
       const int number = CatalogueNumberOfKind(shown.Kind);
-      if (Named && number != 0 && wb_MsgSender) SendPetRequest1(*wb_MsgSender, number, Name);
+      if (Named && number != 0) GameContext().Send(SendPetRequest1, number, Name);
       CloseWindow();
     });
   });
@@ -219,7 +220,7 @@ void Tcs_MercenaryForm::ConfirmCollect() {
   const int32_t index = FIndex;
   AskConfirm(0, "是否领取佣兵-" + FRecords[static_cast<size_t>(index)].Name + "?", [this, index](bool Ok, int32_t) {
     if (!Ok) return;
-    if (wb_MsgSender) SendPetRequest4(*wb_MsgSender, index + 1);
+    GameContext().Send(SendPetRequest4, index + 1);
     CloseWindow();
   });
 }
@@ -247,19 +248,19 @@ void Tcs_MercenaryForm::ConfirmHouse() {
   data += static_cast<char>(map >> 8);
   data += static_cast<char>(FPlotNo);
   data += static_cast<char>(FIndex);
-  if (wb_MsgSender) SendServiceCode02(*wb_MsgSender, data);
+  GameContext().Send(SendServiceCode02, data);
 }
 
 void Tcs_MercenaryForm::MouseDown(TShiftState, int X, int Y) {
   if (FMode != kOwn) return;
   const int x = X - Left, y = Y - Top;
   if (MercInside(kMercDismissArea, x, y)) {
-    const Twb_Role* r = wb_Role1;
+    const Twb_Role* r = GameContext().Role();
     if (!r || r->FMercenaryOut == 0) return;
     const int slot = r->FMercenaryOut;
     AskConfirm(0, "是否解雇佣兵-" + r->GetMercenaryName().substr(0, 10) + "?", [this, slot](bool Ok, int32_t) {
       if (!Ok) return;
-      if (wb_MsgSender) SendPetRequest5(*wb_MsgSender, slot);
+      GameContext().Send(SendPetRequest5, slot);
       CloseWindow();
     });
   } else if (MercInside(kMercModeArea, x, y)) {
@@ -359,7 +360,7 @@ Tcs_ListForm::Tcs_ListForm() {
 
 void Tcs_ListForm::OpenMode(uint8_t Kind) {
   FListKind = Kind;
-  FCurrentMode = wb_Role1 ? wb_Role1->GetMercenaryMode() : 0;
+  FCurrentMode = GameContext().Role() ? GameContext().Role()->GetMercenaryMode() : 0;
   FTexts.clear();
   for (int m = 0; m < mercenary_rules::kModeCount; ++m) FTexts.push_back(mercenary_rules::ModeName(m));
   FHover = -1;
@@ -389,7 +390,7 @@ int Tcs_ListForm::ModeAt(int X, int Y) {
 void Tcs_ListForm::MouseDown(TShiftState, int X, int Y) {
   const int m = ModeAt(X - Left, Y - Top);
   if (m < 0) return;
-  if (wb_MsgSender) SendPetListAction(*wb_MsgSender, 1, 0, std::string(), m);
+  GameContext().Send(SendPetListAction, 1, 0, std::string(), m);
   CloseList();
 }
 
@@ -414,8 +415,8 @@ void Tcs_ListForm::Paint() {
 // ---- Openers ----
 
 void ShowOwnMercenary() {
-  if (!wb_Role1) return;
-  const Twb_Role& r = *wb_Role1;
+  if (!GameContext().Role()) return;
+  const Twb_Role& r = *GameContext().Role();
   Tcs_MercenaryForm& form = Tcs_MercenaryForm::Ensure();
   Tcs_Mercenary m;
   m.Kind = r.GetMercenaryKind();

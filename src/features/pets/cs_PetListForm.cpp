@@ -13,13 +13,14 @@
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 using namespace pet_rules;
 
 namespace {
 
 const TRolePetRecord* BoardedRecord(uint8_t Number) {
-  const Twb_Role* role = wb_Role1;
+  const Twb_Role* role = GameContext().Role();
   if (!role || Number < 1 || Number > role->FPets.size()) return nullptr;
   const TRolePetRecord& p = role->FPets[Number - 1u];
   return p.InUse == 1 ? &p : nullptr;
@@ -63,7 +64,7 @@ Tcs_PetListForm& Tcs_PetListForm::Ensure() {
 void Tcs_PetListForm::ResetState() {
   FCurrent = 1;
   FInUse = 0;
-  if (const Twb_Role* role = wb_Role1)
+  if (const Twb_Role* role = GameContext().Role())
     for (const TRolePetRecord& p : role->FPets)
       if (p.InUse == 1) ++FInUse;
   const TRolePetRecord* first = BoardedRecord(1);
@@ -100,7 +101,7 @@ int32_t Tcs_PetListForm::CurrentDays() const {
 void Tcs_PetListForm::CollectClick() {
   const int32_t fee = CollectFee(CurrentDays());
   if (fee < 0 || int64_t{OwnMoney()} >= fee) {
-    if (wb_MsgSender) SendPetCollect(*wb_MsgSender, FCurrent);
+    GameContext().Send(SendPetCollect, FCurrent);
   } else {
     note_form::Notice("银两不足,无法领取Q宝", 0);
   }

@@ -18,6 +18,7 @@
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 using pet_rules::IsPetKind;
 
@@ -115,11 +116,12 @@ void Tcs_PetTradeForm::OpenSide(uint8_t Side) {
 }
 
 void Tcs_PetTradeForm::OfferOwnPet() {
-  const Twb_Role* role = wb_Role1;
-  if (!role || role->GetPetKind() <= 0 || !wb_MsgSender) return;
+  const Twb_Role* role = GameContext().Role();
+  Twb_MsgSender* const rq = GameContext().Requests();
+  if (!role || role->GetPetKind() <= 0 || !rq) return;
   const auto kind = static_cast<uint16_t>(role->GetPetKind());
   const uint8_t stack = GetItemRecordIndex(kind) ? GetItemRecord(kind).FullValue : 0;
-  SendPetTradeOffer(*wb_MsgSender, 1, PetTradeEntryBytes({kind, 0, stack}));
+  SendPetTradeOffer(*rq, 1, PetTradeEntryBytes({kind, 0, stack}));
 }
 
 void Tcs_PetTradeForm::SetPetOffer(const TPetTradeOffer& Offer, const std::string& OwnerName,
@@ -139,8 +141,8 @@ void Tcs_PetTradeForm::AddEntry(const TPetTradeItem& E) {
   if (E.Item == 0) return;
   if (IsPetKind(E.Item)) {
     PetTradePlace(FPets, E);
-  } else if (PetTradePlace(FItems, E) && FSide == 2 && wb_Role1) {
-    wb_Role1->RemoveBagItem(E.Item, E.Value, 0, E.Tag);
+  } else if (PetTradePlace(FItems, E) && FSide == 2 && GameContext().Role()) {
+    GameContext().Role()->RemoveBagItem(E.Item, E.Value, 0, E.Tag);
   }
   FTotalRows = pet_rules::GridRows(ItemCount(), 2, 5);
   Refresh();
@@ -150,7 +152,7 @@ void Tcs_PetTradeForm::RemoveEntry(const TPetTradeItem& E) {
   auto it = std::find(FItems.begin(), FItems.end(), E);
   if (E.Item == 0 || it == FItems.end()) return;
   *it = TPetTradeItem{};
-  if (FSide == 2 && wb_Role1) wb_Role1->AddBagItem(E.Item, E.Value, 0, E.Tag);
+  if (FSide == 2 && GameContext().Role()) GameContext().Role()->AddBagItem(E.Item, E.Value, 0, E.Tag);
   FTotalRows = pet_rules::GridRows(ItemCount(), 2, 5);
   FTopRow = std::clamp(FTopRow, 0, std::max(0, FTotalRows - kVisibleRows));
   Refresh();
@@ -163,7 +165,7 @@ void Tcs_PetTradeForm::SetMoney(uint32_t Money) {
 
 void Tcs_PetTradeForm::CompleteTrade() {
   PetTradeDropPicker();
-  if (Twb_Role* role = wb_Role1) {
+  if (Twb_Role* role = GameContext().Role()) {
     // The sum is taken wide: money past the purse's range stops at its top, a payment
     // past what the purse holds at nothing.
     const int64_t money = role->FMoney;
@@ -183,9 +185,9 @@ void Tcs_PetTradeForm::CompleteTrade() {
 }
 
 void Tcs_PetTradeForm::ReturnBuyerItems() {
-  if (FSide == 2 && wb_Role1)
+  if (FSide == 2 && GameContext().Role())
     for (const TPetTradeItem& e : FItems)
-      if (e.Item) wb_Role1->AddBagItem(e.Item, e.Value, 0, e.Tag);
+      if (e.Item) GameContext().Role()->AddBagItem(e.Item, e.Value, 0, e.Tag);
   FItems.clear();
 }
 
@@ -207,16 +209,16 @@ void Tcs_PetTradeForm::CloseWindow() {
 }
 
 void Tcs_PetTradeForm::CloseClicked() {
-  if (wb_MsgSender) SendPetTradeCommand(*wb_MsgSender, 0);
+  GameContext().Send(SendPetTradeCommand, 0);
 }
 
 void Tcs_PetTradeForm::ConfirmClick() {
   FOfferAllowed = 0;
-  if (wb_MsgSender) SendPetTradeCommand(*wb_MsgSender, 1);
+  GameContext().Send(SendPetTradeCommand, 1);
 }
 
 void Tcs_PetTradeForm::SecondClick() {
-  if (wb_MsgSender) SendPetTradeCommand(*wb_MsgSender, 2);
+  GameContext().Send(SendPetTradeCommand, 2);
 }
 
 void Tcs_PetTradeForm::MoneyClick() {
@@ -224,7 +226,7 @@ void Tcs_PetTradeForm::MoneyClick() {
   if (!FOfferAllowed || !wb_TextInputForm) return;
   wb_TextInputForm->AskNumber("请输入交易金额", 0, [](bool Ok, int32_t Amount) {
     // An answer without a number (-1) asks for nothing.
-    if (Ok && Amount >= 0 && wb_MsgSender) SendPetTradeMoney(*wb_MsgSender, Amount);
+    if (Ok && Amount >= 0) GameContext().Send(SendPetTradeMoney, Amount);
   });
 }
 
@@ -256,12 +258,12 @@ bool Tcs_PetTradeForm::TakeBackEntry(int32_t Index) {
   if (FSide != 2 || !FOfferAllowed || Index < 0 || static_cast<size_t>(Index) >= FItems.size()) return false;
   const TPetTradeItem& e = FItems[static_cast<size_t>(Index)];
   if (e.Item == 0) return false;
-  if (wb_MsgSender) SendPetTradeOffer(*wb_MsgSender, 2, PetTradeEntryBytes(e));
+  if (Twb_MsgSender* rq = GameContext().Requests()) SendPetTradeOffer(*rq, 2, PetTradeEntryBytes(e));
   return true;
 }
 
 void Tcs_PetTradeForm::ClearOfferMark(const TPetTradeItem& E) {
-  Twb_Role* role = wb_Role1;
+  Twb_Role* role = GameContext().Role();
   if (!role || E.Item == 0) return;
   for (int section = 1; section <= 4; ++section) {
     TRoleBagSection& bag = role->Bag(section);

@@ -24,6 +24,7 @@
 #include "world/FeatureWindowLink.h"
 #include "world/SceneState.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -128,11 +129,11 @@ void Tqor_MonthCard_info_type::BuyClick() {
   if (FOffers.empty()) return;
   if (FSelected < 0 || FSelected >= FRowCount) return note_form::Notice("请选择欲购买的储值卡", 0);
   const auction::TCardOffer& o = FOffers[static_cast<size_t>(FSelected)];
-  const uint32_t purse = wb_Role1 ? wb_Role1->FMoney : 0;
-  const int32_t held = wb_Role1 ? wb_Role1->CountMatchingFreeBagItem(o.Item, o.ItemValue, o.ItemTag) : 0;
+  const uint32_t purse = GameContext().Role() ? GameContext().Role()->FMoney : 0;
+  const int32_t held = GameContext().Role() ? GameContext().Role()->CountMatchingFreeBagItem(o.Item, o.ItemValue, o.ItemTag) : 0;
   if ((o.Money >= 0 && purse < static_cast<uint32_t>(o.Money)) || held < o.ItemCount || o.Seller <= 0)
     return note_form::Notice("金额或所需物品数量不足", 0);
-  if (wb_MsgSender) SendCardBuy(*wb_MsgSender, o.CardKind == 1, static_cast<uint32_t>(o.Seller));
+  GameContext().Send(SendCardBuy, o.CardKind == 1, static_cast<uint32_t>(o.Seller));
   Close();
 }
 
@@ -141,7 +142,7 @@ void Tqor_MonthCard_info_type::WithdrawClick() {
   const auto it = std::find_if(FOffers.begin(), FOffers.end(),
                                [own](const auction::TCardOffer& o) { return own != 0 && o.Seller == own; });
   if (it == FOffers.end()) return note_form::Notice("你并未贩卖储值卡", 0);
-  if (wb_MsgSender) SendCardWithdraw(*wb_MsgSender, it->CardKind == 1);
+  if (Twb_MsgSender* rq = GameContext().Requests()) SendCardWithdraw(*rq, it->CardKind == 1);
   Close();
 }
 
@@ -311,8 +312,8 @@ void Tqor_InputPriceForm::Submit() {
   }
   FEditors[0]->SetText(v.Number);
   const uint32_t own = static_cast<uint32_t>(std::max<int32_t>(OwnManId(), 0));
-  if (wb_MsgSender) {
-    const std::string sent = SendCardOffer(*wb_MsgSender, v.Long, own, v.Number, FEditors[1]->Text, v.Money, v.ItemCount, v.Item,
+  if (Twb_MsgSender* rq = GameContext().Requests()) {
+    const std::string sent = SendCardOffer(*rq, v.Long, own, v.Number, FEditors[1]->Text, v.Money, v.ItemCount, v.Item,
                                v.StackByte);
     // Kept for the game master's resend only.
     if (wb_GMView != 0) FLastOffer = sent;
@@ -327,7 +328,7 @@ void Tqor_InputPriceForm::Close() {
 }
 
 void Tqor_InputPriceForm::Resend() {
-  if (wb_GMView != 0 && !FLastOffer.empty() && wb_MsgSender) SendRawMsg(*wb_MsgSender, FLastOffer);
+  if (wb_GMView != 0 && !FLastOffer.empty()) GameContext().Send(SendRawMsg, FLastOffer);
 }
 
 void Tqor_InputPriceForm::Paint() {

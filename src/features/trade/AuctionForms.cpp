@@ -26,6 +26,7 @@
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ const char* AuctionPick(const char* Simplified, const char* Other) {
 void AuctionNotice(const std::string& Text) { note_form::Notice(Text, 0); }
 
 TRoleBagEntry* AuctionBagEntry(int32_t Section, int32_t Index) {
-  Twb_Role* role = wb_Role1;
+  Twb_Role* role = GameContext().Role();
   if (!role || Section < 1 || Section > 4) return nullptr;
   TRoleBagSection& bag = role->Bag(Section);
   if (Index < 0 || Index >= UsedOf(bag)) return nullptr;
@@ -222,7 +223,7 @@ void TSC_SellsMainForm::Close() {
     wb_MenuHandler->SetModal(0, nullptr);
     if (wb_TextInputForm && wb_TextInputForm->Visible) wb_MenuHandler->HideLater(wb_TextInputForm);
   }
-  if (wb_MsgSender) SendSalesClose(*wb_MsgSender);
+  GameContext().Send(SendSalesClose);
   if (TSC_SellsSelectObjForm* s = wb_SellsSelectObjForm; s && s->Visible) {
     if (wb_MenuHandler) wb_MenuHandler->HideLater(s);
     else s->SetVisible(false);
@@ -243,7 +244,7 @@ void TSC_SellsMainForm::QueryRanks() {
   if (FRankQueried && !TimePassed(FLastRankQuery, auction::kRankQueryGapMs)) return;
   FRankQueried = true;
   FLastRankQuery = wb_NowTime;
-  if (wb_MsgSender) SendTypedRequest(*wb_MsgSender, kAuctionRankQueryKind, 0, 0, std::string());
+  GameContext().Send(SendTypedRequest, kAuctionRankQueryKind, 0, 0, std::string());
 }
 
 void TSC_SellsMainForm::BuildRankList() {
@@ -374,7 +375,7 @@ void TSC_SellsSelectObjForm::Open() {
 
 void TSC_SellsSelectObjForm::CountRows() {
   for (int32_t s = 1; s <= 4; ++s) {
-    const int32_t used = wb_Role1 ? UsedOf(wb_Role1->Bag(s)) : 0;
+    const int32_t used = GameContext().Role() ? UsedOf(GameContext().Role()->Bag(s)) : 0;
     FMaxTopRows[static_cast<size_t>(s - 1)] = std::max(0, (used + 4) / 5 - 1);
   }
   FScrollBar->SetParams(0, FMaxTopRows[static_cast<size_t>(FTab - 1)], FTopRows[static_cast<size_t>(FTab - 1)]);
@@ -412,7 +413,7 @@ bool TSC_SellsSelectObjForm::AddBagEntry(int32_t Section, int32_t Index) {
     case 1:
     case 2: pass = transferable() && priced() && matches() && resting(); break;
     case 3:
-      if (e->Item == kAuctionBeltPouch && wb_Role1 && wb_Role1->PouchHasItems()) {
+      if (e->Item == kAuctionBeltPouch && GameContext().Role() && GameContext().Role()->PouchHasItems()) {
         AuctionNotice("请先卸下霹雳腰包上的东西");
         return false;
       }
@@ -428,8 +429,8 @@ bool TSC_SellsSelectObjForm::AddBagEntry(int32_t Section, int32_t Index) {
 std::vector<int32_t> TSC_SellsSelectObjForm::ListIdenticalEntries(int32_t Section, int32_t Index) const {
   std::vector<int32_t> out;
   const TRoleBagEntry* first = AuctionBagEntry(Section, Index);
-  if (!first || !wb_Role1) return out;
-  const TRoleBagSection& bag = wb_Role1->Bag(Section);
+  if (!first || !GameContext().Role()) return out;
+  const TRoleBagSection& bag = GameContext().Role()->Bag(Section);
   for (int32_t i = 0; i < UsedOf(bag) && out.size() < TSC_SellsHandle::kPlaces; ++i) {
     const TRoleBagEntry& e = bag.Entries[static_cast<size_t>(i)];
     if (e.Item == first->Item && e.Value == first->Value && e.Wear == first->Wear && e.State != 20 &&
@@ -443,7 +444,7 @@ void TSC_SellsSelectObjForm::AskQuantity(int32_t Section, int32_t Index) {
   TSC_SellsHandle* sells = wb_SellsHandle;
   const TRoleBagEntry* e = AuctionBagEntry(Section, Index);
   if (!sells || !e) return;
-  if (Section == 3 && e->Item == kAuctionBeltPouch && wb_Role1 && wb_Role1->PouchHasItems())
+  if (Section == 3 && e->Item == kAuctionBeltPouch && GameContext().Role() && GameContext().Role()->PouchHasItems())
     return AuctionNotice("请先卸下霹雳腰包上的东西");
   if (!IsItemTransferable(e->Item, kItemTransferGive)) return AuctionNotice("此物品不可拍卖");
   FQuantityEntries = ListIdenticalEntries(Section, Index);

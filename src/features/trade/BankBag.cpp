@@ -15,6 +15,7 @@
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ void TSC_BackHandle::RequestRefresh() {
   const int32_t free = std::min(kPlaces - FHeld, kPlaces);
   if (free < kLeastFree) return BagNotice("背包已有物品,暂时无法刷新");
   if (!FRefreshWatch.IsElapsed(kRefreshMs)) return BagNotice("还未到刷新时间");
-  if (wb_MsgSender) SendCollectionBagRefresh(*wb_MsgSender, static_cast<uint8_t>(free));
+  GameContext().Send(SendCollectionBagRefresh, static_cast<uint8_t>(free));
   FRefreshWatch.Reset();
 }
 
@@ -159,8 +160,8 @@ void TSC_BackHandle::TakeClicked(int32_t Row) {
   if (!FClickWatch.IsElapsed(kClickMs)) return;
   FClickWatch.Reset();
   if (Row < 0 || Row >= kPlaces) return;
-  if (wb_MsgSender)
-    SendCollectionBagTake(*wb_MsgSender, FPlaces[static_cast<size_t>(Row)].Key, static_cast<uint8_t>(Row + 1));
+  if (Twb_MsgSender* rq = GameContext().Requests())
+    SendCollectionBagTake(*rq, FPlaces[static_cast<size_t>(Row)].Key, static_cast<uint8_t>(Row + 1));
 }
 
 std::string TSC_BackHandle::RefreshLine() const {

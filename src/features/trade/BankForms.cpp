@@ -18,6 +18,7 @@
 #include "world/FeatureWindowLink.h"
 #include "world/Role.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -217,9 +218,9 @@ TSC_BankItemImage::TSC_BankItemImage(TSC_BankItemForm* Form, int32_t Column, int
 void TSC_BankItemImage::Paint() {
   Empty = 1;
   const int32_t index = FForm->EntryIndexOf(*this);
-  if (index < 0 || !wb_Role1) return;
-  const TRoleBagEntry& e = wb_Role1->Bag(FForm->FTab).Entries[static_cast<size_t>(index)];
-  if (e.Item == 0 || !IsBagEntryAvailable(*wb_Role1, FForm->FTab, index)) return;
+  if (index < 0 || !GameContext().Role()) return;
+  const TRoleBagEntry& e = GameContext().Role()->Bag(FForm->FTab).Entries[static_cast<size_t>(index)];
+  if (e.Item == 0 || !IsBagEntryAvailable(*GameContext().Role(), FForm->FTab, index)) return;
   Empty = 0;
   const TPoint o = ScreenOrigin();
   WidgetPaint().DrawItemIcon(o.X, o.Y, e.Item);
@@ -298,7 +299,7 @@ void TSC_BankItemForm::SelectTab(int32_t Tab) {
 
 void TSC_BankItemForm::UpdateScrollRange() {
   for (int32_t s = 1; s <= 4; ++s) {
-    const int32_t used = wb_Role1 ? std::clamp(wb_Role1->Bag(s).Used, 0, TRoleBagSection::kEntries) : 0;
+    const int32_t used = GameContext().Role() ? std::clamp(GameContext().Role()->Bag(s).Used, 0, TRoleBagSection::kEntries) : 0;
     FTabMax[static_cast<size_t>(s)] = std::max((used + kColumns - 1) / kColumns - 1, 0);
     int32_t& row = FTabRow[static_cast<size_t>(s)];
     row = std::clamp(row, 0, FTabMax[static_cast<size_t>(s)]);
@@ -315,20 +316,20 @@ int32_t TSC_BankItemForm::EntryIndexOf(const TSC_BankItemImage& Slot) const {
 
 void TSC_BankItemForm::SlotClicked(const TSC_BankItemImage& Slot, bool Single) {
   const int32_t index = EntryIndexOf(Slot);
-  if (index < 0 || !wb_Role1) return;
-  const TRoleBagEntry& e = wb_Role1->Bag(FTab).Entries[static_cast<size_t>(index)];
-  if (e.Item == 0 || !IsBagEntryAvailable(*wb_Role1, FTab, index)) return;
+  if (index < 0 || !GameContext().Role()) return;
+  const TRoleBagEntry& e = GameContext().Role()->Bag(FTab).Entries[static_cast<size_t>(index)];
+  if (e.Item == 0 || !IsBagEntryAvailable(*GameContext().Role(), FTab, index)) return;
   wb_BankState.SingleDeposit = Single;
   OnSlotClick(index);
 }
 
 void TSC_BankItemForm::OnSlotClick(int32_t Index) {
-  if (!wb_Role1) return;
+  if (!GameContext().Role()) return;
   TSC_BankHandle& bank = GetBankHandle();
   bank.ClearPendingDeposit();
-  const TRoleBagSection& bag = wb_Role1->Bag(FTab);
+  const TRoleBagSection& bag = GameContext().Role()->Bag(FTab);
   const TRoleBagEntry clicked = bag.Entries[static_cast<size_t>(Index)];
-  if (FTab == 3 && clicked.Item == kBankWaistPouch && wb_Role1->PouchHasItems())
+  if (FTab == 3 && clicked.Item == kBankWaistPouch && GameContext().Role()->PouchHasItems())
     return BankFormNotice("请先卸下霹雳腰包上的东西");
   const int32_t used = std::clamp(bag.Used, 0, TRoleBagSection::kEntries);
   int32_t identical = 0;
@@ -366,7 +367,7 @@ void RequestBankStore(uint16_t Item, uint16_t Value, uint8_t Tag) {
   const uint8_t kind = GetItemRecordIndex(Item) != 0 ? GetItemRecord(Item).HandlingClass : 0;
   if (IsItemUnstorable(Item) || kind == 10 || kind == 11 || !IsItemTransferable(Item, kItemTransferBank))
     return BankFormNotice("此物品不可储存");
-  if (wb_MsgSender) SendBankQuery(*wb_MsgSender, Item, Value, Tag);
+  GameContext().Send(SendBankQuery, Item, Value, Tag);
 }
 
 void ConfirmBankDeposit(bool Ok, int32_t Count) {
@@ -375,7 +376,7 @@ void ConfirmBankDeposit(bool Ok, int32_t Count) {
   if (!bank) return;
   if (!Ok || Count <= 0) return bank->ClearPendingDeposit();
   const int64_t fee = int64_t{Count} * wb_BankState.StoreFee;
-  if (int64_t{wb_Role1 ? wb_Role1->FMoney : 0} < fee) {
+  if (int64_t{GameContext().Role() ? GameContext().Role()->FMoney : 0} < fee) {
     BankFormNotice("您的钱不够喔");
     return bank->ClearPendingDeposit();
   }
@@ -383,7 +384,7 @@ void ConfirmBankDeposit(bool Ok, int32_t Count) {
   for (size_t i = 0; i < runs.size(); ++i) {
     if (i + 1 == runs.size()) UseBankPouch();
     const TBankDepositRun& r = runs[i];
-    if (wb_MsgSender) SendBankItem(*wb_MsgSender, 0, r.Unit.Item, r.Unit.Value, r.Unit.Tag, r.Count);
+    GameContext().Send(SendBankItem, 0, r.Unit.Item, r.Unit.Value, r.Unit.Tag, r.Count);
   }
   bank->ClearPendingDeposit();
 }

@@ -7,6 +7,7 @@
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 constexpr uint16_t kBankMenuTitle = 2016, kBankMenuHover = 0xF800, kBankMenuText = 0xFFFF;
@@ -70,7 +71,7 @@ void Twix_VIBank::MouseDown(TShiftState, int x, int y) {
   const int32_t line = LineAt(x - Left, y - Top);
   if (line < 0) return;
   // Storing and taking items count against the requests of the last second.
-  if ((line == 2 || line == 3) && (!wb_Role1 || !wb_Role1->CanSendRequest())) return;
+  if ((line == 2 || line == 3) && !GameContext().MaySend()) return;
   if (line <= 4) RunBankService(line);
   Close();
 }

@@ -17,6 +17,7 @@
 #include "world/Role.h"
 #include "world/RoleBagLink.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 using escort_rules::TEscortEntry;
 
@@ -172,7 +173,7 @@ void TSC_BodyGaurdHandle::OpenConsignForm() {
 }
 
 void TSC_BodyGaurdHandle::RequestReceiveItems() {
-  if (wb_MsgSender) SendEscortReceive(*wb_MsgSender);
+  GameContext().Send(SendEscortReceive);
   FMode = kReceive;
 }
 
@@ -216,7 +217,7 @@ void TSC_BodyGaurdHandle::ConsignItem(int Section, uint16_t Item, uint8_t Tag, u
 
 void TSC_BodyGaurdHandle::CollectMatchingEntries(int Section, uint16_t Item, uint16_t Value) {
   FConsignList.clear();
-  const Twb_Role* role = wb_Role1;
+  const Twb_Role* role = GameContext().Role();
   if (!role || !ValidBagEntry(Section, 0)) return;
   const TRoleBagSection& bag = role->Bag(Section);
   // Only what the slots show may go: entries on the item bar or set aside for another
@@ -243,7 +244,7 @@ void TSC_BodyGaurdHandle::QuantityEntered(bool Ok, int32_t Amount) {
 void TSC_BodyGaurdHandle::AskFee(uint16_t Item) {
   const uint32_t price = GetItemRecordIndex(Item) != 0 ? GetItemRecord(Item).Price : 0;
   const int64_t total = escort_rules::TotalFee(price, FConsignCount);
-  if (!wb_Role1 || int64_t{wb_Role1->FMoney} < total) {
+  if (!GameContext().Role() || int64_t{GameContext().Role()->FMoney} < total) {
     // The window stays for another choice.
     FConsignList.clear();
     return EscortNotice("您的钱不够喔");
@@ -287,7 +288,7 @@ void TSC_BodyGaurdHandle::SendConsignment(const std::string& Name) {
   }
   HideEscortTalk();
   for (const escort_rules::TEscortRun& run : escort_rules::Runs(FConsignList, FConsignCount))
-    if (wb_MsgSender) SendEscortItems(*wb_MsgSender, Name, run.Entry.Item, run.Entry.Value, run.Entry.Tag, run.Count);
+    GameContext().Send(SendEscortItems, Name, run.Entry.Item, run.Entry.Value, run.Entry.Tag, run.Count);
   Close();
 }
 
@@ -309,7 +310,7 @@ void TSC_BodyGaurdHandle::ShowReceiveList(std::vector<TSC_BodyGaurdSelfBoj> Item
 
 // ---- The agency: jobs ----
 
-bool TSC_BodyGaurdHandle::FindCargo() { return wb_Role1 && escort_rules::FindEscortWork(*wb_Role1, FCargo); }
+bool TSC_BodyGaurdHandle::FindCargo() { return GameContext().Role() && escort_rules::FindEscortWork(*GameContext().Role(), FCargo); }
 
 void TSC_BodyGaurdHandle::JobMenu() {
   if (FindCargo()) {
@@ -325,8 +326,8 @@ void TSC_BodyGaurdHandle::JobMenuAnswered(int32_t Reply) {
 }
 
 bool TSC_BodyGaurdHandle::ValuableEscortAllowed() {
-  if (!wb_Role1) return false;
-  const std::string refusal = escort_rules::ValuableEscortRefusal(*wb_Role1);
+  if (!GameContext().Role()) return false;
+  const std::string refusal = escort_rules::ValuableEscortRefusal(*GameContext().Role());
   if (refusal.empty()) return true;
   EscortNotice(refusal);
   return false;
@@ -345,7 +346,7 @@ void TSC_BodyGaurdHandle::ValuableJobMenuAnswered(int32_t Reply) {
 
 void TSC_BodyGaurdHandle::RequestJobs(uint8_t Kind) {
   FJobKind = Kind;
-  if (wb_MsgSender) SendEscortCommand(*wb_MsgSender, Kind);
+  GameContext().Send(SendEscortCommand, Kind);
 }
 
 void TSC_BodyGaurdHandle::ShowJobList() {
@@ -359,7 +360,7 @@ void TSC_BodyGaurdHandle::ShowJobList() {
 
 void TSC_BodyGaurdHandle::DeliverCargo() {
   if (FindCargo()) {
-    if (wb_MsgSender) SendEscortTake(*wb_MsgSender, FCargo.Item, FCargo.Value, FCargo.Tag);
+    GameContext().Send(SendEscortTake, FCargo.Item, FCargo.Value, FCargo.Tag);
     return;
   }
   EscortNotice(kEscortNoWork);
@@ -376,7 +377,7 @@ TSC_PostOfficeHandle::~TSC_PostOfficeHandle() {
   if (wb_PostOfficeWorkForm) CloseEscortWindow(wb_PostOfficeWorkForm);
 }
 
-bool TSC_PostOfficeHandle::FindPostCargo() { return wb_Role1 && escort_rules::FindPostWork(*wb_Role1, FCargo); }
+bool TSC_PostOfficeHandle::FindPostCargo() { return GameContext().Role() && escort_rules::FindPostWork(*GameContext().Role(), FCargo); }
 
 void TSC_PostOfficeHandle::ShowJobs() {
   if (FindPostCargo()) return EscortNotice(kEscortWorkCarried);
@@ -390,7 +391,7 @@ void TSC_PostOfficeHandle::ShowJobs() {
 
 void TSC_PostOfficeHandle::DeliverPost() {
   if (FindPostCargo()) {
-    if (wb_MsgSender) SendPostWork(*wb_MsgSender, FCargo.Item, FCargo.Value, FCargo.Tag);
+    GameContext().Send(SendPostWork, FCargo.Item, FCargo.Value, FCargo.Tag);
     return;
   }
   EscortNotice(kEscortNoWork);

@@ -19,6 +19,7 @@
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -91,8 +92,8 @@ TSC_BodyGaurdItemImage::TSC_BodyGaurdItemImage(TSC_BodyGaurdItemForm* Owner, int
 void TSC_BodyGaurdItemImage::Paint() {
   Empty = 1;
   const int32_t index = FOwner->BagIndexOf(*this);
-  if (index < 0 || !wb_Role1 || !IsBagEntryAvailable(*wb_Role1, FOwner->FTab, index)) return;
-  const TRoleBagEntry& e = wb_Role1->Bag(FOwner->FTab).Entries[static_cast<size_t>(index)];
+  if (index < 0 || !GameContext().Role() || !IsBagEntryAvailable(*GameContext().Role(), FOwner->FTab, index)) return;
+  const TRoleBagEntry& e = GameContext().Role()->Bag(FOwner->FTab).Entries[static_cast<size_t>(index)];
   Empty = 0;
   Picture = e.Item;
   const TPoint o = ScreenOrigin();
@@ -159,16 +160,16 @@ int32_t TSC_BodyGaurdItemForm::BagIndexOf(const TSC_BodyGaurdItemImage& Slot) co
 void TSC_BodyGaurdItemForm::SlotClicked(TSC_BodyGaurdItemImage& Slot) {
   const int32_t index = BagIndexOf(Slot);
   TSC_BodyGaurdHandle* agency = wb_BodyGaurdHandle;
-  if (index < 0 || !wb_Role1 || !agency) return;
-  const TRoleBagEntry& e = wb_Role1->Bag(FTab).Entries[static_cast<size_t>(index)];
-  if (FTab == 3 && e.Item == 40943 && wb_Role1->PouchHasItems())
+  if (index < 0 || !GameContext().Role() || !agency) return;
+  const TRoleBagEntry& e = GameContext().Role()->Bag(FTab).Entries[static_cast<size_t>(index)];
+  if (FTab == 3 && e.Item == 40943 && GameContext().Role()->PouchHasItems())
     return note_form::Notice("请先卸下霹雳腰包上的东西");
   agency->ConsignItem(FTab, e.Item, e.Wear, e.Value);
 }
 
 void TSC_BodyGaurdItemForm::UpdateScrollRange() {
   for (int s = 1; s <= 4; ++s) {
-    const int32_t used = wb_Role1 ? wb_Role1->Bag(s).Count : 0;
+    const int32_t used = GameContext().Role() ? GameContext().Role()->Bag(s).Count : 0;
     FTabMax[static_cast<size_t>(s)] = std::max((used + 4) / kBagColumns - 1, 0);
     int32_t& row = FTabRow[static_cast<size_t>(s)];
     row = std::clamp(row, 0, FTabMax[static_cast<size_t>(s)]);
@@ -329,7 +330,7 @@ void TSC_BodyGaurdReciveObjForm::PageDown() {
 void TSC_BodyGaurdReciveObjForm::ReceiveSelected() {
   const std::string rows = FList->FSelection.ReceiveBytes();
   if (rows.empty()) return;
-  if (wb_MsgSender) SendEscortText(*wb_MsgSender, rows);
+  GameContext().Send(SendEscortText, rows);
   SetVisible(false);
   CloseEscortAgency();
 }
@@ -356,7 +357,7 @@ void TSC_BodyGaurdListCanSendForm::JobChosen(int32_t Row) {
   if (!agency || Row < 0 || static_cast<size_t>(Row) >= agency->FRewards.size()) return;
   const uint32_t reward = agency->FRewards[static_cast<size_t>(Row)];
   if (reward == 0) return;
-  if (wb_MsgSender) SendJobTake(*wb_MsgSender, agency->FJobKind, reward);
+  if (Twb_MsgSender* rq = GameContext().Requests()) SendJobTake(*rq, agency->FJobKind, reward);
   agency->Close();
 }
 
@@ -380,7 +381,7 @@ void TSC_PostOfficeWorkForm::JobChosen(int32_t Row) {
   if (!post || Row < 0 || static_cast<size_t>(Row) >= post->FRewards.size()) return;
   const uint32_t reward = post->FRewards[static_cast<size_t>(Row)];
   if (reward == 0) return;
-  if (wb_MsgSender) SendJobTake(*wb_MsgSender, 1, reward);
+  GameContext().Send(SendJobTake, 1, reward);
   CloseClick();
 }
 

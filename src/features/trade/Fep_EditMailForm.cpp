@@ -22,6 +22,7 @@
 #include "ui/ScrollButton.h"
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ TFep_Editor* MailLine(TFep_EditMailForm* Form, int32_t X, int32_t Y, int32_t W, 
 // The confession being answered already stands on the board with its answer: the
 // board needs no second answer, only the letter goes.
 bool ConfessionAnswered(const std::string& Author) {
-  const std::string own = wb_Role1 ? wb_Role1->GetName() : std::string();
+  const std::string own = GameContext().Role() ? GameContext().Role()->GetName() : std::string();
   const auto& ranking = wb_ConfessionBoard.Ranking;
   for (size_t i = 0; i < ranking.size() && i < kConfessionBoardEntries; ++i)
     if (ranking[i].Confessor == Author && ranking[i].Addressee == own && !ranking[i].Reply.empty()) return true;
@@ -113,7 +114,7 @@ void TFep_EditMailForm::SendClick() {
 }
 
 void TFep_EditMailForm::SendByKind(const std::string& Title, const std::string& Text) {
-  Twb_MsgSender* s = wb_MsgSender;
+  Twb_MsgSender* s = GameContext().Requests();
   if (!s) return;
   const std::vector<std::string> names = mail::Recipients(FRecipient->Text, FRecipientsFromList);
   const std::string letter = mail::RecipientBytes(names) + Text;
@@ -131,7 +132,7 @@ void TFep_EditMailForm::SendByKind(const std::string& Title, const std::string& 
         if (!ConfessionAnswered(names.empty() ? std::string() : names.front())) SendMailboxCode(*s, kConfessionAnswer);
         return SendMail(*s, letter, std::string());
       }
-      if (!wb_Role1 || !wb_Role1->CheckItemCount(kConfessionItem, 0, 1) || wb_Role1->FMoney < kConfessionMoney) {
+      if (!GameContext().Role() || !GameContext().Role()->CheckItemCount(kConfessionItem, 0, 1) || GameContext().Role()->FMoney < kConfessionMoney) {
         if (wb_NoteForm) wb_NoteForm->AddMessage("您的条件不符合，请参考月老的刊登告白教学。", 0);
         return;
       }

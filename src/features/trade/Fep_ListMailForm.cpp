@@ -18,6 +18,7 @@
 #include "ui/MenuHandler.h"
 #include "ui/ScrollButton.h"
 #include "ui/WidgetPaint.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ void TFep_ListMailForm::DeleteClick() {
     }
     rows.push_back(static_cast<uint8_t>(i));
   }
-  if (wb_MsgSender) SendMailDelete(*wb_MsgSender, rows);
+  GameContext().Send(SendMailDelete, rows);
   for (auto it = rows.rbegin(); it != rows.rend(); ++it)
     if (wb_MailList) wb_MailList->Delete(*it);
   FillList();

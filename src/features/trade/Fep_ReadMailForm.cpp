@@ -15,6 +15,7 @@
 #include "ui/MenuHandler.h"
 #include "ui/ScrollButton.h"
 #include "ui/WidgetPaint.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 constexpr int kConfessionBoardQuery = 1;
@@ -82,7 +83,7 @@ void TFep_ReadMailForm::ReplyClick() {
   if (mail::IsConfessionTitle(e.Subject)) {
     // The board is asked again so that the answer finds the confession it answers.
     wb_ConfessionBoard.Count = 0;
-    if (wb_MsgSender) SendMailboxQuery(*wb_MsgSender, kConfessionBoardQuery);
+    GameContext().Send(SendMailboxQuery, kConfessionBoardQuery);
     w = MailComposer(mail::TMailKind::Confession);
     if (!w) return;
     w->SetLines(e.Sender, mail::ReplyTitle(e.Subject), true);

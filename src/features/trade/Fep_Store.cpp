@@ -11,6 +11,7 @@
 #include "ui/TextInputForm.h"
 #include "world/ManProcs.h"
 #include "world/Role.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ const TStoreRecord* TFep_Store::StockAt(int32_t Index) const {
 }
 
 TRoleBagSection* TFep_Store::Section(int32_t S) {
-  Twb_Role* role = wb_Role1;
+  Twb_Role* role = GameContext().Role();
   if (!role) return nullptr;
   switch (S) {
     case 0: return &role->FBag1;
@@ -90,7 +91,7 @@ const TStoreRecord* TFep_Store::BasketRecord(int32_t Position) const {
 
 bool TFep_Store::IsOverweight(int32_t Stock) const {
   const TStoreRecord* r = StockAt(Stock - 1);
-  const Twb_Role* role = wb_Role1;
+  const Twb_Role* role = GameContext().Role();
   if (!r || !role) return true;
   int64_t sum = Weight(r->Item);
   for (int32_t p = 0; p < FBuyCount; ++p)
@@ -166,11 +167,11 @@ void TFep_Store::SendBuyList() {
   for (int32_t p = 0; p < FBuyCount; ++p)
     if (const TStoreRecord* r = BasketRecord(p)) list += ShopBuyRecord(*r);
   FClosable = false;
-  if (wb_MsgSender) SendStoreText10(*wb_MsgSender, list);
+  GameContext().Send(SendStoreText10, list);
 }
 
 bool TFep_Store::Confirm() {
-  Twb_Role* role = wb_Role1;
+  Twb_Role* role = GameContext().Role();
   if (!role || !role->CanSendRequest() || !FReady || (FBuyCount == 0 && FSellCount == 0)) return false;
   if (FConfirmed && wb_NowTime - FLastConfirm < kConfirmGap) return false;
   FLastConfirm = wb_NowTime;
@@ -180,7 +181,7 @@ bool TFep_Store::Confirm() {
     for (int32_t p = 0; p < FSellCount; ++p)
       if (const TRoleBagEntry* e = BagEntry(FSellBasket[static_cast<size_t>(p)] - 1))
         list += ShopSellRecord(e->Item, e->Value, e->Wear, e->Price);
-    if (wb_MsgSender) SendStoreText2(*wb_MsgSender, list);
+    GameContext().Send(SendStoreText2, list);
     FReady = false;
     return true;
   }
@@ -199,7 +200,7 @@ void TFep_Store::ClearTabBasket() {
 
 int32_t TFep_Store::BuyLimit(int32_t Index) const {
   const TStoreRecord* r = StockAt(Index);
-  const Twb_Role* role = wb_Role1;
+  const Twb_Role* role = GameContext().Role();
   if (!r || r->Item == 0 || !role) return -1;
   const int32_t weight = Weight(r->Item);
   if (weight < 1) return -1;
@@ -237,13 +238,13 @@ void TFep_Store::BuyQuantityConfirmed(bool Ok, int32_t N) {
   if (!Ok || !r || N <= 0 || N > FLimit) return;
   std::string list;
   for (int32_t i = 0; i < N; ++i) list += ShopBuyRecord(*r);
-  if (wb_MsgSender) SendStoreText10(*wb_MsgSender, list);
+  GameContext().Send(SendStoreText10, list);
 }
 
 void TFep_Store::AskSellQuantity(int32_t Index) {
   FSelected = Index;
   const TRoleBagEntry* e = BagEntry(Index);
-  const Twb_Role* role = wb_Role1;
+  const Twb_Role* role = GameContext().Role();
   if (!e || !Sellable(*e) || !role) return;
   // Only the pieces the shop can take count: entries set aside, on the item bar or
   // already in the basket stay where they are.
@@ -283,5 +284,5 @@ void TFep_Store::SellQuantityConfirmed(bool Ok, int32_t N) {
     e->State |= kOffered;
     ++taken;
   }
-  if (taken > 0 && wb_MsgSender) SendStoreText2(*wb_MsgSender, list);
+  if (taken > 0) GameContext().Send(SendStoreText2, list);
 }

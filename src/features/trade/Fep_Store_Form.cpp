@@ -22,6 +22,7 @@
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -179,7 +180,7 @@ TFep_Store_Form::TFep_Store_Form() {
   FStockThumb = thumb(522, [this] { StockThumbMoved(); });
 
   // The sell side shows the bag section that holds the kind of the shop's first good.
-  if (Twb_Role* role = wb_Role1) role->CompactBag();
+  if (Twb_Role* role = GameContext().Role()) role->CompactBag();
   if (TFep_Store* store = wb_Store) {
     const TStoreRecord* first = store->StockAt(0);
     const uint16_t item = first ? first->Item : store->FStock[0].Item;
@@ -237,9 +238,9 @@ void TFep_Store_Form::Shut() {
     store->ClearSellBasket();
     store->Reset();
   }
-  if (wb_MsgSender) SendNpcTalkCode(*wb_MsgSender, 5, 1);
+  GameContext().Send(SendNpcTalkCode, 5, 1);
   if (Twb_CommandForm* panel = wb_CommandForm; panel && panel->FPendingNpcCode == kMerchantTalk) {
-    if (wb_MsgSender) SendExtraMsg(*wb_MsgSender, 15, std::string(1, '\x02'));
+    GameContext().Send(SendExtraMsg, 15, std::string(1, '\x02'));
     panel->FPendingNpcCode = 0;
   }
   if (wb_StoreForm == this) wb_StoreForm = nullptr;
@@ -314,7 +315,7 @@ void TFep_Store_Form::Paint() {
   p.DrawPicture(Picture, Left, Top, true);
   const TFep_Store* store = wb_Store;
   const int32_t total = store ? (store->FTab == 1 ? store->FSellTotal : store->FBuyTotal) : 0;
-  const uint32_t money = wb_Role1 ? wb_Role1->FMoney : 0;
+  const uint32_t money = GameContext().Role() ? GameContext().Role()->FMoney : 0;
   // The two labels, right-aligned in 100 pixels.
   const auto right = [&p, this](int32_t X, int32_t Y, const std::string& Text) {
     p.DrawText(0, Left + X + 100 - p.TextWidth(0, Text, 0), Top + Y, 1, Text, 16, 0, 0, 0xFFFF, 0);
@@ -348,11 +349,11 @@ void OpenStoreForm() {
 
 void OpenNpcShop(int32_t Shop) {
   if (TFep_Store* store = wb_Store) store->Reset();
-  if (wb_MsgSender) SendOpenShop(*wb_MsgSender, Shop);
+  GameContext().Send(SendOpenShop, Shop);
 }
 
 void OpenMerchantShop(uint8_t NpcByte) {
-  if (wb_MsgSender) SendExtraMsg(*wb_MsgSender, 15, std::string{'\x01', static_cast<char>(NpcByte)});
+  GameContext().Send(SendExtraMsg, 15, std::string{'\x01', static_cast<char>(NpcByte)});
   OpenNpcShop(kMerchantShop);
   if (wb_CommandForm) wb_CommandForm->FPendingNpcCode = kMerchantTalk;
 }

@@ -11,6 +11,7 @@
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -82,9 +83,9 @@ std::string TFep_ZoneStoreResForm::RequestData() const {
 }
 
 void TFep_ZoneStoreResForm::Confirm() {
-  const uint32_t money = wb_Role1 ? wb_Role1->FMoney : 0;
+  const uint32_t money = GameContext().Role() ? GameContext().Role()->FMoney : 0;
   if (static_cast<int64_t>(money) < FTotal) return note_form::Notice("金钱不足");
-  if (wb_MsgSender) SendHQRequest(*wb_MsgSender, 15, 0, RequestData(), false);
+  if (Twb_MsgSender* rq = GameContext().Requests()) SendHQRequest(*rq, 15, 0, RequestData(), false);
   Close();
 }
 
@@ -109,5 +110,5 @@ void TFep_ZoneStoreResForm::Paint() {
     text(140, 40 + 20 * i, std::to_string(FQuantities[static_cast<size_t>(i)]), 0xFFFF);
   }
   text(20, 130, "总价:  " + std::to_string(FTotal), 0x07FF);
-  text(20, 160, "身上金钱:  " + std::to_string(wb_Role1 ? wb_Role1->FMoney : 0), 0x07FF);
+  text(20, 160, "身上金钱:  " + std::to_string(GameContext().Role() ? GameContext().Role()->FMoney : 0), 0x07FF);
 }

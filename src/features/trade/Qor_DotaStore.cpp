@@ -16,6 +16,7 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -197,7 +198,7 @@ void TQor_DotaStore::BuyItem(uint16_t Item) {
   if (good != FTable.end() && good->Price >= 0 && static_cast<uint32_t>(good->Price) > own->Money)
     return note_form::Notice("玩家身上无足够金额！");
   const bool room = std::any_of(own->Carried.begin(), own->Carried.end(), [](const auto& s) { return s.Item == 0; });
-  if (room && wb_MsgSender) SendZoneShopBuy(*wb_MsgSender, Item);
+  if (room) GameContext().Send(SendZoneShopBuy, Item);
 }
 
 void TQor_DotaStore::SellItem(uint16_t Item, uint8_t Tag) {
@@ -208,7 +209,7 @@ void TQor_DotaStore::SellItem(uint16_t Item, uint8_t Tag) {
   for (size_t s = 0; s < own->Carried.size(); ++s) {
     const TWarFieldSquadEntry::TCarried& c = own->Carried[s];
     if (c.Item != Item || c.Byte == kMarkedSlot || c.Byte != Tag) continue;
-    if (wb_MsgSender) SendZoneShopSell(*wb_MsgSender, static_cast<int>(s + 1), Item);
+    GameContext().Send(SendZoneShopSell, static_cast<int>(s + 1), Item);
     return;
   }
 }

@@ -14,6 +14,7 @@
 #include "ui/TextInputForm.h"
 #include "world/Role.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ void BankNotice(const std::string& Text) {
   if (wb_NoteForm) wb_NoteForm->AddMessage(Text);
 }
 
-uint32_t BankOwnMoney() { return wb_Role1 ? wb_Role1->FMoney : 0; }
+uint32_t BankOwnMoney() { return GameContext().Role() ? GameContext().Role()->FMoney : 0; }
 
 bool BankPouchAt(const TRoleBagSection& Bag, int32_t Place) {
   if (Place < 0 || Place >= TRoleBagSection::kEntries) return false;
@@ -82,7 +83,7 @@ void TSC_BankHandle::OnDepositAmount(bool Ok, const std::string& Text) {
   if (!Ok || !ParseDecimal(Text, amount) || amount < 0) return;
   if (static_cast<uint64_t>(amount) <= BankOwnMoney()) {
     UseBankPouch();
-    if (wb_MsgSender) SendBankMoney(*wb_MsgSender, 0, amount);
+    GameContext().Send(SendBankMoney, 0, amount);
     return;
   }
   BankNotice("您的钱不够喔");
@@ -99,7 +100,7 @@ void TSC_BankHandle::OnWithdrawAmount(bool Ok, const std::string& Text) {
     return;
   }
   UseBankPouch();
-  if (wb_MsgSender) SendBankMoney(*wb_MsgSender, 1, amount);
+  GameContext().Send(SendBankMoney, 1, amount);
 }
 
 void TSC_BankHandle::OnRemitName(bool Ok, const std::string& Name) {
@@ -117,7 +118,7 @@ void TSC_BankHandle::OnRemitAmount(bool Ok, int32_t Amount) {
   if (!Ok || Amount < 0) return;
   if (static_cast<uint32_t>(Amount) > BankOwnMoney()) return BankNotice("您的钱不够喔");
   UseBankPouch();
-  if (wb_MsgSender) SendBankMoneyTo(*wb_MsgSender, 2, Amount, FRemitName);
+  GameContext().Send(SendBankMoneyTo, 2, Amount, FRemitName);
 }
 
 bool TSC_BankHandle::AcceptTakeClick() {
@@ -131,7 +132,7 @@ void TSC_BankHandle::TakeOne(int32_t Row) {
   const TBankItem& b = FItems[static_cast<size_t>(Row)];
   if (b.Item == 0) return;
   UseBankPouch();
-  if (wb_MsgSender) SendBankItem(*wb_MsgSender, 1, b.Item, b.Value, b.Tag, 1);
+  GameContext().Send(SendBankItem, 1, b.Item, b.Value, b.Tag, 1);
 }
 
 void TSC_BankHandle::ChooseRecord(int32_t Row) {
@@ -149,7 +150,7 @@ void TSC_BankHandle::OnTakeCount(bool Ok, int32_t Count) {
     const TBankItem& b = FItems[static_cast<size_t>(FChosen)];
     if (b.Item != 0) {
       UseBankPouch();
-      if (wb_MsgSender) SendBankItem(*wb_MsgSender, 1, b.Item, b.Value, b.Tag, Count);
+      GameContext().Send(SendBankItem, 1, b.Item, b.Value, b.Tag, Count);
     }
   }
   if (TSC_BankReciveObjForm* form = wb_BankReciveObjForm) {
@@ -229,7 +230,8 @@ void PromptBankRemitName() {
 }
 
 void RequestBankList(int32_t Mode) {
-  if (wb_MsgSender) SendOpenBank(*wb_MsgSender, wb_Role1 ? wb_Role1->FMoneyLock : 0);
+  if (Twb_MsgSender* rq = GameContext().Requests())
+    SendOpenBank(*rq, GameContext().Role() ? GameContext().Role()->FMoneyLock : 0);
   GetBankHandle().FMode = Mode;
 }
 
@@ -238,17 +240,17 @@ void CloseBank() {
   HideTalk();
 }
 
-bool HasBankPouch() { return wb_Role1 && BankFirstPouch(wb_Role1->Bag(3)) >= 0; }
+bool HasBankPouch() { return GameContext().Role() && BankFirstPouch(GameContext().Role()->Bag(3)) >= 0; }
 
 void UseBankPouch() {
   TBankState& s = wb_BankState;
-  if (!s.Portable || !wb_Role1) return;
-  const TRoleBagSection& bag = wb_Role1->Bag(3);
+  if (!s.Portable || !GameContext().Role()) return;
+  const TRoleBagSection& bag = GameContext().Role()->Bag(3);
   // The bag compacts as entries leave it, so the place the pouch was used from may
   // hold another item by now.
   if (!BankPouchAt(bag, s.PouchPlace)) s.PouchPlace = BankFirstPouch(bag);
   if (s.PouchPlace < 0) return;  // gone: the windows' next frame ends the visit
-  wb_Role1->UseBagItem(3, s.PouchPlace, 0);
+  GameContext().Role()->UseBagItem(3, s.PouchPlace, 0);
 }
 
 void CheckBankPouch() {

@@ -12,6 +12,7 @@
 #include "world/PlayerManager.h"
 #include "world/Role.h"
 #include "world/RoleSettings.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ constexpr int kTradeSwitchOption = 67;
 
 std::string TSC_PlayerTradeHandle::TraderName(int32_t Id) {
   if (IsGameMaster(Id)) return "GM" + std::to_string(Id);
-  if (wb_Role1 && Id == OwnRoleId()) return wb_Role1->GetName();
+  if (GameContext().Role() && Id == OwnRoleId()) return GameContext().Role()->GetName();
   return KnownPlayerName(Id);
 }
 
@@ -48,7 +49,7 @@ void TSC_PlayerTradeHandle::SetPartners(int32_t Asker, int32_t Asked) {
   FAsker = Asker;
   FAsked = Asked;
   const std::string asker = TraderName(Asker), asked = TraderName(Asked);
-  FOwnName = wb_Role1 ? wb_Role1->GetName() : std::string();
+  FOwnName = GameContext().Role() ? GameContext().Role()->GetName() : std::string();
   FPartnerName = asker != FOwnName ? asker : asked;
 }
 
@@ -131,7 +132,7 @@ void FreePlayerTradeHandle() {
 void ClosePlayerTrade() {
   TSC_PlayerTradeHandle* trade = wb_PlayerTradeHandle;
   if (!trade) return;
-  if (Twb_Role* role = wb_Role1) {
+  if (Twb_Role* role = GameContext().Role()) {
     role->FMoney = TradeSaturatedAdd(role->FMoney, trade->FOwnMoneyAcknowledged);
     trade->FOwnMoneyAcknowledged = 0;
     trade->ReturnOwnOffers(*role);
@@ -145,14 +146,14 @@ void ClosePlayerTrade() {
 void CompletePlayerTrade() {
   TSC_PlayerTradeHandle* trade = wb_PlayerTradeHandle;
   if (!trade) return;
-  if (wb_Role1) trade->ApplyTradeResult(*wb_Role1);
+  if (GameContext().Role()) trade->ApplyTradeResult(*GameContext().Role());
   FreePlayerTradeHandle();
   TSC_PlayerTradeItemForm::CloseForTrade();
 }
 
 void AnswerFinalConfirm(bool Yes) {
   if (!wb_PlayerTradeHandle) return;
-  if (wb_MsgSender) SendTradeStep(*wb_MsgSender, Yes ? 3 : 4);
+  GameContext().Send(SendTradeStep, Yes ? 3 : 4);
   if (!Yes) return ClosePlayerTrade();
   if (wb_PlayerTradeItemForm && wb_MenuHandler) wb_MenuHandler->SetModal(1, wb_PlayerTradeItemForm);
 }

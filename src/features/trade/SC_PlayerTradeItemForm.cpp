@@ -25,6 +25,7 @@
 #include "world/Role.h"
 #include "world/RoleBagLink.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -67,8 +68,8 @@ void TSC_PlayerTradeItemImage::Paint() {
   uint8_t tag = 0;
   if (FKind == 0) {
     const int32_t index = form ? form->BagIndexOf(*this) : -1;
-    if (index < 0 || !wb_Role1 || !IsBagEntryAvailable(*wb_Role1, form->FTab, index)) return;
-    const TRoleBagEntry& e = wb_Role1->Bag(form->FTab).Entries[static_cast<size_t>(index)];
+    if (index < 0 || !GameContext().Role() || !IsBagEntryAvailable(*GameContext().Role(), form->FTab, index)) return;
+    const TRoleBagEntry& e = GameContext().Role()->Bag(form->FTab).Entries[static_cast<size_t>(index)];
     item = e.Item;
     value = e.Value;
     tag = e.Wear;
@@ -252,7 +253,7 @@ void TSC_PlayerTradeItemForm::ItemDropped(TSC_PlayerTradeItemImage& Slot) {
 }
 
 void TSC_PlayerTradeItemForm::OfferBagEntry(int Section, int32_t Index) {
-  const Twb_Role* role = wb_Role1;
+  const Twb_Role* role = GameContext().Role();
   TSC_PlayerTradeHandle* trade = wb_PlayerTradeHandle;
   if (!role || !trade || TradeOwnIsGameMaster() || !ValidBagEntry(Section, Index)) return;
   if (!IsBagEntryAvailable(*role, Section, Index)) return;
@@ -268,29 +269,29 @@ void TSC_PlayerTradeItemForm::OfferBagEntry(int Section, int32_t Index) {
 void TSC_PlayerTradeItemForm::OfferItem(uint16_t Item, uint16_t Value, uint8_t Tag) {
   const auto& activated = RoleBagLink().ItemActivated;
   if (activated && activated(Item, Value, Tag)) return;
-  if (wb_MsgSender) SendTradeItem(*wb_MsgSender, 1, Item, Value, Tag, 1);
+  GameContext().Send(SendTradeItem, 1, Item, Value, Tag, 1);
 }
 
 void TSC_PlayerTradeItemForm::WithdrawItem(uint16_t Item, uint16_t Value, uint8_t Tag) {
-  if (wb_MsgSender) SendTradeItem(*wb_MsgSender, 2, Item, Value, Tag, 1);
+  GameContext().Send(SendTradeItem, 2, Item, Value, Tag, 1);
 }
 
 void TSC_PlayerTradeItemForm::CloseClick() {
-  if (wb_MsgSender) SendTradeStep(*wb_MsgSender, 0);
+  GameContext().Send(SendTradeStep, 0);
 }
 
 void TSC_PlayerTradeItemForm::ConfirmClick() {
-  if (wb_MsgSender) SendTradeStep(*wb_MsgSender, 1);
+  GameContext().Send(SendTradeStep, 1);
   // The little ghost travels with its item: traded away, it leaves its keeper.
   const TB_DevilForm* ghost = wb_DevilForm;
-  if (wb_Role1 && !wb_Role1->CheckItemCount(TB_DevilForm::kGhostItem, 0, 1) && ghost && ghost->HasData()) {
+  if (GameContext().Role() && !GameContext().Role()->CheckItemCount(TB_DevilForm::kGhostItem, 0, 1) && ghost && ghost->HasData()) {
     note_form::Notice("小鬼离开了");
-    if (wb_MsgSender) SendGhostCode(*wb_MsgSender, 0x29);
+    GameContext().Send(SendGhostCode, 0x29);
   }
 }
 
 void TSC_PlayerTradeItemForm::UnconfirmClick() {
-  if (wb_MsgSender) SendTradeStep(*wb_MsgSender, 2);
+  GameContext().Send(SendTradeStep, 2);
 }
 
 std::string TSC_PlayerTradeItemForm::AmountPrompt(const std::string& Head, uint64_t Max, const std::string& Unit) {
@@ -301,9 +302,9 @@ std::string TSC_PlayerTradeItemForm::AmountPrompt(const std::string& Head, uint6
 
 void TSC_PlayerTradeItemForm::MoneyClick() {
   TSC_PlayerTradeHandle* trade = wb_PlayerTradeHandle;
-  if (!trade || !wb_Role1 || TradeOwnIsGameMaster() || !wb_TextInputForm) return;
+  if (!trade || !GameContext().Role() || TradeOwnIsGameMaster() || !wb_TextInputForm) return;
   // What the table holds already counts as the player's own: the new amount replaces it.
-  const uint64_t most = uint64_t{wb_Role1->FMoney} + trade->FOwnMoneyAcknowledged;
+  const uint64_t most = uint64_t{GameContext().Role()->FMoney} + trade->FOwnMoneyAcknowledged;
   wb_TextInputForm->AskNumber(AmountPrompt("     请输入金额     ", most, "两"), 0x7FFFFFFF,
                               [](bool ok, int32_t amount) {
                                 if (wb_PlayerTradeItemForm) wb_PlayerTradeItemForm->MoneyEntered(ok, amount);
@@ -312,53 +313,53 @@ void TSC_PlayerTradeItemForm::MoneyClick() {
 
 void TSC_PlayerTradeItemForm::MoneyEntered(bool Ok, int32_t Amount) {
   TSC_PlayerTradeHandle* trade = wb_PlayerTradeHandle;
-  if (trade && wb_Role1) {
+  if (trade && GameContext().Role()) {
     const uint32_t amount = Ok ? static_cast<uint32_t>(std::max(Amount, 0)) : 0;
-    if (uint64_t{amount} <= uint64_t{wb_Role1->FMoney} + trade->FOwnMoneyAcknowledged) {
+    if (uint64_t{amount} <= uint64_t{GameContext().Role()->FMoney} + trade->FOwnMoneyAcknowledged) {
       trade->FOwnMoney = amount;
-      if (wb_MsgSender) SendTradeMoney(*wb_MsgSender, amount);
+      GameContext().Send(SendTradeMoney, amount);
     }
   }
   TradeModalAgain();
 }
 
 void TSC_PlayerTradeItemForm::PointsClick() {
-  if (!wb_PlayerTradeHandle || !wb_Role1 || !wb_TextInputForm) return;
-  wb_TextInputForm->AskNumber(AmountPrompt("     请输入点数     ", wb_Role1->FTrainingPoints, "点"), 0x7FFFFFFF,
+  if (!wb_PlayerTradeHandle || !GameContext().Role() || !wb_TextInputForm) return;
+  wb_TextInputForm->AskNumber(AmountPrompt("     请输入点数     ", GameContext().Role()->FTrainingPoints, "点"), 0x7FFFFFFF,
                               [](bool ok, int32_t amount) {
                                 if (wb_PlayerTradeItemForm) wb_PlayerTradeItemForm->PointsEntered(ok, amount);
                               });
 }
 
 void TSC_PlayerTradeItemForm::PointsEntered(bool Ok, int32_t Amount) {
-  if (Ok && wb_PlayerTradeHandle && wb_Role1) {
+  if (Ok && wb_PlayerTradeHandle && GameContext().Role()) {
     const int32_t amount = std::max(Amount, 0);
-    if (amount > wb_Role1->FTrainingPoints) note_form::Notice("你没这么多点数喔!");
-    else if (wb_MsgSender) SendTradePoints(*wb_MsgSender, amount);
+    if (amount > GameContext().Role()->FTrainingPoints) note_form::Notice("你没这么多点数喔!");
+    else GameContext().Send(SendTradePoints, amount);
   }
   TradeModalAgain();
 }
 
 void TSC_PlayerTradeItemForm::CoinsClick() {
-  if (!wb_PlayerTradeHandle || !wb_Role1 || TradeOwnIsGameMaster() || !wb_TextInputForm) return;
-  wb_TextInputForm->AskNumber(AmountPrompt("     请输入金额     ", wb_Role1->FPlayCoins, "两"), 0x7FFFFFFF,
+  if (!wb_PlayerTradeHandle || !GameContext().Role() || TradeOwnIsGameMaster() || !wb_TextInputForm) return;
+  wb_TextInputForm->AskNumber(AmountPrompt("     请输入金额     ", GameContext().Role()->FPlayCoins, "两"), 0x7FFFFFFF,
                               [](bool ok, int32_t amount) {
                                 if (wb_PlayerTradeItemForm) wb_PlayerTradeItemForm->CoinsEntered(ok, amount);
                               });
 }
 
 void TSC_PlayerTradeItemForm::CoinsEntered(bool Ok, int32_t Amount) {
-  if (Ok && wb_PlayerTradeHandle && wb_Role1) {
+  if (Ok && wb_PlayerTradeHandle && GameContext().Role()) {
     const int32_t amount = std::max(Amount, 0);
-    if (static_cast<uint32_t>(amount) > wb_Role1->FPlayCoins) note_form::Notice("你没这么多娱乐币喔!");
-    else if (wb_MsgSender) SendTradeCoins(*wb_MsgSender, amount);
+    if (static_cast<uint32_t>(amount) > GameContext().Role()->FPlayCoins) note_form::Notice("你没这么多娱乐币喔!");
+    else GameContext().Send(SendTradeCoins, amount);
   }
   TradeModalAgain();
 }
 
 void TSC_PlayerTradeItemForm::UpdateScrollRange() {
   for (int s = 1; s <= 4; ++s) {
-    const int32_t used = wb_Role1 ? wb_Role1->Bag(s).Count : 0;
+    const int32_t used = GameContext().Role() ? GameContext().Role()->Bag(s).Count : 0;
     FTabMax[static_cast<size_t>(s)] = std::max((used + 4) / kBagColumns - 1, 0);
     int32_t& row = FTabRow[static_cast<size_t>(s)];
     row = std::clamp(row, 0, FTabMax[static_cast<size_t>(s)]);
@@ -400,7 +401,7 @@ void TSC_PlayerTradeItemForm::Paint() {
   const auto figure = [&](int32_t X, int32_t Y, uint64_t V) { text(X, Y, std::to_string(V), kTradeRed); };
   text(284, 50, FilterName(trade->FOwnName), kTradeRed);
   text(400, 50, FilterName(trade->FPartnerName), kTradeRed);
-  figure(162, 341, wb_Role1 ? wb_Role1->FMoney : 0);
+  figure(162, 341, GameContext().Role() ? GameContext().Role()->FMoney : 0);
   figure(305, 335, trade->FOwnMoneyAcknowledged);
   figure(415, 335, trade->FPartnerMoney);
   figure(50, 310, trade->FOwnCoins);

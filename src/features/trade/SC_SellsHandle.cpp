@@ -10,22 +10,23 @@
 #include "ui/TextInputForm.h"
 #include "world/Role.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 TSC_SellsHandle::~TSC_SellsHandle() { ClearSelection(); }
 
 void TSC_SellsHandle::Create() {
   if (wb_SellsHandle || !wb_GameSession) return;
   wb_SellsHandle = new TSC_SellsHandle();
-  if (wb_MsgSender) SendSalesOpen(*wb_MsgSender);
+  GameContext().Send(SendSalesOpen);
   wb_GameSession->Open(wb_SellsMainForm).Show();
 }
 
 bool TSC_SellsHandle::IsBagEntryAvailable(int Section, int32_t Index) {
-  return wb_Role1 && ::IsBagEntryAvailable(*wb_Role1, Section, Index);
+  return GameContext().Role() && ::IsBagEntryAvailable(*GameContext().Role(), Section, Index);
 }
 
 void TSC_SellsHandle::ClearBagSlotMark(uint16_t Item, uint16_t Value, uint8_t Tag) {
-  if (wb_Role1) ::ClearBagSlotMark(*wb_Role1, Item, Value, Tag);
+  if (GameContext().Role()) ::ClearBagSlotMark(*GameContext().Role(), Item, Value, Tag);
 }
 
 void TSC_SellsHandle::AskBid(int ChannelNo) {
@@ -42,7 +43,7 @@ void TSC_SellsHandle::OnBidAmount(bool Ok, int64_t Amount) {
   const int64_t amount = Amount < 0 ? 0 : Amount;
   if (!auction::BidAccepted(Channel(FCurrent + 1).Price, amount)) return note_form::Notice("您的喊价太低了", 0);
   // The builder puts the channel's number (1..4) on the wire.
-  if (wb_MsgSender) SendSalesPrice(*wb_MsgSender, FCurrent, amount);
+  GameContext().Send(SendSalesPrice, FCurrent, amount);
 }
 
 void TSC_SellsHandle::OnLotPrice(bool Ok, int64_t Price) {
@@ -65,7 +66,8 @@ void TSC_SellsHandle::OnLotPrice(bool Ok, int64_t Price) {
   if (count == 0) return;
   FLastCount = static_cast<uint8_t>(count);
   FSelected = 0;
-  if (wb_MsgSender) SendSalesPut(*wb_MsgSender, FCurrent + 1, FLastItem, FLastValue, FLastTag, FLastCount, *price);
+  if (Twb_MsgSender* rq = GameContext().Requests())
+    SendSalesPut(*rq, FCurrent + 1, FLastItem, FLastValue, FLastTag, FLastCount, *price);
 }
 
 bool TSC_SellsHandle::MatchesSelection(uint16_t Item, uint16_t Value, uint8_t Tag) const {

@@ -18,6 +18,7 @@
 #include "ui/kits/TB_ListBox.h"
 #include "world/StallControl.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 using namespace stall_rules;
 
@@ -27,7 +28,7 @@ constexpr uint16_t kStallPriceColour = 0xF800;
 constexpr uint16_t kStallFormText = 2113;
 
 void StallPriceSend(uint8_t Sub, const std::string& Data) {
-  if (wb_MsgSender) SendStallMsg(*wb_MsgSender, Sub, Data);
+  GameContext().Send(SendStallMsg, Sub, Data);
 }
 
 // Closing a window the stack holds: off the stack, freed by the stack's queue (the
@@ -131,8 +132,8 @@ void TB_SetItemPriceForm::Refresh() {
   FList->Clear();
   FEntries.fill(StallEntry{});
   FRows = 0;
-  if (!wb_Role1) return;
-  for (const StallEntry& e : wb_Role1->FStallItems) {
+  if (!GameContext().Role()) return;
+  for (const StallEntry& e : GameContext().Role()->FStallItems) {
     if (e.Item == 0) continue;
     FList->AddItem(KnownItemName(e.Item) + " X " + std::to_string(e.Count));
     FEntries[static_cast<size_t>(FRows)] = e;
@@ -150,8 +151,8 @@ int32_t TB_SetItemPriceForm::IndexOf(uint16_t Item, uint16_t Value) const {
 void TB_SetItemPriceForm::RowClick(int32_t Row) {
   if (Row < 0 || Row >= FRows) return;
   const StallEntry& e = FEntries[static_cast<size_t>(Row)];
-  if (!FPortable && !e.HasPrice() && wb_Role1 &&
-      wb_Role1->CountPricedStallItems() >= KindsForTradeLevel(wb_Role1->FTradingLevel)) {
+  if (!FPortable && !e.HasPrice() && GameContext().Role() &&
+      GameContext().Role()->CountPricedStallItems() >= KindsForTradeLevel(GameContext().Role()->FTradingLevel)) {
     AddNotice("可贩卖的物品种类已达上限，请先取消一样可贩卖的物品", 0);
     return;
   }
@@ -344,12 +345,12 @@ void TB_SetHawkString::Open() {
 }
 
 void TB_SetHawkString::LoadLines() {
-  for (size_t i = 0; i < FLines.size(); ++i) FLines[i]->SetText(wb_Role1 ? wb_Role1->FStallTalk[i] : std::string());
+  for (size_t i = 0; i < FLines.size(); ++i) FLines[i]->SetText(GameContext().Role() ? GameContext().Role()->FStallTalk[i] : std::string());
 }
 
 void TB_SetHawkString::OKClick() {
-  if (wb_Role1) {
-    Twb_Role& role = *wb_Role1;
+  if (GameContext().Role()) {
+    Twb_Role& role = *GameContext().Role();
     uint8_t lines = 0;
     for (const Twb_Editor* e : FLines) lines = static_cast<uint8_t>(lines + (e->Text.empty() ? 0 : 1));
     role.FStallTalkCount = lines;

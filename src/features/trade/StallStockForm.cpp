@@ -27,6 +27,7 @@
 #include "world/StallControl.h"
 #include "world/WalkGrounds.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 using namespace stall_rules;
 
@@ -38,7 +39,7 @@ constexpr const char* kStallActionTexts[] = {"设定价格", "设定叫卖对话
 void StallNotice(const std::string& Text) { AddNotice(Text, 0); }
 
 void StallSend(uint8_t Sub, const std::string& Data) {
-  if (wb_MsgSender) SendStallMsg(*wb_MsgSender, Sub, Data);
+  GameContext().Send(SendStallMsg, Sub, Data);
 }
 
 std::string StallItemName(uint16_t Item) { return KnownItemName(Item); }
@@ -138,8 +139,8 @@ void TB_StallInOutItemForm::Refresh() {
   FList->Clear();
   FEntries.fill(StallEntry{});
   FRows = 0;
-  if (!wb_Role1) return;
-  for (const StallEntry& e : wb_Role1->FStallItems)
+  if (!GameContext().Role()) return;
+  for (const StallEntry& e : GameContext().Role()->FStallItems)
     if (e.Item != 0) UpdateRow(e, true);
 }
 
@@ -236,9 +237,9 @@ TPutCheck StallPutCheck(const TB_StallInOutItemForm& W, uint16_t Item, uint16_t 
   TPutCheck c;
   c.SetUp = W.SetUp();
   c.Listed = W.IndexOf(Item, Value) >= 0;
-  c.Kinds = wb_Role1 ? wb_Role1->CountStallItems() : 0;
+  c.Kinds = GameContext().Role() ? GameContext().Role()->CountStallItems() : 0;
   c.Item = Item;
-  c.PouchHasItems = wb_Role1 && wb_Role1->PouchHasItems();
+  c.PouchHasItems = GameContext().Role() && GameContext().Role()->PouchHasItems();
   c.Kind = GetItemRecord(Item).HandlingClass;
   c.SpecialKind = GetSpecialItemKind(Item);
   c.Tag = Tag;
@@ -263,7 +264,7 @@ void TB_StallInOutItemForm::AskPutCount(uint16_t Item, uint16_t Value, uint8_t T
   std::string refusal = PutRefusal(StallPutCheck(*this, Item, Value, Tag), false);
   if (!refusal.empty()) return StallNotice(refusal);
   const uint8_t full = GetItemRecord(Item).FullValue;
-  const int32_t whole = wb_Role1 ? wb_Role1->CountMatchingFreeBagItem(Item, Value, full) : 0;
+  const int32_t whole = GameContext().Role() ? GameContext().Role()->CountMatchingFreeBagItem(Item, Value, full) : 0;
   const uint16_t limit = PutCountLimit(whole, CountOf(Item, Value), refusal);
   if (limit == 0) return StallNotice(refusal);
   FAskItem = Item;
@@ -291,11 +292,11 @@ void TB_StallInOutItemForm::PutCountEntered(bool Ok, int32_t Count) {
 void TB_StallInOutItemForm::TakeOne(int32_t Row) {
   if (StockingRefused()) return;
   if (SetUp()) return StallNotice("摆摊时不能做这件事");
-  if (Row < 0 || Row >= FRows || !wb_Role1) return;
+  if (Row < 0 || Row >= FRows || !GameContext().Role()) return;
   const StallEntry& e = FEntries[static_cast<size_t>(Row)];
-  const int32_t k = wb_Role1->FindStallRecord(e.Item, e.Value);
+  const int32_t k = GameContext().Role()->FindStallRecord(e.Item, e.Value);
   if (k < 0) return;
-  const StallEntry& s = wb_Role1->FStallItems[static_cast<size_t>(k)];
+  const StallEntry& s = GameContext().Role()->FStallItems[static_cast<size_t>(k)];
   StallSend(Codes(FPortable).Take, WordToBytes(s.Item) + WordToBytes(s.Value) + WordToBytes(1));
 }
 
@@ -355,7 +356,7 @@ void TB_StallInOutItemForm::DoAction(int32_t Action) {
   switch (Action) {
     case 0:
       if (SetUp()) return StallNotice("摆摊时不能做这件事");
-      if (!wb_Role1 || wb_Role1->CountStallItems() == 0) return StallNotice("目前随身摊内无任何物品");
+      if (!GameContext().Role() || GameContext().Role()->CountStallItems() == 0) return StallNotice("目前随身摊内无任何物品");
       TB_SetItemPriceForm::OpenFor(FPortable);
       return;
     case 1:
@@ -368,7 +369,7 @@ void TB_StallInOutItemForm::DoAction(int32_t Action) {
       p.Portable = FPortable;
       p.Riding = own && (own->FOnCartId != 0 || own->FOnShipId != 0);
       p.SetUp = SetUp();
-      p.PricedKinds = wb_Role1 ? wb_Role1->CountPricedStallItems() : 0;
+      p.PricedKinds = GameContext().Role() ? GameContext().Role()->CountPricedStallItems() : 0;
       p.SceneKind = CurrentSceneKind();
       p.Map = own ? own->GetMapNo() : 0;
       p.X = own ? own->GetX() : 0;

@@ -18,6 +18,7 @@
 #include "ui/WidgetPaint.h"
 #include "world/StallControl.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 using namespace stall_rules;
 
@@ -75,8 +76,8 @@ void TB_StallTradeForm::ShowFor(bool Portable, const StallEntry& E) {
 }
 
 int64_t TB_StallTradeForm::MaxBuyable(const StallEntry& E) {
-  if (!wb_Role1) return 0;
-  const Twb_Role& role = *wb_Role1;
+  if (!GameContext().Role()) return 0;
+  const Twb_Role& role = *GameContext().Role();
   TBuyer b;
   b.Money = role.FMoney;
   if (E.PriceItem != 0) b.PriceItemsHeld = role.CountMatchingFreeBagItem(E.PriceItem, 0, GetItemRecord(E.PriceItem).FullValue);
@@ -114,10 +115,10 @@ void TB_StallTradeForm::Show(const StallEntry& E) {
 void TB_StallTradeForm::BuyClick() {
   const int64_t n = BuyCount(FCount->Text, FMaximum);
   if (n <= 0) return AddNotice("请输入大于1的整数", 0);
-  if (FEntry.Item == kWaistPouchItem && wb_Role1 && wb_Role1->PouchHasItems())
+  if (FEntry.Item == kWaistPouchItem && GameContext().Role() && GameContext().Role()->PouchHasItems())
     return AddNotice("请先卸下霹雳腰包上的东西", 0);
-  if (wb_MsgSender)
-    SendStallMsg(*wb_MsgSender, Codes(FPortable).Buy,
+  if (Twb_MsgSender* rq = GameContext().Requests())
+    SendStallMsg(*rq, Codes(FPortable).Buy,
                  IntToBytes(wb_StallControl.ClickedOwner) + std::string(1, static_cast<char>(wb_StallControl.ClickedSlot)) +
                      WordToBytes(static_cast<uint16_t>(n)));
   Close();
@@ -198,7 +199,7 @@ void Tqor_InputEditForm_Money::OKClick() {
       break;
     case TWithdraw::Zero: return;
     case TWithdraw::Send:
-      if (wb_MsgSender) SendStallMsg(*wb_MsgSender, kWithdrawCode, IntToBytes(amount));
+      GameContext().Send(SendStallMsg, kWithdrawCode, IntToBytes(amount));
       Close();
       return;
   }

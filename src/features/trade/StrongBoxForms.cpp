@@ -29,6 +29,7 @@
 #include "world/Role.h"
 #include "world/Wix_HighLevelSkill.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ void Twix_ApplyStrongBox::OpenMode(uint8_t Mode) {
 void Twix_ApplyStrongBox::Submit() {
   if (FClosed) return;
   const std::string code = FCode->Text;
-  Twb_MsgSender* s = wb_MsgSender;
+  Twb_MsgSender* s = GameContext().Requests();
   switch (FMode) {
     case kApply:
       if (s) SendStrongBoxApply(*s, code);
@@ -190,8 +191,8 @@ Twix_ItemImageForStrongBox::Twix_ItemImageForStrongBox(Twix_SaveStuffForm* Owner
 void Twix_ItemImageForStrongBox::Paint() {
   Empty = 1;
   const int32_t index = FOwner->EntryIndexOf(*this);
-  if (index < 0 || !wb_Role1 || !IsBagEntryAvailable(*wb_Role1, FOwner->FTab, index)) return;
-  const TRoleBagEntry& e = wb_Role1->Bag(FOwner->FTab).Entries[static_cast<size_t>(index)];
+  if (index < 0 || !GameContext().Role() || !IsBagEntryAvailable(*GameContext().Role(), FOwner->FTab, index)) return;
+  const TRoleBagEntry& e = GameContext().Role()->Bag(FOwner->FTab).Entries[static_cast<size_t>(index)];
   if (e.Item == 0) return;
   Empty = 0;
   Picture = e.Item;
@@ -259,7 +260,7 @@ void Twix_SaveStuffForm::OpenMode(uint8_t Mode) {
 
 void Twix_SaveStuffForm::UpdateScrollRanges() {
   for (int32_t s = 1; s <= 4; ++s) {
-    const int32_t used = wb_Role1 ? UsedOf(wb_Role1->Bag(s)) : 0;
+    const int32_t used = GameContext().Role() ? UsedOf(GameContext().Role()->Bag(s)) : 0;
     FTabMax[static_cast<size_t>(s)] = std::max((used + 4) / kColumns - 1, 0);
     int32_t& row = FTabRow[static_cast<size_t>(s)];
     row = std::clamp(row, 0, FTabMax[static_cast<size_t>(s)]);
@@ -291,7 +292,7 @@ bool Twix_SaveStuffForm::StorageCheck(uint16_t Item) const {
     StrongBoxNotice("此物品不可储存");
     return false;
   }
-  if (Item == kWaistPouch && wb_Role1 && wb_Role1->PouchHasItems()) {
+  if (Item == kWaistPouch && GameContext().Role() && GameContext().Role()->PouchHasItems()) {
     StrongBoxNotice("请先卸下霹雳腰包上的东西");
     return false;
   }
@@ -305,8 +306,8 @@ bool Twix_SaveStuffForm::StorageCheck(uint16_t Item) const {
 
 void Twix_SaveStuffForm::SlotLeftClick(const Twix_ItemImageForStrongBox& Slot) {
   const int32_t index = EntryIndexOf(Slot);
-  if (index < 0 || !wb_Role1) return;
-  const TRoleBagEntry e = wb_Role1->Bag(FTab).Entries[static_cast<size_t>(index)];
+  if (index < 0 || !GameContext().Role()) return;
+  const TRoleBagEntry e = GameContext().Role()->Bag(FTab).Entries[static_cast<size_t>(index)];
   if ((e.State & 0x7F) == kStrongBoxReserved || e.Item == 0) return;
   Twix_HighLevelSkill* skills = StrongBoxSkills();
   const bool porter = PorterMode();
@@ -322,24 +323,24 @@ void Twix_SaveStuffForm::SlotLeftClick(const Twix_ItemImageForStrongBox& Slot) {
   if (!StorageCheck(e.Item)) return;
   // The porter takes what the section holds of the item, in whole trips.
   if (porter)
-    FUnitCount = strongbox::PorterUnits(strongbox::CollectUnits(wb_Role1->Bag(FTab), e.Item, FGroups, FSmallestTag));
+    FUnitCount = strongbox::PorterUnits(strongbox::CollectUnits(GameContext().Role()->Bag(FTab), e.Item, FGroups, FSmallestTag));
   FSingleUnit = true;
-  if (wb_MsgSender) SendStrongBoxFeeQuery(*wb_MsgSender, e.Item, e.Value, e.Wear);
+  GameContext().Send(SendStrongBoxFeeQuery, e.Item, e.Value, e.Wear);
 }
 
 void Twix_SaveStuffForm::SlotRightClick(const Twix_ItemImageForStrongBox& Slot) {
   if (PorterMode()) return;
   const int32_t index = EntryIndexOf(Slot);
-  if (index < 0 || !wb_Role1) return;
-  const TRoleBagEntry e = wb_Role1->Bag(FTab).Entries[static_cast<size_t>(index)];
+  if (index < 0 || !GameContext().Role()) return;
+  const TRoleBagEntry e = GameContext().Role()->Bag(FTab).Entries[static_cast<size_t>(index)];
   if ((e.State & 0x7F) == kStrongBoxReserved || e.Item == 0) return;
   if (!StorageCheck(e.Item)) return;
   FItem = e.Item;
   FValue = e.Value;
   FTag = e.Wear;
   FSingleUnit = false;
-  FUnitCount = strongbox::CollectUnits(wb_Role1->Bag(FTab), e.Item, FGroups, FSmallestTag);
-  if (wb_MsgSender) SendStrongBoxFeeQuery(*wb_MsgSender, e.Item, e.Value, FSmallestTag);
+  FUnitCount = strongbox::CollectUnits(GameContext().Role()->Bag(FTab), e.Item, FGroups, FSmallestTag);
+  GameContext().Send(SendStrongBoxFeeQuery, e.Item, e.Value, FSmallestTag);
 }
 
 void Twix_SaveStuffForm::OnFee(uint16_t Item, uint32_t Fee) {
@@ -384,8 +385,8 @@ void Twix_SaveStuffForm::FailPorter() {
 
 void Twix_SaveStuffForm::ConfirmStore(bool Ok, int32_t Count) {
   Twix_HighLevelSkill* skills = StrongBoxSkills();
-  Twb_MsgSender* sender = wb_MsgSender;
-  const uint32_t money = wb_Role1 ? wb_Role1->FMoney : 0;
+  Twb_MsgSender* sender = GameContext().Requests();
+  const uint32_t money = GameContext().Role() ? GameContext().Role()->FMoney : 0;
   const int64_t cost = int64_t{Count} * FFee;
   if (!Ok) {
     if (skills && skills->FPorterItems[0].Item != 0) return;
@@ -449,7 +450,7 @@ void Twix_SaveStuffForm::Close() {
   }
   FailPorter();
   skills->FPorterItems = {};
-  if (wb_MsgSender) SendCancelPorter(*wb_MsgSender);
+  GameContext().Send(SendCancelPorter);
   StrongBoxNotice("脚夫运送物品尚未设定完成 雇用失败");
 }
 

@@ -14,6 +14,7 @@
 #include "world/PlayerManager.h"
 #include "world/Role.h"
 #include "world/session/Dispatch.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -50,9 +51,9 @@ void OnSecureTradeItems(TSessionContext& stage, TPayloadReader& r) {
   };
   const uint16_t item = word(0), value = word(2);
   if (id == stage.OwnId()) {
-    if (!wb_Role1) return;
-    if (kind == 1) trade->AddOwnOffer(*wb_Role1, item, value, tag);
-    if (kind == 2) trade->RemoveOwnOffer(*wb_Role1, item, value, tag);
+    if (!stage.Role()) return;
+    if (kind == 1) trade->AddOwnOffer(*stage.Role(), item, value, tag);
+    if (kind == 2) trade->RemoveOwnOffer(*stage.Role(), item, value, tag);
     return;
   }
   if (kind == 1) trade->AddPartnerOffer(item, value, tag);
@@ -68,7 +69,7 @@ void OnSecureTradeMoney(TSessionContext& stage, TPayloadReader& r) {
     trade->FPartnerMoney = amount;
     return;
   }
-  if (wb_Role1 && !trade->AcknowledgeOwnMoney(*wb_Role1, amount))
+  if (stage.Role() && !trade->AcknowledgeOwnMoney(*stage.Role(), amount))
     r.Fail("the amount", "more than the purse holds");
 }
 

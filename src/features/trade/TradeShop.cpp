@@ -11,13 +11,14 @@
 #include "net/requests/NpcRequests.h"
 #include "world/Role.h"
 #include "world/session/Dispatch.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
 constexpr const char* kPricesChanging = "物价更改中,无法交易";
 
 void SendRefresh() {
-  if (wb_MsgSender) SendShopAck(*wb_MsgSender);
+  GameContext().Send(SendShopAck);
 }
 
 uint8_t StackByte(uint16_t Item) { return GetItemRecordIndex(Item) != 0 ? GetItemRecord(Item).FullValue : 0; }
@@ -37,8 +38,8 @@ void OnShopTradeRefused(TSessionContext&, TPayloadReader& r) {
   }
 }
 
-void OnStorePrice(TSessionContext&, TPayloadReader& r) {
-  Twb_Role* role = wb_Role1;
+void OnStorePrice(TSessionContext& c, TPayloadReader& r) {
+  Twb_Role* role = c.Role();
   if (role) role->ClearPriceMarks();
   while (!r.AtEnd()) {
     const uint16_t item = r.U16("the item");
@@ -48,12 +49,12 @@ void OnStorePrice(TSessionContext&, TPayloadReader& r) {
     if (role) role->SetBagItemPrice(item, value, price, tag);
   }
   OpenStoreForm();
-  if (wb_MsgSender) SendNpcTalkCode(*wb_MsgSender, 5, 2);
+  c.Send(SendNpcTalkCode, 5, 2);
   // The purchase list that went out is answered: the shop may close again.
   if (wb_Store) wb_Store->FClosable = true;
 }
 
-void OnShopBuyResult(TSessionContext&, TPayloadReader& r) {
+void OnShopBuyResult(TSessionContext& c, TPayloadReader& r) {
   while (r.Has(9)) {
     const uint8_t result = r.U8("the result");
     const uint16_t item = r.U16("the item");
@@ -63,9 +64,9 @@ void OnShopBuyResult(TSessionContext&, TPayloadReader& r) {
       note_form::Notice(kPricesChanging);
     } else if (result == 3) {
       note_form::Notice("钱不够");
-    } else if (wb_Role1) {
-      wb_Role1->AddBagItem(item, value, 0, StackByte(item));
-      wb_Role1->FMoney = money;
+    } else if (c.Role()) {
+      c.Role()->AddBagItem(item, value, 0, StackByte(item));
+      c.Role()->FMoney = money;
     }
   }
   if (TFep_Store* store = wb_Store) {
@@ -76,7 +77,7 @@ void OnShopBuyResult(TSessionContext&, TPayloadReader& r) {
   }
 }
 
-void OnShopSellResult(TSessionContext&, TPayloadReader& r) {
+void OnShopSellResult(TSessionContext& c, TPayloadReader& r) {
   bool refresh = false;
   while (r.Has(10)) {
     const uint8_t result = r.U8("the result");
@@ -89,9 +90,9 @@ void OnShopSellResult(TSessionContext&, TPayloadReader& r) {
       refresh = true;
     } else if (result == 3) {
       note_form::Notice("东西不足,无法交易");
-    } else if (wb_Role1 && wb_Role1->RemoveBagItem(item, value, 16, tag)) {
+    } else if (c.Role() && c.Role()->RemoveBagItem(item, value, 16, tag)) {
       // Only goods that were offered for sale were paid for.
-      wb_Role1->FMoney = money;
+      c.Role()->FMoney = money;
     }
   }
   if (refresh) SendRefresh();

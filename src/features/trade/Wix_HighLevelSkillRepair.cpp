@@ -16,6 +16,7 @@
 #include "world/Wix_HighLevelSkill.h"
 #include "world/session/GameSession.h"
 #include "ui/WidgetPaint.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ Twix_HighLevelSkillRepair::Twix_HighLevelSkillRepair() {
     return true;
   };
   FGivenGrid->OnItemIn = [this](uint16_t item, uint16_t value, uint8_t tag, uint8_t, uint16_t, const std::string&) {
-    Twb_MsgSender* s = wb_MsgSender;
+    Twb_MsgSender* s = GameContext().Requests();
     if (FGivenReplaced.Set && s) SendRepairGivenItem(*s, 2, FGivenReplaced.Item, FGivenReplaced.Value, FGivenReplaced.Tag);
     FGivenReplaced = {};
     if (s) SendRepairGivenItem(*s, 1, item, value, tag);
@@ -172,7 +173,7 @@ bool Twix_HighLevelSkillRepair::OnRepairItemDropped(uint16_t Item, uint16_t Valu
   }
   FRecipe = recipe;
   FPlacedItem = Item;
-  if (wb_MsgSender) SendRepairItem(*wb_MsgSender, Item, Value, Tag, number);
+  GameContext().Send(SendRepairItem, Item, Value, Tag, number);
   return true;
 }
 
@@ -204,7 +205,7 @@ bool Twix_HighLevelSkillRepair::OnCrystalDropped(uint16_t Item, uint16_t Value, 
     RepairNotice(refusal);
     return false;
   }
-  Twb_MsgSender* s = wb_MsgSender;
+  Twb_MsgSender* s = GameContext().Requests();
   if (replaced.Set) {
     if (s) SendRepairCrystalRemove(*s, replaced.Item, replaced.Value, replaced.Tag);
     EmptyCrystalEntry(replaced.Item, replaced.Value, replaced.Tag);
@@ -217,7 +218,7 @@ bool Twix_HighLevelSkillRepair::OnCrystalDropped(uint16_t Item, uint16_t Value, 
 bool Twix_HighLevelSkillRepair::AcceptGivenItem() const { return !RepairerSide(); }
 
 void Twix_HighLevelSkillRepair::OnItemTakenBack(uint16_t Item, uint16_t Value, uint8_t Tag, const std::string& From) {
-  Twb_MsgSender* s = wb_MsgSender;
+  Twb_MsgSender* s = GameContext().Requests();
   if (From == kRepairCrystalCaption) {
     if (s) SendRepairCrystalRemove(*s, Item, Value, Tag);
     EmptyCrystalEntry(Item, Value, Tag);
@@ -243,7 +244,7 @@ void Twix_HighLevelSkillRepair::Confirm() {
     RepairNotice("技能等级不足..");
     return;
   }
-  if (wb_MsgSender) SendRepairAnswer(*wb_MsgSender, 1);
+  GameContext().Send(SendRepairAnswer, 1);
   // The repair flags stay until the server ends the deal.
   Dismiss();
 }
@@ -251,9 +252,9 @@ void Twix_HighLevelSkillRepair::Confirm() {
 void Twix_HighLevelSkillRepair::OfferMoney() {
   int64_t amount = 0;
   if (!RepairAmount(FMoney->Text, amount)) return;
-  const uint32_t money = wb_Role1 ? wb_Role1->FMoney : 0;
+  const uint32_t money = GameContext().Role() ? GameContext().Role()->FMoney : 0;
   if (amount <= int64_t{money}) {
-    if (wb_MsgSender) SendRepairMoney(*wb_MsgSender, amount);
+    GameContext().Send(SendRepairMoney, amount);
     return;
   }
   RepairNotice("你身上钱不够");
@@ -264,7 +265,7 @@ void Twix_HighLevelSkillRepair::Close() {
   if (FClosed) return;
   if (wb_CommandForm) wb_CommandForm->FSecondTarget = 0;
   Dismiss();
-  if (wb_MsgSender) SendRepairAnswer(*wb_MsgSender, 2);
+  GameContext().Send(SendRepairAnswer, 2);
   if (wb_HighLevelSkill) {
     wb_HighLevelSkill->FRepairInvited = 0;
     wb_HighLevelSkill->FRepairSelf = 0;
