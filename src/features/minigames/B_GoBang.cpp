@@ -9,6 +9,7 @@
 #include "net/requests/GameHallRequests.h"
 #include "text/ChineseType.h"
 #include "world/PlayerManager.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ void TB_GoBang::SetActive(bool Flag) {
 }
 
 void TB_GoBang::SendStatus(uint8_t Action, uint8_t Answer) {
-  if (wb_MsgSender) SendGoBangMsg6F(*wb_MsgSender, FTable.Table, FOwnSeat + 1, Action, Answer);
+  GameContext().Send(SendGoBangMsg6F, FTable.Table, FOwnSeat + 1, Action, Answer);
 }
 
 void TB_GoBang::SetMovesText(uint8_t Seat) {
@@ -118,11 +119,11 @@ void TB_GoBang::MouseDown(int32_t Button, int32_t, int32_t X, int32_t Y) {
   FLabel.SetShown(false);
   ++FMoves[FOwnSeat];
   SetMovesText(FOwnSeat);
-  if (wb_MsgSender) SendGoBangMsg6E(*wb_MsgSender, FTable.Table, FOwnSeat + 1, FOwnColour, x, y);
+  GameContext().Send(SendGoBangMsg6E, FTable.Table, FOwnSeat + 1, FOwnColour, x, y);
   const int8_t direction = FindFive(x, y, FOwnColour);
   if (direction >= 0) {
     // The server ends the game; the turn stays.
-    if (wb_MsgSender) SendGoBangMsg71(*wb_MsgSender, FTable.Table, FOwnSeat + 1, FOwnColour, x, y, direction);
+    GameContext().Send(SendGoBangMsg71, FTable.Table, FOwnSeat + 1, FOwnColour, x, y, direction);
     return;
   }
   PassTurn(Other(FOwnSeat));
@@ -281,11 +282,11 @@ void TB_GoBang::AnswerForm(uint8_t Answer, int32_t Tag) {
   switch (Tag) {
     case 3:
       if (yes) {
-        if (wb_MsgSender) SendGoBangMsg70(*wb_MsgSender, FTable.Table, 1);
+        GameContext().Send(SendGoBangMsg70, FTable.Table, 1);
         FStates[FOwnSeat] = 3;
         return SetActive(false);
       }
-      if (wb_MsgSender) SendGoBangMsg70(*wb_MsgSender, FTable.Table, 2);
+      GameContext().Send(SendGoBangMsg70, FTable.Table, 2);
       return LeaveTable();
     case 1:
       if (!yes) return;

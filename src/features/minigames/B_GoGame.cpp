@@ -18,6 +18,7 @@
 #include "ui/kits/Tol_Helpers.h"
 #include "world/PlayerManager.h"
 #include "world/Role.h"
+#include "world/session/SessionContext.h"
 
 // ---- The player panel ----
 
@@ -65,9 +66,10 @@ void NotePlayerGone(const std::string& Name, uint8_t Reason) {
 }
 
 void SendLeaveHallTable(uint8_t Table) {
-  if (!wb_MsgSender) return;
-  SendGameHallMsg(*wb_MsgSender, 190, std::string{static_cast<char>(Table), 3});
-  SendHallPage(*wb_MsgSender, 5, 0);
+  Twb_MsgSender* const rq = GameContext().Requests();
+  if (!rq) return;
+  SendGameHallMsg(*rq, 190, std::string{static_cast<char>(Table), 3});
+  SendHallPage(*rq, 5, 0);
 }
 
 bool PanelHintsRested() {
@@ -146,7 +148,7 @@ void TB_StoneGame::LeaveTable(const std::function<void()>& Then) {
 
 void TB_StoneGame::LoadPlayers() {
   FStatusPic = LoadMrgPicture("pic\\TolGame.mrg", "F_status");
-  if (const Twb_Role* role = wb_Role1) FPanels[0].Items[TB_PlayerPanel::kName].Text = role->GetName();
+  if (const Twb_Role* role = GameContext().Role()) FPanels[0].Items[TB_PlayerPanel::kName].Text = role->GetName();
   const Twb_Player* own = KnownPlayer(FTable.Own);
   FPanels[0].Face = own ? PortraitForLook(own->FFigure) : nullptr;
   for (int32_t id : FTable.Players) {
@@ -363,7 +365,7 @@ void TB_GoGame::SetClockText(uint8_t Seat) {
 }
 
 void TB_GoGame::SendStatus(uint8_t Kind, uint8_t Answer) {
-  if (wb_MsgSender) SendGoMsg52(*wb_MsgSender, FTable.Table, FOwnSeat + 1, Kind, Answer);
+  GameContext().Send(SendGoMsg52, FTable.Table, FOwnSeat + 1, Kind, Answer);
 }
 
 void TB_GoGame::TickClocks() {
@@ -409,7 +411,7 @@ void TB_GoGame::MouseDown(int32_t Button, int32_t, int32_t X, int32_t Y) {
     return;
   }
   FOwner[Index(x, y)] = FOwnColour;
-  if (wb_MsgSender) SendGoMsg50(*wb_MsgSender, FTable.Table, FOwnSeat + 1, FOwnColour, x, y);
+  GameContext().Send(SendGoMsg50, FTable.Table, FOwnSeat + 1, FOwnColour, x, y);
   FKo = false;
   FTurn[FOwnSeat] = false;
   FLabel.SetShown(false);
@@ -572,7 +574,7 @@ void TB_GoGame::AnswerForm(uint8_t Answer, int32_t Tag) {
       if (!yes) return;
       own = 3;
       FKo = false;
-      if (wb_MsgSender) SendGoMsg51(*wb_MsgSender, FTable.Table, FOwnSeat + 1);
+      GameContext().Send(SendGoMsg51, FTable.Table, FOwnSeat + 1);
       FLabel.SetShown(false);
       return;
     case 4:
@@ -588,12 +590,12 @@ void TB_GoGame::AnswerForm(uint8_t Answer, int32_t Tag) {
       return;
     case 5:
       if (yes) {
-        if (wb_MsgSender) SendGoMsg53(*wb_MsgSender, FTable.Table, 1);
+        GameContext().Send(SendGoMsg53, FTable.Table, 1);
         own = 5;
         FActive = false;
         return;
       }
-      if (wb_MsgSender) SendGoMsg53(*wb_MsgSender, FTable.Table, 2);
+      GameContext().Send(SendGoMsg53, FTable.Table, 2);
       return LeaveTable();
     default: return;
   }

@@ -9,6 +9,7 @@
 #include "ui/MenuHandler.h"
 #include "world/Role.h"
 #include "world/Wix_HighLevelSkill.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ void CasinoCursorHandBack() {
       }
       break;
     case 2:
-      if (Twb_Role* role = wb_Role1; role && role->FWorkBusy == kCasinoWorking) {
+      if (Twb_Role* role = GameContext().Role(); role && role->FWorkBusy == kCasinoWorking) {
         if (role->FAutoWorkMode >= 2 && role->FAutoWorkMode <= 4) role->StartAutoWork(2);
         if (role->FAutoWorkMode >= 1 && role->FAutoWorkMode <= 4) CasinoShowCursor(*c, kCasinoWorkCursor);
       }

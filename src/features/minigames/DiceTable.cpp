@@ -13,6 +13,7 @@
 #include "ui/OKCancelForm.h"
 #include "ui/TextInputForm.h"
 #include "world/Role.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -37,9 +38,9 @@ constexpr uint32_t kCupStepMs = 100, kResultDelayMs = 2'000;
 
 bool InButton(const TRect& r, int32_t X, int32_t Y) { return X >= r.Left && X < r.Right && Y >= r.Top && Y < r.Bottom; }
 
-int64_t DiceMoneyInHand() { return wb_Role1 ? wb_Role1->FMoney : 0; }
+int64_t DiceMoneyInHand() { return GameContext().Role() ? GameContext().Role()->FMoney : 0; }
 void DiceAddToMoney(int64_t Delta) {
-  if (wb_Role1) wb_Role1->FMoney = static_cast<uint32_t>(static_cast<int64_t>(wb_Role1->FMoney) + Delta);
+  if (GameContext().Role()) GameContext().Role()->FMoney = static_cast<uint32_t>(static_cast<int64_t>(GameContext().Role()->FMoney) + Delta);
 }
 
 }  // namespace
@@ -87,7 +88,7 @@ void TSC_DiceHandle::Result(uint8_t D1, uint8_t D2, uint8_t D3, uint32_t MoneyAf
   for (uint8_t d : FDice)
     if (!dicekit::FaceShown(d)) WriteLog("dice table: a die of " + std::to_string(d) + " has no face and is not drawn");
   FNet = static_cast<int32_t>(static_cast<int64_t>(MoneyAfter) - DiceMoneyInHand() - FTotalStake);
-  if (wb_Role1) wb_Role1->FMoney = MoneyAfter;
+  if (GameContext().Role()) GameContext().Role()->FMoney = MoneyAfter;
 }
 
 void TSC_DiceHandle::Shake(uint32_t Now) {
@@ -243,7 +244,7 @@ void TSC_DiceHandle::Bet() {
     FLastStakes[i] = stake;
     if (stake != 0) bets += static_cast<char>(i) + WordToBytes(static_cast<uint16_t>(stake));
   }
-  if (wb_MsgSender) SendDiceText(*wb_MsgSender, bets);
+  GameContext().Send(SendDiceText, bets);
 }
 
 void TSC_DiceHandle::Repeat() {
@@ -302,7 +303,7 @@ void TSC_DiceHandle::OnTryAgain(bool Ok) {
 void TSC_DiceHandle::Leave(bool GiveStakesBack) {
   FLeavePressed = true;
   if (GiveStakesBack) DiceAddToMoney(FTotalStake);
-  if (wb_MsgSender) SendDiceCommand(*wb_MsgSender, 0);
+  GameContext().Send(SendDiceCommand, 0);
   Twb_SceneCtrl* scene = wb_SceneCtrl;
   CloseDiceTable(0);
   if (scene) scene->PopEffect();

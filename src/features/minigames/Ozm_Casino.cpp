@@ -23,6 +23,7 @@
 #include "world/PlayerManager.h"
 #include "world/Role.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ constexpr TCasinoButton kCasinoPrev{495, 109, 21, 31}, kCasinoNext{495, 186, 21,
 constexpr int kCasinoSeatX[4] = {50, 111, 92, 67};
 constexpr int kCasinoSeatY[4] = {79, 98, 65, 112};
 
-int32_t CasinoOwnId() { return wb_Role1 ? static_cast<int32_t>(wb_Role1->FId) : 0; }
+int32_t CasinoOwnId() { return GameContext().Role() ? static_cast<int32_t>(GameContext().Role()->FId) : 0; }
 
 uint8_t CasinoFigureOf(int32_t Id) {
   const Twb_Player* p = KnownPlayer(Id);
@@ -229,8 +230,7 @@ void TOzm_Casino::CloseTable(uint8_t T) {
   const bool owned = t.Ids[0] != 0 && t.Ids[0] == CasinoOwnId();
   if (owned)
     FSettingsKept = false;
-  else if (T == FSelected && wb_MsgSender)
-    SendHallPage(*wb_MsgSender, FType, FPage);
+  else if (T == FSelected) GameContext().Send(SendHallPage, FType, FPage);
   ClearTable(T);
   if (T == FSelected) {
     FSeatNames = {};
@@ -296,14 +296,15 @@ void TOzm_Casino::JoinClick() {
     wb_TextInputForm->AskText("请输入该桌通行密码", [table](bool ok, const std::string& text) {
       TOzm_Casino* hall = wb_Casino;
       if (!ok || !hall) return;
-      if (wb_MsgSender) SendHallJoinPrivate(*wb_MsgSender, hall->FType, table, PasswordField(text));
+      if (Twb_MsgSender* rq = GameContext().Requests())
+        SendHallJoinPrivate(*rq, hall->FType, table, PasswordField(text));
       hall->FFree = false;
       hall->FGameTable = table;
     });
     return;
   }
   if (t.State != kPublic) return;
-  if (wb_MsgSender) SendHallJoin(*wb_MsgSender, FType, table);
+  GameContext().Send(SendHallJoin, FType, table);
   FFree = false;
   FGameTable = table;
 }
@@ -315,14 +316,14 @@ void TOzm_Casino::LeaveClick() {
     TTable& t = Table(FSelected);
     const int32_t own = CasinoOwnId();
     if (OwnsSelected()) {
-      if (wb_MsgSender) SendHallCloseTable(*wb_MsgSender, FType, FSelected);
+      GameContext().Send(SendHallCloseTable, FType, FSelected);
       FGameTable = 0;
       return;
     }
     const int seats = std::min<int>(t.Seats, kMaxSeats);
     for (int s = 1; s < seats; ++s) {
       if (t.Ids[static_cast<size_t>(s)] != own || own == 0) continue;
-      if (wb_MsgSender) SendHallLeave(*wb_MsgSender, FType, FSelected);
+      GameContext().Send(SendHallLeave, FType, FSelected);
       SetSeat(FSelected, s, 0);
       FSelected = 0;
       FGameTable = 0;
@@ -336,7 +337,7 @@ void TOzm_Casino::LeaveClick() {
 
 void TOzm_Casino::StartClick() {
   if (!FStartReady || !OwnsSelected()) return;
-  if (wb_MsgSender) SendHallStart(*wb_MsgSender, FType, FSelected);
+  GameContext().Send(SendHallStart, FType, FSelected);
   FStartReady = false;
 }
 
@@ -346,7 +347,7 @@ void TOzm_Casino::ChangePage(uint8_t Page) {
     Table(FirstOnPage() + i) = TTable{};
     FRows[static_cast<size_t>(i)] = TRow{};
   }
-  if (wb_MsgSender) SendHallPage(*wb_MsgSender, FType, FPage);
+  GameContext().Send(SendHallPage, FType, FPage);
   FPeopleSelected = -1;
 }
 
@@ -361,15 +362,15 @@ void TOzm_Casino::NextPage() {
 void TOzm_Casino::OpenWithKeptSettings() {
   if (FSelected == 0) return;
   if (FPrivacy == 1) FPassword = std::string(kPasswordBytes, ' ');
-  if (wb_MsgSender) SendHallOpenTable(*wb_MsgSender, FType, FSelected, FPassword, FMoveTime, FNote);
+  GameContext().Send(SendHallOpenTable, FType, FSelected, FPassword, FMoveTime, FNote);
   FFree = false;
 }
 
 void TOzm_Casino::Close() {
   if (FGone) return;
-  if (wb_MsgSender) {
-    if (OwnsSelected()) SendHallCloseTable(*wb_MsgSender, FType, FSelected);
-    else SendHallPage(*wb_MsgSender, FType, 0);
+  if (Twb_MsgSender* rq = GameContext().Requests()) {
+    if (OwnsSelected()) SendHallCloseTable(*rq, FType, FSelected);
+    else SendHallPage(*rq, FType, 0);
   }
   CasinoCursorHandBack();
   Dismiss();

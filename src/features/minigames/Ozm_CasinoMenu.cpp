@@ -12,6 +12,7 @@
 #include "ui/Ozm_Memo.h"
 #include "ui/WidgetPaint.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -142,7 +143,7 @@ void TOzm_CasinoMenu::ClickRow(int Row) {
   switch (FMode) {
     case 1: {
       const auto type = static_cast<uint8_t>(Row <= 2 ? Row : Row + 1);
-      if (wb_MsgSender) SendHallPage(*wb_MsgSender, type, 1);
+      GameContext().Send(SendHallPage, type, 1);
       CasinoChosen() = type;
       return Close();
     }
@@ -231,7 +232,7 @@ void TOzm_CasinoMenu::TimeEntered() {
   if (hall->FPrivacy == 1) hall->FPassword = std::string(kPasswordBytes, ' ');
   const uint8_t table = hall->FSelected;
   const auto level = static_cast<uint8_t>(hall->FStake & 0xFF);
-  if (Twb_MsgSender* s = wb_MsgSender) {
+  if (Twb_MsgSender* s = GameContext().Requests()) {
     if (FMode == 10) SendHallChipsStake(*s, table, level, hall->FCoin);
     if (FMode == 12) SendHallCardStake(*s, table, level, hall->FCoin);
     if (FMode != 12) SendHallCoinStake(*s, hall->FType, table, hall->FCoin, hall->FStake);

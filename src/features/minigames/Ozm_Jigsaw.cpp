@@ -13,6 +13,7 @@
 #include "platform/Surface.h"
 #include "scene/SceneCtrl.h"
 #include "world/Role.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -171,11 +172,11 @@ void TOzm_Jigsaw::MouseUp(int32_t Button, int32_t, int32_t X, int32_t Y) {
 }
 
 void TOzm_Jigsaw::UseJigsawItem() {
-  if (!wb_Role1) return;
-  const TRoleBagSection& bag = wb_Role1->FBag3;
+  if (!GameContext().Role()) return;
+  const TRoleBagSection& bag = GameContext().Role()->FBag3;
   for (int32_t pos = 0; pos < UsedOf(bag); ++pos)
     if (bag.Entries[static_cast<size_t>(pos)].Item == kJigsawItem) {
-      wb_Role1->UseBagItem(3, pos, 0);
+      GameContext().Role()->UseBagItem(3, pos, 0);
       return;
     }
 }

@@ -12,6 +12,7 @@
 #include "scene/SceneCtrl.h"
 #include "text/ChineseType.h"
 #include "world/Role.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -82,11 +83,11 @@ void TOzm_Paper::Judge() {
 
 void TOzm_Paper::Report() {
   if (FGame == 51) {
-    if (wb_Role1) {
-      const TRoleBagSection& bag = wb_Role1->Bag(3);
+    if (GameContext().Role()) {
+      const TRoleBagSection& bag = GameContext().Role()->Bag(3);
       for (int32_t i = 0; i < UsedOf(bag); ++i)
         if (bag.Entries[static_cast<size_t>(i)].Item == kRaceItem) {
-          wb_Role1->UseBagItem(3, i, 0);
+          GameContext().Role()->UseBagItem(3, i, 0);
           break;
         }
     }

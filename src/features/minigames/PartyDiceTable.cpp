@@ -16,6 +16,7 @@
 #include "world/ManManager.h"
 #include "world/PartyManager.h"
 #include "world/Role.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -25,12 +26,12 @@ constexpr uint8_t kSetStake = 1, kConfirmStake = 2, kThrowDice = 3, kThrowShown 
 
 bool InBox(const TRect& r, int32_t X, int32_t Y) { return X >= r.Left && X < r.Right && Y >= r.Top && Y < r.Bottom; }
 
-int64_t PartyOwnMoney() { return wb_Role1 ? wb_Role1->FMoney : 0; }
+int64_t PartyOwnMoney() { return GameContext().Role() ? GameContext().Role()->FMoney : 0; }
 uint32_t PartyOwnId() { return static_cast<uint32_t>(OwnFigureOrRoleId()); }
 
 // The own party as the party table holds it; null without one.
 const Twb_Party* PartyOfOwn() {
-  const uint16_t id = wb_Role1 ? wb_Role1->GetPartyId() : 0;
+  const uint16_t id = GameContext().Role() ? GameContext().Role()->GetPartyId() : 0;
   return id != 0 && wb_PartyManager ? wb_PartyManager->Find(static_cast<int16_t>(id)) : nullptr;
 }
 
@@ -43,7 +44,7 @@ bool OwnLeadsParty() {
 void PartyNotice(const char* Text) { AddNotice(Text, 0); }
 
 void SendTableCommand(uint8_t Sub) {
-  if (wb_MsgSender) SendMultiDiceCommand(*wb_MsgSender, Sub);
+  GameContext().Send(SendMultiDiceCommand, Sub);
 }
 
 struct THint {
@@ -165,7 +166,7 @@ void TSC_MultiDiceHandle::StakeSet(int32_t Stake) {
 
 void TSC_MultiDiceHandle::ResultMoney(uint32_t Money) {
   FResultMoney = Money;
-  if (wb_Role1) wb_Role1->FMoney = Money;
+  if (GameContext().Role()) GameContext().Role()->FMoney = Money;
 }
 
 void TSC_MultiDiceHandle::OwnTurn() {
@@ -314,9 +315,9 @@ void TSC_MultiDiceHandle::Leave() {
     return;
   }
   FLeavePressed = true;
-  if (wb_MsgSender) {
-    SendDiceCommand(*wb_MsgSender, 0);
-    if (!leader) SendLeaveParty(*wb_MsgSender);
+  if (Twb_MsgSender* rq = GameContext().Requests()) {
+    SendDiceCommand(*rq, 0);
+    if (!leader) SendLeaveParty(*rq);
   }
   CloseDiceTable(1);
 }
@@ -366,11 +367,11 @@ void TSC_MultiDiceHandle::ThrowButton() {
 void TSC_MultiDiceHandle::OnStakeEntered(bool Ok, int32_t Amount) {
   if (!Ok) return;
   if (FState == 0 && Amount > 0 && Amount <= PartyOwnMoney()) {
-    if (wb_MsgSender) SendMultiDiceBet(*wb_MsgSender, kSetStake, Amount);
+    GameContext().Send(SendMultiDiceBet, kSetStake, Amount);
     return;
   }
   if (FState == 3 && Amount > 0 && Amount <= PartyOwnMoney() + FStake) {
-    if (wb_MsgSender) SendMultiDiceBet(*wb_MsgSender, kChangeStake, Amount);
+    GameContext().Send(SendMultiDiceBet, kChangeStake, Amount);
     return;
   }
   PartyNotice("设定赌注失败");

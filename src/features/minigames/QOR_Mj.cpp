@@ -12,6 +12,7 @@
 #include "net/requests/MahjongRequests.h"
 #include "scene/SceneCtrl.h"
 #include "world/PlayerManager.h"
+#include "world/session/SessionContext.h"
 
 namespace mj_table {
 
@@ -203,7 +204,7 @@ void TQOR_Mj::Reset() {
 
 void TQOR_Mj::SendContinue() {
   FContinueSent = true;
-  if (wb_MsgSender) SendMjAfterHand(*wb_MsgSender, FTableNo, FOwnSeat, 1);
+  GameContext().Send(SendMjAfterHand, FTableNo, FOwnSeat, 1);
 }
 
 bool TQOR_Mj::PutTemp(int32_t Tile) {
@@ -655,15 +656,15 @@ std::vector<int> TQOR_Mj::ChowChoices() const {
 // ---------------------------------------------------------------- the requests
 
 void TQOR_Mj::SendStart() {
-  if (wb_MsgSender) SendMjStart(*wb_MsgSender, FTableNo);
+  GameContext().Send(SendMjStart, FTableNo);
 }
 
 void TQOR_Mj::SendFlowers(const std::vector<uint8_t>& Flowers) {
-  if (wb_MsgSender) SendMjFlowers(*wb_MsgSender, FTableNo, FOwnSeat, Flowers);
+  GameContext().Send(SendMjFlowers, FTableNo, FOwnSeat, Flowers);
 }
 
 void TQOR_Mj::SendNoClaim() {
-  if (wb_MsgSender) SendMjNoClaim(*wb_MsgSender, FTableNo, FOwnSeat);
+  GameContext().Send(SendMjNoClaim, FTableNo, FOwnSeat);
 }
 
 void TQOR_Mj::SendWin() {
@@ -672,7 +673,7 @@ void TQOR_Mj::SendWin() {
   std::vector<uint8_t> kongs, codes;
   for (const std::string& k : FConcealedKongs[0]) kongs.push_back(TileOf(k));
   for (const std::string& c : FTaiCodes) codes.push_back(TileOf(c));
-  if (wb_MsgSender) SendMjWin(*wb_MsgSender, FTableNo, FTaiTotal, tiles, kongs, codes);
+  GameContext().Send(SendMjWin, FTableNo, FTaiTotal, tiles, kongs, codes);
   FActions[kWin] = 0;
 }
 

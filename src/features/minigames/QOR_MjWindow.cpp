@@ -15,6 +15,7 @@
 #include "text/ChineseType.h"
 #include "ui/WidgetPaint.h"
 #include "ui/kits/ScreenPicDraw.h"
+#include "world/session/SessionContext.h"
 
 namespace mj_window {
 
@@ -436,7 +437,7 @@ void TQOR_Mj::MouseDown(int32_t, int32_t, int32_t X, int32_t Y) {
   using namespace mj_window;
   FMouseX = X;
   FMouseY = Y;
-  Twb_MsgSender* sender = wb_MsgSender;
+  Twb_MsgSender* sender = GameContext().Requests();
   // A request that ends the click's business clears the offered actions.
   auto sent = [&](auto send) {
     if (sender) send(*sender);

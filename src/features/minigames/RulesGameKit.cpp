@@ -9,6 +9,7 @@
 #include "scene/SceneCtrl.h"
 #include "text/Chinese.h"
 #include "text/ChineseType.h"
+#include "world/session/SessionContext.h"
 
 namespace rulesgame {
 
@@ -40,10 +41,11 @@ void DrawInterfacePicture(Twb_PlainPic& T, int Picture, int32_t X, int32_t Y) {
 }
 
 void SendLeaveRequests() {
-  if (!wb_MsgSender) return;
+  Twb_MsgSender* const rq = GameContext().Requests();
+  if (!rq) return;
   const uint8_t table = wb_SceneCtrl ? wb_SceneCtrl->FTableNo : 0;
-  SendGameHallMsg(*wb_MsgSender, 190, std::string{static_cast<char>(table), '\x03'});
-  SendGameHallMsg(*wb_MsgSender, 22, std::string{'\x05', '\x00'});
+  SendGameHallMsg(*rq, 190, std::string{static_cast<char>(table), '\x03'});
+  SendGameHallMsg(*rq, 22, std::string{'\x05', '\x00'});
 }
 
 void LeaveTable() {

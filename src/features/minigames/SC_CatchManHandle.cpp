@@ -15,6 +15,7 @@
 #include "world/OwnRequests.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -134,7 +135,7 @@ void TSC_CatchManHandle::StepFigure(TCatchFigure& F) {
     FCatcherState = kCatching;
     FCatcherFrame = 0;
     ++FCaught;
-    if (FVariant == 1 && wb_Role1 && wb_Role1->FLoad + FCaught >= wb_Role1->GetMaxLoad()) {
+    if (FVariant == 1 && GameContext().Role() && GameContext().Role()->FLoad + FCaught >= GameContext().Role()->GetMaxLoad()) {
       FFinishTime = wb_NowTime;
       FFinished = true;
     }

@@ -14,6 +14,7 @@
 #include "ui/kits/TB_ComboBox.h"
 #include "ui/kits/TB_Label.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 using namespace lottery_words;
 
@@ -243,7 +244,7 @@ void TB_ChangeGiftForm::SendExchange(bool Ok, int32_t Prize) {
     FAllotted[e.Word - 1u] -= e.Count;
     ShowCounts(e.Word - 1);
   }
-  if (wb_MsgSender) SendGiftExchange(*wb_MsgSender, ExchangeBody(PrizeCode(Prize), *picks));
+  if (Twb_MsgSender* rq = GameContext().Requests()) SendGiftExchange(*rq, ExchangeBody(PrizeCode(Prize), *picks));
 }
 
 void TB_ChangeGiftForm::Paint() {
@@ -298,7 +299,7 @@ void TB_ChooseWordForm::Open() {
 void TB_ChooseWordForm::ConfirmClick() {
   const uint8_t word = WordOfText(FWords->GetText());
   if (word == 0) return AddNotice("请选择所要的字");
-  if (wb_MsgSender) SendWordChoice(*wb_MsgSender, word);
+  GameContext().Send(SendWordChoice, word);
   if (wb_ChangeGiftForm) wb_ChangeGiftForm->TakeWord(kKingCardWord - 1);
   Close();
 }

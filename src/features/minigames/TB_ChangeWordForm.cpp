@@ -16,6 +16,7 @@
 #include "world/ManManager.h"
 #include "world/Role.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 using namespace lottery_words;
 
@@ -54,7 +55,7 @@ void Press(TB_Image* Button) { Button->SourceRect = TRect{kStepWidth, 0, 2 * kSt
 std::string RowText(int32_t Index, int32_t Count) { return WordText(Index + 1) + "x " + std::to_string(Count); }
 
 void SendStep(uint8_t Step) {
-  if (wb_MsgSender) SendWordCode(*wb_MsgSender, Step);
+  GameContext().Send(SendWordCode, Step);
 }
 
 }  // namespace
@@ -99,7 +100,7 @@ TB_ChangeWordForm::TB_ChangeWordForm() {
     s.MoneyCaption->Visible = true;
   }
   TSide& own = FSides[0];
-  if (wb_Role1) own.Name->SetCaption(wb_Role1->GetName());
+  if (GameContext().Role()) own.Name->SetCaption(GameContext().Role()->GetName());
   own.List->OnItemClick = [this](int32_t Row) { WordRowClick(Row); };
   own.MoneyCaption->OnClick = [this](int32_t) { MoneyClick(); };
   TSide& partner = FSides[1];
@@ -173,7 +174,7 @@ void TB_ChangeWordForm::OnWordAmount(bool Ok, int32_t Amount) {
   if (Amount > FOwned[at]) return AddNotice("数字已超过上限");
   FOffer[at] = Amount;
   SetRow(0, FAskedRow, Amount);
-  if (wb_MsgSender) SendWordExchange(*wb_MsgSender, OfferBody(FOffer));
+  if (Twb_MsgSender* rq = GameContext().Requests()) SendWordExchange(*rq, OfferBody(FOffer));
 }
 
 void TB_ChangeWordForm::MoneyClick() {
@@ -187,7 +188,7 @@ void TB_ChangeWordForm::OnMoneyAmount(bool Ok, int32_t Amount) {
   if (!Ok || Amount < 0) return;
   if (static_cast<uint32_t>(Amount) > OwnMoney()) return AddNotice("数字已超过上限");
   SetMoney(0, static_cast<uint32_t>(Amount));
-  if (wb_MsgSender) SendWordAmount(*wb_MsgSender, Amount);
+  GameContext().Send(SendWordAmount, Amount);
 }
 
 void TB_ChangeWordForm::ConfirmClick(int32_t Side) {

@@ -16,6 +16,7 @@
 #include "ui/kits/TB_ComboBox.h"
 #include "ui/kits/TB_ListBox.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 using namespace number_lottery;
 
@@ -106,7 +107,7 @@ void TB_Num_Gift_Form::ListIssues() {
   // The issue on sale has its draw only once its sale is closed.
   const uint16_t last = sale.Closed ? sale.Current : static_cast<uint16_t>(sale.Current - 1);
   FExpectedDraws = static_cast<uint16_t>(sale.Current - first + (sale.Closed ? 1 : 0));
-  if (wb_MsgSender) SendLotteryRange(*wb_MsgSender, first, last);
+  GameContext().Send(SendLotteryRange, first, last);
 }
 
 void TB_Num_Gift_Form::Show() {
@@ -158,10 +159,11 @@ void TB_Num_Gift_Form::QueryClick() {
   FTotals = {};
   FSelectedIssue = FIssues->IndexOf(FIssues->GetText());
   FList->Clear();
-  if (!wb_MsgSender) return;
-  SendLotteryIssueQuery(*wb_MsgSender, issue);
+  Twb_MsgSender* const rq = GameContext().Requests();
+  if (!rq) return;
+  SendLotteryIssueQuery(*rq, issue);
   const TSale sale = CurrentSale();
-  if (issue <= sale.Current || sale.Closed) SendLotteryIssueDetail(*wb_MsgSender, issue);
+  if (issue <= sale.Current || sale.Closed) SendLotteryIssueDetail(*rq, issue);
 }
 
 void TB_Num_Gift_Form::ShowIssueResults() {

@@ -20,6 +20,7 @@
 #include "ui/kits/TB_Label.h"
 #include "world/Role.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 using namespace number_lottery;
 
@@ -355,7 +356,7 @@ void TB_SelectNumForm::OnComputerPickCount(bool Ok, int32_t Count) {
   // The count travels in 16 bits: a larger one would buy another number of picks.
   if (Count > 0xFFFF) return WriteErrorLog("lottery: " + std::to_string(Count) + " computer picks do not fit the request");
   if (!Enough(static_cast<uint64_t>(Count))) return LotteryNotice("钱不够");
-  if (wb_MsgSender) SendLotteryCode16(*wb_MsgSender, Count);
+  GameContext().Send(SendLotteryCode16, Count);
 }
 
 void TB_SelectNumForm::ClearClick() {
@@ -626,17 +627,18 @@ void TB_SelectNumForm::BuyClick() {
     if (!Enough(1)) return LotteryNotice("钱不够");
     TPick pick{};
     std::copy_n(FFirstNumbers.begin(), 6, pick.begin());
-    if (wb_MsgSender) SendLotteryCode15(*wb_MsgSender, OwnPickData(pick));
+    if (Twb_MsgSender* rq = GameContext().Requests()) SendLotteryCode15(*rq, OwnPickData(pick));
     return;
   }
   TPack pack;
   if (FMode < kLinkedPack || !EnteredPack(pack)) return;
   if (!Enough(pack.Count)) return LotteryNotice("钱不够");
-  if (!wb_MsgSender) return;
+  Twb_MsgSender* const rq = GameContext().Requests();
+  if (!rq) return;
   switch (FMode) {
-    case kLinkedPack: SendLotteryCode17(*wb_MsgSender, LinkedPackData(pack.First)); break;
-    case kSmartPack: SendLotteryCode18(*wb_MsgSender, SmartPackData(pack.First, pack.Second)); break;
-    case kGroupPack: SendLotteryCode19(*wb_MsgSender, GroupPackData(pack.K, pack.First, pack.Second)); break;
+    case kLinkedPack: SendLotteryCode17(*rq, LinkedPackData(pack.First)); break;
+    case kSmartPack: SendLotteryCode18(*rq, SmartPackData(pack.First, pack.Second)); break;
+    case kGroupPack: SendLotteryCode19(*rq, GroupPackData(pack.K, pack.First, pack.Second)); break;
     default: break;
   }
 }

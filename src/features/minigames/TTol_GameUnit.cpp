@@ -14,6 +14,7 @@
 #include "text/Chinese.h"
 #include "ui/kits/ScreenPicDraw.h"
 #include "ui/kits/Tol_Helpers.h"
+#include "world/session/SessionContext.h"
 
 std::string SharkColourName(int32_t Colour) {
   static const char* const kNames[4] = {"A_S_Black", "A_S_Blue", "A_S_Green", "A_S_Red"};
@@ -30,7 +31,7 @@ bool SharkCornerIn(const TRect& R, const TRect& Box) {
 }
 
 void SendSharkRequest(const std::string& Data) {
-  if (wb_MsgSender) SendMallMsg(*wb_MsgSender, Data);
+  GameContext().Send(SendMallMsg, Data);
 }
 
 uint8_t SharkByte(int32_t Count) { return static_cast<uint8_t>(std::clamp(Count, 0, 255)); }

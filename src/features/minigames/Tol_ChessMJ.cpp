@@ -19,6 +19,7 @@
 #include "world/Player.h"
 #include "world/PlayerManager.h"
 #include "world/Role.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -543,10 +544,11 @@ bool TTol_ChessMJ::CanWinWith(uint8_t Piece) const {
 // ---- The own actions ----
 
 void TTol_ChessMJ::Send(uint8_t Sub, std::initializer_list<uint8_t> Data) {
-  if (!wb_MsgSender) return;
+  Twb_MsgSender* const rq = GameContext().Requests();
+  if (!rq) return;
   std::string bytes;
   for (uint8_t b : Data) bytes += static_cast<char>(b);
-  SendGameHallMsg(*wb_MsgSender, Sub, bytes);
+  SendGameHallMsg(*rq, Sub, bytes);
 }
 
 void TTol_ChessMJ::SendExit() { Send(kChipsExitReq, {5, 0}); }

@@ -20,6 +20,7 @@
 #include "world/PlayerManager.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
+#include "world/session/SessionContext.h"
 
 
 namespace {
@@ -475,7 +476,7 @@ void TTol_Poker::OnPlayerGone(uint32_t Id, uint8_t Reason) {
 // ---- The own actions ----
 
 void TTol_Poker::SendBytes(uint8_t Sub, const std::string& Data) {
-  if (wb_MsgSender) SendGameHallMsg(*wb_MsgSender, Sub, Data);
+  GameContext().Send(SendGameHallMsg, Sub, Data);
 }
 
 void TTol_Poker::Send(uint8_t Sub, std::initializer_list<uint8_t> Data) {

@@ -15,6 +15,7 @@
 #include "ui/kits/ScreenPicDraw.h"
 #include "ui/kits/Tol_Helpers.h"
 #include "world/PlayerManager.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -95,7 +96,8 @@ std::string Twix_ChessMan::ClockText(uint32_t Ms) {
 }
 
 void Twix_ChessMan::Send(void (*Builder)(Twb_MsgSender&, const std::string&), const std::string& Data) const {
-  if (wb_MsgSender) Builder(*wb_MsgSender, std::string(1, static_cast<char>(FTable.Table)) + Data);
+  if (Twb_MsgSender* rq = GameContext().Requests())
+    Builder(*rq, std::string(1, static_cast<char>(FTable.Table)) + Data);
 }
 
 void Twix_ChessMan::LeaveTable() {

@@ -6,6 +6,7 @@
 #include "ui/OKCancelForm.h"
 #include "world/Role.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 constexpr const char* kConvertTag = "ClrLearnPt";
@@ -27,7 +28,7 @@ void TClrLearnPt::EnsureOpen(uint16_t Value, uint8_t Wear) {
 
 void TClrLearnPt::CheckItems() {
   FCounts.fill(0);
-  if (const Twb_Role* role = wb_Role1) {
+  if (const Twb_Role* role = GameContext().Role()) {
     // The whole used part of the section: emptied entries may lie between held ones.
     const TRoleBagSection& bag = role->Bag(3);
     for (int32_t i = 0; i < UsedOf(bag); ++i)
@@ -51,7 +52,7 @@ void TClrLearnPt::OnConfirm(bool Ok, const std::string&) {
     SendLearnedPointConversion();
     AddNotice("开始转换", 0);
     FConverted = 1;
-    if (Twb_Role* role = wb_Role1) role->RemoveBagItem(kConverter, FUsedValue, 0, FUsedWear);
+    if (Twb_Role* role = GameContext().Role()) role->RemoveBagItem(kConverter, FUsedValue, 0, FUsedWear);
   } else {
     AddNotice("取消转换", 0);
   }

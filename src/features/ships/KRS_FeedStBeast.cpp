@@ -23,6 +23,7 @@
 #include "world/OrgManager.h"
 #include "world/Role.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -235,7 +236,7 @@ bool TKRS_FeedStBeastForm::IsFeedItem(uint16_t Item) {
 }
 
 void TKRS_FeedStBeastForm::FillGrid() {
-  const Twb_Role* role = wb_Role1;
+  const Twb_Role* role = GameContext().Role();
   const int32_t used = role ? UsedOf(role->Bag(4)) : 0;
   ResetWorkshopStrip(*FGrid, {0, 0, 0, static_cast<size_t>(used)});
   if (!role) return;
@@ -248,7 +249,7 @@ void TKRS_FeedStBeastForm::FillGrid() {
 
 void TKRS_FeedStBeastForm::OnItemClick(uint16_t Item) {
   SetVisible(false);
-  FHeld = wb_Role1 ? wb_Role1->CountBagItem(Item) : 0;
+  FHeld = GameContext().Role() ? GameContext().Role()->CountBagItem(Item) : 0;
   FItem = Item;
   Twb_TextInputForm* prompt = wb_TextInputForm;
   if (!prompt) return;

@@ -15,6 +15,7 @@
 #include "ui/ScrollButton.h"
 #include "ui/WidgetPaint.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace allot_work {
 
@@ -247,7 +248,7 @@ std::string TOzm_AllotWork::BuildPlan() const {
 }
 
 void TOzm_AllotWork::OkClick() {
-  if (wb_MsgSender) SendShipPostPlan(*wb_MsgSender, BuildPlan());
+  if (Twb_MsgSender* rq = GameContext().Requests()) SendShipPostPlan(*rq, BuildPlan());
   if (FMode != 1) return Close();
   AskConfirm(0, "确定要出海吗？", [this](bool Ok, int32_t) {
     if (wb_AllotWork == this) SailConfirmed(Ok);
@@ -256,7 +257,7 @@ void TOzm_AllotWork::OkClick() {
 
 void TOzm_AllotWork::SailConfirmed(bool Ok) {
   Close();
-  if (wb_MsgSender) SendShipSetSail(*wb_MsgSender, Ok);
+  GameContext().Send(SendShipSetSail, Ok);
 }
 
 void TOzm_AllotWork::Close() {

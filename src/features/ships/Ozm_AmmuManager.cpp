@@ -15,6 +15,7 @@
 #include "world/ManManager.h"
 #include "world/MapView.h"
 #include "world/Role.h"
+#include "world/session/SessionContext.h"
 
 namespace ammu_manager {
 
@@ -283,8 +284,8 @@ void TOzm_AmmuManager::OnThrow(uint8_t Type, uint32_t Thrower, uint16_t Id, int3
   if (Type < 1 || Type > 3) return;
   const TThrowType& t = kThrowTypes[Type];
   uint8_t reportKind = 0;
-  if (wb_Role1 && Thrower == wb_Role1->FId) {
-    wb_Role1->RemoveBagItem(t.Item, 0, 0, kThrowItemTag);
+  if (GameContext().Role() && Thrower == GameContext().Role()->FId) {
+    GameContext().Role()->RemoveBagItem(t.Item, 0, 0, kThrowItemTag);
     reportKind = t.ReportKind;
   }
   Twb_Man* man = wb_ManManager ? wb_ManManager->GetByIndex(wb_ManManager->IndexOfId(static_cast<int32_t>(Thrower))) : nullptr;

@@ -17,6 +17,7 @@
 #include "world/Role.h"
 #include "world/SceneState.h"
 #include "world/SeaProjection.h"
+#include "world/session/SessionContext.h"
 
 namespace ammunition {
 
@@ -317,7 +318,7 @@ void TOzm_Ammunition::FlatStep(uint32_t T) {
 
 void TOzm_Ammunition::ReportLanding() const {
   if (!FReportHit && FThrowKind == 0) return;
-  const uint8_t check = ShotCheckByte(OwnRoleId(), wb_Role1 ? wb_Role1->FCombatExp : 0);
+  const uint8_t check = ShotCheckByte(OwnRoleId(), GameContext().Role() ? GameContext().Role()->FCombatExp : 0);
   const std::string landing = ShotLandingBytes(FId, FX, FY, check);
   if (FReportHit) {
     TOzm_BoatManager* boats = wb_BoatManager;
@@ -325,12 +326,12 @@ void TOzm_Ammunition::ReportLanding() const {
     // Inside a safe harbour nobody can be hurt: the landing alone is told.
     if (!IsInSeaSafeZone(CurrentMapNo(), FX, FY) && boats)
       ships = FFromNpcShip ? boats->CollectHitPlayerShips(FX, FY) : boats->CollectHitShips(FX, FY);
-    if (wb_MsgSender) SendShotLanded(*wb_MsgSender, FFromNpcShip != 0, landing, ships);
+    GameContext().Send(SendShotLanded, FFromNpcShip != 0, landing, ships);
     return;
   }
   if (FThrowKind > 3) return;
   const std::string target = HitTargetOf ? HitTargetOf(FX, FY) : TOzm_AmmuManager::GetHitTarget(FX, FY);
-  if (wb_MsgSender) SendGameHallMsg(*wb_MsgSender, 161, landing + target);
+  GameContext().Send(SendGameHallMsg, 161, landing + target);
 }
 
 void TOzm_Ammunition::Draw() const {

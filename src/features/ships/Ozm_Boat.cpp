@@ -23,6 +23,7 @@
 #include "world/Role.h"
 #include "world/SceneState.h"
 #include "world/WalkGrounds.h"
+#include "world/session/SessionContext.h"
 
 namespace ship_boat {
 
@@ -71,13 +72,14 @@ bool MarkHolds(const Twix_SeaZoneMark& Mark, int32_t X, int32_t Y) {
 bool OwnAt(uint32_t Id) { return Id != 0 && static_cast<int32_t>(Id) == OwnRoleId(); }
 
 void SendContact(int32_t X, int32_t Y) {
-  if (!wb_MsgSender) return;
+  Twb_MsgSender* const rq = GameContext().Requests();
+  if (!rq) return;
   std::string data;
   for (int32_t v : {X, Y}) {
     data.push_back(static_cast<char>(v & 0xFF));
     data.push_back(static_cast<char>((v >> 8) & 0xFF));
   }
-  SendServiceCode45(*wb_MsgSender, data);
+  SendServiceCode45(*rq, data);
 }
 
 }  // namespace ship_boat
@@ -135,7 +137,7 @@ void TOzm_Boat::SteerTo(int32_t X, int32_t Y) {
   const int32_t b = CourseBearing(d, FX, FY, X, Y);
   if (std::abs(int32_t{FHeading} - b) < 3) return;
   FHeading = static_cast<uint16_t>(b);
-  if (wb_MsgSender) SendShipSteer(*wb_MsgSender, b, X, Y, d);
+  GameContext().Send(SendShipSteer, b, X, Y, d);
   if (TOzm_CtrlBoat* ctrl = wb_CtrlBoat) {
     ctrl->FAnchorFlag = 1;
     ctrl->SetAnchorHint(true);

@@ -27,6 +27,7 @@
 #include "world/MapView.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
+#include "world/session/SessionContext.h"
 
 namespace ship_manager {
 
@@ -473,7 +474,7 @@ void TOzm_BoatManager::OnMapClick(int32_t X, int32_t Y) {
 }
 
 void TOzm_BoatManager::SendCabinWalkTarget(int32_t X, int32_t Y) {
-  if (wb_MsgSender) ::SendCabinWalkTarget(*wb_MsgSender, X, Y);
+  if (Twb_MsgSender* rq = GameContext().Requests()) ::SendCabinWalkTarget(*rq, X, Y);
 }
 
 bool TOzm_BoatManager::TakeLeaveRequest() {
@@ -607,12 +608,13 @@ void TOzm_BoatManager::ClearAllButOwn() {
 }
 
 void TOzm_BoatManager::OnSetSailAnswer(bool Ok) {
-  if (!wb_MsgSender) return;
+  Twb_MsgSender* const rq = GameContext().Requests();
+  if (!rq) return;
   if (Ok) {
     const std::string plan = wb_CtrlBoat ? wb_CtrlBoat->BuildDefaultPosts() : std::string();
-    if (!plan.empty()) SendShipPostPlan(*wb_MsgSender, plan);
+    if (!plan.empty()) SendShipPostPlan(*rq, plan);
   }
-  SendShipSetSail(*wb_MsgSender, Ok);
+  SendShipSetSail(*rq, Ok);
 }
 
 void TOzm_BoatManager::StartDeckFires() { FEffects->StartDeckFires(wb_CtrlBoat ? wb_CtrlBoat->FShipKind : 0); }
@@ -638,10 +640,10 @@ void TOzm_BoatManager::CheckNpcSighting() {
     if (!n) continue;
     const bool inside = n->FEngageRect.Contains(FOwnShip->FX, FOwnShip->FY);
     if (n->FControllerId == 0 && inside) {
-      if (wb_MsgSender) SendNpcShipControl(*wb_MsgSender, n->FId, true);
+      if (Twb_MsgSender* rq = GameContext().Requests()) SendNpcShipControl(*rq, n->FId, true);
       n->FControllerId = static_cast<uint32_t>(FOwnShipId);
     } else if (own != 0 && n->FControllerId == static_cast<uint32_t>(own) && !inside) {
-      if (wb_MsgSender) SendNpcShipControl(*wb_MsgSender, n->FId, false);
+      if (Twb_MsgSender* rq = GameContext().Requests()) SendNpcShipControl(*rq, n->FId, false);
       n->FControllerId = 0;
     }
   }
@@ -660,7 +662,7 @@ void TOzm_BoatManager::ReleaseNpcTarget(uint32_t ShipId) {
   for (int32_t i = 0; i < FNpcBound; ++i) {
     TOzm_NpcBoat* n = GetNpcBoat(i);
     if (!n || n->FControllerId != ShipId) continue;
-    if (wb_MsgSender) SendNpcShipControl(*wb_MsgSender, n->FId, false);
+    if (Twb_MsgSender* rq = GameContext().Requests()) SendNpcShipControl(*rq, n->FId, false);
     n->FControllerId = 0;
     return;
   }

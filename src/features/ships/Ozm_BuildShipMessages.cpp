@@ -154,9 +154,9 @@ void OnBuildDiscarded(TSessionContext& S, TOzm_BuildShip& b, TPayloadReader& r) 
   const uint8_t cell = ShipBuildCell(r, true);
   const uint8_t code = r.U8("the part");
   const uint8_t durability = r.U8("the durability");
-  if (b.IsCaptain(S.OwnId()) && wb_Role1) {
-    const int64_t money = static_cast<int64_t>(wb_Role1->FMoney) + refund;
-    if (money < kShipBuildRefundCeiling) wb_Role1->SetAttribute(kShipBuildMoney, money);
+  if (b.IsCaptain(S.OwnId()) && S.Role()) {
+    const int64_t money = static_cast<int64_t>(S.Role()->FMoney) + refund;
+    if (money < kShipBuildRefundCeiling) S.Role()->SetAttribute(kShipBuildMoney, money);
   }
   b.DiscardPart(code, durability, cell);
   ShipBuildNotice("船长已成功丢弃" + b.PartName(code));
@@ -273,17 +273,17 @@ void OnShipOrderAccepted(TSessionContext& S) {
 }
 
 void TOzm_BuildShip::PayShipCost(int32_t ShipClass) {
-  if (ShipClass < 1 || ShipClass > 6 || !wb_Role1) return;
+  if (ShipClass < 1 || ShipClass > 6 || !GameContext().Role()) return;
   const TShipClassRequirement& cost = *ShipClassRequirement(ShipClass);
   const uint32_t money = cost.Money * 10'000;
-  if (wb_Role1->FMoney < money) return;
-  wb_Role1->SetAttribute(kShipBuildMoney, static_cast<int64_t>(wb_Role1->FMoney) - money);
+  if (GameContext().Role()->FMoney < money) return;
+  GameContext().Role()->SetAttribute(kShipBuildMoney, static_cast<int64_t>(GameContext().Role()->FMoney) - money);
   for (const auto& m : cost.Materials)
     if (m.Item != 0) TakeFromBag(m.Count, m.Item);
 }
 
 void TOzm_BuildShip::TakeFromBag(int32_t Count, uint16_t Item) {
-  Twb_Role* role = wb_Role1;
+  Twb_Role* role = GameContext().Role();
   if (!role) return;
   for (int32_t i = 0; i < Count; ++i)
     if (!role->RemoveBagItem(Item, 0, 0, 200)) role->RemoveBagItem(Item, 0, 20, 200);
@@ -308,7 +308,7 @@ bool TOzm_BuildShip::CanBuildPart(uint16_t Code) const {
 void TOzm_BuildShip::OnHireAnswer(bool Ok, uint16_t Code) {
   uint8_t answer = 2;
   if (Ok) answer = CanBuildPart(Code) ? 1 : 3;
-  if (wb_MsgSender) SendShipBuildHireAnswer(*wb_MsgSender, FCaptainId, FShipIndex, answer, FOfferEcho);
+  GameContext().Send(SendShipBuildHireAnswer, FCaptainId, FShipIndex, answer, FOfferEcho);
   if (answer != 1) FCaptainId = -1;
 }
 
@@ -323,8 +323,7 @@ bool TOzm_BuildShip::RequestInstall(int32_t Page, int32_t Cell) {
     return false;
   }
   if (FCells[Cell].Code != 0) HoldPart(Cell);
-  if (wb_MsgSender)
-    SendShipBuildInstall(*wb_MsgSender, FShipIndex, static_cast<uint8_t>(Cell), static_cast<uint8_t>(part.Code), part.Durability);
+  GameContext().Send(SendShipBuildInstall, FShipIndex, static_cast<uint8_t>(Cell), static_cast<uint8_t>(part.Code), part.Durability);
   return true;
 }
 

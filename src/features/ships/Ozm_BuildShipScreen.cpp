@@ -18,6 +18,7 @@
 #include "net/requests/ShipsRequests.h"
 #include "ui/kits/Tol_Helpers.h"
 #include "world/Role.h"
+#include "world/session/SessionContext.h"
 
 namespace ship_build_screen {
 
@@ -30,7 +31,7 @@ TRect ShipRectAt(int32_t X, int32_t Y) { return TRect{X, Y, X + kShipRectSize, Y
 
 bool ShipRectHolds(const TRect& R, int32_t X, int32_t Y) { return X >= R.Left && X < R.Right && Y >= R.Top && Y < R.Bottom; }
 
-int32_t ShipBuildOwnId() { return wb_Role1 ? static_cast<int32_t>(wb_Role1->FId) : 0; }
+int32_t ShipBuildOwnId() { return GameContext().Role() ? static_cast<int32_t>(GameContext().Role()->FId) : 0; }
 
 void ShipBuildScreenNotice(const std::string& Text) { note_form::Notice(Text, 0); }
 
@@ -225,7 +226,7 @@ void TOzm_BuildShip::MouseUp(int32_t X, int32_t Y) {
   if (column > 0 && fromCell) {
     const int32_t cell = CellAtPosition(FDragState - kCellDrag);
     HoldPart(cell);
-    if (wb_MsgSender) SendShipBuildTakeOut(*wb_MsgSender, FShipIndex, static_cast<uint8_t>(cell));
+    GameContext().Send(SendShipBuildTakeOut, FShipIndex, static_cast<uint8_t>(cell));
     FDragState = 0;
     return;
   }
@@ -246,11 +247,10 @@ void TOzm_BuildShip::MouseUp(int32_t X, int32_t Y) {
     if (fromCell) {
       const int32_t cell = CellAtPosition(FDragState - kCellDrag);
       const TOzm_BuildPart& c = FCells[cell];
-      if (wb_MsgSender)
-        SendShipBuildDiscard(*wb_MsgSender, FShipIndex, static_cast<uint8_t>(cell), static_cast<uint8_t>(c.Code), c.Durability);
+      GameContext().Send(SendShipBuildDiscard, FShipIndex, static_cast<uint8_t>(cell), static_cast<uint8_t>(c.Code), c.Durability);
     } else if (const TOzm_BuildPart* part = ColumnPart(FDragState)) {
-      if (wb_MsgSender)
-        SendShipBuildDiscard(*wb_MsgSender, FShipIndex, 0, static_cast<uint8_t>(part->Code), part->Durability);
+      if (Twb_MsgSender* rq = GameContext().Requests())
+        SendShipBuildDiscard(*rq, FShipIndex, 0, static_cast<uint8_t>(part->Code), part->Durability);
     }
   }
   FDragState = 0;

@@ -25,6 +25,7 @@
 #include "world/PlayerManager.h"
 #include "world/Role.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace build_stock {
 
@@ -64,7 +65,7 @@ TOzm_BuildShip* BuildStockModel() { return BuildShip(); }
 
 bool BuildStockOwnIsCaptain() {
   const TOzm_BuildShip* b = BuildShip();
-  return b && wb_Role1 && b->IsCaptain(static_cast<int32_t>(wb_Role1->FId));
+  return b && GameContext().Role() && b->IsCaptain(static_cast<int32_t>(GameContext().Role()->FId));
 }
 
 }  // namespace build_stock
@@ -383,7 +384,7 @@ void TOzm_BuildStock::FourRowRight() {
 void TOzm_BuildStock::OnFinishClick() {
   const TOzm_BuildShip* b = BuildStockModel();
   if (!b || b->FMaking || !BuildStockOwnIsCaptain()) return;
-  if (wb_MsgSender) SendShipBuildFinish(*wb_MsgSender, b->FShipIndex);
+  if (Twb_MsgSender* rq = GameContext().Requests()) SendShipBuildFinish(*rq, b->FShipIndex);
 }
 
 void TOzm_BuildStock::ShowStackButtons() {
@@ -423,7 +424,8 @@ void TOzm_BuildStock::FreeTimeBar(int32_t Slot) {
 
 void TOzm_BuildStock::SendBuildDone(int32_t Slot) {
   const TOzm_BuildShip* b = BuildStockModel();
-  if (b && wb_MsgSender) SendShipBuildPartDone(*wb_MsgSender, b->FShipIndex, static_cast<uint8_t>(Slot));
+  if (Twb_MsgSender* rq = GameContext().Requests(); b && rq)
+    SendShipBuildPartDone(*rq, b->FShipIndex, static_cast<uint8_t>(Slot));
 }
 
 void TOzm_BuildStock::UpdateTimeBars() {
@@ -437,7 +439,7 @@ void TOzm_BuildStock::UpdateTimeBars() {
     const bool captain = BuildStockOwnIsCaptain();
     if (captain) {
       SendBuildDone(k);
-    } else if (wb_Role1 && !b->FBuilders[k].BuilderName.empty() && wb_Role1->GetName() == b->FBuilders[k].BuilderName) {
+    } else if (GameContext().Role() && !b->FBuilders[k].BuilderName.empty() && GameContext().Role()->GetName() == b->FBuilders[k].BuilderName) {
       // The hired builder's own bar stays full until the server ends his stage; it
       // reports once.
       if (!FBuildDoneSent[static_cast<size_t>(k)]) SendBuildDone(k);

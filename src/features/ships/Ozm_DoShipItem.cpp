@@ -19,6 +19,7 @@
 #include "world/PlayerManager.h"
 #include "world/Role.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace ship_workshop {
 
@@ -122,7 +123,7 @@ void TOzm_DoShipItem::OnMakeClick() {
   const TOzm_BuildShip* ship = BuildShip();
   if (!Selected() || (ship && ship->FCaptainBuilderSlot != 0)) return;
   if (!HasMaterials() || !HasSkills()) return;
-  SendMake(wb_Role1 ? static_cast<int32_t>(wb_Role1->FId) : 0, 0);
+  SendMake(GameContext().Role() ? static_cast<int32_t>(GameContext().Role()->FId) : 0, 0);
   Close();
 }
 

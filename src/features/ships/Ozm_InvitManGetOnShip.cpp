@@ -17,6 +17,7 @@
 #include "world/Player.h"
 #include "world/PlayerManager.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace invite_aboard {
 
@@ -156,22 +157,21 @@ void TOzm_InvitManGetOnShip::PickClick(const TObject* Picked) {
     if (const Twb_Man* onMap = ManOfId(id)) refusal = RefusalOf(*onMap, own);
     if (!refusal.empty())
       note_form::Notice(refusal, 0);
-    else if (wb_MsgSender)
-      SendShipInvite(*wb_MsgSender, id);
+    else GameContext().Send(SendShipInvite, id);
   }
   ShowAgain();
 }
 
 void TOzm_InvitManGetOnShip::DismissConfirmed(bool Ok, const std::string& Name) {
   if (Ok) {
-    if (const int32_t id = invite_aboard::IdOfName(Name); id != 0 && wb_MsgSender) SendShipDismiss(*wb_MsgSender, id);
+    if (const int32_t id = invite_aboard::IdOfName(Name); id != 0) GameContext().Send(SendShipDismiss, id);
   }
   if (wb_MenuHandler) wb_MenuHandler->SetModal(1, this);
 }
 
 void TOzm_InvitManGetOnShip::CancelClick() {
   for (const std::string& name : FNames)
-    if (const int32_t id = invite_aboard::IdOfName(name); id != 0 && wb_MsgSender) SendShipDismiss(*wb_MsgSender, id);
+    if (const int32_t id = invite_aboard::IdOfName(name); id != 0) GameContext().Send(SendShipDismiss, id);
   FNames.clear();
 }
 
@@ -191,10 +191,11 @@ void TOzm_InvitManGetOnShip::Finish() {
 
 void TOzm_InvitManGetOnShip::SailConfirmed(bool Ok) {
   Close();
-  if (!wb_MsgSender) return;
+  Twb_MsgSender* const rq = GameContext().Requests();
+  if (!rq) return;
   if (Ok && wb_CtrlBoat)
-    if (const std::string plan = wb_CtrlBoat->BuildDefaultPosts(); !plan.empty()) SendShipPostPlan(*wb_MsgSender, plan);
-  SendShipSetSail(*wb_MsgSender, Ok);
+    if (const std::string plan = wb_CtrlBoat->BuildDefaultPosts(); !plan.empty()) SendShipPostPlan(*rq, plan);
+  SendShipSetSail(*rq, Ok);
 }
 
 void TOzm_InvitManGetOnShip::Paint() {

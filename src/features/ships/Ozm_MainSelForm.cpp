@@ -21,6 +21,7 @@
 #include "world/ManManager.h"
 #include "world/Role.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace shipyard_menu {
 
@@ -71,8 +72,8 @@ const std::vector<TEntrySet>& EntrySets() {
 const char* PutToSeaRefusal() {
   const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
   if (own && own->FPet) return "宠物不能带上船";
-  if (wb_Role1 && wb_Role1->FMercenaryOut != 0) return "佣兵不能带上船";
-  if (wb_Role1 && wb_Role1->IsEscorting()) return "运镖不能上船";
+  if (GameContext().Role() && GameContext().Role()->FMercenaryOut != 0) return "佣兵不能带上船";
+  if (GameContext().Role() && GameContext().Role()->IsEscorting()) return "运镖不能上船";
   if (own && own->FHorse) return "带马不能上船";
   return nullptr;
 }

@@ -17,6 +17,7 @@
 #include "world/MainRole.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
+#include "world/session/SessionContext.h"
 
 namespace ship_npc {
 
@@ -252,7 +253,7 @@ void TOzm_NpcBoat::SendMove(int32_t X, int32_t Y) {
   SetState(1);
   const auto d = static_cast<uint8_t>(DirectionTowards(FX, FY, X, Y));
   FBearing = static_cast<int16_t>(GetBearing(d, FX, FY, X, Y));
-  if (wb_MsgSender) SendNpcShipMove(*wb_MsgSender, FId, FBearing, X, Y, d);
+  GameContext().Send(SendNpcShipMove, FId, FBearing, X, Y, d);
 }
 
 void TOzm_NpcBoat::AcquireTargets() {
@@ -287,7 +288,7 @@ void TOzm_NpcBoat::FireVolleyStep() {
       if (x == 0 && y == 0) continue;
       const int32_t a = AimAngle(x, y);
       if (a < 0) continue;
-      if (wb_MsgSender) SendNpcShipShot(*wb_MsgSender, FId, x, y, a);
+      GameContext().Send(SendNpcShipShot, FId, x, y, a);
       x = 0;
       y = 0;
     }

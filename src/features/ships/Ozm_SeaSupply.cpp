@@ -18,6 +18,7 @@
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace sea_supply {
 
@@ -41,7 +42,7 @@ const std::string& RowName(int32_t Row) {
 void SupplyNotice(const std::string& Text) { note_form::Notice(Text, 0); }
 
 void SendSailingRefused() {
-  if (wb_MsgSender) SendShipSetSail(*wb_MsgSender, false);
+  GameContext().Send(SendShipSetSail, false);
 }
 
 }  // namespace sea_supply
@@ -335,13 +336,13 @@ void TOzm_SeaSupply::OnOK() {
     return Close();
   }
   if (!data.empty()) {
-    if (wb_MsgSender) {
+    if (Twb_MsgSender* rq = GameContext().Requests()) {
       if (FMode == 3) {
         const int32_t ship = wb_CommandForm ? wb_CommandForm->FPendingArg : 0;
-        SendShipAid(*wb_MsgSender, ship, data);
+        SendShipAid(*rq, ship, data);
         if (wb_CommandForm) wb_CommandForm->FPendingArg = 0;
       } else {
-        SendShipSupplies(*wb_MsgSender, FMode == 2, data);
+        SendShipSupplies(*rq, FMode == 2, data);
       }
     }
     return CloseAndSail();

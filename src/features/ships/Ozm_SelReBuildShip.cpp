@@ -43,7 +43,7 @@ void ListTakesModal() {
   if (wb_MenuHandler && wb_SelReBuildShip) wb_MenuHandler->SetModal(1, wb_SelReBuildShip);
 }
 
-int32_t OwnCharacterId() { return wb_Role1 ? static_cast<int32_t>(wb_Role1->FId) : 0; }
+int32_t OwnCharacterId() { return GameContext().Role() ? static_cast<int32_t>(GameContext().Role()->FId) : 0; }
 
 std::string Byte(int32_t Value) { return std::string(1, static_cast<char>(Value & 0xFF)); }
 

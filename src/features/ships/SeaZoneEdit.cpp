@@ -15,6 +15,7 @@
 #include "world/MapView.h"
 #include "world/SceneState.h"
 #include "world/WalkGrounds.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -355,9 +356,10 @@ std::string TKRS_SeaZoneEdit::LayoutBytes() const {
 }
 
 void TKRS_SeaZoneEdit::SaveLayout(const std::string& StockBlock) {
-  if (!wb_MsgSender) return;
-  if (FChanged == 0) return SendSeaBaseMsg(*wb_MsgSender, 3, std::string());
-  SendSeaBaseMsg(*wb_MsgSender, 1, LayoutBytes() + StockBlock);
+  Twb_MsgSender* const rq = GameContext().Requests();
+  if (!rq) return;
+  if (FChanged == 0) return SendSeaBaseMsg(*rq, 3, std::string());
+  SendSeaBaseMsg(*rq, 1, LayoutBytes() + StockBlock);
 }
 
 void TKRS_SeaZoneEdit::ShowRefusal() {

@@ -13,6 +13,7 @@
 #include "world/MapView.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -68,8 +69,8 @@ void Twix_SeaZoneEqu::Click() {
   TOzm_Boat* own = wb_BoatManager ? wb_BoatManager->FOwnShip : nullptr;
   if (!own || own->FDurability == 0 || own->FType == 8 || own->FSide >= 2 || own->FInBlockhouse != 0) return;
   const auto number = static_cast<uint16_t>(FNumber);
-  if (wb_MsgSender)
-    SendServiceCode43(*wb_MsgSender, U32Le(static_cast<uint32_t>(OwnRoleId())) + U32Le(number).substr(0, 2));
+  if (Twb_MsgSender* rq = GameContext().Requests())
+    SendServiceCode43(*rq, U32Le(static_cast<uint32_t>(OwnRoleId())) + U32Le(number).substr(0, 2));
   own->FRequestedBlockhouse = number;
 }
 

@@ -16,6 +16,7 @@
 #include "world/MapView.h"
 #include "world/SceneState.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ constexpr int32_t kGateQuestionTag = 9857;
 constexpr uint8_t kKindOfLine[TSea_Build::kFacilities] = {4, 5, 6, 2, 3};
 
 void SendSeaBase(int Sub, const std::string& Data) {
-  if (wb_MsgSender) SendSeaBaseMsg(*wb_MsgSender, Sub, Data);
+  GameContext().Send(SendSeaBaseMsg, Sub, Data);
 }
 
 }  // namespace
@@ -256,7 +257,7 @@ void TSea_Build::RightMouseDown(TShiftState, int, int) {
 void SendSeaBaseRequest(int Sub, const std::string& Data) { SendSeaBase(Sub, Data); }
 
 void SendLearnedPointConversion() {
-  if (wb_MsgSender) SendShipConvertMsg(*wb_MsgSender, 1, std::string());
+  GameContext().Send(SendShipConvertMsg, 1, std::string());
 }
 
 // ---- Entering and leaving ----

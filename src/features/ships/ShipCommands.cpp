@@ -31,6 +31,7 @@
 #include "world/ManManager.h"
 #include "world/WalkGrounds.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace ship_commands {
 
@@ -67,7 +68,7 @@ uint8_t CmdOwnPost(const TOzm_CtrlBoat& Ctrl) {
 }
 
 void CmdSend(const std::function<void(Twb_MsgSender&)>& Request) {
-  if (wb_MsgSender) Request(*wb_MsgSender);
+  if (Twb_MsgSender* rq = GameContext().Requests()) Request(*rq);
 }
 
 void CmdSetHint(TOzm_CtrlBoat& Ctrl, int32_t Button, const char* Hint) {

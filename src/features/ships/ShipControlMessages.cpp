@@ -266,9 +266,9 @@ void OnDepartureSupplies(TSessionContext& S, TOzm_CtrlBoat& Ctrl, TPayloadReader
   ReadSupplies(Ctrl, r);
 }
 
-void OnSuppliesBoughtAboard(TSessionContext&, TOzm_CtrlBoat& Ctrl, TPayloadReader& r) {
+void OnSuppliesBoughtAboard(TSessionContext& c, TOzm_CtrlBoat& Ctrl, TPayloadReader& r) {
   const int32_t money = r.NonNegative32("the money");
-  if (wb_Role1) wb_Role1->SetAttribute(kMoneyAttribute, money);
+  if (c.Role()) c.Role()->SetAttribute(kMoneyAttribute, money);
   ReadSupplies(Ctrl, r);
 }
 
@@ -404,7 +404,7 @@ void StartMelee(int32_t A, int32_t B) {
   if (!ctrl) return;
   ctrl->FAnchorFlag = 1;
   ctrl->SetAnchorHint(false);
-  if (wb_MsgSender) SendSeaBoatMsg(*wb_MsgSender, 40, std::string(1, '\x02'));
+  GameContext().Send(SendSeaBoatMsg, 40, std::string(1, '\x02'));
   if (wb_Cursor) wb_Cursor->Reset();
   const TOzm_BoatManager* boats = wb_BoatManager;
   const bool ownIsA = boats && A == boats->FOwnShipId;
@@ -415,8 +415,8 @@ void StartMelee(int32_t A, int32_t B) {
   };
   const int32_t value = MeleeMapValue(kindOf(ownShip), kindOf(otherShip));
   const int64_t seed = Random(113465536);
-  const int32_t own = wb_Role1 ? static_cast<int32_t>(wb_Role1->FId) : 0;
-  if (wb_MsgSender) SendAttack(*wb_MsgSender, own, B, 1, 1, 1, 8, 0, 1, value, seed, 0, 0);
+  const int32_t own = GameContext().Role() ? static_cast<int32_t>(GameContext().Role()->FId) : 0;
+  GameContext().Send(SendAttack, own, B, 1, 1, 1, 8, 0, 1, value, seed, 0, 0);
 }
 
 void LoadShipPartsFromTable(TOzm_CtrlBoat& Ctrl, std::string_view Data) {
@@ -438,7 +438,7 @@ void LoadShipPartsFromTable(TOzm_CtrlBoat& Ctrl, std::string_view Data) {
 
 void StartDeckWorkAtSea(int32_t ActionCode) {
   if (TOzm_BoatManager* boats = wb_BoatManager) boats->EnterDeck();
-  if (wb_Role1) wb_Role1->StartAutoWork(2);
+  if (GameContext().Role()) GameContext().Role()->StartAutoWork(2);
   const bool tool = ActionCode == 45002 || ActionCode == 45405 || ActionCode == 45425;
   Twb_Cursor::LoadCursorFile(22, tool ? "cursor\\cur14_02.ani" : "cursor\\cur43_01.ani");
   if (wb_Cursor) wb_Cursor->SetKind(22);

@@ -10,6 +10,7 @@
 #include "items/ListPopKit.h"
 #include "net/requests/SeaRequests.h"
 #include "world/Role.h"
+#include "world/session/SessionContext.h"
 
 namespace shipyard_kit {
 
@@ -48,13 +49,13 @@ const TShipClassRequirement* ShipClassRequirement(int32_t Class) {
 uint32_t ShipyardMoney() { return OwnMoney(); }
 
 uint8_t ShipyardSkillLevel(int32_t Skill) {
-  const Twb_Role* role = wb_Role1;
+  const Twb_Role* role = GameContext().Role();
   if (!role || Skill < 1 || Skill > 11) return 0;
   return role->FLifeSkills[static_cast<size_t>(Skill - 1)].Level;
 }
 
 bool ShipyardCarries(uint16_t Item, int32_t Count) {
-  const Twb_Role* role = wb_Role1;
+  const Twb_Role* role = GameContext().Role();
   return role && role->CheckItemCount(Item, 0, Count);
 }
 
@@ -87,7 +88,7 @@ bool ShipPartSkillsReached(const TShipItem& Part) {
 void ShipyardNotice(const std::string& Text) { note_form::Notice(Text, 0); }
 
 void SendShipyardRequest(uint8_t Sub, const std::string& Data) {
-  if (wb_MsgSender) SendSeaBoatMsg(*wb_MsgSender, Sub, Data);
+  GameContext().Send(SendSeaBoatMsg, Sub, Data);
 }
 
 void SetShipyardArg(int32_t Arg) {
