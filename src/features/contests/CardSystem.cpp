@@ -19,6 +19,7 @@
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -211,7 +212,7 @@ void TCard_System::ClaimReward() {
     case cards::TCardCheck::AlreadyClaimed: return note_form::Notice("奖励已经领过了");
     case cards::TCardCheck::NotComplete: return note_form::Notice("套卡尚未搜集完成");
     case cards::TCardCheck::Send:
-      if (wb_MsgSender) SendRawMsg(*wb_MsgSender, cards::ClaimRequest(set->Number));
+      if (Twb_MsgSender* rq = GameContext().Requests()) SendRawMsg(*rq, cards::ClaimRequest(set->Number));
       return;
     default: return NoteBadSet(*set, "the claim");
   }
@@ -253,10 +254,10 @@ void TCard_System::RefreshBagCards() {
     s->FEntry = -1;
     s->Visible = false;
   }
-  if (!wb_Role1) return;
+  if (!GameContext().Role()) return;
   // Slots fill in creation order, whatever the display order.
   const std::vector<TCard_ItemImage*>& byCreation = FBagCreated;
-  const TRoleBagSection& bag = wb_Role1->Bag(3);
+  const TRoleBagSection& bag = GameContext().Role()->Bag(3);
   size_t next = 0;
   for (int32_t i = 0; i < std::min(UsedOf(bag), kBagSlots) && next < byCreation.size(); ++i) {
     const TRoleBagEntry& e = bag.Entries[static_cast<size_t>(i)];
@@ -286,7 +287,8 @@ void TCard_System::PutIn(const TCard_ItemImage& Slot) {
   }
   const uint16_t number = set->Number;
   AskConfirm(position, Format("你确定要把[%s]加入[%s]", card.c_str(), set->Name.c_str()), [number](bool ok, int32_t c) {
-    if (ok && wb_MsgSender) SendRawMsg(*wb_MsgSender, cards::PutInRequest(number, static_cast<uint8_t>(c)));
+    if (Twb_MsgSender* rq = GameContext().Requests(); ok && rq)
+      SendRawMsg(*rq, cards::PutInRequest(number, static_cast<uint8_t>(c)));
   });
 }
 

@@ -16,6 +16,7 @@
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace day_login {
 
@@ -115,21 +116,21 @@ void TDay_Login::Close() {
 }
 
 void TDay_Login::ClaimReward() {
-  if (!wb_Role1 || !wb_DayLoginItemTB) return;
+  if (!GameContext().Role() || !wb_DayLoginItemTB) return;
   using day_login::TClaim;
-  const TClaim c = day_login::CheckClaim(wb_Role1->FDailyLoginWord, wb_Role1->FDailyLoginValue, day_login::Today(),
-                                         *wb_DayLoginItemTB, DayItemWeight, wb_Role1->GetLoad(),
-                                         wb_Role1->GetMaxLoad(), wb_Role1->CountHeldItems(false));
+  const TClaim c = day_login::CheckClaim(GameContext().Role()->FDailyLoginWord, GameContext().Role()->FDailyLoginValue, day_login::Today(),
+                                         *wb_DayLoginItemTB, DayItemWeight, GameContext().Role()->GetLoad(),
+                                         GameContext().Role()->GetMaxLoad(), GameContext().Role()->CountHeldItems(false));
   if (c == TClaim::AlreadyClaimed) return note_form::Notice("今日奖励已经领取!");
   if (c == TClaim::Refused) return note_form::Notice("领取失败，请确认空间负重。");
-  if (wb_MsgSender) SendDailyLoginClaim(*wb_MsgSender);
+  GameContext().Send(SendDailyLoginClaim);
 }
 
 void TDay_Login::PaintRows() {
-  if (!wb_Role1 || !wb_DayLoginItemTB) return;
+  if (!GameContext().Role() || !wb_DayLoginItemTB) return;
   const TDayLoginItemTBManager& table = *wb_DayLoginItemTB;
   const day_login::TLoginDay now =
-      day_login::CurrentDay(wb_Role1->FDailyLoginWord, wb_Role1->FDailyLoginValue, day_login::Today(), table.MaxDay());
+      day_login::CurrentDay(GameContext().Role()->FDailyLoginWord, GameContext().Role()->FDailyLoginValue, day_login::Today(), table.MaxDay());
   const int32_t first = day_login::FirstShownDay(now.Day, table.MaxDay());
   int32_t row = 0;
   for (int32_t day = first; day < first + 16; ++day) {

@@ -9,6 +9,7 @@
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 constexpr uint8_t kStagedDuelCode = 0x9B, kStagedDuelKind = 0x1A;
@@ -46,11 +47,11 @@ void TEminentFight_SelectNpc::ConfirmClick() {
   std::string bytes{static_cast<char>(kStagedDuelCode), static_cast<char>(kStagedDuelKind)};
   if (FMode == 0) {
     bytes += {static_cast<char>(FChosen), static_cast<char>(FSide), 1};
-    if (wb_MsgSender) SendRawMsg(*wb_MsgSender, bytes);
+    GameContext().Send(SendRawMsg, bytes);
     AddNotice("加入了《" + SideName(FSide) + "》");
   } else {
     bytes += {static_cast<char>(FChosen + kBrideRoleShift), 1, 2};
-    if (wb_MsgSender) SendRawMsg(*wb_MsgSender, bytes);
+    GameContext().Send(SendRawMsg, bytes);
     if (FChosen >= kFirstBrideRole && FChosen <= kLastBrideRole)
       AddNotice(std::string("您扮演 ") + EminentHero(FChosen).Name);
   }

@@ -10,6 +10,7 @@
 #include "ui/MenuHandler.h"
 #include "world/FactionManager.h"
 #include "world/Role.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 // Requests of the sect contest: kind 7 with the school and a sub-request, kind 8 for
@@ -21,7 +22,7 @@ constexpr uint16_t kSevenWinnerSchool = 23;
 constexpr TContestQueryForm::TLayout kSectLayout{70, 110, 200};
 
 void SendSectQuery(uint16_t School, uint8_t Ask, const std::string& Name) {
-  if (wb_MsgSender) SendRaceMsg(*wb_MsgSender, kSectQueryKind, WordToBytes(School) + char(Ask) + Name);
+  GameContext().Send(SendRaceMsg, kSectQueryKind, WordToBytes(School) + char(Ask) + Name);
 }
 
 void ShowSectScheduleTime(std::vector<std::string>& Lines, double Time) {
@@ -41,7 +42,7 @@ std::string ContestSchoolName(uint16_t School) {
 }
 
 void SendSectHallOfFame(uint16_t School, uint16_t Edition) {
-  if (wb_MsgSender) SendRaceMsg(*wb_MsgSender, kSectHallKind, WordToBytes(School) + WordToBytes(Edition));
+  GameContext().Send(SendRaceMsg, kSectHallKind, WordToBytes(School) + WordToBytes(Edition));
 }
 
 // ---- The query window ----
@@ -90,7 +91,7 @@ void Twb_FactionRaceForm::ShowPlayerResults(std::string_view Payload) {
 }
 
 void Twb_FactionRaceForm::RequestOwnSchedule() {
-  const uint16_t own = wb_Role1 ? wb_Role1->GetSectId() : 0;
+  const uint16_t own = GameContext().Role() ? GameContext().Role()->GetSectId() : 0;
   if (own != FSchool) return note_form::Notice("门派不符合");
   SendSectQuery(FSchool, kSectOwnAsk, {});
 }

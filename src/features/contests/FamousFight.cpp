@@ -16,6 +16,7 @@
 #include "world/ManManager.h"
 #include "world/Role.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace famous {
 
@@ -294,7 +295,7 @@ Tqor_FamousFight::~Tqor_FamousFight() {
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
-bool Tqor_FamousFight::IsOpener() const { return wb_Role1 && FOpenerId != 0 && static_cast<int32_t>(wb_Role1->FId) == FOpenerId; }
+bool Tqor_FamousFight::IsOpener() const { return GameContext().Role() && FOpenerId != 0 && static_cast<int32_t>(GameContext().Role()->FId) == FOpenerId; }
 
 void Tqor_FamousFight::Activate() { famous::KeepModal(this); }
 

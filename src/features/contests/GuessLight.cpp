@@ -14,6 +14,7 @@
 #include "world/MapView.h"
 #include "world/PlayerManager.h"
 #include "world/Role.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ void TOzm_GuessLight::Click() {
   TOzm_GuessLightHandler* set = wb_GuessLightHandler;
   if (!set || set->FQuizOpen != 0 || FActive == 0) return;
   set->FCurrentLight = static_cast<uint8_t>(FNumber);
-  if (wb_MsgSender) SendTypedRequest(*wb_MsgSender, kAskRiddleKind, 0, FNumber, {});
+  if (Twb_MsgSender* rq = GameContext().Requests()) SendTypedRequest(*rq, kAskRiddleKind, 0, FNumber, {});
 }
 
 std::vector<TOzm_GuessLight::TInfoLine> TOzm_GuessLight::InfoLines() const {

@@ -11,8 +11,8 @@
 #include "ui/TextInputForm.h"
 #include "ui/WidgetPaint.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
-extern Twb_MsgSender* wb_MsgSender;
 
 namespace {
 
@@ -116,7 +116,7 @@ void TQV_KingBox::QuantityEntered(bool Ok, int32_t Number) {
   if (!prize) return;
   // Checked before the answer: a cancelled prompt (-1) is told too.
   if (Number > prize->Count || Number <= 0) return AddNotice("请输入正确数字");
-  if (Ok && wb_MsgSender) SendKingWithdraw(*wb_MsgSender, FItem, static_cast<uint16_t>(Number));
+  if (Ok) GameContext().Send(SendKingWithdraw, FItem, static_cast<uint16_t>(Number));
 }
 
 void CloseKingBoxForMapChange() {

@@ -20,6 +20,7 @@
 #include "world/Role.h"
 #include "world/session/Dispatch.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -136,7 +137,7 @@ void ShowOrgRanking(TPayloadReader& r, bool NamedRows) {
         f.AddOption(RankingLine(std::to_string(row), value, id > 0xFFFF ? "-" : RankingOrgName(static_cast<uint16_t>(id))));
       }
     }
-    const std::string ownName = wb_Role1 ? RankingOrgName(wb_Role1->GetOrgId()) : "-";
+    const std::string ownName = GameContext().Role() ? RankingOrgName(GameContext().Role()->GetOrgId()) : "-";
     if (!NamedRows) own = r.U32("the own value");
     f.AddOption(RankingLine("所属组织", own, ownName));
     f.ShowList(1);

@@ -18,8 +18,8 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
-extern Twb_MsgSender* wb_MsgSender;
 
 namespace {
 
@@ -192,13 +192,13 @@ void TQV_KingForm::JoinTeam(int32_t Team) {
   const TKingTeam& team = *s->Team(Team);
   if (team.HeadCount() >= static_cast<int32_t>(TKingTeam::kMembers)) return AddNotice("队伍已满");
   if (team.Password.empty()) {
-    if (wb_MsgSender) SendKingJoinTeam(*wb_MsgSender, static_cast<uint8_t>(Team), std::string());
+    GameContext().Send(SendKingJoinTeam, static_cast<uint8_t>(Team), std::string());
     return;
   }
   FJoinTeam = static_cast<uint8_t>(Team);
   AskPassword("请输入密码", [](bool Ok, const std::string& Password) {
-    if (Ok && Password.size() <= TKingTeam::kPasswordBytes && wb_KingForm && wb_MsgSender)
-      SendKingJoinTeam(*wb_MsgSender, wb_KingForm->FJoinTeam, Password);
+    if (Twb_MsgSender* rq = GameContext().Requests(); Ok && Password.size() <= TKingTeam::kPasswordBytes && wb_KingForm && rq)
+      SendKingJoinTeam(*rq, wb_KingForm->FJoinTeam, Password);
   });
 }
 
@@ -222,7 +222,7 @@ void TQV_KingForm::FoundTeam() {
 void TQV_KingForm::PasswordForFounding(bool Ok, const std::string& Password) {
   if (!Ok || Password.size() > TKingTeam::kPasswordBytes) return;
   if (Password.empty()) {
-    if (wb_MsgSender) SendKingFoundTeam(*wb_MsgSender, std::string());
+    GameContext().Send(SendKingFoundTeam, std::string());
     return;
   }
   if (!wb_OKCancelForm) return;
@@ -230,14 +230,14 @@ void TQV_KingForm::PasswordForFounding(bool Ok, const std::string& Password) {
   wb_OKCancelForm->ConfirmText(Password, "确定将密码设定为: 「" + Password + "」？",
                                [](bool Confirmed, const std::string& Tag) {
                                  if (wb_KingForm) wb_KingForm->SetVisible(true);
-                                 if (Confirmed && wb_MsgSender) SendKingFoundTeam(*wb_MsgSender, Tag);
+                                 if (Confirmed) GameContext().Send(SendKingFoundTeam, Tag);
                                });
 }
 
 void TQV_KingForm::LeaveTeam() {
   const TKingContestState* s = KingContestState();
   const int32_t team = s ? s->TeamOf(KingOwnName()) : 0;
-  if (team != 0 && wb_MsgSender) SendKingLeaveTeam(*wb_MsgSender, static_cast<uint8_t>(team));
+  if (team != 0) GameContext().Send(SendKingLeaveTeam, static_cast<uint8_t>(team));
 }
 
 void TQV_KingForm::ShowMyTeam() {

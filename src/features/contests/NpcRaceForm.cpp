@@ -6,6 +6,7 @@
 #include "ui/TextInputForm.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 // The team query request: kind 13 with 5 (the own team) or 6 and a player's name.
@@ -79,12 +80,12 @@ void Tqor_NpcRaceForm::ShowTeamRoster(std::string_view Payload) {
 }
 
 void Tqor_NpcRaceForm::RequestOwnTeam() {
-  if (wb_MsgSender) SendRaceMsg(*wb_MsgSender, kTeamQueryKind, std::string(1, kOwnTeamAsk));
+  GameContext().Send(SendRaceMsg, kTeamQueryKind, std::string(1, kOwnTeamAsk));
 }
 
 void Tqor_NpcRaceForm::RequestOtherTeam(bool Ok, const std::string& Name) {
   StopOwnFigure();
-  if (Ok && !Name.empty() && wb_MsgSender) SendRaceMsg(*wb_MsgSender, kTeamQueryKind, kOtherTeamAsk + Name);
+  if (Ok && !Name.empty()) GameContext().Send(SendRaceMsg, kTeamQueryKind, kOtherTeamAsk + Name);
 }
 
 void Tqor_NpcRaceForm::EntryClicked(int32_t Entry) {

@@ -28,6 +28,7 @@
 #include "world/RoleBagLink.h"
 #include "world/Wix_HighLevelSkill.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace bonus {
 
@@ -184,7 +185,7 @@ void CloseBonus() {
 }
 
 void SendReferrerName(const std::string& Name) {
-  if (wb_MsgSender) SendRawMsg(*wb_MsgSender, ByteString({0x31, 0x3C}) + Name.substr(0, 16));
+  if (Twb_MsgSender* rq = GameContext().Requests()) SendRawMsg(*rq, ByteString({0x31, 0x3C}) + Name.substr(0, 16));
 }
 
 void AskReferrerNameAgain() {
@@ -192,16 +193,16 @@ void AskReferrerNameAgain() {
 }
 
 void SendRecycle(const TBonusSelection& Sel, int32_t N) {
-  if (!wb_Role1 || Sel.Section < 1 || Sel.Section > 4) return;
+  if (!GameContext().Role() || Sel.Section < 1 || Sel.Section > 4) return;
   const std::vector<bonus::TRecycleRecord> records =
-      bonus::RecycleRecords(bonus::RecyclePieces(wb_Role1->Bag(Sel.Section), Sel.Section, Sel.Piece), N);
+      bonus::RecycleRecords(bonus::RecyclePieces(GameContext().Role()->Bag(Sel.Section), Sel.Section, Sel.Piece), N);
   if (records.empty()) return;
-  if (wb_MsgSender) SendCartMsg(*wb_MsgSender, bonus::RecycleRequest(records));
+  if (Twb_MsgSender* rq = GameContext().Requests()) SendCartMsg(*rq, bonus::RecycleRequest(records));
   for (const bonus::TRecycleRecord& r : records)
-    wb_Role1->RemoveBagItems(r.Piece.Item, r.Piece.Value, r.Count, 0, r.Piece.Tag);
+    GameContext().Role()->RemoveBagItems(r.Piece.Item, r.Piece.Value, r.Count, 0, r.Piece.Tag);
   // The element tools raise their sum while carried; the last one gone lowers it.
   if (wb_HighLevelSkill && Twix_HighLevelSkill::ToolBonusIndex(Sel.Piece.Item) >= 0 &&
-      !wb_Role1->CheckItemCount(Sel.Piece.Item, 0, 1))
+      !GameContext().Role()->CheckItemCount(Sel.Piece.Item, 0, 1))
     wb_HighLevelSkill->AddToolBonus(Sel.Piece.Item, -100);
 }
 
@@ -294,7 +295,7 @@ void TOzm_Bonus::OnChoice(int32_t Choice) {
       if (Choice < 1 || Choice > 3) return;
       if (wb_MenuHandler) wb_MenuHandler->HideLater(this);
       AskConfirm(Choice, std::string("你已确定选择兑换") + kLetters[Choice - 1] + "选项", [](bool ok, int32_t tag) {
-        if (ok && wb_MsgSender) SendWeddingMsg(*wb_MsgSender, ByteString({0x11, tag}));
+        if (Twb_MsgSender* rq = GameContext().Requests(); ok && rq) SendWeddingMsg(*rq, ByteString({0x11, tag}));
         CloseBonus();
       });
       return;
@@ -306,8 +307,8 @@ void TOzm_Bonus::OnChoice(int32_t Choice) {
       AskConfirm(Choice, "确定要换『" + FRows[static_cast<size_t>(Choice - 1)] + "』" + "(一经按下「确认」后,恕无法退换宝物)",
                  [mode](bool ok, int32_t tag) {
                    if (!ok) return;
-                   if (wb_MsgSender)
-                     SendGameHallMsg(*wb_MsgSender, bonus::PrizeSubCode(mode),
+                   if (Twb_MsgSender* rq = GameContext().Requests())
+                     SendGameHallMsg(*rq, bonus::PrizeSubCode(mode),
                                      std::string(1, static_cast<char>(bonus::PrizeDataByte(mode, tag))));
                    CloseBonus();
                  });
@@ -343,7 +344,7 @@ void TOzm_Bonus::StackAction(int32_t Choice) {
     note_form::Notice("比赛中无法丢弃物品");
     return Close();
   }
-  if (sel.Piece.Item == 40943 && wb_Role1 && wb_Role1->PouchHasItems()) {
+  if (sel.Piece.Item == 40943 && GameContext().Role() && GameContext().Role()->PouchHasItems()) {
     note_form::Notice("请先卸下霹雳腰包上的东西");
     return Close();
   }
@@ -366,7 +367,7 @@ void TOzm_Bonus::StackAction(int32_t Choice) {
 void TOzm_Bonus::OnItemCount(bool Discard, bool Ok, int32_t N) {
   const TBonusSelection sel = BonusSelection();
   CloseBonus();
-  if (!Ok || !wb_Role1 || sel.Section < 1 || sel.Section > 4) return;
+  if (!Ok || !GameContext().Role() || sel.Section < 1 || sel.Section > 4) return;
   if (Discard) {
     const TRoleBagLink& link = RoleBagLink();
     if (link.NoDrop && link.NoDrop()) return;
@@ -375,13 +376,13 @@ void TOzm_Bonus::OnItemCount(bool Discard, bool Ok, int32_t N) {
     N = std::min(N, sel.Carried);
     if (!Twb_ItemForm::CanDropMore(N)) return note_form::Notice("地上物太多，暂时无法丢弃");
     const std::string records =
-        bonus::DiscardRecords(wb_Role1->Bag(sel.Section), sel.Section, sel.Piece, N, [] {
+        bonus::DiscardRecords(GameContext().Role()->Bag(sel.Section), sel.Section, sel.Piece, N, [] {
           bonus::TDropPoint p;
           uint16_t x = 0, y = 0;
-          if (wb_Role1->GetSpotNearSelf(x, y)) p = {x, y};
+          if (GameContext().Role()->GetSpotNearSelf(x, y)) p = {x, y};
           return p;
         });
-    if (!records.empty() && wb_MsgSender) SendItemText(*wb_MsgSender, records);
+    if (!records.empty()) GameContext().Send(SendItemText, records);
     if (sel.Piece.Item == 40943 && wb_ItemForm) wb_ItemForm->ArrangeSlots(2);
     return;
   }
@@ -397,12 +398,12 @@ void TOzm_Bonus::OnReferrerAccount(bool Ok, const std::string& Text) {
   CloseBonus();
   if (!Ok) return;
   uint32_t number = 0;
-  switch (bonus::CheckReferrerAccount(Text, wb_Role1 ? wb_Role1->FId : 0, number)) {
+  switch (bonus::CheckReferrerAccount(Text, GameContext().Role() ? GameContext().Role()->FId : 0, number)) {
     case bonus::TReferrer::Incomplete: return note_form::Notice("请填完整十码");
     case bonus::TReferrer::Wrong: return note_form::Notice("请正确输入帐号");
     case bonus::TReferrer::Self: return note_form::Notice("介绍人不能是自己");
     case bonus::TReferrer::Send:
-      if (wb_MsgSender) SendWeddingMsg(*wb_MsgSender, std::string(1, '\x10') + IntToBytes(number));
+      GameContext().Send(SendWeddingMsg, std::string(1, '\x10') + IntToBytes(number));
       return;
   }
 }

@@ -11,6 +11,7 @@
 #include "ui/ScrollButton.h"
 #include "ui/UiGame.h"
 #include "ui/WidgetPaint.h"
+#include "world/session/SessionContext.h"
 
 const std::array<std::array<uint16_t, 30>, 3> ContestPrizeItems = {{
     {12020, 11025, 12021, 14013, 15016, 12044, 11024, 12023, 27003, 18031, 13061, 11197, 11198, 18136, 18137},
@@ -144,7 +145,7 @@ void Twb_PrizeForm::SubmitRanks() {
     if (s->FItem == 0) return note_form::Notice("请设定前三顺位奖品");
     data += WordToBytes(static_cast<uint16_t>(s->FItem));
   }
-  if (wb_MsgSender) SendRaceMsg(*wb_MsgSender, kPrizeRanksKind, data);
+  GameContext().Send(SendRaceMsg, kPrizeRanksKind, data);
   if (wb_MenuHandler) wb_MenuHandler->HideLater(this);
 }
 

@@ -5,6 +5,7 @@
 #include "ui/MenuHandler.h"
 #include "ui/TextInputForm.h"
 #include "world/Role.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 constexpr int32_t kPostService = 15, kPermitService = 16;
@@ -18,13 +19,13 @@ TSC_PrizeHunterHandle::TSC_PrizeHunterHandle() : FAmountPrompt(std::make_unique<
 TSC_PrizeHunterHandle::~TSC_PrizeHunterHandle() = default;
 
 void TSC_PrizeHunterHandle::BuyPermit() {
-  const Twb_Role* role = wb_Role1;
+  const Twb_Role* role = GameContext().Role();
   if (!role) return;
   if (role->FPKValue > 0) return AddNotice("您的PK值需为零", 0);
   const TRoleBagSection& bag = role->Bag(3);
   for (int32_t i = 0; i < UsedOf(bag); ++i)
     if (bag.Entries[static_cast<size_t>(i)].Item == kPermit) return AddNotice("您身上已经有赏金猎人执照了", 0);
-  if (wb_MsgSender) SendBountyList(*wb_MsgSender);
+  GameContext().Send(SendBountyList);
 }
 
 void TSC_PrizeHunterHandle::PostBounty() {
@@ -48,7 +49,7 @@ void TSC_PrizeHunterHandle::OnAmount(bool Ok, int32_t Amount) {
   if (!Ok || Amount < 0) return;
   FAmount = static_cast<uint32_t>(Amount);
   if (FAmount > OwnMoney()) return AddNotice("您的钱不够喔", 0);
-  if (wb_MsgSender) SendBounty(*wb_MsgSender, FTarget, FAmount);
+  GameContext().Send(SendBounty, FTarget, FAmount);
 }
 
 void RunPrizeHunterService(int32_t Service) {

@@ -13,6 +13,7 @@
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -211,7 +212,7 @@ void Tqor_QA_Exchange::SpinDown() {
 
 void Tqor_QA_Exchange::Exchange() {
   if (FQuantity == 0 || FQuantityEditor->Text.empty()) return note_form::Notice("未选择需兑换的数量！");
-  if (wb_MsgSender) SendQuizExchange(*wb_MsgSender, quiz::kPriceGroups[FGroup].Price, FQuantity);
+  if (Twb_MsgSender* rq = GameContext().Requests()) SendQuizExchange(*rq, quiz::kPriceGroups[FGroup].Price, FQuantity);
   Close();
 }
 
@@ -307,6 +308,6 @@ void Tqor_QA_Exchange::MouseDown(TShiftState, int X, int Y) {
 void OpenQuizScore() {
   if (wb_QorInquireQA || !wb_GameSession) return;
   Tqor_Inquire_QA& w = wb_GameSession->Open(wb_QorInquireQA);
-  if (wb_MsgSender) SendQuizScoreQuery(*wb_MsgSender);
+  GameContext().Send(SendQuizScoreQuery);
   w.Activate();
 }

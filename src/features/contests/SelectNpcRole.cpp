@@ -16,6 +16,7 @@
 #include "world/session/GameSession.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 // The requests of the screen: kind 15 with the current choice, kind 19 at its end.
@@ -51,7 +52,7 @@ void Tqor_SelectNpcRole::Open(uint8_t Kind) {
 void Tqor_SelectNpcRole::Close() {
   if (FClosed) return;
   FClosed = true;
-  if (wb_MsgSender) SendRaceMsg(*wb_MsgSender, kRoleChoiceEndKind, std::string());
+  GameContext().Send(SendRaceMsg, kRoleChoiceEndKind, std::string());
   if (wb_SelectNpcRole == this) wb_SelectNpcRole = nullptr;
   if (!wb_MenuHandler) return;
   wb_MenuHandler->SetModal(0, nullptr);
@@ -150,6 +151,6 @@ void Tqor_SelectNpcRole::MouseDown(TShiftState, int x, int y) {
 
 void Tqor_SelectNpcRole::SendChoice() {
   if (FIndividual == 1 && FChosen >= kFirstTeamOnlyRole) return AddNotice("个人赛不能使用此角色");
-  if (wb_MsgSender) SendRaceMsg(*wb_MsgSender, kRoleChoiceKind, std::string(1, static_cast<char>(FChosen)));
+  GameContext().Send(SendRaceMsg, kRoleChoiceKind, std::string(1, static_cast<char>(FChosen)));
   if (std::find(FTaken.begin(), FTaken.end(), FChosen) != FTaken.end()) AddNotice("此角色已有人使用");
 }

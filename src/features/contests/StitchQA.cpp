@@ -14,6 +14,7 @@
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ TOzm_StitchQA::~TOzm_StitchQA() {
 }
 
 uint8_t TOzm_StitchQA::AnswerSlot(uint8_t Code) const {
-  const Twb_Role* r = wb_Role1;
+  const Twb_Role* r = GameContext().Role();
   const int32_t n = r ? quiz::CharacterNumber(r->FEssenceMax, r->FSpiritMax, r->FVitalityMax, r->FMoney, FKind) : 0;
   return quiz::SlotOfCode(n, Code);
 }
@@ -126,9 +127,10 @@ void TOzm_StitchQA::ArrangeOptions(uint8_t Question, uint8_t Slot) {
 }
 
 void TOzm_StitchQA::SendAnswer(uint8_t Byte) {
-  if (!wb_MsgSender) return;
-  if (FKind == 2) return SendTypedRequest(*wb_MsgSender, kLanternAnswer, 0, Lantern(), QuizBytes({Byte}));
-  SendGameHallMsg(*wb_MsgSender, quiz::HallSubCode(FKind), QuizBytes({Byte}));
+  Twb_MsgSender* const rq = GameContext().Requests();
+  if (!rq) return;
+  if (FKind == 2) return SendTypedRequest(*rq, kLanternAnswer, 0, Lantern(), QuizBytes({Byte}));
+  SendGameHallMsg(*rq, quiz::HallSubCode(FKind), QuizBytes({Byte}));
 }
 
 void TOzm_StitchQA::Confirm() {
@@ -147,14 +149,14 @@ void TOzm_StitchQA::Confirm() {
   }
   std::string result(quiz::kKindOneQuestions, '\0');
   for (size_t i = 0; i < FIndex && i < result.size(); ++i) result[i] = static_cast<char>(FAnswers[i]);
-  if (wb_MsgSender) SendTypedRequest(*wb_MsgSender, kKindOneResult, 0, 0, result);
+  GameContext().Send(SendTypedRequest, kKindOneResult, 0, 0, result);
   Close();
 }
 
 void TOzm_StitchQA::GiveUp() {
   if (Closed) return;
   if (FKind == 1) {
-    if (wb_MsgSender) SendTypedRequest(*wb_MsgSender, kKindOneResult, 0, 0, std::string(quiz::kKindOneQuestions, '\0'));
+    GameContext().Send(SendTypedRequest, kKindOneResult, 0, 0, std::string(quiz::kKindOneQuestions, '\0'));
   } else {
     SendAnswer(FKind == 2 ? 0 : kGivenUp);
   }
@@ -264,7 +266,7 @@ void Tqor_StitchQA::SecondButton() { note_form::Notice("「智力大挑战活动
 void Tqor_StitchQA::GiveUp() {
   CommuteSend(QuizBytes({0x31, 0x20}));
   note_form::Notice("结束「智力大挑战活动」");
-  if (wb_Role1) wb_Role1->FQuizFlag = 0;
+  if (GameContext().Role()) GameContext().Role()->FQuizFlag = 0;
   if (wb_QorStitchQA == this) wb_QorStitchQA = nullptr;
   if (wb_GameSession) wb_GameSession->Release(this);
   DismissForm(this);

@@ -7,6 +7,7 @@
 #include "net/requests/OtherRequests.h"
 #include "ui/MenuHandler.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 const char* const kContestQueryMenu[4] = {"本身赛程预定时间", "玩家下一场比赛对手及时间", "玩家比赛成绩",
                                           "晋级前八强名单"};
@@ -18,7 +19,7 @@ constexpr int kWugonQueryKind = 3, kWugonHistoryKind = 4;
 enum : uint8_t { kOwnScheduleAsk = 1, kPlayerScheduleAsk = 2, kTopEightAsk = 3, kPlayerResultsAsk = 4 };
 
 void SendWugonQuery(uint8_t Group, uint8_t Ask, const std::string& Name) {
-  if (wb_MsgSender) SendRaceMsg(*wb_MsgSender, kWugonQueryKind, std::string{char(Group), char(Ask)} + Name);
+  GameContext().Send(SendRaceMsg, kWugonQueryKind, std::string{char(Group), char(Ask)} + Name);
 }
 }  // namespace
 
@@ -119,7 +120,7 @@ void Twb_WugonHistoryForm::ShowEdition(uint16_t Held, uint16_t Edition, std::str
 void Twb_WugonHistoryForm::RequestEdition(uint16_t Edition) {
   std::string data = WordToBytes(Edition);
   if (const uint8_t group = ContestHeroBoardGroup(); group != 0) data += static_cast<char>(group);
-  if (wb_MsgSender) SendRaceMsg(*wb_MsgSender, kWugonHistoryKind, data);
+  GameContext().Send(SendRaceMsg, kWugonHistoryKind, data);
 }
 
 void Twb_WugonHistoryForm::EntryClicked(int32_t Entry) {

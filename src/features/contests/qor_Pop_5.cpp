@@ -20,6 +20,7 @@
 #include "world/OwnRequests.h"
 #include "world/Role.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 using TRows = std::vector<const char*>;
@@ -94,9 +95,9 @@ uint16_t CartOfRow(int32_t Mode, int32_t Row) {
 }
 
 bool OwnStatusSet() {
-  if (!wb_Role1) return false;
-  for (size_t i = 1; i < wb_Role1->FStatus.size(); ++i)
-    if (wb_Role1->FStatus[i] != 0) return true;
+  if (!GameContext().Role()) return false;
+  for (size_t i = 1; i < GameContext().Role()->FStatus.size(); ++i)
+    if (GameContext().Role()->FStatus[i] != 0) return true;
   return false;
 }
 
@@ -263,8 +264,8 @@ void Tqor_Pop_5::TaskRow(int32_t Row) {
   const uint8_t code = TaskCode(FSub);
   if (Row == 1) {
     SendRaw(TaskAnswer(1, code));
-    if (wb_MsgSender)
-      SendAttack(*wb_MsgSender, OwnFigureId(), 0, 1, 1, 0, 14, 0, 0, TaskBattle(FSub),
+    if (Twb_MsgSender* rq = GameContext().Requests())
+      SendAttack(*rq, OwnFigureId(), 0, 1, 1, 0, 14, 0, 0, TaskBattle(FSub),
                  GlobalRandom().Random(113465536), 0, 0);
   } else {
     SendRaw(TaskAnswer(2, code));
@@ -298,14 +299,14 @@ void Tqor_Pop_5::MouseDown(TShiftState, int x, int y) {
   switch (FSub) {
     case 0:
       SetContestHeroBoardGroup(group);
-      if (wb_MsgSender) SendRaceMsg(*wb_MsgSender, kHeroHistoryKind, std::string{0, 0, char(group)});
+      GameContext().Send(SendRaceMsg, kHeroHistoryKind, std::string{0, 0, char(group)});
       break;
     case 1:
       if (wb_GameSession) wb_GameSession->Open(wb_WugonRaceForm).OpenForGroup(group);
       else NotBuilt("features/contests", "the contest query window outside the world");
       break;
     case 2:
-      if (wb_MsgSender) SendRaceMsg(*wb_MsgSender, kPrizeExchangeKind, std::string(1, char(group)));
+      GameContext().Send(SendRaceMsg, kPrizeExchangeKind, std::string(1, char(group)));
       break;
     case 11: case 12: case 13: return SiegeRow(row);
     case 251:

@@ -20,6 +20,7 @@
 #include "world/Role.h"
 #include "world/SceneState.h"
 #include "world/Wix_HighLevelSkill.h"
+#include "world/session/SessionContext.h"
 
 using service_rooms::BringModal;
 using service_rooms::EndWindow;
@@ -43,14 +44,14 @@ bool StoveServant() { return wb_HighLevelSkill && wb_HighLevelSkill->FServant !=
 // The practice switch lets alchemists of level 20 or less refine without materials.
 bool StovePracticeFree() {
   const TServiceRoomsState* s = ServiceRoomsState();
-  return s && s->PracticeSwitch != 0 && wb_Role1 && wb_Role1->FAlchemyLevel <= 20;
+  return s && s->PracticeSwitch != 0 && GameContext().Role() && GameContext().Role()->FAlchemyLevel <= 20;
 }
 
 bool StovePrivileged() {
   const TServiceRoomsState* s = ServiceRoomsState();
   if (s && s->AlchemyPrivilege != 0) return true;
-  if (!wb_Role1) return false;
-  for (const TRoleEquipSlot& e : wb_Role1->FEquip)
+  if (!GameContext().Role()) return false;
+  for (const TRoleEquipSlot& e : GameContext().Role()->FEquip)
     if (e.Item == alchemy::kPrivilegeRing) return true;
   return false;
 }
@@ -163,7 +164,7 @@ void Twix_GoldStoveForm::OpenRefineList() {
 
 void Twix_GoldStoveForm::SelectGrade(int Grade) {
   Twix_HighLevelSkill* skill = wb_HighLevelSkill;
-  Twb_Role* role = wb_Role1;
+  Twb_Role* role = GameContext().Role();
   if (!skill || !role || Grade < 1 || Grade > alchemy::kGrades) return;
   skill->FRefineGrade = static_cast<uint8_t>(Grade);
   const uint8_t kind = StoveAlchemyKind();
@@ -221,9 +222,9 @@ void Twix_GoldStoveForm::OnCountEntered(bool Ok, const std::string& Text) {
 }
 
 void Twix_GoldStoveForm::StartRefining() {
-  if (!wb_Role1) return;
-  if (wb_Role1->GetLoad() < wb_Role1->GetMaxLoad()) {
-    if (wb_MsgSender) SendGoldStoveStart(*wb_MsgSender, EnsureComPos().RecipeOf(FChosenTreasure));
+  if (!GameContext().Role()) return;
+  if (GameContext().Role()->GetLoad() < GameContext().Role()->GetMaxLoad()) {
+    if (Twb_MsgSender* rq = GameContext().Requests()) SendGoldStoveStart(*rq, EnsureComPos().RecipeOf(FChosenTreasure));
     if (wb_Cursor) wb_Cursor->UseCursorFile(1, kStoveRefineCursor, kStoveCursorFile);
     return;
   }
@@ -243,7 +244,7 @@ void Twix_GoldStoveForm::Tick() {
   if (FProgressStart == 0 || !wb_HighLevelSkill || wb_HighLevelSkill->FRefineCount == 0) return;
   if (wb_NowTime - FProgressStart < alchemy::KeepGoingInterval(wb_GMFlag != 0)) return;
   if (FKeepGoing) {
-    if (wb_MsgSender) SendGoldStoveContinue(*wb_MsgSender);
+    GameContext().Send(SendGoldStoveContinue);
     FKeepGoing = 0;
   }
   FProgressStart = wb_NowTime;
@@ -264,7 +265,7 @@ void Twix_GoldStoveForm::Paint() {
   p.DrawPicture(Picture, Left, Top, true);
   p.DrawPicture(p.PictureNo("gstove"), Left + BorderWidth, Top + BorderWidth, true);
   p.DrawPicture(p.PictureNo("gstove1"), Left + 11, Top + 190, true);
-  const int32_t level = wb_Role1 ? wb_Role1->FAlchemyLevel : 0;
+  const int32_t level = GameContext().Role() ? GameContext().Role()->FAlchemyLevel : 0;
   if (const int32_t w = LevelBarWidth(level); w > 0)
     p.DrawPictureRect(p.PictureNo("gstove2"), Left + 17, Top + 196, TRect{0, 0, w, 26}, true);
   p.DrawPicture(p.PictureNo("life05"), Left + 11, Top + 260, true);
@@ -272,10 +273,10 @@ void Twix_GoldStoveForm::Paint() {
     const int32_t w = static_cast<int32_t>((wb_NowTime - FProgressStart) / 1500 * 110 / 100);
     if (w > 0) p.DrawPictureRect(p.PictureNo("life06"), Left + 22, Top + 266, TRect{0, 0, w, 26}, true);
   }
-  if (FLevelLineShown && wb_Role1) {
+  if (FLevelLineShown && GameContext().Role()) {
     FKindText = KindText(StoveAlchemyKind());
-    const std::string line = FKindText + "Lv:" + std::to_string(wb_Role1->FAlchemyLevel) +
-                             " Exp:" + std::to_string(wb_Role1->FAlchemyExp);
+    const std::string line = FKindText + "Lv:" + std::to_string(GameContext().Role()->FAlchemyLevel) +
+                             " Exp:" + std::to_string(GameContext().Role()->FAlchemyExp);
     p.DrawText(0, Left + 132 - static_cast<int>(line.size()) * 4, Top + 210 + FHoverOffset, 1, line, 20, 210, 0,
                kStoveText, 0);
   }

@@ -12,6 +12,7 @@
 #include "ui/Ozm_Grid.h"
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
+#include "world/session/SessionContext.h"
 
 using service_rooms::BringModal;
 using service_rooms::EndWindow;
@@ -61,7 +62,7 @@ bool Twix_GunBulletLoaded::Create(int32_t GunIndex) {
   const TServiceGun* gun = Gun();
   if (!gun) return false;
   FBagBullets = 0;
-  if (const Twb_Role* role = wb_Role1) {
+  if (const Twb_Role* role = GameContext().Role()) {
     const TRoleBagSection& bag = role->Bag(3);
     for (int32_t i = 0; i < UsedOf(bag); ++i) {
       const TRoleBagEntry& e = bag.Entries[static_cast<size_t>(i)];
@@ -98,7 +99,8 @@ void Twix_GunBulletLoaded::Close() { EndWindow(this, wb_GunBulletLoaded); }
 
 void Twix_GunBulletLoaded::SendMove(bool Load) {
   const TServiceGun* gun = Gun();
-  if (gun && wb_MsgSender) SendGunBullet(*wb_MsgSender, Load, gun->Item, gun->Value, gun->Tag);
+  if (Twb_MsgSender* rq = GameContext().Requests(); gun && rq)
+    SendGunBullet(*rq, Load, gun->Item, gun->Value, gun->Tag);
   FBagBullets += Load ? -1 : 1;
 }
 

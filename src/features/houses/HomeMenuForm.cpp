@@ -18,6 +18,7 @@
 #include "world/PlotTable.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ void Twix_PickUpForm::PickNothing() {
 
 void Twix_PickUpForm::PickLine(int32_t Line) {
   Twix_homeHandle* home = MenuHome();
-  Twb_MsgSender* s = wb_MsgSender;
+  Twb_MsgSender* s = GameContext().Requests();
   if (!home) return Close();
   const uint8_t slot = home->FFurnitureInUse;
   const auto input = [&](uint8_t Mode) {
@@ -137,7 +138,7 @@ void Twix_PickUpForm::PickLine(int32_t Line) {
       if (Line == 0) {
         Close();
         if (CurrentMapNo() % 2 == 0) return AddNotice("2楼无法授权给组织");
-        if (!wb_Role1 || wb_Role1->GetOrgId() == 0) return AddNotice("你并无任何组织 无法使用此指令");
+        if (!GameContext().Role() || GameContext().Role()->GetOrgId() == 0) return AddNotice("你并无任何组织 无法使用此指令");
         if (s) SendFloorAuthorise1(*s);
       }
       if (Line == 1) input(2);
@@ -173,8 +174,7 @@ void Twix_PickUpForm::PickLine(int32_t Line) {
         Close();
         const int16_t map = home->FClickMap, plot = home->FClickPlotNo;
         AskConfirm(0, "你确定要卖掉此空地吗?", [map, plot](bool Ok, int32_t) {
-          if (Ok && wb_MsgSender)
-            SendServiceCode19(*wb_MsgSender, WordToBytes(static_cast<uint16_t>(map)) + static_cast<char>(plot));
+          if (Ok) GameContext().Send(SendServiceCode19, WordToBytes(static_cast<uint16_t>(map)) + static_cast<char>(plot));
         });
         return;
       }
@@ -209,7 +209,7 @@ void Twix_PickUpForm::PayHouseTax(size_t House) {
   // The deed of this house and the tax item, in bag section 3.
   bool deed = false;
   int32_t item = -1;
-  if (const Twb_Role* r = wb_Role1) {
+  if (const Twb_Role* r = GameContext().Role()) {
     const TRoleBagSection& bag = r->Bag(3);
     for (int32_t i = 0; i < UsedOf(bag); ++i) {
       const TRoleBagEntry& b = bag.Entries[static_cast<size_t>(i)];
@@ -225,10 +225,10 @@ void Twix_PickUpForm::PayHouseTax(size_t House) {
                               static_cast<char>(housing_rules::HouseTaxClass(e.HouseKind));
   switch (housing_rules::HouseTaxStep(tax, OwnMoney(), taxItem, item >= 0, deed)) {
     case housing_rules::TTaxStep::UseItemAndSend:
-      if (wb_Role1) wb_Role1->UseBagItem(3, item, 0);
+      if (GameContext().Role()) GameContext().Role()->UseBagItem(3, item, 0);
       [[fallthrough]];
     case housing_rules::TTaxStep::Send:
-      if (wb_MsgSender) SendServiceCode0F(*wb_MsgSender, payload);
+      GameContext().Send(SendServiceCode0F, payload);
       return;
     case housing_rules::TTaxStep::NoMoney: return AddNotice("你的金钱不足, 缴税失败");
     case housing_rules::TTaxStep::NoDeed: return AddNotice("房贷尚未缴完前 不用缴税");

@@ -16,6 +16,7 @@
 #include "world/PlotTable.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ bool HomeClickPlot(int32_t X, int32_t Y) {
     case Twix_homeHandle::TPlotClick::Miss: return false;
     case Twix_homeHandle::TPlotClick::Free:
       // The buy check needs the own plots: the server answers with their list.
-      if (wb_MsgSender) SendServiceCode18(*wb_MsgSender);
+      GameContext().Send(SendServiceCode18);
       OpenHomeConfirm(0);
       break;
     case Twix_homeHandle::TPlotClick::OwnPlot:

@@ -22,6 +22,7 @@
 #include "world/ManManager.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -221,8 +222,8 @@ void OpenHomeStore(const std::vector<std::pair<uint8_t, uint16_t>>& Entries) {
 
 bool IsHouseHolder() {
   const Twix_homeHandle* home = wb_HomeHandle;
-  if (!home || !wb_Role1) return false;
-  const uint32_t me = wb_Role1->FId;
+  if (!home || !GameContext().Role()) return false;
+  const uint32_t me = GameContext().Role()->FId;
   return me == home->FTenantId || (home->FTenantId == 0 && me == home->FOwnerId);
 }
 
@@ -232,22 +233,23 @@ void UseFurniture(TQOR_NPCModule& Module) {
   // Busy figures and a player in the middle of a trade use nothing.
   if ((id >= 71 && id <= 400) || (id > 1900 && wb_PlayerTradeHandle)) return;
   const TQOR_KBuildingNPC* l = Layouts();
-  if (!l || !wb_MsgSender) return;
+  Twb_MsgSender* const rq = GameContext().Requests();
+  if (!l || !rq) return;
   const uint16_t m = l->StoredModel(Module.FPieceIndex);
   const bool holder = IsHouseHolder();
   if (m >= 1 && m <= 16) {
-    SendHomeBoxMsg(*wb_MsgSender, 5, Module.FPieceIndex + 1);
+    SendHomeBoxMsg(*rq, 5, Module.FPieceIndex + 1);
   } else if (m >= 17 && m <= 20) {
-    SendServiceCode10(*wb_MsgSender);
+    SendServiceCode10(*rq);
   } else if (m >= 21 && m <= 24) {
-    SendServiceCode14(*wb_MsgSender);
+    SendServiceCode14(*rq);
     // The holder's stall prices are typed in the input window's stall mode.
     if (holder && wb_HomeHandle) wb_HomeHandle->FInputMode = 5;
   } else if (m >= 25 && m <= 32) {
-    if (!holder) return SendServiceCode22(*wb_MsgSender);
+    if (!holder) return SendServiceCode22(*rq);
     if (wb_OKCancelForm) wb_OKCancelForm->Confirm(0, "是否要休息？", [](bool ok, int32_t) { OnRestConfirmed(ok); });
   } else if (m == 77) {
-    if (!holder) return SendServiceCode21(*wb_MsgSender);
+    if (!holder) return SendServiceCode21(*rq);
     OpenGameBoard();
   }
 }
@@ -258,11 +260,11 @@ void OpenOptions(TQOR_NPCModule& Module) {
 }
 
 void OnRestConfirmed(bool Ok) {
-  if (Ok && wb_MsgSender) SendServiceCode23(*wb_MsgSender);
+  if (Ok) GameContext().Send(SendServiceCode23);
 }
 
 void OnRestFeeConfirmed(bool Ok) { OnRestConfirmed(Ok); }
 
 void OnGameFeeConfirmed(bool Ok) {
-  if (Ok && wb_MsgSender) SendServiceCode24(*wb_MsgSender);
+  if (Ok) GameContext().Send(SendServiceCode24);
 }

@@ -26,6 +26,7 @@
 #include "world/Role.h"
 #include "world/SceneState.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -136,7 +137,7 @@ void Twix_homeAttForm::Close() { HousingDismiss(wb_HomeAttForm, this); }
 
 void Twix_homeAttForm::RefreshFurniture() {
   FFurniture.clear();
-  if (const Twb_Role* r = wb_Role1) {
+  if (const Twb_Role* r = GameContext().Role()) {
     const TRoleBagSection& bag = r->Bag(3);
     for (int32_t i = 0; i < UsedOf(bag) && FFurniture.size() < housing_rules::kFurnitureLimit; ++i) {
       const TRoleBagEntry& e = bag.Entries[static_cast<size_t>(i)];
@@ -185,7 +186,7 @@ void Twix_homeAttForm::RentClick() { OpenHomeInput(0); }
 
 void Twix_homeAttForm::SellClick() {
   AskConfirm(0, "你确定要卖掉此房屋吗?(注意! 售屋前请先清空屋内家俱, 否则一律没收)", [](bool Ok, int32_t) {
-    if (Ok && wb_MsgSender) SendServiceCode03(*wb_MsgSender);
+    if (Ok) GameContext().Send(SendServiceCode03);
   });
 }
 
@@ -195,7 +196,7 @@ void Twix_homeAttForm::LoanClick() { OpenHomeConfirm(2); }
 void Twix_homeAttForm::SignClick() { OpenHomeMenu(2); }
 
 void Twix_homeAttForm::StallClick(uint8_t Which) {
-  if (wb_MsgSender) SendServiceCode0A(*wb_MsgSender, std::string(1, static_cast<char>(Which)));
+  GameContext().Send(SendServiceCode0A, std::string(1, static_cast<char>(Which)));
 }
 
 void Twix_homeAttForm::Paint() {
@@ -209,7 +210,7 @@ void Twix_homeAttForm::Paint() {
   }
   const int32_t L = Left, T = Top;
   p.DrawText(0, L + 124, T + 22, 1, "欲布置家请在家具图形上按下滑鼠左键", 18, 408, 0, kHousingHint, 0);
-  const std::string name = wb_Role1 ? wb_Role1->GetName() : std::string();
+  const std::string name = GameContext().Role() ? GameContext().Role()->GetName() : std::string();
   const std::string title = name + "的家";
   p.DrawText(0, TitleLeft(L, title.size()), T + 194, 1, title, 24, 0, 0, kHousingCyan, 0);
   struct TFact {
@@ -300,7 +301,7 @@ bool Twix_InPutForm::LookUpName(const std::string& Name, uint32_t& Id) {
 
 void Twix_InPutForm::OkClick() {
   Twix_homeHandle* home = HousingHome();
-  Twb_MsgSender* s = wb_MsgSender;
+  Twb_MsgSender* s = GameContext().Requests();
   if (!home) return Dismiss();
   const std::string text = FEditor->Text;
   uint32_t value = 0;
@@ -377,9 +378,9 @@ void Twix_InPutForm::OkClick() {
 }
 
 void Twix_InPutForm::Close() {
-  if (FMode == 4 && FEditor->Text.empty() && wb_MsgSender) {
+  if (Twb_MsgSender* rq = GameContext().Requests(); FMode == 4 && FEditor->Text.empty() && rq) {
     const uint8_t kind = wb_HomeAttForm ? wb_HomeAttForm->FSignKind : 0;
-    SendServiceCode09(*wb_MsgSender, std::string(1, static_cast<char>(kind + 1)));
+    SendServiceCode09(*rq, std::string(1, static_cast<char>(kind + 1)));
   }
   Dismiss();
 }
@@ -411,7 +412,7 @@ void Twix_OkCancelForm::Close() { HousingDismiss(wb_HomeConfirmForm, this); }
 
 void Twix_OkCancelForm::OkClick() {
   Twix_homeHandle* home = HousingHome();
-  Twb_MsgSender* s = wb_MsgSender;
+  Twb_MsgSender* s = GameContext().Requests();
   if (!home) return Close();
   switch (FMode) {
     case 0: {
@@ -438,7 +439,7 @@ void Twix_OkCancelForm::OkClick() {
       return;
     case 5: {
       const int32_t weight = GetItemRecordIndex(home->FSellItem) != 0 ? GetItemRecord(home->FSellItem).Weight : 0;
-      const Twb_Role* r = wb_Role1;
+      const Twb_Role* r = GameContext().Role();
       if (!r || !housing_rules::TakeBackFits(weight, r->GetLoad(), r->GetMaxLoad(), r->CountHeldItems(false)))
         return AddNotice("空间或负重不足");
       if (s) SendServiceCode16(*s, std::string(1, static_cast<char>(home->FRemoveSlot)));
@@ -527,7 +528,7 @@ void Twix_TradeAnsForm::Answer(uint8_t Reply) {
   const uint32_t other = FOtherId, price = FPrice;
   const uint8_t plotNo = FPlotNo;
   HousingDismiss(wb_HomeOfferForm, this);
-  Twb_MsgSender* s = wb_MsgSender;
+  Twb_MsgSender* s = GameContext().Requests();
   if (kind == 0) {
     if (s) SendServiceCode0C(*s, WordToBytes(map) + IntToBytes(other) + IntToBytes(price) + static_cast<char>(Reply));
   } else {

@@ -13,6 +13,7 @@
 #include "ui/TextInputForm.h"
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
+#include "world/session/SessionContext.h"
 
 using service_rooms::BringModal;
 using service_rooms::EndWindow;
@@ -76,7 +77,7 @@ Twix_JewelBox::Twix_JewelBox() {
   FCloseButton->SetBounds(320, 30, 16, 16);
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
   // The jewels carried: bag section 4, in order.
-  if (const Twb_Role* role = wb_Role1) {
+  if (const Twb_Role* role = GameContext().Role()) {
     const TRoleBagSection& bag = role->Bag(4);
     for (int32_t i = 0; i < std::min(UsedOf(bag), kJewelCarriedLimit); ++i) {
       const TRoleBagEntry& e = bag.Entries[static_cast<size_t>(i)];
@@ -143,12 +144,12 @@ void Twix_JewelBox::OnPutAmount(bool Ok, int32_t Amount) {
   }
   const uint16_t item = FTable[static_cast<size_t>(FSelected)].Item;
   // The request carries the amount in one byte.
-  if (!wb_Role1 || wb_Role1->CountBagItem(item) < Amount || Amount > 255) {
+  if (!GameContext().Role() || GameContext().Role()->CountBagItem(item) < Amount || Amount > 255) {
     note_form::Notice("输入数量不符");
     FreeClaim();
     return;
   }
-  if (wb_MsgSender) SendJewelBoxPut(*wb_MsgSender, item, static_cast<uint8_t>(Amount));
+  GameContext().Send(SendJewelBoxPut, item, static_cast<uint8_t>(Amount));
 }
 
 void Twix_JewelBox::TakeRow(int32_t ShownRow) {
@@ -171,13 +172,13 @@ void Twix_JewelBox::OnTakeAmount(bool Ok, int32_t Amount) {
     note_form::Notice("输入数量不符");
     return;
   }
-  const int64_t load = wb_Role1 ? wb_Role1->GetLoad() : 0;
-  const int64_t most = wb_Role1 ? wb_Role1->GetMaxLoad() : 0;
+  const int64_t load = GameContext().Role() ? GameContext().Role()->GetLoad() : 0;
+  const int64_t most = GameContext().Role() ? GameContext().Role()->GetMaxLoad() : 0;
   if (most < static_cast<int64_t>(row.Count) * row.Weight + load) {
     note_form::Notice("负重不足");
     return;
   }
-  if (wb_MsgSender) SendJewelBoxTake(*wb_MsgSender, row.Item, static_cast<uint8_t>(Amount));
+  GameContext().Send(SendJewelBoxTake, row.Item, static_cast<uint8_t>(Amount));
 }
 
 void Twix_JewelBox::ScrollUp() {

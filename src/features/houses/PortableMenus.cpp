@@ -11,6 +11,7 @@
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -22,10 +23,10 @@ int32_t PortableLineRight(const char* Text) { return 70 + 10 * static_cast<int32
 // The answer to 9E 2F is read as the list the player asked for.
 void AskLogisticsPermits(uint8_t Kind) {
   wb_LogisticsLists.Action = Kind;
-  if (wb_MsgSender) SendExpressCode2F(*wb_MsgSender);
+  GameContext().Send(SendExpressCode2F);
 }
 
-bool PortableRequestAllowed() { return wb_Role1 && wb_Role1->CanSendRequest(); }
+bool PortableRequestAllowed() { return GameContext().MaySend(); }
 
 }  // namespace
 
@@ -94,7 +95,7 @@ Twix_VIExpress::~Twix_VIExpress() {
 }
 
 bool Twix_VIExpress::RunLine(int32_t Line) {
-  Twb_MsgSender* s = wb_MsgSender;
+  Twb_MsgSender* s = GameContext().Requests();
   switch (Line) {
     case 0:
       if (s) SendExpressCode2A(*s);

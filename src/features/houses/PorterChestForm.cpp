@@ -21,6 +21,7 @@
 #include "world/FeatureWindowLink.h"
 #include "world/Role.h"
 #include "world/Wix_HighLevelSkill.h"
+#include "world/session/SessionContext.h"
 
 using service_rooms::BringModal;
 using service_rooms::EndWindow;
@@ -33,8 +34,8 @@ constexpr uint16_t kPorterPouch = 40943;
 constexpr uint32_t kPorterTipDelay = 400;
 
 const TRoleBagEntry* PorterEntry(int Section, int32_t Index) {
-  if (!wb_Role1 || !ValidBagEntry(Section, Index)) return nullptr;
-  const TRoleBagSection& bag = wb_Role1->Bag(Section);
+  if (!GameContext().Role() || !ValidBagEntry(Section, Index)) return nullptr;
+  const TRoleBagSection& bag = GameContext().Role()->Bag(Section);
   if (Index >= UsedOf(bag)) return nullptr;
   return &bag.Entries[static_cast<size_t>(Index)];
 }
@@ -49,8 +50,8 @@ int32_t LargestFirstRow(int32_t Used) { return std::max(0, (std::max(Used, 0) + 
 
 std::vector<TPorterGroup> CollectGroups(int Section, uint16_t Item) {
   std::vector<TPorterGroup> groups;
-  if (!wb_Role1 || Section < 1 || Section > 4) return groups;
-  const TRoleBagSection& bag = wb_Role1->Bag(Section);
+  if (!GameContext().Role() || Section < 1 || Section > 4) return groups;
+  const TRoleBagSection& bag = GameContext().Role()->Bag(Section);
   for (int32_t i = 0; i < UsedOf(bag); ++i) {
     const TRoleBagEntry& e = bag.Entries[static_cast<size_t>(i)];
     if (e.Item != Item) continue;
@@ -88,7 +89,7 @@ Tqor_ItemImageForStrongBox::Tqor_ItemImageForStrongBox(Tqor_SaveStuffForm* Owner
 void Tqor_ItemImageForStrongBox::Paint() {
   const int32_t index = FOwner->EntryIndex(FColumn, FRow);
   const TRoleBagEntry* e = PorterEntry(FOwner->FTab, index);
-  if (!e || e->Item == 0 || !wb_Role1->IsBagEntryAvailable(FOwner->FTab, index)) return;
+  if (!e || e->Item == 0 || !GameContext().Role()->IsBagEntryAvailable(FOwner->FTab, index)) return;
   const TPoint o = ScreenOrigin();
   WidgetPaint().DrawItemIcon(o.X, o.Y, e->Item);
   if (FHovering && wb_NowTime - FHoverStart > kPorterTipDelay) {
@@ -178,7 +179,7 @@ void Tqor_SaveStuffForm::OnScroll() { FFirstRow[static_cast<size_t>(FTab - 1)] =
 
 void Tqor_SaveStuffForm::RefreshScrollRange() {
   for (size_t k = 0; k < 4; ++k) {
-    const int32_t used = wb_Role1 ? UsedOf(wb_Role1->Bag(static_cast<int>(k) + 1)) : 0;
+    const int32_t used = GameContext().Role() ? UsedOf(GameContext().Role()->Bag(static_cast<int>(k) + 1)) : 0;
     FLargestRow[k] = porter_chest::LargestFirstRow(used);
     FFirstRow[k] = std::min(FFirstRow[k], FLargestRow[k]);
   }
@@ -197,7 +198,7 @@ bool Tqor_SaveStuffForm::Storable(uint16_t Item, uint16_t Value, uint8_t Tag, bo
     note_form::Notice("此物品不可储存");
     return false;
   }
-  if (Item == kPorterPouch && wb_Role1 && wb_Role1->PouchHasItems()) {
+  if (Item == kPorterPouch && GameContext().Role() && GameContext().Role()->PouchHasItems()) {
     note_form::Notice("请先卸下霹雳腰包上的东西");
     return false;
   }

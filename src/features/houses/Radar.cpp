@@ -48,7 +48,7 @@ int32_t RadarButtonPicture(const std::string& Key) {
 }
 
 void SendRadarAction(uint16_t Area, uint8_t Action) {
-  if (wb_MsgSender) SendRadarMsg(*wb_MsgSender, WordToBytes(Area) + static_cast<char>(Action));
+  GameContext().Send(SendRadarMsg, WordToBytes(Area) + static_cast<char>(Action));
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
 #include "world/WishLights.h"
+#include "world/session/SessionContext.h"
 
 using service_rooms::BringModal;
 
@@ -281,7 +282,7 @@ void Twix_RegraterForm::Open() {
 void Twix_RegraterForm::Close() {
   if (wb_OrderInputForm) wb_OrderInputForm->Close();
   DismissForm(std::exchange(wb_RegraterForm, nullptr));
-  if (wb_MsgSender) SendServiceCode1D(*wb_MsgSender);
+  GameContext().Send(SendServiceCode1D);
 }
 
 void Twix_RegraterForm::MouseDown(TShiftState, int X, int Y) { CandidateClicked(RowAt(X - Left, Y - Top)); }
@@ -368,9 +369,10 @@ void Twix_InPutQForm::OkClick() {
   Twix_RegraterForm* stall = wb_RegraterForm;
   if (!stall || stall->FPicked < 0 || static_cast<size_t>(stall->FPicked) >= stall->FItemList.size()) return;
   const uint8_t slot = stall->TakeOrderSlot();
-  if (slot == 0 || !wb_MsgSender) return;
+  Twb_MsgSender* const rq = GameContext().Requests();
+  if (slot == 0 || !rq) return;
   const uint16_t item = stall->FItemList[static_cast<size_t>(stall->FPicked)].Item;
-  SendServiceCode11(*wb_MsgSender, std::string(1, static_cast<char>(slot)) + WordToBytes(item) +
+  SendServiceCode11(*rq, std::string(1, static_cast<char>(slot)) + WordToBytes(item) +
                                        WordToBytes(static_cast<uint16_t>(count)) + IntToBytes(money));
 }
 
@@ -463,10 +465,10 @@ Twix_ChandleryForm::Twix_ChandleryForm() {
           this, 84 + 40 * c, 111 + 40 * r,
           [this, c, r] {
             const int32_t index = BagIndex(c, r);
-            if (!wb_Role1 || !ValidBagEntry(FSection, index) || index >= UsedOf(wb_Role1->Bag(FSection)) ||
-                !IsBagEntryAvailable(*wb_Role1, FSection, index))
+            if (!GameContext().Role() || !ValidBagEntry(FSection, index) || index >= UsedOf(GameContext().Role()->Bag(FSection)) ||
+                !IsBagEntryAvailable(*GameContext().Role(), FSection, index))
               return TStallShown{};
-            const TRoleBagEntry& e = wb_Role1->Bag(FSection).Entries[static_cast<size_t>(index)];
+            const TRoleBagEntry& e = GameContext().Role()->Bag(FSection).Entries[static_cast<size_t>(index)];
             return TStallShown{e.Item, e.Value, e.Wear};
           },
           [this, c, r](bool Right) {
@@ -512,14 +514,14 @@ void Twix_ChandleryForm::Open() {
 void Twix_ChandleryForm::Close() {
   if (wb_HomeHandle) wb_HomeHandle->FStallOwnerView = 0;
   DismissForm(std::exchange(wb_ChandleryForm, nullptr));
-  if (wb_MsgSender) SendServiceCode1C(*wb_MsgSender);
+  GameContext().Send(SendServiceCode1C);
 }
 
 void Twix_ChandleryForm::SelectTab(int32_t Section) {
   if (Section < 1 || Section > 4) return;
   FSection = Section;
   for (size_t k = 0; k < 4; ++k) {
-    const int32_t used = wb_Role1 ? UsedOf(wb_Role1->Bag(static_cast<int>(k) + 1)) : 0;
+    const int32_t used = GameContext().Role() ? UsedOf(GameContext().Role()->Bag(static_cast<int>(k) + 1)) : 0;
     FBagLargest[k] = std::max(0, (used + 4) / 5 - 1);
     FBagRow[k] = std::min(FBagRow[k], FBagLargest[k]);
   }
@@ -533,8 +535,8 @@ void Twix_ChandleryForm::BagClicked(int32_t Column, int32_t Row) {
   Twix_homeHandle* home = wb_HomeHandle;
   if (!home || !home->FStallOwnerView) return AddNotice("你不是贩卖摊主人 无法点选此栏位");
   const int32_t index = BagIndex(Column, Row);
-  if (!wb_Role1 || !ValidBagEntry(FSection, index) || index >= UsedOf(wb_Role1->Bag(FSection))) return;
-  const TRoleBagEntry& e = wb_Role1->Bag(FSection).Entries[static_cast<size_t>(index)];
+  if (!GameContext().Role() || !ValidBagEntry(FSection, index) || index >= UsedOf(GameContext().Role()->Bag(FSection))) return;
+  const TRoleBagEntry& e = GameContext().Role()->Bag(FSection).Entries[static_cast<size_t>(index)];
   if (e.Item == 0) return;
   home->FSellItem = e.Item;
   home->FSellItemWord = e.Value;
@@ -604,7 +606,7 @@ void Twix_Chandlery_BuyerForm::Close(bool FreeOwnerView) {
   ClearRows();
   DismissForm(std::exchange(wb_ChandleryBuyerForm, nullptr));
   if (FreeOwnerView && wb_ChandleryForm) DismissForm(std::exchange(wb_ChandleryForm, nullptr));
-  if (wb_MsgSender) SendServiceCode1C(*wb_MsgSender);
+  GameContext().Send(SendServiceCode1C);
 }
 
 void Twix_Chandlery_BuyerForm::RowClicked(int32_t Row) {
@@ -636,7 +638,7 @@ void Twix_Chandlery_BuyerForm::Buy() {
     const TBasketEntry& e = FBasket[static_cast<size_t>(k)];
     data += static_cast<char>(e.Slot) + WordToBytes(e.Item) + WordToBytes(e.Value2) + static_cast<char>(e.Byte);
   }
-  if (wb_MsgSender) SendServiceCode17(*wb_MsgSender, data);
+  GameContext().Send(SendServiceCode17, data);
   FBasket.fill(TBasketEntry{});
   FBasketCount = 0;
 }

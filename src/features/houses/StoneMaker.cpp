@@ -13,6 +13,7 @@
 #include "ui/Cursor.h"
 #include "ui/Ozm_Grid.h"
 #include "ui/WidgetPaint.h"
+#include "world/session/SessionContext.h"
 
 using service_rooms::BringModal;
 using service_rooms::EndWindow;
@@ -157,7 +158,7 @@ void Twix_StoneMaker::Start() {
     note_form::Notice("晶炼资料不足喔");
     return;
   }
-  if (wb_MsgSender) SendCrystalRefineStart(*wb_MsgSender);
+  GameContext().Send(SendCrystalRefineStart);
   FStartButton->SetVisible(false);
   FAnimTime = wb_NowTime;
   // 0 stands for "not refining": a start at the clock's zero counts from 1.
@@ -167,7 +168,7 @@ void Twix_StoneMaker::Start() {
 
 void Twix_StoneMaker::Animate() {
   if (wb_NowTime - FRefineStart > crystal_furnace::kBurn) {
-    if (wb_MsgSender) SendCrystalRefine(*wb_MsgSender, FSlotItem[0], FSlotItem[1], FSlotItem[2]);
+    if (Twb_MsgSender* rq = GameContext().Requests()) SendCrystalRefine(*rq, FSlotItem[0], FSlotItem[1], FSlotItem[2]);
     if (wb_Cursor) wb_Cursor->SetActionMode(0);
     FRefineStart = 0;
     FStartButton->SetVisible(true);

@@ -19,6 +19,7 @@
 #include "ui/UiGame.h"
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
+#include "world/session/SessionContext.h"
 
 using service_rooms::BringModal;
 using service_rooms::EndWindow;
@@ -33,14 +34,15 @@ constexpr uint16_t kStorageTitleColour = 31, kStorageHintColour = 0xFFE0;
 uint8_t StorageFurnitureNo() { return wb_HomeHandle ? wb_HomeHandle->FFurnitureInUse : 0; }
 
 const TRoleBagEntry* StorageBagEntry(int32_t Section, int32_t Index) {
-  if (!wb_Role1 || !ValidBagEntry(Section, Index)) return nullptr;
-  const TRoleBagSection& bag = wb_Role1->Bag(Section);
+  if (!GameContext().Role() || !ValidBagEntry(Section, Index)) return nullptr;
+  const TRoleBagSection& bag = GameContext().Role()->Bag(Section);
   if (Index >= UsedOf(bag)) return nullptr;
   return &bag.Entries[static_cast<size_t>(Index)];
 }
 
 void StorageSend(uint8_t Sub, const TFurnitureSlot& S) {
-  if (wb_MsgSender) SendHomeBoxItem(*wb_MsgSender, Sub, StorageFurnitureNo(), S.Tag, S.Item, S.Value);
+  if (Twb_MsgSender* rq = GameContext().Requests())
+    SendHomeBoxItem(*rq, Sub, StorageFurnitureNo(), S.Tag, S.Item, S.Value);
 }
 
 Twb_Button* StorageButton(Twb_GrBasic* Parent, const char* Key, int32_t X, int32_t Y, int32_t W, int32_t H,
@@ -127,7 +129,7 @@ void TStorageFurnitureForm::Close() {
   }
   if (auto* box = dynamic_cast<QOR_PlayerBoxItemForm*>(this)) EndWindow(box, wb_PlayerBoxItemForm);
   if (auto* book = dynamic_cast<QOR_PlayerBookItemForm*>(this)) EndWindow(book, wb_PlayerBookItemForm);
-  if (wb_MsgSender) SendHomeBoxCode(*wb_MsgSender, kStorageClose, furniture);
+  GameContext().Send(SendHomeBoxCode, kStorageClose, furniture);
 }
 
 void TStorageFurnitureForm::PaintTitle(int32_t X, const char* Title, int32_t HintY) {
@@ -171,7 +173,7 @@ QOR_PlayerBoxHandle* QOR_PlayerBoxItemForm::Handle() const {
 
 void QOR_PlayerBoxItemForm::RefreshBagScroll() {
   for (size_t k = 0; k < 4; ++k) {
-    const int32_t used = wb_Role1 ? UsedOf(wb_Role1->Bag(static_cast<int>(k) + 1)) : 0;
+    const int32_t used = GameContext().Role() ? UsedOf(GameContext().Role()->Bag(static_cast<int>(k) + 1)) : 0;
     FBagLargest[k] = porter_chest::LargestFirstRow(used);
     FBagRow[k] = std::min(FBagRow[k], FBagLargest[k]);
   }
@@ -197,7 +199,7 @@ TFurnitureSlot QOR_PlayerBoxItemForm::Shown(int32_t Side, int32_t Column, int32_
   }
   const int32_t index = BagIndex(Column, Row);
   const TRoleBagEntry* e = StorageBagEntry(FSection, index);
-  if (!e || e->Item == 0 || !IsBagEntryAvailable(*wb_Role1, FSection, index)) return {};
+  if (!e || e->Item == 0 || !IsBagEntryAvailable(*GameContext().Role(), FSection, index)) return {};
   return {e->Item, e->Value, e->Wear, e->State};
 }
 
@@ -208,7 +210,7 @@ void QOR_PlayerBoxItemForm::CellClicked(int32_t Side, int32_t Column, int32_t Ro
   if (!h || s.Item == 0) return;
   house_stalls::TStoreFacts facts;
   facts.Transferable = IsItemTransferable(s.Item, kItemTransferGive);
-  facts.PouchHasItems = wb_Role1 && wb_Role1->PouchHasItems();
+  facts.PouchHasItems = GameContext().Role() && GameContext().Role()->PouchHasItems();
   // The activation test shows its own notice, so it is asked only when every
   // earlier test has passed; the count comes after it.
   switch (house_stalls::CheckCabinetStore(s.Item, FSection, facts)) {
@@ -289,8 +291,8 @@ void OpenStorageFurniture(uint8_t Furniture, int32_t Kind) {
   } else {
     auto book = std::make_unique<QOR_PlayerBookHandle>();
     // The books of bag section 3 in bag order; past the sixth they are not offered.
-    if (wb_Role1) {
-      const TRoleBagSection& bag = wb_Role1->Bag(3);
+    if (GameContext().Role()) {
+      const TRoleBagSection& bag = GameContext().Role()->Bag(3);
       for (int32_t i = 0; i < UsedOf(bag); ++i) {
         const TRoleBagEntry& e = bag.Entries[static_cast<size_t>(i)];
         if (house_stalls::IsBookItem(e.Item)) book->AddCarriedBook(e.Item, e.Value, e.Wear, e.State);
@@ -300,7 +302,7 @@ void OpenStorageFurniture(uint8_t Furniture, int32_t Kind) {
     if (wb_PlayerBookItemForm) EndWindow(wb_PlayerBookItemForm, wb_PlayerBookItemForm);
     BringModal(&MadeWindow(wb_PlayerBookItemForm));
   }
-  if (wb_MsgSender) SendHomeBoxMsg(*wb_MsgSender, kStorageOpen, Furniture);
+  GameContext().Send(SendHomeBoxMsg, kStorageOpen, Furniture);
 }
 
 void FillStorageFurniture(int32_t Kind, const std::vector<TFurnitureSlot>& Records) {

@@ -105,7 +105,7 @@ void Twix_EditWishMsg::Send() {
     return;
   }
   const uint8_t lantern = wb_WhishLightHandler ? wb_WhishLightHandler->FChosen : 0;
-  if (wb_MsgSender) SendServiceCode3E(*wb_MsgSender, std::string(1, static_cast<char>(lantern)) + wish);
+  GameContext().Send(SendServiceCode3E, std::string(1, static_cast<char>(lantern)) + wish);
   Close();
 }
 
