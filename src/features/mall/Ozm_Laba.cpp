@@ -17,6 +17,7 @@
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ TOzm_Laba::TCell CellOf(uint16_t Item) {
 }
 
 void AddWonItem(uint16_t Item) {
-  if (wb_Role1) wb_Role1->AddBagItem(Item, 0, GetItemRecord(Item).FullValue, 0);
+  if (GameContext().Role()) GameContext().Role()->AddBagItem(Item, 0, GetItemRecord(Item).FullValue, 0);
 }
 
 }  // namespace
@@ -266,21 +267,22 @@ void TOzm_Laba::MouseDown(TShiftState, int X, int Y) {
   if (FVariant == 4) return CommuteSend("\x31\x88");
   if (FVariant == 9) return CommuteSend("\x31\xB7");
   if (FVariant == 10) {
-    if (wb_Role1 && wb_Role1->CheckItemCount(FTicket, 0, 1)) return CommuteSend("\xA2\x32" + WordToBytes(FTicket));
+    if (GameContext().Role() && GameContext().Role()->CheckItemCount(FTicket, 0, 1)) return CommuteSend("\xA2\x32" + WordToBytes(FTicket));
     return AddNotice("拉霸券不足!", 0);
   }
-  if (FVariant == 5 && wb_Role1 && wb_Role1->FPetOut != 0) return Close();
+  if (FVariant == 5 && GameContext().Role() && GameContext().Role()->FPetOut != 0) return Close();
   UseTicket();
 }
 
 void TOzm_Laba::UseTicket() {
-  if (!wb_Role1 || !wb_MsgSender) return;
-  const TRoleBagSection& bag = wb_Role1->Bag(3);
+  Twb_MsgSender* const rq = GameContext().Requests();
+  if (!GameContext().Role() || !rq) return;
+  const TRoleBagSection& bag = GameContext().Role()->Bag(3);
   for (int32_t i = 0; i < bag.Used && i < TRoleBagSection::kEntries; ++i) {
     const TRoleBagEntry& e = bag.Entries[static_cast<size_t>(i)];
     if (e.Item != FTicket || FTicket == 0) continue;
-    if (e.State == 20) wb_Role1->ReleaseShortcutFor(e.Item, e.Value, i, e.Wear);
-    return SendUseItem(*wb_MsgSender, e.Item, e.Value, e.Wear, 1, 0);
+    if (e.State == 20) GameContext().Role()->ReleaseShortcutFor(e.Item, e.Value, i, e.Wear);
+    return SendUseItem(*rq, e.Item, e.Value, e.Wear, 1, 0);
   }
 }
 

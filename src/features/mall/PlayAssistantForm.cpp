@@ -25,6 +25,7 @@
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
+#include "world/session/SessionContext.h"
 
 TForm3* Form3 = nullptr;
 
@@ -218,7 +219,7 @@ void TForm3::BuildSettingsTable() {
 
 // ---- Opening and the settings ----
 
-bool TForm3::Permitted() const { return wb_Role1 && wb_Role1->FAssistantValue != 0; }
+bool TForm3::Permitted() const { return GameContext().Role() && GameContext().Role()->FAssistantValue != 0; }
 
 void TForm3::ToggleVisible(bool show) {
   if (!Permitted()) {
@@ -236,7 +237,7 @@ void TForm3::ToggleVisible(bool show) {
 
 std::string TForm3::SettingsFileName() const {
   char name[48];
-  std::snprintf(name, sizeof name, "mainpic\\PlugIn_%u.ini", wb_Role1 ? wb_Role1->FId : 0u);
+  std::snprintf(name, sizeof name, "mainpic\\PlugIn_%u.ini", GameContext().Role() ? GameContext().Role()->FId : 0u);
   return wb_DataFolder + name;
 }
 
@@ -321,10 +322,10 @@ uint16_t TForm3::SelectedItemNumber(const Twb_DropList* list) const {
 void TForm3::UseItemOf(Twb_DropList* list, Twb_Label* label, Twb_CheckBox* toggle, int kind, bool use) {
   const uint16_t item = SelectedItemNumber(list);
   int32_t count = 0;
-  if (item >= 1 && wb_Role1) {
-    count = wb_Role1->CountBagItem(item);
+  if (item >= 1 && GameContext().Role()) {
+    count = GameContext().Role()->CountBagItem(item);
     if (use && count > 0) {
-      wb_Role1->UseFirstBagItem(kind, item);
+      GameContext().Role()->UseFirstBagItem(kind, item);
       --count;
     }
   }
@@ -358,7 +359,7 @@ bool TForm3::RestAllowed() const {
 
 void TForm3::AutoUseTick() {
   TDZ_Fight* f = wb_DZ_Fight;
-  Twb_Role* role = wb_Role1;
+  Twb_Role* role = GameContext().Role();
   if (f && f->FUnitCount > 0 && role && Elapsed(FDetectMark, EditValue(Edit1))) {
     FDetectMark = wb_NowTime;
     if (CheckBox1->Checked && !Edit3->Text.empty() && !Edit2->Text.empty() && RestAllowed()) {
@@ -396,10 +397,10 @@ void TForm3::AutoUseTick() {
 
 void TForm3::TimedUseClick(Twb_DropList* list, Twb_Label* label) {
   const uint16_t item = SelectedItemNumber(list);
-  if (item == 0 || !wb_Role1) return;
-  const int32_t count = wb_Role1->CountBagItem(item);
+  if (item == 0 || !GameContext().Role()) return;
+  const int32_t count = GameContext().Role()->CountBagItem(item);
   if (count <= 0) return;
-  wb_Role1->UseFirstBagItem(kTimedBagKind, item);
+  GameContext().Role()->UseFirstBagItem(kTimedBagKind, item);
   ShowCount(label, count - 1);
 }
 

@@ -24,6 +24,7 @@
 #include "ui/TreeList.h"
 #include "world/OrgManager.h"
 #include "world/Role.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 // The headquarters craft list; the first eleven are listed but never crafted.
@@ -177,7 +178,7 @@ void TForm3::CraftChosenItem() {
       return;
     }
   }
-  if (wb_MsgSender) SendAssistantCraft(*wb_MsgSender, 3, recipe);
+  GameContext().Send(SendAssistantCraft, 3, recipe);
 }
 
 uint16_t TForm3::SelectedMaterialNumber() const {
@@ -187,18 +188,18 @@ uint16_t TForm3::SelectedMaterialNumber() const {
 
 void TForm3::ShowMaterialCount() {
   const uint16_t material = SelectedMaterialNumber();
-  ShowCount(lbl12, material && wb_Role1 ? wb_Role1->CountBagItem(material) : 0);
+  ShowCount(lbl12, material && GameContext().Role() ? GameContext().Role()->CountBagItem(material) : 0);
 }
 
 void TForm3::btn1Click() {
   if (Edit16->Text.empty()) return;
   const int32_t qty = EditValue(Edit16);
   const uint16_t material = SelectedMaterialNumber();
-  if (qty <= 0 || material == 0 || !wb_Role1) return;
-  const int32_t held = wb_Role1->CountBagItem(material);
+  if (qty <= 0 || material == 0 || !GameContext().Role()) return;
+  const int32_t held = GameContext().Role()->CountBagItem(material);
   if (held <= 0) return;
   for (int32_t i = 0; i < held && i < qty; ++i) {
-    wb_Role1->UseFirstBagItem(1, material);
+    GameContext().Role()->UseFirstBagItem(1, material);
     ShowCount(lbl12, held - i - 1);
   }
 }
@@ -333,14 +334,15 @@ void TForm3::Button6Click() {
 }
 
 void TForm3::SendFastWalk() {
-  if (wb_MsgSender) SendUseForce(*wb_MsgSender, CheckBox14->Checked ? kFastWalkOn : kFastWalkOff, 0);
+  if (Twb_MsgSender* rq = GameContext().Requests())
+    SendUseForce(*rq, CheckBox14->Checked ? kFastWalkOn : kFastWalkOff, 0);
 }
 
 void TForm3::FillStudyArts() {
   ComboBox16->Items.clear();
   ComboBox16->SetItemIndex(-1);
-  if (!wb_Role1 || !wb_KFManager) return;
-  for (const TRoleArtRecord& art : wb_Role1->FArts)
+  if (!GameContext().Role() || !wb_KFManager) return;
+  for (const TRoleArtRecord& art : GameContext().Role()->FArts)
     if (art.ArtNo != 0) ComboBox16->AddItem(LocalText(wb_KFManager->GetArtName(art.ArtNo, 0)));
   ComboBox16->SetItemIndex(0);
 }

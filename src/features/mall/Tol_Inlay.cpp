@@ -16,6 +16,7 @@
 #include "world/ManProcs.h"
 #include "world/Role.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ void TTol_Inlay::Open(uint8_t Mode) {
 }
 
 void TTol_Inlay::FillList() {
-  const Twb_Role* role = wb_Role1;
+  const Twb_Role* role = GameContext().Role();
   if (!role) return;
   std::array<size_t, 4> counts{};
   for (int s = 1; s <= 4; ++s) {
@@ -213,7 +214,7 @@ bool TTol_Inlay::AcceptIntoList(uint16_t Slot) {
 }
 
 void TTol_Inlay::Send(const std::string& Request) {
-  if (wb_MsgSender) SendMallMsg(*wb_MsgSender, Request);
+  GameContext().Send(SendMallMsg, Request);
 }
 
 void TTol_Inlay::Confirm() {
@@ -234,7 +235,7 @@ void TTol_Inlay::Confirm() {
              WordToBytes(material.ItemNo);
   if (FMode >= 3) request += WordToBytes(material.Value) + static_cast<char>(material.ItemTag);
   Send(request);
-  if (FMode == 2 && wb_Role1) wb_Role1->FHammerMarks = {};
+  if (FMode == 2 && GameContext().Role()) GameContext().Role()->FHammerMarks = {};
   if (FMode != 4) Close();
 }
 

@@ -17,6 +17,7 @@
 #include "ui/WidgetPaint.h"
 #include "ui/kits/Tol_Scroll.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ TTol_LogoutStudy::~TTol_LogoutStudy() {
 
 void TTol_LogoutStudy::FillArtList() {
   FArts.clear();
-  if (const Twb_Role* role = wb_Role1)
+  if (const Twb_Role* role = GameContext().Role())
     for (const TRoleArtRecord& a : role->FArts) {
       if (a.ArtNo == 0 || a.ArtNo == kPartnerArt) continue;
       const std::string name = wb_KFManager ? wb_KFManager->GetArtName(a.ArtNo, 0) : std::string();
@@ -116,7 +117,7 @@ void TTol_LogoutStudy::Close() {
 
 void TTol_LogoutStudy::Confirm() {
   if (FSelected < 0 || FSelected >= static_cast<int32_t>(FArts.size())) return;
-  if (Twb_Role* role = wb_Role1) {
+  if (Twb_Role* role = GameContext().Role()) {
     const TRoleBagSection& bag = role->Bag(3);
     for (int32_t i = 0; i < bag.Used && i < TRoleBagSection::kEntries; ++i)
       if (bag.Entries[static_cast<size_t>(i)].Item == kStudyToken) {
@@ -151,7 +152,7 @@ int32_t TTol_LogoutStudy::OnlineHours() {
 }
 
 bool TTol_LogoutStudy::IsOwnSectArt(int32_t Art) {
-  const Twb_Role* role = wb_Role1;
+  const Twb_Role* role = GameContext().Role();
   const uint16_t sect = role ? role->GetSectId() : 0;
   for (const TStudySect& row : kStudySects)
     if (row.Sect == sect) {
@@ -163,7 +164,7 @@ bool TTol_LogoutStudy::IsOwnSectArt(int32_t Art) {
 }
 
 bool TTol_LogoutStudy::CheckClassRequirements(uint8_t ArtClass, int32_t Art) {
-  const Twb_Role* role = wb_Role1;
+  const Twb_Role* role = GameContext().Role();
   if (!role) return false;
   const uint32_t experience = role->FCombatExp;
   if (ArtClass == 1) {
@@ -187,7 +188,7 @@ bool TTol_LogoutStudy::CheckClassRequirements(uint8_t ArtClass, int32_t Art) {
 }
 
 bool TTol_LogoutStudy::CanStudyArt(int32_t Art, int32_t Level) {
-  const Twb_Role* role = wb_Role1;
+  const Twb_Role* role = GameContext().Role();
   const TSC_KFManager* arts = wb_KFManager;
   if (Art == kPartnerArt || !role || !arts) return false;
   if (Castrated(Art) && role->FCastrated == 1) return Refuse("自宫者不能再自修此武功");

@@ -17,6 +17,7 @@
 #include "ui/WidgetPaint.h"
 #include "ui/kits/Tol_Widgets.h"
 #include "world/Role.h"
+#include "world/session/SessionContext.h"
 
 
 namespace {
@@ -43,7 +44,7 @@ constexpr TLayout kLayouts[5] = {
 constexpr TPoint kItemIconPlaces[8] = {{322, 129}, {371, 132}, {379, 220}, {325, 249},
                                        {327, 188}, {399, 177}, {398, 260}, {392, 300}};
 
-Twb_MsgSender* Sender() { return wb_MsgSender; }
+Twb_MsgSender* Sender() { return GameContext().Requests(); }
 
 std::string TextOf(int32_t v) { return std::to_string(v); }
 
@@ -285,11 +286,11 @@ void TTol_NormalForm::ButtonAction(int32_t Button) {
   switch (Button) {
     case 1: {
       if (p.LevelValue() >= kMaxPillLevelValue) return AddNotice("等级已达上限");
-      if (!wb_Role1 || wb_Role1->FKnowledgePoints <= 0) return AddNotice("学识点数不足");
+      if (!GameContext().Role() || GameContext().Role()->FKnowledgePoints <= 0) return AddNotice("学识点数不足");
       if (!wb_TextInputForm) return;
       wb_TextInputForm->AskNumber("请输入要修炼的学识点数", INT32_MAX, [](bool Ok, int32_t n) {
         if (!Ok) return;
-        if (!wb_Role1 || wb_Role1->FKnowledgePoints < n) return AddNotice("学识点数不足");
+        if (!GameContext().Role() || GameContext().Role()->FKnowledgePoints < n) return AddNotice("学识点数不足");
         n = std::min(n, kMaxPillLevelValue - wb_InnerPill.LevelValue());
         if (n >= 0 && Sender()) SendInnerPillValue(*Sender(), 3, static_cast<uint16_t>(n));
       });
@@ -297,11 +298,11 @@ void TTol_NormalForm::ButtonAction(int32_t Button) {
     }
     case 2: {
       if (p.Value() >= kMaxPillValue) return AddNotice("内丹值已满");
-      if (!wb_Role1 || wb_Role1->FLearnPoints == 0) return AddNotice("学点不足");
+      if (!GameContext().Role() || GameContext().Role()->FLearnPoints == 0) return AddNotice("学点不足");
       if (!wb_TextInputForm) return;
       wb_TextInputForm->AskNumber("请输入要转换的学点数", INT32_MAX, [](bool Ok, int32_t n) {
         if (!Ok) return;
-        if (!wb_Role1 || wb_Role1->FLearnPoints < n) return AddNotice("学点不足");
+        if (!GameContext().Role() || GameContext().Role()->FLearnPoints < n) return AddNotice("学点不足");
         n = static_cast<int32_t>(std::min<int64_t>(n, int64_t{kMaxPillValue} - wb_InnerPill.Value()));
         if (n >= 0 && n <= 65535 && Sender()) SendInnerPillValue(*Sender(), 4, static_cast<uint16_t>(n));
       });
@@ -325,7 +326,7 @@ void TTol_NormalForm::Strengthen(int32_t Tag) {
   const uint16_t bead = settle ? kSettleBead : kBodhiBead;
   if (p.Gathered() != 0) return AddNotice("卸劲状态下才可强化");
   if (p.Strengthening() >= kMaxStrengthening) return AddNotice("已达最大上限");
-  if (!wb_Role1 || wb_Role1->CountBagItem(bead) <= 0) return AddNotice(settle ? "无足够定性珠" : "无足够菩提珠");
+  if (!GameContext().Role() || GameContext().Role()->CountBagItem(bead) <= 0) return AddNotice(settle ? "无足够定性珠" : "无足够菩提珠");
   AskConfirm(Tag, settle ? "是否要用定性珠强化" : "是否要用菩提珠精化", [bead](bool Ok, int32_t) {
     if (Ok && Sender()) SendInnerPillValue(*Sender(), 8, bead);
   });

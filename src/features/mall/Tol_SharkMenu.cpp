@@ -24,6 +24,7 @@
 #include "world/Role.h"
 #include "world/SharkRecord.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -35,13 +36,13 @@ constexpr const char* kItemRefusals[6] = {"目前鲨鱼还不饿",       "已经
                                           "不可与敏捷丹同时使用", "已有服用敏捷丹",     "不可与大补丸同时使用"};
 
 void SendShark(const std::string& Data) {
-  if (wb_MsgSender) SendMallMsg(*wb_MsgSender, Data);
+  GameContext().Send(SendMallMsg, Data);
 }
 
 // The bag entry an item entry came from, when it still holds that item.
 TRoleBagEntry* BagEntryOf(const TSharkItemEntry& E) {
-  if (!wb_Role1 || E.BagIndex < 0) return nullptr;
-  TRoleBagSection& bag = wb_Role1->Bag(3);
+  if (!GameContext().Role() || E.BagIndex < 0) return nullptr;
+  TRoleBagSection& bag = GameContext().Role()->Bag(3);
   if (E.BagIndex >= UsedOf(bag)) return nullptr;
   TRoleBagEntry& entry = bag.Entries[static_cast<size_t>(E.BagIndex)];
   return entry.Item == E.Item ? &entry : nullptr;
@@ -186,7 +187,7 @@ void TTol_SharkMenu::Abandon() {
 
 void TTol_SharkMenu::BuildItemList() {
   FItems.clear();
-  if (Twb_Role* role = wb_Role1) {
+  if (Twb_Role* role = GameContext().Role()) {
     const TRoleBagSection& bag = role->Bag(3);
     for (uint16_t item = kFirstItem; item <= kLastItem; ++item)
       for (int32_t i = 0; i < UsedOf(bag) && FItems.size() < kMaxItems; ++i) {
@@ -248,7 +249,7 @@ void TTol_SharkMenu::OnItemResult(uint8_t Result) {
   if (Result == 0) {
     if (FSelected >= 0 && FSelected < static_cast<int32_t>(FItems.size())) {
       const TSharkItemEntry& e = FItems[static_cast<size_t>(FSelected)];
-      if (wb_Role1) wb_Role1->RemoveBagItem(e.Item, e.Value, kInUse, e.Tag);
+      if (GameContext().Role()) GameContext().Role()->RemoveBagItem(e.Item, e.Value, kInUse, e.Tag);
       uint8_t* taken = e.Item == kResetPill   ? &wb_FShark.Bytes[TSharkRecord::kResetPillsAt]
                        : e.Item == kSharkPill ? &wb_FShark.Bytes[TSharkRecord::kSharkPillsAt]
                                               : nullptr;

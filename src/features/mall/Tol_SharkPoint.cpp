@@ -12,6 +12,7 @@
 #include "ui/WidgetPaint.h"
 #include "ui/kits/Tol_Widgets.h"
 #include "world/SharkRecord.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ void TTol_SharkPoint::Lower(int32_t I) {
 
 void TTol_SharkPoint::Confirm() {
   auto send = [](const std::string& data) {
-    if (wb_MsgSender) SendMallMsg(*wb_MsgSender, data);
+    GameContext().Send(SendMallMsg, data);
   };
   if (FMode == 0) {
     if (FFree != FStart[4]) {

@@ -15,6 +15,7 @@
 #include "text/ChineseType.h"
 #include "ui/kits/Tol_Helpers.h"
 #include "world/Role.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -53,9 +54,9 @@ void TOzm_BuildLight::LoadPage() {
 
 void TOzm_BuildLight::ComputeAllowance() {
   if (FArtKind == 3) {
-    FEffectLevel = wb_Role1 ? wb_Role1->GetSkillLevel(FRefArt) : 0;
+    FEffectLevel = GameContext().Role() ? GameContext().Role()->GetSkillLevel(FRefArt) : 0;
   } else {
-    const int32_t inner = wb_Role1 ? wb_Role1->FBasicSkills[selfmade::kInnerForceCategory].Level : 0;
+    const int32_t inner = GameContext().Role() ? GameContext().Role()->FBasicSkills[selfmade::kInnerForceCategory].Level : 0;
     FEffectLevel = static_cast<uint16_t>(selfmade::EffectLevel(FBasicLevel, inner, FRefLevel));
   }
   const selfmade::TAllowance a = selfmade::AllowanceOf(FEffectLevel);

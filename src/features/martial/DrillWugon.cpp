@@ -30,6 +30,7 @@
 #include "world/PlayerManager.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -136,7 +137,7 @@ void TOzm_DrillWugon::OpenWithArts() {
   FArtIds.clear(), FLevels.clear(), FExps.clear(), FNames.clear();
   const Twb_Man* own = OwnMan();
   const bool hall = own && IsDrillHallMap(own->GetMapNo());
-  if (const Twb_Role* role = wb_Role1)
+  if (const Twb_Role* role = GameContext().Role())
     for (const TRoleArtRecord& a : role->FArts) {
       if (a.ArtNo == 0 || (hall && (a.Level < 200 || !IsDrillableArt(a.ArtNo)))) continue;
       FNames.push_back(wb_KFManager ? wb_KFManager->GetArtName(a.ArtNo, 0) : std::string());
@@ -155,7 +156,7 @@ void TOzm_DrillWugon::OpenWithArts() {
 
 void TOzm_DrillWugon::Close() {
   FPractising = false;
-  if (wb_Role1) wb_Role1->FAutoWorkMode = 0;
+  if (GameContext().Role()) GameContext().Role()->FAutoWorkMode = 0;
   if (wb_Cursor) wb_Cursor->Reset();
   wb_DrillResume.Kind = 0;
   FArtIds.clear(), FLevels.clear(), FExps.clear(), FNames.clear();
@@ -195,7 +196,7 @@ void TOzm_DrillWugon::MouseDown(TShiftState, int X, int Y) {
   if (FLastPracticeTime != 0 && wb_NowTime - FLastPracticeTime < kPressGapMs) return;
   FSelection = -1;
   if (wb_SceneState && wb_SceneState->FSceneKind == kBattleScene) return AddNotice("战斗中不得执行本指令");
-  Twb_Role* role = wb_Role1;
+  Twb_Role* role = GameContext().Role();
   if (!role) return;
   if (role->FStatus[Twb_Role::kFaintStatus] > kPracticeFaintLimit) {
     FPractising = false;
@@ -219,7 +220,7 @@ void TOzm_DrillWugon::MouseDown(TShiftState, int X, int Y) {
 }
 
 void TOzm_DrillWugon::ToggleRefill() {
-  Twb_Role* role = wb_Role1;
+  Twb_Role* role = GameContext().Role();
   if (!FAutoRefill && wb_MessageForm)
     wb_MessageForm->ShowMessageThen("请把要补精的物品放置快捷列，系统会自动由快捷列扣除物品补精", OnRefillConfirmed);
   FAutoRefill = !FAutoRefill;
@@ -238,8 +239,8 @@ void TOzm_DrillWugon::ToggleRefill() {
 void TOzm_DrillWugon::OnRefillConfirmed() { AddNotice("自动补精启动，若要停止请按「取消补精」"); }
 
 int32_t TOzm_DrillWugon::FindBagItem(uint16_t Item) {
-  if (!wb_Role1) return -1;
-  const TRoleBagSection& bag = wb_Role1->Bag(3);
+  if (!GameContext().Role()) return -1;
+  const TRoleBagSection& bag = GameContext().Role()->Bag(3);
   const int32_t used = std::clamp(bag.Used, 0, TRoleBagSection::kEntries);
   for (int32_t i = 0; i < used; ++i)
     if (bag.Entries[static_cast<size_t>(i)].Item == Item) return i;
@@ -253,7 +254,7 @@ void TOzm_DrillWugon::Practise(uint16_t Art, int32_t Kind) {
 }
 
 void TOzm_DrillWugon::PractiseEntry(int32_t Entry) {
-  Twb_Role* role = wb_Role1;
+  Twb_Role* role = GameContext().Role();
   if (!role || Entry < 0 || Entry >= FCount) return;
   const uint16_t code = FArtIds[static_cast<size_t>(Entry)];
   const uint16_t level = FLevels[static_cast<size_t>(Entry)];
@@ -330,7 +331,7 @@ void TOzm_DrillWugon::PractiseEntry(int32_t Entry) {
 
 void TOzm_DrillWugon::PractisePartnerArt(uint16_t Level) {
   const Twb_Man* own = OwnMan();
-  const Twb_Role* role = wb_Role1;
+  const Twb_Role* role = GameContext().Role();
   if (!own || !role) return;
   if (own->GetMapNo() < 9501 || own->GetMapNo() > 9522) return AddNotice("在菜园场景内才可以练习");
   if (role->FLearnPoints == 0) return AddNotice("没有学习点数不能学");
@@ -347,17 +348,17 @@ void TOzm_DrillWugon::PractisePartnerArt(uint16_t Level) {
 
 void TOzm_DrillWugon::OnPartnerPicked() {
   const auto* man = wb_MenuHandler ? dynamic_cast<const Twb_Man*>(wb_MenuHandler->Hover) : nullptr;
-  const Twb_Role* role = wb_Role1;
+  const Twb_Role* role = GameContext().Role();
   if (!man || !role || man->FId == static_cast<int32_t>(role->FId)) return;
   if (!wb_PlayerManager || wb_PlayerManager->IndexOfId(man->FId) == -1) return;
-  if (wb_MsgSender) SendTypedRequest(*wb_MsgSender, 1, man->FId, 0, std::string());
+  if (Twb_MsgSender* rq = GameContext().Requests()) SendTypedRequest(*rq, 1, man->FId, 0, std::string());
   AddNotice("讯息已送出等待回应");
   if (wb_CommandForm) wb_CommandForm->FPracticePartner = man->FId;
 }
 
 bool TOzm_DrillWugon::CheckSectCopy(uint16_t Art) {
   FLastPractisedCode = 0;
-  const Twb_Role* role = wb_Role1;
+  const Twb_Role* role = GameContext().Role();
   const uint16_t sect = role ? role->GetSectId() : 0;
   for (const TSectCopy& row : kSectCopies)
     if (row.Sect == sect && Listed(row.Arts, Art) && role->CheckItemCount(row.Item, 0, 1)) return true;
@@ -367,7 +368,7 @@ bool TOzm_DrillWugon::CheckSectCopy(uint16_t Art) {
 }
 
 bool TOzm_DrillWugon::CheckClassRequirements(uint8_t ArtClass, uint16_t Art) {
-  const Twb_Role* role = wb_Role1;
+  const Twb_Role* role = GameContext().Role();
   if (!role) return false;
   const uint64_t exp = role->GetCombatExperience();
   auto refuse = [this](const std::string& text) {

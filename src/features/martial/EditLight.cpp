@@ -30,6 +30,7 @@
 #include "world/ManManager.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -195,7 +196,7 @@ void TQOR_EditLight::DrawFigure(int32_t Id, int32_t X, int32_t Y, bool Own, int3
   }
   if (!FBar) return;
   screen.DrawRect(BarX, BarY, *FBar, TRect{768, 10, 798 + FGrowth, 14}, 1);
-  const int32_t qi = Own && wb_Role1 ? QiBarWidth(wb_Role1->FVitality, wb_Role1->FVitalityMax) : kLightBarWidth;
+  const int32_t qi = Own && GameContext().Role() ? QiBarWidth(GameContext().Role()->FVitality, GameContext().Role()->FVitalityMax) : kLightBarWidth;
   screen.DrawRect(BarX, BarY + 7, *FBar, TRect{768, 16, 798 + qi, 20}, 1);
 }
 

@@ -11,6 +11,7 @@
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -168,7 +169,7 @@ void Twix_LearnRestriction::Close() {
 }
 
 std::string Twix_LearnRestriction::CheckOwnValue(int Index, int64_t Value) {
-  const Twb_Role* role = wb_Role1;
+  const Twb_Role* role = GameContext().Role();
   if (!role || Index < 0 || Index >= kConditions) return {};
   // The three large values are never refused below zero.
   if (Index >= 23 && Value < 0) return {};
@@ -198,7 +199,8 @@ void Twix_LearnRestriction::SaveConditions() {
     e->SetText(std::to_string(*v));
     conditions.emplace_back(static_cast<uint8_t>(i), *v);
   }
-  if (wb_MsgSender) SendLearnRestriction(*wb_MsgSender, teach::LearnConditionsBody(FArt, conditions));
+  if (Twb_MsgSender* rq = GameContext().Requests())
+    SendLearnRestriction(*rq, teach::LearnConditionsBody(FArt, conditions));
   note_form::Notice("你要传授的武功学习条件已经设定成功", 1);
 }
 

@@ -25,6 +25,7 @@
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -149,7 +150,7 @@ void TOzm_LightForm::PreviewClick() {
   }
   SetVisible(false);
   if (wb_EditLight) return;
-  const int32_t own = wb_Role1 ? wb_Role1->FId : 0;
+  const int32_t own = GameContext().Role() ? GameContext().Role()->FId : 0;
   TQOR_EditLight::Open(own, 0, FSoundKey, {b.FPicks[0], b.FPicks[1], b.FPicks[2], b.FPicks[3]});
 }
 

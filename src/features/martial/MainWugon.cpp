@@ -28,6 +28,7 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ constexpr int kWeaponLook = 6;
 constexpr const char* kInvitePartner = "请邀请合体技对象";
 constexpr const char* kBadName = "请正确输入武功名称";
 
-uint32_t OwnId() { return wb_Role1 ? static_cast<uint32_t>(wb_Role1->FId) : 0; }
+uint32_t OwnId() { return GameContext().Role() ? static_cast<uint32_t>(GameContext().Role()->FId) : 0; }
 
 void Confirm(const std::string& prompt, int32_t tag, Twb_ConfirmForm::TOnConfirm answer) {
   if (wb_OKCancelForm) wb_OKCancelForm->Confirm(tag, prompt, std::move(answer));
@@ -197,8 +198,8 @@ void TOzm_MainWugon::Open(const std::string& Data) {
 }
 
 bool TOzm_MainWugon::CollectArts(bool Check, uint8_t Category) {
-  if (!wb_Role1 || !wb_KFManager) return false;
-  const std::vector<selfmade::TArtChoice> arts = selfmade::EligibleArts(*wb_Role1, *wb_KFManager, Category);
+  if (!GameContext().Role() || !wb_KFManager) return false;
+  const std::vector<selfmade::TArtChoice> arts = selfmade::EligibleArts(*GameContext().Role(), *wb_KFManager, Category);
   if (Check)
     return std::any_of(arts.begin(), arts.end(),
                        [](const selfmade::TArtChoice& a) { return a.Level >= selfmade::kReferenceLevel; });
@@ -225,12 +226,12 @@ void TOzm_MainWugon::SelectRow(int32_t Row) {
   const auto row = static_cast<size_t>(Row);
   if (FMode == 1) FChoice = static_cast<uint8_t>(Row);
   if (FMode == 2) {
-    if (row >= selfmade::kWeaponKinds.size() || !wb_Role1) return;
+    if (row >= selfmade::kWeaponKinds.size() || !GameContext().Role()) return;
     FChoice = selfmade::kWeaponKinds[row].Category;
     const int32_t needed = selfmade::NeededBasicLevel(wb_CommandForm ? wb_CommandForm->FSelfMadeSetNo : 1);
-    const std::string refusal = selfmade::WeaponKindRefusal(*wb_Role1, FChoice, needed);
+    const std::string refusal = selfmade::WeaponKindRefusal(*GameContext().Role(), FChoice, needed);
     if (!refusal.empty()) return AddNotice(refusal);
-    if (wb_CommandForm) wb_CommandForm->FSelfMadeBasicLevel = wb_Role1->FBasicSkills[FChoice].Level;
+    if (wb_CommandForm) wb_CommandForm->FSelfMadeBasicLevel = GameContext().Role()->FBasicSkills[FChoice].Level;
   }
   if (FMode == 3 && !FArtLevels.empty() && row < FArtLevels.size() && FArtLevels[row] < selfmade::kReferenceLevel)
     return AddNotice("参考武学等级必须60级以上");
@@ -349,7 +350,7 @@ void TOzm_MainWugon::OnPartnerPicked() {
   SendWugon(5, IntToBytes(static_cast<uint32_t>(man->FId)) + static_cast<char>(combo));
   AddNotice("讯息已送出，等待对方回应");
   if (wb_CommandForm) wb_CommandForm->FAskPartnerAgain = 1;
-  if (wb_Role1) wb_Role1->FCombinedInvite = 1;
+  if (GameContext().Role()) GameContext().Role()->FCombinedInvite = 1;
 }
 
 bool TOzm_MainWugon::SetPartnerChoice(const std::string& Data) {
@@ -489,5 +490,5 @@ void EndSelfMadeArtForBattle() {
 }
 
 void SendWugon(int sub, const std::string& data) {
-  if (wb_MsgSender) SendWugonMsg(*wb_MsgSender, sub, data);
+  GameContext().Send(SendWugonMsg, sub, data);
 }

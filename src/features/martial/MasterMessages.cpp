@@ -104,7 +104,7 @@ void OnWugonTrainWindow(TSessionContext& Session, TPayloadReader& r) {
         if (e.Art == 0) break;
         arts.push_back({e.Art, e.Level});
       }
-      const Twb_Role* role = wb_Role1;
+      const Twb_Role* role = Session.Role();
       TOzm_StudyWugon::Open(1, role ? static_cast<uint32_t>(role->FMasterPlayerId) : 0,
                             role ? role->FMasterPlayerName : std::string(), arts);
       break;
@@ -179,7 +179,7 @@ void OnApprenticeExpelled(TSessionContext&, TPayloadReader& r) {
 
 void OnExpelledByMaster(TSessionContext& Session, TPayloadReader&) {
   Notice("你的师父已经把你开除了");
-  Twb_Role* role = wb_Role1;
+  Twb_Role* role = Session.Role();
   if (!role) return;
   role->FMasterPlayerId = 0;
   role->FMasterPlayerName.clear();
@@ -231,18 +231,18 @@ void OnLearnRestriction(TSessionContext&, TPayloadReader& r) {
   }
 }
 
-void OnMasterName(TSessionContext&, TPayloadReader& r) {
+void OnMasterName(TSessionContext& c, TPayloadReader& r) {
   const int32_t id = r.I32("the master");
   const std::string name = r.Rest();
-  Twb_Role* role = wb_Role1;
+  Twb_Role* role = c.Role();
   if (!role) return;
   role->FMasterNpc = 0;
   role->FMasterPlayerId = id;
   role->FMasterPlayerName = name.substr(0, kMasterNameBytes);
 }
 
-void OnApprenticeList(TSessionContext&, TPayloadReader& r) {
-  Twb_Role* role = wb_Role1;
+void OnApprenticeList(TSessionContext& c, TPayloadReader& r) {
+  Twb_Role* role = c.Role();
   if (!role) return;
   role->FApprentices = {};
   for (size_t i = 0; !r.AtEnd(); ++i) {

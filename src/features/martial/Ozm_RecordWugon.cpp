@@ -13,6 +13,7 @@
 #include "ui/ScrollButton.h"
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 constexpr int32_t kPage = 10;
@@ -62,14 +63,14 @@ void TOzm_RecordWugon::Fill(const std::string& Payload) {
   std::string missing;
   for (size_t at = 0; at + 4 <= Payload.size(); at += 4) {
     const uint16_t code = Word(Payload, at), level = Word(Payload, at + 2);
-    if (wb_Role1 && wb_Role1->HasArt(code)) {
+    if (GameContext().Role() && GameContext().Role()->HasArt(code)) {
       FNames.push_back(wb_KFManager ? wb_KFManager->GetArtName(code, 0) : std::string());
       FLevels.push_back(level);
     } else {
       missing += WordToBytes(code);
     }
   }
-  if (!missing.empty() && wb_MsgSender) SendGameHallMsg(*wb_MsgSender, kUnlearnedReport, missing);
+  if (!missing.empty()) GameContext().Send(SendGameHallMsg, kUnlearnedReport, missing);
   RowCount = static_cast<int32_t>(FNames.size());
   VisibleRows = RowsShown();
   PlaceThumb();

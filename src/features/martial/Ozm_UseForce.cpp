@@ -12,6 +12,7 @@
 #include "world/ManManager.h"
 #include "world/PlayerManager.h"
 #include "world/Role.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -27,10 +28,10 @@ constexpr const char* kFixedRows[8] = {"恢复精", "恢复气", "恢复神", "�
 constexpr uint8_t kRowKinds[8] = {2, 3, 4, 6, 5, 7, 8, 9};
 
 void Notice(const char* text) { AddNotice(text, 0); }
-Twb_Role* Role() { return wb_Role1; }
+Twb_Role* Role() { return GameContext().Role(); }
 uint16_t Slot(size_t i) { return Role() ? Role()->FArtSlots[i] : 0; }
 void Send(uint8_t kind, int64_t target = 0) {
-  if (wb_MsgSender) SendUseForce(*wb_MsgSender, kind, target);
+  GameContext().Send(SendUseForce, kind, target);
 }
 
 }  // namespace
@@ -151,7 +152,7 @@ bool TOzm_UseForce::UseLightness() {
   else if (Slot(kFootworkSlot) == kLightStepArt) {
     // The light step goes out in place of the use; the window ends first.
     Close();
-    if (wb_MsgSender) SendTeleportMsg(*wb_MsgSender, 43, 0, 0, 0);
+    GameContext().Send(SendTeleportMsg, 43, 0, 0, 0);
     return false;
   } else {
     Send(5);

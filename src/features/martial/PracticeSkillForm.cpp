@@ -7,6 +7,7 @@
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
 #include "world/Wix_HighLevelSkill.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ const TRecipeRow* RowOf(uint8_t Kind) {
 // The level of the advanced skill (Kind, Series); 0 without one.
 uint16_t SkillLevel(uint8_t Kind, uint8_t Series) {
   const int slot = Twix_HighLevelSkill::FindSlot(Kind, Series);
-  return slot < 0 ? 0 : wb_Role1->FPracticeRecords[static_cast<size_t>(slot)].Value16;
+  return slot < 0 ? 0 : GameContext().Role()->FPracticeRecords[static_cast<size_t>(slot)].Value16;
 }
 
 bool Inside(const TB_PracticeSKillForm::TEntry& e, int32_t X, int32_t Y) {

@@ -12,6 +12,7 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 constexpr uint16_t kLearnPointsNeeded = 16300;
@@ -64,7 +65,7 @@ Tqor_ExchangePoint::~Tqor_ExchangePoint() {
 }
 
 void Tqor_ExchangePoint::OpenFromEffect() {
-  const Twb_Role* r = wb_Role1;
+  const Twb_Role* r = GameContext().Role();
   if (!r) return;
   if (UniquePointSum(*r) > (r->FThirdRebirth ? 249 : 209)) return AddNotice("无剩余绝技点数", 0);
   if (wb_QorExchangePoint) return;
@@ -74,7 +75,7 @@ void Tqor_ExchangePoint::OpenFromEffect() {
 }
 
 void Tqor_ExchangePoint::AddPoint(int32_t Skill) {
-  const Twb_Role* r = wb_Role1;
+  const Twb_Role* r = GameContext().Role();
   if (!r || Skill < 1 || Skill > 5) return;
   if (r->FLearnPoints < kLearnPointsNeeded) return AddNotice("学点不足", 0);
   if (r->FResistances[static_cast<size_t>(Skill)] >= kSkillCeiling) return AddNotice("此绝技点数已达上限！", 0);
@@ -94,7 +95,7 @@ void Tqor_ExchangePoint::Close() {
 
 void Tqor_ExchangePoint::Paint() {
   infosheet::PaintSheetBase(*this, FStatePictures, *FWalker);
-  if (wb_Role1) infosheet::PaintUniquePoints(*wb_Role1, 510);
+  if (GameContext().Role()) infosheet::PaintUniquePoints(*GameContext().Role(), 510);
 }
 
 void Tqor_ExchangePoint::Draw(Twb_MenuHandler& handler) {

@@ -10,6 +10,7 @@
 #include "ui/MenuHandler.h"
 #include "ui/UiGame.h"
 #include "ui/WidgetPaint.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ void Tqor_OkCancelForm::OpenMode(uint8_t Mode, uint32_t Value) {
 }
 
 void Tqor_OkCancelForm::OkClick() {
-  Twb_MsgSender* s = wb_MsgSender;
+  Twb_MsgSender* s = GameContext().Requests();
   switch (FMode) {
     case 0:
       if (s) SendRawMsg(*s, "\x31\x1E" + Byte(FValue));

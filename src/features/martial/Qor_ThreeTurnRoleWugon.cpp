@@ -17,6 +17,7 @@
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ void TQor_ThreeTurnRoleWugon::Fill() {
     FNames[c].clear(), FArts[c].clear(), FLevels[c].clear();
     FSelections[c] = kNone;
   }
-  const Twb_Role* role = wb_Role1;
+  const Twb_Role* role = GameContext().Role();
   if (!role) return;
   const bool castrated = role->FCastrated == 1;
   for (const TRoleArtRecord& a : role->FArts) {

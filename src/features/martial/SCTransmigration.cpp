@@ -8,6 +8,7 @@
 #include "ui/MessageForm.h"
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ TSCTransmigration::TSCTransmigration() {
   }
   FClose = MakeButton(this, "cls002", 300, 20, 20, 20);
   FClose->OnPress = [this](TShiftState, int) { CloseClick(); };
-  const Twb_Role* r = wb_Role1;
+  const Twb_Role* r = GameContext().Role();
   const int32_t attrs[8] = {0,
                             r ? r->FArmStrength : 0,
                             r ? r->FCourage : 0,
@@ -144,7 +145,7 @@ void TSCTransmigration::ConfirmClick() {
   }
   std::array<int32_t, 7> values{};
   for (int32_t i = 1; i <= 7; ++i) values[static_cast<size_t>(i - 1)] = Value(i);
-  if (wb_MsgSender) SendTransmigration(*wb_MsgSender, FWindowKind, values);
+  GameContext().Send(SendTransmigration, FWindowKind, values);
 }
 
 void TSCTransmigration::CloseClick() {

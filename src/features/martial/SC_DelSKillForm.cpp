@@ -15,6 +15,7 @@
 #include "ui/TabButton.h"
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -216,7 +217,7 @@ std::string TSC_DelSKillForm::AdvancedSkillName(uint8_t Grade, uint8_t Kind) {
 void TSC_DelSKillForm::FillLifeSkills() {
   FRowTexts.clear();
   FAdvancedRecords.clear();
-  const Twb_Role* role = wb_Role1;
+  const Twb_Role* role = GameContext().Role();
   for (int32_t r = 0; r < kLifeSkills; ++r) {
     const int level = role ? role->FLifeSkills[static_cast<size_t>(r)].Level : 0;
     FRowTexts.push_back(kLifeSkillNames[r]);
@@ -250,7 +251,7 @@ void TSC_DelSKillForm::ShowArts() {
   FLifeTab->SetSelected(0);
   FListBox->Clear();
   FArtNames.clear();
-  if (const Twb_Role* role = wb_Role1) {
+  if (const Twb_Role* role = GameContext().Role()) {
     const size_t count = std::min<size_t>(role->FArtCount, role->FArts.size());
     for (size_t i = 0; i < count; ++i) {
       const TRoleArtRecord& a = role->FArts[i];
@@ -264,7 +265,7 @@ void TSC_DelSKillForm::ShowArts() {
 }
 
 void TSC_DelSKillForm::Refresh() {
-  if (wb_Role1) CompactArts(wb_Role1->FArts);
+  if (GameContext().Role()) CompactArts(GameContext().Role()->FArts);
   FListBox->Clear();
   if (FMode == 1) FillLifeSkills();
 }
@@ -285,7 +286,7 @@ void TSC_DelSKillForm::DeleteClick() {
     FMode = 3;
     for (int32_t r = 0; r < kLifeSkills && r < FListBox->FCount; ++r)
       if (ticked(r)) list += wb_req::U16(r) + static_cast<char>(FListBox->FLevels[static_cast<size_t>(r)]);
-    const Twb_Role* role = wb_Role1;
+    const Twb_Role* role = GameContext().Role();
     for (size_t k = 0; k < FAdvancedRecords.size(); ++k) {
       const auto record = static_cast<size_t>(FAdvancedRecords[k]);
       if (!ticked(kLifeSkills + static_cast<int32_t>(k)) || !role || record >= role->FPracticeRecords.size()) continue;
@@ -293,7 +294,7 @@ void TSC_DelSKillForm::DeleteClick() {
       FExtraLines.push_back(std::string{static_cast<char>(rec.Kind), static_cast<char>(rec.Skill)});
     }
   } else if (FMode == 2) {
-    const Twb_Role* role = wb_Role1;
+    const Twb_Role* role = GameContext().Role();
     for (int32_t r = 0; r < FListBox->FCount && role && r < static_cast<int32_t>(role->FArts.size()); ++r)
       if (ticked(r)) list += wb_req::U16(role->FArts[static_cast<size_t>(r)].ArtNo);
   }

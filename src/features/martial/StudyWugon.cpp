@@ -33,6 +33,7 @@
 #include "world/ManManager.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -154,14 +155,14 @@ TOzm_StudyWugon* TOzm_StudyWugon::Open(uint8_t Mode, uint32_t NpcNumber, const s
   w->FMode = Mode;
   w->FNpcNumber = NpcNumber;
   w->FTeacherName = TeacherName;
-  if (wb_MsgSender) SendNpcTalkCode(*wb_MsgSender, 5, 2);
+  GameContext().Send(SendNpcTalkCode, 5, 2);
   w->RefreshOwnSkillList(Mode == 1 ? 1 : 0);
   return w;
 }
 
 std::string TOzm_StudyWugon::MasterNpcName() {
-  const int index = wb_Role1 && wb_Role1->FMasterNpc > 0 && wb_Role1->FMasterNpc <= 0xFFFF
-                        ? FindNpcRecord(static_cast<uint16_t>(wb_Role1->FMasterNpc))
+  const int index = GameContext().Role() && GameContext().Role()->FMasterNpc > 0 && GameContext().Role()->FMasterNpc <= 0xFFFF
+                        ? FindNpcRecord(static_cast<uint16_t>(GameContext().Role()->FMasterNpc))
                         : 0;
   return index > 0 ? NpcTable[static_cast<size_t>(index)].NameText() : std::string();
 }
@@ -195,7 +196,7 @@ void TOzm_StudyWugon::RefreshOwnSkillList(uint8_t FromPlayerTeacher) {
     FOwnLevels.push_back(static_cast<int32_t>(level));
     FOwnProficiencies.push_back(static_cast<int32_t>(exp));
   };
-  if (const Twb_Role* role = wb_Role1) {
+  if (const Twb_Role* role = GameContext().Role()) {
     for (int32_t k = 1; k <= 15; ++k) {
       const TRoleBasicSkill& s = role->FBasicSkills[static_cast<size_t>(k - 1)];
       if (s.Level == 0 && s.Exp == 0) continue;
@@ -280,10 +281,10 @@ bool TOzm_StudyWugon::FigureLeft() const {
 
 void TOzm_StudyWugon::Leave() {
   Close();
-  if (wb_MsgSender) SendStateSync(*wb_MsgSender, 2);
+  GameContext().Send(SendStateSync, 2);
 }
 
-int32_t TOzm_StudyWugon::StepCost() const { return 20 - (wb_Role1 ? wb_Role1->FInsight : 0) / 2; }
+int32_t TOzm_StudyWugon::StepCost() const { return 20 - (GameContext().Role() ? GameContext().Role()->FInsight : 0) / 2; }
 
 uint32_t TOzm_StudyWugon::PlayerTeacher() const {
   const Twb_CommandForm* panel = wb_CommandForm;
@@ -291,7 +292,7 @@ uint32_t TOzm_StudyWugon::PlayerTeacher() const {
 }
 
 bool TOzm_StudyWugon::RefusedFreeSlot(int32_t Code, bool Known) const {
-  if (Known || IsBasic(Code) || Code == kReadingCode || !wb_Role1 || HasFreeArtSlot(*wb_Role1)) return false;
+  if (Known || IsBasic(Code) || Code == kReadingCode || !GameContext().Role() || HasFreeArtSlot(*GameContext().Role())) return false;
   AddNotice("学习项目已满");
   return true;
 }
@@ -304,7 +305,7 @@ bool TOzm_StudyWugon::RefusedCeiling(int32_t OwnIndex) const {
   }
   // The fourth power of a level above 215 passes 32 bits.
   const uint64_t need = static_cast<uint64_t>(level * level * level * level) / 300;
-  if (wb_Role1 && wb_Role1->GetCombatExperience() < need) {
+  if (GameContext().Role() && GameContext().Role()->GetCombatExperience() < need) {
     AddNotice("实战经验不足");
     return true;
   }
@@ -312,10 +313,11 @@ bool TOzm_StudyWugon::RefusedCeiling(int32_t OwnIndex) const {
 }
 
 void TOzm_StudyWugon::SendStep(int32_t Code, int32_t Count, uint32_t Teacher) {
-  if (!wb_MsgSender) return;
+  Twb_MsgSender* const rq = GameContext().Requests();
+  if (!rq) return;
   const bool open = wb_StudyWugon != nullptr;
-  if (FMode == 1) SendLearnWugon(*wb_MsgSender, Teacher, Code, Count, open);
-  else SendStudyWugon(*wb_MsgSender, static_cast<int>(FNpcNumber & 0xFFFF), Code, Count, open);
+  if (FMode == 1) SendLearnWugon(*rq, Teacher, Code, Count, open);
+  else SendStudyWugon(*rq, static_cast<int>(FNpcNumber & 0xFFFF), Code, Count, open);
 }
 
 void TOzm_StudyWugon::LearnSelected() {
@@ -327,7 +329,7 @@ void TOzm_StudyWugon::LearnSelected() {
   if (!FTeachPicked || FTeachCodes.empty() || FTeachSelection < 0 || FTeachSelection >= FTeachCount) return;
   const int32_t code = FTeachCodes[static_cast<size_t>(FTeachSelection)];
   if (const std::string why = Requirement(code); !why.empty()) return AddNotice(why);
-  const Twb_Role* role = wb_Role1;
+  const Twb_Role* role = GameContext().Role();
   if (!role) return;
   if (role->FLearnPoints == 0) return AddNotice("没有学习点数不能学");
   const int32_t own = OwnIndexOf(code);
@@ -338,7 +340,7 @@ void TOzm_StudyWugon::LearnSelected() {
   if (wb_NowTime - FLastRequestTime <= kStepGapMs) return;
   const int32_t wire = ExchangeCode(code);
   if (FMode == 2) {
-    if (wb_MsgSender) SendExtraMsg(*wb_MsgSender, 2, WordToBytes(static_cast<uint16_t>(wire)));
+    GameContext().Send(SendExtraMsg, 2, WordToBytes(static_cast<uint16_t>(wire)));
   } else {
     SendStep(wire, 1, PlayerTeacher());
   }
@@ -387,8 +389,8 @@ void TOzm_StudyWugon::OnPointsEntered(bool Ok, int32_t Points) {
     wb_MenuHandler->SetFocus(this);
     wb_MenuHandler->SetModal(1, this);
   }
-  if (!Ok || FTeachSelection < 0 || FTeachSelection >= FTeachCount || !wb_Role1) return;
-  Twb_Role& role = *wb_Role1;
+  if (!Ok || FTeachSelection < 0 || FTeachSelection >= FTeachCount || !GameContext().Role()) return;
+  Twb_Role& role = *GameContext().Role();
   const bool quick = QuickOn();
   if (quick && Points < kQuickMinimum) return AddNotice(kQuickRefusal);
   const int32_t code = FTeachCodes[static_cast<size_t>(FTeachSelection)];
@@ -414,7 +416,7 @@ void TOzm_StudyWugon::OnPointsEntered(bool Ok, int32_t Points) {
   FPendingCode = static_cast<int16_t>(ExchangeCode(code));
   if (quick) {
     FQuickPending = true;
-    if (wb_MsgSender) SendStudyWugonCodeAA(*wb_MsgSender);
+    GameContext().Send(SendStudyWugonCodeAA);
     role.FEssence = 0, role.FSpirit = 0, role.FInnerForce = 0;
     return;
   }
@@ -437,8 +439,8 @@ void TOzm_StudyWugon::OnPointsEntered(bool Ok, int32_t Points) {
 void TOzm_StudyWugon::CheckTimers() {
   const uint16_t pending = static_cast<uint16_t>(FPendingCode);
   if (FTimedStart != 0 && wb_NowTime - FTimedStart > kTimedStepMs) {
-    if (wb_MsgSender)
-      SendStudyWugon(*wb_MsgSender, static_cast<int>(FNpcNumber & 0xFFFF), pending, FPointsEntered,
+    if (Twb_MsgSender* rq = GameContext().Requests())
+      SendStudyWugon(*rq, static_cast<int>(FNpcNumber & 0xFFFF), pending, FPointsEntered,
                      wb_StudyWugon != nullptr);
     if (wb_Cursor) {
       wb_Cursor->SetActionMode(0);
@@ -476,9 +478,9 @@ bool TOzm_StudyWugon::ApplyStudyResult(const std::string& Text) {
     WriteErrorLog("study window: a result that is not five numbers in range, dropped");
     return false;
   }
-  if (wb_Role1) {
-    wb_Role1->FLearnPoints = r.Points;
-    wb_Role1->FEssence = r.Essence;
+  if (GameContext().Role()) {
+    GameContext().Role()->FLearnPoints = r.Points;
+    GameContext().Role()->FEssence = r.Essence;
   }
   const int32_t code = ExchangeCode(r.Art);
   const int32_t own = OwnIndexOf(code);
@@ -492,14 +494,14 @@ bool TOzm_StudyWugon::ApplyStudyResult(const std::string& Text) {
     FOwnCodes.push_back(code);
     FOwnLevels.push_back(r.Level);
     FOwnProficiencies.push_back(static_cast<int32_t>(r.Exp));
-    if (wb_Role1) StoreResult(*wb_Role1, r, false);
+    if (GameContext().Role()) StoreResult(*GameContext().Role(), r, false);
     FOwnCount = static_cast<int32_t>(FOwnCodes.size());
     FOwnTop = FOwnCount > kRows ? FOwnCount - kRows : 0;
   } else {
     FOwnSelection = static_cast<int16_t>(own);
     FOwnLevels[static_cast<size_t>(own)] = r.Level;
     FOwnProficiencies[static_cast<size_t>(own)] = static_cast<int32_t>(r.Exp);
-    if (wb_Role1) StoreResult(*wb_Role1, r, true);
+    if (GameContext().Role()) StoreResult(*GameContext().Role(), r, true);
     FOwnTop = std::max(own - (kRows - 1), 0);
   }
   RecountOwn();
@@ -510,7 +512,7 @@ bool TOzm_StudyWugon::ApplyStudyResult(const std::string& Text) {
 
 void TOzm_StudyWugon::Close() {
   if (!FAnswerReceived && wb_NowTime - FLastRequestTime < kCloseWaitMs) return;
-  if (Twb_Role* role = wb_Role1)
+  if (Twb_Role* role = GameContext().Role())
     role->FArtCount = static_cast<uint8_t>(
         std::count_if(role->FArts.begin(), role->FArts.end(), [](const TRoleArtRecord& a) { return a.ArtNo != 0; }));
   FOwnNames.clear(), FOwnCodes.clear(), FOwnLevels.clear(), FOwnProficiencies.clear();
@@ -518,7 +520,7 @@ void TOzm_StudyWugon::Close() {
   FOwnCount = FTeachCount = 0;
   FOwnRowsShown = FTeachRowsShown = 0;
   if (wb_StudyWugon == this) wb_StudyWugon = nullptr;
-  if (wb_MsgSender) SendNpcTalkCode(*wb_MsgSender, 5, 1);
+  GameContext().Send(SendNpcTalkCode, 5, 1);
   if (Twb_CommandForm* panel = wb_CommandForm) panel->FLearnFromMaster = 0, panel->FTrainLearnMode = 0;
   DismissForm(this);
 }
@@ -541,7 +543,7 @@ void TOzm_StudyWugon::Paint() {
   IWidgetPaint& p = WidgetPaint();
   p.DrawPicture(Picture, Left, Top, true);
   p.DrawPicture(FSecondPicture, Left + 363, Top + 147, true);
-  if (const Twb_Role* role = wb_Role1) {
+  if (const Twb_Role* role = GameContext().Role()) {
     const std::string points = std::to_string(role->FLearnPoints);
     Text(Left + 245 - 8 * static_cast<int32_t>(points.size()), Top + 114, points, 60, 0, kDark);
     const struct {

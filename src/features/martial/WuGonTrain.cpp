@@ -20,6 +20,7 @@
 #include "world/PlayerManager.h"
 #include "world/Role.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -31,19 +32,19 @@ constexpr uint16_t kSectColour = 21, kMemoColour = 31;
 constexpr int kLearnedLimit = 50;
 
 const Twb_Player* OwnPlayer() {
-  const Twb_Role* role = wb_Role1;
+  const Twb_Role* role = GameContext().Role();
   return role ? KnownPlayer(static_cast<int32_t>(role->FId)) : nullptr;
 }
 
 std::array<uint16_t, 15> OwnBasicLevels() {
   std::array<uint16_t, 15> levels{};
-  if (const Twb_Role* role = wb_Role1)
+  if (const Twb_Role* role = GameContext().Role())
     for (size_t i = 0; i < levels.size(); ++i) levels[i] = role->FBasicSkills[i].Level;
   return levels;
 }
 
 void SendLevels(const std::vector<std::pair<uint16_t, uint16_t>>& pairs) {
-  if (wb_MsgSender) SendTeachWugon0C(*wb_MsgSender, teach::TeachLevelsBody(pairs));
+  if (Twb_MsgSender* rq = GameContext().Requests()) SendTeachWugon0C(*rq, teach::TeachLevelsBody(pairs));
 }
 
 // Lines of the introduction as the memo holds them.
@@ -108,7 +109,7 @@ Twix_WuGonTrain::Twix_WuGonTrain() {
   FMemo->FontColor = kMemoColour;
   FLeftBar = MakeListBar(this, 329);
   FRightBar = MakeListBar(this, 658);
-  if (const Twb_Role* role = wb_Role1)
+  if (const Twb_Role* role = GameContext().Role())
     for (const TRoleArtRecord& a : role->FArts) {
       if (a.ArtNo == 0) continue;
       if (static_cast<int>(FLearned.size()) >= kLearnedLimit) break;
@@ -158,7 +159,7 @@ void Twix_WuGonTrain::FillList() {
 int32_t Twix_WuGonTrain::OwnLevel(uint16_t Art, bool& Learned) const {
   Learned = false;
   if (const int row = teach::BasicRowOfArt(Art); row >= 0) return OwnBasicLevels()[static_cast<size_t>(row)];
-  if (const Twb_Role* role = wb_Role1)
+  if (const Twb_Role* role = GameContext().Role())
     for (const TRoleArtRecord& a : role->FArts)
       if (a.ArtNo != 0 && a.ArtNo == Art) {
         Learned = true;
@@ -327,7 +328,7 @@ void Twix_WuGonTrain::SaveChanges() {
   // server hands it back; it is compared in that form, so an unchanged one stays home.
   const std::string intro = IntroText();
   if (intro != kf->FTeachText) {
-    if (wb_MsgSender) SendTeachWugon0D(*wb_MsgSender, intro);
+    GameContext().Send(SendTeachWugon0D, intro);
     kf->FTeachText = intro;
   }
   FSaved = 1;

@@ -13,6 +13,7 @@
 #include "world/Player.h"
 #include "world/PlayerManager.h"
 #include "world/Role.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ void Twix_WuGonTrainInfo::Open(const std::string& Intro) {
       if (e.Art == 0) break;
       entries.push_back({e.Art, e.Name});
     }
-  const Twb_Role* role = wb_Role1;
+  const Twb_Role* role = GameContext().Role();
   std::array<uint16_t, 15> basic{};
   if (role)
     for (size_t i = 0; i < basic.size(); ++i) basic[i] = role->FBasicSkills[i].Level;
@@ -110,7 +111,8 @@ void Twix_WuGonTrainInfo::Open(const std::string& Intro) {
 
 void Twix_WuGonTrainInfo::Answer(uint8_t Value) {
   const TMartialState* state = MartialState();
-  if (wb_MsgSender) SendTeachWugonInfo(*wb_MsgSender, teach::ApprenticeAnswerBody(state ? state->FApprenticeId : 0, Value));
+  if (Twb_MsgSender* rq = GameContext().Requests())
+    SendTeachWugonInfo(*rq, teach::ApprenticeAnswerBody(state ? state->FApprenticeId : 0, Value));
 }
 
 void Twix_WuGonTrainInfo::Accept() {

@@ -23,6 +23,7 @@
 #include "world/FightState.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ void Tqor_DrillWugon::SetKind(uint8_t Kind) {
 
 void Tqor_DrillWugon::Fill() {
   FNames.clear(), FArts.clear(), FLevels.clear(), FValues.clear();
-  if (const Twb_Role* role = wb_Role1)
+  if (const Twb_Role* role = GameContext().Role())
     for (const TRoleArtRecord& a : role->FArts) {
       if (a.ArtNo == 0 || !Admits(FKind, a.ArtNo)) continue;
       FNames.push_back(wb_KFManager ? wb_KFManager->GetArtName(a.ArtNo, 0) : std::string());
@@ -168,7 +169,7 @@ void Tqor_DrillWugon::UndoAllot(int32_t Row) {
 void Tqor_DrillWugon::MouseDown(TShiftState, int X, int Y) {
   FSelected = -1;
   if (wb_SceneState && wb_SceneState->FSceneKind == kBattleScene) return AddNotice("战斗中不得执行本指令");
-  const Twb_Role* role = wb_Role1;
+  const Twb_Role* role = GameContext().Role();
   if (!role) return;
   if (role->FStatus[Twb_Role::kFaintStatus] > kPracticeFaintLimit) return AddNotice("昏迷中......");
   const int32_t rx = X - Left, ry = Y - Top;

@@ -14,6 +14,7 @@
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -181,7 +182,7 @@ void TOzm_SetOrgFightDay::TakeChoice() {
 void TOzm_SetOrgFightDay::OnOK() {
   TakeChoice();
   const int32_t code = !FChoice1.empty() ? FPop->FChoice : !FChoice2.empty() ? FPop->FChoice + 5 : 0;
-  if (code != 0 && wb_MsgSender) SendTypedRequest(*wb_MsgSender, 10, 0, code, std::string());
+  if (code != 0) GameContext().Send(SendTypedRequest, 10, 0, code, std::string());
   Close();
 }
 

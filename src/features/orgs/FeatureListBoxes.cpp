@@ -6,6 +6,7 @@
 #include "ui/MenuHandler.h"
 #include "ui/UiGame.h"
 #include "ui/WidgetPaint.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -194,9 +195,9 @@ void TFep_ListBox7::MouseDown(TShiftState, int x, int y) {
     if (!TextRect(*this, o.X, o.Y + 10 + i * CellHeight, ItemText(*this, i), 20).Contains(x, y)) continue;
     Selected = i;
     if (i == 0 && MenuOwner) MenuOwner->OpenBankItemWindow();
-    if (i == 1 && wb_MsgSender) {
+    if (Twb_MsgSender* rq = GameContext().Requests(); i == 1 && rq) {
       const uint8_t flag = MenuOwner && MenuOwner->BoxKindFlag() ? 0x01 : 0x00;
-      SendHQRequest(*wb_MsgSender, 10, 0, std::string(1, static_cast<char>(flag)), false);  // 10 carries no rest choice
+      SendHQRequest(*rq, 10, 0, std::string(1, static_cast<char>(flag)), false);  // 10 carries no rest choice
     }
     break;
   }

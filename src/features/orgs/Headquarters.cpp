@@ -3,6 +3,7 @@
 #include "world/SceneState.h"
 #include "world/OrgManager.h"
 #include "world/Role.h"
+#include "world/session/SessionContext.h"
 
 std::string HeadquartersName(int32_t No) {
   return No >= 1 && No <= static_cast<int32_t>(HeadquartersNames.size())
@@ -25,5 +26,5 @@ uint16_t HeadquartersHolder(int32_t No) {
 
 bool IsOwnHeadquarters() {
   const uint16_t holder = HeadquartersHolder(CurrentHeadquarters());
-  return holder != 0 && wb_Role1 && holder == wb_Role1->GetOrgId();
+  return holder != 0 && GameContext().Role() && holder == GameContext().Role()->GetOrgId();
 }

@@ -24,6 +24,7 @@
 #include "world/SceneState.h"
 #include "world/session/Dispatch.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -166,7 +167,7 @@ Tqor_HolyGrowItem::~Tqor_HolyGrowItem() {
 }
 
 void Tqor_HolyGrowItem::FillFeedingItems() {
-  const Twb_Role* role = wb_Role1;
+  const Twb_Role* role = GameContext().Role();
   const TBeastRecord* beast = BeastRecordOfHeadquarters(HeadquartersOfMap(BeastMap()));
   ResetWorkshopStrip(*FGrid, {1, 1, 1, role ? static_cast<size_t>(UsedOf(role->Bag(4))) : 1});
   if (!role || !beast) return;
@@ -181,7 +182,7 @@ void Tqor_HolyGrowItem::FillFeedingItems() {
 
 void Tqor_HolyGrowItem::AskAmount(uint16_t Item, uint16_t Value) {
   Twb_TextInputForm* prompt = wb_TextInputForm;
-  const Twb_Role* role = wb_Role1;
+  const Twb_Role* role = GameContext().Role();
   if (!prompt || !role) return;
   MaxAmount = 0;
   const TRoleBagSection& bag = role->Bag(4);
@@ -202,7 +203,7 @@ void Tqor_HolyGrowItem::OnAmount(bool Ok, int32_t Amount) {
   AskingAmount = false;
   if (Amount <= 0 || Amount > MaxAmount) return AddNotice("请输入正确数量", 0);
   if (!Ok) return;
-  if (Twb_MsgSender* s = wb_MsgSender) SendBeastFeed(*s, ChosenItem, static_cast<uint16_t>(Amount));
+  if (Twb_MsgSender* s = GameContext().Requests()) SendBeastFeed(*s, ChosenItem, static_cast<uint16_t>(Amount));
   Close();
 }
 
@@ -269,7 +270,7 @@ void TInputEditForm::Confirm() {
     case workshop::TAmountStep::NotDigits: return again(true);
     case workshop::TAmountStep::Zero: return;
     case workshop::TAmountStep::Send:
-      if (Twb_MsgSender* s = wb_MsgSender) SendBeastFeedUnit(*s, static_cast<uint32_t>(amount));
+      if (Twb_MsgSender* s = GameContext().Requests()) SendBeastFeedUnit(*s, static_cast<uint32_t>(amount));
       return Close();
     case workshop::TAmountStep::TooLarge:
       AddNotice("喂养单位值不可大于 1 万", 2);

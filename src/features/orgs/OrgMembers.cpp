@@ -18,6 +18,7 @@
 #include "world/PlayerManager.h"
 #include "world/Role.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -122,7 +123,7 @@ void Twb_OrgManOnLine::PickRow(int32_t Row) {
   const int32_t k = FirstRow + Row;
   if (Row < 0 || k > LastRow || k >= static_cast<int32_t>(Names.size())) return;
   const Twb_Player* member = PlayerNamed(Names[static_cast<size_t>(k)]);
-  if (!member || (wb_Role1 && static_cast<uint32_t>(member->FId) == wb_Role1->FId)) return;
+  if (!member || (GameContext().Role() && static_cast<uint32_t>(member->FId) == GameContext().Role()->FId)) return;
   if (wb_CtrlBoat) {
     // The ship's control window takes the talk target while it shows.
     wb_CtrlBoat->SetTalkTargetById(member->FId);
@@ -231,14 +232,14 @@ void TQor_ExpelGang::Confirm() {
   const Twb_Player* p = PlayerNamed(name);
   if (!p) {
     if (wb_OrgManager) wb_OrgManager->FExpelName = name;
-    if (wb_MsgSender) SendExpelMember(*wb_MsgSender, 0, name);
+    GameContext().Send(SendExpelMember, 0, name);
     return CloseWindow();
   }
-  const uint16_t own = wb_Role1 ? wb_Role1->GetOrgId() : 0;
+  const uint16_t own = GameContext().Role() ? GameContext().Role()->GetOrgId() : 0;
   if (p->FOrgId != own) return note_form::Notice("此人不是帮内人", 0);
   const Twb_Organization* org = wb_OrgManager ? wb_OrgManager->Find(own) : nullptr;
   if (org && org->GetPosition(p->FId) != -1) return note_form::Notice("此人不是帮众", 0);
-  if (wb_MsgSender) SendExpelMember(*wb_MsgSender, p->FId, std::string());
+  if (Twb_MsgSender* rq = GameContext().Requests()) SendExpelMember(*rq, p->FId, std::string());
   CloseWindow();
 }
 
@@ -254,7 +255,7 @@ bool TQor_ExpelGang::InLink(int32_t X, int32_t Y) {
 
 void TQor_ExpelGang::AskMemberList() {
   if (wb_OrgManager) wb_OrgManager->FExpelListAwaited = true;
-  if (wb_MsgSender) SendOrgAction(*wb_MsgSender);
+  GameContext().Send(SendOrgAction);
   CloseWindow();
 }
 

@@ -12,6 +12,7 @@
 #include "world/OrgManager.h"
 #include "world/Role.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 constexpr int32_t kRulesTitleLeft = 266, kRulesTitleWidth = 144;
@@ -50,7 +51,7 @@ Twb_OrgRuleForm::~Twb_OrgRuleForm() {
 
 void Twb_OrgRuleForm::Open(const TOrgRulesPayload& Payload, TOrgResult Callback) {
   IsFirstRank = wb_OrgManager && wb_OrgManager->GetOwnPosition() == 1;
-  const Twb_Organization* org = wb_OrgManager && wb_Role1 ? wb_OrgManager->Find(wb_Role1->GetOrgId()) : nullptr;
+  const Twb_Organization* org = wb_OrgManager && GameContext().Role() ? wb_OrgManager->Find(GameContext().Role()->GetOrgId()) : nullptr;
   OrgName = org ? org->Name : std::string();
   const int32_t room = kRulesTitleWidth - 8 * static_cast<int32_t>(OrgName.size());
   FTitle->SetCaption(OrgName);
@@ -63,14 +64,14 @@ void Twb_OrgRuleForm::Open(const TOrgRulesPayload& Payload, TOrgResult Callback)
 }
 
 void Twb_OrgRuleForm::SendChanged() {
-  if (Changed && wb_MsgSender) SendOrgRules(*wb_MsgSender, OrgRulesRecords(Rules));
+  if (Twb_MsgSender* rq = GameContext().Requests(); Changed && rq) SendOrgRules(*rq, OrgRulesRecords(Rules));
 }
 
 void Twb_OrgRuleForm::Leave(bool Answer, bool Ok, const std::string& Text) {
   ReleaseOrgModal(this);
   if (Answer) AnswerOrgResult(FCallback, Ok, Text);
   CloseOrgWindow(this);
-  if (wb_MsgSender) SendNpcTalkCode(*wb_MsgSender, 5, 1);
+  GameContext().Send(SendNpcTalkCode, 5, 1);
 }
 
 void Twb_OrgRuleForm::ViewRanks() {

@@ -12,6 +12,7 @@
 #include "world/OrgManager.h"
 #include "world/Role.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ TOzm_OrgsNews::~TOzm_OrgsNews() {
 
 void TOzm_OrgsNews::Open(std::string_view Payload) {
   News = ReadOrgsWarNews(Payload);
-  const Twb_Organization* own = wb_OrgManager && wb_Role1 ? wb_OrgManager->Find(wb_Role1->GetOrgId()) : nullptr;
+  const Twb_Organization* own = wb_OrgManager && GameContext().Role() ? wb_OrgManager->Find(GameContext().Role()->GetOrgId()) : nullptr;
   BuildOrgsNewsRows(News, own ? own->Name : std::string(), NameColumn, StateColumn);
   RowCount = static_cast<int32_t>(NameColumn.size());
   VisibleCount = std::min(RowCount, kShownRows);

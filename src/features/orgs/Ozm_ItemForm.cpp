@@ -24,6 +24,7 @@
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -233,7 +234,7 @@ void TOzm_ItemForm::Setup(uint8_t Mode) {
 void TOzm_ItemForm::RefreshStock(const std::string& Payload) { itemform::ReadStockAmounts(Payload, FStock); }
 
 void TOzm_ItemForm::ShowStock(const std::string& Payload) {
-  if (FMode != 2 && wb_Role1) wb_Role1->CompactBag();
+  if (FMode != 2 && GameContext().Role()) GameContext().Role()->CompactBag();
   RefreshStock(Payload);
   BuildLists();
   UpdatePaging();
@@ -255,7 +256,7 @@ void TOzm_ItemForm::Close() {
 
 void TOzm_ItemForm::BuildLists() {
   for (auto& list : FLists) list.clear();
-  const Twb_Role* role = wb_Role1;
+  const Twb_Role* role = GameContext().Role();
   if (!role) return;
   const auto section = [role](int s) {
     const TRoleBagSection& bag = role->Bag(s);
@@ -525,15 +526,14 @@ void TOzm_ItemForm::OnDonateAmount(bool Ok, int32_t Amount) {
   // No number (-1) and 0 give nothing.
   if (Amount < 1) return;
   const int32_t n = CommitSelected(4, Amount, true);
-  if (n > 0 && wb_MsgSender)
-    SendHQRequest(*wb_MsgSender, kItemFormDonateAmount, 0,
+  if (Twb_MsgSender* rq = GameContext().Requests(); n > 0 && rq)
+    SendHQRequest(*rq, kItemFormDonateAmount, 0,
                   ItemFormRecord(FSelItem, FSelValue, FSelTag) + std::string(1, static_cast<char>(n)), false);
 }
 
 void TOzm_ItemForm::SendMedicineBoxOpener() {
   // The box's contents have not come yet: the server is asked for them first.
-  if (wb_Role1 && wb_Role1->FChestFlag == 0 && wb_MsgSender)
-    SendGameHallMsg(*wb_MsgSender, kItemFormBoxOpenSub, std::string());
+  if (GameContext().Role() && GameContext().Role()->FChestFlag == 0) GameContext().Send(SendGameHallMsg, kItemFormBoxOpenSub, std::string());
 }
 
 void TOzm_ItemForm::OnHerbAmount(bool Ok, int32_t Amount) {
@@ -541,9 +541,9 @@ void TOzm_ItemForm::OnHerbAmount(bool Ok, int32_t Amount) {
     AddNotice("数量过多");
   } else if (Ok && Amount >= 1) {
     const int32_t m = CommitSelected(4, Amount, false);
-    if (m > 0 && wb_MsgSender) {
+    if (Twb_MsgSender* rq = GameContext().Requests(); m > 0 && rq) {
       SendMedicineBoxOpener();
-      SendGameHallMsg(*wb_MsgSender, kItemFormBoxStoreSub, wb_req::U16(FSelItem) + std::string(1, static_cast<char>(m)));
+      SendGameHallMsg(*rq, kItemFormBoxStoreSub, wb_req::U16(FSelItem) + std::string(1, static_cast<char>(m)));
     }
   }
   if (wb_MenuHandler) wb_MenuHandler->SetModal(1, this);
@@ -553,8 +553,8 @@ void TOzm_ItemForm::OnStoreAmount(bool Ok, int32_t Amount) {
   if (Ok) {
     const auto limit = static_cast<int32_t>(std::clamp<int64_t>(FTotals[0], 0, 0xFFFF));
     const int32_t n = CommitSelected(FCurrentTab, std::min(Amount, limit), false);
-    if (n > 0 && wb_MsgSender)
-      SendFactionMsg(*wb_MsgSender, kItemFormStoreSub, ItemFormRecord(FSelItem, FSelValue, FSelTag) + wb_req::U16(n));
+    if (Twb_MsgSender* rq = GameContext().Requests(); n > 0 && rq)
+      SendFactionMsg(*rq, kItemFormStoreSub, ItemFormRecord(FSelItem, FSelValue, FSelTag) + wb_req::U16(n));
   }
   if (wb_MenuHandler) wb_MenuHandler->SetModal(1, this);
 }
@@ -567,10 +567,11 @@ void TOzm_ItemForm::OnOK() {
   for (TOzm_PutOnImage* s : FPlaceSlots)
     if (s->FFilled) filled.push_back(s);
   if (FMode == 2) {
-    if (filled.size() != 2 || !wb_MsgSender) return;
+    Twb_MsgSender* const rq = GameContext().Requests();
+    if (filled.size() != 2 || !rq) return;
     std::string data;
     for (const TOzm_PutOnImage* s : filled) data += ItemFormRecord(s->FItem, s->FValue, s->FTag);
-    SendGameHallMsg(*wb_MsgSender, kItemFormPairSub, data);
+    SendGameHallMsg(*rq, kItemFormPairSub, data);
     return Close();
   }
   if (filled.empty()) return;
@@ -582,15 +583,15 @@ void TOzm_ItemForm::OnOK() {
     MarkEntry(s->FItem, s->FValue, kCommitted, s->FSourceTab, s->FTag);
     s->Clear();
   }
-  if (wb_MsgSender) {
+  if (Twb_MsgSender* rq = GameContext().Requests()) {
     if (FMode == 1) {
-      SendHQRequest(*wb_MsgSender, kItemFormDonateSlots, 0, data, false);
+      SendHQRequest(*rq, kItemFormDonateSlots, 0, data, false);
     } else {
       std::string counts;
       for (const auto& [item, count] : itemform::CountByFirstAppearance(items))
         counts += wb_req::U16(item) + wb_req::U16(count);
       SendMedicineBoxOpener();
-      SendGameHallMsg(*wb_MsgSender, kItemFormBoxStoreSub, counts);
+      SendGameHallMsg(*rq, kItemFormBoxStoreSub, counts);
     }
   }
   FLastSend = wb_NowTime;

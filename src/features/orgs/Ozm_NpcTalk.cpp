@@ -182,7 +182,7 @@ void TOzm_NpcTalk::SetSpeaker(int32_t Npc) {
     const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
     FPortrait = kNoPicture;
     FFigure = own ? own->GetFigure() : kNoPicture;
-    return SetSpeakerName(wb_Role1 ? wb_Role1->GetName() : std::string());
+    return SetSpeakerName(GameContext().Role() ? GameContext().Role()->GetName() : std::string());
   }
   if (FKind == kScheduleGuard || FKind == kWarGuard) return SetSpeakerName(kGuardName);
   if (FKind == kMerchant) return SetSpeakerName(kMerchantName);
@@ -271,14 +271,14 @@ void TOzm_NpcTalk::AnswerScheduleGuard(int32_t Line) {
   if (Line == 1) {
     const std::string schedule = FPayload;
     Close();
-    if (!wb_Role1 || wb_Role1->FNpcTalkFlag == 0) AddNotice("尚未开放");
+    if (!GameContext().Role() || GameContext().Role()->FNpcTalkFlag == 0) AddNotice("尚未开放");
     else OpenAttackSchedule(schedule);
     return;
   }
   if (Line == 3) {
     if (!wb_OrgManager || wb_OrgManager->GetOwnPosition() != 1) AddNotice("非帮主");
     else if (!IsOwnHeadquarters()) AddNotice("你不是此总坛的人");
-    else if (wb_MsgSender) SendTypedRequest(*wb_MsgSender, 9, 0, 0, std::string());
+    else GameContext().Send(SendTypedRequest, 9, 0, 0, std::string());
   }
   Close();
 }
@@ -308,7 +308,7 @@ void TOzm_NpcTalk::AnswerWarGuard(int32_t Line) {
 
 void TOzm_NpcTalk::AnswerMerchant(int32_t Line) {
   if (Line == 1) {
-    if (wb_MsgSender) SendSerialRequest3(*wb_MsgSender);
+    GameContext().Send(SendSerialRequest3);
     SetTalkNpc(kMerchantItem);
   } else if (Line == 2 && !OwnIsHelper() && wb_OKCancelForm) {
     // The dialogue waits hidden for the answer, which ends it.
@@ -323,10 +323,10 @@ void TOzm_NpcTalk::AnswerMerchant(int32_t Line) {
 
 void TOzm_NpcTalk::OnBuyConfirmed(bool Ok) {
   if (Ok) {
-    if (wb_MsgSender) {
-      SendExtraMsg(*wb_MsgSender, 15, wb_req::U8(FItemSlot));
+    if (Twb_MsgSender* rq = GameContext().Requests()) {
+      SendExtraMsg(*rq, 15, wb_req::U8(FItemSlot));
       // The stage's shop object takes the list the server answers with.
-      SendOpenShop(*wb_MsgSender, kMerchantShop);
+      SendOpenShop(*rq, kMerchantShop);
     }
     SetTalkNpc(kMerchantItem);
   }
@@ -335,7 +335,7 @@ void TOzm_NpcTalk::OnBuyConfirmed(bool Ok) {
 
 void TOzm_NpcTalk::AnswerEncounter(int32_t Line) {
   if (Line < 1 || (FNextButton && FNextButton->Visible)) return;
-  if (wb_MsgSender) SendServiceCode36(*wb_MsgSender, Line);
+  GameContext().Send(SendServiceCode36, Line);
   const TEncounterScene* scene = EncounterScene(FKind);
   // The outcome was fixed by the server when it opened the talk, whatever the choice.
   FLines = {scene && FPage >= 1 && FPage <= 4 ? std::string(scene->Outcomes[static_cast<size_t>(FPage - 1)])

@@ -14,6 +14,7 @@
 #include "world/OrgManager.h"
 #include "world/Role.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ constexpr std::array<std::pair<int32_t, int32_t>, kOrgSlots> kLabelPlaces = {{
 constexpr size_t kSeaSlot = 8;
 
 const Twb_Organization* OwnOrganisation() {
-  return wb_OrgManager && wb_Role1 ? wb_OrgManager->Find(wb_Role1->GetOrgId()) : nullptr;
+  return wb_OrgManager && GameContext().Role() ? wb_OrgManager->Find(GameContext().Role()->GetOrgId()) : nullptr;
 }
 
 int32_t DigitCount(const std::string& Number) { return static_cast<int32_t>(Number.size()); }
@@ -72,12 +73,10 @@ Twb_ViewOrgRankForm::~Twb_ViewOrgRankForm() {
 }
 
 void Twb_ViewOrgRankForm::AskHeadquartersValues() {
-  if (!wb_OrgManager || !wb_Role1) return;
-  const uint16_t own = wb_Role1->GetOrgId();
+  if (!wb_OrgManager || !GameContext().Role()) return;
+  const uint16_t own = GameContext().Role()->GetOrgId();
   const TOrgsState* state = OrgsState();
-  if (state && state->FSeaBeastValue == -1 && own != 0 && wb_OrgManager->FHonourSlots[kSeaSlot].OrgId == own &&
-      wb_MsgSender)
-    SendSeaBaseMsg(*wb_MsgSender, 4, std::string());
+  if (state && state->FSeaBeastValue == -1 && own != 0 && wb_OrgManager->FHonourSlots[kSeaSlot].OrgId == own) GameContext().Send(SendSeaBaseMsg, 4, std::string());
   for (size_t zone = 0; zone < kSeaSlot; ++zone) {
     const uint16_t holder = wb_OrgManager->FHonourSlots[zone].OrgId;
     if (holder == 0 || holder != own) continue;
@@ -132,7 +131,7 @@ void Twb_ViewOrgRankForm::Leave(bool Ok, const std::string& Text, bool SayClosed
   ReleaseOrgModal(this);
   AnswerOrgResult(FCallback, Ok, Text);
   CloseOrgWindow(this);
-  if (SayClosed && wb_MsgSender) SendNpcTalkCode(*wb_MsgSender, 5, 1);
+  if (SayClosed) GameContext().Send(SendNpcTalkCode, 5, 1);
 }
 
 void Twb_ViewOrgRankForm::ViewRules() { Leave(true, "ViewRule", false); }

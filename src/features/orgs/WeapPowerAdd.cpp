@@ -14,6 +14,7 @@
 #include "world/Role.h"
 #include "world/SceneState.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 Tqor_WeapPowerAdd::Tqor_WeapPowerAdd() {
   SetBounds(277, 24, 483, 363);
@@ -45,7 +46,7 @@ void Tqor_WeapPowerAdd::Open() {
 }
 
 void Tqor_WeapPowerAdd::FillItemStrip() {
-  const Twb_Role* role = wb_Role1;
+  const Twb_Role* role = GameContext().Role();
   if (!role) return;
   ResetWorkshopStrip(*FStrip, {static_cast<size_t>(UsedOf(role->Bag(1))), 1, 1,
                                static_cast<size_t>(UsedOf(role->Bag(4)))});
@@ -99,7 +100,7 @@ bool Tqor_WeapPowerAdd::OnStripDrop(uint16_t Item) {
 
 void Tqor_WeapPowerAdd::Confirm() {
   if (FWeapon.Item != 0 && FCrystal.Item != 0)
-    if (Twb_MsgSender* s = wb_MsgSender) SendAncientWeaponUpgrade(*s, FWeapon.Value, FCrystal.Item);
+    if (Twb_MsgSender* s = GameContext().Requests()) SendAncientWeaponUpgrade(*s, FWeapon.Value, FCrystal.Item);
   Close();
 }
 

@@ -20,6 +20,7 @@
 #include "world/Role.h"
 #include "world/SceneState.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ constexpr uint8_t kWorkshopStripMode = 1;
 
 int32_t WorkshopMap() { return wb_SceneState ? wb_SceneState->FMapNo : 0; }
 
-Twb_MsgSender* WorkshopSender() { return wb_MsgSender; }
+Twb_MsgSender* WorkshopSender() { return GameContext().Requests(); }
 
 // Modal and focused again: the workshop windows keep the input while they are up.
 void ReassertModal(Twb_GrBasic* Window) {
@@ -228,7 +229,7 @@ void Tqor_ZoneCompound::Open() {
 
 void Tqor_ZoneCompound::FillItemList() {
   workshop::TWorkshopItems items;
-  const Twb_Role* role = wb_Role1;
+  const Twb_Role* role = GameContext().Role();
   if (!role || !workshop::WorkshopItemsOfMap(WorkshopMap(), items)) return;
   // The necklaces of the bag's second section on the second tab, the stones of its
   // fourth on the fourth, in bag order.

@@ -12,6 +12,7 @@
 #include "ui/MenuHandler.h"
 #include "ui/OKCancelForm.h"
 #include "ui/WidgetPaint.h"
+#include "world/session/SessionContext.h"
 
 // ---- The store window ----
 
@@ -135,13 +136,13 @@ void OpenCabinetMenu(bool Refused) {
 // ---- Clicks on the buildings ----
 
 void ConfirmRest(bool Ok) {
-  if (Ok && wb_MsgSender) SendTypedRequest(*wb_MsgSender, 6, 0, 0, std::string());
+  if (Ok) GameContext().Send(SendTypedRequest, 6, 0, 0, std::string());
 }
 
 void ClickZoneBuilding(const TFep_NPCModule& Building) {
   TFep_KDraw* v = wb_KDraw;
   const auto cabinet = [v](uint8_t Locked) {
-    if (wb_MsgSender) SendHQRequest(*wb_MsgSender, 9, 0, std::string(1, static_cast<char>(Locked ? 0 : 1)), false);
+    GameContext().Send(SendHQRequest, 9, 0, std::string(1, static_cast<char>(Locked ? 0 : 1)), false);
     if (v) v->FCabinetKind = Locked;
   };
   switch (Building.FModel) {

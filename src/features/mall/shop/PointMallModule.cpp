@@ -8,13 +8,14 @@
 #include "world/Role.h"
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 void RegisterPointMall(TGameModule& m) { m.Window(wb_TolStore); }
 
 void OpenPointMall(const std::array<uint16_t, 3>& Recommended) {
-  const TRole_SyncInfo* sync = wb_Role1 ? wb_Role1->FSyncInfo.get() : nullptr;
+  const TRole_SyncInfo* sync = GameContext().Role() ? GameContext().Role()->FSyncInfo.get() : nullptr;
   if (!sync || !sync->CatalogueReceived) {
-    if (wb_MsgSender) SendRawMsg(*wb_MsgSender, TRole_SyncInfo::BuildMallCatalogueRequest());
+    if (Twb_MsgSender* rq = GameContext().Requests()) SendRawMsg(*rq, TRole_SyncInfo::BuildMallCatalogueRequest());
     return;
   }
   if (!wb_GameSession) return NotBuilt("features/mall", "the point mall outside the world");

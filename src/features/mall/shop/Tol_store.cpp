@@ -24,6 +24,7 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -161,12 +162,12 @@ void TTol_store::LoadCatalogue() {
 // ---- Opening and closing ----
 
 void TTol_store::Open(const std::array<uint16_t, 3>& Recommended) {
-  const TRole_SyncInfo* sync = wb_Role1 ? wb_Role1->FSyncInfo.get() : nullptr;
+  const TRole_SyncInfo* sync = GameContext().Role() ? GameContext().Role()->FSyncInfo.get() : nullptr;
   if (!sync || !sync->CatalogueReceived) {
-    if (wb_MsgSender) SendRawMsg(*wb_MsgSender, TRole_SyncInfo::BuildMallCatalogueRequest());
+    if (Twb_MsgSender* rq = GameContext().Requests()) SendRawMsg(*rq, TRole_SyncInfo::BuildMallCatalogueRequest());
     return;
   }
-  if (wb_MsgSender) SendRawMsg(*wb_MsgSender, std::string("\x31\x77", 2));
+  GameContext().Send(SendRawMsg, std::string("\x31\x77", 2));
   if (wb_MenuHandler) {
     wb_MenuHandler->ShowForm(this, true);
     wb_MenuHandler->SetModal(1, this);
@@ -192,7 +193,7 @@ void TTol_store::Refresh(const std::array<uint16_t, 3>& Recommended) {
   BasketScroll->SetPosition(0);
   BasketScroll->SetMax(0);
   FHeader.fill(std::string());
-  if (const Twb_Role* role = wb_Role1) {
+  if (const Twb_Role* role = GameContext().Role()) {
     FHeader[0] = "姓名:" + role->GetName();
     FHeader[1] = "游戏点数:";
     static constexpr const char* kNames[7] = {"臂力", "胆识", "悟性", "福缘", "定力", "机敏", "根骨"};
@@ -204,7 +205,7 @@ void TTol_store::Refresh(const std::array<uint16_t, 3>& Recommended) {
   FHeader[10] = "/";
   for (size_t m = 0; m < Recommended.size(); ++m)
     if (Recommended[m] != 0) RecommendedImages[m]->SetItem(Recommended[m], 0, 0, 0, 0);
-  if (wb_Role1) wb_Role1->FLoad = static_cast<uint16_t>(std::clamp(wb_Role1->GetLoad(), 0, 0xFFFF));
+  if (GameContext().Role()) GameContext().Role()->FLoad = static_cast<uint16_t>(std::clamp(GameContext().Role()->GetLoad(), 0, 0xFFFF));
   ClearBasket();
 }
 
@@ -330,11 +331,11 @@ void TTol_store::AskQuantity(int32_t Slot) {
 
 void TTol_store::AddToBasket(int32_t Q) {
   const std::vector<MallEntry>* goods = CurrentGoods();
-  if (Q == -1 || FPendingGoods < 0 || !goods || static_cast<size_t>(FPendingGoods) >= goods->size() || !wb_Role1) return;
+  if (Q == -1 || FPendingGoods < 0 || !goods || static_cast<size_t>(FPendingGoods) >= goods->size() || !GameContext().Role()) return;
   const MallEntry& e = (*goods)[static_cast<size_t>(FPendingGoods)];
   const ItemRecord& record = GetItemRecord(e.ItemNo);
   const TTolGoods g{e.ItemNo, e.ShownValue, e.SingleUnit, record.FullValue, record.Weight};
-  const TTolPurse purse{wb_Role1->FLoad, wb_Role1->GetMaxLoad(), static_cast<uint32_t>(wb_Role1->FRemainingPoints)};
+  const TTolPurse purse{GameContext().Role()->FLoad, GameContext().Role()->GetMaxLoad(), static_cast<uint32_t>(GameContext().Role()->FRemainingPoints)};
   const TTolRefusal refusal = FBasket.Add(g, Q, purse);
   if (refusal != TTolRefusal::None) return note_form::Notice(TolRefusalText(refusal), 0);
   if (Q <= 0) return;
@@ -368,14 +369,14 @@ void TTol_store::ClearBasket() {
 }
 
 void TTol_store::SendOrder(const std::string& Order) {
-  if (wb_MsgSender) SendMallMsg(*wb_MsgSender, "\x33" + Order);
+  GameContext().Send(SendMallMsg, "\x33" + Order);
 }
 
 void TTol_store::Checkout() {
   const std::string order = FBasket.Order();
   if (!order.empty()) {
     FPendingOrder = order;
-    if (wb_Role1 && wb_Role1->CheckItemCount(kCouponItem, 0, 1) && wb_OKCancelForm)
+    if (GameContext().Role() && GameContext().Role()->CheckItemCount(kCouponItem, 0, 1) && wb_OKCancelForm)
       wb_OKCancelForm->ConfirmText(order, "是否使用商城「八折」优待卷？",
                                    [this](bool yes, const std::string& tag) { OnCouponAnswer(yes, tag); });
     else
@@ -387,7 +388,7 @@ void TTol_store::Checkout() {
 void TTol_store::OnCouponAnswer(bool Yes, const std::string& Order) {
   if (Yes) {
     const int32_t at = FindRoleItemIndex(kCouponItem);
-    if (at >= 0 && wb_Role1) wb_Role1->UseBagItem(3, at, 0);
+    if (at >= 0 && GameContext().Role()) GameContext().Role()->UseBagItem(3, at, 0);
     SendOrder(Order);
   } else {
     SendOrder(FPendingOrder);
@@ -400,7 +401,7 @@ void TTol_store::OnCouponAnswer(bool Yes, const std::string& Order) {
 void TTol_store::Paint() {
   IWidgetPaint& p = WidgetPaint();
   p.DrawPicture(Picture, Left, Top, true);
-  const Twb_Role* role = wb_Role1;
+  const Twb_Role* role = GameContext().Role();
   if (role && wb_CachePicDB && (role->FSex == 1 || role->FSex == 2)) {
     const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
     int32_t group = 0, look = 0;

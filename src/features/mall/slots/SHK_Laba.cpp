@@ -11,13 +11,14 @@
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
 constexpr const char* kSpinSound = "labarun";
 constexpr int32_t kBoxCellSide = 120;
 
-int32_t Carried(uint16_t Item) { return wb_Role1 ? wb_Role1->CountFreeBagItem(Item) : 0; }
+int32_t Carried(uint16_t Item) { return GameContext().Role() ? GameContext().Role()->CountFreeBagItem(Item) : 0; }
 
 }  // namespace
 
@@ -95,7 +96,7 @@ void TSHK_Laba::UseSpecialItem() {
   const int32_t entry = FButtons.SpecialEntry;
   if (entry < 0) return;
   FButtons.SpecialEntry = -1;
-  if (wb_Role1) wb_Role1->UseBagItem(3, entry, 0);
+  if (GameContext().Role()) GameContext().Role()->UseBagItem(3, entry, 0);
 }
 
 void TSHK_Laba::Apply(const boxes::TBoxPress& Press) {

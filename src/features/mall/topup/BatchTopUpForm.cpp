@@ -11,6 +11,7 @@
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"
 #include "ui/cs_GeneralMemo.h"
+#include "world/session/SessionContext.h"
 
 TForm4* Form4 = nullptr;
 
@@ -105,7 +106,7 @@ void TForm4::Tick() {
     return;
   }
   const TBatchCard& card = FCards[FLast - 1];
-  if (wb_MsgSender) SendPointCardRecharge(*wb_MsgSender, card.Card, card.Password, 1);
+  GameContext().Send(SendPointCardRecharge, card.Card, card.Password, 1);
   FState = kWaiting;
 }
 

@@ -14,6 +14,7 @@
 #include "ui/MessageForm.h"
 #include "ui/PasswdEditor.h"
 #include "ui/WidgetPaint.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ void Twb_MonthCardForm::FocusFirstInput() {
 void Twb_MonthCardForm::Refresh() {
   if (!wb_TopUp) return;
   if (!wb_TopUp->TakeRefresh(FFirstRefresh)) return AddNotice("还未到刷新时间");
-  if (wb_MsgSender) SendRechargeRefresh(*wb_MsgSender);
+  GameContext().Send(SendRechargeRefresh);
 }
 
 void Twb_MonthCardForm::AtmButtonClick() {
@@ -86,7 +87,8 @@ void Twb_MonthCardForm::OpenTopUpPage(int line) {
 
 void Twb_MonthCardForm::Confirm() {
   if (CardFieldsValid(CardEditor->Text, PasswordEditor->Text)) {
-    if (wb_MsgSender) SendTopUpCardRecharge(*wb_MsgSender, CardEditor->Text, PasswordEditor->Text, 0);
+    if (Twb_MsgSender* rq = GameContext().Requests())
+      SendTopUpCardRecharge(*rq, CardEditor->Text, PasswordEditor->Text, 0);
   } else if (wb_MessageForm) {
     wb_MessageForm->ShowMessage("卡片资料错误，请重新输入");
   }

@@ -11,6 +11,7 @@
 #include "ui/MessageForm.h"
 #include "ui/PasswdEditor.h"
 #include "ui/WidgetPaint.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ void Twb_MonthCardForm3::Submit() {
   if (result == 8) return Refuse(kMinor, true);
   if (result != 0) return Refuse(kMalformed, false);
   // The window stays as it is until the server answers.
-  if (wb_MsgSender) SendRealNameRegistration(*wb_MsgSender, name, id);
+  GameContext().Send(SendRealNameRegistration, name, id);
 }
 
 void Twb_MonthCardForm3::Paint() {

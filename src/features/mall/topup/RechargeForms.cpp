@@ -17,6 +17,7 @@
 #include "ui/PasswdEditor.h"
 #include "ui/WidgetPaint.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -150,7 +151,8 @@ void Twb_UsePointCardForm::Confirm() {
     if (wb_MessageForm) wb_MessageForm->ShowMessage("卡片资料错误，请重新输入");
     return;
   }
-  if (wb_MsgSender) SendPointCardRecharge(*wb_MsgSender, CardEditor->Text, PasswordEditor->Text, 0);
+  if (Twb_MsgSender* rq = GameContext().Requests())
+    SendPointCardRecharge(*rq, CardEditor->Text, PasswordEditor->Text, 0);
   if (wb_UsePointCardForm == this) FreeRecharge(wb_UsePointCardForm);
 }
 
@@ -186,7 +188,7 @@ void Twb_PhoneRechargeForm::Open() { ShowModalFocused(this, this); }
 void Twb_PhoneRechargeForm::Refresh() {
   if (!wb_TopUp) return;
   if (!wb_TopUp->TakeRefresh(FFirstRefresh)) return AddNotice("还未到刷新时间");
-  if (wb_MsgSender) SendRechargeRefresh(*wb_MsgSender);
+  GameContext().Send(SendRechargeRefresh);
 }
 
 void Twb_PhoneRechargeForm::Close() {

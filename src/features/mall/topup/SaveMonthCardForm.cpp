@@ -11,6 +11,7 @@
 #include "ui/MenuHandler.h"
 #include "ui/PasswdEditor.h"
 #include "ui/WidgetPaint.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ void LinkEditors(Twb_Editor* first, Twb_Editor* second) {
 }
 
 void SendTopUpCard(const std::string& card, const std::string& password, int kind) {
-  if (wb_MsgSender) SendCardRecharge(*wb_MsgSender, card, password, kind);
+  GameContext().Send(SendCardRecharge, card, password, kind);
 }
 
 void WaitForLogin(const TLoginStageHooks& hooks, bool on) {

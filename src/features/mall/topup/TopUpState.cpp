@@ -3,6 +3,7 @@
 #include "engine/util/TextUtils.h"
 #include "platform/IniFile.h"
 #include "world/Role.h"
+#include "world/session/SessionContext.h"
 
 TTopUpSettings ReadTopUpSettings(const std::string& fileName) {
   const TIniFile ini(fileName);
@@ -33,6 +34,6 @@ uint16_t TopUpPermissions() { return wb_TopUp ? wb_TopUp->Permissions : 0; }
 
 bool WordHasTopUpBits(uint16_t mask) { return WordHasBits(TopUpPermissions(), mask); }
 
-int32_t TopUpBalance() { return wb_Role1 ? static_cast<int32_t>(wb_Role1->FCredit) : 0; }
+int32_t TopUpBalance() { return GameContext().Role() ? static_cast<int32_t>(GameContext().Role()->FCredit) : 0; }
 
 std::string TopUpBalanceText() { return "点数:" + std::to_string(TopUpBalance()); }
