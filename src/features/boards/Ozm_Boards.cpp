@@ -9,6 +9,7 @@
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ void TOzm_billboard::MouseDown(TShiftState, int x, int y) {
   if (FSelected < 0) return;
   const uint8_t code = FEntries[static_cast<size_t>(FSelected)].Code;
   if (wb_MenuHandler) wb_MenuHandler->SetModal(0, this);
-  if (wb_MsgSender) SendRankingQuery(*wb_MsgSender, code);
+  if (Twb_MsgSender* rq = GameContext().Requests()) SendRankingQuery(*rq, code);
   Close();
 }
 

@@ -4,6 +4,7 @@
 #include "net/requests/GuardedRequests.h"
 #include "ui/MenuHandler.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ void TQor_FaceOffForm::Open(uint8_t Face, uint8_t Figure) {
 }
 
 void TQor_FaceOffForm::OkClick() {
-  if (wb_MsgSender) SendFaceChange(*wb_MsgSender, FBody, FFace, kChildFaceOffMode);
+  GameContext().Send(SendFaceChange, FBody, FFace, kChildFaceOffMode);
   if (wb_MenuHandler) wb_MenuHandler->HideLater(this);
 }
 

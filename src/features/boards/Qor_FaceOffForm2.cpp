@@ -12,6 +12,7 @@
 #include "ui/WidgetPaint.h"
 #include "world/MainRole.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace stallface {
 
@@ -121,7 +122,7 @@ void TQor_FaceOffForm2::BodyThumbMoved() {
 }
 
 void TQor_FaceOffForm2::OkClick() {
-  if (wb_MsgSender) SendStallMsg(*wb_MsgSender, kStallFaceSetUp, std::string{static_cast<char>(FFace), static_cast<char>(FBody)});
+  GameContext().Send(SendStallMsg, kStallFaceSetUp, std::string{static_cast<char>(FFace), static_cast<char>(FBody)});
   if (wb_MenuHandler) wb_MenuHandler->HideLater(this);
 }
 

@@ -17,6 +17,7 @@
 #include "world/ManManager.h"
 #include "world/Role.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ Tcs_FaceOffForm::~Tcs_FaceOffForm() {
   if (wb_FaceOffForm == this) wb_FaceOffForm = nullptr;
 }
 
-bool Tcs_FaceOffForm::ThirdTurn() const { return wb_Role1 && wb_Role1->FThirdRebirth != 0; }
+bool Tcs_FaceOffForm::ThirdTurn() const { return GameContext().Role() && GameContext().Role()->FThirdRebirth != 0; }
 
 faceoff::TSide Tcs_FaceOffForm::FaceSideNow() const { return faceoff::FaceSide(FFace, FMerchant, FRanges); }
 faceoff::TSide Tcs_FaceOffForm::BodySideNow() const { return faceoff::BodySide(FBody, FMerchant, FRanges); }
@@ -139,13 +140,13 @@ void Tcs_FaceOffForm::BodyThumbMoved() {
 void Tcs_FaceOffForm::OkClick() {
   const int32_t figure = faceoff::FigureCodeOfBody(FBody, ThirdTurn());
   const int mode = FMode == 3 ? 1 : FMode;
-  if (wb_MsgSender) SendFaceChange(*wb_MsgSender, figure, FFace, mode);
+  GameContext().Send(SendFaceChange, figure, FFace, mode);
   Close();
 }
 
 void Tcs_FaceOffForm::CancelClick() {
   if (FMode == 3) {
-    if (wb_Role1) wb_Role1->FThirdRebirth = 0;
+    if (GameContext().Role()) GameContext().Role()->FThirdRebirth = 0;
     FMode = 1;
   }
   Close();
@@ -190,7 +191,7 @@ void Tcs_FaceOffForm::Draw(Twb_MenuHandler& handler) {
 void OpenFaceOffForm(int Mode) {
   if (!wb_GameSession) return;
   const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
-  const uint8_t base = own ? own->GetBaseFigure() : (wb_Role1 ? wb_Role1->FBaseFigure : 0);
-  const uint8_t figure = own ? own->GetFigure() : (wb_Role1 ? wb_Role1->FFigure : 0);
+  const uint8_t base = own ? own->GetBaseFigure() : (GameContext().Role() ? GameContext().Role()->FBaseFigure : 0);
+  const uint8_t figure = own ? own->GetFigure() : (GameContext().Role() ? GameContext().Role()->FFigure : 0);
   wb_GameSession->Open(wb_FaceOffForm).OpenWithStyles(base, figure, static_cast<uint8_t>(Mode));
 }

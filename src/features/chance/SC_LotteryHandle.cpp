@@ -14,6 +14,7 @@
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ void TSC_LotteryHandle::ConfirmClick() {
     case chance::TTicketCheck::OutOfRange: AddNotice("请于每个栏位输入 0 - 31 的数字", 0); return;
     case chance::TTicketCheck::Send: break;
   }
-  if (wb_MsgSender) SendLotteryPick(*wb_MsgSender, FNumbers[0], FNumbers[1], FNumbers[2]);
+  if (Twb_MsgSender* rq = GameContext().Requests()) SendLotteryPick(*rq, FNumbers[0], FNumbers[1], FNumbers[2]);
   CloseClick();
 }
 

@@ -30,6 +30,7 @@
 #include "ui/WidgetPaint.h"
 #include "world/Ozm_ChildManager.h"
 #include "world/Role.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -238,9 +239,9 @@ void TOzm_ChildMenu::RefreshPage() {
     StartLoad = m->GetBagWeight();
     StartCount = m->CountItems();
   }
-  if (Kind == 6 && wb_Role1) {
-    StartLoad = wb_Role1->GetLoad();
-    StartCount = wb_Role1->CountItems();
+  if (Kind == 6 && GameContext().Role()) {
+    StartLoad = GameContext().Role()->GetLoad();
+    StartCount = GameContext().Role()->CountItems();
   }
   if (Kind == 7 || Kind == 9) FillResourceLists();
   if (Kind == 8) FillPickupList();
@@ -276,8 +277,7 @@ void TOzm_ChildMenu::OnBagItemUsed(uint16_t Item, uint16_t Value, uint8_t Tag, i
   }
   const uint8_t kind = GetItemRecordIndex(Item) != 0 ? GetItemRecord(Item).Kind : 0;
   if (kind >= 1 && kind <= 9) {
-    if (wb_MsgSender)
-      SendChildMsg(*wb_MsgSender, kEquipSubCode, wb_req::U16(Item) + wb_req::U16(Value) +
+    GameContext().Send(SendChildMsg, kEquipSubCode, wb_req::U16(Item) + wb_req::U16(Value) +
                                                     wb_req::U8(Tag) + wb_req::U8(kind));
     if (wb_ChildManager) wb_ChildManager->MarkItem(Item, Value, kMarkEquipping, Tag);
     EquipTime = wb_NowTime;
@@ -287,7 +287,7 @@ void TOzm_ChildMenu::OnBagItemUsed(uint16_t Item, uint16_t Value, uint8_t Tag, i
   }
   if (Item == kCostumeItem) {
     Close();
-    if (wb_MsgSender) SendAppearanceChange(*wb_MsgSender, std::string("\x01\x00", 2) + wb_req::U8(Tag));
+    GameContext().Send(SendAppearanceChange, std::string("\x01\x00", 2) + wb_req::U8(Tag));
     if (wb_ChildManager) wb_ChildManager->RemoveItem(1, Item, Tag, Value);
   } else if (Item > kCostumeItem && Item <= kCostumeItem + 5) {
     if (ChildWindowLink().RememberItemTag) ChildWindowLink().RememberItemTag(Tag);
@@ -299,8 +299,7 @@ void TOzm_ChildMenu::OnBagItemUsed(uint16_t Item, uint16_t Value, uint8_t Tag, i
 
 void TOzm_ChildMenu::OnSlotDrop(int Slot, uint16_t Item, uint16_t Value, uint8_t Tag) {
   if (Guarded()) return;
-  if (wb_MsgSender)
-    SendChildMsg(*wb_MsgSender, kEquipSubCode, wb_req::U16(Item) + wb_req::U16(Value) +
+  GameContext().Send(SendChildMsg, kEquipSubCode, wb_req::U16(Item) + wb_req::U16(Value) +
                                                   wb_req::U8(Tag) + wb_req::U8(Slot));
   EquipTime = wb_NowTime;
   EquipSent = true;
@@ -320,8 +319,7 @@ void TOzm_ChildMenu::OnSlotTaken(int, uint16_t Item, uint16_t Value, uint8_t Tag
   }
   const uint8_t kind = GetItemRecordIndex(Item) != 0 ? GetItemRecord(Item).Kind : 0;
   if (kind < 1 || kind > 9) return;
-  if (wb_MsgSender)
-    SendChildMsg(*wb_MsgSender, kUnequipSubCode, wb_req::U16(Item) + wb_req::U16(Value) +
+  GameContext().Send(SendChildMsg, kUnequipSubCode, wb_req::U16(Item) + wb_req::U16(Value) +
                                                     wb_req::U8(Tag) + wb_req::U8(kind));
   EquipTime = wb_NowTime;
   EquipSent = true;

@@ -21,6 +21,7 @@
 #include "world/Ozm_ChildManager.h"
 #include "world/Role.h"
 #include "world/RoleBagLink.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -126,7 +127,7 @@ int32_t TOzm_ChildMenu::ListedWeight() const {
 int32_t TOzm_ChildMenu::SourceCount(uint16_t Item, uint8_t Tag) const {
   int32_t held = 0;
   if (Kind == 5)
-    held = wb_Role1 ? wb_Role1->CountFreeBagItemWithWear(Item, Tag) : 0;
+    held = GameContext().Role() ? GameContext().Role()->CountFreeBagItemWithWear(Item, Tag) : 0;
   else
     held = wb_ChildManager ? wb_ChildManager->CountItem(Item, Tag) : 0;
   return std::max(held - ListedCount(Item, Tag), 0);
@@ -207,9 +208,9 @@ void TOzm_ChildMenu::OnSellConfirm() {
     wb_ChildManager->FLeg = 0;
   }
   // A list of up to 255 entries fits the count byte; the page holds far fewer.
-  if (!FListed.empty() && wb_MsgSender)
-    SendChildMsg(*wb_MsgSender, kSellSubCode, wb_req::U16(leg1) +
-                                                 wb_req::U8(std::min<size_t>(FListed.size(), 255)) + entries);
+  if (Twb_MsgSender* rq = GameContext().Requests(); !FListed.empty() && rq)
+    SendChildMsg(*rq, kSellSubCode, wb_req::U16(leg1) +
+                                    wb_req::U8(std::min<size_t>(FListed.size(), 255)) + entries);
   if (wb_ChildRoute && wb_ChildManager && wb_ChildManager->FOwnChild)
     wb_ChildManager->FOwnChild->FRoute = wb_ChildRoute->GetLine(static_cast<uint16_t>(leg1));
   Close();
@@ -246,8 +247,8 @@ bool TOzm_ChildMenu::TakingChecks(uint16_t Item, int32_t Amount) {
       return false;
     }
   }
-  if (!wb_Role1) return false;
-  if (StartLoad + ListedWeight() + Amount * ItemWeight(Item) > wb_Role1->GetMaxLoad()) {
+  if (!GameContext().Role()) return false;
+  if (StartLoad + ListedWeight() + Amount * ItemWeight(Item) > GameContext().Role()->GetMaxLoad()) {
     AddNotice("负重不足");
     return false;
   }
@@ -338,6 +339,6 @@ void TOzm_ChildMenu::OnTransferConfirm() {
   if (FListed.empty()) return;
   std::string entries;
   for (const TEntry& e : FListed) entries += Entry(e);
-  if (wb_MsgSender) SendChildMsg(*wb_MsgSender, Kind == 5 ? kGiveSubCode : kTakeSubCode, entries);
+  GameContext().Send(SendChildMsg, Kind == 5 ? kGiveSubCode : kTakeSubCode, entries);
   Close();
 }

@@ -22,6 +22,7 @@
 #include "ui/TextInputForm.h"
 #include "ui/WidgetPaint.h"
 #include "world/Ozm_ChildManager.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ std::string TenValues(const std::vector<uint16_t>& Marked, std::array<uint16_t, 
 }
 
 void SendSwitch(uint8_t SubCode, uint8_t Value) {
-  if (wb_MsgSender) SendChildMsg(*wb_MsgSender, SubCode, wb_req::U8(Value));
+  GameContext().Send(SendChildMsg, SubCode, wb_req::U8(Value));
 }
 
 bool Inside(int X, int Y, int L, int T, int R, int B) { return X >= L && X < R && Y >= T && Y < B; }
@@ -223,7 +224,7 @@ std::array<uint16_t, 10> TOzm_ChildMenu::SendMarked(size_t Tabs, uint8_t SwitchS
   const std::string data = TenValues(marked, values);
   // The switch "the list below", then the list.
   SendSwitch(SwitchSubCode, 2);
-  if (wb_MsgSender) SendChildMsg(*wb_MsgSender, ListSubCode, data);
+  GameContext().Send(SendChildMsg, ListSubCode, data);
   return values;
 }
 

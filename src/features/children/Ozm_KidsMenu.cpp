@@ -22,6 +22,7 @@
 #include "world/ManManager.h"
 #include "world/Ozm_ChildManager.h"
 #include "world/Role.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -122,7 +123,7 @@ void TOzm_KidsMenu::Act(int Button) {
     case 3: OpenPage(4, true); break;
     case 4: BuildOzmListPop(255, 112, ""); break;
     case 5: OpenPage(5, false); break;
-    case 7: if (wb_MsgSender) SendChildMsg(*wb_MsgSender, kSkillListSubCode, ""); break;
+    case 7: GameContext().Send(SendChildMsg, kSkillListSubCode, ""); break;
     case 8: BuildOzmListPop(255, 111, ""); break;
     case 9: BuildOzmListPop(255, 113, ""); break;
     case 10: OpenPage(7, false); break;
@@ -141,7 +142,7 @@ void TOzm_KidsMenu::Act(int Button) {
 void TOzm_KidsMenu::OnNameEntered(bool Ok, const std::string& Text) {
   if (Ok && !Text.empty()) {
     if (ChildNameIsValid(Text)) {
-      if (wb_MsgSender) SendChildMsg(*wb_MsgSender, kRenameSubCode, Text);
+      GameContext().Send(SendChildMsg, kRenameSubCode, Text);
     } else {
       AddNotice("请输入适当的文字");
     }
@@ -151,8 +152,8 @@ void TOzm_KidsMenu::OnNameEntered(bool Ok, const std::string& Text) {
 
 void TOzm_KidsMenu::OnNannyClicked(TObject* Clicked) {
   const auto* man = dynamic_cast<const Twb_Man*>(Clicked);
-  if (!man || !wb_Role1) return;
-  if (man->FId != wb_Role1->FSpouseId) {
+  if (!man || !GameContext().Role()) return;
+  if (man->FId != GameContext().Role()->FSpouseId) {
     AddNotice("对方不是你的配偶");
     return;
   }
@@ -163,7 +164,8 @@ void TOzm_KidsMenu::OnNannyClicked(TObject* Clicked) {
     AddNotice("距离太远");
     return;
   }
-  if (wb_MsgSender) SendChildMsg(*wb_MsgSender, kNannySubCode, wb_req::U32(static_cast<uint32_t>(man->FId)));
+  if (Twb_MsgSender* rq = GameContext().Requests())
+    SendChildMsg(*rq, kNannySubCode, wb_req::U32(static_cast<uint32_t>(man->FId)));
   if (ChildWindowLink().RememberNanny) ChildWindowLink().RememberNanny(man->FId);
 }
 

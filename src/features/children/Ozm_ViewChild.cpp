@@ -24,6 +24,7 @@
 #include "ui/WidgetPaint.h"
 #include "world/MainRole.h"
 #include "world/Role.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -206,7 +207,7 @@ std::string TOzm_ViewChild::LastVisitText(int Parent) const {
   return {};
 }
 
-std::string TOzm_ViewChild::CallText() const { return wb_Role1 && wb_Role1->FSex == 1 ? "Pa..Pa.." : "Ma..Ma.."; }
+std::string TOzm_ViewChild::CallText() const { return GameContext().Role() && GameContext().Role()->FSex == 1 ? "Pa..Pa.." : "Ma..Ma.."; }
 
 void TOzm_ViewChild::ChildTexts() {
   const TViewChildRecord& c = Children[static_cast<size_t>(Current)];

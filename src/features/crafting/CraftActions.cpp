@@ -23,6 +23,7 @@
 #include "ui/OKCancelForm.h"
 #include "world/Role.h"
 #include "world/Wix_HighLevelSkill.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -37,14 +38,14 @@ bool CraftPracticeFlag() { return wb_HighLevelSkill && wb_HighLevelSkill->FPract
 constexpr uint32_t kCraftInterval = 1'500;
 constexpr const char* kCraftTalismanQuestion = "你身上有鬼首明符要使用它吗?";
 
-int32_t CraftBagCount(uint16_t Item) { return wb_Role1 ? wb_Role1->CountBagItem(Item) : 0; }
+int32_t CraftBagCount(uint16_t Item) { return GameContext().Role() ? GameContext().Role()->CountBagItem(Item) : 0; }
 
 void CraftClearPendingChoiceItem() {
   if (TOzm_Form* f = wb_OzmForm) f->FPendingItem = 0;
 }
 
 void CraftSend(uint16_t Recipe, uint16_t Item, uint16_t Value, uint8_t Tag) {
-  if (wb_MsgSender) SendCompose(*wb_MsgSender, Recipe, Item, Value, Tag);
+  GameContext().Send(SendCompose, Recipe, Item, Value, Tag);
 }
 
 // A window that the answer of a question outlives may be gone by then.
@@ -78,7 +79,7 @@ void TFep_ComChooseForm2::Craft() {
   const uint16_t result = order.Result;
   if (const auto source = crafting::UpgradeSource(result)) return ChooseUpgradePiece(*source);
   if (crafting::IsHeadquartersResult(result)) {
-    if (wb_MsgSender) SendHQRequest(*wb_MsgSender, 3, FSelectedRecipe, std::string(), false);
+    GameContext().Send(SendHQRequest, 3, FSelectedRecipe, std::string(), false);
     return CloseAfterCraft(true);
   }
   SetCraftPracticeFlag(result);
@@ -100,7 +101,7 @@ void TFep_ComChooseForm2::Craft() {
 }
 
 void TFep_ComChooseForm2::OnTalismanAnswer(bool Yes) {
-  if (Yes && wb_MsgSender) SendServiceCode39(*wb_MsgSender);
+  if (Yes) GameContext().Send(SendServiceCode39);
   CraftSend(FSelectedRecipe, 0, 0, 0);
   CloseAfterCraft(false);
 }
@@ -110,7 +111,7 @@ void TFep_ComChooseForm2::CloseAfterCraft(bool ClearPending) {
   FreeComPos();
   const uint8_t slot = wb_Cursor ? wb_Cursor->ShortcutSlot : 255;
   Leave();
-  if (wb_Role1 && slot != 255) wb_Role1->BindShortcutItem(slot);
+  if (GameContext().Role() && slot != 255) GameContext().Role()->BindShortcutItem(slot);
   if (ClearPending) CraftClearPendingChoiceItem();
 }
 
@@ -122,8 +123,8 @@ void TFep_ComChooseForm2::ChooseUpgradePiece(const crafting::TUpgradeSource& Sou
 
 void TFep_ComChooseForm2::CollectFromSection(int Section, uint16_t Item) {
   FCandidates.clear();
-  if (!wb_Role1) return;
-  const TRoleBagSection& bag = wb_Role1->Bag(Section);
+  if (!GameContext().Role()) return;
+  const TRoleBagSection& bag = GameContext().Role()->Bag(Section);
   for (int32_t i = 0; i < UsedOf(bag); ++i) {
     const TRoleBagEntry& e = bag.Entries[static_cast<size_t>(i)];
     if (e.Item == Item) FCandidates.push_back({e.Item, e.Value, e.Wear, KnownItemName(e.Item)});
@@ -150,7 +151,7 @@ void TFep_ComChooseForm2::OnEquipmentChosen(int32_t Index) {
     std::string m{'\x96', '\xC9'};
     m += WordToBytes(c.Item) + WordToBytes(c.Value);
     m.push_back(static_cast<char>(c.Tag));
-    if (wb_MsgSender) SendRawMsg(*wb_MsgSender, m);
+    GameContext().Send(SendRawMsg, m);
     return;
   }
   CraftSend(FSelectedRecipe, c.Item, c.Value, c.Tag);
@@ -223,8 +224,8 @@ void TFep_ComChooseForm2::CraftNextAuto() {
   uint8_t grade = 0, skill = 0;
   uint8_t practiceSlot = 255;
   if (crafting::IsPracticeResult(result)) {
-    if (crafting::PracticeBookOf(result, grade, skill) && wb_Role1) practiceSlot = wb_Role1->FindPracticeSetting(grade, skill);
-    if (wb_Role1) wb_Role1->FToolKind = 0;
+    if (crafting::PracticeBookOf(result, grade, skill) && GameContext().Role()) practiceSlot = GameContext().Role()->FindPracticeSetting(grade, skill);
+    if (GameContext().Role()) GameContext().Role()->FToolKind = 0;
   }
   FRecipe = EnsureComPos().Record(FSelectedRecipe);
   if (const crafting::TCraftRefusal r = crafting::CheckAutoStep(Order(), CraftChecksGame())) {
@@ -234,24 +235,24 @@ void TFep_ComChooseForm2::CraftNextAuto() {
   }
   SetCraftPracticeFlag(result);
   if (crafting::IsHeadquartersResult(result)) {
-    if (wb_MsgSender) SendHQRequest(*wb_MsgSender, 3, FSelectedRecipe, std::string(), false);
+    GameContext().Send(SendHQRequest, 3, FSelectedRecipe, std::string(), false);
   } else {
-    if (FUseTalisman && CraftBagCount(crafting::kGhostTalisman) > 0 && wb_MsgSender) SendServiceCode39(*wb_MsgSender);
+    if (FUseTalisman && CraftBagCount(crafting::kGhostTalisman) > 0) GameContext().Send(SendServiceCode39);
     CraftSend(FSelectedRecipe, 0, 0, 0);
   }
   if (wb_Cursor) wb_Cursor->UseCursorFile(2, 48, FWorkCursorFile);
-  if (practiceSlot != 255 && wb_Role1) wb_Role1->FToolKind = static_cast<uint8_t>(practiceSlot + 100);
+  if (practiceSlot != 255 && GameContext().Role()) GameContext().Role()->FToolKind = static_cast<uint8_t>(practiceSlot + 100);
 }
 
 bool TFep_ComChooseForm2::FinishAutoStep() {
   if (!FAutoCraftOn) return false;
   TOzm_Form* f = wb_OzmForm;
-  if (f && f->FPendingItem != 0 && wb_Role1) {
+  if (f && f->FPendingItem != 0 && GameContext().Role()) {
     // The pending item is used from its first entry in bag section 3.
-    const TRoleBagSection& bag = wb_Role1->Bag(3);
+    const TRoleBagSection& bag = GameContext().Role()->Bag(3);
     for (int32_t i = 0; i < UsedOf(bag); ++i)
       if (bag.Entries[static_cast<size_t>(i)].Item == f->FPendingItem) {
-        wb_Role1->UseBagItem(3, i, 0);
+        GameContext().Role()->UseBagItem(3, i, 0);
         break;
       }
   }

@@ -10,6 +10,7 @@
 #include "world/Role.h"
 #include "world/SceneState.h"
 #include "world/Wix_HighLevelSkill.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -18,9 +19,9 @@ class TCraftingGame final : public IRecipeListGame {
   bool HasSkillLevel(uint8_t Kind, uint8_t Skill, uint16_t Level) const override {
     return Twix_HighLevelSkill::HasSkillLevel(Kind, Skill, Level);
   }
-  uint32_t Tool() const override { return wb_Role1 ? wb_Role1->FWorkTool : 0; }
+  uint32_t Tool() const override { return GameContext().Role() ? GameContext().Role()->FWorkTool : 0; }
   uint16_t PracticeSetting(uint8_t Grade, uint8_t Skill) const override {
-    return wb_Role1 ? wb_Role1->GetPracticeSetting(Grade, Skill) : 0;
+    return GameContext().Role() ? GameContext().Role()->GetPracticeSetting(Grade, Skill) : 0;
   }
   // No server message fills the control panel's crafting mode nor the headquarters
   // facility table: the masters' sets (modes 1..7) and the facilities' levels are never
@@ -51,7 +52,7 @@ class TCraftChecksGame final : public ICraftGame {
     return used;
   }
   uint16_t PracticeSetting(uint8_t Grade, uint8_t Skill) const override {
-    return wb_Role1 ? wb_Role1->GetPracticeSetting(Grade, Skill) : 0;
+    return GameContext().Role() ? GameContext().Role()->GetPracticeSetting(Grade, Skill) : 0;
   }
   uint16_t DragonSlot(int32_t Slot) const override {
     const TCraftingState* s = CraftingState();
@@ -61,26 +62,26 @@ class TCraftChecksGame final : public ICraftGame {
     const TCraftingState* s = CraftingState();
     return s ? s->FDragonLevel : 0;
   }
-  int32_t Spirit() const override { return wb_Role1 ? wb_Role1->FSpirit : 0; }
-  int32_t Insight() const override { return wb_Role1 ? wb_Role1->FInsight : 0; }
-  int32_t Fortune() const override { return wb_Role1 ? wb_Role1->FFortune : 0; }
+  int32_t Spirit() const override { return GameContext().Role() ? GameContext().Role()->FSpirit : 0; }
+  int32_t Insight() const override { return GameContext().Role() ? GameContext().Role()->FInsight : 0; }
+  int32_t Fortune() const override { return GameContext().Role() ? GameContext().Role()->FFortune : 0; }
   void RestoreSpirit() override {
-    if (wb_Role1) wb_Role1->AutoUseSpiritItems();
+    if (GameContext().Role()) GameContext().Role()->AutoUseSpiritItems();
   }
   int32_t OrgPosition() const override { return wb_OrgManager ? wb_OrgManager->GetOwnPosition() : -1; }
-  int32_t BagCount(uint16_t Item) const override { return wb_Role1 ? wb_Role1->CountBagItem(Item) : 0; }
+  int32_t BagCount(uint16_t Item) const override { return GameContext().Role() ? GameContext().Role()->CountBagItem(Item) : 0; }
   bool Carries(uint16_t Item, int32_t Count) const override {
-    return wb_Role1 && wb_Role1->CheckItemCount(Item, 0, Count);
+    return GameContext().Role() && GameContext().Role()->CheckItemCount(Item, 0, Count);
   }
-  int32_t StoreCount(uint16_t Item) const override { return wb_Role1 ? wb_Role1->GetChestItemCount(Item) : -1; }
+  int32_t StoreCount(uint16_t Item) const override { return GameContext().Role() ? GameContext().Role()->GetChestItemCount(Item) : -1; }
   bool ArtAtLeast(uint16_t Art, uint16_t Level) const override {
-    return wb_Role1 && wb_Role1->CompareSkillLevel(Art, 0, Level);
+    return GameContext().Role() && GameContext().Role()->CompareSkillLevel(Art, 0, Level);
   }
   bool AttributeAtLeast(uint16_t Code, uint16_t Level) const override {
-    return wb_Role1 && wb_Role1->CompareAttribute(Code, 0, Level);
+    return GameContext().Role() && GameContext().Role()->CompareAttribute(Code, 0, Level);
   }
-  int32_t Load() const override { return wb_Role1 ? wb_Role1->GetLoad() : 0; }
-  uint16_t MaxLoad() const override { return wb_Role1 ? wb_Role1->GetMaxLoad() : 0; }
+  int32_t Load() const override { return GameContext().Role() ? GameContext().Role()->GetLoad() : 0; }
+  uint16_t MaxLoad() const override { return GameContext().Role() ? GameContext().Role()->GetMaxLoad() : 0; }
 };
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -119,7 +120,7 @@ void TFep_ComChooseForm1::FillClassList(int32_t Tool) {
   FGroup = c.Group;
   FClass = c.Class;
   FClassName = FRows.front();
-  if (c.ShowsSmithing && wb_Role1) wb_Role1->FToolKind = 8;
+  if (c.ShowsSmithing && GameContext().Role()) GameContext().Role()->FToolKind = 8;
 }
 
 void TFep_ComChooseForm1::PickRow(int32_t Row) {
@@ -138,9 +139,9 @@ void TFep_ComChooseForm1::Cancel() {
   FreeComPos();
   FListOpen = false;
   Leave();
-  if (wb_Role1) {
-    if (wb_Cursor && wb_Cursor->ShortcutSlot != 255) wb_Role1->BindShortcutItem(wb_Cursor->ShortcutSlot);
-    wb_Role1->FToolKind = 0;
+  if (GameContext().Role()) {
+    if (wb_Cursor && wb_Cursor->ShortcutSlot != 255) GameContext().Role()->BindShortcutItem(wb_Cursor->ShortcutSlot);
+    GameContext().Role()->FToolKind = 0;
   }
 }
 

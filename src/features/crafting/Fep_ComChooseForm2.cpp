@@ -13,6 +13,7 @@
 #include "world/Role.h"
 #include "world/Wix_HighLevelSkill.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -149,7 +150,7 @@ void TFep_ComChooseForm2::BuildRecipeList(uint16_t Code) {
   }
   FWorkCursorFile = list.CursorFile;
   FMaterialsWaived = list.MaterialsWaived;
-  if (list.ShownSkill >= 0 && wb_Role1) wb_Role1->FToolKind = static_cast<uint8_t>(list.ShownSkill);
+  if (list.ShownSkill >= 0 && GameContext().Role()) GameContext().Role()->FToolKind = static_cast<uint8_t>(list.ShownSkill);
 }
 
 void TFep_ComChooseForm2::ShowRecipeDetails(uint16_t Item) {
@@ -193,9 +194,9 @@ void TFep_ComChooseForm2::PageUp() {
 
 void TFep_ComChooseForm2::Cancel() {
   FreeComPos();
-  if (wb_Role1) {
-    if (wb_Cursor && wb_Cursor->ShortcutSlot != 255) wb_Role1->BindShortcutItem(wb_Cursor->ShortcutSlot);
-    wb_Role1->FToolKind = 0;
+  if (GameContext().Role()) {
+    if (wb_Cursor && wb_Cursor->ShortcutSlot != 255) GameContext().Role()->BindShortcutItem(wb_Cursor->ShortcutSlot);
+    GameContext().Role()->FToolKind = 0;
   }
   if (wb_HighLevelSkill) wb_HighLevelSkill->FRunning = 0;
   Leave();

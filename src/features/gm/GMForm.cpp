@@ -22,6 +22,7 @@
 #include "world/NPCManager.h"
 #include "world/Role.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ std::vector<std::string> ListOf(const std::array<const char*, 22>& list) {
   return rows;
 }
 
-int32_t OwnId() { return wb_Role1 ? wb_Role1->FId : 0; }
+int32_t OwnId() { return GameContext().Role() ? GameContext().Role()->FId : 0; }
 
 void MonitorOn() {
   if (gShell.MonitorOn) return gShell.MonitorOn();
@@ -153,11 +154,12 @@ void TSC_GMForm::PaintHeading() {
 }
 
 void TSC_GMForm::SendCommand(int64_t Id, uint8_t Kind) {
-  if (!wb_MsgSender || Id < 0) return;
+  Twb_MsgSender* const rq = GameContext().Requests();
+  if (!rq || Id < 0) return;
   // The remembered name belongs to the rename and the id-by-name commands only: a
   // later mute or jail must not carry it.
   const bool named = Kind == 8 || Kind == 14;
-  Keep(SendGMCommand(*wb_MsgSender, Id, Kind, named ? FGMText : std::string()), FCommand);
+  Keep(SendGMCommand(*rq, Id, Kind, named ? FGMText : std::string()), FCommand);
 }
 
 void TSC_GMForm::AskId(const std::string& Prompt, std::function<void(int32_t)> Then) {
@@ -199,8 +201,9 @@ void TSC_GMForm::RunCommand(int32_t Row) {
         if (TGMState* s = GMState()) s->FStoredTarget = id;
         AskNumber(0, "请输入锁帐号时间(分钟)", [](bool ok, int32_t minutes) {
           TGMState* s = GMState();
-          if (!ok || !s || minutes < 0 || minutes > 0xFFFF || !wb_MsgSender) return;
-          Keep(SendGMItemCommand(*wb_MsgSender, s->FStoredTarget, 5, minutes), 5);
+          Twb_MsgSender* const rq = GameContext().Requests();
+          if (!ok || !s || minutes < 0 || minutes > 0xFFFF || !rq) return;
+          Keep(SendGMItemCommand(*rq, s->FStoredTarget, 5, minutes), 5);
         });
       });
     case 6:
@@ -226,16 +229,18 @@ void TSC_GMForm::RunCommand(int32_t Row) {
         if (TGMState* s = GMState()) s->FStoredTarget = id;
         AskNumber(0, "请输入天数(3 or 7)", [own](bool ok, int32_t days) {
           TGMState* s = GMState();
-          if (!ok || !s || days < 0 || days > 0xFF || !wb_MsgSender) return;
-          Keep(SendGMPrison(*wb_MsgSender, s->FStoredTarget, 10, days, own), 10);
+          Twb_MsgSender* const rq = GameContext().Requests();
+          if (!ok || !s || days < 0 || days > 0xFF || !rq) return;
+          Keep(SendGMPrison(*rq, s->FStoredTarget, 10, days, own), 10);
         });
       });
     case 13: return RunItemRequest();
     case 14:
       return AskText(0, "请输入组织名称", [](bool ok, const std::string& name) {
         TGMState* s = GMState();
-        if (!ok || !s || !wb_MsgSender) return;
-        Keep(SendGMText(*wb_MsgSender, s->FStoredTarget, 13, name), 13);
+        Twb_MsgSender* const rq = GameContext().Requests();
+        if (!ok || !s || !rq) return;
+        Keep(SendGMText(*rq, s->FStoredTarget, 13, name), 13);
       });
     case 15:
       return AskText(0, "请输入玩家姓名", [self](bool ok, const std::string& name) {
@@ -258,7 +263,7 @@ void TSC_GMForm::RunCommand(int32_t Row) {
           if (TSC_GMForm* w = self()) w->SendCommand(number, 20);
         // Cancelled or empty (-1), the query still goes out: its 16-bit field carries
         // the low bits, 0xFFFF then.
-        if (wb_MsgSender) SendRoleInfoQuery(*wb_MsgSender, 3, static_cast<uint16_t>(number));
+        GameContext().Send(SendRoleInfoQuery, 3, static_cast<uint16_t>(number));
       });
     default: return;
   }
@@ -277,12 +282,14 @@ void TSC_GMForm::RunItemRequest() {
       AskNumber(2, "请选择数量", [](bool ok3, int32_t count) {
         TSC_GMForm* w3 = wb_GMForm;
         TGMState* s3 = GMState();
-        if (!ok3 || count < 0 || count > 0xFF || !w3 || !s3 || !wb_MsgSender) return;
-        Keep(SendGMValue(*wb_MsgSender, w3->FItemPlayerId, 12, s3->FItemNumber, count), 12);
+        Twb_MsgSender* const rq = GameContext().Requests();
+        if (!ok3 || count < 0 || count > 0xFF || !w3 || !s3 || !rq) return;
+        Keep(SendGMValue(*rq, w3->FItemPlayerId, 12, s3->FItemNumber, count), 12);
       });
     });
     // The player id goes at once, in its 16-bit copy; one that does not fit is not sent.
-    if (id <= 0xFFFF && wb_MsgSender) Keep(SendGMItemCommand(*wb_MsgSender, s->FStoredTarget, 12, id), 12);
+    if (Twb_MsgSender* rq = GameContext().Requests(); id <= 0xFFFF && rq)
+      Keep(SendGMItemCommand(*rq, s->FStoredTarget, 12, id), 12);
   });
 }
 

@@ -13,6 +13,7 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -208,7 +209,8 @@ void TQOR_SelForm::MouseDown(TShiftState, int X, int Y) {
   const int32_t target = gm ? gm->FChooserTarget : 0;
   switch (OptionAt(X, Y)) {
     case 0:
-      if (wb_MsgSender && wb_MenuHandler) wb_MenuHandler->KeepGMCommand(SendGMCommand(*wb_MsgSender, target, 3, std::string()));
+      if (Twb_MsgSender* rq = GameContext().Requests(); rq && wb_MenuHandler)
+        wb_MenuHandler->KeepGMCommand(SendGMCommand(*rq, target, 3, std::string()));
       break;
     case 1: TSC_GMForm::Watch(target); break;
     default: break;

@@ -17,6 +17,7 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -137,7 +138,7 @@ void TQor_God_Angel::OfferItem() {
   int slot = 0;
   TUiGuardianSlot g;
   if (!ActionSlot(slot, g)) return;
-  const Twb_Role* role = wb_Role1;
+  const Twb_Role* role = GameContext().Role();
   bool any = false;
   for (uint16_t item : kOfferings) any = any || (role && role->CountBagItem(item) > 0);
   if (!any) return AddNotice("无物品可供奉");
@@ -150,7 +151,7 @@ void TQor_God_Angel::OfferFlowers() {
   TUiGuardianSlot g;
   if (!ActionSlot(slot, g)) return;
   if (g.Flowers >= kFlowerLimit) return AddNotice("已超过供奉次数");
-  if (!wb_Role1 || wb_Role1->CountBagItem(guardian::kItemBase) <= 0) return AddNotice("无物品可供花");
+  if (!GameContext().Role() || GameContext().Role()->CountBagItem(guardian::kItemBase) <= 0) return AddNotice("无物品可供花");
   BuildQorListPop(0, 33, "");
   Close();
 }

@@ -14,6 +14,7 @@
 #include "world/Player.h"
 #include "world/PlayerManager.h"
 #include "world/Role.h"
+#include "world/session/SessionContext.h"
 
 namespace lantern_links {
 
@@ -28,15 +29,16 @@ int32_t KnownPlayerId(const std::string& Name) {
   return p ? p->FId : -1;
 }
 
-std::string OwnName() { return wb_Role1 ? wb_Role1->GetName() : std::string(); }
-int32_t OwnId() { return wb_Role1 ? static_cast<int32_t>(wb_Role1->FId) : 0; }
+std::string OwnName() { return GameContext().Role() ? GameContext().Role()->GetName() : std::string(); }
+int32_t OwnId() { return GameContext().Role() ? static_cast<int32_t>(GameContext().Role()->FId) : 0; }
 
 void SendNote(int32_t Channel, const std::string& Text) {
-  if (!wb_MsgSender) return;
+  Twb_MsgSender* const rq = GameContext().Requests();
+  if (!rq) return;
   TChatItemLinks links;
   if (const Twb_Editor* editor = wb_ControlForm ? wb_ControlForm->FChatEditor : nullptr)
     links = TChatItemLinks::FromPacked(PackEditorItemLinks(*editor)).value_or(TChatItemLinks{});
-  SendChat(*wb_MsgSender, Channel, Text, links);
+  SendChat(*rq, Channel, Text, links);
 }
 
 void EchoLine(const std::string& Text) {

@@ -13,6 +13,7 @@
 #include "world/session/GameEvents.h"
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 void OpenAirLightWindow(uint16_t Item) {
   if (!wb_GameSession) return;
@@ -37,9 +38,9 @@ void AskOrgMergeName() {
 
 void OrgMergeNameEntered(bool Ok, const std::string& Name) {
   if (!Ok) return;
-  const Twb_Organization* own = wb_OrgManager && wb_Role1 ? wb_OrgManager->Find(wb_Role1->GetOrgId()) : nullptr;
+  const Twb_Organization* own = wb_OrgManager && GameContext().Role() ? wb_OrgManager->Find(GameContext().Role()->GetOrgId()) : nullptr;
   if ((own ? own->Name : std::string()) == Name) return lantern_links::Notice("你耍我呀,自己的组织怎么合并?!");
-  if (wb_MsgSender) SendOrgMerge(*wb_MsgSender, 4, Name, 0);
+  GameContext().Send(SendOrgMerge, 4, Name, 0);
 }
 
 void RegisterLanterns(TGameModule& m) {

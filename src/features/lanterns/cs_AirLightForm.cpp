@@ -15,6 +15,7 @@
 #include "ui/ScrollButton.h"
 #include "ui/WidgetPaint.h"
 #include "ui/cs_GeneralMemo.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 constexpr uint16_t kLanternLabelColour = 0x07E0, kLanternEditorColour = 0xFFE0;
@@ -227,7 +228,7 @@ void Tcs_AirLightForm::Send(int32_t ReceiverId) {
   Wish = lantern_rules::LanternWish(MemoLines(*WishMemo));
   // The editor holds 8 bytes at most; a longer subject could only come from a bad
   // editor state, and the request refuses it rather than cut a character in two.
-  if (wb_MsgSender) SendSkyLantern(*wb_MsgSender, ReceiverId, ItemNumber, Subject);
+  GameContext().Send(SendSkyLantern, ReceiverId, ItemNumber, Subject);
   lantern_links::SendNote(lantern_links::kLanternChannel, lantern_rules::IdBytes(ReceiverId) + Wish);
   lantern_links::EchoLine(lantern_rules::LanternEcho(lantern_links::OwnName(), ReceiverName, Wish,
                                                      ReceiverId == lantern_links::OwnId()));

@@ -15,6 +15,7 @@
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"
 #include "ui/cs_GeneralMemo.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 constexpr uint16_t kFlowerHintColour = 0xF800;
@@ -208,7 +209,7 @@ void Tcs_GiveFlowerForm::OnNameEntered(bool Ok, const std::string& Name) {
 void Tcs_GiveFlowerForm::BuildMessage() { Message = lantern_rules::FlowerMessage(MemoLines(*Memo)); }
 
 void Tcs_GiveFlowerForm::Send(int32_t Id, const std::string& Name) {
-  if (wb_MsgSender) SendFlowers(*wb_MsgSender, Id, ItemNumber, kFlowerZero, kFlowerKind);
+  GameContext().Send(SendFlowers, Id, ItemNumber, kFlowerZero, kFlowerKind);
   lantern_links::SendNote(lantern_links::kLoveChannel, lantern_rules::IdBytes(Id) + Message);
   lantern_links::EchoLine(lantern_rules::FlowerEcho(lantern_links::OwnName(), Name, Message));
 }

@@ -20,6 +20,7 @@
 #include "world/session/GameSession.h"
 #include "world/Ozm_ItemNpcManager.h"
 #include "world/Role.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -57,9 +58,9 @@ void TOzm_ItemNpcManager::RequestGrill(int32_t CampfireId, uint16_t Item, uint16
     AddNotice("此物品不能烤");
     return;
   }
-  if (wb_MsgSender)
-    SendGameHallMsg(*wb_MsgSender, kGrillSub, Le32(CampfireId) + WordToBytes(Item) +
-                                                 WordToBytes(Value) + std::string(1, static_cast<char>(Tag)));
+  if (Twb_MsgSender* rq = GameContext().Requests())
+    SendGameHallMsg(*rq, kGrillSub, Le32(CampfireId) + WordToBytes(Item) +
+                    WordToBytes(Value) + std::string(1, static_cast<char>(Tag)));
 }
 
 // ---- The item cells ----
@@ -185,7 +186,7 @@ void TOzm_Barbecue::RemoveGrillItem(uint16_t Item) {
 
 void TOzm_Barbecue::ScanBag() {
   FEntries.clear();
-  if (Twb_Role* role = wb_Role1) {
+  if (Twb_Role* role = GameContext().Role()) {
     const TRoleBagSection& bag = role->Bag(kBagSection);
     const int32_t used = std::clamp(bag.Used, 0, TRoleBagSection::kEntries);
     for (int32_t i = 0; i < used && static_cast<int32_t>(FEntries.size()) < kMaxEntries; ++i) {
@@ -251,7 +252,7 @@ void TOzm_Barbecue::Close() {
   if (FClosed) return;
   FClosed = true;
   if (wb_CommandForm) wb_CommandForm->FPendingItemNo = 0;
-  if (wb_MsgSender) SendGameHallMsg(*wb_MsgSender, kCloseSub, std::string());
+  GameContext().Send(SendGameHallMsg, kCloseSub, std::string());
   FGrillItems.clear();
   FGrillNames.clear();
   FEntries.clear();
@@ -306,11 +307,11 @@ void TOzm_Barbecue::MouseDown(TShiftState, int x, int y) {
   FShownPlace = -1;
   const uint16_t item = FGrillItems[static_cast<size_t>(place - 1)];
   const ItemRecord& rec = GetItemRecord(item);
-  const Twb_Role* role = wb_Role1;
+  const Twb_Role* role = GameContext().Role();
   if (role && role->GetLoad() + rec.Weight > role->GetMaxLoad()) {
     AddNotice("负重不足");
     return;
   }
-  if (IsBagSection3Kind(rec.Kind) && wb_MsgSender)
-    SendGameHallMsg(*wb_MsgSender, kTakeSub, Le32(FCampfireId) + WordToBytes(item));
+  if (Twb_MsgSender* rq = GameContext().Requests(); IsBagSection3Kind(rec.Kind) && rq)
+    SendGameHallMsg(*rq, kTakeSub, Le32(FCampfireId) + WordToBytes(item));
 }

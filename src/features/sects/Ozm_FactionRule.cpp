@@ -19,6 +19,7 @@
 #include "world/FactionManager.h"
 #include "world/Role.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -155,7 +156,7 @@ void TOzm_FactionRule::Open(uint8_t Mode, const std::string& Payload) {
   FLast = 5;
   FPunishView = FRuleView = 0;
   LoadPunishEditors();
-  const uint16_t sect = wb_Role1 ? wb_Role1->GetSectId() : 0;
+  const uint16_t sect = GameContext().Role() ? GameContext().Role()->GetSectId() : 0;
   const Twb_Faction* f = wb_FactionManager ? wb_FactionManager->Find(sect) : nullptr;
   FSectName = f ? f->Name : std::string();
   const int32_t room = 144 - 8 * static_cast<int32_t>(FSectName.size());
@@ -224,7 +225,7 @@ void TOzm_FactionRule::SaveRules() {
   for (size_t n = 0; n < kSectRuleCount; ++n)
     if (FTexts[n] != FReceived.Rules[n]) changed.emplace_back(static_cast<uint8_t>(n + 1), FTexts[n]);
   if (changed.empty()) return;
-  if (wb_MsgSender) SendSectRuleChanges(*wb_MsgSender, changed);
+  GameContext().Send(SendSectRuleChanges, changed);
   // What went is what the server now holds: a second save sends only later changes.
   for (const auto& [n, text] : changed) FReceived.Rules[n - 1] = text;
   Notice("修定成功");
@@ -240,7 +241,7 @@ void TOzm_FactionRule::SavePunishments() {
   std::string rows;
   for (size_t r = 0; r < kSectPunishRows; ++r) {
     if (!FTicked[r]) {
-      if (wb_MsgSender) SendSectPunishmentCleared(*wb_MsgSender, static_cast<uint8_t>(r + 1));
+      GameContext().Send(SendSectPunishmentCleared, static_cast<uint8_t>(r + 1));
       continue;
     }
     TSectPunishRow row;
@@ -255,7 +256,7 @@ void TOzm_FactionRule::SavePunishments() {
     rows += SectPunishRowBytes(row);
   }
   if (rows.empty()) return;
-  if (wb_MsgSender) SendSectPunishments(*wb_MsgSender, rows);
+  GameContext().Send(SendSectPunishments, rows);
   Notice("设定处罚成功");
 }
 

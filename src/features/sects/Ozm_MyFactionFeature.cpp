@@ -8,6 +8,7 @@
 #include "ui/CloseButton.h"
 #include "ui/WidgetPaint.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ void TOzm_MyFactionFeature::Reset() { FPoints.Reset(); }
 
 void TOzm_MyFactionFeature::Submit() {
   FPoints.Commit();
-  if (wb_MsgSender) SendSectFeatures(*wb_MsgSender, FPoints.Bytes());
+  if (Twb_MsgSender* rq = GameContext().Requests()) SendSectFeatures(*rq, FPoints.Bytes());
   Close();
 }
 

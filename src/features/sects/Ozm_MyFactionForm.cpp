@@ -27,6 +27,7 @@
 #include "world/Role.h"
 #include "world/SceneState.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 TOzm_MyFactionForm* wb_MyFactionForm = nullptr;
 
@@ -69,15 +70,15 @@ int32_t SectEntryX(size_t i) { return i % 2 == 0 ? 46 : 157; }
 int32_t SectEntryY(size_t i) { return 95 + 35 * static_cast<int32_t>(i / 2); }
 
 void SendSectRequest(int Sub, const std::string& Data = std::string()) {
-  if (wb_MsgSender) SendFactionMsg(*wb_MsgSender, Sub, Data);
+  GameContext().Send(SendFactionMsg, Sub, Data);
 }
 
 void SetPendingAction(int32_t Action) {
   if (wb_CommandForm) wb_CommandForm->FPendingSectAction = Action;
 }
 
-uint16_t OwnSectId() { return wb_Role1 ? wb_Role1->GetSectId() : 0; }
-int32_t OwnCharId() { return wb_Role1 ? static_cast<int32_t>(wb_Role1->FId) : 0; }
+uint16_t OwnSectId() { return GameContext().Role() ? GameContext().Role()->GetSectId() : 0; }
+int32_t OwnCharId() { return GameContext().Role() ? static_cast<int32_t>(GameContext().Role()->FId) : 0; }
 
 int32_t OwnSectMap() {
   if (const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr) return own->GetMapNo();
@@ -87,8 +88,8 @@ int32_t OwnSectMap() {
 const Twb_Faction* OwnSectRecord() { return wb_FactionManager ? wb_FactionManager->Find(OwnSectId()) : nullptr; }
 
 int32_t CountSelfMadeArts() {
-  if (!wb_Role1) return 0;
-  return static_cast<int32_t>(std::count_if(wb_Role1->FArts.begin(), wb_Role1->FArts.end(),
+  if (!GameContext().Role()) return 0;
+  return static_cast<int32_t>(std::count_if(GameContext().Role()->FArts.begin(), GameContext().Role()->FArts.end(),
                                             [](const TRoleArtRecord& a) { return a.ArtNo >= kFirstSelfMadeArt; }));
 }
 
@@ -97,7 +98,7 @@ TFoundingStanding FoundingStanding() {
   s.FoundedBefore = wb_FactionManager && wb_FactionManager->FoundedBefore != 0;
   s.OnlineUnits = SectGameLink().OnlineUnits();
   s.SectId = OwnSectId();
-  if (const Twb_Role* r = wb_Role1) {
+  if (const Twb_Role* r = GameContext().Role()) {
     s.Fame = r->FFame;
     s.JianghuExp = r->FJianghuExp;
     s.CombatExp = r->FCombatExp;
@@ -240,7 +241,7 @@ void TOzm_MyFactionForm::ExecuteCommand(int32_t Code) {
     case 112:
       CloseSectMenu();
       SetPendingAction(Code);
-      if (wb_MsgSender) SendCartMsg(*wb_MsgSender, std::string(1, '\x29'));
+      GameContext().Send(SendCartMsg, std::string(1, '\x29'));
       return;
     case 113:
       // The menu stays for the status reply, which decides the merge.
@@ -279,7 +280,7 @@ void TOzm_MyFactionForm::ExecuteCommand(int32_t Code) {
                         [](bool Ok, int32_t) { OnJoinConfirmed(Ok); });
     case 310: return closeAndSend(kWarnings);
     case 311:
-      if (!wb_Role1 || wb_Role1->FSectMergeVote == 0) return Notice("无并派状态 无法投票");
+      if (!GameContext().Role() || GameContext().Role()->FSectMergeVote == 0) return Notice("无并派状态 无法投票");
       return AskConfirm(0, "确定要并派吗?", [](bool Ok, int32_t) { OnMergeVote(Ok); });
     default: return;
   }
@@ -318,7 +319,7 @@ void TOzm_MyFactionForm::Nominate() {
 
 void TOzm_MyFactionForm::OnDonateAmount(bool Ok, int32_t Amount) {
   if (Ok && Amount > 0) {
-    if (static_cast<uint32_t>(Amount) > (wb_Role1 ? wb_Role1->FMoney : 0))
+    if (static_cast<uint32_t>(Amount) > (GameContext().Role() ? GameContext().Role()->FMoney : 0))
       Notice("金钱不足");
     else
       SendSectRequest(kDonate, IntToBytes(static_cast<uint32_t>(Amount)));
@@ -346,7 +347,7 @@ void TOzm_MyFactionForm::OnJoinConfirmed(bool Ok) {
 }
 
 void TOzm_MyFactionForm::OnMergeVote(bool Ok) {
-  if (wb_MsgSender) SendServiceCode3C(*wb_MsgSender, std::string(1, Ok ? '\x01' : '\x02'));
+  GameContext().Send(SendServiceCode3C, std::string(1, Ok ? '\x01' : '\x02'));
   CloseSectMenu();
 }
 

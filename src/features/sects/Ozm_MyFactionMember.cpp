@@ -21,6 +21,7 @@
 #include "world/PlayerManager.h"
 #include "world/Role.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -129,7 +130,7 @@ void TOzm_MyFactionMember::BuildDutyRows() {
 }
 
 void TOzm_MyFactionMember::LoadDutyIds() {
-  const uint16_t sect = wb_Role1 ? wb_Role1->GetSectId() : 0;
+  const uint16_t sect = GameContext().Role() ? GameContext().Role()->GetSectId() : 0;
   const Twb_Faction* f = wb_FactionManager ? wb_FactionManager->Find(sect) : nullptr;
   FIds = f ? f->OfficerIds : std::array<int32_t, 8>{};
 }
@@ -141,9 +142,9 @@ void TOzm_MyFactionMember::Close() {
 }
 
 void TOzm_MyFactionMember::SaveDuties() {
-  const uint16_t sect = wb_Role1 ? wb_Role1->GetSectId() : 0;
+  const uint16_t sect = GameContext().Role() ? GameContext().Role()->GetSectId() : 0;
   if (Twb_Faction* f = wb_FactionManager ? wb_FactionManager->Find(sect) : nullptr) f->OfficerIds = FIds;
-  if (wb_MsgSender) SendSectDuties(*wb_MsgSender, FIds);
+  GameContext().Send(SendSectDuties, FIds);
   Notice("权责分配设定完成");
   Close();
 }

@@ -17,6 +17,7 @@
 #include "world/FactionManager.h"
 #include "world/Role.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -138,8 +139,8 @@ TOzm_MyFactionRecord::~TOzm_MyFactionRecord() {
 }
 
 void TOzm_MyFactionRecord::Open(const std::string& Payload) {
-  const uint16_t sect = wb_Role1 ? wb_Role1->GetSectId() : 0;
-  FMaster = wb_FactionManager && wb_Role1 && wb_FactionManager->IsLeader(sect, static_cast<int32_t>(wb_Role1->FId));
+  const uint16_t sect = GameContext().Role() ? GameContext().Role()->GetSectId() : 0;
+  FMaster = wb_FactionManager && GameContext().Role() && wb_FactionManager->IsLeader(sect, static_cast<int32_t>(GameContext().Role()->FId));
   FReceived = FNotes = ReadSectNotes(Payload);
   Show(0);
   FBar->SetCount(static_cast<int32_t>(kSectNotes));
@@ -158,7 +159,7 @@ void TOzm_MyFactionRecord::Select(int32_t Note) { Show(Note); }
 void TOzm_MyFactionRecord::SaveAndClose() {
   if (FMaster) {
     const std::string data = SectNotesSaveBytes(FReceived, FNotes);
-    if (!data.empty() && wb_MsgSender) SendSectNotes(*wb_MsgSender, data);
+    if (!data.empty()) GameContext().Send(SendSectNotes, data);
   }
   if (FEditor && wb_MenuHandler) {
     FEditor->SetVisible(false);

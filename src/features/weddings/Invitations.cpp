@@ -15,6 +15,7 @@
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
 #include "world/RoleSettings.h"
+#include "world/session/SessionContext.h"
 
 using namespace weddings;
 
@@ -24,7 +25,7 @@ constexpr uint16_t kLinkColour = 21, kPromptColour = 0x0841, kRowColour = 31, kH
 constexpr int32_t kLinkX = 43, kLinkY = 70, kLinkW = 115, kLinkH = 16;
 
 int32_t CardsCarried() {
-  const Twb_Role* role = wb_Role1;
+  const Twb_Role* role = GameContext().Role();
   if (!role) return 0;
   const TRoleBagSection& bag = role->Bag(3);
   int32_t n = 0;
@@ -131,12 +132,13 @@ void TOzm_SendInvitation::SendOne() {
   const std::string text = FEditor->Text;
   if (Blank(text)) return WeddingNotice("姓名不能空白");
   if (text == OwnName()) return;
-  if (wb_MsgSender) SendInvitationCards(*wb_MsgSender, {text});
+  if (Twb_MsgSender* rq = GameContext().Requests()) SendInvitationCards(*rq, {text});
   Close();
 }
 
 void TOzm_SendInvitation::SendToFriends() {
-  if (wb_MsgSender) SendInvitationCards(*wb_MsgSender, FriendInvitations(FFriends, CardsCarried()));
+  if (Twb_MsgSender* rq = GameContext().Requests())
+    SendInvitationCards(*rq, FriendInvitations(FFriends, CardsCarried()));
   Close();
 }
 

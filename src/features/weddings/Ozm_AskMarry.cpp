@@ -10,6 +10,7 @@
 #include "ui/OKCancelForm.h"
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
+#include "world/session/SessionContext.h"
 
 using namespace weddings;
 
@@ -46,11 +47,11 @@ void TOzm_AskMarry::Open(const std::string& Question) {
 }
 
 void TOzm_AskMarry::SendAnswer(bool Yes) {
-  if (wb_MsgSender) SendMarriageAnswer(*wb_MsgSender, FProposer, Yes);
+  GameContext().Send(SendMarriageAnswer, FProposer, Yes);
 }
 
 void TOzm_AskMarry::Accept() {
-  const Twb_Role* role = wb_Role1;
+  const Twb_Role* role = GameContext().Role();
   if (!role || FWarning) return;
   if (role->FSpouseId != 0 || !Blank(role->FSpouseName)) {
     WeddingNotice("你已婚");

@@ -9,6 +9,7 @@
 #include "ui/MenuHandler.h"
 #include "ui/OKCancelForm.h"
 #include "ui/WidgetPaint.h"
+#include "world/session/SessionContext.h"
 
 using namespace weddings;
 
@@ -131,8 +132,8 @@ void TOzm_BookWedding::ConfirmCancel() {
 }
 
 void TOzm_BookWedding::OkClick() {
-  if (FMode != 2 && FHeldDay == kNone && FNewDay != kNone && !FHoldsBooking && wb_MsgSender)
-    SendWeddingBooking(*wb_MsgSender, CellTime(FBase, FNewDay, FNewSlot));
+  if (Twb_MsgSender* rq = GameContext().Requests(); FMode != 2 && FHeldDay == kNone && FNewDay != kNone && !FHoldsBooking && rq)
+    SendWeddingBooking(*rq, CellTime(FBase, FNewDay, FNewSlot));
   Close();
 }
 

@@ -12,6 +12,7 @@
 #include "ui/OKCancelForm.h"
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
+#include "world/session/SessionContext.h"
 
 using namespace weddings;
 
@@ -61,7 +62,7 @@ void TOzm_WedGift::Open(uint8_t Mode, const std::string& Payload) {
   for (int tab = 1; tab <= kTabs; ++tab) {
     std::vector<TWedGiftEntry>& list = FEntries[static_cast<size_t>(tab - 1)];
     list.clear();
-    if (const Twb_Role* role = wb_Role1) {
+    if (const Twb_Role* role = GameContext().Role()) {
       const TRoleBagSection& bag = role->Bag(tab);
       for (int32_t pos = 0; pos < UsedOf(bag); ++pos) {
         const TRoleBagEntry& e = bag.Entries[static_cast<size_t>(pos)];
@@ -156,7 +157,7 @@ void TOzm_WedGift::AskNoGifts() {
     TOzm_WedGift* w = wb_WedGift;
     if (!w) return;
     if (!ok) return w->Regain();
-    if (wb_MsgSender) SendWeddingGifts(*wb_MsgSender, false, {});
+    if (Twb_MsgSender* rq = GameContext().Requests()) SendWeddingGifts(*rq, false, {});
     w->Close();
   });
 }
@@ -164,9 +165,9 @@ void TOzm_WedGift::AskNoGifts() {
 void TOzm_WedGift::OkClick() {
   if (AllSlotsEmpty()) return AskNoGifts();
   if (FMode == 1) {
-    if (wb_MsgSender) SendWeddingGifts(*wb_MsgSender, false, SlotGifts());
-  } else if (!SameGiftItems(SlotGifts(), FGiftsBefore) && wb_MsgSender) {
-    SendWeddingGifts(*wb_MsgSender, true, SlotGifts());
+    if (Twb_MsgSender* rq = GameContext().Requests()) SendWeddingGifts(*rq, false, SlotGifts());
+  } else if (Twb_MsgSender* rq = GameContext().Requests(); !SameGiftItems(SlotGifts(), FGiftsBefore) && rq) {
+    SendWeddingGifts(*rq, true, SlotGifts());
   }
   Close();
 }

@@ -7,6 +7,7 @@
 #include "world/Role.h"
 #include "world/SceneState.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionContext.h"
 
 namespace weddings {
 
@@ -22,7 +23,7 @@ void CloseWindow(Twb_GrBasic& Window) {
   DismissForm(&Window);
 }
 
-std::string OwnName() { return wb_Role1 ? wb_Role1->GetName() : std::string(); }
+std::string OwnName() { return GameContext().Role() ? GameContext().Role()->GetName() : std::string(); }
 
 int GamePeriod() { return wb_SceneState ? wb_SceneState->FHour % 12 : 0; }
 
