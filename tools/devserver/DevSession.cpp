@@ -189,10 +189,6 @@ void TDevSession::Handle(const std::string& m) {
   const uint8_t sub = m.size() > 1 ? static_cast<uint8_t>(m[1]) : 0;
   for (const TDevModules::TRequestEntry* e : DevModules().RequestsOf(code))
     if ((e->Sub < 0 || (m.size() > 1 && e->Sub == sub)) && e->Fn(*this, m)) return;
-  if (OnBattleEndCommand(m)) return;
-  if (OnBattleCommand(m)) return;
-  if (OnHitList(m)) return;
-  if (OnTowerShot(m)) return;
   switch (code) {
     case 0x01:
       if (m.size() > 1 && sub == 0x00) OnLogin(m);
@@ -256,7 +252,6 @@ void TDevSession::Handle(const std::string& m) {
     case 0x7A: OnMapMarksRequest(m); break;
     case 0xA3: OnExtraRequest(m); break;
     case 0x0D: OnDropItem(m); break;
-    case 0x30: OnAttackRequest(m); break;
     case 0x31:
       OnCommand31(m);
       break;
@@ -307,7 +302,6 @@ void TDevSession::Handle(const std::string& m) {
 // The 0x31 commands of the families still here, each taking its own.
 void TDevSession::OnCommand31(const std::string& m) {
   if (OnDuelAnswer(m)) return;
-  if (OnAuraEnded(m)) return;
   OnCrossBattleRequest(m);
 }
 
@@ -515,16 +509,14 @@ void TDevSession::Tick(uint64_t nowMs) {
   SendItemChanges(elapsed);
   SendKiteSpent(elapsed);
   TickMaze(elapsed);
-  TickBattle(elapsed);
-  TickSiege(elapsed);
-  TickGuidedBattle(elapsed);
+  TickStep("battle", elapsed);
   TickStep("shows", elapsed);
   TickShows(elapsed);
   TickStep("duel", elapsed);
   TickDuel(elapsed);
   TickPlaced(elapsed);
   TickItemChoices(elapsed);
-  TickShips(elapsed);
+  TickStep("ships", elapsed);
   TickStep("ticks", elapsed);
   for (const TDevModules::TTimeFn& hook : DevModules().TickHooks()) hook(*this, elapsed);
   for (size_t i = 0; i < FScenario.Walkers.size(); ++i) {

@@ -15,6 +15,7 @@
 
 #include "devserver/DevBytes.h"
 #include "devserver/DevSession.h"
+#include "devserver/battle/Battle.h"
 #include "fixtures/DemoMazeMarkers.h"
 #include "fixtures/DemoSeaHall.h"
 #include "platform/CodePage.h"
@@ -104,13 +105,14 @@ void TDevSession::TickMaze(uint64_t elapsedMs) {
   using namespace dev_maze;
   if (!FMazeBattle) return;
   // The fighter slot's arts come before the battle the client asked for begins.
-  if (FBattleRequested && !FMazeArtsSent) {
+  if (Feature<TDevBattle>().DemoBattleRequested() && !FMazeArtsSent) {
     FMazeArtsSent = true;
     Send(kActivity, devbytes::Byte(kSlotArtsSub) + devbytes::Le(kFoeSlot, 2) + devbytes::Le(0, 2) +
                         dev_maze::SelfMadeArt(kFoeArt, Utf8ToGbk("迷宫海蛟爪")));
     Log("   the maze foe's self-made art");
   }
-  if (FBattleStartedAt == 0 || FMazeSideStatesSent || elapsedMs < FBattleStartedAt + kSideStatesAfterMs) return;
+  const uint64_t battleAt = Feature<TDevBattle>().DemoBattleStartedAt();
+  if (battleAt == 0 || FMazeSideStatesSent || elapsedMs < battleAt + kSideStatesAfterMs) return;
   FMazeSideStatesSent = true;
   // Effect 3 with its values on the own unit, its counter falling from 90 to 60, then
   // effect 2 set and ended again.

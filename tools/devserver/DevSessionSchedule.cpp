@@ -19,12 +19,9 @@ constexpr uint64_t kTakeoverGapMs = 5000;
 }  // namespace
 
 bool TDevSession::PlayerBusy(uint64_t elapsedMs) const {
-  const bool battle = FBattleRequested || FBattleStartedAt != 0 || (FSiegeStartedAt != 0 && !FSiegeOver) ||
-                      (FHqSiegeStartedAt != 0 && !FHqSiegeOver) || (FShips.StartedAt != 0 && !FShips.Over) ||
-                      FGuidedRequested || FGuidedStartedAt != 0;
   const bool asked = (FInviter != 0 && elapsedMs < FInvitedAt + kQuestionHoldMs) ||
                      (FDuelChallenger != 0 && elapsedMs < FDuelAt + kQuestionHoldMs);
-  if (battle || asked) return true;
+  if (asked) return true;
   for (const TDevModules::TBusyFn& busy : DevModules().BusyHooks())
     if (busy(*this, elapsedMs)) return true;
   return false;
@@ -43,10 +40,6 @@ bool TDevSession::EarlierTakeoverWaits(uint64_t DueMs) const {
     bool Came;
   };
   std::vector<TDue> all = {
-      {seconds(s.Siege.After), FSiegeStartedAt != 0 || FSiegeOver},
-      {seconds(s.Siege.Headquarters), FHqSiegeStartedAt != 0 || FHqSiegeOver},
-      {seconds(s.Ships.After), FShips.StartedAt != 0 || FShips.Over},
-      {seconds(s.Guided.After), FGuidedTimed},
       {s.Effects.Duel && !s.Walkers.empty() ? kDuelDueMs : 0, FDuelSent},
   };
   for (size_t i = 0; i < s.Walkers.size() && i < FInvited.size(); ++i)

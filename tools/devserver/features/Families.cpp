@@ -35,6 +35,7 @@ void RegisterDevWork(TDevModules& m);
 void RegisterDevHeadquarters(TDevModules& m);
 void RegisterDevGifts(TDevModules& m);
 void RegisterDevOutdoor(TDevModules& m);
+void RegisterDevBattle(TDevModules& m);
 
 void RegisterDevFeatures(TDevModules& m) {
   RegisterDevGameMaster(m);
@@ -65,4 +66,5 @@ void RegisterDevFeatures(TDevModules& m) {
   RegisterDevHeadquarters(m);
   RegisterDevGifts(m);
   RegisterDevOutdoor(m);
+  RegisterDevBattle(m);
 }

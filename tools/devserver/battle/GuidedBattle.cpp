@@ -7,7 +7,7 @@
 // them. Twenty seconds later the map change back to the scenario's map ends it.
 #include <string>
 
-#include "devserver/DevSession.h"
+#include "devserver/battle/Battle.h"
 #include "fixtures/BattleRosterWriter.h"
 #include "fixtures/DemoGuidedBattle.h"
 
@@ -29,7 +29,7 @@ uint32_t AskedMap(const std::string& m) {
 
 }  // namespace
 
-bool TDevSession::OnGuidedBattleRequest(const std::string& m) {
+bool TDevBattle::OnGuidedBattleRequest(const std::string& m) {
   // While the guided battle runs no other attack begins a battle.
   if (FGuidedRequested || FGuidedStartedAt != 0) return true;
   if (m.size() < kAskedMapAt + 4 || static_cast<uint8_t>(m[kAskedKindAt]) != kGuidedKind ||
@@ -41,7 +41,7 @@ bool TDevSession::OnGuidedBattleRequest(const std::string& m) {
   return true;
 }
 
-void TDevSession::TickGuidedBattle(uint64_t elapsedMs) {
+void TDevBattle::TickGuidedBattle(uint64_t elapsedMs) {
   using namespace fixtures;
   const int after = FScenario.Guided.After;
   // Not while another battle runs or the player is busy otherwise: the scenario's time
@@ -54,7 +54,7 @@ void TDevSession::TickGuidedBattle(uint64_t elapsedMs) {
   if (FGuidedRequested) {
     FGuidedRequested = false;
     FGuidedStartedAt = elapsedMs == 0 ? 1 : elapsedMs;
-    const auto own = static_cast<int32_t>(FOwnId);
+    const auto own = static_cast<int32_t>(OwnId());
     Send(209, WriteBattleEntry(kGuidedBattle, kGuidedKind, DemoGuidedMap));
     Send(221, WriteRoster(1, {{own, 500, 0, 0}}));
     Send(213, WriteTurnValues({{own, 30, 4}}));

@@ -2,7 +2,7 @@
 // server switches the client's hosting on (235 with 1), so that the client fills the
 // gauges and gives the NPCs it has fighting rules for their turns. What the hosted units then send, their steps (212), strikes
 // (215) and rests (222), is checked and logged with the own unit's commands
-// (DevSessionBattleCommands.cpp): a step's keyed cell is taken off with the shared
+// (BattleCommands.cpp): a step's keyed cell is taken off with the shared
 // offsets (K is the own character's id: the demo battle gives no random index) and
 // its check byte checked over the plain cell; a strike is echoed, so that the client
 // plays it.
@@ -18,7 +18,7 @@
 #include <string>
 
 #include "devserver/DevBytes.h"
-#include "devserver/DevSession.h"
+#include "devserver/battle/Battle.h"
 #include "fixtures/BattleActionWriter.h"
 #include "fixtures/BattleJoinWriter.h"
 #include "fixtures/BattleMoveWriter.h"
@@ -64,23 +64,23 @@ std::string NpcName(int32_t Id) {
 
 }  // namespace
 
-void TDevSession::SendBattleHost() {
+void TDevBattle::SendBattleHost() {
   Send(235, std::string(1, '\x01'));
   Log("   the client hosts the battle's NPCs");
 }
 
-std::string TDevSession::CheckHostedStep(const std::string& m) const {
+std::string TDevBattle::CheckHostedStep(const std::string& m) const {
   // Code, id, keyed row and column, check byte, tick, and a leap byte at most.
   const int32_t id = devbytes::I32At(m, 1);
-  const int64_t key = FOwnId;
+  const int64_t key = OwnId();
   const int32_t row = static_cast<uint8_t>(m[5]) ^ devbytes::Mod(key + battle_codes::kKeyStepY, 50);
   const int32_t column = static_cast<uint8_t>(m[6]) ^ devbytes::Mod(key + battle_codes::kKeyStepX, 50);
   const battle_codes::TBattleCommand* c = battle_codes::Find(212);
   TEnterWorldSpec spec;
-  SetSheetRole(spec);
+  Session().SetSheetRole(spec);
   const Twb_KeySchedule::TBirth birth{0, 0, 0, 0, spec.BirthMonth, spec.BirthDay, 0, 0};
   const uint8_t expected =
-      FKeys.SelectCheckByte(static_cast<uint32_t>(int64_t{row} + column + id + (c ? c->CheckOffset : 0)), birth);
+      Session().Keys().SelectCheckByte(static_cast<uint32_t>(int64_t{row} + column + id + (c ? c->CheckOffset : 0)), birth);
   const auto got = static_cast<uint8_t>(m[7]);
   return ": " + (id > kNpcIds ? NpcName(id) : "unit " + std::to_string(id)) + " steps to " + std::to_string(row) +
          ", " + std::to_string(column) +
@@ -88,7 +88,7 @@ std::string TDevSession::CheckHostedStep(const std::string& m) const {
                           : ", check byte " + std::to_string(got) + ", expected " + std::to_string(expected));
 }
 
-bool TDevSession::AnswerHostedAction(const std::string& m) {
+bool TDevBattle::AnswerHostedAction(const std::string& m) {
   const int32_t id = devbytes::I32At(m, 1);
   if (id <= kNpcIds) return false;
   // Id, action, mode, effect, shape, target cell, aim cell and facing, as they came.
@@ -99,26 +99,26 @@ bool TDevSession::AnswerHostedAction(const std::string& m) {
   return true;
 }
 
-void TDevSession::HostBattle() {
+void TDevBattle::HostBattle() {
   FHost = {};
   // The own unit's life is the role's vitality: the scenario's pools, else the entry's.
   const uint16_t vitality = FScenario.Role.Pools[1];
   FHost.OwnLife = vitality != 0 ? vitality : static_cast<int32_t>(TEnterWorldSpec{}.Vitality);
 }
 
-void TDevSession::HostScheduledBattle(uint8_t RowLimit) {
+void TDevBattle::HostScheduledBattle(uint8_t RowLimit) {
   HostBattle();
   FHost.Blow = kScheduledFoeBlow;
   FHost.RowLimit = RowLimit;
-  // The first foe's life as the own strikes wear it down (DevSessionBattleActions.cpp).
+  // The first foe's life as the own strikes wear it down (BattleActions.cpp).
   FStruckLife = kStruckFoeLife;
 }
 
-std::string TDevSession::RosterWithCells(uint8_t OwnSide, uint8_t Row, uint8_t Column, uint8_t FoeSide,
+std::string TDevBattle::RosterWithCells(uint8_t OwnSide, uint8_t Row, uint8_t Column, uint8_t FoeSide,
                                          const std::vector<THostedFoe>& Foes) {
   std::vector<fixtures::TCellEntrySpec> units;
   const uint8_t ownFacing = Foes.empty() ? 0 : FacingToward(Row, Column, Foes[0].Row, Foes[0].Column);
-  units.push_back({static_cast<int32_t>(FOwnId), OwnSide, Row, Column, ownFacing, kRosterLife});
+  units.push_back({static_cast<int32_t>(OwnId()), OwnSide, Row, Column, ownFacing, kRosterLife});
   HostOwnCell(Row, Column);
   for (const THostedFoe& f : Foes) {
     units.push_back({f.Id, FoeSide, f.Row, f.Column, FacingToward(f.Row, f.Column, Row, Column), kRosterFoeLife});
@@ -127,13 +127,13 @@ std::string TDevSession::RosterWithCells(uint8_t OwnSide, uint8_t Row, uint8_t C
   return fixtures::WriteCellRoster(units);
 }
 
-void TDevSession::FoeStepsUp(const THostedFoe& Foe) {
+void TDevBattle::FoeStepsUp(const THostedFoe& Foe) {
   FHitLives.erase(Foe.Id);
   HostFoeAt(Foe.Id, Foe.Row, Foe.Column);
   Log("   " + NpcName(Foe.Id) + " steps up to " + std::to_string(Foe.Row) + ", " + std::to_string(Foe.Column));
 }
 
-void TDevSession::StepUpFoes(const std::vector<THostedFoe>& Foes) {
+void TDevBattle::StepUpFoes(const std::vector<THostedFoe>& Foes) {
   for (const THostedFoe& f : Foes) {
     const uint8_t facing = FacingToward(f.Row, f.Column, FHost.OwnRow, FHost.OwnColumn);
     Send(227, fixtures::WriteUnitPlaced(f.Id, f.Row, f.Column, facing));
@@ -141,7 +141,7 @@ void TDevSession::StepUpFoes(const std::vector<THostedFoe>& Foes) {
   }
 }
 
-void TDevSession::HostFoeAt(int32_t Id, uint8_t Row, uint8_t Column) {
+void TDevBattle::HostFoeAt(int32_t Id, uint8_t Row, uint8_t Column) {
   for (auto& [id, cell] : FHost.Foes)
     if (id == Id) {
       cell = {Row, Column};
@@ -150,13 +150,13 @@ void TDevSession::HostFoeAt(int32_t Id, uint8_t Row, uint8_t Column) {
   FHost.Foes.push_back({Id, {Row, Column}});
 }
 
-void TDevSession::HostOwnCell(uint8_t Row, uint8_t Column) {
+void TDevBattle::HostOwnCell(uint8_t Row, uint8_t Column) {
   FHost.OwnPlaced = true;
   FHost.OwnRow = Row;
   FHost.OwnColumn = Column;
 }
 
-void TDevSession::TickBattleHost(uint64_t Since) {
+void TDevBattle::TickBattleHost(uint64_t Since) {
   if (FHost.Foes.empty() || !FHost.OwnPlaced || FHost.OwnLife <= 0) return;
   if (FHost.NextRoundAt == 0) FHost.NextRoundAt = Since + kFirstRoundAfterMs;
   if (Since < FHost.NextRoundAt) return;
@@ -174,7 +174,7 @@ void TDevSession::TickBattleHost(uint64_t Since) {
       Send(215, fixtures::WriteUnitAction({id, kPlainBlow, kClosingPhase, kBareHandEffect, 0, FHost.OwnRow,
                                            FHost.OwnColumn, FHost.OwnRow, FHost.OwnColumn, facing}));
       FHost.OwnLife = std::max(FHost.OwnLife - FHost.Blow, 0);
-      Send(216, fixtures::WriteUnitLives({{static_cast<int32_t>(FOwnId), FHost.OwnLife}}));
+      Send(216, fixtures::WriteUnitLives({{static_cast<int32_t>(OwnId()), FHost.OwnLife}}));
       Log("   " + NpcName(id) + " strikes the own unit: its life becomes " + std::to_string(FHost.OwnLife));
       if (FHost.OwnLife == 0) return;
       continue;

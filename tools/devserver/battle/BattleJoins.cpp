@@ -6,7 +6,7 @@
 // fifth byte) until the battle ends.
 #include <string>
 
-#include "devserver/DevSession.h"
+#include "devserver/battle/Battle.h"
 #include "fixtures/BattleJoinWriter.h"
 #include "fixtures/BattleRosterWriter.h"
 
@@ -22,7 +22,7 @@ constexpr uint16_t kCartLevel = 6;
 
 }  // namespace
 
-void TDevSession::TickBattleJoins(uint64_t sinceEntryMs) {
+void TDevBattle::TickBattleJoins(uint64_t sinceEntryMs) {
   using namespace fixtures;
   if (FBattleJoinsOf != FBattleStartedAt) {
     FBattleJoinsOf = FBattleStartedAt;
@@ -30,7 +30,7 @@ void TDevSession::TickBattleJoins(uint64_t sinceEntryMs) {
   }
   while (FBattleJoinStep < 4 && sinceEntryMs >= kJoinAfterMs + FBattleJoinStep * kJoinStepMs) {
     const int step = FBattleJoinStep++;
-    const auto own = static_cast<int32_t>(FOwnId);
+    const auto own = static_cast<int32_t>(OwnId());
     if (step == 0 && FScenario.Walkers.size() > 1) {
       Send(219, WriteJoiningPlayers({{static_cast<int32_t>(FScenario.Walkers[1].Id), 1, 350, 0, 0}}));
       Log("   the second walker joins the battle");

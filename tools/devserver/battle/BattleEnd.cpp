@@ -8,7 +8,7 @@
 #include <string>
 
 #include "devserver/DevBytes.h"
-#include "devserver/DevSession.h"
+#include "devserver/battle/Battle.h"
 #include "fixtures/BattleEndWriter.h"
 #include "fixtures/BattleJoinWriter.h"
 
@@ -20,9 +20,9 @@ constexpr int32_t kStanceBase = 4126;
 
 }  // namespace
 
-bool TDevSession::OnBattleEndCommand(const std::string& m) {
+bool TDevBattle::OnBattleEndCommand(const std::string& m) {
   const auto code = static_cast<uint8_t>(m[0]);
-  const auto own = static_cast<int32_t>(FOwnId);
+  const auto own = static_cast<int32_t>(OwnId());
   switch (code) {
     case 211:
       // The own unit walked: the cell it reports is where an escape would start. The

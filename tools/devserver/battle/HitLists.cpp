@@ -7,7 +7,7 @@
 #include <string>
 
 #include "devserver/DevBytes.h"
-#include "devserver/DevSession.h"
+#include "devserver/battle/Battle.h"
 #include "fixtures/RoleBlockWriter.h"
 #include "net/requests/BattleCommandCodes.h"
 
@@ -18,7 +18,7 @@ constexpr int32_t kHitDamage = 150;
 
 }  // namespace
 
-bool TDevSession::OnHitList(const std::string& m) {
+bool TDevBattle::OnHitList(const std::string& m) {
   const auto code = static_cast<uint8_t>(m[0]);
   if (code != 216 && code != 223) return false;
   const std::string name = "battle command " + std::to_string(code);
@@ -27,7 +27,7 @@ bool TDevSession::OnHitList(const std::string& m) {
     Log("   " + name + " of " + std::to_string(m.size() - 1) + " body bytes: not a whole hit list");
     return true;
   }
-  const int64_t key = FOwnId;
+  const int64_t key = OwnId();
   const int32_t idKey = devbytes::Mod(key + battle_codes::kKeyHitIds, 1'000'000);
   const int32_t striker = devbytes::I32At(m, 1) ^ idKey;
   const int32_t count = static_cast<uint8_t>(m[5]) ^ devbytes::Mod(key + battle_codes::kKeyHitCount, 80);
@@ -44,14 +44,14 @@ bool TDevSession::OnHitList(const std::string& m) {
   }
   const int32_t serial = devbytes::I32At(m, 6 + 4 * listed);
   TEnterWorldSpec spec;
-  SetSheetRole(spec);
+  Session().SetSheetRole(spec);
   const Twb_KeySchedule::TBirth birth{0, 0, 0, 0, spec.BirthMonth, spec.BirthDay, 0, 0};
   const battle_codes::TBattleCommand* c = battle_codes::Find(code);
   const int64_t sum = int64_t{striker} + serial + (c ? c->CheckOffset : 0);
   // Only the support item's list carries the extra 1 in its sum: either sum may hold.
   const uint8_t got = static_cast<uint8_t>(m.back());
-  const bool agrees = got == FKeys.SelectCheckByte(static_cast<uint32_t>(sum), birth) ||
-                      got == FKeys.SelectCheckByte(static_cast<uint32_t>(sum + 1), birth);
+  const bool agrees = got == Session().Keys().SelectCheckByte(static_cast<uint32_t>(sum), birth) ||
+                      got == Session().Keys().SelectCheckByte(static_cast<uint32_t>(sum + 1), birth);
   Log("   " + name + " of " + std::to_string(striker) + ", count " + std::to_string(count) + ":" +
       (ids.empty() ? std::string(" nobody") : ids) + (agrees ? "; check byte agrees" : "; check byte disagrees"));
   if (listed > 0) Send(216, answer);

@@ -4,7 +4,7 @@
 // the battle's clock (235) so that the gauges fill. Strikes and hit lists are answered
 // as in the demo battle; the foe steps up beside the own unit once the client reports
 // where it stands (227), and from then on the server fights for it each round
-// (DevSessionBattleHost.cpp): it strikes the own unit, whose life is the role's, or
+// (BattleHost.cpp): it strikes the own unit, whose life is the role's, or
 // follows it when it walked away. Two seconds after the foe falls the own unit stays
 // on as a watcher (230 with its fifth byte): the end panel shows, and its click (the
 // end request 230) leads back to the map.
@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "devserver/DevBytes.h"
-#include "devserver/DevSession.h"
+#include "devserver/battle/Battle.h"
 #include "fixtures/BattleJoinWriter.h"
 #include "fixtures/BattleObjectWriter.h"
 #include "fixtures/BattleRosterWriter.h"
@@ -30,16 +30,16 @@ constexpr uint8_t kFacingWest = 2;
 
 }  // namespace
 
-bool TDevSession::IsTrialRequest(const std::string& m) const {
+bool TDevBattle::IsTrialRequest(const std::string& m) const {
   if (m.size() < 15) return false;
   const uint32_t map = static_cast<uint8_t>(m[11]) | static_cast<uint8_t>(m[12]) << 8 |
                        static_cast<uint8_t>(m[13]) << 16 | static_cast<uint32_t>(static_cast<uint8_t>(m[14])) << 24;
   return static_cast<uint8_t>(m[8]) == kTrialKind && map == kTrialMap;
 }
 
-void TDevSession::StartTrialFight() {
+void TDevBattle::StartTrialFight() {
   using namespace fixtures;
-  const auto own = static_cast<int32_t>(FOwnId);
+  const auto own = static_cast<int32_t>(OwnId());
   const int32_t foe = NpcUnitId(0, kFoeNpc);
   FTrialFoeDownAt = 0;
   FTrialEndPanelSent = false;
@@ -57,7 +57,7 @@ void TDevSession::StartTrialFight() {
   HostBattle();
 }
 
-void TDevSession::TickTrialFight(uint64_t elapsedMs, uint64_t since) {
+void TDevBattle::TickTrialFight(uint64_t elapsedMs, uint64_t since) {
   const int32_t foe = fixtures::NpcUnitId(0, kFoeNpc);
   const auto life = FHitLives.find(foe);
   const bool down = FStruckLife == 0 || (life != FHitLives.end() && life->second == 0);
@@ -67,15 +67,15 @@ void TDevSession::TickTrialFight(uint64_t elapsedMs, uint64_t since) {
   }
   if (FTrialFoeDownAt != 0 && !FTrialEndPanelSent && elapsedMs >= FTrialFoeDownAt + kEndPanelAfterMs) {
     FTrialEndPanelSent = true;
-    Send(230, fixtures::WriteUnitLeaves(static_cast<int32_t>(FOwnId), true));
+    Send(230, fixtures::WriteUnitLeaves(static_cast<int32_t>(OwnId()), true));
     Log("   the trial fight is won: the own unit watches, the end panel shows");
   }
   if (FTrialFoeDownAt == 0) TickBattleHost(since);
 }
 
-void TDevSession::PlaceTrialFoe(const std::string& m) {
+void TDevBattle::PlaceTrialFoe(const std::string& m) {
   // Id, row, column, facing, check: the own unit's cell goes out plain.
-  if (FTrialFoePlaced || devbytes::I32At(m, 1) != static_cast<int32_t>(FOwnId)) return;
+  if (FTrialFoePlaced || devbytes::I32At(m, 1) != static_cast<int32_t>(OwnId())) return;
   FTrialFoePlaced = true;
   const auto row = static_cast<uint8_t>(m[5]), column = static_cast<uint8_t>(m[6] + 1);
   Send(227, fixtures::WriteUnitPlaced(fixtures::NpcUnitId(0, kFoeNpc), row, column, kFacingWest));

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "devserver/DevBytes.h"
-#include "devserver/DevSession.h"
+#include "devserver/battle/Battle.h"
 #include "fixtures/BattleObjectWriter.h"
 #include "fixtures/BattleRosterWriter.h"
 #include "fixtures/DemoShipField.h"
@@ -26,11 +26,11 @@ constexpr uint64_t kTowerFallsAfterMs = 12000;
 constexpr uint64_t kShipsEndAfterMs = 40000;
 constexpr uint8_t kObjectHits = 100;
 // Where the foes step up to: past the objects, a few cells before the own side's camp.
-constexpr uint8_t kFoesRow = 39, kFoesColumn = 40;
+constexpr uint8_t kShipFoesRow = 39, kShipFoesColumn = 40;
 
 }  // namespace
 
-void TDevSession::TickShips(uint64_t elapsedMs) {
+void TDevBattle::TickShips(uint64_t elapsedMs) {
   using namespace fixtures;
   const int after = FScenario.Ships.After;
   if (after <= 0 || FShips.Over) return;
@@ -43,9 +43,9 @@ void TDevSession::TickShips(uint64_t elapsedMs) {
     Send(209, devbytes::Le(kShipBattle, 2) + devbytes::Le(0, 4) + std::string(3, '\0') + std::string(1, static_cast<char>(kShipKind)) +
                   std::string(2, '\0') + devbytes::Le(static_cast<uint32_t>(kDemoShipMap), 4) + devbytes::Le(0, 4) + devbytes::Le(0, 2) +
                   devbytes::Le(0, 2));
-    Send(221, WriteRoster(1, {{static_cast<int32_t>(FOwnId), 800, 0, 0}}));
+    Send(221, WriteRoster(1, {{static_cast<int32_t>(OwnId()), 800, 0, 0}}));
     std::vector<TRosterEntrySpec> enemies;
-    std::vector<TTurnEntrySpec> turns = {{static_cast<int32_t>(FOwnId), 30, 4}};
+    std::vector<TTurnEntrySpec> turns = {{static_cast<int32_t>(OwnId()), 30, 4}};
     int32_t slot = 0;
     for (int32_t npc : kShipNpcs) {
       enemies.push_back({NpcUnitId(slot, npc), 600, 0, 0});
@@ -63,8 +63,8 @@ void TDevSession::TickShips(uint64_t elapsedMs) {
   const uint64_t since = elapsedMs - FShips.StartedAt;
   // The foes come from their camp past the objects toward the own side's.
   if (FHost.OwnPlaced && FHost.Foes.empty())
-    StepUpFoes({{NpcUnitId(0, kShipNpcs[0]), kFoesRow, kFoesColumn},
-                {NpcUnitId(1, kShipNpcs[1]), static_cast<uint8_t>(kFoesRow + 1), static_cast<uint8_t>(kFoesColumn - 1)}});
+    StepUpFoes({{NpcUnitId(0, kShipNpcs[0]), kShipFoesRow, kShipFoesColumn},
+                {NpcUnitId(1, kShipNpcs[1]), static_cast<uint8_t>(kShipFoesRow + 1), static_cast<uint8_t>(kShipFoesColumn - 1)}});
   TickBattleHost(since);
   if (!FShips.ObjectsTold && since >= kObjectsToldAfterMs) {
     FShips.ObjectsTold = true;

@@ -3,7 +3,7 @@
 // the walker of side 1 walks (211), the second time with a leap (a seven-byte payload).
 #include <string>
 
-#include "devserver/DevSession.h"
+#include "devserver/battle/Battle.h"
 #include "fixtures/BattleMoveWriter.h"
 #include "fixtures/BattleRosterWriter.h"
 
@@ -18,7 +18,7 @@ constexpr uint8_t kLeapMode = 1;
 
 }  // namespace
 
-void TDevSession::TickBattleWalks(uint64_t since) {
+void TDevBattle::TickBattleWalks(uint64_t since) {
   using namespace fixtures;
   while (FBattleWalksSent < kWalks && since >= kFirstWalkMs + kWalkEveryMs * static_cast<uint64_t>(FBattleWalksSent)) {
     const int walk = FBattleWalksSent++;

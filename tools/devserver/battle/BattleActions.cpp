@@ -6,7 +6,7 @@
 #include <string>
 
 #include "devserver/DevBytes.h"
-#include "devserver/DevSession.h"
+#include "devserver/battle/Battle.h"
 #include "fixtures/BattleActionWriter.h"
 #include "fixtures/BattleRosterWriter.h"
 
@@ -22,7 +22,7 @@ constexpr uint8_t kMoneyAttribute = 60;
 
 }  // namespace
 
-void TDevSession::AnswerOwnAction(const std::string& m) {
+void TDevBattle::AnswerOwnAction(const std::string& m) {
   // The echo aims at the target cell: the server keeps no keys of the battle.
   std::string echo = m.substr(1, 16);
   echo[13] = m[12];
@@ -34,8 +34,8 @@ void TDevSession::AnswerOwnAction(const std::string& m) {
   if (FStruckLife <= 0) FStruckLife = kStruckLifeStart;
   FStruckLife = FStruckLife > kStrikeDamage ? FStruckLife - kStrikeDamage : 0;
   if (FStruckLife == 0) {
-    FRoleMoney += kPurse;
-    Send(123, std::string{static_cast<char>(kMoneyAttribute), 1} + IntToBytes(FRoleMoney));
+    RoleMoney() += kPurse;
+    Send(123, std::string{static_cast<char>(kMoneyAttribute), 1} + IntToBytes(RoleMoney()));
   }
   Send(216, fixtures::WriteUnitLives({{fixtures::NpcUnitId(0, kStruckNpc), FStruckLife}}));
   Log(FStruckLife == 0 ? "   the action is echoed; the first NPC falls and leaves " + std::to_string(kPurse) +

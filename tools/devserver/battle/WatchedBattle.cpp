@@ -9,11 +9,11 @@
 // strikes (215, his plain blow aimed at the waiter's cell) and the waiter loses life
 // (216); the third strike fells him, and two seconds later the battle is over: the own
 // unit leaves and the player is back on the scenario's map. An end request before that
-// (the end panel's click, F11) is answered as in every battle (DevSessionBattleEnd.cpp).
+// (the end panel's click, F11) is answered as in every battle (BattleEnd.cpp).
 #include <string>
 
 #include "devserver/DevBytes.h"
-#include "devserver/DevSession.h"
+#include "devserver/battle/Battle.h"
 #include "fixtures/BattleActionWriter.h"
 #include "fixtures/BattleJoinWriter.h"
 #include "fixtures/BattleObjectWriter.h"
@@ -43,14 +43,14 @@ constexpr uint8_t kWatchFacingWest = 2;
 
 }  // namespace
 
-bool TDevSession::IsWatchRequest(const std::string& m) const {
+bool TDevBattle::IsWatchRequest(const std::string& m) const {
   if (m.size() < 15) return false;
   return static_cast<uint8_t>(m[8]) == kWatchKind && devbytes::I32At(m, 11) == static_cast<int32_t>(kSummitMap);
 }
 
-void TDevSession::StartWatchedBattle() {
+void TDevBattle::StartWatchedBattle() {
   using namespace fixtures;
-  const auto own = static_cast<int32_t>(FOwnId);
+  const auto own = static_cast<int32_t>(OwnId());
   const int32_t foe = NpcUnitId(0, kWatchedFoeNpc);
   const int32_t fighter = fixtures::NpcUnitId(kFighterSlot, kFighterNpc);
   FWatch = {};
@@ -63,20 +63,20 @@ void TDevSession::StartWatchedBattle() {
   Log("   the watched battle: battle " + std::to_string(kWatchedBattle) + ", the old smith against the waiter");
 }
 
-void TDevSession::PlaceWatchedFighters(const std::string& m) {
+void TDevBattle::PlaceWatchedFighters(const std::string& m) {
   // Id, row, column, facing, check: the own unit's cell goes out plain.
-  if (FWatch.Placed || devbytes::I32At(m, 1) != static_cast<int32_t>(FOwnId)) return;
+  if (FWatch.Placed || devbytes::I32At(m, 1) != static_cast<int32_t>(OwnId())) return;
   FWatch.Placed = true;
   FWatch.Row = static_cast<uint8_t>(m[5]);
   FWatch.FoeColumn = static_cast<uint8_t>(m[6] + 1);
   const int32_t fighter = fixtures::NpcUnitId(kFighterSlot, kFighterNpc);
   Send(227, fixtures::WriteUnitPlaced(fixtures::NpcUnitId(0, kWatchedFoeNpc), FWatch.Row, FWatch.FoeColumn, kWatchFacingWest));
   Send(227, fixtures::WriteUnitPlaced(fighter, FWatch.Row, static_cast<uint8_t>(FWatch.FoeColumn + 1), kWatchFacingWest));
-  Send(230, fixtures::WriteUnitLeaves(static_cast<int32_t>(FOwnId), true));
+  Send(230, fixtures::WriteUnitLeaves(static_cast<int32_t>(OwnId()), true));
   Log("   the fighters step up; the own unit watches, the end panel shows");
 }
 
-void TDevSession::TickWatchedBattle(uint64_t elapsedMs, uint64_t since) {
+void TDevBattle::TickWatchedBattle(uint64_t elapsedMs, uint64_t since) {
   const int32_t foe = fixtures::NpcUnitId(0, kWatchedFoeNpc);
   const int32_t fighter = fixtures::NpcUnitId(kFighterSlot, kFighterNpc);
   int32_t& life = FHitLives[foe];
@@ -95,7 +95,7 @@ void TDevSession::TickWatchedBattle(uint64_t elapsedMs, uint64_t since) {
   }
   if (FWatch.FoeDownAt != 0 && elapsedMs >= FWatch.FoeDownAt + kOverAfterFallMs) {
     FBattleStartedAt = 0;
-    Send(230, fixtures::WriteUnitLeaves(static_cast<int32_t>(FOwnId), false));
+    Send(230, fixtures::WriteUnitLeaves(static_cast<int32_t>(OwnId()), false));
     Log("   the watched battle is over; the own unit leaves it");
     SendMapChange(FScenario.Map, FScenario.MapX, FScenario.MapY, 4);
   }

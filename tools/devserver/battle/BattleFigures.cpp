@@ -3,7 +3,7 @@
 // draws the boss over its level aura.
 #include <string>
 
-#include "devserver/DevSession.h"
+#include "devserver/battle/Battle.h"
 #include "fixtures/BattleJoinWriter.h"
 #include "fixtures/BattleRosterWriter.h"
 
@@ -17,7 +17,7 @@ constexpr uint8_t kBossLevelSubCode = 131;
 
 }  // namespace
 
-void TDevSession::TickBattleFigures(uint64_t sinceEntryMs) {
+void TDevBattle::TickBattleFigures(uint64_t sinceEntryMs) {
   using namespace fixtures;
   if (FBattleBossOf == FBattleStartedAt || sinceEntryMs < kBossAfterMs) return;
   FBattleBossOf = FBattleStartedAt;

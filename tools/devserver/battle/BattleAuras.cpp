@@ -3,7 +3,7 @@
 // client's end of its aura (0x31 0x04) is noted.
 #include <string>
 
-#include "devserver/DevSession.h"
+#include "devserver/battle/Battle.h"
 
 namespace {
 
@@ -20,13 +20,13 @@ std::string AuraMessage(uint32_t Id, uint8_t Seconds) {
 
 }  // namespace
 
-void TDevSession::SendBattleAuras() {
-  Send(kSectCode, AuraMessage(FOwnId, kOwnAuraSeconds));
+void TDevBattle::SendBattleAuras() {
+  Send(kSectCode, AuraMessage(OwnId(), kOwnAuraSeconds));
   if (!FScenario.Walkers.empty()) Send(kSectCode, AuraMessage(FScenario.Walkers[0].Id, kWalkerAuraSeconds));
   Log("   the own unit's and the walker's auras begin");
 }
 
-bool TDevSession::OnAuraEnded(const std::string& m) {
+bool TDevBattle::OnAuraEnded(const std::string& m) {
   if (m.size() != 2 || static_cast<uint8_t>(m[1]) != 0x04) return false;
   Log("   the own unit's aura ended");
   return true;

@@ -1,14 +1,14 @@
 // The own unit's battle commands on the local game server: the moves (211), the run
-// units' steps (212, DevSessionBattleHost.cpp), the actions (215), the positions (227), the facings (231) and the
+// units' steps (212, BattleHost.cpp), the actions (215), the positions (227), the facings (231) and the
 // pick-ups (228) are checked (their length and, where they carry one, their check byte
 // against the session's keys and the birth record the role was given) and logged. An
-// action is answered as DevSessionBattleActions.cpp says; a pick-up with the pick-up of
+// action is answered as BattleActions.cpp says; a pick-up with the pick-up of
 // the own cell (232). The own unit's cell, as its moves and positions tell it, is where
 // the foes the server fights for go.
 #include <string>
 
 #include "devserver/DevBytes.h"
-#include "devserver/DevSession.h"
+#include "devserver/battle/Battle.h"
 #include "fixtures/BattleRosterWriter.h"
 #include "fixtures/RoleBlockWriter.h"
 #include "net/requests/BattleCommandCodes.h"
@@ -24,7 +24,7 @@ int64_t Offset(uint8_t Code) {
 
 }  // namespace
 
-bool TDevSession::OnBattleCommand(const std::string& m) {
+bool TDevBattle::OnBattleCommand(const std::string& m) {
   const auto code = static_cast<uint8_t>(m[0]);
   size_t least = 0, most = 0, check = 0;  // body sizes with the code byte; the check byte's place
   int64_t sum = 0;
@@ -56,9 +56,9 @@ bool TDevSession::OnBattleCommand(const std::string& m) {
     verdict = CheckHostedStep(m);
   } else if (check != 0) {
     TEnterWorldSpec spec;
-    SetSheetRole(spec);
+    Session().SetSheetRole(spec);
     const Twb_KeySchedule::TBirth birth{0, 0, 0, 0, spec.BirthMonth, spec.BirthDay, 0, 0};
-    const uint8_t expected = FKeys.SelectCheckByte(static_cast<uint32_t>(sum + Offset(code)), birth);
+    const uint8_t expected = Session().Keys().SelectCheckByte(static_cast<uint32_t>(sum + Offset(code)), birth);
     verdict = At(m, check) == expected ? ": check byte agrees"
                                        : ": check byte " + std::to_string(At(m, check)) + ", expected " +
                                              std::to_string(expected);
@@ -69,11 +69,11 @@ bool TDevSession::OnBattleCommand(const std::string& m) {
   } else if (code == 215) {
     if (!AnswerHostedAction(m)) AnswerOwnAction(m);
   } else if (code == 227) {
-    if (devbytes::I32At(m, 1) == static_cast<int32_t>(FOwnId)) HostOwnCell(At(m, 5), At(m, 6));
+    if (devbytes::I32At(m, 1) == static_cast<int32_t>(OwnId())) HostOwnCell(At(m, 5), At(m, 6));
     if (FTrialFight && FBattleStartedAt != 0) PlaceTrialFoe(m);
     if (FWatchFight && FBattleStartedAt != 0) PlaceWatchedFighters(m);
   } else if (code == 228) {
-    Send(232, IntToBytes(FOwnId) + m.substr(1, 2));
+    Send(232, IntToBytes(OwnId()) + m.substr(1, 2));
     Log("   the item of the own cell is picked up");
   }
   return true;

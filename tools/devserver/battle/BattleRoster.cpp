@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "devserver/DevBytes.h"
-#include "devserver/DevSession.h"
+#include "devserver/battle/Battle.h"
 #include "fixtures/BattleMoveWriter.h"
 #include "fixtures/BattleObjectWriter.h"
 #include "fixtures/BattleRosterWriter.h"
@@ -33,7 +33,7 @@ constexpr uint8_t kWeaponSlot = 6;
 
 }  // namespace
 
-void TDevSession::OnAttackRequest(const std::string& m) {
+void TDevBattle::OnAttackRequest(const std::string& m) {
   if (OnGuidedBattleRequest(m)) return;
   if (FBattleRequested || FBattleStartedAt != 0) return;
   FBattleRequested = true;
@@ -51,7 +51,7 @@ void TDevSession::OnAttackRequest(const std::string& m) {
   Log("   an attack" + asked + ": battle " + std::to_string(kDemoBattle) + " begins");
 }
 
-void TDevSession::TickBattle(uint64_t elapsedMs) {
+void TDevBattle::TickBattle(uint64_t elapsedMs) {
   using namespace fixtures;
   if (FBattleRequested) {
     FBattleRequested = false;
@@ -62,7 +62,7 @@ void TDevSession::TickBattle(uint64_t elapsedMs) {
     if (FTrialFight) return StartTrialFight();
     if (FWatchFight) return StartWatchedBattle();
     Send(209, WriteBattleEntry(kDemoBattle, kDemoBattleKind, kDemoBattleMap));
-    std::vector<TRosterEntrySpec> side1 = {{static_cast<int32_t>(FOwnId), 500, 0, 0}};
+    std::vector<TRosterEntrySpec> side1 = {{static_cast<int32_t>(OwnId()), 500, 0, 0}};
     if (!FScenario.Walkers.empty()) side1.push_back({static_cast<int32_t>(FScenario.Walkers[0].Id), 400, 0, 0});
     Send(221, WriteRoster(1, side1));
     std::vector<TRosterEntrySpec> side2;
@@ -77,7 +77,7 @@ void TDevSession::TickBattle(uint64_t elapsedMs) {
     Send(221, WriteRoster(2, side2));
     Send(213, WriteTurnValues(turns));
     Send(198, std::string());
-    Send(23, devbytes::Le(FOwnId, 4) + std::string(1, static_cast<char>(kWeaponSlot)) + devbytes::Le(kBattleWeapon, 2) + devbytes::Le(0, 2) +
+    Send(23, devbytes::Le(OwnId(), 4) + std::string(1, static_cast<char>(kWeaponSlot)) + devbytes::Le(kBattleWeapon, 2) + devbytes::Le(0, 2) +
                  std::string(1, '\0'));
     Log("   the battle's rosters, turn values and start; the own attribute weapon drawn");
     SendBattleAuras();
@@ -91,7 +91,7 @@ void TDevSession::TickBattle(uint64_t elapsedMs) {
   if (FWatchFight) return TickWatchedBattle(elapsedMs, since);
   if (!FBattleStatusSent && since >= kStatusAfterMs) {
     FBattleStatusSent = true;
-    Send(225, WriteStatusValues({{static_cast<int32_t>(FOwnId), 4, 5}}));
+    Send(225, WriteStatusValues({{static_cast<int32_t>(OwnId()), 4, 5}}));
     Log("   the own unit's status 4 becomes 5");
   }
   if (!FBattleMovesSent && since >= kMovesAfterMs) {
@@ -101,7 +101,7 @@ void TDevSession::TickBattle(uint64_t elapsedMs) {
     Log("   the first NPC and the walker step to new cells");
     Send(210, WriteMarker(2, 4));
     Send(210, WriteMarkerBlocks({{4, 4}}));
-    Send(239, WriteUnitEffects({{static_cast<int32_t>(FOwnId), 3}, {NpcUnitId(0, kDemoNpcs[0]), 5}}));
+    Send(239, WriteUnitEffects({{static_cast<int32_t>(OwnId()), 3}, {NpcUnitId(0, kDemoNpcs[0]), 5}}));
     Send(246, std::string(1, '\x02'));
     Log("   small-map markers, two misses and a refusal for want of qi");
   }
@@ -110,7 +110,7 @@ void TDevSession::TickBattle(uint64_t elapsedMs) {
   TickBattleFigures(since);
   if (since >= kBattleEndsAfterMs) {
     FBattleStartedAt = 0;
-    Send(24, devbytes::Le(FOwnId, 4) + std::string(1, static_cast<char>(kWeaponSlot)));
+    Send(24, devbytes::Le(OwnId(), 4) + std::string(1, static_cast<char>(kWeaponSlot)));
     Log("   the battle ends");
     SendMapChange(FScenario.Map, FScenario.MapX, FScenario.MapY, 4);
   }

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "devserver/DevBytes.h"
-#include "devserver/DevSession.h"
+#include "devserver/battle/Battle.h"
 #include "fixtures/BattleJoinWriter.h"
 #include "fixtures/BattleRosterWriter.h"
 #include "fixtures/BattleSiegeWriter.h"
@@ -93,7 +93,7 @@ int32_t HqModule(int32_t Index) {
 
 }  // namespace
 
-void TDevSession::TickSiege(uint64_t elapsedMs) {
+void TDevBattle::TickSiege(uint64_t elapsedMs) {
   using namespace fixtures;
   TickHeadquartersSiege(elapsedMs);
   const int after = FScenario.Siege.After;
@@ -106,7 +106,7 @@ void TDevSession::TickSiege(uint64_t elapsedMs) {
     const uint8_t own = FScenario.Siege.Side;
     // The own character's role in it (169/24: the table cleared and filled): the
     // battle takes the unit's class from it.
-    Send(169, std::string{static_cast<char>(kRoleTableSubCode), '\0'} + devbytes::Le(FOwnId, 4) +
+    Send(169, std::string{static_cast<char>(kRoleTableSubCode), '\0'} + devbytes::Le(OwnId(), 4) +
                   std::string(1, static_cast<char>(kSiegeRole)));
     // The attackers keep out of the defenders' safe and buffer zones.
     HostScheduledBattle(own == 2 ? kAttackersLastRow : 250);
@@ -119,7 +119,7 @@ void TDevSession::TickSiege(uint64_t elapsedMs) {
         {NpcUnitId(0, kSiegeNpcs[0]), static_cast<uint8_t>(row + 6 * step), static_cast<uint8_t>(kStartColumn - 5)},
         {NpcUnitId(1, kSiegeNpcs[1]), static_cast<uint8_t>(row + 7 * step), static_cast<uint8_t>(kStartColumn - 3)}};
     const std::string units = RosterWithCells(own, row, kStartColumn, defender ? 1 : 2, foes);
-    for (const auto& [code, payload] : SiegeEntry(kSiegeBattle, kSiegeKind, kSiegeMap, own, static_cast<int32_t>(FOwnId), units))
+    for (const auto& [code, payload] : SiegeEntry(kSiegeBattle, kSiegeKind, kSiegeMap, own, static_cast<int32_t>(OwnId()), units))
       Send(code, payload);
     Send(228, WriteGroundItems({{kTokenRow, kTokenColumn, kSiegeToken}}));
     Log("   the headquarters battle " + std::to_string(kSiegeBattle) + " (kind 11) begins on side " +
@@ -130,7 +130,7 @@ void TDevSession::TickSiege(uint64_t elapsedMs) {
   TickBattleHost(elapsedMs - FSiegeStartedAt);
   if (!FSiegeTokenTaken && elapsedMs - FSiegeStartedAt >= kTokenPickedAfterMs) {
     FSiegeTokenTaken = true;
-    Send(232, WritePickUp(static_cast<int32_t>(FOwnId), kTokenRow, kTokenColumn));
+    Send(232, WritePickUp(static_cast<int32_t>(OwnId()), kTokenRow, kTokenColumn));
   }
   if (elapsedMs - FSiegeStartedAt < kSiegeEndsAfterMs) return;
   FSiegeOver = true;
@@ -138,7 +138,7 @@ void TDevSession::TickSiege(uint64_t elapsedMs) {
   SendMapChange(FScenario.Map, FScenario.MapX, FScenario.MapY, 4);
 }
 
-void TDevSession::TickHeadquartersSiege(uint64_t elapsedMs) {
+void TDevBattle::TickHeadquartersSiege(uint64_t elapsedMs) {
   using namespace fixtures;
   const int after = FScenario.Siege.Headquarters;
   if (after <= 0 || FHqSiegeOver) return;
@@ -162,7 +162,7 @@ void TDevSession::TickHeadquartersSiege(uint64_t elapsedMs) {
         Log("   the ground's layout: a gate, walls, two towers and a flag");
         break;
       case 1:
-        for (const auto& [code, payload] : SiegeEntry(kHqBattle, kHqKind, kDemoSiegeMap, 1, static_cast<int32_t>(FOwnId)))
+        for (const auto& [code, payload] : SiegeEntry(kHqBattle, kHqKind, kDemoSiegeMap, 1, static_cast<int32_t>(OwnId())))
           Send(code, payload);
         Log("   the siege battle " + std::to_string(kHqBattle) + " (kind 5) begins on side 1");
         SendBattleHost();
@@ -206,7 +206,7 @@ void TDevSession::TickHeadquartersSiege(uint64_t elapsedMs) {
   SendMapChange(FScenario.Map, FScenario.MapX, FScenario.MapY, 4);
 }
 
-bool TDevSession::OnTowerShot(const std::string& m) {
+bool TDevBattle::OnTowerShot(const std::string& m) {
   if (static_cast<uint8_t>(m[0]) != 243) return false;
   // The module id, the shot state, the target's row and column; a quiet kind's is empty.
   if (m.size() != 8) {
