@@ -235,8 +235,6 @@ void TDevSession::Handle(const std::string& m) {
       else OnTeleportRequest(m);
       break;
     case 0x0B: OnUseItem(m); break;
-    case 0xA6: OnSeaBaseRequest(m); break;
-    case 0xA5: OnShipConvertRequest(m); break;
     case 0x9E:
       if (sub == 0x50) OnEffectPill(m);
       else if (sub == 0x33) OnOwlOrder(m);
@@ -321,7 +319,6 @@ void TDevSession::OnLogin(const std::string& m) {
   Log("   login " + Text(account) + ", client version " + Text(version));
   for (const TDevModules::TLoginFn& hook : DevModules().LoginHooks())
     if (hook(*this, account, password)) return;
-  if (OnMovedLogin(account, password)) return;
   if (account.empty()) return Refuse(kNoSuchAccount, "no account name");
   if (OnCrossMoveLogin(account, password)) return;
   TScenarioAccount* a = FScenario.FindAccount(account);
@@ -508,7 +505,7 @@ void TDevSession::Tick(uint64_t nowMs) {
   while (FWalksSent < elapsed / 1000) SendWalkList();
   SendItemChanges(elapsed);
   SendKiteSpent(elapsed);
-  TickMaze(elapsed);
+  TickStep("maze", elapsed);
   TickStep("battle", elapsed);
   TickStep("shows", elapsed);
   TickShows(elapsed);
@@ -558,7 +555,7 @@ void TDevSession::OnWalkEnd(int x, int y) {
     SendMapChange(FScenario.Scene, FScenario.SceneX, FScenario.SceneY, 4);
   else if (FMapNow == FScenario.Scene && FScenario.Scene != 0 && near(FScenario.SceneDoorX, FScenario.SceneDoorY))
     SendMapChange(FScenario.Map, FScenario.MapX, FScenario.MapY, 4);
-  else if (!WalkEndByModules(x, y) && !OnSeaBaseWalkEnd(x, y) && !OnSeaHallWalkEnd(x, y))
+  else if (!WalkEndByModules(x, y))
     OnCrossLobbyWalkEnd(x, y);
 }
 
@@ -601,7 +598,6 @@ void TDevSession::SendMapChange(int map, int x, int y, int dir) {
   SendGround(map);
   Log("   map change to " + std::to_string(map) + " at " + std::to_string(x) + "," + std::to_string(y));
   if (map == FScenario.Scene) SendRewards();
-  SendSeaHall(map);
   for (const TDevModules::TMapFn& hook : DevModules().MapChangeHooks()) hook(*this, map);
 }
 
@@ -699,4 +695,16 @@ void TDevSession::OnPouchMove(const std::string& m) {
   Send(184, std::string(1, static_cast<char>(sub)) + U16Bytes(item) + U16Bytes(value) +
                 std::string(1, static_cast<char>(wear)));
   Log("   pouch: item " + std::to_string(item) + (sub == 18 ? " put in" : " taken out"));
+}
+
+TScenarioAccount* TDevSession::MovedAccount(const std::string& account, const std::string& password,
+                                            bool (*Awaits)(const TScenarioAccount&)) {
+  // The account is the character's id in digits (the client pads it with zeros).
+  if (password != kDevMovePassword || account.empty() || account.size() > 10 ||
+      !std::all_of(account.begin(), account.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return nullptr;
+  const uint64_t id = std::stoull(account);
+  for (TScenarioAccount& a : FScenario.Accounts)
+    if (a.Id == id && Awaits(a)) return &a;
+  return nullptr;
 }

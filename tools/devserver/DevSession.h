@@ -84,6 +84,8 @@ inline constexpr uint8_t kEssenceAttribute = 22;
 // The value of the first of the two ancient swords in the demo bag, which the
 // headquarters workshop registers.
 inline constexpr int kWorkshopSwordValue = 501;
+// The password a character moved to another server logs in with there.
+inline constexpr const char* kDevMovePassword = "580947";
 // The money of the strong box's account.
 inline constexpr uint32_t kStrongBoxAccountMoney = 3'500'000;
 
@@ -171,6 +173,12 @@ class TDevSession {
   // The routines of families still kept by the session that a module calls.
   // The character sheet's and martial-arts list's role: sect, birthday, arts, slots.
   void SetSheetRole(TEnterWorldSpec& spec) const;
+  // The accepted login's answer for the account.
+  void AcceptLogin(TScenarioAccount& account, const std::string& password);
+  // The account whose character logs in again by its id after a move to another server
+  // (its id in digits and the move's password), when Awaits says a move waits for it.
+  TScenarioAccount* MovedAccount(const std::string& account, const std::string& password,
+                                 bool (*Awaits)(const TScenarioAccount&));
   // The life skill's training (188/54) after a gathering step (DevSessionPanel.cpp).
   void SendLifeSkillStep(uint8_t cls, int steps);
 
@@ -180,8 +188,6 @@ class TDevSession {
   void OnLogin(const std::string& message);
   // The real-name registration (01 01 name id) of an account whose login waits for it.
   void OnRealNameRegistration(const std::string& message);
-  // The accepted login's answer for the account.
-  void AcceptLogin(TScenarioAccount& account, const std::string& password);
   void OnSecondPassword(const std::string& message);
   void OnSetPassword(const std::string& message);
   void OnModeSwitch(const std::string& message);
@@ -306,42 +312,6 @@ class TDevSession {
   void SendItemChanges(uint64_t elapsedMs);
   void SendKiteSpent(uint64_t elapsedMs);
   uint32_t FRoleMoney = 0;
-  // The sea headquarters (A6): arranging it (02) opens the editor with the layout and
-  // the stock (194/1, 194/2, 194/3 1); a layout saved (01) is kept and agreed (194/3 4)
-  // and comes back as the layout; leaving without a change (03) is logged. The spot
-  // of the scene opens the editor as the request would.
-  // The holy beast's state (04, 194/4), feeding (05, noted by 194/5 at ten units a
-  // piece), the depot (06, 194/2) and the leader's reward (07) are answered or logged.
-  void OnSeaBaseRequest(const std::string& message);
-  bool OnSeaBaseWalkEnd(int x, int y);
-  // The sea headquarters' hall (map 2885): the spot east of the scene's pond leads in,
-  // the hall's west spot back; a member of the base entering hears of its beast.
-  bool OnSeaHallWalkEnd(int x, int y);
-  void SendSeaHall(int map);
-  // The hall's maze and the move to another server (DevSessionMaze.cpp): the rooms on
-  // entry, what its shown markers do, the maze battle's fighter arts and side states,
-  // the moved character's login by its id and the move's end after its world.
-  void SendMaze(int map);
-  bool OnMazeWalkEnd(int x, int y);
-  void TickMaze(uint64_t elapsedMs);
-  bool OnMovedLogin(const std::string& account, const std::string& password);
-  // The account whose character logs in again by its id after a move to another server
-  // (its id in digits and the move's password), when Awaits says a move waits for it.
-  TScenarioAccount* MovedAccount(const std::string& account, const std::string& password,
-                                 bool (*Awaits)(const TScenarioAccount&));
-  void SendMoveDone(const TScenarioAccount& a);
-  std::vector<uint8_t> FMazeRooms;
-  bool FMazeBattle = false, FMazeArtsSent = false, FMazeSideStatesSent = false;
-  std::string FSeaBaseLayout;
-  std::string FSeaBaseStock;
-  uint8_t FSeaBeastLevel = 2;
-  uint32_t FSeaBeastFed = 3750;
-  uint32_t FSeaBeastReward = 0;
-  // The sea headquarters member's bag: two fodders of each kind, the converter and
-  // the item that allows it.
-  void AddSeaBaseItems(const TScenarioAccount& a, TEnterWorldSpec& spec) const;
-  // The learned-points conversion (A5 01) is logged.
-  void OnShipConvertRequest(const std::string& message);
   // Code 19 for each walker with an emote, once his character is on the map.
   void SendWalkerEmotes(const TScenarioAccount& a);
   // The system notices of the second log (code 20, kinds 2 and 5..12;

@@ -36,6 +36,7 @@ void RegisterDevHeadquarters(TDevModules& m);
 void RegisterDevGifts(TDevModules& m);
 void RegisterDevOutdoor(TDevModules& m);
 void RegisterDevBattle(TDevModules& m);
+void RegisterDevSeaBase(TDevModules& m);
 
 void RegisterDevFeatures(TDevModules& m) {
   RegisterDevGameMaster(m);
@@ -67,4 +68,5 @@ void RegisterDevFeatures(TDevModules& m) {
   RegisterDevGifts(m);
   RegisterDevOutdoor(m);
   RegisterDevBattle(m);
+  RegisterDevSeaBase(m);
 }

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "devserver/DevBytes.h"
-#include "devserver/DevSession.h"
+#include "devserver/features/ships/SeaBase.h"
 #include "devserver/battle/Battle.h"
 #include "fixtures/DemoMazeMarkers.h"
 #include "fixtures/DemoSeaHall.h"
@@ -29,10 +29,9 @@ constexpr uint8_t kTreasureSub = 18, kRegionsClosedSub = 19, kRegionsOpenSub = 2
                   kEffectsEndedSub = 85, kAppearedSub = 90, kWandererSub = 92;
 constexpr uint8_t kShownRooms[] = {1, 5, 9, 13, 17};
 constexpr uint8_t kResetRoom = 1, kBattleRoom = 5, kMoveRoom = 17;
-// What the move to the other server is keyed by: the target's number and the password
-// the client logs in with there.
+// What the move to the other server is keyed by: the target's number (the password the
+// client logs in with there is kDevMovePassword).
 constexpr uint32_t kMoveTarget = 2;
-constexpr const char* kMovePassword = "580947";
 constexpr const char* kMoveAddress = "127.0.0.1";
 // The side states come this long after the battle's start.
 constexpr uint64_t kSideStatesAfterMs = 1500;
@@ -51,9 +50,9 @@ std::string SelfMadeArt(uint16_t Art, const std::string& Name) {
 
 }  // namespace dev_maze
 
-void TDevSession::SendMaze(int map) {
+void TDevSeaBase::SendMaze(int map) {
   using namespace dev_maze;
-  const TScenarioAccount* a = FScenario.FindAccount(FAccount);
+  const TScenarioAccount* a = FScenario.FindAccount(Account());
   if (map != kMazeMap || !a || !a->Maze) return;
   Send(kActivity, devbytes::Byte(kTreasureSub) + devbytes::Le(59000, 4) + devbytes::Le(160, 2) + devbytes::Le(120, 2) +
                       devbytes::Byte(1));
@@ -72,10 +71,10 @@ void TDevSession::SendMaze(int map) {
   Log("   the maze: rooms 1, 5, 9, 13 and 17 stand open");
 }
 
-bool TDevSession::OnMazeWalkEnd(int x, int y) {
+bool TDevSeaBase::OnMazeWalkEnd(int x, int y) {
   using namespace dev_maze;
-  TScenarioAccount* a = FScenario.FindAccount(FAccount);
-  if (FMapNow != kMazeMap || !a || !a->Maze) return false;
+  TScenarioAccount* a = FScenario.FindAccount(Account());
+  if (MapNow() != kMazeMap || !a || !a->Maze) return false;
   // The marker walked up to, by its room (marker k stands on room 1 + 4k).
   uint8_t room = 0;
   for (int k = 0; k < 6; ++k)
@@ -101,50 +100,38 @@ bool TDevSession::OnMazeWalkEnd(int x, int y) {
   return true;
 }
 
-void TDevSession::TickMaze(uint64_t elapsedMs) {
+void TDevSeaBase::TickMaze(uint64_t elapsedMs) {
   using namespace dev_maze;
   if (!FMazeBattle) return;
   // The fighter slot's arts come before the battle the client asked for begins.
-  if (Feature<TDevBattle>().DemoBattleRequested() && !FMazeArtsSent) {
+  if (Session().Feature<TDevBattle>().DemoBattleRequested() && !FMazeArtsSent) {
     FMazeArtsSent = true;
     Send(kActivity, devbytes::Byte(kSlotArtsSub) + devbytes::Le(kFoeSlot, 2) + devbytes::Le(0, 2) +
                         dev_maze::SelfMadeArt(kFoeArt, Utf8ToGbk("迷宫海蛟爪")));
     Log("   the maze foe's self-made art");
   }
-  const uint64_t battleAt = Feature<TDevBattle>().DemoBattleStartedAt();
+  const uint64_t battleAt = Session().Feature<TDevBattle>().DemoBattleStartedAt();
   if (battleAt == 0 || FMazeSideStatesSent || elapsedMs < battleAt + kSideStatesAfterMs) return;
   FMazeSideStatesSent = true;
   // Effect 3 with its values on the own unit, its counter falling from 90 to 60, then
   // effect 2 set and ended again.
-  Send(kActivity, devbytes::Byte(kEffectsSetSub) + devbytes::Le(FOwnId, 4) + devbytes::Byte(3) + devbytes::Le(5, 2) +
-                      devbytes::Le(90, 4) + devbytes::Le(7, 2) + devbytes::Le(FOwnId, 4) + devbytes::Byte(2) +
+  Send(kActivity, devbytes::Byte(kEffectsSetSub) + devbytes::Le(OwnId(), 4) + devbytes::Byte(3) + devbytes::Le(5, 2) +
+                      devbytes::Le(90, 4) + devbytes::Le(7, 2) + devbytes::Le(OwnId(), 4) + devbytes::Byte(2) +
                       devbytes::Le(0, 2) + devbytes::Le(0, 4) + devbytes::Le(0, 2));
-  Send(kActivity, devbytes::Byte(kCounterSub) + devbytes::Le(FOwnId, 4) + devbytes::Le(60, 4));
-  Send(kActivity, devbytes::Byte(kEffectsEndedSub) + devbytes::Le(FOwnId, 4) + devbytes::Byte(2) + devbytes::Byte(1));
+  Send(kActivity, devbytes::Byte(kCounterSub) + devbytes::Le(OwnId(), 4) + devbytes::Le(60, 4));
+  Send(kActivity, devbytes::Byte(kEffectsEndedSub) + devbytes::Le(OwnId(), 4) + devbytes::Byte(2) + devbytes::Byte(1));
   Log("   the maze battle's side states: effect 3, the counter at 60, effect 2 ended");
 }
 
-TScenarioAccount* TDevSession::MovedAccount(const std::string& account, const std::string& password,
-                                            bool (*Awaits)(const TScenarioAccount&)) {
-  // The account is the character's id in digits (the client pads it with zeros).
-  if (password != dev_maze::kMovePassword || account.empty() || account.size() > 10 ||
-      !std::all_of(account.begin(), account.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    return nullptr;
-  const uint64_t id = std::stoull(account);
-  for (TScenarioAccount& a : FScenario.Accounts)
-    if (a.Id == id && Awaits(a)) return &a;
-  return nullptr;
-}
-
-bool TDevSession::OnMovedLogin(const std::string& account, const std::string& password) {
-  TScenarioAccount* a = MovedAccount(account, password, [](const TScenarioAccount& x) { return x.Moving; });
+bool TDevSeaBase::OnMovedLogin(const std::string& account, const std::string& password) {
+  TScenarioAccount* a = Session().MovedAccount(account, password, [](const TScenarioAccount& x) { return x.Moving; });
   if (!a) return false;
   Log("   the moved character " + std::to_string(a->Id) + " arrives");
-  AcceptLogin(*a, a->Password);
+  Session().AcceptLogin(*a, a->Password);
   return true;
 }
 
-void TDevSession::SendMoveDone(const TScenarioAccount& a) {
+void TDevSeaBase::SendMoveDone(const TScenarioAccount& a) {
   TScenarioAccount* moved = FScenario.FindAccount(a.Name);
   if (!moved || !moved->Moving) return;
   moved->Moving = false;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "devserver/DevBytes.h"
-#include "devserver/DevSession.h"
+#include "devserver/features/ships/SeaBase.h"
 #include "fixtures/DemoHeadquarters.h"
 #include "fixtures/DemoSeaHall.h"
 #include "fixtures/RoleBlockWriter.h"
@@ -39,15 +39,15 @@ std::string FirstSeaBaseStock() {
 
 }  // namespace
 
-bool TDevSession::OnSeaBaseWalkEnd(int x, int y) {
+bool TDevSeaBase::OnSeaBaseWalkEnd(int x, int y) {
   const TScenario& s = FScenario;
-  if (s.SeaBaseX == 0 || FMapNow != s.Scene || std::abs(x - s.SeaBaseX) > 40 || std::abs(y - s.SeaBaseY) > 40)
+  if (s.SeaBaseX == 0 || MapNow() != s.Scene || std::abs(x - s.SeaBaseX) > 40 || std::abs(y - s.SeaBaseY) > 40)
     return false;
   OnSeaBaseRequest(std::string{static_cast<char>(0xA6), 0x02});
   return true;
 }
 
-void TDevSession::OnSeaBaseRequest(const std::string& m) {
+void TDevSeaBase::OnSeaBaseRequest(const std::string& m) {
   const uint8_t sub = m.size() > 1 ? static_cast<uint8_t>(m[1]) : 0;
   if (FSeaBaseLayout.empty()) {
     FSeaBaseLayout = FirstSeaBaseLayout();
@@ -106,22 +106,22 @@ void TDevSession::OnSeaBaseRequest(const std::string& m) {
   }
 }
 
-bool TDevSession::OnSeaHallWalkEnd(int x, int y) {
+bool TDevSeaBase::OnSeaHallWalkEnd(int x, int y) {
   const auto near = [&](int dx, int dy) { return std::abs(x - dx) <= 40 && std::abs(y - dy) <= 40; };
-  if (FScenario.Scene != 0 && FMapNow == FScenario.Scene && near(fixtures::kDemoSeaHallEntryX, fixtures::kDemoSeaHallEntryY)) {
+  if (FScenario.Scene != 0 && MapNow() == FScenario.Scene && near(fixtures::kDemoSeaHallEntryX, fixtures::kDemoSeaHallEntryY)) {
     SendMapChange(fixtures::kDemoSeaHallMap, fixtures::kDemoSeaHallX, fixtures::kDemoSeaHallY, 4);
     return true;
   }
-  if (FMapNow == fixtures::kDemoSeaHallMap && near(fixtures::kDemoSeaHallDoorX, fixtures::kDemoSeaHallDoorY)) {
+  if (MapNow() == fixtures::kDemoSeaHallMap && near(fixtures::kDemoSeaHallDoorX, fixtures::kDemoSeaHallDoorY)) {
     SendMapChange(FScenario.Scene, fixtures::kDemoSeaHallBackX, fixtures::kDemoSeaHallBackY, 4);
     return true;
   }
   return OnMazeWalkEnd(x, y);
 }
 
-void TDevSession::SendSeaHall(int map) {
+void TDevSeaBase::SendSeaHall(int map) {
   SendMaze(map);
-  const TScenarioAccount* a = FScenario.FindAccount(FAccount);
+  const TScenarioAccount* a = FScenario.FindAccount(Account());
   if (map != fixtures::kDemoSeaHallMap || !a || !a->SeaBase) return;
   // As boarding tells the base's owners: the beast's level and what it has eaten; and
   // the base's layout, which the depot counts its placed facilities from.
@@ -129,11 +129,11 @@ void TDevSession::SendSeaHall(int map) {
   Send(194, devbytes::Byte(1) + FSeaBaseLayout);
 }
 
-void TDevSession::AddSeaBaseItems(const TScenarioAccount& a, TEnterWorldSpec& spec) const {
+void TDevSeaBase::AddSeaBaseItems(const TScenarioAccount& a, TEnterWorldSpec& spec) {
   if (!a.SeaBase) return;
   spec.Bag.insert(spec.Bag.end(), {{59001, 0, 1}, {59001, 0, 1}, {61101, 0, 1}, {61101, 0, 1}, {48035, 0, 1}, {63524, 0, 1}});
 }
 
-void TDevSession::OnShipConvertRequest(const std::string& m) {
+void TDevSeaBase::OnShipConvertRequest(const std::string& m) {
   if (m.size() > 1 && static_cast<uint8_t>(m[1]) == 1) Log("   the learned points converted");
 }
