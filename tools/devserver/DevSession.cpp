@@ -250,9 +250,7 @@ void TDevSession::Handle(const std::string& m) {
     case 0x7A: OnMapMarksRequest(m); break;
     case 0xA3: OnExtraRequest(m); break;
     case 0x0D: OnDropItem(m); break;
-    case 0x31:
-      OnCommand31(m);
-      break;
+    case 0x31: OnDuelAnswer(m); break;
     case 0x56: OnRankingQuery(m); break;
     case 0x91: OnFigureChange(m); break;
     case 0x0F: OnPickUpItem(m); break;
@@ -297,12 +295,6 @@ void TDevSession::Handle(const std::string& m) {
   }
 }
 
-// The 0x31 commands of the families still here, each taking its own.
-void TDevSession::OnCommand31(const std::string& m) {
-  if (OnDuelAnswer(m)) return;
-  OnCrossBattleRequest(m);
-}
-
 void TDevSession::Refuse(uint8_t reason, const std::string& why) {
   Log("   login refused (" + why + ")");
   std::string payload;
@@ -320,7 +312,6 @@ void TDevSession::OnLogin(const std::string& m) {
   for (const TDevModules::TLoginFn& hook : DevModules().LoginHooks())
     if (hook(*this, account, password)) return;
   if (account.empty()) return Refuse(kNoSuchAccount, "no account name");
-  if (OnCrossMoveLogin(account, password)) return;
   TScenarioAccount* a = FScenario.FindAccount(account);
   if (!a) {
     if (!FScenario.CreateUnknownAccounts) return Refuse(kNoSuchAccount, "no such account");
@@ -555,8 +546,8 @@ void TDevSession::OnWalkEnd(int x, int y) {
     SendMapChange(FScenario.Scene, FScenario.SceneX, FScenario.SceneY, 4);
   else if (FMapNow == FScenario.Scene && FScenario.Scene != 0 && near(FScenario.SceneDoorX, FScenario.SceneDoorY))
     SendMapChange(FScenario.Map, FScenario.MapX, FScenario.MapY, 4);
-  else if (!WalkEndByModules(x, y))
-    OnCrossLobbyWalkEnd(x, y);
+  else
+    WalkEndByModules(x, y);
 }
 
 void TDevSession::RoleStep(const char* Step, const TScenarioAccount& a, TEnterWorldSpec& spec) {
@@ -707,4 +698,11 @@ TScenarioAccount* TDevSession::MovedAccount(const std::string& account, const st
   for (TScenarioAccount& a : FScenario.Accounts)
     if (a.Id == id && Awaits(a)) return &a;
   return nullptr;
+}
+
+void TDevSession::TakeOverWorld(uint32_t Id) {
+  FInWorld = true;
+  FOwnId = Id;
+  FInvited.assign(FScenario.Walkers.size(), true);
+  FTeleported.assign(FScenario.Walkers.size(), true);
 }

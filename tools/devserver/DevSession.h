@@ -179,6 +179,10 @@ class TDevSession {
   // (its id in digits and the move's password), when Awaits says a move waits for it.
   TScenarioAccount* MovedAccount(const std::string& account, const std::string& password,
                                  bool (*Awaits)(const TScenarioAccount&));
+  // A connection that takes over the world the client kept after a move to another
+  // server: in the world as the character Id, the walkers' invitations and teleports
+  // played on the first connection.
+  void TakeOverWorld(uint32_t Id);
   // The life skill's training (188/54) after a gathering step (DevSessionPanel.cpp).
   void SendLifeSkillStep(uint8_t cls, int steps);
 
@@ -233,8 +237,6 @@ class TDevSession {
   void OnRankingQuery(const std::string& message);
   // An appearance change (0x91) gets the own figure bytes (175/5) (DevSessionRankings.cpp).
   void OnFigureChange(const std::string& message);
-  // The 0x31 commands of the families still here, each taking its own.
-  void OnCommand31(const std::string& message);
   // The scenario's map effects, once the character stands in the world.
   void SendEffects();
   void SendPlacedObjects();
@@ -402,8 +404,6 @@ class TDevSession {
   // The combat experience the entry gave the character.
   uint32_t FEntryCombatExp = 0;
   std::shared_ptr<TEnterWorldSpec> FEntryRole;
-  // The cross-server herald's event checks (DevSessionCrossHerald.cpp).
-  bool OnCrossHeraldEvent(int event);
   // The item-use choices (DevSessionItemChoices.cpp): a campfire placed from the bag
   // (98 10) stands where it was asked for (184/21); the owl sent out (9E 33, orders 1-3)
   // comes back with what it found (188/56).
@@ -416,13 +416,6 @@ class TDevSession {
   // The festival host's guest carries money for the zodiac guess and the ticket
   // (features/chance/Festival.cpp).
   static constexpr uint32_t kFestivalMoney = 30'000;
-  bool OnCrossBattleRequest(const std::string& m);
-  // The cross-server lobby hall's west spot leads back to the scenario's map.
-  bool OnCrossLobbyWalkEnd(int x, int y);
-  // The login again after the move to the battle area: the character's id with the
-  // move's password names the account; its world entry stands in the lobby hall.
-  bool OnCrossMoveLogin(const std::string& account, const std::string& password);
-  void PlaceCrossArrival(const TScenarioAccount& a, TEnterWorldSpec& spec) const;
   uint32_t FMoneyLeft = 50000;
   // The feature modules' states, in the modules' order.
   std::vector<std::pair<const void*, std::unique_ptr<TDevFeatureState>>> FFeatures;

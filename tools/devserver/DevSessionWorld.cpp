@@ -45,7 +45,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.Map = static_cast<uint16_t>(FScenario.Map);
   spec.X = static_cast<uint16_t>(FScenario.MapX);
   spec.Y = static_cast<uint16_t>(FScenario.MapY);
-  PlaceCrossArrival(a, spec);
+  RoleStep("arrival", a, spec);
   spec.Clock = EntryClock();
   spec.Money = kDevEntryMoney;
   // The headquarters' attack schedule is open (the guard shows it).

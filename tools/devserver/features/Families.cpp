@@ -37,6 +37,7 @@ void RegisterDevGifts(TDevModules& m);
 void RegisterDevOutdoor(TDevModules& m);
 void RegisterDevBattle(TDevModules& m);
 void RegisterDevSeaBase(TDevModules& m);
+void RegisterDevCrossBattle(TDevModules& m);
 
 void RegisterDevFeatures(TDevModules& m) {
   RegisterDevGameMaster(m);
@@ -69,4 +70,5 @@ void RegisterDevFeatures(TDevModules& m) {
   RegisterDevOutdoor(m);
   RegisterDevBattle(m);
   RegisterDevSeaBase(m);
+  RegisterDevCrossBattle(m);
 }

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "devserver/DevBytes.h"
-#include "devserver/DevSession.h"
+#include "devserver/features/contests/CrossBattle.h"
 #include "devserver/Scenario.h"
 #include "fixtures/RoleBlockWriter.h"
 #include "fixtures/DemoCrossLobby.h"
@@ -40,11 +40,11 @@ std::string Record(uint32_t Id, const std::string& Creator, const std::string& G
 
 }  // namespace dev_cross
 
-bool TDevSession::OnCrossBattleRequest(const std::string& m) {
+bool TDevCrossBattle::OnCrossBattleRequest(const std::string& m) {
   using namespace dev_cross;
   if (m.size() < 2 || static_cast<uint8_t>(m[0]) != 0x31) return false;
   const auto sub = static_cast<uint8_t>(m[1]);
-  if (sub == 0x61 && FMapNow == fixtures::kDemoCrossGroundMap) {
+  if (sub == 0x61 && MapNow() == fixtures::kDemoCrossGroundMap) {
     // A click on the battle ground's marshal: back to the lobby hall.
     SendMapChange(fixtures::kDemoCrossLobbyMap, fixtures::kDemoCrossLobbyX, fixtures::kDemoCrossLobbyY, 4);
     return true;
@@ -54,30 +54,30 @@ bool TDevSession::OnCrossBattleRequest(const std::string& m) {
   const std::string slotByte = devbytes::Byte(at(m.size() - 1));
   switch (sub) {
     case 0x27:
-      Send(kActivity, devbytes::Byte(kCreatedSub) + devbytes::Le(FOwnId, 4) + devbytes::Byte(1) + m.substr(2));
+      Send(kActivity, devbytes::Byte(kCreatedSub) + devbytes::Le(OwnId(), 4) + devbytes::Byte(1) + m.substr(2));
       // A walker of the meadow sits down at once in camp 2, confirmed, so that the
       // creator can start the battle once he confirms.
-      Send(kActivity, devbytes::Byte(kRecordSub) + Record(FOwnId, "TD1(demo)", m.substr(2),
+      Send(kActivity, devbytes::Byte(kRecordSub) + Record(OwnId(), "TD1(demo)", m.substr(2),
                                                           FScenario.Walkers.empty() ? 0 : FScenario.Walkers.front().Id, 2, 1));
       Log("   the cross-server battle \"" + m.substr(2) + "\" is created");
       return true;
     case 0x21: {
       const uint32_t id = m.size() >= 6 ? static_cast<uint32_t>(at(2) | at(3) << 8 | at(4) << 16 | at(5) << 24) : 0;
-      Send(kActivity, devbytes::Byte(kRecordSub) + Record(id, "TD2(guest)", "guest", FOwnId));
+      Send(kActivity, devbytes::Byte(kRecordSub) + Record(id, "TD2(guest)", "guest", OwnId()));
       Log("   the cross-server battle " + std::to_string(id) + " is joined");
       return true;
     }
-    case 0x22: Send(kActivity, devbytes::Byte(kLeftSub) + devbytes::Le(FOwnId, 4) + slotByte); break;
+    case 0x22: Send(kActivity, devbytes::Byte(kLeftSub) + devbytes::Le(OwnId(), 4) + slotByte); break;
     // A camp change sets the seat's camp byte (50/50); the creator's 02 closes a seat
     // and 01 opens it (50/51 with 2 and 1).
     case 0x23: Send(kActivity, devbytes::Byte(kSlotOpenSub) + devbytes::Le(0, 4) + slotByte + devbytes::Byte(at(2))); break;
     case 0x24: Send(kActivity, devbytes::Byte(kCampSub) + slotByte + devbytes::Byte(at(2) == 2 ? 2 : 1)); break;
     case 0x25: Send(kActivity, devbytes::Byte(kRemovedSub) + m.substr(2)); break;
     case 0x26: Send(kActivity, devbytes::Byte(kModeSub) + devbytes::Byte(at(2))); break;
-    case 0x28: Send(kActivity, devbytes::Byte(kClosedSub) + devbytes::Le(FOwnId, 4)); break;
+    case 0x28: Send(kActivity, devbytes::Byte(kClosedSub) + devbytes::Le(OwnId(), 4)); break;
     // The battle starts: its table closes and the players stand on the battle ground.
     case 0x29:
-      Send(kActivity, devbytes::Byte(kClosedSub) + devbytes::Le(FOwnId, 4));
+      Send(kActivity, devbytes::Byte(kClosedSub) + devbytes::Le(OwnId(), 4));
       SendMapChange(fixtures::kDemoCrossGroundMap, fixtures::kDemoCrossGroundX, fixtures::kDemoCrossGroundY, 4);
       break;
     case 0x2C: Send(kActivity, devbytes::Byte(kReadySub) + devbytes::Le(0, 4) + slotByte); break;
@@ -88,33 +88,29 @@ bool TDevSession::OnCrossBattleRequest(const std::string& m) {
   return true;
 }
 
-bool TDevSession::OnCrossLobbyWalkEnd(int x, int y) {
-  if (FMapNow != fixtures::kDemoCrossLobbyMap || std::abs(x - fixtures::kDemoCrossLobbyDoorX) > 40 ||
+bool TDevCrossBattle::OnCrossLobbyWalkEnd(int x, int y) {
+  if (MapNow() != fixtures::kDemoCrossLobbyMap || std::abs(x - fixtures::kDemoCrossLobbyDoorX) > 40 ||
       std::abs(y - fixtures::kDemoCrossLobbyDoorY) > 40)
     return false;
   SendMapChange(FScenario.Map, FScenario.MapX, FScenario.MapY, 4);
   return true;
 }
 
-bool TDevSession::OnCrossMoveLogin(const std::string& account, const std::string& password) {
-  TScenarioAccount* a = MovedAccount(account, password, [](const TScenarioAccount& x) {
+bool TDevCrossBattle::OnCrossMoveLogin(const std::string& account, const std::string& password) {
+  TScenarioAccount* a = Session().MovedAccount(account, password, [](const TScenarioAccount& x) {
     return x.CrossArrival != 0 && x.HasCharacter();
   });
   if (!a) return false;
   Log("   " + account + " logs in again after the move to the cross-server battle area");
-  AcceptLogin(*a, a->Password);
+  Session().AcceptLogin(*a, a->Password);
   // The client keeps the world it had: this connection takes it over where the
   // move lands (a world asked for again lands there too).
-  FInWorld = true;
-  FOwnId = a->Id;
-  // The walkers' invitations and teleports were played on the first connection.
-  FInvited.assign(FScenario.Walkers.size(), true);
-  FTeleported.assign(FScenario.Walkers.size(), true);
+  Session().TakeOverWorld(a->Id);
   SendMapChange(a->CrossArrival, fixtures::kDemoCrossLobbyX, fixtures::kDemoCrossLobbyY, 4);
   return true;
 }
 
-void TDevSession::PlaceCrossArrival(const TScenarioAccount& a, TEnterWorldSpec& spec) const {
+void TDevCrossBattle::PlaceCrossArrival(const TScenarioAccount& a, TEnterWorldSpec& spec) {
   if (a.CrossArrival != fixtures::kDemoCrossLobbyMap) return;
   spec.Map = static_cast<uint16_t>(a.CrossArrival);
   spec.X = static_cast<uint16_t>(fixtures::kDemoCrossLobbyX);

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "devserver/DevBytes.h"
-#include "devserver/DevSession.h"
+#include "devserver/features/contests/CrossBattle.h"
 #include "fixtures/DemoCrossLobby.h"
 #include "fixtures/DemoGame.h"
 #include "platform/CodePage.h"
@@ -37,7 +37,7 @@ std::string ListedBattle(uint32_t Id, const std::string& Server, const std::stri
 
 }  // namespace dev_cross_herald
 
-bool TDevSession::OnCrossHeraldEvent(int event) {
+bool TDevCrossBattle::OnCrossHeraldEvent(int event) {
   using namespace dev_cross_herald;
   if (event == fixtures::DemoCrossRankingEvent) {
     std::string rows = devbytes::Byte(59) + devbytes::Le(fixtures::DemoCrossRankRows, 2);
@@ -74,7 +74,7 @@ bool TDevSession::OnCrossHeraldEvent(int event) {
   } else if (event == fixtures::DemoCrossLobbyEvent) {
     // The battle area is another server's: the connection turns to cross-server mode,
     // the client logs in again by the character's id and enters the lobby hall.
-    if (TScenarioAccount* a = FScenario.FindAccount(FAccount)) a->CrossArrival = fixtures::kDemoCrossLobbyMap;
+    if (TScenarioAccount* a = FScenario.FindAccount(Account())) a->CrossArrival = fixtures::kDemoCrossLobbyMap;
     Send(kActivity, devbytes::Byte(66));
     Log("   the cross-server battle area: the move to the lobby hall");
   } else {
