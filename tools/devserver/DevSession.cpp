@@ -212,8 +212,7 @@ void TDevSession::Handle(const std::string& m) {
     case 0x19: OnEnterWorld(m); break;
     case 0x15: case 0x16: OnEquipment(m); break;
     case 0x98:
-      if (sub == 0x10) OnPlaceCampfire(m);
-      else if (sub == 0x0E || sub == 0x0F) OnPouchMove(m);
+      if (sub == 0x0E || sub == 0x0F) OnPouchMove(m);
       else OnGameHallRequest(m);
       break;
     case 0x20: OnNameCheck(m); break;
@@ -237,7 +236,6 @@ void TDevSession::Handle(const std::string& m) {
     case 0x0B: OnUseItem(m); break;
     case 0x9E:
       if (sub == 0x50) OnEffectPill(m);
-      else if (sub == 0x33) OnOwlOrder(m);
       else if (sub == 0x36 && m.size() >= 3) Log("   the road encounter answered with line " + std::to_string(static_cast<uint8_t>(m[2])));
       break;
     case 0x11: OnTargetAction(m); break;
@@ -250,7 +248,6 @@ void TDevSession::Handle(const std::string& m) {
     case 0x7A: OnMapMarksRequest(m); break;
     case 0xA3: OnExtraRequest(m); break;
     case 0x0D: OnDropItem(m); break;
-    case 0x31: OnDuelAnswer(m); break;
     case 0x56: OnRankingQuery(m); break;
     case 0x91: OnFigureChange(m); break;
     case 0x0F: OnPickUpItem(m); break;
@@ -501,9 +498,8 @@ void TDevSession::Tick(uint64_t nowMs) {
   TickStep("shows", elapsed);
   TickShows(elapsed);
   TickStep("duel", elapsed);
-  TickDuel(elapsed);
   TickPlaced(elapsed);
-  TickItemChoices(elapsed);
+  TickStep("choices", elapsed);
   TickStep("ships", elapsed);
   TickStep("ticks", elapsed);
   for (const TDevModules::TTimeFn& hook : DevModules().TickHooks()) hook(*this, elapsed);

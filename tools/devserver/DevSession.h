@@ -209,21 +209,14 @@ class TDevSession {
   void OnOverlayExpired(const std::string& message);
   void TickShows(uint64_t elapsedMs);
   bool PlayerBusy(uint64_t elapsedMs) const;
-  static constexpr uint64_t kDuelDueMs = 150000;
   uint64_t FLastBusyMs = 0;
   uint32_t FInviter = 0;          // the party invitation waiting for its answer
-  uint64_t FInvitedAt = 0, FDuelAt = 0;
+  uint64_t FInvitedAt = 0;
   // The storage pouch (DevSessionItemWindows.cpp): 98 AF answered with its list
   // (184/177), 98 AD stores (184/178), 98 AE takes out (184/179); 5-byte entries.
   void OnHolderRequest(const std::string& message);
   std::string FHolderStore;
   int FShowSteps = 0;
-  // The walker's challenge after the entry when the scenario has it, and the
-  // player's answer to it (DevSessionDuel.cpp): true when the message was that answer.
-  void TickDuel(uint64_t elapsedMs);
-  bool OnDuelAnswer(const std::string& message);
-  bool FDuelSent = false;
-  uint32_t FDuelChallenger = 0;
   // Codes 30 and 49: the account's character on the scenario's map; code 64: the
   // known-player records of it and the walkers.
   void SendWorld(const TScenarioAccount& a);
@@ -404,15 +397,6 @@ class TDevSession {
   // The combat experience the entry gave the character.
   uint32_t FEntryCombatExp = 0;
   std::shared_ptr<TEnterWorldSpec> FEntryRole;
-  // The item-use choices (DevSessionItemChoices.cpp): a campfire placed from the bag
-  // (98 10) stands where it was asked for (184/21); the owl sent out (9E 33, orders 1-3)
-  // comes back with what it found (188/56).
-  void OnPlaceCampfire(const std::string& message);
-  void OnOwlOrder(const std::string& message);
-  // Four minutes in, the own campfire of the entry burns out (184/25), so that the
-  // campfire in the bag can be placed.
-  void TickItemChoices(uint64_t elapsedMs);
-  bool FOwnFireOut = false;
   // The festival host's guest carries money for the zodiac guess and the ticket
   // (features/chance/Festival.cpp).
   static constexpr uint32_t kFestivalMoney = 30'000;

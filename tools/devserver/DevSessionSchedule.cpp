@@ -10,7 +10,7 @@
 
 namespace {
 
-// A question of the server's (the party invitation, the duel challenge) holds the
+// A question of the server's (the party invitation) holds the
 // schedule this long at most: a client that could not show it sends no answer.
 constexpr uint64_t kQuestionHoldMs = 60000;
 // The pause after a busy time before the next takeover.
@@ -19,8 +19,7 @@ constexpr uint64_t kTakeoverGapMs = 5000;
 }  // namespace
 
 bool TDevSession::PlayerBusy(uint64_t elapsedMs) const {
-  const bool asked = (FInviter != 0 && elapsedMs < FInvitedAt + kQuestionHoldMs) ||
-                     (FDuelChallenger != 0 && elapsedMs < FDuelAt + kQuestionHoldMs);
+  const bool asked = FInviter != 0 && elapsedMs < FInvitedAt + kQuestionHoldMs;
   if (asked) return true;
   for (const TDevModules::TBusyFn& busy : DevModules().BusyHooks())
     if (busy(*this, elapsedMs)) return true;
@@ -40,7 +39,6 @@ bool TDevSession::EarlierTakeoverWaits(uint64_t DueMs) const {
     bool Came;
   };
   std::vector<TDue> all = {
-      {s.Effects.Duel && !s.Walkers.empty() ? kDuelDueMs : 0, FDuelSent},
   };
   for (size_t i = 0; i < s.Walkers.size() && i < FInvited.size(); ++i)
     if (s.Walkers[i].InviteAfter >= 0)

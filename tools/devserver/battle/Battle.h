@@ -186,4 +186,13 @@ class TDevBattle : public TDevFeature {
   // The battle whose arrivals are being sent (its start time) and the next of them.
   uint64_t FBattleJoinsOf = 0;
   int FBattleJoinStep = 0;
+  // The scenario's duel challenge falls due this long after the entry.
+  static constexpr uint64_t kDuelDueMs = 150000;
+  // The walker's challenge after the entry when the scenario has it, and the
+  // player's answer to it (Duel.cpp): true when the message was that answer.
+  void TickDuel(uint64_t elapsedMs);
+  bool OnDuelAnswer(const std::string& message);
+  bool FDuelSent = false;
+  uint64_t FDuelAt = 0;
+  uint32_t FDuelChallenger = 0;
 };

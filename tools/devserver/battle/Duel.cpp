@@ -5,7 +5,7 @@
 #include <string>
 
 #include "devserver/DevBytes.h"
-#include "devserver/DevSession.h"
+#include "devserver/battle/Battle.h"
 #include "platform/CodePage.h"
 
 namespace {
@@ -14,7 +14,7 @@ constexpr size_t kAnswerSize = 6;  // code, answer, u32 id
 
 }  // namespace
 
-void TDevSession::TickDuel(uint64_t elapsedMs) {
+void TDevBattle::TickDuel(uint64_t elapsedMs) {
   if (!FScenario.Effects.Duel || FDuelSent || elapsedMs < kDuelDueMs || FScenario.Walkers.empty() ||
       TakeoverWaits(elapsedMs) || EarlierTakeoverWaits(kDuelDueMs))
     return;
@@ -26,7 +26,7 @@ void TDevSession::TickDuel(uint64_t elapsedMs) {
   Log("   \"" + GbkToUtf8(w.Name) + "\" challenges the player to a duel");
 }
 
-bool TDevSession::OnDuelAnswer(const std::string& m) {
+bool TDevBattle::OnDuelAnswer(const std::string& m) {
   // Only while a challenge waits: other 31 requests share the code.
   if (FDuelChallenger == 0 || m.size() != kAnswerSize) return false;
   const auto answer = static_cast<uint8_t>(m[1]);
