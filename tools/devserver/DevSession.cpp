@@ -244,14 +244,12 @@ void TDevSession::Handle(const std::string& m) {
     case 0x9B:
       if (sub == 0x35) OnRingSummon(m);
       break;
-    case 0x61: OnSelectWugon(m); break;
     case 0x7A: OnMapMarksRequest(m); break;
     case 0xA3: OnExtraRequest(m); break;
     case 0x0D: OnDropItem(m); break;
     case 0x56: OnRankingQuery(m); break;
     case 0x91: OnFigureChange(m); break;
     case 0x0F: OnPickUpItem(m); break;
-    case 0x60: OnReadBook(m); break;
     case 0x9F:
       if (sub == 0x3A && m.size() == 5 && m[2] == 3) OnOverlayExpired(m);
       // The horse command: 1 mounts, 2 gets off; the server agrees.

@@ -29,22 +29,13 @@
 //   party invitation answer (2D) -> code 47/1: the player joins the inviter's party
 //   hunter chase (82)            -> code 161 type 1: the hunter chases the player
 //   hunter gives up (83)         -> code 161 type 4: the hunter goes home
-//   the own child's requests (A4) -> the child answers of code 191 (features/children/Child.cpp)
-//   work (5A)                    -> a step later codes 100 and 101, or 109 once the
-//                                   zone is exhausted (features/work/Work.cpp)
-//   child work (A4 10)           -> code 191/76: the own child's state 4
-//   selling trip (A4 0F)         -> 191/76 state 5; each leg done (A4 1C) 191/83, the
-//                                   trip's end 191/75 (goods sold) and 191/77
-//   sowing (5B), tending (5C)    -> code 102 (sown), 103 (the plot's stage), 100 (the
-//                                   crop brought in) (features/work/Work.cpp)
-// On entering a farm map (95xx) it sends the plots and a walker's farming child.
+// The feature families' requests, entry messages and timed steps are their modules'
+// (DevModules.h; features/<family>/, battle/), which run before the core's own.
 // On entering a map it sends the ground items (61, with the ground-list probe) and
 // relics (66) of the scenario's [ground] on its map, empty lists elsewhere. The
 // scenario's [items] bring the own stall's goods with the entry (189/41), ageing
 // steps (138/1) and a piece's wear (147) when they are due; its [role] the periodic
 // recovery (138/2).
-//   book read (60)               -> code 104: the study of the basic sword art for
-//                                   the demo's sword-art book (DevSessionBag.cpp)
 //   event check (6F)             -> the [talk] event's text line (94), once
 //   probe reply (0C)             -> logged
 //   data-file sums (74)      -> logged, one number per file
@@ -271,11 +262,6 @@ class TDevSession {
   void OnUseItem(const std::string& message);
   void OnDropItem(const std::string& message);
   void OnPickUpItem(const std::string& message);
-  // A book read (60): the demo's sword-art book is answered with the study progress
-  // (104); the book stays in the bag, as books are read again and again.
-  void OnReadBook(const std::string& message);
-  // The inner force and a cast's values that follow a study.
-  void SendStudyFollowUp();
   // The command panel's emote (DevSessionCommands.cpp).
   void OnTargetAction(const std::string& message);
   // A party named by the client (0x26) is founded with it as leader (42); an
@@ -291,8 +277,6 @@ class TDevSession {
   // clock (169/151 kind 60) that the secret books' event hours read.
   void AddItemRuleItems(TEnterWorldSpec& spec) const;
   void SendServerClock();
-  // A choice of art (61): stored in its slot and answered with the switch result (110).
-  void OnSelectWugon(const std::string& message);
   // The demo carriage line (DevSessionCarts.cpp): each round of the scenario's
   // [carts] on its map, coach 103 stands at station 1 (185/1) and coach 104 comes in
   // at the map's top (185/6), arrives at the second station (185/2), and after half
