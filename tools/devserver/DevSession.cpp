@@ -189,10 +189,6 @@ void TDevSession::Handle(const std::string& m) {
   const uint8_t sub = m.size() > 1 ? static_cast<uint8_t>(m[1]) : 0;
   for (const TDevModules::TRequestEntry* e : DevModules().RequestsOf(code))
     if ((e->Sub < 0 || (m.size() > 1 && e->Sub == sub)) && e->Fn(*this, m)) return;
-  if (OnBattleEndCommand(m)) return;
-  if (OnBattleCommand(m)) return;
-  if (OnHitList(m)) return;
-  if (OnTowerShot(m)) return;
   switch (code) {
     case 0x01:
       if (m.size() > 1 && sub == 0x00) OnLogin(m);
@@ -216,8 +212,7 @@ void TDevSession::Handle(const std::string& m) {
     case 0x19: OnEnterWorld(m); break;
     case 0x15: case 0x16: OnEquipment(m); break;
     case 0x98:
-      if (sub == 0x10) OnPlaceCampfire(m);
-      else if (sub == 0x0E || sub == 0x0F) OnPouchMove(m);
+      if (sub == 0x0E || sub == 0x0F) OnPouchMove(m);
       else OnGameHallRequest(m);
       break;
     case 0x20: OnNameCheck(m); break;
@@ -239,11 +234,8 @@ void TDevSession::Handle(const std::string& m) {
       else OnTeleportRequest(m);
       break;
     case 0x0B: OnUseItem(m); break;
-    case 0xA6: OnSeaBaseRequest(m); break;
-    case 0xA5: OnShipConvertRequest(m); break;
     case 0x9E:
       if (sub == 0x50) OnEffectPill(m);
-      else if (sub == 0x33) OnOwlOrder(m);
       else if (sub == 0x36 && m.size() >= 3) Log("   the road encounter answered with line " + std::to_string(static_cast<uint8_t>(m[2])));
       break;
     case 0x11: OnTargetAction(m); break;
@@ -252,18 +244,12 @@ void TDevSession::Handle(const std::string& m) {
     case 0x9B:
       if (sub == 0x35) OnRingSummon(m);
       break;
-    case 0x61: OnSelectWugon(m); break;
     case 0x7A: OnMapMarksRequest(m); break;
     case 0xA3: OnExtraRequest(m); break;
     case 0x0D: OnDropItem(m); break;
-    case 0x30: OnAttackRequest(m); break;
-    case 0x31:
-      OnCommand31(m);
-      break;
     case 0x56: OnRankingQuery(m); break;
     case 0x91: OnFigureChange(m); break;
     case 0x0F: OnPickUpItem(m); break;
-    case 0x60: OnReadBook(m); break;
     case 0x9F:
       if (sub == 0x3A && m.size() == 5 && m[2] == 3) OnOverlayExpired(m);
       // The horse command: 1 mounts, 2 gets off; the server agrees.
@@ -304,13 +290,6 @@ void TDevSession::Handle(const std::string& m) {
   }
 }
 
-// The 0x31 commands of the families still here, each taking its own.
-void TDevSession::OnCommand31(const std::string& m) {
-  if (OnDuelAnswer(m)) return;
-  if (OnAuraEnded(m)) return;
-  OnCrossBattleRequest(m);
-}
-
 void TDevSession::Refuse(uint8_t reason, const std::string& why) {
   Log("   login refused (" + why + ")");
   std::string payload;
@@ -327,9 +306,7 @@ void TDevSession::OnLogin(const std::string& m) {
   Log("   login " + Text(account) + ", client version " + Text(version));
   for (const TDevModules::TLoginFn& hook : DevModules().LoginHooks())
     if (hook(*this, account, password)) return;
-  if (OnMovedLogin(account, password)) return;
   if (account.empty()) return Refuse(kNoSuchAccount, "no account name");
-  if (OnCrossMoveLogin(account, password)) return;
   TScenarioAccount* a = FScenario.FindAccount(account);
   if (!a) {
     if (!FScenario.CreateUnknownAccounts) return Refuse(kNoSuchAccount, "no such account");
@@ -514,17 +491,14 @@ void TDevSession::Tick(uint64_t nowMs) {
   while (FWalksSent < elapsed / 1000) SendWalkList();
   SendItemChanges(elapsed);
   SendKiteSpent(elapsed);
-  TickMaze(elapsed);
-  TickBattle(elapsed);
-  TickSiege(elapsed);
-  TickGuidedBattle(elapsed);
+  TickStep("maze", elapsed);
+  TickStep("battle", elapsed);
   TickStep("shows", elapsed);
   TickShows(elapsed);
   TickStep("duel", elapsed);
-  TickDuel(elapsed);
   TickPlaced(elapsed);
-  TickItemChoices(elapsed);
-  TickShips(elapsed);
+  TickStep("choices", elapsed);
+  TickStep("ships", elapsed);
   TickStep("ticks", elapsed);
   for (const TDevModules::TTimeFn& hook : DevModules().TickHooks()) hook(*this, elapsed);
   for (size_t i = 0; i < FScenario.Walkers.size(); ++i) {
@@ -566,8 +540,8 @@ void TDevSession::OnWalkEnd(int x, int y) {
     SendMapChange(FScenario.Scene, FScenario.SceneX, FScenario.SceneY, 4);
   else if (FMapNow == FScenario.Scene && FScenario.Scene != 0 && near(FScenario.SceneDoorX, FScenario.SceneDoorY))
     SendMapChange(FScenario.Map, FScenario.MapX, FScenario.MapY, 4);
-  else if (!WalkEndByModules(x, y) && !OnSeaBaseWalkEnd(x, y) && !OnSeaHallWalkEnd(x, y))
-    OnCrossLobbyWalkEnd(x, y);
+  else
+    WalkEndByModules(x, y);
 }
 
 void TDevSession::RoleStep(const char* Step, const TScenarioAccount& a, TEnterWorldSpec& spec) {
@@ -609,7 +583,6 @@ void TDevSession::SendMapChange(int map, int x, int y, int dir) {
   SendGround(map);
   Log("   map change to " + std::to_string(map) + " at " + std::to_string(x) + "," + std::to_string(y));
   if (map == FScenario.Scene) SendRewards();
-  SendSeaHall(map);
   for (const TDevModules::TMapFn& hook : DevModules().MapChangeHooks()) hook(*this, map);
 }
 
@@ -707,4 +680,23 @@ void TDevSession::OnPouchMove(const std::string& m) {
   Send(184, std::string(1, static_cast<char>(sub)) + U16Bytes(item) + U16Bytes(value) +
                 std::string(1, static_cast<char>(wear)));
   Log("   pouch: item " + std::to_string(item) + (sub == 18 ? " put in" : " taken out"));
+}
+
+TScenarioAccount* TDevSession::MovedAccount(const std::string& account, const std::string& password,
+                                            bool (*Awaits)(const TScenarioAccount&)) {
+  // The account is the character's id in digits (the client pads it with zeros).
+  if (password != kDevMovePassword || account.empty() || account.size() > 10 ||
+      !std::all_of(account.begin(), account.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return nullptr;
+  const uint64_t id = std::stoull(account);
+  for (TScenarioAccount& a : FScenario.Accounts)
+    if (a.Id == id && Awaits(a)) return &a;
+  return nullptr;
+}
+
+void TDevSession::TakeOverWorld(uint32_t Id) {
+  FInWorld = true;
+  FOwnId = Id;
+  FInvited.assign(FScenario.Walkers.size(), true);
+  FTeleported.assign(FScenario.Walkers.size(), true);
 }

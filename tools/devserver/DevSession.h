@@ -29,22 +29,13 @@
 //   party invitation answer (2D) -> code 47/1: the player joins the inviter's party
 //   hunter chase (82)            -> code 161 type 1: the hunter chases the player
 //   hunter gives up (83)         -> code 161 type 4: the hunter goes home
-//   the own child's requests (A4) -> the child answers of code 191 (features/children/Child.cpp)
-//   work (5A)                    -> a step later codes 100 and 101, or 109 once the
-//                                   zone is exhausted (features/work/Work.cpp)
-//   child work (A4 10)           -> code 191/76: the own child's state 4
-//   selling trip (A4 0F)         -> 191/76 state 5; each leg done (A4 1C) 191/83, the
-//                                   trip's end 191/75 (goods sold) and 191/77
-//   sowing (5B), tending (5C)    -> code 102 (sown), 103 (the plot's stage), 100 (the
-//                                   crop brought in) (features/work/Work.cpp)
-// On entering a farm map (95xx) it sends the plots and a walker's farming child.
+// The feature families' requests, entry messages and timed steps are their modules'
+// (DevModules.h; features/<family>/, battle/), which run before the core's own.
 // On entering a map it sends the ground items (61, with the ground-list probe) and
 // relics (66) of the scenario's [ground] on its map, empty lists elsewhere. The
 // scenario's [items] bring the own stall's goods with the entry (189/41), ageing
 // steps (138/1) and a piece's wear (147) when they are due; its [role] the periodic
 // recovery (138/2).
-//   book read (60)               -> code 104: the study of the basic sword art for
-//                                   the demo's sword-art book (DevSessionBag.cpp)
 //   event check (6F)             -> the [talk] event's text line (94), once
 //   probe reply (0C)             -> logged
 //   data-file sums (74)      -> logged, one number per file
@@ -84,6 +75,8 @@ inline constexpr uint8_t kEssenceAttribute = 22;
 // The value of the first of the two ancient swords in the demo bag, which the
 // headquarters workshop registers.
 inline constexpr int kWorkshopSwordValue = 501;
+// The password a character moved to another server logs in with there.
+inline constexpr const char* kDevMovePassword = "580947";
 // The money of the strong box's account.
 inline constexpr uint32_t kStrongBoxAccountMoney = 3'500'000;
 
@@ -169,13 +162,18 @@ class TDevSession {
   bool EarlierTakeoverWaits(uint64_t DueMs) const;
 
   // The routines of families still kept by the session that a module calls.
-  // The demo battle asked for by a family's reply, as an attack request would ask for
-  // it; and when the running one began (ms since the entry, 0 while none runs).
-  void RequestDemoBattle() {
-    FBattleRequested = FBattleStartedAt == 0;
-    FTrialFight = FWatchFight = false;
-  }
-  uint64_t DemoBattleStartedAt() const { return FBattleStartedAt; }
+  // The character sheet's and martial-arts list's role: sect, birthday, arts, slots.
+  void SetSheetRole(TEnterWorldSpec& spec) const;
+  // The accepted login's answer for the account.
+  void AcceptLogin(TScenarioAccount& account, const std::string& password);
+  // The account whose character logs in again by its id after a move to another server
+  // (its id in digits and the move's password), when Awaits says a move waits for it.
+  TScenarioAccount* MovedAccount(const std::string& account, const std::string& password,
+                                 bool (*Awaits)(const TScenarioAccount&));
+  // A connection that takes over the world the client kept after a move to another
+  // server: in the world as the character Id, the walkers' invitations and teleports
+  // played on the first connection.
+  void TakeOverWorld(uint32_t Id);
   // The life skill's training (188/54) after a gathering step (DevSessionPanel.cpp).
   void SendLifeSkillStep(uint8_t cls, int steps);
 
@@ -185,8 +183,6 @@ class TDevSession {
   void OnLogin(const std::string& message);
   // The real-name registration (01 01 name id) of an account whose login waits for it.
   void OnRealNameRegistration(const std::string& message);
-  // The accepted login's answer for the account.
-  void AcceptLogin(TScenarioAccount& account, const std::string& password);
   void OnSecondPassword(const std::string& message);
   void OnSetPassword(const std::string& message);
   void OnModeSwitch(const std::string& message);
@@ -204,21 +200,14 @@ class TDevSession {
   void OnOverlayExpired(const std::string& message);
   void TickShows(uint64_t elapsedMs);
   bool PlayerBusy(uint64_t elapsedMs) const;
-  static constexpr uint64_t kDuelDueMs = 150000;
   uint64_t FLastBusyMs = 0;
   uint32_t FInviter = 0;          // the party invitation waiting for its answer
-  uint64_t FInvitedAt = 0, FDuelAt = 0;
+  uint64_t FInvitedAt = 0;
   // The storage pouch (DevSessionItemWindows.cpp): 98 AF answered with its list
   // (184/177), 98 AD stores (184/178), 98 AE takes out (184/179); 5-byte entries.
   void OnHolderRequest(const std::string& message);
   std::string FHolderStore;
   int FShowSteps = 0;
-  // The walker's challenge after the entry when the scenario has it, and the
-  // player's answer to it (DevSessionDuel.cpp): true when the message was that answer.
-  void TickDuel(uint64_t elapsedMs);
-  bool OnDuelAnswer(const std::string& message);
-  bool FDuelSent = false;
-  uint32_t FDuelChallenger = 0;
   // Codes 30 and 49: the account's character on the scenario's map; code 64: the
   // known-player records of it and the walkers.
   void SendWorld(const TScenarioAccount& a);
@@ -232,8 +221,6 @@ class TDevSession {
   void OnRankingQuery(const std::string& message);
   // An appearance change (0x91) gets the own figure bytes (175/5) (DevSessionRankings.cpp).
   void OnFigureChange(const std::string& message);
-  // The 0x31 commands of the families still here, each taking its own.
-  void OnCommand31(const std::string& message);
   // The scenario's map effects, once the character stands in the world.
   void SendEffects();
   void SendPlacedObjects();
@@ -275,11 +262,6 @@ class TDevSession {
   void OnUseItem(const std::string& message);
   void OnDropItem(const std::string& message);
   void OnPickUpItem(const std::string& message);
-  // A book read (60): the demo's sword-art book is answered with the study progress
-  // (104); the book stays in the bag, as books are read again and again.
-  void OnReadBook(const std::string& message);
-  // The inner force and a cast's values that follow a study.
-  void SendStudyFollowUp();
   // The command panel's emote (DevSessionCommands.cpp).
   void OnTargetAction(const std::string& message);
   // A party named by the client (0x26) is founded with it as leader (42); an
@@ -291,14 +273,10 @@ class TDevSession {
   void OnRingSummon(const std::string& message);
   // The world map's request (7A, DevSessionWorldMap.cpp): three listed positions (149).
   void OnMapMarksRequest(const std::string& message);
-  // The character sheet's and martial-arts list's role: sect, birthday, arts, slots.
-  void SetSheetRole(TEnterWorldSpec& spec) const;
   // The items of the bag's item rules (DevSessionItemRules.cpp), and the server's
   // clock (169/151 kind 60) that the secret books' event hours read.
   void AddItemRuleItems(TEnterWorldSpec& spec) const;
   void SendServerClock();
-  // A choice of art (61): stored in its slot and answered with the switch result (110).
-  void OnSelectWugon(const std::string& message);
   // The demo carriage line (DevSessionCarts.cpp): each round of the scenario's
   // [carts] on its map, coach 103 stands at station 1 (185/1) and coach 104 comes in
   // at the map's top (185/6), arrives at the second station (185/2), and after half
@@ -312,133 +290,7 @@ class TDevSession {
   // recovery steps (138/2).
   void SendItemChanges(uint64_t elapsedMs);
   void SendKiteSpent(uint64_t elapsedMs);
-  // The demo's battle (DevSessionBattleRoster.cpp): an attack request starts it, the
-  // tick sends its entry, rosters and values, and ends it ten seconds later.
-  void OnAttackRequest(const std::string& message);
-  void TickBattle(uint64_t elapsedMs);
-  // The own unit's battle commands 211, 212, 215, 227, 228 and 231, and the hosted
-  // units' 222 (DevSessionBattleCommands.cpp): checked and logged; an action is
-  // answered with its echo and a life change, a pick-up with the pick-up; false for
-  // other codes.
-  bool OnBattleCommand(const std::string& message);
-  int32_t FStruckLife = 300;
-  // The hit lists 216 and 223 (DevSessionHitLists.cpp): unkeyed, checked and logged;
-  // each listed unit loses life (216) and falls on its second hit. False for other
-  // codes.
-  bool OnHitList(const std::string& message);
-  std::map<int32_t, int32_t> FHitLives;
-  // The battle's end, escape and formation requests (DevSessionBattleEnd.cpp): an end
-  // request ends the battle, an escape succeeds once the own unit walked, a formation
-  // art or a stance comes back; false for other codes (a move is only noted).
-  bool OnBattleEndCommand(const std::string& message);
-  // The battle (its start time) in which the own unit last walked.
-  uint64_t FBattleMovedIn = 0;
-  // The own action's answer (DevSessionBattleActions.cpp): its echo and the struck
-  // NPC's life; the third strike fells it and the role's money grows by its purse.
-  void AnswerOwnAction(const std::string& message);
   uint32_t FRoleMoney = 0;
-  // The scenario's headquarters battle of kind 11 (DevSessionSiege.cpp): its entry,
-  // rosters and start at its time, its end twenty seconds later.
-  void TickSiege(uint64_t elapsedMs);
-  // The guided battle of kind 3 (DevSessionGuidedBattle.cpp): an attack asking for
-  // kind 3 on its battle map (true: taken, as is any attack while it runs) or the
-  // scenario's time brings its entry, the own roster and start; the client then shows
-  // its two hints; twenty seconds on the map change ends it.
-  bool OnGuidedBattleRequest(const std::string& message);
-  void TickGuidedBattle(uint64_t elapsedMs);
-  // The demo battle's walks (DevSessionBattleWalks.cpp): from six seconds after the
-  // entry, every two seconds, the three NPCs walk (212) and the walker walks, then
-  // leaps (211). Since: the milliseconds since the entry.
-  void TickBattleWalks(uint64_t since);
-  // Its later arrivals and the own departure (DevSessionBattleJoins.cpp): a player, an
-  // NPC and the own cart join, then the own unit leaves as a watcher.
-  void TickBattleJoins(uint64_t sinceEntryMs);
-  // The battle's boss (DevSessionBattleFigures.cpp): two seconds after the entry NPC
-  // 60721 joins side 2 with its level byte 3, which shows its level aura.
-  void TickBattleFigures(uint64_t sinceEntryMs);
-  uint64_t FBattleBossOf = 0;
-  // The battle's timed auras (DevSessionBattleAuras.cpp): both begin with the battle,
-  // the own unit's end comes back as 0x31 0x04.
-  void SendBattleAuras();
-  bool OnAuraEnded(const std::string& message);
-  // The client hosts the demo battle's NPCs (DevSessionBattleHost.cpp): 235 with 1.
-  void SendBattleHost();
-  // The server fights for the foes of its battles (DevSessionBattleHost.cpp): every
-  // round each standing foe with a cell strikes the own unit beside it (215, 216: the
-  // own life, printed over it) or steps toward it (212). Begun with the own life (the
-  // role's vitality), told the cells as they are placed and walked to, run by the
-  // battle's tick.
-  struct TBattleHost {
-    std::vector<std::pair<int32_t, std::pair<uint8_t, uint8_t>>> Foes;  // id, (row, column)
-    bool OwnPlaced = false;
-    uint8_t OwnRow = 0, OwnColumn = 0;
-    int32_t OwnLife = 0;
-    uint64_t NextRoundAt = 0;  // milliseconds since the battle's start
-    int32_t Blow = 12;         // what a foe's blow takes off the own life
-    uint8_t RowLimit = 250;    // the foes never step to a row beyond it
-  } FHost;
-  void HostBattle();
-  void HostFoeAt(int32_t Id, uint8_t Row, uint8_t Column);
-  void HostOwnCell(uint8_t Row, uint8_t Column);
-  void TickBattleHost(uint64_t Since);
-  // The scheduled battles (headquarters, siege, ships, guided): the server fights for
-  // their foes too, with lighter blows, so that a player who only watches still
-  // stands at the battle's end. Once the client reports where the own unit stands
-  // (227), its foes step up to the cells given, facing it (227), whole again
-  // whatever an earlier battle left of them.
-  struct THostedFoe {
-    int32_t Id;
-    uint8_t Row, Column;
-  };
-  void HostScheduledBattle(uint8_t RowLimit = 250);
-  void StepUpFoes(const std::vector<THostedFoe>& Foes);
-  void FoeStepsUp(const THostedFoe& Foe);  // whole again, on its cell, told to the host
-  // Where the server places every unit itself: the roster with cells (220) of the own
-  // unit on (Row, Column) facing the first foe and of its foes facing it, each told to
-  // the host.
-  std::string RosterWithCells(uint8_t OwnSide, uint8_t Row, uint8_t Column, uint8_t FoeSide,
-                              const std::vector<THostedFoe>& Foes);
-  // A hosted NPC's step (212): its keyed cell taken off and its check byte checked
-  // over the plain cell; the verdict for the log. A hosted NPC's strike (215 with an
-  // NPC id): echoed as it came, so that the client plays it.
-  std::string CheckHostedStep(const std::string& message) const;
-  bool AnswerHostedAction(const std::string& message);
-  // The sea headquarters (A6): arranging it (02) opens the editor with the layout and
-  // the stock (194/1, 194/2, 194/3 1); a layout saved (01) is kept and agreed (194/3 4)
-  // and comes back as the layout; leaving without a change (03) is logged. The spot
-  // of the scene opens the editor as the request would.
-  // The holy beast's state (04, 194/4), feeding (05, noted by 194/5 at ten units a
-  // piece), the depot (06, 194/2) and the leader's reward (07) are answered or logged.
-  void OnSeaBaseRequest(const std::string& message);
-  bool OnSeaBaseWalkEnd(int x, int y);
-  // The sea headquarters' hall (map 2885): the spot east of the scene's pond leads in,
-  // the hall's west spot back; a member of the base entering hears of its beast.
-  bool OnSeaHallWalkEnd(int x, int y);
-  void SendSeaHall(int map);
-  // The hall's maze and the move to another server (DevSessionMaze.cpp): the rooms on
-  // entry, what its shown markers do, the maze battle's fighter arts and side states,
-  // the moved character's login by its id and the move's end after its world.
-  void SendMaze(int map);
-  bool OnMazeWalkEnd(int x, int y);
-  void TickMaze(uint64_t elapsedMs);
-  bool OnMovedLogin(const std::string& account, const std::string& password);
-  // The account whose character logs in again by its id after a move to another server
-  // (its id in digits and the move's password), when Awaits says a move waits for it.
-  TScenarioAccount* MovedAccount(const std::string& account, const std::string& password,
-                                 bool (*Awaits)(const TScenarioAccount&));
-  void SendMoveDone(const TScenarioAccount& a);
-  std::vector<uint8_t> FMazeRooms;
-  bool FMazeBattle = false, FMazeArtsSent = false, FMazeSideStatesSent = false;
-  std::string FSeaBaseLayout;
-  std::string FSeaBaseStock;
-  uint8_t FSeaBeastLevel = 2;
-  uint32_t FSeaBeastFed = 3750;
-  uint32_t FSeaBeastReward = 0;
-  // The sea headquarters member's bag: two fodders of each kind, the converter and
-  // the item that allows it.
-  void AddSeaBaseItems(const TScenarioAccount& a, TEnterWorldSpec& spec) const;
-  // The learned-points conversion (A5 01) is logged.
-  void OnShipConvertRequest(const std::string& message);
   // Code 19 for each walker with an emote, once his character is on the map.
   void SendWalkerEmotes(const TScenarioAccount& a);
   // The system notices of the second log (code 20, kinds 2 and 5..12;
@@ -515,66 +367,6 @@ class TDevSession {
   bool FKiteSpentSent = false;
   // The summit flag goes out once, at the world's first tick.
   bool FSummitSent = false;
-  // The demo's battle: requested, started at (elapsed ms, 0 none), status sent.
-  bool FBattleRequested = false;
-  // The trial fight (DevSessionTrialFight.cpp): the attack the summit envoy's offer
-  // sends (kind 7 on battle map 611100) brings one foe instead of the demo battle's
-  // script; its fall shows the end panel, the end request leads back to the map.
-  bool FTrialFight = false;
-  uint64_t FTrialFoeDownAt = 0;
-  bool FTrialEndPanelSent = false;
-  bool FTrialFoePlaced = false;
-  // The own unit's first position (227): the foe steps up beside it.
-  void PlaceTrialFoe(const std::string& message);
-  bool IsTrialRequest(const std::string& message) const;
-  void StartTrialFight();
-  void TickTrialFight(uint64_t elapsedMs, uint64_t since);
-  // The watched summit battle (DevSessionWatchedBattle.cpp): the attack the envoy's
-  // watch answer sends (kind 6 on battle map 611100) brings a fight between the old
-  // smith and the waiter that the own unit watches from the end panel, to its end.
-  bool FWatchFight = false;
-  struct TWatch {
-    bool Placed = false;
-    uint8_t Row = 0, FoeColumn = 0;
-    int Strikes = 0;
-    uint64_t FoeDownAt = 0;  // elapsed ms, 0 not yet
-  } FWatch;
-  bool IsWatchRequest(const std::string& message) const;
-  void StartWatchedBattle();
-  // The own unit's first position (227): the fighters step up, the own unit watches.
-  void PlaceWatchedFighters(const std::string& message);
-  void TickWatchedBattle(uint64_t elapsedMs, uint64_t since);
-  uint64_t FBattleStartedAt = 0;
-  bool FBattleStatusSent = false;
-  bool FBattleMovesSent = false;
-  // The headquarters battle: started at (elapsed ms, 0 none), over.
-  uint64_t FSiegeStartedAt = 0;
-  bool FSiegeOver = false;
-  bool FSiegeTokenTaken = false;
-  // The kind-5 siege of ground 9606 (DevSessionSiege.cpp): begun at (elapsed ms, 0
-  // none), the steps of its course sent, over; the client's tower shots answered.
-  void TickHeadquartersSiege(uint64_t elapsedMs);
-  bool OnTowerShot(const std::string& message);
-  uint64_t FHqSiegeStartedAt = 0;
-  int FHqSiegeStep = 0;
-  bool FHqSiegeOver = false;
-  int FHqTowerShots = 0;
-  // The guided battle: requested, started at (elapsed ms, 0 none), begun by the
-  // scenario's time.
-  bool FGuidedRequested = false;
-  uint64_t FGuidedStartedAt = 0;
-  bool FGuidedTimed = false;
-  // The ship battle of kind 8 (DevSessionShips.cpp): its entry, the objects' states,
-  // the fall of one and its end, each at its time.
-  void TickShips(uint64_t elapsedMs);
-  struct TShips {
-    uint64_t StartedAt = 0;  // elapsed ms, 0 none
-    bool ObjectsTold = false, TowerFallen = false, Over = false;
-  } FShips;
-  int FBattleWalksSent = 0;
-  // The battle whose arrivals are being sent (its start time) and the next of them.
-  uint64_t FBattleJoinsOf = 0;
-  int FBattleJoinStep = 0;
   std::vector<bool> FTeleported;
   std::vector<uint8_t> FProbeReplies;
   struct TCarts {
@@ -589,27 +381,9 @@ class TDevSession {
   // The combat experience the entry gave the character.
   uint32_t FEntryCombatExp = 0;
   std::shared_ptr<TEnterWorldSpec> FEntryRole;
-  // The cross-server herald's event checks (DevSessionCrossHerald.cpp).
-  bool OnCrossHeraldEvent(int event);
-  // The item-use choices (DevSessionItemChoices.cpp): a campfire placed from the bag
-  // (98 10) stands where it was asked for (184/21); the owl sent out (9E 33, orders 1-3)
-  // comes back with what it found (188/56).
-  void OnPlaceCampfire(const std::string& message);
-  void OnOwlOrder(const std::string& message);
-  // Four minutes in, the own campfire of the entry burns out (184/25), so that the
-  // campfire in the bag can be placed.
-  void TickItemChoices(uint64_t elapsedMs);
-  bool FOwnFireOut = false;
   // The festival host's guest carries money for the zodiac guess and the ticket
   // (features/chance/Festival.cpp).
   static constexpr uint32_t kFestivalMoney = 30'000;
-  bool OnCrossBattleRequest(const std::string& m);
-  // The cross-server lobby hall's west spot leads back to the scenario's map.
-  bool OnCrossLobbyWalkEnd(int x, int y);
-  // The login again after the move to the battle area: the character's id with the
-  // move's password names the account; its world entry stands in the lobby hall.
-  bool OnCrossMoveLogin(const std::string& account, const std::string& password);
-  void PlaceCrossArrival(const TScenarioAccount& a, TEnterWorldSpec& spec) const;
   uint32_t FMoneyLeft = 50000;
   // The feature modules' states, in the modules' order.
   std::vector<std::pair<const void*, std::unique_ptr<TDevFeatureState>>> FFeatures;

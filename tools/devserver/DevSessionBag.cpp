@@ -1,5 +1,5 @@
-// The bag's requests to the local game server: a use, a drop on the map, a pick-up and
-// a book read, each granted at once with the answer the game server gives.
+// The bag's requests to the local game server: a use, a drop on the map and a pick-up,
+// each granted at once with the answer the game server gives.
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -13,12 +13,6 @@ namespace {
 std::string ItemBytes(uint16_t item, uint16_t value, uint8_t tag) {
   return WordToBytes(item) + WordToBytes(value) + std::string(1, static_cast<char>(tag));
 }
-
-// The demo's sword-art book and what one reading of it leaves: the basic sword art
-// (8003) at level 12 with 340 experience, 55 learning points and 80 essence.
-constexpr uint16_t kSwordBook = 35001;
-constexpr uint16_t kSwordArt = 8003, kStudyLevel = 12, kStudyPoints = 55, kStudyEssence = 80;
-constexpr uint32_t kStudyExperience = 340;
 
 void NeedSize(const std::string& m, size_t n, const char* what) {
   if (m.size() != n)
@@ -62,27 +56,4 @@ void TDevSession::OnPickUpItem(const std::string& m) {
   const uint16_t item = devbytes::Le16At(m, 6), value = devbytes::Le16At(m, 8);
   Log("   item " + std::to_string(item) + " picked up at " + std::to_string(x) + "," + std::to_string(y));
   Send(168, ItemBytes(item, value, tag) + WordToBytes(x) + WordToBytes(y));
-}
-
-void TDevSession::OnReadBook(const std::string& m) {
-  // Code, item, value, wear.
-  NeedSize(m, 6, "a book read");
-  const uint16_t item = devbytes::Le16At(m, 1);
-  if (item != kSwordBook) {
-    Log("   item " + std::to_string(item) + " is no book the server teaches from: not answered");
-    return;
-  }
-  Log("   book " + std::to_string(item) + " read: basic skill " + std::to_string(kSwordArt) + " at level " +
-      std::to_string(kStudyLevel) + ", essence " + std::to_string(kStudyEssence));
-  Send(104, WordToBytes(kSwordArt) + WordToBytes(kStudyLevel) + IntToBytes(kStudyExperience) + WordToBytes(kStudyPoints) +
-                WordToBytes(kStudyEssence));
-  SendStudyFollowUp();
-}
-
-void TDevSession::SendStudyFollowUp() {
-  // Qi, inner force and its maximum; then a cast's values: essence (as the study left
-  // it), qi, spirit, inner force, the art's proficiency and level.
-  Send(111, devbytes::Le(150, 4) + devbytes::Le(320, 4) + devbytes::Le(500, 4));
-  Send(143, devbytes::Le(80, 2) + devbytes::Le(152, 4) + devbytes::Le(60, 2) + devbytes::Le(300, 4) + devbytes::Le(41, 4) + devbytes::Le(3, 2));
-  Log("   inner force 320 and a cast's values follow the study");
 }

@@ -10,7 +10,7 @@
 
 namespace {
 
-// A question of the server's (the party invitation, the duel challenge) holds the
+// A question of the server's (the party invitation) holds the
 // schedule this long at most: a client that could not show it sends no answer.
 constexpr uint64_t kQuestionHoldMs = 60000;
 // The pause after a busy time before the next takeover.
@@ -19,12 +19,8 @@ constexpr uint64_t kTakeoverGapMs = 5000;
 }  // namespace
 
 bool TDevSession::PlayerBusy(uint64_t elapsedMs) const {
-  const bool battle = FBattleRequested || FBattleStartedAt != 0 || (FSiegeStartedAt != 0 && !FSiegeOver) ||
-                      (FHqSiegeStartedAt != 0 && !FHqSiegeOver) || (FShips.StartedAt != 0 && !FShips.Over) ||
-                      FGuidedRequested || FGuidedStartedAt != 0;
-  const bool asked = (FInviter != 0 && elapsedMs < FInvitedAt + kQuestionHoldMs) ||
-                     (FDuelChallenger != 0 && elapsedMs < FDuelAt + kQuestionHoldMs);
-  if (battle || asked) return true;
+  const bool asked = FInviter != 0 && elapsedMs < FInvitedAt + kQuestionHoldMs;
+  if (asked) return true;
   for (const TDevModules::TBusyFn& busy : DevModules().BusyHooks())
     if (busy(*this, elapsedMs)) return true;
   return false;
@@ -43,11 +39,6 @@ bool TDevSession::EarlierTakeoverWaits(uint64_t DueMs) const {
     bool Came;
   };
   std::vector<TDue> all = {
-      {seconds(s.Siege.After), FSiegeStartedAt != 0 || FSiegeOver},
-      {seconds(s.Siege.Headquarters), FHqSiegeStartedAt != 0 || FHqSiegeOver},
-      {seconds(s.Ships.After), FShips.StartedAt != 0 || FShips.Over},
-      {seconds(s.Guided.After), FGuidedTimed},
-      {s.Effects.Duel && !s.Walkers.empty() ? kDuelDueMs : 0, FDuelSent},
   };
   for (size_t i = 0; i < s.Walkers.size() && i < FInvited.size(); ++i)
     if (s.Walkers[i].InviteAfter >= 0)

@@ -23,7 +23,6 @@ void TDevSession::OnEventCheck(const std::string& message) {
   Log("   event check of event " + std::to_string(event));
   for (const TDevModules::TEventFn& hook : DevModules().EventHooks())
     if (hook(*this, event)) return;
-  if (OnCrossHeraldEvent(event)) return;
   const TScenarioTalk& t = FScenario.Talk;
   if (t.CompositeEvent >= 0 && event == t.CompositeEvent) {
     Send(kCompositeTalkCode, std::string(1, static_cast<char>(kShowCompositeTalk)));

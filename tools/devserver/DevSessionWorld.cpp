@@ -45,7 +45,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.Map = static_cast<uint16_t>(FScenario.Map);
   spec.X = static_cast<uint16_t>(FScenario.MapX);
   spec.Y = static_cast<uint16_t>(FScenario.MapY);
-  PlaceCrossArrival(a, spec);
+  RoleStep("arrival", a, spec);
   spec.Clock = EntryClock();
   spec.Money = kDevEntryMoney;
   // The headquarters' attack schedule is open (the guard shows it).
@@ -194,7 +194,6 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   for (int i = 0; i < 9; ++i) spec.Bag.push_back({44167, 0, 1});
   spec.Bag.insert(spec.Bag.end(), {{58099, 0, 1}, {58419, 0, 1}});
   RoleStep("seabase", a, spec);
-  AddSeaBaseItems(a, spec);
   RoleStep("carried", a, spec);
   // The carried escort agency and logistics service (their menus are the client's).
   spec.Bag.insert(spec.Bag.end(), {{58518, 0, 1}, {58519, 0, 1}});
@@ -238,7 +237,6 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   SendServerClock();
   EntryStep("arts", a);
   EntryStep("movedone", a);
-  SendMoveDone(a);
 }
 
 void TDevSession::SendOthers(const TScenarioAccount& a) {

@@ -35,6 +35,9 @@ void RegisterDevWork(TDevModules& m);
 void RegisterDevHeadquarters(TDevModules& m);
 void RegisterDevGifts(TDevModules& m);
 void RegisterDevOutdoor(TDevModules& m);
+void RegisterDevBattle(TDevModules& m);
+void RegisterDevSeaBase(TDevModules& m);
+void RegisterDevCrossBattle(TDevModules& m);
 
 void RegisterDevFeatures(TDevModules& m) {
   RegisterDevGameMaster(m);
@@ -65,4 +68,7 @@ void RegisterDevFeatures(TDevModules& m) {
   RegisterDevHeadquarters(m);
   RegisterDevGifts(m);
   RegisterDevOutdoor(m);
+  RegisterDevBattle(m);
+  RegisterDevSeaBase(m);
+  RegisterDevCrossBattle(m);
 }

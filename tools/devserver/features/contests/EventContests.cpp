@@ -11,6 +11,7 @@
 
 #include "devserver/DevBytes.h"
 #include "devserver/DevSession.h"
+#include "devserver/battle/Battle.h"
 #include "devserver/features/contests/Contests.h"
 #include "fixtures/DemoGame.h"
 
@@ -63,8 +64,8 @@ bool TDevContests::OnEventContestsEvent(int event) {
     Send(kContestMessage, devbytes::Byte(54) + devbytes::Le(120, 4) + devbytes::Le(56'000, 4));
     Log("   the holy beast is fed");
   } else if (event == fixtures::DemoStewardBattleEvent) {
-    if (Session().DemoBattleStartedAt() != 0) return true;
-    Session().RequestDemoBattle();
+    if (Session().Feature<TDevBattle>().DemoBattleStartedAt() != 0) return true;
+    Session().Feature<TDevBattle>().RequestDemoBattle();
     FEventBattleAsked = true;
     Log("   the steward's contest battle begins");
   } else if (event == fixtures::DemoStewardCheckInEvent) {
@@ -104,7 +105,7 @@ bool TDevContests::OnInvitationAnswer(const std::string& m) {
 
 void TDevContests::TickEventBattle(uint64_t elapsedMs) {
   using namespace dev_event_contests;
-  const uint64_t started = Session().DemoBattleStartedAt();
+  const uint64_t started = Session().Feature<TDevBattle>().DemoBattleStartedAt();
   if (!FEventBattleAsked || started == 0 || elapsedMs < started + kEventValuesAfterMs) return;
   FEventBattleAsked = false;
   const std::string own = devbytes::Le(OwnId(), 4);

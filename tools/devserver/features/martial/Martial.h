@@ -27,6 +27,10 @@ class TDevMartial final : public TDevFeature {
   // True when the message was the companion's switches (9B 3F).
   bool OnCompanionSwitches(const std::string& message);
   void SendStudyValues(const TScenarioAccount& a);
+  // A book read (60) and its study's follow-up, a choice of art (61) (Books.cpp).
+  void OnReadBook(const std::string& message);
+  void SendStudyFollowUp();
+  void OnSelectWugon(const std::string& message);
   void OnStudyStep(const std::string& message);
   void OnPracticeRequest(const std::string& message);
   bool OnAllotmentRequest(const std::string& message);

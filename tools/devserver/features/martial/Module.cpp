@@ -17,4 +17,6 @@ void RegisterDevMartial(TDevModules& m) {
   m.Request(0x31, &TDevMartial::OnUniquePointRequest);
   m.Request(0x31, &TDevMartial::OnAllotmentRequest);
   m.Request(0x9B, &TDevMartial::OnCompanionSwitches);
+  m.Request(0x60, &TDevMartial::OnReadBook);
+  m.Request(0x61, &TDevMartial::OnSelectWugon);
 }

@@ -11,6 +11,7 @@
 
 #include "devserver/DevBytes.h"
 #include "devserver/features/ships/Ships.h"
+#include "fixtures/RoleBlockWriter.h"
 #include "platform/CodePage.h"
 
 namespace dev_ship_build {
