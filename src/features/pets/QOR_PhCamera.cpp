@@ -51,7 +51,6 @@ std::string PsfFirstBytes(std::string Text) {
   return Text;
 }
 
-
 bool PsfWrite(const std::string& Name, const uint8_t* Data, size_t Size) {
   if (WriteWholeFile(Name, std::string_view(reinterpret_cast<const char*>(Data), Size))) return true;
   WriteErrorLog("screenshot side file " + Name + " not written");
@@ -107,7 +106,7 @@ bool QOR_PhCamera::WriteSideFile(const std::string& PictureFile, int Mode, TDate
   const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
   const int32_t viewX = wb_MapCtrl ? wb_MapCtrl->FViewX : 0, viewY = wb_MapCtrl ? wb_MapCtrl->FViewY : 0;
   // The own place goes as the map holds it: the scene controller keeps no offset of
-  // an element scene to add (docs/limits.md).
+  // an element scene to add.
   if (own) {
     PsfPutNumber(b, psf::kMapSlot, 0, psf::Mask(TField::MapNo, own->FMapNo, r));
     PsfPutNumber(b, psf::kMapSlot, 1, psf::Mask(TField::OwnX, static_cast<uint32_t>(own->FX), r));
