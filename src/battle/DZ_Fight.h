@@ -291,6 +291,9 @@ struct Human {
   uint8_t TitleShown;
   TShortText<30> TitleText;
   int32_t TitleX, TitleY;
+  // The look value an eminent duel (battle kind 13) gives a player unit: the own
+  // record's first event value when the looks message names the unit.
+  uint16_t LookValue;
 };
 
 // One entry of a command's list: a martial art or item and its level.

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/util/FileLog.h"
-#include "engine/util/NotBuilt.h"
 #include "engine/util/WireBytes.h"
 #include "items/ChatLink.h"
 #include "hud/CommandCommon.h"
@@ -22,6 +21,7 @@
 #include "ui/Editor.h"
 #include "ui/MenuHandler.h"
 #include "ui/OKCancelForm.h"
+#include "ui/Ozm_OKCancelForm.h"
 #include "ui/TextInputForm.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -178,7 +178,7 @@ std::function<void(bool, const std::string&)> Twb_CommandForm::SectNameAnswer(in
 
 void Twb_CommandForm::SectCloseAnswered() {
   SendFaction(33, std::string());
-  NotBuilt("ui", "the countdown confirmation box");
+  if (TOzm_OKCancelForm* box = wb_OzmOKCancelForm; box && box->Visible) box->SetVisible(false);
 }
 
 void Twb_CommandForm::SectTitleNameEntered(bool ok, const std::string& name) {

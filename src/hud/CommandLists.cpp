@@ -10,7 +10,6 @@
 #include "engine/tables/EffectRecord.h"
 #include "engine/tables/ItemTable.h"
 #include "engine/tables/Role_SyncInfo.h"
-#include "engine/util/NotBuilt.h"
 #include "engine/util/StopWatch.h"
 #include "hud/CommandForm.h"
 #include "items/ListPopKit.h"
@@ -152,7 +151,7 @@ void Twb_CommandForm::ShowPointExchangeList() {
     f.FTitleTop = 18;
     listpop::SubTitle(f, kPrizeHeader, rgb565::kBlue, 32);
     f.FCloseOnChoose = true;
-    f.FOnChoose = [](int32_t) { NotBuilt("items", "choice dialog's exchange handler"); };
+    f.FOnChoose = [&f](int32_t row) { f.PickExchangeItem(row); };
     for (const ExchangeEntry& prize : ExchangeList)
       f.AddOption(PrizeLine(GetItemRecord(prize.ItemNo).NameText(), prize.PointCost));
     f.ShowList(2);

@@ -5,7 +5,6 @@
 
 #include "battle/DZ_Fight.h"
 #include "engine/util/GameNotice.h"
-#include "engine/util/NotBuilt.h"
 #include "items/CommandLink.h"
 #include "hud/CommandForm.h"
 #include "hud/ControlForm.h"
@@ -83,8 +82,6 @@ void UseCastrationManual(const TUse& U) {
     Notice(refusal);
     return;
   }
-  // The play-time limit applies only while the main form's play-time flag is set.
-  NotBuilt("shell", "the main form's play-time flag");
   if (r.FCastrated == 0) {
     if (wb_OKCancelForm) wb_OKCancelForm->Confirm(0, "欲练神功，引刀自宫", [](bool Ok, int32_t) {
       Twb_CommandForm::ConfirmCastration(Ok);

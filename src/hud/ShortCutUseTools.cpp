@@ -4,7 +4,6 @@
 #include <initializer_list>
 
 #include "engine/util/GameNotice.h"
-#include "engine/util/NotBuilt.h"
 #include "hud/CommandForm.h"
 #include "hud/ShortCutUseSteps.h"
 #include "items/ItemWorkRules.h"
@@ -81,7 +80,6 @@ using workrules::IsWorkbenchTool;
 void UseWorkAreaTool(const TUse& U) {
   const uint16_t I = U.Item;
   if (!workrules::WorkIslandAllows(OwnMapNo(), I)) return;
-  if (OneOf(I, {45214, 45269, 45321})) NotBuilt("world", "farm tool work value");
   int32_t section = 0, pos = 0;
   if (FindEntry(U, section, pos)) {
     if (TRoleBagEntry* e = Entry(3, SlotEntry(U, pos))) MarkWorking(*e);

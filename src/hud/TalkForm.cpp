@@ -8,7 +8,6 @@
 #include "engine/pictures/Rgb565.h"
 #include "engine/tables/NpcTable.h"
 #include "engine/util/BackBuffer.h"
-#include "engine/util/NotBuilt.h"
 #include "scene/Fep_EventPack.h"
 #include "scene/SceneCtrl.h"
 #include "ui/Button.h"
@@ -56,12 +55,6 @@ const NpcRecord* NpcRecordOf(int32_t NpcId) {
 
 int32_t PortraitPicture(uint16_t PortraitNo) {
   return PortraitNo > 0 ? WidgetPaint().PictureNo("s" + std::to_string(PortraitNo)) : Twb_TalkForm::kNoPicture;
-}
-
-// The own character's face look; no record the client reads carries it yet.
-int32_t OwnFaceLook() {
-  NotBuilt("world", "the own face look");
-  return 1;
 }
 
 }  // namespace
@@ -314,7 +307,7 @@ void Twb_TalkForm::DrawOwnPortrait() {
   if (sex != 1 && sex != 2) return;
   const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
   int32_t group = 0, look = 0;
-  OwnPortraitKey(own ? own->GetBaseFigure() : 0, sex, OwnFaceLook(), group, look);
+  OwnPortraitKey(own ? own->GetBaseFigure() : 0, sex, wb_Role1->FFaceLook, group, look);
   const int picture = wb_CachePicDB->GetPortraitPicture(sex - 1, group, look);
   WidgetPaint().DrawPicture(picture, Left + kPortraitX, Top + kPortraitY, false);
 }

@@ -199,6 +199,16 @@ void TOzm_Form::PickProspectResource(int32_t row) {
   SendRaw(ByteString({0xA0, 0x01}));
 }
 
+// The restore list's line: the entry, its recipe, and the line kept for the answer.
+void TOzm_Form::PickRestoreItem(int32_t row) {
+  Twix_HighLevelSkill* skills = wb_HighLevelSkill;
+  if (!skills || row < 1 || static_cast<size_t>(row) > skills->FRestoreList.size()) return;
+  skills->FRestorePicked = row - 1;
+  const Twix_HighLevelSkill::TRestoreRow& r = skills->FRestoreList[static_cast<size_t>(row - 1)];
+  SendRaw(ByteString({0xA0, 0x08}) + WordToBytes(r.Item) + WordToBytes(r.Value) + static_cast<char>(r.Tag) +
+          WordToBytes(r.Recipe));
+}
+
 // ---- The profession tool kit ----
 void TOzm_Form::PickProfession(int32_t profession) {
   if (profession < 1 || profession > static_cast<int32_t>(kTools.size())) return;

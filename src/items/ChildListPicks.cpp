@@ -263,8 +263,7 @@ void TOzm_Form::SendChildPurchase() {
     uint16_t map = wb_SceneState ? wb_SceneState->FMapNo : 0;
     if (map == kShipTownMap) map = kShipTownShopMap;
     SendChild(kShopSubCode, wb_req::U16(map) + std::string(1, static_cast<char>(count)) + entries);
-    // The child's walk to the shop point follows the route table, which the world lacks.
-    NotBuilt("world", "the child route table's shop point and the walk to it");
+    // The child does not walk to the shop: no route table names a map's shop point.
   }
   CloseList();
 }

@@ -93,12 +93,9 @@ class ICommandLink {
   }
 
   // ---- What the player's own-affairs commands read and open in the shell ----
-  // The stage's safe-trade lock (a trade under way) and the per-character switch that
-  // allows safe trade.
-  virtual bool TradeLocked() const {
-    NotBuilt("shell", "safe-trade lock flag");
-    return false;
-  }
+  // The stage's safe-trade lock and the per-character switch that allows safe trade.
+  // Quiet default: nothing in the game sets the lock, so it never holds.
+  virtual bool TradeLocked() const { return false; }
   virtual bool SafeTradeAllowed() const {
     NotBuilt("shell", "safe-trade switch");
     return false;

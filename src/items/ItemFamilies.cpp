@@ -67,10 +67,10 @@ std::span<const TItemFamily> ItemFamilies() {
      Ranges(
          "29017"),
      false, CheckWoundLimitItem},
-    {4, "items", "the amount prompt of 40788-40797",
+    {4, "items", "the feeding items 40788-40797, behind the same wound limit",
      Ranges(
          "40788-40797"),
-     false, UseFeedItem},
+     false, CheckWoundLimitItem},
     {4, "items", "the Qor confirmation box of 63026 and 63027",
      Ranges(
          "63026,63027"),

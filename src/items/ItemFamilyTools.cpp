@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/util/FrameClock.h"
-#include "engine/util/NotBuilt.h"
 #include "items/GroundPlacement.h"
 #include "items/ItemFamilyKit.h"
 #include "items/ItemForm.h"
@@ -146,7 +145,6 @@ itemkit::TPartResult UseWorkTool(const TItemUse& u) {
   }
   if (workrules::IsWorkAreaTool(I)) {
     if (!workrules::WorkIslandAllows(itemkit::OwnMap(), I)) return kDone;
-    if (I == 45214 || I == 45269 || I == 45321) NotBuilt("world", "farm tool work value");
     TakeUpTool(u);
     // The gathering tools 45018, 45021, 45023 and 45026 announce nothing here, unlike
     // the workbench tools.

@@ -202,23 +202,3 @@ TFamilyResult UseWindowItem(const TItemUse& Use) {
   NotBuilt("items", "item family: items that open windows, dialogs and lists");
   return TFamilyResult::Done;
 }
-
-std::string FeedAmountPrompt(const std::string& Name, int32_t Count) {
-  std::string text = CutAtCharacter("请输入『" + Name, 72);
-  text = CutAtCharacter(text + "』的喂养数量", 84);
-  text = CutAtCharacter(text + " 1..", 88);
-  return text + std::to_string(Count);
-}
-
-TFamilyResult UseFeedItem(const TItemUse& Use) {
-  if (wb_FightState || !wb_Role1) return TFamilyResult::Done;
-  NotBuilt("hud", "the control panel's wound limit");
-  const int32_t n = std::min(wb_Role1->CountMatchingFreeBagItem(Use.Item, Use.Value, Use.Tag), 250);
-  if (wb_CommandState) wb_CommandState->FPendingItemNo = Use.Item;
-  if (wb_TextInputForm)
-    wb_TextInputForm->AskNumber(FeedAmountPrompt(listpop::ItemName(Use.Item), n), 0, [](bool, int32_t) {
-      NotBuilt("items", "the choice dialog's feeding amount handler");
-    });
-  HideBag(Use);
-  return TFamilyResult::Done;
-}

@@ -7,7 +7,6 @@
 
 #include "world/FightState.h"
 #include "engine/util/GameNotice.h"
-#include "engine/util/NotBuilt.h"
 #include "engine/tables/ItemTable.h"
 #include "items/ItemForm.h"
 #include "items/ListPopGame.h"
@@ -59,9 +58,9 @@ void ShiftKillingAura(bool Ok, int32_t Tag, int32_t Delta) {
 
 uint8_t Twb_ItemForm::BlockingState(uint8_t Kind) {
   if (Kind == 2) {
-    // Codes 1..4 and 6 (a follower of the world objects, the figure's two follower
-    // values, the two companion flags) are kept by no part of the client yet.
-    NotBuilt("world", "followers and companion flags of the blocking state");
+    // Of the travelling companions only the escorted cargo is known: the world
+    // objects' follower, the figure's two follower values and the two companion flags
+    // (codes 1..4 and 6) are kept by nothing the client reads.
     return wb_Role1 && wb_Role1->IsEscorting() ? 5 : 0;
   }
   if (Kind != 1) return 0;
@@ -92,7 +91,6 @@ bool Twb_ItemForm::CheckPractice(uint8_t Level) {
     AddNotice(refusal, 0);
     return false;
   }
-  NotBuilt("hud", "the abnormal states and the figure's blocking bits of the practice check");
   r.FEssence = static_cast<uint16_t>(r.FEssence - j);
   r.FSpirit = static_cast<uint16_t>(r.FSpirit - s);
   ArmPracticeCursor(47);
@@ -134,7 +132,6 @@ bool Twb_ItemForm::CheckGrandManual(uint16_t Art) {
   Twb_Role& r = *wb_Role1;
   if (!r.CheckSkillLevel(Art, 1, 3)) return Refuse(ListPopGame().ArtName(Art) + "等级不足");
   if (r.FCombatExp < 10'000'000) return Refuse("实战不足");
-  NotBuilt("ui", "the confirmation box's substitute flag");
   if (r.FLearnPoints < 65200) return Refuse("学点不足");
   if (r.FEssenceMax < 888) return Refuse("精最大值不够喔");
   if (r.FVitalityMax < 8888) return Refuse("气最大值不够喔");

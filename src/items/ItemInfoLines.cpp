@@ -280,10 +280,13 @@ void Twb_ItemInfoForm::ShowTokensAndTime(const ItemRecord& r) {
   }
   if (ItemNo == 63026 || ItemNo == 63027) {
     const TItemInfoVehicle v = game.VehicleStatus();
-    SetAt(DetailLines[4], "受创值:    " + std::to_string(v.Damage) + "/" + std::to_string(v.DamageMax), rgb565::kYellow, 30,
-          180);
-    SetAt(DetailLines[5], "属性值:    " + std::to_string(v.Attribute), rgb565::kYellow, 30, 200);
-    if (v.State <= 6) SetAt(DetailLines[6], std::string("附加状态:  ") + kVehicleStates[v.State], rgb565::kYellow, 30, 220);
+    // Without a wound limit the panel holds no values of a vehicle to show.
+    if (v.DamageMax != 0) {
+      SetAt(DetailLines[4], "受创值:    " + std::to_string(v.Damage) + "/" + std::to_string(v.DamageMax),
+            rgb565::kYellow, 30, 180);
+      SetAt(DetailLines[5], "属性值:    " + std::to_string(v.Attribute), rgb565::kYellow, 30, 200);
+      if (v.State <= 6) SetAt(DetailLines[6], std::string("附加状态:  ") + kVehicleStates[v.State], rgb565::kYellow, 30, 220);
+    }
   }
 }
 
@@ -383,9 +386,12 @@ void Twb_ItemInfoForm::ShowAppliedPoison(const ItemRecord& r) {
 
 std::string Twb_ItemInfoForm::DescriptionOf(const ItemRecord& r) const {
   std::string d = r.DescriptionText();
-  if (ItemNo == 40322)
-    return "第" + std::to_string(ItemInfoGame().LotteryDrawNumber()) + "期" + d + "       号码:" +
+  if (ItemNo == 40322) {
+    // A ticket names its draw only while the own record holds one.
+    const int32_t draw = ItemInfoGame().LotteryDrawNumber();
+    return (draw != 0 ? "第" + std::to_string(draw) + "期" : std::string()) + d + "       号码:" +
            std::to_string(Value >> 10) + " " + std::to_string((Value >> 5) & 31) + " " + std::to_string(Value & 31);
+  }
   if (ItemNo == 40916) {
     const char* hour = Entry(kDoubleHours, Value % 100);
     if (!hour) return d;

@@ -74,7 +74,6 @@ void PutOn(Twb_ItemForm& Form, int Page, int32_t Index, uint16_t Item) {
     AddNotice("特殊场景,请装备统一装备");
     return;
   }
-  if (map >= 1706 && map <= 1721) NotBuilt("world", "special-scene forbidden equipment");
   // On the cross-server battle server a uniform goes on alone: the other pieces come
   // off first, slot by slot.
   if (OnGuestServer() && IsUniformItem(Item) && wb_Role1) {
@@ -303,7 +302,10 @@ void RunItemUse(Twb_ItemForm& Form, int32_t Index) {
     AddNotice("特殊场景不能使用此指令");
     return;
   }
-  if (itemkit::OneOf(map, {1300, 2800, 3300, 8100})) NotBuilt("world", "quiz-event flag of the role");
+  if (itemkit::OneOf(map, {1300, 2800, 3300, 8100}) && wb_Role1 && wb_Role1->FQuizFlag == 1) {
+    AddNotice("「智力大挑战活动尚未结束」");
+    return;
+  }
   if (!wb_Role1 || Index < 0 || Index >= TRoleBagSection::kEntries) return;
   const int page = Form.Page();
   const TRoleBagSection& bag = wb_Role1->Bag(page);

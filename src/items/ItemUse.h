@@ -30,10 +30,6 @@ TFamilyResult UseAtOnce(const TItemUse& Use);
 // The treasure keys of the first group, and the items that open windows.
 TFamilyResult UseFirstGroupKeys(const TItemUse& Use);
 TFamilyResult UseWindowItem(const TItemUse& Use);
-// The feeding items 40788-40797 ask for an amount; the prompt names the item and the
-// largest amount, cut at character boundaries to the lengths the prompt box holds.
-TFamilyResult UseFeedItem(const TItemUse& Use);
-std::string FeedAmountPrompt(const std::string& Name, int32_t Count);
 // The restricted items: refused on the uniform maps and in special battles, the boat
 // tools while the boat moves; the others go on.
 TFamilyResult CheckRestrictedItem(const TItemUse& Use);

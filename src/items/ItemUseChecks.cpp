@@ -9,6 +9,7 @@
 
 #include "battle/DZ_Fight.h"
 #include "engine/tables/ItemTable.h"
+#include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
 #include "items/ItemForm.h"
@@ -17,6 +18,7 @@
 #include "world/ManManager.h"
 #include "world/PetItemStore.h"
 #include "world/Role.h"
+#include "world/Wix_HighLevelSkill.h"
 #include "world/session/GameEvents.h"
 
 namespace {
@@ -173,7 +175,7 @@ TPackSums SumPackContents(std::span<const std::pair<uint16_t, int32_t>> Contents
   return {static_cast<int32_t>(std::max<int64_t>(weight, 0)), static_cast<int32_t>(std::max<int64_t>(pieces, 0))};
 }
 
-bool CanUseType30Item(uint16_t Item, uint16_t, int32_t) {
+bool CanUseType30Item(uint16_t Item, uint16_t Value, int32_t Tag) {
   if (!wb_Role1) return false;
   Twb_Role& role = *wb_Role1;
   if (itemkit::In(Item, {{28314, 28314}, {28317, 28317}, {28319, 28321}, {33558, 33607}, {37206, 37209},
@@ -214,9 +216,21 @@ bool CanUseType30Item(uint16_t Item, uint16_t, int32_t) {
     case 37321:
       if (role.FMoney < 5'800'001) return true;
       return RefuseWith("身上金钱空间不足。不可使用");
-    case 37339: case 37340:
-      NotBuilt("world", "boost slots 13 and 14 of the advanced-skill record");
-      return false;
+    case 37339: case 37340: {
+      // The scrolls' boosts run on the client's clock from now: slots 13 and 14 of the
+      // advanced-skill record, which the record's timer empties.
+      Twix_HighLevelSkill* skills = wb_HighLevelSkill;
+      if (!skills) return false;
+      const int slot = Item == 37339 ? 13 : 14;
+      if (skills->EffectRunning(slot)) return RefuseWith(Twix_HighLevelSkill::EffectNotice(slot));
+      Twix_HighLevelSkill::TEffectRecord& r = skills->FEffects[static_cast<size_t>(slot)];
+      r.Item = Item;
+      r.Value = static_cast<int16_t>(Value);
+      r.Tag = static_cast<uint8_t>(Tag);
+      // The mark is the start: a start at 0 would read as no boost.
+      r.Active = static_cast<int32_t>(std::max<uint32_t>(wb_NowTime, 1));
+      return true;
+    }
     case 33777: case 37731: return SectlessOfSex(role, 1);
     case 37729: case 37730: return SectlessOfSex(role, 2);
     case 37466:

@@ -17,8 +17,9 @@ TFamilyResult CheckPrivilegeItem(const TItemUse& Use) {
   return TFamilyResult::Done;
 }
 
-// The wound-limit item waits for the control panel's wound limit; no server message
-// fills the panel's wound values, so the limit is 0 and the item ends here.
+// The wound-limit item and the feeding items wait for the control panel's wound
+// limit; no server message fills the panel's wound values, so the limit is 0 and the
+// items end here.
 TFamilyResult CheckWoundLimitItem(const TItemUse&) { return TFamilyResult::Done; }
 
 TFamilyResult CheckRestrictedItem(const TItemUse& Use) {

@@ -313,6 +313,7 @@ class TOzm_Form : public Twb_Form {
   void PickManualToBind(int32_t row);
   void PickBookToRestore(int32_t row);
   void PickProspectResource(int32_t row);
+  void PickRestoreItem(int32_t row);
   void PickProfession(int32_t profession);
   void PickTool(int32_t choice);
   void PickOwlOrder(int32_t option);

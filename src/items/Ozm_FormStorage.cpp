@@ -157,6 +157,18 @@ void TOzm_Form::ShowRowItemInfoB(int32_t index) {
   wb_ItemInfoForm->ShowItem(item, 0, tag, Left + 440, Top + 200, -1);
 }
 
+// The row's item, with the entry's value and wear where the list keeps them.
+void TOzm_Form::ShowRowItemInfo(int32_t index) {
+  if (index < 0 || static_cast<size_t>(index) >= FRowValues.size() || !wb_ItemInfoForm) return;
+  if (DescriptionShownFor(*this, index)) return;
+  const size_t i = static_cast<size_t>(index);
+  const auto item = static_cast<uint16_t>(FRowValues[i]);
+  const auto value = static_cast<uint16_t>(i < FRowValues2.size() ? FRowValues2[i] : 0);
+  const uint8_t full = GetItemRecordIndex(item) ? GetItemRecord(item).FullValue : 0;
+  const auto tag = static_cast<uint8_t>(i < FRowValues3.size() ? FRowValues3[i] : full);
+  wb_ItemInfoForm->ShowItem(item, value, tag, Left + 440, Top + 200, -1);
+}
+
 // ---- Sect store ----
 
 void TOzm_Form::PickSectStoreAction(int32_t row) {

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "engine/util/GameNotice.h"
-#include "engine/util/NotBuilt.h"
 #include "engine/util/WireBytes.h"
 #include "items/ListPops.h"
 #include "items/Ozm_Form.h"
@@ -44,9 +43,8 @@ void RebirthConfirmed(TOzm_Form& f, int32_t choice) {
   } else if (choice == 1 && wb_Role1) {
     if (wb_Role1->FMeridiansOpen == 0) AddNotice("尚未舒精活脉", 0);
     else if (wb_Role1->FThirdRebirth != 0) AddNotice("选项不符,你已完成人物三转", 0);
-    // The conditions stand before the request and the chooser (SceneLinks'
-    // OpenAppearanceChooser in mode 3, after the role's third-turn flag is set).
-    else NotBuilt("world", "the third rebirth's conditions over the skill records");
+    // Past these two the third rebirth asks nothing: its conditions over the skill
+    // records are not known, and the request goes only where they hold.
   }
   f.FRowTexts.clear();
 }

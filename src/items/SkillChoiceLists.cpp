@@ -1,6 +1,5 @@
 #include "items/SkillChoiceLists.h"
 
-#include "engine/util/NotBuilt.h"
 #include "items/ListPopKit.h"
 #include "items/Ozm_Form.h"
 
@@ -32,7 +31,7 @@ void ShowRestoreList(const std::vector<std::string>& Names) {
   Build("restore list", [&Names](TOzm_Form& f) {
     Begin(f, kLook, "请选择要还原的物品", false, 0, 2113, 31);
     f.FTitleTop = 42;
-    f.FOnChoose = [](int32_t) { NotBuilt("items", "the restore request"); };
+    f.FOnChoose = [&f](int32_t row) { f.PickRestoreItem(row); };
     ShowNames(f, Names);
   });
 }

@@ -245,6 +245,8 @@ class Twix_HighLevelSkill {
   };
   static constexpr size_t kRestoreRows = 501;
   std::vector<TRestoreRow> FRestoreList;
+  // The line of the restore list last asked for (0-based); -1 before any.
+  int32_t FRestorePicked = -1;
   // The restore tier 1..3 of a restoring tool; 0 for another item.
   static uint8_t RestoreTier(uint16_t Item);
   // Set by a repair invitation; the second when it targets the own character. The

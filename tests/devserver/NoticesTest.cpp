@@ -105,6 +105,10 @@ TEST_F(NoticesServer, TheListRequestBringsTheScenariosPrizes) {
   EXPECT_EQ(AnswerWith(client, 93).Payload, WriteDailyLogin(0x0101, 1));
   Request(client, [](Twb_MsgSender& s) { SendRawMsg(s, std::string("\xC1\x06\x01", 3)); });
   EXPECT_EQ(AnswerWith(client, 93).Payload, WriteExchangeListNotice({{10004, 50}, {10009, 1200}, {10005, 300}}));
+  // A prize exchanged (31 C5, line and count) comes as goods (36) of that line's item.
+  Request(client, [](Twb_MsgSender& s) { SendRawMsg(s, std::string("\x31\xC5\x03\x00\x02\x00", 6)); });
+  const std::string piece = std::string("\x15\x27\x00\x00\x01", 5);  // 10005, value 0, wear 1
+  EXPECT_EQ(AnswerWith(client, 36).Payload, std::string(9, '\0') + piece + piece);
 }
 
 }  // namespace

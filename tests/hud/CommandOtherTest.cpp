@@ -412,6 +412,18 @@ TEST_F(CommandOther, PrizeLinesAreAsLongAsTheHeader) {
   EXPECT_EQ(Choice.FSubTitle, header);
   EXPECT_EQ(Rows(), std::vector<std::string>{"金创药" + std::string(16, ' ') + "50"});
   EXPECT_EQ(Choice.FLineHeight, 21);
+  // A prize chosen goes to the exchange: without the points a notice, with them the
+  // amount prompt.
+  ASSERT_TRUE(Choice.FOnChoose);
+  Role.FPlayCoins = 10;
+  Choice.FOnChoose(1);
+  EXPECT_EQ(Notices.back(), "兑换点数不足");
+  Role.FPlayCoins = 120;
+  if (wb_TextInputForm) wb_TextInputForm->Prompt.clear();
+  Choice.FOnChoose(1);
+  ASSERT_NE(wb_TextInputForm, nullptr);
+  EXPECT_EQ(wb_TextInputForm->Prompt, "请输入要兑换的数量1..2");
+  EXPECT_TRUE(Unbuilt.empty());
   ExchangeList.clear();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/tables/BookTable.h"
 #include "engine/util/GameNotice.h"
 #include "hud/CommandForm.h"
+#include "items/SkillChoiceLists.h"
 #include "support/ByteString.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -124,6 +125,20 @@ TEST_F(BookToolPicksTest, ManualRestoreAndProspectRequests) {
   Form.PickProspectResource(3);
   EXPECT_EQ(Requests.Take(), (std::vector<std::string>{ByteString({0xA0, 0x01}) + W(45257) + W(0x0203) + ByteString({9}) + W(59036),
                                                        ByteString({0xA0, 0x01})}));
+}
+
+// A line of the restore list asks for that entry's restoring with its recipe and
+// keeps the line; a line past the list asks nothing.
+TEST_F(BookToolPicksTest, ARestoreLineAsksForItsEntry) {
+  Skill.FRestoreList = {{20101, 0x0102, 405, 7, 30, "sword"}, {20605, 0x0304, 512, 2, 40, "robe"}};
+  ShowRestoreList({"sword", "robe"});
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"sword", "robe"}));
+  ASSERT_TRUE(Form.FOnChoose);
+  Form.FOnChoose(2);
+  Form.FOnChoose(3);
+  EXPECT_EQ(Skill.FRestorePicked, 1);
+  EXPECT_EQ(Requests.Take(),
+            (std::vector<std::string>{ByteString({0xA0, 0x08}) + W(20605) + W(0x0304) + ByteString({2}) + W(512)}));
 }
 
 TEST_F(BookToolPicksTest, OwlGoesOutOnceAndComesBackOnce) {

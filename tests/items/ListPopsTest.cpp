@@ -12,6 +12,7 @@
 #include "ui/Button.h"
 #include "ui/CloseButton.h"
 #include "ui/ScrollBar.h"
+#include "items/ItemInfoForm.h"
 #include "items/Ozm_TextInputForm.h"
 
 namespace {
@@ -209,6 +210,25 @@ TEST_F(ListPopTest, BagListsCountDistinctItems) {
   EXPECT_EQ(Rows(), std::vector<std::string>{"1.晶刀"});
   EXPECT_EQ(Form.FRowValues2, std::vector<int32_t>{3});
   EXPECT_EQ(Form.FRowValues3, std::vector<int32_t>{4});
+  // Hovering a weapon shows its description with the entry's value and wear.
+  Twb_ItemInfoForm info;
+  wb_ItemInfoForm = &info;
+  ASSERT_TRUE(Form.FOnHover);
+  Form.FOnHover(0);
+  EXPECT_EQ(info.ItemNo, 12521);
+  EXPECT_EQ(info.Value, 3);
+  EXPECT_EQ(info.Tag, 4);
+  // A list of item numbers alone: value 0 and the item's full wear.
+  Form.FRowValues = {12521, 41051};
+  Form.FRowValues2.clear();
+  Form.FRowValues3.clear();
+  Form.ShowRowItemInfo(1);
+  EXPECT_EQ(info.ItemNo, 41051);
+  EXPECT_EQ(info.Value, 0);
+  EXPECT_EQ(info.Tag, 1);
+  Form.ShowRowItemInfo(2);  // past the rows
+  EXPECT_EQ(info.ItemNo, 41051);
+  wb_ItemInfoForm = nullptr;
 
   Form.CloseList();
   Game.Bag[4] = {{44080, 0, 0}, {44087, 0, 0}};

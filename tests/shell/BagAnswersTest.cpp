@@ -182,6 +182,23 @@ TEST_F(BagAnswersTest, ThePouchCarrierDroppedTakesTheBagWindowToItsSecondLayout)
   EXPECT_EQ(wb_ItemForm->Layout, 2);
 }
 
+// A failed auction of the pouch carrier brings it back with the bag window's pocket
+// row; a failed auction of anything else leaves the layout as it is.
+TEST_F(BagAnswersTest, TheCarrierBackFromAFailedAuctionBringsBackThePocketRow) {
+  Lend(2, 40943, 20);
+  ASSERT_TRUE(wb_Role1->AddBagItem(40943, 0, 21, 1));
+  wb_ItemForm->ArrangeSlots(2);
+  const auto failed = [this](uint16_t item, uint8_t tag) {
+    Ctrl().DispatchServerMessage(56, std::string{5, 1} + WordToBytes(item) + WordToBytes(0) +
+                                         std::string{static_cast<char>(tag), 1} + std::string(4, '\0'));
+  };
+  failed(kBun, 5);
+  EXPECT_EQ(wb_ItemForm->Layout, 2);
+  failed(40943, 1);
+  EXPECT_EQ(wb_ItemForm->Layout, 1);
+  EXPECT_EQ(Entry(2).State, 0) << "the reserved carrier is released";
+}
+
 TEST(BagWindowGround, TheGroundHoldsSoManyItemsPerSceneKind) {
   Twb_SceneCtrl scene;
   Twb_GdItemManager ground;

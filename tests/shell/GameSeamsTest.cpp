@@ -26,6 +26,8 @@
 #include "fixtures/PictureWriter.h"
 #include "hud/CommandForm.h"
 #include "hud/NoteForm.h"
+#include "items/ChatLink.h"
+#include "items/ItemInfoGame.h"
 #include "items/ListPopGame.h"
 #include "items/CommandLink.h"
 #include "items/Ozm_Form.h"
@@ -36,6 +38,7 @@
 #include "net/requests/RaceRoutes.h"
 #include "scene/Fep_Effect.h"
 #include "scene/MapCtrl.h"
+#include "scene/Ozm_CartData.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SceneLinks.h"
 #include "shell/MainForm.h"
@@ -61,6 +64,7 @@
 #include "world/Player.h"
 #include "world/PlayerManager.h"
 #include "world/Role.h"
+#include "world/StallControl.h"
 #include "world/Wix_HighLevelSkill.h"
 
 namespace {
@@ -383,6 +387,49 @@ TEST_F(GameSeamsForm, TheMainFormLendsItsBackBufferWhileItLives) {
   }
   EXPECT_EQ(GameBackBuffer(), nullptr);
   EXPECT_EQ(Form1, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The drink rule spares a character whose item-31142 flag is set (the month fee
+// kept by the stage does the same); nothing else waives the cost.
+TEST_F(GameSeams, TheDrinkRuleSparesTheItem31142Flag) {
+  role.FItem31142Flag = 0;
+  EXPECT_FALSE(ChatLink().DrinkExempt());
+  EXPECT_FALSE(ChatLink().DrinkFree());
+  role.FItem31142Flag = 1;
+  EXPECT_TRUE(ChatLink().DrinkExempt());
+  EXPECT_TRUE(ChatLink().DrinkFree());
+  role.FItem31142Flag = 0;
+}
+
+// The item pop-up's countdowns are the two rented stall times (state 1 frozen), and
+// a ticket's stations those of its cart line.
+TEST_F(GameSeams, TheItemPopUpReadsTheStallTimesAndTheCartStations) {
+  const TStallControl saved = wb_StallControl;
+  wb_StallControl.DurationA = 3600;
+  wb_StallControl.StartA = 100;
+  wb_StallControl.StateA = 2;
+  wb_StallControl.DurationB = 90;
+  wb_StallControl.StartB = 1000;
+  wb_StallControl.StateB = 1;
+  const TItemInfoCountdown a = ItemInfoGame().Countdown(1), b = ItemInfoGame().Countdown(2);
+  EXPECT_EQ(a.Start, 100u);
+  EXPECT_EQ(a.Duration, 3600);
+  EXPECT_FALSE(a.Frozen);
+  EXPECT_EQ(b.Start, 1000u);
+  EXPECT_EQ(b.Duration, 90);
+  EXPECT_TRUE(b.Frozen);
+  wb_StallControl = saved;
+  const std::vector<size_t> counts{10, 10, 12, 12, 3, 3};
+  for (int line = 1; line <= 6; ++line) {
+    const std::vector<std::string> names = ItemInfoGame().StationNames(line);
+    EXPECT_EQ(names.size(), counts[static_cast<size_t>(line - 1)]) << line;
+    EXPECT_EQ(names.front(), CartStationName(line, 1));
+  }
+  EXPECT_TRUE(ItemInfoGame().StationNames(7).empty());
 }
 
 }  // namespace

@@ -13,7 +13,9 @@
 #include "items/ItemBarRule.h"
 #include "items/ItemUseChecks.h"
 #include "support/LentItemRecords.h"
+#include "engine/util/FrameClock.h"
 #include "world/PetItemStore.h"
+#include "world/Wix_HighLevelSkill.h"
 #include "WorldStageFixture.h"
 
 namespace {
@@ -152,6 +154,29 @@ TEST_F(ItemUseChecks, HammersMarkTheirUse) {
   EXPECT_EQ(Notices(), Notes{"天命锤效果仍在"});
   EXPECT_TRUE(CanUseType30Item(63560, 0, 0));
   EXPECT_FALSE(CanUseType30Item(63561, 0, 0)) << "unlisted";
+}
+
+// The two scrolls fill boost slots 13 and 14 from now; a running slot refuses its
+// scroll with the slot's text until the advanced-skill timer empties it.
+TEST_F(ItemUseChecks, TheBoostScrollsHoldTheirSlotsUntilTheirTimeRunsOut) {
+  ASSERT_NE(wb_HighLevelSkill, nullptr);
+  Twix_HighLevelSkill& s = *wb_HighLevelSkill;
+  const uint32_t saved = wb_NowTime;
+  wb_NowTime = 5000;
+  EXPECT_TRUE(CanUseType30Item(37339, 7, 3));
+  EXPECT_EQ(s.FEffects[13].Item, 37339);
+  EXPECT_EQ(s.FEffects[13].Value, 7);
+  EXPECT_EQ(s.FEffects[13].Tag, 3);
+  EXPECT_TRUE(s.EffectRunning(13));
+  EXPECT_FALSE(CanUseType30Item(37339, 7, 3));
+  EXPECT_TRUE(CanUseType30Item(37340, 0, 0));
+  EXPECT_FALSE(CanUseType30Item(37340, 0, 0));
+  EXPECT_EQ(Notices(), (Notes{"无极武卷使用中...", "无极铠卷使用中..."}));
+  wb_NowTime = 5000 + 600'000;
+  s.Tick();
+  EXPECT_FALSE(s.EffectRunning(13));
+  EXPECT_TRUE(CanUseType30Item(37339, 1, 1));
+  wb_NowTime = saved;
 }
 
 TEST_F(ItemUseChecks, CardCollectionsStayOffTheItemBar) {

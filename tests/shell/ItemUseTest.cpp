@@ -168,6 +168,10 @@ TEST_F(ItemUse, RefusalsInOrder) {
       {"map 15935", [](ItemUse&) { wb_SceneCtrl->FMapNo = 15935; }, {"特殊场景不能使用此指令"}, false},
       {"map 15935 before the faint", [](ItemUse&) { wb_SceneCtrl->FMapNo = 15935; wb_Role1->FStatus[9] = 31; },
        {"特殊场景不能使用此指令"}, false},
+      {"quiz map while the quiz runs", [](ItemUse&) { wb_SceneCtrl->FMapNo = 2800; wb_Role1->FQuizFlag = 1; },
+       {"「智力大挑战活动尚未结束」"}, false},
+      {"quiz map without the quiz", [](ItemUse&) { wb_SceneCtrl->FMapNo = 8100; }, {}, true},
+      {"quiz flag on another map", [](ItemUse&) { wb_Role1->FQuizFlag = 1; }, {}, true},
       {"reserved by the item bar", [](ItemUse&) { wb_Role1->Bag(3).Entries[0].State = 20; }, {}, false},
       {"sent and not answered", [](ItemUse&) { wb_Role1->Bag(3).Entries[0].State = 0x11; }, {}, false},
       {"taken up for work", [](ItemUse&) { wb_Role1->Bag(3).Entries[0].State = 4; }, {}, true},
@@ -192,6 +196,7 @@ TEST_F(ItemUse, RefusalsInOrder) {
     Own()->SetMapNo(1000);
     wb_Role1->FStatus[9] = 0;
     wb_Role1->FSatiety = 0;
+    wb_Role1->FQuizFlag = 0;
     RenewFight(fight);
     wb_DZ_Fight = nullptr;
     Sent();
@@ -881,30 +886,6 @@ TEST_F(WindowRows, SecretBooksRestDuringTheEventHours) {
     // Outside the hours the art's own level refusal follows (the art is not learned).
     EXPECT_EQ(notes[0] == "活动期间无法使用", refused) << at << " " << notes[0];
   }
-}
-
-}  // namespace
-
-namespace {
-
-// The feeding prompt: the head is cut at 72 bytes on a character boundary, the
-// closing words at 84 and 88, the count is never cut.
-TEST(FeedAmountPromptText, CutsAtCharacterBoundaries) {
-  const std::string head = "请输入『";
-  const std::string wide = "鱼";
-  ASSERT_EQ(head.size(), 8u);
-  ASSERT_EQ(wide.size(), 2u);
-  EXPECT_EQ(FeedAmountPrompt("Fish", 12), head + "Fish』的喂养数量 1..12");
-  std::string name = "a";
-  for (int i = 0; i < 35; ++i) name += wide;  // 8 + 1 + 70 bytes: a character crosses 72
-  const std::string cut = head + name.substr(0, 63);
-  const std::string prompt = FeedAmountPrompt(name, 250);
-  EXPECT_EQ(prompt, cut + "』的喂养数量 1..250");
-  EXPECT_EQ(prompt.size(), 71u + 12u + 4u + 3u);
-  // A name that fills the head to 72 bytes keeps the closing words whole (84, 88).
-  std::string full;
-  for (int i = 0; i < 40; ++i) full += wide;
-  EXPECT_EQ(FeedAmountPrompt(full, 1), head + full.substr(0, 64) + "』的喂养数量 1..1");
 }
 
 }  // namespace
@@ -1759,16 +1740,16 @@ TEST_F(FamilyRows, ReadersOpenOnceWithTheirData) {
   wb_ReadBeatifyCard->Close();
 }
 
-// The feeding prompt offers at most 250 whatever the bag holds.
-TEST_F(FamilyRows, FeedingAmountStopsAt250) {
+// The feeding items wait for the control panel's wound limit, which no message fills:
+// they end with no prompt, no use and no notice.
+TEST_F(FamilyRows, FeedingItemsEndWithoutAWoundLimit) {
   ASSERT_NE(wb_TextInputForm, nullptr);
   SetShortStr(records->Define(40788, 20).Name, "Pellet");
-  for (const auto& [pieces, shown] : {std::pair{3, 3}, std::pair{260, 250}}) {
-    DeclineEveryBox();  // the prompt before, cancelled
-    wb_TextInputForm->Prompt.clear();
-    Press(40788, std::vector<uint16_t>(static_cast<size_t>(pieces - 1), 40788));
-    EXPECT_EQ(wb_TextInputForm->Prompt, "请输入『Pellet』的喂养数量 1.." + std::to_string(shown));
-  }
+  wb_TextInputForm->Prompt.clear();
+  const auto o = Press(40788, {40788, 40788});
+  EXPECT_TRUE(wb_TextInputForm->Prompt.empty());
+  EXPECT_EQ(UseCount(o), 0u);
+  EXPECT_TRUE(o.Notices.empty());
 }
 
 // A choice list stops at 300 rows with the bag full of what it lists.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/DZ_Fight.h"
 #include "features/trade/Fep_EditMailForm.h"
 #include "features/trade/Fep_ListMailForm.h"
 #include "features/trade/Fep_Mail.h"
@@ -82,6 +83,21 @@ TEST_F(TradeMail, ResultCodesShowTheirNoticeAndTheirCleanUp) {
     EXPECT_EQ(Notices(), c.notices);
   }
   EXPECT_EQ(Chat(), std::vector<std::string>{"line"});
+}
+
+// The server's permit (101) arms the battle's escape refusal of a carried item 51323;
+// without a battle it has nothing to arm.
+TEST_F(TradeMail, TheServersPermitArmsTheBattlesItemCheck) {
+  Dispatch(26, U8(101));
+  auto fight = std::make_unique<TDZ_Fight>();
+  wb_DZ_Fight = fight.get();
+  records->Define(51323, 20);
+  ASSERT_TRUE(wb_Role1->AddBagItem(51323, 0, 0, 1));
+  EXPECT_FALSE(fight->HasItem51323());
+  Dispatch(26, U8(101));
+  EXPECT_EQ(fight->FBodyguardCheck, 1);
+  EXPECT_TRUE(fight->HasItem51323());
+  wb_DZ_Fight = nullptr;
 }
 
 TEST_F(TradeMail, ExpiredLotteryTicketsAllLeaveTheBagAndConsignedGoodsLeaveByCount) {

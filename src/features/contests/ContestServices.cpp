@@ -10,7 +10,6 @@
 #include "battle/KFManager.h"
 #include "engine/tables/ItemTable.h"
 #include "engine/util/GameNotice.h"
-#include "engine/util/NotBuilt.h"
 #include "engine/util/StrUtils.h"
 #include "features/contests/CardCollection.h"
 #include "features/contests/PrizeHunter.h"
@@ -78,8 +77,12 @@ void OnLookKinds(TSessionContext&, TPayloadReader& r) {
         }
     if (!entry) r.Fail("the character", "the look table is full");
     *entry = {id, kind, a, b};
-    if (wb_FightState && wb_FightState->FBattleKind == 13)
-      NotBuilt("battle", "the look value of a kind-13 battle unit");
+    if (TDZ_Fight* fight = wb_DZ_Fight; fight && fight->FBattleKind == 13)
+      for (uint16_t i = 0; i < fight->FPlayerCount && i < TDZ_Fight::kUnits; ++i)
+        if (fight->FPlayers[i].Id == id) {
+          fight->FPlayers[i].LookValue = s->EventValues[0];
+          break;
+        }
   }
 }
 

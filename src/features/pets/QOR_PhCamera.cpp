@@ -7,7 +7,6 @@
 
 #include "battle/DZ_Fight.h"
 #include "engine/util/FileLog.h"
-#include "engine/util/NotBuilt.h"
 #include "engine/util/StrUtils.h"
 #include "features/pets/PsfLayout.h"
 #include "net/Commute.h"
@@ -50,13 +49,6 @@ void PsfPutFigure(TPsfBuffer& b, size_t Slot, uint32_t R, int32_t Id, int32_t X,
 std::string PsfFirstBytes(std::string Text) {
   if (Text.size() > psf::kTextMax) Text.resize(psf::kTextMax);
   return Text;
-}
-
-// The element scenes place their figures with an offset of their own; tile maps have
-// none.
-void PsfSceneOffset(uint8_t Kind, int32_t& X, int32_t& Y) {
-  X = Y = 0;
-  if (Kind == 1) NotBuilt("scene", "the element scene's offset");
 }
 
 bool PsfWrite(const std::string& Name, const uint8_t* Data, size_t Size) {
@@ -113,12 +105,12 @@ bool QOR_PhCamera::WriteSideFile(const std::string& PictureFile, int Mode, TDate
 
   const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
   const int32_t viewX = wb_MapCtrl ? wb_MapCtrl->FViewX : 0, viewY = wb_MapCtrl ? wb_MapCtrl->FViewY : 0;
-  int32_t offsetX = 0, offsetY = 0;
-  PsfSceneOffset(kind, offsetX, offsetY);
+  // The own place goes as the map holds it: the scene controller keeps no offset of
+  // an element scene to add.
   if (own) {
     PsfPutNumber(b, psf::kMapSlot, 0, psf::Mask(TField::MapNo, own->FMapNo, r));
-    PsfPutNumber(b, psf::kMapSlot, 1, psf::Mask(TField::OwnX, static_cast<uint32_t>(own->FX + offsetX), r));
-    PsfPutNumber(b, psf::kMapSlot, 2, psf::Mask(TField::OwnY, static_cast<uint32_t>(own->FY + offsetY), r));
+    PsfPutNumber(b, psf::kMapSlot, 1, psf::Mask(TField::OwnX, static_cast<uint32_t>(own->FX), r));
+    PsfPutNumber(b, psf::kMapSlot, 2, psf::Mask(TField::OwnY, static_cast<uint32_t>(own->FY), r));
   }
   PsfPutText(b, psf::kMapSlot, FServerTimeText);
   if (own) PsfPutFigure(b, psf::kOwnSlot, r, own->FId, own->FX - viewX, own->FY - viewY, own->GetName());

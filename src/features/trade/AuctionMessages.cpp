@@ -6,9 +6,9 @@
 #include <string>
 
 #include "engine/tables/ItemTable.h"
-#include "engine/util/NotBuilt.h"
 #include "features/trade/SC_SellsHandle.h"
 #include "hud/NoteForm.h"
+#include "items/ItemForm.h"
 #include "net/PayloadReader.h"
 #include "world/PlayerManager.h"
 #include "world/Role.h"
@@ -101,7 +101,8 @@ void OnAuctionResult(TSessionContext& Session, TPayloadReader& r) {
     case 5:
       Notice("拍卖失败");
       release();
-      if (item == kBeltPouch) NotBuilt("items", "bag window belt pouch layout");
+      // The belt pouch back in the bag brings back the bag window's pocket row.
+      if (item == kBeltPouch && wb_ItemForm) wb_ItemForm->ArrangeSlots(1);
       EndForcedClose();
       break;
     case 6:

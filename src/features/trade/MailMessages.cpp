@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/util/NotBuilt.h"
+#include "battle/DZ_Fight.h"
 #include "features/crafting/Fep_ComChooseForm2.h"
 #include "features/mall/PlayAssistantForm.h"
 #include "features/trade/EscortHandle.h"
@@ -133,7 +133,10 @@ void OnRequestResult(TSessionContext& Session, TPayloadReader& r) {
   Twb_Role* role = Session.Role();
   switch (code) {
     case 100: return Notice(r.Rest());
-    case 101: return NotBuilt("battle", "server permit of the battle state");
+    // The server's permit: the battle honours its escape refusal while item 51323 is carried.
+    case 101:
+      if (wb_DZ_Fight) wb_DZ_Fight->FBodyguardCheck = 1;
+      return;
     case 102: {
       const std::string text = r.Rest();
       if (wb_NoteForm) wb_NoteForm->AddChatLine(text, 10, true, -1);

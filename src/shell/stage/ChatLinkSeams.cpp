@@ -7,6 +7,7 @@
 #include "shell/login/GameSet.h"
 #include "shell/stage/StageContext.h"
 #include "shell/stage/GameSeams.h"
+#include "world/Role.h"
 
 namespace {
 
@@ -16,6 +17,13 @@ constexpr size_t kFirstSwitchOption = 29;
 
 class TClientChatLink final : public IChatLink {
  public:
+  // The month fee or the item-31142 flag frees a character of the drink rule; the
+  // timed effect 28 and an escort companion, which would waive the cost too, are kept
+  // by nothing, so only the exempt go free.
+  bool DrinkExempt() const override {
+    return (StageContext() && StageContext()->FMonthFee != 0) || (wb_Role1 && wb_Role1->FItem31142Flag != 0);
+  }
+  bool DrinkFree() const override { return DrinkExempt(); }
   bool HasDirtyWord(const std::string& text) override {
     return StageContext() && StageContext()->HasDirtyWord(text);
   }

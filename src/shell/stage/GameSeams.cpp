@@ -287,6 +287,8 @@ class TClientUiGame final : public TClientUiInput, public IListPopGame {
     return items;
   }
   int32_t CountFreeBagItem(uint16_t item) const override { return wb_Role1 ? wb_Role1->CountFreeBagItem(item) : 0; }
+  int32_t ChildCarriedLoad() const override { return wb_ChildManager ? wb_ChildManager->GetBagWeight() : 0; }
+  int32_t ChildCarriedItems() const override { return wb_ChildManager ? wb_ChildManager->CountItems() : 0; }
   bool KnownPlayerByName(const std::string& name, int32_t& id) const override {
     const Twb_Player* p = wb_PlayerManager ? wb_PlayerManager->GetByIndex(wb_PlayerManager->IndexOfName(name)) : nullptr;
     if (!p) return false;

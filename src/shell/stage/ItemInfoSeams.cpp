@@ -12,6 +12,8 @@
 #include "world/PlayerManager.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
+#include "world/StallControl.h"
+#include "scene/Ozm_CartData.h"
 
 namespace {
 
@@ -50,6 +52,18 @@ class TItemInfoGame final : public IItemInfoGame {
   }
   bool NamedWeapon(int i, TItemInfoWeapon& w) const override { return NamedWeaponInfo(i, w); }
   bool StrengthenedWeapon(int i, TItemInfoWeapon& w) const override { return AncientWeaponInfo(i, w); }
+  // The two rented stall times the stall messages keep: the first for countdown 1, the
+  // second for 2; state 1 holds a time frozen.
+  TItemInfoCountdown Countdown(int n) const override {
+    const TStallControl& c = wb_StallControl;
+    if (n == 2) return {c.StartB, static_cast<int32_t>(c.DurationB), c.StateB == 1};
+    return {c.StartA, static_cast<int32_t>(c.DurationA), c.StateA == 1};
+  }
+  std::vector<std::string> StationNames(int route) const override {
+    std::vector<std::string> names;
+    for (int32_t n = 1; n <= CartStationNameCount(route); ++n) names.push_back(CartStationName(route, n));
+    return names;
+  }
   bool MousePosition(int32_t& x, int32_t& y) const override {
     if (!wb_MenuHandler) return false;
     x = wb_MenuHandler->MouseX;

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "battle/DZ_Fight.h"
 #include "engine/tables/ItemTable.h"
 #include "engine/util/NotBuilt.h"
 #include "features/contests/ContestServices.h"
@@ -449,6 +451,34 @@ TEST_F(BountyCounter, ANameAnsweredAfterThePermitsAnswerFindsNoController) {
   answer(true, "Tom");
   EXPECT_EQ(wb_PrizeHunter, nullptr);
   EXPECT_TRUE(Sent().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// In an eminent duel (battle kind 13) the looks message gives the named player unit
+// the own first event value; units past the player count and other battles keep theirs.
+TEST_F(ContestServicesTest, AnEminentDuelsLooksGiveTheUnitTheFirstEventValue) {
+  const auto own = static_cast<uint32_t>(wb_Role1->FId);
+  Handle(169, SB({37}) + U32(own) + SB({1, 0, 0}));
+  Handle(169, SB({38}) + U16(321));
+  ASSERT_EQ(S().EventValues[0], 321);
+  auto fight = std::make_unique<TDZ_Fight>();
+  fight->FBattleKind = 13;
+  fight->FPlayerCount = 2;
+  fight->FPlayers[0].Id = 700;
+  fight->FPlayers[1].Id = 701;
+  fight->FPlayers[2].Id = 702;  // past the player count
+  wb_DZ_Fight = fight.get();
+  Handle(169, SB({37}) + U32(701) + SB({3, 0, 0}) + U32(702) + SB({3, 0, 0}));
+  EXPECT_EQ(fight->FPlayers[1].LookValue, 321);
+  EXPECT_EQ(fight->FPlayers[0].LookValue, 0);
+  EXPECT_EQ(fight->FPlayers[2].LookValue, 0);
+  fight->FBattleKind = 12;
+  Handle(169, SB({37}) + U32(700) + SB({3, 0, 0}));
+  EXPECT_EQ(fight->FPlayers[0].LookValue, 0);
+  wb_DZ_Fight = nullptr;
 }
 
 }  // namespace

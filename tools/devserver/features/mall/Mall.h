@@ -25,6 +25,9 @@ class TDevMall final : public TDevFeature {
   // fifths of the price after the coupon's use), answered with the goods (36), the
   // result (50/95: 1 bought, 2 too few points) and the points left (50/111).
   bool OnMallPurchase(const std::string& message);
+  // A prize of the point exchange (31 C5, line and count): the goods of that line of
+  // the scenario's prizes (36); true when the request was it.
+  bool OnExchangeRequest(const std::string& message);
   // The mall opened (31 77): the game points (50/111); true when the request was it.
   bool OnMallOpened(const std::string& message);
   // The use of the mall's coupon: the next basket costs four fifths.

@@ -16,6 +16,7 @@ void RegisterDevMall(TDevModules& m) {
   m.Request(0xC1, 0x03, &TDevMall::OnAssistantRequest);
   m.Request(0x9F, 0x33, &TDevMall::OnMallPurchase);
   m.Request(0x31, 0x77, &TDevMall::OnMallOpened);
+  m.Request(0x31, 0xC5, &TDevMall::OnExchangeRequest);
   for (uint8_t sub : {0x3F, 0x40, 0x41, 0x42}) m.Request(0x31, sub, &TDevMall::OnSlotRequest);
   m.Request(0xA2, 0x32, &TDevMall::OnSlotRequest);
 }

@@ -83,6 +83,22 @@ bool TDevMall::OnMallPurchase(const std::string& m) {
   return true;
 }
 
+bool TDevMall::OnExchangeRequest(const std::string& m) {
+  if (m.size() < 6) return false;
+  const uint16_t line = devbytes::Le16At(m, 2), count = devbytes::Le16At(m, 4);
+  const auto& prizes = FScenario.Notices.Prizes;
+  if (line < 1 || line > prizes.size() || count == 0) {
+    Log("   the point exchange refused: line " + std::to_string(line) + " x" + std::to_string(count));
+    return true;
+  }
+  const uint16_t item = prizes[line - 1].first;
+  std::string goods;
+  for (uint16_t k = 0; k < count; ++k) goods += WordToBytes(item) + WordToBytes(0) + devbytes::Byte(MallGoodsWear(item));
+  Log("   the point exchange: " + std::to_string(count) + " x " + std::to_string(item));
+  Send(36, std::string(9, '\0') + goods);
+  return true;
+}
+
 bool TDevMall::OnMallOpened(const std::string& m) {
   if (m != std::string("\x31\x77", 2)) return false;
   Log("   the point mall is opened: " + std::to_string(FPoints) + " points");
