@@ -208,8 +208,6 @@ void TDZ::DrawStatusPictures(int32_t Entry, int32_t X, int32_t Y) {
   }
   if (shown->Down == 0 && shown->StatusPicB != 0) {
     if (TMyImage* p = Picture(kStatus110)) p->DrawCell(shown->StatusPicB, 0, 11, 1, Y - 120, X - 80, 160, 160, 0, 0);
-    if (Entry == 0 && F.FPlayerCount > 0)
-      NotBuilt("battle", "the first player unit's stored role value raised to the own character's");
   }
 }
 

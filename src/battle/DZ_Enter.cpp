@@ -79,8 +79,8 @@ void TDZ::EnterBattle() {
     TOzm_OKCancelForm* box = wb_OzmOKCancelForm;
     if (box && box->CancelButton) box->CancelButton->MouseDown(ssLeft, 0, 0);
   }
-  if (Twb_Man* own = OwnFigure(); own && own->FKongFuShown)
-    NotBuilt("world", "Twb_Man.SetKungFuPose: the martial-art display pose ends at a battle's entry");
+  // A martial-art display pose of the own figure ends with the battle's entry.
+  if (Twb_Man* own = OwnFigure(); own && own->FKongFuShown) own->FKongFuShown = 0;
   FOverlayCount = 0;
   CloseBattleWindows();
   FZoneWarn.C = FZoneWarn.D = 0;

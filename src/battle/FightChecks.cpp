@@ -130,7 +130,6 @@ bool TDZ_Fight::CanUseCommand() {
     }
     case 14:
       if (FMapId == 211400 && (Within(c, 2, 13) || Within(c, 15, 21) || c == 27)) return false;
-      NotBuilt("hud", "the control panel's lock switch");
       break;
     case 23:
     case 31:

@@ -10,7 +10,6 @@
 #include "engine/Folders.h"
 #include "engine/tables/ItemTable.h"
 #include "engine/util/FileLog.h"
-#include "engine/util/NotBuilt.h"
 #include "engine/util/Ranges.h"
 #include "items/ListPopGame.h"
 #include "platform/Application.h"
@@ -20,6 +19,7 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
+#include "world/RoleBagLink.h"
 
 namespace {
 
@@ -157,8 +157,10 @@ void TDZ_Fight::InitCommandTable() {
         break;
       case 14:
         if (FMapId == 211400) {
-          NotBuilt("hud", "the control panel's contest flag");
-          if (Within(n, 2, 13) || Within(n, 15, 21) || n == 27) c.Enabled = 0;
+          // During a contest every command waits; otherwise the contest's own ones.
+          const TRoleBagLink& link = RoleBagLink();
+          const bool contest = link.InContest && link.InContest();
+          if (contest || Within(n, 2, 13) || Within(n, 15, 21) || n == 27) c.Enabled = 0;
         }
         break;
       case 15:

@@ -44,6 +44,8 @@ constexpr uint16_t kEndByPanel = 33;
 constexpr uint16_t kEndByHelper = 6;
 constexpr int32_t kHelperItem = 48007;
 constexpr int32_t kGuardItem = 48005;
+// The basic skills (poison, medicine, hidden weapons) that level an item action.
+constexpr size_t kBasicPoison = 8, kBasicMedicine = 9, kBasicHiddenWeapon = 14;
 
 // The commands whose area follows the pointer.
 bool MarksHoverArea(int32_t Command) {
@@ -394,8 +396,11 @@ void TDZ_Fight::SelectItemCommand(uint16_t Item, uint16_t Value, uint8_t Tag) {
   const int32_t command = s.Selection[0];
   o.EffectId = command == 4 ? 801401 : command == 5 ? 800901 : command == 6 ? 801001 : o.EffectId;
   // The action's level is the role's poison, medicine or hidden-weapon skill.
-  if (OneOf(o.EffectId, {800901, 801001, 801401}))
-    NotBuilt("battle", "the role's poison, medicine and hidden-weapon skill words as the item action's level");
+  if (const Twb_Role* role = wb_Role1) {
+    if (o.EffectId == 800901) o.ActionLevel = role->FBasicSkills[kBasicPoison].Level;
+    else if (o.EffectId == 801001) o.ActionLevel = role->FBasicSkills[kBasicMedicine].Level;
+    else if (o.EffectId == 801401) o.ActionLevel = role->FBasicSkills[kBasicHiddenWeapon].Level;
+  }
   if (OneOf(Item, {28267, 28268, 28271, 28272, 28331, 30004})) {
     s.HoverCommand = 3;
     o.EffectId = 801001;
@@ -446,5 +451,4 @@ void TDZ_Fight::ResetCommandState() {
   FCmdState.Level = 0;
   MarkActionArea(3, 0);
   FPendingItemId = 0;
-  if (wb_Role1) NotBuilt("battle", "the role's battle item marker");
 }

@@ -12,7 +12,6 @@
 #include "battle/BattleWire.h"
 #include "battle/DZ_Fight.h"
 #include "battle/FightRules.h"
-#include "engine/util/NotBuilt.h"
 #include "battle/Qor_Warkind_19_Form.h"
 #include "battle/KFManager.h"
 #include "items/ItemMapHelpers.h"
@@ -39,9 +38,6 @@ uint16_t LeapSlot() { return wb_Role1 ? wb_Role1->FArtSlots[7] : 0; }
 void LoadMoveEffect(int32_t Effect, int32_t& Shape) {
   if (TSC_KFManager* kf = wb_KFManager) kf->LoadMoveEffect(Effect, Shape, 0, 0);
 }
-// ---- What other parts of the battle will give; until then each says so and leaves
-// the action as it stands ----
-void ShowBattleWindow(const char* Which) { NotBuilt("battle", Format("the battle scene's %s window", Which)); }
 
 // The art of a command: the entry numbered EntryCount.
 int32_t LastEntryArt(const TableStructure& Command) {
@@ -334,13 +330,14 @@ bool TCommandRun::Run(int32_t Command) {
       Notice("自动功能开启");
       return true;
     case 12:
+      // The bag, martial-art, system and attribute windows of the battle scene are
+      // not drawn (docs/limits.md): the bag is compacted and its panel marked.
       if (wb_Role1) wb_Role1->CompactBag();
-      ShowBattleWindow("bag");
       F.FCmdState.ItemPanel = 1;
       return true;
-    case 13: ShowBattleWindow("martial-art"); return true;
-    case 14: ShowBattleWindow("system"); return true;
-    case 15: ShowBattleWindow("attribute"); return true;
+    case 13:
+    case 14:
+    case 15: return true;
     case 16:
       F.UseFormation();
       return true;

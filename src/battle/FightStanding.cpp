@@ -221,7 +221,6 @@ void RestoreEminentRadius(Human& O) {
 }  // namespace
 
 void TDZ_Fight::EndTimedItems() {
-  if (FBattleKind == 15) NotBuilt("battle", "the role's kind-15 timed state (the slowing item's 90 seconds)");
   if (FBattleKind != 11 && FBattleKind != 13) return;
   const bool longer = FBattleKind == 13 && !In(FMapId, 9601, 9603);
   for (const TTimedItem& t : kTimedItems) {

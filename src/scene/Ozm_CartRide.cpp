@@ -36,11 +36,6 @@ std::vector<int32_t> PartyIds() {
 
 void CartNotice(const char* Text) { CartLinks().AddMessage(Text); }
 
-// The passengers' children come along once the children follow their figures.
-void ChildFollows(const Twb_Man& Figure) {
-  if (Figure.FHasChild) NotBuilt("world", "a child following its figure into a cart");
-}
-
 void AnswerGetOff(bool Ok, int32_t) {
   if (wb_CartManager) wb_CartManager->OnGetOffConfirmed(Ok);
 }
@@ -193,7 +188,6 @@ void TOzm_CartManager::SeatPassengersInside() {
     if (!man) continue;
     const TCartPoint at = CartSeatPosition(c->FRoute, s);
     man->PlaceAt(at.X, at.Y, man->FDir);
-    ChildFollows(*man);
   }
 }
 
@@ -266,10 +260,7 @@ void TOzm_CartManager::SeatBoardingPassengers(int32_t Slot, TPayloadReader& r) {
       if (CartIsFerry(c->FRoute) && !CartLinks().ShipMenuOpen()) CartLinks().OpenShipMenu();
       FBoardingPending = false;
     }
-    if (Twb_Man* man = ManOfId(id)) {
-      man->FOnCartId = c->FId;
-      ChildFollows(*man);
-    }
+    if (Twb_Man* man = ManOfId(id)) man->FOnCartId = c->FId;
     c->FSeats[seat] = id;
   }
 }
@@ -306,7 +297,6 @@ void TOzm_CartManager::LetPassengersOff(int32_t Slot, TPayloadReader& r) {
     if (Twb_Man* man = ManOfId(id)) {
       man->FOnCartId = 0;
       man->PlaceAt(off.X, off.Y, man->FDir);
-      ChildFollows(*man);
     }
     c->FSeats[seat] = 0;
   }
@@ -318,5 +308,4 @@ void TOzm_CartManager::SeatFigure(const TOzm_Cart& Cart, int32_t Id, int32_t Sea
   man->FOnCartId = Cart.FId;
   const TCartPoint at = CartSeatPosition(Cart.FRoute, Seat);
   man->PlaceAt(at.X, at.Y, man->FDir);
-  ChildFollows(*man);
 }

@@ -1,5 +1,4 @@
 // Ending the effect work at once, when the server moves the own character elsewhere.
-#include "engine/util/NotBuilt.h"
 #include "scene/Fep_Effect.h"
 #include "scene/SceneCtrl.h"
 #include "ui/Cursor.h"
@@ -14,9 +13,9 @@ void Twb_SceneCtrl::ClearEffects() {
 
 void Twb_SceneCtrl::AbortEffects() {
   if (wb_Cursor) {
-    // A cursor waiting for an effect's target delivers its pending click empty; the
-    // click actions come with the windows that arm them.
-    if (wb_Cursor->Kind == 23 || wb_Cursor->Kind == 20) NotBuilt("ui", "the cursor's pending effect click");
+    // A work or craft targeting cursor first ends its action: the chosen tool goes
+    // back to the bag before the cursor forgets it.
+    if (wb_Cursor->Kind == 23 || wb_Cursor->Kind == 20) wb_Cursor->CancelClickAction();
     wb_Cursor->Reset();
   }
   ClearEffects();

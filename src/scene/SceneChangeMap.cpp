@@ -117,10 +117,6 @@ void Twb_SceneCtrl::RunChangeMap(const TFep_Effect& E) {
   }
   if (const int32_t zone = HeadquartersZone(target)) {
     if (zone < 0) return;
-    if (SceneLinks().HeadquartersWar(zone)) {
-      if (!NoticeQueueHolds("开战期间,请找总坛看守员")) AddNotice("开战期间,请找总坛看守员", 0);
-      return;
-    }
     if (grouped) {
       AddNotice("组队不能进入", 0);
       return;

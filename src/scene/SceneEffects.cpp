@@ -47,6 +47,12 @@ std::string SpeakerName(const TObject* source) {
   return npc ? npc->FName : std::string();
 }
 
+// The NPC table code of an event's source; -1 for none or another object.
+int32_t NpcCodeOf(const TObject* source) {
+  const auto* npc = dynamic_cast<const Twb_NPC*>(source);
+  return npc ? npc->FCode : -1;
+}
+
 // Merchants may not take these talks with replies.
 bool MerchantBarredTalk(int32_t text) {
   static constexpr int32_t kBarred[] = {10053, 10235, 11001, 12021, 15004, 15112, 19004, 19098,
@@ -155,7 +161,7 @@ void Twb_SceneCtrl::RunEffect() {
     case 3: RunChangeMap(e); break;
     case 9:  // talk with replies
       if (Merchant() && MerchantBarredTalk(e.FP1)) break;
-      if (FMapNo == 9804 && SceneLinks().NpcCode(npc) == 39025 && !BoatManagerExists()) {
+      if (FMapNo == 9804 && NpcCodeOf(npc) == 39025 && !BoatManagerExists()) {
         AddNotice("要先领船出海喔!", 0);
         break;
       }
@@ -186,7 +192,7 @@ void Twb_SceneCtrl::RunEffect() {
         AddNotice("昏迷中......", 0);
         break;
       }
-      if (!OwnInGroup() && npc) OpenNpcStudy(SceneLinks().NpcCode(npc));
+      if (!OwnInGroup() && npc) OpenNpcStudy(NpcCodeOf(npc));
       break;
     case 16:
       if (pack && !e.FEvents.empty()) {

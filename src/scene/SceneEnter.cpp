@@ -1,10 +1,8 @@
 // Entering a map: the scene kind of a map number, the renderer of that kind loaded
-// with the map, the own character kept on a walkable point and the view sized and
-// centred on it.
+// with the map, and the view sized and centred on the own character.
 #include "engine/sound/SoundForm.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
-#include "engine/util/NotBuilt.h"
 #include "platform/SysUtils.h"
 #include "scene/Fep_Draw.h"
 #include "scene/B_WeatherManager.h"
@@ -103,8 +101,6 @@ void Twb_SceneCtrl::EnterScene(uint16_t Map) {
       TFep_Draw* draw = wb_Draw;
       if (!draw) return;
       draw->LoadMap(IntToStr(Map));
-      if (own && draw->IsBlocked(own->GetX() / 16, own->GetY() / 16))
-        NotBuilt("scene", "the tile map's exit-point search");
       if (Twb_MapCtrl* view = wb_MapCtrl) {
         view->SetMapSize(draw->FWidth * kTilePixels, draw->FHeight * kTilePixels);
         if (own) view->CentreView(own->GetX(), own->GetY());

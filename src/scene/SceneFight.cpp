@@ -198,11 +198,11 @@ void Twb_SceneCtrl::StartObjectFight(uint16_t EventIndex, uint16_t ObjectIndex) 
     f.StartValue = wb_FightStart->LimitFlag();
     if (f.StartValue == 1) f.AttackMode = 3;
   }
-  int32_t item = 0;
-  if (kind == 3) NotBuilt("world", "the hunters' item value");
+  // No item goes with a hunter's fight: nothing gives the hunters an item value
+  // (docs/limits.md).
   if (wb_MsgSender)
     SendAttack(*wb_MsgSender, OwnFigureId(), 0, f.StartFlag, f.SecondFlag, f.TargetKind, f.Kind, f.StartValue,
-               f.AttackMode, f.MapNo, f.Tag, EventIndex, item);
+               f.AttackMode, f.MapNo, f.Tag, EventIndex, 0);
 }
 
 void Twb_SceneCtrl::StartEncounterFight(int32_t BattleNo) {
@@ -219,7 +219,6 @@ void Twb_SceneCtrl::StartEncounterFight(int32_t BattleNo) {
   LoadFightLimits(wb_DataFolder + "rol\\" + IntToStr(BattleNo) + ".xxx");
   f.StartValue = wb_FightStart->LimitFlag();
   if (f.StartValue == 1) f.AttackMode = 3;
-  if (hunters) NotBuilt("world", "the hunters' item value");
   if (wb_MsgSender)
     SendAttack(*wb_MsgSender, OwnFigureId(), 0, f.StartFlag, f.SecondFlag, f.TargetKind, f.Kind, f.StartValue,
                f.AttackMode, f.MapNo, f.Tag, 0, 0);
@@ -270,16 +269,6 @@ void Twb_SceneCtrl::StartMessageFight(int32_t Opponent, uint8_t FirstFlag, uint8
                              IntToStr(((battleMap % 9600) + 9600) % 9600) + ".dat";
     std::vector<uint8_t> units;
     if (ReadUnitFile(path, units)) SceneLinks().LoadBattleMap(battleMap, units);
-    ISceneLinks& links = SceneLinks();
-    for (int32_t slot = 1; slot <= 12; ++slot) {
-      int32_t value = 0, column = 0, row = 0;
-      if (!links.PresetUnit(slot, value, column, row)) continue;
-      if (!fight.SetCell(column, row, value)) {
-        WriteErrorLog(Format("pre-set unit %d refused: cell %d, %d", slot, column, row));
-        continue;
-      }
-      if (slot > 1) s.SeveralPresets = 1;
-    }
   }
 
   s.Sides = {};

@@ -75,15 +75,7 @@ class ISceneLinks {
   // Whether the settings' effects option (option byte 91) is on: the headquarters'
   // siege effects are drawn only then.
   virtual bool SiegeEffectsOn() const { NotBuilt("shell", "siege effects option"); return false; }
-  // The pre-set unit of slot 1..12 that the stage keeps for the next battle map: its
-  // value and cell; false for an unused slot.
-  virtual bool PresetUnit(int32_t /*slot*/, int32_t& /*value*/, int32_t& /*column*/, int32_t& /*row*/) const {
-    NotBuilt("battle", "preset unit");
-    return false;
-  }
   // ---- What a map change reads and changes outside the scene ----
-  // The battle scene's war flag of headquarters zone 1..8.
-  virtual bool HeadquartersWar(int32_t /*zone*/) const { NotBuilt("battle", "headquarters war flag"); return false; }
   // The weather of the map about to be entered.
   virtual void ApplyWeatherFor(int32_t map);
   // The house controller knows the map as a house map; the target map refuses horses.
@@ -133,8 +125,6 @@ class ISceneLinks {
   // The own character's appearance chooser in mode 0 (service 35), 1 (item 40759) or 3
   // (the third character turn).
   virtual void OpenAppearanceChooser(int32_t /*mode*/) { NotBuilt("features/boards", "appearance chooser"); }
-  // The NPC code of an event's NPC; -1 for none or another object.
-  virtual int32_t NpcCode(const TObject* /*npc*/) const { NotBuilt("world", "NPC code"); return -1; }
   // The house kind and the grade of the land plot whose houses include a house map
   // (the plot becomes the current house); both 0 when no plot has it.
   virtual void HouseOfMap(int32_t /*map*/, uint8_t& kind, uint8_t& grade) const {

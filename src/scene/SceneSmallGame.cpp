@@ -3,9 +3,11 @@
 #include <functional>
 #include <string>
 
+#include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
 #include "net/requests/HomeRequests.h"
 #include "net/requests/OrgRequests.h"
+#include "platform/SysUtils.h"
 #include "scene/B_WeatherManager.h"
 #include "scene/Fep_Effect.h"
 #include "scene/SceneCtrl.h"
@@ -100,7 +102,9 @@ void Twb_SceneCtrl::StartSmallGame(uint32_t Game) {
   if (keeps && FGame) return;
   FGame.reset();
   if (Maker()) FGame = Maker()(Game, SmallGameSetup(Game));
-  if (!FGame) NotBuilt("features/minigames", "small game class");
+  // Games 10 and 40..45 play nothing of their own; any other number without a game
+  // is not one the client knows.
+  if (!FGame && Game != 10 && !InRange(Game, 40, 45)) WriteErrorLog(Format("small game %u: no such game", Game));
   if (Game == 5 || Game == 25 || Game == 64) {
     // The bird games' hand: open, grabbing and holding.
     Twb_Cursor::LoadCursorFile(16, "cursor\\Cur80_01.ani");

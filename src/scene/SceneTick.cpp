@@ -21,6 +21,7 @@
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
 #include "ui/OKCancelForm.h"
+#include "world/Fep_Work.h"
 #include "world/FightState.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -86,10 +87,7 @@ bool ToolFitsGround(int32_t ground, uint16_t item) {
     case 1: return in(wood);
     case 2: return in(fish);
     case 3: return in(mine);
-    case 4:
-      if (in(sow)) return true;
-      NotBuilt("items", "plantable items");
-      return false;
+    case 4: return in(sow) || IsPlantableItem(item);
     default: return false;
   }
 }

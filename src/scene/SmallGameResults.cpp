@@ -15,6 +15,7 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Player.h"
+#include "world/session/GameEvents.h"
 
 namespace {
 
@@ -227,7 +228,7 @@ void Twb_SceneCtrl::SmallGameResultStep(uint32_t Game, int32_t R, bool Counted, 
       default: break;
     }
   }
-  if (Game == 17) NotBuilt("features/minigames", "question form");
+  if (Game == 17 && !RaiseGameEvent(TQuestionFormEnded{})) NotBuilt("features/contests", "the question form's end");
   // The release: every game leaves with its end, whatever the result step did.
   ReleaseSmallGame(Game);
   DropSmallGame();

@@ -59,7 +59,6 @@ struct TDZ_StartSetup {
   uint8_t NpcCount = 0;
   uint8_t NpcTotal = 0;
   int32_t Closing = 0;
-  uint8_t SeveralPresets = 0;  // pre-set units beyond the first
 };
 
 class TFightState {

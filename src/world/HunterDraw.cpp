@@ -3,7 +3,6 @@
 #include "engine/pictures/Rgb565.h"
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/FrameClock.h"
-#include "engine/util/NotBuilt.h"
 #include "text/Chinese.h"
 #include "world/Hunter.h"
 #include "world/MainRole.h"
@@ -41,5 +40,6 @@ void Twb_Hunter::DrawBattleIcon(int32_t, int32_t) {
     FIconFrame = static_cast<uint8_t>((FIconFrame + 1) % 6);
     FIconTime = wb_NowTime;
   }
-  NotBuilt("battle", "the character manager's battle picture");
+  // The strip's frames run, but no picture is drawn: the character manager's battle
+  // picture is not named (docs/limits.md).
 }

@@ -10,7 +10,6 @@
 #include "engine/util/BackBuffer.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
-#include "engine/util/NotBuilt.h"
 #include "engine/util/Ranges.h"
 #include "platform/Random.h"
 #include "text/Chinese.h"
@@ -21,6 +20,7 @@
 #include "world/PlayerManager.h"
 #include "world/SceneState.h"
 #include "world/WalkGrounds.h"
+#include "world/session/GameEvents.h"
 
 namespace {
 
@@ -205,9 +205,16 @@ void Twb_NPC::UpdateShown() {
     }
   }
   if (Within(c, 59005, 59010)) FShown = wb_PlayerManager ? wb_PlayerManager->FNpcShowFlags[static_cast<size_t>(c - 59005)] : 0;
-  if (c == 38414 || Within(c, 56660, 56665) || c == 60007 || c == 60375 || c == 60862 || c == 60913 || c == 60916 ||
-      c == 60935 || c == 60967 || c == 60983)
-    NotBuilt("hud", "the control and command panels' NPC flags");
+  // The panels' NPC flags and the wandering NPC's map: no event kept (or none
+  // answering) hides them.
+  if (c == 38414 || c == 60375 || c == 60913 || c == 60916 || c == 60935 || c == 60967 || c == 60983) {
+    TEventNpcShownAsked ask{c, k, map};
+    FShown = RaiseGameEvent(ask) && ask.Shown == 1 ? 1 : 0;
+    if (FShown && ask.Placed) {
+      FX = FAX = ask.X;
+      FY = FAY = ask.Y;
+    }
+  }
 
   // Time and map rules: the first that applies.
   const bool windowed = (map == 2402 && (k == 16 || k == 17 || k == 21)) || (map == 4000 && k == 124) ||
@@ -219,8 +226,11 @@ void Twb_NPC::UpdateShown() {
   if (map == 8000 && (c == 39003 || c == 39007)) hide();
   if ((map == 1304 || map == 3301 || map == 8101 || map == 10702) && c == 39035) hide();
   else if (map == 2801 && c == 39003) hide();
-  else if (map == 2806 && Within(c, 41269, 41275)) NotBuilt("hud", "the control panel's stage number");
-  else if (map == 3313 && c == 38536) FShown = period == 0 && Within(step, 1, 3);
+  else if (map == 2806 && Within(c, 41269, 41275)) {
+    // Shown only for its stage of the event, by code and variant.
+    TEventNpcShownAsked ask{c, k, map};
+    FShown = RaiseGameEvent(ask) && ask.Shown == 1 ? 1 : 0;
+  } else if (map == 3313 && c == 38536) FShown = period == 0 && Within(step, 1, 3);
   else if (map == 9113 && c == 22085) FShown = period == 0 && step == 0;
   else if (map == 3324 && c == 23005) FShown = period == 8 && step == 3;
   else if (map == 2822 && (k == 5 || k == 6)) FShown = period >= 10;

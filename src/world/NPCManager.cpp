@@ -6,7 +6,6 @@
 #include "engine/tables/NpcTable.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
-#include "engine/util/NotBuilt.h"
 #include "engine/util/Ranges.h"
 #include "platform/SysUtils.h"
 #include "world/MapEvents.h"
@@ -105,7 +104,6 @@ void Twb_NPCManager::LoadMapNpcs() {
   if (NoNpcKind(kind) || !wb_MapEvents) return;
   const int32_t cell = ObjectCell(kind);
   const int32_t map = CurrentMapNo();
-  if (Within(map, 17216, 17235)) NotBuilt("world", "the gate NPCs of the gate maps");
   for (const TFep_NpcRecord& r : wb_MapEvents->FNpcRecords) {
     const int32_t i = AddNpc(r.Slot, r.Code, r.Name);
     Twb_NPC* n = GetByIndex(i);
@@ -120,7 +118,6 @@ void Twb_NPCManager::LoadMapNpcs() {
       n->FChatterTime = wb_NowTime;
       for (int32_t k = 0; k < 10; ++k) n->FChatterLines[static_cast<size_t>(k)] = wb_MapEvents->GetText(n->FChatterId + k);
     }
-    if (n->FCode == 41288) NotBuilt("world", "the rank statues");
   }
   if (map == 15195) PanelShuffleNpcs(2);
   if (Within(map, 15462, 15468)) PanelShuffleNpcs(1);
@@ -226,7 +223,6 @@ void Twb_NPCManager::CollectDrawOrders(int32_t ViewX, int32_t ViewY) const {
     Twb_NPC* n = GetByIndex(i);
     if (!n || !n->FShown || n->FX < left || n->FX > right || n->FY < top || n->FY > bottom) continue;
     if (map == 2801 && n->FCode == 17019 && period != 6) continue;
-    if (map == 2496 && n->FCode == 60457) NotBuilt("hud", "the control panel's 63-second cycle");
     wb_MapView->AddDrawOrder(n, 0, n->FX, n->FY);
   }
 }

@@ -1,8 +1,9 @@
 #pragma once
-// What the bag's drop reads of the stage controller and changes in the bag window,
-// both above the world: the client shell installs the link at start-up. Without one
-// (in tests that do not install it) drops are allowed, no contest runs, no item is
-// activated and the bag window's layout change is logged as not there.
+// What the bag's drop (and the contest map's battle) reads of the stage controller and
+// changes in the bag window, both above the world: the client shell installs the link
+// at start-up. Without one (in tests that do not install it) drops are allowed, no
+// contest runs, no item is activated and the bag window's layout change is logged as
+// not there.
 #include <cstdint>
 #include <functional>
 

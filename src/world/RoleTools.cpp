@@ -21,6 +21,7 @@
 #include "world/NPC.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
+#include "world/session/GameEvents.h"
 
 namespace {
 
@@ -76,8 +77,13 @@ void Twb_Role::OnMarriageConfirm(bool Ok, int Choice) {
   if (Choice == 0) {
     if (wb_MsgSender) SendWeddingMsg(*wb_MsgSender, std::string(1, '\x01'));
   } else if (Choice == 1) {
-    if (wb_Cursor) wb_Cursor->SetKind(6);
-    NotBuilt("hud", "marriage: the command panel's partner choice");
+    // The pick cursor's click names the partner through the command panel.
+    if (wb_Cursor) {
+      wb_Cursor->SetKind(6);
+      wb_Cursor->SetClickAction([](TMouseButton, TShiftState) {
+        if (!RaiseGameEvent(TProposalClicked{})) NotBuilt("hud", "the command panel's proposal click");
+      });
+    }
     AddNotice("请慎重点选你的结婚对象", 0);
   }
 }

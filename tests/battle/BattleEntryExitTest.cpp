@@ -15,6 +15,9 @@
 #include "platform/Machine.h"
 #include "scene/Fep_Effect.h"
 #include "scene/SceneCtrl.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+#include "world/Role.h"
 #include "support/SteppingClock.h"
 #include "support/TempFolder.h"
 
@@ -140,6 +143,26 @@ TEST_F(BattleEntryExit, AnEntryResetsThePerBattleState) {
   EXPECT_EQ(f->FKillCount + f->FItemCount + f->FMaxSide, 0);
   EXPECT_EQ(f->FActionTime, 0.0);
   EXPECT_EQ(scene.FMarks[86], -1);
+}
+
+// The own figure's martial-art display pose ends as its battle begins; another
+// figure's stays.
+TEST_F(BattleEntryExit, AnEntryEndsTheOwnFiguresMartialArtPose) {
+  Twb_Role role;
+  role.FId = 4242;
+  Twb_ManManager men;
+  Twb_Man* own = men.GetByIndex(men.AddMan(4242));
+  Twb_Man* other = men.GetByIndex(men.AddMan(4343));
+  ASSERT_TRUE(own && other);
+  own->FKongFuShown = other->FKongFuShown = 1;
+  wb_Role1 = &role;
+  wb_ManManager = &men;
+  Enter(7, 611100);
+  EXPECT_EQ(own->FKongFuShown, 0);
+  EXPECT_EQ(other->FKongFuShown, 1);
+  scene.LeaveBattle();
+  wb_ManManager = nullptr;
+  wb_Role1 = nullptr;
 }
 
 TEST_F(BattleEntryExit, AnExitWithoutABattleStillClearsTheMarksAndDropsTheHeadEffect) {

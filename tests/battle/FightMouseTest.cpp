@@ -19,6 +19,7 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
 #include "battle/Qor_Warkind_19_Form.h"
+#include "support/LentItemRecords.h"
 #include "scene/SceneCtrl.h"
 #include "world/MapEvents.h"
 
@@ -215,6 +216,32 @@ TEST_F(FightMouse, CompanionItemsGoOutAsTheCompanionsActionWithTheirAim) {
   EXPECT_EQ(F().FItemTextSent, 1);
   EXPECT_EQ(Own().ItemId, 0);
   EXPECT_EQ(Own().ActionItemId, 58029);
+}
+
+// An item action takes its level from the basic skill of its kind: poison for the
+// companion items and kind 32, medicine for kinds 18 to 20, hidden weapons for kind 6.
+TEST_F(FightMouse, AnItemActionsLevelIsTheRolesPoisonMedicineOrHiddenWeaponSkill) {
+  TLentItemRecords items(9000);
+  items.Define(16001, 6);
+  items.Define(28001, 19);
+  items.Define(30010, 32);
+  Role().FBasicSkills[8].Level = 37;   // poison
+  Role().FBasicSkills[9].Level = 52;   // medicine
+  Role().FBasicSkills[14].Level = 81;  // hidden weapons
+  const struct {
+    uint16_t item;
+    int32_t effect;
+    uint16_t level;
+  } rows[] = {{58029, 800901, 37}, {30010, 800901, 37}, {28001, 801001, 52}, {16001, 801401, 81}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.item);
+    Own().ActionLevel = 0;
+    F().FCmdState.Selection[0] = 0;
+    F().SelectItemCommand(r.item, 1, 0);
+    EXPECT_EQ(Own().EffectId, r.effect);
+    EXPECT_EQ(Own().ActionLevel, r.level);
+    F().FPendingItemId = 0;
+  }
 }
 
 TEST_F(FightMouse, TheEndPanelAndTheSummonedHelperEndTheBattleOnce) {

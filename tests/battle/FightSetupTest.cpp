@@ -23,6 +23,7 @@
 #include "world/ManManager.h"
 #include "world/PlayerManager.h"
 #include "world/Role.h"
+#include "world/RoleBagLink.h"
 #include "world/RoleSettings.h"
 
 namespace {
@@ -175,6 +176,33 @@ TEST_F(FightSetup, TheTableNamesAndOffersCommandsByKindAndMap) {
   EXPECT_EQ(C(2).Name.Str(), std::string("撞击城墙(A)"));
   EXPECT_EQ(C(3).Name.Str(), std::string("放置炸弹(S)"));
   EXPECT_EQ(C(4).Name.Str(), std::string("引爆(T)"));
+}
+
+// On the contest map of kind 14 the contest's own commands wait; while the stage's
+// contest flag is set every command does, and the flag means nothing elsewhere.
+TEST_F(FightSetup, TheContestFlagWithholdsEveryCommandOnTheContestMap) {
+  bool contest = false;
+  TRoleBagLink link;
+  link.InContest = [&contest] { return contest; };
+  const TRoleBagLink saved = SetRoleBagLink(link);
+  const struct {
+    bool flag;
+    int32_t map;
+    std::initializer_list<int> on, off;
+  } cases[] = {
+      {false, 211400, {1, 14}, {2, 13, 15, 21, 27}},
+      {true, 211400, {}, {1, 2, 9, 14, 20}},
+      {true, 211200, {1, 2, 3, 14}, {}},
+  };
+  f.FBattleKind = 14;
+  for (const auto& c : cases) {
+    contest = c.flag;
+    f.FMapId = c.map;
+    f.InitCommandTable();
+    for (int n : c.on) EXPECT_EQ(C(n).Enabled, 1) << c.flag << " " << c.map << " command " << n;
+    for (int n : c.off) EXPECT_EQ(C(n).Enabled, 0) << c.flag << " " << c.map << " command " << n;
+  }
+  SetRoleBagLink(saved);
 }
 
 TEST_F(FightSetup, TheListsTakeEachArtOnceAndKeepTheirFixedCounts) {

@@ -3,6 +3,8 @@
 // notices and pop-ups, the deletion warning, and every payload cut at every length.
 #include <gtest/gtest.h>
 
+#include "ui/Cursor.h"
+
 #include <cmath>
 #include <limits>
 #include <string>
@@ -119,12 +121,16 @@ TEST_F(ActivityMessages, TheQuizFlagGoesOnOnlyOnTheEventMaps) {
   ASSERT_EQ(wb_SceneCtrl->FMapNo, 1000);
   Handle(ActivityByteMessage(45, 1));
   EXPECT_EQ(wb_Role1->FQuizFlag, 0);
+  ASSERT_NE(wb_Cursor, nullptr);
+  wb_Cursor->SetKind(44);  // a pending target action
   wb_SceneCtrl->FMapNo = 1301;
   Handle(ActivityByteMessage(45, 1));
   EXPECT_EQ(wb_Role1->FQuizFlag, 0);
+  EXPECT_EQ(wb_Cursor->Kind, 44) << "off the event maps nothing ends";
   wb_SceneCtrl->FMapNo = 1300;
   Handle(ActivityByteMessage(45, 1));
   EXPECT_EQ(wb_Role1->FQuizFlag, 1);
+  EXPECT_EQ(wb_Cursor->Kind, 0) << "the event ends the pending cursor action";
   Handle(ActivityByteMessage(45, 3));
   EXPECT_EQ(wb_Role1->FQuizFlag, 1);
   Handle(ActivityByteMessage(45, 2));

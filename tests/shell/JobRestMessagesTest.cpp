@@ -199,6 +199,22 @@ TEST_F(JobRestMessages, LightBodySpeedTellsOnlyItsOwnCharacterAboutTheEdges) {
   EXPECT_EQ(Ctrl().FContestFlag, 1);
 }
 
+// The hunter clock (51) sets the game time as it comes, its quarter starting now, and
+// the server's play time; a clock cut short changes neither.
+TEST_F(JobRestMessages, TheHunterClockSetsTheGameTimeExactlyAndThePlayTime) {
+  ASSERT_NE(wb_SceneCtrl, nullptr);
+  wb_GameTime = 8;
+  wb_SceneCtrl->FClockBase = 0;
+  wb_NowTime = 123'456;
+  Dispatch(51, U32(4'133) + U32(77));
+  EXPECT_EQ(wb_GameTime, 4'133) << "not rounded to a whole hour";
+  EXPECT_EQ(wb_SceneCtrl->FClockBase, 123'456u);
+  EXPECT_EQ(Ctrl().FServerPlayTime, 77u);
+  Dispatch(51, U32(9) + U16(1) + U8(0));
+  EXPECT_EQ(wb_GameTime, 4'133);
+  EXPECT_EQ(Ctrl().FServerPlayTime, 77u);
+}
+
 // Muting: 1 stops the chat, 3 the channels, 2 frees both.
 TEST_F(JobRestMessages, MutingFollowsTheServer) {
   wb_ChatAllowed1 = wb_ChatAllowed2 = true;

@@ -11,6 +11,8 @@
 #include "battle/DZ_Fight.h"
 #include "engine/util/GameNotice.h"
 #include "fixtures/TableBytes.h"
+#include "items/Ozm_Form.h"
+#include "shell/handlers/WeaponRecords.h"
 #include "world/FactionManager.h"
 #include "world/OrgManager.h"
 #include "world/Player.h"
@@ -75,6 +77,43 @@ TEST_F(RoleRecords, AnotherCharacterShowsWhatItPutsOnAndHidesWhatItTakesOff) {
   const std::string full = U32(501) + Entry23(1, 444, 1, 0);
   for (size_t n = 0; n < full.size(); ++n) Handle(23, full.substr(0, n));
   EXPECT_EQ(other->FLook1.Item, 27173);
+}
+
+// An ancient weapon put on whose first record of its item and value has the burst
+// attribute and no art yet asks for the art with the list of kind 23.
+TEST_F(RoleRecords, AnAncientWeaponWithAnArtlessBurstAsksForItsArt) {
+  ASSERT_NE(wb_OzmForm, nullptr);
+  const struct {
+    const char* name;
+    uint16_t item, value;
+    uint8_t kindA, kindB;
+    uint16_t art;
+    bool asks;
+  } cases[] = {
+      {"the burst first, no art", 11180, 77, 11, 3, 0, true},
+      {"the burst second, no art", 18124, 77, 2, 11, 0, true},
+      {"the burst with its art", 11180, 77, 11, 3, 2708, false},
+      {"no burst", 11180, 77, 2, 3, 0, false},
+      {"another value", 11180, 78, 11, 3, 0, false},
+      {"not an ancient weapon", 11179, 77, 11, 3, 0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearWeaponRecords();
+    uint8_t* p = wb_WeaponRecords.Ancient[2].data();
+    p[0] = 77;  // the key: the weapon's value
+    p[6] = static_cast<uint8_t>(c.item), p[7] = static_cast<uint8_t>(c.item >> 8);
+    p[9] = c.kindA, p[11] = c.kindB;
+    p[23] = static_cast<uint8_t>(c.art), p[24] = static_cast<uint8_t>(c.art >> 8);
+    if (wb_OzmForm->FShown) wb_OzmForm->CloseList();
+    Handle(23, U32(10001) + Entry23(6, c.item, c.value, 0));
+    EXPECT_EQ(wb_OzmForm->FShown, c.asks);
+    if (c.asks) {
+      EXPECT_EQ(wb_OzmForm->FTitle, "请设定『爆』搭配的武功");
+    }
+  }
+  if (wb_OzmForm->FShown) wb_OzmForm->CloseList();
+  ClearWeaponRecords();
 }
 
 TEST_F(RoleRecords, WearLevelsMartialArtsLinksAndSects) {

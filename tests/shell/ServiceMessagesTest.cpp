@@ -19,6 +19,10 @@
 #include "shell/stage/Dispatch.h"
 #include "ui/MenuHandler.h"
 #include "ui/OKCancelForm.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+#include "world/NPC.h"
+#include "world/NPCManager.h"
 #include "world/Role.h"
 #include "world/Wix_HighLevelSkill.h"
 #include "world/Ozm_ItemNpc.h"
@@ -57,6 +61,43 @@ TEST_F(Service, IgnoredSubCodesDoNothingAndNoneWaitsForAFeature) {
   EXPECT_TRUE(Notices().empty());
   for (const TDispatch::TNotBuiltEntry& e : ServerDispatch().NotBuiltEntries())
     EXPECT_EQ(e.What.find("server message 189"), std::string::npos) << e.What;
+}
+
+// The ranking records (189/67): an empty place reads "从缺", and on the ranking map the
+// three ranking NPCs (keys 38, 39, 36) take the figure of their record's state.
+TEST_F(Service, TheRankingRecordsNameTheVacantPlacesAndDressTheRankingNpcs) {
+  ASSERT_NE(wb_NPCManager, nullptr);
+  Twb_NPC* npcs[3] = {};
+  const uint16_t keys[3] = {38, 39, 36};
+  for (int i = 0; i < 3; ++i) {
+    npcs[i] = wb_NPCManager->GetByIndex(wb_NPCManager->AddNpc(keys[i], 41288, "statue"));
+    ASSERT_NE(npcs[i], nullptr);
+    npcs[i]->FRecord.Word25 = 41378;
+  }
+  const auto records = [](uint8_t a, uint8_t b, uint8_t c) {
+    std::string out;
+    for (uint8_t state : {a, b, c}) {
+      std::string rec(TServiceState::kRankBytes, '\x07');
+      rec[28] = static_cast<char>(state);
+      out += rec;
+    }
+    return out;
+  };
+  const uint16_t away = Own().GetMapNo();
+  Send189(67, records(2, 1, 2));
+  EXPECT_EQ(npcs[0]->GetFigure(), 41378) << "off the ranking map nothing changes";
+  Own().SetMapNo(2800);
+  Send189(67, records(2, 1, 0));
+  EXPECT_EQ(npcs[0]->GetFigure(), 41388);
+  EXPECT_EQ(npcs[1]->GetFigure(), 41386);
+  EXPECT_EQ(npcs[2]->GetFigure(), 41378);
+  EXPECT_EQ(wb_ServiceState.RankRecords[2][29], 4) << "the vacant place is named";
+  EXPECT_EQ(wb_ServiceState.RankRecords[2][8], 0);
+  Send189(67, records(1, 2, 2));
+  EXPECT_EQ(npcs[0]->GetFigure(), 41385);
+  EXPECT_EQ(npcs[1]->GetFigure(), 41389);
+  EXPECT_EQ(npcs[2]->GetFigure(), 41390);
+  Own().SetMapNo(away);
 }
 
 TEST_F(Service, SmallServices) {

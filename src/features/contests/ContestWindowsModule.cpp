@@ -14,6 +14,7 @@
 #include "features/contests/WugonRaceForm.h"
 #include "features/contests/qor_Pop_5.h"
 #include "ui/MenuHandler.h"
+#include "world/session/GameEvents.h"
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
 
@@ -29,6 +30,10 @@ void RegisterContestWindows(TGameModule& m) {
   m.Window(wb_QorStitchQA);
   m.Window(wb_QorInquireQA);
   m.Window(wb_QorQAExchange);
+  // Small game 17's end takes its question form away.
+  m.On<TQuestionFormEnded>([](TQuestionFormEnded&) {
+    if (TOzm_StitchQA* quiz = wb_StitchQA) quiz->Close();
+  });
 }
 
 void OpenSectRaceFor(uint16_t School) {

@@ -10,6 +10,7 @@
 
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
+#include "features/contests/ActivityEvents.h"
 #include "features/mall/Ozm_Laba.h"
 #include "hud/ControlForm.h"
 #include "net/PayloadReader.h"
@@ -21,12 +22,16 @@
 #include "world/NPCManager.h"
 #include "world/SceneState.h"
 #include "world/session/Dispatch.h"
+#include "world/session/GameEvents.h"
 #include "world/session/GameSession.h"
 
 namespace {
 
 constexpr uint8_t kEventContestMessage = 169;
 constexpr int32_t kArenaNpc = 60007, kArenaFigureBase = 10664;
+// The NPC of each event stage 1..7 on map 2806: its code and variant.
+constexpr std::pair<int32_t, int32_t> kStageNpcs[7] = {{41269, 6},  {41270, 9},  {41271, 7}, {41272, 10},
+                                                       {41273, 11}, {41274, 12}, {41275, 8}};
 // The boss whose invulnerability notices 181 and 182 tell.
 constexpr const char* kInvulnerableBoss = "魔影妖王";
 constexpr uint32_t kBossBannerSeconds = 2;
@@ -353,14 +358,12 @@ void OnEventFlag(TSessionContext&, TPayloadReader& r) {
 }
 
 void OnEventStage(TSessionContext&, TPayloadReader& r) {
-  static constexpr std::pair<int32_t, int32_t> kStageNpc[7] = {{41269, 6},  {41270, 9},  {41271, 7}, {41272, 10},
-                                                               {41273, 11}, {41274, 12}, {41275, 8}};
   TMapEventState* s = MapEventState();
   const uint8_t stage = r.U8("the stage");
   if (!s || stage < 1 || stage > 7) return;
   s->EventStage = stage;
   if (CurrentMapNo() != 2806 || !wb_NPCManager) return;
-  const auto [code, variant] = kStageNpc[stage - 1];
+  const auto [code, variant] = kStageNpcs[stage - 1];
   ShowEventNpc(EventNpcAt(wb_NPCManager->FindByCode(code, variant)), true);
 }
 
@@ -401,6 +404,34 @@ void OnShowFlag(TSessionContext&, TPayloadReader& r) {
   }
 }
 
+// Whether a map NPC shows by the events kept here: the command panel's flag of its
+// code, its pair of code and variant for the event stage on map 2806, and the
+// wandering NPC on the map the activity messages sent it to.
+void AnswerEventNpcShown(TEventNpcShownAsked& e) {
+  const TMapEventState* s = MapEventState();
+  for (size_t k = 0; k < std::size(kPanelShowFlags); ++k)
+    if (kPanelShowFlags[k].Npc == e.Code) e.Shown = s && s->ShowFlags[k] != 0 ? 1 : 0;
+  if (e.Map == 2806 && e.Code >= 41269 && e.Code <= 41275) {
+    const uint8_t stage = s ? s->EventStage : 0;
+    e.Shown = stage >= 1 && stage <= 7 && kStageNpcs[stage - 1].first == e.Code && kStageNpcs[stage - 1].second == e.Key
+                  ? 1
+                  : 0;
+  }
+  if (e.Code == events::kWanderingNpc) {
+    const TActivityEventsState* a = ActivityEventsState();
+    e.Shown = 0;
+    if (!a || a->WanderMap == 0 || a->WanderMap != e.Map) return;
+    for (int32_t p = 1; p <= events::kWanderPlaces; ++p)
+      if (const events::TPlace* at = events::WanderPlace(p); at->Map == e.Map) {
+        e.Shown = 1;
+        e.Placed = true;
+        e.X = at->X;
+        e.Y = at->Y;
+        return;
+      }
+  }
+}
+
 }  // namespace
 
 TMapEventState* MapEventState() { return SessionState<TMapEventState>(); }
@@ -412,6 +443,7 @@ bool MazeRoomLit(int32_t Room) {
 
 void RegisterMapEvents(TGameModule& m) {
   m.State<TMapEventState>();
+  m.On<TEventNpcShownAsked>(AnswerEventNpcShown);
   TDispatch& d = m.Handlers();
   const char* name = "HandleContestMessage";
   d.AddSub(kEventContestMessage, 98, name, OnMazeRooms);

@@ -13,7 +13,6 @@
 #include "battle/KFManager.h"
 #include "engine/tables/ItemTable.h"
 #include "engine/util/GameNotice.h"
-#include "engine/util/NotBuilt.h"
 #include "engine/util/StrUtils.h"
 #include "features/contests/QuizScore.h"
 #include "features/contests/StitchQA.h"
@@ -31,6 +30,7 @@
 #include "shell/input/InputRules.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
+#include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -125,7 +125,11 @@ void OnQuizEventFlag(TStageContext& Stage, TPayloadReader& r) {
   const uint8_t value = r.U8("the value");
   if (!role) return;
   if (value == 1) {
-    activity::StartQuizEvent(*role, SceneCtrlMapNo(), [] { NotBuilt("items", "CancelBusyActivities"); });
+    // The event ends what the character is busy with: of that, a pending cursor action
+    // is cancelled as a right press cancels it (docs/limits.md).
+    activity::StartQuizEvent(*role, SceneCtrlMapNo(), [] {
+      if (wb_Cursor && wb_Cursor->Kind != 0) wb_Cursor->CancelClickAction();
+    });
   } else if (value == 2) {
     role->FQuizFlag = 0;
   }

@@ -7,7 +7,6 @@
 
 #include "engine/tables/ItemTable.h"
 #include "engine/util/GameNotice.h"
-#include "engine/util/NotBuilt.h"
 #include "features/houses/GoldStoveForm.h"
 #include "features/trade/Wix_HighLevelSkillRepair.h"
 #include "net/PayloadReader.h"
@@ -26,7 +25,6 @@ using handlers::KnownName;
 
 namespace {
 
-constexpr const char* kSkillsArea = "features/skills";
 constexpr uint16_t kEssence = 22;
 
 void Say(const std::string& text) { AddNotice(text, 0); }
@@ -83,7 +81,6 @@ void OnAdvancedSkillTraining(TStageContext&, TPayloadReader& r) {
 
 void OnRestoreResult(TStageContext&, TPayloadReader& r) {
   Say(r.U8("the result") == 1 ? "还原成功" : "还原失败");
-  NotBuilt(kSkillsArea, "Twix_HighLevelSkill restore list");
   while (r.Has(5)) {
     const uint16_t item = r.U16("the item");
     const uint16_t value = r.U16("the value");

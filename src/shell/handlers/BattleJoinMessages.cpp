@@ -10,7 +10,6 @@
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
 #include "engine/tables/NpcTable.h"
-#include "engine/util/NotBuilt.h"
 #include "engine/util/Ranges.h"
 #include "net/PayloadReader.h"
 #include "platform/Random.h"
@@ -70,10 +69,6 @@ bool JoinPlayer(Human& U, int32_t Id, uint8_t ListIndex, bool KeepIndex) {
 
 void SetPlayerLifeMax(Human& U, bool Missing) { U.LifeMax = PlayerLifeMax(U.CharIndex, Missing, U.Life); }
 
-void ContestMemberRules(const TDZ_Fight& F) {
-  if (F.FBattleKind == 28) NotBuilt("shell", "the stage's contest member list and the kind-28 hidden bytes");
-}
-
 // The first free player slot from From on, -1 when none. A message only fills
 // slots, so the search of its next entry starts after the slot found last (From is
 // moved on): a roster of 250 players costs one pass, not 250.
@@ -113,11 +108,9 @@ void OnPlayersJoin(TDZ_Fight& F, TPayloadReader& R) {
     if (slot != 0) SetStatusesFromBits(u, bits);
     CopyMapStatuses(F, slot);
     u.Down = 0;
-    ContestMemberRules(F);
     F.SetUnitDown(slot, 1);
     F.OnFoeJoined(u.Side);
   }
-  NotBuilt("world", "the player record's team number");
   RosterChanged(F);
 }
 
@@ -183,7 +176,6 @@ void OwnCellEntry(TDZ_Fight& F, const TCellEntry& E) {
   if (HasGuardIn(F, u.GuardSlot)) u.Watching = 1;
   u.OwnerId = E.OwnerId;
   F.PlaceUnitPixels(u);
-  ContestMemberRules(F);
   u.Down = 0;
   F.SetUnitDown(0, 1);
 }
@@ -287,9 +279,6 @@ void NpcCellEntry(TDZ_Fight& F, const TCellEntry& E) {
 }
 
 void OnCellRoster(TDZ_Fight& F, TPayloadReader& R) {
-  constexpr int32_t kArenaMaps[] = {645500, 645600, 819100};
-  if (F.FBattleKind == 14 && std::find(std::begin(kArenaMaps), std::end(kArenaMaps), F.FMapId) != std::end(kArenaMaps))
-    NotBuilt("battle", "TDZ_Fight.SetArenaCaption: the arena's place caption");
   const uint16_t count = R.U16("the entry count");
   const int32_t size = EntrySize(R, 2, count, kShortCellEntry);
   const int32_t own = OwnCharacterId();

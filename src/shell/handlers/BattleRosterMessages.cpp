@@ -10,7 +10,6 @@
 #include "battle/KImage.h"
 #include "battle/MoveTiming.h"
 #include "engine/tables/NpcTable.h"
-#include "engine/util/NotBuilt.h"
 #include "engine/util/Ranges.h"
 #include "net/PayloadReader.h"
 #include "platform/SysUtils.h"
@@ -239,12 +238,9 @@ void TurnNpc(TDZ_Fight& F, Human& U, int32_t Slot, uint8_t Speed, uint8_t Radius
         U.AttackRange = r.Attack;
       }
   }
-  if (kind == 3 && (F.FMapId == 19002 || F.FMapId == 19003)) {
-    // Restarted while the scene's activity switch is 0; nothing keeps that switch yet,
-    // so it reads 0.
-    NotBuilt("battle", "the battle scene's activity switch (turn values in battle kind 3)");
-    StartNpcAi(F, Slot);
-  }
+  // Restarted as while the scene's activity switch is 0: nothing sets that switch
+  // (docs/limits.md).
+  if (kind == 3 && (F.FMapId == 19002 || F.FMapId == 19003)) StartNpcAi(F, Slot);
   if (TGTime* timer = F.UnitTimer(U)) timer->Restart();
 }
 

@@ -4,8 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/util/NotBuilt.h"
 #include "engine/util/StrUtils.h"
+#include "features/contests/ContestServices.h"
+#include "features/contests/GiftOpeners.h"
 #include "hud/CommandForm.h"
 #include "hud/ControlForm.h"
 #include "hud/NoteForm.h"
@@ -205,9 +206,10 @@ void OnSystemNotice(TStageContext& Stage, TPayloadReader& r) {
     if (r.Has(4)) r.U32("value C");  // sent, not used
     if (wb_MsgSender) wb_MsgSender->SetServerValue(static_cast<int32_t>(serverValue));
     if (wb_Role1) wb_Role1->RotItems(itemTime);
-    // The gift window opens here unless daily flag 10 is set, when keyed entry 5 of
-    // the gift table holds a value: both come with contest values 46..49.
-    NotBuilt("shell", "daily gift flag 10 and keyed entry 5 (contest values 46-49) before the daily login gift window");
+    // The daily login gift window, unless daily flag 10 is set, when keyed entry 5
+    // holds a value (both come with the contest message's gift values).
+    const TContestServicesState* gifts = ContestServices();
+    if (gifts && !gifts->TestGiftFlag(10) && gifts->FindKeyed(5).Value > 0) OpenDayLoginWindow();
     return;
   }
   Stage.ShowSystemNotice(kind, r.Rest());

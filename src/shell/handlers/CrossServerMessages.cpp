@@ -7,7 +7,6 @@
 
 #include "engine/util/FileLog.h"
 #include "engine/util/GameNotice.h"
-#include "engine/util/NotBuilt.h"
 #include "engine/util/StrUtils.h"
 #include "features/contests/CrossBattle.h"
 #include "features/contests/Qor_WCGForm.h"
@@ -371,7 +370,6 @@ void OnCrossChat(TStageContext& Stage, TPayloadReader& r) {
 
 void OnCrossMode(TStageContext&, TPayloadReader&) {
   if (wb_Commute) wb_Commute->FUseSecondSocket = true;
-  NotBuilt("items", "the item-use state's timed-use block, cleared in cross-server mode");
 }
 
 // Four decimal numbers 0..255 between dots.

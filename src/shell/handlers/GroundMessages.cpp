@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/tables/ItemTable.h"
-#include "engine/util/NotBuilt.h"
 #include "world/Wix_HighLevelSkill.h"
 #include "items/ItemForm.h"
 #include "net/Commute.h"
@@ -84,7 +83,6 @@ void OnItemBagChange(TStageContext&, TPayloadReader& r) {
   } else {
     for (uint8_t i = 0; i < count; ++i)
       if (!wb_Role1->RemoveBagItem(item, value, 17, slot) && !wb_Role1->RemoveBagItem(item, value, 0, slot)) break;
-    if (ItemKind(item) == 27) NotBuilt("world", "The item's timed effect on the own figure (Twb_Man.StartItemEffect)");
   }
   const bool tool = item == 45001 || item == 45007 || item == 45010 || item == 45401 || item == 45403 ||
                     item == 45421 || item == 45423;

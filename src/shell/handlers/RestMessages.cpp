@@ -5,7 +5,6 @@
 
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
-#include "engine/util/NotBuilt.h"
 #include "features/gm/GMResultForms.h"
 #include "hud/ControlForm.h"
 #include "items/ListPops.h"
@@ -103,8 +102,6 @@ void OnTimedItemEffect(TStageContext& Stage, TPayloadReader& r) {
     }
     default: break;
   }
-  if (wb_ManManager && wb_ManManager->FOwnMan)
-    NotBuilt("world", "The own figure's look bits recomputed after a timed effect");
 }
 
 // The date from which the points turn into a month fee instead of opening the list.

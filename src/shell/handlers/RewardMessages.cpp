@@ -8,7 +8,6 @@
 
 #include "engine/tables/ItemTable.h"
 #include "engine/util/GameNotice.h"
-#include "engine/util/NotBuilt.h"
 #include "features/contests/PrizeHunter.h"
 #include "features/martial/SC_DelSKillForm.h"
 #include "features/pets/PetForm.h"
@@ -144,7 +143,6 @@ void OnIntimidateResult(TStageContext&, TPayloadReader& r) {
   if (r.U8("the result") != 1) {
     AddNotice("威吓失败", 0);
     if (wb_Cursor) wb_Cursor->Reset();
-    NotBuilt("battle", "The fight that follows a failed intimidation");
     return;
   }
   const uint16_t jing = r.U16("the jing");

@@ -5,9 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/util/NotBuilt.h"
+#include "items/ListPops.h"
 #include "net/PayloadReader.h"
 #include "shell/stage/Dispatch.h"
+#include "shell/handlers/WeaponRecords.h"
 #include "shell/stage/StageContext.h"
 #include "text/ChineseType.h"
 #include "world/FactionManager.h"
@@ -29,6 +30,22 @@ Twb_Man* ManOfId(int32_t id) {
 bool ShowsEquippedList(uint16_t item) {
   return (item >= 11180 && item <= 11184) || (item >= 12181 && item <= 12185) || (item >= 13105 && item <= 13109) ||
          (item >= 14095 && item <= 14099) || (item >= 15119 && item <= 15123) || (item >= 18120 && item <= 18124);
+}
+
+// The ancient weapon just put on asks for its burst art: when the first of the forty
+// records of its item and value carries the burst attribute (kind 11) without an art
+// yet, the list of the arts to choose opens for it.
+void ShowEquippedItemList(uint16_t item, uint16_t value) {
+  constexpr size_t kItemAt = 6, kKindAt = 9, kArtAt = 23;
+  constexpr uint8_t kBurst = 11;
+  const auto u16 = [](const uint8_t* p, size_t at) { return static_cast<uint16_t>(p[at] | (p[at + 1] << 8)); };
+  for (const TWeaponRecords::TAncient& rec : wb_WeaponRecords.Ancient) {
+    const uint8_t* p = rec.data();
+    if (WeaponRecordKey(p) == 0 || WeaponRecordKey(p) != value || u16(p, kItemAt) != item) continue;
+    if ((p[kKindAt] == kBurst || p[kKindAt + 2] == kBurst) && u16(p, kArtAt) == 0)
+      BuildQorListPop(0, 23, std::to_string(value));
+    return;
+  }
 }
 
 constexpr size_t kOrgNameLimit = 20;
@@ -58,7 +75,7 @@ void OnEquipmentPutOn(TStageContext&, TPayloadReader& r) {
         wb_Role1->ConfirmEquip(slot, item, value, tag);
     }
     if (man) man->SetEquipLook(slot, item, value, tag);
-    if (ShowsEquippedList(item)) NotBuilt("items", "server message 23 (ShowEquippedItemList)");
+    if (ShowsEquippedList(item)) ShowEquippedItemList(item, value);
   }
 }
 

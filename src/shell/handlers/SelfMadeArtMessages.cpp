@@ -10,7 +10,6 @@
 #include "battle/KFManager.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
-#include "engine/util/NotBuilt.h"
 #include "features/martial/EditLight.h"
 #include "features/martial/LightForm.h"
 #include "features/martial/MainWugon.h"
@@ -270,7 +269,6 @@ void OnWugonCreation(TStageContext& Stage, TPayloadReader& r) {
       return;
     case 3:
       StoreSelfMadePage(Stage, r, 0);
-      NotBuilt("features/martial", "drill resume after the self-made art list (TOzm_DrillWugon.ResumeDrill)");
       return;
     case 4: return Notice(r.U8("the result") == 1 ? "自创一般武学成功" : "自创一般武学失败");
     case 5: return OnCombinedInvite(Stage, r);

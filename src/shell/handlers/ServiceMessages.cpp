@@ -8,7 +8,6 @@
 #include <string>
 
 #include "engine/util/GameNotice.h"
-#include "engine/util/NotBuilt.h"
 #include "features/houses/Radar.h"
 #include "features/mall/InnerPill.h"
 #include "features/mall/Ozm_Laba.h"
@@ -24,6 +23,7 @@
 #include "ui/OKCancelForm.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "world/NPCManager.h"
 #include "world/Ozm_ItemNpcManager.h"
 #include "world/Role.h"
 
@@ -128,8 +128,9 @@ void OnRankRecords(TStageContext&, TPayloadReader& r) {
     std::copy(kVacant.begin(), kVacant.end(), rec.begin() + 30);
     rec[8] = 0;
   }
-  if (wb_Role1 && wb_ManManager && wb_ManManager->FOwnMan && wb_ManManager->FOwnMan->GetMapNo() == 2800)
-    NotBuilt("world", "ranking NPC figures");
+  // On the ranking map the three ranking NPCs take the figures of the records' states.
+  if (wb_Role1 && wb_NPCManager && wb_ManManager && wb_ManManager->FOwnMan && wb_ManManager->FOwnMan->GetMapNo() == 2800)
+    wb_NPCManager->ShowFlagStates(s.RankRecords[0][28], s.RankRecords[1][28], s.RankRecords[2][28]);
 }
 
 void OnExchangeResult(TStageContext& Stage, TPayloadReader& r) {

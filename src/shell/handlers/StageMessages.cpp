@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "engine/util/FrameClock.h"
-#include "engine/util/NotBuilt.h"
 #include "engine/util/WireBytes.h"
 #include "net/NetCommon.h"
 #include "net/PayloadReader.h"
@@ -20,6 +19,7 @@
 #include "world/Role.h"
 #include "engine/util/GameNotice.h"
 #include "shell/handlers/HandlerLookups.h"
+#include "scene/SceneCtrl.h"
 
 namespace {
 
@@ -27,11 +27,14 @@ void OnEmptyMessage(TStageContext&, TPayloadReader&) {}
 
 void OnHunterMove(TStageContext& Stage, TPayloadReader& r) {
   // u32 scene clock, then the play time as the server counts it (75-second units).
-  const std::string_view payload = r.Whole();
-  if (payload.size() < 8) throw std::out_of_range("hunter clock shorter than 8 bytes");
-  Stage.FServerPlayTime = BytesToU32(payload.substr(4, 4));
-  // The scene clock and the hunters come with the scene's hunters.
-  NotBuilt("scene", "server message 51 (OnHunterMove): the scene clock and the hunters");
+  const uint32_t clock = r.U32("the scene clock");
+  Stage.FServerPlayTime = r.U32("the play time");
+  // The game time is taken as it comes, its quarter starting now; the next clock tick
+  // works out the daylight from it.
+  if (Twb_SceneCtrl* scene = wb_SceneCtrl) {
+    wb_GameTime = static_cast<int32_t>(clock);
+    scene->FClockBase = wb_NowTime;
+  }
 }
 
 void OnPendingRequest(TStageContext& Stage, TPayloadReader& Reader) {

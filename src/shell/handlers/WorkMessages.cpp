@@ -11,7 +11,6 @@
 #include "engine/tables/ItemTable.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
-#include "engine/util/NotBuilt.h"
 #include "features/mall/PlayAssistantForm.h"
 #include "features/trade/EscortHandle.h"
 #include "shell/handlers/AutoWorkTools.h"
@@ -239,10 +238,9 @@ void OnToolBroken(TStageContext&, TPayloadReader& r) {
     }
     return;
   }
-  if (autoCursor) {
-    NotBuilt("world", "The work cursor's own continuation with the next tool");
-    return;
-  }
+  // The automatic work cursor stops here: its own continuation with the next tool
+  // is not known (docs/limits.md).
+  if (autoCursor) return;
   if (!role->StartAutoWork(2)) DropWorkTarget();
 }
 

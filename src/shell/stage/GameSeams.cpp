@@ -423,12 +423,10 @@ class TClientSceneLinks final : public ISceneLinks {
   std::vector<int32_t> SceneStates() const override {
     return StageContext() ? StageContext()->FSceneStates : std::vector<int32_t>();
   }
-  // The counter's camping item: the panel keeps the NPC that asked, not yet the row
-  // the player picked.
+  // The counter's camping item: the panel keeps the NPC that asked; which row the
+  // player picked is kept by nothing, so nothing is sent (docs/limits.md).
   void SendPendingCampingItem() override {
-    if (!wb_CommandForm || wb_CommandForm->FPendingNpcCode != 58204) return;
-    wb_CommandForm->FPendingNpcCode = 0;
-    NotBuilt("hud", "the counter's camping item row");
+    if (wb_CommandForm && wb_CommandForm->FPendingNpcCode == 58204) wb_CommandForm->FPendingNpcCode = 0;
   }
   // The own work of the map frame: the work step while the role works, then on the
   // farm maps the plots' growth and the tending of the own plot.

@@ -412,6 +412,21 @@ struct TShipWindowShown {
   bool Shown = false;
 };
 
+// Small game 17 ended: its question form leaves the window stack and is freed.
+struct TQuestionFormEnded {};
+// A map NPC whose showing follows the events the contest and activity messages keep
+// (the panels' NPC flags, the event stage, the wandering NPC): its code, variant key
+// and the own map. The answer: Shown 1 or 0 (-1: no rule of the events), and a place
+// to stand at when Placed.
+struct TEventNpcShownAsked {
+  int32_t Code = 0;
+  int32_t Key = 0;
+  int32_t Map = 0;
+  int8_t Shown = -1;  // the answer
+  bool Placed = false;
+  int32_t X = 0, Y = 0;
+};
+
 // Every event above, in its order: the game's modules answer each one
 // (tests/shell/GameSessionTest.cpp).
 using TGameEvents = std::tuple<
@@ -436,7 +451,7 @@ using TGameEvents = std::tuple<
     TItemCommandAsked, TCastrationAnswered, TFireworkTextTyped, TDuelCardClicked, TTalkTargetChosen,
     TPrologueRead, TForgetSkillAsked, TSummitCounterAsked, TRoleDeletionAsked, TBoardGameAsked,
     TEquipmentPickerAsked, TProposalClicked, TOwnShipAsked, TShipWindowShown, TMarriagePickClicked,
-    TItemCounterAsked>;
+    TItemCounterAsked, TQuestionFormEnded, TEventNpcShownAsked>;
 
 // Raises Event on the session of the world: true when a module answered it (and filled
 // its answer fields); false outside the world or when no module answers it.

@@ -13,6 +13,7 @@
 #include "fixtures/QuizBankWriter.h"
 #include "hud/CommandFixture.h"
 #include "net/QuizCodes.h"
+#include "scene/SceneCtrl.h"
 #include "support/TempFolder.h"
 #include "ui/CloseButton.h"
 #include "ui/PictureStrip.h"
@@ -221,6 +222,24 @@ TEST_F(StitchQA, OneQuizAtATime) {
   EXPECT_EQ(wb_StitchQA, first);
   EXPECT_EQ(first->FKind, 3);
   EXPECT_TRUE(SentHex().empty());
+}
+
+// Small game 17 is played in the question form: the game's end takes the form away
+// without an answer, and the scene's end of the game is what asks for that.
+TEST_F(StitchQA, TheEndOfSmallGameSeventeenClosesTheQuestionForm) {
+  Open(3, std::string("\x01\x00\x01", 3));
+  ASSERT_NE(wb_StitchQA, nullptr);
+  Twb_SceneCtrl scene;
+  scene.FSceneKind = 0;
+  scene.StartSmallGame(17);
+  SentHex();
+  scene.EndSmallGame();
+  Frame();
+  EXPECT_EQ(wb_StitchQA, nullptr);
+  for (const std::string& m : SentHex())  // the game's own end goes out, no answer
+    EXPECT_TRUE(m.rfind("94 ", 0) != 0 && m.rfind("98 ", 0) != 0) << m;
+  scene.EndSmallGame();  // no form: nothing more
+  EXPECT_EQ(wb_StitchQA, nullptr);
 }
 
 TEST_F(StitchQA, TheLanternsRiddleOpensKindTwoAndBlocksFurtherClicks) {

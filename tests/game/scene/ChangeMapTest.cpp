@@ -41,10 +41,8 @@ class TChangeLinks final : public ISceneLinks {
     int32_t X, Y, Dir, Map;
   };
   std::vector<TFar> Far;
-  bool War = false;
   bool HorseBarred = false;
   void SendChangeScene(int32_t x, int32_t y, int32_t dir, int32_t map) override { Far.push_back({x, y, dir, map}); }
-  bool HeadquartersWar(int32_t) const override { return War; }
   std::string AccountName() const override { return "tester"; }
   bool IsHouseMap(int32_t map) const override { return map == 23011; }
   bool IsHorseBarred(int32_t) const override { return HorseBarred; }
@@ -117,15 +115,6 @@ TEST_F(ChangeMap, HeadquartersZonesAndTheirOwners) {
   Door(9614);
   EXPECT_EQ(Scene->FSceneWaiting, 0);
   EXPECT_TRUE(Notices().empty());
-  Links.War = true;
-  Door(9606);
-  EXPECT_EQ(Notices(), std::vector<std::string>{"开战期间,请找总坛看守员"});
-  // While the notice queue still holds it, the refusal adds no second one.
-  const TNoticeTextCheck before =
-      SetNoticeTextCheck([](const std::string& text) { return text == "开战期间,请找总坛看守员"; });
-  Door(9606);
-  EXPECT_TRUE(Notices().empty());
-  SetNoticeTextCheck(before);
 }
 
 TEST_F(ChangeMap, AMapThatBarsPortersLetsTheHiredOneGo) {
@@ -229,12 +218,6 @@ TEST_F(ChangeMap, RefusalsInTheirOrder) {
        {"佣兵不能带上船"}, false},
       {"the boat from another map", 67, 2885, [this] { Own().FPet = std::make_unique<Tcs_Pet>(); }, {},
        true},
-      {"a headquarters at war, grouped", 1000, 9606,
-       [&] {
-         Links.War = true;
-         grouped(true)();
-       },
-       {"开战期间,请找总坛看守员"}, false},
       {"a headquarters in a group", 1000, 9606, grouped(true), {"组队不能进入"}, false},
       {"an unowned headquarters", 1000, 9606, org(0, 0, 1), {}, false},
       {"another organisation's headquarters", 1000, 9606, org(7, 8, 1), {}, false},
@@ -259,7 +242,6 @@ TEST_F(ChangeMap, RefusalsInTheirOrder) {
     // Back to a character alone, on foot, without organisation.
     Sent();
     Links.Far.clear();
-    Links.War = false;
     Scene->FSceneWaiting = 0;
     Scene->FFightPending = 0;
     Scene->FSceneKind = 0;

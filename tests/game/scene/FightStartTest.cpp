@@ -44,19 +44,7 @@ class TFightLinks final : public ISceneLinks {
     std::vector<uint8_t> Units;
   };
   std::vector<TLoad> Loads;
-  struct TPreset {
-    int32_t Slot, Value, Column, Row;
-  };
-  std::vector<TPreset> Presets;
   void LoadBattleMap(int32_t map, const std::vector<uint8_t>& units) override { Loads.push_back({map, units}); }
-  bool PresetUnit(int32_t slot, int32_t& value, int32_t& column, int32_t& row) const override {
-    for (const TPreset& p : Presets)
-      if (p.Slot == slot) {
-        value = p.Value, column = p.Column, row = p.Row;
-        return true;
-      }
-    return false;
-  }
 };
 
 // The fields of an attack request.
@@ -264,7 +252,6 @@ TEST_F(FightStart, TheMessageFightOfTheRaceMapReadsItsUnitFileWithinItsSize) {
   std::string units(12'000, '\0');
   units[0] = 3, units[1] = 10, units[2] = 20;
   Tmp.Put("dat/NpcRace4.dat", units + std::string(100, '\x09'));  // longer than 3,000 entries
-  Links.Presets = {{1, 77, 5, 6}, {3, 78, 250, 250}, {4, 79, 251, 0}};
   Scene->StartMessageFight(123, 1, 2, 0, 11, 4, 0, 999914, 55, 4);
   EXPECT_EQ(Fight.FMapId, 9604);
   EXPECT_EQ(Fight.FBattleKind, 11);
@@ -274,9 +261,6 @@ TEST_F(FightStart, TheMessageFightOfTheRaceMapReadsItsUnitFileWithinItsSize) {
   EXPECT_EQ(Links.Loads[0].Map, 9604);
   ASSERT_EQ(Links.Loads[0].Units.size(), 12'000u);
   EXPECT_EQ(Links.Loads[0].Units[2], 20);
-  EXPECT_EQ(Fight.Cell(6, 5)->NpcNumber, 77);
-  EXPECT_EQ(Fight.Cell(250, 250)->NpcNumber, 78);
-  EXPECT_EQ(s.SeveralPresets, 1);
   EXPECT_EQ(s.Second.Flag, 1);
   EXPECT_EQ(s.Sides[0].StartMode, 1);
   EXPECT_EQ(s.SideMode, 4);

@@ -22,6 +22,8 @@
 #include "support/FakeKeys.h"
 #include "support/SenderWorld.h"
 #include "ui/Cursor.h"
+#include "ui/GameInputSink.h"
+#include "world/NPC.h"
 #include "world/Group.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -35,7 +37,6 @@ class TRecordingLinks final : public ISceneLinks {
  public:
   std::vector<std::string> Calls;
   int32_t Faint = 0;
-  int32_t Npc = -1;
   int Particles = 0;
   std::vector<uint16_t> WorkMaps;  // the map of every work step
   void StepParticles() override { ++Particles; }
@@ -48,7 +49,6 @@ class TRecordingLinks final : public ISceneLinks {
   void SendRestDone() override { Calls.push_back("rest done"); }
   void ExitGame() override { Calls.push_back("exit"); }
   int32_t OwnFaintCounter() const override { return Faint; }
-  int32_t NpcCode(const TObject*) const override { return Npc; }
   int Count(const std::string& what) const {
     int n = 0;
     for (const auto& c : Calls) n += c == what;
@@ -392,12 +392,58 @@ TEST_F(SceneTick, RefusedEffectsSayWhyAndSendNothing) {
 
   // The ferry talk wants a ship first.
   Scene.FMapNo = 9804;
-  Links.Npc = 39025;
-  Queue(9);
+  Twb_NPC ferryman;
+  ferryman.FCode = 39025;
+  Scene.PushEffect(&ferryman).FKind = 9;
   Scene.Tick();
   EXPECT_EQ(Notices.back(), "要先领船出海喔!");
   EXPECT_EQ(Scene.FEffectCount, 0);
   EXPECT_TRUE(Sent().empty());
+}
+
+// Aborting the effects ends a work or craft targeting cursor's action (its tool goes
+// back) before the cursor resets; other kinds are only reset.
+TEST_F(SceneTick, AbortingTheEffectsEndsATargetingCursorsAction) {
+  struct TCancels : IGameInputSink {
+    std::vector<int> kinds;
+    void CursorCancel(Twb_Cursor& c) override {
+      kinds.push_back(c.Kind);
+      c.SetKind(0);
+    }
+  } sink;
+  IGameInputSink* oldSink = SetGameInputSink(&sink);
+  Twb_Cursor cursor;
+  Twb_Cursor* old = wb_Cursor;
+  wb_Cursor = &cursor;
+  for (int kind : {20, 23, 21, 2}) {
+    cursor.Kind = kind;
+    Queue(14);
+    Scene.AbortEffects();
+    EXPECT_EQ(cursor.Kind, 0) << kind;
+    EXPECT_EQ(Scene.FEffectCount, 0) << kind;
+  }
+  EXPECT_EQ(sink.kinds, (std::vector<int>{20, 23}));
+  wb_Cursor = old;
+  SetGameInputSink(oldSink);
+}
+
+// The sowing ground takes the seeds of its list and every plantable item, nothing else.
+TEST_F(SceneTick, ThePlantingGroundTakesSeedsAndPlantableItems) {
+  Twb_Cursor cursor;
+  Twb_Cursor* old = wb_Cursor;
+  wb_Cursor = &cursor;
+  const struct {
+    uint16_t item;
+    int32_t kind;
+  } rows[] = {{45014, 21}, {44201, 21}, {59630, 21}, {45001, 20}, {44206, 20}};
+  for (const auto& r : rows) {
+    wb_Role1->FToolItem = r.item;
+    cursor.Kind = 20;
+    wb_Draw->FHoverWorkKind = 4;
+    Scene.Tick();
+    EXPECT_EQ(cursor.Kind, r.kind) << r.item;
+  }
+  wb_Cursor = old;
 }
 
 TEST_F(SceneTick, ARodOverWaterTurnsTheToolCursorAndBack) {

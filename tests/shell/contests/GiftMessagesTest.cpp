@@ -86,6 +86,28 @@ TEST_F(GiftMessages, TheDailyLoginStateOpensTheGiftWindowOnce) {
   EXPECT_EQ(wb_DayLogin, nullptr) << "offered once";
 }
 
+// The login values of the system notice (20, kind 4) offer the daily gift while keyed
+// entry 5 holds a value, unless daily flag 10 says it was taken.
+TEST_F(GiftMessages, TheLoginValuesOfferTheDailyGiftByKeyedEntryFiveAndFlagTen) {
+  const std::string login = std::string(1, '\x04') + W(1) + W(0) + W(5) + W(0);
+  Handle(20, login);
+  EXPECT_EQ(wb_DayLogin, nullptr) << "no keyed entry 5 yet";
+  Handle(169, Kind(49, std::string{'\x01', '\x05'}) + W(3));
+  Handle(20, login);
+  ASSERT_NE(wb_DayLogin, nullptr);
+  EXPECT_TRUE(wb_DayLogin->Visible);
+  wb_DayLogin->Close();
+  TickAt(wb_NowTime + 20);
+  ASSERT_EQ(wb_DayLogin, nullptr);
+  Handle(169, Kind(47, W(10) + std::string(1, '\x01')));
+  Handle(20, login);
+  EXPECT_EQ(wb_DayLogin, nullptr) << "flag 10 set";
+  Handle(169, Kind(47, W(10) + std::string(1, '\x00')));
+  Handle(169, Kind(49, std::string{'\x01', '\x05'}) + W(0));
+  Handle(20, login);
+  EXPECT_EQ(wb_DayLogin, nullptr) << "entry 5 without a value";
+}
+
 TEST_F(GiftMessages, TheReferrerPromptsBelongToAHiddenBonusForm) {
   Handle(174, std::string(1, '\x14'));
   ASSERT_NE(wb_Bonus, nullptr);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "features/contests/ActivityEvents.h"
 #include "features/contests/MapEvents.h"
 #include "features/contests/OzmBonus.h"
 #include "features/mall/Ozm_Laba.h"
@@ -128,6 +129,48 @@ TEST_F(MapEvents, TheCommandPanelFlagsShowTheirNpcOnTheirMap) {
   Handle(169, EB({213, 2}));
   EXPECT_EQ(State().ShowFlags[5], 1);
   EXPECT_TRUE(m.FShown);
+}
+
+// What the events keep decides again whenever a map's NPCs take their showing (as at
+// a map's load): the panel flags' NPCs, the stage NPC of map 2806 by its code and
+// variant, and the wandering NPC at its place on the map it was sent to.
+TEST_F(MapEvents, TheKeptEventsShowTheirNpcsWhenTheMapsNpcsAreShownAgain) {
+  OnMap(66);
+  Twb_NPC& flagged = Npc(60913, 1, 1, true);
+  flagged.UpdateShown();
+  EXPECT_FALSE(flagged.FShown) << "no flag yet";
+  Handle(169, EB({183, 1}));
+  flagged.SetShown(0);
+  flagged.UpdateShown();
+  EXPECT_TRUE(flagged.FShown);
+
+  OnMap(2806);
+  Handle(169, EB({174, 3}));
+  const struct {
+    uint16_t code;
+    int32_t key;
+    bool shown;
+  } stage[] = {{41271, 7, true}, {41271, 6, false}, {41270, 9, false}, {41275, 8, false}};
+  for (const auto& c : stage) {
+    Twb_NPC& n = Npc(c.code, 3, 3, !c.shown);
+    n.FKey = c.key;
+    n.UpdateShown();
+    EXPECT_EQ(n.FShown != 0, c.shown) << c.code << "/" << c.key;
+  }
+
+  const events::TPlace* place = events::WanderPlace(1);
+  ASSERT_NE(place, nullptr);
+  OnMap(static_cast<uint16_t>(place->Map));
+  Twb_NPC& wanderer = Npc(events::kWanderingNpc, 7, 7, true);
+  wanderer.UpdateShown();
+  EXPECT_FALSE(wanderer.FShown) << "sent nowhere yet";
+  Handle(50, EB({92, 1}));
+  wanderer.SetShown(0);
+  wanderer.FX = wanderer.FY = 7;
+  wanderer.UpdateShown();
+  EXPECT_TRUE(wanderer.FShown);
+  EXPECT_EQ(wanderer.FX, place->X);
+  EXPECT_EQ(wanderer.FY, place->Y);
 }
 
 TEST_F(MapEvents, TheBoardAndTheBannersSetThePanel) {
