@@ -2,6 +2,13 @@
 // the layouts and their defaults per map, the walk mask and the placement rules, and the
 // drawing of objects by war and damage state.
 #include "HeadquartersFixture.h"
+#include "engine/util/BackBuffer.h"
+#include "fixtures/FontWriter.h"
+#include "platform/Surface.h"
+#include "text/Chinese.h"
+#include "text/ChineseOrder.h"
+#include "text/Fonts.h"
+#include "text/TextFolders.h"
 
 namespace {
 
@@ -108,6 +115,50 @@ TEST_F(HeadquartersView, BeastLabelsByLevelAndState) {
     EXPECT_EQ(colour, c.Colour);
     EXPECT_EQ(large, c.Large);
   }
+}
+
+// The hovered altar's label reads the beast by the headquarters the server numbers it
+// with: 麒麟 is headquarters 4 but altar model 97, 青龙 headquarters 5 on model 96.
+TEST_F(HeadquartersView, AnAltarsLabelShowsTheBeastOfItsHeadquarters) {
+  TTempFolder fonts;
+  FillChineseOrder();
+  const std::string folder = fonts.Client();
+  SetTextFolderSources([folder] { return folder; }, [folder] { return folder; });
+  ASSERT_TRUE(fixtures::WriteSyntheticFonts(fonts.Real(), 0, 0));
+  wb_TraditionalFonts = 0;
+  ASSERT_TRUE(LoadFonts());
+  auto chinese = std::make_unique<Twb_Chinese>(0);
+  Twb_Chinese* saved = std::exchange(wb_Chinese, chinese.get());
+  TDirectDrawSurface back(800, 600);
+  SetGameBackBuffer(&back);
+
+  OnMap(9601);
+  TFep_KDraw& v = Make();
+  v.Layouts().FBeastX = 400;
+  v.Layouts().FBeastY = 450;
+  *BeastRecordOfHeadquarters(4) = {1, 2, 0, 0};  // 麒麟: large, red, level 2
+  *BeastRecordOfHeadquarters(5) = {3, 0, 0, 0};  // 青龙: large, blue, first column
+  const auto inked = [&](uint16_t Colour, int32_t DX, int32_t DY) {
+    int n = 0;
+    for (int y = 450 + DY; y < 450 + DY + 24; ++y)
+      for (int x = 400 + DX; x < 400 + DX + 48; ++x) n += back.Pixel(x, y) == Colour;
+    return n;
+  };
+  back.Fill(0);
+  v.DrawZoneBuildingName(TFep_NPCModule(97));
+  EXPECT_GT(inked(0xF800, -85, -261), 20);
+  EXPECT_EQ(inked(0x001F, -42, -244), 0);
+  back.Fill(0);
+  v.DrawZoneBuildingName(TFep_NPCModule(96));
+  EXPECT_GT(inked(0x001F, -42, -244), 20);
+  EXPECT_EQ(inked(0xF800, -85, -261), 0);
+
+  SetGameBackBuffer(nullptr);
+  wb_Chinese = saved;
+  chinese.reset();
+  FreeFonts();
+  SetTextFolderSources(nullptr, nullptr);
+  FillChineseOrder();
 }
 
 // ---- Layouts ----

@@ -7,13 +7,17 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "ErrorLogCapture.h"
+#include "engine/util/BackBuffer.h"
 #include "SceneGameRoad.h"
 #include "features/contests/FamousFight.h"
 #include "features/contests/FamousHire.h"
 #include "fixtures/DemoGame.h"
 #include "hud/TalkForm.h"
+#include "platform/Surface.h"
+#include "text/Chinese.h"
 #include "world/RoleSettings.h"
 
 namespace {
@@ -45,6 +49,31 @@ struct FamousWarRoad : TDemoServerClient {
     for (const TSeenRequest& r : server->Seen()) n += r.Message == Message ? 1 : 0;
     return n;
   }
+  // The text drawn once more with the client's font on an empty surface, in the given
+  // style; true when the last frame shows every one of those pixels in its colour.
+  static bool Shows(bool Large, int X, int Y, std::string_view Gbk, int Line, int Wrap, uint16_t Colour,
+                    uint8_t Style) {
+    const TDirectDrawSurface* frame = GameBackBuffer();
+    if (!frame || !wb_Chinese) return false;
+    TDirectDrawSurface mask(frame->Width(), frame->Height());
+    mask.Fill(0);
+    if (Large)
+      wb_Chinese->DrawLargeText(X, Y, 1, mask, Gbk, Line, Wrap, 0, Colour, Style);
+    else
+      wb_Chinese->DrawText(X, Y, 1, mask, Gbk, Line, Wrap, 0, Colour, Style);
+    int glyph = 0;
+    for (int y = 0; y < frame->Height(); ++y)
+      for (int x = 0; x < frame->Width(); ++x)
+        if (const uint16_t m = mask.Pixel(x, y)) {
+          ++glyph;
+          if (frame->Pixel(x, y) != m) return false;
+        }
+    return glyph > 0;
+  }
+  // Outlined (style 1) where the window draws it, and so not plain.
+  static bool Outlined(bool Large, int X, int Y, std::string_view Gbk, int Line, int Wrap, uint16_t Colour) {
+    return Shows(Large, X, Y, Gbk, Line, Wrap, Colour, 1) && !Shows(Large, X, Y, Gbk, Line, Wrap, Colour, 0);
+  }
   static bool OnItemBar(uint16_t Item) {
     const TItemBarPages* pages = RoleItemBarPages();
     if (!pages) return false;
@@ -60,6 +89,8 @@ TEST_F(FamousWarRoad, TheOpenerOpensAWarChangesTheFieldAndDissolvesIt) {
   ASSERT_TRUE(Until([] { return wb_SelFamousFight && wb_SelFamousFight->Visible; }, 50));
   ASSERT_TRUE(Until([] { return FamousWarGold() == fixtures::DemoFamousWarGold; }, 20));
   const Tqor_SelFamousFight_Num& choice = *wb_SelFamousFight;
+  Frames(1);
+  EXPECT_TRUE(Outlined(true, choice.Left + 60, choice.Top + 10, "名 门 之 战", 24, 220, 0xFC00));
   // No match is open: joining is refused, opening goes out.
   Click(choice.Left + 24, choice.Top + 62);
   Frames(2);
@@ -75,6 +106,8 @@ TEST_F(FamousWarRoad, TheOpenerOpensAWarChangesTheFieldAndDissolvesIt) {
   // The second battlefield, as the server confirms.
   Click(139, 467);
   ASSERT_TRUE(Until([&] { return war.FField == 2; }, 50));
+  Frames(1);
+  EXPECT_TRUE(Outlined(false, war.Left + 170, war.Top + 455, "冰 原", 16, 200, 0xFC00));
   EXPECT_EQ(SeenBytes(std::string("\x31\x1A\x01\xD7\x06", 5)), 1);
   Click(770, 15);
   ASSERT_TRUE(Until([] { return wb_FamousFight == nullptr; }, 20));
@@ -104,6 +137,10 @@ TEST_F(FamousWarRoad, TheLastFighterIsHiredAndTheShopsItemGoesOntoTheBar) {
   ASSERT_TRUE(Reply(2));
   ASSERT_TRUE(Until([] { return wb_FamousBuyItem && wb_FamousBuyItem->Visible; }, 50));
   const Tqor_Famous_BuyItem& shop = *wb_FamousBuyItem;
+  Frames(1);
+  EXPECT_TRUE(Outlined(true, shop.Left + 140, shop.Top + 25, "名 门 之 战", 12, 242, 0xFC00));
+  EXPECT_TRUE(Outlined(false, shop.Left + 50, shop.Top + 60, "物品:", 16, 200, 0xFD55));
+  EXPECT_TRUE(Outlined(false, shop.Left + 130, shop.Top + 60, "所需战利金:", 16, 200, 0xFD55));
   Click(shop.Left + 268 + 6, shop.Top + 35 * 2 + 53 + 6);
   Frames(1);
   EXPECT_EQ(shop.FChosen, 6);

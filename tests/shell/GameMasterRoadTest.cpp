@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "ErrorLogCapture.h"
+#include "engine/util/BackBuffer.h"
 #include "features/gm/GMForm.h"
 #include "features/gm/GMResultForms.h"
 #include "hud/NoteForm.h"
@@ -92,10 +94,29 @@ TEST_F(GameMasterRoad, RefusedRowJumpRowAndTheLockList) {
   EXPECT_EQ(wb_GMForm, nullptr);
   EXPECT_EQ(wb_LockForm->FRows, (std::vector<std::string>{"2001 外挂 3", "2002 诈骗 7"}));
   EXPECT_EQ(wb_MenuHandler->ModalOwner, wb_LockForm);
-  // Its close button hides it; F9 brings a fresh command window.
-  ClickOn(wb_LockForm->FCloseButton);
-  Frames(15);
+  // Its close button hides it a quarter second after the press, keeping the screen
+  // until then; F9 brings a fresh command window.
+  // The window's background at its place, read from the screen.
+  const auto background = [x = wb_LockForm->Left + 20, y = wb_LockForm->Top + 30] {
+    std::vector<uint16_t> pixels;
+    for (int dy = 0; dy < 20; ++dy)
+      for (int dx = 0; dx < 40; ++dx) pixels.push_back(GameBackBuffer()->Pixel(x + dx, y + dy));
+    return pixels;
+  };
+  Frames(1);
+  const std::vector<uint16_t> shown = background();
+  const TPoint close = wb_LockForm->FCloseButton->ScreenOrigin();
+  MoveTo(close.X + 8, close.Y + 8);
+  Push(THostEventKind::MouseDown, close.X + 8, close.Y + 8);
+  Push(THostEventKind::MouseUp, close.X + 8, close.Y + 8);
+  Frames(6);  // 180 ms of the game's clock
+  EXPECT_TRUE(wb_LockForm->Visible);
+  EXPECT_EQ(wb_MenuHandler->ModalOwner, wb_LockForm);
+  EXPECT_EQ(background(), shown);
+  Frames(5);
   EXPECT_FALSE(wb_LockForm->Visible);
+  EXPECT_EQ(wb_MenuHandler->ModalOwner, nullptr);
+  EXPECT_NE(background(), shown);
   Key(VK_F9);
   ASSERT_NE(wb_GMForm, nullptr);
   EXPECT_TRUE(wb_GMForm->Visible);

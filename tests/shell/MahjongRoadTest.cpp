@@ -14,6 +14,8 @@
 #include "ErrorLogCapture.h"
 #include "features/minigames/Ozm_Casino.h"
 #include "features/minigames/QOR_Mj.h"
+#include "hud/ImportantMes.h"
+#include "hud/SysButton.h"
 #include "scene/SceneCtrl.h"
 #include "shell/DemoServerClient.h"
 #include "world/Man.h"
@@ -68,6 +70,11 @@ TEST_F(MahjongRoad, TwoHandsFromTheSeatToTheClose) {
   EXPECT_EQ(wb_SceneCtrl->FSceneKind, 3);
   EXPECT_EQ(wb_MjTable->FOwnSeat, 2);
   EXPECT_EQ(wb_MjTable->FState, 1);
+  // The table has the screen: the HUD strip's windows and the important-message bar
+  // leave it until the table closes.
+  Frames(2);
+  for (const Twb_SysButton* b : wb_SysButtons) EXPECT_FALSE(b && b->Visible);
+  EXPECT_FALSE(wb_ImportantMes && wb_ImportantMes->Visible);
   // The dice, then play.
   ASSERT_TRUE(Until([&] { return wb_MjTable->FState == 0; }, 200));
   ASSERT_TRUE(Until([&] { return !wb_MjTable->Hand(1).empty(); }, 200));
@@ -111,6 +118,7 @@ TEST_F(MahjongRoad, TwoHandsFromTheSeatToTheClose) {
   ASSERT_TRUE(Until([&] { return wb_MjTable == nullptr; }, 400));
   Frames(5);
   EXPECT_NE(wb_SceneCtrl->FSceneKind, 3);
+  for (const Twb_SysButton* b : wb_SysButtons) EXPECT_TRUE(b && b->Visible);
   // What the player's client sent: the no-claim answers, the flower, the two discards
   // and the pung clicked, the continue.
   const std::vector<std::string> kSent = {std::string("4\x02"), std::string("+\x02\x2B"), std::string("1\x1D"),

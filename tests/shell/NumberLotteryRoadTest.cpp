@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "engine/util/BackBuffer.h"
 #include "features/minigames/Lotteries.h"
 #include "features/minigames/TB_LotteryAnim.h"
 #include "features/minigames/TB_SelectNumForm.h"
@@ -17,9 +18,11 @@
 #include "scene/SceneCtrl.h"
 #include "shell/DemoServerClient.h"
 #include "shell/ErrorLogCapture.h"
+#include "support/SurfacePixels.h"
 #include "ui/Label.h"
 #include "ui/MenuHandler.h"
 #include "ui/kits/TB_Image.h"
+#include "ui/kits/TB_ListBox.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/NPC.h"
@@ -90,6 +93,27 @@ TEST_F(NumberLotteryRoad, AnOwnPickAndALinkedPackAreBoughtFromTheSellersWindow) 
   EXPECT_EQ(number_lottery::PickText(w.FList->Picks[0]), "01 ,02 ,03 ,05 ,07 ,08");
   EXPECT_EQ(w.FGroupsValue->Caption, "7");
   EXPECT_EQ(w.FMoneyValue->Caption, "14000");
+  // Rows of the list are marked by a click, several at once; a second click takes the
+  // mark off. The marks change neither the totals nor what is bought.
+  const auto rowAt = [&](int Row) {
+    const int32_t x = w.Left + w.FList->Left + 10, y = w.Top + w.FList->Top + 10 + 16 * Row;
+    return TRect{x, y, x + 200, y + 16};
+  };
+  const auto marked = [&](int Row) {
+    Frames(1);
+    return CountPixels(*GameBackBuffer(), rowAt(Row), TB_ListBox::kSelectedBack) > 1000;
+  };
+  const auto clickRow = [&](int Row) { Click(rowAt(Row).Left + 100, rowAt(Row).Top + 8); };
+  clickRow(1);
+  clickRow(3);
+  EXPECT_TRUE(marked(1));
+  EXPECT_TRUE(marked(3));
+  EXPECT_FALSE(marked(0));
+  EXPECT_FALSE(marked(2));
+  clickRow(1);
+  EXPECT_FALSE(marked(1));
+  EXPECT_TRUE(marked(3));
+  EXPECT_EQ(w.FGroupsValue->Caption, "7");
   ClickOn(w.FBuyButton);
   ASSERT_TRUE(Until([] { return wb_Role1->FMoney == 4'984'000u; }));
   EXPECT_TRUE(Noticed("购买连碰包牌成功"));

@@ -19,6 +19,7 @@
 #include "items/ItemForm.h"
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
+#include "items/ItemInfoForm.h"
 #include "shell/DemoServerClient.h"
 #include "ui/Button.h"
 #include "ui/Cursor.h"
@@ -136,6 +137,19 @@ TEST_F(StrongBoxRoad, TheKeeperRentsABoxStoresIntoItAndEndsTheRent) {
   ASSERT_EQ(Carried(fixtures::DemoRepairCrystal), 3);
   const Twix_ItemImageForStrongBox* slot = StorageSlotOf(fixtures::DemoRepairCrystal);
   ASSERT_NE(slot, nullptr);
+  // The cell describes its item once the mouse has rested on it 400 ms, and the
+  // description goes when the mouse leaves.
+  ASSERT_NE(wb_ItemInfoForm, nullptr);
+  const TPoint at = slot->ScreenOrigin();
+  MoveTo(at.X + 10, at.Y + 10);
+  Frames(1);
+  EXPECT_FALSE(wb_ItemInfoForm->Visible);
+  Frames(16);
+  EXPECT_TRUE(wb_ItemInfoForm->Visible);
+  EXPECT_EQ(wb_ItemInfoForm->ItemNo, fixtures::DemoRepairCrystal);
+  MoveTo(at.X - 60, at.Y - 60);
+  Frames(2);
+  EXPECT_FALSE(wb_ItemInfoForm->Visible);
   ClickOn(slot);
   ASSERT_TRUE(Until([] { return wb_OKCancelForm->Visible; }, 100));
   EXPECT_EQ(wb_OKCancelForm->Prompt, "日系3级修复晶 此物品储存的费用共要10元请问您愿意储存吗");

@@ -100,8 +100,10 @@ constexpr const char* kOptions[2] = {"1.『 开启』名门之战", "2.『 加�
 constexpr const char* kFieldNames[2] = {"三叉林", "冰 原"};
 constexpr const char* kCampLabels[3] = {"《阵营一》", "《阵营二》", "《阵营三》"};
 
-void Text(int Size, int32_t X, int32_t Y, const std::string& S, int Line, int Wrap, uint16_t Back, uint16_t Fore) {
-  WidgetPaint().DrawText(Size, X, Y, 1, S, Line, Wrap, Back, Fore, 0);
+// Style 0 plain, 1 outlined (glyphs a pixel wider, in 9-pixel steps).
+void Text(int Size, int32_t X, int32_t Y, const std::string& S, int Line, int Wrap, uint16_t Back, uint16_t Fore,
+          uint8_t Style = 0) {
+  WidgetPaint().DrawText(Size, X, Y, 1, S, Line, Wrap, Back, Fore, Style);
 }
 
 int32_t Bytes(const char* S) { return static_cast<int32_t>(std::string(S).size()); }
@@ -176,7 +178,7 @@ void Tqor_SelFamousFight_Num::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
   famous::KeepModal(this);
-  Text(2, Left + 60, Top + 10, "名 门 之 战", 24, 220, 0, kOrange);
+  Text(2, Left + 60, Top + 10, "名 门 之 战", 24, 220, 0, kOrange, 1);
   const int32_t hovered = OptionAt(handler.MouseX, handler.MouseY);
   const TMatch& chosen = FMatches[static_cast<size_t>(std::clamp<int>(ChosenMatch(), 1, kMatches) - 1)];
   for (int32_t i = 0; i < 2; ++i) {
@@ -402,7 +404,7 @@ void Tqor_FamousFight::Paint() {
       if (name.empty()) continue;
       const int32_t x = k <= 4 ? Left + 180 * k - 90 : Left + 180 * (k - 4) - 90;
       const int32_t y = Top + 106 * j + (k <= 4 ? 37 : 77);
-      Text(2, x, y, name, 24, 200, 0, kRed);
+      Text(2, x, y, name, 24, 200, 0, kRed, 1);
     }
   if (FCamp != 0) {
     FMarker->SetBounds(20, 107 * FCamp + 29, 18, 18);
@@ -417,7 +419,7 @@ void Tqor_FamousFight::Paint() {
   Text(0, 550, 450, CountdownText(FCountdown), 16, 360, low ? kRed : kLitBack, low ? kWhite : kLitRow);
   if (FField == 1 || FField == 2) {
     Text(0, Left + 150, Top + 435, "战场名称:", 16, 200, 0, kBlue);
-    Text(0, Left + 170, Top + 455, kFieldNames[FField - 1], 16, 200, 0, kOrange);
+    Text(0, Left + 170, Top + 455, kFieldNames[FField - 1], 16, 200, 0, kOrange, 1);
     p.DrawPicture(p.PictureNo(FField == 1 ? "Scene1750" : "Scene1751"), Left + 40, Top + 418, true);
   }
 }

@@ -61,8 +61,10 @@ constexpr uint16_t kHireRed = 0xF800, kHireYellow = 0xFFE0, kHireWhite = 0xFFFF,
 constexpr uint16_t kHireSalmon = 0xFD55, kHireBlue = 0x001F, kHireOrange = 0xFC00, kHirePlain = 0x0841;
 constexpr const char* kNoWarGold = "战利金金额不足";
 
-void HireText(int Size, int32_t X, int32_t Y, const std::string& S, int Line, int Wrap, uint16_t Back, uint16_t Fore) {
-  WidgetPaint().DrawText(Size, X, Y, 1, S, Line, Wrap, Back, Fore, 0);
+// Style 0 plain, 1 outlined.
+void HireText(int Size, int32_t X, int32_t Y, const std::string& S, int Line, int Wrap, uint16_t Back, uint16_t Fore,
+              uint8_t Style = 0) {
+  WidgetPaint().DrawText(Size, X, Y, 1, S, Line, Wrap, Back, Fore, Style);
 }
 
 int32_t ByteLength(const std::string& S) { return static_cast<int32_t>(S.size()); }
@@ -237,9 +239,9 @@ void Tqor_Famous_BuyItem::Draw(Twb_MenuHandler& handler) {
   Paint();
   Activate();
   IWidgetPaint& p = WidgetPaint();
-  HireText(2, Left + 140, Top + 25, "名 门 之 战", 12, 242, 0, kHireOrange);
-  HireText(0, Left + 50, Top + 60, "物品:", 16, 200, 0, kHireSalmon);
-  HireText(0, Left + 130, Top + 60, "所需战利金:", 16, 200, 0, kHireSalmon);
+  HireText(2, Left + 140, Top + 25, "名 门 之 战", 12, 242, 0, kHireOrange, 1);
+  HireText(0, Left + 50, Top + 60, "物品:", 16, 200, 0, kHireSalmon, 1);
+  HireText(0, Left + 130, Top + 60, "所需战利金:", 16, 200, 0, kHireSalmon, 1);
   HireText(0, Left + 270, Top + 300, "剩余战利金:" + std::to_string(FamousWarGold()), 16, 200, kHireGreen, kHireBlue);
   const int32_t under = EntryAt(handler.MouseX, handler.MouseY);
   for (int32_t i = 1; i <= kShopEntries; ++i) {

@@ -24,7 +24,8 @@ TSC_GMListForm::TSC_GMListForm(int32_t CloseX) {
   FCloseButton = new Twb_CloseButton(this);
   FCloseButton->Picture = p.PictureNo("cls002");
   FCloseButton->SetBounds(CloseX, 5, 16, 16);
-  FCloseButton->OnPress = [this](TShiftState, int) { HideList(); };
+  // The press does nothing itself: the close button hides the window 250 ms later,
+  // so its pressed look shows first.
   FUpButton = new Twb_Button(this);
   FUpButton->Picture = p.PictureNo("scr007");
   FUpButton->SetBounds(230, 60, 12, 12);

@@ -12,7 +12,9 @@
 #include "text/ChineseType.h"
 #include "ui/Button.h"
 #include "ui/FixedLabel.h"
+#include "ui/MemoScroll.h"
 #include "ui/MenuHandler.h"
+#include "ui/ScrollButton.h"
 #include "ui/WidgetPaint.h"
 #include "ui/cs_GeneralMemo.h"
 #include "world/session/SessionContext.h"
@@ -35,9 +37,23 @@ Twb_Button* FlowerButton(Twb_GrBasic* Parent, const std::string& Key, int32_t X,
   b->SetVisible(true);
   return b;
 }
-// The memo's scroll buttons move the caret a row, which scrolls the memo with it.
-void FlowerMemoKey(Tcs_GeneralMemo& Memo, uint16_t Key) { Memo.KeyDown(Key, TShiftState{}); }
+Twb_ScrollButton* FlowerThumb(Twb_GrBasic* Parent, int32_t X, int32_t Top, int32_t Bottom) {
+  auto* t = new Twb_ScrollButton(Parent);
+  t->Picture = FlowerPicture("scr005");
+  t->SetBounds(X, Top, 10, 10);
+  t->Orientation = 1;
+  t->SetMinPos(Top);
+  t->SetMaxPos(Bottom);
+  t->Visible = true;
+  t->Enabled = true;
+  return t;
+}
 }  // namespace
+
+void Tcs_Memo::MouseDown(TShiftState Shift, int X, int Y) {
+  FOwner.LineListOpen = false;
+  Tcs_GeneralMemo::MouseDown(Shift, X, Y);
+}
 
 // ---- The stock love lines ----
 
@@ -46,6 +62,15 @@ Tcs_ListBoxForm::Tcs_ListBoxForm(Tcs_GiveFlowerForm& Owner) : FOwner(Owner) {
   Picture = FlowerPicture("lvr007");
   FlowerButton(this, "lvr008", 433, 6, 12, 12, [this] { ScrollUp(); });
   FlowerButton(this, "lvr009", 433, 77, 12, 12, [this] { ScrollDown(); });
+  Thumb = FlowerThumb(this, 435, kThumbTop, kThumbBottom);
+  Thumb->OnMove = [this] {
+    TopLine = ListFirstFromThumb(Thumb->Pos(), kLoveLineRows, kRows, kThumbTop, kThumbBottom);
+  };
+  Thumb->OnRelease = [this](TShiftState, int) { PlaceThumb(); };
+}
+
+void Tcs_ListBoxForm::PlaceThumb() {
+  Thumb->SetPos(ListThumbPos(TopLine, kLoveLineRows, kRows, kThumbTop, kThumbBottom));
 }
 
 int32_t Tcs_ListBoxForm::RowAt(int32_t X, int32_t Y) const {
@@ -62,10 +87,12 @@ int32_t Tcs_ListBoxForm::RowAt(int32_t X, int32_t Y) const {
 
 void Tcs_ListBoxForm::ScrollUp() {
   if (TopLine > 0) --TopLine;
+  PlaceThumb();
 }
 
 void Tcs_ListBoxForm::ScrollDown() {
   if (TopLine < kLoveLineRows - kRows) ++TopLine;
+  PlaceThumb();
 }
 
 void Tcs_ListBoxForm::Draw(Twb_MenuHandler& Handler) {
@@ -107,12 +134,15 @@ Tcs_GiveFlowerForm::Tcs_GiveFlowerForm() {
   HintLabel->SetCaption(kHint);
   HintLabel->SetVisible(true);
   FlowerButton(this, "lvr006", 569, 60, 16, 20, [this] { ToggleLineList(); });
-  Memo = new Tcs_GeneralMemo(this);
+  Memo = new Tcs_Memo(*this, this);
   Memo->SetBounds(30, 90, 540, 100);
   Memo->PageRows = 4;
   Memo->SetVisible(true);
-  FlowerButton(this, "lvr004", 573, 90, 13, 13, [this] { FlowerMemoKey(*Memo, VK_UP); });
-  FlowerButton(this, "lvr005", 573, 162, 13, 13, [this] { FlowerMemoKey(*Memo, VK_DOWN); });
+  FlowerButton(this, "lvr004", 573, 90, 13, 13, [this] { MemoLineUpClick(); });
+  FlowerButton(this, "lvr005", 573, 162, 13, 13, [this] { MemoLineDownClick(); });
+  MemoThumb = FlowerThumb(this, 574, kMemoThumbTop, kMemoThumbBottom);
+  MemoThumb->OnMove = [this] { MemoFollowThumb(*Memo, MemoThumb->Pos(), kMemoThumbTop, kMemoThumbBottom); };
+  MemoThumb->OnRelease = [this](TShiftState, int) { PlaceMemoThumb(); };
   PickOnMapButton = FlowerButton(this, "lvr002" + s, 184, 184, 90, 25, [this] { PickRecipientOnMap(); });
   TypeNameButton = FlowerButton(this, "lvr003" + s, 358, 184, 90, 25, [this] { AskRecipientName(); });
 }
@@ -130,6 +160,7 @@ void Tcs_GiveFlowerForm::OpenForItem(uint16_t Item) {
 void Tcs_GiveFlowerForm::ClearAndFocus() {
   HintLabel->SetCaption(kHint);
   Memo->Clear();
+  PlaceMemoThumb();
   if (!wb_MenuHandler) return SetVisible(true);
   if (!wb_MenuHandler->OnStack(this)) wb_MenuHandler->AddForm(this);
   // Focusing the memo shows the window at once; a queued show would take the focus
@@ -160,7 +191,22 @@ void Tcs_GiveFlowerForm::PickLine(int32_t Line) {
   HintLabel->SetCaption(lantern_rules::CutText(line, Tcs_ListBoxForm::kShownBytes));
   Memo->Clear();
   Memo->SetText(line + " ");
+  PlaceMemoThumb();
   if (LineList && wb_MenuHandler) wb_MenuHandler->HideLater(LineList.get());
+}
+
+void Tcs_GiveFlowerForm::MemoLineUpClick() {
+  MemoLineUp(*Memo);
+  PlaceMemoThumb();
+}
+
+void Tcs_GiveFlowerForm::MemoLineDownClick() {
+  MemoLineDown(*Memo);
+  PlaceMemoThumb();
+}
+
+void Tcs_GiveFlowerForm::PlaceMemoThumb() {
+  if (MemoThumb) MemoThumb->SetPos(MemoThumbPos(*Memo, kMemoThumbTop, kMemoThumbBottom));
 }
 
 void Tcs_GiveFlowerForm::HideWindow() {

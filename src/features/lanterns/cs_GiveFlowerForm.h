@@ -9,11 +9,23 @@
 
 #include "ui/Form.h"
 #include "ui/PopForm.h"
+#include "ui/cs_GeneralMemo.h"
 
 class Twb_Button;
 class Twb_FixedLabel;
-class Tcs_GeneralMemo;
+class Twb_ScrollButton;
 class Tcs_GiveFlowerForm;
+
+// The love-message memo: a press in it closes the stock lines' toggle, so that the
+// next arrow click shows the list again.
+class Tcs_Memo : public Tcs_GeneralMemo {
+ public:
+  Tcs_Memo(Tcs_GiveFlowerForm& Owner, Twb_GrBasic* Parent) : Tcs_GeneralMemo(Parent), FOwner(Owner) {}
+  void MouseDown(TShiftState Shift, int X, int Y) override;
+
+ private:
+  Tcs_GiveFlowerForm& FOwner;
+};
 
 // The pop-up of the stock love lines: three rows 18 pixels apart, each showing the
 // first 52 bytes of its line, with up and down buttons.
@@ -23,14 +35,17 @@ class Tcs_ListBoxForm : public Twb_PopForm {
   static constexpr int32_t kRowPitch = 18;
   static constexpr int32_t kRowTop = 10;
   static constexpr size_t kShownBytes = 52;
+  static constexpr int32_t kThumbTop = 17, kThumbBottom = 67;
 
   explicit Tcs_ListBoxForm(Tcs_GiveFlowerForm& Owner);
 
   int32_t TopLine = 0;
+  Twb_ScrollButton* Thumb = nullptr;
   // The row of the line under the screen point; -1 for none.
   int32_t RowAt(int32_t X, int32_t Y) const;
   void ScrollUp();
   void ScrollDown();
+  void PlaceThumb();
 
   void Paint() override;
   void Draw(Twb_MenuHandler& Handler) override;
@@ -54,7 +69,9 @@ class Tcs_GiveFlowerForm : public Twb_Form {
   std::unique_ptr<Tcs_ListBoxForm> LineList;
   bool LineListOpen = false;
   Twb_FixedLabel* HintLabel = nullptr;
-  Tcs_GeneralMemo* Memo = nullptr;
+  static constexpr int32_t kMemoThumbTop = 100, kMemoThumbBottom = 152;
+  Tcs_Memo* Memo = nullptr;
+  Twb_ScrollButton* MemoThumb = nullptr;
   Twb_Button* PickOnMapButton = nullptr;
   Twb_Button* TypeNameButton = nullptr;
 
@@ -70,6 +87,11 @@ class Tcs_GiveFlowerForm : public Twb_Form {
   void Close();
   // Queued to be hidden, with its pop-up.
   void HideWindow();
+  // The memo a line up or down (the caret keeps its text line), and the thumb after it.
+  void MemoLineUpClick();
+  void MemoLineDownClick();
+  void PlaceMemoThumb();
+  void FirstLineChanged() override { PlaceMemoThumb(); }
 
   void Paint() override;
   void MouseDown(TShiftState Shift, int X, int Y) override;

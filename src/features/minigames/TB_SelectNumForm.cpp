@@ -82,14 +82,25 @@ void TNumberPickList::AddPick(const TPick& Pick) {
 
 void TNumberPickList::ClearPicks() {
   Picks.clear();
+  Marks.clear();
   Clear();
+}
+
+bool TNumberPickList::Marked(int64_t Index) const {
+  return Index >= 0 && static_cast<uint64_t>(Index) < Marks.size() && Marks[static_cast<size_t>(Index)];
+}
+
+void TNumberPickList::SelectRow(int64_t Index) {
+  if (Index < 0 || static_cast<uint64_t>(Index) >= Picks.size() || SelectionMode != 1) return;
+  if (static_cast<uint64_t>(Index) >= Marks.size()) Marks.resize(static_cast<size_t>(Index) + 1);
+  Marks[static_cast<size_t>(Index)] = !Marks[static_cast<size_t>(Index)];
 }
 
 void TNumberPickList::ReservePicks(uint64_t Rows) { Picks.reserve(static_cast<size_t>(Rows)); }
 
 bool TNumberPickList::RowAt(int64_t index, TB_ListItem& item) const {
   if (index < 0 || static_cast<uint64_t>(index) >= Picks.size()) return false;
-  item = TB_ListItem{PickText(Picks[static_cast<size_t>(index)]), 0, 0};
+  item = TB_ListItem{PickText(Picks[static_cast<size_t>(index)]), static_cast<uint8_t>(Marked(index)), 0};
   return true;
 }
 

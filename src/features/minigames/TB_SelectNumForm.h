@@ -25,14 +25,19 @@ struct TNumberPurchase;
 // full linked pack has 13,983,816 rows.
 class TNumberPickList : public TB_ListBox {
  public:
-  explicit TNumberPickList(Twb_GrBasic* parent) : TB_ListBox(parent) {}
+  explicit TNumberPickList(Twb_GrBasic* parent) : TB_ListBox(parent) { SelectionMode = 1; }
   std::vector<number_lottery::TPick> Picks;
+  // The rows the player marked (several at once; the marks do nothing else). Grown
+  // only as far as a mark reaches, so a listed pack costs no mark bytes.
+  std::vector<bool> Marks;
   void AddPick(const number_lottery::TPick& Pick);
   void ClearPicks();
   void ReservePicks(uint64_t Count);
+  bool Marked(int64_t Index) const;
 
  protected:
   bool RowAt(int64_t index, TB_ListItem& item) const override;
+  void SelectRow(int64_t index) override;
 };
 
 class TB_SelectNumPop : public Twb_Form {

@@ -98,31 +98,25 @@ void TSC_BodyGaurdItemImage::Paint() {
   Picture = e.Item;
   const TPoint o = ScreenOrigin();
   WidgetPaint().DrawItemIcon(o.X, o.Y, e.Item);
-  if (FHover && !FInfoShown && TimePassed(FHoverStart, kDescriptionDelay)) {
-    FInfoShown = true;
+  if (FHoverTimer.Due(wb_NowTime, kDescriptionDelay)) {
     UiGame().ShowItemInfo(e.Item, e.Value, e.Wear, o.X, o.Y, -1);
   }
 }
 
 void TSC_BodyGaurdItemImage::MouseEnter(int32_t a, int32_t b) {
   Twb_Image::MouseEnter(a, b);
-  if (FHover) return;
-  FHover = true;
-  FInfoShown = false;
-  FHoverStart = wb_NowTime;
+  FHoverTimer.Enter(wb_NowTime);
 }
 
 void TSC_BodyGaurdItemImage::MouseLeave(int32_t a, int32_t b) {
   Twb_Image::MouseLeave(a, b);
-  FHover = false;
-  if (FInfoShown) UiGame().HideItemInfo();
-  FInfoShown = false;
+  if (FHoverTimer.Leave()) UiGame().HideItemInfo();
 }
 
 void TSC_BodyGaurdItemImage::Clicked(uint8_t ClickMode) {
   if (Empty) return;
   if (TSC_BodyGaurdHandle* agency = wb_BodyGaurdHandle) agency->FClickMode = ClickMode;
-  FHover = false;
+  FHoverTimer.Hover = false;
   FOwner->SlotClicked(*this);
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "features/trade/EscortRules.h"
+#include "ui/ItemHoverTimer.h"
 #include "ui/Form.h"
 #include "ui/Image.h"
 
@@ -33,8 +34,7 @@ class TSC_BodyGaurdItemImage : public Twb_Image {
   void RightMouseDown(TShiftState Shift, int X, int Y) override;
 
   int32_t FColumn, FRow;
-  bool FHover = false, FInfoShown = false;
-  uint32_t FHoverStart = 0;
+  TItemHoverTimer FHoverTimer;
 
  private:
   void Clicked(uint8_t ClickMode);

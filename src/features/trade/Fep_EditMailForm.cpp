@@ -14,6 +14,7 @@
 #include "net/requests/OtherRequests.h"
 #include "platform/Clock.h"
 #include "text/LocaleText.h"
+#include "ui/MemoScroll.h"
 #include "ui/Button.h"
 #include "ui/Fep_Editor.h"
 #include "ui/Fep_Memo.h"
@@ -164,18 +165,18 @@ void TFep_EditMailForm::SavedMailClick() {
 }
 
 void TFep_EditMailForm::ScrollUpClick() {
-  mail::MemoLineUp(*FMemo);
+  MemoLineUp(*FMemo);
   UpdateThumb();
 }
 
 void TFep_EditMailForm::ScrollDownClick() {
-  mail::MemoLineDown(*FMemo);
+  MemoLineDown(*FMemo);
   UpdateThumb();
 }
 
-void TFep_EditMailForm::UpdateThumb() { FThumb->SetPos(mail::MemoThumbPos(*FMemo, kThumbTop, kThumbBottom)); }
+void TFep_EditMailForm::UpdateThumb() { FThumb->SetPos(MemoThumbPos(*FMemo, kThumbTop, kThumbBottom)); }
 
-void TFep_EditMailForm::ThumbMoved() { mail::MemoFollowThumb(*FMemo, FThumb->Pos(), kThumbTop, kThumbBottom); }
+void TFep_EditMailForm::ThumbMoved() { MemoFollowThumb(*FMemo, FThumb->Pos(), kThumbTop, kThumbBottom); }
 
 void TFep_EditMailForm::Paint() {
   const TPoint o = ScreenOrigin();

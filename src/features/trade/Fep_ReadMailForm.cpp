@@ -7,6 +7,7 @@
 #include "hud/CommandForm.h"
 #include "items/ValentNotePop.h"
 #include "net/requests/OtherRequests.h"
+#include "ui/MemoScroll.h"
 #include "ui/Button.h"
 #include "ui/Fep_Editor.h"
 #include "ui/Fep_Image.h"
@@ -102,18 +103,18 @@ void TFep_ReadMailForm::ReplyClick() {
 void TFep_ReadMailForm::CloseClick() { mail::CloseForGood(*this); }
 
 void TFep_ReadMailForm::ScrollUpClick() {
-  mail::MemoLineUp(*FMemo);
+  MemoLineUp(*FMemo);
   UpdateThumb();
 }
 
 void TFep_ReadMailForm::ScrollDownClick() {
-  mail::MemoLineDown(*FMemo);
+  MemoLineDown(*FMemo);
   UpdateThumb();
 }
 
-void TFep_ReadMailForm::UpdateThumb() { FThumb->SetPos(mail::MemoThumbPos(*FMemo, kThumbTop, kThumbBottom)); }
+void TFep_ReadMailForm::UpdateThumb() { FThumb->SetPos(MemoThumbPos(*FMemo, kThumbTop, kThumbBottom)); }
 
-void TFep_ReadMailForm::ThumbMoved() { mail::MemoFollowThumb(*FMemo, FThumb->Pos(), kThumbTop, kThumbBottom); }
+void TFep_ReadMailForm::ThumbMoved() { MemoFollowThumb(*FMemo, FThumb->Pos(), kThumbTop, kThumbBottom); }
 
 void TFep_ReadMailForm::Paint() {
   const TPoint o = ScreenOrigin();

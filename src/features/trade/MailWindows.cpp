@@ -52,32 +52,6 @@ void ShowFocused(Twb_GrBasic& Window, Twb_GrBasic* Focus) {
   if (wb_MenuHandler) wb_MenuHandler->SetFocus(Focus ? Focus : &Window);
 }
 
-void MemoLineUp(TFep_Memo& Memo) {
-  if (Memo.FirstLine <= 0) return;
-  --Memo.FirstLine;
-  ++Memo.CaretRow;
-}
-
-void MemoLineDown(TFep_Memo& Memo) {
-  if (static_cast<int32_t>(Memo.Lines.size()) - Memo.PageRows <= Memo.FirstLine) return;
-  ++Memo.FirstLine;
-  --Memo.CaretRow;
-}
-
-int32_t MemoThumbPos(const TFep_Memo& Memo, int32_t Top, int32_t Bottom) {
-  const auto lines = static_cast<int32_t>(Memo.Lines.size());
-  if (lines <= Memo.PageRows) return Top;
-  return Top + Memo.FirstLine * (Bottom - Top) / (lines - Memo.PageRows);
-}
-
-void MemoFollowThumb(TFep_Memo& Memo, int32_t Pos, int32_t Top, int32_t Bottom) {
-  const auto lines = static_cast<int32_t>(Memo.Lines.size());
-  const int32_t old = Memo.FirstLine;
-  const int32_t first = lines > Memo.PageRows ? (Pos - Top) * (lines - Memo.PageRows) / (Bottom - Top) : 0;
-  Memo.FirstLine = first;
-  Memo.CaretRow += old - first;
-}
-
 }  // namespace mail
 
 namespace {

@@ -15,7 +15,6 @@ class Twb_Form;
 class Twb_GrBasic;
 class Twb_MenuHandler;
 class TFep_EditMailForm;
-class TFep_Memo;
 
 // The bird's letter, nothing waiting: the player's compose window (state 3).
 void OpenPlayerMail();
@@ -50,13 +49,5 @@ void DrawChildren(Twb_Form& Window, Twb_MenuHandler& Handler);
 void CloseForGood(Twb_GrBasic& Window);
 // Shows the window with the focus on Focus (the window itself when null).
 void ShowFocused(Twb_GrBasic& Window, Twb_GrBasic* Focus);
-
-// The text area's scrolling in the compose and read windows: a line up or down (the
-// caret stays on its text line), the thumb's place for the first shown line, and the
-// first line for the thumb's place (Top and Bottom are the thumb's limits).
-void MemoLineUp(TFep_Memo& Memo);
-void MemoLineDown(TFep_Memo& Memo);
-int32_t MemoThumbPos(const TFep_Memo& Memo, int32_t Top, int32_t Bottom);
-void MemoFollowThumb(TFep_Memo& Memo, int32_t Pos, int32_t Top, int32_t Bottom);
 
 }  // namespace mail

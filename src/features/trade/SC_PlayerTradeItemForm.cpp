@@ -85,25 +85,19 @@ void TSC_PlayerTradeItemImage::Paint() {
   Picture = item;
   const TPoint o = ScreenOrigin();
   WidgetPaint().DrawItemIcon(o.X, o.Y, item);
-  if (FHover && !FInfoShown && TimePassed(FHoverStart, kDescriptionDelay)) {
-    FInfoShown = true;
+  if (FHoverTimer.Due(wb_NowTime, kDescriptionDelay)) {
     UiGame().ShowItemInfo(item, value, tag, o.X, o.Y, -1);
   }
 }
 
 void TSC_PlayerTradeItemImage::MouseEnter(int32_t a, int32_t b) {
   Twb_Image::MouseEnter(a, b);
-  if (FHover) return;
-  FHover = true;
-  FInfoShown = false;
-  FHoverStart = wb_NowTime;
+  FHoverTimer.Enter(wb_NowTime);
 }
 
 void TSC_PlayerTradeItemImage::MouseLeave(int32_t a, int32_t b) {
   Twb_Image::MouseLeave(a, b);
-  FHover = false;
-  if (FInfoShown) UiGame().HideItemInfo();
-  FInfoShown = false;
+  if (FHoverTimer.Leave()) UiGame().HideItemInfo();
 }
 
 void TSC_TradeMoneyButton::DrawHint() {

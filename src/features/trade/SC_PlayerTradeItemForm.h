@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "ui/ItemHoverTimer.h"
 #include "ui/Button.h"
 #include "ui/Form.h"
 #include "ui/Image.h"
@@ -28,8 +29,7 @@ class TSC_PlayerTradeItemImage : public Twb_Image {
 
   uint8_t FKind;
   int32_t FColumn, FRow;
-  bool FHover = false, FInfoShown = false;
-  uint32_t FHoverStart = 0;
+  TItemHoverTimer FHoverTimer;
 };
 
 // The money, points and coins buttons: their hint stands in a yellow box over the button.

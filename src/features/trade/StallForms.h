@@ -169,6 +169,8 @@ class TB_StallTradeForm : public Twb_Form {
   StallEntry FEntry{};
   Twb_Button *FBuy = nullptr, *FCancel = nullptr;
   int64_t FMaximum = 0;
+  // The goods' description pop-up is shown for the mouse over the item picture.
+  bool FHover = false;
 
   // The server's answer about stall goods: the variant's window shows the entry.
   static void ShowFor(bool Portable, const StallEntry& E);

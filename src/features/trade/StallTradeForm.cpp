@@ -125,6 +125,10 @@ void TB_StallTradeForm::BuyClick() {
 }
 
 void TB_StallTradeForm::Close() {
+  // The goods' description leaves with the window.
+  if (FHover && wb_MenuHandler && wb_ItemInfoForm && wb_MenuHandler->Popup == wb_ItemInfoForm)
+    wb_MenuHandler->SetPopup(nullptr);
+  FHover = false;
   if (wb_StallTradeForm == this) wb_StallTradeForm = nullptr;
   if (wb_KStallTradeForm == this) wb_KStallTradeForm = nullptr;
   StallTradeFree(*this);
@@ -144,6 +148,17 @@ void TB_StallTradeForm::Paint() {
   p.DrawText(0, Left + 22, Top + 190, 1, "单价 =", 20, 100, 0, kStallTradeText, 0);
   p.DrawText(0, Left + 80, Top + 190, 1, FPriceText, 24, w8(FPriceText), 0, kStallTradeText, 0);
   p.DrawText(0, Left + 22, Top + 240, 1, FPrompt, 20, w8(FPrompt), 0, kStallTradeText, 0);
+  // The goods' description follows the mouse over the item picture, beside the window.
+  if (!wb_MenuHandler) return;
+  const int32_t mx = wb_MenuHandler->MouseX - Left, my = wb_MenuHandler->MouseY - Top;
+  const bool over = mx >= 30 && mx < 150 && my >= 30 && my < 150;
+  if (!FHover && over) {
+    FHover = true;
+    if (wb_ItemInfoForm) wb_ItemInfoForm->ShowItem(FEntry.Item, FEntry.Value, FEntry.Wear, Left - 120, Top, -1);
+  } else if (FHover && !over) {
+    wb_MenuHandler->SetPopup(nullptr);
+    FHover = false;
+  }
 }
 
 void TB_StallTradeForm::Draw(Twb_MenuHandler& Handler) {

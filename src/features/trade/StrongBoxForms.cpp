@@ -198,8 +198,7 @@ void Twix_ItemImageForStrongBox::Paint() {
   Picture = e.Item;
   const TPoint o = ScreenOrigin();
   WidgetPaint().DrawItemIcon(o.X, o.Y, e.Item);
-  if (FHover && !FInfoShown && TimePassed(FHoverStart, kDescriptionDelay)) {
-    FInfoShown = true;
+  if (FHoverTimer.Due(wb_NowTime, kDescriptionDelay)) {
     UiGame().ShowItemInfo(e.Item, e.Value, e.Wear, o.X, o.Y, -1);
   }
 }
@@ -210,17 +209,12 @@ void Twix_ItemImageForStrongBox::RightMouseDown(TShiftState, int, int) { FOwner-
 
 void Twix_ItemImageForStrongBox::MouseEnter(int32_t A, int32_t B) {
   Twb_Image::MouseEnter(A, B);
-  if (FHover) return;
-  FHover = true;
-  FInfoShown = false;
-  FHoverStart = wb_NowTime;
+  FHoverTimer.Enter(wb_NowTime);
 }
 
 void Twix_ItemImageForStrongBox::MouseLeave(int32_t A, int32_t B) {
   Twb_Image::MouseLeave(A, B);
-  FHover = false;
-  if (FInfoShown) UiGame().HideItemInfo();
-  FInfoShown = false;
+  if (FHoverTimer.Leave()) UiGame().HideItemInfo();
 }
 
 // ---- The storage window ----

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "features/trade/StrongBoxRules.h"
+#include "ui/ItemHoverTimer.h"
 #include "ui/Form.h"
 #include "ui/Image.h"
 
@@ -60,8 +61,7 @@ class Twix_ItemImageForStrongBox : public Twb_Image {
 
   Twix_SaveStuffForm* FOwner;
   int32_t FColumn, FRow;
-  bool FHover = false, FInfoShown = false;
-  uint32_t FHoverStart = 0;
+  TItemHoverTimer FHoverTimer;
 };
 
 class Twix_SaveStuffForm : public Twb_Form {

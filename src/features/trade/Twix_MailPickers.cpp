@@ -39,6 +39,8 @@ bool PickerMouseIn(const Twb_MenuHandler& H, const TRect& R) { return PickerRowH
 
 Twix_FriListForm::Twix_FriListForm() {
   SetBounds(kMailPickerLeft, kMailPickerTop, kMailPickerWidth, kMailPickerHeight);
+  SetBorderWidth(8);
+  LoadFrame2();
   Picture = WidgetPaint().PictureNo("add010");
   FTrack = WidgetPaint().PictureNo("scr004");
   FRowUp = mail::AddButton(this, "scr007", 230, 60, 12, 12, [this] { ScrollUpClick(); });
@@ -143,6 +145,8 @@ void OpenFriendPicker() {
 
 Twix_MailListForm::Twix_MailListForm() {
   SetBounds(kMailPickerLeft, kMailPickerTop, kMailPickerWidth, kMailPickerHeight);
+  SetBorderWidth(8);
+  LoadFrame2();
   Picture = WidgetPaint().PictureNo("add010");
   FTrack = WidgetPaint().PictureNo("scr004");
   // Ten saved mails fit the twelve rows: the list never scrolls, its arrows stay still.

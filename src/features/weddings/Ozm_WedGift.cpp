@@ -5,7 +5,9 @@
 #include "engine/pictures/Rgb565.h"
 #include "engine/tables/ItemTable.h"
 #include "engine/util/FileLog.h"
+#include "engine/util/FrameClock.h"
 #include "features/weddings/WeddingWindow.h"
+#include "items/ItemInfoForm.h"
 #include "net/requests/HomeRequests.h"
 #include "ui/Button.h"
 #include "ui/MenuHandler.h"
@@ -183,7 +185,48 @@ void TOzm_WedGift::Close() {
   CloseWindow(*this);
 }
 
+int TOzm_WedGift::FilledPlaceAt(int32_t X, int32_t Y, TWedGiftSlot& Item, TPoint& Corner) const {
+  for (int s = 0; s < 3; ++s) {
+    Corner = TPoint{Left + kSlotX[static_cast<size_t>(s)], Top + kSlotY};
+    if (FSlots[static_cast<size_t>(s)].Item != 0 && Inside(X, Y, Corner.X, Corner.Y, kCellSize, kCellSize)) {
+      Item = FSlots[static_cast<size_t>(s)];
+      return kColumns * kRows + s;
+    }
+  }
+  for (int c = 0; c < kColumns; ++c)
+    for (int r = 0; r < kRows; ++r) {
+      Corner = TPoint{Left + kCellX + kCellStep * c, Top + kCellY + kCellStep * r};
+      if (!Inside(X, Y, Corner.X, Corner.Y, kCellSize, kCellSize)) continue;
+      const int64_t entry = EntryOfCell(c, r);
+      if (entry < 0 || !Offered(FTab, static_cast<size_t>(entry))) return -1;
+      const TWedGiftEntry& e = FEntries[static_cast<size_t>(FTab - 1)][static_cast<size_t>(entry)];
+      Item = TWedGiftSlot{e.Item, e.Value, e.Tag, static_cast<uint8_t>(FTab)};
+      return r * kColumns + c;
+    }
+  return -1;
+}
+
+// A filled cell or slot describes its item after the mouse rested on it 400 ms; the
+// leave closes the pop-up.
+void TOzm_WedGift::FollowHover(int32_t X, int32_t Y) {
+  TWedGiftSlot item;
+  TPoint corner;
+  const int place = FilledPlaceAt(X, Y, item, corner);
+  if (place != FHoverPlace) {
+    if (FHoverPlace >= 0) {
+      FHoverTimer.Leave();
+      if (wb_MenuHandler) wb_MenuHandler->SetPopup(nullptr);
+    }
+    FHoverPlace = place;
+    if (place >= 0) FHoverTimer.Enter(wb_NowTime);
+  }
+  if (place >= 0 && FHoverTimer.Due(wb_NowTime, kDescriptionDelay) && wb_ItemInfoForm)
+    wb_ItemInfoForm->ShowItem(item.Item, item.Value, item.Tag, corner.X, corner.Y, -1);
+}
+
 void TOzm_WedGift::MouseDown(TShiftState, int x, int y) {
+  // A press ends the wait: the description shows only after the mouse comes again.
+  FHoverTimer.Hover = false;
   for (int tab = 1; tab <= kTabs; ++tab)
     if (Inside(x, y, Left + kTabX + kTabStep * (tab - 1), Top + kTabY, kTabW, kTabH)) return SelectTab(tab);
   for (int s = 0; s < 3; ++s)
@@ -223,6 +266,7 @@ void TOzm_WedGift::Draw(Twb_MenuHandler& handler) {
   for (size_t s = 0; s < 3; ++s)
     if (FSlots[s].Item != 0) p.DrawItemIcon(Left + kSlotX[s], Top + kSlotY, FSlots[s].Item);
   p.DrawPicture(p.PictureNo("scr001"), Left + kBarX, Top + kBarY, true);
+  FollowHover(handler.MouseX, handler.MouseY);
   TPoint inside;
   if (MouseInside(handler, inside)) handler.Hover = this;
   for (int i = Children.Count() - 1; i >= 0; --i)

@@ -11,6 +11,7 @@
 
 #include "features/weddings/WeddingRules.h"
 #include "ui/Form.h"
+#include "ui/ItemHoverTimer.h"
 
 class Twb_Button;
 
@@ -67,10 +68,18 @@ class TOzm_WedGift : public Twb_Form {
   std::array<TWedGiftSlot, 3> FSlots{};
   Twb_Button* FOkButton = nullptr;
   Twb_Button* FCancelButton = nullptr;
+  // The filled cell (0..19) or slot (20..22) the mouse rests on, -1 none, and the wait
+  // of its description.
+  int FHoverPlace = -1;
+  TItemHoverTimer FHoverTimer;
+  static constexpr uint32_t kDescriptionDelay = 400;
 
  private:
   void AskNoGifts();
   void Regain();
+  // The filled cell or slot under the point, its item and its corner; -1 for none.
+  int FilledPlaceAt(int32_t X, int32_t Y, TWedGiftSlot& Item, TPoint& Corner) const;
+  void FollowHover(int32_t X, int32_t Y);
 };
 
 inline TOzm_WedGift* wb_WedGift = nullptr;

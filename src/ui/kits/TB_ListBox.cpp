@@ -280,18 +280,21 @@ void TB_ListBox::MouseDown(TShiftState, int, int) {
   RowClicked = hit >= 0;
   if (RowClicked) {
     if (OnItemClick) OnItemClick(static_cast<int32_t>(hit));
-    if (InArray(hit)) {
-      if (SelectionMode == 0) {
-        const uint8_t was = Items[static_cast<size_t>(hit)].Selected;
-        for (TB_ListItem& item : Items) item.Selected = 0;
-        Items[static_cast<size_t>(hit)].Selected = was ? 0 : 1;
-      } else if (SelectionMode == 1) {
-        Items[static_cast<size_t>(hit)].Selected ^= 1;
-      }
-    }
+    SelectRow(hit);
     LastIndex = static_cast<int32_t>(hit);
   }
   if (OnClick) OnClick();
+}
+
+void TB_ListBox::SelectRow(int64_t index) {
+  if (!InArray(index)) return;
+  if (SelectionMode == 0) {
+    const uint8_t was = Items[static_cast<size_t>(index)].Selected;
+    for (TB_ListItem& item : Items) item.Selected = 0;
+    Items[static_cast<size_t>(index)].Selected = was ? 0 : 1;
+  } else if (SelectionMode == 1) {
+    Items[static_cast<size_t>(index)].Selected ^= 1;
+  }
 }
 
 void TB_ListBox::RightMouseDown(TShiftState, int, int) {

@@ -106,6 +106,9 @@ class TB_ListBox : public Twb_GrBasic {
   // The row shown for Index, false when there is none. A list whose owner keeps its
   // rows in a form of its own (too many to hold as text) gives them here.
   virtual bool RowAt(int64_t index, TB_ListItem& item) const;
+  // A press on row Index changes the selection as the selection mode says; such a
+  // list keeps the marks of its rows itself.
+  virtual void SelectRow(int64_t index);
 
  private:
   void LayoutRows();

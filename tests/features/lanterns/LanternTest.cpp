@@ -19,6 +19,7 @@
 #include "fixtures/CharacterFiles.h"
 #include "hud/CommandFixture.h"
 #include "support/TempFolder.h"
+#include "ui/ScrollButton.h"
 #include "ui/Cursor.h"
 #include "ui/Editor.h"
 #include "ui/FixedLabel.h"
@@ -288,6 +289,58 @@ TEST_F(Lanterns, FlowersSendTheMemoLinesAndEchoThem) {
   w->PickMode = 2;
   w->OnNameEntered(true, "小红");
   EXPECT_EQ(Sent()[1], Note(11, kFriendId, " "));
+}
+
+TEST_F(Lanterns, TheFlowerMemoAndTheStockLinesScrollByButtonAndThumb) {
+  // The buttons and thumbs take the mouse over their whole pictures.
+  int n = 700;
+  for (const char* key : {"lvr004", "lvr005", "lvr006", "lvr008", "lvr009", "scr005"}) {
+    Paint.Numbers[key] = n;
+    Paint.Opaque[n++] = {TRect{0, 0, 16, 20}};
+  }
+  Tcs_GiveFlowerForm* w = Flowers();
+  const TPoint o = w->ScreenOrigin();
+  // Eight lines in a memo of four rows: the thumb runs 100 .. 152, 13 a line.
+  w->Memo->SetText("1\r2\r3\r4\r5\r6\r7\r8\r");
+  ASSERT_EQ(w->Memo->Lines.size(), 8u);
+  const auto click = [&](int32_t X, int32_t Y) {
+    Press(o.X + X, o.Y + Y);
+    Release(o.X + X, o.Y + Y);
+  };
+  click(573 + 5, 162 + 5);  // a line down
+  EXPECT_EQ(w->Memo->FirstLine, 1);
+  EXPECT_EQ(w->MemoThumb->Pos(), 113);
+  EXPECT_EQ(w->Memo->CaretLine(), 0) << "the caret keeps its text line";
+  // The thumb dragged to the bottom shows the last four lines.
+  Press(o.X + 574 + 5, o.Y + 113 + 5);
+  MoveTo(o.X + 574 + 5, o.Y + 200);
+  Release(o.X + 574 + 5, o.Y + 200);
+  EXPECT_EQ(w->Memo->FirstLine, 4);
+  EXPECT_EQ(w->MemoThumb->Pos(), 152);
+  click(573 + 5, 90 + 5);  // a line up
+  EXPECT_EQ(w->Memo->FirstLine, 3);
+  EXPECT_EQ(w->MemoThumb->Pos(), 139);
+
+  // The stock lines: 53 in three rows, their thumb 17 .. 67, a step a line.
+  click(569 + 5, 60 + 5);
+  Frame();
+  ASSERT_TRUE(w->LineList && w->LineList->Visible);
+  ASSERT_TRUE(w->LineListOpen);
+  Tcs_ListBoxForm& list = *w->LineList;
+  const TPoint l = list.ScreenOrigin();
+  Press(l.X + 433 + 5, l.Y + 77 + 5);
+  Release(l.X + 433 + 5, l.Y + 77 + 5);
+  EXPECT_EQ(list.TopLine, 1);
+  EXPECT_EQ(list.Thumb->Pos(), 18);
+  Press(l.X + 435 + 5, l.Y + 18 + 5);
+  MoveTo(l.X + 435 + 5, l.Y + 42 + 5);
+  Release(l.X + 435 + 5, l.Y + 42 + 5);
+  EXPECT_EQ(list.TopLine, 25);
+  EXPECT_EQ(list.Thumb->Pos(), 42);
+  // A press in the memo drops the list's toggle: the next arrow click shows it again.
+  Press(o.X + 60, o.Y + 100);
+  Release(o.X + 60, o.Y + 100);
+  EXPECT_FALSE(w->LineListOpen);
 }
 
 TEST_F(Lanterns, FlowerRefusalsAndTheStockLineHint) {

@@ -208,6 +208,34 @@ TEST_F(BoxSlot, TheDrawWinsOnAllThreeValuesAndOneSpinMoreIsOffered) {
   EXPECT_EQ(hints.back().Y, c.Y - 1);
 }
 
+TEST_F(BoxSlot, AnEmptyCellOfAShortDealShowsNoIconHintOrDescription) {
+  Message(ByteString({112}) + Record(1, 500, 3));
+  ASSERT_NE(wb_ZTOnlineLaba, nullptr);
+  TZT_Online_Laba& w = *wb_ZTOnlineLaba;
+  const int full = PrizeCell(w.FCells, TBoxPrize{1, 500, 3});
+  ASSERT_GT(full, 0);
+  const int empty = full == 1 ? 2 : 1;
+  ASSERT_EQ(w.FCells[static_cast<size_t>(empty - 1)], TBoxPrize{});
+  // Over the empty cell: no hint, nothing described; the cell shown last stays.
+  const TPoint e = SlotCellCorner(empty);
+  MoveTo(e.X + 4, e.Y + 4);
+  EXPECT_TRUE(TextsOf(" X 0").empty());
+  EXPECT_EQ(w.FShownCell, -1);
+  // Its picture place is bare; the dealt cell's icon shows at its corner + (2, 2).
+  bool emptyIcon = false, fullIcon = false;
+  const TPoint f = SlotCellCorner(full);
+  for (const TPoint& d : Paint.Icons) {
+    emptyIcon |= d.X == e.X + 2 && d.Y == e.Y + 2;
+    fullIcon |= d.X == f.X + 2 && d.Y == f.Y + 2;
+  }
+  EXPECT_FALSE(emptyIcon);
+  EXPECT_TRUE(fullIcon);
+  // Over the dealt cell: the hint and the description of its prize.
+  MoveTo(f.X + 4, f.Y + 4);
+  EXPECT_FALSE(TextsOf(PrizeLabel(TBoxPrize{1, 500, 3})).empty());
+  EXPECT_EQ(w.FShownCell, full);
+}
+
 TEST_F(BoxSlot, TheCollectPictureLeavesOnlyOnceAPrizeIsShown) {
   Message(ByteString({112}) + Record(1, 600, 1));
   ASSERT_NE(wb_ZTOnlineLaba, nullptr);

@@ -377,6 +377,14 @@ TEST_F(MailWindows, FriendsPickedAddAndRemoveTheirNamesAndTheLetterGoesToThosePi
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(H->ModalOwner, f);
   EXPECT_EQ(w->FRecipient->Editable, 0);
+  // Both pickers hold the second frame set (its last piece brd211, not brd209).
+  EXPECT_EQ(f->BorderWidth, 8);
+  EXPECT_EQ(f->FramePictures[0], Paint.PictureNo("brd201"));
+  EXPECT_EQ(f->FramePictures[8], Paint.PictureNo("brd211"));
+  // The frame sets the buttons and the thumb in from the window's edge: the thumb runs
+  // in the track drawn at the window's x 239.
+  EXPECT_EQ(f->FThumb->ScreenOrigin().X, f->Left + 239);
+  EXPECT_EQ(f->FThumb->ScreenOrigin().Y, f->Top + 86);
   const auto pick = [&](int32_t row) {
     const TRect r = f->RowRect(row);
     f->MouseDown(TShiftState{}, r.Left + 2, r.Top + 2);
@@ -430,6 +438,8 @@ TEST_F(MailWindows, ASavedMailFillsTheTextAreaAndLeavesTheTitle) {
   Twix_MailListForm* l = wb_MailListForm;
   ASSERT_NE(l, nullptr);
   EXPECT_EQ(H->ModalOwner, l);
+  EXPECT_EQ(l->BorderWidth, 8);
+  EXPECT_EQ(l->FramePictures[8], Paint.PictureNo("brd211"));
   EXPECT_EQ(l->FLastRow, 4);
   const TRect third = l->RowRect(2);
   l->MouseDown(TShiftState{}, third.Left + 2, third.Top + 2);

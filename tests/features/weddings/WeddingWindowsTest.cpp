@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "items/ItemInfoForm.h"
 #include "features/weddings/Invitations.h"
 #include "features/weddings/Ozm_AskMarry.h"
 #include "features/weddings/Ozm_BookWedding.h"
@@ -262,6 +263,22 @@ TEST_F(WeddingWindows, GiftSlotsRefuseBarredItemsAndOkSendsWhatChanged) {
   w->PlaceGift(0, 1, 6);
   w->PlaceGift(0, 3, 0);
   EXPECT_EQ(Notices(), (std::vector<std::string>{"此物品不能当奖品", "此物品不能当奖品"}));
+  // The mouse resting on an offered cell describes its item after 400 ms, at the cell;
+  // off the cell the description goes, and an empty cell describes nothing.
+  Twb_ItemInfoForm info;
+  wb_ItemInfoForm = &info;
+  MoveTo(w->Left + 70 + 40 * 2 + 5, w->Top + 184 + 5);
+  Advance(400);
+  EXPECT_NE(H->Popup, &info) << "not before 400 ms";
+  Advance(20);
+  EXPECT_EQ(H->Popup, &info);
+  EXPECT_EQ(info.ItemNo, kGiftA);
+  EXPECT_EQ(info.Value, 2) << "the third entry's value";
+  MoveTo(w->Left + 70 + 40 * 2 + 5, w->Top + 184 + 40 * 3 + 5);
+  EXPECT_EQ(H->Popup, nullptr);
+  Advance(500);
+  EXPECT_EQ(H->Popup, nullptr);
+  wb_ItemInfoForm = nullptr;
   // A click on an offered cell fills the first empty slot; a click on a slot gives it back.
   Click(w->Left + 70 + 40 * 1 + 5, w->Top + 184 + 5);
   EXPECT_EQ(w->FSlots[0].Item, kGiftA);

@@ -42,7 +42,9 @@ std::string PrizeLabel(const TBoxPrize& Prize) { return ItemName(Prize.Item) + "
 void DrawRingFrame(Twb_GrBasic& Window, Twb_MenuHandler& Handler, int Cell, const TBoxPrize& Prize, bool Hook,
                    int& Shown, const std::function<void(int)>& ShowInfo) {
   HoldModal(&Window);
-  if (Cell > 0) {
+  // A cell the deal left empty (fewer prizes than cells) has nothing to name or
+  // describe: no " X 0" beside the pointer, no pop-up of item 0.
+  if (Cell > 0 && Prize.Item != 0) {
     const std::string hint = PrizeLabel(Prize);
     BoxText(0, Handler.MouseX + 10, Handler.MouseY - 5, hint, 16, 12 * static_cast<int>(hint.size()), 0xFFFF);
     if (Hook) {
