@@ -16,6 +16,7 @@
 #include "ui/MenuHandler.h"
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
+#include "features/contests/Qor_WCGForm.h"
 
 void RegisterContestWindows(TGameModule& m) {
   m.State<TContestQueryState>();
@@ -29,6 +30,10 @@ void RegisterContestWindows(TGameModule& m) {
   m.Window(wb_QorStitchQA);
   m.Window(wb_QorInquireQA);
   m.Window(wb_QorQAExchange);
+  m.Window(wb_WCGHistoryForm);
+  m.Window(wb_Pop5);
+  m.Window(wb_WCGSelParty);
+  m.Window(wb_WCGForm);
 }
 
 void OpenSectRaceFor(uint16_t School) {
