@@ -616,7 +616,10 @@ class TDZ_Fight : public TFightState {
   void RecountUnits();
   // How many FUnits entries the scans look at: every merged unit (up to 500).
   int32_t UnitScanCount() const;
-  bool IsActionReady() const;
+  bool IsActionReady() const override;
+  int32_t OwnColumn() const override;
+  int32_t OwnInnerPower() const override;
+  bool FirearmFits(uint16_t Item) const override { return FirearmFitsAmmunition(Item); }
   int32_t FindUnitByCharId(int32_t CharId) const;
   int32_t FindUnitById(int32_t Id) const;
   int32_t FindPlayerById(int32_t Id) const;
@@ -692,7 +695,6 @@ class TDZ_Fight : public TFightState {
   uint8_t FOwnPosition = 0;
   uint8_t FCommandOpen = 0;
   uint8_t FSecondMode = 0;
-  uint8_t FItemLock = 0;
   // The item chosen as the own unit's next battle command (item, value, tag).
   struct TItemCommand {
     uint16_t Item = 0;
@@ -702,9 +704,9 @@ class TDZ_Fight : public TFightState {
   TItemCommand FItemCommand;
   // Chooses the item as the own unit's next action (with a full gauge): its command,
   // effect and reach are marked; a click on a marked cell carries it out.
-  void SelectItemCommand(uint16_t Item, uint16_t Value, uint8_t Tag);
+  void SelectItemCommand(uint16_t Item, uint16_t Value, uint8_t Tag) override;
   // A summoning item was used: the helper's count starts, a second guard is refused.
-  void NoteSummonItem(uint16_t Item);
+  void NoteSummonItem(uint16_t Item) override;
   // The control panel's battle values: the own qi and its maximum, the battle's
   // inner-force and qi values (of 1000), and the event counters of the scripted
   // battles (kills, escorted villagers, killed villagers, items gathered, the three

@@ -121,6 +121,10 @@ void TDZ_Fight::RecountUnits() {
 
 bool TDZ_Fight::IsActionReady() const { return FPlayers[0].Gauge >= 43; }
 
+int32_t TDZ_Fight::OwnColumn() const { return FPlayers[0].X; }
+
+int32_t TDZ_Fight::OwnInnerPower() const { return FPlayers[0].InnerPower; }
+
 int32_t TDZ_Fight::FindUnitByCharId(int32_t CharId) const {
   const int32_t n = std::min<int32_t>(FUnitCount, UnitScanCount());
   for (int32_t i = 0; i < n; ++i) {

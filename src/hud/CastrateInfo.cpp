@@ -6,6 +6,7 @@
 #include "ui/Button.h"
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"
+#include "world/session/GameSession.h"
 
 namespace {
 // The password window's action kind for castration.
@@ -68,9 +69,5 @@ void Twix_CastrateInfo::Draw(Twb_MenuHandler& handler) {
 
 void OpenCastrateInfo() {
   if (!wb_MenuHandler) return;
-  if (!wb_CastrateInfo) {
-    wb_CastrateInfo = new Twix_CastrateInfo();
-    wb_MenuHandler->AddForm(wb_CastrateInfo);
-  }
-  wb_CastrateInfo->Open();
+  if (Twix_CastrateInfo* w = OpenSessionWindow(wb_CastrateInfo)) w->Open();
 }

@@ -28,6 +28,7 @@
 #include "world/MapView.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
+#include "world/session/GameSession.h"
 
 namespace {
 
@@ -189,11 +190,7 @@ void RunChannelCommand(int32_t code) {
     case 1009: BuildOzmListPop(255, 101, std::string()); break;
     case 1010: NextChannel(); break;
     case 1011:
-      if (!wb_ChannelHotKey) {
-        wb_ChannelHotKey = new TOzm_ChannelHotKey();
-        if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_ChannelHotKey);
-      }
-      wb_ChannelHotKey->Open();
+      if (TOzm_ChannelHotKey* keys = OpenSessionWindow(wb_ChannelHotKey)) keys->Open();
       break;
     case 1012:
       if (!wb_Role1 || wb_Role1->FId >= 1100) break;

@@ -24,6 +24,7 @@
 #include "world/Role.h"
 #include "world/SceneState.h"
 #include "world/session/GameEvents.h"
+#include "world/session/GameSession.h"
 
 namespace {
 
@@ -113,12 +114,10 @@ void DispelTalisman(uint16_t artA, uint16_t artB, const char* tooLow, TClick cli
 // Made once and kept on the window stack; every opening starts from the role's ratio.
 void OpenInpowerForm() {
   if (!wb_MenuHandler) return;
-  if (!wb_InpowerForm) {
-    wb_InpowerForm = new Twb_InpowerForm();
-    wb_MenuHandler->AddForm(wb_InpowerForm);
-  }
-  wb_InpowerForm->LoadRatio();
-  wb_MenuHandler->ShowLater(wb_InpowerForm);
+  Twb_InpowerForm* w = OpenSessionWindow(wb_InpowerForm);
+  if (!w) return;
+  w->LoadRatio();
+  wb_MenuHandler->ShowLater(w);
 }
 
 void CastrateAfterFilm() {

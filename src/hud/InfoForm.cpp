@@ -73,12 +73,14 @@ Twb_InfoForm::Twb_InfoForm() {
     b->Visible = false;
     wb_InfoDeductButtons[static_cast<size_t>(i)] = b;
   }
-  wb_InfoWeaponButton = new Twb_AddButton(this);
-  wb_InfoWeaponButton->SetBounds(348, 290, 15, 15);
-  wb_InfoWeaponButton->Picture = p.PictureNo("cwugon22");
-  wb_InfoWeaponButton->Tag = 1;
-  wb_InfoWeaponButton->OnPress = [this](int32_t tag, int) { OnWeaponPointClick(tag); };
-  wb_InfoWeaponButton->Visible = false;
+  // A child of the sheet like the buttons above: freed with it.
+  auto* weapon = new Twb_AddButton(this);
+  weapon->SetBounds(348, 290, 15, 15);
+  weapon->Picture = p.PictureNo("cwugon22");
+  weapon->Tag = 1;
+  weapon->OnPress = [this](int32_t tag, int) { OnWeaponPointClick(tag); };
+  weapon->Visible = false;
+  wb_InfoWeaponButton = weapon;
 
   // Page 1: the rows both sheets share, then strengths, aura, points and experience.
   MakeAttributeRows(FPageLabels, FAttributes);

@@ -1,8 +1,13 @@
-// The hud's answers to the named events of the layers below it: the item rules reach
+// The hud's windows, made by the game session, and its answers to the named events of
+// the layers below it: the item rules reach
 // the command panel's dispatcher and its answers, and the control panel's whisper
 // target, through them; the fight reaches the message log, the system buttons and the
 // art window's hotkey lists.
+#include "hud/CastrateInfo.h"
+#include "hud/ChannelHotKey.h"
 #include "hud/CommandForm.h"
+#include "hud/InpowerForm.h"
+#include "hud/NoteColour.h"
 #include "hud/ControlForm.h"
 #include "hud/NoteForm.h"
 #include "hud/SysButton.h"
@@ -10,8 +15,32 @@
 #include "ui/MenuHandler.h"
 #include "world/session/GameEvents.h"
 #include "world/session/GameModule.h"
+#include "hud/InfoForm.h"
+#include "hud/InfoForm2.h"
+#include "hud/TalkForm.h"
+#include "hud/SelectTalkerForm.h"
+#include "hud/TalkerPop.h"
+#include "hud/MapForm.h"
+#include "hud/GroupPicForm.h"
 
 void RegisterHud(TGameModule& m) {
+  // The hud of a stay, made at world entry in this order (the window stack's).
+  m.Window(wb_NoteForm);
+  m.Window(wb_ControlForm);
+  m.Window(wb_CommandForm);
+  m.Window(wb_InfoForm);
+  m.Window(wb_InfoForm2);
+  m.Window(wb_WugonForm);
+  m.Window(wb_TalkForm);
+  m.Window(wb_SelectTalkerForm);
+  m.Window(wb_TalkerPop);
+  m.Window(wb_MapForm);
+  m.Window(wb_GroupPicForm);
+  m.Window(wb_ChannelHotKey);
+  m.Window(wb_SetNoteColor);
+  m.Window(wb_SelectColor);
+  m.Window(wb_InpowerForm);
+  m.Window(wb_CastrateInfo);
   m.On<TItemCommandAsked>([](TItemCommandAsked& e) { Twb_CommandForm::RunCommand(e.Code); });
   m.On<TCastrationAnswered>([](TCastrationAnswered& e) { Twb_CommandForm::ConfirmCastration(e.Ok); });
   m.On<TFireworkTextTyped>([](TFireworkTextTyped& e) { Twb_CommandForm::FireworkTextEntered(e.Ok, e.Text); });

@@ -9,6 +9,7 @@
 #include "ui/Editor.h"
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"
+#include "world/session/GameSession.h"
 
 const std::array<const char*, 8> ChannelColourNames = {"千里传音", "传音入密", "轻声细语", "门派交谈",
                                                        "组织交谈", "队伍交谈", "好友交谈", "拍卖资讯"};
@@ -56,11 +57,7 @@ TOzm_SetNoteColor::~TOzm_SetNoteColor() {
 }
 
 void OpenSetNoteColor() {
-  if (!wb_SetNoteColor) {
-    wb_SetNoteColor = new TOzm_SetNoteColor();
-    if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_SetNoteColor);
-  }
-  wb_SetNoteColor->Open();
+  if (TOzm_SetNoteColor* w = OpenSessionWindow(wb_SetNoteColor)) w->Open();
 }
 
 void TOzm_SetNoteColor::Open() {
@@ -116,11 +113,7 @@ void TOzm_SetNoteColor::MouseDown(TShiftState, int x, int y) {
   const int row = RowAt(x, y);
   if (row >= 0) {
     FEditedChannel = row;
-    if (!wb_SelectColor) {
-      wb_SelectColor = new TOzm_SelectColor();
-      if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_SelectColor);
-    }
-    wb_SelectColor->Open(row);
+    if (TOzm_SelectColor* w = OpenSessionWindow(wb_SelectColor)) w->Open(row);
     return;
   }
   if (!OnReset(x, y) || !wb_NoteSettings) return;

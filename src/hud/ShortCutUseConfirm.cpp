@@ -93,9 +93,12 @@ void UseCastrationManual(const TUse& U) {
 
 // 48022 and 58117: the destination prompt with the place list.
 void AskDestination(const TUse& U, bool Second) {
+  // The shared question box, freed through the window stack when it closes: one
+  // already open asks this question.
   if (!wb_OzmTextInputForm) {
-    wb_OzmTextInputForm = new TOzm_TextInputForm(TOzm_TextInputForm::kPlaces);
-    if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_OzmTextInputForm);
+    auto* form = new TOzm_TextInputForm(TOzm_TextInputForm::kPlaces);
+    wb_OzmTextInputForm = form;
+    if (wb_MenuHandler) wb_MenuHandler->AddForm(form);
   }
   wb_OzmTextInputForm->AskText("请选择欲到达之地点", [Second](bool Ok, const std::string& Name) {
     if (!wb_Role1) return;

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "battle/DZ_Fight.h"
+#include "world/FightState.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
 #include "items/ItemFamilyKit.h"
@@ -35,7 +35,7 @@ const char* ContestRefusal(uint8_t Kind) {
 }
 
 // Types 18-20 and 32 in battle: true when the dispatch ends before the tail.
-bool UseInBattle(const TItemUse& u, uint8_t Kind, TDZ_Fight& F) {
+bool UseInBattle(const TItemUse& u, uint8_t Kind, TFightState& F) {
   const uint16_t I = u.Item;
   Twb_Role& role = *wb_Role1;
   if (Kind >= 18 && Kind <= 20 && F.FBattleKind == 12 && F.FMapId >= 9601 && F.FMapId <= 9603) {
@@ -80,7 +80,7 @@ bool UseInBattle(const TItemUse& u, uint8_t Kind, TDZ_Fight& F) {
 
 bool UseConsumableByType(const TItemUse& u, uint8_t Kind) {
   if (!wb_Role1) return true;
-  TDZ_Fight* fight = wb_DZ_Fight;
+  TFightState* fight = wb_FightState;
   if (Kind == 38) {
     if (!fight || itemkit::OneOf(fight->FBattleKind, {6, 9, 18, 32})) return true;
     UseEntry(u, true);
@@ -137,7 +137,7 @@ TFamilyResult UseJadeItem(const TItemUse& u) {
 
 bool UseType30BattleItem(const TItemUse& u) {
   const uint16_t I = u.Item;
-  TDZ_Fight* f = wb_DZ_Fight;
+  TFightState* f = wb_FightState;
   if (!((I >= 58027 && I <= 58031) || I == 58179)) return false;
   if (!f || !f->IsActionReady() || f->FItemLock == 1) return true;
   if (I == 58179 && !MeetsArtRequirementForBattleItem()) {

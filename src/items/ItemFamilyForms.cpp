@@ -34,6 +34,7 @@
 #include "world/ManManager.h"
 #include "world/Role.h"
 #include "world/session/GameEvents.h"
+#include "world/session/GameSession.h"
 
 using namespace itemkit;
 
@@ -94,10 +95,10 @@ TPartResult UseFeatureWindowItem(const TItemUse& u) {
   }
   if (In(item, {{48030, 48032}, {48041, 48041}, {58536, 58538}})) {
     if (!wb_RepairBox && !InBattle()) {
-      wb_RepairBox = new Tqor_RepairBox();
-      if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_RepairBox);
-      wb_RepairBox->ShowBox(item, item >= 58536 ? 1 : u.Tag);
-      wb_RepairBox->FillList();
+      if (Tqor_RepairBox* w = OpenSessionWindow(wb_RepairBox)) {
+        w->ShowBox(item, item >= 58536 ? 1 : u.Tag);
+        w->FillList();
+      }
     }
     Hide(u);
     return kDone;

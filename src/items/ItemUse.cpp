@@ -9,7 +9,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "battle/DZ_Fight.h"
+#include "world/FightState.h"
 #include "engine/effects/EffectManager.h"
 #include "engine/tables/EffectTBManager.h"
 #include "engine/tables/ItemTable.h"
@@ -109,7 +109,7 @@ bool RefuseSectLeaving(uint16_t Item) {
 
 // The checks by number before the families; true when the dispatch ends.
 bool CheckByNumber(const TItemUse& u) {
-  const bool battle = wb_DZ_Fight != nullptr;
+  const bool battle = wb_FightState != nullptr;
   const uint16_t item = u.Item;
   if (itemkit::OneOf(item, {28046, 28094, 28095, 28143, 28172, 58084, 58085}))
     return battle && wb_Role1 && wb_Role1->FStatus[10] != 0;
@@ -239,13 +239,13 @@ void RunTail(const TItemUse& u, const ItemRecord& r) {
 void RunByType(const TItemUse& u) {
   if (GetItemRecordIndex(u.Item) == 0) return;
   const ItemRecord& r = GetItemRecord(u.Item);
-  TDZ_Fight* fight = wb_DZ_Fight;
+  TFightState* fight = wb_FightState;
   switch (r.Kind) {
     case 6:
       if (fight) {
         const bool guarded = fight->FBattleKind == 5 ||
                              (fight->FBattleKind == 12 && fight->FMapId >= 9601 && fight->FMapId <= 9603);
-        if (guarded && fight->FPlayers[0].X >= 90) {
+        if (guarded && fight->OwnColumn() >= 90) {
           AddNotice("安全区内无法使用暗器");
         } else if (!itemkit::OneOf(u.Item, {16013, 16016, 16017, 16020, 16050, 16051})) {
           fight->SelectItemCommand(u.Item, u.Value, u.Tag);
@@ -314,7 +314,7 @@ void RunItemUse(Twb_ItemForm& Form, int32_t Index) {
   const TItemUse u{&Form, page, Index, e.Item, e.Value, e.Wear};
 
   if (e.Item == 28408) return;
-  const TDZ_Fight* fight = wb_DZ_Fight;
+  const TFightState* fight = wb_FightState;
   if (page == 1 && fight &&
       std::any_of(fight->FAttrWeaponEffects.begin(), fight->FAttrWeaponEffects.end(), [](uint8_t f) { return f == 1; })) {
     AddNotice("属性武器效果尚未结束,无法卸下此装备");

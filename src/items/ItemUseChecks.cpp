@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <limits>
 
-#include "battle/DZ_Fight.h"
+#include "world/FightState.h"
 #include "engine/tables/ItemTable.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
@@ -211,7 +211,7 @@ bool CanUseType30Item(uint16_t Item, uint16_t Value, int32_t Tag) {
       return true;
     }
     case 37307:
-      if (wb_DZ_Fight) return RefuseWith("战斗中不能使用此物品");
+      if (wb_FightState) return RefuseWith("战斗中不能使用此物品");
       return true;
     case 37321:
       if (role.FMoney < 5'800'001) return true;
@@ -252,7 +252,7 @@ bool CanUseType30Item(uint16_t Item, uint16_t Value, int32_t Tag) {
 }
 
 bool CheckBattleUseRefusal(int Kind) {
-  const TDZ_Fight* fight = wb_DZ_Fight;
+  const TFightState* fight = wb_FightState;
   const char* text = nullptr;
   switch (Kind) {
     case 0:
@@ -280,7 +280,7 @@ bool CheckBattleUseRefusal(int Kind) {
 }
 
 bool IsSpecialBattle() {
-  const TDZ_Fight* fight = wb_DZ_Fight;
+  const TFightState* fight = wb_FightState;
   if (!fight) return false;
   const uint16_t map = OwnMapNo();
   if (fight->FBattleKind == 14 && (map == 4802 || map == 4302 || map == 4600)) return true;
@@ -292,11 +292,11 @@ bool IsSpecialBattle() {
 }
 
 bool IsInHeadquartersSafeZone() {
-  const TDZ_Fight* fight = wb_DZ_Fight;
+  const TFightState* fight = wb_FightState;
   if (!fight) return false;
   const uint16_t map = OwnMapNo();
   for (const TSafeZone& z : kSafeZones)
-    if (z.Map == map) return fight->FPlayers[0].X > z.Above;
+    if (z.Map == map) return fight->OwnColumn() > z.Above;
   return false;
 }
 
@@ -307,13 +307,13 @@ void CheckAmmunitionUse(uint16_t Item, std::string& Text) {
   static constexpr int32_t kPower[3] = {250, 300, 350};
   static constexpr int32_t kAura[3] = {10000, 15000, 20000};
   const int step = (Item - 58603) % 3;
-  const TDZ_Fight* fight = wb_DZ_Fight;
+  const TFightState* fight = wb_FightState;
   if (!fight) return;
   if (fight->FBattleKind == 10) {
     Text = "门派比武,无法使用";
     return;
   }
-  if (fight->FPlayers[0].InnerPower < kPower[step]) {
+  if (fight->OwnInnerPower() < kPower[step]) {
     Text = "内力不足";
     return;
   }
@@ -321,7 +321,7 @@ void CheckAmmunitionUse(uint16_t Item, std::string& Text) {
     Text = "煞气不足";
     return;
   }
-  if (!TDZ_Fight::FirearmFitsAmmunition(Item)) Text = "手上武器不符";
+  if (!fight->FirearmFits(Item)) Text = "手上武器不符";
 }
 
 bool IsUniformItem(uint16_t Item) {

@@ -15,6 +15,7 @@
 #include "ui/TextInputForm.h"
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
+#include "world/session/GameSession.h"
 
 namespace {
 
@@ -280,7 +281,5 @@ void TItem_Exchange::Draw(Twb_MenuHandler& handler) {
 
 void OpenItemExchange() {
   if (wb_ItemExchange) return;
-  wb_ItemExchange = new TItem_Exchange();
-  if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_ItemExchange);
-  wb_ItemExchange->Open();
+  if (TItem_Exchange* w = OpenSessionWindow(wb_ItemExchange)) w->Open();
 }

@@ -7,8 +7,21 @@
 #include "items/WeaponCounters.h"
 #include "world/session/GameEvents.h"
 #include "world/session/GameModule.h"
+#include "items/Item_Exchange.h"
+#include "items/Ozm_SuperPiLi.h"
+#include "items/Qor_RepairBox.h"
+#include "items/Ozm_Treasure.h"
+#include "items/ItemForm.h"
+#include "items/ItemInfoForm.h"
 
 void RegisterItems(TGameModule& m) {
+  m.Window(wb_ItemForm);
+  m.Window(wb_ItemInfoForm);
+  m.Window(wb_SuperPiLi);
+  m.Window(wb_ReadBeatifyCard);
+  m.Window(wb_RepairBox);
+  m.Window(wb_ItemExchange);
+  m.Window(wb_Treasure);
   m.On<TListPopAsked>([](TListPopAsked& e) { BuildOzmListPop(e.Group, e.Kind, e.Data); });
   m.On<TToolSetsAsked>([](TToolSetsAsked&) { OpenToolSetList(); });
   m.On<TSeaBaseMenuAsked>([](TSeaBaseMenuAsked&) { OpenSeaBaseMenu(); });

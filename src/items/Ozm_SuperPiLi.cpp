@@ -17,6 +17,7 @@
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
 #include "world/RoleBagLink.h"
+#include "world/session/GameSession.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ void BuildCells(TOzm_Grid& g) {
 
 }  // namespace
 
-TOzm_SuperPiLi::TOzm_SuperPiLi(uint8_t Mode) : FMode(Mode) {
+TOzm_SuperPiLi::TOzm_SuperPiLi() {
   IWidgetPaint& p = WidgetPaint();
   SetBounds(170, 80, 520, 361);
   Picture = p.PictureNo("cwugon3");
@@ -81,14 +82,18 @@ TOzm_SuperPiLi::TOzm_SuperPiLi(uint8_t Mode) : FMode(Mode) {
   FRight = new TOzm_Grid(this);
   FRight->SetBounds(264, 118, 202, 185);
   FRight->SetPicture("market03");
-  // In store mode the left grid is only a panel: no cells, it takes nothing.
-  if (FMode == kTake) BuildCells(*FLeft);
   BuildCells(*FRight);
   FSortButton = new Twb_Button(this);
   FSortButton->Picture = p.PictureNo("scr009");
   FSortButton->SetCaption("s");
   FSortButton->SetBounds(236, 100, 12, 12);
   FSortButton->OnPress = [this](TShiftState, int) { FLeft->SortItems(); };
+}
+
+void TOzm_SuperPiLi::SetMode(uint8_t Mode) {
+  FMode = Mode;
+  // In store mode the left grid is only a panel: no cells, it takes nothing.
+  if (FMode == kTake) BuildCells(*FLeft);
   if (FMode == kStore) {
     FRight->OnCanAccept = [this](uint16_t item, int32_t) { return StoreAccept(item); };
     FRight->OnItemIn = [this](uint16_t item, uint16_t value, uint8_t tag, uint8_t, uint16_t, const std::string&) {
@@ -286,9 +291,10 @@ void OpenPouchWindow(const std::string& Payload) {
       return;
     }
   }
-  wb_SuperPiLi = new TOzm_SuperPiLi(mode);
-  if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_SuperPiLi);
-  wb_SuperPiLi->Fill(Payload);
+  TOzm_SuperPiLi* w = OpenSessionWindow(wb_SuperPiLi);
+  if (!w) return;
+  w->SetMode(mode);
+  w->Fill(Payload);
 }
 
 void PouchStored(const std::string& Payload) {

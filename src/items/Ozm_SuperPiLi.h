@@ -22,7 +22,10 @@ class TOzm_SuperPiLi : public Twb_Form {
   static constexpr int32_t kHeldLimit = 300;
   static constexpr uint16_t kPouchItem = 58276;
 
-  explicit TOzm_SuperPiLi(uint8_t Mode);
+  TOzm_SuperPiLi();
+  // Storing or taking (kStore, kTake): the grids' cells and what they take. Once, before
+  // Fill.
+  void SetMode(uint8_t Mode);
 
   // The pouch's entries (5 bytes each); a trailing partial entry is logged and left
   // out. Then the window becomes the focused modal one.

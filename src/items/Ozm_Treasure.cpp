@@ -13,6 +13,7 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
+#include "world/session/GameSession.h"
 
 namespace {
 
@@ -106,9 +107,8 @@ void TOzm_Treasure::Paint() {
 
 bool OpenTreasureMap(const std::string& Data, uint8_t Mode) {
   if (wb_Treasure || !TOzm_Treasure::ValidData(Data)) return false;
-  auto* w = new TOzm_Treasure();
-  wb_Treasure = w;
-  if (wb_MenuHandler) wb_MenuHandler->AddForm(w);
+  TOzm_Treasure* w = OpenSessionWindow(wb_Treasure);
+  if (!w) return false;
   w->Start(Data, Mode);
   return true;
 }

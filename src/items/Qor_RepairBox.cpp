@@ -13,6 +13,7 @@
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
+#include "world/session/GameSession.h"
 
 namespace {
 
@@ -256,9 +257,9 @@ void TQor_ReadBeatifyCard::ShowCard() {
 
 bool OpenGreetingCardReader() {
   if (wb_ReadBeatifyCard) return false;
-  wb_ReadBeatifyCard = new TQor_ReadBeatifyCard();
-  if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_ReadBeatifyCard);
-  wb_ReadBeatifyCard->ShowCard();
+  TQor_ReadBeatifyCard* w = OpenSessionWindow(wb_ReadBeatifyCard);
+  if (!w) return false;
+  w->ShowCard();
   return true;
 }
 

@@ -14,6 +14,9 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
+#include "world/session/GameSession.h"
+#include "scene/Ozm_CartSchedule.h"
+#include "scene/Ozm_CartTicket.h"
 
 namespace {
 
@@ -195,7 +198,11 @@ void TOzm_CartGoal::Paint() {
 void OpenCartGoal(int32_t CartId, int32_t Route, int32_t Station) {
   // The window lives on the window stack; without one there is nowhere to show it.
   if (wb_CartGoal || !wb_MenuHandler) return;
-  wb_CartGoal = new TOzm_CartGoal();
-  wb_MenuHandler->AddForm(wb_CartGoal);
-  wb_CartGoal->Open(CartId, Route, Station);
+  if (TOzm_CartGoal* w = OpenSessionWindow(wb_CartGoal)) w->Open(CartId, Route, Station);
+}
+
+void RegisterCartWindows(TGameModule& m) {
+  m.Window(wb_CartGoal);
+  m.Window(wb_CartSchedule);
+  m.Window(wb_CartTicket);
 }

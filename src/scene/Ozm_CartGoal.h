@@ -81,3 +81,7 @@ class TOzm_CartGoal : public Twb_Form {
 inline TOzm_CartGoal* wb_CartGoal = nullptr;
 // The vehicle press's opener: creates the window unless one is open.
 void OpenCartGoal(int32_t CartId, int32_t Route, int32_t Station);
+
+class TGameModule;
+// The cart windows, made by the game session when they are asked for.
+void RegisterCartWindows(TGameModule& m);

@@ -13,6 +13,7 @@
 #include "ui/ScrollButton.h"
 #include "ui/WidgetPaint.h"
 #include "world/SceneState.h"
+#include "world/session/GameSession.h"
 
 namespace {
 
@@ -303,7 +304,5 @@ void TOzm_CartSchedule::Paint() {
 void OpenCartSchedule(int32_t Station) {
   // The window lives on the window stack; without one there is nowhere to show it.
   if (wb_CartSchedule || !wb_MenuHandler) return;
-  wb_CartSchedule = new TOzm_CartSchedule();
-  wb_MenuHandler->AddForm(wb_CartSchedule);
-  wb_CartSchedule->Open(Station);
+  if (TOzm_CartSchedule* w = OpenSessionWindow(wb_CartSchedule)) w->Open(Station);
 }

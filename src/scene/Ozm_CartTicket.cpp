@@ -15,6 +15,7 @@
 #include "ui/ScrollButton.h"
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
+#include "world/session/GameSession.h"
 
 namespace {
 
@@ -289,7 +290,5 @@ void TOzm_CartTicket::Paint() {
 void OpenCartTicket(int32_t Station) {
   // The window lives on the window stack; without one there is nowhere to show it.
   if (wb_CartTicket || !wb_MenuHandler) return;
-  wb_CartTicket = new TOzm_CartTicket();
-  wb_MenuHandler->AddForm(wb_CartTicket);
-  wb_CartTicket->Open(Station);
+  if (TOzm_CartTicket* w = OpenSessionWindow(wb_CartTicket)) w->Open(Station);
 }

@@ -6,6 +6,7 @@
 #include "ui/Button.h"
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"
+#include "world/session/GameSession.h"
 
 namespace {
 const char* const kTopicLabels[Twb_NewInfoForm::kTopics] = {"注意事项", "新手说明", "门派介绍", "武功介面", "装备介面",
@@ -39,11 +40,7 @@ void Twb_NewInfoForm::Open() {
 
 void OpenNewInfoForm() {
   if (!wb_MenuHandler) return;
-  if (!wb_NewInfoForm) {
-    wb_NewInfoForm = new Twb_NewInfoForm();
-    wb_MenuHandler->AddForm(wb_NewInfoForm);
-  }
-  wb_NewInfoForm->Open();
+  if (Twb_NewInfoForm* w = OpenSessionWindow(wb_NewInfoForm)) w->Open();
 }
 
 std::string Twb_NewInfoForm::TopicKey(int32_t topic, int32_t page, bool simplified) {

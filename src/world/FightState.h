@@ -71,6 +71,27 @@ class TFightState {
   virtual void ResetCommandState() { NotBuilt("battle", "the command state reset of this fight"); }
   // Places a unit in a cell of the battle's unit grid; false for a cell outside it.
   virtual bool SetCell(int32_t Column, int32_t Row, int32_t Value) = 0;
+  // What the item rules ask of the battle and tell it: whether the own unit may act
+  // now, its grid column and inner power, whether the weapon in its hand takes the
+  // firearm rounds Item; the item chosen as its next command, a summoning item used.
+  virtual bool IsActionReady() const {
+    NotBuilt("battle", "the own unit's readiness in this fight");
+    return false;
+  }
+  virtual int32_t OwnColumn() const {
+    NotBuilt("battle", "the own unit's column in this fight");
+    return 0;
+  }
+  virtual int32_t OwnInnerPower() const {
+    NotBuilt("battle", "the own unit's inner power in this fight");
+    return 0;
+  }
+  virtual bool FirearmFits(uint16_t) const {
+    NotBuilt("battle", "the firearm check of this fight");
+    return false;
+  }
+  virtual void SelectItemCommand(uint16_t, uint16_t, uint8_t) { NotBuilt("battle", "the item command of this fight"); }
+  virtual void NoteSummonItem(uint16_t) { NotBuilt("battle", "the summoning item of this fight"); }
 
   uint8_t FBattleKind = 0;
   int32_t FMapId = 0;  // the battle's map number
@@ -79,6 +100,8 @@ class TFightState {
   // the hand; while the clay figure works no equipment changes.
   std::array<uint8_t, 4> FAttrWeaponEffects{};
   int32_t FClayFigureCount = 0;
+  // 1 while no battle item may be chosen.
+  uint8_t FItemLock = 0;
 };
 
 inline TFightState* wb_FightState = nullptr;

@@ -25,6 +25,9 @@
 #include "ui/UiGame.h"
 #include "ui/WidgetPaint.h"
 #include "world/SceneState.h"
+#include "support/ModuleSession.h"
+
+void RegisterHud(TGameModule& m);
 
 namespace {
 
@@ -153,6 +156,8 @@ class NoteWindowTest : public ::testing::Test {
   Twb_MenuHandler Handler;
   TLentItemRecords Items{29100};
   Twb_NoteForm* Log = nullptr;
+  // The windows are the game session's, made by the module on demand.
+  TModuleSession World{{RegisterHud}};
 };
 
 // ---- Modes ----

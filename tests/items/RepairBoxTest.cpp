@@ -11,6 +11,9 @@
 #include "support/PaintSpy.h"
 #include "scene/BagItems.h"
 #include "world/RequestCapture.h"
+#include "support/ModuleSession.h"
+
+void RegisterItems(TGameModule& m);
 
 namespace {
 
@@ -43,6 +46,8 @@ class RepairBox : public BagItems {
   TRequestCapture requests;
   TNoticeSink FSaved;
   std::vector<std::string> FNotices;
+  // The windows are the game session's, made by the module on demand.
+  TModuleSession World{{RegisterItems}};
 };
 
 TEST_F(RepairBox, KindsOfTheBoxes) {

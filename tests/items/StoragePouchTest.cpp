@@ -11,6 +11,9 @@
 #include "ui/Ozm_Grid.h"
 #include "scene/BagItems.h"
 #include "world/RequestCapture.h"
+#include "support/ModuleSession.h"
+
+void RegisterItems(TGameModule& m);
 
 namespace {
 
@@ -63,6 +66,8 @@ class StoragePouch : public BagItems {
   TRequestCapture requests;
   TNoticeSink FSaved;
   std::vector<std::string> FNotices;
+  // The windows are the game session's, made by the module on demand.
+  TModuleSession World{{RegisterItems}};
 };
 
 TEST_F(StoragePouch, NinetyNineStoredTakeOneMore) {

@@ -10,6 +10,9 @@
 #include "support/FakeKeys.h"
 #include "scene/BagItems.h"
 #include "world/RequestCapture.h"
+#include "support/ModuleSession.h"
+
+void RegisterItems(TGameModule& m);
 
 namespace {
 
@@ -35,6 +38,8 @@ class TreasureMap : public BagItems {
   }
   TRequestCapture requests;
   Twb_CommandForm FPanel;
+  // The windows are the game session's, made by the module on demand.
+  TModuleSession World{{RegisterItems}};
 };
 
 TEST_F(TreasureMap, NearWithin200PixelsEachWayOnTheSameMapOnly) {

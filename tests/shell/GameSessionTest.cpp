@@ -17,6 +17,10 @@
 #include "features/pets/cs_PetListForm.h"
 #include "features/trade/Fep_Store_Form.h"
 #include "features/trade/TradeState.h"
+#include "features/mall/Tol_NormalForm.h"
+#include "hud/InpowerForm.h"
+#include "hud/NoteForm.h"
+#include "hud/ControlForm.h"
 #include "shell/handlers/Families.h"
 #include "ui/MenuHandler.h"
 #include "world/session/Dispatch.h"
@@ -74,6 +78,44 @@ TEST_F(StageFixture, TheGameSessionOwnsTheModulesWindowsFromWorldEntryToLeave) {
     EXPECT_FALSE(wb_MenuHandler->OnStack(shop));
     EXPECT_FALSE(wb_MenuHandler->OnStack(pets));
   }
+}
+
+// The hud is the session's from world entry, and a window the window stack frees
+// (closed by the player) is let go of at once: leave frees each window once, and a
+// window made with the opening's values takes the place of a closed one.
+TEST_F(StageFixture, WindowsFreedByTheStackAreNotFreedAgainAtLeave) {
+  GoTo(3);
+  ASSERT_NE(wb_NoteForm, nullptr);
+  ASSERT_NE(static_cast<Twb_ControlForm*>(wb_ControlForm), nullptr);
+  EXPECT_TRUE(wb_GameSession->Owns(wb_NoteForm));
+  EXPECT_TRUE(wb_GameSession->Owns(wb_ControlForm));
+
+  OpenTipReader("first tip");
+  Twb_GrBasic* const first = wb_TolNormalForm;
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(wb_GameSession->Owns(first));
+  OpenTipReader("second tip");
+  Twb_GrBasic* const second = wb_TolNormalForm;
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(wb_TolNormalForm->FText, "second tip");
+  EXPECT_TRUE(wb_GameSession->Owns(second));
+  const size_t before = wb_GameSession->WindowCount();
+  // The first one waits in the stack's free queue until the next frame frees it.
+  TickAt(kStart + 20);
+  EXPECT_EQ(wb_GameSession->WindowCount(), before - 1);
+  EXPECT_TRUE(wb_GameSession->Owns(second));
+
+  // Dismissed by hand and freed by the stack: its global is clear, the next opening
+  // makes a new one.
+  DismissForm(second);
+  TickAt(kStart + 40);
+  EXPECT_EQ(wb_TolNormalForm, nullptr);
+  EXPECT_EQ(wb_GameSession->WindowCount(), before - 2);
+
+  GoTo(4);
+  EXPECT_EQ(wb_NoteForm, nullptr);
+  EXPECT_EQ(static_cast<Twb_ControlForm*>(wb_ControlForm), nullptr);
+  EXPECT_EQ(wb_TolNormalForm, nullptr);
 }
 
 // A re-edit of a self-made art's light left open at leave: its panel and its board go

@@ -17,6 +17,7 @@
 #include "world/session/GameEvents.h"
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
+#include "features/contests/Qor_WCGForm.h"
 
 void RegisterContestWindows(TGameModule& m) {
   m.State<TContestQueryState>();
@@ -30,6 +31,10 @@ void RegisterContestWindows(TGameModule& m) {
   m.Window(wb_QorStitchQA);
   m.Window(wb_QorInquireQA);
   m.Window(wb_QorQAExchange);
+  m.Window(wb_WCGHistoryForm);
+  m.Window(wb_Pop5);
+  m.Window(wb_WCGSelParty);
+  m.Window(wb_WCGForm);
   // Small game 17's end takes its question form away.
   m.On<TQuestionFormEnded>([](TQuestionFormEnded&) {
     if (TOzm_StitchQA* quiz = wb_StitchQA) quiz->Close();

@@ -14,6 +14,7 @@
 #include "features/contests/qor_Pop_5.h"
 #include "world/session/GameEvents.h"
 #include "world/session/GameModule.h"
+#include "features/contests/ShowMap.h"
 
 void RegisterContestWindows(TGameModule& m);
 void RegisterTeamContestWindows(TGameModule& m);
@@ -24,6 +25,7 @@ void RegisterMapEvents(TGameModule& m);
 
 void RegisterContests(TGameModule& m) {
   RegisterContestWindows(m);
+  m.Window(wb_ShowMap);
   RegisterFamousFight(m);
   RegisterTeamContestWindows(m);
   RegisterCrossBattles(m);

@@ -1,5 +1,6 @@
 // The cross-server ranking window: the board, the lookup of one player on a chosen
 // server, and the personal records the server sends.
+#include <stdexcept>
 #include <algorithm>
 
 #include "engine/util/GameNotice.h"
@@ -13,6 +14,7 @@
 #include "ui/ScrollButton.h"
 #include "ui/WidgetPaint.h"
 #include "world/ServerTag.h"
+#include "world/session/GameSession.h"
 
 namespace {
 
@@ -251,9 +253,6 @@ void TQor_WCGHistoryForm::MouseDown(TShiftState, int x, int y) {
 }
 
 TQor_WCGHistoryForm& RankingWindow() {
-  if (!wb_WCGHistoryForm) {
-    wb_WCGHistoryForm = new TQor_WCGHistoryForm();
-    if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_WCGHistoryForm);
-  }
-  return *wb_WCGHistoryForm;
+  if (!wb_GameSession) throw std::logic_error("TQor_WCGHistoryForm outside the world");
+  return wb_GameSession->Open(wb_WCGHistoryForm);
 }

@@ -1,6 +1,7 @@
 // The camp window of the own cross-server battle: its members' slots, camps and
 // confirmations, and the creator's controls. Every click is a request; the window
 // shows the battle's record as the server changes it.
+#include <stdexcept>
 #include <algorithm>
 
 #include "engine/util/GameNotice.h"
@@ -14,6 +15,7 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/ServerTag.h"
+#include "world/session/GameSession.h"
 
 namespace {
 
@@ -292,12 +294,9 @@ void TQor_WCGSelParty::Draw(Twb_MenuHandler& handler) {
 }
 
 TQor_WCGSelParty& CampWindow() {
-  if (!wb_WCGSelParty) {
-    if (wb_Cursor) wb_Cursor->Reset();
-    wb_WCGSelParty = new TQor_WCGSelParty();
-    if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_WCGSelParty);
-  }
-  return *wb_WCGSelParty;
+  if (!wb_GameSession) throw std::logic_error("TQor_WCGSelParty outside the world");
+  if (!wb_WCGSelParty && wb_Cursor) wb_Cursor->Reset();
+  return wb_GameSession->Open(wb_WCGSelParty);
 }
 
 void CloseCrossBattleWindowsForFight() {

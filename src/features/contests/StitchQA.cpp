@@ -1,5 +1,7 @@
 #include "features/contests/StitchQA.h"
 
+#include <stdexcept>
+
 #include "engine/util/FrameClock.h"
 #include "features/contests/GuessLight.h"
 #include "hud/NoteForm.h"
@@ -287,10 +289,6 @@ void Tqor_StitchQA::MouseDown(TShiftState, int X, int Y) {
 }
 
 Tqor_StitchQA& ChallengeWindow() {
-  if (!wb_QorStitchQA) {
-    if (wb_GameSession) return wb_GameSession->Open(wb_QorStitchQA);
-    wb_QorStitchQA = new Tqor_StitchQA();
-    if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_QorStitchQA);
-  }
-  return *wb_QorStitchQA;
+  if (!wb_GameSession) throw std::logic_error("Tqor_StitchQA outside the world");
+  return wb_GameSession->Open(wb_QorStitchQA);
 }

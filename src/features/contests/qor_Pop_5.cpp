@@ -1,5 +1,6 @@
 #include "features/contests/qor_Pop_5.h"
 
+#include <stdexcept>
 #include <algorithm>
 #include <string>
 
@@ -326,11 +327,8 @@ void Tqor_Pop_5::MouseDown(TShiftState, int x, int y) {
 }
 
 Tqor_Pop_5& ConferencePopUp() {
-  if (!wb_Pop5) {
-    wb_Pop5 = new Tqor_Pop_5();
-    if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_Pop5);
-  }
-  return *wb_Pop5;
+  if (!wb_GameSession) throw std::logic_error("Tqor_Pop_5 outside the world");
+  return wb_GameSession->Open(wb_Pop5);
 }
 
 void OpenConferencePage(int32_t Rows, int32_t Mode) { ConferencePopUp().OpenPage(Rows, Mode); }

@@ -158,15 +158,7 @@ void TFep_ComChooseForm1::Paint() {
 }
 
 void OpenComChooseForm1(int32_t Tool) {
-  if (!wb_ComChooseForm1) {
-    if (wb_GameSession) {
-      wb_GameSession->Open(wb_ComChooseForm1);
-    } else {
-      // Without a world (the item rules' own tests) the window stands on the stack alone.
-      wb_ComChooseForm1 = new TFep_ComChooseForm1();
-      if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_ComChooseForm1);
-    }
-  }
+  if (!OpenSessionWindow(wb_ComChooseForm1)) return;
   wb_ComChooseForm1->FillClassList(Tool);
   if (wb_MenuHandler) wb_MenuHandler->ShowLater(wb_ComChooseForm1);
 }

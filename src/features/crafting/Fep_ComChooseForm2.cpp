@@ -222,15 +222,7 @@ void TFep_ComChooseForm2::Draw(Twb_MenuHandler& Handler) {
 }
 
 void OpenComChooseForm2(int32_t Code) {
-  if (!wb_ComChooseForm2) {
-    if (wb_GameSession) {
-      wb_GameSession->Open(wb_ComChooseForm2);
-    } else {
-      // Without a world (the item rules' own tests) the window stands on the stack alone.
-      wb_ComChooseForm2 = new TFep_ComChooseForm2();
-      if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_ComChooseForm2);
-    }
-  }
+  if (!OpenSessionWindow(wb_ComChooseForm2)) return;
   wb_ComChooseForm2->OpenForSkill(Code);
   if (wb_MenuHandler) wb_MenuHandler->ShowLater(wb_ComChooseForm2);
 }

@@ -22,6 +22,7 @@
 #include "world/ManManager.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
+#include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
 
 namespace {
@@ -178,10 +179,7 @@ void FurnishStart(const std::vector<std::pair<uint8_t, uint16_t>>& Stock,
                   const std::vector<TQOR_KBuildingNPC::THeldPiece>& Held) {
   TQOR_KBuildingNPC* l = Layouts();
   if (!l) return;
-  if (!wb_HomeWorkForm) {
-    wb_HomeWorkForm = new TQOR_HomeWorkForm();
-    if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_HomeWorkForm);
-  }
+  if (!OpenSessionWindow(wb_HomeWorkForm)) return;
   l->StartFurnishing(Stock, Held);
   wb_HomeWorkForm->RefreshList();
 }
@@ -210,10 +208,10 @@ void ShowHousePieces(int32_t Map, int32_t Kind, const std::vector<TQOR_KBuilding
 
 void OpenHomeStore(const std::vector<std::pair<uint8_t, uint16_t>>& Entries) {
   if (!wb_HomeStoreForm) {
-    wb_HomeStoreForm = new TQOR_HomeStoreForm();
-    wb_HomeStoreForm->SetVisible(true);
-    for (const auto& [kind, amount] : Entries) wb_HomeStoreForm->AddEntry(kind, amount);
-    if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_HomeStoreForm);
+    TQOR_HomeStoreForm* w = OpenSessionWindow(wb_HomeStoreForm);
+    if (!w) return;
+    w->SetVisible(true);
+    for (const auto& [kind, amount] : Entries) w->AddEntry(kind, amount);
   }
   wb_HomeStoreForm->RefreshList();
 }

@@ -11,6 +11,7 @@
 #include "features/houses/Wix_homeHandle.h"
 #include "world/session/GameEvents.h"
 #include "world/session/GameModule.h"
+#include "features/houses/HouseFurnishing.h"
 
 void RegisterServiceRooms(TGameModule& m);
 void RegisterHouseServiceWindows(TGameModule& m);
@@ -22,6 +23,8 @@ void RegisterHouses(TGameModule& m) {
   RegisterHouseServiceWindows(m);
   RegisterHousing(m);
   RegisterHouseStalls(m);
+  m.Window(wb_HomeWorkForm);
+  m.Window(wb_HomeStoreForm);
   m.On<THouseHoldersAsked>([](THouseHoldersAsked& e) {
     if (!wb_HomeHandle) return;
     e.Known = true;

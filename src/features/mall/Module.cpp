@@ -11,6 +11,7 @@
 #include "items/ItemForm.h"
 #include "world/session/GameEvents.h"
 #include "world/session/GameModule.h"
+#include "features/mall/Tol_PassForm.h"
 
 void RegisterInlayStudy(TGameModule& m);
 void RegisterSharkWindows(TGameModule& m);
@@ -26,6 +27,8 @@ void RegisterMall(TGameModule& m) {
   RegisterTopUp(m);
   RegisterTreasureBoxes(m);
   RegisterSlotMachines(m);
+  m.Window(wb_TolPassForm);
+  m.WindowOpenedWith(wb_TolNormalForm);
   m.On<TTipAsked>([](TTipAsked& e) { OpenTipReader(e.Text); });
   m.On<TInnerPillAsked>([](TInnerPillAsked&) { OpenInnerPillWindow(wb_ItemForm && wb_ItemForm->HasPouchItem != 0); });
   m.On<TStatueItemsAsked>([](TStatueItemsAsked& e) { OpenStatueItemPage(e.Figure); });

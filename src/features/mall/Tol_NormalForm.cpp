@@ -1,6 +1,7 @@
 #include "features/mall/Tol_NormalForm.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/tables/ItemTable.h"
 #include "engine/util/FrameClock.h"
@@ -17,6 +18,7 @@
 #include "ui/WidgetPaint.h"
 #include "ui/kits/Tol_Widgets.h"
 #include "world/Role.h"
+#include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
 
 
@@ -386,17 +388,15 @@ void TTol_NormalForm::Draw(Twb_MenuHandler& handler) {
 
 TTol_NormalForm& ReopenNormalForm(int32_t Mode) {
   if (wb_TolNormalForm) wb_TolNormalForm->Close();
-  auto* form = new TTol_NormalForm(Mode);
-  wb_TolNormalForm = form;
-  if (wb_MenuHandler) wb_MenuHandler->AddForm(form);
-  return *form;
+  if (!wb_GameSession) throw std::logic_error("TTol_NormalForm outside the world");
+  return wb_GameSession->OpenNew(wb_TolNormalForm, Mode);
 }
 
 void OpenTipReader(const std::string& Text) {
   if (wb_TolNormalForm) wb_TolNormalForm->Close();
   if (Text.empty()) return;
-  auto* reader = new TTol_NormalForm(0);
-  wb_TolNormalForm = reader;
+  if (!wb_GameSession) return;
+  TTol_NormalForm* reader = &wb_GameSession->OpenNew(wb_TolNormalForm, 0);
   reader->SetBounds(280, 112, 316, 288);
   reader->Picture = WidgetPaint().PictureNo("add014");
   reader->FLineSpacing = 10;
@@ -406,7 +406,6 @@ void OpenTipReader(const std::string& Text) {
   reader->FTextAt = {10, 10};
   // The text wraps where the close button begins.
   reader->FWrapRight = reader->CloseButton->Left;
-  if (wb_MenuHandler) wb_MenuHandler->AddForm(reader);
   reader->OpenWithText();
 }
 

@@ -13,6 +13,7 @@
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"
 #include "world/SceneState.h"
+#include "world/session/GameSession.h"
 
 namespace {
 
@@ -164,11 +165,9 @@ void TTol_PassForm::Paint() {
 
 void OpenPassForm(const std::string& prompt, const std::string& challenge, uint8_t tries, uint8_t style,
                   TTol_PassForm::TTextCheck onText) {
-  if (!wb_TolPassForm) {
-    wb_TolPassForm = new TTol_PassForm();
-    if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_TolPassForm);
-  }
-  wb_TolPassForm->Open(prompt, challenge, tries, style, std::move(onText));
+  TTol_PassForm* w = OpenSessionWindow(wb_TolPassForm);
+  if (!w) return;
+  w->Open(prompt, challenge, tries, style, std::move(onText));
 }
 
 void ClosePassForm() {

@@ -30,6 +30,7 @@
 #include "world/PlayerManager.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
+#include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
 
 namespace {
@@ -123,11 +124,8 @@ TOzm_DrillWugon::~TOzm_DrillWugon() {
 }
 
 TOzm_DrillWugon* TOzm_DrillWugon::Open(uint16_t OpeningItem) {
-  if (!wb_DrillWugon) {
-    wb_DrillWugon = new TOzm_DrillWugon();
-    if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_DrillWugon);
-  }
-  TOzm_DrillWugon* w = wb_DrillWugon;
+  TOzm_DrillWugon* w = OpenSessionWindow(wb_DrillWugon);
+  if (!w) return nullptr;
   if (OpeningItem != 0) w->FPracticeWord = OpeningItem;
   w->OpenWithArts();
   return wb_DrillWugon;

@@ -30,6 +30,7 @@
 #include "world/ManManager.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
+#include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
 
 namespace {
@@ -108,11 +109,8 @@ TQOR_EditLight::TQOR_EditLight() : FBackground(std::make_unique<Twb_PlainPic>())
     scene->FSceneKind = kArtPreviewScene;
   }
   if (!wb_KFDemo) {
-    wb_KFDemo = new TQOR_KFDemo();
-    if (wb_MenuHandler) {
-      wb_MenuHandler->AddForm(wb_KFDemo);
-      wb_MenuHandler->ShowForm(wb_KFDemo, true);
-    }
+    TQOR_KFDemo* demo = OpenSessionWindow(wb_KFDemo);
+    if (demo && wb_MenuHandler) wb_MenuHandler->ShowForm(demo, true);
   }
   ShowHud(false);
   FBar = LoadMrgPicture("FightPic\\FightPic.mrg", "chip2");

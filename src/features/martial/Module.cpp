@@ -19,12 +19,27 @@
 #include "features/martial/qor_DrillWugon.h"
 #include "world/session/GameEvents.h"
 #include "world/session/GameModule.h"
+#include "features/martial/Ozm_RecordWugon.h"
+#include "features/martial/EditLight.h"
+#include "features/martial/SCTransmigration.h"
 
 void RegisterMartial(TGameModule& m) {
   RegisterMasterHandlers(m.Handlers());
   m.Window(wb_WuGonTrain);
   m.Window(wb_WuGonTrainInfo);
   m.Window(wb_LearnRestriction);
+  m.Window(wb_RecordWugon);
+  m.Window(wb_ThreeTurnRoleWugon);
+  m.Window(wb_DelSKillForm);
+  m.Window(wb_PickSkillPtForm);
+  m.Window(wb_QorExchangePoint);
+  m.Window(wb_QorDrillWugon);
+  m.Window(wb_PracticeSkillForm);
+  m.Window(wb_UseForce);
+  m.Window(wb_DrillWugon);
+  m.Window(wb_KFDemo);
+  m.Window(wb_StudyWugon);
+  m.Window(wb_SCTransmigration);
   m.State<TMartialState>();
   m.On<TAllotmentPillAsked>([](TAllotmentPillAsked& e) { e.Kind = Tqor_DrillWugon::KindOfItem(e.Item); });
   m.On<TAllotmentPillUsed>([](TAllotmentPillUsed& e) { Tqor_DrillWugon::Open(e.Kind); });

@@ -13,6 +13,7 @@
 #include "ui/ScrollButton.h"
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
+#include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
 
 namespace {
@@ -54,9 +55,7 @@ TOzm_RecordWugon::~TOzm_RecordWugon() {
 void TOzm_RecordWugon::OpenWithRecord(const std::string& Payload) {
   if (Payload.empty()) return AddNotice("目前没有任何武功记录", 0);
   if (wb_RecordWugon) return;
-  wb_RecordWugon = new TOzm_RecordWugon();
-  if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_RecordWugon);
-  wb_RecordWugon->Fill(Payload);
+  if (TOzm_RecordWugon* w = OpenSessionWindow(wb_RecordWugon)) w->Fill(Payload);
 }
 
 void TOzm_RecordWugon::Fill(const std::string& Payload) {

@@ -12,6 +12,7 @@
 #include "world/ManManager.h"
 #include "world/PlayerManager.h"
 #include "world/Role.h"
+#include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
 
 namespace {
@@ -54,9 +55,7 @@ TOzm_UseForce::~TOzm_UseForce() {
 
 void TOzm_UseForce::OpenWindow() {
   if (wb_UseForce) return;
-  wb_UseForce = new TOzm_UseForce();
-  if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_UseForce);
-  wb_UseForce->Open();
+  if (TOzm_UseForce* w = OpenSessionWindow(wb_UseForce)) w->Open();
 }
 
 void TOzm_UseForce::Open() {

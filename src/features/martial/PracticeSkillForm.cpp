@@ -7,6 +7,7 @@
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
 #include "world/Wix_HighLevelSkill.h"
+#include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
 
 namespace {
@@ -53,7 +54,7 @@ int32_t TB_PracticeSKillForm::RecipeCode(uint8_t Kind, uint8_t Series) {
   return r && Series >= 1 && Series <= 3 ? r->Codes[Series - 1] : 0;
 }
 
-TB_PracticeSKillForm::TB_PracticeSKillForm(uint8_t Kind) : FKind(Kind) {
+TB_PracticeSKillForm::TB_PracticeSKillForm() {
   IWidgetPaint& p = WidgetPaint();
   Picture = p.PictureNo("add006");
   SetBounds(250, 100, 238, 150);
@@ -62,6 +63,11 @@ TB_PracticeSKillForm::TB_PracticeSKillForm(uint8_t Kind) : FKind(Kind) {
   FCloseButton->Picture = p.PictureNo("cls002");
   FCloseButton->CursorKind = 9;
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
+}
+
+void TB_PracticeSKillForm::LoadKind(uint8_t Kind) {
+  FKind = Kind;
+  FEntries = {};
   const bool wide = Kind == 2 || Kind == 3 || Kind == 8;
   for (uint8_t series = 1; series <= 3; ++series) {
     if (SkillLevel(Kind, series) == 0) continue;
@@ -76,8 +82,7 @@ TB_PracticeSKillForm::TB_PracticeSKillForm(uint8_t Kind) : FKind(Kind) {
 
 void TB_PracticeSKillForm::Open(uint8_t Kind) {
   if (wb_PracticeSkillForm || !RowOf(Kind)) return;
-  wb_PracticeSkillForm = new TB_PracticeSKillForm(Kind);
-  if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_PracticeSkillForm);
+  if (TB_PracticeSKillForm* w = OpenSessionWindow(wb_PracticeSkillForm)) w->LoadKind(Kind);
 }
 
 void TB_PracticeSKillForm::ShowModal() {

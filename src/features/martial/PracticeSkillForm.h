@@ -19,6 +19,7 @@ class TB_PracticeSKillForm : public Twb_Form {
 
   // Creates the chooser for a kind and puts it on the window stack, unless one exists.
   static void Open(uint8_t Kind);
+  TB_PracticeSKillForm();
   // Shows it, focuses it and makes it the modal owner.
   void ShowModal();
   // Ends the modal state, leaves the window stack and frees the chooser.
@@ -37,7 +38,8 @@ class TB_PracticeSKillForm : public Twb_Form {
   Twb_CloseButton* FCloseButton = nullptr;
 
  private:
-  explicit TB_PracticeSKillForm(uint8_t Kind);
+  // The kind's series as the rows of the chooser.
+  void LoadKind(uint8_t Kind);
 };
 
 inline TB_PracticeSKillForm* wb_PracticeSkillForm = nullptr;

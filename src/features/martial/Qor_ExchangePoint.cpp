@@ -12,6 +12,7 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
+#include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
 
 namespace {
@@ -69,9 +70,7 @@ void Tqor_ExchangePoint::OpenFromEffect() {
   if (!r) return;
   if (UniquePointSum(*r) > (r->FThirdRebirth ? 249 : 209)) return AddNotice("无剩余绝技点数", 0);
   if (wb_QorExchangePoint) return;
-  wb_QorExchangePoint = new Tqor_ExchangePoint();
-  wb_QorExchangePoint->SetVisible(true);
-  if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_QorExchangePoint);
+  if (Tqor_ExchangePoint* w = OpenSessionWindow(wb_QorExchangePoint)) w->SetVisible(true);
 }
 
 void Tqor_ExchangePoint::AddPoint(int32_t Skill) {

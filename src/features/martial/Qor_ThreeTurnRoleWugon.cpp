@@ -17,6 +17,7 @@
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
+#include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
 
 namespace {
@@ -81,10 +82,7 @@ TQor_ThreeTurnRoleWugon::~TQor_ThreeTurnRoleWugon() {
 }
 
 TQor_ThreeTurnRoleWugon* TQor_ThreeTurnRoleWugon::Open() {
-  if (!wb_ThreeTurnRoleWugon) {
-    wb_ThreeTurnRoleWugon = new TQor_ThreeTurnRoleWugon();
-    if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_ThreeTurnRoleWugon);
-  }
+  if (!OpenSessionWindow(wb_ThreeTurnRoleWugon)) return nullptr;
   wb_ThreeTurnRoleWugon->SetVisible(true);
   wb_ThreeTurnRoleWugon->Show();
   return wb_ThreeTurnRoleWugon;

@@ -8,6 +8,7 @@
 #include "ui/MessageForm.h"
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
+#include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
 
 namespace {
@@ -61,9 +62,8 @@ TSCTransmigration::~TSCTransmigration() {
 void TSCTransmigration::OpenKind(uint8_t Kind, const std::string& Attributes) {
   if (Kind < 1 || Kind > 12 || Attributes.size() != 7) return;
   CloseWindow();
-  auto* w = new TSCTransmigration();
-  wb_SCTransmigration = w;
-  if (wb_MenuHandler) wb_MenuHandler->AddForm(w);
+  TSCTransmigration* w = OpenSessionWindow(wb_SCTransmigration);
+  if (!w) return;
   w->Open();
   for (int32_t i = 1; i <= 7; ++i)
     w->Value(i) = w->FBases[static_cast<size_t>(i)] = static_cast<uint8_t>(Attributes[static_cast<size_t>(i - 1)]);

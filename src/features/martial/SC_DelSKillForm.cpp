@@ -15,6 +15,7 @@
 #include "ui/TabButton.h"
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
+#include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
 
 namespace {
@@ -180,7 +181,7 @@ TSC_DelSKillForm* TSC_DelSKillForm::OpenFromEffect() {
   // A window left hidden behind an open password confirmation is taken up again
   // rather than stranded beside a new one.
   if (!wb_DelSKillForm) {
-    wb_DelSKillForm = new TSC_DelSKillForm();
+    if (!OpenSessionWindow(wb_DelSKillForm)) return nullptr;
   } else {
     // Its earlier choice is dropped: a confirmation still open finds nothing to send.
     wb_DelSKillForm->FSelection.clear();
@@ -345,10 +346,7 @@ Twix_PickSkillPtForm::~Twix_PickSkillPtForm() {
 }
 
 Twix_PickSkillPtForm* Twix_PickSkillPtForm::Open() {
-  if (!wb_PickSkillPtForm) {
-    wb_PickSkillPtForm = new Twix_PickSkillPtForm();
-    if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_PickSkillPtForm);
-  }
+  if (!OpenSessionWindow(wb_PickSkillPtForm)) return nullptr;
   wb_PickSkillPtForm->SetVisible(true);
   wb_PickSkillPtForm->Show();
   return wb_PickSkillPtForm;

@@ -33,6 +33,7 @@
 #include "world/ManManager.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
+#include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
 
 namespace {
@@ -147,9 +148,8 @@ TOzm_StudyWugon* TOzm_StudyWugon::Open(uint8_t Mode, uint32_t NpcNumber, const s
                                        const std::vector<TTeachArt>& Arts) {
   // The window stack owns the window: without one there is nowhere to show it.
   if (wb_StudyWugon || !wb_MenuHandler) return nullptr;
-  auto* w = new TOzm_StudyWugon();
-  wb_StudyWugon = w;
-  wb_MenuHandler->AddForm(w);
+  TOzm_StudyWugon* w = OpenSessionWindow(wb_StudyWugon);
+  if (!w) return nullptr;
   for (const TTeachArt& a : Arts)
     w->AddTeachArt(a.Code == kReadingCode ? std::string("读书识字") : ArtName(a.Code), a.Code, a.Ceiling);
   w->FMode = Mode;

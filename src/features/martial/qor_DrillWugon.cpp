@@ -23,6 +23,7 @@
 #include "world/FightState.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
+#include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
 
 namespace {
@@ -101,10 +102,7 @@ Tqor_DrillWugon::~Tqor_DrillWugon() {
 }
 
 Tqor_DrillWugon* Tqor_DrillWugon::Open(uint8_t Kind) {
-  if (!wb_QorDrillWugon) {
-    wb_QorDrillWugon = new Tqor_DrillWugon();
-    if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_QorDrillWugon);
-  }
+  if (!OpenSessionWindow(wb_QorDrillWugon)) return nullptr;
   wb_QorDrillWugon->SetKind(Kind);
   wb_QorDrillWugon->Fill();
   return wb_QorDrillWugon;

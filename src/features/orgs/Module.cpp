@@ -22,6 +22,8 @@
 #include "features/orgs/Workshop.h"
 #include "world/session/GameEvents.h"
 #include "world/session/GameModule.h"
+#include "features/orgs/ZoneStoreForm.h"
+#include "features/orgs/ZoneWorkForm.h"
 
 class TDispatch;
 
@@ -52,6 +54,9 @@ void RegisterOrgs(TGameModule& m) {
   m.Window(wb_InputEditForm);
   m.Window(wb_WeapPowerAdd);
   m.Window(wb_NpcTalk);
+  m.Window(wb_ZoneWorkForm);
+  m.Window(wb_ZoneStoreForm);
+  m.Window(wb_BoxSelectMenu);
   m.State<TOrgsState>();
   itemkit::SetMerchantCall(OpenMerchantTalk);
   itemkit::SetItemFormOpener(OpenItemForm);

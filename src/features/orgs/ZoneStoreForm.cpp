@@ -12,6 +12,7 @@
 #include "ui/MenuHandler.h"
 #include "ui/OKCancelForm.h"
 #include "ui/WidgetPaint.h"
+#include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
 
 // ---- The store window ----
@@ -77,11 +78,11 @@ void TFep_ZoneStoreForm::Draw(Twb_MenuHandler& h) {
 void ShowZoneStore(int32_t Map, const std::vector<TZoneStoreRecord>& Records) {
   if (Map != TFep_KBuildingNPC::CharacterMap()) return;
   if (!wb_ZoneStoreForm) {
-    wb_ZoneStoreForm = new TFep_ZoneStoreForm();
-    wb_ZoneStoreForm->SetVisible(true);
+    TFep_ZoneStoreForm* w = OpenSessionWindow(wb_ZoneStoreForm);
+    if (!w) return;
+    w->SetVisible(true);
     for (const TZoneStoreRecord& r : Records)
-      if (TFep_ZoneStoreForm::Listed(r.Code, Map)) wb_ZoneStoreForm->AddItem(r.Code, r.Total, r.Used);
-    if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_ZoneStoreForm);
+      if (TFep_ZoneStoreForm::Listed(r.Code, Map)) w->AddItem(r.Code, r.Total, r.Used);
   }
   wb_ZoneStoreForm->Refill();
 }
@@ -128,9 +129,7 @@ void OpenCabinetMenu(bool Refused) {
   if (Refused) return AddNotice("你无权使用此柜");
   // One menu at most: a second cabinet message keeps the open one.
   if (wb_BoxSelectMenu) return;
-  wb_BoxSelectMenu = new TFep_BoxSelectMenu();
-  wb_BoxSelectMenu->SetVisible(true);
-  if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_BoxSelectMenu);
+  if (TFep_BoxSelectMenu* w = OpenSessionWindow(wb_BoxSelectMenu)) w->SetVisible(true);
 }
 
 // ---- Clicks on the buildings ----

@@ -17,6 +17,7 @@
 #include "ui/WidgetPaint.h"
 #include "ui/kits/TB_ChooseForm.h"
 #include "world/SceneState.h"
+#include "world/session/GameSession.h"
 
 namespace {
 
@@ -283,9 +284,9 @@ void OpenZoneEditor(const std::vector<std::pair<uint8_t, uint16_t>>& Stock) {
   TFep_KDraw* v = View();
   if (!v) return;
   if (!wb_ZoneWorkForm) {
-    wb_ZoneWorkForm = new TFep_ZoneWorkForm();
-    if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_ZoneWorkForm);
-    if (TFep_ZoneWorkForm::SchemeMap(Map())) wb_ZoneWorkForm->HidePageButtons();
+    TFep_ZoneWorkForm* w = OpenSessionWindow(wb_ZoneWorkForm);
+    if (!w) return;
+    if (TFep_ZoneWorkForm::SchemeMap(Map())) w->HidePageButtons();
   }
   v->OpenEditor(Stock);
 }

@@ -35,6 +35,7 @@ void RegisterPets(TGameModule& m) {
   RegisterCompanionPetErrandHandlers(m.Handlers());
   RegisterLittleGhostHandlers(m.Handlers());
   m.Window(wb_PetListForm);
+  m.Window(wb_MercenaryForm);
   m.Window(wb_PetTradeForm);
   m.Window(wb_PetForm);
   m.Window(wb_PetPointForm);

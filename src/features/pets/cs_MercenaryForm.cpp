@@ -1,6 +1,7 @@
 #include "features/pets/cs_MercenaryForm.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/util/BackBuffer.h"
 #include "engine/util/FileLog.h"
@@ -21,6 +22,7 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
+#include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
 
 namespace {
@@ -90,13 +92,12 @@ Tcs_MercenaryForm::~Tcs_MercenaryForm() {
 }
 
 Tcs_MercenaryForm& Tcs_MercenaryForm::Ensure() {
+  if (!wb_GameSession) throw std::logic_error("Tcs_MercenaryForm outside the world");
   if (!wb_MercenaryForm) {
-    wb_MercenaryForm = new Tcs_MercenaryForm();
-    wb_MercenaryForm->SetVisible(false);
-    if (wb_MenuHandler) {
-      wb_MenuHandler->AddForm(wb_MercenaryForm);
-      wb_MenuHandler->AddForm(wb_MercenaryForm->FModeList);
-    }
+    // The session puts it on the stack; its mode list stands there beside it.
+    Tcs_MercenaryForm& w = wb_GameSession->Open(wb_MercenaryForm);
+    w.SetVisible(false);
+    if (wb_MenuHandler) wb_MenuHandler->AddForm(w.FModeList);
   }
   return *wb_MercenaryForm;
 }

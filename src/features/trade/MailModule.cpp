@@ -83,7 +83,7 @@ void RegisterTradeMail(TGameModule& m) {
   m.Handlers().Add(152, "OnOrgMailResult", OnOrgMailResult);
   for (mail::TMailKind kind : {mail::TMailKind::Player, mail::TMailKind::Org, mail::TMailKind::Sect,
                                mail::TMailKind::Confession})
-    m.Window<TFep_EditMailForm>(MailComposerGlobal(kind), [kind] { return std::make_unique<TFep_EditMailForm>(kind); });
+    m.Window(MailComposerGlobal(kind), kind);
   m.Window(wb_ListMailForm);
   m.Window(wb_ReadMailForm);
   m.Window(wb_FriListForm);

@@ -98,6 +98,7 @@ void RegisterChildren(TGameModule& m);
 void RegisterGuardians(TGameModule& m);
 void RegisterOutdoor(TGameModule& m);
 void RegisterRegionMap(TGameModule& m);
+void RegisterCartWindows(TGameModule& m);
 void RegisterChanceWindows(TGameModule& m);
 void RegisterZodiacHandlers(TDispatch& d);
 
@@ -192,5 +193,6 @@ void RegisterHandlerFamilies(TGameModule& m) {
   RegisterGuardians(m);
   RegisterOutdoor(m);
   RegisterRegionMap(m);
+  RegisterCartWindows(m);
   RegisterChanceWindows(m);
 }

@@ -87,6 +87,7 @@
 #include "world/RoleSettings.h"
 #include "world/WalkLink.h"
 #include "world/Wix_HighLevelSkill.h"
+#include "world/session/GameSession.h"
 
 namespace {
 
@@ -609,11 +610,7 @@ void GameActions::HideBagWindow() {
 // The contest NPCs' windows.
 bool GameActions::ContestWindowsOpen() { return wb_WCGForm || wb_WCGSelParty || wb_WCGHistoryForm; }
 void GameActions::OpenContestLobby() {
-  if (!wb_WCGForm) {
-    wb_WCGForm = new TQor_WCGForm();
-    if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_WCGForm);
-  }
-  wb_WCGForm->Open();
+  if (TQor_WCGForm* w = OpenSessionWindow(wb_WCGForm)) w->Open();
 }
 void GameActions::OpenContestPage(int32_t page, int32_t sub) { OpenConferencePage(page, sub); }
 

@@ -144,6 +144,15 @@ void FreeWindow(TLinkedGlobal<T, Base, Mirror>& global) {
   global = nullptr;
 }
 
+// A window of the world's stay: the game session makes it (on the window stack) and
+// frees it at leave.
+template <class G>
+auto* SessionWindow(G& global, bool show) {
+  auto* w = &wb_GameSession->Open(global);
+  if (show && wb_MenuHandler) wb_MenuHandler->ShowForm(w, true);
+  return w;
+}
+
 template <class T, size_t N>
 void FreeWindows(std::array<T*, N>& globals) {
   for (T*& w : globals) FreeWindow(w);
@@ -326,9 +335,9 @@ void Twb_StageCtrl::CreateGameHud() {
   }
   if (!FTradeObjects) FTradeObjects = std::make_unique<TTradeObjects>();
 
-  AddWindow(wb_NoteForm, true);
+  SessionWindow(wb_NoteForm, true);
   if (!wb_NoteForm2) AddWindow(wb_NoteForm2, true);
-  AddWindow(wb_ControlForm, true);
+  SessionWindow(wb_ControlForm, true);
   wb_PanelInputMethodName = [] { return Form1 ? Form1->FImeName : std::string(); };
   wb_PanelIdViewer = [] { return Twb_StageCtrl::IsIdViewer(0); };
 
@@ -399,19 +408,19 @@ void Twb_StageCtrl::CreateGameHud() {
     WireRideButtons();
   }
 
-  AddWindow(wb_CommandForm, false);
-  AddWindow(wb_InfoForm, false);
-  AddWindow(wb_InfoForm2, false);
-  AddWindow(wb_SysForm, false);
-  AddWindow(wb_WugonForm, false);
-  AddWindow(wb_ItemForm, false);
-  AddWindow(wb_ItemInfoForm, false);
-  AddWindow(wb_TalkForm, false);
+  SessionWindow(wb_CommandForm, false);
+  SessionWindow(wb_InfoForm, false);
+  SessionWindow(wb_InfoForm2, false);
+  SessionWindow(wb_SysForm, false);
+  SessionWindow(wb_WugonForm, false);
+  SessionWindow(wb_ItemForm, false);
+  SessionWindow(wb_ItemInfoForm, false);
+  SessionWindow(wb_TalkForm, false);
   if (!wb_ChannelPop) AddWindow(wb_ChannelPop, false);
-  AddWindow(wb_SelectTalkerForm, false);
-  AddWindow(wb_TalkerPop, false);
-  AddWindow(wb_MapForm, false);
-  AddWindow(wb_GroupPicForm, false);
+  SessionWindow(wb_SelectTalkerForm, false);
+  SessionWindow(wb_TalkerPop, false);
+  SessionWindow(wb_MapForm, false);
+  SessionWindow(wb_GroupPicForm, false);
 
   // Speak to the characters around.
   wb_ControlForm->SelectChannel(2);
@@ -419,7 +428,7 @@ void Twb_StageCtrl::CreateGameHud() {
   wb_Vendor04Pic = PictureNo("vendor04");
 
   if (!transfer) {
-    AddWindow(wb_ShowMap, false);
+    SessionWindow(wb_ShowMap, false);
     if (!wb_ImportantMes) AddWindow(wb_ImportantMes, true, 0);
   }
 }
@@ -434,8 +443,12 @@ void Twb_StageCtrl::LeaveGame() {
   // The boxes still waiting for their turn ask about this game: their answers would
   // reach the next one.
   if (wb_MenuHandler) wb_MenuHandler->DropOpeningsInTurn();
-  // The windows the feature modules made and their states go with the session, each
-  // once; the windows below are the ones still made by the stage or on first use.
+  // The panel's switches outlive it in the settings, which are saved at the end.
+  if (wb_ControlForm && wb_GameSet) wb_ControlForm->StoreLayout(wb_GameSet->FPanelLayout);
+  // Every window of the stay, the hud's and the ones the features made on first use,
+  // goes with the session, each once, and the modules' states after them. One still
+  // open when the game ends would otherwise outlive it and catch the next game's
+  // messages (an open study window takes every study answer for itself).
   FreeGameSession();
   // A stall standing or a price asked belongs to this stay: the next login starts with
   // none (the portable stocking window, freed above, has let go of its callback).
@@ -443,74 +456,16 @@ void Twb_StageCtrl::LeaveGame() {
   // A self-made art's light choice open at leave: its panel, its board and a preview go
   // together, so the next world's re-edit does not find a panel without its board.
   DismissLightChoice();
-  FreeWindow(wb_TalkerPop);
-  FreeWindow(wb_SelectTalkerForm);
-  FreeWindow(wb_GroupPicForm);
-  FreeWindow(wb_MapForm);
-  FreeWindow(wb_ItemInfoForm);
-  FreeWindow(wb_TalkForm);
-  FreeWindow(wb_InfoForm);
-  FreeWindow(wb_InfoForm2);
-  FreeWindow(wb_CommandForm);
-  FreeWindow(wb_SysForm);
-  FreeWindow(wb_WugonForm);
-  FreeWindow(wb_ItemForm);
-  FreeWindow(wb_NoteForm);
-  // The log's colour windows, when the stage ends while they are open.
-  FreeWindow(wb_SelectColor);
-  FreeWindow(wb_SetNoteColor);
-  FreeWindow(wb_ShowMap);
-  FreeWindow(wb_ChannelHotKey);
-  // The panel's switches outlive it in the settings, which are saved at the end.
-  if (wb_ControlForm && wb_GameSet) wb_ControlForm->StoreLayout(wb_GameSet->FPanelLayout);
-  FreeWindow(wb_ControlForm);
-  FreeWindow(wb_WCGForm);
-  FreeWindow(wb_WCGSelParty);
-  FreeWindow(wb_WCGHistoryForm);
-  FreeWindow(wb_Pop5);
-  FreeWindow(wb_NewInfoForm);
-  FreeWindow(wb_InpowerForm);
   // A dice table still open belongs to this game: the next one must not sit down at it.
   ResetDiceTables();
   // The lottery sale, the lotto values and a word-trade partner are this game's: the
   // next login must not open its purchase window on the issue and groups of this one.
   ResetLotteries();
-  // The house's furnishing and store windows.
-  FreeWindow(wb_HomeWorkForm);
-  FreeWindow(wb_HomeStoreForm);
-  // Windows the features make on first use and keep in a global. One still open when
-  // the game ends would otherwise outlive it and catch the next game's messages
-  // (an open study window takes every study answer for itself).
-  FreeWindow(wb_StudyWugon);
-  FreeWindow(wb_DrillWugon);
-  FreeWindow(wb_QorDrillWugon);
-  FreeWindow(wb_RecordWugon);
-  FreeWindow(wb_QorExchangePoint);
-  FreeWindow(wb_PracticeSkillForm);
-  FreeWindow(wb_UseForce);
-  FreeWindow(wb_SCTransmigration);
-  FreeWindow(wb_BoxSelectMenu);
-  FreeWindow(wb_ZoneStoreForm);
-  FreeWindow(wb_ZoneWorkForm);
-  FreeWindow(wb_MercenaryForm);
-  FreeWindow(wb_ReadWishMsg);
-  FreeWindow(wb_CastrateInfo);
-  FreeWindow(wb_ItemExchange);
-  FreeWindow(wb_ReadBeatifyCard);
-  FreeWindow(wb_RepairBox);
-  FreeWindow(wb_SuperPiLi);
-  FreeWindow(wb_CartGoal);
-  FreeWindow(wb_CartSchedule);
-  FreeWindow(wb_CartTicket);
-  FreeWindow(wb_TolPassForm);
-  // The multi-purpose window and the inner-pill record it reads belong to this game.
-  FreeWindow(wb_TolNormalForm);
+  // The inner-pill record the multi-purpose window reads belongs to this game.
   wb_InnerPill.Clear();
   // The own shark is this character's: the next one starts without it until the
   // server says otherwise.
   wb_FShark = TSharkRecord{};
-  // A treasure map's reader still open: the next game's map would be read into it.
-  FreeWindow(wb_Treasure);
   // The team battle's panel, when the game is left on one of its maps.
   FreeWarFieldPanel();
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ui/GrBasic.h"
+#include "world/LinkedGlobal.h"
 
 class TDispatch;
 
@@ -24,6 +25,33 @@ const void* FeatureStateKey() {
   static const char key = 0;
   return &key;
 }
+
+// Tells every game session that Window is being freed by another hand than its own
+// (the window stack's free queue, a delete): the session that made it lets go of it
+// and does not free it again at leave.
+void ReleaseSessionWindow(const Twb_GrBasic* Window);
+
+// The window a session makes for a registered global: T itself, which lets its
+// session know when it is freed.
+template <class T>
+class TSessionWindow final : public T {
+ public:
+  using T::T;
+  ~TSessionWindow() override { ReleaseSessionWindow(this); }
+};
+
+// The window type of a window's global: a plain pointer or one the world follows
+// (world/LinkedGlobal.h).
+template <class G>
+struct TWindowGlobal;
+template <class T>
+struct TWindowGlobal<T*> {
+  using Type = T;
+};
+template <class T, class Base, Base** Mirror>
+struct TWindowGlobal<TLinkedGlobal<T, Base, Mirror>> {
+  using Type = T;
+};
 
 class TGameModule {
  public:
@@ -41,19 +69,33 @@ class TGameModule {
     AddState({FeatureStateKey<T>(), [] { return std::unique_ptr<TFeatureState>(new T()); }});
   }
 
-  // A window of the feature, lent to Global while it lives: the session makes it with
-  // Make (or T's plain constructor) the first time it is asked for and frees it at
+  // A window of the feature, lent to Global while it lives: the session makes it (with
+  // the arguments Made, copied here) the first time it is asked for and frees it at
   // leave. A global registered twice stops the start.
-  template <class T>
-  void Window(T*& Global, std::function<std::unique_ptr<T>()> Make = [] { return std::make_unique<T>(); }) {
-    T** const global = &Global;
-    AddWindow({global, [global, Make] {
-                 std::unique_ptr<T> w = Make();
-                 *global = w.get();
+  template <class G, class... Args>
+  void Window(G& Global, Args... Made) {
+    using T = typename TWindowGlobal<G>::Type;
+    G* const global = &Global;
+    AddWindow({global, [global, Made...] {
+                 auto w = std::make_unique<TSessionWindow<T>>(Made...);
+                 *global = static_cast<T*>(w.get());
                  return std::unique_ptr<Twb_GrBasic>(std::move(w));
                },
                [global](const Twb_GrBasic* w) {
-                 if (*global && static_cast<const Twb_GrBasic*>(*global) == w) *global = nullptr;
+                 T* const now = *global;
+                 if (now && static_cast<const Twb_GrBasic*>(now) == w) *global = nullptr;
+               }});
+  }
+
+  // A window of the feature that its opening makes with what only the opening knows
+  // (TGameSession::OpenNew), lent to Global while it lives and freed at leave.
+  template <class G>
+  void WindowOpenedWith(G& Global) {
+    using T = typename TWindowGlobal<G>::Type;
+    G* const global = &Global;
+    AddWindow({global, nullptr, [global](const Twb_GrBasic* w) {
+                 T* const now = *global;
+                 if (now && static_cast<const Twb_GrBasic*>(now) == w) *global = nullptr;
                }});
   }
 
@@ -81,7 +123,7 @@ class TGameModule {
   };
   struct TWindowEntry {
     const void* Key = nullptr;  // the address of the window's global
-    // Makes the window and lends it to its global.
+    // Makes the window and lends it to its global; empty for a window its opening makes.
     std::function<std::unique_ptr<Twb_GrBasic>()> Make;
     // Clears the global when it still points at the window.
     std::function<void(const Twb_GrBasic*)> Forget;

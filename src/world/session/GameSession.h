@@ -33,10 +33,24 @@ class TGameSession {
   // The window of Global: the one it points at, or a new one made by its module (put
   // on the window stack, not shown). A global no module registered is a fault of the
   // build (std::logic_error).
-  template <class T>
-  T& Open(T*& Global) {
+  template <class G>
+  typename TWindowGlobal<G>::Type& Open(G& Global) {
     if (!Global) Make(&Global);
-    return *Global;
+    return *static_cast<typename TWindowGlobal<G>::Type*>(Global);
+  }
+
+  // A new window of Global made with Made, lent to Global in place of the one it points
+  // at (which the caller has closed): the session owns it as one it made. The global
+  // must be registered (TGameModule::WindowOpenedWith).
+  template <class G, class... Args>
+  typename TWindowGlobal<G>::Type& OpenNew(G& Global, Args&&... Made) {
+    using T = typename TWindowGlobal<G>::Type;
+    const TGameModule::TWindowEntry* entry = EntryOf(&Global);
+    auto w = std::make_unique<TSessionWindow<T>>(std::forward<Args>(Made)...);
+    T* const made = w.get();
+    Global = made;
+    Keep(std::unique_ptr<Twb_GrBasic>(std::move(w)), entry);
+    return *made;
   }
 
   // Raises the named event (world/session/GameEvents.h): every module's answer runs
@@ -60,6 +74,8 @@ class TGameSession {
   };
   TFeatureState* StateByKey(const void* Key) const;
   void Make(const void* Global);
+  const TGameModule::TWindowEntry* EntryOf(const void* Global) const;
+  void Keep(std::unique_ptr<Twb_GrBasic> Window, const TGameModule::TWindowEntry* Entry);
   void FreeWindow(TOwnedWindow& Owned);
 
   const TGameModule& FModules;
@@ -71,6 +87,13 @@ class TGameSession {
 // The session of the world the player is in; null outside it. The stage controller
 // owns it.
 inline TGameSession* wb_GameSession = nullptr;
+
+// The window of Global from the current session (made by its module when it has
+// none); null outside the world.
+template <class G>
+typename TWindowGlobal<G>::Type* OpenSessionWindow(G& Global) {
+  return wb_GameSession ? &wb_GameSession->Open(Global) : nullptr;
+}
 
 // The state T of the current session; null outside the world.
 template <class T>

@@ -18,6 +18,9 @@
 #include "ui/OKCancelForm.h"
 #include "world/Role.h"
 #include "world/Wix_HighLevelSkill.h"
+#include "support/ModuleSession.h"
+
+void RegisterCrafting(TGameModule& m);
 
 namespace {
 
@@ -79,6 +82,8 @@ class CraftRequests : public TDialogDriverTest {
   std::unique_ptr<TLentItemRecords> Names;
   std::vector<std::string> Notices;
   TNoticeSink SavedNotices;
+  // The windows are the game session's, made by the module on demand.
+  TModuleSession World{{RegisterCrafting}};
 };
 
 TEST_F(CraftRequests, ACraftSendsTheRecipeAtItsSerialAndEndsTheVisit) {

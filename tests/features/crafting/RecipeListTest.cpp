@@ -21,6 +21,9 @@
 #include "platform/HostNull.h"
 #include "support/LentItemRecords.h"
 #include "support/TempFolder.h"
+#include "support/ModuleSession.h"
+
+void RegisterCrafting(TGameModule& m);
 
 namespace {
 
@@ -375,6 +378,8 @@ struct CraftRecipeWindow : ::testing::Test {
     FreeComPos();
     EnsureComPos().Parse(BuildRecipeFile(Specs));
   }
+  // The windows are the game session's, made by the module on demand.
+  TModuleSession World{{RegisterCrafting}};
 };
 
 TEST_F(CraftRecipeWindow, PagesHold14Rows) {

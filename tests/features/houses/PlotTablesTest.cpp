@@ -23,6 +23,9 @@
 #include "world/PlayerManager.h"
 #include "world/PlotTable.h"
 #include "world/SceneState.h"
+#include "support/ModuleSession.h"
+
+void RegisterPets(TGameModule& m);
 
 namespace plot_tables_test {
 
@@ -361,6 +364,8 @@ TEST(HomePlots, DoorsIntoHousesAndTheWayHomeFromEitherFloor) {
 // The house-type window for the clicked plot: its first style and picture cell, in the
 // window's house-type mode.
 TEST(HomePlots, TheHouseTypeWindowStartsAtThePlotsFirstStyle) {
+  // The window is the game session's, made by the pets' module on demand.
+  TModuleSession world{{RegisterPets}};
   std::vector<std::string> notBuilt;
   const TNotBuiltSink saved = SetNotBuiltSink([&](const std::string& what) { notBuilt.push_back(what); });
   Twix_homeHandle h;

@@ -8,8 +8,11 @@
 #include "engine/util/GameNotice.h"
 #include "support/SentBytes.h"
 #include "support/FakeKeys.h"
+#include "support/ModuleSession.h"
 #include "ui/DialogDriver.h"
 #include "world/Role.h"
+
+void RegisterMartial(TGameModule& m);
 
 class TMartialWindowTest : public TDialogDriverTest {
  protected:
@@ -21,6 +24,7 @@ class TMartialWindowTest : public TDialogDriverTest {
   }
   void TearDown() override {
     Frame();
+    World.Leave();
     wb_Role1 = nullptr;
     SetNoticeSink(FOldNotices);
     TDialogDriverTest::TearDown();
@@ -47,4 +51,6 @@ class TMartialWindowTest : public TDialogDriverTest {
   Twb_Role Role;
   std::vector<std::string> Notices;
   TNoticeSink FOldNotices;
+  // The martial windows are the session's, made by the module on demand.
+  TModuleSession World{{RegisterMartial}};
 };

@@ -24,6 +24,7 @@
 #include "world/ManManager.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
+#include "support/ModuleSession.h"
 
 namespace {
 
@@ -88,6 +89,8 @@ struct CartWindows : TEffectWorld<TNoLinks> {
     Click(static_cast<Twb_GrBasic&>(List), Row - List.TopRow);
   }
   static std::vector<std::string> Routes(TOzm_CartTicket& t) { return t.FRoutePop->Rows; }
+  // The windows are the game session's, made by the module on demand.
+  TModuleSession World{{RegisterCartWindows}};
 };
 
 TEST_F(CartWindows, EachStationSellsItsRoutes) {
