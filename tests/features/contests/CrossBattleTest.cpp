@@ -107,6 +107,8 @@ TEST(CrossBattleRecords, AreReadWholeWithTheirTextsHeldToTheirFields) {
 
 constexpr int32_t kMe = 5000, kMate = 5001, kGuest = 5002;
 
+void RegisterContestWindows(TGameModule& m);
+
 struct CrossBattle : TCommandTest {
   TDispatch Handlers;
   TGameModule Modules{Handlers};
@@ -119,6 +121,8 @@ struct CrossBattle : TCommandTest {
     TCommandTest::SetUp();
     SavedNotices = SetNoticeSink({[this](const std::string& t, int) { Notices.push_back(t); }, nullptr});
     RegisterCrossBattles(Modules);
+    // The camp, lobby and ranking windows are the session's.
+    RegisterContestWindows(Modules);
     Session = std::make_unique<TGameSession>(Modules);
     wb_GameSession = Session.get();
     Own->FPlayer = Player(kMe, "Me");
