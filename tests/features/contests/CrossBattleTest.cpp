@@ -23,6 +23,8 @@
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
 
+void RegisterContestWindows(TGameModule& m);
+
 namespace {
 
 std::string U32(uint32_t v) {
@@ -106,8 +108,6 @@ TEST(CrossBattleRecords, AreReadWholeWithTheirTextsHeldToTheirFields) {
 }
 
 constexpr int32_t kMe = 5000, kMate = 5001, kGuest = 5002;
-
-void RegisterContestWindows(TGameModule& m);
 
 struct CrossBattle : TCommandTest {
   TDispatch Handlers;
