@@ -51,6 +51,8 @@ TEST_F(StageFixture, TheGameSessionOwnsTheModulesWindowsFromWorldEntryToLeave) {
   EXPECT_EQ(&GameContext(), static_cast<TSessionContext*>(&Ctrl()));
   ASSERT_NE(PetsState(), nullptr);
   ASSERT_NE(TradeState(), nullptr);
+  // The hud's windows, made at world entry.
+  const size_t hud = wb_GameSession->WindowCount();
   // The shop's prices open the shop window; the player closes it, and the window
   // stack frees it in the next frame.
   Ctrl().DispatchServerMessage(27, "");
@@ -67,7 +69,7 @@ TEST_F(StageFixture, TheGameSessionOwnsTheModulesWindowsFromWorldEntryToLeave) {
   Ctrl().DispatchServerMessage(183, PetListOfOne());
   Twb_GrBasic* const pets = wb_PetListForm;
   ASSERT_NE(pets, nullptr);
-  EXPECT_EQ(wb_GameSession->WindowCount(), 2u);
+  EXPECT_EQ(wb_GameSession->WindowCount(), hud + 2);
 
   GoTo(4);
   EXPECT_EQ(wb_GameSession, nullptr);

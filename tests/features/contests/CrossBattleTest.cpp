@@ -23,6 +23,8 @@
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
 
+void RegisterContestWindows(TGameModule& m);
+
 namespace {
 
 std::string U32(uint32_t v) {
@@ -119,6 +121,8 @@ struct CrossBattle : TCommandTest {
     TCommandTest::SetUp();
     SavedNotices = SetNoticeSink({[this](const std::string& t, int) { Notices.push_back(t); }, nullptr});
     RegisterCrossBattles(Modules);
+    // The camp, lobby and ranking windows are the session's.
+    RegisterContestWindows(Modules);
     Session = std::make_unique<TGameSession>(Modules);
     wb_GameSession = Session.get();
     Own->FPlayer = Player(kMe, "Me");
