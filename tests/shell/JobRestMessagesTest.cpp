@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -210,7 +211,7 @@ TEST_F(JobRestMessages, TheHunterClockSetsTheGameTimeExactlyAndThePlayTime) {
   EXPECT_EQ(wb_GameTime, 4'133) << "not rounded to a whole hour";
   EXPECT_EQ(wb_SceneCtrl->FClockBase, 123'456u);
   EXPECT_EQ(Ctrl().FServerPlayTime, 77u);
-  Dispatch(51, U32(9) + U16(1) + U8(0));
+  EXPECT_THROW(Dispatch(51, U32(9) + U16(1) + U8(0)), std::out_of_range) << "the message is lost";
   EXPECT_EQ(wb_GameTime, 4'133);
   EXPECT_EQ(Ctrl().FServerPlayTime, 77u);
 }

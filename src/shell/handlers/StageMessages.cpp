@@ -27,8 +27,10 @@ void OnEmptyMessage(TStageContext&, TPayloadReader&) {}
 
 void OnHunterMove(TStageContext& Stage, TPayloadReader& r) {
   // u32 scene clock, then the play time as the server counts it (75-second units).
-  const uint32_t clock = r.U32("the scene clock");
-  Stage.FServerPlayTime = r.U32("the play time");
+  const std::string_view payload = r.Whole();
+  if (payload.size() < 8) throw std::out_of_range("hunter clock shorter than 8 bytes");
+  const uint32_t clock = BytesToU32(payload.substr(0, 4));
+  Stage.FServerPlayTime = BytesToU32(payload.substr(4, 4));
   // The game time is taken as it comes, its quarter starting now; the next clock tick
   // works out the daylight from it.
   if (Twb_SceneCtrl* scene = wb_SceneCtrl) {
