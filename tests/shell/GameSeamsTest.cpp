@@ -49,6 +49,7 @@
 #include "shell/stage/GameSeams.h"
 #include "support/FakeKeys.h"
 #include "support/Headless.h"
+#include "support/ModuleSession.h"
 #include "support/OwnSender.h"
 #include "support/TempFolder.h"
 #include "ui/MessageForm.h"
@@ -66,6 +67,8 @@
 #include "world/Role.h"
 #include "world/StallControl.h"
 #include "world/Wix_HighLevelSkill.h"
+
+void RegisterContestWindows(TGameModule& m);
 
 namespace {
 
@@ -352,6 +355,8 @@ TEST_F(GameSeams, TheNamePromptListsThePlayersNearTheOrganisationsFriendsAndPerm
 }
 
 TEST_F(GameSeams, TheContestNpcsOpenTheLobbyAndTheConferenceOnce) {
+  // The contest windows are the world's session's, made by their module.
+  TModuleSession world{{RegisterContestWindows}};
   TClientUiInput& game = ClientUiInput();
   own.FMapNo = 15049;
   EXPECT_EQ(game.OwnMapNo(), 15049);
@@ -369,8 +374,9 @@ TEST_F(GameSeams, TheContestNpcsOpenTheLobbyAndTheConferenceOnce) {
   EXPECT_EQ(wb_Pop5->FPage, 5);
   EXPECT_EQ(wb_Pop5->FSub, 255);
   EXPECT_EQ(wb_MenuHandler->Focus, wb_Pop5);
-  delete std::exchange(wb_Pop5, nullptr);
-  delete std::exchange(wb_WCGForm, nullptr);
+  world.Leave();
+  EXPECT_EQ(wb_Pop5, nullptr);
+  EXPECT_EQ(wb_WCGForm, nullptr);
   men.FOwnMan = nullptr;
   EXPECT_EQ(game.OwnMapNo(), -1);
 }

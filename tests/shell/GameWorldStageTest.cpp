@@ -2,6 +2,8 @@
 // the stage ends: a second game stage in the same run finds nothing of the first.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include "StageFixture.h"
 #include "support/WorldGlobals.h"
 #include "features/martial/DrillWugon.h"
@@ -11,6 +13,7 @@
 #include "scene/Ozm_CartTicket.h"
 #include "ui/MenuHandler.h"
 #include "world/Man.h"
+#include "world/session/GameSession.h"
 
 namespace {
 
@@ -53,13 +56,21 @@ TEST_F(GameWorldStageTest, WindowsStillOpenWhenTheGameEndsGoWithIt) {
   Ctrl().FRoleId = 1001;
   GoTo(3);
   ASSERT_NE(wb_MenuHandler, nullptr);
-  const auto open = [](Twb_GrBasic* w) { wb_MenuHandler->AddForm(w); };
-  open(wb_StudyWugon = new TOzm_StudyWugon());
-  open(wb_DrillWugon = new TOzm_DrillWugon());
-  open(wb_ZoneWorkForm = new TFep_ZoneWorkForm());
-  open(wb_MercenaryForm = new Tcs_MercenaryForm());
-  open(wb_CartTicket = new TOzm_CartTicket());
+  // The game makes them through the world's session, which puts them on the window stack.
+  ASSERT_NE(wb_GameSession, nullptr);
+  TGameSession& session = *wb_GameSession;
+  session.Open(wb_StudyWugon);
+  session.Open(wb_DrillWugon);
+  session.Open(wb_ZoneWorkForm);
+  session.Open(wb_MercenaryForm);
+  session.Open(wb_CartTicket);
+  for (Twb_GrBasic* w : std::initializer_list<Twb_GrBasic*>{wb_StudyWugon, wb_DrillWugon, wb_ZoneWorkForm,
+                                                           wb_MercenaryForm, wb_CartTicket}) {
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(wb_MenuHandler->OnStack(w));
+  }
   GoTo(1);
+  EXPECT_EQ(wb_GameSession, nullptr);
   EXPECT_EQ(wb_StudyWugon, nullptr);
   EXPECT_EQ(wb_DrillWugon, nullptr);
   EXPECT_EQ(wb_ZoneWorkForm, nullptr);

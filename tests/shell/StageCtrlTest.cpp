@@ -26,6 +26,7 @@
 #include "support/TempFolder.h"
 #include "ui/MenuHandler.h"
 #include "ui/MessageForm.h"
+#include "world/session/GameSession.h"
 #include "StageFixture.h"
 #include "shell/stage/StageCtrl.h"
 
@@ -207,9 +208,11 @@ TEST_F(StageFixture, TheGameStageOwnsItsObjectsUntilTheGameIsLeft) {
   EXPECT_EQ(wb_NewInfoForm, guide);
   auto& stack = wb_MenuHandler->FormList.Entries;
   EXPECT_EQ(std::count(stack.begin(), stack.end(), guide), 1);
-  // The inner-force window, kept on the stack from its first opening.
-  wb_InpowerForm = new Twb_InpowerForm();
-  wb_MenuHandler->AddForm(wb_InpowerForm);
+  // The inner-force window, made by the world's session at its first opening and kept
+  // on the stack.
+  ASSERT_NE(wb_GameSession, nullptr);
+  Twb_InpowerForm* const inpower = &wb_GameSession->Open(wb_InpowerForm);
+  EXPECT_EQ(std::count(stack.begin(), stack.end(), inpower), 1);
   // A dice table the player sits at when the game ends.
   Ctrl().DispatchServerMessage(154, std::string("\x01", 1));
   ASSERT_NE(wb_DiceHandle, nullptr);

@@ -16,6 +16,7 @@
 #include "world/Horse.h"
 
 void RegisterCrafting(TGameModule& m);
+void RegisterItems(TGameModule& m);
 
 namespace {
 
@@ -155,6 +156,9 @@ TEST_F(ShortCutUse, StandardUseReleasesTheSlotAndUsesItsEntry) {
 // The greeting card from the bar opens its reader and spends the card; while the reader
 // is open another card stays on the bar unspent.
 TEST_F(ShortCutUse, TheGreetingCardOpensItsReaderOnce) {
+  // The reader is the world's session's window, made by the items' module and freed
+  // when the session goes.
+  TModuleSession items{{RegisterItems}};
   Fill(0, 37125, 4);
   Fill(1, 58423, 5);
   Use(0);
@@ -166,7 +170,6 @@ TEST_F(ShortCutUse, TheGreetingCardOpensItsReaderOnce) {
   EXPECT_EQ(wb_ReadBeatifyCard, first);
   EXPECT_TRUE(o.Sent.empty());
   EXPECT_EQ(role.FItemBar[1].Item, 58423);
-  delete std::exchange(wb_ReadBeatifyCard, nullptr);
 }
 
 TEST_F(ShortCutUse, AnEntryGoneFromTheBagEmptiesTheSlotAndSendsNothing) {

@@ -12,10 +12,13 @@
 #include "scene/MapCtrl.h"
 #include "shell/GameStateFixture.h"
 #include "shell/input/InputRules.h"
+#include "support/ModuleSession.h"
 #include "ui/DialogDriver.h"
 #include "ui/Form.h"
 #include "ui/MenuHandler.h"
 #include "world/RoleSettings.h"
+
+void RegisterContestWindows(TGameModule& m);
 
 namespace {
 
@@ -60,14 +63,21 @@ TEST_F(InputRulesTest, ArrowKeysScrollTheMapWhileHeldAndTheReleaseStopsItEvenUnd
 // ---- The contest NPCs ----
 
 // The stage with the own character, the window stack and the client's own input side:
-// the NPCs open the real contest windows.
+// the NPCs open the real contest windows, which the world's session makes through the
+// contest windows' module and frees at leave (before the window stack goes).
 struct ContestNpcs : GameStateFixture {
+  void SetUp() override {
+    GameStateFixture::SetUp();
+    World.Enter();
+  }
   void TearDown() override {
     wb_Commute->FUseSecondSocket = false;
-    delete std::exchange(wb_Pop5, nullptr);
-    delete std::exchange(wb_WCGForm, nullptr);
+    World.Leave();
+    EXPECT_EQ(wb_Pop5, nullptr);
+    EXPECT_EQ(wb_WCGForm, nullptr);
     GameStateFixture::TearDown();
   }
+  TModuleSession World{{RegisterContestWindows}};
 };
 
 TEST_F(ContestNpcs, OnTheContestMapOverTheSecondSocketBothNpcsSendOneAAndOpenNothing) {
