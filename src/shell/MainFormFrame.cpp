@@ -26,6 +26,7 @@
 #include "ui/MenuHandler.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "features/gm/GMState.h"
 
 double wb_ServerClock = 0;
 uint32_t wb_ServerClockMark = 0;
@@ -93,12 +94,12 @@ void TForm1::DXTimer1Timer(int) {
   // The game-master window's repeat command.
   if (wb_GMMode && FStopWatch) {
     FStopWatch->StartInterval();
-    if (FGMRepeat && wb_GMForm) {
-      const int32_t minutes = wb_GMForm->FRepeatMinutes;
+    if (FGMRepeat && SessionSlot(&TGMState::wb_GMForm)) {
+      const int32_t minutes = SessionSlot(&TGMState::wb_GMForm)->FRepeatMinutes;
       if (minutes == 0) {
         FGMRepeatState = 0;
       } else if (FStopWatch->IntervalPassed(static_cast<uint32_t>(minutes) * 60'000u) && wb_MsgSender) {
-        const TNetGMCommand sent = SendGMCommand(*wb_MsgSender, wb_GMForm->FRepeatValue, 15, wb_GMForm->FGMText);
+        const TNetGMCommand sent = SendGMCommand(*wb_MsgSender, SessionSlot(&TGMState::wb_GMForm)->FRepeatValue, 15, SessionSlot(&TGMState::wb_GMForm)->FGMText);
         if (wb_MenuHandler) wb_MenuHandler->KeepGMCommand(sent);
       }
     }

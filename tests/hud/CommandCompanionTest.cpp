@@ -24,6 +24,7 @@
 #include "world/Role.h"
 #include "world/Wix_HighLevelSkill.h"
 #include "world/cs_Pet.h"
+#include "features/pets/PetsState.h"
 
 namespace {
 
@@ -315,12 +316,12 @@ TEST_F(CommandCompanion, TheFollowingMercenaryIsListedAndAskedFor) {
   Role.FMercenaries[0].Level = 12;
   Role.FMercenaries[0].InUse = 1;
   Run(2019);
-  ASSERT_NE(wb_MercenaryForm, nullptr);
-  Owned.push_back(wb_MercenaryForm);
-  ASSERT_EQ(wb_MercenaryForm->FRecords.size(), 1u);
-  EXPECT_EQ(wb_MercenaryForm->FRecords[0].Name, "ABCDEFGHIJ");
-  EXPECT_EQ(wb_MercenaryForm->FRecords[0].Level, 12);
-  EXPECT_EQ(wb_MercenaryForm->FMode, 0);
+  ASSERT_NE(SessionSlot(&TPetsState::wb_MercenaryForm), nullptr);
+  Owned.push_back(SessionSlot(&TPetsState::wb_MercenaryForm));
+  ASSERT_EQ(SessionSlot(&TPetsState::wb_MercenaryForm)->FRecords.size(), 1u);
+  EXPECT_EQ(SessionSlot(&TPetsState::wb_MercenaryForm)->FRecords[0].Name, "ABCDEFGHIJ");
+  EXPECT_EQ(SessionSlot(&TPetsState::wb_MercenaryForm)->FRecords[0].Level, 12);
+  EXPECT_EQ(SessionSlot(&TPetsState::wb_MercenaryForm)->FMode, 0);
   EXPECT_EQ(SentHex(), std::vector<std::string>{"97 1A"});
 }
 

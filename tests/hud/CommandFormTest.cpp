@@ -31,6 +31,7 @@
 #include "world/PlayerManager.h"
 #include "world/Role.h"
 #include "support/ModuleSession.h"
+#include "features/martial/MartialState.h"
 
 void RegisterMartial(TGameModule& m);
 
@@ -105,7 +106,7 @@ class CommandDispatch : public TUiDriverTest {
   void TearDown() override {
     wb_CommandForm = nullptr;
     wb_ControlForm = nullptr;
-    wb_DrillWugon = nullptr;
+    SessionState<TMartialState>()->wb_DrillWugon = nullptr;
     wb_ManManager = nullptr;
     wb_PlayerManager = nullptr;
     wb_SceneState = nullptr;
@@ -320,8 +321,8 @@ TEST_F(CommandDispatch, EachRefusalStepStopsItsCodesAndLetsItsExceptionsThrough)
       {"5 leap", [&] { Own->FAction = 4; }, [&] { Own->FAction = 0; }, 2001, 2001, "轻功跳跃中,不得使用此指令", 0, 0},
       {"6 input blocked", [&] { Stage.Blocked = true; }, [&] { Stage.Blocked = false; }, 1005, 1005, "", 1010, 1010},
       {"7 casino", [&] { Link.Casino = true; }, [&] { Link.Casino = false; }, 2001, 2001, "", 1005, 1005},
-      {"8 drilling", [&] { wb_DrillWugon = &drill; }, [&] { wb_DrillWugon = nullptr; }, 2001, 2001, "", 2021, 2024},
-      {"8 drilling, channel", [&] { wb_DrillWugon = &drill; }, [&] { wb_DrillWugon = nullptr; }, 1005, 1005, "",
+      {"8 drilling", [&] { SessionState<TMartialState>()->wb_DrillWugon = &drill; }, [&] { SessionState<TMartialState>()->wb_DrillWugon = nullptr; }, 2001, 2001, "", 2021, 2024},
+      {"8 drilling, channel", [&] { SessionState<TMartialState>()->wb_DrillWugon = &drill; }, [&] { SessionState<TMartialState>()->wb_DrillWugon = nullptr; }, 1005, 1005, "",
        1010, 1010},
       {"9 light editor", [&] { Scene.FSceneKind = 10; }, [&] { Scene.FSceneKind = 0; }, 1010, 1010, "", 0, 0},
       {"9 mini-game", [&] { Scene.FSceneKind = 3; }, [&] { Scene.FSceneKind = 0; }, 2001, 2001, "", 1010, 1010},

@@ -31,6 +31,7 @@
 #include "world/PlayerManager.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
+#include "features/martial/MartialState.h"
 
 namespace {
 
@@ -124,15 +125,15 @@ TEST_F(CommandGroups, UsingInnerForceOpensItsWindowOnce) {
   Role.FChosenInnerArt = 0;
   Role.FArtSlots[5] = 1002;
   Twb_CommandForm::RunMartialCommand(3003);
-  ASSERT_NE(wb_UseForce, nullptr);
-  TOzm_UseForce* first = wb_UseForce;
+  ASSERT_NE(SessionSlot(&TMartialState::wb_UseForce), nullptr);
+  TOzm_UseForce* first = SessionSlot(&TMartialState::wb_UseForce);
   Twb_CommandForm::RunMartialCommand(3003);
-  EXPECT_EQ(wb_UseForce, first);
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_UseForce), first);
   EXPECT_EQ(LastNotice(), "");
-  wb_UseForce->Close();
+  SessionSlot(&TMartialState::wb_UseForce)->Close();
   Role.FArtSlots[5] = 0;
   Twb_CommandForm::RunMartialCommand(3003);
-  EXPECT_EQ(wb_UseForce, nullptr);
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_UseForce), nullptr);
   EXPECT_EQ(LastNotice(), "请在武功灯笼先指定使用内功");
 }
 

@@ -38,6 +38,7 @@
 #include "world/Role.h"
 #include "world/SceneState.h"
 #include "support/ModuleSession.h"
+#include "features/mall/MallState.h"
 
 void RegisterMall(TGameModule& m);
 
@@ -95,7 +96,7 @@ class CommandOther : public TDialogDriverTest {
                                   }});
   }
   void TearDown() override {
-    if (wb_TolNormalForm) wb_TolNormalForm->Close();
+    if (SessionSlot(&TMallState::wb_TolNormalForm)) SessionSlot(&TMallState::wb_TolNormalForm)->Close();
     if (wb_OzmTextInputForm) wb_OzmTextInputForm->Close();
     Frame();
     SetNoticeSink(SavedNotices);
@@ -502,8 +503,8 @@ TEST_F(CommandTips, ListedOnceWithTitlesPaddedButWhole) {
 TEST_F(CommandTips, ReadingWindowDrawsTheTipAndAnEmptyTipOnlyClosesIt) {
   Commands->LoadTips();
   Commands->ShowTip(1);
-  ASSERT_NE(wb_TolNormalForm, nullptr);
-  TTol_NormalForm* first = wb_TolNormalForm;
+  ASSERT_NE(SessionSlot(&TMallState::wb_TolNormalForm), nullptr);
+  TTol_NormalForm* first = SessionSlot(&TMallState::wb_TolNormalForm);
   EXPECT_EQ(first->Picture, Paint.Numbers["add014"]);
   Frame();
   const auto drawn = TextsOf(fixtures::DemoTips()[0].Text);
@@ -515,16 +516,16 @@ TEST_F(CommandTips, ReadingWindowDrawsTheTipAndAnEmptyTipOnlyClosesIt) {
   EXPECT_EQ(drawn[0].Color, 0xFFE0);
   // A second tip replaces the window.
   Commands->ShowTip(3);
-  ASSERT_NE(wb_TolNormalForm, nullptr);
-  EXPECT_EQ(wb_TolNormalForm->FText, fixtures::DemoTips()[2].Text);
+  ASSERT_NE(SessionSlot(&TMallState::wb_TolNormalForm), nullptr);
+  EXPECT_EQ(SessionSlot(&TMallState::wb_TolNormalForm)->FText, fixtures::DemoTips()[2].Text);
   Frame();
   // Options outside the list do nothing; the empty tip only closes the window.
   for (int32_t option : {0, 4, -1}) {
     Commands->ShowTip(option);
-    EXPECT_NE(wb_TolNormalForm, nullptr) << option;
+    EXPECT_NE(SessionSlot(&TMallState::wb_TolNormalForm), nullptr) << option;
   }
   Commands->ShowTip(2);
-  EXPECT_EQ(wb_TolNormalForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TMallState::wb_TolNormalForm), nullptr);
   Frame();
 }
 

@@ -30,6 +30,7 @@
 #include "world/Role.h"
 #include "world/RoleSettings.h"
 #include "world/SceneState.h"
+#include "features/crafting/CraftingState.h"
 
 void RegisterCrafting(TGameModule& m);
 
@@ -60,7 +61,7 @@ class ItemBarExtras : public TDialogDriverTest {
   }
   void TearDown() override {
     if (wb_OzmTextInputForm) wb_OzmTextInputForm->Close();
-    if (wb_ComChooseForm2) wb_ComChooseForm2->Cancel();
+    if (SessionSlot(&TCraftingState::wb_ComChooseForm2)) SessionSlot(&TCraftingState::wb_ComChooseForm2)->Cancel();
     Frame();
     wb_ControlForm = nullptr;
     wb_OzmForm = nullptr;
@@ -233,17 +234,17 @@ TEST_F(ItemBarExtras, ForgeChoiceMakesTheChooserOnceAndRefillsIt) {
   Choice.CloseList();
   for (int32_t option : {0, 3}) {
     ForgeChoiceDone(option);
-    EXPECT_EQ(wb_ComChooseForm2, nullptr) << option;
+    EXPECT_EQ(SessionSlot(&TCraftingState::wb_ComChooseForm2), nullptr) << option;
     EXPECT_TRUE(Unbuilt.empty()) << option;
   }
   wb_Cursor->SetKind(6);
   ForgeChoiceDone(1);
-  ASSERT_NE(wb_ComChooseForm2, nullptr);
-  TFep_ComChooseForm2* chooser = wb_ComChooseForm2;
+  ASSERT_NE(SessionSlot(&TCraftingState::wb_ComChooseForm2), nullptr);
+  TFep_ComChooseForm2* chooser = SessionSlot(&TCraftingState::wb_ComChooseForm2);
   EXPECT_EQ(wb_Cursor->Kind, 0);
   chooser->FOpeningCode = 7;
   ForgeChoiceDone(1);
-  EXPECT_EQ(wb_ComChooseForm2, chooser);
+  EXPECT_EQ(SessionSlot(&TCraftingState::wb_ComChooseForm2), chooser);
   EXPECT_EQ(chooser->FOpeningCode, 201);
   ForgeChoiceDone(2);
   ASSERT_EQ(Unbuilt.size(), 1u);

@@ -14,6 +14,8 @@
 #include "ui/DialogDriver.h"
 #include "world/Role.h"
 #include "support/ModuleSession.h"
+#include "features/martial/MartialState.h"
+#include "features/crafting/CraftingState.h"
 
 void RegisterMartial(TGameModule& m);
 void RegisterCrafting(TGameModule& m);
@@ -31,8 +33,8 @@ class PracticeChooser : public TDialogDriverTest {
     wb_NoteForm = &Log;
   }
   void TearDown() override {
-    if (wb_PracticeSkillForm) wb_PracticeSkillForm->Close();
-    if (wb_ComChooseForm2) wb_ComChooseForm2->Cancel();
+    if (SessionSlot(&TMartialState::wb_PracticeSkillForm)) SessionSlot(&TMartialState::wb_PracticeSkillForm)->Close();
+    if (SessionSlot(&TCraftingState::wb_ComChooseForm2)) SessionSlot(&TCraftingState::wb_ComChooseForm2)->Cancel();
     Frame();
     wb_NoteForm = nullptr;
     wb_Role1 = nullptr;
@@ -42,7 +44,7 @@ class PracticeChooser : public TDialogDriverTest {
   void Skill(size_t Slot, uint8_t Kind, uint8_t Series, uint16_t Level) { Role.FPracticeRecords[Slot] = {Series, Kind, Level, 0}; }
   // The middle of a chooser entry.
   void ClickEntry(size_t i) {
-    const auto& e = wb_PracticeSkillForm->FEntries[i];
+    const auto& e = SessionSlot(&TMartialState::wb_PracticeSkillForm)->FEntries[i];
     Click(e.Left + e.Width / 2, e.Top + e.Height / 2);
     Frame();
   }
@@ -66,13 +68,13 @@ TEST_F(PracticeChooser, CommandsOpenTheChooserOfTheirKindOnly) {
     Twb_CommandForm::RunCompanionCommand(c.Command);
     ASSERT_EQ(Log.FMessages.size(), 1u);
     EXPECT_EQ(Log.FMessages[0].Text, "职业不符");
-    EXPECT_EQ(wb_PracticeSkillForm, nullptr);
+    EXPECT_EQ(SessionSlot(&TMartialState::wb_PracticeSkillForm), nullptr);
     Skill(1, c.Kind, 2, 1);
     Twb_CommandForm::RunCompanionCommand(c.Command);
-    ASSERT_NE(wb_PracticeSkillForm, nullptr);
-    EXPECT_EQ(wb_PracticeSkillForm->FKind, c.Kind);
-    EXPECT_EQ(H->ModalOwner, wb_PracticeSkillForm);
-    wb_PracticeSkillForm->Close();
+    ASSERT_NE(SessionSlot(&TMartialState::wb_PracticeSkillForm), nullptr);
+    EXPECT_EQ(SessionSlot(&TMartialState::wb_PracticeSkillForm)->FKind, c.Kind);
+    EXPECT_EQ(H->ModalOwner, SessionSlot(&TMartialState::wb_PracticeSkillForm));
+    SessionSlot(&TMartialState::wb_PracticeSkillForm)->Close();
     Frame();
   }
 }
@@ -81,36 +83,36 @@ TEST_F(PracticeChooser, EntriesListTheOwnedSeries) {
   Skill(0, 4, 1, 30);
   Skill(3, 4, 3, 100);
   TB_PracticeSKillForm::Open(4);
-  ASSERT_NE(wb_PracticeSkillForm, nullptr);
-  const auto& e = wb_PracticeSkillForm->FEntries;
+  ASSERT_NE(SessionSlot(&TMartialState::wb_PracticeSkillForm), nullptr);
+  const auto& e = SessionSlot(&TMartialState::wb_PracticeSkillForm)->FEntries;
   EXPECT_EQ(e[0].Text, "练习日系进阶裁缝");
   EXPECT_TRUE(e[1].Text.empty());
   EXPECT_EQ(e[2].Text, "练习星系进阶裁缝");
   EXPECT_EQ(e[0].Left, 250 + 55);
   EXPECT_EQ(e[2].Top, 100 + 50 + 60);
   EXPECT_EQ(e[0].Width, 8 * 16 + 8) << "kind 4 takes 8 pixels a byte";
-  wb_PracticeSkillForm->Close();
+  SessionSlot(&TMartialState::wb_PracticeSkillForm)->Close();
   Frame();
   Skill(5, 8, 2, 30);
   TB_PracticeSKillForm::Open(8);
-  EXPECT_EQ(wb_PracticeSkillForm->FEntries[1].Width, 16 * 16 + 8) << "kind 8 takes 16";
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_PracticeSkillForm)->FEntries[1].Width, 16 * 16 + 8) << "kind 8 takes 16";
 }
 
 TEST_F(PracticeChooser, TheTopLevelStaysAndAChoiceOpensTheCraftingChooser) {
   Skill(0, 4, 1, 30);
   Skill(3, 4, 3, 100);
   TB_PracticeSKillForm::Open(4);
-  wb_PracticeSkillForm->ShowModal();
+  SessionSlot(&TMartialState::wb_PracticeSkillForm)->ShowModal();
   Frame();
   ClickEntry(2);
   EXPECT_EQ(Notices, std::vector<std::string>{"技能等级已是最高级，无需再练习"});
-  ASSERT_NE(wb_PracticeSkillForm, nullptr);
-  EXPECT_EQ(wb_ComChooseForm2, nullptr);
+  ASSERT_NE(SessionSlot(&TMartialState::wb_PracticeSkillForm), nullptr);
+  EXPECT_EQ(SessionSlot(&TCraftingState::wb_ComChooseForm2), nullptr);
 
   ClickEntry(0);
-  EXPECT_EQ(wb_PracticeSkillForm, nullptr);
-  ASSERT_NE(wb_ComChooseForm2, nullptr);
-  EXPECT_EQ(wb_ComChooseForm2->FOpeningCode, 61352);
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_PracticeSkillForm), nullptr);
+  ASSERT_NE(SessionSlot(&TCraftingState::wb_ComChooseForm2), nullptr);
+  EXPECT_EQ(SessionSlot(&TCraftingState::wb_ComChooseForm2)->FOpeningCode, 61352);
   EXPECT_EQ(TB_PracticeSKillForm::RecipeCode(7, 2), 61574);
   EXPECT_EQ(TB_PracticeSKillForm::RecipeCode(2, 3), 61502);
   EXPECT_EQ(TB_PracticeSKillForm::RecipeCode(5, 1), 0);

@@ -19,6 +19,7 @@
 #include "world/NPCManager.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
+#include "features/mall/MallState.h"
 
 namespace {
 
@@ -367,14 +368,14 @@ TEST_F(ActivityEvents, KeptValues) {
 
 TEST_F(ActivityEvents, PracticeFiguresFillTheSelfStudyTableWithoutTheTrainingWindow) {
   TTol_LogoutStudy study;
-  TTol_LogoutStudy* saved = std::exchange(wb_TolLogoutStudy, &study);
+  TTol_LogoutStudy* saved = std::exchange(SessionState<TMallState>()->wb_TolLogoutStudy, &study);
   study.FStudyTable[0].First = 4;
   Dispatch(50, U8(23) + U16(1201) + U16(8) + U32(5000) + U16(1202) + U16(9) + U32(6000));
   EXPECT_EQ(study.FStudyTable[0].First, 4);
   EXPECT_EQ(study.FStudyTable[0].ArtNo, 1201);
   EXPECT_EQ(study.FStudyTable[1].Level, 9);
   EXPECT_EQ(study.FStudyTable[1].Value3, 6000u);
-  wb_TolLogoutStudy = saved;
+  SessionState<TMallState>()->wb_TolLogoutStudy = saved;
 }
 
 TEST_F(ActivityEvents, HostileBodiesEndOnlyTheirMessage) {

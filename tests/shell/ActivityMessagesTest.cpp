@@ -20,6 +20,7 @@
 #include "shell/stage/Dispatch.h"
 #include "world/session/Dispatch.h"
 #include "world/Role.h"
+#include "features/contests/ContestsState.h"
 
 namespace {
 
@@ -188,14 +189,14 @@ TEST_F(ActivityMessages, ResultNoticesPointsAndArts) {
 }
 
 TEST_F(ActivityMessages, TheConferencePopUpIsMadeForAnyPageAndOpenedUpToFour) {
-  ASSERT_EQ(wb_Pop5, nullptr);
+  ASSERT_EQ(SessionSlot(&TContestsState::wb_Pop5), nullptr);
   Handle(Sub(86) + Sub(5));
-  ASSERT_NE(wb_Pop5, nullptr);
-  EXPECT_EQ(wb_Pop5->FSub, 0) << "page 5 only makes the pop-up";
+  ASSERT_NE(SessionSlot(&TContestsState::wb_Pop5), nullptr);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_Pop5)->FSub, 0) << "page 5 only makes the pop-up";
   Handle(ConferenceResultsPage(5, 3, {}));
-  EXPECT_EQ(wb_Pop5->FSub, 254);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_Pop5)->FSub, 254);
   Handle(ConferenceDatePage(std::numeric_limits<double>::quiet_NaN(), "x"));
-  EXPECT_EQ(wb_Pop5->FSub, 252);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_Pop5)->FSub, 252);
   EXPECT_NE(logs.Text().find("no calendar date"), std::string::npos);
 }
 

@@ -6,6 +6,7 @@
 #include "OthersFixture.h"
 #include "battle/KFManager.h"
 #include "features/martial/StudyWugon.h"
+#include "features/martial/MartialState.h"
 
 struct ArtManagerFixture : OthersFixture {
   TSC_KFManager kf;
@@ -16,7 +17,7 @@ struct ArtManagerFixture : OthersFixture {
   }
   void TearDown() override {
     // A study window the messages opened belongs to no running stage here.
-    delete wb_StudyWugon;
+    delete SessionSlot(&TMartialState::wb_StudyWugon);
     wb_KFManager = savedKf;
     OthersFixture::TearDown();
   }

@@ -12,14 +12,15 @@
 #include "hud/ControlForm.h"
 #include "world/FeatureWindowLink.h"
 #include "world/Role.h"
+#include "features/martial/MartialState.h"
 
 namespace {
 
 struct ArtWindowMessages : OthersFixture {
   void TearDown() override {
     TSCTransmigration::CloseWindow();
-    if (wb_RecordWugon) wb_RecordWugon->Close();
-    if (wb_QorExchangePoint) wb_QorExchangePoint->Close();
+    if (SessionSlot(&TMartialState::wb_RecordWugon)) SessionSlot(&TMartialState::wb_RecordWugon)->Close();
+    if (SessionSlot(&TMartialState::wb_QorExchangePoint)) SessionSlot(&TMartialState::wb_QorExchangePoint)->Close();
     OthersFixture::TearDown();
   }
 };
@@ -33,36 +34,36 @@ TEST_F(ArtWindowMessages, PillWindowOpensByItsSubCodeAndClosesOnResults) {
   for (const auto& o : opens) {
     SCOPED_TRACE(int(o.Sub));
     Dispatch(176, U8(o.Sub) + attrs);
-    ASSERT_NE(wb_SCTransmigration, nullptr);
-    EXPECT_EQ(wb_SCTransmigration->FWindowKind, o.Kind);
-    EXPECT_EQ(wb_SCTransmigration->PointsLeft(), o.Points);
-    EXPECT_EQ(wb_SCTransmigration->Value(3), 25);
-    EXPECT_EQ(wb_SCTransmigration->FBases[7], 24);
+    ASSERT_NE(SessionSlot(&TMartialState::wb_SCTransmigration), nullptr);
+    EXPECT_EQ(SessionSlot(&TMartialState::wb_SCTransmigration)->FWindowKind, o.Kind);
+    EXPECT_EQ(SessionSlot(&TMartialState::wb_SCTransmigration)->PointsLeft(), o.Points);
+    EXPECT_EQ(SessionSlot(&TMartialState::wb_SCTransmigration)->Value(3), 25);
+    EXPECT_EQ(SessionSlot(&TMartialState::wb_SCTransmigration)->FBases[7], 24);
   }
   // Six bytes are no list of attributes: the open window stays as it was.
-  TSCTransmigration* open = wb_SCTransmigration;
+  TSCTransmigration* open = SessionSlot(&TMartialState::wb_SCTransmigration);
   Dispatch(176, U8(1) + attrs.substr(0, 6));
-  EXPECT_EQ(wb_SCTransmigration, open);
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_SCTransmigration), open);
   Dispatch(176, U8(2) + U8(3));
-  EXPECT_EQ(wb_SCTransmigration, nullptr);
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_SCTransmigration), nullptr);
   ASSERT_FALSE(Notices().empty());
   EXPECT_EQ(Notices().back(), "设定属性成功");
   // Sub-code 25 with a result closes it as well.
   Dispatch(176, U8(1) + attrs);
   Dispatch(176, U8(25) + U8(1));
-  EXPECT_EQ(wb_SCTransmigration, nullptr);
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_SCTransmigration), nullptr);
 }
 
 TEST_F(ArtWindowMessages, RecordOpensWithItsLines) {
   wb_Role1->FArts[0].ArtNo = 1201;
   wb_Role1->FArts[0].Level = 30;
   Dispatch(184, U8(5));
-  EXPECT_EQ(wb_RecordWugon, nullptr);
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_RecordWugon), nullptr);
   ASSERT_FALSE(Notices().empty());
   EXPECT_EQ(Notices().back(), "目前没有任何武功记录");
   Dispatch(184, U8(5) + U16(1201) + U16(44) + U16(4711) + U16(1));
-  ASSERT_NE(wb_RecordWugon, nullptr);
-  EXPECT_EQ(wb_RecordWugon->FLevels, std::vector<int32_t>{44});
+  ASSERT_NE(SessionSlot(&TMartialState::wb_RecordWugon), nullptr);
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_RecordWugon)->FLevels, std::vector<int32_t>{44});
 }
 
 TEST_F(ArtWindowMessages, UniquePointsAndCompanionSwitches) {
@@ -91,11 +92,11 @@ TEST_F(ArtWindowMessages, UniquePointsAndCompanionSwitches) {
 // Event effect 130 reaches the unique-skill window through the feature link.
 TEST_F(ArtWindowMessages, TheEventEffectOpensTheUniqueSkillWindow) {
   OpenUniquePointWindow();
-  ASSERT_NE(wb_QorExchangePoint, nullptr);
-  wb_QorExchangePoint->Close();
+  ASSERT_NE(SessionSlot(&TMartialState::wb_QorExchangePoint), nullptr);
+  SessionSlot(&TMartialState::wb_QorExchangePoint)->Close();
   wb_Role1->FResistances[3] = 210;
   OpenUniquePointWindow();
-  EXPECT_EQ(wb_QorExchangePoint, nullptr);
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_QorExchangePoint), nullptr);
   ASSERT_FALSE(Notices().empty());
   EXPECT_EQ(Notices().back(), "无剩余绝技点数");
 }

@@ -29,6 +29,7 @@
 #include "world/MapView.h"
 #include "world/NPC.h"
 #include "world/NPCManager.h"
+#include "features/ships/ShipsState.h"
 
 struct TAtSeaClient : TDemoServerClient {
   // The harbour pool south-east of the shipwright: open water a ship puts out on.
@@ -82,15 +83,15 @@ struct TAtSeaClient : TDemoServerClient {
     ASSERT_TRUE(Until([] { return wb_TalkForm->Visible && wb_TalkForm->FHasReplies; }));
     const TRect harbour = wb_TalkForm->FReplyRects[1];
     Click(harbour.Left + 4, harbour.Top + 4);
-    ASSERT_TRUE(Until([] { return wb_MainSelForm != nullptr; }));
-    const TOzm_MainSelForm& menu = *wb_MainSelForm;
+    ASSERT_TRUE(Until([] { return SessionSlot(&TShipsState::wb_MainSelForm) != nullptr; }));
+    const TOzm_MainSelForm& menu = *SessionSlot(&TShipsState::wb_MainSelForm);
     ASSERT_EQ(menu.FEntries[0], "领船出海");
     Click(menu.Left + 140, menu.Top + menu.FFirstRowOffset + 5);
-    ASSERT_TRUE(Until([] { return wb_SelReBuildShip != nullptr && wb_SelReBuildShip->FRows.size() == 1; }));
-    const TOzm_SelReBuildShip& list = *wb_SelReBuildShip;
+    ASSERT_TRUE(Until([] { return SessionSlot(&TShipsState::wb_SelReBuildShip) != nullptr && SessionSlot(&TShipsState::wb_SelReBuildShip)->FRows.size() == 1; }));
+    const TOzm_SelReBuildShip& list = *SessionSlot(&TShipsState::wb_SelReBuildShip);
     EXPECT_EQ(list.FTitle, "请选择要启航的船只");
     Click(list.Left + 30, list.Top + 85);
-    ASSERT_EQ(wb_SelReBuildShip, nullptr);
+    ASSERT_EQ(SessionSlot(&TShipsState::wb_SelReBuildShip), nullptr);
     ASSERT_EQ(wb_Cursor->Kind, 49) << "the cursor waits for the water";
   }
 
@@ -104,8 +105,8 @@ struct TAtSeaClient : TDemoServerClient {
   // Nobody to invite: OK in the crew window, OK to the question, and the ship is on
   // the sea zone with the two other ships around.
   void SetSail() {
-    ASSERT_TRUE(Until([] { return wb_InvitManGetOnShip && wb_InvitManGetOnShip->Visible; }));
-    ClickOn(wb_InvitManGetOnShip->FOkButton);
+    ASSERT_TRUE(Until([] { return SessionSlot(&TShipsState::wb_InvitManGetOnShip) && SessionSlot(&TShipsState::wb_InvitManGetOnShip)->Visible; }));
+    ClickOn(SessionSlot(&TShipsState::wb_InvitManGetOnShip)->FOkButton);
     ASSERT_TRUE(Until([] { return wb_OKCancelForm->Visible && wb_OKCancelForm->Prompt == "确定要出海吗？"; }));
     ClickOn(wb_OKCancelForm->OKButton);
     ASSERT_TRUE(Until([] { return wb_SceneCtrl->FMapNo == kSeaMap && wb_BoatManager && wb_BoatManager->FShipCount == 3; }));
@@ -118,8 +119,8 @@ struct TAtSeaClient : TDemoServerClient {
   void MateToSecondMast() {
     TOzm_CtrlBoat& ship = *wb_CtrlBoat;
     Key(116);
-    ASSERT_TRUE(Until([] { return wb_AllotWork && wb_AllotWork->Visible; }, 20));
-    TOzm_AllotWork& posts = *wb_AllotWork;
+    ASSERT_TRUE(Until([] { return SessionSlot(&TShipsState::wb_AllotWork) && SessionSlot(&TShipsState::wb_AllotWork)->Visible; }, 20));
+    TOzm_AllotWork& posts = *SessionSlot(&TShipsState::wb_AllotWork);
     ClickOn(posts.FPickButtons[2]);
     ASSERT_TRUE(Until([&] { return posts.FPop->Visible; }, 10));
     const auto mast = std::find(posts.FFreePosts.begin(), posts.FFreePosts.end(), "第二桅杆");

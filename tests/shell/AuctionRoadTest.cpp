@@ -33,6 +33,7 @@
 #include "ui/TextInputForm.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
+#include "features/trade/TradeState.h"
 
 namespace {
 
@@ -115,15 +116,15 @@ TEST_F(AuctionRoad, BidsABatchTheRanksAndTheClose) {
   EnterAs("demo", "demo1");
   size_t before = server->Seen().size();
   RunCommand(8002);
-  ASSERT_TRUE(Until([] { return wb_SellsMainForm && wb_SellsMainForm->Visible && wb_SellsHandle; }, 50));
+  ASSERT_TRUE(Until([] { return SessionSlot(&TTradeState::wb_SellsMainForm) && SessionSlot(&TTradeState::wb_SellsMainForm)->Visible && SessionSlot(&TTradeState::wb_SellsHandle); }, 50));
   EXPECT_EQ(SeenFrom(before, "\x34"), 1);
-  ASSERT_TRUE(Until([] { return wb_SellsHandle->Channel(4).Item != 0; }, 50));
-  TSC_SellsMainForm& main = *wb_SellsMainForm;
-  const TAuctionChannel& one = wb_SellsHandle->Channel(1);
+  ASSERT_TRUE(Until([] { return SessionSlot(&TTradeState::wb_SellsHandle)->Channel(4).Item != 0; }, 50));
+  TSC_SellsMainForm& main = *SessionSlot(&TTradeState::wb_SellsMainForm);
+  const TAuctionChannel& one = SessionSlot(&TTradeState::wb_SellsHandle)->Channel(1);
   EXPECT_EQ(one.Item, 10004);
   EXPECT_EQ(one.Price, 1'200u);
   EXPECT_EQ(one.Seller, "\xB5\xEA\xD0\xA1\xB6\xFE");  // the waiter
-  EXPECT_EQ(wb_SellsHandle->Channel(3).Item, 0);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_SellsHandle)->Channel(3).Item, 0);
 
   // 1,300 does not beat 1,200 by more than 100; 1,301 does and comes back as the highest.
   before = server->Seen().size();
@@ -133,9 +134,9 @@ TEST_F(AuctionRoad, BidsABatchTheRanksAndTheClose) {
   EXPECT_EQ(SeenFrom(before, "\x36"), 0);
   ClickOn(main.FBidButtons[0]);
   AnswerPrompt("1301");
-  ASSERT_TRUE(Until([&] { return wb_SellsHandle->Channel(1).Price == 1'301u; }, 50));
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TTradeState::wb_SellsHandle)->Channel(1).Price == 1'301u; }, 50));
   EXPECT_EQ(SeenFrom(before, "\x36\x01\x15\x05\x00\x00"), 1);
-  EXPECT_EQ(wb_SellsHandle->Channel(1).State, 0);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_SellsHandle)->Channel(1).State, 0);
 
   // A batch of two identical entries on channel 2; another item beside them is refused.
   const TPick pick = PickEntries();
@@ -143,16 +144,16 @@ TEST_F(AuctionRoad, BidsABatchTheRanksAndTheClose) {
   const TRoleBagEntry lot = wb_Role1->Bag(pick.Section).Entries[static_cast<size_t>(pick.First)];
   const int held = wb_Role1->CountMatchingFreeBagItem(lot.Item, lot.Value, lot.Wear);
   ClickOn(main.FBatchButtons[1]);
-  ASSERT_TRUE(Until([] { return wb_SellsSelectObjForm && wb_SellsSelectObjForm->Visible; }, 20));
-  TSC_SellsSelectObjForm& select = *wb_SellsSelectObjForm;
+  ASSERT_TRUE(Until([] { return SessionSlot(&TTradeState::wb_SellsSelectObjForm) && SessionSlot(&TTradeState::wb_SellsSelectObjForm)->Visible; }, 20));
+  TSC_SellsSelectObjForm& select = *SessionSlot(&TTradeState::wb_SellsSelectObjForm);
   ClickOn(select.FTabs[static_cast<size_t>(pick.Section - 1)]);
   PressSlot(select.FBagSlots[static_cast<size_t>(pick.First)]);
   PressSlot(select.FBagSlots[static_cast<size_t>(pick.Second)]);
-  EXPECT_EQ(wb_SellsHandle->FSelected, 2);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_SellsHandle)->FSelected, 2);
   EXPECT_EQ(wb_Role1->Bag(pick.Section).Entries[static_cast<size_t>(pick.First)].State, kBagStateSetAside);
   PressSlot(select.FBagSlots[static_cast<size_t>(pick.Other)]);
   EXPECT_TRUE(Noticed("同一批之拍卖物品必须完全相同"));
-  EXPECT_EQ(wb_SellsHandle->FSelected, 2);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_SellsHandle)->FSelected, 2);
   const uint32_t money = wb_Role1->FMoney;
   before = server->Seen().size();
   ClickOn(select.FOk);
@@ -163,25 +164,25 @@ TEST_F(AuctionRoad, BidsABatchTheRanksAndTheClose) {
                                  wb_Role1->FMoney != money; },
                     50));
   EXPECT_TRUE(Noticed("您的" + KnownItemName(lot.Item) + "已经拍卖成功"));
-  EXPECT_EQ(wb_SellsHandle->FSelected, 0);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_SellsHandle)->FSelected, 0);
 
   // The rank query: the pop-up lists channels 1 and 2 with their headers.
   before = server->Seen().size();
   Click(120, 465);
-  ASSERT_TRUE(Until([] { return wb_MySellPop && wb_MySellPop->Visible; }, 50));
+  ASSERT_TRUE(Until([] { return SessionSlot(&TTradeState::wb_MySellPop) && SessionSlot(&TTradeState::wb_MySellPop)->Visible; }, 50));
   EXPECT_EQ(SeenFrom(before, "\x94\x13"), 1);
-  EXPECT_EQ(wb_MySellPop->FRows.size(), 5u);
-  EXPECT_EQ(wb_MySellPop->FRows[0], auction::RankHeader(1));
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_MySellPop)->FRows.size(), 5u);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_MySellPop)->FRows[0], auction::RankHeader(1));
   EXPECT_EQ(main.FHeaders, (std::array<int16_t, 4>{0, 2, -1, -1}));
 
   // The close leaves the auction.
   before = server->Seen().size();
   // A click beside the pop-up puts it away.
   Click(700, 100);
-  EXPECT_FALSE(wb_MySellPop->Visible);
+  EXPECT_FALSE(SessionSlot(&TTradeState::wb_MySellPop)->Visible);
   ClickOn(main.FCloseButton);
   ASSERT_TRUE(Until([&] { return SeenFrom(before, "\x24\x02") == 1; }, 20));
-  EXPECT_EQ(wb_SellsHandle, nullptr);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_SellsHandle), nullptr);
   Frames(5);
   EXPECT_FALSE(main.Visible);
   EXPECT_EQ(logs.Text(), "");
@@ -189,15 +190,15 @@ TEST_F(AuctionRoad, BidsABatchTheRanksAndTheClose) {
 
 TEST_F(AuctionRoad, TheCardMarketTakesAnOfferAndGivesItBack) {
   EnterAs("cards", "cards1");
-  ASSERT_TRUE(Until([] { return wb_MonthCardInfo && wb_MonthCardInfo->Visible; }, 50));
-  EXPECT_EQ(wb_MonthCardInfo->FRowCount, 2);
+  ASSERT_TRUE(Until([] { return SessionSlot(&TTradeState::wb_MonthCardInfo) && SessionSlot(&TTradeState::wb_MonthCardInfo)->Visible; }, 50));
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_MonthCardInfo)->FRowCount, 2);
   // Nothing selected: the purchase asks for a choice first.
   Click(580, 462);
   EXPECT_TRUE(Noticed("请选择欲购买的储值卡"));
   // The sell label opens the dialog with the card number's editor focused.
   Click(370, 462);
-  ASSERT_TRUE(Until([] { return wb_CardPriceForm && wb_CardPriceForm->Visible; }, 20));
-  Tqor_InputPriceForm& d = *wb_CardPriceForm;
+  ASSERT_TRUE(Until([] { return SessionSlot(&TTradeState::wb_CardPriceForm) && SessionSlot(&TTradeState::wb_CardPriceForm)->Visible; }, 20));
+  Tqor_InputPriceForm& d = *SessionSlot(&TTradeState::wb_CardPriceForm);
   EXPECT_EQ(wb_MenuHandler->Focus, d.FEditors[0]);
   Type("ab123");
   ClickOn(d.FEditors[1]);
@@ -209,12 +210,12 @@ TEST_F(AuctionRoad, TheCardMarketTakesAnOfferAndGivesItBack) {
   ASSERT_TRUE(Until([&] { return SeenFrom(before, "\x9B\x3B") == 1; }, 20));
   EXPECT_EQ(SeenFrom(before, std::string("\x9B\x3B\x57\x27\x00\x00", 6) + "ab00000123secret123"), 1);
 
-  ASSERT_TRUE(Until([] { return wb_MonthCardInfo->Visible && wb_MonthCardInfo->FRowCount == 3; }, 50));
+  ASSERT_TRUE(Until([] { return SessionSlot(&TTradeState::wb_MonthCardInfo)->Visible && SessionSlot(&TTradeState::wb_MonthCardInfo)->FRowCount == 3; }, 50));
   // The own offer withdrawn: the list comes back without it.
   before = server->Seen().size();
   Click(490, 462);
   ASSERT_TRUE(Until([&] { return SeenFrom(before, "\x9B\x3C") == 1; }, 20));
-  ASSERT_TRUE(Until([] { return wb_MonthCardInfo->Visible && wb_MonthCardInfo->FRowCount == 2; }, 50));
+  ASSERT_TRUE(Until([] { return SessionSlot(&TTradeState::wb_MonthCardInfo)->Visible && SessionSlot(&TTradeState::wb_MonthCardInfo)->FRowCount == 2; }, 50));
   EXPECT_EQ(logs.Text(), "");
 }
 

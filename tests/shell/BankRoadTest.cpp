@@ -35,6 +35,7 @@
 #include "world/NPC.h"
 #include "world/NPCManager.h"
 #include "world/Role.h"
+#include "features/trade/TradeState.h"
 
 namespace {
 
@@ -85,14 +86,14 @@ TEST_F(BankRoad, TheKeeperTakesMoneyAndGivesAStoredUnitBack) {
   Answer("请输入存款金额", "300");
   ASSERT_TRUE(Until([&] { return Noticed("您已经成功存入300元"); })) << "the server's money result";
   EXPECT_EQ(Seen("SendBankMoney / SendBankMoneyTo"), 1);
-  EXPECT_EQ(wb_BankHandle, nullptr) << "the money result ends the visit";
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_BankHandle), nullptr) << "the money result ends the visit";
   // The prompt's closing frames pass before the keeper is asked again.
   Frames(20);
 
   const int32_t rolls = wb_Role1->CountBagItem(kSteamedRoll);
   AskTheKeeper(3);
-  ASSERT_TRUE(Until([] { return wb_BankReciveObjForm && wb_BankReciveObjForm->Visible; }));
-  TSC_BankReciveObjForm& stored = *wb_BankReciveObjForm;
+  ASSERT_TRUE(Until([] { return SessionSlot(&TTradeState::wb_BankReciveObjForm) && SessionSlot(&TTradeState::wb_BankReciveObjForm)->Visible; }));
+  TSC_BankReciveObjForm& stored = *SessionSlot(&TTradeState::wb_BankReciveObjForm);
   ASSERT_EQ(stored.FList->LineCount(), 2);
   EXPECT_EQ(stored.FList->FLines[0].substr(stored.FList->FLines[0].size() - 4), " X 3");
   Frames(50);  // one take a second, from the visit's start
@@ -105,19 +106,19 @@ TEST_F(BankRoad, TheKeeperTakesMoneyAndGivesAStoredUnitBack) {
   ClickOn(stored.FClose);
   Frames(20);
   EXPECT_FALSE(stored.Visible);
-  EXPECT_EQ(wb_BankHandle, nullptr);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_BankHandle), nullptr);
 }
 
 TEST_F(BankRoad, ThePouchStoresABunAndIsSpentOnIt) {
   const int32_t buns = wb_Role1->CountBagItem(kBun);
   ASSERT_GT(buns, 0);
   UsePouch();
-  ASSERT_TRUE(Until([] { return wb_VIBank && wb_VIBank->Visible; }, 30));
-  Twix_VIBank& menu = *wb_VIBank;
+  ASSERT_TRUE(Until([] { return SessionSlot(&TTradeState::wb_VIBank) && SessionSlot(&TTradeState::wb_VIBank)->Visible; }, 30));
+  Twix_VIBank& menu = *SessionSlot(&TTradeState::wb_VIBank);
   Click(menu.Left + Twix_VIBank::kLineX + 10, menu.Top + Twix_VIBank::kLineY + 2 * Twix_VIBank::kLinePitch + 5);
-  ASSERT_TRUE(Until([] { return wb_BankItemForm && wb_BankItemForm->Visible; }, 30));
+  ASSERT_TRUE(Until([] { return SessionSlot(&TTradeState::wb_BankItemForm) && SessionSlot(&TTradeState::wb_BankItemForm)->Visible; }, 30));
   EXPECT_FALSE(menu.Visible);
-  TSC_BankItemForm& store = *wb_BankItemForm;
+  TSC_BankItemForm& store = *SessionSlot(&TTradeState::wb_BankItemForm);
   ClickOn(store.FTabs[2]);
   ASSERT_EQ(store.FTab, 3);
   const TRoleBagSection& bag = wb_Role1->Bag(3);
@@ -139,16 +140,16 @@ TEST_F(BankRoad, ThePouchStoresABunAndIsSpentOnIt) {
   ASSERT_TRUE(Until([&] { return wb_Role1->CountBagItem(kBun) == buns - 1; })) << "stored";
   EXPECT_EQ(Seen("SendUseItem"), 1) << "the pouch, used once for the deposit";
   // The server took the pouch's last use: the store window sees it gone.
-  ASSERT_TRUE(Until([] { return !wb_BankItemForm->Visible; }));
+  ASSERT_TRUE(Until([] { return !SessionSlot(&TTradeState::wb_BankItemForm)->Visible; }));
   EXPECT_TRUE(Noticed("方便袋随身钱庄已损坏"));
-  EXPECT_EQ(wb_BankHandle, nullptr);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_BankHandle), nullptr);
 }
 
 TEST_F(BankRoad, TheCollectionBagRefillsAndHandsOut) {
   RunCommand(8035);
-  ASSERT_TRUE(Until([] { return wb_BackFormReciveObj && wb_BackFormReciveObj->Visible; }, 50));
+  ASSERT_TRUE(Until([] { return SessionSlot(&TTradeState::wb_BackFormReciveObj) && SessionSlot(&TTradeState::wb_BackFormReciveObj)->Visible; }, 50));
   EXPECT_EQ(Seen("SendCollectionBagRefresh"), 1) << "the first opening refills";
-  TSC_BackFormReciveObj& form = *wb_BackFormReciveObj;
+  TSC_BackFormReciveObj& form = *SessionSlot(&TTradeState::wb_BackFormReciveObj);
   ASSERT_TRUE(Until([&] { return form.FList->LineCount() == 3; }));
   // Too soon for another refill: the button refuses.
   ClickOn(form.FRefresh);

@@ -36,6 +36,10 @@
 #include "world/Horse.h"
 #include "world/Role.h"
 #include "world/Wix_HighLevelSkill.h"
+#include "features/trade/TradeState.h"
+#include "features/martial/MartialState.h"
+#include "features/pets/PetsState.h"
+#include "features/crafting/CraftingState.h"
 
 namespace {
 
@@ -192,12 +196,12 @@ TEST_F(BattleEntry, TheEntryClosesTheMapsWindowsAndBringsTheGroundsWeatherAndFog
 
     Dispatch(209, Entry(c.kind, c.map));
     ASSERT_NE(wb_DZ_Fight, nullptr);
-    EXPECT_FALSE(wb_MercenaryForm->Visible);
-    EXPECT_EQ(wb_DrillWugon, nullptr);
+    EXPECT_FALSE(SessionSlot(&TPetsState::wb_MercenaryForm)->Visible);
+    EXPECT_EQ(SessionSlot(&TMartialState::wb_DrillWugon), nullptr);
     EXPECT_EQ(wb_OzmTextInputForm, nullptr);
     EXPECT_EQ(answers, 0) << "the prompt goes unanswered";
     wb_MenuHandler->ProcessQueues();
-    EXPECT_FALSE(wb_PrisonListForm->Visible) << "the prison list goes with the map";
+    EXPECT_FALSE(SessionSlot(&TPetsState::wb_PrisonListForm)->Visible) << "the prison list goes with the map";
     EXPECT_EQ(wb_Weather != nullptr && wb_Weather->FKind == 1, c.weather);
     EXPECT_EQ(scene.FForcedWeather, c.weather ? 2 : 0) << "the switch, off, is kept for the battle's end";
     EXPECT_EQ(wb_MovingPic != nullptr, c.fog);
@@ -215,13 +219,13 @@ TEST_F(BattleEntry, TheEntryClosesTheMapsWindowsAndBringsTheGroundsWeatherAndFog
 // the batches are safe.
 TEST_F(BattleEntry, AFightLeavesTheAuctionAndSaysTheBatchesAreKept) {
   TSC_SellsHandle::Create();
-  ASSERT_NE(wb_SellsMainForm, nullptr);
+  ASSERT_NE(SessionSlot(&TTradeState::wb_SellsMainForm), nullptr);
   Sent();
   Dispatch(209, Entry(3, 5624));
   wb_MenuHandler->ProcessQueues();
-  ASSERT_NE(wb_SellsMainForm, nullptr);
-  EXPECT_FALSE(wb_SellsMainForm->Visible);
-  EXPECT_EQ(wb_SellsHandle, nullptr);
+  ASSERT_NE(SessionSlot(&TTradeState::wb_SellsMainForm), nullptr);
+  EXPECT_FALSE(SessionSlot(&TTradeState::wb_SellsMainForm)->Visible);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_SellsHandle), nullptr);
   EXPECT_EQ(Notices(), std::vector<std::string>{"PK中..玩家拍卖物品不会遗失.."});
   bool left = false;
   for (const std::string& m : Sent()) left = left || m.starts_with(std::string("\x24\x02", 2));
@@ -326,17 +330,17 @@ TEST_F(BattleEntry, AFailingShopStepStillClosesTheCraftingWindows) {
   TTempFolder dir{TTempFolder::Enter{}};
   CreateTestLogs();
   auto shop = std::make_unique<FailingShop>();
-  wb_StoreForm = shop.get();
+  TradeState()->wb_StoreForm = shop.get();
   OpenComChooseForm1(0);
   OpenComChooseForm2(1);
-  ASSERT_NE(wb_ComChooseForm1, nullptr);
-  ASSERT_NE(wb_ComChooseForm2, nullptr);
+  ASSERT_NE(SessionSlot(&TCraftingState::wb_ComChooseForm1), nullptr);
+  ASSERT_NE(SessionSlot(&TCraftingState::wb_ComChooseForm2), nullptr);
   wb_NoteForm->FDisplayMode = 2;
   wb_NoteForm->FInteractive = true;
   Dispatch(209, Entry(7, 611100));
-  EXPECT_EQ(wb_StoreForm, nullptr);
-  EXPECT_EQ(wb_ComChooseForm1, nullptr);
-  EXPECT_EQ(wb_ComChooseForm2, nullptr);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_StoreForm), nullptr);
+  EXPECT_EQ(SessionSlot(&TCraftingState::wb_ComChooseForm1), nullptr);
+  EXPECT_EQ(SessionSlot(&TCraftingState::wb_ComChooseForm2), nullptr);
   EXPECT_FALSE(wb_NoteForm->FInteractive);
   EXPECT_NE(wb_DZ_Fight, nullptr) << "the entry goes on";
   EXPECT_NE(Slurp(wb_ErrorLog->FileName()).find("shop hiding failed"), std::string::npos);

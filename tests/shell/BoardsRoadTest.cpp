@@ -25,6 +25,7 @@
 #include "world/ManManager.h"
 #include "world/NPC.h"
 #include "world/NPCManager.h"
+#include "features/boards/BoardsState.h"
 
 namespace {
 
@@ -68,11 +69,11 @@ struct BoardsRoad : TDemoServerClient {
   TB_SetBackMusicForm* OpenChooser() {
     RunCommand(8020);
     // The panel runs a command once its button's countdown ends.
-    EXPECT_TRUE(Until([] { return wb_SetBackMusicForm != nullptr; }));
-    if (wb_SetBackMusicForm) {
-      EXPECT_TRUE(wb_SetBackMusicForm->Visible);
+    EXPECT_TRUE(Until([] { return SessionSlot(&TBoardsState::wb_SetBackMusicForm) != nullptr; }));
+    if (SessionSlot(&TBoardsState::wb_SetBackMusicForm)) {
+      EXPECT_TRUE(SessionSlot(&TBoardsState::wb_SetBackMusicForm)->Visible);
     }
-    return wb_SetBackMusicForm;
+    return SessionSlot(&TBoardsState::wb_SetBackMusicForm);
   }
   void ClickRow(TB_SetBackMusicForm* w, int Row) { Click(w->Left + 70 + 10, w->Top + 75 + 25 * Row + 10); }
   // The demo's NPC of that name, with the own figure beside it and the view on both;
@@ -91,7 +92,7 @@ struct BoardsRoad : TDemoServerClient {
   // The chooser gone, and the next frames drawn without it.
   void ExpectClosed() {
     Frames(2);
-    EXPECT_EQ(wb_SetBackMusicForm, nullptr);
+    EXPECT_EQ(SessionSlot(&TBoardsState::wb_SetBackMusicForm), nullptr);
   }
 };
 
@@ -179,17 +180,17 @@ TEST_F(BoardsRoad, OkWithoutARowOrANoAnswerForgetsTheKeptPiece) {
 // for the place whose value is 0.
 TEST_F(BoardsRoad, TheHeraldsChooserAsksForARankingAndTheBoardShowsIt) {
   ASSERT_NO_FATAL_FAILURE(ClickNpcNamed("榜文官"));
-  ASSERT_TRUE(Until([] { return wb_billboard != nullptr && wb_billboard->Visible; }));
-  TOzm_billboard* chooser = wb_billboard;
+  ASSERT_TRUE(Until([] { return SessionSlot(&TBoardsState::wb_billboard) != nullptr && SessionSlot(&TBoardsState::wb_billboard)->Visible; }));
+  TOzm_billboard* chooser = SessionSlot(&TBoardsState::wb_billboard);
   EXPECT_EQ(chooser->FType, 1);
   ASSERT_EQ(chooser->FEntries.size(), 10u);
   ASSERT_EQ(chooser->FEntries[7].Name, "十大历练");
 
   const TRect a = chooser->EntryRect(7);
   Click(a.Left + 4, a.Top + 8);
-  EXPECT_EQ(wb_billboard, nullptr);
-  ASSERT_TRUE(Until([] { return wb_TenBoard != nullptr && wb_TenBoard->Visible; })) << "the board (57)";
-  TOzm_TenBoard* board = wb_TenBoard;
+  EXPECT_EQ(SessionSlot(&TBoardsState::wb_billboard), nullptr);
+  ASSERT_TRUE(Until([] { return SessionSlot(&TBoardsState::wb_TenBoard) != nullptr && SessionSlot(&TBoardsState::wb_TenBoard)->Visible; })) << "the board (57)";
+  TOzm_TenBoard* board = SessionSlot(&TBoardsState::wb_TenBoard);
   EXPECT_EQ(board->FTitle, "十大历练");
   Frames(2);
   EXPECT_EQ(board->FLabels[0]->Caption, "店小二");
@@ -201,7 +202,7 @@ TEST_F(BoardsRoad, TheHeraldsChooserAsksForARankingAndTheBoardShowsIt) {
   // Its close button ends it.
   ClickOn(board->FCloseButton);
   Frames(2);
-  EXPECT_EQ(wb_TenBoard, nullptr);
+  EXPECT_EQ(SessionSlot(&TBoardsState::wb_TenBoard), nullptr);
 }
 
 // The keepers of the other two families open their choosers; the skills' cook and the
@@ -215,15 +216,15 @@ TEST_F(BoardsRoad, TheSkillAndSectKeepersOpenTheirFamilies) {
   } cases[] = {{"技艺榜官", 2, 10, "十大厨师"}, {"门派榜官", 3, 16, "无 门 派"}};
   for (const auto& c : cases) {
     ASSERT_NO_FATAL_FAILURE(ClickNpcNamed(c.Keeper));
-    ASSERT_TRUE(Until([] { return wb_billboard != nullptr && wb_billboard->Visible; })) << c.Keeper;
-    EXPECT_EQ(wb_billboard->FType, c.Type);
-    const TRect a = wb_billboard->EntryRect(c.Entry);
+    ASSERT_TRUE(Until([] { return SessionSlot(&TBoardsState::wb_billboard) != nullptr && SessionSlot(&TBoardsState::wb_billboard)->Visible; })) << c.Keeper;
+    EXPECT_EQ(SessionSlot(&TBoardsState::wb_billboard)->FType, c.Type);
+    const TRect a = SessionSlot(&TBoardsState::wb_billboard)->EntryRect(c.Entry);
     Click(a.Left + 4, a.Top + 8);
-    ASSERT_TRUE(Until([] { return wb_TenBoard != nullptr && wb_TenBoard->Visible; })) << c.Keeper;
-    EXPECT_EQ(wb_TenBoard->FTitle, c.Title);
-    ClickOn(wb_TenBoard->FCloseButton);
+    ASSERT_TRUE(Until([] { return SessionSlot(&TBoardsState::wb_TenBoard) != nullptr && SessionSlot(&TBoardsState::wb_TenBoard)->Visible; })) << c.Keeper;
+    EXPECT_EQ(SessionSlot(&TBoardsState::wb_TenBoard)->FTitle, c.Title);
+    ClickOn(SessionSlot(&TBoardsState::wb_TenBoard)->FCloseButton);
     Frames(2);
-    EXPECT_EQ(wb_TenBoard, nullptr);
+    EXPECT_EQ(SessionSlot(&TBoardsState::wb_TenBoard), nullptr);
   }
 }
 
@@ -233,8 +234,8 @@ TEST_F(BoardsRoad, TheFaceMasterChangesTheOwnFigure) {
   Twb_Man& own = *wb_ManManager->FOwnMan;
   const uint8_t before = own.GetFigure();
   ASSERT_NO_FATAL_FAILURE(ClickNpcNamed("易容师"));
-  ASSERT_TRUE(Until([] { return wb_FaceOffForm != nullptr && wb_FaceOffForm->Visible; }));
-  Tcs_FaceOffForm* w = wb_FaceOffForm;
+  ASSERT_TRUE(Until([] { return SessionSlot(&TBoardsState::wb_FaceOffForm) != nullptr && SessionSlot(&TBoardsState::wb_FaceOffForm)->Visible; }));
+  Tcs_FaceOffForm* w = SessionSlot(&TBoardsState::wb_FaceOffForm);
   EXPECT_EQ(w->FMode, 0);
   EXPECT_EQ(w->FBody, before);
   EXPECT_EQ(w->FFace, own.GetBaseFigure());
@@ -244,7 +245,7 @@ TEST_F(BoardsRoad, TheFaceMasterChangesTheOwnFigure) {
   ClickOn(w->FOkButton);
   EXPECT_EQ(Seen("SendFaceChange"), 1);
   ASSERT_TRUE(Until([&] { return own.GetFigure() == chosen; })) << "the figure bytes (175/5)";
-  EXPECT_EQ(wb_FaceOffForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TBoardsState::wb_FaceOffForm), nullptr);
 }
 
 }  // namespace

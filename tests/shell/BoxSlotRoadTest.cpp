@@ -25,6 +25,7 @@
 #include "ui/Button.h"
 #include "ui/CloseButton.h"
 #include "ui/OKCancelForm.h"
+#include "features/mall/MallState.h"
 
 namespace {
 
@@ -47,18 +48,18 @@ struct BoxSlotRoad : TDemoServerClient {
     ASSERT_TRUE(Until([] { return wb_OKCancelForm->Visible; }, 50));
     EXPECT_EQ(wb_OKCancelForm->Prompt, Prompt);
     ClickOn(wb_OKCancelForm->OKButton);
-    ASSERT_TRUE(Until([] { return wb_ShowBmp && wb_ShowBmp->Visible; }, 30));
-    EXPECT_EQ(wb_ShowBmp->FMode, Mode);
-    ASSERT_TRUE(Until([] { return wb_ShowBmp == nullptr; }, 200));
+    ASSERT_TRUE(Until([] { return SessionSlot(&TMallState::wb_ShowBmp) && SessionSlot(&TMallState::wb_ShowBmp)->Visible; }, 30));
+    EXPECT_EQ(SessionSlot(&TMallState::wb_ShowBmp)->FMode, Mode);
+    ASSERT_TRUE(Until([] { return SessionSlot(&TMallState::wb_ShowBmp) == nullptr; }, 200));
     ASSERT_TRUE(Until([&] { return SentCount(boxes::BoxOpenedRequest(Mode)) == 1; }, 30));
-    ASSERT_TRUE(Until([] { return wb_ZTOnlineLaba && wb_ZTOnlineLaba->Visible; }, 60));
+    ASSERT_TRUE(Until([] { return SessionSlot(&TMallState::wb_ZTOnlineLaba) && SessionSlot(&TMallState::wb_ZTOnlineLaba)->Visible; }, 60));
   }
   // Until the light has stopped on the drawn cell (its run is 3.4 s and more).
   bool Shown(int Spins) {
     return Until(
         [&] {
-          return wb_ZTOnlineLaba && wb_ZTOnlineLaba->FSpins.Spins == Spins &&
-                 wb_ZTOnlineLaba->FSpins.State == boxes::TBoxSlotSpins::kShown;
+          return SessionSlot(&TMallState::wb_ZTOnlineLaba) && SessionSlot(&TMallState::wb_ZTOnlineLaba)->FSpins.Spins == Spins &&
+                 SessionSlot(&TMallState::wb_ZTOnlineLaba)->FSpins.State == boxes::TBoxSlotSpins::kShown;
         },
         700);
   }
@@ -66,7 +67,7 @@ struct BoxSlotRoad : TDemoServerClient {
 
 TEST_F(BoxSlotRoad, TheClassicKeysBoxSlotSpinsTwiceAndIsCollected) {
   ASSERT_NO_FATAL_FAILURE(OpenBoxSlot());
-  TZT_Online_Laba& w = *wb_ZTOnlineLaba;
+  TZT_Online_Laba& w = *SessionSlot(&TMallState::wb_ZTOnlineLaba);
   EXPECT_TRUE(ItemInfoGame().SlotMachineOpen());
   // Every record of the deal lies in one cell, in the client's own order.
   std::vector<boxes::TBoxPrize> dealt(w.FCells.begin(), w.FCells.end()), sent;
@@ -104,7 +105,7 @@ TEST_F(BoxSlotRoad, TheClassicKeysBoxSlotSpinsTwiceAndIsCollected) {
   // The collect picture leaves.
   const TRect& collect = boxes::kSlotCollectArea;
   Click(collect.Left + 30, collect.Top + 15);
-  ASSERT_TRUE(Until([] { return wb_ZTOnlineLaba == nullptr; }, 30));
+  ASSERT_TRUE(Until([] { return SessionSlot(&TMallState::wb_ZTOnlineLaba) == nullptr; }, 30));
   EXPECT_EQ(SentCount(boxes::SlotLeaveRequest()), 1);
   EXPECT_FALSE(ItemInfoGame().SlotMachineOpen());
   EXPECT_EQ(logs.Text(), "");
@@ -113,8 +114,8 @@ TEST_F(BoxSlotRoad, TheClassicKeysBoxSlotSpinsTwiceAndIsCollected) {
 TEST_F(BoxSlotRoad, TheClassicGoldKeysBoxEndsWithItsOwnRequestAndDealsABoxSlot) {
   ASSERT_NO_FATAL_FAILURE(OpenBoxSlot(fixtures::kDemoClassicGoldKey, "确定使用「经典金钥」开启宝箱吗？", 2));
   EXPECT_EQ(SentCount(boxes::BoxOpenedRequest(0)), 0);
-  ClickOn(wb_ZTOnlineLaba->FCloseButton);
-  ASSERT_TRUE(Until([] { return wb_ZTOnlineLaba == nullptr; }, 30));
+  ClickOn(SessionSlot(&TMallState::wb_ZTOnlineLaba)->FCloseButton);
+  ASSERT_TRUE(Until([] { return SessionSlot(&TMallState::wb_ZTOnlineLaba) == nullptr; }, 30));
   EXPECT_EQ(SentCount(boxes::SlotLeaveRequest()), 1);
   EXPECT_EQ(logs.Text(), "");
 }

@@ -20,6 +20,7 @@
 #include "shell/DemoServerClient.h"
 #include "support/ByteString.h"
 #include "world/PlayerManager.h"
+#include "features/minigames/MinigamesState.h"
 
 namespace {
 
@@ -53,8 +54,8 @@ TEST_F(CardTableRoad, ARoundFromTheClubThreeToTheScoreForm) {
   ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
   // The command panel's game hall, the card game: the scripted table waits on the first page.
   ASSERT_TRUE(OpenGameHall(5));
-  ASSERT_TRUE(Until([&] { return wb_Casino && wb_Casino->Table(8).State == 2; }, 50));
-  TOzm_Casino& hall = *wb_Casino;
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TMinigamesState::wb_Casino) && SessionSlot(&TMinigamesState::wb_Casino)->Table(8).State == 2; }, 50));
+  TOzm_Casino& hall = *SessionSlot(&TMinigamesState::wb_Casino);
   Click(hall.Left + 44 + 117 * 3 + 30, hall.Top + 189 + 30);  // table 8, the fourth of the lower row
   ASSERT_TRUE(hall.FJoinPossible);
   Click(hall.Left + 54 + 10, hall.Top + 428 + 10);  // 加入

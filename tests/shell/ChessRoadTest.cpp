@@ -16,6 +16,7 @@
 #include "shell/DemoServerClient.h"
 #include "shell/stage/StageContext.h"
 #include "world/ManManager.h"
+#include "features/minigames/MinigamesState.h"
 
 namespace {
 
@@ -24,8 +25,8 @@ class ChessRoad : public TDemoServerClient {
   void EnterWorld() {
     ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1", 0));
   }
-  bool MenuInMode(int mode) { return Until([&] { return wb_CasinoMenu && wb_CasinoMenu->FMode == mode; }, 30); }
-  void ClickListRow(int r) { Click(wb_CasinoMenu->Left + 150, wb_CasinoMenu->Top + 90 + 25 * (r - 1) + 5); }
+  bool MenuInMode(int mode) { return Until([&] { return SessionSlot(&TMinigamesState::wb_CasinoMenu) && SessionSlot(&TMinigamesState::wb_CasinoMenu)->FMode == mode; }, 30); }
+  void ClickListRow(int r) { Click(SessionSlot(&TMinigamesState::wb_CasinoMenu)->Left + 150, SessionSlot(&TMinigamesState::wb_CasinoMenu)->Top + 90 + 25 * (r - 1) + 5); }
   bool Saw(const std::string& bytes) {
     for (const auto& m : server->Seen())
       if (m.Message == bytes) return true;
@@ -37,22 +38,22 @@ class ChessRoad : public TDemoServerClient {
     ASSERT_NO_FATAL_FAILURE(RunCommand(2024));
     ASSERT_TRUE(MenuInMode(1));
     ClickListRow(2);
-    ASSERT_TRUE(Until([&] { return wb_Casino != nullptr && wb_Casino->Visible && wb_Casino->FType == 2; }, 50));
-    TOzm_Casino& hall = *wb_Casino;
+    ASSERT_TRUE(Until([&] { return SessionSlot(&TMinigamesState::wb_Casino) != nullptr && SessionSlot(&TMinigamesState::wb_Casino)->Visible && SessionSlot(&TMinigamesState::wb_Casino)->FType == 2; }, 50));
+    TOzm_Casino& hall = *SessionSlot(&TMinigamesState::wb_Casino);
     Click(hall.Left + 44 + 117 * 2 + 30, hall.Top + 53 + 30);  // table 3
     ASSERT_TRUE(MenuInMode(2));
-    Click(wb_CasinoMenu->Left + 100, wb_CasinoMenu->Top + 100 + 5);  // private
+    Click(SessionSlot(&TMinigamesState::wb_CasinoMenu)->Left + 100, SessionSlot(&TMinigamesState::wb_CasinoMenu)->Top + 100 + 5);  // private
     ASSERT_TRUE(MenuInMode(3));
     Type("ab");
     Key(VK_RETURN);
     ASSERT_TRUE(MenuInMode(4));
-    Click(wb_CasinoMenu->Left + 120, wb_CasinoMenu->Top + 170);  // no note
+    Click(SessionSlot(&TMinigamesState::wb_CasinoMenu)->Left + 120, SessionSlot(&TMinigamesState::wb_CasinoMenu)->Top + 170);  // no note
     ASSERT_TRUE(MenuInMode(9));
     ClickListRow(1);  // 岚霄币
     ASSERT_TRUE(MenuInMode(13));
     Type("1000");
     Key(VK_RETURN);
-    ASSERT_TRUE(Until([&] { return wb_CasinoMenu && wb_CasinoMenu->FMode >= 5 && wb_CasinoMenu->FMode <= 8; }, 30));
+    ASSERT_TRUE(Until([&] { return SessionSlot(&TMinigamesState::wb_CasinoMenu) && SessionSlot(&TMinigamesState::wb_CasinoMenu)->FMode >= 5 && SessionSlot(&TMinigamesState::wb_CasinoMenu)->FMode <= 8; }, 30));
     Type("10");
     Key(VK_RETURN);
     ASSERT_TRUE(Until([&] { return hall.FStartReady; }, 50));

@@ -22,6 +22,7 @@
 #include "world/Role.h"
 #include "world/Ozm_ChildManager.h"
 #include "world/Ozm_KidManager.h"
+#include "features/children/ChildrenState.h"
 
 namespace {
 
@@ -244,10 +245,10 @@ TEST_F(ChildBagMessages, TheChildWindowsFollowTheirMessages) {
   Dispatch(191, Sub(68) + OwnRecord());
   // The settings open the skills page once.
   Dispatch(191, Sub(73) + std::string(24, '\0'));
-  ASSERT_NE(wb_ChildMenu, nullptr);
-  EXPECT_EQ(wb_ChildMenu->Kind, 2);
+  ASSERT_NE(SessionSlot(&TChildrenState::wb_ChildMenu), nullptr);
+  EXPECT_EQ(SessionSlot(&TChildrenState::wb_ChildMenu)->Kind, 2);
   Dispatch(191, Sub(73) + std::string(24, '\0'));
-  wb_ChildMenu->Close();
+  SessionSlot(&TChildrenState::wb_ChildMenu)->Close();
   // An open equipment page moves what the server puts on and takes off.
   TOzm_ChildMenu* w = TOzm_ChildMenu::Open(3);
   ASSERT_NE(w, nullptr);
@@ -263,9 +264,9 @@ TEST_F(ChildBagMessages, TheChildWindowsFollowTheirMessages) {
   TVisitChildSpec kid;
   kid.Number = 21;
   Dispatch(191, Sub(67) + U8(1) + WriteVisitChildRecord(kid));
-  ASSERT_NE(wb_ViewChild, nullptr);
+  ASSERT_NE(SessionSlot(&TChildrenState::wb_ViewChild), nullptr);
   Dispatch(191, Sub(84) + U8(1) + WriteVisitTimeRecord(TVisitTimeSpec{21, 0.0, 0.0}));
-  EXPECT_EQ(wb_ViewChild->FatherVisitText, "没有探视过");
+  EXPECT_EQ(SessionSlot(&TChildrenState::wb_ViewChild)->FatherVisitText, "没有探视过");
   EXPECT_STREQ(Ctrl().ServerHandlerName(191, Sub(67)), "OnChildMessage");
   EXPECT_STREQ(Ctrl().ServerHandlerName(191, Sub(84)), "OnChildMessage");
 }

@@ -18,6 +18,7 @@
 #include "platform/Clock.h"
 #include "scene/SceneCtrl.h"
 #include "support/ByteString.h"
+#include "features/minigames/MinigamesState.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ struct ChipsMahjongMessages : WorldStage {
     CasinoChosenType() = 5;
     Handle(184, OneByte(32) + ByteString({kChipsTableNo, 2, 20, 1, 1, 0}) + U32(20001) + U32(10001) + U32(20003) +
                     U32(20004));
-    if (wb_Casino) wb_Casino->FGameTable = kChipsTableNo;
+    if (SessionSlot(&TMinigamesState::wb_Casino)) SessionSlot(&TMinigamesState::wb_Casino)->FGameTable = kChipsTableNo;
     Handle(184, OneByte(39) + OneByte(5) + OneByte(kChipsTableNo));
     ASSERT_NE(wb_ChessMJ, nullptr);
     Sent();

@@ -19,6 +19,7 @@
 #include "scene/SceneCtrl.h"
 #include "shell/DemoServerClient.h"
 #include "support/ByteString.h"
+#include "features/minigames/MinigamesState.h"
 
 namespace {
 
@@ -52,8 +53,8 @@ TEST_F(ChipsMahjongRoad, ARoundWonOnADiscardAndADrawnRound) {
   ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
   // The command panel's game hall, chips mahjong: the scripted table waits on the first page.
   ASSERT_TRUE(OpenGameHall(4));
-  ASSERT_TRUE(Until([&] { return wb_Casino && wb_Casino->Table(7).State == 2; }, 50));
-  TOzm_Casino& hall = *wb_Casino;
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TMinigamesState::wb_Casino) && SessionSlot(&TMinigamesState::wb_Casino)->Table(7).State == 2; }, 50));
+  TOzm_Casino& hall = *SessionSlot(&TMinigamesState::wb_Casino);
   Click(hall.Left + 44 + 117 * 2 + 30, hall.Top + 189 + 30);  // table 7, the third of the lower row
   ASSERT_TRUE(hall.FJoinPossible);
   Click(hall.Left + 54 + 10, hall.Top + 428 + 10);  // 加入

@@ -22,6 +22,7 @@
 #include "scene/SceneCtrl.h"
 #include "support/ByteString.h"
 #include "ui/kits/Tol_Helpers.h"
+#include "features/minigames/MinigamesState.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ TEST_F(ChipsTableFrame, DealingPlayAndTheScore) {
   Receive(184, OneByte(32) + ByteString({7, 2, 20, 1, 1, 0}) + IntToBytes(20001) + IntToBytes(0) + IntToBytes(20003) +
                    IntToBytes(20004));
   Frames(1);
-  ASSERT_NE(wb_Casino, nullptr);
+  ASSERT_NE(SessionSlot(&TMinigamesState::wb_Casino), nullptr);
   const auto click = [&](int x, int y) {
     for (THostEventKind kind : {THostEventKind::MouseMove, THostEventKind::MouseDown, THostEventKind::MouseUp}) {
       THostEvent e;
@@ -67,10 +68,10 @@ TEST_F(ChipsTableFrame, DealingPlayAndTheScore) {
     Frames(1);
   };
   // Table 7, the third of the lower row, with seat 2 free; then 加入.
-  click(wb_Casino->Left + 44 + 117 * 2 + 30, wb_Casino->Top + 189 + 30);
-  ASSERT_EQ(wb_Casino->FSelected, 7);
-  ASSERT_TRUE(wb_Casino->FJoinPossible);
-  click(wb_Casino->Left + 54 + 10, wb_Casino->Top + 428 + 10);
+  click(SessionSlot(&TMinigamesState::wb_Casino)->Left + 44 + 117 * 2 + 30, SessionSlot(&TMinigamesState::wb_Casino)->Top + 189 + 30);
+  ASSERT_EQ(SessionSlot(&TMinigamesState::wb_Casino)->FSelected, 7);
+  ASSERT_TRUE(SessionSlot(&TMinigamesState::wb_Casino)->FJoinPossible);
+  click(SessionSlot(&TMinigamesState::wb_Casino)->Left + 54 + 10, SessionSlot(&TMinigamesState::wb_Casino)->Top + 428 + 10);
   Receive(184, OneByte(36) + OneByte(1));
   Receive(184, OneByte(37) + OneByte(5) + OneByte(7) + IntToBytes(10001));
   Receive(184, OneByte(39) + OneByte(5) + OneByte(7));

@@ -15,6 +15,7 @@
 #include "text/ChineseType.h"
 #include "ui/MenuHandler.h"
 #include "world/ManManager.h"
+#include "features/minigames/MinigamesState.h"
 
 namespace {
 
@@ -50,8 +51,8 @@ TEST_F(CommandFilmRoad, TheCastrationCommandPlaysTheFilmThenWarns) {
       if (b && b->Visible && b->FCode == 3011) castrate = b;
   ASSERT_NE(castrate, nullptr);
   ClickOn(castrate);
-  ASSERT_TRUE(Until([] { return wb_JPGAnim != nullptr; }, 50));
-  TB_JPGAnim* film = wb_JPGAnim;
+  ASSERT_TRUE(Until([] { return SessionSlot(&TMinigamesState::wb_JPGAnim) != nullptr; }, 50));
+  TB_JPGAnim* film = SessionSlot(&TMinigamesState::wb_JPGAnim);
   EXPECT_EQ(film->FFilm, 0);
   EXPECT_EQ(wb_MenuHandler->ModalOwner, film);
   EXPECT_EQ(wb_CastrateInfo, nullptr) << "the warning waits for the film";
@@ -61,8 +62,8 @@ TEST_F(CommandFilmRoad, TheCastrationCommandPlaysTheFilmThenWarns) {
   EXPECT_GE(film->FPosition, 9);
   EXPECT_NE(film->FShownEntry, first);
   ASSERT_TRUE([&] {
-    for (int i = 0; i < 400 && wb_JPGAnim; ++i) LongFrames(1, 140);
-    return wb_JPGAnim == nullptr;
+    for (int i = 0; i < 400 && SessionSlot(&TMinigamesState::wb_JPGAnim); ++i) LongFrames(1, 140);
+    return SessionSlot(&TMinigamesState::wb_JPGAnim) == nullptr;
   }());
   Frames(2);
   ASSERT_NE(wb_CastrateInfo, nullptr);

@@ -171,7 +171,7 @@ TEST_F(Companion, EmptyMercenaryListsByModeAndSubCode) {
     Send183(c.Sub, c.Payload);
     EXPECT_EQ(Notices(), c.Notices);
     EXPECT_EQ(wb_SceneCtrl->FEffects.empty(), c.DialogueEnded);
-    EXPECT_FALSE(wb_MercenaryForm->Visible);
+    EXPECT_FALSE(SessionSlot(&TPetsState::wb_MercenaryForm)->Visible);
     wb_SceneCtrl->ClearEffects();
   }
 }
@@ -182,11 +182,11 @@ TEST_F(Companion, MercenaryListRecordsBackToBack) {
   Tcs_MercenaryForm::Ensure().FMode = 3;
   // A 10-byte name makes a 26-byte record; the second follows at once.
   Send183(3, U8(2) + MercRecord(4, "ABCDEFGHIJ") + MercRecord(10, "阿贵", 9));
-  ASSERT_NE(wb_MercenaryForm, nullptr);
-  EXPECT_TRUE(wb_MercenaryForm->Visible);
-  ASSERT_EQ(wb_MercenaryForm->FRecords.size(), 2u);
-  EXPECT_EQ(wb_MercenaryForm->FRecords[0].Name, "ABCDEFGHIJ");
-  EXPECT_EQ(wb_MercenaryForm->FRecords[1].Kind, 43010);
+  ASSERT_NE(SessionSlot(&TPetsState::wb_MercenaryForm), nullptr);
+  EXPECT_TRUE(SessionSlot(&TPetsState::wb_MercenaryForm)->Visible);
+  ASSERT_EQ(SessionSlot(&TPetsState::wb_MercenaryForm)->FRecords.size(), 2u);
+  EXPECT_EQ(SessionSlot(&TPetsState::wb_MercenaryForm)->FRecords[0].Name, "ABCDEFGHIJ");
+  EXPECT_EQ(SessionSlot(&TPetsState::wb_MercenaryForm)->FRecords[1].Kind, 43010);
   const TRoleMercenaryRecord& first = wb_Role1->FMercenaries[0];
   EXPECT_EQ(first.Kind, 43004);
   EXPECT_EQ(first.Exp, 100);
@@ -196,7 +196,7 @@ TEST_F(Companion, MercenaryListRecordsBackToBack) {
   EXPECT_EQ(wb_Role1->FMercenaries[2].Name, "老三") << "records past the count stay";
   // 7 closes the window.
   Send183(7, U8(1) + MercRecord(1, "x"));
-  EXPECT_FALSE(wb_MercenaryForm->Visible);
+  EXPECT_FALSE(SessionSlot(&TPetsState::wb_MercenaryForm)->Visible);
 
   // A bad catalogue number or a fifth record ends the list there, neither opened nor closed.
   struct TCase {
@@ -213,7 +213,7 @@ TEST_F(Companion, MercenaryListRecordsBackToBack) {
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.FirstName);
     Send183(3, c.Payload);
-    EXPECT_FALSE(wb_MercenaryForm->Visible);
+    EXPECT_FALSE(SessionSlot(&TPetsState::wb_MercenaryForm)->Visible);
     EXPECT_EQ(wb_Role1->FMercenaries[0].Name, c.FirstName);
   }
   EXPECT_EQ(wb_Role1->FMercenaries[3].Name, "d");
@@ -265,7 +265,7 @@ TEST_F(Companion, MercenaryValuesStoreAndAttribute) {
   Send183(8, U8(12) + U32(700) + U32(60) + U32(80));
   EXPECT_EQ(wb_Role1->FMercenaries[1].Level, 12);
   EXPECT_EQ(wb_Role1->FMercenaries[1].MaxQi, 80);
-  EXPECT_EQ(wb_MercenaryForm->FRecords[0].Exp, 700);
+  EXPECT_EQ(SessionSlot(&TPetsState::wb_MercenaryForm)->FRecords[0].Exp, 700);
   Send183(6, U8(3) + U8(1));
   EXPECT_EQ(wb_Role1->FMercenaries[1].Mode, 3);
   EXPECT_EQ(Box(), "更改佣兵属性成功");
@@ -310,15 +310,15 @@ TEST_F(Companion, PetListStoresRecordsAndOpens) {
   EXPECT_EQ(first.Sick, 1);
   EXPECT_EQ(first.SkillExp[5], 6);
   EXPECT_EQ(first.InUse, 1);
-  ASSERT_NE(wb_PetListForm, nullptr);
-  EXPECT_TRUE(wb_PetListForm->Visible);
-  wb_PetListForm->HideWindow();
+  ASSERT_NE(SessionSlot(&TPetsState::wb_PetListForm), nullptr);
+  EXPECT_TRUE(SessionSlot(&TPetsState::wb_PetListForm)->Visible);
+  SessionSlot(&TPetsState::wb_PetListForm)->HideWindow();
   // Six records: the first five are stored, the window stays shut.
   std::string six = U8(6);
   for (int i = 0; i < 6; ++i) six += PetRecord(static_cast<uint16_t>(52001 + i), std::string(1, 'a' + i));
   Send183(12, six);
   EXPECT_EQ(wb_Role1->FPets[4].Name, "e");
-  EXPECT_FALSE(wb_PetListForm->Visible);
+  EXPECT_FALSE(SessionSlot(&TPetsState::wb_PetListForm)->Visible);
 
   // The emotion follows the mood; a mood past 100 leaves it.
   const std::pair<uint8_t, uint8_t> moods[] = {{24, 3}, {25, 4}, {49, 4}, {50, 0}, {75, 0}, {76, 2}, {100, 2}, {101, 2}};
@@ -328,7 +328,7 @@ TEST_F(Companion, PetListStoresRecordsAndOpens) {
     EXPECT_EQ(wb_Role1->FPets[0].Emotion, emotion);
     EXPECT_EQ(wb_Role1->FPets[0].Sick, 0) << "a sick byte other than 0 and 1 leaves the flag";
   }
-  EXPECT_FALSE(wb_PetListForm->Visible) << "22 only stores";
+  EXPECT_FALSE(SessionSlot(&TPetsState::wb_PetListForm)->Visible) << "22 only stores";
 }
 
 TEST_F(Companion, BuyingAndDiscardingWhileTrading) {
@@ -354,7 +354,7 @@ TEST_F(Companion, BuyingAndDiscardingWhileTrading) {
     wb_MessageForm->Caption.clear();
     Tcs_PetTradeForm::Ensure().FTrading = c.Trading ? 1 : 0;
     Send183(c.Sub, c.Payload);
-    EXPECT_EQ(wb_PetTradeForm->FTrading, 0);
+    EXPECT_EQ(SessionSlot(&TPetsState::wb_PetTradeForm)->FTrading, 0);
     EXPECT_EQ(Notices(), c.Notice.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.Notice});
     if (!c.Notice.empty()) {
       EXPECT_EQ(Colours(), std::vector<uint8_t>{c.Colour});
@@ -438,15 +438,15 @@ TEST_F(Companion, TradeOpensOnTheOwnSide) {
   Known(20001, "李四");
   // The owner is the own character but no pet is out: side 1, no offer sent.
   Send183(27, TradeOpen(kOwn, 20001));
-  ASSERT_NE(wb_PetTradeForm, nullptr);
-  EXPECT_EQ(wb_PetTradeForm->FSide, 1);
-  EXPECT_EQ(wb_PetTradeForm->FTrading, 1);
-  EXPECT_TRUE(wb_PetTradeForm->Visible);
-  EXPECT_EQ(wb_PetTradeForm->FOwnerName, "Hero");
-  EXPECT_EQ(wb_PetTradeForm->FOtherName, "李四");
-  EXPECT_EQ(wb_PetTradeForm->FOffer.Species, 52003);
-  EXPECT_EQ(wb_PetTradeForm->FOffer.GrowthPoints, 9);
-  EXPECT_EQ(wb_PetTradeForm->FEmotion, 2);
+  ASSERT_NE(SessionSlot(&TPetsState::wb_PetTradeForm), nullptr);
+  EXPECT_EQ(SessionSlot(&TPetsState::wb_PetTradeForm)->FSide, 1);
+  EXPECT_EQ(SessionSlot(&TPetsState::wb_PetTradeForm)->FTrading, 1);
+  EXPECT_TRUE(SessionSlot(&TPetsState::wb_PetTradeForm)->Visible);
+  EXPECT_EQ(SessionSlot(&TPetsState::wb_PetTradeForm)->FOwnerName, "Hero");
+  EXPECT_EQ(SessionSlot(&TPetsState::wb_PetTradeForm)->FOtherName, "李四");
+  EXPECT_EQ(SessionSlot(&TPetsState::wb_PetTradeForm)->FOffer.Species, 52003);
+  EXPECT_EQ(SessionSlot(&TPetsState::wb_PetTradeForm)->FOffer.GrowthPoints, 9);
+  EXPECT_EQ(SessionSlot(&TPetsState::wb_PetTradeForm)->FEmotion, 2);
   EXPECT_TRUE(Sent().empty());
   // With a pet out the offer goes to the server.
   OwnPetOut();
@@ -455,12 +455,12 @@ TEST_F(Companion, TradeOpensOnTheOwnSide) {
   EXPECT_EQ(Sent(), std::vector<std::string>{"\x97\x17\x01" + U16(52001) + U16(0) + U8(1) + U8(1)});
   // The other party's offer opens side 2; the switch off ignores offers.
   Send183(27, TradeOpen(20001, kOwn));
-  EXPECT_EQ(wb_PetTradeForm->FSide, 2);
-  EXPECT_EQ(wb_PetTradeForm->FOwnerName, "李四");
+  EXPECT_EQ(SessionSlot(&TPetsState::wb_PetTradeForm)->FSide, 2);
+  EXPECT_EQ(SessionSlot(&TPetsState::wb_PetTradeForm)->FOwnerName, "李四");
   settings.FOptions[kOptionPetTrade] = 0;
-  wb_PetTradeForm->FSide = 9;
+  SessionSlot(&TPetsState::wb_PetTradeForm)->FSide = 9;
   Send183(27, TradeOpen(kOwn, 20001));
-  EXPECT_EQ(wb_PetTradeForm->FSide, 9);
+  EXPECT_EQ(SessionSlot(&TPetsState::wb_PetTradeForm)->FSide, 9);
 }
 
 TEST_F(Companion, TradeStatesAndNotices) {
@@ -484,19 +484,19 @@ TEST_F(Companion, TradeStatesAndNotices) {
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Payload.size());
-    delete wb_PetTradeForm;
+    delete SessionSlot(&TPetsState::wb_PetTradeForm);
     if (c.Window) Send183(27, TradeOpen(20001, kOwn));
-    if (c.Window) wb_PetTradeForm->FPartnerConfirmed = c.Before;
+    if (c.Window) SessionSlot(&TPetsState::wb_PetTradeForm)->FPartnerConfirmed = c.Before;
     ClearNotices();
     Dispatch(183, c.Payload);
     EXPECT_EQ(Notices(), c.Notices);
-    EXPECT_EQ(wb_PetTradeForm != nullptr, c.Window) << "no window is made";
+    EXPECT_EQ(SessionSlot(&TPetsState::wb_PetTradeForm) != nullptr, c.Window) << "no window is made";
     if (c.Window) {
-      EXPECT_EQ(wb_PetTradeForm->FPartnerConfirmed, c.After);
+      EXPECT_EQ(SessionSlot(&TPetsState::wb_PetTradeForm)->FPartnerConfirmed, c.After);
     }
   }
-  EXPECT_EQ(wb_PetTradeForm->FTrading, 0) << "the server's cancel ends the trade";
-  EXPECT_TRUE(wb_PetTradeForm->Visible) << "and leaves the window";
+  EXPECT_EQ(SessionSlot(&TPetsState::wb_PetTradeForm)->FTrading, 0) << "the server's cancel ends the trade";
+  EXPECT_TRUE(SessionSlot(&TPetsState::wb_PetTradeForm)->Visible) << "and leaves the window";
 }
 
 TEST_F(Companion, TradeItemsMoneyAndCompletion) {
@@ -506,8 +506,8 @@ TEST_F(Companion, TradeItemsMoneyAndCompletion) {
   Send183(28, U32(1) + U8(2) + TradeEntry(kOre, 4, 2));
   Send183(28, U32(1) + U8(3) + TradeEntry(kOre, 5, 0));
   Send183(29, U32(1) + U32(1234));
-  EXPECT_EQ(wb_PetTradeForm->ItemCount(), 1);
-  EXPECT_EQ(wb_PetTradeForm->FMoney, 1234u);
+  EXPECT_EQ(SessionSlot(&TPetsState::wb_PetTradeForm)->ItemCount(), 1);
+  EXPECT_EQ(SessionSlot(&TPetsState::wb_PetTradeForm)->FMoney, 1234u);
   // The owner takes the money and the items.
   const uint32_t money = wb_Role1->FMoney;
   const int32_t stones = wb_Role1->CountBagItem(kStone);
@@ -515,13 +515,13 @@ TEST_F(Companion, TradeItemsMoneyAndCompletion) {
   EXPECT_EQ(wb_Role1->FMoney, money + 1234);
   EXPECT_EQ(wb_Role1->CountBagItem(kStone), stones + 1);
   EXPECT_EQ(wb_Role1->CountBagItem(kOre), 0);
-  EXPECT_FALSE(wb_PetTradeForm->Visible);
+  EXPECT_FALSE(SessionSlot(&TPetsState::wb_PetTradeForm)->Visible);
   // A list holds 350 entries at most.
   Send183(27, TradeOpen(kOwn, 20001));
   std::string many = U32(1) + U8(1);
   for (int i = 0; i < 360; ++i) many += TradeEntry(kStone, static_cast<uint16_t>(i), 0);
   Send183(28, many);
-  EXPECT_EQ(wb_PetTradeForm->FItems.size(), Tcs_PetTradeForm::kMaxItems);
+  EXPECT_EQ(SessionSlot(&TPetsState::wb_PetTradeForm)->FItems.size(), Tcs_PetTradeForm::kMaxItems);
 }
 
 TEST_F(Companion, CarriedItemsFillBothGridsToTheirLimits) {
@@ -735,12 +735,12 @@ TEST_F(Companion, ErrandStartsTrainingAndVisits) {
 }
 
 TEST_F(Companion, TheLittleGhostWindow) {
-  if (wb_DevilForm) wb_DevilForm->Close();
+  if (SessionSlot(&TPetsState::wb_DevilForm)) SessionSlot(&TPetsState::wb_DevilForm)->Close();
   Send183(50, U8(7) + U32(5));
-  ASSERT_NE(wb_DevilForm, nullptr);
-  EXPECT_FALSE(wb_DevilForm->Visible);
-  EXPECT_EQ(wb_DevilForm->FStage, 0);
-  EXPECT_EQ(wb_DevilForm->FHP, 0);
+  ASSERT_NE(SessionSlot(&TPetsState::wb_DevilForm), nullptr);
+  EXPECT_FALSE(SessionSlot(&TPetsState::wb_DevilForm)->Visible);
+  EXPECT_EQ(SessionSlot(&TPetsState::wb_DevilForm)->FStage, 0);
+  EXPECT_EQ(SessionSlot(&TPetsState::wb_DevilForm)->FHP, 0);
   struct TCase {
     std::string Payload;
     uint8_t Stage;
@@ -758,23 +758,23 @@ TEST_F(Companion, TheLittleGhostWindow) {
   };
   for (const TCase& c : cases) {
     Dispatch(183, c.Payload);
-    EXPECT_EQ(wb_DevilForm->FStage, c.Stage) << c.Payload.size();
-    EXPECT_EQ(wb_DevilForm->FSprite, c.Sprite);
-    EXPECT_EQ(wb_DevilForm->FHP, c.HP);
-    EXPECT_EQ(wb_DevilForm->FMaxHP, c.MaxHP);
+    EXPECT_EQ(SessionSlot(&TPetsState::wb_DevilForm)->FStage, c.Stage) << c.Payload.size();
+    EXPECT_EQ(SessionSlot(&TPetsState::wb_DevilForm)->FSprite, c.Sprite);
+    EXPECT_EQ(SessionSlot(&TPetsState::wb_DevilForm)->FHP, c.HP);
+    EXPECT_EQ(SessionSlot(&TPetsState::wb_DevilForm)->FMaxHP, c.MaxHP);
   }
   Send183(50, U8(4) + U8(2));
   Send183(50, U8(5) + U32(999));
   Send183(51, "小鬼头");
-  EXPECT_EQ(wb_DevilForm->FSkillText, "特殊技能:恶鬼噬人");
-  EXPECT_EQ(wb_DevilForm->FExperience, 999);
-  EXPECT_EQ(wb_DevilForm->FName, "小鬼头");
-  EXPECT_FALSE(wb_DevilForm->FUnnamed);
+  EXPECT_EQ(SessionSlot(&TPetsState::wb_DevilForm)->FSkillText, "特殊技能:恶鬼噬人");
+  EXPECT_EQ(SessionSlot(&TPetsState::wb_DevilForm)->FExperience, 999);
+  EXPECT_EQ(SessionSlot(&TPetsState::wb_DevilForm)->FName, "小鬼头");
+  EXPECT_FALSE(SessionSlot(&TPetsState::wb_DevilForm)->FUnnamed);
   // Starved: the server hears of it and the window goes.
   Sent();
   Send183(50, U8(3) + U8(0));
   EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x97\x29", 2)});
-  EXPECT_EQ(wb_DevilForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TPetsState::wb_DevilForm), nullptr);
 }
 
 TEST_F(Companion, LandminesOnTheBattleGrid) {

@@ -44,10 +44,10 @@ class CraftingRoadPlayer : public CraftingRoad {
   // From the item bar to the hats' recipe window, the cloth hat selected.
   TFep_ComChooseForm2* OpenClothHat() {
     DragToItemBarAndUse(kClassChooser);
-    if (!Until([&] { return wb_ComChooseForm1 && wb_ComChooseForm1->Visible; }, 20)) return nullptr;
-    ClickOn(wb_ComChooseForm1->FOkButton);
-    if (!Until([&] { return wb_ComChooseForm2 && wb_ComChooseForm2->Visible; }, 20)) return nullptr;
-    TFep_ComChooseForm2* recipes = wb_ComChooseForm2;
+    if (!Until([&] { return SessionSlot(&TCraftingState::wb_ComChooseForm1) && SessionSlot(&TCraftingState::wb_ComChooseForm1)->Visible; }, 20)) return nullptr;
+    ClickOn(SessionSlot(&TCraftingState::wb_ComChooseForm1)->FOkButton);
+    if (!Until([&] { return SessionSlot(&TCraftingState::wb_ComChooseForm2) && SessionSlot(&TCraftingState::wb_ComChooseForm2)->Visible; }, 20)) return nullptr;
+    TFep_ComChooseForm2* recipes = SessionSlot(&TCraftingState::wb_ComChooseForm2);
     const TPoint rows = recipes->FRecipeList->ScreenOrigin();
     Click(rows.X + 14, rows.Y + 10 + 9);
     if (!Until([&] { return recipes->FSelectedItem == kClothHat; }, 10)) return nullptr;
@@ -71,8 +71,8 @@ class CraftingRoadPlayer : public CraftingRoad {
 TEST_F(CraftingRoadPlayer, TheClassChooserLeadsToTheHatsAndTheirRequirements) {
   EnterWorld();
   DragToItemBarAndUse(kClassChooser);
-  ASSERT_TRUE(Until([&] { return wb_ComChooseForm1 && wb_ComChooseForm1->Visible; }, 20));
-  TFep_ComChooseForm1* classes = wb_ComChooseForm1;
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TCraftingState::wb_ComChooseForm1) && SessionSlot(&TCraftingState::wb_ComChooseForm1)->Visible; }, 20));
+  TFep_ComChooseForm1* classes = SessionSlot(&TCraftingState::wb_ComChooseForm1);
   EXPECT_EQ(classes->FRows, (std::vector<std::string>{"帽", "衣", "披风", "护腕", "鞋"}));
   ASSERT_NE(wb_ComPos, nullptr) << "the visit reads the recipe file";
 
@@ -89,9 +89,9 @@ TEST_F(CraftingRoadPlayer, TheClassChooserLeadsToTheHatsAndTheirRequirements) {
   EXPECT_EQ(classes->FClassName, "帽");
 
   ClickOn(classes->FOkButton);
-  ASSERT_TRUE(Until([&] { return wb_ComChooseForm2 && wb_ComChooseForm2->Visible; }, 20));
-  EXPECT_EQ(wb_ComChooseForm1, nullptr);
-  TFep_ComChooseForm2* recipes = wb_ComChooseForm2;
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TCraftingState::wb_ComChooseForm2) && SessionSlot(&TCraftingState::wb_ComChooseForm2)->Visible; }, 20));
+  EXPECT_EQ(SessionSlot(&TCraftingState::wb_ComChooseForm1), nullptr);
+  TFep_ComChooseForm2* recipes = SessionSlot(&TCraftingState::wb_ComChooseForm2);
   EXPECT_EQ(recipes->FOpeningCode, 25);
   // The advanced hat (25003) waits for a skill the demo character lacks.
   EXPECT_EQ(recipes->FRecipeList->Items, (std::vector<std::string>{"布帽", "皮帽"}));
@@ -106,7 +106,7 @@ TEST_F(CraftingRoadPlayer, TheClassChooserLeadsToTheHatsAndTheirRequirements) {
   EXPECT_TRUE(recipes->FRequirements->Visible);
 
   ClickOn(recipes->FCancelButton);
-  ASSERT_TRUE(Until([&] { return wb_ComChooseForm2 == nullptr; }, 20));
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TCraftingState::wb_ComChooseForm2) == nullptr; }, 20));
   EXPECT_EQ(wb_ComPos, nullptr) << "the visit's end frees the recipe table";
   EXPECT_EQ(wb_Role1->FToolKind, 0);
 }
@@ -123,7 +123,7 @@ TEST_F(CraftingRoadPlayer, ACraftGoesToTheServerAndClosesTheWindowOnceInASecondA
 
   size_t before = server->Seen().size();
   ClickOn(recipes->FCraftButton);
-  ASSERT_TRUE(Until([&] { return wb_ComChooseForm2 == nullptr; }, 20));
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TCraftingState::wb_ComChooseForm2) == nullptr; }, 20));
   EXPECT_EQ(wb_ComPos, nullptr) << "a single craft ends the visit";
   // 1B, recipe 1, a serial, its check byte, and no piece.
   std::vector<std::string> sent = CraftRequests(before);
@@ -142,8 +142,8 @@ TEST_F(CraftingRoadPlayer, ACraftGoesToTheServerAndClosesTheWindowOnceInASecondA
   // opens it): the craft button does nothing, silently, until 1,500 ms have passed
   // since the last craft.
   OpenComChooseForm2(25);
-  ASSERT_TRUE(Until([&] { return wb_ComChooseForm2 && wb_ComChooseForm2->Visible; }, 20));
-  recipes = wb_ComChooseForm2;
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TCraftingState::wb_ComChooseForm2) && SessionSlot(&TCraftingState::wb_ComChooseForm2)->Visible; }, 20));
+  recipes = SessionSlot(&TCraftingState::wb_ComChooseForm2);
   const TPoint rows = recipes->FRecipeList->ScreenOrigin();
   Click(rows.X + 14, rows.Y + 10 + 9);
   ASSERT_TRUE(Until([&] { return recipes->FSelectedItem == kClothHat; }, 10));
@@ -153,12 +153,12 @@ TEST_F(CraftingRoadPlayer, ACraftGoesToTheServerAndClosesTheWindowOnceInASecondA
   ASSERT_LT(wb_NowTime - *CraftingState()->FLastCraftTime, 1'500u);
   Frames(5);
   EXPECT_TRUE(CraftRequests(before).empty());
-  EXPECT_EQ(wb_ComChooseForm2, recipes) << "the window stays";
+  EXPECT_EQ(SessionSlot(&TCraftingState::wb_ComChooseForm2), recipes) << "the window stays";
   for (const char* refusal : {"原料不够", "技能不足", "(神不足)脑中一片混乱...", "「超过数量上限」"})
     EXPECT_FALSE(Noticed(refusal)) << "and says nothing";
   Frames(75);
   ClickOn(recipes->FCraftButton);
-  ASSERT_TRUE(Until([&] { return wb_ComChooseForm2 == nullptr; }, 20));
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TCraftingState::wb_ComChooseForm2) == nullptr; }, 20));
   EXPECT_EQ(CraftRequests(before).size(), 1u);
   ASSERT_TRUE(Until([&] { return Held(kClothHat) == hats + 2; }, 50));
 
@@ -171,7 +171,7 @@ TEST_F(CraftingRoadPlayer, ACraftGoesToTheServerAndClosesTheWindowOnceInASecondA
   Frames(5);
   EXPECT_TRUE(CraftRequests(before).empty());
   EXPECT_TRUE(Noticed("原料不够"));
-  EXPECT_EQ(wb_ComChooseForm2, recipes);
+  EXPECT_EQ(SessionSlot(&TCraftingState::wb_ComChooseForm2), recipes);
 }
 
 TEST_F(CraftingRoadPlayer, AutoCraftRepeatsEveryTwoAndAHalfSecondsUntilTheMaterialsRunOut) {
@@ -198,7 +198,7 @@ TEST_F(CraftingRoadPlayer, AutoCraftRepeatsEveryTwoAndAHalfSecondsUntilTheMateri
   EXPECT_GT(wb_SceneCtrl->FTimedActionStart - firstStep, 2'500u);
   EXPECT_LE(wb_SceneCtrl->FTimedActionStart - firstStep, 2'520u) << "one frame late at most";
   ASSERT_TRUE(Until([&] { return Held(kClothHat) == hats + 2; }, 50));
-  EXPECT_EQ(wb_ComChooseForm2, recipes) << "auto-craft keeps the window";
+  EXPECT_EQ(SessionSlot(&TCraftingState::wb_ComChooseForm2), recipes) << "auto-craft keeps the window";
 
   // The third step finds one thread: refused, auto-craft ends, the window stays.
   wb_NoteForm->FMessages.clear();
@@ -208,7 +208,7 @@ TEST_F(CraftingRoadPlayer, AutoCraftRepeatsEveryTwoAndAHalfSecondsUntilTheMateri
   EXPECT_EQ(CraftRequests(before).size(), 2u);
   EXPECT_EQ(Held(kThread), 1);
   EXPECT_EQ(Held(kLinen), 5);
-  EXPECT_EQ(wb_ComChooseForm2, recipes);
+  EXPECT_EQ(SessionSlot(&TCraftingState::wb_ComChooseForm2), recipes);
   EXPECT_NE(wb_Cursor->Kind, 48) << "no new work starts";
 }
 

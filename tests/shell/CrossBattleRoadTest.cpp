@@ -20,6 +20,7 @@
 #include "ui/TextInputForm.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "features/contests/ContestsState.h"
 
 namespace {
 
@@ -43,28 +44,28 @@ TEST_F(CrossBattleRoad, TheLobbyNamesAndJoinsABattleAndTheCampAsksForEveryChange
   // The lobby's NPC on the battle area's map.
   own->FMapNo = 15044;
   TInputRules::ClickContestNpc(41246);
-  ASSERT_TRUE(Until([] { return wb_WCGForm && wb_WCGForm->Visible; }, 20));
-  EXPECT_TRUE(wb_WCGForm->FRows.empty());
+  ASSERT_TRUE(Until([] { return SessionSlot(&TContestsState::wb_WCGForm) && SessionSlot(&TContestsState::wb_WCGForm)->Visible; }, 20));
+  EXPECT_TRUE(SessionSlot(&TContestsState::wb_WCGForm)->FRows.empty());
 
   // A new game: the name is asked, confirmed and sent.
-  ClickOn(wb_WCGForm->FCreateButton);
+  ClickOn(SessionSlot(&TContestsState::wb_WCGForm)->FCreateButton);
   ASSERT_TRUE(Until([] { return wb_TextInputForm && wb_TextInputForm->Visible; }, 20));
   EXPECT_EQ(wb_TextInputForm->Prompt, "请输入游戏名称");
   Type("群雄会");
   Key(VK_RETURN);
   ASSERT_TRUE(Until([] { return wb_OKCancelForm && wb_OKCancelForm->Visible; }, 20));
   EXPECT_EQ(wb_OKCancelForm->Prompt, "确定将游戏名称设定为: 「群雄会」？");
-  EXPECT_FALSE(wb_WCGForm->Visible);
+  EXPECT_FALSE(SessionSlot(&TContestsState::wb_WCGForm)->Visible);
   ClickOn(wb_OKCancelForm->OKButton);
   ASSERT_TRUE(Until([&] { return heard("\x31\x27群雄会"); }, 50));
   // The server lists the new battle and seats its creator: the camp opens over the
   // hidden lobby; the creator closes the battle and the lobby comes back.
-  ASSERT_TRUE(Until([] { return wb_WCGSelParty && wb_WCGSelParty->Visible; }, 50));
-  EXPECT_EQ(wb_WCGSelParty->FCreator, 1);
-  EXPECT_FALSE(wb_WCGForm->Visible);
-  ClickOn(wb_WCGSelParty->FCloseButton);
+  ASSERT_TRUE(Until([] { return SessionSlot(&TContestsState::wb_WCGSelParty) && SessionSlot(&TContestsState::wb_WCGSelParty)->Visible; }, 50));
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_WCGSelParty)->FCreator, 1);
+  EXPECT_FALSE(SessionSlot(&TContestsState::wb_WCGForm)->Visible);
+  ClickOn(SessionSlot(&TContestsState::wb_WCGSelParty)->FCloseButton);
   ASSERT_TRUE(Until([&] { return heard(std::string("\x31\x28", 2)); }, 50));
-  ASSERT_TRUE(Until([] { return !wb_WCGSelParty && wb_WCGForm && wb_WCGForm->Visible; }, 50));
+  ASSERT_TRUE(Until([] { return !SessionSlot(&TContestsState::wb_WCGSelParty) && SessionSlot(&TContestsState::wb_WCGForm) && SessionSlot(&TContestsState::wb_WCGForm)->Visible; }, 50));
   Frames(2);
 
   // Another server's battle appears; the player picks its row and joins.
@@ -77,18 +78,18 @@ TEST_F(CrossBattleRoad, TheLobbyNamesAndJoinsABattleAndTheCampAsksForEveryChange
   battle.Count = 1;
   battle.Limit = 16;
   *battle.Slot(1) = {777, 1, 0, 0};
-  wb_WCGForm->Refresh();
-  ASSERT_EQ(wb_WCGForm->FRows.size(), 1u);
-  EXPECT_EQ(wb_WCGForm->FRows[0].Server, "TD2");
-  Click(wb_WCGForm->Left + 100, wb_WCGForm->Top + 86);
-  EXPECT_EQ(wb_WCGForm->FSelected, 0);
-  ClickOn(wb_WCGForm->FJoinButton);
+  SessionSlot(&TContestsState::wb_WCGForm)->Refresh();
+  ASSERT_EQ(SessionSlot(&TContestsState::wb_WCGForm)->FRows.size(), 1u);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_WCGForm)->FRows[0].Server, "TD2");
+  Click(SessionSlot(&TContestsState::wb_WCGForm)->Left + 100, SessionSlot(&TContestsState::wb_WCGForm)->Top + 86);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_WCGForm)->FSelected, 0);
+  ClickOn(SessionSlot(&TContestsState::wb_WCGForm)->FJoinButton);
   ASSERT_TRUE(Until([&] { return heard("\x31\x21" + CrossLe32(777)); }, 50));
 
   // Seated in slot 2 of camp 1: the camp window opens over the hidden lobby.
   *battle.Slot(2) = {ownId, 1, 0, 0};
   own->FCrossBattleNo = 1;
-  wb_MenuHandler->HideLater(wb_WCGForm);
+  wb_MenuHandler->HideLater(SessionSlot(&TContestsState::wb_WCGForm));
   TQor_WCGSelParty& camp = CampWindow();
   camp.Attach();
   camp.LoadMembers();
@@ -102,7 +103,7 @@ TEST_F(CrossBattleRoad, TheLobbyNamesAndJoinsABattleAndTheCampAsksForEveryChange
   ClickOn(camp.FCloseButton);
   ASSERT_TRUE(Until([&] { return heard(std::string("\x31\x22\x02", 3)); }, 50));
   // The server's answer (the own seat left) closes the camp and shows the lobby.
-  ASSERT_TRUE(Until([] { return !wb_WCGSelParty && wb_WCGForm && wb_WCGForm->Visible; }, 50));
+  ASSERT_TRUE(Until([] { return !SessionSlot(&TContestsState::wb_WCGSelParty) && SessionSlot(&TContestsState::wb_WCGForm) && SessionSlot(&TContestsState::wb_WCGForm)->Visible; }, 50));
   EXPECT_EQ(own->FCrossBattleNo, 0);
 }
 

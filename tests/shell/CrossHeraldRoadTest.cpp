@@ -14,6 +14,7 @@
 #include "hud/NoteForm.h"
 #include "scene/SceneCtrl.h"
 #include "shell/DemoServerClient.h"
+#include "features/contests/ContestsState.h"
 
 namespace {
 
@@ -33,16 +34,16 @@ struct CrossHeraldRoad : TDemoServerClient {
 
 TEST_F(CrossHeraldRoad, TheHeraldShowsTheRankingTheRumoursAndTheBattles) {
   ASSERT_TRUE(Choose(0));
-  ASSERT_TRUE(Until([] { return wb_WCGHistoryForm && wb_WCGHistoryForm->Visible; }, 50));
-  EXPECT_EQ(wb_WCGHistoryForm->FMode, 0);
-  EXPECT_EQ(wb_WCGHistoryForm->FRows.size(), 100u);
-  ClickOn(wb_WCGHistoryForm->FDownButton);
-  EXPECT_EQ(wb_WCGHistoryForm->FTop, 1);
+  ASSERT_TRUE(Until([] { return SessionSlot(&TContestsState::wb_WCGHistoryForm) && SessionSlot(&TContestsState::wb_WCGHistoryForm)->Visible; }, 50));
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_WCGHistoryForm)->FMode, 0);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_WCGHistoryForm)->FRows.size(), 100u);
+  ClickOn(SessionSlot(&TContestsState::wb_WCGHistoryForm)->FDownButton);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_WCGHistoryForm)->FTop, 1);
   // The close box at (300, 6) of the window.
-  const Twb_GrBasic* close = ChildAt(*wb_WCGHistoryForm, 300, 6);
+  const Twb_GrBasic* close = ChildAt(*SessionSlot(&TContestsState::wb_WCGHistoryForm), 300, 6);
   ASSERT_NE(close, nullptr);
   ClickOn(close);
-  ASSERT_TRUE(Until([] { return wb_WCGHistoryForm == nullptr; }, 30));
+  ASSERT_TRUE(Until([] { return SessionSlot(&TContestsState::wb_WCGHistoryForm) == nullptr; }, 30));
 
   ASSERT_TRUE(Choose(1));
   ASSERT_TRUE(Until([] { return Chatted("<全>GM:GM250: 各服英雄，今晚跨服战役开打！"); }, 50));

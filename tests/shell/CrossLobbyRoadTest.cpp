@@ -24,6 +24,7 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/NPCManager.h"
+#include "features/contests/ContestsState.h"
 
 namespace {
 
@@ -52,22 +53,22 @@ TEST_F(CrossLobbyRoad, TheLobbyMakesABattleWhoseCampStartsOnTheBattleGroundAndTh
   const Twb_NPC* master = Npc("跨服战役主持");
   ASSERT_NE(master, nullptr);
   ASSERT_TRUE(ClickNpc(*master));
-  ASSERT_TRUE(Until([] { return wb_WCGForm && wb_WCGForm->Visible; }, 20));
-  EXPECT_TRUE(wb_WCGForm->FRows.empty());
-  ClickOn(wb_WCGForm->FJoinButton);
+  ASSERT_TRUE(Until([] { return SessionSlot(&TContestsState::wb_WCGForm) && SessionSlot(&TContestsState::wb_WCGForm)->Visible; }, 20));
+  EXPECT_TRUE(SessionSlot(&TContestsState::wb_WCGForm)->FRows.empty());
+  ClickOn(SessionSlot(&TContestsState::wb_WCGForm)->FJoinButton);
   EXPECT_TRUE(Noticed("请创立新游戏..."));
 
   // A new battle by name: asked, confirmed, sent; the camp opens for its creator with
   // the walker the server seats in camp 2.
-  ClickOn(wb_WCGForm->FCreateButton);
+  ClickOn(SessionSlot(&TContestsState::wb_WCGForm)->FCreateButton);
   ASSERT_TRUE(Until([] { return wb_TextInputForm && wb_TextInputForm->Visible; }, 20));
   Type("群英会");
   Key(VK_RETURN);
   ASSERT_TRUE(Until([] { return wb_OKCancelForm && wb_OKCancelForm->Visible; }, 20));
   EXPECT_EQ(wb_OKCancelForm->Prompt, "确定将游戏名称设定为: 「群英会」？");
   ClickOn(wb_OKCancelForm->OKButton);
-  ASSERT_TRUE(Until([] { return wb_WCGSelParty && wb_WCGSelParty->Visible; }, 50));
-  TQor_WCGSelParty& camp = *wb_WCGSelParty;
+  ASSERT_TRUE(Until([] { return SessionSlot(&TContestsState::wb_WCGSelParty) && SessionSlot(&TContestsState::wb_WCGSelParty)->Visible; }, 50));
+  TQor_WCGSelParty& camp = *SessionSlot(&TContestsState::wb_WCGSelParty);
   EXPECT_EQ(SentCount("\x31\x27群英会"), 1);
   EXPECT_EQ(camp.FCreator, 1);
   Frames(3);
@@ -87,17 +88,17 @@ TEST_F(CrossLobbyRoad, TheLobbyMakesABattleWhoseCampStartsOnTheBattleGroundAndTh
   // The battle starts on the battle ground; the marshal's click only asks the server,
   // which leads back to the hall.
   ASSERT_TRUE(Until([] { return wb_SceneCtrl->FMapNo == fixtures::kDemoCrossGroundMap && wb_SceneCtrl->FAwaitingPlacement == 0; }, 100));
-  EXPECT_EQ(wb_WCGSelParty, nullptr);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_WCGSelParty), nullptr);
   // The closed table shows the lobby again: the player closes it.
-  ASSERT_TRUE(Until([] { return wb_WCGForm && wb_WCGForm->Visible; }, 50));
-  ClickOn(wb_WCGForm->FCloseButton);
-  ASSERT_TRUE(Until([] { return wb_WCGForm == nullptr; }, 20));
+  ASSERT_TRUE(Until([] { return SessionSlot(&TContestsState::wb_WCGForm) && SessionSlot(&TContestsState::wb_WCGForm)->Visible; }, 50));
+  ClickOn(SessionSlot(&TContestsState::wb_WCGForm)->FCloseButton);
+  ASSERT_TRUE(Until([] { return SessionSlot(&TContestsState::wb_WCGForm) == nullptr; }, 20));
   Frames(5);
   const Twb_NPC* marshal = Npc("战场司令");
   ASSERT_NE(marshal, nullptr);
   ASSERT_TRUE(ClickNpc(*marshal));
   ASSERT_TRUE(Until([&] { return SentCount("\x31\x61") == 1; }, 50));
-  EXPECT_EQ(wb_WCGForm, nullptr) << "on the battle ground the marshal opens nothing";
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_WCGForm), nullptr) << "on the battle ground the marshal opens nothing";
   ASSERT_TRUE(Until([] { return wb_SceneCtrl->FMapNo == fixtures::kDemoCrossLobbyMap && wb_SceneCtrl->FAwaitingPlacement == 0; }, 100));
   Frames(5);
 
@@ -112,8 +113,8 @@ TEST_F(CrossLobbyRoad, TheLobbyMakesABattleWhoseCampStartsOnTheBattleGroundAndTh
 
 TEST_F(CrossLobbyRoad, TheHeraldsRecordsOpenTheLookupOfOnePlayer) {
   ASSERT_TRUE(ChooseReply("跨服传令使", 4));
-  ASSERT_TRUE(Until([] { return wb_WCGHistoryForm && wb_WCGHistoryForm->Visible; }, 50));
-  TQor_WCGHistoryForm& w = *wb_WCGHistoryForm;
+  ASSERT_TRUE(Until([] { return SessionSlot(&TContestsState::wb_WCGHistoryForm) && SessionSlot(&TContestsState::wb_WCGHistoryForm)->Visible; }, 50));
+  TQor_WCGHistoryForm& w = *SessionSlot(&TContestsState::wb_WCGHistoryForm);
   EXPECT_EQ(w.FMode, 1);
   ASSERT_EQ(w.FServers.size(), 1u);
   Frames(3);

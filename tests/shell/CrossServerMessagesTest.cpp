@@ -16,15 +16,16 @@
 #include "ui/MenuHandler.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
+#include "features/contests/ContestsState.h"
 
 namespace {
 
 struct CrossServer : OthersFixture {
   static constexpr int32_t kCreator = 20002, kGuest = 30003;
   void TearDown() override {
-    if (wb_WCGSelParty) wb_WCGSelParty->Close();
-    if (wb_WCGForm) wb_WCGForm->Close();
-    if (wb_WCGHistoryForm) wb_WCGHistoryForm->Close();
+    if (SessionSlot(&TContestsState::wb_WCGSelParty)) SessionSlot(&TContestsState::wb_WCGSelParty)->Close();
+    if (SessionSlot(&TContestsState::wb_WCGForm)) SessionSlot(&TContestsState::wb_WCGForm)->Close();
+    if (SessionSlot(&TContestsState::wb_WCGHistoryForm)) SessionSlot(&TContestsState::wb_WCGHistoryForm)->Close();
     if (wb_Commute) wb_Commute->FUseSecondSocket = false;
     OthersFixture::TearDown();
   }
@@ -54,9 +55,9 @@ struct CrossServer : OthersFixture {
   // The lobby open with the battle of kCreator listed as number 1.
   void LobbyWithBattle() {
     Dispatch(50, U8(57) + U16(1) + Listed(kCreator, "TD2", "game", 1));
-    wb_WCGForm = new TQor_WCGForm();
-    wb_MenuHandler->AddForm(wb_WCGForm);
-    wb_WCGForm->Open();
+    SessionState<TContestsState>()->wb_WCGForm = new TQor_WCGForm();
+    wb_MenuHandler->AddForm(SessionSlot(&TContestsState::wb_WCGForm));
+    SessionSlot(&TContestsState::wb_WCGForm)->Open();
   }
 };
 
@@ -80,29 +81,29 @@ TEST_F(CrossServer, EnteringABattleOpensTheCampAndSeatsComeAndGo) {
   LobbyWithBattle();
   // A battle in no record: nothing, not even the windows.
   Dispatch(50, U8(47) + Record(777, "TD9", "x", {static_cast<uint32_t>(kOwn)}));
-  EXPECT_EQ(wb_WCGSelParty, nullptr);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_WCGSelParty), nullptr);
   Dispatch(50, U8(47) + Record(kCreator, "TD2", "game", {static_cast<uint32_t>(kOwn)}));
-  ASSERT_NE(wb_WCGSelParty, nullptr);
+  ASSERT_NE(SessionSlot(&TContestsState::wb_WCGSelParty), nullptr);
   EXPECT_EQ(Own().FCrossBattleNo, 1);
-  EXPECT_EQ(wb_WCGSelParty->FSlots[0].Name, "Boss");
-  EXPECT_EQ(wb_WCGSelParty->FCreator, 0);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_WCGSelParty)->FSlots[0].Name, "Boss");
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_WCGSelParty)->FCreator, 0);
 
   Dispatch(50, U8(48) + U32(kGuest) + U8(3));
   EXPECT_EQ(Battles().Battle(1)->Slot(3)->Id, static_cast<uint32_t>(kGuest));
-  EXPECT_EQ(wb_WCGSelParty->FSlots[2].Name, "Guest");
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_WCGSelParty)->FSlots[2].Name, "Guest");
   Dispatch(50, U8(60) + U32(0) + U8(3));
   EXPECT_EQ(Battles().Battle(1)->Slot(3)->Confirmed, 1);
   Dispatch(50, U8(51) + U8(4) + U8(2));
-  EXPECT_EQ(wb_WCGSelParty->FSlots[3].Closed, 1);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_WCGSelParty)->FSlots[3].Closed, 1);
   Dispatch(50, U8(51) + U8(4) + U8(3));
   EXPECT_EQ(Battles().Battle(1)->Slot(4)->Closed, 1);
   Dispatch(50, U8(50) + U32(0) + U8(3) + U8(2));
   EXPECT_EQ(Battles().Battle(1)->Slot(3)->Camp, 2);
   Dispatch(50, U8(53) + U8(12));
-  EXPECT_EQ(wb_WCGSelParty->FMode, 12);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_WCGSelParty)->FMode, 12);
   Dispatch(50, U8(49) + U32(kGuest) + U8(3));
   EXPECT_EQ(Battles().Battle(1)->Slot(3)->Id, 0u);
-  EXPECT_EQ(wb_WCGSelParty->FSlots[2].Name, "");
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_WCGSelParty)->FSlots[2].Name, "");
   // Seat 17 ends the message.
   Dispatch(50, U8(48) + U32(kGuest) + U8(17));
   EXPECT_EQ(Notices(), (std::vector<std::string>{"Guest加入了此桌", "Guest已离开此桌"}));
@@ -114,15 +115,15 @@ TEST_F(CrossServer, EnteringABattleOpensTheCampAndSeatsComeAndGo) {
   EXPECT_EQ(Notices(), std::vector<std::string>{"TD2-Boss关闭了此桌或战役已开始"});
   EXPECT_EQ(Own().FCrossBattleNo, 0);
   EXPECT_EQ(Battles().Battle(1)->Id, 0u);
-  ASSERT_NE(wb_WCGForm, nullptr);
+  ASSERT_NE(SessionSlot(&TContestsState::wb_WCGForm), nullptr);
 }
 
 TEST_F(CrossServer, TheCreatorKeepsAKickedSeatOpenAndAKickedOwnCharacterLeaves) {
   OthersFixture::OnMap(kGuest, "Guest");
   Dispatch(50, U8(57) + U16(1) + Listed(kOwn, "TD1", "mine", 1));
   Dispatch(50, U8(47) + Record(kOwn, "TD1", "mine", {static_cast<uint32_t>(kGuest)}));
-  ASSERT_NE(wb_WCGSelParty, nullptr);
-  EXPECT_EQ(wb_WCGSelParty->FCreator, 1);
+  ASSERT_NE(SessionSlot(&TContestsState::wb_WCGSelParty), nullptr);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_WCGSelParty)->FCreator, 1);
   Sent();
   Dispatch(50, U8(52) + U32(kGuest) + U8(2));
   EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x31\x24\x02", 3)});
@@ -132,7 +133,7 @@ TEST_F(CrossServer, TheCreatorKeepsAKickedSeatOpenAndAKickedOwnCharacterLeaves) 
   Dispatch(50, U8(52) + U32(kGuest) + U8(3));
   EXPECT_TRUE(Sent().empty());
   Dispatch(50, U8(52) + U32(kOwn) + U8(1));
-  EXPECT_EQ(wb_WCGSelParty, nullptr);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_WCGSelParty), nullptr);
   EXPECT_EQ(Own().FCrossBattleNo, 0);
   // Without an own battle the seat messages end.
   Dispatch(50, U8(48) + U32(kGuest) + U8(2));
@@ -174,15 +175,15 @@ TEST_F(CrossServer, TheRankingOpensAsABoardBelow200RowsAndAsTheLookupFrom200) {
     std::string body = U8(59) + U16(c.rows);
     for (uint16_t k = 1; k <= c.rows; ++k) body += Row(k, "p" + std::to_string(k));
     Dispatch(50, body);
-    ASSERT_NE(wb_WCGHistoryForm, nullptr);
-    EXPECT_EQ(wb_WCGHistoryForm->FMode, c.mode);
-    EXPECT_EQ(wb_WCGHistoryForm->FRows.size(), c.shown);
+    ASSERT_NE(SessionSlot(&TContestsState::wb_WCGHistoryForm), nullptr);
+    EXPECT_EQ(SessionSlot(&TContestsState::wb_WCGHistoryForm)->FMode, c.mode);
+    EXPECT_EQ(SessionSlot(&TContestsState::wb_WCGHistoryForm)->FRows.size(), c.shown);
     EXPECT_EQ(Battles().Rank(c.rows + 1)->Used, 0u) << "the rows after are cleared";
   }
   // A page of rows sent on their own.
   Dispatch(50, U8(68) + U16(2) + Row(4, "a") + Row(9, "b"));
-  EXPECT_EQ(wb_WCGHistoryForm->FMode, 2);
-  EXPECT_EQ(wb_WCGHistoryForm->FRows.size(), 2u);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_WCGHistoryForm)->FMode, 2);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_WCGHistoryForm)->FRows.size(), 2u);
 }
 
 TEST_F(CrossServer, ChatLinesShowGameMastersAndPlayersOnTheMapButNotTheIgnored) {

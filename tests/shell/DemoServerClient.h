@@ -59,6 +59,7 @@
 #include "world/NPC.h"
 #include "world/NPCManager.h"
 #include "world/Role.h"
+#include "features/minigames/MinigamesState.h"
 
 struct TDemoServerClient : TDevServerTest {
   TTempFolder tmp;
@@ -381,9 +382,9 @@ struct TDemoServerClient : TDevServerTest {
   // command panel's 娱乐场; true once the hall shows.
   bool OpenGameHall(int Row) {
     RunCommand(2024);
-    if (!Until([&] { return wb_CasinoMenu && wb_CasinoMenu->FMode == 1; }, 30)) return false;
-    Click(wb_CasinoMenu->Left + 150, wb_CasinoMenu->Top + 90 + 25 * (Row - 1) + 5);
-    return Until([&] { return wb_Casino && wb_Casino->Visible; }, 50);
+    if (!Until([&] { return SessionSlot(&TMinigamesState::wb_CasinoMenu) && SessionSlot(&TMinigamesState::wb_CasinoMenu)->FMode == 1; }, 30)) return false;
+    Click(SessionSlot(&TMinigamesState::wb_CasinoMenu)->Left + 150, SessionSlot(&TMinigamesState::wb_CasinoMenu)->Top + 90 + 25 * (Row - 1) + 5);
+    return Until([&] { return SessionSlot(&TMinigamesState::wb_Casino) && SessionSlot(&TMinigamesState::wb_Casino)->Visible; }, 50);
   }
   // A click on the NPC named Name, standing Dx to its right.
   bool TalkTo(const std::string& Name, int Dx = 96) {

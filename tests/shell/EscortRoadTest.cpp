@@ -25,6 +25,7 @@
 #include "world/NPC.h"
 #include "world/NPCManager.h"
 #include "world/Role.h"
+#include "features/trade/EscortState.h"
 
 namespace {
 
@@ -91,8 +92,8 @@ TEST_F(EscortRoad, ABunIsConsignedAndTheWaitingGoodsAreReceived) {
   const int buns = wb_Role1->CountBagItem(kBun);
   Visit("镖局老板");
   Reply(0);  // 托镖
-  ASSERT_TRUE(Until([] { return wb_BodyGaurdItemForm && wb_BodyGaurdItemForm->Visible; }));
-  TSC_BodyGaurdItemForm& form = *wb_BodyGaurdItemForm;
+  ASSERT_TRUE(Until([] { return SessionSlot(&TEscortState::wb_BodyGaurdItemForm) && SessionSlot(&TEscortState::wb_BodyGaurdItemForm)->Visible; }));
+  TSC_BodyGaurdItemForm& form = *SessionSlot(&TEscortState::wb_BodyGaurdItemForm);
   EXPECT_EQ(wb_MenuHandler->ModalOwner, &form);
   EXPECT_EQ(wb_CommandForm->FBagAccess, 0) << "the bag hot key is off meanwhile";
   ClickOn(form.FTabs[2]);
@@ -103,7 +104,7 @@ TEST_F(EscortRoad, ABunIsConsignedAndTheWaitingGoodsAreReceived) {
   Frames(2);
   ClickOn(form.FSlots[static_cast<size_t>((bun % 5) * 4)]);
   ASSERT_TRUE(Until([] { return wb_TalkForm->Visible && wb_TalkForm->FHasReplies; }));
-  EXPECT_EQ(wb_BodyGaurdItemForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TEscortState::wb_BodyGaurdItemForm), nullptr);
   EXPECT_EQ(wb_TalkForm->FCaption, "镖局老板");
   EXPECT_EQ(wb_TalkForm->Page(0), "总共要100元请问您愿意托镖吗?");
   Reply(0);  // 是
@@ -114,14 +115,14 @@ TEST_F(EscortRoad, ABunIsConsignedAndTheWaitingGoodsAreReceived) {
   ASSERT_TRUE(Until([&] { return Seen("SendEscortItems") == 1; }));
   ASSERT_TRUE(Until([&] { return wb_Role1->CountBagItem(kBun) == buns - 1; })) << "the server's success takes it";
   EXPECT_TRUE(Noticed("托镖成功"));
-  EXPECT_EQ(wb_BodyGaurdHandle, nullptr);
+  EXPECT_EQ(SessionSlot(&TEscortState::wb_BodyGaurdHandle), nullptr);
   EXPECT_EQ(wb_CommandForm->FBagAccess, 1);
 
   Visit("镖局老板");
   Reply(1);  // 领取镖物
-  ASSERT_TRUE(Until([] { return wb_BodyGaurdReciveObjForm && wb_BodyGaurdReciveObjForm->Visible; }));
+  ASSERT_TRUE(Until([] { return SessionSlot(&TEscortState::wb_BodyGaurdReciveObjForm) && SessionSlot(&TEscortState::wb_BodyGaurdReciveObjForm)->Visible; }));
   EXPECT_EQ(Seen("SendEscortReceive"), 1);
-  TSC_BodyGaurdReciveObjForm& receive = *wb_BodyGaurdReciveObjForm;
+  TSC_BodyGaurdReciveObjForm& receive = *SessionSlot(&TEscortState::wb_BodyGaurdReciveObjForm);
   ASSERT_EQ(receive.FList->RowCount(), 2);
   EXPECT_EQ(receive.FList->FRows[1], "虎头帽" + std::string(19, ' ') + "慕容西门吹..");
   ClickOn(receive.FReceive);
@@ -132,7 +133,7 @@ TEST_F(EscortRoad, ABunIsConsignedAndTheWaitingGoodsAreReceived) {
   ClickOn(receive.FReceive);
   ASSERT_TRUE(Until([&] { return Seen("SendEscortText") == 1; }));
   EXPECT_TRUE(Logged("2 goods received from the agency"));
-  EXPECT_EQ(wb_BodyGaurdReciveObjForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TEscortState::wb_BodyGaurdReciveObjForm), nullptr);
   EXPECT_EQ(wb_MenuHandler->ModalOwner, nullptr);
 }
 
@@ -143,15 +144,15 @@ TEST_F(EscortRoad, EscortAndPostJobsAreTakenAndPaidOnDelivery) {
   ASSERT_TRUE(Until([] { return wb_TalkForm->Visible && wb_TalkForm->FReplyCount == 4; }));
   EXPECT_EQ(wb_TalkForm->FReplies[0], "镖局包裹");
   Reply(0);
-  ASSERT_TRUE(Until([] { return wb_BodyGaurdListCanSendForm && wb_BodyGaurdListCanSendForm->Visible; }));
+  ASSERT_TRUE(Until([] { return SessionSlot(&TEscortState::wb_BodyGaurdListCanSendForm) && SessionSlot(&TEscortState::wb_BodyGaurdListCanSendForm)->Visible; }));
   EXPECT_EQ(Seen("SendEscortCommand"), 1);
-  TSC_BodyGaurdListCanSendForm& jobs = *wb_BodyGaurdListCanSendForm;
+  TSC_BodyGaurdListCanSendForm& jobs = *SessionSlot(&TEscortState::wb_BodyGaurdListCanSendForm);
   EXPECT_EQ(jobs.FList->FRows, (std::vector<std::string>{"报酬 500 元的工作", "报酬 1000 元的工作", "报酬2000 元的工作"}));
   ClickRow(*jobs.FList, 1);
   ASSERT_TRUE(Until([&] { return wb_Role1->CountBagItem(kParcel) == 1; })) << "the work item comes";
   EXPECT_EQ(Seen("SendJobTake"), 1);
-  EXPECT_EQ(wb_BodyGaurdListCanSendForm, nullptr);
-  EXPECT_EQ(wb_BodyGaurdHandle, nullptr);
+  EXPECT_EQ(SessionSlot(&TEscortState::wb_BodyGaurdListCanSendForm), nullptr);
+  EXPECT_EQ(SessionSlot(&TEscortState::wb_BodyGaurdHandle), nullptr);
 
   // Carrying it, no more work; delivered, it is paid.
   Visit("镖局老板");
@@ -175,14 +176,14 @@ TEST_F(EscortRoad, EscortAndPostJobsAreTakenAndPaidOnDelivery) {
 
   Visit("邮局掌柜");
   Reply(0);  // 打工
-  ASSERT_TRUE(Until([] { return wb_PostOfficeWorkForm && wb_PostOfficeWorkForm->Visible; }));
+  ASSERT_TRUE(Until([] { return SessionSlot(&TEscortState::wb_PostOfficeWorkForm) && SessionSlot(&TEscortState::wb_PostOfficeWorkForm)->Visible; }));
   EXPECT_EQ(Seen("SendEventCode3B"), 1);
-  TSC_PostOfficeWorkForm& post = *wb_PostOfficeWorkForm;
+  TSC_PostOfficeWorkForm& post = *SessionSlot(&TEscortState::wb_PostOfficeWorkForm);
   EXPECT_NE(wb_MenuHandler->ModalOwner, &post) << "the post office's window is not modal";
   ASSERT_EQ(post.FList->RowCount(), 3);
   ClickRow(*post.FList, 0);
   ASSERT_TRUE(Until([&] { return wb_Role1->CountBagItem(kLetter) == 1; }));
-  EXPECT_EQ(wb_PostOfficeWorkForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TEscortState::wb_PostOfficeWorkForm), nullptr);
   Visit("邮局掌柜");
   Reply(1);  // 交件
   ASSERT_TRUE(Until([&] { return wb_Role1->CountBagItem(kLetter) == 0; }));

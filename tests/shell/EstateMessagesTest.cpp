@@ -21,6 +21,7 @@
 #include "world/FightState.h"
 #include "world/Role.h"
 #include "world/Wix_HighLevelSkill.h"
+#include "features/houses/HousesState.h"
 
 namespace {
 
@@ -440,15 +441,15 @@ TEST_F(EstateMessages, TradeQuestionsWaitOutABattle) {
   }
   Dispatch(188, U8(11) + U16(23001) + U32(20001) + U32(900));
   EXPECT_EQ(wb_HomeHandle->FOfferKind, 0);
-  ASSERT_NE(wb_HomeOfferForm, nullptr);
-  Twix_TradeAnsForm* const offer = wb_HomeOfferForm;
+  ASSERT_NE(SessionSlot(&THousesState::wb_HomeOfferForm), nullptr);
+  Twix_TradeAnsForm* const offer = SessionSlot(&THousesState::wb_HomeOfferForm);
   EXPECT_EQ(offer->FKind, 0);
   EXPECT_EQ(offer->FMap, 23001);
   EXPECT_EQ(offer->FAddress, "百花村1号");
   // A second offer fills the same window again.
   Dispatch(188, U8(35) + U16(21000) + U8(4) + U32(20001) + U32(900));
   EXPECT_EQ(wb_HomeHandle->FOfferKind, 1);
-  EXPECT_EQ(wb_HomeOfferForm, offer);
+  EXPECT_EQ(SessionSlot(&THousesState::wb_HomeOfferForm), offer);
   EXPECT_EQ(offer->FKind, 1);
   EXPECT_EQ(offer->FPlotNo, 4);
   EXPECT_EQ(offer->FAddress, "百花村4号");
@@ -459,9 +460,9 @@ TEST_F(EstateMessages, TradeQuestionsWaitOutABattle) {
     EXPECT_TRUE(offer->Visible);
     wb_MenuHandler->DrawAll();
     wb_MenuHandler->ProcessQueues();
-    EXPECT_EQ(wb_HomeOfferForm, nullptr);
+    EXPECT_EQ(SessionSlot(&THousesState::wb_HomeOfferForm), nullptr);
     Dispatch(188, U8(11) + U16(23001) + U32(20001) + U32(900));
-    EXPECT_EQ(wb_HomeOfferForm, nullptr);
+    EXPECT_EQ(SessionSlot(&THousesState::wb_HomeOfferForm), nullptr);
   }
   EXPECT_TRUE(notBuilt.empty());
 }

@@ -19,6 +19,7 @@
 #include "platform/Surface.h"
 #include "text/Chinese.h"
 #include "world/RoleSettings.h"
+#include "features/contests/ContestsState.h"
 
 namespace {
 
@@ -86,20 +87,20 @@ struct FamousWarRoad : TDemoServerClient {
 
 TEST_F(FamousWarRoad, TheOpenerOpensAWarChangesTheFieldAndDissolvesIt) {
   ASSERT_TRUE(Reply(0));
-  ASSERT_TRUE(Until([] { return wb_SelFamousFight && wb_SelFamousFight->Visible; }, 50));
+  ASSERT_TRUE(Until([] { return SessionSlot(&TContestsState::wb_SelFamousFight) && SessionSlot(&TContestsState::wb_SelFamousFight)->Visible; }, 50));
   ASSERT_TRUE(Until([] { return FamousWarGold() == fixtures::DemoFamousWarGold; }, 20));
-  const Tqor_SelFamousFight_Num& choice = *wb_SelFamousFight;
+  const Tqor_SelFamousFight_Num& choice = *SessionSlot(&TContestsState::wb_SelFamousFight);
   Frames(1);
   EXPECT_TRUE(Outlined(true, choice.Left + 60, choice.Top + 10, "名 门 之 战", 24, 220, 0xFC00));
   // No match is open: joining is refused, opening goes out.
   Click(choice.Left + 24, choice.Top + 62);
   Frames(2);
-  EXPECT_NE(wb_SelFamousFight, nullptr);
+  EXPECT_NE(SessionSlot(&TContestsState::wb_SelFamousFight), nullptr);
   Click(choice.Left + 24, choice.Top + 44);
-  ASSERT_TRUE(Until([] { return wb_FamousFight && wb_FamousFight->Visible; }, 50));
-  EXPECT_EQ(wb_SelFamousFight, nullptr);
+  ASSERT_TRUE(Until([] { return SessionSlot(&TContestsState::wb_FamousFight) && SessionSlot(&TContestsState::wb_FamousFight)->Visible; }, 50));
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_SelFamousFight), nullptr);
   EXPECT_EQ(SeenBytes(std::string("\x31\x16", 2)), 1);
-  Tqor_FamousFight& war = *wb_FamousFight;
+  Tqor_FamousFight& war = *SessionSlot(&TContestsState::wb_FamousFight);
   EXPECT_EQ(war.FMatch, fixtures::DemoFamousMatch);
   EXPECT_LE(war.FCountdown, fixtures::DemoFamousCountdown);
   EXPECT_EQ(war.FCamp, 1) << "the opener holds camp 1";
@@ -110,7 +111,7 @@ TEST_F(FamousWarRoad, TheOpenerOpensAWarChangesTheFieldAndDissolvesIt) {
   EXPECT_TRUE(Outlined(false, war.Left + 170, war.Top + 455, "冰 原", 16, 200, 0xFC00));
   EXPECT_EQ(SeenBytes(std::string("\x31\x1A\x01\xD7\x06", 5)), 1);
   Click(770, 15);
-  ASSERT_TRUE(Until([] { return wb_FamousFight == nullptr; }, 20));
+  ASSERT_TRUE(Until([] { return SessionSlot(&TContestsState::wb_FamousFight) == nullptr; }, 20));
   ASSERT_TRUE(Until([&] { return SeenBytes(std::string("\x31\x1B\x01\x01", 4)) == 1; }, 30));
   // The server closes the match.
   EXPECT_TRUE(Until([] { return Noticed("场次关闭"); }, 30));
@@ -119,12 +120,12 @@ TEST_F(FamousWarRoad, TheOpenerOpensAWarChangesTheFieldAndDissolvesIt) {
 
 TEST_F(FamousWarRoad, TheLastFighterIsHiredAndTheShopsItemGoesOntoTheBar) {
   ASSERT_TRUE(Reply(0));
-  ASSERT_TRUE(Until([] { return wb_SelFamousFight && FamousWarGold() == fixtures::DemoFamousWarGold; }, 50));
-  Click(wb_SelFamousFight->Left + 8 + 223 + 4, wb_SelFamousFight->Top + 8 + 5 + 4);
-  ASSERT_TRUE(Until([] { return wb_SelFamousFight == nullptr; }, 20));
+  ASSERT_TRUE(Until([] { return SessionSlot(&TContestsState::wb_SelFamousFight) && FamousWarGold() == fixtures::DemoFamousWarGold; }, 50));
+  Click(SessionSlot(&TContestsState::wb_SelFamousFight)->Left + 8 + 223 + 4, SessionSlot(&TContestsState::wb_SelFamousFight)->Top + 8 + 5 + 4);
+  ASSERT_TRUE(Until([] { return SessionSlot(&TContestsState::wb_SelFamousFight) == nullptr; }, 20));
   ASSERT_TRUE(Reply(1));
-  ASSERT_TRUE(Until([] { return wb_FamousSelNpc && wb_FamousSelNpc->Visible; }, 50));
-  const Tqor_FamousSelNpc& hire = *wb_FamousSelNpc;
+  ASSERT_TRUE(Until([] { return SessionSlot(&TContestsState::wb_FamousSelNpc) && SessionSlot(&TContestsState::wb_FamousSelNpc)->Visible; }, 50));
+  const Tqor_FamousSelNpc& hire = *SessionSlot(&TContestsState::wb_FamousSelNpc);
   Click(650, 150);
   Frames(1);
   EXPECT_EQ(hire.FPage, 3);
@@ -132,11 +133,11 @@ TEST_F(FamousWarRoad, TheLastFighterIsHiredAndTheShopsItemGoesOntoTheBar) {
   Frames(1);
   EXPECT_EQ(hire.FChosen, 19);
   Click(hire.Left + 165 + 8, hire.Top + 350 + 8);
-  ASSERT_TRUE(Until([] { return wb_FamousSelNpc == nullptr; }, 20));
+  ASSERT_TRUE(Until([] { return SessionSlot(&TContestsState::wb_FamousSelNpc) == nullptr; }, 20));
   ASSERT_TRUE(Until([&] { return SeenBytes(std::string("\x31\x1C\x02\xA2\xE2", 5)) == 1; }, 30));
   ASSERT_TRUE(Reply(2));
-  ASSERT_TRUE(Until([] { return wb_FamousBuyItem && wb_FamousBuyItem->Visible; }, 50));
-  const Tqor_Famous_BuyItem& shop = *wb_FamousBuyItem;
+  ASSERT_TRUE(Until([] { return SessionSlot(&TContestsState::wb_FamousBuyItem) && SessionSlot(&TContestsState::wb_FamousBuyItem)->Visible; }, 50));
+  const Tqor_Famous_BuyItem& shop = *SessionSlot(&TContestsState::wb_FamousBuyItem);
   Frames(1);
   EXPECT_TRUE(Outlined(true, shop.Left + 140, shop.Top + 25, "名 门 之 战", 12, 242, 0xFC00));
   EXPECT_TRUE(Outlined(false, shop.Left + 50, shop.Top + 60, "物品:", 16, 200, 0xFD55));
@@ -145,7 +146,7 @@ TEST_F(FamousWarRoad, TheLastFighterIsHiredAndTheShopsItemGoesOntoTheBar) {
   Frames(1);
   EXPECT_EQ(shop.FChosen, 6);
   Click(shop.Left + 8 + 110 + 8, shop.Top + 8 + 315 + 8);
-  ASSERT_TRUE(Until([] { return wb_FamousBuyItem == nullptr; }, 20));
+  ASSERT_TRUE(Until([] { return SessionSlot(&TContestsState::wb_FamousBuyItem) == nullptr; }, 20));
   EXPECT_TRUE(OnItemBar(28202));
   ASSERT_TRUE(Until([&] { return SeenBytes(std::string("\x31\x1C\x03\x2A\x6E", 5)) == 1; }, 30));
   EXPECT_EQ(logs.Text(), "");

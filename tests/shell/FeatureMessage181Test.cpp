@@ -18,6 +18,7 @@
 #include "world/OrgManager.h"
 #include "world/Player.h"
 #include "world/Role.h"
+#include "features/contests/ContestsState.h"
 
 namespace {
 
@@ -154,12 +155,12 @@ TEST_F(FeatureMessage181, QuizAndLanternRiddles) {
   Dispatch(181, U8(21) + U8(21) + U16(5));  // light 21: nothing
   Sent();
   Dispatch(181, U8(22) + U8(4) + U8(1));  // not the lantern clicked
-  EXPECT_EQ(wb_StitchQA, nullptr);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_StitchQA), nullptr);
   EXPECT_TRUE(Sent().empty());
   lights->FLights[3].Click();
   // No bank in this folder: the riddle cannot be asked and ends as given up.
   Dispatch(181, U8(22) + U8(4) + U8(1));
-  EXPECT_EQ(wb_StitchQA, nullptr);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_StitchQA), nullptr);
   EXPECT_EQ(Sent(), (std::vector<std::string>{std::string("\x94\x0F\x04", 3), std::string("\x94\x10\x04\x00", 4)}));
   Dispatch(181, U8(23) + U8(4) + U32(kOwn) + U16(0));
   EXPECT_EQ(lights->FLights[3].FActive, 0);
@@ -185,7 +186,7 @@ TEST_F(FeatureMessage181, QuizzesWithoutABankEndAtOnce) {
   Dispatch(184, U8(174) + U16(1) + U8(2));
   Dispatch(184, U8(182) + U16(1) + U8(1));
   Dispatch(184, U8(184) + U16(1) + U8(1));
-  EXPECT_EQ(wb_StitchQA, nullptr);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_StitchQA), nullptr);
   EXPECT_EQ(Sent(), (std::vector<std::string>{"\x94\x0E" + std::string(10, '\0'), std::string("\x98\x5D\x05", 3),
                                               std::string("\x98\xAC\x05", 3), std::string("\x98\xB2\x05", 3),
                                               std::string("\x98\xB4\x05", 3)}));

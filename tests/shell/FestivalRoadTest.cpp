@@ -28,6 +28,7 @@
 #include "ui/kits/Tol_Widgets.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "features/chance/ChanceState.h"
 
 namespace {
 
@@ -41,17 +42,17 @@ struct FestivalRoad : TDemoServerClient {
 
 TEST_F(FestivalRoad, TheZodiacPickIsConfirmedAndDrawnOnTheBand) {
   ASSERT_TRUE(ChooseReply("灯会司仪", 0));
-  ASSERT_TRUE(Until([] { return wb_TolSelBallForm && wb_TolSelBallForm->Visible; }, 50));
-  TTol_SelBallForm* pick = wb_TolSelBallForm;
+  ASSERT_TRUE(Until([] { return SessionSlot(&TChanceState::wb_TolSelBallForm) && SessionSlot(&TChanceState::wb_TolSelBallForm)->Visible; }, 50));
+  TTol_SelBallForm* pick = SessionSlot(&TChanceState::wb_TolSelBallForm);
   const TRect row = pick->RowRect(4);  // 祥『龙』献瑞, sign 5
   Click(row.Left + 10, row.Top + 10);
   EXPECT_EQ(pick->FSelected, 4);
   ClickOn(pick->FOKButton);
   EXPECT_EQ(SentCount(std::string("\x31\xC0\x01\x05", 4)), 1);
-  ASSERT_TRUE(Until([] { return wb_TolSelBallForm == nullptr; }, 50));
+  ASSERT_TRUE(Until([] { return SessionSlot(&TChanceState::wb_TolSelBallForm) == nullptr; }, 50));
   ASSERT_TRUE(Until([] { return Noticed("签注:祥『龙』献瑞"); }));
-  ASSERT_TRUE(Until([] { return wb_TolBallForm && wb_TolBallForm->Visible; }));
-  TTol_BallForm* band = wb_TolBallForm;
+  ASSERT_TRUE(Until([] { return SessionSlot(&TChanceState::wb_TolBallForm) && SessionSlot(&TChanceState::wb_TolBallForm)->Visible; }));
+  TTol_BallForm* band = SessionSlot(&TChanceState::wb_TolBallForm);
   EXPECT_EQ(band->FSignPic, -1);
   ASSERT_TRUE(Until([&] { return band->FSignPic >= 0; }, 200));
   EXPECT_EQ(band->FSign, 5);
@@ -66,8 +67,8 @@ TEST_F(FestivalRoad, TheZodiacPickIsConfirmedAndDrawnOnTheBand) {
 
 TEST_F(FestivalRoad, TheTicketSendsItsThreeNumbers) {
   ASSERT_TRUE(ChooseReply("灯会司仪", 2));
-  ASSERT_TRUE(Until([] { return wb_LotteryHandle && wb_LotteryHandle->Visible; }, 50));
-  TSC_LotteryHandle* ticket = wb_LotteryHandle;
+  ASSERT_TRUE(Until([] { return SessionSlot(&TChanceState::wb_LotteryHandle) && SessionSlot(&TChanceState::wb_LotteryHandle)->Visible; }, 50));
+  TSC_LotteryHandle* ticket = SessionSlot(&TChanceState::wb_LotteryHandle);
   EXPECT_EQ(wb_MenuHandler->Focus, ticket->FFields[0]);
   Type("0");
   Key(VK_TAB);
@@ -76,13 +77,13 @@ TEST_F(FestivalRoad, TheTicketSendsItsThreeNumbers) {
   Type("7");
   ClickOn(ticket->FConfirm);
   EXPECT_TRUE(Noticed("请于每个栏位输入 0 - 31 的数字"));
-  ASSERT_EQ(wb_LotteryHandle, ticket);
+  ASSERT_EQ(SessionSlot(&TChanceState::wb_LotteryHandle), ticket);
   ClickOn(ticket->FFields[1]);
   ClearField();
   Type("31");
   ClickOn(ticket->FConfirm);
   EXPECT_EQ(SentCount(std::string("\x84\x00\x1F\x07", 4)), 1);
-  EXPECT_EQ(wb_LotteryHandle, nullptr);
+  EXPECT_EQ(SessionSlot(&TChanceState::wb_LotteryHandle), nullptr);
   EXPECT_EQ(logs.Text(), "");
 }
 

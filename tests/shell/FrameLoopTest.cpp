@@ -19,6 +19,7 @@
 #include "support/TempFolder.h"
 #include "text/Chinese.h"
 #include "text/TextUnit.h"
+#include "features/gm/GMState.h"
 
 namespace {
 
@@ -126,7 +127,7 @@ TEST_F(FrameLoop, GameMasterRepeatCommandEveryInterval) {
   TSC_GMForm gm;
   gm.FRepeatMinutes = 1;
   gm.FRepeatValue = 0x01020304;
-  wb_GMForm = &gm;
+  SessionState<TGMState>()->wb_GMForm = &gm;
   wb_GMMode = true;
   Form1->FGMRepeat = true;
   // Not connected: each queued request ends up framed in the pending output.
@@ -148,7 +149,7 @@ TEST_F(FrameLoop, GameMasterRepeatCommandEveryInterval) {
   EXPECT_EQ(pending(), once);
   EXPECT_EQ(Form1->FGMRepeatState, 0);
   wb_GMMode = false;
-  wb_GMForm = nullptr;
+  SessionState<TGMState>()->wb_GMForm = nullptr;
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "ui/Cursor.h"
 #include "ui/MessageForm.h"
 #include "world/Role.h"
+#include "features/minigames/MinigamesState.h"
 
 namespace {
 
@@ -171,7 +172,7 @@ TEST_F(GameHallMessages, GrillItemsValuesAndArtPractice) {
 TEST_F(GameHallMessages, TheOtherPlayerLeavingEndsTheTableGame) {
   CasinoChosenType() = 2;
   Handle(184, OneByte(32));
-  ASSERT_NE(wb_Casino, nullptr);
+  ASSERT_NE(SessionSlot(&TMinigamesState::wb_Casino), nullptr);
   const std::string ownTable = OneByte(3) + OneByte(2) + OneByte(10) + OneByte(1) + U32(0) + OneByte(0) + U32(10001);
   Handle(184, OneByte(35) + OneByte(1) + OneByte(2) + ownTable);
   Handle(184, OneByte(37) + OneByte(2) + OneByte(3) + U32(20002));

@@ -21,6 +21,7 @@
 #include "shell/DemoServerClient.h"
 #include "shell/stage/StageContext.h"
 #include "world/ManManager.h"
+#include "features/minigames/MinigamesState.h"
 
 namespace {
 
@@ -30,9 +31,9 @@ class GameHallRoad : public TDemoServerClient {
     ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1", 0));
   }
   std::string LastRequest() const { return server->Seen().empty() ? std::string() : server->Seen().back().Message; }
-  bool MenuInMode(int mode) { return Until([&] { return wb_CasinoMenu && wb_CasinoMenu->FMode == mode; }, 30); }
+  bool MenuInMode(int mode) { return Until([&] { return SessionSlot(&TMinigamesState::wb_CasinoMenu) && SessionSlot(&TMinigamesState::wb_CasinoMenu)->FMode == mode; }, 30); }
   // Row r (from 1) of a list pop-up.
-  void ClickListRow(int r) { Click(wb_CasinoMenu->Left + 150, wb_CasinoMenu->Top + 90 + 25 * (r - 1) + 5); }
+  void ClickListRow(int r) { Click(SessionSlot(&TMinigamesState::wb_CasinoMenu)->Left + 150, SessionSlot(&TMinigamesState::wb_CasinoMenu)->Top + 90 + 25 * (r - 1) + 5); }
 };
 
 TEST_F(GameHallRoad, APrivateGoTableIsOpenedAndStarted) {
@@ -40,10 +41,10 @@ TEST_F(GameHallRoad, APrivateGoTableIsOpenedAndStarted) {
   ASSERT_NO_FATAL_FAILURE(RunCommand(2024));
   ASSERT_TRUE(MenuInMode(1));
   ClickListRow(1);  // 围棋
-  ASSERT_TRUE(Until([&] { return wb_Casino != nullptr && wb_Casino->Visible; }, 50))
-      << (wb_CasinoMenu ? "the pop-up is still open" : "the pop-up closed") << "; last request "
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TMinigamesState::wb_Casino) != nullptr && SessionSlot(&TMinigamesState::wb_Casino)->Visible; }, 50))
+      << (SessionSlot(&TMinigamesState::wb_CasinoMenu) ? "the pop-up is still open" : "the pop-up closed") << "; last request "
       << sender_test::ToHex(LastRequest());
-  TOzm_Casino& hall = *wb_Casino;
+  TOzm_Casino& hall = *SessionSlot(&TMinigamesState::wb_Casino);
   EXPECT_EQ(hall.FType, 1);
   EXPECT_EQ(hall.FTableCount, 16);
   ASSERT_TRUE(Until([&] { return hall.Table(2).State == 2 && !hall.FPeople.empty(); }, 30));
@@ -53,12 +54,12 @@ TEST_F(GameHallRoad, APrivateGoTableIsOpenedAndStarted) {
   Click(hall.Left + 44 + 117 * 2 + 30, hall.Top + 53 + 30);
   ASSERT_TRUE(MenuInMode(2));
   EXPECT_EQ(hall.FSelected, 3);
-  Click(wb_CasinoMenu->Left + 100, wb_CasinoMenu->Top + 100 + 5);  // 设定为私人台桌
+  Click(SessionSlot(&TMinigamesState::wb_CasinoMenu)->Left + 100, SessionSlot(&TMinigamesState::wb_CasinoMenu)->Top + 100 + 5);  // 设定为私人台桌
   ASSERT_TRUE(MenuInMode(3));
   Type("ab");
   Key(VK_RETURN);
   ASSERT_TRUE(MenuInMode(4));
-  Click(wb_CasinoMenu->Left + 120, wb_CasinoMenu->Top + 170);  // OK with no note
+  Click(SessionSlot(&TMinigamesState::wb_CasinoMenu)->Left + 120, SessionSlot(&TMinigamesState::wb_CasinoMenu)->Top + 170);  // OK with no note
   ASSERT_TRUE(MenuInMode(9));
   ClickListRow(1);  // 岚霄币
   ASSERT_TRUE(MenuInMode(13));
@@ -67,7 +68,7 @@ TEST_F(GameHallRoad, APrivateGoTableIsOpenedAndStarted) {
   ASSERT_TRUE(MenuInMode(5));
   Type("10");
   Key(VK_RETURN);
-  ASSERT_TRUE(Until([&] { return wb_CasinoMenu == nullptr; }, 30));
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TMinigamesState::wb_CasinoMenu) == nullptr; }, 30));
   const std::string opening = std::string("\x98\x19\x01\x03" "ab    " "\x0A", 11) + "桌长无讯息留言";
   ASSERT_TRUE(Until([&] { return LastRequest() == opening; }, 50)) << sender_test::ToHex(LastRequest());
 
@@ -80,7 +81,7 @@ TEST_F(GameHallRoad, APrivateGoTableIsOpenedAndStarted) {
   Click(hall.Left + 190 + 20, hall.Top + 428 + 10);
   ASSERT_TRUE(Until([&] { return wb_GoGame != nullptr; }, 50)) << sender_test::ToHex(LastRequest());
   EXPECT_EQ(LastRequest(), std::string("\x98\x1B\x01\x03", 4));
-  EXPECT_EQ(wb_Casino, nullptr);
+  EXPECT_EQ(SessionSlot(&TMinigamesState::wb_Casino), nullptr);
   EXPECT_EQ(wb_SceneCtrl->FSceneKind, 3);
   EXPECT_EQ(wb_SceneCtrl->FSmallGame, 36u);
   EXPECT_EQ(wb_SceneCtrl->FTableNo, 3);
@@ -95,7 +96,7 @@ TEST_F(GameHallRoad, APrivateGoTableIsOpenedAndStarted) {
 TEST_F(GameHallRoad, TheChipsHallShowsItsTablesAndLeaveClosesIt) {
   ASSERT_NO_FATAL_FAILURE(EnterWorld());
   ASSERT_TRUE(OpenGameHall(4));  // 象棋麻将
-  TOzm_Casino& hall = *wb_Casino;
+  TOzm_Casino& hall = *SessionSlot(&TMinigamesState::wb_Casino);
   EXPECT_EQ(hall.FType, 5);
   ASSERT_TRUE(Until([&] { return hall.Table(7).State == 2 && !hall.FPeople.empty(); }, 50));
   EXPECT_EQ(hall.Table(2).State, 2);
@@ -126,18 +127,18 @@ TEST_F(GameHallRoad, TheChipsHallShowsItsTablesAndLeaveClosesIt) {
   const int32_t x0 = own.GetX();
   ClickMap(120, 300);
   EXPECT_TRUE(Until([&] { return own.GetX() != x0; }, 100)) << "the click left of the hall walks";
-  EXPECT_EQ(wb_Casino, &hall);
-  EXPECT_EQ(wb_CasinoMenu, nullptr) << "no table pop-up";
+  EXPECT_EQ(SessionSlot(&TMinigamesState::wb_Casino), &hall);
+  EXPECT_EQ(SessionSlot(&TMinigamesState::wb_CasinoMenu), nullptr) << "no table pop-up";
 
   // 离开 with no table of the player's leaves the hall.
   Click(hall.Left + 122 + 20, hall.Top + 428 + 10);
-  ASSERT_TRUE(Until([&] { return wb_Casino == nullptr; }, 30));
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TMinigamesState::wb_Casino) == nullptr; }, 30));
   EXPECT_EQ(SentCount(std::string("\x98\x16\x05\x00", 4)), 1) << "the leave of the hall";
   // Where the hall stood the map takes the click again.
   const int32_t x1 = own.GetX();
   ClickMap(600, 300);
   EXPECT_TRUE(Until([&] { return own.GetX() != x1; }, 100)) << "the click where the hall stood walks";
-  EXPECT_EQ(wb_CasinoMenu, nullptr);
+  EXPECT_EQ(SessionSlot(&TMinigamesState::wb_CasinoMenu), nullptr);
 }
 
 }  // namespace

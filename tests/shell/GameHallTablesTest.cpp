@@ -24,6 +24,7 @@
 #include "ui/TextInputForm.h"
 #include "world/Player.h"
 #include "world/PlayerManager.h"
+#include "features/minigames/MinigamesState.h"
 
 namespace {
 
@@ -96,16 +97,16 @@ struct GameHallTables : WorldStage {
   TOzm_Casino& OpenHall(uint8_t type, const std::string& page = std::string()) {
     CasinoChosenType() = type;
     Answer(184, B({32}) + page);
-    EXPECT_NE(wb_Casino, nullptr);
+    EXPECT_NE(SessionSlot(&TMinigamesState::wb_Casino), nullptr);
     EXPECT_EQ(CasinoChosenType(), 0);
     Taken();
-    return *wb_Casino;
+    return *SessionSlot(&TMinigamesState::wb_Casino);
   }
   // Clicks table T of page 1 in the hall.
   void ClickTable(int t) {
     const int c = (t - 1) % 4;
     const int y = t <= 4 ? 60 : 196;
-    wb_Casino->MouseDown(TShiftState{}, TOzm_Casino::kLeft + 50 + 117 * c, TOzm_Casino::kTop + y);
+    SessionSlot(&TMinigamesState::wb_Casino)->MouseDown(TShiftState{}, TOzm_Casino::kLeft + 50 + 117 * c, TOzm_Casino::kTop + y);
   }
   // The player's own table T opened by the server (type, state public, value 10).
   void OwnTableOpened(uint8_t type, uint8_t t) {
@@ -166,8 +167,8 @@ TEST_F(GameHallTables, TheSettingsChainsSendTheirRequests) {
     ClickTable(c.Table);
     ASSERT_EQ(hall.FSelected, c.Table);
     for (size_t i = 0; i < c.Steps.size(); ++i) {
-      ASSERT_NE(wb_CasinoMenu, nullptr) << i;
-      TOzm_CasinoMenu& menu = *wb_CasinoMenu;
+      ASSERT_NE(SessionSlot(&TMinigamesState::wb_CasinoMenu), nullptr) << i;
+      TOzm_CasinoMenu& menu = *SessionSlot(&TMinigamesState::wb_CasinoMenu);
       EXPECT_EQ(menu.FMode, c.Modes[i]) << i;
       EXPECT_TRUE(FTaken.empty()) << i;
       if (c.Steps[i].Row) {
@@ -182,7 +183,7 @@ TEST_F(GameHallTables, TheSettingsChainsSendTheirRequests) {
       }
       Frame();
     }
-    EXPECT_EQ(wb_CasinoMenu, nullptr);
+    EXPECT_EQ(SessionSlot(&TMinigamesState::wb_CasinoMenu), nullptr);
     EXPECT_EQ(Hex(Taken()), Hex(c.Sent));
     EXPECT_TRUE(hall.FSettingsKept);
     EXPECT_FALSE(hall.FFree);
@@ -195,20 +196,20 @@ TEST_F(GameHallTables, TheGameTypeListChoosesTypesOneTwoFourFiveSix) {
   const std::pair<int, uint8_t> kRows[] = {{1, 1}, {2, 2}, {3, 4}, {4, 5}, {5, 6}};
   for (const auto& [row, type] : kRows) {
     TOzm_CasinoMenu::OpenMode(1);
-    ASSERT_NE(wb_CasinoMenu, nullptr);
+    ASSERT_NE(SessionSlot(&TMinigamesState::wb_CasinoMenu), nullptr);
     // The rows stand 25 pixels apart from 90 below the top.
-    wb_CasinoMenu->MouseDown(TShiftState{}, 300 + 150, 110 + 90 + 25 * (row - 1) + 5);
+    SessionSlot(&TMinigamesState::wb_CasinoMenu)->MouseDown(TShiftState{}, 300 + 150, 110 + 90 + 25 * (row - 1) + 5);
     Frame();
-    EXPECT_EQ(wb_CasinoMenu, nullptr);
+    EXPECT_EQ(SessionSlot(&TMinigamesState::wb_CasinoMenu), nullptr);
     EXPECT_EQ(Hex(Taken()), Hex({B({0x98, 0x16, type, 1})})) << row;
     EXPECT_EQ(CasinoChosenType(), type);
   }
   // Closing without a choice hands the cursor back.
   wb_Cursor->CursorMode = 2;
   TOzm_CasinoMenu::OpenMode(1);
-  wb_CasinoMenu->MouseDown(TShiftState{}, 300 + 255, 110 + 18);
+  SessionSlot(&TMinigamesState::wb_CasinoMenu)->MouseDown(TShiftState{}, 300 + 255, 110 + 18);
   Frame();
-  EXPECT_EQ(wb_CasinoMenu, nullptr);
+  EXPECT_EQ(SessionSlot(&TMinigamesState::wb_CasinoMenu), nullptr);
   EXPECT_EQ(wb_Cursor->CursorMode, 0);
   EXPECT_TRUE(Taken().empty());
 }
@@ -234,33 +235,33 @@ TEST_F(GameHallTables, RefusedEntriesKeepThePopUp) {
     hall.FSelected = 2;
     hall.FCoin = c.Coin;
     TOzm_CasinoMenu::OpenMode(c.Mode);
-    TOzm_CasinoMenu* menu = wb_CasinoMenu;
+    TOzm_CasinoMenu* menu = SessionSlot(&TMinigamesState::wb_CasinoMenu);
     ASSERT_NE(menu, nullptr);
     menu->FEditor->SetText(c.Entry);
     menu->EnterPressed();
     Frame();
-    EXPECT_EQ(wb_CasinoMenu != menu, c.Accepted);
+    EXPECT_EQ(SessionSlot(&TMinigamesState::wb_CasinoMenu) != menu, c.Accepted);
     if (!c.Accepted) {
       EXPECT_EQ(menu->FEditor->Text, c.Cleared ? "" : c.Entry);
     }
     Taken();
-    if (wb_CasinoMenu) wb_CasinoMenu->Close();
+    if (SessionSlot(&TMinigamesState::wb_CasinoMenu)) SessionSlot(&TMinigamesState::wb_CasinoMenu)->Close();
     hall.Dismiss();
     Frame();
   }
   TOzm_Casino& hall = OpenHall(1);
   hall.FSelected = 2;
   TOzm_CasinoMenu::OpenMode(9);
-  wb_CasinoMenu->ClickRow(2);
+  SessionSlot(&TMinigamesState::wb_CasinoMenu)->ClickRow(2);
   EXPECT_EQ(Notices(), "此功能尚未开放");
-  ASSERT_NE(wb_CasinoMenu, nullptr);
-  EXPECT_EQ(wb_CasinoMenu->FMode, 9);
+  ASSERT_NE(SessionSlot(&TMinigamesState::wb_CasinoMenu), nullptr);
+  EXPECT_EQ(SessionSlot(&TMinigamesState::wb_CasinoMenu)->FMode, 9);
   // No drops the selected table.
   TOzm_CasinoMenu::OpenMode(5);
-  wb_CasinoMenu->MouseDown(TShiftState{}, 400 + 160, 160 + 130);
+  SessionSlot(&TMinigamesState::wb_CasinoMenu)->MouseDown(TShiftState{}, 400 + 160, 160 + 130);
   EXPECT_EQ(hall.FSelected, 0);
   Frame();
-  EXPECT_EQ(wb_CasinoMenu, nullptr);
+  EXPECT_EQ(SessionSlot(&TMinigamesState::wb_CasinoMenu), nullptr);
   EXPECT_TRUE(Taken().empty());
 }
 
@@ -331,9 +332,9 @@ TEST_F(GameHallTables, TheAnswersMoveTheHallsFlags) {
   EXPECT_EQ(Notices(), "此桌已经有人开局");
   EXPECT_TRUE(hall.FFree);
   Answer(184, B({33, 0, 0}) + U32(kOwn) + B({1}));
-  ASSERT_NE(wb_CasinoMenu, nullptr);
-  EXPECT_EQ(wb_CasinoMenu->FMode, 2);
-  wb_CasinoMenu->Close();
+  ASSERT_NE(SessionSlot(&TMinigamesState::wb_CasinoMenu), nullptr);
+  EXPECT_EQ(SessionSlot(&TMinigamesState::wb_CasinoMenu)->FMode, 2);
+  SessionSlot(&TMinigamesState::wb_CasinoMenu)->Close();
   // 35: refused; then the own table 3 opened.
   hall.FFree = false;
   Answer(184, B({35, 0}));
@@ -359,7 +360,7 @@ TEST_F(GameHallTables, TheAnswersMoveTheHallsFlags) {
   EXPECT_EQ(hall.FSeatNames[0], "");
   // 39 for another table is ignored; 40 closes the own table.
   Answer(184, B({39, 1, 2}));
-  EXPECT_NE(wb_Casino, nullptr);
+  EXPECT_NE(SessionSlot(&TMinigamesState::wb_Casino), nullptr);
   hall.FSettingsKept = true;
   Answer(184, B({40, 1, 3}));
   EXPECT_FALSE(hall.FSettingsKept);
@@ -406,7 +407,7 @@ TEST_F(GameHallTables, TheStartOfTheAwaitedTableHandsItsDataToTheSceneAndTheHall
   OwnTableOpened(4, 6);
   Answer(184, B({37, 4, 6}) + U32(kXiaohong));
   Answer(184, B({39, 4, 6}));
-  EXPECT_EQ(wb_Casino, nullptr);
+  EXPECT_EQ(SessionSlot(&TMinigamesState::wb_Casino), nullptr);
   (void)hall;
   EXPECT_EQ(wb_SceneCtrl->FSceneKind, 3);
   EXPECT_EQ(wb_SceneCtrl->FSmallGame, 39u);
@@ -484,7 +485,7 @@ TEST_F(GameHallTables, JoinLeaveStartCloseAndThePages) {
   wb_Cursor->CursorMode = 3;
   hall.Close();
   EXPECT_EQ(Hex(Taken()), Hex({B({0x98, 0x1C, 1, 5})}));
-  EXPECT_EQ(wb_Casino, nullptr);
+  EXPECT_EQ(SessionSlot(&TMinigamesState::wb_Casino), nullptr);
   EXPECT_EQ(wb_Cursor->CursorMode, 0);
   Frame();
   TOzm_Casino& other = OpenHall(2);
@@ -500,7 +501,7 @@ TEST_F(GameHallTables, KeptSettingsAskBeforeOpeningAnotherTable) {
   hall.FMoveTime = 7;
   hall.FNote = "n";
   ClickTable(4);
-  EXPECT_EQ(wb_CasinoMenu, nullptr);
+  EXPECT_EQ(SessionSlot(&TMinigamesState::wb_CasinoMenu), nullptr);
   ASSERT_NE(wb_OKCancelForm, nullptr);
   EXPECT_NE(wb_OKCancelForm->Prompt.find("确定要开第4桌？"), std::string::npos) << wb_OKCancelForm->Prompt;
 }

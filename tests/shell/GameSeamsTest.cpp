@@ -67,6 +67,7 @@
 #include "world/Role.h"
 #include "world/StallControl.h"
 #include "world/Wix_HighLevelSkill.h"
+#include "features/contests/ContestsState.h"
 
 void RegisterContestWindows(TGameModule& m);
 
@@ -362,21 +363,21 @@ TEST_F(GameSeams, TheContestNpcsOpenTheLobbyAndTheConferenceOnce) {
   EXPECT_EQ(game.OwnMapNo(), 15049);
   EXPECT_FALSE(GameActions::ContestWindowsOpen());
   GameActions::OpenContestLobby();
-  TQor_WCGForm* lobby = wb_WCGForm;
+  TQor_WCGForm* lobby = SessionSlot(&TContestsState::wb_WCGForm);
   ASSERT_NE(lobby, nullptr);
   EXPECT_TRUE(wb_MenuHandler->OnStack(lobby));
   EXPECT_TRUE(lobby->Visible);
   EXPECT_TRUE(GameActions::ContestWindowsOpen());
   GameActions::OpenContestLobby();
-  EXPECT_EQ(wb_WCGForm, lobby);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_WCGForm), lobby);
   GameActions::OpenContestPage(5, 255);
-  ASSERT_NE(wb_Pop5, nullptr);
-  EXPECT_EQ(wb_Pop5->FPage, 5);
-  EXPECT_EQ(wb_Pop5->FSub, 255);
-  EXPECT_EQ(wb_MenuHandler->Focus, wb_Pop5);
+  ASSERT_NE(SessionSlot(&TContestsState::wb_Pop5), nullptr);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_Pop5)->FPage, 5);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_Pop5)->FSub, 255);
+  EXPECT_EQ(wb_MenuHandler->Focus, SessionSlot(&TContestsState::wb_Pop5));
   world.Leave();
-  EXPECT_EQ(wb_Pop5, nullptr);
-  EXPECT_EQ(wb_WCGForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_Pop5), nullptr);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_WCGForm), nullptr);
   men.FOwnMan = nullptr;
   EXPECT_EQ(game.OwnMapNo(), -1);
 }

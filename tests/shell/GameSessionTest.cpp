@@ -30,6 +30,7 @@
 #include "world/session/SessionContext.h"
 #include "StageFixture.h"
 #include "support/ByteString.h"
+#include "features/mall/MallState.h"
 
 namespace {
 
@@ -56,25 +57,25 @@ TEST_F(StageFixture, TheGameSessionOwnsTheModulesWindowsFromWorldEntryToLeave) {
   // The shop's prices open the shop window; the player closes it, and the window
   // stack frees it in the next frame.
   Ctrl().DispatchServerMessage(27, "");
-  Twb_GrBasic* shop = wb_StoreForm;
+  Twb_GrBasic* shop = SessionSlot(&TTradeState::wb_StoreForm);
   ASSERT_NE(shop, nullptr);
   EXPECT_TRUE(wb_GameSession->Owns(shop));
-  wb_StoreForm->Close();
+  SessionSlot(&TTradeState::wb_StoreForm)->Close();
   EXPECT_FALSE(wb_GameSession->Owns(shop));
   TickAt(kStart + 20);
   // Open again, and left open with the pet list.
   Ctrl().DispatchServerMessage(27, "");
-  shop = wb_StoreForm;
+  shop = SessionSlot(&TTradeState::wb_StoreForm);
   ASSERT_NE(shop, nullptr);
   Ctrl().DispatchServerMessage(183, PetListOfOne());
-  Twb_GrBasic* const pets = wb_PetListForm;
+  Twb_GrBasic* const pets = SessionSlot(&TPetsState::wb_PetListForm);
   ASSERT_NE(pets, nullptr);
   EXPECT_EQ(wb_GameSession->WindowCount(), hud + 2);
 
   GoTo(4);
   EXPECT_EQ(wb_GameSession, nullptr);
-  EXPECT_EQ(wb_StoreForm, nullptr);
-  EXPECT_EQ(wb_PetListForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_StoreForm), nullptr);
+  EXPECT_EQ(SessionSlot(&TPetsState::wb_PetListForm), nullptr);
   EXPECT_EQ(PetsState(), nullptr);
   if (wb_MenuHandler) {
     EXPECT_FALSE(wb_MenuHandler->OnStack(shop));
@@ -93,13 +94,13 @@ TEST_F(StageFixture, WindowsFreedByTheStackAreNotFreedAgainAtLeave) {
   EXPECT_TRUE(wb_GameSession->Owns(wb_ControlForm));
 
   OpenTipReader("first tip");
-  Twb_GrBasic* const first = wb_TolNormalForm;
+  Twb_GrBasic* const first = SessionSlot(&TMallState::wb_TolNormalForm);
   ASSERT_NE(first, nullptr);
   EXPECT_TRUE(wb_GameSession->Owns(first));
   OpenTipReader("second tip");
-  Twb_GrBasic* const second = wb_TolNormalForm;
+  Twb_GrBasic* const second = SessionSlot(&TMallState::wb_TolNormalForm);
   ASSERT_NE(second, nullptr);
-  EXPECT_EQ(wb_TolNormalForm->FText, "second tip");
+  EXPECT_EQ(SessionSlot(&TMallState::wb_TolNormalForm)->FText, "second tip");
   EXPECT_TRUE(wb_GameSession->Owns(second));
   const size_t before = wb_GameSession->WindowCount();
   // The first one waits in the stack's free queue until the next frame frees it.
@@ -111,13 +112,13 @@ TEST_F(StageFixture, WindowsFreedByTheStackAreNotFreedAgainAtLeave) {
   // makes a new one.
   DismissForm(second);
   TickAt(kStart + 40);
-  EXPECT_EQ(wb_TolNormalForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TMallState::wb_TolNormalForm), nullptr);
   EXPECT_EQ(wb_GameSession->WindowCount(), before - 2);
 
   GoTo(4);
   EXPECT_EQ(wb_NoteForm, nullptr);
   EXPECT_EQ(static_cast<Twb_ControlForm*>(wb_ControlForm), nullptr);
-  EXPECT_EQ(wb_TolNormalForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TMallState::wb_TolNormalForm), nullptr);
 }
 
 // A re-edit of a self-made art's light left open at leave: its panel and its board go

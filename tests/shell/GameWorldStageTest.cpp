@@ -14,6 +14,9 @@
 #include "ui/MenuHandler.h"
 #include "world/Man.h"
 #include "world/session/GameSession.h"
+#include "features/orgs/OrgsState.h"
+#include "features/martial/MartialState.h"
+#include "features/pets/PetsState.h"
 
 namespace {
 
@@ -59,22 +62,22 @@ TEST_F(GameWorldStageTest, WindowsStillOpenWhenTheGameEndsGoWithIt) {
   // The game makes them through the world's session, which puts them on the window stack.
   ASSERT_NE(wb_GameSession, nullptr);
   TGameSession& session = *wb_GameSession;
-  session.Open(wb_StudyWugon);
-  session.Open(wb_DrillWugon);
-  session.Open(wb_ZoneWorkForm);
-  session.Open(wb_MercenaryForm);
+  session.Open(&TMartialState::wb_StudyWugon);
+  session.Open(&TMartialState::wb_DrillWugon);
+  session.Open(&TOrgsState::wb_ZoneWorkForm);
+  session.Open(&TPetsState::wb_MercenaryForm);
   session.Open(wb_CartTicket);
-  for (Twb_GrBasic* w : std::initializer_list<Twb_GrBasic*>{wb_StudyWugon, wb_DrillWugon, wb_ZoneWorkForm,
-                                                           wb_MercenaryForm, wb_CartTicket}) {
+  for (Twb_GrBasic* w : std::initializer_list<Twb_GrBasic*>{SessionSlot(&TMartialState::wb_StudyWugon), SessionSlot(&TMartialState::wb_DrillWugon), SessionSlot(&TOrgsState::wb_ZoneWorkForm),
+                                                           SessionSlot(&TPetsState::wb_MercenaryForm), wb_CartTicket}) {
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(wb_MenuHandler->OnStack(w));
   }
   GoTo(1);
   EXPECT_EQ(wb_GameSession, nullptr);
-  EXPECT_EQ(wb_StudyWugon, nullptr);
-  EXPECT_EQ(wb_DrillWugon, nullptr);
-  EXPECT_EQ(wb_ZoneWorkForm, nullptr);
-  EXPECT_EQ(wb_MercenaryForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_StudyWugon), nullptr);
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_DrillWugon), nullptr);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_ZoneWorkForm), nullptr);
+  EXPECT_EQ(SessionSlot(&TPetsState::wb_MercenaryForm), nullptr);
   EXPECT_EQ(wb_CartTicket, nullptr);
 }
 

@@ -21,6 +21,7 @@
 #include "ui/OKCancelForm.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
+#include "features/contests/ContestsState.h"
 
 namespace {
 
@@ -44,22 +45,22 @@ struct GiftWindowsRoad : TDemoServerClient {
 
 TEST_F(GiftWindowsRoad, TheDailyGiftIsClaimedFromItsWindow) {
   // The demo's day 1 was claimed long ago: no window came up by itself.
-  EXPECT_EQ(wb_DayLogin, nullptr);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_DayLogin), nullptr);
   RunCommand(8030);
-  ASSERT_TRUE(Until([] { return wb_DayLogin && wb_DayLogin->Visible; }, 30));
-  TDay_Login* w = wb_DayLogin;
+  ASSERT_TRUE(Until([] { return SessionSlot(&TContestsState::wb_DayLogin) && SessionSlot(&TContestsState::wb_DayLogin)->Visible; }, 30));
+  TDay_Login* w = SessionSlot(&TContestsState::wb_DayLogin);
   EXPECT_EQ(wb_MenuHandler->ModalOwner, w);
   Click(w->Left + TDay_Login::kClaimRect.Left + 20, w->Top + TDay_Login::kClaimRect.Top + 10);
   ASSERT_TRUE(Until([&] { return Sent(std::string("\xC1\x04\x02", 3)) == 1; }, 30));
   ASSERT_TRUE(Until([&] { return Noticed("领取每日奖励成功"); }, 30));
   EXPECT_EQ(wb_Role1->FDailyLoginWord, 0x0101);
-  EXPECT_EQ(wb_DayLogin, w) << "the answer leaves the window as it is";
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_DayLogin), w) << "the answer leaves the window as it is";
   const Twb_GrBasic* close = nullptr;
   for (int i = 0; i < w->Children.Count(); ++i)
     if (auto* b = dynamic_cast<const Twb_CloseButton*>(w->Children.Get(i))) close = b;
   ASSERT_NE(close, nullptr);
   ClickOn(close);
-  ASSERT_TRUE(Until([] { return wb_DayLogin == nullptr; }, 30));
+  ASSERT_TRUE(Until([] { return SessionSlot(&TContestsState::wb_DayLogin) == nullptr; }, 30));
   EXPECT_EQ(wb_MenuHandler->ModalOwner, nullptr);
   EXPECT_EQ(logs.Text(), "");
 }
@@ -67,8 +68,8 @@ TEST_F(GiftWindowsRoad, TheDailyGiftIsClaimedFromItsWindow) {
 TEST_F(GiftWindowsRoad, ACarriedCardGoesIntoTheSelectedSet) {
   // Using a card from the bag opens the collection.
   UseFromBag(16101);
-  ASSERT_TRUE(Until([] { return wb_CardSystem && wb_CardSystem->Visible; }, 30));
-  TCard_System& w = *wb_CardSystem;
+  ASSERT_TRUE(Until([] { return SessionSlot(&TContestsState::wb_CardSystem) && SessionSlot(&TContestsState::wb_CardSystem)->Visible; }, 30));
+  TCard_System& w = *SessionSlot(&TContestsState::wb_CardSystem);
   ASSERT_EQ(w.Sets().size(), 2u);
   Frames(2);
   // The demo character carries cards 16101, 16102 and two of 16104.
@@ -100,13 +101,13 @@ TEST_F(GiftWindowsRoad, ACarriedCardGoesIntoTheSelectedSet) {
 
 TEST_F(GiftWindowsRoad, ThePrizeCouponAsksForItsPrize) {
   UseFromBag(58006);
-  ASSERT_TRUE(Until([] { return wb_Bonus && wb_Bonus->Visible; }, 30));
-  EXPECT_EQ(wb_Bonus->Mode(), 5);
-  EXPECT_EQ(wb_Bonus->Rows().size(), 4u);
-  Click(wb_Bonus->Left + 60, wb_Bonus->Top + 80 + 40 * 3 + 5);
+  ASSERT_TRUE(Until([] { return SessionSlot(&TContestsState::wb_Bonus) && SessionSlot(&TContestsState::wb_Bonus)->Visible; }, 30));
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_Bonus)->Mode(), 5);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_Bonus)->Rows().size(), 4u);
+  Click(SessionSlot(&TContestsState::wb_Bonus)->Left + 60, SessionSlot(&TContestsState::wb_Bonus)->Top + 80 + 40 * 3 + 5);
   ASSERT_TRUE(Until([] { return wb_OKCancelForm && wb_OKCancelForm->Visible; }, 30));
   ClickOn(wb_OKCancelForm->OKButton);
-  ASSERT_TRUE(Until([] { return wb_Bonus == nullptr; }, 30));
+  ASSERT_TRUE(Until([] { return SessionSlot(&TContestsState::wb_Bonus) == nullptr; }, 30));
   // The first coupon's list goes out with hall sub-code 100 and the row number.
   EXPECT_TRUE(Until([&] { return Sent(std::string("\x98\x64\x04", 3)) == 1; }, 30));
   EXPECT_EQ(logs.Text(), "");

@@ -23,6 +23,7 @@
 #include "ui/TextInputForm.h"
 #include "world/Role.h"
 #include "StageFixture.h"
+#include "features/trade/TradeState.h"
 
 namespace {
 
@@ -83,9 +84,9 @@ TEST_F(HandlerHelpers, TheServersOfTheThirdAndFourthHundredFilterNothing) {
 TEST_F(HandlerHelpers, BusyWhileTheStudyShopOrCraftingWindowIsOpen) {
   EXPECT_FALSE(TStageContext::IsBusyWindowOpen());
   TFep_Store_Form shop;
-  wb_StoreForm = &shop;
+  TradeState()->wb_StoreForm = &shop;
   EXPECT_TRUE(TStageContext::IsBusyWindowOpen());
-  wb_StoreForm = nullptr;
+  TradeState()->wb_StoreForm = nullptr;
 }
 
 TEST_F(HandlerHelpers, PortsGiveTheirPointOnTheSeaAndOthersLeaveThePreset) {

@@ -27,6 +27,7 @@
 #include "ui/kits/TB_ComboBox.h"
 #include "world/Player.h"
 #include "world/PlayerManager.h"
+#include "features/orgs/OrgsState.h"
 
 namespace {
 
@@ -97,24 +98,24 @@ TEST_F(HeadquartersEditorStage, TheRequestAsksOnlyInsideAHeadquarters) {
 TEST_F(HeadquartersEditorStage, TheServerOpensTheEditorAndConfirmSendsTheLayout) {
   ASSERT_EQ(wb_SceneCtrl->FSceneKind, 6);
   OpenEditor({{1, 5}, {75, 2}});
-  ASSERT_NE(wb_ZoneWorkForm, nullptr);
+  ASSERT_NE(SessionSlot(&TOrgsState::wb_ZoneWorkForm), nullptr);
   EXPECT_EQ(wb_SceneCtrl->FSceneKind, 7);
-  EXPECT_TRUE(wb_MenuHandler->OnStack(wb_ZoneWorkForm));
+  EXPECT_TRUE(wb_MenuHandler->OnStack(SessionSlot(&TOrgsState::wb_ZoneWorkForm)));
   EXPECT_EQ(V().FModel.Id, 0);
-  const std::vector<std::string> rows = wb_ZoneWorkForm->FList->Items;
+  const std::vector<std::string> rows = SessionSlot(&TOrgsState::wb_ZoneWorkForm)->FList->Items;
   ASSERT_EQ(rows.size(), 11u);
   EXPECT_EQ(rows[0], std::string("石墙") + std::string(8, ' ') + "5");
   EXPECT_EQ(rows[4], std::string("木制城门") + std::string(4, ' ') + "2");
-  EXPECT_TRUE(wb_ZoneWorkForm->FPageUp->Visible) << "eleven rows: two pages";
+  EXPECT_TRUE(SessionSlot(&TOrgsState::wb_ZoneWorkForm)->FPageUp->Visible) << "eleven rows: two pages";
   // The row chosen is applied as the list is drawn: a wall at (50, 70), then confirm.
-  wb_ZoneWorkForm->FList->Selected = 0;
-  wb_ZoneWorkForm->SelectWorkPlace(0);
+  SessionSlot(&TOrgsState::wb_ZoneWorkForm)->FList->Selected = 0;
+  SessionSlot(&TOrgsState::wb_ZoneWorkForm)->SelectWorkPlace(0);
   EXPECT_TRUE(V().FArmed);
   EXPECT_EQ(V().FModel.Id, 1);
   V().PlaceCurrentModel(50, 70);
-  EXPECT_EQ(wb_ZoneWorkForm->FList->Items[0], std::string("石墙") + std::string(8, ' ') + "4");
-  wb_ZoneWorkForm->FTools[0]->OnPress(0, 0);
-  EXPECT_EQ(wb_ZoneWorkForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_ZoneWorkForm)->FList->Items[0], std::string("石墙") + std::string(8, ' ') + "4");
+  SessionSlot(&TOrgsState::wb_ZoneWorkForm)->FTools[0]->OnPress(0, 0);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_ZoneWorkForm), nullptr);
   EXPECT_EQ(wb_SceneCtrl->FSceneKind, 6);
   EXPECT_FALSE(V().FArmed);
   // The demo's layout, then the new wall; not the altar nor the banners of column 90.
@@ -133,10 +134,10 @@ TEST_F(HeadquartersEditorStage, TheServerOpensTheEditorAndConfirmSendsTheLayout)
 
 TEST_F(HeadquartersEditorStage, CancelSendsItsCodeAndShowsTheGroundAgain) {
   OpenEditor({{1, 5}});
-  wb_ZoneWorkForm->SelectWorkPlace(0);
+  SessionSlot(&TOrgsState::wb_ZoneWorkForm)->SelectWorkPlace(0);
   V().PlaceCurrentModel(50, 70);
-  wb_ZoneWorkForm->FClose->OnPress(0, 0);
-  EXPECT_EQ(wb_ZoneWorkForm, nullptr);
+  SessionSlot(&TOrgsState::wb_ZoneWorkForm)->FClose->OnPress(0, 0);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_ZoneWorkForm), nullptr);
   EXPECT_EQ(wb_SceneCtrl->FSceneKind, 6);
   EXPECT_EQ(Sent(), std::vector<std::string>{"\x93\x07"});
   for (const TFep_Module& m : V().Layouts().Slot(2)) EXPECT_FALSE(m.Model == 1 && m.Column == 50 && m.Row == 70);
@@ -157,11 +158,11 @@ TEST_F(HeadquartersEditorStage, AnotherMemberAtTheEditorIsNamed) {
 TEST_F(HeadquartersEditorStage, OnTheNamedGroundsTheSchemesTakeThePlaceOfUndoAndPickUp) {
   OnGround(9610);
   OpenEditor({{98, 3}});
-  ASSERT_NE(wb_ZoneWorkForm, nullptr);
-  EXPECT_FALSE(wb_ZoneWorkForm->FPageUp->Visible);
-  EXPECT_FALSE(wb_ZoneWorkForm->FPageDown->Visible);
-  EXPECT_EQ(wb_ZoneWorkForm->FList->Items.size(), 9u);
-  wb_ZoneWorkForm->FTools[1]->OnPress(0, 0);  // save
+  ASSERT_NE(SessionSlot(&TOrgsState::wb_ZoneWorkForm), nullptr);
+  EXPECT_FALSE(SessionSlot(&TOrgsState::wb_ZoneWorkForm)->FPageUp->Visible);
+  EXPECT_FALSE(SessionSlot(&TOrgsState::wb_ZoneWorkForm)->FPageDown->Visible);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_ZoneWorkForm)->FList->Items.size(), 9u);
+  SessionSlot(&TOrgsState::wb_ZoneWorkForm)->FTools[1]->OnPress(0, 0);  // save
   ASSERT_NE(wb_ChooseForm, nullptr);
   EXPECT_EQ(wb_ChooseForm->TitleLabel->Caption, "《储存总坛布置:巽风》");
   EXPECT_EQ(V().FEditMode, TFep_KDraw::kSaveScheme);
@@ -169,7 +170,7 @@ TEST_F(HeadquartersEditorStage, OnTheNamedGroundsTheSchemesTakeThePlaceOfUndoAnd
   wb_ChooseForm->Cancel();
   // On 9611 the load button's dialog names 光明顶.
   OnGround(9611);
-  wb_ZoneWorkForm->FTools[3]->OnPress(0, 0);
+  SessionSlot(&TOrgsState::wb_ZoneWorkForm)->FTools[3]->OnPress(0, 0);
   ASSERT_NE(wb_ChooseForm, nullptr);
   EXPECT_EQ(wb_ChooseForm->TitleLabel->Caption, "《读取总坛布置:光明顶》");
   EXPECT_EQ(wb_ChooseForm->RedLabel->Caption, "清除总坛布置");
@@ -180,16 +181,16 @@ TEST_F(HeadquartersEditorStage, OnTheNamedGroundsTheSchemesTakeThePlaceOfUndoAnd
 TEST_F(HeadquartersEditorStage, SavingWritesTheSchemeAndSendsTheLayout) {
   OnGround(9609);
   OpenEditor({{98, 3}});
-  wb_ZoneWorkForm->SelectWorkPlace(0);
+  SessionSlot(&TOrgsState::wb_ZoneWorkForm)->SelectWorkPlace(0);
   V().PlaceCurrentModel(120, 110);
   V().PlaceCurrentModel(121, 110);
   ASSERT_EQ(Stock(98), 1);
   Sent();
-  wb_ZoneWorkForm->FTools[1]->OnPress(0, 0);
+  SessionSlot(&TOrgsState::wb_ZoneWorkForm)->FTools[1]->OnPress(0, 0);
   PickScheme(3);
   wb_ChooseForm->SecondEditor->SetText("东墙");
   wb_ChooseForm->OK();
-  EXPECT_EQ(wb_ZoneWorkForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_ZoneWorkForm), nullptr);
   std::string file;
   ASSERT_TRUE(ReadWholeFile(SchemeFile(), file));
   ASSERT_EQ(file.size(), 812'970u);
@@ -207,28 +208,28 @@ TEST_F(HeadquartersEditorStage, LoadingIsRefusedWithoutTheStockAndElseReplacesTh
   ASSERT_TRUE(schemes.Save(wb_ProgramFolder + "prlfile\\Altar.dat"));
   OnGround(9607);
   OpenEditor({{98, 1}});
-  wb_ZoneWorkForm->SelectWorkPlace(0);
+  SessionSlot(&TOrgsState::wb_ZoneWorkForm)->SelectWorkPlace(0);
   V().PlaceCurrentModel(120, 110);
   ASSERT_EQ(Stock(98), 0);
   Sent();
-  wb_ZoneWorkForm->FTools[3]->OnPress(0, 0);
+  SessionSlot(&TOrgsState::wb_ZoneWorkForm)->FTools[3]->OnPress(0, 0);
   PickScheme(2);
-  EXPECT_EQ(wb_ZoneWorkForm->FList->Items[0], std::string("石墙") + std::string(8, ' ') + "-1") << "the preview";
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_ZoneWorkForm)->FList->Items[0], std::string("石墙") + std::string(8, ' ') + "-1") << "the preview";
   wb_ChooseForm->OK();
   EXPECT_EQ(FNotices, std::vector<std::string>{"原料不够"});
-  ASSERT_NE(wb_ZoneWorkForm, nullptr);
-  EXPECT_EQ(wb_ZoneWorkForm->FList->Items[0], std::string("石墙") + std::string(8, ' ') + "0");
+  ASSERT_NE(SessionSlot(&TOrgsState::wb_ZoneWorkForm), nullptr);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_ZoneWorkForm)->FList->Items[0], std::string("石墙") + std::string(8, ' ') + "0");
   EXPECT_TRUE(Sent().empty());
   // With one more in stock the scheme replaces the layout and is sent.
   V().SetStock(98, 1);
-  wb_ZoneWorkForm->FTools[3]->OnPress(0, 0);
+  SessionSlot(&TOrgsState::wb_ZoneWorkForm)->FTools[3]->OnPress(0, 0);
   PickScheme(2);
   wb_ChooseForm->OK();
-  EXPECT_EQ(wb_ZoneWorkForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_ZoneWorkForm), nullptr);
   EXPECT_EQ(Sent(), (std::vector<std::string>{"\x93\x05" + WordToBytes(9607) + kTwoWalls}));
   // A scheme never saved is empty: loading it sends no object.
   OpenEditor({});
-  wb_ZoneWorkForm->FTools[3]->OnPress(0, 0);
+  SessionSlot(&TOrgsState::wb_ZoneWorkForm)->FTools[3]->OnPress(0, 0);
   PickScheme(4);
   wb_ChooseForm->OK();
   EXPECT_EQ(Sent(), std::vector<std::string>{"\x93\x05" + WordToBytes(9607)});
@@ -237,21 +238,21 @@ TEST_F(HeadquartersEditorStage, LoadingIsRefusedWithoutTheStockAndElseReplacesTh
 TEST_F(HeadquartersEditorStage, TheStoreListsTheRecordsOfTheOwnMap) {
   const std::string records = U8(75) + WordToBytes(4) + WordToBytes(1) + U8(2) + WordToBytes(9) + WordToBytes(0) + U8(200) + WordToBytes(1) + WordToBytes(0);
   Dispatch(U8(7) + WordToBytes(9602) + std::string(4, '\0') + records);
-  EXPECT_EQ(wb_ZoneStoreForm, nullptr) << "another map's store";
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_ZoneStoreForm), nullptr) << "another map's store";
   Dispatch(U8(7) + WordToBytes(9601) + std::string(4, '\0') + records);
-  ASSERT_NE(wb_ZoneStoreForm, nullptr);
-  EXPECT_TRUE(wb_MenuHandler->OnStack(wb_ZoneStoreForm));
-  const std::vector<std::string> rows = wb_ZoneStoreForm->FList->Items;
+  ASSERT_NE(SessionSlot(&TOrgsState::wb_ZoneStoreForm), nullptr);
+  EXPECT_TRUE(wb_MenuHandler->OnStack(SessionSlot(&TOrgsState::wb_ZoneStoreForm)));
+  const std::vector<std::string> rows = SessionSlot(&TOrgsState::wb_ZoneStoreForm)->FList->Items;
   ASSERT_EQ(rows.size(), 2u) << "code 200 takes a row but names nothing";
   EXPECT_EQ(rows[1].substr(0, 4), "木墙");
   EXPECT_EQ(rows[0], std::string("木制城门") + std::string(12, ' ') + "4" + std::string(13, ' ') + "3" +
                          std::string(13, ' '));
-  EXPECT_EQ(wb_ZoneStoreForm->FRows[2].Code, 200);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_ZoneStoreForm)->FRows[2].Code, 200);
   // An open window keeps its rows.
   Dispatch(U8(7) + WordToBytes(9601) + std::string(4, '\0') + U8(1) + WordToBytes(7) + WordToBytes(0));
-  EXPECT_EQ(wb_ZoneStoreForm->FList->Items, rows);
-  wb_ZoneStoreForm->FClose->OnPress(0, 0);
-  EXPECT_EQ(wb_ZoneStoreForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_ZoneStoreForm)->FList->Items, rows);
+  SessionSlot(&TOrgsState::wb_ZoneStoreForm)->FClose->OnPress(0, 0);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_ZoneStoreForm), nullptr);
 }
 
 TEST_F(HeadquartersEditorStage, CabinetsAndBedsAnswerTheirClicks) {
@@ -262,17 +263,17 @@ TEST_F(HeadquartersEditorStage, CabinetsAndBedsAnswerTheirClicks) {
   EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x93\x09", 2) + '\0'});
   Dispatch(U8(9) + U8(0) + U8(1));
   EXPECT_EQ(FNotices, std::vector<std::string>{"你无权使用此柜"});
-  EXPECT_EQ(wb_BoxSelectMenu, nullptr);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_BoxSelectMenu), nullptr);
   Dispatch(U8(9) + U8(0) + U8(0));
-  ASSERT_NE(wb_BoxSelectMenu, nullptr);
-  TFep_BoxSelectMenu* menu = wb_BoxSelectMenu;
+  ASSERT_NE(SessionSlot(&TOrgsState::wb_BoxSelectMenu), nullptr);
+  TFep_BoxSelectMenu* menu = SessionSlot(&TOrgsState::wb_BoxSelectMenu);
   Dispatch(U8(9) + U8(0) + U8(0));
-  EXPECT_EQ(wb_BoxSelectMenu, menu) << "one menu at most";
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_BoxSelectMenu), menu) << "one menu at most";
   EXPECT_EQ(menu->FList->Items, (std::vector<std::string>{"储存物品", "领取物品", "取消"}));
   const TPoint o = menu->FList->ScreenOrigin();
   menu->FList->MouseDown(0, o.X + 2, o.Y + 10 + menu->FList->CellHeight + 2);
   EXPECT_EQ(Sent(), std::vector<std::string>{"\x93\x0A\x01"});
-  EXPECT_EQ(wb_BoxSelectMenu, nullptr);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_BoxSelectMenu), nullptr);
   // The unlocked cabinet, and a bed's question.
   ClientUiInput().ClickMapObject(V().Layouts().ModuleObject(73));
   EXPECT_EQ(Sent(), std::vector<std::string>{"\x93\x09\x01"});

@@ -27,6 +27,7 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
+#include "features/orgs/OrgsState.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ struct HeadquartersItemRoad : TDemoServerClient {
   // The list slot that shows the first free entry of the item, the list scrolled to it
   // by the scroll bar's arrow.
   TOzm_ItemImage* SlotOf(uint16_t Item) {
-    TOzm_ItemForm& f = *wb_OzmItemForm;
+    TOzm_ItemForm& f = *SessionSlot(&TOrgsState::wb_OzmItemForm);
     const auto& list = f.FLists[static_cast<size_t>(f.FCurrentTab - 1)];
     int32_t index = -1;
     for (size_t i = 0; i < list.size() && index < 0; ++i)
@@ -85,9 +86,9 @@ TEST_F(HeadquartersItemRoad, MaterialsAreDonatedBySlotsAndByAmount) {
   ToHeadquarters();
   const int32_t x = fixtures::kDemoHeadquartersX, y = fixtures::kDemoHeadquartersY;
   WalkTo(x + 192, y - 192);
-  ASSERT_TRUE(Until([] { return wb_OzmItemForm != nullptr; })) << wb_ManManager->FOwnMan->GetX() << ","
+  ASSERT_TRUE(Until([] { return SessionSlot(&TOrgsState::wb_OzmItemForm) != nullptr; })) << wb_ManManager->FOwnMan->GetX() << ","
                                                                << wb_ManManager->FOwnMan->GetY();
-  TOzm_ItemForm& f = *wb_OzmItemForm;
+  TOzm_ItemForm& f = *SessionSlot(&TOrgsState::wb_OzmItemForm);
   EXPECT_EQ(f.FMode, 1);
   EXPECT_EQ(f.FStock, (std::array<int64_t, 4>{1200, 300, 80, 40}));
   Frames(3);
@@ -110,7 +111,7 @@ TEST_F(HeadquartersItemRoad, MaterialsAreDonatedBySlotsAndByAmount) {
   ClickOn(f.FOkButton);
   ASSERT_TRUE(Until([&] { return Logged("donated by slots: 44151"); }));
   ASSERT_TRUE(Until([&] { return LogCount("the headquarters stock: wood 1200") == 2; }));
-  EXPECT_EQ(wb_OzmItemForm, &f);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_OzmItemForm), &f);
   EXPECT_FALSE(f.FPlaceSlots[0]->FFilled);
   EXPECT_EQ(f.FTotals[0], 60);
 
@@ -127,7 +128,7 @@ TEST_F(HeadquartersItemRoad, MaterialsAreDonatedBySlotsAndByAmount) {
   EXPECT_EQ(f.FTotals[0], 180);
 
   ClickOn(f.FCloseButton);
-  ASSERT_TRUE(Until([] { return wb_OzmItemForm == nullptr; }));
+  ASSERT_TRUE(Until([] { return SessionSlot(&TOrgsState::wb_OzmItemForm) == nullptr; }));
   EXPECT_EQ(logs.Text(), "") << "every picture of the window is in the demo";
 }
 
@@ -148,12 +149,12 @@ TEST_F(HeadquartersItemRoad, ThePairingBowlOnTheItemBarOpensThePairingWindow) {
   ASSERT_NE(image, nullptr);
   const TPoint o = image->ScreenOrigin();
   RightClick(o.X + image->Width / 2, o.Y + image->Height / 2, 0);
-  ASSERT_TRUE(Until([] { return wb_OzmItemForm != nullptr; }, 20));
-  EXPECT_EQ(wb_OzmItemForm->FMode, 2);
-  EXPECT_EQ(wb_OzmItemForm->FCurrentTab, 1);
+  ASSERT_TRUE(Until([] { return SessionSlot(&TOrgsState::wb_OzmItemForm) != nullptr; }, 20));
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_OzmItemForm)->FMode, 2);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_OzmItemForm)->FCurrentTab, 1);
   Frames(3);
-  ClickOn(wb_OzmItemForm->FCloseButton);
-  ASSERT_TRUE(Until([] { return wb_OzmItemForm == nullptr; }));
+  ClickOn(SessionSlot(&TOrgsState::wb_OzmItemForm)->FCloseButton);
+  ASSERT_TRUE(Until([] { return SessionSlot(&TOrgsState::wb_OzmItemForm) == nullptr; }));
   EXPECT_EQ(logs.Text(), "");
 }
 

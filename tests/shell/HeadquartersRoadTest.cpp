@@ -27,6 +27,7 @@
 #include "world/OrgManager.h"
 #include "world/Player.h"
 #include "world/Role.h"
+#include "features/orgs/OrgsState.h"
 
 namespace {
 
@@ -55,8 +56,8 @@ struct HeadquartersRoad : TDemoServerClient {
   }
   // The dialogue's answer line (1-based).
   void PressLine(int32_t Line) {
-    ASSERT_NE(wb_NpcTalk, nullptr);
-    Click(wb_NpcTalk->Left + 240, wb_NpcTalk->Top + 230 + 18 * (Line - 1) + 8);
+    ASSERT_NE(SessionSlot(&TOrgsState::wb_NpcTalk), nullptr);
+    Click(SessionSlot(&TOrgsState::wb_NpcTalk)->Left + 240, SessionSlot(&TOrgsState::wb_NpcTalk)->Top + 230 + 18 * (Line - 1) + 8);
   }
 };
 
@@ -64,8 +65,8 @@ TEST_F(HeadquartersRoad, ThePasserByIsAnsweredAndTheFightAskedFor) {
   EnterWorld();
   ToScene();
   WalkTo(fixtures::DemoEncounterX, fixtures::DemoEncounterY);
-  ASSERT_TRUE(Until([] { return wb_NpcTalk != nullptr; }));
-  TOzm_NpcTalk& talk = *wb_NpcTalk;
+  ASSERT_TRUE(Until([] { return SessionSlot(&TOrgsState::wb_NpcTalk) != nullptr; }));
+  TOzm_NpcTalk& talk = *SessionSlot(&TOrgsState::wb_NpcTalk);
   EXPECT_EQ(talk.FKind, 6);
   EXPECT_EQ(talk.FTitle, "有位大胡子路人以不友善的眼神瞟你。");
   EXPECT_EQ(talk.FSpeakerName, "李逍遥") << "the player meets the scene himself";
@@ -78,7 +79,7 @@ TEST_F(HeadquartersRoad, ThePasserByIsAnsweredAndTheFightAskedFor) {
   EXPECT_FALSE(talk.FTiming);
   ASSERT_TRUE(talk.FNextButton->Visible);
   ClickOn(talk.FNextButton);
-  EXPECT_EQ(wb_NpcTalk, nullptr);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_NpcTalk), nullptr);
   ASSERT_TRUE(Until([&] { return Logged("an attack (kind 3, battle map 14015)"); }));
   EXPECT_EQ(logs.Text(), "");
 }
@@ -95,56 +96,56 @@ TEST_F(HeadquartersRoad, TheGuardsAndListsOfTheGroundAndTheLeadersBooking) {
 
   // The schedule guard: the player leads his organisation, so the guard asks first.
   WalkTo(x - 192, y);
-  ASSERT_TRUE(Until([] { return wb_NpcTalk != nullptr; }));
-  EXPECT_EQ(wb_NpcTalk->FKind, 1);
-  EXPECT_EQ(wb_NpcTalk->FSpeakerName, "总坛看守员");
+  ASSERT_TRUE(Until([] { return SessionSlot(&TOrgsState::wb_NpcTalk) != nullptr; }));
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_NpcTalk)->FKind, 1);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_NpcTalk)->FSpeakerName, "总坛看守员");
   PressLine(1);
-  ASSERT_TRUE(Until([] { return wb_ViewOrgFightDay != nullptr; }));
-  EXPECT_EQ(wb_NpcTalk, nullptr);
-  EXPECT_EQ(wb_ViewOrgFightDay->FTimes[0], "2026/12/20 , 20:00:00");
-  EXPECT_EQ(wb_ViewOrgFightDay->FTimes[1], "");
-  EXPECT_EQ(wb_ViewOrgFightDay->FTimes[2], "2026/12/21 , 18:00:00");
-  EXPECT_EQ(wb_MenuHandler->ModalOwner, wb_ViewOrgFightDay);
-  ClickOn(wb_ViewOrgFightDay->FClose);
-  ASSERT_TRUE(Until([] { return wb_ViewOrgFightDay == nullptr; }));
+  ASSERT_TRUE(Until([] { return SessionSlot(&TOrgsState::wb_ViewOrgFightDay) != nullptr; }));
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_NpcTalk), nullptr);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_ViewOrgFightDay)->FTimes[0], "2026/12/20 , 20:00:00");
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_ViewOrgFightDay)->FTimes[1], "");
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_ViewOrgFightDay)->FTimes[2], "2026/12/21 , 18:00:00");
+  EXPECT_EQ(wb_MenuHandler->ModalOwner, SessionSlot(&TOrgsState::wb_ViewOrgFightDay));
+  ClickOn(SessionSlot(&TOrgsState::wb_ViewOrgFightDay)->FClose);
+  ASSERT_TRUE(Until([] { return SessionSlot(&TOrgsState::wb_ViewOrgFightDay) == nullptr; }));
 
   // The war guard of headquarters 1; the last line lets him be.
   WalkTo(x - 384, y);
-  ASSERT_TRUE(Until([] { return wb_NpcTalk != nullptr; }));
-  EXPECT_EQ(wb_NpcTalk->FKind, 2);
-  EXPECT_EQ(wb_NpcTalk->FTitle, "破军城总坛攻防战时间已到，欲加入何方？");
+  ASSERT_TRUE(Until([] { return SessionSlot(&TOrgsState::wb_NpcTalk) != nullptr; }));
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_NpcTalk)->FKind, 2);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_NpcTalk)->FTitle, "破军城总坛攻防战时间已到，欲加入何方？");
   PressLine(4);
-  EXPECT_EQ(wb_NpcTalk, nullptr);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_NpcTalk), nullptr);
 
   // The bidding list of twelve: the down arrow stops at the second row.
   WalkTo(x - 192, y - 192);
-  ASSERT_TRUE(Until([] { return wb_OrgCompetePrice != nullptr; }));
-  TOzm_OrgCompetePrice& bids = *wb_OrgCompetePrice;
+  ASSERT_TRUE(Until([] { return SessionSlot(&TOrgsState::wb_OrgCompetePrice) != nullptr; }));
+  TOzm_OrgCompetePrice& bids = *SessionSlot(&TOrgsState::wb_OrgCompetePrice);
   ASSERT_EQ(bids.FRowCount, 12);
   EXPECT_EQ(bids.FNames[0], "1．天地会");
   for (int i = 0; i < 3; ++i) ClickOn(bids.FDown);
   EXPECT_EQ(bids.FTopRow, 1);
   EXPECT_EQ(bids.FThumb->Top, 305);
   ClickOn(bids.FClose);
-  ASSERT_TRUE(Until([] { return wb_OrgCompetePrice == nullptr; }));
+  ASSERT_TRUE(Until([] { return SessionSlot(&TOrgsState::wb_OrgCompetePrice) == nullptr; }));
 
   // The peak ranking: the first place is the walkers' organisation.
   WalkTo(x - 384, y - 192);
-  ASSERT_TRUE(Until([] { return wb_IntegrationRankOrg != nullptr; }));
-  EXPECT_EQ(wb_IntegrationRankOrg->FRanking.Entries[0].OrgId, 40u);
-  EXPECT_EQ(wb_IntegrationRankOrg->FRanking.Entries[1].OrgId, 0u);
-  ClickOn(wb_IntegrationRankOrg->FClose);
-  ASSERT_TRUE(Until([] { return wb_IntegrationRankOrg == nullptr; }));
+  ASSERT_TRUE(Until([] { return SessionSlot(&TOrgsState::wb_IntegrationRankOrg) != nullptr; }));
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_IntegrationRankOrg)->FRanking.Entries[0].OrgId, 40u);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_IntegrationRankOrg)->FRanking.Entries[1].OrgId, 0u);
+  ClickOn(SessionSlot(&TOrgsState::wb_IntegrationRankOrg)->FClose);
+  ASSERT_TRUE(Until([] { return SessionSlot(&TOrgsState::wb_IntegrationRankOrg) == nullptr; }));
 
   // His organisation holds headquarters 1: the guard's third line books its time.
   EXPECT_EQ(wb_OrgManager->GetOwnPosition(), 1);
   EXPECT_EQ(wb_OrgManager->FHonourSlots[0].OrgId, wb_Role1->GetOrgId());
   WalkTo(x - 192, y);
-  ASSERT_TRUE(Until([] { return wb_NpcTalk != nullptr; }));
-  EXPECT_EQ(wb_NpcTalk->FKind, 1);
+  ASSERT_TRUE(Until([] { return SessionSlot(&TOrgsState::wb_NpcTalk) != nullptr; }));
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_NpcTalk)->FKind, 1);
   PressLine(3);
-  ASSERT_TRUE(Until([] { return wb_SetOrgFightDay != nullptr; }));
-  TOzm_SetOrgFightDay& booking = *wb_SetOrgFightDay;
+  ASSERT_TRUE(Until([] { return SessionSlot(&TOrgsState::wb_SetOrgFightDay) != nullptr; }));
+  TOzm_SetOrgFightDay& booking = *SessionSlot(&TOrgsState::wb_SetOrgFightDay);
   EXPECT_EQ(booking.FDate1, "2026/12/21");
   EXPECT_EQ(booking.FOwnBooking, "2026/12/21  20:00～21:30");
   ClickOn(booking.FDrop1);
@@ -157,7 +158,7 @@ TEST_F(HeadquartersRoad, TheGuardsAndListsOfTheGroundAndTheLeadersBooking) {
   EXPECT_EQ(booking.FPop->FChoice, 2);
   ClickOn(booking.FOK);
   ASSERT_TRUE(Until([&] { return Logged("the attack time booked: slot code 2"); }));
-  EXPECT_EQ(wb_SetOrgFightDay, nullptr);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_SetOrgFightDay), nullptr);
   EXPECT_EQ(logs.Text(), "");
 }
 

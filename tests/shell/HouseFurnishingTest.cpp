@@ -26,6 +26,7 @@
 #include "ui/MenuHandler.h"
 #include "ui/OKCancelForm.h"
 #include "world/Role.h"
+#include "features/houses/HousesState.h"
 
 namespace {
 
@@ -147,10 +148,10 @@ TEST_F(HouseFurnishing, TheStoreWindowListsTheKnownKindsPadded) {
   for (const auto& [kind, amount] : std::vector<std::pair<uint8_t, uint16_t>>{{1, 2}, {2, 5}, {69, 3}, {17, 12}})
     entries += U8(kind) + U16(amount);
   Dispatch(187, U8(4) + U16(kHouse + 1) + entries);
-  EXPECT_EQ(wb_HomeStoreForm, nullptr) << "another map's store";
+  EXPECT_EQ(SessionSlot(&THousesState::wb_HomeStoreForm), nullptr) << "another map's store";
   Dispatch(187, U8(4) + U16(kHouse) + entries);
-  ASSERT_NE(wb_HomeStoreForm, nullptr);
-  const std::vector<std::string> rows = wb_HomeStoreForm->FList->Items;
+  ASSERT_NE(SessionSlot(&THousesState::wb_HomeStoreForm), nullptr);
+  const std::vector<std::string> rows = SessionSlot(&THousesState::wb_HomeStoreForm)->FList->Items;
   ASSERT_EQ(rows.size(), 3u) << "kind 2 names no furniture";
   EXPECT_EQ(rows[0], std::string("大型置物柜") + std::string(10, ' ') + "2" + std::string(13, ' ') + "2" +
                          std::string(13, ' '));
@@ -158,26 +159,26 @@ TEST_F(HouseFurnishing, TheStoreWindowListsTheKnownKindsPadded) {
   EXPECT_EQ(rows[2].substr(20), "12" + std::string(12, ' ') + "12" + std::string(12, ' '));
   // A second message only refreshes the open window.
   Dispatch(187, U8(4) + U16(kHouse) + entries);
-  EXPECT_EQ(wb_HomeStoreForm->FList->Items.size(), 3u);
+  EXPECT_EQ(SessionSlot(&THousesState::wb_HomeStoreForm)->FList->Items.size(), 3u);
   // More than 77 entries: the rest are dropped with a log line.
-  wb_HomeStoreForm->Close();
+  SessionSlot(&THousesState::wb_HomeStoreForm)->Close();
   std::string many;
   for (int i = 0; i < 80; ++i) many += U8(1) + U16(1);
   Dispatch(187, U8(4) + U16(kHouse) + many);
-  ASSERT_NE(wb_HomeStoreForm, nullptr);
-  EXPECT_EQ(wb_HomeStoreForm->FList->Items.size(), 77u);
+  ASSERT_NE(SessionSlot(&THousesState::wb_HomeStoreForm), nullptr);
+  EXPECT_EQ(SessionSlot(&THousesState::wb_HomeStoreForm)->FList->Items.size(), 77u);
   EXPECT_TRUE(ErrorLogged("past the 77th"));
-  wb_HomeStoreForm->ScrollUp();
-  EXPECT_EQ(wb_HomeStoreForm->FScroll, 0);
+  SessionSlot(&THousesState::wb_HomeStoreForm)->ScrollUp();
+  EXPECT_EQ(SessionSlot(&THousesState::wb_HomeStoreForm)->FScroll, 0);
 }
 
 TEST_F(HouseFurnishing, TheStartOpensTheWindowWithTheKindsAndTheHeldPieces) {
   Pieces();
   StartFurnishing(Triple(1, 18, 19) + Triple(0, 1, 1) + Triple(121, 1, 1));
-  ASSERT_NE(wb_HomeWorkForm, nullptr);
+  ASSERT_NE(SessionSlot(&THousesState::wb_HomeWorkForm), nullptr);
   EXPECT_EQ(wb_SceneCtrl->FSceneKind, 9);
   EXPECT_EQ(Notices().back(), "警告!重新布置或搬移,家俱授权使用名单需重新设定");
-  const std::vector<std::string>& rows = wb_HomeWorkForm->FList->Items;
+  const std::vector<std::string>& rows = SessionSlot(&THousesState::wb_HomeWorkForm)->FList->Items;
   ASSERT_EQ(rows.size(), 22u);
   EXPECT_EQ(rows[0], "大型置物柜  0") << "the stored cabinet was taken again";
   EXPECT_EQ(rows[3], std::string("书架") + std::string(8, ' ') + "0");
@@ -201,7 +202,7 @@ TEST_F(HouseFurnishing, OtherAnswersOfTheStart) {
   Dispatch(187, U8(1) + U16(kHouse + 1) + U8(3));
   Dispatch(187, U8(1) + U16(kHouse + 1) + U8(1) + U8(0));
   EXPECT_EQ(Notices().size(), shown) << "answers about another map";
-  EXPECT_EQ(wb_HomeWorkForm, nullptr);
+  EXPECT_EQ(SessionSlot(&THousesState::wb_HomeWorkForm), nullptr);
 }
 
 TEST_F(HouseFurnishing, TheWindowsButtonsFinishAndCancel) {
@@ -210,11 +211,11 @@ TEST_F(HouseFurnishing, TheWindowsButtonsFinishAndCancel) {
   Sent();
   // The finish button asks first; OK sends the layout.
   wb_OKCancelForm->OnConfirm = nullptr;
-  wb_HomeWorkForm->FTools[0]->OnPress({}, 0);
+  SessionSlot(&THousesState::wb_HomeWorkForm)->FTools[0]->OnPress({}, 0);
   ASSERT_TRUE(wb_OKCancelForm->OnConfirm);
   EXPECT_EQ(wb_SceneCtrl->FSceneKind, 9);
   wb_OKCancelForm->OnConfirm(true, 0);
-  EXPECT_EQ(wb_HomeWorkForm, nullptr);
+  EXPECT_EQ(SessionSlot(&THousesState::wb_HomeWorkForm), nullptr);
   EXPECT_EQ(wb_SceneCtrl->FSceneKind, 8);
   EXPECT_EQ(Sent(), std::vector<std::string>{"\x9D\x02" + Triple(1, 18, 19) + Triple(25, 22, 19) + Triple(69, 20, 21) +
                                              Triple(17, 22, 24)});
@@ -224,15 +225,15 @@ TEST_F(HouseFurnishing, TheWindowsButtonsFinishAndCancel) {
   // The close button cancels.
   StartFurnishing();
   Sent();
-  wb_HomeWorkForm->FClose->OnPress({}, 0);
-  EXPECT_EQ(wb_HomeWorkForm, nullptr);
+  SessionSlot(&THousesState::wb_HomeWorkForm)->FClose->OnPress({}, 0);
+  EXPECT_EQ(SessionSlot(&THousesState::wb_HomeWorkForm), nullptr);
   EXPECT_EQ(Sent(), std::vector<std::string>{"\x9D\x03"});
   EXPECT_EQ(wb_SceneCtrl->FSceneKind, 8);
 }
 
 TEST_F(HouseFurnishing, TheKindListPutsTheSelectedKindInHandWhileTheToolPlaces) {
   StartFurnishing();
-  TQOR_HomeWorkForm& w = *wb_HomeWorkForm;
+  TQOR_HomeWorkForm& w = *SessionSlot(&THousesState::wb_HomeWorkForm);
   w.FList->Selected = 2;  // the third row of the second page: kind index 12
   w.PageDown();
   EXPECT_EQ(w.FList->Selected, -1) << "paging clears the selection";

@@ -35,6 +35,7 @@
 #include "engine/util/FrameClock.h"
 #include "world/Role.h"
 #include "world/Wix_HighLevelSkill.h"
+#include "features/houses/HousesState.h"
 
 namespace {
 
@@ -694,8 +695,8 @@ TEST_F(HouseServices, WishLanternsTakeTheirWishersAndRebuildEmpty) {
 
   Dispatch(188, U8(76) + U8(5));
   EXPECT_EQ(h->FChosen, 5);
-  ASSERT_NE(wb_EditWishMsg, nullptr);
-  EXPECT_TRUE(wb_EditWishMsg->Visible) << "the wish editor for it";
+  ASSERT_NE(SessionSlot(&THousesState::wb_EditWishMsg), nullptr);
+  EXPECT_TRUE(SessionSlot(&THousesState::wb_EditWishMsg)->Visible) << "the wish editor for it";
 
   // Any other mode rebuilds the lanterns unlit.
   Dispatch(188, U8(77) + U8(0));
@@ -710,8 +711,8 @@ TEST_F(HouseServices, TheJewelBoxListsItsStonesAndClosesAfterAResult) {
   std::string stones;
   for (uint16_t k = 0; k < 8; ++k) stones += U16(static_cast<uint16_t>(10001 + k)) + U8(static_cast<uint8_t>(k + 1));
   Dispatch(188, U8(79) + stones + U16(10020));
-  ASSERT_NE(wb_JewelBox, nullptr);
-  Twix_JewelBox& box = *wb_JewelBox;
+  ASSERT_NE(SessionSlot(&THousesState::wb_JewelBox), nullptr);
+  Twix_JewelBox& box = *SessionSlot(&THousesState::wb_JewelBox);
   ASSERT_EQ(box.FStoredRows, 8);
   EXPECT_EQ(box.FTable[7].Item, 10008);
   EXPECT_EQ(box.FTable[7].Count, 8);
@@ -724,16 +725,16 @@ TEST_F(HouseServices, TheJewelBoxListsItsStonesAndClosesAfterAResult) {
 
   Clear();
   Dispatch(188, U8(80) + U16(10001) + U8(2));
-  EXPECT_EQ(wb_JewelBox, nullptr);
+  EXPECT_EQ(SessionSlot(&THousesState::wb_JewelBox), nullptr);
   EXPECT_EQ(LastNotice(), "已成功放置2颗" + GetItemRecord(10001).NameText());
 
   // Thirty records at most: the thirty-first is dropped.
   std::string many;
   for (int k = 0; k < 31; ++k) many += U16(static_cast<uint16_t>(10001 + k)) + U8(1);
   Dispatch(188, U8(79) + many);
-  ASSERT_NE(wb_JewelBox, nullptr);
-  EXPECT_EQ(wb_JewelBox->FStoredRows, 30);
-  EXPECT_EQ(wb_JewelBox->FTable[29].Item, 10030);
+  ASSERT_NE(SessionSlot(&THousesState::wb_JewelBox), nullptr);
+  EXPECT_EQ(SessionSlot(&THousesState::wb_JewelBox)->FStoredRows, 30);
+  EXPECT_EQ(SessionSlot(&THousesState::wb_JewelBox)->FTable[29].Item, 10030);
 }
 
 TEST_F(HouseServices, PeriodPointsAndTheRefiningCursor) {

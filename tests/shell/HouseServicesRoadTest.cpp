@@ -41,6 +41,9 @@
 #include "world/Ozm_ItemNpcManager.h"
 #include "world/Role.h"
 #include "world/WishLights.h"
+#include "features/trade/EscortState.h"
+#include "features/contests/ContestsState.h"
+#include "features/houses/HousesState.h"
 
 namespace {
 
@@ -69,8 +72,8 @@ struct HouseServicesRoad : TDemoServerClient {
 
 TEST_F(HouseServicesRoad, TheRadarPointsBlinksAndEndsWithTheClaim) {
   ASSERT_NO_FATAL_FAILURE(Survey());
-  ASSERT_TRUE(Until([] { return wb_Radar != nullptr; }, 50));
-  Twix_Radar& radar = *wb_Radar;
+  ASSERT_TRUE(Until([] { return SessionSlot(&THousesState::wb_Radar) != nullptr; }, 50));
+  Twix_Radar& radar = *SessionSlot(&THousesState::wb_Radar);
   EXPECT_EQ(radar.FLevel, 3);
   EXPECT_EQ(radar.FArea, 3);
   EXPECT_TRUE(radar.Visible);
@@ -84,12 +87,12 @@ TEST_F(HouseServicesRoad, TheRadarPointsBlinksAndEndsWithTheClaim) {
 
   // On the area: both buttons, and applying brings the own claim that ends the radar.
   ASSERT_NO_FATAL_FAILURE(Survey());
-  ASSERT_TRUE(Until([&] { return wb_Radar && wb_Radar->FLevel == 0; }, 50));
+  ASSERT_TRUE(Until([&] { return SessionSlot(&THousesState::wb_Radar) && SessionSlot(&THousesState::wb_Radar)->FLevel == 0; }, 50));
   Frames(2);
   ASSERT_TRUE(radar.FApply->Visible);
   EXPECT_TRUE(radar.FCancel->Visible);
   ClickOn(radar.FApply);
-  ASSERT_TRUE(Until([] { return wb_Radar == nullptr; }, 50)) << "the claim on area 3 closes it";
+  ASSERT_TRUE(Until([] { return SessionSlot(&THousesState::wb_Radar) == nullptr; }, 50)) << "the claim on area 3 closes it";
   EXPECT_GE(wb_ItemNpcManager->IndexOfId(3, TOzm_ItemNpc::kResourceArea), 0);
   EXPECT_TRUE(Logged("area 3 claimed"));
 }
@@ -114,13 +117,13 @@ TEST_F(HouseServicesRoad, TheOwnOreAreaListsItsWorkersAndArmsThePick) {
     }
   ASSERT_GE(at.X, 0) << "the ore is drawn where it stands";
   Click(at.X, at.Y);
-  ASSERT_TRUE(Until([] { return wb_PermitWorkerForm != nullptr; }, 150));
+  ASSERT_TRUE(Until([] { return SessionSlot(&THousesState::wb_PermitWorkerForm) != nullptr; }, 150));
   EXPECT_EQ(Seen("SendWorkCode07"), 1) << "the owner asks who may work there";
-  Twix_PermitWorkerForm& list = *wb_PermitWorkerForm;
+  Twix_PermitWorkerForm& list = *SessionSlot(&THousesState::wb_PermitWorkerForm);
   EXPECT_EQ(list.FNames.size(), 2u) << "two walkers and a stranger";
   EXPECT_EQ(wb_MenuHandler->ModalOwner, &list);
   ClickOn(list.FAuthorise);
-  ASSERT_TRUE(Until([] { return wb_PermitWorkerForm == nullptr; }, 20));
+  ASSERT_TRUE(Until([] { return SessionSlot(&THousesState::wb_PermitWorkerForm) == nullptr; }, 20));
   EXPECT_EQ(wb_Cursor->Kind, 6) << "the worker pick";
   EXPECT_EQ(wb_MenuHandler->ModalOwner, nullptr);
 }
@@ -129,21 +132,21 @@ TEST_F(HouseServicesRoad, TheCarriedServiceItemsOpenTheirMenus) {
   const int escorts = wb_Role1->CountBagItem(kPortableEscort);
   ASSERT_EQ(escorts, 1);
   ASSERT_NO_FATAL_FAILURE(UseFromBag(kPortableLogistics));
-  ASSERT_TRUE(Until([] { return wb_VIExpress && wb_VIExpress->Visible; }, 20));
-  EXPECT_EQ(wb_MenuHandler->ModalOwner, wb_VIExpress);
+  ASSERT_TRUE(Until([] { return SessionSlot(&THousesState::wb_VIExpress) && SessionSlot(&THousesState::wb_VIExpress)->Visible; }, 20));
+  EXPECT_EQ(wb_MenuHandler->ModalOwner, SessionSlot(&THousesState::wb_VIExpress));
   // "6. 查询授权人名单": the request, the list kind it waits for, the menu gone.
-  const TPoint o = wb_VIExpress->ScreenOrigin();
+  const TPoint o = SessionSlot(&THousesState::wb_VIExpress)->ScreenOrigin();
   Click(o.X + 90, o.Y + 100 + 28 * 5 + 5);
   ASSERT_TRUE(Until([&] { return SeenBytes(std::string("\x9E\x2F", 2)) == 1; }, 20));
   EXPECT_EQ(wb_LogisticsLists.Action, 3);
-  EXPECT_EQ(wb_VIExpress, nullptr);
+  EXPECT_EQ(SessionSlot(&THousesState::wb_VIExpress), nullptr);
 
   ASSERT_NO_FATAL_FAILURE(UseFromBag(kPortableEscort));
-  ASSERT_TRUE(Until([] { return wb_VIBodyGuard && wb_VIBodyGuard->Visible; }, 20));
-  const TPoint e = wb_VIBodyGuard->ScreenOrigin();
+  ASSERT_TRUE(Until([] { return SessionSlot(&THousesState::wb_VIBodyGuard) && SessionSlot(&THousesState::wb_VIBodyGuard)->Visible; }, 20));
+  const TPoint e = SessionSlot(&THousesState::wb_VIBodyGuard)->ScreenOrigin();
   Click(e.X + 90, e.Y + 100 + 5);
-  ASSERT_TRUE(Until([] { return wb_BodyGaurdItemForm && wb_BodyGaurdItemForm->Visible; }, 20));
-  EXPECT_EQ(wb_VIBodyGuard, nullptr);
+  ASSERT_TRUE(Until([] { return SessionSlot(&TEscortState::wb_BodyGaurdItemForm) && SessionSlot(&TEscortState::wb_BodyGaurdItemForm)->Visible; }, 20));
+  EXPECT_EQ(SessionSlot(&THousesState::wb_VIBodyGuard), nullptr);
   ASSERT_TRUE(Until([&] { return wb_Role1->CountBagItem(kPortableEscort) == 0; }, 50)) << "the use spends it";
 }
 
@@ -219,17 +222,17 @@ TEST_F(WishRoad, AWishIsWrittenHungAndRead) {
   const TPoint lantern = PointAtLantern(9);
   ASSERT_GE(lantern.X, 0) << "lantern 9 takes the pointer";
   Click(lantern.X, lantern.Y);
-  ASSERT_TRUE(Until([] { return wb_EditWishMsg && wb_EditWishMsg->Visible; }, 50));
-  Twix_EditWishMsg& editor = *wb_EditWishMsg;
+  ASSERT_TRUE(Until([] { return SessionSlot(&THousesState::wb_EditWishMsg) && SessionSlot(&THousesState::wb_EditWishMsg)->Visible; }, 50));
+  Twix_EditWishMsg& editor = *SessionSlot(&THousesState::wb_EditWishMsg);
   EXPECT_EQ(wb_MenuHandler->ModalOwner, &editor);
   ClickOn(editor.FOk);
-  EXPECT_EQ(wb_EditWishMsg, &editor) << "an empty wish is refused";
+  EXPECT_EQ(SessionSlot(&THousesState::wb_EditWishMsg), &editor) << "an empty wish is refused";
   ClickOn(editor.FMemo);
   Type("peace");
   Key(VK_RETURN);
   Type("rice");
   ClickOn(editor.FOk);
-  ASSERT_TRUE(Until([] { return wb_EditWishMsg == nullptr; }, 20));
+  ASSERT_TRUE(Until([] { return SessionSlot(&THousesState::wb_EditWishMsg) == nullptr; }, 20));
   ASSERT_TRUE(Until([] { return wb_WhishLightHandler->Lantern(9).Shown; }, 50));
   EXPECT_EQ(wb_WhishLightHandler->Lantern(9).Text, "peacerice");
   EXPECT_TRUE(wb_WhishLightHandler->FOwnWished);
@@ -237,10 +240,10 @@ TEST_F(WishRoad, AWishIsWrittenHungAndRead) {
   const TPoint again = PointAtLantern(9);
   ASSERT_GE(again.X, 0);
   Click(again.X, again.Y);
-  ASSERT_TRUE(Until([] { return wb_ReadWishMsg && wb_ReadWishMsg->Visible; }, 20));
-  EXPECT_EQ(wb_ReadWishMsg->FLantern, 9);
-  ClickOn(wb_ReadWishMsg);
-  ASSERT_TRUE(Until([] { return wb_ReadWishMsg == nullptr; }, 20));
+  ASSERT_TRUE(Until([] { return SessionSlot(&THousesState::wb_ReadWishMsg) && SessionSlot(&THousesState::wb_ReadWishMsg)->Visible; }, 20));
+  EXPECT_EQ(SessionSlot(&THousesState::wb_ReadWishMsg)->FLantern, 9);
+  ClickOn(SessionSlot(&THousesState::wb_ReadWishMsg));
+  ASSERT_TRUE(Until([] { return SessionSlot(&THousesState::wb_ReadWishMsg) == nullptr; }, 20));
   EXPECT_EQ(wb_MenuHandler->ModalOwner, nullptr);
 }
 
@@ -277,8 +280,8 @@ TEST_F(RiddleRoad, ARiddleLanternIsAskedAndGuessed) {
   const TPoint p = PointAt(lit);
   ASSERT_GE(p.X, 0) << "lantern 9 takes the pointer";
   Click(p.X, p.Y);
-  ASSERT_TRUE(Until([] { return wb_StitchQA && wb_StitchQA->Visible; }, 50));
-  TOzm_StitchQA& quiz = *wb_StitchQA;
+  ASSERT_TRUE(Until([] { return SessionSlot(&TContestsState::wb_StitchQA) && SessionSlot(&TContestsState::wb_StitchQA)->Visible; }, 50));
+  TOzm_StitchQA& quiz = *SessionSlot(&TContestsState::wb_StitchQA);
   EXPECT_EQ(quiz.FKind, 2);
   EXPECT_EQ(wb_GuessLightHandler->FQuizOpen, 1);
   ASSERT_EQ(quiz.FAnswers.size(), 1u);

@@ -27,6 +27,7 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
+#include "features/houses/HousesState.h"
 
 namespace {
 
@@ -64,8 +65,8 @@ class HouseStallsRoad : public TDemoServerClient {
     ClickMapPoint(s.HouseEntryX, s.HouseEntryY);
     ASSERT_NO_FATAL_FAILURE(ArriveOn(kStallsHouseMap));
     // The neighbour's rent offer comes first; it is declined.
-    ASSERT_TRUE(Until([&] { return wb_HomeOfferForm != nullptr; }, 50));
-    ClickOn(wb_HomeOfferForm->FDeclineButton);
+    ASSERT_TRUE(Until([&] { return SessionSlot(&THousesState::wb_HomeOfferForm) != nullptr; }, 50));
+    ClickOn(SessionSlot(&THousesState::wb_HomeOfferForm)->FDeclineButton);
     Frames(5);
   }
   bool Noticed(const std::string& Text) const {
@@ -113,7 +114,7 @@ class HouseStallsRoad : public TDemoServerClient {
   }
   // The bag index of Item in the cabinet's shown section; -1 past the 20 cells.
   static int32_t CellOf(uint16_t Item) {
-    const QOR_PlayerBoxItemForm& w = *wb_PlayerBoxItemForm;
+    const QOR_PlayerBoxItemForm& w = *SessionSlot(&THousesState::wb_PlayerBoxItemForm);
     for (int32_t row = 0; row < 4; ++row)
       for (int32_t col = 0; col < 5; ++col)
         if (w.Shown(0, col, row).Item == Item) return row * 5 + col;
@@ -122,7 +123,7 @@ class HouseStallsRoad : public TDemoServerClient {
   // The cell of Item in the cabinet's shown section, the bag bar's down arrow pressed
   // until it shows; -1 when it never does.
   int32_t ScrollTo(uint16_t Item) {
-    QOR_PlayerBoxItemForm& w = *wb_PlayerBoxItemForm;
+    QOR_PlayerBoxItemForm& w = *SessionSlot(&THousesState::wb_PlayerBoxItemForm);
     for (int step = 0; step < 110; ++step) {
       if (const int32_t cell = CellOf(Item); cell >= 0) return cell;
       const int32_t before = w.FBagRow[static_cast<size_t>(w.FSection - 1)];
@@ -132,7 +133,7 @@ class HouseStallsRoad : public TDemoServerClient {
     return -1;
   }
   void ClickCabinetCell(int32_t Side, int32_t Cell) {
-    const QOR_PlayerBoxItemForm& w = *wb_PlayerBoxItemForm;
+    const QOR_PlayerBoxItemForm& w = *SessionSlot(&THousesState::wb_PlayerBoxItemForm);
     const int x0 = Side == 0 ? 79 : 335, y0 = Side == 0 ? 126 : 124;
     Click(w.Left + x0 + 40 * (Cell % 5) + 18, w.Top + y0 + 40 * (Cell / 5) + 18);
   }
@@ -143,15 +144,15 @@ TEST_F(HouseStallsRoad, TheOwnerOrdersAtTheBuyingStallAndUsesTheCabinetAndTheBoo
 
   // The buying stall from the attributes window: one order is there, a new one is typed.
   ASSERT_NO_FATAL_FAILURE(RunCommand(2022));
-  ASSERT_TRUE(Until([&] { return wb_HomeAttForm != nullptr && wb_HomeAttForm->Visible; }, 30));
-  ClickOn(wb_HomeAttForm->FButtons[6]);
+  ASSERT_TRUE(Until([&] { return SessionSlot(&THousesState::wb_HomeAttForm) != nullptr && SessionSlot(&THousesState::wb_HomeAttForm)->Visible; }, 30));
+  ClickOn(SessionSlot(&THousesState::wb_HomeAttForm)->FButtons[6]);
   ASSERT_TRUE(Until([&] { return wb_RegraterForm != nullptr && wb_RegraterForm->Visible; }, 50));
   Twix_RegraterForm& stall = *wb_RegraterForm;
   ASSERT_GE(stall.FItemList.size(), 2u);
   EXPECT_EQ(stall.FRowCount, 1);
   const uint16_t ordered = stall.FItemList[0].Item;
   Click(stall.Left + 150, stall.Top + 87 + 6);
-  ASSERT_NE(wb_OrderInputForm, nullptr);
+  ASSERT_NE(SessionSlot(&THousesState::wb_OrderInputForm), nullptr);
   Type("5");
   Key(VK_RETURN);
   Type("100");
@@ -167,28 +168,28 @@ TEST_F(HouseStallsRoad, TheOwnerOrdersAtTheBuyingStallAndUsesTheCabinetAndTheBoo
   EXPECT_EQ(wb_RegraterForm, nullptr);
 
   // The grant list: the authorised names and the organisation.
-  ASSERT_NE(wb_HomeAttForm, nullptr);
-  ClickOn(wb_HomeAttForm->FButtons[2]);
+  ASSERT_NE(SessionSlot(&THousesState::wb_HomeAttForm), nullptr);
+  ClickOn(SessionSlot(&THousesState::wb_HomeAttForm)->FButtons[2]);
   Frames(3);
   ASSERT_NE(wb_PickUpForm, nullptr);
   const Twix_PickUpForm& menu = *wb_PickUpForm;
   Click(menu.Left + 40, menu.Top + 42 + 25 * 2 + 8);
-  ASSERT_TRUE(Until([&] { return wb_PermitListForm != nullptr && wb_PermitListForm->Visible; }, 50));
-  EXPECT_EQ(wb_PermitListForm->Count(), 2);
-  EXPECT_EQ(wb_PermitListForm->OrgLine(), "~你已经授权给你的组织~");
-  Click(wb_PermitListForm->Left + 223 + 8, wb_PermitListForm->Top + 5 + 8);
+  ASSERT_TRUE(Until([&] { return SessionSlot(&THousesState::wb_PermitListForm) != nullptr && SessionSlot(&THousesState::wb_PermitListForm)->Visible; }, 50));
+  EXPECT_EQ(SessionSlot(&THousesState::wb_PermitListForm)->Count(), 2);
+  EXPECT_EQ(SessionSlot(&THousesState::wb_PermitListForm)->OrgLine(), "~你已经授权给你的组织~");
+  Click(SessionSlot(&THousesState::wb_PermitListForm)->Left + 223 + 8, SessionSlot(&THousesState::wb_PermitListForm)->Top + 5 + 8);
   Frames(3);
-  EXPECT_EQ(wb_PermitListForm, nullptr);
-  if (wb_HomeAttForm) wb_HomeAttForm->Close();
+  EXPECT_EQ(SessionSlot(&THousesState::wb_PermitListForm), nullptr);
+  if (SessionSlot(&THousesState::wb_HomeAttForm)) SessionSlot(&THousesState::wb_HomeAttForm)->Close();
   Frames(3);
 
   // The cabinet (the house's first piece): the book is refused, the bed stored.
   ASSERT_NO_FATAL_FAILURE(UsePiece(0, 18, 19));
-  ASSERT_TRUE(Until([&] { return wb_PlayerBoxItemForm != nullptr && wb_HomeHandle->FBoxHandle &&
+  ASSERT_TRUE(Until([&] { return SessionSlot(&THousesState::wb_PlayerBoxItemForm) != nullptr && wb_HomeHandle->FBoxHandle &&
                                  wb_HomeHandle->FBoxHandle->FItemCount == 3; }, 50));
   EXPECT_TRUE(Requested(std::string("\x9D\x05\x01", 3)));
   EXPECT_TRUE(Requested(std::string("\x9D\x06\x01", 3)));
-  QOR_PlayerBoxItemForm& cabinet = *wb_PlayerBoxItemForm;
+  QOR_PlayerBoxItemForm& cabinet = *SessionSlot(&THousesState::wb_PlayerBoxItemForm);
   ClickOn(cabinet.FTabs[2]);
   const int32_t bed = ScrollTo(kStallsBed);
   ASSERT_GE(bed, 0);
@@ -210,13 +211,13 @@ TEST_F(HouseStallsRoad, TheOwnerOrdersAtTheBuyingStallAndUsesTheCabinetAndTheBoo
   EXPECT_TRUE(NoticedStart("您已经成功提出"));
   Click(cabinet.Left + 570 + 8, cabinet.Top + 30 + 8);
   ASSERT_TRUE(Until([&] { return LastRequest() == std::string("\x9D\x0E\x01", 3); }, 30));
-  EXPECT_EQ(wb_PlayerBoxItemForm, nullptr);
+  EXPECT_EQ(SessionSlot(&THousesState::wb_PlayerBoxItemForm), nullptr);
   EXPECT_EQ(wb_HomeHandle->FBoxHandle, nullptr);
 
   // The bookcase (the fifth piece) offers the book carried, and keeps it.
   ASSERT_NO_FATAL_FAILURE(UsePiece(4, 18, 21));
-  ASSERT_TRUE(Until([&] { return wb_PlayerBookItemForm != nullptr && wb_HomeHandle->FBookHandle; }, 50));
-  QOR_PlayerBookItemForm& bookcase = *wb_PlayerBookItemForm;
+  ASSERT_TRUE(Until([&] { return SessionSlot(&THousesState::wb_PlayerBookItemForm) != nullptr && wb_HomeHandle->FBookHandle; }, 50));
+  QOR_PlayerBookItemForm& bookcase = *SessionSlot(&THousesState::wb_PlayerBookItemForm);
   int32_t place = -1;
   for (int32_t k = 0; k < 6 && place < 0; ++k)
     if (bookcase.Shown(0, k % 2, k / 2).Item == kStallsBook) place = k;
@@ -231,8 +232,8 @@ TEST_F(HouseStallsRoad, TheOwnerOrdersAtTheBuyingStallAndUsesTheCabinetAndTheBoo
 
   // The game table (the sixth piece): its holder gets the chooser of 30 games.
   ASSERT_NO_FATAL_FAILURE(UsePiece(5, 18, 24));
-  ASSERT_TRUE(Until([&] { return wb_GameBoardForm != nullptr && wb_GameBoardForm->Visible; }, 30));
-  EXPECT_EQ(wb_GameBoardForm->Count(), 30);
+  ASSERT_TRUE(Until([&] { return SessionSlot(&THousesState::wb_GameBoardForm) != nullptr && SessionSlot(&THousesState::wb_GameBoardForm)->Visible; }, 30));
+  EXPECT_EQ(SessionSlot(&THousesState::wb_GameBoardForm)->Count(), 30);
   EXPECT_EQ(wb_HomeHandle->FGameBoardOpen, 1);
 }
 

@@ -26,6 +26,7 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
+#include "features/houses/HousesState.h"
 
 namespace {
 
@@ -89,21 +90,21 @@ TEST_F(HousingRoad, TheOwnerDeclinesAnOfferAndUsesTheAttributesWindow) {
   EXPECT_EQ(wb_Role1->FMoney, 3'000'000u) << "the house owner's money";
 
   // The neighbour's rent offer of plot 3's house in the second village.
-  ASSERT_TRUE(Until([&] { return wb_HomeOfferForm != nullptr; }, 50));
-  EXPECT_EQ(wb_HomeOfferForm->FKind, 0);
-  EXPECT_EQ(wb_HomeOfferForm->FAddress, "雁阳村3号");
-  EXPECT_EQ(wb_HomeOfferForm->FPrice, 50'000u);
+  ASSERT_TRUE(Until([&] { return SessionSlot(&THousesState::wb_HomeOfferForm) != nullptr; }, 50));
+  EXPECT_EQ(SessionSlot(&THousesState::wb_HomeOfferForm)->FKind, 0);
+  EXPECT_EQ(SessionSlot(&THousesState::wb_HomeOfferForm)->FAddress, "雁阳村3号");
+  EXPECT_EQ(SessionSlot(&THousesState::wb_HomeOfferForm)->FPrice, 50'000u);
   const uint32_t money = wb_Role1->FMoney;
-  ClickOn(wb_HomeOfferForm->FDeclineButton);
+  ClickOn(SessionSlot(&THousesState::wb_HomeOfferForm)->FDeclineButton);
   Frames(5);
-  EXPECT_EQ(wb_HomeOfferForm, nullptr);
+  EXPECT_EQ(SessionSlot(&THousesState::wb_HomeOfferForm), nullptr);
   EXPECT_EQ(LastRequest(), std::string("\x9E\x0C\x41\x5A\x21\x4E\x00\x00\x50\xC3\x00\x00\x02", 13));
   EXPECT_EQ(wb_Role1->FMoney, money);
 
   // The house command: the attributes window with the furniture carried.
   ASSERT_NO_FATAL_FAILURE(RunCommand(2022));
-  ASSERT_TRUE(Until([&] { return wb_HomeAttForm != nullptr && wb_HomeAttForm->Visible; }, 30));
-  Twix_homeAttForm& att = *wb_HomeAttForm;
+  ASSERT_TRUE(Until([&] { return SessionSlot(&THousesState::wb_HomeAttForm) != nullptr && SessionSlot(&THousesState::wb_HomeAttForm)->Visible; }, 30));
+  Twix_homeAttForm& att = *SessionSlot(&THousesState::wb_HomeAttForm);
   EXPECT_EQ(att.FFurniture.size(), 3u);
   EXPECT_EQ(att.FRows, 3);
   EXPECT_EQ(home.FStyleName, "村庄大房子");
@@ -112,37 +113,37 @@ TEST_F(HousingRoad, TheOwnerDeclinesAnOfferAndUsesTheAttributesWindow) {
   // The loan: asked, confirmed and paid; the server counts the instalments down.
   ClickOn(att.FButtons[4]);
   Frames(3);
-  ASSERT_NE(wb_HomeConfirmForm, nullptr);
-  EXPECT_EQ(wb_HomeConfirmForm->FMode, 2);
-  ClickOn(wb_HomeConfirmForm->FOkButton);
+  ASSERT_NE(SessionSlot(&THousesState::wb_HomeConfirmForm), nullptr);
+  EXPECT_EQ(SessionSlot(&THousesState::wb_HomeConfirmForm)->FMode, 2);
+  ClickOn(SessionSlot(&THousesState::wb_HomeConfirmForm)->FOkButton);
   ASSERT_TRUE(Until([&] { return home.FLoanLeft == 5; }, 50))
       << int(home.FLoanLeft) << " money " << wb_Role1->FMoney << " request " << sender_test::ToHex(LastRequest()) << " notice "
       << (wb_NoteForm->FMessages.empty() ? "" : wb_NoteForm->FMessages.back().Text) << " confirm "
-      << (wb_HomeConfirmForm ? "open" : "gone");
+      << (SessionSlot(&THousesState::wb_HomeConfirmForm) ? "open" : "gone");
   EXPECT_EQ(LastRequest(), std::string("\x9E\x0D", 2));
-  EXPECT_EQ(wb_HomeConfirmForm, nullptr);
+  EXPECT_EQ(SessionSlot(&THousesState::wb_HomeConfirmForm), nullptr);
 
   // The signboard: a weapon shop's, named in the input window.
-  ASSERT_NE(wb_HomeAttForm, nullptr);
-  ClickOn(wb_HomeAttForm->FButtons[5]);
+  ASSERT_NE(SessionSlot(&THousesState::wb_HomeAttForm), nullptr);
+  ClickOn(SessionSlot(&THousesState::wb_HomeAttForm)->FButtons[5]);
   Frames(3);
   ASSERT_NE(wb_PickUpForm, nullptr);
   EXPECT_EQ(wb_PickUpForm->FMode, 2);
   ASSERT_NO_FATAL_FAILURE(PickMenuLine(1));
   EXPECT_EQ(wb_PickUpForm, nullptr);
-  ASSERT_NE(wb_HomeInputForm, nullptr);
-  EXPECT_EQ(wb_HomeInputForm->FPrompt, "请输入招牌名称");
+  ASSERT_NE(SessionSlot(&THousesState::wb_HomeInputForm), nullptr);
+  EXPECT_EQ(SessionSlot(&THousesState::wb_HomeInputForm)->FPrompt, "请输入招牌名称");
   Type("铁匠铺");
   Key(VK_RETURN);
   ASSERT_TRUE(Until([&] { return Noticed("招牌放置成功, 目前的招牌是武器店招牌"); }, 50));
   EXPECT_EQ(LastRequest(), std::string("\x9E\x09\x02", 3) + "铁匠铺");
-  EXPECT_EQ(wb_HomeInputForm, nullptr);
+  EXPECT_EQ(SessionSlot(&THousesState::wb_HomeInputForm), nullptr);
 
   // A furniture slot: the window closes and the house is furnished with it.
-  ASSERT_NE(wb_HomeAttForm, nullptr);
-  ClickOn(wb_HomeAttForm->FSlots[2]);
+  ASSERT_NE(SessionSlot(&THousesState::wb_HomeAttForm), nullptr);
+  ClickOn(SessionSlot(&THousesState::wb_HomeAttForm)->FSlots[2]);
   Frames(3);
-  EXPECT_EQ(wb_HomeAttForm, nullptr);
+  EXPECT_EQ(SessionSlot(&THousesState::wb_HomeAttForm), nullptr);
   ASSERT_TRUE(Until([&] { return LastRequest() == std::string("\x9D\x01", 2) || wb_SceneCtrl->FSceneKind == 9; }, 50));
 }
 

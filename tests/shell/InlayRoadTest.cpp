@@ -24,6 +24,7 @@
 #include "ui/Ozm_GridImage.h"
 #include "ui/kits/Tol_Scroll.h"
 #include "world/Role.h"
+#include "features/mall/MallState.h"
 
 namespace {
 
@@ -82,8 +83,8 @@ struct InlayRoad : TDemoServerClient {
 TEST_F(InlayRoad, TheStoneStrengtheningTakesItsStoneAndRisesToTheTop) {
   ASSERT_NO_FATAL_FAILURE(RunCommand(2035));
   ASSERT_NO_FATAL_FAILURE(ChooseRow(2));
-  ASSERT_TRUE(Until([] { return wb_TolInlay && wb_TolInlay->Visible; }, 30));
-  TTol_Inlay& w = *wb_TolInlay;
+  ASSERT_TRUE(Until([] { return SessionSlot(&TMallState::wb_TolInlay) && SessionSlot(&TMallState::wb_TolInlay)->Visible; }, 30));
+  TTol_Inlay& w = *SessionSlot(&TMallState::wb_TolInlay);
   EXPECT_EQ(w.FMode, 4);
   // The fourth tab: the suit stone, then the low and the middle stone.
   ASSERT_EQ(w.FList->Tag, 3);
@@ -112,31 +113,31 @@ TEST_F(InlayRoad, TheStoneStrengtheningTakesItsStoneAndRisesToTheTop) {
   EXPECT_TRUE(Noted("已达强化上限"));
   EXPECT_EQ(SeenStarting("\x9F\x38"), 1);
   ClickOn(w.FCancelButton);
-  ASSERT_TRUE(Until([] { return wb_TolInlay == nullptr; }, 10));
+  ASSERT_TRUE(Until([] { return SessionSlot(&TMallState::wb_TolInlay) == nullptr; }, 10));
   EXPECT_EQ(logs.Text(), "");
 }
 
 TEST_F(InlayRoad, TheSmithOpensTheAttributeInlayAndTheForgeChoicesStrengthening) {
   ASSERT_TRUE(Reply(0));
-  ASSERT_TRUE(Until([] { return wb_TolInlay && wb_TolInlay->Visible; }, 50));
-  EXPECT_EQ(wb_TolInlay->FMode, 1);
-  EXPECT_EQ(wb_TolInlay->Left, 277);
-  ClickOn(wb_TolInlay->FOkButton);
-  ASSERT_TRUE(Until([] { return wb_TolInlay == nullptr; }, 10));
+  ASSERT_TRUE(Until([] { return SessionSlot(&TMallState::wb_TolInlay) && SessionSlot(&TMallState::wb_TolInlay)->Visible; }, 50));
+  EXPECT_EQ(SessionSlot(&TMallState::wb_TolInlay)->FMode, 1);
+  EXPECT_EQ(SessionSlot(&TMallState::wb_TolInlay)->Left, 277);
+  ClickOn(SessionSlot(&TMallState::wb_TolInlay)->FOkButton);
+  ASSERT_TRUE(Until([] { return SessionSlot(&TMallState::wb_TolInlay) == nullptr; }, 10));
   ASSERT_TRUE(Until([&] { return SeenBytes(std::string("\x9F\x34", 2) + std::string(7, '\0')) == 1; }, 30));
   ASSERT_TRUE(Reply(1));
   ASSERT_NO_FATAL_FAILURE(ChooseRow(2));
-  ASSERT_TRUE(Until([] { return wb_TolInlay && wb_TolInlay->Visible; }, 50));
-  EXPECT_EQ(wb_TolInlay->FMode, 2);
-  ClickOn(wb_TolInlay->FCancelButton);
-  ASSERT_TRUE(Until([] { return wb_TolInlay == nullptr; }, 10));
+  ASSERT_TRUE(Until([] { return SessionSlot(&TMallState::wb_TolInlay) && SessionSlot(&TMallState::wb_TolInlay)->Visible; }, 50));
+  EXPECT_EQ(SessionSlot(&TMallState::wb_TolInlay)->FMode, 2);
+  ClickOn(SessionSlot(&TMallState::wb_TolInlay)->FCancelButton);
+  ASSERT_TRUE(Until([] { return SessionSlot(&TMallState::wb_TolInlay) == nullptr; }, 10));
   EXPECT_EQ(logs.Text(), "");
 }
 
 TEST_F(InlayRoad, TheSelfStudyChoosesAnArtAndSpendsTheToken) {
   ASSERT_TRUE(Reply(2));
-  ASSERT_TRUE(Until([] { return wb_TolLogoutStudy && wb_TolLogoutStudy->Visible; }, 50));
-  TTol_LogoutStudy& w = *wb_TolLogoutStudy;
+  ASSERT_TRUE(Until([] { return SessionSlot(&TMallState::wb_TolLogoutStudy) && SessionSlot(&TMallState::wb_TolLogoutStudy)->Visible; }, 50));
+  TTol_LogoutStudy& w = *SessionSlot(&TMallState::wb_TolLogoutStudy);
   // The partner art is not listed; the sword art is.
   int32_t sword = -1;
   for (size_t i = 0; i < w.FArts.size(); ++i) {
@@ -158,7 +159,7 @@ TEST_F(InlayRoad, TheSelfStudyChoosesAnArtAndSpendsTheToken) {
   EXPECT_EQ(w.FSelected, sword);
   EXPECT_TRUE(Noted("非自身门派武功"));
   ClickOn(w.FConfirmButton);
-  ASSERT_TRUE(Until([] { return wb_TolLogoutStudy == nullptr; }, 10));
+  ASSERT_TRUE(Until([] { return SessionSlot(&TMallState::wb_TolLogoutStudy) == nullptr; }, 10));
   ASSERT_TRUE(Until([&] { return SeenBytes(std::string("\x31\xA8\xB1\x04", 4)) == 1; }, 30));
   EXPECT_EQ(logs.Text(), "");
 }

@@ -20,6 +20,7 @@
 #include "ui/TextInputForm.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
+#include "features/mall/MallState.h"
 
 namespace {
 
@@ -35,26 +36,26 @@ struct InnerPillRoad : TDemoServerClient {
   }
   std::vector<std::string> Lines() const {
     std::vector<std::string> out;
-    if (wb_TolNormalForm)
-      for (const auto& l : wb_TolNormalForm->FInfoLines) out.push_back(l.Text);
+    if (SessionSlot(&TMallState::wb_TolNormalForm))
+      for (const auto& l : SessionSlot(&TMallState::wb_TolNormalForm)->FInfoLines) out.push_back(l.Text);
     return out;
   }
   void Press(int32_t Tag) {
-    ASSERT_TRUE(wb_TolNormalForm);
-    for (TOzm_CartButton* b : wb_TolNormalForm->FButtons)
+    ASSERT_TRUE(SessionSlot(&TMallState::wb_TolNormalForm));
+    for (TOzm_CartButton* b : SessionSlot(&TMallState::wb_TolNormalForm)->FButtons)
       if (b->Tag == Tag) return ClickOn(b);
     FAIL() << "no button " << Tag;
   }
   void OpenPill() {
     UseFromBag(kWoodPill);
-    ASSERT_TRUE(Until([&] { return wb_TolNormalForm && wb_TolNormalForm->FMode == 4 && wb_TolNormalForm->FInfoBuilt; }));
+    ASSERT_TRUE(Until([&] { return SessionSlot(&TMallState::wb_TolNormalForm) && SessionSlot(&TMallState::wb_TolNormalForm)->FMode == 4 && SessionSlot(&TMallState::wb_TolNormalForm)->FInfoBuilt; }));
   }
 };
 
 TEST_F(InnerPillRoad, TheQuizQuestionCountsDownAndClosesItself) {
   EnterWorld();
-  ASSERT_TRUE(Until([&] { return wb_TolNormalForm && wb_TolNormalForm->FMode == 1; }));
-  TTol_NormalForm& quiz = *wb_TolNormalForm;
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TMallState::wb_TolNormalForm) && SessionSlot(&TMallState::wb_TolNormalForm)->FMode == 1; }));
+  TTol_NormalForm& quiz = *SessionSlot(&TMallState::wb_TolNormalForm);
   EXPECT_EQ(quiz.FBodyText.Text, "Q:江湖中被称为天下第一剑的是谁？");
   EXPECT_EQ(quiz.FNumberText.Text, "第11题");
   EXPECT_TRUE(quiz.FDoubled);
@@ -64,19 +65,19 @@ TEST_F(InnerPillRoad, TheQuizQuestionCountsDownAndClosesItself) {
   EXPECT_EQ(quiz.FCountdownText.Text, "倒数5");
   // Not modal: the scene still takes the player's clicks.
   EXPECT_NE(wb_MenuHandler->ModalOwner, &quiz);
-  ASSERT_TRUE(Until([&] { return wb_TolNormalForm && wb_TolNormalForm->FCountdownText.Text == "倒数4"; }, 60));
-  ASSERT_TRUE(Until([&] { return wb_TolNormalForm == nullptr; }, 300));
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TMallState::wb_TolNormalForm) && SessionSlot(&TMallState::wb_TolNormalForm)->FCountdownText.Text == "倒数4"; }, 60));
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TMallState::wb_TolNormalForm) == nullptr; }, 300));
   Frames(3);
   EXPECT_EQ(TErrorLogCapture::Text(), "");
 }
 
 TEST_F(InnerPillRoad, ThePillIsStrengthenedStoredAndGathered) {
   EnterWorld();
-  ASSERT_TRUE(Until([&] { return wb_TolNormalForm == nullptr && Logged("a quiz question"); }, 400));
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TMallState::wb_TolNormalForm) == nullptr && Logged("a quiz question"); }, 400));
   OpenPill();
   EXPECT_EQ(Lines(), (std::vector<std::string>{"内丹属性:木", "内丹等级:9级50%", "内丹效果:增加攻击威力59%", "增加攻40",
                                                "内丹值:4999990", ""}));
-  EXPECT_EQ(wb_MenuHandler->ModalOwner, wb_TolNormalForm);
+  EXPECT_EQ(wb_MenuHandler->ModalOwner, SessionSlot(&TMallState::wb_TolNormalForm));
 
   // A settling bead: asked, confirmed, and the fifth pip lights with its bonus.
   Press(5);
@@ -107,16 +108,16 @@ TEST_F(InnerPillRoad, ThePillIsStrengthenedStoredAndGathered) {
   // Gathering sends and closes; the beads then refuse while gathered.
   Press(3);
   ASSERT_TRUE(Until([&] { return Logged("the inner pill gathered"); }));
-  EXPECT_EQ(wb_TolNormalForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TMallState::wb_TolNormalForm), nullptr);
   OpenPill();
   ASSERT_TRUE(Until([&] { return wb_InnerPill.Gathered() == 1; }));
   Press(5);
   Frames(3);
   EXPECT_EQ(LastNote(), "卸劲状态下才可强化");
   EXPECT_FALSE(wb_OKCancelForm->Visible);
-  ClickOn(wb_TolNormalForm->CloseButton);
+  ClickOn(SessionSlot(&TMallState::wb_TolNormalForm)->CloseButton);
   Frames(3);
-  EXPECT_EQ(wb_TolNormalForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TMallState::wb_TolNormalForm), nullptr);
   EXPECT_EQ(TErrorLogCapture::Text(), "");
 }
 

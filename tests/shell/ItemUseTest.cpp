@@ -1496,6 +1496,7 @@ TEST_F(Tools, JadeItemsWaitForTheirEffect) {
 #include "items/Qor_RepairBox.h"
 #include "shell/MainForm.h"
 #include "ui/TextInputForm.h"
+#include "features/guardians/GuardiansState.h"
 
 namespace {
 
@@ -1646,8 +1647,8 @@ TEST_F(FamilyRows, GuardianItemsReadTheServersRecords) {
   EXPECT_TRUE(o.Hidden);
   EXPECT_EQ(ListPopGame().SelectedGuardianSlot(), 2);
   // The guardian window shows the god of that slot.
-  ASSERT_NE(wb_God_Angel, nullptr);
-  wb_God_Angel->Close();
+  ASSERT_NE(SessionSlot(&TGuardiansState::wb_God_Angel), nullptr);
+  SessionSlot(&TGuardiansState::wb_God_Angel)->Close();
   // An enshrined god is not called.
   Guardians(4, 0, 1, 46001.5);
   o = Press(37186);

@@ -19,6 +19,7 @@
 #include "support/LentItemRecords.h"
 #include "ui/OKCancelForm.h"
 #include "world/Role.h"
+#include "features/pets/PetsState.h"
 
 namespace {
 
@@ -107,11 +108,11 @@ TEST_F(JobRestMessages, AFailedJobRefillsThePetWindowsFodder) {
   Role().AddBagItem(kFodder, 0, 0, 1);
   Role().AddBagItem(kFodder, 0, 0, 1);
   OpenPetStatusWindow();
-  ASSERT_NE(wb_PetForm, nullptr);
-  ASSERT_EQ(wb_PetForm->FFodder.size(), 2u);
+  ASSERT_NE(SessionSlot(&TPetsState::wb_PetForm), nullptr);
+  ASSERT_EQ(SessionSlot(&TPetsState::wb_PetForm)->FFodder.size(), 2u);
   Dispatch(107, U16(kFodder) + U16(0) + U8(1) + U8(1));
   EXPECT_EQ(Role().CountBagItem(kFodder), 1);
-  EXPECT_EQ(wb_PetForm->FFodder.size(), 1u);
+  EXPECT_EQ(SessionSlot(&TPetsState::wb_PetForm)->FFodder.size(), 1u);
 }
 
 TEST_F(JobRestMessages, JobAndLockLinesKeepTheirColumns) {

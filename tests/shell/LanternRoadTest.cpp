@@ -23,6 +23,7 @@
 #include "ui/cs_GeneralMemo.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
+#include "features/lanterns/LanternsState.h"
 
 namespace {
 
@@ -60,8 +61,8 @@ class LanternRoadPlayer : public LanternRoad {
 TEST_F(LanternRoadPlayer, ALanternWithAStockSubjectGoesToAFriendOnLine) {
   EnterWorld();
   DragToItemBarAndUse(kLantern);
-  ASSERT_TRUE(Until([&] { return wb_AirLightForm && wb_AirLightForm->Visible; }, 20));
-  Tcs_AirLightForm* lantern = wb_AirLightForm;
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TLanternsState::wb_AirLightForm) && SessionSlot(&TLanternsState::wb_AirLightForm)->Visible; }, 20));
+  Tcs_AirLightForm* lantern = SessionSlot(&TLanternsState::wb_AirLightForm);
 
   ClickOn(lantern->SubjectArrow);
   Tcs_AirLightList* subjects = lantern->SubjectList.get();
@@ -89,8 +90,8 @@ TEST_F(LanternRoadPlayer, ALanternWithAStockSubjectGoesToAFriendOnLine) {
 TEST_F(LanternRoadPlayer, FlowersWithALoveNoteGoToAFriendOnLine) {
   EnterWorld();
   DragToItemBarAndUse(kFlowers);
-  ASSERT_TRUE(Until([&] { return wb_GiveFlowerForm && wb_GiveFlowerForm->Visible; }, 20));
-  Tcs_GiveFlowerForm* flowers = wb_GiveFlowerForm;
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TLanternsState::wb_GiveFlowerForm) && SessionSlot(&TLanternsState::wb_GiveFlowerForm)->Visible; }, 20));
+  Tcs_GiveFlowerForm* flowers = SessionSlot(&TLanternsState::wb_GiveFlowerForm);
   Type("今生永相依");
   ClickOn(flowers->TypeNameButton);
   EXPECT_FALSE(flowers->Visible);

@@ -43,6 +43,8 @@
 #include "world/MapView.h"
 #include "world/Role.h"
 #include "world/RoleSettings.h"
+#include "features/trade/TradeState.h"
+#include "features/pets/PetsState.h"
 
 namespace {
 
@@ -110,16 +112,16 @@ TEST_F(LittleGhostTradeRoad, TheGhostIsNamedShownAndFed) {
   Type("Gui");
   Key(VK_RETURN);
   ASSERT_TRUE(Until([&] { return SeenFrom(from, "\x97\x28Gui") == 1; }, 20));
-  ASSERT_TRUE(Until([&] { return wb_DevilForm && !wb_DevilForm->FUnnamed && wb_DevilForm->FHunger == 12; }, 50));
-  EXPECT_EQ(wb_DevilForm->FName, "Gui");
-  EXPECT_EQ(wb_DevilForm->FStageText, "魂胎期");
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TPetsState::wb_DevilForm) && !SessionSlot(&TPetsState::wb_DevilForm)->FUnnamed && SessionSlot(&TPetsState::wb_DevilForm)->FHunger == 12; }, 50));
+  EXPECT_EQ(SessionSlot(&TPetsState::wb_DevilForm)->FName, "Gui");
+  EXPECT_EQ(SessionSlot(&TPetsState::wb_DevilForm)->FStageText, "魂胎期");
 
   // Named: the item shows the window with the two pieces of the first stage's fodder.
   ghost = BagCellOf(TB_DevilForm::kGhostItem);
   ASSERT_NE(ghost, nullptr);
   RightClickOn(ghost);
-  ASSERT_TRUE(Until([&] { return wb_DevilForm->Visible; }, 20));
-  TB_DevilForm& form = *wb_DevilForm;
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TPetsState::wb_DevilForm)->Visible; }, 20));
+  TB_DevilForm& form = *SessionSlot(&TPetsState::wb_DevilForm);
   ASSERT_EQ(form.FGrid->Count(), 2);
   const TRect cell = form.FGrid->Cells[0];
   from = server->Seen().size();
@@ -129,7 +131,7 @@ TEST_F(LittleGhostTradeRoad, TheGhostIsNamedShownAndFed) {
   EXPECT_EQ(wb_Role1->CountBagItem(46012), 1);
   ASSERT_TRUE(Until([&] { return form.FHunger == 24; }, 50)) << "fed, the pet is full";
   ClickOn(form.FCloseButton);
-  ASSERT_TRUE(Until([&] { return wb_DevilForm == nullptr; }, 20));
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TPetsState::wb_DevilForm) == nullptr; }, 20));
   EXPECT_EQ(logs.Text(), "");
 }
 
@@ -143,15 +145,15 @@ TEST_F(LittleGhostTradeRoad, ATradeWithALoneWalker) {
   const int32_t fish = wb_Role1->CountBagItem(20101);
   RunCommand(8004);
   size_t from = server->Seen().size();
-  for (int tries = 0; tries < 5 && !wb_PlayerTradeHandle; ++tries) {
+  for (int tries = 0; tries < 5 && !SessionSlot(&TTradeState::wb_PlayerTradeHandle); ++tries) {
     Click(trader->FX - wb_MapView->FViewX, trader->FY - wb_MapView->FViewY - 30);
-    Until([&] { return wb_PlayerTradeHandle != nullptr; }, 20);
+    Until([&] { return SessionSlot(&TTradeState::wb_PlayerTradeHandle) != nullptr; }, 20);
   }
-  ASSERT_NE(wb_PlayerTradeHandle, nullptr);
+  ASSERT_NE(SessionSlot(&TTradeState::wb_PlayerTradeHandle), nullptr);
   EXPECT_EQ(SeenFrom(from, std::string("\x1C\x01\x01", 3)), 1);
-  ASSERT_TRUE(Until([&] { return wb_PlayerTradeHandle->FPartnerCoins == 3; }, 20));
-  TSC_PlayerTradeHandle& trade = *wb_PlayerTradeHandle;
-  TSC_PlayerTradeItemForm& form = *wb_PlayerTradeItemForm;
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TTradeState::wb_PlayerTradeHandle)->FPartnerCoins == 3; }, 20));
+  TSC_PlayerTradeHandle& trade = *SessionSlot(&TTradeState::wb_PlayerTradeHandle);
+  TSC_PlayerTradeItemForm& form = *SessionSlot(&TTradeState::wb_PlayerTradeItemForm);
   EXPECT_TRUE(form.Visible);
   EXPECT_EQ(trade.FPartnerName, "货郎");
   EXPECT_EQ(trade.FPartnerCount, 1);
@@ -171,11 +173,11 @@ TEST_F(LittleGhostTradeRoad, ATradeWithALoneWalker) {
   ASSERT_TRUE(Until([&] { return wb_OKCancelForm->Visible; }, 20));
   EXPECT_EQ(wb_OKCancelForm->Prompt, "你确认要完成此交易吗？");
   ClickOn(wb_OKCancelForm->OKButton);
-  ASSERT_TRUE(Until([&] { return wb_PlayerTradeHandle == nullptr; }, 30));
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TTradeState::wb_PlayerTradeHandle) == nullptr; }, 30));
   EXPECT_EQ(wb_Role1->FMoney, purse - 100 + 200);
   EXPECT_EQ(wb_Role1->CountBagItem(20101), fish + 1);
   Frames(5);
-  EXPECT_EQ(wb_PlayerTradeItemForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_PlayerTradeItemForm), nullptr);
   EXPECT_EQ(logs.Text(), "");
 }
 
@@ -194,18 +196,18 @@ TEST_F(LittleGhostTradeRoad, APetTradeWithALoneWalker) {
   RunCommand(2018);
   Frames(2);
   EXPECT_EQ(wb_Cursor->Kind, 0);
-  EXPECT_EQ(wb_PetTradeForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TPetsState::wb_PetTradeForm), nullptr);
   // The player's pet-trade switch, as the settings window sets it.
   wb_GameSet->FOptions[kOptionPetTrade] = 1;
   RunCommand(2018);
   const size_t from = server->Seen().size();
-  for (int tries = 0; tries < 5 && !(wb_PetTradeForm && wb_PetTradeForm->Visible); ++tries) {
+  for (int tries = 0; tries < 5 && !(SessionSlot(&TPetsState::wb_PetTradeForm) && SessionSlot(&TPetsState::wb_PetTradeForm)->Visible); ++tries) {
     Click(trader->FX - wb_MapView->FViewX, trader->FY - wb_MapView->FViewY - 30);
-    Until([&] { return wb_PetTradeForm != nullptr && wb_PetTradeForm->Visible; }, 20);
+    Until([&] { return SessionSlot(&TPetsState::wb_PetTradeForm) != nullptr && SessionSlot(&TPetsState::wb_PetTradeForm)->Visible; }, 20);
   }
-  ASSERT_TRUE(wb_PetTradeForm != nullptr && wb_PetTradeForm->Visible);
+  ASSERT_TRUE(SessionSlot(&TPetsState::wb_PetTradeForm) != nullptr && SessionSlot(&TPetsState::wb_PetTradeForm)->Visible);
   EXPECT_EQ(SeenFrom(from, std::string("\x97\x15\x23\x4E\x00\x00", 6)), 1) << "the pedlar's id, 20003";
-  Tcs_PetTradeForm& form = *wb_PetTradeForm;
+  Tcs_PetTradeForm& form = *SessionSlot(&TPetsState::wb_PetTradeForm);
   EXPECT_EQ(form.FSide, 1) << "the owner's side";
   ASSERT_TRUE(Until([&] { return form.FPartnerConfirmed == 1; }, 30));
   EXPECT_EQ(form.FMoney, 800u);

@@ -93,6 +93,8 @@
 #include "items/Ozm_Form.h"
 #include "world/Ozm_ChildMan.h"
 #include "world/Ozm_ChildManager.h"
+#include "features/crafting/CraftingState.h"
+#include "features/children/ChildrenState.h"
 
 namespace {
 
@@ -1069,19 +1071,19 @@ TEST_F(LoginWindows, TheOwnChildsMenuAndTheNurserysVisitWindow) {
   Frames(40);
   EXPECT_EQ(wb_ChildManager->CountItems(), 15);  // the server's bag for it
   ASSERT_TRUE(ClickOwnChild()) << "the child's figure claims the hover";
-  ASSERT_NE(wb_KidsMenu, nullptr);
+  ASSERT_NE(SessionSlot(&TChildrenState::wb_KidsMenu), nullptr);
   EXPECT_NE(Shot("kidsmenu", kScreenRect), 0u);
-  const TPoint menu = wb_KidsMenu->ScreenOrigin();
+  const TPoint menu = SessionSlot(&TChildrenState::wb_KidsMenu)->ScreenOrigin();
   Click(menu.X + 90, menu.Y + 100);  // button 1
-  ASSERT_EQ(wb_KidsMenu, nullptr);
-  ASSERT_NE(wb_ChildMenu, nullptr);
-  EXPECT_EQ(wb_ChildMenu->Kind, 1);
-  EXPECT_EQ(wb_ChildMenu->LoadText, "15/200");
+  ASSERT_EQ(SessionSlot(&TChildrenState::wb_KidsMenu), nullptr);
+  ASSERT_NE(SessionSlot(&TChildrenState::wb_ChildMenu), nullptr);
+  EXPECT_EQ(SessionSlot(&TChildrenState::wb_ChildMenu)->Kind, 1);
+  EXPECT_EQ(SessionSlot(&TChildrenState::wb_ChildMenu)->LoadText, "15/200");
   Frames(2);
   EXPECT_NE(Shot("childstatus", kScreenRect), 0u);
-  ClickOn(wb_ChildMenu->CloseButton);
+  ClickOn(SessionSlot(&TChildrenState::wb_ChildMenu)->CloseButton);
   Frames(2);
-  ASSERT_EQ(wb_ChildMenu, nullptr);
+  ASSERT_EQ(SessionSlot(&TChildrenState::wb_ChildMenu), nullptr);
 
   // The midwife's list, its nursery row, the visit row.
   Twb_NPC* midwife = nullptr;
@@ -1093,9 +1095,9 @@ TEST_F(LoginWindows, TheOwnChildsMenuAndTheNurserysVisitWindow) {
   ASSERT_NO_FATAL_FAILURE(PickRow(2));
   ASSERT_TRUE(Until([&] { return wb_OzmForm->Visible; }));
   ASSERT_NO_FATAL_FAILURE(PickRow(1));
-  ASSERT_TRUE(Until([&] { return wb_ViewChild != nullptr; }));
-  ASSERT_TRUE(Until([&] { return wb_ViewChild->FatherVisitText == "2008/3/7,09:05"; }));
-  EXPECT_EQ(wb_ViewChild->Children.size(), 2u);  // the fully loved elder son stays out
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TChildrenState::wb_ViewChild) != nullptr; }));
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TChildrenState::wb_ViewChild)->FatherVisitText == "2008/3/7,09:05"; }));
+  EXPECT_EQ(SessionSlot(&TChildrenState::wb_ViewChild)->Children.size(), 2u);  // the fully loved elder son stays out
   Frames(20);
   EXPECT_NE(Shot("visit", kScreenRect), 0u);
 }
@@ -1111,21 +1113,21 @@ TEST_F(LoginWindows, ASellingTripSetsTheOwnChildTravellingAlongItsLine) {
   }));
   Frames(40);
   ASSERT_TRUE(ClickOwnChild());
-  ASSERT_NE(wb_KidsMenu, nullptr);
-  const TPoint menu = wb_KidsMenu->ScreenOrigin();
+  ASSERT_NE(SessionSlot(&TChildrenState::wb_KidsMenu), nullptr);
+  const TPoint menu = SessionSlot(&TChildrenState::wb_KidsMenu)->ScreenOrigin();
   Click(menu.X + 90, menu.Y + 80 + 2 * 50 + 20);  // button 3, selling
-  ASSERT_NE(wb_ChildMenu, nullptr);
-  ASSERT_EQ(wb_ChildMenu->Kind, 4);
+  ASSERT_NE(SessionSlot(&TChildrenState::wb_ChildMenu), nullptr);
+  ASSERT_EQ(SessionSlot(&TChildrenState::wb_ChildMenu)->Kind, 4);
   // A piece of the pine wood goes on the list.
   const TChildStorageSlot* wood = nullptr;
   for (const auto& section : wb_ChildManager->FStorage)
     for (const TChildStorageSlot& e : section)
       if (e.ItemNo == 44151 && !wood) wood = &e;
   ASSERT_NE(wood, nullptr);
-  wb_ChildMenu->OnSellPick(wood->ItemNo, wood->Value, wood->Tag);
+  SessionSlot(&TChildrenState::wb_ChildMenu)->OnSellPick(wood->ItemNo, wood->Value, wood->Tag);
   Frames(2);
-  ClickOn(wb_ChildMenu->OKButton);
-  ASSERT_EQ(wb_ChildMenu, nullptr);
+  ClickOn(SessionSlot(&TChildrenState::wb_ChildMenu)->OKButton);
+  ASSERT_EQ(SessionSlot(&TChildrenState::wb_ChildMenu), nullptr);
   const auto sent = [&](uint8_t sub) -> std::string {
     for (const TSeenRequest& r : server->Seen())
       if (r.Name == "SendChildMsg" && r.Message.size() >= 2 && static_cast<uint8_t>(r.Message[1]) == sub)
@@ -1408,7 +1410,7 @@ TEST_F(LoginWindows, TheHammerAtTheFurnaceOpensTheCraftWindows) {
   EXPECT_EQ(tooFar(), 1);
   EXPECT_EQ(hammerState(), 0);
   EXPECT_EQ(wb_Cursor->Kind, 0);
-  EXPECT_EQ(wb_ComChooseForm1, nullptr);
+  EXPECT_EQ(SessionSlot(&TCraftingState::wb_ComChooseForm1), nullptr);
 
   // Beside it: away from the furnace the cursor shows no fit, over it the fit, and
   // the click opens the class window with the weapons.
@@ -1422,8 +1424,8 @@ TEST_F(LoginWindows, TheHammerAtTheFurnaceOpensTheCraftWindows) {
   ASSERT_GE(at.X, 0);
   EXPECT_NE(Shot("craft-furnace", kScreenRect), 0u);
   Click(at.X, at.Y);
-  ASSERT_TRUE(Until([&] { return wb_ComChooseForm1 && wb_ComChooseForm1->Visible; }));
-  TFep_ComChooseForm1& classes = *wb_ComChooseForm1;
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TCraftingState::wb_ComChooseForm1) && SessionSlot(&TCraftingState::wb_ComChooseForm1)->Visible; }));
+  TFep_ComChooseForm1& classes = *SessionSlot(&TCraftingState::wb_ComChooseForm1);
   EXPECT_EQ(classes.FRows, (std::vector<std::string>{"刀", "剑", "杖", "枪", "鞭", "搏击武器"}));
   EXPECT_EQ(classes.FClassName, "刀");
   EXPECT_EQ(classes.FClass, 11);
@@ -1431,9 +1433,9 @@ TEST_F(LoginWindows, TheHammerAtTheFurnaceOpensTheCraftWindows) {
   EXPECT_EQ(tooFar(), 1);
   EXPECT_NE(Shot("craft-classes", kScreenRect), 0u);
   ClickOn(classes.FOkButton);
-  ASSERT_TRUE(Until([&] { return wb_ComChooseForm2 && wb_ComChooseForm2->Visible; }));
-  EXPECT_EQ(wb_ComChooseForm2->FOpeningCode, 11);
-  EXPECT_EQ(wb_ComChooseForm1, nullptr);
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TCraftingState::wb_ComChooseForm2) && SessionSlot(&TCraftingState::wb_ComChooseForm2)->Visible; }));
+  EXPECT_EQ(SessionSlot(&TCraftingState::wb_ComChooseForm2)->FOpeningCode, 11);
+  EXPECT_EQ(SessionSlot(&TCraftingState::wb_ComChooseForm1), nullptr);
   Frames(2);
   EXPECT_NE(Shot("craft-recipes", kScreenRect), 0u);
 }
@@ -1455,10 +1457,10 @@ TEST_F(LoginWindows, TheChildSentToMineTheOreHeapFromItsMenu) {
   child.PlaceAt(childX, childY, 0);
   Frames(5);
   ASSERT_TRUE(ClickOwnChild());
-  ASSERT_NE(wb_KidsMenu, nullptr);
-  const TPoint menu = wb_KidsMenu->ScreenOrigin();
+  ASSERT_NE(SessionSlot(&TChildrenState::wb_KidsMenu), nullptr);
+  const TPoint menu = SessionSlot(&TChildrenState::wb_KidsMenu)->ScreenOrigin();
   Click(menu.X + 90, menu.Y + 80 + 3 * 50 + 20);  // button 4, the skills to practise
-  ASSERT_EQ(wb_KidsMenu, nullptr);
+  ASSERT_EQ(SessionSlot(&TChildrenState::wb_KidsMenu), nullptr);
   ASSERT_TRUE(Until([&] { return wb_OzmForm && wb_OzmForm->Visible; }));
   EXPECT_EQ(wb_OzmForm->FTitle, "选择技能");
   ASSERT_NO_FATAL_FAILURE(PickRow(2));  // mining
@@ -1529,8 +1531,8 @@ TEST_F(LoginWindows, TheChildSentToFarmAFreePlotUntilItIsStopped) {
   const std::vector<uint16_t> bare = host.FrontBuffer();
 
   ASSERT_TRUE(ClickOwnChild());
-  ASSERT_NE(wb_KidsMenu, nullptr);
-  const TPoint menu = wb_KidsMenu->ScreenOrigin();
+  ASSERT_NE(SessionSlot(&TChildrenState::wb_KidsMenu), nullptr);
+  const TPoint menu = SessionSlot(&TChildrenState::wb_KidsMenu)->ScreenOrigin();
   Click(menu.X + 90, menu.Y + 80 + 3 * 50 + 20);  // button 4, the skills to practise
   ASSERT_TRUE(Until([&] { return wb_OzmForm && wb_OzmForm->Visible; }));
   EXPECT_EQ(wb_OzmForm->FTitle, "选择技能");
@@ -1587,8 +1589,8 @@ TEST_F(LoginWindows, TheChildSentToFarmAFreePlotUntilItIsStopped) {
 
   // Stopped from the same list, it comes back and the plot lies empty.
   ASSERT_TRUE(ClickOwnChild());
-  ASSERT_NE(wb_KidsMenu, nullptr);
-  const TPoint again = wb_KidsMenu->ScreenOrigin();
+  ASSERT_NE(SessionSlot(&TChildrenState::wb_KidsMenu), nullptr);
+  const TPoint again = SessionSlot(&TChildrenState::wb_KidsMenu)->ScreenOrigin();
   Click(again.X + 90, again.Y + 80 + 3 * 50 + 20);
   ASSERT_TRUE(Until([&] { return wb_OzmForm && wb_OzmForm->Visible; }));
   ASSERT_NO_FATAL_FAILURE(PickRow(5));

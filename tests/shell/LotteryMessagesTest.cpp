@@ -18,6 +18,7 @@
 #include "ui/kits/TB_Image.h"
 #include "ui/kits/TB_ListBox.h"
 #include "world/Role.h"
+#include "features/minigames/MinigamesState.h"
 
 namespace {
 
@@ -59,11 +60,11 @@ TEST_F(LotteryMessages, TheWordTradeEndsWithItsResult) {
   for (const TCase& c : cases) {
     SCOPED_TRACE(int(c.Result));
     Lottery(16, U32(20001) + U8(1));
-    ASSERT_NE(wb_ChangeWordForm, nullptr);
-    EXPECT_EQ(wb_ChangeWordForm->FSides[1].Name->Caption, "店小二");
+    ASSERT_NE(SessionSlot(&TMinigamesState::wb_ChangeWordForm), nullptr);
+    EXPECT_EQ(SessionSlot(&TMinigamesState::wb_ChangeWordForm)->FSides[1].Name->Caption, "店小二");
     EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\xA2\x01", 2)});
     Lottery(19, U8(c.Result));
-    EXPECT_EQ(wb_ChangeWordForm, nullptr);
+    EXPECT_EQ(SessionSlot(&TMinigamesState::wb_ChangeWordForm), nullptr);
     EXPECT_EQ(TakeNotices(), c.Notices);
   }
   EXPECT_EQ(Twb_Role::FCardExchange, 1);
@@ -73,11 +74,11 @@ TEST_F(LotteryMessages, TheTradeCarriesThePartnersOfferAndConfirmations) {
   Lottery(18);  // no trade open: nothing
   Lottery(20, U32(20001));
   EXPECT_TRUE(TakeNotices().empty());
-  EXPECT_EQ(wb_ChangeWordForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TMinigamesState::wb_ChangeWordForm), nullptr);
   // The partner's offer opens the window; unknown words and a short tail are skipped.
   Lottery(17, U8(3) + U16(40) + U8(17) + U16(2) + U8(0) + U16(4) + U8(23) + U16(4) + U8(5));
-  ASSERT_NE(wb_ChangeWordForm, nullptr);
-  TB_ChangeWordForm& w = *wb_ChangeWordForm;
+  ASSERT_NE(SessionSlot(&TMinigamesState::wb_ChangeWordForm), nullptr);
+  TB_ChangeWordForm& w = *SessionSlot(&TMinigamesState::wb_ChangeWordForm);
   EXPECT_TRUE(w.Visible);
   const auto row = [&](int i) { return w.FSides[1].List->GetItem(i).Text; };
   EXPECT_EQ(row(2), lottery_words::WordText(3) + "x 40");
@@ -108,26 +109,26 @@ TEST_F(LotteryMessages, AnExchangeRequestAsksAndTheAnswerSendsIt) {
   EXPECT_EQ(Sent(), (std::vector<std::string>{std::string("\xA2\x05\x21\x4E\x00\x00\x01", 7), std::string("\xA2\x01", 2)}));
   // The counts of the trade mode open the window, headed by the asker's name.
   Lottery(11, U8(3) + U16(4));
-  ASSERT_NE(wb_ChangeWordForm, nullptr);
-  EXPECT_TRUE(wb_ChangeWordForm->Visible);
-  EXPECT_EQ(wb_ChangeWordForm->FSides[1].Name->Caption, "店小二");
-  EXPECT_EQ(wb_ChangeWordForm->FOwned[2], 4);
+  ASSERT_NE(SessionSlot(&TMinigamesState::wb_ChangeWordForm), nullptr);
+  EXPECT_TRUE(SessionSlot(&TMinigamesState::wb_ChangeWordForm)->Visible);
+  EXPECT_EQ(SessionSlot(&TMinigamesState::wb_ChangeWordForm)->FSides[1].Name->Caption, "店小二");
+  EXPECT_EQ(SessionSlot(&TMinigamesState::wb_ChangeWordForm)->FOwned[2], 4);
   Lottery(16, U32(20001) + U8(2));
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"拒绝与你换彩球卡"});
 }
 
 TEST_F(LotteryMessages, TheCountsFillThePrizeWindowAndTheTopUpsAddBalls) {
   Lottery(11, U8(2) + U16(5) + U8(18) + U16(1));
-  ASSERT_NE(wb_ChangeGiftForm, nullptr);
-  TB_ChangeGiftForm& w = *wb_ChangeGiftForm;
+  ASSERT_NE(SessionSlot(&TMinigamesState::wb_ChangeGiftForm), nullptr);
+  TB_ChangeGiftForm& w = *SessionSlot(&TMinigamesState::wb_ChangeGiftForm);
   EXPECT_TRUE(w.Visible);
   EXPECT_EQ(w.FOwned[1], 5);
   Lottery(12, U8(1) + U8(17));
   EXPECT_EQ(w.FOwned[16], 1);
   Lottery(12, U8(1) + U8(19));
-  EXPECT_EQ(wb_ChooseWordForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TMinigamesState::wb_ChooseWordForm), nullptr);
   Lottery(12, U8(1) + U8(18));
-  ASSERT_NE(wb_ChooseWordForm, nullptr);
+  ASSERT_NE(SessionSlot(&TMinigamesState::wb_ChooseWordForm), nullptr);
   Lottery(12, U8(2));
   Lottery(14, U8(1));
   Lottery(14, U8(2));
@@ -135,8 +136,8 @@ TEST_F(LotteryMessages, TheCountsFillThePrizeWindowAndTheTopUpsAddBalls) {
   // In trade mode the counts go to the trade window and leave the prize window's.
   Twb_Role::FCardExchange = 1;
   Lottery(11, U8(2) + U16(9));
-  ASSERT_NE(wb_ChangeWordForm, nullptr);
-  EXPECT_EQ(wb_ChangeWordForm->FOwned[1], 9);
+  ASSERT_NE(SessionSlot(&TMinigamesState::wb_ChangeWordForm), nullptr);
+  EXPECT_EQ(SessionSlot(&TMinigamesState::wb_ChangeWordForm)->FOwned[1], 9);
   EXPECT_EQ(w.FOwned[1], 5);
 }
 
@@ -157,14 +158,14 @@ TEST_F(LotteryMessages, ADrawOfAnotherIssueIsAnnouncedAndLeavesTheWindowsOpen) {
   Lottery(37, U8(1) + U16(12));
   // A results reply for no window makes it, hidden, asking for the three drawn issues.
   Lottery(36, U16(0) + U16(0));
-  ASSERT_NE(wb_Num_Gift_Form, nullptr);
-  EXPECT_FALSE(wb_Num_Gift_Form->Visible);
+  ASSERT_NE(SessionSlot(&TMinigamesState::wb_Num_Gift_Form), nullptr);
+  EXPECT_FALSE(SessionSlot(&TMinigamesState::wb_Num_Gift_Form)->Visible);
   EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\xA2\x1A\x09\x00\x0B\x00", 6)});
   Lottery(37, Draw(11));
   EXPECT_EQ(TakeChat(), (std::vector<std::string>{"乐透讯息:第11期乐透彩开奖结果", "3,8,15,22,30,41,特别号:9"}));
   EXPECT_FALSE(wb_Lotteries.Purchase->Drawn);
   EXPECT_FALSE(wb_Lotteries.Purchase->Released);
-  EXPECT_NE(wb_Num_Gift_Form, nullptr);
+  EXPECT_NE(SessionSlot(&TMinigamesState::wb_Num_Gift_Form), nullptr);
   // The window's own issue is drawn: the results close and the purchase is let go;
   // the window a reply made held no effect of the scene to end.
   const int32_t effects = wb_SceneCtrl->FEffectCount;
@@ -172,8 +173,8 @@ TEST_F(LotteryMessages, ADrawOfAnotherIssueIsAnnouncedAndLeavesTheWindowsOpen) {
   EXPECT_EQ(TakeChat().size(), 2u);
   EXPECT_TRUE(wb_Lotteries.Purchase->Drawn);
   EXPECT_TRUE(wb_Lotteries.Purchase->Released);
-  EXPECT_EQ(wb_Num_Gift_Form, nullptr);
-  EXPECT_EQ(wb_LotteryAnim, nullptr);
+  EXPECT_EQ(SessionSlot(&TMinigamesState::wb_Num_Gift_Form), nullptr);
+  EXPECT_EQ(SessionSlot(&TMinigamesState::wb_LotteryAnim), nullptr);
   EXPECT_EQ(wb_SceneCtrl->FEffectCount, effects);
   Lottery(37, U8(2) + U16(13));
   EXPECT_EQ(TakeChat(), std::vector<std::string>{"乐透讯息:第13期乐透彩即将开奖"});
@@ -183,22 +184,22 @@ TEST_F(LotteryMessages, WithEffectsOnTheDrawPlaysAndAsksForTheIssue) {
   Effects(1);
   Lottery(37, Draw(12));
   EXPECT_TRUE(TakeChat().empty());
-  ASSERT_NE(wb_LotteryAnim, nullptr);
-  EXPECT_TRUE(wb_LotteryAnim->Visible);
-  EXPECT_EQ(wb_LotteryAnim->FIssue, 12);
-  EXPECT_EQ(wb_LotteryAnim->FNumbers[6], 9);
+  ASSERT_NE(SessionSlot(&TMinigamesState::wb_LotteryAnim), nullptr);
+  EXPECT_TRUE(SessionSlot(&TMinigamesState::wb_LotteryAnim)->Visible);
+  EXPECT_EQ(SessionSlot(&TMinigamesState::wb_LotteryAnim)->FIssue, 12);
+  EXPECT_EQ(SessionSlot(&TMinigamesState::wb_LotteryAnim)->FNumbers[6], 9);
   EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\xA2\x1B\x0C\x00", 4)});
   // With the show up, the player's picks go to the panel beside it, without winnings.
   Lottery(38, U16(12) + U8(1) + U16(1) + std::string{1, 8, 15, 23, 30, 49} + std::string(32, '\x01'));
-  ASSERT_NE(wb_DataForm, nullptr);
-  ASSERT_EQ(wb_DataForm->FList->Count, 3);
-  EXPECT_EQ(wb_DataForm->FList->GetItem(1).Text, "01,08,15,23,30,49");
-  EXPECT_EQ(wb_Num_Gift_Form, nullptr);
+  ASSERT_NE(SessionSlot(&TMinigamesState::wb_DataForm), nullptr);
+  ASSERT_EQ(SessionSlot(&TMinigamesState::wb_DataForm)->FList->Count, 3);
+  EXPECT_EQ(SessionSlot(&TMinigamesState::wb_DataForm)->FList->GetItem(1).Text, "01,08,15,23,30,49");
+  EXPECT_EQ(SessionSlot(&TMinigamesState::wb_Num_Gift_Form), nullptr);
   // A second draw starts a fresh show and panel.
-  TB_LotteryAnim* first = wb_LotteryAnim;
+  TB_LotteryAnim* first = SessionSlot(&TMinigamesState::wb_LotteryAnim);
   Lottery(37, Draw(13));
-  EXPECT_NE(wb_LotteryAnim, first);
-  EXPECT_EQ(wb_DataForm->FList->Count, 0);
+  EXPECT_NE(SessionSlot(&TMinigamesState::wb_LotteryAnim), first);
+  EXPECT_EQ(SessionSlot(&TMinigamesState::wb_DataForm)->FList->Count, 0);
 }
 
 TEST_F(LotteryMessages, ClaimsNameEachKnownKind) {
@@ -209,7 +210,7 @@ TEST_F(LotteryMessages, ClaimsNameEachKnownKind) {
   EXPECT_EQ(TakeNotices(),
             (std::vector<std::string>{"自选号码兑奖成功", "组合包牌兑奖成功", "第27期的奖已经兑过了"}));
   Lottery(41, U16(0) + "short");
-  EXPECT_EQ(wb_Num_Gift_Form, nullptr);
+  EXPECT_EQ(SessionSlot(&TMinigamesState::wb_Num_Gift_Form), nullptr);
   Lottery(42, U32(1) + U32(2) + U32(3) + U32(4));
   ASSERT_TRUE(wb_Lotteries.LottoValues.has_value());
   EXPECT_EQ((*wb_Lotteries.LottoValues)[3], 4u);

@@ -24,6 +24,7 @@
 #include "ui/kits/TB_Label.h"
 #include "ui/kits/TB_ListBox.h"
 #include "world/ManManager.h"
+#include "features/minigames/MinigamesState.h"
 
 namespace {
 
@@ -51,8 +52,8 @@ struct LotteryWordsRoad : TDemoServerClient {
 
 TEST_F(LotteryWordsRoad, APrizeAKingCardAndATradeWithTheWordTrader) {
   ASSERT_TRUE(ChooseReply("彩球掌柜", 0));
-  ASSERT_TRUE(Until([] { return wb_ChangeGiftForm && wb_ChangeGiftForm->Visible; }));
-  TB_ChangeGiftForm& gift = *wb_ChangeGiftForm;
+  ASSERT_TRUE(Until([] { return SessionSlot(&TMinigamesState::wb_ChangeGiftForm) && SessionSlot(&TMinigamesState::wb_ChangeGiftForm)->Visible; }));
+  TB_ChangeGiftForm& gift = *SessionSlot(&TMinigamesState::wb_ChangeGiftForm);
   EXPECT_EQ(gift.FOwnedLabels[2]->Caption, "5");
   // Four balls of the third word buy 《乾坤诀x5》.
   for (int i = 0; i < 4; ++i) ClickOn(gift.FPlusButtons[2]);
@@ -71,19 +72,19 @@ TEST_F(LotteryWordsRoad, APrizeAKingCardAndATradeWithTheWordTrader) {
   ASSERT_TRUE(Until([] { return Noticed("储值成功，您得到一个「" + WordText(2) + "」"); }));
   EXPECT_EQ(gift.FOwnedLabels[0]->Caption, "4");
   ASSERT_TRUE(ChooseReply("彩球掌柜", 1));
-  ASSERT_TRUE(Until([] { return wb_ChooseWordForm && wb_ChooseWordForm->Visible; }));
-  Pick(*wb_ChooseWordForm->FWords, 4);
-  EXPECT_EQ(wb_ChooseWordForm->FWords->GetText(), WordText(5));
-  ClickOn(wb_ChooseWordForm->FOkButton);
-  ASSERT_TRUE(Until([] { return wb_ChooseWordForm == nullptr; }));
+  ASSERT_TRUE(Until([] { return SessionSlot(&TMinigamesState::wb_ChooseWordForm) && SessionSlot(&TMinigamesState::wb_ChooseWordForm)->Visible; }));
+  Pick(*SessionSlot(&TMinigamesState::wb_ChooseWordForm)->FWords, 4);
+  EXPECT_EQ(SessionSlot(&TMinigamesState::wb_ChooseWordForm)->FWords->GetText(), WordText(5));
+  ClickOn(SessionSlot(&TMinigamesState::wb_ChooseWordForm)->FOkButton);
+  ASSERT_TRUE(Until([] { return SessionSlot(&TMinigamesState::wb_ChooseWordForm) == nullptr; }));
   EXPECT_EQ(SentCount(std::string("\xA2\x03\x05", 3)), 1);
   // The window had no ball of word 18 to spend: it stays at none.
   EXPECT_EQ(gift.FOwnedLabels[17]->Caption, "0");
   // The word trader asks; accepting brings the trade window with his offer.
   ASSERT_TRUE(ChooseReply("彩球掌柜", 2));
   AnswerBox("彩球商想与你换彩球卡，是否同意？");
-  ASSERT_TRUE(Until([] { return wb_ChangeWordForm && wb_ChangeWordForm->Visible; }));
-  TB_ChangeWordForm& trade = *wb_ChangeWordForm;
+  ASSERT_TRUE(Until([] { return SessionSlot(&TMinigamesState::wb_ChangeWordForm) && SessionSlot(&TMinigamesState::wb_ChangeWordForm)->Visible; }));
+  TB_ChangeWordForm& trade = *SessionSlot(&TMinigamesState::wb_ChangeWordForm);
   ASSERT_TRUE(Until([&] { return trade.FSides[1].Money->Caption == "1200"; }));
   EXPECT_EQ(trade.FSides[1].Name->Caption, "彩球商");
   EXPECT_EQ(trade.FSides[1].List->GetItem(15).Text, "剑x 2");
@@ -104,7 +105,7 @@ TEST_F(LotteryWordsRoad, APrizeAKingCardAndATradeWithTheWordTrader) {
   ASSERT_TRUE(Until([&] { return trade.FSides[0].TradeButton->Enabled; }));
   ClickOn(trade.FSides[0].TradeButton);
   ASSERT_TRUE(Until([] { return Noticed("交易成功"); }));
-  EXPECT_EQ(wb_ChangeWordForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TMinigamesState::wb_ChangeWordForm), nullptr);
   EXPECT_TRUE(Noticed("对方已经再度确认了"));
   EXPECT_EQ(SentCount(std::string("\xA2\x07", 2)), 1);
   EXPECT_EQ(SentCount(std::string("\xA2\x08", 2)), 1);

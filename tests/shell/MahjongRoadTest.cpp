@@ -20,6 +20,7 @@
 #include "shell/DemoServerClient.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "features/minigames/MinigamesState.h"
 
 namespace {
 
@@ -61,8 +62,8 @@ TEST_F(MahjongRoad, TwoHandsFromTheSeatToTheClose) {
   CasinoChosenType() = 3;
   // The hall's page shows table 7 with one free seat: the player sits down there and
   // the table starts.
-  ASSERT_TRUE(Until([&] { return wb_Casino && wb_Casino->Table(7).State == 2; }, 500));
-  TOzm_Casino& hall = *wb_Casino;
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TMinigamesState::wb_Casino) && SessionSlot(&TMinigamesState::wb_Casino)->Table(7).State == 2; }, 500));
+  TOzm_Casino& hall = *SessionSlot(&TMinigamesState::wb_Casino);
   Click(hall.Left + 44 + 117 * 2 + 30, hall.Top + 189 + 30);  // the third table of the lower row
   ASSERT_TRUE(hall.FJoinPossible);
   Click(hall.Left + 54 + 10, hall.Top + 428 + 10);  // 加入

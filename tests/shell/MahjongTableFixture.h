@@ -17,6 +17,7 @@
 #include "platform/Clock.h"
 #include "scene/SceneCtrl.h"
 #include "support/ByteString.h"
+#include "features/minigames/MinigamesState.h"
 
 namespace mj_stage {
 
@@ -57,7 +58,7 @@ struct MahjongMessages : WorldStage {
     CasinoChosenType() = 3;
     Handle(184, OneByte(32) + OneByte(kMjTable) + OneByte(2) + OneByte(20) + OneByte(0) + list);
     // The player waits at the table (its join answered), which the server starts.
-    if (wb_Casino) wb_Casino->FGameTable = kMjTable;
+    if (SessionSlot(&TMinigamesState::wb_Casino)) SessionSlot(&TMinigamesState::wb_Casino)->FGameTable = kMjTable;
     Handle(184, OneByte(39) + OneByte(3) + OneByte(kMjTable));
     Sent();
     if (wb_NoteForm) wb_NoteForm->FMessages.clear();

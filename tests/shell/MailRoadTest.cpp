@@ -35,6 +35,7 @@
 #include "ui/MenuHandler.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
+#include "features/trade/TradeState.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ TEST_F(MailRoad, ALetterItsAnswerTheMailboxAndAReplyFromASavedLetter) {
   if (Bird().FAnimMode != 1) ClickOn(wb_ControlForm->FBirdModeSwitch);
   ASSERT_EQ(Bird().FAnimMode, 1);
   ClickBird();
-  TFep_EditMailForm* w = wb_EditMailForm;
+  TFep_EditMailForm* w = SessionSlot(&TTradeState::wb_EditMailForm);
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->Visible);
   EXPECT_EQ(Bird().FBirdState, 3);
@@ -93,7 +94,7 @@ TEST_F(MailRoad, ALetterItsAnswerTheMailboxAndAReplyFromASavedLetter) {
   size_t from = server->Seen().size();
   ClickOn(w->FSendButton);
   Frames(2);
-  EXPECT_EQ(wb_EditMailForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_EditMailForm), nullptr);
   EXPECT_EQ(Bird().FBirdState, 0);
   const std::vector<std::string> letters = SentSince(from, '\x37');
   ASSERT_EQ(letters.size(), 1u);
@@ -105,8 +106,8 @@ TEST_F(MailRoad, ALetterItsAnswerTheMailboxAndAReplyFromASavedLetter) {
   // His answer waits at the bird; the bird lists the mailbox.
   ASSERT_TRUE(Until([] { return Bird().FMailWaiting == 1; }));
   ClickBird();
-  ASSERT_TRUE(Until([] { return wb_ListMailForm != nullptr; }));
-  TFep_ListMailForm* list = wb_ListMailForm;
+  ASSERT_TRUE(Until([] { return SessionSlot(&TTradeState::wb_ListMailForm) != nullptr; }));
+  TFep_ListMailForm* list = SessionSlot(&TTradeState::wb_ListMailForm);
   EXPECT_EQ(Bird().FBirdState, 1);
   ASSERT_EQ(list->FList->Items.size(), 1u);
   EXPECT_EQ(list->FList->Items[0], " 未读 Re:Hi" + std::string(17, ' ') + "   " + kShopkeeper);
@@ -117,8 +118,8 @@ TEST_F(MailRoad, ALetterItsAnswerTheMailboxAndAReplyFromASavedLetter) {
   from = server->Seen().size();
   Click(o.X + 60, o.Y + 10 + list->FList->RowHeight / 2);
   EXPECT_EQ(SentSince(from, '\x3A'), std::vector<std::string>{std::string("\x3A\x00", 2)});
-  ASSERT_TRUE(Until([] { return wb_ReadMailForm != nullptr; }));
-  TFep_ReadMailForm* read = wb_ReadMailForm;
+  ASSERT_TRUE(Until([] { return SessionSlot(&TTradeState::wb_ReadMailForm) != nullptr; }));
+  TFep_ReadMailForm* read = SessionSlot(&TTradeState::wb_ReadMailForm);
   EXPECT_EQ(read->FSenderLine->Caption, kShopkeeper);
   EXPECT_EQ(Bird().FBirdState, 2);
   EXPECT_FALSE(read->FMemo->Lines.empty());
@@ -126,13 +127,13 @@ TEST_F(MailRoad, ALetterItsAnswerTheMailboxAndAReplyFromASavedLetter) {
   // The reply: the letter addressed back, its text taken from the first saved letter.
   ClickOn(read->FReplyButton);
   Frames(2);
-  EXPECT_EQ(wb_ReadMailForm, nullptr);
-  w = wb_EditMailForm;
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_ReadMailForm), nullptr);
+  w = SessionSlot(&TTradeState::wb_EditMailForm);
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->FRecipient->Text, kShopkeeper);
   EXPECT_EQ(w->FTitle->Text, "Re:Re:Hi" + std::string(22, ' '));
   ClickOn(w->FSavedButton);
-  Twix_MailListForm* saved = wb_MailListForm;
+  Twix_MailListForm* saved = SessionSlot(&TTradeState::wb_MailListForm);
   ASSERT_NE(saved, nullptr);
   EXPECT_EQ(w->FSavedTitles.size(), before + 1);
   const TRect first = saved->RowRect(0);
@@ -140,7 +141,7 @@ TEST_F(MailRoad, ALetterItsAnswerTheMailboxAndAReplyFromASavedLetter) {
   EXPECT_EQ(mail::BodyFromLines(w->FMemo->Lines), "下次再来买包子。");
   ClickOn(saved->FCloseButton);
   Frames(2);
-  EXPECT_EQ(wb_MailListForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_MailListForm), nullptr);
   from = server->Seen().size();
   ClickOn(w->FSendButton);
   Frames(2);
@@ -149,7 +150,7 @@ TEST_F(MailRoad, ALetterItsAnswerTheMailboxAndAReplyFromASavedLetter) {
   EXPECT_NE(reply[0].find("Re:Re:Hi" + std::string(22, ' ') + "下次再来买包子。 "), std::string::npos);
 
   // The mailbox list is still open: the mark box of the row and delete empty it.
-  ASSERT_EQ(wb_ListMailForm, list);
+  ASSERT_EQ(SessionSlot(&TTradeState::wb_ListMailForm), list);
   Click(o.X + 10, o.Y + 10 + list->FList->RowHeight / 2);
   EXPECT_EQ(list->FList->MarkOf(0), "1");
   from = server->Seen().size();
@@ -158,7 +159,7 @@ TEST_F(MailRoad, ALetterItsAnswerTheMailboxAndAReplyFromASavedLetter) {
   EXPECT_TRUE(list->FList->Items.empty());
   ClickOn(list->FCloseButton);
   Frames(2);
-  EXPECT_EQ(wb_ListMailForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_ListMailForm), nullptr);
   EXPECT_EQ(Bird().FBirdState, 0);
   EXPECT_EQ(logs.Text(), "");
 }

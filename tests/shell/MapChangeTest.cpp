@@ -19,6 +19,7 @@
 #include "world/Player.h"
 #include "world/Wix_HighLevelSkill.h"
 #include "WorldStageFixture.h"
+#include "features/martial/MartialState.h"
 
 namespace {
 
@@ -254,18 +255,18 @@ TEST_F(MapChange, Map66ClosesTheWindowsOfTheOldMap) {
     SCOPED_TRACE(c.Map);
     Tcs_MercenaryForm& mercenaries = Tcs_MercenaryForm::Ensure();
     mercenaries.SetVisible(true);
-    wb_DrillWugon = new TOzm_DrillWugon();
-    wb_MenuHandler->AddForm(wb_DrillWugon);
+    SessionState<TMartialState>()->wb_DrillWugon = new TOzm_DrillWugon();
+    wb_MenuHandler->AddForm(SessionSlot(&TMartialState::wb_DrillWugon));
     ASSERT_NE(wb_HighLevelSkill, nullptr);
     wb_HighLevelSkill->FRunning = 1;
     Own()->FWorkState = 2;
     Ctrl().DispatchServerMessage(8, MapEnter(c.Map, 300, 300, 4));
     wb_MenuHandler->ProcessQueues();
-    EXPECT_EQ(wb_DrillWugon == nullptr, c.Closed);
+    EXPECT_EQ(SessionSlot(&TMartialState::wb_DrillWugon) == nullptr, c.Closed);
     EXPECT_EQ(!mercenaries.Visible, c.Closed);
     EXPECT_EQ(wb_HighLevelSkill->FRunning == 0, c.Closed);
     wb_HighLevelSkill->FRunning = 0;
-    if (wb_DrillWugon) wb_DrillWugon->Close();
+    if (SessionSlot(&TMartialState::wb_DrillWugon)) SessionSlot(&TMartialState::wb_DrillWugon)->Close();
     wb_MenuHandler->ProcessQueues();
   }
 }

@@ -9,6 +9,7 @@
 #include "features/martial/StudyWugon.h"
 #include "features/martial/qor_DrillWugon.h"
 #include "world/Role.h"
+#include "features/martial/MartialState.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ TEST_F(MartialWindowMessages, StudyResultsGoToTheOpenWindow) {
   EXPECT_EQ(wb_Role1->FLearnPoints, 89);
   EXPECT_TRUE(w->FAnswerReceived);
   w->Close();
-  EXPECT_EQ(wb_StudyWugon, nullptr);
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_StudyWugon), nullptr);
 }
 
 TEST_F(MartialWindowMessages, TheCapTableFillsTheAllotmentWindow) {

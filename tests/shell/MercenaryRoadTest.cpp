@@ -25,6 +25,7 @@
 #include "world/ManManager.h"
 #include "world/NPC.h"
 #include "world/NPCManager.h"
+#include "features/pets/PetsState.h"
 
 namespace {
 
@@ -80,8 +81,8 @@ struct MercenaryRoad : TDemoServerClient {
 
 TEST_F(MercenaryRoad, TheAgentHiresUnderATypedNameAndHandsOutAKeptOne) {
   AskAgent(0);
-  ASSERT_TRUE(Until([] { return wb_MercenaryForm && wb_MercenaryForm->Visible; }));
-  Tcs_MercenaryForm& w = *wb_MercenaryForm;
+  ASSERT_TRUE(Until([] { return SessionSlot(&TPetsState::wb_MercenaryForm) && SessionSlot(&TPetsState::wb_MercenaryForm)->Visible; }));
+  Tcs_MercenaryForm& w = *SessionSlot(&TPetsState::wb_MercenaryForm);
   EXPECT_EQ(w.FMode, Tcs_MercenaryForm::kHire);
   EXPECT_FALSE(w.FPrevious->Enabled);
   Press(w.FNext);
@@ -119,9 +120,9 @@ TEST_F(MercenaryRoad, TheAgentHiresUnderATypedNameAndHandsOutAKeptOne) {
 
 TEST_F(MercenaryRoad, TheWardensListScrollsAndBuysAnInmateFree) {
   ClickNpc("牢头");
-  ASSERT_TRUE(Until([] { return wb_PrisonListForm && wb_PrisonListForm->Visible; }));
+  ASSERT_TRUE(Until([] { return SessionSlot(&TPetsState::wb_PrisonListForm) && SessionSlot(&TPetsState::wb_PrisonListForm)->Visible; }));
   EXPECT_EQ(Last("SendRescue"), std::string("\x8B\x01\x8E\x09", 4)) << "the jail of sect 10";
-  Tcs_PureListForm& list = *wb_PrisonListForm;
+  Tcs_PureListForm& list = *SessionSlot(&TPetsState::wb_PrisonListForm);
   ASSERT_EQ(list.FItemCount, 11);
   EXPECT_EQ(list.FRowCount, 10);
   EXPECT_EQ(list.FReleaseTexts[0], " 3月 1日丑时0刻");

@@ -18,6 +18,7 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
+#include "features/weddings/WeddingsState.h"
 
 namespace {
 
@@ -74,9 +75,9 @@ TEST_F(MoonOldManRoad, TheProposalPicksTheSmithAndTheBookingOpensTheGrid) {
 
   // The second reply: the booking goes to the server, whose grid comes back.
   ASSERT_TRUE(ChooseReply("月老", 1));
-  ASSERT_TRUE(Until([] { return wb_BookWedding != nullptr; }, 300)) << "the booking grid";
+  ASSERT_TRUE(Until([] { return SessionSlot(&TWeddingsState::wb_BookWedding) != nullptr; }, 300)) << "the booking grid";
   EXPECT_EQ(SentCount(std::string("\x8A\x01", 2)), 1);
-  EXPECT_EQ(wb_BookWedding->Cell(3, 3).Name, "铁匠");
+  EXPECT_EQ(SessionSlot(&TWeddingsState::wb_BookWedding)->Cell(3, 3).Name, "铁匠");
 }
 
 }  // namespace

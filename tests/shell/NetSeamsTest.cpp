@@ -31,6 +31,8 @@
 #include "world/PlayerManager.h"
 #include "world/Role.h"
 #include "StageFixture.h"
+#include "features/martial/MartialState.h"
+#include "features/gm/GMState.h"
 
 namespace {
 
@@ -64,7 +66,7 @@ struct NetSeams : StageFixture {
     savedMen = std::exchange(wb_ManManager, &men);
     savedSettings = std::exchange(wb_GameSet, &settings);
     savedPlayers = std::exchange(wb_PlayerManager, &players);
-    savedGMForm = std::exchange(wb_GMForm, &gmForm);
+    savedGMForm = std::exchange(SessionState<TGMState>()->wb_GMForm, &gmForm);
     savedScene = std::exchange(wb_SceneCtrl, &scene);
     savedBattleScene = std::exchange(wb_DZ, &battleScene);
     savedSender = std::exchange(wb_MsgSender, sender.get());
@@ -76,7 +78,7 @@ struct NetSeams : StageFixture {
     wb_ManManager = savedMen;
     wb_GameSet = savedSettings;
     wb_PlayerManager = savedPlayers;
-    wb_GMForm = savedGMForm;
+    SessionState<TGMState>()->wb_GMForm = savedGMForm;
     wb_SceneCtrl = savedScene;
     wb_DZ = savedBattleScene;
     wb_MsgSender = savedSender;
@@ -177,16 +179,16 @@ TEST_F(NetSeams, TheGameMasterValuesGoToTheWindowStack) {
 TEST_F(NetSeams, AWordedPracticeClosesThePracticeWindowThroughTheFrameQueues) {
   auto* window = new TOzm_DrillWugon();
   wb_MenuHandler->AddForm(window);
-  wb_DrillWugon = window;
+  SessionState<TMartialState>()->wb_DrillWugon = window;
   Ctrl().SendPractice(100, 5);  // no word: the window stays
-  EXPECT_EQ(wb_DrillWugon, window);
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_DrillWugon), window);
   ASSERT_EQ(Sent().size(), 1u);
   window->FPracticeWord = 5;
   Ctrl().SendPractice(100, 5);
   const std::vector<std::string> sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].substr(sent[0].size() - 2), std::string("\x05\x00", 2));
-  EXPECT_EQ(wb_DrillWugon, nullptr);
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_DrillWugon), nullptr);
   EXPECT_FALSE(wb_MenuHandler->OnStack(window));
   wb_MenuHandler->ProcessQueues();  // frees it (the sanitizers watch)
   EXPECT_FALSE(Ctrl().FLeaving);
@@ -195,9 +197,9 @@ TEST_F(NetSeams, AWordedPracticeClosesThePracticeWindowThroughTheFrameQueues) {
 TEST_F(NetSeams, AQuitAfterPracticeSessionEndsTheGame) {
   TOzm_DrillWugon window;
   window.FQuitAfterPractice = 1;
-  wb_DrillWugon = &window;
+  SessionState<TMartialState>()->wb_DrillWugon = &window;
   Ctrl().SendPractice(100, 5);
-  wb_DrillWugon = nullptr;
+  SessionState<TMartialState>()->wb_DrillWugon = nullptr;
   EXPECT_TRUE(Ctrl().FLeaving);
 }
 

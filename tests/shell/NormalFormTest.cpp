@@ -16,14 +16,15 @@
 #include "ui/TextInputForm.h"
 #include "ui/kits/Tol_Widgets.h"
 #include "world/Role.h"
+#include "features/mall/MallState.h"
 
 namespace {
 
 struct NormalForm : OthersFixture {
   void TearDown() override {
-    if (wb_TolNormalForm) {
-      wb_MenuHandler->RemoveForm(wb_TolNormalForm);
-      delete wb_TolNormalForm;
+    if (SessionSlot(&TMallState::wb_TolNormalForm)) {
+      wb_MenuHandler->RemoveForm(SessionSlot(&TMallState::wb_TolNormalForm));
+      delete SessionSlot(&TMallState::wb_TolNormalForm);
     }
     wb_InnerPill.Clear();
     OthersFixture::TearDown();
@@ -57,17 +58,17 @@ TEST_F(NormalForm, TheQuizQuestionShowsItsNumberDoubledNoteAndReward) {
                      {30, "名声:200 江湖历练:200"}, {31, ""},                      {0, ""}};
   for (const auto& c : cases) {
     Dispatch(189, U8(66) + U16(c.number) + U8(0) + "question");
-    ASSERT_NE(wb_TolNormalForm, nullptr);
-    EXPECT_EQ(wb_TolNormalForm->FMode, 1);
-    EXPECT_EQ(wb_TolNormalForm->FRewardText.Text, c.reward) << c.number;
-    EXPECT_EQ(wb_TolNormalForm->FRewardText.X, 470 - 8 * static_cast<int32_t>(c.reward.size()));
-    EXPECT_FALSE(wb_TolNormalForm->FDoubled);
+    ASSERT_NE(SessionSlot(&TMallState::wb_TolNormalForm), nullptr);
+    EXPECT_EQ(SessionSlot(&TMallState::wb_TolNormalForm)->FMode, 1);
+    EXPECT_EQ(SessionSlot(&TMallState::wb_TolNormalForm)->FRewardText.Text, c.reward) << c.number;
+    EXPECT_EQ(SessionSlot(&TMallState::wb_TolNormalForm)->FRewardText.X, 470 - 8 * static_cast<int32_t>(c.reward.size()));
+    EXPECT_FALSE(SessionSlot(&TMallState::wb_TolNormalForm)->FDoubled);
   }
   // Only a doubled byte of 1 doubles; the note follows the number's text.
   Dispatch(189, U8(66) + U16(7) + U8(2) + "q");
-  EXPECT_FALSE(wb_TolNormalForm->FDoubled);
+  EXPECT_FALSE(SessionSlot(&TMallState::wb_TolNormalForm)->FDoubled);
   Dispatch(189, U8(66) + U16(7) + U8(1) + "q");
-  TTol_NormalForm& quiz = *wb_TolNormalForm;
+  TTol_NormalForm& quiz = *SessionSlot(&TMallState::wb_TolNormalForm);
   EXPECT_TRUE(quiz.FDoubled);
   EXPECT_EQ(quiz.FBodyText.Text, "Q:q");
   EXPECT_EQ(quiz.FNumberText.Text, "第7题");
@@ -83,39 +84,39 @@ TEST_F(NormalForm, TheQuizQuestionShowsItsNumberDoubledNoteAndReward) {
 TEST_F(NormalForm, TheStatuesShowOneOfThreeItemLists) {
   for (const int32_t figure : {41379, 41380, 41381, 41382, 41390}) {
     OpenStatueItemPage(figure);
-    ASSERT_NE(wb_TolNormalForm, nullptr);
+    ASSERT_NE(SessionSlot(&TMallState::wb_TolNormalForm), nullptr);
     const int32_t list = (figure - 41379) % 3 + 1;
     const auto& items = TTol_NormalForm::ItemListOf(list);
-    for (size_t i = 0; i < 8; ++i) EXPECT_EQ(wb_TolNormalForm->FItemIcons[i]->Picture, items[i]) << figure;
-    EXPECT_EQ(wb_MenuHandler->ModalOwner, wb_TolNormalForm);
+    for (size_t i = 0; i < 8; ++i) EXPECT_EQ(SessionSlot(&TMallState::wb_TolNormalForm)->FItemIcons[i]->Picture, items[i]) << figure;
+    EXPECT_EQ(wb_MenuHandler->ModalOwner, SessionSlot(&TMallState::wb_TolNormalForm));
   }
   // Other list numbers change nothing.
-  const int32_t before = wb_TolNormalForm->FItemIcons[0]->Picture;
-  wb_TolNormalForm->ShowItemPage(4);
-  wb_TolNormalForm->ShowItemPage(0);
-  EXPECT_EQ(wb_TolNormalForm->FItemIcons[0]->Picture, before);
+  const int32_t before = SessionSlot(&TMallState::wb_TolNormalForm)->FItemIcons[0]->Picture;
+  SessionSlot(&TMallState::wb_TolNormalForm)->ShowItemPage(4);
+  SessionSlot(&TMallState::wb_TolNormalForm)->ShowItemPage(0);
+  EXPECT_EQ(SessionSlot(&TMallState::wb_TolNormalForm)->FItemIcons[0]->Picture, before);
 }
 
 TEST_F(NormalForm, ThePillOpensByTheCharmAndNotAcrossServers) {
   wb_Commute->FCrossServerMode = 1;
   OpenInnerPillWindow(false);
-  EXPECT_EQ(wb_TolNormalForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TMallState::wb_TolNormalForm), nullptr);
   EXPECT_TRUE(Sent().empty());
   wb_Commute->FCrossServerMode = 0;
   OpenInnerPillWindow(false);
-  ASSERT_NE(wb_TolNormalForm, nullptr);
-  EXPECT_EQ(wb_TolNormalForm->FMode, 3);
-  EXPECT_EQ(wb_TolNormalForm->FButtons.size(), 4u);
+  ASSERT_NE(SessionSlot(&TMallState::wb_TolNormalForm), nullptr);
+  EXPECT_EQ(SessionSlot(&TMallState::wb_TolNormalForm)->FMode, 3);
+  EXPECT_EQ(SessionSlot(&TMallState::wb_TolNormalForm)->FButtons.size(), 4u);
   EXPECT_EQ(Sent(), std::vector<std::string>{"\x31\xAF\x02"});
   OpenInnerPillWindow(true);
-  EXPECT_EQ(wb_TolNormalForm->FMode, 4);
-  EXPECT_EQ(wb_TolNormalForm->FButtons.size(), 6u);
+  EXPECT_EQ(SessionSlot(&TMallState::wb_TolNormalForm)->FMode, 4);
+  EXPECT_EQ(SessionSlot(&TMallState::wb_TolNormalForm)->FButtons.size(), 6u);
 }
 
 TEST_F(NormalForm, TheRecordFillsTheLinesOfEitherLayout) {
   OpenInnerPillWindow(false);
   SendRecord(Record(5, 1234, 77, 321, 0, 9));
-  TTol_NormalForm& form = *wb_TolNormalForm;
+  TTol_NormalForm& form = *SessionSlot(&TMallState::wb_TolNormalForm);
   std::vector<std::string> lines;
   for (const auto& l : form.FInfoLines) lines.push_back(l.Text);
   EXPECT_EQ(lines, (std::vector<std::string>{"内丹属性:火", "内丹等级:12级34%", "内丹效果:增加攻击威力77%", "内丹值:321"}));
@@ -129,7 +130,7 @@ TEST_F(NormalForm, TheRecordFillsTheLinesOfEitherLayout) {
 
   OpenInnerPillWindow(true);
   SendRecord(Record(1, 100, 11, 0, 0, 12));
-  TTol_NormalForm& wide = *wb_TolNormalForm;
+  TTol_NormalForm& wide = *SessionSlot(&TMallState::wb_TolNormalForm);
   ASSERT_EQ(wide.FInfoLines.size(), 6u);
   EXPECT_EQ(wide.FInfoLines[3].Text, "增加攻250");
   EXPECT_EQ(wide.FInfoLines[5].Text, "(+18%)");
@@ -148,7 +149,7 @@ TEST_F(NormalForm, TrainingAndStoringSendNoMoreThanFills) {
   OpenInnerPillWindow(false);
   Sent();
   SendRecord(Record(2, 950, 59, 4999990, 0, 0));
-  TTol_NormalForm& form = *wb_TolNormalForm;
+  TTol_NormalForm& form = *SessionSlot(&TMallState::wb_TolNormalForm);
   wb_Role1->FKnowledgePoints = 100;
   form.ButtonAction(1);
   EXPECT_EQ(wb_TextInputForm->Prompt, "请输入要修炼的学识点数");
@@ -199,22 +200,22 @@ TEST_F(NormalForm, GatherAndReleaseSendByTheFlagAndCloseEitherWay) {
     OpenInnerPillWindow(true);
     SendRecord(Record(1, 0, 0, 0, c.gathered, 0));
     Sent();
-    wb_TolNormalForm->ButtonAction(c.button);
-    EXPECT_EQ(wb_TolNormalForm, nullptr);
+    SessionSlot(&TMallState::wb_TolNormalForm)->ButtonAction(c.button);
+    EXPECT_EQ(SessionSlot(&TMallState::wb_TolNormalForm), nullptr);
     EXPECT_EQ(Sent(), c.sent);
     wb_MenuHandler->ProcessQueues();
   }
   // A bead while gathered, then without one in the bag; with one, OK sends it.
   OpenInnerPillWindow(true);
   SendRecord(Record(1, 0, 0, 0, 1, 0));
-  wb_TolNormalForm->ButtonAction(6);
+  SessionSlot(&TMallState::wb_TolNormalForm)->ButtonAction(6);
   EXPECT_EQ(Notices().back(), "卸劲状态下才可强化");
   SendRecord(Record(1, 0, 0, 0, 0, 0));
-  wb_TolNormalForm->ButtonAction(6);
+  SessionSlot(&TMallState::wb_TolNormalForm)->ButtonAction(6);
   EXPECT_EQ(Notices().back(), "无足够菩提珠");
   wb_Role1->AddBagItem(TTol_NormalForm::kBodhiBead, 0, 0, 1);
   Sent();
-  wb_TolNormalForm->ButtonAction(6);
+  SessionSlot(&TMallState::wb_TolNormalForm)->ButtonAction(6);
   ASSERT_TRUE(wb_OKCancelForm->Visible);
   EXPECT_EQ(wb_OKCancelForm->Prompt, "是否要用菩提珠精化");
   wb_OKCancelForm->OK();

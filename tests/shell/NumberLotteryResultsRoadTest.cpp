@@ -26,6 +26,7 @@
 #include "world/ManManager.h"
 #include "world/NPC.h"
 #include "world/NPCManager.h"
+#include "features/minigames/MinigamesState.h"
 
 namespace {
 
@@ -76,8 +77,8 @@ struct NumberLotteryResultsRoad : TDemoServerClient {
 
 TEST_F(NumberLotteryResultsRoad, AnIssueIsQueriedAtTheClerkAndAnotherIsDrawn) {
   TalkToTheClerk();
-  ASSERT_TRUE(Until([] { return wb_Num_Gift_Form && wb_Num_Gift_Form->Visible; }));
-  TB_Num_Gift_Form& w = *wb_Num_Gift_Form;
+  ASSERT_TRUE(Until([] { return SessionSlot(&TMinigamesState::wb_Num_Gift_Form) && SessionSlot(&TMinigamesState::wb_Num_Gift_Form)->Visible; }));
+  TB_Num_Gift_Form& w = *SessionSlot(&TMinigamesState::wb_Num_Gift_Form);
   EXPECT_EQ(wb_MenuHandler->ModalOwner, &w);
   // Issues 9 to 12 are listed; the draws of 9 to 11 came at the window's making.
   EXPECT_EQ(w.FIssues->GetItem(0), "9");
@@ -105,33 +106,33 @@ TEST_F(NumberLotteryResultsRoad, AnIssueIsQueriedAtTheClerkAndAnotherIsDrawn) {
   ASSERT_TRUE(Until([] { return !wb_ChooseForm; }));
   EXPECT_EQ(w.FClaimKind, 6);
   // The lotto exchange menu takes the first reward of each tier and sends the claim.
-  ASSERT_TRUE(Until([] { return wb_QorLotto2 && wb_QorLotto2->Visible; }));
-  TQor_Lotto2& menu = *wb_QorLotto2;
+  ASSERT_TRUE(Until([] { return SessionSlot(&TMinigamesState::wb_QorLotto2) && SessionSlot(&TMinigamesState::wb_QorLotto2)->Visible; }));
+  TQor_Lotto2& menu = *SessionSlot(&TMinigamesState::wb_QorLotto2);
   for (const TPrizeColumn& c : menu.FColumns) Click(menu.Left + c.RowX + 20, menu.Top + c.RowY + 8);
   const TPoint confirm = menu.FConfirmButton->ScreenOrigin();
   Click(confirm.X + 10, confirm.Y + 10);
-  ASSERT_TRUE(Until([] { return !wb_QorLotto2; }));
+  ASSERT_TRUE(Until([] { return !SessionSlot(&TMinigamesState::wb_QorLotto2); }));
   EXPECT_EQ(SentCount(std::string("\xA2\x1C\x0B\x00\x06\x01\x01\x01\x01", 9)), 1);
   // Closing ends the clerk's counter and lets the screen go.
   ClickOn(w.FCloseButton);
-  ASSERT_TRUE(Until([] { return !wb_Num_Gift_Form; }));
+  ASSERT_TRUE(Until([] { return !SessionSlot(&TMinigamesState::wb_Num_Gift_Form); }));
   EXPECT_EQ(wb_SceneCtrl->FEffectCount, 0);
   EXPECT_EQ(wb_MenuHandler->ModalOwner, nullptr);
 
   // Issue 5 is drawn: the show plays, the player's picks of it beside it.
-  ASSERT_TRUE(Until([] { return wb_LotteryAnim && wb_LotteryAnim->Visible; }, kDrawSeconds * 50));
-  EXPECT_EQ(wb_LotteryAnim->FIssue, 5);
-  ASSERT_NE(wb_DataForm, nullptr);
-  ASSERT_TRUE(Until([] { return Listed(*wb_DataForm->FList, "第1组有10个数字："); }));
-  EXPECT_FALSE(Listed(*wb_DataForm->FList, "您所购买的玩家选号中奖情形："));
-  EXPECT_EQ(wb_Num_Gift_Form, nullptr);
+  ASSERT_TRUE(Until([] { return SessionSlot(&TMinigamesState::wb_LotteryAnim) && SessionSlot(&TMinigamesState::wb_LotteryAnim)->Visible; }, kDrawSeconds * 50));
+  EXPECT_EQ(SessionSlot(&TMinigamesState::wb_LotteryAnim)->FIssue, 5);
+  ASSERT_NE(SessionSlot(&TMinigamesState::wb_DataForm), nullptr);
+  ASSERT_TRUE(Until([] { return Listed(*SessionSlot(&TMinigamesState::wb_DataForm)->FList, "第1组有10个数字："); }));
+  EXPECT_FALSE(Listed(*SessionSlot(&TMinigamesState::wb_DataForm)->FList, "您所购买的玩家选号中奖情形："));
+  EXPECT_EQ(SessionSlot(&TMinigamesState::wb_Num_Gift_Form), nullptr);
   Frames(100);
   EXPECT_FALSE(Chatted("乐透讯息:第5期乐透彩开奖结果"));
-  ClickOn(wb_LotteryAnim);
+  ClickOn(SessionSlot(&TMinigamesState::wb_LotteryAnim));
   EXPECT_TRUE(Chatted("乐透讯息:第5期乐透彩开奖结果"));
   EXPECT_TRUE(Chatted("6,14,22,30,38,46,特别号:5"));
-  EXPECT_EQ(wb_LotteryAnim, nullptr);
-  EXPECT_EQ(wb_DataForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TMinigamesState::wb_LotteryAnim), nullptr);
+  EXPECT_EQ(SessionSlot(&TMinigamesState::wb_DataForm), nullptr);
   EXPECT_EQ(logs.Text(), "");
 }
 

@@ -28,6 +28,7 @@
 #include "world/NPC.h"
 #include "world/NPCManager.h"
 #include "world/Role.h"
+#include "features/minigames/MinigamesState.h"
 
 namespace {
 
@@ -57,16 +58,16 @@ struct NumberLotteryRoad : TDemoServerClient {
   // A number cell clicked, and the number taken from the pop-up.
   void Choose(const TB_Image* Cell, uint8_t Number) {
     ClickOn(Cell);
-    ASSERT_TRUE(Until([] { return wb_SelectNumPop && wb_SelectNumPop->Visible; }));
-    ClickOn(wb_SelectNumPop->FCells[Number - 1u]);
-    ASSERT_TRUE(Until([] { return !wb_SelectNumPop->Visible; }));
+    ASSERT_TRUE(Until([] { return SessionSlot(&TMinigamesState::wb_SelectNumPop) && SessionSlot(&TMinigamesState::wb_SelectNumPop)->Visible; }));
+    ClickOn(SessionSlot(&TMinigamesState::wb_SelectNumPop)->FCells[Number - 1u]);
+    ASSERT_TRUE(Until([] { return !SessionSlot(&TMinigamesState::wb_SelectNumPop)->Visible; }));
   }
 };
 
 TEST_F(NumberLotteryRoad, AnOwnPickAndALinkedPackAreBoughtFromTheSellersWindow) {
   TalkToTheSeller();
-  ASSERT_TRUE(Until([] { return wb_SelectNumForm && wb_SelectNumForm->Visible; }));
-  TB_SelectNumForm& w = *wb_SelectNumForm;
+  ASSERT_TRUE(Until([] { return SessionSlot(&TMinigamesState::wb_SelectNumForm) && SessionSlot(&TMinigamesState::wb_SelectNumForm)->Visible; }));
+  TB_SelectNumForm& w = *SessionSlot(&TMinigamesState::wb_SelectNumForm);
   EXPECT_EQ(wb_MenuHandler->ModalOwner, &w);
   EXPECT_EQ(wb_Lotteries.Purchase->Issue, 12);
   EXPECT_GE(wb_Role1->FMoney, 2000u);
@@ -139,21 +140,21 @@ struct NumberLotteryNextIssueRoad : NumberLotteryRoad {
 
 TEST_F(NumberLotteryNextIssueRoad, TheSellerSellsTheNextIssueAfterTheDraw) {
   TalkToTheSeller();
-  ASSERT_TRUE(Until([] { return wb_SelectNumForm && wb_SelectNumForm->Visible; }));
+  ASSERT_TRUE(Until([] { return SessionSlot(&TMinigamesState::wb_SelectNumForm) && SessionSlot(&TMinigamesState::wb_SelectNumForm)->Visible; }));
   EXPECT_EQ(wb_Lotteries.Purchase->Issue, 12);
   // The draw of issue 12: the window goes, the show plays; a click on it ends it.
-  ASSERT_TRUE(Until([] { return !wb_SelectNumForm->Visible; }, 400));
-  if (Until([] { return wb_LotteryAnim && wb_LotteryAnim->Visible; }, 50)) {
-    ClickOn(wb_LotteryAnim);
-    ASSERT_TRUE(Until([] { return wb_LotteryAnim == nullptr; }, 50));
+  ASSERT_TRUE(Until([] { return !SessionSlot(&TMinigamesState::wb_SelectNumForm)->Visible; }, 400));
+  if (Until([] { return SessionSlot(&TMinigamesState::wb_LotteryAnim) && SessionSlot(&TMinigamesState::wb_LotteryAnim)->Visible; }, 50)) {
+    ClickOn(SessionSlot(&TMinigamesState::wb_LotteryAnim));
+    ASSERT_TRUE(Until([] { return SessionSlot(&TMinigamesState::wb_LotteryAnim) == nullptr; }, 50));
   }
   EXPECT_TRUE(Logged("issue 13 of the number lottery is on sale"));
   EXPECT_EQ(wb_Lotteries.Purchase->Issue, 13);
   EXPECT_FALSE(wb_Lotteries.Purchase->Drawn);
 
   TalkToTheSeller();
-  ASSERT_TRUE(Until([] { return wb_SelectNumForm && wb_SelectNumForm->Visible; }));
-  TB_SelectNumForm& w = *wb_SelectNumForm;
+  ASSERT_TRUE(Until([] { return SessionSlot(&TMinigamesState::wb_SelectNumForm) && SessionSlot(&TMinigamesState::wb_SelectNumForm)->Visible; }));
+  TB_SelectNumForm& w = *SessionSlot(&TMinigamesState::wb_SelectNumForm);
   const uint8_t own[6] = {1, 2, 3, 4, 5, 6};
   for (size_t i = 0; i < 6; ++i) Choose(w.FFirstRow[i], own[i]);
   ClickOn(w.FBuyButton);

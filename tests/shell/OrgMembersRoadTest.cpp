@@ -27,6 +27,7 @@
 #include "world/ManManager.h"
 #include "world/OrgManager.h"
 #include "world/Role.h"
+#include "features/orgs/OrgsState.h"
 
 namespace {
 
@@ -55,8 +56,8 @@ TEST_F(OrgMembersRoad, MembersOnLineTheExpelWindowAndTheWarNews) {
 
   // Ten members on line: two pages, the second with one row.
   RunCommand(5019);
-  ASSERT_TRUE(Until([&] { return wb_OrgManOnLine != nullptr && wb_OrgManOnLine->Visible; })) << "92";
-  Twb_OrgManOnLine& online = *wb_OrgManOnLine;
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TOrgsState::wb_OrgManOnLine) != nullptr && SessionSlot(&TOrgsState::wb_OrgManOnLine)->Visible; })) << "92";
+  Twb_OrgManOnLine& online = *SessionSlot(&TOrgsState::wb_OrgManOnLine);
   Frames(2);
   ASSERT_EQ(online.Names.size(), 10u);
   EXPECT_EQ(online.PageCount, 2);
@@ -67,26 +68,26 @@ TEST_F(OrgMembersRoad, MembersOnLineTheExpelWindowAndTheWarNews) {
   EXPECT_EQ(online.FirstRow, 0);
   // The first seated walker, second in the list, becomes the talk target.
   ClickIn(&online, 100, 105 + 20 + 4);
-  ASSERT_TRUE(Until([&] { return wb_OrgManOnLine == nullptr; }));
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TOrgsState::wb_OrgManOnLine) == nullptr; }));
   EXPECT_EQ(wb_ControlForm->FTalkTargetId, 20001);
 
   // The expel window: a name the player directory does not know goes by name.
   RunCommand(5014);
-  ASSERT_TRUE(Until([&] { return wb_ExpelGang != nullptr && wb_ExpelGang->Visible; }));
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TOrgsState::wb_ExpelGang) != nullptr && SessionSlot(&TOrgsState::wb_ExpelGang)->Visible; }));
   Frames(2);
-  ClickOn(wb_ExpelGang->FName);
+  ClickOn(SessionSlot(&TOrgsState::wb_ExpelGang)->FName);
   Type("ab");
   Key(VK_RETURN);
   ASSERT_TRUE(Until([&] { return Logged("the expel of a member by name (2 bytes)"); }));
-  EXPECT_TRUE(Until([&] { return wb_ExpelGang == nullptr; }));
+  EXPECT_TRUE(Until([&] { return SessionSlot(&TOrgsState::wb_ExpelGang) == nullptr; }));
   // Its link asks for the whole list, which comes as the list to pick from.
   RunCommand(5014);
-  ASSERT_TRUE(Until([&] { return wb_ExpelGang != nullptr && wb_ExpelGang->Visible; }));
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TOrgsState::wb_ExpelGang) != nullptr && SessionSlot(&TOrgsState::wb_ExpelGang)->Visible; }));
   Frames(2);
   Click(350 + 20, 350 + 6);
   ASSERT_TRUE(Until([&] { return Logged("the member list of organisation 40"); }));
-  EXPECT_TRUE(Until([&] { return wb_ExpelGang == nullptr && !wb_OrgManager->FExpelListAwaited; }));
-  EXPECT_EQ(wb_OrgMemberForm, nullptr) << "the expel list, not the member list";
+  EXPECT_TRUE(Until([&] { return SessionSlot(&TOrgsState::wb_ExpelGang) == nullptr && !wb_OrgManager->FExpelListAwaited; }));
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_OrgMemberForm), nullptr) << "the expel list, not the member list";
   ASSERT_TRUE(Until([&] { return wb_OzmForm->Visible && wb_OzmForm->FRows.size() == 5; }));
   Frames(3);
   // The third member (one without a seat), confirmed, goes by name; the list closes.
@@ -106,14 +107,14 @@ TEST_F(OrgMembersRoad, MembersOnLineTheExpelWindowAndTheWarNews) {
   ASSERT_TRUE(Until([&] { return wb_TextInputForm->Visible; }, 30));
   Type("abc");
   Key(VK_RETURN);
-  ASSERT_TRUE(Until([&] { return wb_OrgsNews != nullptr && wb_OrgsNews->Visible; })) << "173/10";
-  TOzm_OrgsNews& news = *wb_OrgsNews;
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TOrgsState::wb_OrgsNews) != nullptr && SessionSlot(&TOrgsState::wb_OrgsNews)->Visible; })) << "173/10";
+  TOzm_OrgsNews& news = *SessionSlot(&TOrgsState::wb_OrgsNews);
   ASSERT_GE(news.RowCount, 2);
   EXPECT_EQ(news.NameColumn[0], "飞鹰帮(宣战)");
   EXPECT_EQ(news.StateColumn[0].rfind("飞鹰帮向我方宣战，本组织向abc求援，战争结束时间：", 0), 0u);
   Frames(3);
   ClickIn(&news, 555 + 8, 27 + 8);
-  EXPECT_TRUE(Until([&] { return wb_OrgsNews == nullptr; }));
+  EXPECT_TRUE(Until([&] { return SessionSlot(&TOrgsState::wb_OrgsNews) == nullptr; }));
   EXPECT_EQ(logs.Text(), "") << "every picture of the windows is in the demo";
 }
 

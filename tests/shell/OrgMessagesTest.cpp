@@ -33,6 +33,8 @@
 #include "support/TempFolder.h"
 
 #include "OthersFixture.h"
+#include "features/trade/TradeState.h"
+#include "features/orgs/OrgsState.h"
 
 namespace {
 
@@ -418,11 +420,11 @@ TEST_F(OrgMessages, BidResultsNameTheZoneAndOtherZoneNumbersDropTheMessage) {
                                                  "组织竞标「白虎城」被取代，退回标价钱：1234", "您已经成功提出"}));
   // The bidding list: zone 9 drops it before the window; zone 4 opens it.
   Dispatch(180, OneByte(1) + U8(9) + U8(2) + "Or" + U32(5) + U32(0));
-  EXPECT_EQ(wb_OrgCompetePrice, nullptr);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_OrgCompetePrice), nullptr);
   Dispatch(180, OneByte(1) + U8(4) + U8(2) + "Or" + U32(5) + U32(0));
-  ASSERT_NE(wb_OrgCompetePrice, nullptr);
-  EXPECT_EQ(wb_OrgCompetePrice->FNames, std::vector<std::string>{"1．Or"});
-  EXPECT_EQ(wb_OrgCompetePrice->FPrices, std::vector<std::string>{"5"});
+  ASSERT_NE(SessionSlot(&TOrgsState::wb_OrgCompetePrice), nullptr);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_OrgCompetePrice)->FNames, std::vector<std::string>{"1．Or"});
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_OrgCompetePrice)->FPrices, std::vector<std::string>{"5"});
 }
 
 TEST_F(OrgMessages, TheCabinetListGivesOneLinePerPieceAndStopsAtACountOfZero) {
@@ -435,9 +437,9 @@ TEST_F(OrgMessages, TheCabinetListGivesOneLinePerPieceAndStopsAtACountOfZero) {
   EXPECT_EQ(GetBankHandle().FItemCount, 2);
   EXPECT_TRUE(Notices().empty());
   // The receive window shows the cabinet's records, one row each.
-  ASSERT_NE(wb_BankReciveObjForm, nullptr);
-  EXPECT_TRUE(wb_BankReciveObjForm->Visible);
-  EXPECT_EQ(wb_BankReciveObjForm->FList->LineCount(), 2);
+  ASSERT_NE(SessionSlot(&TTradeState::wb_BankReciveObjForm), nullptr);
+  EXPECT_TRUE(SessionSlot(&TTradeState::wb_BankReciveObjForm)->Visible);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_BankReciveObjForm)->FList->LineCount(), 2);
 
   // A count of 0 ends the lines; the cabinet list keeps every record.
   Dispatch(180, OneByte(10) + U8(0) + U8(0) + record(1001, 2) + record(1002, 0) + record(1003, 5));
@@ -449,8 +451,8 @@ TEST_F(OrgMessages, TheCabinetListGivesOneLinePerPieceAndStopsAtACountOfZero) {
   EXPECT_EQ(Notices(), (std::vector<std::string>{"你无权使用此柜", "您没有任何物品"}));
   EXPECT_TRUE(wb_BankState.Expanded.empty());
   wb_MenuHandler->ProcessQueues();
-  EXPECT_FALSE(wb_BankReciveObjForm->Visible) << "an empty cabinet puts its window away";
-  EXPECT_EQ(wb_BankReciveObjForm->FList->LineCount(), 0);
+  EXPECT_FALSE(SessionSlot(&TTradeState::wb_BankReciveObjForm)->Visible) << "an empty cabinet puts its window away";
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_BankReciveObjForm)->FList->LineCount(), 0);
 
   // A deposit done removes the pending item from the bag.
   wb_Role1->AddBagItem(1001, 7, 0, 2);

@@ -24,6 +24,7 @@
 #include "world/ManManager.h"
 #include "world/OrgManager.h"
 #include "world/Role.h"
+#include "features/orgs/OrgsState.h"
 
 namespace {
 
@@ -53,15 +54,15 @@ TEST_F(OrgWindowsRoad, AnInvitationTheRanksAndARuleRewrittenAndSaved) {
 
   // The invitation a second after the entry: its rules page by the arrows, the answer
   // goes back with the inviter's id.
-  ASSERT_TRUE(Until([&] { return wb_AskJoinOrgForm != nullptr; }, 200));
-  Twb_AskJoinOrgForm* invite = wb_AskJoinOrgForm;
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TOrgsState::wb_AskJoinOrgForm) != nullptr; }, 200));
+  Twb_AskJoinOrgForm* invite = SessionSlot(&TOrgsState::wb_AskJoinOrgForm);
   Frames(3);
   ClickIn(invite, 556 + 6, 320 + 6);  // the next rule
   EXPECT_EQ(invite->RuleIndex, 2);
   EXPECT_EQ(invite->RuleLine().substr(0, 2), "2.");
   ClickIn(invite, 229 + 29, 383 + 14);  // accept
   ASSERT_TRUE(Until([&] { return Logged("the invitation of 20001 accepted"); }));
-  EXPECT_EQ(wb_AskJoinOrgForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_AskJoinOrgForm), nullptr);
 
   // The command panel's organisation ranks command.
   ClickOn(wb_SysButtons[3]);
@@ -78,8 +79,8 @@ TEST_F(OrgWindowsRoad, AnInvitationTheRanksAndARuleRewrittenAndSaved) {
   ClickOn(wb_CommandForm->FTabButtons[static_cast<size_t>(tab)]);
   ClickOn(wb_CommandForm->FButtons[static_cast<size_t>(place % Twb_CommandForm::kColumns)]
                                   [static_cast<size_t>(place / Twb_CommandForm::kColumns)]);
-  ASSERT_TRUE(Until([&] { return wb_ViewOrgRankForm != nullptr; })) << "the rank list (88)";
-  Twb_ViewOrgRankForm* ranks = wb_ViewOrgRankForm;
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TOrgsState::wb_ViewOrgRankForm) != nullptr; })) << "the rank list (88)";
+  Twb_ViewOrgRankForm* ranks = SessionSlot(&TOrgsState::wb_ViewOrgRankForm);
   EXPECT_EQ(wb_OrgManager->FHonourSlots[1].OrgId, wb_Role1->GetOrgId());
   EXPECT_TRUE(ranks->HoldsHeadquarters) << "zone 2 is the organisation's";
   EXPECT_TRUE(SawBytes(std::string("\x9B\x21", 2)));
@@ -88,9 +89,9 @@ TEST_F(OrgWindowsRoad, AnInvitationTheRanksAndARuleRewrittenAndSaved) {
 
   // View rules: the rules window (89), rule 2 over two lines, rule 1 empty.
   ClickIn(ranks, 183 + 74, 426 + 14);
-  ASSERT_TRUE(Until([&] { return wb_OrgRuleForm != nullptr; })) << "the rules (89)";
-  Twb_OrgRuleForm* rules = wb_OrgRuleForm;
-  EXPECT_EQ(wb_ViewOrgRankForm, nullptr);
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TOrgsState::wb_OrgRuleForm) != nullptr; })) << "the rules (89)";
+  Twb_OrgRuleForm* rules = SessionSlot(&TOrgsState::wb_OrgRuleForm);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_ViewOrgRankForm), nullptr);
   EXPECT_EQ(rules->Rules[0].First, "1.");
   EXPECT_FALSE(rules->Rules[1].Second.empty());
   Frames(3);
@@ -108,7 +109,7 @@ TEST_F(OrgWindowsRoad, AnInvitationTheRanksAndARuleRewrittenAndSaved) {
   EXPECT_EQ(rules->Rules[0].First, "1.share the loot");
   ClickIn(rules, 640 + 8, 28 + 8);
   ASSERT_TRUE(Until([&] { return Logged("the rules saved: 15 records, 3 with text"); }));
-  EXPECT_TRUE(Until([&] { return wb_OrgRuleForm == nullptr; }));
+  EXPECT_TRUE(Until([&] { return SessionSlot(&TOrgsState::wb_OrgRuleForm) == nullptr; }));
   EXPECT_EQ(logs.Text(), "") << "every picture of the windows is in the demo";
 }
 

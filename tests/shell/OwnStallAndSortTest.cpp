@@ -21,6 +21,7 @@
 #include "ui/Ozm_Grid.h"
 #include "world/Role.h"
 #include "world/StallControl.h"
+#include "features/trade/TradeState.h"
 
 namespace {
 
@@ -203,12 +204,12 @@ TEST_F(OwnStallAndSort, QuickPriceChangesAreAnsweredInOrder) {
   wb_StallControl.DurationA = 86400;
   Dispatch(189, Stall(41, U16(kCloth) + U16(2) + U16(30) + U8(0)));
   TB_StallInOutItemForm::OpenStall(true);
-  ASSERT_NE(wb_KStallInOutItemForm, nullptr);
-  TB_StallInOutItemForm& stock = *wb_KStallInOutItemForm;
+  ASSERT_NE(SessionSlot(&TTradeState::wb_KStallInOutItemForm), nullptr);
+  TB_StallInOutItemForm& stock = *SessionSlot(&TTradeState::wb_KStallInOutItemForm);
   ASSERT_EQ(stock.FRows, 1);
   TB_SetItemPriceForm::OpenFor(true);
-  ASSERT_NE(wb_KSetItemPriceForm, nullptr);
-  TB_SetItemPriceForm& prices = *wb_KSetItemPriceForm;
+  ASSERT_NE(SessionSlot(&TTradeState::wb_KSetItemPriceForm), nullptr);
+  TB_SetItemPriceForm& prices = *SessionSlot(&TTradeState::wb_KSetItemPriceForm);
   prices.PriceEntered(0, 0, 100, 0);
   prices.PriceEntered(0, 0, 200, 0);
   ASSERT_EQ(wb_StallControl.PortablePendingPrices.size(), 2u);
@@ -233,14 +234,14 @@ TEST_F(OwnStallAndSort, QuickPriceChangesAreAnsweredInOrder) {
   // The personal stall: the second price of the same goods replaces the first.
   Dispatch(189, Stall(21, U16(kCloth) + U16(2) + U16(30) + U8(0)));
   TB_SetItemPriceForm::OpenFor(false);
-  ASSERT_NE(wb_SetItemPriceForm, nullptr);
-  wb_SetItemPriceForm->PriceEntered(0, 0, 100, 0);
-  wb_SetItemPriceForm->PriceEntered(0, 0, 300, 0);
+  ASSERT_NE(SessionSlot(&TTradeState::wb_SetItemPriceForm), nullptr);
+  SessionSlot(&TTradeState::wb_SetItemPriceForm)->PriceEntered(0, 0, 100, 0);
+  SessionSlot(&TTradeState::wb_SetItemPriceForm)->PriceEntered(0, 0, 300, 0);
   ASSERT_EQ(wb_StallControl.PendingPrices.size(), 1u);
   Dispatch(189, Stall(24, U16(kCloth) + U16(2) + U8(1)));
   EXPECT_EQ(Offered(kCloth, 2)->PriceMoney, 300u);
-  EXPECT_EQ(wb_SetItemPriceForm->FEntries[0].PriceMoney, 300u);
-  wb_SetItemPriceForm->Close();
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_SetItemPriceForm)->FEntries[0].PriceMoney, 300u);
+  SessionSlot(&TTradeState::wb_SetItemPriceForm)->Close();
   wb_StallControl = {};
 }
 

@@ -11,6 +11,7 @@
 #include "shell/handlers/ServiceState.h"
 #include "ui/Button.h"
 #include "world/ManManager.h"
+#include "features/mall/MallState.h"
 
 namespace {
 
@@ -19,10 +20,10 @@ struct PassCodeRoad : TDemoServerClient {
     ToLoginWindow();
     Login("stores", "stores1");
     ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
-    ASSERT_TRUE(Until([&] { return wb_TolPassForm && wb_TolPassForm->Visible; }));
+    ASSERT_TRUE(Until([&] { return SessionSlot(&TMallState::wb_TolPassForm) && SessionSlot(&TMallState::wb_TolPassForm)->Visible; }));
   }
   void Answer(const std::string& text) {
-    ClickOn(wb_TolPassForm->Editor);
+    ClickOn(SessionSlot(&TMallState::wb_TolPassForm)->Editor);
     ClearField();
     Type(text);
     Key(VK_RETURN);
@@ -32,7 +33,7 @@ struct PassCodeRoad : TDemoServerClient {
 
 TEST_F(PassCodeRoad, TwoWrongTriesThenTheRightCodePasses) {
   EnterAsStores();
-  TTol_PassForm& form = *wb_TolPassForm;
+  TTol_PassForm& form = *SessionSlot(&TMallState::wb_TolPassForm);
   EXPECT_EQ(form.FPrompt, "请输入通关密码");
   EXPECT_EQ(form.FTries, 3);
   const std::string code = form.FChallenge;
@@ -48,17 +49,17 @@ TEST_F(PassCodeRoad, TwoWrongTriesThenTheRightCodePasses) {
   wrong[0] = wrong[0] == 'a' ? 'b' : 'a';
   Answer(wrong);
   Answer(wrong);
-  EXPECT_EQ(wb_TolPassForm, &form);
+  EXPECT_EQ(SessionSlot(&TMallState::wb_TolPassForm), &form);
   EXPECT_EQ(form.FTriesUsed, 2);
   Answer(code);
-  EXPECT_EQ(wb_TolPassForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TMallState::wb_TolPassForm), nullptr);
   ASSERT_TRUE(Until([&] { return Logged("pass code passed"); }));
 }
 
 TEST_F(PassCodeRoad, ThreeWrongTriesCloseIt) {
   EnterAsStores();
   for (int i = 0; i < 3; ++i) Answer("????");
-  EXPECT_EQ(wb_TolPassForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TMallState::wb_TolPassForm), nullptr);
   EXPECT_FALSE(wb_ServiceState.PassCodeOpen);
   Frames(5);
   EXPECT_FALSE(Logged("pass code passed"));
@@ -66,11 +67,11 @@ TEST_F(PassCodeRoad, ThreeWrongTriesCloseIt) {
 
 TEST_F(PassCodeRoad, CancelTellsTheOwnerNothingWasTyped) {
   EnterAsStores();
-  TTol_PassForm& form = *wb_TolPassForm;
+  TTol_PassForm& form = *SessionSlot(&TMallState::wb_TolPassForm);
   ClickOn(form.CancelButton);
   Frames(20);
   // The window is kept for the next challenge, no longer modal.
-  EXPECT_EQ(wb_TolPassForm, &form);
+  EXPECT_EQ(SessionSlot(&TMallState::wb_TolPassForm), &form);
   EXPECT_NE(wb_MenuHandler->ModalOwner, &form);
   EXPECT_FALSE(wb_ServiceState.PassCodeOpen);
 }
@@ -80,7 +81,7 @@ TEST_F(PassCodeRoad, CancelTellsTheOwnerNothingWasTyped) {
 // none. Nothing lands outside the cell.
 TEST_F(PassCodeRoad, TheZeroIsSlashedAndTheLetterOIsNot) {
   EnterAsStores();
-  TTol_PassForm& form = *wb_TolPassForm;
+  TTol_PassForm& form = *SessionSlot(&TMallState::wb_TolPassForm);
   for (const char ch : {'0', 'O'}) {
     SCOPED_TRACE(ch);
     form.Open("请输入通关密码", std::string(1, ch), 3, 1, nullptr);

@@ -27,6 +27,7 @@
 #include "world/NPC.h"
 #include "world/NPCManager.h"
 #include "world/Role.h"
+#include "features/pets/PetsState.h"
 
 namespace {
 
@@ -53,8 +54,8 @@ TEST_F(PersonalWindowsRoad, TheStableKeepersHorseIsCollectedForItsFee) {
   Twb_Man& own = *wb_ManManager->FOwnMan;
   ASSERT_EQ(own.FHorse, nullptr) << "the account keeps no horse";
   ClickNpc("马夫");
-  ASSERT_TRUE(Until([] { return wb_HorseForm && wb_HorseForm->Visible; }));
-  Twb_HorseForm& stable = *wb_HorseForm;
+  ASSERT_TRUE(Until([] { return SessionSlot(&TPetsState::wb_HorseForm) && SessionSlot(&TPetsState::wb_HorseForm)->Visible; }));
+  Twb_HorseForm& stable = *SessionSlot(&TPetsState::wb_HorseForm);
   EXPECT_EQ(stable.FCount, 3);
   EXPECT_EQ(stable.FHorses[0].Name, "踏雪");
   ClickOn(stable.FNextButton);
@@ -89,15 +90,15 @@ TEST_F(PersonalWindowsRoad, TheOwnHorseIsRenamedFromItsOptions) {
   }
   ASSERT_EQ(wb_MenuHandler->Hover, horse) << "the pointer finds the horse";
   RightClick(x, y);
-  ASSERT_TRUE(Until([] { return wb_HorseNameForm && wb_HorseNameForm->Visible; }, 30));
-  ClickOn(wb_HorseNameForm->FOkButton);
+  ASSERT_TRUE(Until([] { return SessionSlot(&TPetsState::wb_HorseNameForm) && SessionSlot(&TPetsState::wb_HorseNameForm)->Visible; }, 30));
+  ClickOn(SessionSlot(&TPetsState::wb_HorseNameForm)->FOkButton);
   ASSERT_TRUE(Until([] { return wb_TextInputForm->Visible; }, 30));
   EXPECT_EQ(wb_TextInputForm->Prompt, "请输入新名字");
   Type("abc");
   Key(VK_RETURN);
   ASSERT_TRUE(Until([&] { return Logged("the horse is renamed abc"); }));
   EXPECT_EQ(Seen("SendHorseCode01"), 1);
-  ASSERT_TRUE(Until([] { return !wb_HorseNameForm->Visible; }, 30));
+  ASSERT_TRUE(Until([] { return !SessionSlot(&TPetsState::wb_HorseNameForm)->Visible; }, 30));
   EXPECT_EQ(logs.Text(), "");
 }
 
@@ -105,8 +106,8 @@ TEST_F(PersonalWindowsRoad, ACostumeScrollChoosesAFigureAndIsSpent) {
   EnterWorldAs("demo", "demo1");
   ASSERT_EQ(wb_Role1->CountBagItem(kCostumeScroll), 1);
   UseFromBag(kCostumeScroll);
-  ASSERT_TRUE(Until([] { return wb_CutBBInfoForm && wb_CutBBInfoForm->Visible; }, 30));
-  Twix_CutBBInfoForm& costumes = *wb_CutBBInfoForm;
+  ASSERT_TRUE(Until([] { return SessionSlot(&TPetsState::wb_CutBBInfoForm) && SessionSlot(&TPetsState::wb_CutBBInfoForm)->Visible; }, 30));
+  Twix_CutBBInfoForm& costumes = *SessionSlot(&TPetsState::wb_CutBBInfoForm);
   EXPECT_EQ(costumes.FList, 3);
   const TRect second = costume::EntryBand(3, 2);
   Click(costumes.Left + second.Left + 3, costumes.Top + second.Top + 3);
@@ -115,7 +116,7 @@ TEST_F(PersonalWindowsRoad, ACostumeScrollChoosesAFigureAndIsSpent) {
   ClickOn(costumes.FOkButton);
   ASSERT_TRUE(Until([&] { return Seen("SendBagItemAction") == 1; }));
   EXPECT_EQ(wb_Role1->CountBagItem(kCostumeScroll), 0);
-  ASSERT_TRUE(Until([] { return wb_CutBBInfoForm == nullptr; }, 30));
+  ASSERT_TRUE(Until([] { return SessionSlot(&TPetsState::wb_CutBBInfoForm) == nullptr; }, 30));
   EXPECT_EQ(logs.Text(), "");
 }
 

@@ -20,6 +20,8 @@
 #include "world/NPC.h"
 #include "world/NPCManager.h"
 #include "world/Role.h"
+#include "features/pets/PetsState.h"
+#include "features/mall/MallState.h"
 
 namespace {
 
@@ -32,11 +34,11 @@ struct PetShopRoad : TDemoServerClient {
     ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
     ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
     // The account's pass-code challenge comes first: the player types it back.
-    ASSERT_TRUE(Until([&] { return wb_TolPassForm && wb_TolPassForm->Visible; }));
-    ClickOn(wb_TolPassForm->Editor);
-    Type(wb_TolPassForm->FChallenge);
+    ASSERT_TRUE(Until([&] { return SessionSlot(&TMallState::wb_TolPassForm) && SessionSlot(&TMallState::wb_TolPassForm)->Visible; }));
+    ClickOn(SessionSlot(&TMallState::wb_TolPassForm)->Editor);
+    Type(SessionSlot(&TMallState::wb_TolPassForm)->FChallenge);
     Key(VK_RETURN);
-    ASSERT_TRUE(Until([&] { return wb_TolPassForm == nullptr; }));
+    ASSERT_TRUE(Until([&] { return SessionSlot(&TMallState::wb_TolPassForm) == nullptr; }));
     // The list of the goods to withdraw that the entry brought waited under the
     // challenge; the player closes it.
     ASSERT_NO_FATAL_FAILURE(CloseTheListThatWaits());
@@ -64,8 +66,8 @@ struct PetShopRoad : TDemoServerClient {
 TEST_F(PetShopRoad, TheKeepersShopSellsAPetThatFollows) {
   ASSERT_EQ(wb_Role1->GetPetKind(), 0);
   AskKeeper(0);
-  ASSERT_TRUE(Until([] { return wb_PetStoreForm != nullptr && wb_PetStoreForm->Visible; }));
-  Tcs_PetStoreForm* shop = wb_PetStoreForm;
+  ASSERT_TRUE(Until([] { return SessionSlot(&TPetsState::wb_PetStoreForm) != nullptr && SessionSlot(&TPetsState::wb_PetStoreForm)->Visible; }));
+  Tcs_PetStoreForm* shop = SessionSlot(&TPetsState::wb_PetStoreForm);
   Frames(2);
   EXPECT_EQ(shop->FMoneyLabel->Caption, std::to_string(wb_Role1->FMoney));
   ASSERT_EQ(shop->FStore.FGoods.size(), 14u);
@@ -92,8 +94,8 @@ TEST_F(PetShopRoad, TheKeepersShopSellsAPetThatFollows) {
 
   // The boarded list shows it, boarded today: no days, no fee; Collect brings it back.
   AskKeeper(2);
-  ASSERT_TRUE(Until([] { return wb_PetListForm != nullptr && wb_PetListForm->Visible; }));
-  Tcs_PetListForm& list = *wb_PetListForm;
+  ASSERT_TRUE(Until([] { return SessionSlot(&TPetsState::wb_PetListForm) != nullptr && SessionSlot(&TPetsState::wb_PetListForm)->Visible; }));
+  Tcs_PetListForm& list = *SessionSlot(&TPetsState::wb_PetListForm);
   EXPECT_EQ(list.FInUse, 1);
   EXPECT_EQ(list.CurrentDays(), 0);
   ClickOn(list.FCollect);

@@ -28,6 +28,7 @@
 #include "world/ManManager.h"
 #include "world/Role.h"
 #include "world/cs_Pet.h"
+#include "features/pets/PetsState.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ struct PetStatusRoad : TDemoServerClient {
                        [&](const Twb_NoteForm::TNotice& n) { return n.Text == Text; });
   }
   void RightClickSlot(int32_t Column, int32_t Row) {
-    const Tcs_PetItemImage* slot = wb_PetForm->FSlots[static_cast<size_t>(Row * 4 + Column)];
+    const Tcs_PetItemImage* slot = SessionSlot(&TPetsState::wb_PetForm)->FSlots[static_cast<size_t>(Row * 4 + Column)];
     const TPoint o = slot->ScreenOrigin();
     RightClick(o.X + 18, o.Y + 18, 5);
   }
@@ -72,8 +73,8 @@ TEST_F(PetStatusRoad, ThePetCommandOpensTheWindowThatFeedsRaisesAndRenamesThePet
   size_t before = server->Seen().size();
   wb_NoteForm->FMessages.clear();
   RunPetCommand();
-  ASSERT_TRUE(Until([&] { return wb_PetForm && wb_PetForm->Visible; }, 100));
-  Tcs_PetForm& form = *wb_PetForm;
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TPetsState::wb_PetForm) && SessionSlot(&TPetsState::wb_PetForm)->Visible; }, 100));
+  Tcs_PetForm& form = *SessionSlot(&TPetsState::wb_PetForm);
   EXPECT_EQ(SeenFrom(before, "\x97\x19"), 1);
   ASSERT_TRUE(Until([&] { return wb_Role1->GetPetGrowthPoints() == 3; }, 50)) << "the record answers the request";
   EXPECT_TRUE(Noticed("Q宝心情不好，无法用心帮你做事"));
@@ -100,8 +101,8 @@ TEST_F(PetStatusRoad, ThePetCommandOpensTheWindowThatFeedsRaisesAndRenamesThePet
   // Two points on learning and one on speed, sent as one request.
   const uint8_t learning = wb_Role1->GetPetLearning(), speed = wb_Role1->GetPetSpeed();
   ClickOn(form.FGrowthPoints);
-  ASSERT_TRUE(Until([&] { return wb_PetPointForm && wb_PetPointForm->Visible; }, 20));
-  Tcs_PetPointForm& points = *wb_PetPointForm;
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TPetsState::wb_PetPointForm) && SessionSlot(&TPetsState::wb_PetPointForm)->Visible; }, 20));
+  Tcs_PetPointForm& points = *SessionSlot(&TPetsState::wb_PetPointForm);
   ClickOn(points.FPlus[Tcs_PetPointForm::Learning]);
   ClickOn(points.FPlus[Tcs_PetPointForm::Learning]);
   ClickOn(points.FPlus[Tcs_PetPointForm::Speed]);

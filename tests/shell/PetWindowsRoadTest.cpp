@@ -30,6 +30,7 @@
 #include "world/PetItemStore.h"
 #include "world/Role.h"
 #include "world/cs_Pet.h"
+#include "features/pets/PetsState.h"
 
 namespace {
 
@@ -65,13 +66,13 @@ struct PetWindowsRoad : TDemoServerClient {
   }
   void OpenStatus() {
     ASSERT_NO_FATAL_FAILURE(RunPetCommand());
-    ASSERT_TRUE(Until([&] { return wb_PetForm && wb_PetForm->Visible; }, 100));
+    ASSERT_TRUE(Until([&] { return SessionSlot(&TPetsState::wb_PetForm) && SessionSlot(&TPetsState::wb_PetForm)->Visible; }, 100));
     Frames(3);
   }
   void OpenBank() {
     ASSERT_NO_FATAL_FAILURE(OpenStatus());
-    ClickOn(wb_PetForm->FStorage);
-    ASSERT_TRUE(Until([&] { return wb_PetBankForm && wb_PetBankForm->Visible; }, 30));
+    ClickOn(SessionSlot(&TPetsState::wb_PetForm)->FStorage);
+    ASSERT_TRUE(Until([&] { return SessionSlot(&TPetsState::wb_PetBankForm) && SessionSlot(&TPetsState::wb_PetBankForm)->Visible; }, 30));
     Frames(3);
   }
 };
@@ -85,19 +86,19 @@ TEST_F(PetWindowsRoad, TheBackPackThePurseAndABuyingErrand) {
   // The pet is sad: fed, it cheers up (its record says so).
   ASSERT_NO_FATAL_FAILURE(OpenStatus());
   ASSERT_TRUE(Until([&] { return wb_Role1->GetPetGrowthPoints() == 3; }, 50));
-  const Tcs_PetItemImage* feed = wb_PetForm->FSlots[0];
+  const Tcs_PetItemImage* feed = SessionSlot(&TPetsState::wb_PetForm)->FSlots[0];
   RightClick(feed->ScreenOrigin().X + 18, feed->ScreenOrigin().Y + 18, 5);
   ASSERT_TRUE(Until([&] { return wb_Role1->GetPetMood() >= 50; }, 50));
-  ClickOn(wb_PetForm->FCloseButton);
-  ASSERT_TRUE(Until([&] { return !wb_PetForm || !wb_PetForm->Visible; }, 30));
+  ClickOn(SessionSlot(&TPetsState::wb_PetForm)->FCloseButton);
+  ASSERT_TRUE(Until([&] { return !SessionSlot(&TPetsState::wb_PetForm) || !SessionSlot(&TPetsState::wb_PetForm)->Visible; }, 30));
 
   // The sword back to the bag: moved at once, sent on confirm, settled by the answer.
   const int32_t swords = wb_Role1->CountBagItem(kPetRoadSword);
   ASSERT_NO_FATAL_FAILURE(OpenBank());
-  ClickOn(wb_PetBankForm->FPetSlotImages[0]);
+  ClickOn(SessionSlot(&TPetsState::wb_PetBankForm)->FPetSlotImages[0]);
   EXPECT_EQ(wb_Role1->CountBagItem(kPetRoadSword), swords + 1);
   size_t before = server->Seen().size();
-  ClickOn(wb_PetBankForm->FConfirm);
+  ClickOn(SessionSlot(&TPetsState::wb_PetBankForm)->FConfirm);
   ASSERT_TRUE(Until([&] { return SeenFrom(before, std::string("\x97\x1D\x12\x27\x00\x00\x00", 7)) == 1; }, 30));
   ASSERT_TRUE(Until([&] { return !PetCarriesSword(); }, 30));
   EXPECT_EQ(wb_Role1->CountBagItem(kPetRoadSword), swords + 1);
@@ -105,7 +106,7 @@ TEST_F(PetWindowsRoad, TheBackPackThePurseAndABuyingErrand) {
 
   // And onto the pet again, from the tab that holds it.
   ASSERT_NO_FATAL_FAILURE(OpenBank());
-  Tqor_PetBankForm& bank = *wb_PetBankForm;
+  Tqor_PetBankForm& bank = *SessionSlot(&TPetsState::wb_PetBankForm);
   const int section = Twb_Role::SectionOfItem(kPetRoadSword);
   ASSERT_GE(section, 1);
   ASSERT_LE(section, 4);
@@ -128,23 +129,23 @@ TEST_F(PetWindowsRoad, TheBackPackThePurseAndABuyingErrand) {
   // The purse: 100 taels onto the pet.
   ASSERT_NO_FATAL_FAILURE(OpenBank());
   Click(428, 88);
-  ASSERT_TRUE(Until([&] { return wb_PetMoneyForm && wb_PetMoneyForm->Visible; }, 30));
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TPetsState::wb_PetMoneyForm) && SessionSlot(&TPetsState::wb_PetMoneyForm)->Visible; }, 30));
   Type("100");
   Key(VK_RETURN);
   ASSERT_TRUE(Until([&] { return wb_Role1->GetPetMoney() == 600; }, 50));
   EXPECT_TRUE(Noticed("宠物金额存取成功"));
-  EXPECT_EQ(wb_PetMoneyForm, nullptr);
-  ClickOn(wb_PetBankForm->FCloseButton);
-  ASSERT_TRUE(Until([&] { return wb_PetBankForm == nullptr; }, 30));
+  EXPECT_EQ(SessionSlot(&TPetsState::wb_PetMoneyForm), nullptr);
+  ClickOn(SessionSlot(&TPetsState::wb_PetBankForm)->FCloseButton);
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TPetsState::wb_PetBankForm) == nullptr; }, 30));
 
   // The skill window: the buying row opens the buying errand; a good, then send.
   ASSERT_NO_FATAL_FAILURE(OpenStatus());
-  ClickOn(wb_PetForm->FSkills);
-  ASSERT_TRUE(Until([&] { return wb_PetSkillForm && wb_PetSkillForm->Visible; }, 30));
-  EXPECT_EQ(wb_PetSkillForm->FLevel[1], 15) << "30 points of buying";
-  Click(wb_PetSkillForm->Left + 20, wb_PetSkillForm->Top + 141 + 6);
-  ASSERT_TRUE(Until([&] { return wb_PetLifeSkillForm && wb_PetLifeSkillForm->Visible; }, 30));
-  Tqor_PetLifeSkillForm& errand = *wb_PetLifeSkillForm;
+  ClickOn(SessionSlot(&TPetsState::wb_PetForm)->FSkills);
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TPetsState::wb_PetSkillForm) && SessionSlot(&TPetsState::wb_PetSkillForm)->Visible; }, 30));
+  EXPECT_EQ(SessionSlot(&TPetsState::wb_PetSkillForm)->FLevel[1], 15) << "30 points of buying";
+  Click(SessionSlot(&TPetsState::wb_PetSkillForm)->Left + 20, SessionSlot(&TPetsState::wb_PetSkillForm)->Top + 141 + 6);
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TPetsState::wb_PetLifeSkillForm) && SessionSlot(&TPetsState::wb_PetLifeSkillForm)->Visible; }, 30));
+  Tqor_PetLifeSkillForm& errand = *SessionSlot(&TPetsState::wb_PetLifeSkillForm);
   EXPECT_EQ(errand.FPage, 0);
   const uint16_t good = errand.FGoods[0].Item;
   ASSERT_NE(good, 0);
@@ -159,7 +160,7 @@ TEST_F(PetWindowsRoad, TheBackPackThePurseAndABuyingErrand) {
   ASSERT_TRUE(Until([&] { return SeenFrom(before, request) == 1; }, 30));
   EXPECT_TRUE(Noticed("Q宝帮忙购买物品中...."));
   ASSERT_TRUE(Until([&] { return Noticed("Q宝购买物品回来了。"); }, 50));
-  EXPECT_EQ(wb_PetLifeSkillForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TPetsState::wb_PetLifeSkillForm), nullptr);
   EXPECT_EQ(wb_Role1->GetPetMoney(), 570) << "the server's price";
   EXPECT_FALSE(wb_ManManager->FOwnMan->FPet->OnErrand()) << "the answer ends the errand";
   EXPECT_EQ(logs.Text(), "");

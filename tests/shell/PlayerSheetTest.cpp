@@ -20,6 +20,7 @@
 #include "shell/handlers/PlayerSheet.h"
 #include "support/LentItemRecords.h"
 #include "support/TempFolder.h"
+#include "features/gm/GMState.h"
 
 namespace {
 
@@ -103,14 +104,14 @@ struct PlayerSheet : OthersFixture {
     kf = std::make_unique<TSC_KFManager>();
     wb_DataFolder = savedData;
     savedKF = std::exchange(wb_KFManager, kf.get());
-    savedGM = std::exchange(wb_GMForm, &gm);
+    savedGM = std::exchange(SessionState<TGMState>()->wb_GMForm, &gm);
     savedProgram = std::exchange(wb_ProgramFolder, folder.Client());
     SetClock(&clock);
   }
   void TearDown() override {
     SetClock(nullptr);
     wb_ProgramFolder = savedProgram;
-    wb_GMForm = savedGM;
+    SessionState<TGMState>()->wb_GMForm = savedGM;
     wb_KFManager = savedKF;
     OthersFixture::TearDown();
     form.reset();

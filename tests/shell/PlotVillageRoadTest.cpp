@@ -22,6 +22,7 @@
 #include "ui/CloseButton.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "features/houses/HousesState.h"
 
 namespace {
 
@@ -118,10 +119,10 @@ TEST_F(PlotVillageRoad, PlotsLabelsDoorsAndClicksOfTheVillage) {
   EXPECT_EQ(Own()->GetX(), x0);
   EXPECT_EQ(Own()->GetY(), y0);
   // The purchase asks first; the player cancels.
-  ASSERT_NE(wb_HomeConfirmForm, nullptr);
-  ClickOn(wb_HomeConfirmForm->FCancelButton);
+  ASSERT_NE(SessionSlot(&THousesState::wb_HomeConfirmForm), nullptr);
+  ClickOn(SessionSlot(&THousesState::wb_HomeConfirmForm)->FCancelButton);
   Frames(5);
-  EXPECT_EQ(wb_HomeConfirmForm, nullptr);
+  EXPECT_EQ(SessionSlot(&THousesState::wb_HomeConfirmForm), nullptr);
 
   // The neighbour's plot without a house (4) is refused.
   ClickMapPoint(1745, 455);

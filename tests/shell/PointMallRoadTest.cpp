@@ -26,6 +26,7 @@
 #include "ui/kits/Tol_Widgets.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
+#include "features/mall/MallState.h"
 
 namespace {
 
@@ -56,12 +57,12 @@ struct PointMallRoad : TDemoServerClient {
   // (50/111).
   void OpenByMoneyButton() {
     ClickOn(wb_MoneyButtons[0]);
-    ASSERT_TRUE(Until([&] { return wb_TolStore && wb_TolStore->Visible; }));
+    ASSERT_TRUE(Until([&] { return SessionSlot(&TMallState::wb_TolStore) && SessionSlot(&TMallState::wb_TolStore)->Visible; }));
     ASSERT_TRUE(Until([] { return wb_Role1->FRemainingPoints == 100; }));
   }
   // The buy button of goods slot J, the quantity typed and Enter.
   void Buy(int j, const std::string& quantity) {
-    ClickOn(wb_TolStore->BuyButtons[static_cast<size_t>(j)]);
+    ClickOn(SessionSlot(&TMallState::wb_TolStore)->BuyButtons[static_cast<size_t>(j)]);
     ASSERT_TRUE(Until([&] { return wb_TextInputForm && wb_TextInputForm->Visible; }, 30));
     Type(quantity);
     Key(VK_RETURN);
@@ -77,7 +78,7 @@ struct PointMallRoad : TDemoServerClient {
 TEST_F(PointMallRoad, TheMoneyButtonOpensTheMallAndTheBasketIsBoughtWithoutTheCoupon) {
   Enter();
   OpenByMoneyButton();
-  TTol_store& mall = *wb_TolStore;
+  TTol_store& mall = *SessionSlot(&TMallState::wb_TolStore);
   EXPECT_EQ(SentBytes(std::string("\xC1\x06\x02", 3)), 1);
   ASSERT_TRUE(Until([&] { return SentBytes(std::string("\x31\x77", 2)) == 1; }, 20));
   EXPECT_EQ(wb_MenuHandler->ModalOwner, &mall);
@@ -171,7 +172,7 @@ TEST_F(PointMallRoad, TheMoneyButtonOpensTheMallAndTheBasketIsBoughtWithoutTheCo
 TEST_F(PointMallRoad, TheCommandPanelReopensItEmptyAndTheCouponIsUsedOnYes) {
   Enter();
   OpenByMoneyButton();
-  TTol_store& mall = *wb_TolStore;
+  TTol_store& mall = *SessionSlot(&TMallState::wb_TolStore);
   ClickOn(mall.BuyButton);
   EXPECT_FALSE(mall.Visible);
   Frames(10);
@@ -181,7 +182,7 @@ TEST_F(PointMallRoad, TheCommandPanelReopensItEmptyAndTheCouponIsUsedOnYes) {
   // Once the catalogue is known the command asks for nothing more.
   RunCommand(8023);
   ASSERT_TRUE(Until([&] { return mall.Visible; }, 30));
-  EXPECT_EQ(wb_TolStore, &mall);
+  EXPECT_EQ(SessionSlot(&TMallState::wb_TolStore), &mall);
   EXPECT_EQ(SentBytes(std::string("\xC1\x06\x02", 3)), 1);
   EXPECT_EQ(SentBytes(std::string("\x31\x77", 2)), 2);
   EXPECT_EQ(mall.FPage, 0);

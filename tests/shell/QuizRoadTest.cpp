@@ -20,6 +20,7 @@
 #include "world/ManManager.h"
 #include "world/NPC.h"
 #include "world/NPCManager.h"
+#include "features/contests/ContestsState.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ struct QuizRoad : TDemoServerClient {
   }
   // A click on row 0..3 of the open quiz, then on its OK button.
   void Answer(int Row) {
-    TOzm_StitchQA* quiz = wb_StitchQA;
+    TOzm_StitchQA* quiz = SessionSlot(&TContestsState::wb_StitchQA);
     Click(quiz->Left + 60, quiz->Top + 150 + 35 * Row + 10);
     ClickOn(quiz->FOkButton);
   }
@@ -66,29 +67,29 @@ struct QuizRoad : TDemoServerClient {
 
 TEST_F(QuizRoad, TenRightAnswersReachTheServer) {
   ASSERT_TRUE(Choose(0));
-  ASSERT_TRUE(Until([] { return wb_StitchQA != nullptr && wb_StitchQA->Visible; }));
-  TOzm_StitchQA* quiz = wb_StitchQA;
+  ASSERT_TRUE(Until([] { return SessionSlot(&TContestsState::wb_StitchQA) != nullptr && SessionSlot(&TContestsState::wb_StitchQA)->Visible; }));
+  TOzm_StitchQA* quiz = SessionSlot(&TContestsState::wb_StitchQA);
   EXPECT_EQ(quiz->FKind, 1);
   ASSERT_EQ(quiz->FQuestions.size(), 10u);
   EXPECT_EQ(wb_MenuHandler->ModalOwner, quiz);
   for (uint8_t i = 0; i < 10; ++i) {
-    ASSERT_EQ(wb_StitchQA, quiz) << "question " << i + 1;
+    ASSERT_EQ(SessionSlot(&TContestsState::wb_StitchQA), quiz) << "question " << i + 1;
     EXPECT_EQ(quiz->FIndex, i);
     const uint8_t slot = quiz->FAnswers[i];
     ASSERT_TRUE(slot >= 1 && slot <= 4) << "the code gives a slot for this character";
     Answer(slot - 1);
   }
-  ASSERT_TRUE(Until([] { return wb_StitchQA == nullptr; }));
+  ASSERT_TRUE(Until([] { return SessionSlot(&TContestsState::wb_StitchQA) == nullptr; }));
   ASSERT_TRUE(Until([&] { return Logged("the ten-question quiz ends with 10 right"); }));
   EXPECT_EQ(logs.Text(), "");
 }
 
 TEST_F(QuizRoad, APumpkinRiddleLeftUnansweredTimesOut) {
   ASSERT_TRUE(Choose(1));
-  ASSERT_TRUE(Until([] { return wb_StitchQA != nullptr && wb_StitchQA->Visible; }));
-  EXPECT_EQ(wb_StitchQA->FKind, 3);
-  EXPECT_EQ(wb_StitchQA->FSecondsLeft, 20);
-  ASSERT_TRUE(Until([] { return wb_StitchQA == nullptr; }, 1200)) << "twenty seconds and a little more";
+  ASSERT_TRUE(Until([] { return SessionSlot(&TContestsState::wb_StitchQA) != nullptr && SessionSlot(&TContestsState::wb_StitchQA)->Visible; }));
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_StitchQA)->FKind, 3);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_StitchQA)->FSecondsLeft, 20);
+  ASSERT_TRUE(Until([] { return SessionSlot(&TContestsState::wb_StitchQA) == nullptr; }, 1200)) << "twenty seconds and a little more";
   EXPECT_TRUE(Noticed("时间到！请多加练习..."));
   ASSERT_TRUE(Until([&] { return Logged("the pumpkin riddle is answered with 5"); }));
   EXPECT_EQ(logs.Text(), "");

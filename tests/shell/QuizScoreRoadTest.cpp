@@ -13,6 +13,7 @@
 #include "ui/Button.h"
 #include "ui/CloseButton.h"
 #include "world/ManManager.h"
+#include "features/contests/ContestsState.h"
 
 namespace {
 
@@ -24,10 +25,10 @@ struct QuizScoreRoad : TDemoServerClient {
   }
   void OpenScore() {
     RunCommand(8021);
-    ASSERT_TRUE(Until([&] { return wb_QorInquireQA && wb_QorInquireQA->Visible && wb_QorInquireQA->FCount > 0; }));
+    ASSERT_TRUE(Until([&] { return SessionSlot(&TContestsState::wb_QorInquireQA) && SessionSlot(&TContestsState::wb_QorInquireQA)->Visible && SessionSlot(&TContestsState::wb_QorInquireQA)->FCount > 0; }));
   }
   void ClickEntry(int Entry) {
-    const Tqor_Inquire_QA& w = *wb_QorInquireQA;
+    const Tqor_Inquire_QA& w = *SessionSlot(&TContestsState::wb_QorInquireQA);
     Click(w.Left + 24, w.Top + Tqor_Inquire_QA::kEntryTop + Tqor_Inquire_QA::kEntryPitch * Entry + 6);
     Frames(3);
   }
@@ -37,17 +38,17 @@ TEST_F(QuizScoreRoad, ThePointsAreShownAndSpentOnPrizes) {
   OpenScore();
   EXPECT_EQ(SentCount(std::string("\x31\x0A", 2)), 1);
   ClickEntry(0);
-  ASSERT_NE(wb_QorInquireQA, nullptr);
-  EXPECT_EQ(wb_QorInquireQA->FLines[0], "目前累计答对题数：" + std::to_string(fixtures::DemoQuizRightTotal) + "题");
-  EXPECT_EQ(wb_QorInquireQA->FLines[1], "目前累计积分：" + std::to_string(fixtures::DemoQuizScore) + "分");
-  ClickOn(wb_QorInquireQA->FCloseButton);
-  ASSERT_TRUE(Until([] { return wb_QorInquireQA == nullptr; }, 30));
+  ASSERT_NE(SessionSlot(&TContestsState::wb_QorInquireQA), nullptr);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_QorInquireQA)->FLines[0], "目前累计答对题数：" + std::to_string(fixtures::DemoQuizRightTotal) + "题");
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_QorInquireQA)->FLines[1], "目前累计积分：" + std::to_string(fixtures::DemoQuizScore) + "分");
+  ClickOn(SessionSlot(&TContestsState::wb_QorInquireQA)->FCloseButton);
+  ASSERT_TRUE(Until([] { return SessionSlot(&TContestsState::wb_QorInquireQA) == nullptr; }, 30));
 
   OpenScore();
   ClickEntry(1);
-  ASSERT_TRUE(Until([] { return wb_QorQAExchange && wb_QorQAExchange->Visible; }, 30));
-  Tqor_QA_Exchange& w = *wb_QorQAExchange;
-  EXPECT_EQ(wb_QorInquireQA, nullptr);
+  ASSERT_TRUE(Until([] { return SessionSlot(&TContestsState::wb_QorQAExchange) && SessionSlot(&TContestsState::wb_QorQAExchange)->Visible; }, 30));
+  Tqor_QA_Exchange& w = *SessionSlot(&TContestsState::wb_QorQAExchange);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_QorInquireQA), nullptr);
   Click(w.Left + 30 + 75 + 3, w.Top + 40 + 3);  // the 300-point group
   Frames(2);
   ASSERT_EQ(w.FGroup, 1);
@@ -59,12 +60,12 @@ TEST_F(QuizScoreRoad, ThePointsAreShownAndSpentOnPrizes) {
   ClickOn(w.FExchangeButton);
   ASSERT_TRUE(Until([] { return Noticed("恭喜你兑换到『随身镖局 X3』！"); }, 100));
   EXPECT_EQ(SentCount(std::string("\x31\x0B\x2C\x01\x03\x00", 6)), 1);
-  EXPECT_EQ(wb_QorQAExchange, nullptr);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_QorQAExchange), nullptr);
 
   // The server has taken the points: the next query shows what is left.
   OpenScore();
   ClickEntry(0);
-  EXPECT_EQ(wb_QorInquireQA->FLines[1], "目前累计积分：" + std::to_string(fixtures::DemoQuizScore - 900) + "分");
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_QorInquireQA)->FLines[1], "目前累计积分：" + std::to_string(fixtures::DemoQuizScore - 900) + "分");
   EXPECT_EQ(logs.Text(), "");
 }
 

@@ -43,6 +43,11 @@
 #include "ui/WindowLook.h"
 #include "ui/kits/TB_ListBox.h"
 #include "world/OrgManager.h"
+#include "features/trade/TradeState.h"
+#include "features/orgs/OrgsState.h"
+#include "features/pets/PetsState.h"
+#include "features/contests/ContestsState.h"
+#include "features/minigames/MinigamesState.h"
 
 namespace {
 
@@ -97,10 +102,10 @@ TEST_F(ReadableTextRoad, TheFreePkNoticeWritesItsWei) {
 TEST_F(ReadableTextRoad, TheGameHallWritesEachNameAndChoiceOnOneLine) {
   ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1", 0));
   ASSERT_NO_FATAL_FAILURE(RunCommand(2024));
-  ASSERT_TRUE(Until([&] { return wb_CasinoMenu && wb_CasinoMenu->FMode == 1; }, 30));
-  Click(wb_CasinoMenu->Left + 150, wb_CasinoMenu->Top + 90 + 5);  // 围棋
-  ASSERT_TRUE(Until([&] { return wb_Casino != nullptr && wb_Casino->Visible; }, 50));
-  TOzm_Casino& hall = *wb_Casino;
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TMinigamesState::wb_CasinoMenu) && SessionSlot(&TMinigamesState::wb_CasinoMenu)->FMode == 1; }, 30));
+  Click(SessionSlot(&TMinigamesState::wb_CasinoMenu)->Left + 150, SessionSlot(&TMinigamesState::wb_CasinoMenu)->Top + 90 + 5);  // 围棋
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TMinigamesState::wb_Casino) != nullptr && SessionSlot(&TMinigamesState::wb_Casino)->Visible; }, 50));
+  TOzm_Casino& hall = *SessionSlot(&TMinigamesState::wb_Casino);
   ASSERT_TRUE(Until([&] { return hall.Table(2).State == 2 && !hall.FPeople.empty(); }, 30));
   // Over table 2, the second of the top row: its panel stands 117 - 159 from the hall's
   // left, 30 from its top.
@@ -114,10 +119,10 @@ TEST_F(ReadableTextRoad, TheGameHallWritesEachNameAndChoiceOnOneLine) {
 
   // An empty table: the pop-up's two choices, one above the other.
   Click(hall.Left + 44 + 117 * 2 + 30, hall.Top + 53 + 30);
-  ASSERT_TRUE(Until([&] { return wb_CasinoMenu && wb_CasinoMenu->FMode == 2; }, 30));
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TMinigamesState::wb_CasinoMenu) && SessionSlot(&TMinigamesState::wb_CasinoMenu)->FMode == 2; }, 30));
   Frames(3);
   Shot("hall-open-table");
-  const TOzm_CasinoMenu& menu = *wb_CasinoMenu;
+  const TOzm_CasinoMenu& menu = *SessionSlot(&TMinigamesState::wb_CasinoMenu);
   EXPECT_TRUE(Readable(menu.Left + 81, menu.Top + 65, "设定为公开台桌", kWhite));
   EXPECT_TRUE(Readable(menu.Left + 81, menu.Top + 100, "设定为私人台桌", kWhite));
 }
@@ -125,10 +130,10 @@ TEST_F(ReadableTextRoad, TheGameHallWritesEachNameAndChoiceOnOneLine) {
 TEST_F(ReadableTextRoad, TheShopsMoneyAndTheBankMenu) {
   ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1", 0));
   ASSERT_TRUE(TalkTo("杂货商"));
-  ASSERT_TRUE(Until([&] { return wb_StoreForm != nullptr && wb_StoreForm->Visible; }));
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TTradeState::wb_StoreForm) != nullptr && SessionSlot(&TTradeState::wb_StoreForm)->Visible; }));
   Frames(3);
   Shot("shop");
-  const TFep_Store_Form& shop = *wb_StoreForm;
+  const TFep_Store_Form& shop = *SessionSlot(&TTradeState::wb_StoreForm);
   // The purse, right-aligned in the 100 pixels from (154, 324).
   const std::string money = std::to_string(wb_Role1->FMoney);
   EXPECT_TRUE(Readable(shop.Left + 154 + 100 - 8 * static_cast<int>(money.size()), shop.Top + 324, money, kWhite));
@@ -137,11 +142,11 @@ TEST_F(ReadableTextRoad, TheShopsMoneyAndTheBankMenu) {
 
   // The bank pouch's menu: its title in the large font, its six lines in white.
   UseFromBag(48012);
-  ASSERT_TRUE(Until([] { return wb_VIBank && wb_VIBank->Visible; }, 30));
+  ASSERT_TRUE(Until([] { return SessionSlot(&TTradeState::wb_VIBank) && SessionSlot(&TTradeState::wb_VIBank)->Visible; }, 30));
   MouseAway();
   Frames(2);
   Shot("bank-menu");
-  const Twix_VIBank& bank = *wb_VIBank;
+  const Twix_VIBank& bank = *SessionSlot(&TTradeState::wb_VIBank);
   EXPECT_TRUE(Readable(bank.Left + 221, bank.Top + 50, "便 利 钱 庄", 2016, 2));
   for (int i = 0; i < Twix_VIBank::kLines; ++i)
     EXPECT_TRUE(Readable(bank.Left + 80, bank.Top + 100 + 28 * i, Twix_VIBank::kLineTexts[static_cast<size_t>(i)], kWhite));
@@ -166,14 +171,14 @@ TEST_F(ReadableTextRoad, TheItemPopUpAndThePetSkills) {
 
   // The pet's skills, in blue on their picture.
   ASSERT_NO_FATAL_FAILURE(RunCommand(2017));
-  ASSERT_TRUE(Until([&] { return wb_PetForm && wb_PetForm->Visible; }, 100));
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TPetsState::wb_PetForm) && SessionSlot(&TPetsState::wb_PetForm)->Visible; }, 100));
   Frames(3);
-  ClickOn(wb_PetForm->FSkills);
-  ASSERT_TRUE(Until([&] { return wb_PetSkillForm && wb_PetSkillForm->Visible; }, 30));
+  ClickOn(SessionSlot(&TPetsState::wb_PetForm)->FSkills);
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TPetsState::wb_PetSkillForm) && SessionSlot(&TPetsState::wb_PetSkillForm)->Visible; }, 30));
   MouseAway();
   Frames(2);
   Shot("pet-skills");
-  const Twix_PetSkillForm& skills = *wb_PetSkillForm;
+  const Twix_PetSkillForm& skills = *SessionSlot(&TPetsState::wb_PetSkillForm);
   EXPECT_TRUE(Readable(skills.Left + 10, skills.Top + 75, "职业技能:", kBlue));
   for (int i = 0; i < 6; ++i) EXPECT_TRUE(Readable(skills.Left + 10, skills.Top + 120 + 21 * i, "生活技能:", kBlue));
 }
@@ -191,11 +196,11 @@ TEST_F(ReadableTextRoad, TheStallsGoods) {
   const Twb_ShortCutImage* slot = wb_ControlForm->FItemSlots[7];
   const TPoint o = slot->ScreenOrigin();
   RightClick(o.X + slot->Width / 2, o.Y + slot->Height / 2, 0);
-  ASSERT_TRUE(Until([] { return wb_StallInOutItemForm && wb_StallInOutItemForm->Visible; }, 20));
+  ASSERT_TRUE(Until([] { return SessionSlot(&TTradeState::wb_StallInOutItemForm) && SessionSlot(&TTradeState::wb_StallInOutItemForm)->Visible; }, 20));
   MouseAway();
   Frames(2);
   Shot("stall");
-  const TB_StallInOutItemForm& stock = *wb_StallInOutItemForm;
+  const TB_StallInOutItemForm& stock = *SessionSlot(&TTradeState::wb_StallInOutItemForm);
   const TB_ListBox& list = *stock.FList;
   ASSERT_EQ(list.GetItem(0).Text, "包子 X 20");
   const TRect& row = list.RowRects[0];
@@ -256,10 +261,10 @@ TEST_F(ReadableTextRoad, ThePlayAssistantWritesDarkOnItsFace) {
 TEST_F(ReadableTextRoad, TheContestQueryWindow) {
   ASSERT_NO_FATAL_FAILURE(EnterWorldAs("contests", "contests1"));
   ASSERT_TRUE(ChooseReply("比武大会总管", 0, -96));
-  ASSERT_TRUE(Until([] { return wb_Pop5 != nullptr && wb_Pop5->Visible && wb_Pop5->FSub == 1; }));
-  Click(wb_Pop5->Left + 30, wb_Pop5->Top + 45 + 50 + 6);  // the juniors' hero board
-  ASSERT_TRUE(Until([] { return wb_WugonRaceForm != nullptr && wb_WugonRaceForm->Visible; }));
-  const Twb_WugonRaceForm& query = *wb_WugonRaceForm;
+  ASSERT_TRUE(Until([] { return SessionSlot(&TContestsState::wb_Pop5) != nullptr && SessionSlot(&TContestsState::wb_Pop5)->Visible && SessionSlot(&TContestsState::wb_Pop5)->FSub == 1; }));
+  Click(SessionSlot(&TContestsState::wb_Pop5)->Left + 30, SessionSlot(&TContestsState::wb_Pop5)->Top + 45 + 50 + 6);  // the juniors' hero board
+  ASSERT_TRUE(Until([] { return SessionSlot(&TContestsState::wb_WugonRaceForm) != nullptr && SessionSlot(&TContestsState::wb_WugonRaceForm)->Visible; }));
+  const Twb_WugonRaceForm& query = *SessionSlot(&TContestsState::wb_WugonRaceForm);
   Click(query.Left + 64, query.Top + 80 + 3 * 20 + 8);  // the top eight
   ASSERT_TRUE(Until([&] { return query.FLines.size() == 9; }));
   MouseAway();
@@ -283,16 +288,16 @@ struct ReadableOrgRoad : ReadableTextRoad {
 
 TEST_F(ReadableOrgRoad, TheRanksAndTheSecondRule) {
   ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1", 0));
-  ASSERT_TRUE(Until([&] { return wb_AskJoinOrgForm != nullptr; }, 200));
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TOrgsState::wb_AskJoinOrgForm) != nullptr; }, 200));
   Frames(3);
-  Click(wb_AskJoinOrgForm->Left + 229 + 29, wb_AskJoinOrgForm->Top + 383 + 14);  // accept
-  ASSERT_TRUE(Until([&] { return wb_AskJoinOrgForm == nullptr; }));
+  Click(SessionSlot(&TOrgsState::wb_AskJoinOrgForm)->Left + 229 + 29, SessionSlot(&TOrgsState::wb_AskJoinOrgForm)->Top + 383 + 14);  // accept
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TOrgsState::wb_AskJoinOrgForm) == nullptr; }));
   ASSERT_NO_FATAL_FAILURE(RunCommand(5021));
-  ASSERT_TRUE(Until([&] { return wb_ViewOrgRankForm != nullptr; }));
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TOrgsState::wb_ViewOrgRankForm) != nullptr; }));
   MouseAway();
   Frames(3);
   Shot("org-ranks");
-  const Twb_ViewOrgRankForm& ranks = *wb_ViewOrgRankForm;
+  const Twb_ViewOrgRankForm& ranks = *SessionSlot(&TOrgsState::wb_ViewOrgRankForm);
   EXPECT_TRUE(LabelReadable(*ranks.FNameLabel)) << "the organisation's name";
   int named = 0;
   for (const TOzm_Label* l : ranks.FPositionLabels)
@@ -305,13 +310,13 @@ TEST_F(ReadableOrgRoad, TheRanksAndTheSecondRule) {
 
   // The rules: rule 2 whole, at screen (200, 165 + 50).
   Click(ranks.Left + 183 + 74, ranks.Top + 426 + 14);
-  ASSERT_TRUE(Until([&] { return wb_OrgRuleForm != nullptr; }));
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TOrgsState::wb_OrgRuleForm) != nullptr; }));
   MouseAway();
   Frames(3);
   Shot("org-rules");
   EXPECT_TRUE(Readable(200, 215, "2.帮众须互相扶持", kNearBlack));
   EXPECT_EQ(CharactersShown(Frame(), 200, 215, "2.帮众须互相扶持", kNearBlack), 9) << "众 was blank";
-  EXPECT_TRUE(LabelReadable(*wb_OrgRuleForm->FTitle)) << "the organisation's name";
+  EXPECT_TRUE(LabelReadable(*SessionSlot(&TOrgsState::wb_OrgRuleForm)->FTitle)) << "the organisation's name";
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "world/ManManager.h"
 #include "world/OwnRequests.h"
 #include "world/Role.h"
+#include "features/martial/MartialState.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ struct RequestSeams : StageFixture {
     ASSERT_NE(view, nullptr);
   }
   void TearDown() override {
-    wb_StudyWugon = nullptr;
+    SessionState<TMartialState>()->wb_StudyWugon = nullptr;
     wb_KeySchedule = savedKeys;
     StageFixture::TearDown();
   }
@@ -123,10 +124,10 @@ TEST_F(RequestSeams, ThePetBankLeavesItsItemListsWithTheStageController) {
 
 TEST_F(RequestSeams, LearningAMartialArtNeedsTheLearningWindow) {
   BuildSessionKeySchedule(ByteString({0x01, 0x02, 0x03, 0x04}));
-  EXPECT_EQ(Sends([](auto& m) { SendLearnWugon(m, 1, 2, 1, wb_StudyWugon != nullptr); }), "");
+  EXPECT_EQ(Sends([](auto& m) { SendLearnWugon(m, 1, 2, 1, SessionSlot(&TMartialState::wb_StudyWugon) != nullptr); }), "");
   TOzm_StudyWugon window;
-  wb_StudyWugon = &window;
-  const std::string sent = Sends([](auto& m) { SendLearnWugon(m, 1, 2, 1, wb_StudyWugon != nullptr); });
+  SessionState<TMartialState>()->wb_StudyWugon = &window;
+  const std::string sent = Sends([](auto& m) { SendLearnWugon(m, 1, 2, 1, SessionSlot(&TMartialState::wb_StudyWugon) != nullptr); });
   ASSERT_EQ(sent.size(), 15u);
   EXPECT_EQ(sent.substr(0, 10), ByteString({0x99, 0x12, 0x01, 0x00, 0x00, 0x00, 0x02, 0x00, 0x01, 0x00}));
 }

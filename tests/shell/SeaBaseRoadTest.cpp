@@ -17,6 +17,7 @@
 #include "ui/MessageForm.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "features/ships/ShipsState.h"
 
 namespace {
 
@@ -37,9 +38,9 @@ TEST_F(SeaBaseRoad, TheLeaderPlacesABatteryAndSavesTheLayout) {
       << wb_MapCtrl->FViewX << "," << wb_MapCtrl->FViewY;
   Frames(5);
   WalkTo(1800, 1000);
-  ASSERT_TRUE(Until([] { return wb_SeaBuild != nullptr && wb_SeaBuild->Visible; }, 600));
+  ASSERT_TRUE(Until([] { return SessionSlot(&TShipsState::wb_SeaBuild) != nullptr && SessionSlot(&TShipsState::wb_SeaBuild)->Visible; }, 600));
   ASSERT_TRUE(Logged("the sea headquarters' editor: 6 installations"));
-  TSea_Build& form = *wb_SeaBuild;
+  TSea_Build& form = *SessionSlot(&TShipsState::wb_SeaBuild);
   ASSERT_NE(wb_SeaZoneEdit, nullptr);
   EXPECT_EQ(wb_SceneCtrl->FSceneKind, 12);
   EXPECT_EQ(wb_MapCtrl->FViewX, 6900);
@@ -60,7 +61,7 @@ TEST_F(SeaBaseRoad, TheLeaderPlacesABatteryAndSavesTheLayout) {
   ASSERT_TRUE(Until([&] { return Logged("the sea headquarters laid out: 7 installations"); }));
   ASSERT_TRUE(Until([] { return wb_MessageForm && wb_MessageForm->Visible; }));
   EXPECT_EQ(wb_MessageForm->Caption, "布置总坛成功");
-  EXPECT_EQ(wb_SeaBuild, nullptr);
+  EXPECT_EQ(SessionSlot(&TShipsState::wb_SeaBuild), nullptr);
   EXPECT_EQ(wb_SeaZoneEdit, nullptr);
   EXPECT_EQ(wb_SceneCtrl->FSceneKind, 1) << "back in the scene";
   EXPECT_EQ(logs.Text(), "");

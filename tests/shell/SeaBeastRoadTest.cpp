@@ -34,6 +34,7 @@
 #include "world/NPC.h"
 #include "world/NPCManager.h"
 #include "world/Role.h"
+#include "features/ships/ShipsState.h"
 
 namespace {
 
@@ -73,16 +74,16 @@ TEST_F(SeaBeastRoad, TheBeastIsFedWithTheFodderOfTheBag) {
   ASSERT_TRUE(Until([] { return wb_OzmForm && wb_OzmForm->Visible && wb_OzmForm->FShown; }, 50)) << LastNote();
   const TRect row = wb_OzmForm->RowRect(3);
   Click((row.Left + row.Right) / 2, (row.Top + row.Bottom) / 2);
-  ASSERT_TRUE(Until([] { return wb_FeedStBeast && wb_FeedStBeast->Visible; }));
-  TKRS_FeedStBeast& beast = *wb_FeedStBeast;
+  ASSERT_TRUE(Until([] { return SessionSlot(&TShipsState::wb_FeedStBeast) && SessionSlot(&TShipsState::wb_FeedStBeast)->Visible; }));
+  TKRS_FeedStBeast& beast = *SessionSlot(&TShipsState::wb_FeedStBeast);
   EXPECT_EQ(beast.FLevel, 2);
   EXPECT_EQ(beast.FBar, 115) << "3,750 of 7,500";
   EXPECT_EQ(beast.Left, 185);
   Frames(3);
   Click(560, 335);
-  ASSERT_TRUE(Until([] { return wb_FeedStBeastForm && wb_FeedStBeastForm->Visible; }));
-  EXPECT_EQ(wb_FeedStBeast, nullptr);
-  TKRS_FeedStBeastForm& form = *wb_FeedStBeastForm;
+  ASSERT_TRUE(Until([] { return SessionSlot(&TShipsState::wb_FeedStBeastForm) && SessionSlot(&TShipsState::wb_FeedStBeastForm)->Visible; }));
+  EXPECT_EQ(SessionSlot(&TShipsState::wb_FeedStBeast), nullptr);
+  TKRS_FeedStBeastForm& form = *SessionSlot(&TShipsState::wb_FeedStBeastForm);
   Frames(3);
   // The demo's holy-beast food first, then the seaweed.
   const std::vector<TOzm_GridItem>& fodder = form.FGrid->ItemLists[3];
@@ -98,7 +99,7 @@ TEST_F(SeaBeastRoad, TheBeastIsFedWithTheFodderOfTheBag) {
   Key(VK_RETURN);
   ASSERT_TRUE(Until([&] { return Logged("the holy beast fed 2 of item 59001"); }));
   ASSERT_TRUE(Until([&] { return LastNote() == "此次贡献喂养值:20"; }));
-  EXPECT_EQ(wb_FeedStBeastForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TShipsState::wb_FeedStBeastForm), nullptr);
   EXPECT_EQ(logs.Text(), "");
 }
 
@@ -106,10 +107,10 @@ TEST_F(SeaBeastRoad, TheDepotIsAskedInTheHallAndTheWestSpotLeadsOut) {
   ASSERT_NO_FATAL_FAILURE(EnterWorld());
   ASSERT_NO_FATAL_FAILURE(EnterSeaHall());
   RunCommand(5025);
-  ASSERT_TRUE(Until([] { return wb_InquireDepotForm && wb_InquireDepotForm->Visible; }));
+  ASSERT_TRUE(Until([] { return SessionSlot(&TShipsState::wb_InquireDepotForm) && SessionSlot(&TShipsState::wb_InquireDepotForm)->Visible; }));
   ASSERT_TRUE(Until([&] { return Logged("the sea headquarters' depot"); }));
   Frames(3);
-  const TKRS_InquireDepotForm& depot = *wb_InquireDepotForm;
+  const TKRS_InquireDepotForm& depot = *SessionSlot(&TShipsState::wb_InquireDepotForm);
   const uint16_t stock[5] = {2, 3, 1, 4, 6};
   int placed = 0;
   for (size_t line = 0; line < 5; ++line) {
@@ -119,7 +120,7 @@ TEST_F(SeaBeastRoad, TheDepotIsAskedInTheHallAndTheWestSpotLeadsOut) {
   }
   EXPECT_EQ(placed, 5) << "the layout the hall's entry brought: five facilities besides the mark";
   ClickOn(depot.FClose);
-  ASSERT_TRUE(Until([] { return wb_InquireDepotForm == nullptr; }));
+  ASSERT_TRUE(Until([] { return SessionSlot(&TShipsState::wb_InquireDepotForm) == nullptr; }));
   WalkTo(500, fixtures::kDemoSeaHallDoorY);
   ASSERT_TRUE(Until([] { return wb_ManManager->FOwnMan->GetX() == 500; }, 600));
   Frames(5);
@@ -138,7 +139,7 @@ TEST_F(SeaBeastRoad, TheConverterAsksAndConvertsOnceConfirmed) {
   ClickOn(wb_OKCancelForm->CancelButton);
   ASSERT_TRUE(Until([&] { return LastNote() == "取消转换"; }));
   EXPECT_EQ(Held(TClrLearnPt::kConverter), 1) << "a cancel keeps the converter";
-  EXPECT_EQ(wb_ClrLearnPt, nullptr);
+  EXPECT_EQ(SessionSlot(&TShipsState::wb_ClrLearnPt), nullptr);
   Frames(20);
   UseFromBag(TClrLearnPt::kConverter);
   ASSERT_TRUE(Until([] { return wb_OKCancelForm && wb_OKCancelForm->Visible; }));

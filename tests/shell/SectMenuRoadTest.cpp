@@ -25,6 +25,7 @@
 #include "ui/TextInputForm.h"
 #include "world/FactionManager.h"
 #include "world/Role.h"
+#include "features/sects/SectsState.h"
 
 namespace {
 
@@ -61,11 +62,11 @@ TEST_F(SectMenuRoad, FoundingThenTheHelpPagesThenTheMergeCheck) {
   Frames(20);
   // The founding shows the sect's features on its preset line and its member list
   // with the master's duties: both are closed unsaved.
-  ASSERT_TRUE(Until([&] { return wb_MyFactionFeature && wb_MyFactionMember; })) << "the founding's windows";
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TSectsState::wb_MyFactionFeature) && SessionSlot(&TSectsState::wb_MyFactionMember); })) << "the founding's windows";
   Click(TOzm_MyFactionMember::kLeft + 710, TOzm_MyFactionMember::kTop + 33);
   Click(TOzm_MyFactionFeature::kLeft + 328, TOzm_MyFactionFeature::kTop + 25);
-  ASSERT_EQ(wb_MyFactionMember, nullptr);
-  ASSERT_EQ(wb_MyFactionFeature, nullptr);
+  ASSERT_EQ(SessionSlot(&TSectsState::wb_MyFactionMember), nullptr);
+  ASSERT_EQ(SessionSlot(&TSectsState::wb_MyFactionFeature), nullptr);
   while (wb_MenuHandler->ModalOwner) {
     // Whatever box the founding left up (the merge invitation) is declined.
     auto* box = dynamic_cast<Twb_ConfirmForm*>(wb_MenuHandler->ModalOwner);
@@ -83,20 +84,20 @@ TEST_F(SectMenuRoad, FoundingThenTheHelpPagesThenTheMergeCheck) {
   ClickOn(wb_CommandForm->FTabButtons[6]);
   ClickOn(wb_CommandForm->FButtons[static_cast<size_t>(place % Twb_CommandForm::kColumns)]
                                   [static_cast<size_t>(place / Twb_CommandForm::kColumns)]);
-  ASSERT_TRUE(Until([&] { return wb_Simulate && wb_Simulate->Visible; })) << "the help pages";
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TSectsState::wb_Simulate) && SessionSlot(&TSectsState::wb_Simulate)->Visible; })) << "the help pages";
 
   // The second answer leads to the duties page; back; the third answer ends the help.
-  TOzm_Simulate* help = wb_Simulate;
+  TOzm_Simulate* help = SessionSlot(&TSectsState::wb_Simulate);
   Click(TOzm_Simulate::kLeft + 40, TOzm_Simulate::kTop + help->FOptions[1].Top + 5);
   EXPECT_EQ(help->CurrentPage(), 2);
   Click(TOzm_Simulate::kLeft + 210, TOzm_Simulate::kTop + 440);
   EXPECT_EQ(help->CurrentPage(), 0);
   Click(TOzm_Simulate::kLeft + 40, TOzm_Simulate::kTop + help->FOptions[2].Top + 5);
-  ASSERT_TRUE(Until([&] { return wb_SimulateMessage && wb_SimulateMessage->Visible; })) << "the closing text";
-  EXPECT_EQ(wb_Simulate, nullptr);
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TSectsState::wb_SimulateMessage) && SessionSlot(&TSectsState::wb_SimulateMessage)->Visible; })) << "the closing text";
+  EXPECT_EQ(SessionSlot(&TSectsState::wb_Simulate), nullptr);
   Click(300 + 124, 100 + 208);  // its OK
-  ASSERT_TRUE(Until([&] { return wb_MyFactionForm && wb_MyFactionForm->Visible; })) << "the sect menu";
-  EXPECT_EQ(wb_MyFactionForm->FPage, 1);
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TSectsState::wb_MyFactionForm) && SessionSlot(&TSectsState::wb_MyFactionForm)->Visible; })) << "the sect menu";
+  EXPECT_EQ(SessionSlot(&TSectsState::wb_MyFactionForm)->FPage, 1);
 
   // The merge entry (the master page's thirteenth): the status request, and the
   // status block's five of ten votes send the merge.
@@ -104,7 +105,7 @@ TEST_F(SectMenuRoad, FoundingThenTheHelpPagesThenTheMergeCheck) {
   EXPECT_TRUE(SawBytes(std::string("\xA1\x09", 2)));
   ASSERT_TRUE(Until([&] { return SawBytes(std::string("\x9E\x3D", 2)); })) << "the merge sent";
   EXPECT_TRUE(Noticed("并派审核中..."));
-  EXPECT_TRUE(Until([&] { return wb_MyFactionForm == nullptr; }));
+  EXPECT_TRUE(Until([&] { return SessionSlot(&TSectsState::wb_MyFactionForm) == nullptr; }));
   EXPECT_TRUE(Until([&] { return Logged("the merge vote approved"); }));
   EXPECT_EQ(logs.Text(), "") << "every picture of the sect windows is in the demo";
 }

@@ -26,6 +26,7 @@
 #include "ui/TextInputForm.h"
 #include "world/FactionManager.h"
 #include "world/Role.h"
+#include "features/sects/SectsState.h"
 
 namespace {
 
@@ -49,11 +50,11 @@ struct SectWindowsRoad : TDemoServerClient {
     ClickOn(wb_CommandForm->FTabButtons[6]);
     ClickOn(wb_CommandForm->FButtons[static_cast<size_t>(place % Twb_CommandForm::kColumns)]
                                     [static_cast<size_t>(place / Twb_CommandForm::kColumns)]);
-    ASSERT_TRUE(Until([&] { return wb_Simulate && wb_Simulate->Visible; })) << "the help pages";
-    Click(TOzm_Simulate::kLeft + 40, TOzm_Simulate::kTop + wb_Simulate->FOptions[2].Top + 5);
-    ASSERT_TRUE(Until([&] { return wb_SimulateMessage && wb_SimulateMessage->Visible; }));
+    ASSERT_TRUE(Until([&] { return SessionSlot(&TSectsState::wb_Simulate) && SessionSlot(&TSectsState::wb_Simulate)->Visible; })) << "the help pages";
+    Click(TOzm_Simulate::kLeft + 40, TOzm_Simulate::kTop + SessionSlot(&TSectsState::wb_Simulate)->FOptions[2].Top + 5);
+    ASSERT_TRUE(Until([&] { return SessionSlot(&TSectsState::wb_SimulateMessage) && SessionSlot(&TSectsState::wb_SimulateMessage)->Visible; }));
     Click(300 + 124, 100 + 208);
-    ASSERT_TRUE(Until([&] { return wb_MyFactionForm && wb_MyFactionForm->Visible; })) << "the sect menu";
+    ASSERT_TRUE(Until([&] { return SessionSlot(&TSectsState::wb_MyFactionForm) && SessionSlot(&TSectsState::wb_MyFactionForm)->Visible; })) << "the sect menu";
   }
   // Entry i (0-based) of the menu's master page.
   void ChooseMasterEntry(int32_t i) {
@@ -76,12 +77,12 @@ TEST_F(SectWindowsRoad, DutiesFeaturesPunishmentsAndNotesOfANewSect) {
       << "the sect name prompt";
   Type("Cloud");
   Key(VK_RETURN);
-  ASSERT_TRUE(Until([&] { return wb_MyFactionFeature && wb_MyFactionMember; })) << "the founding's windows";
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TSectsState::wb_MyFactionFeature) && SessionSlot(&TSectsState::wb_MyFactionMember); })) << "the founding's windows";
   const int32_t me = static_cast<int32_t>(wb_Role1->FId);
 
   // The duties: the walker is a trainee and refused; the master takes the second duty's
   // first place; OK sends the eight places and closes.
-  TOzm_MyFactionMember* duties = wb_MyFactionMember;
+  TOzm_MyFactionMember* duties = SessionSlot(&TSectsState::wb_MyFactionMember);
   ASSERT_EQ(duties->FMode, 1);
   const int32_t dutyX = TOzm_MyFactionMember::kLeft + 180, dutyY = TOzm_MyFactionMember::kTop + 195;
   Click(dutyX, dutyY + 20 * 2);
@@ -98,12 +99,12 @@ TEST_F(SectWindowsRoad, DutiesFeaturesPunishmentsAndNotesOfANewSect) {
   for (int i = 0; i < 4; ++i) ids[8 + i] = static_cast<char>(me >> (8 * i));
   EXPECT_EQ(SentSects(7).front(), ids);
   EXPECT_TRUE(Noticed("权责分配设定完成"));
-  EXPECT_EQ(wb_MyFactionMember, nullptr);
+  EXPECT_EQ(SessionSlot(&TSectsState::wb_MyFactionMember), nullptr);
   EXPECT_EQ(wb_FactionManager->Find(wb_Role1->GetSectId())->OfficerIds[2], me);
 
   // The features: 医 at 20 with 10 points; ten raises hide the raise buttons and OK
   // sends no points left and 医 at 30.
-  TOzm_MyFactionFeature* features = wb_MyFactionFeature;
+  TOzm_MyFactionFeature* features = SessionSlot(&TSectsState::wb_MyFactionFeature);
   EXPECT_EQ(features->FPoints.Edited[1], 20);
   EXPECT_EQ(features->FPoints.Remaining, 10);
   for (int i = 0; i < 10; ++i)
@@ -118,15 +119,15 @@ TEST_F(SectWindowsRoad, DutiesFeaturesPunishmentsAndNotesOfANewSect) {
   ASSERT_EQ(body.size(), 21u);
   EXPECT_EQ(body[0], 0);
   EXPECT_EQ(body.substr(3, 2), std::string("\x1E\x00", 2));
-  EXPECT_EQ(wb_MyFactionFeature, nullptr);
+  EXPECT_EQ(SessionSlot(&TSectsState::wb_MyFactionFeature), nullptr);
   while (auto* box = dynamic_cast<Twb_ConfirmForm*>(wb_MenuHandler->ModalOwner)) ClickOn(box->CancelButton);
 
   // The rule book from the menu's second entry; the punishment view; row 1 ticked
   // with the range 10 to 11 and 30 minutes of no learning; row 3 came ticked.
   ASSERT_NO_FATAL_FAILURE(OpenSectMenu());
   ChooseMasterEntry(1);
-  ASSERT_TRUE(Until([&] { return wb_FactionRule && wb_FactionRule->Visible; })) << "the rule book";
-  TOzm_FactionRule* rules = wb_FactionRule;
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TSectsState::wb_FactionRule) && SessionSlot(&TSectsState::wb_FactionRule)->Visible; })) << "the rule book";
+  TOzm_FactionRule* rules = SessionSlot(&TSectsState::wb_FactionRule);
   ASSERT_EQ(rules->FMode, 1);
   const int32_t L = TOzm_FactionRule::kLeft, T = TOzm_FactionRule::kTop;
   Click(L + 430, T + 445);
@@ -162,14 +163,14 @@ TEST_F(SectWindowsRoad, DutiesFeaturesPunishmentsAndNotesOfANewSect) {
                                               24));
   EXPECT_TRUE(Noticed("设定处罚成功"));
   Click(L + 656, T + 44);
-  EXPECT_EQ(wb_FactionRule, nullptr);
+  EXPECT_EQ(SessionSlot(&TSectsState::wb_FactionRule), nullptr);
 
   // The notes from the menu's tenth entry: slot 3 titled "Meet", its content written,
   // and the close sends that note alone.
   ASSERT_NO_FATAL_FAILURE(OpenSectMenu());
   ChooseMasterEntry(9);
-  ASSERT_TRUE(Until([&] { return wb_MyFactionRecord && wb_MyFactionRecord->Visible; })) << "the notes";
-  TOzm_MyFactionRecord* notes = wb_MyFactionRecord;
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TSectsState::wb_MyFactionRecord) && SessionSlot(&TSectsState::wb_MyFactionRecord)->Visible; })) << "the notes";
+  TOzm_MyFactionRecord* notes = SessionSlot(&TSectsState::wb_MyFactionRecord);
   const int32_t NL = TOzm_MyFactionRecord::kLeft, NT = TOzm_MyFactionRecord::kTop;
   EXPECT_EQ(notes->FShownTitle, "集合");
   Click(NL + 370, NT + 110 + 40 + 5);
@@ -185,7 +186,7 @@ TEST_F(SectWindowsRoad, DutiesFeaturesPunishmentsAndNotesOfANewSect) {
   Click(NL + 568, NT + 35);
   ASSERT_TRUE(Until([&] { return !SentSects(25).empty(); })) << "the notes sent";
   EXPECT_EQ(SentSects(25).front(), std::string("\x03\x17") + "Meet            At dawn");
-  EXPECT_EQ(wb_MyFactionRecord, nullptr);
+  EXPECT_EQ(SessionSlot(&TSectsState::wb_MyFactionRecord), nullptr);
   EXPECT_TRUE(Until([&] { return Logged("the sect notes saved"); }));
   EXPECT_EQ(logs.Text(), "") << "every picture of the sect windows is in the demo";
 }

@@ -32,6 +32,8 @@
 #include "ui/OKCancelForm_Big.h"
 #include "ui/Ozm_OKCancelForm.h"
 #include "world/Role.h"
+#include "features/contests/ContestsState.h"
+#include "features/mall/MallState.h"
 
 namespace {
 
@@ -226,7 +228,7 @@ TEST_F(ServerNotices, TheDailyGiftOpensOnceAndTheFreePkBoxOncePerRun) {
   EXPECT_EQ(wb_Role1->FDailyLoginWord, 5);
   EXPECT_EQ(wb_Role1->FDailyLoginValue, 9u);
   EXPECT_EQ(wb_Role1->FDailyGiftShown, 1);
-  TDay_Login* gift = wb_DayLogin;
+  TDay_Login* gift = SessionSlot(&TContestsState::wb_DayLogin);
   EXPECT_NE(gift, nullptr);
   // The large box asks, modal, with its tag 0.
   Twb_OKCancelForm_Big* box = wb_OKCancelFormBig;
@@ -242,13 +244,13 @@ TEST_F(ServerNotices, TheDailyGiftOpensOnceAndTheFreePkBoxOncePerRun) {
   EXPECT_FALSE(box->WaitsForAnswer());
   Dispatch(93, WriteDailyLogin(0x0006, 10));
   EXPECT_EQ(wb_Role1->FDailyLoginWord, 6);
-  EXPECT_EQ(wb_DayLogin, gift);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_DayLogin), gift);
   EXPECT_EQ(wb_MenuHandler->ModalOwner, gift) << "the box asks once a run";
   EXPECT_FALSE(box->WaitsForAnswer()) << "the box asks once a run";
   // A gift already taken today (high byte set) opens no window but counts as offered.
   wb_Role1->FDailyGiftShown = 0;
   Dispatch(93, WriteDailyLogin(0x0105, 1));
-  EXPECT_EQ(wb_DayLogin, gift);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_DayLogin), gift);
   EXPECT_EQ(wb_Role1->FDailyGiftShown, 1);
 }
 
@@ -337,10 +339,10 @@ TEST_F(ServerNotices, BattleCountdownListsAndTopUps) {
   EXPECT_EQ(wb_Role1->FSyncInfo->CatalogueReceived, 1);
   // The catalogue opens the point mall at once, on its bulletin page.
   EXPECT_EQ(NotBuiltCalls("TTol_store"), 0);
-  ASSERT_NE(wb_TolStore, nullptr);
-  EXPECT_TRUE(wb_TolStore->Visible);
-  EXPECT_EQ(wb_TolStore->FPages.size(), 2u);
-  wb_TolStore->Close();
+  ASSERT_NE(SessionSlot(&TMallState::wb_TolStore), nullptr);
+  EXPECT_TRUE(SessionSlot(&TMallState::wb_TolStore)->Visible);
+  EXPECT_EQ(SessionSlot(&TMallState::wb_TolStore)->FPages.size(), 2u);
+  SessionSlot(&TMallState::wb_TolStore)->Close();
 
   const struct {
     std::string Payload;

@@ -27,6 +27,8 @@
 #include "world/Wix_HighLevelSkill.h"
 #include "world/Ozm_ItemNpc.h"
 #include "world/Ozm_ItemNpcManager.h"
+#include "features/martial/MartialState.h"
+#include "features/mall/MallState.h"
 
 namespace {
 
@@ -224,16 +226,16 @@ TEST_F(Service, AFailedChallengeClosesTheStudyWindow) {
     return w;
   };
   ASSERT_NE(open(), nullptr);
-  ASSERT_EQ(wb_MenuHandler->ModalOwner, wb_StudyWugon);
-  wb_StudyWugon->FChallenge = 1;
+  ASSERT_EQ(wb_MenuHandler->ModalOwner, SessionSlot(&TMartialState::wb_StudyWugon));
+  SessionSlot(&TMartialState::wb_StudyWugon)->FChallenge = 1;
   Send189(64, U8(2) + U8(1));
-  ASSERT_NE(wb_StudyWugon, nullptr) << "a pass keeps the study";
-  EXPECT_EQ(wb_StudyWugon->FChallenge, 0);
+  ASSERT_NE(SessionSlot(&TMartialState::wb_StudyWugon), nullptr) << "a pass keeps the study";
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_StudyWugon)->FChallenge, 0);
   Sent();
 
   Send189(64, U8(2) + U8(2));
   EXPECT_EQ(Notices().back(), "密码错误");
-  EXPECT_EQ(wb_StudyWugon, nullptr);
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_StudyWugon), nullptr);
   EXPECT_EQ(wb_MenuHandler->ModalOwner, nullptr);
   EXPECT_EQ(Sent(), std::vector<std::string>{"\x24\x05\x01"}) << "the teacher hears the study end";
 
@@ -241,11 +243,11 @@ TEST_F(Service, AFailedChallengeClosesTheStudyWindow) {
   ASSERT_NE(open(), nullptr);
   Send189(64, U8(1) + U16(0x0101));
   EXPECT_FALSE(OnPassCodeEntered(true, false, "????"));
-  EXPECT_NE(wb_StudyWugon, nullptr);
+  EXPECT_NE(SessionSlot(&TMartialState::wb_StudyWugon), nullptr);
   EXPECT_FALSE(OnPassCodeEntered(true, true, "????"));
-  EXPECT_EQ(wb_StudyWugon, nullptr);
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_StudyWugon), nullptr);
   // Only the challenge's own window holds the modal hold, until its last try closes it.
-  EXPECT_EQ(wb_MenuHandler->ModalOwner, wb_TolPassForm);
+  EXPECT_EQ(wb_MenuHandler->ModalOwner, SessionSlot(&TMallState::wb_TolPassForm));
 }
 
 TEST_F(Service, ServantAlchemyStopsForMoney) {

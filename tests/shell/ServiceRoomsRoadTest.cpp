@@ -36,6 +36,7 @@
 #include "world/ManManager.h"
 #include "world/Role.h"
 #include "world/Wix_HighLevelSkill.h"
+#include "features/houses/HousesState.h"
 
 namespace {
 
@@ -74,8 +75,8 @@ TEST_F(ServiceRoomsRoad, TheJewelBoxTakesAJewelByARightClick) {
   // jewel stored, and the box stays in the bag.
   UseFromBag(kJewelBox);
   EXPECT_EQ(SeenOf(0x0B, 0xE2).size(), 1u) << "one use of item 33250 (E2 81)";
-  ASSERT_TRUE(Until([&] { return wb_JewelBox && wb_JewelBox->Visible; }, 50));
-  Twix_JewelBox& box = *wb_JewelBox;
+  ASSERT_TRUE(Until([&] { return SessionSlot(&THousesState::wb_JewelBox) && SessionSlot(&THousesState::wb_JewelBox)->Visible; }, 50));
+  Twix_JewelBox& box = *SessionSlot(&THousesState::wb_JewelBox);
   EXPECT_EQ(box.FStoredRows, 1);
   EXPECT_EQ(box.FTable[0].Count, 3);
   EXPECT_EQ(wb_Role1->CountBagItem(59201), 4);
@@ -85,7 +86,7 @@ TEST_F(ServiceRoomsRoad, TheJewelBoxTakesAJewelByARightClick) {
   ASSERT_TRUE(Until([&] { return wb_TextInputForm->Visible; }, 20));
   EXPECT_EQ(wb_TextInputForm->Prompt, "您将存入翡翠  请输入数量 1..2");
   Answer("2");
-  ASSERT_TRUE(Until([&] { return wb_JewelBox == nullptr; }, 50)) << "the box closes with the server's result";
+  ASSERT_TRUE(Until([&] { return SessionSlot(&THousesState::wb_JewelBox) == nullptr; }, 50)) << "the box closes with the server's result";
   EXPECT_EQ(SeenOf(0x9E, 0x41), std::vector<std::string>{std::string("\x9E\x41\x41\xE7\x02", 5)});
   EXPECT_EQ(wb_Role1->CountBagItem(59201), 2);
   EXPECT_EQ(wb_Role1->CountBagItem(kJewelBox), 1);
@@ -96,21 +97,21 @@ TEST_F(ServiceRoomsRoad, TheFurnaceRefinesProductAfterProduct) {
 
   // Without an alchemy kind the explanation is all there is.
   DragToItemBarAndUse(58256);
-  ASSERT_TRUE(Until([&] { return wb_ExplainForm && wb_ExplainForm->Visible; }, 20));
-  ClickOn(wb_ExplainForm->FOkButton);
-  ASSERT_TRUE(Until([&] { return wb_ExplainForm == nullptr; }, 20));
-  EXPECT_EQ(wb_GoldStoveForm, nullptr);
+  ASSERT_TRUE(Until([&] { return SessionSlot(&THousesState::wb_ExplainForm) && SessionSlot(&THousesState::wb_ExplainForm)->Visible; }, 20));
+  ClickOn(SessionSlot(&THousesState::wb_ExplainForm)->FOkButton);
+  ASSERT_TRUE(Until([&] { return SessionSlot(&THousesState::wb_ExplainForm) == nullptr; }, 20));
+  EXPECT_EQ(SessionSlot(&THousesState::wb_GoldStoveForm), nullptr);
 
   // No server message of these rooms carries the character's alchemy: a tool refiner
   // of level 30 is the test's.
   ServiceRoomsState()->AlchemyKind = 1;
   wb_Role1->FAlchemyLevel = 30;
   DragToItemBarAndUse(58256);
-  ASSERT_TRUE(Until([&] { return wb_ExplainForm && wb_ExplainForm->Visible; }, 20));
-  ClickOn(wb_ExplainForm->FOkButton);
-  ASSERT_TRUE(Until([&] { return wb_GoldStoveForm && wb_GoldStoveForm->Visible; }, 20));
+  ASSERT_TRUE(Until([&] { return SessionSlot(&THousesState::wb_ExplainForm) && SessionSlot(&THousesState::wb_ExplainForm)->Visible; }, 20));
+  ClickOn(SessionSlot(&THousesState::wb_ExplainForm)->FOkButton);
+  ASSERT_TRUE(Until([&] { return SessionSlot(&THousesState::wb_GoldStoveForm) && SessionSlot(&THousesState::wb_GoldStoveForm)->Visible; }, 20));
 
-  ClickOn(wb_GoldStoveForm->FRefineButton);
+  ClickOn(SessionSlot(&THousesState::wb_GoldStoveForm)->FRefineButton);
   TOzm_Form* list = wb_OzmForm;
   ASSERT_TRUE(Until([&] { return list->Visible && list->FShown; }, 20));
   ASSERT_EQ(list->FRows.size(), 6u);
@@ -137,10 +138,10 @@ TEST_F(ServiceRoomsRoad, APressOnTheMapStopsTheRefining) {
   ServiceRoomsState()->AlchemyKind = 1;
   wb_Role1->FAlchemyLevel = 30;
   DragToItemBarAndUse(58256);
-  ASSERT_TRUE(Until([&] { return wb_ExplainForm && wb_ExplainForm->Visible; }, 20));
-  ClickOn(wb_ExplainForm->FOkButton);
-  ASSERT_TRUE(Until([&] { return wb_GoldStoveForm && wb_GoldStoveForm->Visible; }, 20));
-  ClickOn(wb_GoldStoveForm->FRefineButton);
+  ASSERT_TRUE(Until([&] { return SessionSlot(&THousesState::wb_ExplainForm) && SessionSlot(&THousesState::wb_ExplainForm)->Visible; }, 20));
+  ClickOn(SessionSlot(&THousesState::wb_ExplainForm)->FOkButton);
+  ASSERT_TRUE(Until([&] { return SessionSlot(&THousesState::wb_GoldStoveForm) && SessionSlot(&THousesState::wb_GoldStoveForm)->Visible; }, 20));
+  ClickOn(SessionSlot(&THousesState::wb_GoldStoveForm)->FRefineButton);
   TOzm_Form* list = wb_OzmForm;
   ASSERT_TRUE(Until([&] { return list->Visible && list->FShown; }, 20));
   const TRect second = list->RowRect(2);
@@ -161,8 +162,8 @@ TEST_F(ServiceRoomsRoad, APressOnTheMapStopsTheRefining) {
 TEST_F(ServiceRoomsRoad, TheCrystalFurnaceBurnsItsCrystals) {
   EnterWorld();
   UseFromBag(45032);
-  ASSERT_TRUE(Until([&] { return wb_StoneMaker && wb_StoneMaker->Visible; }, 20));
-  Twix_StoneMaker& f = *wb_StoneMaker;
+  ASSERT_TRUE(Until([&] { return SessionSlot(&THousesState::wb_StoneMaker) && SessionSlot(&THousesState::wb_StoneMaker)->Visible; }, 20));
+  Twix_StoneMaker& f = *SessionSlot(&THousesState::wb_StoneMaker);
   ClickOn(f.FStartButton);
   EXPECT_TRUE(SeenOf(0x9E, 0x4D).empty()) << "empty slots: nothing lit";
   // The crystals as the bag's drag would drop them.
@@ -180,8 +181,8 @@ TEST_F(ServiceRoomsRoad, ThePortersChestStoresTheBulletsOfOneTag) {
   EnterWorld();
   // The chest dialog's second choice, for chest 7.
   OpenPorterChestWindow(7);
-  ASSERT_TRUE(Until([&] { return wb_QorSaveStuffForm && wb_QorSaveStuffForm->Visible; }, 20));
-  Tqor_SaveStuffForm& chest = *wb_QorSaveStuffForm;
+  ASSERT_TRUE(Until([&] { return SessionSlot(&THousesState::wb_QorSaveStuffForm) && SessionSlot(&THousesState::wb_QorSaveStuffForm)->Visible; }, 20));
+  Tqor_SaveStuffForm& chest = *SessionSlot(&THousesState::wb_QorSaveStuffForm);
   ClickOn(chest.FTabButtons[2]);
   EXPECT_EQ(chest.FTab, 3);
   // Find the first bullet among the section's cells.

@@ -27,6 +27,7 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/MapView.h"
+#include "features/ships/ShipsState.h"
 
 namespace {
 
@@ -55,8 +56,8 @@ TEST_F(SettingOutRoad, InTheVillageTheCaptainStocksHisShipBeforeSailing) {
 
   // Aboard at once (the list's request without a ship): its stores come.
   SendSeaBoatMsg(*wb_MsgSender, 12, "");
-  ASSERT_TRUE(Until([&] { return wb_SeaSupply != nullptr; }));
-  TOzm_SeaSupply& supply = *wb_SeaSupply;
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TShipsState::wb_SeaSupply) != nullptr; }));
+  TOzm_SeaSupply& supply = *SessionSlot(&TShipsState::wb_SeaSupply);
   Frames(2);
   EXPECT_EQ(supply.FMode, 1);
   EXPECT_EQ(supply.RowText(1), "200");
@@ -82,19 +83,19 @@ TEST_F(SettingOutRoad, InTheVillageTheCaptainStocksHisShipBeforeSailing) {
   ASSERT_TRUE(Until([&] { return SeenFrom(from, std::string("\x9C\x15\x01\x32\x00", 5)) == 1; }, 20));
   ASSERT_TRUE(Until([&] { return wb_CtrlBoat && wb_CtrlBoat->FSupplies[1] == 250; }, 30));
   EXPECT_EQ(wb_Role1->FMoney, 4'500u) << "the 5,000 carried less the food";
-  EXPECT_EQ(wb_SeaSupply, nullptr);
+  EXPECT_EQ(SessionSlot(&TShipsState::wb_SeaSupply), nullptr);
 
   // Then the invitation window; with nobody to invite, OK asks to sail alone, and
   // Cancel stays ashore.
-  ASSERT_TRUE(Until([&] { return wb_InvitManGetOnShip && wb_InvitManGetOnShip->Visible; }, 20));
-  EXPECT_EQ(wb_InvitManGetOnShip->FSeatCount, 3);
-  ClickOn(wb_InvitManGetOnShip->FOkButton);
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TShipsState::wb_InvitManGetOnShip) && SessionSlot(&TShipsState::wb_InvitManGetOnShip)->Visible; }, 20));
+  EXPECT_EQ(SessionSlot(&TShipsState::wb_InvitManGetOnShip)->FSeatCount, 3);
+  ClickOn(SessionSlot(&TShipsState::wb_InvitManGetOnShip)->FOkButton);
   ASSERT_TRUE(Until([&] { return wb_OKCancelForm->Visible; }, 20));
   EXPECT_EQ(wb_OKCancelForm->Prompt, "确定要出海吗？");
   from = server->Seen().size();
   ClickOn(wb_OKCancelForm->CancelButton);
   ASSERT_TRUE(Until([&] { return SeenFrom(from, std::string("\x9C\x12\x02", 3)) == 1; }, 20));
-  EXPECT_EQ(wb_InvitManGetOnShip, nullptr);
+  EXPECT_EQ(SessionSlot(&TShipsState::wb_InvitManGetOnShip), nullptr);
   EXPECT_EQ(logs.Text(), "");
 }
 
@@ -102,11 +103,11 @@ TEST_F(SettingOutRoad, OnTheMapTheCaptainInvitesTheSailorGivesHimAPostAndSails) 
   Enter();
   // Boarding on the tile map goes straight to the invitation window.
   SendSeaBoatMsg(*wb_MsgSender, 12, "");
-  ASSERT_TRUE(Until([&] { return wb_InvitManGetOnShip && wb_InvitManGetOnShip->Visible; }, 30));
-  EXPECT_EQ(wb_SeaSupply, nullptr);
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TShipsState::wb_InvitManGetOnShip) && SessionSlot(&TShipsState::wb_InvitManGetOnShip)->Visible; }, 30));
+  EXPECT_EQ(SessionSlot(&TShipsState::wb_SeaSupply), nullptr);
 
   // Three seats of a class 3 ship; a pick on the sailor.
-  TOzm_InvitManGetOnShip& invite = *wb_InvitManGetOnShip;
+  TOzm_InvitManGetOnShip& invite = *SessionSlot(&TShipsState::wb_InvitManGetOnShip);
   EXPECT_EQ(invite.FSeatCount, 3);
   Twb_Man* sailor = nullptr;
   ASSERT_TRUE(Until([&] { return (sailor = ManOfId(kSailor)) != nullptr; }));
@@ -127,8 +128,8 @@ TEST_F(SettingOutRoad, OnTheMapTheCaptainInvitesTheSailorGivesHimAPostAndSails) 
   // OK: the crew posts window, the gunner at his first gun deck; the sailor takes the
   // second mast from the drop-down.
   ClickOn(invite.FOkButton);
-  ASSERT_TRUE(Until([&] { return wb_AllotWork && wb_AllotWork->Visible; }, 20));
-  TOzm_AllotWork& posts = *wb_AllotWork;
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TShipsState::wb_AllotWork) && SessionSlot(&TShipsState::wb_AllotWork)->Visible; }, 20));
+  TOzm_AllotWork& posts = *SessionSlot(&TShipsState::wb_AllotWork);
   EXPECT_EQ(posts.FAllPosts, (std::vector<std::string>{"第一桅杆", "第二桅杆", "第一炮舱", "第一修复室", "待命"}));
   EXPECT_EQ(posts.FChosen[2], "第一炮舱");
   ClickOn(posts.FPickButtons[3]);
@@ -147,7 +148,7 @@ TEST_F(SettingOutRoad, OnTheMapTheCaptainInvitesTheSailorGivesHimAPostAndSails) 
   EXPECT_EQ(wb_OKCancelForm->Prompt, "确定要出海吗？");
   ClickOn(wb_OKCancelForm->OKButton);
   ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FMapNo == 9804; }));
-  EXPECT_EQ(wb_AllotWork, nullptr);
+  EXPECT_EQ(SessionSlot(&TShipsState::wb_AllotWork), nullptr);
   EXPECT_TRUE(wb_BoatManager && wb_BoatManager->FPutToSea);
   EXPECT_EQ(logs.Text(), "");
 }

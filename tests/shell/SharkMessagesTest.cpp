@@ -11,6 +11,7 @@
 #include "support/HostileBytes.h"
 #include "world/Role.h"
 #include "world/SharkRecord.h"
+#include "features/trade/TradeState.h"
 
 namespace {
 
@@ -120,14 +121,14 @@ TEST_F(SharkMessages, LooseValuesAndTheTradeCoins) {
   EXPECT_EQ(wb_MountValues.RoleValue50, 123456u);
   EXPECT_EQ(wb_MountValues.FMallRecommended, (std::array<uint16_t, 3>{1, 2, 3}));
   TSC_PlayerTradeHandle trade;
-  wb_PlayerTradeHandle = &trade;
+  TradeState()->wb_PlayerTradeHandle = &trade;
   settings.FOptions[67] = 0;
   Mount(51, U32(kOwn) + U32(500));  // trading switched off
   EXPECT_EQ(trade.FOwnCoins, 0u);
   settings.FOptions[67] = 1;
   Mount(51, U32(kOwn) + U32(500));
   Mount(51, U32(20001) + U32(700));
-  wb_PlayerTradeHandle = nullptr;
+  TradeState()->wb_PlayerTradeHandle = nullptr;
   EXPECT_EQ(trade.FOwnCoins, 500u);
   EXPECT_EQ(trade.FPartnerCoins, 700u);
   EXPECT_EQ(trade.FOwnMoney, 0u) << "coins are not money";

@@ -22,6 +22,7 @@
 #include "ui/kits/Tol_SelectForm.h"
 #include "ui/kits/Tol_Widgets.h"
 #include "world/SharkRecord.h"
+#include "features/mall/MallState.h"
 
 namespace {
 
@@ -59,20 +60,20 @@ TEST_F(SharkWindowsRoad, TheSharkIsBoughtCaredForAndTrained) {
   ASSERT_TRUE(Choose(1));
   ASSERT_TRUE(Until([] { return wb_NoteForm->FMessages.size() > 0 && wb_NoteForm->FMessages.back().Text == "你没有鲨鱼了！"; }, 50))
       << "no window without a shark";
-  EXPECT_EQ(wb_SharkMenu, nullptr);
+  EXPECT_EQ(SessionSlot(&TMallState::wb_SharkMenu), nullptr);
   BuyShark();
   ASSERT_TRUE(Choose(1));
-  ASSERT_TRUE(Until([] { return wb_SharkMenu && wb_SharkMenu->Visible; }, 50));
-  TTol_SharkMenu& menu = *wb_SharkMenu;
+  ASSERT_TRUE(Until([] { return SessionSlot(&TMallState::wb_SharkMenu) && SessionSlot(&TMallState::wb_SharkMenu)->Visible; }, 50));
+  TTol_SharkMenu& menu = *SessionSlot(&TMallState::wb_SharkMenu);
   EXPECT_EQ(menu.FValueTexts[0], "力量:30");
   EXPECT_EQ(menu.FValueTexts[6], "点数:3");
   ASSERT_EQ(menu.FItems.size(), 4u) << "the four shark items of the bag";
   // Three points on the strength.
   ClickOn(menu.FActions[3]);
-  ASSERT_TRUE(Until([] { return wb_SharkPoint && wb_SharkPoint->Visible; }, 50));
-  for (int i = 0; i < 3; ++i) ClickOn(wb_SharkPoint->FPlus[0]);
-  EXPECT_EQ(wb_SharkPoint->FCurrent[0], 33);
-  ClickOn(wb_SharkPoint->FOkButton);
+  ASSERT_TRUE(Until([] { return SessionSlot(&TMallState::wb_SharkPoint) && SessionSlot(&TMallState::wb_SharkPoint)->Visible; }, 50));
+  for (int i = 0; i < 3; ++i) ClickOn(SessionSlot(&TMallState::wb_SharkPoint)->FPlus[0]);
+  EXPECT_EQ(SessionSlot(&TMallState::wb_SharkPoint)->FCurrent[0], 33);
+  ClickOn(SessionSlot(&TMallState::wb_SharkPoint)->FOkButton);
   ASSERT_TRUE(Until([&] { return menu.FValueTexts[0] == "力量:33"; }, 50)) << "the server's new values";
   EXPECT_EQ(menu.FValueTexts[6], "点数:0");
   EXPECT_EQ(Sent(std::string("\x9F\x12\x21\x28\x32\x19\x00", 7)), 1);

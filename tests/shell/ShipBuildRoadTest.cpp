@@ -70,12 +70,12 @@ TEST_F(ShipBuildRoad, TheCaptainOrdersBuildsInstallsAndFinishesAShip) {
   // The shipwright's shipyard: the new-ship window lists the classes; the class-3
   // ship is clicked and named.
   ASSERT_TRUE(ChooseReply("船坞老板", 0, 96));
-  ASSERT_TRUE(Until([] { return wb_MainSelForm != nullptr && wb_MainSelForm->FType == 2; }));
-  const TOzm_MainSelForm& yard = *wb_MainSelForm;
+  ASSERT_TRUE(Until([] { return SessionSlot(&TShipsState::wb_MainSelForm) != nullptr && SessionSlot(&TShipsState::wb_MainSelForm)->FType == 2; }));
+  const TOzm_MainSelForm& yard = *SessionSlot(&TShipsState::wb_MainSelForm);
   ASSERT_EQ(yard.FEntries[0], "造 新 船");
   Click(yard.Left + 140, yard.Top + yard.FFirstRowOffset + 5);
-  ASSERT_TRUE(Until([] { return wb_DoNewBoat != nullptr && wb_DoNewBoat->Visible; }));
-  const TOzm_DoNewBoat& order = *wb_DoNewBoat;
+  ASSERT_TRUE(Until([] { return SessionSlot(&TShipsState::wb_DoNewBoat) != nullptr && SessionSlot(&TShipsState::wb_DoNewBoat)->Visible; }));
+  const TOzm_DoNewBoat& order = *SessionSlot(&TShipsState::wb_DoNewBoat);
   ASSERT_EQ(order.FNames.size(), 6u);
   EXPECT_EQ(order.FNames[2], "虎级战船");
   Click(order.Left + order.FOffsets[2] + 8, order.Top + TOzm_DoNewBoat::kFirstRow + 2 * TOzm_DoNewBoat::kRowPitch + 8);
@@ -83,14 +83,14 @@ TEST_F(ShipBuildRoad, TheCaptainOrdersBuildsInstallsAndFinishesAShip) {
   Type("HaiLong");
   ClickOn(wb_TextInputForm->OKButton);
   ASSERT_EQ(SentBodies(0x9C, 0x01), std::vector<std::string>{"\x03HaiLong"});
-  ASSERT_TRUE(Until([&] { return CurrentSceneKind() == 5 && wb_BuildStock && BuildShip() && BuildShip()->StoredCount() == 3; }));
-  EXPECT_EQ(wb_DoNewBoat, nullptr);
+  ASSERT_TRUE(Until([&] { return CurrentSceneKind() == 5 && SessionSlot(&TShipsState::wb_BuildStock) && BuildShip() && BuildShip()->StoredCount() == 3; }));
+  EXPECT_EQ(SessionSlot(&TShipsState::wb_DoNewBoat), nullptr);
   TOzm_BuildShip& ship = *BuildShip();
   EXPECT_EQ(ship.FShipName, "海龙");
   EXPECT_EQ(ship.FShipClass, 3);
   EXPECT_TRUE(ship.IsCaptain(Ctrl().OwnId()));
   EXPECT_FALSE(wb_ControlForm->Visible) << "the warehouse window stands in for the panel";
-  EXPECT_TRUE(wb_BuildStock->Visible);
+  EXPECT_TRUE(SessionSlot(&TShipsState::wb_BuildStock)->Visible);
 
   // The parts workshop hires the first walker for part 22 in slot 1.
   const int32_t own = Ctrl().OwnId();
@@ -98,7 +98,7 @@ TEST_F(ShipBuildRoad, TheCaptainOrdersBuildsInstallsAndFinishesAShip) {
   for (int i = 0; i < 4; ++i) hire += static_cast<char>((own >> (8 * i)) & 0xFF);
   hire += std::string("\x07\x16\x64\x00\x00\x00", 6);
   SendSeaBoatMsg(*wb_MsgSender, 2, hire);
-  ASSERT_TRUE(Until([&] { return ship.FBuilders[1].Code == 22 && wb_BuildStock->HasTimeBar(1); }));
+  ASSERT_TRUE(Until([&] { return ship.FBuilders[1].Code == 22 && SessionSlot(&TShipsState::wb_BuildStock)->HasTimeBar(1); }));
   Frames(2);
   EXPECT_EQ(ship.FAnimation[1].Stage, 1);
   // Two minutes of the frame clock: the bar is full and reported once.
@@ -106,7 +106,7 @@ TEST_F(ShipBuildRoad, TheCaptainOrdersBuildsInstallsAndFinishesAShip) {
   ASSERT_TRUE(Until([&] { return ship.StoredCount() == 4; }));
   Frames(10);
   EXPECT_EQ(SeenShipRequests(4), 1) << "the captain's client reports the full bar once";
-  EXPECT_FALSE(wb_BuildStock->HasTimeBar(1));
+  EXPECT_FALSE(SessionSlot(&TShipsState::wb_BuildStock)->HasTimeBar(1));
   EXPECT_EQ(ship.FBuilders[1].Code, 0);
 
   // The arrow keys page the warehouse.
@@ -125,11 +125,11 @@ TEST_F(ShipBuildRoad, TheCaptainOrdersBuildsInstallsAndFinishesAShip) {
   Drag(100, 550, 160, 110);
   EXPECT_TRUE(Noticed("装错位置"));
 
-  ClickOn(wb_BuildStock->FFinishButton);
+  ClickOn(SessionSlot(&TShipsState::wb_BuildStock)->FFinishButton);
   ASSERT_TRUE(Until([&] { return BuildShip() == nullptr; }));
   EXPECT_TRUE(Noticed("恭喜你建造「海龙」号，大功告成"));
   EXPECT_EQ(CurrentSceneKind(), 1);
-  EXPECT_EQ(wb_BuildStock, nullptr);
+  EXPECT_EQ(SessionSlot(&TShipsState::wb_BuildStock), nullptr);
   EXPECT_TRUE(wb_ControlForm->Visible);
   EXPECT_EQ(logs.Text(), "");
 }

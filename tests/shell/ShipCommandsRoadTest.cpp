@@ -24,6 +24,7 @@
 #include "ui/Editor.h"
 #include "world/ManManager.h"
 #include "world/MapView.h"
+#include "features/ships/ShipsState.h"
 
 namespace {
 
@@ -123,19 +124,19 @@ TEST_F(ShipCommandsRoad, TheCaptainSteersTheSailByKeysFurlsItAndReadsHisCrew) {
   // Resting on the mast icon brings the crew pop-up; its line makes the talk target.
   MoveTo(245 + 8, kStripTop + 35 + 8);
   Frames(25);
-  ASSERT_NE(wb_WorkerPop, nullptr);
-  ASSERT_TRUE(wb_WorkerPop->Visible);
-  EXPECT_EQ(wb_WorkerPop->FKind, 1);
+  ASSERT_NE(SessionSlot(&TShipsState::wb_WorkerPop), nullptr);
+  ASSERT_TRUE(SessionSlot(&TShipsState::wb_WorkerPop)->Visible);
+  EXPECT_EQ(SessionSlot(&TShipsState::wb_WorkerPop)->FKind, 1);
   MoveTo(289 + 8, kStripTop + 35 + 8);
-  EXPECT_EQ(wb_WorkerPop->FKind, 3);
+  EXPECT_EQ(SessionSlot(&TShipsState::wb_WorkerPop)->FKind, 3);
   MoveTo(267 + 8, kStripTop + 35 + 8);
-  EXPECT_EQ(wb_WorkerPop->FKind, 2);
+  EXPECT_EQ(SessionSlot(&TShipsState::wb_WorkerPop)->FKind, 2);
   MoveTo(245 + 8, kStripTop + 35 + 8);
-  ASSERT_EQ(wb_WorkerPop->FKind, 1);
+  ASSERT_EQ(SessionSlot(&TShipsState::wb_WorkerPop)->FKind, 1);
   // The mate mans the second mast: the second line of the list.
   Click(TOzm_WorkerPop::kLeft + 100, TOzm_WorkerPop::kTop + 50 + 6);
   EXPECT_EQ(wb_ControlForm->FTalkTargetId, mate);
-  EXPECT_FALSE(wb_WorkerPop->Visible);
+  EXPECT_FALSE(SessionSlot(&TShipsState::wb_WorkerPop)->Visible);
 
   // The landing cursor: a point far out is refused, open water sends nothing.
   PressButton(ship.FCmdButtons[7]);

@@ -23,6 +23,7 @@
 #include "ui/CloseButton.h"
 #include "ui/Editor.h"
 #include "world/ManManager.h"
+#include "features/ships/ShipsState.h"
 
 namespace {
 
@@ -66,9 +67,9 @@ TEST_F(ShipControlRoad, TheCaptainsStripShowsTheShipAndTakesHisCommandsAndChat) 
   Click(177 + 18, 442 + 78 + 18);
   Click(579 + 18, 442 + 78 + 18);
   EXPECT_EQ(wb_NoteForm->FMessages.back().Text, "请先点画面，启动行驶方向");
-  ASSERT_TRUE(wb_AllotWork && wb_AllotWork->Visible);
-  ClickOn(wb_AllotWork->FCloseButton);
-  ASSERT_FALSE(wb_AllotWork && wb_AllotWork->Visible);
+  ASSERT_TRUE(SessionSlot(&TShipsState::wb_AllotWork) && SessionSlot(&TShipsState::wb_AllotWork)->Visible);
+  ClickOn(SessionSlot(&TShipsState::wb_AllotWork)->FCloseButton);
+  ASSERT_FALSE(SessionSlot(&TShipsState::wb_AllotWork) && SessionSlot(&TShipsState::wb_AllotWork)->Visible);
 
   // A line typed into the strip's chat line goes out through the panel's.
   Click(232 + 40, 442 + 137 + 8);

@@ -28,6 +28,7 @@
 #include "world/NPC.h"
 #include "world/NPCManager.h"
 #include "world/Role.h"
+#include "features/ships/ShipsState.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ struct ShipyardRoad : TDemoServerClient {
   }
   // A click on the entry or market row Row of the open menu, X pixels from its left.
   void ClickRow(int32_t Row, int32_t X = 140) {
-    const TOzm_MainSelForm& m = *wb_MainSelForm;
+    const TOzm_MainSelForm& m = *SessionSlot(&TShipsState::wb_MainSelForm);
     const int32_t pitch = m.FMode == 3 ? TOzm_MainSelForm::kMarketRowPitch : m.FRowPitch;
     Click(m.Left + X, m.Top + m.FFirstRowOffset + Row * pitch + 5);
   }
@@ -76,48 +77,48 @@ struct ShipyardRoad : TDemoServerClient {
 
 TEST_F(ShipyardRoad, TheHarbourRefusesABlankNameAndSellsAShipAfterAsking) {
   AskTheShipwright(1);
-  ASSERT_TRUE(Until([] { return wb_MainSelForm != nullptr; }));
-  EXPECT_EQ(wb_MainSelForm->FType, 3) << "the meadow is no consignment harbour";
+  ASSERT_TRUE(Until([] { return SessionSlot(&TShipsState::wb_MainSelForm) != nullptr; }));
+  EXPECT_EQ(SessionSlot(&TShipsState::wb_MainSelForm)->FType, 3) << "the meadow is no consignment harbour";
   ClickRow(1);
   ASSERT_TRUE(Until([] { return wb_TextInputForm->Visible && wb_TextInputForm->Prompt == "请输入船名"; }));
   Answer("Hai Long");
   EXPECT_TRUE(Noticed("请输入适当的文字"));
-  EXPECT_EQ(wb_MainSelForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TShipsState::wb_MainSelForm), nullptr);
   EXPECT_EQ(SeenShipRequests(0x33), 0);
 
   AskTheShipwright(1);
-  ASSERT_TRUE(Until([] { return wb_MainSelForm != nullptr; }));
+  ASSERT_TRUE(Until([] { return SessionSlot(&TShipsState::wb_MainSelForm) != nullptr; }));
   ClickRow(2);
-  ASSERT_TRUE(Until([] { return wb_SelReBuildShip != nullptr && wb_SelReBuildShip->FRows.size() == 2; }));
-  EXPECT_EQ(wb_SelReBuildShip->FTitle, "请选择要变卖的船只");
-  const TOzm_SelReBuildShip& list = *wb_SelReBuildShip;
+  ASSERT_TRUE(Until([] { return SessionSlot(&TShipsState::wb_SelReBuildShip) != nullptr && SessionSlot(&TShipsState::wb_SelReBuildShip)->FRows.size() == 2; }));
+  EXPECT_EQ(SessionSlot(&TShipsState::wb_SelReBuildShip)->FTitle, "请选择要变卖的船只");
+  const TOzm_SelReBuildShip& list = *SessionSlot(&TShipsState::wb_SelReBuildShip);
   Click(list.Left + 30, list.Top + 85);
   ASSERT_TRUE(Until([] { return wb_OKCancelForm->Visible; }));
   EXPECT_EQ(wb_OKCancelForm->Prompt, "你的船价值:80000 两，确定要卖吗？");
   ClickOn(wb_OKCancelForm->OKButton);
   ASSERT_TRUE(Until([&] { return Noticed("卖船成功"); }));
   EXPECT_EQ(SeenShipRequests(0x1C), 1);
-  EXPECT_EQ(wb_SelReBuildShip, nullptr);
+  EXPECT_EQ(SessionSlot(&TShipsState::wb_SelReBuildShip), nullptr);
   EXPECT_EQ(logs.Text(), "");
 }
 
 TEST_F(ShipyardRoad, AMarketShipIsViewedBoughtAndNamed) {
   AskTheShipwright(2);
-  ASSERT_TRUE(Until([] { return wb_MainSelForm != nullptr && wb_MainSelForm->FRows.size() == 3; }));
+  ASSERT_TRUE(Until([] { return SessionSlot(&TShipsState::wb_MainSelForm) != nullptr && SessionSlot(&TShipsState::wb_MainSelForm)->FRows.size() == 3; }));
   ClickRow(2, 200);
   ASSERT_TRUE(Until([] { return wb_OzmForm && wb_OzmForm->Visible && wb_OzmForm->OKButton->Visible; }));
   ClickOn(wb_OzmForm->OKButton);
   ASSERT_TRUE(Until([] { return wb_TextInputForm->Visible && wb_TextInputForm->Prompt == "请为你买下的船取名"; }));
   Answer("FeiYan");
-  ASSERT_TRUE(Until([] { return wb_MainSelForm && wb_MainSelForm->FRows.size() == 2; }));
+  ASSERT_TRUE(Until([] { return SessionSlot(&TShipsState::wb_MainSelForm) && SessionSlot(&TShipsState::wb_MainSelForm)->FRows.size() == 2; }));
   ASSERT_EQ(SeenShipRequests(0x43), 1);
   for (const TSeenRequest& r : server->Seen()) {
     if (r.Message.size() < 2 || static_cast<uint8_t>(r.Message[1]) != 0x43) continue;
     EXPECT_EQ(r.Message.substr(2), std::string("\x07\x04", 2) + "追风" + "FeiYan");
   }
-  ClickOn(wb_MainSelForm->FCloseButton);
+  ClickOn(SessionSlot(&TShipsState::wb_MainSelForm)->FCloseButton);
   ASSERT_TRUE(Until([&] { return SeenShipRequests(0x45) == 1; }));
-  EXPECT_EQ(wb_MainSelForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TShipsState::wb_MainSelForm), nullptr);
   EXPECT_EQ(logs.Text(), "");
 }
 
@@ -126,25 +127,25 @@ TEST_F(ShipyardRoad, TheFerryRideMenuChatsThroughTheHiddenPanel) {
   clock.Advance(2'000);
   Frames(1);
   CartLinks().OpenShipMenu();
-  ASSERT_NE(wb_BoatMenuTemp, nullptr);
+  ASSERT_NE(SessionSlot(&TShipsState::wb_BoatMenuTemp), nullptr);
   EXPECT_FALSE(wb_ControlForm->Visible);
-  ClickOn(wb_BoatMenuTemp->FEditor);
+  ClickOn(SessionSlot(&TShipsState::wb_BoatMenuTemp)->FEditor);
   Type("ahoy");
   Key(VK_RETURN);
-  EXPECT_EQ(wb_BoatMenuTemp->FEditor->Text, "");
+  EXPECT_EQ(SessionSlot(&TShipsState::wb_BoatMenuTemp)->FEditor->Text, "");
   ASSERT_TRUE(Until([&] { return SeenCarrying("ahoy") == 1; }));
   // A second line at once is kept, here and in the panel, until 2,000 ms have passed.
   Type("again");
   Key(VK_RETURN);
-  EXPECT_EQ(wb_BoatMenuTemp->FEditor->Text, "again");
+  EXPECT_EQ(SessionSlot(&TShipsState::wb_BoatMenuTemp)->FEditor->Text, "again");
   EXPECT_EQ(wb_ControlForm->FChatEditor->Text, "again");
   clock.Advance(2'000);
   Frames(1);
   Key(VK_RETURN);
-  EXPECT_EQ(wb_BoatMenuTemp->FEditor->Text, "");
+  EXPECT_EQ(SessionSlot(&TShipsState::wb_BoatMenuTemp)->FEditor->Text, "");
   ASSERT_TRUE(Until([&] { return SeenCarrying("again") == 1; }));
   CartLinks().CloseShipMenu();
-  EXPECT_EQ(wb_BoatMenuTemp, nullptr);
+  EXPECT_EQ(SessionSlot(&TShipsState::wb_BoatMenuTemp), nullptr);
   EXPECT_TRUE(wb_ControlForm->Visible);
   EXPECT_EQ(logs.Text(), "");
 }

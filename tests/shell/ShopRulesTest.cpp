@@ -21,6 +21,7 @@
 #include "world/Role.h"
 
 #include "OthersFixture.h"
+#include "features/trade/TradeState.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ constexpr int kThird = 3;  // the bag section of kind 20, shown as section 2
 
 struct ShopRules : OthersFixture {
   std::unique_ptr<TLentItemRecords> records;
-  TFep_Store& S() { return *wb_Store; }
+  TFep_Store& S() { return *SessionSlot(&TTradeState::wb_Store); }
 
   void SetUp() override {
     OthersFixture::SetUp();
@@ -147,7 +148,7 @@ TEST_F(ShopRules, ConfirmationsKeepTheirPaceAndTheSaleGoesBeforeThePurchase) {
   Dispatch(9, U8(0) + Buy(kHerb, 30));
   Put(kSword, 0, 0);
   Dispatch(27, U16(kSword) + U16(0) + U8(1) + U32(50));
-  ASSERT_NE(wb_StoreForm, nullptr);
+  ASSERT_NE(SessionSlot(&TTradeState::wb_StoreForm), nullptr);
   ASSERT_EQ(S().FSection, 2) << "the herb's kind picks the third section";
   Sent();
 
@@ -156,8 +157,8 @@ TEST_F(ShopRules, ConfirmationsKeepTheirPaceAndTheSaleGoesBeforeThePurchase) {
   ASSERT_TRUE(S().Confirm());
   EXPECT_EQ(Sent(), std::vector<std::string>{"\x0A" + Buy(kHerb, 30)});
   EXPECT_FALSE(S().FClosable);
-  wb_StoreForm->Close();
-  EXPECT_NE(wb_StoreForm, nullptr) << "the purchase is outstanding";
+  SessionSlot(&TTradeState::wb_StoreForm)->Close();
+  EXPECT_NE(SessionSlot(&TTradeState::wb_StoreForm), nullptr) << "the purchase is outstanding";
   Dispatch(10, U8(0) + U16(kHerb) + U16(0) + U32(970));
   EXPECT_EQ(Sent(), std::vector<std::string>{"+"});
   EXPECT_FALSE(S().FClosable);
@@ -177,11 +178,11 @@ TEST_F(ShopRules, ConfirmationsKeepTheirPaceAndTheSaleGoesBeforeThePurchase) {
   EXPECT_EQ(Sent(), std::vector<std::string>{"\x32" + Sell(kSword, 50)});
   EXPECT_FALSE(S().FReady);
   // While the sale is outstanding the cells, the clear and the close wait.
-  wb_StoreForm->FStockCells[0]->MouseDown(0, 0, 0);
+  SessionSlot(&TTradeState::wb_StoreForm)->FStockCells[0]->MouseDown(0, 0, 0);
   S().ClearTabBasket();
-  wb_StoreForm->Close();
+  SessionSlot(&TTradeState::wb_StoreForm)->Close();
   EXPECT_EQ(S().FBuyCount, 1);
-  EXPECT_NE(wb_StoreForm, nullptr);
+  EXPECT_NE(SessionSlot(&TTradeState::wb_StoreForm), nullptr);
   wb_NowTime += 3000;
   EXPECT_FALSE(S().Confirm());
   // The sale's result frees the shop and the purchase follows it.
@@ -272,14 +273,14 @@ TEST_F(ShopRules, TheCloseEndsTheVisitAndGivesBackBothBaskets) {
   Dispatch(9, U8(0) + Buy(kHerb, 30));
   Put(kSword, 0, 0);
   Dispatch(27, U16(kSword) + U16(0) + U8(1) + U32(50));
-  ASSERT_NE(wb_StoreForm, nullptr);
+  ASSERT_NE(SessionSlot(&TTradeState::wb_StoreForm), nullptr);
   wb_CommandForm->FPendingNpcCode = 58204;
   S().AddToSellBasket(1);
-  wb_StoreForm->ShowBuyTab();
+  SessionSlot(&TTradeState::wb_StoreForm)->ShowBuyTab();
   S().AddToBuyBasket(1);
   Sent();
-  wb_StoreForm->Close();
-  EXPECT_EQ(wb_StoreForm, nullptr);
+  SessionSlot(&TTradeState::wb_StoreForm)->Close();
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_StoreForm), nullptr);
   // The sell basket on the other tab gives its entry back too.
   EXPECT_EQ(StateAt(0), 128);
   EXPECT_EQ(Sent(), (std::vector<std::string>{"\x24\x05\x01", "\xA3\x0F\x02"}));
@@ -295,8 +296,8 @@ TEST_F(ShopRules, TheWindowShowsWhatTheShopBuysAndFlickersWhenSoldOut) {
   for (int i = 0; i < 4; ++i) Put(kSword, 50);
   Dispatch(9, U8(0) + Buy(kHerb, 30));
   Dispatch(27, U16(kSword) + U16(0) + U8(1) + U32(50));
-  ASSERT_NE(wb_StoreForm, nullptr);
-  TFep_Store_Form& f = *wb_StoreForm;
+  ASSERT_NE(SessionSlot(&TTradeState::wb_StoreForm), nullptr);
+  TFep_Store_Form& f = *SessionSlot(&TTradeState::wb_StoreForm);
   // Seven entries: five rows, so the first row may be 0 or 1; one good: four rows.
   EXPECT_EQ(f.FBagRows, 5);
   EXPECT_EQ(f.FStockRows, 4);

@@ -22,6 +22,7 @@
 #include "world/session/GameEvents.h"
 
 #include "OthersFixture.h"
+#include "features/trade/TradeState.h"
 
 namespace {
 
@@ -55,8 +56,8 @@ TEST_F(ShopWindows, TheResourceStoreBuysTheMaterialsSetWhenTheMoneyIsThere) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     OpenSceneResourceStore();
-    ASSERT_NE(wb_ZoneStoreResForm, nullptr);
-    TFep_ZoneStoreResForm& f = *wb_ZoneStoreResForm;
+    ASSERT_NE(SessionSlot(&TTradeState::wb_ZoneStoreResForm), nullptr);
+    TFep_ZoneStoreResForm& f = *SessionSlot(&TTradeState::wb_ZoneStoreResForm);
     EXPECT_EQ(wb_MenuHandler->ModalOwner, &f);
     for (int i = 0; i < c.stone; ++i) f.Step(TFep_ZoneStoreResForm::kStone, true);
     for (int i = 0; i < c.wood; ++i) f.Step(TFep_ZoneStoreResForm::kWood, true);
@@ -64,7 +65,7 @@ TEST_F(ShopWindows, TheResourceStoreBuysTheMaterialsSetWhenTheMoneyIsThere) {
     wb_Role1->FMoney = c.money;
     f.Confirm();
     EXPECT_EQ(Sent(), c.sent);
-    EXPECT_EQ(wb_ZoneStoreResForm == nullptr, c.closed);
+    EXPECT_EQ(SessionSlot(&TTradeState::wb_ZoneStoreResForm) == nullptr, c.closed);
     EXPECT_EQ(TakeNotices(), c.closed ? std::vector<std::string>{} : std::vector<std::string>{"金钱不足"});
     if (!c.closed) {
       EXPECT_EQ(f.FTotal, 30'000) << "the quantities stay";
@@ -124,7 +125,7 @@ struct ZoneShop : ShopWindows {
     Own().Money = 150;
   }
   void TearDown() override {
-    if (wb_DotaStore) wb_DotaStore->Close();
+    if (SessionSlot(&TTradeState::wb_DotaStore)) SessionSlot(&TTradeState::wb_DotaStore)->Close();
     Frame();
     wb_Warkind19Form = nullptr;
     wb_WarFieldSquads = {};
@@ -134,8 +135,8 @@ struct ZoneShop : ShopWindows {
   TWarFieldSquadEntry& Own() { return wb_WarFieldSquads[2]; }
   TQor_DotaStore& Open() {
     OpenSceneZoneShop(0);
-    EXPECT_NE(wb_DotaStore, nullptr);
-    return *wb_DotaStore;
+    EXPECT_NE(SessionSlot(&TTradeState::wb_DotaStore), nullptr);
+    return *SessionSlot(&TTradeState::wb_DotaStore);
   }
 };
 
@@ -206,19 +207,19 @@ TEST_F(ZoneShop, ASaleSellsTheLowestEqualSlotAndOnlyOnTheSellTab) {
   // Closing off the match maps without a battle clears nothing but the window.
   hud.FShopState = 2;
   shop.Close();
-  EXPECT_EQ(wb_DotaStore, nullptr);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_DotaStore), nullptr);
   EXPECT_EQ(hud.FShopState, 2);
 }
 
 TEST_F(ZoneShop, ABattleOnAMatchMapClosesTheShopAndOneElsewhereLeavesIt) {
   Open();
   ASSERT_TRUE(RaiseGameEvent(TBattleEntering{1000}));
-  EXPECT_NE(wb_DotaStore, nullptr);
+  EXPECT_NE(SessionSlot(&TTradeState::wb_DotaStore), nullptr);
   ASSERT_TRUE(RaiseGameEvent(TBattleEntering{kZoneShopFirstMap}));
-  EXPECT_EQ(wb_DotaStore, nullptr);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_DotaStore), nullptr);
   Open();
   ASSERT_TRUE(RaiseGameEvent(TBattleEntering{kZoneShopLastMap}));
-  EXPECT_EQ(wb_DotaStore, nullptr);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_DotaStore), nullptr);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "world/PlayerManager.h"
 #include "world/SingleFlashPicDraw.h"
 #include "world/cs_AirLightManager.h"
+#include "features/outdoor/OutdoorState.h"
 
 namespace {
 
@@ -259,24 +260,24 @@ TEST_F(ShowMessages, TheBarbecueOpensAtTheClickedCampfireAndFollowsTheGrill) {
   ASSERT_NE(wb_CommandForm, nullptr);
   wb_CommandForm->FPendingTarget = 10001;
   Handle(184, OneByte(26) + U16(10005));
-  ASSERT_NE(wb_Barbecue, nullptr);
-  EXPECT_EQ(wb_Barbecue->FCampfireId, 10001);
-  EXPECT_EQ(wb_Barbecue->FGrillItems, std::vector<uint16_t>{10005});
+  ASSERT_NE(SessionSlot(&TOutdoorState::wb_Barbecue), nullptr);
+  EXPECT_EQ(SessionSlot(&TOutdoorState::wb_Barbecue)->FCampfireId, 10001);
+  EXPECT_EQ(SessionSlot(&TOutdoorState::wb_Barbecue)->FGrillItems, std::vector<uint16_t>{10005});
   Handle(184, OneByte(27) + U16(10006));
-  EXPECT_EQ(wb_Barbecue->FGrillItems, (std::vector<uint16_t>{10005, 10006}));
+  EXPECT_EQ(SessionSlot(&TOutdoorState::wb_Barbecue)->FGrillItems, (std::vector<uint16_t>{10005, 10006}));
   Handle(184, OneByte(28) + U16(10005));
-  EXPECT_EQ(wb_Barbecue->FGrillItems, std::vector<uint16_t>{10006});
+  EXPECT_EQ(SessionSlot(&TOutdoorState::wb_Barbecue)->FGrillItems, std::vector<uint16_t>{10006});
   // A second list replaces the grill of the open window.
-  TOzm_Barbecue* open = wb_Barbecue;
+  TOzm_Barbecue* open = SessionSlot(&TOutdoorState::wb_Barbecue);
   Handle(184, OneByte(26));
-  EXPECT_EQ(wb_Barbecue, open);
+  EXPECT_EQ(SessionSlot(&TOutdoorState::wb_Barbecue), open);
   EXPECT_TRUE(open->FGrillItems.empty());
   Sent();
   // The campfire goes out: the window closes at its next frame and says so.
   placed.Remove(10001, TOzm_ItemNpc::kCampfire);
   ASSERT_NE(wb_MenuHandler, nullptr);
   wb_MenuHandler->DrawAll();
-  EXPECT_EQ(wb_Barbecue, nullptr);
+  EXPECT_EQ(SessionSlot(&TOutdoorState::wb_Barbecue), nullptr);
   EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x98\x13", 2)});
 }
 

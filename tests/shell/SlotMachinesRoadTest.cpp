@@ -26,6 +26,7 @@
 #include "shell/DemoServerClient.h"
 #include "ui/Button.h"
 #include "ui/CloseButton.h"
+#include "features/mall/MallState.h"
 
 namespace {
 
@@ -45,15 +46,15 @@ struct SlotMachinesRoad : TDemoServerClient {
   }
   TOzm_Laba& OpenEventMachine() {
     EXPECT_TRUE(Choose(1));
-    EXPECT_TRUE(Until([] { return wb_OzmLaba && wb_OzmLaba->Visible; }, 100));
-    return *wb_OzmLaba;
+    EXPECT_TRUE(Until([] { return SessionSlot(&TMallState::wb_OzmLaba) && SessionSlot(&TMallState::wb_OzmLaba)->Visible; }, 100));
+    return *SessionSlot(&TMallState::wb_OzmLaba);
   }
 };
 
 TEST_F(SlotMachinesRoad, ThePrizesAreChosenTheRingSpinsAndADoubleUpIsCollected) {
   ASSERT_TRUE(Choose(0));
-  ASSERT_TRUE(Until([] { return wb_QorLabaSelect2 && wb_QorLabaSelect2->Visible; }, 100));
-  TQor_Laba_Select2& chooser = *wb_QorLabaSelect2;
+  ASSERT_TRUE(Until([] { return SessionSlot(&TMallState::wb_QorLabaSelect2) && SessionSlot(&TMallState::wb_QorLabaSelect2)->Visible; }, 100));
+  TQor_Laba_Select2& chooser = *SessionSlot(&TMallState::wb_QorLabaSelect2);
   ClickRow(chooser, 0, 0);
   for (int r = 0; r < 3; ++r) ClickRow(chooser, 1, r);
   for (int r = 0; r < 5; ++r) ClickRow(chooser, 2, r);
@@ -61,12 +62,12 @@ TEST_F(SlotMachinesRoad, ThePrizesAreChosenTheRingSpinsAndADoubleUpIsCollected) 
   EXPECT_TRUE(Noticed("C:组选项上限已满"));
   // The confirm button's picture is a strip of frames across its top.
   Click(chooser.FConfirmButton->ScreenOrigin().X + 10, chooser.FConfirmButton->ScreenOrigin().Y + 10);
-  ASSERT_TRUE(Until([] { return wb_QorLaba && wb_QorLaba->Visible; }, 100)) << "the server opens the machine";
+  ASSERT_TRUE(Until([] { return SessionSlot(&TMallState::wb_QorLaba) && SessionSlot(&TMallState::wb_QorLaba)->Visible; }, 100)) << "the server opens the machine";
   EXPECT_EQ(SentCount(std::string("\x31\x3F", 2) + WordToBytes(34130) + WordToBytes(34350) + WordToBytes(34310) +
                       WordToBytes(34330) + WordToBytes(58181) + WordToBytes(28170) + WordToBytes(28205) +
                       WordToBytes(28168) + WordToBytes(58383)),
             1);
-  TQor_Laba& ring = *wb_QorLaba;
+  TQor_Laba& ring = *SessionSlot(&TMallState::wb_QorLaba);
   std::map<uint16_t, int> cells;
   for (uint16_t item : ring.FPrizes) ++cells[item];
   EXPECT_EQ(cells[34130], 1);
@@ -89,7 +90,7 @@ TEST_F(SlotMachinesRoad, ThePrizesAreChosenTheRingSpinsAndADoubleUpIsCollected) 
   EXPECT_EQ(ring.FMultiplier, 2u);
   EXPECT_EQ(SentCount("\x31\x41\x01"), 1);
   ClickRect(TRect{446, 292, 538, 333});
-  ASSERT_TRUE(Until([] { return wb_QorLaba == nullptr; }, 20));
+  ASSERT_TRUE(Until([] { return SessionSlot(&TMallState::wb_QorLaba) == nullptr; }, 20));
   EXPECT_EQ(SentCount(std::string("\x31\x41\x03", 3)), 1);
   EXPECT_EQ(SentCount("\x31\x42"), 1);
   EXPECT_EQ(logs.Text(), "");
@@ -112,7 +113,7 @@ TEST_F(SlotMachinesRoad, TheEventMachinePaysALineThenAMixedPrize) {
     else EXPECT_EQ(shown.size(), 3u);
     if (prize == fixtures::DemoSlotMixedPrize) break;
     ClickOn(machine.FCloseButton);
-    ASSERT_TRUE(Until([] { return wb_OzmLaba == nullptr; }, 20));
+    ASSERT_TRUE(Until([] { return SessionSlot(&TMallState::wb_OzmLaba) == nullptr; }, 20));
   }
   ASSERT_TRUE(Until([] { return wb_Role1->CountBagItem(fixtures::DemoSlotTicket) == 0; }, 50)) << "both tickets used";
   EXPECT_EQ(logs.Text(), "");

@@ -29,6 +29,8 @@
 #include "world/session/GameSession.h"
 #include "StageFixture.h"
 #include "shell/stage/StageCtrl.h"
+#include "features/trade/TradeState.h"
+#include "features/contests/ContestsState.h"
 
 namespace {
 
@@ -171,7 +173,7 @@ TEST_F(StageFixture, GameStageEnteredAgainAfterATransferKeepsOneOfEachWindow) {
   Twb_NoteForm2* const secondLog = wb_NoteForm2;
   ASSERT_NE(builder, nullptr);
   ASSERT_NE(wb_SceneCtrl, nullptr);
-  ASSERT_NE(wb_ShowMap, nullptr);
+  ASSERT_NE(SessionSlot(&TContestsState::wb_ShowMap), nullptr);
   const size_t windows = wb_MenuHandler->FormList.Entries.size();
 
   wb_Commute->FUseSecondSocket = true;
@@ -180,7 +182,7 @@ TEST_F(StageFixture, GameStageEnteredAgainAfterATransferKeepsOneOfEachWindow) {
   EXPECT_EQ(wb_MsgSender, builder);
   EXPECT_EQ(wb_NoteForm2, secondLog);
   EXPECT_NE(wb_SceneCtrl, nullptr);
-  EXPECT_EQ(wb_ShowMap, nullptr);  // not made again in transfer mode
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_ShowMap), nullptr);  // not made again in transfer mode
   auto& stack = wb_MenuHandler->FormList.Entries;
   EXPECT_EQ(stack.size(), windows - 1);
   for (auto* w : stack) EXPECT_EQ(std::count(stack.begin(), stack.end(), w), 1);
@@ -196,7 +198,7 @@ TEST_F(StageFixture, GameStageEnteredAgainAfterATransferKeepsOneOfEachWindow) {
 TEST_F(StageFixture, TheGameStageOwnsItsObjectsUntilTheGameIsLeft) {
   GoTo(1);
   GoTo(3);
-  ASSERT_NE(wb_Store, nullptr);
+  ASSERT_NE(SessionSlot(&TTradeState::wb_Store), nullptr);
   ASSERT_NE(wb_MailList, nullptr);
   ASSERT_NE(wb_MailRead, nullptr);
   // The newcomer guide is one window, whichever way it is opened.
@@ -223,10 +225,10 @@ TEST_F(StageFixture, TheGameStageOwnsItsObjectsUntilTheGameIsLeft) {
   EXPECT_EQ(wb_InpowerForm, nullptr);
   EXPECT_EQ(wb_DiceHandle, nullptr);
   EXPECT_EQ(std::count(stack.begin(), stack.end(), guide), 0);
-  EXPECT_NE(wb_Store, nullptr);
+  EXPECT_NE(SessionSlot(&TTradeState::wb_Store), nullptr);
   ForgetStageCtrl();
   FCtrl.reset();
-  EXPECT_EQ(wb_Store, nullptr);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_Store), nullptr);
   EXPECT_EQ(wb_MailList, nullptr);
   EXPECT_EQ(wb_MailRead, nullptr);
 }

@@ -42,6 +42,8 @@
 #include "world/Role.h"
 #include "world/StallControl.h"
 #include "world/WalkGrounds.h"
+#include "features/trade/TradeState.h"
+#include "features/boards/BoardsState.h"
 
 namespace {
 
@@ -147,8 +149,8 @@ TEST_F(StallRoad, StockPriceSetUpAndSellOneBun) {
   const Twb_ShortCutImage* permit = PermitOnBar();
   ASSERT_NE(permit, nullptr);
   UsePermit(*permit);
-  ASSERT_TRUE(Until([] { return wb_StallInOutItemForm && wb_StallInOutItemForm->Visible; }, 20));
-  TB_StallInOutItemForm& stock = *wb_StallInOutItemForm;
+  ASSERT_TRUE(Until([] { return SessionSlot(&TTradeState::wb_StallInOutItemForm) && SessionSlot(&TTradeState::wb_StallInOutItemForm)->Visible; }, 20));
+  TB_StallInOutItemForm& stock = *SessionSlot(&TTradeState::wb_StallInOutItemForm);
   ASSERT_EQ(stock.FRows, 2) << "the scenario's stall goods";
   EXPECT_EQ(stock.FList->GetItem(0).Text, "包子 X 20");
 
@@ -162,11 +164,11 @@ TEST_F(StallRoad, StockPriceSetUpAndSellOneBun) {
 
   // Its price: 50 money, coloured once the server agrees.
   ClickAction(stock, 0);
-  ASSERT_TRUE(Until([] { return wb_SetItemPriceForm && wb_SetItemPriceForm->Visible; }, 20));
-  TB_SetItemPriceForm& prices = *wb_SetItemPriceForm;
+  ASSERT_TRUE(Until([] { return SessionSlot(&TTradeState::wb_SetItemPriceForm) && SessionSlot(&TTradeState::wb_SetItemPriceForm)->Visible; }, 20));
+  TB_SetItemPriceForm& prices = *SessionSlot(&TTradeState::wb_SetItemPriceForm);
   ClickRow(*prices.FList, 0);
-  ASSERT_TRUE(Until([] { return wb_InputPriceForm && wb_InputPriceForm->Visible; }, 20));
-  TB_InputPriceForm& input = *wb_InputPriceForm;
+  ASSERT_TRUE(Until([] { return SessionSlot(&TTradeState::wb_InputPriceForm) && SessionSlot(&TTradeState::wb_InputPriceForm)->Visible; }, 20));
+  TB_InputPriceForm& input = *SessionSlot(&TTradeState::wb_InputPriceForm);
   EXPECT_EQ(input.FTitle, "《请输入包子的单价》");
   ClickOn(input.FMoney);
   ClearField();
@@ -177,25 +179,25 @@ TEST_F(StallRoad, StockPriceSetUpAndSellOneBun) {
   EXPECT_EQ(prices.FList->GetItem(0).Color, 0xF800);
   EXPECT_EQ(stock.FList->GetItem(0).Color, 0xF800);
   ClickOn(prices.FCloseButton);
-  ASSERT_TRUE(Until([] { return wb_SetItemPriceForm == nullptr; }, 20));
+  ASSERT_TRUE(Until([] { return SessionSlot(&TTradeState::wb_SetItemPriceForm) == nullptr; }, 20));
 
   // Set up where the character stands: a passer-by buys a bun.
   ClickAction(stock, 2);
   ASSERT_TRUE(Until([&] { return Logged("the personal stall is set up"); })) << Notices();
   ASSERT_TRUE(Until([] { return (wb_ManManager->FOwnMan->FMarks & 8) != 0; }));
   ASSERT_TRUE(Until([] { return wb_Role1->FStallItems[0].Count == 20; }));
-  EXPECT_EQ(wb_StallInOutItemForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_StallInOutItemForm), nullptr);
 
   // The permit again, which stays after a use: only the pack-up is offered, and it
   // takes the stall down.
   permit = PermitOnBar();
   ASSERT_NE(permit, nullptr);
   UsePermit(*permit);
-  ASSERT_TRUE(Until([] { return wb_StallInOutItemForm && wb_StallInOutItemForm->Visible; }, 20));
-  ClickAction(*wb_StallInOutItemForm, 0);
+  ASSERT_TRUE(Until([] { return SessionSlot(&TTradeState::wb_StallInOutItemForm) && SessionSlot(&TTradeState::wb_StallInOutItemForm)->Visible; }, 20));
+  ClickAction(*SessionSlot(&TTradeState::wb_StallInOutItemForm), 0);
   Frames(2);
-  EXPECT_EQ(wb_SetItemPriceForm, nullptr) << "no prices while the stall stands";
-  ClickAction(*wb_StallInOutItemForm, 3);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_SetItemPriceForm), nullptr) << "no prices while the stall stands";
+  ClickAction(*SessionSlot(&TTradeState::wb_StallInOutItemForm), 3);
   ASSERT_TRUE(Until([&] { return Logged("the stall is packed up"); }));
   ASSERT_TRUE(Until([] { return (wb_ManManager->FOwnMan->FMarks & 8) == 0; }));
   EXPECT_EQ(logs.Text(), "") << "every picture of the windows is in the demo";
@@ -209,8 +211,8 @@ TEST_F(StallRoad, GoodsPutInShowInTheStallsListAtOnce) {
   const Twb_ShortCutImage* permit = PermitOnBar();
   ASSERT_NE(permit, nullptr);
   UsePermit(*permit);
-  ASSERT_TRUE(Until([] { return wb_StallInOutItemForm && wb_StallInOutItemForm->Visible; }, 20));
-  TB_StallInOutItemForm& stock = *wb_StallInOutItemForm;
+  ASSERT_TRUE(Until([] { return SessionSlot(&TTradeState::wb_StallInOutItemForm) && SessionSlot(&TTradeState::wb_StallInOutItemForm)->Visible; }, 20));
+  TB_StallInOutItemForm& stock = *SessionSlot(&TTradeState::wb_StallInOutItemForm);
   TB_ListBox& list = *stock.FList;
   ASSERT_EQ(stock.FRows, 2) << "the scenario's stall goods";
   // The row's text as the player reads it, the pointer resting on the window's title.
@@ -245,7 +247,7 @@ TEST_F(StallRoad, GoodsPutInShowInTheStallsListAtOnce) {
   ASSERT_TRUE(Until([&] { return stock.FRows == 2; }));
   EXPECT_NE(CellOf(*stock.FGrid, kSword), nullptr) << "the sword is back in the bag view";
   ClickOn(stock.FCloseButton);
-  ASSERT_TRUE(Until([] { return wb_StallInOutItemForm == nullptr; }, 20));
+  ASSERT_TRUE(Until([] { return SessionSlot(&TTradeState::wb_StallInOutItemForm) == nullptr; }, 20));
   EXPECT_EQ(logs.Text(), "");
 }
 
@@ -270,8 +272,8 @@ TEST_F(StallRoad, BuyFromTheStallBesideTheStart) {
   Frames(2);
   Click(gx - wb_MapCtrl->FViewX, gy - wb_MapCtrl->FViewY);
   ASSERT_TRUE(Until([&] { return Logged("stall goods of 90002 slot 1 shown"); }, 50)) << gx << "," << gy;
-  ASSERT_TRUE(Until([] { return wb_StallTradeForm && wb_StallTradeForm->Visible; }, 50));
-  TB_StallTradeForm& buy = *wb_StallTradeForm;
+  ASSERT_TRUE(Until([] { return SessionSlot(&TTradeState::wb_StallTradeForm) && SessionSlot(&TTradeState::wb_StallTradeForm)->Visible; }, 50));
+  TB_StallTradeForm& buy = *SessionSlot(&TTradeState::wb_StallTradeForm);
   const int32_t before = wb_Role1->CountBagItem(10001);
   EXPECT_EQ(buy.FRemaining, "还剩5个");
   EXPECT_EQ(buy.FPriceText, "包子 x 2 + 金钱 100");
@@ -302,7 +304,7 @@ TEST_F(StallRoad, BuyFromTheStallBesideTheStart) {
   Type("1");
   Key(VK_RETURN);
   ASSERT_TRUE(Until([&] { return Logged("stall purchase of 1 of item 10001"); }));
-  EXPECT_EQ(wb_StallTradeForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_StallTradeForm), nullptr);
   EXPECT_NE(wb_MenuHandler->Popup, wb_ItemInfoForm);
   ASSERT_TRUE(Until([&] { return wb_Role1->CountBagItem(10001) > before; }));
   EXPECT_EQ(logs.Text(), "");
@@ -313,12 +315,12 @@ TEST_F(StallRoad, ThePortableStallsMoneyIsWithdrawn) {
   // The bag's use of the portable stall (its third page lies past the rows the bag
   // window shows at first) opens the window the way this does.
   TB_StallInOutItemForm::OpenStall(true);
-  ASSERT_TRUE(Until([] { return wb_KStallInOutItemForm && wb_KStallInOutItemForm->Visible; }, 20));
+  ASSERT_TRUE(Until([] { return SessionSlot(&TTradeState::wb_KStallInOutItemForm) && SessionSlot(&TTradeState::wb_KStallInOutItemForm)->Visible; }, 20));
   EXPECT_EQ(PortableStallMoney(), 5000);
   EXPECT_GT(PortableStallTerm(), 0);
   Click(240, 428);
-  ASSERT_TRUE(Until([] { return wb_InputEditForm_Money && wb_InputEditForm_Money->Visible; }, 20));
-  Tqor_InputEditForm_Money& money = *wb_InputEditForm_Money;
+  ASSERT_TRUE(Until([] { return SessionSlot(&TTradeState::wb_InputEditForm_Money) && SessionSlot(&TTradeState::wb_InputEditForm_Money)->Visible; }, 20));
+  Tqor_InputEditForm_Money& money = *SessionSlot(&TTradeState::wb_InputEditForm_Money);
   // More than the stall holds is refused and the editor emptied; 1,000 is withdrawn.
   Type("6000");
   Key(VK_RETURN);
@@ -327,10 +329,10 @@ TEST_F(StallRoad, ThePortableStallsMoneyIsWithdrawn) {
   Type("1000");
   Key(VK_RETURN);
   ASSERT_TRUE(Until([&] { return Logged("1000 withdrawn from the portable stall"); }));
-  EXPECT_EQ(wb_InputEditForm_Money, nullptr);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_InputEditForm_Money), nullptr);
   ASSERT_TRUE(Until([] { return PortableStallMoney() == 4000; }));
-  ClickOn(wb_KStallInOutItemForm->FCloseButton);
-  ASSERT_TRUE(Until([] { return wb_KStallInOutItemForm == nullptr; }, 20));
+  ClickOn(SessionSlot(&TTradeState::wb_KStallInOutItemForm)->FCloseButton);
+  ASSERT_TRUE(Until([] { return SessionSlot(&TTradeState::wb_KStallInOutItemForm) == nullptr; }, 20));
   EXPECT_EQ(logs.Text(), "");
 }
 
@@ -340,25 +342,25 @@ TEST_F(StallRoad, ThePortableStallsChooserPicksCarpetAndKeeper) {
   EnterWorld();
   WalkToOpenGround();
   TB_StallInOutItemForm::OpenStall(true);
-  ASSERT_TRUE(Until([] { return wb_KStallInOutItemForm && wb_KStallInOutItemForm->Visible; }, 20));
-  TB_StallInOutItemForm& stock = *wb_KStallInOutItemForm;
+  ASSERT_TRUE(Until([] { return SessionSlot(&TTradeState::wb_KStallInOutItemForm) && SessionSlot(&TTradeState::wb_KStallInOutItemForm)->Visible; }, 20));
+  TB_StallInOutItemForm& stock = *SessionSlot(&TTradeState::wb_KStallInOutItemForm);
   // A price for the first goods, so that the stall has something to sell.
   ClickAction(stock, 0);
-  ASSERT_TRUE(Until([] { return wb_KSetItemPriceForm && wb_KSetItemPriceForm->Visible; }, 20)) << Notices();
-  ClickRow(*wb_KSetItemPriceForm->FList, 0);
-  ASSERT_TRUE(Until([] { return wb_KInputPriceForm && wb_KInputPriceForm->Visible; }, 20));
-  ClickOn(wb_KInputPriceForm->FMoney);
+  ASSERT_TRUE(Until([] { return SessionSlot(&TTradeState::wb_KSetItemPriceForm) && SessionSlot(&TTradeState::wb_KSetItemPriceForm)->Visible; }, 20)) << Notices();
+  ClickRow(*SessionSlot(&TTradeState::wb_KSetItemPriceForm)->FList, 0);
+  ASSERT_TRUE(Until([] { return SessionSlot(&TTradeState::wb_KInputPriceForm) && SessionSlot(&TTradeState::wb_KInputPriceForm)->Visible; }, 20));
+  ClickOn(SessionSlot(&TTradeState::wb_KInputPriceForm)->FMoney);
   ClearField();
   Type("50");
-  ClickOn(wb_KInputPriceForm->FOk);
+  ClickOn(SessionSlot(&TTradeState::wb_KInputPriceForm)->FOk);
   ASSERT_TRUE(Until([&] { return Logged("priced at 50"); }));
   ASSERT_TRUE(Until([] { return wb_Role1->CountPricedStallItems() > 0; }));
-  ClickOn(wb_KSetItemPriceForm->FCloseButton);
-  ASSERT_TRUE(Until([] { return wb_KSetItemPriceForm == nullptr; }, 20));
+  ClickOn(SessionSlot(&TTradeState::wb_KSetItemPriceForm)->FCloseButton);
+  ASSERT_TRUE(Until([] { return SessionSlot(&TTradeState::wb_KSetItemPriceForm) == nullptr; }, 20));
 
   ClickAction(stock, 2);
-  ASSERT_TRUE(Until([] { return wb_QorFaceOffForm2 && wb_QorFaceOffForm2->Visible; }, 20)) << Notices();
-  TQor_FaceOffForm2& chooser = *wb_QorFaceOffForm2;
+  ASSERT_TRUE(Until([] { return SessionSlot(&TBoardsState::wb_QorFaceOffForm2) && SessionSlot(&TBoardsState::wb_QorFaceOffForm2)->Visible; }, 20)) << Notices();
+  TQor_FaceOffForm2& chooser = *SessionSlot(&TBoardsState::wb_QorFaceOffForm2);
   ClickOn(chooser.FFaceNext);
   Frames(2);
   ClickOn(chooser.FFaceNext);

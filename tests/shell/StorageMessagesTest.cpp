@@ -18,6 +18,7 @@
 #include "ui/OKCancelForm.h"
 #include "ui/TextInputForm.h"
 #include "world/Role.h"
+#include "features/trade/TradeState.h"
 
 namespace {
 
@@ -81,10 +82,10 @@ TEST_F(Storage, StrongBoxOpensFromThreeMillionOn) {
     wb_NoteForm->FMessages.clear();
     wb_Role1->FMoney = c.money;
     Dispatch(185, U8(34));
-    EXPECT_EQ(wb_ApplyStrongBox != nullptr, c.opens) << c.money;
-    if (wb_ApplyStrongBox) {
-      EXPECT_EQ(wb_ApplyStrongBox->FMode, Twix_ApplyStrongBox::kApply);
-      wb_ApplyStrongBox->Close();
+    EXPECT_EQ(SessionSlot(&TTradeState::wb_ApplyStrongBox) != nullptr, c.opens) << c.money;
+    if (SessionSlot(&TTradeState::wb_ApplyStrongBox)) {
+      EXPECT_EQ(SessionSlot(&TTradeState::wb_ApplyStrongBox)->FMode, Twix_ApplyStrongBox::kApply);
+      SessionSlot(&TTradeState::wb_ApplyStrongBox)->Close();
     }
     EXPECT_EQ(Notices(), c.opens ? std::vector<std::string>{}
                                  : std::vector<std::string>{"你的金钱不足 申请保险箱需要300万"})

@@ -37,6 +37,7 @@
 #include "world/NPCManager.h"
 #include "world/Role.h"
 #include "world/Wix_HighLevelSkill.h"
+#include "features/trade/TradeState.h"
 
 namespace {
 
@@ -75,15 +76,15 @@ struct StrongBoxRoad : TDemoServerClient {
   }
   // The code window, the code typed and Enter pressed.
   void EnterCode(uint8_t Mode, const std::string& Code) {
-    ASSERT_TRUE(Until([] { return wb_ApplyStrongBox && wb_ApplyStrongBox->Visible; }, 100));
-    EXPECT_EQ(wb_ApplyStrongBox->FMode, Mode);
+    ASSERT_TRUE(Until([] { return SessionSlot(&TTradeState::wb_ApplyStrongBox) && SessionSlot(&TTradeState::wb_ApplyStrongBox)->Visible; }, 100));
+    EXPECT_EQ(SessionSlot(&TTradeState::wb_ApplyStrongBox)->FMode, Mode);
     Type(Code);
     Key(VK_RETURN);
     Frames(5);
   }
   // The storage window's slot showing Item, its page chosen by its tab.
   const Twix_ItemImageForStrongBox* StorageSlotOf(uint16_t Item) {
-    Twix_SaveStuffForm& w = *wb_SaveStuffForm;
+    Twix_SaveStuffForm& w = *SessionSlot(&TTradeState::wb_SaveStuffForm);
     for (int s = 1; s <= 4; ++s) {
       ClickOn(w.FTabs[static_cast<size_t>(s - 1)]);
       for (const Twix_ItemImageForStrongBox* slot : w.FSlots) {
@@ -129,11 +130,11 @@ TEST_F(StrongBoxRoad, TheKeeperRentsABoxStoresIntoItAndEndsTheRent) {
   ASSERT_TRUE(Until([&] { return Logged("strong box rented with a code of 6 bytes"); }));
   ASSERT_TRUE(Until([] { return wb_Role1->FMoney == 500'000; }, 50)) << wb_Role1->FMoney;
   EXPECT_TRUE(wb_HighLevelSkill->FHasStrongBox);
-  EXPECT_EQ(wb_ApplyStrongBox, nullptr);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_ApplyStrongBox), nullptr);
 
   // A left click stores one crystal for its fee.
   AskTheKeeper(1);
-  ASSERT_TRUE(Until([] { return wb_SaveStuffForm && wb_SaveStuffForm->Visible; }, 100));
+  ASSERT_TRUE(Until([] { return SessionSlot(&TTradeState::wb_SaveStuffForm) && SessionSlot(&TTradeState::wb_SaveStuffForm)->Visible; }, 100));
   ASSERT_EQ(Carried(fixtures::DemoRepairCrystal), 3);
   const Twix_ItemImageForStrongBox* slot = StorageSlotOf(fixtures::DemoRepairCrystal);
   ASSERT_NE(slot, nullptr);
@@ -170,8 +171,8 @@ TEST_F(StrongBoxRoad, TheKeeperRentsABoxStoresIntoItAndEndsTheRent) {
   EXPECT_EQ(wb_OKCancelForm->Prompt, "日系3级修复晶 此物品储存的费用共要20元请问您愿意储存吗");
   ClickOn(wb_OKCancelForm->OKButton);
   ASSERT_TRUE(Until([&] { return Carried(fixtures::DemoRepairCrystal) == 0; }, 100));
-  ClickOn(wb_SaveStuffForm->FClose);
-  ASSERT_TRUE(Until([] { return wb_SaveStuffForm == nullptr; }, 30));
+  ClickOn(SessionSlot(&TTradeState::wb_SaveStuffForm)->FClose);
+  ASSERT_TRUE(Until([] { return SessionSlot(&TTradeState::wb_SaveStuffForm) == nullptr; }, 30));
 
   // The third reply asks for the code that ends the rent.
   AskTheKeeper(2);
@@ -194,9 +195,9 @@ TEST_F(StrongBoxRoad, TheRepairToolOpensTheRepairWindowForTheOwnSword) {
   Frames(5);
   const Twb_Man& own = *wb_ManManager->FOwnMan;
   Click(own.GetX() - wb_MapCtrl->FViewX, own.GetY() - wb_MapCtrl->FViewY - 30);
-  ASSERT_TRUE(Until([] { return wb_HighLevelSkillRepair && wb_HighLevelSkillRepair->Visible; }, 100))
+  ASSERT_TRUE(Until([] { return SessionSlot(&TTradeState::wb_HighLevelSkillRepair) && SessionSlot(&TTradeState::wb_HighLevelSkillRepair)->Visible; }, 100))
       << "the repair window opens";
-  Twix_HighLevelSkillRepair& w = *wb_HighLevelSkillRepair;
+  Twix_HighLevelSkillRepair& w = *SessionSlot(&TTradeState::wb_HighLevelSkillRepair);
 
   const TOzm_GridImage* sword = GridCellOf(*w.FBackGrid, fixtures::DemoDamagedSword);
   ASSERT_NE(sword, nullptr);
@@ -211,7 +212,7 @@ TEST_F(StrongBoxRoad, TheRepairToolOpensTheRepairWindowForTheOwnSword) {
 
   ClickOn(w.FConfirm);
   ASSERT_TRUE(Until([&] { return Noticed("对方已同意要你修复"); }, 100));
-  EXPECT_EQ(wb_HighLevelSkillRepair, nullptr);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_HighLevelSkillRepair), nullptr);
   EXPECT_EQ(logs.Text(), "");
 }
 

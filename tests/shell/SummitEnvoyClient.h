@@ -19,6 +19,7 @@
 #include "world/ManManager.h"
 #include "world/NPC.h"
 #include "world/NPCManager.h"
+#include "features/orgs/OrgsState.h"
 
 struct TSummitEnvoyClient : TDemoServerClient {
   TErrorLogCapture logs;
@@ -39,13 +40,13 @@ struct TSummitEnvoyClient : TDemoServerClient {
       Frames(50);
     }
     Click(envoy->FX - wb_MapView->FViewX, envoy->FY - wb_MapView->FViewY - 35);
-    ASSERT_TRUE(Until([&] { return wb_NpcTalk != nullptr; }));
+    ASSERT_TRUE(Until([&] { return SessionSlot(&TOrgsState::wb_NpcTalk) != nullptr; }));
     Frames(2);
   }
   // A press on answer line Line (1-based) of the open talk.
   void Answer(int32_t Line) {
-    ASSERT_NE(wb_NpcTalk, nullptr);
-    Click(wb_NpcTalk->Left + 240, wb_NpcTalk->Top + 230 + 18 * (Line - 1) + 8);
+    ASSERT_NE(SessionSlot(&TOrgsState::wb_NpcTalk), nullptr);
+    Click(SessionSlot(&TOrgsState::wb_NpcTalk)->Left + 240, SessionSlot(&TOrgsState::wb_NpcTalk)->Top + 230 + 18 * (Line - 1) + 8);
   }
 
   // The share of the presented frame that is not black.

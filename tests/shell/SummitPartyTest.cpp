@@ -16,6 +16,7 @@
 #include "ui/TabButton.h"
 #include "ui/TextInputForm.h"
 #include "world/Group.h"
+#include "features/orgs/OrgsState.h"
 
 namespace {
 
@@ -72,13 +73,13 @@ TEST_P(SummitParty, TheEnvoyRefusesAPartyToJoinButLetsItWatch) {
   if (HasFatalFailure()) return;
   OpenEnvoyTalk();
   if (HasFatalFailure()) return;
-  ASSERT_EQ(wb_NpcTalk->FKind, 3);
+  ASSERT_EQ(SessionSlot(&TOrgsState::wb_NpcTalk)->FKind, 3);
   const size_t before = server->Seen().size();
   Answer(c.Line);
   Until([&] { return AttackKindFrom(before) != 0; }, c.AttackKind != 0 ? 100 : 20);
   EXPECT_EQ(AttackKindFrom(before), c.AttackKind);
   EXPECT_EQ(Noticed("组队不能进入"), c.Refused);
-  EXPECT_EQ(wb_NpcTalk, nullptr) << "every answer closes the dialogue";
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_NpcTalk), nullptr) << "every answer closes the dialogue";
   EXPECT_EQ(logs.Text(), "");
 }
 

@@ -35,6 +35,7 @@
 #include "world/ManManager.h"
 #include "world/NPC.h"
 #include "world/NPCManager.h"
+#include "features/orgs/OrgsState.h"
 
 namespace {
 
@@ -88,15 +89,15 @@ struct SummitRoad : TDemoServerClient {
     ASSERT_EQ(wb_DZ->FInfoValues[0], 1);
     const size_t before = server->Seen().size();
     Click(envoy->FX - wb_MapView->FViewX, envoy->FY - wb_MapView->FViewY - 35);
-    ASSERT_TRUE(Until([&] { return wb_NpcTalk != nullptr; }));
-    EXPECT_EQ(wb_NpcTalk->FKind, 3);
-    EXPECT_EQ(wb_NpcTalk->FSpeakerName, "光明顶使者");
+    ASSERT_TRUE(Until([&] { return SessionSlot(&TOrgsState::wb_NpcTalk) != nullptr; }));
+    EXPECT_EQ(SessionSlot(&TOrgsState::wb_NpcTalk)->FKind, 3);
+    EXPECT_EQ(SessionSlot(&TOrgsState::wb_NpcTalk)->FSpeakerName, "光明顶使者");
     Frames(3);
     // The offer: the envoy's name under his face, the question and three answers, white,
     // the answers from (203, 230) of the window 18 pixels apart.
-    const int32_t left = wb_NpcTalk->Left, top = wb_NpcTalk->Top;
+    const int32_t left = SessionSlot(&TOrgsState::wb_NpcTalk)->Left, top = SessionSlot(&TOrgsState::wb_NpcTalk)->Top;
     const std::vector<uint16_t>& frame = host.FrontBuffer();
-    EXPECT_TRUE(ProbeText(frame, wb_NpcTalk->FNameX, wb_NpcTalk->FNameY, "光明顶使者", 0xFFFF).Shown());
+    EXPECT_TRUE(ProbeText(frame, SessionSlot(&TOrgsState::wb_NpcTalk)->FNameX, SessionSlot(&TOrgsState::wb_NpcTalk)->FNameY, "光明顶使者", 0xFFFF).Shown());
     EXPECT_TRUE(ProbeText(frame, left + 203, top + 46, "光明顶战役开战中，想加入吗？", 0xFFFF).Shown());
     const char* const answers[] = {"1.加入光明顶战役", "2.观战", "3.取消"};
     for (int i = 0; i < 3; ++i)
@@ -112,7 +113,7 @@ struct SummitRoad : TDemoServerClient {
     EXPECT_TRUE(ProbeText(host.FrontBuffer(), left + 203, top + 248, answers[1], 0xFFFF).Shown());
     Click(lineX, lineY);
     ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FSceneKind == 2 && wb_DZ_Fight; }));
-    EXPECT_EQ(wb_NpcTalk, nullptr) << "the answer closed the dialogue";
+    EXPECT_EQ(SessionSlot(&TOrgsState::wb_NpcTalk), nullptr) << "the answer closed the dialogue";
     EXPECT_EQ(SeenFrom(before, "SendChangeScene"), 1);
     EXPECT_EQ(SeenFrom(before, "SendAttack"), 1);
   }

@@ -18,6 +18,7 @@
 #include "ui/Button.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
+#include "features/orgs/OrgsState.h"
 
 namespace {
 
@@ -51,8 +52,8 @@ TEST_P(SummitTalk, TheEnvoysTalkAnswersAsItsLineSays) {
   }
 
   SceneLinks().OfferSummitFight(fixtures::DemoSummitNpc);
-  ASSERT_NE(wb_NpcTalk, nullptr);
-  TOzm_NpcTalk& talk = *wb_NpcTalk;
+  ASSERT_NE(SessionSlot(&TOrgsState::wb_NpcTalk), nullptr);
+  TOzm_NpcTalk& talk = *SessionSlot(&TOrgsState::wb_NpcTalk);
   EXPECT_EQ(talk.FKind, c.Kind);
   EXPECT_EQ(talk.FSpeakerName, "光明顶使者");
   EXPECT_EQ(wb_MenuHandler->ModalOwner, &talk);
@@ -84,7 +85,7 @@ TEST_P(SummitTalk, TheEnvoysTalkAnswersAsItsLineSays) {
   };
   Until([&] { return attacks() > 0; }, c.AttackKind != 0 ? 100 : 20);
   EXPECT_EQ(attacks(), c.AttackKind != 0 ? 1 : 0);
-  EXPECT_EQ(wb_NpcTalk != nullptr, c.StaysOpen);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_NpcTalk) != nullptr, c.StaysOpen);
   if (!c.StaysOpen) {
     EXPECT_EQ(wb_MenuHandler->ModalOwner, nullptr);
   }

@@ -15,6 +15,7 @@
 #include "SummitEnvoyClient.h"
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
+#include "features/orgs/OrgsState.h"
 
 namespace {
 
@@ -55,11 +56,11 @@ TEST_P(SummitWatch, TheWatcherSeesTheFightAndComesBackToTheMap) {
   if (HasFatalFailure()) return;
   OpenEnvoyTalk();
   if (HasFatalFailure()) return;
-  ASSERT_EQ(wb_NpcTalk->FKind, 3) << "the summit battle runs: the envoy offers it";
+  ASSERT_EQ(SessionSlot(&TOrgsState::wb_NpcTalk)->FKind, 3) << "the summit battle runs: the envoy offers it";
   const size_t before = server->Seen().size();
   Answer(2);
   ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FSceneKind == 2 && wb_DZ_Fight; }));
-  EXPECT_EQ(wb_NpcTalk, nullptr) << "the answer closed the dialogue";
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_NpcTalk), nullptr) << "the answer closed the dialogue";
   EXPECT_EQ(AttackKindFrom(before), 6) << "the request asks to watch";
   TDZ_Fight& f = *wb_DZ_Fight;
   EXPECT_EQ(f.FMapId, 611100);

@@ -23,6 +23,7 @@
 #include "scene/SceneCtrl.h"
 #include "engine/pictures/ScreenPics.h"
 #include "support/ByteString.h"
+#include "features/minigames/MinigamesState.h"
 
 namespace {
 
@@ -34,11 +35,11 @@ struct TableGameFrame : TDemoClientTest {
     Receive(184, OneByte(32) + OneByte(7) + OneByte(2) + OneByte(20) + OneByte(0) + IntToBytes(20001) + IntToBytes(0) +
                      IntToBytes(0) + IntToBytes(0));
     Frames(1);
-    ASSERT_NE(wb_Casino, nullptr);
-    wb_Casino->FSelected = 7;
-    wb_Casino->FJoinPossible = true;
-    wb_Casino->JoinClick();
-    EXPECT_EQ(wb_Casino->FGameTable, 7);
+    ASSERT_NE(SessionSlot(&TMinigamesState::wb_Casino), nullptr);
+    SessionSlot(&TMinigamesState::wb_Casino)->FSelected = 7;
+    SessionSlot(&TMinigamesState::wb_Casino)->FJoinPossible = true;
+    SessionSlot(&TMinigamesState::wb_Casino)->JoinClick();
+    EXPECT_EQ(SessionSlot(&TMinigamesState::wb_Casino)->FGameTable, 7);
     Frames(1);
     Receive(184, OneByte(36) + OneByte(1));
     for (int32_t id : {10001, 20003, 20004})

@@ -37,6 +37,8 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
+#include "features/martial/MartialState.h"
+#include "features/sects/SectsState.h"
 
 namespace {
 
@@ -82,11 +84,11 @@ struct TeachingRoad : TDemoServerClient {
   // The master menu and the choice of a master come after the sect help pages: the
   // demo's third answer ends them, and the closing text's OK goes on with the command.
   void ReadSectHelp() {
-    ASSERT_TRUE(Until([&] { return wb_Simulate && wb_Simulate->Visible; })) << "the help pages";
-    Click(TOzm_Simulate::kLeft + 40, TOzm_Simulate::kTop + wb_Simulate->FOptions[2].Top + 5);
-    ASSERT_TRUE(Until([&] { return wb_SimulateMessage && wb_SimulateMessage->Visible; })) << "the closing text";
+    ASSERT_TRUE(Until([&] { return SessionSlot(&TSectsState::wb_Simulate) && SessionSlot(&TSectsState::wb_Simulate)->Visible; })) << "the help pages";
+    Click(TOzm_Simulate::kLeft + 40, TOzm_Simulate::kTop + SessionSlot(&TSectsState::wb_Simulate)->FOptions[2].Top + 5);
+    ASSERT_TRUE(Until([&] { return SessionSlot(&TSectsState::wb_SimulateMessage) && SessionSlot(&TSectsState::wb_SimulateMessage)->Visible; })) << "the closing text";
     Click(300 + 124, 100 + 208);
-    ASSERT_TRUE(Until([&] { return wb_SimulateMessage == nullptr; }));
+    ASSERT_TRUE(Until([&] { return SessionSlot(&TSectsState::wb_SimulateMessage) == nullptr; }));
   }
   static constexpr int32_t kMasterMenu = 8039, kChooseMaster = 8040, kMasterQuery = 8041;
   static constexpr int32_t kSmith = 20002;
@@ -126,8 +128,8 @@ TEST_F(TeachingRoad, TheMasterSetsHisTeachingAndTheConditionsOfAnArt) {
   int menuAsks = 0;
   for (size_t i = opened; i < server->Seen().size(); ++i) menuAsks += server->Seen()[i].Message == "\x99\x0F";
   EXPECT_EQ(menuAsks, 1) << "the entry asks for the menu";
-  ASSERT_TRUE(Until([&] { return wb_WuGonTrain && wb_WuGonTrain->Visible && wb_KFManager->FTeachCount == 2; }));
-  Twix_WuGonTrain* w = wb_WuGonTrain;
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TMartialState::wb_WuGonTrain) && SessionSlot(&TMartialState::wb_WuGonTrain)->Visible && wb_KFManager->FTeachCount == 2; }));
+  Twix_WuGonTrain* w = SessionSlot(&TMartialState::wb_WuGonTrain);
   EXPECT_EQ(wb_KFManager->FTeachList[0].Art, 8013);
   EXPECT_EQ(wb_KFManager->FTeachList[1].Art, 1201);
   EXPECT_EQ(w->IntroText(), "认真学武，不可偷懒");
@@ -162,7 +164,7 @@ TEST_F(TeachingRoad, TheMasterSetsHisTeachingAndTheConditionsOfAnArt) {
   EXPECT_EQ(LastSeen("SendTeachWugon0D"), std::string("\x99\x0D", 2) + "认真学武，不可偷懒!");
   EXPECT_TRUE(Noticed("你要传授的武功等级已经设定成功"));
   ClickOn(w->FCloseButton);
-  ASSERT_TRUE(Until([&] { return wb_WuGonTrain == nullptr; }));
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TMartialState::wb_WuGonTrain) == nullptr; }));
   EXPECT_EQ(wb_KFManager->FTeachList[2].Art, 8015) << "a saved addition stays";
 
   // The conditions of the sword art (strength above 31): combat experience 8,000,000
@@ -170,8 +172,8 @@ TEST_F(TeachingRoad, TheMasterSetsHisTeachingAndTheConditionsOfAnArt) {
   RunCommand(kMasterMenu);
   PickLine(2);
   PickLine(2);
-  ASSERT_TRUE(Until([&] { return wb_LearnRestriction && wb_LearnRestriction->Visible; }));
-  Twix_LearnRestriction* c = wb_LearnRestriction;
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TMartialState::wb_LearnRestriction) && SessionSlot(&TMartialState::wb_LearnRestriction)->Visible; }));
+  Twix_LearnRestriction* c = SessionSlot(&TMartialState::wb_LearnRestriction);
   EXPECT_EQ(c->FArt, 1201);
   EXPECT_EQ(c->FEditors[25]->Text, "8000000");
   EXPECT_EQ(c->FEditors[2]->Text, "80");
@@ -195,15 +197,15 @@ TEST_F(TeachingRoad, TheMasterSetsHisTeachingAndTheConditionsOfAnArt) {
   EXPECT_EQ(sent.substr(6 + 16 * 5, 5), std::string(1, '\x10') + IntToBytes(10));
   EXPECT_TRUE(Noticed("你要传授的武功学习条件已经设定成功"));
   ClickOn(c->FCloseButton);
-  ASSERT_TRUE(Until([&] { return wb_LearnRestriction == nullptr; }));
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TMartialState::wb_LearnRestriction) == nullptr; }));
 
   // Chosen again, the art shows the values it was saved with.
   RunCommand(kMasterMenu);
   PickLine(2);
   PickLine(2);
-  ASSERT_TRUE(Until([&] { return wb_LearnRestriction && wb_LearnRestriction->Visible; }));
-  EXPECT_EQ(wb_LearnRestriction->FEditors[16]->Text, "10");
-  EXPECT_EQ(wb_LearnRestriction->FEditors[25]->Text, "8000000");
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TMartialState::wb_LearnRestriction) && SessionSlot(&TMartialState::wb_LearnRestriction)->Visible; }));
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_LearnRestriction)->FEditors[16]->Text, "10");
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_LearnRestriction)->FEditors[25]->Text, "8000000");
 }
 
 TEST_F(TeachingRoad, TheSmithsInvitationIsAnsweredOnceByTheButtonsOrTheClose) {
@@ -213,8 +215,8 @@ TEST_F(TeachingRoad, TheSmithsInvitationIsAnsweredOnceByTheButtonsOrTheClose) {
   RunCommand(kChooseMaster);
   ClickSmith();
   EXPECT_EQ(LastSeen("SendTeacherCode07"), std::string("\x99\x07", 2) + IntToBytes(kSmith));
-  ASSERT_TRUE(Until([&] { return wb_WuGonTrainInfo && wb_WuGonTrainInfo->Visible; }));
-  Twix_WuGonTrainInfo* w = wb_WuGonTrainInfo;
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TMartialState::wb_WuGonTrainInfo) && SessionSlot(&TMartialState::wb_WuGonTrainInfo)->Visible; }));
+  Twix_WuGonTrainInfo* w = SessionSlot(&TMartialState::wb_WuGonTrainInfo);
   ASSERT_NE(w->FAcceptButton, nullptr);
   EXPECT_EQ(w->FIntro, "多学多练");
   // The basic art among his three is listed with the viewer's level.
@@ -222,17 +224,17 @@ TEST_F(TeachingRoad, TheSmithsInvitationIsAnsweredOnceByTheButtonsOrTheClose) {
   EXPECT_EQ(w->FLearnable[0].Name, "闪躲纵跃");
   EXPECT_EQ(w->FLearnable[0].Level, 100);
   ClickOn(w->FCloseButton);
-  ASSERT_TRUE(Until([&] { return wb_WuGonTrainInfo == nullptr; }));
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TMartialState::wb_WuGonTrainInfo) == nullptr; }));
   Frames(5);
   ASSERT_EQ(Seen("SendTeachWugonInfo"), 1);
   EXPECT_EQ(LastSeen("SendTeachWugonInfo"), std::string("\x99\x11", 2) + IntToBytes(20002) + '\x02');
 
   RunCommand(kChooseMaster);
   ClickSmith();
-  ASSERT_TRUE(Until([&] { return wb_WuGonTrainInfo && wb_WuGonTrainInfo->Visible; }));
-  ClickOn(wb_WuGonTrainInfo->FAcceptButton);
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TMartialState::wb_WuGonTrainInfo) && SessionSlot(&TMartialState::wb_WuGonTrainInfo)->Visible; }));
+  ClickOn(SessionSlot(&TMartialState::wb_WuGonTrainInfo)->FAcceptButton);
   ASSERT_TRUE(Until([&] { return wb_Role1->FMasterPlayerId == 20002; }));
-  EXPECT_EQ(wb_WuGonTrainInfo, nullptr);
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_WuGonTrainInfo), nullptr);
   EXPECT_EQ(Seen("SendTeachWugonInfo"), 2);
   EXPECT_EQ(LastSeen("SendTeachWugonInfo"), std::string("\x99\x11", 2) + IntToBytes(20002) + '\x01');
   EXPECT_EQ(wb_Role1->FMasterPlayerName, "铁匠");
@@ -247,9 +249,9 @@ TEST_F(TeachingRoad, TheMasterQueryShowsTheSmithsOfferAndKeepsTheOwnTeaching) {
   // The own teaching list first, as the teaching window asks for it.
   RunCommand(kMasterMenu);
   PickLine(1);
-  ASSERT_TRUE(Until([&] { return wb_WuGonTrain && wb_WuGonTrain->Visible && wb_KFManager->FTeachCount == 2; }));
-  ClickOn(wb_WuGonTrain->FCloseButton);
-  ASSERT_TRUE(Until([&] { return wb_WuGonTrain == nullptr; }));
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TMartialState::wb_WuGonTrain) && SessionSlot(&TMartialState::wb_WuGonTrain)->Visible && wb_KFManager->FTeachCount == 2; }));
+  ClickOn(SessionSlot(&TMartialState::wb_WuGonTrain)->FCloseButton);
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TMartialState::wb_WuGonTrain) == nullptr; }));
 
   RunCommand(kMasterQuery);
   PickLine(1);
@@ -257,8 +259,8 @@ TEST_F(TeachingRoad, TheMasterQueryShowsTheSmithsOfferAndKeepsTheOwnTeaching) {
   ClickSmith();
   EXPECT_EQ(LastSeen("SendTeacherCode14"), std::string("\x99\x14", 2) + IntToBytes(kSmith));
   EXPECT_TRUE(wb_CommandForm->FViewMasterInfo);
-  ASSERT_TRUE(Until([&] { return wb_WuGonTrainInfo && wb_WuGonTrainInfo->Visible; }));
-  Twix_WuGonTrainInfo* w = wb_WuGonTrainInfo;
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TMartialState::wb_WuGonTrainInfo) && SessionSlot(&TMartialState::wb_WuGonTrainInfo)->Visible; }));
+  Twix_WuGonTrainInfo* w = SessionSlot(&TMartialState::wb_WuGonTrainInfo);
   EXPECT_FALSE(w->FInvitation);
   EXPECT_EQ(w->FAcceptButton, nullptr);
   EXPECT_EQ(w->FIntro, "多学多练");
@@ -267,7 +269,7 @@ TEST_F(TeachingRoad, TheMasterQueryShowsTheSmithsOfferAndKeepsTheOwnTeaching) {
   EXPECT_EQ(wb_KFManager->FTeachList[1].Art, 1201);
   EXPECT_EQ(wb_KFManager->FTrainList[0].Art, 8013);
   ClickOn(w->FCloseButton);
-  ASSERT_TRUE(Until([&] { return wb_WuGonTrainInfo == nullptr; }));
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TMartialState::wb_WuGonTrainInfo) == nullptr; }));
   EXPECT_FALSE(wb_CommandForm->FViewMasterInfo);
   EXPECT_GT(server->Seen().size(), asked);
 }

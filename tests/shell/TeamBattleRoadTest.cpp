@@ -21,6 +21,7 @@
 #include "features/contests/WarMode.h"
 #include "features/trade/Qor_DotaStore.h"
 #include "fixtures/WarFieldWriter.h"
+#include "features/trade/TradeState.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ TEST_F(TeamBattleRoad, TheHeraldsBattleIsFoughtUnderThePanelAndEndsOnTheMeadow) 
   EXPECT_FALSE(wb_Warkind19Form->FLearnMode);
   ASSERT_TRUE(Until([&] { return SentCount(std::string("\xD1\x0B\x02", 3)) == 1; }, 30));
   // The walk onto the shop cells opens the battle-zone shop.
-  ASSERT_TRUE(Until([] { return wb_DotaStore && wb_DotaStore->Visible; }, 60));
+  ASSERT_TRUE(Until([] { return SessionSlot(&TTradeState::wb_DotaStore) && SessionSlot(&TTradeState::wb_DotaStore)->Visible; }, 60));
   EXPECT_EQ(wb_Warkind19Form->FState, 2);
   const int32_t hq = fixtures::WarNpcId(3, fixtures::kDemoWarHeadquarters);
   ASSERT_TRUE(Until([&] { return wb_DZ_Fight && wb_DZ_Fight->FNpcs[3].Id == hq && wb_DZ_Fight->FNpcs[3].Life == 2000; }, 300));
@@ -89,7 +90,7 @@ TEST_F(TeamBattleRoad, TheHeraldsBattleIsFoughtUnderThePanelAndEndsOnTheMeadow) 
                  {428, 546, "智慧:"}, {266, 572, "状态:"}, {58, 485, "250"}};
     for (const auto& l : lines) EXPECT_TRUE(ProbeText(f, l.X, l.Y, l.Text, 0xFFFF).Shown()) << l.Text;
     // The battle-zone shop is open: it shows the bar, the panel leaves out its items.
-    ASSERT_NE(wb_DotaStore, nullptr);
+    ASSERT_NE(SessionSlot(&TTradeState::wb_DotaStore), nullptr);
     EXPECT_FALSE(ProbeText(f, 539 + 72, 501, "2", 0xFFFF).Shown()) << "item 3's count";
     // The life bar 185 x 450 / 500 = 166 pixels long, no longer.
     EXPECT_TRUE(ProbePicture(f, 18, 540, "war19_04", TRect{0, 0, 166, 17}).Shown());

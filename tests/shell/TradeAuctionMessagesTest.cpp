@@ -11,6 +11,7 @@
 #include "world/Role.h"
 
 #include "OthersFixture.h"
+#include "features/trade/TradeState.h"
 
 namespace {
 
@@ -26,7 +27,8 @@ struct TradeAuction : OthersFixture {
     records->Define(kBowl, 20);
     wb_Role1->ClearBag();
     wb_Role1->FMoney = 100;
-    wb_SellsHandle = new TSC_SellsHandle();
+    TradeState()->FSells = std::make_unique<TSC_SellsHandle>();
+    TradeState()->wb_SellsHandle = TradeState()->FSells.get();
   }
   void TearDown() override {
     FreeSellsHandle();
@@ -54,9 +56,9 @@ struct TradeAuction : OthersFixture {
 
 TEST_F(TradeAuction, AChannelTakesTheMainItemAndUpToFiveExtras) {
   Known(501, "Lin");
-  wb_SellsHandle->Channel(3).Extras[0].Item = kBowl;  // of the last listing
+  SessionSlot(&TTradeState::wb_SellsHandle)->Channel(3).Extras[0].Item = kBowl;  // of the last listing
   Dispatch(55, Goods(3, kVase, 501, 900));
-  const TAuctionChannel& c = wb_SellsHandle->Channel(3);
+  const TAuctionChannel& c = SessionSlot(&TTradeState::wb_SellsHandle)->Channel(3);
   EXPECT_EQ(c.Item, kVase);
   EXPECT_EQ(c.Seller, "Lin");
   EXPECT_EQ(c.State, 6);
@@ -64,13 +66,13 @@ TEST_F(TradeAuction, AChannelTakesTheMainItemAndUpToFiveExtras) {
   for (const TAuctionExtra& e : c.Extras) EXPECT_EQ(e.Item, 0);
 
   Dispatch(55, Goods(2, kVase, 501, 900) + U16(kBowl) + U16(1) + U8(0) + U8(0));
-  EXPECT_EQ(wb_SellsHandle->Channel(2).Extras[0].Item, kBowl);
-  EXPECT_EQ(wb_SellsHandle->Channel(2).Extras[1].Item, 0);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_SellsHandle)->Channel(2).Extras[0].Item, kBowl);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_SellsHandle)->Channel(2).Extras[1].Item, 0);
 
   std::string six = Goods(1, kVase, 501, 900);
   for (int i = 0; i < 6; ++i) six += U16(kBowl) + U16(1) + U8(0) + U8(0);
   Dispatch(55, six);  // a sixth extra: refused whole
-  EXPECT_EQ(wb_SellsHandle->Channel(1).Item, 0);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_SellsHandle)->Channel(1).Item, 0);
   Dispatch(55, Goods(5, kVase, 501, 900));  // no channel 5
   Dispatch(55, Goods(0, kVase, 501, 900));
 }
@@ -108,24 +110,24 @@ TEST_F(TradeAuction, OwnResultsMoveTheReservedEntriesAndSetTheMoney) {
 TEST_F(TradeAuction, AForcedCloseEndsWithTheFinalResultAndFreezesTheChannels) {
   wb_AuctionClosedByForce = true;
   Dispatch(60, U8(2) + U8(9));
-  EXPECT_EQ(wb_SellsHandle->Channel(2).State, 0);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_SellsHandle)->Channel(2).State, 0);
   Dispatch(56, Result(7, kVase, 0, 0));
-  EXPECT_EQ(wb_SellsHandle, nullptr);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_SellsHandle), nullptr);
   EXPECT_FALSE(wb_AuctionClosedByForce);
 }
 
 TEST_F(TradeAuction, ANewSellerOfAChannel) {
   Known(501, "Lin");
-  wb_SellsHandle->Channel(4).Seller = "Old";
-  wb_SellsHandle->Channel(4).State = 3;
+  SessionSlot(&TTradeState::wb_SellsHandle)->Channel(4).Seller = "Old";
+  SessionSlot(&TTradeState::wb_SellsHandle)->Channel(4).State = 3;
   Dispatch(58, U32(501) + U8(4) + U32(300));
-  EXPECT_EQ(wb_SellsHandle->Channel(4).Seller, "Lin");
-  EXPECT_EQ(wb_SellsHandle->Channel(4).Price, 300u);
-  EXPECT_EQ(wb_SellsHandle->Channel(4).State, 0);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_SellsHandle)->Channel(4).Seller, "Lin");
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_SellsHandle)->Channel(4).Price, 300u);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_SellsHandle)->Channel(4).State, 0);
   Dispatch(58, U32(777) + U8(4) + U32(310));
-  EXPECT_EQ(wb_SellsHandle->Channel(4).Seller, "");
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_SellsHandle)->Channel(4).Seller, "");
   Dispatch(60, U8(4) + U8(8));
-  EXPECT_EQ(wb_SellsHandle->Channel(4).State, 8);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_SellsHandle)->Channel(4).State, 8);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "world/Role.h"
 
 #include "OthersFixture.h"
+#include "features/trade/TradeState.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ struct TradeBank : OthersFixture {
   }
   static std::vector<uint16_t> ListedItems() {
     std::vector<uint16_t> out;
-    for (int32_t i = 0; i < wb_BankHandle->FItemCount; ++i) out.push_back(wb_BankHandle->FItems[static_cast<size_t>(i)].Item);
+    for (int32_t i = 0; i < SessionSlot(&TTradeState::wb_BankHandle)->FItemCount; ++i) out.push_back(SessionSlot(&TTradeState::wb_BankHandle)->FItems[static_cast<size_t>(i)].Item);
     return out;
   }
   static std::vector<uint16_t> Places() {
@@ -70,16 +71,16 @@ TEST_F(TradeBank, TheAccountIsListedInTextOrderWithEachDistinctRecordOnce) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     GetBankHandle().FMode = 1;
-    wb_BankHandle->FItemCount = 0;
+    SessionSlot(&TTradeState::wb_BankHandle)->FItemCount = 0;
     wb_BankState.Expanded.clear();
     wb_BankState.ExpandedCount = 0;
     Dispatch(40, U32(70) + c.records);
-    ASSERT_NE(wb_BankHandle, nullptr);
+    ASSERT_NE(SessionSlot(&TTradeState::wb_BankHandle), nullptr);
     EXPECT_EQ(ListedItems(), c.listed);
     EXPECT_EQ(Places(), c.listed);
     EXPECT_EQ(wb_BankState.ExpandedCount, static_cast<int32_t>(c.listed.size()));
   }
-  const TBankItem& b = wb_BankHandle->FItems[0];
+  const TBankItem& b = SessionSlot(&TTradeState::wb_BankHandle)->FItems[0];
   EXPECT_EQ(b.Count, 3);
 }
 
@@ -88,7 +89,7 @@ TEST_F(TradeBank, AnEmptyMoneyAccountEndsTheVisitAndNoVisitListsNothing) {
   EXPECT_TRUE(Notices().empty());
   GetBankHandle().FMode = 0;
   Dispatch(40, U32(0));
-  EXPECT_EQ(wb_BankHandle, nullptr);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_BankHandle), nullptr);
   EXPECT_EQ(Notices(), std::vector<std::string>{"您在钱庄没有任何存款"});
   GetBankHandle().FMode = 1;
   Dispatch(40, U32(5));
@@ -119,7 +120,7 @@ TEST_F(TradeBank, MoneyResultsSetTheMoneyShowTheirLineAndEndTheVisit) {
     EXPECT_EQ(wb_Role1->FMoney, 1200u);
     EXPECT_EQ(Notices(), c.notices);
     EXPECT_EQ(Chat(), c.chat);
-    EXPECT_EQ(wb_BankHandle, nullptr);
+    EXPECT_EQ(SessionSlot(&TTradeState::wb_BankHandle), nullptr);
   }
   Dispatch(38, U8(0) + U32(0x80000000u) + U32(7));  // a negative amount: refused
   EXPECT_EQ(wb_Role1->FMoney, 1200u);
@@ -144,8 +145,8 @@ TEST_F(TradeBank, StoredItemsLeaveTheBagAndWithdrawnOnesComeBack) {
 TEST_F(TradeBank, TheStoreCountIsCheckedAgainstTheLargestCount) {
   for (int i = 0; i < 3; ++i) wb_Role1->AddBagItem(kGem, 2, 0, 3);
   Dispatch(136, U16(kGem) + U16(2) + U8(3) + U32(40));
-  ASSERT_NE(wb_BankHandle, nullptr);
-  EXPECT_EQ(wb_BankHandle->FPendingItem, kGem);
+  ASSERT_NE(SessionSlot(&TTradeState::wb_BankHandle), nullptr);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_BankHandle)->FPendingItem, kGem);
   EXPECT_EQ(wb_BankState.LargestCount, 3);
   EXPECT_EQ(wb_TextInputForm->Prompt, "您将存入Gem  请输入数量 1..3");
   struct Case {
@@ -174,7 +175,7 @@ TEST_F(TradeBank, TheStoreCountIsCheckedAgainstTheLargestCount) {
       wb_TextInputForm->Cancel();
     EXPECT_EQ(wb_OKCancelForm->Prompt, c.question);
     EXPECT_EQ(Notices(), c.notices);
-    EXPECT_EQ(wb_BankHandle->FPendingItem, c.question.empty() ? 0 : kGem);
+    EXPECT_EQ(SessionSlot(&TTradeState::wb_BankHandle)->FPendingItem, c.question.empty() ? 0 : kGem);
   }
 }
 

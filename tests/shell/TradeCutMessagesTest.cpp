@@ -11,6 +11,7 @@
 #include "world/Role.h"
 
 #include "OthersFixture.h"
+#include "features/trade/TradeState.h"
 
 namespace {
 
@@ -58,9 +59,12 @@ TEST_F(TradeCut, EveryCodeCutAnywhere) {
   for (const auto& [code, payload] : messages) {
     for (size_t n = 0; n <= payload.size(); ++n) {
       SCOPED_TRACE(std::to_string(code) + " cut to " + std::to_string(n));
-      if (!wb_SellsHandle) wb_SellsHandle = new TSC_SellsHandle();
+      if (!SessionSlot(&TTradeState::wb_SellsHandle)) {
+        TradeState()->FSells = std::make_unique<TSC_SellsHandle>();
+        TradeState()->wb_SellsHandle = TradeState()->FSells.get();
+      }
       GetBankHandle().FMode = 1;
-      if (!wb_PlayerTradeHandle) Dispatch(31, U32(kOwn) + U32(502));
+      if (!SessionSlot(&TTradeState::wb_PlayerTradeHandle)) Dispatch(31, U32(kOwn) + U32(502));
       wb_Role1->FMoney = 1000;
       Dispatch(code, payload.substr(0, n));
       EXPECT_EQ(Ctrl().FStage, 3);

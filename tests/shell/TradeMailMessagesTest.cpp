@@ -21,6 +21,7 @@
 #include "world/Role.h"
 
 #include "OthersFixture.h"
+#include "features/trade/TradeState.h"
 
 namespace {
 
@@ -118,9 +119,9 @@ TEST_F(TradeMail, ExpiredLotteryTicketsAllLeaveTheBagAndConsignedGoodsLeaveByCou
 }
 
 TEST_F(TradeMail, AFullBagReadiesTheShopAgain) {
-  wb_Store->FReady = false;
+  SessionSlot(&TTradeState::wb_Store)->FReady = false;
   Dispatch(26, U8(39));
-  EXPECT_TRUE(wb_Store->FReady);
+  EXPECT_TRUE(SessionSlot(&TTradeState::wb_Store)->FReady);
 }
 
 TEST_F(TradeMail, MailArrivalByStateAndSender) {
@@ -168,18 +169,18 @@ TEST_F(TradeMail, AMailListIsStoredAndOnlyShownWhenNoMailIsOpen) {
   EXPECT_EQ(wb_MailList->FEntries[1].Subject, "news");
   EXPECT_EQ(Bird()->FBirdState, 2);
   EXPECT_EQ(Bird()->FNoLetter, 0);
-  EXPECT_EQ(wb_ListMailForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_ListMailForm), nullptr);
 
   // A cut entry keeps the ones before it and ends the message; idle, a whole list is
   // shown in the list window.
   Bird()->FBirdState = 0;
   Dispatch(62, ListEntry("Lin", 1, "hello") + ListEntry("Wu", 0, "news").substr(0, 10));
   EXPECT_EQ(wb_MailList->Count(), 1);
-  EXPECT_EQ(wb_ListMailForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_ListMailForm), nullptr);
   Dispatch(62, ListEntry("Lin", 1, "hello"));
-  ASSERT_NE(wb_ListMailForm, nullptr);
-  EXPECT_TRUE(wb_ListMailForm->Visible);
-  EXPECT_EQ(wb_ListMailForm->FList->Items.size(), 1u);
+  ASSERT_NE(SessionSlot(&TTradeState::wb_ListMailForm), nullptr);
+  EXPECT_TRUE(SessionSlot(&TTradeState::wb_ListMailForm)->Visible);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_ListMailForm)->FList->Items.size(), 1u);
   EXPECT_EQ(Bird()->FBirdState, 1);
 }
 
@@ -215,8 +216,8 @@ TEST_F(TradeMail, OpenedMailTakesOnlyWholeMails) {
 
 TEST_F(TradeMail, OrganisationMailCostsAndReach) {
   Dispatch(152, U8(1) + U32(300));
-  ASSERT_NE(wb_OrgMailForm, nullptr);
-  EXPECT_EQ(wb_OrgMailForm->FRecipient->Text, "全组织人员");
+  ASSERT_NE(SessionSlot(&TTradeState::wb_OrgMailForm), nullptr);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_OrgMailForm)->FRecipient->Text, "全组织人员");
   EXPECT_EQ(Bird()->FBirdState, 3);
   Dispatch(152, U8(2) + U32(300));
   EXPECT_EQ(Bird()->FBirdState, 0);

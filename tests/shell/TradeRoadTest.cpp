@@ -40,6 +40,8 @@
 #include "world/NPC.h"
 #include "world/NPCManager.h"
 #include "world/Role.h"
+#include "features/trade/TradeState.h"
+#include "features/orgs/OrgsState.h"
 
 namespace {
 
@@ -115,14 +117,14 @@ TEST_F(TradeRoad, TheShopkeepersShopBuysAndSellsThroughItsWindow) {
   // His figure: the shop effect opens the shop and waits for its window.
   const size_t opened = server->Seen().size();
   ClickMap(keeper->FX - wb_MapCtrl->FViewX, keeper->FY - wb_MapCtrl->FViewY - 30);
-  ASSERT_TRUE(Until([&] { return wb_StoreForm != nullptr && wb_StoreForm->Visible; }));
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TTradeState::wb_StoreForm) != nullptr && SessionSlot(&TTradeState::wb_StoreForm)->Visible; }));
   EXPECT_EQ(SeenSince(opened, "SendOpenShop").size(), 1u);
-  TFep_Store& store = *wb_Store;
+  TFep_Store& store = *SessionSlot(&TTradeState::wb_Store);
   ASSERT_EQ(store.FStockCount, 2);
   EXPECT_EQ(store.FStock[0].Item, kShopRations);
   EXPECT_EQ(store.FSection, 2) << "the rations' kind picks the bag's third section";
   EXPECT_TRUE(wb_SceneCtrl->FEffectRunning) << "the shop effect waits for the window's close";
-  TFep_Store_Form& form = *wb_StoreForm;
+  TFep_Store_Form& form = *SessionSlot(&TTradeState::wb_StoreForm);
 
   // Two clicks on the rations: two pieces; a click on the second basket place takes one out.
   ClickCell(form.FStockCells[0]);
@@ -215,11 +217,11 @@ TEST_F(TradeRoad, TheShopkeepersShopBuysAndSellsThroughItsWindow) {
   from = server->Seen().size();
   ClickCell(form.FCloseButton);
   Frames(2);
-  EXPECT_EQ(wb_StoreForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_StoreForm), nullptr);
   int talkEnds = 0;
   for (size_t i = from; i < server->Seen().size(); ++i) talkEnds += server->Seen()[i].Message == "\x24\x05\x01";
   EXPECT_EQ(talkEnds, 1);
-  EXPECT_EQ(wb_Store->FStockCount, 0);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_Store)->FStockCount, 0);
   EXPECT_FALSE(wb_SceneCtrl->FEffectRunning);
   ASSERT_TRUE(Until([&] { return wb_ControlForm->FBird->FMailWaiting == 1; }));
   EXPECT_EQ(logs.Text(), "");
@@ -233,8 +235,8 @@ TEST_F(TradeRoad, TheMaterialsMerchantsResourceStoreRefusesShortMoneyAndCloses) 
   const Twb_NPC* merchant = StandBy("建材商");
   ASSERT_NE(merchant, nullptr);
   ClickMap(merchant->FX - wb_MapCtrl->FViewX, merchant->FY - wb_MapCtrl->FViewY - 30);
-  ASSERT_TRUE(Until([] { return wb_ZoneStoreResForm != nullptr && wb_ZoneStoreResForm->Visible; }));
-  TFep_ZoneStoreResForm& form = *wb_ZoneStoreResForm;
+  ASSERT_TRUE(Until([] { return SessionSlot(&TTradeState::wb_ZoneStoreResForm) != nullptr && SessionSlot(&TTradeState::wb_ZoneStoreResForm)->Visible; }));
+  TFep_ZoneStoreResForm& form = *SessionSlot(&TTradeState::wb_ZoneStoreResForm);
   EXPECT_TRUE(wb_SceneCtrl->FEffectRunning) << "the store's effect waits for its window";
 
   ClickOn(form.FPlus[TFep_ZoneStoreResForm::kStone]);
@@ -243,7 +245,7 @@ TEST_F(TradeRoad, TheMaterialsMerchantsResourceStoreRefusesShortMoneyAndCloses) 
   size_t from = server->Seen().size();
   ClickOn(form.FBuyButton);
   EXPECT_TRUE(Noticed("金钱不足"));
-  EXPECT_EQ(wb_ZoneStoreResForm, &form) << "a refused order keeps the window";
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_ZoneStoreResForm), &form) << "a refused order keeps the window";
   EXPECT_EQ(Orders(from), 0);
 
   ClickOn(form.FMinus[TFep_ZoneStoreResForm::kStone]);
@@ -251,7 +253,7 @@ TEST_F(TradeRoad, TheMaterialsMerchantsResourceStoreRefusesShortMoneyAndCloses) 
   from = server->Seen().size();
   ClickOn(form.FBuyButton);
   Frames(2);
-  EXPECT_EQ(wb_ZoneStoreResForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_ZoneStoreResForm), nullptr);
   EXPECT_EQ(Orders(from), 1);
   EXPECT_FALSE(wb_SceneCtrl->FEffectRunning);
   EXPECT_EQ(logs.Text(), "");
@@ -280,17 +282,17 @@ TEST_F(TradeRoad, TheMerchantsCallFromTheBagOpensHisShopAndItsCloseSendsHimAway)
       grid.Cells[static_cast<size_t>(at % grid.ColCount)][static_cast<size_t>(at / grid.ColCount - grid.FirstRows[2])];
   const TPoint o = cell->ScreenOrigin();
   RightClick(o.X + 18, o.Y + 18, 5);
-  ASSERT_TRUE(wb_NpcTalk && wb_NpcTalk->Visible);
-  EXPECT_EQ(wb_NpcTalk->FSpeakerName, "商人");
+  ASSERT_TRUE(SessionSlot(&TOrgsState::wb_NpcTalk) && SessionSlot(&TOrgsState::wb_NpcTalk)->Visible);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_NpcTalk)->FSpeakerName, "商人");
 
   // The second line, "buy", asks first.
   const size_t from = server->Seen().size();
-  Click(wb_NpcTalk->Left + 210, wb_NpcTalk->Top + 230 + 18 + 8);
+  Click(SessionSlot(&TOrgsState::wb_NpcTalk)->Left + 210, SessionSlot(&TOrgsState::wb_NpcTalk)->Top + 230 + 18 + 8);
   ASSERT_TRUE(wb_OKCancelForm && wb_OKCancelForm->Visible);
   EXPECT_EQ(wb_OKCancelForm->Prompt, "确定现在要呼叫商人购买物品？");
   ClickOn(wb_OKCancelForm->OKButton);
-  ASSERT_TRUE(Until([] { return wb_StoreForm != nullptr && wb_StoreForm->Visible; }));
-  EXPECT_EQ(wb_NpcTalk, nullptr);
+  ASSERT_TRUE(Until([] { return SessionSlot(&TTradeState::wb_StoreForm) != nullptr && SessionSlot(&TTradeState::wb_StoreForm)->Visible; }));
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_NpcTalk), nullptr);
   std::vector<std::string> call;
   for (size_t i = from; i < server->Seen().size(); ++i)
     if (const std::string& m = server->Seen()[i].Message; m.rfind("\xA3\x0F", 0) == 0 || m[0] == '\x09')
@@ -302,9 +304,9 @@ TEST_F(TradeRoad, TheMerchantsCallFromTheBagOpensHisShopAndItsCloseSendsHimAway)
   EXPECT_EQ(call[0], "\xA3\x0F" + std::string(1, static_cast<char>(bagAt))) << "the bag place of the call";
   EXPECT_EQ(call[1].substr(0, 3), "\x09" + Le16(36));
   const size_t closed = server->Seen().size();
-  ClickCell(wb_StoreForm->FCloseButton);
+  ClickCell(SessionSlot(&TTradeState::wb_StoreForm)->FCloseButton);
   Frames(2);
-  EXPECT_EQ(wb_StoreForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_StoreForm), nullptr);
   std::vector<std::string> after;
   for (size_t i = closed; i < server->Seen().size(); ++i)
     if (server->Seen()[i].Message == "\x24\x05\x01" || server->Seen()[i].Message == "\xA3\x0F\x02")

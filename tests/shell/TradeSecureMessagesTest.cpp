@@ -14,6 +14,8 @@
 #include "world/Role.h"
 
 #include "OthersFixture.h"
+#include "features/trade/TradeState.h"
+#include "features/mall/MallState.h"
 
 namespace {
 
@@ -54,24 +56,24 @@ TEST_F(TradeSecure, ABusyPlayerStartsNoTradeAndBothSidesAreTold) {
       {"the player asks", kOwn, 503, {"对方没空进行安全交易"}},
       {"an unknown asker", 999, kOwn, {}},
   };
-  wb_StoreForm = new TFep_Store_Form();
+  TradeState()->wb_StoreForm = new TFep_Store_Form();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     wb_NoteForm->FMessages.clear();
     Dispatch(31, U32(static_cast<uint32_t>(c.asker)) + U32(static_cast<uint32_t>(c.asked)));
-    EXPECT_EQ(wb_PlayerTradeHandle, nullptr);
+    EXPECT_EQ(SessionSlot(&TTradeState::wb_PlayerTradeHandle), nullptr);
     EXPECT_EQ(Notices(), c.notices);
   }
-  delete wb_StoreForm;
+  delete SessionSlot(&TTradeState::wb_StoreForm);
   settings.FOptions[67] = 0;  // the switch off refuses as well
   Start();
-  EXPECT_EQ(wb_PlayerTradeHandle, nullptr);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_PlayerTradeHandle), nullptr);
   settings.FOptions[67] = 1;
   Start();
-  ASSERT_NE(wb_PlayerTradeHandle, nullptr);
-  EXPECT_EQ(wb_PlayerTradeHandle->FPartnerName, "Wu");
+  ASSERT_NE(SessionSlot(&TTradeState::wb_PlayerTradeHandle), nullptr);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_PlayerTradeHandle)->FPartnerName, "Wu");
   Dispatch(31, U32(355) + U32(kOwn));
-  EXPECT_EQ(wb_PlayerTradeHandle->FPartnerName, "GM355");
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_PlayerTradeHandle)->FPartnerName, "GM355");
 }
 
 // The gem inlay holds bag items in its cells: while it is open nobody starts a trade
@@ -79,19 +81,19 @@ TEST_F(TradeSecure, ABusyPlayerStartsNoTradeAndBothSidesAreTold) {
 TEST_F(TradeSecure, TheGemInlayRefusesOnlyTheStartOfATrade) {
   Known(503, "Lin");
   Start();
-  ASSERT_NE(wb_PlayerTradeHandle, nullptr);
-  wb_TolInlay = new TTol_Inlay();
+  ASSERT_NE(SessionSlot(&TTradeState::wb_PlayerTradeHandle), nullptr);
+  SessionState<TMallState>()->wb_TolInlay = new TTol_Inlay();
   wb_NoteForm->FMessages.clear();
   Dispatch(31, U32(503) + U32(kOwn));
-  EXPECT_EQ(wb_PlayerTradeHandle->FPartnerName, "Wu");
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_PlayerTradeHandle)->FPartnerName, "Wu");
   EXPECT_EQ(Notices(), std::vector<std::string>{"Lin要求进行安全交易"});
   wb_Role1->AddBagItem(kJade, 6, 0, 1);
   Dispatch(32, Item(kOwn, 1, kJade, 6, 1));
   EXPECT_EQ(wb_Role1->CountBagItem(kJade), 0);
-  delete wb_TolInlay;
-  EXPECT_EQ(wb_TolInlay, nullptr);
+  delete SessionSlot(&TMallState::wb_TolInlay);
+  EXPECT_EQ(SessionSlot(&TMallState::wb_TolInlay), nullptr);
   Dispatch(31, U32(503) + U32(kOwn));
-  EXPECT_EQ(wb_PlayerTradeHandle->FPartnerName, "Lin");
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_PlayerTradeHandle)->FPartnerName, "Lin");
 }
 
 TEST_F(TradeSecure, ItemsMoveBetweenTheBagAndTheTable) {
@@ -99,18 +101,18 @@ TEST_F(TradeSecure, ItemsMoveBetweenTheBagAndTheTable) {
   wb_Role1->AddBagItem(kJade, 6, 0, 1);
   Dispatch(32, Item(kOwn, 1, kJade, 6, 1));
   EXPECT_EQ(wb_Role1->CountBagItem(kJade), 0);
-  EXPECT_EQ(wb_PlayerTradeHandle->FOwnCount, 1);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_PlayerTradeHandle)->FOwnCount, 1);
   Dispatch(32, Item(kOwn, 2, kJade, 6, 1));
   EXPECT_EQ(wb_Role1->CountBagItem(kJade), 1);
-  EXPECT_EQ(wb_PlayerTradeHandle->FOwnCount, 0);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_PlayerTradeHandle)->FOwnCount, 0);
   Dispatch(32, Item(kPartner, 1, kJade, 9, 0));
-  EXPECT_EQ(wb_PlayerTradeHandle->FPartnerCount, 1);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_PlayerTradeHandle)->FPartnerCount, 1);
   std::string marked = Item(kPartner, 1, kJade, 9, 0);
   marked[0] = 2;  // not a table change
   Dispatch(32, marked);
-  EXPECT_EQ(wb_PlayerTradeHandle->FPartnerCount, 1);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_PlayerTradeHandle)->FPartnerCount, 1);
   Dispatch(32, Item(kPartner, 2, kJade, 9, 0));
-  EXPECT_EQ(wb_PlayerTradeHandle->FPartnerCount, 0);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_PlayerTradeHandle)->FPartnerCount, 0);
 }
 
 TEST_F(TradeSecure, ACancelledTradeGivesBackTheMoneyAndItemsOfferedAndTheQuestionGoes) {
@@ -131,7 +133,7 @@ TEST_F(TradeSecure, ACancelledTradeGivesBackTheMoneyAndItemsOfferedAndTheQuestio
   Dispatch(35, U8(0) + U32(kPartner));
   EXPECT_EQ(wb_Role1->FMoney, 1000u);
   EXPECT_EQ(wb_Role1->CountBagItem(kJade), 1);
-  EXPECT_EQ(wb_PlayerTradeHandle, nullptr);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_PlayerTradeHandle), nullptr);
   EXPECT_FALSE(wb_OKCancelForm->Visible && wb_OKCancelForm->IntTag == TSC_PlayerTradeHandle::kConfirmTag &&
                wb_MenuHandler->ModalOwner == wb_OKCancelForm);
   EXPECT_EQ(Notices(), std::vector<std::string>{"交易取消"});
@@ -140,18 +142,18 @@ TEST_F(TradeSecure, ACancelledTradeGivesBackTheMoneyAndItemsOfferedAndTheQuestio
 TEST_F(TradeSecure, ConfirmationsAndTheCompletion) {
   Start();
   Dispatch(35, U8(1) + U32(kOwn));
-  EXPECT_FALSE(wb_PlayerTradeHandle->FPartnerConfirmed);
+  EXPECT_FALSE(SessionSlot(&TTradeState::wb_PlayerTradeHandle)->FPartnerConfirmed);
   EXPECT_TRUE(Notices().empty());
   Dispatch(35, U8(1) + U32(kPartner));
-  EXPECT_TRUE(wb_PlayerTradeHandle->FPartnerConfirmed);
+  EXPECT_TRUE(SessionSlot(&TTradeState::wb_PlayerTradeHandle)->FPartnerConfirmed);
   Dispatch(35, U8(3) + U32(kPartner));
-  EXPECT_FALSE(wb_PlayerTradeHandle->FPartnerConfirmed);
+  EXPECT_FALSE(SessionSlot(&TTradeState::wb_PlayerTradeHandle)->FPartnerConfirmed);
   Dispatch(35, U8(5));
-  EXPECT_EQ(wb_PlayerTradeHandle->FStatus, "对方已经再度确认了");
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_PlayerTradeHandle)->FStatus, "对方已经再度确认了");
   Dispatch(32, Item(kPartner, 1, kJade, 9, 0));
   Dispatch(33, U32(kPartner) + U32(250));
   Dispatch(34, "");
-  EXPECT_EQ(wb_PlayerTradeHandle, nullptr);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_PlayerTradeHandle), nullptr);
   EXPECT_EQ(wb_Role1->FMoney, 1250u);
   EXPECT_EQ(wb_Role1->CountBagItem(kJade), 1);
   EXPECT_EQ(Notices(), (std::vector<std::string>{"对方已经确认交易", "对方已经取消确认交易", "交易完成"}));
@@ -162,15 +164,15 @@ TEST_F(TradeSecure, TheFinalAnswerAndANewTradeMidwayGiveBackOnlyWhatWasTaken) {
   wb_Role1->AddBagItem(kJade, 6, 0, 1);
   Dispatch(32, Item(kOwn, 1, kJade, 6, 1));
   Dispatch(32, Item(kOwn, 1, kJade, 7, 2));  // an echo of nothing in the bag
-  EXPECT_EQ(wb_PlayerTradeHandle->FOwnCount, 2);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_PlayerTradeHandle)->FOwnCount, 2);
   Dispatch(33, U32(kOwn) + U32(400));
   ASSERT_EQ(wb_Role1->FMoney, 600u);
   // A new trade while this one runs: the old offers come back first.
   Known(503, "Lin");
   Dispatch(31, U32(503) + U32(kOwn));
-  ASSERT_NE(wb_PlayerTradeHandle, nullptr);
-  EXPECT_EQ(wb_PlayerTradeHandle->FOwnCount, 0);
-  EXPECT_EQ(wb_PlayerTradeHandle->FPartnerName, "Lin");
+  ASSERT_NE(SessionSlot(&TTradeState::wb_PlayerTradeHandle), nullptr);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_PlayerTradeHandle)->FOwnCount, 0);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_PlayerTradeHandle)->FPartnerName, "Lin");
   EXPECT_EQ(wb_Role1->FMoney, 1000u);
   EXPECT_EQ(wb_Role1->CountBagItem(kJade), 1) << "only the entry the echo took comes back";
   // The final question: no ends the trade here, yes waits for the server.
@@ -181,11 +183,11 @@ TEST_F(TradeSecure, TheFinalAnswerAndANewTradeMidwayGiveBackOnlyWhatWasTaken) {
   EXPECT_EQ(wb_OKCancelForm->Prompt, "你确认要完成此交易吗？");
   wb_OKCancelForm->OK();
   EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x1C\x01\x02\x03", 4)});
-  ASSERT_NE(wb_PlayerTradeHandle, nullptr);
+  ASSERT_NE(SessionSlot(&TTradeState::wb_PlayerTradeHandle), nullptr);
   Dispatch(35, U8(4));
   wb_OKCancelForm->Cancel();
   EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x1C\x01\x02\x04", 4)});
-  EXPECT_EQ(wb_PlayerTradeHandle, nullptr);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_PlayerTradeHandle), nullptr);
   EXPECT_EQ(wb_Role1->FMoney, 1000u);
   // Cancelled by the partner while the question is open: the question goes, unanswered.
   Start();

@@ -14,6 +14,7 @@
 #include "world/Role.h"
 
 #include "OthersFixture.h"
+#include "features/trade/TradeState.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ struct TradeShop : OthersFixture {
     records->Define(kHerb, 20).FullValue = 1;
     wb_Role1->ClearBag();
     wb_Role1->FMoney = 1000;
-    ASSERT_NE(wb_Store, nullptr);
+    ASSERT_NE(SessionSlot(&TTradeState::wb_Store), nullptr);
   }
   void TearDown() override {
     records.reset();
@@ -66,23 +67,23 @@ TEST_F(TradeShop, StockRecordsAreAppendedWholeAndRefusalsOnlyNotify) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    *wb_Store = TFep_Store{};
+    *TradeState()->wb_Store = TFep_Store{};
     wb_NoteForm->FMessages.clear();
     Dispatch(9, c.payload);
-    EXPECT_EQ(wb_Store->FStockCount, c.stock);
+    EXPECT_EQ(SessionSlot(&TTradeState::wb_Store)->FStockCount, c.stock);
     EXPECT_EQ(Notices(), c.notices);
   }
-  *wb_Store = TFep_Store{};
+  *TradeState()->wb_Store = TFep_Store{};
   Dispatch(9, U8(0) + Stock(kSword, 3, 0) + Stock(kHerb, 1, 9));
-  EXPECT_EQ(wb_Store->FStock[0].Item, kHerb);
-  EXPECT_EQ(wb_Store->FStock[0].Price, 9);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_Store)->FStock[0].Item, kHerb);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_Store)->FStock[0].Price, 9);
 
   // The stock holds 200 records; the rest of a longer message is dropped.
-  *wb_Store = TFep_Store{};
+  *TradeState()->wb_Store = TFep_Store{};
   std::string many = U8(0);
   for (int i = 0; i < 205; ++i) many += Stock(kSword, static_cast<uint16_t>(i), 5);
   Dispatch(9, many);
-  EXPECT_EQ(wb_Store->FStockCount, TFep_Store::kStockLimit);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_Store)->FStockCount, TFep_Store::kStockLimit);
 }
 
 TEST_F(TradeShop, PricesMarkTheMatchingBagEntriesAndOpenTheShop) {
@@ -98,9 +99,9 @@ TEST_F(TradeShop, PricesMarkTheMatchingBagEntriesAndOpenTheShop) {
   EXPECT_EQ(bag.Entries[1].State & 0x80, 0x80);
   EXPECT_EQ(bag.Entries[2].State & 0x80, 0);
   EXPECT_EQ(bag.Entries[3].State & 0x80, 0);
-  ASSERT_NE(wb_StoreForm, nullptr);
-  EXPECT_TRUE(wb_MenuHandler->OnStack(wb_StoreForm));
-  EXPECT_TRUE(wb_Store->FClosable);
+  ASSERT_NE(SessionSlot(&TTradeState::wb_StoreForm), nullptr);
+  EXPECT_TRUE(wb_MenuHandler->OnStack(SessionSlot(&TTradeState::wb_StoreForm)));
+  EXPECT_TRUE(SessionSlot(&TTradeState::wb_Store)->FClosable);
   const std::vector<std::string> sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].substr(1), std::string("\x05\x02"));
@@ -126,18 +127,18 @@ TEST_F(TradeShop, PurchaseResultsFillTheBagSetTheMoneyAndFreeTheShop) {
     SCOPED_TRACE(c.name);
     wb_Role1->ClearBag();
     wb_Role1->FMoney = 1000;
-    wb_Store->Reset();
-    wb_Store->AddStockEntry(kSword, 3, 40, 0);
-    wb_Store->AddToBuyBasket(1);
-    ASSERT_EQ(wb_Store->FBuyCount, 1);
-    wb_Store->FReady = false;
+    SessionSlot(&TTradeState::wb_Store)->Reset();
+    SessionSlot(&TTradeState::wb_Store)->AddStockEntry(kSword, 3, 40, 0);
+    SessionSlot(&TTradeState::wb_Store)->AddToBuyBasket(1);
+    ASSERT_EQ(SessionSlot(&TTradeState::wb_Store)->FBuyCount, 1);
+    SessionSlot(&TTradeState::wb_Store)->FReady = false;
     wb_NoteForm->FMessages.clear();
     Dispatch(10, c.payload);
     EXPECT_EQ(wb_Role1->FMoney, c.money);
     EXPECT_EQ(wb_Role1->CountBagItem(kSword), c.swords);
     EXPECT_EQ(Notices(), c.notices);
-    EXPECT_TRUE(wb_Store->FReady);
-    EXPECT_EQ(wb_Store->FBuyCount, 0);
+    EXPECT_TRUE(SessionSlot(&TTradeState::wb_Store)->FReady);
+    EXPECT_EQ(SessionSlot(&TTradeState::wb_Store)->FBuyCount, 0);
     EXPECT_EQ(Sent(), std::vector<std::string>{"+"});
   }
   // The bought item takes the stack byte of its record.
@@ -167,12 +168,12 @@ TEST_F(TradeShop, SaleResultsPayOnlyForGoodsOfferedAndAskForPricesOnce) {
     wb_Role1->FMoney = 1000;
     wb_Role1->AddBagItem(kSword, 3, 0, 7);
     wb_Role1->SetBagItemPrice(kSword, 3, 40, 7);
-    wb_Store->Reset();
-    wb_Store->FSection = 2;
-    wb_Store->AddToSellBasket(1);
-    ASSERT_EQ(wb_Store->FSellCount, 1);
+    SessionSlot(&TTradeState::wb_Store)->Reset();
+    SessionSlot(&TTradeState::wb_Store)->FSection = 2;
+    SessionSlot(&TTradeState::wb_Store)->AddToSellBasket(1);
+    ASSERT_EQ(SessionSlot(&TTradeState::wb_Store)->FSellCount, 1);
     wb_Role1->Bag(3).Entries[0].State = static_cast<uint8_t>(0x80 | c.state);
-    wb_Store->FReady = false;
+    SessionSlot(&TTradeState::wb_Store)->FReady = false;
     Dispatch(52, c.payload);
     EXPECT_EQ(wb_Role1->FMoney, c.money);
     EXPECT_EQ(wb_Role1->CountBagItem(kSword), c.swords);
@@ -180,9 +181,9 @@ TEST_F(TradeShop, SaleResultsPayOnlyForGoodsOfferedAndAskForPricesOnce) {
     EXPECT_EQ(CountOf(sent, '+'), c.refreshes);
     // Every sale result is followed by the purchase list, here empty.
     EXPECT_EQ(sent.back(), "\x0A");
-    EXPECT_TRUE(wb_Store->FReady);
-    EXPECT_FALSE(wb_Store->FClosable);
-    EXPECT_EQ(wb_Store->FSellCount, 0);
+    EXPECT_TRUE(SessionSlot(&TTradeState::wb_Store)->FReady);
+    EXPECT_FALSE(SessionSlot(&TTradeState::wb_Store)->FClosable);
+    EXPECT_EQ(SessionSlot(&TTradeState::wb_Store)->FSellCount, 0);
     // A sword that stayed is offered no more.
     if (c.swords == 1) {
       EXPECT_EQ(wb_Role1->Bag(3).Entries[0].State, 0x80);
@@ -195,41 +196,41 @@ TEST_F(TradeShop, SaleResultsPayOnlyForGoodsOfferedAndAskForPricesOnce) {
 TEST_F(TradeShop, APurchaseAfterASaleGoesOutWithTheSalesResults) {
   Dispatch(9, U8(0) + Stock(kHerb, 1, 30));
   Dispatch(27, "");
-  ASSERT_NE(wb_StoreForm, nullptr);
+  ASSERT_NE(SessionSlot(&TTradeState::wb_StoreForm), nullptr);
   Sent();
   wb_Role1->AddBagItem(kSword, 3, 0, 7);
   wb_Role1->SetBagItemPrice(kSword, 3, 40, 7);
-  wb_Store->FSection = 2;
-  wb_Store->AddToSellBasket(1);
-  wb_Store->AddToBuyBasket(1);
-  ASSERT_TRUE(wb_Store->Confirm());
+  SessionSlot(&TTradeState::wb_Store)->FSection = 2;
+  SessionSlot(&TTradeState::wb_Store)->AddToSellBasket(1);
+  SessionSlot(&TTradeState::wb_Store)->AddToBuyBasket(1);
+  ASSERT_TRUE(SessionSlot(&TTradeState::wb_Store)->Confirm());
   EXPECT_EQ(Sent(), std::vector<std::string>{"\x32" + U16(kSword) + U16(3) + U8(7) + U32(40)});
-  EXPECT_FALSE(wb_Store->FReady);
+  EXPECT_FALSE(SessionSlot(&TTradeState::wb_Store)->FReady);
   Dispatch(52, Sold(0, kSword, 3, 7, 1040));
   const std::vector<std::string> purchase = Sent();
   ASSERT_EQ(purchase.size(), 1u);
   EXPECT_EQ(purchase[0], "\x0A" + U16(kHerb) + U16(1) + U32(30));
-  EXPECT_TRUE(wb_Store->FReady);
-  EXPECT_FALSE(wb_Store->FClosable);
+  EXPECT_TRUE(SessionSlot(&TTradeState::wb_Store)->FReady);
+  EXPECT_FALSE(SessionSlot(&TTradeState::wb_Store)->FClosable);
   Dispatch(10, Bought(0, kHerb, 1, 1010));
   EXPECT_EQ(wb_Role1->FMoney, 1010u);
   EXPECT_EQ(wb_Role1->CountBagItem(kHerb), 1);
   EXPECT_EQ(wb_Role1->CountBagItem(kSword), 0);
   EXPECT_EQ(Sent(), std::vector<std::string>{"+"});
   // The herb went into the third section, which the window shows: one item, four rows.
-  EXPECT_EQ(wb_StoreForm->FBagRows, 4);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_StoreForm)->FBagRows, 4);
 }
 
 TEST_F(TradeShop, WithoutAShopObjectTheStockAndTheResultsTouchNoShop) {
-  TFep_Store* saved = std::exchange(wb_Store, nullptr);
+  TFep_Store* saved = std::exchange(TradeState()->wb_Store, nullptr);
   wb_Role1->AddBagItem(kSword, 3, 16, 7);
   Dispatch(9, U8(0) + Stock(kSword, 3, 50));
   Dispatch(52, Sold(0, kSword, 3, 7, 1500));
   Dispatch(10, Bought(0, kSword, 3, 900));
   EXPECT_EQ(wb_Role1->FMoney, 900u);
   EXPECT_TRUE(Sent().empty());
-  wb_Store = saved;
-  EXPECT_EQ(wb_Store->FStockCount, 0);
+  TradeState()->wb_Store = saved;
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_Store)->FStockCount, 0);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "ui/Cursor.h"
 #include "ui/OKCancelForm.h"
 #include "world/Role.h"
+#include "features/martial/MartialState.h"
 
 namespace {
 
@@ -67,10 +68,10 @@ TEST_F(TrainingValues, TheJadeHeartDrillShowsItsNoticeAndNoCursor) {
   drill.FArtIds = {8002, 8003};
   drill.FLevels = {0, 0};
   drill.FExps = {0, 0};
-  wb_DrillWugon = &drill;
+  SessionState<TMartialState>()->wb_DrillWugon = &drill;
   Dispatch(112, U16(40) + U16(500) + U16(8003) + U16(12) + U32(99));
   Dispatch(112, U16(40) + U16(1) + U16(8009) + U16(13) + U32(99));  // not drilled: refused
-  wb_DrillWugon = nullptr;
+  SessionState<TMartialState>()->wb_DrillWugon = nullptr;
   EXPECT_EQ(drill.FLevels[1], 12);
   EXPECT_EQ(wb_Role1->FBasicSkills[2].Level, 12);
   EXPECT_EQ(wb_Role1->FBasicSkills[8].Level, 0);

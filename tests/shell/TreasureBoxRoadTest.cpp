@@ -22,6 +22,7 @@
 #include "scene/SceneCtrl.h"
 #include "shell/DemoServerClient.h"
 #include "ui/OKCancelForm.h"
+#include "features/mall/MallState.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ struct TreasureBoxRoad : TDemoServerClient {
   }
   // The key-box window's button (0 .. 5 for A .. F) in its mode.
   void PressBox(int Button) {
-    const auto places = boxes::BoxButtonPlaces(wb_SHKLaba->FButtons.Mode());
+    const auto places = boxes::BoxButtonPlaces(SessionSlot(&TMallState::wb_SHKLaba)->FButtons.Mode());
     const boxes::TBoxButtonPlace& b = places[static_cast<size_t>(Button)];
     ASSERT_TRUE(b.Shown);
     Click(b.X + 20, b.Y + 10);
@@ -46,8 +47,8 @@ struct TreasureBoxRoad : TDemoServerClient {
 
 TEST_F(TreasureBoxRoad, APokeIsAskedSentOnceAndAnswered) {
   ASSERT_TRUE(ChooseReply("宝盒掌柜", 0));
-  ASSERT_TRUE(Until([] { return wb_HappyPoke && wb_HappyPoke->Visible; }));
-  TQor_HappyPoke& board = *wb_HappyPoke;
+  ASSERT_TRUE(Until([] { return SessionSlot(&TMallState::wb_HappyPoke) && SessionSlot(&TMallState::wb_HappyPoke)->Visible; }));
+  TQor_HappyPoke& board = *SessionSlot(&TMallState::wb_HappyPoke);
   EXPECT_EQ(board.FBoard, fixtures::DemoPokeBoard);
   EXPECT_EQ(board.FGame, fixtures::DemoPokeGame);
   EXPECT_TRUE(board.Poked(4, 7));
@@ -77,7 +78,7 @@ TEST_F(TreasureBoxRoad, APokeIsAskedSentOnceAndAnswered) {
   // The board holds the modal hold again once the question box let go of it.
   EXPECT_EQ(wb_MenuHandler->ModalOwner, &board);
   Click(board.Left + 648, board.Top + 20);
-  ASSERT_TRUE(Until([] { return wb_HappyPoke == nullptr; }, 30));
+  ASSERT_TRUE(Until([] { return SessionSlot(&TMallState::wb_HappyPoke) == nullptr; }, 30));
   EXPECT_EQ(SentCount(boxes::PokeLeaveRequest()), 1);
   EXPECT_EQ(logs.Text(), "");
 }
@@ -87,15 +88,15 @@ TEST_F(TreasureBoxRoad, ASilverKeyOpensTheBoxPictureAndTheDealtBoxDrawsTwice) {
   ASSERT_TRUE(Until([] { return wb_OKCancelForm->Visible; }, 50));
   EXPECT_EQ(wb_OKCancelForm->Prompt, "确定使用「究极银钥」开启宝箱吗？");
   ClickOn(wb_OKCancelForm->OKButton);
-  ASSERT_TRUE(Until([] { return wb_ShowBmp && wb_ShowBmp->Visible; }, 30));
-  EXPECT_EQ(wb_ShowBmp->FMode, 1);
+  ASSERT_TRUE(Until([] { return SessionSlot(&TMallState::wb_ShowBmp) && SessionSlot(&TMallState::wb_ShowBmp)->Visible; }, 30));
+  EXPECT_EQ(SessionSlot(&TMallState::wb_ShowBmp)->FMode, 1);
   // Nothing goes out before the picture has run its 2.4 seconds.
   Frames(60);
   EXPECT_EQ(SentCount(boxes::BoxNextRequest()), 0);
-  ASSERT_TRUE(Until([] { return wb_ShowBmp == nullptr; }, 120));
+  ASSERT_TRUE(Until([] { return SessionSlot(&TMallState::wb_ShowBmp) == nullptr; }, 120));
   ASSERT_TRUE(Until([&] { return SentCount(boxes::BoxNextRequest()) == 1; }, 30));
-  ASSERT_TRUE(Until([] { return wb_SHKLaba && wb_SHKLaba->Visible; }, 60));
-  TSHK_Laba& w = *wb_SHKLaba;
+  ASSERT_TRUE(Until([] { return SessionSlot(&TMallState::wb_SHKLaba) && SessionSlot(&TMallState::wb_SHKLaba)->Visible; }, 60));
+  TSHK_Laba& w = *SessionSlot(&TMallState::wb_SHKLaba);
   EXPECT_EQ(w.FButtons.Mode(), boxes::TBoxMode::Normal);
   EXPECT_GE(w.FButtons.Silver, 1);
   EXPECT_GE(w.FButtons.Gold, 1);
@@ -114,15 +115,15 @@ TEST_F(TreasureBoxRoad, ASilverKeyOpensTheBoxPictureAndTheDealtBoxDrawsTwice) {
   ASSERT_TRUE(Until([&] { return w.FButtons.Draws == 2 && w.FButtons.State == 2; }, 700));
   // E without automatic opening finishes and closes the box.
   ASSERT_NO_FATAL_FAILURE(PressBox(4));
-  ASSERT_TRUE(Until([] { return wb_SHKLaba == nullptr; }, 30));
+  ASSERT_TRUE(Until([] { return SessionSlot(&TMallState::wb_SHKLaba) == nullptr; }, 30));
   EXPECT_EQ(SentCount(boxes::BoxFinishRequest()), 1);
   EXPECT_EQ(logs.Text(), "");
 }
 
 TEST_F(TreasureBoxRoad, TheRankingShowsTwentyRanksWithTheFivePlayers) {
   ASSERT_TRUE(ChooseReply("宝盒掌柜", 1));
-  ASSERT_TRUE(Until([] { return wb_SHKKeyKing && wb_SHKKeyKing->Visible; }));
-  TSHK_KeyKing& w = *wb_SHKKeyKing;
+  ASSERT_TRUE(Until([] { return SessionSlot(&TMallState::wb_SHKKeyKing) && SessionSlot(&TMallState::wb_SHKKeyKing)->Visible; }));
+  TSHK_KeyKing& w = *SessionSlot(&TMallState::wb_SHKKeyKing);
   EXPECT_EQ(w.FEntries, 20);
   EXPECT_EQ(w.FOwnCount, 3);
   EXPECT_EQ(w.FRows[0].Player, "慕容云");
@@ -130,7 +131,7 @@ TEST_F(TreasureBoxRoad, TheRankingShowsTwentyRanksWithTheFivePlayers) {
   EXPECT_EQ(w.FRows[4].Server, fixtures::DemoServerName);
   EXPECT_TRUE(w.FRows[5].Player.empty());
   Click(w.Left + 460, w.Top + 13);
-  ASSERT_TRUE(Until([] { return wb_SHKKeyKing == nullptr; }, 30));
+  ASSERT_TRUE(Until([] { return SessionSlot(&TMallState::wb_SHKKeyKing) == nullptr; }, 30));
   EXPECT_EQ(logs.Text(), "");
 }
 

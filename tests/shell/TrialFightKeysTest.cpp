@@ -18,6 +18,8 @@
 #include "ui/Editor.h"
 #include "ui/TextInputForm.h"
 #include "world/DZCells.h"
+#include "features/orgs/OrgsState.h"
+#include "features/pets/PetsState.h"
 
 namespace {
 
@@ -64,7 +66,7 @@ struct TrialFightKeys : TSummitEnvoyClient, ::testing::WithParamInterface<TKeyCa
     homeMap = wb_ManManager->FOwnMan->GetMapNo();
     OpenEnvoyTalk();
     if (HasFatalFailure()) return;
-    ASSERT_EQ(wb_NpcTalk->FKind, 3);
+    ASSERT_EQ(SessionSlot(&TOrgsState::wb_NpcTalk)->FKind, 3);
     Answer(1);
     ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FSceneKind == 2 && wb_DZ_Fight; }));
     const TDZ_Fight& f = *wb_DZ_Fight;
@@ -143,9 +145,9 @@ TEST_P(TrialFightKeys, TheKeyDoesItsWorkForWhomItIsMeant) {
       Push(THostEventKind::DblClick, x, y);
       Push(THostEventKind::MouseUp, x, y);
       Frames(2);
-      ASSERT_NE(wb_MercenaryForm, nullptr);
-      EXPECT_TRUE(wb_MercenaryForm->Visible);
-      EXPECT_EQ(wb_MercenaryForm->FMode, 0);
+      ASSERT_NE(SessionSlot(&TPetsState::wb_MercenaryForm), nullptr);
+      EXPECT_TRUE(SessionSlot(&TPetsState::wb_MercenaryForm)->Visible);
+      EXPECT_EQ(SessionSlot(&TPetsState::wb_MercenaryForm)->FMode, 0);
       ASSERT_TRUE(Until([&] { return SeenFrom(before, "SendMercenaryListQuery") == 1; }, 20));
       break;
     }

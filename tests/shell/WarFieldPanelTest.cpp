@@ -17,6 +17,7 @@
 #include "world/Role.h"
 #include "OthersFixture.h"
 #include "support/PaintSpy.h"
+#include "features/trade/TradeState.h"
 
 namespace {
 
@@ -120,10 +121,10 @@ TEST_F(WarFieldPanel, TheBarItemsShowOnlyWhileTheShopIsClosed) {
   };
   EXPECT_TRUE(countShown());
   TQor_DotaStore::OpenShop(0);
-  ASSERT_NE(wb_DotaStore, nullptr);
+  ASSERT_NE(SessionSlot(&TTradeState::wb_DotaStore), nullptr);
   EXPECT_FALSE(countShown()) << "the shop is open";
-  wb_DotaStore->Close();
-  ASSERT_EQ(wb_DotaStore, nullptr);
+  SessionSlot(&TTradeState::wb_DotaStore)->Close();
+  ASSERT_EQ(SessionSlot(&TTradeState::wb_DotaStore), nullptr);
   EXPECT_TRUE(countShown()) << "the shop closed";
   SetWidgetPaint(nullptr);
 }

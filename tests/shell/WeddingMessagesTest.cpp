@@ -16,6 +16,7 @@
 #include "ui/OKCancelForm.h"
 #include "ui/TextInputForm.h"
 #include "world/Role.h"
+#include "features/weddings/WeddingsState.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ struct WeddingMessages : OthersFixture {
 TEST_F(WeddingMessages, TheBookingFeeNeverTakesMoreThanIsCarried) {
   const std::pair<uint32_t, uint32_t> cases[] = {{5000, 3000}, {2000, 0}, {1999, 0}, {0, 0}};
   for (auto [before, after] : cases) {
-    if (wb_WedGift) wb_WedGift->CancelClick();
+    if (SessionSlot(&TWeddingsState::wb_WedGift)) SessionSlot(&TWeddingsState::wb_WedGift)->CancelClick();
     if (wb_OKCancelForm->Visible) wb_OKCancelForm->OK();
     wb_NoteForm->FMessages.clear();
     wb_Role1->FMoney = before;
@@ -45,8 +46,8 @@ TEST_F(WeddingMessages, TheBookingFeeNeverTakesMoreThanIsCarried) {
   EXPECT_EQ(wb_Role1->FMoney, 5000u);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"预约失败"});
   // The gift window the last booking opened is still there: no second fee.
-  ASSERT_NE(wb_WedGift, nullptr);
-  EXPECT_EQ(wb_WedGift->FMode, 1);
+  ASSERT_NE(SessionSlot(&TWeddingsState::wb_WedGift), nullptr);
+  EXPECT_EQ(SessionSlot(&TWeddingsState::wb_WedGift)->FMode, 1);
   Dispatch(174, U8(2) + U16(1));
   EXPECT_EQ(wb_Role1->FMoney, 5000u);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"预约成功"});
@@ -57,13 +58,13 @@ TEST_F(WeddingMessages, InvitationListsReuseTheOpenWindow) {
   Dispatch(174, U8(4) + U8(0) + U8(1) + "x");
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"发送喜帖失败"});
   Dispatch(174, U8(4) + U8(1) + U8(5) + "first");
-  TOzm_RcvInvit* const window = wb_RcvInvit;
+  TOzm_RcvInvit* const window = SessionSlot(&TWeddingsState::wb_RcvInvit);
   Dispatch(174, U8(4) + U8(0) + U8(4) + "more");
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->FNames, (std::vector<std::string>{"first", "more"}));
   EXPECT_EQ(window->FResults, (std::vector<std::string>{"成功", "失败"}));
   Dispatch(174, U8(4) + U8(1) + U8(6) + "second");
-  EXPECT_EQ(wb_RcvInvit, window);
+  EXPECT_EQ(SessionSlot(&TWeddingsState::wb_RcvInvit), window);
   EXPECT_EQ(window->FNames, std::vector<std::string>{"second"});
   EXPECT_TRUE(TakeNotices().empty());
 }
@@ -72,20 +73,20 @@ TEST_F(WeddingMessages, WindowsOpenOnceWithTheirTexts) {
   Known(20001, "阿牛");
   Dispatch(174, U8(1) + U32(96 * 3));
   Dispatch(174, U8(16) + U32(96 * 5));
-  ASSERT_NE(wb_BookWedding, nullptr);
-  EXPECT_EQ(wb_BookWedding->FMode, 1);
-  EXPECT_EQ(wb_BookWedding->FBase, 96u * 3);
+  ASSERT_NE(SessionSlot(&TWeddingsState::wb_BookWedding), nullptr);
+  EXPECT_EQ(SessionSlot(&TWeddingsState::wb_BookWedding)->FMode, 1);
+  EXPECT_EQ(SessionSlot(&TWeddingsState::wb_BookWedding)->FBase, 96u * 3);
   Dispatch(174, U8(9) + std::string(15, '\0'));
-  ASSERT_NE(wb_WedGift, nullptr);
-  EXPECT_EQ(wb_WedGift->FMode, 2);
+  ASSERT_NE(SessionSlot(&TWeddingsState::wb_WedGift), nullptr);
+  EXPECT_EQ(SessionSlot(&TWeddingsState::wb_WedGift)->FMode, 2);
   Dispatch(174, U8(10) + U32(30) + U8(4) + "Host");
   Dispatch(174, U8(10) + U32(60) + U8(4) + "Next");
-  ASSERT_NE(wb_ReadInvit, nullptr);
-  EXPECT_EQ(wb_ReadInvit->FRecord.Host, "Host");
+  ASSERT_NE(SessionSlot(&TWeddingsState::wb_ReadInvit), nullptr);
+  EXPECT_EQ(SessionSlot(&TWeddingsState::wb_ReadInvit)->FRecord.Host, "Host");
   Dispatch(174, U8(5) + U32(20001));
-  ASSERT_NE(wb_AskMarry, nullptr);
-  EXPECT_EQ(wb_AskMarry->FProposer, 20001u);
-  EXPECT_EQ(wb_AskMarry->FQuestion, wb_Role1->GetName() + "，你愿意和阿牛白头偕老，不离不弃，携手共渡一辈子吗？");
+  ASSERT_NE(SessionSlot(&TWeddingsState::wb_AskMarry), nullptr);
+  EXPECT_EQ(SessionSlot(&TWeddingsState::wb_AskMarry)->FProposer, 20001u);
+  EXPECT_EQ(SessionSlot(&TWeddingsState::wb_AskMarry)->FQuestion, wb_Role1->GetName() + "，你愿意和阿牛白头偕老，不离不弃，携手共渡一辈子吗？");
 }
 
 TEST_F(WeddingMessages, DivorceAndVowQuestionsOnlyForKnownPlayers) {

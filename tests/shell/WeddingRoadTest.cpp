@@ -23,6 +23,7 @@
 #include "ui/OKCancelForm.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
+#include "features/weddings/WeddingsState.h"
 
 namespace {
 
@@ -36,8 +37,8 @@ TEST_F(WeddingRoad, BookingAPrizeTheProposalAndTheCards) {
 
   // The matchmaker's spot: the grid opens with the two walkers' bookings.
   ClickMap(kMatchmakerX - wb_MapCtrl->FViewX, kMatchmakerY - wb_MapCtrl->FViewY);
-  ASSERT_TRUE(Until([&] { return wb_BookWedding != nullptr; }, 600));
-  TOzm_BookWedding* grid = wb_BookWedding;
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TWeddingsState::wb_BookWedding) != nullptr; }, 600));
+  TOzm_BookWedding* grid = SessionSlot(&TWeddingsState::wb_BookWedding);
   EXPECT_EQ(grid->Cell(1, 1).Name, "店小二");
   EXPECT_EQ(grid->Cell(3, 3).Name, "铁匠");
   EXPECT_FALSE(grid->FHoldsBooking);
@@ -51,13 +52,13 @@ TEST_F(WeddingRoad, BookingAPrizeTheProposalAndTheCards) {
   ClickOn(wb_OKCancelForm->OKButton);
   EXPECT_EQ(grid->Cell(0, 2).Name, wb_Role1->GetName());
   ClickOn(grid->FOkButton);
-  ASSERT_TRUE(Until([&] { return wb_WedGift != nullptr; }));
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TWeddingsState::wb_WedGift) != nullptr; }));
   EXPECT_EQ(Seen("SendWeddingBooking"), 1);
-  EXPECT_EQ(wb_BookWedding, nullptr);
+  EXPECT_EQ(SessionSlot(&TWeddingsState::wb_BookWedding), nullptr);
   EXPECT_EQ(wb_Role1->FMoney, moneyBefore >= 2000 ? moneyBefore - 2000 : 0);
 
   // The bun of the third tab becomes the prize; OK sets it.
-  TOzm_WedGift* gifts = wb_WedGift;
+  TOzm_WedGift* gifts = SessionSlot(&TWeddingsState::wb_WedGift);
   Click(gifts->Left + 168 + 10, gifts->Top + 160 + 10);
   ASSERT_EQ(gifts->FTab, 3);
   const auto& tab = gifts->FEntries[2];
@@ -68,21 +69,21 @@ TEST_F(WeddingRoad, BookingAPrizeTheProposalAndTheCards) {
   Click(gifts->Left + 70 + 40 * (index % 5) + 10, gifts->Top + 184 + 40 * (index / 5) + 10);
   EXPECT_EQ(gifts->FSlots[0].Item, kBun);
   ClickOn(gifts->FOkButton);
-  ASSERT_TRUE(Until([&] { return wb_AskMarry != nullptr; }));
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TWeddingsState::wb_AskMarry) != nullptr; }));
   EXPECT_EQ(Seen("SendWeddingGifts (set)"), 1);
-  EXPECT_EQ(wb_WedGift, nullptr);
+  EXPECT_EQ(SessionSlot(&TWeddingsState::wb_WedGift), nullptr);
 
   // The second walker proposes; accepted, his card arrives.
-  EXPECT_EQ(wb_AskMarry->FQuestion, wb_Role1->GetName() + "，你愿意和铁匠白头偕老，不离不弃，携手共渡一辈子吗？");
-  ClickOn(wb_AskMarry->FAcceptButton);
-  ASSERT_TRUE(Until([&] { return wb_ReadInvit != nullptr; }));
+  EXPECT_EQ(SessionSlot(&TWeddingsState::wb_AskMarry)->FQuestion, wb_Role1->GetName() + "，你愿意和铁匠白头偕老，不离不弃，携手共渡一辈子吗？");
+  ClickOn(SessionSlot(&TWeddingsState::wb_AskMarry)->FAcceptButton);
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TWeddingsState::wb_ReadInvit) != nullptr; }));
   EXPECT_EQ(Seen("SendMarriageAnswer"), 1);
-  EXPECT_EQ(wb_ReadInvit->FRecord.Host, "铁匠");
-  EXPECT_EQ(wb_ReadInvit->FFirstPeriod, "酉");
-  EXPECT_EQ(wb_ReadInvit->FLastPeriod, "亥");
-  ClickOn(wb_ReadInvit);
+  EXPECT_EQ(SessionSlot(&TWeddingsState::wb_ReadInvit)->FRecord.Host, "铁匠");
+  EXPECT_EQ(SessionSlot(&TWeddingsState::wb_ReadInvit)->FFirstPeriod, "酉");
+  EXPECT_EQ(SessionSlot(&TWeddingsState::wb_ReadInvit)->FLastPeriod, "亥");
+  ClickOn(SessionSlot(&TWeddingsState::wb_ReadInvit));
   Frames(2);
-  EXPECT_EQ(wb_ReadInvit, nullptr);
+  EXPECT_EQ(SessionSlot(&TWeddingsState::wb_ReadInvit), nullptr);
 
   // The card command: the command panel's last tab, its tenth button (8014); a name
   // typed and Enter.
@@ -90,16 +91,16 @@ TEST_F(WeddingRoad, BookingAPrizeTheProposalAndTheCards) {
   ASSERT_NE(wb_CommandForm, nullptr);
   ClickOn(wb_CommandForm->FTabButtons[6]);
   ClickOn(wb_CommandForm->FButtons[1][1]);
-  ASSERT_TRUE(Until([&] { return wb_SendInvitation != nullptr; }));
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TWeddingsState::wb_SendInvitation) != nullptr; }));
   Type("店小二");
   Key(VK_RETURN);
-  ASSERT_TRUE(Until([&] { return wb_RcvInvit != nullptr; }));
-  EXPECT_EQ(wb_SendInvitation, nullptr);
-  EXPECT_EQ(wb_RcvInvit->FNames, std::vector<std::string>{"店小二"});
-  EXPECT_EQ(wb_RcvInvit->FResults, std::vector<std::string>{"成功"});
-  ClickOn(wb_RcvInvit->FCloseButton);
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TWeddingsState::wb_RcvInvit) != nullptr; }));
+  EXPECT_EQ(SessionSlot(&TWeddingsState::wb_SendInvitation), nullptr);
+  EXPECT_EQ(SessionSlot(&TWeddingsState::wb_RcvInvit)->FNames, std::vector<std::string>{"店小二"});
+  EXPECT_EQ(SessionSlot(&TWeddingsState::wb_RcvInvit)->FResults, std::vector<std::string>{"成功"});
+  ClickOn(SessionSlot(&TWeddingsState::wb_RcvInvit)->FCloseButton);
   Frames(2);
-  EXPECT_EQ(wb_RcvInvit, nullptr);
+  EXPECT_EQ(SessionSlot(&TWeddingsState::wb_RcvInvit), nullptr);
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "world/NPC.h"
 #include "world/RoleSettings.h"
 #include "WorldStageFixture.h"
+#include "features/crafting/CraftingState.h"
 
 namespace {
 
@@ -382,24 +383,24 @@ TEST_F(WorkMessages, ACraftToolAtAWorkbenchChoosesItsWindow) {
     wb_MenuHandler->MouseY = Own()->GetY() - wb_MapCtrl->FViewY + 10;
     wb_Cursor->SetKind(24);
     wb_Role1->OnCraftTargetClick();
-    Twb_Form* window = c.Window == 1 ? static_cast<Twb_Form*>(wb_ComChooseForm1) : wb_ComChooseForm2;
+    Twb_Form* window = c.Window == 1 ? static_cast<Twb_Form*>(SessionSlot(&TCraftingState::wb_ComChooseForm1)) : SessionSlot(&TCraftingState::wb_ComChooseForm2);
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(c.Window == 1 ? static_cast<Twb_Form*>(wb_ComChooseForm2) : wb_ComChooseForm1, nullptr);
+    EXPECT_EQ(c.Window == 1 ? static_cast<Twb_Form*>(SessionSlot(&TCraftingState::wb_ComChooseForm2)) : SessionSlot(&TCraftingState::wb_ComChooseForm1), nullptr);
     EXPECT_TRUE(wb_MenuHandler->OnStack(window));
     EXPECT_FALSE(window->Visible) << "shown from the next frame";
     wb_MenuHandler->ProcessQueues();
     EXPECT_TRUE(window->Visible);
     if (c.Window == 1) {
-      EXPECT_EQ(wb_ComChooseForm1->FClass, 11);
-      EXPECT_EQ(wb_ComChooseForm1->FRows.size(), 6u);
-      EXPECT_EQ(wb_ComChooseForm1->FClassName, "刀");
-      wb_ComChooseForm1->Cancel();
+      EXPECT_EQ(SessionSlot(&TCraftingState::wb_ComChooseForm1)->FClass, 11);
+      EXPECT_EQ(SessionSlot(&TCraftingState::wb_ComChooseForm1)->FRows.size(), 6u);
+      EXPECT_EQ(SessionSlot(&TCraftingState::wb_ComChooseForm1)->FClassName, "刀");
+      SessionSlot(&TCraftingState::wb_ComChooseForm1)->Cancel();
     } else {
-      EXPECT_EQ(wb_ComChooseForm2->FOpeningCode, c.Skill);
-      wb_ComChooseForm2->Cancel();
+      EXPECT_EQ(SessionSlot(&TCraftingState::wb_ComChooseForm2)->FOpeningCode, c.Skill);
+      SessionSlot(&TCraftingState::wb_ComChooseForm2)->Cancel();
     }
-    EXPECT_EQ(wb_ComChooseForm1, nullptr);
-    EXPECT_EQ(wb_ComChooseForm2, nullptr);
+    EXPECT_EQ(SessionSlot(&TCraftingState::wb_ComChooseForm1), nullptr);
+    EXPECT_EQ(SessionSlot(&TCraftingState::wb_ComChooseForm2), nullptr);
     // The window leaves the stack once the frame is over.
     wb_MenuHandler->ProcessQueues();
     EXPECT_FALSE(wb_MenuHandler->OnStack(window));
@@ -422,15 +423,15 @@ TEST_F(WorkMessages, TheClassWindowLeadsToTheRecipeWindow) {
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Tool);
     OpenComChooseForm1(c.Tool);
-    ASSERT_NE(wb_ComChooseForm1, nullptr);
-    EXPECT_EQ(wb_ComChooseForm1->FRows.size(), c.Rows);
-    wb_ComChooseForm1->Confirm();
-    EXPECT_EQ(wb_ComChooseForm1, nullptr);
-    ASSERT_NE(wb_ComChooseForm2, nullptr);
-    EXPECT_EQ(wb_ComChooseForm2->FOpeningCode, c.Class);
+    ASSERT_NE(SessionSlot(&TCraftingState::wb_ComChooseForm1), nullptr);
+    EXPECT_EQ(SessionSlot(&TCraftingState::wb_ComChooseForm1)->FRows.size(), c.Rows);
+    SessionSlot(&TCraftingState::wb_ComChooseForm1)->Confirm();
+    EXPECT_EQ(SessionSlot(&TCraftingState::wb_ComChooseForm1), nullptr);
+    ASSERT_NE(SessionSlot(&TCraftingState::wb_ComChooseForm2), nullptr);
+    EXPECT_EQ(SessionSlot(&TCraftingState::wb_ComChooseForm2)->FOpeningCode, c.Class);
     wb_MenuHandler->ProcessQueues();
-    EXPECT_TRUE(wb_ComChooseForm2->Visible);
-    wb_ComChooseForm2->Cancel();
+    EXPECT_TRUE(SessionSlot(&TCraftingState::wb_ComChooseForm2)->Visible);
+    SessionSlot(&TCraftingState::wb_ComChooseForm2)->Cancel();
     wb_MenuHandler->ProcessQueues();
   }
 }

@@ -32,6 +32,7 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
+#include "features/orgs/OrgsState.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ struct WorkshopRoad : TDemoServerClient {
   }
   void OpenMenu(int32_t X, int32_t Y) {
     Click(X, Y);
-    ASSERT_TRUE(Until([] { return wb_ZoneCompoundPop != nullptr; }, 20));
+    ASSERT_TRUE(Until([] { return SessionSlot(&TOrgsState::wb_ZoneCompoundPop) != nullptr; }, 20));
     Frames(2);
   }
   void PressEntry(int32_t Entry) { Click(320, 246 + 25 * Entry); }
@@ -115,15 +116,15 @@ TEST_F(WorkshopRoad, TheAltarsMenuUpgradesFeedsAndRaises) {
   OpenMenu(x, y);
   PressEntry(2);
   ASSERT_TRUE(Until([&] { return Logged("the beast's upgrade asked for"); }));
-  ASSERT_NE(wb_ZoneCompoundPop, nullptr);
-  ClickOn(wb_ZoneCompoundPop->FCloseButton);
-  ASSERT_TRUE(Until([] { return wb_ZoneCompoundPop == nullptr; }, 20));
+  ASSERT_NE(SessionSlot(&TOrgsState::wb_ZoneCompoundPop), nullptr);
+  ClickOn(SessionSlot(&TOrgsState::wb_ZoneCompoundPop)->FCloseButton);
+  ASSERT_TRUE(Until([] { return SessionSlot(&TOrgsState::wb_ZoneCompoundPop) == nullptr; }, 20));
 
   // The attribute upgrade: only the ground's necklace and stone are offered.
   OpenMenu(x, y);
   PressEntry(1);
-  ASSERT_TRUE(Until([] { return wb_ZoneCompound != nullptr; }, 20));
-  Tqor_ZoneCompound& up = *wb_ZoneCompound;
+  ASSERT_TRUE(Until([] { return SessionSlot(&TOrgsState::wb_ZoneCompound) != nullptr; }, 20));
+  Tqor_ZoneCompound& up = *SessionSlot(&TOrgsState::wb_ZoneCompound);
   EXPECT_EQ(Listed(up.FItemList, 2), std::vector<uint16_t>{24035});
   EXPECT_EQ(Listed(up.FItemList, 4), std::vector<uint16_t>{44038});
   Drag(Cell(up.FItemList), Cell(up.FNecklaceSlot));
@@ -133,22 +134,22 @@ TEST_F(WorkshopRoad, TheAltarsMenuUpgradesFeedsAndRaises) {
   EXPECT_EQ(up.FStone.Item, 44038);
   ClickOn(up.FConfirmButton);
   ASSERT_TRUE(Until([&] { return Logged("the attribute upgrade of necklace 24035 with stone 44038"); }));
-  EXPECT_EQ(wb_ZoneCompound, nullptr);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_ZoneCompound), nullptr);
 
   // The beast of headquarters 2, then its feeding.
   OpenMenu(x, y);
   PressEntry(3);
   ASSERT_TRUE(Until([&] { return Logged("the beast's query"); }));
-  ASSERT_NE(wb_NewHoly, nullptr);
-  EXPECT_EQ(wb_NewHoly->HqNumber, 2);
-  EXPECT_EQ(wb_NewHoly->Level, 2);
-  EXPECT_EQ(wb_NewHoly->Experience, 900);
-  EXPECT_EQ(wb_NewHoly->Sprite, static_cast<int32_t>(fixtures::kDemoWorkshopBeastSprite));
+  ASSERT_NE(SessionSlot(&TOrgsState::wb_NewHoly), nullptr);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_NewHoly)->HqNumber, 2);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_NewHoly)->Level, 2);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_NewHoly)->Experience, 900);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_NewHoly)->Sprite, static_cast<int32_t>(fixtures::kDemoWorkshopBeastSprite));
   Frames(15);
   Click(440, 415);
-  ASSERT_TRUE(Until([] { return wb_HolyGrowItem != nullptr && wb_NewHoly == nullptr; }, 20));
+  ASSERT_TRUE(Until([] { return SessionSlot(&TOrgsState::wb_HolyGrowItem) != nullptr && SessionSlot(&TOrgsState::wb_NewHoly) == nullptr; }, 20));
   Frames(2);
-  Tqor_HolyGrowItem& grow = *wb_HolyGrowItem;
+  Tqor_HolyGrowItem& grow = *SessionSlot(&TOrgsState::wb_HolyGrowItem);
   EXPECT_EQ(Listed(grow.FGrid, 4), (std::vector<uint16_t>{44250, 44250}));
   const TPoint cell = Cell(grow.FGrid)->ScreenOrigin();
   RightClick(cell.X + 18, cell.Y + 18);
@@ -157,14 +158,14 @@ TEST_F(WorkshopRoad, TheAltarsMenuUpgradesFeedsAndRaises) {
   Type("2");
   Key(VK_RETURN);
   ASSERT_TRUE(Until([&] { return Logged("the beast fed 2 of item 44250"); }));
-  EXPECT_EQ(wb_HolyGrowItem, nullptr);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_HolyGrowItem), nullptr);
 
   // The weapon window: the ground's sword (the other one is upgraded on 9606) and the
   // crystal.
   OpenMenu(x, y);
   PressEntry(4);
-  ASSERT_TRUE(Until([] { return wb_WeapPowerAdd != nullptr; }, 20));
-  Tqor_WeapPowerAdd& weapons = *wb_WeapPowerAdd;
+  ASSERT_TRUE(Until([] { return SessionSlot(&TOrgsState::wb_WeapPowerAdd) != nullptr; }, 20));
+  Tqor_WeapPowerAdd& weapons = *SessionSlot(&TOrgsState::wb_WeapPowerAdd);
   EXPECT_EQ(Listed(weapons.FStrip, 1), std::vector<uint16_t>{11180});
   EXPECT_EQ(Listed(weapons.FStrip, 4), std::vector<uint16_t>{44076});
   Drag(Cell(weapons.FStrip), Cell(weapons.FWeaponSlot));
@@ -174,7 +175,7 @@ TEST_F(WorkshopRoad, TheAltarsMenuUpgradesFeedsAndRaises) {
   EXPECT_EQ(weapons.FCrystal.Item, 44076);
   ClickOn(weapons.FConfirmButton);
   ASSERT_TRUE(Until([&] { return Logged("the ancient weapon of value 501 raised with crystal 44076"); }));
-  EXPECT_EQ(wb_WeapPowerAdd, nullptr);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_WeapPowerAdd), nullptr);
   EXPECT_EQ(logs.Text(), "") << "every picture of the workshop is in the demo";
 }
 

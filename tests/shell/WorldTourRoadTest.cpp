@@ -35,6 +35,7 @@
 #include "world/NPC.h"
 #include "world/NPCManager.h"
 #include "world/Role.h"
+#include "features/trade/TradeState.h"
 
 namespace {
 
@@ -108,16 +109,16 @@ TEST_F(WorldTourRoad, LoginWalkTalkShopBattleSmallGameTableGameAndLeave) {
   const int32_t rations = wb_Role1->CountBagItem(kRations);
   ASSERT_EQ(wb_Role1->FMoney, kDevOrgOwnMoney) << "the money the character came into the world with";
   ASSERT_TRUE(TalkTo(keeper->FName));
-  ASSERT_TRUE(Until([] { return wb_StoreForm && wb_StoreForm->Visible; }));
-  ASSERT_EQ(wb_Store->FStock[0].Item, kRations);
-  ClickOn(wb_StoreForm->FStockCells[0]);
-  ClickOn(wb_StoreForm->FConfirmButton);
-  ASSERT_TRUE(Until([&] { return wb_Role1->CountBagItem(kRations) == rations + 1 && wb_Store->FClosable; }));
+  ASSERT_TRUE(Until([] { return SessionSlot(&TTradeState::wb_StoreForm) && SessionSlot(&TTradeState::wb_StoreForm)->Visible; }));
+  ASSERT_EQ(SessionSlot(&TTradeState::wb_Store)->FStock[0].Item, kRations);
+  ClickOn(SessionSlot(&TTradeState::wb_StoreForm)->FStockCells[0]);
+  ClickOn(SessionSlot(&TTradeState::wb_StoreForm)->FConfirmButton);
+  ASSERT_TRUE(Until([&] { return wb_Role1->CountBagItem(kRations) == rations + 1 && SessionSlot(&TTradeState::wb_Store)->FClosable; }));
   // The shop's result reports the money the server keeps for the character: what it
   // came into the world with, less the ration.
   EXPECT_EQ(wb_Role1->FMoney, kDevOrgOwnMoney - 30);
-  ClickOn(wb_StoreForm->FCloseButton);
-  ASSERT_TRUE(Until([] { return wb_StoreForm == nullptr && !wb_SceneCtrl->FEffectRunning; }, 20));
+  ClickOn(SessionSlot(&TTradeState::wb_StoreForm)->FCloseButton);
+  ASSERT_TRUE(Until([] { return SessionSlot(&TTradeState::wb_StoreForm) == nullptr && !wb_SceneCtrl->FEffectRunning; }, 20));
 
   // The smith's sparring: the guided battle on its prepared map, until the server ends
   // it with the map change back to the meadow.

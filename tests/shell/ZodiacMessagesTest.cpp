@@ -28,13 +28,13 @@ TEST_F(ZodiacMessages, APickIsConfirmedOrNotTaken) {
 TEST_F(ZodiacMessages, TheWinnersMarkAndTheDrawStartTheBand) {
   ASSERT_NE(wb_GameSession, nullptr);
   Zodiac(2, 0);  // a draw of no sign is refused
-  EXPECT_EQ(wb_TolBallForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TChanceState::wb_TolBallForm), nullptr);
   Zodiac(3, 0);
   EXPECT_TRUE(SessionState<TChanceState>()->ZodiacWinner);
   Zodiac(2, 7);
-  ASSERT_NE(wb_TolBallForm, nullptr);
-  EXPECT_EQ(wb_TolBallForm->FSign, 7);
-  EXPECT_NE(wb_TolBallForm->FStartTime, 0u);
+  ASSERT_NE(SessionSlot(&TChanceState::wb_TolBallForm), nullptr);
+  EXPECT_EQ(SessionSlot(&TChanceState::wb_TolBallForm)->FSign, 7);
+  EXPECT_NE(SessionSlot(&TChanceState::wb_TolBallForm)->FStartTime, 0u);
   ASSERT_FALSE(wb_NoteForm2->FLines.empty());
   EXPECT_EQ(wb_NoteForm2->FLines.back().Text, "元宵生肖猜猜乐开奖了！");
   EXPECT_EQ(wb_NoteForm2->FLines.back().Kind, 24);

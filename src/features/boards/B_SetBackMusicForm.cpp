@@ -8,6 +8,7 @@
 #include "ui/OKCancelForm.h"
 #include "ui/WidgetPaint.h"
 #include "world/session/GameSession.h"
+#include "features/boards/BoardsState.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ TB_SetBackMusicForm::TB_SetBackMusicForm() : FPrompt("请选择音乐类别") {
 }
 
 TB_SetBackMusicForm::~TB_SetBackMusicForm() {
-  if (wb_SetBackMusicForm == this) wb_SetBackMusicForm = nullptr;
+  ForgetSessionSlot(&TBoardsState::wb_SetBackMusicForm, this);
 }
 
 void TB_SetBackMusicForm::ShowModal() { boards::ShowModal(*this); }
@@ -85,7 +86,7 @@ void TB_SetBackMusicForm::OkClicked() {
   if (!wb_OKCancelForm) return;
   wb_OKCancelForm->Confirm(FSelected, prompt, [](bool Confirmed, int32_t Row) {
     // The box answers later; the chooser may have gone with the session meanwhile.
-    if (wb_SetBackMusicForm) wb_SetBackMusicForm->Answered(Confirmed, Row);
+    if (SessionSlot(&TBoardsState::wb_SetBackMusicForm)) SessionSlot(&TBoardsState::wb_SetBackMusicForm)->Answered(Confirmed, Row);
   });
 }
 
@@ -94,7 +95,7 @@ void TB_SetBackMusicForm::Answered(bool Confirmed, int32_t Row) {
   if (!Confirmed || Row < 0 || Row >= kDefaultRow) return CancelAction();
   KeptMusic().Name = std::string(kNames[static_cast<size_t>(Row)]).substr(0, kKeptNameMax);
   // The piece previewed goes on playing.
-  boards::CloseForGood(*this, wb_SetBackMusicForm);
+  boards::CloseForGood(*this, SessionState<TBoardsState>()->wb_SetBackMusicForm);
 }
 
 void TB_SetBackMusicForm::CancelAction() {
@@ -102,7 +103,7 @@ void TB_SetBackMusicForm::CancelAction() {
     PlayMusic(KeptMusic().Name);
   else
     PlayMapMusic();
-  boards::CloseForGood(*this, wb_SetBackMusicForm);
+  boards::CloseForGood(*this, SessionState<TBoardsState>()->wb_SetBackMusicForm);
 }
 
 void TB_SetBackMusicForm::MouseDown(TShiftState, int x, int y) {
@@ -132,5 +133,5 @@ void TB_SetBackMusicForm::Draw(Twb_MenuHandler& handler) {
 
 void OpenBackMusicForm() {
   if (!wb_GameSession) return;
-  wb_GameSession->Open(wb_SetBackMusicForm).ShowModal();
+  wb_GameSession->Open(&TBoardsState::wb_SetBackMusicForm).ShowModal();
 }

@@ -56,4 +56,3 @@ const std::array<const char*, TB_SetBackMusicForm::kRows>& MusicRowNames();
 // Opens the chooser (made when missing) as the modal window; nothing outside the world.
 void OpenBackMusicForm();
 
-inline TB_SetBackMusicForm* wb_SetBackMusicForm = nullptr;

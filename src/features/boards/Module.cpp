@@ -14,13 +14,14 @@
 #include "world/session/Dispatch.h"
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
+#include "features/boards/BoardsState.h"
 
 namespace {
 
 // The answer to a ranking request. A kind without a title is a malformed message: no
 // board opens.
 void OnTopTenBoard(TSessionContext&, TPayloadReader& r) {
-  if (wb_TenBoard || !wb_GameSession) return;
+  if (SessionSlot(&TBoardsState::wb_TenBoard) || !wb_GameSession) return;
   const std::optional<boards::TBoardMessage> m = boards::ReadBoardMessage(r.Rest());
   if (!m) return;
   const std::optional<std::string> title = boards::BoardTitle(m->Kind);
@@ -28,7 +29,7 @@ void OnTopTenBoard(TSessionContext&, TPayloadReader& r) {
     WriteErrorLog("top-ten board of unknown kind " + std::to_string(m->Kind) + " dropped");
     return;
   }
-  TOzm_TenBoard& board = wb_GameSession->Open(wb_TenBoard);
+  TOzm_TenBoard& board = wb_GameSession->Open(&TBoardsState::wb_TenBoard);
   board.FTitle = *title;
   board.Open(m->Places);
 }
@@ -37,10 +38,10 @@ void OnTopTenBoard(TSessionContext&, TPayloadReader& r) {
 
 void RegisterBoards(TGameModule& m) {
   m.Handlers().Add(57, "OnTopTenBoard", OnTopTenBoard);
-  m.Window(wb_billboard);
-  m.Window(wb_TenBoard);
-  m.Window(wb_SetBackMusicForm);
-  m.Window(wb_FaceOffForm);
-  m.Window(wb_QorFaceOffForm);
-  m.Window(wb_QorFaceOffForm2);
+  m.Window(&TBoardsState::wb_billboard);
+  m.Window(&TBoardsState::wb_TenBoard);
+  m.Window(&TBoardsState::wb_SetBackMusicForm);
+  m.Window(&TBoardsState::wb_FaceOffForm);
+  m.Window(&TBoardsState::wb_QorFaceOffForm);
+  m.Window(&TBoardsState::wb_QorFaceOffForm2);
 }

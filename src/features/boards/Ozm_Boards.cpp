@@ -10,6 +10,7 @@
 #include "ui/WidgetPaint.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/boards/BoardsState.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ TOzm_billboard::TOzm_billboard() {
 }
 
 TOzm_billboard::~TOzm_billboard() {
-  if (wb_billboard == this) wb_billboard = nullptr;
+  ForgetSessionSlot(&TBoardsState::wb_billboard, this);
 }
 
 void TOzm_billboard::Open(int Type) {
@@ -40,7 +41,7 @@ void TOzm_billboard::Open(int Type) {
   boards::ShowModal(*this);
 }
 
-void TOzm_billboard::Close() { boards::CloseForGood(*this, wb_billboard); }
+void TOzm_billboard::Close() { boards::CloseForGood(*this, SessionState<TBoardsState>()->wb_billboard); }
 
 TRect TOzm_billboard::EntryRect(int32_t I) const {
   const int32_t c = I / kRowsPerColumn, r = I % kRowsPerColumn;
@@ -111,7 +112,7 @@ TOzm_TenBoard::TOzm_TenBoard(std::string Title) : FTitle(std::move(Title)) {
 }
 
 TOzm_TenBoard::~TOzm_TenBoard() {
-  if (wb_TenBoard == this) wb_TenBoard = nullptr;
+  ForgetSessionSlot(&TBoardsState::wb_TenBoard, this);
 }
 
 void TOzm_TenBoard::Open(const std::array<boards::TBoardPlace, 10>& Places) {
@@ -119,7 +120,7 @@ void TOzm_TenBoard::Open(const std::array<boards::TBoardPlace, 10>& Places) {
   boards::ShowModal(*this);
 }
 
-void TOzm_TenBoard::Close() { boards::CloseForGood(*this, wb_TenBoard); }
+void TOzm_TenBoard::Close() { boards::CloseForGood(*this, SessionState<TBoardsState>()->wb_TenBoard); }
 
 void TOzm_TenBoard::Paint() {
   IWidgetPaint& p = WidgetPaint();
@@ -139,6 +140,6 @@ void TOzm_TenBoard::Draw(Twb_MenuHandler& handler) {
 }
 
 void OpenBoardChooser(int Type) {
-  if (!wb_GameSession || wb_billboard || wb_TenBoard) return;
-  wb_GameSession->Open(wb_billboard).Open(Type);
+  if (!wb_GameSession || SessionSlot(&TBoardsState::wb_billboard) || SessionSlot(&TBoardsState::wb_TenBoard)) return;
+  wb_GameSession->Open(&TBoardsState::wb_billboard).Open(Type);
 }

@@ -55,8 +55,5 @@ class TOzm_TenBoard : public Twb_Form {
   Twb_Button* FCloseButton = nullptr;
 };
 
-inline TOzm_billboard* wb_billboard = nullptr;
-inline TOzm_TenBoard* wb_TenBoard = nullptr;
-
 // The chooser of family Type, unless a chooser or a board is open already.
 void OpenBoardChooser(int Type);

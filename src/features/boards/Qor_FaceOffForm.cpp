@@ -5,6 +5,7 @@
 #include "ui/MenuHandler.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/boards/BoardsState.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ constexpr int kChildFaceOffMode = 2;
 TQor_FaceOffForm::TQor_FaceOffForm() = default;
 
 TQor_FaceOffForm::~TQor_FaceOffForm() {
-  if (wb_QorFaceOffForm == this) wb_QorFaceOffForm = nullptr;
+  ForgetSessionSlot(&TBoardsState::wb_QorFaceOffForm, this);
 }
 
 void TQor_FaceOffForm::Open(uint8_t Face, uint8_t Figure) {
@@ -39,5 +40,5 @@ void TQor_FaceOffForm::CancelClick() {
 
 void OpenChildFaceOffForm(uint8_t Face, uint8_t Figure) {
   if (!wb_GameSession) return;
-  wb_GameSession->Open(wb_QorFaceOffForm).Open(Face, Figure);
+  wb_GameSession->Open(&TBoardsState::wb_QorFaceOffForm).Open(Face, Figure);
 }

@@ -20,7 +20,5 @@ class TQor_FaceOffForm : public Tcs_FaceOffForm {
   bool ThirdTurn() const override { return false; }
 };
 
-inline TQor_FaceOffForm* wb_QorFaceOffForm = nullptr;
-
 // The child's chooser with the child's face and figure; made on first need and kept.
 void OpenChildFaceOffForm(uint8_t Face, uint8_t Figure);

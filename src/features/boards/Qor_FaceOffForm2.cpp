@@ -13,6 +13,7 @@
 #include "world/MainRole.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/boards/BoardsState.h"
 
 namespace stallface {
 
@@ -55,7 +56,7 @@ TQor_FaceOffForm2::TQor_FaceOffForm2() {
 }
 
 TQor_FaceOffForm2::~TQor_FaceOffForm2() {
-  if (wb_QorFaceOffForm2 == this) wb_QorFaceOffForm2 = nullptr;
+  ForgetSessionSlot(&TBoardsState::wb_QorFaceOffForm2, this);
 }
 
 void TQor_FaceOffForm2::Open(uint8_t Carpet, uint8_t Style) {
@@ -151,5 +152,5 @@ void TQor_FaceOffForm2::Paint() {
 
 void OpenStallFaceOffForm() {
   if (!wb_GameSession) return;
-  wb_GameSession->Open(wb_QorFaceOffForm2).Open(1, 1);
+  wb_GameSession->Open(&TBoardsState::wb_QorFaceOffForm2).Open(1, 1);
 }

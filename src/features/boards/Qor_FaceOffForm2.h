@@ -44,7 +44,5 @@ class TQor_FaceOffForm2 : public Tcs_FaceOffForm {
   std::array<int, stallface::kCarpets> FCarpetPictures{};
 };
 
-inline TQor_FaceOffForm2* wb_QorFaceOffForm2 = nullptr;
-
 // The chooser at carpet 1 and style 1; made on first need and kept.
 void OpenStallFaceOffForm();

@@ -18,6 +18,7 @@
 #include "world/Role.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/boards/BoardsState.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ Tcs_FaceOffForm::Tcs_FaceOffForm() {
 }
 
 Tcs_FaceOffForm::~Tcs_FaceOffForm() {
-  if (wb_FaceOffForm == this) wb_FaceOffForm = nullptr;
+  ForgetSessionSlot(&TBoardsState::wb_FaceOffForm, this);
 }
 
 bool Tcs_FaceOffForm::ThirdTurn() const { return GameContext().Role() && GameContext().Role()->FThirdRebirth != 0; }
@@ -152,7 +153,7 @@ void Tcs_FaceOffForm::CancelClick() {
   Close();
 }
 
-void Tcs_FaceOffForm::Close() { boards::CloseForGood(*this, wb_FaceOffForm); }
+void Tcs_FaceOffForm::Close() { boards::CloseForGood(*this, SessionState<TBoardsState>()->wb_FaceOffForm); }
 
 void Tcs_FaceOffForm::Paint() {
   IWidgetPaint& p = WidgetPaint();
@@ -193,5 +194,5 @@ void OpenFaceOffForm(int Mode) {
   const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
   const uint8_t base = own ? own->GetBaseFigure() : (GameContext().Role() ? GameContext().Role()->FBaseFigure : 0);
   const uint8_t figure = own ? own->GetFigure() : (GameContext().Role() ? GameContext().Role()->FFigure : 0);
-  wb_GameSession->Open(wb_FaceOffForm).OpenWithStyles(base, figure, static_cast<uint8_t>(Mode));
+  wb_GameSession->Open(&TBoardsState::wb_FaceOffForm).OpenWithStyles(base, figure, static_cast<uint8_t>(Mode));
 }

@@ -59,8 +59,6 @@ class Tcs_FaceOffForm : public Twb_Form {
   virtual bool ThirdTurn() const;
 };
 
-inline Tcs_FaceOffForm* wb_FaceOffForm = nullptr;
-
 // The chooser for the own character in Mode (0, 1 or 3): its base figure as the face,
 // its figure as the body. An open chooser is reused.
 void OpenFaceOffForm(int Mode);

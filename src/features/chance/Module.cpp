@@ -9,9 +9,9 @@
 
 void RegisterChanceWindows(TGameModule& m) {
   m.State<TChanceState>();
-  m.Window(wb_TolSelBallForm);
-  m.Window(wb_TolBallForm);
-  m.Window(wb_LotteryHandle);
+  m.Window(&TChanceState::wb_TolSelBallForm);
+  m.Window(&TChanceState::wb_TolBallForm);
+  m.Window(&TChanceState::wb_LotteryHandle);
   m.On<TZodiacPickAsked>([](TZodiacPickAsked&) { OpenZodiacPick(); });
   m.On<TLotteryTicketAsked>([](TLotteryTicketAsked&) { OpenLotteryTicket(); });
 }

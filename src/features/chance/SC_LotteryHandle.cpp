@@ -15,6 +15,7 @@
 #include "world/Role.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/chance/ChanceState.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ TSC_LotteryHandle::TSC_LotteryHandle() {
 }
 
 TSC_LotteryHandle::~TSC_LotteryHandle() {
-  if (wb_LotteryHandle == this) wb_LotteryHandle = nullptr;
+  ForgetSessionSlot(&TChanceState::wb_LotteryHandle, this);
 }
 
 void TSC_LotteryHandle::FocusField(int32_t Index) {
@@ -74,7 +75,7 @@ void TSC_LotteryHandle::ConfirmClick() {
 void TSC_LotteryHandle::CloseClick() {
   if (FClosed) return;
   FClosed = true;
-  if (wb_LotteryHandle == this) wb_LotteryHandle = nullptr;
+  ForgetSessionSlot(&TChanceState::wb_LotteryHandle, this);
   CloseOrgWindow(this);
 }
 
@@ -94,8 +95,8 @@ void TSC_LotteryHandle::Draw(Twb_MenuHandler& handler) {
 }
 
 void OpenLotteryTicket() {
-  if (!wb_GameSession || wb_LotteryHandle) return;
-  TSC_LotteryHandle& w = wb_GameSession->Open(wb_LotteryHandle);
+  if (!wb_GameSession || SessionSlot(&TChanceState::wb_LotteryHandle)) return;
+  TSC_LotteryHandle& w = wb_GameSession->Open(&TChanceState::wb_LotteryHandle);
   if (wb_MenuHandler) {
     wb_MenuHandler->ShowForm(&w, true);
     wb_MenuHandler->SetFocus(w.FFields[0]);

@@ -34,8 +34,6 @@ class TSC_LotteryHandle : public Twb_Form {
   bool FClosed = false;
 };
 
-inline TSC_LotteryHandle* wb_LotteryHandle = nullptr;
-
 // The ticket counter's effect: the window, shown with its first field focused; a
 // second opening while one is up is ignored.
 void OpenLotteryTicket();

@@ -44,7 +44,7 @@ TTol_BallForm::TTol_BallForm() {
 }
 
 TTol_BallForm::~TTol_BallForm() {
-  if (wb_TolBallForm == this) wb_TolBallForm = nullptr;
+  ForgetSessionSlot(&TChanceState::wb_TolBallForm, this);
 }
 
 void TTol_BallForm::Start(uint8_t Sign) {
@@ -106,5 +106,5 @@ void TTol_BallForm::Draw(Twb_MenuHandler&) {
 
 void StartZodiacDraw(uint8_t Sign) {
   if (!wb_GameSession) return;
-  wb_GameSession->Open(wb_TolBallForm).Start(Sign);
+  wb_GameSession->Open(&TChanceState::wb_TolBallForm).Start(Sign);
 }

@@ -30,7 +30,5 @@ class TTol_BallForm : public Twb_Form {
   int32_t FSignPic = -1;
 };
 
-inline TTol_BallForm* wb_TolBallForm = nullptr;
-
 // The server's draw of sign 1..12: the band, made when missing, starts.
 void StartZodiacDraw(uint8_t Sign);

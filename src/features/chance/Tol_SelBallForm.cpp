@@ -13,6 +13,7 @@
 #include "ui/WidgetPaint.h"
 #include "ui/kits/Tol_Scroll.h"
 #include "world/session/GameSession.h"
+#include "features/chance/ChanceState.h"
 
 namespace {
 constexpr int32_t kPickRowLeft = 70, kPickRowRight = 214, kPickRowTop = 85, kPickRowStep = 30;
@@ -38,7 +39,7 @@ TTol_SelBallForm::TTol_SelBallForm() {
 }
 
 TTol_SelBallForm::~TTol_SelBallForm() {
-  if (wb_TolSelBallForm == this) wb_TolSelBallForm = nullptr;
+  ForgetSessionSlot(&TChanceState::wb_TolSelBallForm, this);
 }
 
 void TTol_SelBallForm::Open() {
@@ -54,7 +55,7 @@ void TTol_SelBallForm::Confirm() {
 
 void TTol_SelBallForm::Close() {
   ReleaseOrgModal(this);
-  if (wb_TolSelBallForm == this) wb_TolSelBallForm = nullptr;
+  ForgetSessionSlot(&TChanceState::wb_TolSelBallForm, this);
   CloseOrgWindow(this);
 }
 
@@ -92,5 +93,5 @@ void TTol_SelBallForm::Draw(Twb_MenuHandler& handler) {
 
 void OpenZodiacPick() {
   if (!wb_GameSession) return;
-  wb_GameSession->Open(wb_TolSelBallForm).Open();
+  wb_GameSession->Open(&TChanceState::wb_TolSelBallForm).Open();
 }

@@ -41,7 +41,5 @@ class TTol_SelBallForm : public TTol_CloseForm {
   int32_t FHovered = -1;
 };
 
-inline TTol_SelBallForm* wb_TolSelBallForm = nullptr;
-
 // The zodiac guess's counter: the pick window, made when missing, opened.
 void OpenZodiacPick();

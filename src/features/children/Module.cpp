@@ -7,11 +7,12 @@
 #include "features/children/Ozm_ViewChild.h"
 #include "world/session/GameEvents.h"
 #include "world/session/GameModule.h"
+#include "features/children/ChildrenState.h"
 
 void RegisterChildren(TGameModule& m) {
-  m.Window(wb_KidsMenu);
-  m.Window(wb_ChildMenu);
-  m.Window(wb_ViewChild);
+  m.Window(&TChildrenState::wb_KidsMenu);
+  m.Window(&TChildrenState::wb_ChildMenu);
+  m.Window(&TChildrenState::wb_ViewChild);
   m.On<TOwnChildClicked>([](TOwnChildClicked&) { TOzm_KidsMenu::OnChildClicked(); });
   m.On<TNurseryListAsked>([](TNurseryListAsked& e) { wb_NurseryChoice = e.Choice; });
   m.On<TChildMenuPageAsked>([](TChildMenuPageAsked& e) { TOzm_ChildMenu::Open(e.Page); });

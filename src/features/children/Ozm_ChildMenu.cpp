@@ -31,6 +31,7 @@
 #include "world/Ozm_ChildManager.h"
 #include "world/Role.h"
 #include "world/session/SessionContext.h"
+#include "features/children/ChildrenState.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ void TOzm_ChildMenu::Build(int K) {
 }
 
 TOzm_ChildMenu::~TOzm_ChildMenu() {
-  if (wb_ChildMenu == this) wb_ChildMenu = nullptr;
+  ForgetSessionSlot(&TChildrenState::wb_ChildMenu, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
@@ -181,8 +182,8 @@ void TOzm_ChildMenu::BuildEquipmentPage() {
 }
 
 TOzm_ChildMenu* TOzm_ChildMenu::Open(int K) {
-  if (wb_ChildMenu || K < 1 || K > 9 || !wb_GameSession) return nullptr;
-  TOzm_ChildMenu& w = wb_GameSession->Open(wb_ChildMenu);
+  if (SessionSlot(&TChildrenState::wb_ChildMenu) || K < 1 || K > 9 || !wb_GameSession) return nullptr;
+  TOzm_ChildMenu& w = wb_GameSession->Open(&TChildrenState::wb_ChildMenu);
   w.Build(K);
   w.RefreshPage();
   return &w;
@@ -250,7 +251,7 @@ void TOzm_ChildMenu::RefreshPage() {
 }
 
 void TOzm_ChildMenu::Close() {
-  if (wb_ChildMenu == this) wb_ChildMenu = nullptr;
+  ForgetSessionSlot(&TChildrenState::wb_ChildMenu, this);
   CloseChildWindow(*this);
 }
 

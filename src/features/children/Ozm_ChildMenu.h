@@ -169,4 +169,3 @@ class TOzm_ChildMenu : public Twb_Form {
   Twb_RandomPath FMarkerPath;
 };
 
-inline TOzm_ChildMenu* wb_ChildMenu = nullptr;

@@ -22,6 +22,7 @@
 #include "world/Role.h"
 #include "world/RoleBagLink.h"
 #include "world/session/SessionContext.h"
+#include "features/children/ChildrenState.h"
 
 namespace {
 
@@ -176,9 +177,9 @@ void TOzm_ChildMenu::AskAmount(const std::string& Prompt, int32_t Max, bool Unpi
   if (!wb_TextInputForm) return;
   // At most three digits.
   wb_TextInputForm->AskNumber(Prompt, 999, [Unpick](bool ok, int32_t n) {
-    if (!wb_ChildMenu) return;
-    if (Unpick) wb_ChildMenu->OnUnpickAmount(ok, n);
-    else wb_ChildMenu->OnPickAmount(ok, n);
+    if (!SessionSlot(&TChildrenState::wb_ChildMenu)) return;
+    if (Unpick) SessionSlot(&TChildrenState::wb_ChildMenu)->OnUnpickAmount(ok, n);
+    else SessionSlot(&TChildrenState::wb_ChildMenu)->OnPickAmount(ok, n);
   });
 }
 

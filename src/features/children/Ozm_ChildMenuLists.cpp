@@ -23,6 +23,7 @@
 #include "ui/WidgetPaint.h"
 #include "world/Ozm_ChildManager.h"
 #include "world/session/SessionContext.h"
+#include "features/children/ChildrenState.h"
 
 namespace {
 
@@ -284,7 +285,7 @@ void TOzm_ChildMenu::MouseDown(TShiftState, int X, int Y) {
           wb_OKCancelForm->Confirm(0, "确定小孩做技能时，开采系所获得的资源全部保留", [](bool ok, int32_t) {
             if (!ok) return;
             SendSwitch(kKeepSwitchSubCode, 1);
-            if (wb_ChildMenu) wb_ChildMenu->Close();
+            if (SessionSlot(&TChildrenState::wb_ChildMenu)) SessionSlot(&TChildrenState::wb_ChildMenu)->Close();
           });
       } else {
         SelectTab(t + 1);
@@ -307,14 +308,14 @@ void TOzm_ChildMenu::MouseDown(TShiftState, int X, int Y) {
         wb_OKCancelForm->Confirm(0, "是否设定小孩在战斗中，捡取所有掉落的物品", [](bool ok, int32_t) {
           if (!ok) return;
           SendSwitch(kPickSwitchSubCode, 1);
-          if (wb_ChildMenu) wb_ChildMenu->Close();
+          if (SessionSlot(&TChildrenState::wb_ChildMenu)) SessionSlot(&TChildrenState::wb_ChildMenu)->Close();
         });
       return;
     }
     if (Inside(x, y, 180, 100, 276, 116)) {
       if (wb_TextInputForm)
         wb_TextInputForm->AskText("请输入物品名称", [](bool ok, const std::string& name) {
-          if (ok && wb_ChildMenu) wb_ChildMenu->AddPickupByName(name);
+          if (ok && SessionSlot(&TChildrenState::wb_ChildMenu)) SessionSlot(&TChildrenState::wb_ChildMenu)->AddPickupByName(name);
         });
       return;
     }

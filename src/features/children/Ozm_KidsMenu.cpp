@@ -23,6 +23,7 @@
 #include "world/Ozm_ChildManager.h"
 #include "world/Role.h"
 #include "world/session/SessionContext.h"
+#include "features/children/ChildrenState.h"
 
 namespace {
 
@@ -60,14 +61,14 @@ TOzm_KidsMenu::TOzm_KidsMenu() {
 }
 
 TOzm_KidsMenu::~TOzm_KidsMenu() {
-  if (wb_KidsMenu == this) wb_KidsMenu = nullptr;
+  ForgetSessionSlot(&TChildrenState::wb_KidsMenu, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
 void TOzm_KidsMenu::OnChildClicked() {
   TOzm_ChildMan* child = OwnChild();
-  if (!child || wb_KidsMenu || !wb_GameSession) return;
-  wb_GameSession->Open(wb_KidsMenu).Open();
+  if (!child || SessionSlot(&TChildrenState::wb_KidsMenu) || !wb_GameSession) return;
+  wb_GameSession->Open(&TChildrenState::wb_KidsMenu).Open();
   if (child->FState == 7) AddNotice("请先停止小孩做技能状态");
 }
 
@@ -77,7 +78,7 @@ void TOzm_KidsMenu::Open() {
 }
 
 void TOzm_KidsMenu::Close() {
-  if (wb_KidsMenu == this) wb_KidsMenu = nullptr;
+  ForgetSessionSlot(&TChildrenState::wb_KidsMenu, this);
   CloseChildWindow(*this);
 }
 
@@ -108,7 +109,7 @@ void TOzm_KidsMenu::Press(int Button) {
     SetVisible(false);
     if (wb_TextInputForm)
       wb_TextInputForm->AskText("请输入小孩的名字", [](bool ok, const std::string& text) {
-        if (wb_KidsMenu) wb_KidsMenu->OnNameEntered(ok, text);
+        if (SessionSlot(&TChildrenState::wb_KidsMenu)) SessionSlot(&TChildrenState::wb_KidsMenu)->OnNameEntered(ok, text);
       });
     return;
   }

@@ -45,4 +45,3 @@ class TOzm_KidsMenu : public Twb_Form {
   static void Act(int Button);
 };
 
-inline TOzm_KidsMenu* wb_KidsMenu = nullptr;

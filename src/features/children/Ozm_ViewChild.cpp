@@ -25,6 +25,7 @@
 #include "world/MainRole.h"
 #include "world/Role.h"
 #include "world/session/SessionContext.h"
+#include "features/children/ChildrenState.h"
 
 namespace {
 
@@ -96,21 +97,21 @@ TOzm_ViewChild::TOzm_ViewChild() {
 }
 
 TOzm_ViewChild::~TOzm_ViewChild() {
-  if (wb_ViewChild == this) wb_ViewChild = nullptr;
+  ForgetSessionSlot(&TChildrenState::wb_ViewChild, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
 void TOzm_ViewChild::OnChildList(const std::string& Payload) {
-  if (wb_ViewChild || !wb_GameSession) return;
-  wb_GameSession->Open(wb_ViewChild).Open(wb_NurseryChoice == kTakeBack ? kTakeBack : kVisit, Payload);
+  if (SessionSlot(&TChildrenState::wb_ViewChild) || !wb_GameSession) return;
+  wb_GameSession->Open(&TChildrenState::wb_ViewChild).Open(wb_NurseryChoice == kTakeBack ? kTakeBack : kVisit, Payload);
 }
 
 void TOzm_ViewChild::OnVisitTimes(const std::string& Payload) {
-  if (wb_ViewChild) wb_ViewChild->LoadVisitTimes(Payload);
+  if (SessionSlot(&TChildrenState::wb_ViewChild)) SessionSlot(&TChildrenState::wb_ViewChild)->LoadVisitTimes(Payload);
 }
 
 void TOzm_ViewChild::Close() {
-  if (wb_ViewChild == this) wb_ViewChild = nullptr;
+  ForgetSessionSlot(&TChildrenState::wb_ViewChild, this);
   CloseChildWindow(*this);
 }
 

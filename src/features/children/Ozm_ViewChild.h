@@ -117,6 +117,5 @@ class TOzm_ViewChild : public Twb_Form {
   std::string CallText() const;
 };
 
-inline TOzm_ViewChild* wb_ViewChild = nullptr;
 // The nursery list's choice that asked for the list (1 visit, 2 take back).
 inline uint8_t wb_NurseryChoice = 0;

@@ -20,6 +20,7 @@
 #include "world/Role.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/contests/ContestsState.h"
 
 namespace {
 
@@ -137,7 +138,7 @@ TCard_System::TCard_System() {
 }
 
 TCard_System::~TCard_System() {
-  if (wb_CardSystem == this) wb_CardSystem = nullptr;
+  ForgetSessionSlot(&TContestsState::wb_CardSystem, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
@@ -150,7 +151,7 @@ void TCard_System::Open() {
 }
 
 void TCard_System::Close() {
-  if (wb_CardSystem == this) wb_CardSystem = nullptr;
+  ForgetSessionSlot(&TContestsState::wb_CardSystem, this);
   DismissForm(this);
 }
 

@@ -91,4 +91,3 @@ class TCard_System : public Twb_Form {
   std::array<int32_t, 12> FPictures{};
 };
 
-inline TCard_System* wb_CardSystem = nullptr;

@@ -18,42 +18,43 @@
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
 #include "features/contests/Qor_WCGForm.h"
+#include "features/contests/ContestsState.h"
 
 void RegisterContestWindows(TGameModule& m) {
   m.State<TContestQueryState>();
-  m.Window(wb_JoinRaceForm);
-  m.Window(wb_WugonRaceForm);
-  m.Window(wb_WugonHistoryForm);
-  m.Window(wb_FactionRaceForm);
-  m.Window(wb_FactionHistoryForm);
-  m.Window(wb_PrizeForm);
-  m.Window(wb_StitchQA);
-  m.Window(wb_QorStitchQA);
-  m.Window(wb_QorInquireQA);
-  m.Window(wb_QorQAExchange);
-  m.Window(wb_WCGHistoryForm);
-  m.Window(wb_Pop5);
-  m.Window(wb_WCGSelParty);
-  m.Window(wb_WCGForm);
+  m.Window(&TContestsState::wb_JoinRaceForm);
+  m.Window(&TContestsState::wb_WugonRaceForm);
+  m.Window(&TContestsState::wb_WugonHistoryForm);
+  m.Window(&TContestsState::wb_FactionRaceForm);
+  m.Window(&TContestsState::wb_FactionHistoryForm);
+  m.Window(&TContestsState::wb_PrizeForm);
+  m.Window(&TContestsState::wb_StitchQA);
+  m.Window(&TContestsState::wb_QorStitchQA);
+  m.Window(&TContestsState::wb_QorInquireQA);
+  m.Window(&TContestsState::wb_QorQAExchange);
+  m.Window(&TContestsState::wb_WCGHistoryForm);
+  m.Window(&TContestsState::wb_Pop5);
+  m.Window(&TContestsState::wb_WCGSelParty);
+  m.Window(&TContestsState::wb_WCGForm);
   // Small game 17's end takes its question form away.
   m.On<TQuestionFormEnded>([](TQuestionFormEnded&) {
-    if (TOzm_StitchQA* quiz = wb_StitchQA) quiz->Close();
+    if (TOzm_StitchQA* quiz = SessionSlot(&TContestsState::wb_StitchQA)) quiz->Close();
   });
 }
 
 void OpenSectRaceFor(uint16_t School) {
   if (!wb_GameSession) return NotBuilt("features/contests", "the sect contest window outside the world");
-  wb_GameSession->Open(wb_FactionRaceForm).OpenForSect(School);
+  wb_GameSession->Open(&TContestsState::wb_FactionRaceForm).OpenForSect(School);
 }
 
 void OpenHeroBoardPage(int32_t Rows, int32_t Mode) {
-  if (wb_Pop5) return;
+  if (SessionSlot(&TContestsState::wb_Pop5)) return;
   OpenConferencePage(Rows, Mode);
 }
 
 void HideContestWindowsForBattle() {
   if (!wb_MenuHandler) return;
-  for (Twb_GrBasic* w : std::initializer_list<Twb_GrBasic*>{wb_FactionHistoryForm, wb_FactionRaceForm,
-                                                           wb_WugonHistoryForm, wb_WugonRaceForm})
+  for (Twb_GrBasic* w : std::initializer_list<Twb_GrBasic*>{SessionSlot(&TContestsState::wb_FactionHistoryForm), SessionSlot(&TContestsState::wb_FactionRaceForm),
+                                                           SessionSlot(&TContestsState::wb_WugonHistoryForm), SessionSlot(&TContestsState::wb_WugonRaceForm)})
     if (w) wb_MenuHandler->HideLater(w);
 }

@@ -17,6 +17,7 @@
 #include "world/Role.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/contests/ContestsState.h"
 
 namespace day_login {
 
@@ -99,7 +100,7 @@ TDay_Login::TDay_Login() {
 }
 
 TDay_Login::~TDay_Login() {
-  if (wb_DayLogin == this) wb_DayLogin = nullptr;
+  ForgetSessionSlot(&TContestsState::wb_DayLogin, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
@@ -111,7 +112,7 @@ void TDay_Login::Open() {
 }
 
 void TDay_Login::Close() {
-  if (wb_DayLogin == this) wb_DayLogin = nullptr;
+  ForgetSessionSlot(&TContestsState::wb_DayLogin, this);
   DismissForm(this);
 }
 

@@ -65,4 +65,3 @@ class TDay_Login : public Twb_Form {
   std::array<Twb_OrderImage*, 3> FShown{};
 };
 
-inline TDay_Login* wb_DayLogin = nullptr;

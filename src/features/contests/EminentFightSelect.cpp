@@ -10,6 +10,7 @@
 #include "ui/WidgetPaint.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/contests/ContestsState.h"
 
 namespace {
 constexpr uint8_t kStagedDuelCode = 0x9B, kStagedDuelKind = 0x1A;
@@ -31,7 +32,7 @@ TEminentFight_SelectNpc::TEminentFight_SelectNpc() {
 std::string TEminentFight_SelectNpc::SideName(uint8_t Side) { return Side == 2 ? "邪派群雄" : "正派群侠"; }
 
 TEminentFight_SelectNpc::~TEminentFight_SelectNpc() {
-  if (wb_EminentFightSelect == this) wb_EminentFightSelect = nullptr;
+  ForgetSessionSlot(&TContestsState::wb_EminentFightSelect, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
@@ -59,7 +60,7 @@ void TEminentFight_SelectNpc::ConfirmClick() {
 }
 
 void TEminentFight_SelectNpc::Close() {
-  if (wb_EminentFightSelect == this) wb_EminentFightSelect = nullptr;
+  ForgetSessionSlot(&TContestsState::wb_EminentFightSelect, this);
   if (!wb_MenuHandler) return;
   if (wb_MenuHandler->ModalOwner == this) wb_MenuHandler->SetModal(0, nullptr);
   wb_MenuHandler->RemoveForm(this);

@@ -45,4 +45,3 @@ class TEminentFight_SelectNpc : public Twb_Form {
   void DrawList();
 };
 
-inline TEminentFight_SelectNpc* wb_EminentFightSelect = nullptr;

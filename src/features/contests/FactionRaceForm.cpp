@@ -11,6 +11,7 @@
 #include "world/FactionManager.h"
 #include "world/Role.h"
 #include "world/session/SessionContext.h"
+#include "features/contests/ContestsState.h"
 
 namespace {
 // Requests of the sect contest: kind 7 with the school and a sub-request, kind 8 for
@@ -107,11 +108,11 @@ void Twb_FactionRaceForm::EntryClicked(int32_t Entry) {
     case 0: return RequestOwnSchedule();
     case 1:
       return AskContestPlayerName([](const std::string& name) {
-        if (wb_FactionRaceForm) wb_FactionRaceForm->RequestPlayerSchedule(name);
+        if (SessionSlot(&TContestsState::wb_FactionRaceForm)) SessionSlot(&TContestsState::wb_FactionRaceForm)->RequestPlayerSchedule(name);
       });
     case 2:
       return AskContestPlayerName([](const std::string& name) {
-        if (wb_FactionRaceForm) wb_FactionRaceForm->RequestPlayerResults(name);
+        if (SessionSlot(&TContestsState::wb_FactionRaceForm)) SessionSlot(&TContestsState::wb_FactionRaceForm)->RequestPlayerResults(name);
       });
     default: return;
   }
@@ -134,6 +135,6 @@ void Twb_FactionHistoryForm::RequestEdition(uint16_t Edition) { SendSectHallOfFa
 void Twb_FactionHistoryForm::EntryClicked(int32_t Entry) {
   if (Entry != 0) return;
   AskContestEdition([](uint16_t edition) {
-    if (wb_FactionHistoryForm) wb_FactionHistoryForm->RequestEdition(edition);
+    if (SessionSlot(&TContestsState::wb_FactionHistoryForm)) SessionSlot(&TContestsState::wb_FactionHistoryForm)->RequestEdition(edition);
   });
 }

@@ -48,9 +48,6 @@ class Twb_FactionHistoryForm : public TContestQueryForm {
   void EntryClicked(int32_t Entry) override;
 };
 
-inline Twb_FactionRaceForm* wb_FactionRaceForm = nullptr;
-inline Twb_FactionHistoryForm* wb_FactionHistoryForm = nullptr;
-
 // The name a contest window shows for a school: the sect table's name (built-in
 // schools and the player-founded sects the table knows), else the school table's,
 // empty when neither knows it.

@@ -17,6 +17,7 @@
 #include "world/Role.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/contests/ContestsState.h"
 
 namespace famous {
 
@@ -145,15 +146,15 @@ Tqor_SelFamousFight_Num::Tqor_SelFamousFight_Num() {
 }
 
 Tqor_SelFamousFight_Num::~Tqor_SelFamousFight_Num() {
-  if (wb_SelFamousFight == this) wb_SelFamousFight = nullptr;
+  ForgetSessionSlot(&TContestsState::wb_SelFamousFight, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
 void Tqor_SelFamousFight_Num::SetMatches(TPayloadReader& r) { ReadMatches(r, FMatches); }
 
 void Tqor_SelFamousFight_Num::RankButtonClick() {
-  if (!wb_FamousRankPop && wb_GameSession) wb_GameSession->Open(wb_FamousRankPop);
-  if (wb_FamousRankPop) wb_FamousRankPop->PopupAt(0, 0);
+  if (!SessionSlot(&TContestsState::wb_FamousRankPop) && wb_GameSession) wb_GameSession->Open(&TContestsState::wb_FamousRankPop);
+  if (SessionSlot(&TContestsState::wb_FamousRankPop)) SessionSlot(&TContestsState::wb_FamousRankPop)->PopupAt(0, 0);
 }
 
 int32_t Tqor_SelFamousFight_Num::OptionAt(int32_t X, int32_t Y) const {
@@ -163,7 +164,7 @@ int32_t Tqor_SelFamousFight_Num::OptionAt(int32_t X, int32_t Y) const {
 }
 
 void Tqor_SelFamousFight_Num::Close() {
-  if (Tqor_RankPop* pop = wb_FamousRankPop) famous::CloseWindow(pop);
+  if (Tqor_RankPop* pop = SessionSlot(&TContestsState::wb_FamousRankPop)) famous::CloseWindow(pop);
   famous::CloseWindow(this);
 }
 
@@ -221,7 +222,7 @@ Tqor_RankPop::Tqor_RankPop() {
 }
 
 Tqor_RankPop::~Tqor_RankPop() {
-  if (wb_FamousRankPop == this) wb_FamousRankPop = nullptr;
+  ForgetSessionSlot(&TContestsState::wb_FamousRankPop, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
@@ -236,7 +237,7 @@ void Tqor_RankPop::Paint() { WidgetPaint().DrawPicture(Picture, Left, Top, false
 void Tqor_RankPop::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
-  const Tqor_SelFamousFight_Num* choice = wb_SelFamousFight;
+  const Tqor_SelFamousFight_Num* choice = SessionSlot(&TContestsState::wb_SelFamousFight);
   const int32_t under = RowAt(handler.MouseX, handler.MouseY);
   const int32_t lit = under != 0 ? under : choice ? choice->ChosenMatch() : 0;
   for (int32_t n = 1; n <= kMatches; ++n) {
@@ -259,7 +260,7 @@ void Tqor_RankPop::Draw(Twb_MenuHandler& handler) {
 
 void Tqor_RankPop::MouseDown(TShiftState, int x, int y) {
   const int32_t row = RowAt(x, y);
-  Tqor_SelFamousFight_Num* choice = wb_SelFamousFight;
+  Tqor_SelFamousFight_Num* choice = SessionSlot(&TContestsState::wb_SelFamousFight);
   if (row == 0 || !choice) return;
   if (choice->FMatches[static_cast<size_t>(row - 1)].State == 1) return AddNotice("该场次已开战");
   choice->Tag = row;
@@ -293,7 +294,7 @@ Tqor_FamousFight::Tqor_FamousFight() {
 }
 
 Tqor_FamousFight::~Tqor_FamousFight() {
-  if (wb_FamousFight == this) wb_FamousFight = nullptr;
+  ForgetSessionSlot(&TContestsState::wb_FamousFight, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
@@ -435,7 +436,7 @@ void Tqor_FamousFight::Draw(Twb_MenuHandler& handler) {
 }
 
 void HoverFamousCampButton(const Twb_GrBasic* Button) {
-  Tqor_FamousFight* w = wb_FamousFight;
+  Tqor_FamousFight* w = SessionSlot(&TContestsState::wb_FamousFight);
   if (!w || w->FCamp == 0) return;
   const auto& camps = w->FCampButtons;
   if (std::find(camps.begin(), camps.end(), Button) == camps.end()) return;

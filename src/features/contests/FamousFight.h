@@ -149,10 +149,6 @@ class Tqor_FamousFight : public Twb_Form {
   void Dismiss();
 };
 
-inline Tqor_SelFamousFight_Num* wb_SelFamousFight = nullptr;
-inline Tqor_RankPop* wb_FamousRankPop = nullptr;
-inline Tqor_FamousFight* wb_FamousFight = nullptr;
-
 // Whether the press went to the match list (the window stack's pop-up rule).
 bool IsFamousRankPop(const Twb_GrBasic* Popup);
 // The mouse rests on a button: over a camp button of the war window with a chosen

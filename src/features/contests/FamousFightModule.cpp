@@ -10,6 +10,7 @@
 #include "world/session/Dispatch.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/contests/ContestsState.h"
 
 namespace {
 
@@ -31,12 +32,12 @@ uint8_t ReadCamp(TPayloadReader& r) {
 void OnFamousMatches(TSessionContext& s, TPayloadReader& r) {
   TGameSession* session = s.Session();
   if (!session) return;
-  if (!wb_SelFamousFight) {
-    session->Open(wb_SelFamousFight);
+  if (!SessionSlot(&TContestsState::wb_SelFamousFight)) {
+    session->Open(&TContestsState::wb_SelFamousFight);
     // Shown at once; it keeps the focus and the modal state while it is drawn.
-    if (wb_MenuHandler) wb_MenuHandler->SetFocus(wb_SelFamousFight);
+    if (wb_MenuHandler) wb_MenuHandler->SetFocus(SessionSlot(&TContestsState::wb_SelFamousFight));
   }
-  wb_SelFamousFight->SetMatches(r);
+  SessionSlot(&TContestsState::wb_SelFamousFight)->SetMatches(r);
 }
 
 // 32: the own opening's answer.
@@ -48,9 +49,9 @@ void OnFamousOpened(TSessionContext& s, TPayloadReader& r) {
   const uint8_t match = r.U8("the match");
   const uint16_t countdown = r.U16("the countdown");
   TGameSession* session = s.Session();
-  if (wb_FamousFight || !session) return;
+  if (SessionSlot(&TContestsState::wb_FamousFight) || !session) return;
   AddNotice("名门之战成功开启");
-  Tqor_FamousFight& w = session->Open(wb_FamousFight);
+  Tqor_FamousFight& w = session->Open(&TContestsState::wb_FamousFight);
   w.FOpenerId = s.OwnId();
   w.FMatch = match;
   w.FCountdown = countdown;
@@ -64,9 +65,9 @@ void OnFamousJoining(TSessionContext& s, TPayloadReader& r) {
   const uint8_t match = r.U8("the match");
   const uint16_t countdown = r.U16("the countdown");
   TGameSession* session = s.Session();
-  if (wb_FamousFight || !session) return;
+  if (SessionSlot(&TContestsState::wb_FamousFight) || !session) return;
   AddNotice("请选择欲加入的阵营");
-  Tqor_FamousFight& w = session->Open(wb_FamousFight);
+  Tqor_FamousFight& w = session->Open(&TContestsState::wb_FamousFight);
   w.FMatch = match;
   w.FCountdown = countdown;
   w.FCountdownAt = s.Now();
@@ -79,7 +80,7 @@ void OnFamousJoining(TSessionContext& s, TPayloadReader& r) {
 
 // 34: a member joined a camp, or the join was refused.
 void OnFamousJoined(TSessionContext& s, TPayloadReader& r) {
-  Tqor_FamousFight* w = wb_FamousFight;
+  Tqor_FamousFight* w = SessionSlot(&TContestsState::wb_FamousFight);
   if (!w) return;
   const uint8_t result = r.U8("the result");
   if (result == 2) return AddNotice("此阵营人数已满");
@@ -96,14 +97,14 @@ void OnFamousJoined(TSessionContext& s, TPayloadReader& r) {
 }
 
 void OnFamousLeft(TSessionContext&, TPayloadReader& r) {
-  Tqor_FamousFight* w = wb_FamousFight;
+  Tqor_FamousFight* w = SessionSlot(&TContestsState::wb_FamousFight);
   if (!w) return;
   const int32_t id = r.I32("the member");
   AddNotice(w->Remove(id) + "已离开");
 }
 
 void OnFamousField(TSessionContext&, TPayloadReader& r) {
-  Tqor_FamousFight* w = wb_FamousFight;
+  Tqor_FamousFight* w = SessionSlot(&TContestsState::wb_FamousFight);
   if (!w) return;
   const uint16_t map = r.U16("the map");
   if (map == famous::kFirstFieldMap) {
@@ -117,7 +118,7 @@ void OnFamousField(TSessionContext&, TPayloadReader& r) {
 
 void OnFamousClosed(TSessionContext&, TPayloadReader&) {
   AddNotice("场次关闭");
-  if (Tqor_FamousFight* w = wb_FamousFight) w->Close();
+  if (Tqor_FamousFight* w = SessionSlot(&TContestsState::wb_FamousFight)) w->Close();
 }
 
 void OnFamousWarGold(TSessionContext&, TPayloadReader& r) { SetFamousWarGold(r.U16("the war gold")); }
@@ -126,11 +127,11 @@ void OnFamousWarGold(TSessionContext&, TPayloadReader& r) { SetFamousWarGold(r.U
 
 void RegisterFamousFight(TGameModule& m) {
   m.State<TFamousFightState>();
-  m.Window(wb_SelFamousFight);
-  m.Window(wb_FamousRankPop);
-  m.Window(wb_FamousFight);
-  m.Window(wb_FamousSelNpc);
-  m.Window(wb_FamousBuyItem);
+  m.Window(&TContestsState::wb_SelFamousFight);
+  m.Window(&TContestsState::wb_FamousRankPop);
+  m.Window(&TContestsState::wb_FamousFight);
+  m.Window(&TContestsState::wb_FamousSelNpc);
+  m.Window(&TContestsState::wb_FamousBuyItem);
   TDispatch& d = m.Handlers();
   d.AddSub(kFamousCode, 31, kFamousName, OnFamousMatches);
   d.AddSub(kFamousCode, 32, kFamousName, OnFamousOpened);

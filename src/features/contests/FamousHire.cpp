@@ -15,6 +15,7 @@
 #include "ui/WidgetPaint.h"
 #include "world/MainRole.h"
 #include "world/session/GameSession.h"
+#include "features/contests/ContestsState.h"
 
 namespace famous {
 
@@ -100,7 +101,7 @@ Tqor_FamousSelNpc::Tqor_FamousSelNpc() {
 }
 
 Tqor_FamousSelNpc::~Tqor_FamousSelNpc() {
-  if (wb_FamousSelNpc == this) wb_FamousSelNpc = nullptr;
+  ForgetSessionSlot(&TContestsState::wb_FamousSelNpc, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
@@ -191,7 +192,7 @@ Tqor_Famous_BuyItem::Tqor_Famous_BuyItem() {
 }
 
 Tqor_Famous_BuyItem::~Tqor_Famous_BuyItem() {
-  if (wb_FamousBuyItem == this) wb_FamousBuyItem = nullptr;
+  ForgetSessionSlot(&TContestsState::wb_FamousBuyItem, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
@@ -272,10 +273,10 @@ void RunFamousService(int32_t Parameter) {
     case 1: return SendRaw(std::string{'\x31', '\x1C', '\x01'});
     case 4: return SendRaw(std::string{'\x31', '\x1C', '\x06'});
     case 2:
-      if (!wb_FamousBuyItem && wb_GameSession) wb_GameSession->Open(wb_FamousBuyItem).Activate();
+      if (!SessionSlot(&TContestsState::wb_FamousBuyItem) && wb_GameSession) wb_GameSession->Open(&TContestsState::wb_FamousBuyItem).Activate();
       return;
     case 3:
-      if (!wb_FamousSelNpc && wb_GameSession) wb_GameSession->Open(wb_FamousSelNpc).Activate();
+      if (!SessionSlot(&TContestsState::wb_FamousSelNpc) && wb_GameSession) wb_GameSession->Open(&TContestsState::wb_FamousSelNpc).Activate();
       return;
     default: return;
   }

@@ -79,9 +79,6 @@ class Tqor_Famous_BuyItem : public Twb_Form {
   void MouseDown(TShiftState shift, int x, int y) override;
 };
 
-inline Tqor_FamousSelNpc* wb_FamousSelNpc = nullptr;
-inline Tqor_Famous_BuyItem* wb_FamousBuyItem = nullptr;
-
 // The organiser's effect (kind 27, service 37) with its parameter: 1 and 4 send their
 // requests, 2 opens the shop, 3 the hire window (an open one stays as it is).
 void RunFamousService(int32_t Parameter);

@@ -11,41 +11,42 @@
 #include "ui/TextInputForm.h"
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
+#include "features/contests/ContestsState.h"
 
 void RegisterContestGifts(TGameModule& m) {
   m.State<TCardCollectionState>();
-  m.Window(wb_DayLogin);
-  m.Window(wb_CardSystem);
-  m.Window(wb_Bonus);
+  m.Window(&TContestsState::wb_DayLogin);
+  m.Window(&TContestsState::wb_CardSystem);
+  m.Window(&TContestsState::wb_Bonus);
 }
 
 void OpenDayLoginWindow() {
   if (!wb_GameSession) return NotBuilt("features/contests", "the daily login gift window outside the world");
-  wb_GameSession->Open(wb_DayLogin).Open();
+  wb_GameSession->Open(&TContestsState::wb_DayLogin).Open();
 }
 
 void OpenCardSystemWindow() {
   if (!wb_GameSession) return NotBuilt("features/contests", "the card-set collection outside the world");
-  wb_GameSession->Open(wb_CardSystem).Open();
+  wb_GameSession->Open(&TContestsState::wb_CardSystem).Open();
 }
 
-bool BonusWindowOpen() { return wb_Bonus != nullptr; }
+bool BonusWindowOpen() { return SessionSlot(&TContestsState::wb_Bonus) != nullptr; }
 
 void OpenBonusWindow(uint8_t Mode, const std::string& Data) {
-  if (wb_Bonus) return;
+  if (SessionSlot(&TContestsState::wb_Bonus)) return;
   if (!wb_GameSession) return NotBuilt("features/contests", "the bonus form outside the world");
-  wb_GameSession->Open(wb_Bonus).OpenMode(Mode, Data);
+  wb_GameSession->Open(&TContestsState::wb_Bonus).OpenMode(Mode, Data);
 }
 
 namespace {
 // The owner of the prompts stays hidden and holds no modal lock.
 bool OpenReferrerOwner() {
-  if (wb_Bonus) return false;
+  if (SessionSlot(&TContestsState::wb_Bonus)) return false;
   if (!wb_GameSession) {
     NotBuilt("features/contests", "the bonus form outside the world");
     return false;
   }
-  TOzm_Bonus& owner = wb_GameSession->Open(wb_Bonus);
+  TOzm_Bonus& owner = wb_GameSession->Open(&TContestsState::wb_Bonus);
   owner.OpenMode(1, std::string());
   owner.SetVisible(false);
   if (wb_MenuHandler) wb_MenuHandler->SetModal(0, nullptr);

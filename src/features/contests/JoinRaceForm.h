@@ -23,4 +23,3 @@ class Twb_JoinRaceForm : public Twb_Form {
   void Draw(Twb_MenuHandler& handler) override;
 };
 
-inline Twb_JoinRaceForm* wb_JoinRaceForm = nullptr;

@@ -12,6 +12,7 @@
 #include "ui/WidgetPaint.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/contests/ContestsState.h"
 
 
 namespace {
@@ -31,7 +32,7 @@ TQV_KingBox::TQV_KingBox()
     : TQV_KingWindow({"child02", 280, 120, 290, 340, 262, 260, 302, 260, kBoxThumbBottom}, kShownRows) {}
 
 TQV_KingBox::~TQV_KingBox() {
-  if (wb_KingBox == this) wb_KingBox = nullptr;
+  ForgetSessionSlot(&TContestsState::wb_KingBox, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
@@ -48,7 +49,7 @@ void TQV_KingBox::Open(int32_t Rows) {
 }
 
 void TQV_KingBox::Close() {
-  if (wb_KingBox == this) wb_KingBox = nullptr;
+  ForgetSessionSlot(&TContestsState::wb_KingBox, this);
   CloseOnce();
 }
 
@@ -101,7 +102,7 @@ void TQV_KingBox::MouseDown(TShiftState, int x, int y) {
   FItem = prize.Item;
   SetKingBoxLimit(kKingQuantityDigits);
   wb_TextInputForm->AskNumber("  请输入数量 1.." + std::to_string(prize.Count), 0, [](bool Ok, int32_t Number) {
-    if (wb_KingBox) wb_KingBox->QuantityEntered(Ok, Number);
+    if (SessionSlot(&TContestsState::wb_KingBox)) SessionSlot(&TContestsState::wb_KingBox)->QuantityEntered(Ok, Number);
     else SetKingBoxLimit(kKingBoxPromptBytes);
   });
 }
@@ -120,5 +121,5 @@ void TQV_KingBox::QuantityEntered(bool Ok, int32_t Number) {
 }
 
 void CloseKingBoxForMapChange() {
-  if (wb_KingBox) wb_KingBox->Close();
+  if (SessionSlot(&TContestsState::wb_KingBox)) SessionSlot(&TContestsState::wb_KingBox)->Close();
 }

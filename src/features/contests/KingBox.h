@@ -34,7 +34,5 @@ class TQV_KingBox : public TQV_KingWindow {
   int32_t RowsDrawn() const;
 };
 
-inline TQV_KingBox* wb_KingBox = nullptr;
-
 // A change of map closes the box.
 void CloseKingBoxForMapChange();

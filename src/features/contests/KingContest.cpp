@@ -21,6 +21,7 @@
 #include "world/session/Dispatch.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/contests/ContestsState.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ uint8_t KingTeamNumber(TPayloadReader& r) {
 }
 
 void RefreshKingForm() {
-  if (wb_KingForm) wb_KingForm->Open();
+  if (SessionSlot(&TContestsState::wb_KingForm)) SessionSlot(&TContestsState::wb_KingForm)->Open();
 }
 
 // 170: the whole table, then the registration window.
@@ -55,7 +56,7 @@ void OnKingTeams(TSessionContext&, TPayloadReader& r) {
   if (!s) return;
   s->Teams.fill(TKingTeam{});
   for (TKingTeam& team : s->Teams) team = TKingTeam::Read(r);
-  if (wb_GameSession) wb_GameSession->Open(wb_KingForm).Open();
+  if (wb_GameSession) wb_GameSession->Open(&TContestsState::wb_KingForm).Open();
 }
 
 // 171: one team replaced.
@@ -96,11 +97,11 @@ void OnKingPrizes(TSessionContext&, TPayloadReader& r) {
     s->PrizeRows = n;
   }
   if (n == 0 || !wb_GameSession) return;
-  wb_GameSession->Open(wb_KingBox).Open(s->PrizeRows);
+  wb_GameSession->Open(&TContestsState::wb_KingBox).Open(s->PrizeRows);
 }
 
 void OnKingBoxClosed(TSessionContext&, TPayloadReader&) {
-  if (wb_KingBox) wb_KingBox->Close();
+  if (SessionSlot(&TContestsState::wb_KingBox)) SessionSlot(&TContestsState::wb_KingBox)->Close();
 }
 
 // Kind 0 of 149 and 215: the battle scene's three event values.
@@ -229,8 +230,8 @@ std::string KingOwnName() {
 
 void RegisterKingContest(TGameModule& m) {
   m.State<TKingContestState>();
-  m.Window(wb_KingForm);
-  m.Window(wb_KingBox);
+  m.Window(&TContestsState::wb_KingForm);
+  m.Window(&TContestsState::wb_KingBox);
   TDispatch& d = m.Handlers();
   d.AddSub(kKingContestMessage, 149, "HandleContestMessage", OnOrgRanking);
   d.AddSub(kKingContestMessage, 170, "HandleContestMessage", OnKingTeams);

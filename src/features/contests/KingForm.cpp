@@ -19,6 +19,7 @@
 #include "world/ManManager.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/contests/ContestsState.h"
 
 
 namespace {
@@ -56,7 +57,7 @@ TQV_KingForm::TQV_KingForm()
     : TQV_KingWindow({"cser_1", 280, 40, 500, 450, 452, 455, 370, 453, kKingThumbBottom}, kShownRows) {}
 
 TQV_KingForm::~TQV_KingForm() {
-  if (wb_KingForm == this) wb_KingForm = nullptr;
+  ForgetSessionSlot(&TContestsState::wb_KingForm, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
@@ -69,7 +70,7 @@ void TQV_KingForm::Open() {
 }
 
 void TQV_KingForm::Close() {
-  if (wb_KingForm == this) wb_KingForm = nullptr;
+  ForgetSessionSlot(&TContestsState::wb_KingForm, this);
   CloseOnce();
 }
 
@@ -185,7 +186,7 @@ void TQV_KingForm::JoinTeam(int32_t Team) {
       for (int32_t t = 1; t <= kRows; ++t)
         if (state->Team(t)->HasLeader() && state->Team(t)->Members[0] == Leader) found = t;
       if (found == 0) return AddNotice("无此队伍,请输入正确的队长名称");
-      if (wb_KingForm) wb_KingForm->JoinTeam(found);
+      if (SessionSlot(&TContestsState::wb_KingForm)) SessionSlot(&TContestsState::wb_KingForm)->JoinTeam(found);
     });
     return;
   }
@@ -197,8 +198,8 @@ void TQV_KingForm::JoinTeam(int32_t Team) {
   }
   FJoinTeam = static_cast<uint8_t>(Team);
   AskPassword("请输入密码", [](bool Ok, const std::string& Password) {
-    if (Twb_MsgSender* rq = GameContext().Requests(); Ok && Password.size() <= TKingTeam::kPasswordBytes && wb_KingForm && rq)
-      SendKingJoinTeam(*rq, wb_KingForm->FJoinTeam, Password);
+    if (Twb_MsgSender* rq = GameContext().Requests(); Ok && Password.size() <= TKingTeam::kPasswordBytes && SessionSlot(&TContestsState::wb_KingForm) && rq)
+      SendKingJoinTeam(*rq, SessionSlot(&TContestsState::wb_KingForm)->FJoinTeam, Password);
   });
 }
 
@@ -215,7 +216,7 @@ void TQV_KingForm::FoundTeam() {
     if (t.HasLeader() && t.Members[0] == name) return AddNotice("已报名过..");
   AskPassword("请输入密码,(空白将不设定密码)",
               [](bool Ok, const std::string& Password) {
-                if (wb_KingForm) wb_KingForm->PasswordForFounding(Ok, Password);
+                if (SessionSlot(&TContestsState::wb_KingForm)) SessionSlot(&TContestsState::wb_KingForm)->PasswordForFounding(Ok, Password);
               });
 }
 
@@ -229,7 +230,7 @@ void TQV_KingForm::PasswordForFounding(bool Ok, const std::string& Password) {
   SetVisible(false);
   wb_OKCancelForm->ConfirmText(Password, "确定将密码设定为: 「" + Password + "」？",
                                [](bool Confirmed, const std::string& Tag) {
-                                 if (wb_KingForm) wb_KingForm->SetVisible(true);
+                                 if (SessionSlot(&TContestsState::wb_KingForm)) SessionSlot(&TContestsState::wb_KingForm)->SetVisible(true);
                                  if (Confirmed) GameContext().Send(SendKingFoundTeam, Tag);
                                });
 }

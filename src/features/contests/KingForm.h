@@ -49,4 +49,3 @@ class TQV_KingForm : public TQV_KingWindow {
   void AskPassword(const std::string& Prompt, std::function<void(bool, const std::string&)> Answer);
 };
 
-inline TQV_KingForm* wb_KingForm = nullptr;

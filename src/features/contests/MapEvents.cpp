@@ -24,6 +24,7 @@
 #include "world/session/Dispatch.h"
 #include "world/session/GameEvents.h"
 #include "world/session/GameSession.h"
+#include "features/mall/MallState.h"
 
 namespace {
 
@@ -378,7 +379,7 @@ void OnContestGame(TSessionContext&, TPayloadReader& r) {
 // 184: the event slot machine's win, shown by the machine while it is open.
 void OnSlotResult(TSessionContext&, TPayloadReader& r) {
   const uint16_t item = r.U16("the item");
-  if (TOzm_Laba* machine = wb_OzmLaba) machine->ShowResult(item);
+  if (TOzm_Laba* machine = SessionSlot(&TMallState::wb_OzmLaba)) machine->ShowResult(item);
 }
 
 struct TPanelShowFlag {

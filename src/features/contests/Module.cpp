@@ -15,6 +15,7 @@
 #include "world/session/GameEvents.h"
 #include "world/session/GameModule.h"
 #include "features/contests/ShowMap.h"
+#include "features/contests/ContestsState.h"
 
 void RegisterContestWindows(TGameModule& m);
 void RegisterTeamContestWindows(TGameModule& m);
@@ -25,7 +26,7 @@ void RegisterMapEvents(TGameModule& m);
 
 void RegisterContests(TGameModule& m) {
   RegisterContestWindows(m);
-  m.Window(wb_ShowMap);
+  m.Window(&TContestsState::wb_ShowMap);
   RegisterFamousFight(m);
   RegisterTeamContestWindows(m);
   RegisterCrossBattles(m);
@@ -41,7 +42,7 @@ void RegisterContests(TGameModule& m) {
     else OpenHeroBoardPage(e.Rows, e.Mode);
   });
   m.On<TPrologueRead>([](TPrologueRead& e) {
-    e.PopUpUp = wb_Pop5 != nullptr;
+    e.PopUpUp = SessionSlot(&TContestsState::wb_Pop5) != nullptr;
     OpenTaskPrompt(e.Kind, e.OpenedAt, wb_NowTime);
   });
   m.On<TBattleEntering>([](TBattleEntering&) { HideContestWindowsForBattle(); });

@@ -7,6 +7,7 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/session/SessionContext.h"
+#include "features/contests/ContestsState.h"
 
 namespace {
 // The team query request: kind 13 with 5 (the own team) or 6 and a player's name.
@@ -92,6 +93,6 @@ void Tqor_NpcRaceForm::EntryClicked(int32_t Entry) {
   if (Entry == 0) return RequestOwnTeam();
   if (Entry != 1 || !wb_TextInputForm) return;
   wb_TextInputForm->AskText("请输入玩家姓名", [](bool ok, const std::string& name) {
-    if (wb_NpcRaceForm) wb_NpcRaceForm->RequestOtherTeam(ok, name);
+    if (SessionSlot(&TContestsState::wb_NpcRaceForm)) SessionSlot(&TContestsState::wb_NpcRaceForm)->RequestOtherTeam(ok, name);
   });
 }

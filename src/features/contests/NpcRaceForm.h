@@ -30,4 +30,3 @@ class Tqor_NpcRaceForm : public TContestQueryForm {
   void EntryClicked(int32_t Entry) override;
 };
 
-inline Tqor_NpcRaceForm* wb_NpcRaceForm = nullptr;

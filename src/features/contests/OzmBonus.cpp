@@ -29,6 +29,7 @@
 #include "world/Wix_HighLevelSkill.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/contests/ContestsState.h"
 
 namespace bonus {
 
@@ -181,7 +182,7 @@ TBonusSelection BonusSelection() {
 }
 
 void CloseBonus() {
-  if (wb_Bonus) wb_Bonus->Close();
+  if (SessionSlot(&TContestsState::wb_Bonus)) SessionSlot(&TContestsState::wb_Bonus)->Close();
 }
 
 void SendReferrerName(const std::string& Name) {
@@ -222,7 +223,7 @@ TOzm_Bonus::TOzm_Bonus() {
 }
 
 TOzm_Bonus::~TOzm_Bonus() {
-  if (wb_Bonus == this) wb_Bonus = nullptr;
+  ForgetSessionSlot(&TContestsState::wb_Bonus, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
@@ -251,7 +252,7 @@ void TOzm_Bonus::OpenMode(uint8_t Mode, const std::string& Data) {
 
 void TOzm_Bonus::Close() {
   FRows.clear();
-  if (wb_Bonus == this) wb_Bonus = nullptr;
+  ForgetSessionSlot(&TContestsState::wb_Bonus, this);
   DismissForm(this);
 }
 
@@ -288,7 +289,7 @@ void TOzm_Bonus::OnChoice(int32_t Choice) {
         return Close();
       }
       Close();
-      if (wb_GameSession) wb_GameSession->Open(wb_Bonus).OpenMode(2, std::string());
+      if (wb_GameSession) wb_GameSession->Open(&TContestsState::wb_Bonus).OpenMode(2, std::string());
       return;
     case 2: {
       static constexpr const char* kLetters[] = {" A ", " B ", " C "};

@@ -99,4 +99,3 @@ class TOzm_Bonus : public Twb_Form {
   std::array<std::string, 3> FPrompts;
 };
 
-inline TOzm_Bonus* wb_Bonus = nullptr;

@@ -69,4 +69,3 @@ class Twb_PrizeForm : public Twb_Form {
   void Draw(Twb_MenuHandler& handler) override;
 };
 
-inline Twb_PrizeForm* wb_PrizeForm = nullptr;

@@ -17,6 +17,7 @@
 #include "ui/WidgetPaint.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "features/contests/ContestsState.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ TQor_WCGForm::TQor_WCGForm() {
 }
 
 TQor_WCGForm::~TQor_WCGForm() {
-  if (wb_WCGForm == this) wb_WCGForm = nullptr;
+  ForgetSessionSlot(&TContestsState::wb_WCGForm, this);
 }
 
 void TQor_WCGForm::Open() {
@@ -119,7 +120,7 @@ void TQor_WCGForm::Join() {
 void TQor_WCGForm::AskName() {
   if (!wb_TextInputForm) return;
   wb_TextInputForm->AskText("请输入游戏名称", [](bool Ok, const std::string& Name) {
-    if (wb_WCGForm) wb_WCGForm->NameEntered(Ok, Name);
+    if (SessionSlot(&TContestsState::wb_WCGForm)) SessionSlot(&TContestsState::wb_WCGForm)->NameEntered(Ok, Name);
   });
 }
 
@@ -130,7 +131,7 @@ void TQor_WCGForm::NameEntered(bool Ok, const std::string& Name) {
   if (wb_MenuHandler) wb_MenuHandler->HideLater(this);
   if (!wb_OKCancelForm) return;
   wb_OKCancelForm->ConfirmText(name, "确定将游戏名称设定为: 「" + name + "」？", [](bool Confirmed, const std::string& Tag) {
-    if (wb_WCGForm) wb_WCGForm->NameConfirmed(Confirmed, Tag);
+    if (SessionSlot(&TContestsState::wb_WCGForm)) SessionSlot(&TContestsState::wb_WCGForm)->NameConfirmed(Confirmed, Tag);
   });
 }
 
@@ -151,7 +152,7 @@ void TQor_WCGForm::Close() {
     wb_MenuHandler->RemoveForm(this);
     wb_MenuHandler->FreeLater(this);
   }
-  if (wb_WCGForm == this) wb_WCGForm = nullptr;
+  ForgetSessionSlot(&TContestsState::wb_WCGForm, this);
 }
 
 void TQor_WCGForm::ScrollUp() {

@@ -174,11 +174,6 @@ class TQor_WCGHistoryForm : public Twb_Form {
   void SetLookupShown(bool Shown);
 };
 
-// The live windows, or null.
-inline TQor_WCGForm* wb_WCGForm = nullptr;
-inline TQor_WCGSelParty* wb_WCGSelParty = nullptr;
-inline TQor_WCGHistoryForm* wb_WCGHistoryForm = nullptr;
-
 // The camp and ranking windows, made (and put on the window stack) when there is none.
 TQor_WCGSelParty& CampWindow();
 TQor_WCGHistoryForm& RankingWindow();

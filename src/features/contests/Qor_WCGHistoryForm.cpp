@@ -15,6 +15,7 @@
 #include "ui/WidgetPaint.h"
 #include "world/ServerTag.h"
 #include "world/session/GameSession.h"
+#include "features/contests/ContestsState.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ TQor_WCGHistoryForm::TQor_WCGHistoryForm() {
 }
 
 TQor_WCGHistoryForm::~TQor_WCGHistoryForm() {
-  if (wb_WCGHistoryForm == this) wb_WCGHistoryForm = nullptr;
+  ForgetSessionSlot(&TContestsState::wb_WCGHistoryForm, this);
 }
 
 void TQor_WCGHistoryForm::SetLookupShown(bool Shown) {
@@ -166,7 +167,7 @@ void TQor_WCGHistoryForm::Close() {
     wb_MenuHandler->RemoveForm(this);
     wb_MenuHandler->FreeLater(this);
   }
-  if (wb_WCGHistoryForm == this) wb_WCGHistoryForm = nullptr;
+  ForgetSessionSlot(&TContestsState::wb_WCGHistoryForm, this);
 }
 
 void TQor_WCGHistoryForm::ScrollUp() {
@@ -254,5 +255,5 @@ void TQor_WCGHistoryForm::MouseDown(TShiftState, int x, int y) {
 
 TQor_WCGHistoryForm& RankingWindow() {
   if (!wb_GameSession) throw std::logic_error("TQor_WCGHistoryForm outside the world");
-  return wb_GameSession->Open(wb_WCGHistoryForm);
+  return wb_GameSession->Open(&TContestsState::wb_WCGHistoryForm);
 }

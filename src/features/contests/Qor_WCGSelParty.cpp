@@ -16,6 +16,7 @@
 #include "world/ManManager.h"
 #include "world/ServerTag.h"
 #include "world/session/GameSession.h"
+#include "features/contests/ContestsState.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ TQor_WCGSelParty::TQor_WCGSelParty() {
 }
 
 TQor_WCGSelParty::~TQor_WCGSelParty() {
-  if (wb_WCGSelParty == this) wb_WCGSelParty = nullptr;
+  ForgetSessionSlot(&TContestsState::wb_WCGSelParty, this);
 }
 
 const TCrossBattleRecord* TQor_WCGSelParty::Record() const {
@@ -175,7 +176,7 @@ void TQor_WCGSelParty::Close() {
     wb_MenuHandler->RemoveForm(this);
     wb_MenuHandler->FreeLater(this);
   }
-  if (wb_WCGSelParty == this) wb_WCGSelParty = nullptr;
+  ForgetSessionSlot(&TContestsState::wb_WCGSelParty, this);
 }
 
 int32_t TQor_WCGSelParty::MarkerAt(int32_t X, int32_t Y) const {
@@ -295,12 +296,12 @@ void TQor_WCGSelParty::Draw(Twb_MenuHandler& handler) {
 
 TQor_WCGSelParty& CampWindow() {
   if (!wb_GameSession) throw std::logic_error("TQor_WCGSelParty outside the world");
-  if (!wb_WCGSelParty && wb_Cursor) wb_Cursor->Reset();
-  return wb_GameSession->Open(wb_WCGSelParty);
+  if (!SessionSlot(&TContestsState::wb_WCGSelParty) && wb_Cursor) wb_Cursor->Reset();
+  return wb_GameSession->Open(&TContestsState::wb_WCGSelParty);
 }
 
 void CloseCrossBattleWindowsForFight() {
   if (!wb_Commute || !wb_Commute->FUseSecondSocket) return;
-  if (wb_WCGSelParty) wb_WCGSelParty->Close();
-  if (wb_WCGForm) wb_WCGForm->Close();
+  if (SessionSlot(&TContestsState::wb_WCGSelParty)) SessionSlot(&TContestsState::wb_WCGSelParty)->Close();
+  if (SessionSlot(&TContestsState::wb_WCGForm)) SessionSlot(&TContestsState::wb_WCGForm)->Close();
 }

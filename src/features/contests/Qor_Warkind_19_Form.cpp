@@ -25,6 +25,7 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/PlayerManager.h"
+#include "features/trade/TradeState.h"
 
 namespace {
 
@@ -625,7 +626,7 @@ void Tqor_Warkind_19_Form::Paint() {
     if (const int n = p.PictureNo(b.Key); n >= 0)
       p.DrawPictureRect(n, 18, b.Y, TRect{0, 0, WarBarWidth(b.Value, b.Maximum), 17}, true);
   // The open battle-zone shop shows the bar itself: the panel's items wait until it closes.
-  for (int i = 1; i <= 6 && !wb_DotaStore; ++i) {
+  for (int i = 1; i <= 6 && !SessionSlot(&TTradeState::wb_DotaStore); ++i) {
     if (s->Item(i) == 0) continue;
     const int x = 517 + 36 * ((i - 1) % 3), y = i <= 3 ? 486 : 532;
     p.DrawItemIcon(x, y, s->Item(i));

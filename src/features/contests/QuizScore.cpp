@@ -14,6 +14,7 @@
 #include "ui/WidgetPaint.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/contests/ContestsState.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ Tqor_Inquire_QA::Tqor_Inquire_QA() {
 }
 
 Tqor_Inquire_QA::~Tqor_Inquire_QA() {
-  if (wb_QorInquireQA == this) wb_QorInquireQA = nullptr;
+  ForgetSessionSlot(&TContestsState::wb_QorInquireQA, this);
 }
 
 void Tqor_Inquire_QA::Activate() {
@@ -90,15 +91,15 @@ void Tqor_Inquire_QA::ChooseEntry(int Entry) {
     FScoreShown = 1;
     return;
   }
-  if (Entry != 1 || wb_QorQAExchange || !wb_GameSession) return;
-  Tqor_QA_Exchange& exchange = wb_GameSession->Open(wb_QorQAExchange);
+  if (Entry != 1 || SessionSlot(&TContestsState::wb_QorQAExchange) || !wb_GameSession) return;
+  Tqor_QA_Exchange& exchange = wb_GameSession->Open(&TContestsState::wb_QorQAExchange);
   exchange.SetScore(FCount, FPoints);
   if (wb_MenuHandler) wb_MenuHandler->ShowForm(&exchange, true);
   exchange.SetVisible(true);
   Close();
 }
 
-void Tqor_Inquire_QA::Close() { CloseOwned(this, wb_QorInquireQA); }
+void Tqor_Inquire_QA::Close() { CloseOwned(this, SessionState<TContestsState>()->wb_QorInquireQA); }
 
 int Tqor_Inquire_QA::EntryAt(int X, int Y) const {
   for (int i = 0; i < 2; ++i)
@@ -166,7 +167,7 @@ Tqor_QA_Exchange::Tqor_QA_Exchange() {
 }
 
 Tqor_QA_Exchange::~Tqor_QA_Exchange() {
-  if (wb_QorQAExchange == this) wb_QorQAExchange = nullptr;
+  ForgetSessionSlot(&TContestsState::wb_QorQAExchange, this);
 }
 
 void Tqor_QA_Exchange::SetScore(uint32_t Count, uint32_t Points) {
@@ -218,7 +219,7 @@ void Tqor_QA_Exchange::Exchange() {
 
 void Tqor_QA_Exchange::Close() {
   FQuantityEditor->SetMaxLength(kSharedEditorBytes);
-  CloseOwned(this, wb_QorQAExchange);
+  CloseOwned(this, SessionState<TContestsState>()->wb_QorQAExchange);
 }
 
 std::array<uint16_t, 6> Tqor_QA_Exchange::ShownPrizes(size_t& Count) const {
@@ -306,8 +307,8 @@ void Tqor_QA_Exchange::MouseDown(TShiftState, int X, int Y) {
 }
 
 void OpenQuizScore() {
-  if (wb_QorInquireQA || !wb_GameSession) return;
-  Tqor_Inquire_QA& w = wb_GameSession->Open(wb_QorInquireQA);
+  if (SessionSlot(&TContestsState::wb_QorInquireQA) || !wb_GameSession) return;
+  Tqor_Inquire_QA& w = wb_GameSession->Open(&TContestsState::wb_QorInquireQA);
   GameContext().Send(SendQuizScoreQuery);
   w.Activate();
 }

@@ -42,8 +42,6 @@ class Tqor_Inquire_QA : public Twb_Form {
   std::array<std::string, 2> FLines;
 };
 
-inline Tqor_Inquire_QA* wb_QorInquireQA = nullptr;
-
 class Tqor_QA_Exchange : public Twb_Form {
  public:
   static constexpr uint8_t kGroups = 15;
@@ -83,8 +81,6 @@ class Tqor_QA_Exchange : public Twb_Form {
   // The spin arrow pressed by the last click (1 up, 2 down), drawn pressed once.
   uint8_t FSpinPressed = 0;
 };
-
-inline Tqor_QA_Exchange* wb_QorQAExchange = nullptr;
 
 // Command 8021: the score window, made and activated when there is none, asking the
 // server for the figures.

@@ -17,6 +17,7 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/session/SessionContext.h"
+#include "features/contests/ContestsState.h"
 
 namespace {
 // The requests of the screen: kind 15 with the current choice, kind 19 at its end.
@@ -38,7 +39,7 @@ Tqor_SelectNpcRole::Tqor_SelectNpcRole() {
 }
 
 Tqor_SelectNpcRole::~Tqor_SelectNpcRole() {
-  if (wb_SelectNpcRole == this) wb_SelectNpcRole = nullptr;
+  ForgetSessionSlot(&TContestsState::wb_SelectNpcRole, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
@@ -53,7 +54,7 @@ void Tqor_SelectNpcRole::Close() {
   if (FClosed) return;
   FClosed = true;
   GameContext().Send(SendRaceMsg, kRoleChoiceEndKind, std::string());
-  if (wb_SelectNpcRole == this) wb_SelectNpcRole = nullptr;
+  ForgetSessionSlot(&TContestsState::wb_SelectNpcRole, this);
   if (!wb_MenuHandler) return;
   wb_MenuHandler->SetModal(0, nullptr);
   // Freed by the stack's queue: the click or the frame that closes it is still running.

@@ -50,4 +50,3 @@ class Tqor_SelectNpcRole : public Twb_Form {
   void SendChoice();
 };
 
-inline Tqor_SelectNpcRole* wb_SelectNpcRole = nullptr;

@@ -25,5 +25,3 @@ class Tqor_ShowMap : public Twb_Form {
   std::array<int32_t, kRooms> FRoomPictures{};
 };
 
-// The live window, or null.
-inline Tqor_ShowMap* wb_ShowMap = nullptr;

@@ -17,6 +17,7 @@
 #include "world/Role.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/contests/ContestsState.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ TOzm_StitchQA::TOzm_StitchQA() {
 }
 
 TOzm_StitchQA::~TOzm_StitchQA() {
-  if (wb_StitchQA == this) wb_StitchQA = nullptr;
+  ForgetSessionSlot(&TContestsState::wb_StitchQA, this);
 }
 
 uint8_t TOzm_StitchQA::AnswerSlot(uint8_t Code) const {
@@ -170,7 +171,7 @@ void TOzm_StitchQA::Close() {
   Closed = true;
   if (FKind == 2 && wb_GuessLightHandler) wb_GuessLightHandler->FQuizOpen = 0;
   FAnswers.clear();
-  if (wb_StitchQA == this) wb_StitchQA = nullptr;
+  ForgetSessionSlot(&TContestsState::wb_StitchQA, this);
   if (wb_GameSession) wb_GameSession->Release(this);
   DismissForm(this);
 }
@@ -207,8 +208,8 @@ void TOzm_StitchQA::MouseDown(TShiftState, int X, int Y) {
 }
 
 void OpenStitchQA(uint8_t Kind, const std::string& Data) {
-  if (wb_StitchQA || !wb_GameSession) return;
-  wb_GameSession->Open(wb_StitchQA).Open(Kind, Data);
+  if (SessionSlot(&TContestsState::wb_StitchQA) || !wb_GameSession) return;
+  wb_GameSession->Open(&TContestsState::wb_StitchQA).Open(Kind, Data);
 }
 
 // ---- The quiz challenge's window ----
@@ -234,7 +235,7 @@ Tqor_StitchQA::Tqor_StitchQA() {
 }
 
 Tqor_StitchQA::~Tqor_StitchQA() {
-  if (wb_QorStitchQA == this) wb_QorStitchQA = nullptr;
+  ForgetSessionSlot(&TContestsState::wb_QorStitchQA, this);
 }
 
 void Tqor_StitchQA::ShowQuestion(const std::string& Question, const std::array<std::string, 4>& Rows) {
@@ -255,7 +256,7 @@ void Tqor_StitchQA::ShowSummary(uint16_t Right, uint16_t Wrong, uint32_t Total) 
 
 void Tqor_StitchQA::Confirm() {
   if (FSummary != 0) {
-    if (wb_QorStitchQA == this) wb_QorStitchQA = nullptr;
+    ForgetSessionSlot(&TContestsState::wb_QorStitchQA, this);
     if (wb_GameSession) wb_GameSession->Release(this);
     return DismissForm(this);
   }
@@ -269,7 +270,7 @@ void Tqor_StitchQA::GiveUp() {
   CommuteSend(QuizBytes({0x31, 0x20}));
   note_form::Notice("结束「智力大挑战活动」");
   if (GameContext().Role()) GameContext().Role()->FQuizFlag = 0;
-  if (wb_QorStitchQA == this) wb_QorStitchQA = nullptr;
+  ForgetSessionSlot(&TContestsState::wb_QorStitchQA, this);
   if (wb_GameSession) wb_GameSession->Release(this);
   DismissForm(this);
 }
@@ -290,5 +291,5 @@ void Tqor_StitchQA::MouseDown(TShiftState, int X, int Y) {
 
 Tqor_StitchQA& ChallengeWindow() {
   if (!wb_GameSession) throw std::logic_error("Tqor_StitchQA outside the world");
-  return wb_GameSession->Open(wb_QorStitchQA);
+  return wb_GameSession->Open(&TContestsState::wb_QorStitchQA);
 }

@@ -61,8 +61,6 @@ class TOzm_StitchQA : public Twb_Form {
   bool Closed = false;
 };
 
-inline TOzm_StitchQA* wb_StitchQA = nullptr;
-
 // The quiz challenge's window (智力大挑战活动): the server sends each question with its
 // four rows (message 50/12), the player's row goes out as 31 09 and the window hides
 // until the next question; the summary (50/14) shows the event's figures, and its OK
@@ -96,8 +94,6 @@ class Tqor_StitchQA : public Twb_Form {
   uint8_t FSummary = 0;
   TQuizQuestion FQuestion;
 };
-
-inline Tqor_StitchQA* wb_QorStitchQA = nullptr;
 
 // The challenge window, made and put on the window stack when there is none.
 Tqor_StitchQA& ChallengeWindow();

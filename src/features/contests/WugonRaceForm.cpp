@@ -8,6 +8,7 @@
 #include "ui/MenuHandler.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/contests/ContestsState.h"
 
 const char* const kContestQueryMenu[4] = {"本身赛程预定时间", "玩家下一场比赛对手及时间", "玩家比赛成绩",
                                           "晋级前八强名单"};
@@ -97,11 +98,11 @@ void Twb_WugonRaceForm::EntryClicked(int32_t Entry) {
     case 0: return RequestOwnSchedule();
     case 1:
       return AskContestPlayerName([](const std::string& name) {
-        if (wb_WugonRaceForm) wb_WugonRaceForm->RequestPlayerSchedule(name);
+        if (SessionSlot(&TContestsState::wb_WugonRaceForm)) SessionSlot(&TContestsState::wb_WugonRaceForm)->RequestPlayerSchedule(name);
       });
     case 2:
       return AskContestPlayerName([](const std::string& name) {
-        if (wb_WugonRaceForm) wb_WugonRaceForm->RequestPlayerResults(name);
+        if (SessionSlot(&TContestsState::wb_WugonRaceForm)) SessionSlot(&TContestsState::wb_WugonRaceForm)->RequestPlayerResults(name);
       });
     case 3: return RequestTopEight();
     default: return;
@@ -126,6 +127,6 @@ void Twb_WugonHistoryForm::RequestEdition(uint16_t Edition) {
 void Twb_WugonHistoryForm::EntryClicked(int32_t Entry) {
   if (Entry != 0) return;
   AskContestEdition([](uint16_t edition) {
-    if (wb_WugonHistoryForm) wb_WugonHistoryForm->RequestEdition(edition);
+    if (SessionSlot(&TContestsState::wb_WugonHistoryForm)) SessionSlot(&TContestsState::wb_WugonHistoryForm)->RequestEdition(edition);
   });
 }

@@ -46,8 +46,5 @@ class Twb_WugonHistoryForm : public TContestQueryForm {
   void EntryClicked(int32_t Entry) override;
 };
 
-inline Twb_WugonRaceForm* wb_WugonRaceForm = nullptr;
-inline Twb_WugonHistoryForm* wb_WugonHistoryForm = nullptr;
-
 // The query menu; its first three entries are the sect contest window's menu.
 extern const char* const kContestQueryMenu[4];

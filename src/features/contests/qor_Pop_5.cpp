@@ -22,6 +22,7 @@
 #include "world/Role.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/contests/ContestsState.h"
 
 namespace {
 using TRows = std::vector<const char*>;
@@ -124,7 +125,7 @@ Tqor_Pop_5::Tqor_Pop_5() {
 }
 
 Tqor_Pop_5::~Tqor_Pop_5() {
-  if (wb_Pop5 == this) wb_Pop5 = nullptr;
+  ForgetSessionSlot(&TContestsState::wb_Pop5, this);
 }
 
 void Tqor_Pop_5::OpenPage(int32_t page, int32_t sub) {
@@ -146,7 +147,7 @@ void Tqor_Pop_5::Close() {
     wb_MenuHandler->RemoveForm(this);
     wb_MenuHandler->FreeLater(this);
   }
-  if (wb_Pop5 == this) wb_Pop5 = nullptr;
+  ForgetSessionSlot(&TContestsState::wb_Pop5, this);
 }
 
 int32_t Tqor_Pop_5::RowAt(int32_t X, int32_t Y) const {
@@ -289,7 +290,7 @@ void Tqor_Pop_5::MouseDown(TShiftState, int x, int y) {
     FShown = false;
     if (wb_TextInputForm)
       wb_TextInputForm->AskNumber("请输入查询届数", 0, [](bool Ok, int32_t Number) {
-        if (wb_Pop5) wb_Pop5->OnEditionEntered(Ok, Number);
+        if (SessionSlot(&TContestsState::wb_Pop5)) SessionSlot(&TContestsState::wb_Pop5)->OnEditionEntered(Ok, Number);
       });
     return;
   }
@@ -303,7 +304,7 @@ void Tqor_Pop_5::MouseDown(TShiftState, int x, int y) {
       GameContext().Send(SendRaceMsg, kHeroHistoryKind, std::string{0, 0, char(group)});
       break;
     case 1:
-      if (wb_GameSession) wb_GameSession->Open(wb_WugonRaceForm).OpenForGroup(group);
+      if (wb_GameSession) wb_GameSession->Open(&TContestsState::wb_WugonRaceForm).OpenForGroup(group);
       else NotBuilt("features/contests", "the contest query window outside the world");
       break;
     case 2:
@@ -328,13 +329,13 @@ void Tqor_Pop_5::MouseDown(TShiftState, int x, int y) {
 
 Tqor_Pop_5& ConferencePopUp() {
   if (!wb_GameSession) throw std::logic_error("Tqor_Pop_5 outside the world");
-  return wb_GameSession->Open(wb_Pop5);
+  return wb_GameSession->Open(&TContestsState::wb_Pop5);
 }
 
 void OpenConferencePage(int32_t Rows, int32_t Mode) { ConferencePopUp().OpenPage(Rows, Mode); }
 
 void OpenTaskPrompt(int32_t TalkKind, uint32_t TalkStart, uint32_t Now) {
-  if (wb_Pop5 || TalkKind < 17 || TalkKind > 40) return;
+  if (SessionSlot(&TContestsState::wb_Pop5) || TalkKind < 17 || TalkKind > 40) return;
   if (TalkKind == 27) return SendRaw(TaskAnswer(2, 5));
   const int32_t mode = TalkKind <= 24 ? TalkKind - 14 : TalkKind == 25 ? 14 : TalkKind == 26 ? 15 : TalkKind - 11;
   Tqor_Pop_5& pop = ConferencePopUp();
@@ -344,5 +345,5 @@ void OpenTaskPrompt(int32_t TalkKind, uint32_t TalkStart, uint32_t Now) {
 }
 
 void ClosePopUpOnMapEntry() {
-  if (Tqor_Pop_5* pop = wb_Pop5; pop && (pop->FSub == 3 || pop->FSub == 4)) pop->Close();
+  if (Tqor_Pop_5* pop = SessionSlot(&TContestsState::wb_Pop5); pop && (pop->FSub == 3 || pop->FSub == 4)) pop->Close();
 }

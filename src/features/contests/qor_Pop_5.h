@@ -60,9 +60,6 @@ class Tqor_Pop_5 : public Twb_Form {
   void SiegeRow(int32_t Row);
 };
 
-// The live window, or null.
-inline Tqor_Pop_5* wb_Pop5 = nullptr;
-
 // The pop-up, made (and put on the window stack) when there is none.
 Tqor_Pop_5& ConferencePopUp();
 // Makes the pop-up when there is none (on the window stack) and opens the page.

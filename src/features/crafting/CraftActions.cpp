@@ -49,7 +49,7 @@ void CraftSend(uint16_t Recipe, uint16_t Item, uint16_t Value, uint8_t Tag) {
 }
 
 // A window that the answer of a question outlives may be gone by then.
-bool CraftWindowStill(const TFep_ComChooseForm2* Form) { return Form && wb_ComChooseForm2 == Form; }
+bool CraftWindowStill(const TFep_ComChooseForm2* Form) { return Form && SessionSlot(&TCraftingState::wb_ComChooseForm2) == Form; }
 
 }  // namespace
 

@@ -9,10 +9,19 @@
 
 #include "world/session/GameSession.h"
 
+class TFep_ComChooseForm1;
+class TFep_ComChooseForm2;
+
 struct TCraftingState : TFeatureState {
   std::optional<uint32_t> FLastCraftTime;
   std::array<uint16_t, 24> FDragonSlots{};
   uint8_t FDragonLevel = 0;
+
+  // The crafting windows, lent by the session while they live.
+  // The open window, or null.
+  TFep_ComChooseForm2* wb_ComChooseForm2 = nullptr;
+  // The open window, or null.
+  TFep_ComChooseForm1* wb_ComChooseForm1 = nullptr;
 };
 
 // Crafting's state of the current session; null outside the world.

@@ -13,6 +13,7 @@
 #include "world/Role.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/crafting/CraftingState.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ TFep_ComChooseForm1::TFep_ComChooseForm1() {
 }
 
 TFep_ComChooseForm1::~TFep_ComChooseForm1() {
-  if (wb_ComChooseForm1 == this) wb_ComChooseForm1 = nullptr;
+  ForgetSessionSlot(&TCraftingState::wb_ComChooseForm1, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
@@ -146,7 +147,7 @@ void TFep_ComChooseForm1::Cancel() {
 }
 
 void TFep_ComChooseForm1::Leave() {
-  if (wb_ComChooseForm1 == this) wb_ComChooseForm1 = nullptr;
+  ForgetSessionSlot(&TCraftingState::wb_ComChooseForm1, this);
   if (wb_GameSession) wb_GameSession->Release(this);
   DismissForm(this);
 }
@@ -158,7 +159,7 @@ void TFep_ComChooseForm1::Paint() {
 }
 
 void OpenComChooseForm1(int32_t Tool) {
-  if (!OpenSessionWindow(wb_ComChooseForm1)) return;
-  wb_ComChooseForm1->FillClassList(Tool);
-  if (wb_MenuHandler) wb_MenuHandler->ShowLater(wb_ComChooseForm1);
+  if (!OpenSessionWindow(&TCraftingState::wb_ComChooseForm1)) return;
+  SessionSlot(&TCraftingState::wb_ComChooseForm1)->FillClassList(Tool);
+  if (wb_MenuHandler) wb_MenuHandler->ShowLater(SessionSlot(&TCraftingState::wb_ComChooseForm1));
 }

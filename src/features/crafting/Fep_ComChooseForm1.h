@@ -58,9 +58,6 @@ class TFep_ComChooseForm1 : public Twb_Form {
   void Leave();
 };
 
-// The open window, or null.
-inline TFep_ComChooseForm1* wb_ComChooseForm1 = nullptr;
-
 // Makes the window on first use (through the game session when there is one), fills
 // it for the tool and shows it from the next frame.
 void OpenComChooseForm1(int32_t Tool);

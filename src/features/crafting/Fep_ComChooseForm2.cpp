@@ -14,6 +14,7 @@
 #include "world/Wix_HighLevelSkill.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/crafting/CraftingState.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ TFep_ComChooseForm2::TFep_ComChooseForm2() {
 }
 
 TFep_ComChooseForm2::~TFep_ComChooseForm2() {
-  if (wb_ComChooseForm2 == this) wb_ComChooseForm2 = nullptr;
+  ForgetSessionSlot(&TCraftingState::wb_ComChooseForm2, this);
   if (wb_GameSession) wb_GameSession->Release(this);
   FreeComPos();
 }
@@ -203,7 +204,7 @@ void TFep_ComChooseForm2::Cancel() {
 }
 
 void TFep_ComChooseForm2::Leave() {
-  if (wb_ComChooseForm2 == this) wb_ComChooseForm2 = nullptr;
+  ForgetSessionSlot(&TCraftingState::wb_ComChooseForm2, this);
   if (wb_GameSession) wb_GameSession->Release(this);
   DismissForm(this);
 }
@@ -222,7 +223,7 @@ void TFep_ComChooseForm2::Draw(Twb_MenuHandler& Handler) {
 }
 
 void OpenComChooseForm2(int32_t Code) {
-  if (!OpenSessionWindow(wb_ComChooseForm2)) return;
-  wb_ComChooseForm2->OpenForSkill(Code);
-  if (wb_MenuHandler) wb_MenuHandler->ShowLater(wb_ComChooseForm2);
+  if (!OpenSessionWindow(&TCraftingState::wb_ComChooseForm2)) return;
+  SessionSlot(&TCraftingState::wb_ComChooseForm2)->OpenForSkill(Code);
+  if (wb_MenuHandler) wb_MenuHandler->ShowLater(SessionSlot(&TCraftingState::wb_ComChooseForm2));
 }

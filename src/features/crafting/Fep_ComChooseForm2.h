@@ -115,9 +115,6 @@ class TFep_ComChooseForm2 : public Twb_Form, public IRecipeListOwner {
   void ChooseUpgradePiece(const crafting::TUpgradeSource& Source);
 };
 
-// The open window, or null.
-inline TFep_ComChooseForm2* wb_ComChooseForm2 = nullptr;
-
 // Makes the window on first use (through the game session when there is one), opens
 // it for the code and shows it from the next frame.
 void OpenComChooseForm2(int32_t Code);

@@ -8,8 +8,8 @@
 #include "world/session/GameModule.h"
 
 void RegisterCrafting(TGameModule& m) {
-  m.Window(wb_ComChooseForm1);
-  m.Window(wb_ComChooseForm2);
+  m.Window(&TCraftingState::wb_ComChooseForm1);
+  m.Window(&TCraftingState::wb_ComChooseForm2);
   m.State<TCraftingState>();
   m.On<TCraftClassesAsked>([](TCraftClassesAsked& e) { OpenComChooseForm1(e.Tool); });
   m.On<TCraftRecipesAsked>([](TCraftRecipesAsked& e) { OpenComChooseForm2(e.Code); });
@@ -17,12 +17,12 @@ void RegisterCrafting(TGameModule& m) {
   // cursor took the tool from its bag entry back).
   m.On<TBattleEntering>([](TBattleEntering&) {
     GuardedAnswer("a battle's entry: the crafting class chooser", [] {
-      if (TFep_ComChooseForm1* chooser = wb_ComChooseForm1) {
+      if (TFep_ComChooseForm1* chooser = SessionSlot(&TCraftingState::wb_ComChooseForm1)) {
         chooser->Cancel();
       }
     });
     GuardedAnswer("a battle's entry: the recipe chooser", [] {
-      if (TFep_ComChooseForm2* recipes = wb_ComChooseForm2) {
+      if (TFep_ComChooseForm2* recipes = SessionSlot(&TCraftingState::wb_ComChooseForm2)) {
         recipes->Cancel();
       }
     });

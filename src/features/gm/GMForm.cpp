@@ -131,20 +131,20 @@ TSC_GMForm::TSC_GMForm() : TSC_GMListForm(223) {
 }
 
 TSC_GMForm::~TSC_GMForm() {
-  if (wb_GMForm == this) wb_GMForm = nullptr;
+  ForgetSessionSlot(&TGMState::wb_GMForm, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
 void TSC_GMForm::OpenFromKey() {
   // The key belongs to the game stage, which always has its session.
   if (!wb_GameSession) return;
-  TSC_GMForm& w = wb_GameSession->Open(wb_GMForm);
+  TSC_GMForm& w = wb_GameSession->Open(&TGMState::wb_GMForm);
   w.FRowCount = kRows;
   w.ShowList();
 }
 
 void TSC_GMForm::Dismiss() {
-  if (wb_GMForm == this) wb_GMForm = nullptr;
+  ForgetSessionSlot(&TGMState::wb_GMForm, this);
   if (wb_GameSession) wb_GameSession->Release(this);
   DismissForm(this);
 }
@@ -180,7 +180,7 @@ void TSC_GMForm::RunCommand(int32_t Row) {
   const uint8_t cmd = FCommand;
   // The window may be freed while a dialog is open (a chooser click, leaving the
   // world): the answers find it through the global.
-  const auto self = [] { return wb_GMForm; };
+  const auto self = [] { return SessionSlot(&TGMState::wb_GMForm); };
   switch (row) {
     case 1: case 2: case 4: case 7: case 8: case 12: case 19: case 22: {
       // Rows 19 and 22 send the byte below their command number.
@@ -271,7 +271,7 @@ void TSC_GMForm::RunCommand(int32_t Row) {
 
 void TSC_GMForm::RunItemRequest() {
   AskNumber(0, "请输入ID", [](bool ok, int32_t id) {
-    TSC_GMForm* w = wb_GMForm;
+    TSC_GMForm* w = SessionSlot(&TGMState::wb_GMForm);
     TGMState* s = GMState();
     if (!ok || id < 0 || !w || !s) return;
     w->FItemPlayerId = id;
@@ -280,7 +280,7 @@ void TSC_GMForm::RunItemRequest() {
       if (!ok2 || item < 0 || item > 0xFFFF || !s2) return;
       s2->FItemNumber = static_cast<uint16_t>(item);
       AskNumber(2, "请选择数量", [](bool ok3, int32_t count) {
-        TSC_GMForm* w3 = wb_GMForm;
+        TSC_GMForm* w3 = SessionSlot(&TGMState::wb_GMForm);
         TGMState* s3 = GMState();
         Twb_MsgSender* const rq = GameContext().Requests();
         if (!ok3 || count < 0 || count > 0xFF || !w3 || !s3 || !rq) return;
@@ -295,7 +295,7 @@ void TSC_GMForm::RunItemRequest() {
 
 void TSC_GMForm::RunMonitor() {
   const auto watch = [](int32_t id) {
-    TSC_GMForm* w = wb_GMForm;
+    TSC_GMForm* w = SessionSlot(&TGMState::wb_GMForm);
     if (!w) return;
     MonitorOn();
     w->FRepeatValue = static_cast<uint32_t>(id);
@@ -303,7 +303,7 @@ void TSC_GMForm::RunMonitor() {
   };
   if (FMonitorFlag == 0) return AskId("请输入玩家ID", watch);
   AskNumber(0, "请输入监控时间(分钟)", [watch](bool ok, int32_t minutes) {
-    TSC_GMForm* w = wb_GMForm;
+    TSC_GMForm* w = SessionSlot(&TGMState::wb_GMForm);
     if (!ok || minutes < 0 || !w) return;
     w->FRepeatMinutes = minutes;
     AskNumber(2, "    请输入玩家ID        （Monitor）", [watch](bool ok2, int32_t id) {

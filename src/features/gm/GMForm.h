@@ -83,5 +83,3 @@ class TSC_GMForm : public TSC_GMListForm {
   void RunMonitor();
 };
 
-// The live window, or null.
-inline TSC_GMForm* wb_GMForm = nullptr;

@@ -14,6 +14,7 @@
 #include "world/ManManager.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/gm/GMState.h"
 
 namespace {
 
@@ -115,15 +116,15 @@ std::vector<std::string> ReadCombatExperience(TPayloadReader& R) {
 }
 
 void ShowLockList(std::vector<std::string> Rows) {
-  if (TSC_LockForm* w = OpenInSession(wb_LockForm)) w->SetRows(std::move(Rows));
+  if (TSC_LockForm* w = OpenInSession(SessionState<TGMState>()->wb_LockForm)) w->SetRows(std::move(Rows));
 }
 
 void ShowAttributeRows(std::vector<std::string> Rows) {
-  if (TSC_ShowAtrForm* w = OpenInSession(wb_ShowAtrForm)) w->SetRows(std::move(Rows));
+  if (TSC_ShowAtrForm* w = OpenInSession(SessionState<TGMState>()->wb_ShowAtrForm)) w->SetRows(std::move(Rows));
 }
 
 void HideGMWindow() {
-  if (wb_GMForm) wb_GMForm->HideList();
+  if (SessionSlot(&TGMState::wb_GMForm)) SessionSlot(&TGMState::wb_GMForm)->HideList();
 }
 
 // ---- The lock list ----
@@ -131,7 +132,7 @@ void HideGMWindow() {
 TSC_LockForm::TSC_LockForm() : TSC_GMListForm(253) {}
 
 TSC_LockForm::~TSC_LockForm() {
-  if (wb_LockForm == this) wb_LockForm = nullptr;
+  ForgetSessionSlot(&TGMState::wb_LockForm, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
@@ -144,14 +145,14 @@ void TSC_LockForm::PaintHeading() {
 TSC_ShowAtrForm::TSC_ShowAtrForm() : TSC_GMListForm(253) {}
 
 TSC_ShowAtrForm::~TSC_ShowAtrForm() {
-  if (wb_ShowAtrForm == this) wb_ShowAtrForm = nullptr;
+  ForgetSessionSlot(&TGMState::wb_ShowAtrForm, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
 void TSC_ShowAtrForm::OpenChooser(int32_t Row) {
-  TSC_GMForm* gm = wb_GMForm;
+  TSC_GMForm* gm = SessionSlot(&TGMState::wb_GMForm);
   if (!gm) return;
-  TQOR_SelForm* chooser = OpenInSession(wb_SelForm);
+  TQOR_SelForm* chooser = OpenInSession(SessionState<TGMState>()->wb_SelForm);
   if (!chooser) return;
   const std::vector<const Twb_Man*> figures = FiguresOnOwnMap();
   // Rows that are no player rows still pick the figure at their place; a row past the
@@ -176,7 +177,7 @@ TQOR_SelForm::TQOR_SelForm() {
 }
 
 TQOR_SelForm::~TQOR_SelForm() {
-  if (wb_SelForm == this) wb_SelForm = nullptr;
+  ForgetSessionSlot(&TGMState::wb_SelForm, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
@@ -201,11 +202,11 @@ int32_t TQOR_SelForm::OptionAt(int X, int Y) const {
 }
 
 void TQOR_SelForm::Close() {
-  if (wb_SelForm == this) FreeGMWindow(wb_SelForm);
+  if (SessionSlot(&TGMState::wb_SelForm) == this) FreeGMWindow(SessionState<TGMState>()->wb_SelForm);
 }
 
 void TQOR_SelForm::MouseDown(TShiftState, int X, int Y) {
-  TSC_GMForm* gm = wb_GMForm;
+  TSC_GMForm* gm = SessionSlot(&TGMState::wb_GMForm);
   const int32_t target = gm ? gm->FChooserTarget : 0;
   switch (OptionAt(X, Y)) {
     case 0:
@@ -216,8 +217,8 @@ void TQOR_SelForm::MouseDown(TShiftState, int X, int Y) {
     default: break;
   }
   Close();
-  FreeGMWindow(wb_ShowAtrForm);
-  if (wb_GMForm) wb_GMForm->Dismiss();
+  if (TGMState* state = SessionState<TGMState>()) FreeGMWindow(state->wb_ShowAtrForm);
+  if (SessionSlot(&TGMState::wb_GMForm)) SessionSlot(&TGMState::wb_GMForm)->Dismiss();
 }
 
 void TQOR_SelForm::Paint() {

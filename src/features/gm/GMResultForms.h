@@ -75,6 +75,3 @@ class TQOR_SelForm : public Twb_Form {
   int32_t FMouseX = -1, FMouseY = -1;
 };
 
-inline TSC_LockForm* wb_LockForm = nullptr;
-inline TSC_ShowAtrForm* wb_ShowAtrForm = nullptr;
-inline TQOR_SelForm* wb_SelForm = nullptr;

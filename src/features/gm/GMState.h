@@ -7,9 +7,21 @@
 
 #include "world/session/GameSession.h"
 
+class TQOR_SelForm;
+class TSC_GMForm;
+class TSC_LockForm;
+class TSC_ShowAtrForm;
+
 struct TGMState : TFeatureState {
   int32_t FStoredTarget = 0;
   uint16_t FItemNumber = 0;
+
+  // The game master's windows, lent by the session while they live.
+  // The live window, or null.
+  TSC_GMForm* wb_GMForm = nullptr;
+  TSC_LockForm* wb_LockForm = nullptr;
+  TSC_ShowAtrForm* wb_ShowAtrForm = nullptr;
+  TQOR_SelForm* wb_SelForm = nullptr;
 };
 
 // The game master's state of the current session; null outside the world.

@@ -16,9 +16,9 @@ void OnLockedPlayerList(TSessionContext&, TPayloadReader& r) { ShowLockList(Read
 
 void RegisterGM(TGameModule& m) {
   m.Handlers().Add(156, "OnLockedPlayerList", OnLockedPlayerList);
-  m.Window(wb_GMForm);
-  m.Window(wb_LockForm);
-  m.Window(wb_ShowAtrForm);
-  m.Window(wb_SelForm);
+  m.Window(&TGMState::wb_GMForm);
+  m.Window(&TGMState::wb_LockForm);
+  m.Window(&TGMState::wb_ShowAtrForm);
+  m.Window(&TGMState::wb_SelForm);
   m.State<TGMState>();
 }

@@ -18,6 +18,7 @@
 #include "world/ManManager.h"
 #include "world/Role.h"
 #include "world/session/SessionContext.h"
+#include "features/guardians/GuardiansState.h"
 
 namespace {
 
@@ -107,18 +108,18 @@ TQor_God_Angel::TQor_God_Angel() {
 }
 
 TQor_God_Angel::~TQor_God_Angel() {
-  if (wb_God_Angel == this) wb_God_Angel = nullptr;
+  ForgetSessionSlot(&TGuardiansState::wb_God_Angel, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
 TQor_God_Angel* TQor_God_Angel::Open() {
-  if (!wb_God_Angel) {
+  if (!SessionSlot(&TGuardiansState::wb_God_Angel)) {
     if (!wb_GameSession) return nullptr;
-    wb_GameSession->Open(wb_God_Angel);
+    wb_GameSession->Open(&TGuardiansState::wb_God_Angel);
   }
-  wb_God_Angel->SetVisible(true);
-  wb_God_Angel->Show();
-  return wb_God_Angel;
+  SessionSlot(&TGuardiansState::wb_God_Angel)->SetVisible(true);
+  SessionSlot(&TGuardiansState::wb_God_Angel)->Show();
+  return SessionSlot(&TGuardiansState::wb_God_Angel);
 }
 
 bool TQor_God_Angel::ActionSlot(int& Slot, TUiGuardianSlot& Record) const {
@@ -211,7 +212,7 @@ void TQor_God_Angel::Show() {
 }
 
 void TQor_God_Angel::Close() {
-  if (wb_God_Angel == this) wb_God_Angel = nullptr;
+  ForgetSessionSlot(&TGuardiansState::wb_God_Angel, this);
   DismissForm(this);
 }
 

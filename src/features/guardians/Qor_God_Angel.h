@@ -104,6 +104,3 @@ class TQor_God_Angel_Point : public Twb_Form {
   std::array<Twb_AddButton*, guardian::kEffects> FMinusButtons{};
 };
 
-// The open windows, or null.
-inline TQor_God_Angel* wb_God_Angel = nullptr;
-inline TQor_God_Angel_Point* wb_God_Angel_Point = nullptr;

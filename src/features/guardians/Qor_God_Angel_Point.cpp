@@ -12,6 +12,7 @@
 #include "world/session/GameSession.h"
 #include "ui/OKCancelForm.h"
 #include "ui/WidgetPaint.h"
+#include "features/guardians/GuardiansState.h"
 
 namespace {
 
@@ -57,18 +58,18 @@ TQor_God_Angel_Point::TQor_God_Angel_Point() {
 }
 
 TQor_God_Angel_Point::~TQor_God_Angel_Point() {
-  if (wb_God_Angel_Point == this) wb_God_Angel_Point = nullptr;
+  ForgetSessionSlot(&TGuardiansState::wb_God_Angel_Point, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
 TQor_God_Angel_Point* TQor_God_Angel_Point::Open() {
-  if (!wb_God_Angel_Point) {
+  if (!SessionSlot(&TGuardiansState::wb_God_Angel_Point)) {
     if (!wb_GameSession) return nullptr;
-    wb_GameSession->Open(wb_God_Angel_Point);
+    wb_GameSession->Open(&TGuardiansState::wb_God_Angel_Point);
   }
-  wb_God_Angel_Point->SetVisible(true);
-  wb_God_Angel_Point->Show();
-  return wb_God_Angel_Point;
+  SessionSlot(&TGuardiansState::wb_God_Angel_Point)->SetVisible(true);
+  SessionSlot(&TGuardiansState::wb_God_Angel_Point)->Show();
+  return SessionSlot(&TGuardiansState::wb_God_Angel_Point);
 }
 
 void TQor_God_Angel_Point::PlusPoint(size_t Effect) {
@@ -116,7 +117,7 @@ void TQor_God_Angel_Point::Show() {
 }
 
 void TQor_God_Angel_Point::Close() {
-  if (wb_God_Angel_Point == this) wb_God_Angel_Point = nullptr;
+  ForgetSessionSlot(&TGuardiansState::wb_God_Angel_Point, this);
   DismissForm(this);
 }
 

@@ -21,6 +21,7 @@
 #include "world/SceneState.h"
 #include "world/Wix_HighLevelSkill.h"
 #include "world/session/SessionContext.h"
+#include "features/houses/HousesState.h"
 
 using service_rooms::BringModal;
 using service_rooms::EndWindow;
@@ -80,14 +81,14 @@ Twix_ExplainForm::Twix_ExplainForm() {
 }
 
 Twix_ExplainForm::~Twix_ExplainForm() {
-  if (wb_ExplainForm == this) wb_ExplainForm = nullptr;
+  ForgetSessionSlot(&THousesState::wb_ExplainForm, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
 void Twix_ExplainForm::Confirm() {
   if (StoveAlchemyKind() != 0) OpenGoldStove();
   else note_form::Notice("无炼金术技能 无法使用此工具");
-  EndWindow(this, wb_ExplainForm);
+  EndWindow(this, SessionState<THousesState>()->wb_ExplainForm);
 }
 
 void Twix_ExplainForm::Paint() {
@@ -129,13 +130,13 @@ Twix_GoldStoveForm::Twix_GoldStoveForm() {
 Twix_GoldStoveForm::~Twix_GoldStoveForm() {
   // The recipes were read for this furnace's life.
   FreeComPos();
-  if (wb_GoldStoveForm == this) wb_GoldStoveForm = nullptr;
+  ForgetSessionSlot(&THousesState::wb_GoldStoveForm, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
 void Twix_GoldStoveForm::Open() { BringModal(this); }
 
-void Twix_GoldStoveForm::Close() { EndWindow(this, wb_GoldStoveForm); }
+void Twix_GoldStoveForm::Close() { EndWindow(this, SessionState<THousesState>()->wb_GoldStoveForm); }
 
 void Twix_GoldStoveForm::OpenRefineList() {
   TOzm_Form* f = wb_OzmForm;
@@ -202,7 +203,7 @@ void Twix_GoldStoveForm::SelectGrade(int Grade) {
              "」，你要系统自动帮你合成吗？";
   if (wb_TextInputForm)
     wb_TextInputForm->AskText(prompt, [](bool Ok, const std::string& Text) {
-      if (wb_GoldStoveForm) wb_GoldStoveForm->OnCountEntered(Ok, Text);
+      if (SessionSlot(&THousesState::wb_GoldStoveForm)) SessionSlot(&THousesState::wb_GoldStoveForm)->OnCountEntered(Ok, Text);
     });
 }
 
@@ -284,20 +285,20 @@ void Twix_GoldStoveForm::Paint() {
 
 // ---- The furnace's openers and the handlers' ends ----
 
-void OpenFurnaceExplanation() { BringModal(&MadeWindow(wb_ExplainForm)); }
+void OpenFurnaceExplanation() { BringModal(&MadeWindow(SessionState<THousesState>()->wb_ExplainForm)); }
 
 Twix_GoldStoveForm& OpenGoldStove() {
-  Twix_GoldStoveForm& f = MadeWindow(wb_GoldStoveForm);
+  Twix_GoldStoveForm& f = MadeWindow(SessionState<THousesState>()->wb_GoldStoveForm);
   f.Open();
   return f;
 }
 
 void GoldStoveCycleStarted() {
-  if (wb_GoldStoveForm) wb_GoldStoveForm->CycleStarted();
+  if (SessionSlot(&THousesState::wb_GoldStoveForm)) SessionSlot(&THousesState::wb_GoldStoveForm)->CycleStarted();
 }
 
 void GoldStoveNextProduct() {
-  if (Twix_GoldStoveForm* f = wb_GoldStoveForm) {
+  if (Twix_GoldStoveForm* f = SessionSlot(&THousesState::wb_GoldStoveForm)) {
     f->FKeepGoing = 1;
     f->StartRefining();
   }
@@ -305,16 +306,16 @@ void GoldStoveNextProduct() {
 
 void GoldStoveServantLeft() {
   if (wb_HighLevelSkill) wb_HighLevelSkill->FRefineCount = 0;
-  if (wb_GoldStoveForm) wb_GoldStoveForm->FProgressStart = 0;
+  if (SessionSlot(&THousesState::wb_GoldStoveForm)) SessionSlot(&THousesState::wb_GoldStoveForm)->FProgressStart = 0;
   StoveCursorOff();
 }
 
 void CloseGoldStove() {
-  if (Twix_GoldStoveForm* f = wb_GoldStoveForm) f->Close();
+  if (Twix_GoldStoveForm* f = SessionSlot(&THousesState::wb_GoldStoveForm)) f->Close();
 }
 
 bool HideGoldStoveForGameHall() {
-  Twix_GoldStoveForm* f = wb_GoldStoveForm;
+  Twix_GoldStoveForm* f = SessionSlot(&THousesState::wb_GoldStoveForm);
   if (!f) return false;
   if (wb_MenuHandler) wb_MenuHandler->HideLater(f);
   else f->SetVisible(false);

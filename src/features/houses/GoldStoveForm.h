@@ -64,9 +64,6 @@ class Twix_GoldStoveForm : public Twb_Form {
   static int32_t LevelBarWidth(int32_t Level) { return Level * 230 / 100; }
 };
 
-inline Twix_ExplainForm* wb_ExplainForm = nullptr;
-inline Twix_GoldStoveForm* wb_GoldStoveForm = nullptr;
-
 // The furnace item used: the explanation, modal.
 void OpenFurnaceExplanation();
 // The furnace window made when needed and brought up, modal.

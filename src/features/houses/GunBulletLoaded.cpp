@@ -13,6 +13,7 @@
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
 #include "world/session/SessionContext.h"
+#include "features/houses/HousesState.h"
 
 using service_rooms::BringModal;
 using service_rooms::EndWindow;
@@ -47,7 +48,7 @@ Twix_GunBulletLoaded::Twix_GunBulletLoaded() {
 }
 
 Twix_GunBulletLoaded::~Twix_GunBulletLoaded() {
-  if (wb_GunBulletLoaded == this) wb_GunBulletLoaded = nullptr;
+  ForgetSessionSlot(&THousesState::wb_GunBulletLoaded, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
@@ -95,7 +96,7 @@ bool Twix_GunBulletLoaded::Create(int32_t GunIndex) {
 
 void Twix_GunBulletLoaded::Open() { BringModal(this); }
 
-void Twix_GunBulletLoaded::Close() { EndWindow(this, wb_GunBulletLoaded); }
+void Twix_GunBulletLoaded::Close() { EndWindow(this, SessionState<THousesState>()->wb_GunBulletLoaded); }
 
 void Twix_GunBulletLoaded::SendMove(bool Load) {
   const TServiceGun* gun = Gun();
@@ -164,9 +165,9 @@ void Twix_GunBulletLoaded::Paint() {
 bool OpenGunLoading(int32_t GunIndex) {
   const TServiceRoomsState* s = ServiceRoomsState();
   if (!s || GunIndex < 1 || static_cast<size_t>(GunIndex) > s->Guns.size()) return false;
-  if (!wb_GunBulletLoaded) {
-    if (!MadeWindow(wb_GunBulletLoaded).Create(GunIndex)) return false;
+  if (!SessionSlot(&THousesState::wb_GunBulletLoaded)) {
+    if (!MadeWindow(SessionState<THousesState>()->wb_GunBulletLoaded).Create(GunIndex)) return false;
   }
-  wb_GunBulletLoaded->Open();
+  SessionSlot(&THousesState::wb_GunBulletLoaded)->Open();
   return true;
 }

@@ -54,8 +54,6 @@ class Twix_GunBulletLoaded : public Twb_Form {
   void SendMove(bool Load);
 };
 
-inline Twix_GunBulletLoaded* wb_GunBulletLoaded = nullptr;
-
 // The gun list's pick: the window for gun Index, made once; false when the index is
 // outside the list (nothing opens).
 bool OpenGunLoading(int32_t GunIndex);

@@ -19,6 +19,7 @@
 #include "world/Role.h"
 #include "world/SceneState.h"
 #include "world/session/SessionContext.h"
+#include "features/houses/HousesState.h"
 
 namespace {
 
@@ -152,7 +153,7 @@ void Twix_PickUpForm::PickLine(int32_t Line) {
       return;
     case 2:
       if (Line < 6) {
-        if (wb_HomeAttForm) wb_HomeAttForm->FSignKind = static_cast<uint8_t>(Line);
+        if (SessionSlot(&THousesState::wb_HomeAttForm)) SessionSlot(&THousesState::wb_HomeAttForm)->FSignKind = static_cast<uint8_t>(Line);
         return input(4);
       }
       return sendData(&SendServiceCode09, std::string(1, '\0'));

@@ -24,6 +24,8 @@
 #include "world/SceneState.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/trade/TradeState.h"
+#include "features/houses/HousesState.h"
 
 namespace {
 
@@ -62,7 +64,7 @@ TQOR_HomeWorkForm::TQOR_HomeWorkForm() {
 }
 
 TQOR_HomeWorkForm::~TQOR_HomeWorkForm() {
-  if (wb_HomeWorkForm == this) wb_HomeWorkForm = nullptr;
+  ForgetSessionSlot(&THousesState::wb_HomeWorkForm, this);
   if (TQOR_KBuildingNPC* l = Layouts()) l->FStockChanged = nullptr;
 }
 
@@ -93,12 +95,12 @@ void TQOR_HomeWorkForm::SelectWorkPlace(int16_t Index) {
 void TQOR_HomeWorkForm::AskFinish() {
   if (!wb_OKCancelForm) return Finish();
   wb_OKCancelForm->Confirm(0, kFinishQuestion, [](bool ok, int32_t) {
-    if (ok && wb_HomeWorkForm) wb_HomeWorkForm->Finish();
+    if (ok && SessionSlot(&THousesState::wb_HomeWorkForm)) SessionSlot(&THousesState::wb_HomeWorkForm)->Finish();
   });
 }
 
 void TQOR_HomeWorkForm::End() {
-  if (wb_HomeWorkForm == this) wb_HomeWorkForm = nullptr;
+  ForgetSessionSlot(&THousesState::wb_HomeWorkForm, this);
   if (TQOR_KBuildingNPC* l = Layouts()) l->FStockChanged = nullptr;
   DismissForm(this);
 }
@@ -157,7 +159,7 @@ void TQOR_HomeStoreForm::ScrollUp() { StepPage(FScroll, -1, *FList); }
 void TQOR_HomeStoreForm::ScrollDown() { StepPage(FScroll, 1, *FList); }
 
 void TQOR_HomeStoreForm::Close() {
-  if (wb_HomeStoreForm == this) wb_HomeStoreForm = nullptr;
+  ForgetSessionSlot(&THousesState::wb_HomeStoreForm, this);
   DismissForm(this);
 }
 
@@ -179,9 +181,9 @@ void FurnishStart(const std::vector<std::pair<uint8_t, uint16_t>>& Stock,
                   const std::vector<TQOR_KBuildingNPC::THeldPiece>& Held) {
   TQOR_KBuildingNPC* l = Layouts();
   if (!l) return;
-  if (!OpenSessionWindow(wb_HomeWorkForm)) return;
+  if (!OpenSessionWindow(&THousesState::wb_HomeWorkForm)) return;
   l->StartFurnishing(Stock, Held);
-  wb_HomeWorkForm->RefreshList();
+  SessionSlot(&THousesState::wb_HomeWorkForm)->RefreshList();
 }
 
 void FurnishBusy(const std::string& PlayerName) {
@@ -207,13 +209,13 @@ void ShowHousePieces(int32_t Map, int32_t Kind, const std::vector<TQOR_KBuilding
 }
 
 void OpenHomeStore(const std::vector<std::pair<uint8_t, uint16_t>>& Entries) {
-  if (!wb_HomeStoreForm) {
-    TQOR_HomeStoreForm* w = OpenSessionWindow(wb_HomeStoreForm);
+  if (!SessionSlot(&THousesState::wb_HomeStoreForm)) {
+    TQOR_HomeStoreForm* w = OpenSessionWindow(&THousesState::wb_HomeStoreForm);
     if (!w) return;
     w->SetVisible(true);
     for (const auto& [kind, amount] : Entries) w->AddEntry(kind, amount);
   }
-  wb_HomeStoreForm->RefreshList();
+  SessionSlot(&THousesState::wb_HomeStoreForm)->RefreshList();
 }
 
 // ---- Using the furniture ----
@@ -229,7 +231,7 @@ void UseFurniture(TQOR_NPCModule& Module) {
   const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
   const int32_t id = own ? own->FId : 0;
   // Busy figures and a player in the middle of a trade use nothing.
-  if ((id >= 71 && id <= 400) || (id > 1900 && wb_PlayerTradeHandle)) return;
+  if ((id >= 71 && id <= 400) || (id > 1900 && SessionSlot(&TTradeState::wb_PlayerTradeHandle))) return;
   const TQOR_KBuildingNPC* l = Layouts();
   Twb_MsgSender* const rq = GameContext().Requests();
   if (!l || !rq) return;

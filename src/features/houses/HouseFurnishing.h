@@ -93,10 +93,6 @@ class TQOR_HomeStoreForm : public Twb_Form, public IListPageOwner {
   Twb_CloseButton* FClose = nullptr;
 };
 
-// Present while the window exists.
-inline TQOR_HomeWorkForm* wb_HomeWorkForm = nullptr;
-inline TQOR_HomeStoreForm* wb_HomeStoreForm = nullptr;
-
 // ---- The furnishing flow (the house messages' answers) ----
 
 // The house window's furniture item: asks the server to furnish.

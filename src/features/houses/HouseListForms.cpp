@@ -9,6 +9,7 @@
 #include "text/ChineseType.h"
 #include "ui/Button.h"
 #include "ui/WidgetPaint.h"
+#include "features/houses/HousesState.h"
 
 using service_rooms::BringModal;
 using service_rooms::EndWindow;
@@ -85,11 +86,11 @@ Twix_PermitFriListForm::Twix_PermitFriListForm() {
 }
 
 Twix_PermitFriListForm::~Twix_PermitFriListForm() {
-  if (wb_PermitListForm == this) wb_PermitListForm = nullptr;
+  ForgetSessionSlot(&THousesState::wb_PermitListForm, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
-void Twix_PermitFriListForm::Forget() { EndWindow(this, wb_PermitListForm); }
+void Twix_PermitFriListForm::Forget() { EndWindow(this, SessionState<THousesState>()->wb_PermitListForm); }
 
 std::string Twix_PermitFriListForm::OrgLine() const {
   return FOrgPermitted ? "~你已经授权给你的组织~" : "~你尚未授权给你的组织~";
@@ -116,11 +117,11 @@ Twix_Game_BoardForm::Twix_Game_BoardForm() {
 }
 
 Twix_Game_BoardForm::~Twix_Game_BoardForm() {
-  if (wb_GameBoardForm == this) wb_GameBoardForm = nullptr;
+  ForgetSessionSlot(&THousesState::wb_GameBoardForm, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
-void Twix_Game_BoardForm::Forget() { EndWindow(this, wb_GameBoardForm); }
+void Twix_Game_BoardForm::Forget() { EndWindow(this, SessionState<THousesState>()->wb_GameBoardForm); }
 
 void Twix_Game_BoardForm::OpenGames() {
   FEntries = house_stalls::GameNames();
@@ -160,7 +161,7 @@ void Twix_Game_BoardForm::Paint() {
 }
 
 void ShowPermitList(const std::vector<std::string>& Names, uint8_t OrgFlag, bool Show) {
-  Twix_PermitFriListForm& w = MadeWindow(wb_PermitListForm);
+  Twix_PermitFriListForm& w = MadeWindow(SessionState<THousesState>()->wb_PermitListForm);
   w.FEntries.insert(w.FEntries.end(), Names.begin(), Names.end());
   if (OrgFlag == 1) w.FOrgPermitted = true;
   if (Show) w.Open();
@@ -168,5 +169,5 @@ void ShowPermitList(const std::vector<std::string>& Names, uint8_t OrgFlag, bool
 
 void OpenGameBoard() {
   if (wb_HomeHandle) wb_HomeHandle->FGameBoardOpen = 1;
-  MadeWindow(wb_GameBoardForm).OpenGames();
+  if (THousesState* state = SessionState<THousesState>()) MadeWindow(state->wb_GameBoardForm).OpenGames();
 }

@@ -70,9 +70,6 @@ class Twix_Game_BoardForm : public THouseListForm {
   void Forget() override;
 };
 
-inline Twix_PermitFriListForm* wb_PermitListForm = nullptr;
-inline Twix_Game_BoardForm* wb_GameBoardForm = nullptr;
-
 // A list of authorised names: the window made when there is none, the names
 // appended, the organisation flag set when it is 1, and opened when Show.
 void ShowPermitList(const std::vector<std::string>& Names, uint8_t OrgFlag, bool Show);

@@ -5,11 +5,12 @@
 #include "features/houses/StallWindows.h"
 #include "features/houses/StorageFurniture.h"
 #include "world/session/GameModule.h"
+#include "features/houses/HousesState.h"
 
 void RegisterHouseStalls(TGameModule& m) {
-  m.Window(wb_OrderInputForm);
-  m.Window(wb_PlayerBoxItemForm);
-  m.Window(wb_PlayerBookItemForm);
-  m.Window(wb_PermitListForm);
-  m.Window(wb_GameBoardForm);
+  m.Window(&THousesState::wb_OrderInputForm);
+  m.Window(&THousesState::wb_PlayerBoxItemForm);
+  m.Window(&THousesState::wb_PlayerBookItemForm);
+  m.Window(&THousesState::wb_PermitListForm);
+  m.Window(&THousesState::wb_GameBoardForm);
 }

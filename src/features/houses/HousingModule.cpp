@@ -3,10 +3,11 @@
 // at leave.
 #include "features/houses/HousingWindows.h"
 #include "world/session/GameModule.h"
+#include "features/houses/HousesState.h"
 
 void RegisterHousing(TGameModule& m) {
-  m.Window(wb_HomeAttForm);
-  m.Window(wb_HomeInputForm);
-  m.Window(wb_HomeConfirmForm);
-  m.Window(wb_HomeOfferForm);
+  m.Window(&THousesState::wb_HomeAttForm);
+  m.Window(&THousesState::wb_HomeInputForm);
+  m.Window(&THousesState::wb_HomeConfirmForm);
+  m.Window(&THousesState::wb_HomeOfferForm);
 }

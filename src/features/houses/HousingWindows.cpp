@@ -27,6 +27,7 @@
 #include "world/SceneState.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/houses/HousesState.h"
 
 namespace {
 
@@ -126,14 +127,14 @@ Twix_homeAttForm::Twix_homeAttForm() {
     for (int32_t c = 0; c < 4; ++c) FSlots[static_cast<size_t>(r * 4 + c)] = new Twix_FurnitureItemImage(*this, c, r);
 }
 
-Twix_homeAttForm::~Twix_homeAttForm() { HousingForget(wb_HomeAttForm, this); }
+Twix_homeAttForm::~Twix_homeAttForm() { HousingForget(SessionState<THousesState>()->wb_HomeAttForm, this); }
 
 void Twix_homeAttForm::Open() {
   RefreshFurniture();
   ShowModal(this, this);
 }
 
-void Twix_homeAttForm::Close() { HousingDismiss(wb_HomeAttForm, this); }
+void Twix_homeAttForm::Close() { HousingDismiss(SessionState<THousesState>()->wb_HomeAttForm, this); }
 
 void Twix_homeAttForm::RefreshFurniture() {
   FFurniture.clear();
@@ -259,7 +260,7 @@ Twix_InPutForm::Twix_InPutForm() {
   FCancelButton = HousingButton(this, HousingPicture("flw003", "flw003s"), 112, 89, 48, 20, [this] { Close(); });
 }
 
-Twix_InPutForm::~Twix_InPutForm() { HousingForget(wb_HomeInputForm, this); }
+Twix_InPutForm::~Twix_InPutForm() { HousingForget(SessionState<THousesState>()->wb_HomeInputForm, this); }
 
 std::string Twix_InPutForm::PromptOf(uint8_t InputMode, uint8_t MenuMode, uint8_t FurnitureAuthMode) {
   switch (InputMode) {
@@ -280,7 +281,7 @@ std::string Twix_InPutForm::PromptOf(uint8_t InputMode, uint8_t MenuMode, uint8_
 
 void Twix_InPutForm::Open() { ShowModal(this, FEditor); }
 
-void Twix_InPutForm::Dismiss() { HousingDismiss(wb_HomeInputForm, this); }
+void Twix_InPutForm::Dismiss() { HousingDismiss(SessionState<THousesState>()->wb_HomeInputForm, this); }
 
 void Twix_InPutForm::Refuse(const char* Notice) {
   FEditor->Clear();
@@ -332,7 +333,7 @@ void Twix_InPutForm::OkClick() {
       return;
     case 4: {
       if (text.size() > housing_rules::kSignLimit) return AddNotice("输入错误 最多8个中文字");
-      const uint8_t kind = wb_HomeAttForm ? wb_HomeAttForm->FSignKind : 0;
+      const uint8_t kind = SessionSlot(&THousesState::wb_HomeAttForm) ? SessionSlot(&THousesState::wb_HomeAttForm)->FSignKind : 0;
       Dismiss();
       if (s) SendServiceCode09(*s, static_cast<char>(kind + 1) + text);
       return;
@@ -379,7 +380,7 @@ void Twix_InPutForm::OkClick() {
 
 void Twix_InPutForm::Close() {
   if (Twb_MsgSender* rq = GameContext().Requests(); FMode == 4 && FEditor->Text.empty() && rq) {
-    const uint8_t kind = wb_HomeAttForm ? wb_HomeAttForm->FSignKind : 0;
+    const uint8_t kind = SessionSlot(&THousesState::wb_HomeAttForm) ? SessionSlot(&THousesState::wb_HomeAttForm)->FSignKind : 0;
     SendServiceCode09(*rq, std::string(1, static_cast<char>(kind + 1)));
   }
   Dismiss();
@@ -404,11 +405,11 @@ Twix_OkCancelForm::Twix_OkCancelForm() {
       HousingButton(this, HousingPicture("flw003", "flw003s"), buy ? 142 : 112, buy ? 96 : 89, 48, 20, [this] { Close(); });
 }
 
-Twix_OkCancelForm::~Twix_OkCancelForm() { HousingForget(wb_HomeConfirmForm, this); }
+Twix_OkCancelForm::~Twix_OkCancelForm() { HousingForget(SessionState<THousesState>()->wb_HomeConfirmForm, this); }
 
 void Twix_OkCancelForm::Open() { ShowModal(this, this); }
 
-void Twix_OkCancelForm::Close() { HousingDismiss(wb_HomeConfirmForm, this); }
+void Twix_OkCancelForm::Close() { HousingDismiss(SessionState<THousesState>()->wb_HomeConfirmForm, this); }
 
 void Twix_OkCancelForm::OkClick() {
   Twix_homeHandle* home = HousingHome();
@@ -499,7 +500,7 @@ Twix_TradeAnsForm::Twix_TradeAnsForm() {
   FDeclineButton = HousingButton(this, HousingPicture("flw003", "flw003s"), 106, 150, 48, 20, [this] { DeclineClick(); });
 }
 
-Twix_TradeAnsForm::~Twix_TradeAnsForm() { HousingForget(wb_HomeOfferForm, this); }
+Twix_TradeAnsForm::~Twix_TradeAnsForm() { HousingForget(SessionState<THousesState>()->wb_HomeOfferForm, this); }
 
 void Twix_TradeAnsForm::ShowOffer(uint16_t Map, uint32_t OtherId, uint8_t PlotNo, uint32_t Price) {
   Twix_homeHandle* home = HousingHome();
@@ -527,7 +528,7 @@ void Twix_TradeAnsForm::Answer(uint8_t Reply) {
   const uint16_t map = FMap;
   const uint32_t other = FOtherId, price = FPrice;
   const uint8_t plotNo = FPlotNo;
-  HousingDismiss(wb_HomeOfferForm, this);
+  if (THousesState* state = SessionState<THousesState>()) HousingDismiss(state->wb_HomeOfferForm, this);
   Twb_MsgSender* s = GameContext().Requests();
   if (kind == 0) {
     if (s) SendServiceCode0C(*s, WordToBytes(map) + IntToBytes(other) + IntToBytes(price) + static_cast<char>(Reply));
@@ -555,7 +556,7 @@ void Twix_TradeAnsForm::Draw(Twb_MenuHandler& Handler) {
   // A battle under way takes the offer away; the window stack frees it after the
   // frame it is drawing.
   if (wb_FightState) {
-    HousingForget(wb_HomeOfferForm, this);
+    if (THousesState* state = SessionState<THousesState>()) HousingForget(state->wb_HomeOfferForm, this);
     if (Handler.ModalOwner == this) Handler.SetModal(0, nullptr);
     Handler.FreeLater(this);
     SetVisible(false);
@@ -590,11 +591,11 @@ void Twix_TradeAnsForm::Paint() {
 // ---- Openings ----
 
 void OpenHomeAttributes() {
-  if (Twix_homeAttForm* w = HousingMade(wb_HomeAttForm)) w->Open();
+  if (Twix_homeAttForm* w = HousingMade(SessionState<THousesState>()->wb_HomeAttForm)) w->Open();
 }
 
 void CloseHomeAttributes() {
-  if (wb_HomeAttForm) wb_HomeAttForm->Close();
+  if (SessionSlot(&THousesState::wb_HomeAttForm)) SessionSlot(&THousesState::wb_HomeAttForm)->Close();
 }
 
 void OpenHomeMenu(uint8_t Mode) {
@@ -610,25 +611,25 @@ void OpenHomeInput(uint8_t Mode) {
   Twix_homeHandle* home = HousingHome();
   if (!home) return;
   home->FInputMode = Mode;
-  if (wb_HomeInputForm) HousingDismiss(wb_HomeInputForm, wb_HomeInputForm);
-  if (Twix_InPutForm* w = HousingMade(wb_HomeInputForm)) w->Open();
+  if (SessionSlot(&THousesState::wb_HomeInputForm)) HousingDismiss(SessionState<THousesState>()->wb_HomeInputForm, SessionState<THousesState>()->wb_HomeInputForm);
+  if (Twix_InPutForm* w = HousingMade(SessionState<THousesState>()->wb_HomeInputForm)) w->Open();
 }
 
 void OpenHomeConfirm(uint8_t Mode) {
   Twix_homeHandle* home = HousingHome();
   if (!home) return;
   home->FConfirmMode = Mode;
-  if (wb_HomeConfirmForm) HousingDismiss(wb_HomeConfirmForm, wb_HomeConfirmForm);
-  if (Twix_OkCancelForm* w = HousingMade(wb_HomeConfirmForm)) w->Open();
+  if (SessionSlot(&THousesState::wb_HomeConfirmForm)) HousingDismiss(SessionState<THousesState>()->wb_HomeConfirmForm, SessionState<THousesState>()->wb_HomeConfirmForm);
+  if (Twix_OkCancelForm* w = HousingMade(SessionState<THousesState>()->wb_HomeConfirmForm)) w->Open();
 }
 
 void ShowHouseOffer(uint8_t Kind, uint16_t Map, uint32_t OtherId, uint8_t PlotNo, uint32_t Price) {
   if (wb_FightState) {
-    if (wb_HomeOfferForm) HousingDismiss(wb_HomeOfferForm, wb_HomeOfferForm);
+    if (SessionSlot(&THousesState::wb_HomeOfferForm)) HousingDismiss(SessionState<THousesState>()->wb_HomeOfferForm, SessionState<THousesState>()->wb_HomeOfferForm);
     return;
   }
   if (Twix_homeHandle* home = HousingHome()) home->FOfferKind = Kind;
-  if (Twix_TradeAnsForm* w = HousingMade(wb_HomeOfferForm)) w->ShowOffer(Map, OtherId, PlotNo, Price);
+  if (Twix_TradeAnsForm* w = HousingMade(SessionState<THousesState>()->wb_HomeOfferForm)) w->ShowOffer(Map, OtherId, PlotNo, Price);
 }
 
 void HouseTaxAsked() {

@@ -148,11 +148,6 @@ class Twix_TradeAnsForm : public Twb_Form {
   void Answer(uint8_t Reply);
 };
 
-inline Twix_homeAttForm* wb_HomeAttForm = nullptr;
-inline Twix_InPutForm* wb_HomeInputForm = nullptr;
-inline Twix_OkCancelForm* wb_HomeConfirmForm = nullptr;
-inline Twix_TradeAnsForm* wb_HomeOfferForm = nullptr;
-
 // The command panel's house command, past its checks.
 void OpenHomeAttributes();
 // Closed when its house is sold or a plot map is entered.

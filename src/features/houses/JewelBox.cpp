@@ -14,6 +14,7 @@
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
 #include "world/session/SessionContext.h"
+#include "features/houses/HousesState.h"
 
 using service_rooms::BringModal;
 using service_rooms::EndWindow;
@@ -87,7 +88,7 @@ Twix_JewelBox::Twix_JewelBox() {
 }
 
 Twix_JewelBox::~Twix_JewelBox() {
-  if (wb_JewelBox == this) wb_JewelBox = nullptr;
+  ForgetSessionSlot(&THousesState::wb_JewelBox, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
@@ -102,7 +103,7 @@ void Twix_JewelBox::Open(std::string_view Data) {
   BringModal(this);
 }
 
-void Twix_JewelBox::Close() { EndWindow(this, wb_JewelBox); }
+void Twix_JewelBox::Close() { EndWindow(this, SessionState<THousesState>()->wb_JewelBox); }
 
 void Twix_JewelBox::FreeClaim() {
   if (FClaimed >= 0) FTable[static_cast<size_t>(FClaimed)] = TJewelRow{};
@@ -133,7 +134,7 @@ void Twix_JewelBox::OnGridRightClick(uint16_t Item) {
     wb_TextInputForm->AskNumber(
         "您将存入" + held->Name + "  请输入数量 1.." + std::to_string(jewel_box::kMostOfOne - FSelectedCount), 0,
         [](bool Ok, int32_t Amount) {
-          if (wb_JewelBox) wb_JewelBox->OnPutAmount(Ok, Amount);
+          if (SessionSlot(&THousesState::wb_JewelBox)) SessionSlot(&THousesState::wb_JewelBox)->OnPutAmount(Ok, Amount);
         });
 }
 
@@ -161,7 +162,7 @@ void Twix_JewelBox::TakeRow(int32_t ShownRow) {
   if (wb_TextInputForm)
     wb_TextInputForm->AskNumber("您将存入" + row.Name + "  请输入数量 1.." + std::to_string(row.Count), 0,
                                 [](bool Ok, int32_t Amount) {
-                                  if (wb_JewelBox) wb_JewelBox->OnTakeAmount(Ok, Amount);
+                                  if (SessionSlot(&THousesState::wb_JewelBox)) SessionSlot(&THousesState::wb_JewelBox)->OnTakeAmount(Ok, Amount);
                                 });
 }
 
@@ -230,10 +231,10 @@ void Twix_JewelBox::Paint() {
 }
 
 void OpenJewelBox(std::string_view Data) {
-  if (wb_JewelBox) return;
-  MadeWindow(wb_JewelBox).Open(Data);
+  if (SessionSlot(&THousesState::wb_JewelBox)) return;
+  if (THousesState* state = SessionState<THousesState>()) MadeWindow(state->wb_JewelBox).Open(Data);
 }
 
 void FreeJewelBox() {
-  if (Twix_JewelBox* box = wb_JewelBox) box->Close();
+  if (Twix_JewelBox* box = SessionSlot(&THousesState::wb_JewelBox)) box->Close();
 }

@@ -77,8 +77,6 @@ class Twix_JewelBox : public Twb_Form {
   void FreeClaim();
 };
 
-inline Twix_JewelBox* wb_JewelBox = nullptr;
-
 // Server message 188/79: a box made and opened unless one is up already.
 void OpenJewelBox(std::string_view Data);
 // The put-in or take-out answered: the box goes.

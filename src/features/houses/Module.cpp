@@ -12,6 +12,7 @@
 #include "world/session/GameEvents.h"
 #include "world/session/GameModule.h"
 #include "features/houses/HouseFurnishing.h"
+#include "features/houses/HousesState.h"
 
 void RegisterServiceRooms(TGameModule& m);
 void RegisterHouseServiceWindows(TGameModule& m);
@@ -23,8 +24,8 @@ void RegisterHouses(TGameModule& m) {
   RegisterHouseServiceWindows(m);
   RegisterHousing(m);
   RegisterHouseStalls(m);
-  m.Window(wb_HomeWorkForm);
-  m.Window(wb_HomeStoreForm);
+  m.Window(&THousesState::wb_HomeWorkForm);
+  m.Window(&THousesState::wb_HomeStoreForm);
   m.On<THouseHoldersAsked>([](THouseHoldersAsked& e) {
     if (!wb_HomeHandle) return;
     e.Known = true;

@@ -12,6 +12,7 @@
 #include "world/Role.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/houses/HousesState.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ Twix_VIExpress::Twix_VIExpress()
                                             "7. 我想要离开"}) {}
 
 Twix_VIExpress::~Twix_VIExpress() {
-  if (wb_VIExpress == this) wb_VIExpress = nullptr;
+  ForgetSessionSlot(&THousesState::wb_VIExpress, this);
 }
 
 bool Twix_VIExpress::RunLine(int32_t Line) {
@@ -115,7 +116,7 @@ bool Twix_VIExpress::RunLine(int32_t Line) {
 }
 
 void Twix_VIExpress::ForgetGlobal() {
-  if (wb_VIExpress == this) wb_VIExpress = nullptr;
+  ForgetSessionSlot(&THousesState::wb_VIExpress, this);
 }
 
 // ---- The escort agency ----
@@ -125,7 +126,7 @@ Twix_VIBodyGuard::Twix_VIBodyGuard()
                            {"1. 我想托镖 可以帮我处理一下吗?", "2. 请问有托运给我的物品吗?", "3. 我想要离开"}) {}
 
 Twix_VIBodyGuard::~Twix_VIBodyGuard() {
-  if (wb_VIBodyGuard == this) wb_VIBodyGuard = nullptr;
+  ForgetSessionSlot(&THousesState::wb_VIBodyGuard, this);
 }
 
 bool Twix_VIBodyGuard::RunLine(int32_t Line) {
@@ -141,13 +142,13 @@ bool Twix_VIBodyGuard::RunLine(int32_t Line) {
 }
 
 void Twix_VIBodyGuard::ForgetGlobal() {
-  if (wb_VIBodyGuard == this) wb_VIBodyGuard = nullptr;
+  ForgetSessionSlot(&THousesState::wb_VIBodyGuard, this);
 }
 
 void OpenPortableServiceMenu(uint16_t Item) {
   if (!wb_GameSession) return;
   if (Item == kPortableEscortItem)
-    wb_GameSession->Open(wb_VIBodyGuard).Open();
+    wb_GameSession->Open(&THousesState::wb_VIBodyGuard).Open();
   else
-    wb_GameSession->Open(wb_VIExpress).Open();
+    wb_GameSession->Open(&THousesState::wb_VIExpress).Open();
 }

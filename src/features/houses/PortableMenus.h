@@ -60,8 +60,5 @@ class Twix_VIBodyGuard : public TPortableServiceMenu {
   void ForgetGlobal() override;
 };
 
-inline Twix_VIExpress* wb_VIExpress = nullptr;
-inline Twix_VIBodyGuard* wb_VIBodyGuard = nullptr;
-
 // The carried item (58518 the escort agency, 58519 the logistics service) was used.
 void OpenPortableServiceMenu(uint16_t Item);

@@ -22,6 +22,7 @@
 #include "world/Role.h"
 #include "world/Wix_HighLevelSkill.h"
 #include "world/session/SessionContext.h"
+#include "features/houses/HousesState.h"
 
 using service_rooms::BringModal;
 using service_rooms::EndWindow;
@@ -153,7 +154,7 @@ Tqor_SaveStuffForm::Tqor_SaveStuffForm() {
 }
 
 Tqor_SaveStuffForm::~Tqor_SaveStuffForm() {
-  if (wb_QorSaveStuffForm == this) wb_QorSaveStuffForm = nullptr;
+  ForgetSessionSlot(&THousesState::wb_QorSaveStuffForm, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
@@ -166,7 +167,7 @@ void Tqor_SaveStuffForm::OpenMode(uint8_t Mode, int32_t Context) {
 
 void Tqor_SaveStuffForm::Close() {
   FSingleItem = false;
-  EndWindow(this, wb_QorSaveStuffForm);
+  EndWindow(this, SessionState<THousesState>()->wb_QorSaveStuffForm);
 }
 
 void Tqor_SaveStuffForm::SelectTab(int Tab) {
@@ -216,7 +217,7 @@ void Tqor_SaveStuffForm::StoreOne(int32_t Index) {
   FSingleItem = true;
   if (wb_OKCancelForm)
     wb_OKCancelForm->Confirm(0, "请问您愿意储存吗", [](bool Ok, int32_t Amount) {
-      if (wb_QorSaveStuffForm) wb_QorSaveStuffForm->SendStore(Ok, Amount);
+      if (SessionSlot(&THousesState::wb_QorSaveStuffForm)) SessionSlot(&THousesState::wb_QorSaveStuffForm)->SendStore(Ok, Amount);
     });
 }
 
@@ -233,7 +234,7 @@ void Tqor_SaveStuffForm::StoreMany(int32_t Index) {
   if (wb_TextInputForm)
     wb_TextInputForm->AskNumber("您将存入" + name + "  请输入数量 1.." + std::to_string(FCollected), 0,
                                 [](bool Ok, int32_t Amount) {
-                                  if (wb_QorSaveStuffForm) wb_QorSaveStuffForm->OnAmountEntered(Ok, Amount);
+                                  if (SessionSlot(&THousesState::wb_QorSaveStuffForm)) SessionSlot(&THousesState::wb_QorSaveStuffForm)->OnAmountEntered(Ok, Amount);
                                 });
 }
 
@@ -245,7 +246,7 @@ void Tqor_SaveStuffForm::OnAmountEntered(bool Ok, int32_t Amount) {
   }
   if (wb_OKCancelForm)
     wb_OKCancelForm->Confirm(Amount, " 请问您愿意储存吗", [](bool Ok, int32_t Amount) {
-      if (wb_QorSaveStuffForm) wb_QorSaveStuffForm->SendStore(Ok, Amount);
+      if (SessionSlot(&THousesState::wb_QorSaveStuffForm)) SessionSlot(&THousesState::wb_QorSaveStuffForm)->SendStore(Ok, Amount);
     });
 }
 
@@ -261,4 +262,4 @@ void Tqor_SaveStuffForm::SendStore(bool Ok, int32_t Amount) {
 
 void Tqor_SaveStuffForm::Paint() { WidgetPaint().DrawPicture(Picture, Left, Top, true); }
 
-void OpenPorterChest(int32_t Context) { MadeWindow(wb_QorSaveStuffForm).OpenMode(0, Context); }
+void OpenPorterChest(int32_t Context) { MadeWindow(SessionState<THousesState>()->wb_QorSaveStuffForm).OpenMode(0, Context); }

@@ -98,7 +98,5 @@ class Tqor_SaveStuffForm : public Twb_Form {
   bool Storable(uint16_t Item, uint16_t Value, uint8_t Tag, bool CheckActivated);
 };
 
-inline Tqor_SaveStuffForm* wb_QorSaveStuffForm = nullptr;
-
 // The chest dialog's second option: the window in mode 0 for the dialog's context.
 void OpenPorterChest(int32_t Context);

@@ -23,6 +23,7 @@
 #include "world/Wix_HighLevelSkill.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/houses/HousesState.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ Twix_Radar::Twix_Radar() {
 }
 
 Twix_Radar::~Twix_Radar() {
-  if (wb_Radar == this) wb_Radar = nullptr;
+  ForgetSessionSlot(&THousesState::wb_Radar, this);
 }
 
 void Twix_Radar::SetDirection(uint8_t Direction) {
@@ -107,7 +108,7 @@ void Twix_Radar::CancelSearch() { SendRadarAction(FArea, kRadarCancel); }
 
 void Twix_Radar::Close() {
   ReleaseOrgModal(this);
-  if (wb_Radar == this) wb_Radar = nullptr;
+  ForgetSessionSlot(&THousesState::wb_Radar, this);
   CloseOrgWindow(this);
 }
 
@@ -156,7 +157,7 @@ void Twix_Radar::DrawBlink(const TLevelLook& Look) {
 }
 
 void CloseRadarForArea(uint16_t Area) {
-  if (wb_Radar && wb_Radar->FArea == Area) wb_Radar->Close();
+  if (SessionSlot(&THousesState::wb_Radar) && SessionSlot(&THousesState::wb_Radar)->FArea == Area) SessionSlot(&THousesState::wb_Radar)->Close();
 }
 
 // ---- The permit window ----
@@ -172,7 +173,7 @@ Twix_PermitWorkerForm::Twix_PermitWorkerForm() {
 }
 
 Twix_PermitWorkerForm::~Twix_PermitWorkerForm() {
-  if (wb_PermitWorkerForm == this) wb_PermitWorkerForm = nullptr;
+  ForgetSessionSlot(&THousesState::wb_PermitWorkerForm, this);
 }
 
 void Twix_PermitWorkerForm::Open() { ShowOrgWindowModal(this); }
@@ -192,7 +193,7 @@ void Twix_PermitWorkerForm::Authorise() {
 
 void Twix_PermitWorkerForm::Close() {
   ReleaseOrgModal(this);
-  if (wb_PermitWorkerForm == this) wb_PermitWorkerForm = nullptr;
+  ForgetSessionSlot(&THousesState::wb_PermitWorkerForm, this);
   CloseOrgWindow(this);
 }
 
@@ -222,7 +223,7 @@ void OnResourceSurvey(TSessionContext& Ctx, TPayloadReader& R) {
       }
       TGameSession* session = Ctx.Session();
       if (!session) return;
-      Twix_Radar& radar = session->Open(wb_Radar);
+      Twix_Radar& radar = session->Open(&THousesState::wb_Radar);
       radar.FStepTime = radar.FSurveyTime = Ctx.Now();
       radar.FLevel = level;
       radar.FArea = area;
@@ -237,12 +238,12 @@ void OnResourceSurvey(TSessionContext& Ctx, TPayloadReader& R) {
 
 void OnRadarLevel(TSessionContext&, TPayloadReader& R) {
   const uint8_t level = R.U8("the blink level");
-  if (!wb_Radar) return;
+  if (!SessionSlot(&THousesState::wb_Radar)) return;
   if (level > 5) {
     WriteErrorLog("OnRadarLevel: level " + std::to_string(level) + " dropped");
     return;
   }
-  wb_Radar->FLevel = level;
+  SessionSlot(&THousesState::wb_Radar)->FLevel = level;
 }
 
 // The list replaces the area's four worker slots; a fifth id is not read.
@@ -257,7 +258,7 @@ void OnWorkerPermit(TSessionContext& Ctx, TPayloadReader& R) {
   }
   TGameSession* session = Ctx.Session();
   if (!session) return;
-  Twix_PermitWorkerForm& form = session->Open(wb_PermitWorkerForm);
+  Twix_PermitWorkerForm& form = session->Open(&THousesState::wb_PermitWorkerForm);
   form.FArea = id;
   form.FNames.clear();
   area->FWorkers.fill(0);

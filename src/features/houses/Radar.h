@@ -69,8 +69,6 @@ class Twix_Radar : public Twb_Form {
   int32_t FBlinkPictures[3] = {-1, -1, -1};  // radarR, radarY, radarG
 };
 
-inline Twix_Radar* wb_Radar = nullptr;
-
 class Twix_PermitWorkerForm : public Twb_Form {
  public:
   static constexpr size_t kNames = 4;
@@ -94,8 +92,6 @@ class Twix_PermitWorkerForm : public Twb_Form {
  private:
   int32_t FBack = -1;
 };
-
-inline Twix_PermitWorkerForm* wb_PermitWorkerForm = nullptr;
 
 // The server's survey result (189/1), the radar's new level (189/5) and the workers
 // of a resource area (189/9).

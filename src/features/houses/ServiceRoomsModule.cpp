@@ -8,13 +8,14 @@
 #include "features/houses/ServiceRoomsState.h"
 #include "features/houses/StoneMaker.h"
 #include "world/session/GameModule.h"
+#include "features/houses/HousesState.h"
 
 void RegisterServiceRooms(TGameModule& m) {
   m.State<TServiceRoomsState>();
-  m.Window(wb_ExplainForm);
-  m.Window(wb_GoldStoveForm);
-  m.Window(wb_QorSaveStuffForm);
-  m.Window(wb_JewelBox);
-  m.Window(wb_StoneMaker);
-  m.Window(wb_GunBulletLoaded);
+  m.Window(&THousesState::wb_ExplainForm);
+  m.Window(&THousesState::wb_GoldStoveForm);
+  m.Window(&THousesState::wb_QorSaveStuffForm);
+  m.Window(&THousesState::wb_JewelBox);
+  m.Window(&THousesState::wb_StoneMaker);
+  m.Window(&THousesState::wb_GunBulletLoaded);
 }

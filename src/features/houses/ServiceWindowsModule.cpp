@@ -9,6 +9,7 @@
 #include "net/PayloadReader.h"
 #include "world/session/Dispatch.h"
 #include "world/session/GameModule.h"
+#include "features/houses/HousesState.h"
 
 namespace {
 
@@ -26,10 +27,10 @@ void RegisterHouseServiceWindows(TGameModule& m) {
   d.AddSub(189, 9, "OnWorkerPermit", OnWorkerPermit);
   d.AddSub(188, 66, "OnImportantMessage", OnImportantMessage);
   d.AddSub(188, 76, "OnWishMessageEdit", OnWishMessageEdit);
-  m.Window(wb_Radar);
-  m.Window(wb_PermitWorkerForm);
-  m.Window(wb_EditWishMsg);
-  m.Window(wb_ReadWishMsg);
-  m.Window(wb_VIExpress);
-  m.Window(wb_VIBodyGuard);
+  m.Window(&THousesState::wb_Radar);
+  m.Window(&THousesState::wb_PermitWorkerForm);
+  m.Window(&THousesState::wb_EditWishMsg);
+  m.Window(&THousesState::wb_ReadWishMsg);
+  m.Window(&THousesState::wb_VIExpress);
+  m.Window(&THousesState::wb_VIBodyGuard);
 }

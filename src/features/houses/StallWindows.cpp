@@ -24,6 +24,7 @@
 #include "world/Role.h"
 #include "world/WishLights.h"
 #include "world/session/SessionContext.h"
+#include "features/houses/HousesState.h"
 
 using service_rooms::BringModal;
 
@@ -250,7 +251,7 @@ void Twix_RegraterForm::CandidateClicked(int32_t Row) {
   FPicked = index;
   if (FItemList[static_cast<size_t>(index)].OrderedFlag != 0)
     return AddNotice("此物品已经点选过 若要更改数量或金钱请先删除此物品 再点选");
-  StallMade(wb_OrderInputForm).Open();
+  if (THousesState* state = SessionState<THousesState>()) StallMade(state->wb_OrderInputForm).Open();
 }
 
 void Twix_RegraterForm::OrderSlotClicked(const TRegraterRow& Row, bool Right) {
@@ -280,7 +281,7 @@ void Twix_RegraterForm::Open() {
 }
 
 void Twix_RegraterForm::Close() {
-  if (wb_OrderInputForm) wb_OrderInputForm->Close();
+  if (SessionSlot(&THousesState::wb_OrderInputForm)) SessionSlot(&THousesState::wb_OrderInputForm)->Close();
   DismissForm(std::exchange(wb_RegraterForm, nullptr));
   GameContext().Send(SendServiceCode1D);
 }
@@ -343,7 +344,7 @@ Twix_InPutQForm::Twix_InPutQForm() {
 }
 
 Twix_InPutQForm::~Twix_InPutQForm() {
-  if (wb_OrderInputForm == this) wb_OrderInputForm = nullptr;
+  ForgetSessionSlot(&THousesState::wb_OrderInputForm, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
@@ -352,7 +353,7 @@ void Twix_InPutQForm::Open() {
   if (wb_MenuHandler) wb_MenuHandler->SetFocus(FCountEditor);
 }
 
-void Twix_InPutQForm::Close() { service_rooms::EndWindow(this, wb_OrderInputForm); }
+void Twix_InPutQForm::Close() { service_rooms::EndWindow(this, SessionState<THousesState>()->wb_OrderInputForm); }
 
 void Twix_InPutQForm::OkClick() {
   uint32_t count = 0, money = 0;

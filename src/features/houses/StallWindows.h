@@ -259,7 +259,6 @@ inline Twix_RegraterForm* wb_RegraterForm = nullptr;
 inline Twix_ChandleryForm* wb_ChandleryForm = nullptr;
 inline Twix_Chandlery_BuyerForm* wb_ChandleryBuyerForm = nullptr;
 inline Twix_PickUpForm* wb_PickUpForm = nullptr;
-inline Twix_InPutQForm* wb_OrderInputForm = nullptr;
 
 // The window, made and put on the window stack when there is none.
 Twix_RegraterForm& RegraterForm();

@@ -14,6 +14,7 @@
 #include "ui/Ozm_Grid.h"
 #include "ui/WidgetPaint.h"
 #include "world/session/SessionContext.h"
+#include "features/houses/HousesState.h"
 
 using service_rooms::BringModal;
 using service_rooms::EndWindow;
@@ -110,7 +111,7 @@ Twix_StoneMaker::Twix_StoneMaker() {
 }
 
 Twix_StoneMaker::~Twix_StoneMaker() {
-  if (wb_StoneMaker == this) wb_StoneMaker = nullptr;
+  ForgetSessionSlot(&THousesState::wb_StoneMaker, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
@@ -119,7 +120,7 @@ void Twix_StoneMaker::Open() { BringModal(this); }
 void Twix_StoneMaker::Close() {
   // The fire that burns goes out with the window; nothing is sent.
   if (FRefineStart != 0 && wb_Cursor) wb_Cursor->SetActionMode(0);
-  EndWindow(this, wb_StoneMaker);
+  EndWindow(this, SessionState<THousesState>()->wb_StoneMaker);
 }
 
 bool Twix_StoneMaker::AcceptSlot(int Slot, uint16_t Item, uint8_t Tag) {
@@ -189,10 +190,10 @@ void Twix_StoneMaker::Paint() {
   if (FRefineStart != 0) Animate();
 }
 
-void OpenStoneMaker() { MadeWindow(wb_StoneMaker).Open(); }
+void OpenStoneMaker() { MadeWindow(SessionState<THousesState>()->wb_StoneMaker).Open(); }
 
 void StoneMakerStarted() {
-  if (Twix_StoneMaker* f = wb_StoneMaker) {
+  if (Twix_StoneMaker* f = SessionSlot(&THousesState::wb_StoneMaker)) {
     f->FAnimTime = wb_NowTime;
     f->FRefineStart = wb_NowTime != 0 ? wb_NowTime : 1;
   }

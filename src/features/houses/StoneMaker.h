@@ -56,8 +56,6 @@ class Twix_StoneMaker : public Twb_Form {
   void EmptySlot(int Slot);
 };
 
-inline Twix_StoneMaker* wb_StoneMaker = nullptr;
-
 // The furnace item used: the window made when there is none, and brought up.
 void OpenStoneMaker();
 // The server's word that the refining started: the fire's clocks run from now.

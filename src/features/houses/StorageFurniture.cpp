@@ -20,6 +20,7 @@
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
 #include "world/session/SessionContext.h"
+#include "features/houses/HousesState.h"
 
 using service_rooms::BringModal;
 using service_rooms::EndWindow;
@@ -124,11 +125,11 @@ void TStorageFurnitureForm::TakeOut(int32_t Column, int32_t Row) {
 void TStorageFurnitureForm::Close() {
   const uint8_t furniture = StorageFurnitureNo();
   if (wb_HomeHandle) {
-    if (this == wb_PlayerBoxItemForm) wb_HomeHandle->FBoxHandle.reset();
-    if (this == wb_PlayerBookItemForm) wb_HomeHandle->FBookHandle.reset();
+    if (this == SessionSlot(&THousesState::wb_PlayerBoxItemForm)) wb_HomeHandle->FBoxHandle.reset();
+    if (this == SessionSlot(&THousesState::wb_PlayerBookItemForm)) wb_HomeHandle->FBookHandle.reset();
   }
-  if (auto* box = dynamic_cast<QOR_PlayerBoxItemForm*>(this)) EndWindow(box, wb_PlayerBoxItemForm);
-  if (auto* book = dynamic_cast<QOR_PlayerBookItemForm*>(this)) EndWindow(book, wb_PlayerBookItemForm);
+  if (auto* box = dynamic_cast<QOR_PlayerBoxItemForm*>(this)) EndWindow(box, SessionState<THousesState>()->wb_PlayerBoxItemForm);
+  if (auto* book = dynamic_cast<QOR_PlayerBookItemForm*>(this)) EndWindow(book, SessionState<THousesState>()->wb_PlayerBookItemForm);
   GameContext().Send(SendHomeBoxCode, kStorageClose, furniture);
 }
 
@@ -163,7 +164,7 @@ QOR_PlayerBoxItemForm::QOR_PlayerBoxItemForm() {
 }
 
 QOR_PlayerBoxItemForm::~QOR_PlayerBoxItemForm() {
-  if (wb_PlayerBoxItemForm == this) wb_PlayerBoxItemForm = nullptr;
+  ForgetSessionSlot(&THousesState::wb_PlayerBoxItemForm, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
@@ -241,7 +242,7 @@ QOR_PlayerBookItemForm::QOR_PlayerBookItemForm() {
 }
 
 QOR_PlayerBookItemForm::~QOR_PlayerBookItemForm() {
-  if (wb_PlayerBookItemForm == this) wb_PlayerBookItemForm = nullptr;
+  ForgetSessionSlot(&THousesState::wb_PlayerBookItemForm, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
@@ -284,8 +285,8 @@ void OpenStorageFurniture(uint8_t Furniture, int32_t Kind) {
   home->FFurnitureInUse = Furniture;
   if (house_stalls::IsCabinet(Kind)) {
     home->FBoxHandle = std::make_unique<QOR_PlayerBoxHandle>();
-    if (wb_PlayerBoxItemForm) EndWindow(wb_PlayerBoxItemForm, wb_PlayerBoxItemForm);
-    QOR_PlayerBoxItemForm& w = MadeWindow(wb_PlayerBoxItemForm);
+    if (SessionSlot(&THousesState::wb_PlayerBoxItemForm)) EndWindow(SessionState<THousesState>()->wb_PlayerBoxItemForm, SessionState<THousesState>()->wb_PlayerBoxItemForm);
+    QOR_PlayerBoxItemForm& w = MadeWindow(SessionState<THousesState>()->wb_PlayerBoxItemForm);
     w.RefreshBagScroll();
     BringModal(&w);
   } else {
@@ -299,8 +300,8 @@ void OpenStorageFurniture(uint8_t Furniture, int32_t Kind) {
       }
     }
     home->FBookHandle = std::move(book);
-    if (wb_PlayerBookItemForm) EndWindow(wb_PlayerBookItemForm, wb_PlayerBookItemForm);
-    BringModal(&MadeWindow(wb_PlayerBookItemForm));
+    if (SessionSlot(&THousesState::wb_PlayerBookItemForm)) EndWindow(SessionState<THousesState>()->wb_PlayerBookItemForm, SessionState<THousesState>()->wb_PlayerBookItemForm);
+    BringModal(&MadeWindow(SessionState<THousesState>()->wb_PlayerBookItemForm));
   }
   GameContext().Send(SendHomeBoxMsg, kStorageOpen, Furniture);
 }
@@ -310,7 +311,7 @@ void FillStorageFurniture(int32_t Kind, const std::vector<TFurnitureSlot>& Recor
   if (!home) return;
   const bool cabinet = house_stalls::IsCabinet(Kind);
   QOR_PlayerBoxHandle* h = cabinet ? home->FBoxHandle.get() : static_cast<QOR_PlayerBoxHandle*>(home->FBookHandle.get());
-  TStorageFurnitureForm* w = cabinet ? static_cast<TStorageFurnitureForm*>(wb_PlayerBoxItemForm) : wb_PlayerBookItemForm;
+  TStorageFurnitureForm* w = cabinet ? static_cast<TStorageFurnitureForm*>(SessionSlot(&THousesState::wb_PlayerBoxItemForm)) : SessionSlot(&THousesState::wb_PlayerBookItemForm);
   if (w) w->SetCapacity(house_stalls::CapacityOf(Kind));
   if (!h) return;
   for (size_t k = 0; k < Records.size(); ++k)

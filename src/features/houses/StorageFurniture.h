@@ -96,9 +96,6 @@ class QOR_PlayerBookItemForm : public TStorageFurnitureForm {
   void Paint() override;
 };
 
-inline QOR_PlayerBoxItemForm* wb_PlayerBoxItemForm = nullptr;
-inline QOR_PlayerBookItemForm* wb_PlayerBookItemForm = nullptr;
-
 // The server lets the player use furniture Furniture (1..120) of Kind: a cabinet
 // (1..8) or bookcase (9..16) controller and window replace any open one, and the open
 // request is sent. Other kinds: nothing.

@@ -14,6 +14,7 @@
 #include "world/WishLights.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/houses/HousesState.h"
 
 Twix_ReadWishMsg::Twix_ReadWishMsg() {
   SetBounds(250, 140, 376, 251);
@@ -21,7 +22,7 @@ Twix_ReadWishMsg::Twix_ReadWishMsg() {
 }
 
 Twix_ReadWishMsg::~Twix_ReadWishMsg() {
-  if (wb_ReadWishMsg == this) wb_ReadWishMsg = nullptr;
+  ForgetSessionSlot(&THousesState::wb_ReadWishMsg, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
@@ -34,7 +35,7 @@ void Twix_ReadWishMsg::Open(int32_t Lantern) {
 }
 
 void Twix_ReadWishMsg::Close() {
-  if (wb_ReadWishMsg == this) wb_ReadWishMsg = nullptr;
+  ForgetSessionSlot(&THousesState::wb_ReadWishMsg, this);
   ReleaseOrgModal(this);
   // Freed by the stack's queue: the click that closes it is still being handled.
   CloseOrgWindow(this);
@@ -59,7 +60,7 @@ void Twix_ReadWishMsg::MouseDown(TShiftState, int, int) { Close(); }
 
 void OpenReadWishMsg(int32_t Lantern) {
   if (!wb_GameSession) return;
-  wb_GameSession->Open(wb_ReadWishMsg).Open(Lantern);
+  wb_GameSession->Open(&THousesState::wb_ReadWishMsg).Open(Lantern);
 }
 
 // ---- The wish editor ----
@@ -82,7 +83,7 @@ Twix_EditWishMsg::Twix_EditWishMsg() {
 }
 
 Twix_EditWishMsg::~Twix_EditWishMsg() {
-  if (wb_EditWishMsg == this) wb_EditWishMsg = nullptr;
+  ForgetSessionSlot(&THousesState::wb_EditWishMsg, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
@@ -111,7 +112,7 @@ void Twix_EditWishMsg::Send() {
 
 void Twix_EditWishMsg::Close() {
   ReleaseOrgModal(this);
-  if (wb_EditWishMsg == this) wb_EditWishMsg = nullptr;
+  ForgetSessionSlot(&THousesState::wb_EditWishMsg, this);
   CloseOrgWindow(this);
 }
 
@@ -134,5 +135,5 @@ void OnWishMessageEdit(TSessionContext& Ctx, TPayloadReader& R) {
   }
   if (!wb_WhishLightHandler || !Ctx.Session()) return;
   wb_WhishLightHandler->FChosen = lantern;
-  Ctx.Session()->Open(wb_EditWishMsg).Open();
+  Ctx.Session()->Open(&THousesState::wb_EditWishMsg).Open();
 }

@@ -28,8 +28,6 @@ class Twix_ReadWishMsg : public Twb_Form {
   uint8_t FLantern = 0;
 };
 
-inline Twix_ReadWishMsg* wb_ReadWishMsg = nullptr;
-
 // Opens the read window of the lantern (made when none is open).
 void OpenReadWishMsg(int32_t Lantern);
 
@@ -59,8 +57,6 @@ class Twix_EditWishMsg : public Twb_Form {
  private:
   int32_t FBack = -1, FWish1 = -1, FWish2 = -1, FWish3 = -1;
 };
-
-inline Twix_EditWishMsg* wb_EditWishMsg = nullptr;
 
 // 188/76: the lantern the wish is for, then the editor.
 void OnWishMessageEdit(TSessionContext& Ctx, TPayloadReader& R);

@@ -14,20 +14,21 @@
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/lanterns/LanternsState.h"
 
 void OpenAirLightWindow(uint16_t Item) {
   if (!wb_GameSession) return;
-  wb_GameSession->Open(wb_AirLightForm).OpenForItem(Item);
+  wb_GameSession->Open(&TLanternsState::wb_AirLightForm).OpenForItem(Item);
 }
 
 void OpenGiveFlowerWindow(uint16_t Item) {
   if (!wb_GameSession) return;
-  wb_GameSession->Open(wb_GiveFlowerForm).OpenForItem(Item);
+  wb_GameSession->Open(&TLanternsState::wb_GiveFlowerForm).OpenForItem(Item);
 }
 
 void HideLanternWindows() {
-  if (Tcs_GiveFlowerForm* flowers = wb_GiveFlowerForm; flowers && flowers->Visible) flowers->HideWindow();
-  if (Tcs_AirLightForm* lantern = wb_AirLightForm; lantern && lantern->Visible) lantern->HideWindow();
+  if (Tcs_GiveFlowerForm* flowers = SessionSlot(&TLanternsState::wb_GiveFlowerForm); flowers && flowers->Visible) flowers->HideWindow();
+  if (Tcs_AirLightForm* lantern = SessionSlot(&TLanternsState::wb_AirLightForm); lantern && lantern->Visible) lantern->HideWindow();
 }
 
 void AskOrgMergeName() {
@@ -44,8 +45,8 @@ void OrgMergeNameEntered(bool Ok, const std::string& Name) {
 }
 
 void RegisterLanterns(TGameModule& m) {
-  m.Window(wb_AirLightForm);
-  m.Window(wb_GiveFlowerForm);
+  m.Window(&TLanternsState::wb_AirLightForm);
+  m.Window(&TLanternsState::wb_GiveFlowerForm);
   m.On<TLanternItemUsed>([](TLanternItemUsed& e) { OpenAirLightWindow(e.Item); });
   m.On<TFlowerItemUsed>([](TFlowerItemUsed& e) { OpenGiveFlowerWindow(e.Item); });
   m.On<TOrgMergeAsked>([](TOrgMergeAsked&) { AskOrgMergeName(); });

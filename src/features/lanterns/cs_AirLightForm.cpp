@@ -16,6 +16,7 @@
 #include "ui/WidgetPaint.h"
 #include "ui/cs_GeneralMemo.h"
 #include "world/session/SessionContext.h"
+#include "features/lanterns/LanternsState.h"
 
 namespace {
 constexpr uint16_t kLanternLabelColour = 0x07E0, kLanternEditorColour = 0xFFE0;
@@ -100,7 +101,7 @@ Tcs_AirLightForm::Tcs_AirLightForm() {
 Tcs_AirLightForm::~Tcs_AirLightForm() {
   FreeLanternList(SubjectList);
   FreeLanternList(WishList);
-  if (wb_AirLightForm == this) wb_AirLightForm = nullptr;
+  ForgetSessionSlot(&TLanternsState::wb_AirLightForm, this);
 }
 
 void Tcs_AirLightForm::OpenForItem(uint16_t Item) {
@@ -192,7 +193,7 @@ void Tcs_AirLightForm::PickReceiverOnMap() {
   CloseLists();
   HideWindow();
   lantern_links::ArmMapPick([] {
-    if (wb_AirLightForm) wb_AirLightForm->OnMapPick();
+    if (SessionSlot(&TLanternsState::wb_AirLightForm)) SessionSlot(&TLanternsState::wb_AirLightForm)->OnMapPick();
   });
 }
 
@@ -211,7 +212,7 @@ void Tcs_AirLightForm::AskReceiverName() {
   if (wb_NameInputForm)
     wb_NameInputForm->Ask("请输入接收天灯的玩家姓名(可点选下拉按钮使用玩家名单)", Tcs_TextInputForm::kFriends,
                           [](bool ok, const std::string& name) {
-                            if (wb_AirLightForm) wb_AirLightForm->OnNameEntered(ok, name);
+                            if (SessionSlot(&TLanternsState::wb_AirLightForm)) SessionSlot(&TLanternsState::wb_AirLightForm)->OnNameEntered(ok, name);
                           });
 }
 

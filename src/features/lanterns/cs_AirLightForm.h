@@ -73,4 +73,3 @@ class Tcs_AirLightForm : public Twb_Form {
 // The memo's lines as the player sees them, without their terminators.
 std::vector<std::string> MemoLines(const Twb_WrapMemo& Memo);
 
-inline Tcs_AirLightForm* wb_AirLightForm = nullptr;

@@ -18,6 +18,7 @@
 #include "ui/WidgetPaint.h"
 #include "ui/cs_GeneralMemo.h"
 #include "world/session/SessionContext.h"
+#include "features/lanterns/LanternsState.h"
 
 namespace {
 constexpr uint16_t kFlowerHintColour = 0xF800;
@@ -149,7 +150,7 @@ Tcs_GiveFlowerForm::Tcs_GiveFlowerForm() {
 
 Tcs_GiveFlowerForm::~Tcs_GiveFlowerForm() {
   if (LineList && wb_MenuHandler) wb_MenuHandler->RemoveForm(LineList.get());
-  if (wb_GiveFlowerForm == this) wb_GiveFlowerForm = nullptr;
+  ForgetSessionSlot(&TLanternsState::wb_GiveFlowerForm, this);
 }
 
 void Tcs_GiveFlowerForm::OpenForItem(uint16_t Item) {
@@ -220,7 +221,7 @@ void Tcs_GiveFlowerForm::PickRecipientOnMap() {
   PickMode = 1;
   HideWindow();
   lantern_links::ArmMapPick([] {
-    if (wb_GiveFlowerForm) wb_GiveFlowerForm->OnMapPick();
+    if (SessionSlot(&TLanternsState::wb_GiveFlowerForm)) SessionSlot(&TLanternsState::wb_GiveFlowerForm)->OnMapPick();
   });
 }
 
@@ -240,7 +241,7 @@ void Tcs_GiveFlowerForm::AskRecipientName() {
   if (wb_NameInputForm)
     wb_NameInputForm->Ask("请输入收花的玩家姓名(可点选下拉按钮使用玩家名单)", Tcs_TextInputForm::kFriends,
                           [](bool ok, const std::string& name) {
-                            if (wb_GiveFlowerForm) wb_GiveFlowerForm->OnNameEntered(ok, name);
+                            if (SessionSlot(&TLanternsState::wb_GiveFlowerForm)) SessionSlot(&TLanternsState::wb_GiveFlowerForm)->OnNameEntered(ok, name);
                           });
 }
 

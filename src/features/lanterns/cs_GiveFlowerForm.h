@@ -101,4 +101,3 @@ class Tcs_GiveFlowerForm : public Twb_Form {
   void Send(int32_t Id, const std::string& Name);
 };
 
-inline Tcs_GiveFlowerForm* wb_GiveFlowerForm = nullptr;

@@ -4,8 +4,9 @@
 #include "features/mall/Tol_Inlay.h"
 #include "features/mall/Tol_LogoutStudy.h"
 #include "world/session/GameModule.h"
+#include "features/mall/MallState.h"
 
 void RegisterInlayStudy(TGameModule& m) {
-  m.Window(wb_TolInlay);
-  m.Window(wb_TolLogoutStudy);
+  m.Window(&TMallState::wb_TolInlay);
+  m.Window(&TMallState::wb_TolLogoutStudy);
 }

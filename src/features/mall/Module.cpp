@@ -12,6 +12,7 @@
 #include "world/session/GameEvents.h"
 #include "world/session/GameModule.h"
 #include "features/mall/Tol_PassForm.h"
+#include "features/mall/MallState.h"
 
 void RegisterInlayStudy(TGameModule& m);
 void RegisterSharkWindows(TGameModule& m);
@@ -27,8 +28,8 @@ void RegisterMall(TGameModule& m) {
   RegisterTopUp(m);
   RegisterTreasureBoxes(m);
   RegisterSlotMachines(m);
-  m.Window(wb_TolPassForm);
-  m.WindowOpenedWith(wb_TolNormalForm);
+  m.Window(&TMallState::wb_TolPassForm);
+  m.WindowOpenedWith(&TMallState::wb_TolNormalForm);
   m.On<TTipAsked>([](TTipAsked& e) { OpenTipReader(e.Text); });
   m.On<TInnerPillAsked>([](TInnerPillAsked&) { OpenInnerPillWindow(wb_ItemForm && wb_ItemForm->HasPouchItem != 0); });
   m.On<TStatueItemsAsked>([](TStatueItemsAsked& e) { OpenStatueItemPage(e.Figure); });

@@ -18,6 +18,7 @@
 #include "world/Role.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/mall/MallState.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ TOzm_Laba::TOzm_Laba() {
 }
 
 TOzm_Laba::~TOzm_Laba() {
-  if (wb_OzmLaba == this) wb_OzmLaba = nullptr;
+  ForgetSessionSlot(&TMallState::wb_OzmLaba, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
@@ -101,7 +102,7 @@ void TOzm_Laba::SetPictures(bool Night) {
 
 void TOzm_Laba::Open(int32_t VariantOrItem) {
   if (!wb_GameSession) return;
-  TOzm_Laba& w = wb_GameSession->Open(wb_OzmLaba);
+  TOzm_Laba& w = wb_GameSession->Open(&TMallState::wb_OzmLaba);
   w.OpenVariant(VariantOrItem);
   w.SetVisible(true);
   if (wb_MenuHandler) wb_MenuHandler->ShowForm(&w, true);
@@ -295,7 +296,7 @@ void TOzm_Laba::Close() {
     if (FVariant < 10) AddWonItem(settle);
   }
   FPending = FKept = 0;
-  if (wb_OzmLaba == this) wb_OzmLaba = nullptr;
+  ForgetSessionSlot(&TMallState::wb_OzmLaba, this);
   if (!wb_MenuHandler) {
     delete this;
     return;

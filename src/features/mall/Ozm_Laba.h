@@ -76,4 +76,3 @@ class TOzm_Laba : public Twb_Form {
   int FBackground = -1, FLeverPic = -1;
 };
 
-inline TOzm_Laba* wb_OzmLaba = nullptr;

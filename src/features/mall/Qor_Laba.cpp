@@ -13,6 +13,7 @@
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"
 #include "world/session/GameSession.h"
+#include "features/mall/MallState.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ TQor_Laba::TQor_Laba() {
 }
 
 TQor_Laba::~TQor_Laba() {
-  if (wb_QorLaba == this) wb_QorLaba = nullptr;
+  ForgetSessionSlot(&TMallState::wb_QorLaba, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
@@ -98,7 +99,7 @@ void TQor_Laba::OnOpenResult(uint8_t Result) {
   static constexpr const char* kRefusals[] = {"点数不足", "资格不符", "物品种类不对"};
   if (Result >= 2 && Result <= 4) return AddNotice(kRefusals[Result - 2], 0);
   if (Result != 1 || !wb_GameSession) return;
-  TQor_Laba& w = wb_GameSession->Open(wb_QorLaba);
+  TQor_Laba& w = wb_GameSession->Open(&TMallState::wb_QorLaba);
   if (wb_MenuHandler) wb_MenuHandler->ShowForm(&w, true);
   w.SetVisible(true);
   w.ShowModal();
@@ -106,7 +107,7 @@ void TQor_Laba::OnOpenResult(uint8_t Result) {
 
 void TQor_Laba::OnSpinResult(uint16_t Item) {
   if (Item == 0) return AddNotice("点数不足", 0);
-  TQor_Laba* w = wb_QorLaba;
+  TQor_Laba* w = SessionSlot(&TMallState::wb_QorLaba);
   if (!w) return;
   for (int cell = 1; cell <= kCells; ++cell)
     if (w->FPrizes[static_cast<size_t>(cell - 1)] == Item) {
@@ -119,7 +120,7 @@ void TQor_Laba::OnSpinResult(uint16_t Item) {
 }
 
 void TQor_Laba::OnDoubleResult(uint8_t Won) {
-  TQor_Laba* w = wb_QorLaba;
+  TQor_Laba* w = SessionSlot(&TMallState::wb_QorLaba);
   if (!w) return;
   // With no side chosen the flashing could never meet it and the machine would hang.
   if (w->FSide == 0) return WriteLog("TQor_Laba.OnDoubleResult: no side chosen, the double-up is dropped");
@@ -138,7 +139,7 @@ void TQor_Laba::ShowModal() {
 
 void TQor_Laba::Close() {
   CommuteSend("\x31\x42");
-  if (wb_QorLaba == this) wb_QorLaba = nullptr;
+  ForgetSessionSlot(&TMallState::wb_QorLaba, this);
   if (!wb_MenuHandler) {
     delete this;
     return;

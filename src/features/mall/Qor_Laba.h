@@ -81,5 +81,3 @@ class TQor_Laba : public Twb_Form {
 // others.
 std::string GetLabPrizePictureKey(uint16_t Item);
 
-// The machine, or null while none is open.
-inline TQor_Laba* wb_QorLaba = nullptr;

@@ -9,6 +9,7 @@
 #include "items/ItemMapHelpers.h"
 #include "net/Commute.h"
 #include "ui/WidgetPaint.h"
+#include "features/mall/MallState.h"
 
 namespace {
 
@@ -47,12 +48,12 @@ TQor_Laba_Select2::TQor_Laba_Select2() {
 TQor_Laba_Select2::~TQor_Laba_Select2() { Forget(); }
 
 void TQor_Laba_Select2::Forget() {
-  if (wb_QorLabaSelect2 == this) wb_QorLabaSelect2 = nullptr;
+  ForgetSessionSlot(&TMallState::wb_QorLabaSelect2, this);
 }
 
 void TQor_Laba_Select2::Open() {
   if (!wb_GameSession) return;
-  wb_GameSession->Open(wb_QorLabaSelect2).FillGroups();
+  wb_GameSession->Open(&TMallState::wb_QorLabaSelect2).FillGroups();
 }
 
 void TQor_Laba_Select2::FillGroups() {

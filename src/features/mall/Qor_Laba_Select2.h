@@ -29,4 +29,3 @@ class TQor_Laba_Select2 : public TPrizeChooser {
   void Forget() override;
 };
 
-inline TQor_Laba_Select2* wb_QorLabaSelect2 = nullptr;

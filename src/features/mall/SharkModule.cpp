@@ -5,10 +5,11 @@
 #include "features/mall/Tol_SharkPoint.h"
 #include "hud/Tol_SharkRaceMenu.h"
 #include "world/session/GameModule.h"
+#include "features/mall/MallState.h"
 
 void RegisterSharkWindows(TGameModule& m) {
-  m.Window(wb_SharkMenu);
-  m.Window(wb_SharkPoint);
+  m.Window(&TMallState::wb_SharkMenu);
+  m.Window(&TMallState::wb_SharkPoint);
   m.Window(wb_SharkRaceMenu);
   m.Window(wb_SmallMenu);
 }

@@ -10,6 +10,7 @@
 #include "world/session/Dispatch.h"
 #include "world/session/GameEvents.h"
 #include "world/session/GameModule.h"
+#include "features/mall/MallState.h"
 
 namespace {
 
@@ -28,9 +29,9 @@ void RegisterSlotMachines(TGameModule& m) {
   m.Handlers().AddSub(50, 96, "OnSlotOpenResult", OnSlotOpenResult);
   m.Handlers().AddSub(50, 97, "OnSlotSpinResult", OnSlotSpinResult);
   m.Handlers().AddSub(50, 98, "OnSlotDoubleResult", OnSlotDoubleResult);
-  m.Window(wb_QorLaba);
-  m.Window(wb_QorLabaSelect2);
-  m.Window(wb_OzmLaba);
+  m.Window(&TMallState::wb_QorLaba);
+  m.Window(&TMallState::wb_QorLabaSelect2);
+  m.Window(&TMallState::wb_OzmLaba);
   m.State<TSlotMachineState>();
   m.On<TSlotPrizeChooserAsked>([](TSlotPrizeChooserAsked&) { TQor_Laba_Select2::Open(); });
   m.On<TEventSlotMachineAsked>([](TEventSlotMachineAsked& e) { TOzm_Laba::Open(e.VariantOrItem); });

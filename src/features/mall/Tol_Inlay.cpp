@@ -17,6 +17,7 @@
 #include "world/Role.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/mall/MallState.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ bool Listed(uint8_t Mode, int Section, uint16_t Item) {
 TTol_Inlay::TTol_Inlay() = default;
 
 TTol_Inlay::~TTol_Inlay() {
-  if (wb_TolInlay == this) wb_TolInlay = nullptr;
+  ForgetSessionSlot(&TMallState::wb_TolInlay, this);
 }
 
 int32_t TTol_Inlay::SuitStoneMaxLevel(int32_t Index) {
@@ -276,7 +277,7 @@ void TTol_Inlay::Close() {
   if (FClosed) return;
   FClosed = true;
   ReleaseOrgModal(this);
-  if (wb_TolInlay == this) wb_TolInlay = nullptr;
+  ForgetSessionSlot(&TMallState::wb_TolInlay, this);
   CloseOrgWindow(this);
 }
 
@@ -318,10 +319,10 @@ void TTol_Inlay::Draw(Twb_MenuHandler& handler) {
 
 void OpenInlayWindow(uint8_t Mode) {
   if (Mode < 1 || Mode > 4 || !wb_GameSession) return;
-  if (wb_TolInlay) wb_TolInlay->Close();
-  wb_GameSession->Open(wb_TolInlay).Open(Mode);
+  if (SessionSlot(&TMallState::wb_TolInlay)) SessionSlot(&TMallState::wb_TolInlay)->Close();
+  wb_GameSession->Open(&TMallState::wb_TolInlay).Open(Mode);
 }
 
 void InlayResult(uint8_t Result, uint8_t Level) {
-  if (wb_TolInlay) wb_TolInlay->ShowResult(Result, Level);
+  if (SessionSlot(&TMallState::wb_TolInlay)) SessionSlot(&TMallState::wb_TolInlay)->ShowResult(Result, Level);
 }

@@ -68,9 +68,6 @@ class TTol_Inlay : public Twb_Form {
   void Send(const std::string& Request);
 };
 
-// The open inlay window, or null.
-inline TTol_Inlay* wb_TolInlay = nullptr;
-
 // Closes an open inlay window and opens a new one in the mode.
 void OpenInlayWindow(uint8_t Mode);
 // The server's mode-4 answer; nothing while no window is open.

@@ -18,6 +18,7 @@
 #include "ui/kits/Tol_Scroll.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/mall/MallState.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ TTol_LogoutStudy::TTol_LogoutStudy() {
 }
 
 TTol_LogoutStudy::~TTol_LogoutStudy() {
-  if (wb_TolLogoutStudy == this) wb_TolLogoutStudy = nullptr;
+  ForgetSessionSlot(&TMallState::wb_TolLogoutStudy, this);
 }
 
 void TTol_LogoutStudy::FillArtList() {
@@ -111,7 +112,7 @@ void TTol_LogoutStudy::Close() {
   FClosed = true;
   FArts.clear();
   ReleaseOrgModal(this);
-  if (wb_TolLogoutStudy == this) wb_TolLogoutStudy = nullptr;
+  ForgetSessionSlot(&TMallState::wb_TolLogoutStudy, this);
   CloseOrgWindow(this);
 }
 
@@ -263,5 +264,5 @@ void TTol_LogoutStudy::Draw(Twb_MenuHandler& handler) {
 
 void OpenLogoutStudyWindow() {
   if (!wb_GameSession) return;
-  wb_GameSession->Open(wb_TolLogoutStudy).FillArtList();
+  wb_GameSession->Open(&TMallState::wb_TolLogoutStudy).FillArtList();
 }

@@ -68,8 +68,5 @@ class TTol_LogoutStudy : public Twb_Form {
   int32_t FMouseX = 0, FMouseY = 0;
 };
 
-// The open self-study window, or null.
-inline TTol_LogoutStudy* wb_TolLogoutStudy = nullptr;
-
 // Makes the window when there is none and lists the arts.
 void OpenLogoutStudyWindow();

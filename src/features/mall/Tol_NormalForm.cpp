@@ -20,6 +20,7 @@
 #include "world/Role.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/mall/MallState.h"
 
 
 namespace {
@@ -93,7 +94,7 @@ TTol_NormalForm::TTol_NormalForm(int32_t Mode) : FMode(Mode) {
 }
 
 TTol_NormalForm::~TTol_NormalForm() {
-  if (wb_TolNormalForm == this) wb_TolNormalForm = nullptr;
+  ForgetSessionSlot(&TMallState::wb_TolNormalForm, this);
 }
 
 void TTol_NormalForm::AddButton(int32_t Tag, const std::string& Key, int32_t X, int32_t Y) {
@@ -133,7 +134,7 @@ void TTol_NormalForm::OpenWithText(const std::string& Text) {
 }
 
 void TTol_NormalForm::Close() {
-  if (wb_TolNormalForm == this) wb_TolNormalForm = nullptr;
+  ForgetSessionSlot(&TMallState::wb_TolNormalForm, this);
   DismissForm(this);
 }
 
@@ -380,23 +381,23 @@ void TTol_NormalForm::Draw(Twb_MenuHandler& handler) {
     RunCountdown();
     // Closed by its own countdown: it is freed with the frame's queues, nothing more
     // of it is drawn.
-    if (wb_TolNormalForm != this) return;
+    if (SessionSlot(&TMallState::wb_TolNormalForm) != this) return;
   }
   for (int i = Children.Count() - 1; i >= 0; --i)
     if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
 }
 
 TTol_NormalForm& ReopenNormalForm(int32_t Mode) {
-  if (wb_TolNormalForm) wb_TolNormalForm->Close();
+  if (SessionSlot(&TMallState::wb_TolNormalForm)) SessionSlot(&TMallState::wb_TolNormalForm)->Close();
   if (!wb_GameSession) throw std::logic_error("TTol_NormalForm outside the world");
-  return wb_GameSession->OpenNew(wb_TolNormalForm, Mode);
+  return wb_GameSession->OpenNew(&TMallState::wb_TolNormalForm, Mode);
 }
 
 void OpenTipReader(const std::string& Text) {
-  if (wb_TolNormalForm) wb_TolNormalForm->Close();
+  if (SessionSlot(&TMallState::wb_TolNormalForm)) SessionSlot(&TMallState::wb_TolNormalForm)->Close();
   if (Text.empty()) return;
   if (!wb_GameSession) return;
-  TTol_NormalForm* reader = &wb_GameSession->OpenNew(wb_TolNormalForm, 0);
+  TTol_NormalForm* reader = &wb_GameSession->OpenNew(&TMallState::wb_TolNormalForm, 0);
   reader->SetBounds(280, 112, 316, 288);
   reader->Picture = WidgetPaint().PictureNo("add014");
   reader->FLineSpacing = 10;

@@ -115,9 +115,6 @@ class TTol_NormalForm : public Twb_Form {
   void Strengthen(int32_t Tag);
 };
 
-// The open window, or null.
-inline TTol_NormalForm* wb_TolNormalForm = nullptr;
-
 // Closes the window that is up and opens one in Mode, registered on the window stack.
 TTol_NormalForm& ReopenNormalForm(int32_t Mode);
 // The reading window of the command panel's tips list: the one open closes, and a

@@ -14,6 +14,7 @@
 #include "ui/WidgetPaint.h"
 #include "world/SceneState.h"
 #include "world/session/GameSession.h"
+#include "features/mall/MallState.h"
 
 namespace {
 
@@ -165,12 +166,12 @@ void TTol_PassForm::Paint() {
 
 void OpenPassForm(const std::string& prompt, const std::string& challenge, uint8_t tries, uint8_t style,
                   TTol_PassForm::TTextCheck onText) {
-  TTol_PassForm* w = OpenSessionWindow(wb_TolPassForm);
+  TTol_PassForm* w = OpenSessionWindow(&TMallState::wb_TolPassForm);
   if (!w) return;
   w->Open(prompt, challenge, tries, style, std::move(onText));
 }
 
 void ClosePassForm() {
-  TTol_PassForm* f = std::exchange(wb_TolPassForm, nullptr);
+  TTol_PassForm* f = std::exchange(SessionState<TMallState>()->wb_TolPassForm, nullptr);
   if (f) DismissForm(f);
 }

@@ -62,9 +62,6 @@ class TTol_PassForm : public Twb_DialogForm {
   void RenderGlyph(int k, const uint8_t* bits, int bytesPerRow, int shift, bool slashedZero);
 };
 
-// The open challenge, or null.
-inline TTol_PassForm* wb_TolPassForm = nullptr;
-
 // Makes the window once (on the window stack) and opens the challenge in it.
 void OpenPassForm(const std::string& prompt, const std::string& challenge, uint8_t tries, uint8_t style,
                   TTol_PassForm::TTextCheck onText);

@@ -25,6 +25,7 @@
 #include "world/SharkRecord.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/mall/MallState.h"
 
 namespace {
 
@@ -288,12 +289,12 @@ void TTol_SharkMenu::Paint() {
 
 void OpenSharkMenu() {
   if (!wb_GameSession) return NotBuilt("features/mall", "the pet shark window outside the world");
-  wb_GameSession->Open(wb_SharkMenu).Open();
+  wb_GameSession->Open(&TMallState::wb_SharkMenu).Open();
 }
 
 void OpenSharkPoint(uint8_t Mode, uint8_t Allowance, const std::string& ItemReference) {
   if (!wb_GameSession) return NotBuilt("features/mall", "the shark attribute window outside the world");
-  wb_GameSession->Open(wb_SharkPoint).Open(Mode, Allowance, ItemReference);
+  wb_GameSession->Open(&TMallState::wb_SharkPoint).Open(Mode, Allowance, ItemReference);
 }
 
 void OpenSharkRaceLobby() {

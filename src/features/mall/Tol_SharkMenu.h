@@ -86,9 +86,6 @@ class TTol_SharkMenu : public Twb_Form {
   void SetValue(size_t Index, int32_t Value);
 };
 
-// The window while it exists (made at its first opening and kept).
-inline TTol_SharkMenu* wb_SharkMenu = nullptr;
-
 // The window shown for the own shark (made when there is none).
 void OpenSharkMenu();
 // The attribute window in a mode with its allowance and item reference (made when

@@ -13,6 +13,7 @@
 #include "ui/kits/Tol_Widgets.h"
 #include "world/SharkRecord.h"
 #include "world/session/SessionContext.h"
+#include "features/mall/MallState.h"
 
 namespace {
 
@@ -125,7 +126,7 @@ void TTol_SharkPoint::Close() {
     if (wb_MenuHandler->ModalOwner == this) wb_MenuHandler->SetModal(0, nullptr);
     wb_MenuHandler->HideLater(this);
   }
-  TTol_SharkMenu* menu = wb_SharkMenu;
+  TTol_SharkMenu* menu = SessionSlot(&TMallState::wb_SharkMenu);
   if (menu && menu->Visible && wb_MenuHandler) {
     wb_MenuHandler->SetFocus(menu);
     wb_MenuHandler->SetModal(1, menu);

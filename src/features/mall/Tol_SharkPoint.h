@@ -51,4 +51,3 @@ class TTol_SharkPoint : public Twb_Form {
   Twb_Button* FCloseButton = nullptr;
 };
 
-inline TTol_SharkPoint* wb_SharkPoint = nullptr;

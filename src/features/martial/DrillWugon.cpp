@@ -32,6 +32,7 @@
 #include "world/SceneState.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/martial/MartialState.h"
 
 namespace {
 
@@ -120,15 +121,15 @@ TOzm_DrillWugon::TOzm_DrillWugon() {
 }
 
 TOzm_DrillWugon::~TOzm_DrillWugon() {
-  if (wb_DrillWugon == this) wb_DrillWugon = nullptr;
+  ForgetSessionSlot(&TMartialState::wb_DrillWugon, this);
 }
 
 TOzm_DrillWugon* TOzm_DrillWugon::Open(uint16_t OpeningItem) {
-  TOzm_DrillWugon* w = OpenSessionWindow(wb_DrillWugon);
+  TOzm_DrillWugon* w = OpenSessionWindow(&TMartialState::wb_DrillWugon);
   if (!w) return nullptr;
   if (OpeningItem != 0) w->FPracticeWord = OpeningItem;
   w->OpenWithArts();
-  return wb_DrillWugon;
+  return SessionSlot(&TMartialState::wb_DrillWugon);
 }
 
 void TOzm_DrillWugon::OpenWithArts() {
@@ -159,7 +160,7 @@ void TOzm_DrillWugon::Close() {
   wb_DrillResume.Kind = 0;
   FArtIds.clear(), FLevels.clear(), FExps.clear(), FNames.clear();
   FCount = FRowsShown = 0;
-  if (wb_DrillWugon == this) wb_DrillWugon = nullptr;
+  ForgetSessionSlot(&TMartialState::wb_DrillWugon, this);
   DismissForm(this);
 }
 
@@ -338,7 +339,7 @@ void TOzm_DrillWugon::PractisePartnerArt(uint16_t Level) {
   if (wb_Cursor) {
     wb_Cursor->SetKind(6);
     wb_Cursor->SetClickAction([](TMouseButton, TShiftState) {
-      if (wb_DrillWugon) wb_DrillWugon->OnPartnerPicked();
+      if (SessionSlot(&TMartialState::wb_DrillWugon)) SessionSlot(&TMartialState::wb_DrillWugon)->OnPartnerPicked();
     });
   }
   AddNotice("请点选一起修练玉女心经的对象");

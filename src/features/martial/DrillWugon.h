@@ -87,5 +87,3 @@ class TOzm_DrillWugon : public Twb_Form {
   int32_t FMouseX = -1, FMouseY = -1;
 };
 
-// The open window, or null.
-inline TOzm_DrillWugon* wb_DrillWugon = nullptr;

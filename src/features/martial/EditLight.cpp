@@ -32,6 +32,7 @@
 #include "world/SceneState.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/martial/MartialState.h"
 
 namespace {
 
@@ -108,8 +109,8 @@ TQOR_EditLight::TQOR_EditLight() : FBackground(std::make_unique<Twb_PlainPic>())
     scene->FSavedSceneKind = scene->FSceneKind;
     scene->FSceneKind = kArtPreviewScene;
   }
-  if (!wb_KFDemo) {
-    TQOR_KFDemo* demo = OpenSessionWindow(wb_KFDemo);
+  if (!SessionSlot(&TMartialState::wb_KFDemo)) {
+    TQOR_KFDemo* demo = OpenSessionWindow(&TMartialState::wb_KFDemo);
     if (demo && wb_MenuHandler) wb_MenuHandler->ShowForm(demo, true);
   }
   ShowHud(false);
@@ -233,7 +234,7 @@ TQOR_KFDemo::TQOR_KFDemo() {
 }
 
 TQOR_KFDemo::~TQOR_KFDemo() {
-  if (wb_KFDemo == this) wb_KFDemo = nullptr;
+  ForgetSessionSlot(&TMartialState::wb_KFDemo, this);
 }
 
 void TQOR_KFDemo::Paint() {
@@ -283,7 +284,7 @@ void TQOR_KFDemo::EndClick() {
 
 void EndLightPreview() {
   const bool second = wb_EditLight && wb_EditLight->PlayerIsSecond();
-  if (TQOR_KFDemo* demo = std::exchange(wb_KFDemo, nullptr)) DismissForm(demo);
+  if (TQOR_KFDemo* demo = std::exchange(SessionState<TMartialState>()->wb_KFDemo, nullptr)) DismissForm(demo);
   if (Twb_SceneCtrl* scene = wb_SceneCtrl) {
     if (!second && wb_LightForm) {
       scene->FSceneKind = kArtDemoScene;

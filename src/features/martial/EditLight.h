@@ -99,7 +99,6 @@ class TQOR_KFDemo : public Twb_Form {
 };
 
 inline TQOR_EditLight* wb_EditLight = nullptr;
-inline TQOR_KFDemo* wb_KFDemo = nullptr;
 
 // Ends the preview: the demo window and the editor go, the scene kind returns (to
 // the light-effect choice while its panel exists) and the HUD comes back.

@@ -12,6 +12,7 @@
 #include "world/Role.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/martial/MartialState.h"
 
 namespace {
 
@@ -91,13 +92,13 @@ Twix_LearnRestriction::Twix_LearnRestriction() {
 }
 
 Twix_LearnRestriction::~Twix_LearnRestriction() {
-  if (wb_LearnRestriction == this) wb_LearnRestriction = nullptr;
+  ForgetSessionSlot(&TMartialState::wb_LearnRestriction, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
 Twix_LearnRestriction* Twix_LearnRestriction::Ensure() {
   if (!wb_GameSession) return nullptr;
-  return &wb_GameSession->Open(wb_LearnRestriction);
+  return &wb_GameSession->Open(&TMartialState::wb_LearnRestriction);
 }
 
 void Twix_LearnRestriction::FindBasicRow() {
@@ -162,7 +163,7 @@ void Twix_LearnRestriction::ShowSlotValues() {
 }
 
 void Twix_LearnRestriction::Close() {
-  if (wb_LearnRestriction == this) wb_LearnRestriction = nullptr;
+  ForgetSessionSlot(&TMartialState::wb_LearnRestriction, this);
   // The window stack frees it after this frame: the session lets go of it.
   if (wb_GameSession) wb_GameSession->Release(this);
   DismissForm(this);

@@ -54,5 +54,3 @@ class Twix_LearnRestriction : public Twb_Form {
   void ShowSlotValues();
 };
 
-// The live window, or null.
-inline Twix_LearnRestriction* wb_LearnRestriction = nullptr;

@@ -10,6 +10,27 @@
 
 #include "world/session/GameSession.h"
 
+class TB_PracticeSKillForm;
+class TOzm_BuildLight;
+class TOzm_DrillWugon;
+class TOzm_LightForm;
+class TOzm_MainWugon;
+class TOzm_RecordWugon;
+class TOzm_StudyWugon;
+class TOzm_UseForce;
+class TQOR_EditLight;
+class TQOR_KFDemo;
+class TQor_ThreeTurnRoleWugon;
+class TSCTransmigration;
+class TSC_DelSKillForm;
+class Tqor_DrillWugon;
+class Tqor_ExchangePoint;
+class Tqor_OkCancelForm;
+class Twix_LearnRestriction;
+class Twix_PickSkillPtForm;
+class Twix_WuGonTrain;
+class Twix_WuGonTrainInfo;
+
 struct TMartialState : TFeatureState {
   // The requester to answer (185/16), or the inviting master (185/17).
   int32_t FApprenticeId = 0;
@@ -18,6 +39,38 @@ struct TMartialState : TFeatureState {
   std::array<int32_t, 10> FApprenticeValues{};
   int32_t FApprenticeValueCount = 0;
   uint8_t FApprenticeValuesPresent = 0;
+
+  // The martial windows, lent by the session while they live.
+  // The open window, or null.
+  // The open dialog, or null.
+  // The live window, or null.
+  Twix_LearnRestriction* wb_LearnRestriction = nullptr;
+  // The open window, or null.
+  Tqor_DrillWugon* wb_QorDrillWugon = nullptr;
+  TQOR_KFDemo* wb_KFDemo = nullptr;
+  // The live window, or null.
+  Twix_WuGonTrainInfo* wb_WuGonTrainInfo = nullptr;
+  // The open window, or null.
+  TQor_ThreeTurnRoleWugon* wb_ThreeTurnRoleWugon = nullptr;
+  // The open window, or null.
+  TOzm_UseForce* wb_UseForce = nullptr;
+  // The live window, or null.
+  Twix_WuGonTrain* wb_WuGonTrain = nullptr;
+  // The open window, or null.
+  TOzm_DrillWugon* wb_DrillWugon = nullptr;
+  // The open window, or null.
+  TOzm_StudyWugon* wb_StudyWugon = nullptr;
+  // The open window, or null.
+  TOzm_RecordWugon* wb_RecordWugon = nullptr;
+  // The open windows, or none.
+  TSC_DelSKillForm* wb_DelSKillForm = nullptr;
+  Twix_PickSkillPtForm* wb_PickSkillPtForm = nullptr;
+  // The open window, or null.
+  Tqor_ExchangePoint* wb_QorExchangePoint = nullptr;
+  // The open window, or null.
+  TSCTransmigration* wb_SCTransmigration = nullptr;
+  // The board while the choice runs, owned here; null otherwise.
+  TB_PracticeSKillForm* wb_PracticeSkillForm = nullptr;
 };
 
 // The training's state of the current session; null outside the world.

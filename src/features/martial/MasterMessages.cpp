@@ -143,7 +143,7 @@ void OnWugonTrainInfo(TSessionContext&, TPayloadReader& r) {
       if (!wb_KFManager) return;
       wb_KFManager->FTeachText = text.substr(0, kTeachTextBytes);
       wb_KFManager->FTeachDataReady = 1;
-      if (wb_WuGonTrain) wb_WuGonTrain->IntroArrived();
+      if (SessionSlot(&TMartialState::wb_WuGonTrain)) SessionSlot(&TMartialState::wb_WuGonTrain)->IntroArrived();
       return;
   }
 }
@@ -293,10 +293,10 @@ void OnStudyWugon2(TSessionContext&, TPayloadReader& r) {
   const uint32_t c = r.U32("the proficiency");
   const uint16_t d = r.U16("the learning points");
   const uint16_t e = r.U16("the essence");
-  if (!wb_StudyWugon) return;
+  if (!SessionSlot(&TMartialState::wb_StudyWugon)) return;
   const std::string text =
       IntToStr(a) + "@" + IntToStr(b) + "@" + IntToStr(c) + "@" + IntToStr(d) + "@" + IntToStr(e) + "@";
-  wb_StudyWugon->ApplyStudyResult(text);
+  SessionSlot(&TMartialState::wb_StudyWugon)->ApplyStudyResult(text);
 }
 
 // ---- 45: the antidote lines of the character sheet ----

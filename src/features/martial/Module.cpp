@@ -25,38 +25,38 @@
 
 void RegisterMartial(TGameModule& m) {
   RegisterMasterHandlers(m.Handlers());
-  m.Window(wb_WuGonTrain);
-  m.Window(wb_WuGonTrainInfo);
-  m.Window(wb_LearnRestriction);
-  m.Window(wb_RecordWugon);
-  m.Window(wb_ThreeTurnRoleWugon);
-  m.Window(wb_DelSKillForm);
-  m.Window(wb_PickSkillPtForm);
-  m.Window(wb_QorExchangePoint);
-  m.Window(wb_QorDrillWugon);
-  m.Window(wb_PracticeSkillForm);
-  m.Window(wb_UseForce);
-  m.Window(wb_DrillWugon);
-  m.Window(wb_KFDemo);
-  m.Window(wb_StudyWugon);
-  m.Window(wb_SCTransmigration);
+  m.Window(&TMartialState::wb_WuGonTrain);
+  m.Window(&TMartialState::wb_WuGonTrainInfo);
+  m.Window(&TMartialState::wb_LearnRestriction);
+  m.Window(&TMartialState::wb_RecordWugon);
+  m.Window(&TMartialState::wb_ThreeTurnRoleWugon);
+  m.Window(&TMartialState::wb_DelSKillForm);
+  m.Window(&TMartialState::wb_PickSkillPtForm);
+  m.Window(&TMartialState::wb_QorExchangePoint);
+  m.Window(&TMartialState::wb_QorDrillWugon);
+  m.Window(&TMartialState::wb_PracticeSkillForm);
+  m.Window(&TMartialState::wb_UseForce);
+  m.Window(&TMartialState::wb_DrillWugon);
+  m.Window(&TMartialState::wb_KFDemo);
+  m.Window(&TMartialState::wb_StudyWugon);
+  m.Window(&TMartialState::wb_SCTransmigration);
   m.State<TMartialState>();
   m.On<TAllotmentPillAsked>([](TAllotmentPillAsked& e) { e.Kind = Tqor_DrillWugon::KindOfItem(e.Item); });
   m.On<TAllotmentPillUsed>([](TAllotmentPillUsed& e) { Tqor_DrillWugon::Open(e.Kind); });
   m.On<TCompanionSwitchesAsked>([](TCompanionSwitchesAsked&) { Tqor_OkCancelForm::OpenShared(1, 0); });
-  m.On<TPracticeWindowUpAsked>([](TPracticeWindowUpAsked& e) { e.Up = wb_DrillWugon != nullptr; });
+  m.On<TPracticeWindowUpAsked>([](TPracticeWindowUpAsked& e) { e.Up = SessionSlot(&TMartialState::wb_DrillWugon) != nullptr; });
   // The timed practice presses the row the player last pressed, until the practice is done.
   m.On<TGardenPracticePress>([](TGardenPracticePress& e) {
-    TOzm_DrillWugon* drill = wb_DrillWugon;
+    TOzm_DrillWugon* drill = SessionSlot(&TMartialState::wb_DrillWugon);
     if (!drill || drill->FFinished) return;
     drill->MouseDown(TShiftState{}, drill->FLastClickX, drill->FLastClickY);
     e.Pressed = true;
   });
   m.On<TGardenPracticeDone>([](TGardenPracticeDone&) {
-    if (wb_DrillWugon) wb_DrillWugon->FFinished = 1;
+    if (SessionSlot(&TMartialState::wb_DrillWugon)) SessionSlot(&TMartialState::wb_DrillWugon)->FFinished = 1;
   });
   m.On<TNpcStudyAsked>([](TNpcStudyAsked& e) { TOzm_StudyWugon::OpenFromNpc(e.NpcCode); });
-  m.On<TStudyWindowUpAsked>([](TStudyWindowUpAsked& e) { e.Up = wb_StudyWugon != nullptr; });
+  m.On<TStudyWindowUpAsked>([](TStudyWindowUpAsked& e) { e.Up = SessionSlot(&TMartialState::wb_StudyWugon) != nullptr; });
   m.On<TAutoPracticeAsked>([](TAutoPracticeAsked&) { TQor_ThreeTurnRoleWugon::Open(); });
   m.On<TInnerForceAsked>([](TInnerForceAsked&) { TOzm_UseForce::OpenWindow(); });
   m.On<TSelfMadeKindsCloseAsked>([](TSelfMadeKindsCloseAsked&) {
@@ -64,7 +64,7 @@ void RegisterMartial(TGameModule& m) {
   });
   m.On<TCraftPracticeAsked>([](TCraftPracticeAsked& e) {
     TB_PracticeSKillForm::Open(e.Kind);
-    if (wb_PracticeSkillForm) wb_PracticeSkillForm->ShowModal();
+    if (SessionSlot(&TMartialState::wb_PracticeSkillForm)) SessionSlot(&TMartialState::wb_PracticeSkillForm)->ShowModal();
   });
   m.On<TPracticeWindowAsked>([](TPracticeWindowAsked& e) { TOzm_DrillWugon::Open(e.Item); });
   m.On<TUniquePointsAsked>([](TUniquePointsAsked&) { Tqor_ExchangePoint::OpenFromEffect(); });

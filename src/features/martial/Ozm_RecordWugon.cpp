@@ -15,6 +15,7 @@
 #include "world/Role.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/martial/MartialState.h"
 
 namespace {
 constexpr int32_t kPage = 10;
@@ -49,13 +50,13 @@ TOzm_RecordWugon::TOzm_RecordWugon() {
 }
 
 TOzm_RecordWugon::~TOzm_RecordWugon() {
-  if (wb_RecordWugon == this) wb_RecordWugon = nullptr;
+  ForgetSessionSlot(&TMartialState::wb_RecordWugon, this);
 }
 
 void TOzm_RecordWugon::OpenWithRecord(const std::string& Payload) {
   if (Payload.empty()) return AddNotice("目前没有任何武功记录", 0);
-  if (wb_RecordWugon) return;
-  if (TOzm_RecordWugon* w = OpenSessionWindow(wb_RecordWugon)) w->Fill(Payload);
+  if (SessionSlot(&TMartialState::wb_RecordWugon)) return;
+  if (TOzm_RecordWugon* w = OpenSessionWindow(&TMartialState::wb_RecordWugon)) w->Fill(Payload);
 }
 
 void TOzm_RecordWugon::Fill(const std::string& Payload) {
@@ -82,7 +83,7 @@ void TOzm_RecordWugon::Fill(const std::string& Payload) {
 void TOzm_RecordWugon::Close() {
   FNames.clear();
   FLevels.clear();
-  if (wb_RecordWugon == this) wb_RecordWugon = nullptr;
+  ForgetSessionSlot(&TMartialState::wb_RecordWugon, this);
   DismissForm(this);
 }
 

@@ -34,5 +34,3 @@ class TOzm_RecordWugon : public TOzm_ScrollForm {
   std::vector<int32_t> FLevels;
 };
 
-// The open window, or null.
-inline TOzm_RecordWugon* wb_RecordWugon = nullptr;

@@ -14,6 +14,7 @@
 #include "world/Role.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/martial/MartialState.h"
 
 namespace {
 
@@ -50,12 +51,12 @@ TOzm_UseForce::TOzm_UseForce() {
 }
 
 TOzm_UseForce::~TOzm_UseForce() {
-  if (wb_UseForce == this) wb_UseForce = nullptr;
+  ForgetSessionSlot(&TMartialState::wb_UseForce, this);
 }
 
 void TOzm_UseForce::OpenWindow() {
-  if (wb_UseForce) return;
-  if (TOzm_UseForce* w = OpenSessionWindow(wb_UseForce)) w->Open();
+  if (SessionSlot(&TMartialState::wb_UseForce)) return;
+  if (TOzm_UseForce* w = OpenSessionWindow(&TMartialState::wb_UseForce)) w->Open();
 }
 
 void TOzm_UseForce::Open() {
@@ -72,7 +73,7 @@ void TOzm_UseForce::Open() {
 }
 
 void TOzm_UseForce::Close() {
-  if (wb_UseForce == this) wb_UseForce = nullptr;
+  ForgetSessionSlot(&TMartialState::wb_UseForce, this);
   DismissForm(this);
 }
 

@@ -56,5 +56,3 @@ class TOzm_UseForce : public Twb_Form {
   bool BeginAcupointHealing();
 };
 
-// The open window, or null.
-inline TOzm_UseForce* wb_UseForce = nullptr;

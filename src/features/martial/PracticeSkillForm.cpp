@@ -9,6 +9,7 @@
 #include "world/Wix_HighLevelSkill.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/martial/MartialState.h"
 
 namespace {
 
@@ -81,8 +82,8 @@ void TB_PracticeSKillForm::LoadKind(uint8_t Kind) {
 }
 
 void TB_PracticeSKillForm::Open(uint8_t Kind) {
-  if (wb_PracticeSkillForm || !RowOf(Kind)) return;
-  if (TB_PracticeSKillForm* w = OpenSessionWindow(wb_PracticeSkillForm)) w->LoadKind(Kind);
+  if (SessionSlot(&TMartialState::wb_PracticeSkillForm) || !RowOf(Kind)) return;
+  if (TB_PracticeSKillForm* w = OpenSessionWindow(&TMartialState::wb_PracticeSkillForm)) w->LoadKind(Kind);
 }
 
 void TB_PracticeSKillForm::ShowModal() {
@@ -93,7 +94,7 @@ void TB_PracticeSKillForm::ShowModal() {
 }
 
 void TB_PracticeSKillForm::Close() {
-  if (wb_PracticeSkillForm == this) wb_PracticeSkillForm = nullptr;
+  ForgetSessionSlot(&TMartialState::wb_PracticeSkillForm, this);
   if (wb_MenuHandler && wb_MenuHandler->ModalOwner == this) wb_MenuHandler->SetModal(0, nullptr);
   DismissForm(this);
 }

@@ -42,4 +42,3 @@ class TB_PracticeSKillForm : public Twb_Form {
   void LoadKind(uint8_t Kind);
 };
 
-inline TB_PracticeSKillForm* wb_PracticeSkillForm = nullptr;

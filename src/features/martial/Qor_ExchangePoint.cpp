@@ -14,6 +14,7 @@
 #include "world/Role.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/martial/MartialState.h"
 
 namespace {
 constexpr uint16_t kLearnPointsNeeded = 16300;
@@ -62,15 +63,15 @@ Tqor_ExchangePoint::Tqor_ExchangePoint() : FWalker(std::make_unique<Twb_RandomPa
 }
 
 Tqor_ExchangePoint::~Tqor_ExchangePoint() {
-  if (wb_QorExchangePoint == this) wb_QorExchangePoint = nullptr;
+  ForgetSessionSlot(&TMartialState::wb_QorExchangePoint, this);
 }
 
 void Tqor_ExchangePoint::OpenFromEffect() {
   const Twb_Role* r = GameContext().Role();
   if (!r) return;
   if (UniquePointSum(*r) > (r->FThirdRebirth ? 249 : 209)) return AddNotice("无剩余绝技点数", 0);
-  if (wb_QorExchangePoint) return;
-  if (Tqor_ExchangePoint* w = OpenSessionWindow(wb_QorExchangePoint)) w->SetVisible(true);
+  if (SessionSlot(&TMartialState::wb_QorExchangePoint)) return;
+  if (Tqor_ExchangePoint* w = OpenSessionWindow(&TMartialState::wb_QorExchangePoint)) w->SetVisible(true);
 }
 
 void Tqor_ExchangePoint::AddPoint(int32_t Skill) {
@@ -88,7 +89,7 @@ void Tqor_ExchangePoint::KeepFocus() {
 }
 
 void Tqor_ExchangePoint::Close() {
-  if (wb_QorExchangePoint == this) wb_QorExchangePoint = nullptr;
+  ForgetSessionSlot(&TMartialState::wb_QorExchangePoint, this);
   DismissForm(this);
 }
 

@@ -42,5 +42,3 @@ class Tqor_ExchangePoint : public Twb_Form {
   Twb_FixedLabel* FNameLabel = nullptr;
 };
 
-// The open window, or null.
-inline Tqor_ExchangePoint* wb_QorExchangePoint = nullptr;

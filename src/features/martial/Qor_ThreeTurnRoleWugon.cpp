@@ -19,6 +19,7 @@
 #include "world/Role.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/martial/MartialState.h"
 
 namespace {
 
@@ -78,14 +79,14 @@ TQor_ThreeTurnRoleWugon::TQor_ThreeTurnRoleWugon() {
 }
 
 TQor_ThreeTurnRoleWugon::~TQor_ThreeTurnRoleWugon() {
-  if (wb_ThreeTurnRoleWugon == this) wb_ThreeTurnRoleWugon = nullptr;
+  ForgetSessionSlot(&TMartialState::wb_ThreeTurnRoleWugon, this);
 }
 
 TQor_ThreeTurnRoleWugon* TQor_ThreeTurnRoleWugon::Open() {
-  if (!OpenSessionWindow(wb_ThreeTurnRoleWugon)) return nullptr;
-  wb_ThreeTurnRoleWugon->SetVisible(true);
-  wb_ThreeTurnRoleWugon->Show();
-  return wb_ThreeTurnRoleWugon;
+  if (!OpenSessionWindow(&TMartialState::wb_ThreeTurnRoleWugon)) return nullptr;
+  SessionSlot(&TMartialState::wb_ThreeTurnRoleWugon)->SetVisible(true);
+  SessionSlot(&TMartialState::wb_ThreeTurnRoleWugon)->Show();
+  return SessionSlot(&TMartialState::wb_ThreeTurnRoleWugon);
 }
 
 bool TQor_ThreeTurnRoleWugon::Qualifies(size_t Column, uint16_t Art, uint16_t Level) {
@@ -127,7 +128,7 @@ void TQor_ThreeTurnRoleWugon::Show() {
 
 void TQor_ThreeTurnRoleWugon::Close() {
   for (size_t c = 0; c < kColumns; ++c) FNames[c].clear(), FArts[c].clear(), FLevels[c].clear();
-  if (wb_ThreeTurnRoleWugon == this) wb_ThreeTurnRoleWugon = nullptr;
+  ForgetSessionSlot(&TMartialState::wb_ThreeTurnRoleWugon, this);
   DismissForm(this);
   TOzm_DrillWugon::Open(0);
 }

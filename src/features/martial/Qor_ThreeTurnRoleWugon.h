@@ -54,5 +54,3 @@ class TQor_ThreeTurnRoleWugon : public Twb_Form {
   int32_t FMouseX = -1, FMouseY = -1;
 };
 
-// The open window, or null.
-inline TQor_ThreeTurnRoleWugon* wb_ThreeTurnRoleWugon = nullptr;

@@ -10,6 +10,7 @@
 #include "world/Role.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/martial/MartialState.h"
 
 namespace {
 
@@ -56,13 +57,13 @@ TSCTransmigration::TSCTransmigration() {
 }
 
 TSCTransmigration::~TSCTransmigration() {
-  if (wb_SCTransmigration == this) wb_SCTransmigration = nullptr;
+  ForgetSessionSlot(&TMartialState::wb_SCTransmigration, this);
 }
 
 void TSCTransmigration::OpenKind(uint8_t Kind, const std::string& Attributes) {
   if (Kind < 1 || Kind > 12 || Attributes.size() != 7) return;
   CloseWindow();
-  TSCTransmigration* w = OpenSessionWindow(wb_SCTransmigration);
+  TSCTransmigration* w = OpenSessionWindow(&TMartialState::wb_SCTransmigration);
   if (!w) return;
   w->Open();
   for (int32_t i = 1; i <= 7; ++i)
@@ -72,7 +73,7 @@ void TSCTransmigration::OpenKind(uint8_t Kind, const std::string& Attributes) {
 }
 
 void TSCTransmigration::CloseWindow() {
-  if (wb_SCTransmigration) wb_SCTransmigration->CloseClick();
+  if (SessionSlot(&TMartialState::wb_SCTransmigration)) SessionSlot(&TMartialState::wb_SCTransmigration)->CloseClick();
 }
 
 void TSCTransmigration::Open() {
@@ -149,7 +150,7 @@ void TSCTransmigration::ConfirmClick() {
 }
 
 void TSCTransmigration::CloseClick() {
-  if (wb_SCTransmigration == this) wb_SCTransmigration = nullptr;
+  ForgetSessionSlot(&TMartialState::wb_SCTransmigration, this);
   if (wb_MenuHandler) wb_MenuHandler->ShowForm(this, false);
   DismissForm(this);
 }

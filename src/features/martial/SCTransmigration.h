@@ -56,5 +56,3 @@ class TSCTransmigration : public Twb_Form {
   uint8_t FWindowKind = 1;
 };
 
-// The open window, or null.
-inline TSCTransmigration* wb_SCTransmigration = nullptr;

@@ -17,6 +17,7 @@
 #include "world/Role.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/martial/MartialState.h"
 
 namespace {
 
@@ -174,20 +175,20 @@ TSC_DelSKillForm::TSC_DelSKillForm() {
 }
 
 TSC_DelSKillForm::~TSC_DelSKillForm() {
-  if (wb_DelSKillForm == this) wb_DelSKillForm = nullptr;
+  ForgetSessionSlot(&TMartialState::wb_DelSKillForm, this);
 }
 
 TSC_DelSKillForm* TSC_DelSKillForm::OpenFromEffect() {
   // A window left hidden behind an open password confirmation is taken up again
   // rather than stranded beside a new one.
-  if (!wb_DelSKillForm) {
-    if (!OpenSessionWindow(wb_DelSKillForm)) return nullptr;
+  if (!SessionSlot(&TMartialState::wb_DelSKillForm)) {
+    if (!OpenSessionWindow(&TMartialState::wb_DelSKillForm)) return nullptr;
   } else {
     // Its earlier choice is dropped: a confirmation still open finds nothing to send.
-    wb_DelSKillForm->FSelection.clear();
-    wb_DelSKillForm->ShowLifeSkills();
+    SessionSlot(&TMartialState::wb_DelSKillForm)->FSelection.clear();
+    SessionSlot(&TMartialState::wb_DelSKillForm)->ShowLifeSkills();
   }
-  TSC_DelSKillForm* w = wb_DelSKillForm;
+  TSC_DelSKillForm* w = SessionSlot(&TMartialState::wb_DelSKillForm);
   if (wb_MenuHandler) {
     wb_MenuHandler->AddForm(w);
     wb_MenuHandler->ShowForm(w, true);
@@ -312,8 +313,8 @@ void TSC_DelSKillForm::DeleteClick() {
 
 void TSC_DelSKillForm::Close() {
   FArtNames.clear(), FRowTexts.clear(), FAdvancedRecords.clear(), FExtraLines.clear();
-  if (wb_PickSkillPtForm) wb_PickSkillPtForm->Close();
-  if (wb_DelSKillForm == this) wb_DelSKillForm = nullptr;
+  if (SessionSlot(&TMartialState::wb_PickSkillPtForm)) SessionSlot(&TMartialState::wb_PickSkillPtForm)->Close();
+  ForgetSessionSlot(&TMartialState::wb_DelSKillForm, this);
   DismissForm(this);
 }
 
@@ -342,14 +343,14 @@ Twix_PickSkillPtForm::Twix_PickSkillPtForm() {
 }
 
 Twix_PickSkillPtForm::~Twix_PickSkillPtForm() {
-  if (wb_PickSkillPtForm == this) wb_PickSkillPtForm = nullptr;
+  ForgetSessionSlot(&TMartialState::wb_PickSkillPtForm, this);
 }
 
 Twix_PickSkillPtForm* Twix_PickSkillPtForm::Open() {
-  if (!OpenSessionWindow(wb_PickSkillPtForm)) return nullptr;
-  wb_PickSkillPtForm->SetVisible(true);
-  wb_PickSkillPtForm->Show();
-  return wb_PickSkillPtForm;
+  if (!OpenSessionWindow(&TMartialState::wb_PickSkillPtForm)) return nullptr;
+  SessionSlot(&TMartialState::wb_PickSkillPtForm)->SetVisible(true);
+  SessionSlot(&TMartialState::wb_PickSkillPtForm)->Show();
+  return SessionSlot(&TMartialState::wb_PickSkillPtForm);
 }
 
 std::string Twix_PickSkillPtForm::OptionText(int32_t Option) { return std::to_string(10 * (Option + 1)) + "个等级"; }
@@ -374,7 +375,7 @@ int32_t Twix_PickSkillPtForm::OptionAt(int X, int Y) const {
 void Twix_PickSkillPtForm::MouseDown(TShiftState, int X, int Y) {
   const int32_t option = OptionAt(X, Y);
   if (option < 0) return;
-  if (TSC_DelSKillForm* w = wb_DelSKillForm) {
+  if (TSC_DelSKillForm* w = SessionSlot(&TMartialState::wb_DelSKillForm)) {
     const int32_t row = w->FPickedRow;
     if (row >= 0 && row < TSC_DelSkillListBox::kRowLimit)
       w->FListBox->FLevels[static_cast<size_t>(row)] = static_cast<uint8_t>(10 * (option + 1));
@@ -384,12 +385,12 @@ void Twix_PickSkillPtForm::MouseDown(TShiftState, int X, int Y) {
 }
 
 void Twix_PickSkillPtForm::Close() {
-  TSC_DelSKillForm* owner = wb_DelSKillForm;
+  TSC_DelSKillForm* owner = SessionSlot(&TMartialState::wb_DelSKillForm);
   if (!FPicked && owner) {
     const int32_t row = owner->FListBox->FSelected;
     if (row >= 0 && row < TSC_DelSkillListBox::kRowLimit) owner->FListBox->FTicked[static_cast<size_t>(row)] = 0;
   }
-  if (wb_PickSkillPtForm == this) wb_PickSkillPtForm = nullptr;
+  ForgetSessionSlot(&TMartialState::wb_PickSkillPtForm, this);
   DismissForm(this);
   if (owner) {
     owner->FMode = 1;

@@ -133,6 +133,3 @@ class Twix_PickSkillPtForm : public Twb_Form {
   int32_t FMouseX = -1, FMouseY = -1;
 };
 
-// The open windows, or none.
-inline TSC_DelSKillForm* wb_DelSKillForm = nullptr;
-inline Twix_PickSkillPtForm* wb_PickSkillPtForm = nullptr;

@@ -35,6 +35,7 @@
 #include "world/SceneState.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/martial/MartialState.h"
 
 namespace {
 
@@ -141,14 +142,14 @@ TOzm_StudyWugon::TOzm_StudyWugon() {
 }
 
 TOzm_StudyWugon::~TOzm_StudyWugon() {
-  if (wb_StudyWugon == this) wb_StudyWugon = nullptr;
+  ForgetSessionSlot(&TMartialState::wb_StudyWugon, this);
 }
 
 TOzm_StudyWugon* TOzm_StudyWugon::Open(uint8_t Mode, uint32_t NpcNumber, const std::string& TeacherName,
                                        const std::vector<TTeachArt>& Arts) {
   // The window stack owns the window: without one there is nowhere to show it.
-  if (wb_StudyWugon || !wb_MenuHandler) return nullptr;
-  TOzm_StudyWugon* w = OpenSessionWindow(wb_StudyWugon);
+  if (SessionSlot(&TMartialState::wb_StudyWugon) || !wb_MenuHandler) return nullptr;
+  TOzm_StudyWugon* w = OpenSessionWindow(&TMartialState::wb_StudyWugon);
   if (!w) return nullptr;
   for (const TTeachArt& a : Arts)
     w->AddTeachArt(a.Code == kReadingCode ? std::string("读书识字") : ArtName(a.Code), a.Code, a.Ceiling);
@@ -168,7 +169,7 @@ std::string TOzm_StudyWugon::MasterNpcName() {
 }
 
 void TOzm_StudyWugon::OpenFromNpc(int32_t NpcCode) {
-  if (wb_StudyWugon || NpcCode <= 0 || NpcCode > 0xFFFF) return;
+  if (SessionSlot(&TMartialState::wb_StudyWugon) || NpcCode <= 0 || NpcCode > 0xFFFF) return;
   constexpr int32_t kReadingMaster = 39032;
   std::vector<TTeachArt> arts;
   if (NpcCode == kReadingMaster) {
@@ -315,7 +316,7 @@ bool TOzm_StudyWugon::RefusedCeiling(int32_t OwnIndex) const {
 void TOzm_StudyWugon::SendStep(int32_t Code, int32_t Count, uint32_t Teacher) {
   Twb_MsgSender* const rq = GameContext().Requests();
   if (!rq) return;
-  const bool open = wb_StudyWugon != nullptr;
+  const bool open = SessionSlot(&TMartialState::wb_StudyWugon) != nullptr;
   if (FMode == 1) SendLearnWugon(*rq, Teacher, Code, Count, open);
   else SendStudyWugon(*rq, static_cast<int>(FNpcNumber & 0xFFFF), Code, Count, open);
 }
@@ -378,7 +379,7 @@ void TOzm_StudyWugon::RightMouseDown(TShiftState, int X, int Y) {
     const std::string& name = FTeachNames[static_cast<size_t>(FTeachSelection)];
     if (wb_TextInputForm)
       wb_TextInputForm->AskNumber("请输入要学习'" + name + "'" + "的点数", 0, [](bool ok, int32_t points) {
-        if (wb_StudyWugon) wb_StudyWugon->OnPointsEntered(ok, points);
+        if (SessionSlot(&TMartialState::wb_StudyWugon)) SessionSlot(&TMartialState::wb_StudyWugon)->OnPointsEntered(ok, points);
       });
     return;
   }
@@ -441,7 +442,7 @@ void TOzm_StudyWugon::CheckTimers() {
   if (FTimedStart != 0 && wb_NowTime - FTimedStart > kTimedStepMs) {
     if (Twb_MsgSender* rq = GameContext().Requests())
       SendStudyWugon(*rq, static_cast<int>(FNpcNumber & 0xFFFF), pending, FPointsEntered,
-                     wb_StudyWugon != nullptr);
+                     SessionSlot(&TMartialState::wb_StudyWugon) != nullptr);
     if (wb_Cursor) {
       wb_Cursor->SetActionMode(0);
       wb_Cursor->Reset();
@@ -519,7 +520,7 @@ void TOzm_StudyWugon::Close() {
   FTeachNames.clear(), FTeachCodes.clear(), FTeachCeilings.clear();
   FOwnCount = FTeachCount = 0;
   FOwnRowsShown = FTeachRowsShown = 0;
-  if (wb_StudyWugon == this) wb_StudyWugon = nullptr;
+  ForgetSessionSlot(&TMartialState::wb_StudyWugon, this);
   GameContext().Send(SendNpcTalkCode, 5, 1);
   if (Twb_CommandForm* panel = wb_CommandForm) panel->FLearnFromMaster = 0, panel->FTrainLearnMode = 0;
   DismissForm(this);

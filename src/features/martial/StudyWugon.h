@@ -124,9 +124,6 @@ class TOzm_StudyWugon : public Twb_Form {
   int32_t FMouseX = -1, FMouseY = -1;
 };
 
-// The open window, or null.
-inline TOzm_StudyWugon* wb_StudyWugon = nullptr;
-
 // Quick point spending ends: the command panel's state is cleared and the player is
 // told (the server's end message and the window's own 480-second limit).
 void EndQuickPointSpending();

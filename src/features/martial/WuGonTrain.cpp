@@ -21,6 +21,7 @@
 #include "world/Role.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/martial/MartialState.h"
 
 namespace {
 
@@ -119,13 +120,13 @@ Twix_WuGonTrain::Twix_WuGonTrain() {
 }
 
 Twix_WuGonTrain::~Twix_WuGonTrain() {
-  if (wb_WuGonTrain == this) wb_WuGonTrain = nullptr;
+  ForgetSessionSlot(&TMartialState::wb_WuGonTrain, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
 Twix_WuGonTrain* Twix_WuGonTrain::Ensure() {
   if (!wb_GameSession) return nullptr;
-  return &wb_GameSession->Open(wb_WuGonTrain);
+  return &wb_GameSession->Open(&TMartialState::wb_WuGonTrain);
 }
 
 void Twix_WuGonTrain::Open() {
@@ -185,7 +186,7 @@ void Twix_WuGonTrain::CorrectLevels() {
 
 void Twix_WuGonTrain::Close() {
   if (!FSaved) UndoSlots();
-  if (wb_WuGonTrain == this) wb_WuGonTrain = nullptr;
+  ForgetSessionSlot(&TMartialState::wb_WuGonTrain, this);
   // The window stack frees it after this frame: the session lets go of it.
   if (wb_GameSession) wb_GameSession->Release(this);
   DismissForm(this);
@@ -283,7 +284,7 @@ void Twix_WuGonTrain::ChooseLevel(int Slot) {
   kf->FTeachList[static_cast<size_t>(Slot)].Selected = 1;
   if (wb_TextInputForm)
     wb_TextInputForm->AskNumber("输入欲传授等级", 0, [](bool ok, int32_t n) {
-      if (wb_WuGonTrain) wb_WuGonTrain->OnLevelEntered(ok, n);
+      if (SessionSlot(&TMartialState::wb_WuGonTrain)) SessionSlot(&TMartialState::wb_WuGonTrain)->OnLevelEntered(ok, n);
     });
 }
 

@@ -88,9 +88,6 @@ class Twix_WuGonTrain : public Twb_Form {
   int FPicture2 = -1, FPicture2s = -1, FPicture4 = -1, FPicture7 = -1;
 };
 
-// The live window, or null.
-inline Twix_WuGonTrain* wb_WuGonTrain = nullptr;
-
 // Whether the own character has a sect, and its name.
 bool OwnHasSect();
 std::string OwnSectName();

@@ -61,13 +61,13 @@ Twix_WuGonTrainInfo::Twix_WuGonTrainInfo() {
 }
 
 Twix_WuGonTrainInfo::~Twix_WuGonTrainInfo() {
-  if (wb_WuGonTrainInfo == this) wb_WuGonTrainInfo = nullptr;
+  ForgetSessionSlot(&TMartialState::wb_WuGonTrainInfo, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
 Twix_WuGonTrainInfo* Twix_WuGonTrainInfo::Ensure() {
   if (!wb_GameSession) return nullptr;
-  return &wb_GameSession->Open(wb_WuGonTrainInfo);
+  return &wb_GameSession->Open(&TMartialState::wb_WuGonTrainInfo);
 }
 
 void Twix_WuGonTrainInfo::ListArrived() {
@@ -131,14 +131,14 @@ void Twix_WuGonTrainInfo::Refuse() {
 
 void Twix_WuGonTrainInfo::Close() {
   // A window already on its way out (a second press in the same frame) answers once.
-  if (wb_WuGonTrainInfo != this) return;
+  if (SessionSlot(&TMartialState::wb_WuGonTrainInfo) != this) return;
   if (!FAnswered) {
     FAnswered = 1;
     Answer(2);
   }
   if (wb_CommandForm) wb_CommandForm->FTrainApprenticeView = wb_CommandForm->FViewMasterInfo = 0;
   if (TMartialState* state = MartialState()) state->FApprenticeValuesPresent = 0;
-  wb_WuGonTrainInfo = nullptr;
+  if (TMartialState* state = SessionState<TMartialState>()) state->wb_WuGonTrainInfo = nullptr;
   // The window stack frees it after this frame: the session lets go of it.
   if (wb_GameSession) wb_GameSession->Release(this);
   DismissForm(this);

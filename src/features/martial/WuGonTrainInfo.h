@@ -57,5 +57,3 @@ class Twix_WuGonTrainInfo : public Twb_Form {
   int FPicture4 = -1, FPicture7 = -1;
 };
 
-// The live window, or null.
-inline Twix_WuGonTrainInfo* wb_WuGonTrainInfo = nullptr;

@@ -25,6 +25,7 @@
 #include "world/SceneState.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/martial/MartialState.h"
 
 namespace {
 
@@ -98,14 +99,14 @@ Tqor_DrillWugon::Tqor_DrillWugon() {
 }
 
 Tqor_DrillWugon::~Tqor_DrillWugon() {
-  if (wb_QorDrillWugon == this) wb_QorDrillWugon = nullptr;
+  ForgetSessionSlot(&TMartialState::wb_QorDrillWugon, this);
 }
 
 Tqor_DrillWugon* Tqor_DrillWugon::Open(uint8_t Kind) {
-  if (!OpenSessionWindow(wb_QorDrillWugon)) return nullptr;
-  wb_QorDrillWugon->SetKind(Kind);
-  wb_QorDrillWugon->Fill();
-  return wb_QorDrillWugon;
+  if (!OpenSessionWindow(&TMartialState::wb_QorDrillWugon)) return nullptr;
+  SessionSlot(&TMartialState::wb_QorDrillWugon)->SetKind(Kind);
+  SessionSlot(&TMartialState::wb_QorDrillWugon)->Fill();
+  return SessionSlot(&TMartialState::wb_QorDrillWugon);
 }
 
 void Tqor_DrillWugon::SetKind(uint8_t Kind) {
@@ -136,7 +137,7 @@ void Tqor_DrillWugon::Fill() {
 void Tqor_DrillWugon::Close() {
   FNames.clear(), FArts.clear(), FLevels.clear(), FValues.clear();
   FCount = FVisibleRows = 0;
-  if (wb_QorDrillWugon == this) wb_QorDrillWugon = nullptr;
+  ForgetSessionSlot(&TMartialState::wb_QorDrillWugon, this);
   DismissForm(this);
 }
 
@@ -199,7 +200,7 @@ void Tqor_DrillWugon::MouseDown(TShiftState, int X, int Y) {
   wb_TextInputForm->Editor->SetMaxLength(kKindRows[FKind].PromptLength);
   const char* lead = FKind == 0 ? "    请输入武技值    可输入点数:0.." : "    请输入熟练度    可输入点数:0..";
   wb_TextInputForm->AskNumber(lead + std::to_string(FMaxInput), 0, [](bool ok, int32_t number) {
-    if (wb_QorDrillWugon) wb_QorDrillWugon->OnNumberEntered(ok, number);
+    if (SessionSlot(&TMartialState::wb_QorDrillWugon)) SessionSlot(&TMartialState::wb_QorDrillWugon)->OnNumberEntered(ok, number);
   });
 }
 
@@ -230,7 +231,7 @@ void Tqor_DrillWugon::OkClick() {
   if (wb_OKCancelForm)
     wb_OKCancelForm->ConfirmText(request, FKind == 0 ? "确定要放弃剩余武技值？" : "确定要放弃剩余熟练度？",
                                  [](bool ok, const std::string& tag) {
-                                   if (wb_QorDrillWugon) wb_QorDrillWugon->OnConfirm(ok, tag);
+                                   if (SessionSlot(&TMartialState::wb_QorDrillWugon)) SessionSlot(&TMartialState::wb_QorDrillWugon)->OnConfirm(ok, tag);
                                  });
 }
 

@@ -97,5 +97,3 @@ class Tqor_DrillWugon : public Twb_Form {
   int32_t FMouseX = -1, FMouseY = -1;
 };
 
-// The open window, or null.
-inline Tqor_DrillWugon* wb_QorDrillWugon = nullptr;

@@ -12,6 +12,7 @@
 #include "text/ChineseType.h"
 #include "ui/MenuHandler.h"
 #include "world/session/GameSession.h"
+#include "features/minigames/MinigamesState.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ void TB_JPGAnim::Start(uint8_t Film) {
 }
 
 TB_JPGAnim::~TB_JPGAnim() {
-  if (wb_JPGAnim == this) wb_JPGAnim = nullptr;
+  ForgetSessionSlot(&TMinigamesState::wb_JPGAnim, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
@@ -101,22 +102,22 @@ void TB_JPGAnim::ShowFrame() {
 }
 
 void TB_JPGAnim::Open(uint8_t Film) {
-  if (!wb_JPGAnim) {
+  if (!SessionSlot(&TMinigamesState::wb_JPGAnim)) {
     if (!wb_GameSession) return;
     // The session makes it and puts it on the window stack.
-    wb_GameSession->Open(wb_JPGAnim).Start(Film);
-    if (wb_MenuHandler) wb_MenuHandler->ShowForm(wb_JPGAnim, true);
-    else wb_JPGAnim->SetVisible(true);
+    wb_GameSession->Open(&TMinigamesState::wb_JPGAnim).Start(Film);
+    if (wb_MenuHandler) wb_MenuHandler->ShowForm(SessionSlot(&TMinigamesState::wb_JPGAnim), true);
+    else SessionSlot(&TMinigamesState::wb_JPGAnim)->SetVisible(true);
   }
   if (!wb_MenuHandler) return;
-  wb_MenuHandler->SetFocus(wb_JPGAnim);
-  wb_MenuHandler->SetModal(1, wb_JPGAnim);
+  wb_MenuHandler->SetFocus(SessionSlot(&TMinigamesState::wb_JPGAnim));
+  wb_MenuHandler->SetModal(1, SessionSlot(&TMinigamesState::wb_JPGAnim));
 }
 
 void TB_JPGAnim::Close() {
-  TB_JPGAnim* window = wb_JPGAnim;
+  TB_JPGAnim* window = SessionSlot(&TMinigamesState::wb_JPGAnim);
   if (!window) return;
-  wb_JPGAnim = nullptr;
+  if (TMinigamesState* state = SessionState<TMinigamesState>()) state->wb_JPGAnim = nullptr;
   window->FClosing = true;
   if (wb_GameSession) wb_GameSession->Release(window);
   DismissForm(window);
@@ -130,7 +131,7 @@ void TB_JPGAnim::Tick() {
     std::function<void()> end = std::move(FOnEnd);
     FOnEnd = nullptr;
     if (end) end();
-    if (wb_JPGAnim == this) Close();
+    if (SessionSlot(&TMinigamesState::wb_JPGAnim) == this) Close();
     return;
   }
   ++FPosition;

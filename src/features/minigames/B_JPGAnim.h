@@ -62,4 +62,3 @@ class TB_JPGAnim : public Twb_Form {
   bool FClosing = false;
 };
 
-inline TB_JPGAnim* wb_JPGAnim = nullptr;

@@ -10,6 +10,8 @@
 #include "world/Role.h"
 #include "world/Wix_HighLevelSkill.h"
 #include "world/session/SessionContext.h"
+#include "features/martial/MartialState.h"
+#include "features/houses/HousesState.h"
 
 namespace {
 
@@ -30,7 +32,7 @@ void CasinoCursorHandBack() {
   if (!c) return;
   switch (c->CursorMode) {
     case 1:
-      if (wb_DrillWugon && wb_DrillWugon->Visible && c->Kind != kCasinoPracticeSlot) {
+      if (SessionSlot(&TMartialState::wb_DrillWugon) && SessionSlot(&TMartialState::wb_DrillWugon)->Visible && c->Kind != kCasinoPracticeSlot) {
         Twb_Cursor::LoadCursorFile(kCasinoPracticeSlot, "cursor\\cur36_02.ani");
         c->SetKind(kCasinoPracticeSlot);
         c->SetActionMode(1);
@@ -45,7 +47,7 @@ void CasinoCursorHandBack() {
     case 3:
       if (c->Kind == kCasinoCarryCursor)
         CasinoShowCursor(*c, kCasinoCarryCursor);
-      else if (Twix_GoldStoveForm* furnace = wb_GoldStoveForm) {
+      else if (Twix_GoldStoveForm* furnace = SessionSlot(&THousesState::wb_GoldStoveForm)) {
         CasinoShowCursor(*c, kCasinoFurnaceCursor);
         if (wb_MenuHandler) wb_MenuHandler->ShowLater(furnace);
         else furnace->SetVisible(true);

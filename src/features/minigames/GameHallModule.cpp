@@ -16,19 +16,20 @@
 #include "features/minigames/TB_Num_Gift_Form.h"
 #include "features/minigames/TB_SelectNumForm.h"
 #include "world/session/GameModule.h"
+#include "features/minigames/MinigamesState.h"
 
 void RegisterGameHall(TGameModule& m) {
-  m.Window(wb_Casino);
-  m.Window(wb_CasinoMenu);
-  m.Window(wb_JPGAnim);
-  m.Window(wb_SelectNumForm);
-  m.Window(wb_SelectNumPop);
-  m.Window(wb_Num_Gift_Form);
-  m.Window(wb_QorLotto2);
-  m.Window(wb_LotteryAnim);
-  m.Window(wb_DataForm);
-  m.Window(wb_ChangeGiftForm);
-  m.Window(wb_ChooseWordForm);
-  m.Window(wb_ChangeWordForm);
+  m.Window(&TMinigamesState::wb_Casino);
+  m.Window(&TMinigamesState::wb_CasinoMenu);
+  m.Window(&TMinigamesState::wb_JPGAnim);
+  m.Window(&TMinigamesState::wb_SelectNumForm);
+  m.Window(&TMinigamesState::wb_SelectNumPop);
+  m.Window(&TMinigamesState::wb_Num_Gift_Form);
+  m.Window(&TMinigamesState::wb_QorLotto2);
+  m.Window(&TMinigamesState::wb_LotteryAnim);
+  m.Window(&TMinigamesState::wb_DataForm);
+  m.Window(&TMinigamesState::wb_ChangeGiftForm);
+  m.Window(&TMinigamesState::wb_ChooseWordForm);
+  m.Window(&TMinigamesState::wb_ChangeWordForm);
   m.State<TGameHallState>();
 }

@@ -24,6 +24,8 @@
 #include "world/Role.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/martial/MartialState.h"
+#include "features/minigames/MinigamesState.h"
 
 namespace {
 
@@ -69,7 +71,7 @@ TOzm_Casino::TOzm_Casino() {
 }
 
 TOzm_Casino::~TOzm_Casino() {
-  if (wb_Casino == this) wb_Casino = nullptr;
+  ForgetSessionSlot(&TMinigamesState::wb_Casino, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
@@ -280,7 +282,7 @@ void TOzm_Casino::StartTableGame(uint8_t T) {
     scene->FTableValue3 = t.Coin;
     scene->StartSmallGame(game);
   }
-  if (TOzm_DrillWugon* drill = wb_DrillWugon) drill->SetVisible(false);
+  if (TOzm_DrillWugon* drill = SessionSlot(&TMartialState::wb_DrillWugon)) drill->SetVisible(false);
   Dismiss();
 }
 
@@ -294,7 +296,7 @@ void TOzm_Casino::JoinClick() {
   if (t.State == kPrivate) {
     if (!wb_TextInputForm) return;
     wb_TextInputForm->AskText("请输入该桌通行密码", [table](bool ok, const std::string& text) {
-      TOzm_Casino* hall = wb_Casino;
+      TOzm_Casino* hall = SessionSlot(&TMinigamesState::wb_Casino);
       if (!ok || !hall) return;
       if (Twb_MsgSender* rq = GameContext().Requests())
         SendHallJoinPrivate(*rq, hall->FType, table, PasswordField(text));
@@ -380,7 +382,7 @@ void TOzm_Casino::Dismiss() {
   if (FGone) return;
   FGone = true;
   FPeople.clear();
-  if (wb_Casino == this) wb_Casino = nullptr;
+  ForgetSessionSlot(&TMinigamesState::wb_Casino, this);
   if (wb_GameSession) wb_GameSession->Release(this);
   DismissForm(this);
 }
@@ -421,7 +423,7 @@ void TOzm_Casino::ClickTable(int T) {
   if (t.State == kEmpty) {
     if (FSettingsKept) {
       AskConfirm(0, "确定要开第" + std::to_string(T) + "桌？", [](bool ok, int32_t) {
-        if (ok && wb_Casino) wb_Casino->OpenWithKeptSettings();
+        if (ok && SessionSlot(&TMinigamesState::wb_Casino)) SessionSlot(&TMinigamesState::wb_Casino)->OpenWithKeptSettings();
       });
       return;
     }
@@ -579,7 +581,7 @@ void TOzm_Casino::Paint() {
     const int ty = i < 4 ? 50 : 186;
     if (!FFree && T == FSelected) p.DrawPicture(p.PictureNo("amuse23"), Left + 42 + kCasinoColumnStep * c, Top + ty, true);
   }
-  const int under = wb_CasinoMenu ? 0 : TableAt(mx, my);
+  const int under = SessionSlot(&TMinigamesState::wb_CasinoMenu) ? 0 : TableAt(mx, my);
   if (under != 0) {
     const int i = under - FirstOnPage(), c = i % 4;
     p.DrawPicture(p.PictureNo("amuse11"), Left + 42 + kCasinoColumnStep * c, Top + (i < 4 ? 50 : 186), true);

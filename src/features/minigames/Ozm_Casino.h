@@ -130,9 +130,6 @@ class TOzm_Casino : public Twb_Form {
   bool FGone = false;
 };
 
-// The live hall, or null.
-inline TOzm_Casino* wb_Casino = nullptr;
-
 // The game type the game-type pop-up chose for the hall to take (0: none).
 uint8_t& CasinoChosenType();
 // The cursor the command panel set aside for the hall is handed back.

@@ -13,6 +13,7 @@
 #include "ui/WidgetPaint.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/minigames/MinigamesState.h"
 
 namespace {
 
@@ -45,19 +46,19 @@ uint8_t& CasinoChosenType() { return CasinoChosen(); }
 TOzm_CasinoMenu::TOzm_CasinoMenu() = default;
 
 TOzm_CasinoMenu::~TOzm_CasinoMenu() {
-  if (wb_CasinoMenu == this) wb_CasinoMenu = nullptr;
+  ForgetSessionSlot(&TMinigamesState::wb_CasinoMenu, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
 void TOzm_CasinoMenu::OpenMode(uint8_t Mode) {
-  if (TOzm_CasinoMenu* old = wb_CasinoMenu) {
+  if (TOzm_CasinoMenu* old = SessionSlot(&TMinigamesState::wb_CasinoMenu)) {
     old->FGone = true;
-    wb_CasinoMenu = nullptr;
+    if (TMinigamesState* state = SessionState<TMinigamesState>()) state->wb_CasinoMenu = nullptr;
     if (wb_GameSession) wb_GameSession->Release(old);
     DismissForm(old);
   }
   if (!wb_GameSession) return;
-  wb_GameSession->Open(wb_CasinoMenu).Setup(Mode);
+  wb_GameSession->Open(&TMinigamesState::wb_CasinoMenu).Setup(Mode);
 }
 
 void TOzm_CasinoMenu::Setup(uint8_t Mode) {
@@ -79,7 +80,7 @@ void TOzm_CasinoMenu::Setup(uint8_t Mode) {
     FEditor = new Twb_Editor(this);
     FEditor->SetBounds(66, 84, 120, 16);
     FEditor->FontColor = kCasinoMenuEntry;
-    FEditor->SetMaxLength(Mode == 3 ? 6 : Mode == 13 ? (wb_Casino && wb_Casino->FCoin != 1 ? 4 : 7) : 2);
+    FEditor->SetMaxLength(Mode == 3 ? 6 : Mode == 13 ? (SessionSlot(&TMinigamesState::wb_Casino) && SessionSlot(&TMinigamesState::wb_Casino)->FCoin != 1 ? 4 : 7) : 2);
     if (Mode != 3) FEditor->SetNumeric(1);
     FEditor->OnEnter = [this](uint16_t&, TShiftState) { EnterPressed(); };
     FEditor->SetVisible(true);
@@ -108,7 +109,7 @@ std::vector<std::string> TOzm_CasinoMenu::Entries() const {
     case 9: return {"岚霄币", "娱乐币"};
     case 11: {
       std::vector<std::string> out;
-      const TOzm_Casino* hall = wb_Casino;
+      const TOzm_Casino* hall = SessionSlot(&TMinigamesState::wb_Casino);
       for (uint8_t level = 1; level <= 4; ++level)
         out.push_back(hall ? StakeText(hall->FType, hall->FCoin, level) : std::string());
       return out;
@@ -130,7 +131,7 @@ std::string TOzm_CasinoMenu::Prompt() const {
     case 11: return "请选择该桌下注大小";
     case 12: return "请输入此局出手秒数范围10秒~20秒";
     case 13:
-      return wb_Casino && wb_Casino->FCoin == 1 ? "  请输入此局筹码      0~6000000两" : "  请输入此局筹码       0~6000两";
+      return SessionSlot(&TMinigamesState::wb_Casino) && SessionSlot(&TMinigamesState::wb_Casino)->FCoin == 1 ? "  请输入此局筹码      0~6000000两" : "  请输入此局筹码       0~6000两";
     default: return std::string();
   }
 }
@@ -139,7 +140,7 @@ void TOzm_CasinoMenu::ClickRow(int Row) {
   const int count = static_cast<int>(Entries().size());
   if (Row < 1 || Row > count || FGone) return;
   FChoice = Row;
-  TOzm_Casino* hall = wb_Casino;
+  TOzm_Casino* hall = SessionSlot(&TMinigamesState::wb_Casino);
   switch (FMode) {
     case 1: {
       const auto type = static_cast<uint8_t>(Row <= 2 ? Row : Row + 1);
@@ -184,7 +185,7 @@ bool TOzm_CasinoMenu::NumberEntry(uint32_t Min, uint32_t Max, uint32_t& Out) {
 }
 
 void TOzm_CasinoMenu::EnterPressed() {
-  TOzm_Casino* hall = wb_Casino;
+  TOzm_Casino* hall = SessionSlot(&TMinigamesState::wb_Casino);
   if (FGone) return;
   if (!hall) return Close();
   switch (FMode) {
@@ -221,7 +222,7 @@ void TOzm_CasinoMenu::EnterPressed() {
 }
 
 void TOzm_CasinoMenu::TimeEntered() {
-  TOzm_Casino* hall = wb_Casino;
+  TOzm_Casino* hall = SessionSlot(&TMinigamesState::wb_Casino);
   const TCasinoTimeRange* range = nullptr;
   for (const TCasinoTimeRange& r : kCasinoTimeRanges)
     if (r.Mode == FMode) range = &r;
@@ -245,14 +246,14 @@ void TOzm_CasinoMenu::TimeEntered() {
 }
 
 void TOzm_CasinoMenu::CancelClick() {
-  if (TOzm_Casino* hall = wb_Casino) hall->FSelected = 0;
+  if (TOzm_Casino* hall = SessionSlot(&TMinigamesState::wb_Casino)) hall->FSelected = 0;
   Close();
 }
 
 void TOzm_CasinoMenu::Close() {
   if (FGone) return;
   FGone = true;
-  if (wb_CasinoMenu == this) wb_CasinoMenu = nullptr;
+  ForgetSessionSlot(&TMinigamesState::wb_CasinoMenu, this);
   const bool handBack = FMode == 1 && FChoice < 0;
   if (wb_GameSession) wb_GameSession->Release(this);
   DismissForm(this);

@@ -52,4 +52,3 @@ class TOzm_CasinoMenu : public Twb_Form {
   bool FGone = false;
 };
 
-inline TOzm_CasinoMenu* wb_CasinoMenu = nullptr;

@@ -10,6 +10,7 @@
 #include "net/Commute.h"
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"
+#include "features/minigames/MinigamesState.h"
 
 namespace {
 
@@ -64,12 +65,12 @@ TQor_Lotto2::TQor_Lotto2() {
 TQor_Lotto2::~TQor_Lotto2() { Forget(); }
 
 void TQor_Lotto2::Forget() {
-  if (wb_QorLotto2 == this) wb_QorLotto2 = nullptr;
+  ForgetSessionSlot(&TMinigamesState::wb_QorLotto2, this);
 }
 
 void TQor_Lotto2::Open(const std::array<uint32_t, 4>& Counts) {
   if (!wb_GameSession) return;
-  wb_GameSession->Open(wb_QorLotto2).ShowPrizes(Counts);
+  wb_GameSession->Open(&TMinigamesState::wb_QorLotto2).ShowPrizes(Counts);
 }
 
 void TQor_Lotto2::ShowPrizes(const std::array<uint32_t, 4>& Counts) {
@@ -94,7 +95,7 @@ std::string TQor_Lotto2::ClaimRequest(uint16_t Issue, uint8_t Kind) const {
 
 void TQor_Lotto2::Confirm() {
   if (ChosenCount() != LimitSum()) return AddNotice("尚未完成,各组选项", 0);
-  const TB_Num_Gift_Form* results = wb_Num_Gift_Form;
+  const TB_Num_Gift_Form* results = SessionSlot(&TMinigamesState::wb_Num_Gift_Form);
   uint16_t issue = 0;
   if (!results || !LottoIssue(results->IssueText(), issue)) return;
   CommuteSend(ClaimRequest(issue, results->FClaimKind));

@@ -28,4 +28,3 @@ class TQor_Lotto2 : public TPrizeChooser {
   void Forget() override;
 };
 
-inline TQor_Lotto2* wb_QorLotto2 = nullptr;

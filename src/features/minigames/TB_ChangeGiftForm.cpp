@@ -15,11 +15,9 @@
 #include "ui/kits/TB_Label.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/minigames/MinigamesState.h"
 
 using namespace lottery_words;
-
-TB_ChangeGiftForm* wb_ChangeGiftForm = nullptr;
-TB_ChooseWordForm* wb_ChooseWordForm = nullptr;
 
 namespace {
 
@@ -107,12 +105,12 @@ TB_ChangeGiftForm::TB_ChangeGiftForm() {
 }
 
 TB_ChangeGiftForm::~TB_ChangeGiftForm() {
-  if (wb_ChangeGiftForm == this) wb_ChangeGiftForm = nullptr;
+  ForgetSessionSlot(&TMinigamesState::wb_ChangeGiftForm, this);
 }
 
 TB_ChangeGiftForm* TB_ChangeGiftForm::EnsureCreated() {
   if (!wb_GameSession) return nullptr;
-  return &wb_GameSession->Open(wb_ChangeGiftForm);
+  return &wb_GameSession->Open(&TMinigamesState::wb_ChangeGiftForm);
 }
 
 void TB_ChangeGiftForm::Show() {
@@ -207,7 +205,7 @@ void TB_ChangeGiftForm::PrizeClick(int32_t Prize) {
   if (!CanExchange(Prize, FAllotted)) return AddNotice("兑换球数不足");
   if (Prize != kToolSetPrize) {
     AskConfirm(Prize, "确定要兑换" + PrizeText(Prize), [](bool Ok, int32_t Tag) {
-      if (wb_ChangeGiftForm) wb_ChangeGiftForm->SendExchange(Ok, Tag);
+      if (SessionSlot(&TMinigamesState::wb_ChangeGiftForm)) SessionSlot(&TMinigamesState::wb_ChangeGiftForm)->SendExchange(Ok, Tag);
     });
     return;
   }
@@ -217,7 +215,7 @@ void TB_ChangeGiftForm::PrizeClick(int32_t Prize) {
   wb_OzmTextInputForm = input;
   if (wb_MenuHandler) wb_MenuHandler->AddForm(input);
   input->AskText("黄金工具组", [](bool Ok, const std::string& Text) {
-    if (wb_ChangeGiftForm) wb_ChangeGiftForm->OnToolChosen(Ok, Text);
+    if (SessionSlot(&TMinigamesState::wb_ChangeGiftForm)) SessionSlot(&TMinigamesState::wb_ChangeGiftForm)->OnToolChosen(Ok, Text);
   });
   for (int32_t t = 0; t < kTools; ++t) input->Entries.push_back(ToolText(t));
   input->Pop->SetItemCount(kTools);
@@ -228,7 +226,7 @@ void TB_ChangeGiftForm::OnToolChosen(bool Ok, const std::string& Text) {
   for (int32_t t = 0; t < kTools; ++t)
     if (Text == ToolText(t)) {
       AskConfirm(kFirstTool + t, "确定要兑换" + Text, [](bool Yes, int32_t Tag) {
-        if (wb_ChangeGiftForm) wb_ChangeGiftForm->SendExchange(Yes, Tag);
+        if (SessionSlot(&TMinigamesState::wb_ChangeGiftForm)) SessionSlot(&TMinigamesState::wb_ChangeGiftForm)->SendExchange(Yes, Tag);
       });
       return;
     }
@@ -288,24 +286,24 @@ TB_ChooseWordForm::TB_ChooseWordForm() {
 }
 
 TB_ChooseWordForm::~TB_ChooseWordForm() {
-  if (wb_ChooseWordForm == this) wb_ChooseWordForm = nullptr;
+  ForgetSessionSlot(&TMinigamesState::wb_ChooseWordForm, this);
 }
 
 void TB_ChooseWordForm::Open() {
-  if (!wb_GameSession || wb_ChooseWordForm) return;
-  ShowAsModalFocus(wb_GameSession->Open(wb_ChooseWordForm));
+  if (!wb_GameSession || SessionSlot(&TMinigamesState::wb_ChooseWordForm)) return;
+  ShowAsModalFocus(wb_GameSession->Open(&TMinigamesState::wb_ChooseWordForm));
 }
 
 void TB_ChooseWordForm::ConfirmClick() {
   const uint8_t word = WordOfText(FWords->GetText());
   if (word == 0) return AddNotice("请选择所要的字");
   GameContext().Send(SendWordChoice, word);
-  if (wb_ChangeGiftForm) wb_ChangeGiftForm->TakeWord(kKingCardWord - 1);
+  if (SessionSlot(&TMinigamesState::wb_ChangeGiftForm)) SessionSlot(&TMinigamesState::wb_ChangeGiftForm)->TakeWord(kKingCardWord - 1);
   Close();
 }
 
 void TB_ChooseWordForm::Close() {
-  if (wb_ChooseWordForm == this) wb_ChooseWordForm = nullptr;
+  ForgetSessionSlot(&TMinigamesState::wb_ChooseWordForm, this);
   if (wb_GameSession) wb_GameSession->Release(this);
   DismissForm(this);
 }

@@ -86,5 +86,3 @@ class TB_ChooseWordForm : public Twb_Form {
   void Paint() override;
 };
 
-extern TB_ChangeGiftForm* wb_ChangeGiftForm;
-extern TB_ChooseWordForm* wb_ChooseWordForm;

@@ -17,10 +17,9 @@
 #include "world/Role.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/minigames/MinigamesState.h"
 
 using namespace lottery_words;
-
-TB_ChangeWordForm* wb_ChangeWordForm = nullptr;
 
 namespace {
 
@@ -111,18 +110,18 @@ TB_ChangeWordForm::TB_ChangeWordForm() {
 }
 
 TB_ChangeWordForm::~TB_ChangeWordForm() {
-  if (wb_ChangeWordForm == this) wb_ChangeWordForm = nullptr;
+  ForgetSessionSlot(&TMinigamesState::wb_ChangeWordForm, this);
 }
 
 TB_ChangeWordForm* TB_ChangeWordForm::EnsureCreated() {
   if (!wb_GameSession) return nullptr;
-  return &wb_GameSession->Open(wb_ChangeWordForm);
+  return &wb_GameSession->Open(&TMinigamesState::wb_ChangeWordForm);
 }
 
 void TB_ChangeWordForm::Show() { ShowAsModalFocus(*this); }
 
 void TB_ChangeWordForm::Close() {
-  if (wb_ChangeWordForm == this) wb_ChangeWordForm = nullptr;
+  ForgetSessionSlot(&TMinigamesState::wb_ChangeWordForm, this);
   if (wb_GameSession) wb_GameSession->Release(this);
   DismissForm(this);
 }
@@ -164,7 +163,7 @@ void TB_ChangeWordForm::WordRowClick(int32_t Row) {
   wb_TextInputForm->AskNumber(
       "请输入《" + WordText(Row + 1) + "》字的数量(0~" + std::to_string(FOwned[static_cast<size_t>(Row)]) + ")",
       0, [](bool Ok, int32_t Amount) {
-        if (wb_ChangeWordForm) wb_ChangeWordForm->OnWordAmount(Ok, Amount);
+        if (SessionSlot(&TMinigamesState::wb_ChangeWordForm)) SessionSlot(&TMinigamesState::wb_ChangeWordForm)->OnWordAmount(Ok, Amount);
       });
 }
 
@@ -180,7 +179,7 @@ void TB_ChangeWordForm::OnWordAmount(bool Ok, int32_t Amount) {
 void TB_ChangeWordForm::MoneyClick() {
   if (!wb_TextInputForm) return;
   wb_TextInputForm->AskNumber("请输入金钱(0~" + std::to_string(OwnMoney()) + ")", 0, [](bool Ok, int32_t Amount) {
-    if (wb_ChangeWordForm) wb_ChangeWordForm->OnMoneyAmount(Ok, Amount);
+    if (SessionSlot(&TMinigamesState::wb_ChangeWordForm)) SessionSlot(&TMinigamesState::wb_ChangeWordForm)->OnMoneyAmount(Ok, Amount);
   });
 }
 

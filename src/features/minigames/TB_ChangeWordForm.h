@@ -64,4 +64,3 @@ class TB_ChangeWordForm : public Twb_Form {
   void SetRow(int32_t Side, int32_t Index, int32_t Count);
 };
 
-extern TB_ChangeWordForm* wb_ChangeWordForm;

@@ -11,11 +11,9 @@
 #include "ui/kits/TB_ListBox.h"
 #include "world/FightState.h"
 #include "world/session/GameSession.h"
+#include "features/minigames/MinigamesState.h"
 
 using namespace number_lottery;
-
-TB_LotteryAnim* wb_LotteryAnim = nullptr;
-TB_DataForm* wb_DataForm = nullptr;
 
 namespace {
 
@@ -52,7 +50,7 @@ TB_DataForm::TB_DataForm() {
 }
 
 TB_DataForm::~TB_DataForm() {
-  if (wb_DataForm == this) wb_DataForm = nullptr;
+  ForgetSessionSlot(&TMinigamesState::wb_DataForm, this);
 }
 
 void TB_DataForm::ShowPicks(uint8_t Kind, std::string_view Data, uint16_t Count) {
@@ -69,7 +67,7 @@ void TB_DataForm::Hide() {
 }
 
 void TB_DataForm::Close() {
-  if (wb_DataForm == this) wb_DataForm = nullptr;
+  ForgetSessionSlot(&TMinigamesState::wb_DataForm, this);
   if (wb_GameSession) wb_GameSession->Release(this);
   DismissForm(this);
 }
@@ -102,15 +100,15 @@ TB_LotteryAnim::TB_LotteryAnim() {
 }
 
 TB_LotteryAnim::~TB_LotteryAnim() {
-  if (wb_LotteryAnim == this) wb_LotteryAnim = nullptr;
+  ForgetSessionSlot(&TMinigamesState::wb_LotteryAnim, this);
 }
 
 TB_LotteryAnim* TB_LotteryAnim::Recreate() {
   if (!wb_GameSession) return nullptr;
-  if (wb_LotteryAnim) wb_LotteryAnim->Close();
-  if (wb_DataForm) wb_DataForm->Close();
-  TB_LotteryAnim& show = wb_GameSession->Open(wb_LotteryAnim);
-  wb_GameSession->Open(wb_DataForm);
+  if (SessionSlot(&TMinigamesState::wb_LotteryAnim)) SessionSlot(&TMinigamesState::wb_LotteryAnim)->Close();
+  if (SessionSlot(&TMinigamesState::wb_DataForm)) SessionSlot(&TMinigamesState::wb_DataForm)->Close();
+  TB_LotteryAnim& show = wb_GameSession->Open(&TMinigamesState::wb_LotteryAnim);
+  wb_GameSession->Open(&TMinigamesState::wb_DataForm);
   return &show;
 }
 
@@ -122,7 +120,7 @@ void TB_LotteryAnim::Start() {
     SetVisible(true);
   }
   ShakeMachine();
-  if (wb_DataForm) wb_DataForm->SetVisible(true);
+  if (SessionSlot(&TMinigamesState::wb_DataForm)) SessionSlot(&TMinigamesState::wb_DataForm)->SetVisible(true);
 }
 
 void TB_LotteryAnim::SetResult(uint16_t Issue, const TDraw& Numbers) {
@@ -137,12 +135,12 @@ void TB_LotteryAnim::Hide() {
   } else {
     SetVisible(false);
   }
-  if (wb_DataForm) wb_DataForm->Hide();
+  if (SessionSlot(&TMinigamesState::wb_DataForm)) SessionSlot(&TMinigamesState::wb_DataForm)->Hide();
 }
 
 void TB_LotteryAnim::Close() {
-  if (wb_DataForm) wb_DataForm->Close();
-  if (wb_LotteryAnim == this) wb_LotteryAnim = nullptr;
+  if (SessionSlot(&TMinigamesState::wb_DataForm)) SessionSlot(&TMinigamesState::wb_DataForm)->Close();
+  ForgetSessionSlot(&TMinigamesState::wb_LotteryAnim, this);
   if (wb_GameSession) wb_GameSession->Release(this);
   DismissForm(this);
 }

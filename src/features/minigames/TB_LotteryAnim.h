@@ -75,9 +75,6 @@ class TB_LotteryAnim : public Twb_Form {
   void MouseDown(TShiftState shift, int x, int y) override;
 };
 
-extern TB_LotteryAnim* wb_LotteryAnim;
-extern TB_DataForm* wb_DataForm;
-
 // The draw in the chat when no show plays it (effects off, or in a battle): the
 // issue's line and the numbers.
 void WriteLotteryDrawLines(uint16_t Issue, const number_lottery::TDraw& Numbers);

@@ -17,10 +17,9 @@
 #include "ui/kits/TB_ListBox.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/minigames/MinigamesState.h"
 
 using namespace number_lottery;
-
-TB_Num_Gift_Form* wb_Num_Gift_Form = nullptr;
 
 namespace {
 
@@ -69,13 +68,13 @@ TB_Num_Gift_Form::TB_Num_Gift_Form() {
 }
 
 TB_Num_Gift_Form::~TB_Num_Gift_Form() {
-  if (wb_Num_Gift_Form == this) wb_Num_Gift_Form = nullptr;
+  ForgetSessionSlot(&TMinigamesState::wb_Num_Gift_Form, this);
 }
 
 TB_Num_Gift_Form* TB_Num_Gift_Form::EnsureOpen() {
   if (!wb_GameSession) return nullptr;
-  const bool made = !wb_Num_Gift_Form;
-  TB_Num_Gift_Form& w = wb_GameSession->Open(wb_Num_Gift_Form);
+  const bool made = !SessionSlot(&TMinigamesState::wb_Num_Gift_Form);
+  TB_Num_Gift_Form& w = wb_GameSession->Open(&TMinigamesState::wb_Num_Gift_Form);
   if (made) w.ListIssues();
   return &w;
 }
@@ -123,7 +122,7 @@ void TB_Num_Gift_Form::Close() {
   // holds none, and the draw of the issue on sale closes it whatever runs then.
   if (FHoldsEffect && wb_SceneCtrl) wb_SceneCtrl->PopEffect();
   FHoldsEffect = false;
-  if (wb_Num_Gift_Form == this) wb_Num_Gift_Form = nullptr;
+  ForgetSessionSlot(&TMinigamesState::wb_Num_Gift_Form, this);
   if (wb_GameSession) wb_GameSession->Release(this);
   DismissForm(this);
 }
@@ -181,7 +180,7 @@ void TB_Num_Gift_Form::ClaimClick() {
   if (issue == sale.Current && !sale.Closed) return AddNotice("本期尚未开奖", 0);
   TB_ChooseForm::EnsureCreated();
   wb_ChooseForm->Open("请选择兑奖项目", [](uint8_t ok, int32_t index) {
-    if (wb_Num_Gift_Form) wb_Num_Gift_Form->OnClaimChoice(ok != 0, index);
+    if (SessionSlot(&TMinigamesState::wb_Num_Gift_Form)) SessionSlot(&TMinigamesState::wb_Num_Gift_Form)->OnClaimChoice(ok != 0, index);
   });
   for (const char* option : {"仅兑换自选号码", "仅兑换电脑选号", "仅兑换连碰包牌", "仅兑换聪明包牌", "仅兑换组合包牌", "全部兑换"})
     wb_ChooseForm->AddChoice(option);

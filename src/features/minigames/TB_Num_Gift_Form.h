@@ -80,4 +80,3 @@ class TB_Num_Gift_Form : public Twb_Form {
   bool ChosenIssue(uint16_t& Issue);
 };
 
-extern TB_Num_Gift_Form* wb_Num_Gift_Form;

@@ -21,11 +21,9 @@
 #include "world/Role.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/minigames/MinigamesState.h"
 
 using namespace number_lottery;
-
-TB_SelectNumForm* wb_SelectNumForm = nullptr;
-TB_SelectNumPop* wb_SelectNumPop = nullptr;
 
 namespace {
 
@@ -41,7 +39,6 @@ constexpr const char* kKindTexts[5] = {"聪明包牌", "连碰包牌", "组合�
 void LotteryNotice(const char* Text) { AddNotice(Text, 0); }
 
 TRect NumberSource(uint8_t Number) { return TRect{kCellWidth * Number, 0, kCellWidth * Number + kCellWidth, kCellHeight}; }
-
 
 template <class L>
 L* LotteryLabel(Twb_GrBasic* Parent, const std::string& Text, int32_t X, int32_t Y, int32_t W) {
@@ -130,7 +127,7 @@ TB_SelectNumPop::TB_SelectNumPop() {
 
 TB_SelectNumPop* TB_SelectNumPop::EnsureOpen() {
   if (!wb_GameSession) return nullptr;
-  return &wb_GameSession->Open(wb_SelectNumPop);
+  return &wb_GameSession->Open(&TMinigamesState::wb_SelectNumPop);
 }
 
 void TB_SelectNumPop::Show() {
@@ -146,14 +143,14 @@ void TB_SelectNumPop::Hide() {
   if (wb_MenuHandler->ModalOwner == this) {
     wb_MenuHandler->SetModal(0, this);
     // The purchase window under it holds the screen again.
-    if (wb_SelectNumForm && wb_SelectNumForm->Visible) wb_MenuHandler->SetModal(1, wb_SelectNumForm);
+    if (SessionSlot(&TMinigamesState::wb_SelectNumForm) && SessionSlot(&TMinigamesState::wb_SelectNumForm)->Visible) wb_MenuHandler->SetModal(1, SessionSlot(&TMinigamesState::wb_SelectNumForm));
   }
   wb_MenuHandler->HideLater(this);
 }
 
 void TB_SelectNumPop::NumberClick(int32_t Id) {
   if (Id < 0 || Id > 49) return;
-  if (wb_SelectNumForm) wb_SelectNumForm->SetCellNumber(wb_SelectNumForm->FEditCell, Id < 49 ? static_cast<uint8_t>(Id + 1) : 0);
+  if (SessionSlot(&TMinigamesState::wb_SelectNumForm)) SessionSlot(&TMinigamesState::wb_SelectNumForm)->SetCellNumber(SessionSlot(&TMinigamesState::wb_SelectNumForm)->FEditCell, Id < 49 ? static_cast<uint8_t>(Id + 1) : 0);
   Hide();
 }
 
@@ -231,12 +228,12 @@ TB_SelectNumForm::TB_SelectNumForm() {
 
 TB_SelectNumForm::~TB_SelectNumForm() {
   StopComposer();
-  if (wb_SelectNumForm == this) wb_SelectNumForm = nullptr;
+  ForgetSessionSlot(&TMinigamesState::wb_SelectNumForm, this);
 }
 
 TB_SelectNumForm* TB_SelectNumForm::EnsureOpen() {
   if (!wb_GameSession) return nullptr;
-  TB_SelectNumForm& w = wb_GameSession->Open(wb_SelectNumForm);
+  TB_SelectNumForm& w = wb_GameSession->Open(&TMinigamesState::wb_SelectNumForm);
   TB_SelectNumPop::EnsureOpen();
   return &w;
 }
@@ -269,7 +266,7 @@ void TB_SelectNumForm::Hide() {
   // server's answers make the window hidden, and a second hide has nothing to end.
   if (FHoldsEffect && Visible && wb_SceneCtrl) wb_SceneCtrl->PopEffect();
   FHoldsEffect = false;
-  if (wb_SelectNumPop && wb_SelectNumPop->Visible) wb_SelectNumPop->Hide();
+  if (SessionSlot(&TMinigamesState::wb_SelectNumPop) && SessionSlot(&TMinigamesState::wb_SelectNumPop)->Visible) SessionSlot(&TMinigamesState::wb_SelectNumPop)->Hide();
   if (!wb_MenuHandler) return SetVisible(false);
   if (wb_MenuHandler->ModalOwner == this) wb_MenuHandler->SetModal(0, this);
   wb_MenuHandler->HideLater(this);
@@ -357,7 +354,7 @@ void TB_SelectNumForm::ComputerPickClick() {
   if (wb_TextInputForm)
     wb_TextInputForm->AskNumber("请输入要购买的张数(一张2000元),每一期上限为1000组", 0,
                                 [](bool ok, int32_t count) {
-                                  if (wb_SelectNumForm) wb_SelectNumForm->OnComputerPickCount(ok, count);
+                                  if (SessionSlot(&TMinigamesState::wb_SelectNumForm)) SessionSlot(&TMinigamesState::wb_SelectNumForm)->OnComputerPickCount(ok, count);
                                 });
   SetMode(kComputerPick);
 }
@@ -387,7 +384,7 @@ void TB_SelectNumForm::SelectAllClick() {
 
 void TB_SelectNumForm::NumberCellClick(int32_t Id) {
   FEditCell = Id;
-  TB_SelectNumPop* pop = wb_SelectNumPop ? wb_SelectNumPop : TB_SelectNumPop::EnsureOpen();
+  TB_SelectNumPop* pop = SessionSlot(&TMinigamesState::wb_SelectNumPop) ? SessionSlot(&TMinigamesState::wb_SelectNumPop) : TB_SelectNumPop::EnsureOpen();
   if (!pop) return;
   pop->Left = Left + 200;
   pop->Top = Top + 50;

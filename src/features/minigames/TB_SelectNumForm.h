@@ -142,9 +142,6 @@ class TB_SelectNumForm : public Twb_Form {
   void PlaceSecondRow();
 };
 
-extern TB_SelectNumForm* wb_SelectNumForm;
-extern TB_SelectNumPop* wb_SelectNumPop;
-
 // A picture button of the lottery windows, 86 x 30: Key with an "s" while the
 // simplified-character display is on.
 Twb_Button* LotteryButton(Twb_GrBasic* Parent, const char* Key, int32_t X, int32_t Y);

@@ -4,6 +4,7 @@
 #include "ui/Button.h"
 #include "ui/FixedLabel.h"
 #include "world/session/GameSession.h"
+#include "features/orgs/OrgsState.h"
 
 namespace {
 constexpr int32_t kInviteTitleLeft = 237, kInviteTitleWidth = 144;
@@ -34,7 +35,7 @@ Twb_AskJoinOrgForm::Twb_AskJoinOrgForm() {
 }
 
 Twb_AskJoinOrgForm::~Twb_AskJoinOrgForm() {
-  if (wb_AskJoinOrgForm == this) wb_AskJoinOrgForm = nullptr;
+  ForgetSessionSlot(&TOrgsState::wb_AskJoinOrgForm, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 

@@ -46,5 +46,3 @@ class Twb_AskJoinOrgForm : public Twb_Form {
   void Answer(bool Ok);
 };
 
-// The open invitation, or null.
-inline Twb_AskJoinOrgForm* wb_AskJoinOrgForm = nullptr;

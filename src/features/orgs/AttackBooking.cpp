@@ -15,6 +15,7 @@
 #include "world/Role.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/orgs/OrgsState.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ TOzm_SetOrgFightDay::TOzm_SetOrgFightDay() {
 TOzm_SetOrgFightDay::~TOzm_SetOrgFightDay() {
   if (wb_MenuHandler) wb_MenuHandler->Forget(FPop);
   delete FPop;
-  if (wb_SetOrgFightDay == this) wb_SetOrgFightDay = nullptr;
+  ForgetSessionSlot(&TOrgsState::wb_SetOrgFightDay, this);
 }
 
 void TOzm_SetOrgFightDay::Fill(std::string_view Payload) {
@@ -193,7 +194,7 @@ void TOzm_SetOrgFightDay::Close() {
   }
   ReleaseOrgModal(this);
   CloseOrgWindow(this);
-  if (wb_SetOrgFightDay == this) wb_SetOrgFightDay = nullptr;
+  ForgetSessionSlot(&TOrgsState::wb_SetOrgFightDay, this);
 }
 
 void TOzm_SetOrgFightDay::Paint() {
@@ -230,6 +231,6 @@ void TOzm_SetOrgFightDay::Draw(Twb_MenuHandler& Handler) {
 }
 
 void OpenAttackBooking(const std::string& Payload) {
-  if (wb_SetOrgFightDay || !wb_GameSession) return;
-  wb_GameSession->Open(wb_SetOrgFightDay).Fill(Payload);
+  if (SessionSlot(&TOrgsState::wb_SetOrgFightDay) || !wb_GameSession) return;
+  wb_GameSession->Open(&TOrgsState::wb_SetOrgFightDay).Fill(Payload);
 }

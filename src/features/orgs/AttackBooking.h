@@ -71,7 +71,5 @@ class TOzm_SetOrgFightDay : public Twb_Form {
   void TakeChoice();
 };
 
-inline TOzm_SetOrgFightDay* wb_SetOrgFightDay = nullptr;
-
 // Message 181/11: the booking window with the message's rest; nothing while one is open.
 void OpenAttackBooking(const std::string& Payload);

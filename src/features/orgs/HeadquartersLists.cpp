@@ -15,6 +15,7 @@
 #include "ui/WidgetPaint.h"
 #include "world/OrgManager.h"
 #include "world/session/GameSession.h"
+#include "features/orgs/OrgsState.h"
 
 namespace {
 
@@ -319,16 +320,16 @@ void TOzm_IntegrationRankOrg::Paint() {
 }
 
 void OpenBiddingList(int32_t Headquarters, const std::string& Payload) {
-  if (wb_OrgCompetePrice || !wb_GameSession) return;
-  wb_GameSession->Open(wb_OrgCompetePrice).Fill(Headquarters, Payload);
+  if (SessionSlot(&TOrgsState::wb_OrgCompetePrice) || !wb_GameSession) return;
+  wb_GameSession->Open(&TOrgsState::wb_OrgCompetePrice).Fill(Headquarters, Payload);
 }
 
 void OpenAttackSchedule(const std::string& Payload) {
-  if (wb_ViewOrgFightDay || !wb_GameSession) return;
-  wb_GameSession->Open(wb_ViewOrgFightDay).Fill(Payload);
+  if (SessionSlot(&TOrgsState::wb_ViewOrgFightDay) || !wb_GameSession) return;
+  wb_GameSession->Open(&TOrgsState::wb_ViewOrgFightDay).Fill(Payload);
 }
 
 void OpenPeakRanking(const std::string& Payload) {
   if (!wb_GameSession) return;
-  wb_GameSession->Open(wb_IntegrationRankOrg).Fill(Payload);
+  wb_GameSession->Open(&TOrgsState::wb_IntegrationRankOrg).Fill(Payload);
 }

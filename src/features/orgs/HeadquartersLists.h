@@ -99,10 +99,6 @@ class TOzm_IntegrationRankOrg : public THeadquartersListForm {
   TPeakRanking FRanking;
 };
 
-inline TOzm_OrgCompetePrice* wb_OrgCompetePrice = nullptr;
-inline TOzm_ViewOrgFightDay* wb_ViewOrgFightDay = nullptr;
-inline TOzm_IntegrationRankOrg* wb_IntegrationRankOrg = nullptr;
-
 // Opens the bidding list of headquarters 1..8; nothing while one is open.
 void OpenBiddingList(int32_t Headquarters, const std::string& Payload);
 // Opens the schedule with the message's rest; nothing while it is open.

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/util/FileLog.h"
-#include "features/martial/DrillWugon.h"
+#include "features/martial/MartialState.h"
 #include "features/orgs/AttackBooking.h"
 #include "features/orgs/EncounterScenes.h"
 #include "features/orgs/HeadquartersLists.h"
@@ -33,7 +33,7 @@ void OnPeakRanking(TSessionContext&, TPayloadReader& r) { OpenPeakRanking(r.Rest
 void OnRoadEncounter(TSessionContext&, TPayloadReader& r) {
   const uint8_t scene = r.U8("the scene");
   const uint8_t outcome = r.U8("the outcome");
-  if (wb_DrillWugon) return;
+  if (SessionSlot(&TMartialState::wb_DrillWugon)) return;
   const int32_t kind = scene + 5;
   if (kind < kFirstEncounterKind || kind > kLastEncounterKind || outcome < 1 || outcome > 4) {
     WriteErrorLog("road encounter: scene " + std::to_string(scene) + ", outcome " + std::to_string(outcome) +

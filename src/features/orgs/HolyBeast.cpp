@@ -25,6 +25,7 @@
 #include "world/session/Dispatch.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/orgs/OrgsState.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ Tqor_NewHoly::Tqor_NewHoly() {
 }
 
 Tqor_NewHoly::~Tqor_NewHoly() {
-  if (wb_NewHoly == this) wb_NewHoly = nullptr;
+  ForgetSessionSlot(&TOrgsState::wb_NewHoly, this);
 }
 
 void Tqor_NewHoly::Open() {
@@ -86,7 +87,7 @@ void Tqor_NewHoly::Close() {
   if (FClosed) return;
   FClosed = true;
   ReleaseOrgModal(this);
-  if (wb_NewHoly == this) wb_NewHoly = nullptr;
+  ForgetSessionSlot(&TOrgsState::wb_NewHoly, this);
   CloseOrgWindow(this);
 }
 
@@ -129,21 +130,21 @@ void Tqor_NewHoly::Draw(Twb_MenuHandler& handler) {
 
 void Tqor_NewHoly::MouseDown(TShiftState, int x, int y) {
   if (!Inside(kBeastFeedButton, x, y)) return;
-  if (!wb_HolyGrowItem && wb_GameSession) {
-    Tqor_HolyGrowItem& grow = wb_GameSession->Open(wb_HolyGrowItem);
+  if (!SessionSlot(&TOrgsState::wb_HolyGrowItem) && wb_GameSession) {
+    Tqor_HolyGrowItem& grow = wb_GameSession->Open(&TOrgsState::wb_HolyGrowItem);
     grow.SetVisible(true);
   }
   Close();
-  if (wb_HolyGrowItem) BeastModal(wb_HolyGrowItem);
+  if (SessionSlot(&TOrgsState::wb_HolyGrowItem)) BeastModal(SessionSlot(&TOrgsState::wb_HolyGrowItem));
 }
 
 void OpenHolyBeastWindow() {
-  if (wb_NewHoly || !wb_GameSession) return;
-  wb_GameSession->Open(wb_NewHoly).Open();
+  if (SessionSlot(&TOrgsState::wb_NewHoly) || !wb_GameSession) return;
+  wb_GameSession->Open(&TOrgsState::wb_NewHoly).Open();
 }
 
 void CloseHolyBeastWindow() {
-  if (Tqor_NewHoly* w = wb_NewHoly) w->Close();
+  if (Tqor_NewHoly* w = SessionSlot(&TOrgsState::wb_NewHoly)) w->Close();
 }
 
 // ---- The feeding window ----
@@ -163,7 +164,7 @@ Tqor_HolyGrowItem::Tqor_HolyGrowItem() {
 }
 
 Tqor_HolyGrowItem::~Tqor_HolyGrowItem() {
-  if (wb_HolyGrowItem == this) wb_HolyGrowItem = nullptr;
+  ForgetSessionSlot(&TOrgsState::wb_HolyGrowItem, this);
 }
 
 void Tqor_HolyGrowItem::FillFeedingItems() {
@@ -211,7 +212,7 @@ void Tqor_HolyGrowItem::Close() {
   if (FClosed) return;
   FClosed = true;
   ReleaseOrgModal(this);
-  if (wb_HolyGrowItem == this) wb_HolyGrowItem = nullptr;
+  ForgetSessionSlot(&TOrgsState::wb_HolyGrowItem, this);
   CloseOrgWindow(this);
 }
 
@@ -249,7 +250,7 @@ TInputEditForm::TInputEditForm() {
 }
 
 TInputEditForm::~TInputEditForm() {
-  if (wb_InputEditForm == this) wb_InputEditForm = nullptr;
+  ForgetSessionSlot(&TOrgsState::wb_InputEditForm, this);
 }
 
 void TInputEditForm::Open() {
@@ -282,7 +283,7 @@ void TInputEditForm::Close() {
   if (FClosed) return;
   FClosed = true;
   ReleaseOrgModal(this);
-  if (wb_InputEditForm == this) wb_InputEditForm = nullptr;
+  ForgetSessionSlot(&TOrgsState::wb_InputEditForm, this);
   CloseOrgWindow(this);
 }
 
@@ -300,10 +301,10 @@ void TInputEditForm::Draw(Twb_MenuHandler& handler) {
 }
 
 void OpenFeedUnitWindow(int32_t Headquarters) {
-  if (wb_InputEditForm || !wb_GameSession) return;
+  if (SessionSlot(&TOrgsState::wb_InputEditForm) || !wb_GameSession) return;
   const TBeastRecord* beast = BeastRecordOfHeadquarters(Headquarters);
   if (!beast || beast->State == 0) return;
-  wb_GameSession->Open(wb_InputEditForm).Open();
+  wb_GameSession->Open(&TOrgsState::wb_InputEditForm).Open();
 }
 
 // ---- The beast records ----

@@ -91,10 +91,6 @@ class TInputEditForm : public Twb_Form {
   bool FClosed = false;
 };
 
-inline Tqor_NewHoly* wb_NewHoly = nullptr;
-inline Tqor_HolyGrowItem* wb_HolyGrowItem = nullptr;
-inline TInputEditForm* wb_InputEditForm = nullptr;
-
 // The workshop menu's beast entry: the window when none is open.
 void OpenHolyBeastWindow();
 // A battle begins: an open beast window goes.

@@ -19,6 +19,7 @@
 #include "world/Role.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/orgs/OrgsState.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ Twb_OrgManOnLine::Twb_OrgManOnLine() {
 }
 
 Twb_OrgManOnLine::~Twb_OrgManOnLine() {
-  if (wb_OrgManOnLine == this) wb_OrgManOnLine = nullptr;
+  ForgetSessionSlot(&TOrgsState::wb_OrgManOnLine, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
@@ -138,7 +139,7 @@ void Twb_OrgManOnLine::CloseWindow() {
   Names.clear();
   Ranks.clear();
   Titles.clear();
-  if (wb_OrgManOnLine == this) wb_OrgManOnLine = nullptr;
+  ForgetSessionSlot(&TOrgsState::wb_OrgManOnLine, this);
   CloseOrgWindow(this);
 }
 
@@ -181,7 +182,7 @@ Tcs_OrgMemberForm::Tcs_OrgMemberForm() : Tcs_AirLightList("alf001") {
 }
 
 Tcs_OrgMemberForm::~Tcs_OrgMemberForm() {
-  if (wb_OrgMemberForm == this) wb_OrgMemberForm = nullptr;
+  ForgetSessionSlot(&TOrgsState::wb_OrgMemberForm, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
@@ -217,7 +218,7 @@ TQor_ExpelGang::TQor_ExpelGang() {
 }
 
 TQor_ExpelGang::~TQor_ExpelGang() {
-  if (wb_ExpelGang == this) wb_ExpelGang = nullptr;
+  ForgetSessionSlot(&TOrgsState::wb_ExpelGang, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
@@ -245,7 +246,7 @@ void TQor_ExpelGang::Confirm() {
 
 void TQor_ExpelGang::CloseWindow() {
   ReleaseOrgModal(this);
-  if (wb_ExpelGang == this) wb_ExpelGang = nullptr;
+  ForgetSessionSlot(&TOrgsState::wb_ExpelGang, this);
   CloseOrgWindow(this);
 }
 
@@ -280,13 +281,13 @@ void TQor_ExpelGang::MouseDown(TShiftState, int X, int Y) {
 // ---- Openers ----
 
 void OpenOrgOnlineList(std::string_view Payload) {
-  if (!wb_GameSession || wb_OrgManOnLine) return;
-  wb_GameSession->Open(wb_OrgManOnLine).Open(Payload);
+  if (!wb_GameSession || SessionSlot(&TOrgsState::wb_OrgManOnLine)) return;
+  wb_GameSession->Open(&TOrgsState::wb_OrgManOnLine).Open(Payload);
 }
 
 void ShowOrgMemberList(const std::vector<std::string>& Lines) {
   if (!wb_GameSession) return;
-  Tcs_OrgMemberForm& list = wb_GameSession->Open(wb_OrgMemberForm);
+  Tcs_OrgMemberForm& list = wb_GameSession->Open(&TOrgsState::wb_OrgMemberForm);
   list.Items = Lines;
   list.TopIndex = 0;
   list.Open(Tcs_AirLightList::kMembers);
@@ -296,5 +297,5 @@ void OpenExpelWindow() {
   if (!wb_GameSession) return;
   // A new opening forgets a member list asked for from an earlier one.
   if (wb_OrgManager) wb_OrgManager->FExpelListAwaited = false;
-  wb_GameSession->Open(wb_ExpelGang).Open();
+  wb_GameSession->Open(&TOrgsState::wb_ExpelGang).Open();
 }

@@ -87,10 +87,6 @@ class TQor_ExpelGang : public Twb_Form {
   int32_t FMouseX = -1, FMouseY = -1;
 };
 
-inline Twb_OrgManOnLine* wb_OrgManOnLine = nullptr;
-inline Tcs_OrgMemberForm* wb_OrgMemberForm = nullptr;
-inline TQor_ExpelGang* wb_ExpelGang = nullptr;
-
 // 92: the members on line; ignored while the window is open.
 void OpenOrgOnlineList(std::string_view Payload);
 // 173/16's lines (sorted by rank) in the member list pop-up.

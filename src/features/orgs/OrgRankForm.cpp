@@ -7,6 +7,7 @@
 #include "ui/Editor.h"
 #include "ui/MenuHandler.h"
 #include "world/session/GameSession.h"
+#include "features/orgs/OrgsState.h"
 
 namespace {
 constexpr int32_t kRankRowLeft = 12, kRankRowRight = 76, kRankRowTop = 8, kRankRowStep = 18, kRankRowHit = 11, kRankRowLit = 20;
@@ -63,7 +64,7 @@ void Twb_RankPop::MouseDown(TShiftState, int X, int Y) {
   const int32_t row = RowAt(X, Y);
   if (row < 0) return;
   SelectedRank = row + 2;
-  if (wb_OrgRankForm && wb_OrgRankForm->FValue) wb_OrgRankForm->FValue->SetText(std::to_string(SelectedRank));
+  if (SessionSlot(&TOrgsState::wb_OrgRankForm) && SessionSlot(&TOrgsState::wb_OrgRankForm)->FValue) SessionSlot(&TOrgsState::wb_OrgRankForm)->FValue->SetText(std::to_string(SelectedRank));
 }
 
 // ---- The rank editor ----
@@ -86,7 +87,7 @@ Twb_OrgRankForm::~Twb_OrgRankForm() {
     if (wb_MenuHandler) wb_MenuHandler->RemoveForm(FRankPop);
     delete FRankPop;
   }
-  if (wb_OrgRankForm == this) wb_OrgRankForm = nullptr;
+  ForgetSessionSlot(&TOrgsState::wb_OrgRankForm, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
@@ -142,12 +143,12 @@ void Twb_OrgRankForm::Paint() { DrawOrgPicture(Picture, Left, Top); }
 void OpenOrgRankEditor(uint8_t Mode, TOrgResult Callback) {
   if (!wb_GameSession) return WriteErrorLog("the rank editor asked for outside the world");
   // The editor a rank's confirm left hidden goes now.
-  if (Twb_OrgRankForm* old = wb_OrgRankForm) {
-    wb_OrgRankForm = nullptr;
+  if (Twb_OrgRankForm* old = SessionSlot(&TOrgsState::wb_OrgRankForm)) {
+    if (TOrgsState* state = SessionState<TOrgsState>()) state->wb_OrgRankForm = nullptr;
     ReleaseOrgModal(old);
     CloseOrgWindow(old);
   }
-  Twb_OrgRankForm& form = wb_GameSession->Open(wb_OrgRankForm);
+  Twb_OrgRankForm& form = wb_GameSession->Open(&TOrgsState::wb_OrgRankForm);
   form.SetMode(Mode);
   form.OpenWithCallback(std::move(Callback));
 }

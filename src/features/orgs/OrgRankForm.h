@@ -56,9 +56,6 @@ class Twb_OrgRankForm : public Twb_Form {
   TOrgResult FCallback;
 };
 
-// The newest rank editor, or null.
-inline Twb_OrgRankForm* wb_OrgRankForm = nullptr;
-
 // A new rank editor in Mode (1 title, 2 rank) answering Callback; the one a mode-2
 // confirm left hidden is freed first.
 void OpenOrgRankEditor(uint8_t Mode, TOrgResult Callback);

@@ -13,6 +13,7 @@
 #include "world/Role.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/orgs/OrgsState.h"
 
 namespace {
 constexpr int32_t kRulesTitleLeft = 266, kRulesTitleWidth = 144;
@@ -45,7 +46,7 @@ Twb_OrgRuleForm::~Twb_OrgRuleForm() {
     if (wb_MenuHandler) wb_MenuHandler->RemoveForm(FEditor);
     delete FEditor;
   }
-  if (wb_OrgRuleForm == this) wb_OrgRuleForm = nullptr;
+  ForgetSessionSlot(&TOrgsState::wb_OrgRuleForm, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 

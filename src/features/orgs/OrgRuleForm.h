@@ -59,5 +59,3 @@ class Twb_OrgRuleForm : public Twb_Form {
   void Leave(bool Answer, bool Ok, const std::string& Text);
 };
 
-// The open rules window, or null.
-inline Twb_OrgRuleForm* wb_OrgRuleForm = nullptr;

@@ -14,6 +14,7 @@
 #include "world/PlayerManager.h"
 #include "world/session/Dispatch.h"
 #include "world/session/GameSession.h"
+#include "features/orgs/OrgsState.h"
 
 namespace {
 
@@ -25,21 +26,21 @@ bool OrgWindowInWorld(const char* What) {
 
 void OnOrgJoinRequest(TSessionContext&, TPayloadReader& r) {
   const uint32_t inviter = r.U32("the inviter id");
-  if (wb_AskJoinOrgForm || !OrgWindowInWorld("an invitation")) return;
+  if (SessionSlot(&TOrgsState::wb_AskJoinOrgForm) || !OrgWindowInWorld("an invitation")) return;
   const Twb_Player* p = KnownPlayer(static_cast<int32_t>(inviter));
   const std::string name = p ? p->GetName() : std::string();
-  wb_GameSession->Open(wb_AskJoinOrgForm).Open(name + "@#@" + r.Rest(), [](bool Ok, const std::string& Name) {
+  wb_GameSession->Open(&TOrgsState::wb_AskJoinOrgForm).Open(name + "@#@" + r.Rest(), [](bool Ok, const std::string& Name) {
     if (wb_OrgManager) wb_OrgManager->OnInvitationAnswered(Ok, Name);
   });
 }
 
 void OnOrgRankList(TSessionContext&, TPayloadReader& r) {
-  if (wb_ViewOrgRankForm) return;
+  if (SessionSlot(&TOrgsState::wb_ViewOrgRankForm)) return;
   const std::optional<TRankList> list = ReadRankList(r.Rest());
   if (!list) return WriteErrorLog("organisation ranks: a rank list shorter than its 12-byte header dropped");
   if (list->Cut) WriteErrorLog("organisation ranks: the rank list ends inside an entry; the entries before it stay");
   if (!OrgWindowInWorld("a rank list")) return;
-  Twb_ViewOrgRankForm& form = wb_GameSession->Open(wb_ViewOrgRankForm);
+  Twb_ViewOrgRankForm& form = wb_GameSession->Open(&TOrgsState::wb_ViewOrgRankForm);
   form.AskHeadquartersValues();
   form.Open(*list, [](bool Ok, const std::string& Word) {
     if (wb_OrgManager) wb_OrgManager->OnRankFormCommand(Ok, Word);
@@ -47,13 +48,13 @@ void OnOrgRankList(TSessionContext&, TPayloadReader& r) {
 }
 
 void OnOrgRules(TSessionContext&, TPayloadReader& r) {
-  if (wb_OrgRuleForm) return;
+  if (SessionSlot(&TOrgsState::wb_OrgRuleForm)) return;
   const TOrgRulesPayload rules = ReadOrgRules(r.Rest());
   if (rules.Ignored > 0)
     WriteErrorLog("organisation rules: " + std::to_string(rules.Ignored) + " rule(s) numbered outside 1-15 ignored");
   if (rules.Cut) WriteErrorLog("organisation rules: the last rule ends early and is dropped");
   if (!OrgWindowInWorld("the rules")) return;
-  wb_GameSession->Open(wb_OrgRuleForm).Open(rules, [](bool Ok, const std::string& Word) {
+  wb_GameSession->Open(&TOrgsState::wb_OrgRuleForm).Open(rules, [](bool Ok, const std::string& Word) {
     if (wb_OrgManager) wb_OrgManager->OnRuleFormCommand(Ok, Word);
   });
 }

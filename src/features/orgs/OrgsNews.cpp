@@ -13,6 +13,7 @@
 #include "world/Role.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/orgs/OrgsState.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ TOzm_OrgsNews::TOzm_OrgsNews() {
 }
 
 TOzm_OrgsNews::~TOzm_OrgsNews() {
-  if (wb_OrgsNews == this) wb_OrgsNews = nullptr;
+  ForgetSessionSlot(&TOrgsState::wb_OrgsNews, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
@@ -172,7 +173,7 @@ void TOzm_OrgsNews::CloseWindow() {
   ReleaseOrgModal(this);
   NameColumn.clear();
   StateColumn.clear();
-  if (wb_OrgsNews == this) wb_OrgsNews = nullptr;
+  ForgetSessionSlot(&TOrgsState::wb_OrgsNews, this);
   CloseOrgWindow(this);
 }
 
@@ -209,5 +210,5 @@ void TOzm_OrgsNews::Paint() {
 
 void OpenOrgsNews(std::string_view Payload) {
   if (!wb_GameSession) return;
-  wb_GameSession->Open(wb_OrgsNews).Open(Payload);
+  wb_GameSession->Open(&TOrgsState::wb_OrgsNews).Open(Payload);
 }

@@ -64,7 +64,5 @@ class TOzm_OrgsNews : public Twb_Form {
   int32_t FMouseX = -1, FMouseY = -1;
 };
 
-inline TOzm_OrgsNews* wb_OrgsNews = nullptr;
-
 // 173/10: the window made when absent and opened with the record.
 void OpenOrgsNews(std::string_view Payload);

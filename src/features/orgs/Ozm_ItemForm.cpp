@@ -25,6 +25,7 @@
 #include "world/Role.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/orgs/OrgsState.h"
 
 namespace {
 
@@ -173,7 +174,7 @@ void TOzm_PutOnImage::MouseUp(TShiftState shift, int x, int y) {
 TOzm_ItemForm::TOzm_ItemForm() { ClosesItself = true; }
 
 TOzm_ItemForm::~TOzm_ItemForm() {
-  if (wb_OzmItemForm == this) wb_OzmItemForm = nullptr;
+  ForgetSessionSlot(&TOrgsState::wb_OzmItemForm, this);
 }
 
 void TOzm_ItemForm::Setup(uint8_t Mode) {
@@ -250,7 +251,7 @@ void TOzm_ItemForm::Close() {
   if (FClosed) return;
   FClosed = true;
   ReleaseOrgModal(this);
-  if (wb_OzmItemForm == this) wb_OzmItemForm = nullptr;
+  ForgetSessionSlot(&TOrgsState::wb_OzmItemForm, this);
   CloseOrgWindow(this);
 }
 
@@ -486,7 +487,7 @@ void TOzm_ItemForm::AskAmount(const std::string& Prompt, void (TOzm_ItemForm::*A
   if (!wb_TextInputForm) return NotBuilt("ui", "the amount prompt of the headquarters item window");
   wb_TextInputForm->AskNumber(Prompt, 0, [this, Answer](bool Ok, int32_t Amount) {
     // The window may have gone while the prompt was open.
-    if (wb_OzmItemForm == this) (this->*Answer)(Ok, Amount);
+    if (SessionSlot(&TOrgsState::wb_OzmItemForm) == this) (this->*Answer)(Ok, Amount);
   });
 }
 
@@ -638,7 +639,7 @@ namespace {
 
 TOzm_ItemForm* MakeItemForm(uint8_t Mode) {
   if (!wb_GameSession) return nullptr;
-  TOzm_ItemForm& f = wb_GameSession->Open(wb_OzmItemForm);
+  TOzm_ItemForm& f = wb_GameSession->Open(&TOrgsState::wb_OzmItemForm);
   f.Setup(Mode);
   return &f;
 }
@@ -646,11 +647,11 @@ TOzm_ItemForm* MakeItemForm(uint8_t Mode) {
 }  // namespace
 
 void OpenItemForm(uint8_t Mode) {
-  if (wb_OzmItemForm || Mode < 2 || Mode > 4) return;
+  if (SessionSlot(&TOrgsState::wb_OzmItemForm) || Mode < 2 || Mode > 4) return;
   if (TOzm_ItemForm* f = MakeItemForm(Mode)) f->ShowStock(std::string());
 }
 
 void ShowHeadquartersStock(const std::string& Payload) {
-  if (wb_OzmItemForm) return wb_OzmItemForm->RefreshStock(Payload);
+  if (SessionSlot(&TOrgsState::wb_OzmItemForm)) return SessionSlot(&TOrgsState::wb_OzmItemForm)->RefreshStock(Payload);
   if (TOzm_ItemForm* f = MakeItemForm(1)) f->ShowStock(Payload);
 }

@@ -175,9 +175,6 @@ class TOzm_ItemForm : public Twb_Form {
   bool FClosed = false;
 };
 
-// The one item window, or null.
-inline TOzm_ItemForm* wb_OzmItemForm = nullptr;
-
 // Opens the window in a mode (2, 3 or 4) with an empty stock, unless one is open.
 void OpenItemForm(uint8_t Mode);
 // The server's stock message: a new donation window, or the open one's stock figures.

@@ -101,7 +101,7 @@ void TOzm_NpcTalk::SetKind(int32_t Kind) {
 
 TOzm_NpcTalk::~TOzm_NpcTalk() {
   if (wb_GameSession) wb_GameSession->Release(this);
-  if (wb_NpcTalk == this) wb_NpcTalk = nullptr;
+  ForgetSessionSlot(&TOrgsState::wb_NpcTalk, this);
 }
 
 bool TOzm_NpcTalk::IsEncounter() const { return FKind >= kFirstEncounterKind && FKind <= kLastEncounterKind; }
@@ -204,7 +204,7 @@ void TOzm_NpcTalk::Close() {
     if (wb_GameSession) wb_GameSession->Release(this);
     wb_MenuHandler->FreeLater(this);
   }
-  if (wb_NpcTalk == this) wb_NpcTalk = nullptr;
+  ForgetSessionSlot(&TOrgsState::wb_NpcTalk, this);
 }
 
 void TOzm_NpcTalk::NextClick() {
@@ -314,7 +314,7 @@ void TOzm_NpcTalk::AnswerMerchant(int32_t Line) {
     // The dialogue waits hidden for the answer, which ends it.
     SetVisible(false);
     wb_OKCancelForm->Confirm(0, "确定现在要呼叫商人购买物品？", [](bool Ok, int32_t) {
-      if (wb_NpcTalk) wb_NpcTalk->OnBuyConfirmed(Ok);
+      if (SessionSlot(&TOrgsState::wb_NpcTalk)) SessionSlot(&TOrgsState::wb_NpcTalk)->OnBuyConfirmed(Ok);
     });
     return;
   }
@@ -415,7 +415,7 @@ namespace {
 // the world.
 TOzm_NpcTalk* NewTalk(int32_t Kind) {
   if (!wb_GameSession) return nullptr;
-  TOzm_NpcTalk& talk = wb_GameSession->Open(wb_NpcTalk);
+  TOzm_NpcTalk& talk = wb_GameSession->Open(&TOrgsState::wb_NpcTalk);
   talk.SetKind(Kind);
   return &talk;
 }
@@ -424,7 +424,7 @@ TOzm_NpcTalk* NewTalk(int32_t Kind) {
 bool OpenSummitTalk(int32_t Npc, bool SummitOn, bool CarriesToken) {
   if (!SummitOn && CarriesToken) return false;
   if (wb_CommandForm) wb_CommandForm->FPendingNpcCode = Npc;
-  if (wb_NpcTalk) wb_NpcTalk->Close();
+  if (SessionSlot(&TOrgsState::wb_NpcTalk)) SessionSlot(&TOrgsState::wb_NpcTalk)->Close();
   if (TOzm_NpcTalk* talk = NewTalk(SummitOn ? TOzm_NpcTalk::kSummitOffer : TOzm_NpcTalk::kSummitGreeting))
     talk->OpenTalk(std::string(), 0);
   return true;
@@ -436,12 +436,12 @@ void OfferSummitTalk(int32_t Npc) {
 }
 
 void OpenGuardTalk(int32_t Kind, const std::string& Payload) {
-  if (wb_NpcTalk || (Kind != TOzm_NpcTalk::kScheduleGuard && Kind != TOzm_NpcTalk::kWarGuard)) return;
+  if (SessionSlot(&TOrgsState::wb_NpcTalk) || (Kind != TOzm_NpcTalk::kScheduleGuard && Kind != TOzm_NpcTalk::kWarGuard)) return;
   if (TOzm_NpcTalk* talk = NewTalk(Kind)) talk->OpenTalk(Payload, 0);
 }
 
 void OpenMerchantTalk(uint8_t Slot) {
-  if (wb_NpcTalk) return;
+  if (SessionSlot(&TOrgsState::wb_NpcTalk)) return;
   TOzm_NpcTalk* talk = NewTalk(TOzm_NpcTalk::kMerchant);
   if (!talk) return;
   talk->FItemSlot = Slot;
@@ -449,12 +449,12 @@ void OpenMerchantTalk(uint8_t Slot) {
 }
 
 void OpenEncounterTalk(int32_t Kind, int32_t Outcome) {
-  if (!wb_NpcTalk && (!EncounterScene(Kind) || !NewTalk(Kind))) return;
-  wb_NpcTalk->OpenTalk(std::string(), Outcome);
+  if (!SessionSlot(&TOrgsState::wb_NpcTalk) && (!EncounterScene(Kind) || !NewTalk(Kind))) return;
+  SessionSlot(&TOrgsState::wb_NpcTalk)->OpenTalk(std::string(), Outcome);
 }
 
 void OpenPrologueTalk(const TSessionContext& Context, int32_t Kind) {
-  if (wb_NpcTalk || !Prologue(Kind)) return;
+  if (SessionSlot(&TOrgsState::wb_NpcTalk) || !Prologue(Kind)) return;
   TOzm_NpcTalk* talk = NewTalk(Kind);
   if (!talk) return;
   talk->FContext = &Context;

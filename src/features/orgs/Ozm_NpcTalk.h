@@ -100,9 +100,6 @@ class TOzm_NpcTalk : public Twb_Form {
   void NextPage();
 };
 
-// The open dialogue, or null.
-inline TOzm_NpcTalk* wb_NpcTalk = nullptr;
-
 // The summit envoy's talk (scene effect 47): Npc is the effect's NPC; SummitOn says
 // whether the summit battle runs; CarriesToken whether the player holds its token.
 // Returns false when neither dialogue is due (the caller starts the fight at once).

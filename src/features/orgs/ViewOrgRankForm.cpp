@@ -68,7 +68,7 @@ Twb_ViewOrgRankForm::Twb_ViewOrgRankForm() {
 }
 
 Twb_ViewOrgRankForm::~Twb_ViewOrgRankForm() {
-  if (wb_ViewOrgRankForm == this) wb_ViewOrgRankForm = nullptr;
+  ForgetSessionSlot(&TOrgsState::wb_ViewOrgRankForm, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 

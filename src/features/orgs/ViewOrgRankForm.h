@@ -56,5 +56,3 @@ class Twb_ViewOrgRankForm : public Twb_Form {
   void Leave(bool Ok, const std::string& Text, bool SayClosed);
 };
 
-// The open ranks window, or null.
-inline Twb_ViewOrgRankForm* wb_ViewOrgRankForm = nullptr;

@@ -15,6 +15,7 @@
 #include "world/SceneState.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/orgs/OrgsState.h"
 
 Tqor_WeapPowerAdd::Tqor_WeapPowerAdd() {
   SetBounds(277, 24, 483, 363);
@@ -37,7 +38,7 @@ Tqor_WeapPowerAdd::Tqor_WeapPowerAdd() {
 }
 
 Tqor_WeapPowerAdd::~Tqor_WeapPowerAdd() {
-  if (wb_WeapPowerAdd == this) wb_WeapPowerAdd = nullptr;
+  ForgetSessionSlot(&TOrgsState::wb_WeapPowerAdd, this);
 }
 
 void Tqor_WeapPowerAdd::Open() {
@@ -108,7 +109,7 @@ void Tqor_WeapPowerAdd::Close() {
   if (FClosed) return;
   FClosed = true;
   ReleaseOrgModal(this);
-  if (wb_WeapPowerAdd == this) wb_WeapPowerAdd = nullptr;
+  ForgetSessionSlot(&TOrgsState::wb_WeapPowerAdd, this);
   CloseOrgWindow(this);
 }
 
@@ -123,6 +124,6 @@ void Tqor_WeapPowerAdd::Draw(Twb_MenuHandler& handler) {
 }
 
 void OpenWeaponPowerWindow() {
-  if (wb_WeapPowerAdd || !wb_GameSession) return;
-  wb_GameSession->Open(wb_WeapPowerAdd).Open();
+  if (SessionSlot(&TOrgsState::wb_WeapPowerAdd) || !wb_GameSession) return;
+  wb_GameSession->Open(&TOrgsState::wb_WeapPowerAdd).Open();
 }

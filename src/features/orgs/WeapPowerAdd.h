@@ -39,8 +39,6 @@ class Tqor_WeapPowerAdd : public Twb_Form {
   bool FClosed = false;
 };
 
-inline Tqor_WeapPowerAdd* wb_WeapPowerAdd = nullptr;
-
 // The workshop menu's weapon entry: the window when none is open.
 void OpenWeaponPowerWindow();
 // The server registered the weapon: one of its forty ancient-weapon records holds the

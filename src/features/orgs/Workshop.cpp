@@ -21,6 +21,7 @@
 #include "world/SceneState.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/orgs/OrgsState.h"
 
 namespace {
 
@@ -117,14 +118,14 @@ Tqor_ZoneCompound_Pop::Tqor_ZoneCompound_Pop() {
 }
 
 Tqor_ZoneCompound_Pop::~Tqor_ZoneCompound_Pop() {
-  if (wb_ZoneCompoundPop == this) wb_ZoneCompoundPop = nullptr;
+  ForgetSessionSlot(&TOrgsState::wb_ZoneCompoundPop, this);
 }
 
 void Tqor_ZoneCompound_Pop::Close() {
   if (FClosed) return;
   FClosed = true;
   ReleaseOrgModal(this);
-  if (wb_ZoneCompoundPop == this) wb_ZoneCompoundPop = nullptr;
+  ForgetSessionSlot(&TOrgsState::wb_ZoneCompoundPop, this);
   CloseOrgWindow(this);
 }
 
@@ -155,8 +156,8 @@ void Tqor_ZoneCompound_Pop::MouseDown(TShiftState, int x, int y) {
 }
 
 void OpenWorkshopMenu(int32_t ModuleKind) {
-  if (wb_ZoneCompoundPop || wb_HolyGrowItem || !wb_GameSession) return;
-  Tqor_ZoneCompound_Pop& menu = wb_GameSession->Open(wb_ZoneCompoundPop);
+  if (SessionSlot(&TOrgsState::wb_ZoneCompoundPop) || SessionSlot(&TOrgsState::wb_HolyGrowItem) || !wb_GameSession) return;
+  Tqor_ZoneCompound_Pop& menu = wb_GameSession->Open(&TOrgsState::wb_ZoneCompoundPop);
   menu.ModuleKind = ModuleKind;
   ShowOrgWindowModal(&menu);
 }
@@ -169,7 +170,7 @@ void RunWorkshopEntry(Tqor_ZoneCompound_Pop& Menu, int32_t Entry) {
       return;
     case 1:
       Menu.Close();
-      if (!wb_ZoneCompound && wb_GameSession) wb_GameSession->Open(wb_ZoneCompound).Open();
+      if (!SessionSlot(&TOrgsState::wb_ZoneCompound) && wb_GameSession) wb_GameSession->Open(&TOrgsState::wb_ZoneCompound).Open();
       return;
     case 2:
       if (wb_OrgManager && wb_OrgManager->GetOwnPosition() == 1) {
@@ -219,7 +220,7 @@ Tqor_ZoneCompound::Tqor_ZoneCompound() {
 }
 
 Tqor_ZoneCompound::~Tqor_ZoneCompound() {
-  if (wb_ZoneCompound == this) wb_ZoneCompound = nullptr;
+  ForgetSessionSlot(&TOrgsState::wb_ZoneCompound, this);
 }
 
 void Tqor_ZoneCompound::Open() {
@@ -280,7 +281,7 @@ void Tqor_ZoneCompound::Close() {
   if (FClosed) return;
   FClosed = true;
   ReleaseOrgModal(this);
-  if (wb_ZoneCompound == this) wb_ZoneCompound = nullptr;
+  ForgetSessionSlot(&TOrgsState::wb_ZoneCompound, this);
   CloseOrgWindow(this);
 }
 

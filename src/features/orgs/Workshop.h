@@ -69,9 +69,6 @@ class Tqor_ZoneCompound : public Twb_Form {
   bool FClosed = false;
 };
 
-inline Tqor_ZoneCompound_Pop* wb_ZoneCompoundPop = nullptr;
-inline Tqor_ZoneCompound* wb_ZoneCompound = nullptr;
-
 // The headquarters view's click on a workshop building of the module kind: the menu,
 // unless a menu or the beast's feeding window is already open.
 void OpenWorkshopMenu(int32_t ModuleKind);

@@ -14,6 +14,7 @@
 #include "ui/WidgetPaint.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/orgs/OrgsState.h"
 
 // ---- The store window ----
 
@@ -63,7 +64,7 @@ void TFep_ZoneStoreForm::PageUp() { StepPage(FPage, -1, *FList); }
 void TFep_ZoneStoreForm::PageDown() { StepPage(FPage, 1, *FList); }
 
 void TFep_ZoneStoreForm::Close() {
-  if (wb_ZoneStoreForm == this) wb_ZoneStoreForm = nullptr;
+  ForgetSessionSlot(&TOrgsState::wb_ZoneStoreForm, this);
   DismissForm(this);
 }
 
@@ -77,14 +78,14 @@ void TFep_ZoneStoreForm::Draw(Twb_MenuHandler& h) {
 
 void ShowZoneStore(int32_t Map, const std::vector<TZoneStoreRecord>& Records) {
   if (Map != TFep_KBuildingNPC::CharacterMap()) return;
-  if (!wb_ZoneStoreForm) {
-    TFep_ZoneStoreForm* w = OpenSessionWindow(wb_ZoneStoreForm);
+  if (!SessionSlot(&TOrgsState::wb_ZoneStoreForm)) {
+    TFep_ZoneStoreForm* w = OpenSessionWindow(&TOrgsState::wb_ZoneStoreForm);
     if (!w) return;
     w->SetVisible(true);
     for (const TZoneStoreRecord& r : Records)
       if (TFep_ZoneStoreForm::Listed(r.Code, Map)) w->AddItem(r.Code, r.Total, r.Used);
   }
-  wb_ZoneStoreForm->Refill();
+  SessionSlot(&TOrgsState::wb_ZoneStoreForm)->Refill();
 }
 
 // ---- The cabinet's menu ----
@@ -102,7 +103,7 @@ TFep_BoxSelectMenu::TFep_BoxSelectMenu() {
 }
 
 TFep_BoxSelectMenu::~TFep_BoxSelectMenu() {
-  if (wb_BoxSelectMenu == this) wb_BoxSelectMenu = nullptr;
+  ForgetSessionSlot(&TOrgsState::wb_BoxSelectMenu, this);
 }
 
 void TFep_BoxSelectMenu::OpenBankItemWindow() {
@@ -113,7 +114,7 @@ void TFep_BoxSelectMenu::OpenBankItemWindow() {
 uint8_t TFep_BoxSelectMenu::BoxKindFlag() const { return wb_KDraw ? wb_KDraw->FCabinetKind : 0; }
 
 void TFep_BoxSelectMenu::CloseMenu() {
-  if (wb_BoxSelectMenu == this) wb_BoxSelectMenu = nullptr;
+  ForgetSessionSlot(&TOrgsState::wb_BoxSelectMenu, this);
   DismissForm(this);
 }
 
@@ -128,8 +129,8 @@ void TFep_BoxSelectMenu::Draw(Twb_MenuHandler& h) {
 void OpenCabinetMenu(bool Refused) {
   if (Refused) return AddNotice("你无权使用此柜");
   // One menu at most: a second cabinet message keeps the open one.
-  if (wb_BoxSelectMenu) return;
-  if (TFep_BoxSelectMenu* w = OpenSessionWindow(wb_BoxSelectMenu)) w->SetVisible(true);
+  if (SessionSlot(&TOrgsState::wb_BoxSelectMenu)) return;
+  if (TFep_BoxSelectMenu* w = OpenSessionWindow(&TOrgsState::wb_BoxSelectMenu)) w->SetVisible(true);
 }
 
 // ---- Clicks on the buildings ----

@@ -68,10 +68,6 @@ class TFep_BoxSelectMenu : public Twb_Form, public IBoxMenuOwner {
   TFep_ListBox7* FList = nullptr;
 };
 
-// Present while the window or the menu exists.
-inline TFep_ZoneStoreForm* wb_ZoneStoreForm = nullptr;
-inline TFep_BoxSelectMenu* wb_BoxSelectMenu = nullptr;
-
 // 180/7: the store of the character's map; records {code, total, used} fill a new
 // window, an open one only refreshes.
 struct TZoneStoreRecord {

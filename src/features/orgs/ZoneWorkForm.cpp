@@ -18,6 +18,7 @@
 #include "ui/kits/TB_ChooseForm.h"
 #include "world/SceneState.h"
 #include "world/session/GameSession.h"
+#include "features/orgs/OrgsState.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ TFep_ZoneWorkForm::TFep_ZoneWorkForm() {
 }
 
 TFep_ZoneWorkForm::~TFep_ZoneWorkForm() {
-  if (wb_ZoneWorkForm == this) wb_ZoneWorkForm = nullptr;
+  ForgetSessionSlot(&TOrgsState::wb_ZoneWorkForm, this);
   if (TFep_KDraw* v = View()) v->FStockChanged = nullptr;
 }
 
@@ -127,7 +128,7 @@ void TFep_ZoneWorkForm::SelectWorkPlace(int16_t Index) {
 }
 
 void TFep_ZoneWorkForm::End() {
-  if (wb_ZoneWorkForm == this) wb_ZoneWorkForm = nullptr;
+  ForgetSessionSlot(&TOrgsState::wb_ZoneWorkForm, this);
   if (TFep_KDraw* v = View()) v->FStockChanged = nullptr;
   DismissForm(this);
 }
@@ -283,8 +284,8 @@ void TFep_ZoneWorkForm::ApplyScheme() {
 void OpenZoneEditor(const std::vector<std::pair<uint8_t, uint16_t>>& Stock) {
   TFep_KDraw* v = View();
   if (!v) return;
-  if (!wb_ZoneWorkForm) {
-    TFep_ZoneWorkForm* w = OpenSessionWindow(wb_ZoneWorkForm);
+  if (!SessionSlot(&TOrgsState::wb_ZoneWorkForm)) {
+    TFep_ZoneWorkForm* w = OpenSessionWindow(&TOrgsState::wb_ZoneWorkForm);
     if (!w) return;
     if (TFep_ZoneWorkForm::SchemeMap(Map())) w->HidePageButtons();
   }

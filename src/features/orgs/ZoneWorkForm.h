@@ -86,9 +86,6 @@ class TFep_ZoneWorkForm : public Twb_Form, public IWorkListOwner {
   void End();
 };
 
-// Present while the window exists.
-inline TFep_ZoneWorkForm* wb_ZoneWorkForm = nullptr;
-
 // ---- The editor flow (the headquarters messages' answers) ----
 
 // 180/5/1: the window opens (or stays), the stock records (code, stock) are applied,

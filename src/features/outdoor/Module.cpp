@@ -9,6 +9,7 @@
 #include "world/session/GameEvents.h"
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
+#include "features/outdoor/OutdoorState.h"
 
 namespace {
 
@@ -16,18 +17,18 @@ void OnBarbecueMessage(TSessionContext& Session, TPayloadReader& r) {
   switch (r.CurrentSubCode()) {
     case 26: {
       const std::string list = r.Rest();
-      if (TOzm_Barbecue* open = wb_Barbecue) return open->SetGrillList(list);
-      if (TGameSession* session = Session.Session()) session->Open(wb_Barbecue).Open(list);
+      if (TOzm_Barbecue* open = SessionSlot(&TOutdoorState::wb_Barbecue)) return open->SetGrillList(list);
+      if (TGameSession* session = Session.Session()) session->Open(&TOutdoorState::wb_Barbecue).Open(list);
       return;
     }
     case 27: {
       const uint16_t item = r.U16("the item");
-      if (wb_Barbecue) wb_Barbecue->AddGrillItem(item);
+      if (SessionSlot(&TOutdoorState::wb_Barbecue)) SessionSlot(&TOutdoorState::wb_Barbecue)->AddGrillItem(item);
       return;
     }
     case 28: {
       const uint16_t item = r.U16("the item");
-      if (wb_Barbecue) wb_Barbecue->RemoveGrillItem(item);
+      if (SessionSlot(&TOutdoorState::wb_Barbecue)) SessionSlot(&TOutdoorState::wb_Barbecue)->RemoveGrillItem(item);
       return;
     }
     default:
@@ -39,6 +40,6 @@ void OnBarbecueMessage(TSessionContext& Session, TPayloadReader& r) {
 
 void RegisterOutdoor(TGameModule& m) {
   m.Handlers().AddSubs(184, 26, 28, "OnBarbecueMessage", OnBarbecueMessage);
-  m.Window(wb_Barbecue);
-  m.On<TBarbecueAsked>([](TBarbecueAsked& e) { e.Open = wb_Barbecue != nullptr; });
+  m.Window(&TOutdoorState::wb_Barbecue);
+  m.On<TBarbecueAsked>([](TBarbecueAsked& e) { e.Open = SessionSlot(&TOutdoorState::wb_Barbecue) != nullptr; });
 }

@@ -21,6 +21,7 @@
 #include "world/Ozm_ItemNpcManager.h"
 #include "world/Role.h"
 #include "world/session/SessionContext.h"
+#include "features/outdoor/OutdoorState.h"
 
 namespace {
 
@@ -244,7 +245,7 @@ bool TOzm_Barbecue::KeepCampfire() {
 }
 
 TOzm_Barbecue::~TOzm_Barbecue() {
-  if (wb_Barbecue == this) wb_Barbecue = nullptr;
+  ForgetSessionSlot(&TOutdoorState::wb_Barbecue, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
@@ -256,7 +257,7 @@ void TOzm_Barbecue::Close() {
   FGrillItems.clear();
   FGrillNames.clear();
   FEntries.clear();
-  if (wb_Barbecue == this) wb_Barbecue = nullptr;
+  ForgetSessionSlot(&TOutdoorState::wb_Barbecue, this);
   DismissForm(this);
 }
 

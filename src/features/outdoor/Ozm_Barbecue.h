@@ -104,5 +104,3 @@ class TOzm_Barbecue : public Twb_Form {
   bool FClosed = false;
 };
 
-// The live window, or null.
-inline TOzm_Barbecue* wb_Barbecue = nullptr;

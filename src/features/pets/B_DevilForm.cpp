@@ -22,6 +22,7 @@
 #include "world/session/Dispatch.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/pets/PetsState.h"
 
 namespace {
 
@@ -77,17 +78,17 @@ TB_DevilForm::TB_DevilForm() {
 }
 
 TB_DevilForm::~TB_DevilForm() {
-  if (wb_DevilForm == this) wb_DevilForm = nullptr;
+  ForgetSessionSlot(&TPetsState::wb_DevilForm, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
 TB_DevilForm* TB_DevilForm::EnsureOpen() {
-  if (!wb_DevilForm && wb_GameSession) wb_GameSession->Open(wb_DevilForm).SetVisible(false);
-  return wb_DevilForm;
+  if (!SessionSlot(&TPetsState::wb_DevilForm) && wb_GameSession) wb_GameSession->Open(&TPetsState::wb_DevilForm).SetVisible(false);
+  return SessionSlot(&TPetsState::wb_DevilForm);
 }
 
 void TB_DevilForm::UseGhostItem() {
-  TB_DevilForm* form = wb_DevilForm;
+  TB_DevilForm* form = SessionSlot(&TPetsState::wb_DevilForm);
   if (form && !form->FUnnamed) return form->Open();
   if (!GameContext().Role() || GameContext().Role()->FBasicSkills[kGhostPoisonSkill].Level < 20) {
     note_form::Notice("基毒等级未达二十级，不能饲养小鬼");
@@ -189,7 +190,7 @@ void TB_DevilForm::Open() {
 }
 
 void TB_DevilForm::Close() {
-  if (wb_DevilForm == this) wb_DevilForm = nullptr;
+  ForgetSessionSlot(&TPetsState::wb_DevilForm, this);
   if (!wb_MenuHandler) {
     delete this;
     return;
@@ -203,7 +204,7 @@ void TB_DevilForm::Close() {
 void TB_DevilForm::AskName() {
   if (!wb_TextInputForm) return;
   wb_TextInputForm->AskText("请输入小鬼的名称(最大五个中文字或十个英文字)", [](bool ok, const std::string& text) {
-    if (wb_DevilForm) wb_DevilForm->NameEntered(ok, text);
+    if (SessionSlot(&TPetsState::wb_DevilForm)) SessionSlot(&TPetsState::wb_DevilForm)->NameEntered(ok, text);
   });
 }
 
@@ -226,7 +227,7 @@ void TB_DevilForm::AskDiscard() {
   wb_OKCancelForm->Confirm(0, "确定要丢弃小鬼？", [](bool ok, int32_t) {
     if (!ok) return;
     GhostSendCode(kGhostDiscard);
-    if (wb_DevilForm) wb_DevilForm->Close();
+    if (SessionSlot(&TPetsState::wb_DevilForm)) SessionSlot(&TPetsState::wb_DevilForm)->Close();
   });
 }
 

@@ -89,5 +89,3 @@ class TB_DevilForm : public Twb_Form {
   Twb_Button* FRenameButton = nullptr;
 };
 
-// The live window, or null.
-inline TB_DevilForm* wb_DevilForm = nullptr;

@@ -222,7 +222,7 @@ void OnPetMoneyResult(TSessionContext& c, TPayloadReader& r) {
   if (!role) return;
   role->FMoney = own;
   role->SetPetMoney(pet);
-  if (wb_PetBankForm) note_form::Notice("宠物金额存取成功", 0);
+  if (SessionSlot(&TPetsState::wb_PetBankForm)) note_form::Notice("宠物金额存取成功", 0);
 }
 
 void OnPetTrainingResult(TSessionContext& c, TPayloadReader& r) {

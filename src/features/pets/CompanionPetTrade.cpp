@@ -11,6 +11,7 @@
 #include "world/PlayerManager.h"
 #include "world/RoleSettings.h"
 #include "world/session/Dispatch.h"
+#include "features/pets/PetsState.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ void OnPetTradeItems(TSessionContext&, TPayloadReader& r) {
     e.Value = r.U16("the value");
     e.Tag = r.U8("the tag");
     r.U8("the spare byte");
-    Tcs_PetTradeForm* window = wb_PetTradeForm;
+    Tcs_PetTradeForm* window = SessionSlot(&TPetsState::wb_PetTradeForm);
     if (!window) continue;
     if (kind == 1) window->AddEntry(e);
     else if (kind == 2) window->RemoveEntry(e);
@@ -60,11 +61,11 @@ void OnPetTradeItems(TSessionContext&, TPayloadReader& r) {
 void OnPetTradeMoney(TSessionContext&, TPayloadReader& r) {
   r.U32("the player");
   const uint32_t money = r.U32("the money");
-  if (wb_PetTradeForm) wb_PetTradeForm->SetMoney(money);
+  if (SessionSlot(&TPetsState::wb_PetTradeForm)) SessionSlot(&TPetsState::wb_PetTradeForm)->SetMoney(money);
 }
 
 void OnPetTradeDone(TSessionContext&, TPayloadReader&) {
-  if (Tcs_PetTradeForm* window = wb_PetTradeForm) {
+  if (Tcs_PetTradeForm* window = SessionSlot(&TPetsState::wb_PetTradeForm)) {
     window->CompleteTrade();
     window->CloseWindow();
   }
@@ -74,7 +75,7 @@ void OnPetTradeDone(TSessionContext&, TPayloadReader&) {
 void OnPetTradeState(TSessionContext& Session, TPayloadReader& r) {
   const uint8_t kind = r.U8("the kind");
   const int32_t id = kind <= 3 ? r.I32("the player") : 0;
-  Tcs_PetTradeForm* window = wb_PetTradeForm;
+  Tcs_PetTradeForm* window = SessionSlot(&TPetsState::wb_PetTradeForm);
   switch (kind) {
     case 0:
       if (window) {

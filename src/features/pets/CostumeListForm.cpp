@@ -13,6 +13,7 @@
 #include "world/Role.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/pets/PetsState.h"
 
 namespace costume {
 namespace {
@@ -128,7 +129,7 @@ Twix_CutBBInfoForm::Twix_CutBBInfoForm() {
 }
 
 Twix_CutBBInfoForm::~Twix_CutBBInfoForm() {
-  if (wb_CutBBInfoForm == this) wb_CutBBInfoForm = nullptr;
+  ForgetSessionSlot(&TPetsState::wb_CutBBInfoForm, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
@@ -164,7 +165,7 @@ void Twix_CutBBInfoForm::Confirm() {
 }
 
 void Twix_CutBBInfoForm::Close() {
-  if (wb_CutBBInfoForm == this) wb_CutBBInfoForm = nullptr;
+  ForgetSessionSlot(&TPetsState::wb_CutBBInfoForm, this);
   if (wb_GameSession) wb_GameSession->Release(this);
   DismissForm(this);
 }
@@ -206,5 +207,5 @@ void Twix_CutBBInfoForm::MouseDown(TShiftState, int X, int Y) {
 
 void OpenCostumeList(int32_t Kind, uint8_t Owner, uint8_t Tag, uint8_t ShortcutSlot) {
   if (!wb_GameSession) return;
-  wb_GameSession->Open(wb_CutBBInfoForm).OpenKind(Kind, Owner, Tag, ShortcutSlot);
+  wb_GameSession->Open(&TPetsState::wb_CutBBInfoForm).OpenKind(Kind, Owner, Tag, ShortcutSlot);
 }

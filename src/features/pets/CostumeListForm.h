@@ -62,7 +62,5 @@ class Twix_CutBBInfoForm : public Twb_Form {
   Twb_Button* FCloseButton = nullptr;
 };
 
-inline Twix_CutBBInfoForm* wb_CutBBInfoForm = nullptr;
-
 // Opens (or reuses) the costume list; what every opener calls.
 void OpenCostumeList(int32_t Kind, uint8_t Owner, uint8_t Tag, uint8_t ShortcutSlot);

@@ -20,6 +20,7 @@
 #include "world/Role.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/pets/PetsState.h"
 
 namespace horses {
 namespace {
@@ -110,7 +111,7 @@ Twb_HorseForm::Twb_HorseForm() {
 }
 
 Twb_HorseForm::~Twb_HorseForm() {
-  if (wb_HorseForm == this) wb_HorseForm = nullptr;
+  ForgetSessionSlot(&TPetsState::wb_HorseForm, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
@@ -185,7 +186,7 @@ Twb_HorseNameForm::Twb_HorseNameForm() {
 }
 
 Twb_HorseNameForm::~Twb_HorseNameForm() {
-  if (wb_HorseNameForm == this) wb_HorseNameForm = nullptr;
+  ForgetSessionSlot(&TPetsState::wb_HorseNameForm, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
@@ -236,12 +237,12 @@ void Twb_HorseNameForm::MouseDown(TShiftState, int X, int Y) {
 void OpenStableWindow(std::string_view Payload) {
   if (Payload.empty()) return AddNotice("没有马匹可领");
   if (!wb_GameSession) return;
-  Twb_HorseForm& form = wb_GameSession->Open(wb_HorseForm);
+  Twb_HorseForm& form = wb_GameSession->Open(&TPetsState::wb_HorseForm);
   form.SetData(Payload);
   form.Show();
 }
 
 void OpenHorseOptions() {
   if (!wb_GameSession) return;
-  wb_GameSession->Open(wb_HorseNameForm).Show();
+  wb_GameSession->Open(&TPetsState::wb_HorseNameForm).Show();
 }

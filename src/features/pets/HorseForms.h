@@ -84,9 +84,6 @@ class Twb_HorseNameForm : public Twb_Form {
   Twb_ModalButton* FCancelButton = nullptr;
 };
 
-inline Twb_HorseForm* wb_HorseForm = nullptr;
-inline Twb_HorseNameForm* wb_HorseNameForm = nullptr;
-
 // 172/8 with horses: the stable window with them; without, the notice that none waits.
 void OpenStableWindow(std::string_view Payload);
 // A click on the own horse.

@@ -16,6 +16,7 @@
 #include "world/Role.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/pets/PetsState.h"
 
 namespace {
 
@@ -83,13 +84,13 @@ Tcs_ItemSelectForm::Tcs_ItemSelectForm() {
 }
 
 Tcs_ItemSelectForm::~Tcs_ItemSelectForm() {
-  if (wb_ItemSelectForm == this) wb_ItemSelectForm = nullptr;
+  ForgetSessionSlot(&TPetsState::wb_ItemSelectForm, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
 Tcs_ItemSelectForm& Tcs_ItemSelectForm::Ensure() {
   if (!wb_GameSession) throw std::logic_error("Tcs_ItemSelectForm outside the world");
-  return wb_GameSession->Open(wb_ItemSelectForm);
+  return wb_GameSession->Open(&TPetsState::wb_ItemSelectForm);
 }
 
 void Tcs_ItemSelectForm::Open(uint8_t Mode) {
@@ -158,7 +159,7 @@ void Tcs_ItemSelectForm::ReturnChosen() {
 }
 
 void Tcs_ItemSelectForm::OkClick() {
-  if (!wb_PetTradeForm) return;
+  if (!SessionSlot(&TPetsState::wb_PetTradeForm)) return;
   std::string data;
   for (const TPetTradeItem& c : FChosen)
     data += PickerLe16(c.Item) + PickerLe16(c.Value) + std::string(1, static_cast<char>(c.Tag)) + '\x01';

@@ -66,5 +66,3 @@ class Tcs_ItemSelectForm : public Twb_Form, public IPetSlotOwner {
   Twb_CloseButton* FCloseButton = nullptr;
 };
 
-// The live window, or null.
-inline Tcs_ItemSelectForm* wb_ItemSelectForm = nullptr;

@@ -124,13 +124,13 @@ Tqor_PetBankForm::Tqor_PetBankForm() {
 }
 
 Tqor_PetBankForm::~Tqor_PetBankForm() {
-  if (wb_PetBankForm == this) wb_PetBankForm = nullptr;
+  ForgetSessionSlot(&TPetsState::wb_PetBankForm, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
 void Tqor_PetBankForm::OpenFromStatus() {
-  if (wb_PetBankForm || !wb_GameSession || !wb_ManManager || !wb_ManManager->FOwnMan) return;
-  wb_GameSession->Open(wb_PetBankForm).Open();
+  if (SessionSlot(&TPetsState::wb_PetBankForm) || !wb_GameSession || !wb_ManManager || !wb_ManManager->FOwnMan) return;
+  wb_GameSession->Open(&TPetsState::wb_PetBankForm).Open();
 }
 
 void Tqor_PetBankForm::Open() {
@@ -285,14 +285,14 @@ void Tqor_PetBankForm::UndoAndClose() {
 
 void Tqor_PetBankForm::Close() {
   FMoves.Clear();
-  if (wb_PetMoneyForm) wb_PetMoneyForm->Close();
-  if (wb_PetBankForm == this) wb_PetBankForm = nullptr;
+  if (SessionSlot(&TPetsState::wb_PetMoneyForm)) SessionSlot(&TPetsState::wb_PetMoneyForm)->Close();
+  ForgetSessionSlot(&TPetsState::wb_PetBankForm, this);
   PetBankRelease(this);
 }
 
 void Tqor_PetBankForm::OpenMoney() {
-  if (wb_PetMoneyForm || !wb_GameSession) return;
-  wb_GameSession->Open(wb_PetMoneyForm).Open();
+  if (SessionSlot(&TPetsState::wb_PetMoneyForm) || !wb_GameSession) return;
+  wb_GameSession->Open(&TPetsState::wb_PetMoneyForm).Open();
 }
 
 TPetSlotView Tqor_PetBankForm::SlotView(uint8_t Kind) const {
@@ -391,14 +391,14 @@ Tqor_InputEditForm::Tqor_InputEditForm() {
 }
 
 Tqor_InputEditForm::~Tqor_InputEditForm() {
-  if (wb_PetMoneyForm == this) wb_PetMoneyForm = nullptr;
+  ForgetSessionSlot(&TPetsState::wb_PetMoneyForm, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
 void Tqor_InputEditForm::Open() {
-  if (wb_PetBankForm) {
-    wb_PetBankForm->FWithdraw = 0;
-    wb_PetBankForm->FDeposit = 1;
+  if (SessionSlot(&TPetsState::wb_PetBankForm)) {
+    SessionSlot(&TPetsState::wb_PetBankForm)->FWithdraw = 0;
+    SessionSlot(&TPetsState::wb_PetBankForm)->FDeposit = 1;
   }
   FEditor->Clear();
   SetVisible(true);
@@ -416,7 +416,7 @@ void Tqor_InputEditForm::Confirm() {
   const Twb_Role* role = GameContext().Role();
   if (!role) return;
   pet_bank::TMoneyAsk ask;
-  ask.Withdraw = wb_PetBankForm && wb_PetBankForm->FWithdraw;
+  ask.Withdraw = SessionSlot(&TPetsState::wb_PetBankForm) && SessionSlot(&TPetsState::wb_PetBankForm)->FWithdraw;
   ask.PlayerMoney = role->FMoney;
   ask.PetMoney = role->GetPetMoney();
   const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
@@ -439,20 +439,20 @@ void Tqor_InputEditForm::Confirm() {
 }
 
 void Tqor_InputEditForm::Close() {
-  if (wb_PetMoneyForm == this) wb_PetMoneyForm = nullptr;
+  ForgetSessionSlot(&TPetsState::wb_PetMoneyForm, this);
   PetBankRelease(this);
-  if (wb_PetBankForm && wb_MenuHandler) {
-    wb_MenuHandler->SetFocus(wb_PetBankForm);
-    wb_MenuHandler->SetModal(1, wb_PetBankForm);
+  if (SessionSlot(&TPetsState::wb_PetBankForm) && wb_MenuHandler) {
+    wb_MenuHandler->SetFocus(SessionSlot(&TPetsState::wb_PetBankForm));
+    wb_MenuHandler->SetModal(1, SessionSlot(&TPetsState::wb_PetBankForm));
   }
 }
 
 void Tqor_InputEditForm::MouseDown(TShiftState shift, int x, int y) {
   const bool withdraw = PetBankHolds(TRect{331, 291, 343, 301}, x, y);
   const bool deposit = PetBankHolds(TRect{421, 291, 433, 301}, x, y);
-  if ((withdraw || deposit) && wb_PetBankForm) {
-    wb_PetBankForm->FWithdraw = withdraw ? 1 : 0;
-    wb_PetBankForm->FDeposit = deposit ? 1 : 0;
+  if ((withdraw || deposit) && SessionSlot(&TPetsState::wb_PetBankForm)) {
+    SessionSlot(&TPetsState::wb_PetBankForm)->FWithdraw = withdraw ? 1 : 0;
+    SessionSlot(&TPetsState::wb_PetBankForm)->FDeposit = deposit ? 1 : 0;
   }
   if (withdraw || deposit) FocusEditor();
   Twb_Form::MouseDown(shift, x, y);
@@ -465,7 +465,7 @@ void Tqor_InputEditForm::Paint() {
   p.DrawText(0, 320, 215, 1, "玩家身上:" + std::to_string(role ? role->FMoney : 0), 12, 160, 0, 0x001F, 0);
   p.DrawText(0, 320, 234, 1, "宠物身上:" + std::to_string(role ? role->GetPetMoney() : 0), 12, 160, 0, 0x001F, 0);
   p.DrawText(0, 320, 290, 1, "   提领       存放", 12, 160, 0, 0x001F, 0);
-  const bool withdraw = wb_PetBankForm && wb_PetBankForm->FWithdraw;
+  const bool withdraw = SessionSlot(&TPetsState::wb_PetBankForm) && SessionSlot(&TPetsState::wb_PetBankForm)->FWithdraw;
   p.DrawPicture(p.PictureNo("ash007"), withdraw ? 420 : 330, 290, true);
   p.DrawPicture(p.PictureNo("ash008"), withdraw ? 330 : 420, 290, true);
 }

@@ -89,6 +89,3 @@ class Tqor_InputEditForm : public Twb_Form {
   Twb_Button *FOk = nullptr, *FCancel = nullptr;
 };
 
-// The live windows, or null.
-inline Tqor_PetBankForm* wb_PetBankForm = nullptr;
-inline Tqor_InputEditForm* wb_PetMoneyForm = nullptr;

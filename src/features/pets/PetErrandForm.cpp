@@ -23,6 +23,7 @@
 #include "world/cs_Pet.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/pets/PetsState.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ void Twix_SearchFriPop::MouseDown(TShiftState, int x, int y) {
     const int32_t top = Top + 22 + 20 * i;
     if (x < Left + 4 || x >= Left + 132 || y < top || y >= top + 16) continue;
     // The whole index: a list longer than 256 friends still names the right one.
-    if (wb_PetLifeSkillForm) wb_PetLifeSkillForm->SetFriendName(TopRow + i);
+    if (SessionSlot(&TPetsState::wb_PetLifeSkillForm)) SessionSlot(&TPetsState::wb_PetLifeSkillForm)->SetFriendName(TopRow + i);
     return;
   }
 }
@@ -161,13 +162,13 @@ Tqor_PetLifeSkillForm::Tqor_PetLifeSkillForm() {
 
 Tqor_PetLifeSkillForm::~Tqor_PetLifeSkillForm() {
   delete FFriendPop;
-  if (wb_PetLifeSkillForm == this) wb_PetLifeSkillForm = nullptr;
+  ForgetSessionSlot(&TPetsState::wb_PetLifeSkillForm, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
 Tqor_PetLifeSkillForm& Tqor_PetLifeSkillForm::OpenForPet() {
-  const bool existed = wb_PetLifeSkillForm != nullptr;
-  Tqor_PetLifeSkillForm& w = wb_GameSession->Open(wb_PetLifeSkillForm);
+  const bool existed = SessionSlot(&TPetsState::wb_PetLifeSkillForm) != nullptr;
+  Tqor_PetLifeSkillForm& w = wb_GameSession->Open(&TPetsState::wb_PetLifeSkillForm);
   if (!existed) w.Open();
   const Tcs_Pet* pet = ErrandOwnPet();
   w.ShowFriendButton(pet && (pet->FErrandMarks[4] || pet->FErrandMarks[5]));
@@ -346,7 +347,7 @@ void Tqor_PetLifeSkillForm::Send() {
   }
   ClearAll();
   CloseFriendPop();
-  if (wb_PetLifeSkillForm == this) wb_PetLifeSkillForm = nullptr;
+  ForgetSessionSlot(&TPetsState::wb_PetLifeSkillForm, this);
   ErrandRelease(this);
 }
 
@@ -355,7 +356,7 @@ void Tqor_PetLifeSkillForm::Close() {
   FLearned.fill(0);
   if (Tcs_Pet* pet = ErrandOwnPet()) pet->FErrandMarks.fill(0);
   CloseFriendPop();
-  if (wb_PetLifeSkillForm == this) wb_PetLifeSkillForm = nullptr;
+  ForgetSessionSlot(&TPetsState::wb_PetLifeSkillForm, this);
   ErrandRelease(this);
 }
 

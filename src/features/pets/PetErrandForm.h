@@ -90,5 +90,3 @@ class Tqor_PetLifeSkillForm : public Twb_Form, public IPetSlotOwner {
   void CloseFriendPop();
 };
 
-// The live window, or null.
-inline Tqor_PetLifeSkillForm* wb_PetLifeSkillForm = nullptr;

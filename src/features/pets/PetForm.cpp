@@ -29,6 +29,7 @@
 #include "world/cs_Pet.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/pets/PetsState.h"
 
 using namespace pet_rules;
 
@@ -127,7 +128,7 @@ Tcs_PetForm::Tcs_PetForm() {
 }
 
 Tcs_PetForm::~Tcs_PetForm() {
-  if (wb_PetForm == this) wb_PetForm = nullptr;
+  ForgetSessionSlot(&TPetsState::wb_PetForm, this);
   // Freed by another hand than the session's: the session lets go of it.
   if (wb_GameSession) wb_GameSession->Release(this);
 }
@@ -248,7 +249,7 @@ void Tcs_PetForm::Discard() {
     // With no pet out there is nothing to name in the request.
     if (Twb_MsgSender* rq = GameContext().Requests(); GameContext().Role() && StatusPetOut(*GameContext().Role()) && rq)
       SendPetRequest12(*rq, GameContext().Role()->FPetOut);
-    if (wb_PetForm) wb_PetForm->Close();
+    if (SessionSlot(&TPetsState::wb_PetForm)) SessionSlot(&TPetsState::wb_PetForm)->Close();
   });
 }
 
@@ -269,13 +270,13 @@ void Tcs_PetForm::Skills() {
 void Tcs_PetForm::GrowthPoints() {
   if (!FPointForm) {
     if (!wb_GameSession) return;
-    FPointForm = &wb_GameSession->Open(wb_PetPointForm);
+    FPointForm = &wb_GameSession->Open(&TPetsState::wb_PetPointForm);
   }
   FPointForm->Open();
 }
 
 void Tcs_PetForm::PetStorage() {
-  if (!OwnMapPet() || wb_PetBankForm) return;
+  if (!OwnMapPet() || SessionSlot(&TPetsState::wb_PetBankForm)) return;
   Tqor_PetBankForm::OpenFromStatus();
   Release();
 }
@@ -293,10 +294,10 @@ void Tcs_PetForm::AwayRequest() {
 void Tcs_PetForm::Release() {
   if (Tcs_PetPointForm* points = FPointForm) {
     FPointForm = nullptr;
-    if (wb_PetPointForm == points) wb_PetPointForm = nullptr;
+    ForgetSessionSlot(&TPetsState::wb_PetPointForm, points);
     ReleaseWindow(points);
   }
-  if (wb_PetForm == this) wb_PetForm = nullptr;
+  ForgetSessionSlot(&TPetsState::wb_PetForm, this);
   // Last: without a window stack the window is gone at once.
   ReleaseWindow(this);
 }
@@ -419,9 +420,9 @@ bool Tcs_PetForm::SlotRightClicked(uint8_t Kind, int32_t Index) {
 
 void OpenPetStatusWindow() {
   if (!wb_GameSession) return;
-  wb_GameSession->Open(wb_PetForm).Open();
+  wb_GameSession->Open(&TPetsState::wb_PetForm).Open();
 }
 
 void RefillPetFodder() {
-  if (wb_PetForm) wb_PetForm->RefillFodder();
+  if (SessionSlot(&TPetsState::wb_PetForm)) SessionSlot(&TPetsState::wb_PetForm)->RefillFodder();
 }

@@ -110,9 +110,6 @@ class Tcs_PetForm : public Twb_Form, public IPetSlotOwner {
   void DrawStatus();
 };
 
-// The live window, or null.
-inline Tcs_PetForm* wb_PetForm = nullptr;
-
 // The command panel's pet command past its own checks and its pet-data request (97
 // 19): the window made when absent (put on the window stack) and opened.
 void OpenPetStatusWindow();

@@ -10,6 +10,7 @@
 #include "world/Role.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/pets/PetsState.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ Tcs_PetPointForm::Tcs_PetPointForm() {
 }
 
 Tcs_PetPointForm::~Tcs_PetPointForm() {
-  if (wb_PetPointForm == this) wb_PetPointForm = nullptr;
+  ForgetSessionSlot(&TPetsState::wb_PetPointForm, this);
   // Freed by another hand than the session's: the session lets go of it.
   if (wb_GameSession) wb_GameSession->Release(this);
 }

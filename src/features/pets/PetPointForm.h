@@ -44,5 +44,3 @@ class Tcs_PetPointForm : public Twb_Form {
   Twb_CloseButton* FCloseButton = nullptr;
 };
 
-// The live window, or null.
-inline Tcs_PetPointForm* wb_PetPointForm = nullptr;

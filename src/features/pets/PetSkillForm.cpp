@@ -18,6 +18,7 @@
 #include "world/cs_Pet.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/pets/PetsState.h"
 
 namespace {
 
@@ -57,13 +58,13 @@ Twix_PetSkillForm::Twix_PetSkillForm() {
 }
 
 Twix_PetSkillForm::~Twix_PetSkillForm() {
-  if (wb_PetSkillForm == this) wb_PetSkillForm = nullptr;
+  ForgetSessionSlot(&TPetsState::wb_PetSkillForm, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
 void Twix_PetSkillForm::OpenFromStatus() {
   if (!wb_GameSession) return;
-  wb_GameSession->Open(wb_PetSkillForm).Open();
+  wb_GameSession->Open(&TPetsState::wb_PetSkillForm).Open();
 }
 
 void Twix_PetSkillForm::Open() {
@@ -90,7 +91,7 @@ void Twix_PetSkillForm::Open() {
 
 void Twix_PetSkillForm::Close() {
   if (wb_Cursor) wb_Cursor->Reset();
-  if (wb_PetSkillForm == this) wb_PetSkillForm = nullptr;
+  ForgetSessionSlot(&TPetsState::wb_PetSkillForm, this);
   SkillRelease(this);
 }
 
@@ -115,7 +116,7 @@ void Twix_PetSkillForm::RowClicked(int32_t Row) {
   }
   if (pet) pet->FErrandMarks[static_cast<size_t>(Row)] = 1;
   Close();
-  if (!wb_PetLifeSkillForm && wb_GameSession) Tqor_PetLifeSkillForm::OpenForPet();
+  if (!SessionSlot(&TPetsState::wb_PetLifeSkillForm) && wb_GameSession) Tqor_PetLifeSkillForm::OpenForPet();
 }
 
 void Twix_PetSkillForm::MouseDown(TShiftState shift, int x, int y) {
@@ -159,13 +160,13 @@ Twix_SelSkillForm::Twix_SelSkillForm() {
 }
 
 Twix_SelSkillForm::~Twix_SelSkillForm() {
-  if (wb_SelSkillForm == this) wb_SelSkillForm = nullptr;
+  ForgetSessionSlot(&TPetsState::wb_SelSkillForm, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
 void Twix_SelSkillForm::OpenPractice() {
   if (!wb_GameSession) return;
-  wb_GameSession->Open(wb_SelSkillForm).Open();
+  wb_GameSession->Open(&TPetsState::wb_SelSkillForm).Open();
 }
 
 void Twix_SelSkillForm::Open() {
@@ -177,7 +178,7 @@ void Twix_SelSkillForm::Open() {
 }
 
 void Twix_SelSkillForm::Close() {
-  if (wb_SelSkillForm == this) wb_SelSkillForm = nullptr;
+  ForgetSessionSlot(&TPetsState::wb_SelSkillForm, this);
   SkillRelease(this);
 }
 

@@ -55,6 +55,3 @@ class Twix_SelSkillForm : public Twb_Form {
   Twb_Button* FButton = nullptr;
 };
 
-// The live windows, or null.
-inline Twix_PetSkillForm* wb_PetSkillForm = nullptr;
-inline Twix_SelSkillForm* wb_SelSkillForm = nullptr;

@@ -18,6 +18,7 @@
 #include "world/Role.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/pets/PetsState.h"
 
 namespace {
 constexpr uint16_t kPetShopLabelColour = 0x0841, kPetShopHint = 0xA815, kPetShopText = 0x001F;
@@ -74,13 +75,13 @@ Tcs_PetStoreForm::Tcs_PetStoreForm() {
 }
 
 Tcs_PetStoreForm::~Tcs_PetStoreForm() {
-  if (wb_PetStoreForm == this) wb_PetStoreForm = nullptr;
+  ForgetSessionSlot(&TPetsState::wb_PetStoreForm, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
 Tcs_PetStoreForm& Tcs_PetStoreForm::Ensure() {
   if (!wb_GameSession) throw std::logic_error("Tcs_PetStoreForm outside the world");
-  return wb_GameSession->Open(wb_PetStoreForm);
+  return wb_GameSession->Open(&TPetsState::wb_PetStoreForm);
 }
 
 void Tcs_PetStoreForm::ResetState() {

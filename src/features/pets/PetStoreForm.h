@@ -72,5 +72,3 @@ class Tcs_PetStoreForm : public Twb_Form, public IPetSlotOwner {
   void PlaceThumb();
 };
 
-// The live window, or null.
-inline Tcs_PetStoreForm* wb_PetStoreForm = nullptr;

@@ -6,9 +6,58 @@
 
 #include "world/session/GameSession.h"
 
+class TB_DevilForm;
+class Tcs_ItemSelectForm;
+class Tcs_MercenaryForm;
+class Tcs_PetForm;
+class Tcs_PetListForm;
+class Tcs_PetPointForm;
+class Tcs_PetStoreForm;
+class Tcs_PetTradeForm;
+class Tcs_PureListForm;
+class Tqor_InputEditForm;
+class Tqor_PetBankForm;
+class Tqor_PetLifeSkillForm;
+class Twb_HorseForm;
+class Twb_HorseNameForm;
+class Twix_CutBBInfoForm;
+class Twix_PetSkillForm;
+class Twix_SelSkillForm;
+
 struct TPetsState : TFeatureState {
   std::string FPutItems;
   std::string FTakeItems;
+
+  // The pet windows, lent by the session while they live.
+  // The live window, or null.
+  Tcs_PetTradeForm* wb_PetTradeForm = nullptr;
+  // The live window, or null.
+  Tcs_PetForm* wb_PetForm = nullptr;
+  // The live window, or null.
+  Tcs_MercenaryForm* wb_MercenaryForm = nullptr;
+  // The live window, or null.
+  Tqor_PetLifeSkillForm* wb_PetLifeSkillForm = nullptr;
+  // The live window, or null.
+  TB_DevilForm* wb_DevilForm = nullptr;
+  // The live window, or null.
+  Tcs_PureListForm* wb_PrisonListForm = nullptr;
+  // The live windows, or null.
+  Tqor_PetBankForm* wb_PetBankForm = nullptr;
+  Tqor_InputEditForm* wb_PetMoneyForm = nullptr;
+  // The live window, or null.
+  Tcs_PetStoreForm* wb_PetStoreForm = nullptr;
+  Twix_CutBBInfoForm* wb_CutBBInfoForm = nullptr;
+  // The live window, or null.
+  Tcs_ItemSelectForm* wb_ItemSelectForm = nullptr;
+  // The live window, or null.
+  Tcs_PetListForm* wb_PetListForm = nullptr;
+  // The live windows, or null.
+  Twix_PetSkillForm* wb_PetSkillForm = nullptr;
+  Twix_SelSkillForm* wb_SelSkillForm = nullptr;
+  Twb_HorseForm* wb_HorseForm = nullptr;
+  Twb_HorseNameForm* wb_HorseNameForm = nullptr;
+  // The live window, or null.
+  Tcs_PetPointForm* wb_PetPointForm = nullptr;
 };
 
 // The pets' state of the current session; null outside the world.

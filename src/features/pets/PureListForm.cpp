@@ -15,6 +15,7 @@
 #include "world/Role.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/pets/PetsState.h"
 
 namespace {
 constexpr uint16_t kPrisonYellow = 0xFFE0, kPrisonWhite = 0xFFFF, kPrisonRed = 0xF800, kPrisonGreen = 0x07E0,
@@ -54,13 +55,13 @@ Tcs_PureListForm::Tcs_PureListForm() {
 }
 
 Tcs_PureListForm::~Tcs_PureListForm() {
-  if (wb_PrisonListForm == this) wb_PrisonListForm = nullptr;
+  ForgetSessionSlot(&TPetsState::wb_PrisonListForm, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
 Tcs_PureListForm& Tcs_PureListForm::Ensure() {
   if (!wb_GameSession) throw std::logic_error("Tcs_PureListForm outside the world");
-  return wb_GameSession->Open(wb_PrisonListForm);
+  return wb_GameSession->Open(&TPetsState::wb_PrisonListForm);
 }
 
 void Tcs_PureListForm::StartFromWarden(int32_t Effect, bool HasWarden, int32_t WardenSect) {

@@ -63,5 +63,3 @@ class Tcs_PureListForm : public Twb_Form {
   void PlaceThumb();
 };
 
-// The live window, or null.
-inline Tcs_PureListForm* wb_PrisonListForm = nullptr;

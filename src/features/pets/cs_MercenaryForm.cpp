@@ -24,6 +24,7 @@
 #include "world/Role.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/pets/PetsState.h"
 
 namespace {
 
@@ -88,18 +89,18 @@ Tcs_MercenaryForm::Tcs_MercenaryForm() {
 
 Tcs_MercenaryForm::~Tcs_MercenaryForm() {
   delete FModeList;
-  if (wb_MercenaryForm == this) wb_MercenaryForm = nullptr;
+  ForgetSessionSlot(&TPetsState::wb_MercenaryForm, this);
 }
 
 Tcs_MercenaryForm& Tcs_MercenaryForm::Ensure() {
   if (!wb_GameSession) throw std::logic_error("Tcs_MercenaryForm outside the world");
-  if (!wb_MercenaryForm) {
+  if (!SessionSlot(&TPetsState::wb_MercenaryForm)) {
     // The session puts it on the stack; its mode list stands there beside it.
-    Tcs_MercenaryForm& w = wb_GameSession->Open(wb_MercenaryForm);
+    Tcs_MercenaryForm& w = wb_GameSession->Open(&TPetsState::wb_MercenaryForm);
     w.SetVisible(false);
     if (wb_MenuHandler) wb_MenuHandler->AddForm(w.FModeList);
   }
-  return *wb_MercenaryForm;
+  return *SessionSlot(&TPetsState::wb_MercenaryForm);
 }
 
 void Tcs_MercenaryForm::SetButtons() {
@@ -374,7 +375,7 @@ void Tcs_ListForm::CloseList() {
     return;
   }
   // The mercenary window under it takes the modal state back.
-  Tcs_MercenaryForm* owner = wb_MercenaryForm;
+  Tcs_MercenaryForm* owner = SessionSlot(&TPetsState::wb_MercenaryForm);
   if (owner && owner->Visible) wb_MenuHandler->SetModal(1, owner);
   else wb_MenuHandler->SetModal(0, nullptr);
   wb_MenuHandler->HideLater(this);

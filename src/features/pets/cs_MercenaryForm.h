@@ -102,9 +102,6 @@ class Tcs_ListForm : public Twb_Form {
   Twb_CloseButton* FCloseButton = nullptr;
 };
 
-// The live window, or null.
-inline Tcs_MercenaryForm* wb_MercenaryForm = nullptr;
-
 // The window with the one mercenary that follows, from the own role: the window out of
 // battle, only its action-mode list in battle (the command panel's mercenary command
 // and a double click on the follower).

@@ -14,6 +14,7 @@
 #include "world/Role.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/pets/PetsState.h"
 
 using namespace pet_rules;
 
@@ -51,14 +52,14 @@ Tcs_PetListForm::Tcs_PetListForm() : Tcs_PetLinesForm("请选择你要领取的Q
 }
 
 Tcs_PetListForm::~Tcs_PetListForm() {
-  if (wb_PetListForm == this) wb_PetListForm = nullptr;
+  ForgetSessionSlot(&TPetsState::wb_PetListForm, this);
   // Freed by another hand than the session's: the session lets go of it.
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
 Tcs_PetListForm& Tcs_PetListForm::Ensure() {
   if (!wb_GameSession) throw std::logic_error("Tcs_PetListForm outside the world");
-  return wb_GameSession->Open(wb_PetListForm);
+  return wb_GameSession->Open(&TPetsState::wb_PetListForm);
 }
 
 void Tcs_PetListForm::ResetState() {

@@ -37,5 +37,3 @@ class Tcs_PetListForm : public Tcs_PetLinesForm {
   Twb_Button *FCollect = nullptr, *FCancel = nullptr, *FPrev = nullptr, *FNext = nullptr;
 };
 
-// The live window, or null.
-inline Tcs_PetListForm* wb_PetListForm = nullptr;

@@ -19,6 +19,7 @@
 #include "world/Role.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/pets/PetsState.h"
 
 using pet_rules::IsPetKind;
 
@@ -50,7 +51,7 @@ bool PetTradePlace(std::vector<TPetTradeItem>& List, const TPetTradeItem& E) {
 
 // The picker gives its marks back and goes: the trade it served is over.
 void PetTradeDropPicker() {
-  if (Tcs_ItemSelectForm* picker = wb_ItemSelectForm) {
+  if (Tcs_ItemSelectForm* picker = SessionSlot(&TPetsState::wb_ItemSelectForm)) {
     picker->ReturnChosen();
     if (picker->Visible) picker->Close();
   }
@@ -84,14 +85,14 @@ Tcs_PetTradeForm::Tcs_PetTradeForm() : Tcs_PetLinesForm("Q宝交易", 150, 50, 5
 }
 
 Tcs_PetTradeForm::~Tcs_PetTradeForm() {
-  if (wb_PetTradeForm == this) wb_PetTradeForm = nullptr;
+  ForgetSessionSlot(&TPetsState::wb_PetTradeForm, this);
   // Freed by another hand than the session's: the session lets go of it.
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
 Tcs_PetTradeForm& Tcs_PetTradeForm::Ensure() {
   if (!wb_GameSession) throw std::logic_error("Tcs_PetTradeForm outside the world");
-  return wb_GameSession->Open(wb_PetTradeForm);
+  return wb_GameSession->Open(&TPetsState::wb_PetTradeForm);
 }
 
 void Tcs_PetTradeForm::ResetTrade() {
@@ -316,10 +317,10 @@ void Tcs_PetTradeForm::Refresh() {
   ShowLines(lines);
 }
 
-bool PetTradeRunning() { return wb_PetTradeForm && wb_PetTradeForm->FTrading; }
+bool PetTradeRunning() { return SessionSlot(&TPetsState::wb_PetTradeForm) && SessionSlot(&TPetsState::wb_PetTradeForm)->FTrading; }
 
 bool TakePetTradeEnd() {
   if (!PetTradeRunning()) return false;
-  wb_PetTradeForm->FTrading = 0;
+  SessionSlot(&TPetsState::wb_PetTradeForm)->FTrading = 0;
   return true;
 }

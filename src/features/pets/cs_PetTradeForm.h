@@ -112,9 +112,6 @@ class Tcs_PetTradeForm : public Tcs_PetLinesForm, public IPetSlotOwner {
   void ReturnBuyerItems();
 };
 
-// The live window, or null.
-inline Tcs_PetTradeForm* wb_PetTradeForm = nullptr;
-
 // Whether the pet trade window exists and a trade runs in it; TakeTradeEnd also ends
 // that trade (the pet changed hands or the exchange failed).
 bool PetTradeRunning();

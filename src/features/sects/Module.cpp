@@ -15,32 +15,33 @@
 #include "hud/SectEntryLink.h"
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
+#include "features/sects/SectsState.h"
 
 namespace {
 
 class TSectMenuWindows final : public TSectWindows {
  public:
-  bool MainWaitsForMergeData() override { return wb_MyFactionForm && wb_MyFactionForm->FMergeCheck != 0; }
+  bool MainWaitsForMergeData() override { return SessionSlot(&TSectsState::wb_MyFactionForm) && SessionSlot(&TSectsState::wb_MyFactionForm)->FMergeCheck != 0; }
   TSectMergeState TakeMergeData(const std::string& Block) override {
-    if (wb_MyFactionForm) wb_MyFactionForm->TakeStatusBlock(Block);
+    if (SessionSlot(&TSectsState::wb_MyFactionForm)) SessionSlot(&TSectsState::wb_MyFactionForm)->TakeStatusBlock(Block);
     const TSectStatusBlock s = ReadSectStatusBlock(Block);
     return {s.MergeState != 0, s.MergeVotes, s.Members};
   }
   void CloseMain() override {
-    if (wb_MyFactionForm) wb_MyFactionForm->Close();
+    if (SessionSlot(&TSectsState::wb_MyFactionForm)) SessionSlot(&TSectsState::wb_MyFactionForm)->Close();
   }
   // The master's duty assignment when he asked from the master's page of the menu;
   // the status view otherwise. A window already up keeps what it shows.
   void ShowMembers(uint8_t Rights, const std::string& Payload) override {
     if (!wb_GameSession) return NotBuilt("features/sects", "the sect status window outside the world");
-    if (wb_MyFactionMember) return;
+    if (SessionSlot(&TSectsState::wb_MyFactionMember)) return;
     const bool duties = Rights == 1 && wb_CommandForm && wb_CommandForm->FSectMenuPage == 1;
-    wb_GameSession->Open(wb_MyFactionMember).Open(duties ? 1 : 2, Payload);
+    wb_GameSession->Open(&TSectsState::wb_MyFactionMember).Open(duties ? 1 : 2, Payload);
   }
   void ShowRules(uint8_t Rights, const std::string& Record) override {
     if (!wb_GameSession) return NotBuilt("features/sects", "the sect rules window outside the world");
-    if (wb_FactionRule) return;
-    wb_GameSession->Open(wb_FactionRule).Open(Rights, Record);
+    if (SessionSlot(&TSectsState::wb_FactionRule)) return;
+    wb_GameSession->Open(&TSectsState::wb_FactionRule).Open(Rights, Record);
   }
   void ShowFeatures(const std::string& Data) override { OpenFeatures(0, Data); }
   void ShowFoundingFeatures(uint8_t Preset) override {
@@ -52,15 +53,15 @@ class TSectMenuWindows final : public TSectWindows {
   }
   void ShowNotes(const std::string& Text) override {
     if (!wb_GameSession) return NotBuilt("features/sects", "the sect notes window outside the world");
-    if (wb_MyFactionRecord) return;
-    wb_GameSession->Open(wb_MyFactionRecord).Open(Text);
+    if (SessionSlot(&TSectsState::wb_MyFactionRecord)) return;
+    wb_GameSession->Open(&TSectsState::wb_MyFactionRecord).Open(Text);
   }
 
  private:
   static void OpenFeatures(uint8_t Preset, const std::string& Data) {
     if (!wb_GameSession) return NotBuilt("features/sects", "the sect features window outside the world");
-    if (wb_MyFactionFeature) return;
-    wb_GameSession->Open(wb_MyFactionFeature).Open(Preset, Data);
+    if (SessionSlot(&TSectsState::wb_MyFactionFeature)) return;
+    wb_GameSession->Open(&TSectsState::wb_MyFactionFeature).Open(Preset, Data);
   }
 };
 
@@ -68,13 +69,13 @@ class TSectEntry final : public TSectEntryLink {
  public:
   void OpenHelpPages() override {
     if (!wb_GameSession) return NotBuilt("features/sects", "the sect help pages outside the world");
-    if (wb_Simulate) return;
-    wb_GameSession->Open(wb_Simulate).Open();
+    if (SessionSlot(&TSectsState::wb_Simulate)) return;
+    wb_GameSession->Open(&TSectsState::wb_Simulate).Open();
   }
   void OpenSectMenu() override {
     if (!wb_GameSession) return NotBuilt("features/sects", "the sect menu outside the world");
-    if (wb_MyFactionForm) return;
-    wb_GameSession->Open(wb_MyFactionForm).Show();
+    if (SessionSlot(&TSectsState::wb_MyFactionForm)) return;
+    wb_GameSession->Open(&TSectsState::wb_MyFactionForm).Show();
   }
 };
 
@@ -85,12 +86,12 @@ void RegisterSects(TGameModule& m) {
   static TSectEntry entry;
   SetBuiltSectWindows(&windows);
   SetSectEntryLink(&entry);
-  m.Window(wb_MyFactionForm);
-  m.Window(wb_Simulate);
-  m.Window(wb_SimulatePop);
-  m.Window(wb_SimulateMessage);
-  m.Window(wb_FactionRule);
-  m.Window(wb_MyFactionFeature);
-  m.Window(wb_MyFactionMember);
-  m.Window(wb_MyFactionRecord);
+  m.Window(&TSectsState::wb_MyFactionForm);
+  m.Window(&TSectsState::wb_Simulate);
+  m.Window(&TSectsState::wb_SimulatePop);
+  m.Window(&TSectsState::wb_SimulateMessage);
+  m.Window(&TSectsState::wb_FactionRule);
+  m.Window(&TSectsState::wb_MyFactionFeature);
+  m.Window(&TSectsState::wb_MyFactionMember);
+  m.Window(&TSectsState::wb_MyFactionRecord);
 }

@@ -20,6 +20,7 @@
 #include "world/Role.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/sects/SectsState.h"
 
 namespace {
 
@@ -139,7 +140,7 @@ TOzm_FactionRule::~TOzm_FactionRule() {
     if (wb_MenuHandler) wb_MenuHandler->Forget(owned);
     delete owned;
   }
-  if (wb_FactionRule == this) wb_FactionRule = nullptr;
+  ForgetSessionSlot(&TSectsState::wb_FactionRule, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
@@ -176,7 +177,7 @@ void TOzm_FactionRule::Close() {
   if (FEditor && wb_MenuHandler) wb_MenuHandler->RemoveForm(FEditor);
   ReleaseOrgModal(this);
   CloseOrgWindow(this);
-  if (wb_FactionRule == this) wb_FactionRule = nullptr;
+  ForgetSessionSlot(&TSectsState::wb_FactionRule, this);
 }
 
 TSectRuleLines TOzm_FactionRule::Lines(int32_t N) const { return SectRuleLines(N, FTexts[static_cast<size_t>(N - 1)]); }
@@ -302,7 +303,7 @@ void TOzm_FactionRule::EditRule(int32_t K) {
   const TSectRuleLines lines = Lines(n);
   FEditor->Open(TrimOrgText(lines.First) + TrimOrgText(lines.Second),
                 [](bool Ok, const std::string& Text) {
-                  if (wb_FactionRule) wb_FactionRule->OnRuleEdited(Ok, Text);
+                  if (SessionSlot(&TSectsState::wb_FactionRule)) SessionSlot(&TSectsState::wb_FactionRule)->OnRuleEdited(Ok, Text);
                 },
                 this);
 }
@@ -335,7 +336,7 @@ void TOzm_FactionRule::AskPunishMinutes(uint8_t Kind) {
   // The prompt takes any count; the window keeps only one its kind allows.
   if (wb_TextInputForm)
     wb_TextInputForm->AskNumber(SectPunishPrompt(Kind), 9999, [](bool Ok, int32_t Minutes) {
-      if (wb_FactionRule) wb_FactionRule->OnPunishMinutes(Ok, Minutes);
+      if (SessionSlot(&TSectsState::wb_FactionRule)) SessionSlot(&TSectsState::wb_FactionRule)->OnPunishMinutes(Ok, Minutes);
     });
 }
 

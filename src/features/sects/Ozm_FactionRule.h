@@ -103,4 +103,3 @@ class TOzm_FactionRule : public Twb_Form {
   int32_t FTitle = -1, FFoot = -1;
 };
 
-inline TOzm_FactionRule* wb_FactionRule = nullptr;

@@ -9,6 +9,7 @@
 #include "ui/WidgetPaint.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/sects/SectsState.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ TOzm_MyFactionFeature::TOzm_MyFactionFeature() {
 }
 
 TOzm_MyFactionFeature::~TOzm_MyFactionFeature() {
-  if (wb_MyFactionFeature == this) wb_MyFactionFeature = nullptr;
+  ForgetSessionSlot(&TSectsState::wb_MyFactionFeature, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
@@ -81,7 +82,7 @@ void TOzm_MyFactionFeature::Submit() {
 void TOzm_MyFactionFeature::Close() {
   ReleaseOrgModal(this);
   CloseOrgWindow(this);
-  if (wb_MyFactionFeature == this) wb_MyFactionFeature = nullptr;
+  ForgetSessionSlot(&TSectsState::wb_MyFactionFeature, this);
 }
 
 void TOzm_MyFactionFeature::Paint() {

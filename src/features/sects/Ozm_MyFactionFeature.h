@@ -43,4 +43,3 @@ class TOzm_MyFactionFeature : public Twb_Form {
   int32_t FFrame = -1, FRaisePicture = -1, FLowerPicture = -1;
 };
 
-inline TOzm_MyFactionFeature* wb_MyFactionFeature = nullptr;

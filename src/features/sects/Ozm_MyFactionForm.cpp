@@ -28,8 +28,7 @@
 #include "world/SceneState.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
-
-TOzm_MyFactionForm* wb_MyFactionForm = nullptr;
+#include "features/sects/SectsState.h"
 
 namespace {
 
@@ -114,7 +113,7 @@ TFoundingStanding FoundingStanding() {
 }
 
 void CloseSectMenu() {
-  if (wb_MyFactionForm) wb_MyFactionForm->Close();
+  if (SessionSlot(&TSectsState::wb_MyFactionForm)) SessionSlot(&TSectsState::wb_MyFactionForm)->Close();
 }
 
 }  // namespace
@@ -150,7 +149,7 @@ TOzm_MyFactionForm::TOzm_MyFactionForm() {
 }
 
 TOzm_MyFactionForm::~TOzm_MyFactionForm() {
-  if (wb_MyFactionForm == this) wb_MyFactionForm = nullptr;
+  ForgetSessionSlot(&TSectsState::wb_MyFactionForm, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
@@ -169,7 +168,7 @@ void TOzm_MyFactionForm::Hide() {
 
 void TOzm_MyFactionForm::Close() {
   if (wb_CommandForm) wb_CommandForm->FSectMenuPage = FPage;
-  if (wb_MyFactionForm == this) wb_MyFactionForm = nullptr;
+  ForgetSessionSlot(&TSectsState::wb_MyFactionForm, this);
   if (wb_GameSession) wb_GameSession->Release(this);
   DismissForm(this);
 }

@@ -57,4 +57,3 @@ class TOzm_MyFactionForm : public Twb_Form {
   int32_t FBackground = -1, FButtons = -1, FTabs = -1;
 };
 
-extern TOzm_MyFactionForm* wb_MyFactionForm;

@@ -22,6 +22,7 @@
 #include "world/Role.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/sects/SectsState.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ TOzm_MyFactionMember::TOzm_MyFactionMember() {
 }
 
 TOzm_MyFactionMember::~TOzm_MyFactionMember() {
-  if (wb_MyFactionMember == this) wb_MyFactionMember = nullptr;
+  ForgetSessionSlot(&TSectsState::wb_MyFactionMember, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
@@ -138,7 +139,7 @@ void TOzm_MyFactionMember::LoadDutyIds() {
 void TOzm_MyFactionMember::Close() {
   ReleaseOrgModal(this);
   CloseOrgWindow(this);
-  if (wb_MyFactionMember == this) wb_MyFactionMember = nullptr;
+  ForgetSessionSlot(&TSectsState::wb_MyFactionMember, this);
 }
 
 void TOzm_MyFactionMember::SaveDuties() {
@@ -163,7 +164,7 @@ void TOzm_MyFactionMember::AskDutyHolder(int32_t Row) {
   form->AskText(std::string("请输入指令「") + SectDutyName(Row / 2 + 1) + "」的负责人员(清除此栏位请输入空白)",
                 // The window may be gone by the answer (the world left): the answer finds it anew.
                 [Row](bool Ok, const std::string& Name) {
-                  if (wb_MyFactionMember) wb_MyFactionMember->OnDutyName(Row, Ok, Name);
+                  if (SessionSlot(&TSectsState::wb_MyFactionMember)) SessionSlot(&TSectsState::wb_MyFactionMember)->OnDutyName(Row, Ok, Name);
                 });
   for (const TSectMemberEntry& m : FReply.Members)
     if (m.Formal == 1) form->Entries.push_back(m.Name);
@@ -173,7 +174,7 @@ void TOzm_MyFactionMember::AskDutyHolder(int32_t Row) {
 }
 
 void TOzm_MyFactionMember::OnDutyName(int32_t Row, bool Ok, const std::string& Name) {
-  if (wb_MenuHandler && wb_MyFactionMember == this) wb_MenuHandler->SetModal(1, this);
+  if (wb_MenuHandler && SessionSlot(&TSectsState::wb_MyFactionMember) == this) wb_MenuHandler->SetModal(1, this);
   if (!Ok || Row < 0 || Row >= kDutyRows) return;
   const auto slot = static_cast<size_t>(Row);
   const std::string name = FilterChatText(Name);

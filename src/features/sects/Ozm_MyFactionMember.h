@@ -62,4 +62,3 @@ class TOzm_MyFactionMember : public Twb_Form {
   int32_t FPanels = -1, FFrames = -1, FFeatureBox = -1;
 };
 
-inline TOzm_MyFactionMember* wb_MyFactionMember = nullptr;

@@ -18,6 +18,7 @@
 #include "world/Role.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/sects/SectsState.h"
 
 namespace {
 
@@ -134,7 +135,7 @@ TOzm_MyFactionRecord::~TOzm_MyFactionRecord() {
     if (wb_MenuHandler) wb_MenuHandler->Forget(FEditor);
     delete FEditor;
   }
-  if (wb_MyFactionRecord == this) wb_MyFactionRecord = nullptr;
+  ForgetSessionSlot(&TSectsState::wb_MyFactionRecord, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
@@ -167,11 +168,11 @@ void TOzm_MyFactionRecord::SaveAndClose() {
   }
   ReleaseOrgModal(this);
   CloseOrgWindow(this);
-  if (wb_MyFactionRecord == this) wb_MyFactionRecord = nullptr;
+  ForgetSessionSlot(&TSectsState::wb_MyFactionRecord, this);
 }
 
 void TOzm_MyFactionRecord::BackToModal() {
-  if (wb_MenuHandler && wb_MyFactionRecord == this) wb_MenuHandler->SetModal(1, this);
+  if (wb_MenuHandler && SessionSlot(&TSectsState::wb_MyFactionRecord) == this) wb_MenuHandler->SetModal(1, this);
 }
 
 void TOzm_MyFactionRecord::EditPressed() {
@@ -180,7 +181,7 @@ void TOzm_MyFactionRecord::EditPressed() {
   if (!wb_TextInputForm) return;
   // The answers find the window anew: it may be gone by then (the world left).
   wb_TextInputForm->AskText("请输入记事的标题", [](bool Ok, const std::string& Text) {
-    if (wb_MyFactionRecord) wb_MyFactionRecord->TitleAnswered(Ok, Text);
+    if (SessionSlot(&TSectsState::wb_MyFactionRecord)) SessionSlot(&TSectsState::wb_MyFactionRecord)->TitleAnswered(Ok, Text);
   });
 }
 
@@ -189,7 +190,7 @@ void TOzm_MyFactionRecord::DeletePressed() {
   const TSectNote& note = FNotes[static_cast<size_t>(FSelected)];
   if (note.Title == kSectNewNote) return;
   AskConfirm(0, "确定要删除" + note.Title + "标题", [](bool Ok, int32_t) {
-    if (wb_MyFactionRecord) wb_MyFactionRecord->DeleteAnswered(Ok);
+    if (SessionSlot(&TSectsState::wb_MyFactionRecord)) SessionSlot(&TSectsState::wb_MyFactionRecord)->DeleteAnswered(Ok);
   });
 }
 

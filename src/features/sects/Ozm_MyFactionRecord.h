@@ -87,4 +87,3 @@ class TOzm_MyFactionRecord : public Twb_Form {
   int32_t FPanel = -1, FButtonFace = -1;
 };
 
-inline TOzm_MyFactionRecord* wb_MyFactionRecord = nullptr;

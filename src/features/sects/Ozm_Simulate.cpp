@@ -8,10 +8,7 @@
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"
 #include "world/session/GameSession.h"
-
-TOzm_Simulate* wb_Simulate = nullptr;
-TOzm_SimulatePop* wb_SimulatePop = nullptr;
-TOzm_MessageForm* wb_SimulateMessage = nullptr;
+#include "features/sects/SectsState.h"
 
 namespace {
 
@@ -46,7 +43,7 @@ TOzm_SimulatePop::TOzm_SimulatePop() {
 }
 
 TOzm_SimulatePop::~TOzm_SimulatePop() {
-  if (wb_SimulatePop == this) wb_SimulatePop = nullptr;
+  ForgetSessionSlot(&TSectsState::wb_SimulatePop, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
@@ -73,7 +70,7 @@ TOzm_Simulate::TOzm_Simulate(uint8_t Mode) : FMode(Mode) {
 }
 
 TOzm_Simulate::~TOzm_Simulate() {
-  if (wb_Simulate == this) wb_Simulate = nullptr;
+  ForgetSessionSlot(&TSectsState::wb_Simulate, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
@@ -155,23 +152,23 @@ void TOzm_Simulate::MouseDown(TShiftState, int X, int Y) {
   if (!ends) return;
   CloseWindow();
   if (!wb_GameSession) return ResumeHelpCommand();
-  wb_GameSession->Open(wb_SimulateMessage).ShowText(closing);
+  wb_GameSession->Open(&TSectsState::wb_SimulateMessage).ShowText(closing);
 }
 
 void TOzm_Simulate::ShowExample() {
   if (!wb_GameSession) return;
-  TOzm_SimulatePop& pop = wb_GameSession->Open(wb_SimulatePop);
+  TOzm_SimulatePop& pop = wb_GameSession->Open(&TSectsState::wb_SimulatePop);
   pop.FExample = SplitSimulateExample(FPages[static_cast<size_t>(CurrentPage())].Example);
   pop.PopupAt(0, 0);
 }
 
 void TOzm_Simulate::CloseWindow() {
-  if (wb_SimulatePop) {
-    TOzm_SimulatePop* pop = wb_SimulatePop;
-    wb_SimulatePop = nullptr;
+  if (SessionSlot(&TSectsState::wb_SimulatePop)) {
+    TOzm_SimulatePop* pop = SessionSlot(&TSectsState::wb_SimulatePop);
+    if (TSectsState* state = SessionState<TSectsState>()) state->wb_SimulatePop = nullptr;
     DismissHelp(pop);
   }
-  if (wb_Simulate == this) wb_Simulate = nullptr;
+  ForgetSessionSlot(&TSectsState::wb_Simulate, this);
   DismissHelp(this);
 }
 
@@ -235,7 +232,7 @@ TOzm_MessageForm::TOzm_MessageForm() {
 }
 
 TOzm_MessageForm::~TOzm_MessageForm() {
-  if (wb_SimulateMessage == this) wb_SimulateMessage = nullptr;
+  ForgetSessionSlot(&TSectsState::wb_SimulateMessage, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
@@ -248,7 +245,7 @@ void TOzm_MessageForm::ShowText(const std::string& Text) {
 }
 
 void TOzm_MessageForm::OK() {
-  if (wb_SimulateMessage == this) wb_SimulateMessage = nullptr;
+  ForgetSessionSlot(&TSectsState::wb_SimulateMessage, this);
   DismissHelp(this);
   ResumeHelpCommand();
 }

@@ -72,6 +72,3 @@ class TOzm_MessageForm : public Twb_Form {
   Twb_Button* FOK = nullptr;
 };
 
-extern TOzm_Simulate* wb_Simulate;
-extern TOzm_SimulatePop* wb_SimulatePop;
-extern TOzm_MessageForm* wb_SimulateMessage;

@@ -7,6 +7,7 @@
 #include "world/Role.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/ships/ShipsState.h"
 
 namespace {
 constexpr const char* kConvertTag = "ClrLearnPt";
@@ -15,12 +16,12 @@ constexpr const char* kConvertTag = "ClrLearnPt";
 TClrLearnPt::TClrLearnPt() { SetVisible(false); }
 
 TClrLearnPt::~TClrLearnPt() {
-  if (wb_ClrLearnPt == this) wb_ClrLearnPt = nullptr;
+  ForgetSessionSlot(&TShipsState::wb_ClrLearnPt, this);
 }
 
 void TClrLearnPt::EnsureOpen(uint16_t Value, uint8_t Wear) {
-  if (wb_ClrLearnPt || !wb_GameSession) return;
-  TClrLearnPt& converter = wb_GameSession->Open(wb_ClrLearnPt);
+  if (SessionSlot(&TShipsState::wb_ClrLearnPt) || !wb_GameSession) return;
+  TClrLearnPt& converter = wb_GameSession->Open(&TShipsState::wb_ClrLearnPt);
   converter.FUsedValue = Value;
   converter.FUsedWear = Wear;
   converter.CheckItems();
@@ -42,7 +43,7 @@ void TClrLearnPt::CheckItems() {
   }
   // The answer comes in a later frame; the converter waits for it.
   wb_OKCancelForm->ConfirmText(kConvertTag, "确定要转换?", [](bool Ok, const std::string& Tag) {
-    if (TClrLearnPt* converter = wb_ClrLearnPt) converter->OnConfirm(Ok, Tag);
+    if (TClrLearnPt* converter = SessionSlot(&TShipsState::wb_ClrLearnPt)) converter->OnConfirm(Ok, Tag);
   });
 }
 
@@ -62,6 +63,6 @@ void TClrLearnPt::OnConfirm(bool Ok, const std::string&) {
 void TClrLearnPt::Close() {
   if (FClosed) return;
   FClosed = true;
-  if (wb_ClrLearnPt == this) wb_ClrLearnPt = nullptr;
+  ForgetSessionSlot(&TShipsState::wb_ClrLearnPt, this);
   CloseOrgWindow(this);
 }

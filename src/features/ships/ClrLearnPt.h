@@ -36,4 +36,3 @@ class TClrLearnPt : public Twb_Form {
   bool FClosed = false;
 };
 
-inline TClrLearnPt* wb_ClrLearnPt = nullptr;

@@ -24,6 +24,7 @@
 #include "world/Role.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/ships/ShipsState.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ TKRS_FeedStBeast::TKRS_FeedStBeast() {
 }
 
 TKRS_FeedStBeast::~TKRS_FeedStBeast() {
-  if (wb_FeedStBeast == this) wb_FeedStBeast = nullptr;
+  ForgetSessionSlot(&TShipsState::wb_FeedStBeast, this);
 }
 
 void TKRS_FeedStBeast::ReadState(uint8_t Level, int32_t Fed) {
@@ -162,7 +163,7 @@ void TKRS_FeedStBeast::Close() {
   if (FClosed) return;
   FClosed = true;
   ReleaseOrgModal(this);
-  if (wb_FeedStBeast == this) wb_FeedStBeast = nullptr;
+  ForgetSessionSlot(&TShipsState::wb_FeedStBeast, this);
   CloseOrgWindow(this);
 }
 
@@ -188,13 +189,13 @@ void TKRS_FeedStBeast::Draw(Twb_MenuHandler& Handler) {
 void TKRS_FeedStBeast::MouseDown(TShiftState, int X, int Y) {
   if (FClosed || !SeaInside(FeedButtonArea(FLevel), X, Y)) return;
   if (!wb_GameSession) return;
-  TKRS_FeedStBeastForm& form = wb_GameSession->Open(wb_FeedStBeastForm);
+  TKRS_FeedStBeastForm& form = wb_GameSession->Open(&TShipsState::wb_FeedStBeastForm);
   form.ShowForm();
   Close();
 }
 
 void OpenSeaBeastWindow() {
-  if (!wb_FeedStBeast && wb_GameSession) wb_GameSession->Open(wb_FeedStBeast);
+  if (!SessionSlot(&TShipsState::wb_FeedStBeast) && wb_GameSession) wb_GameSession->Open(&TShipsState::wb_FeedStBeast);
 }
 
 uint8_t SeaBeastLevel() { return wb_SeaBeastLevel; }
@@ -202,7 +203,7 @@ uint8_t SeaBeastLevel() { return wb_SeaBeastLevel; }
 void ReadSeaBeastState(uint8_t Level, int32_t Fed, int32_t Value) {
   wb_SeaBeastLevel = Level;
   if (TOrgsState* s = OrgsState()) s->FSeaBeastValue = Value;
-  if (TKRS_FeedStBeast* w = wb_FeedStBeast) {
+  if (TKRS_FeedStBeast* w = SessionSlot(&TShipsState::wb_FeedStBeast)) {
     w->ReadState(Level, Fed);
     w->ShowForm();
   }
@@ -223,7 +224,7 @@ TKRS_FeedStBeastForm::TKRS_FeedStBeastForm() {
 }
 
 TKRS_FeedStBeastForm::~TKRS_FeedStBeastForm() {
-  if (wb_FeedStBeastForm == this) wb_FeedStBeastForm = nullptr;
+  ForgetSessionSlot(&TShipsState::wb_FeedStBeastForm, this);
 }
 
 bool TKRS_FeedStBeastForm::IsFeedItem(uint16_t Item) {
@@ -282,7 +283,7 @@ void TKRS_FeedStBeastForm::Close() {
   if (FClosed) return;
   FClosed = true;
   ReleaseOrgModal(this);
-  if (wb_FeedStBeastForm == this) wb_FeedStBeastForm = nullptr;
+  ForgetSessionSlot(&TShipsState::wb_FeedStBeastForm, this);
   CloseOrgWindow(this);
 }
 
@@ -323,7 +324,7 @@ TKRS_RewardFeedForm::TKRS_RewardFeedForm() {
 }
 
 TKRS_RewardFeedForm::~TKRS_RewardFeedForm() {
-  if (wb_RewardFeedForm == this) wb_RewardFeedForm = nullptr;
+  ForgetSessionSlot(&TShipsState::wb_RewardFeedForm, this);
 }
 
 bool TKRS_RewardFeedForm::IsDigits(const std::string& Text) {
@@ -361,7 +362,7 @@ void TKRS_RewardFeedForm::Close() {
   if (FClosed) return;
   FClosed = true;
   ReleaseOrgModal(this);
-  if (wb_RewardFeedForm == this) wb_RewardFeedForm = nullptr;
+  ForgetSessionSlot(&TShipsState::wb_RewardFeedForm, this);
   CloseOrgWindow(this);
 }
 
@@ -382,6 +383,6 @@ void TKRS_RewardFeedForm::Draw(Twb_MenuHandler& Handler) {
 
 void OpenSeaFeedReward() {
   if (!wb_OrgManager || wb_OrgManager->GetOwnPosition() != 1) return AddNotice("您不是帮主,无法使用此指令", 0);
-  if (wb_RewardFeedForm || !wb_GameSession) return;
-  wb_GameSession->Open(wb_RewardFeedForm).ShowForm();
+  if (SessionSlot(&TShipsState::wb_RewardFeedForm) || !wb_GameSession) return;
+  wb_GameSession->Open(&TShipsState::wb_RewardFeedForm).ShowForm();
 }

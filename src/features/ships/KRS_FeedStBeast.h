@@ -108,10 +108,6 @@ class TKRS_RewardFeedForm : public Twb_Form {
   bool FClosed = false;
 };
 
-inline TKRS_FeedStBeast* wb_FeedStBeast = nullptr;
-inline TKRS_FeedStBeastForm* wb_FeedStBeastForm = nullptr;
-inline TKRS_RewardFeedForm* wb_RewardFeedForm = nullptr;
-
 // Option 3 of the headquarters' menu: the beast window made (hidden) when absent; the
 // caller asks the server for the beast's state.
 void OpenSeaBeastWindow();

@@ -9,6 +9,7 @@
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"
 #include "world/session/GameSession.h"
+#include "features/ships/ShipsState.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ TKRS_InquireDepotForm::TKRS_InquireDepotForm() {
 }
 
 TKRS_InquireDepotForm::~TKRS_InquireDepotForm() {
-  if (wb_InquireDepotForm == this) wb_InquireDepotForm = nullptr;
+  ForgetSessionSlot(&TShipsState::wb_InquireDepotForm, this);
 }
 
 void TKRS_InquireDepotForm::CountPlaced(std::string_view Layout) {
@@ -97,7 +98,7 @@ void TKRS_InquireDepotForm::Close() {
   if (FClosed) return;
   FClosed = true;
   ReleaseOrgModal(this);
-  if (wb_InquireDepotForm == this) wb_InquireDepotForm = nullptr;
+  ForgetSessionSlot(&TShipsState::wb_InquireDepotForm, this);
   CloseOrgWindow(this);
 }
 
@@ -121,11 +122,11 @@ void TKRS_InquireDepotForm::Draw(Twb_MenuHandler& Handler) {
 }
 
 void OpenSeaDepotWindow() {
-  if (!wb_InquireDepotForm && wb_GameSession) wb_GameSession->Open(wb_InquireDepotForm);
+  if (!SessionSlot(&TShipsState::wb_InquireDepotForm) && wb_GameSession) wb_GameSession->Open(&TShipsState::wb_InquireDepotForm);
 }
 
 void ReadSeaStock(std::string_view Records) {
-  if (TKRS_InquireDepotForm* depot = wb_InquireDepotForm) {
+  if (TKRS_InquireDepotForm* depot = SessionSlot(&TShipsState::wb_InquireDepotForm)) {
     depot->ReadStock(Records);
     return depot->ShowForm();
   }

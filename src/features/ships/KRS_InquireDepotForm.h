@@ -45,8 +45,6 @@ class TKRS_InquireDepotForm : public Twb_Form {
   bool FClosed = false;
 };
 
-inline TKRS_InquireDepotForm* wb_InquireDepotForm = nullptr;
-
 // The command panel's depot query: the window made when absent; the caller asks the
 // server for the stock.
 void OpenSeaDepotWindow();

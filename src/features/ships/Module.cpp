@@ -37,7 +37,7 @@ void RegisterShips(TGameModule& m) {
   m.State<TShipsState>();
   m.Window(wb_CtrlBoat);
   RegisterShipControlHandlers(m.Handlers());
-  m.Window(wb_BuildStock);
+  m.Window(&TShipsState::wb_BuildStock);
   RegisterShipBuildHandlers(m.Handlers());
   // The items and the battle ask about the own ship; a sea battle trades the ship's
   // control window for the control panel, and back.
@@ -57,33 +57,33 @@ void RegisterShips(TGameModule& m) {
     if (wb_ControlForm) wb_ControlForm->SetVisible(!e.Shown);
   });
   // Setting out: the supplies window, the invitation window and the crew posts.
-  m.Window(wb_SeaSupply);
-  m.Window(wb_InvitManGetOnShip);
-  m.Window(wb_AllotWork);
+  m.Window(&TShipsState::wb_SeaSupply);
+  m.Window(&TShipsState::wb_InvitManGetOnShip);
+  m.Window(&TShipsState::wb_AllotWork);
   // 186/45: stores bought for a ship in the harbour.
   m.Handlers().AddSub(186, 45, "TOzm_SeaSupply.Fill",
                       [](TSessionContext&, TPayloadReader& r) { OpenSeaSupply(2, r.Rest()); });
   // The window's buttons and keys reach the ship rules; the crew pop-up is the
   // session's.
-  m.Window(wb_WorkerPop);
+  m.Window(&TShipsState::wb_WorkerPop);
   SetShipCommands(&ShipCommandRules());
   // The shipyard: its menu and market, the new-ship window, the pick list, the parts
   // workshop, and the compact menu of a ship-type ferry ride.
-  m.Window(wb_MainSelForm);
-  m.Window(wb_DoNewBoat);
-  m.Window(wb_SelReBuildShip);
-  m.Window(wb_DoShipItem);
-  m.Window(wb_BoatMenuTemp);
+  m.Window(&TShipsState::wb_MainSelForm);
+  m.Window(&TShipsState::wb_DoNewBoat);
+  m.Window(&TShipsState::wb_SelReBuildShip);
+  m.Window(&TShipsState::wb_DoShipItem);
+  m.Window(&TShipsState::wb_BoatMenuTemp);
   RegisterShipyardHandlers(m.Handlers());
   // The sea headquarters' editor form, with the layout it edits.
-  m.Window(wb_SeaBuild);
+  m.Window(&TShipsState::wb_SeaBuild);
   // Its services: the holy beast, its feeding and the leader's reward, the depot, and
   // the learned-points converter kept with them.
-  m.Window(wb_FeedStBeast);
-  m.Window(wb_FeedStBeastForm);
-  m.Window(wb_RewardFeedForm);
-  m.Window(wb_InquireDepotForm);
-  m.Window(wb_ClrLearnPt);
+  m.Window(&TShipsState::wb_FeedStBeast);
+  m.Window(&TShipsState::wb_FeedStBeastForm);
+  m.Window(&TShipsState::wb_RewardFeedForm);
+  m.Window(&TShipsState::wb_InquireDepotForm);
+  m.Window(&TShipsState::wb_ClrLearnPt);
   m.On<TSeaBeastAsked>([](TSeaBeastAsked&) { OpenSeaBeastWindow(); });
   m.On<TVoyageEndAsked>([](TVoyageEndAsked&) { TShipCommands::AskVoyageEnd(); });
   m.On<TSeaFeedRewardAsked>([](TSeaFeedRewardAsked&) { OpenSeaFeedReward(); });

@@ -16,6 +16,7 @@
 #include "ui/WidgetPaint.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/ships/ShipsState.h"
 
 namespace allot_work {
 
@@ -111,7 +112,7 @@ TOzm_AllotWork::TOzm_AllotWork() {
 }
 
 TOzm_AllotWork::~TOzm_AllotWork() {
-  if (wb_AllotWork == this) wb_AllotWork = nullptr;
+  ForgetSessionSlot(&TShipsState::wb_AllotWork, this);
   if (wb_GameSession) wb_GameSession->Release(this);
   // The drop-down is no child: it goes with the window.
   if (FPop) {
@@ -251,7 +252,7 @@ void TOzm_AllotWork::OkClick() {
   if (Twb_MsgSender* rq = GameContext().Requests()) SendShipPostPlan(*rq, BuildPlan());
   if (FMode != 1) return Close();
   AskConfirm(0, "确定要出海吗？", [this](bool Ok, int32_t) {
-    if (wb_AllotWork == this) SailConfirmed(Ok);
+    if (SessionSlot(&TShipsState::wb_AllotWork) == this) SailConfirmed(Ok);
   });
 }
 
@@ -268,7 +269,7 @@ void TOzm_AllotWork::Close() {
   FPop->SetVisible(false);
   FFreePosts.clear();
   FAllPosts.clear();
-  if (wb_AllotWork == this) wb_AllotWork = nullptr;
+  ForgetSessionSlot(&TShipsState::wb_AllotWork, this);
   if (wb_GameSession) wb_GameSession->Release(this);
   DismissForm(this);
 }
@@ -299,8 +300,8 @@ void TOzm_AllotWork::Draw(Twb_MenuHandler& Handler) {
 }
 
 void OpenAllotWork(uint8_t Mode) {
-  if (!wb_GameSession || wb_AllotWork) return;
-  TOzm_AllotWork& w = wb_GameSession->Open(wb_AllotWork);
+  if (!wb_GameSession || SessionSlot(&TShipsState::wb_AllotWork)) return;
+  TOzm_AllotWork& w = wb_GameSession->Open(&TShipsState::wb_AllotWork);
   w.Create(Mode);
   w.Open();
 }

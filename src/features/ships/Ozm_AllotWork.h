@@ -82,9 +82,6 @@ class TOzm_AllotWork : public Twb_Form {
   bool RowHoldsPlayer(int32_t Row) const;
 };
 
-// The open crew posts window, null while closed.
-inline TOzm_AllotWork* wb_AllotWork = nullptr;
-
 // Opens the crew posts window of the mode (1 before sailing, 2 at sea); an open one
 // stays as it is.
 void OpenAllotWork(uint8_t Mode);

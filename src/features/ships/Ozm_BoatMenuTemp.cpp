@@ -16,6 +16,7 @@
 #include "ui/WidgetPaint.h"
 #include "world/SceneState.h"
 #include "world/session/GameSession.h"
+#include "features/ships/ShipsState.h"
 
 namespace ride_menu {
 
@@ -87,7 +88,7 @@ TOzm_BoatMenuTemp::TOzm_BoatMenuTemp() {
 }
 
 TOzm_BoatMenuTemp::~TOzm_BoatMenuTemp() {
-  if (wb_BoatMenuTemp == this) wb_BoatMenuTemp = nullptr;
+  ForgetSessionSlot(&TShipsState::wb_BoatMenuTemp, this);
   for (Twb_GrBasic* pop : {static_cast<Twb_GrBasic*>(FChannelPop), static_cast<Twb_GrBasic*>(FWorkerPop)}) {
     if (wb_MenuHandler) {
       if (wb_MenuHandler->Popup == pop) wb_MenuHandler->Popup = nullptr;
@@ -103,7 +104,7 @@ void TOzm_BoatMenuTemp::Focus() {
 }
 
 void TOzm_BoatMenuTemp::Close() {
-  if (wb_BoatMenuTemp == this) wb_BoatMenuTemp = nullptr;
+  ForgetSessionSlot(&TShipsState::wb_BoatMenuTemp, this);
   if (wb_GameSession) wb_GameSession->Release(this);
   DismissForm(this);
 }
@@ -183,12 +184,12 @@ void TOzm_BoatMenuTemp::Draw(Twb_MenuHandler& Handler) {
 }
 
 void OpenRideShipMenu() {
-  if (!wb_GameSession || wb_BoatMenuTemp) return;
+  if (!wb_GameSession || SessionSlot(&TShipsState::wb_BoatMenuTemp)) return;
   if (wb_ControlForm) wb_ControlForm->SetVisible(false);
-  wb_GameSession->Open(wb_BoatMenuTemp).Focus();
+  wb_GameSession->Open(&TShipsState::wb_BoatMenuTemp).Focus();
 }
 
 void CloseRideShipMenu() {
-  if (TOzm_BoatMenuTemp* menu = wb_BoatMenuTemp) menu->Close();
+  if (TOzm_BoatMenuTemp* menu = SessionSlot(&TShipsState::wb_BoatMenuTemp)) menu->Close();
   if (wb_ControlForm) wb_ControlForm->SetVisible(true);
 }

@@ -61,9 +61,6 @@ class TOzm_BoatMenuTemp : public Twb_Form {
   void MirrorChannel(int32_t Index);
 };
 
-// The menu of the ride under way, null outside one.
-inline TOzm_BoatMenuTemp* wb_BoatMenuTemp = nullptr;
-
 // A ship-type ferry ride starts: the control panel hides and the menu opens (with the
 // focus); the ride ends: the menu closes and the panel shows again.
 void OpenRideShipMenu();

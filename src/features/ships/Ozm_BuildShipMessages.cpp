@@ -119,13 +119,13 @@ void OnBuildBuilderStarts(TSessionContext& S, TOzm_BuildShip& b, TPayloadReader&
   b.FillBuilder(slot, player, r.U8("the part"));
   // Only the captain and the builder himself see the time bar.
   if (b.IsCaptain(S.OwnId()) || (player == S.OwnId() && player != 0))
-    if (TOzm_BuildStock* w = wb_BuildStock) w->StartTimeBar(slot);
+    if (TOzm_BuildStock* w = SessionSlot(&TShipsState::wb_BuildStock)) w->StartTimeBar(slot);
 }
 
 void OnBuildBuilderGivesUp(TSessionContext& S, TOzm_BuildShip& b, TPayloadReader& r) {
   const int32_t player = r.NonNegative32("the builder");
   const int32_t slot = ShipBuildSlot(r);
-  if (TOzm_BuildStock* w = wb_BuildStock) w->FreeTimeBar(slot);
+  if (TOzm_BuildStock* w = SessionSlot(&TShipsState::wb_BuildStock)) w->FreeTimeBar(slot);
   if (player == S.OwnId()) {
     b.ClearAll();
     return LeaveBuildStage(false);
@@ -240,7 +240,7 @@ void ReleaseBuildShip() {
 std::string BuildShipPlayerName(int32_t Id) { return KnownPlayerName(Id); }
 
 void LeaveBuildStage(bool Release) {
-  if (TOzm_BuildStock* w = wb_BuildStock) w->Close();
+  if (TOzm_BuildStock* w = SessionSlot(&TShipsState::wb_BuildStock)) w->Close();
   if (Release) ReleaseBuildShip();
   if (wb_SceneState) wb_SceneState->FSceneKind = 1;
   if (Twb_ControlForm* panel = wb_ControlForm) panel->SetVisible(true);
@@ -253,7 +253,7 @@ void TOzm_BuildShip::EnterStage() {
   if (wb_SceneState) wb_SceneState->FSceneKind = kShipBuildSceneKind;
   if (Twb_ControlForm* panel = wb_ControlForm) panel->SetVisible(false);
   if (!wb_GameSession) return;
-  TOzm_BuildStock& w = wb_GameSession->Open(wb_BuildStock);
+  TOzm_BuildStock& w = wb_GameSession->Open(&TShipsState::wb_BuildStock);
   w.SetVisible(true);
   w.FocusChat();
   w.HideFourRowButtonsForClassOne();

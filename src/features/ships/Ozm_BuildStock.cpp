@@ -26,6 +26,7 @@
 #include "world/Role.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/ships/ShipsState.h"
 
 namespace build_stock {
 
@@ -119,7 +120,7 @@ TOzm_BuildStock::TOzm_BuildStock() {
 }
 
 TOzm_BuildStock::~TOzm_BuildStock() {
-  if (wb_BuildStock == this) wb_BuildStock = nullptr;
+  ForgetSessionSlot(&TShipsState::wb_BuildStock, this);
   if (FChannelPop) {
     if (wb_MenuHandler) wb_MenuHandler->RemoveForm(FChannelPop);
     delete FChannelPop;
@@ -140,7 +141,7 @@ void TOzm_BuildStock::Close() {
   }
   // Only a modal state of its own: a dialog up at the end keeps its own.
   if (wb_MenuHandler && wb_MenuHandler->ModalOwner == this) wb_MenuHandler->SetModal(0, nullptr);
-  if (wb_BuildStock == this) wb_BuildStock = nullptr;
+  ForgetSessionSlot(&TShipsState::wb_BuildStock, this);
   SetVisible(false);
   // Close may run inside the window's own message handling: it leaves the stack now
   // and is freed after the dispatch.
@@ -400,7 +401,7 @@ void TOzm_BuildStock::HideFourRowButtonsForClassOne() {
 }
 
 void BuildStockShowStackButtons() {
-  if (TOzm_BuildStock* w = wb_BuildStock) w->ShowStackButtons();
+  if (TOzm_BuildStock* w = SessionSlot(&TShipsState::wb_BuildStock)) w->ShowStackButtons();
 }
 
 // ---- Time bars ----
@@ -524,10 +525,10 @@ void TOzm_ChannelPop::MouseDown(TShiftState, int X, int Y) {
   const int32_t row = RowAt(X, Y);
   if (row < 0) return;
   if (FKind == 1) {
-    if (TOzm_BuildStock* w = wb_BuildStock) w->PickChannel(row);
+    if (TOzm_BuildStock* w = SessionSlot(&TShipsState::wb_BuildStock)) w->PickChannel(row);
   }
   if (FKind == 3) {
-    if (TOzm_BoatMenuTemp* menu = wb_BoatMenuTemp) menu->SetChannel(row);
+    if (TOzm_BoatMenuTemp* menu = SessionSlot(&TShipsState::wb_BoatMenuTemp)) menu->SetChannel(row);
   }
-  if (TOzm_BuildStock* w = wb_BuildStock) w->HideFourRowButtonsForClassOne();
+  if (TOzm_BuildStock* w = SessionSlot(&TShipsState::wb_BuildStock)) w->HideFourRowButtonsForClassOne();
 }

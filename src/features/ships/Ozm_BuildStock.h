@@ -121,8 +121,5 @@ class TOzm_ChannelPop : public Twb_PopForm {
   uint8_t FKind = 1;
 };
 
-// The live warehouse window; null while there is no construction stage.
-inline TOzm_BuildStock* wb_BuildStock = nullptr;
-
 // The model stored a part at slot 2 or more: the stack buttons show.
 void BuildStockShowStackButtons();

@@ -8,6 +8,7 @@
 #include "ui/TextInputForm.h"
 #include "ui/WidgetPaint.h"
 #include "world/session/GameSession.h"
+#include "features/ships/ShipsState.h"
 
 namespace new_ship {
 
@@ -30,7 +31,7 @@ TOzm_DoNewBoat::TOzm_DoNewBoat() {
 }
 
 TOzm_DoNewBoat::~TOzm_DoNewBoat() {
-  if (wb_DoNewBoat == this) wb_DoNewBoat = nullptr;
+  ForgetSessionSlot(&TShipsState::wb_DoNewBoat, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
@@ -96,7 +97,7 @@ void TOzm_DoNewBoat::MouseDown(TShiftState, int X, int Y) {
   Twb_TextInputForm* prompt = wb_TextInputForm;
   if (!prompt) return;
   prompt->AskText("请为你的「" + ShipClassName(c) + "」命名", [](bool Ok, const std::string& Text) {
-    if (wb_DoNewBoat) wb_DoNewBoat->OnShipName(Ok, Text);
+    if (SessionSlot(&TShipsState::wb_DoNewBoat)) SessionSlot(&TShipsState::wb_DoNewBoat)->OnShipName(Ok, Text);
   });
   if (prompt->Editor) prompt->Editor->SetMaxLength(new_ship::kNameBytes);
 }
@@ -123,7 +124,7 @@ void TOzm_DoNewBoat::OnShipName(bool Ok, const std::string& Text) {
 void TOzm_DoNewBoat::Close() {
   FNames.clear();
   FOffsets.clear();
-  if (wb_DoNewBoat == this) wb_DoNewBoat = nullptr;
+  ForgetSessionSlot(&TShipsState::wb_DoNewBoat, this);
   if (wb_GameSession) wb_GameSession->Release(this);
   DismissForm(this);
 }
@@ -190,5 +191,5 @@ void TOzm_DoNewBoat::Draw(Twb_MenuHandler& Handler) {
 
 void OpenNewShipWindow() {
   if (!wb_GameSession) return;
-  wb_GameSession->Open(wb_DoNewBoat).Fill();
+  wb_GameSession->Open(&TShipsState::wb_DoNewBoat).Fill();
 }

@@ -48,8 +48,5 @@ class TOzm_DoNewBoat : public Twb_Form {
   void TakeModal();
 };
 
-// The open new-ship window, null while closed.
-inline TOzm_DoNewBoat* wb_DoNewBoat = nullptr;
-
 // The shipyard's "造 新 船": the window is made (unless open) and filled.
 void OpenNewShipWindow();

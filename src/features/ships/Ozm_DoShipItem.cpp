@@ -20,6 +20,7 @@
 #include "world/Role.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/ships/ShipsState.h"
 
 namespace ship_workshop {
 
@@ -28,9 +29,9 @@ constexpr int32_t kListX = 55, kListY = 80, kListPitch = 22, kNoPart = 0, kWorkP
 constexpr uint8_t kMakeRequest = 2;
 
 void WorkshopTakesModal() {
-  if (!wb_MenuHandler || !wb_DoShipItem) return;
-  wb_MenuHandler->SetFocus(wb_DoShipItem);
-  wb_MenuHandler->SetModal(1, wb_DoShipItem);
+  if (!wb_MenuHandler || !SessionSlot(&TShipsState::wb_DoShipItem)) return;
+  wb_MenuHandler->SetFocus(SessionSlot(&TShipsState::wb_DoShipItem));
+  wb_MenuHandler->SetModal(1, SessionSlot(&TShipsState::wb_DoShipItem));
 }
 
 }  // namespace ship_workshop
@@ -57,7 +58,7 @@ TOzm_DoShipItem::TOzm_DoShipItem() {
 }
 
 TOzm_DoShipItem::~TOzm_DoShipItem() {
-  if (wb_DoShipItem == this) wb_DoShipItem = nullptr;
+  ForgetSessionSlot(&TShipsState::wb_DoShipItem, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
@@ -75,7 +76,7 @@ void TOzm_DoShipItem::Open(const TShipItemTable& Parts) {
 }
 
 void TOzm_DoShipItem::ShowWarehouseControls(bool Shown) {
-  TOzm_BuildStock* stock = wb_BuildStock;
+  TOzm_BuildStock* stock = SessionSlot(&TShipsState::wb_BuildStock);
   if (!stock) return;
   if (stock->FChatEditor) stock->FChatEditor->SetVisible(Shown);
   if (stock->FChannelButton) stock->FChannelButton->SetVisible(Shown);
@@ -90,7 +91,7 @@ void TOzm_DoShipItem::Close() {
     ship->FMaking = false;
     ship->FPreviewKey.clear();
   }
-  if (wb_DoShipItem == this) wb_DoShipItem = nullptr;
+  ForgetSessionSlot(&TShipsState::wb_DoShipItem, this);
   if (wb_GameSession) wb_GameSession->Release(this);
   DismissForm(this);
   ShowWarehouseControls(true);
@@ -137,7 +138,7 @@ void TOzm_DoShipItem::OnHireClick() {
   wb_OzmTextInputForm = form;
   if (wb_MenuHandler) wb_MenuHandler->AddForm(form);
   form->AskText("请选择要帮你做「" + part->Name + "」物件的人？", [](bool Ok, const std::string& Name) {
-    if (wb_DoShipItem) wb_DoShipItem->OnWorkerName(Ok, Name);
+    if (SessionSlot(&TShipsState::wb_DoShipItem)) SessionSlot(&TShipsState::wb_DoShipItem)->OnWorkerName(Ok, Name);
   });
   // The name is picked from the players standing near, not typed.
   if (form->Editor) form->Editor->Editable = 0;
@@ -147,7 +148,7 @@ void TOzm_DoShipItem::OnWorkerName(bool Ok, const std::string& Name) {
   if (!Ok || Name.empty() || !wb_TextInputForm) return ship_workshop::WorkshopTakesModal();
   FWorkerName = Name;
   wb_TextInputForm->AskNumber("请输入你愿意付给" + Name + "多少薪水？", 0, [](bool Ok, int32_t Wage) {
-    if (wb_DoShipItem) wb_DoShipItem->OnWorkerWage(Ok, Wage);
+    if (SessionSlot(&TShipsState::wb_DoShipItem)) SessionSlot(&TShipsState::wb_DoShipItem)->OnWorkerWage(Ok, Wage);
   });
 }
 
@@ -246,7 +247,7 @@ void TOzm_DoShipItem::Draw(Twb_MenuHandler& Handler) {
 
 void OpenShipWorkshop() {
   TOzm_BuildShip* ship = BuildShip();
-  if (!ship || !wb_GameSession || wb_DoShipItem) return;
+  if (!ship || !wb_GameSession || SessionSlot(&TShipsState::wb_DoShipItem)) return;
   ship->FMaking = true;
-  wb_GameSession->Open(wb_DoShipItem).Open(ship->Parts());
+  wb_GameSession->Open(&TShipsState::wb_DoShipItem).Open(ship->Parts());
 }

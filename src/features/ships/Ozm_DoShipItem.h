@@ -62,9 +62,6 @@ class TOzm_DoShipItem : public Twb_Form {
   void ShowWarehouseControls(bool Shown);
 };
 
-// The open parts workshop, null while closed.
-inline TOzm_DoShipItem* wb_DoShipItem = nullptr;
-
 // The construction's empty builder slot was clicked: the workshop opens on the
 // construction's part table (unless one is open).
 void OpenShipWorkshop();

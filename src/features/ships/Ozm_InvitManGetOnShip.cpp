@@ -18,6 +18,7 @@
 #include "world/PlayerManager.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/ships/ShipsState.h"
 
 namespace invite_aboard {
 
@@ -65,7 +66,7 @@ TOzm_InvitManGetOnShip::TOzm_InvitManGetOnShip() {
 }
 
 TOzm_InvitManGetOnShip::~TOzm_InvitManGetOnShip() {
-  if (wb_InvitManGetOnShip == this) wb_InvitManGetOnShip = nullptr;
+  ForgetSessionSlot(&TShipsState::wb_InvitManGetOnShip, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
@@ -87,7 +88,7 @@ void TOzm_InvitManGetOnShip::ShowAgain() {
 
 void TOzm_InvitManGetOnShip::Close() {
   FNames.clear();
-  if (wb_InvitManGetOnShip == this) wb_InvitManGetOnShip = nullptr;
+  ForgetSessionSlot(&TShipsState::wb_InvitManGetOnShip, this);
   if (wb_GameSession) wb_GameSession->Release(this);
   DismissForm(this);
 }
@@ -115,7 +116,7 @@ void TOzm_InvitManGetOnShip::MouseDown(TShiftState, int X, int Y) {
     if (Twb_Cursor* c = wb_Cursor) {
       c->SetKind(invite_aboard::kPickCursor);
       c->SetClickAction([this](TMouseButton, TShiftState) {
-        if (wb_InvitManGetOnShip == this) PickClick(wb_MenuHandler ? wb_MenuHandler->Hover : nullptr);
+        if (SessionSlot(&TShipsState::wb_InvitManGetOnShip) == this) PickClick(wb_MenuHandler ? wb_MenuHandler->Hover : nullptr);
       });
     }
     // Hidden while the cursor picks: the map takes the next click.
@@ -127,7 +128,7 @@ void TOzm_InvitManGetOnShip::MouseDown(TShiftState, int X, int Y) {
   if (index < 0 || !wb_OKCancelForm) return;
   const std::string name = FNames[static_cast<size_t>(index)];
   wb_OKCancelForm->ConfirmText(name, "你是否要请" + name + "下船？", [this](bool Ok, const std::string& Tag) {
-    if (wb_InvitManGetOnShip == this) DismissConfirmed(Ok, Tag);
+    if (SessionSlot(&TShipsState::wb_InvitManGetOnShip) == this) DismissConfirmed(Ok, Tag);
   });
 }
 
@@ -178,7 +179,7 @@ void TOzm_InvitManGetOnShip::CancelClick() {
 void TOzm_InvitManGetOnShip::OkClick() {
   if (!FNames.empty()) return Finish();
   AskConfirm(invite_aboard::kSetSailTag, "确定要出海吗？", [this](bool Ok, int32_t) {
-    if (wb_InvitManGetOnShip == this) SailConfirmed(Ok);
+    if (SessionSlot(&TShipsState::wb_InvitManGetOnShip) == this) SailConfirmed(Ok);
   });
 }
 
@@ -186,7 +187,7 @@ void TOzm_InvitManGetOnShip::Finish() {
   if (wb_Cursor) wb_Cursor->Reset();
   const bool crew = !FNames.empty();
   Close();
-  if (crew && !wb_AllotWork) OpenAllotWork(1);
+  if (crew && !SessionSlot(&TShipsState::wb_AllotWork)) OpenAllotWork(1);
 }
 
 void TOzm_InvitManGetOnShip::SailConfirmed(bool Ok) {
@@ -222,5 +223,5 @@ void TOzm_InvitManGetOnShip::Paint() {
 
 void OpenInvitManGetOnShip() {
   if (!wb_GameSession) return;
-  wb_GameSession->Open(wb_InvitManGetOnShip).Open();
+  wb_GameSession->Open(&TShipsState::wb_InvitManGetOnShip).Open();
 }

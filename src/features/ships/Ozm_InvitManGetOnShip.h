@@ -52,8 +52,5 @@ class TOzm_InvitManGetOnShip : public Twb_Form {
   bool SailsAlone() const;
 };
 
-// The open invitation window, null while closed.
-inline TOzm_InvitManGetOnShip* wb_InvitManGetOnShip = nullptr;
-
 // Makes the invitation window, puts it on the window stack and opens it.
 void OpenInvitManGetOnShip();

@@ -22,6 +22,7 @@
 #include "world/Role.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/ships/ShipsState.h"
 
 namespace shipyard_menu {
 
@@ -99,7 +100,7 @@ TOzm_MainSelForm::TOzm_MainSelForm() {
 }
 
 TOzm_MainSelForm::~TOzm_MainSelForm() {
-  if (wb_MainSelForm == this) wb_MainSelForm = nullptr;
+  ForgetSessionSlot(&TShipsState::wb_MainSelForm, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
@@ -285,7 +286,7 @@ void TOzm_MainSelForm::RunEntry(int32_t Entry) {
   }
   if (type == 4) {
     if (Entry == 0) {
-      if (TOzm_SeaSupply* open = wb_SeaSupply) open->Close();
+      if (TOzm_SeaSupply* open = SessionSlot(&TShipsState::wb_SeaSupply)) open->Close();
       if (wb_CtrlBoat) OpenSeaSupply(4, {});
       else SendShipyardRequest(kSupplies);
     } else {
@@ -303,7 +304,7 @@ void TOzm_MainSelForm::RunEntry(int32_t Entry) {
       if (ShipyardSkillLevel(10) < kBuyFishing) return ShipyardNotice("捕鱼技能不足");
       if (wb_TextInputForm)
         wb_TextInputForm->AskText("请输入船名", [](bool Ok, const std::string& Text) {
-          if (wb_MainSelForm) wb_MainSelForm->OnNewShipName(Ok, Text);
+          if (SessionSlot(&TShipsState::wb_MainSelForm)) SessionSlot(&TShipsState::wb_MainSelForm)->OnNewShipName(Ok, Text);
         });
       return;
     case 2: SendShipyardRequest(kSell); return Close();
@@ -356,14 +357,14 @@ void TOzm_MainSelForm::Close() {
 void TOzm_MainSelForm::Dismiss() {
   FEntries.clear();
   FRows.clear();
-  if (wb_MainSelForm == this) wb_MainSelForm = nullptr;
+  ForgetSessionSlot(&TShipsState::wb_MainSelForm, this);
   if (wb_GameSession) wb_GameSession->Release(this);
   DismissForm(this);
 }
 
 void OpenShipyardMenu(uint8_t Mode, uint8_t Type) {
-  if (!wb_GameSession || wb_MainSelForm) return;
-  TOzm_MainSelForm& menu = wb_GameSession->Open(wb_MainSelForm);
+  if (!wb_GameSession || SessionSlot(&TShipsState::wb_MainSelForm)) return;
+  TOzm_MainSelForm& menu = wb_GameSession->Open(&TShipsState::wb_MainSelForm);
   menu.Setup(Mode, Type);
   menu.FillMenu({});
 }
@@ -371,8 +372,8 @@ void OpenShipyardMenu(uint8_t Mode, uint8_t Type) {
 void OpenShipMarket(std::string_view Payload) {
   if (!wb_GameSession) return;
   // The server's market replaces whatever menu was open, without leaving a market.
-  if (TOzm_MainSelForm* open = wb_MainSelForm) open->Dismiss();
-  TOzm_MainSelForm& menu = wb_GameSession->Open(wb_MainSelForm);
+  if (TOzm_MainSelForm* open = SessionSlot(&TShipsState::wb_MainSelForm)) open->Dismiss();
+  TOzm_MainSelForm& menu = wb_GameSession->Open(&TShipsState::wb_MainSelForm);
   menu.Setup(3, 1);
   menu.FillMenu(Payload);
 }

@@ -85,9 +85,6 @@ class TOzm_MainSelForm : public Twb_Form {
   void TakeModal();
 };
 
-// The open shipyard menu, null while closed.
-inline TOzm_MainSelForm* wb_MainSelForm = nullptr;
-
 // An event effect: 63 the shipyard, 64 the harbour (type 5 on map 66), 69 the short
 // harbour menu; nothing while a menu is open.
 void OpenShipyardMenu(uint8_t Mode, uint8_t Type);

@@ -19,6 +19,7 @@
 #include "world/Role.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/ships/ShipsState.h"
 
 namespace sea_supply {
 
@@ -87,7 +88,7 @@ TOzm_SeaSupply::TOzm_SeaSupply() {
 }
 
 TOzm_SeaSupply::~TOzm_SeaSupply() {
-  if (wb_SeaSupply == this) wb_SeaSupply = nullptr;
+  ForgetSessionSlot(&TShipsState::wb_SeaSupply, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
@@ -349,7 +350,7 @@ void TOzm_SeaSupply::OnOK() {
   }
   if (FMode != 3 && zeros == 7) {
     AskConfirm(0, "倘若不补给任何物资，船身会动不了，确定不补给吗？", [this](bool Ok, int32_t) {
-      if (wb_SeaSupply != this) return;
+      if (SessionSlot(&TShipsState::wb_SeaSupply) != this) return;
       if (Ok) return CloseAndSail();
       if (wb_MenuHandler) wb_MenuHandler->SetModal(1, this);
     });
@@ -377,7 +378,7 @@ void TOzm_SeaSupply::CloseAndSail() {
   Close();
   if (mode != 1) return;
   if (kind != 1 && kind != 8) {
-    if (!wb_InvitManGetOnShip) OpenInvitManGetOnShip();
+    if (!SessionSlot(&TShipsState::wb_InvitManGetOnShip)) OpenInvitManGetOnShip();
     return;
   }
   AskConfirm(sea_supply::kSetSailTag, "确定要出海吗？", [](bool Ok, int32_t) {
@@ -387,7 +388,7 @@ void TOzm_SeaSupply::CloseAndSail() {
 
 void TOzm_SeaSupply::Close() {
   if (wb_CommandForm) wb_CommandForm->FPendingArg = 0;
-  if (wb_SeaSupply == this) wb_SeaSupply = nullptr;
+  ForgetSessionSlot(&TShipsState::wb_SeaSupply, this);
   if (wb_GameSession) wb_GameSession->Release(this);
   DismissForm(this);
 }
@@ -414,8 +415,8 @@ void TOzm_SeaSupply::Paint() {
 
 void OpenSeaSupply(uint8_t Mode, std::string_view Payload) {
   if (!wb_GameSession) return;
-  if (TOzm_SeaSupply* open = wb_SeaSupply) open->Close();
-  TOzm_SeaSupply& w = wb_GameSession->Open(wb_SeaSupply);
+  if (TOzm_SeaSupply* open = SessionSlot(&TShipsState::wb_SeaSupply)) open->Close();
+  TOzm_SeaSupply& w = wb_GameSession->Open(&TShipsState::wb_SeaSupply);
   w.Create(Mode);
   w.Fill(Payload);
 }

@@ -92,8 +92,5 @@ class TOzm_SeaSupply : public Twb_Form {
   void ClampForAid(int32_t Row);
 };
 
-// The open supplies window, null while closed.
-inline TOzm_SeaSupply* wb_SeaSupply = nullptr;
-
 // An open supplies window is closed, a new one of the mode made and filled.
 void OpenSeaSupply(uint8_t Mode, std::string_view Payload);

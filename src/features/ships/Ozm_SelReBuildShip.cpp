@@ -20,6 +20,7 @@
 #include "world/session/Dispatch.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/ships/ShipsState.h"
 
 namespace ship_pick {
 
@@ -40,7 +41,7 @@ enum : uint8_t {
 };
 
 void ListTakesModal() {
-  if (wb_MenuHandler && wb_SelReBuildShip) wb_MenuHandler->SetModal(1, wb_SelReBuildShip);
+  if (wb_MenuHandler && SessionSlot(&TShipsState::wb_SelReBuildShip)) wb_MenuHandler->SetModal(1, SessionSlot(&TShipsState::wb_SelReBuildShip));
 }
 
 int32_t OwnCharacterId() { return GameContext().Role() ? static_cast<int32_t>(GameContext().Role()->FId) : 0; }
@@ -62,7 +63,7 @@ TOzm_SelReBuildShip::TOzm_SelReBuildShip() {
 }
 
 TOzm_SelReBuildShip::~TOzm_SelReBuildShip() {
-  if (wb_SelReBuildShip == this) wb_SelReBuildShip = nullptr;
+  ForgetSessionSlot(&TShipsState::wb_SelReBuildShip, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
@@ -170,7 +171,7 @@ void TOzm_SelReBuildShip::RunRow(const TRow& Row) {
     }
     case kSell:
       return AskConfirm(0, "你的船" + Row.ValueText + "，确定要卖吗？", [](bool Ok, int32_t) {
-        if (wb_SelReBuildShip) wb_SelReBuildShip->OnSellConfirm(Ok);
+        if (SessionSlot(&TShipsState::wb_SelReBuildShip)) SessionSlot(&TShipsState::wb_SelReBuildShip)->OnSellConfirm(Ok);
       });
     case kRepair:
       if (Row.Class == 7) ShipyardNotice("幽灵船不能修复");
@@ -188,7 +189,7 @@ void TOzm_SelReBuildShip::RunRow(const TRow& Row) {
       if (!prompt) return;
       prompt->AskNumber("请输入要卖" + ShipClassName(Row.Class) + "「" + Row.Name + "」号的价钱", 0,
                         [](bool Ok, int32_t Price) {
-                          if (wb_SelReBuildShip) wb_SelReBuildShip->OnConsignPrice(Ok, Price);
+                          if (SessionSlot(&TShipsState::wb_SelReBuildShip)) SessionSlot(&TShipsState::wb_SelReBuildShip)->OnConsignPrice(Ok, Price);
                         });
       if (prompt->Editor) prompt->Editor->SetMaxLength(kConsignDigits);
       return;
@@ -218,7 +219,7 @@ void TOzm_SelReBuildShip::OnConsignPrice(bool Ok, int32_t Price) {
 
 void TOzm_SelReBuildShip::Close() {
   FRows.clear();
-  if (wb_SelReBuildShip == this) wb_SelReBuildShip = nullptr;
+  ForgetSessionSlot(&TShipsState::wb_SelReBuildShip, this);
   if (wb_GameSession) wb_GameSession->Release(this);
   DismissForm(this);
 }
@@ -258,8 +259,8 @@ void TOzm_SelReBuildShip::Draw(Twb_MenuHandler& Handler) {
 
 void OpenShipPickList(uint8_t Mode, std::string_view Payload) {
   if (!wb_GameSession) return;
-  if (TOzm_SelReBuildShip* open = wb_SelReBuildShip) open->Close();
-  wb_GameSession->Open(wb_SelReBuildShip).Fill(Mode, Payload);
+  if (TOzm_SelReBuildShip* open = SessionSlot(&TShipsState::wb_SelReBuildShip)) open->Close();
+  wb_GameSession->Open(&TShipsState::wb_SelReBuildShip).Fill(Mode, Payload);
 }
 
 namespace ship_pick {
@@ -267,7 +268,7 @@ namespace ship_pick {
 constexpr uint8_t kShipsMessage = 186;
 
 void OnRebuildList(TSessionContext&, TPayloadReader& r) {
-  if (wb_SelReBuildShip) return;
+  if (SessionSlot(&TShipsState::wb_SelReBuildShip)) return;
   if (r.AtEnd()) return ShipyardNotice("你没有任何船只");
   OpenShipPickList(TOzm_SelReBuildShip::kRebuild, r.Rest());
 }
@@ -298,10 +299,10 @@ void RegisterShipyardHandlers(TDispatch& d) {
   d.AddSub(kShipsMessage, 104, "TOzm_MainSelForm.FillMenu",
            [](TSessionContext&, TPayloadReader& r) { OpenShipMarket(r.Rest()); });
   d.AddSub(kShipsMessage, 105, "TOzm_MainSelForm.AddShipRow", [](TSessionContext&, TPayloadReader& r) {
-    if (TOzm_MainSelForm* menu = wb_MainSelForm) menu->AddShipRow(r.Rest());
+    if (TOzm_MainSelForm* menu = SessionSlot(&TShipsState::wb_MainSelForm)) menu->AddShipRow(r.Rest());
   });
   d.AddSub(kShipsMessage, 106, "TOzm_MainSelForm.RemoveShipRow", [](TSessionContext&, TPayloadReader& r) {
-    if (TOzm_MainSelForm* menu = wb_MainSelForm) menu->RemoveShipRow(r.Rest());
+    if (TOzm_MainSelForm* menu = SessionSlot(&TShipsState::wb_MainSelForm)) menu->RemoveShipRow(r.Rest());
   });
   d.AddSub(kShipsMessage, 107, "BuildOzmListPop",
            [](TSessionContext&, TPayloadReader& r) { BuildOzmListPop(181, 107, r.Rest()); });

@@ -62,9 +62,6 @@ class TOzm_SelReBuildShip : public Twb_Form {
   void TakeModal();
 };
 
-// The open pick list, null while closed.
-inline TOzm_SelReBuildShip* wb_SelReBuildShip = nullptr;
-
 // A list of the mode is opened on the payload (an open one closes first).
 void OpenShipPickList(uint8_t Mode, std::string_view Payload);
 // The pick lists' and the ship market's sub-codes of message 186.

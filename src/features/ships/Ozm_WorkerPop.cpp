@@ -10,6 +10,7 @@
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"
 #include "world/SceneState.h"
+#include "features/ships/ShipsState.h"
 
 namespace worker_pop {
 
@@ -44,7 +45,7 @@ TOzm_WorkerPop::TOzm_WorkerPop() {
 }
 
 TOzm_WorkerPop::~TOzm_WorkerPop() {
-  if (wb_WorkerPop == this) wb_WorkerPop = nullptr;
+  ForgetSessionSlot(&TShipsState::wb_WorkerPop, this);
 }
 
 std::string TOzm_WorkerPop::GameTimeText(int32_t Month, int32_t Day, int32_t Hour, int32_t Quarter) {

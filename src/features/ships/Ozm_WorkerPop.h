@@ -54,5 +54,3 @@ class TOzm_WorkerPop : public Twb_PopForm {
   int32_t FBackground = -1, FPostFrame = -1, FSails = -1;
 };
 
-// The session's crew pop-up, null until the mouse first rests on a post icon.
-inline TOzm_WorkerPop* wb_WorkerPop = nullptr;

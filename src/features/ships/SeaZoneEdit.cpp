@@ -16,6 +16,7 @@
 #include "world/SceneState.h"
 #include "world/WalkGrounds.h"
 #include "world/session/SessionContext.h"
+#include "features/ships/ShipsState.h"
 
 namespace {
 
@@ -252,7 +253,7 @@ void TKRS_SeaZoneEdit::PlaceCurrent() {
   FChosenKind = 0;
   FPlacing = 0;
   FChanged = 1;
-  if (TSea_Build* form = wb_SeaBuild) form->SetVisible(true);
+  if (TSea_Build* form = SessionSlot(&TShipsState::wb_SeaBuild)) form->SetVisible(true);
   FPlacingRect = {};
   FPlacingAt = {};
 }
@@ -312,7 +313,7 @@ void TKRS_SeaZoneEdit::OnGateConfirm(bool Ok) {
   FPlacing = 0;
   FMode = 0;
   FChosenKind = 0;
-  if (TSea_Build* form = wb_SeaBuild) {
+  if (TSea_Build* form = SessionSlot(&TShipsState::wb_SeaBuild)) {
     form->FSelection = -1;
     form->SetVisible(true);
   }
@@ -435,12 +436,12 @@ bool TKRS_SeaZoneEdit::CloseForBattle() { return CloseSeaBaseEditorForBattle(); 
 
 void TKRS_SeaZoneEdit::TakeFromStock(uint8_t Kind) {
   const int32_t slot = StockSlotOfKind(Kind);
-  if (TSea_Build* form = wb_SeaBuild; form && slot >= 0) --form->FStock[static_cast<size_t>(slot)];
+  if (TSea_Build* form = SessionSlot(&TShipsState::wb_SeaBuild); form && slot >= 0) --form->FStock[static_cast<size_t>(slot)];
 }
 
 void TKRS_SeaZoneEdit::ReturnToStock(uint8_t Kind) {
   const int32_t slot = StockSlotOfKind(Kind);
-  if (TSea_Build* form = wb_SeaBuild; form && slot >= 0) ++form->FStock[static_cast<size_t>(slot)];
+  if (TSea_Build* form = SessionSlot(&TShipsState::wb_SeaBuild); form && slot >= 0) ++form->FStock[static_cast<size_t>(slot)];
 }
 
 TPoint TKRS_SeaZoneEdit::ScreenToMap(int32_t MouseX, int32_t MouseY) const {

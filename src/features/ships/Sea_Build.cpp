@@ -17,6 +17,7 @@
 #include "world/SceneState.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/ships/ShipsState.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ TSea_Build::TSea_Build() {
 }
 
 TSea_Build::~TSea_Build() {
-  if (wb_SeaBuild == this) wb_SeaBuild = nullptr;
+  ForgetSessionSlot(&TShipsState::wb_SeaBuild, this);
 }
 
 const char* TSea_Build::NameOfLine(int32_t Line) {
@@ -161,7 +162,7 @@ void TSea_Build::CancelClick() {
 }
 
 void TSea_Build::Close() {
-  if (wb_SeaBuild == this) wb_SeaBuild = nullptr;
+  ForgetSessionSlot(&TShipsState::wb_SeaBuild, this);
   if (wb_GameSession) wb_GameSession->Release(this);
   DismissForm(this);
 }
@@ -264,13 +265,13 @@ void SendLearnedPointConversion() {
 
 void ReadSeaBaseStock(std::string_view Records) {
   if (!wb_GameSession) return;
-  wb_GameSession->Open(wb_SeaBuild).ReadStock(Records);
+  wb_GameSession->Open(&TShipsState::wb_SeaBuild).ReadStock(Records);
 }
 
 void EnterSeaBaseEditor(const std::string& Layout) {
   if (!wb_GameSession) return;
   TSceneState* scene = wb_SceneState;
-  TSea_Build& form = wb_GameSession->Open(wb_SeaBuild);
+  TSea_Build& form = wb_GameSession->Open(&TShipsState::wb_SeaBuild);
   const bool fresh = form.ZoneIfAny() == nullptr;
   TKRS_SeaZoneEdit& zone = form.Zone();
   if (fresh && scene) {
@@ -292,7 +293,7 @@ void EnterSeaBaseEditor(const std::string& Layout) {
 }
 
 bool CloseSeaBaseEditorForBattle() {
-  TSea_Build* form = wb_SeaBuild;
+  TSea_Build* form = SessionSlot(&TShipsState::wb_SeaBuild);
   if (!form || !wb_CommandForm || wb_CommandForm->FSeaBattleFlag == 0) return false;
   SendSeaBase(3, std::string());
   form->CloseEditor();

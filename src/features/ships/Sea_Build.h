@@ -68,8 +68,6 @@ class TSea_Build : public Twb_Form {
   std::unique_ptr<TKRS_SeaZoneEdit> FZone;
 };
 
-inline TSea_Build* wb_SeaBuild = nullptr;
-
 // The sea-base requests (A6) of the headquarters' services and the learned-points
 // conversion (A5 01) that lives with them.
 void SendSeaBaseRequest(int Sub, const std::string& Data);

@@ -32,6 +32,7 @@
 #include "world/WalkGrounds.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/ships/ShipsState.h"
 
 namespace ship_commands {
 
@@ -328,15 +329,15 @@ void TShipCommands::StepShellKind(TOzm_CtrlBoat& Ctrl, int32_t Step) {
 
 void TShipCommands::HoverCrew(TOzm_CtrlBoat&, uint8_t Kind, bool PopUp) {
   if (!wb_GameSession) return;
-  TOzm_WorkerPop& pop = wb_GameSession->Open(wb_WorkerPop);
+  TOzm_WorkerPop& pop = wb_GameSession->Open(&TShipsState::wb_WorkerPop);
   pop.FKind = Kind;
   if (PopUp) pop.PopupAt(0, 0);
 }
 
-bool TShipCommands::CrewPopShown() const { return wb_WorkerPop && wb_WorkerPop->Visible; }
+bool TShipCommands::CrewPopShown() const { return SessionSlot(&TShipsState::wb_WorkerPop) && SessionSlot(&TShipsState::wb_WorkerPop)->Visible; }
 
 void ShowShipInvitationWindow() {
   const TOzm_CtrlBoat* ctrl = wb_CtrlBoat;
   if (!ctrl || CmdAtSea() || !CmdIsCaptain(*ctrl)) return;
-  if (TOzm_InvitManGetOnShip* invite = wb_InvitManGetOnShip) invite->ShowAgain();
+  if (TOzm_InvitManGetOnShip* invite = SessionSlot(&TShipsState::wb_InvitManGetOnShip)) invite->ShowAgain();
 }

@@ -98,7 +98,7 @@ void OnInviteAnswer(TSessionContext&, TOzm_CtrlBoat&, TPayloadReader& r) {
   const uint8_t answer = r.U8("the answer");
   const std::string name = KnownPlayerName(id);
   if (answer == 1)
-    if (TOzm_InvitManGetOnShip* invite = wb_InvitManGetOnShip) invite->AddName(name);
+    if (TOzm_InvitManGetOnShip* invite = SessionSlot(&TShipsState::wb_InvitManGetOnShip)) invite->AddName(name);
   ShipNotice(name + (answer == 1 ? "愿意跟你一起遨游大海" : "不愿意上你的船"));
 }
 
@@ -113,7 +113,7 @@ void OnCameAboard(TSessionContext& S, TOzm_CtrlBoat& Ctrl, TPayloadReader& r) {
   Ctrl.Crew(slot).Name = name;
   if (Twb_Man* man = ManOfId(id)) man->FOnShipId = boats ? boats->FOwnShipId : Ctrl.FShipId;
   if (IsCaptain(S, Ctrl))
-    if (TOzm_InvitManGetOnShip* invite = wb_InvitManGetOnShip) invite->AddName(name);
+    if (TOzm_InvitManGetOnShip* invite = SessionSlot(&TShipsState::wb_InvitManGetOnShip)) invite->AddName(name);
   ShipNotice(name + "已经登上船");
 }
 
@@ -134,7 +134,7 @@ void OnLeftShip(TSessionContext& S, TOzm_CtrlBoat& Ctrl, TPayloadReader& r) {
   const int32_t slot = Ctrl.FindCrewSlot(id);
   if (slot == 0) return;
   const std::string name = Ctrl.Crew(slot).Name;
-  if (TOzm_InvitManGetOnShip* invite = wb_InvitManGetOnShip) invite->RemoveName(name);
+  if (TOzm_InvitManGetOnShip* invite = SessionSlot(&TShipsState::wb_InvitManGetOnShip)) invite->RemoveName(name);
   Ctrl.RemoveFromPosts(id);
   Ctrl.Crew(slot) = TOzm_CtrlBoat::TCrewSlot{};
   ShipNotice(name + "已经离开船");
@@ -207,7 +207,7 @@ void OnVoyage(TSessionContext& S, TOzm_CtrlBoat& Ctrl, TPayloadReader& r) {
     return;
   }
   // The ship is under way: an invitation window still open before it has had its say.
-  if (TOzm_InvitManGetOnShip* invite = wb_InvitManGetOnShip) invite->Close();
+  if (TOzm_InvitManGetOnShip* invite = SessionSlot(&TShipsState::wb_InvitManGetOnShip)) invite->Close();
   Ctrl.SendDefaultPosts();
   const int32_t ship = boats ? boats->FOwnShipId : Ctrl.FShipId;
   if (boats) boats->FPutToSea = true;
@@ -256,7 +256,7 @@ void OnDepartureSupplies(TSessionContext& S, TOzm_CtrlBoat& Ctrl, TPayloadReader
       TPayloadReader records = r;
       OpenSeaSupply(1, records.Rest());
     } else if (kind == 0 && Ctrl.FShipKind != 1) {
-      if (!wb_InvitManGetOnShip) OpenInvitManGetOnShip();
+      if (!SessionSlot(&TShipsState::wb_InvitManGetOnShip)) OpenInvitManGetOnShip();
     } else if (Ctrl.FShipKind == 1) {
       AskConfirm(kSetSailTag, "确定要出海吗？", [](bool Ok, int32_t) {
         if (TOzm_BoatManager* boats = wb_BoatManager) boats->OnSetSailAnswer(Ok);

@@ -9,6 +9,23 @@
 
 #include "world/session/GameSession.h"
 
+class TClrLearnPt;
+class TKRS_FeedStBeast;
+class TKRS_FeedStBeastForm;
+class TKRS_InquireDepotForm;
+class TKRS_RewardFeedForm;
+class TOzm_AllotWork;
+class TOzm_BoatMenuTemp;
+class TOzm_BuildStock;
+class TOzm_DoNewBoat;
+class TOzm_DoShipItem;
+class TOzm_InvitManGetOnShip;
+class TOzm_MainSelForm;
+class TOzm_SeaSupply;
+class TOzm_SelReBuildShip;
+class TOzm_WorkerPop;
+class TSea_Build;
+
 struct TShipsState : TFeatureState {
   ~TShipsState() override;
   // The ship the own role is aboard (its captain's id), 0 none.
@@ -18,6 +35,34 @@ struct TShipsState : TFeatureState {
   // The shipyard's pending argument: the class of a ship just ordered, or the own id
   // for a rebuild; the construction takes it when the server answers.
   int32_t FShipyardArg = 0;
+
+  // The ship and sea windows, lent by the session while they live.
+  // The open new-ship window, null while closed.
+  TOzm_DoNewBoat* wb_DoNewBoat = nullptr;
+  // The open invitation window, null while closed.
+  TOzm_InvitManGetOnShip* wb_InvitManGetOnShip = nullptr;
+  // The open parts workshop, null while closed.
+  TOzm_DoShipItem* wb_DoShipItem = nullptr;
+  // The live warehouse window; null while there is no construction stage.
+  TOzm_BuildStock* wb_BuildStock = nullptr;
+  // The open supplies window, null while closed.
+  TOzm_SeaSupply* wb_SeaSupply = nullptr;
+  // The menu of the ride under way, null outside one.
+  TOzm_BoatMenuTemp* wb_BoatMenuTemp = nullptr;
+  TKRS_InquireDepotForm* wb_InquireDepotForm = nullptr;
+  // The open shipyard menu, null while closed.
+  TOzm_MainSelForm* wb_MainSelForm = nullptr;
+  TKRS_FeedStBeast* wb_FeedStBeast = nullptr;
+  TKRS_FeedStBeastForm* wb_FeedStBeastForm = nullptr;
+  TKRS_RewardFeedForm* wb_RewardFeedForm = nullptr;
+  // The session's crew pop-up, null until the mouse first rests on a post icon.
+  TOzm_WorkerPop* wb_WorkerPop = nullptr;
+  // The open pick list, null while closed.
+  TOzm_SelReBuildShip* wb_SelReBuildShip = nullptr;
+  TClrLearnPt* wb_ClrLearnPt = nullptr;
+  // The open crew posts window, null while closed.
+  TOzm_AllotWork* wb_AllotWork = nullptr;
+  TSea_Build* wb_SeaBuild = nullptr;
 };
 
 // The ships' state of the current session; null outside the world.

@@ -25,6 +25,7 @@
 #include "world/SceneState.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/trade/TradeState.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ Tqor_MonthCard_info_type::Tqor_MonthCard_info_type() {
 }
 
 Tqor_MonthCard_info_type::~Tqor_MonthCard_info_type() {
-  if (wb_MonthCardInfo == this) wb_MonthCardInfo = nullptr;
+  ForgetSessionSlot(&TTradeState::wb_MonthCardInfo, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
@@ -94,7 +95,7 @@ void Tqor_MonthCard_info_type::ShowOffers(TPayloadReader& r) {
   if (cut > 0) WriteLog("card market: " + std::to_string(cut) + " seller name(s) longer than their field were cut");
   if (!r.AtEnd()) WriteLog("card market: " + std::to_string(r.Left()) + " bytes after the last whole offer left");
   if (!wb_GameSession) return;
-  Tqor_MonthCard_info_type& w = wb_GameSession->Open(wb_MonthCardInfo);
+  Tqor_MonthCard_info_type& w = wb_GameSession->Open(&TTradeState::wb_MonthCardInfo);
   w.SetVisible(true);
   if (wb_MenuHandler) wb_MenuHandler->ShowForm(&w, true);
   w.ClearOffers();
@@ -119,7 +120,7 @@ void Tqor_MonthCard_info_type::UpdateRows() {
 
 void Tqor_MonthCard_info_type::SellClick() {
   if (!wb_GameSession) return;
-  Tqor_InputPriceForm& d = wb_GameSession->Open(wb_CardPriceForm);
+  Tqor_InputPriceForm& d = wb_GameSession->Open(&TTradeState::wb_CardPriceForm);
   d.SetVisible(true);
   if (wb_MenuHandler) wb_MenuHandler->ShowForm(&d, true);
   d.FocusField(0);
@@ -287,7 +288,7 @@ Tqor_InputPriceForm::Tqor_InputPriceForm() {
 }
 
 Tqor_InputPriceForm::~Tqor_InputPriceForm() {
-  if (wb_CardPriceForm == this) wb_CardPriceForm = nullptr;
+  ForgetSessionSlot(&TTradeState::wb_CardPriceForm, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
@@ -319,7 +320,7 @@ void Tqor_InputPriceForm::Submit() {
     if (wb_GMView != 0) FLastOffer = sent;
   }
   Close();
-  if (Tqor_MonthCard_info_type* market = wb_MonthCardInfo; market && market->Visible) market->Close();
+  if (Tqor_MonthCard_info_type* market = SessionSlot(&TTradeState::wb_MonthCardInfo); market && market->Visible) market->Close();
 }
 
 void Tqor_InputPriceForm::Close() {

@@ -69,5 +69,3 @@ class Tqor_InputPriceForm : public Twb_Form {
   std::array<Twb_Editor*, 5> FEditors{};
 };
 
-inline Tqor_MonthCard_info_type* wb_MonthCardInfo = nullptr;
-inline Tqor_InputPriceForm* wb_CardPriceForm = nullptr;

@@ -27,6 +27,7 @@
 #include "world/Role.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/trade/TradeState.h"
 
 namespace {
 
@@ -82,10 +83,10 @@ TSC_SellsItemImage::TSC_SellsItemImage(Twb_GrBasic* Parent, uint8_t Kind, int32_
 }
 
 TSC_SellsItemImage::TEntry TSC_SellsItemImage::CurrentEntry() const {
-  TSC_SellsHandle* sells = wb_SellsHandle;
+  TSC_SellsHandle* sells = SessionSlot(&TTradeState::wb_SellsHandle);
   if (!sells) return {};
   if (FKind == 0) {
-    const TSC_SellsSelectObjForm* w = wb_SellsSelectObjForm;
+    const TSC_SellsSelectObjForm* w = SessionSlot(&TTradeState::wb_SellsSelectObjForm);
     if (!w) return {};
     const int32_t index = w->BagIndexOf(*this);
     if (!TSC_SellsHandle::IsBagEntryAvailable(w->FTab, index)) return {};
@@ -118,7 +119,7 @@ void TSC_SellsItemImage::MouseDown(TShiftState shift, int x, int y) {
 }
 
 void TSC_SellsItemImage::RightMouseDown(TShiftState, int, int) {
-  TSC_SellsSelectObjForm* w = wb_SellsSelectObjForm;
+  TSC_SellsSelectObjForm* w = SessionSlot(&TTradeState::wb_SellsSelectObjForm);
   if (FKind != 0 || !w || CurrentEntry().Item == 0) return;
   w->AskQuantity(w->FTab, w->BagIndexOf(*this));
 }
@@ -153,9 +154,9 @@ void TOzm_MySellPop::Draw(Twb_MenuHandler& handler) {
   for (int32_t k = 0; k < VisibleRows; ++k) {
     const auto row = static_cast<size_t>(TopRow + k);
     if (row >= FRows.size()) break;
-    const bool header = wb_SellsMainForm &&
-                        std::find(wb_SellsMainForm->FHeaders.begin(), wb_SellsMainForm->FHeaders.end(),
-                                  static_cast<int16_t>(row)) != wb_SellsMainForm->FHeaders.end();
+    const bool header = SessionSlot(&TTradeState::wb_SellsMainForm) &&
+                        std::find(SessionSlot(&TTradeState::wb_SellsMainForm)->FHeaders.begin(), SessionSlot(&TTradeState::wb_SellsMainForm)->FHeaders.end(),
+                                  static_cast<int16_t>(row)) != SessionSlot(&TTradeState::wb_SellsMainForm)->FHeaders.end();
     AuctionDrawText(Left + 8, Top + kAuctionPopRowTop + kAuctionPopRowStep * k, FRows[row],
                     header ? kAuctionCyan : rgb565::kWhite);
   }
@@ -185,7 +186,7 @@ TSC_SellsMainForm::TSC_SellsMainForm() {
     bid->SetBounds(kAuctionBidX[static_cast<size_t>(i)], 422, 60, 24);
     bid->Picture = p.PictureNo(AuctionPick("saf003s", "saf003"));
     bid->OnPress = [i](TShiftState, int) {
-      if (wb_SellsHandle) wb_SellsHandle->AskBid(i + 1);
+      if (SessionSlot(&TTradeState::wb_SellsHandle)) SessionSlot(&TTradeState::wb_SellsHandle)->AskBid(i + 1);
     };
     FBidButtons[static_cast<size_t>(i)] = bid;
     auto* batch = new Twb_Button(this);
@@ -199,7 +200,7 @@ TSC_SellsMainForm::TSC_SellsMainForm() {
 }
 
 TSC_SellsMainForm::~TSC_SellsMainForm() {
-  if (wb_SellsMainForm == this) wb_SellsMainForm = nullptr;
+  ForgetSessionSlot(&TTradeState::wb_SellsMainForm, this);
   // The auction ends with the stay in the world that showed it: the next stay opens
   // a fresh one (the set-aside entries given back while the role is still there).
   FreeSellsHandle();
@@ -224,11 +225,11 @@ void TSC_SellsMainForm::Close() {
     if (wb_TextInputForm && wb_TextInputForm->Visible) wb_MenuHandler->HideLater(wb_TextInputForm);
   }
   GameContext().Send(SendSalesClose);
-  if (TSC_SellsSelectObjForm* s = wb_SellsSelectObjForm; s && s->Visible) {
+  if (TSC_SellsSelectObjForm* s = SessionSlot(&TTradeState::wb_SellsSelectObjForm); s && s->Visible) {
     if (wb_MenuHandler) wb_MenuHandler->HideLater(s);
     else s->SetVisible(false);
   }
-  if (TOzm_MySellPop* pop = wb_MySellPop; pop && pop->Visible) {
+  if (TOzm_MySellPop* pop = SessionSlot(&TTradeState::wb_MySellPop); pop && pop->Visible) {
     if (wb_MenuHandler && wb_MenuHandler->PopList == pop) wb_MenuHandler->SetPopForm(nullptr);
     pop->SetVisible(false);
   }
@@ -249,7 +250,7 @@ void TSC_SellsMainForm::QueryRanks() {
 
 void TSC_SellsMainForm::BuildRankList() {
   FRankList = auction::BuildRankList(FRankLines, FHeaders);
-  if (TOzm_MySellPop* pop = wb_MySellPop) {
+  if (TOzm_MySellPop* pop = SessionSlot(&TTradeState::wb_MySellPop)) {
     pop->FRows = FRankList;
     pop->SetItemCount(static_cast<int32_t>(FRankList.size()));
     pop->SyncThumb();
@@ -258,7 +259,7 @@ void TSC_SellsMainForm::BuildRankList() {
 
 void TSC_SellsMainForm::ShowRanks() {
   if (!wb_GameSession) return;
-  TOzm_MySellPop& pop = wb_GameSession->Open(wb_MySellPop);
+  TOzm_MySellPop& pop = wb_GameSession->Open(&TTradeState::wb_MySellPop);
   BuildRankList();
   pop.SetVisible(true);
   pop.PopupAt(270, 410);
@@ -272,7 +273,7 @@ void TSC_SellsMainForm::UpdateRanks(int Channel, const std::string& Name) {
     return;
   }
   std::array<std::string, 5> queue;
-  if (TSC_SellsHandle* sells = wb_SellsHandle)
+  if (TSC_SellsHandle* sells = SessionSlot(&TTradeState::wb_SellsHandle))
     for (size_t j = 0; j < queue.size(); ++j) queue[j] = sells->Channel(Channel).Extras[j].Name;
   int unreadable = 0;
   if (auction::RankShift(lines, queue, &unreadable)) BuildRankList();
@@ -282,10 +283,10 @@ void TSC_SellsMainForm::UpdateRanks(int Channel, const std::string& Name) {
 }
 
 void TSC_SellsMainForm::OpenSelection(int ChannelNo) {
-  TSC_SellsHandle* sells = wb_SellsHandle;
+  TSC_SellsHandle* sells = SessionSlot(&TTradeState::wb_SellsHandle);
   if (!sells || !wb_GameSession) return;
   if (wb_MenuHandler) wb_MenuHandler->SetModal(0, nullptr);
-  TSC_SellsSelectObjForm& w = wb_GameSession->Open(wb_SellsSelectObjForm);
+  TSC_SellsSelectObjForm& w = wb_GameSession->Open(&TTradeState::wb_SellsSelectObjForm);
   sells->FCurrent = static_cast<uint8_t>(ChannelNo - 1);
   w.Open();
 }
@@ -297,7 +298,7 @@ void TSC_SellsMainForm::Paint() {
                     wb_MenuHandler->MouseX <= kAuctionQueryRight && wb_MenuHandler->MouseY >= kAuctionQueryTop &&
                     wb_MenuHandler->MouseY <= kAuctionQueryBottom;
   AuctionDrawText(kAuctionQueryLeft, kAuctionQueryTop, "查询自拍物品的顺位", over ? rgb565::kYellow : rgb565::kWhite);
-  TSC_SellsHandle* sells = wb_SellsHandle;
+  TSC_SellsHandle* sells = SessionSlot(&TTradeState::wb_SellsHandle);
   if (!sells) return;
   for (int i = 0; i < auction::kChannels; ++i) {
     const TAuctionChannel& c = sells->Channel(i + 1);
@@ -360,7 +361,7 @@ TSC_SellsSelectObjForm::TSC_SellsSelectObjForm() {
 }
 
 TSC_SellsSelectObjForm::~TSC_SellsSelectObjForm() {
-  if (wb_SellsSelectObjForm == this) wb_SellsSelectObjForm = nullptr;
+  ForgetSessionSlot(&TTradeState::wb_SellsSelectObjForm, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
@@ -393,7 +394,7 @@ int32_t TSC_SellsSelectObjForm::BagIndexOf(const TSC_SellsItemImage& Slot) const
 }
 
 bool TSC_SellsSelectObjForm::AddBagEntry(int32_t Section, int32_t Index) {
-  TSC_SellsHandle* sells = wb_SellsHandle;
+  TSC_SellsHandle* sells = SessionSlot(&TTradeState::wb_SellsHandle);
   TRoleBagEntry* e = AuctionBagEntry(Section, Index);
   if (!sells || !e || !TSC_SellsHandle::IsBagEntryAvailable(Section, Index)) return false;
   const auto transferable = [&] {
@@ -441,7 +442,7 @@ std::vector<int32_t> TSC_SellsSelectObjForm::ListIdenticalEntries(int32_t Sectio
 }
 
 void TSC_SellsSelectObjForm::AskQuantity(int32_t Section, int32_t Index) {
-  TSC_SellsHandle* sells = wb_SellsHandle;
+  TSC_SellsHandle* sells = SessionSlot(&TTradeState::wb_SellsHandle);
   const TRoleBagEntry* e = AuctionBagEntry(Section, Index);
   if (!sells || !e) return;
   if (Section == 3 && e->Item == kAuctionBeltPouch && GameContext().Role() && GameContext().Role()->PouchHasItems())
@@ -456,7 +457,7 @@ void TSC_SellsSelectObjForm::AskQuantity(int32_t Section, int32_t Index) {
   wb_TextInputForm->AskNumber(
       "请输入要拍卖" + KnownItemName(e->Item) + "的数量" + "(1.." + std::to_string(FQuantityLimit) + ")", 0,
       [](bool ok, int32_t n) {
-        if (TSC_SellsSelectObjForm* w = wb_SellsSelectObjForm) w->OnQuantity(ok, n);
+        if (TSC_SellsSelectObjForm* w = SessionSlot(&TTradeState::wb_SellsSelectObjForm)) w->OnQuantity(ok, n);
       });
 }
 
@@ -477,30 +478,30 @@ void TSC_SellsSelectObjForm::OnQuantity(bool Ok, int64_t Count) {
 void TSC_SellsSelectObjForm::OkClick() {
   if (wb_TextInputForm)
     wb_TextInputForm->AskNumber("请输入拍卖金额", 0, [](bool ok, int32_t price) {
-      if (wb_SellsHandle) wb_SellsHandle->OnLotPrice(ok, price);
+      if (SessionSlot(&TTradeState::wb_SellsHandle)) SessionSlot(&TTradeState::wb_SellsHandle)->OnLotPrice(ok, price);
     });
   if (wb_MenuHandler) wb_MenuHandler->HideLater(this);
   else SetVisible(false);
 }
 
 void TSC_SellsSelectObjForm::CancelClick() {
-  if (wb_SellsHandle) wb_SellsHandle->ClearSelection();
+  if (SessionSlot(&TTradeState::wb_SellsHandle)) SessionSlot(&TTradeState::wb_SellsHandle)->ClearSelection();
 }
 
 void TSC_SellsSelectObjForm::CloseClick() {
-  if (TSC_SellsMainForm* main = wb_SellsMainForm; main && wb_MenuHandler) {
+  if (TSC_SellsMainForm* main = SessionSlot(&TTradeState::wb_SellsMainForm); main && wb_MenuHandler) {
     wb_MenuHandler->SetModal(0, nullptr);
     wb_MenuHandler->ShowForm(main, true);
     wb_MenuHandler->SetFocus(main);
     wb_MenuHandler->SetModal(1, main);
   }
-  if (wb_SellsHandle) wb_SellsHandle->ClearSelection();
+  if (SessionSlot(&TTradeState::wb_SellsHandle)) SessionSlot(&TTradeState::wb_SellsHandle)->ClearSelection();
   if (wb_MenuHandler) wb_MenuHandler->HideLater(this);
   else SetVisible(false);
 }
 
 void TSC_SellsSelectObjForm::SlotDropped(TSC_SellsItemImage* Slot) {
-  TSC_SellsHandle* sells = wb_SellsHandle;
+  TSC_SellsHandle* sells = SessionSlot(&TTradeState::wb_SellsHandle);
   if (!Slot || !sells) return;
   if (Slot->FKind == 0) {
     if (sells->FSelected < TSC_SellsHandle::kPlaces) AddBagEntry(FTab, BagIndexOf(*Slot));

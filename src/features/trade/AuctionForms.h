@@ -128,6 +128,3 @@ class TSC_SellsSelectObjForm : public Twb_Form {
   int32_t FQuantitySection = 0, FQuantityLimit = 0;
 };
 
-inline TSC_SellsMainForm* wb_SellsMainForm = nullptr;
-inline TSC_SellsSelectObjForm* wb_SellsSelectObjForm = nullptr;
-inline TOzm_MySellPop* wb_MySellPop = nullptr;

@@ -13,6 +13,7 @@
 #include "world/PlayerManager.h"
 #include "world/Role.h"
 #include "world/session/Dispatch.h"
+#include "features/trade/TradeState.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ uint8_t ReadChannel(TPayloadReader& r) {
 }
 
 void OnAuctionList(TSessionContext&, TPayloadReader& r) {
-  TSC_SellsHandle* sells = wb_SellsHandle;
+  TSC_SellsHandle* sells = SessionSlot(&TTradeState::wb_SellsHandle);
   if (!sells) return;
   const uint8_t channel = ReadChannel(r);
   TAuctionChannel c;
@@ -143,7 +144,7 @@ void OnAuctionSeller(TSessionContext&, TPayloadReader& r) {
   const int32_t seller = r.NonNegative32("the seller");
   const uint8_t channel = ReadChannel(r);
   const uint32_t price = static_cast<uint32_t>(r.NonNegative32("the price"));
-  TSC_SellsHandle* sells = wb_SellsHandle;
+  TSC_SellsHandle* sells = SessionSlot(&TTradeState::wb_SellsHandle);
   if (!sells) return;
   TAuctionChannel& c = sells->Channel(channel);
   // A seller the player directory does not know is shown without a name.
@@ -155,8 +156,8 @@ void OnAuctionSeller(TSessionContext&, TPayloadReader& r) {
 void OnAuctionChannelState(TSessionContext&, TPayloadReader& r) {
   const uint8_t channel = ReadChannel(r);
   const uint8_t state = r.U8("the state");
-  if (wb_AuctionClosedByForce || !wb_SellsHandle) return;
-  wb_SellsHandle->Channel(channel).State = state;
+  if (wb_AuctionClosedByForce || !SessionSlot(&TTradeState::wb_SellsHandle)) return;
+  SessionSlot(&TTradeState::wb_SellsHandle)->Channel(channel).State = state;
 }
 
 }  // namespace

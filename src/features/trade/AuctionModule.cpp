@@ -6,6 +6,7 @@
 #include "net/PayloadReader.h"
 #include "world/session/Dispatch.h"
 #include "world/session/GameModule.h"
+#include "features/trade/TradeState.h"
 
 namespace {
 
@@ -20,9 +21,9 @@ void RegisterTradeAuctionHandlers(TDispatch& d);
 void RegisterTradeAuction(TGameModule& m) {
   RegisterTradeAuctionHandlers(m.Handlers());
   m.Handlers().AddSub(kCardMarketCode, kCardMarketSubCode, "OnCardOffers", OnCardOffers);
-  m.Window(wb_SellsMainForm);
-  m.Window(wb_SellsSelectObjForm);
-  m.Window(wb_MySellPop);
-  m.Window(wb_MonthCardInfo);
-  m.Window(wb_CardPriceForm);
+  m.Window(&TTradeState::wb_SellsMainForm);
+  m.Window(&TTradeState::wb_SellsSelectObjForm);
+  m.Window(&TTradeState::wb_MySellPop);
+  m.Window(&TTradeState::wb_MonthCardInfo);
+  m.Window(&TTradeState::wb_CardPriceForm);
 }

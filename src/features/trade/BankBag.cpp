@@ -16,6 +16,7 @@
 #include "ui/WidgetPaint.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/trade/TradeState.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ TSC_BackHandle::TSC_BackHandle() { FRefreshWatch.Clear(); }
 void TSC_BackHandle::Open() {
   HideTalk();
   if (!wb_GameSession) return;
-  TSC_BackFormReciveObj& form = wb_GameSession->Open(wb_BackFormReciveObj);
+  TSC_BackFormReciveObj& form = wb_GameSession->Open(&TTradeState::wb_BackFormReciveObj);
   form.SetVisible(true);
   if (wb_MenuHandler) {
     wb_MenuHandler->ShowForm(&form, true);
@@ -86,7 +87,7 @@ void TSC_BackHandle::Open() {
 }
 
 void TSC_BackHandle::Close() {
-  if (TSC_BackFormReciveObj* form = wb_BackFormReciveObj) {
+  if (TSC_BackFormReciveObj* form = SessionSlot(&TTradeState::wb_BackFormReciveObj)) {
     if (wb_MenuHandler) {
       if (wb_MenuHandler->ModalOwner == form) wb_MenuHandler->SetModal(0, nullptr);
       wb_MenuHandler->HideLater(form);
@@ -112,7 +113,7 @@ void TSC_BackHandle::RefreshPressed() {
 }
 
 void TSC_BackHandle::OnList(const std::string& Payload) {
-  if (TSC_BackFormReciveObj* form = wb_BackFormReciveObj) form->FList->Clear();
+  if (TSC_BackFormReciveObj* form = SessionSlot(&TTradeState::wb_BackFormReciveObj)) form->FList->Clear();
   const TBagListMessage m = ReadCollectionBagList(Payload);
   if (m.HasList) {
     FPlaces = {};
@@ -146,7 +147,7 @@ void TSC_BackHandle::OnTaken(const std::string& Payload) {
 }
 
 void TSC_BackHandle::ShowList() {
-  TSC_BackFormReciveObj* form = wb_BackFormReciveObj;
+  TSC_BackFormReciveObj* form = SessionSlot(&TTradeState::wb_BackFormReciveObj);
   if (form) form->FList->Clear();
   if (FHeld <= 0) return BagNotice("您没有任何物品");
   if (!form) return;
@@ -221,7 +222,7 @@ TSC_BackFormReciveObj::TSC_BackFormReciveObj() {
 }
 
 TSC_BackFormReciveObj::~TSC_BackFormReciveObj() {
-  if (wb_BackFormReciveObj == this) wb_BackFormReciveObj = nullptr;
+  ForgetSessionSlot(&TTradeState::wb_BackFormReciveObj, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 

@@ -25,4 +25,3 @@ class TSC_BackFormReciveObj : public Twb_Form {
   Twb_CloseButton* FClose = nullptr;
 };
 
-inline TSC_BackFormReciveObj* wb_BackFormReciveObj = nullptr;

@@ -19,6 +19,7 @@
 #include "world/Role.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/trade/TradeState.h"
 
 namespace {
 
@@ -132,7 +133,7 @@ void TBankRowList::Draw(Twb_MenuHandler& Handler) {
 }
 
 bool TSC_BankListBox::LineItem(int32_t Line, uint16_t& Item, uint16_t& Value, uint8_t& Tag) const {
-  const TSC_BankHandle* bank = wb_BankHandle;
+  const TSC_BankHandle* bank = SessionSlot(&TTradeState::wb_BankHandle);
   if (!bank || Line < 0 || Line >= bank->FItemCount || Line >= TSC_BankHandle::kItemLimit) return false;
   const TBankItem& b = bank->FItems[static_cast<size_t>(Line)];
   Item = b.Item;
@@ -142,7 +143,7 @@ bool TSC_BankListBox::LineItem(int32_t Line, uint16_t& Item, uint16_t& Value, ui
 }
 
 void TSC_BankListBox::MouseDown(TShiftState, int x, int y) {
-  TSC_BankHandle* bank = wb_BankHandle;
+  TSC_BankHandle* bank = SessionSlot(&TTradeState::wb_BankHandle);
   if (!bank || !bank->AcceptTakeClick()) return;
   const int32_t row = RowAt(x, y);
   if (row < 0) return;
@@ -151,7 +152,7 @@ void TSC_BankListBox::MouseDown(TShiftState, int x, int y) {
 }
 
 void TSC_BankListBox::RightMouseDown(TShiftState, int x, int y) {
-  TSC_BankHandle* bank = wb_BankHandle;
+  TSC_BankHandle* bank = SessionSlot(&TTradeState::wb_BankHandle);
   if (!bank) return;
   const int32_t row = RowAt(x, y);
   if (row >= 0) FDescriptions = false;
@@ -177,7 +178,7 @@ TSC_BankReciveObjForm::TSC_BankReciveObjForm() {
 }
 
 TSC_BankReciveObjForm::~TSC_BankReciveObjForm() {
-  if (wb_BankReciveObjForm == this) wb_BankReciveObjForm = nullptr;
+  ForgetSessionSlot(&TTradeState::wb_BankReciveObjForm, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
@@ -201,7 +202,7 @@ void TSC_BankReciveObjForm::Draw(Twb_MenuHandler& Handler) {
   if (!Visible) return;
   Twb_Form::Draw(Handler);
   IWidgetPaint& p = WidgetPaint();
-  const int32_t kinds = wb_BankHandle ? wb_BankHandle->FItemCount : 0;
+  const int32_t kinds = SessionSlot(&TTradeState::wb_BankHandle) ? SessionSlot(&TTradeState::wb_BankHandle)->FItemCount : 0;
   p.DrawText(0, Left + 20, Top + 250, 1, "按右键可输入数量", 15, 0, 0, kBankFormText, 0);
   p.DrawText(0, Left + 20, Top + 262, 1, "目前已存放" + std::to_string(kinds) + "种物品", 15, 0, 0, kBankFormText, 0);
 }
@@ -265,7 +266,7 @@ TSC_BankItemForm::TSC_BankItemForm() {
 }
 
 TSC_BankItemForm::~TSC_BankItemForm() {
-  if (wb_BankItemForm == this) wb_BankItemForm = nullptr;
+  ForgetSessionSlot(&TTradeState::wb_BankItemForm, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
@@ -371,8 +372,8 @@ void RequestBankStore(uint16_t Item, uint16_t Value, uint8_t Tag) {
 }
 
 void ConfirmBankDeposit(bool Ok, int32_t Count) {
-  if (TSC_BankItemForm* form = wb_BankItemForm) form->ModalAgain();
-  TSC_BankHandle* bank = wb_BankHandle;
+  if (TSC_BankItemForm* form = SessionSlot(&TTradeState::wb_BankItemForm)) form->ModalAgain();
+  TSC_BankHandle* bank = SessionSlot(&TTradeState::wb_BankHandle);
   if (!bank) return;
   if (!Ok || Count <= 0) return bank->ClearPendingDeposit();
   const int64_t fee = int64_t{Count} * wb_BankState.StoreFee;

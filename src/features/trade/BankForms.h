@@ -135,5 +135,3 @@ class TSC_BankItemForm : public Twb_Form {
   Twb_CloseButton* FClose = nullptr;
 };
 
-inline TSC_BankReciveObjForm* wb_BankReciveObjForm = nullptr;
-inline TSC_BankItemForm* wb_BankItemForm = nullptr;

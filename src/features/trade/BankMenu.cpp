@@ -8,6 +8,7 @@
 #include "world/Role.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/trade/TradeState.h"
 
 namespace {
 constexpr uint16_t kBankMenuTitle = 2016, kBankMenuHover = 0xF800, kBankMenuText = 0xFFFF;
@@ -28,7 +29,7 @@ Twix_VIBank::Twix_VIBank() {
 }
 
 Twix_VIBank::~Twix_VIBank() {
-  if (wb_VIBank == this) wb_VIBank = nullptr;
+  ForgetSessionSlot(&TTradeState::wb_VIBank, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
@@ -79,5 +80,5 @@ void Twix_VIBank::MouseDown(TShiftState, int x, int y) {
 void OpenPortableBank(int32_t Place) {
   wb_BankState.Portable = true;
   wb_BankState.PouchPlace = Place;
-  if (wb_GameSession) wb_GameSession->Open(wb_VIBank).Show();
+  if (wb_GameSession) wb_GameSession->Open(&TTradeState::wb_VIBank).Show();
 }

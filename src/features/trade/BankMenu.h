@@ -24,8 +24,6 @@ class Twix_VIBank : public Twb_Form {
   void MouseDown(TShiftState Shift, int x, int y) override;
 };
 
-inline Twix_VIBank* wb_VIBank = nullptr;
-
 // The pouch at section-3 place Place was used: the bank's services are open through
 // it (each request costs it a use) and the menu shows.
 void OpenPortableBank(int32_t Place);

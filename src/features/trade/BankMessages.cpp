@@ -19,6 +19,7 @@
 #include "ui/TextInputForm.h"
 #include "world/Role.h"
 #include "world/session/Dispatch.h"
+#include "features/trade/TradeState.h"
 
 // The count prompt of a storage fee: asks whether to pay for that many pieces.
 void OnBankStoreCount(bool accepted, int32_t count);
@@ -56,7 +57,7 @@ std::string RecordText(const TBankItem& b) {
 }
 
 void OnMoneyHouseList(TSessionContext&, TPayloadReader& r) {
-  TSC_BankHandle* bank = wb_BankHandle;
+  TSC_BankHandle* bank = SessionSlot(&TTradeState::wb_BankHandle);
   if (!bank) return;
   const uint32_t deposit = r.U32("the deposit");
   std::set<std::string> seen;
@@ -100,7 +101,7 @@ void OnMoneyHouseList(TSessionContext&, TPayloadReader& r) {
   if (bank->FMode != 1) return;
   if (state.ExpandedCount > 0) return bank->ShowItems();
   Notice("您没有任何物品");
-  if (TSC_BankReciveObjForm* form = wb_BankReciveObjForm) form->Shut();
+  if (TSC_BankReciveObjForm* form = SessionSlot(&TTradeState::wb_BankReciveObjForm)) form->Shut();
 }
 
 constexpr uint16_t kChestItem = 58099;
@@ -151,7 +152,7 @@ void OnBankStoreFee(TSessionContext& Session, TPayloadReader& r) {
   // The most the player can store: the units the store window's click gathered, or
   // else the free pieces carried.
   TBankState& state = wb_BankState;
-  const bool gathered = wb_BankHandle && !wb_BankHandle->FDeposits.empty();
+  const bool gathered = SessionSlot(&TTradeState::wb_BankHandle) && !SessionSlot(&TTradeState::wb_BankHandle)->FDeposits.empty();
   const Twb_Role* role = Session.Role();
   const int32_t largest = gathered ? state.IdenticalCount
                           : role   ? role->CountMatchingFreeBagItem(item, value, tag)
@@ -175,8 +176,8 @@ void OnBankStoreFee(TSessionContext& Session, TPayloadReader& r) {
 }  // namespace
 
 void OnBankStoreCount(bool accepted, int32_t count) {
-  if (TSC_BankItemForm* form = wb_BankItemForm) form->ModalAgain();
-  TSC_BankHandle* bank = wb_BankHandle;
+  if (TSC_BankItemForm* form = SessionSlot(&TTradeState::wb_BankItemForm)) form->ModalAgain();
+  TSC_BankHandle* bank = SessionSlot(&TTradeState::wb_BankHandle);
   const TBankState& state = wb_BankState;
   if (!accepted || count <= 0) {
     if (bank) bank->ClearPending();

@@ -4,13 +4,14 @@
 #include "features/trade/BankForms.h"
 #include "features/trade/BankMenu.h"
 #include "world/session/GameModule.h"
+#include "features/trade/TradeState.h"
 
 void RegisterTradeBankHandlers(TDispatch& d);
 
 void RegisterTradeBank(TGameModule& m) {
   RegisterTradeBankHandlers(m.Handlers());
-  m.Window(wb_BankReciveObjForm);
-  m.Window(wb_BankItemForm);
-  m.Window(wb_VIBank);
-  m.Window(wb_BackFormReciveObj);
+  m.Window(&TTradeState::wb_BankReciveObjForm);
+  m.Window(&TTradeState::wb_BankItemForm);
+  m.Window(&TTradeState::wb_VIBank);
+  m.Window(&TTradeState::wb_BackFormReciveObj);
 }

@@ -46,12 +46,12 @@ void AskEscortBoss(const std::vector<std::string>& Replies, const std::string& T
   for (size_t i = 0; i < Replies.size(); ++i) talk->SetReply(static_cast<int32_t>(i), Replies[i]);
   talk->SetMessage(Text);
   talk->ShowWithCallback([Answer](int32_t reply) {
-    if (TSC_BodyGaurdHandle* agency = wb_BodyGaurdHandle) (agency->*Answer)(reply);
+    if (TSC_BodyGaurdHandle* agency = SessionSlot(&TEscortState::wb_BodyGaurdHandle)) (agency->*Answer)(reply);
   });
 }
 
 void ConsignFormModalAgain() {
-  if (wb_BodyGaurdItemForm && wb_MenuHandler) wb_MenuHandler->SetModal(1, wb_BodyGaurdItemForm);
+  if (SessionSlot(&TEscortState::wb_BodyGaurdItemForm) && wb_MenuHandler) wb_MenuHandler->SetModal(1, SessionSlot(&TEscortState::wb_BodyGaurdItemForm));
 }
 
 }  // namespace
@@ -62,36 +62,38 @@ TSC_BodyGaurdHandle* MakeBodyGaurdHandle(uint8_t Mode) {
   TEscortState* state = EscortState();
   if (!state) return nullptr;
   auto fresh = std::make_unique<TSC_BodyGaurdHandle>(Mode);
-  wb_BodyGaurdHandle = fresh.get();
+  state->wb_BodyGaurdHandle = fresh.get();
   state->FAgency = std::move(fresh);
-  return wb_BodyGaurdHandle;
+  return SessionSlot(&TEscortState::wb_BodyGaurdHandle);
 }
 
 TSC_BodyGaurdHandle* EnsureBodyGaurdHandle(uint8_t Mode) {
-  return wb_BodyGaurdHandle ? wb_BodyGaurdHandle : MakeBodyGaurdHandle(Mode);
+  return SessionSlot(&TEscortState::wb_BodyGaurdHandle) ? SessionSlot(&TEscortState::wb_BodyGaurdHandle) : MakeBodyGaurdHandle(Mode);
 }
 
 void FreeBodyGaurdHandle() {
-  wb_BodyGaurdHandle = nullptr;
+  if (TEscortState* state = EscortState()) state->wb_BodyGaurdHandle = nullptr;
   // A window left without its controller could not be closed any more.
-  CloseEscortWindow(wb_BodyGaurdItemForm);
-  CloseEscortWindow(wb_BodyGaurdReciveObjForm);
-  CloseEscortWindow(wb_BodyGaurdListCanSendForm);
+  if (TEscortState* state = SessionState<TEscortState>()) CloseEscortWindow(state->wb_BodyGaurdItemForm);
+  if (TEscortState* state = SessionState<TEscortState>()) CloseEscortWindow(state->wb_BodyGaurdReciveObjForm);
+  if (TEscortState* state = SessionState<TEscortState>()) CloseEscortWindow(state->wb_BodyGaurdListCanSendForm);
   if (TEscortState* state = EscortState()) state->FAgency.reset();
 }
 
 TSC_PostOfficeHandle* EnsurePostOfficeHandle() {
-  if (wb_PostOfficeHandle) return wb_PostOfficeHandle;
+  if (SessionSlot(&TEscortState::wb_PostOfficeHandle)) return SessionSlot(&TEscortState::wb_PostOfficeHandle);
   TEscortState* state = EscortState();
   if (!state) return nullptr;
   state->FPostOffice = std::make_unique<TSC_PostOfficeHandle>();
-  wb_PostOfficeHandle = state->FPostOffice.get();
-  return wb_PostOfficeHandle;
+  state->wb_PostOfficeHandle = state->FPostOffice.get();
+  return SessionSlot(&TEscortState::wb_PostOfficeHandle);
 }
 
 void FreePostOfficeHandle() {
-  wb_PostOfficeHandle = nullptr;
-  if (TEscortState* state = EscortState()) state->FPostOffice.reset();
+  if (TEscortState* state = EscortState()) {
+    state->wb_PostOfficeHandle = nullptr;
+    state->FPostOffice.reset();
+  }
 }
 
 void SetEscortBagKey(bool On) {
@@ -166,7 +168,7 @@ TSC_BodyGaurdHandle::TSC_BodyGaurdHandle(uint8_t Mode) : FMode(Mode) {}
 void TSC_BodyGaurdHandle::OpenConsignForm() {
   FConsignList.clear();
   if (!wb_GameSession) return;
-  TSC_BodyGaurdItemForm& form = wb_GameSession->Open(wb_BodyGaurdItemForm);
+  TSC_BodyGaurdItemForm& form = wb_GameSession->Open(&TEscortState::wb_BodyGaurdItemForm);
   form.FTabRow.fill(0);
   form.SelectTab(1);
   ShowEscortWindow(form, true);
@@ -178,18 +180,18 @@ void TSC_BodyGaurdHandle::RequestReceiveItems() {
 }
 
 void TSC_BodyGaurdHandle::Close() {
-  if (wb_BodyGaurdReciveObjForm) wb_BodyGaurdReciveObjForm->FHint = false;
+  if (SessionSlot(&TEscortState::wb_BodyGaurdReciveObjForm)) SessionSlot(&TEscortState::wb_BodyGaurdReciveObjForm)->FHint = false;
   SetEscortBagKey(true);
   switch (FMode) {
     case kConsign:
       FConsignList.clear();
-      CloseEscortWindow(wb_BodyGaurdItemForm);
+      if (TEscortState* state = SessionState<TEscortState>()) CloseEscortWindow(state->wb_BodyGaurdItemForm);
       break;
-    case kReceive: CloseEscortWindow(wb_BodyGaurdReciveObjForm); break;
-    case kJobs: CloseEscortWindow(wb_BodyGaurdListCanSendForm); break;
+    case kReceive: CloseEscortWindow(SessionState<TEscortState>()->wb_BodyGaurdReciveObjForm); break;
+    case kJobs: CloseEscortWindow(SessionState<TEscortState>()->wb_BodyGaurdListCanSendForm); break;
     default: return;
   }
-  if (wb_BodyGaurdHandle == this) FreeBodyGaurdHandle();
+  if (SessionSlot(&TEscortState::wb_BodyGaurdHandle) == this) FreeBodyGaurdHandle();
 }
 
 void TSC_BodyGaurdHandle::ConsignItem(int Section, uint16_t Item, uint8_t Tag, uint16_t Value) {
@@ -211,7 +213,7 @@ void TSC_BodyGaurdHandle::ConsignItem(int Section, uint16_t Item, uint8_t Tag, u
   if (!wb_TextInputForm) return;
   wb_TextInputForm->AskNumber(escort_rules::QuantityPrompt(KnownItemName(Item), found), 0x7FFFFFFF,
                               [](bool ok, int32_t amount) {
-                                if (TSC_BodyGaurdHandle* agency = wb_BodyGaurdHandle) agency->QuantityEntered(ok, amount);
+                                if (TSC_BodyGaurdHandle* agency = SessionSlot(&TEscortState::wb_BodyGaurdHandle)) agency->QuantityEntered(ok, amount);
                               });
 }
 
@@ -249,7 +251,7 @@ void TSC_BodyGaurdHandle::AskFee(uint16_t Item) {
     FConsignList.clear();
     return EscortNotice("您的钱不够喔");
   }
-  CloseEscortWindow(wb_BodyGaurdItemForm);
+  if (TEscortState* state = SessionState<TEscortState>()) CloseEscortWindow(state->wb_BodyGaurdItemForm);
   AskEscortBoss({"是", "否"}, escort_rules::FeeQuestion(total), &TSC_BodyGaurdHandle::FeeAnswered);
 }
 
@@ -261,29 +263,29 @@ void TSC_BodyGaurdHandle::FeeAnswered(int32_t Reply) {
     wb_OzmTextInputForm = prompt;
     if (wb_MenuHandler) wb_MenuHandler->AddForm(prompt);
     prompt->AskText("请输入对方姓名", [](bool ok, const std::string& name) {
-      if (TSC_BodyGaurdHandle* agency = wb_BodyGaurdHandle) agency->NameEntered(ok, name);
+      if (TSC_BodyGaurdHandle* agency = SessionSlot(&TEscortState::wb_BodyGaurdHandle)) agency->NameEntered(ok, name);
     });
     return;
   }
   if (Reply != 1) return;
   SetEscortBagKey(true);
-  if (wb_BodyGaurdHandle == this) FreeBodyGaurdHandle();
+  if (SessionSlot(&TEscortState::wb_BodyGaurdHandle) == this) FreeBodyGaurdHandle();
 }
 
 void TSC_BodyGaurdHandle::NameEntered(bool Ok, const std::string& Name) {
   SetEscortBagKey(true);
   if (Ok) return SendConsignment(Name);
-  if (wb_BodyGaurdHandle == this) FreeBodyGaurdHandle();
+  if (SessionSlot(&TEscortState::wb_BodyGaurdHandle) == this) FreeBodyGaurdHandle();
 }
 
 void TSC_BodyGaurdHandle::SendConsignment(const std::string& Name) {
   if (Name.empty()) {
     EscortNotice("姓名不可为空白");
-    if (wb_BodyGaurdHandle == this) FreeBodyGaurdHandle();
+    if (SessionSlot(&TEscortState::wb_BodyGaurdHandle) == this) FreeBodyGaurdHandle();
     return;
   }
   if (FConsignList.empty()) {
-    if (wb_BodyGaurdHandle == this) FreeBodyGaurdHandle();
+    if (SessionSlot(&TEscortState::wb_BodyGaurdHandle) == this) FreeBodyGaurdHandle();
     return;
   }
   HideEscortTalk();
@@ -295,8 +297,8 @@ void TSC_BodyGaurdHandle::SendConsignment(const std::string& Name) {
 void TSC_BodyGaurdHandle::ShowReceiveList(std::vector<TSC_BodyGaurdSelfBoj> Items) {
   if (!wb_GameSession) return;
   // Every list comes in a window of its own.
-  if (wb_BodyGaurdReciveObjForm) CloseEscortWindow(wb_BodyGaurdReciveObjForm);
-  TSC_BodyGaurdReciveObjForm& form = wb_GameSession->Open(wb_BodyGaurdReciveObjForm);
+  if (SessionSlot(&TEscortState::wb_BodyGaurdReciveObjForm)) CloseEscortWindow(SessionState<TEscortState>()->wb_BodyGaurdReciveObjForm);
+  TSC_BodyGaurdReciveObjForm& form = wb_GameSession->Open(&TEscortState::wb_BodyGaurdReciveObjForm);
   form.FHint = true;
   form.FList->Clear();
   FWaiting = std::move(Items);
@@ -341,7 +343,7 @@ void TSC_BodyGaurdHandle::ValuableJobMenu() {
 void TSC_BodyGaurdHandle::ValuableJobMenuAnswered(int32_t Reply) {
   if (Reply == 0) return RequestJobs(6);
   if (Reply == 1) return RequestJobs(5);
-  if (Reply == 2 && wb_BodyGaurdHandle == this) FreeBodyGaurdHandle();
+  if (Reply == 2 && SessionSlot(&TEscortState::wb_BodyGaurdHandle) == this) FreeBodyGaurdHandle();
 }
 
 void TSC_BodyGaurdHandle::RequestJobs(uint8_t Kind) {
@@ -351,7 +353,7 @@ void TSC_BodyGaurdHandle::RequestJobs(uint8_t Kind) {
 
 void TSC_BodyGaurdHandle::ShowJobList() {
   if (!wb_GameSession) return;
-  TSC_BodyGaurdListCanSendForm& form = wb_GameSession->Open(wb_BodyGaurdListCanSendForm);
+  TSC_BodyGaurdListCanSendForm& form = wb_GameSession->Open(&TEscortState::wb_BodyGaurdListCanSendForm);
   form.FList->Clear();
   HideEscortTalk();
   ShowEscortWindow(form, true);
@@ -364,17 +366,17 @@ void TSC_BodyGaurdHandle::DeliverCargo() {
     return;
   }
   EscortNotice(kEscortNoWork);
-  if (wb_BodyGaurdHandle == this) FreeBodyGaurdHandle();
+  if (SessionSlot(&TEscortState::wb_BodyGaurdHandle) == this) FreeBodyGaurdHandle();
 }
 
 // ---- The post office ----
 
 TSC_PostOfficeHandle::TSC_PostOfficeHandle() {
-  if (wb_GameSession) wb_GameSession->Open(wb_PostOfficeWorkForm);
+  if (wb_GameSession) wb_GameSession->Open(&TEscortState::wb_PostOfficeWorkForm);
 }
 
 TSC_PostOfficeHandle::~TSC_PostOfficeHandle() {
-  if (wb_PostOfficeWorkForm) CloseEscortWindow(wb_PostOfficeWorkForm);
+  if (SessionSlot(&TEscortState::wb_PostOfficeWorkForm)) CloseEscortWindow(SessionState<TEscortState>()->wb_PostOfficeWorkForm);
 }
 
 bool TSC_PostOfficeHandle::FindPostCargo() { return GameContext().Role() && escort_rules::FindPostWork(*GameContext().Role(), FCargo); }
@@ -382,7 +384,7 @@ bool TSC_PostOfficeHandle::FindPostCargo() { return GameContext().Role() && esco
 void TSC_PostOfficeHandle::ShowJobs() {
   if (FindPostCargo()) return EscortNotice(kEscortWorkCarried);
   if (!wb_GameSession) return;
-  TSC_PostOfficeWorkForm& form = wb_GameSession->Open(wb_PostOfficeWorkForm);
+  TSC_PostOfficeWorkForm& form = wb_GameSession->Open(&TEscortState::wb_PostOfficeWorkForm);
   form.FList->Clear();
   HideEscortTalk();
   ShowEscortWindow(form, false);
@@ -395,5 +397,5 @@ void TSC_PostOfficeHandle::DeliverPost() {
     return;
   }
   EscortNotice(kEscortNoWork);
-  if (wb_PostOfficeHandle == this) FreePostOfficeHandle();
+  if (SessionSlot(&TEscortState::wb_PostOfficeHandle) == this) FreePostOfficeHandle();
 }

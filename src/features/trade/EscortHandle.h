@@ -90,9 +90,6 @@ class TSC_PostOfficeHandle {
   void DeliverPost();
 };
 
-inline TSC_BodyGaurdHandle* wb_BodyGaurdHandle = nullptr;
-inline TSC_PostOfficeHandle* wb_PostOfficeHandle = nullptr;
-
 // The controllers made and freed through the session's escort state; null outside
 // the world. Making the agency's replaces any that was there.
 TSC_BodyGaurdHandle* MakeBodyGaurdHandle(uint8_t Mode);

@@ -6,9 +6,9 @@
 #include "world/session/GameModule.h"
 
 void RegisterTradeEscort(TGameModule& m) {
-  m.Window(wb_BodyGaurdItemForm);
-  m.Window(wb_BodyGaurdReciveObjForm);
-  m.Window(wb_BodyGaurdListCanSendForm);
-  m.Window(wb_PostOfficeWorkForm);
+  m.Window(&TEscortState::wb_BodyGaurdItemForm);
+  m.Window(&TEscortState::wb_BodyGaurdReciveObjForm);
+  m.Window(&TEscortState::wb_BodyGaurdListCanSendForm);
+  m.Window(&TEscortState::wb_PostOfficeWorkForm);
   m.State<TEscortState>();
 }

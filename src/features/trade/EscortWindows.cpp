@@ -20,6 +20,7 @@
 #include "world/Role.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/trade/EscortState.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ Twb_CloseButton* EscortCloseButton(Twb_GrBasic* Parent, int32_t X, int32_t Y, in
 }
 
 void CloseEscortAgency() {
-  if (TSC_BodyGaurdHandle* agency = wb_BodyGaurdHandle) agency->Close();
+  if (TSC_BodyGaurdHandle* agency = SessionSlot(&TEscortState::wb_BodyGaurdHandle)) agency->Close();
 }
 
 // The job windows' common frame: 411 x 368 at (250, 100) on "get003".
@@ -115,7 +116,7 @@ void TSC_BodyGaurdItemImage::MouseLeave(int32_t a, int32_t b) {
 
 void TSC_BodyGaurdItemImage::Clicked(uint8_t ClickMode) {
   if (Empty) return;
-  if (TSC_BodyGaurdHandle* agency = wb_BodyGaurdHandle) agency->FClickMode = ClickMode;
+  if (TSC_BodyGaurdHandle* agency = SessionSlot(&TEscortState::wb_BodyGaurdHandle)) agency->FClickMode = ClickMode;
   FHoverTimer.Hover = false;
   FOwner->SlotClicked(*this);
 }
@@ -142,7 +143,7 @@ TSC_BodyGaurdItemForm::TSC_BodyGaurdItemForm() {
 }
 
 TSC_BodyGaurdItemForm::~TSC_BodyGaurdItemForm() {
-  if (wb_BodyGaurdItemForm == this) wb_BodyGaurdItemForm = nullptr;
+  ForgetSessionSlot(&TEscortState::wb_BodyGaurdItemForm, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
@@ -153,7 +154,7 @@ int32_t TSC_BodyGaurdItemForm::BagIndexOf(const TSC_BodyGaurdItemImage& Slot) co
 
 void TSC_BodyGaurdItemForm::SlotClicked(TSC_BodyGaurdItemImage& Slot) {
   const int32_t index = BagIndexOf(Slot);
-  TSC_BodyGaurdHandle* agency = wb_BodyGaurdHandle;
+  TSC_BodyGaurdHandle* agency = SessionSlot(&TEscortState::wb_BodyGaurdHandle);
   if (index < 0 || !GameContext().Role() || !agency) return;
   const TRoleBagEntry& e = GameContext().Role()->Bag(FTab).Entries[static_cast<size_t>(index)];
   if (FTab == 3 && e.Item == 40943 && GameContext().Role()->PouchHasItems())
@@ -253,7 +254,7 @@ void TSC_BodyGaurdListBox::Draw(Twb_MenuHandler& handler) {
   const TPoint o = ScreenOrigin();
   p.FillRect(TRect{o.X, o.Y, o.X + Width, o.Y + Height}, kEscortBoxColour);
   const int32_t hovered = RowAt(handler.MouseX, handler.MouseY);
-  const TSC_BodyGaurdReciveObjForm* receive = wb_BodyGaurdReciveObjForm;
+  const TSC_BodyGaurdReciveObjForm* receive = SessionSlot(&TEscortState::wb_BodyGaurdReciveObjForm);
   const bool hint = !FPlain && receive && receive->FHint;
   int32_t drawn = 0, away = 0;
   for (int32_t i = 0; i < kShownRows; ++i) {
@@ -266,7 +267,7 @@ void TSC_BodyGaurdListBox::Draw(Twb_MenuHandler& handler) {
       p.DrawText(0, x, y, 0, text, FLineHeight, 0, rgb565::kRed, rgb565::kGreen, 0);
       if (hint) {
         p.DrawText(0, receive->Left + 40, receive->Top + 25, 1, kEscortListHint, FLineHeight, 0, 0, rgb565::kYellow, 0);
-        const TSC_BodyGaurdHandle* agency = wb_BodyGaurdHandle;
+        const TSC_BodyGaurdHandle* agency = SessionSlot(&TEscortState::wb_BodyGaurdHandle);
         if (row != FLastHovered && agency && static_cast<size_t>(row) < agency->FWaiting.size()) {
           const TSC_BodyGaurdSelfBoj& item = agency->FWaiting[static_cast<size_t>(row)];
           UiGame().ShowItemInfo(item.Item, item.Value, item.Tag, 150, 150, -1);
@@ -308,7 +309,7 @@ TSC_BodyGaurdReciveObjForm::TSC_BodyGaurdReciveObjForm() {
 }
 
 TSC_BodyGaurdReciveObjForm::~TSC_BodyGaurdReciveObjForm() {
-  if (wb_BodyGaurdReciveObjForm == this) wb_BodyGaurdReciveObjForm = nullptr;
+  ForgetSessionSlot(&TEscortState::wb_BodyGaurdReciveObjForm, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
@@ -342,12 +343,12 @@ TSC_BodyGaurdListCanSendForm::TSC_BodyGaurdListCanSendForm() {
 }
 
 TSC_BodyGaurdListCanSendForm::~TSC_BodyGaurdListCanSendForm() {
-  if (wb_BodyGaurdListCanSendForm == this) wb_BodyGaurdListCanSendForm = nullptr;
+  ForgetSessionSlot(&TEscortState::wb_BodyGaurdListCanSendForm, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
 void TSC_BodyGaurdListCanSendForm::JobChosen(int32_t Row) {
-  TSC_BodyGaurdHandle* agency = wb_BodyGaurdHandle;
+  TSC_BodyGaurdHandle* agency = SessionSlot(&TEscortState::wb_BodyGaurdHandle);
   if (!agency || Row < 0 || static_cast<size_t>(Row) >= agency->FRewards.size()) return;
   const uint32_t reward = agency->FRewards[static_cast<size_t>(Row)];
   if (reward == 0) return;
@@ -366,12 +367,12 @@ TSC_PostOfficeWorkForm::TSC_PostOfficeWorkForm() {
 }
 
 TSC_PostOfficeWorkForm::~TSC_PostOfficeWorkForm() {
-  if (wb_PostOfficeWorkForm == this) wb_PostOfficeWorkForm = nullptr;
+  ForgetSessionSlot(&TEscortState::wb_PostOfficeWorkForm, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
 void TSC_PostOfficeWorkForm::JobChosen(int32_t Row) {
-  const TSC_PostOfficeHandle* post = wb_PostOfficeHandle;
+  const TSC_PostOfficeHandle* post = SessionSlot(&TEscortState::wb_PostOfficeHandle);
   if (!post || Row < 0 || static_cast<size_t>(Row) >= post->FRewards.size()) return;
   const uint32_t reward = post->FRewards[static_cast<size_t>(Row)];
   if (reward == 0) return;
@@ -380,7 +381,7 @@ void TSC_PostOfficeWorkForm::JobChosen(int32_t Row) {
 }
 
 void TSC_PostOfficeWorkForm::CloseClick() {
-  CloseEscortWindow(wb_PostOfficeWorkForm);
+  if (TEscortState* state = SessionState<TEscortState>()) CloseEscortWindow(state->wb_PostOfficeWorkForm);
   FreePostOfficeHandle();
 }
 

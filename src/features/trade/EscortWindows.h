@@ -140,11 +140,6 @@ class TSC_PostOfficeWorkForm : public Twb_Form {
   TSC_PostOfficeListBox* FList = nullptr;
 };
 
-inline TSC_BodyGaurdItemForm* wb_BodyGaurdItemForm = nullptr;
-inline TSC_BodyGaurdReciveObjForm* wb_BodyGaurdReciveObjForm = nullptr;
-inline TSC_BodyGaurdListCanSendForm* wb_BodyGaurdListCanSendForm = nullptr;
-inline TSC_PostOfficeWorkForm* wb_PostOfficeWorkForm = nullptr;
-
 // Shows the window on the stack (modal when asked).
 void ShowEscortWindow(Twb_Form& Form, bool Modal);
 // Takes the window off the stack and frees it by the stack's queue; its global is

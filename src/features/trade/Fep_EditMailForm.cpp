@@ -24,6 +24,7 @@
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
 #include "world/session/SessionContext.h"
+#include "features/trade/TradeState.h"
 
 namespace {
 
@@ -152,7 +153,7 @@ void TFep_EditMailForm::CloseClick() {
 }
 
 void TFep_EditMailForm::FriendListClick() {
-  if (wb_OrgMailForm || wb_SectMailForm || wb_ConfessMailForm) return;
+  if (SessionSlot(&TTradeState::wb_OrgMailForm) || SessionSlot(&TTradeState::wb_SectMailForm) || SessionSlot(&TTradeState::wb_ConfessMailForm)) return;
   FRecipient->Editable = 0;
   FRecipientsFromList = true;
   OpenFriendPicker();
@@ -161,7 +162,7 @@ void TFep_EditMailForm::FriendListClick() {
 void TFep_EditMailForm::SavedMailClick() {
   FSavedListShown = true;
   if (!mail::LoadSavedMails(wb_DataFolder, OwnRoleFId(), FSavedTitles, FSavedBodies)) return;
-  if (!wb_MailListForm) OpenSavedMailPicker(*this);
+  if (!SessionSlot(&TTradeState::wb_MailListForm)) OpenSavedMailPicker(*this);
 }
 
 void TFep_EditMailForm::ScrollUpClick() {

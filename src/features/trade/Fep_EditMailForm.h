@@ -62,8 +62,3 @@ class TFep_EditMailForm : public Twb_Form {
   void SendByKind(const std::string& Title, const std::string& Text);
 };
 
-// The open compose window of each kind; null while none is open.
-inline TFep_EditMailForm* wb_EditMailForm = nullptr;
-inline TFep_EditMailForm* wb_OrgMailForm = nullptr;
-inline TFep_EditMailForm* wb_SectMailForm = nullptr;
-inline TFep_EditMailForm* wb_ConfessMailForm = nullptr;

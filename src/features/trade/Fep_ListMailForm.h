@@ -46,4 +46,3 @@ class TFep_ListMailForm : public Twb_Form {
   void Draw(Twb_MenuHandler& Handler) override;
 };
 
-inline TFep_ListMailForm* wb_ListMailForm = nullptr;

@@ -42,4 +42,3 @@ class TFep_ReadMailForm : public Twb_Form {
   void Draw(Twb_MenuHandler& Handler) override;
 };
 
-inline TFep_ReadMailForm* wb_ReadMailForm = nullptr;

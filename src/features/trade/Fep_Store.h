@@ -116,9 +116,6 @@ class TFep_Store {
   const TStoreRecord* BasketRecord(int32_t Position) const;
 };
 
-// Made with the game stage; lives to its end.
-inline TFep_Store* wb_Store = nullptr;
-
 // The purchase and sale records as they travel: item, value, price (8 bytes) and
 // item, value, tag, price (9 bytes), little-endian.
 std::string ShopBuyRecord(const TStoreRecord& R);

@@ -23,6 +23,9 @@
 #include "world/Role.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/trade/TradeState.h"
+#include "features/martial/MartialState.h"
+#include "features/crafting/CraftingState.h"
 
 namespace {
 
@@ -69,7 +72,7 @@ int32_t TFep_ItemImage::Index() const {
 }
 
 uint16_t TFep_ItemImage::ShownItem() const {
-  const TFep_Store* store = wb_Store;
+  const TFep_Store* store = SessionSlot(&TTradeState::wb_Store);
   if (!store) return 0;
   const int32_t i = Index();
   switch (FGrid) {
@@ -110,7 +113,7 @@ void TFep_ItemImage::Draw(Twb_MenuHandler& handler) {
   Twb_Image::Draw(handler);
   if (!FHovering || (FGrid != kBag && FGrid != kStock) || wb_NowTime - FHoverStart <= kHoverDelay) return;
   FHovering = false;
-  const TFep_Store* store = wb_Store;
+  const TFep_Store* store = SessionSlot(&TTradeState::wb_Store);
   Twb_ItemInfoForm* info = wb_ItemInfoForm;
   if (!store || !info || ShownItem() == 0) return;
   const TPoint o = ScreenOrigin();
@@ -181,7 +184,7 @@ TFep_Store_Form::TFep_Store_Form() {
 
   // The sell side shows the bag section that holds the kind of the shop's first good.
   if (Twb_Role* role = GameContext().Role()) role->CompactBag();
-  if (TFep_Store* store = wb_Store) {
+  if (TFep_Store* store = SessionSlot(&TTradeState::wb_Store)) {
     const TStoreRecord* first = store->StockAt(0);
     const uint16_t item = first ? first->Item : store->FStock[0].Item;
     store->FSection = TFep_Store::SectionOfKind(GetItemRecordIndex(item) ? GetItemRecord(item).Kind : 0);
@@ -194,7 +197,7 @@ TFep_Store_Form::TFep_Store_Form() {
 }
 
 TFep_Store_Form::~TFep_Store_Form() {
-  if (wb_StoreForm == this) wb_StoreForm = nullptr;
+  ForgetSessionSlot(&TTradeState::wb_StoreForm, this);
   // Freed by another hand than the session's: the session lets go of it.
   if (wb_GameSession) wb_GameSession->Release(this);
 }
@@ -205,33 +208,33 @@ int32_t TFep_Store_Form::RowsFor(int32_t Items) {
 }
 
 void TFep_Store_Form::RefreshBagRows() {
-  const TFep_Store* store = wb_Store;
+  const TFep_Store* store = SessionSlot(&TTradeState::wb_Store);
   FBagRows = RowsFor(store ? TFep_Store::SectionCount(store->FSection) : 0);
   if (FBagFirst > FBagRows - kVisibleRows) FBagFirst = std::max(0, FBagRows - kVisibleRows);
 }
 
 void TFep_Store_Form::ShowBuyTab() {
-  if (TFep_Store* store = wb_Store) store->FTab = 0;
+  if (TFep_Store* store = SessionSlot(&TTradeState::wb_Store)) store->FTab = 0;
   FBuyTab->State = 1;
   FSellTab->Release();
 }
 
 void TFep_Store_Form::ShowSellTab() {
-  if (TFep_Store* store = wb_Store) store->FTab = 1;
+  if (TFep_Store* store = SessionSlot(&TTradeState::wb_Store)) store->FTab = 1;
   FSellTab->State = 1;
   FBuyTab->Release();
 }
 
 void TFep_Store_Form::Confirm() {
-  if (TFep_Store* store = wb_Store) store->Confirm();
+  if (TFep_Store* store = SessionSlot(&TTradeState::wb_Store)) store->Confirm();
 }
 
 void TFep_Store_Form::ClearBasket() {
-  if (TFep_Store* store = wb_Store) store->ClearTabBasket();
+  if (TFep_Store* store = SessionSlot(&TTradeState::wb_Store)) store->ClearTabBasket();
 }
 
 void TFep_Store_Form::Shut() {
-  if (TFep_Store* store = wb_Store) {
+  if (TFep_Store* store = SessionSlot(&TTradeState::wb_Store)) {
     // Both baskets: a sale basket left on the other tab would keep its entries
     // marked offered, and so unusable, after the shop is gone.
     store->ClearBuyBasket();
@@ -243,14 +246,14 @@ void TFep_Store_Form::Shut() {
     GameContext().Send(SendExtraMsg, 15, std::string(1, '\x02'));
     panel->FPendingNpcCode = 0;
   }
-  if (wb_StoreForm == this) wb_StoreForm = nullptr;
+  ForgetSessionSlot(&TTradeState::wb_StoreForm, this);
   // The window stack frees it after this frame: the session lets go of it.
   if (wb_GameSession) wb_GameSession->Release(this);
   DismissForm(this);
 }
 
 void TFep_Store_Form::Close() {
-  const TFep_Store* store = wb_Store;
+  const TFep_Store* store = SessionSlot(&TTradeState::wb_Store);
   if (store && (!store->FReady || !store->FClosable)) return;
   Shut();
   if (wb_SceneCtrl) wb_SceneCtrl->PopEffect();
@@ -284,7 +287,7 @@ void TFep_Store_Form::StockThumbMoved() {
 }
 
 void TFep_Store_Form::CellClicked(TFep_ItemImage& Cell) {
-  TFep_Store* store = wb_Store;
+  TFep_Store* store = SessionSlot(&TTradeState::wb_Store);
   if (!store || !store->FReady) return;
   const int32_t i = Cell.Index();
   switch (Cell.FGrid) {
@@ -304,7 +307,7 @@ void TFep_Store_Form::CellClicked(TFep_ItemImage& Cell) {
 }
 
 void TFep_Store_Form::CellRightClicked(TFep_ItemImage& Cell) {
-  TFep_Store* store = wb_Store;
+  TFep_Store* store = SessionSlot(&TTradeState::wb_Store);
   if (!store) return;
   if (Cell.FGrid == TFep_ItemImage::kBag && store->FTab == 1) store->AskSellQuantity(Cell.Index());
   if (Cell.FGrid == TFep_ItemImage::kStock && store->FTab == 0) store->AskBuyQuantity(Cell.Index());
@@ -313,7 +316,7 @@ void TFep_Store_Form::CellRightClicked(TFep_ItemImage& Cell) {
 void TFep_Store_Form::Paint() {
   IWidgetPaint& p = WidgetPaint();
   p.DrawPicture(Picture, Left, Top, true);
-  const TFep_Store* store = wb_Store;
+  const TFep_Store* store = SessionSlot(&TTradeState::wb_Store);
   const int32_t total = store ? (store->FTab == 1 ? store->FSellTotal : store->FBuyTotal) : 0;
   const uint32_t money = GameContext().Role() ? GameContext().Role()->FMoney : 0;
   // The two labels, right-aligned in 100 pixels.
@@ -327,7 +330,7 @@ void TFep_Store_Form::Paint() {
 }
 
 void TFep_Store_Form::Draw(Twb_MenuHandler& handler) {
-  const bool sellTab = wb_Store && wb_Store->FTab == 1;
+  const bool sellTab = SessionSlot(&TTradeState::wb_Store) && SessionSlot(&TTradeState::wb_Store)->FTab == 1;
   for (TFep_ItemImage* c : FBuyCells) c->Visible = !sellTab;
   for (TFep_ItemImage* c : FSellCells) c->Visible = sellTab;
   // A thumb in the player's hand stays there; the others follow their rows.
@@ -337,18 +340,18 @@ void TFep_Store_Form::Draw(Twb_MenuHandler& handler) {
 }
 
 void OpenStoreForm() {
-  if (wb_StoreForm) return;
+  if (SessionSlot(&TTradeState::wb_StoreForm)) return;
   if (!wb_GameSession) throw std::logic_error("the shop window outside the world");
-  wb_GameSession->Open(wb_StoreForm);
+  wb_GameSession->Open(&TTradeState::wb_StoreForm);
   if (!wb_MenuHandler) return;
-  wb_MenuHandler->AddForm(wb_StoreForm);
-  wb_MenuHandler->ShowForm(wb_StoreForm, true);
-  wb_MenuHandler->SetFocus(wb_StoreForm);
-  wb_MenuHandler->SetModal(1, wb_StoreForm);
+  wb_MenuHandler->AddForm(SessionSlot(&TTradeState::wb_StoreForm));
+  wb_MenuHandler->ShowForm(SessionSlot(&TTradeState::wb_StoreForm), true);
+  wb_MenuHandler->SetFocus(SessionSlot(&TTradeState::wb_StoreForm));
+  wb_MenuHandler->SetModal(1, SessionSlot(&TTradeState::wb_StoreForm));
 }
 
 void OpenNpcShop(int32_t Shop) {
-  if (TFep_Store* store = wb_Store) store->Reset();
+  if (TFep_Store* store = SessionSlot(&TTradeState::wb_Store)) store->Reset();
   GameContext().Send(SendOpenShop, Shop);
 }
 
@@ -358,4 +361,4 @@ void OpenMerchantShop(uint8_t NpcByte) {
   if (wb_CommandForm) wb_CommandForm->FPendingNpcCode = kMerchantTalk;
 }
 
-bool BusyWindowOpen() { return wb_StudyWugon || wb_StoreForm || wb_ComChooseForm2; }
+bool BusyWindowOpen() { return SessionSlot(&TMartialState::wb_StudyWugon) || SessionSlot(&TTradeState::wb_StoreForm) || SessionSlot(&TCraftingState::wb_ComChooseForm2); }

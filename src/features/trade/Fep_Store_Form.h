@@ -90,9 +90,6 @@ class TFep_Store_Form : public Twb_Form {
   friend class TFep_ItemImage;
 };
 
-// The open window, or null.
-inline TFep_Store_Form* wb_StoreForm = nullptr;
-
 // Has the game session make the window when it is not open (on the window stack),
 // shows it, focuses it and makes it modal; std::logic_error outside the world.
 void OpenStoreForm();

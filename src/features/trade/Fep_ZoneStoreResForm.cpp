@@ -12,6 +12,7 @@
 #include "world/Role.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/trade/TradeState.h"
 
 namespace {
 
@@ -47,13 +48,13 @@ TFep_ZoneStoreResForm::TFep_ZoneStoreResForm() {
 }
 
 TFep_ZoneStoreResForm::~TFep_ZoneStoreResForm() {
-  if (wb_ZoneStoreResForm == this) wb_ZoneStoreResForm = nullptr;
+  ForgetSessionSlot(&TTradeState::wb_ZoneStoreResForm, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
 void TFep_ZoneStoreResForm::OpenFromEffect() {
   if (!wb_GameSession) throw std::logic_error("the resource store outside the world");
-  TFep_ZoneStoreResForm& f = wb_GameSession->Open(wb_ZoneStoreResForm);
+  TFep_ZoneStoreResForm& f = wb_GameSession->Open(&TTradeState::wb_ZoneStoreResForm);
   f.SetVisible(true);
   if (!wb_MenuHandler) return;
   wb_MenuHandler->AddForm(&f);
@@ -90,7 +91,7 @@ void TFep_ZoneStoreResForm::Confirm() {
 }
 
 void TFep_ZoneStoreResForm::Close() {
-  if (wb_ZoneStoreResForm == this) wb_ZoneStoreResForm = nullptr;
+  ForgetSessionSlot(&TTradeState::wb_ZoneStoreResForm, this);
   if (wb_GameSession) wb_GameSession->Release(this);
   DismissForm(this);
   if (wb_SceneCtrl) wb_SceneCtrl->PopEffect();

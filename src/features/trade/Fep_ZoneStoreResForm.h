@@ -41,5 +41,3 @@ class TFep_ZoneStoreResForm : public Twb_Form {
   std::array<Twb_Button*, 4> FPlus{}, FMinus{};
 };
 
-// The open window, or null.
-inline TFep_ZoneStoreResForm* wb_ZoneStoreResForm = nullptr;

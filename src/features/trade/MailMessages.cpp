@@ -21,6 +21,8 @@
 #include "world/PlayerManager.h"
 #include "world/Role.h"
 #include "world/session/Dispatch.h"
+#include "features/trade/TradeState.h"
+#include "features/crafting/CraftingState.h"
 
 namespace {
 
@@ -184,11 +186,11 @@ void OnRequestResult(TSessionContext& Session, TPayloadReader& r) {
     case 20:
     case 21: FreeEscortJob(); break;
     case 39:
-      if (wb_Store) wb_Store->FReady = true;
+      if (SessionSlot(&TTradeState::wb_Store)) SessionSlot(&TTradeState::wb_Store)->FReady = true;
       if (role && role->FAutoWorkMode == 1) role->ContinueAutoWork(true);
       break;
     case 41:
-      if (TFep_ComChooseForm2* recipes = wb_ComChooseForm2) recipes->FAutoCraftOn = false;
+      if (TFep_ComChooseForm2* recipes = SessionSlot(&TCraftingState::wb_ComChooseForm2)) recipes->FAutoCraftOn = false;
       CraftAnswer(code);
       break;
     case 58:

@@ -15,6 +15,7 @@
 #include "net/PayloadReader.h"
 #include "world/session/Dispatch.h"
 #include "world/session/GameModule.h"
+#include "features/trade/TradeState.h"
 
 namespace {
 
@@ -83,10 +84,10 @@ void RegisterTradeMail(TGameModule& m) {
   m.Handlers().Add(152, "OnOrgMailResult", OnOrgMailResult);
   for (mail::TMailKind kind : {mail::TMailKind::Player, mail::TMailKind::Org, mail::TMailKind::Sect,
                                mail::TMailKind::Confession})
-    m.Window(MailComposerGlobal(kind), kind);
-  m.Window(wb_ListMailForm);
-  m.Window(wb_ReadMailForm);
-  m.Window(wb_FriListForm);
-  m.Window(wb_MailListForm);
+    m.Window(MailComposerSlot(kind), kind);
+  m.Window(&TTradeState::wb_ListMailForm);
+  m.Window(&TTradeState::wb_ReadMailForm);
+  m.Window(&TTradeState::wb_FriListForm);
+  m.Window(&TTradeState::wb_MailListForm);
   m.State<TMailState>();
 }

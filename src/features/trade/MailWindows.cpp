@@ -17,6 +17,7 @@
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"
 #include "world/session/GameSession.h"
+#include "features/trade/TradeState.h"
 
 namespace mail {
 
@@ -64,19 +65,19 @@ void SetBirdState(uint8_t State) {
 
 }  // namespace
 
-TFep_EditMailForm*& MailComposerGlobal(TMailKind Kind) {
+TFep_EditMailForm* TTradeState::*MailComposerSlot(TMailKind Kind) {
   switch (Kind) {
-    case TMailKind::Player: return wb_EditMailForm;
-    case TMailKind::Org: return wb_OrgMailForm;
-    case TMailKind::Sect: return wb_SectMailForm;
-    case TMailKind::Confession: return wb_ConfessMailForm;
+    case TMailKind::Player: return &TTradeState::wb_EditMailForm;
+    case TMailKind::Org: return &TTradeState::wb_OrgMailForm;
+    case TMailKind::Sect: return &TTradeState::wb_SectMailForm;
+    case TMailKind::Confession: return &TTradeState::wb_ConfessMailForm;
   }
   throw std::logic_error("a mail kind without its compose window");
 }
 
 TFep_EditMailForm* MailComposer(TMailKind Kind) {
   if (!wb_GameSession) return nullptr;
-  return &wb_GameSession->Open(MailComposerGlobal(Kind));
+  return &wb_GameSession->Open(MailComposerSlot(Kind));
 }
 
 void OpenPlayerMail() {
@@ -112,7 +113,7 @@ void OpenOrgMailComposer() { OpenWholeGroupMail(TMailKind::Org, "全组织人员
 
 void OpenSectMailComposer() {
   // Every confirmation starts a new letter.
-  if (wb_SectMailForm) mail::CloseForGood(*wb_SectMailForm);
+  if (SessionSlot(&TTradeState::wb_SectMailForm)) mail::CloseForGood(*SessionState<TTradeState>()->wb_SectMailForm);
   OpenWholeGroupMail(TMailKind::Sect, "全门派人员");
 }
 
@@ -126,7 +127,7 @@ void OpenConfessionComposer(const std::string& Title) {
 
 void ShowMailList() {
   if (!wb_GameSession) return;
-  TFep_ListMailForm& w = wb_GameSession->Open(wb_ListMailForm);
+  TFep_ListMailForm& w = wb_GameSession->Open(&TTradeState::wb_ListMailForm);
   w.FillList();
   mail::ShowFocused(w, nullptr);
   SetBirdState(1);
@@ -134,7 +135,7 @@ void ShowMailList() {
 
 void ShowOpenedMail() {
   if (!wb_GameSession || !wb_MailRead || wb_MailRead->FEntries.empty()) return;
-  TFep_ReadMailForm& w = wb_GameSession->Open(wb_ReadMailForm);
+  TFep_ReadMailForm& w = wb_GameSession->Open(&TTradeState::wb_ReadMailForm);
   w.ShowEntry();
   mail::ShowFocused(w, nullptr);
   SetBirdState(2);

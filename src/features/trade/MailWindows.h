@@ -9,6 +9,8 @@
 
 #include "features/trade/MailRules.h"
 
+struct TTradeState;
+
 class Twb_BirdButton;
 class Twb_Button;
 class Twb_Form;
@@ -32,9 +34,9 @@ void ShowMailList();
 void ShowOpenedMail();
 
 // The compose window of a kind made or reused, on the window stack; null outside the
-// world. The global it lives under.
+// world. The slot of the session's trade state it lives in.
 TFep_EditMailForm* MailComposer(mail::TMailKind Kind);
-TFep_EditMailForm*& MailComposerGlobal(mail::TMailKind Kind);
+TFep_EditMailForm* TTradeState::*MailComposerSlot(mail::TMailKind Kind);
 
 namespace mail {
 

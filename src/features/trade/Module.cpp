@@ -33,13 +33,13 @@ void RegisterTradeStrongBox(TGameModule& m);
 void RegisterTrade(TGameModule& m) {
   RegisterTradeShopHandlers(m.Handlers());
   RegisterTradeSecureHandlers(m.Handlers());
-  m.Window(wb_StoreForm);
-  m.Window(wb_ZoneStoreResForm);
-  m.Window(wb_DotaStore);
-  m.Window(wb_PlayerTradeItemForm);
+  m.Window(&TTradeState::wb_StoreForm);
+  m.Window(&TTradeState::wb_ZoneStoreResForm);
+  m.Window(&TTradeState::wb_DotaStore);
+  m.Window(&TTradeState::wb_PlayerTradeItemForm);
   m.State<TTradeState>();
   m.On<TShopVisitStarted>([](TShopVisitStarted&) {
-    if (wb_Store) wb_Store->Reset();
+    if (SessionSlot(&TTradeState::wb_Store)) SessionSlot(&TTradeState::wb_Store)->Reset();
   });
   RegisterTradeMail(m);
   RegisterTradeEscort(m);
@@ -62,20 +62,20 @@ void RegisterTrade(TGameModule& m) {
   // on its maps, the battle-zone shop close.
   m.On<TBattleEntering>([](TBattleEntering& e) {
     GuardedAnswer("a battle's entry: the bank", [] {
-      if (wb_BankHandle) CloseBank();
+      if (SessionSlot(&TTradeState::wb_BankHandle)) CloseBank();
     });
     GuardedAnswer("a battle's entry: the collection bag", [] {
       if (wb_BackHandle) wb_BackHandle->Close();
     });
     GuardedAnswer("a battle's entry: the shop", [] {
-      if (TFep_Store_Form* shop = wb_StoreForm) {
+      if (TFep_Store_Form* shop = SessionSlot(&TTradeState::wb_StoreForm)) {
         shop->Shut();
         if (wb_SceneCtrl) wb_SceneCtrl->PopEffect();
       }
     });
     if (e.Map >= kZoneShopFirstMap && e.Map <= kZoneShopLastMap)
       GuardedAnswer("a battle's entry: the battle-zone shop", [] {
-        if (wb_DotaStore) wb_DotaStore->Close();
+        if (SessionSlot(&TTradeState::wb_DotaStore)) SessionSlot(&TTradeState::wb_DotaStore)->Close();
       });
   });
   m.On<TStrongBoxAsked>([](TStrongBoxAsked& e) { OpenStrongBoxCodeWindow(e.Mode); });

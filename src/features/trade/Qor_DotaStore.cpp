@@ -17,6 +17,7 @@
 #include "world/ManManager.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/trade/TradeState.h"
 
 namespace {
 
@@ -162,19 +163,17 @@ void TQor_DotaStore::Build(uint8_t Kind) {
 }
 
 TQor_DotaStore::~TQor_DotaStore() {
-  if (wb_DotaStore == this) {
-    wb_DotaStore = nullptr;
-  }
+  ForgetSessionSlot(&TTradeState::wb_DotaStore, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
 void TQor_DotaStore::OpenShop(uint8_t Kind) {
   if (!wb_GameSession) throw std::logic_error("the battle-zone shop outside the world");
-  if (!wb_DotaStore) wb_GameSession->Open(wb_DotaStore).Build(Kind);
+  if (!SessionSlot(&TTradeState::wb_DotaStore)) wb_GameSession->Open(&TTradeState::wb_DotaStore).Build(Kind);
   if (!wb_MenuHandler) return;
-  wb_MenuHandler->AddForm(wb_DotaStore);
-  wb_MenuHandler->SetFocus(wb_DotaStore);
-  wb_MenuHandler->SetModal(1, wb_DotaStore);
+  wb_MenuHandler->AddForm(SessionSlot(&TTradeState::wb_DotaStore));
+  wb_MenuHandler->SetFocus(SessionSlot(&TTradeState::wb_DotaStore));
+  wb_MenuHandler->SetModal(1, SessionSlot(&TTradeState::wb_DotaStore));
 }
 
 void TQor_DotaStore::ShowBuyTab() {
@@ -215,9 +214,7 @@ void TQor_DotaStore::SellItem(uint16_t Item, uint8_t Tag) {
 }
 
 void TQor_DotaStore::Close() {
-  if (wb_DotaStore == this) {
-    wb_DotaStore = nullptr;
-  }
+  ForgetSessionSlot(&TTradeState::wb_DotaStore, this);
   if (wb_GameSession) wb_GameSession->Release(this);
   DismissForm(this);
   if (In(OwnMapNo(), kZoneShopFirstMap, kZoneShopLastMap)) return;

@@ -89,5 +89,3 @@ class TQor_DotaStore : public Twb_Form {
   int32_t FSecondPicture = -1;
 };
 
-// The open window, or null.
-inline TQor_DotaStore* wb_DotaStore = nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 
 #include "engine/tables/ItemTable.h"
 #include "engine/util/ParseDecimal.h"
@@ -15,6 +16,7 @@
 #include "world/Role.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/trade/TradeState.h"
 
 namespace {
 
@@ -35,9 +37,6 @@ int32_t BankFirstPouch(const TRoleBagSection& Bag) {
     if (BankPouchAt(Bag, i)) return i;
   return -1;
 }
-
-// The open visit's controller; lent to wb_BankHandle.
-std::unique_ptr<TSC_BankHandle> gBankHandle;
 
 }  // namespace
 
@@ -109,7 +108,7 @@ void TSC_BankHandle::OnRemitName(bool Ok, const std::string& Name) {
   if (Name.empty()) return BankNotice("姓名不可为空白");
   if (wb_TextInputForm)
     wb_TextInputForm->AskNumber("请输入汇款金额", 0, [](bool ok, int32_t amount) {
-      if (wb_BankHandle) wb_BankHandle->OnRemitAmount(ok, amount);
+      if (SessionSlot(&TTradeState::wb_BankHandle)) SessionSlot(&TTradeState::wb_BankHandle)->OnRemitAmount(ok, amount);
     });
 }
 
@@ -140,7 +139,7 @@ void TSC_BankHandle::ChooseRecord(int32_t Row) {
   if (Row < 0) return;
   if (wb_TextInputForm)
     wb_TextInputForm->AskNumber("请输入欲提领之数量", 0, [](bool ok, int32_t count) {
-      if (wb_BankHandle) wb_BankHandle->OnTakeCount(ok, count);
+      if (SessionSlot(&TTradeState::wb_BankHandle)) SessionSlot(&TTradeState::wb_BankHandle)->OnTakeCount(ok, count);
     });
 }
 
@@ -153,30 +152,34 @@ void TSC_BankHandle::OnTakeCount(bool Ok, int32_t Count) {
       GameContext().Send(SendBankItem, 1, b.Item, b.Value, b.Tag, Count);
     }
   }
-  if (TSC_BankReciveObjForm* form = wb_BankReciveObjForm) {
+  if (TSC_BankReciveObjForm* form = SessionSlot(&TTradeState::wb_BankReciveObjForm)) {
     form->FList->FDescriptions = true;
     form->ModalAgain();
   }
 }
 
 TSC_BankHandle& GetBankHandle() {
-  if (!gBankHandle) {
-    gBankHandle = std::make_unique<TSC_BankHandle>();
-    wb_BankHandle = gBankHandle.get();
+  TTradeState* state = TradeState();
+  if (!state) throw std::logic_error("the money house was asked for outside the world");
+  if (!state->FBank) {
+    state->FBank = std::make_unique<TSC_BankHandle>();
+    state->wb_BankHandle = state->FBank.get();
     wb_BankState.SingleDeposit = false;
-    if (TSC_BankItemForm* form = wb_BankItemForm) form->Restart();
+    if (TSC_BankItemForm* form = SessionSlot(&TTradeState::wb_BankItemForm)) form->Restart();
   }
-  return *gBankHandle;
+  return *state->FBank;
 }
 
 void FreeBankHandle() {
   // The visit's windows go with it; the next visit starts them afresh.
-  if (gBankHandle) {
-    if (TSC_BankReciveObjForm* f = wb_BankReciveObjForm) f->Shut();
-    if (TSC_BankItemForm* f = wb_BankItemForm) f->Shut();
+  if (TTradeState* state = TradeState()) {
+    if (state->FBank) {
+      if (TSC_BankReciveObjForm* f = state->wb_BankReciveObjForm) f->Shut();
+      if (TSC_BankItemForm* f = state->wb_BankItemForm) f->Shut();
+    }
+    state->wb_BankHandle = nullptr;
+    state->FBank.reset();
   }
-  wb_BankHandle = nullptr;
-  gBankHandle.reset();
   // A fee asked later by another window is not the store window's single unit.
   wb_BankState.SingleDeposit = false;
 }
@@ -187,24 +190,24 @@ void PromptBankDeposit() {
   HideTalk();
   if (wb_TextInputForm)
     wb_TextInputForm->AskText("请输入存款金额", [](bool ok, const std::string& text) {
-      if (wb_BankHandle) wb_BankHandle->OnDepositAmount(ok, text);
+      if (SessionSlot(&TTradeState::wb_BankHandle)) SessionSlot(&TTradeState::wb_BankHandle)->OnDepositAmount(ok, text);
     });
 }
 
 void PromptBankWithdraw(int32_t Deposit) {
   if (wb_TextInputForm)
     wb_TextInputForm->AskText("请输入金额 1.." + std::to_string(Deposit), [](bool ok, const std::string& text) {
-      if (wb_BankHandle) wb_BankHandle->OnWithdrawAmount(ok, text);
+      if (SessionSlot(&TTradeState::wb_BankHandle)) SessionSlot(&TTradeState::wb_BankHandle)->OnWithdrawAmount(ok, text);
     });
   HideTalk();
 }
 
 void ShowBankStoredItems() {
-  if (!wb_GameSession || !wb_BankHandle) return;
-  TSC_BankReciveObjForm& form = wb_GameSession->Open(wb_BankReciveObjForm);
+  if (!wb_GameSession || !SessionSlot(&TTradeState::wb_BankHandle)) return;
+  TSC_BankReciveObjForm& form = wb_GameSession->Open(&TTradeState::wb_BankReciveObjForm);
   form.FList->Clear();
   if (wb_BankState.ExpandedCount <= 0) return BankNotice("您没有任何物品");
-  const TSC_BankHandle& bank = *wb_BankHandle;
+  const TSC_BankHandle& bank = *SessionSlot(&TTradeState::wb_BankHandle);
   for (int32_t i = 0; i < bank.FItemCount && i < TSC_BankHandle::kItemLimit; ++i) {
     const TBankItem& b = bank.FItems[static_cast<size_t>(i)];
     form.FList->AddLine(BankRowText(b.Item, b.Count));
@@ -215,7 +218,7 @@ void ShowBankStoredItems() {
 
 void OpenBankItemForm() {
   if (!wb_GameSession) return;
-  wb_GameSession->Open(wb_BankItemForm).Open();
+  wb_GameSession->Open(&TTradeState::wb_BankItemForm).Open();
   HideTalk();
 }
 
@@ -225,7 +228,7 @@ void PromptBankRemitName() {
   wb_OzmTextInputForm = form;
   if (wb_MenuHandler) wb_MenuHandler->AddForm(form);
   form->AskText("请输入对方姓名", [](bool ok, const std::string& name) {
-    if (wb_BankHandle) wb_BankHandle->OnRemitName(ok, name);
+    if (SessionSlot(&TTradeState::wb_BankHandle)) SessionSlot(&TTradeState::wb_BankHandle)->OnRemitName(ok, name);
   });
 }
 

@@ -85,8 +85,6 @@ class TSC_BankHandle {
   TscTime_New FTakeWatch;
 };
 
-// The controller of the open visit, or null.
-inline TSC_BankHandle* wb_BankHandle = nullptr;
 // The controller of the visit; the first step of a visit begins one.
 TSC_BankHandle& GetBankHandle();
 // Ends the visit: its windows leave the screen and the controller goes.

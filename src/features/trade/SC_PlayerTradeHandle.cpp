@@ -13,6 +13,7 @@
 #include "world/Role.h"
 #include "world/RoleSettings.h"
 #include "world/session/SessionContext.h"
+#include "features/martial/MartialState.h"
 
 namespace {
 
@@ -117,20 +118,22 @@ void TSC_PlayerTradeHandle::AskFinalConfirm() {
 TSC_PlayerTradeHandle* StartPlayerTradeHandle() {
   TTradeState* state = TradeState();
   if (!state) return nullptr;
-  if (wb_PlayerTradeHandle) ClosePlayerTrade();
+  if (state->wb_PlayerTradeHandle) ClosePlayerTrade();
   state->FSecureTrade = std::make_unique<TSC_PlayerTradeHandle>();
-  wb_PlayerTradeHandle = state->FSecureTrade.get();
+  state->wb_PlayerTradeHandle = state->FSecureTrade.get();
   TSC_PlayerTradeItemForm::OpenForTrade();
-  return wb_PlayerTradeHandle;
+  return state->wb_PlayerTradeHandle;
 }
 
 void FreePlayerTradeHandle() {
-  wb_PlayerTradeHandle = nullptr;
-  if (TTradeState* state = TradeState()) state->FSecureTrade.reset();
+  if (TTradeState* state = TradeState()) {
+    state->wb_PlayerTradeHandle = nullptr;
+    state->FSecureTrade.reset();
+  }
 }
 
 void ClosePlayerTrade() {
-  TSC_PlayerTradeHandle* trade = wb_PlayerTradeHandle;
+  TSC_PlayerTradeHandle* trade = SessionSlot(&TTradeState::wb_PlayerTradeHandle);
   if (!trade) return;
   if (Twb_Role* role = GameContext().Role()) {
     role->FMoney = TradeSaturatedAdd(role->FMoney, trade->FOwnMoneyAcknowledged);
@@ -144,7 +147,7 @@ void ClosePlayerTrade() {
 }
 
 void CompletePlayerTrade() {
-  TSC_PlayerTradeHandle* trade = wb_PlayerTradeHandle;
+  TSC_PlayerTradeHandle* trade = SessionSlot(&TTradeState::wb_PlayerTradeHandle);
   if (!trade) return;
   if (GameContext().Role()) trade->ApplyTradeResult(*GameContext().Role());
   FreePlayerTradeHandle();
@@ -152,22 +155,22 @@ void CompletePlayerTrade() {
 }
 
 void AnswerFinalConfirm(bool Yes) {
-  if (!wb_PlayerTradeHandle) return;
+  if (!SessionSlot(&TTradeState::wb_PlayerTradeHandle)) return;
   GameContext().Send(SendTradeStep, Yes ? 3 : 4);
   if (!Yes) return ClosePlayerTrade();
-  if (wb_PlayerTradeItemForm && wb_MenuHandler) wb_MenuHandler->SetModal(1, wb_PlayerTradeItemForm);
+  if (SessionSlot(&TTradeState::wb_PlayerTradeItemForm) && wb_MenuHandler) wb_MenuHandler->SetModal(1, SessionSlot(&TTradeState::wb_PlayerTradeItemForm));
 }
 
-bool SecureTradeMessagesAccepted() { return RoleOption(kTradeSwitchOption) != 0 && !BusyWindowOpen() && !wb_DrillWugon; }
+bool SecureTradeMessagesAccepted() { return RoleOption(kTradeSwitchOption) != 0 && !BusyWindowOpen() && !SessionSlot(&TMartialState::wb_DrillWugon); }
 
 void SetTradePoints(int32_t Id, uint16_t Points) {
-  TSC_PlayerTradeHandle* trade = wb_PlayerTradeHandle;
+  TSC_PlayerTradeHandle* trade = SessionSlot(&TTradeState::wb_PlayerTradeHandle);
   if (!trade || !SecureTradeMessagesAccepted()) return;
   (Id == OwnRoleId() ? trade->FOwnPoints : trade->FPartnerPoints) = Points;
 }
 
 void SetTradeCoins(int32_t Id, uint32_t Coins) {
-  TSC_PlayerTradeHandle* trade = wb_PlayerTradeHandle;
+  TSC_PlayerTradeHandle* trade = SessionSlot(&TTradeState::wb_PlayerTradeHandle);
   if (!trade || !SecureTradeMessagesAccepted()) return;
   (Id == OwnRoleId() ? trade->FOwnCoins : trade->FPartnerCoins) = Coins;
 }

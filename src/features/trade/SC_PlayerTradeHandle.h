@@ -61,9 +61,6 @@ class TSC_PlayerTradeHandle {
   std::string FStatus;
 };
 
-// The trade under way, or null; the trade state of the session owns it.
-inline TSC_PlayerTradeHandle* wb_PlayerTradeHandle = nullptr;
-
 // Begins a new trade: any trade under way is closed first (its offers given back);
 // the window opens. Null outside the world.
 TSC_PlayerTradeHandle* StartPlayerTradeHandle();

@@ -26,6 +26,8 @@
 #include "world/RoleBagLink.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/trade/TradeState.h"
+#include "features/pets/PetsState.h"
 
 namespace {
 
@@ -39,7 +41,7 @@ std::string TradeKey(const std::string& Key, const char* Suffix = "s") {
 bool TradeOwnIsGameMaster() { return TSC_PlayerTradeHandle::IsGameMaster(OwnRoleId()); }
 
 void TradeModalAgain() {
-  if (wb_PlayerTradeItemForm && wb_MenuHandler) wb_MenuHandler->SetModal(1, wb_PlayerTradeItemForm);
+  if (SessionSlot(&TTradeState::wb_PlayerTradeItemForm) && wb_MenuHandler) wb_MenuHandler->SetModal(1, SessionSlot(&TTradeState::wb_PlayerTradeItemForm));
 }
 
 bool TradeInRange(uint16_t Item, std::initializer_list<std::pair<uint16_t, uint16_t>> Ranges) {
@@ -63,7 +65,7 @@ void TSC_PlayerTradeItemImage::Paint() {
   if (Dragging) return;
   Empty = 1;
   const auto* form = dynamic_cast<const TSC_PlayerTradeItemForm*>(Parent);
-  TSC_PlayerTradeHandle* trade = wb_PlayerTradeHandle;
+  TSC_PlayerTradeHandle* trade = SessionSlot(&TTradeState::wb_PlayerTradeHandle);
   uint16_t item = 0, value = 0;
   uint8_t tag = 0;
   if (FKind == 0) {
@@ -174,13 +176,13 @@ TSC_PlayerTradeItemForm::TSC_PlayerTradeItemForm() {
 }
 
 TSC_PlayerTradeItemForm::~TSC_PlayerTradeItemForm() {
-  if (wb_PlayerTradeItemForm == this) wb_PlayerTradeItemForm = nullptr;
+  ForgetSessionSlot(&TTradeState::wb_PlayerTradeItemForm, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
 void TSC_PlayerTradeItemForm::OpenForTrade() {
   if (!wb_GameSession) return;
-  TSC_PlayerTradeItemForm& form = wb_GameSession->Open(wb_PlayerTradeItemForm);
+  TSC_PlayerTradeItemForm& form = wb_GameSession->Open(&TTradeState::wb_PlayerTradeItemForm);
   form.FTabRow.fill(0);
   form.SelectTab(1);
   form.SetVisible(true);
@@ -192,9 +194,10 @@ void TSC_PlayerTradeItemForm::OpenForTrade() {
 }
 
 void TSC_PlayerTradeItemForm::CloseForTrade() {
-  TSC_PlayerTradeItemForm* form = wb_PlayerTradeItemForm;
+  TTradeState* state = TradeState();
+  TSC_PlayerTradeItemForm* form = state ? state->wb_PlayerTradeItemForm : nullptr;
   if (!form) return;
-  wb_PlayerTradeItemForm = nullptr;
+  state->wb_PlayerTradeItemForm = nullptr;
   if (!wb_MenuHandler) {
     delete form;
     return;
@@ -240,7 +243,7 @@ void TSC_PlayerTradeItemForm::ItemDropped(TSC_PlayerTradeItemImage& Slot) {
     if (index >= 0) OfferBagEntry(FTab, index);
     return;
   }
-  TSC_PlayerTradeHandle* trade = wb_PlayerTradeHandle;
+  TSC_PlayerTradeHandle* trade = SessionSlot(&TTradeState::wb_PlayerTradeHandle);
   if (Slot.FKind != 1 || !trade) return;
   const TTradePlace& p = trade->FOwn[static_cast<size_t>(Slot.FColumn * 6 + Slot.FRow)];
   if (p.Item != 0) WithdrawItem(p.Item, p.Value, p.Tag);
@@ -248,7 +251,7 @@ void TSC_PlayerTradeItemForm::ItemDropped(TSC_PlayerTradeItemImage& Slot) {
 
 void TSC_PlayerTradeItemForm::OfferBagEntry(int Section, int32_t Index) {
   const Twb_Role* role = GameContext().Role();
-  TSC_PlayerTradeHandle* trade = wb_PlayerTradeHandle;
+  TSC_PlayerTradeHandle* trade = SessionSlot(&TTradeState::wb_PlayerTradeHandle);
   if (!role || !trade || TradeOwnIsGameMaster() || !ValidBagEntry(Section, Index)) return;
   if (!IsBagEntryAvailable(*role, Section, Index)) return;
   const TRoleBagEntry& e = role->Bag(Section).Entries[static_cast<size_t>(Index)];
@@ -277,7 +280,7 @@ void TSC_PlayerTradeItemForm::CloseClick() {
 void TSC_PlayerTradeItemForm::ConfirmClick() {
   GameContext().Send(SendTradeStep, 1);
   // The little ghost travels with its item: traded away, it leaves its keeper.
-  const TB_DevilForm* ghost = wb_DevilForm;
+  const TB_DevilForm* ghost = SessionSlot(&TPetsState::wb_DevilForm);
   if (GameContext().Role() && !GameContext().Role()->CheckItemCount(TB_DevilForm::kGhostItem, 0, 1) && ghost && ghost->HasData()) {
     note_form::Notice("小鬼离开了");
     GameContext().Send(SendGhostCode, 0x29);
@@ -295,18 +298,18 @@ std::string TSC_PlayerTradeItemForm::AmountPrompt(const std::string& Head, uint6
 }
 
 void TSC_PlayerTradeItemForm::MoneyClick() {
-  TSC_PlayerTradeHandle* trade = wb_PlayerTradeHandle;
+  TSC_PlayerTradeHandle* trade = SessionSlot(&TTradeState::wb_PlayerTradeHandle);
   if (!trade || !GameContext().Role() || TradeOwnIsGameMaster() || !wb_TextInputForm) return;
   // What the table holds already counts as the player's own: the new amount replaces it.
   const uint64_t most = uint64_t{GameContext().Role()->FMoney} + trade->FOwnMoneyAcknowledged;
   wb_TextInputForm->AskNumber(AmountPrompt("     请输入金额     ", most, "两"), 0x7FFFFFFF,
                               [](bool ok, int32_t amount) {
-                                if (wb_PlayerTradeItemForm) wb_PlayerTradeItemForm->MoneyEntered(ok, amount);
+                                if (SessionSlot(&TTradeState::wb_PlayerTradeItemForm)) SessionSlot(&TTradeState::wb_PlayerTradeItemForm)->MoneyEntered(ok, amount);
                               });
 }
 
 void TSC_PlayerTradeItemForm::MoneyEntered(bool Ok, int32_t Amount) {
-  TSC_PlayerTradeHandle* trade = wb_PlayerTradeHandle;
+  TSC_PlayerTradeHandle* trade = SessionSlot(&TTradeState::wb_PlayerTradeHandle);
   if (trade && GameContext().Role()) {
     const uint32_t amount = Ok ? static_cast<uint32_t>(std::max(Amount, 0)) : 0;
     if (uint64_t{amount} <= uint64_t{GameContext().Role()->FMoney} + trade->FOwnMoneyAcknowledged) {
@@ -318,15 +321,15 @@ void TSC_PlayerTradeItemForm::MoneyEntered(bool Ok, int32_t Amount) {
 }
 
 void TSC_PlayerTradeItemForm::PointsClick() {
-  if (!wb_PlayerTradeHandle || !GameContext().Role() || !wb_TextInputForm) return;
+  if (!SessionSlot(&TTradeState::wb_PlayerTradeHandle) || !GameContext().Role() || !wb_TextInputForm) return;
   wb_TextInputForm->AskNumber(AmountPrompt("     请输入点数     ", GameContext().Role()->FTrainingPoints, "点"), 0x7FFFFFFF,
                               [](bool ok, int32_t amount) {
-                                if (wb_PlayerTradeItemForm) wb_PlayerTradeItemForm->PointsEntered(ok, amount);
+                                if (SessionSlot(&TTradeState::wb_PlayerTradeItemForm)) SessionSlot(&TTradeState::wb_PlayerTradeItemForm)->PointsEntered(ok, amount);
                               });
 }
 
 void TSC_PlayerTradeItemForm::PointsEntered(bool Ok, int32_t Amount) {
-  if (Ok && wb_PlayerTradeHandle && GameContext().Role()) {
+  if (Ok && SessionSlot(&TTradeState::wb_PlayerTradeHandle) && GameContext().Role()) {
     const int32_t amount = std::max(Amount, 0);
     if (amount > GameContext().Role()->FTrainingPoints) note_form::Notice("你没这么多点数喔!");
     else GameContext().Send(SendTradePoints, amount);
@@ -335,15 +338,15 @@ void TSC_PlayerTradeItemForm::PointsEntered(bool Ok, int32_t Amount) {
 }
 
 void TSC_PlayerTradeItemForm::CoinsClick() {
-  if (!wb_PlayerTradeHandle || !GameContext().Role() || TradeOwnIsGameMaster() || !wb_TextInputForm) return;
+  if (!SessionSlot(&TTradeState::wb_PlayerTradeHandle) || !GameContext().Role() || TradeOwnIsGameMaster() || !wb_TextInputForm) return;
   wb_TextInputForm->AskNumber(AmountPrompt("     请输入金额     ", GameContext().Role()->FPlayCoins, "两"), 0x7FFFFFFF,
                               [](bool ok, int32_t amount) {
-                                if (wb_PlayerTradeItemForm) wb_PlayerTradeItemForm->CoinsEntered(ok, amount);
+                                if (SessionSlot(&TTradeState::wb_PlayerTradeItemForm)) SessionSlot(&TTradeState::wb_PlayerTradeItemForm)->CoinsEntered(ok, amount);
                               });
 }
 
 void TSC_PlayerTradeItemForm::CoinsEntered(bool Ok, int32_t Amount) {
-  if (Ok && wb_PlayerTradeHandle && GameContext().Role()) {
+  if (Ok && SessionSlot(&TTradeState::wb_PlayerTradeHandle) && GameContext().Role()) {
     const int32_t amount = std::max(Amount, 0);
     if (static_cast<uint32_t>(amount) > GameContext().Role()->FPlayCoins) note_form::Notice("你没这么多娱乐币喔!");
     else GameContext().Send(SendTradeCoins, amount);
@@ -387,7 +390,7 @@ void TSC_PlayerTradeItemForm::Paint() {
   p.DrawPicture(Picture, Left, Top, true);
   for (const auto& [x, y] : {std::pair{49, 371}, {199, 371}, {49, 306}, {199, 306}})
     p.DrawPicture(FNumberBox, Left + x, Top + y, true);
-  const TSC_PlayerTradeHandle* trade = wb_PlayerTradeHandle;
+  const TSC_PlayerTradeHandle* trade = SessionSlot(&TTradeState::wb_PlayerTradeHandle);
   if (!trade) return;
   const auto text = [&](int32_t X, int32_t Y, const std::string& S, uint16_t Colour) {
     p.DrawText(0, Left + X, Top + Y, 1, S, 12, 0, 0, Colour, 0);

@@ -98,5 +98,3 @@ class TSC_PlayerTradeItemForm : public Twb_Form {
   int32_t FNumberBox = -1;
 };
 
-// The live window, or null.
-inline TSC_PlayerTradeItemForm* wb_PlayerTradeItemForm = nullptr;

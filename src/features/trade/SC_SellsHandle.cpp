@@ -11,14 +11,17 @@
 #include "world/Role.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/trade/TradeState.h"
 
 TSC_SellsHandle::~TSC_SellsHandle() { ClearSelection(); }
 
 void TSC_SellsHandle::Create() {
-  if (wb_SellsHandle || !wb_GameSession) return;
-  wb_SellsHandle = new TSC_SellsHandle();
+  TTradeState* state = TradeState();
+  if (!state || state->wb_SellsHandle) return;
+  state->FSells = std::make_unique<TSC_SellsHandle>();
+  state->wb_SellsHandle = state->FSells.get();
   GameContext().Send(SendSalesOpen);
-  wb_GameSession->Open(wb_SellsMainForm).Show();
+  wb_GameSession->Open(&TTradeState::wb_SellsMainForm).Show();
 }
 
 bool TSC_SellsHandle::IsBagEntryAvailable(int Section, int32_t Index) {
@@ -34,7 +37,7 @@ void TSC_SellsHandle::AskBid(int ChannelNo) {
   FCurrent = static_cast<uint8_t>(ChannelNo - 1);
   if (Channel(ChannelNo).Item == 0 || !wb_TextInputForm) return;
   wb_TextInputForm->AskNumber("请输入金额", 0, [](bool ok, int32_t amount) {
-    if (wb_SellsHandle) wb_SellsHandle->OnBidAmount(ok, amount);
+    if (SessionSlot(&TTradeState::wb_SellsHandle)) SessionSlot(&TTradeState::wb_SellsHandle)->OnBidAmount(ok, amount);
   });
 }
 
@@ -107,12 +110,14 @@ void TSC_SellsHandle::ClearSelection() {
 }
 
 void FreeSellsHandle() {
-  delete wb_SellsHandle;
-  wb_SellsHandle = nullptr;
+  TTradeState* state = TradeState();
+  if (!state) return;
+  state->wb_SellsHandle = nullptr;
+  state->FSells.reset();
 }
 
 void ShowAuctionChannel(int Channel, const std::string& Name) {
-  if (TSC_SellsMainForm* main = wb_SellsMainForm) main->UpdateRanks(Channel, Name);
+  if (TSC_SellsMainForm* main = SessionSlot(&TTradeState::wb_SellsMainForm)) main->UpdateRanks(Channel, Name);
 }
 
-bool AuctionListPageVisible() { return wb_MySellPop && wb_MySellPop->Visible; }
+bool AuctionListPageVisible() { return SessionSlot(&TTradeState::wb_MySellPop) && SessionSlot(&TTradeState::wb_MySellPop)->Visible; }

@@ -203,18 +203,6 @@ class Tqor_InputEditForm_Money : public Twb_Form {
   void Draw(Twb_MenuHandler& Handler) override;
 };
 
-inline TB_StallInOutItemForm* wb_StallInOutItemForm = nullptr;
-inline TK_StallInOutItemForm* wb_KStallInOutItemForm = nullptr;
-inline TB_SetItemPriceForm* wb_SetItemPriceForm = nullptr;
-inline TK_SetItemPriceForm* wb_KSetItemPriceForm = nullptr;
-inline TB_InputPriceForm* wb_InputPriceForm = nullptr;
-inline TK_InputPriceForm* wb_KInputPriceForm = nullptr;
-inline TB_SetHawkString* wb_SetHawkString = nullptr;
-inline TK_SetHawkString* wb_KSetHawkString = nullptr;
-inline TB_StallTradeForm* wb_StallTradeForm = nullptr;
-inline TK_StallTradeForm* wb_KStallTradeForm = nullptr;
-inline Tqor_InputEditForm_Money* wb_InputEditForm_Money = nullptr;
-
 // The end of each stall window's Draw: the hover when the mouse is inside, then the
 // children (the window's Paint has run already).
 void StallDrawChildren(Twb_Form& Window, Twb_MenuHandler& Handler);

@@ -2,17 +2,18 @@
 // freed at leave.
 #include "features/trade/StallForms.h"
 #include "world/session/GameModule.h"
+#include "features/trade/TradeState.h"
 
 void RegisterTradeStall(TGameModule& m) {
-  m.Window(wb_StallInOutItemForm);
-  m.Window(wb_KStallInOutItemForm);
-  m.Window(wb_SetItemPriceForm);
-  m.Window(wb_KSetItemPriceForm);
-  m.Window(wb_InputPriceForm);
-  m.Window(wb_KInputPriceForm);
-  m.Window(wb_SetHawkString);
-  m.Window(wb_KSetHawkString);
-  m.Window(wb_StallTradeForm);
-  m.Window(wb_KStallTradeForm);
-  m.Window(wb_InputEditForm_Money);
+  m.Window(&TTradeState::wb_StallInOutItemForm);
+  m.Window(&TTradeState::wb_KStallInOutItemForm);
+  m.Window(&TTradeState::wb_SetItemPriceForm);
+  m.Window(&TTradeState::wb_KSetItemPriceForm);
+  m.Window(&TTradeState::wb_InputPriceForm);
+  m.Window(&TTradeState::wb_KInputPriceForm);
+  m.Window(&TTradeState::wb_SetHawkString);
+  m.Window(&TTradeState::wb_KSetHawkString);
+  m.Window(&TTradeState::wb_StallTradeForm);
+  m.Window(&TTradeState::wb_KStallTradeForm);
+  m.Window(&TTradeState::wb_InputEditForm_Money);
 }

@@ -19,6 +19,7 @@
 #include "world/StallControl.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/trade/TradeState.h"
 
 using namespace stall_rules;
 
@@ -60,7 +61,7 @@ void StallShowModal(Twb_GrBasic& W, Twb_GrBasic* Focus) {
 }
 
 TB_SetItemPriceForm* StallPriceWindow(bool Portable) {
-  return Portable ? static_cast<TB_SetItemPriceForm*>(wb_KSetItemPriceForm) : wb_SetItemPriceForm;
+  return Portable ? static_cast<TB_SetItemPriceForm*>(SessionSlot(&TTradeState::wb_KSetItemPriceForm)) : SessionSlot(&TTradeState::wb_SetItemPriceForm);
 }
 
 Twb_Editor* StallEditor(Twb_GrBasic* Parent, const char* Key, int32_t X, int32_t Y, int32_t W, int32_t Max) {
@@ -101,15 +102,15 @@ TB_SetItemPriceForm::TB_SetItemPriceForm(bool Portable) : FPortable(Portable) {
 }
 
 TB_SetItemPriceForm::~TB_SetItemPriceForm() {
-  if (wb_SetItemPriceForm == this) wb_SetItemPriceForm = nullptr;
-  if (wb_KSetItemPriceForm == this) wb_KSetItemPriceForm = nullptr;
+  ForgetSessionSlot(&TTradeState::wb_SetItemPriceForm, this);
+  ForgetSessionSlot(&TTradeState::wb_KSetItemPriceForm, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
 void TB_SetItemPriceForm::OpenFor(bool Portable) {
   if (!wb_GameSession) throw std::logic_error("the stall's prices outside the world");
-  TB_SetItemPriceForm& w = Portable ? static_cast<TB_SetItemPriceForm&>(wb_GameSession->Open(wb_KSetItemPriceForm))
-                                    : wb_GameSession->Open(wb_SetItemPriceForm);
+  TB_SetItemPriceForm& w = Portable ? static_cast<TB_SetItemPriceForm&>(wb_GameSession->Open(&TTradeState::wb_KSetItemPriceForm))
+                                    : wb_GameSession->Open(&TTradeState::wb_SetItemPriceForm);
   w.Open();
 }
 
@@ -119,8 +120,8 @@ void TB_SetItemPriceForm::Open() {
 }
 
 void TB_SetItemPriceForm::Close() {
-  if (wb_SetItemPriceForm == this) wb_SetItemPriceForm = nullptr;
-  if (wb_KSetItemPriceForm == this) wb_KSetItemPriceForm = nullptr;
+  ForgetSessionSlot(&TTradeState::wb_SetItemPriceForm, this);
+  ForgetSessionSlot(&TTradeState::wb_KSetItemPriceForm, this);
   if (wb_MenuHandler && wb_MenuHandler->Popup) wb_MenuHandler->SetPopup(nullptr);
   const bool portable = FPortable;
   StallFreeWindow(*this);
@@ -157,8 +158,8 @@ void TB_SetItemPriceForm::RowClick(int32_t Row) {
     return;
   }
   if (!wb_GameSession) return;
-  TB_InputPriceForm& input = FPortable ? static_cast<TB_InputPriceForm&>(wb_GameSession->Open(wb_KInputPriceForm))
-                                       : wb_GameSession->Open(wb_InputPriceForm);
+  TB_InputPriceForm& input = FPortable ? static_cast<TB_InputPriceForm&>(wb_GameSession->Open(&TTradeState::wb_KInputPriceForm))
+                                       : wb_GameSession->Open(&TTradeState::wb_InputPriceForm);
   // The item table's names are the client's own text already.
   const std::string priceName = e.PriceItem != 0 ? KnownItemName(e.PriceItem) : std::string();
   input.Open(Row, "《请输入" + KnownItemName(e.Item) + "的单价》", priceName, e.PriceItemCount, e.PriceMoney);
@@ -182,7 +183,7 @@ void TB_SetItemPriceForm::HoverRow(int32_t Row) {
     if (wb_MenuHandler && wb_MenuHandler->Popup) wb_MenuHandler->SetPopup(nullptr);
     return;
   }
-  TB_InputPriceForm* input = FPortable ? static_cast<TB_InputPriceForm*>(wb_KInputPriceForm) : wb_InputPriceForm;
+  TB_InputPriceForm* input = FPortable ? static_cast<TB_InputPriceForm*>(SessionSlot(&TTradeState::wb_KInputPriceForm)) : SessionSlot(&TTradeState::wb_InputPriceForm);
   if (input && input->Visible) return;
   const StallEntry& e = FEntries[static_cast<size_t>(Row)];
   if (wb_ItemInfoForm && wb_MenuHandler)
@@ -258,8 +259,8 @@ TB_InputPriceForm::TB_InputPriceForm(bool Portable) : FPortable(Portable) {
 }
 
 TB_InputPriceForm::~TB_InputPriceForm() {
-  if (wb_InputPriceForm == this) wb_InputPriceForm = nullptr;
-  if (wb_KInputPriceForm == this) wb_KInputPriceForm = nullptr;
+  ForgetSessionSlot(&TTradeState::wb_InputPriceForm, this);
+  ForgetSessionSlot(&TTradeState::wb_KInputPriceForm, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
@@ -284,8 +285,8 @@ void TB_InputPriceForm::OKClick() {
 }
 
 void TB_InputPriceForm::Close() {
-  if (wb_InputPriceForm == this) wb_InputPriceForm = nullptr;
-  if (wb_KInputPriceForm == this) wb_KInputPriceForm = nullptr;
+  ForgetSessionSlot(&TTradeState::wb_InputPriceForm, this);
+  ForgetSessionSlot(&TTradeState::wb_KInputPriceForm, this);
   // The price list stays open without getting its modality back.
   StallFreeWindow(*this);
 }
@@ -327,15 +328,15 @@ TB_SetHawkString::TB_SetHawkString(bool Portable) : FPortable(Portable) {
 }
 
 TB_SetHawkString::~TB_SetHawkString() {
-  if (wb_SetHawkString == this) wb_SetHawkString = nullptr;
-  if (wb_KSetHawkString == this) wb_KSetHawkString = nullptr;
+  ForgetSessionSlot(&TTradeState::wb_SetHawkString, this);
+  ForgetSessionSlot(&TTradeState::wb_KSetHawkString, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
 void TB_SetHawkString::OpenFor(bool Portable) {
   if (!wb_GameSession) throw std::logic_error("the stall's hawking outside the world");
-  TB_SetHawkString& w = Portable ? static_cast<TB_SetHawkString&>(wb_GameSession->Open(wb_KSetHawkString))
-                                 : wb_GameSession->Open(wb_SetHawkString);
+  TB_SetHawkString& w = Portable ? static_cast<TB_SetHawkString&>(wb_GameSession->Open(&TTradeState::wb_KSetHawkString))
+                                 : wb_GameSession->Open(&TTradeState::wb_SetHawkString);
   w.Open();
 }
 
@@ -366,8 +367,8 @@ void TB_SetHawkString::OKClick() {
 }
 
 void TB_SetHawkString::Close() {
-  if (wb_SetHawkString == this) wb_SetHawkString = nullptr;
-  if (wb_KSetHawkString == this) wb_KSetHawkString = nullptr;
+  ForgetSessionSlot(&TTradeState::wb_SetHawkString, this);
+  ForgetSessionSlot(&TTradeState::wb_KSetHawkString, this);
   const bool portable = FPortable;
   StallFreeWindow(*this);
   StallOwnerModal(portable);

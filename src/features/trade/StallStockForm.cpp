@@ -28,6 +28,7 @@
 #include "world/WalkGrounds.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/trade/TradeState.h"
 
 using namespace stall_rules;
 
@@ -48,8 +49,8 @@ std::string StallItemName(uint16_t Item) { return KnownItemName(Item); }
 // in the stocking window open (either stall's: both keep their goods in the one
 // store). Without it a piece put in would leave the bag view and show nowhere.
 void ShowStoreChange(const StallEntry& E, bool GiveBack, bool Added) {
-  for (TB_StallInOutItemForm* w : {static_cast<TB_StallInOutItemForm*>(wb_StallInOutItemForm),
-                                   static_cast<TB_StallInOutItemForm*>(wb_KStallInOutItemForm)})
+  for (TB_StallInOutItemForm* w : {static_cast<TB_StallInOutItemForm*>(SessionSlot(&TTradeState::wb_StallInOutItemForm)),
+                                   static_cast<TB_StallInOutItemForm*>(SessionSlot(&TTradeState::wb_KStallInOutItemForm))})
     if (w && (!Added || w->Visible)) w->UpdateRow(E, GiveBack);
 }
 
@@ -91,15 +92,15 @@ TB_StallInOutItemForm::TB_StallInOutItemForm(bool Portable) : FPortable(Portable
 }
 
 TB_StallInOutItemForm::~TB_StallInOutItemForm() {
-  if (wb_StallInOutItemForm == this) wb_StallInOutItemForm = nullptr;
-  if (wb_KStallInOutItemForm == this) wb_KStallInOutItemForm = nullptr;
+  ForgetSessionSlot(&TTradeState::wb_StallInOutItemForm, this);
+  ForgetSessionSlot(&TTradeState::wb_KStallInOutItemForm, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
 void TB_StallInOutItemForm::OpenStall(bool Portable) {
   if (!wb_GameSession) throw std::logic_error("the stall outside the world");
-  TB_StallInOutItemForm& w = Portable ? static_cast<TB_StallInOutItemForm&>(wb_GameSession->Open(wb_KStallInOutItemForm))
-                                      : wb_GameSession->Open(wb_StallInOutItemForm);
+  TB_StallInOutItemForm& w = Portable ? static_cast<TB_StallInOutItemForm&>(wb_GameSession->Open(&TTradeState::wb_KStallInOutItemForm))
+                                      : wb_GameSession->Open(&TTradeState::wb_StallInOutItemForm);
   w.Open();
 }
 
@@ -113,8 +114,8 @@ void TB_StallInOutItemForm::Open() {
 }
 
 void TB_StallInOutItemForm::Close() {
-  if (wb_StallInOutItemForm == this) wb_StallInOutItemForm = nullptr;
-  if (wb_KStallInOutItemForm == this) wb_KStallInOutItemForm = nullptr;
+  ForgetSessionSlot(&TTradeState::wb_StallInOutItemForm, this);
+  ForgetSessionSlot(&TTradeState::wb_KStallInOutItemForm, this);
   if (!wb_MenuHandler) {
     delete this;
     return;
@@ -205,8 +206,8 @@ void TB_StallInOutItemForm::HoverRow(int32_t Row) {
     if (wb_MenuHandler && wb_MenuHandler->Popup) wb_MenuHandler->SetPopup(nullptr);
     return;
   }
-  TB_SetItemPriceForm* prices = FPortable ? wb_KSetItemPriceForm : wb_SetItemPriceForm;
-  TB_SetHawkString* hawk = FPortable ? wb_KSetHawkString : wb_SetHawkString;
+  TB_SetItemPriceForm* prices = FPortable ? SessionSlot(&TTradeState::wb_KSetItemPriceForm) : SessionSlot(&TTradeState::wb_SetItemPriceForm);
+  TB_SetHawkString* hawk = FPortable ? SessionSlot(&TTradeState::wb_KSetHawkString) : SessionSlot(&TTradeState::wb_SetHawkString);
   if ((prices && prices->Visible) || (hawk && hawk->Visible)) return;
   const StallEntry& e = FEntries[static_cast<size_t>(Row)];
   if (wb_ItemInfoForm && wb_MenuHandler)
@@ -393,8 +394,8 @@ void TB_StallInOutItemForm::DoAction(int32_t Action) {
       Close();
       return;
     case 5:
-      if (!FPortable || wb_InputEditForm_Money || !wb_GameSession) return;
-      wb_GameSession->Open(wb_InputEditForm_Money).Show();
+      if (!FPortable || SessionSlot(&TTradeState::wb_InputEditForm_Money) || !wb_GameSession) return;
+      wb_GameSession->Open(&TTradeState::wb_InputEditForm_Money).Show();
       return;
     default: return;
   }
@@ -455,7 +456,7 @@ void TB_StallInOutItemForm::Draw(Twb_MenuHandler& Handler) {
 }
 
 TB_StallInOutItemForm* StallStockWindow(bool Portable) {
-  return Portable ? static_cast<TB_StallInOutItemForm*>(wb_KStallInOutItemForm) : wb_StallInOutItemForm;
+  return Portable ? static_cast<TB_StallInOutItemForm*>(SessionSlot(&TTradeState::wb_KStallInOutItemForm)) : SessionSlot(&TTradeState::wb_StallInOutItemForm);
 }
 
 void StallDrawChildren(Twb_Form& Window, Twb_MenuHandler& Handler) {

@@ -19,6 +19,7 @@
 #include "world/StallControl.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/trade/TradeState.h"
 
 using namespace stall_rules;
 
@@ -63,15 +64,15 @@ TB_StallTradeForm::TB_StallTradeForm(bool Portable) : FPortable(Portable) {
 }
 
 TB_StallTradeForm::~TB_StallTradeForm() {
-  if (wb_StallTradeForm == this) wb_StallTradeForm = nullptr;
-  if (wb_KStallTradeForm == this) wb_KStallTradeForm = nullptr;
+  ForgetSessionSlot(&TTradeState::wb_StallTradeForm, this);
+  ForgetSessionSlot(&TTradeState::wb_KStallTradeForm, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
 void TB_StallTradeForm::ShowFor(bool Portable, const StallEntry& E) {
   if (!wb_GameSession) return;
-  TB_StallTradeForm& w = Portable ? static_cast<TB_StallTradeForm&>(wb_GameSession->Open(wb_KStallTradeForm))
-                                  : wb_GameSession->Open(wb_StallTradeForm);
+  TB_StallTradeForm& w = Portable ? static_cast<TB_StallTradeForm&>(wb_GameSession->Open(&TTradeState::wb_KStallTradeForm))
+                                  : wb_GameSession->Open(&TTradeState::wb_StallTradeForm);
   w.Show(E);
 }
 
@@ -129,8 +130,8 @@ void TB_StallTradeForm::Close() {
   if (FHover && wb_MenuHandler && wb_ItemInfoForm && wb_MenuHandler->Popup == wb_ItemInfoForm)
     wb_MenuHandler->SetPopup(nullptr);
   FHover = false;
-  if (wb_StallTradeForm == this) wb_StallTradeForm = nullptr;
-  if (wb_KStallTradeForm == this) wb_KStallTradeForm = nullptr;
+  ForgetSessionSlot(&TTradeState::wb_StallTradeForm, this);
+  ForgetSessionSlot(&TTradeState::wb_KStallTradeForm, this);
   StallTradeFree(*this);
 }
 
@@ -187,7 +188,7 @@ Tqor_InputEditForm_Money::Tqor_InputEditForm_Money() {
 }
 
 Tqor_InputEditForm_Money::~Tqor_InputEditForm_Money() {
-  if (wb_InputEditForm_Money == this) wb_InputEditForm_Money = nullptr;
+  ForgetSessionSlot(&TTradeState::wb_InputEditForm_Money, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
@@ -222,7 +223,7 @@ void Tqor_InputEditForm_Money::OKClick() {
 }
 
 void Tqor_InputEditForm_Money::Close() {
-  if (wb_InputEditForm_Money == this) wb_InputEditForm_Money = nullptr;
+  ForgetSessionSlot(&TTradeState::wb_InputEditForm_Money, this);
   StallTradeFree(*this);
   if (TB_StallInOutItemForm* owner = StallStockWindow(true); owner && wb_MenuHandler) {
     wb_MenuHandler->SetFocus(owner);
@@ -246,17 +247,17 @@ int64_t PortableStallTerm() { return wb_StallControl.DurationA; }
 
 void StallPriceApplied(bool Portable, uint16_t Item, uint16_t Value) {
   if (TB_StallInOutItemForm* w = StallStockWindow(Portable)) w->ApplyPendingPrice(Item, Value);
-  TB_SetItemPriceForm* prices = Portable ? static_cast<TB_SetItemPriceForm*>(wb_KSetItemPriceForm) : wb_SetItemPriceForm;
+  TB_SetItemPriceForm* prices = Portable ? static_cast<TB_SetItemPriceForm*>(SessionSlot(&TTradeState::wb_KSetItemPriceForm)) : SessionSlot(&TTradeState::wb_SetItemPriceForm);
   if (prices) prices->ApplyPendingPrice(Item, Value);
 }
 
 void CloseStallWindows(bool Portable) {
-  if (TB_InputPriceForm* w = Portable ? static_cast<TB_InputPriceForm*>(wb_KInputPriceForm) : wb_InputPriceForm)
+  if (TB_InputPriceForm* w = Portable ? static_cast<TB_InputPriceForm*>(SessionSlot(&TTradeState::wb_KInputPriceForm)) : SessionSlot(&TTradeState::wb_InputPriceForm))
     w->Close();
-  if (TB_SetItemPriceForm* w = Portable ? static_cast<TB_SetItemPriceForm*>(wb_KSetItemPriceForm) : wb_SetItemPriceForm)
+  if (TB_SetItemPriceForm* w = Portable ? static_cast<TB_SetItemPriceForm*>(SessionSlot(&TTradeState::wb_KSetItemPriceForm)) : SessionSlot(&TTradeState::wb_SetItemPriceForm))
     w->Close();
-  if (TB_SetHawkString* w = Portable ? static_cast<TB_SetHawkString*>(wb_KSetHawkString) : wb_SetHawkString) w->Close();
-  if (TB_StallTradeForm* w = Portable ? static_cast<TB_StallTradeForm*>(wb_KStallTradeForm) : wb_StallTradeForm)
+  if (TB_SetHawkString* w = Portable ? static_cast<TB_SetHawkString*>(SessionSlot(&TTradeState::wb_KSetHawkString)) : SessionSlot(&TTradeState::wb_SetHawkString)) w->Close();
+  if (TB_StallTradeForm* w = Portable ? static_cast<TB_StallTradeForm*>(SessionSlot(&TTradeState::wb_KStallTradeForm)) : SessionSlot(&TTradeState::wb_StallTradeForm))
     w->Close();
   if (TB_StallInOutItemForm* w = StallStockWindow(Portable)) w->Close();
 }

@@ -30,6 +30,7 @@
 #include "world/Wix_HighLevelSkill.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/trade/TradeState.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ Twix_ApplyStrongBox::Twix_ApplyStrongBox() {
 }
 
 Twix_ApplyStrongBox::~Twix_ApplyStrongBox() {
-  if (wb_ApplyStrongBox == this) wb_ApplyStrongBox = nullptr;
+  ForgetSessionSlot(&TTradeState::wb_ApplyStrongBox, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
@@ -145,7 +146,7 @@ void Twix_ApplyStrongBox::Close() {
   if (FClosed) return;
   FClosed = true;
   const bool withdrawal = FMode == kTakeOne || FMode == kTakeCount;
-  if (wb_ApplyStrongBox == this) wb_ApplyStrongBox = nullptr;
+  ForgetSessionSlot(&TTradeState::wb_ApplyStrongBox, this);
   StrongBoxDismiss(this);
   // Both withdrawals give the list back its clicks until the server's answer closes it.
   TOzm_Form* list = wb_OzmForm;
@@ -242,7 +243,7 @@ Twix_SaveStuffForm::Twix_SaveStuffForm() {
 }
 
 Twix_SaveStuffForm::~Twix_SaveStuffForm() {
-  if (wb_SaveStuffForm == this) wb_SaveStuffForm = nullptr;
+  ForgetSessionSlot(&TTradeState::wb_SaveStuffForm, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
@@ -342,17 +343,17 @@ void Twix_SaveStuffForm::OnFee(uint16_t Item, uint32_t Fee) {
   FName = KnownItemName(Item);
   if (PorterMode()) {
     AskConfirm(FUnitCount, FName + "请问您愿意储存吗", [](bool ok, int32_t n) {
-      if (wb_SaveStuffForm) wb_SaveStuffForm->ConfirmStore(ok, n);
+      if (SessionSlot(&TTradeState::wb_SaveStuffForm)) SessionSlot(&TTradeState::wb_SaveStuffForm)->ConfirmStore(ok, n);
     });
   } else if (FSingleUnit) {
     AskConfirm(1, FName + " " + "此物品储存的费用共要" + std::to_string(FFee) + "元" + "请问您愿意储存吗",
                [](bool ok, int32_t n) {
-                 if (wb_SaveStuffForm) wb_SaveStuffForm->ConfirmStore(ok, n);
+                 if (SessionSlot(&TTradeState::wb_SaveStuffForm)) SessionSlot(&TTradeState::wb_SaveStuffForm)->ConfirmStore(ok, n);
                });
   } else if (wb_TextInputForm) {
     wb_TextInputForm->AskNumber("您将存入" + FName + "  请输入数量 1.." + std::to_string(FUnitCount), FUnitCount,
                                 [](bool ok, int32_t n) {
-                                  if (wb_SaveStuffForm) wb_SaveStuffForm->OnStoreCount(ok, n);
+                                  if (SessionSlot(&TTradeState::wb_SaveStuffForm)) SessionSlot(&TTradeState::wb_SaveStuffForm)->OnStoreCount(ok, n);
                                 });
   }
 }
@@ -366,7 +367,7 @@ void Twix_SaveStuffForm::OnStoreCount(bool Ok, int32_t Count) {
   }
   AskConfirm(Count, FName + " " + "此物品储存的费用共要" + std::to_string(int64_t{Count} * FFee) + "元" + "请问您愿意储存吗",
              [](bool ok, int32_t n) {
-               if (wb_SaveStuffForm) wb_SaveStuffForm->ConfirmStore(ok, n);
+               if (SessionSlot(&TTradeState::wb_SaveStuffForm)) SessionSlot(&TTradeState::wb_SaveStuffForm)->ConfirmStore(ok, n);
              });
 }
 
@@ -434,7 +435,7 @@ void Twix_SaveStuffForm::Close() {
   FClosed = true;
   FSingleUnit = false;
   const bool porter = PorterMode();
-  if (wb_SaveStuffForm == this) wb_SaveStuffForm = nullptr;
+  ForgetSessionSlot(&TTradeState::wb_SaveStuffForm, this);
   StrongBoxDismiss(this);
   if (!porter) return;
   Twix_HighLevelSkill* skills = StrongBoxSkills();
@@ -458,14 +459,14 @@ void Twix_SaveStuffForm::Draw(Twb_MenuHandler& Handler) {
 
 void OpenStrongBoxCodeWindow(uint8_t Mode) {
   if (!wb_GameSession) return;
-  wb_GameSession->Open(wb_ApplyStrongBox).OpenMode(Mode);
+  wb_GameSession->Open(&TTradeState::wb_ApplyStrongBox).OpenMode(Mode);
 }
 
 void OpenStrongBoxStorage(uint8_t Mode) {
   if (!wb_GameSession) return;
-  wb_GameSession->Open(wb_SaveStuffForm).OpenMode(Mode);
+  wb_GameSession->Open(&TTradeState::wb_SaveStuffForm).OpenMode(Mode);
 }
 
 void StrongBoxFeeAnswered(uint16_t Item, uint32_t Fee) {
-  if (wb_SaveStuffForm) wb_SaveStuffForm->OnFee(Item, Fee);
+  if (SessionSlot(&TTradeState::wb_SaveStuffForm)) SessionSlot(&TTradeState::wb_SaveStuffForm)->OnFee(Item, Fee);
 }

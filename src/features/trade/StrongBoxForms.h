@@ -122,9 +122,6 @@ class Twix_SaveStuffForm : public Twb_Form {
   bool FClosed = false;
 };
 
-inline Twix_ApplyStrongBox* wb_ApplyStrongBox = nullptr;
-inline Twix_SaveStuffForm* wb_SaveStuffForm = nullptr;
-
 // The code window in a mode (made when absent).
 void OpenStrongBoxCodeWindow(uint8_t Mode);
 // The storage window in a mode (made when absent).

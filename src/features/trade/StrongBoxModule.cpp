@@ -3,9 +3,10 @@
 #include "features/trade/StrongBoxForms.h"
 #include "features/trade/Wix_HighLevelSkillRepair.h"
 #include "world/session/GameModule.h"
+#include "features/trade/TradeState.h"
 
 void RegisterTradeStrongBox(TGameModule& m) {
-  m.Window(wb_ApplyStrongBox);
-  m.Window(wb_SaveStuffForm);
-  m.Window(wb_HighLevelSkillRepair);
+  m.Window(&TTradeState::wb_ApplyStrongBox);
+  m.Window(&TTradeState::wb_SaveStuffForm);
+  m.Window(&TTradeState::wb_HighLevelSkillRepair);
 }

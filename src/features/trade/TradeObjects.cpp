@@ -5,6 +5,7 @@
 #include "features/trade/SC_BankHandle.h"
 #include "features/trade/SC_PlayerTradeHandle.h"
 #include "features/trade/SC_SellsHandle.h"
+#include "features/trade/TradeState.h"
 
 namespace {
 template <class T>
@@ -21,7 +22,6 @@ void Drop(std::unique_ptr<T>& slot, T*& global) {
 }  // namespace
 
 TTradeObjects::TTradeObjects() {
-  Make(Store, wb_Store);
   Make(MailList, wb_MailList);
   Make(MailRead, wb_MailRead);
 }
@@ -34,5 +34,7 @@ TTradeObjects::~TTradeObjects() {
   wb_AuctionClosedByForce = false;
   Drop(MailRead, wb_MailRead);
   Drop(MailList, wb_MailList);
-  Drop(Store, wb_Store);
 }
+
+TTradeState::TTradeState() = default;
+TTradeState::~TTradeState() = default;

@@ -15,6 +15,8 @@
 #include "world/Role.h"
 #include "world/session/Dispatch.h"
 #include "world/session/SessionContext.h"
+#include "features/trade/TradeState.h"
+#include "features/mall/MallState.h"
 
 namespace {
 
@@ -24,7 +26,7 @@ void OnSecureTradeRequest(TSessionContext& stage, TPayloadReader& r) {
   const int32_t asker = ReadId(r, "the asking player");
   const int32_t asked = ReadId(r, "the asked player");
   // A player busy inlaying a gem cannot start a trade either: its cells hold bag items.
-  if (SecureTradeMessagesAccepted() && !wb_TolInlay) {
+  if (SecureTradeMessagesAccepted() && !SessionSlot(&TMallState::wb_TolInlay)) {
     // A trade still open is closed first: its offers come back before the new one.
     if (TSC_PlayerTradeHandle* trade = StartPlayerTradeHandle()) trade->SetPartners(asker, asked);
     return;
@@ -44,7 +46,7 @@ void OnSecureTradeItems(TSessionContext& stage, TPayloadReader& r) {
   const uint8_t kind = r.U8("the kind");
   const std::string text = r.Text16("the item");
   const uint8_t tag = r.U8("the tag");
-  TSC_PlayerTradeHandle* trade = wb_PlayerTradeHandle;
+  TSC_PlayerTradeHandle* trade = SessionSlot(&TTradeState::wb_PlayerTradeHandle);
   if (!SecureTradeMessagesAccepted() || !trade || text.size() < 4) return;
   const auto word = [&text](size_t at) {
     return static_cast<uint16_t>(static_cast<uint8_t>(text[at]) | static_cast<uint8_t>(text[at + 1]) << 8);
@@ -63,7 +65,7 @@ void OnSecureTradeItems(TSessionContext& stage, TPayloadReader& r) {
 void OnSecureTradeMoney(TSessionContext& stage, TPayloadReader& r) {
   const int32_t id = ReadId(r, "the player");
   const uint32_t amount = r.U32("the amount");
-  TSC_PlayerTradeHandle* trade = wb_PlayerTradeHandle;
+  TSC_PlayerTradeHandle* trade = SessionSlot(&TTradeState::wb_PlayerTradeHandle);
   if (!SecureTradeMessagesAccepted() || !trade) return;
   if (id != stage.OwnId()) {
     trade->FPartnerMoney = amount;
@@ -74,7 +76,7 @@ void OnSecureTradeMoney(TSessionContext& stage, TPayloadReader& r) {
 }
 
 void OnSecureTradeDone(TSessionContext&, TPayloadReader&) {
-  if (!SecureTradeMessagesAccepted() || !wb_PlayerTradeHandle) return;
+  if (!SecureTradeMessagesAccepted() || !SessionSlot(&TTradeState::wb_PlayerTradeHandle)) return;
   CompletePlayerTrade();
   note_form::Notice("交易完成");
 }
@@ -89,7 +91,7 @@ void DismissFinalQuestion() {
 void OnSecureTradeState(TSessionContext& stage, TPayloadReader& r) {
   const uint8_t kind = r.U8("the kind");
   if (!SecureTradeMessagesAccepted()) return;
-  TSC_PlayerTradeHandle* trade = wb_PlayerTradeHandle;
+  TSC_PlayerTradeHandle* trade = SessionSlot(&TTradeState::wb_PlayerTradeHandle);
   switch (kind) {
     case 0:
       (void)ReadId(r, "the player");

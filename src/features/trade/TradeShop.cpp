@@ -12,6 +12,7 @@
 #include "world/Role.h"
 #include "world/session/Dispatch.h"
 #include "world/session/SessionContext.h"
+#include "features/trade/TradeState.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ void OnShopTradeRefused(TSessionContext&, TPayloadReader& r) {
   if (first == 1) return note_form::Notice(kPricesChanging);
   if (first == 2) return note_form::Notice("善恶度不符,无法交易");
   // The stock needs a shop to go to; records cut short add nothing.
-  TFep_Store* store = wb_Store;
+  TFep_Store* store = SessionSlot(&TTradeState::wb_Store);
   if (!store) return;
   while (r.Has(8)) {
     const uint16_t item = r.U16("the item");
@@ -51,7 +52,7 @@ void OnStorePrice(TSessionContext& c, TPayloadReader& r) {
   OpenStoreForm();
   c.Send(SendNpcTalkCode, 5, 2);
   // The purchase list that went out is answered: the shop may close again.
-  if (wb_Store) wb_Store->FClosable = true;
+  if (SessionSlot(&TTradeState::wb_Store)) SessionSlot(&TTradeState::wb_Store)->FClosable = true;
 }
 
 void OnShopBuyResult(TSessionContext& c, TPayloadReader& r) {
@@ -69,11 +70,11 @@ void OnShopBuyResult(TSessionContext& c, TPayloadReader& r) {
       c.Role()->FMoney = money;
     }
   }
-  if (TFep_Store* store = wb_Store) {
+  if (TFep_Store* store = SessionSlot(&TTradeState::wb_Store)) {
     store->FReady = true;
     store->ClearBuyBasket();
     SendRefresh();
-    if (wb_StoreForm) wb_StoreForm->RefreshBagRows();
+    if (SessionSlot(&TTradeState::wb_StoreForm)) SessionSlot(&TTradeState::wb_StoreForm)->RefreshBagRows();
   }
 }
 
@@ -96,7 +97,7 @@ void OnShopSellResult(TSessionContext& c, TPayloadReader& r) {
     }
   }
   if (refresh) SendRefresh();
-  if (TFep_Store* store = wb_Store) {
+  if (TFep_Store* store = SessionSlot(&TTradeState::wb_Store)) {
     store->FReady = true;
     store->ClearSellBasket();
     // A trade of both baskets sends the purchase after the sale's results; every

@@ -11,6 +11,7 @@
 #include "ui/WidgetPaint.h"
 #include "world/RoleSettings.h"
 #include "world/session/GameSession.h"
+#include "features/trade/TradeState.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ void Twix_FriListForm::FillList() {
 
 void Twix_FriListForm::CloseClick() {
   mail::CloseForGood(*this);
-  if (TFep_EditMailForm* w = wb_EditMailForm) w->FRecipient->Editable = w->FRecipient->Text.empty() ? 1 : 0;
+  if (TFep_EditMailForm* w = SessionSlot(&TTradeState::wb_EditMailForm)) w->FRecipient->Editable = w->FRecipient->Text.empty() ? 1 : 0;
 }
 
 void Twix_FriListForm::ScrollUpClick() {
@@ -131,14 +132,14 @@ void Twix_FriListForm::MouseDown(TShiftState, int X, int Y) {
     else
       state->FRecipientList = mail::RemoveName(state->FRecipientList, FNames[at]);
     // The names are the client's own text already: no conversion on the way.
-    if (TFep_EditMailForm* w = wb_EditMailForm) w->FRecipient->SetText(state->FRecipientList);
+    if (TFep_EditMailForm* w = SessionSlot(&TTradeState::wb_EditMailForm)) w->FRecipient->SetText(state->FRecipientList);
     return;
   }
 }
 
 void OpenFriendPicker() {
   if (!wb_GameSession) return;
-  wb_GameSession->Open(wb_FriListForm).FillList();
+  wb_GameSession->Open(&TTradeState::wb_FriListForm).FillList();
 }
 
 // ---- The saved-mail list ----
@@ -156,7 +157,7 @@ Twix_MailListForm::Twix_MailListForm() {
   FCloseButton = mail::AddButton(this, "cls002", 223, 5, 16, 16, [this] { CloseClick(); });
 }
 
-TFep_EditMailForm* Twix_MailListForm::Bound() const { return MailComposerGlobal(FKind); }
+TFep_EditMailForm* Twix_MailListForm::Bound() const { return SessionSlot(MailComposerSlot(FKind)); }
 
 void Twix_MailListForm::Open(mail::TMailKind Kind) {
   FKind = Kind;
@@ -219,5 +220,5 @@ void Twix_MailListForm::MouseDown(TShiftState, int X, int Y) {
 
 void OpenSavedMailPicker(TFep_EditMailForm& Form) {
   if (!wb_GameSession) return;
-  wb_GameSession->Open(wb_MailListForm).Open(Form.FKind);
+  wb_GameSession->Open(&TTradeState::wb_MailListForm).Open(Form.FKind);
 }

@@ -73,9 +73,6 @@ class Twix_MailListForm : public Twb_Form {
   void MouseDown(TShiftState Shift, int X, int Y) override;
 };
 
-inline Twix_FriListForm* wb_FriListForm = nullptr;
-inline Twix_MailListForm* wb_MailListForm = nullptr;
-
 // The friend picker for the player's letter, and the saved-mail list of a compose
 // window.
 void OpenFriendPicker();

@@ -17,6 +17,7 @@
 #include "world/session/GameSession.h"
 #include "ui/WidgetPaint.h"
 #include "world/session/SessionContext.h"
+#include "features/trade/TradeState.h"
 
 namespace {
 
@@ -139,7 +140,7 @@ Twix_HighLevelSkillRepair::Twix_HighLevelSkillRepair() {
 }
 
 Twix_HighLevelSkillRepair::~Twix_HighLevelSkillRepair() {
-  if (wb_HighLevelSkillRepair == this) wb_HighLevelSkillRepair = nullptr;
+  ForgetSessionSlot(&TTradeState::wb_HighLevelSkillRepair, this);
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
@@ -275,7 +276,7 @@ void Twix_HighLevelSkillRepair::Close() {
 void Twix_HighLevelSkillRepair::Dismiss() {
   if (FClosed) return;
   FClosed = true;
-  if (wb_HighLevelSkillRepair == this) wb_HighLevelSkillRepair = nullptr;
+  ForgetSessionSlot(&TTradeState::wb_HighLevelSkillRepair, this);
   if (!wb_MenuHandler) {
     delete this;
     return;
@@ -335,5 +336,5 @@ void Twix_HighLevelSkillRepair::Draw(Twb_MenuHandler& Handler) {
 
 void OpenAdvancedRepair() {
   if (!wb_GameSession) return;
-  wb_GameSession->Open(wb_HighLevelSkillRepair).Open();
+  wb_GameSession->Open(&TTradeState::wb_HighLevelSkillRepair).Open();
 }

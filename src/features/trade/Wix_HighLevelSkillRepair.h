@@ -83,7 +83,5 @@ class Twix_HighLevelSkillRepair : public Twb_Form {
   bool FClosed = false;
 };
 
-inline Twix_HighLevelSkillRepair* wb_HighLevelSkillRepair = nullptr;
-
 // Message 189/11: the window (made when absent) opens.
 void OpenAdvancedRepair();

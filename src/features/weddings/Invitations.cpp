@@ -16,6 +16,7 @@
 #include "world/Role.h"
 #include "world/RoleSettings.h"
 #include "world/session/SessionContext.h"
+#include "features/weddings/WeddingsState.h"
 
 using namespace weddings;
 
@@ -111,7 +112,7 @@ TOzm_SendInvitation::~TOzm_SendInvitation() {
     if (wb_MenuHandler) wb_MenuHandler->RemoveForm(pop);
     delete pop;
   }
-  if (wb_SendInvitation == this) wb_SendInvitation = nullptr;
+  ForgetSessionSlot(&TWeddingsState::wb_SendInvitation, this);
 }
 
 void TOzm_SendInvitation::Open() {
@@ -152,7 +153,7 @@ void TOzm_SendInvitation::Close() {
       delete pop;
     }
   }
-  if (wb_SendInvitation == this) wb_SendInvitation = nullptr;
+  ForgetSessionSlot(&TWeddingsState::wb_SendInvitation, this);
   CloseWindow(*this);
 }
 
@@ -199,7 +200,7 @@ TOzm_RcvInvit::TOzm_RcvInvit() {
 }
 
 TOzm_RcvInvit::~TOzm_RcvInvit() {
-  if (wb_RcvInvit == this) wb_RcvInvit = nullptr;
+  ForgetSessionSlot(&TWeddingsState::wb_RcvInvit, this);
 }
 
 void TOzm_RcvInvit::OpenSent(const std::vector<std::string>& Names) {
@@ -225,7 +226,7 @@ void TOzm_RcvInvit::ScrollBy(int32_t Rows) {
 int32_t TOzm_RcvInvit::ShownRows() const { return std::min<int32_t>(static_cast<int32_t>(FNames.size()), kRows); }
 
 void TOzm_RcvInvit::Close() {
-  if (wb_RcvInvit == this) wb_RcvInvit = nullptr;
+  ForgetSessionSlot(&TWeddingsState::wb_RcvInvit, this);
   CloseWindow(*this);
 }
 
@@ -272,7 +273,7 @@ TOzm_ReadInvit::TOzm_ReadInvit() {
 }
 
 TOzm_ReadInvit::~TOzm_ReadInvit() {
-  if (wb_ReadInvit == this) wb_ReadInvit = nullptr;
+  ForgetSessionSlot(&TWeddingsState::wb_ReadInvit, this);
 }
 
 void TOzm_ReadInvit::Open(const std::string& Payload) {
@@ -294,7 +295,7 @@ void TOzm_ReadInvit::Open(const std::string& Payload) {
 }
 
 void TOzm_ReadInvit::Close() {
-  if (wb_ReadInvit == this) wb_ReadInvit = nullptr;
+  ForgetSessionSlot(&TWeddingsState::wb_ReadInvit, this);
   CloseWindow(*this);
 }
 

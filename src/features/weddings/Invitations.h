@@ -99,10 +99,6 @@ class TOzm_ReadInvit : public Twb_Form {
   int32_t FNameOffset = 0;
 };
 
-inline TOzm_SendInvitation* wb_SendInvitation = nullptr;
-inline TOzm_RcvInvit* wb_RcvInvit = nullptr;
-inline TOzm_ReadInvit* wb_ReadInvit = nullptr;
-
 // Command 8014 of the command panel, once the card is found in the bag: the send
 // window, made by the game session when absent.
 void OpenInvitationSender();

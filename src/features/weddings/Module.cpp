@@ -35,8 +35,8 @@ T* Window(T*& Global) {
 
 void OpenBooking(TPayloadReader& r, uint8_t mode) {
   const std::string payload = r.Rest();
-  if (wb_BookWedding) return;
-  if (TOzm_BookWedding* w = Window(wb_BookWedding)) w->OpenBooking(mode, payload);
+  if (SessionSlot(&TWeddingsState::wb_BookWedding)) return;
+  if (TOzm_BookWedding* w = Window(SessionState<TWeddingsState>()->wb_BookWedding)) w->OpenBooking(mode, payload);
 }
 
 void OnBookingOpened(TSessionContext&, TPayloadReader& r) { OpenBooking(r, 1); }
@@ -49,10 +49,10 @@ void OnWeddingBooked(TSessionContext& Session, TPayloadReader& r) {
   if (r.U16("the result") == 0) return Notice("预约失败");
   Notice("预约成功");
   const TWeddingsState* state = WeddingsState();
-  if (wb_WedGift || (state && state->FBookingFlag == 1)) return;
+  if (SessionSlot(&TWeddingsState::wb_WedGift) || (state && state->FBookingFlag == 1)) return;
   if (Twb_Role* role = Session.Role()) role->FMoney = role->FMoney >= kBookingFee ? role->FMoney - kBookingFee : 0;
   Notice("请提供三样礼品给婚礼当天的来宾抽奖(身上有喜帖才能抽奖)");
-  if (TOzm_WedGift* w = Window(wb_WedGift)) w->Open(1, std::string());
+  if (TOzm_WedGift* w = Window(SessionState<TWeddingsState>()->wb_WedGift)) w->Open(1, std::string());
 }
 
 // 4: the names the cards went to (1), or failed names added to the open list. A new
@@ -61,9 +61,9 @@ void OnInvitationList(TSessionContext&, TPayloadReader& r) {
   const uint8_t result = r.U8("the result");
   const std::vector<std::string> names = weddings::ReadNameList(r.Rest());
   if (result == 1) {
-    if (TOzm_RcvInvit* w = Window(wb_RcvInvit)) w->OpenSent(names);
-  } else if (wb_RcvInvit) {
-    wb_RcvInvit->AddFailed(names);
+    if (TOzm_RcvInvit* w = Window(SessionState<TWeddingsState>()->wb_RcvInvit)) w->OpenSent(names);
+  } else if (SessionSlot(&TWeddingsState::wb_RcvInvit)) {
+    SessionSlot(&TWeddingsState::wb_RcvInvit)->AddFailed(names);
   } else {
     Notice("发送喜帖失败");
   }
@@ -75,8 +75,8 @@ void OnProposal(TSessionContext& Session, TPayloadReader& r) {
   const std::string own = Session.Role() ? Session.Role()->GetName() : std::string();
   const std::string text =
       proposer ? own + "，你愿意和" + proposer->GetName() + "白头偕老，不离不弃，携手共渡一辈子吗？" : std::string();
-  if (wb_AskMarry) return;
-  if (TOzm_AskMarry* w = Window(wb_AskMarry)) {
+  if (SessionSlot(&TWeddingsState::wb_AskMarry)) return;
+  if (TOzm_AskMarry* w = Window(SessionState<TWeddingsState>()->wb_AskMarry)) {
     w->FProposer = static_cast<uint32_t>(id);
     w->Open(text);
   }
@@ -84,15 +84,15 @@ void OnProposal(TSessionContext& Session, TPayloadReader& r) {
 
 void OnGiftWindow(TSessionContext&, TPayloadReader& r) {
   const std::string payload = r.Rest();
-  if (wb_WedGift) return;
-  if (TOzm_WedGift* w = Window(wb_WedGift)) w->Open(2, payload);
+  if (SessionSlot(&TWeddingsState::wb_WedGift)) return;
+  if (TOzm_WedGift* w = Window(SessionState<TWeddingsState>()->wb_WedGift)) w->Open(2, payload);
 }
 
 void OnInvitationCard(TSessionContext&, TPayloadReader& r) {
   const std::string payload = r.Rest();
   if (payload.empty()) return WriteErrorLog("wedding card: an empty payload");
-  if (wb_ReadInvit) return;
-  if (TOzm_ReadInvit* w = Window(wb_ReadInvit)) w->Open(payload);
+  if (SessionSlot(&TWeddingsState::wb_ReadInvit)) return;
+  if (TOzm_ReadInvit* w = Window(SessionState<TWeddingsState>()->wb_ReadInvit)) w->Open(payload);
 }
 
 void OnDivorceAsked(TSessionContext&, TPayloadReader& r) {
@@ -128,7 +128,7 @@ void OnIntroducerBonus(TSessionContext& Session, TPayloadReader& r) {
 }  // namespace
 
 void OpenInvitationSender() {
-  if (TOzm_SendInvitation* w = Window(wb_SendInvitation)) w->Open();
+  if (TOzm_SendInvitation* w = Window(SessionState<TWeddingsState>()->wb_SendInvitation)) w->Open();
 }
 
 void RegisterWeddings(TGameModule& m) {
@@ -143,11 +143,11 @@ void RegisterWeddings(TGameModule& m) {
   d.AddSub(174, 16, "OnWeddingMessage", OnBookingShown);
   d.AddSub(174, 17, "OnWeddingMessage", OnVowAsked);
   d.AddSub(174, 18, "OnWeddingMessage", OnIntroducerBonus);
-  m.Window(wb_BookWedding);
-  m.Window(wb_AskMarry);
-  m.Window(wb_WedGift);
-  m.Window(wb_SendInvitation);
-  m.Window(wb_RcvInvit);
-  m.Window(wb_ReadInvit);
+  m.Window(&TWeddingsState::wb_BookWedding);
+  m.Window(&TWeddingsState::wb_AskMarry);
+  m.Window(&TWeddingsState::wb_WedGift);
+  m.Window(&TWeddingsState::wb_SendInvitation);
+  m.Window(&TWeddingsState::wb_RcvInvit);
+  m.Window(&TWeddingsState::wb_ReadInvit);
   m.State<TWeddingsState>();
 }

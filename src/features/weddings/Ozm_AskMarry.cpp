@@ -11,6 +11,7 @@
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
 #include "world/session/SessionContext.h"
+#include "features/weddings/WeddingsState.h"
 
 using namespace weddings;
 
@@ -37,7 +38,7 @@ TOzm_AskMarry::TOzm_AskMarry() {
 }
 
 TOzm_AskMarry::~TOzm_AskMarry() {
-  if (wb_AskMarry == this) wb_AskMarry = nullptr;
+  ForgetSessionSlot(&TWeddingsState::wb_AskMarry, this);
 }
 
 void TOzm_AskMarry::Open(const std::string& Question) {
@@ -68,7 +69,7 @@ void TOzm_AskMarry::Accept() {
     // The answer finds the proposal through its global: one that timed out meanwhile
     // is gone, and the warning then answers nothing.
     AskConfirm(0, "贵门派结婚会触发叛派，确定要结婚吗？", [this](bool ok, int32_t) {
-      if (wb_AskMarry != this || !FWarning) return;
+      if (SessionSlot(&TWeddingsState::wb_AskMarry) != this || !FWarning) return;
       FWarning = false;
       SendAnswer(ok);
       Close();
@@ -96,7 +97,7 @@ void TOzm_AskMarry::DropWarning() {
 
 void TOzm_AskMarry::Close() {
   DropWarning();
-  if (wb_AskMarry == this) wb_AskMarry = nullptr;
+  ForgetSessionSlot(&TWeddingsState::wb_AskMarry, this);
   CloseWindow(*this);
 }
 
@@ -107,7 +108,7 @@ void TOzm_AskMarry::Paint() {
 }
 
 void TOzm_AskMarry::Draw(Twb_MenuHandler& handler) {
-  if (!Visible || wb_AskMarry != this) return;
+  if (!Visible || SessionSlot(&TWeddingsState::wb_AskMarry) != this) return;
   if (wb_NowTime - FOpenedAt > kAnswerTime) return Refuse();
   Paint();
   TPoint inside;

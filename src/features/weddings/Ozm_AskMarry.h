@@ -38,4 +38,3 @@ class TOzm_AskMarry : public Twb_Form {
   void DropWarning();
 };
 
-inline TOzm_AskMarry* wb_AskMarry = nullptr;

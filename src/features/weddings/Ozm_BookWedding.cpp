@@ -35,7 +35,7 @@ TOzm_BookWedding::TOzm_BookWedding() {
 }
 
 TOzm_BookWedding::~TOzm_BookWedding() {
-  if (wb_BookWedding == this) wb_BookWedding = nullptr;
+  ForgetSessionSlot(&TWeddingsState::wb_BookWedding, this);
 }
 
 void TOzm_BookWedding::OpenBooking(uint8_t Mode, const std::string& Payload) {
@@ -58,12 +58,12 @@ void TOzm_BookWedding::OpenBooking(uint8_t Mode, const std::string& Payload) {
 }
 
 void TOzm_BookWedding::Close() {
-  if (wb_BookWedding == this) wb_BookWedding = nullptr;
+  ForgetSessionSlot(&TWeddingsState::wb_BookWedding, this);
   CloseWindow(*this);
 }
 
 void TOzm_BookWedding::Regain() {
-  if (wb_BookWedding == this && Visible) ShowWindow(*this, true);
+  if (SessionSlot(&TWeddingsState::wb_BookWedding) == this && Visible) ShowWindow(*this, true);
 }
 
 bool TOzm_BookWedding::OwnNameInGrid() const {
@@ -95,18 +95,18 @@ void TOzm_BookWedding::MouseDown(TShiftState, int x, int y) {
     if (FHoldsBooking || cell.Name != OwnName()) return;
     if (!CanTakeBack(day, slot, period)) return;
     AskConfirm(0, "确定要取消预约吗？", [](bool ok, int32_t) {
-      if (!wb_BookWedding) return;
-      if (ok) wb_BookWedding->ConfirmCancel();
-      wb_BookWedding->Regain();
+      if (!SessionSlot(&TWeddingsState::wb_BookWedding)) return;
+      if (ok) SessionSlot(&TWeddingsState::wb_BookWedding)->ConfirmCancel();
+      SessionSlot(&TWeddingsState::wb_BookWedding)->Regain();
     });
     return;
   }
   if (!CanBook(day, slot, period)) return WeddingNotice("预约时间已过");
   if (OwnNameInGrid()) return WeddingNotice("这八天内不能重复预约");
   AskConfirm(0, "预约金2000两，确定要预约吗？", [](bool ok, int32_t) {
-    if (!wb_BookWedding) return;
-    if (ok) wb_BookWedding->ConfirmBook();
-    wb_BookWedding->Regain();
+    if (!SessionSlot(&TWeddingsState::wb_BookWedding)) return;
+    if (ok) SessionSlot(&TWeddingsState::wb_BookWedding)->ConfirmBook();
+    SessionSlot(&TWeddingsState::wb_BookWedding)->Regain();
   });
 }
 

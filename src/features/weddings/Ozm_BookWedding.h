@@ -52,4 +52,3 @@ class TOzm_BookWedding : public Twb_Form {
   void Regain();
 };
 
-inline TOzm_BookWedding* wb_BookWedding = nullptr;

@@ -15,6 +15,7 @@
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
 #include "world/session/SessionContext.h"
+#include "features/weddings/WeddingsState.h"
 
 using namespace weddings;
 
@@ -45,7 +46,7 @@ TOzm_WedGift::TOzm_WedGift() {
 }
 
 TOzm_WedGift::~TOzm_WedGift() {
-  if (wb_WedGift == this) wb_WedGift = nullptr;
+  ForgetSessionSlot(&TWeddingsState::wb_WedGift, this);
 }
 
 void TOzm_WedGift::Open(uint8_t Mode, const std::string& Payload) {
@@ -151,12 +152,12 @@ std::array<TWeddingGiftWire, 3> TOzm_WedGift::SlotGifts() const {
 }
 
 void TOzm_WedGift::Regain() {
-  if (wb_WedGift == this && Visible) ShowWindow(*this, true);
+  if (SessionSlot(&TWeddingsState::wb_WedGift) == this && Visible) ShowWindow(*this, true);
 }
 
 void TOzm_WedGift::AskNoGifts() {
   AskConfirm(0, "确定结婚当天不送任何礼品给来宾？", [](bool ok, int32_t) {
-    TOzm_WedGift* w = wb_WedGift;
+    TOzm_WedGift* w = SessionSlot(&TWeddingsState::wb_WedGift);
     if (!w) return;
     if (!ok) return w->Regain();
     if (Twb_MsgSender* rq = GameContext().Requests()) SendWeddingGifts(*rq, false, {});
@@ -181,7 +182,7 @@ void TOzm_WedGift::CancelClick() {
 
 void TOzm_WedGift::Close() {
   if (FMode == 1) WeddingNotice("收到50封喜帖，可以利用「寄喜帖」指令发给亲朋好友");
-  if (wb_WedGift == this) wb_WedGift = nullptr;
+  ForgetSessionSlot(&TWeddingsState::wb_WedGift, this);
   CloseWindow(*this);
 }
 

@@ -82,4 +82,3 @@ class TOzm_WedGift : public Twb_Form {
   void FollowHover(int32_t X, int32_t Y);
 };
 
-inline TOzm_WedGift* wb_WedGift = nullptr;

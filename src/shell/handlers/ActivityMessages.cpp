@@ -35,6 +35,7 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
+#include "features/contests/ContestsState.h"
 
 namespace {
 
@@ -83,20 +84,20 @@ void OnQuizAnswerResult(TStageContext&, TPayloadReader& r) {
 // 14: the summary at the event's end, only into an open quiz window.
 void OnQuizSummary(TStageContext&, TPayloadReader& r) {
   TActivityState* s = ActivityState();
-  if (!s || !s->FQuizOpen || !wb_QorStitchQA) return;
+  if (!s || !s->FQuizOpen || !SessionSlot(&TContestsState::wb_QorStitchQA)) return;
   s->FQuiz.Finished = true;
   const uint16_t right = r.U16("the right answers");
   const uint16_t wrong = r.U16("the wrong answers");
   const auto total = static_cast<uint32_t>(r.NonNegative32("the right answers in all"));
   r.NonNegative32("the unused figure");
   activity::ShowQuizSummary(s->FQuiz, right, wrong, total);
-  if (Tqor_StitchQA* window = wb_QorStitchQA) window->ShowSummary(right, wrong, total);
+  if (Tqor_StitchQA* window = SessionSlot(&TContestsState::wb_QorStitchQA)) window->ShowSummary(right, wrong, total);
 }
 
 void OnQuizScore(TStageContext&, TPayloadReader& r) {
   const uint32_t count = r.U32("the right answers in all");
   const uint32_t points = r.U32("the score");
-  if (Tqor_Inquire_QA* w = wb_QorInquireQA) w->SetFigures(count, points);
+  if (Tqor_Inquire_QA* w = SessionSlot(&TContestsState::wb_QorInquireQA)) w->SetFigures(count, points);
 }
 
 // 16: one notice for each item exchanged, its counts summed.

@@ -20,6 +20,8 @@
 #include "world/Player.h"
 #include "world/Role.h"
 #include "world/Wix_HighLevelSkill.h"
+#include "features/trade/TradeState.h"
+#include "features/houses/HousesState.h"
 
 using handlers::KnownName;
 
@@ -105,7 +107,7 @@ void ClearRepairFlags() {
 
 void CloseRepair() {
   ClearRepairFlags();
-  if (Twix_HighLevelSkillRepair* w = wb_HighLevelSkillRepair) w->Dismiss();
+  if (Twix_HighLevelSkillRepair* w = SessionSlot(&TTradeState::wb_HighLevelSkillRepair)) w->Dismiss();
 }
 
 void RepairCancelled() {
@@ -133,7 +135,7 @@ void OnServiceGrid(TStageContext&, TPayloadReader& r) {
     RepairCancelled();
     return;
   }
-  Twix_HighLevelSkillRepair* w = wb_HighLevelSkillRepair;
+  Twix_HighLevelSkillRepair* w = SessionSlot(&TTradeState::wb_HighLevelSkillRepair);
   if (!w) return;
   switch (sub) {
     case 12: w->MirrorRepairItem(item, value, tag); break;
@@ -148,7 +150,7 @@ void OnServiceGrid(TStageContext&, TPayloadReader& r) {
 
 void OnServiceEditor(TStageContext&, TPayloadReader& r) {
   const uint32_t amount = r.U32("the amount");
-  if (Twix_HighLevelSkillRepair* w = wb_HighLevelSkillRepair) w->MirrorMoney(amount);
+  if (Twix_HighLevelSkillRepair* w = SessionSlot(&TTradeState::wb_HighLevelSkillRepair)) w->MirrorMoney(amount);
 }
 
 void OnRepairProgress(TStageContext& Stage, TPayloadReader& r) {
@@ -196,7 +198,7 @@ uint32_t ServantMoneyNeeded(uint8_t mode, uint8_t kind) {
 }
 
 void StopFurnace() {
-  if (wb_GoldStoveForm) wb_GoldStoveForm->FProgressStart = 0;
+  if (SessionSlot(&THousesState::wb_GoldStoveForm)) SessionSlot(&THousesState::wb_GoldStoveForm)->FProgressStart = 0;
   if (wb_Cursor) {
     wb_Cursor->SetKind(0);
     wb_Cursor->SetActionMode(0);

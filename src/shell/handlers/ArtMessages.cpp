@@ -20,6 +20,7 @@
 #include "ui/OKCancelForm.h"
 #include "ui/UiGame.h"
 #include "world/Role.h"
+#include "features/martial/MartialState.h"
 
 namespace {
 
@@ -35,8 +36,8 @@ void OnStudyWugon(TStageContext&, TPayloadReader& r) {
   }
   const std::string text = IntToStr(art) + "@" + IntToStr(level) + "@" + IntToStr(exp) + "@" + IntToStr(points) +
                            "@" + IntToStr(essence) + "@";
-  if (wb_StudyWugon) {
-    wb_StudyWugon->ApplyStudyResult(text);
+  if (SessionSlot(&TMartialState::wb_StudyWugon)) {
+    SessionSlot(&TMartialState::wb_StudyWugon)->ApplyStudyResult(text);
     return;
   }
   if (!wb_Role1 || !wb_Role1->ApplyStudyResult(text, false)) return;
@@ -103,7 +104,7 @@ void OnDrillProgress(TStageContext&, TPayloadReader& r) {
   if (!role) return;
   role->FLearnPoints = points;
   role->FEssence = essence;
-  TOzm_DrillWugon* drill = wb_DrillWugon;
+  TOzm_DrillWugon* drill = SessionSlot(&TMartialState::wb_DrillWugon);
   if (drill) {
     size_t i = 0;
     while (i < drill->FArtIds.size() && drill->FArtIds[i] != art) ++i;

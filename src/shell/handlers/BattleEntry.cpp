@@ -41,6 +41,11 @@
 #include "world/ManManager.h"
 #include "world/Role.h"
 #include "world/Wix_HighLevelSkill.h"
+#include "features/trade/TradeState.h"
+#include "features/martial/MartialState.h"
+#include "features/pets/PetsState.h"
+#include "features/contests/ContestsState.h"
+#include "features/minigames/MinigamesState.h"
 
 namespace {
 
@@ -121,19 +126,19 @@ void StopWorkForBattle(Twb_Role* Role) {
     Role->FBookBoy = 0;
   }
   CloseHolyBeastWindow();
-  if (Tqor_Pop_5* pop = wb_Pop5) pop->Close();
+  if (Tqor_Pop_5* pop = SessionSlot(&TContestsState::wb_Pop5)) pop->Close();
 }
 
 // The windows that belong to the map: the mercenary window and the prison list go, garden practice ends,
 // the auction closes and a prompt still waiting for a text is cancelled.
 void CloseWindowsForBattle() {
-  if (Tcs_MercenaryForm* mercenaries = wb_MercenaryForm; mercenaries && mercenaries->Visible)
+  if (Tcs_MercenaryForm* mercenaries = SessionSlot(&TPetsState::wb_MercenaryForm); mercenaries && mercenaries->Visible)
     mercenaries->CloseWindow();
-  if (Tcs_PureListForm* prison = wb_PrisonListForm; prison && prison->Visible) prison->CloseList();
-  if (TOzm_DrillWugon* drill = wb_DrillWugon) drill->Close();
+  if (Tcs_PureListForm* prison = SessionSlot(&TPetsState::wb_PrisonListForm); prison && prison->Visible) prison->CloseList();
+  if (TOzm_DrillWugon* drill = SessionSlot(&TMartialState::wb_DrillWugon)) drill->Close();
   // An auction left for a fight keeps the player's batches; he is told so.
   // The auction is open while its controller exists (its window only hides).
-  if (TSC_SellsMainForm* auction = wb_SellsMainForm; auction && wb_SellsHandle) {
+  if (TSC_SellsMainForm* auction = SessionSlot(&TTradeState::wb_SellsMainForm); auction && SessionSlot(&TTradeState::wb_SellsHandle)) {
     AddNotice("PK中..玩家拍卖物品不会遗失..", 0);
     auction->Close();
   }
@@ -141,8 +146,8 @@ void CloseWindowsForBattle() {
   HideLanternWindows();
   // The game hall and its pop-ups leave the screen to the battle; the server hears that
   // the player left the hall (or, as a table's owner, closed the table).
-  if (TOzm_CasinoMenu* menu = wb_CasinoMenu) menu->Close();
-  if (TOzm_Casino* hall = wb_Casino) hall->Close();
+  if (TOzm_CasinoMenu* menu = SessionSlot(&TMinigamesState::wb_CasinoMenu)) menu->Close();
+  if (TOzm_Casino* hall = SessionSlot(&TMinigamesState::wb_Casino)) hall->Close();
   // Over the cross-server connection the battle's camp and the lobby end with the fight.
   CloseCrossBattleWindowsForFight();
 }

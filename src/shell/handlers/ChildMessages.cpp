@@ -23,6 +23,7 @@
 #include "world/Ozm_ChildManager.h"
 #include "world/Ozm_KidManager.h"
 #include "world/Role.h"
+#include "features/children/ChildrenState.h"
 
 namespace {
 
@@ -225,9 +226,9 @@ void OnChildBagMessage(uint8_t SubCode, TPayloadReader& r) {
           children->SetVisibleEquipment(id, 0, slot, 0, 0);
       }
       // An open equipment page moves the item between its grids.
-      if (own && wb_ChildMenu && wb_ChildMenu->Kind == 3) {
-        if (SubCode == kEquipOn) wb_ChildMenu->ApplyEquip(item, value, slot, tag);
-        else wb_ChildMenu->ApplyUnequip(slot);
+      if (own && SessionSlot(&TChildrenState::wb_ChildMenu) && SessionSlot(&TChildrenState::wb_ChildMenu)->Kind == 3) {
+        if (SubCode == kEquipOn) SessionSlot(&TChildrenState::wb_ChildMenu)->ApplyEquip(item, value, slot, tag);
+        else SessionSlot(&TChildrenState::wb_ChildMenu)->ApplyUnequip(slot);
       }
       return;
     }

@@ -14,6 +14,7 @@
 #include "shell/stage/StageContext.h"
 #include "ui/MessageForm.h"
 #include "world/Role.h"
+#include "features/pets/PetsState.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ void OnMercenaryStoreFailed(TStageContext&, TPayloadReader& r) {
 void OnMercenaryList(TStageContext&, TPayloadReader& r) {
   const bool opening = r.CurrentSubCode() == 3;
   if (!r.AtEnd()) Tcs_MercenaryForm::Ensure();
-  Tcs_MercenaryForm* window = wb_MercenaryForm;
+  Tcs_MercenaryForm* window = SessionSlot(&TPetsState::wb_MercenaryForm);
   const uint8_t count = r.AtEnd() ? 0 : r.U8("the count");
   if (count == 0) {
     if (!opening) return;
@@ -149,7 +150,7 @@ void OnMercenaryValues(TStageContext&, TPayloadReader& r) {
   role->SetMercenaryExp(exp);
   role->SetMercenaryQi(qi);
   role->SetMercenaryMaxQi(maxQi);
-  Tcs_MercenaryForm* window = wb_MercenaryForm;
+  Tcs_MercenaryForm* window = SessionSlot(&TPetsState::wb_MercenaryForm);
   if (!window || window->FRecords.empty()) return;
   Tcs_Mercenary& first = window->FRecords.front();
   first.Level = role->GetMercenaryLevel();

@@ -19,6 +19,7 @@
 #include "ui/MessageForm.h"
 #include "world/Role.h"
 #include "world/session/GameSession.h"
+#include "features/contests/ContestsState.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void OnRaceSignedUp(TStageContext&, TPayloadReader& r) {
   const std::string account = r.Bytes(std::min(kAccountBytes, r.Left()), "the account");
   const std::string password = r.Bytes(std::min(kAccountBytes, r.Left()), "the password");
   if (!wb_GameSession) return;
-  wb_GameSession->Open(wb_JoinRaceForm).ShowAccount(account, password);
+  wb_GameSession->Open(&TContestsState::wb_JoinRaceForm).ShowAccount(account, password);
 }
 
 void OnRaceSignUpFailed(TStageContext&, TPayloadReader&) {
@@ -69,7 +70,7 @@ void OnWugonAnswer(TStageContext&, TPayloadReader& r) {
   const uint8_t kind = r.U8("the answer kind");
   const std::string rest = r.Rest();
   if (kind == 0) return ContestNotice(kNoContest);
-  Twb_WugonRaceForm* w = wb_WugonRaceForm;
+  Twb_WugonRaceForm* w = SessionSlot(&TContestsState::wb_WugonRaceForm);
   if (!w) return;
   switch (kind) {
     case 1: return w->ShowOwnSchedule(rest);
@@ -93,7 +94,7 @@ void OnWugonHistory(TStageContext&, TPayloadReader& r) {
   const uint16_t edition = r.U16("the edition asked");
   if (!EditionShown(held, edition) || !wb_GameSession) return;
   const std::string names = r.Rest();
-  wb_GameSession->Open(wb_WugonHistoryForm).ShowEdition(held, edition, names);
+  wb_GameSession->Open(&TContestsState::wb_WugonHistoryForm).ShowEdition(held, edition, names);
 }
 
 // 7: the prize choice of a player among the top three, with the items already chosen.
@@ -103,7 +104,7 @@ void OnPrizeChoice(TStageContext&, TPayloadReader& r) {
   if (result == 9) return ContestNotice("选择奖品之时限已过");
   if (result == 10) return ContestNotice("你不是前三名");
   if (!wb_GameSession) return;
-  Twb_PrizeForm& form = wb_GameSession->Open(wb_PrizeForm);
+  Twb_PrizeForm& form = wb_GameSession->Open(&TContestsState::wb_PrizeForm);
   form.ClearSlots();
   std::vector<uint16_t> chosen;
   while (!r.AtEnd()) {
@@ -120,7 +121,7 @@ void OnSectAnswer(TStageContext&, TPayloadReader& r) {
   const uint8_t kind = r.U8("the answer kind");
   const std::string rest = r.Rest();
   if (kind == 0) return ContestNotice("未有比赛或查无此人");
-  Twb_FactionRaceForm* w = wb_FactionRaceForm;
+  Twb_FactionRaceForm* w = SessionSlot(&TContestsState::wb_FactionRaceForm);
   if (!w || w->FSchool != school) return;
   switch (kind) {
     case 1: return w->ShowOwnSchedule(rest);
@@ -137,7 +138,7 @@ void OnSectHallOfFame(TStageContext&, TPayloadReader& r) {
   const uint16_t edition = r.U16("the edition asked");
   if (!EditionShown(held, edition) || !wb_GameSession) return;
   const std::string names = r.Rest();
-  wb_GameSession->Open(wb_FactionHistoryForm).ShowEdition(school, held, edition, names);
+  wb_GameSession->Open(&TContestsState::wb_FactionHistoryForm).ShowEdition(school, held, edition, names);
 }
 
 // 10: after a contest fight the own gauges are full again.

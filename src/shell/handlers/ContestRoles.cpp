@@ -16,6 +16,7 @@
 #include "net/PayloadReader.h"
 #include "scene/SceneCtrl.h"
 #include "shell/stage/Dispatch.h"
+#include "features/contests/ContestsState.h"
 
 namespace {
 
@@ -28,12 +29,12 @@ constexpr uint8_t kIndividualChoice = 1, kTeamChoice = 0;
 template <void (Tqor_NpcRaceForm::*Setter)(std::string_view)>
 void OnTeamAnswer(TStageContext&, TPayloadReader& r) {
   const std::string rest = r.Rest();
-  if (Tqor_NpcRaceForm* w = wb_NpcRaceForm) (w->*Setter)(rest);
+  if (Tqor_NpcRaceForm* w = SessionSlot(&TContestsState::wb_NpcRaceForm)) (w->*Setter)(rest);
 }
 
 // 20: the history of the team contests, written into the window's lines as it is read.
 void OnTeamHistory(TStageContext&, TPayloadReader& r) {
-  Tqor_NpcRaceForm* w = wb_NpcRaceForm;
+  Tqor_NpcRaceForm* w = SessionSlot(&TContestsState::wb_NpcRaceForm);
   if (!w) return;
   std::vector<std::string>& lines = w->FLines;
   lines.clear();

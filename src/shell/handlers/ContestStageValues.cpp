@@ -16,6 +16,7 @@
 #include "shell/MainForm.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
+#include "features/mall/MallState.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ void OnContestValues(TStageContext&, TPayloadReader& r) {
   if (kind >= kFirstCardKind && kind <= kLastCardKind) return OnCardValues(kind, r);
   if (kind == kSlotResultKind) {
     const uint16_t item = r.U16("the won item");
-    if (wb_OzmLaba) wb_OzmLaba->ShowResult(item);
+    if (SessionSlot(&TMallState::wb_OzmLaba)) SessionSlot(&TMallState::wb_OzmLaba)->ShowResult(item);
     return;
   }
   if (kind >= kFirstValueKind && kind < kClockKind && !TakeContestGiftValues(kind, r)) return;

@@ -24,6 +24,7 @@
 #include "world/Role.h"
 #include "world/SceneState.h"
 #include "world/ServerTag.h"
+#include "features/contests/ContestsState.h"
 
 namespace {
 
@@ -54,18 +55,18 @@ TCrossBattleSlot& ReadSeat(TPayloadReader& r, TCrossBattleRecord& Battle, int32_
 
 // The lobby, when it is up, lists the battles again.
 void RefreshLobby() {
-  if (wb_WCGForm && wb_WCGForm->Visible) wb_WCGForm->Refresh();
+  if (SessionSlot(&TContestsState::wb_WCGForm) && SessionSlot(&TContestsState::wb_WCGForm)->Visible) SessionSlot(&TContestsState::wb_WCGForm)->Refresh();
 }
 
 // Out of the own battle: the camp window goes and the lobby comes back.
 void ReturnToLobby() {
-  if (wb_WCGSelParty) wb_WCGSelParty->Close();
+  if (SessionSlot(&TContestsState::wb_WCGSelParty)) SessionSlot(&TContestsState::wb_WCGSelParty)->Close();
   if (Twb_Man* own = OwnMan()) own->FCrossBattleNo = 0;
-  if (wb_WCGForm) wb_WCGForm->Open();
+  if (SessionSlot(&TContestsState::wb_WCGForm)) SessionSlot(&TContestsState::wb_WCGForm)->Open();
 }
 
 std::string SeatName(int32_t Seat) {
-  return wb_WCGSelParty ? wb_WCGSelParty->FSlots[static_cast<size_t>(Seat - 1)].Name : std::string();
+  return SessionSlot(&TContestsState::wb_WCGSelParty) ? SessionSlot(&TContestsState::wb_WCGSelParty)->FSlots[static_cast<size_t>(Seat - 1)].Name : std::string();
 }
 
 // ---- The battle table ----
@@ -91,7 +92,7 @@ void OnBattleEntered(TStageContext&, TPayloadReader& r) {
   if (no == 0) return;
   own->FCrossBattleNo = static_cast<uint16_t>(no);
   *s->Battle(no) = record;
-  if (wb_WCGForm && wb_MenuHandler) wb_MenuHandler->HideLater(wb_WCGForm);
+  if (SessionSlot(&TContestsState::wb_WCGForm) && wb_MenuHandler) wb_MenuHandler->HideLater(SessionSlot(&TContestsState::wb_WCGForm));
   TQor_WCGSelParty& camp = CampWindow();
   for (int32_t seat = 1; seat <= TCrossBattleRecord::kSlots; ++seat)
     camp.FSlots[static_cast<size_t>(seat - 1)].Closed = record.Slot(seat)->Closed;
@@ -107,9 +108,9 @@ void OnSeatTaken(TStageContext&, TPayloadReader& r) {
   slot.Id = static_cast<uint32_t>(id);
   slot.Camp = 1;
   const Twb_Man* man = ManOfId(id);
-  if (!man || !wb_WCGSelParty) return;
+  if (!man || !SessionSlot(&TContestsState::wb_WCGSelParty)) return;
   AddNotice(man->GetName() + "加入了此桌");
-  wb_WCGSelParty->FillSlot(seat, static_cast<uint32_t>(id));
+  SessionSlot(&TContestsState::wb_WCGSelParty)->FillSlot(seat, static_cast<uint32_t>(id));
 }
 
 // 49 (left) and 52 (sent away): the seat empties; the own character goes back to the
@@ -123,7 +124,7 @@ void OnSeatLeft(TStageContext& Stage, TPayloadReader& r) {
   slot.Id = 0;
   slot.Camp = 1;
   slot.Confirmed = 0;
-  if (TQor_WCGSelParty* camp = wb_WCGSelParty) {
+  if (TQor_WCGSelParty* camp = SessionSlot(&TContestsState::wb_WCGSelParty)) {
     AddNotice(SeatName(seat) + (kicked ? "已被逐出此桌" : "已离开此桌"));
     camp->FillSlot(seat, 0);
     const bool creator = battle.Id != 0 && battle.Id == static_cast<uint32_t>(Stage.OwnId());
@@ -148,13 +149,13 @@ void OnSeatClosed(TStageContext&, TPayloadReader& r) {
   const uint8_t choice = r.U8("the choice");
   if (choice != 1 && choice != 2) return;
   slot.Closed = choice == 2 ? 1 : 0;
-  if (wb_WCGSelParty) wb_WCGSelParty->FSlots[static_cast<size_t>(seat - 1)].Closed = slot.Closed;
+  if (SessionSlot(&TContestsState::wb_WCGSelParty)) SessionSlot(&TContestsState::wb_WCGSelParty)->FSlots[static_cast<size_t>(seat - 1)].Closed = slot.Closed;
 }
 
 void OnBattleMode(TStageContext&, TPayloadReader& r) {
   TCrossBattleRecord& battle = OwnBattle(r);
   battle.Mode = r.U8("the state");
-  if (wb_WCGSelParty) wb_WCGSelParty->FMode = battle.Mode;
+  if (SessionSlot(&TContestsState::wb_WCGSelParty)) SessionSlot(&TContestsState::wb_WCGSelParty)->FMode = battle.Mode;
 }
 
 // 54: a battle created, listed when its creator is on the map.

@@ -24,6 +24,8 @@
 #include "world/Player.h"
 #include "world/PlayerManager.h"
 #include "world/Role.h"
+#include "features/martial/MartialState.h"
+#include "features/mall/MallState.h"
 
 namespace {
 
@@ -162,9 +164,9 @@ void OnAllotmentCaps(TStageContext&, TPayloadReader& r) {
   }
   if (r.Left() != 0 || dropped != 0)
     WriteLog("allotment caps: " + std::to_string(caps.size()) + " records kept, the rest dropped");
-  if (wb_QorDrillWugon) return wb_QorDrillWugon->SetCaps(caps);
+  if (SessionSlot(&TMartialState::wb_QorDrillWugon)) return SessionSlot(&TMartialState::wb_QorDrillWugon)->SetCaps(caps);
   // Without the training window the figures go to an open self-study window.
-  if (TTol_LogoutStudy* study = wb_TolLogoutStudy) {
+  if (TTol_LogoutStudy* study = SessionSlot(&TMallState::wb_TolLogoutStudy)) {
     for (size_t k = 0; k < caps.size(); ++k) {
       TRoleArtRecord& e = study->FStudyTable[k];
       e.Level = caps[k].LevelCap;

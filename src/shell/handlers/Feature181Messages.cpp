@@ -32,9 +32,12 @@
 #include "world/OrgManager.h"
 #include "world/Player.h"
 #include "world/Role.h"
+#include "features/trade/TradeState.h"
+#include "features/martial/MartialState.h"
+#include "features/contests/ContestsState.h"
 
 void ResetFeature181Windows() {
-  if (wb_StitchQA) wb_StitchQA->Close();
+  if (SessionSlot(&TContestsState::wb_StitchQA)) SessionSlot(&TContestsState::wb_StitchQA)->Close();
   FreeGuessLights();
 }
 
@@ -63,9 +66,9 @@ void OnPairedTrainingAsked(TStageContext&, TPayloadReader& r) {
 void OnPairedTrainingStarted(TStageContext&, TPayloadReader&) { UseCursor(78, "cursor\\cur31_02.ani"); }
 
 void OnGardenPracticeEnded(TStageContext&, TPayloadReader&) {
-  if (!wb_DrillWugon) return;
-  wb_DrillWugon->FPracticeWord = 0;
-  if (wb_MenuHandler) wb_MenuHandler->HideLater(wb_DrillWugon);
+  if (!SessionSlot(&TMartialState::wb_DrillWugon)) return;
+  SessionSlot(&TMartialState::wb_DrillWugon)->FPracticeWord = 0;
+  if (wb_MenuHandler) wb_MenuHandler->HideLater(SessionSlot(&TMartialState::wb_DrillWugon));
 }
 
 // 5: a rest, 7: a night's sleep; each with its cursor and its refusal.
@@ -109,7 +112,7 @@ void OnLanternGameStarted(TStageContext&, TPayloadReader&) { MakeGuessLights(); 
 
 // The event's end closes a quiz of any kind, then frees the lanterns.
 void OnLanternGameEnded(TStageContext&, TPayloadReader&) {
-  if (wb_StitchQA) wb_StitchQA->Close();
+  if (SessionSlot(&TContestsState::wb_StitchQA)) SessionSlot(&TContestsState::wb_StitchQA)->Close();
   FreeGuessLights();
 }
 
@@ -133,7 +136,7 @@ void OnLanternRiddle(TStageContext&, TPayloadReader& r) {
 void OnLanternQuiz(TStageContext&, TPayloadReader& r) {
   const uint8_t light = r.U8("the light");
   const std::string code = r.Rest();
-  if (wb_StitchQA || !wb_GuessLightHandler || wb_GuessLightHandler->FCurrentLight != light) return;
+  if (SessionSlot(&TContestsState::wb_StitchQA) || !wb_GuessLightHandler || wb_GuessLightHandler->FCurrentLight != light) return;
   OpenStitchQA(2, code);
 }
 
@@ -209,8 +212,8 @@ void OnAuctionLists(TStageContext&, TPayloadReader& r) {
     lines[channel - 1u].push_back(auction::RankLine(KnownItemName(item), rank));
   }
   if (stray > 0) WriteLog("auction ranks: " + std::to_string(stray) + " record(s) outside channels 1..4 left out");
-  TSC_SellsMainForm* main = wb_SellsMainForm;
-  if (!main || !wb_SellsHandle) return;
+  TSC_SellsMainForm* main = SessionSlot(&TTradeState::wb_SellsMainForm);
+  if (!main || !SessionSlot(&TTradeState::wb_SellsHandle)) return;
   main->FRankLines = std::move(lines);
   main->ShowRanks();
 }

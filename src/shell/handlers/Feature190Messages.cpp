@@ -26,6 +26,7 @@
 #include "world/PlayerManager.h"
 #include "world/Role.h"
 #include "world/Wix_HighLevelSkill.h"
+#include "features/mall/MallState.h"
 
 using handlers::KnownName;
 
@@ -210,7 +211,7 @@ void OnCoupleMessage(TStageContext& Stage, TPayloadReader& r) {
 
 void OnSlotMachinePrize(TStageContext&, TPayloadReader& r) {
   const uint16_t item = r.U16("the prize item");
-  if (wb_OzmLaba) wb_OzmLaba->ShowResult(item);
+  if (SessionSlot(&TMallState::wb_OzmLaba)) SessionSlot(&TMallState::wb_OzmLaba)->ShowResult(item);
 }
 
 void OnPlayerFound(TStageContext&, TPayloadReader& r) {

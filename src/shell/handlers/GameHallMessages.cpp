@@ -41,6 +41,7 @@
 #include "ui/UiGame.h"
 #include "world/Role.h"
 #include "world/session/GameSession.h"
+#include "features/minigames/MinigamesState.h"
 
 namespace {
 
@@ -446,7 +447,7 @@ void OnFirePlaced(TStageContext&, TPayloadReader& r) {
 // type than the hall's changes nothing.
 
 TOzm_Casino* HallOfType(uint8_t type) {
-  TOzm_Casino* hall = wb_Casino;
+  TOzm_Casino* hall = SessionSlot(&TMinigamesState::wb_Casino);
   return hall && hall->FType == type ? hall : nullptr;
 }
 
@@ -454,7 +455,7 @@ TOzm_Casino* HallOfType(uint8_t type) {
 // A page that no choice asked for makes none: a hall of no game would stand empty over
 // the map, its records read with no seats. Nor does a page make one over a battle.
 void OnTableList(TStageContext&, TPayloadReader& r) {
-  if (!wb_Casino) {
+  if (!SessionSlot(&TMinigamesState::wb_Casino)) {
     if (!wb_GameSession) return;
     uint8_t& chosen = CasinoChosenType();
     const uint8_t type = chosen;
@@ -466,9 +467,9 @@ void OnTableList(TStageContext&, TPayloadReader& r) {
                           "; no hall opens");
       return;
     }
-    wb_GameSession->Open(wb_Casino).Begin(type);
+    wb_GameSession->Open(&TMinigamesState::wb_Casino).Begin(type);
   }
-  wb_Casino->LoadPage(r);
+  SessionSlot(&TMinigamesState::wb_Casino)->LoadPage(r);
 }
 
 void OnTableTaken(TStageContext&, TPayloadReader& r) {
@@ -476,26 +477,26 @@ void OnTableTaken(TStageContext&, TPayloadReader& r) {
   const auto id = static_cast<int32_t>(r.U32("the character"));
   if (r.U8("the result") != 1) {
     Notice("此桌已经有人开局");
-    if (wb_Casino) wb_Casino->FFree = true;
+    if (SessionSlot(&TMinigamesState::wb_Casino)) SessionSlot(&TMinigamesState::wb_Casino)->FFree = true;
     return;
   }
-  if (IsOwnRoleId(id) && wb_Casino) TOzm_CasinoMenu::OpenMode(2);
+  if (IsOwnRoleId(id) && SessionSlot(&TMinigamesState::wb_Casino)) TOzm_CasinoMenu::OpenMode(2);
 }
 
 void OnTableOpened(TStageContext&, TPayloadReader& r) {
   if (r.U8("the result") != 1) {
     Notice("开桌失败");
-    if (wb_Casino) wb_Casino->FFree = true;
+    if (SessionSlot(&TMinigamesState::wb_Casino)) SessionSlot(&TMinigamesState::wb_Casino)->FFree = true;
     return;
   }
   const uint8_t type = r.U8("the game type");
-  if (wb_Casino) wb_Casino->UpdateTable(type, r);
+  if (SessionSlot(&TMinigamesState::wb_Casino)) SessionSlot(&TMinigamesState::wb_Casino)->UpdateTable(type, r);
 }
 
 void OnTableJoined(TStageContext&, TPayloadReader& r) {
   const bool joined = r.U8("the result") != 0;
   Notice(joined ? "加入成功" : "加入失败");
-  TOzm_Casino* hall = wb_Casino;
+  TOzm_Casino* hall = SessionSlot(&TMinigamesState::wb_Casino);
   if (!hall) return;
   if (joined) {
     hall->FJoinPossible = false;

@@ -18,6 +18,7 @@
 #include "world/BeastRecords.h"
 #include "world/Man.h"
 #include "world/Role.h"
+#include "features/orgs/OrgsState.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ void OnFeedingReport(TStageContext&, TPayloadReader& r) {
     int32_t entry = map - 9600;
     if (entry >= 6) entry -= 5;
     if (TBeastRecord* beast = BeastRecordOfHeadquarters(entry)) beast->Experience = total;
-    if (wb_NewHoly) wb_NewHoly->Experience = total;
+    if (SessionSlot(&TOrgsState::wb_NewHoly)) SessionSlot(&TOrgsState::wb_NewHoly)->Experience = total;
   }
   if (r.CurrentSubCode() != 54) return;
   AddNotice("此次贡献喂养值:" + std::to_string(contribution), 2);

@@ -24,6 +24,8 @@
 #include "world/Group.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
+#include "features/orgs/OrgsState.h"
+#include "features/martial/MartialState.h"
 
 void OnDuelInviteAnswer(bool Accepted, int32_t Inviter, uint8_t Kind);
 
@@ -110,8 +112,8 @@ void OnOfferOutcome(TStageContext&, TPayloadReader& r) {
 
 // Whether the own character cannot follow a summons now.
 bool SummonFindsPlayerBusy() {
-  if (wb_DrillWugon && wb_DrillWugon->Visible) return true;
-  if (wb_NpcTalk && wb_NpcTalk->Visible) return true;
+  if (SessionSlot(&TMartialState::wb_DrillWugon) && SessionSlot(&TMartialState::wb_DrillWugon)->Visible) return true;
+  if (SessionSlot(&TOrgsState::wb_NpcTalk) && SessionSlot(&TOrgsState::wb_NpcTalk)->Visible) return true;
   const Twb_Man* own = OwnFigure();
   return own && (own->FGroup || (own->FStateByte1 & kBusyBit) != 0);
 }

@@ -26,6 +26,7 @@
 #include "ui/OKCancelForm.h"
 #include "world/FightState.h"
 #include "world/Role.h"
+#include "features/minigames/MinigamesState.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ void OnCardTradeAnswered(TStageContext&, TPayloadReader& r) {
 
 // The trade window, made and shown when a partner's news comes first.
 TB_ChangeWordForm* ShownWordTrade() {
-  const bool made = !wb_ChangeWordForm;
+  const bool made = !SessionSlot(&TMinigamesState::wb_ChangeWordForm);
   TB_ChangeWordForm* w = TB_ChangeWordForm::EnsureCreated();
   if (w && made) w->Show();
   return w;
@@ -125,23 +126,23 @@ void OnCardTradeOffer(TStageContext&, TPayloadReader& r) {
 }
 
 void OnCardTradeConfirmedAgain(TStageContext&, TPayloadReader&) {
-  if (!wb_ChangeWordForm) return;
+  if (!SessionSlot(&TMinigamesState::wb_ChangeWordForm)) return;
   AddNotice("对方已经再度确认了");
-  wb_ChangeWordForm->ShowTradeConfirmed(1);
+  SessionSlot(&TMinigamesState::wb_ChangeWordForm)->ShowTradeConfirmed(1);
 }
 
 void OnCardTradeEnded(TStageContext&, TPayloadReader& r) {
   const uint8_t result = r.U8("the result");
-  if (wb_ChangeWordForm) wb_ChangeWordForm->Close();
+  if (SessionSlot(&TMinigamesState::wb_ChangeWordForm)) SessionSlot(&TMinigamesState::wb_ChangeWordForm)->Close();
   if (result == 1) AddNotice("交易成功");
   else if (result == 0 || result == 2) AddNotice("交易取消");
 }
 
 void OnCardTradeConfirmed(TStageContext& Stage, TPayloadReader& r) {
   const int32_t id = r.I32("the player");
-  if (!wb_ChangeWordForm || !ManOnMap(id)) return;
-  if (static_cast<uint32_t>(id) == Stage.FRoleId) return wb_ChangeWordForm->ShowConfirmed(0);
-  wb_ChangeWordForm->ShowConfirmed(1);
+  if (!SessionSlot(&TMinigamesState::wb_ChangeWordForm) || !ManOnMap(id)) return;
+  if (static_cast<uint32_t>(id) == Stage.FRoleId) return SessionSlot(&TMinigamesState::wb_ChangeWordForm)->ShowConfirmed(0);
+  SessionSlot(&TMinigamesState::wb_ChangeWordForm)->ShowConfirmed(1);
   AddNotice("对方已经确认了");
 }
 
@@ -174,8 +175,8 @@ void OnPicksBought(TStageContext&, TPayloadReader& r) {
   SetPoints(points);
   AddNotice(own ? "购买玩家选号成功" : "购买电脑选号成功");
   AddNotice((own ? "您的玩家选号已有" : "您的电脑选号已有") + std::to_string(n) + "组");
-  if (wb_SelectNumForm)
-    for (const number_lottery::TPick& pick : picks) wb_SelectNumForm->AddPick(pick);
+  if (SessionSlot(&TMinigamesState::wb_SelectNumForm))
+    for (const number_lottery::TPick& pick : picks) SessionSlot(&TMinigamesState::wb_SelectNumForm)->AddPick(pick);
 }
 
 // 33-35: a pack bought, or not.
@@ -219,8 +220,8 @@ void OnDrawNews(TStageContext&, TPayloadReader& r) {
         // The issue on sale is drawn: its sale ends and both its windows go.
         p.Drawn = true;
         p.Released = true;
-        if (wb_Num_Gift_Form) wb_Num_Gift_Form->Close();
-        if (wb_SelectNumForm) wb_SelectNumForm->Hide();
+        if (SessionSlot(&TMinigamesState::wb_Num_Gift_Form)) SessionSlot(&TMinigamesState::wb_Num_Gift_Form)->Close();
+        if (SessionSlot(&TMinigamesState::wb_SelectNumForm)) SessionSlot(&TMinigamesState::wb_SelectNumForm)->Hide();
       }
       TB_LotteryAnim* show = nullptr;
       if (wb_GameSet && wb_GameSet->FOptions[kEffectsOption] != 0 && !wb_FightState) show = TB_LotteryAnim::Recreate();
@@ -247,8 +248,8 @@ void OnPurchaseRecord(TStageContext&, TPayloadReader& r) {
   const uint8_t kind = r.U8("the kind");
   const uint16_t count = r.U16("the count");
   const std::string data = r.Rest();
-  if (wb_LotteryAnim && wb_LotteryAnim->Visible) {
-    if (wb_DataForm) wb_DataForm->ShowPicks(kind, data, count);
+  if (SessionSlot(&TMinigamesState::wb_LotteryAnim) && SessionSlot(&TMinigamesState::wb_LotteryAnim)->Visible) {
+    if (SessionSlot(&TMinigamesState::wb_DataForm)) SessionSlot(&TMinigamesState::wb_DataForm)->ShowPicks(kind, data, count);
     return;
   }
   if (TB_Num_Gift_Form* w = TB_Num_Gift_Form::EnsureOpen()) w->ShowMyPicks(kind, data, count);

@@ -17,6 +17,10 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Wix_HighLevelSkill.h"
+#include "features/trade/TradeState.h"
+#include "features/martial/MartialState.h"
+#include "features/pets/PetsState.h"
+#include "features/boards/BoardsState.h"
 
 void EndIdleLifeSkillWork() {
   Twix_HighLevelSkill* skill = wb_HighLevelSkill;
@@ -29,7 +33,7 @@ void EndIdleLifeSkillWork() {
 }
 
 void CloseMapBoundWindows() {
-  if (TOzm_DrillWugon* drill = wb_DrillWugon) drill->Close();
+  if (TOzm_DrillWugon* drill = SessionSlot(&TMartialState::wb_DrillWugon)) drill->Close();
   EndIdleLifeSkillWork();
   // A command's target cursor does not carry over to the new map.
   if (wb_Cursor && wb_Cursor->ActionMode) Twb_CommandForm::EndCursorMode();
@@ -37,15 +41,15 @@ void CloseMapBoundWindows() {
   // The personal stall packs up whatever is open of it.
   if (wb_MsgSender) SendStallMsg(*wb_MsgSender, 25, std::string());
   CloseStallWindows(false);
-  if (Tcs_MercenaryForm* mercenaries = wb_MercenaryForm; mercenaries && mercenaries->Visible && wb_MenuHandler)
+  if (Tcs_MercenaryForm* mercenaries = SessionSlot(&TPetsState::wb_MercenaryForm); mercenaries && mercenaries->Visible && wb_MenuHandler)
     wb_MenuHandler->HideLater(mercenaries);
   HideLanternWindows();
-  if (Tcs_PureListForm* prison = wb_PrisonListForm; prison && prison->Visible && wb_MenuHandler)
+  if (Tcs_PureListForm* prison = SessionSlot(&TPetsState::wb_PrisonListForm); prison && prison->Visible && wb_MenuHandler)
     wb_MenuHandler->HideLater(prison);
-  if (Tcs_FaceOffForm* faceOff = wb_FaceOffForm; faceOff && faceOff->Visible && wb_MenuHandler)
+  if (Tcs_FaceOffForm* faceOff = SessionSlot(&TBoardsState::wb_FaceOffForm); faceOff && faceOff->Visible && wb_MenuHandler)
     wb_MenuHandler->HideLater(faceOff);
   // The auction goes with the map: its leave request and every set-aside entry given
   // back. (The stage's shop-closing mark that goes with it is read nowhere.)
-  if (TSC_SellsMainForm* auction = wb_SellsMainForm; auction && wb_SellsHandle) auction->Close();
+  if (TSC_SellsMainForm* auction = SessionSlot(&TTradeState::wb_SellsMainForm); auction && SessionSlot(&TTradeState::wb_SellsHandle)) auction->Close();
   CloseKingBoxForMapChange();
 }

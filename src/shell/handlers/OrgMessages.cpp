@@ -47,6 +47,8 @@
 #include "world/PlayerManager.h"
 #include "world/Role.h"
 #include "world/Wix_HighLevelSkill.h"
+#include "features/trade/TradeState.h"
+#include "features/orgs/OrgsState.h"
 
 using handlers::KnownPlayer;
 
@@ -416,7 +418,7 @@ void OnCabinetList(TPayloadReader& r) {
   state.ExpandedCount = 0;
   if (records.empty()) {
     OrgNotice("您没有任何物品");
-    if (TSC_BankReciveObjForm* form = wb_BankReciveObjForm) form->Shut();
+    if (TSC_BankReciveObjForm* form = SessionSlot(&TTradeState::wb_BankReciveObjForm)) form->Shut();
     return;
   }
   for (const TBankItem& b : records) {
@@ -494,7 +496,7 @@ void OnZoneStore(TStageContext&, TPayloadReader& r) {
   r.Skip(4, "the store's head");
   std::vector<TZoneStoreRecord> records;
   // An open window keeps its rows: the records are not read.
-  while (!wb_ZoneStoreForm && !r.AtEnd()) {
+  while (!SessionSlot(&TOrgsState::wb_ZoneStoreForm) && !r.AtEnd()) {
     TZoneStoreRecord record;
     record.Code = r.U8("the building code");
     record.Total = r.U16("the total");

@@ -16,6 +16,7 @@
 #include "shell/handlers/ServiceState.h"
 #include "shell/stage/Dispatch.h"
 #include "ui/Cursor.h"
+#include "features/martial/MartialState.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ void OnConfessionBoard(TStageContext&, TPayloadReader& r) {
 // A failed challenge ends the study with the master: the window goes at once, with
 // its modal hold, even while a learning request waits for its answer.
 void EndStudy() {
-  TOzm_StudyWugon* study = wb_StudyWugon;
+  TOzm_StudyWugon* study = SessionSlot(&TMartialState::wb_StudyWugon);
   if (!study) return;
   study->FAnswerReceived = true;
   study->Close();
@@ -123,7 +124,7 @@ void OnPassCodeChallenge(TStageContext&, TPayloadReader& r) {
     case 2:
       if (r.U8("the result") == 1) {
         s.PassCodeTime = wb_NowTime;
-        if (wb_StudyWugon) wb_StudyWugon->FChallenge = 0;
+        if (SessionSlot(&TMartialState::wb_StudyWugon)) SessionSlot(&TMartialState::wb_StudyWugon)->FChallenge = 0;
         if (wb_Cursor && wb_Cursor->Kind != 0) wb_Cursor->SetActionMode(1);
       } else {
         AddNotice("密码错误", 0);

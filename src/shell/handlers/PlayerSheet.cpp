@@ -21,6 +21,7 @@
 #include "shell/MainForm.h"
 #include "shell/stage/Dispatch.h"
 #include "text/LocaleText.h"
+#include "features/gm/GMState.h"
 
 namespace {
 
@@ -199,7 +200,7 @@ void OnGmPlayerSheet(TStageContext&, TPayloadReader& r) {
   // A record cut short cannot fill the sheet: the reader drops the message with a log line.
   const std::string record = r.Bytes(kPlayerRecordSize, "the player record");
   gLastSheet = BuildPlayerSheet(record);
-  if (Form1 && Form1->FGMRepeat && wb_GMForm) WriteMonitorFile(record, wb_GMForm->FRepeatMinutes, Now());
+  if (Form1 && Form1->FGMRepeat && SessionSlot(&TGMState::wb_GMForm)) WriteMonitorFile(record, SessionSlot(&TGMState::wb_GMForm)->FRepeatMinutes, Now());
   HideGMWindow();
   ShowAttributeRows(gLastSheet.Lines);
 }

@@ -16,6 +16,7 @@
 #include "shell/stage/StageContext.h"
 #include "ui/MessageForm.h"
 #include "world/Role.h"
+#include "features/pets/PetsState.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ void OnPrisonList(TStageContext& Stage, TPayloadReader& r) {
   if (n == 0) {
     list.Shown = false;
     Notice("目前无任何人在监狱里...");
-    if (Tcs_PureListForm* window = wb_PrisonListForm; window && window->Visible) window->CloseList();
+    if (Tcs_PureListForm* window = SessionSlot(&TPetsState::wb_PrisonListForm); window && window->Visible) window->CloseList();
     return;
   }
   TPayloadReader records = r.Sub(n * kPrisonerRecord, "the inmates");
@@ -82,7 +83,7 @@ void OnRescueResult(TStageContext&, TPayloadReader& r) {
   const int32_t id = r.I32("the rescued player");
   const uint8_t result = r.U8("the result");
   // The window keeps the name of the inmate it asked for.
-  if (wb_PrisonListForm && !wb_PrisonListForm->FRescuedName.empty()) wb_PrisonList.ChosenName = wb_PrisonListForm->FRescuedName;
+  if (SessionSlot(&TPetsState::wb_PrisonListForm) && !SessionSlot(&TPetsState::wb_PrisonListForm)->FRescuedName.empty()) wb_PrisonList.ChosenName = SessionSlot(&TPetsState::wb_PrisonListForm)->FRescuedName;
   std::string name = KnownPlayer(id) ? KnownName(id) : wb_PrisonList.Created ? wb_PrisonList.ChosenName : std::string();
   if (result == 1) Notice("救人成功，" + name + "已被传送至石檀生处(游戏记录点)");
   if (result == 2) Notice("银两不足，救人失败！");

@@ -23,6 +23,7 @@
 #include "world/Player.h"
 #include "world/PlayerManager.h"
 #include "world/Role.h"
+#include "features/martial/MartialState.h"
 
 using handlers::KnownName;
 using handlers::KnownPlayer;
@@ -127,7 +128,7 @@ void OnSkillDeleted(TStageContext&, TPayloadReader& r) {
       if (role) role->FLifeSkills[number] = {value, 0};
     }
   }
-  if (TSC_DelSKillForm* w = wb_DelSKillForm) {
+  if (TSC_DelSKillForm* w = SessionSlot(&TMartialState::wb_DelSKillForm)) {
     w->FMode = 1;
     w->Refresh();
   }

@@ -26,6 +26,7 @@
 #include "world/NPCManager.h"
 #include "world/Ozm_ItemNpcManager.h"
 #include "world/Role.h"
+#include "features/mall/MallState.h"
 
 using handlers::ManOnMap;
 
@@ -170,7 +171,7 @@ void MarkMen(TPayloadReader& r, bool single) {
 
 // The inner-pill window shows the record again when a change arrives while it is up.
 void RefreshInnerPillWindow() {
-  if (wb_TolNormalForm && wb_TolNormalForm->Visible) wb_TolNormalForm->RefreshPill();
+  if (SessionSlot(&TMallState::wb_TolNormalForm) && SessionSlot(&TMallState::wb_TolNormalForm)->Visible) SessionSlot(&TMallState::wb_TolNormalForm)->RefreshPill();
 }
 
 void OnInnerPillMessage(TStageContext&, TPayloadReader& r) {
@@ -229,7 +230,7 @@ void OnMoneyHouseLock(TStageContext&, TPayloadReader& r) {
 
 void OnSlotMachineBonus(TStageContext&, TPayloadReader& r) {
   const uint16_t item = r.U16("the bonus");
-  if (wb_OzmLaba) wb_OzmLaba->SetPendingResult(item);
+  if (SessionSlot(&TMallState::wb_OzmLaba)) SessionSlot(&TMallState::wb_OzmLaba)->SetPendingResult(item);
   AddNotice("恭喜获得\"拉霸加码送\"一次机会");
 }
 

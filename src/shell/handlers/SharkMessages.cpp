@@ -22,6 +22,7 @@
 #include "world/Role.h"
 #include "world/SharkRecord.h"
 #include "world/session/GameSession.h"
+#include "features/mall/MallState.h"
 
 TMountValues wb_MountValues;
 
@@ -75,18 +76,18 @@ void OnSharkTraining(TStageContext&, TPayloadReader& r) {
   if (training > old) AddNotice("训练度上升" + std::to_string(training - old));
   Shark()[r.CurrentSubCode() == 15 ? 32 : 33] = b3;
   Shark()[kThirdAt] = b4;
-  if (wb_SharkMenu) wb_SharkMenu->ShowTraining();
+  if (SessionSlot(&TMallState::wb_SharkMenu)) SessionSlot(&TMallState::wb_SharkMenu)->ShowTraining();
 }
 
 void OnSharkShownValue(TStageContext&, TPayloadReader& r) {
   Shark()[kShownAt] = r.U8("the value");
-  if (wb_SharkMenu) wb_SharkMenu->ShowSatiety();
+  if (SessionSlot(&TMallState::wb_SharkMenu)) SessionSlot(&TMallState::wb_SharkMenu)->ShowSatiety();
 }
 
 // The shark is gone: its window with it.
 void OnSharkCleared(TStageContext&, TPayloadReader&) {
   Shark().fill(0);
-  if (wb_SharkMenu) wb_SharkMenu->Close();
+  if (SessionSlot(&TMallState::wb_SharkMenu)) SessionSlot(&TMallState::wb_SharkMenu)->Close();
 }
 
 void OnSharkTime(TStageContext&, TPayloadReader& r) {
@@ -94,7 +95,7 @@ void OnSharkTime(TStageContext&, TPayloadReader& r) {
   const std::string time = r.Bytes(8, "the time");
   Shark()[kShownAt] = value;
   std::memcpy(Shark().data() + kTimeAt, time.data(), time.size());
-  if (wb_SharkMenu) wb_SharkMenu->ShowSatiety();
+  if (SessionSlot(&TMallState::wb_SharkMenu)) SessionSlot(&TMallState::wb_SharkMenu)->ShowSatiety();
 }
 
 void OnSharkName(TStageContext&, TPayloadReader& r) {
@@ -106,7 +107,7 @@ void OnSharkName(TStageContext&, TPayloadReader& r) {
 
 void OnSharkValues(TStageContext&, TPayloadReader& r) {
   for (size_t at : {21, 22, 23, 24, 29}) Shark()[at] = r.U8("a shark value");
-  if (wb_SharkMenu) wb_SharkMenu->ShowStats();
+  if (SessionSlot(&TMallState::wb_SharkMenu)) SessionSlot(&TMallState::wb_SharkMenu)->ShowStats();
 }
 
 // The lobby's sub-codes, unless the race runs; the lobby is made when there is none.
@@ -139,9 +140,9 @@ void OnSharkRaceMessage(TStageContext&, TPayloadReader& r) { PassToRace(r); }
 // 38: the answer to a shark item's use; 39, 40: the floating values A and B. All only
 // while the shark's window is shown.
 void OnSharkMenuMessage(TStageContext&, TPayloadReader& r) {
-  if (!wb_SharkMenu || !wb_SharkMenu->Visible) return;
+  if (!SessionSlot(&TMallState::wb_SharkMenu) || !SessionSlot(&TMallState::wb_SharkMenu)->Visible) return;
   const uint8_t sub = r.CurrentSubCode();
-  if (sub == 38) return wb_SharkMenu->OnItemResult(r.U8("the result"));
+  if (sub == 38) return SessionSlot(&TMallState::wb_SharkMenu)->OnItemResult(r.U8("the result"));
   const std::string value = r.Bytes(8, "the value");
   std::memcpy(Shark().data() + (sub == 39 ? kValueAAt : kValueBAt), value.data(), value.size());
 }

@@ -30,6 +30,7 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/PlayerManager.h"
+#include "features/trade/TradeState.h"
 
 namespace {
 
@@ -257,7 +258,7 @@ void OnItemChanged(TPayloadReader& R) {
   if (!Within(k, 1, 6)) throw std::out_of_range("item index " + std::to_string(k));
   TWarFieldSlot* s = WarFieldFighter(WarFieldSlotOf(id));
   if (!s) return;
-  TQor_DotaStore* shop = IsOwn(id) ? wb_DotaStore : nullptr;
+  TQor_DotaStore* shop = IsOwn(id) ? SessionSlot(&TTradeState::wb_DotaStore) : nullptr;
   if (number == 0 && shop) {
     // The shop's bar keeps 199 where the slot says 200.
     const uint8_t old = s->ItemCount(k) == 200 ? 199 : s->ItemCount(k);

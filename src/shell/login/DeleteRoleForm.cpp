@@ -16,6 +16,7 @@
 #include "ui/MenuHandler.h"
 #include "ui/PasswdEditor.h"
 #include "ui/WidgetPaint.h"
+#include "features/martial/MartialState.h"
 
 Twb_DeleteRoleForm* wb_DeleteRoleForm = nullptr;
 
@@ -147,7 +148,7 @@ std::string Twb_DeleteRoleForm::UpperCase(const std::string& text) {
 }
 
 bool Twb_DeleteRoleForm::TakeSkillDeletion(TUiSkillDeletion& deletion) {
-  TSC_DelSKillForm* window = std::exchange(wb_DelSKillForm, nullptr);
+  TSC_DelSKillForm* window = std::exchange(SessionState<TMartialState>()->wb_DelSKillForm, nullptr);
   if (!window) return false;
   deletion = {window->FSelection, window->FMode, window->FExtraLines};
   if (wb_MenuHandler) {

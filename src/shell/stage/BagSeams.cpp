@@ -25,6 +25,7 @@
 #include "features/contests/GiftOpeners.h"
 #include "world/RoleBagLink.h"
 #include "world/Wix_HighLevelSkill.h"
+#include "features/contests/ContestsState.h"
 
 namespace {
 // What the bag window reaches of the other families; the rest is not built yet.
@@ -48,9 +49,9 @@ class TBagWindowGame : public IBagWindowGame {
   }
   void OpenMazeMap() override {
     // The cross-server area has no overlay.
-    if (!wb_MenuHandler || !wb_ShowMap) return;
+    if (!wb_MenuHandler || !SessionSlot(&TContestsState::wb_ShowMap)) return;
     wb_MenuHandler->ShowMapOpen = 1;
-    wb_MenuHandler->SetFocus(wb_ShowMap);
+    wb_MenuHandler->SetFocus(SessionSlot(&TContestsState::wb_ShowMap));
   }
 };
 TBagWindowGame gBagWindowGame;

@@ -12,6 +12,8 @@
 #include "ui/CartButton.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "features/ships/ShipsState.h"
+#include "features/minigames/MinigamesState.h"
 
 namespace {
 
@@ -23,9 +25,9 @@ class TClientCartLinks final : public ICartLinks {
   void OpenDestination(int32_t CartId, int32_t Route, int32_t StationId) override {
     OpenCartGoal(CartId, Route, StationId);
   }
-  bool CasinoOpen() const override { return wb_Casino != nullptr; }
+  bool CasinoOpen() const override { return SessionSlot(&TMinigamesState::wb_Casino) != nullptr; }
   // A ship-type ferry's ride shows the compact ship menu in place of the panel.
-  bool ShipMenuOpen() const override { return wb_BoatMenuTemp != nullptr; }
+  bool ShipMenuOpen() const override { return SessionSlot(&TShipsState::wb_BoatMenuTemp) != nullptr; }
   void OpenShipMenu() override { OpenRideShipMenu(); }
   void CloseShipMenu() override { CloseRideShipMenu(); }
 };

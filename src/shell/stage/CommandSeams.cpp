@@ -39,6 +39,10 @@
 #include "ui/MenuHandler.h"
 #include "world/Role.h"
 #include "world/RoleSettings.h"
+#include "features/orgs/OrgsState.h"
+#include "features/ships/ShipsState.h"
+#include "features/contests/ContestsState.h"
+#include "features/minigames/MinigamesState.h"
 
 void OpenCommandPanelFromButton() {
   if (!wb_CommandForm || !wb_MenuHandler) return;
@@ -62,18 +66,18 @@ constexpr size_t kMasterSwitchOption = 79;
 class TClientCommandLink final : public ICommandLink {
  public:
   bool ContestRunning() const override { return StageContext() && StageContext()->FContestFlag != 0; }
-  bool CasinoOpen() const override { return wb_Casino != nullptr; }
+  bool CasinoOpen() const override { return SessionSlot(&TMinigamesState::wb_Casino) != nullptr; }
   bool GuestServer() const override { return wb_Commute && wb_Commute->FGuestServer != 0; }
   bool CrossServerMode() const override { return wb_Commute && wb_Commute->FCrossServerMode != 0; }
-  bool FamousFightOpen() const override { return wb_FamousFight != nullptr; }
-  bool QuizRunning() const override { return wb_QorStitchQA != nullptr || (wb_Role1 && wb_Role1->FQuizFlag == 1); }
+  bool FamousFightOpen() const override { return SessionSlot(&TContestsState::wb_FamousFight) != nullptr; }
+  bool QuizRunning() const override { return SessionSlot(&TContestsState::wb_QorStitchQA) != nullptr || (wb_Role1 && wb_Role1->FQuizFlag == 1); }
   void OpenGameHallMenu() override { TOzm_CasinoMenu::OpenMode(1); }
   void ToggleAssistant() override {
     if (Form3) Form3->ToggleVisible(true);
   }
   void PlayFilm(int32_t Film, std::function<void()> Then) override {
     TB_JPGAnim::Open(static_cast<uint8_t>(Film));
-    if (wb_JPGAnim) wb_JPGAnim->FOnEnd = std::move(Then);
+    if (SessionSlot(&TMinigamesState::wb_JPGAnim)) SessionSlot(&TMinigamesState::wb_JPGAnim)->FOnEnd = std::move(Then);
     else if (Then) Then();
   }
   void RunActionCommand(int32_t Code) override {
@@ -116,7 +120,7 @@ class TClientCommandLink final : public ICommandLink {
   void OpenPlayerMail() override { ::OpenPlayerMail(); }
   void OpenServiceMail() override { ::OpenServiceMail(); }
   void OpenQuizScore() override { ::OpenQuizScore(); }
-  bool ZoneWorkFormShown() const override { return wb_ZoneWorkForm != nullptr; }
+  bool ZoneWorkFormShown() const override { return SessionSlot(&TOrgsState::wb_ZoneWorkForm) != nullptr; }
   void OpenPetStatus() override { OpenPetStatusWindow(); }
   bool OwnShipAtSea() const override {
     const TOzm_BoatManager* boats = wb_BoatManager;
@@ -134,20 +138,20 @@ class TClientCommandLink final : public ICommandLink {
   // The ship control window takes the chat channel while it shows, the construction's
   // warehouse window while it exists.
   bool ShipWindowShown(TShipWindow W) const override {
-    if (W == TShipWindow::Warehouse) return wb_BuildStock != nullptr;
+    if (W == TShipWindow::Warehouse) return SessionSlot(&TShipsState::wb_BuildStock) != nullptr;
     return W == TShipWindow::Control && wb_CtrlBoat && wb_CtrlBoat->Visible;
   }
   int32_t ShipChannel(TShipWindow W) const override {
     if (W == TShipWindow::Control && wb_CtrlBoat && wb_CtrlBoat->FChannelButton) return wb_CtrlBoat->FChannelButton->FIndex;
-    if (W == TShipWindow::Warehouse && wb_BuildStock) return wb_BuildStock->Channel();
+    if (W == TShipWindow::Warehouse && SessionSlot(&TShipsState::wb_BuildStock)) return SessionSlot(&TShipsState::wb_BuildStock)->Channel();
     return 0;
   }
   void SetShipChannel(TShipWindow W, int32_t Channel) override {
     if (W == TShipWindow::Control && wb_CtrlBoat) return wb_CtrlBoat->SelectChannel(Channel);
-    if (W == TShipWindow::Warehouse && wb_BuildStock) wb_BuildStock->PickChannel(Channel);
+    if (W == TShipWindow::Warehouse && SessionSlot(&TShipsState::wb_BuildStock)) SessionSlot(&TShipsState::wb_BuildStock)->PickChannel(Channel);
   }
   void SetShipTalkTarget(TShipWindow W, const std::string& Name) override {
-    if (W == TShipWindow::Warehouse && wb_BuildStock) wb_BuildStock->SetTalkTarget(Name);
+    if (W == TShipWindow::Warehouse && SessionSlot(&TShipsState::wb_BuildStock)) SessionSlot(&TShipsState::wb_BuildStock)->SetTalkTarget(Name);
   }
   void ShipPosition(int32_t ShipId, int32_t& X, int32_t& Y) const override {
     const TOzm_BoatManager* boats = wb_BoatManager;

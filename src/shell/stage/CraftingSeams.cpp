@@ -10,16 +10,18 @@
 #include "shell/input/GameActions.h"
 #include "shell/stage/GameInputSeams.h"
 #include "world/Wix_HighLevelSkill.h"
+#include "features/crafting/CraftingState.h"
+#include "features/houses/HousesState.h"
 
 void GameActions::ClearRecipeChoice() {
-  if (TFep_ComChooseForm2* recipes = wb_ComChooseForm2) recipes->FAutoCraftOn = false;
+  if (TFep_ComChooseForm2* recipes = SessionSlot(&TCraftingState::wb_ComChooseForm2)) recipes->FAutoCraftOn = false;
   if (TOzm_Form* choice = wb_OzmForm) choice->FPendingItem = 0;
 }
 
 bool GameActions::FinishComposeChoice() {
   // Only an auto-craft keeps the cursor in its crafting kind for the next step; a
   // refused step ends the work action at once.
-  TFep_ComChooseForm2* recipes = wb_ComChooseForm2;
+  TFep_ComChooseForm2* recipes = SessionSlot(&TCraftingState::wb_ComChooseForm2);
   return recipes && recipes->FinishAutoStep();
 }
 
@@ -30,7 +32,7 @@ bool GameActions::ChoiceHasPendingItem() {
 
 bool TClientUiInput::CancelCrafting(int32_t Kind) {
   Twix_HighLevelSkill* skills = wb_HighLevelSkill;
-  if (Twix_GoldStoveForm* stove = wb_GoldStoveForm) {
+  if (Twix_GoldStoveForm* stove = SessionSlot(&THousesState::wb_GoldStoveForm)) {
     // The furnace's refining (its cursor, kind 89) stops, with the porter it hired.
     if (Kind == 89) {
       if (skills && skills->FPorterMode != 0 && wb_MsgSender) SendCancelPorter(*wb_MsgSender);

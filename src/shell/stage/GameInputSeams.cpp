@@ -54,6 +54,11 @@
 #include "world/Role.h"
 #include "world/RoleSettings.h"
 #include "world/Wix_HighLevelSkill.h"
+#include "features/martial/MartialState.h"
+#include "features/ships/ShipsState.h"
+#include "features/gm/GMState.h"
+#include "features/crafting/CraftingState.h"
+#include "features/contests/ContestsState.h"
 
 namespace {
 // Status effects of the role record that stop a walk.
@@ -70,9 +75,9 @@ TUiInputState TClientUiInput::InputState() const {
   TUiInputState s;
   s.BattleRunning = wb_DZ_Fight != nullptr;
   s.GMFlag = wb_GMFlag != 0;
-  if (wb_GMForm) {
-    s.GMWindowText = wb_GMForm->FGMText;
-    s.GMWindowTarget = static_cast<uint32_t>(wb_GMForm->FJumpTarget);
+  if (SessionSlot(&TGMState::wb_GMForm)) {
+    s.GMWindowText = SessionSlot(&TGMState::wb_GMForm)->FGMText;
+    s.GMWindowTarget = static_cast<uint32_t>(SessionSlot(&TGMState::wb_GMForm)->FJumpTarget);
   }
   s.KeyboardScroll = RoleOption(kOptionViewScroll) != 0;
   if (const Twb_SceneCtrl* scene = wb_SceneCtrl) {
@@ -118,9 +123,9 @@ Twb_GrBasic* TClientUiInput::GamePart(TUiPart part, int index) const {
     case TUiPart::TalkerSelection: return wb_SelectTalkerForm;
     case TUiPart::WorldMap: return wb_MapForm;
     case TUiPart::SmallMap: return wb_TolMapForm;
-    case TUiPart::ShowMap: return wb_ShowMap;
-    case TUiPart::GardenPractice: return wb_DrillWugon;
-    case TUiPart::RecipeChooser: return wb_ComChooseForm2;
+    case TUiPart::ShowMap: return SessionSlot(&TContestsState::wb_ShowMap);
+    case TUiPart::GardenPractice: return SessionSlot(&TMartialState::wb_DrillWugon);
+    case TUiPart::RecipeChooser: return SessionSlot(&TCraftingState::wb_ComChooseForm2);
     case TUiPart::ShipControl: return wb_CtrlBoat;
     case TUiPart::SystemButton:
       return index >= 1 && index <= static_cast<int>(wb_SysButtons.size()) ? wb_SysButtons[static_cast<size_t>(index - 1)]
@@ -248,14 +253,14 @@ void TClientUiInput::ShipBuildingInput(const TUiInputEvent& e) {
     case TUiInputKind::MouseDown:
       // A press on the warehouse window was the window's own (it picks the part).
       if (e.Button != TMouseButton::mbLeft) break;
-      if (TOzm_BuildStock* stock = wb_BuildStock; stock && stock->Visible && stock->GetBoundsRect().Contains(e.X, e.Y)) break;
+      if (TOzm_BuildStock* stock = SessionSlot(&TShipsState::wb_BuildStock); stock && stock->Visible && stock->GetBoundsRect().Contains(e.X, e.Y)) break;
       ship->MouseDown(e.X, e.Y);
       break;
     case TUiInputKind::MouseUp:
       if (e.Button == TMouseButton::mbLeft) ship->MouseUp(e.X, e.Y);
       break;
     case TUiInputKind::KeyDown:
-      if (TOzm_BuildStock* stock = wb_BuildStock) {
+      if (TOzm_BuildStock* stock = SessionSlot(&TShipsState::wb_BuildStock)) {
         switch (e.Key) {
           case VK_UP: stock->StackUp(); break;
           case VK_DOWN: stock->StackDown(); break;
@@ -276,7 +281,7 @@ void TClientUiInput::SeaBaseEditorInput(const TUiInputEvent& e) {
     case TUiInputKind::MouseMove: zone->SetMousePos(e.X, e.Y); break;
     case TUiInputKind::MouseDown:
       // A right press on the map puts the facility in hand back, as on the form.
-      if (e.Button == TMouseButton::mbRight && wb_SeaBuild) wb_SeaBuild->RightMouseDown(e.Shift, e.X, e.Y);
+      if (e.Button == TMouseButton::mbRight && SessionSlot(&TShipsState::wb_SeaBuild)) SessionSlot(&TShipsState::wb_SeaBuild)->RightMouseDown(e.Shift, e.X, e.Y);
       if (e.Button != TMouseButton::mbLeft) break;
       zone->FHeld = 1;
       zone->MapClick(e.X, e.Y);

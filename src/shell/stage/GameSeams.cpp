@@ -88,6 +88,10 @@
 #include "world/WalkLink.h"
 #include "world/Wix_HighLevelSkill.h"
 #include "world/session/GameSession.h"
+#include "features/trade/TradeState.h"
+#include "features/ships/ShipsState.h"
+#include "features/crafting/CraftingState.h"
+#include "features/contests/ContestsState.h"
 
 namespace {
 
@@ -175,7 +179,7 @@ class TClientUiGame final : public TClientUiInput, public IListPopGame {
   // Only the supplies window's editors report a press; without the window nothing is
   // being edited.
   void SupplyEditorPressed(int32_t row) override {
-    if (TOzm_SeaSupply* supply = wb_SeaSupply) supply->EditorPressed(row);
+    if (TOzm_SeaSupply* supply = SessionSlot(&TShipsState::wb_SeaSupply)) supply->EditorPressed(row);
   }
 
   std::vector<std::string> OrganisationNames() const override {
@@ -249,20 +253,20 @@ class TClientUiGame final : public TClientUiInput, public IListPopGame {
   // The shipyard's market: the names of a ship's parts, the ship the player clicked
   // still offered, the naming of a bought ship and the lock back to the market.
   std::string ShipEquipName(uint8_t code) const override {
-    return wb_MainSelForm ? wb_MainSelForm->GetPartName(code) : std::string();
+    return SessionSlot(&TShipsState::wb_MainSelForm) ? SessionSlot(&TShipsState::wb_MainSelForm)->GetPartName(code) : std::string();
   }
   bool ShipStillOffered(int32_t, const std::string&) const override {
-    return wb_MainSelForm && wb_MainSelForm->StillOffersBoughtShip();
+    return SessionSlot(&TShipsState::wb_MainSelForm) && SessionSlot(&TShipsState::wb_MainSelForm)->StillOffersBoughtShip();
   }
   std::function<void(bool, const std::string&)> ShipNameCallback() override {
     return [](bool ok, const std::string& text) {
-      if (wb_MainSelForm) wb_MainSelForm->OnBoughtShipName(ok, text);
+      if (SessionSlot(&TShipsState::wb_MainSelForm)) SessionSlot(&TShipsState::wb_MainSelForm)->OnBoughtShipName(ok, text);
     };
   }
   void ReturnToShipyard() override {
-    if (wb_MainSelForm && wb_MenuHandler) {
-      wb_MenuHandler->SetFocus(wb_MainSelForm);
-      wb_MenuHandler->SetModal(1, wb_MainSelForm);
+    if (SessionSlot(&TShipsState::wb_MainSelForm) && wb_MenuHandler) {
+      wb_MenuHandler->SetFocus(SessionSlot(&TShipsState::wb_MainSelForm));
+      wb_MenuHandler->SetModal(1, SessionSlot(&TShipsState::wb_MainSelForm));
     }
   }
   void OpenConfessionLetter(const std::string& title) override { OpenConfessionComposer(title); }
@@ -608,9 +612,9 @@ void GameActions::HideBagWindow() {
 }
 
 // The contest NPCs' windows.
-bool GameActions::ContestWindowsOpen() { return wb_WCGForm || wb_WCGSelParty || wb_WCGHistoryForm; }
+bool GameActions::ContestWindowsOpen() { return SessionSlot(&TContestsState::wb_WCGForm) || SessionSlot(&TContestsState::wb_WCGSelParty) || SessionSlot(&TContestsState::wb_WCGHistoryForm); }
 void GameActions::OpenContestLobby() {
-  if (TQor_WCGForm* w = OpenSessionWindow(wb_WCGForm)) w->Open();
+  if (TQor_WCGForm* w = OpenSessionWindow(&TContestsState::wb_WCGForm)) w->Open();
 }
 void GameActions::OpenContestPage(int32_t page, int32_t sub) { OpenConferencePage(page, sub); }
 
@@ -724,10 +728,10 @@ void InstallGameSeams() {
         delete std::exchange(wb_DeleteRoleForm, nullptr);
         delete std::exchange(wb_OzmTextInputForm, nullptr);
         // The crafting windows are made on first use and may still be open.
-        delete std::exchange(wb_ComChooseForm1, nullptr);
-        delete std::exchange(wb_ComChooseForm2, nullptr);
+        delete std::exchange(SessionState<TCraftingState>()->wb_ComChooseForm1, nullptr);
+        delete std::exchange(SessionState<TCraftingState>()->wb_ComChooseForm2, nullptr);
         // The shop window is made by the shop's prices and may still be open.
-        delete std::exchange(wb_StoreForm, nullptr);
+        delete std::exchange(SessionState<TTradeState>()->wb_StoreForm, nullptr);
         // The house stalls' windows are made by the estate messages.
         ReleaseStallWindows();
       }});

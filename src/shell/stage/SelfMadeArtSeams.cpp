@@ -6,6 +6,7 @@
 #include "features/martial/EditLight.h"
 #include "scene/ArtSceneLink.h"
 #include "shell/stage/GameSeams.h"
+#include "features/martial/MartialState.h"
 
 void InstallSelfMadeArtSeams() {
   SetArtSceneLink({[] {
@@ -24,7 +25,7 @@ void InstallSelfMadeArtSeams() {
 void SelfMadeArtSceneInput(uint8_t SceneKind, const TUiInputEvent& e) {
   const int32_t button = e.Button == TMouseButton::mbRight ? 1 : e.Button == TMouseButton::mbLeft ? 0 : 2;
   if (SceneKind == 10) {
-    TQOR_KFDemo* demo = wb_KFDemo;
+    TQOR_KFDemo* demo = SessionSlot(&TMartialState::wb_KFDemo);
     if (!demo) return;
     if (e.Kind == TUiInputKind::MouseDown) demo->SceneMouseDown(e.X, e.Y, button);
     if (e.Kind == TUiInputKind::KeyDown) demo->SceneKeyDown(e.Key);

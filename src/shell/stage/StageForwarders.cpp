@@ -36,6 +36,7 @@
 #include "world/OwnRequests.h"
 #include "world/Player.h"
 #include "world/PlayerManager.h"
+#include "features/martial/MartialState.h"
 
 namespace {
 
@@ -286,7 +287,7 @@ void TStageContext::SendPetBankMsg(int kind, const std::string& items, int64_t a
 
 void TStageContext::SendPractice(int art, int count) {
   if (!wb_MsgSender) return;
-  const TOzm_DrillWugon* window = wb_DrillWugon;
+  const TOzm_DrillWugon* window = SessionSlot(&TMartialState::wb_DrillWugon);
   const uint8_t quit = window ? window->FQuitAfterPractice : 0;
   const uint16_t word = window ? window->FPracticeWord : 0;
   // A quit-after-practice session ends with the disconnection the request makes.
@@ -294,7 +295,7 @@ void TStageContext::SendPractice(int art, int count) {
   if (!SendDrillWugon(*wb_MsgSender, art, count, quit, word) || word == 0) return;
   // The practice window asked for this from its own handler: it leaves the stack now
   // and is freed by the next frame's queues, not under its own feet.
-  TOzm_DrillWugon* done = std::exchange(wb_DrillWugon, nullptr);
+  TOzm_DrillWugon* done = std::exchange(SessionState<TMartialState>()->wb_DrillWugon, nullptr);
   if (wb_MenuHandler) {
     wb_MenuHandler->RemoveForm(done);
     wb_MenuHandler->FreeLater(done);

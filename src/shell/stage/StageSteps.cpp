@@ -94,6 +94,7 @@
 #include "world/LinkedGlobal.h"
 #include "world/SharkRecord.h"
 #include "world/StallControl.h"
+#include "features/contests/ContestsState.h"
 
 int32_t wb_Vendor03Pic = -1;
 int32_t wb_Vendor04Pic = -1;
@@ -428,7 +429,7 @@ void Twb_StageCtrl::CreateGameHud() {
   wb_Vendor04Pic = PictureNo("vendor04");
 
   if (!transfer) {
-    SessionWindow(wb_ShowMap, false);
+    if (TContestsState* state = SessionState<TContestsState>()) SessionWindow(state->wb_ShowMap, false);
     if (!wb_ImportantMes) AddWindow(wb_ImportantMes, true, 0);
   }
 }

@@ -6,13 +6,17 @@
 
 const TGameModule::TWindowEntry* TGameModule::WindowOf(const void* Global) const {
   for (const TWindowEntry& e : FWindows)
-    if (e.Key == Global) return &e;
+    if (e.Key && e.Key == Global) return &e;
   return nullptr;
 }
 
 void TGameModule::AddState(TStateEntry Entry) {
-  for (const TStateEntry& e : FStates)
-    if (e.Key == Entry.Key) throw std::logic_error("a feature state registered twice");
+  for (TStateEntry& e : FStates) {
+    if (e.Key != Entry.Key) continue;
+    if (!e.Implied && !Entry.Implied) throw std::logic_error("a feature state registered twice");
+    e.Implied = e.Implied && Entry.Implied;
+    return;
+  }
   FStates.push_back(std::move(Entry));
 }
 
@@ -35,6 +39,7 @@ bool TGameModule::Raise(const void* Key, void* Event) const {
 }
 
 void TGameModule::AddWindow(TWindowEntry Entry) {
-  if (WindowOf(Entry.Key)) throw std::logic_error("a feature window registered twice");
+  // A state's slot registered twice is found when a session lays out its slots.
+  if (Entry.Key && WindowOf(Entry.Key)) throw std::logic_error("a feature window registered twice");
   FWindows.push_back(std::move(Entry));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // What a feature module registers, once, at start-up: its server handlers into the
-// dispatch, the factories of its windows (keyed by the window's global) and of its
+// dispatch, the factories of its windows (keyed by the window's slot: a member of the
+// feature's state, or a global) and of its
 // state, and its answers to the named events of the game (world/session/GameEvents.h). A module is src/features/<family>/Module.cpp with Register<Family>(TGameModule&);
 // the game session makes the states at world entry and the windows on demand, and
 // frees both at leave.
@@ -66,7 +67,7 @@ class TGameModule {
   // A state registered twice is a fault of the build and stops the start.
   template <class T>
   void State() {
-    AddState({FeatureStateKey<T>(), [] { return std::unique_ptr<TFeatureState>(new T()); }});
+    AddState({FeatureStateKey<T>(), [] { return std::unique_ptr<TFeatureState>(new T()); }, false});
   }
 
   // A window of the feature, lent to Global while it lives: the session makes it (with
@@ -74,29 +75,33 @@ class TGameModule {
   // leave. A global registered twice stops the start.
   template <class G, class... Args>
   void Window(G& Global, Args... Made) {
-    using T = typename TWindowGlobal<G>::Type;
     G* const global = &Global;
-    AddWindow({global, [global, Made...] {
-                 auto w = std::make_unique<TSessionWindow<T>>(Made...);
-                 *global = static_cast<T*>(w.get());
-                 return std::unique_ptr<Twb_GrBasic>(std::move(w));
-               },
-               [global](const Twb_GrBasic* w) {
-                 T* const now = *global;
-                 if (now && static_cast<const Twb_GrBasic*>(now) == w) *global = nullptr;
-               }});
+    AddWindow({global, nullptr, [global](TFeatureState*) -> void* { return global; }, Maker<G>(Made...),
+               Forgetter<G>()});
+  }
+  // The same for a window whose slot is the member Slot of the feature's state S (which
+  // this registers too, when the module has not): each session lends the window to the
+  // slot of its own state.
+  template <class S, class G, class... Args>
+  void Window(G S::*Slot, Args... Made) {
+    AddState({FeatureStateKey<S>(), [] { return std::unique_ptr<TFeatureState>(new S()); }, true});
+    AddWindow({nullptr, FeatureStateKey<S>(),
+               [Slot](TFeatureState* s) -> void* { return &(static_cast<S*>(s)->*Slot); }, Maker<G>(Made...),
+               Forgetter<G>()});
   }
 
   // A window of the feature that its opening makes with what only the opening knows
   // (TGameSession::OpenNew), lent to Global while it lives and freed at leave.
   template <class G>
   void WindowOpenedWith(G& Global) {
-    using T = typename TWindowGlobal<G>::Type;
     G* const global = &Global;
-    AddWindow({global, nullptr, [global](const Twb_GrBasic* w) {
-                 T* const now = *global;
-                 if (now && static_cast<const Twb_GrBasic*>(now) == w) *global = nullptr;
-               }});
+    AddWindow({global, nullptr, [global](TFeatureState*) -> void* { return global; }, nullptr, Forgetter<G>()});
+  }
+  template <class S, class G>
+  void WindowOpenedWith(G S::*Slot) {
+    AddState({FeatureStateKey<S>(), [] { return std::unique_ptr<TFeatureState>(new S()); }, true});
+    AddWindow({nullptr, FeatureStateKey<S>(),
+               [Slot](TFeatureState* s) -> void* { return &(static_cast<S*>(s)->*Slot); }, nullptr, Forgetter<G>()});
   }
 
   // The module's answer to the named event E: Run gets the event each time a lower
@@ -120,13 +125,19 @@ class TGameModule {
   struct TStateEntry {
     const void* Key = nullptr;
     std::function<std::unique_ptr<TFeatureState>()> Make;
+    // Registered by a window whose slot it holds, not by the module itself: the
+    // module's own registration meets it without a fault.
+    bool Implied = false;
   };
   struct TWindowEntry {
-    const void* Key = nullptr;  // the address of the window's global
-    // Makes the window and lends it to its global; empty for a window its opening makes.
-    std::function<std::unique_ptr<Twb_GrBasic>()> Make;
-    // Clears the global when it still points at the window.
-    std::function<void(const Twb_GrBasic*)> Forget;
+    const void* Key = nullptr;       // the address of the window's global; null for a state's slot
+    const void* StateKey = nullptr;  // FeatureStateKey of the state that holds the slot, or null
+    // The slot's address, given the state of StateKey (null for a global's).
+    std::function<void*(TFeatureState*)> SlotIn;
+    // Makes the window and lends it to the slot; empty for a window its opening makes.
+    std::function<std::unique_ptr<Twb_GrBasic>(void* Slot)> Make;
+    // Clears the slot when it still points at the window.
+    void (*Forget)(void* Slot, const Twb_GrBasic* Window) = nullptr;
   };
   struct TEventEntry {
     using TAnyFn = void (*)();
@@ -139,6 +150,24 @@ class TGameModule {
   const TWindowEntry* WindowOf(const void* Global) const;
 
  private:
+  template <class G, class... Args>
+  static auto Maker(Args... Made) {
+    using T = typename TWindowGlobal<G>::Type;
+    return [Made...](void* slot) {
+      auto w = std::make_unique<TSessionWindow<T>>(Made...);
+      *static_cast<G*>(slot) = static_cast<T*>(w.get());
+      return std::unique_ptr<Twb_GrBasic>(std::move(w));
+    };
+  }
+  template <class G>
+  static auto Forgetter() {
+    using T = typename TWindowGlobal<G>::Type;
+    return +[](void* slot, const Twb_GrBasic* w) {
+      G& g = *static_cast<G*>(slot);
+      T* const now = g;
+      if (now && static_cast<const Twb_GrBasic*>(now) == w) g = nullptr;
+    };
+  }
   void AddState(TStateEntry Entry);
   void AddWindow(TWindowEntry Entry);
   void AddEvent(TEventEntry Entry);

@@ -1,6 +1,7 @@
 #include "world/session/GameSession.h"
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 #include "ui/MenuHandler.h"
@@ -21,8 +22,30 @@ void ReleaseSessionWindow(const Twb_GrBasic* Window) {
 
 TGameSession::TGameSession(const TGameModule& Modules, TSessionContext* Context)
     : FModules(Modules), FContext(Context) {
-  LiveSessions().push_back(this);
   for (const TGameModule::TStateEntry& e : FModules.States()) FStates.push_back(e.Make());
+  LayOutSlots();
+  // Only a session that came whole is told of windows freed by another hand.
+  LiveSessions().push_back(this);
+}
+
+void TGameSession::ThrowNoState() {
+  throw std::logic_error("a window's state no feature module registered was asked of the game session");
+}
+
+void TGameSession::LayOutSlots() {
+  // The slot of every registered window in this session: a global's own address, or
+  // the member's address in this session's state. A slot whose state no module made is
+  // left out (asking for it is a fault); two windows on one slot stop the entry.
+  for (const TGameModule::TWindowEntry& e : FModules.Windows()) {
+    TFeatureState* state = nullptr;
+    if (e.StateKey && !(state = StateByKey(e.StateKey))) continue;
+    FSlots.push_back(TSlot{e.SlotIn(state), &e});
+  }
+  std::sort(FSlots.begin(), FSlots.end(), [](const TSlot& a, const TSlot& b) {
+    return std::less<const void*>()(a.Address, b.Address);
+  });
+  for (size_t i = 1; i < FSlots.size(); ++i)
+    if (FSlots[i].Address == FSlots[i - 1].Address) throw std::logic_error("a feature window registered twice");
 }
 
 TGameSession::~TGameSession() {
@@ -46,20 +69,23 @@ TFeatureState* TGameSession::StateByKey(const void* Key) const {
 }
 
 const TGameModule::TWindowEntry* TGameSession::EntryOf(const void* Global) const {
-  const TGameModule::TWindowEntry* entry = FModules.WindowOf(Global);
-  if (!entry) throw std::logic_error("a window no feature module registered was asked of the game session");
-  return entry;
+  auto it = std::lower_bound(FSlots.begin(), FSlots.end(), Global, [](const TSlot& s, const void* a) {
+    return std::less<const void*>()(s.Address, a);
+  });
+  if (it == FSlots.end() || it->Address != Global)
+    throw std::logic_error("a window no feature module registered was asked of the game session");
+  return it->Entry;
 }
 
-void TGameSession::Make(const void* Global) {
+void TGameSession::Make(void* Global) {
   const TGameModule::TWindowEntry* entry = EntryOf(Global);
   if (!entry->Make) throw std::logic_error("a window its opening makes was asked of the game session");
-  Keep(entry->Make(), entry);
+  Keep(entry->Make(Global), entry, Global);
 }
 
-void TGameSession::Keep(std::unique_ptr<Twb_GrBasic> Window, const TGameModule::TWindowEntry* Entry) {
+void TGameSession::Keep(std::unique_ptr<Twb_GrBasic> Window, const TGameModule::TWindowEntry* Entry, void* Slot) {
   Twb_GrBasic* w = Window.get();
-  FWindows.push_back(TOwnedWindow{std::move(Window), Entry});
+  FWindows.push_back(TOwnedWindow{std::move(Window), Entry, Slot});
   if (wb_MenuHandler) wb_MenuHandler->AddForm(w);
 }
 
@@ -70,14 +96,14 @@ void TGameSession::FreeWindow(TOwnedWindow& Owned) {
     h->CancelShow(w);
     h->CancelHide(w);
   }
-  Owned.Entry->Forget(w);
+  Owned.Entry->Forget(Owned.Slot, w);
   Owned.Window.reset();
 }
 
 void TGameSession::Release(const Twb_GrBasic* Window) {
   for (auto it = FWindows.begin(); it != FWindows.end(); ++it) {
     if (it->Window.get() != Window) continue;
-    it->Entry->Forget(Window);
+    it->Entry->Forget(it->Slot, Window);
     (void)it->Window.release();
     FWindows.erase(it);
     return;

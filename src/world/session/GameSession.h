@@ -30,13 +30,19 @@ class TGameSession {
     return static_cast<T*>(StateByKey(FeatureStateKey<T>()));
   }
 
-  // The window of Global: the one it points at, or a new one made by its module (put
-  // on the window stack, not shown). A global no module registered is a fault of the
-  // build (std::logic_error).
+  // The window of Global (a registered global, or a registered slot of one of this
+  // session's states): the one it points at, or a new one made by its module (put on
+  // the window stack, not shown). A slot no module registered is a fault of the build
+  // (std::logic_error).
   template <class G>
   typename TWindowGlobal<G>::Type& Open(G& Global) {
     if (!Global) Make(&Global);
     return *static_cast<typename TWindowGlobal<G>::Type*>(Global);
+  }
+  // The window of the slot Slot of this session's state S.
+  template <class S, class G>
+  typename TWindowGlobal<G>::Type& Open(G S::*Slot) {
+    return Open(StateOf<S>()->*Slot);
   }
 
   // A new window of Global made with Made, lent to Global in place of the one it points
@@ -49,8 +55,12 @@ class TGameSession {
     auto w = std::make_unique<TSessionWindow<T>>(std::forward<Args>(Made)...);
     T* const made = w.get();
     Global = made;
-    Keep(std::unique_ptr<Twb_GrBasic>(std::move(w)), entry);
+    Keep(std::unique_ptr<Twb_GrBasic>(std::move(w)), entry, &Global);
     return *made;
+  }
+  template <class S, class G, class... Args>
+  typename TWindowGlobal<G>::Type& OpenNew(G S::*Slot, Args&&... Made) {
+    return OpenNew(StateOf<S>()->*Slot, std::forward<Args>(Made)...);
   }
 
   // Raises the named event (world/session/GameEvents.h): every module's answer runs
@@ -71,17 +81,33 @@ class TGameSession {
   struct TOwnedWindow {
     std::unique_ptr<Twb_GrBasic> Window;
     const TGameModule::TWindowEntry* Entry = nullptr;
+    void* Slot = nullptr;  // where the window is lent
+  };
+  struct TSlot {
+    const void* Address = nullptr;
+    const TGameModule::TWindowEntry* Entry = nullptr;
   };
   TFeatureState* StateByKey(const void* Key) const;
-  void Make(const void* Global);
+  // The state S, which a window's slot needs: one no module registered is a fault of
+  // the build (std::logic_error).
+  template <class S>
+  S* StateOf() const {
+    S* s = State<S>();
+    if (!s) ThrowNoState();
+    return s;
+  }
+  [[noreturn]] static void ThrowNoState();
+  void LayOutSlots();
+  void Make(void* Global);
   const TGameModule::TWindowEntry* EntryOf(const void* Global) const;
-  void Keep(std::unique_ptr<Twb_GrBasic> Window, const TGameModule::TWindowEntry* Entry);
+  void Keep(std::unique_ptr<Twb_GrBasic> Window, const TGameModule::TWindowEntry* Entry, void* Slot);
   void FreeWindow(TOwnedWindow& Owned);
 
   const TGameModule& FModules;
   TSessionContext* FContext = nullptr;
   std::vector<std::unique_ptr<TFeatureState>> FStates;  // in FModules.States()' order
   std::vector<TOwnedWindow> FWindows;                   // in the order made
+  std::vector<TSlot> FSlots;                            // every window slot, by address
 };
 
 // The session of the world the player is in; null outside it. The stage controller
@@ -94,9 +120,29 @@ template <class G>
 typename TWindowGlobal<G>::Type* OpenSessionWindow(G& Global) {
   return wb_GameSession ? &wb_GameSession->Open(Global) : nullptr;
 }
+template <class S, class G>
+typename TWindowGlobal<G>::Type* OpenSessionWindow(G S::*Slot) {
+  return wb_GameSession ? &wb_GameSession->Open(Slot) : nullptr;
+}
 
 // The state T of the current session; null outside the world.
 template <class T>
 T* SessionState() {
   return wb_GameSession ? wb_GameSession->State<T>() : nullptr;
+}
+
+// What the slot Slot of the current session's state S points at (a window, a handle);
+// null outside the world.
+template <class S, class P>
+P* SessionSlot(P* S::*Slot) {
+  S* s = SessionState<S>();
+  return s ? s->*Slot : nullptr;
+}
+
+// Clears the slot Slot of the current session's state S when it still points at Object
+// (a window or handle that goes by another hand).
+template <class S, class P>
+void ForgetSessionSlot(P* S::*Slot, const void* Object) {
+  S* s = SessionState<S>();
+  if (s && s->*Slot && static_cast<const void*>(s->*Slot) == Object) s->*Slot = nullptr;
 }

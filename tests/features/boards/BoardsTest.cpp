@@ -17,6 +17,7 @@
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/boards/BoardsState.h"
 
 void RegisterBoards(TGameModule& m);
 
@@ -130,7 +131,7 @@ TEST_F(BoardWindows, AClickOnAnEntrysTextSendsItsCodeAndClosesTheChooser) {
   const TCase cases[] = {{1, 7, "56 0A"}, {1, 8, "56 28"}, {1, 9, "56 29"}, {1, 0, "56 02"}, {2, 10, "56 16"}, {3, 16, "56 27"}};
   for (const TCase& c : cases) {
     OpenBoardChooser(c.Type);
-    TOzm_billboard* w = wb_billboard;
+    TOzm_billboard* w = SessionSlot(&TBoardsState::wb_billboard);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(H->ModalOwner, w);
     const TRect a = w->EntryRect(c.Entry);
@@ -139,19 +140,19 @@ TEST_F(BoardWindows, AClickOnAnEntrysTextSendsItsCodeAndClosesTheChooser) {
       EXPECT_GT(a.Left, w->Left + 130) << "column 1";
     }
     Click(a.Left + 1, a.Top + 8);
-    EXPECT_EQ(wb_billboard, nullptr) << "type " << c.Type << " entry " << c.Entry;
+    EXPECT_EQ(SessionSlot(&TBoardsState::wb_billboard), nullptr) << "type " << c.Type << " entry " << c.Entry;
     EXPECT_EQ(SentHex(), std::vector<std::string>{c.Sent}) << "type " << c.Type << " entry " << c.Entry;
     Frame();
   }
 
   // The ninth entry of the sects: a click beside its text does nothing.
   OpenBoardChooser(3);
-  TOzm_billboard* w = wb_billboard;
+  TOzm_billboard* w = SessionSlot(&TBoardsState::wb_billboard);
   ASSERT_NE(w, nullptr);
   const TRect ninth = w->EntryRect(8);
   EXPECT_EQ(ninth.Top, w->Top + 55 + 22 * 8);
   Click(ninth.Right + 2, ninth.Top + 8);
-  EXPECT_EQ(wb_billboard, w);
+  EXPECT_EQ(SessionSlot(&TBoardsState::wb_billboard), w);
   EXPECT_TRUE(Requests.Sent().empty());
   Click(ninth.Right - 2, ninth.Top + 8);
   EXPECT_EQ(SentHex(), std::vector<std::string>{"56 1F"});
@@ -160,7 +161,7 @@ TEST_F(BoardWindows, AClickOnAnEntrysTextSendsItsCodeAndClosesTheChooser) {
 
 TEST_F(BoardWindows, ThreePlacesShowTheirNamesAndOnlyNonZeroValuesAsHints) {
   Send57(U8(40) + Place("甲", 12345) + Place("乙", 0) + Place("丙", 7));
-  TOzm_TenBoard* b = wb_TenBoard;
+  TOzm_TenBoard* b = SessionSlot(&TBoardsState::wb_TenBoard);
   ASSERT_NE(b, nullptr);
   EXPECT_EQ(b->FTitle, "十大名官");
   EXPECT_EQ(H->ModalOwner, b);
@@ -176,21 +177,21 @@ TEST_F(BoardWindows, ThreePlacesShowTheirNamesAndOnlyNonZeroValuesAsHints) {
 
   // While a board is open another answer is dropped, and no chooser opens.
   Send57(U8(1) + Place("丁", 1));
-  EXPECT_EQ(wb_TenBoard, b);
+  EXPECT_EQ(SessionSlot(&TBoardsState::wb_TenBoard), b);
   EXPECT_EQ(b->FTitle, "十大名官");
   OpenBoardChooser(1);
-  EXPECT_EQ(wb_billboard, nullptr);
+  EXPECT_EQ(SessionSlot(&TBoardsState::wb_billboard), nullptr);
   b->Close();
-  EXPECT_EQ(wb_TenBoard, nullptr);
+  EXPECT_EQ(SessionSlot(&TBoardsState::wb_TenBoard), nullptr);
   Frame();
 }
 
 TEST_F(BoardWindows, AKindWithoutATitleOpensNoBoard) {
   Send57(U8(38) + Place("甲", 1));
-  EXPECT_EQ(wb_TenBoard, nullptr);
+  EXPECT_EQ(SessionSlot(&TBoardsState::wb_TenBoard), nullptr);
   Send57(U8(21) + Place("甲", 1));
-  ASSERT_NE(wb_TenBoard, nullptr);
-  EXPECT_EQ(wb_TenBoard->FTitle, "古墓派");
+  ASSERT_NE(SessionSlot(&TBoardsState::wb_TenBoard), nullptr);
+  EXPECT_EQ(SessionSlot(&TBoardsState::wb_TenBoard)->FTitle, "古墓派");
 }
 
 }  // namespace

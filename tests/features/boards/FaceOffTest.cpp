@@ -17,6 +17,7 @@
 #include "world/session/Dispatch.h"
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
+#include "features/boards/BoardsState.h"
 
 void RegisterBoards(TGameModule& m);
 
@@ -198,7 +199,7 @@ struct FaceOffWindow : TCommandTest {
 TEST_F(FaceOffWindow, ArrowsStepTheBodyAndOkSendsTheChoice) {
   Look(2, 3);
   OpenFaceOffForm(0);
-  Tcs_FaceOffForm* w = wb_FaceOffForm;
+  Tcs_FaceOffForm* w = SessionSlot(&TBoardsState::wb_FaceOffForm);
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(H->ModalOwner, w);
   EXPECT_EQ(w->FFace, 2);
@@ -216,14 +217,14 @@ TEST_F(FaceOffWindow, ArrowsStepTheBodyAndOkSendsTheChoice) {
   PressOn(w->FOkButton);
   EXPECT_EQ(OnlyRequest(), "91 06 01 | ");
   Frame();
-  EXPECT_EQ(wb_FaceOffForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TBoardsState::wb_FaceOffForm), nullptr);
 }
 
 // Dragging the body thumb to where 5 would be shows 4; let go, it snaps to 4's place.
 TEST_F(FaceOffWindow, TheBodyThumbSkipsFiveAndSnapsWhenLetGo) {
   Look(1, 1);
   OpenFaceOffForm(1);
-  Tcs_FaceOffForm* w = wb_FaceOffForm;
+  Tcs_FaceOffForm* w = SessionSlot(&TBoardsState::wb_FaceOffForm);
   ASSERT_NE(w, nullptr);
   const TPoint o = w->FBodyThumb->ScreenOrigin();
   Press(o.X + 5, o.Y + 5);
@@ -243,7 +244,7 @@ TEST_F(FaceOffWindow, TheThirdTurnsFiguresAndItsCancel) {
   Role.FThirdRebirth = 1;
   Look(3, 22);
   OpenFaceOffForm(3);
-  Tcs_FaceOffForm* w = wb_FaceOffForm;
+  Tcs_FaceOffForm* w = SessionSlot(&TBoardsState::wb_FaceOffForm);
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->FBody, 1);
   for (int i = 0; i < 10; ++i) PressOn(w->FBodyNext);
@@ -254,12 +255,12 @@ TEST_F(FaceOffWindow, TheThirdTurnsFiguresAndItsCancel) {
   Frame();
 
   OpenFaceOffForm(3);
-  ASSERT_NE(wb_FaceOffForm, nullptr);
-  PressOn(wb_FaceOffForm->FCancelButton);
+  ASSERT_NE(SessionSlot(&TBoardsState::wb_FaceOffForm), nullptr);
+  PressOn(SessionSlot(&TBoardsState::wb_FaceOffForm)->FCancelButton);
   EXPECT_TRUE(Requests.Sent().empty());
   EXPECT_EQ(Role.FThirdRebirth, 0);
   Frame();
-  EXPECT_EQ(wb_FaceOffForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TBoardsState::wb_FaceOffForm), nullptr);
 }
 
 // A female character at face 132 may only go back; at 128 only forward. Cancel in mode
@@ -268,7 +269,7 @@ TEST_F(FaceOffWindow, AFemaleFaceAtTheEndsOfItsSide) {
   Role.FThirdRebirth = 1;
   Look(132, 130);
   OpenFaceOffForm(1);
-  Tcs_FaceOffForm* w = wb_FaceOffForm;
+  Tcs_FaceOffForm* w = SessionSlot(&TBoardsState::wb_FaceOffForm);
   ASSERT_NE(w, nullptr);
   EXPECT_FALSE(w->FFaceNext->Enabled);
   EXPECT_TRUE(w->FFacePrevious->Enabled);
@@ -288,7 +289,7 @@ TEST_F(FaceOffWindow, AFemaleFaceAtTheEndsOfItsSide) {
 TEST_F(FaceOffWindow, TheChildsChooserSendsModeTwoAndIsKept) {
   Role.FThirdRebirth = 1;
   OpenChildFaceOffForm(4, 8);
-  TQor_FaceOffForm* w = wb_QorFaceOffForm;
+  TQor_FaceOffForm* w = SessionSlot(&TBoardsState::wb_QorFaceOffForm);
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(H->ModalOwner, w);
   EXPECT_FALSE(w->FBodyNext->Enabled) << "8 is the last body without the third turn";
@@ -299,12 +300,12 @@ TEST_F(FaceOffWindow, TheChildsChooserSendsModeTwoAndIsKept) {
   PressOn(w->FOkButton);
   EXPECT_EQ(OnlyRequest(), "91 06 04 | 02");
   Frame();
-  EXPECT_EQ(wb_QorFaceOffForm, w);
+  EXPECT_EQ(SessionSlot(&TBoardsState::wb_QorFaceOffForm), w);
   EXPECT_FALSE(w->Visible);
   EXPECT_NE(H->ModalOwner, w);
 
   OpenChildFaceOffForm(130, 132);
-  EXPECT_EQ(wb_QorFaceOffForm, w);
+  EXPECT_EQ(SessionSlot(&TBoardsState::wb_QorFaceOffForm), w);
   EXPECT_TRUE(w->Visible);
   EXPECT_EQ(w->FBody, 132);
   PressOn(w->FBodyPrevious);

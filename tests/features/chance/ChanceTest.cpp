@@ -104,19 +104,19 @@ struct Chance : TCommandTest {
     Release(o.X + w->Width / 2, o.Y + w->Height / 2);
   }
   void Fill(const std::array<std::string, 3>& Values) {
-    for (size_t i = 0; i < 3; ++i) wb_LotteryHandle->FFields[i]->SetText(Values[i]);
+    for (size_t i = 0; i < 3; ++i) SessionSlot(&TChanceState::wb_LotteryHandle)->FFields[i]->SetText(Values[i]);
   }
 };
 
 TEST_F(Chance, TheTicketRefusesUntilItCanSendThenCloses) {
   OpenLotteryTicket();
-  ASSERT_NE(wb_LotteryHandle, nullptr);
-  TSC_LotteryHandle* w = wb_LotteryHandle;
+  ASSERT_NE(SessionSlot(&TChanceState::wb_LotteryHandle), nullptr);
+  TSC_LotteryHandle* w = SessionSlot(&TChanceState::wb_LotteryHandle);
   EXPECT_EQ(H->Focus, w->FFields[0]);
   Frame();
   EXPECT_EQ(H->ModalOwner, w);
   OpenLotteryTicket();  // a second opening while one is up
-  EXPECT_EQ(wb_LotteryHandle, w);
+  EXPECT_EQ(SessionSlot(&TChanceState::wb_LotteryHandle), w);
 
   Role.FMoney = 299;
   Fill({"32", "", "a"});
@@ -131,18 +131,18 @@ TEST_F(Chance, TheTicketRefusesUntilItCanSendThenCloses) {
     EXPECT_EQ(Notices, std::vector<std::string>{"请于每个栏位输入 0 - 31 的数字"});
   }
   EXPECT_TRUE(Requests.Sent().empty());
-  EXPECT_EQ(wb_LotteryHandle, w);
+  EXPECT_EQ(SessionSlot(&TChanceState::wb_LotteryHandle), w);
   Fill({"0", "31", "7"});
   ClickOn(w->FConfirm);
   EXPECT_EQ(SentHex(), std::vector<std::string>{"84 00 1F 07"});
-  EXPECT_EQ(wb_LotteryHandle, nullptr);
+  EXPECT_EQ(SessionSlot(&TChanceState::wb_LotteryHandle), nullptr);
   Frame();
   EXPECT_NE(H->ModalOwner, static_cast<TObject*>(w));
 }
 
 TEST_F(Chance, TabGoesRoundTheTicketFieldsAndThePromptShowsTwice) {
   OpenLotteryTicket();
-  TSC_LotteryHandle* w = wb_LotteryHandle;
+  TSC_LotteryHandle* w = SessionSlot(&TChanceState::wb_LotteryHandle);
   for (int i : {1, 2, 0}) {
     uint16_t tab = VK_TAB;
     H->Focus->KeyDown(tab, 0);
@@ -154,13 +154,13 @@ TEST_F(Chance, TabGoesRoundTheTicketFieldsAndThePromptShowsTwice) {
   for (const auto& t : Paint.Texts) prompts += t.Text == TSC_LotteryHandle::kPrompt ? 1 : 0;
   EXPECT_EQ(prompts, 2);
   ClickOn(w->FClose);
-  EXPECT_EQ(wb_LotteryHandle, nullptr);
+  EXPECT_EQ(SessionSlot(&TChanceState::wb_LotteryHandle), nullptr);
   EXPECT_TRUE(Requests.Sent().empty());
 }
 
 TEST_F(Chance, ThePickListScrollsChoosesAndClosesAQuarterSecondAfterOK) {
   OpenZodiacPick();
-  TTol_SelBallForm* w = wb_TolSelBallForm;
+  TTol_SelBallForm* w = SessionSlot(&TChanceState::wb_TolSelBallForm);
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(H->ModalOwner, w);
   EXPECT_EQ(w->FScroll->FirstShown, 0);
@@ -185,16 +185,16 @@ TEST_F(Chance, ThePickListScrollsChoosesAndClosesAQuarterSecondAfterOK) {
   ClickOn(w->FOKButton);
   EXPECT_EQ(SentHex(), std::vector<std::string>{"31 C0 01 08"});
   Advance(200);
-  EXPECT_EQ(wb_TolSelBallForm, w);
+  EXPECT_EQ(SessionSlot(&TChanceState::wb_TolSelBallForm), w);
   Advance(100);
-  EXPECT_EQ(wb_TolSelBallForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TChanceState::wb_TolSelBallForm), nullptr);
   Frame();
   EXPECT_EQ(H->ModalOwner, nullptr);
 }
 
 TEST_F(Chance, OKWithoutAChoiceSendsZero) {
   OpenZodiacPick();
-  ClickOn(wb_TolSelBallForm->FOKButton);
+  ClickOn(SessionSlot(&TChanceState::wb_TolSelBallForm)->FOKButton);
   EXPECT_EQ(SentHex(), std::vector<std::string>{"31 C0 01 00"});
 }
 
@@ -205,7 +205,7 @@ TEST_F(Chance, TheBandRevealsAfterThreeSecondsAndHidesThreeLater) {
     Notices.clear();
     SessionState<TChanceState>()->ZodiacWinner = true;
     StartZodiacDraw(5);
-    TTol_BallForm* band = wb_TolBallForm;
+    TTol_BallForm* band = SessionSlot(&TChanceState::wb_TolBallForm);
     ASSERT_NE(band, nullptr);
     Frame();
     EXPECT_TRUE(band->Visible);
@@ -229,7 +229,7 @@ TEST_F(Chance, TheBandRevealsAfterThreeSecondsAndHidesThreeLater) {
     Frame();
     EXPECT_FALSE(band->Visible);
     EXPECT_EQ(wb_PieceWeather, nullptr);
-    EXPECT_EQ(wb_TolBallForm, band) << "the band stays for the next draw";
+    EXPECT_EQ(SessionSlot(&TChanceState::wb_TolBallForm), band) << "the band stays for the next draw";
   }
   // Marked once, congratulated once.
   StartZodiacDraw(1);

@@ -22,6 +22,7 @@
 #include "world/session/Dispatch.h"
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
+#include "features/contests/ContestsState.h"
 
 void RegisterContestWindows(TGameModule& m);
 
@@ -129,8 +130,8 @@ struct CrossBattle : TCommandTest {
     Own->FServerTag = "TD1abcdef";
   }
   void TearDown() override {
-    for (auto* w : {static_cast<Twb_GrBasic*>(wb_WCGForm), static_cast<Twb_GrBasic*>(wb_WCGSelParty),
-                    static_cast<Twb_GrBasic*>(wb_WCGHistoryForm)})
+    for (auto* w : {static_cast<Twb_GrBasic*>(SessionSlot(&TContestsState::wb_WCGForm)), static_cast<Twb_GrBasic*>(SessionSlot(&TContestsState::wb_WCGSelParty)),
+                    static_cast<Twb_GrBasic*>(SessionSlot(&TContestsState::wb_WCGHistoryForm))})
       delete w;
     H->ProcessQueues();
     Own->FPlayer = nullptr;
@@ -155,12 +156,12 @@ struct CrossBattle : TCommandTest {
   TCrossBattleState& State() { return *CrossBattleState(); }
   void SetBattle(int32_t no, const std::string& bytes) { ASSERT_TRUE(ReadCrossBattleRecord(bytes, *State().Battle(no))); }
   TQor_WCGForm& Lobby() {
-    if (!wb_WCGForm) {
-      wb_WCGForm = new TQor_WCGForm();
-      H->AddForm(wb_WCGForm);
+    if (!SessionSlot(&TContestsState::wb_WCGForm)) {
+      SessionState<TContestsState>()->wb_WCGForm = new TQor_WCGForm();
+      H->AddForm(SessionSlot(&TContestsState::wb_WCGForm));
     }
-    wb_WCGForm->Open();
-    return *wb_WCGForm;
+    SessionSlot(&TContestsState::wb_WCGForm)->Open();
+    return *SessionSlot(&TContestsState::wb_WCGForm);
   }
   std::vector<std::string> Sent() { return Requests.Sent(); }
   std::string Notice() const { return Notices.empty() ? std::string() : Notices.back(); }
@@ -294,15 +295,15 @@ struct CrossCamp : CrossBattle {
     w.Attach();
     w.LoadMembers();
   }
-  TQor_WCGSelParty& W() { return *wb_WCGSelParty; }
+  TQor_WCGSelParty& W() { return *SessionSlot(&TContestsState::wb_WCGSelParty); }
   // The screen point of slot S's camp marker or confirm box.
   TPoint Marker(int32_t s) const {
     const int32_t r = (s - 1) % 8;
-    return {wb_WCGSelParty->Left + (s > 8 ? 455 : 218), wb_WCGSelParty->Top + 65 + 40 * r};
+    return {SessionSlot(&TContestsState::wb_WCGSelParty)->Left + (s > 8 ? 455 : 218), SessionSlot(&TContestsState::wb_WCGSelParty)->Top + 65 + 40 * r};
   }
   TPoint Box(int32_t s) const {
     const int32_t r = (s - 1) % 8;
-    return {wb_WCGSelParty->Left + (s > 8 ? 270 : 33), wb_WCGSelParty->Top + 62 + 40 * r};
+    return {SessionSlot(&TContestsState::wb_WCGSelParty)->Left + (s > 8 ? 270 : 33), SessionSlot(&TContestsState::wb_WCGSelParty)->Top + 62 + 40 * r};
   }
   std::vector<std::string> ClickAt(TPoint p) {
     W().MouseDown(0, p.X, p.Y);
@@ -432,11 +433,11 @@ TEST_F(CrossCamp, AFightOverTheCrossServerConnectionClosesTheCampAndTheLobby) {
   Seat(kMe);
   Lobby();
   CloseCrossBattleWindowsForFight();
-  EXPECT_NE(wb_WCGSelParty, nullptr) << "over the usual connection both stay";
+  EXPECT_NE(SessionSlot(&TContestsState::wb_WCGSelParty), nullptr) << "over the usual connection both stay";
   Requests.Commute.FUseSecondSocket = true;
   CloseCrossBattleWindowsForFight();
-  EXPECT_EQ(wb_WCGSelParty, nullptr);
-  EXPECT_EQ(wb_WCGForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_WCGSelParty), nullptr);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_WCGForm), nullptr);
   H->ProcessQueues();
   Requests.Commute.FUseSecondSocket = false;
 }

@@ -16,6 +16,7 @@
 #include "world/session/Dispatch.h"
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
+#include "features/contests/ContestsState.h"
 
 void RegisterContestWindows(TGameModule& m);
 
@@ -53,11 +54,11 @@ struct QuizScore : TCommandTest {
   Tqor_QA_Exchange& Exchange(uint32_t Points) {
     OpenQuizScore();
     Frame();
-    wb_QorInquireQA->SetFigures(7, Points);
+    SessionSlot(&TContestsState::wb_QorInquireQA)->SetFigures(7, Points);
     ClickEntry(1);
-    EXPECT_NE(wb_QorQAExchange, nullptr);
+    EXPECT_NE(SessionSlot(&TContestsState::wb_QorQAExchange), nullptr);
     Requests.Sent();
-    return *wb_QorQAExchange;
+    return *SessionSlot(&TContestsState::wb_QorQAExchange);
   }
   void ClickGroup(int Group) {
     Click(150 + 30 + 75 * (Group % 6) + 3, 60 + 40 + 20 * (Group / 6) + 3);
@@ -80,25 +81,25 @@ struct QuizScore : TCommandTest {
 TEST_F(QuizScore, TheScoreWindowAsksForTheFiguresAndShowsThemOnEntryOne) {
   OpenQuizScore();
   Frame();
-  ASSERT_NE(wb_QorInquireQA, nullptr);
+  ASSERT_NE(SessionSlot(&TContestsState::wb_QorInquireQA), nullptr);
   EXPECT_EQ(SentHex(), std::vector<std::string>{"31 0A"});
   EXPECT_FALSE(TextsOf("1.「 查询答对题数与积分 」").empty());
   OpenQuizScore();
   EXPECT_TRUE(SentHex().empty()) << "one score window, one query";
-  wb_QorInquireQA->SetFigures(7, 950);
+  SessionSlot(&TContestsState::wb_QorInquireQA)->SetFigures(7, 950);
   ClickEntry(0);
   EXPECT_FALSE(TextsOf("目前累计答对题数：7题").empty());
   EXPECT_FALSE(TextsOf("目前累计积分：950分").empty());
   // In the score state the entries are dead; the close box still closes.
   ClickEntry(1);
-  EXPECT_EQ(wb_QorQAExchange, nullptr);
-  PressButton(wb_QorInquireQA->FCloseButton);
-  EXPECT_EQ(wb_QorInquireQA, nullptr);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_QorQAExchange), nullptr);
+  PressButton(SessionSlot(&TContestsState::wb_QorInquireQA)->FCloseButton);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_QorInquireQA), nullptr);
 }
 
 TEST_F(QuizScore, EntryTwoOpensTheExchangeWithTheFiguresOnce) {
   Tqor_QA_Exchange& w = Exchange(950);
-  EXPECT_EQ(wb_QorInquireQA, nullptr) << "the score window gives way to the exchange";
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_QorInquireQA), nullptr) << "the score window gives way to the exchange";
   EXPECT_EQ(w.FPoints, 950u);
   EXPECT_EQ(w.FCount, 7u);
   EXPECT_EQ(w.FQuantityEditor->Text, "0");
@@ -106,8 +107,8 @@ TEST_F(QuizScore, EntryTwoOpensTheExchangeWithTheFiguresOnce) {
   OpenQuizScore();
   Frame();
   ClickEntry(1);
-  EXPECT_EQ(wb_QorQAExchange, &w);
-  EXPECT_NE(wb_QorInquireQA, nullptr);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_QorQAExchange), &w);
+  EXPECT_NE(SessionSlot(&TContestsState::wb_QorInquireQA), nullptr);
 }
 
 TEST_F(QuizScore, TheQuantityStaysWithinThePoints) {
@@ -148,7 +149,7 @@ TEST_F(QuizScore, AnExchangeSendsThePriceAndQuantityOrAsksForAQuantity) {
   for (int i = 0; i < 3; ++i) SpinUp();
   PressButton(w.FExchangeButton);
   EXPECT_EQ(SentHex(), std::vector<std::string>{"31 0B 2C 01 03 00"});
-  EXPECT_EQ(wb_QorQAExchange, nullptr);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_QorQAExchange), nullptr);
 }
 
 TEST_F(QuizScore, AGroupListsOnlyItsPrizes) {

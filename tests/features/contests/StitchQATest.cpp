@@ -20,6 +20,7 @@
 #include "world/session/Dispatch.h"
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
+#include "features/contests/ContestsState.h"
 
 void RegisterContestWindows(TGameModule& m);
 
@@ -67,10 +68,10 @@ struct StitchQA : TCommandTest {
     Click(o.X + 10, o.Y + 10);
     Advance(kPressedFrameMs + 1);  // the button comes up again
   }
-  void Ok() { PressButton(wb_StitchQA->FOkButton); }
-  void GiveUpButton() { PressButton(wb_StitchQA->FGiveUpButton); }
+  void Ok() { PressButton(SessionSlot(&TContestsState::wb_StitchQA)->FOkButton); }
+  void GiveUpButton() { PressButton(SessionSlot(&TContestsState::wb_StitchQA)->FGiveUpButton); }
   void AnswerRight() {
-    ChooseRow(wb_StitchQA->FAnswers[wb_StitchQA->FIndex] - 1);
+    ChooseRow(SessionSlot(&TContestsState::wb_StitchQA)->FAnswers[SessionSlot(&TContestsState::wb_StitchQA)->FIndex] - 1);
     Ok();
   }
   static std::string Hex(std::initializer_list<uint8_t> Bytes) {
@@ -103,21 +104,21 @@ TEST_F(StitchQA, KindOneSendsTheSlotsAnsweredRightInEveryEnding) {
     SCOPED_TRACE(c.Name);
     Log.FMessages.clear();
     Open(1, kTenCodes);
-    ASSERT_NE(wb_StitchQA, nullptr);
-    ASSERT_EQ(wb_StitchQA->FQuestions.size(), 10u);
-    EXPECT_EQ(H->ModalOwner, wb_StitchQA);
+    ASSERT_NE(SessionSlot(&TContestsState::wb_StitchQA), nullptr);
+    ASSERT_EQ(SessionSlot(&TContestsState::wb_StitchQA)->FQuestions.size(), 10u);
+    EXPECT_EQ(H->ModalOwner, SessionSlot(&TContestsState::wb_StitchQA));
     for (size_t i = 0; i < c.Rights; ++i) AnswerRight();
     if (c.End == TEnd::Wrong) {
-      ChooseRow(wb_StitchQA->FAnswers[wb_StitchQA->FIndex] % 4);
+      ChooseRow(SessionSlot(&TContestsState::wb_StitchQA)->FAnswers[SessionSlot(&TContestsState::wb_StitchQA)->FIndex] % 4);
       Ok();
     } else if (c.End == TEnd::NoRow) {
       Ok();
     } else if (c.End == TEnd::TimeOut) {
-      for (int s = 0; s < 16 && wb_StitchQA; ++s) Advance(1001);
+      for (int s = 0; s < 16 && SessionSlot(&TContestsState::wb_StitchQA); ++s) Advance(1001);
     } else if (c.End == TEnd::GiveUp) {
       GiveUpButton();
     }
-    EXPECT_EQ(wb_StitchQA, nullptr);
+    EXPECT_EQ(SessionSlot(&TContestsState::wb_StitchQA), nullptr);
     EXPECT_EQ(SentHex(), std::vector<std::string>{c.Sent});
     EXPECT_EQ(LastNotice(), c.TimeNotice ? "时间到！请多加练习..." : "");
     Frame();
@@ -126,19 +127,19 @@ TEST_F(StitchQA, KindOneSendsTheSlotsAnsweredRightInEveryEnding) {
 
 TEST_F(StitchQA, EachRightAnswerSetsTheSecondsBackTo15) {
   Open(1, kTenCodes);
-  ASSERT_NE(wb_StitchQA, nullptr);
-  EXPECT_EQ(wb_StitchQA->FSecondsLeft, 15);
+  ASSERT_NE(SessionSlot(&TContestsState::wb_StitchQA), nullptr);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_StitchQA)->FSecondsLeft, 15);
   EXPECT_FALSE(TextsOf("15").empty());
   Advance(1000);  // a step comes only after more than a second
-  EXPECT_EQ(wb_StitchQA->FSecondsLeft, 15);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_StitchQA)->FSecondsLeft, 15);
   Advance(1);
   Advance(1001);
-  EXPECT_EQ(wb_StitchQA->FSecondsLeft, 13);
-  const std::string second = "2." + wb_StitchQA->FQuestions[1].Question;
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_StitchQA)->FSecondsLeft, 13);
+  const std::string second = "2." + SessionSlot(&TContestsState::wb_StitchQA)->FQuestions[1].Question;
   AnswerRight();
-  EXPECT_EQ(wb_StitchQA->FIndex, 1);
-  EXPECT_EQ(wb_StitchQA->FSecondsLeft, 15);
-  EXPECT_EQ(wb_StitchQA->FChosenRow, TOzm_StitchQA::kNoRow);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_StitchQA)->FIndex, 1);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_StitchQA)->FSecondsLeft, 15);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_StitchQA)->FChosenRow, TOzm_StitchQA::kNoRow);
   EXPECT_FALSE(TextsOf(second).empty());
   EXPECT_TRUE(SentHex().empty());
 }
@@ -162,8 +163,8 @@ TEST_F(StitchQA, TheOtherKindsSendTheRowOrTheirGiveUp) {
   for (const TCase& c : cases) {
     SCOPED_TRACE(int(c.Kind));
     Open(c.Kind, c.Data);
-    ASSERT_NE(wb_StitchQA, nullptr);
-    ASSERT_EQ(wb_StitchQA->FQuestions.size(), 1u);
+    ASSERT_NE(SessionSlot(&TContestsState::wb_StitchQA), nullptr);
+    ASSERT_EQ(SessionSlot(&TContestsState::wb_StitchQA)->FQuestions.size(), 1u);
     EXPECT_FALSE(TextsOf("1." + fixtures::DemoQuizRecords(c.Kind)[1].Question).empty());
     if (c.Row == -2) {
       GiveUpButton();
@@ -171,15 +172,15 @@ TEST_F(StitchQA, TheOtherKindsSendTheRowOrTheirGiveUp) {
       if (c.Row >= 0) ChooseRow(c.Row);
       Ok();
     }
-    EXPECT_EQ(wb_StitchQA, nullptr);
+    EXPECT_EQ(SessionSlot(&TContestsState::wb_StitchQA), nullptr);
     EXPECT_EQ(SentHex(), std::vector<std::string>{c.Sent});
     Frame();
   }
   // Kind 5 carries the slot itself: with slot 2 the correct answer is in row 2.
   Open(5, q2 + "\x02");
-  ASSERT_NE(wb_StitchQA, nullptr);
-  EXPECT_EQ(wb_StitchQA->FQuestions[0].Options[1], fixtures::DemoQuizRecords(5)[1].Options[0]);
-  EXPECT_EQ(wb_StitchQA->FQuestions[0].Options[0], fixtures::DemoQuizRecords(5)[1].Options[3]);
+  ASSERT_NE(SessionSlot(&TContestsState::wb_StitchQA), nullptr);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_StitchQA)->FQuestions[0].Options[1], fixtures::DemoQuizRecords(5)[1].Options[0]);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_StitchQA)->FQuestions[0].Options[0], fixtures::DemoQuizRecords(5)[1].Options[3]);
 }
 
 TEST_F(StitchQA, AQuizWithoutAQuestionEndsAtOnceAsGivenUp) {
@@ -199,7 +200,7 @@ TEST_F(StitchQA, AQuizWithoutAQuestionEndsAtOnceAsGivenUp) {
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
     Open(c.Kind, c.Data);
-    EXPECT_EQ(wb_StitchQA, nullptr);
+    EXPECT_EQ(SessionSlot(&TContestsState::wb_StitchQA), nullptr);
     EXPECT_EQ(SentHex(), std::vector<std::string>{c.Sent});
     EXPECT_EQ(H->ModalOwner, nullptr);
   }
@@ -210,16 +211,16 @@ TEST_F(StitchQA, AQuizWithoutAQuestionEndsAtOnceAsGivenUp) {
   Folder.Put(fixtures::DemoQuizBankPath(1), fixtures::BuildQuizBank(short1, quiz::BankKey(1)));
   Open(3, std::string("\x01\x00\x01", 3));
   Open(1, kTenCodes);
-  EXPECT_EQ(wb_StitchQA, nullptr);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_StitchQA), nullptr);
   EXPECT_EQ(SentHex(), (std::vector<std::string>{Hex({0x98, 0x5D, 0x05}), KindOneResult(0)}));
 }
 
 TEST_F(StitchQA, OneQuizAtATime) {
   Open(3, std::string("\x01\x00\x01", 3));
-  TOzm_StitchQA* first = wb_StitchQA;
+  TOzm_StitchQA* first = SessionSlot(&TContestsState::wb_StitchQA);
   ASSERT_NE(first, nullptr);
   Open(1, kTenCodes);
-  EXPECT_EQ(wb_StitchQA, first);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_StitchQA), first);
   EXPECT_EQ(first->FKind, 3);
   EXPECT_TRUE(SentHex().empty());
 }
@@ -228,18 +229,18 @@ TEST_F(StitchQA, OneQuizAtATime) {
 // without an answer, and the scene's end of the game is what asks for that.
 TEST_F(StitchQA, TheEndOfSmallGameSeventeenClosesTheQuestionForm) {
   Open(3, std::string("\x01\x00\x01", 3));
-  ASSERT_NE(wb_StitchQA, nullptr);
+  ASSERT_NE(SessionSlot(&TContestsState::wb_StitchQA), nullptr);
   Twb_SceneCtrl scene;
   scene.FSceneKind = 0;
   scene.StartSmallGame(17);
   SentHex();
   scene.EndSmallGame();
   Frame();
-  EXPECT_EQ(wb_StitchQA, nullptr);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_StitchQA), nullptr);
   for (const std::string& m : SentHex())  // the game's own end goes out, no answer
     EXPECT_TRUE(m.rfind("94 ", 0) != 0 && m.rfind("98 ", 0) != 0) << m;
   scene.EndSmallGame();  // no form: nothing more
-  EXPECT_EQ(wb_StitchQA, nullptr);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_StitchQA), nullptr);
 }
 
 TEST_F(StitchQA, TheLanternsRiddleOpensKindTwoAndBlocksFurtherClicks) {
@@ -256,9 +257,9 @@ TEST_F(StitchQA, TheLanternsRiddleOpensKindTwoAndBlocksFurtherClicks) {
   lights.FLights[0].Click();
   EXPECT_EQ(SentHex(), std::vector<std::string>{Hex({0x94, 0x0F, 0x01})});
   Open(2, "\x04");
-  ASSERT_NE(wb_StitchQA, nullptr);
+  ASSERT_NE(SessionSlot(&TContestsState::wb_StitchQA), nullptr);
   EXPECT_EQ(lights.FQuizOpen, 1);
-  EXPECT_EQ(wb_StitchQA->FSecondsLeft, 10);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_StitchQA)->FSecondsLeft, 10);
   EXPECT_FALSE(TextsOf("1." + fixtures::DemoQuizRecords(2)[1].Question).empty());
   lights.FLights[2].Click();  // a riddle is open: nothing
   EXPECT_TRUE(SentHex().empty());
@@ -316,7 +317,7 @@ TEST_F(StitchQA, TheChallengeWindowSendsTheRowHidesAndEndsOnlyByItsCloseBox) {
   EXPECT_EQ(w.FChosenRow, 2) << "the row stays chosen for the next question";
   PressButton(w.FSecondButton);
   EXPECT_EQ(LastNotice(), "「智力大挑战活动尚未结束」");
-  EXPECT_EQ(wb_QorStitchQA, &w);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_QorStitchQA), &w);
   // The summary with nothing answered: a rate of 0; its OK closes the window.
   w.ShowSummary(0, 0, 7);
   Frame();
@@ -324,7 +325,7 @@ TEST_F(StitchQA, TheChallengeWindowSendsTheRowHidesAndEndsOnlyByItsCloseBox) {
   EXPECT_FALSE(TextsOf("累计答对7题").empty());
   EXPECT_EQ(SentHex(), std::vector<std::string>{Hex({0x31, 0x09, 0x03})});
   PressButton(w.FOkButton);
-  EXPECT_EQ(wb_QorStitchQA, nullptr);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_QorStitchQA), nullptr);
   EXPECT_TRUE(SentHex().empty());
   EXPECT_EQ(Role.FQuizFlag, 1);
   // The close box gives the challenge up.
@@ -332,7 +333,7 @@ TEST_F(StitchQA, TheChallengeWindowSendsTheRowHidesAndEndsOnlyByItsCloseBox) {
   again.ShowQuestion("q", {"a", "b", "c", "d"});
   Frame();
   PressButton(again.FCloseButton);
-  EXPECT_EQ(wb_QorStitchQA, nullptr);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_QorStitchQA), nullptr);
   EXPECT_EQ(SentHex(), std::vector<std::string>{Hex({0x31, 0x20})});
   EXPECT_EQ(LastNotice(), "结束「智力大挑战活动」");
   EXPECT_EQ(Role.FQuizFlag, 0);

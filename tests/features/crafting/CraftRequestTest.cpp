@@ -19,6 +19,7 @@
 #include "world/Role.h"
 #include "world/Wix_HighLevelSkill.h"
 #include "support/ModuleSession.h"
+#include "features/crafting/CraftingState.h"
 
 void RegisterCrafting(TGameModule& m);
 
@@ -44,7 +45,7 @@ class CraftRequests : public TDialogDriverTest {
     SavedNotices = SetNoticeSink({[this](const std::string& t, int) { Notices.push_back(t); }, {}});
   }
   void TearDown() override {
-    if (wb_ComChooseForm2) wb_ComChooseForm2->Cancel();
+    if (SessionSlot(&TCraftingState::wb_ComChooseForm2)) SessionSlot(&TCraftingState::wb_ComChooseForm2)->Cancel();
     Frame();
     FreeComPos();
     SetNoticeSink(SavedNotices);
@@ -65,8 +66,8 @@ class CraftRequests : public TDialogDriverTest {
     FreeComPos();
     EnsureComPos().Parse(BuildRecipeFile(Specs));
     OpenComChooseForm2(41010);
-    wb_ComChooseForm2->ShowRecipeDetails(Result);
-    return *wb_ComChooseForm2;
+    SessionSlot(&TCraftingState::wb_ComChooseForm2)->ShowRecipeDetails(Result);
+    return *SessionSlot(&TCraftingState::wb_ComChooseForm2);
   }
   std::vector<std::string> SentHex() {
     std::vector<std::string> out;
@@ -93,7 +94,7 @@ TEST_F(CraftRequests, ACraftSendsTheRecipeAtItsSerialAndEndsTheVisit) {
   // 1B, recipe 2, serial 1, check byte of 2 x 11 + 1 (the fake keys: 0x60 + 23 mod 7 + 1),
   // then no piece.
   EXPECT_EQ(SentHex(), std::vector<std::string>{"1B 02 00 01 00 00 00 63 00 00 00 00 00"});
-  EXPECT_EQ(wb_ComChooseForm2, nullptr);
+  EXPECT_EQ(SessionSlot(&TCraftingState::wb_ComChooseForm2), nullptr);
   EXPECT_EQ(wb_ComPos, nullptr);
   EXPECT_EQ(Skills.FPracticeEntry, 0);
 }
@@ -102,13 +103,13 @@ TEST_F(CraftRequests, AHeadquartersCraftSendsItsOwnRequestAndAutoCraftKeepsTheWi
   const std::vector<TRecipeSpec> specs = {{49020, {}, 1, {}}};
   Select(specs, 49020).Craft();
   EXPECT_EQ(SentHex(), std::vector<std::string>{"93 03 01 00 01 00 00 00 66"});
-  EXPECT_EQ(wb_ComChooseForm2, nullptr);
+  EXPECT_EQ(SessionSlot(&TCraftingState::wb_ComChooseForm2), nullptr);
 
   TFep_ComChooseForm2& w = Select(specs, 49020);
   w.FAutoCraftOn = true;
   w.CraftNextAuto();
   EXPECT_EQ(SentHex(), std::vector<std::string>{"93 03 01 00 02 00 00 00 67"});
-  EXPECT_EQ(wb_ComChooseForm2, &w);
+  EXPECT_EQ(SessionSlot(&TCraftingState::wb_ComChooseForm2), &w);
   EXPECT_EQ(wb_Cursor->Kind, 48);
 }
 
@@ -124,7 +125,7 @@ TEST_F(CraftRequests, AGradedRecipeKeepsTheWindowAndOffersTheTalisman) {
     spec.NoTalisman = c.NoTalisman;
     TFep_ComChooseForm2& w = Select({spec}, 31001);
     w.Craft();
-    EXPECT_EQ(wb_ComChooseForm2, &w) << "the window stays";
+    EXPECT_EQ(SessionSlot(&TCraftingState::wb_ComChooseForm2), &w) << "the window stays";
     if (!c.Asks) {
       ASSERT_EQ(Requests.Sent().size(), 1u) << c.Talisman << c.NoTalisman;
       EXPECT_FALSE(wb_OKCancelForm->Visible);
@@ -140,7 +141,7 @@ TEST_F(CraftRequests, AGradedRecipeKeepsTheWindowAndOffersTheTalisman) {
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0], "9E 39");
     EXPECT_EQ(sent[1].substr(0, 5), "1B 01");
-    EXPECT_EQ(wb_ComChooseForm2, nullptr);
+    EXPECT_EQ(SessionSlot(&TCraftingState::wb_ComChooseForm2), nullptr);
   }
 }
 
@@ -191,7 +192,7 @@ TEST_F(CraftRequests, NothingIsSentForARowWithoutRecipeOrARefusedCraft) {
   EXPECT_TRUE(Requests.Sent().empty());
   EXPECT_EQ(Notices, std::vector<std::string>{"原料不够"});
   EXPECT_FALSE(w.FAutoCraftOn) << "short materials end an auto-craft";
-  EXPECT_EQ(wb_ComChooseForm2, &w);
+  EXPECT_EQ(SessionSlot(&TCraftingState::wb_ComChooseForm2), &w);
 }
 
 }  // namespace

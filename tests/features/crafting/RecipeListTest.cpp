@@ -22,6 +22,7 @@
 #include "support/LentItemRecords.h"
 #include "support/TempFolder.h"
 #include "support/ModuleSession.h"
+#include "features/crafting/CraftingState.h"
 
 void RegisterCrafting(TGameModule& m);
 
@@ -362,8 +363,8 @@ struct CraftRecipeWindow : ::testing::Test {
     Name(44151, "松木");
   }
   void TearDown() override {
-    if (wb_ComChooseForm2) wb_ComChooseForm2->Cancel();
-    if (wb_ComChooseForm1) wb_ComChooseForm1->Cancel();
+    if (SessionSlot(&TCraftingState::wb_ComChooseForm2)) SessionSlot(&TCraftingState::wb_ComChooseForm2)->Cancel();
+    if (SessionSlot(&TCraftingState::wb_ComChooseForm1)) SessionSlot(&TCraftingState::wb_ComChooseForm1)->Cancel();
     FreeComPos();
     names.reset();
     SetHost(nullptr);
@@ -392,7 +393,7 @@ TEST_F(CraftRecipeWindow, PagesHold14Rows) {
     for (int i = 0; i < c.Rows; ++i) specs.push_back({static_cast<uint16_t>(31001 + i), kWood, 1, {{190020, 1}}});
     Recipes(specs);
     OpenComChooseForm2(41010);
-    TFep_ComChooseForm2& w = *wb_ComChooseForm2;
+    TFep_ComChooseForm2& w = *SessionSlot(&TCraftingState::wb_ComChooseForm2);
     EXPECT_EQ(w.LastPage(), c.LastPage) << c.Rows;
     w.FRecipeList->Selected = 3;
     for (int i = 0; i < 5; ++i) w.PageDown();
@@ -407,7 +408,7 @@ TEST_F(CraftRecipeWindow, PagesHold14Rows) {
 TEST_F(CraftRecipeWindow, RowsCarryTheirItemsAndAnItemWithoutARecipeShowsNothing) {
   Recipes({{31001, kWood, 2, {{190020, 1}}}, {31002, kWood, 3, {{190020, 4}}}});
   OpenComChooseForm2(42001);  // fixed rows, none of them in the table
-  TFep_ComChooseForm2& w = *wb_ComChooseForm2;
+  TFep_ComChooseForm2& w = *SessionSlot(&TCraftingState::wb_ComChooseForm2);
   EXPECT_EQ(w.RecipeItemNo(0), 44157);
   EXPECT_EQ(w.RecipeItemNo(7), 0);
   EXPECT_EQ(w.FRecipeList->Items.front(), "木炭");
@@ -458,7 +459,7 @@ TEST_F(CraftRecipeWindow, RequirementLines) {
 TEST_F(CraftRecipeWindow, TheClassDropDownPicksTheRowsClass) {
   Recipes({});
   OpenComChooseForm1(45415);
-  TFep_ComChooseForm1& w = *wb_ComChooseForm1;
+  TFep_ComChooseForm1& w = *SessionSlot(&TCraftingState::wb_ComChooseForm1);
   EXPECT_EQ(w.FClass, 107);
   EXPECT_EQ(w.FClassName, "帽");
   w.ToggleClassList();
@@ -468,33 +469,33 @@ TEST_F(CraftRecipeWindow, TheClassDropDownPicksTheRowsClass) {
   EXPECT_EQ(w.FClassName, "护腕");
   EXPECT_FALSE(w.FListOpen);
   w.Confirm();
-  EXPECT_EQ(wb_ComChooseForm1, nullptr);
-  ASSERT_NE(wb_ComChooseForm2, nullptr);
-  EXPECT_EQ(wb_ComChooseForm2->FOpeningCode, 110);
+  EXPECT_EQ(SessionSlot(&TCraftingState::wb_ComChooseForm1), nullptr);
+  ASSERT_NE(SessionSlot(&TCraftingState::wb_ComChooseForm2), nullptr);
+  EXPECT_EQ(SessionSlot(&TCraftingState::wb_ComChooseForm2)->FOpeningCode, 110);
 }
 
 TEST_F(CraftRecipeWindow, AnUnknownToolLeavesTheListEmptyAndOkPasses25) {
   Recipes({});
   OpenComChooseForm1(12345);
-  TFep_ComChooseForm1& w = *wb_ComChooseForm1;
+  TFep_ComChooseForm1& w = *SessionSlot(&TCraftingState::wb_ComChooseForm1);
   EXPECT_TRUE(w.FRows.empty());
   EXPECT_TRUE(w.FClassList->Items.empty());
   w.Confirm();
-  ASSERT_NE(wb_ComChooseForm2, nullptr);
-  EXPECT_EQ(wb_ComChooseForm2->FOpeningCode, 25);
+  ASSERT_NE(SessionSlot(&TCraftingState::wb_ComChooseForm2), nullptr);
+  EXPECT_EQ(SessionSlot(&TCraftingState::wb_ComChooseForm2)->FOpeningCode, 25);
 }
 
 TEST_F(CraftRecipeWindow, CancelEndsTheVisitAndFreesTheTable) {
   Recipes({{31001, kWood, 1, {{190020, 1}}}});
   OpenComChooseForm2(41010);
   ASSERT_NE(wb_ComPos, nullptr);
-  wb_ComChooseForm2->Cancel();
-  EXPECT_EQ(wb_ComChooseForm2, nullptr);
+  SessionSlot(&TCraftingState::wb_ComChooseForm2)->Cancel();
+  EXPECT_EQ(SessionSlot(&TCraftingState::wb_ComChooseForm2), nullptr);
   EXPECT_EQ(wb_ComPos, nullptr);
   Recipes({});
   OpenComChooseForm1(41002);
-  wb_ComChooseForm1->Cancel();
-  EXPECT_EQ(wb_ComChooseForm1, nullptr);
+  SessionSlot(&TCraftingState::wb_ComChooseForm1)->Cancel();
+  EXPECT_EQ(SessionSlot(&TCraftingState::wb_ComChooseForm1), nullptr);
   EXPECT_EQ(wb_ComPos, nullptr);
 }
 

@@ -64,8 +64,8 @@ struct GMWindow : TCommandTest {
     Role.FId = id;
     Address = address;
     TSC_GMForm::OpenFromKey();
-    EXPECT_NE(wb_GMForm, nullptr);
-    return *wb_GMForm;
+    EXPECT_NE(SessionSlot(&TGMState::wb_GMForm), nullptr);
+    return *SessionSlot(&TGMState::wb_GMForm);
   }
   // The dialog that asks now: the modal one among the shared and the game master's.
   Twb_TextInputForm* Asking() const {
@@ -87,7 +87,7 @@ struct GMWindow : TCommandTest {
   }
   // Clicks list row Row (1-based) as the pointer does.
   void ClickRow(int32_t row) {
-    TSC_GMForm* w = wb_GMForm;
+    TSC_GMForm* w = SessionSlot(&TGMState::wb_GMForm);
     ASSERT_NE(w, nullptr);
     // Twelve rows show: the arrows bring the row into view first.
     while (row - 1 - w->FFirstRow >= TSC_GMListForm::kShownRows) w->ScrollDown();
@@ -148,7 +148,7 @@ TEST_F(GMWindow, TheIdAndTheAddressDecideWhatARowDoes) {
     else if (Asking()) Cancel();
     EXPECT_EQ(SentHex(), c.Sent);
     // The next case's window reads its id and address anew.
-    if (wb_GMForm) wb_GMForm->Dismiss();
+    if (SessionSlot(&TGMState::wb_GMForm)) SessionSlot(&TGMState::wb_GMForm)->Dismiss();
     Frame();
   }
 }
@@ -202,12 +202,12 @@ TEST_F(GMWindow, TheNewNameFollowsTheRenameOnlyAndAFreshWindowForgetsIt) {
   EXPECT_EQ(Prompt(), "请输入玩家姓名");
   Answer("xy");
   EXPECT_EQ(SentHex(), std::vector<std::string>{"73 F4 01 00 00 0E 78 79"});
-  EXPECT_EQ(wb_GMForm->FGMText, "xy");
+  EXPECT_EQ(SessionSlot(&TGMState::wb_GMForm)->FGMText, "xy");
   // Row 10 (group X may not ask it outside: the in-house window here) sends 9 twice
   // and frees the window; the next F9 builds a new one.
   ClickRow(10);
   EXPECT_EQ(SentHex(), std::vector<std::string>{"73 09 00 00 00 09"});
-  EXPECT_EQ(wb_GMForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TGMState::wb_GMForm), nullptr);
   Frame();
   EXPECT_EQ(Open(81).FGMText, "");
   EXPECT_EQ(GMState()->FStoredTarget, 500) << "the stored target outlives the window";
@@ -253,12 +253,12 @@ TEST_F(GMWindow, MonitorModeAsksMinutesThenThePlayerAndStartsTheMonitor) {
   EXPECT_EQ(Asking(), wb_GMTextInputForm2);
   Answer("777");
   EXPECT_EQ(SentHex(), std::vector<std::string>{"73 09 03 00 00 0F"});
-  EXPECT_EQ(wb_GMForm->FRepeatMinutes, 5);
-  EXPECT_EQ(wb_GMForm->FRepeatValue, 777u);
+  EXPECT_EQ(SessionSlot(&TGMState::wb_GMForm)->FRepeatMinutes, 5);
+  EXPECT_EQ(SessionSlot(&TGMState::wb_GMForm)->FRepeatValue, 777u);
   EXPECT_EQ(MonitorOns, 1);
   // Below 300 the id alone is asked.
   Open(120);
-  wb_GMForm->FMonitorFlag = 0;
+  SessionSlot(&TGMState::wb_GMForm)->FMonitorFlag = 0;
   ClickRow(16);
   EXPECT_EQ(Prompt(), "请输入玩家ID");
   Cancel();
@@ -292,9 +292,9 @@ TEST_F(GMWindow, TheDisplaySwitchesByRank) {
 
 TEST_F(GMWindow, TheAnswersFillTheLockListAndTheAttributeView) {
   Handlers.Dispatch(Context, 156, U32(1001) + U8(6) + U16(30) + U32(1002) + U8(8) + U16(5));
-  ASSERT_NE(wb_LockForm, nullptr);
-  EXPECT_EQ(wb_LockForm->FRows, (std::vector<std::string>{"1001    加速器   30", "1002    check_byte   5"}));
-  EXPECT_EQ(H->ModalOwner, wb_LockForm);
+  ASSERT_NE(SessionSlot(&TGMState::wb_LockForm), nullptr);
+  EXPECT_EQ(SessionSlot(&TGMState::wb_LockForm)->FRows, (std::vector<std::string>{"1001    加速器   30", "1002    check_byte   5"}));
+  EXPECT_EQ(H->ModalOwner, SessionSlot(&TGMState::wb_LockForm));
   EXPECT_EQ(LockedPlayerLine(7, 10, 1), "7    Local 锁   1");
   // The server's own reasons: an index outside them shows its number; the time's low 16 bits.
   const std::string reasons = U8(2) + U8(1) + "a" + U8(2) + "bc";
@@ -345,33 +345,33 @@ TEST_F(GMWindow, TheChooserActsOnTheFigureAtTheClickedPlace) {
     SCOPED_TRACE(c.Row);
     Open(305);
     ClickRow(6);
-    ASSERT_NE(wb_ShowAtrForm, nullptr);
-    ASSERT_EQ(wb_ShowAtrForm->FRows.size(), 3u);
-    EXPECT_EQ(wb_ShowAtrForm->FRows[1], "玩家ID:6001  昵称:" + Mans.GetByIndex(Mans.IndexOfId(6001))->GetName());
-    TSC_ShowAtrForm* view = wb_ShowAtrForm;
+    ASSERT_NE(SessionSlot(&TGMState::wb_ShowAtrForm), nullptr);
+    ASSERT_EQ(SessionSlot(&TGMState::wb_ShowAtrForm)->FRows.size(), 3u);
+    EXPECT_EQ(SessionSlot(&TGMState::wb_ShowAtrForm)->FRows[1], "玩家ID:6001  昵称:" + Mans.GetByIndex(Mans.IndexOfId(6001))->GetName());
+    TSC_ShowAtrForm* view = SessionSlot(&TGMState::wb_ShowAtrForm);
     view->MouseDown(0, view->Left + 20, view->Top + 80 + 21 * c.Row + 5);
-    ASSERT_NE(wb_SelForm, nullptr);
-    TQOR_SelForm* chooser = wb_SelForm;
+    ASSERT_NE(SessionSlot(&TGMState::wb_SelForm), nullptr);
+    TQOR_SelForm* chooser = SessionSlot(&TGMState::wb_SelForm);
     chooser->MouseDown(0, chooser->Left + 40, chooser->Top + c.OptionY);
     EXPECT_EQ(SentHex(), c.Sent);
     // Any click closes the chooser, the view and the command window.
-    EXPECT_EQ(wb_SelForm, nullptr);
-    EXPECT_EQ(wb_ShowAtrForm, nullptr);
-    EXPECT_EQ(wb_GMForm, nullptr);
+    EXPECT_EQ(SessionSlot(&TGMState::wb_SelForm), nullptr);
+    EXPECT_EQ(SessionSlot(&TGMState::wb_ShowAtrForm), nullptr);
+    EXPECT_EQ(SessionSlot(&TGMState::wb_GMForm), nullptr);
     Frame();
   }
   // The second option watches: the last command becomes 17 with the player.
   Open(305);
   ClickRow(6);
-  wb_ShowAtrForm->OpenChooser(2);
-  wb_SelForm->MouseDown(0, wb_SelForm->Left + 40, wb_SelForm->Top + 45 + 23 + 5);
+  SessionSlot(&TGMState::wb_ShowAtrForm)->OpenChooser(2);
+  SessionSlot(&TGMState::wb_SelForm)->MouseDown(0, SessionSlot(&TGMState::wb_SelForm)->Left + 40, SessionSlot(&TGMState::wb_SelForm)->Top + 45 + 23 + 5);
   EXPECT_EQ(H->GMKind, 17);
   EXPECT_EQ(H->GMTarget, 6003u);
   // Without the command window a row of the view does nothing.
   Frame();
   ShowAttributeRows({"a"});
-  wb_ShowAtrForm->OpenChooser(0);
-  EXPECT_EQ(wb_SelForm, nullptr);
+  SessionSlot(&TGMState::wb_ShowAtrForm)->OpenChooser(0);
+  EXPECT_EQ(SessionSlot(&TGMState::wb_SelForm), nullptr);
 }
 
 }  // namespace

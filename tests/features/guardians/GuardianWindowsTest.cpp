@@ -14,6 +14,7 @@
 #include "ui/OKCancelForm.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "features/guardians/GuardiansState.h"
 
 void RegisterGuardians(TGameModule& m);
 
@@ -47,8 +48,8 @@ class GuardianWindows : public TMartialWindowTest {
     g.Points = {68, 69, 0, 0, 0, 0};
   }
   void TearDown() override {
-    if (wb_God_Angel) wb_God_Angel->Close();
-    if (wb_God_Angel_Point) wb_God_Angel_Point->Close();
+    if (SessionSlot(&TGuardiansState::wb_God_Angel)) SessionSlot(&TGuardiansState::wb_God_Angel)->Close();
+    if (SessionSlot(&TGuardiansState::wb_God_Angel_Point)) SessionSlot(&TGuardiansState::wb_God_Angel_Point)->Close();
     Frame();
     Session.Leave();
     wb_ManManager = nullptr;
@@ -133,16 +134,16 @@ TEST_F(GuardianWindows, TheActionsRefuseOrAsk) {
     (w->*c.Action)();
     EXPECT_EQ(Notices, c.Said ? std::vector<std::string>{c.Said} : std::vector<std::string>{}) << c.Name;
     EXPECT_EQ(Sent(), c.Request ? Hexes({c.Request}) : std::vector<std::string>{}) << c.Name;
-    EXPECT_EQ(wb_God_Angel == nullptr, c.Request != nullptr) << c.Name;
-    if (wb_God_Angel) wb_God_Angel->Close();
+    EXPECT_EQ(SessionSlot(&TGuardiansState::wb_God_Angel) == nullptr, c.Request != nullptr) << c.Name;
+    if (SessionSlot(&TGuardiansState::wb_God_Angel)) SessionSlot(&TGuardiansState::wb_God_Angel)->Close();
     Frame();
   }
 }
 
 TEST_F(GuardianWindows, PointsStopAtTheCeilingAndTheFreePoints) {
   TQor_God_Angel::Open()->OpenPoints();
-  EXPECT_EQ(wb_God_Angel, nullptr);
-  TQor_God_Angel_Point* w = wb_God_Angel_Point;
+  EXPECT_EQ(SessionSlot(&TGuardiansState::wb_God_Angel), nullptr);
+  TQor_God_Angel_Point* w = SessionSlot(&TGuardiansState::wb_God_Angel_Point);
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->FFreePoints, 5);
   w->PlusPoint(1);  // 68 takes one more
@@ -176,18 +177,18 @@ TEST_F(GuardianWindows, OkAsksFirstAndSendsThePendingPoints) {
   EXPECT_TRUE(Sent().empty());
   wb_OKCancelForm->Cancel();
   EXPECT_TRUE(w->Visible);
-  EXPECT_EQ(wb_God_Angel_Point, w);
+  EXPECT_EQ(SessionSlot(&TGuardiansState::wb_God_Angel_Point), w);
   EXPECT_TRUE(Sent().empty());
   w->OkClick();
   wb_OKCancelForm->OK();
   EXPECT_EQ(Sent(), Hexes({"31 93 02 00 02 00 00 01 00"}));
-  EXPECT_EQ(wb_God_Angel_Point, nullptr);
+  EXPECT_EQ(SessionSlot(&TGuardiansState::wb_God_Angel_Point), nullptr);
 }
 
 TEST_F(GuardianWindows, OkWithoutPendingPointsClosesQuietly) {
   TQor_God_Angel_Point* w = TQor_God_Angel_Point::Open();
   w->OkClick();
-  EXPECT_EQ(wb_God_Angel_Point, nullptr);
+  EXPECT_EQ(SessionSlot(&TGuardiansState::wb_God_Angel_Point), nullptr);
   EXPECT_TRUE(Sent().empty());
   EXPECT_TRUE(wb_OKCancelForm->Prompt != "确定点数分配？" || !wb_OKCancelForm->Visible);
 }

@@ -24,6 +24,7 @@
 #include "world/session/Dispatch.h"
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
+#include "features/houses/HousesState.h"
 
 void RegisterHousing(TGameModule& m);
 void RegisterHouseStalls(TGameModule& m);
@@ -177,19 +178,19 @@ TEST_F(HouseStalls, AnOrderWithinItsLimitsIsSentAndOneBeyondIsRefused) {
     w.Open();
     Clear();
     w.CandidateClicked(0);
-    ASSERT_NE(wb_OrderInputForm, nullptr) << c.Count;
-    wb_OrderInputForm->FCountEditor->SetText(c.Count);
-    wb_OrderInputForm->FMoneyEditor->SetText(c.Money);
-    wb_OrderInputForm->OkClick();
+    ASSERT_NE(SessionSlot(&THousesState::wb_OrderInputForm), nullptr) << c.Count;
+    SessionSlot(&THousesState::wb_OrderInputForm)->FCountEditor->SetText(c.Count);
+    SessionSlot(&THousesState::wb_OrderInputForm)->FMoneyEditor->SetText(c.Money);
+    SessionSlot(&THousesState::wb_OrderInputForm)->OkClick();
     EXPECT_EQ(SentHex(), c.Sent) << c.Count << " " << c.Money;
     EXPECT_EQ(Notices(), c.Notice ? std::vector<std::string>{c.Notice} : std::vector<std::string>{}) << c.Count;
     // A refusal keeps the window; a wrong number also clears both editors.
     if (c.Notice) {
-      ASSERT_NE(wb_OrderInputForm, nullptr);
+      ASSERT_NE(SessionSlot(&THousesState::wb_OrderInputForm), nullptr);
       if (std::string(c.Notice) == "请输入正确数字") {
-        EXPECT_EQ(wb_OrderInputForm->FMoneyEditor->Text, "");
+        EXPECT_EQ(SessionSlot(&THousesState::wb_OrderInputForm)->FMoneyEditor->Text, "");
       }
-      wb_OrderInputForm->Close();
+      SessionSlot(&THousesState::wb_OrderInputForm)->Close();
     }
     ReleaseStallWindows();
     Frame();
@@ -213,7 +214,7 @@ TEST_F(HouseStalls, OnlyTheMasterOrdersAndNeverAThirteenthTime) {
   Home.FTenantId = kVisitor;
   w.CandidateClicked(12);
   EXPECT_EQ(Notices(), std::vector<std::string>{"你已经超过收购数量"});
-  EXPECT_EQ(wb_OrderInputForm, nullptr);
+  EXPECT_EQ(SessionSlot(&THousesState::wb_OrderInputForm), nullptr);
   Role.FId = kOwner;
   w.CandidateClicked(12);
   EXPECT_EQ(Notices(), std::vector<std::string>{"你不是收购摊主人 无法点选此栏位"});
@@ -273,13 +274,13 @@ TEST_F(HouseStalls, TheOwnersBagCellsPriceAnItemAndItsRowsAreTakenBack) {
   EXPECT_EQ(Home.FSellItem, 30101);
   EXPECT_EQ(Home.FSellItemWord, 4);
   EXPECT_EQ(Home.FSellItemByte, 9);
-  ASSERT_NE(wb_HomeInputForm, nullptr);
-  EXPECT_EQ(wb_HomeInputForm->FMode, 5);
+  ASSERT_NE(SessionSlot(&THousesState::wb_HomeInputForm), nullptr);
+  EXPECT_EQ(SessionSlot(&THousesState::wb_HomeInputForm)->FMode, 5);
   w.AddListedRow(0, 30101, 4, 9, 80);
   w.SetGeometry(1);
   w.RowClicked(0);
-  ASSERT_NE(wb_HomeConfirmForm, nullptr);
-  EXPECT_EQ(wb_HomeConfirmForm->FMode, 5);
+  ASSERT_NE(SessionSlot(&THousesState::wb_HomeConfirmForm), nullptr);
+  EXPECT_EQ(SessionSlot(&THousesState::wb_HomeConfirmForm)->FMode, 5);
   EXPECT_EQ(Home.FRemoveSlot, 1);
   Clear();
   w.Close();
@@ -299,9 +300,9 @@ TEST_F(HouseStalls, TheCabinetRefusesInItsOrderAndFillsRowByRow) {
   for (int k = 0; k < 8; ++k) ASSERT_TRUE(Role.AddBagItem(30101, static_cast<uint16_t>(k), 0, 3));
   Role.FPouch[0].Item = 30101;
   OpenStorageFurniture(kCabinetPiece, 6);
-  ASSERT_NE(wb_PlayerBoxItemForm, nullptr);
+  ASSERT_NE(SessionSlot(&THousesState::wb_PlayerBoxItemForm), nullptr);
   EXPECT_EQ(SentHex(), std::vector<std::string>{"9D 06 07"});
-  QOR_PlayerBoxItemForm& w = *wb_PlayerBoxItemForm;
+  QOR_PlayerBoxItemForm& w = *SessionSlot(&THousesState::wb_PlayerBoxItemForm);
   w.SelectTab(3);
   struct {
     int32_t Column;
@@ -339,22 +340,22 @@ TEST_F(HouseStalls, TakingOutEmptiesTheSlotAtOnceAndTheCountWaitsForTheServer) {
   QOR_PlayerBoxHandle& box = *Home.FBoxHandle;
   ASSERT_EQ(box.FItemCount, 40);
   Clear();
-  wb_PlayerBoxItemForm->CellClicked(1, 2, 0);
+  SessionSlot(&THousesState::wb_PlayerBoxItemForm)->CellClicked(1, 2, 0);
   EXPECT_EQ(SentHex(), std::vector<std::string>{"9D 08 07 95 75 02 00 01"});
   EXPECT_EQ(box.Slot(2, 0).Item, 0);
   EXPECT_EQ(box.FItemCount, 40);
   // Still counted full: storing is refused silently until the server confirms.
   ASSERT_TRUE(Role.AddBagItem(30101, 0, 0, 0));
-  wb_PlayerBoxItemForm->SelectTab(3);
-  wb_PlayerBoxItemForm->CellClicked(0, 0, 0);
+  SessionSlot(&THousesState::wb_PlayerBoxItemForm)->SelectTab(3);
+  SessionSlot(&THousesState::wb_PlayerBoxItemForm)->CellClicked(0, 0, 0);
   EXPECT_TRUE(SentHex().empty());
   EXPECT_TRUE(Notices().empty());
   StorageItemTaken(1, 30101, 2, 1);
   EXPECT_EQ(box.FItemCount, 39);
-  wb_PlayerBoxItemForm->CellClicked(0, 0, 0);
+  SessionSlot(&THousesState::wb_PlayerBoxItemForm)->CellClicked(0, 0, 0);
   EXPECT_EQ(SentHex(), std::vector<std::string>{"9D 07 07 95 75 00 00 00"});
   EXPECT_EQ(box.Slot(2, 0).Item, 30101);
-  wb_PlayerBoxItemForm->Close();
+  SessionSlot(&THousesState::wb_PlayerBoxItemForm)->Close();
   EXPECT_EQ(SentHex(), std::vector<std::string>{"9D 0E 07"});
   EXPECT_EQ(Home.FBoxHandle, nullptr);
 }
@@ -365,13 +366,13 @@ TEST_F(HouseStalls, TheBookcaseOffersTheFirstSixBooksAndStoresThem) {
   ASSERT_TRUE(Role.AddBagItem(30101, 0, 0, 0));
   for (uint16_t k = 0; k < 7; ++k) ASSERT_TRUE(Role.AddBagItem(56500, k, 0, 1));
   OpenStorageFurniture(kCabinetPiece, 9);
-  ASSERT_NE(wb_PlayerBookItemForm, nullptr);
+  ASSERT_NE(SessionSlot(&THousesState::wb_PlayerBookItemForm), nullptr);
   QOR_PlayerBookHandle& book = *Home.FBookHandle;
   EXPECT_EQ(book.Carried(0, 0).Value, 0);
   EXPECT_EQ(book.Carried(1, 0).Value, 1);
   EXPECT_EQ(book.Carried(1, 2).Value, 5);
   Clear();
-  wb_PlayerBookItemForm->CellClicked(0, 1, 0);
+  SessionSlot(&THousesState::wb_PlayerBookItemForm)->CellClicked(0, 1, 0);
   EXPECT_EQ(SentHex(), std::vector<std::string>{"9D 07 07 B4 DC 01 00 01"});
   EXPECT_EQ(book.Carried(1, 0).Item, 0);
   EXPECT_EQ(book.Slot(0, 0).Value, 1);
@@ -386,20 +387,20 @@ TEST_F(HouseStalls, TheNamesListSaysWhetherTheOrganisationIsAuthorisedAndScrolls
   std::vector<std::string> names;
   for (int k = 0; k < 15; ++k) names.push_back("N" + std::to_string(k));
   ShowPermitList(names, 0, true);
-  ASSERT_NE(wb_PermitListForm, nullptr);
-  EXPECT_EQ(wb_PermitListForm->OrgLine(), "~你尚未授权给你的组织~");
-  for (int k = 0; k < 5; ++k) wb_PermitListForm->ScrollDown();
-  EXPECT_EQ(wb_PermitListForm->FFirstRow, 3);
-  EXPECT_EQ(wb_PermitListForm->ThumbY(), 300);
+  ASSERT_NE(SessionSlot(&THousesState::wb_PermitListForm), nullptr);
+  EXPECT_EQ(SessionSlot(&THousesState::wb_PermitListForm)->OrgLine(), "~你尚未授权给你的组织~");
+  for (int k = 0; k < 5; ++k) SessionSlot(&THousesState::wb_PermitListForm)->ScrollDown();
+  EXPECT_EQ(SessionSlot(&THousesState::wb_PermitListForm)->FFirstRow, 3);
+  EXPECT_EQ(SessionSlot(&THousesState::wb_PermitListForm)->ThumbY(), 300);
   ShowPermitList({}, 1, true);
-  EXPECT_EQ(wb_PermitListForm->OrgLine(), "~你已经授权给你的组织~");
+  EXPECT_EQ(SessionSlot(&THousesState::wb_PermitListForm)->OrgLine(), "~你已经授权给你的组织~");
 }
 
 TEST_F(HouseStalls, TheGameTableLinesStartTheirGamesAndCloseTheChooser) {
   OpenGameBoard();
-  ASSERT_NE(wb_GameBoardForm, nullptr);
+  ASSERT_NE(SessionSlot(&THousesState::wb_GameBoardForm), nullptr);
   EXPECT_EQ(Home.FGameBoardOpen, 1);
-  Twix_Game_BoardForm& w = *wb_GameBoardForm;
+  Twix_Game_BoardForm& w = *SessionSlot(&THousesState::wb_GameBoardForm);
   EXPECT_EQ(w.Count(), 30);
   EXPECT_EQ(w.FShownRows, 12);
   // A point beside a name picks nothing; on the tenth line's band it is line 10.

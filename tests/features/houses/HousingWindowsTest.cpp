@@ -23,6 +23,7 @@
 #include "world/session/Dispatch.h"
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
+#include "features/houses/HousesState.h"
 
 void RegisterHousing(TGameModule& m);
 
@@ -98,9 +99,9 @@ struct Housing : TCommandTest {
   // The input window in Mode, given Text and confirmed.
   void Enter(uint8_t Mode, const std::string& Text) {
     OpenHomeInput(Mode);
-    ASSERT_NE(wb_HomeInputForm, nullptr);
-    wb_HomeInputForm->FEditor->SetText(Text);
-    wb_HomeInputForm->OkClick();
+    ASSERT_NE(SessionSlot(&THousesState::wb_HomeInputForm), nullptr);
+    SessionSlot(&THousesState::wb_HomeInputForm)->FEditor->SetText(Text);
+    SessionSlot(&THousesState::wb_HomeInputForm)->OkClick();
   }
   static std::string Hex(const std::string& Bytes) { return sender_test::ToHex(Bytes); }
 };
@@ -172,21 +173,21 @@ TEST_F(Housing, MenuLinesThatAskForMore) {
     SCOPED_TRACE(int(c.Mode));
     OpenHomeMenu(c.Mode);
     wb_PickUpForm->PickLine(c.Line);
-    ASSERT_NE(wb_HomeInputForm, nullptr);
-    EXPECT_EQ(wb_HomeInputForm->FMode, c.InputMode);
-    EXPECT_EQ(wb_HomeInputForm->FPrompt, c.Prompt);
-    wb_HomeInputForm->Close();
+    ASSERT_NE(SessionSlot(&THousesState::wb_HomeInputForm), nullptr);
+    EXPECT_EQ(SessionSlot(&THousesState::wb_HomeInputForm)->FMode, c.InputMode);
+    EXPECT_EQ(SessionSlot(&THousesState::wb_HomeInputForm)->FPrompt, c.Prompt);
+    SessionSlot(&THousesState::wb_HomeInputForm)->Close();
     Frame();
   }
   // The sign menu's click beside its lines asks for the text of the kind chosen last;
   // cancelling with nothing typed still puts that kind up.
   Clear();
   OpenHomeAttributes();
-  wb_HomeAttForm->FSignKind = 3;
+  SessionSlot(&THousesState::wb_HomeAttForm)->FSignKind = 3;
   OpenHomeMenu(2);
   wb_PickUpForm->PickNothing();
-  ASSERT_NE(wb_HomeInputForm, nullptr);
-  wb_HomeInputForm->Close();
+  ASSERT_NE(SessionSlot(&THousesState::wb_HomeInputForm), nullptr);
+  SessionSlot(&THousesState::wb_HomeInputForm)->Close();
   EXPECT_EQ(SentHex(), std::vector<std::string>{"9E 09 04"});
   // Selling the plot asks first; the answer sends.
   OpenHomeMenu(5);
@@ -293,24 +294,24 @@ TEST_F(Housing, TheInputWindowsRefusalsAndRequests) {
     ASSERT_NO_FATAL_FAILURE(Enter(c.Mode, c.Text));
     EXPECT_EQ(SentHex(), c.Sent);
     EXPECT_EQ(LastNotice(), c.Notice);
-    EXPECT_EQ(wb_HomeInputForm != nullptr, c.StaysOpen);
-    if (wb_HomeInputForm) wb_HomeInputForm->Close();
+    EXPECT_EQ(SessionSlot(&THousesState::wb_HomeInputForm) != nullptr, c.StaysOpen);
+    if (SessionSlot(&THousesState::wb_HomeInputForm)) SessionSlot(&THousesState::wb_HomeInputForm)->Close();
     Requests.Sent();
     Frame();
   }
   // A name, then its price: the renter looked up, then the rent.
   Clear();
   ASSERT_NO_FATAL_FAILURE(Enter(0, "guest"));
-  ASSERT_NE(wb_HomeInputForm, nullptr);
-  EXPECT_EQ(wb_HomeInputForm->FMode, 3);
+  ASSERT_NE(SessionSlot(&THousesState::wb_HomeInputForm), nullptr);
+  EXPECT_EQ(SessionSlot(&THousesState::wb_HomeInputForm)->FMode, 3);
   EXPECT_EQ(Home.FRenterId, static_cast<uint32_t>(kFriend));
-  wb_HomeInputForm->FEditor->SetText("1000");
-  wb_HomeInputForm->OkClick();
+  SessionSlot(&THousesState::wb_HomeInputForm)->FEditor->SetText("1000");
+  SessionSlot(&THousesState::wb_HomeInputForm)->OkClick();
   EXPECT_EQ(SentHex(), std::vector<std::string>{"9E 0B 59 1B 00 00 E8 03 00 00"});
   // The buyer looked up leads to the land's price.
   ASSERT_NO_FATAL_FAILURE(Enter(7, "Guest"));
-  ASSERT_NE(wb_HomeInputForm, nullptr);
-  EXPECT_EQ(wb_HomeInputForm->FMode, 8);
+  ASSERT_NE(SessionSlot(&THousesState::wb_HomeInputForm), nullptr);
+  EXPECT_EQ(SessionSlot(&THousesState::wb_HomeInputForm)->FMode, 8);
 }
 
 TEST_F(Housing, ConfirmationsCheckPlotsMoneyAndLoad) {
@@ -360,13 +361,13 @@ TEST_F(Housing, ConfirmationsCheckPlotsMoneyAndLoad) {
     c.Setup(*this);
     Clear();
     OpenHomeConfirm(c.Mode);
-    ASSERT_NE(wb_HomeConfirmForm, nullptr);
-    EXPECT_EQ(wb_HomeConfirmForm->FMode, c.Mode);
-    wb_HomeConfirmForm->OkClick();
+    ASSERT_NE(SessionSlot(&THousesState::wb_HomeConfirmForm), nullptr);
+    EXPECT_EQ(SessionSlot(&THousesState::wb_HomeConfirmForm)->FMode, c.Mode);
+    SessionSlot(&THousesState::wb_HomeConfirmForm)->OkClick();
     EXPECT_EQ(SentHex(), c.Sent);
     EXPECT_EQ(LastNotice(), c.Notice);
-    EXPECT_EQ(wb_HomeConfirmForm != nullptr, c.StaysOpen);
-    if (wb_HomeConfirmForm) wb_HomeConfirmForm->Close();
+    EXPECT_EQ(SessionSlot(&THousesState::wb_HomeConfirmForm) != nullptr, c.StaysOpen);
+    if (SessionSlot(&THousesState::wb_HomeConfirmForm)) SessionSlot(&THousesState::wb_HomeConfirmForm)->Close();
     Frame();
   }
 }
@@ -396,12 +397,12 @@ TEST_F(Housing, OffersAnsweredAndAroundABattle) {
   // A rent accepted with the money for it: the money goes, the house is rented.
   Role.FMoney = 60'000;
   ShowHouseOffer(0, 23106, static_cast<uint32_t>(kFriend), 0, 50'000);
-  ASSERT_NE(wb_HomeOfferForm, nullptr);
-  EXPECT_EQ(wb_HomeOfferForm->FOtherName, "Guest");
-  EXPECT_EQ(wb_HomeOfferForm->FAddress, "雁阳村3号");
+  ASSERT_NE(SessionSlot(&THousesState::wb_HomeOfferForm), nullptr);
+  EXPECT_EQ(SessionSlot(&THousesState::wb_HomeOfferForm)->FOtherName, "Guest");
+  EXPECT_EQ(SessionSlot(&THousesState::wb_HomeOfferForm)->FAddress, "雁阳村3号");
   EXPECT_EQ(Home.FPlotNo, 3);
-  wb_HomeOfferForm->AcceptClick();
-  EXPECT_EQ(wb_HomeOfferForm, nullptr);
+  SessionSlot(&THousesState::wb_HomeOfferForm)->AcceptClick();
+  EXPECT_EQ(SessionSlot(&THousesState::wb_HomeOfferForm), nullptr);
   EXPECT_EQ(SentHex(), std::vector<std::string>{"9E 0C 42 5A 59 1B 00 00 50 C3 00 00 01"});
   EXPECT_EQ(Role.FMoney, 10'000u);
   EXPECT_EQ(Home.FPlots[0].TenantId, kOwn);
@@ -409,29 +410,29 @@ TEST_F(Housing, OffersAnsweredAndAroundABattle) {
 
   // A land offer accepted without the money: the answer goes, nothing changes here.
   ShowHouseOffer(1, 21001, static_cast<uint32_t>(kFriend), 5, 900'000);
-  EXPECT_EQ(wb_HomeOfferForm->FAddress, "雁阳村5号");
-  wb_HomeOfferForm->AcceptClick();
+  EXPECT_EQ(SessionSlot(&THousesState::wb_HomeOfferForm)->FAddress, "雁阳村5号");
+  SessionSlot(&THousesState::wb_HomeOfferForm)->AcceptClick();
   EXPECT_EQ(SentHex(), std::vector<std::string>{"9E 1B 09 52 05 59 1B 00 00 A0 BB 0D 00 01"});
   EXPECT_EQ(Role.FMoney, 10'000u);
 
   // Declined: the same fields, the last byte 2.
   ShowHouseOffer(1, 21001, static_cast<uint32_t>(kFriend), 5, 900);
-  wb_HomeOfferForm->DeclineClick();
+  SessionSlot(&THousesState::wb_HomeOfferForm)->DeclineClick();
   EXPECT_EQ(SentHex(), std::vector<std::string>{"9E 1B 09 52 05 59 1B 00 00 84 03 00 00 02"});
   EXPECT_EQ(Role.FMoney, 10'000u);
 
   // A battle: a shown offer goes at the next frame, a new one is not shown.
   ShowHouseOffer(0, 23105, static_cast<uint32_t>(kFriend), 0, 10);
-  ASSERT_NE(wb_HomeOfferForm, nullptr);
+  ASSERT_NE(SessionSlot(&THousesState::wb_HomeOfferForm), nullptr);
   {
     TBattleUnderWay battle;
     Frame();
-    EXPECT_EQ(wb_HomeOfferForm, nullptr);
+    EXPECT_EQ(SessionSlot(&THousesState::wb_HomeOfferForm), nullptr);
     ShowHouseOffer(0, 23105, static_cast<uint32_t>(kFriend), 0, 10);
-    EXPECT_EQ(wb_HomeOfferForm, nullptr);
+    EXPECT_EQ(SessionSlot(&THousesState::wb_HomeOfferForm), nullptr);
   }
   ShowHouseOffer(0, 23105, static_cast<uint32_t>(kFriend), 0, 10);
-  EXPECT_NE(wb_HomeOfferForm, nullptr);
+  EXPECT_NE(SessionSlot(&THousesState::wb_HomeOfferForm), nullptr);
   EXPECT_TRUE(SentHex().empty());
 }
 
@@ -445,8 +446,8 @@ TEST_F(Housing, TheAttributesWindowsFurnitureList) {
     Role.FBag3.Used = Role.FBag3.Count = Count + 1;
   };
   OpenHomeAttributes();
-  ASSERT_NE(wb_HomeAttForm, nullptr);
-  Twix_homeAttForm& att = *wb_HomeAttForm;
+  ASSERT_NE(SessionSlot(&THousesState::wb_HomeAttForm), nullptr);
+  Twix_homeAttForm& att = *SessionSlot(&THousesState::wb_HomeAttForm);
   struct TCase {
     int32_t Count;
     size_t Kept;
@@ -474,7 +475,7 @@ TEST_F(Housing, TheAttributesWindowsFurnitureList) {
   // An empty slot only closes the window.
   Clear();
   att.PickSlot(3, 2);
-  EXPECT_EQ(wb_HomeAttForm, nullptr);
+  EXPECT_EQ(SessionSlot(&THousesState::wb_HomeAttForm), nullptr);
   EXPECT_TRUE(SentHex().empty());
   // The title is centred over its field.
   EXPECT_EQ(Twix_homeAttForm::TitleLeft(135, 10), 135 + 79 + 14);

@@ -24,6 +24,7 @@
 #include "world/PlotTable.h"
 #include "world/SceneState.h"
 #include "support/ModuleSession.h"
+#include "features/pets/PetsState.h"
 
 void RegisterPets(TGameModule& m);
 
@@ -374,17 +375,17 @@ TEST(HomePlots, TheHouseTypeWindowStartsAtThePlotsFirstStyle) {
     h.FClickMap = 21001;
     h.FClickPlotNo = plot;
     HomeOpenHouseBuild();
-    ASSERT_NE(wb_MercenaryForm, nullptr);
-    EXPECT_EQ(wb_MercenaryForm->FMode, Tcs_MercenaryForm::kHouseType);
-    EXPECT_EQ(wb_MercenaryForm->FStyleKind, kind);
-    EXPECT_EQ(wb_MercenaryForm->FHouseCell, cell);
+    ASSERT_NE(SessionSlot(&TPetsState::wb_MercenaryForm), nullptr);
+    EXPECT_EQ(SessionSlot(&TPetsState::wb_MercenaryForm)->FMode, Tcs_MercenaryForm::kHouseType);
+    EXPECT_EQ(SessionSlot(&TPetsState::wb_MercenaryForm)->FStyleKind, kind);
+    EXPECT_EQ(SessionSlot(&TPetsState::wb_MercenaryForm)->FHouseCell, cell);
   }
   h.FClickMap = 22003;
   h.FClickPlotNo = 13;
   HomeOpenHouseBuild();
-  EXPECT_EQ(wb_MercenaryForm->FStyleKind, 17);
-  EXPECT_EQ(wb_MercenaryForm->FHouseCell, (TPoint{340, 226}));
-  delete wb_MercenaryForm;
+  EXPECT_EQ(SessionSlot(&TPetsState::wb_MercenaryForm)->FStyleKind, 17);
+  EXPECT_EQ(SessionSlot(&TPetsState::wb_MercenaryForm)->FHouseCell, (TPoint{340, 226}));
+  delete SessionSlot(&TPetsState::wb_MercenaryForm);
   wb_HomeHandle = nullptr;
   SetNotBuiltSink(saved);
   // The page is built now: it reports nothing as missing.

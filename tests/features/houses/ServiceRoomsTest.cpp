@@ -30,6 +30,7 @@
 #include "world/session/Dispatch.h"
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
+#include "features/houses/HousesState.h"
 
 void RegisterServiceRooms(TGameModule& m);
 
@@ -132,18 +133,18 @@ TEST_F(ServiceRooms, GradeChecksComeInTheirOrder) {
 
 TEST_F(ServiceRooms, TheExplanationOpensTheFurnaceOnlyForAnAlchemist) {
   OpenFurnaceExplanation();
-  ASSERT_NE(wb_ExplainForm, nullptr);
-  wb_ExplainForm->Confirm();
+  ASSERT_NE(SessionSlot(&THousesState::wb_ExplainForm), nullptr);
+  SessionSlot(&THousesState::wb_ExplainForm)->Confirm();
   EXPECT_EQ(Notices(), std::vector<std::string>{"无炼金术技能 无法使用此工具"});
-  EXPECT_EQ(wb_ExplainForm, nullptr);
-  EXPECT_EQ(wb_GoldStoveForm, nullptr);
+  EXPECT_EQ(SessionSlot(&THousesState::wb_ExplainForm), nullptr);
+  EXPECT_EQ(SessionSlot(&THousesState::wb_GoldStoveForm), nullptr);
 
   State().AlchemyKind = 2;
   OpenFurnaceExplanation();
-  wb_ExplainForm->Confirm();
-  ASSERT_NE(wb_GoldStoveForm, nullptr);
-  EXPECT_EQ(wb_GoldStoveForm->FKindText, "<<炼丹>> ");
-  EXPECT_EQ(H->ModalOwner, wb_GoldStoveForm);
+  SessionSlot(&THousesState::wb_ExplainForm)->Confirm();
+  ASSERT_NE(SessionSlot(&THousesState::wb_GoldStoveForm), nullptr);
+  EXPECT_EQ(SessionSlot(&THousesState::wb_GoldStoveForm)->FKindText, "<<炼丹>> ");
+  EXPECT_EQ(H->ModalOwner, SessionSlot(&THousesState::wb_GoldStoveForm));
   EXPECT_TRUE(Notices().empty());
 }
 
@@ -269,7 +270,7 @@ TEST_F(ServiceRooms, PorterRowsFollowTheSectionsLength) {
   Carry(kOreA, 40);
   Carry(kJewel, 11);
   OpenPorterChest(0x1234);
-  Tqor_SaveStuffForm& chest = *wb_QorSaveStuffForm;
+  Tqor_SaveStuffForm& chest = *SessionSlot(&THousesState::wb_QorSaveStuffForm);
   EXPECT_EQ(chest.FContext, 0x34);
   EXPECT_EQ(chest.FLargestRow[2], 7);
   EXPECT_EQ(chest.FLargestRow[3], 2);
@@ -288,7 +289,7 @@ TEST_F(ServiceRooms, APorterStoreGoesOutPerTagGroup) {
   Carry(kOreB, 1);
   Carry(kOreA, 3, 2, 9);
   OpenPorterChest(5);
-  Tqor_SaveStuffForm& chest = *wb_QorSaveStuffForm;
+  Tqor_SaveStuffForm& chest = *SessionSlot(&THousesState::wb_QorSaveStuffForm);
   chest.SelectTab(3);
 
   // A right click on the first ore: two groups, seven entries.
@@ -327,7 +328,7 @@ TEST_F(ServiceRooms, APorterRefusesReservedPouchAndKindTenEntries) {
   Name(Records.Define(30199, 10), "Deed");
   Carry(30199, 1);
   OpenPorterChest(0);
-  Tqor_SaveStuffForm& chest = *wb_QorSaveStuffForm;
+  Tqor_SaveStuffForm& chest = *SessionSlot(&THousesState::wb_QorSaveStuffForm);
   chest.SelectTab(3);
   chest.StoreOne(2);
   chest.StoreMany(2);
@@ -359,14 +360,14 @@ TEST_F(ServiceRooms, TheJewelBoxKeepsItsLimitsAndFreesUnusedRows) {
   std::string full;
   for (uint16_t k = 0; k < 30; ++k) full += U16(static_cast<uint16_t>(61766 + k)) + U8(1);
   OpenJewelBox(full);
-  ASSERT_NE(wb_JewelBox, nullptr);
-  wb_JewelBox->OnGridRightClick(kJewel);
+  ASSERT_NE(SessionSlot(&THousesState::wb_JewelBox), nullptr);
+  SessionSlot(&THousesState::wb_JewelBox)->OnGridRightClick(kJewel);
   EXPECT_EQ(Notices(), std::vector<std::string>{"聚宝盒空间已满"});
-  wb_JewelBox->Close();
+  SessionSlot(&THousesState::wb_JewelBox)->Close();
   Frame();
 
   OpenJewelBox(U16(kJewel2) + U8(5) + U16(kJewel) + U8(3));
-  Twix_JewelBox& box = *wb_JewelBox;
+  Twix_JewelBox& box = *SessionSlot(&THousesState::wb_JewelBox);
   box.OnGridRightClick(kJewel2);
   EXPECT_EQ(Notices(), std::vector<std::string>{"已超过存放上限"});
   box.OnGridRightClick(kJewel);
@@ -384,7 +385,7 @@ TEST_F(ServiceRooms, TheJewelBoxKeepsItsLimitsAndFreesUnusedRows) {
   box.Close();
   Frame();
   OpenJewelBox(U16(kJewel) + U8(1));
-  Twix_JewelBox& fresh = *wb_JewelBox;
+  Twix_JewelBox& fresh = *SessionSlot(&THousesState::wb_JewelBox);
   fresh.OnGridRightClick(kJewel2);
   EXPECT_EQ(fresh.FTable[1].Item, kJewel2);
   wb_TextInputForm->Cancel();
@@ -393,7 +394,7 @@ TEST_F(ServiceRooms, TheJewelBoxKeepsItsLimitsAndFreesUnusedRows) {
 
 TEST_F(ServiceRooms, TakingOutChecksTheCountAndTheLoad) {
   OpenJewelBox(U16(kJewel) + U8(4));
-  Twix_JewelBox& box = *wb_JewelBox;
+  Twix_JewelBox& box = *SessionSlot(&THousesState::wb_JewelBox);
   struct {
     uint8_t strength;
     const char* amount;
@@ -418,7 +419,7 @@ TEST_F(ServiceRooms, TheJewelListScrollsWithinItsRows) {
   std::string eight;
   for (uint16_t k = 0; k < 8; ++k) eight += U16(static_cast<uint16_t>(59201 + k)) + U8(1);
   OpenJewelBox(eight);
-  Twix_JewelBox& box = *wb_JewelBox;
+  Twix_JewelBox& box = *SessionSlot(&THousesState::wb_JewelBox);
   EXPECT_EQ(box.FShownRows, 6);
   box.ScrollDown();
   box.ScrollDown();
@@ -433,7 +434,7 @@ TEST_F(ServiceRooms, TheJewelListScrollsWithinItsRows) {
 
 TEST_F(ServiceRooms, EachCrystalSlotTakesItsOwnItems) {
   OpenStoneMaker();
-  Twix_StoneMaker& f = *wb_StoneMaker;
+  Twix_StoneMaker& f = *SessionSlot(&THousesState::wb_StoneMaker);
   struct {
     uint16_t item;
     bool one, two, three;
@@ -454,7 +455,7 @@ TEST_F(ServiceRooms, EachCrystalSlotTakesItsOwnItems) {
 
 TEST_F(ServiceRooms, TheFireBurnsFiveSecondsThenSendsTheIngredients) {
   OpenStoneMaker();
-  Twix_StoneMaker& f = *wb_StoneMaker;
+  Twix_StoneMaker& f = *SessionSlot(&THousesState::wb_StoneMaker);
   ASSERT_TRUE(f.AcceptSlot(2, 36051, 3));
   f.Start();
   EXPECT_EQ(Notices(), std::vector<std::string>{"晶炼资料不足喔"});
@@ -482,10 +483,10 @@ TEST_F(ServiceRooms, TheFireBurnsFiveSecondsThenSendsTheIngredients) {
 TEST_F(ServiceRooms, TheGunsCellsFollowItsCapacity) {
   State().Guns = {{"Gun", "3", 20001, 0x1C14, 4, 2, 1}, {"Long gun", "5", 20002, 0, 5, 2, 4}};
   EXPECT_FALSE(OpenGunLoading(3)) << "an index outside the list opens nothing";
-  EXPECT_EQ(wb_GunBulletLoaded, nullptr);
+  EXPECT_EQ(SessionSlot(&THousesState::wb_GunBulletLoaded), nullptr);
   Carry(58214, 3, 200);
   ASSERT_TRUE(OpenGunLoading(1));
-  Twix_GunBulletLoaded& w = *wb_GunBulletLoaded;
+  Twix_GunBulletLoaded& w = *SessionSlot(&THousesState::wb_GunBulletLoaded);
   EXPECT_EQ(w.FCapacity, 3);
   ASSERT_NE(w.FGunGrid, nullptr);
   EXPECT_EQ(w.FGunGrid->RowCount, 3);
@@ -498,16 +499,16 @@ TEST_F(ServiceRooms, TheGunsCellsFollowItsCapacity) {
   Frame();
 
   ASSERT_TRUE(OpenGunLoading(2));
-  EXPECT_EQ(wb_GunBulletLoaded->FCapacity, 6);
-  EXPECT_EQ(wb_GunBulletLoaded->FGunGrid->RowCount, 4);
-  EXPECT_NE(wb_GunBulletLoaded->FGunGrid->ScrollBar, nullptr);
+  EXPECT_EQ(SessionSlot(&THousesState::wb_GunBulletLoaded)->FCapacity, 6);
+  EXPECT_EQ(SessionSlot(&THousesState::wb_GunBulletLoaded)->FGunGrid->RowCount, 4);
+  EXPECT_NE(SessionSlot(&THousesState::wb_GunBulletLoaded)->FGunGrid->ScrollBar, nullptr);
 }
 
 TEST_F(ServiceRooms, RightClickMovesKeepHalfASecondApart) {
   State().Guns = {{"Gun", "3", 20001, 0x0102, 4, 0, 2}};
   Carry(58214, 3, 200);
   ASSERT_TRUE(OpenGunLoading(1));
-  Twix_GunBulletLoaded& w = *wb_GunBulletLoaded;
+  Twix_GunBulletLoaded& w = *SessionSlot(&THousesState::wb_GunBulletLoaded);
   w.OnBagRightClick(58214, 0, 200, 0);
   EXPECT_TRUE(SentHex().empty()) << "not within 500 ms of opening";
   Advance(500);

@@ -30,6 +30,8 @@
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/trade/EscortState.h"
+#include "features/houses/HousesState.h"
 
 void RegisterHouseServiceWindows(TGameModule& m);
 void RegisterTrade(TGameModule& m);
@@ -104,7 +106,7 @@ struct HouseServices : TCommandTest {
   }
   // Frames of 10 ms until the sweep is over.
   void SweepOut() {
-    for (int i = 0; i < 1000 && wb_Radar && wb_Radar->FSteps < Twix_Radar::kSweepSteps; ++i) Step(10);
+    for (int i = 0; i < 1000 && SessionSlot(&THousesState::wb_Radar) && SessionSlot(&THousesState::wb_Radar)->FSteps < Twix_Radar::kSweepSteps; ++i) Step(10);
   }
   bool Noticed(const std::string& text) const {
     for (const std::string& n : Notices)
@@ -118,11 +120,11 @@ struct HouseServices : TCommandTest {
 
 TEST_F(HouseServices, TheRadarSweepsTwelveStepsOfJustOver400MsShowingItsDirection) {
   Survey(5, 3, 7);
-  ASSERT_NE(wb_Radar, nullptr);
-  EXPECT_TRUE(Session->Owns(wb_Radar));
-  EXPECT_NE(H->ModalOwner, wb_Radar) << "no modal lock";
-  EXPECT_EQ(wb_Radar->Left, 690);
-  EXPECT_EQ(wb_Radar->Top, 344);
+  ASSERT_NE(SessionSlot(&THousesState::wb_Radar), nullptr);
+  EXPECT_TRUE(Session->Owns(SessionSlot(&THousesState::wb_Radar)));
+  EXPECT_NE(H->ModalOwner, SessionSlot(&THousesState::wb_Radar)) << "no modal lock";
+  EXPECT_EQ(SessionSlot(&THousesState::wb_Radar)->Left, 690);
+  EXPECT_EQ(SessionSlot(&THousesState::wb_Radar)->Top, 344);
   std::vector<uint32_t> shown;
   for (int i = 0; i < 600; ++i) {
     Step(10);
@@ -159,8 +161,8 @@ TEST_F(HouseServices, EachLevelBlinksAndBeepsAtItsOwnPace) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
     Survey(c.level, 2, 9);
-    ASSERT_NE(wb_Radar, nullptr);
-    wb_Radar->FSteps = 0;
+    ASSERT_NE(SessionSlot(&THousesState::wb_Radar), nullptr);
+    SessionSlot(&THousesState::wb_Radar)->FSteps = 0;
     SweepOut();
     Beeps.clear();
     std::vector<uint32_t> frames;
@@ -200,24 +202,24 @@ TEST_F(HouseServices, TheButtonsWaitForTheAreaAndForFiveMinutesAfterTheSurvey) {
   // On the area both buttons show at once.
   Survey(0, 1, 4);
   Step(10);
-  EXPECT_TRUE(wb_Radar->FApply->Visible);
-  EXPECT_TRUE(wb_Radar->FCancel->Visible);
+  EXPECT_TRUE(SessionSlot(&THousesState::wb_Radar)->FApply->Visible);
+  EXPECT_TRUE(SessionSlot(&THousesState::wb_Radar)->FCancel->Visible);
   EXPECT_TRUE(Drawn("UnApp").empty());
   EXPECT_TRUE(Drawn("UnCan").empty());
   // Away from it both are locked faces until 300,000 ms have passed.
   Survey(3, 1, 4);
   Step(10);
-  EXPECT_FALSE(wb_Radar->FApply->Visible);
-  EXPECT_FALSE(wb_Radar->FCancel->Visible);
+  EXPECT_FALSE(SessionSlot(&THousesState::wb_Radar)->FApply->Visible);
+  EXPECT_FALSE(SessionSlot(&THousesState::wb_Radar)->FCancel->Visible);
   ASSERT_EQ(Drawn("UnApp").size(), 1u);
   EXPECT_EQ(Drawn("UnApp")[0].Y, face);
   ASSERT_EQ(Drawn("UnCan").size(), 1u);
   EXPECT_EQ(Drawn("UnCan")[0].X, 690 + 60);
   Step(300'000 - 20);
-  EXPECT_FALSE(wb_Radar->FCancel->Visible) << "300,000 ms exactly still locks";
+  EXPECT_FALSE(SessionSlot(&THousesState::wb_Radar)->FCancel->Visible) << "300,000 ms exactly still locks";
   Step(20);
-  EXPECT_TRUE(wb_Radar->FCancel->Visible);
-  EXPECT_FALSE(wb_Radar->FApply->Visible);
+  EXPECT_TRUE(SessionSlot(&THousesState::wb_Radar)->FCancel->Visible);
+  EXPECT_FALSE(SessionSlot(&THousesState::wb_Radar)->FApply->Visible);
   EXPECT_TRUE(Drawn("UnCan").empty());
   EXPECT_EQ(Drawn("UnApp").size(), 1u);
 
@@ -237,26 +239,26 @@ TEST_F(HouseServices, ASurveyOutsideTheRadarsLevelsOrDirectionsIsDropped) {
   for (const Case c : {Case{6, 1}, Case{3, 0}, Case{3, 9}, Case{255, 4}}) {
     SCOPED_TRACE(std::to_string(c.level) + "/" + std::to_string(c.direction));
     Survey(c.level, c.direction, 2);
-    EXPECT_EQ(wb_Radar, nullptr);
+    EXPECT_EQ(SessionSlot(&THousesState::wb_Radar), nullptr);
   }
   // Kinds 2 and 3 are notices only.
   Send(189, 1, U8(2));
   Send(189, 1, U8(3));
-  EXPECT_EQ(wb_Radar, nullptr);
+  EXPECT_EQ(SessionSlot(&THousesState::wb_Radar), nullptr);
   EXPECT_TRUE(Noticed("已经没有资源可探勘了"));
   EXPECT_TRUE(Noticed("你目前的资源区已经有3个了 不能在探勘了"));
   // A new level from the server is taken within 0..5 only.
   Survey(4, 8, 2);
   Send(189, 5, U8(9));
-  EXPECT_EQ(wb_Radar->FLevel, 4);
+  EXPECT_EQ(SessionSlot(&THousesState::wb_Radar)->FLevel, 4);
   Send(189, 5, U8(1));
-  EXPECT_EQ(wb_Radar->FLevel, 1);
+  EXPECT_EQ(SessionSlot(&THousesState::wb_Radar)->FLevel, 1);
   // The own claim on another area leaves it; on its own area it goes.
   CloseRadarForArea(3);
-  ASSERT_NE(wb_Radar, nullptr);
-  Twix_Radar* radar = wb_Radar;
+  ASSERT_NE(SessionSlot(&THousesState::wb_Radar), nullptr);
+  Twix_Radar* radar = SessionSlot(&THousesState::wb_Radar);
   CloseRadarForArea(2);
-  EXPECT_EQ(wb_Radar, nullptr);
+  EXPECT_EQ(SessionSlot(&THousesState::wb_Radar), nullptr);
   Frame();
   EXPECT_FALSE(H->OnStack(radar));
 }
@@ -268,9 +270,9 @@ TEST_F(HouseServices, TheWorkerListFillsTheSlotsAndNamesTheKnownPlayers) {
   Known(901, "Ann");
   Known(903, "Bo");
   Send(189, 9, U16(12) + U32(901) + U32(902) + U32(903));
-  ASSERT_NE(wb_PermitWorkerForm, nullptr);
-  EXPECT_EQ(H->ModalOwner, wb_PermitWorkerForm);
-  EXPECT_EQ(wb_PermitWorkerForm->FNames, (std::vector<std::string>{"Ann", "Bo"}));
+  ASSERT_NE(SessionSlot(&THousesState::wb_PermitWorkerForm), nullptr);
+  EXPECT_EQ(H->ModalOwner, SessionSlot(&THousesState::wb_PermitWorkerForm));
+  EXPECT_EQ(SessionSlot(&THousesState::wb_PermitWorkerForm)->FNames, (std::vector<std::string>{"Ann", "Bo"}));
   const TOzm_ItemNpc* area = Placed.GetByIndex(Placed.IndexOfId(12, TOzm_ItemNpc::kResourceArea));
   ASSERT_NE(area, nullptr);
   EXPECT_EQ(area->FWorkers, (std::array<int32_t, 4>{901, 902, 903, 0})) << "the unknown id is kept";
@@ -282,10 +284,10 @@ TEST_F(HouseServices, TheWorkerListFillsTheSlotsAndNamesTheKnownPlayers) {
   // Five ids keep four; an area not placed opens nothing.
   Send(189, 9, U16(12) + U32(1) + U32(2) + U32(3) + U32(4) + U32(5));
   EXPECT_EQ(area->FWorkers, (std::array<int32_t, 4>{1, 2, 3, 4}));
-  wb_PermitWorkerForm->Close();
+  SessionSlot(&THousesState::wb_PermitWorkerForm)->Close();
   Frame();
   Send(189, 9, U16(13) + U32(901));
-  EXPECT_EQ(wb_PermitWorkerForm, nullptr);
+  EXPECT_EQ(SessionSlot(&THousesState::wb_PermitWorkerForm), nullptr);
 }
 
 TEST_F(HouseServices, AuthorisingArmsTheWorkerPickUnlessInAParty) {
@@ -294,7 +296,7 @@ TEST_F(HouseServices, AuthorisingArmsTheWorkerPickUnlessInAParty) {
   worker->PlaceAt(420, 300, 0);
   const auto open = [&] {
     Send(189, 9, U16(12) + U32(901));
-    ASSERT_NE(wb_PermitWorkerForm, nullptr);
+    ASSERT_NE(SessionSlot(&THousesState::wb_PermitWorkerForm), nullptr);
     Step(10);
   };
   const int buttonX = 300 + 88 + 10, buttonY = 200 + 158 + 5;
@@ -304,7 +306,7 @@ TEST_F(HouseServices, AuthorisingArmsTheWorkerPickUnlessInAParty) {
   Click(buttonX, buttonY);
   Frame();
   EXPECT_TRUE(Noticed("组队中 无法授权"));
-  EXPECT_EQ(wb_PermitWorkerForm, nullptr);
+  EXPECT_EQ(SessionSlot(&THousesState::wb_PermitWorkerForm), nullptr);
   EXPECT_NE(wb_Cursor->Kind, 6);
   EXPECT_EQ(H->ModalOwner, nullptr);
 
@@ -312,7 +314,7 @@ TEST_F(HouseServices, AuthorisingArmsTheWorkerPickUnlessInAParty) {
   open();
   Click(buttonX, buttonY);
   Frame();
-  EXPECT_EQ(wb_PermitWorkerForm, nullptr);
+  EXPECT_EQ(SessionSlot(&THousesState::wb_PermitWorkerForm), nullptr);
   EXPECT_EQ(wb_Cursor->Kind, 6);
   ASSERT_TRUE(wb_Cursor->ClickAction);
   // The pick refuses a player already authorised, and a fifth worker.
@@ -320,7 +322,7 @@ TEST_F(HouseServices, AuthorisingArmsTheWorkerPickUnlessInAParty) {
   wb_Cursor->ClickAction(TMouseButton::mbLeft, 0);
   EXPECT_TRUE(Noticed("此人已被授权在此资源区工作"));
   Send(189, 9, U16(12) + U32(1) + U32(2) + U32(3) + U32(4));
-  wb_PermitWorkerForm->Close();
+  SessionSlot(&THousesState::wb_PermitWorkerForm)->Close();
   Frame();
   Requests.Sent();
   H->Hover = worker;
@@ -352,9 +354,9 @@ struct HouseWishes : HouseServices {
 
 TEST_F(HouseWishes, AWishOfThreeLinesGoesOutJoinedAfterItsLantern) {
   Send(188, 76, U8(9));
-  ASSERT_NE(wb_EditWishMsg, nullptr);
-  EXPECT_EQ(H->ModalOwner, wb_EditWishMsg);
-  EXPECT_EQ(H->Focus, wb_EditWishMsg->FMemo);
+  ASSERT_NE(SessionSlot(&THousesState::wb_EditWishMsg), nullptr);
+  EXPECT_EQ(H->ModalOwner, SessionSlot(&THousesState::wb_EditWishMsg));
+  EXPECT_EQ(H->Focus, SessionSlot(&THousesState::wb_EditWishMsg)->FMemo);
   EXPECT_EQ(wb_WhishLightHandler->FChosen, 9);
   Type("peace");
   Enter();
@@ -365,7 +367,7 @@ TEST_F(HouseWishes, AWishOfThreeLinesGoesOutJoinedAfterItsLantern) {
   ClickOk();
   Frame();
   EXPECT_EQ(Requests.Sent(), (std::vector<std::string>{std::string("\x9E\x3E\x09", 3) + "peaceandrice"}));
-  EXPECT_EQ(wb_EditWishMsg, nullptr);
+  EXPECT_EQ(SessionSlot(&THousesState::wb_EditWishMsg), nullptr);
   EXPECT_EQ(H->ModalOwner, nullptr);
 }
 
@@ -377,26 +379,26 @@ TEST_F(HouseWishes, AnEmptyWishIsRefusedAndTheEditorStays) {
   Frame();
   EXPECT_TRUE(Noticed("你还没许愿啊"));
   EXPECT_TRUE(Requests.Sent().empty());
-  ASSERT_NE(wb_EditWishMsg, nullptr);
-  EXPECT_TRUE(wb_EditWishMsg->Visible);
-  EXPECT_EQ(H->ModalOwner, wb_EditWishMsg);
+  ASSERT_NE(SessionSlot(&THousesState::wb_EditWishMsg), nullptr);
+  EXPECT_TRUE(SessionSlot(&THousesState::wb_EditWishMsg)->Visible);
+  EXPECT_EQ(H->ModalOwner, SessionSlot(&THousesState::wb_EditWishMsg));
 }
 
 TEST_F(HouseWishes, TheEditorHoldsSixLinesOfThirtyBytes) {
   Send(188, 76, U8(1));
   Type(std::string(250, 'w'));
   for (int i = 0; i < 4; ++i) Enter();
-  const TOzm_Memo& memo = *wb_EditWishMsg->FMemo;
+  const TOzm_Memo& memo = *SessionSlot(&THousesState::wb_EditWishMsg)->FMemo;
   EXPECT_LE(memo.Lines.size(), 6u);
   for (const std::string& line : memo.Lines) EXPECT_LE(line.size(), 30u);
-  EXPECT_LE(wb_EditWishMsg->Joined().size(), 180u);
+  EXPECT_LE(SessionSlot(&THousesState::wb_EditWishMsg)->Joined().size(), 180u);
 }
 
 TEST_F(HouseWishes, AWishForALanternThatDoesNotStandOpensNothing) {
   for (uint8_t lantern : {0, 37, 255}) {
     SCOPED_TRACE(static_cast<int>(lantern));
     Send(188, 76, U8(lantern));
-    EXPECT_EQ(wb_EditWishMsg, nullptr);
+    EXPECT_EQ(SessionSlot(&THousesState::wb_EditWishMsg), nullptr);
     EXPECT_EQ(wb_WhishLightHandler->FChosen, 0);
   }
 }
@@ -404,14 +406,14 @@ TEST_F(HouseWishes, AWishForALanternThatDoesNotStandOpensNothing) {
 TEST_F(HouseWishes, TheReaderShowsLantern36AndClosesOnTheFirstClick) {
   wb_WhishLightHandler->SetWish(36, "Ann", "moon");
   OpenReadWishMsg(36);
-  ASSERT_NE(wb_ReadWishMsg, nullptr);
-  EXPECT_EQ(H->ModalOwner, wb_ReadWishMsg);
+  ASSERT_NE(SessionSlot(&THousesState::wb_ReadWishMsg), nullptr);
+  EXPECT_EQ(H->ModalOwner, SessionSlot(&THousesState::wb_ReadWishMsg));
   Step(10);
   ASSERT_EQ(TextsOf("moon").size(), 1u);
   EXPECT_EQ(TextsOf("moon")[0].X, 250 + 55);
   Click(400, 300);
   Frame();
-  EXPECT_EQ(wb_ReadWishMsg, nullptr);
+  EXPECT_EQ(SessionSlot(&THousesState::wb_ReadWishMsg), nullptr);
   EXPECT_EQ(H->ModalOwner, nullptr);
 }
 
@@ -419,8 +421,8 @@ TEST_F(HouseWishes, TheReaderShowsLantern36AndClosesOnTheFirstClick) {
 
 TEST_F(HouseServices, AMenuLineIsHitOnItsTextAndNotInTheGapBelow) {
   OpenPortableServiceMenu(58519);
-  ASSERT_NE(wb_VIExpress, nullptr);
-  const Twix_VIExpress& menu = *wb_VIExpress;
+  ASSERT_NE(SessionSlot(&THousesState::wb_VIExpress), nullptr);
+  const Twix_VIExpress& menu = *SessionSlot(&THousesState::wb_VIExpress);
   struct Case {
     int x, y, line;
   };
@@ -435,7 +437,7 @@ TEST_F(HouseServices, AMenuLineIsHitOnItsTextAndNotInTheGapBelow) {
   Requests.Sent();
   Click(92 + 100, 12 + 120);
   Frame();
-  EXPECT_EQ(wb_VIExpress, &menu);
+  EXPECT_EQ(SessionSlot(&THousesState::wb_VIExpress), &menu);
   EXPECT_EQ(H->ModalOwner, &menu);
   EXPECT_TRUE(Requests.Sent().empty());
 }
@@ -452,42 +454,42 @@ TEST_F(HouseServices, TheLogisticsLinesSendTheirRequestsAndSetThePendingList) {
                         Case{3, "9E 2C", 2}, Case{4, "9E 28", 2}}) {
     SCOPED_TRACE(c.line);
     OpenPortableServiceMenu(58519);
-    ASSERT_NE(wb_VIExpress, nullptr);
+    ASSERT_NE(SessionSlot(&THousesState::wb_VIExpress), nullptr);
     Requests.Sent();
     Click(92 + 90, 12 + 100 + 28 * c.line + 5);
     Frame();
     EXPECT_EQ(SentHex(), (std::vector<std::string>{c.sent}));
     EXPECT_EQ(wb_LogisticsLists.Action, c.pending);
-    EXPECT_EQ(wb_VIExpress, nullptr);
+    EXPECT_EQ(SessionSlot(&THousesState::wb_VIExpress), nullptr);
     EXPECT_EQ(H->ModalOwner, nullptr);
   }
   OpenPortableServiceMenu(58519);
   Click(92 + 90, 12 + 100 + 28 * 6 + 5);
   Frame();
   EXPECT_TRUE(Requests.Sent().empty()) << "leaving sends nothing";
-  EXPECT_EQ(wb_VIExpress, nullptr);
+  EXPECT_EQ(SessionSlot(&THousesState::wb_VIExpress), nullptr);
 }
 
 TEST_F(HouseServices, EscortLinesWaitWhileRequestsComeTooFast) {
   OpenPortableServiceMenu(58518);
-  ASSERT_NE(wb_VIBodyGuard, nullptr);
-  Twix_VIBodyGuard* menu = wb_VIBodyGuard;
+  ASSERT_NE(SessionSlot(&THousesState::wb_VIBodyGuard), nullptr);
+  Twix_VIBodyGuard* menu = SessionSlot(&THousesState::wb_VIBodyGuard);
   Step(10);
   ASSERT_EQ(TextsOf("随 身 镖 局").size(), 1u);
   // Five requests already this second: the sixth is refused.
   for (int i = 0; i < 5; ++i) ASSERT_TRUE(Role.CanSendRequest());
   Click(92 + 90, 12 + 100 + 5);
   Frame();
-  EXPECT_EQ(wb_VIBodyGuard, menu);
+  EXPECT_EQ(SessionSlot(&THousesState::wb_VIBodyGuard), menu);
   EXPECT_EQ(H->ModalOwner, menu);
-  EXPECT_EQ(wb_BodyGaurdItemForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TEscortState::wb_BodyGaurdItemForm), nullptr);
   // A second later the same line opens the consignment and the menu goes.
   Step(1010);
   Click(92 + 90, 12 + 100 + 5);
   Frame();
-  EXPECT_EQ(wb_VIBodyGuard, nullptr);
-  ASSERT_NE(wb_BodyGaurdItemForm, nullptr);
-  EXPECT_TRUE(wb_BodyGaurdItemForm->Visible);
+  EXPECT_EQ(SessionSlot(&THousesState::wb_VIBodyGuard), nullptr);
+  ASSERT_NE(SessionSlot(&TEscortState::wb_BodyGaurdItemForm), nullptr);
+  EXPECT_TRUE(SessionSlot(&TEscortState::wb_BodyGaurdItemForm)->Visible);
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "world/OrgManager.h"
 #include "world/Player.h"
 #include "world/PlayerManager.h"
+#include "features/lanterns/LanternsState.h"
 
 namespace {
 
@@ -121,8 +122,8 @@ class Lanterns : public TCommandTest {
   }
   void TearDown() override {
     wb_NameInputForm = nullptr;
-    wb_AirLightForm = nullptr;
-    wb_GiveFlowerForm = nullptr;
+    SessionState<TLanternsState>()->wb_AirLightForm = nullptr;
+    SessionState<TLanternsState>()->wb_GiveFlowerForm = nullptr;
     wb_OrgManager = nullptr;
     SetCharacterListSource(nullptr);
     wb_PlayerManager = nullptr;
@@ -130,14 +131,14 @@ class Lanterns : public TCommandTest {
   }
   Tcs_AirLightForm* Lantern() {
     auto* w = Window<Tcs_AirLightForm>(80, 100, 400, 300);
-    wb_AirLightForm = w;
+    SessionState<TLanternsState>()->wb_AirLightForm = w;
     w->OpenForItem(40497);
     Frame();
     return w;
   }
   Tcs_GiveFlowerForm* Flowers() {
     auto* w = Window<Tcs_GiveFlowerForm>(100, 160, 613, 237);
-    wb_GiveFlowerForm = w;
+    SessionState<TLanternsState>()->wb_GiveFlowerForm = w;
     w->OpenForItem(40304);
     Frame();
     return w;

@@ -22,6 +22,7 @@
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/mall/MallState.h"
 
 void RegisterTreasureBoxes(TGameModule& m);
 
@@ -140,7 +141,7 @@ struct BoxSlot : TCommandTest {
   bool RunLight() {
     for (int i = 0; i < 800; ++i) {
       Advance(20);
-      if (wb_ZTOnlineLaba && wb_ZTOnlineLaba->FSpins.State == TBoxSlotSpins::kShown) return true;
+      if (SessionSlot(&TMallState::wb_ZTOnlineLaba) && SessionSlot(&TMallState::wb_ZTOnlineLaba)->FSpins.State == TBoxSlotSpins::kShown) return true;
     }
     return false;
   }
@@ -151,8 +152,8 @@ TEST_F(BoxSlot, TheDealTakesTwentyTwoRecordsInARandomOrderAndASecondKeepsTheSpin
   std::string records;
   for (int k = 1; k <= 24; ++k) records += Record(1, static_cast<uint16_t>(200 + k), 1);
   Message(ByteString({112}) + records);
-  ASSERT_NE(wb_ZTOnlineLaba, nullptr);
-  TZT_Online_Laba& w = *wb_ZTOnlineLaba;
+  ASSERT_NE(SessionSlot(&TMallState::wb_ZTOnlineLaba), nullptr);
+  TZT_Online_Laba& w = *SessionSlot(&TMallState::wb_ZTOnlineLaba);
   EXPECT_TRUE(w.Visible);
   EXPECT_TRUE(w.FInfoHook);
   EXPECT_EQ(H->ModalOwner, &w);
@@ -170,15 +171,15 @@ TEST_F(BoxSlot, TheDealTakesTwentyTwoRecordsInARandomOrderAndASecondKeepsTheSpin
   Message(ByteString({113}) + Record(1, 205, 1));
   ASSERT_TRUE(RunLight());
   Message(ByteString({112}) + Record(1, 9, 1));
-  EXPECT_EQ(wb_ZTOnlineLaba, &w);
+  EXPECT_EQ(SessionSlot(&TMallState::wb_ZTOnlineLaba), &w);
   EXPECT_EQ(w.FSpins.Spins, 1);
   EXPECT_EQ(std::count(w.FCells.begin(), w.FCells.end(), TBoxPrize{1, 9, 1}), 1);
 }
 
 TEST_F(BoxSlot, TheDrawWinsOnAllThreeValuesAndOneSpinMoreIsOffered) {
   Message(ByteString({112}) + Record(1, 500, 1) + Record(2, 500, 1) + Record(1, 500, 2));
-  ASSERT_NE(wb_ZTOnlineLaba, nullptr);
-  TZT_Online_Laba& w = *wb_ZTOnlineLaba;
+  ASSERT_NE(SessionSlot(&TMallState::wb_ZTOnlineLaba), nullptr);
+  TZT_Online_Laba& w = *SessionSlot(&TMallState::wb_ZTOnlineLaba);
   const int win = PrizeCell(w.FCells, TBoxPrize{2, 500, 1});
   ASSERT_GT(win, 0);
   // No cell holds this one: nothing runs.
@@ -210,8 +211,8 @@ TEST_F(BoxSlot, TheDrawWinsOnAllThreeValuesAndOneSpinMoreIsOffered) {
 
 TEST_F(BoxSlot, AnEmptyCellOfAShortDealShowsNoIconHintOrDescription) {
   Message(ByteString({112}) + Record(1, 500, 3));
-  ASSERT_NE(wb_ZTOnlineLaba, nullptr);
-  TZT_Online_Laba& w = *wb_ZTOnlineLaba;
+  ASSERT_NE(SessionSlot(&TMallState::wb_ZTOnlineLaba), nullptr);
+  TZT_Online_Laba& w = *SessionSlot(&TMallState::wb_ZTOnlineLaba);
   const int full = PrizeCell(w.FCells, TBoxPrize{1, 500, 3});
   ASSERT_GT(full, 0);
   const int empty = full == 1 ? 2 : 1;
@@ -238,32 +239,32 @@ TEST_F(BoxSlot, AnEmptyCellOfAShortDealShowsNoIconHintOrDescription) {
 
 TEST_F(BoxSlot, TheCollectPictureLeavesOnlyOnceAPrizeIsShown) {
   Message(ByteString({112}) + Record(1, 600, 1));
-  ASSERT_NE(wb_ZTOnlineLaba, nullptr);
+  ASSERT_NE(SessionSlot(&TMallState::wb_ZTOnlineLaba), nullptr);
   const TRect& a = kSlotCollectArea;
   Requests.Sent();
   Click(a.Left + 10, a.Top + 10);
-  EXPECT_NE(wb_ZTOnlineLaba, nullptr);
+  EXPECT_NE(SessionSlot(&TMallState::wb_ZTOnlineLaba), nullptr);
   EXPECT_TRUE(Requests.Sent().empty());
   Message(ByteString({113}) + Record(1, 600, 1));
   ASSERT_TRUE(RunLight());
   Click(a.Left + 10, a.Top + 10);
-  EXPECT_EQ(wb_ZTOnlineLaba, nullptr);
+  EXPECT_EQ(SessionSlot(&TMallState::wb_ZTOnlineLaba), nullptr);
   EXPECT_FALSE(BoxSlotOpen());
   EXPECT_EQ(Requests.Sent(), std::vector<std::string>{SlotLeaveRequest()});
   // A draw with the window gone changes nothing.
   Message(ByteString({113}) + Record(1, 600, 1));
-  EXPECT_EQ(wb_ZTOnlineLaba, nullptr);
+  EXPECT_EQ(SessionSlot(&TMallState::wb_ZTOnlineLaba), nullptr);
 }
 
 TEST_F(BoxSlot, TheCloseButtonLeavesAtAnyTime) {
   Message(ByteString({112}) + Record(1, 700, 1));
-  ASSERT_NE(wb_ZTOnlineLaba, nullptr);
+  ASSERT_NE(SessionSlot(&TMallState::wb_ZTOnlineLaba), nullptr);
   Message(ByteString({113}) + Record(1, 700, 1));
   Requests.Sent();
-  const TPoint o = wb_ZTOnlineLaba->FCloseButton->ScreenOrigin();
+  const TPoint o = SessionSlot(&TMallState::wb_ZTOnlineLaba)->FCloseButton->ScreenOrigin();
   Click(o.X + 8, o.Y + 8);
   Frame();
-  EXPECT_EQ(wb_ZTOnlineLaba, nullptr);
+  EXPECT_EQ(SessionSlot(&TMallState::wb_ZTOnlineLaba), nullptr);
   EXPECT_EQ(Requests.Sent(), std::vector<std::string>{SlotLeaveRequest()});
 }
 

@@ -28,6 +28,7 @@
 #include "world/session/Dispatch.h"
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
+#include "features/mall/MallState.h"
 
 void RegisterInlayStudy(TGameModule& m);
 
@@ -125,8 +126,8 @@ struct InlayStudy : TCommandTest {
   TTol_Inlay& Open(uint8_t mode) {
     OpenInlayWindow(mode);
     Frame();
-    EXPECT_NE(wb_TolInlay, nullptr);
-    return *wb_TolInlay;
+    EXPECT_NE(SessionSlot(&TMallState::wb_TolInlay), nullptr);
+    return *SessionSlot(&TMallState::wb_TolInlay);
   }
   static void Put(TOzm_Grid* cell, uint16_t item, uint16_t value, uint8_t tag = 1) {
     cell->PlaceItemAt(item, value, tag, 0, 1, 0, 0);
@@ -232,7 +233,7 @@ TEST_F(InlayStudy, OkSendsTheCellsPerModeAndClosesButInStoneMode) {
     if (c.Material != 0) Put(w.FMaterial, c.Material, c.MaterialValue, 9);
     ClickOn(w.FOkButton);
     EXPECT_EQ(SentHex(), std::vector<std::string>{c.Sent}) << int(c.Mode);
-    EXPECT_EQ(wb_TolInlay != nullptr, c.StaysOpen) << int(c.Mode);
+    EXPECT_EQ(SessionSlot(&TMallState::wb_TolInlay) != nullptr, c.StaysOpen) << int(c.Mode);
     // Only the heaven-forged strengthening clears the two hammer marks.
     EXPECT_EQ(Role.FHammerMarks[0] + Role.FHammerMarks[1], c.Mode == 2 ? 0 : 2) << int(c.Mode);
   }
@@ -321,7 +322,7 @@ TEST_F(InlayStudy, AtItsTopLevelTheStoneIsNotSentAndAClaimedLevelAbove15Counts15
   ClickOn(w.FOkButton);
   EXPECT_EQ(Notice(), "已达强化上限");
   EXPECT_TRUE(SentHex().empty());
-  EXPECT_EQ(wb_TolInlay, &w);
+  EXPECT_EQ(SessionSlot(&TMallState::wb_TolInlay), &w);
   // A record that claims twenty levels holds values for fifteen: the top is 15.
   ASSERT_TRUE(w.AcceptEquipment(61811, 14, 1));
   EXPECT_EQ(w.FMaxLevel, 15);
@@ -347,7 +348,7 @@ TEST_F(InlayStudy, ASecondOpenerReplacesTheWindowWithTheNewMode) {
   EXPECT_EQ(second.FMode, 4);
   EXPECT_EQ(H->ModalOwner, &second);
   ClickOn(second.FCancelButton);
-  EXPECT_EQ(wb_TolInlay, nullptr);
+  EXPECT_EQ(SessionSlot(&TMallState::wb_TolInlay), nullptr);
   EXPECT_TRUE(SentHex().empty());
 }
 
@@ -488,8 +489,8 @@ TEST_F(InlayStudy, TheListSkipsThePartnerArtAndKeepsTheChoiceOverScrollingAndCon
   Bag(3, {{10001, 0}, {TTol_LogoutStudy::kStudyToken, 0}});
   OpenLogoutStudyWindow();
   Frame();
-  ASSERT_NE(wb_TolLogoutStudy, nullptr);
-  TTol_LogoutStudy& w = *wb_TolLogoutStudy;
+  ASSERT_NE(SessionSlot(&TMallState::wb_TolLogoutStudy), nullptr);
+  TTol_LogoutStudy& w = *SessionSlot(&TMallState::wb_TolLogoutStudy);
   ASSERT_EQ(w.FArts.size(), 10u);
   EXPECT_EQ(w.FArts[3].Art, 1194);
   EXPECT_EQ(w.FScroll->Maximum, 1);
@@ -520,18 +521,18 @@ TEST_F(InlayStudy, TheListSkipsThePartnerArtAndKeepsTheChoiceOverScrollingAndCon
   EXPECT_EQ(sent[0].substr(0, 2), "0B") << "the token's use";
   EXPECT_NE(sent[0].find("F8 91"), std::string::npos) << sent[0];
   EXPECT_EQ(sent[1], "31 A8 B1 04");
-  EXPECT_EQ(wb_TolLogoutStudy, nullptr);
+  EXPECT_EQ(SessionSlot(&TMallState::wb_TolLogoutStudy), nullptr);
 }
 
 TEST_F(InlayStudy, WithoutTheTokenConfirmStillSendsAndAnEmptyListHasNoRange) {
   OpenLogoutStudyWindow();
   Frame();
-  ASSERT_NE(wb_TolLogoutStudy, nullptr);
-  EXPECT_TRUE(wb_TolLogoutStudy->FArts.empty());
-  EXPECT_EQ(wb_TolLogoutStudy->FScroll->Maximum, 0);
-  wb_TolLogoutStudy->FArts.push_back({"x", 1201, 1, 0});
-  wb_TolLogoutStudy->FSelected = 0;
-  ClickOn(wb_TolLogoutStudy->FConfirmButton);
+  ASSERT_NE(SessionSlot(&TMallState::wb_TolLogoutStudy), nullptr);
+  EXPECT_TRUE(SessionSlot(&TMallState::wb_TolLogoutStudy)->FArts.empty());
+  EXPECT_EQ(SessionSlot(&TMallState::wb_TolLogoutStudy)->FScroll->Maximum, 0);
+  SessionSlot(&TMallState::wb_TolLogoutStudy)->FArts.push_back({"x", 1201, 1, 0});
+  SessionSlot(&TMallState::wb_TolLogoutStudy)->FSelected = 0;
+  ClickOn(SessionSlot(&TMallState::wb_TolLogoutStudy)->FConfirmButton);
   EXPECT_EQ(SentHex(), std::vector<std::string>{"31 A8 B1 04"});
 }
 

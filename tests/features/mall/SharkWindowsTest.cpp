@@ -28,6 +28,7 @@
 #include "world/session/Dispatch.h"
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
+#include "features/mall/MallState.h"
 
 void RegisterSharkWindows(TGameModule& m);
 
@@ -92,7 +93,7 @@ struct SharkWindows : TCommandTest {
     OpenSharkMenu();
     Frame();
     Requests.Sent();
-    return *wb_SharkMenu;
+    return *SessionSlot(&TMallState::wb_SharkMenu);
   }
   // The list entry shown in picture slot Tag (1..12) is used.
   void Use(TTol_SharkMenu& menu, int32_t tag) {
@@ -254,11 +255,11 @@ TEST_F(SharkWindows, ThePillsAreCountedAndRefusedOnTheClient) {
     TTol_SharkMenu& menu = Open();
     Use(menu, 1);
     EXPECT_EQ(Notice(), c.Refusal);
-    const bool opened = wb_SharkPoint && wb_SharkPoint->Visible;
+    const bool opened = SessionSlot(&TMallState::wb_SharkPoint) && SessionSlot(&TMallState::wb_SharkPoint)->Visible;
     EXPECT_EQ(opened, *c.Refusal == 0);
     EXPECT_EQ(Role.Bag(3).Entries[0].State, opened ? 23 : 0);
     if (!opened) continue;
-    TTol_SharkPoint& point = *wb_SharkPoint;
+    TTol_SharkPoint& point = *SessionSlot(&TMallState::wb_SharkPoint);
     EXPECT_EQ(point.FMode, c.Mode);
     EXPECT_EQ(point.FItemReference, Ref(c.Item, 5));
     // Cancelled: the item is free again and nothing went out.
@@ -282,7 +283,7 @@ TEST_F(SharkWindows, ThePillsAreCountedAndRefusedOnTheClient) {
 TEST_F(SharkWindows, ModeZeroPlacesTheUnallocatedPointsOnly) {
   Open();
   OpenSharkPoint(0, 0, std::string());
-  TTol_SharkPoint& point = *wb_SharkPoint;
+  TTol_SharkPoint& point = *SessionSlot(&TMallState::wb_SharkPoint);
   EXPECT_EQ(point.FTitle, "调整属性");
   EXPECT_EQ(point.FFree, 3);
   point.Lower(1);
@@ -299,13 +300,13 @@ TEST_F(SharkWindows, ModeZeroPlacesTheUnallocatedPointsOnly) {
   EXPECT_EQ(point.FCurrent[3], 60) << "no point left";
   point.Confirm();
   EXPECT_EQ(SentHex(), std::vector<std::string>{"9F 12 34 1A 64 3C 00"});
-  EXPECT_TRUE(wb_SharkMenu->Visible);
+  EXPECT_TRUE(SessionSlot(&TMallState::wb_SharkMenu)->Visible);
 }
 
 TEST_F(SharkWindows, ModeOneMovesOnlyWhatTheAllowanceLets) {
   Open();
   OpenSharkPoint(1, 1, Ref(kPill));
-  TTol_SharkPoint& point = *wb_SharkPoint;
+  TTol_SharkPoint& point = *SessionSlot(&TMallState::wb_SharkPoint);
   EXPECT_EQ(point.FTitle, "鲨鱼乾坤丹");
   point.Raise(1);
   EXPECT_EQ(point.FCurrent[1], 25) << "no free point yet";
@@ -330,7 +331,7 @@ TEST_F(SharkWindows, ModeOneMovesOnlyWhatTheAllowanceLets) {
 TEST_F(SharkWindows, ModeTwoHoldsItsFloorsAndCapsAsRealNumbers) {
   Open();
   OpenSharkPoint(2, 0, Ref(kReset));
-  TTol_SharkPoint& point = *wb_SharkPoint;
+  TTol_SharkPoint& point = *SessionSlot(&TMallState::wb_SharkPoint);
   EXPECT_EQ(point.FTitle, "属性重整丹");
   // Burst 60: down to 48, the lowering from 49 allowed.
   for (int i = 0; i < 20; ++i) point.Lower(3);

@@ -29,6 +29,8 @@
 #include "world/session/Dispatch.h"
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
+#include "features/mall/MallState.h"
+#include "features/minigames/MinigamesState.h"
 
 void RegisterSlotMachines(TGameModule& m);
 void RegisterGameHall(TGameModule& m);
@@ -75,7 +77,7 @@ struct SlotMachines : TCommandTest {
     SlotMachineState()->FSlotPrizes = prizes;
     TQor_Laba::OnOpenResult(1);
     Frame();
-    return *wb_QorLaba;
+    return *SessionSlot(&TMallState::wb_QorLaba);
   }
   void ClickAt(const TRect& r) { Click((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2); }
   // Frames every 20 ms until Done or Limit ms have passed; the ms taken.
@@ -153,7 +155,7 @@ TEST_F(SlotMachines, RingRefusalsAreNoticesAndAnOpeningHoldsTheModal) {
     EXPECT_EQ(Notice(), text);
   }
   TQor_Laba::OnOpenResult(7);
-  EXPECT_EQ(wb_QorLaba, nullptr);
+  EXPECT_EQ(SessionSlot(&TMallState::wb_QorLaba), nullptr);
   TQor_Laba::OnSpinResult(0);
   EXPECT_EQ(Notice(), "点数不足");
   TQor_Laba& w = OpenRing(RingOf({}));
@@ -221,12 +223,12 @@ TEST_F(SlotMachines, DoubleUpWonDoublesLostZeroesAndACollectLeaves) {
   ClickAt(TRect{446, 292, 538, 333});
   EXPECT_EQ(SentHex(), (std::vector<std::string>{"31 41 03", "31 42"}));
   Frame();
-  EXPECT_EQ(wb_QorLaba, nullptr);
+  EXPECT_EQ(SessionSlot(&TMallState::wb_QorLaba), nullptr);
 }
 
 TEST_F(SlotMachines, PrizeChooserKeepsLimitsAndLaysOutTwentyTwoCells) {
   TQor_Laba_Select2::Open();
-  TQor_Laba_Select2& c = *wb_QorLabaSelect2;
+  TQor_Laba_Select2& c = *SessionSlot(&TMallState::wb_QorLabaSelect2);
   EXPECT_EQ(H->ModalOwner, &c);
   ASSERT_EQ(c.FColumns.size(), 3u);
   EXPECT_EQ(c.FColumns[1].Shown, 14);
@@ -263,7 +265,7 @@ TEST_F(SlotMachines, PrizeChooserKeepsLimitsAndLaysOutTwentyTwoCells) {
                                             {31081, 3}, {45421, 3}, {45431, 3}, {28173, 3}};
   EXPECT_EQ(counts, expected);
   Frame();
-  EXPECT_EQ(wb_QorLabaSelect2, nullptr);
+  EXPECT_EQ(SessionSlot(&TMallState::wb_QorLabaSelect2), nullptr);
   // Two different orders give the same multiset in other places.
   std::string order;
   for (int n = 22; n >= 1; --n) order += (n < 10 ? " " : "") + std::to_string(n);
@@ -275,7 +277,7 @@ TEST_F(SlotMachines, PrizeChooserKeepsLimitsAndLaysOutTwentyTwoCells) {
 TEST_F(SlotMachines, LottoClaimSendsPositionsWithinEachTier) {
   Name(31081, "彩券");
   TQor_Lotto2::Open({7, 8, 9, 10});
-  TQor_Lotto2& l = *wb_QorLotto2;
+  TQor_Lotto2& l = *SessionSlot(&TMinigamesState::wb_QorLotto2);
   EXPECT_EQ(l.FColumns[0].Names[1], "彩券X7");
   EXPECT_EQ(l.FColumns[3].Names[0], "彩券X10");
   for (auto [tier, entry] : {std::pair{0, 0}, {1, 2}, {2, 1}, {3, 1}}) l.Toggle(static_cast<size_t>(tier), entry);
@@ -284,7 +286,7 @@ TEST_F(SlotMachines, LottoClaimSendsPositionsWithinEachTier) {
   EXPECT_EQ(sender_test::ToHex(l.ClaimRequest(0x1234, 6)), "A2 1C 34 12 06 01 03 02 02");
   l.Confirm();
   EXPECT_TRUE(SentHex().empty()) << "no results window, nothing to claim";
-  EXPECT_EQ(wb_QorLotto2, &l);
+  EXPECT_EQ(SessionSlot(&TMinigamesState::wb_QorLotto2), &l);
   l.Close();
   Frame();
 }
@@ -300,7 +302,7 @@ struct EventSlot : SlotMachines {
   TOzm_Laba& Open(int32_t variant) {
     TOzm_Laba::Open(variant);
     Frame();
-    return *wb_OzmLaba;
+    return *SessionSlot(&TMallState::wb_OzmLaba);
   }
   // The prize each reel shows at rest.
   static std::array<uint16_t, 3> Shown(const TOzm_Laba& w) {
@@ -399,7 +401,7 @@ TEST_F(EventSlot, LeverStartsByVariantAndCloseSettlesAPendingBonus) {
   EXPECT_EQ(Notice(), "获得I28312");
   EXPECT_EQ(Role.Bag(3).Entries[0].Item, 28312);
   Frame();
-  EXPECT_EQ(wb_OzmLaba, nullptr);
+  EXPECT_EQ(SessionSlot(&TMallState::wb_OzmLaba), nullptr);
 
   // Variant 1 uses its first ticket of the third section; without one nothing goes.
   TOzm_Laba& v1 = Open(1);

@@ -23,6 +23,7 @@
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/mall/MallState.h"
 
 void RegisterTreasureBoxes(TGameModule& m);
 
@@ -279,8 +280,8 @@ struct TreasureBoxes : TCommandTest {
 
 TEST_F(TreasureBoxes, PokeMessagesOfAnotherGameOrOffTheBoardChangeNothing) {
   Message(Board(9));
-  ASSERT_NE(wb_HappyPoke, nullptr);
-  TQor_HappyPoke& b = *wb_HappyPoke;
+  ASSERT_NE(SessionSlot(&TMallState::wb_HappyPoke), nullptr);
+  TQor_HappyPoke& b = *SessionSlot(&TMallState::wb_HappyPoke);
   EXPECT_TRUE(b.Poked(1, 1));
   Message(Seen(8, 2, 2, 40));
   EXPECT_FALSE(b.Poked(2, 2));
@@ -300,28 +301,28 @@ TEST_F(TreasureBoxes, PokeMessagesOfAnotherGameOrOffTheBoardChangeNothing) {
   // A result of another game closes the board with its leave.
   Requests.Sent();
   Message(Result(10, 3, 3, 4, 0));
-  EXPECT_EQ(wb_HappyPoke, nullptr);
+  EXPECT_EQ(SessionSlot(&TMallState::wb_HappyPoke), nullptr);
   ASSERT_EQ(Requests.Sent().size(), 1u);
 }
 
 TEST_F(TreasureBoxes, TheBoxPictureSendsItsRequestAfterTwoPointFourSeconds) {
   OpenBoxPicture(3);
-  ASSERT_NE(wb_ShowBmp, nullptr);
+  ASSERT_NE(SessionSlot(&TMallState::wb_ShowBmp), nullptr);
   EXPECT_EQ(BoxState()->FBoxKeyItem, kGoldenKey);
   Requests.Sent();
   Advance(1200);
   Advance(1199);
-  EXPECT_NE(wb_ShowBmp, nullptr);
+  EXPECT_NE(SessionSlot(&TMallState::wb_ShowBmp), nullptr);
   EXPECT_TRUE(Requests.Sent().empty());
   Advance(2);
-  EXPECT_EQ(wb_ShowBmp, nullptr);
+  EXPECT_EQ(SessionSlot(&TMallState::wb_ShowBmp), nullptr);
   const std::vector<std::string> sent = Requests.Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(Hex(sent[0]), "31 B1");
   // The golden key's box opens in its mode.
   Message(ByteString({115}) + std::string(72, '\x01'));
-  ASSERT_NE(wb_SHKLaba, nullptr);
-  EXPECT_EQ(wb_SHKLaba->FButtons.Mode(), TBoxMode::Golden);
+  ASSERT_NE(SessionSlot(&TMallState::wb_SHKLaba), nullptr);
+  EXPECT_EQ(SessionSlot(&TMallState::wb_SHKLaba)->FButtons.Mode(), TBoxMode::Golden);
 }
 
 TEST_F(TreasureBoxes, ASpecialBoxClosedBeforeItsDrawEndsTheModeWithItsResult) {
@@ -329,11 +330,11 @@ TEST_F(TreasureBoxes, ASpecialBoxClosedBeforeItsDrawEndsTheModeWithItsResult) {
   std::string records;
   for (int k = 0; k < 18; ++k) records += ByteString({1}) + WordToBytes(37270) + ByteString({1});
   Message(ByteString({115}) + records);
-  ASSERT_NE(wb_SHKLaba, nullptr);
-  EXPECT_EQ(wb_SHKLaba->FButtons.Mode(), TBoxMode::Special);
-  EXPECT_EQ(wb_SHKLaba->FButtons.SpecialEntry, 4);
-  wb_SHKLaba->Close();
-  EXPECT_EQ(wb_SHKLaba, nullptr);
+  ASSERT_NE(SessionSlot(&TMallState::wb_SHKLaba), nullptr);
+  EXPECT_EQ(SessionSlot(&TMallState::wb_SHKLaba)->FButtons.Mode(), TBoxMode::Special);
+  EXPECT_EQ(SessionSlot(&TMallState::wb_SHKLaba)->FButtons.SpecialEntry, 4);
+  SessionSlot(&TMallState::wb_SHKLaba)->Close();
+  EXPECT_EQ(SessionSlot(&TMallState::wb_SHKLaba), nullptr);
   EXPECT_EQ(BoxState()->FBoxKeyItem, kSpecialItem);
   // The draw of count code 66 comes with the window gone: the result as a notice, and
   // the next box is no special one.

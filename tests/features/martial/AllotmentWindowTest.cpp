@@ -12,6 +12,7 @@
 #include "support/AnswerBoxes.h"
 #include "ui/OKCancelForm.h"
 #include "world/FightState.h"
+#include "features/martial/MartialState.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ class Allotment : public TLearningWindowTest {
     Role.FArts[1] = {0, 150, 1'000, 1001};
   }
   void TearDown() override {
-    if (wb_QorDrillWugon) wb_QorDrillWugon->Close();
+    if (SessionSlot(&TMartialState::wb_QorDrillWugon)) SessionSlot(&TMartialState::wb_QorDrillWugon)->Close();
     Frame();
     TLearningWindowTest::TearDown();
   }
@@ -134,7 +135,7 @@ TEST_F(Allotment, KindZeroSendsTwoBytePointsAndOthersFour) {
   W->OkClick();
   EXPECT_EQ(SentHeads(16), std::vector<std::string>{"31 0E E9 03 10 27"}) << "the budget is spent: at once";
   EXPECT_EQ(LastSaid(), "使用「武技天书(满)」");
-  EXPECT_EQ(wb_QorDrillWugon, nullptr);
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_QorDrillWugon), nullptr);
   Frame();
   Open(3);
   Pick(1);
@@ -156,7 +157,7 @@ TEST_F(Allotment, InBattleTheConfirmationSendsNothingAndCloses) {
   wb_FightState = nullptr;
   EXPECT_EQ(LastSaid(), "战斗中不能使用");
   EXPECT_TRUE(Requests.Sent().empty());
-  EXPECT_EQ(wb_QorDrillWugon, nullptr);
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_QorDrillWugon), nullptr);
 }
 
 TEST_F(Allotment, TheCastrationBarHolds68Arts) {

@@ -6,6 +6,7 @@
 #include "features/martial/Qor_ExchangePoint.h"
 #include "features/martial/Qor_OkCancelForm.h"
 #include "hud/InfoForm.h"
+#include "features/martial/MartialState.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ class ExchangePoint : public TMartialWindowTest {
   }
   void TearDown() override {
     if (wb_QorOkCancelForm) wb_QorOkCancelForm->Close();
-    if (wb_QorExchangePoint) wb_QorExchangePoint->Close();
+    if (SessionSlot(&TMartialState::wb_QorExchangePoint)) SessionSlot(&TMartialState::wb_QorExchangePoint)->Close();
     TMartialWindowTest::TearDown();
   }
   void Points(uint8_t each) {
@@ -46,19 +47,19 @@ TEST_F(ExchangePoint, TheEffectRefusesWhenNoPointIsLeft) {
     Points(c.Each);
     Role.FResistances[1] = static_cast<uint8_t>(c.Each + c.Extra);
     Tqor_ExchangePoint::OpenFromEffect();
-    EXPECT_EQ(wb_QorExchangePoint != nullptr, c.Opens);
+    EXPECT_EQ(SessionSlot(&TMartialState::wb_QorExchangePoint) != nullptr, c.Opens);
     EXPECT_EQ(Notices.empty(), c.Opens);
     if (!c.Opens) {
       EXPECT_EQ(Notices, std::vector<std::string>{"无剩余绝技点数"});
     }
-    if (wb_QorExchangePoint) wb_QorExchangePoint->Close();
+    if (SessionSlot(&TMartialState::wb_QorExchangePoint)) SessionSlot(&TMartialState::wb_QorExchangePoint)->Close();
     Frame();
   }
 }
 
 TEST_F(ExchangePoint, PlusButtonsAskWithinTheirLimits) {
   Tqor_ExchangePoint::OpenFromEffect();
-  Tqor_ExchangePoint* w = wb_QorExchangePoint;
+  Tqor_ExchangePoint* w = SessionSlot(&TMartialState::wb_QorExchangePoint);
   ASSERT_NE(w, nullptr);
   Role.FLearnPoints = 16299;
   w->AddPoint(2);

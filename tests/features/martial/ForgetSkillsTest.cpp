@@ -10,6 +10,7 @@
 #include "features/martial/MartialWindows.h"
 #include "features/martial/SC_DelSKillForm.h"
 #include "items/CommandLink.h"
+#include "features/martial/MartialState.h"
 
 namespace {
 
@@ -25,8 +26,8 @@ class ForgetSkills : public TMartialWindowTest {
     Saved = SetCommandLink(&Link);
   }
   void TearDown() override {
-    if (wb_PickSkillPtForm) wb_PickSkillPtForm->Close();
-    if (wb_DelSKillForm) wb_DelSKillForm->Close();
+    if (SessionSlot(&TMartialState::wb_PickSkillPtForm)) SessionSlot(&TMartialState::wb_PickSkillPtForm)->Close();
+    if (SessionSlot(&TMartialState::wb_DelSKillForm)) SessionSlot(&TMartialState::wb_DelSKillForm)->Close();
     Frame();
     SetCommandLink(Saved);
     TMartialWindowTest::TearDown();
@@ -38,7 +39,7 @@ class ForgetSkills : public TMartialWindowTest {
   }
   // A click on option Option of the level picker.
   void PickLevels(int Option) {
-    Twix_PickSkillPtForm* p = wb_PickSkillPtForm;
+    Twix_PickSkillPtForm* p = SessionSlot(&TMartialState::wb_PickSkillPtForm);
     ASSERT_NE(p, nullptr);
     p->MouseDown(0, p->Left + (Option < 5 ? 20 : 100), p->Top + 45 + 20 * (Option % 5) + 5);
   }
@@ -96,7 +97,7 @@ TEST_F(ForgetSkills, ALifeSkillTakesTheLevelsPicked) {
   Tick(2);
   EXPECT_EQ(W->FMode, 3);
   PickLevels(2);  // "30个等级"
-  EXPECT_EQ(wb_PickSkillPtForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_PickSkillPtForm), nullptr);
   EXPECT_EQ(W->FMode, 1);
   W->DeleteClick();
   EXPECT_EQ(sender_test::ToHex(W->FSelection), sender_test::ToHex(std::string("\x02\x00\x1E", 3)));
@@ -109,8 +110,8 @@ TEST_F(ForgetSkills, ALifeSkillTakesTheLevelsPicked) {
 TEST_F(ForgetSkills, CancellingThePickerUnticksTheRow) {
   W = TSC_DelSKillForm::OpenFromEffect();
   Tick(4);
-  ASSERT_NE(wb_PickSkillPtForm, nullptr);
-  wb_PickSkillPtForm->Close();
+  ASSERT_NE(SessionSlot(&TMartialState::wb_PickSkillPtForm), nullptr);
+  SessionSlot(&TMartialState::wb_PickSkillPtForm)->Close();
   EXPECT_EQ(W->FListBox->FTicked[4], 0);
   EXPECT_EQ(W->FMode, 1);
   // Nothing ticked still asks for the password, with an empty list.
@@ -125,7 +126,7 @@ TEST_F(ForgetSkills, ATickedAdvancedSkillAddsItsCode) {
   W->FListBox->FTopRow = 1;  // the twelfth row is the eleventh shown
   Tick(10);
   EXPECT_EQ(W->FListBox->FSelected, 11);
-  EXPECT_EQ(wb_PickSkillPtForm, nullptr);  // no levels to pick
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_PickSkillPtForm), nullptr);  // no levels to pick
   W->DeleteClick();
   EXPECT_TRUE(W->FSelection.empty());
   EXPECT_EQ(W->FExtraLines, std::vector<std::string>{std::string("\x02\x07", 2)});
@@ -143,7 +144,7 @@ TEST_F(ForgetSkills, TickedArtsGiveTheirIds) {
   EXPECT_EQ(W->FListBox->FRows[0], std::string(31, ' ') + "30");
   Tick(0);
   Tick(3);
-  EXPECT_EQ(wb_PickSkillPtForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_PickSkillPtForm), nullptr);
   W->DeleteClick();
   EXPECT_EQ(sender_test::ToHex(W->FSelection), sender_test::ToHex(std::string("\xE9\x03\x34\x12", 4)));
   EXPECT_EQ(W->FMode, 2);

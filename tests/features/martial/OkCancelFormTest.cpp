@@ -9,6 +9,8 @@
 #include "features/martial/Qor_OkCancelForm.h"
 #include "hud/ControlForm.h"
 #include "ui/Cursor.h"
+#include "features/mall/MallState.h"
+#include "support/ModuleSession.h"
 
 namespace {
 
@@ -16,6 +18,8 @@ constexpr int L = 300, T = 200;
 
 class OkCancelForm : public TMartialWindowTest {
  protected:
+  // The world the machine lives in: its slot is the mall state's.
+  TModuleSession FSession{[](TGameModule& m) { m.State<TMallState>(); }};
   void SetUp() override {
     TMartialWindowTest::SetUp();
     Panel = std::make_unique<Twb_ControlForm>();
@@ -23,12 +27,12 @@ class OkCancelForm : public TMartialWindowTest {
     Paint.Numbers["flw002"] = 201;
     Paint.Numbers["flw003"] = 202;
     Paint.Opaque[201] = Paint.Opaque[202] = {TRect{0, 0, 200, 40}};
-    wb_QorLaba = &Machine;
+    SessionState<TMallState>()->wb_QorLaba = &Machine;
   }
   void TearDown() override {
     if (wb_QorOkCancelForm) wb_QorOkCancelForm->Close();
     Frame();
-    wb_QorLaba = nullptr;
+    SessionState<TMallState>()->wb_QorLaba = nullptr;
     wb_ControlForm = nullptr;
     Panel.reset();
     TMartialWindowTest::TearDown();

@@ -14,6 +14,7 @@
 #include "features/martial/MartialWindowFixture.h"
 #include "support/LentItemRecords.h"
 #include "world/Player.h"
+#include "features/martial/MartialState.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ class PracticeWindow : public TLearningWindowTest {
     Know({{kWeaponArt, 50}, {kInnerArt, 50}, {kSwordArt, 50}, {kSectArt, 150}, {kClassTwoArt, 90}, {kSelfMade, 30}});
   }
   void TearDown() override {
-    if (wb_DrillWugon) wb_DrillWugon->Close();
+    if (SessionSlot(&TMartialState::wb_DrillWugon)) SessionSlot(&TMartialState::wb_DrillWugon)->Close();
     Frame();
     Own->FPlayer = nullptr;
     wb_KFManager = SavedKf;
@@ -61,8 +62,8 @@ class PracticeWindow : public TLearningWindowTest {
   }
   // Opens the window and clicks the art's row, past the press gap.
   void Click(uint16_t art) {
-    if (!wb_DrillWugon) TOzm_DrillWugon::Open(0);
-    W = wb_DrillWugon;
+    if (!SessionSlot(&TMartialState::wb_DrillWugon)) TOzm_DrillWugon::Open(0);
+    W = SessionSlot(&TMartialState::wb_DrillWugon);
     const auto& ids = W->FArtIds;
     const int row = static_cast<int>(std::find(ids.begin(), ids.end(), art) - ids.begin());
     Advance(5'000);
@@ -80,20 +81,20 @@ using TPractice = std::vector<std::pair<int32_t, int32_t>>;
 
 TEST_F(PracticeWindow, TheDrillHallListsOnlyItsLevel200Arts) {
   TOzm_DrillWugon::Open(0);
-  ASSERT_NE(wb_DrillWugon, nullptr);
-  EXPECT_EQ(wb_DrillWugon->FCount, 6);
-  wb_DrillWugon->Close();
+  ASSERT_NE(SessionSlot(&TMartialState::wb_DrillWugon), nullptr);
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_DrillWugon)->FCount, 6);
+  SessionSlot(&TMartialState::wb_DrillWugon)->Close();
   Frame();
   Own->SetMapNo(10718);
   Know({{1006, 199}, {1007, 200}, {1301, 250}});
   TOzm_DrillWugon::Open(0);
-  ASSERT_NE(wb_DrillWugon, nullptr);
-  EXPECT_EQ(wb_DrillWugon->FArtIds, std::vector<uint16_t>{1007});
-  wb_DrillWugon->Close();
+  ASSERT_NE(SessionSlot(&TMartialState::wb_DrillWugon), nullptr);
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_DrillWugon)->FArtIds, std::vector<uint16_t>{1007});
+  SessionSlot(&TMartialState::wb_DrillWugon)->Close();
   Frame();
   Know({{1006, 199}});
   TOzm_DrillWugon::Open(0);
-  EXPECT_EQ(wb_DrillWugon, nullptr);
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_DrillWugon), nullptr);
   EXPECT_EQ(LastSaid(), "『修练等级不符』！");
 }
 
@@ -160,7 +161,7 @@ TEST_F(PracticeWindow, TheBasicSkillAndExperienceBarsFollowTheLevel) {
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Level * 1000 + c.Basic);
     Know({{kInnerArt, c.Level}});
-    if (wb_DrillWugon) wb_DrillWugon->OpenWithArts();
+    if (SessionSlot(&TMartialState::wb_DrillWugon)) SessionSlot(&TMartialState::wb_DrillWugon)->OpenWithArts();
     Role.FBasicSkills[5] = {c.Basic, 0};
     Role.FCombatExp = c.Exp;
     Notices.clear();
@@ -252,7 +253,7 @@ TEST_F(PracticeWindow, ClassRequirementsAndLevelCaps) {
 
 TEST_F(PracticeWindow, RefusalsBeforeTheRowAndTheRefillSwitch) {
   TOzm_DrillWugon::Open(0);
-  W = wb_DrillWugon;
+  W = SessionSlot(&TMartialState::wb_DrillWugon);
   Scene.FSceneKind = 2;
   W->MouseDown(0, 390, 85 + 85);
   EXPECT_EQ(LastSaid(), "战斗中不得执行本指令");
@@ -282,9 +283,9 @@ TEST_F(PracticeWindow, RefusalsBeforeTheRowAndTheRefillSwitch) {
 
 TEST_F(PracticeWindow, AnItemOpenedWindowCarriesItsItem) {
   TOzm_DrillWugon::Open(58183);
-  ASSERT_NE(wb_DrillWugon, nullptr);
-  EXPECT_EQ(wb_DrillWugon->FPracticeWord, 58183);
-  EXPECT_NE(H->ModalOwner, wb_DrillWugon) << "modeless";
+  ASSERT_NE(SessionSlot(&TMartialState::wb_DrillWugon), nullptr);
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_DrillWugon)->FPracticeWord, 58183);
+  EXPECT_NE(H->ModalOwner, SessionSlot(&TMartialState::wb_DrillWugon)) << "modeless";
 }
 
 }  // namespace

@@ -5,13 +5,14 @@
 #include "MartialWindows.h"
 #include "features/martial/Ozm_RecordWugon.h"
 #include "ui/ScrollButton.h"
+#include "features/martial/MartialState.h"
 
 namespace {
 
 class RecordWugon : public TMartialWindowTest {
  protected:
   void TearDown() override {
-    if (wb_RecordWugon) wb_RecordWugon->Close();
+    if (SessionSlot(&TMartialState::wb_RecordWugon)) SessionSlot(&TMartialState::wb_RecordWugon)->Close();
     TMartialWindowTest::TearDown();
   }
   static std::string Entry(uint16_t code, uint16_t level) {
@@ -24,27 +25,27 @@ TEST_F(RecordWugon, UnlearnedCodesAreReportedOnceAndNotShown) {
   Learn(0, 1201, 30);
   Learn(1, 1301, 5);
   TOzm_RecordWugon::OpenWithRecord(Entry(1201, 40) + Entry(4711, 9) + Entry(1301, 7) + Entry(4712, 1));
-  ASSERT_NE(wb_RecordWugon, nullptr);
-  EXPECT_EQ(wb_RecordWugon->RowCount, 2);
-  EXPECT_EQ(wb_RecordWugon->FLevels, (std::vector<int32_t>{40, 7}));
+  ASSERT_NE(SessionSlot(&TMartialState::wb_RecordWugon), nullptr);
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_RecordWugon)->RowCount, 2);
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_RecordWugon)->FLevels, (std::vector<int32_t>{40, 7}));
   EXPECT_EQ(Sent(), Hexes({"98 B5 67 12 68 12"}));
-  EXPECT_EQ(H->ModalOwner, wb_RecordWugon);
+  EXPECT_EQ(H->ModalOwner, SessionSlot(&TMartialState::wb_RecordWugon));
   // A second record while the window is open is ignored.
-  TOzm_RecordWugon* first = wb_RecordWugon;
+  TOzm_RecordWugon* first = SessionSlot(&TMartialState::wb_RecordWugon);
   TOzm_RecordWugon::OpenWithRecord(Entry(4713, 1));
-  EXPECT_EQ(wb_RecordWugon, first);
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_RecordWugon), first);
   EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(RecordWugon, EmptyAllLearnedAndRaggedRecords) {
   TOzm_RecordWugon::OpenWithRecord("");
-  EXPECT_EQ(wb_RecordWugon, nullptr);
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_RecordWugon), nullptr);
   EXPECT_EQ(Notices, std::vector<std::string>{"目前没有任何武功记录"});
   Learn(0, 1201, 30);
   // A tail of three bytes is no entry: neither shown nor reported.
   TOzm_RecordWugon::OpenWithRecord(Entry(1201, 40) + Entry(4711, 9).substr(0, 3));
-  ASSERT_NE(wb_RecordWugon, nullptr);
-  EXPECT_EQ(wb_RecordWugon->RowCount, 1);
+  ASSERT_NE(SessionSlot(&TMartialState::wb_RecordWugon), nullptr);
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_RecordWugon)->RowCount, 1);
   EXPECT_TRUE(Sent().empty());
 }
 
@@ -55,7 +56,7 @@ TEST_F(RecordWugon, TwelveLinesScrollTwiceAndFollowTheThumb) {
     record += Entry(static_cast<uint16_t>(1101 + i), i);
   }
   TOzm_RecordWugon::OpenWithRecord(record);
-  TOzm_RecordWugon* w = wb_RecordWugon;
+  TOzm_RecordWugon* w = SessionSlot(&TMartialState::wb_RecordWugon);
   ASSERT_NE(w, nullptr);
   for (int i = 0; i < 3; ++i) w->PageDown();
   EXPECT_EQ(w->TopIndex, 2);
@@ -73,7 +74,7 @@ TEST_F(RecordWugon, TwelveLinesScrollTwiceAndFollowTheThumb) {
   EXPECT_EQ(w->SelectedRow, 3);
   w->Close();
   Frame();
-  EXPECT_EQ(wb_RecordWugon, nullptr);
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_RecordWugon), nullptr);
   EXPECT_EQ(H->ModalOwner, nullptr);
 }
 

@@ -21,6 +21,7 @@
 #include "ui/Editor.h"
 #include "ui/MessageForm.h"
 #include "ui/OKCancelForm.h"
+#include "features/martial/MartialState.h"
 
 namespace {
 
@@ -365,19 +366,19 @@ TEST_F(SelfMadeArt, ThePreviewStepsSwitchLayersAndRest) {
 
 TEST_F(SelfMadeArt, AClickCentresTheEffectAndThePartnerCannotEndIt) {
   TQOR_EditLight::Open(5000, 0, SoundKey(1), {1, 2, 3, 4});
-  ASSERT_NE(wb_KFDemo, nullptr);
-  wb_KFDemo->SceneMouseDown(10, 10, 0);
+  ASSERT_NE(SessionSlot(&TMartialState::wb_KFDemo), nullptr);
+  SessionSlot(&TMartialState::wb_KFDemo)->SceneMouseDown(10, 10, 0);
   EXPECT_EQ(wb_EditLight->FEffectX, 200);
-  wb_KFDemo->SceneMouseDown(200, 200, 0);
+  SessionSlot(&TMartialState::wb_KFDemo)->SceneMouseDown(200, 200, 0);
   EXPECT_EQ(wb_EditLight->FEffectX, 25);
   EXPECT_EQ(wb_EditLight->FEffectY, 25);
-  wb_KFDemo->EndClick();
+  SessionSlot(&TMartialState::wb_KFDemo)->EndClick();
   EXPECT_EQ(wb_EditLight, nullptr);
-  EXPECT_EQ(wb_KFDemo, nullptr);
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_KFDemo), nullptr);
 
   TQOR_EditLight::Open(6000, 5000, SoundKey(1), {1, 2, 3, 4});
   EXPECT_TRUE(wb_EditLight->PlayerIsSecond());
-  wb_KFDemo->EndClick();
+  SessionSlot(&TMartialState::wb_KFDemo)->EndClick();
   EXPECT_NE(wb_EditLight, nullptr) << "only the end of the combo creation ends the partner's preview";
   EndLightPreview();
   EXPECT_EQ(wb_EditLight, nullptr);

@@ -10,6 +10,7 @@
 #include "features/martial/MartialWindowFixture.h"
 #include "features/martial/StudyWugon.h"
 #include "ui/ScrollButton.h"
+#include "features/martial/MartialState.h"
 
 namespace {
 
@@ -36,9 +37,9 @@ class StudyWugon : public TLearningWindowTest {
     return W;
   }
   void CloseWindow() {
-    if (!wb_StudyWugon) return;
-    wb_StudyWugon->FAnswerReceived = true;
-    wb_StudyWugon->Close();
+    if (!SessionSlot(&TMartialState::wb_StudyWugon)) return;
+    SessionSlot(&TMartialState::wb_StudyWugon)->FAnswerReceived = true;
+    SessionSlot(&TMartialState::wb_StudyWugon)->Close();
     Frame();
     Requests.Sent();
   }
@@ -58,7 +59,7 @@ TEST_F(StudyWugon, OpeningListsTheTeacherAndTheOwnSkills) {
   Role.FBasicSkills[2] = {7, 40};
   Role.FReadingLevel = 3;
   Open({{1102, 50}, {1500, 80}});
-  ASSERT_NE(wb_StudyWugon, nullptr);
+  ASSERT_NE(SessionSlot(&TMartialState::wb_StudyWugon), nullptr);
   EXPECT_EQ(H->ModalOwner, W);
   EXPECT_EQ(W->FTeachCount, 2);
   EXPECT_EQ(W->FTeachCeilings, (std::vector<int32_t>{50, 80}));
@@ -287,10 +288,10 @@ TEST_F(StudyWugon, AnUnansweredRequestHoldsTheCloseFor5Seconds) {
   Requests.Sent();
   W->Close();
   W->Close();
-  EXPECT_EQ(wb_StudyWugon, W) << "within 5 s of the request";
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_StudyWugon), W) << "within 5 s of the request";
   Advance(5'000);
   W->Close();
-  EXPECT_EQ(wb_StudyWugon, nullptr);
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_StudyWugon), nullptr);
   EXPECT_EQ(SentHeads(3), std::vector<std::string>{"24 05 01"});
   EXPECT_NE(H->ModalOwner, W);
   Frame();
@@ -302,7 +303,7 @@ TEST_F(StudyWugon, WalkingAwayClosesAtTheNextFrameRegardless) {
   Requests.Sent();
   Own->PlaceAt(420, 300, 0);
   Frame();
-  EXPECT_EQ(wb_StudyWugon, nullptr);
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_StudyWugon), nullptr);
   EXPECT_EQ(SentHeads(3), std::vector<std::string>{"24 05 01"});
   Frame();
 }

@@ -232,7 +232,7 @@ TEST_F(TeachWindows, SavingSendsTheChangesAndClosingUnsavedDropsTheAdditions) {
   w.OnLevelEntered(true, 70);
   w.Close();
   Frame();
-  EXPECT_EQ(wb_WuGonTrain, nullptr);
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_WuGonTrain), nullptr);
   EXPECT_EQ(Kf.FTeachList[2].Art, 0);
   EXPECT_EQ(Kf.FTeachList[2].Name, "");
   EXPECT_EQ(Kf.FTeachCount, 2);
@@ -396,7 +396,7 @@ TEST_F(TeachWindows, TheApprenticesViewAnswersOncePerClose) {
     Training(28, std::string(10, '\x6E'));
     Training(12, Pair(kPlain, 40) + Pair(8003, 60) + Pair(1301, 30));
     Training(15, "欢迎");
-    Twix_WuGonTrainInfo* w = wb_WuGonTrainInfo;
+    Twix_WuGonTrainInfo* w = SessionSlot(&TMartialState::wb_WuGonTrainInfo);
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->Visible);
     EXPECT_EQ(H->ModalOwner, w);
@@ -412,7 +412,7 @@ TEST_F(TeachWindows, TheApprenticesViewAnswersOncePerClose) {
     else w->Close();
     w->Close();  // a second close in the same frame answers nothing more
     Frame();
-    EXPECT_EQ(wb_WuGonTrainInfo, nullptr);
+    EXPECT_EQ(SessionSlot(&TMartialState::wb_WuGonTrainInfo), nullptr);
     EXPECT_EQ(Requests.Sent(), std::vector<std::string>{std::string("\x99\x11", 2) + U32(20001) + U8(c.answer)});
     EXPECT_EQ(Commands->FTrainApprenticeView, 0);
     EXPECT_EQ(MartialState()->FApprenticeValuesPresent, 0);

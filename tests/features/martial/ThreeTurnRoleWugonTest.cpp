@@ -11,14 +11,15 @@
 #include "features/martial/DrillWugon.h"
 #include "features/martial/MartialWindowFixture.h"
 #include "features/martial/Qor_ThreeTurnRoleWugon.h"
+#include "features/martial/MartialState.h"
 
 namespace {
 
 class ThreeTurnPractice : public TLearningWindowTest {
  protected:
   void TearDown() override {
-    if (wb_ThreeTurnRoleWugon) wb_ThreeTurnRoleWugon->Close();
-    if (wb_DrillWugon) wb_DrillWugon->Close();
+    if (SessionSlot(&TMartialState::wb_ThreeTurnRoleWugon)) SessionSlot(&TMartialState::wb_ThreeTurnRoleWugon)->Close();
+    if (SessionSlot(&TMartialState::wb_DrillWugon)) SessionSlot(&TMartialState::wb_DrillWugon)->Close();
     Frame();
     TLearningWindowTest::TearDown();
   }
@@ -90,15 +91,15 @@ TEST_F(ThreeTurnPractice, OkSendsTheChoiceAndKeepsItInThePanel) {
   EXPECT_EQ(Commands->FAutoPracticeArts, (std::array<uint16_t, 3>{5522, 4029, 0}));
   EXPECT_EQ(Commands->FAutoPracticeStart, wb_NowTime);
   // Closing goes on to the practice window.
-  EXPECT_EQ(wb_ThreeTurnRoleWugon, nullptr);
-  ASSERT_NE(wb_DrillWugon, nullptr);
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_ThreeTurnRoleWugon), nullptr);
+  ASSERT_NE(SessionSlot(&TMartialState::wb_DrillWugon), nullptr);
   // There the two chosen arts' names are drawn once more in red.
   Paint.Texts.clear();
   Frame();
   int red = 0;
-  for (const auto& t : Paint.Texts) red += t.X == wb_DrillWugon->Left + 10 && t.Color == 0xF800 ? 1 : 0;
+  for (const auto& t : Paint.Texts) red += t.X == SessionSlot(&TMartialState::wb_DrillWugon)->Left + 10 && t.Color == 0xF800 ? 1 : 0;
   EXPECT_EQ(red, 2);
-  wb_DrillWugon->Close();
+  SessionSlot(&TMartialState::wb_DrillWugon)->Close();
   Frame();
   // The stored choice is preselected while the arts still qualify.
   OpenWindow();
@@ -115,7 +116,7 @@ TEST_F(ThreeTurnPractice, NoChoiceSendsZerosAndStopsThePractice) {
   W->OkClick();
   EXPECT_EQ(SentHeads(16), std::vector<std::string>{"31 5B 00 00 00 00 00 00"});
   EXPECT_EQ(Commands->FAutoPracticeStart, 0u);
-  EXPECT_NE(wb_DrillWugon, nullptr);
+  EXPECT_NE(SessionSlot(&TMartialState::wb_DrillWugon), nullptr);
 }
 
 TEST_F(ThreeTurnPractice, TheCloseButtonSendsNothingAndOpensThePractice) {
@@ -126,7 +127,7 @@ TEST_F(ThreeTurnPractice, TheCloseButtonSendsNothingAndOpensThePractice) {
   W->Close();
   EXPECT_TRUE(Requests.Sent().empty());
   EXPECT_EQ(Commands->FAutoPracticeArts, (std::array<uint16_t, 3>{}));
-  EXPECT_NE(wb_DrillWugon, nullptr);
+  EXPECT_NE(SessionSlot(&TMartialState::wb_DrillWugon), nullptr);
 }
 
 }  // namespace
@@ -139,15 +140,15 @@ TEST_F(ThreeTurnPractice, ThePracticeCommandAsksTheRebornForTheirChoice) {
   Know({{5501, 400}});
   Role.FThirdRebirth = 1;
   Twb_CommandForm::RunMartialCommand(3001);
-  EXPECT_NE(wb_ThreeTurnRoleWugon, nullptr);
-  EXPECT_EQ(wb_DrillWugon, nullptr);
-  wb_ThreeTurnRoleWugon->Close();
-  wb_DrillWugon->Close();
+  EXPECT_NE(SessionSlot(&TMartialState::wb_ThreeTurnRoleWugon), nullptr);
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_DrillWugon), nullptr);
+  SessionSlot(&TMartialState::wb_ThreeTurnRoleWugon)->Close();
+  SessionSlot(&TMartialState::wb_DrillWugon)->Close();
   Frame();
   Role.FThirdRebirth = 0;
   Twb_CommandForm::RunMartialCommand(3001);
-  EXPECT_EQ(wb_ThreeTurnRoleWugon, nullptr);
-  EXPECT_NE(wb_DrillWugon, nullptr);
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_ThreeTurnRoleWugon), nullptr);
+  EXPECT_NE(SessionSlot(&TMartialState::wb_DrillWugon), nullptr);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "features/martial/SCTransmigration.h"
 #include "ui/Button.h"
 #include "ui/MessageForm.h"
+#include "features/martial/MartialState.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ class Transmigration : public TMartialWindowTest {
   }
   TSCTransmigration* Open(uint8_t kind, std::initializer_list<uint8_t> attrs) {
     TSCTransmigration::OpenKind(kind, std::string(attrs.begin(), attrs.end()));
-    return wb_SCTransmigration;
+    return SessionSlot(&TMartialState::wb_SCTransmigration);
   }
   // Presses until nothing changes; the value reached.
   static int32_t Push(TSCTransmigration& w, int32_t i, bool plus) {
@@ -99,15 +100,15 @@ TEST_F(Transmigration, ConfirmNeedsEveryPointPlacedAndSendsTheKind) {
   w->PlusClick(2);
   w->ConfirmClick();
   EXPECT_EQ(Sent(), Hexes({"8D 13 0C 0C 0D 0E 0F 10"}));
-  EXPECT_EQ(wb_SCTransmigration, w) << "the window waits for the server's answer";
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_SCTransmigration), w) << "the window waits for the server's answer";
   w = Open(3, {20, 11, 12, 13, 14, 15, 16});
   w->ConfirmClick();
   EXPECT_EQ(Sent(), Hexes({"8D 14 0B 0C 0D 0E 0F 10 03"}));
   TSCTransmigration::CloseWindow();
-  EXPECT_EQ(wb_SCTransmigration, nullptr);
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_SCTransmigration), nullptr);
   // A short list of attributes opens nothing.
   TSCTransmigration::OpenKind(1, std::string(6, '\x14'));
-  EXPECT_EQ(wb_SCTransmigration, nullptr);
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_SCTransmigration), nullptr);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "MartialWindows.h"
 #include "features/martial/Ozm_UseForce.h"
 #include "ui/Cursor.h"
+#include "features/martial/MartialState.h"
 
 namespace {
 
@@ -17,13 +18,13 @@ class UseForce : public TMartialWindowTest {
     Role.FInnerForce = 900;
   }
   void TearDown() override {
-    if (wb_UseForce) wb_UseForce->Close();
+    if (SessionSlot(&TMartialState::wb_UseForce)) SessionSlot(&TMartialState::wb_UseForce)->Close();
     TMartialWindowTest::TearDown();
   }
   TOzm_UseForce* Open() {
     TOzm_UseForce::OpenWindow();
     Frame();
-    return wb_UseForce;
+    return SessionSlot(&TMartialState::wb_UseForce);
   }
   // The middle of row i.
   void ClickRow(int32_t i) {
@@ -62,7 +63,7 @@ TEST_F(UseForce, AcupointRowIsDrawnUnderTheTreatment) {
   Open();
   ASSERT_EQ(TextsOf("点穴疗伤").size(), 1u);
   EXPECT_EQ(TextsOf("点穴疗伤")[0].Y, 95 + 240);
-  wb_UseForce->Close();
+  SessionSlot(&TMartialState::wb_UseForce)->Close();
   Frame();
   Learn(1, 1002, 50);
   Paint.Clear();
@@ -81,12 +82,12 @@ TEST_F(UseForce, HealingNeedsTheSettingsShareOfTheMaximum) {
   ClickRow(3);
   EXPECT_EQ(Notices, std::vector<std::string>{"内力不足"});
   EXPECT_TRUE(Sent().empty());
-  EXPECT_EQ(wb_UseForce, nullptr) << "a refusal closes the window too";
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_UseForce), nullptr) << "a refusal closes the window too";
   Role.FInnerForce = 150;
   Open();
   ClickRow(3);
   EXPECT_EQ(Sent(2), Hexes({"62 06"}));
-  EXPECT_EQ(wb_UseForce, nullptr);
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_UseForce), nullptr);
   // Without an inner-force art in the lantern nothing goes.
   Role.FArtSlots[5] = 0;
   Notices.clear();
@@ -122,7 +123,7 @@ TEST_F(UseForce, LightStepGoesOutInPlaceOfLightness) {
   Open();
   ClickRow(4);
   EXPECT_EQ(Sent(), Hexes({"99 2B"}));
-  EXPECT_EQ(wb_UseForce, nullptr);
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_UseForce), nullptr);
   Role.FArtSlots[7] = 1301;
   Open();
   ClickRow(4);
@@ -139,7 +140,7 @@ TEST_F(UseForce, AClickBesideTheRowsChangesNothing) {
   Frame();
   Click(300 + 240, 95 + 90);  // right of the rows
   Frame();
-  EXPECT_EQ(wb_UseForce, w);
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_UseForce), w);
   EXPECT_EQ(H->ModalOwner, w);
   EXPECT_EQ(w->FClickedRow, TOzm_UseForce::kNone);
   EXPECT_TRUE(Sent().empty());
@@ -155,14 +156,14 @@ TEST_F(UseForce, AcupointHealingWaitsHiddenForThePatient) {
   TOzm_UseForce* w = Open();
   ClickRow(8);
   EXPECT_EQ(Notices, std::vector<std::string>{"选择需要医治内伤的人"});
-  ASSERT_EQ(wb_UseForce, w);
+  ASSERT_EQ(SessionSlot(&TMartialState::wb_UseForce), w);
   EXPECT_FALSE(w->Visible);
   ASSERT_NE(wb_Cursor, nullptr);
   EXPECT_EQ(wb_Cursor->Kind, 6);
   // A click on nobody sends nothing and ends the wait.
   w->OnHealTargetPicked();
   Frame();
-  EXPECT_EQ(wb_UseForce, nullptr);
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_UseForce), nullptr);
   EXPECT_EQ(wb_Cursor->Kind, 0);
   EXPECT_TRUE(Sent().empty());
   // Without the one-finger art beside it the healing is refused.
@@ -171,7 +172,7 @@ TEST_F(UseForce, AcupointHealingWaitsHiddenForThePatient) {
   Open();
   ClickRow(8);
   EXPECT_EQ(Notices, std::vector<std::string>{"尚未装备一阳指"});
-  EXPECT_EQ(wb_UseForce, nullptr);
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_UseForce), nullptr);
 }
 
 }  // namespace

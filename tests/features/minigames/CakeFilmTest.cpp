@@ -24,6 +24,7 @@
 #include "world/session/Dispatch.h"
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
+#include "features/minigames/MinigamesState.h"
 
 void RegisterGameHall(TGameModule& m);
 
@@ -180,7 +181,7 @@ struct FilmWindow : TDialogDriverTest {
   }
   // The archive entry of the frame on show.
   static int Entry(const std::string& Name) { return Twb_MrgFile("pic\\smlanti.mrg").IndexOf(Name); }
-  int Shown() const { return wb_JPGAnim ? wb_JPGAnim->FShownEntry : -1; }
+  int Shown() const { return SessionSlot(&TMinigamesState::wb_JPGAnim) ? SessionSlot(&TMinigamesState::wb_JPGAnim)->FShownEntry : -1; }
 };
 
 TEST_F(FilmWindow, FrameNamesFollowTheDisplayMode) {
@@ -205,11 +206,11 @@ TEST_F(FilmWindow, EachFrameStaysForItsDelayAndTheCallbackRunsOnceBeforeTheWindo
     wb_ChineseType = 1;
     int ended = 0;
     TB_JPGAnim::Open(c.Film);
-    ASSERT_NE(wb_JPGAnim, nullptr);
-    TB_JPGAnim* window = wb_JPGAnim;
+    ASSERT_NE(SessionSlot(&TMinigamesState::wb_JPGAnim), nullptr);
+    TB_JPGAnim* window = SessionSlot(&TMinigamesState::wb_JPGAnim);
     window->FOnEnd = [&] {
       ++ended;
-      EXPECT_EQ(wb_JPGAnim, window);  // still there while the callback runs
+      EXPECT_EQ(SessionSlot(&TMinigamesState::wb_JPGAnim), window);  // still there while the callback runs
     };
     EXPECT_EQ(H->ModalOwner, window);
     EXPECT_EQ(H->Focus, window);
@@ -226,7 +227,7 @@ TEST_F(FilmWindow, EachFrameStaysForItsDelayAndTheCallbackRunsOnceBeforeTheWindo
       Advance(1);
     }
     EXPECT_EQ(ended, 1);
-    EXPECT_EQ(wb_JPGAnim, nullptr);
+    EXPECT_EQ(SessionSlot(&TMinigamesState::wb_JPGAnim), nullptr);
     EXPECT_NE(H->ModalOwner, window);
     Advance(1'000);
     EXPECT_EQ(ended, 1);
@@ -238,19 +239,19 @@ TEST_F(FilmWindow, ASecondOpenKeepsTheWindowAndTakesTheNewCallback) {
   wb_ChineseType = 0;  // simplified characters: the word frames in their variant
   std::string ran;
   TB_JPGAnim::Open(0);
-  TB_JPGAnim* first = wb_JPGAnim;
+  TB_JPGAnim* first = SessionSlot(&TMinigamesState::wb_JPGAnim);
   first->FOnEnd = [&] { ran += "first"; };
   Frame();
   EXPECT_EQ(Shown(), Entry("T10001"));
   for (int i = 0; i < 39; ++i) Advance(131);
   EXPECT_EQ(Shown(), Entry("G10040"));
   TB_JPGAnim::Open(1);
-  EXPECT_EQ(wb_JPGAnim, first);
+  EXPECT_EQ(SessionSlot(&TMinigamesState::wb_JPGAnim), first);
   EXPECT_EQ(first->FFilm, 0);
   first->FOnEnd = [&] { ran += "second"; };
   for (int i = 0; i < 200; ++i) Advance(1'001);
   EXPECT_EQ(ran, "second");
-  EXPECT_EQ(wb_JPGAnim, nullptr);
+  EXPECT_EQ(SessionSlot(&TMinigamesState::wb_JPGAnim), nullptr);
 }
 
 TEST_F(FilmWindow, AMissingFrameKeepsThePreviousOneOnScreen) {
@@ -260,11 +261,11 @@ TEST_F(FilmWindow, AMissingFrameKeepsThePreviousOneOnScreen) {
   ClearPathCache();
   wb_ChineseType = 1;
   TB_JPGAnim::Open(0);
-  ASSERT_NE(wb_JPGAnim, nullptr);
-  EXPECT_EQ(wb_JPGAnim->FFrames[1], -1);
+  ASSERT_NE(SessionSlot(&TMinigamesState::wb_JPGAnim), nullptr);
+  EXPECT_EQ(SessionSlot(&TMinigamesState::wb_JPGAnim)->FFrames[1], -1);
   Frame();
   Advance(131);
-  EXPECT_EQ(wb_JPGAnim->FPosition, 1);
+  EXPECT_EQ(SessionSlot(&TMinigamesState::wb_JPGAnim)->FPosition, 1);
   EXPECT_EQ(Shown(), Entry("T10001"));
   Advance(131);
   EXPECT_EQ(Shown(), Entry("T10003"));

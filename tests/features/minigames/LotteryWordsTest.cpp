@@ -29,6 +29,7 @@
 #include "world/session/Dispatch.h"
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
+#include "features/minigames/MinigamesState.h"
 
 void RegisterGameHall(TGameModule& m);
 
@@ -283,24 +284,24 @@ TEST_F(LotteryWordWindows, AWonWordAndTheKingCardAtCountZero) {
   EXPECT_EQ(Shown(w, 5), "1/0");
   EXPECT_EQ(Notices(), std::vector<std::string>{"储值成功，您得到一个「" + WordText(5) + "」"});
   TB_ChooseWordForm::Open();
-  ASSERT_NE(wb_ChooseWordForm, nullptr);
-  TB_ChooseWordForm* choice = wb_ChooseWordForm;
+  ASSERT_NE(SessionSlot(&TMinigamesState::wb_ChooseWordForm), nullptr);
+  TB_ChooseWordForm* choice = SessionSlot(&TMinigamesState::wb_ChooseWordForm);
   TB_ChooseWordForm::Open();  // one already open stays
-  EXPECT_EQ(wb_ChooseWordForm, choice);
+  EXPECT_EQ(SessionSlot(&TMinigamesState::wb_ChooseWordForm), choice);
   choice->FWords->SetText("x");
   choice->ConfirmClick();
   EXPECT_EQ(Notices(), std::vector<std::string>{"请选择所要的字"});
-  EXPECT_EQ(wb_ChooseWordForm, choice);
+  EXPECT_EQ(SessionSlot(&TMinigamesState::wb_ChooseWordForm), choice);
   choice->FWords->SetText("鞭");
   choice->ConfirmClick();
   EXPECT_EQ(SentHex(), std::vector<std::string>{"A2 03 13"});
-  EXPECT_EQ(wb_ChooseWordForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TMinigamesState::wb_ChooseWordForm), nullptr);
   // Word 18 had no ball: it stays at none.
   EXPECT_EQ(Shown(w, 18), "0/0");
   w.SetCounts(Entry(18, 2));
   TB_ChooseWordForm::Open();
-  wb_ChooseWordForm->FWords->SetText("春");
-  wb_ChooseWordForm->ConfirmClick();
+  SessionSlot(&TMinigamesState::wb_ChooseWordForm)->FWords->SetText("春");
+  SessionSlot(&TMinigamesState::wb_ChooseWordForm)->ConfirmClick();
   EXPECT_EQ(Shown(w, 18), "1/0");
 }
 
@@ -362,7 +363,7 @@ TEST_F(LotteryWordWindows, TheOwnOfferMoneyAndStepsOfTheTrade) {
   EXPECT_TRUE(Requests.Sent().empty());
   w->FCloseButton->OnPress(0, 0);
   EXPECT_EQ(SentHex(), std::vector<std::string>{"A2 09"});
-  EXPECT_EQ(wb_ChangeWordForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TMinigamesState::wb_ChangeWordForm), nullptr);
 }
 
 TEST_F(LotteryWordWindows, ThePartnersRowsResetBeforeItsOffer) {

@@ -24,6 +24,7 @@
 #include "world/session/Dispatch.h"
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
+#include "features/minigames/MinigamesState.h"
 
 void RegisterGameHall(TGameModule& m);
 void RegisterSlotMachines(TGameModule& m);
@@ -165,7 +166,7 @@ TEST_F(NumberLotteryResults, TheIssuesListedAndAskedForFollowTheSale) {
     }
     w->Close();
     Frame();
-    EXPECT_EQ(wb_Num_Gift_Form, nullptr);
+    EXPECT_EQ(SessionSlot(&TMinigamesState::wb_Num_Gift_Form), nullptr);
   }
 }
 
@@ -216,7 +217,7 @@ TEST_F(NumberLotteryResults, QueryAndClaimCheckTheIssueFirst) {
   wb_ChooseForm->Combo->SetText("仅兑换聪明包牌");
   wb_ChooseForm->OK();
   EXPECT_EQ(w.FClaimKind, 4);
-  EXPECT_TRUE(wb_QorLotto2 && wb_QorLotto2->Visible) << "the lotto exchange menu takes the claim";
+  EXPECT_TRUE(SessionSlot(&TMinigamesState::wb_QorLotto2) && SessionSlot(&TMinigamesState::wb_QorLotto2)->Visible) << "the lotto exchange menu takes the claim";
 }
 
 TEST_F(NumberLotteryResults, EveryKindIsListedLineByLine) {
@@ -344,12 +345,12 @@ TEST_F(NumberLotteryResults, TheCounterShowsTheWindowModalAndItsCloseFreesIt) {
   EXPECT_FALSE(made->FHoldsEffect);
   EXPECT_EQ(H->ModalOwner, nullptr);
   TB_Num_Gift_Form::OpenFromEffect();
-  ASSERT_EQ(wb_Num_Gift_Form, made);
+  ASSERT_EQ(SessionSlot(&TMinigamesState::wb_Num_Gift_Form), made);
   EXPECT_TRUE(made->Visible);
   EXPECT_TRUE(made->FHoldsEffect);
   EXPECT_EQ(H->ModalOwner, made);
   Click(made->Left + 300, made->Top + 17);
-  EXPECT_EQ(wb_Num_Gift_Form, nullptr);
+  EXPECT_EQ(SessionSlot(&TMinigamesState::wb_Num_Gift_Form), nullptr);
   EXPECT_EQ(H->ModalOwner, nullptr);
 }
 
@@ -373,8 +374,8 @@ struct NumberLotteryDraw : NumberLotteryResults {
 
 TEST_F(NumberLotteryDraw, SevenBallsThenTheLinesThreeSecondsAfterTheLast) {
   ASSERT_TRUE(Show->Visible);
-  ASSERT_NE(wb_DataForm, nullptr);
-  EXPECT_TRUE(wb_DataForm->Visible);
+  ASSERT_NE(SessionSlot(&TMinigamesState::wb_DataForm), nullptr);
+  EXPECT_TRUE(SessionSlot(&TMinigamesState::wb_DataForm)->Visible);
   // One ball after another: shaken out, down the chute, a second in the tray.
   int shown = 0;
   uint32_t elapsed = 0, lastReveal = 0;
@@ -407,7 +408,7 @@ TEST_F(NumberLotteryDraw, SevenBallsThenTheLinesThreeSecondsAfterTheLast) {
   EXPECT_EQ(ChatLines(), (std::vector<std::string>{"乐透讯息:第12期乐透彩开奖结果", "3,15,22,31,40,45,特别号:7"}));
   Frame();
   EXPECT_FALSE(Show->Visible);
-  EXPECT_FALSE(wb_DataForm->Visible);
+  EXPECT_FALSE(SessionSlot(&TMinigamesState::wb_DataForm)->Visible);
   Play(200);
   EXPECT_TRUE(ChatLines().empty());
 }
@@ -433,8 +434,8 @@ TEST_F(NumberLotteryDraw, AClickWritesTheLinesAndFreesBothWindows) {
   EXPECT_EQ(H->ModalOwner, nullptr);
   Click(Show->Left + 100, Show->Top + 160);
   EXPECT_EQ(ChatLines(), (std::vector<std::string>{"乐透讯息:第12期乐透彩开奖结果", "3,15,22,31,40,45,特别号:7"}));
-  EXPECT_EQ(wb_LotteryAnim, nullptr);
-  EXPECT_EQ(wb_DataForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TMinigamesState::wb_LotteryAnim), nullptr);
+  EXPECT_EQ(SessionSlot(&TMinigamesState::wb_DataForm), nullptr);
   Frame();
   EXPECT_EQ(Session->WindowCount(), 0u);
 }

@@ -38,6 +38,7 @@
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/orgs/OrgsState.h"
 
 void RegisterOrgs(TGameModule& m);
 
@@ -97,7 +98,7 @@ struct HeadquartersTalk : TCommandTest {
   }
   void TearDown() override {
     Own->FGroup = nullptr;
-    if (TOzm_NpcTalk* talk = wb_NpcTalk) {
+    if (TOzm_NpcTalk* talk = SessionSlot(&TOrgsState::wb_NpcTalk)) {
       H->RemoveForm(talk);
       delete talk;
     }
@@ -141,15 +142,15 @@ TEST_F(HeadquartersTalk, APressHitsTheLineWhoseBandHoldsIt) {
   };
   for (const TCase& c : cases) {
     Message(188, U8(61) + U8(1) + U8(3));
-    ASSERT_NE(wb_NpcTalk, nullptr);
+    ASSERT_NE(SessionSlot(&TOrgsState::wb_NpcTalk), nullptr);
     Requests.Sent();
     Click(kLeft + c.Dx, kTop + c.Dy);
     // An encounter's answer names its line to the server and stays open.
     const std::vector<std::string> sent = SentHex();
     if (c.Line == 0) EXPECT_TRUE(sent.empty()) << c.Dx << "," << c.Dy;
     else EXPECT_EQ(sent, std::vector<std::string>{"9E 36 0" + std::to_string(c.Line)}) << c.Dx << "," << c.Dy;
-    H->RemoveForm(wb_NpcTalk);
-    delete wb_NpcTalk;
+    H->RemoveForm(SessionSlot(&TOrgsState::wb_NpcTalk));
+    delete SessionSlot(&TOrgsState::wb_NpcTalk);
   }
 }
 
@@ -183,11 +184,11 @@ TEST_F(HeadquartersTalk, TheWarGuardAnswersByIdPartyAndHolder) {
     H->TargetMap = 0;
     Notices.clear();
     Message(181, U8(10));
-    ASSERT_NE(wb_NpcTalk, nullptr) << c.Name;
-    EXPECT_EQ(wb_NpcTalk->FTitle, "破军城总坛攻防战时间已到，欲加入何方？");
-    EXPECT_EQ(wb_NpcTalk->FSpeakerName, "总坛看守员");
+    ASSERT_NE(SessionSlot(&TOrgsState::wb_NpcTalk), nullptr) << c.Name;
+    EXPECT_EQ(SessionSlot(&TOrgsState::wb_NpcTalk)->FTitle, "破军城总坛攻防战时间已到，欲加入何方？");
+    EXPECT_EQ(SessionSlot(&TOrgsState::wb_NpcTalk)->FSpeakerName, "总坛看守员");
     PressLine(c.Line);
-    EXPECT_EQ(wb_NpcTalk, nullptr) << c.Name << ": every answer ends the talk";
+    EXPECT_EQ(SessionSlot(&TOrgsState::wb_NpcTalk), nullptr) << c.Name << ": every answer ends the talk";
     EXPECT_EQ(Notice(), c.Notice) << c.Name;
     EXPECT_EQ(H->TargetMap, c.TargetMap) << c.Name;
     EXPECT_TRUE(SentHex().empty()) << c.Name;
@@ -197,7 +198,7 @@ TEST_F(HeadquartersTalk, TheWarGuardAnswersByIdPartyAndHolder) {
   Scene.FMapNo = 1000;
   H->TargetMap = 0;
   Message(181, U8(10));
-  EXPECT_EQ(wb_NpcTalk->FTitle, "总坛攻防战时间已到，欲加入何方？");
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_NpcTalk)->FTitle, "总坛攻防战时间已到，欲加入何方？");
   PressLine(3);
   EXPECT_EQ(H->TargetMap, 0);
 }
@@ -227,45 +228,45 @@ TEST_F(HeadquartersTalk, TheScheduleGuardShowsTheScheduleAndTakesTheLeadersBooki
     Lead(true);
     Notices.clear();
     Message(181, U8(9) + std::string(9 * 8, '\0'));
-    ASSERT_NE(wb_NpcTalk, nullptr) << c.Name;
-    ASSERT_EQ(wb_NpcTalk->FKind, 1);
-    ASSERT_EQ(wb_NpcTalk->FLines.size(), 3u);
+    ASSERT_NE(SessionSlot(&TOrgsState::wb_NpcTalk), nullptr) << c.Name;
+    ASSERT_EQ(SessionSlot(&TOrgsState::wb_NpcTalk)->FKind, 1);
+    ASSERT_EQ(SessionSlot(&TOrgsState::wb_NpcTalk)->FLines.size(), 3u);
     Lead(c.Leads);
     PressLine(c.Line);
-    EXPECT_EQ(wb_NpcTalk, nullptr) << c.Name;
+    EXPECT_EQ(SessionSlot(&TOrgsState::wb_NpcTalk), nullptr) << c.Name;
     EXPECT_EQ(Notice(), c.Notice) << c.Name;
     EXPECT_EQ(SentHex(), c.Sent) << c.Name;
-    EXPECT_EQ(wb_ViewOrgFightDay != nullptr, c.Schedule) << c.Name;
-    if (wb_ViewOrgFightDay) wb_ViewOrgFightDay->CloseClicked();
+    EXPECT_EQ(SessionSlot(&TOrgsState::wb_ViewOrgFightDay) != nullptr, c.Schedule) << c.Name;
+    if (SessionSlot(&TOrgsState::wb_ViewOrgFightDay)) SessionSlot(&TOrgsState::wb_ViewOrgFightDay)->CloseClicked();
     Frame();
   }
   // A member gets the schedule itself.
   Lead(false);
   Message(181, U8(9) + std::string(9 * 8, '\0'));
-  EXPECT_EQ(wb_NpcTalk, nullptr);
-  EXPECT_NE(wb_ViewOrgFightDay, nullptr);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_NpcTalk), nullptr);
+  EXPECT_NE(SessionSlot(&TOrgsState::wb_ViewOrgFightDay), nullptr);
 }
 
 // The merchant: rest sends the guarded request; buying asks first, and only OK calls
 // him with the item's slot and opens his shop.
 TEST_F(HeadquartersTalk, TheMerchantRestsOrSellsAfterTheConfirmation) {
   itemkit::CallMerchant(9);
-  ASSERT_NE(wb_NpcTalk, nullptr);
-  EXPECT_EQ(wb_NpcTalk->FSpeakerName, "商人");
+  ASSERT_NE(SessionSlot(&TOrgsState::wb_NpcTalk), nullptr);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_NpcTalk)->FSpeakerName, "商人");
   PressLine(2);
-  ASSERT_NE(wb_NpcTalk, nullptr);
-  EXPECT_FALSE(wb_NpcTalk->Visible);
+  ASSERT_NE(SessionSlot(&TOrgsState::wb_NpcTalk), nullptr);
+  EXPECT_FALSE(SessionSlot(&TOrgsState::wb_NpcTalk)->Visible);
   EXPECT_EQ(wb_OKCancelForm->Prompt, "确定现在要呼叫商人购买物品？");
   wb_OKCancelForm->Cancel();
   Frame();
-  EXPECT_EQ(wb_NpcTalk, nullptr);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_NpcTalk), nullptr);
   EXPECT_TRUE(SentHex().empty());
 
   itemkit::CallMerchant(9);
   PressLine(2);
   wb_OKCancelForm->OK();
   Frame();
-  EXPECT_EQ(wb_NpcTalk, nullptr);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_NpcTalk), nullptr);
   const std::vector<std::string> sent = SentHex();
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[0], "A3 0F 09");
@@ -274,7 +275,7 @@ TEST_F(HeadquartersTalk, TheMerchantRestsOrSellsAfterTheConfirmation) {
 
   itemkit::CallMerchant(9);
   PressLine(1);
-  EXPECT_EQ(wb_NpcTalk, nullptr);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_NpcTalk), nullptr);
   const std::vector<std::string> rest = SentHex();
   ASSERT_EQ(rest.size(), 1u);
   EXPECT_EQ(rest[0].substr(0, 5), "57 03");
@@ -285,35 +286,35 @@ TEST_F(HeadquartersTalk, TheMerchantRestsOrSellsAfterTheConfirmation) {
 // the next button.
 TEST_F(HeadquartersTalk, TheEncounterCountsDownAndStopsWhenAnswered) {
   Message(188, U8(61) + U8(1) + U8(3));
-  ASSERT_NE(wb_NpcTalk, nullptr);
-  EXPECT_EQ(wb_NpcTalk->FLines[0], "1.走过去质问他要做什么。");
-  EXPECT_FALSE(wb_NpcTalk->FNextButton->Visible);
+  ASSERT_NE(SessionSlot(&TOrgsState::wb_NpcTalk), nullptr);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_NpcTalk)->FLines[0], "1.走过去质问他要做什么。");
+  EXPECT_FALSE(SessionSlot(&TOrgsState::wb_NpcTalk)->FNextButton->Visible);
   EXPECT_TRUE(Shows("300秒"));
   Advance(299'000);
   EXPECT_TRUE(Shows("1秒"));
   Advance(1'000);
-  ASSERT_NE(wb_NpcTalk, nullptr) << "300 s to the millisecond are still in time";
+  ASSERT_NE(SessionSlot(&TOrgsState::wb_NpcTalk), nullptr) << "300 s to the millisecond are still in time";
   Advance(1);
   Frame();
-  EXPECT_EQ(wb_NpcTalk, nullptr);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_NpcTalk), nullptr);
   EXPECT_TRUE(SentHex().empty());
 
   Message(188, U8(61) + U8(1) + U8(3));
   Advance(299'000);
   PressLine(4);
-  ASSERT_NE(wb_NpcTalk, nullptr);
+  ASSERT_NE(SessionSlot(&TOrgsState::wb_NpcTalk), nullptr);
   EXPECT_EQ(SentHex(), std::vector<std::string>{"9E 36 04"});
-  EXPECT_EQ(wb_NpcTalk->FLines, std::vector<std::string>{"两人瞪了一会儿，觉得无聊而作罢。(什么事都没发生)"});
-  EXPECT_TRUE(wb_NpcTalk->FNextButton->Visible);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_NpcTalk)->FLines, std::vector<std::string>{"两人瞪了一会儿，觉得无聊而作罢。(什么事都没发生)"});
+  EXPECT_TRUE(SessionSlot(&TOrgsState::wb_NpcTalk)->FNextButton->Visible);
   Advance(600'000);
-  ASSERT_NE(wb_NpcTalk, nullptr);
+  ASSERT_NE(SessionSlot(&TOrgsState::wb_NpcTalk), nullptr);
   EXPECT_FALSE(Shows("0秒"));
   EXPECT_FALSE(Shows("1秒"));
   PressLine(1);
   EXPECT_TRUE(SentHex().empty()) << "answered once";
-  ClickButton(wb_NpcTalk->FNextButton);
+  ClickButton(SessionSlot(&TOrgsState::wb_NpcTalk)->FNextButton);
   Frame();
-  EXPECT_EQ(wb_NpcTalk, nullptr);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_NpcTalk), nullptr);
 }
 
 // A second encounter message fills the open dialogue again: its kind stays, the new
@@ -321,14 +322,14 @@ TEST_F(HeadquartersTalk, TheEncounterCountsDownAndStopsWhenAnswered) {
 TEST_F(HeadquartersTalk, AnEncounterRefillsTheOpenTalkAndOddOnesAreDropped) {
   Message(188, U8(61) + U8(1) + U8(2));
   Message(188, U8(61) + U8(4) + U8(4));
-  ASSERT_NE(wb_NpcTalk, nullptr);
-  EXPECT_EQ(wb_NpcTalk->FKind, 6);
-  EXPECT_EQ(wb_NpcTalk->FPage, 4);
-  H->RemoveForm(wb_NpcTalk);
-  delete wb_NpcTalk;
+  ASSERT_NE(SessionSlot(&TOrgsState::wb_NpcTalk), nullptr);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_NpcTalk)->FKind, 6);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_NpcTalk)->FPage, 4);
+  H->RemoveForm(SessionSlot(&TOrgsState::wb_NpcTalk));
+  delete SessionSlot(&TOrgsState::wb_NpcTalk);
   for (const std::string& odd : {U8(12) + U8(1), U8(0) + U8(1), U8(1) + U8(0), U8(1) + U8(5)}) {
     Message(188, U8(61) + odd);
-    EXPECT_EQ(wb_NpcTalk, nullptr);
+    EXPECT_EQ(SessionSlot(&TOrgsState::wb_NpcTalk), nullptr);
   }
 }
 
@@ -361,7 +362,7 @@ struct PrologueTalk : HeadquartersTalk {
   // The next button pressed; its pressed picture shows a moment before it takes
   // another press.
   void Next() {
-    ClickButton(wb_NpcTalk->FNextButton);
+    ClickButton(SessionSlot(&TOrgsState::wb_NpcTalk)->FNextButton);
     Advance(kPressedFrameMs + 1);
     Frame();
   }
@@ -395,9 +396,9 @@ TEST(Prologues, EachPageHasItsText) {
 // talk closes.
 TEST_F(PrologueTalk, PagesTurnWithTheirSpeakersAndTheLastHandsOverToTheConference) {
   OpenPrologueTalk(Context, 17);
-  ASSERT_NE(wb_NpcTalk, nullptr);
-  const uint32_t opened = wb_NpcTalk->FOpenedAt;
-  EXPECT_TRUE(wb_NpcTalk->FNextButton->Visible);
+  ASSERT_NE(SessionSlot(&TOrgsState::wb_NpcTalk), nullptr);
+  const uint32_t opened = SessionSlot(&TOrgsState::wb_NpcTalk)->FOpenedAt;
+  EXPECT_TRUE(SessionSlot(&TOrgsState::wb_NpcTalk)->FNextButton->Visible);
   EXPECT_TRUE(Shows("180秒"));
   const std::vector<std::string> pages = ProloguePages(17);
   struct TPage {
@@ -407,10 +408,10 @@ TEST_F(PrologueTalk, PagesTurnWithTheirSpeakersAndTheLastHandsOverToTheConferenc
   const TPage speakers[] = {{"掌门", 1500}, {"师兄", 300}, {"Me", Own->GetFigure()}, {"掌门", 1500}, {"Me", Own->GetFigure()}};
   for (size_t i = 0; i < std::size(speakers); ++i) {
     SCOPED_TRACE(i);
-    ASSERT_NE(wb_NpcTalk, nullptr);
+    ASSERT_NE(SessionSlot(&TOrgsState::wb_NpcTalk), nullptr);
     EXPECT_EQ(PageShown(), pages[i]);
-    EXPECT_EQ(wb_NpcTalk->FSpeakerName, speakers[i].Name);
-    EXPECT_EQ(wb_NpcTalk->FFigure, speakers[i].Figure);
+    EXPECT_EQ(SessionSlot(&TOrgsState::wb_NpcTalk)->FSpeakerName, speakers[i].Name);
+    EXPECT_EQ(SessionSlot(&TOrgsState::wb_NpcTalk)->FFigure, speakers[i].Figure);
     EXPECT_TRUE(Shows(speakers[i].Name));
     if (i + 1 < std::size(speakers)) {
       EXPECT_FALSE(Shows(pages[i + 1]));
@@ -424,7 +425,7 @@ TEST_F(PrologueTalk, PagesTurnWithTheirSpeakersAndTheLastHandsOverToTheConferenc
   EXPECT_EQ(Read[0].Kind, 17);
   EXPECT_EQ(Read[0].OpenedAt, opened) << "the prompt counts from the talk's start";
   Frame();
-  EXPECT_EQ(wb_NpcTalk, nullptr);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_NpcTalk), nullptr);
   EXPECT_TRUE(SentHex().empty());
 }
 
@@ -436,8 +437,8 @@ TEST_F(PrologueTalk, APopUpAlreadyUpKeepsTheLastPage) {
   Next();
   Next();
   Next();
-  ASSERT_NE(wb_NpcTalk, nullptr);
-  EXPECT_EQ(wb_NpcTalk->FPage, 1);
+  ASSERT_NE(SessionSlot(&TOrgsState::wb_NpcTalk), nullptr);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_NpcTalk)->FPage, 1);
   EXPECT_EQ(Read.size(), 2u);
   EXPECT_EQ(PageShown(), ProloguePages(30)[1]);
 }
@@ -452,17 +453,17 @@ TEST_F(PrologueTalk, TheTimeoutTellsTheKindsCode) {
   for (const TCase& c : {TCase{17, {"9B 1C 02 01"}}, TCase{40, {"9B 1C 02 0A"}}, TCase{27, {}}}) {
     SCOPED_TRACE(c.Kind);
     OpenPrologueTalk(Context, c.Kind);
-    ASSERT_NE(wb_NpcTalk, nullptr);
+    ASSERT_NE(SessionSlot(&TOrgsState::wb_NpcTalk), nullptr);
     Advance(179'000);
     EXPECT_TRUE(Shows("1秒"));
     Advance(1'000);
     Frame();
-    ASSERT_NE(wb_NpcTalk, nullptr) << "180 s to the millisecond are still in time";
+    ASSERT_NE(SessionSlot(&TOrgsState::wb_NpcTalk), nullptr) << "180 s to the millisecond are still in time";
     EXPECT_TRUE(SentHex().empty());
     Advance(1);
     Frame();
     Frame();
-    EXPECT_EQ(wb_NpcTalk, nullptr);
+    EXPECT_EQ(SessionSlot(&TOrgsState::wb_NpcTalk), nullptr);
     EXPECT_EQ(SentHex(), c.Sent);
   }
 }
@@ -472,13 +473,13 @@ TEST_F(PrologueTalk, TheTimeoutTellsTheKindsCode) {
 TEST_F(PrologueTalk, AVoiceOffHasNoFaceAndAnOpenTalkStays) {
   OpenPrologueTalk(Context, 23);
   for (int i = 0; i < 4; ++i) Next();
-  ASSERT_NE(wb_NpcTalk, nullptr);
-  EXPECT_EQ(wb_NpcTalk->FPage, 4);
-  EXPECT_EQ(wb_NpcTalk->FSpeakerName, "");
-  EXPECT_EQ(wb_NpcTalk->FFigure, TOzm_NpcTalk::kNoPicture);
-  EXPECT_EQ(wb_NpcTalk->FPortrait, TOzm_NpcTalk::kNoPicture);
+  ASSERT_NE(SessionSlot(&TOrgsState::wb_NpcTalk), nullptr);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_NpcTalk)->FPage, 4);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_NpcTalk)->FSpeakerName, "");
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_NpcTalk)->FFigure, TOzm_NpcTalk::kNoPicture);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_NpcTalk)->FPortrait, TOzm_NpcTalk::kNoPicture);
   OpenPrologueTalk(Context, 17);
-  EXPECT_EQ(wb_NpcTalk->FKind, 23);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_NpcTalk)->FKind, 23);
 }
 
 }  // namespace hq_talk_test
@@ -626,8 +627,8 @@ TEST(HeadquartersReaders, MapsNameTheirHeadquarters) {
 // the thumb travels with the first row and a press in its track scrolls a row.
 TEST_F(HeadquartersLists, TheBiddingListScrollsToItsLastPage) {
   OpenBiddingList(1, Bids(30));
-  ASSERT_NE(wb_OrgCompetePrice, nullptr);
-  TOzm_OrgCompetePrice& w = *wb_OrgCompetePrice;
+  ASSERT_NE(SessionSlot(&TOrgsState::wb_OrgCompetePrice), nullptr);
+  TOzm_OrgCompetePrice& w = *SessionSlot(&TOrgsState::wb_OrgCompetePrice);
   EXPECT_EQ(w.FTitle, "「破军城」竞标情况");
   EXPECT_EQ(w.FShownCount, 11);
   EXPECT_EQ(w.FThumb->Top, 100);
@@ -660,19 +661,19 @@ TEST_F(HeadquartersLists, TheBiddingListScrollsToItsLastPage) {
   EXPECT_EQ(w.FSelected, 20);
   ClickButton(w.FClose);
   Frame();
-  EXPECT_EQ(wb_OrgCompetePrice, nullptr);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_OrgCompetePrice), nullptr);
 }
 
 TEST_F(HeadquartersLists, AShortBiddingListDoesNotScroll) {
   OpenBiddingList(2, Bids(11));
-  TOzm_OrgCompetePrice& w = *wb_OrgCompetePrice;
+  TOzm_OrgCompetePrice& w = *SessionSlot(&TOrgsState::wb_OrgCompetePrice);
   ClickButton(w.FDown);
   Click(w.Left + 525, w.Top + 250);
   EXPECT_EQ(w.FTopRow, 0);
   EXPECT_EQ(w.FThumb->Top, 100);
   // A second list waits until the first is closed.
   OpenBiddingList(3, Bids(2));
-  EXPECT_EQ(wb_OrgCompetePrice, &w);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_OrgCompetePrice), &w);
   EXPECT_EQ(w.FRowCount, 11);
 }
 
@@ -684,8 +685,8 @@ TEST_F(HeadquartersLists, TheScheduleListsOnlyHeadquartersWithATime) {
   std::string p;
   for (int hq = 1; hq <= 8; ++hq) p += U8(0) + Time(hq == 3 ? 46377.75 : hq == 6 ? 46376.5 : 0);
   OpenAttackSchedule(p);
-  ASSERT_NE(wb_ViewOrgFightDay, nullptr);
-  const int32_t top = wb_ViewOrgFightDay->Top;
+  ASSERT_NE(SessionSlot(&TOrgsState::wb_ViewOrgFightDay), nullptr);
+  const int32_t top = SessionSlot(&TOrgsState::wb_ViewOrgFightDay)->Top;
   const std::vector<TRecordingPaint::TText> texts = Drawn();
   const auto at = [&](const std::string& t) {
     for (const auto& d : texts)
@@ -704,8 +705,8 @@ TEST_F(HeadquartersLists, TheScheduleListsOnlyHeadquartersWithATime) {
 // "无" in both columns.
 TEST_F(HeadquartersLists, TheRankingKeepsTheEmptyRanksPlace) {
   Message(181, U8(34) + Le(40, 4) + Le(9800, 4) + Le(0, 8) + Le(777, 4) + Le(5000, 4));
-  ASSERT_NE(wb_IntegrationRankOrg, nullptr);
-  const int32_t top = wb_IntegrationRankOrg->Top;
+  ASSERT_NE(SessionSlot(&TOrgsState::wb_IntegrationRankOrg), nullptr);
+  const int32_t top = SessionSlot(&TOrgsState::wb_IntegrationRankOrg)->Top;
   std::vector<std::pair<std::string, int32_t>> rows;
   for (const auto& d : Drawn())
     if (d.Y - top >= 132) rows.push_back({d.Text, d.Y - top});
@@ -719,8 +720,8 @@ TEST_F(HeadquartersLists, TheRankingKeepsTheEmptyRanksPlace) {
 TEST_F(HeadquartersLists, BookedRowsCannotBePickedAndOkSendsTheSlot) {
   Orgs.FHonourSlots[0].OrgId = kOrg;
   Message(181, U8(11) + Le(46377, 2) + "\x03\x02\x05\x06\x04\x01");
-  ASSERT_NE(wb_SetOrgFightDay, nullptr);
-  TOzm_SetOrgFightDay& w = *wb_SetOrgFightDay;
+  ASSERT_NE(SessionSlot(&TOrgsState::wb_SetOrgFightDay), nullptr);
+  TOzm_SetOrgFightDay& w = *SessionSlot(&TOrgsState::wb_SetOrgFightDay);
   EXPECT_EQ(w.FDate1, "2026/12/21");
   EXPECT_EQ(w.FOwnBooking, "2026/12/21  20:00～21:30");
   EXPECT_FALSE(w.FDrop2->Visible) << "one date only";
@@ -754,16 +755,16 @@ TEST_F(HeadquartersLists, BookedRowsCannotBePickedAndOkSendsTheSlot) {
   ClickButton(w.FOK);
   EXPECT_EQ(SentHex(), std::vector<std::string>{"94 0A 02"});
   Frame();
-  EXPECT_EQ(wb_SetOrgFightDay, nullptr);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_SetOrgFightDay), nullptr);
 
   // OK without a pick sends nothing.
   Message(181, U8(11) + Le(46377, 2));
-  ASSERT_NE(wb_SetOrgFightDay, nullptr);
-  EXPECT_EQ(wb_SetOrgFightDay->FOwnBooking, "");
-  ClickButton(wb_SetOrgFightDay->FOK);
+  ASSERT_NE(SessionSlot(&TOrgsState::wb_SetOrgFightDay), nullptr);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_SetOrgFightDay)->FOwnBooking, "");
+  ClickButton(SessionSlot(&TOrgsState::wb_SetOrgFightDay)->FOK);
   Frame();
   EXPECT_TRUE(SentHex().empty());
-  EXPECT_EQ(wb_SetOrgFightDay, nullptr);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_SetOrgFightDay), nullptr);
 }
 
 }  // namespace hq_lists_test

@@ -25,6 +25,7 @@
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/orgs/OrgsState.h"
 
 void RegisterOrgs(TGameModule& m);
 
@@ -135,7 +136,7 @@ struct ItemFormWindow : TCommandTest {
     Role.FId = kOwnId;
   }
   void TearDown() override {
-    if (wb_OzmItemForm) wb_OzmItemForm->Close();
+    if (SessionSlot(&TOrgsState::wb_OzmItemForm)) SessionSlot(&TOrgsState::wb_OzmItemForm)->Close();
     Frame();
     wb_GameSession = nullptr;
     Session.reset();
@@ -168,8 +169,8 @@ struct ItemFormWindow : TCommandTest {
     Frame();
   }
   TOzm_ItemForm& Form() {
-    EXPECT_NE(wb_OzmItemForm, nullptr);
-    return *wb_OzmItemForm;
+    EXPECT_NE(SessionSlot(&TOrgsState::wb_OzmItemForm), nullptr);
+    return *SessionSlot(&TOrgsState::wb_OzmItemForm);
   }
   std::string Notice() const { return Notices.empty() ? std::string() : Notices.back(); }
   TPoint Middle(const Twb_GrBasic* w) const {
@@ -271,7 +272,7 @@ TEST_F(ItemFormWindow, PlacingReplacingAndReturningMoveTheTotals) {
   ClickOn(Form().FCancelButton);
   EXPECT_EQ(Totals(), (std::array<int64_t, 4>{0, 0, 0, 0}));
   EXPECT_FALSE(PlaceSlot(0)->FFilled);
-  EXPECT_TRUE(wb_OzmItemForm != nullptr) << "Cancel keeps the window";
+  EXPECT_TRUE(SessionSlot(&TOrgsState::wb_OzmItemForm) != nullptr) << "Cancel keeps the window";
 }
 
 TEST_F(ItemFormWindow, OkSendsThePlacedSlotsAtMostOnceASecond) {
@@ -420,7 +421,7 @@ TEST_F(ItemFormWindow, PairingListsByFilterAndAcceptsOnlyMatchingPairs) {
   ClickOn(f.FOkButton);
   EXPECT_EQ(SentHex(), std::vector<std::string>{"98 02 F9 2A 00 00 01 B1 B3 00 00 01"});
   Frame();
-  EXPECT_EQ(wb_OzmItemForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_OzmItemForm), nullptr);
 }
 
 TEST_F(ItemFormWindow, PairingWithOneSlotSendsNothingAndTheLevelGatesTheList) {
@@ -435,7 +436,7 @@ TEST_F(ItemFormWindow, PairingWithOneSlotSendsNothingAndTheLevelGatesTheList) {
   Requests.Sent();
   ClickOn(Form().FOkButton);
   EXPECT_TRUE(SentHex().empty());
-  EXPECT_NE(wb_OzmItemForm, nullptr);
+  EXPECT_NE(SessionSlot(&TOrgsState::wb_OzmItemForm), nullptr);
   ClickOn(Form().FCancelButton);
   EXPECT_FALSE(PlaceSlot(1)->FFilled);
   EXPECT_EQ(Form().FLists[1][0].Status, TOzm_ItemForm::kFree);
@@ -485,7 +486,7 @@ TEST_F(ItemFormWindow, TheBoxTakesAnAmountByRightClickInOneByte) {
     Answer(c.Typed);
     EXPECT_EQ(Notice(), c.Notice);
     EXPECT_EQ(SentHex(), c.Sent);
-    EXPECT_EQ(H->ModalOwner, wb_OzmItemForm) << "the window is modal after the answer";
+    EXPECT_EQ(H->ModalOwner, SessionSlot(&TOrgsState::wb_OzmItemForm)) << "the window is modal after the answer";
   }
 }
 
@@ -517,7 +518,7 @@ TEST_F(ItemFormWindow, TheStoreCutsTheAmountToTheListedPiecesAndRefusesWhatMayNo
   Answer("9");
   EXPECT_EQ(SentHex(), std::vector<std::string>{"A1 11 F9 2A 00 00 01 02 00"});
   EXPECT_EQ(Statuses(1), (std::vector<uint8_t>{4, 4, 1, 1}));
-  EXPECT_EQ(H->ModalOwner, wb_OzmItemForm);
+  EXPECT_EQ(H->ModalOwner, SessionSlot(&TOrgsState::wb_OzmItemForm));
 }
 
 }  // namespace item_form_test

@@ -21,6 +21,7 @@
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
 #include "support/LeBytes.h"
+#include "features/orgs/OrgsState.h"
 
 void RegisterOrgs(TGameModule& m);
 
@@ -91,8 +92,8 @@ TEST_F(OrgMembers, TheMembersOnLinePageNineAtATime) {
   for (const TCase c : {TCase{0, 0, -1, false}, TCase{9, 1, 8, false}, TCase{10, 2, 8, true}, TCase{19, 3, 8, true}}) {
     SCOPED_TRACE(c.Members);
     OpenOrgOnlineList(OnlineList(c.Members));
-    ASSERT_NE(wb_OrgManOnLine, nullptr);
-    Twb_OrgManOnLine& w = *wb_OrgManOnLine;
+    ASSERT_NE(SessionSlot(&TOrgsState::wb_OrgManOnLine), nullptr);
+    Twb_OrgManOnLine& w = *SessionSlot(&TOrgsState::wb_OrgManOnLine);
     EXPECT_TRUE(w.Visible);
     EXPECT_EQ(static_cast<int>(w.Names.size()), c.Members);
     EXPECT_EQ(w.PageCount, c.Pages);
@@ -115,16 +116,16 @@ TEST_F(OrgMembers, TheMembersOnLinePageNineAtATime) {
     }
     w.CloseWindow();
     Settle();
-    EXPECT_EQ(wb_OrgManOnLine, nullptr);
+    EXPECT_EQ(SessionSlot(&TOrgsState::wb_OrgManOnLine), nullptr);
   }
   // A record cut short ends the list with those before it; a second list while one
   // shows is ignored.
   OpenOrgOnlineList(OnlineList(2) + U8(5) + "Ab");
-  ASSERT_NE(wb_OrgManOnLine, nullptr);
-  EXPECT_EQ(wb_OrgManOnLine->Names, (std::vector<std::string>{"M0", "M1"}));
-  EXPECT_EQ(wb_OrgManOnLine->Ranks[1], "5");
+  ASSERT_NE(SessionSlot(&TOrgsState::wb_OrgManOnLine), nullptr);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_OrgManOnLine)->Names, (std::vector<std::string>{"M0", "M1"}));
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_OrgManOnLine)->Ranks[1], "5");
   OpenOrgOnlineList(OnlineList(5));
-  EXPECT_EQ(wb_OrgManOnLine->Names.size(), 2u);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_OrgManOnLine)->Names.size(), 2u);
 }
 
 TEST_F(OrgMembers, AMemberPickedBecomesTheTalkTarget) {
@@ -132,18 +133,18 @@ TEST_F(OrgMembers, AMemberPickedBecomesTheTalkTarget) {
   wb_ControlForm = control;
   control->SetVisible(true);
   OpenOrgOnlineList(OnlineRecord("Me", 1, "A") + OnlineRecord("Ghost", 5, "B") + OnlineRecord("Mate", 5, "C"));
-  Twb_OrgManOnLine& w = *wb_OrgManOnLine;
+  Twb_OrgManOnLine& w = *SessionSlot(&TOrgsState::wb_OrgManOnLine);
   // Row hits by the window's bands: row 2 from top + 145.
   EXPECT_EQ(w.RowAt(w.Left + 60, w.Top + 145), 2);
   EXPECT_EQ(w.RowAt(w.Left + 59, w.Top + 145), -1);
   w.PickRow(0);  // himself
   w.PickRow(1);  // not in the player directory
-  EXPECT_EQ(wb_OrgManOnLine, &w);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_OrgManOnLine), &w);
   EXPECT_EQ(control->FTalkTargetId, 0);
   w.PickRow(2);
   EXPECT_EQ(control->FTalkTargetId, kMembersMate);
   Settle();
-  EXPECT_EQ(wb_OrgManOnLine, nullptr);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_OrgManOnLine), nullptr);
   wb_ControlForm = nullptr;
 }
 
@@ -165,33 +166,33 @@ TEST_F(OrgMembers, TheExpelChecksInTheirOrder) {
     SCOPED_TRACE(c.Name);
     Log.FMessages.clear();
     OpenExpelWindow();
-    ASSERT_NE(wb_ExpelGang, nullptr);
-    wb_ExpelGang->FName->SetText(c.Name);
-    wb_ExpelGang->Confirm();
+    ASSERT_NE(SessionSlot(&TOrgsState::wb_ExpelGang), nullptr);
+    SessionSlot(&TOrgsState::wb_ExpelGang)->FName->SetText(c.Name);
+    SessionSlot(&TOrgsState::wb_ExpelGang)->Confirm();
     EXPECT_EQ(SentHex(), c.Sent);
     EXPECT_EQ(LastNotice(), c.Notice);
-    EXPECT_EQ(wb_ExpelGang != nullptr, c.StaysOpen);
-    if (wb_ExpelGang) wb_ExpelGang->CloseWindow();
+    EXPECT_EQ(SessionSlot(&TOrgsState::wb_ExpelGang) != nullptr, c.StaysOpen);
+    if (SessionSlot(&TOrgsState::wb_ExpelGang)) SessionSlot(&TOrgsState::wb_ExpelGang)->CloseWindow();
     Settle();
   }
   EXPECT_EQ(Orgs.FExpelName, "Nobody");
   // The link asks for the member list to pick from; opening again forgets it.
   OpenExpelWindow();
-  wb_ExpelGang->AskMemberList();
+  SessionSlot(&TOrgsState::wb_ExpelGang)->AskMemberList();
   EXPECT_TRUE(Orgs.FExpelListAwaited);
   EXPECT_EQ(SentHex(), std::vector<std::string>{"4F 07"});
   Settle();
-  EXPECT_EQ(wb_ExpelGang, nullptr);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_ExpelGang), nullptr);
   OpenExpelWindow();
   EXPECT_FALSE(Orgs.FExpelListAwaited);
 }
 
 TEST_F(OrgMembers, TheMemberListShowsItsLinesUnderItsTitle) {
   ShowOrgMemberList({"第2位阶  Elder", "第5位阶  Mate"});
-  ASSERT_NE(wb_OrgMemberForm, nullptr);
-  EXPECT_EQ(wb_OrgMemberForm->Mode, Tcs_AirLightList::kMembers);
-  EXPECT_EQ(wb_OrgMemberForm->ItemCount, 2);
-  EXPECT_EQ(wb_OrgMemberForm->Left, 90);
+  ASSERT_NE(SessionSlot(&TOrgsState::wb_OrgMemberForm), nullptr);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_OrgMemberForm)->Mode, Tcs_AirLightList::kMembers);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_OrgMemberForm)->ItemCount, 2);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_OrgMemberForm)->Left, 90);
   Settle();
   const auto title = TextsOf("组 织 成 员 名 单");
   ASSERT_FALSE(title.empty());
@@ -279,8 +280,8 @@ TEST_F(OrgMembers, TheWarNewsScrollsElevenRows) {
     p[static_cast<size_t>(i) * 21 + 2] = static_cast<char>('a' + i);
   }
   OpenOrgsNews(p);
-  ASSERT_NE(wb_OrgsNews, nullptr);
-  TOzm_OrgsNews& w = *wb_OrgsNews;
+  ASSERT_NE(SessionSlot(&TOrgsState::wb_OrgsNews), nullptr);
+  TOzm_OrgsNews& w = *SessionSlot(&TOrgsState::wb_OrgsNews);
   EXPECT_EQ(w.RowCount, 14);
   EXPECT_EQ(w.VisibleCount, 11);
   for (int i = 0; i < 5; ++i) w.ScrollDown();
@@ -292,9 +293,9 @@ TEST_F(OrgMembers, TheWarNewsScrollsElevenRows) {
   Settle();
   // Eleven rows or fewer: the thumb stays at the top.
   OpenOrgsNews(std::string(703, '\0'));
-  EXPECT_EQ(wb_OrgsNews->RowCount, 0);
-  wb_OrgsNews->ScrollDown();
-  EXPECT_EQ(wb_OrgsNews->FThumb->Pos(), 100);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_OrgsNews)->RowCount, 0);
+  SessionSlot(&TOrgsState::wb_OrgsNews)->ScrollDown();
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_OrgsNews)->FThumb->Pos(), 100);
 }
 
 }  // namespace

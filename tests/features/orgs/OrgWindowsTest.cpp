@@ -90,10 +90,10 @@ struct OrgWindows : TCommandTest {
 
 TEST_F(OrgWindows, ARankListUnderItsHeaderOpensNothingAndASecondIsIgnored) {
   Message(88, RankHeader().substr(0, 11));
-  EXPECT_EQ(wb_ViewOrgRankForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_ViewOrgRankForm), nullptr);
   Message(88, RankHeader() + Counted("boss") + U8(1) + Counted("the leader"));
-  ASSERT_NE(wb_ViewOrgRankForm, nullptr);
-  Twb_ViewOrgRankForm* const first = wb_ViewOrgRankForm;
+  ASSERT_NE(SessionSlot(&TOrgsState::wb_ViewOrgRankForm), nullptr);
+  Twb_ViewOrgRankForm* const first = SessionSlot(&TOrgsState::wb_ViewOrgRankForm);
   EXPECT_EQ(first->HeadValue1, 3);
   EXPECT_EQ(first->HeadValue2, 1200000);
   EXPECT_EQ(first->HeadValue3, 350);
@@ -102,7 +102,7 @@ TEST_F(OrgWindows, ARankListUnderItsHeaderOpensNothingAndASecondIsIgnored) {
   EXPECT_EQ(first->FPositionLabels[0]->Caption, "      boss") << "(140 - 32) / 2 = 54 pixels: six blanks";
   EXPECT_EQ(first->FPositionLabels[0]->Hint, "the leader");
   Message(88, RankHeader() + Counted("other") + U8(1) + Counted(""));
-  EXPECT_EQ(wb_ViewOrgRankForm, first);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_ViewOrgRankForm), first);
   EXPECT_EQ(first->Slots[0].Caption, "      boss");
 }
 
@@ -123,7 +123,7 @@ TEST_F(OrgWindows, AHeadquartersHolderAsksTheBeastValuesAndSeesTheFeedingAmount)
     Orgs.FHonourSlots[8].OrgId = c.Sea;
     OrgsState()->FFeedPerUnit = 1250;
     Message(88, RankHeader());
-    ASSERT_NE(wb_ViewOrgRankForm, nullptr);
+    ASSERT_NE(SessionSlot(&TOrgsState::wb_ViewOrgRankForm), nullptr);
     EXPECT_EQ(SentHex(), c.Sent);
     Paint.Clear();
     Frame();
@@ -132,9 +132,9 @@ TEST_F(OrgWindows, AHeadquartersHolderAsksTheBeastValuesAndSeesTheFeedingAmount)
     if (holds) {
       ASSERT_EQ(TextsOf("1250").size(), 1u);
       EXPECT_EQ(TextsOf("1250")[0].X + 8 * 4, 688) << "the amount ends at x 688";
-      EXPECT_EQ(TextsOf("1250")[0].Y, wb_ViewOrgRankForm->Top + 140);
+      EXPECT_EQ(TextsOf("1250")[0].Y, SessionSlot(&TOrgsState::wb_ViewOrgRankForm)->Top + 140);
     }
-    wb_ViewOrgRankForm->CloseClicked();
+    SessionSlot(&TOrgsState::wb_ViewOrgRankForm)->CloseClicked();
     Settle();
     Requests.Sent();
   }
@@ -143,11 +143,11 @@ TEST_F(OrgWindows, AHeadquartersHolderAsksTheBeastValuesAndSeesTheFeedingAmount)
 TEST_F(OrgWindows, ChangeRanksBelowTheFirstRankRefusesAndTheFirstRankGetsTheEditor) {
   DemoteOwn();
   Message(88, RankHeader());
-  wb_ViewOrgRankForm->ChangeRanks();
+  SessionSlot(&TOrgsState::wb_ViewOrgRankForm)->ChangeRanks();
   EXPECT_EQ(LastNotice(), "第一位阶才能修改");
   EXPECT_EQ(SentHex(), std::vector<std::string>{"24 05 01"});
-  EXPECT_EQ(wb_ViewOrgRankForm, nullptr);
-  EXPECT_EQ(wb_OrgRankForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_ViewOrgRankForm), nullptr);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_OrgRankForm), nullptr);
   Settle();
 
   Orgs.Find(kOrg)->Members[0].Position = 1;
@@ -155,18 +155,18 @@ TEST_F(OrgWindows, ChangeRanksBelowTheFirstRankRefusesAndTheFirstRankGetsTheEdit
     OpenOrgRankEditor(2, [this](bool Ok, const std::string& T) { Orgs.OnRankEntered(Ok, T); });
   };
   Message(88, RankHeader());
-  wb_ViewOrgRankForm->ChangeRanks();
+  SessionSlot(&TOrgsState::wb_ViewOrgRankForm)->ChangeRanks();
   EXPECT_EQ(SentHex(), std::vector<std::string>{"24 05 01"});
-  ASSERT_NE(wb_OrgRankForm, nullptr);
-  EXPECT_EQ(wb_OrgRankForm->FMode, 2);
-  EXPECT_EQ(H->ModalOwner, wb_OrgRankForm);
+  ASSERT_NE(SessionSlot(&TOrgsState::wb_OrgRankForm), nullptr);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_OrgRankForm)->FMode, 2);
+  EXPECT_EQ(H->ModalOwner, SessionSlot(&TOrgsState::wb_OrgRankForm));
 }
 
 TEST_F(OrgWindows, TheRankEditorTrimsJumpsOnEnterTakesThePickedRankAndStaysHiddenUntilTheNext) {
   std::vector<std::string> results;
   const TOrgResult keep = [&](bool Ok, const std::string& T) { results.push_back((Ok ? "1:" : "0:") + T); };
   OpenOrgRankEditor(2, keep);
-  Twb_OrgRankForm* const first = wb_OrgRankForm;
+  Twb_OrgRankForm* const first = SessionSlot(&TOrgsState::wb_OrgRankForm);
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->FValue->Text, "") << "the creation's 5 is cleared";
   EXPECT_EQ(H->Focus, first->FName);
@@ -184,13 +184,13 @@ TEST_F(OrgWindows, TheRankEditorTrimsJumpsOnEnterTakesThePickedRankAndStaysHidde
   first->Confirm();
   EXPECT_EQ(results, std::vector<std::string>{"1:4@#@Mate4"});
   Settle();
-  EXPECT_EQ(wb_OrgRankForm, first) << "a rank's confirm leaves the editor";
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_OrgRankForm), first) << "a rank's confirm leaves the editor";
   EXPECT_TRUE(Session->Owns(first));
 
   // The next editor frees it (the address sanitizer sees a leak or a double free); a
   // title's editor takes ten bytes, trims both fields and has no rank list.
   OpenOrgRankEditor(1, keep);
-  Twb_OrgRankForm* const second = wb_OrgRankForm;
+  Twb_OrgRankForm* const second = SessionSlot(&TOrgsState::wb_OrgRankForm);
   EXPECT_NE(second, first);
   Settle();
   EXPECT_FALSE(Session->Owns(first));
@@ -202,7 +202,7 @@ TEST_F(OrgWindows, TheRankEditorTrimsJumpsOnEnterTakesThePickedRankAndStaysHidde
   second->Confirm();
   EXPECT_EQ(results.back(), "1:2@#@ab3");
   Settle();
-  EXPECT_EQ(wb_OrgRankForm, nullptr) << "a title's confirm frees the editor";
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_OrgRankForm), nullptr) << "a title's confirm frees the editor";
   EXPECT_EQ(Session->WindowCount(), 0u);
 }
 
@@ -217,15 +217,15 @@ struct OrgRules : OrgWindows {
   void OpenRules() { Message(89, Rule(2, SixtyBytes()) + Rule(7, "meet")); }
   // The rule editor on rule Row of the first page, its memo replaced by Text.
   void EditRow(int32_t Row, const std::string& Text) {
-    wb_OrgRuleForm->EditRow(Row);
-    Twb_EditOrgRule* e = wb_OrgRuleForm->FEditor;
+    SessionSlot(&TOrgsState::wb_OrgRuleForm)->EditRow(Row);
+    Twb_EditOrgRule* e = SessionSlot(&TOrgsState::wb_OrgRuleForm)->FEditor;
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(H->ModalOwner, e);
     e->FMemo->Lines = {Text};
     e->FMemo->CaretLine = 0;
     e->FMemo->SetLineText(Text);
     e->Confirm();
-    EXPECT_EQ(H->ModalOwner, wb_OrgRuleForm) << "the editor gives the modal state back";
+    EXPECT_EQ(H->ModalOwner, SessionSlot(&TOrgsState::wb_OrgRuleForm)) << "the editor gives the modal state back";
   }
   // The rules request after rule 1 became Text.
   std::string Records(const std::string& First) {
@@ -237,44 +237,44 @@ struct OrgRules : OrgWindows {
 
 TEST_F(OrgRules, TheRulesNotGivenShowTheirNumberAndLongOnesIndentTheirSecondLine) {
   Message(89, Rule(2, SixtyBytes()) + Rule(7, "meet") + Rule(9, std::string(60, 'n')) + Rule(10, std::string(60, 't')));
-  ASSERT_NE(wb_OrgRuleForm, nullptr);
-  EXPECT_TRUE(wb_OrgRuleForm->IsFirstRank);
-  EXPECT_EQ(wb_OrgRuleForm->Rules[0].First, "1.");
-  EXPECT_EQ(wb_OrgRuleForm->Rules[1].First.size(), 50u) << "the character at byte 49 stays whole";
-  EXPECT_EQ(wb_OrgRuleForm->Rules[6].First, "7.meet");
+  ASSERT_NE(SessionSlot(&TOrgsState::wb_OrgRuleForm), nullptr);
+  EXPECT_TRUE(SessionSlot(&TOrgsState::wb_OrgRuleForm)->IsFirstRank);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_OrgRuleForm)->Rules[0].First, "1.");
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_OrgRuleForm)->Rules[1].First.size(), 50u) << "the character at byte 49 stays whole";
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_OrgRuleForm)->Rules[6].First, "7.meet");
   // Rule 9 and 10 on the second page.
-  wb_OrgRuleForm->PageDown();
+  SessionSlot(&TOrgsState::wb_OrgRuleForm)->PageDown();
   Paint.Clear();
   Frame();
   EXPECT_EQ(TextsOf("  " + std::string(13, 'n')).size(), 1u) << "rule 9: two blanks";
   EXPECT_EQ(TextsOf("   " + std::string(14, 't')).size(), 1u) << "rule 10: three blanks";
   // Rule 11 shows its number: the last page follows.
-  wb_OrgRuleForm->PageDown();
-  EXPECT_EQ(wb_OrgRuleForm->FirstShown, 11);
-  wb_OrgRuleForm->PageUp();
-  EXPECT_EQ(wb_OrgRuleForm->FirstShown, 6);
+  SessionSlot(&TOrgsState::wb_OrgRuleForm)->PageDown();
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_OrgRuleForm)->FirstShown, 11);
+  SessionSlot(&TOrgsState::wb_OrgRuleForm)->PageUp();
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_OrgRuleForm)->FirstShown, 6);
 }
 
 TEST_F(OrgRules, OneEditSendsAllFifteenRecordsAndAnUnchangedOneNothing) {
   OpenRules();
-  wb_OrgRuleForm->EditRow(2);
-  wb_OrgRuleForm->FEditor->Confirm();
-  EXPECT_FALSE(wb_OrgRuleForm->Changed) << "the same text back";
-  wb_OrgRuleForm->CloseClicked();
+  SessionSlot(&TOrgsState::wb_OrgRuleForm)->EditRow(2);
+  SessionSlot(&TOrgsState::wb_OrgRuleForm)->FEditor->Confirm();
+  EXPECT_FALSE(SessionSlot(&TOrgsState::wb_OrgRuleForm)->Changed) << "the same text back";
+  SessionSlot(&TOrgsState::wb_OrgRuleForm)->CloseClicked();
   EXPECT_EQ(SentHex(), std::vector<std::string>{"24 05 01"});
   Settle();
 
   OpenRules();
   EditRow(1, " keep  the peace ");
-  EXPECT_TRUE(wb_OrgRuleForm->Changed);
-  EXPECT_EQ(wb_OrgRuleForm->Rules[0].First, "1.keep  the peace");
-  wb_OrgRuleForm->CloseClicked();
+  EXPECT_TRUE(SessionSlot(&TOrgsState::wb_OrgRuleForm)->Changed);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_OrgRuleForm)->Rules[0].First, "1.keep  the peace");
+  SessionSlot(&TOrgsState::wb_OrgRuleForm)->CloseClicked();
   const std::vector<std::string> sent = Requests.Sent();
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[0], Records("keep  the peace"));
   EXPECT_EQ(sender_test::ToHex(sent[1]), "24 05 01");
   Settle();
-  EXPECT_EQ(wb_OrgRuleForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_OrgRuleForm), nullptr);
   EXPECT_EQ(Session->WindowCount(), 0u);
 }
 
@@ -283,7 +283,7 @@ TEST_F(OrgRules, ViewRanksRefusedByTheRateLimitStillSavesAndEditingBelowTheFirst
   for (int i = 0; i < 5; ++i) ASSERT_TRUE(Role.CanSendRequest());
   OpenRules();
   EditRow(1, "changed");
-  wb_OrgRuleForm->ViewRanks();
+  SessionSlot(&TOrgsState::wb_OrgRuleForm)->ViewRanks();
   const std::vector<std::string> sent = Requests.Sent();
   ASSERT_EQ(sent.size(), 3u);
   EXPECT_EQ(sent[0], Records("changed")) << "the rules go first";
@@ -293,18 +293,18 @@ TEST_F(OrgRules, ViewRanksRefusedByTheRateLimitStillSavesAndEditingBelowTheFirst
 
   DemoteOwn();
   OpenRules();
-  EXPECT_FALSE(wb_OrgRuleForm->IsFirstRank);
-  wb_OrgRuleForm->Changed = true;  // as if a rule had been edited before
-  wb_OrgRuleForm->EditRules();
+  EXPECT_FALSE(SessionSlot(&TOrgsState::wb_OrgRuleForm)->IsFirstRank);
+  SessionSlot(&TOrgsState::wb_OrgRuleForm)->Changed = true;  // as if a rule had been edited before
+  SessionSlot(&TOrgsState::wb_OrgRuleForm)->EditRules();
   EXPECT_EQ(LastNotice(), "第一位阶才能修改");
   EXPECT_EQ(SentHex(), std::vector<std::string>{"24 05 01"}) << "closed without saving";
-  EXPECT_EQ(wb_OrgRuleForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_OrgRuleForm), nullptr);
 }
 
 TEST_F(OrgRules, TheEditorFillsThirtyByteLinesReturnsAHundredBytesAndComesBackOnScreen) {
   OpenRules();
-  wb_OrgRuleForm->EditRow(2);
-  Twb_EditOrgRule* e = wb_OrgRuleForm->FEditor;
+  SessionSlot(&TOrgsState::wb_OrgRuleForm)->EditRow(2);
+  Twb_EditOrgRule* e = SessionSlot(&TOrgsState::wb_OrgRuleForm)->FEditor;
   ASSERT_EQ(e->FMemo->Lines.size(), 3u);
   EXPECT_EQ(e->FMemo->Lines[0].size(), 30u);
   EXPECT_EQ(e->FMemo->Lines[1].size(), 30u);
@@ -353,7 +353,7 @@ TEST_F(OrgWindows, TheInvitationReadsItsRecordPagesItsRulesAndAnswersTheInviter)
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
     Message(84, U32(kOrgMate) + c.Record);
-    Twb_AskJoinOrgForm* const w = wb_AskJoinOrgForm;
+    Twb_AskJoinOrgForm* const w = SessionSlot(&TOrgsState::wb_AskJoinOrgForm);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->InviterName, "Mate");
     EXPECT_EQ(w->Record.Name, "Heaven");
@@ -361,7 +361,7 @@ TEST_F(OrgWindows, TheInvitationReadsItsRecordPagesItsRulesAndAnswersTheInviter)
     EXPECT_EQ(w->Record.Rules[1], c.WantRule2);
     EXPECT_EQ(w->Record.Rules[14], "");
     Message(84, U32(kOrgMate) + record);
-    EXPECT_EQ(wb_AskJoinOrgForm, w) << "one invitation at a time";
+    EXPECT_EQ(SessionSlot(&TOrgsState::wb_AskJoinOrgForm), w) << "one invitation at a time";
     w->PreviousRule();
     EXPECT_EQ(w->RuleIndex, 1);
     for (int i = 0; i < 4; ++i) w->NextRule();
@@ -375,13 +375,13 @@ TEST_F(OrgWindows, TheInvitationReadsItsRecordPagesItsRulesAndAnswersTheInviter)
     w->Accept();
     EXPECT_EQ(SentHex(), std::vector<std::string>{"4F 01 59 1B 00 00"});
     Settle();
-    EXPECT_EQ(wb_AskJoinOrgForm, nullptr);
+    EXPECT_EQ(SessionSlot(&TOrgsState::wb_AskJoinOrgForm), nullptr);
   }
   // Declining answers 0; an invitation with its id only shows no record.
   Message(84, U32(kOrgMate));
-  ASSERT_NE(wb_AskJoinOrgForm, nullptr);
-  EXPECT_TRUE(wb_AskJoinOrgForm->RecordText.empty());
-  wb_AskJoinOrgForm->Decline();
+  ASSERT_NE(SessionSlot(&TOrgsState::wb_AskJoinOrgForm), nullptr);
+  EXPECT_TRUE(SessionSlot(&TOrgsState::wb_AskJoinOrgForm)->RecordText.empty());
+  SessionSlot(&TOrgsState::wb_AskJoinOrgForm)->Decline();
   EXPECT_EQ(SentHex(), std::vector<std::string>{"4F 00 59 1B 00 00"});
 }
 

@@ -38,6 +38,7 @@
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/orgs/OrgsState.h"
 
 void RegisterOrgs(TGameModule& m);
 
@@ -315,8 +316,8 @@ struct WorkshopWindows : TCommandTest {
   Tqor_ZoneCompound_Pop& Menu() {
     OpenWorkshopMenu(94);
     Frame();
-    EXPECT_NE(wb_ZoneCompoundPop, nullptr);
-    return *wb_ZoneCompoundPop;
+    EXPECT_NE(SessionSlot(&TOrgsState::wb_ZoneCompoundPop), nullptr);
+    return *SessionSlot(&TOrgsState::wb_ZoneCompoundPop);
   }
   void PressEntry(int32_t Entry) { Click(320, 246 + 25 * Entry); }
   void Beast(int32_t Hq, uint8_t Series, uint8_t Level, int32_t Experience, int32_t Sprite) {
@@ -333,24 +334,24 @@ struct WorkshopWindows : TCommandTest {
 
 TEST_F(WorkshopWindows, APressBesideTheEntriesClosesTheMenuWithoutAService) {
   Menu();
-  EXPECT_EQ(H->ModalOwner, wb_ZoneCompoundPop);
+  EXPECT_EQ(H->ModalOwner, SessionSlot(&TOrgsState::wb_ZoneCompoundPop));
   // The menu's own area, below the last entry.
   Click(400, 420);
   Frame();
-  EXPECT_EQ(wb_ZoneCompoundPop, nullptr);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_ZoneCompoundPop), nullptr);
   EXPECT_TRUE(SentHex().empty());
   EXPECT_EQ(H->ModalOwner, nullptr);
   // One menu at a time, none while the feeding window is up.
   Menu();
-  Tqor_ZoneCompound_Pop* first = wb_ZoneCompoundPop;
+  Tqor_ZoneCompound_Pop* first = SessionSlot(&TOrgsState::wb_ZoneCompoundPop);
   OpenWorkshopMenu(93);
-  EXPECT_EQ(wb_ZoneCompoundPop, first);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_ZoneCompoundPop), first);
   EXPECT_EQ(first->ModuleKind, 94);
   ClickOn(first->FCloseButton);
-  EXPECT_EQ(wb_ZoneCompoundPop, nullptr);
-  Session->Open(wb_HolyGrowItem);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_ZoneCompoundPop), nullptr);
+  Session->Open(&TOrgsState::wb_HolyGrowItem);
   OpenWorkshopMenu(93);
-  EXPECT_EQ(wb_ZoneCompoundPop, nullptr);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_ZoneCompoundPop), nullptr);
 }
 
 // The first entry hands the building's module kind to the crafting chooser.
@@ -361,20 +362,20 @@ TEST_F(WorkshopWindows, CraftingOpensTheChooserOfTheBuilding) {
   PressEntry(0);
   Frame();
   EXPECT_EQ(opened, std::vector<int32_t>{94});
-  EXPECT_EQ(wb_ZoneCompoundPop, nullptr);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_ZoneCompoundPop), nullptr);
 }
 
 TEST_F(WorkshopWindows, TheBeastsUpgradeIsTheLeadersAndTheMenuStaysForHim) {
   Menu();
   PressEntry(2);
   EXPECT_EQ(SentHex(), std::vector<std::string>{"9B 1F 03"});
-  ASSERT_NE(wb_ZoneCompoundPop, nullptr) << "the leader's menu stays";
+  ASSERT_NE(SessionSlot(&TOrgsState::wb_ZoneCompoundPop), nullptr) << "the leader's menu stays";
   Orgs.Find(kOrg)->Members[0].Position = 2;
   PressEntry(2);
   Frame();
   EXPECT_EQ(Notice(), "您不是帮主,无法使用此指令");
   EXPECT_TRUE(SentHex().empty());
-  EXPECT_EQ(wb_ZoneCompoundPop, nullptr);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_ZoneCompoundPop), nullptr);
 }
 
 TEST_F(WorkshopWindows, TheBeastEntryByMapAndUpgrade) {
@@ -382,15 +383,15 @@ TEST_F(WorkshopWindows, TheBeastEntryByMapAndUpgrade) {
   Scene.FMapNo = 1305;
   Menu();
   PressEntry(3);
-  EXPECT_NE(wb_ZoneCompoundPop, nullptr);
+  EXPECT_NE(SessionSlot(&TOrgsState::wb_ZoneCompoundPop), nullptr);
   EXPECT_TRUE(Notices.empty());
   // Headquarters 2 without an upgraded beast.
   Scene.FMapNo = 9607;
   PressEntry(3);
   Frame();
   EXPECT_EQ(Notice(), "圣兽尚未升级");
-  EXPECT_EQ(wb_ZoneCompoundPop, nullptr);
-  EXPECT_EQ(wb_NewHoly, nullptr);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_ZoneCompoundPop), nullptr);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_NewHoly), nullptr);
   // Upgraded: the query goes and the beast window shows its copy.
   Message(169, U8(51) + U8(2) + U8(2) + U8(1));  // headquarters 2, level 2, series 1
   Message(169, U8(50) + U8(2) + Le32(900));
@@ -398,14 +399,14 @@ TEST_F(WorkshopWindows, TheBeastEntryByMapAndUpgrade) {
   PressEntry(3);
   Frame();
   EXPECT_EQ(SentHex(), std::vector<std::string>{"9B 21"});
-  EXPECT_EQ(wb_ZoneCompoundPop, nullptr);
-  ASSERT_NE(wb_NewHoly, nullptr);
-  EXPECT_EQ(wb_NewHoly->HqNumber, 2);
-  EXPECT_EQ(wb_NewHoly->Series, 1);
-  EXPECT_EQ(wb_NewHoly->Level, 2);
-  EXPECT_EQ(wb_NewHoly->Experience, 900);
-  EXPECT_EQ(wb_NewHoly->Sprite, 44017);
-  EXPECT_EQ(H->ModalOwner, wb_NewHoly);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_ZoneCompoundPop), nullptr);
+  ASSERT_NE(SessionSlot(&TOrgsState::wb_NewHoly), nullptr);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_NewHoly)->HqNumber, 2);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_NewHoly)->Series, 1);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_NewHoly)->Level, 2);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_NewHoly)->Experience, 900);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_NewHoly)->Sprite, 44017);
+  EXPECT_EQ(H->ModalOwner, SessionSlot(&TOrgsState::wb_NewHoly));
   // 48 is the event battles' cell table, not the beasts'; a headquarters past 8 ends
   // the message where it stands.
   Message(169, U8(48) + U8(2) + U8(3) + U8(1));
@@ -415,7 +416,7 @@ TEST_F(WorkshopWindows, TheBeastEntryByMapAndUpgrade) {
   EXPECT_EQ(BeastRecordOfHeadquarters(3)->Level, 1);
   CloseHolyBeastWindow();
   Frame();
-  EXPECT_EQ(wb_NewHoly, nullptr);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_NewHoly), nullptr);
 }
 
 TEST_F(WorkshopWindows, TheUpgradeWindowListsTheGroundsPiecesAndSendsBoth) {
@@ -424,9 +425,9 @@ TEST_F(WorkshopWindows, TheUpgradeWindowListsTheGroundsPiecesAndSendsBoth) {
   Menu();
   PressEntry(1);
   Frame();
-  EXPECT_EQ(wb_ZoneCompoundPop, nullptr);
-  ASSERT_NE(wb_ZoneCompound, nullptr);
-  Tqor_ZoneCompound& w = *wb_ZoneCompound;
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_ZoneCompoundPop), nullptr);
+  ASSERT_NE(SessionSlot(&TOrgsState::wb_ZoneCompound), nullptr);
+  Tqor_ZoneCompound& w = *SessionSlot(&TOrgsState::wb_ZoneCompound);
   EXPECT_EQ(H->ModalOwner, &w);
   // The necklaces on the second tab, which shows first, the stones on the fourth.
   EXPECT_EQ(Listed(w.FItemList, 2), (std::vector<uint16_t>{24035, 24035}));
@@ -456,7 +457,7 @@ TEST_F(WorkshopWindows, TheUpgradeWindowListsTheGroundsPiecesAndSendsBoth) {
   EXPECT_EQ(w.FStone.Item, 44038);
   ClickOn(w.FConfirmButton);
   EXPECT_EQ(SentHex(), std::vector<std::string>{"96 C8 E3 5D E9 03 01 06 AC E9 03 01"});
-  EXPECT_EQ(wb_ZoneCompound, nullptr);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_ZoneCompound), nullptr);
   EXPECT_EQ(H->ModalOwner, nullptr);
 }
 
@@ -466,18 +467,18 @@ TEST_F(WorkshopWindows, ConfirmingWithOnlyTheNecklaceSendsNothing) {
   Menu();
   PressEntry(1);
   Frame();
-  ASSERT_NE(wb_ZoneCompound, nullptr);
-  Drag(Cell(wb_ZoneCompound->FItemList, 0), Cell(wb_ZoneCompound->FNecklaceSlot));
-  EXPECT_EQ(wb_ZoneCompound->FNecklace.Item, 24035);
-  ClickOn(wb_ZoneCompound->FConfirmButton);
+  ASSERT_NE(SessionSlot(&TOrgsState::wb_ZoneCompound), nullptr);
+  Drag(Cell(SessionSlot(&TOrgsState::wb_ZoneCompound)->FItemList, 0), Cell(SessionSlot(&TOrgsState::wb_ZoneCompound)->FNecklaceSlot));
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_ZoneCompound)->FNecklace.Item, 24035);
+  ClickOn(SessionSlot(&TOrgsState::wb_ZoneCompound)->FConfirmButton);
   EXPECT_TRUE(SentHex().empty());
-  EXPECT_EQ(wb_ZoneCompound, nullptr);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_ZoneCompound), nullptr);
   // Off the headquarters maps the strip stays empty.
   Scene.FMapNo = 1305;
-  Session->Open(wb_ZoneCompound).Open();
-  for (size_t tab = 1; tab <= 4; ++tab) EXPECT_TRUE(Listed(wb_ZoneCompound->FItemList, tab).empty());
-  ClickOn(wb_ZoneCompound->FCancelButton);
-  EXPECT_EQ(wb_ZoneCompound, nullptr);
+  Session->Open(&TOrgsState::wb_ZoneCompound).Open();
+  for (size_t tab = 1; tab <= 4; ++tab) EXPECT_TRUE(Listed(SessionSlot(&TOrgsState::wb_ZoneCompound)->FItemList, tab).empty());
+  ClickOn(SessionSlot(&TOrgsState::wb_ZoneCompound)->FCancelButton);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_ZoneCompound), nullptr);
 }
 
 TEST_F(WorkshopWindows, TheBeastWindowDrawsItsBarExperienceAndScale) {
@@ -512,7 +513,7 @@ TEST_F(WorkshopWindows, TheBeastWindowDrawsItsBarExperienceAndScale) {
     EXPECT_EQ(TextsOf(c.LevelLine).size(), 1u) << c.LevelLine;
     EXPECT_EQ(TextsOf("贪狼城").size(), 1u);
     EXPECT_EQ(TextsOf("朱雀圣兽").size(), 1u);
-    wb_NewHoly->Close();
+    SessionSlot(&TOrgsState::wb_NewHoly)->Close();
     Frame();
   }
   // The scale only under the mouse on the bar.
@@ -540,7 +541,7 @@ TEST_F(WorkshopWindows, TheBeastStepsAtItsSpritesPace) {
     Beast(2, 1, 1, 0, c.Sprite);
     OpenHolyBeastWindow();
     Frame();
-    Tqor_NewHoly& w = *wb_NewHoly;
+    Tqor_NewHoly& w = *SessionSlot(&TOrgsState::wb_NewHoly);
     const uint8_t start = w.FrameIndex;
     Advance(c.Step);
     EXPECT_EQ(w.FrameIndex, start) << c.Sprite << ": not past the step yet";
@@ -564,9 +565,9 @@ TEST_F(WorkshopWindows, FeedingListsTheBeastsItemsAndAsksTheAmount) {
   // The feeding button opens the feeding window and closes the beast window.
   Click(440, 415);
   Frame();
-  EXPECT_EQ(wb_NewHoly, nullptr);
-  ASSERT_NE(wb_HolyGrowItem, nullptr);
-  Tqor_HolyGrowItem& w = *wb_HolyGrowItem;
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_NewHoly), nullptr);
+  ASSERT_NE(SessionSlot(&TOrgsState::wb_HolyGrowItem), nullptr);
+  Tqor_HolyGrowItem& w = *SessionSlot(&TOrgsState::wb_HolyGrowItem);
   EXPECT_EQ(Listed(w.FGrid, 4), (std::vector<uint16_t>{44201, 44204, 44201}));
   EXPECT_EQ(w.FGrid->Tag, 3) << "the fourth tab shows";
   EXPECT_EQ(H->ModalOwner, &w);
@@ -588,25 +589,25 @@ TEST_F(WorkshopWindows, FeedingListsTheBeastsItemsAndAsksTheAmount) {
     EXPECT_TRUE(SentHex().empty()) << typed;
     EXPECT_EQ(wb_TextInputForm->Editor->MaxLength, 16);
     EXPECT_FALSE(w.AskingAmount);
-    EXPECT_EQ(wb_HolyGrowItem, &w);
+    EXPECT_EQ(SessionSlot(&TOrgsState::wb_HolyGrowItem), &w);
     w.AskAmount(44201, Role.Bag(4).Entries[1].Value);
   }
   wb_TextInputForm->Editor->SetText("2");
   wb_TextInputForm->OK();
   Frame();
   EXPECT_EQ(SentHex(), std::vector<std::string>{"9B 22 A9 AC 02 00"});
-  EXPECT_EQ(wb_HolyGrowItem, nullptr);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_HolyGrowItem), nullptr);
 }
 
 TEST_F(WorkshopWindows, TheAmountPerUnitGoesUpToTenThousand) {
   Orgs.FHonourSlots[1].OrgId = kOrg;
   Beast(2, 0, 0, 0, 0);
   OpenFeedUnitWindow(2);
-  EXPECT_EQ(wb_InputEditForm, nullptr) << "the beast is not upgraded";
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_InputEditForm), nullptr) << "the beast is not upgraded";
   Beast(2, 1, 1, 0, 44016);
   OpenFeedUnitWindow(2);
-  ASSERT_NE(wb_InputEditForm, nullptr);
-  TInputEditForm& w = *wb_InputEditForm;
+  ASSERT_NE(SessionSlot(&TOrgsState::wb_InputEditForm), nullptr);
+  TInputEditForm& w = *SessionSlot(&TOrgsState::wb_InputEditForm);
   EXPECT_EQ(H->Focus, w.FEditor);
   struct TCase {
     const char* Typed;
@@ -626,7 +627,7 @@ TEST_F(WorkshopWindows, TheAmountPerUnitGoesUpToTenThousand) {
     EXPECT_EQ(Notice(), c.Notice) << c.Typed;
     EXPECT_EQ(w.FEditor->Text, c.Left) << c.Typed;
     EXPECT_TRUE(SentHex().empty()) << c.Typed;
-    EXPECT_EQ(wb_InputEditForm, &w) << c.Typed;
+    EXPECT_EQ(SessionSlot(&TOrgsState::wb_InputEditForm), &w) << c.Typed;
   }
   // Enter confirms as the button does.
   w.FEditor->SetText("10000");
@@ -635,7 +636,7 @@ TEST_F(WorkshopWindows, TheAmountPerUnitGoesUpToTenThousand) {
   H->KeyDown(enter, 0);
   Frame();
   EXPECT_EQ(SentHex(), std::vector<std::string>{"9B 20 10 27 00 00"});
-  EXPECT_EQ(wb_InputEditForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_InputEditForm), nullptr);
 }
 
 TEST_F(WorkshopWindows, TheWeaponWindowTakesRegisteredWeaponsOfItsGround) {
@@ -648,9 +649,9 @@ TEST_F(WorkshopWindows, TheWeaponWindowTakesRegisteredWeaponsOfItsGround) {
   Menu();
   PressEntry(4);
   Frame();
-  EXPECT_EQ(wb_ZoneCompoundPop, nullptr);
-  ASSERT_NE(wb_WeapPowerAdd, nullptr);
-  Tqor_WeapPowerAdd& w = *wb_WeapPowerAdd;
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_ZoneCompoundPop), nullptr);
+  ASSERT_NE(SessionSlot(&TOrgsState::wb_WeapPowerAdd), nullptr);
+  Tqor_WeapPowerAdd& w = *SessionSlot(&TOrgsState::wb_WeapPowerAdd);
   EXPECT_EQ(Listed(w.FStrip, 1), (std::vector<uint16_t>{11182, 12183, 13107, 14097, 15121, 18122}));
   EXPECT_EQ(Listed(w.FStrip, 4), (std::vector<uint16_t>{44076, 44086}));
   EXPECT_EQ(w.FStrip->Tag, 0);
@@ -685,7 +686,7 @@ TEST_F(WorkshopWindows, TheWeaponWindowTakesRegisteredWeaponsOfItsGround) {
   EXPECT_EQ(w.FCrystal.Item, 44086);
   ClickOn(w.FConfirmButton);
   EXPECT_EQ(SentHex(), std::vector<std::string>{"31 72 E9 03 36 AC"});
-  EXPECT_EQ(wb_WeapPowerAdd, nullptr);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_WeapPowerAdd), nullptr);
 }
 
 TEST_F(WorkshopWindows, ConfirmingTheWeaponWindowWithAnEmptySlotSendsNothing) {
@@ -695,14 +696,14 @@ TEST_F(WorkshopWindows, ConfirmingTheWeaponWindowWithAnEmptySlotSendsNothing) {
   AttrWeaponTables().Weapons[0] = {11182, 1000};
   OpenWeaponPowerWindow();
   Frame();
-  ASSERT_NE(wb_WeapPowerAdd, nullptr);
-  Drag(Cell(wb_WeapPowerAdd->FStrip, 0), Cell(wb_WeapPowerAdd->FWeaponSlot));
-  EXPECT_EQ(wb_WeapPowerAdd->FWeapon.Item, 11182);
-  Drag(Cell(wb_WeapPowerAdd->FWeaponSlot), Cell(wb_WeapPowerAdd->FStrip, 3));
-  EXPECT_EQ(wb_WeapPowerAdd->FWeapon.Item, 0);
-  ClickOn(wb_WeapPowerAdd->FConfirmButton);
+  ASSERT_NE(SessionSlot(&TOrgsState::wb_WeapPowerAdd), nullptr);
+  Drag(Cell(SessionSlot(&TOrgsState::wb_WeapPowerAdd)->FStrip, 0), Cell(SessionSlot(&TOrgsState::wb_WeapPowerAdd)->FWeaponSlot));
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_WeapPowerAdd)->FWeapon.Item, 11182);
+  Drag(Cell(SessionSlot(&TOrgsState::wb_WeapPowerAdd)->FWeaponSlot), Cell(SessionSlot(&TOrgsState::wb_WeapPowerAdd)->FStrip, 3));
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_WeapPowerAdd)->FWeapon.Item, 0);
+  ClickOn(SessionSlot(&TOrgsState::wb_WeapPowerAdd)->FConfirmButton);
   EXPECT_TRUE(SentHex().empty());
-  EXPECT_EQ(wb_WeapPowerAdd, nullptr);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_WeapPowerAdd), nullptr);
 }
 
 }  // namespace workshop_test

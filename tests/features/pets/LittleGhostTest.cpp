@@ -20,6 +20,7 @@
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/pets/PetsState.h"
 
 void RegisterPets(TGameModule& m);
 
@@ -71,7 +72,7 @@ struct LittleGhost : TCommandTest {
     Send183(50, U8(1) + U16(growth));
     UseLittleGhostItem();
     Frame();
-    return *wb_DevilForm;
+    return *SessionSlot(&TPetsState::wb_DevilForm);
   }
 };
 
@@ -79,7 +80,7 @@ TEST_F(LittleGhost, NamingThroughTheItem) {
   Role.FBasicSkills[8].Level = 19;
   UseLittleGhostItem();
   EXPECT_EQ(LastNotice(), "基毒等级未达二十级，不能饲养小鬼");
-  EXPECT_EQ(wb_DevilForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TPetsState::wb_DevilForm), nullptr);
   Role.FBasicSkills[8].Level = 20;
   struct Case {
     const char* What;
@@ -100,28 +101,28 @@ TEST_F(LittleGhost, NamingThroughTheItem) {
     Log.FMessages.clear();
     SentHex();
     UseLittleGhostItem();
-    ASSERT_NE(wb_DevilForm, nullptr);
+    ASSERT_NE(SessionSlot(&TPetsState::wb_DevilForm), nullptr);
     EXPECT_EQ(wb_TextInputForm->Prompt, "请输入小鬼的名称(最大五个中文字或十个英文字)");
     Type(c.Typed);
     EXPECT_EQ(SentHex(), c.Sent.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.Sent});
     EXPECT_EQ(LastNotice(), c.Notice);
-    EXPECT_EQ(wb_DevilForm != nullptr, c.Stays);
+    EXPECT_EQ(SessionSlot(&TPetsState::wb_DevilForm) != nullptr, c.Stays);
   }
   Send183(51, ten);
   EXPECT_EQ(LastNotice(), "设定小鬼名字成功");
   // Named: the item shows the window; renaming sends the other code.
   UseLittleGhostItem();
   Frame();
-  ASSERT_NE(wb_DevilForm, nullptr);
-  EXPECT_TRUE(wb_DevilForm->Visible);
-  ClickOn(wb_DevilForm->FRenameButton);
+  ASSERT_NE(SessionSlot(&TPetsState::wb_DevilForm), nullptr);
+  EXPECT_TRUE(SessionSlot(&TPetsState::wb_DevilForm)->Visible);
+  ClickOn(SessionSlot(&TPetsState::wb_DevilForm)->FRenameButton);
   Type("Abc");
   EXPECT_EQ(SentHex(), std::vector<std::string>{"97 2A 41 62 63"});
-  ClickOn(wb_DevilForm->FRenameButton);
+  ClickOn(SessionSlot(&TPetsState::wb_DevilForm)->FRenameButton);
   Type(ten + "AB");
   EXPECT_EQ(SentHex(), std::vector<std::string>{});
   EXPECT_EQ(LastNotice(), "文字长度超出限制");
-  EXPECT_NE(wb_DevilForm, nullptr) << "a named pet keeps its window";
+  EXPECT_NE(SessionSlot(&TPetsState::wb_DevilForm), nullptr) << "a named pet keeps its window";
 }
 
 TEST_F(LittleGhost, HungerDrawsTheBarWarnsAndStarves) {
@@ -141,7 +142,7 @@ TEST_F(LittleGhost, HungerDrawsTheBarWarnsAndStarves) {
   Send183(50, U8(3) + U8(0));
   EXPECT_EQ(LastNotice(), "饥饿度已达零，小鬼死亡");
   EXPECT_EQ(SentHex(), std::vector<std::string>{"97 29"});
-  EXPECT_EQ(wb_DevilForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TPetsState::wb_DevilForm), nullptr);
 }
 
 TEST_F(LittleGhost, DiscardAsksFirst) {
@@ -156,7 +157,7 @@ TEST_F(LittleGhost, DiscardAsksFirst) {
   wb_OKCancelForm->OK();
   Frame();
   EXPECT_EQ(SentHex(), std::vector<std::string>{"97 29"});
-  EXPECT_EQ(wb_DevilForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TPetsState::wb_DevilForm), nullptr);
 }
 
 TEST_F(LittleGhost, TheGridHoldsTheStagesFodderAndFeedingSendsIt) {

@@ -22,6 +22,7 @@
 #include "world/session/GameEvents.h"
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
+#include "features/pets/PetsState.h"
 
 void RegisterPets(TGameModule& m);
 
@@ -118,7 +119,7 @@ struct MercenaryPages : TCommandTest {
     }
   }
   void TearDown() override {
-    delete wb_MercenaryForm;
+    delete SessionSlot(&TPetsState::wb_MercenaryForm);
     wb_GameSession = nullptr;
     Session.reset();
     TCommandTest::TearDown();
@@ -162,7 +163,7 @@ TEST_F(MercenaryPages, TheFollowingMercenaryIsDismissedOrGivenAMode) {
   ShowOwnMercenary();
   Paint.Clear();
   Frame();
-  Tcs_MercenaryForm& w = *wb_MercenaryForm;
+  Tcs_MercenaryForm& w = *SessionSlot(&TPetsState::wb_MercenaryForm);
   ASSERT_TRUE(w.Visible);
   EXPECT_EQ(w.FMode, 0);
   EXPECT_FALSE(w.FConfirm->Visible) << "page 0 has no buttons";
@@ -211,15 +212,15 @@ TEST_F(MercenaryPages, TheFollowingMercenaryIsDismissedOrGivenAMode) {
 TEST_F(MercenaryPages, TheBattlesAskOpensTheOwnPage) {
   Tcs_MercenaryForm::Ensure().FMode = Tcs_MercenaryForm::kDismiss;
   ASSERT_TRUE(RaiseGameEvent(TMercenaryListAsked{}));
-  ASSERT_NE(wb_MercenaryForm, nullptr);
-  EXPECT_EQ(wb_MercenaryForm->FMode, 0);
+  ASSERT_NE(SessionSlot(&TPetsState::wb_MercenaryForm), nullptr);
+  EXPECT_EQ(SessionSlot(&TPetsState::wb_MercenaryForm)->FMode, 0);
 }
 
 TEST_F(MercenaryPages, TheHirePagePagesTheCatalogueAndSendsTheName) {
   OpenMercenaryMerchantPage(Tcs_MercenaryForm::kHire);
   Paint.Clear();
   Frame();
-  Tcs_MercenaryForm& w = *wb_MercenaryForm;
+  Tcs_MercenaryForm& w = *SessionSlot(&TPetsState::wb_MercenaryForm);
   ASSERT_TRUE(w.Visible);
   ASSERT_EQ(w.FRecords.size(), 10u);
   EXPECT_EQ(w.FIndex, 0);

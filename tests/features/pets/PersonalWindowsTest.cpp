@@ -23,6 +23,8 @@
 #include "world/session/Dispatch.h"
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
+#include "features/pets/PetsState.h"
+#include "features/boards/BoardsState.h"
 
 void RegisterPets(TGameModule& m);
 void RegisterBoards(TGameModule& m);
@@ -164,7 +166,7 @@ struct PersonalWindows : TCommandTest {
 TEST_F(PersonalWindows, ACostumeFromTheBagIsSentAndSpent) {
   ASSERT_TRUE(Role.AddBagItem(58014, 0, 0, 200));
   OpenCostumeList(3, costume::kOwnCharacter, 200, 255);
-  Twix_CutBBInfoForm* w = wb_CutBBInfoForm;
+  Twix_CutBBInfoForm* w = SessionSlot(&TPetsState::wb_CutBBInfoForm);
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(H->ModalOwner, w);
   const TRect third = costume::EntryBand(3, 3);
@@ -176,7 +178,7 @@ TEST_F(PersonalWindows, ACostumeFromTheBagIsSentAndSpent) {
   EXPECT_EQ(SentHex(), std::vector<std::string>{"98 96 04 03 C8"});
   EXPECT_EQ(Role.CountBagItem(58014), 0);
   Frame();
-  EXPECT_EQ(wb_CutBBInfoForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TPetsState::wb_CutBBInfoForm), nullptr);
 }
 
 // On the child the change goes out as 98 B0 and the own bag keeps its costume; OK with
@@ -184,9 +186,9 @@ TEST_F(PersonalWindows, ACostumeFromTheBagIsSentAndSpent) {
 TEST_F(PersonalWindows, ACostumeForTheChildLeavesTheOwnBagAlone) {
   ASSERT_TRUE(Role.AddBagItem(48018, 0, 0, 200));
   OpenCostumeList(200, costume::kOwnChild, 200, 255);
-  ASSERT_NE(wb_CutBBInfoForm, nullptr);
-  EXPECT_EQ(wb_CutBBInfoForm->FList, 7);
-  PressOn(wb_CutBBInfoForm->FOkButton);
+  ASSERT_NE(SessionSlot(&TPetsState::wb_CutBBInfoForm), nullptr);
+  EXPECT_EQ(SessionSlot(&TPetsState::wb_CutBBInfoForm)->FList, 7);
+  PressOn(SessionSlot(&TPetsState::wb_CutBBInfoForm)->FOkButton);
   EXPECT_EQ(SentHex(), std::vector<std::string>{"98 B0 07 07 C8"});
   EXPECT_EQ(Role.CountBagItem(48018), 1);
 }
@@ -194,10 +196,10 @@ TEST_F(PersonalWindows, ACostumeForTheChildLeavesTheOwnBagAlone) {
 TEST_F(PersonalWindows, TheStablePagesAndCollectsForItsFee) {
   OpenStableWindow("");
   EXPECT_EQ(LastNotice(), "没有马匹可领");
-  EXPECT_EQ(wb_HorseForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TPetsState::wb_HorseForm), nullptr);
 
   OpenStableWindow(StableHorseBytes(4, 1, "甲") + StableHorseBytes(5, 2, "乙") + StableHorseBytes(6, 3, "丙"));
-  Twb_HorseForm* w = wb_HorseForm;
+  Twb_HorseForm* w = SessionSlot(&TPetsState::wb_HorseForm);
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->Visible);
   Frame();
@@ -235,7 +237,7 @@ TEST_F(PersonalWindows, TheHorseOptionsRenameAndDiscard) {
   EXPECT_EQ(Twb_HorseNameForm::OptionAt(39, 50), -1);
 
   OpenHorseOptions();
-  Twb_HorseNameForm* w = wb_HorseNameForm;
+  Twb_HorseNameForm* w = SessionSlot(&TPetsState::wb_HorseNameForm);
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->FOption, Twb_HorseNameForm::kRename);
   PressOn(w->FOkButton);
@@ -287,7 +289,7 @@ TEST_F(PersonalWindows, TheBattleCharmAsksForTheSectsArts) {
 // reaches an end greys on the next press; styles 1-8 show keepers 11-18, 9-16 138-145.
 TEST_F(PersonalWindows, TheStallChooserGreysItsArrowsOnePressLate) {
   OpenStallFaceOffForm();
-  TQor_FaceOffForm2* w = wb_QorFaceOffForm2;
+  TQor_FaceOffForm2* w = SessionSlot(&TBoardsState::wb_QorFaceOffForm2);
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(H->ModalOwner, w);
   EXPECT_FALSE(w->FFacePrevious->Enabled);
@@ -311,7 +313,7 @@ TEST_F(PersonalWindows, TheStallChooserGreysItsArrowsOnePressLate) {
   PressOn(w->FOkButton);
   EXPECT_EQ(SentHex(), std::vector<std::string>{"A0 2D 03 0C"});
   Frame();
-  EXPECT_EQ(wb_QorFaceOffForm2, w);
+  EXPECT_EQ(SessionSlot(&TBoardsState::wb_QorFaceOffForm2), w);
   EXPECT_FALSE(w->Visible);
 
   // Opened again at (1, 1); the style thumb dragged to 280 reads (280 - 248) x 15 / 51 + 1.

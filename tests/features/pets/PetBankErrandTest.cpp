@@ -299,9 +299,9 @@ struct PetWindows : TCommandTest {
   }
   Tqor_PetBankForm& OpenBank() {
     Tqor_PetBankForm::OpenFromStatus();
-    EXPECT_NE(wb_PetBankForm, nullptr);
+    EXPECT_NE(SessionSlot(&TPetsState::wb_PetBankForm), nullptr);
     Frame();
-    return *wb_PetBankForm;
+    return *SessionSlot(&TPetsState::wb_PetBankForm);
   }
 };
 
@@ -319,7 +319,7 @@ TEST_F(PetWindows, PutAndTakeOfOnePieceSendNothingAndOfTwoPiecesSendBoth) {
   EXPECT_EQ(BagCount(kSword, 50), 1);
   w.Confirm();
   EXPECT_TRUE(Requests.Sent().empty()) << "a put and a take of one piece cancel";
-  EXPECT_EQ(wb_PetBankForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TPetsState::wb_PetBankForm), nullptr);
 
   // The bag's sword (value 50) on, the pet's other sword (value 80) off: both go.
   Tqor_PetBankForm& again = OpenBank();
@@ -341,7 +341,7 @@ TEST_F(PetWindows, CancelUndoesTheMovesLocally) {
   EXPECT_EQ(BagCount(kFish, 3), 1);
   Click(w.Left + 405 + 28, w.Top + 342 + 15);  // cancel
   Frame();
-  EXPECT_EQ(wb_PetBankForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TPetsState::wb_PetBankForm), nullptr);
   EXPECT_EQ(BagCount(kSword, 50), 1) << "the put came back";
   EXPECT_EQ(BagCount(kFish, 3), 0) << "the take left again";
   EXPECT_TRUE(Requests.Sent().empty());
@@ -361,14 +361,14 @@ TEST_F(PetWindows, APetStateRefusalKeepsTheItemAndTheBackpackUnderItemsUndoes) {
   // The back-pack under another item: notice, every move undone, window closed.
   wb_PetItems.Add({pet_bank::kBackpackItem, 0, 0});
   wb_PetItems.Add({kFish, 3, 0});
-  wb_PetBankForm->Close();
+  SessionSlot(&TPetsState::wb_PetBankForm)->Close();
   Frame();
   OpenBank();
   ClickSlot(166, 240, 0, 0);
   EXPECT_EQ(BagCount(kSword, 50), 0);
   ClickSlot(420, 110, 0, 0);
   EXPECT_EQ(LastNotice(), "取下宠物背包失败,请先清空宠物身上其他物品");
-  EXPECT_EQ(wb_PetBankForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TPetsState::wb_PetBankForm), nullptr);
   EXPECT_EQ(BagCount(kSword, 50), 1);
   EXPECT_TRUE(Requests.Sent().empty());
 }
@@ -378,8 +378,8 @@ TEST_F(PetWindows, TheMoneyWindowSendsWithinItsBoundsAndTheAnswerConfirms) {
   Click(w.Left + 330, w.Top + 50);  // the purse: screen (417..441, 72..104)
   Click(425, 85);
   Frame();
-  ASSERT_NE(wb_PetMoneyForm, nullptr);
-  Tqor_InputEditForm& m = *wb_PetMoneyForm;
+  ASSERT_NE(SessionSlot(&TPetsState::wb_PetMoneyForm), nullptr);
+  Tqor_InputEditForm& m = *SessionSlot(&TPetsState::wb_PetMoneyForm);
   m.Confirm();
   EXPECT_EQ(LastNotice(), "请输入正确数字");
   m.FEditor->SetText("999600");  // 500 on the pet: above 1,000,000
@@ -390,18 +390,18 @@ TEST_F(PetWindows, TheMoneyWindowSendsWithinItsBoundsAndTheAnswerConfirms) {
   m.Confirm();
   EXPECT_EQ(SentHex(), (std::vector<std::string>{"97 1F D0 07 00 00"}));
   Frame();
-  EXPECT_EQ(wb_PetMoneyForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TPetsState::wb_PetMoneyForm), nullptr);
   // Withdraw: the mark at (331..342, 291..300).
   Click(425, 85);
   Frame();
-  ASSERT_NE(wb_PetMoneyForm, nullptr);
+  ASSERT_NE(SessionSlot(&TPetsState::wb_PetMoneyForm), nullptr);
   Click(335, 295);
   EXPECT_EQ(w.FWithdraw, 1);
-  wb_PetMoneyForm->FEditor->SetText("600");
-  wb_PetMoneyForm->Confirm();
+  SessionSlot(&TPetsState::wb_PetMoneyForm)->FEditor->SetText("600");
+  SessionSlot(&TPetsState::wb_PetMoneyForm)->Confirm();
   EXPECT_EQ(LastNotice(), "宠物身上无那么多金额！");
-  wb_PetMoneyForm->FEditor->SetText("500");
-  wb_PetMoneyForm->Confirm();
+  SessionSlot(&TPetsState::wb_PetMoneyForm)->FEditor->SetText("500");
+  SessionSlot(&TPetsState::wb_PetMoneyForm)->Confirm();
   EXPECT_EQ(SentHex(), (std::vector<std::string>{"97 20 F4 01 00 00"}));
   // 183/39 while the back-pack is open.
   TSessionContext context;
@@ -415,20 +415,20 @@ TEST_F(PetWindows, TheSkillWindowOpensTheErrandOfALearnedSkillOnly) {
   Role.SetPetSkillExp(2, 7);   // buying, level 6
   Own->FPet->FSkillExp[1] = 7;
   Twix_PetSkillForm::OpenFromStatus();
-  ASSERT_NE(wb_PetSkillForm, nullptr);
-  Twix_PetSkillForm& s = *wb_PetSkillForm;
+  ASSERT_NE(SessionSlot(&TPetsState::wb_PetSkillForm), nullptr);
+  Twix_PetSkillForm& s = *SessionSlot(&TPetsState::wb_PetSkillForm);
   EXPECT_EQ(s.FLevel[1], 6);
   EXPECT_EQ(s.FLevel[0], 0);
   Click(s.Left + 20, s.Top + 120 + 5);  // selling: not learned
   EXPECT_EQ(LastNotice(), "Q\xB1\xA6没有贩卖物品的生活技能");
-  EXPECT_EQ(wb_PetLifeSkillForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TPetsState::wb_PetLifeSkillForm), nullptr);
   Click(s.Left + 20, s.Top + 141 + 5);  // buying
   Frame();
-  EXPECT_EQ(wb_PetSkillForm, nullptr);
-  ASSERT_NE(wb_PetLifeSkillForm, nullptr);
-  EXPECT_EQ(wb_PetLifeSkillForm->FPage, 0);
+  EXPECT_EQ(SessionSlot(&TPetsState::wb_PetSkillForm), nullptr);
+  ASSERT_NE(SessionSlot(&TPetsState::wb_PetLifeSkillForm), nullptr);
+  EXPECT_EQ(SessionSlot(&TPetsState::wb_PetLifeSkillForm)->FPage, 0);
   EXPECT_EQ(Own->FPet->FErrandMarks[1], 1);
-  EXPECT_FALSE(wb_PetLifeSkillForm->FFriendButton->Visible);
+  EXPECT_FALSE(SessionSlot(&TPetsState::wb_PetLifeSkillForm)->FFriendButton->Visible);
 }
 
 TEST_F(PetWindows, BuyingCountsCostsAndSendsTheChosenGoods) {
@@ -456,7 +456,7 @@ TEST_F(PetWindows, BuyingCountsCostsAndSendsTheChosenGoods) {
   EXPECT_EQ(Own->FPet->FErrandMarks[1], 1) << "the errand is under way";
   EXPECT_EQ(wb_PetErrandStart, wb_NowTime);
   Frame();
-  EXPECT_EQ(wb_PetLifeSkillForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TPetsState::wb_PetLifeSkillForm), nullptr);
 }
 
 TEST_F(PetWindows, SellingStopsAtTheCapAndAnUnlearnedPageSendsNothing) {
@@ -507,15 +507,15 @@ TEST_F(PetWindows, DeliverAndFindNameTheFriendWithoutRegardToCase) {
 TEST_F(PetWindows, TheChooseSkillWindowRefusesADevelopedSkill) {
   Role.SetPetSkillExp(6, 3);
   Twix_SelSkillForm::OpenPractice();
-  ASSERT_NE(wb_SelSkillForm, nullptr);
-  Twix_SelSkillForm& s = *wb_SelSkillForm;
+  ASSERT_NE(SessionSlot(&TPetsState::wb_SelSkillForm), nullptr);
+  Twix_SelSkillForm& s = *SessionSlot(&TPetsState::wb_SelSkillForm);
   Click(s.Left + 30, s.Top + 45 + 23 * 5 + 5);  // finding: developed
   EXPECT_EQ(LastNotice(), "你的Q宝已开发过此生活技能");
-  EXPECT_NE(wb_SelSkillForm, nullptr);
+  EXPECT_NE(SessionSlot(&TPetsState::wb_SelSkillForm), nullptr);
   Click(s.Left + 30, s.Top + 45 + 23 * 1 + 5);  // buying
   EXPECT_EQ(SentHex(), (std::vector<std::string>{"97 1B 02"}));
   Frame();
-  EXPECT_EQ(wb_SelSkillForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TPetsState::wb_SelSkillForm), nullptr);
 }
 
 }  // namespace

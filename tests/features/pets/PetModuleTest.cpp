@@ -75,8 +75,8 @@ TEST_F(PetModule, AWindowTheServerOpensIsFreedOnceAtLeave) {
     Twb_GrBasic* (*global)();
   };
   const Case cases[] = {
-      {"the pet list", 12, PetList(), [] { return static_cast<Twb_GrBasic*>(wb_PetListForm); }},
-      {"the pet trade", 27, TradeOpen(777, 5000), [] { return static_cast<Twb_GrBasic*>(wb_PetTradeForm); }},
+      {"the pet list", 12, PetList(), [] { return static_cast<Twb_GrBasic*>(SessionSlot(&TPetsState::wb_PetListForm)); }},
+      {"the pet trade", 27, TradeOpen(777, 5000), [] { return static_cast<Twb_GrBasic*>(SessionSlot(&TPetsState::wb_PetTradeForm)); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -106,23 +106,23 @@ TEST_F(PetModule, TheNextWorldEntryStartsFromAFreshState) {
   ASSERT_NE(PetsState(), nullptr);
   PetsState()->FPutItems = "waits";
   Send183(12, PetList());
-  Tcs_PetListForm* const first = wb_PetListForm;
+  Tcs_PetListForm* const first = SessionSlot(&TPetsState::wb_PetListForm);
   ASSERT_NE(first, nullptr);
   Leave();
   EXPECT_EQ(PetsState(), nullptr);
   Enter();
   ASSERT_NE(PetsState(), nullptr);
   EXPECT_EQ(PetsState()->FPutItems, "");
-  EXPECT_EQ(wb_PetListForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TPetsState::wb_PetListForm), nullptr);
   Send183(12, PetList());
-  EXPECT_NE(wb_PetListForm, nullptr);
+  EXPECT_NE(SessionSlot(&TPetsState::wb_PetListForm), nullptr);
   EXPECT_EQ(Session->WindowCount(), 1u);
 }
 
 TEST_F(PetModule, OutsideTheWorldNoWindowIsMadeAndRegisteringTwiceStopsTheStart) {
   Leave();
   EXPECT_THROW(Tcs_PetListForm::Ensure(), std::logic_error);
-  EXPECT_EQ(wb_PetListForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TPetsState::wb_PetListForm), nullptr);
   TDispatch again;
   TGameModule twice{again};
   RegisterPets(twice);

@@ -27,6 +27,7 @@
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/pets/PetsState.h"
 
 void RegisterPets(TGameModule& m);
 
@@ -231,7 +232,7 @@ TEST_F(PetShop, TheBuyersSideOfATrade) {
   Bag(1, {kStone, kOre, kStone});
   Role.FMoney = 1000;
   Send183(27, TradeOpen(kOwner, Role.FId));
-  Tcs_PetTradeForm* trade = wb_PetTradeForm;
+  Tcs_PetTradeForm* trade = SessionSlot(&TPetsState::wb_PetTradeForm);
   ASSERT_NE(trade, nullptr);
   EXPECT_EQ(trade->FSide, 2);
   EXPECT_TRUE(SentHex().empty()) << "the buyer offers no pet";
@@ -306,7 +307,7 @@ TEST_F(PetShop, TheOwnersSideOfATrade) {
   Own->SetPet(52003, "Q");
   Role.FMoney = 0xFFFFFF00u;
   Send183(27, TradeOpen(Role.FId, kBuyer));
-  Tcs_PetTradeForm* trade = wb_PetTradeForm;
+  Tcs_PetTradeForm* trade = SessionSlot(&TPetsState::wb_PetTradeForm);
   ASSERT_NE(trade, nullptr);
   EXPECT_EQ(SentHex(), std::vector<std::string>{"97 17 01 23 CB 00 00 02 01"}) << "the pet offer, its stack byte 2";
   EXPECT_EQ(trade->FSide, 1);
@@ -315,7 +316,7 @@ TEST_F(PetShop, TheOwnersSideOfATrade) {
     EXPECT_EQ(Notices(), std::vector<std::string>{"拥有Q宝的交易方,无法使用此按钮!"});
   }
   EXPECT_FALSE(wb_TextInputForm->Visible);
-  EXPECT_EQ(wb_ItemSelectForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TPetsState::wb_ItemSelectForm), nullptr);
   // The buyer's items do not touch the owner's bag until completion.
   Send183(28, U32(1) + U8(1) + Entry(52003, 0, 2) + Entry(kOre, 3, 1));
   EXPECT_EQ(Role.CountBagItem(kOre), 0);
@@ -340,9 +341,9 @@ TEST_F(PetShop, ThePickerMarksAndGivesBack) {
   Bag(1, {kStone, kOre, kSeal, kDear, kStone, kOre});
   Bag(2, {kStone});
   Send183(27, TradeOpen(20001, Role.FId));
-  Tcs_PetTradeForm* trade = wb_PetTradeForm;
+  Tcs_PetTradeForm* trade = SessionSlot(&TPetsState::wb_PetTradeForm);
   ClickOn(trade->FItemsButton);
-  Tcs_ItemSelectForm* picker = wb_ItemSelectForm;
+  Tcs_ItemSelectForm* picker = SessionSlot(&TPetsState::wb_ItemSelectForm);
   ASSERT_NE(picker, nullptr);
   EXPECT_TRUE(picker->Visible);
   EXPECT_EQ(picker->FMaxTopRows[0], 1) << "six entries";

@@ -29,6 +29,7 @@
 #include "world/session/Dispatch.h"
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
+#include "features/pets/PetsState.h"
 
 void RegisterPets(TGameModule& m);
 
@@ -268,12 +269,12 @@ struct PetStatus : TCommandTest {
   }
   Tcs_PetForm& OpenWindow() {
     OpenPetStatusWindow();
-    EXPECT_NE(wb_PetForm, nullptr);
+    EXPECT_NE(SessionSlot(&TPetsState::wb_PetForm), nullptr);
     Frame();
     // The texts of one frame.
     Paint.Clear();
     Frame();
-    return *wb_PetForm;
+    return *SessionSlot(&TPetsState::wb_PetForm);
   }
   // The centre of a child's rectangle on the screen.
   TPoint At(const Twb_GrBasic* w) const {
@@ -352,7 +353,7 @@ TEST_F(PetStatus, FodderFeedsByTheTableOfKinds) {
     Log.FMessages.clear();
     Role.FPets[0].Species = c.kind;
     Fodder({c.item});
-    wb_PetForm->RefillFodder();
+    SessionSlot(&TPetsState::wb_PetForm)->RefillFodder();
     RightClickSlot(0, 0);
     EXPECT_EQ(SentHex(), c.sent);
     EXPECT_EQ(LastNotice(), c.notice);
@@ -399,7 +400,7 @@ TEST_F(PetStatus, OpeningCopiesThePetAndWarnsOfABadMood) {
   Role.FPets[0].Emotion = 7;
   Paint.Clear();
   Frame();
-  EXPECT_EQ(wb_PetForm->FInterval, 400);
+  EXPECT_EQ(SessionSlot(&TPetsState::wb_PetForm)->FInterval, 400);
   EXPECT_EQ(TextsOf("生病")[0].Color, kRed);
   EXPECT_EQ(TextsOf("情绪").size(), 1u);
   EXPECT_EQ(TextsOf("正常").size(), 0u);
@@ -441,7 +442,7 @@ TEST_F(PetStatus, DiscardAsksOnlyForAPetThatCarriesNothing) {
   EXPECT_FALSE(f.Visible);
 
   // With no pet out by the time of the answer nothing names a pet.
-  wb_PetForm->Open();
+  SessionSlot(&TPetsState::wb_PetForm)->Open();
   Frame();
   ClickOn(f.FDiscard);
   Role.FPetOut = 0;
@@ -498,7 +499,7 @@ TEST_F(PetStatus, SkillsStorageAndTheAwayRequestReleaseTheWindowWithItsGrowthPoi
   ClickOn(f.FSkills);
   EXPECT_TRUE(wb_MessageForm->Visible);
   EXPECT_EQ(wb_MessageForm->Caption, "Q\xB1\xA6未学会任何技能");
-  EXPECT_EQ(wb_PetForm, &f);
+  EXPECT_EQ(SessionSlot(&TPetsState::wb_PetForm), &f);
   wb_MessageForm->OK();
   Frame();
 
@@ -512,8 +513,8 @@ TEST_F(PetStatus, SkillsStorageAndTheAwayRequestReleaseTheWindowWithItsGrowthPoi
   };
   const Case cases[] = {
       {"skills", [](Twb_Role& r) { r.FPets[0].SkillExp[5] = 1; }, &Tcs_PetForm::FSkills, {},
-       []() -> Twb_Form* { return wb_PetSkillForm; }},
-      {"storage", [](Twb_Role&) {}, &Tcs_PetForm::FStorage, {}, []() -> Twb_Form* { return wb_PetBankForm; }},
+       []() -> Twb_Form* { return SessionSlot(&TPetsState::wb_PetSkillForm); }},
+      {"storage", [](Twb_Role&) {}, &Tcs_PetForm::FStorage, {}, []() -> Twb_Form* { return SessionSlot(&TPetsState::wb_PetBankForm); }},
       {"away", [](Twb_Role&) {}, &Tcs_PetForm::FAway, {"97 23"}, nullptr},
   };
   for (const Case& c : cases) {
@@ -522,15 +523,15 @@ TEST_F(PetStatus, SkillsStorageAndTheAwayRequestReleaseTheWindowWithItsGrowthPoi
     c.prepare(Role);
     // The growth-point window goes with it.
     ClickOn(w.FGrowthPoints);
-    ASSERT_NE(wb_PetPointForm, nullptr);
-    wb_PetPointForm->CancelClick();
+    ASSERT_NE(SessionSlot(&TPetsState::wb_PetPointForm), nullptr);
+    SessionSlot(&TPetsState::wb_PetPointForm)->CancelClick();
     Frame();
     SentHex();
     Unbuilt.clear();
     Clock.Advance(5000);
     ClickOn(w.*c.button);
-    EXPECT_EQ(wb_PetForm, nullptr);
-    EXPECT_EQ(wb_PetPointForm, nullptr);
+    EXPECT_EQ(SessionSlot(&TPetsState::wb_PetForm), nullptr);
+    EXPECT_EQ(SessionSlot(&TPetsState::wb_PetPointForm), nullptr);
     Twb_Form* opened = c.opened ? c.opened() : nullptr;
     if (c.opened) {
       EXPECT_NE(opened, nullptr);
@@ -539,8 +540,8 @@ TEST_F(PetStatus, SkillsStorageAndTheAwayRequestReleaseTheWindowWithItsGrowthPoi
     EXPECT_EQ(SentHex(), c.sent);
     EXPECT_TRUE(Unbuilt.empty());
     EXPECT_EQ(H->ModalOwner, opened);
-    if (wb_PetSkillForm) wb_PetSkillForm->Close();
-    if (wb_PetBankForm) wb_PetBankForm->Close();
+    if (SessionSlot(&TPetsState::wb_PetSkillForm)) SessionSlot(&TPetsState::wb_PetSkillForm)->Close();
+    if (SessionSlot(&TPetsState::wb_PetBankForm)) SessionSlot(&TPetsState::wb_PetBankForm)->Close();
     Frame();
   }
   EXPECT_EQ(wb_PetErrandStart + 300, wb_NowTime) << "the away request stamps its start";
@@ -553,7 +554,7 @@ TEST_F(PetStatus, SkillsStorageAndTheAwayRequestReleaseTheWindowWithItsGrowthPoi
 TEST_F(PetStatus, GrowthPointsSendWhatWasAddedAndKeepTheRest) {
   Tcs_PetForm& f = OpenWindow();
   ClickOn(f.FGrowthPoints);
-  Tcs_PetPointForm& g = *wb_PetPointForm;
+  Tcs_PetPointForm& g = *SessionSlot(&TPetsState::wb_PetPointForm);
   EXPECT_EQ(H->ModalOwner, &g);
   SentHex();
   for (int i = 0; i < 3; ++i) ClickOn(g.FPlus[Tcs_PetPointForm::Learning]);
@@ -577,7 +578,7 @@ TEST_F(PetStatus, GrowthPointsSendWhatWasAddedAndKeepTheRest) {
   // Cancel keeps the role's points; OK with no change sends nothing.
   Role.FPets[0].GrowthPoints = 2;
   ClickOn(f.FGrowthPoints);
-  EXPECT_EQ(wb_PetPointForm, &g) << "kept";
+  EXPECT_EQ(SessionSlot(&TPetsState::wb_PetPointForm), &g) << "kept";
   ClickOn(g.FPlus[Tcs_PetPointForm::Learning]);
   ClickOn(g.FCancel);
   EXPECT_EQ(Role.FPets[0].GrowthPoints, 2);
@@ -601,7 +602,7 @@ TEST_F(PetStatus, GrowthPointsKeepTheirSumUnderRandomPresses) {
   Role.FPets[0].Speed = 0;
   Tcs_PetForm& f = OpenWindow();
   ClickOn(f.FGrowthPoints);
-  Tcs_PetPointForm& g = *wb_PetPointForm;
+  Tcs_PetPointForm& g = *SessionSlot(&TPetsState::wb_PetPointForm);
   std::mt19937 random(194);
   for (int press = 0; press < 400; ++press) {
     const auto v = static_cast<Tcs_PetPointForm::TValue>(random() % 4);

@@ -17,6 +17,7 @@
 #include "world/session/Dispatch.h"
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
+#include "features/sects/SectsState.h"
 
 void RegisterSects(TGameModule& m);
 
@@ -109,8 +110,8 @@ struct SectHelp : TCommandTest {
     Folder.Put("dat/Simulate.dat", fixtures::BuildSimulateFile(Pages));
   }
   void ClickOption(size_t i) {
-    ASSERT_NE(wb_Simulate, nullptr);
-    Click(TOzm_Simulate::kLeft + 40, TOzm_Simulate::kTop + wb_Simulate->FOptions[i].Top + 5);
+    ASSERT_NE(SessionSlot(&TSectsState::wb_Simulate), nullptr);
+    Click(TOzm_Simulate::kLeft + 40, TOzm_Simulate::kTop + SessionSlot(&TSectsState::wb_Simulate)->FOptions[i].Top + 5);
   }
   void ClickPlate(int x) { Click(TOzm_Simulate::kLeft + x + 10, TOzm_Simulate::kTop + 440); }
   void Back() { ClickPlate(200); }
@@ -133,27 +134,27 @@ TEST_F(SectHelp, AnswersLeadOnAndBackReturnsTheWayItCame) {
   WritePages(EightPages());
   Commands->OpenSectHelp(3);
   Frame();
-  ASSERT_NE(wb_Simulate, nullptr);
-  EXPECT_TRUE(wb_Simulate->Visible);
-  EXPECT_EQ(H->ModalOwner, wb_Simulate);
+  ASSERT_NE(SessionSlot(&TSectsState::wb_Simulate), nullptr);
+  EXPECT_TRUE(SessionSlot(&TSectsState::wb_Simulate)->Visible);
+  EXPECT_EQ(H->ModalOwner, SessionSlot(&TSectsState::wb_Simulate));
   EXPECT_FALSE(TextsOf("page 0").empty());
   Back();
-  EXPECT_EQ(wb_Simulate->CurrentPage(), 0);
+  EXPECT_EQ(SessionSlot(&TSectsState::wb_Simulate)->CurrentPage(), 0);
   ClickOption(0);
-  EXPECT_EQ(wb_Simulate->CurrentPage(), 3);
+  EXPECT_EQ(SessionSlot(&TSectsState::wb_Simulate)->CurrentPage(), 3);
   ClickOption(1);  // link 1
   ClickOption(2);  // past the last page
-  EXPECT_EQ(wb_Simulate->CurrentPage(), 3);
+  EXPECT_EQ(SessionSlot(&TSectsState::wb_Simulate)->CurrentPage(), 3);
   ClickOption(0);
-  EXPECT_EQ(wb_Simulate->CurrentPage(), 7);
+  EXPECT_EQ(SessionSlot(&TSectsState::wb_Simulate)->CurrentPage(), 7);
   Frame();
   EXPECT_FALSE(TextsOf("page 7").empty());
   Back();
-  EXPECT_EQ(wb_Simulate->CurrentPage(), 3);
+  EXPECT_EQ(SessionSlot(&TSectsState::wb_Simulate)->CurrentPage(), 3);
   Back();
-  EXPECT_EQ(wb_Simulate->CurrentPage(), 0);
+  EXPECT_EQ(SessionSlot(&TSectsState::wb_Simulate)->CurrentPage(), 0);
   Back();
-  EXPECT_EQ(wb_Simulate->CurrentPage(), 0);
+  EXPECT_EQ(SessionSlot(&TSectsState::wb_Simulate)->CurrentPage(), 0);
 }
 
 TEST_F(SectHelp, TheExamplePlateShowsThePagesExample) {
@@ -162,8 +163,8 @@ TEST_F(SectHelp, TheExamplePlateShowsThePagesExample) {
   Frame();
   ClickPlate(295);
   Frame();
-  ASSERT_NE(wb_SimulatePop, nullptr);
-  EXPECT_TRUE(wb_SimulatePop->Visible);
+  ASSERT_NE(SessionSlot(&TSectsState::wb_SimulatePop), nullptr);
+  EXPECT_TRUE(SessionSlot(&TSectsState::wb_SimulatePop)->Visible);
   EXPECT_FALSE(TextsOf("Part3:").empty());
   EXPECT_FALSE(TextsOf("four").empty());
 }
@@ -175,15 +176,15 @@ TEST_F(SectHelp, AClosingAnswerShowsItsTextAndItsOKOpensTheSectMenu) {
   Frame();
   ClickOption(3);
   Frame();
-  EXPECT_EQ(wb_Simulate, nullptr);
-  ASSERT_NE(wb_SimulateMessage, nullptr);
+  EXPECT_EQ(SessionSlot(&TSectsState::wb_Simulate), nullptr);
+  ASSERT_NE(SessionSlot(&TSectsState::wb_SimulateMessage), nullptr);
   EXPECT_FALSE(TextsOf("end here").empty());
-  EXPECT_EQ(wb_MyFactionForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TSectsState::wb_MyFactionForm), nullptr);
   Click(300 + 110, 100 + 205);
   Frame();
-  EXPECT_EQ(wb_SimulateMessage, nullptr);
-  ASSERT_NE(wb_MyFactionForm, nullptr);
-  EXPECT_EQ(wb_MyFactionForm->FPage, 2);
+  EXPECT_EQ(SessionSlot(&TSectsState::wb_SimulateMessage), nullptr);
+  ASSERT_NE(SessionSlot(&TSectsState::wb_MyFactionForm), nullptr);
+  EXPECT_EQ(SessionSlot(&TSectsState::wb_MyFactionForm)->FPage, 2);
   EXPECT_EQ(Commands->FPendingHelpCommand, 0);
   EXPECT_FALSE(TextsOf("位阶封号").empty());
 }
@@ -194,21 +195,21 @@ TEST_F(SectHelp, TheMasterMenuComesAfterTheHelpExceptForAGameMaster) {
   WritePages(EightPages());
   Twb_CommandForm::RunOtherCommand(8039);
   Frame();
-  ASSERT_NE(wb_Simulate, nullptr);
+  ASSERT_NE(SessionSlot(&TSectsState::wb_Simulate), nullptr);
   EXPECT_EQ(Commands->FPendingHelpCommand, 1);
   EXPECT_TRUE(SentHex().empty()) << "nothing while the help is read";
   ClickOption(3);
   Frame();
   Click(300 + 110, 100 + 205);
   Frame();
-  EXPECT_EQ(wb_SimulateMessage, nullptr);
+  EXPECT_EQ(SessionSlot(&TSectsState::wb_SimulateMessage), nullptr);
   EXPECT_EQ(SentHex(), std::vector<std::string>{"99 0F"});
   EXPECT_EQ(Commands->FPendingHelpCommand, 0);
 
   Role.FId = 71;
   Twb_CommandForm::RunOtherCommand(8039);
   Frame();
-  EXPECT_EQ(wb_Simulate, nullptr);
+  EXPECT_EQ(SessionSlot(&TSectsState::wb_Simulate), nullptr);
   EXPECT_EQ(SentHex(), std::vector<std::string>{"99 0F"});
 }
 
@@ -218,9 +219,9 @@ TEST_F(SectHelp, WithoutAPageTheHelpIsSkippedAndTheMenuOpens) {
     if (std::string(content) == "count only") WritePages({});
     Commands->OpenSectHelp(3);
     Frame();
-    EXPECT_EQ(wb_Simulate, nullptr);
-    ASSERT_NE(wb_MyFactionForm, nullptr);
-    wb_MyFactionForm->Close();
+    EXPECT_EQ(SessionSlot(&TSectsState::wb_Simulate), nullptr);
+    ASSERT_NE(SessionSlot(&TSectsState::wb_MyFactionForm), nullptr);
+    SessionSlot(&TSectsState::wb_MyFactionForm)->Close();
     Frame();
   }
 }

@@ -24,6 +24,7 @@
 #include "world/session/Dispatch.h"
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
+#include "features/sects/SectsState.h"
 
 void RegisterSects(TGameModule& m);
 
@@ -82,7 +83,7 @@ struct SectMenu : TCommandTest {
   Twb_Faction& Sect() { return *Sects.Find(kSect); }
   // Back to a formal member of the sect under its master, outside jail, nothing said.
   void Reset() {
-    if (wb_MyFactionForm) wb_MyFactionForm->Close();
+    if (SessionSlot(&TSectsState::wb_MyFactionForm)) SessionSlot(&TSectsState::wb_MyFactionForm)->Close();
     Frame();
     Own->SetMapNo(1000);
     Scene.FMapNo = 1000;
@@ -102,9 +103,9 @@ struct SectMenu : TCommandTest {
 
   // Opens the menu as the help pages' end does and clicks the command's tab and entry.
   void Choose(int32_t code) {
-    if (!wb_MyFactionForm) SectEntryLink().OpenSectMenu();
+    if (!SessionSlot(&TSectsState::wb_MyFactionForm)) SectEntryLink().OpenSectMenu();
     Frame();
-    ASSERT_NE(wb_MyFactionForm, nullptr);
+    ASSERT_NE(SessionSlot(&TSectsState::wb_MyFactionForm), nullptr);
     const int32_t page = code / 100, entry = code % 100 - 1;
     static constexpr int kTabX[] = {0, 50, 120, 200};
     Click(TOzm_MyFactionForm::kLeft + kTabX[page], TOzm_MyFactionForm::kTop + 70);
@@ -184,7 +185,7 @@ TEST_F(SectMenu, EachStandingAndCommandGivesItsNoticeOrItsRequest) {
     EXPECT_EQ(Commands->FPendingSectAction, c.PendingAction);
     // A command that went out closed the menu.
     if (!c.Sent.empty()) {
-      EXPECT_EQ(wb_MyFactionForm, nullptr);
+      EXPECT_EQ(SessionSlot(&TSectsState::wb_MyFactionForm), nullptr);
     }
   }
 }
@@ -196,15 +197,15 @@ TEST_F(SectMenu, DonatingTakesUpToTheMoneyCarried) {
     SCOPED_TRACE(amount);
     Log.FMessages.clear();
     Choose(303);
-    ASSERT_NE(wb_MyFactionForm, nullptr);
-    EXPECT_FALSE(wb_MyFactionForm->Visible);
+    ASSERT_NE(SessionSlot(&TSectsState::wb_MyFactionForm), nullptr);
+    EXPECT_FALSE(SessionSlot(&TSectsState::wb_MyFactionForm)->Visible);
     ASSERT_TRUE(wb_TextInputForm && wb_TextInputForm->Visible);
     Type(std::to_string(amount));
     wb_TextInputForm->OK();
     Frame();
     EXPECT_EQ(Log.FMessages.empty() ? std::string() : LastNotice(), notice);
     EXPECT_EQ(SentHex(), sent);
-    EXPECT_EQ(wb_MyFactionForm, nullptr);
+    EXPECT_EQ(SessionSlot(&TSectsState::wb_MyFactionForm), nullptr);
   }
 }
 
@@ -221,7 +222,7 @@ TEST_F(SectMenu, ANomineeMustBeOnLineAndOfTheSect) {
     Frame();
     EXPECT_EQ(Log.FMessages.empty() ? std::string() : LastNotice(), notice);
     EXPECT_EQ(SentHex(), sent);
-    EXPECT_EQ(wb_MyFactionForm, nullptr);
+    EXPECT_EQ(SessionSlot(&TSectsState::wb_MyFactionForm), nullptr);
   }
 }
 
@@ -231,8 +232,8 @@ TEST_F(SectMenu, ANominationWithANameInputAlreadyOpenKeepsTheMenuShown) {
   wb_OzmTextInputForm = other;
   H->AddForm(other);
   Choose(306);
-  ASSERT_NE(wb_MyFactionForm, nullptr);
-  EXPECT_TRUE(wb_MyFactionForm->Visible);
+  ASSERT_NE(SessionSlot(&TSectsState::wb_MyFactionForm), nullptr);
+  EXPECT_TRUE(SessionSlot(&TSectsState::wb_MyFactionForm)->Visible);
   other->Close();
   Frame();
 }
@@ -240,7 +241,7 @@ TEST_F(SectMenu, ANominationWithANameInputAlreadyOpenKeepsTheMenuShown) {
 TEST_F(SectMenu, MailAndMergeVotesAskFirst) {
   Sect().OfficerIds[2] = kMe;
   Choose(202);
-  EXPECT_EQ(wb_MyFactionForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TSectsState::wb_MyFactionForm), nullptr);
   PressBox(*wb_OKCancelForm, true);
   EXPECT_EQ(Online.MailOpened, 1);
 
@@ -249,30 +250,30 @@ TEST_F(SectMenu, MailAndMergeVotesAskFirst) {
     Choose(311);
     PressBox(*wb_OKCancelForm, ok);
     EXPECT_EQ(SentHex(), std::vector<std::string>{sent});
-    EXPECT_EQ(wb_MyFactionForm, nullptr);
+    EXPECT_EQ(SessionSlot(&TSectsState::wb_MyFactionForm), nullptr);
   }
 }
 
 TEST_F(SectMenu, ATraineeJoinsFormallyAfterConfirming) {
   Sects.InOwnSect = 1;
   Choose(309);
-  ASSERT_NE(wb_MyFactionForm, nullptr);
-  EXPECT_FALSE(wb_MyFactionForm->Visible);
+  ASSERT_NE(SessionSlot(&TSectsState::wb_MyFactionForm), nullptr);
+  EXPECT_FALSE(SessionSlot(&TSectsState::wb_MyFactionForm)->Visible);
   PressBox(*wb_OKCancelForm, true);
   EXPECT_EQ(SentHex(), std::vector<std::string>{"A1 1D"});
-  EXPECT_EQ(wb_MyFactionForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TSectsState::wb_MyFactionForm), nullptr);
 }
 
 TEST_F(SectMenu, TheMenuReopensOnThePageItClosedOn) {
   Choose(302);  // page 3, then closes
   EXPECT_EQ(Commands->FSectMenuPage, 3);
   SectEntryLink().OpenSectMenu();
-  ASSERT_NE(wb_MyFactionForm, nullptr);
-  EXPECT_EQ(wb_MyFactionForm->FPage, 3);
-  EXPECT_EQ(wb_MyFactionForm->HitCommand(58, 240), 309);
-  EXPECT_EQ(wb_MyFactionForm->HitCommand(169, 205), 308);
-  EXPECT_EQ(wb_MyFactionForm->HitCommand(169, 275), 0);  // page 3 has 11 entries
-  EXPECT_EQ(wb_MyFactionForm->HitCommand(123, 100), 0);
+  ASSERT_NE(SessionSlot(&TSectsState::wb_MyFactionForm), nullptr);
+  EXPECT_EQ(SessionSlot(&TSectsState::wb_MyFactionForm)->FPage, 3);
+  EXPECT_EQ(SessionSlot(&TSectsState::wb_MyFactionForm)->HitCommand(58, 240), 309);
+  EXPECT_EQ(SessionSlot(&TSectsState::wb_MyFactionForm)->HitCommand(169, 205), 308);
+  EXPECT_EQ(SessionSlot(&TSectsState::wb_MyFactionForm)->HitCommand(169, 275), 0);  // page 3 has 11 entries
+  EXPECT_EQ(SessionSlot(&TSectsState::wb_MyFactionForm)->HitCommand(123, 100), 0);
 }
 
 // ---- Founding ----
@@ -337,7 +338,7 @@ TEST_F(SectMenu, AFounderWaitsSixtySecondsWithoutButtonsThenTheWaitEnds) {
   Choose(101);
   EXPECT_TRUE(Log.FMessages.empty());
   EXPECT_EQ(SentHex(), std::vector<std::string>{"A1 1F"});
-  EXPECT_EQ(wb_MyFactionForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TSectsState::wb_MyFactionForm), nullptr);
   TOzm_OKCancelForm& box = *wb_OzmOKCancelForm;
   ASSERT_TRUE(box.Visible);
   EXPECT_FALSE(TextsOf("系统已经通知你的徒弟群们，请耐心等候它们的同意权").empty());
@@ -369,7 +370,7 @@ TEST_F(SectMenu, TheMergeEntryWaitsForTheStatusBlockAndReadsItsShares) {
   MakeMaster();
   Choose(113);
   EXPECT_EQ(SentHex(), std::vector<std::string>{"A1 09"});
-  ASSERT_NE(wb_MyFactionForm, nullptr);
+  ASSERT_NE(SessionSlot(&TSectsState::wb_MyFactionForm), nullptr);
   TSectWindows& windows = SectWindows();
   ASSERT_TRUE(windows.MainWaitsForMergeData());
   for (const auto& [members, votes, state] : std::vector<std::tuple<uint16_t, uint16_t, uint16_t>>{
@@ -379,9 +380,9 @@ TEST_F(SectMenu, TheMergeEntryWaitsForTheStatusBlockAndReadsItsShares) {
     EXPECT_EQ(merge.AgreeingVotes, votes);
     EXPECT_EQ(merge.Members, members);
   }
-  EXPECT_EQ(wb_MyFactionForm->FStatusCopy.size(), TSectStatusBlock::kSize);
+  EXPECT_EQ(SessionSlot(&TSectsState::wb_MyFactionForm)->FStatusCopy.size(), TSectStatusBlock::kSize);
   windows.CloseMain();
-  EXPECT_EQ(wb_MyFactionForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TSectsState::wb_MyFactionForm), nullptr);
   EXPECT_FALSE(windows.MainWaitsForMergeData());
 }
 

@@ -30,6 +30,7 @@
 #include "world/session/Dispatch.h"
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
+#include "features/sects/SectsState.h"
 
 void RegisterSects(TGameModule& m);
 
@@ -203,8 +204,8 @@ TEST(SectRuleBook, PunishmentChecksFailInTheirOrder) {
 
 TEST_F(SectWindowsTest, TheRuleViewSavesEachChangedRuleOnce) {
   SectWindows().ShowRules(1, RuleBookBytes({"Keep the peace.", "Bow to elders."}));
-  ASSERT_NE(wb_FactionRule, nullptr);
-  TOzm_FactionRule& w = *wb_FactionRule;
+  ASSERT_NE(SessionSlot(&TSectsState::wb_FactionRule), nullptr);
+  TOzm_FactionRule& w = *SessionSlot(&TSectsState::wb_FactionRule);
   EXPECT_EQ(w.FName->Caption, "Cloud");
   // Nothing is saved before a view is chosen.
   w.Save();
@@ -230,7 +231,7 @@ TEST_F(SectWindowsTest, TheRuleViewSavesEachChangedRuleOnce) {
 
 TEST_F(SectWindowsTest, ThePunishmentViewClearsUntickedRowsThenSendsTheTickedOnes) {
   SectWindows().ShowRules(1, RuleBookBytes({}, {{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {1, 0, 0, 3, 45}}));
-  TOzm_FactionRule& w = *wb_FactionRule;
+  TOzm_FactionRule& w = *SessionSlot(&TSectsState::wb_FactionRule);
   w.ShowPunishView();
   // Row 1 ticked by its check box, its range 10 to 11, 30 minutes of no learning.
   Click(TOzm_FactionRule::kLeft + 97, TOzm_FactionRule::kTop + 157);
@@ -251,7 +252,7 @@ TEST_F(SectWindowsTest, ThePunishmentViewClearsUntickedRowsThenSendsTheTickedOne
 
 TEST_F(SectWindowsTest, PunishmentMinutesKeepToTheirKindAndUntickingClearsTheRow) {
   SectWindows().ShowRules(1, RuleBookBytes({}, {{1, 1, 9, 2, 20}}));
-  TOzm_FactionRule& w = *wb_FactionRule;
+  TOzm_FactionRule& w = *SessionSlot(&TSectsState::wb_FactionRule);
   w.ShowPunishView();
   EXPECT_EQ(w.FBounds[1]->Text, "9");
   w.ChoosePunishment(1);
@@ -282,7 +283,7 @@ TEST_F(SectWindowsTest, PunishmentMinutesKeepToTheirKindAndUntickingClearsTheRow
 
 TEST_F(SectWindowsTest, AMemberReadsThePunishmentsOnAFourthPage) {
   SectWindows().ShowRules(2, RuleBookBytes({"One"}, {{1, 3, 8, 2, 10}}));
-  TOzm_FactionRule& w = *wb_FactionRule;
+  TOzm_FactionRule& w = *SessionSlot(&TSectsState::wb_FactionRule);
   EXPECT_EQ(w.FMode, 2);
   w.PrevPage();
   EXPECT_EQ(w.FFirst, 1);
@@ -308,8 +309,8 @@ TEST_F(SectWindowsTest, AMemberReadsThePunishmentsOnAFourthPage) {
   w.Close();
   Frame();
   SectWindows().ShowRules(1, RuleBookBytes({}));
-  for (int i = 0; i < 3; ++i) wb_FactionRule->NextPage();
-  EXPECT_EQ(wb_FactionRule->FFirst, 11);
+  for (int i = 0; i < 3; ++i) SessionSlot(&TSectsState::wb_FactionRule)->NextPage();
+  EXPECT_EQ(SessionSlot(&TSectsState::wb_FactionRule)->FFirst, 11);
 }
 
 // ---- The status and duties ----
@@ -352,8 +353,8 @@ TEST(SectStatusReply, TheMemberCountNeverReachesPastWhatArrived) {
 TEST_F(SectWindowsTest, DutyRefusalsAndAnEmptyAnswerClearingASlot) {
   Commands->FSectMenuPage = 1;
   SectWindows().ShowMembers(1, StatusPayload({}, {{"Me", "", 1}, {"Mate", "", 1}, {"Novice", "", 0}, {"Third", "", 1}}, 4));
-  ASSERT_NE(wb_MyFactionMember, nullptr);
-  TOzm_MyFactionMember& w = *wb_MyFactionMember;
+  ASSERT_NE(SessionSlot(&TSectsState::wb_MyFactionMember), nullptr);
+  TOzm_MyFactionMember& w = *SessionSlot(&TSectsState::wb_MyFactionMember);
   ASSERT_EQ(w.FMode, 1);
   struct TCase {
     int32_t Row;
@@ -385,14 +386,14 @@ TEST_F(SectWindowsTest, DutyRefusalsAndAnEmptyAnswerClearingASlot) {
                                                 "00 00 00 00 00 00 00 00 5B 1B 00 00"});
   EXPECT_EQ(Notices(), std::vector<std::string>{"权责分配设定完成"});
   EXPECT_EQ(Sects.Find(kSect)->OfficerIds, (std::array<int32_t, 8>{kMate, 0, 0, 0, kMate, 0, 0, kThird}));
-  EXPECT_EQ(wb_MyFactionMember, nullptr);
+  EXPECT_EQ(SessionSlot(&TSectsState::wb_MyFactionMember), nullptr);
 }
 
 TEST_F(SectWindowsTest, CancelTakesBackTheHoldersOfTheSectRecord) {
   Commands->FSectMenuPage = 1;
   Sects.Find(kSect)->OfficerIds[3] = kThird;
   SectWindows().ShowMembers(1, StatusPayload({"", "", "", "Third"}, {{"Mate", "", 1}}, 1));
-  TOzm_MyFactionMember& w = *wb_MyFactionMember;
+  TOzm_MyFactionMember& w = *SessionSlot(&TSectsState::wb_MyFactionMember);
   w.OnDutyName(3, true, "Mate");
   EXPECT_EQ(w.FIds[3], kMate);
   w.CancelDuties();
@@ -407,29 +408,29 @@ TEST_F(SectWindowsTest, TheStatusViewShowsYearsAndMarksAndANameClickPicksTheChat
   // master's page the duties, whose payment day drops its year.
   Commands->FSectMenuPage = 3;
   SectWindows().ShowMembers(1, payload);
-  ASSERT_NE(wb_MyFactionMember, nullptr);
-  EXPECT_EQ(wb_MyFactionMember->FMode, 2);
-  EXPECT_EQ(wb_MyFactionMember->FPaymentDay, full);
+  ASSERT_NE(SessionSlot(&TSectsState::wb_MyFactionMember), nullptr);
+  EXPECT_EQ(SessionSlot(&TSectsState::wb_MyFactionMember)->FMode, 2);
+  EXPECT_EQ(SessionSlot(&TSectsState::wb_MyFactionMember)->FPaymentDay, full);
   Frame();
   for (const char* shown : {"刀-30", "医+20", "剑+0", "毒-50"}) EXPECT_FALSE(TextsOf(shown).empty()) << shown;
   // A second reply while the window is up changes nothing.
   SectWindows().ShowMembers(1, StatusPayload({}, {}, 0));
-  EXPECT_EQ(wb_MyFactionMember->FList.size(), 11u);
+  EXPECT_EQ(SessionSlot(&TSectsState::wb_MyFactionMember)->FList.size(), 11u);
   // The headings do not react; the duty row's holder becomes the chat partner.
-  TOzm_MyFactionMember* w = wb_MyFactionMember;
+  TOzm_MyFactionMember* w = SessionSlot(&TSectsState::wb_MyFactionMember);
   Click(TOzm_MyFactionMember::kLeft + 400, TOzm_MyFactionMember::kTop + 90);
   Click(TOzm_MyFactionMember::kLeft + 400, TOzm_MyFactionMember::kTop + 90 + 20 * 9);
-  EXPECT_EQ(wb_MyFactionMember, w);
+  EXPECT_EQ(SessionSlot(&TSectsState::wb_MyFactionMember), w);
   Click(TOzm_MyFactionMember::kLeft + 400, TOzm_MyFactionMember::kTop + 90 + 20 * 1);
-  EXPECT_EQ(wb_MyFactionMember, nullptr);
+  EXPECT_EQ(SessionSlot(&TSectsState::wb_MyFactionMember), nullptr);
   Frame();
 
   Commands->FSectMenuPage = 1;
   SectWindows().ShowMembers(1, payload);
-  EXPECT_EQ(wb_MyFactionMember->FMode, 1);
-  EXPECT_EQ(wb_MyFactionMember->FPaymentDay, full.substr(full.find("年") + std::string("年").size()));
+  EXPECT_EQ(SessionSlot(&TSectsState::wb_MyFactionMember)->FMode, 1);
+  EXPECT_EQ(SessionSlot(&TSectsState::wb_MyFactionMember)->FPaymentDay, full.substr(full.find("年") + std::string("年").size()));
   // A member who is not known to be on line cannot be talked to.
-  wb_MyFactionMember->TalkTo("Ghost");
+  SessionSlot(&TSectsState::wb_MyFactionMember)->TalkTo("Ghost");
   EXPECT_EQ(Notices(), std::vector<std::string>{"此人不在线上"});
 }
 
@@ -476,10 +477,10 @@ TEST(SectFeaturePoints, NoPressLowersAValueBelowItsStartOrLosesAPoint) {
 
 TEST_F(SectWindowsTest, TheFeaturesWindowShowsItsButtonsAsThePointsAllowAndSends) {
   SectWindows().ShowFoundingFeatures(13);
-  EXPECT_EQ(wb_MyFactionFeature, nullptr) << "a preset without a line shows nothing";
+  EXPECT_EQ(SessionSlot(&TSectsState::wb_MyFactionFeature), nullptr) << "a preset without a line shows nothing";
   SectWindows().ShowFoundingFeatures(7);
-  ASSERT_NE(wb_MyFactionFeature, nullptr);
-  TOzm_MyFactionFeature& w = *wb_MyFactionFeature;
+  ASSERT_NE(SessionSlot(&TSectsState::wb_MyFactionFeature), nullptr);
+  TOzm_MyFactionFeature& w = *SessionSlot(&TSectsState::wb_MyFactionFeature);
   Frame();
   EXPECT_TRUE(w.FRaise[1]->Visible);
   EXPECT_FALSE(w.FLower[1]->Visible);
@@ -497,13 +498,13 @@ TEST_F(SectWindowsTest, TheFeaturesWindowShowsItsButtonsAsThePointsAllowAndSends
   EXPECT_EQ(w.FPoints.Remaining, 9);
   w.Submit();
   EXPECT_EQ(SentHex(), std::vector<std::string>{"A1 14 09 CF FF 14 00 E2 FF E2 FF E2 FF E2 FF E2 FF E2 FF E2 FF E2 FF"});
-  EXPECT_EQ(wb_MyFactionFeature, nullptr);
+  EXPECT_EQ(SessionSlot(&TSectsState::wb_MyFactionFeature), nullptr);
   Frame();
   // No points: no buttons, and OK sends the values unchanged.
   SectWindows().ShowFeatures(std::string("\x00\x01\x00", 3));
   Frame();
-  for (size_t f = 0; f < 10; ++f) EXPECT_FALSE(wb_MyFactionFeature->FRaise[f]->Visible || wb_MyFactionFeature->FLower[f]->Visible);
-  wb_MyFactionFeature->Submit();
+  for (size_t f = 0; f < 10; ++f) EXPECT_FALSE(SessionSlot(&TSectsState::wb_MyFactionFeature)->FRaise[f]->Visible || SessionSlot(&TSectsState::wb_MyFactionFeature)->FLower[f]->Visible);
+  SessionSlot(&TSectsState::wb_MyFactionFeature)->Submit();
   EXPECT_EQ(SentHex(), std::vector<std::string>{"A1 14 00 01 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"});
 }
 
@@ -563,8 +564,8 @@ TEST(SectNotes, BlankTitlesAreNewNotesAndLengthsStayInTheirRecords) {
 
 TEST_F(SectWindowsTest, TheMasterTitlesEditsAndDeletesNotesAndClosingSendsTheChanges) {
   SectWindows().ShowNotes(NotesPayload({{"Meet", "At dawn"}, {"Old", "x"}}));
-  ASSERT_NE(wb_MyFactionRecord, nullptr);
-  TOzm_MyFactionRecord& w = *wb_MyFactionRecord;
+  ASSERT_NE(SessionSlot(&TSectsState::wb_MyFactionRecord), nullptr);
+  TOzm_MyFactionRecord& w = *SessionSlot(&TSectsState::wb_MyFactionRecord);
   EXPECT_TRUE(w.FMaster);
   EXPECT_EQ(w.FShownTitle, "Meet");
   // Slot 3 gets a title and a content.
@@ -593,18 +594,18 @@ TEST_F(SectWindowsTest, TheMasterTitlesEditsAndDeletesNotesAndClosingSendsTheCha
   title.resize(16, ' ');
   EXPECT_EQ(SentHex(), std::vector<std::string>{sender_test::ToHex(std::string("\xA1\x19\x02\x10", 4) + std::string(16, ' ') +
                                                                    "\x03" + static_cast<char>(25) + title + "Bring tea")});
-  EXPECT_EQ(wb_MyFactionRecord, nullptr);
+  EXPECT_EQ(SessionSlot(&TSectsState::wb_MyFactionRecord), nullptr);
 }
 
 TEST_F(SectWindowsTest, UnchangedNotesAndAMembersNotesSendNothing) {
   const std::string payload = NotesPayload({{"Meet", "At dawn"}});
   SectWindows().ShowNotes(payload);
-  wb_MyFactionRecord->SaveAndClose();
+  SessionSlot(&TSectsState::wb_MyFactionRecord)->SaveAndClose();
   EXPECT_TRUE(SentHex().empty());
   Frame();
   Sects.Find(kSect)->LeaderId = kMate;
   SectWindows().ShowNotes(payload);
-  TOzm_MyFactionRecord& w = *wb_MyFactionRecord;
+  TOzm_MyFactionRecord& w = *SessionSlot(&TSectsState::wb_MyFactionRecord);
   EXPECT_FALSE(w.FMaster);
   Frame();
   EXPECT_TRUE(TextsOf("掌门编辑").empty());

@@ -154,8 +154,8 @@ struct SeaBeast : TCommandTest {
     OpenSeaBeastWindow();
     ReadSeaBeastState(Level, Fed, 77);
     FreshFrame();
-    EXPECT_NE(wb_FeedStBeast, nullptr);
-    return *wb_FeedStBeast;
+    EXPECT_NE(SessionSlot(&TShipsState::wb_FeedStBeast), nullptr);
+    return *SessionSlot(&TShipsState::wb_FeedStBeast);
   }
   bool Drawn(const std::string& Text) const { return !TextsOf(Text).empty(); }
   // A frame whose drawing alone the painter keeps.
@@ -167,7 +167,7 @@ struct SeaBeast : TCommandTest {
 
 TEST_F(SeaBeast, WithoutTheWindowTheStateIsOnlyKept) {
   ReadSeaBeastState(3, 900, 1234);
-  EXPECT_EQ(wb_FeedStBeast, nullptr);
+  EXPECT_EQ(SessionSlot(&TShipsState::wb_FeedStBeast), nullptr);
   EXPECT_EQ(SeaBeastLevel(), 3);
   EXPECT_EQ(OrgsState()->FSeaBeastValue, 1234);
 }
@@ -199,8 +199,8 @@ TEST_F(SeaBeast, TheTopLevelHasNoFeedButton) {
   TKRS_FeedStBeast& w = Beast(5, 0);
   Click(600, 330);
   Frame();
-  EXPECT_EQ(wb_FeedStBeast, &w);
-  EXPECT_EQ(wb_FeedStBeastForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TShipsState::wb_FeedStBeast), &w);
+  EXPECT_EQ(SessionSlot(&TShipsState::wb_FeedStBeastForm), nullptr);
   // A level past the tables leaves the window where it was and draws no bar.
   ReadSeaBeastState(9, 5000, 0);
   FreshFrame();
@@ -228,9 +228,9 @@ TEST_F(SeaBeast, FeedingTakesAQuantityUpToWhatIsHeld) {
   Beast(2, 10);
   Click(530, 330);
   Frame();
-  EXPECT_EQ(wb_FeedStBeast, nullptr);
-  ASSERT_NE(wb_FeedStBeastForm, nullptr);
-  TKRS_FeedStBeastForm& form = *wb_FeedStBeastForm;
+  EXPECT_EQ(SessionSlot(&TShipsState::wb_FeedStBeast), nullptr);
+  ASSERT_NE(SessionSlot(&TShipsState::wb_FeedStBeastForm), nullptr);
+  TKRS_FeedStBeastForm& form = *SessionSlot(&TShipsState::wb_FeedStBeastForm);
   EXPECT_TRUE(form.Visible);
   EXPECT_EQ(H->ModalOwner, &form);
   std::vector<uint16_t> listed;
@@ -265,13 +265,13 @@ TEST_F(SeaBeast, FeedingTakesAQuantityUpToWhatIsHeld) {
   wb_TextInputForm->OK();
   Frame();
   EXPECT_EQ(SentHex(), std::vector<std::string>{"A6 05 79 E6 02 00"});
-  EXPECT_EQ(wb_FeedStBeastForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TShipsState::wb_FeedStBeastForm), nullptr);
 }
 
 TEST_F(SeaBeast, OnlyTheLeaderSetsTheRewardUpToTenThousand) {
   Orgs.Find(kOrg)->Members[0].Position = 2;
   OpenSeaFeedReward();
-  EXPECT_EQ(wb_RewardFeedForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TShipsState::wb_RewardFeedForm), nullptr);
   EXPECT_EQ(Notice(), "您不是帮主,无法使用此指令");
   Orgs.Find(kOrg)->Members[0].Position = 1;
   struct TCase {
@@ -290,8 +290,8 @@ TEST_F(SeaBeast, OnlyTheLeaderSetsTheRewardUpToTenThousand) {
   };
   for (const TCase& c : cases) {
     OpenSeaFeedReward();
-    ASSERT_NE(wb_RewardFeedForm, nullptr) << c.Typed;
-    TKRS_RewardFeedForm& w = *wb_RewardFeedForm;
+    ASSERT_NE(SessionSlot(&TShipsState::wb_RewardFeedForm), nullptr) << c.Typed;
+    TKRS_RewardFeedForm& w = *SessionSlot(&TShipsState::wb_RewardFeedForm);
     EXPECT_TRUE(w.Visible);
     FreshFrame();
     EXPECT_TRUE(Drawn("请输入一单位喂养金额"));
@@ -304,12 +304,12 @@ TEST_F(SeaBeast, OnlyTheLeaderSetsTheRewardUpToTenThousand) {
     }
     const std::vector<std::string> sent = SentHex();
     EXPECT_EQ(sent.empty() ? std::string() : sent.front(), c.Sent) << c.Typed;
-    EXPECT_EQ(wb_RewardFeedForm != nullptr, c.Stays) << c.Typed;
+    EXPECT_EQ(SessionSlot(&TShipsState::wb_RewardFeedForm) != nullptr, c.Stays) << c.Typed;
     if (!c.Stays) continue;
     EXPECT_EQ(w.FEditor->Text, c.Left) << c.Typed;
     // Only one window at a time.
     OpenSeaFeedReward();
-    EXPECT_EQ(wb_RewardFeedForm, &w);
+    EXPECT_EQ(SessionSlot(&TShipsState::wb_RewardFeedForm), &w);
     w.Close();
     Frame();
   }
@@ -332,13 +332,13 @@ TEST_F(SeaBeast, TheDepotAddsThePlacedToTheRemaining) {
   // missing.
   wb_SeaZoneLayout = LayoutOf({40, 10, 40, 40}, 5);
   OpenSeaDepotWindow();
-  ASSERT_NE(wb_InquireDepotForm, nullptr);
-  TKRS_InquireDepotForm& w = *wb_InquireDepotForm;
+  ASSERT_NE(SessionSlot(&TShipsState::wb_InquireDepotForm), nullptr);
+  TKRS_InquireDepotForm& w = *SessionSlot(&TShipsState::wb_InquireDepotForm);
   EXPECT_FALSE(w.Visible) << "shown with the server's stock";
   ReadSeaStock(StockOf({{49054, 2}, {49057, 4}, {12000, 9}}));
   FreshFrame();
   EXPECT_TRUE(w.Visible);
-  EXPECT_EQ(wb_SeaBuild, nullptr) << "the stock went to the depot, not to the editor";
+  EXPECT_EQ(SessionSlot(&TShipsState::wb_SeaBuild), nullptr) << "the stock went to the depot, not to the editor";
   const auto line = [](const std::string& Name, const std::string& Total, const std::string& Left) {
     return Name + std::string(20 - Name.size(), ' ') + Total + std::string(14 - Total.size(), ' ') + Left +
            std::string(14 - Left.size(), ' ');
@@ -355,11 +355,11 @@ TEST_F(SeaBeast, TheDepotAddsThePlacedToTheRemaining) {
   ClickOn(w.FPageUp);
   EXPECT_EQ(w.FPage, 0);
   ClickOn(w.FClose);
-  EXPECT_EQ(wb_InquireDepotForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TShipsState::wb_InquireDepotForm), nullptr);
   // Without the depot window the stock is the editor form's.
   ReadSeaStock(StockOf({{49054, 2}}));
-  ASSERT_NE(wb_SeaBuild, nullptr);
-  EXPECT_EQ(wb_SeaBuild->FStock[1], 2);
+  ASSERT_NE(SessionSlot(&TShipsState::wb_SeaBuild), nullptr);
+  EXPECT_EQ(SessionSlot(&TShipsState::wb_SeaBuild)->FStock[1], 2);
 }
 
 TEST_F(SeaBeast, TheConverterAsksOnlyAHolderOfAnAllowingItem) {
@@ -382,16 +382,16 @@ TEST_F(SeaBeast, TheConverterAsksOnlyAHolderOfAnAllowingItem) {
     EXPECT_EQ(wb_OKCancelForm->Visible, c.Asks) << c.Third.back();
     if (!c.Asks) {
       EXPECT_EQ(Notice(), "未持有该道具");
-      EXPECT_EQ(wb_ClrLearnPt, nullptr);
+      EXPECT_EQ(SessionSlot(&TShipsState::wb_ClrLearnPt), nullptr);
       continue;
     }
     EXPECT_EQ(wb_OKCancelForm->Prompt, "确定要转换?");
-    ASSERT_NE(wb_ClrLearnPt, nullptr) << "waits for the answer";
+    ASSERT_NE(SessionSlot(&TShipsState::wb_ClrLearnPt), nullptr) << "waits for the answer";
     wb_OKCancelForm->Cancel();
     Frame();
     EXPECT_EQ(Notice(), "取消转换");
     EXPECT_TRUE(SentHex().empty());
-    EXPECT_EQ(wb_ClrLearnPt, nullptr);
+    EXPECT_EQ(SessionSlot(&TShipsState::wb_ClrLearnPt), nullptr);
   }
 }
 
@@ -400,9 +400,9 @@ TEST_F(SeaBeast, TheConvertersAnswerComesAfterTheUseReturnedAndUsesTheItemUp) {
   Role.Bag(3).Entries[0].Value = 7;
   TClrLearnPt::EnsureOpen(7, 1);
   // A second use while the question waits does not ask again.
-  TClrLearnPt* waiting = wb_ClrLearnPt;
+  TClrLearnPt* waiting = SessionSlot(&TShipsState::wb_ClrLearnPt);
   TClrLearnPt::EnsureOpen(7, 1);
-  EXPECT_EQ(wb_ClrLearnPt, waiting);
+  EXPECT_EQ(SessionSlot(&TShipsState::wb_ClrLearnPt), waiting);
   Frame();
   Advance(500);
   EXPECT_EQ(Role.Bag(3).Entries[0].Item, 48035) << "nothing is used before the answer";
@@ -412,7 +412,7 @@ TEST_F(SeaBeast, TheConvertersAnswerComesAfterTheUseReturnedAndUsesTheItemUp) {
   EXPECT_EQ(Notice(), "开始转换");
   EXPECT_EQ(Role.Bag(3).Entries[0].Item, 0) << "the converter is used up";
   EXPECT_EQ(Role.Bag(3).Entries[1].Item, 63524);
-  EXPECT_EQ(wb_ClrLearnPt, nullptr);
+  EXPECT_EQ(SessionSlot(&TShipsState::wb_ClrLearnPt), nullptr);
 }
 
 }  // namespace sea_beast_test

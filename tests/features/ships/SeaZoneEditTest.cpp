@@ -10,6 +10,7 @@
 #include "features/ships/Sea_Build.h"
 #include "ShipsFixture.h"
 #include "world/RecordingView.h"
+#include "features/ships/ShipsState.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ class SeaZoneEdit : public TShipsTest {
     TShipsTest::SetUp();
     wb_TileGround = &Ground;
     wb_MapView = &View;
-    Form = &wb_GameSession->Open(wb_SeaBuild);
+    Form = &wb_GameSession->Open(&TShipsState::wb_SeaBuild);
     Zone = &Form->Zone();
   }
   void TearDown() override {
@@ -289,11 +290,11 @@ TEST_F(SeaZoneEdit, TheBattleClosesTheEditor) {
   Zone->FSavedSceneKind = 1;
   wb_CommandForm->FSeaBattleFlag = 0;
   EXPECT_FALSE(CloseSeaBaseEditorForBattle());
-  EXPECT_EQ(wb_SeaBuild, Form);
+  EXPECT_EQ(SessionSlot(&TShipsState::wb_SeaBuild), Form);
   wb_CommandForm->FSeaBattleFlag = 1;
   EXPECT_TRUE(CloseSeaBaseEditorForBattle());
   EXPECT_EQ(SentHex(), Strings{"A6 03"});
-  EXPECT_EQ(wb_SeaBuild, nullptr);
+  EXPECT_EQ(SessionSlot(&TShipsState::wb_SeaBuild), nullptr);
   EXPECT_EQ(wb_SeaZoneEdit, nullptr);
   EXPECT_EQ(Scene.FSceneKind, 1);
   EXPECT_FALSE(CloseSeaBaseEditorForBattle()) << "no editor, nothing to close";

@@ -22,6 +22,7 @@
 #include "ui/OKCancelForm.h"
 #include "world/Player.h"
 #include "world/PlayerManager.h"
+#include "features/ships/ShipsState.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ class SettingOut : public TShipsTest {
     wb_PlayerManager = &Players;
   }
   void TearDown() override {
-    for (Twb_GrBasic* w : std::initializer_list<Twb_GrBasic*>{wb_SeaSupply, wb_InvitManGetOnShip, wb_AllotWork})
+    for (Twb_GrBasic* w : std::initializer_list<Twb_GrBasic*>{SessionSlot(&TShipsState::wb_SeaSupply), SessionSlot(&TShipsState::wb_InvitManGetOnShip), SessionSlot(&TShipsState::wb_AllotWork)})
       if (w) Session->Release(w), delete w;
     wb_PlayerManager = nullptr;
     wb_CtrlBoat = nullptr;
@@ -55,8 +56,8 @@ class SettingOut : public TShipsTest {
   }
   TOzm_SeaSupply& Supply(uint8_t Mode, const std::string& Payload) {
     OpenSeaSupply(Mode, Payload);
-    EXPECT_NE(wb_SeaSupply, nullptr);
-    return *wb_SeaSupply;
+    EXPECT_NE(SessionSlot(&TShipsState::wb_SeaSupply), nullptr);
+    return *SessionSlot(&TShipsState::wb_SeaSupply);
   }
   // The notices since the last look.
   std::vector<std::string> Notices() {
@@ -245,15 +246,15 @@ TEST_F(SettingOut, OkRefusesForMoneyAndSailorsAndSendsTheIncreasesOfItsMode) {
     s.OnOK();
     EXPECT_EQ(SentHex(), c.Sent) << c.What;
     EXPECT_EQ(Notices(), c.Said) << c.What;
-    EXPECT_EQ(wb_SeaSupply, nullptr) << c.What;
-    EXPECT_EQ(wb_InvitManGetOnShip != nullptr, c.Invitation) << c.What;
+    EXPECT_EQ(SessionSlot(&TShipsState::wb_SeaSupply), nullptr) << c.What;
+    EXPECT_EQ(SessionSlot(&TShipsState::wb_InvitManGetOnShip) != nullptr, c.Invitation) << c.What;
     EXPECT_EQ(wb_OKCancelForm->Prompt, c.Asked) << c.What;
     EXPECT_EQ(Commands->FPendingArg, 0) << c.What << ": the pending argument is read once";
     if (c.Asked[0] != 0) {
       wb_OKCancelForm->OK();
       EXPECT_EQ(SentHex(), Strings{"9C 12 01"}) << c.What;
     }
-    if (TOzm_InvitManGetOnShip* w = wb_InvitManGetOnShip) w->Close();
+    if (TOzm_InvitManGetOnShip* w = SessionSlot(&TShipsState::wb_InvitManGetOnShip)) w->Close();
     Frame();
   }
 }
@@ -263,11 +264,11 @@ TEST_F(SettingOut, NothingToStoreAsksFirstAndCancelKeepsTheWindow) {
   s.OnOK();
   EXPECT_EQ(wb_OKCancelForm->Prompt, "倘若不补给任何物资，船身会动不了，确定不补给吗？");
   wb_OKCancelForm->Cancel();
-  ASSERT_EQ(wb_SeaSupply, &s);
+  ASSERT_EQ(SessionSlot(&TShipsState::wb_SeaSupply), &s);
   EXPECT_EQ(H->ModalOwner, &s) << "modal again";
   s.OnOK();
   wb_OKCancelForm->OK();
-  EXPECT_EQ(wb_SeaSupply, nullptr);
+  EXPECT_EQ(SessionSlot(&TShipsState::wb_SeaSupply), nullptr);
   EXPECT_EQ(SentHex(), Strings{});
 }
 
@@ -292,7 +293,7 @@ TEST_F(SettingOut, APickedPlayerIsRefusedInOrderOrInvited) {
   Twb_Man& own = Player(kOwnId, "captain");
   Mans.FOwnMan = &own;
   OpenInvitManGetOnShip();
-  TOzm_InvitManGetOnShip& w = *wb_InvitManGetOnShip;
+  TOzm_InvitManGetOnShip& w = *SessionSlot(&TShipsState::wb_InvitManGetOnShip);
   int32_t id = 6000;
   for (const TCase& c : cases) {
     Twb_Man& picked = Player(++id, "mate");
@@ -322,26 +323,26 @@ TEST_F(SettingOut, TheInvitationWindowSeatsItsKindAndSendsListedPlayersOff) {
   for (const auto& [kind, count] : seats) {
     Ctrl->FShipKind = kind;
     OpenInvitManGetOnShip();
-    EXPECT_EQ(wb_InvitManGetOnShip->FSeatCount, count) << int(kind);
-    wb_InvitManGetOnShip->Close();
+    EXPECT_EQ(SessionSlot(&TShipsState::wb_InvitManGetOnShip)->FSeatCount, count) << int(kind);
+    SessionSlot(&TShipsState::wb_InvitManGetOnShip)->Close();
   }
   Ctrl->FShipKind = 3;
   OpenInvitManGetOnShip();
-  TOzm_InvitManGetOnShip& w = *wb_InvitManGetOnShip;
+  TOzm_InvitManGetOnShip& w = *SessionSlot(&TShipsState::wb_InvitManGetOnShip);
   w.AddName("alpha");
   w.AddName("beta");
   w.AddName("gone");  // the directory no longer knows him
   w.CancelClick();
   EXPECT_EQ(SentHex(), (Strings{"9C 1D 71 17 00 00", "9C 1D 72 17 00 00"}));
   EXPECT_TRUE(w.FNames.empty());
-  EXPECT_EQ(wb_InvitManGetOnShip, &w) << "Cancel leaves the window open";
+  EXPECT_EQ(SessionSlot(&TShipsState::wb_InvitManGetOnShip), &w) << "Cancel leaves the window open";
   // OK with nobody asks whether to sail alone; Cancel of that says so and closes.
   w.OkClick();
   EXPECT_EQ(wb_OKCancelForm->Prompt, "确定要出海吗？");
   EXPECT_EQ(wb_OKCancelForm->IntTag, 927);
   wb_OKCancelForm->Cancel();
   EXPECT_EQ(SentHex(), Strings{"9C 12 02"});
-  EXPECT_EQ(wb_InvitManGetOnShip, nullptr);
+  EXPECT_EQ(SessionSlot(&TShipsState::wb_InvitManGetOnShip), nullptr);
 }
 
 TEST_F(SettingOut, TheCrewPostsListTheShipsPartsAndThePlanCarriesTheCaptain) {
@@ -359,7 +360,7 @@ TEST_F(SettingOut, TheCrewPostsListTheShipsPartsAndThePlanCarriesTheCaptain) {
   Crew(3, 6002, "beta", 10);  // the server put him at gun deck 1
   Crew(4, 6003, "gamma");
   OpenAllotWork(1);
-  TOzm_AllotWork& w = *wb_AllotWork;
+  TOzm_AllotWork& w = *SessionSlot(&TShipsState::wb_AllotWork);
   EXPECT_EQ(w.FChosen[3], "第一炮舱");
   EXPECT_FALSE(w.FCloseButton->Visible) << "mode 1 has no close button";
   EXPECT_TRUE(w.FPickButtons[4]->Visible);
@@ -382,18 +383,18 @@ TEST_F(SettingOut, TheCrewPostsListTheShipsPartsAndThePlanCarriesTheCaptain) {
   EXPECT_EQ(wb_OKCancelForm->Prompt, "确定要出海吗？");
   wb_OKCancelForm->OK();
   EXPECT_EQ(SentHex(), Strings{"9C 12 01"});
-  EXPECT_EQ(wb_AllotWork, nullptr);
+  EXPECT_EQ(SessionSlot(&TShipsState::wb_AllotWork), nullptr);
 }
 
 TEST_F(SettingOut, AtSeaTheCrewPostsWindowClosesWithoutSendingAndResetsItsRows) {
   Ctrl->FPartCodes = {10, 20};
   OpenCrewPostsAtSea();
   EXPECT_EQ(Notices(), Strings{"没有船员可以分配工作"});
-  EXPECT_EQ(wb_AllotWork, nullptr);
+  EXPECT_EQ(SessionSlot(&TShipsState::wb_AllotWork), nullptr);
   Crew(2, 6001, "alpha");
   OpenCrewPostsAtSea();
-  ASSERT_NE(wb_AllotWork, nullptr);
-  TOzm_AllotWork& w = *wb_AllotWork;
+  ASSERT_NE(SessionSlot(&TShipsState::wb_AllotWork), nullptr);
+  TOzm_AllotWork& w = *SessionSlot(&TShipsState::wb_AllotWork);
   EXPECT_TRUE(w.FCloseButton->Visible);
   w.PickClick(2);
   w.SetPost(0);
@@ -403,7 +404,7 @@ TEST_F(SettingOut, AtSeaTheCrewPostsWindowClosesWithoutSendingAndResetsItsRows) 
   EXPECT_EQ(w.FFreePosts.size(), 3u);
   w.Close();
   EXPECT_EQ(SentHex(), Strings{});
-  EXPECT_EQ(wb_AllotWork, nullptr);
+  EXPECT_EQ(SessionSlot(&TShipsState::wb_AllotWork), nullptr);
 }
 
 TEST_F(SettingOut, TheDropDownNamesDeckNByTheNthGunPartAndNothingPastTheList) {

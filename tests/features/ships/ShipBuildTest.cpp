@@ -20,6 +20,7 @@
 #include "world/Player.h"
 #include "world/PlayerManager.h"
 #include "world/session/SessionContext.h"
+#include "features/ships/ShipsState.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ class ShipBuild : public TShipsTest {
     wb_ControlForm = Panel;
   }
   void TearDown() override {
-    if (wb_BuildStock) wb_BuildStock->Close();
+    if (SessionSlot(&TShipsState::wb_BuildStock)) SessionSlot(&TShipsState::wb_BuildStock)->Close();
     Frame();
     Own->FPlayer = nullptr;
     wb_ControlForm = nullptr;
@@ -319,18 +320,18 @@ TEST_F(ShipBuild, TheStageEntryHidesThePanelAndOpensTheWarehouseWindow) {
   Message(4, BuildBytes({7, 1}) + BuildU8(static_cast<int>(name.size())) + name + BuildBytes({5, 10, 30, 14, 60, 20}));
   EXPECT_EQ(Scene.FSceneKind, 5);
   EXPECT_FALSE(Panel->Visible);
-  ASSERT_NE(wb_BuildStock, nullptr);
+  ASSERT_NE(SessionSlot(&TShipsState::wb_BuildStock), nullptr);
   EXPECT_EQ(Ship().FCaptainId, kBuildCaptain) << "from the shipyard's argument";
   EXPECT_EQ(Ship().FCells[5].Code, 10);
   EXPECT_EQ(Ship().FCells[14].Durability, 20);
-  EXPECT_FALSE(wb_BuildStock->FFourLeftButton->Visible) << "class 1 has no four-cell row";
-  EXPECT_FALSE(wb_BuildStock->FFourRightButton->Visible);
-  wb_BuildStock->FChannelButton->MouseDown(TShiftState{}, 0, 0);
-  EXPECT_FALSE(wb_BuildStock->FFourRightButton->Visible) << "and they stay hidden";
+  EXPECT_FALSE(SessionSlot(&TShipsState::wb_BuildStock)->FFourLeftButton->Visible) << "class 1 has no four-cell row";
+  EXPECT_FALSE(SessionSlot(&TShipsState::wb_BuildStock)->FFourRightButton->Visible);
+  SessionSlot(&TShipsState::wb_BuildStock)->FChannelButton->MouseDown(TShiftState{}, 0, 0);
+  EXPECT_FALSE(SessionSlot(&TShipsState::wb_BuildStock)->FFourRightButton->Visible) << "and they stay hidden";
   Message(13, BuildU8(0));
   EXPECT_EQ(LastNotice(), "建造「小舟」号，尚未完成，加油！");
   EXPECT_EQ(BuildShip(), nullptr);
-  EXPECT_EQ(wb_BuildStock, nullptr);
+  EXPECT_EQ(SessionSlot(&TShipsState::wb_BuildStock), nullptr);
   EXPECT_EQ(Scene.FSceneKind, 1);
   EXPECT_TRUE(Panel->Visible);
 }
@@ -358,8 +359,8 @@ TEST_F(ShipBuild, AStartedBuilderShowsABarToTheCaptainAndHimOnly) {
     Message(7, BuildU32(static_cast<uint32_t>(c.Builder)) + BuildBytes({2, 21}));
     EXPECT_EQ(Ship().FBuilders[2].Code, 21);
     EXPECT_EQ(Ship().FBuilders[2].BuilderName, c.Builder == kBuildHired ? "阿福" : c.Builder == kBuildCaptain ? "船长" : "路人");
-    ASSERT_NE(wb_BuildStock, nullptr);
-    EXPECT_EQ(wb_BuildStock->HasTimeBar(2), c.Bar) << c.Captain << " " << c.Builder;
+    ASSERT_NE(SessionSlot(&TShipsState::wb_BuildStock), nullptr);
+    EXPECT_EQ(SessionSlot(&TShipsState::wb_BuildStock)->HasTimeBar(2), c.Bar) << c.Captain << " " << c.Builder;
     Message(13, BuildU8(1));
   }
 }
@@ -388,11 +389,11 @@ TEST_F(ShipBuild, AFinishedPartIsStoredAndOnlyItsMakerPaysTheMaterials) {
     EXPECT_EQ(Role.CountBagItem(kBuildIron), c.Paid ? 2 : 5) << c.Captain << " " << c.Builder;
     EXPECT_EQ(Ship().FBuilders[1].Code, 0);
     EXPECT_EQ(Scene.FSceneKind, c.OnStage ? 5 : 1);
-    EXPECT_EQ(wb_BuildStock != nullptr, c.OnStage);
+    EXPECT_EQ(SessionSlot(&TShipsState::wb_BuildStock) != nullptr, c.OnStage);
     if (c.Stored) {
       EXPECT_EQ(Pages(), (std::vector<std::vector<std::string>>{{"21#44"}}));
     }
-    if (wb_BuildStock) wb_BuildStock->Close();
+    if (SessionSlot(&TShipsState::wb_BuildStock)) SessionSlot(&TShipsState::wb_BuildStock)->Close();
     ReleaseBuildShip();
   }
 }
@@ -562,36 +563,36 @@ TEST_F(ShipBuild, AFullBarReportsOncePerBarOnTheCaptainsAndTheBuildersClient) {
     wb_NowTime = kStart;
     Stage(c.Captain);
     Message(7, BuildU32(static_cast<uint32_t>(c.Builder)) + BuildBytes({3, 21}));
-    ASSERT_TRUE(wb_BuildStock->HasTimeBar(3));
+    ASSERT_TRUE(SessionSlot(&TShipsState::wb_BuildStock)->HasTimeBar(3));
     SentHex();
     wb_NowTime += 119'000;
-    wb_BuildStock->UpdateTimeBars();
+    SessionSlot(&TShipsState::wb_BuildStock)->UpdateTimeBars();
     EXPECT_TRUE(SentHex().empty());
     for (int frame = 0; frame < 5; ++frame) {
       wb_NowTime += 1000;
-      wb_BuildStock->UpdateTimeBars();
+      SessionSlot(&TShipsState::wb_BuildStock)->UpdateTimeBars();
       EXPECT_EQ(SentHex(), frame == 0 ? std::vector<std::string>{"9C 04 07 03"} : std::vector<std::string>{})
           << c.Captain << " frame " << frame;
     }
-    EXPECT_EQ(wb_BuildStock->HasTimeBar(3), c.BarStays);
+    EXPECT_EQ(SessionSlot(&TShipsState::wb_BuildStock)->HasTimeBar(3), c.BarStays);
     Message(13, BuildU8(1));
   }
 }
 
 TEST_F(ShipBuild, TheFinishButtonIsTheCaptainsAndTheButtonsHideAtTheirLimits) {
   Stage(kBuildHired);
-  wb_BuildStock->OnFinishClick();
+  SessionSlot(&TShipsState::wb_BuildStock)->OnFinishClick();
   EXPECT_TRUE(SentHex().empty());
   Message(13, BuildU8(1));
   Stage(kBuildCaptain);
   Ship().FMaking = true;
-  wb_BuildStock->OnFinishClick();
+  SessionSlot(&TShipsState::wb_BuildStock)->OnFinishClick();
   EXPECT_TRUE(SentHex().empty()) << "not while the workshop is open";
   Ship().FMaking = false;
-  wb_BuildStock->OnFinishClick();
+  SessionSlot(&TShipsState::wb_BuildStock)->OnFinishClick();
   EXPECT_EQ(SentHex(), std::vector<std::string>{"9C 07 07"});
 
-  TOzm_BuildStock& w = *wb_BuildStock;
+  TOzm_BuildStock& w = *SessionSlot(&TShipsState::wb_BuildStock);
   w.PageLeft();
   EXPECT_FALSE(w.FPageLeftButton->Visible);
   w.PageRight();
@@ -616,7 +617,7 @@ TEST_F(ShipBuild, TheFinishButtonIsTheCaptainsAndTheButtonsHideAtTheirLimits) {
 TEST_F(ShipBuild, HoverBoxesNameThePartItsDurabilityAndWhatItDoes) {
   Stage(kBuildCaptain, BuildBytes({14, 60, 9}));
   Message(6, Pair(21, 7) + Pair(45, 3));
-  TOzm_BuildStock& w = *wb_BuildStock;
+  TOzm_BuildStock& w = *SessionSlot(&TShipsState::wb_BuildStock);
   EXPECT_EQ(w.StoredPartLines(1), (std::vector<std::string>{"中炮", "耐久度：7", "影响动力：3", "射程：中程"}));
   EXPECT_EQ(w.StoredPartLines(2), (std::vector<std::string>{"护甲", "耐久度：3", "防御：雷火弹,火炎弹"}));
   EXPECT_EQ(w.StoredPartLines(3), std::vector<std::string>{});

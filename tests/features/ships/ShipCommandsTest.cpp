@@ -16,6 +16,7 @@
 #include "ui/Cursor.h"
 #include "ui/Editor.h"
 #include "ui/OKCancelForm.h"
+#include "features/ships/ShipsState.h"
 
 namespace {
 
@@ -407,14 +408,14 @@ TEST_F(ShipCommands, TheGunRefusesWithoutShellsAndInTheSafeHarbour) {
 TEST_F(ShipCommands, TheCrewPopUpShowsAfterFourHundredMillisecondsOnAPostIcon) {
   MoveTo(245 + 5, 442 + 35 + 5);
   Advance(400);
-  EXPECT_TRUE(wb_WorkerPop == nullptr || !wb_WorkerPop->Visible);
+  EXPECT_TRUE(SessionSlot(&TShipsState::wb_WorkerPop) == nullptr || !SessionSlot(&TShipsState::wb_WorkerPop)->Visible);
   Advance(1);
   Frame();
-  ASSERT_NE(wb_WorkerPop, nullptr);
-  EXPECT_TRUE(wb_WorkerPop->Visible);
-  EXPECT_EQ(wb_WorkerPop->FKind, 1);
+  ASSERT_NE(SessionSlot(&TShipsState::wb_WorkerPop), nullptr);
+  EXPECT_TRUE(SessionSlot(&TShipsState::wb_WorkerPop)->Visible);
+  EXPECT_EQ(SessionSlot(&TShipsState::wb_WorkerPop)->FKind, 1);
   MoveTo(502 + 5, 442 + 35 + 5);
-  EXPECT_EQ(wb_WorkerPop->FKind, 5) << "the pop-up follows the icon under the mouse";
+  EXPECT_EQ(SessionSlot(&TShipsState::wb_WorkerPop)->FKind, 5) << "the pop-up follows the icon under the mouse";
 }
 
 TEST_F(ShipCommands, ThePopUpListsThePostsAtTheirPlacesWithTheirMarks) {

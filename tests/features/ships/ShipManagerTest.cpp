@@ -8,6 +8,7 @@
 
 #include "ShipsFixture.h"
 #include "support/LeBytes.h"
+#include "features/ships/ShipsState.h"
 
 namespace {
 

@@ -31,6 +31,7 @@
 #include "world/Player.h"
 #include "world/PlayerManager.h"
 #include "world/session/SessionContext.h"
+#include "features/ships/ShipsState.h"
 
 namespace {
 
@@ -58,15 +59,15 @@ class Shipyard : public TShipsTest {
     for (uint16_t item : {uint16_t{44153}, uint16_t{44152}, uint16_t{44019}, kWood, kIron}) Items.Define(item, 20);
   }
   void TearDown() override {
-    for (Twb_GrBasic* w : std::initializer_list<Twb_GrBasic*>{wb_MainSelForm, wb_DoNewBoat, wb_SelReBuildShip,
-                                                              wb_DoShipItem, wb_BoatMenuTemp, wb_SeaSupply})
+    for (Twb_GrBasic* w : std::initializer_list<Twb_GrBasic*>{SessionSlot(&TShipsState::wb_MainSelForm), SessionSlot(&TShipsState::wb_DoNewBoat), SessionSlot(&TShipsState::wb_SelReBuildShip),
+                                                              SessionSlot(&TShipsState::wb_DoShipItem), SessionSlot(&TShipsState::wb_BoatMenuTemp), SessionSlot(&TShipsState::wb_SeaSupply)})
       if (w) Session->Release(w), delete w;
-    wb_MainSelForm = nullptr;
-    wb_DoNewBoat = nullptr;
-    wb_SelReBuildShip = nullptr;
-    wb_DoShipItem = nullptr;
-    wb_BoatMenuTemp = nullptr;
-    wb_SeaSupply = nullptr;
+    SessionState<TShipsState>()->wb_MainSelForm = nullptr;
+    SessionState<TShipsState>()->wb_DoNewBoat = nullptr;
+    SessionState<TShipsState>()->wb_SelReBuildShip = nullptr;
+    SessionState<TShipsState>()->wb_DoShipItem = nullptr;
+    SessionState<TShipsState>()->wb_BoatMenuTemp = nullptr;
+    SessionState<TShipsState>()->wb_SeaSupply = nullptr;
     if (wb_OzmForm == &Choice) wb_OzmForm = nullptr;
     SetShipyardLink(SavedLink);
     wb_PlayerManager = nullptr;
@@ -82,12 +83,12 @@ class Shipyard : public TShipsTest {
   void Message(uint8_t Sub, const std::string& Rest) { Handlers.Dispatch(Context, 186, YardByte(Sub) + Rest); }
   // A click on the entry or market row I of the open menu, at X pixels from its left.
   void ClickRow(int32_t Row, int32_t X = 140) {
-    TOzm_MainSelForm& m = *wb_MainSelForm;
+    TOzm_MainSelForm& m = *SessionSlot(&TShipsState::wb_MainSelForm);
     const int32_t pitch = m.FMode == 3 ? TOzm_MainSelForm::kMarketRowPitch : m.FRowPitch;
     m.MouseDown({}, m.Left + X, m.Top + m.FFirstRowOffset + Row * pitch + 5);
   }
   void ClickPick(int32_t Row) {
-    TOzm_SelReBuildShip& l = *wb_SelReBuildShip;
+    TOzm_SelReBuildShip& l = *SessionSlot(&TShipsState::wb_SelReBuildShip);
     l.MouseDown({}, l.Left + 20, l.Top + 80 + 25 * Row + 5);
   }
   // The shared prompt answered with OK and this text.
@@ -112,8 +113,8 @@ TEST_F(Shipyard, MarketRowsStayInStepAsShipsComeAndGo) {
   // A fourth record with a class outside 1..8 ends the reading; the three stay.
   Message(104, MarketShip(5, 1, 30'000, first) + MarketShip(6, 3, 150'000, second) + MarketShip(7, 2, 60'000, third) +
                    MarketShip(8, 9, 1, "x"));
-  ASSERT_NE(wb_MainSelForm, nullptr);
-  TOzm_MainSelForm& m = *wb_MainSelForm;
+  ASSERT_NE(SessionSlot(&TShipsState::wb_MainSelForm), nullptr);
+  TOzm_MainSelForm& m = *SessionSlot(&TShipsState::wb_MainSelForm);
   EXPECT_EQ(H->ModalOwner, &m);
   Message(105, MarketShip(9, 2, 1'000, "新船"));
   Message(106, YardByte(6));
@@ -146,12 +147,12 @@ TEST_F(Shipyard, MarketRowsStayInStepAsShipsComeAndGo) {
   EXPECT_FALSE(m.StillOffersBoughtShip());
   m.Close();
   EXPECT_EQ(SentHex(), Strings{"9C 45"});
-  EXPECT_EQ(wb_MainSelForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TShipsState::wb_MainSelForm), nullptr);
 }
 
 TEST_F(Shipyard, ARefusedNameLeavesAWindowThatTakesTheKeys) {
   Message(104, MarketShip(5, 1, 30'000, "海燕"));
-  TOzm_MainSelForm& m = *wb_MainSelForm;
+  TOzm_MainSelForm& m = *SessionSlot(&TShipsState::wb_MainSelForm);
   ClickRow(0, 200);
   SentHex();
   wb_OzmForm = &Choice;
@@ -185,17 +186,17 @@ TEST_F(Shipyard, BuyingANewShipNeedsMoneyAndFishingThenANameWithoutBlanks) {
     Role.FMoney = c.Money;
     Role.FLifeSkills[9].Level = c.Fishing;
     OpenShipyardMenu(2, 3);
-    ASSERT_NE(wb_MainSelForm, nullptr);
+    ASSERT_NE(SessionSlot(&TShipsState::wb_MainSelForm), nullptr);
     ClickRow(1);
     EXPECT_EQ(Notices(), c.Said.empty() ? Strings{} : Strings{c.Said}) << c.Money;
-    ASSERT_NE(wb_MainSelForm, nullptr) << "the menu stays for a refusal and for the prompt";
+    ASSERT_NE(SessionSlot(&TShipsState::wb_MainSelForm), nullptr) << "the menu stays for a refusal and for the prompt";
     EXPECT_EQ(wb_TextInputForm->Prompt == "请输入船名" && H->ModalOwner == wb_TextInputForm, c.Asked) << c.Money;
-    if (!c.Asked) wb_MainSelForm->Close();
+    if (!c.Asked) SessionSlot(&TShipsState::wb_MainSelForm)->Close();
   }
   Answer("好 船");
   EXPECT_EQ(Notices(), Strings{"请输入适当的文字"});
   EXPECT_EQ(SentHex(), Strings{});
-  EXPECT_EQ(wb_MainSelForm, nullptr) << "the menu closes after the answer";
+  EXPECT_EQ(SessionSlot(&TShipsState::wb_MainSelForm), nullptr) << "the menu closes after the answer";
 
   OpenShipyardMenu(2, 3);
   ClickRow(1);
@@ -223,7 +224,7 @@ TEST_F(Shipyard, EntriesSendTheirRequestsAndCloseTheMenu) {
     OpenShipyardMenu(c.Mode, c.Type);
     ClickRow(c.Row);
     EXPECT_EQ(SentHex(), c.Sent) << int(c.Type) << "/" << c.Row;
-    EXPECT_EQ(wb_MainSelForm, nullptr) << int(c.Type) << "/" << c.Row;
+    EXPECT_EQ(SessionSlot(&TShipsState::wb_MainSelForm), nullptr) << int(c.Type) << "/" << c.Row;
     Frame();
   }
   // A mercenary at the player's side keeps the ship in the harbour.
@@ -232,15 +233,15 @@ TEST_F(Shipyard, EntriesSendTheirRequestsAndCloseTheMenu) {
   ClickRow(0);
   EXPECT_EQ(Notices(), Strings{"佣兵不能带上船"});
   EXPECT_EQ(SentHex(), Strings{});
-  EXPECT_EQ(wb_MainSelForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TShipsState::wb_MainSelForm), nullptr);
   // Aboard a ship the short menu's supplies open the supplies window and send nothing.
   TOzm_CtrlBoat ctrl;
   wb_CtrlBoat = &ctrl;
   OpenShipyardMenu(2, 4);
   ClickRow(0);
   EXPECT_EQ(SentHex(), Strings{});
-  ASSERT_NE(wb_SeaSupply, nullptr);
-  wb_SeaSupply->Close();
+  ASSERT_NE(SessionSlot(&TShipsState::wb_SeaSupply), nullptr);
+  SessionSlot(&TShipsState::wb_SeaSupply)->Close();
   wb_CtrlBoat = nullptr;
 }
 
@@ -275,13 +276,13 @@ TEST_F(Shipyard, APickedShipSendsTheBytesOfItsMode) {
   for (const TCase& c : cases) {
     Role.FMoney = c.Money;
     Message(c.Sub, c.Payload);
-    ASSERT_NE(wb_SelReBuildShip, nullptr) << c.What;
+    ASSERT_NE(SessionSlot(&TShipsState::wb_SelReBuildShip), nullptr) << c.What;
     if (c.Row >= 0) ClickPick(c.Row);
-    else wb_SelReBuildShip->MouseDown({}, wb_SelReBuildShip->Left + 20, wb_SelReBuildShip->Top + 80 + 20);
+    else SessionSlot(&TShipsState::wb_SelReBuildShip)->MouseDown({}, SessionSlot(&TShipsState::wb_SelReBuildShip)->Left + 20, SessionSlot(&TShipsState::wb_SelReBuildShip)->Top + 80 + 20);
     EXPECT_EQ(SentHex(), c.Sent) << c.What;
     EXPECT_EQ(Notices(), c.Said) << c.What;
-    EXPECT_EQ(wb_SelReBuildShip != nullptr, c.StaysOpen) << c.What;
-    if (wb_SelReBuildShip) wb_SelReBuildShip->Close();
+    EXPECT_EQ(SessionSlot(&TShipsState::wb_SelReBuildShip) != nullptr, c.StaysOpen) << c.What;
+    if (SessionSlot(&TShipsState::wb_SelReBuildShip)) SessionSlot(&TShipsState::wb_SelReBuildShip)->Close();
     if (TOzm_BuildShip* b = BuildShip(); b && c.Sub == 14 && c.Sent.size() == 1) {
       EXPECT_EQ(ShipsState()->FShipyardArg, static_cast<int32_t>(kOwnId)) << c.What << ": the captain's id waits";
       ReleaseBuildShip();
@@ -293,14 +294,14 @@ TEST_F(Shipyard, APickedShipSendsTheBytesOfItsMode) {
   ClickPick(0);
   EXPECT_EQ(wb_OKCancelForm->Prompt, "你的船价值:80000 两，确定要卖吗？");
   wb_OKCancelForm->Cancel();
-  EXPECT_EQ(H->ModalOwner, wb_SelReBuildShip);
+  EXPECT_EQ(H->ModalOwner, SessionSlot(&TShipsState::wb_SelReBuildShip));
   ClickPick(0);
   wb_OKCancelForm->OK();
   EXPECT_EQ(SentHex(), Strings{"9C 1C 09"});
-  EXPECT_EQ(wb_SelReBuildShip, nullptr);
+  EXPECT_EQ(SessionSlot(&TShipsState::wb_SelReBuildShip), nullptr);
   // No ships to rebuild is a notice, not a list.
   Message(14, "");
-  EXPECT_EQ(wb_SelReBuildShip, nullptr);
+  EXPECT_EQ(SessionSlot(&TShipsState::wb_SelReBuildShip), nullptr);
   EXPECT_EQ(Notices(), Strings{"你没有任何船只"});
 }
 
@@ -322,12 +323,12 @@ TEST_F(Shipyard, AConsignmentPriceIsTakenUpToTwelveMillion) {
     wb_OzmForm = &Choice;
     Choice.FRowValues = {156};
     Message(47, ship + big);
-    ASSERT_NE(wb_SelReBuildShip, nullptr);
-    EXPECT_EQ(wb_SelReBuildShip->FMode, TOzm_SelReBuildShip::kConsign);
+    ASSERT_NE(SessionSlot(&TShipsState::wb_SelReBuildShip), nullptr);
+    EXPECT_EQ(SessionSlot(&TShipsState::wb_SelReBuildShip)->FMode, TOzm_SelReBuildShip::kConsign);
     EXPECT_TRUE(Choice.FRowValues.empty()) << "the mark is used once";
     ClickPick(1);
     EXPECT_EQ(Notices(), Strings{"此等级的船不能寄卖"});
-    ASSERT_NE(wb_SelReBuildShip, nullptr);
+    ASSERT_NE(SessionSlot(&TShipsState::wb_SelReBuildShip), nullptr);
     ClickPick(0);
     EXPECT_EQ(wb_TextInputForm->Prompt, "请输入要卖快艇「青龙」号的价钱");
     EXPECT_EQ(wb_TextInputForm->Editor->MaxLength, 8);
@@ -335,8 +336,8 @@ TEST_F(Shipyard, AConsignmentPriceIsTakenUpToTwelveMillion) {
     EXPECT_EQ(SentHex(), c.Sent) << c.Price;
     EXPECT_EQ(Notices(), c.Said) << c.Price;
     EXPECT_EQ(wb_TextInputForm->Editor->MaxLength, 16);
-    EXPECT_EQ(wb_SelReBuildShip != nullptr, c.Sent.empty()) << c.Price;
-    if (TOzm_SelReBuildShip* l = wb_SelReBuildShip) {
+    EXPECT_EQ(SessionSlot(&TShipsState::wb_SelReBuildShip) != nullptr, c.Sent.empty()) << c.Price;
+    if (TOzm_SelReBuildShip* l = SessionSlot(&TShipsState::wb_SelReBuildShip)) {
       EXPECT_EQ(H->ModalOwner, l) << "the refused price leaves the list in charge";
       l->Close();
     }
@@ -364,8 +365,8 @@ TEST_F(Shipyard, ANewShipChecksMeansInOrderThenAsksForItsName) {
   for (uint16_t item : {44153, 44019})
     for (int i = 0; i < 20; ++i) Role.AddBagItem(item, 0, 0, 200);
   OpenNewShipWindow();
-  ASSERT_NE(wb_DoNewBoat, nullptr);
-  TOzm_DoNewBoat& w = *wb_DoNewBoat;
+  ASSERT_NE(SessionSlot(&TShipsState::wb_DoNewBoat), nullptr);
+  TOzm_DoNewBoat& w = *SessionSlot(&TShipsState::wb_DoNewBoat);
   const auto classRow = [&](int32_t Class) {
     return std::pair<int, int>{w.Left + w.FOffsets[Class - 1] + 2, w.Top + 90 + 26 * (Class - 1) + 4};
   };
@@ -391,7 +392,7 @@ TEST_F(Shipyard, ANewShipChecksMeansInOrderThenAsksForItsName) {
   w.MouseDown({}, x, y);
   Answer("海龙");
   EXPECT_EQ(SentHex(), Strings{"9C 01 03 " + Hex("海龙")});
-  EXPECT_EQ(wb_DoNewBoat, nullptr);
+  EXPECT_EQ(SessionSlot(&TShipsState::wb_DoNewBoat), nullptr);
   EXPECT_EQ(ShipsState()->FShipyardArg, 3);
   EXPECT_NE(BuildShip(), nullptr) << "the construction waits for the server's answer";
 }
@@ -428,10 +429,10 @@ class ShipyardWorkshop : public Shipyard {
     Ship->FShipIndex = 7;
     Ship->FCaptainId = kOwnId;
     Ship->OpenWorkshop();
-    ASSERT_NE(wb_DoShipItem, nullptr);
+    ASSERT_NE(SessionSlot(&TShipsState::wb_DoShipItem), nullptr);
   }
   void Select(int32_t Index) {
-    TOzm_DoShipItem& w = *wb_DoShipItem;
+    TOzm_DoShipItem& w = *SessionSlot(&TShipsState::wb_DoShipItem);
     w.MouseDown({}, w.Left + 56, w.Top + 80 + 22 * (Index % 13) + 4);
   }
   TShipItemTable Parts;
@@ -439,7 +440,7 @@ class ShipyardWorkshop : public Shipyard {
 };
 
 TEST_F(ShipyardWorkshop, PagesOfThirteenListOnlyMakeableParts) {
-  TOzm_DoShipItem& w = *wb_DoShipItem;
+  TOzm_DoShipItem& w = *SessionSlot(&TShipsState::wb_DoShipItem);
   EXPECT_TRUE(Ship->FMaking);
   EXPECT_EQ(w.FParts.size(), 14u);
   EXPECT_EQ(w.PartAt(w.Left + 56, w.Top + 80 + 22 * 12 + 4), 12);
@@ -465,7 +466,7 @@ TEST_F(ShipyardWorkshop, PagesOfThirteenListOnlyMakeableParts) {
 }
 
 TEST_F(ShipyardWorkshop, MakingAndHiringAreRefusedOrSent) {
-  TOzm_DoShipItem& w = *wb_DoShipItem;
+  TOzm_DoShipItem& w = *SessionSlot(&TShipsState::wb_DoShipItem);
   Select(1);
   // Materials present, one skill short: only the skill's notice, nothing sent.
   for (int i = 0; i < 2; ++i) Role.AddBagItem(kWood, 0, 0, 200);
@@ -485,23 +486,23 @@ TEST_F(ShipyardWorkshop, MakingAndHiringAreRefusedOrSent) {
   w.FWorkerName = "阿福";
   w.OnWorkerWage(true, -1);
   EXPECT_EQ(SentHex(), Strings{});
-  ASSERT_EQ(wb_DoShipItem, &w);
+  ASSERT_EQ(SessionSlot(&TShipsState::wb_DoShipItem), &w);
   EXPECT_EQ(H->ModalOwner, &w);
   w.OnWorkerWage(true, 100);
   EXPECT_EQ(SentHex(), Strings{"9C 02 70 17 00 00 07 0B 64 00 00 00"});
-  EXPECT_EQ(wb_DoShipItem, nullptr);
+  EXPECT_EQ(SessionSlot(&TShipsState::wb_DoShipItem), nullptr);
   EXPECT_FALSE(Ship->FMaking);
   // Made by the captain himself, with wage 0.
   Ship->OpenWorkshop();
   Select(0);
-  wb_DoShipItem->OnMakeClick();
+  SessionSlot(&TShipsState::wb_DoShipItem)->OnMakeClick();
   EXPECT_EQ(SentHex(), Strings{"9C 02 88 13 00 00 07 0A 00 00 00 00"});
-  EXPECT_EQ(wb_DoShipItem, nullptr);
+  EXPECT_EQ(SessionSlot(&TShipsState::wb_DoShipItem), nullptr);
   // Cancelling the wage closes the workshop without a request.
   Ship->OpenWorkshop();
   Select(0);
-  wb_DoShipItem->OnWorkerWage(false, -1);
-  EXPECT_EQ(wb_DoShipItem, nullptr);
+  SessionSlot(&TShipsState::wb_DoShipItem)->OnWorkerWage(false, -1);
+  EXPECT_EQ(SessionSlot(&TShipsState::wb_DoShipItem), nullptr);
   EXPECT_EQ(SentHex(), Strings{});
 }
 
@@ -510,8 +511,8 @@ TEST_F(ShipyardWorkshop, MakingAndHiringAreRefusedOrSent) {
 TEST_F(Shipyard, TheRideMenuStandsInForThePanelAndMirrorsItsChannel) {
   Panel->SetVisible(true);
   OpenRideShipMenu();
-  ASSERT_NE(wb_BoatMenuTemp, nullptr);
-  TOzm_BoatMenuTemp& m = *wb_BoatMenuTemp;
+  ASSERT_NE(SessionSlot(&TShipsState::wb_BoatMenuTemp), nullptr);
+  TOzm_BoatMenuTemp& m = *SessionSlot(&TShipsState::wb_BoatMenuTemp);
   EXPECT_FALSE(Panel->Visible);
   EXPECT_EQ(m.FButtons[1]->Hint, "起锚") << "its own text, not the command table's";
   // Eight clicks on the channel button come back to the first channel, mirrored.
@@ -525,7 +526,7 @@ TEST_F(Shipyard, TheRideMenuStandsInForThePanelAndMirrorsItsChannel) {
   EXPECT_EQ(Panel->FChannel, 3);
   EXPECT_EQ(Panel->FChannelButton->FIndex, 3);
   CloseRideShipMenu();
-  EXPECT_EQ(wb_BoatMenuTemp, nullptr);
+  EXPECT_EQ(SessionSlot(&TShipsState::wb_BoatMenuTemp), nullptr);
   EXPECT_TRUE(Panel->Visible);
 }
 

@@ -23,6 +23,7 @@
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/trade/TradeState.h"
 
 void RegisterTrade(TGameModule& m);
 
@@ -62,14 +63,14 @@ struct Auction : TCommandTest {
   TSC_SellsMainForm& OpenAuction() {
     TSC_SellsHandle::Create();
     Frame();
-    return *wb_SellsMainForm;
+    return *SessionSlot(&TTradeState::wb_SellsMainForm);
   }
   TSC_SellsSelectObjForm& OpenBatch(int channel) {
     OpenAuction().OpenSelection(channel);
     Frame();
-    wb_SellsSelectObjForm->TabClick(3);
+    SessionSlot(&TTradeState::wb_SellsSelectObjForm)->TabClick(3);
     Frame();
-    return *wb_SellsSelectObjForm;
+    return *SessionSlot(&TTradeState::wb_SellsSelectObjForm);
   }
   uint8_t State(int index) const { return Role.Bag(3).Entries[static_cast<size_t>(index)].State; }
   void ClickOn(const Twb_GrBasic* w) {
@@ -101,7 +102,7 @@ TEST_F(Auction, SelectionRefusalsAndMarks) {
   Role.AddBagItem(800, 7, 0, 2);  // A with another tag: entry 3
   Carry(802, 1, 1, 9);         // handling 9, never given: entry 4
   TSC_SellsSelectObjForm& w = OpenBatch(2);
-  TSC_SellsHandle& h = *wb_SellsHandle;
+  TSC_SellsHandle& h = *SessionSlot(&TTradeState::wb_SellsHandle);
 
   // A chosen entry is set aside and no longer drawn in the bag.
   DragOut(w.FBagSlots[0]);
@@ -139,10 +140,10 @@ TEST_F(Auction, TheQuantityQuestionCountsFreeIdenticalEntriesOnly) {
   Role.Bag(3).Entries[30].State = 20;
   TSC_SellsSelectObjForm& w = OpenBatch(1);
   for (int i = 0; i < 20; ++i) ASSERT_TRUE(w.AddBagEntry(3, i));
-  wb_SellsHandle->ClearSelection();
+  SessionSlot(&TTradeState::wb_SellsHandle)->ClearSelection();
   for (int i = 20; i < 30; ++i) ASSERT_TRUE(w.AddBagEntry(3, i)) << i;
-  EXPECT_EQ(wb_SellsHandle->FSelected, 10);
-  wb_SellsHandle->ClearSelection();
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_SellsHandle)->FSelected, 10);
+  SessionSlot(&TTradeState::wb_SellsHandle)->ClearSelection();
 
   // Twenty of A selected, then a right click on B with ten free entries.
   for (int i = 0; i < 20; ++i) ASSERT_TRUE(w.AddBagEntry(3, i));
@@ -150,8 +151,8 @@ TEST_F(Auction, TheQuantityQuestionCountsFreeIdenticalEntriesOnly) {
   w.AskQuantity(3, 20);
   EXPECT_EQ(wb_TextInputForm->Prompt, "请输入要拍卖的数量(1..4)") << "the lent record has no name";
   Answer("9");
-  EXPECT_EQ(wb_SellsHandle->FSelected, 20) << "B differs from A: every one refused";
-  wb_SellsHandle->ClearSelection();
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_SellsHandle)->FSelected, 20) << "B differs from A: every one refused";
+  SessionSlot(&TTradeState::wb_SellsHandle)->ClearSelection();
   for (int i = 0; i < 20; ++i) EXPECT_EQ(State(i), 0);
 
   // Twenty of B's kind: the same question over B's entries adds four.
@@ -161,7 +162,7 @@ TEST_F(Auction, TheQuantityQuestionCountsFreeIdenticalEntriesOnly) {
   w.AskQuantity(3, 51);
   EXPECT_EQ(wb_TextInputForm->Prompt, "请输入要拍卖的数量(1..4)");
   Answer("9");
-  EXPECT_EQ(wb_SellsHandle->FSelected, 24);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_SellsHandle)->FSelected, 24);
   EXPECT_EQ(State(54), kBagStateSetAside);
   EXPECT_EQ(State(55), 0);
 }
@@ -177,7 +178,7 @@ TEST_F(Auction, TheBatchPriceEdgesAndTheClose) {
   EXPECT_TRUE(SentHex().empty());
   EXPECT_EQ(State(0), 0);
   EXPECT_EQ(State(1), 0);
-  EXPECT_EQ(wb_SellsHandle->FSelected, 0);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_SellsHandle)->FSelected, 0);
 
   w.Open();
   for (int i = 0; i < 3; ++i) ASSERT_TRUE(w.AddBagEntry(3, i));
@@ -185,26 +186,26 @@ TEST_F(Auction, TheBatchPriceEdgesAndTheClose) {
   Answer("11999999");
   // Channel 3 goes as 3 (the builder's caller adds 1 to the current channel 2).
   EXPECT_EQ(Prefix(SentHex(), 35), "35 03 20 03 07 00 01 03 FF 1A B7 00");
-  EXPECT_EQ(wb_SellsHandle->FSelected, 0);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_SellsHandle)->FSelected, 0);
   EXPECT_EQ(State(2), kBagStateSetAside) << "the server's answer decides the entries";
-  EXPECT_EQ(wb_SellsHandle->FLastCount, 3);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_SellsHandle)->FLastCount, 3);
 
   // A new selection, then the main window's close: the leave request, every mark given back.
   Carry(801, 1);
   w.Open();
   ASSERT_TRUE(w.AddBagEntry(3, 3));
   EXPECT_EQ(State(3), kBagStateSetAside);
-  wb_SellsMainForm->Close();
+  SessionSlot(&TTradeState::wb_SellsMainForm)->Close();
   Frame();
   EXPECT_EQ(SentHex(), std::vector<std::string>{"24 02"});
   EXPECT_EQ(State(3), 0);
-  EXPECT_EQ(wb_SellsHandle, nullptr);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_SellsHandle), nullptr);
 }
 
 TEST_F(Auction, BidsBeatThePriceByMoreThanAHundred) {
   TSC_SellsMainForm& main = OpenAuction();
   EXPECT_EQ(SentHex(), std::vector<std::string>{"34"});
-  TAuctionChannel& c = wb_SellsHandle->Channel(2);
+  TAuctionChannel& c = SessionSlot(&TTradeState::wb_SellsHandle)->Channel(2);
   ClickOn(main.FBidButtons[1]);
   EXPECT_FALSE(wb_TextInputForm->Visible) << "no batch on sale: nothing asked";
   c.Item = 800;
@@ -236,13 +237,13 @@ TEST_F(Auction, TheRankQueryWaitsThreeSecondsAndThePopUpFollowsTheQueue) {
   main.FRankLines[1] = {auction::RankLine("A", 0), auction::RankLine("B", 1), auction::RankLine("C", 3)};
   main.ShowRanks();
   Frame();
-  ASSERT_NE(wb_MySellPop, nullptr);
-  EXPECT_TRUE(wb_MySellPop->Visible);
-  EXPECT_EQ(wb_MySellPop->FRows.size(), 4u);
-  wb_SellsHandle->Channel(2).Extras[2].Name = "C";
+  ASSERT_NE(SessionSlot(&TTradeState::wb_MySellPop), nullptr);
+  EXPECT_TRUE(SessionSlot(&TTradeState::wb_MySellPop)->Visible);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_MySellPop)->FRows.size(), 4u);
+  SessionSlot(&TTradeState::wb_SellsHandle)->Channel(2).Extras[2].Name = "C";
   ShowAuctionChannel(2, std::string());
   EXPECT_EQ(main.FRankLines[1], (std::vector<std::string>{auction::RankLine("B", 0), auction::RankLine("C", 2)}));
-  EXPECT_EQ(wb_MySellPop->ItemCount, 3);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_MySellPop)->ItemCount, 3);
   // A channel without a header keeps out of it.
   ShowAuctionChannel(1, "B");
   EXPECT_EQ(main.FRankLines[0].size(), 0u);
@@ -260,7 +261,7 @@ TEST_F(Auction, TheCardMarketBuysWithdrawsAndSells) {
   Role.FMoney = 100;
   Dispatch(169, U8(105) + Offer(6001, 500, 0, 0, 0) + Offer(6002, -1, 1, 800, 1) + Offer(6003, -1, 2, 800, 0));
   Frame();
-  Tqor_MonthCard_info_type* market = wb_MonthCardInfo;
+  Tqor_MonthCard_info_type* market = SessionSlot(&TTradeState::wb_MonthCardInfo);
   ASSERT_NE(market, nullptr);
   EXPECT_TRUE(market->Visible);
   EXPECT_EQ(market->FRowCount, 3);
@@ -288,17 +289,17 @@ TEST_F(Auction, TheCardMarketBuysWithdrawsAndSells) {
 
   Dispatch(169, U8(105) + Offer(6001, 500, 0, 0, 0) + Offer(5000, 10, 0, 0, 1) + Offer(5000, 10, 0, 0, 0));
   Frame();
-  wb_MonthCardInfo->WithdrawClick();
+  SessionSlot(&TTradeState::wb_MonthCardInfo)->WithdrawClick();
   EXPECT_EQ(SentHex(), std::vector<std::string>{"9B 42"}) << "the first own offer's kind";
   Dispatch(169, U8(105) + Offer(6001, 500, 0, 0, 0));
   Frame();
-  wb_MonthCardInfo->WithdrawClick();
+  SessionSlot(&TTradeState::wb_MonthCardInfo)->WithdrawClick();
   EXPECT_EQ(LastNotice(), "你并未贩卖储值卡");
 
   // The sell dialog: "ab123" goes as "ab00000123".
-  wb_MonthCardInfo->SellClick();
+  SessionSlot(&TTradeState::wb_MonthCardInfo)->SellClick();
   Frame();
-  Tqor_InputPriceForm* d = wb_CardPriceForm;
+  Tqor_InputPriceForm* d = SessionSlot(&TTradeState::wb_CardPriceForm);
   ASSERT_NE(d, nullptr);
   d->FEditors[0]->SetText("ab123");
   d->FEditors[1]->SetText("secret123");
@@ -312,7 +313,7 @@ TEST_F(Auction, TheCardMarketBuysWithdrawsAndSells) {
                                                 "33 80 8D 5B 00 00 00 00 00 00 00 00"});
   Frame();
   EXPECT_FALSE(d->Visible);
-  EXPECT_FALSE(wb_MonthCardInfo->Visible);
+  EXPECT_FALSE(SessionSlot(&TTradeState::wb_MonthCardInfo)->Visible);
 }
 
 }  // namespace
@@ -323,9 +324,9 @@ TEST_F(Auction, TheGameMastersResendQueuesTheKeptOfferAgain) {
   const auto sellWindow = [&] {
     Dispatch(169, U8(105) + Offer(6001, 500, 0, 0, 0));
     Frame();
-    wb_MonthCardInfo->SellClick();
+    SessionSlot(&TTradeState::wb_MonthCardInfo)->SellClick();
     Frame();
-    return wb_CardPriceForm;
+    return SessionSlot(&TTradeState::wb_CardPriceForm);
   };
   // Built outside game-master view: OK and Cancel only.
   wb_GMView = 0;
@@ -368,12 +369,12 @@ TEST_F(Auction, TheAuctionEndsWithTheStayInTheWorld) {
   ASSERT_TRUE(w.AddBagEntry(3, 0));
   wb_GameSession = nullptr;
   Session.reset();
-  EXPECT_EQ(wb_SellsHandle, nullptr);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_SellsHandle), nullptr);
   EXPECT_EQ(State(0), 0) << "the set-aside entry is given back";
   Session = std::make_unique<TGameSession>(Modules);
   wb_GameSession = Session.get();
   OpenAuction();
-  EXPECT_NE(wb_SellsHandle, nullptr) << "the next stay opens a fresh auction";
+  EXPECT_NE(SessionSlot(&TTradeState::wb_SellsHandle), nullptr) << "the next stay opens a fresh auction";
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "world/session/GameEvents.h"
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
+#include "features/trade/TradeState.h"
 
 void RegisterTrade(TGameModule& m);
 
@@ -97,7 +98,7 @@ struct Bank : TCommandTest {
     wb_BankState.ExpandedCount = n;
     ShowBankStoredItems();
     Frame();
-    return *wb_BankReciveObjForm;
+    return *SessionSlot(&TTradeState::wb_BankReciveObjForm);
   }
   TPoint RowPoint(const TBankRowList& list, int shown) const {
     const TPoint o = list.ScreenOrigin();
@@ -147,7 +148,7 @@ TEST_F(Bank, MoneyInOutAndToAnotherPlayer) {
     Type(c.Typed);
     EXPECT_EQ(SentHeads(6), c.Sent);
     EXPECT_EQ(Notices(), c.Notices);
-    EXPECT_EQ(wb_BankHandle != nullptr, c.VisitLeft);
+    EXPECT_EQ(SessionSlot(&TTradeState::wb_BankHandle) != nullptr, c.VisitLeft);
   }
   // Remittance: an empty name asks nothing; a name then the amount, with the name.
   RunBankService(4);
@@ -164,7 +165,7 @@ TEST_F(Bank, MoneyInOutAndToAnotherPlayer) {
   EXPECT_EQ(wb_TextInputForm->Prompt, "请输入汇款金额");
   Type("5001");
   EXPECT_EQ(Notices(), std::vector<std::string>{"您的钱不够喔"});
-  EXPECT_NE(wb_BankHandle, nullptr) << "a remittance refused keeps the visit";
+  EXPECT_NE(SessionSlot(&TTradeState::wb_BankHandle), nullptr) << "a remittance refused keeps the visit";
   RunBankService(4);
   wb_OzmTextInputForm->Editor->SetText("Lin");
   wb_OzmTextInputForm->Confirm();
@@ -272,7 +273,7 @@ TEST_F(Bank, StoringFromTheBagAsksTheFeeThenSendsRuns) {
   Carry(kGem, 9, 7);  // another value: not gathered
   GetBankHandle();
   OpenBankItemForm();
-  TSC_BankItemForm& form = *wb_BankItemForm;
+  TSC_BankItemForm& form = *SessionSlot(&TTradeState::wb_BankItemForm);
   ClickOn(form.FTabs[2]);
   ASSERT_EQ(form.FTab, 3);
   Frame();
@@ -282,12 +283,12 @@ TEST_F(Bank, StoringFromTheBagAsksTheFeeThenSendsRuns) {
   Release(o.X + 5, o.Y + 5, TMouseButton::mbRight);
   EXPECT_EQ(SentHeads(16), std::vector<std::string>{"71 12 52 02 00 01"});
   EXPECT_EQ(wb_BankState.IdenticalCount, 3);
-  ASSERT_EQ(wb_BankHandle->FDeposits.size(), 3u);
+  ASSERT_EQ(SessionSlot(&TTradeState::wb_BankHandle)->FDeposits.size(), 3u);
   // The fee of 40 a unit: two cost 80; the runs go by tag.
   wb_BankState.StoreFee = 40;
   ConfirmBankDeposit(true, 2);
   EXPECT_EQ(SentHeads(8), (std::vector<std::string>{"22 00 12 52 02 00 01 01", "22 00 12 52 02 00 02 01"}));
-  EXPECT_TRUE(wb_BankHandle->FDeposits.empty());
+  EXPECT_TRUE(SessionSlot(&TTradeState::wb_BankHandle)->FDeposits.empty());
 
   // The fee is reckoned in 64 bits: three units of 2,000,000,000 are past any purse.
   Role.FMoney = 4'000'000'000u;
@@ -296,7 +297,7 @@ TEST_F(Bank, StoringFromTheBagAsksTheFeeThenSendsRuns) {
   ConfirmBankDeposit(true, 3);
   EXPECT_TRUE(Requests.Sent().empty());
   EXPECT_EQ(Notices(), std::vector<std::string>{"您的钱不够喔"});
-  EXPECT_TRUE(wb_BankHandle->FDeposits.empty());
+  EXPECT_TRUE(SessionSlot(&TTradeState::wb_BankHandle)->FDeposits.empty());
 }
 
 TEST_F(Bank, WhatMayBeStored) {
@@ -365,13 +366,13 @@ TEST_F(Bank, APouchGoneClosesBothWindows) {
   TSC_BankReciveObjForm& list = Stored(3);
   OpenBankItemForm();
   Frame();
-  ASSERT_TRUE(list.Visible && wb_BankItemForm->Visible);
+  ASSERT_TRUE(list.Visible && SessionSlot(&TTradeState::wb_BankItemForm)->Visible);
   Role.ClearBag();
   Frame();
   Frame();
   EXPECT_FALSE(list.Visible);
-  EXPECT_FALSE(wb_BankItemForm->Visible);
-  EXPECT_EQ(wb_BankHandle, nullptr);
+  EXPECT_FALSE(SessionSlot(&TTradeState::wb_BankItemForm)->Visible);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_BankHandle), nullptr);
   EXPECT_FALSE(wb_BankState.Portable);
   EXPECT_EQ(Notices(), std::vector<std::string>{"方便袋随身钱庄已损坏"});
 }
@@ -388,7 +389,7 @@ TEST_F(Bank, ThePouchMenu) {
   Carry(kPouch, 0, 1);
   OpenPortableBank(0);
   Frame();
-  Twix_VIBank* menu = wb_VIBank;
+  Twix_VIBank* menu = SessionSlot(&TTradeState::wb_VIBank);
   ASSERT_TRUE(menu && menu->Visible);
   EXPECT_FALSE(TextsOf("便 利 钱 庄").empty());
   const auto line = [&](int i) { return TPoint{menu->Left + 90, menu->Top + 100 + 28 * i + 5}; };

@@ -19,6 +19,7 @@
 #include "world/session/Dispatch.h"
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
+#include "features/trade/TradeState.h"
 
 void RegisterTrade(TGameModule& m);
 
@@ -80,8 +81,8 @@ struct CollectionBag : TCommandTest {
 TEST_F(CollectionBag, TheFirstOpeningRefillsAndTheMinuteCountsDown) {
   Bag.Open();
   Frame();
-  ASSERT_NE(wb_BackFormReciveObj, nullptr);
-  EXPECT_TRUE(wb_BackFormReciveObj->Visible);
+  ASSERT_NE(SessionSlot(&TTradeState::wb_BackFormReciveObj), nullptr);
+  EXPECT_TRUE(SessionSlot(&TTradeState::wb_BackFormReciveObj)->Visible);
   EXPECT_EQ(SentHex(), std::vector<std::string>{"C1 01 03 32"});
   EXPECT_TRUE(Notices().empty());
   struct Tick {
@@ -167,8 +168,8 @@ TEST_F(CollectionBag, TakenKeysLeaveTheBagAndTheRestMovesUp) {
   Bag.OnTaken(U32(7) + U8(0));
   EXPECT_EQ(Keys(), (std::vector<uint32_t>{8, 9}));
   EXPECT_EQ(Notices(), std::vector<std::string>{"恭喜您领取了Pill*3"}) << "once, with the first entry's count";
-  ASSERT_EQ(wb_BackFormReciveObj->FList->LineCount(), 2);
-  EXPECT_EQ(wb_BackFormReciveObj->FList->FLines[1], "Pill            X 6");
+  ASSERT_EQ(SessionSlot(&TTradeState::wb_BackFormReciveObj)->FList->LineCount(), 2);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_BackFormReciveObj)->FList->FLines[1], "Pill            X 6");
   for (const std::string& unknown : {U32(7) + U8(0), U32(0) + U8(0), std::string("\x08")}) {
     Bag.OnTaken(unknown);
     EXPECT_EQ(Keys(), (std::vector<uint32_t>{8, 9}));
@@ -182,7 +183,7 @@ TEST_F(CollectionBag, OneTakePerTwoSecondsByClick) {
              Record(6, kBagPill, 5));
   SentHex();
   Frame();
-  const TBankRowList& list = *wb_BackFormReciveObj->FList;
+  const TBankRowList& list = *SessionSlot(&TTradeState::wb_BackFormReciveObj)->FList;
   const TPoint o = list.ScreenOrigin();
   const auto row = [&](int r) { return TPoint{o.X + 40, o.Y + TBankRowList::kTextY + r * TBankRowList::kCellHeight + 5}; };
   Click(row(1).X, row(1).Y);
@@ -204,13 +205,13 @@ TEST_F(CollectionBag, ABattleStartClosesTheBagAndTheBank) {
   GetBankHandle();
   OpenBankItemForm();
   Frame();
-  ASSERT_TRUE(wb_BackFormReciveObj->Visible && wb_BankItemForm->Visible);
+  ASSERT_TRUE(SessionSlot(&TTradeState::wb_BackFormReciveObj)->Visible && SessionSlot(&TTradeState::wb_BankItemForm)->Visible);
   TDZ battle;
   battle.CloseBattleWindows();
   Frame();
-  EXPECT_FALSE(wb_BackFormReciveObj->Visible);
-  EXPECT_FALSE(wb_BankItemForm->Visible);
-  EXPECT_EQ(wb_BankHandle, nullptr);
+  EXPECT_FALSE(SessionSlot(&TTradeState::wb_BackFormReciveObj)->Visible);
+  EXPECT_FALSE(SessionSlot(&TTradeState::wb_BankItemForm)->Visible);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_BankHandle), nullptr);
   EXPECT_EQ(H->ModalOwner, nullptr);
 }
 

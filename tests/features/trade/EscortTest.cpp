@@ -25,6 +25,7 @@
 #include "world/session/Dispatch.h"
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
+#include "features/trade/EscortState.h"
 
 void RegisterTrade(TGameModule& m);
 
@@ -186,13 +187,13 @@ struct Escort : TCommandTest {
   TSC_BodyGaurdItemForm& OpenConsign() {
     OpenEscortConsignment();
     Frame();
-    EXPECT_NE(wb_BodyGaurdItemForm, nullptr);
-    wb_BodyGaurdItemForm->SelectTab(3);
+    EXPECT_NE(SessionSlot(&TEscortState::wb_BodyGaurdItemForm), nullptr);
+    SessionSlot(&TEscortState::wb_BodyGaurdItemForm)->SelectTab(3);
     Frame();
-    return *wb_BodyGaurdItemForm;
+    return *SessionSlot(&TEscortState::wb_BodyGaurdItemForm);
   }
   void ClickSlot(int index, TMouseButton b = TMouseButton::mbLeft) {
-    const TPoint o = wb_BodyGaurdItemForm->FSlots[static_cast<size_t>((index % 5) * 4 + index / 5)]->ScreenOrigin();
+    const TPoint o = SessionSlot(&TEscortState::wb_BodyGaurdItemForm)->FSlots[static_cast<size_t>((index % 5) * 4 + index / 5)]->ScreenOrigin();
     Press(o.X + 10, o.Y + 10, b);
     Release(o.X + 10, o.Y + 10, b);
     Frame();
@@ -235,7 +236,7 @@ TEST_F(Escort, ALeftClickConsignsOneEntryForItsFee) {
   OpenConsign();
   EXPECT_EQ(Commands->FBagAccess, 0) << "the bag hot key is off meanwhile";
   ClickSlot(0);
-  EXPECT_EQ(wb_BodyGaurdItemForm, nullptr) << "the window goes before the question";
+  EXPECT_EQ(SessionSlot(&TEscortState::wb_BodyGaurdItemForm), nullptr) << "the window goes before the question";
   EXPECT_EQ(Talk->FCaption, "镖局老板");
   EXPECT_EQ(Talk->Page(0), "总共要102元请问您愿意托镖吗?");
   EXPECT_EQ(Talk->FReplies[0], "是");
@@ -243,7 +244,7 @@ TEST_F(Escort, ALeftClickConsignsOneEntryForItsFee) {
   Reply(0);
   AnswerName("Bob");
   EXPECT_EQ(SentHex(), std::vector<std::string>{"3D 03 42 6F 62 84 03 07 00 05 01"});
-  EXPECT_EQ(wb_BodyGaurdHandle, nullptr);
+  EXPECT_EQ(SessionSlot(&TEscortState::wb_BodyGaurdHandle), nullptr);
   EXPECT_EQ(Commands->FBagAccess, 1);
 }
 
@@ -280,12 +281,12 @@ TEST_F(Escort, RefusalsSendNothing) {
   OpenConsign();
   ClickSlot(0);
   EXPECT_EQ(LastNotice(), "此物品不可托送");
-  ASSERT_NE(wb_BodyGaurdItemForm, nullptr);
+  ASSERT_NE(SessionSlot(&TEscortState::wb_BodyGaurdItemForm), nullptr);
 
   Role.FMoney = 101;
   ClickSlot(1);
   EXPECT_EQ(LastNotice(), "您的钱不够喔");
-  ASSERT_NE(wb_BodyGaurdItemForm, nullptr) << "the window stays for another choice";
+  ASSERT_NE(SessionSlot(&TEscortState::wb_BodyGaurdItemForm), nullptr) << "the window stays for another choice";
 
   Role.FMoney = 102;
   ClickSlot(1);
@@ -293,13 +294,13 @@ TEST_F(Escort, RefusalsSendNothing) {
   AnswerName("");
   EXPECT_EQ(LastNotice(), "姓名不可为空白");
   EXPECT_TRUE(SentHex().empty());
-  EXPECT_EQ(wb_BodyGaurdHandle, nullptr);
+  EXPECT_EQ(SessionSlot(&TEscortState::wb_BodyGaurdHandle), nullptr);
 
   // "否" ends the flow too.
   OpenConsign();
   ClickSlot(1);
   Reply(1);
-  EXPECT_EQ(wb_BodyGaurdHandle, nullptr);
+  EXPECT_EQ(SessionSlot(&TEscortState::wb_BodyGaurdHandle), nullptr);
   EXPECT_EQ(Commands->FBagAccess, 1);
   EXPECT_TRUE(SentHex().empty());
 }
@@ -311,7 +312,7 @@ TEST_F(Escort, ReceivingMarkedRows) {
   for (int i = 0; i < 20; ++i) list.push_back({"abcdefghijk", kTea, 7, static_cast<uint8_t>(i)});
   ShowEscortReceiveList(list);
   Frame();
-  TSC_BodyGaurdReciveObjForm* form = wb_BodyGaurdReciveObjForm;
+  TSC_BodyGaurdReciveObjForm* form = SessionSlot(&TEscortState::wb_BodyGaurdReciveObjForm);
   ASSERT_NE(form, nullptr);
   ASSERT_EQ(form->FList->RowCount(), 20);
   EXPECT_EQ(form->FList->FRows[0], "茶" + std::string(23, ' ') + "abcdefghij..");
@@ -327,7 +328,7 @@ TEST_F(Escort, ReceivingMarkedRows) {
 
   form->ReceiveSelected();
   EXPECT_TRUE(SentHex().empty()) << "nothing marked sends nothing";
-  EXPECT_EQ(wb_BodyGaurdReciveObjForm, form);
+  EXPECT_EQ(SessionSlot(&TEscortState::wb_BodyGaurdReciveObjForm), form);
 
   ClickRow(*form->FList, 5);
   ClickRow(*form->FList, 2, ssShift);
@@ -340,27 +341,27 @@ TEST_F(Escort, ReceivingMarkedRows) {
   EXPECT_EQ(sent[0].substr(0, 2), "3F");
   EXPECT_EQ(sent[0].substr(6), "03 04 06 0A");
   Frame();
-  EXPECT_EQ(wb_BodyGaurdReciveObjForm, nullptr);
-  EXPECT_EQ(wb_BodyGaurdHandle, nullptr);
+  EXPECT_EQ(SessionSlot(&TEscortState::wb_BodyGaurdReciveObjForm), nullptr);
+  EXPECT_EQ(SessionSlot(&TEscortState::wb_BodyGaurdHandle), nullptr);
 }
 
 TEST_F(Escort, TheAgencysJobMenuListAndTake) {
   RunEscortJobEffect(6);
-  ASSERT_NE(wb_BodyGaurdHandle, nullptr);
+  ASSERT_NE(SessionSlot(&TEscortState::wb_BodyGaurdHandle), nullptr);
   EXPECT_EQ(Talk->FCaption, "镖局老板");
   EXPECT_EQ(Talk->Page(0), "请问您要从事甚么类型的工作");
   EXPECT_EQ(std::vector<std::string>(Talk->FReplies.begin(), Talk->FReplies.begin() + Talk->FReplyCount),
             (std::vector<std::string>{"镖局包裹", "镖局镖车", "镖局护卫", "取消"}));
   Reply(3);
   EXPECT_TRUE(SentHex().empty());
-  EXPECT_NE(wb_BodyGaurdHandle, nullptr) << "cancel keeps the controller";
+  EXPECT_NE(SessionSlot(&TEscortState::wb_BodyGaurdHandle), nullptr) << "cancel keeps the controller";
   RunEscortJobEffect(6);
   Reply(1);
   EXPECT_EQ(SentHex(), std::vector<std::string>{"40 03"});
 
   ShowEscortJobOffers(3, {0, 1000, 1001});
   Frame();
-  TSC_BodyGaurdListCanSendForm* list = wb_BodyGaurdListCanSendForm;
+  TSC_BodyGaurdListCanSendForm* list = SessionSlot(&TEscortState::wb_BodyGaurdListCanSendForm);
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(H->ModalOwner, list);
   EXPECT_EQ(list->FList->FRows, (std::vector<std::string>{"报酬 0 元的工作", "报酬 1000 元的工作", "报酬1001 元的工作"}));
@@ -370,8 +371,8 @@ TEST_F(Escort, TheAgencysJobMenuListAndTake) {
   const std::vector<std::string> sent = SentHex();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(Head(sent[0], 10), "43 03 E9 03 00 00 01 00 00 00");
-  EXPECT_EQ(wb_BodyGaurdListCanSendForm, nullptr);
-  EXPECT_EQ(wb_BodyGaurdHandle, nullptr);
+  EXPECT_EQ(SessionSlot(&TEscortState::wb_BodyGaurdListCanSendForm), nullptr);
+  EXPECT_EQ(SessionSlot(&TEscortState::wb_BodyGaurdHandle), nullptr);
 }
 
 TEST_F(Escort, ValuableEscortChecks) {
@@ -407,7 +408,7 @@ TEST_F(Escort, ValuableEscortChecks) {
 
   Role.FCombatExp = 100'000, Role.FFame = 100, Role.FJianghuExp = 100;
   RunEscortJobEffect(26);
-  TSC_BodyGaurdHandle* first = wb_BodyGaurdHandle;
+  TSC_BodyGaurdHandle* first = SessionSlot(&TEscortState::wb_BodyGaurdHandle);
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(std::vector<std::string>(Talk->FReplies.begin(), Talk->FReplies.begin() + Talk->FReplyCount),
             (std::vector<std::string>{"镖局镖车", "镖局护卫", "取消"}));
@@ -418,7 +419,7 @@ TEST_F(Escort, ValuableEscortChecks) {
   EXPECT_EQ(SentHex(), std::vector<std::string>{"40 05"});
   RunEscortJobEffect(26);
   Reply(2);
-  EXPECT_EQ(wb_BodyGaurdHandle, nullptr) << "cancel frees the controller";
+  EXPECT_EQ(SessionSlot(&TEscortState::wb_BodyGaurdHandle), nullptr) << "cancel frees the controller";
   EXPECT_TRUE(SentHex().empty());
 }
 
@@ -427,18 +428,18 @@ TEST_F(Escort, ACarriedWorkItemStopsBothOfficesAndIsDelivered) {
   Role.AddBagItem(47162, 3, 0, 2);
   RunEscortJobEffect(6);
   EXPECT_EQ(LastNotice(), "您的身上已经有打工物品");
-  EXPECT_EQ(wb_BodyGaurdHandle, nullptr);
+  EXPECT_EQ(SessionSlot(&TEscortState::wb_BodyGaurdHandle), nullptr);
   Role.FCombatExp = 100'000, Role.FFame = 100, Role.FJianghuExp = 100;
   Log.FMessages.clear();
   RunEscortJobEffect(26);
   EXPECT_EQ(LastNotice(), "您的身上已经有打工物品");
 
   RunEscortJobEffect(3);
-  ASSERT_NE(wb_PostOfficeHandle, nullptr);
+  ASSERT_NE(SessionSlot(&TEscortState::wb_PostOfficeHandle), nullptr);
   Log.FMessages.clear();
   ShowEscortJobOffers(1, {500});
   EXPECT_EQ(LastNotice(), "您的身上已经有打工物品");
-  EXPECT_FALSE(wb_PostOfficeWorkForm && wb_PostOfficeWorkForm->Visible);
+  EXPECT_FALSE(SessionSlot(&TEscortState::wb_PostOfficeWorkForm) && SessionSlot(&TEscortState::wb_PostOfficeWorkForm)->Visible);
 
   RunEscortJobEffect(11);
   RunEscortJobEffect(12);
@@ -453,9 +454,9 @@ TEST_F(Escort, ACarriedWorkItemStopsBothOfficesAndIsDelivered) {
   Log.FMessages.clear();
   RunEscortJobEffect(11);
   EXPECT_EQ(LastNotice(), "您的身上没有打工物品");
-  EXPECT_EQ(wb_BodyGaurdHandle, nullptr);
+  EXPECT_EQ(SessionSlot(&TEscortState::wb_BodyGaurdHandle), nullptr);
   RunEscortJobEffect(12);
-  EXPECT_EQ(wb_PostOfficeHandle, nullptr);
+  EXPECT_EQ(SessionSlot(&TEscortState::wb_PostOfficeHandle), nullptr);
   EXPECT_TRUE(SentHex().empty());
 }
 
@@ -463,7 +464,7 @@ TEST_F(Escort, ThePostOfficesJobWindowIsNotModal) {
   RunEscortJobEffect(3);
   ShowEscortJobOffers(1, {800, 2500});
   Frame();
-  TSC_PostOfficeWorkForm* form = wb_PostOfficeWorkForm;
+  TSC_PostOfficeWorkForm* form = SessionSlot(&TEscortState::wb_PostOfficeWorkForm);
   ASSERT_NE(form, nullptr);
   EXPECT_TRUE(form->Visible);
   EXPECT_NE(H->ModalOwner, form);
@@ -473,18 +474,18 @@ TEST_F(Escort, ThePostOfficesJobWindowIsNotModal) {
   const std::vector<std::string> sent = SentHex();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(Head(sent[0], 10), "43 01 C4 09 00 00 01 00 00 00");
-  EXPECT_EQ(wb_PostOfficeWorkForm, nullptr);
-  EXPECT_EQ(wb_PostOfficeHandle, nullptr);
+  EXPECT_EQ(SessionSlot(&TEscortState::wb_PostOfficeWorkForm), nullptr);
+  EXPECT_EQ(SessionSlot(&TEscortState::wb_PostOfficeHandle), nullptr);
 }
 
 TEST_F(Escort, APaidJobOrAServerAnswerLetsGoOfTheOpenWindows) {
   RequestEscortReceipt();
   ShowEscortReceiveList({{"Ann", kTea, 7, 1}});
   Frame();
-  ASSERT_NE(wb_BodyGaurdReciveObjForm, nullptr);
+  ASSERT_NE(SessionSlot(&TEscortState::wb_BodyGaurdReciveObjForm), nullptr);
   FreeEscortJobObjects();
   Frame();
-  EXPECT_EQ(wb_BodyGaurdReciveObjForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TEscortState::wb_BodyGaurdReciveObjForm), nullptr);
   EXPECT_EQ(H->ModalOwner, nullptr) << "no window is left modal without its controller";
 }
 

@@ -39,6 +39,7 @@
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
 #include "support/AnswerBoxes.h"
+#include "features/trade/TradeState.h"
 
 void RegisterTradeMail(TGameModule& m);
 
@@ -141,7 +142,7 @@ TEST_F(MailWindows, EachKindSendsItsOwnRequestAfterTheSavedCopy) {
     Commands->FMailToService = c.Service ? 1 : 0;
     w->SendClick();
     EXPECT_EQ(Requests.Sent(), c.Sent);
-    EXPECT_EQ(MailComposerGlobal(c.Kind), nullptr) << "the window closes after the send";
+    EXPECT_EQ(SessionSlot(MailComposerSlot(c.Kind)), nullptr) << "the window closes after the send";
     EXPECT_EQ(Commands->FMailToService, 0);
     EXPECT_EQ(SavedTitles().back(), mail::TitleToSend("Hi"));
     Frame();
@@ -151,7 +152,7 @@ TEST_F(MailWindows, EachKindSendsItsOwnRequestAfterTheSavedCopy) {
 TEST_F(MailWindows, AnOrganisationLetterAndAPlayersLetterOpenTogetherEachSendTheirOwn) {
   TFep_EditMailForm* player = Compose(TMailKind::Player, "Lin", "Hi", "abc");
   OpenOrgMailComposer();
-  TFep_EditMailForm* org = wb_OrgMailForm;
+  TFep_EditMailForm* org = SessionSlot(&TTradeState::wb_OrgMailForm);
   ASSERT_NE(org, nullptr);
   ASSERT_NE(org, player);
   EXPECT_EQ(org->FRecipient->Text, "全组织人员");
@@ -161,8 +162,8 @@ TEST_F(MailWindows, AnOrganisationLetterAndAPlayersLetterOpenTogetherEachSendThe
   for (char c : std::string("abc")) org->FMemo->InputChar(static_cast<uint8_t>(c));
   org->SendClick();
   EXPECT_EQ(Requests.Sent(), std::vector<std::string>{"\x55" + Text("Hi", "abc")});
-  EXPECT_EQ(wb_OrgMailForm, nullptr);
-  EXPECT_EQ(wb_EditMailForm, player);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_OrgMailForm), nullptr);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_EditMailForm), player);
   player->SendClick();
   EXPECT_EQ(Requests.Sent(), std::vector<std::string>{"\x37\xFF" + U8(1) + U8(3) + "Lin" + Text("Hi", "abc")});
 }
@@ -172,7 +173,7 @@ TEST_F(MailWindows, ALetterThatCannotBeSavedIsNotSentAndStaysOpen) {
   TFep_EditMailForm* w = Compose(TMailKind::Player, "Lin", "Hi", "abc");
   w->SendClick();
   EXPECT_TRUE(Requests.Sent().empty());
-  EXPECT_EQ(wb_EditMailForm, w);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_EditMailForm), w);
   EXPECT_EQ(mail::BodyFromLines(w->FMemo->Lines), "abc");
 }
 
@@ -192,7 +193,7 @@ TEST_F(MailWindows, ASavedCopyThatFailsToWriteIsShownAndKeepsTheEarlierCopies) {
     w->SendClick();
     InjectFileWriteFailure(TFileWriteStep::None, 0);
     EXPECT_TRUE(Requests.Sent().empty()) << error;
-    EXPECT_EQ(wb_EditMailForm, w);
+    EXPECT_EQ(SessionSlot(&TTradeState::wb_EditMailForm), w);
     EXPECT_EQ(box.Caption, "信件存档失败，请检查磁碟空间与档案权限");
     std::string after;
     ASSERT_TRUE(ReadWholeFile(file, after));
@@ -222,8 +223,8 @@ TEST_F(MailWindows, ANewConfessionNeedsTheLetterItemAndMoney) {
     Role.FMoney = c.Money;
     Log.FMessages.clear();
     OpenConfessionComposer(title);
-    ASSERT_NE(wb_ConfessMailForm, nullptr);
-    EXPECT_EQ(wb_ConfessMailForm->FTitle->Editable, 0);
+    ASSERT_NE(SessionSlot(&TTradeState::wb_ConfessMailForm), nullptr);
+    EXPECT_EQ(SessionSlot(&TTradeState::wb_ConfessMailForm)->FTitle->Editable, 0);
     TFep_EditMailForm* w = Compose(TMailKind::Confession, "Lin", title, "abc");
     w->SendClick();
     const std::string letter = "\x37\xFF" + U8(1) + U8(3) + "Lin" + Text(title, "abc");
@@ -231,7 +232,7 @@ TEST_F(MailWindows, ANewConfessionNeedsTheLetterItemAndMoney) {
         c.Sent ? std::vector<std::string>{"\x31\xAA\x02\x01", letter} : std::vector<std::string>();
     EXPECT_EQ(Requests.Sent(), expected);
     EXPECT_EQ(LastNotice(), c.Sent ? "" : "您的条件不符合，请参考月老的刊登告白教学。");
-    EXPECT_EQ(wb_ConfessMailForm, nullptr);
+    EXPECT_EQ(SessionSlot(&TTradeState::wb_ConfessMailForm), nullptr);
     EXPECT_EQ(SavedTitles().back(), mail::TitleToSend(title)) << "saved even when not sent";
     Frame();
   }
@@ -271,7 +272,7 @@ TEST_F(MailWindows, AConfessionAnswerPostsToTheBoardUnlessItsAnswerStandsThere) 
 TEST_F(MailWindows, TheListShowsRowsAndDeletingMarkedRowsRenumbersTheRest) {
   Dispatch(62, Entry("m0", 0, "ab") + Entry("m1", 1, "t1") + Entry("m2", 0, "t2") + Entry("m3", 1, "t3") +
                    Entry("m4", 1, "t4"));
-  TFep_ListMailForm* w = wb_ListMailForm;
+  TFep_ListMailForm* w = SessionSlot(&TTradeState::wb_ListMailForm);
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->Visible);
   ASSERT_EQ(w->FList->Items.size(), 5u);
@@ -301,7 +302,7 @@ TEST_F(MailWindows, RowsPastTheLastByteAreNeitherDeletedNorWrapped) {
   std::string payload;
   for (int i = 0; i < 258; ++i) payload += Entry("s" + std::to_string(i), 1, "t");
   Dispatch(62, payload);
-  TFep_ListMailForm* w = wb_ListMailForm;
+  TFep_ListMailForm* w = SessionSlot(&TTradeState::wb_ListMailForm);
   ASSERT_NE(w, nullptr);
   w->FList->Marks[1] = "1";
   w->FList->Marks[257] = "1";
@@ -314,10 +315,10 @@ TEST_F(MailWindows, RowsPastTheLastByteAreNeitherDeletedNorWrapped) {
 
 TEST_F(MailWindows, AReplyFromTheListAddressesTheSenderAndMarksTheCustomerService) {
   Dispatch(62, Entry("客服中心GM1", 0, "Hello") + Entry("Lin", 1, std::string(30, 'x')));
-  TFep_ListMailForm* w = wb_ListMailForm;
+  TFep_ListMailForm* w = SessionSlot(&TTradeState::wb_ListMailForm);
   ASSERT_NE(w, nullptr);
   w->ReplyClick();  // nothing selected
-  EXPECT_EQ(wb_EditMailForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_EditMailForm), nullptr);
   struct TCase {
     int32_t Row;
     std::string To, Title;
@@ -329,18 +330,18 @@ TEST_F(MailWindows, AReplyFromTheListAddressesTheSenderAndMarksTheCustomerServic
     Commands->FMailToService = 0;
     w->FList->Selected = c.Row;
     w->ReplyClick();
-    ASSERT_NE(wb_EditMailForm, nullptr);
-    EXPECT_EQ(wb_EditMailForm->FRecipient->Text, c.To);
-    EXPECT_EQ(wb_EditMailForm->FTitle->Text, c.Title);
+    ASSERT_NE(SessionSlot(&TTradeState::wb_EditMailForm), nullptr);
+    EXPECT_EQ(SessionSlot(&TTradeState::wb_EditMailForm)->FRecipient->Text, c.To);
+    EXPECT_EQ(SessionSlot(&TTradeState::wb_EditMailForm)->FTitle->Text, c.Title);
     EXPECT_EQ(Commands->FMailToService, c.Service);
-    EXPECT_EQ(H->Focus, wb_EditMailForm->FRecipient);
+    EXPECT_EQ(H->Focus, SessionSlot(&TTradeState::wb_EditMailForm)->FRecipient);
   }
-  EXPECT_EQ(wb_ListMailForm, w) << "the list stays open";
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_ListMailForm), w) << "the list stays open";
 }
 
 TEST_F(MailWindows, TheReadWindowShowsTheNameEdgesAndAnswersAConfessionWithBothLinesFixed) {
   Dispatch(70, Opened70(" Lin\xA1\x40", "情人节告白信", "I like you"));
-  TFep_ReadMailForm* r = wb_ReadMailForm;
+  TFep_ReadMailForm* r = SessionSlot(&TTradeState::wb_ReadMailForm);
   ASSERT_NE(r, nullptr);
   EXPECT_EQ(r->FSenderLine->Caption, "\nLin\xA1\xB7");
   EXPECT_EQ(mail::BodyFromLines(r->FMemo->Lines), "I like you");
@@ -348,8 +349,8 @@ TEST_F(MailWindows, TheReadWindowShowsTheNameEdgesAndAnswersAConfessionWithBothL
   r->ReplyClick();
   EXPECT_EQ(Requests.Sent(), std::vector<std::string>{"\x31\xAA\x01"});
   EXPECT_EQ(wb_ConfessionBoard.Count, 0);
-  EXPECT_EQ(wb_ReadMailForm, nullptr);
-  TFep_EditMailForm* w = wb_ConfessMailForm;
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_ReadMailForm), nullptr);
+  TFep_EditMailForm* w = SessionSlot(&TTradeState::wb_ConfessMailForm);
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->FRecipient->Text, " Lin\xA1\x40");
   EXPECT_EQ(w->FTitle->Text, "Re:情人节告白信" + std::string(15, ' '));
@@ -360,12 +361,12 @@ TEST_F(MailWindows, TheReadWindowShowsTheNameEdgesAndAnswersAConfessionWithBothL
   // Any other mail: the player's letter, editable.
   Frame();
   Dispatch(70, Opened70("Wu", "news", "b"));
-  ASSERT_NE(wb_ReadMailForm, nullptr);
-  wb_ReadMailForm->ReplyClick();
+  ASSERT_NE(SessionSlot(&TTradeState::wb_ReadMailForm), nullptr);
+  SessionSlot(&TTradeState::wb_ReadMailForm)->ReplyClick();
   EXPECT_TRUE(Requests.Sent().empty());
-  ASSERT_NE(wb_EditMailForm, nullptr);
-  EXPECT_EQ(wb_EditMailForm->FRecipient->Text, "Wu");
-  EXPECT_EQ(wb_EditMailForm->FRecipient->Editable, 1);
+  ASSERT_NE(SessionSlot(&TTradeState::wb_EditMailForm), nullptr);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_EditMailForm)->FRecipient->Text, "Wu");
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_EditMailForm)->FRecipient->Editable, 1);
 }
 
 TEST_F(MailWindows, FriendsPickedAddAndRemoveTheirNamesAndTheLetterGoesToThosePicked) {
@@ -373,7 +374,7 @@ TEST_F(MailWindows, FriendsPickedAddAndRemoveTheirNamesAndTheLetterGoesToThosePi
       nullptr, nullptr, nullptr, [] { return std::vector<std::string>{"A", "B", "C"}; }});
   TFep_EditMailForm* w = Compose(TMailKind::Player, "", "Hi", "x");
   w->FriendListClick();
-  Twix_FriListForm* f = wb_FriListForm;
+  Twix_FriListForm* f = SessionSlot(&TTradeState::wb_FriListForm);
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(H->ModalOwner, f);
   EXPECT_EQ(w->FRecipient->Editable, 0);
@@ -396,7 +397,7 @@ TEST_F(MailWindows, FriendsPickedAddAndRemoveTheirNamesAndTheLetterGoesToThosePi
   pick(0);
   EXPECT_EQ(w->FRecipient->Text, "B,");
   f->CloseClick();
-  EXPECT_EQ(wb_FriListForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_FriListForm), nullptr);
   EXPECT_EQ(w->FRecipient->Editable, 0) << "a filled line stays fixed";
   w->SendClick();
   EXPECT_EQ(Requests.Sent(), std::vector<std::string>{"\x37\xFF" + U8(1) + U8(1) + "B" + Text("Hi", "x")});
@@ -412,7 +413,7 @@ TEST_F(MailWindows, ThirteenFriendsScrollByOneRowAndNoFurther) {
     return names;
   }});
   MailComposer(TMailKind::Player)->FriendListClick();
-  Twix_FriListForm* f = wb_FriListForm;
+  Twix_FriListForm* f = SessionSlot(&TTradeState::wb_FriListForm);
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(f->FVisibleRows, 12);
   f->ScrollDownClick();
@@ -423,7 +424,7 @@ TEST_F(MailWindows, ThirteenFriendsScrollByOneRowAndNoFurther) {
   // The first visible row is now the second friend.
   const TRect r = f->RowRect(0);
   f->MouseDown(TShiftState{}, r.Left + 2, r.Top + 2);
-  EXPECT_EQ(wb_EditMailForm->FRecipient->Text, "F1,");
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_EditMailForm)->FRecipient->Text, "F1,");
   f->ScrollUpClick();
   EXPECT_EQ(f->FOffset, 0);
   EXPECT_EQ(f->FThumb->Pos(), Twix_FriListForm::kThumbTop);
@@ -435,7 +436,7 @@ TEST_F(MailWindows, ASavedMailFillsTheTextAreaAndLeavesTheTitle) {
     ASSERT_TRUE(mail::AppendSavedMail(wb_DataFolder, Role.FId, mail::TitleToSend(body), body));
   TFep_EditMailForm* w = Compose(TMailKind::Player, "Lin", "Keep", "");
   w->SavedMailClick();
-  Twix_MailListForm* l = wb_MailListForm;
+  Twix_MailListForm* l = SessionSlot(&TTradeState::wb_MailListForm);
   ASSERT_NE(l, nullptr);
   EXPECT_EQ(H->ModalOwner, l);
   EXPECT_EQ(l->BorderWidth, 8);
@@ -447,13 +448,13 @@ TEST_F(MailWindows, ASavedMailFillsTheTextAreaAndLeavesTheTitle) {
   EXPECT_EQ(w->FTitle->Text, "Keep");
   l->CloseClick();
   EXPECT_FALSE(w->FSavedListShown);
-  EXPECT_EQ(wb_MailListForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_MailListForm), nullptr);
   Frame();
 
   // Pressed again, the file is read anew.
   ASSERT_TRUE(mail::AppendSavedMail(wb_DataFolder, Role.FId, "six", "six"));
   w->SavedMailClick();
-  ASSERT_NE(wb_MailListForm, nullptr);
+  ASSERT_NE(SessionSlot(&TTradeState::wb_MailListForm), nullptr);
   EXPECT_EQ(w->FSavedTitles.size(), 6u);
 }
 

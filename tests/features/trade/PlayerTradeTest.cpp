@@ -25,6 +25,7 @@
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/trade/TradeState.h"
 
 void RegisterTrade(TGameModule& m);
 void RegisterPets(TGameModule& m);
@@ -67,7 +68,7 @@ struct PlayerTrade : TCommandTest {
   TSC_PlayerTradeItemForm& Open() {
     Dispatch(31, U32(kTradePartner) + U32(Role.FId));
     Frame();
-    return *wb_PlayerTradeItemForm;
+    return *SessionSlot(&TTradeState::wb_PlayerTradeItemForm);
   }
   // An item of a bag type and a handling class, carried in the bag.
   void Carry(uint16_t item, uint8_t type, uint8_t handling = 0, uint8_t tag = 1) {
@@ -161,11 +162,11 @@ TEST_F(PlayerTrade, TwelvePlacesAndGameMastersOfferNothing) {
   for (uint8_t tag = 1; tag <= 13; ++tag) Carry(800, 20, 0, tag);
   TSC_PlayerTradeItemForm& form = Open();
   for (uint8_t tag = 1; tag <= 12; ++tag) Echo(800, 7, tag);
-  ASSERT_EQ(wb_PlayerTradeHandle->FOwnCount, 12);
+  ASSERT_EQ(SessionSlot(&TTradeState::wb_PlayerTradeHandle)->FOwnCount, 12);
   SentHex();
   form.OfferBagEntry(3, 12);
   EXPECT_TRUE(SentHex().empty()) << "a thirteenth item";
-  wb_PlayerTradeHandle->FOwnCount = 0;
+  SessionSlot(&TTradeState::wb_PlayerTradeHandle)->FOwnCount = 0;
   Role.FId = 355;
   form.OfferBagEntry(3, 12);
   form.MoneyClick();
@@ -196,7 +197,7 @@ TEST_F(PlayerTrade, TheMoneyPromptCountsWhatTheTableHoldsAndTakesNothingBack) {
   // Cancelled: the acknowledged sum comes back, not a figure typed.
   Dispatch(35, U8(0) + U32(kTradePartner));
   EXPECT_EQ(Role.FMoney, 12345u);
-  EXPECT_EQ(wb_PlayerTradeItemForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_PlayerTradeItemForm), nullptr);
 }
 
 TEST_F(PlayerTrade, PointsAndCoinsAskWithinWhatIsCarried) {
@@ -226,8 +227,8 @@ TEST_F(PlayerTrade, PointsAndCoinsAskWithinWhatIsCarried) {
   }
   SetTradePoints(kTradePartner, 12);
   SetTradeCoins(static_cast<int32_t>(Role.FId), 9);
-  EXPECT_EQ(wb_PlayerTradeHandle->FPartnerPoints, 12);
-  EXPECT_EQ(wb_PlayerTradeHandle->FOwnCoins, 9u);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_PlayerTradeHandle)->FPartnerPoints, 12);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_PlayerTradeHandle)->FOwnCoins, 9u);
 }
 
 TEST_F(PlayerTrade, ConfirmingWithoutTheGhostItemSendsTheGhostAway) {
@@ -246,7 +247,7 @@ TEST_F(PlayerTrade, ConfirmingWithoutTheGhostItemSendsTheGhostAway) {
   ClickOn(form.FUnconfirm);
   ClickOn(form.FCloseButton);
   EXPECT_EQ(SentHex(), (std::vector<std::string>{"1C 01 02 02", "1C 01 02 00"}));
-  EXPECT_NE(wb_PlayerTradeItemForm, nullptr) << "the close button only asks";
+  EXPECT_NE(SessionSlot(&TTradeState::wb_PlayerTradeItemForm), nullptr) << "the close button only asks";
 }
 
 TEST_F(PlayerTrade, TheAmountButtonsHintInAYellowBox) {

@@ -34,6 +34,7 @@
 #include "world/session/GameEvents.h"
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
+#include "features/trade/TradeState.h"
 
 void RegisterTrade(TGameModule& m);
 
@@ -249,7 +250,7 @@ struct StrongBox : TCommandTest {
   }
   // The storage window's slot of the first entry of Item, its tab chosen.
   const Twix_ItemImageForStrongBox& SlotOf(uint16_t item) {
-    Twix_SaveStuffForm& w = *wb_SaveStuffForm;
+    Twix_SaveStuffForm& w = *SessionSlot(&TTradeState::wb_SaveStuffForm);
     const int s = SectionOfItem(item);
     w.SelectTab(s);
     for (const Twix_ItemImageForStrongBox* slot : w.FSlots) {
@@ -310,13 +311,13 @@ TEST_F(StrongBox, CodeWindowSendsItsModesMessage) {
     wb_StoreTables.StrongBoxQuantity = c.quantity;
     OpenStrongBoxCodeWindow(c.mode);
     Frame();
-    ASSERT_NE(wb_ApplyStrongBox, nullptr);
-    EXPECT_EQ(H->ModalOwner, wb_ApplyStrongBox) << int{c.mode};
-    for (char ch : std::string("abc")) wb_ApplyStrongBox->FCode->InputChar(static_cast<uint8_t>(ch));
-    ClickOn(wb_ApplyStrongBox->FOk);
+    ASSERT_NE(SessionSlot(&TTradeState::wb_ApplyStrongBox), nullptr);
+    EXPECT_EQ(H->ModalOwner, SessionSlot(&TTradeState::wb_ApplyStrongBox)) << int{c.mode};
+    for (char ch : std::string("abc")) SessionSlot(&TTradeState::wb_ApplyStrongBox)->FCode->InputChar(static_cast<uint8_t>(ch));
+    ClickOn(SessionSlot(&TTradeState::wb_ApplyStrongBox)->FOk);
     EXPECT_EQ(SentHex(), c.sent) << int{c.mode};
     EXPECT_EQ(Notices(), c.notices) << int{c.mode};
-    EXPECT_EQ(wb_ApplyStrongBox, nullptr) << "each submit closes the window";
+    EXPECT_EQ(SessionSlot(&TTradeState::wb_ApplyStrongBox), nullptr) << "each submit closes the window";
   }
 }
 
@@ -334,9 +335,9 @@ TEST_F(StrongBox, BothWithdrawalsGiveTheListItsClicksBack) {
     wb_StoreTables.StrongBoxQuantity = 2;
     OpenStrongBoxCodeWindow(mode);
     Frame();
-    const TPoint o = wb_ApplyStrongBox->FCancel->ScreenOrigin();
+    const TPoint o = SessionSlot(&TTradeState::wb_ApplyStrongBox)->FCancel->ScreenOrigin();
     Click(o.X + 5, o.Y + 5);
-    EXPECT_EQ(wb_ApplyStrongBox, nullptr);
+    EXPECT_EQ(SessionSlot(&TTradeState::wb_ApplyStrongBox), nullptr);
     EXPECT_EQ(H->ModalOwner, &list) << int{mode};
     EXPECT_TRUE(list.FHoverHighlight) << int{mode};
     EXPECT_TRUE(SentHex().empty()) << "a cancel sends nothing";
@@ -419,7 +420,7 @@ TEST_F(StrongBox, LeftClickStoresOneUnitWhenTheMoneyCoversTheFee) {
     AnswerBox(true);
     EXPECT_EQ(SentHex(), c.sent) << c.money;
     EXPECT_EQ(Notices(), c.notices) << c.money;
-    if (wb_SaveStuffForm) wb_SaveStuffForm->Close();
+    if (SessionSlot(&TTradeState::wb_SaveStuffForm)) SessionSlot(&TTradeState::wb_SaveStuffForm)->Close();
     Frame();
   }
 }
@@ -460,7 +461,7 @@ TEST_F(StrongBox, PorterNeedsAThousandBeyondTheFeeAndCarriesTheFirstBatchAtOnce)
     EXPECT_EQ(wb_OKCancelForm->IntTag, strongbox::PorterUnits(c.units)) << c.what;
     // At 10 a unit the 50 units of 60 cost 500, the 100 of 120 cost 1000.
     AnswerBox(true);
-    wb_SaveStuffForm ? wb_SaveStuffForm->Close() : void();
+    SessionSlot(&TTradeState::wb_SaveStuffForm) ? SessionSlot(&TTradeState::wb_SaveStuffForm)->Close() : void();
     Frame();
     EXPECT_EQ(Heads(9), c.sent) << c.what;
     EXPECT_EQ(Notices(), c.notices) << c.what;
@@ -478,15 +479,15 @@ TEST_F(StrongBox, PorterTakesThreeItemsAndAWindowClosedEmptyCancelsHim) {
   ClickSlot(kGem);
   EXPECT_EQ(Notices(), std::vector<std::string>{"脚夫要送物品已超过上限3个物品"});
   EXPECT_TRUE(SentHex().empty());
-  wb_SaveStuffForm->Close();
+  SessionSlot(&TTradeState::wb_SaveStuffForm)->Close();
   EXPECT_EQ(Notices(), std::vector<std::string>{"脚夫运送物品设定完成 雇用成功"});
 
   Skills.FPorterItems = {};
   Skills.FPorterMode = 2;
   OpenStrongBoxStorage(Twix_SaveStuffForm::kPorter);
   Frame();
-  ClickOn(wb_SaveStuffForm->FClose);
-  EXPECT_EQ(wb_SaveStuffForm, nullptr);
+  ClickOn(SessionSlot(&TTradeState::wb_SaveStuffForm)->FClose);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_SaveStuffForm), nullptr);
   EXPECT_EQ(SentHex(), std::vector<std::string>{"9E 26"});
   EXPECT_EQ(Notices(), (std::vector<std::string>{"脚夫功能已取消", "脚夫运送物品尚未设定完成 雇用失败"}));
   EXPECT_EQ(Skills.FPorterMode, 0);
@@ -515,7 +516,7 @@ struct Repair : StrongBox {
   Twix_HighLevelSkillRepair& Open() {
     OpenAdvancedRepair();
     Frame();
-    return *wb_HighLevelSkillRepair;
+    return *SessionSlot(&TTradeState::wb_HighLevelSkillRepair);
   }
 };
 
@@ -575,11 +576,11 @@ TEST_F(Repair, MoneyConfirmAndClose) {
   Role.FPracticeRecords[0] = {1, 8, 40, 0};
   ClickOn(w.FConfirm);
   EXPECT_EQ(SentHex(), std::vector<std::string>{"A0 11 01"});
-  EXPECT_EQ(wb_HighLevelSkillRepair, nullptr);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_HighLevelSkillRepair), nullptr);
   EXPECT_EQ(Skills.FRepairSelf, 1) << "the flags wait for the server's end of the deal";
 
   Open();
-  ClickOn(wb_HighLevelSkillRepair->FClose);
+  ClickOn(SessionSlot(&TTradeState::wb_HighLevelSkillRepair)->FClose);
   EXPECT_EQ(SentHex(), std::vector<std::string>{"A0 11 02"});
   EXPECT_EQ(Skills.FRepairSelf, 0);
   EXPECT_EQ(Commands->FSecondTarget, 0);

@@ -95,7 +95,7 @@ struct WeddingWindows : TCommandTest {
   }
   // The centre of a grid cell on the screen.
   void ClickCell(int day, int slot) {
-    const TOzm_BookWedding& w = *wb_BookWedding;
+    const TOzm_BookWedding& w = *SessionSlot(&TWeddingsState::wb_BookWedding);
     Click(w.Left + 104 + 72 * day + 10, w.Top + 124 + 42 * slot + 10);
   }
   // The question the shared box was asked last, taken (a box answered stays on the
@@ -110,11 +110,11 @@ struct WeddingWindows : TCommandTest {
 TEST_F(WeddingWindows, BookingATakingBackAndOkSendTheBookedTime) {
   Scene.FHour = 2;
   Send174(1, U32(96 * 40) + Entry(6, "别人", {kGiftA, 0, kGiftB}) + Entry(7, "路人", {kGiftB}));
-  ASSERT_NE(wb_BookWedding, nullptr);
+  ASSERT_NE(SessionSlot(&TWeddingsState::wb_BookWedding), nullptr);
   // The prizes of a booked cell, as its hint names them.
-  EXPECT_EQ(wb_BookWedding->Cell(1, 1).GiftLine, "玉佩、香囊");
-  EXPECT_EQ(wb_BookWedding->Cell(1, 2).GiftLine, "香囊");
-  EXPECT_EQ(H->ModalOwner, wb_BookWedding);
+  EXPECT_EQ(SessionSlot(&TWeddingsState::wb_BookWedding)->Cell(1, 1).GiftLine, "玉佩、香囊");
+  EXPECT_EQ(SessionSlot(&TWeddingsState::wb_BookWedding)->Cell(1, 2).GiftLine, "香囊");
+  EXPECT_EQ(H->ModalOwner, SessionSlot(&TWeddingsState::wb_BookWedding));
   ClickCell(1, 1);  // booked by another player: nothing
   EXPECT_EQ(Asked(), "");
   ClickCell(0, 1);
@@ -122,8 +122,8 @@ TEST_F(WeddingWindows, BookingATakingBackAndOkSendTheBookedTime) {
   ClickCell(0, 2);
   EXPECT_EQ(Asked(), "预约金2000两，确定要预约吗？");
   Answer(true);
-  EXPECT_EQ(wb_BookWedding->Cell(0, 2).Name, "阿强");
-  EXPECT_EQ(H->ModalOwner, wb_BookWedding);
+  EXPECT_EQ(SessionSlot(&TWeddingsState::wb_BookWedding)->Cell(0, 2).Name, "阿强");
+  EXPECT_EQ(H->ModalOwner, SessionSlot(&TWeddingsState::wb_BookWedding));
   ClickCell(3, 0);  // a second booking in the eight days
   EXPECT_EQ(Notices(), std::vector<std::string>{"这八天内不能重复预约"});
   // Taken back at period 4, not at 5.
@@ -134,49 +134,49 @@ TEST_F(WeddingWindows, BookingATakingBackAndOkSendTheBookedTime) {
   ClickCell(0, 2);
   EXPECT_EQ(Asked(), "确定要取消预约吗？");
   Answer(true);
-  EXPECT_EQ(wb_BookWedding->Cell(0, 2).Name, "");
+  EXPECT_EQ(SessionSlot(&TWeddingsState::wb_BookWedding)->Cell(0, 2).Name, "");
   // Tomorrow's first slot, booked and sent.
   ClickCell(1, 0);
   Answer(true);
   EXPECT_TRUE(Requests.Sent().empty());
-  wb_BookWedding->OkClick();
-  EXPECT_EQ(wb_BookWedding, nullptr);
+  SessionSlot(&TWeddingsState::wb_BookWedding)->OkClick();
+  EXPECT_EQ(SessionSlot(&TWeddingsState::wb_BookWedding), nullptr);
   EXPECT_EQ(SentHex(), std::vector<std::string>{Hex("\x8A\x02" + U32(96 * 40 + 96))});
 }
 
 TEST_F(WeddingWindows, AHeldBookingOnlyClosesAndKeepsTheGiftWindowAway) {
   Send174(1, U32(96) + Entry(9, "阿强"));
-  ASSERT_NE(wb_BookWedding, nullptr);
-  EXPECT_TRUE(wb_BookWedding->FHoldsBooking);
+  ASSERT_NE(SessionSlot(&TWeddingsState::wb_BookWedding), nullptr);
+  EXPECT_TRUE(SessionSlot(&TWeddingsState::wb_BookWedding)->FHoldsBooking);
   EXPECT_EQ(WeddingsState()->FBookingFlag, 1);
   ClickCell(2, 0);  // the own booking: neither taken back nor another booked
   ClickCell(5, 3);
   EXPECT_EQ(Asked(), "");
   EXPECT_EQ(Notices(), std::vector<std::string>{"这八天内不能重复预约"});
-  wb_BookWedding->OkClick();
+  SessionSlot(&TWeddingsState::wb_BookWedding)->OkClick();
   EXPECT_TRUE(Requests.Sent().empty());
   Role.FMoney = 5000;
   Send174(2, U16(1));
-  EXPECT_EQ(wb_WedGift, nullptr);
+  EXPECT_EQ(SessionSlot(&TWeddingsState::wb_WedGift), nullptr);
   EXPECT_EQ(Role.FMoney, 5000u);
   // The view mode takes no clicks and sends nothing.
   Send174(16, U32(96) + Entry(1, "别人"));
   EXPECT_EQ(WeddingsState()->FBookingFlag, 0);
   ClickCell(4, 0);
   EXPECT_EQ(Asked(), "");
-  wb_BookWedding->OkClick();
+  SessionSlot(&TWeddingsState::wb_BookWedding)->OkClick();
   EXPECT_TRUE(Requests.Sent().empty());
 }
 
 TEST_F(WeddingWindows, AProposalUnansweredForFiveMinutesRefusesItself) {
   Send174(5, U32(20001));
-  ASSERT_NE(wb_AskMarry, nullptr);
-  EXPECT_EQ(wb_AskMarry->FQuestion, "");  // a proposer not in the directory
+  ASSERT_NE(SessionSlot(&TWeddingsState::wb_AskMarry), nullptr);
+  EXPECT_EQ(SessionSlot(&TWeddingsState::wb_AskMarry)->FQuestion, "");  // a proposer not in the directory
   Advance(300'000);
-  ASSERT_NE(wb_AskMarry, nullptr);
+  ASSERT_NE(SessionSlot(&TWeddingsState::wb_AskMarry), nullptr);
   EXPECT_TRUE(Requests.Sent().empty());
   Advance(1);
-  EXPECT_EQ(wb_AskMarry, nullptr);
+  EXPECT_EQ(SessionSlot(&TWeddingsState::wb_AskMarry), nullptr);
   EXPECT_EQ(SentHex(), std::vector<std::string>{Hex("\x8A\x07" + U32(20001) + "\x02")});
   Frame();
   EXPECT_TRUE(Requests.Sent().empty());
@@ -211,8 +211,8 @@ TEST_F(WeddingWindows, AcceptingChecksTheSpouseAndTheSect) {
     for (int i = 0; i < c.Tokens; ++i) Role.Bag(3).Entries[static_cast<size_t>(i)] = TRoleBagEntry{c.Token, 0, 1, 1, 0, 0};
     Role.Bag(3).Used = Role.Bag(3).Count = c.Tokens;
     Send174(5, U32(20001));
-    ASSERT_NE(wb_AskMarry, nullptr);
-    wb_AskMarry->Accept();
+    ASSERT_NE(SessionSlot(&TWeddingsState::wb_AskMarry), nullptr);
+    SessionSlot(&TWeddingsState::wb_AskMarry)->Accept();
     EXPECT_EQ(Notices(), c.Notice.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.Notice});
     EXPECT_EQ(SentHex(), c.Sent);
     EXPECT_EQ(Asked(), c.Warns ? "贵门派结婚会触发叛派，确定要结婚吗？" : "");
@@ -220,7 +220,7 @@ TEST_F(WeddingWindows, AcceptingChecksTheSpouseAndTheSect) {
       Answer(true);
       EXPECT_EQ(SentHex(), std::vector<std::string>{accept});
     }
-    EXPECT_EQ(wb_AskMarry, nullptr);
+    EXPECT_EQ(SessionSlot(&TWeddingsState::wb_AskMarry), nullptr);
     Frame();
   }
   Role.FSpouseId = 0;
@@ -232,10 +232,10 @@ TEST_F(WeddingWindows, AcceptingChecksTheSpouseAndTheSect) {
 TEST_F(WeddingWindows, ATimeOutUnderTheSectWarningRefusesOnce) {
   OwnRecord.FSectId = 19;
   Send174(5, U32(20001));
-  wb_AskMarry->Accept();
+  SessionSlot(&TWeddingsState::wb_AskMarry)->Accept();
   ASSERT_EQ(Asked(), "贵门派结婚会触发叛派，确定要结婚吗？");
   Advance(300'001);
-  EXPECT_EQ(wb_AskMarry, nullptr);
+  EXPECT_EQ(SessionSlot(&TWeddingsState::wb_AskMarry), nullptr);
   EXPECT_EQ(SentHex(), std::vector<std::string>{Hex("\x8A\x07" + U32(20001) + "\x02")});
   EXPECT_FALSE(wb_OKCancelForm->Visible);
   wb_OKCancelForm->OK();
@@ -254,7 +254,7 @@ TEST_F(WeddingWindows, GiftSlotsRefuseBarredItemsAndOkSendsWhatChanged) {
   Role.FMoney = 5000;
   Send174(2, U16(1));
   EXPECT_EQ(Role.FMoney, 3000u);
-  TOzm_WedGift* w = wb_WedGift;
+  TOzm_WedGift* w = SessionSlot(&TWeddingsState::wb_WedGift);
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->FMode, 1);
   EXPECT_EQ(w->FLastRow[0], 1);
@@ -290,7 +290,7 @@ TEST_F(WeddingWindows, GiftSlotsRefuseBarredItemsAndOkSendsWhatChanged) {
   w->SelectTab(3);
   w->PlaceGift(1, 3, 1);
   w->OkClick();
-  EXPECT_EQ(wb_WedGift, nullptr);
+  EXPECT_EQ(SessionSlot(&TWeddingsState::wb_WedGift), nullptr);
   EXPECT_EQ(SentHex(), std::vector<std::string>{Hex("\x8A\x03" + std::string(5, '\0') + U16(kGiftB) + U16(0) + U8(1) +
                                                      std::string(5, '\0'))});
   EXPECT_EQ(Notices(), std::vector<std::string>{"收到50封喜帖，可以利用「寄喜帖」指令发给亲朋好友"});
@@ -299,7 +299,7 @@ TEST_F(WeddingWindows, GiftSlotsRefuseBarredItemsAndOkSendsWhatChanged) {
   // Mode 2: the earlier gifts come back into their tabs' slots; reordered, nothing goes.
   const std::string before = U16(kGiftB) + U16(0) + U8(1) + U16(kGiftA) + U16(9) + U8(1) + std::string(5, '\0');
   Send174(9, before);
-  w = wb_WedGift;
+  w = SessionSlot(&TWeddingsState::wb_WedGift);
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->FSlots[0].Item, kGiftB);
   EXPECT_EQ(w->FSlots[1].Item, kGiftA);
@@ -315,18 +315,18 @@ TEST_F(WeddingWindows, GiftSlotsRefuseBarredItemsAndOkSendsWhatChanged) {
 
   // All slots emptied: asked first, then fifteen zero bytes.
   Send174(9, before);
-  wb_WedGift->TakeBack(0);
-  wb_WedGift->TakeBack(1);
-  wb_WedGift->OkClick();
+  SessionSlot(&TWeddingsState::wb_WedGift)->TakeBack(0);
+  SessionSlot(&TWeddingsState::wb_WedGift)->TakeBack(1);
+  SessionSlot(&TWeddingsState::wb_WedGift)->OkClick();
   EXPECT_EQ(Asked(), "确定结婚当天不送任何礼品给来宾？");
   Answer(true);
   EXPECT_EQ(SentHex(), std::vector<std::string>{Hex("\x8A\x03" + std::string(15, '\0'))});
-  EXPECT_EQ(wb_WedGift, nullptr);
+  EXPECT_EQ(SessionSlot(&TWeddingsState::wb_WedGift), nullptr);
 }
 
 TEST_F(WeddingWindows, ACardGoesToTheNameAsTypedButNeverToTheOwnName) {
   OpenInvitationSender();
-  TOzm_SendInvitation* w = wb_SendInvitation;
+  TOzm_SendInvitation* w = SessionSlot(&TWeddingsState::wb_SendInvitation);
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(H->ModalOwner, w);
   w->FEditor->SetText("   ");
@@ -334,11 +334,11 @@ TEST_F(WeddingWindows, ACardGoesToTheNameAsTypedButNeverToTheOwnName) {
   EXPECT_EQ(Notices(), std::vector<std::string>{"姓名不能空白"});
   w->FEditor->SetText("阿强");
   w->SendOne();
-  EXPECT_EQ(wb_SendInvitation, w);
+  EXPECT_EQ(SessionSlot(&TWeddingsState::wb_SendInvitation), w);
   EXPECT_TRUE(Requests.Sent().empty());
   w->FEditor->SetText("阿强 ");
   w->SendOne();
-  EXPECT_EQ(wb_SendInvitation, nullptr);
+  EXPECT_EQ(SessionSlot(&TWeddingsState::wb_SendInvitation), nullptr);
   EXPECT_EQ(SentHex(), std::vector<std::string>{Hex("\x8A\x04\x05" "阿强 ")});
   Frame();
 }
@@ -348,12 +348,12 @@ TEST_F(WeddingWindows, TheFriendLinkSendsOneNameMoreThanTheCardsCarried) {
   for (size_t i = 0; i < 3; ++i) Role.Bag(3).Entries[i] = TRoleBagEntry{40386, 0, 1, 1, 0, 0};
   Role.Bag(3).Used = 3;
   OpenInvitationSender();
-  TOzm_SendInvitation* w = wb_SendInvitation;
+  TOzm_SendInvitation* w = SessionSlot(&TWeddingsState::wb_SendInvitation);
   ASSERT_NE(w, nullptr);
   w->PickFriend(4);
   EXPECT_EQ(w->FEditor->Text, "f4");
   Click(w->Left + 50, w->Top + 75);
-  EXPECT_EQ(wb_SendInvitation, nullptr);
+  EXPECT_EQ(SessionSlot(&TWeddingsState::wb_SendInvitation), nullptr);
   EXPECT_EQ(SentHex(), std::vector<std::string>{Hex("\x8A\x04\x02" "f0" "\x02" "f1" "\x02" "f2" "\x02" "f3")});
   Frame();
 }
@@ -366,7 +366,7 @@ TEST_F(WeddingWindows, ResultsScrollOnlyPastTwelveNames) {
     std::string list;
     for (int i = 0; i < c.Names; ++i) list += U8(2) + "n" + std::to_string(i % 10);
     Send174(4, U8(1) + list);
-    TOzm_RcvInvit* w = wb_RcvInvit;
+    TOzm_RcvInvit* w = SessionSlot(&TWeddingsState::wb_RcvInvit);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->ShownRows(), 12);
     for (int i = 0; i < 5; ++i) w->ScrollBy(1);
@@ -380,12 +380,12 @@ TEST_F(WeddingWindows, ResultsScrollOnlyPastTwelveNames) {
 
 TEST_F(WeddingWindows, TheCardShowsItsSlotOrTellsTheWeddingIsOver) {
   Send174(10, U32(0));
-  EXPECT_EQ(wb_ReadInvit, nullptr);
+  EXPECT_EQ(SessionSlot(&TWeddingsState::wb_ReadInvit), nullptr);
   EXPECT_EQ(Notices(), std::vector<std::string>{"婚礼已经结束"});
   Frame();
   // A short card: the rest counts as zero.
   Send174(10, U32(3 * 2880 + 96 * 4 + 30) + U8(4) + "Host");
-  TOzm_ReadInvit* w = wb_ReadInvit;
+  TOzm_ReadInvit* w = SessionSlot(&TWeddingsState::wb_ReadInvit);
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->FMonth, "4");
   EXPECT_EQ(w->FDay, "5");
@@ -393,7 +393,7 @@ TEST_F(WeddingWindows, TheCardShowsItsSlotOrTellsTheWeddingIsOver) {
   EXPECT_EQ(w->FLastPeriod, "巳");
   EXPECT_EQ(w->FNameOffset, 48);
   Click(w->Left + 5, w->Top + 5);
-  EXPECT_EQ(wb_ReadInvit, nullptr);
+  EXPECT_EQ(SessionSlot(&TWeddingsState::wb_ReadInvit), nullptr);
 }
 
 TEST_F(WeddingWindows, EveryWindowIsFreedOnceAtLeave) {
@@ -406,12 +406,12 @@ TEST_F(WeddingWindows, EveryWindowIsFreedOnceAtLeave) {
   EXPECT_EQ(Session->WindowCount(), 6u);
   wb_GameSession = nullptr;
   Session.reset();
-  EXPECT_EQ(wb_BookWedding, nullptr);
-  EXPECT_EQ(wb_AskMarry, nullptr);
-  EXPECT_EQ(wb_WedGift, nullptr);
-  EXPECT_EQ(wb_RcvInvit, nullptr);
-  EXPECT_EQ(wb_ReadInvit, nullptr);
-  EXPECT_EQ(wb_SendInvitation, nullptr);
+  EXPECT_EQ(SessionSlot(&TWeddingsState::wb_BookWedding), nullptr);
+  EXPECT_EQ(SessionSlot(&TWeddingsState::wb_AskMarry), nullptr);
+  EXPECT_EQ(SessionSlot(&TWeddingsState::wb_WedGift), nullptr);
+  EXPECT_EQ(SessionSlot(&TWeddingsState::wb_RcvInvit), nullptr);
+  EXPECT_EQ(SessionSlot(&TWeddingsState::wb_ReadInvit), nullptr);
+  EXPECT_EQ(SessionSlot(&TWeddingsState::wb_SendInvitation), nullptr);
   Frame();
 }
 

@@ -14,6 +14,7 @@
 #include "items/Qor_RepairBox.h"
 #include "support/ModuleSession.h"
 #include "world/Horse.h"
+#include "features/crafting/CraftingState.h"
 
 void RegisterCrafting(TGameModule& m);
 void RegisterItems(TGameModule& m);
@@ -117,7 +118,7 @@ TEST(ShortCutUseGates, RefuseOrIgnoreInOrderWithTheirNotices) {
         EXPECT_EQ(t.role.FItemBar[0].Item, row.Item);
       }
     });
-    delete std::exchange(wb_ComChooseForm1, nullptr);
+    delete std::exchange(SessionState<TCraftingState>()->wb_ComChooseForm1, nullptr);
   }
 }
 
@@ -489,9 +490,9 @@ TEST(ShortCutTools, CraftingProspectingAndCursors) {
   TFep_ComChooseForm1 reference;
   reference.FillClassList(45006);
   PressTool(45020, 26, [](GateTable&) {}, [&](GateTable& t, const GateTable::TOutcome& o) {
-    ASSERT_NE(wb_ComChooseForm1, nullptr);
-    EXPECT_EQ(wb_ComChooseForm1->FRows, reference.FRows);
-    EXPECT_EQ(wb_ComChooseForm1->FClassName, reference.FClassName);
+    ASSERT_NE(SessionSlot(&TCraftingState::wb_ComChooseForm1), nullptr);
+    EXPECT_EQ(SessionSlot(&TCraftingState::wb_ComChooseForm1)->FRows, reference.FRows);
+    EXPECT_EQ(SessionSlot(&TCraftingState::wb_ComChooseForm1)->FClassName, reference.FClassName);
     EXPECT_EQ(o.Sent.size(), 1u);
     EXPECT_EQ(t.role.FWorkTool, 45020u);
     EXPECT_EQ(t.role.Bag(3).Entries[0].State, 0);
@@ -501,12 +502,12 @@ TEST(ShortCutTools, CraftingProspectingAndCursors) {
   PressTool(45404, 26, [](GateTable& t) { t.role.FThirdTierSkills[0].Level = 1; },
             [](GateTable& t, const GateTable::TOutcome& o) {
               EXPECT_EQ(o.Notices, std::vector<std::string>{"技能等级不足.."});
-              EXPECT_EQ(wb_ComChooseForm2, nullptr);
+              EXPECT_EQ(SessionSlot(&TCraftingState::wb_ComChooseForm2), nullptr);
               EXPECT_EQ(t.role.FItemBar[0].Item, 45404);
             });
   PressTool(45205, 26, [](GateTable& t) { SkillSlot(t, 6, 1, 10); }, [](GateTable&, const GateTable::TOutcome& o) {
     EXPECT_TRUE(o.Notices.empty());
-    EXPECT_NE(wb_ComChooseForm2, nullptr);
+    EXPECT_NE(SessionSlot(&TCraftingState::wb_ComChooseForm2), nullptr);
   });
   // A class-chooser tool whose entry has gone: the slot is emptied, nothing opens.
   PressTool(45230, 26,
@@ -515,7 +516,7 @@ TEST(ShortCutTools, CraftingProspectingAndCursors) {
               t.role.Bag(3).Entries[0].State = 0;
             },
             [](GateTable& t, const GateTable::TOutcome& o) {
-              EXPECT_EQ(wb_ComChooseForm1, nullptr);
+              EXPECT_EQ(SessionSlot(&TCraftingState::wb_ComChooseForm1), nullptr);
               EXPECT_TRUE(o.Sent.empty());
               EXPECT_EQ(t.role.FItemBar[0].Item, 0);
             });
@@ -528,7 +529,7 @@ TEST(ShortCutTools, CraftingProspectingAndCursors) {
   PressTool(45031, 26, [](GateTable& t) { t.role.FBasicSkills[8].Level = 59; },
             [](GateTable&, const GateTable::TOutcome& o) {
               EXPECT_EQ(o.Notices, std::vector<std::string>{"基毒等级未达六十级，不能使用蛊毒钵"});
-              EXPECT_EQ(wb_ComChooseForm2, nullptr);
+              EXPECT_EQ(SessionSlot(&TCraftingState::wb_ComChooseForm2), nullptr);
             });
   PressTool(45201, 26,
             [](GateTable& t) {

@@ -45,6 +45,7 @@
 #include "world/Role.h"
 #include "world/cs_Pet.h"
 #include "world/session/GameEvents.h"
+#include "features/pets/PetsState.h"
 
 void RegisterPets(TGameModule& m);
 void RegisterItems(TGameModule& m);
@@ -976,10 +977,10 @@ TEST_F(NpcService, MercenaryHireAndTheHeadquartersBid) {
   };
   special(1, 0);
   EXPECT_TRUE(Shown().empty());
-  ASSERT_NE(wb_MercenaryForm, nullptr);
-  EXPECT_TRUE(wb_MercenaryForm->Visible) << "the hire page";
-  EXPECT_EQ(wb_MercenaryForm->FMode, Tcs_MercenaryForm::kHire);
-  delete wb_MercenaryForm;
+  ASSERT_NE(SessionSlot(&TPetsState::wb_MercenaryForm), nullptr);
+  EXPECT_TRUE(SessionSlot(&TPetsState::wb_MercenaryForm)->Visible) << "the hire page";
+  EXPECT_EQ(SessionSlot(&TPetsState::wb_MercenaryForm)->FMode, Tcs_MercenaryForm::kHire);
+  delete SessionSlot(&TPetsState::wb_MercenaryForm);
   for (TRoleMercenaryRecord& m : Role().FMercenaries) m.InUse = 1;
   special(1, 0);
   EXPECT_EQ(Shown(), std::vector<std::string>{"你目前拥有的佣兵人数已达最大数量,无法再雇用佣兵!"});

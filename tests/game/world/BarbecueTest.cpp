@@ -12,6 +12,8 @@
 #include "features/outdoor/Ozm_Barbecue.h"
 #include "hud/CommandForm.h"
 #include "world/Ozm_ItemNpcManager.h"
+#include "features/outdoor/OutdoorState.h"
+#include "support/ModuleSession.h"
 
 namespace {
 
@@ -20,6 +22,8 @@ const std::string kClose("\x98\x13", 2);
 
 class Barbecue : public BagItems {
  protected:
+  // The world the window lives in: its slot is the outdoor state's.
+  TModuleSession FSession{[](TGameModule& m) { m.State<TOutdoorState>(); }};
   void SetUp() override {
     BagItems::SetUp();
     wb_Role1 = &role;
@@ -34,7 +38,7 @@ class Barbecue : public BagItems {
     Define(10006, kKind2, 4);
   }
   void TearDown() override {
-    if (wb_Barbecue) wb_Barbecue->Close();
+    if (SessionSlot(&TOutdoorState::wb_Barbecue)) SessionSlot(&TOutdoorState::wb_Barbecue)->Close();
     SetNoticeSink(FSavedSink);
     wb_CommandForm = nullptr;
     wb_ItemNpcManager = nullptr;
@@ -44,8 +48,8 @@ class Barbecue : public BagItems {
   // The window as the server's 184/26 opens it after a click on the campfire.
   TOzm_Barbecue& Open(const std::string& grill = std::string(), int32_t fire = kFire) {
     FPanel.FPendingTarget = fire;
-    wb_Barbecue = new TOzm_Barbecue();
-    TOzm_Barbecue* w = wb_Barbecue;
+    SessionState<TOutdoorState>()->wb_Barbecue = new TOzm_Barbecue();
+    TOzm_Barbecue* w = SessionSlot(&TOutdoorState::wb_Barbecue);
     w->Open(grill);
     return *w;
   }
@@ -187,14 +191,14 @@ TEST_F(Barbecue, ClosingTellsTheServerOnce) {
   EXPECT_EQ(FPanel.FPendingTarget, 0);
   requests.Take();
   w.Close();
-  EXPECT_EQ(wb_Barbecue, nullptr);
+  EXPECT_EQ(SessionSlot(&TOutdoorState::wb_Barbecue), nullptr);
   EXPECT_EQ(FPanel.FPendingItemNo, 0);
   EXPECT_EQ(requests.Take(), std::vector<std::string>{kClose});
 }
 
 TEST_F(Barbecue, TheWindowClosesOnceItsCampfireIsGoneOrWasNeverThere) {
   Open(std::string(), 12345);
-  EXPECT_EQ(wb_Barbecue, nullptr);
+  EXPECT_EQ(SessionSlot(&TOutdoorState::wb_Barbecue), nullptr);
   EXPECT_EQ(requests.Take(), std::vector<std::string>{kClose});
   TOzm_Barbecue& w = Open();
   requests.Take();
@@ -202,7 +206,7 @@ TEST_F(Barbecue, TheWindowClosesOnceItsCampfireIsGoneOrWasNeverThere) {
   EXPECT_TRUE(requests.Take().empty());
   FPlaced.Remove(kFire, TOzm_ItemNpc::kCampfire);
   EXPECT_FALSE(w.KeepCampfire());
-  EXPECT_EQ(wb_Barbecue, nullptr);
+  EXPECT_EQ(SessionSlot(&TOutdoorState::wb_Barbecue), nullptr);
   EXPECT_EQ(requests.Take(), std::vector<std::string>{kClose});
 }
 

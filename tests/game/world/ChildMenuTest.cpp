@@ -15,6 +15,7 @@
 #include "net/requests/RequestBytes.h"
 #include "ui/WidgetPaint.h"
 #include "world/Child_Route.h"
+#include "features/children/ChildrenState.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ TEST_F(ChildMenu, AnotherChildWindowIsNotOpenedOverOne) {
   TOzm_ChildMenu* w = TOzm_ChildMenu::Open(1);
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(TOzm_ChildMenu::Open(3), nullptr);
-  EXPECT_EQ(wb_ChildMenu, w);
+  EXPECT_EQ(SessionSlot(&TChildrenState::wb_ChildMenu), w);
 }
 
 TEST_F(ChildMenu, TheWindowClosesWhenTheOwnChildLeavesTheTable) {
@@ -70,7 +71,7 @@ TEST_F(ChildMenu, TheWindowClosesWhenTheOwnChildLeavesTheTable) {
   ASSERT_NE(w, nullptr);
   FChildren->RemoveChild(kOwnChild);
   w->Draw(FMenu);
-  EXPECT_EQ(wb_ChildMenu, nullptr);
+  EXPECT_EQ(SessionSlot(&TChildrenState::wb_ChildMenu), nullptr);
 }
 
 TEST_F(ChildMenu, SlotGridsTakeOnlyTheirKindAndTheFifthSlotHasNone) {
@@ -149,7 +150,7 @@ TEST_F(ChildMenu, TheFaceAndCostumeItemsLeaveForTheirWindows) {
     TOzm_ChildMenu* w = TOzm_ChildMenu::Open(3);
     ASSERT_NE(w, nullptr);
     w->OnBagItemUsed(c.Item, 0, 6, 0);
-    EXPECT_EQ(wb_ChildMenu, nullptr);
+    EXPECT_EQ(SessionSlot(&TChildrenState::wb_ChildMenu), nullptr);
     EXPECT_EQ(asked, *c.Window ? std::vector<std::string>{c.Window} : std::vector<std::string>{});
     EXPECT_EQ(Sent(), c.Request ? std::vector<std::string>{std::string("\x98\xB0\x01\x00\x06", 5)}
                                 : std::vector<std::string>{});
@@ -252,12 +253,12 @@ TEST_F(ChildMenu, TakingConfirmsAllListedEntriesAndAnEmptyListSendsNothing) {
   ASSERT_NE(w, nullptr);
   w->OnTransferConfirm();
   EXPECT_TRUE(Sent().empty());
-  EXPECT_EQ(wb_ChildMenu, w);
+  EXPECT_EQ(SessionSlot(&TChildrenState::wb_ChildMenu), w);
   w->OnTransferPick(kWood, 0, 3);
   w->OnTransferPick(kHat, 0, 4);
   w->OnTransferConfirm();
   EXPECT_EQ(Sent(), std::vector<std::string>{Request(9, Entry(kWood, 0, 3) + Entry(kHat, 0, 4))});
-  EXPECT_EQ(wb_ChildMenu, nullptr);
+  EXPECT_EQ(SessionSlot(&TChildrenState::wb_ChildMenu), nullptr);
 }
 
 class SellingTrip : public ChildWindows {
@@ -289,7 +290,7 @@ TEST_F(SellingTrip, NothingListedSendsNothingButSetsTheLegsAndTheRoute) {
   EXPECT_EQ(FChildren->FLeg, 0);
   EXPECT_EQ(Own().FRoute.Points[0].X, 11);
   EXPECT_EQ(Own().FRoute.Points[0].Y, 22);
-  EXPECT_EQ(wb_ChildMenu, nullptr);
+  EXPECT_EQ(SessionSlot(&TChildrenState::wb_ChildMenu), nullptr);
 }
 
 TEST_F(SellingTrip, ListedItemsAreOfferedOnTheFirstLeg) {

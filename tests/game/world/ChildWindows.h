@@ -19,6 +19,7 @@
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
 #include "world/Role.h"
+#include "features/children/ChildrenState.h"
 
 void RegisterChildren(TGameModule& m);
 void RegisterPets(TGameModule& m);
@@ -49,9 +50,9 @@ class ChildWindows : public ChildWorld {
     Define(kHat, 2, 1);
   }
   void TearDown() override {
-    if (wb_ChildMenu) wb_ChildMenu->Close();
-    if (wb_KidsMenu) wb_KidsMenu->Close();
-    if (wb_ViewChild) wb_ViewChild->Close();
+    if (SessionSlot(&TChildrenState::wb_ChildMenu)) SessionSlot(&TChildrenState::wb_ChildMenu)->Close();
+    if (SessionSlot(&TChildrenState::wb_KidsMenu)) SessionSlot(&TChildrenState::wb_KidsMenu)->Close();
+    if (SessionSlot(&TChildrenState::wb_ViewChild)) SessionSlot(&TChildrenState::wb_ViewChild)->Close();
     FMenu.ProcessQueues();
     FSession.Leave();
     SetNoticeSink(FSavedSink);

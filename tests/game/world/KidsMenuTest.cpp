@@ -7,6 +7,7 @@
 #include "features/children/ChildWindowLink.h"
 #include "net/requests/RequestBytes.h"
 #include "world/FeatureWindowLink.h"
+#include "features/children/ChildrenState.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ class KidsMenu : public ChildWindows {
  protected:
   TOzm_KidsMenu* OpenMenu() {
     Own().Click();
-    return wb_KidsMenu;
+    return SessionSlot(&TChildrenState::wb_KidsMenu);
   }
 };
 
@@ -25,12 +26,12 @@ TEST_F(KidsMenu, AClickOnTheOwnChildOpensTheMenuOnce) {
   EXPECT_EQ(menu->Captions.size(), 12u);
   EXPECT_EQ(FMenu.ModalOwner, menu);
   Own().Click();  // the menu is up: a modal window
-  EXPECT_EQ(wb_KidsMenu, menu);
+  EXPECT_EQ(SessionSlot(&TChildrenState::wb_KidsMenu), menu);
   menu->Close();
   // Another child does not answer.
   FChildren->AddChild(kOwnChild + 5);
   FChildren->FindById(kOwnChild + 5)->Click();
-  EXPECT_EQ(wb_KidsMenu, nullptr);
+  EXPECT_EQ(SessionSlot(&TChildrenState::wb_KidsMenu), nullptr);
 }
 
 TEST_F(KidsMenu, OutsideTheWorldsSessionTheWorldReportsWhatItCannotReach) {
@@ -42,7 +43,7 @@ TEST_F(KidsMenu, OutsideTheWorldsSessionTheWorldReportsWhatItCannotReach) {
   Own().Click();
   const bool barbecueUp = BarbecueWindowOpen();
   SetNotBuiltSink(saved);
-  EXPECT_EQ(wb_KidsMenu, nullptr);
+  EXPECT_EQ(SessionSlot(&TChildrenState::wb_KidsMenu), nullptr);
   EXPECT_FALSE(barbecueUp);
   EXPECT_EQ(reported, (std::vector<std::string>{"the own child's command menu", "the barbecue window's state"}));
 }
@@ -95,11 +96,11 @@ TEST_F(KidsMenu, TheChildsSituationDecidesWhichButtonsWork) {
     ASSERT_NE(menu, nullptr);
     TakeNotices();
     menu->Press(c.Button);
-    EXPECT_EQ(wb_KidsMenu, nullptr);
+    EXPECT_EQ(SessionSlot(&TChildrenState::wb_KidsMenu), nullptr);
     EXPECT_EQ(TakeNotices(), *c.Notice ? std::vector<std::string>{c.Notice} : std::vector<std::string>{});
-    EXPECT_EQ(wb_ChildMenu ? wb_ChildMenu->Kind : 0, c.Page);
+    EXPECT_EQ(SessionSlot(&TChildrenState::wb_ChildMenu) ? SessionSlot(&TChildrenState::wb_ChildMenu)->Kind : 0, c.Page);
     EXPECT_EQ(Sent(), c.Request ? std::vector<std::string>{Request(13)} : std::vector<std::string>{});
-    if (wb_ChildMenu) wb_ChildMenu->Close();
+    if (SessionSlot(&TChildrenState::wb_ChildMenu)) SessionSlot(&TChildrenState::wb_ChildMenu)->Close();
     FMenu.ProcessQueues();
   }
 }
@@ -111,7 +112,7 @@ TEST_F(KidsMenu, AChildWindowButtonOverAnOpenChildWindowChangesNothing) {
   TOzm_KidsMenu* menu = OpenMenu();
   ASSERT_NE(menu, nullptr);
   menu->Press(10);
-  EXPECT_EQ(wb_ChildMenu, open);
+  EXPECT_EQ(SessionSlot(&TChildrenState::wb_ChildMenu), open);
   EXPECT_EQ(open->Kind, 1);
 }
 
@@ -129,10 +130,10 @@ TEST_F(KidsMenu, TheNewNameMustBeAProperName) {
     ASSERT_NE(menu, nullptr);
     menu->Press(6);
     // Hidden, not closed, while the prompt is up.
-    EXPECT_EQ(wb_KidsMenu, menu);
+    EXPECT_EQ(SessionSlot(&TChildrenState::wb_KidsMenu), menu);
     EXPECT_FALSE(menu->Visible);
     menu->OnNameEntered(c.Ok, c.Name);
-    EXPECT_EQ(wb_KidsMenu, nullptr);
+    EXPECT_EQ(SessionSlot(&TChildrenState::wb_KidsMenu), nullptr);
     EXPECT_EQ(Sent(), c.Sent ? std::vector<std::string>{Request(12, c.Name)} : std::vector<std::string>{});
     EXPECT_EQ(TakeNotices(), c.Refused ? std::vector<std::string>{"请输入适当的文字"} : std::vector<std::string>{});
     FMenu.ProcessQueues();

@@ -26,6 +26,7 @@
 #include "world/OrgManager.h"
 #include "world/Ozm_ItemNpcManager.h"
 #include "world/PlayerManager.h"
+#include "features/outdoor/OutdoorState.h"
 
 void RegisterOutdoor(TGameModule& m);
 
@@ -54,7 +55,7 @@ class PlacedClicks : public EquipWorld {
   }
   void TearDown() override {
     SetNoticeSink(FSavedChat);
-    wb_Barbecue = nullptr;
+    SessionState<TOutdoorState>()->wb_Barbecue = nullptr;
     wb_ItemNpcManager = nullptr;
     wb_HighLevelSkill = nullptr;
     wb_MenuHandler = nullptr;
@@ -134,13 +135,13 @@ TEST_F(PlacedClicks, CampfireAsksForItsBarbecueOnlyWithFoodWithinReach) {
     Mouse(c.MouseX, 500);
     std::unique_ptr<TOzm_Barbecue> window;
     if (c.Open) window = std::make_unique<TOzm_Barbecue>();
-    wb_Barbecue = window.get();
+    SessionState<TOutdoorState>()->wb_Barbecue = window.get();
     FCommandPanel.FPendingTarget = 0;
     Placed(slot).Click();
     EXPECT_EQ(SentHex(), c.Sends ? std::vector<std::string>{Hex("98 12 07 00 00 00")} : std::vector<std::string>{});
     EXPECT_EQ(FCommandPanel.FPendingTarget, c.Sends ? 7 : 0);
     EXPECT_EQ(Notices(), c.Notice ? std::vector<std::string>{c.Notice} : std::vector<std::string>{});
-    wb_Barbecue = nullptr;
+    SessionState<TOutdoorState>()->wb_Barbecue = nullptr;
   }
 }
 

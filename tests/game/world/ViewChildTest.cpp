@@ -7,6 +7,7 @@
 #include "net/PayloadReader.h"
 #include "platform/Clock.h"
 #include "ui/Button.h"
+#include "features/children/ChildrenState.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ class ViewChild : public ChildWindows {
   TOzm_ViewChild* Open(uint8_t mode, const std::string& payload) {
     wb_NurseryChoice = mode;
     TOzm_ViewChild::OnChildList(payload);
-    return wb_ViewChild;
+    return SessionSlot(&TChildrenState::wb_ViewChild);
   }
 };
 

@@ -36,6 +36,8 @@
 #include "world/NPC.h"
 #include "world/NPCManager.h"
 #include "world/Role.h"
+#include "features/orgs/OrgsState.h"
+#include "features/contests/ContestsState.h"
 
 namespace {
 
@@ -112,26 +114,26 @@ TEST_F(ArenaStewardRoad, InvitationsAreAnsweredAndTheRaceAndFeedingAreTold) {
 // opens and the dialogue is gone. The prompt's first row takes the challenge up.
 TEST_F(ArenaStewardRoad, APrologueIsReadPageByPageIntoTheTaskPrompt) {
   ASSERT_TRUE(ChooseReply("比武司仪", 0, -96));
-  ASSERT_TRUE(Until([] { return wb_NpcTalk != nullptr; }));
-  ASSERT_EQ(wb_NpcTalk->FKind, 17);
+  ASSERT_TRUE(Until([] { return SessionSlot(&TOrgsState::wb_NpcTalk) != nullptr; }));
+  ASSERT_EQ(SessionSlot(&TOrgsState::wb_NpcTalk)->FKind, 17);
   const std::vector<std::string> pages = ProloguePages(17);
   const std::string own = wb_Role1->GetName();
   const std::string names[] = {"掌门", "师兄", own, "掌门", own};
   for (size_t page = 0; page < pages.size(); ++page) {
     SCOPED_TRACE(page);
-    ASSERT_NE(wb_NpcTalk, nullptr);
+    ASSERT_NE(SessionSlot(&TOrgsState::wb_NpcTalk), nullptr);
     // The button's pressed picture lasts a quarter of a second.
     Frames(15);
-    const int32_t left = wb_NpcTalk->Left, top = wb_NpcTalk->Top;
+    const int32_t left = SessionSlot(&TOrgsState::wb_NpcTalk)->Left, top = SessionSlot(&TOrgsState::wb_NpcTalk)->Top;
     EXPECT_TRUE(ProbeText(left + 203, top + 248, pages[page], rgb565::kWhite).Shown());
-    EXPECT_EQ(wb_NpcTalk->FSpeakerName, names[page]);
-    EXPECT_TRUE(ProbeText(wb_NpcTalk->FNameX, wb_NpcTalk->FNameY, names[page], rgb565::kWhite).Shown());
+    EXPECT_EQ(SessionSlot(&TOrgsState::wb_NpcTalk)->FSpeakerName, names[page]);
+    EXPECT_TRUE(ProbeText(SessionSlot(&TOrgsState::wb_NpcTalk)->FNameX, SessionSlot(&TOrgsState::wb_NpcTalk)->FNameY, names[page], rgb565::kWhite).Shown());
     if (page == 0) MaybeSaveFrameOf(host.FrontBuffer());
-    ClickOn(wb_NpcTalk->FNextButton);
+    ClickOn(SessionSlot(&TOrgsState::wb_NpcTalk)->FNextButton);
   }
-  ASSERT_TRUE(Until([] { return wb_NpcTalk == nullptr && wb_Pop5 != nullptr; }));
-  EXPECT_EQ(wb_Pop5->FSub, 3);
-  EXPECT_GT(wb_Pop5->FRemaining, 170);
+  ASSERT_TRUE(Until([] { return SessionSlot(&TOrgsState::wb_NpcTalk) == nullptr && SessionSlot(&TContestsState::wb_Pop5) != nullptr; }));
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_Pop5)->FSub, 3);
+  EXPECT_GT(SessionSlot(&TContestsState::wb_Pop5)->FRemaining, 170);
   EXPECT_FALSE(Seen(std::string("\x9B\x1C\x02\x01", 4))) << "read in time: no timeout";
   EXPECT_EQ(logs.Text(), "");
 }
@@ -163,17 +165,17 @@ TEST_F(ArenaStewardRoad, TheContestBattleTakesTheEventValues) {
 // beside their blue labels; its close button ends it.
 TEST_F(ArenaStewardRoad, TheCheckInShowsTheCodeAndThePass) {
   ASSERT_TRUE(ChooseReply("比武司仪", 2, -96));
-  ASSERT_TRUE(Until([] { return wb_Bonus != nullptr && wb_Bonus->Visible; }));
-  EXPECT_EQ(wb_Bonus->Mode(), 3);
+  ASSERT_TRUE(Until([] { return SessionSlot(&TContestsState::wb_Bonus) != nullptr && SessionSlot(&TContestsState::wb_Bonus)->Visible; }));
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_Bonus)->Mode(), 3);
   Frames(2);
-  const int32_t left = wb_Bonus->Left, top = wb_Bonus->Top;
+  const int32_t left = SessionSlot(&TContestsState::wb_Bonus)->Left, top = SessionSlot(&TContestsState::wb_Bonus)->Top;
   constexpr uint16_t kBlue = 0x001F, kRed = 0xF800;
   EXPECT_TRUE(ProbeText(left + 15, top + 50, "报到代码：", kBlue).Shown());
   EXPECT_TRUE(ProbeText(left + 95, top + 50, fixtures::DemoCheckInCode, kRed).Shown());
   EXPECT_TRUE(ProbeText(left + 15, top + 80, "通关密语：", kBlue).Shown());
   EXPECT_TRUE(ProbeText(left + 95, top + 80, fixtures::DemoCheckInPass, kRed).Shown());
   Click(left + 170 + 8, top + 10 + 8);
-  ASSERT_TRUE(Until([] { return wb_Bonus == nullptr; }, 30));
+  ASSERT_TRUE(Until([] { return SessionSlot(&TContestsState::wb_Bonus) == nullptr; }, 30));
   EXPECT_EQ(logs.Text(), "");
 }
 

@@ -22,6 +22,7 @@
 #include "ui/FixedLabel.h"
 #include "ui/MenuHandler.h"
 #include "world/session/GameSession.h"
+#include "features/contests/ContestsState.h"
 
 namespace {
 
@@ -112,8 +113,8 @@ TEST_F(ContestMessages, ResultsAndRefusalsAreNoticed) {
 
 TEST_F(ContestMessages, EverySubCodeCutShortIsRefusedWithALogLineOrTakenWhole) {
   wb_Role1->SetSectId(12);
-  Open(wb_WugonRaceForm).OpenForGroup(1);
-  Open(wb_FactionRaceForm).OpenForSect(12);
+  Open(&TContestsState::wb_WugonRaceForm).OpenForGroup(1);
+  Open(&TContestsState::wb_FactionRaceForm).OpenForSect(12);
   const std::vector<std::string> whole = {
       B({1}) + "ACCOUNT123" + "PASSWORD12",
       B({3, 0, 2}),
@@ -133,19 +134,19 @@ TEST_F(ContestMessages, EverySubCodeCutShortIsRefusedWithALogLineOrTakenWhole) {
   };
   EXPECT_GT(ExpectCutsRefusedOrWhole(169, whole, [&](const std::string& Payload) { Handle(169, Payload); }), 0);
   // The windows the family fills stay open.
-  EXPECT_TRUE(wb_WugonRaceForm->Visible);
-  EXPECT_TRUE(wb_FactionRaceForm->Visible);
+  EXPECT_TRUE(SessionSlot(&TContestsState::wb_WugonRaceForm)->Visible);
+  EXPECT_TRUE(SessionSlot(&TContestsState::wb_FactionRaceForm)->Visible);
 }
 
 TEST_F(ContestMessages, TheSignUpBoxShowsBothTextsAsTheyCameAndASecondReplacesThem) {
   Handle(169, B({1}) + "acct 01   " + "pw 1      ");
-  ASSERT_NE(wb_JoinRaceForm, nullptr);
-  Twb_JoinRaceForm* box = wb_JoinRaceForm;
+  ASSERT_NE(SessionSlot(&TContestsState::wb_JoinRaceForm), nullptr);
+  Twb_JoinRaceForm* box = SessionSlot(&TContestsState::wb_JoinRaceForm);
   EXPECT_EQ(box->FAccount->Caption, "acct 01   ");
   EXPECT_EQ(box->FPassword->Caption, "pw 1      ");
   EXPECT_EQ(wb_MenuHandler->ModalOwner, box);
   Handle(169, B({1}) + "second    " + "pw");
-  EXPECT_EQ(wb_JoinRaceForm, box);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_JoinRaceForm), box);
   EXPECT_EQ(box->FAccount->Caption, "second    ");
   EXPECT_EQ(box->FPassword->Caption, "pw");
   box->OKClick();
@@ -155,8 +156,8 @@ TEST_F(ContestMessages, TheSignUpBoxShowsBothTextsAsTheyCameAndASecondReplacesTh
 
 TEST_F(ContestMessages, MartialAnswersFillTheQueryWindowOnlyWhileItExists) {
   Handle(169, B({5, 1, 1}) + Named("Yan"));
-  EXPECT_EQ(wb_WugonRaceForm, nullptr);
-  Twb_WugonRaceForm& w = Open(wb_WugonRaceForm);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_WugonRaceForm), nullptr);
+  Twb_WugonRaceForm& w = Open(&TContestsState::wb_WugonRaceForm);
   w.OpenForGroup(2);
   Handle(169, B({5, 2, 1}) + Named("Yan"));
   EXPECT_EQ(w.FLines, (std::vector<std::string>{"个人预定赛程", "对手 Yan"}));
@@ -178,23 +179,23 @@ TEST_F(ContestMessages, MartialAnswersFillTheQueryWindowOnlyWhileItExists) {
 
 TEST_F(ContestMessages, HistoryEditionsAndTheSectHallOfFameLimit) {
   Handle(169, B({6}) + U16(5) + U16(5));
-  ASSERT_NE(wb_WugonHistoryForm, nullptr);
-  EXPECT_EQ(wb_WugonHistoryForm->FLines, (std::vector<std::string>{"比赛已举办 5 届", " 第 5 届 比赛成绩"}));
+  ASSERT_NE(SessionSlot(&TContestsState::wb_WugonHistoryForm), nullptr);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_WugonHistoryForm)->FLines, (std::vector<std::string>{"比赛已举办 5 届", " 第 5 届 比赛成绩"}));
   Handle(169, B({6}) + U16(5) + U16(2) + Named("A") + Named("B"));
-  EXPECT_EQ(wb_WugonHistoryForm->FLines,
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_WugonHistoryForm)->FLines,
             (std::vector<std::string>{"比赛已举办 5 届", " 第 2 届 比赛成绩", "   1 A", "   2 B"}));
   std::string ten;
   for (char c = 'A'; c < 'A' + 10; ++c) ten += Named(std::string(1, c));
   Handle(169, B({9}) + U16(23) + U16(4) + U16(1) + ten);
-  ASSERT_NE(wb_FactionHistoryForm, nullptr);
-  EXPECT_EQ(wb_FactionHistoryForm->FLines.size(), 2u + 7u);
-  EXPECT_EQ(wb_FactionHistoryForm->FSchool, 23);
+  ASSERT_NE(SessionSlot(&TContestsState::wb_FactionHistoryForm), nullptr);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_FactionHistoryForm)->FLines.size(), 2u + 7u);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_FactionHistoryForm)->FSchool, 23);
   Handle(169, B({9}) + U16(11) + U16(4) + U16(1) + ten);
-  EXPECT_EQ(wb_FactionHistoryForm->FLines.size(), 2u + 1u);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_FactionHistoryForm)->FLines.size(), 2u + 1u);
 }
 
 TEST_F(ContestMessages, SectAnswersReachOnlyTheWindowOfTheirSchoolAndSumWithoutWrapping) {
-  Twb_FactionRaceForm& w = Open(wb_FactionRaceForm);
+  Twb_FactionRaceForm& w = Open(&TContestsState::wb_FactionRaceForm);
   w.OpenForSect(12);
   Handle(169, B({8}) + U16(15) + B({3}) + Named("Mu") + B({3, 1}));
   EXPECT_TRUE(w.FLines.empty());
@@ -210,8 +211,8 @@ TEST_F(ContestMessages, SectAnswersReachOnlyTheWindowOfTheirSchoolAndSumWithoutW
 
 TEST_F(ContestMessages, ThePrizeFormIsFilledByKindAndNineChoicesAreAFault) {
   Handle(169, B({7, 2, 0}));
-  ASSERT_NE(wb_PrizeForm, nullptr);
-  Twb_PrizeForm& f = *wb_PrizeForm;
+  ASSERT_NE(SessionSlot(&TContestsState::wb_PrizeForm), nullptr);
+  Twb_PrizeForm& f = *SessionSlot(&TContestsState::wb_PrizeForm);
   EXPECT_EQ(wb_MenuHandler->Focus, &f);
   EXPECT_EQ((std::vector<uint32_t>{f.FRanks[0]->FItem, f.FRanks[1]->FItem, f.FRanks[2]->FItem}),
             (std::vector<uint32_t>{12170, 11173, 12172}));
@@ -239,7 +240,7 @@ TEST_F(ContestMessages, ThePrizeFormIsFilledByKindAndNineChoicesAreAFault) {
 
 TEST_F(ContestMessages, ADraggedRankEmptiesItAndOkIsRefusedUntilItIsFilledAgain) {
   Handle(169, B({7, 2, 0}));
-  Twb_PrizeForm& f = *wb_PrizeForm;
+  Twb_PrizeForm& f = *SessionSlot(&TContestsState::wb_PrizeForm);
   Sent();
   Twb_PrizeForm::SwapSlots(f.FRanks[1], f.PoolSlot(0, 2));
   EXPECT_EQ(f.FRanks[1]->FItem, 0u);
@@ -254,19 +255,19 @@ TEST_F(ContestMessages, ADraggedRankEmptiesItAndOkIsRefusedUntilItIsFilledAgain)
 }
 
 TEST_F(ContestMessages, TheQueryWindowsSendTheirRequestBytes) {
-  Twb_WugonRaceForm& w = Open(wb_WugonRaceForm);
+  Twb_WugonRaceForm& w = Open(&TContestsState::wb_WugonRaceForm);
   w.OpenForGroup(3);
   Sent();
   w.RequestOwnSchedule();
   w.RequestPlayerResults("Mu");
   EXPECT_EQ(Sent(), (std::vector<std::string>{B({0x9B, 3, 3, 1}), B({0x9B, 3, 3, 4}) + "Mu"}));
-  Twb_WugonHistoryForm& h = Open(wb_WugonHistoryForm);
+  Twb_WugonHistoryForm& h = Open(&TContestsState::wb_WugonHistoryForm);
   h.RequestEdition(5);
   SetContestHeroBoardGroup(2);
   h.RequestEdition(5);
   EXPECT_EQ(Sent(), (std::vector<std::string>{B({0x9B, 4, 5, 0}), B({0x9B, 4, 5, 0, 2})}));
   wb_Role1->SetSectId(12);
-  Twb_FactionRaceForm& s = Open(wb_FactionRaceForm);
+  Twb_FactionRaceForm& s = Open(&TContestsState::wb_FactionRaceForm);
   s.OpenForSect(12);
   s.RequestOwnSchedule();
   EXPECT_EQ(Sent(), std::vector<std::string>{B({0x9B, 7, 0x0C, 0, 1})});
@@ -283,7 +284,7 @@ TEST_F(ContestMessages, EachResultLinePushesTheNextDownByItsStartedRowsOf26Bytes
   EXPECT_EQ(TContestQueryForm::LineAdvance(1), 18);
   EXPECT_EQ(TContestQueryForm::LineAdvance(26), 18);
   EXPECT_EQ(TContestQueryForm::LineAdvance(30), 36);
-  Twb_WugonRaceForm& w = Open(wb_WugonRaceForm);
+  Twb_WugonRaceForm& w = Open(&TContestsState::wb_WugonRaceForm);
   w.FLines = {std::string(30, 'a'), std::string(26, 'b'), "c"};
   TTextPaintSpy spy;
   SetWidgetPaint(&spy);

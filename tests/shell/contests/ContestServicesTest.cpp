@@ -30,6 +30,8 @@
 #include "world/PlayerManager.h"
 #include "world/Role.h"
 #include "world/session/GameEvents.h"
+#include "features/orgs/OrgsState.h"
+#include "features/contests/ContestsState.h"
 
 namespace {
 
@@ -262,15 +264,15 @@ TEST_F(ContestServicesTest, EquipmentStonesReplaceTheirItemsRecordAndAppendNewOn
 
 TEST_F(ContestServicesTest, AHeadquartersTalkOpensOnlyWhenNoneIsOpen) {
   Handle(169, SB({46, 0, 11}));  // no such choice
-  EXPECT_EQ(wb_NpcTalk, nullptr);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_NpcTalk), nullptr);
   Handle(169, SB({46, 1, 2}));
-  ASSERT_NE(wb_NpcTalk, nullptr);
-  EXPECT_EQ(wb_NpcTalk->FKind, 18);
-  TOzm_NpcTalk* first = wb_NpcTalk;
+  ASSERT_NE(SessionSlot(&TOrgsState::wb_NpcTalk), nullptr);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_NpcTalk)->FKind, 18);
+  TOzm_NpcTalk* first = SessionSlot(&TOrgsState::wb_NpcTalk);
   Handle(169, SB({46, 1, 3}));
-  EXPECT_EQ(wb_NpcTalk, first);
-  EXPECT_EQ(wb_NpcTalk->FKind, 18);
-  wb_NpcTalk->Close();
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_NpcTalk), first);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_NpcTalk)->FKind, 18);
+  SessionSlot(&TOrgsState::wb_NpcTalk)->Close();
   TickAt(wb_NowTime + 20);
   TickAt(wb_NowTime + 20);
 }
@@ -287,26 +289,26 @@ TEST_F(ContestServicesTest, APrologueReadToItsEndOpensTheTaskPromptOrAnswers) {
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Kind);
     Handle(169, SB({46, c.Base, c.Choice}));
-    ASSERT_NE(wb_NpcTalk, nullptr);
-    ASSERT_EQ(wb_NpcTalk->FKind, c.Kind);
+    ASSERT_NE(SessionSlot(&TOrgsState::wb_NpcTalk), nullptr);
+    ASSERT_EQ(SessionSlot(&TOrgsState::wb_NpcTalk)->FKind, c.Kind);
     TickAt(wb_NowTime + 42'000);
-    for (int page = 0; page < Prologue(c.Kind)->Pages; ++page) wb_NpcTalk->NextClick();
+    for (int page = 0; page < Prologue(c.Kind)->Pages; ++page) SessionSlot(&TOrgsState::wb_NpcTalk)->NextClick();
     // Taken before the tick sends it on; the connection's own keep-alive aside.
     std::vector<std::string> sent;
     for (const std::string& m : Sent())
       if (!m.empty() && static_cast<uint8_t>(m[0]) == 0x9B) sent.push_back(m);
     TickAt(wb_NowTime + 20);
-    EXPECT_EQ(wb_NpcTalk, nullptr);
+    EXPECT_EQ(SessionSlot(&TOrgsState::wb_NpcTalk), nullptr);
     if (!c.Sent.empty()) {
       EXPECT_EQ(sent, std::vector<std::string>{c.Sent});
-      EXPECT_EQ(wb_Pop5, nullptr);
+      EXPECT_EQ(SessionSlot(&TContestsState::wb_Pop5), nullptr);
       continue;
     }
     EXPECT_TRUE(sent.empty());
-    ASSERT_NE(wb_Pop5, nullptr);
-    EXPECT_EQ(wb_Pop5->FSub, c.Mode);
-    EXPECT_EQ(wb_Pop5->FRemaining, 138);
-    wb_Pop5->Close();
+    ASSERT_NE(SessionSlot(&TContestsState::wb_Pop5), nullptr);
+    EXPECT_EQ(SessionSlot(&TContestsState::wb_Pop5)->FSub, c.Mode);
+    EXPECT_EQ(SessionSlot(&TContestsState::wb_Pop5)->FRemaining, 138);
+    SessionSlot(&TContestsState::wb_Pop5)->Close();
     TickAt(wb_NowTime + 20);
   }
 }
@@ -315,13 +317,13 @@ TEST_F(ContestServicesTest, APrologueReadToItsEndOpensTheTaskPromptOrAnswers) {
 // token pages take its place.
 TEST_F(ContestServicesTest, TheWarTokenPagesReplaceAConferencePageTheBoardWaits) {
   ASSERT_TRUE(RaiseGameEvent(TConferenceAsked{2, 5}));
-  ASSERT_NE(wb_Pop5, nullptr);
-  ASSERT_EQ(std::make_pair(wb_Pop5->FPage, wb_Pop5->FSub), std::make_pair(2, 5));
+  ASSERT_NE(SessionSlot(&TContestsState::wb_Pop5), nullptr);
+  ASSERT_EQ(std::make_pair(SessionSlot(&TContestsState::wb_Pop5)->FPage, SessionSlot(&TContestsState::wb_Pop5)->FSub), std::make_pair(2, 5));
   RaiseGameEvent(TConferenceAsked{3, 7});
-  EXPECT_EQ(std::make_pair(wb_Pop5->FPage, wb_Pop5->FSub), std::make_pair(2, 5));
+  EXPECT_EQ(std::make_pair(SessionSlot(&TContestsState::wb_Pop5)->FPage, SessionSlot(&TContestsState::wb_Pop5)->FSub), std::make_pair(2, 5));
   RaiseGameEvent(TConferenceAsked{3, 11, true});
-  EXPECT_EQ(std::make_pair(wb_Pop5->FPage, wb_Pop5->FSub), std::make_pair(3, 11));
-  wb_Pop5->Close();
+  EXPECT_EQ(std::make_pair(SessionSlot(&TContestsState::wb_Pop5)->FPage, SessionSlot(&TContestsState::wb_Pop5)->FSub), std::make_pair(3, 11));
+  SessionSlot(&TContestsState::wb_Pop5)->Close();
   TickAt(wb_NowTime + 20);
 }
 
@@ -365,7 +367,7 @@ TEST_F(ContestServicesTest, EveryServiceCutShortIsRefusedWithALogLineOrTakenWhol
       SB({214, 1, 1}) + U32(3) + Counted16("abc"),
   };
   EXPECT_GT(ExpectCutsRefusedOrWhole(169, whole, [&](const std::string& Payload) { Handle(169, Payload); }), 0);
-  if (wb_NpcTalk) wb_NpcTalk->Close();
+  if (SessionSlot(&TOrgsState::wb_NpcTalk)) SessionSlot(&TOrgsState::wb_NpcTalk)->Close();
   TickAt(wb_NowTime + 20);
   TickAt(wb_NowTime + 20);
 }

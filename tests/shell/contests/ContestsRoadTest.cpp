@@ -28,6 +28,7 @@
 #include "world/NPC.h"
 #include "world/NPCManager.h"
 #include "world/Role.h"
+#include "features/contests/ContestsState.h"
 
 namespace {
 
@@ -80,33 +81,33 @@ struct ContestsRoad : TDemoServerClient {
 
 TEST_F(ContestsRoad, TheConferenceOpensAGroupsQueryWindowAndItsAnswersFillIt) {
   AskTheHost(0);
-  ASSERT_TRUE(Until([] { return wb_Pop5 != nullptr && wb_Pop5->Visible && wb_Pop5->FSub == 1; }));
-  const Tqor_Pop_5& pop = *wb_Pop5;
+  ASSERT_TRUE(Until([] { return SessionSlot(&TContestsState::wb_Pop5) != nullptr && SessionSlot(&TContestsState::wb_Pop5)->Visible && SessionSlot(&TContestsState::wb_Pop5)->FSub == 1; }));
+  const Tqor_Pop_5& pop = *SessionSlot(&TContestsState::wb_Pop5);
   // The third hero board: the juniors' group.
   Click(pop.Left + 30, pop.Top + 45 + 50 + 6);
-  ASSERT_TRUE(Until([] { return wb_WugonRaceForm != nullptr && wb_WugonRaceForm->Visible; }));
-  EXPECT_EQ(wb_Pop5, nullptr);
-  EXPECT_EQ(wb_WugonRaceForm->FGroup, 3);
-  ClickEntry(*wb_WugonRaceForm, 0, 80);
-  ASSERT_TRUE(Until([] { return !wb_WugonRaceForm->FLines.empty(); }));
+  ASSERT_TRUE(Until([] { return SessionSlot(&TContestsState::wb_WugonRaceForm) != nullptr && SessionSlot(&TContestsState::wb_WugonRaceForm)->Visible; }));
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_Pop5), nullptr);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_WugonRaceForm)->FGroup, 3);
+  ClickEntry(*SessionSlot(&TContestsState::wb_WugonRaceForm), 0, 80);
+  ASSERT_TRUE(Until([] { return !SessionSlot(&TContestsState::wb_WugonRaceForm)->FLines.empty(); }));
   EXPECT_EQ(SeenRequest(std::string("\x9B\x03\x03\x01", 4)), 1);
-  ASSERT_EQ(wb_WugonRaceForm->FLines.size(), 5u);
-  EXPECT_EQ(wb_WugonRaceForm->FLines[1], "对手 燕南天");
-  EXPECT_EQ(wb_WugonRaceForm->FLines[4], "已无赛程");
-  ClickEntry(*wb_WugonRaceForm, 3, 80);
-  ASSERT_TRUE(Until([] { return wb_WugonRaceForm->FLines.size() == 9; }));
-  EXPECT_EQ(wb_WugonRaceForm->FLines[0], "前八强名单");
+  ASSERT_EQ(SessionSlot(&TContestsState::wb_WugonRaceForm)->FLines.size(), 5u);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_WugonRaceForm)->FLines[1], "对手 燕南天");
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_WugonRaceForm)->FLines[4], "已无赛程");
+  ClickEntry(*SessionSlot(&TContestsState::wb_WugonRaceForm), 3, 80);
+  ASSERT_TRUE(Until([] { return SessionSlot(&TContestsState::wb_WugonRaceForm)->FLines.size() == 9; }));
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_WugonRaceForm)->FLines[0], "前八强名单");
   EXPECT_EQ(logs.Text(), "");
 }
 
 TEST_F(ContestsRoad, ThePastHeroesAskTheHistoryAndAnEditionTooLateIsRefused) {
   AskTheHost(1);
-  ASSERT_TRUE(Until([] { return wb_Pop5 != nullptr && wb_Pop5->Visible && wb_Pop5->FSub == 0; }));
-  Click(wb_Pop5->Left + 30, wb_Pop5->Top + 45 + 25 + 6);
-  ASSERT_TRUE(Until([] { return wb_WugonHistoryForm != nullptr && wb_WugonHistoryForm->Visible; }));
+  ASSERT_TRUE(Until([] { return SessionSlot(&TContestsState::wb_Pop5) != nullptr && SessionSlot(&TContestsState::wb_Pop5)->Visible && SessionSlot(&TContestsState::wb_Pop5)->FSub == 0; }));
+  Click(SessionSlot(&TContestsState::wb_Pop5)->Left + 30, SessionSlot(&TContestsState::wb_Pop5)->Top + 45 + 25 + 6);
+  ASSERT_TRUE(Until([] { return SessionSlot(&TContestsState::wb_WugonHistoryForm) != nullptr && SessionSlot(&TContestsState::wb_WugonHistoryForm)->Visible; }));
   EXPECT_EQ(SeenRequest(std::string("\x9B\x04\x00\x00\x02", 5)), 1);
-  EXPECT_EQ(wb_WugonHistoryForm->FLines.size(), 5u);
-  ClickEntry(*wb_WugonHistoryForm, 0, 80);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_WugonHistoryForm)->FLines.size(), 5u);
+  ClickEntry(*SessionSlot(&TContestsState::wb_WugonHistoryForm), 0, 80);
   ASSERT_TRUE(Until([] { return wb_TextInputForm->Visible && wb_TextInputForm->Prompt == "请输入查询届数"; }));
   Answer("5");
   ASSERT_TRUE(Until([&] { return Noticed("欲查询届数尚未举办"); }));
@@ -116,37 +117,37 @@ TEST_F(ContestsRoad, ThePastHeroesAskTheHistoryAndAnEditionTooLateIsRefused) {
 
 TEST_F(ContestsRoad, TheSectContestWindowOfHerSchoolBringsHerResults) {
   AskTheHost(2);
-  ASSERT_TRUE(Until([] { return wb_FactionRaceForm != nullptr && wb_FactionRaceForm->Visible; }));
-  EXPECT_EQ(wb_FactionRaceForm->FSchool, 12);
-  ClickEntry(*wb_FactionRaceForm, 0, 110);
-  ASSERT_TRUE(Until([] { return !wb_FactionRaceForm->FLines.empty(); }));
+  ASSERT_TRUE(Until([] { return SessionSlot(&TContestsState::wb_FactionRaceForm) != nullptr && SessionSlot(&TContestsState::wb_FactionRaceForm)->Visible; }));
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_FactionRaceForm)->FSchool, 12);
+  ClickEntry(*SessionSlot(&TContestsState::wb_FactionRaceForm), 0, 110);
+  ASSERT_TRUE(Until([] { return !SessionSlot(&TContestsState::wb_FactionRaceForm)->FLines.empty(); }));
   EXPECT_EQ(SeenRequest(std::string("\x9B\x07\x0C\x00\x01", 5)), 1);
-  ClickEntry(*wb_FactionRaceForm, 2, 110);
+  ClickEntry(*SessionSlot(&TContestsState::wb_FactionRaceForm), 2, 110);
   ASSERT_TRUE(Until([] { return wb_TextInputForm->Visible && wb_TextInputForm->Prompt == "请输入玩家姓名"; }));
   Answer("Yan");
-  ASSERT_TRUE(Until([] { return wb_FactionRaceForm->FLines.size() == 3; }));
-  EXPECT_EQ(wb_FactionRaceForm->FLines[1], "选手 Yan");
-  EXPECT_EQ(wb_FactionRaceForm->FLines[2], "  5 胜 1 负");
+  ASSERT_TRUE(Until([] { return SessionSlot(&TContestsState::wb_FactionRaceForm)->FLines.size() == 3; }));
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_FactionRaceForm)->FLines[1], "选手 Yan");
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_FactionRaceForm)->FLines[2], "  5 胜 1 负");
   EXPECT_EQ(logs.Text(), "");
 }
 
 TEST_F(ContestsRoad, TheSignUpShowsTheAccountUntilOk) {
   AskTheHost(4);
-  ASSERT_TRUE(Until([] { return wb_JoinRaceForm != nullptr && wb_JoinRaceForm->Visible; }));
-  EXPECT_EQ(wb_JoinRaceForm->FAccount->Caption, "WL00012345");
-  EXPECT_EQ(wb_JoinRaceForm->FPassword->Caption, "pass88    ");
-  EXPECT_EQ(wb_MenuHandler->ModalOwner, wb_JoinRaceForm);
-  const TPoint o = wb_JoinRaceForm->GetClientOrigin();
+  ASSERT_TRUE(Until([] { return SessionSlot(&TContestsState::wb_JoinRaceForm) != nullptr && SessionSlot(&TContestsState::wb_JoinRaceForm)->Visible; }));
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_JoinRaceForm)->FAccount->Caption, "WL00012345");
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_JoinRaceForm)->FPassword->Caption, "pass88    ");
+  EXPECT_EQ(wb_MenuHandler->ModalOwner, SessionSlot(&TContestsState::wb_JoinRaceForm));
+  const TPoint o = SessionSlot(&TContestsState::wb_JoinRaceForm)->GetClientOrigin();
   Click(o.X + 64 + 24, o.Y + 100 + 10);
-  ASSERT_TRUE(Until([] { return !wb_JoinRaceForm->Visible; }));
+  ASSERT_TRUE(Until([] { return !SessionSlot(&TContestsState::wb_JoinRaceForm)->Visible; }));
   EXPECT_EQ(wb_MenuHandler->ModalOwner, nullptr);
   EXPECT_EQ(logs.Text(), "");
 }
 
 TEST_F(ContestsRoad, APrizeDraggedOffItsRankIsRefusedUntilTheRankIsFilledAgain) {
   AskTheHost(5);
-  ASSERT_TRUE(Until([] { return wb_PrizeForm != nullptr && wb_PrizeForm->Visible; }));
-  Twb_PrizeForm& f = *wb_PrizeForm;
+  ASSERT_TRUE(Until([] { return SessionSlot(&TContestsState::wb_PrizeForm) != nullptr && SessionSlot(&TContestsState::wb_PrizeForm)->Visible; }));
+  Twb_PrizeForm& f = *SessionSlot(&TContestsState::wb_PrizeForm);
   EXPECT_EQ(f.FRanks[0]->FItem, 12170u);
   Drag(f.FRanks[2], f.PoolSlot(0, 2));
   EXPECT_EQ(f.FRanks[2]->FItem, 0u);

@@ -25,6 +25,7 @@
 #include "ui/TextInputForm.h"
 #include "world/RoleSettings.h"
 #include "world/session/GameSession.h"
+#include "features/contests/ContestsState.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ struct FamousFight : WorldStage {
     Sent();
   }
   void TearDown() override {
-    if (Tqor_Pop_5* pop = wb_Pop5) {
+    if (Tqor_Pop_5* pop = SessionSlot(&TContestsState::wb_Pop5)) {
       if (wb_MenuHandler) wb_MenuHandler->RemoveForm(pop);
       delete pop;
     }
@@ -75,33 +76,33 @@ struct FamousFight : WorldStage {
   void Activity(const std::string& m) { Handle(50, m); }
   Tqor_FamousFight& OpenAsOpener() {
     Activity(fixtures::FamousOpenedMessage(1, 4, 125));
-    EXPECT_NE(wb_FamousFight, nullptr);
-    return *wb_FamousFight;
+    EXPECT_NE(SessionSlot(&TContestsState::wb_FamousFight), nullptr);
+    return *SessionSlot(&TContestsState::wb_FamousFight);
   }
 };
 
 TEST_F(FamousFight, AnEmptyListGivesTenEmptyMatchesAndTheOptionsAnswer) {
   Activity(fixtures::FamousMatchesMessage({}));
-  ASSERT_NE(wb_SelFamousFight, nullptr);
-  Tqor_SelFamousFight_Num& w = *wb_SelFamousFight;
+  ASSERT_NE(SessionSlot(&TContestsState::wb_SelFamousFight), nullptr);
+  Tqor_SelFamousFight_Num& w = *SessionSlot(&TContestsState::wb_SelFamousFight);
   for (const famous::TMatch& m : w.FMatches) EXPECT_TRUE(m.OpenerName.empty());
   EXPECT_EQ(w.ChosenMatch(), 1);
   // The second option without an opener is refused and keeps the window.
   w.MouseDown(0, w.Left + 20, w.Top + 60);
   EXPECT_EQ(LastNotice(), "尚未有人开启名门之战！");
   EXPECT_TRUE(Sent().empty());
-  EXPECT_EQ(wb_SelFamousFight, &w);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_SelFamousFight), &w);
   // The first opens a war and closes.
   w.MouseDown(0, w.Left + 20, w.Top + 42);
   EXPECT_EQ(Sent(), std::vector<std::string>{WarBytes({0x31, 0x16})});
-  EXPECT_EQ(wb_SelFamousFight, nullptr);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_SelFamousFight), nullptr);
 }
 
 TEST_F(FamousFight, TheMatchListPicksOpenMatchesAndRefusesStartedOnes) {
   AddOther(20001)->SetName("Opener");
   AddOther(20002)->SetName("Other");
   Activity(fixtures::FamousMatchesMessage({{3, 20001, 2, 1, 0, 0}, {5, 20002, 1, 1, 1, 1}, {7, 30303, 1, 0, 0, 0}}));
-  Tqor_SelFamousFight_Num& w = *wb_SelFamousFight;
+  Tqor_SelFamousFight_Num& w = *SessionSlot(&TContestsState::wb_SelFamousFight);
   EXPECT_EQ(w.FMatches[2].Headcount, 3);
   EXPECT_EQ(w.FMatches[2].OpenerName, "Opener");
   // Listed but not on the map: treated as not opened.
@@ -109,8 +110,8 @@ TEST_F(FamousFight, TheMatchListPicksOpenMatchesAndRefusesStartedOnes) {
   EXPECT_TRUE(w.FMatches[6].OpenerName.empty());
   TickAt(wb_NowTime + 20);
   w.RankButtonClick();
-  ASSERT_NE(wb_FamousRankPop, nullptr);
-  Tqor_RankPop& pop = *wb_FamousRankPop;
+  ASSERT_NE(SessionSlot(&TContestsState::wb_FamousRankPop), nullptr);
+  Tqor_RankPop& pop = *SessionSlot(&TContestsState::wb_FamousRankPop);
   EXPECT_EQ(wb_MenuHandler->Popup, &pop);
   // A started match: refused, the choice stays; any press closes the list.
   PressList(pop.Left + 20, pop.Top + 4 + 20 * 4 + 5);
@@ -123,10 +124,10 @@ TEST_F(FamousFight, TheMatchListPicksOpenMatchesAndRefusesStartedOnes) {
   TickAt(wb_NowTime + 20);
   PressList(pop.Left + 20, pop.Top + 4 + 20 * 2 + 5);
   EXPECT_EQ(w.ChosenMatch(), 3);
-  EXPECT_EQ(wb_FamousRankPop, nullptr);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_FamousRankPop), nullptr);
   w.MouseDown(0, w.Left + 20, w.Top + 60);
   EXPECT_EQ(Sent(), std::vector<std::string>{WarBytes({0x31, 0x17, 3})});
-  EXPECT_EQ(wb_SelFamousFight, nullptr);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_SelFamousFight), nullptr);
 }
 
 TEST_F(FamousFight, ABadEntryStopsTheListAndKeepsWhatCameBefore) {
@@ -145,10 +146,10 @@ TEST_F(FamousFight, ABadEntryStopsTheListAndKeepsWhatCameBefore) {
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
     Activity(WarBytes({31}) + good + c.Bad);
-    ASSERT_NE(wb_SelFamousFight, nullptr);
-    EXPECT_EQ(wb_SelFamousFight->FMatches[1].OpenerId, 20001);
-    EXPECT_EQ(wb_SelFamousFight->FMatches[0].OpenerId, 0);
-    EXPECT_EQ(wb_SelFamousFight->FMatches[3].OpenerId, 0);
+    ASSERT_NE(SessionSlot(&TContestsState::wb_SelFamousFight), nullptr);
+    EXPECT_EQ(SessionSlot(&TContestsState::wb_SelFamousFight)->FMatches[1].OpenerId, 20001);
+    EXPECT_EQ(SessionSlot(&TContestsState::wb_SelFamousFight)->FMatches[0].OpenerId, 0);
+    EXPECT_EQ(SessionSlot(&TContestsState::wb_SelFamousFight)->FMatches[3].OpenerId, 0);
   }
 }
 
@@ -166,9 +167,9 @@ TEST_F(FamousFight, EverySubCodeCutAnywhereIsDroppedSafely) {
   // A camp outside 1..3 ends the members; those before it stay.
   Activity(fixtures::FamousClosedMessage());
   Activity(fixtures::FamousJoiningMessage(2, 100, {{20001, 2}, {20002, 4}, {20003, 1}}));
-  ASSERT_NE(wb_FamousFight, nullptr);
-  EXPECT_EQ(wb_FamousFight->FPlaces[1][0].Id, 20001);
-  EXPECT_EQ(wb_FamousFight->FPlaces[0][0].Id, 0);
+  ASSERT_NE(SessionSlot(&TContestsState::wb_FamousFight), nullptr);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_FamousFight)->FPlaces[1][0].Id, 20001);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_FamousFight)->FPlaces[0][0].Id, 0);
 }
 
 TEST_F(FamousFight, TheOpenerStartsOnlyWithAnotherCampAndDissolvesOnClose) {
@@ -197,7 +198,7 @@ TEST_F(FamousFight, TheOpenerStartsOnlyWithAnotherCampAndDissolvesOnClose) {
   EXPECT_EQ(w.FPlaces[2][0].Id, 20005);
   w.StartClick();
   EXPECT_EQ(Sent(), std::vector<std::string>{WarBytes({0x31, 0x1B, 4, 2})});
-  EXPECT_EQ(wb_FamousFight, nullptr);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_FamousFight), nullptr);
   EXPECT_EQ(wb_MenuHandler->ModalOwner, nullptr);
   // Opened again: its close button at (765, 10) lies inside the window's area and
   // dissolves the match.
@@ -210,14 +211,14 @@ TEST_F(FamousFight, TheOpenerStartsOnlyWithAnotherCampAndDissolvesOnClose) {
   EXPECT_TRUE(again.FJoinButton->ScreenOrigin().Y + 20 <= area.Bottom);
   Press(again.FCloseButton);
   EXPECT_EQ(Sent(), std::vector<std::string>{WarBytes({0x31, 0x1B, 4, 1})});
-  EXPECT_EQ(wb_FamousFight, nullptr);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_FamousFight), nullptr);
 }
 
 TEST_F(FamousFight, AJoinerChoosesACampJoinsAndLeaves) {
   AddOther(20001)->SetName("Alpha");
   Activity(fixtures::FamousJoiningMessage(6, 100, {{20001, 2}}));
-  ASSERT_NE(wb_FamousFight, nullptr);
-  Tqor_FamousFight& w = *wb_FamousFight;
+  ASSERT_NE(SessionSlot(&TContestsState::wb_FamousFight), nullptr);
+  Tqor_FamousFight& w = *SessionSlot(&TContestsState::wb_FamousFight);
   EXPECT_EQ(LastNotice(), "请选择欲加入的阵营");
   EXPECT_EQ(w.FOpenerId, 0);
   EXPECT_EQ(w.FPlaces[1][0].Name, "Alpha");
@@ -240,12 +241,12 @@ TEST_F(FamousFight, AJoinerChoosesACampJoinsAndLeaves) {
   // The leave button: a joiner with a camp leaves the match.
   Press(w.FLeaveButton);
   EXPECT_EQ(Sent(), std::vector<std::string>{WarBytes({0x31, 0x19, 6})});
-  EXPECT_EQ(wb_FamousFight, nullptr);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_FamousFight), nullptr);
   // Without a camp nothing goes out; 37 closes the window with its notice.
   Activity(fixtures::FamousJoiningMessage(6, 100, {}));
   Activity(fixtures::FamousClosedMessage());
   EXPECT_EQ(LastNotice(), "场次关闭");
-  EXPECT_EQ(wb_FamousFight, nullptr);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_FamousFight), nullptr);
   EXPECT_TRUE(Sent().empty());
 }
 
@@ -273,8 +274,8 @@ TEST_F(FamousFight, WarGoldLimitsTheHireAndTheShop) {
     Activity(fixtures::WarGoldMessage(c.Gold));
     EXPECT_EQ(FamousWarGold(), c.Gold);
     RunFamousService(3);
-    ASSERT_NE(wb_FamousSelNpc, nullptr);
-    Tqor_FamousSelNpc& w = *wb_FamousSelNpc;
+    ASSERT_NE(SessionSlot(&TContestsState::wb_FamousSelNpc), nullptr);
+    Tqor_FamousSelNpc& w = *SessionSlot(&TContestsState::wb_FamousSelNpc);
     EXPECT_EQ(wb_MenuHandler->ModalOwner, &w);
     // Up from page 1 is page 3; its first row is fighter 19 (cost 250).
     w.MouseDown(0, 650, 150);
@@ -284,7 +285,7 @@ TEST_F(FamousFight, WarGoldLimitsTheHireAndTheShop) {
     w.HireClick();
     if (c.Goes) {
       EXPECT_EQ(Sent(), std::vector<std::string>{WarBytes({0x31, 0x1C, 0x02, 0xA2, 0xE2})});
-      EXPECT_EQ(wb_FamousSelNpc, nullptr);
+      EXPECT_EQ(SessionSlot(&TContestsState::wb_FamousSelNpc), nullptr);
     } else {
       EXPECT_EQ(LastNotice(), "战利金金额不足");
       EXPECT_TRUE(Sent().empty());
@@ -297,8 +298,8 @@ TEST_F(FamousFight, WarGoldLimitsTheHireAndTheShop) {
   }
   // The shop: nothing chosen sends nothing; entry 6 (28202, 300) goes to the item bar.
   RunFamousService(2);
-  ASSERT_NE(wb_FamousBuyItem, nullptr);
-  Tqor_Famous_BuyItem& shop = *wb_FamousBuyItem;
+  ASSERT_NE(SessionSlot(&TContestsState::wb_FamousBuyItem), nullptr);
+  Tqor_Famous_BuyItem& shop = *SessionSlot(&TContestsState::wb_FamousBuyItem);
   shop.BuyClick();
   EXPECT_TRUE(Sent().empty());
   shop.FChosen = 6;
@@ -307,7 +308,7 @@ TEST_F(FamousFight, WarGoldLimitsTheHireAndTheShop) {
   Activity(fixtures::WarGoldMessage(300));
   shop.BuyClick();
   EXPECT_EQ(Sent(), std::vector<std::string>{WarBytes({0x31, 0x1C, 0x03, 0x2A, 0x6E})});
-  EXPECT_EQ(wb_FamousBuyItem, nullptr);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_FamousBuyItem), nullptr);
   // The two requests of the effect itself.
   RunFamousService(1);
   RunFamousService(4);
@@ -317,7 +318,7 @@ TEST_F(FamousFight, WarGoldLimitsTheHireAndTheShop) {
 
 TEST_F(FamousFight, AShopNameIsPressableOverItsWholeWidth) {
   RunFamousService(2);
-  Tqor_Famous_BuyItem& shop = *wb_FamousBuyItem;
+  Tqor_Famous_BuyItem& shop = *SessionSlot(&TContestsState::wb_FamousBuyItem);
   shop.FNames[1] = "丹药";  // four bytes: 64 pixels from its left
   const int32_t x = shop.Left + 68, y = shop.Top + 35 * 2 + 53;
   EXPECT_EQ(shop.EntryAt(x + 1, y + 2), 2);
@@ -328,40 +329,40 @@ TEST_F(FamousFight, AShopNameIsPressableOverItsWholeWidth) {
 
 TEST_F(FamousFight, ThePopUpsHeroBoardAndQueryRowsSendTheirRequests) {
   OpenConferencePage(3, 0);
-  Tqor_Pop_5& pop = *wb_Pop5;
+  Tqor_Pop_5& pop = *SessionSlot(&TContestsState::wb_Pop5);
   pop.MouseDown(0, pop.Left + 20, pop.Top + 45 + 25 + 2);
   EXPECT_EQ(ContestHeroBoardGroup(), 2);
   EXPECT_EQ(Sent(), std::vector<std::string>{WarBytes({0x9B, 0x04, 0, 0, 2})});
-  EXPECT_EQ(wb_Pop5, nullptr);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_Pop5), nullptr);
   const std::vector<std::string> queries = {WarBytes({0x31, 0x2B, 0x64}), WarBytes({0x31, 0x2B, 0}), WarBytes({0x31, 0x5A, 1}),
                                             WarBytes({0x31, 0x5A, 2}), WarBytes({0x31, 0x5A, 3, 0, 0})};
   for (int32_t row = 1; row <= 5; ++row) {
     SCOPED_TRACE(row);
     OpenConferencePage(5, 255);
-    wb_Pop5->MouseDown(0, wb_Pop5->Left + 20, wb_Pop5->Top + 45 + 25 * (row - 1) + 2);
+    SessionSlot(&TContestsState::wb_Pop5)->MouseDown(0, SessionSlot(&TContestsState::wb_Pop5)->Left + 20, SessionSlot(&TContestsState::wb_Pop5)->Top + 45 + 25 * (row - 1) + 2);
     EXPECT_EQ(Sent(), std::vector<std::string>{queries[static_cast<size_t>(row - 1)]});
-    EXPECT_EQ(wb_Pop5, nullptr);
+    EXPECT_EQ(SessionSlot(&TContestsState::wb_Pop5), nullptr);
   }
   // Mode 255 from the server has no rows.
   Activity(WarBytes({86, 4}));
-  ASSERT_NE(wb_Pop5, nullptr);
-  EXPECT_EQ(wb_Pop5->FSub, 255);
-  wb_Pop5->MouseDown(0, wb_Pop5->Left + 20, wb_Pop5->Top + 47);
+  ASSERT_NE(SessionSlot(&TContestsState::wb_Pop5), nullptr);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_Pop5)->FSub, 255);
+  SessionSlot(&TContestsState::wb_Pop5)->MouseDown(0, SessionSlot(&TContestsState::wb_Pop5)->Left + 20, SessionSlot(&TContestsState::wb_Pop5)->Top + 47);
   EXPECT_TRUE(Sent().empty());
   // The exchange confirms again and again; its second row closes.
   OpenConferencePage(2, 251);
-  wb_Pop5->MouseDown(0, wb_Pop5->Left + 20, wb_Pop5->Top + 47);
-  wb_Pop5->MouseDown(0, wb_Pop5->Left + 20, wb_Pop5->Top + 47);
+  SessionSlot(&TContestsState::wb_Pop5)->MouseDown(0, SessionSlot(&TContestsState::wb_Pop5)->Left + 20, SessionSlot(&TContestsState::wb_Pop5)->Top + 47);
+  SessionSlot(&TContestsState::wb_Pop5)->MouseDown(0, SessionSlot(&TContestsState::wb_Pop5)->Left + 20, SessionSlot(&TContestsState::wb_Pop5)->Top + 47);
   EXPECT_EQ(Sent(), (std::vector<std::string>{WarBytes({0x31, 0x43}), WarBytes({0x31, 0x43})}));
-  wb_Pop5->MouseDown(0, wb_Pop5->Left + 20, wb_Pop5->Top + 72);
-  EXPECT_EQ(wb_Pop5, nullptr);
+  SessionSlot(&TContestsState::wb_Pop5)->MouseDown(0, SessionSlot(&TContestsState::wb_Pop5)->Left + 20, SessionSlot(&TContestsState::wb_Pop5)->Top + 72);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_Pop5), nullptr);
 }
 
 TEST_F(FamousFight, TheTaskPromptCountsFromItsTalkAndEndsItself) {
   const uint32_t talk = wb_NowTime;
   OpenTaskPrompt(17, talk, talk + 170'000);
-  ASSERT_NE(wb_Pop5, nullptr);
-  Tqor_Pop_5& pop = *wb_Pop5;
+  ASSERT_NE(SessionSlot(&TContestsState::wb_Pop5), nullptr);
+  Tqor_Pop_5& pop = *SessionSlot(&TContestsState::wb_Pop5);
   EXPECT_EQ(pop.FSub, 3);
   EXPECT_EQ(pop.FPage, 2);
   EXPECT_EQ(pop.FRemaining, 10);
@@ -372,23 +373,23 @@ TEST_F(FamousFight, TheTaskPromptCountsFromItsTalkAndEndsItself) {
   wb_NowTime = talk + 180'000;
   pop.Draw(*wb_MenuHandler);
   EXPECT_EQ(Sent(), std::vector<std::string>{WarBytes({0x9B, 0x1C, 2, 1})});
-  EXPECT_EQ(wb_Pop5, nullptr);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_Pop5), nullptr);
   // A talk longer than the time: nothing left, answered at the first frame.
   OpenTaskPrompt(40, talk, talk + 200'000);
-  EXPECT_EQ(wb_Pop5->FSub, 29);
-  EXPECT_EQ(wb_Pop5->FRemaining, 0);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_Pop5)->FSub, 29);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_Pop5)->FRemaining, 0);
   wb_NowTime = talk + 200'000;
-  wb_Pop5->Draw(*wb_MenuHandler);
+  SessionSlot(&TContestsState::wb_Pop5)->Draw(*wb_MenuHandler);
   EXPECT_EQ(Sent(), std::vector<std::string>{WarBytes({0x9B, 0x1C, 2, 10})});
   // Kind 27 answers at once and opens nothing.
   OpenTaskPrompt(27, talk, talk);
-  EXPECT_EQ(wb_Pop5, nullptr);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_Pop5), nullptr);
   EXPECT_EQ(Sent(), std::vector<std::string>{WarBytes({0x9B, 0x1C, 2, 5})});
 }
 
 TEST_F(FamousFight, ContinuingATaskStartsItsFightAndAMapEntryClosesTheFirstPrompts) {
   OpenTaskPrompt(17, wb_NowTime, wb_NowTime);
-  wb_Pop5->MouseDown(0, wb_Pop5->Left + 20, wb_Pop5->Top + 47);
+  SessionSlot(&TContestsState::wb_Pop5)->MouseDown(0, SessionSlot(&TContestsState::wb_Pop5)->Left + 20, SessionSlot(&TContestsState::wb_Pop5)->Top + 47);
   const std::vector<std::string> sent = Sent();
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[0], WarBytes({0x9B, 0x1C, 1, 1}));
@@ -396,12 +397,12 @@ TEST_F(FamousFight, ContinuingATaskStartsItsFightAndAMapEntryClosesTheFirstPromp
   EXPECT_EQ(static_cast<uint8_t>(sent[1][0]), 0x30);
   EXPECT_EQ(sent[1].substr(5, 6), WarBytes({1, 1, 0, 14, 0, 0}));
   EXPECT_EQ(sent[1].substr(11, 4), worldstage::U32(430200));
-  EXPECT_EQ(wb_Pop5, nullptr);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_Pop5), nullptr);
   // The map entry closes modes 3 and 4 only.
   for (const auto& [kind, closes] : {std::pair{18, true}, std::pair{19, false}}) {
     OpenTaskPrompt(kind, wb_NowTime, wb_NowTime);
     ClosePopUpOnMapEntry();
-    EXPECT_EQ(wb_Pop5 == nullptr, closes) << kind;
+    EXPECT_EQ(SessionSlot(&TContestsState::wb_Pop5) == nullptr, closes) << kind;
   }
 }
 
@@ -422,30 +423,30 @@ TEST_F(FamousFight, SiegeCartsAreRefusedUnderAStatusAndTheBallistaIsChoiceTwo) {
   for (const TCase& c : {TCase{11, 3, 1, 0}, TCase{11, 3, 3, 2}, TCase{12, 2, 2, 1}, TCase{13, 2, 2, 2}}) {
     SCOPED_TRACE(std::to_string(c.Mode) + "/" + std::to_string(c.Row));
     OpenConferencePage(c.Rows, c.Mode);
-    wb_Pop5->MouseDown(0, wb_Pop5->Left + 20, wb_Pop5->Top + 47 + 25 * (c.Row - 1));
+    SessionSlot(&TContestsState::wb_Pop5)->MouseDown(0, SessionSlot(&TContestsState::wb_Pop5)->Left + 20, SessionSlot(&TContestsState::wb_Pop5)->Top + 47 + 25 * (c.Row - 1));
     const std::vector<std::string> sent = Sent();
     ASSERT_FALSE(sent.empty());
     const std::string& attack = sent.back();
     ASSERT_GE(attack.size(), 23u);
     EXPECT_EQ(attack.substr(5, 6), WarBytes({1, 2, 1, 5, 0, 5}));
     EXPECT_EQ(attack.substr(21, 2), worldstage::U16(static_cast<uint16_t>(c.Choice)));
-    EXPECT_NE(wb_Pop5, nullptr) << "entering the battle closes it, not the row";
+    EXPECT_NE(SessionSlot(&TContestsState::wb_Pop5), nullptr) << "entering the battle closes it, not the row";
   }
   // Under a status the cart rows are refused; the direct row still goes.
   wb_Role1->FStatus[5] = 1;
   OpenConferencePage(3, 11);
-  wb_Pop5->MouseDown(0, wb_Pop5->Left + 20, wb_Pop5->Top + 47 + 25);
+  SessionSlot(&TContestsState::wb_Pop5)->MouseDown(0, SessionSlot(&TContestsState::wb_Pop5)->Left + 20, SessionSlot(&TContestsState::wb_Pop5)->Top + 47 + 25);
   EXPECT_EQ(LastNotice(), "状态中无法使用");
   EXPECT_TRUE(Sent().empty());
-  wb_Pop5->MouseDown(0, wb_Pop5->Left + 20, wb_Pop5->Top + 47);
+  SessionSlot(&TContestsState::wb_Pop5)->MouseDown(0, SessionSlot(&TContestsState::wb_Pop5)->Left + 20, SessionSlot(&TContestsState::wb_Pop5)->Top + 47);
   EXPECT_FALSE(Sent().empty());
   wb_Role1->FStatus[5] = 0;
 }
 
 TEST_F(FamousFight, TheResultsPageListsTheEditionsAndItsPromptSendsOnlyANumber) {
   Activity(fixtures::ConferenceResultsPage(7, 3, {"Yan", "Mu"}));
-  ASSERT_NE(wb_Pop5, nullptr);
-  Tqor_Pop_5& pop = *wb_Pop5;
+  ASSERT_NE(SessionSlot(&TContestsState::wb_Pop5), nullptr);
+  Tqor_Pop_5& pop = *SessionSlot(&TContestsState::wb_Pop5);
   EXPECT_EQ(pop.FSub, 254);
   EXPECT_EQ(pop.FHeldCount, 7u);
   EXPECT_EQ(pop.FEdition, 3u);

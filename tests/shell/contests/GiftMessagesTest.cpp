@@ -20,6 +20,7 @@
 #include "ui/Editor.h"
 #include "ui/TextInputForm.h"
 #include "world/Role.h"
+#include "features/contests/ContestsState.h"
 
 namespace {
 
@@ -73,17 +74,17 @@ TEST_F(GiftMessages, TheCardKindsFillTheBitSetsWholeOrBitByBit) {
 TEST_F(GiftMessages, TheDailyLoginStateOpensTheGiftWindowOnce) {
   wb_Role1->FDailyGiftShown = 0;
   Handle(93, WriteDailyLogin(0x0105, 9));  // claimed: no window
-  EXPECT_EQ(wb_DayLogin, nullptr);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_DayLogin), nullptr);
   wb_Role1->FDailyGiftShown = 0;
   Handle(93, WriteDailyLogin(0x0005, 9));
-  ASSERT_NE(wb_DayLogin, nullptr);
-  TDay_Login* w = wb_DayLogin;
+  ASSERT_NE(SessionSlot(&TContestsState::wb_DayLogin), nullptr);
+  TDay_Login* w = SessionSlot(&TContestsState::wb_DayLogin);
   EXPECT_TRUE(w->Visible);
   w->Close();
   TickAt(wb_NowTime + 20);
-  EXPECT_EQ(wb_DayLogin, nullptr);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_DayLogin), nullptr);
   Handle(93, WriteDailyLogin(0x0006, 9));
-  EXPECT_EQ(wb_DayLogin, nullptr) << "offered once";
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_DayLogin), nullptr) << "offered once";
 }
 
 // The login values of the system notice (20, kind 4) offer the daily gift while keyed
@@ -91,27 +92,27 @@ TEST_F(GiftMessages, TheDailyLoginStateOpensTheGiftWindowOnce) {
 TEST_F(GiftMessages, TheLoginValuesOfferTheDailyGiftByKeyedEntryFiveAndFlagTen) {
   const std::string login = std::string(1, '\x04') + W(1) + W(0) + W(5) + W(0);
   Handle(20, login);
-  EXPECT_EQ(wb_DayLogin, nullptr) << "no keyed entry 5 yet";
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_DayLogin), nullptr) << "no keyed entry 5 yet";
   Handle(169, Kind(49, std::string{'\x01', '\x05'}) + W(3));
   Handle(20, login);
-  ASSERT_NE(wb_DayLogin, nullptr);
-  EXPECT_TRUE(wb_DayLogin->Visible);
-  wb_DayLogin->Close();
+  ASSERT_NE(SessionSlot(&TContestsState::wb_DayLogin), nullptr);
+  EXPECT_TRUE(SessionSlot(&TContestsState::wb_DayLogin)->Visible);
+  SessionSlot(&TContestsState::wb_DayLogin)->Close();
   TickAt(wb_NowTime + 20);
-  ASSERT_EQ(wb_DayLogin, nullptr);
+  ASSERT_EQ(SessionSlot(&TContestsState::wb_DayLogin), nullptr);
   Handle(169, Kind(47, W(10) + std::string(1, '\x01')));
   Handle(20, login);
-  EXPECT_EQ(wb_DayLogin, nullptr) << "flag 10 set";
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_DayLogin), nullptr) << "flag 10 set";
   Handle(169, Kind(47, W(10) + std::string(1, '\x00')));
   Handle(169, Kind(49, std::string{'\x01', '\x05'}) + W(0));
   Handle(20, login);
-  EXPECT_EQ(wb_DayLogin, nullptr) << "entry 5 without a value";
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_DayLogin), nullptr) << "entry 5 without a value";
 }
 
 TEST_F(GiftMessages, TheReferrerPromptsBelongToAHiddenBonusForm) {
   Handle(174, std::string(1, '\x14'));
-  ASSERT_NE(wb_Bonus, nullptr);
-  EXPECT_FALSE(wb_Bonus->Visible);
+  ASSERT_NE(SessionSlot(&TContestsState::wb_Bonus), nullptr);
+  EXPECT_FALSE(SessionSlot(&TContestsState::wb_Bonus)->Visible);
   ASSERT_TRUE(wb_TextInputForm->Visible);
   EXPECT_EQ(wb_TextInputForm->Prompt, "请输入介绍人游戏帐号(※请填完整十码)");
   EXPECT_EQ(wb_TextInputForm->Editor->Text, "GN");
@@ -133,7 +134,7 @@ TEST_F(GiftMessages, TheReferrerPromptsBelongToAHiddenBonusForm) {
   for (const TCase& c : cases) {
     wb_NoteForm->FMessages.clear();
     TOzm_Bonus::OnReferrerAccount(true, c.Text);
-    EXPECT_EQ(wb_Bonus, nullptr) << c.Text;
+    EXPECT_EQ(SessionSlot(&TContestsState::wb_Bonus), nullptr) << c.Text;
     EXPECT_EQ(LastNotice(), c.Notice) << c.Text;
     EXPECT_EQ(Sent(), c.Requests) << c.Text;
   }
@@ -144,24 +145,24 @@ TEST_F(GiftMessages, TheReferrerPromptsBelongToAHiddenBonusForm) {
 
 TEST_F(GiftMessages, TheReferralMenuTellsTheEventIsOverAndTheCheckInCodeIsCut) {
   OpenBonusWindow(1, std::string());
-  ASSERT_NE(wb_Bonus, nullptr);
-  EXPECT_EQ(wb_MenuHandler->ModalOwner, wb_Bonus);
-  wb_Bonus->OnChoice(1);
+  ASSERT_NE(SessionSlot(&TContestsState::wb_Bonus), nullptr);
+  EXPECT_EQ(wb_MenuHandler->ModalOwner, SessionSlot(&TContestsState::wb_Bonus));
+  SessionSlot(&TContestsState::wb_Bonus)->OnChoice(1);
   EXPECT_EQ(LastNotice(), "活动已结束");
-  EXPECT_EQ(wb_Bonus, nullptr);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_Bonus), nullptr);
   TickAt(wb_NowTime + 20);
   OpenBonusWindow(3, std::string("CODE012345") + std::string(20, 'p'));
-  ASSERT_NE(wb_Bonus, nullptr);
-  EXPECT_EQ(wb_Bonus->Code(), "CODE012345");
-  EXPECT_EQ(wb_Bonus->PassPhrase(), std::string(20, 'p'));
+  ASSERT_NE(SessionSlot(&TContestsState::wb_Bonus), nullptr);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_Bonus)->Code(), "CODE012345");
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_Bonus)->PassPhrase(), std::string(20, 'p'));
   OpenBonusWindow(4, "x#@#(1..5)");  // one at a time
-  EXPECT_EQ(wb_Bonus->Mode(), 3);
-  wb_Bonus->Close();
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_Bonus)->Mode(), 3);
+  SessionSlot(&TContestsState::wb_Bonus)->Close();
   TickAt(wb_NowTime + 20);
   OpenBonusWindow(4, "铁剑#@#(1..12)");
-  EXPECT_EQ(wb_Bonus->CountText(), "12");
-  wb_Bonus->OnChoice(4);
-  EXPECT_EQ(wb_Bonus, nullptr);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_Bonus)->CountText(), "12");
+  SessionSlot(&TContestsState::wb_Bonus)->OnChoice(4);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_Bonus), nullptr);
   EXPECT_EQ(wb_NoteForm->FChatLines.back().Text, "您身上目前有「12」个「铁剑」");
 }
 

@@ -26,6 +26,7 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
+#include "features/contests/ContestsState.h"
 
 namespace {
 
@@ -47,8 +48,8 @@ struct KingContestRoad : TDemoServerClient {
 };
 
 TEST_F(KingContestRoad, JoiningLeavingAndWithdrawingAPrize) {
-  ASSERT_TRUE(Until([] { return wb_KingForm && wb_KingForm->Visible; }));
-  TQV_KingForm& form = *wb_KingForm;
+  ASSERT_TRUE(Until([] { return SessionSlot(&TContestsState::wb_KingForm) && SessionSlot(&TContestsState::wb_KingForm)->Visible; }));
+  TQV_KingForm& form = *SessionSlot(&TContestsState::wb_KingForm);
   // The recommendation ranking came with the entry too and takes the input on top of
   // the registration window: the player closes it first.
   ASSERT_NO_FATAL_FAILURE(CloseTheListThatWaits());
@@ -65,9 +66,9 @@ TEST_F(KingContestRoad, JoiningLeavingAndWithdrawingAPrize) {
   // Leaving: the third command.
   Click(332 + 114 * 2 + 10, 444 + 6);
   ASSERT_TRUE(Until([&] { return SeenRequest(std::string("\x31\x68\x01", 3)) == 1; }));
-  ASSERT_TRUE(Until([] { return wb_KingBox && wb_KingBox->Visible; }));
+  ASSERT_TRUE(Until([] { return SessionSlot(&TContestsState::wb_KingBox) && SessionSlot(&TContestsState::wb_KingBox)->Visible; }));
   EXPECT_EQ(KingContestState()->TeamOf(own), 0);
-  TQV_KingBox& box = *wb_KingBox;
+  TQV_KingBox& box = *SessionSlot(&TContestsState::wb_KingBox);
   EXPECT_EQ(box.RowCount, 2);
   // The second prize: two wound medicines; one is taken.
   Click(box.Left + 60, box.Top + 80 + 21 + 4);
@@ -76,7 +77,7 @@ TEST_F(KingContestRoad, JoiningLeavingAndWithdrawingAPrize) {
   wb_TextInputForm->Editor->SetText("1");
   wb_TextInputForm->OK();
   ASSERT_TRUE(Until([&] { return SeenRequest(std::string("\x31\x6A\x01\x9E\x6D\x01\x00", 7)) == 1; }));
-  ASSERT_TRUE(Until([] { return wb_KingBox == nullptr; }));
+  ASSERT_TRUE(Until([] { return SessionSlot(&TContestsState::wb_KingBox) == nullptr; }));
   ASSERT_TRUE(Until([] { return wb_SceneCtrl->FSmallGame == 62; }));
   EXPECT_EQ(logs.Text(), "");
 }
@@ -87,12 +88,12 @@ TEST_F(KingContestRoad, TheMazeMapShowsTheLitRoomsUntilTheNextKey) {
   EXPECT_FALSE(MazeRoomLit(2));
   // What a click on the maze map in the bag calls.
   BagWindowGame().OpenMazeMap();
-  ASSERT_TRUE(Until([] { return wb_ShowMap && wb_ShowMap->Visible; }));
+  ASSERT_TRUE(Until([] { return SessionSlot(&TContestsState::wb_ShowMap) && SessionSlot(&TContestsState::wb_ShowMap)->Visible; }));
   EXPECT_EQ(wb_MenuHandler->ShowMapOpen, 1);
   Frames(2);
   MaybeSaveFrameOf(host.FrontBuffer());
   Key('A');
-  ASSERT_TRUE(Until([] { return !wb_ShowMap->Visible; }));
+  ASSERT_TRUE(Until([] { return !SessionSlot(&TContestsState::wb_ShowMap)->Visible; }));
   EXPECT_EQ(wb_MenuHandler->ShowMapOpen, 0);
   EXPECT_EQ(logs.Text(), "");
 }

@@ -22,6 +22,7 @@
 #include "world/Group.h"
 #include "world/GroupManager.h"
 #include "world/session/GameSession.h"
+#include "features/contests/ContestsState.h"
 
 namespace {
 
@@ -97,8 +98,8 @@ struct KingContest : WorldStage {
 
 TEST_F(KingContest, TheTableFillsTheTeamsAndOpensTheWindowAndTheUpdatesFollow) {
   Handle(169, KB({170}) + KingTable());
-  ASSERT_NE(wb_KingForm, nullptr);
-  EXPECT_TRUE(wb_KingForm->Visible);
+  ASSERT_NE(SessionSlot(&TContestsState::wb_KingForm), nullptr);
+  EXPECT_TRUE(SessionSlot(&TContestsState::wb_KingForm)->Visible);
   EXPECT_EQ(State().Team(5)->Members[0], "Zhao");
   EXPECT_EQ(State().Team(7)->Password, "abc");
   EXPECT_EQ(State().Team(9)->HeadCount(), 10);
@@ -131,7 +132,7 @@ TEST_F(KingContest, ATeamOutsideTheTableOrAShortRecordStopsTheMessage) {
 
 TEST_F(KingContest, JoiningFollowsItsRulesInOrder) {
   Handle(169, KB({170}) + KingTable());
-  TQV_KingForm& f = *wb_KingForm;
+  TQV_KingForm& f = *SessionSlot(&TContestsState::wb_KingForm);
   Sent();
   struct TCase {
     const char* Name;
@@ -164,18 +165,18 @@ TEST_F(KingContest, JoiningFollowsItsRulesInOrder) {
 TEST_F(KingContest, APasswordIsAskedInEightBytesAndSentAfterTheTeam) {
   Handle(169, KB({170}) + KingTable());
   Sent();
-  wb_KingForm->JoinTeam(7);
+  SessionSlot(&TContestsState::wb_KingForm)->JoinTeam(7);
   EXPECT_EQ(wb_TextInputForm->Prompt, "请输入密码");
   EXPECT_EQ(wb_TextInputForm->Editor->MaxLength, 8);
   Type("abc");
   EXPECT_EQ(wb_TextInputForm->Editor->MaxLength, 16);
   EXPECT_EQ(Sent(), std::vector<std::string>{KB({0x31, 0x67, 7}) + "abc"});
   // By the leader's name: the typed name finds the team.
-  wb_KingForm->JoinTeam(0);
+  SessionSlot(&TContestsState::wb_KingForm)->JoinTeam(0);
   EXPECT_EQ(wb_TextInputForm->Prompt, "请输入队长名称");
   Type("Zhao");
   EXPECT_EQ(Sent(), std::vector<std::string>{KB({0x31, 0x67, 5})});
-  wb_KingForm->JoinTeam(0);
+  SessionSlot(&TContestsState::wb_KingForm)->JoinTeam(0);
   Type("Nobody");
   EXPECT_EQ(LastNotice(), "无此队伍,请输入正确的队长名称");
   EXPECT_TRUE(Sent().empty());
@@ -184,35 +185,35 @@ TEST_F(KingContest, APasswordIsAskedInEightBytesAndSentAfterTheTeam) {
 TEST_F(KingContest, FoundingWantsTheLeaderOfFourAndConfirmsAPassword) {
   Handle(169, KB({170}) + KingTable());
   Sent();
-  wb_KingForm->FoundTeam();
+  SessionSlot(&TContestsState::wb_KingForm)->FoundTeam();
   EXPECT_EQ(LastNotice(), "你尚未组队无法报名");
   LeadGroup(3);
-  wb_KingForm->FoundTeam();
+  SessionSlot(&TContestsState::wb_KingForm)->FoundTeam();
   EXPECT_EQ(LastNotice(), "人数不对");
   // A member who does not lead gets no answer at all.
   Own()->FGroup->FId = worldstage::kOwn + 1;
   const size_t notices = Notices();
-  wb_KingForm->FoundTeam();
+  SessionSlot(&TContestsState::wb_KingForm)->FoundTeam();
   EXPECT_EQ(Notices(), notices);
   Own()->FGroup->FId = worldstage::kOwn;
   Own()->FGroup->FCount = 4;
   // An empty password founds at once.
-  wb_KingForm->FoundTeam();
+  SessionSlot(&TContestsState::wb_KingForm)->FoundTeam();
   EXPECT_EQ(wb_TextInputForm->Prompt, "请输入密码,(空白将不设定密码)");
   Type("");
   EXPECT_EQ(Sent(), std::vector<std::string>{KB({0x31, 0x66})});
   // Another is confirmed while the window hides.
-  wb_KingForm->FoundTeam();
+  SessionSlot(&TContestsState::wb_KingForm)->FoundTeam();
   Type("pw12");
-  EXPECT_FALSE(wb_KingForm->Visible);
+  EXPECT_FALSE(SessionSlot(&TContestsState::wb_KingForm)->Visible);
   EXPECT_EQ(wb_OKCancelForm->Prompt, "确定将密码设定为: 「pw12」？");
   EXPECT_TRUE(Sent().empty());
   wb_OKCancelForm->OK();
-  EXPECT_TRUE(wb_KingForm->Visible);
+  EXPECT_TRUE(SessionSlot(&TContestsState::wb_KingForm)->Visible);
   EXPECT_EQ(Sent(), std::vector<std::string>{KB({0x31, 0x66}) + "pw12"});
   // Twenty teams leave no room.
   for (int n = 1; n <= 20; ++n) State().Team(n)->Members[0] = "L" + std::to_string(n);
-  wb_KingForm->FoundTeam();
+  SessionSlot(&TContestsState::wb_KingForm)->FoundTeam();
   EXPECT_EQ(LastNotice(), "队伍已满");
   Own()->FGroup = nullptr;
 }
@@ -220,24 +221,24 @@ TEST_F(KingContest, FoundingWantsTheLeaderOfFourAndConfirmsAPassword) {
 TEST_F(KingContest, LeavingAndTheMemberListFollowTheOwnTeam) {
   Handle(169, KB({170}) + KingTable());
   Sent();
-  wb_KingForm->LeaveTeam();
-  wb_KingForm->ShowMyTeam();
+  SessionSlot(&TContestsState::wb_KingForm)->LeaveTeam();
+  SessionSlot(&TContestsState::wb_KingForm)->ShowMyTeam();
   EXPECT_EQ(LastNotice(), "你尚未加入队伍");
   EXPECT_TRUE(Sent().empty());
   State().Team(5)->Members[3] = "Hero";
-  wb_KingForm->LeaveTeam();
+  SessionSlot(&TContestsState::wb_KingForm)->LeaveTeam();
   EXPECT_EQ(Sent(), std::vector<std::string>{KB({0x31, 0x68, 5})});
-  wb_KingForm->ShowMyTeam();
+  SessionSlot(&TContestsState::wb_KingForm)->ShowMyTeam();
   ASSERT_TRUE(wb_OzmForm->FShown);
   EXPECT_EQ(wb_OzmForm->FTitle, "队伍成员");
   ASSERT_EQ(wb_OzmForm->FRows.size(), 4u);
   EXPECT_EQ(wb_OzmForm->FRows[3].Text, "Hero            ");
-  EXPECT_EQ(wb_KingForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_KingForm), nullptr);
 }
 
 TEST_F(KingContest, TheRowsScrollByOneAndTheThumbFollows) {
   Handle(169, KB({170}) + KingTable());
-  TQV_KingForm& f = *wb_KingForm;
+  TQV_KingForm& f = *SessionSlot(&TContestsState::wb_KingForm);
   for (int i = 0; i < 10; ++i) f.PageDown();
   EXPECT_EQ(f.TopIndex, 6);
   EXPECT_EQ(f.Thumb->Top, 345);
@@ -257,20 +258,20 @@ std::string KingPrizeEntry(uint16_t Item, uint16_t Count) { return U16(Item) + U
 
 TEST_F(KingContest, ThePrizeListStoresAtMost599AndTheBoxWithdraws) {
   Handle(169, KB({175}));
-  EXPECT_EQ(wb_KingBox, nullptr);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_KingBox), nullptr);
   std::string many;
   for (int i = 0; i < 600; ++i) many += KingPrizeEntry(static_cast<uint16_t>(1000 + i), 1);
   Handle(169, KB({175}) + many);
   EXPECT_EQ(State().PrizeRows, 599);
   EXPECT_EQ(State().Prizes[598].Item, 1598);
   EXPECT_EQ(State().Prizes[599].Item, 0);
-  ASSERT_NE(wb_KingBox, nullptr);
-  EXPECT_EQ(wb_KingBox->RowCount, 599);
-  for (int i = 0; i < 700; ++i) wb_KingBox->PageDown();
-  EXPECT_EQ(wb_KingBox->TopIndex, 589);
+  ASSERT_NE(SessionSlot(&TContestsState::wb_KingBox), nullptr);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_KingBox)->RowCount, 599);
+  for (int i = 0; i < 700; ++i) SessionSlot(&TContestsState::wb_KingBox)->PageDown();
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_KingBox)->TopIndex, 589);
   // A shorter list brings the top row back within it.
   Handle(169, KB({175}) + KingPrizeEntry(7, 2) + KingPrizeEntry(1234, 5));
-  TQV_KingBox& box = *wb_KingBox;
+  TQV_KingBox& box = *SessionSlot(&TContestsState::wb_KingBox);
   EXPECT_EQ(box.RowCount, 2);
   EXPECT_EQ(box.TopIndex, 0);
   Sent();
@@ -286,7 +287,7 @@ TEST_F(KingContest, ThePrizeListStoresAtMost599AndTheBoxWithdraws) {
   }
   EXPECT_TRUE(Sent().empty());
   Handle(169, KB({176}));
-  EXPECT_EQ(wb_KingBox, nullptr);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_KingBox), nullptr);
 }
 
 TEST_F(KingContest, TheRankingRowsArePaddedInTheChoiceDialog) {

@@ -19,6 +19,8 @@
 #include "ui/MenuHandler.h"
 #include "world/NPC.h"
 #include "world/NPCManager.h"
+#include "features/contests/ContestsState.h"
+#include "features/mall/MallState.h"
 
 namespace {
 
@@ -223,8 +225,8 @@ TEST_F(MapEvents, EverySubCodeCutAtEveryLengthKeepsTheStage) {
 }
 
 TEST_F(MapEvents, TheOverlayShowsFromTheBagAndHidesAtTheNextKey) {
-  ASSERT_NE(wb_ShowMap, nullptr);
-  EXPECT_FALSE(wb_ShowMap->Visible);
+  ASSERT_NE(SessionSlot(&TContestsState::wb_ShowMap), nullptr);
+  EXPECT_FALSE(SessionSlot(&TContestsState::wb_ShowMap)->Visible);
   // Room n's marker: three rows of six, 60 apart, the first 52 right of the plan.
   EXPECT_EQ(Tqor_ShowMap::RoomAt(1), (TPoint{252, 130}));
   EXPECT_EQ(Tqor_ShowMap::RoomAt(6), (TPoint{552, 130}));
@@ -236,14 +238,14 @@ TEST_F(MapEvents, TheOverlayShowsFromTheBagAndHidesAtTheNextKey) {
 // machine nothing happens.
 TEST_F(MapEvents, TheSlotWinSpinsTheOpenMachine) {
   Handle(169, EB({184}) + U16(28055));
-  EXPECT_EQ(wb_OzmLaba, nullptr);
+  EXPECT_EQ(SessionSlot(&TMallState::wb_OzmLaba), nullptr);
   TOzm_Laba::Open(1);
-  ASSERT_NE(wb_OzmLaba, nullptr);
-  EXPECT_FALSE(wb_OzmLaba->FSpinning);
+  ASSERT_NE(SessionSlot(&TMallState::wb_OzmLaba), nullptr);
+  EXPECT_FALSE(SessionSlot(&TMallState::wb_OzmLaba)->FSpinning);
   Handle(169, EB({184}) + U16(28055));
-  EXPECT_TRUE(wb_OzmLaba->FSpinning);
-  EXPECT_FALSE(wb_OzmLaba->FIdle);
-  wb_OzmLaba->Close();
+  EXPECT_TRUE(SessionSlot(&TMallState::wb_OzmLaba)->FSpinning);
+  EXPECT_FALSE(SessionSlot(&TMallState::wb_OzmLaba)->FIdle);
+  SessionSlot(&TMallState::wb_OzmLaba)->Close();
   TickAt(wb_NowTime + 20);
 }
 
@@ -251,14 +253,14 @@ TEST_F(MapEvents, TheSlotWinSpinsTheOpenMachine) {
 // while the form is up a second one changes nothing.
 TEST_F(MapEvents, TheCheckInOpensTheBonusFormOnce) {
   Handle(184, EB({13}) + "ABCDEFGHIJ" + "secret");
-  ASSERT_NE(wb_Bonus, nullptr);
-  EXPECT_EQ(wb_Bonus->Mode(), 3);
-  EXPECT_TRUE(wb_Bonus->Visible);
-  EXPECT_EQ(wb_Bonus->Code(), "ABCDEFGHIJ");
-  EXPECT_EQ(wb_Bonus->PassPhrase(), "secret");
+  ASSERT_NE(SessionSlot(&TContestsState::wb_Bonus), nullptr);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_Bonus)->Mode(), 3);
+  EXPECT_TRUE(SessionSlot(&TContestsState::wb_Bonus)->Visible);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_Bonus)->Code(), "ABCDEFGHIJ");
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_Bonus)->PassPhrase(), "secret");
   Handle(184, EB({13}) + "KLMNOPQRST");
-  EXPECT_EQ(wb_Bonus->Code(), "ABCDEFGHIJ");
-  wb_Bonus->Close();
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_Bonus)->Code(), "ABCDEFGHIJ");
+  SessionSlot(&TContestsState::wb_Bonus)->Close();
   TickAt(wb_NowTime + 20);
 }
 

@@ -28,6 +28,7 @@
 #include "world/ManManager.h"
 #include "world/NPC.h"
 #include "world/NPCManager.h"
+#include "features/contests/ContestsState.h"
 
 namespace {
 
@@ -77,17 +78,17 @@ TEST_F(TeamContestRoad, TheOwnTeamsQueryOpensTheRoleChoiceWhoseClicksTheServerKe
   // panel's switch).
   wb_ChineseType = 1;
   AskTheMaster(0);
-  const bool opened = Until([] { return wb_NpcRaceForm != nullptr && wb_NpcRaceForm->Visible; });
+  const bool opened = Until([] { return SessionSlot(&TContestsState::wb_NpcRaceForm) != nullptr && SessionSlot(&TContestsState::wb_NpcRaceForm)->Visible; });
   wb_ChineseType = 0;
   ASSERT_TRUE(opened);
-  Tqor_NpcRaceForm& query = *wb_NpcRaceForm;
+  Tqor_NpcRaceForm& query = *SessionSlot(&TContestsState::wb_NpcRaceForm);
   EXPECT_EQ(wb_MenuHandler->ModalOwner, &query);
   Click(query.Left + 64, query.Top + 80 + 8);
-  ASSERT_TRUE(Until([] { return wb_SelectNpcRole != nullptr && wb_SelectNpcRole->Visible; }));
+  ASSERT_TRUE(Until([] { return SessionSlot(&TContestsState::wb_SelectNpcRole) != nullptr && SessionSlot(&TContestsState::wb_SelectNpcRole)->Visible; }));
   EXPECT_EQ(SeenRequest(std::string("\x9B\x0D\x05", 3)), 1);
   ASSERT_EQ(query.FLines.size(), 5u);
   EXPECT_EQ(query.FLines[2], "已无赛程");
-  Tqor_SelectNpcRole& screen = *wb_SelectNpcRole;
+  Tqor_SelectNpcRole& screen = *SessionSlot(&TContestsState::wb_SelectNpcRole);
   EXPECT_EQ(screen.FIndividual, 1);
   EXPECT_EQ(wb_MenuHandler->ModalOwner, &screen);
   // Role 3, on the first page.
@@ -123,7 +124,7 @@ TEST_F(TeamContestRoad, TheOwnTeamsQueryOpensTheRoleChoiceWhoseClicksTheServerKe
     EXPECT_TRUE(ProbeText(frame, 100 + 80, 60 + 80 + 25 * row, TeamHero(row).Name, row == 3 ? 0xF800 : 0xFFE0).Shown())
         << "role " << row;
   ClickButton(screen, 0);
-  ASSERT_TRUE(Until([] { return wb_SelectNpcRole == nullptr; }));
+  ASSERT_TRUE(Until([] { return SessionSlot(&TContestsState::wb_SelectNpcRole) == nullptr; }));
   ASSERT_TRUE(Until([&] { return SeenRequest(std::string("\x9B\x13", 2)) == 1; }));
   EXPECT_EQ(wb_MenuHandler->ModalOwner, nullptr);
   EXPECT_EQ(logs.Text(), "");
@@ -131,18 +132,18 @@ TEST_F(TeamContestRoad, TheOwnTeamsQueryOpensTheRoleChoiceWhoseClicksTheServerKe
 
 TEST_F(TeamContestRoad, TheStagedDuelsChoicesGoOutWithTheirSides) {
   AskTheMaster(1);
-  ASSERT_TRUE(Until([] { return wb_EminentFightSelect != nullptr && wb_EminentFightSelect->Visible; }));
-  EXPECT_EQ(wb_EminentFightSelect->FSide, 1);
-  EXPECT_EQ(wb_EminentFightSelect->FChosen, 1);
-  ClickButton(*wb_EminentFightSelect, 0);
+  ASSERT_TRUE(Until([] { return SessionSlot(&TContestsState::wb_EminentFightSelect) != nullptr && SessionSlot(&TContestsState::wb_EminentFightSelect)->Visible; }));
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_EminentFightSelect)->FSide, 1);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_EminentFightSelect)->FChosen, 1);
+  ClickButton(*SessionSlot(&TContestsState::wb_EminentFightSelect), 0);
   ASSERT_TRUE(Until([&] { return SeenRequest(std::string("\x9B\x1A\x01\x01\x01", 5)) == 1; }));
-  EXPECT_EQ(wb_EminentFightSelect, nullptr);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_EminentFightSelect), nullptr);
   EXPECT_TRUE(Noticed("加入了《" + TEminentFight_SelectNpc::SideName(1) + "》"));
   Frames(5);
   AskTheMaster(2);
-  ASSERT_TRUE(Until([] { return wb_EminentFightSelect != nullptr && wb_EminentFightSelect->Visible; }));
-  EXPECT_EQ(wb_EminentFightSelect->FMode, 1);
-  ClickButton(*wb_EminentFightSelect, 0);
+  ASSERT_TRUE(Until([] { return SessionSlot(&TContestsState::wb_EminentFightSelect) != nullptr && SessionSlot(&TContestsState::wb_EminentFightSelect)->Visible; }));
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_EminentFightSelect)->FMode, 1);
+  ClickButton(*SessionSlot(&TContestsState::wb_EminentFightSelect), 0);
   ASSERT_TRUE(Until([&] { return SeenRequest(std::string("\x9B\x1A\x29\x01\x02", 5)) == 1; }));
   EXPECT_EQ(logs.Text(), "");
 }

@@ -26,6 +26,7 @@
 #include "world/Group.h"
 #include "world/Man.h"
 #include "world/session/GameSession.h"
+#include "features/contests/ContestsState.h"
 
 // Named, not anonymous: the contest message tests share this unity batch and their
 // byte helpers' names.
@@ -70,7 +71,7 @@ struct TeamContest : WorldStage {
   }
   size_t NoticeCount() const { return wb_NoteForm ? wb_NoteForm->FMessages.size() : 0; }
   Tqor_NpcRaceForm& QueryWindow() {
-    Tqor_NpcRaceForm& w = wb_GameSession->Open(wb_NpcRaceForm);
+    Tqor_NpcRaceForm& w = wb_GameSession->Open(&TContestsState::wb_NpcRaceForm);
     w.Open();
     return w;
   }
@@ -102,7 +103,7 @@ struct TeamContest : WorldStage {
 TEST_F(TeamContest, AnswersFillTheQueryWindowOnlyWhileItExists) {
   Handle(169, B({14}) + Named("Dragons"));
   Handle(169, B({20}) + U16(3) + U16(2));
-  EXPECT_EQ(wb_NpcRaceForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_NpcRaceForm), nullptr);
   Tqor_NpcRaceForm& w = QueryWindow();
   EXPECT_EQ(wb_MenuHandler->ModalOwner, &w);
   EXPECT_TRUE(w.Visible);
@@ -159,13 +160,13 @@ TEST_F(TeamContest, TheQueriesAskTheOwnTeamAndAnotherByName) {
 TEST_F(TeamContest, TheRoleTableFillsUpdatesAndClears) {
   // 21 with one member opens the screen of an individual contest.
   Handle(169, B({21}) + Id(10001) + B({0}));
-  ASSERT_NE(wb_SelectNpcRole, nullptr);
-  Tqor_SelectNpcRole* screen = wb_SelectNpcRole;
+  ASSERT_NE(SessionSlot(&TContestsState::wb_SelectNpcRole), nullptr);
+  Tqor_SelectNpcRole* screen = SessionSlot(&TContestsState::wb_SelectNpcRole);
   EXPECT_EQ(screen->FIndividual, 1);
   EXPECT_EQ(wb_MenuHandler->ModalOwner, screen);
   // While it is open only the table changes.
   Handle(169, B({21}) + Id(7) + B({3}) + Id(8) + B({4}));
-  EXPECT_EQ(wb_SelectNpcRole, screen);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_SelectNpcRole), screen);
   EXPECT_EQ(Roles()[0].CharId, 7);
   EXPECT_EQ(Roles()[1].Role, 4);
   // 22 sets the roles of known ids; an unknown one is skipped with its byte.
@@ -188,11 +189,11 @@ TEST_F(TeamContest, TheRoleTableFillsUpdatesAndClears) {
 TEST_F(TeamContest, TheScreenOpensForATeamWithTwoMembersOrNone) {
   for (const std::string& entries : {Id(7) + B({0}) + Id(8) + B({0}), Id(0) + B({0}), std::string()}) {
     Handle(169, B({21}) + entries);
-    ASSERT_NE(wb_SelectNpcRole, nullptr);
-    EXPECT_EQ(wb_SelectNpcRole->FIndividual, 0);
-    wb_SelectNpcRole->Close();
+    ASSERT_NE(SessionSlot(&TContestsState::wb_SelectNpcRole), nullptr);
+    EXPECT_EQ(SessionSlot(&TContestsState::wb_SelectNpcRole)->FIndividual, 0);
+    SessionSlot(&TContestsState::wb_SelectNpcRole)->Close();
     TickAt(wb_NowTime + 20);
-    EXPECT_EQ(wb_SelectNpcRole, nullptr);
+    EXPECT_EQ(SessionSlot(&TContestsState::wb_SelectNpcRole), nullptr);
   }
 }
 
@@ -227,7 +228,7 @@ TEST_F(TeamContest, EveryTeamSubCodeCutShortIsRefusedWithALogLineOrTakenWhole) {
 
 TEST_F(TeamContest, EveryClickReportsTheChoiceAndTheArrowsTurnThePages) {
   Handle(169, B({21}) + Id(10001) + B({0}) + Id(8) + B({0}));
-  Tqor_SelectNpcRole& s = *wb_SelectNpcRole;
+  Tqor_SelectNpcRole& s = *SessionSlot(&TContestsState::wb_SelectNpcRole);
   Sent();
   // Before any choice a click sends 0.
   ClickAt(s, 400, 100);
@@ -254,7 +255,7 @@ TEST_F(TeamContest, EveryClickReportsTheChoiceAndTheArrowsTurnThePages) {
 
 TEST_F(TeamContest, AnIndividualContestRefusesTheLastThreeRolesYetShowsThem) {
   Handle(169, B({21}) + Id(10001) + B({0}));
-  Tqor_SelectNpcRole& s = *wb_SelectNpcRole;
+  Tqor_SelectNpcRole& s = *SessionSlot(&TContestsState::wb_SelectNpcRole);
   s.FPage = 4;
   Sent();
   const TPoint p = RolePoint(s, 35);
@@ -275,7 +276,7 @@ TEST_F(TeamContest, ATeamMateOnTheMapShowsByHisRoleAndBlocksIt) {
   mate->SetName("Yan");
   // The own figure and a member away from the map neither block.
   Handle(169, B({21}) + Id(10001) + B({11}) + Id(20002) + B({12}) + Id(30003) + B({13}));
-  Tqor_SelectNpcRole& s = *wb_SelectNpcRole;
+  Tqor_SelectNpcRole& s = *SessionSlot(&TContestsState::wb_SelectNpcRole);
   ClickAt(s, 650, 390);
   ASSERT_EQ(s.FPage, 2);
   const auto texts = Drawn(s);
@@ -297,7 +298,7 @@ TEST_F(TeamContest, ATeamMateOnTheMapShowsByHisRoleAndBlocksIt) {
 
 TEST_F(TeamContest, TheCountdownEndsTheChoiceAtFortySixSeconds) {
   Handle(169, B({21}) + Id(10001) + B({0}));
-  Tqor_SelectNpcRole* s = wb_SelectNpcRole;
+  Tqor_SelectNpcRole* s = SessionSlot(&TContestsState::wb_SelectNpcRole);
   const uint32_t opened = s->FOpenTime;
   Sent();
   wb_NowTime = opened + 44'999;
@@ -308,15 +309,15 @@ TEST_F(TeamContest, TheCountdownEndsTheChoiceAtFortySixSeconds) {
   // The screen's drawing at 46 seconds closes it; the next frame frees it.
   wb_NowTime = opened + 46'000;
   Drawn(*s);
-  EXPECT_EQ(wb_SelectNpcRole, nullptr);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_SelectNpcRole), nullptr);
   EXPECT_EQ(Sent(), std::vector<std::string>{B({0x9B, 0x13})});
   EXPECT_EQ(wb_MenuHandler->ModalOwner, nullptr);
   TickAt(wb_NowTime + 20);
   EXPECT_TRUE(Sent().empty());
   // A later 21 opens a fresh screen.
   Handle(169, B({21}) + Id(10001) + B({0}));
-  ASSERT_NE(wb_SelectNpcRole, nullptr);
-  EXPECT_EQ(wb_SelectNpcRole->SecondsLeft(), 45u);
+  ASSERT_NE(SessionSlot(&TContestsState::wb_SelectNpcRole), nullptr);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_SelectNpcRole)->SecondsLeft(), 45u);
 }
 
 // ---- The staged duel ----
@@ -325,8 +326,8 @@ TEST_F(TeamContest, TheTwoSidesChoiceStartsOnTheFirstRowAndSendsItsSide) {
   TFep_Effect e;
   e.FP1 = 38, e.FP2 = 2;
   wb_SceneCtrl->RunSpecialService(e, false);
-  ASSERT_NE(wb_EminentFightSelect, nullptr);
-  TEminentFight_SelectNpc& w = *wb_EminentFightSelect;
+  ASSERT_NE(SessionSlot(&TContestsState::wb_EminentFightSelect), nullptr);
+  TEminentFight_SelectNpc& w = *SessionSlot(&TContestsState::wb_EminentFightSelect);
   EXPECT_EQ(w.FChosen, 1);
   EXPECT_EQ(w.FSide, 2);
   EXPECT_EQ(wb_MenuHandler->ModalOwner, &w);
@@ -344,7 +345,7 @@ TEST_F(TeamContest, TheTwoSidesChoiceStartsOnTheFirstRowAndSendsItsSide) {
   w.ConfirmClick();
   EXPECT_EQ(Sent(), std::vector<std::string>{B({0x9B, 0x1A, 0x01, 0x02, 0x01})});
   EXPECT_EQ(LastNotice(), "加入了《" + TEminentFight_SelectNpc::SideName(2) + "》");
-  EXPECT_EQ(wb_EminentFightSelect, nullptr);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_EminentFightSelect), nullptr);
   EXPECT_EQ(wb_MenuHandler->ModalOwner, nullptr);
 }
 
@@ -352,8 +353,8 @@ TEST_F(TeamContest, TheDuelForABrideStartsOnItsFirstRoleAndTheCloseButtonSendsNo
   TFep_Effect e;
   e.FP1 = 123;
   wb_SceneCtrl->RunService(e, false);
-  ASSERT_NE(wb_EminentFightSelect, nullptr);
-  TEminentFight_SelectNpc& w = *wb_EminentFightSelect;
+  ASSERT_NE(SessionSlot(&TContestsState::wb_EminentFightSelect), nullptr);
+  TEminentFight_SelectNpc& w = *SessionSlot(&TContestsState::wb_EminentFightSelect);
   EXPECT_EQ(w.FMode, 1);
   EXPECT_EQ(w.FChosen, 22);
   EXPECT_TRUE(Shows(w, "1/1"));
@@ -366,17 +367,17 @@ TEST_F(TeamContest, TheDuelForABrideStartsOnItsFirstRoleAndTheCloseButtonSendsNo
   EXPECT_EQ(LastNotice(), std::string("您扮演 ") + EminentHero(22).Name);
   // Again, closed by its close button: nothing goes out.
   wb_SceneCtrl->RunService(e, false);
-  ASSERT_NE(wb_EminentFightSelect, nullptr);
-  wb_EminentFightSelect->Close();
+  ASSERT_NE(SessionSlot(&TContestsState::wb_EminentFightSelect), nullptr);
+  SessionSlot(&TContestsState::wb_EminentFightSelect)->Close();
   EXPECT_TRUE(Sent().empty());
-  EXPECT_EQ(wb_EminentFightSelect, nullptr);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_EminentFightSelect), nullptr);
   // In a party the opener refuses.
   Twb_Group party;
   party.FId = Own()->FId;
   Own()->FGroup = &party;
   wb_SceneCtrl->RunService(e, false);
   Own()->FGroup = nullptr;
-  EXPECT_EQ(wb_EminentFightSelect, nullptr);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_EminentFightSelect), nullptr);
   EXPECT_EQ(LastNotice(), "请解散队伍");
 }
 

@@ -17,6 +17,7 @@
 #include "ui/Form.h"
 #include "ui/MenuHandler.h"
 #include "world/RoleSettings.h"
+#include "features/contests/ContestsState.h"
 
 void RegisterContestWindows(TGameModule& m);
 
@@ -73,8 +74,8 @@ struct ContestNpcs : GameStateFixture {
   void TearDown() override {
     wb_Commute->FUseSecondSocket = false;
     World.Leave();
-    EXPECT_EQ(wb_Pop5, nullptr);
-    EXPECT_EQ(wb_WCGForm, nullptr);
+    EXPECT_EQ(SessionSlot(&TContestsState::wb_Pop5), nullptr);
+    EXPECT_EQ(SessionSlot(&TContestsState::wb_WCGForm), nullptr);
     GameStateFixture::TearDown();
   }
   TModuleSession World{{RegisterContestWindows}};
@@ -86,32 +87,32 @@ TEST_F(ContestNpcs, OnTheContestMapOverTheSecondSocketBothNpcsSendOneAAndOpenNot
   TInputRules::ClickContestNpc(41246);
   TInputRules::ClickContestNpc(41247);
   EXPECT_EQ(Sent(), (std::vector<std::string>{"1a", "1a"}));
-  EXPECT_EQ(wb_WCGForm, nullptr);
-  EXPECT_EQ(wb_Pop5, nullptr);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_WCGForm), nullptr);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_Pop5), nullptr);
 
   // Elsewhere each NPC opens its own window, another NPC nothing.
   own.FMapNo = 15044;
   TInputRules::ClickContestNpc(40000);
-  EXPECT_EQ(wb_WCGForm, nullptr);
-  EXPECT_EQ(wb_Pop5, nullptr);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_WCGForm), nullptr);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_Pop5), nullptr);
   TInputRules::ClickContestNpc(41247);
-  ASSERT_NE(wb_Pop5, nullptr);
-  EXPECT_EQ(wb_Pop5->FPage, 5);
-  EXPECT_EQ(wb_Pop5->FSub, 255);
-  EXPECT_EQ(wb_WCGForm, nullptr);
+  ASSERT_NE(SessionSlot(&TContestsState::wb_Pop5), nullptr);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_Pop5)->FPage, 5);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_Pop5)->FSub, 255);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_WCGForm), nullptr);
   TInputRules::ClickContestNpc(41246);
-  TQor_WCGForm* lobby = wb_WCGForm;
+  TQor_WCGForm* lobby = SessionSlot(&TContestsState::wb_WCGForm);
   ASSERT_NE(lobby, nullptr);
   EXPECT_TRUE(wb_MenuHandler->OnStack(lobby));
   EXPECT_TRUE(lobby->Visible);
 
   // A contest window exists already: neither NPC opens anything more.
-  wb_Pop5->FPage = 0;
+  SessionSlot(&TContestsState::wb_Pop5)->FPage = 0;
   lobby->Visible = false;
   TInputRules::ClickContestNpc(41247);
   TInputRules::ClickContestNpc(41246);
-  EXPECT_EQ(wb_Pop5->FPage, 0);
-  EXPECT_EQ(wb_WCGForm, lobby);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_Pop5)->FPage, 0);
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_WCGForm), lobby);
   EXPECT_FALSE(lobby->Visible);
   EXPECT_TRUE(Sent().empty());
 }

@@ -27,6 +27,7 @@
 #include "world/Group.h"
 #include "world/Wix_HighLevelSkill.h"
 #include "world/NPC.h"
+#include "features/martial/MartialState.h"
 
 void RegisterMartial(TGameModule&);
 
@@ -43,7 +44,7 @@ class MouseRoutingTest : public TDialogDriverTest {
   void TearDown() override {
     wb_DZ_Fight = nullptr;
     wb_DZ = nullptr;
-    wb_DrillWugon = nullptr;
+    SessionState<TMartialState>()->wb_DrillWugon = nullptr;
     wb_MapForm = nullptr;
     wb_ControlForm = nullptr;
     TDialogDriverTest::TearDown();
@@ -422,7 +423,7 @@ TEST_F(MouseRoutingTest, ThePressOfAWorkEndsItWhenTheHeldToolDoesNotFit) {
 
 TEST_F(MouseRoutingTest, TheGardenPracticeWindowTakesThePressesAloneUnlessABoxIsShown) {
   auto* garden = Window<TOzm_DrillWugon>(0, 0, 200, 200);
-  wb_DrillWugon = garden;
+  SessionState<TMartialState>()->wb_DrillWugon = garden;
   auto* inGarden = Child(garden, 10, 10, 50, 20);
   Twb_Form* other = Window(300, 0, 200, 200);
   auto* elsewhere = Child(other, 10, 10, 50, 20);
@@ -445,7 +446,7 @@ TEST_F(MouseRoutingTest, TheGardenPracticeWindowTakesThePressesAloneUnlessABoxIs
 TEST_F(MouseRoutingTest, TheTimedPracticePressesTheGardenWindowUntilAPressEndsIt) {
   TModuleSession world{{RegisterMartial}};
   auto* garden = Window<TOzm_DrillWugon>(0, 0, 300, 300);
-  wb_DrillWugon = garden;
+  SessionState<TMartialState>()->wb_DrillWugon = garden;
   // The point the player last pressed: the automatic refill's switch.
   garden->FLastClickX = garden->Left + 20;
   garden->FLastClickY = garden->Top + 30;
@@ -466,7 +467,7 @@ TEST_F(MouseRoutingTest, TheTimedPracticePressesTheGardenWindowUntilAPressEndsIt
   timedEnd();
   EXPECT_TRUE(garden->FAutoRefill);
   EXPECT_TRUE(Game.Reached.empty());
-  wb_DrillWugon = nullptr;
+  SessionState<TMartialState>()->wb_DrillWugon = nullptr;
 }
 
 TEST_F(MouseRoutingTest, APressOnTheOpenWorldMapClosesIt) {

@@ -16,6 +16,8 @@
 #include "ui/Button.h"
 #include "ui/DialogDriver.h"
 #include "ui/PasswdEditor.h"
+#include "features/martial/MartialState.h"
+#include "support/ModuleSession.h"
 
 namespace {
 
@@ -23,6 +25,8 @@ using sender_test::Hex;
 
 class DeleteRoleFormTest : public TDialogDriverTest {
  protected:
+  // The world the forget-skills window lives in: its slot is the martial state's.
+  TModuleSession FSession{[](TGameModule& m) { m.State<TMartialState>(); }};
   // As the callers do: made when there is none, then opened.
   Twb_DeleteRoleForm& Open(uint32_t kind) {
     if (!wb_DeleteRoleForm) {
@@ -47,15 +51,15 @@ class DeleteRoleFormTest : public TDialogDriverTest {
   std::vector<std::string> Sent() { return Requests.Sent(); }
   // The forget-skills window open on the stack with this choice.
   void SkillWindow(TUiSkillDeletion choice) {
-    if (!wb_DelSKillForm) H->AddForm(wb_DelSKillForm = new TSC_DelSKillForm());
-    wb_DelSKillForm->FSelection = std::move(choice.Selection);
-    wb_DelSKillForm->FMode = choice.Mode;
-    wb_DelSKillForm->FExtraLines = std::move(choice.ExtraLines);
+    if (!SessionSlot(&TMartialState::wb_DelSKillForm)) H->AddForm(SessionState<TMartialState>()->wb_DelSKillForm = new TSC_DelSKillForm());
+    SessionSlot(&TMartialState::wb_DelSKillForm)->FSelection = std::move(choice.Selection);
+    SessionSlot(&TMartialState::wb_DelSKillForm)->FMode = choice.Mode;
+    SessionSlot(&TMartialState::wb_DelSKillForm)->FExtraLines = std::move(choice.ExtraLines);
   }
   void TearDown() override {
     // The game frees these with the shared interface; here the test does.
     delete std::exchange(wb_DeleteRoleForm, nullptr);
-    delete std::exchange(wb_DelSKillForm, nullptr);
+    delete std::exchange(SessionState<TMartialState>()->wb_DelSKillForm, nullptr);
     TDialogDriverTest::TearDown();
   }
 
@@ -130,12 +134,12 @@ TEST_F(DeleteRoleFormTest, TheConfirmationTakesTheForgetSkillsWindowAndTheChoice
   skills->FMode = 2;
   skills->FExtraLines = {"x"};
   wb_MenuHandler->AddForm(skills);
-  wb_DelSKillForm = skills;
+  SessionState<TMartialState>()->wb_DelSKillForm = skills;
   ASSERT_TRUE(Twb_DeleteRoleForm::TakeSkillDeletion(deletion));
   EXPECT_EQ(deletion.Selection, "art");
   EXPECT_EQ(deletion.Mode, 2);
   EXPECT_EQ(deletion.ExtraLines.size(), 1u);
-  EXPECT_EQ(wb_DelSKillForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_DelSKillForm), nullptr);
   EXPECT_FALSE(wb_MenuHandler->OnStack(skills));
   wb_MenuHandler->ProcessQueues();  // freed here
 
@@ -225,12 +229,12 @@ namespace {
 TEST_F(DeleteRoleFormTest, CancelFreesTheWaitingForgetSkillsWindow) {
   SkillWindow({std::string("\x02\x00\x1E", 3), 3, {}});
   Open(3).Cancel();
-  EXPECT_EQ(wb_DelSKillForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_DelSKillForm), nullptr);
   Frame();
   EXPECT_TRUE(Sent().empty());
   SkillWindow({std::string("\x02\x00\x1E", 3), 3, {}});
   Open(2).Cancel();
-  EXPECT_NE(wb_DelSKillForm, nullptr);
+  EXPECT_NE(SessionSlot(&TMartialState::wb_DelSKillForm), nullptr);
 }
 
 }  // namespace

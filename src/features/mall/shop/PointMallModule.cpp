@@ -9,8 +9,9 @@
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/mall/MallState.h"
 
-void RegisterPointMall(TGameModule& m) { m.Window(wb_TolStore); }
+void RegisterPointMall(TGameModule& m) { m.Window(&TMallState::wb_TolStore); }
 
 void OpenPointMall(const std::array<uint16_t, 3>& Recommended) {
   const TRole_SyncInfo* sync = GameContext().Role() ? GameContext().Role()->FSyncInfo.get() : nullptr;
@@ -19,14 +20,14 @@ void OpenPointMall(const std::array<uint16_t, 3>& Recommended) {
     return;
   }
   if (!wb_GameSession) return NotBuilt("features/mall", "the point mall outside the world");
-  wb_GameSession->Open(wb_TolStore).Open(Recommended);
+  wb_GameSession->Open(&TMallState::wb_TolStore).Open(Recommended);
 }
 
 void PointMallCatalogueArrived(const std::array<uint16_t, 3>& Recommended) {
   if (!wb_GameSession) return NotBuilt("features/mall", "the point mall outside the world");
-  TTol_store& store = wb_GameSession->Open(wb_TolStore);
+  TTol_store& store = wb_GameSession->Open(&TMallState::wb_TolStore);
   store.LoadCatalogue();
   store.Open(Recommended);
 }
 
-bool PointMallShown() { return wb_TolStore && wb_TolStore->Visible; }
+bool PointMallShown() { return SessionSlot(&TMallState::wb_TolStore) && SessionSlot(&TMallState::wb_TolStore)->Visible; }

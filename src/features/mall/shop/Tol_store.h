@@ -108,5 +108,3 @@ class TTol_store : public Twb_Form {
   void SendOrder(const std::string& Order);
 };
 
-// The window once made, or none.
-inline TTol_store* wb_TolStore = nullptr;

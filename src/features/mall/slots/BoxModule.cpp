@@ -20,6 +20,7 @@
 #include "world/session/Dispatch.h"
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
+#include "features/mall/MallState.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ void OnBoardOpen(TSessionContext&, TPayloadReader& r) {
   const uint16_t board = r.U16("the board");
   const uint32_t game = r.U32("the game");
   const std::string cells = r.Rest();
-  wb_GameSession->Open(wb_HappyPoke).OnBoardOpen(board, game, cells);
+  wb_GameSession->Open(&TMallState::wb_HappyPoke).OnBoardOpen(board, game, cells);
 }
 
 void OnPokeSeen(TSessionContext&, TPayloadReader& r) {
@@ -44,12 +45,12 @@ void OnPokeSeen(TSessionContext&, TPayloadReader& r) {
   r.Skip(1, "the unused value");
   const uint8_t first = r.U8("the first counter");
   const uint8_t second = r.U8("the second counter");
-  TQor_HappyPoke* w = wb_HappyPoke;
+  TQor_HappyPoke* w = SessionSlot(&TMallState::wb_HappyPoke);
   if (w && w->FGame == game) w->OnPokeSeen(c, row, first, second);
 }
 
 void OnPokeResult(TSessionContext&, TPayloadReader& r) {
-  TQor_HappyPoke* w = wb_HappyPoke;
+  TQor_HappyPoke* w = SessionSlot(&TMallState::wb_HappyPoke);
   if (!w) return;
   r.Skip(2, "the unread bytes");
   const uint32_t game = r.U32("the game");
@@ -63,7 +64,7 @@ void OnPokeResult(TSessionContext&, TPayloadReader& r) {
 }
 
 void OnBoardClosed(TSessionContext&, TPayloadReader&) {
-  if (TQor_HappyPoke* w = wb_HappyPoke) w->Close();
+  if (TQor_HappyPoke* w = SessionSlot(&TMallState::wb_HappyPoke)) w->Close();
 }
 
 // ---- The treasure-box slot ----
@@ -81,12 +82,12 @@ void OnBoxSlotOpen(TSessionContext&, TPayloadReader& r) {
   if (!s || !wb_GameSession) return;
   s->FBoxSlotPrizes = boxes::DealBox(
       r.Rest(), boxes::OrderFromString<boxes::kSlotCells>(RandomOrderString(boxes::kSlotCells, 1)));
-  wb_GameSession->Open(wb_ZTOnlineLaba).OnBoxSlotOpen(s->FBoxSlotPrizes);
+  wb_GameSession->Open(&TMallState::wb_ZTOnlineLaba).OnBoxSlotOpen(s->FBoxSlotPrizes);
 }
 
 void OnBoxSlotResult(TSessionContext&, TPayloadReader& r) {
   const boxes::TBoxPrize prize = ReadBoxPrize(r);
-  if (TZT_Online_Laba* w = wb_ZTOnlineLaba) w->OnBoxSlotResult(prize);
+  if (TZT_Online_Laba* w = SessionSlot(&TMallState::wb_ZTOnlineLaba)) w->OnBoxSlotResult(prize);
 }
 
 // ---- The key treasure boxes ----
@@ -95,7 +96,7 @@ void OnBoxOffer(TSessionContext&, TPayloadReader& r) {
   TBoxState* s = BoxState();
   if (!s || !wb_GameSession) return;
   s->FKeyBoxPrizes = boxes::DealBox(r.Rest(), boxes::OrderFromString(RandomOrderString(boxes::kBoxCells, 1)));
-  TSHK_Laba& w = wb_GameSession->Open(wb_SHKLaba);
+  TSHK_Laba& w = wb_GameSession->Open(&TMallState::wb_SHKLaba);
   w.OnBoxOffer(s->FKeyBoxPrizes, s->FBoxKeyItem, std::exchange(s->FSpecialEntry, -1));
 }
 
@@ -110,7 +111,7 @@ void OnBoxDraw(TSessionContext&, TPayloadReader& r) {
     prize.Count = 1;
     result = SpecialBoxResult(prize.Item, code);
   }
-  if (TSHK_Laba* w = wb_SHKLaba) {
+  if (TSHK_Laba* w = SessionSlot(&TMallState::wb_SHKLaba)) {
     if (special) {
       w->FResultText = result;
       w->FSpecialCode = code;
@@ -126,7 +127,7 @@ void OnBoxDraw(TSessionContext&, TPayloadReader& r) {
 }
 
 void OnRaiseDone(TSessionContext&, TPayloadReader&) {
-  if (TSHK_Laba* w = wb_SHKLaba) w->OnRaiseDone();
+  if (TSHK_Laba* w = SessionSlot(&TMallState::wb_SHKLaba)) w->OnRaiseDone();
   AddNotice(boxes::kRaised, 0);
 }
 
@@ -137,8 +138,8 @@ void OnBoxRanking(TSessionContext&, TPayloadReader& r) {
   s->FBoxRanking = {};
   for (size_t k = 0; k < s->FBoxRanking.size() && r.Has(boxes::kRankRecordBytes); ++k)
     s->FBoxRanking[k] = boxes::ReadRankRow(r.Bytes(boxes::kRankRecordBytes, "a ranking row"));
-  const bool fresh = !wb_SHKKeyKing;
-  TSHK_KeyKing& w = wb_GameSession->Open(wb_SHKKeyKing);
+  const bool fresh = !SessionSlot(&TMallState::wb_SHKKeyKing);
+  TSHK_KeyKing& w = wb_GameSession->Open(&TMallState::wb_SHKKeyKing);
   if (fresh) w.FOwnCount = own;
   w.ShowRanking(s->FBoxRanking);
 }
@@ -150,7 +151,7 @@ void OpenBoxPicture(int32_t Mode) {
   // The key of this picture decides the mode of the box it brings: the golden key its
   // own, every other key the normal one.
   if (TBoxState* s = BoxState()) s->FBoxKeyItem = Mode == boxes::kGoldenKeyMode ? boxes::kGoldenKey : 0;
-  wb_GameSession->Open(wb_ShowBmp).Open(Mode);
+  wb_GameSession->Open(&TMallState::wb_ShowBmp).Open(Mode);
 }
 
 void StartSpecialBox(int32_t Entry) {
@@ -160,10 +161,10 @@ void StartSpecialBox(int32_t Entry) {
   s->FSpecialEntry = Entry;
 }
 
-bool BoxSlotOpen() { return wb_ZTOnlineLaba != nullptr; }
+bool BoxSlotOpen() { return SessionSlot(&TMallState::wb_ZTOnlineLaba) != nullptr; }
 
 void ClosePokeBoard() {
-  if (TQor_HappyPoke* w = wb_HappyPoke) w->Close();
+  if (TQor_HappyPoke* w = SessionSlot(&TMallState::wb_HappyPoke)) w->Close();
 }
 
 void RegisterTreasureBoxes(TGameModule& m) {
@@ -179,9 +180,9 @@ void RegisterTreasureBoxes(TGameModule& m) {
   d.AddSub(kBoxActivityCode, 119, kBoxHandlerName, OnRaiseDone);
   d.AddSub(kBoxActivityCode, 120, kBoxHandlerName, OnBoxRanking);
   m.State<TBoxState>();
-  m.Window(wb_HappyPoke);
-  m.Window(wb_ShowBmp);
-  m.Window(wb_SHKLaba);
-  m.Window(wb_SHKKeyKing);
-  m.Window(wb_ZTOnlineLaba);
+  m.Window(&TMallState::wb_HappyPoke);
+  m.Window(&TMallState::wb_ShowBmp);
+  m.Window(&TMallState::wb_SHKLaba);
+  m.Window(&TMallState::wb_SHKKeyKing);
+  m.Window(&TMallState::wb_ZTOnlineLaba);
 }

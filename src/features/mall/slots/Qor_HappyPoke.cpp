@@ -9,6 +9,7 @@
 #include "ui/MenuHandler.h"
 #include "ui/OKCancelForm.h"
 #include "ui/WidgetPaint.h"
+#include "features/mall/MallState.h"
 
 TQor_HappyPoke::TQor_HappyPoke() {
   IWidgetPaint& p = WidgetPaint();
@@ -25,7 +26,7 @@ TQor_HappyPoke::TQor_HappyPoke() {
 }
 
 TQor_HappyPoke::~TQor_HappyPoke() {
-  if (wb_HappyPoke == this) wb_HappyPoke = nullptr;
+  ForgetSessionSlot(&TMallState::wb_HappyPoke, this);
 }
 
 void TQor_HappyPoke::OnBoardOpen(uint16_t Board, uint32_t Game, const std::string& Cells) {
@@ -66,7 +67,7 @@ void TQor_HappyPoke::MouseDown(TShiftState, int X, int Y) {
   SetVisible(false);
   if (!wb_OKCancelForm) return OnPokeConfirmed(false);
   wb_OKCancelForm->ConfirmText(std::string(), boxes::kPokeQuestion, [](bool ok, const std::string&) {
-    if (wb_HappyPoke) wb_HappyPoke->OnPokeConfirmed(ok);
+    if (SessionSlot(&TMallState::wb_HappyPoke)) SessionSlot(&TMallState::wb_HappyPoke)->OnPokeConfirmed(ok);
   });
 }
 
@@ -85,7 +86,7 @@ void TQor_HappyPoke::ShowModal() {
 
 void TQor_HappyPoke::Close() {
   boxes::SendBoxRequest(boxes::PokeLeaveRequest());
-  if (wb_HappyPoke == this) wb_HappyPoke = nullptr;
+  ForgetSessionSlot(&TMallState::wb_HappyPoke, this);
   boxes::EndWindow(this);
 }
 

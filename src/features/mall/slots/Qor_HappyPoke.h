@@ -47,4 +47,3 @@ class TQor_HappyPoke : public Twb_Form {
   Twb_CloseButton* FCloseButton = nullptr;
 };
 
-inline TQor_HappyPoke* wb_HappyPoke = nullptr;

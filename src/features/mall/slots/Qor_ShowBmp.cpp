@@ -5,6 +5,7 @@
 #include "features/mall/slots/BoxWindowKit.h"
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"
+#include "features/mall/MallState.h"
 
 TQor_ShowBmp::TQor_ShowBmp() {
   IWidgetPaint& p = WidgetPaint();
@@ -17,7 +18,7 @@ TQor_ShowBmp::TQor_ShowBmp() {
 }
 
 TQor_ShowBmp::~TQor_ShowBmp() {
-  if (wb_ShowBmp == this) wb_ShowBmp = nullptr;
+  ForgetSessionSlot(&TMallState::wb_ShowBmp, this);
 }
 
 void TQor_ShowBmp::Open(int32_t Mode) {
@@ -30,7 +31,7 @@ void TQor_ShowBmp::Open(int32_t Mode) {
 
 void TQor_ShowBmp::Finish() {
   boxes::SendBoxRequest(boxes::BoxOpenedRequest(FMode));
-  if (wb_ShowBmp == this) wb_ShowBmp = nullptr;
+  ForgetSessionSlot(&TMallState::wb_ShowBmp, this);
   boxes::EndWindow(this);
 }
 

@@ -26,4 +26,3 @@ class TQor_ShowBmp : public Twb_Form {
   int FClosedBox = -1, FOpenBox = -1, FKeyBoxes = -1;
 };
 
-inline TQor_ShowBmp* wb_ShowBmp = nullptr;

@@ -8,6 +8,7 @@
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"
+#include "features/mall/MallState.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ TSHK_KeyKing::TSHK_KeyKing() {
 }
 
 TSHK_KeyKing::~TSHK_KeyKing() {
-  if (wb_SHKKeyKing == this) wb_SHKKeyKing = nullptr;
+  ForgetSessionSlot(&TMallState::wb_SHKKeyKing, this);
 }
 
 void TSHK_KeyKing::ShowRanking(const std::array<boxes::TRankRow, boxes::kRankRows>& Rows) {
@@ -57,7 +58,7 @@ void TSHK_KeyKing::ScrollBy(int Rows) {
 
 void TSHK_KeyKing::Close() {
   if (wb_Cursor) wb_Cursor->Reset();
-  if (wb_SHKKeyKing == this) wb_SHKKeyKing = nullptr;
+  ForgetSessionSlot(&TMallState::wb_SHKKeyKing, this);
   boxes::EndWindow(this);
 }
 

@@ -34,4 +34,3 @@ class TSHK_KeyKing : public Twb_Form {
   Twb_Button* FDownButton = nullptr;
 };
 
-inline TSHK_KeyKing* wb_SHKKeyKing = nullptr;

@@ -12,6 +12,7 @@
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
 #include "world/session/SessionContext.h"
+#include "features/mall/MallState.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ TSHK_Laba::TSHK_Laba() {
 }
 
 TSHK_Laba::~TSHK_Laba() {
-  if (wb_SHKLaba == this) wb_SHKLaba = nullptr;
+  ForgetSessionSlot(&TMallState::wb_SHKLaba, this);
 }
 
 void TSHK_Laba::ReadKeys(bool Golden) {
@@ -133,7 +134,7 @@ void TSHK_Laba::Close() {
     if (s) s->FBoxKeyItem = 0;
   }
   if (FLight.Running()) StopSoundEffect(kSpinSound);
-  if (wb_SHKLaba == this) wb_SHKLaba = nullptr;
+  ForgetSessionSlot(&TMallState::wb_SHKLaba, this);
   boxes::EndWindow(this);
 }
 

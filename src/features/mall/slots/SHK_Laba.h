@@ -53,7 +53,5 @@ class TSHK_Laba : public Twb_Form {
   Twb_CloseButton* FCloseButton = nullptr;
 };
 
-inline TSHK_Laba* wb_SHKLaba = nullptr;
-
 // 116 with the window closed in the special mode: the result text alone.
 std::string SpecialBoxResult(uint16_t Item, uint8_t Code);

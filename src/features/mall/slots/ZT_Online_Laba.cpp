@@ -10,6 +10,7 @@
 #include "ui/CloseButton.h"
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"
+#include "features/mall/MallState.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ TZT_Online_Laba::TZT_Online_Laba() {
 }
 
 TZT_Online_Laba::~TZT_Online_Laba() {
-  if (wb_ZTOnlineLaba == this) wb_ZTOnlineLaba = nullptr;
+  ForgetSessionSlot(&TMallState::wb_ZTOnlineLaba, this);
 }
 
 void TZT_Online_Laba::OnBoxSlotOpen(const boxes::TBoxSlotPrizes& Cells) {
@@ -68,7 +69,7 @@ void TZT_Online_Laba::ShowModal() { boxes::HoldModal(this); }
 void TZT_Online_Laba::Close() {
   boxes::SendBoxRequest(boxes::SlotLeaveRequest());
   if (FLight.Running()) StopSoundEffect(kSlotSpinSound);
-  if (wb_ZTOnlineLaba == this) wb_ZTOnlineLaba = nullptr;
+  ForgetSessionSlot(&TMallState::wb_ZTOnlineLaba, this);
   boxes::EndWindow(this);
 }
 

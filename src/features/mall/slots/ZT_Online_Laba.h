@@ -48,4 +48,3 @@ class TZT_Online_Laba : public Twb_Form {
   int FBackground = -1, FFrame = -1, FWaiting = -1, FCollect = -1;
 };
 
-inline TZT_Online_Laba* wb_ZTOnlineLaba = nullptr;

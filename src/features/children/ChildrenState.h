@@ -1,0 +1,18 @@
+#pragma once
+// The children's windows of one stay in the world, each lent to its slot
+// while it lives. The game session makes the state at world entry and frees it at leave,
+// after the windows.
+#include "world/session/GameSession.h"
+
+class TOzm_ChildMenu;
+class TOzm_KidsMenu;
+class TOzm_ViewChild;
+
+struct TChildrenState : TFeatureState {
+  TOzm_ChildMenu* wb_ChildMenu = nullptr;
+  TOzm_ViewChild* wb_ViewChild = nullptr;
+  TOzm_KidsMenu* wb_KidsMenu = nullptr;
+};
+
+// The state of the current session; null outside the world.
+inline TChildrenState* ChildrenState() { return SessionState<TChildrenState>(); }

@@ -1,0 +1,47 @@
+#pragma once
+// The windows of the minigames for one stay in the world, each lent to its slot
+// while it lives. The game session makes the state at world entry and frees it at leave,
+// after the windows.
+#include "world/session/GameSession.h"
+
+class TB_ChangeGiftForm;
+class TB_ChangeWordForm;
+class TB_ChooseWordForm;
+class TB_DataForm;
+class TB_GoBang;
+class TB_GoGame;
+class TB_JPGAnim;
+class TB_LotteryAnim;
+class TB_Num_Gift_Form;
+class TB_SelectNumForm;
+class TB_SelectNumPop;
+class TOzm_Casino;
+class TOzm_CasinoMenu;
+class TQor_Lotto2;
+class TTol_ChessMJ;
+class TTol_Poker;
+class Twix_ChessMan;
+
+struct TMinigamesState : TFeatureState {
+  // Exists while the chess small game runs.
+  // The table while it is open; null otherwise.
+  TQor_Lotto2* wb_QorLotto2 = nullptr;
+  // The live hall, or null.
+  TOzm_Casino* wb_Casino = nullptr;
+  TB_ChangeGiftForm* wb_ChangeGiftForm = nullptr;
+  TB_ChooseWordForm* wb_ChooseWordForm = nullptr;
+  TB_LotteryAnim* wb_LotteryAnim = nullptr;
+  TB_DataForm* wb_DataForm = nullptr;
+  // The table while its small game runs; null otherwise.
+  TOzm_CasinoMenu* wb_CasinoMenu = nullptr;
+  TB_SelectNumForm* wb_SelectNumForm = nullptr;
+  TB_SelectNumPop* wb_SelectNumPop = nullptr;
+  TB_JPGAnim* wb_JPGAnim = nullptr;
+  TB_Num_Gift_Form* wb_Num_Gift_Form = nullptr;
+  TB_ChangeWordForm* wb_ChangeWordForm = nullptr;
+  // Each exists while its small game runs.
+  // The table while its small game runs; null otherwise.
+};
+
+// The state of the current session; null outside the world.
+inline TMinigamesState* MinigamesState() { return SessionState<TMinigamesState>(); }
