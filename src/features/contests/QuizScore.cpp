@@ -15,6 +15,7 @@
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
 #include "features/contests/ContestsState.h"
+#include "world/session/SessionSlots.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ void Tqor_Inquire_QA::ChooseEntry(int Entry) {
   Close();
 }
 
-void Tqor_Inquire_QA::Close() { CloseOwned(this, SessionState<TContestsState>()->wb_QorInquireQA); }
+void Tqor_Inquire_QA::Close() { CloseOwned(this, SessionSlotRef(&TContestsState::wb_QorInquireQA)); }
 
 int Tqor_Inquire_QA::EntryAt(int X, int Y) const {
   for (int i = 0; i < 2; ++i)
@@ -219,7 +220,7 @@ void Tqor_QA_Exchange::Exchange() {
 
 void Tqor_QA_Exchange::Close() {
   FQuantityEditor->SetMaxLength(kSharedEditorBytes);
-  CloseOwned(this, SessionState<TContestsState>()->wb_QorQAExchange);
+  CloseOwned(this, SessionSlotRef(&TContestsState::wb_QorQAExchange));
 }
 
 std::array<uint16_t, 6> Tqor_QA_Exchange::ShownPrizes(size_t& Count) const {

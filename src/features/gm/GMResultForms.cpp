@@ -15,6 +15,7 @@
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
 #include "features/gm/GMState.h"
+#include "world/session/SessionSlots.h"
 
 namespace {
 
@@ -116,11 +117,11 @@ std::vector<std::string> ReadCombatExperience(TPayloadReader& R) {
 }
 
 void ShowLockList(std::vector<std::string> Rows) {
-  if (TSC_LockForm* w = OpenInSession(SessionState<TGMState>()->wb_LockForm)) w->SetRows(std::move(Rows));
+  if (TSC_LockForm* w = OpenInSession(SessionSlotRef(&TGMState::wb_LockForm))) w->SetRows(std::move(Rows));
 }
 
 void ShowAttributeRows(std::vector<std::string> Rows) {
-  if (TSC_ShowAtrForm* w = OpenInSession(SessionState<TGMState>()->wb_ShowAtrForm)) w->SetRows(std::move(Rows));
+  if (TSC_ShowAtrForm* w = OpenInSession(SessionSlotRef(&TGMState::wb_ShowAtrForm))) w->SetRows(std::move(Rows));
 }
 
 void HideGMWindow() {
@@ -152,7 +153,7 @@ TSC_ShowAtrForm::~TSC_ShowAtrForm() {
 void TSC_ShowAtrForm::OpenChooser(int32_t Row) {
   TSC_GMForm* gm = SessionSlot(&TGMState::wb_GMForm);
   if (!gm) return;
-  TQOR_SelForm* chooser = OpenInSession(SessionState<TGMState>()->wb_SelForm);
+  TQOR_SelForm* chooser = OpenInSession(SessionSlotRef(&TGMState::wb_SelForm));
   if (!chooser) return;
   const std::vector<const Twb_Man*> figures = FiguresOnOwnMap();
   // Rows that are no player rows still pick the figure at their place; a row past the
@@ -202,7 +203,7 @@ int32_t TQOR_SelForm::OptionAt(int X, int Y) const {
 }
 
 void TQOR_SelForm::Close() {
-  if (SessionSlot(&TGMState::wb_SelForm) == this) FreeGMWindow(SessionState<TGMState>()->wb_SelForm);
+  if (SessionSlot(&TGMState::wb_SelForm) == this) FreeGMWindow(SessionSlotRef(&TGMState::wb_SelForm));
 }
 
 void TQOR_SelForm::MouseDown(TShiftState, int X, int Y) {

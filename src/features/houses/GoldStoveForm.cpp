@@ -22,6 +22,7 @@
 #include "world/Wix_HighLevelSkill.h"
 #include "world/session/SessionContext.h"
 #include "features/houses/HousesState.h"
+#include "world/session/SessionSlots.h"
 
 using service_rooms::BringModal;
 using service_rooms::EndWindow;
@@ -88,7 +89,7 @@ Twix_ExplainForm::~Twix_ExplainForm() {
 void Twix_ExplainForm::Confirm() {
   if (StoveAlchemyKind() != 0) OpenGoldStove();
   else note_form::Notice("无炼金术技能 无法使用此工具");
-  EndWindow(this, SessionState<THousesState>()->wb_ExplainForm);
+  EndWindow(this, SessionSlotRef(&THousesState::wb_ExplainForm));
 }
 
 void Twix_ExplainForm::Paint() {
@@ -136,7 +137,7 @@ Twix_GoldStoveForm::~Twix_GoldStoveForm() {
 
 void Twix_GoldStoveForm::Open() { BringModal(this); }
 
-void Twix_GoldStoveForm::Close() { EndWindow(this, SessionState<THousesState>()->wb_GoldStoveForm); }
+void Twix_GoldStoveForm::Close() { EndWindow(this, SessionSlotRef(&THousesState::wb_GoldStoveForm)); }
 
 void Twix_GoldStoveForm::OpenRefineList() {
   TOzm_Form* f = wb_OzmForm;
@@ -285,10 +286,10 @@ void Twix_GoldStoveForm::Paint() {
 
 // ---- The furnace's openers and the handlers' ends ----
 
-void OpenFurnaceExplanation() { BringModal(&MadeWindow(SessionState<THousesState>()->wb_ExplainForm)); }
+void OpenFurnaceExplanation() { BringModal(&MadeWindow(SessionSlotRef(&THousesState::wb_ExplainForm))); }
 
 Twix_GoldStoveForm& OpenGoldStove() {
-  Twix_GoldStoveForm& f = MadeWindow(SessionState<THousesState>()->wb_GoldStoveForm);
+  Twix_GoldStoveForm& f = MadeWindow(SessionSlotRef(&THousesState::wb_GoldStoveForm));
   f.Open();
   return f;
 }

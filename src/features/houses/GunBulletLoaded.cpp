@@ -14,6 +14,7 @@
 #include "world/Role.h"
 #include "world/session/SessionContext.h"
 #include "features/houses/HousesState.h"
+#include "world/session/SessionSlots.h"
 
 using service_rooms::BringModal;
 using service_rooms::EndWindow;
@@ -96,7 +97,7 @@ bool Twix_GunBulletLoaded::Create(int32_t GunIndex) {
 
 void Twix_GunBulletLoaded::Open() { BringModal(this); }
 
-void Twix_GunBulletLoaded::Close() { EndWindow(this, SessionState<THousesState>()->wb_GunBulletLoaded); }
+void Twix_GunBulletLoaded::Close() { EndWindow(this, SessionSlotRef(&THousesState::wb_GunBulletLoaded)); }
 
 void Twix_GunBulletLoaded::SendMove(bool Load) {
   const TServiceGun* gun = Gun();
@@ -166,7 +167,7 @@ bool OpenGunLoading(int32_t GunIndex) {
   const TServiceRoomsState* s = ServiceRoomsState();
   if (!s || GunIndex < 1 || static_cast<size_t>(GunIndex) > s->Guns.size()) return false;
   if (!SessionSlot(&THousesState::wb_GunBulletLoaded)) {
-    if (!MadeWindow(SessionState<THousesState>()->wb_GunBulletLoaded).Create(GunIndex)) return false;
+    if (!MadeWindow(SessionSlotRef(&THousesState::wb_GunBulletLoaded)).Create(GunIndex)) return false;
   }
   SessionSlot(&THousesState::wb_GunBulletLoaded)->Open();
   return true;

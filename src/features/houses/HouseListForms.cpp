@@ -10,6 +10,7 @@
 #include "ui/Button.h"
 #include "ui/WidgetPaint.h"
 #include "features/houses/HousesState.h"
+#include "world/session/SessionSlots.h"
 
 using service_rooms::BringModal;
 using service_rooms::EndWindow;
@@ -90,7 +91,7 @@ Twix_PermitFriListForm::~Twix_PermitFriListForm() {
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
-void Twix_PermitFriListForm::Forget() { EndWindow(this, SessionState<THousesState>()->wb_PermitListForm); }
+void Twix_PermitFriListForm::Forget() { EndWindow(this, SessionSlotRef(&THousesState::wb_PermitListForm)); }
 
 std::string Twix_PermitFriListForm::OrgLine() const {
   return FOrgPermitted ? "~你已经授权给你的组织~" : "~你尚未授权给你的组织~";
@@ -121,7 +122,7 @@ Twix_Game_BoardForm::~Twix_Game_BoardForm() {
   if (wb_GameSession) wb_GameSession->Release(this);
 }
 
-void Twix_Game_BoardForm::Forget() { EndWindow(this, SessionState<THousesState>()->wb_GameBoardForm); }
+void Twix_Game_BoardForm::Forget() { EndWindow(this, SessionSlotRef(&THousesState::wb_GameBoardForm)); }
 
 void Twix_Game_BoardForm::OpenGames() {
   FEntries = house_stalls::GameNames();
@@ -161,7 +162,7 @@ void Twix_Game_BoardForm::Paint() {
 }
 
 void ShowPermitList(const std::vector<std::string>& Names, uint8_t OrgFlag, bool Show) {
-  Twix_PermitFriListForm& w = MadeWindow(SessionState<THousesState>()->wb_PermitListForm);
+  Twix_PermitFriListForm& w = MadeWindow(SessionSlotRef(&THousesState::wb_PermitListForm));
   w.FEntries.insert(w.FEntries.end(), Names.begin(), Names.end());
   if (OrgFlag == 1) w.FOrgPermitted = true;
   if (Show) w.Open();

@@ -28,6 +28,7 @@
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
 #include "features/houses/HousesState.h"
+#include "world/session/SessionSlots.h"
 
 namespace {
 
@@ -127,14 +128,14 @@ Twix_homeAttForm::Twix_homeAttForm() {
     for (int32_t c = 0; c < 4; ++c) FSlots[static_cast<size_t>(r * 4 + c)] = new Twix_FurnitureItemImage(*this, c, r);
 }
 
-Twix_homeAttForm::~Twix_homeAttForm() { HousingForget(SessionState<THousesState>()->wb_HomeAttForm, this); }
+Twix_homeAttForm::~Twix_homeAttForm() { HousingForget(SessionSlotRef(&THousesState::wb_HomeAttForm), this); }
 
 void Twix_homeAttForm::Open() {
   RefreshFurniture();
   ShowModal(this, this);
 }
 
-void Twix_homeAttForm::Close() { HousingDismiss(SessionState<THousesState>()->wb_HomeAttForm, this); }
+void Twix_homeAttForm::Close() { HousingDismiss(SessionSlotRef(&THousesState::wb_HomeAttForm), this); }
 
 void Twix_homeAttForm::RefreshFurniture() {
   FFurniture.clear();
@@ -260,7 +261,7 @@ Twix_InPutForm::Twix_InPutForm() {
   FCancelButton = HousingButton(this, HousingPicture("flw003", "flw003s"), 112, 89, 48, 20, [this] { Close(); });
 }
 
-Twix_InPutForm::~Twix_InPutForm() { HousingForget(SessionState<THousesState>()->wb_HomeInputForm, this); }
+Twix_InPutForm::~Twix_InPutForm() { HousingForget(SessionSlotRef(&THousesState::wb_HomeInputForm), this); }
 
 std::string Twix_InPutForm::PromptOf(uint8_t InputMode, uint8_t MenuMode, uint8_t FurnitureAuthMode) {
   switch (InputMode) {
@@ -281,7 +282,7 @@ std::string Twix_InPutForm::PromptOf(uint8_t InputMode, uint8_t MenuMode, uint8_
 
 void Twix_InPutForm::Open() { ShowModal(this, FEditor); }
 
-void Twix_InPutForm::Dismiss() { HousingDismiss(SessionState<THousesState>()->wb_HomeInputForm, this); }
+void Twix_InPutForm::Dismiss() { HousingDismiss(SessionSlotRef(&THousesState::wb_HomeInputForm), this); }
 
 void Twix_InPutForm::Refuse(const char* Notice) {
   FEditor->Clear();
@@ -405,11 +406,11 @@ Twix_OkCancelForm::Twix_OkCancelForm() {
       HousingButton(this, HousingPicture("flw003", "flw003s"), buy ? 142 : 112, buy ? 96 : 89, 48, 20, [this] { Close(); });
 }
 
-Twix_OkCancelForm::~Twix_OkCancelForm() { HousingForget(SessionState<THousesState>()->wb_HomeConfirmForm, this); }
+Twix_OkCancelForm::~Twix_OkCancelForm() { HousingForget(SessionSlotRef(&THousesState::wb_HomeConfirmForm), this); }
 
 void Twix_OkCancelForm::Open() { ShowModal(this, this); }
 
-void Twix_OkCancelForm::Close() { HousingDismiss(SessionState<THousesState>()->wb_HomeConfirmForm, this); }
+void Twix_OkCancelForm::Close() { HousingDismiss(SessionSlotRef(&THousesState::wb_HomeConfirmForm), this); }
 
 void Twix_OkCancelForm::OkClick() {
   Twix_homeHandle* home = HousingHome();
@@ -500,7 +501,7 @@ Twix_TradeAnsForm::Twix_TradeAnsForm() {
   FDeclineButton = HousingButton(this, HousingPicture("flw003", "flw003s"), 106, 150, 48, 20, [this] { DeclineClick(); });
 }
 
-Twix_TradeAnsForm::~Twix_TradeAnsForm() { HousingForget(SessionState<THousesState>()->wb_HomeOfferForm, this); }
+Twix_TradeAnsForm::~Twix_TradeAnsForm() { HousingForget(SessionSlotRef(&THousesState::wb_HomeOfferForm), this); }
 
 void Twix_TradeAnsForm::ShowOffer(uint16_t Map, uint32_t OtherId, uint8_t PlotNo, uint32_t Price) {
   Twix_homeHandle* home = HousingHome();
@@ -591,7 +592,7 @@ void Twix_TradeAnsForm::Paint() {
 // ---- Openings ----
 
 void OpenHomeAttributes() {
-  if (Twix_homeAttForm* w = HousingMade(SessionState<THousesState>()->wb_HomeAttForm)) w->Open();
+  if (Twix_homeAttForm* w = HousingMade(SessionSlotRef(&THousesState::wb_HomeAttForm))) w->Open();
 }
 
 void CloseHomeAttributes() {
@@ -611,25 +612,25 @@ void OpenHomeInput(uint8_t Mode) {
   Twix_homeHandle* home = HousingHome();
   if (!home) return;
   home->FInputMode = Mode;
-  if (SessionSlot(&THousesState::wb_HomeInputForm)) HousingDismiss(SessionState<THousesState>()->wb_HomeInputForm, SessionState<THousesState>()->wb_HomeInputForm);
-  if (Twix_InPutForm* w = HousingMade(SessionState<THousesState>()->wb_HomeInputForm)) w->Open();
+  if (SessionSlot(&THousesState::wb_HomeInputForm)) HousingDismiss(SessionSlotRef(&THousesState::wb_HomeInputForm), SessionSlotRef(&THousesState::wb_HomeInputForm));
+  if (Twix_InPutForm* w = HousingMade(SessionSlotRef(&THousesState::wb_HomeInputForm))) w->Open();
 }
 
 void OpenHomeConfirm(uint8_t Mode) {
   Twix_homeHandle* home = HousingHome();
   if (!home) return;
   home->FConfirmMode = Mode;
-  if (SessionSlot(&THousesState::wb_HomeConfirmForm)) HousingDismiss(SessionState<THousesState>()->wb_HomeConfirmForm, SessionState<THousesState>()->wb_HomeConfirmForm);
-  if (Twix_OkCancelForm* w = HousingMade(SessionState<THousesState>()->wb_HomeConfirmForm)) w->Open();
+  if (SessionSlot(&THousesState::wb_HomeConfirmForm)) HousingDismiss(SessionSlotRef(&THousesState::wb_HomeConfirmForm), SessionSlotRef(&THousesState::wb_HomeConfirmForm));
+  if (Twix_OkCancelForm* w = HousingMade(SessionSlotRef(&THousesState::wb_HomeConfirmForm))) w->Open();
 }
 
 void ShowHouseOffer(uint8_t Kind, uint16_t Map, uint32_t OtherId, uint8_t PlotNo, uint32_t Price) {
   if (wb_FightState) {
-    if (SessionSlot(&THousesState::wb_HomeOfferForm)) HousingDismiss(SessionState<THousesState>()->wb_HomeOfferForm, SessionState<THousesState>()->wb_HomeOfferForm);
+    if (SessionSlot(&THousesState::wb_HomeOfferForm)) HousingDismiss(SessionSlotRef(&THousesState::wb_HomeOfferForm), SessionSlotRef(&THousesState::wb_HomeOfferForm));
     return;
   }
   if (Twix_homeHandle* home = HousingHome()) home->FOfferKind = Kind;
-  if (Twix_TradeAnsForm* w = HousingMade(SessionState<THousesState>()->wb_HomeOfferForm)) w->ShowOffer(Map, OtherId, PlotNo, Price);
+  if (Twix_TradeAnsForm* w = HousingMade(SessionSlotRef(&THousesState::wb_HomeOfferForm))) w->ShowOffer(Map, OtherId, PlotNo, Price);
 }
 
 void HouseTaxAsked() {

@@ -15,6 +15,7 @@
 #include "world/Role.h"
 #include "world/session/SessionContext.h"
 #include "features/houses/HousesState.h"
+#include "world/session/SessionSlots.h"
 
 using service_rooms::BringModal;
 using service_rooms::EndWindow;
@@ -103,7 +104,7 @@ void Twix_JewelBox::Open(std::string_view Data) {
   BringModal(this);
 }
 
-void Twix_JewelBox::Close() { EndWindow(this, SessionState<THousesState>()->wb_JewelBox); }
+void Twix_JewelBox::Close() { EndWindow(this, SessionSlotRef(&THousesState::wb_JewelBox)); }
 
 void Twix_JewelBox::FreeClaim() {
   if (FClaimed >= 0) FTable[static_cast<size_t>(FClaimed)] = TJewelRow{};

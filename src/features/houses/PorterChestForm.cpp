@@ -23,6 +23,7 @@
 #include "world/Wix_HighLevelSkill.h"
 #include "world/session/SessionContext.h"
 #include "features/houses/HousesState.h"
+#include "world/session/SessionSlots.h"
 
 using service_rooms::BringModal;
 using service_rooms::EndWindow;
@@ -167,7 +168,7 @@ void Tqor_SaveStuffForm::OpenMode(uint8_t Mode, int32_t Context) {
 
 void Tqor_SaveStuffForm::Close() {
   FSingleItem = false;
-  EndWindow(this, SessionState<THousesState>()->wb_QorSaveStuffForm);
+  EndWindow(this, SessionSlotRef(&THousesState::wb_QorSaveStuffForm));
 }
 
 void Tqor_SaveStuffForm::SelectTab(int Tab) {
@@ -262,4 +263,4 @@ void Tqor_SaveStuffForm::SendStore(bool Ok, int32_t Amount) {
 
 void Tqor_SaveStuffForm::Paint() { WidgetPaint().DrawPicture(Picture, Left, Top, true); }
 
-void OpenPorterChest(int32_t Context) { MadeWindow(SessionState<THousesState>()->wb_QorSaveStuffForm).OpenMode(0, Context); }
+void OpenPorterChest(int32_t Context) { MadeWindow(SessionSlotRef(&THousesState::wb_QorSaveStuffForm)).OpenMode(0, Context); }

@@ -25,6 +25,7 @@
 #include "world/WishLights.h"
 #include "world/session/SessionContext.h"
 #include "features/houses/HousesState.h"
+#include "world/session/SessionSlots.h"
 
 using service_rooms::BringModal;
 
@@ -353,7 +354,7 @@ void Twix_InPutQForm::Open() {
   if (wb_MenuHandler) wb_MenuHandler->SetFocus(FCountEditor);
 }
 
-void Twix_InPutQForm::Close() { service_rooms::EndWindow(this, SessionState<THousesState>()->wb_OrderInputForm); }
+void Twix_InPutQForm::Close() { service_rooms::EndWindow(this, SessionSlotRef(&THousesState::wb_OrderInputForm)); }
 
 void Twix_InPutQForm::OkClick() {
   uint32_t count = 0, money = 0;

@@ -15,6 +15,7 @@
 #include "ui/WidgetPaint.h"
 #include "world/session/SessionContext.h"
 #include "features/houses/HousesState.h"
+#include "world/session/SessionSlots.h"
 
 using service_rooms::BringModal;
 using service_rooms::EndWindow;
@@ -120,7 +121,7 @@ void Twix_StoneMaker::Open() { BringModal(this); }
 void Twix_StoneMaker::Close() {
   // The fire that burns goes out with the window; nothing is sent.
   if (FRefineStart != 0 && wb_Cursor) wb_Cursor->SetActionMode(0);
-  EndWindow(this, SessionState<THousesState>()->wb_StoneMaker);
+  EndWindow(this, SessionSlotRef(&THousesState::wb_StoneMaker));
 }
 
 bool Twix_StoneMaker::AcceptSlot(int Slot, uint16_t Item, uint8_t Tag) {
@@ -190,7 +191,7 @@ void Twix_StoneMaker::Paint() {
   if (FRefineStart != 0) Animate();
 }
 
-void OpenStoneMaker() { MadeWindow(SessionState<THousesState>()->wb_StoneMaker).Open(); }
+void OpenStoneMaker() { MadeWindow(SessionSlotRef(&THousesState::wb_StoneMaker)).Open(); }
 
 void StoneMakerStarted() {
   if (Twix_StoneMaker* f = SessionSlot(&THousesState::wb_StoneMaker)) {

@@ -21,6 +21,7 @@
 #include "world/Role.h"
 #include "world/session/SessionContext.h"
 #include "features/houses/HousesState.h"
+#include "world/session/SessionSlots.h"
 
 using service_rooms::BringModal;
 using service_rooms::EndWindow;
@@ -128,8 +129,8 @@ void TStorageFurnitureForm::Close() {
     if (this == SessionSlot(&THousesState::wb_PlayerBoxItemForm)) wb_HomeHandle->FBoxHandle.reset();
     if (this == SessionSlot(&THousesState::wb_PlayerBookItemForm)) wb_HomeHandle->FBookHandle.reset();
   }
-  if (auto* box = dynamic_cast<QOR_PlayerBoxItemForm*>(this)) EndWindow(box, SessionState<THousesState>()->wb_PlayerBoxItemForm);
-  if (auto* book = dynamic_cast<QOR_PlayerBookItemForm*>(this)) EndWindow(book, SessionState<THousesState>()->wb_PlayerBookItemForm);
+  if (auto* box = dynamic_cast<QOR_PlayerBoxItemForm*>(this)) EndWindow(box, SessionSlotRef(&THousesState::wb_PlayerBoxItemForm));
+  if (auto* book = dynamic_cast<QOR_PlayerBookItemForm*>(this)) EndWindow(book, SessionSlotRef(&THousesState::wb_PlayerBookItemForm));
   GameContext().Send(SendHomeBoxCode, kStorageClose, furniture);
 }
 
@@ -285,8 +286,8 @@ void OpenStorageFurniture(uint8_t Furniture, int32_t Kind) {
   home->FFurnitureInUse = Furniture;
   if (house_stalls::IsCabinet(Kind)) {
     home->FBoxHandle = std::make_unique<QOR_PlayerBoxHandle>();
-    if (SessionSlot(&THousesState::wb_PlayerBoxItemForm)) EndWindow(SessionState<THousesState>()->wb_PlayerBoxItemForm, SessionState<THousesState>()->wb_PlayerBoxItemForm);
-    QOR_PlayerBoxItemForm& w = MadeWindow(SessionState<THousesState>()->wb_PlayerBoxItemForm);
+    if (SessionSlot(&THousesState::wb_PlayerBoxItemForm)) EndWindow(SessionSlotRef(&THousesState::wb_PlayerBoxItemForm), SessionSlotRef(&THousesState::wb_PlayerBoxItemForm));
+    QOR_PlayerBoxItemForm& w = MadeWindow(SessionSlotRef(&THousesState::wb_PlayerBoxItemForm));
     w.RefreshBagScroll();
     BringModal(&w);
   } else {
@@ -300,8 +301,8 @@ void OpenStorageFurniture(uint8_t Furniture, int32_t Kind) {
       }
     }
     home->FBookHandle = std::move(book);
-    if (SessionSlot(&THousesState::wb_PlayerBookItemForm)) EndWindow(SessionState<THousesState>()->wb_PlayerBookItemForm, SessionState<THousesState>()->wb_PlayerBookItemForm);
-    BringModal(&MadeWindow(SessionState<THousesState>()->wb_PlayerBookItemForm));
+    if (SessionSlot(&THousesState::wb_PlayerBookItemForm)) EndWindow(SessionSlotRef(&THousesState::wb_PlayerBookItemForm), SessionSlotRef(&THousesState::wb_PlayerBookItemForm));
+    BringModal(&MadeWindow(SessionSlotRef(&THousesState::wb_PlayerBookItemForm)));
   }
   GameContext().Send(SendHomeBoxMsg, kStorageOpen, Furniture);
 }

@@ -15,6 +15,7 @@
 #include "world/SceneState.h"
 #include "world/session/GameSession.h"
 #include "features/mall/MallState.h"
+#include "world/session/SessionSlots.h"
 
 namespace {
 
@@ -172,6 +173,6 @@ void OpenPassForm(const std::string& prompt, const std::string& challenge, uint8
 }
 
 void ClosePassForm() {
-  TTol_PassForm* f = std::exchange(SessionState<TMallState>()->wb_TolPassForm, nullptr);
+  TTol_PassForm* f = std::exchange(SessionSlotRef(&TMallState::wb_TolPassForm), nullptr);
   if (f) DismissForm(f);
 }

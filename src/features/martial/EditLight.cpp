@@ -33,6 +33,7 @@
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
 #include "features/martial/MartialState.h"
+#include "world/session/SessionSlots.h"
 
 namespace {
 
@@ -284,7 +285,7 @@ void TQOR_KFDemo::EndClick() {
 
 void EndLightPreview() {
   const bool second = wb_EditLight && wb_EditLight->PlayerIsSecond();
-  if (TQOR_KFDemo* demo = std::exchange(SessionState<TMartialState>()->wb_KFDemo, nullptr)) DismissForm(demo);
+  if (TQOR_KFDemo* demo = std::exchange(SessionSlotRef(&TMartialState::wb_KFDemo), nullptr)) DismissForm(demo);
   if (Twb_SceneCtrl* scene = wb_SceneCtrl) {
     if (!second && wb_LightForm) {
       scene->FSceneKind = kArtDemoScene;

@@ -18,6 +18,7 @@
 #include "world/RoleBagLink.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "world/session/SessionSlots.h"
 
 using escort_rules::TEscortEntry;
 
@@ -187,8 +188,8 @@ void TSC_BodyGaurdHandle::Close() {
       FConsignList.clear();
       if (TEscortState* state = SessionState<TEscortState>()) CloseEscortWindow(state->wb_BodyGaurdItemForm);
       break;
-    case kReceive: CloseEscortWindow(SessionState<TEscortState>()->wb_BodyGaurdReciveObjForm); break;
-    case kJobs: CloseEscortWindow(SessionState<TEscortState>()->wb_BodyGaurdListCanSendForm); break;
+    case kReceive: CloseEscortWindow(SessionSlotRef(&TEscortState::wb_BodyGaurdReciveObjForm)); break;
+    case kJobs: CloseEscortWindow(SessionSlotRef(&TEscortState::wb_BodyGaurdListCanSendForm)); break;
     default: return;
   }
   if (SessionSlot(&TEscortState::wb_BodyGaurdHandle) == this) FreeBodyGaurdHandle();
@@ -297,7 +298,7 @@ void TSC_BodyGaurdHandle::SendConsignment(const std::string& Name) {
 void TSC_BodyGaurdHandle::ShowReceiveList(std::vector<TSC_BodyGaurdSelfBoj> Items) {
   if (!wb_GameSession) return;
   // Every list comes in a window of its own.
-  if (SessionSlot(&TEscortState::wb_BodyGaurdReciveObjForm)) CloseEscortWindow(SessionState<TEscortState>()->wb_BodyGaurdReciveObjForm);
+  if (SessionSlot(&TEscortState::wb_BodyGaurdReciveObjForm)) CloseEscortWindow(SessionSlotRef(&TEscortState::wb_BodyGaurdReciveObjForm));
   TSC_BodyGaurdReciveObjForm& form = wb_GameSession->Open(&TEscortState::wb_BodyGaurdReciveObjForm);
   form.FHint = true;
   form.FList->Clear();
@@ -376,7 +377,7 @@ TSC_PostOfficeHandle::TSC_PostOfficeHandle() {
 }
 
 TSC_PostOfficeHandle::~TSC_PostOfficeHandle() {
-  if (SessionSlot(&TEscortState::wb_PostOfficeWorkForm)) CloseEscortWindow(SessionState<TEscortState>()->wb_PostOfficeWorkForm);
+  if (SessionSlot(&TEscortState::wb_PostOfficeWorkForm)) CloseEscortWindow(SessionSlotRef(&TEscortState::wb_PostOfficeWorkForm));
 }
 
 bool TSC_PostOfficeHandle::FindPostCargo() { return GameContext().Role() && escort_rules::FindPostWork(*GameContext().Role(), FCargo); }

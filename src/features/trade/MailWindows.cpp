@@ -18,6 +18,7 @@
 #include "ui/WidgetPaint.h"
 #include "world/session/GameSession.h"
 #include "features/trade/TradeState.h"
+#include "world/session/SessionSlots.h"
 
 namespace mail {
 
@@ -113,7 +114,7 @@ void OpenOrgMailComposer() { OpenWholeGroupMail(TMailKind::Org, "全组织人员
 
 void OpenSectMailComposer() {
   // Every confirmation starts a new letter.
-  if (SessionSlot(&TTradeState::wb_SectMailForm)) mail::CloseForGood(*SessionState<TTradeState>()->wb_SectMailForm);
+  if (SessionSlot(&TTradeState::wb_SectMailForm)) mail::CloseForGood(*SessionSlotRef(&TTradeState::wb_SectMailForm));
   OpenWholeGroupMail(TMailKind::Sect, "全门派人员");
 }
 

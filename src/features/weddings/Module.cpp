@@ -19,6 +19,7 @@
 #include "world/Role.h"
 #include "world/session/Dispatch.h"
 #include "world/session/GameModule.h"
+#include "world/session/SessionSlots.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ T* Window(T*& Global) {
 void OpenBooking(TPayloadReader& r, uint8_t mode) {
   const std::string payload = r.Rest();
   if (SessionSlot(&TWeddingsState::wb_BookWedding)) return;
-  if (TOzm_BookWedding* w = Window(SessionState<TWeddingsState>()->wb_BookWedding)) w->OpenBooking(mode, payload);
+  if (TOzm_BookWedding* w = Window(SessionSlotRef(&TWeddingsState::wb_BookWedding))) w->OpenBooking(mode, payload);
 }
 
 void OnBookingOpened(TSessionContext&, TPayloadReader& r) { OpenBooking(r, 1); }
@@ -52,7 +53,7 @@ void OnWeddingBooked(TSessionContext& Session, TPayloadReader& r) {
   if (SessionSlot(&TWeddingsState::wb_WedGift) || (state && state->FBookingFlag == 1)) return;
   if (Twb_Role* role = Session.Role()) role->FMoney = role->FMoney >= kBookingFee ? role->FMoney - kBookingFee : 0;
   Notice("请提供三样礼品给婚礼当天的来宾抽奖(身上有喜帖才能抽奖)");
-  if (TOzm_WedGift* w = Window(SessionState<TWeddingsState>()->wb_WedGift)) w->Open(1, std::string());
+  if (TOzm_WedGift* w = Window(SessionSlotRef(&TWeddingsState::wb_WedGift))) w->Open(1, std::string());
 }
 
 // 4: the names the cards went to (1), or failed names added to the open list. A new
@@ -61,7 +62,7 @@ void OnInvitationList(TSessionContext&, TPayloadReader& r) {
   const uint8_t result = r.U8("the result");
   const std::vector<std::string> names = weddings::ReadNameList(r.Rest());
   if (result == 1) {
-    if (TOzm_RcvInvit* w = Window(SessionState<TWeddingsState>()->wb_RcvInvit)) w->OpenSent(names);
+    if (TOzm_RcvInvit* w = Window(SessionSlotRef(&TWeddingsState::wb_RcvInvit))) w->OpenSent(names);
   } else if (SessionSlot(&TWeddingsState::wb_RcvInvit)) {
     SessionSlot(&TWeddingsState::wb_RcvInvit)->AddFailed(names);
   } else {
@@ -76,7 +77,7 @@ void OnProposal(TSessionContext& Session, TPayloadReader& r) {
   const std::string text =
       proposer ? own + "，你愿意和" + proposer->GetName() + "白头偕老，不离不弃，携手共渡一辈子吗？" : std::string();
   if (SessionSlot(&TWeddingsState::wb_AskMarry)) return;
-  if (TOzm_AskMarry* w = Window(SessionState<TWeddingsState>()->wb_AskMarry)) {
+  if (TOzm_AskMarry* w = Window(SessionSlotRef(&TWeddingsState::wb_AskMarry))) {
     w->FProposer = static_cast<uint32_t>(id);
     w->Open(text);
   }
@@ -85,14 +86,14 @@ void OnProposal(TSessionContext& Session, TPayloadReader& r) {
 void OnGiftWindow(TSessionContext&, TPayloadReader& r) {
   const std::string payload = r.Rest();
   if (SessionSlot(&TWeddingsState::wb_WedGift)) return;
-  if (TOzm_WedGift* w = Window(SessionState<TWeddingsState>()->wb_WedGift)) w->Open(2, payload);
+  if (TOzm_WedGift* w = Window(SessionSlotRef(&TWeddingsState::wb_WedGift))) w->Open(2, payload);
 }
 
 void OnInvitationCard(TSessionContext&, TPayloadReader& r) {
   const std::string payload = r.Rest();
   if (payload.empty()) return WriteErrorLog("wedding card: an empty payload");
   if (SessionSlot(&TWeddingsState::wb_ReadInvit)) return;
-  if (TOzm_ReadInvit* w = Window(SessionState<TWeddingsState>()->wb_ReadInvit)) w->Open(payload);
+  if (TOzm_ReadInvit* w = Window(SessionSlotRef(&TWeddingsState::wb_ReadInvit))) w->Open(payload);
 }
 
 void OnDivorceAsked(TSessionContext&, TPayloadReader& r) {
@@ -128,7 +129,7 @@ void OnIntroducerBonus(TSessionContext& Session, TPayloadReader& r) {
 }  // namespace
 
 void OpenInvitationSender() {
-  if (TOzm_SendInvitation* w = Window(SessionState<TWeddingsState>()->wb_SendInvitation)) w->Open();
+  if (TOzm_SendInvitation* w = Window(SessionSlotRef(&TWeddingsState::wb_SendInvitation))) w->Open();
 }
 
 void RegisterWeddings(TGameModule& m) {

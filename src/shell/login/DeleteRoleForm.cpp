@@ -17,6 +17,7 @@
 #include "ui/PasswdEditor.h"
 #include "ui/WidgetPaint.h"
 #include "features/martial/MartialState.h"
+#include "world/session/SessionSlots.h"
 
 Twb_DeleteRoleForm* wb_DeleteRoleForm = nullptr;
 
@@ -148,7 +149,7 @@ std::string Twb_DeleteRoleForm::UpperCase(const std::string& text) {
 }
 
 bool Twb_DeleteRoleForm::TakeSkillDeletion(TUiSkillDeletion& deletion) {
-  TSC_DelSKillForm* window = std::exchange(SessionState<TMartialState>()->wb_DelSKillForm, nullptr);
+  TSC_DelSKillForm* window = std::exchange(SessionSlotRef(&TMartialState::wb_DelSKillForm), nullptr);
   if (!window) return false;
   deletion = {window->FSelection, window->FMode, window->FExtraLines};
   if (wb_MenuHandler) {

@@ -92,6 +92,7 @@
 #include "features/ships/ShipsState.h"
 #include "features/crafting/CraftingState.h"
 #include "features/contests/ContestsState.h"
+#include "world/session/SessionSlots.h"
 
 namespace {
 
@@ -728,10 +729,10 @@ void InstallGameSeams() {
         delete std::exchange(wb_DeleteRoleForm, nullptr);
         delete std::exchange(wb_OzmTextInputForm, nullptr);
         // The crafting windows are made on first use and may still be open.
-        delete std::exchange(SessionState<TCraftingState>()->wb_ComChooseForm1, nullptr);
-        delete std::exchange(SessionState<TCraftingState>()->wb_ComChooseForm2, nullptr);
+        delete std::exchange(SessionSlotRef(&TCraftingState::wb_ComChooseForm1), nullptr);
+        delete std::exchange(SessionSlotRef(&TCraftingState::wb_ComChooseForm2), nullptr);
         // The shop window is made by the shop's prices and may still be open.
-        delete std::exchange(SessionState<TTradeState>()->wb_StoreForm, nullptr);
+        delete std::exchange(SessionSlotRef(&TTradeState::wb_StoreForm), nullptr);
         // The house stalls' windows are made by the estate messages.
         ReleaseStallWindows();
       }});

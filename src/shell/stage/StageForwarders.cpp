@@ -37,6 +37,7 @@
 #include "world/Player.h"
 #include "world/PlayerManager.h"
 #include "features/martial/MartialState.h"
+#include "world/session/SessionSlots.h"
 
 namespace {
 
@@ -295,7 +296,7 @@ void TStageContext::SendPractice(int art, int count) {
   if (!SendDrillWugon(*wb_MsgSender, art, count, quit, word) || word == 0) return;
   // The practice window asked for this from its own handler: it leaves the stack now
   // and is freed by the next frame's queues, not under its own feet.
-  TOzm_DrillWugon* done = std::exchange(SessionState<TMartialState>()->wb_DrillWugon, nullptr);
+  TOzm_DrillWugon* done = std::exchange(SessionSlotRef(&TMartialState::wb_DrillWugon), nullptr);
   if (wb_MenuHandler) {
     wb_MenuHandler->RemoveForm(done);
     wb_MenuHandler->FreeLater(done);

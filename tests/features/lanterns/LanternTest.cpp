@@ -110,6 +110,9 @@ constexpr int32_t kFriendId = 5001;
 class Lanterns : public TCommandTest {
  protected:
   void SetUp() override {
+    // The lantern windows' slots are the lanterns state's: the world has it too.
+    World.Modules.State<TLanternsState>();
+    World.Enter();
     TCommandTest::SetUp();
     wb_PlayerManager = &Players;
     Own->FPlayer = Players.GetByIndex(Players.AddPlayer(5000));
