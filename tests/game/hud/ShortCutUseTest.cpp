@@ -15,6 +15,7 @@
 #include "support/ModuleSession.h"
 #include "world/Horse.h"
 #include "features/crafting/CraftingState.h"
+#include "world/session/SessionSlots.h"
 
 void RegisterCrafting(TGameModule& m);
 void RegisterItems(TGameModule& m);
@@ -118,7 +119,7 @@ TEST(ShortCutUseGates, RefuseOrIgnoreInOrderWithTheirNotices) {
         EXPECT_EQ(t.role.FItemBar[0].Item, row.Item);
       }
     });
-    delete std::exchange(SessionState<TCraftingState>()->wb_ComChooseForm1, nullptr);
+    delete std::exchange(SessionSlotRef(&TCraftingState::wb_ComChooseForm1), nullptr);
   }
 }
 
