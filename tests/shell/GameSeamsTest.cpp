@@ -100,7 +100,7 @@ TEST_F(GameSeams, TheNetworkClientSeesTheOwnRoleFigureAndFight) {
 
   // The scene's walk supersedes the stage controller's waiting report.
   Ctrl().FWalkPending = true;
-  SceneLinks().CancelWalkReport();
+  scene_links::CancelWalkReport();
   EXPECT_FALSE(Ctrl().FWalkPending);
 
   wb_ManManager = nullptr;
@@ -250,7 +250,7 @@ TEST_F(GameSeams, ArtNamesComeFromTheMartialArtsManager) {
   EXPECT_EQ(UiGame().ArtName(3202), "");
   wb_KFManager = &kf;
   EXPECT_EQ(UiGame().ArtName(3202), "碧水剑法");
-  EXPECT_EQ(SceneLinks().ArtName(320201), "碧水剑法");
+  EXPECT_EQ(scene_links::ArtName(320201), "碧水剑法");
   // A disciple of sect 32 whose art 3202 is at level 60 may not play its small game.
   Twb_Player player(10001);
   player.FSectId = 32;

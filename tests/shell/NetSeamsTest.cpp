@@ -149,11 +149,11 @@ TEST_F(NetSeams, BattleAndScene) {
   EXPECT_THROW(battleScene.QueryRoleInfo(3, 70'000), std::out_of_range);
   EXPECT_EQ(battleScene.FWaitFlags[3], 1);  // refused before the flag is touched
 
-  EXPECT_FALSE(SceneLinks().BattleExists());
+  EXPECT_FALSE(scene_links::BattleExists());
   std::unique_ptr<TDZ_Fight> fightBlock = std::make_unique<TDZ_Fight>();
   TDZ_Fight& fight = *fightBlock;
   wb_DZ_Fight = &fight;
-  EXPECT_TRUE(SceneLinks().BattleExists());
+  EXPECT_TRUE(scene_links::BattleExists());
   wb_DZ_Fight = nullptr;
   GameActions::NoteGMHeadquartersSent();
   EXPECT_EQ(scene.FGMHeadquarters, 1);
