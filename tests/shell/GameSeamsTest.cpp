@@ -70,11 +70,15 @@
 
 void RegisterContestWindows(TGameModule& m);
 
+void RegisterStageAnswers(TGameModule& m);
+void RegisterBattle(TGameModule& m);
+
 namespace {
 
 struct GameSeams : GameStateFixture {};
 
 TEST_F(GameSeams, TheNetworkClientSeesTheOwnRoleFigureAndFight) {
+  TModuleSession world{{RegisterStageAnswers}};  // the stage's answers to the scene
   INetGame& game = NetGame();
   role.FBirth = {1, 2, 3, 4, 5, 6, 7, 8};
   ASSERT_NE(game.OwnBirth(), nullptr);
@@ -240,6 +244,7 @@ TEST_F(GameSeams, TheDialogsAndTheCursorSeeTheScene) {
 // The study notice, the small games' refusals and the choice lists name the arts from
 // the martial-arts manager; without one the names stay empty.
 TEST_F(GameSeams, ArtNamesComeFromTheMartialArtsManager) {
+  TModuleSession world{{RegisterBattle}};  // the fight's answers to the scene
   TTempFolder data;
   data.Put("dat/KFName.dat", fixtures::BuildKFNameFile(fixtures::DemoArtNames()));
   const std::string savedData = std::exchange(wb_DataFolder, data.Client());

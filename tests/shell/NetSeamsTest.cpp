@@ -20,6 +20,7 @@
 #include "support/OwnSender.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SceneLinks.h"
+#include "support/ModuleSession.h"
 #include "shell/input/GameActions.h"
 #include "shell/stage/GameInputSeams.h"
 #include "shell/login/GameSet.h"
@@ -31,6 +32,8 @@
 #include "world/PlayerManager.h"
 #include "world/Role.h"
 #include "StageFixture.h"
+
+void RegisterBattle(TGameModule& m);
 
 namespace {
 
@@ -137,6 +140,7 @@ TEST_F(NetSeams, FirearmArtsArePlacedByTheirClass) {
 }
 
 TEST_F(NetSeams, BattleAndScene) {
+  TModuleSession world{{RegisterBattle}};  // the fight's answers to the scene
   battleScene.FWaitFlags.fill(1);
   battleScene.QueryRoleInfo(2, 258);
   battleScene.QueryRoleInfo(10, 0);
