@@ -43,7 +43,7 @@ struct TAttack {
 // The scene change to (X, Y) of Map, the attack on battle map MapNo and the scene
 // controller's wait for the battle.
 void RequestBattle(int32_t Map, int32_t X, int32_t Y, const TAttack& A, int32_t MapNo) {
-  SceneLinks().SendChangeScene(X, Y, kEntryDirection, Map);
+  scene_links::SendChangeScene(X, Y, kEntryDirection, Map);
   if (wb_MsgSender)
     SendAttack(*wb_MsgSender, OwnFigureId(), 0, A.Mode, A.Param2, A.Param1, A.Kind, A.Param3, A.Param4, MapNo,
                GlobalRandom().Random(65535), 0, A.Choice);

@@ -73,7 +73,7 @@ void Twb_CommandForm::PkNoticeAnswered(bool ok) {
   if (ok) return;
   // The player said no to the game's terms: the game ends, and the log says why.
   WriteLog("the free-PK notice was declined: the game ends");
-  SceneLinks().ExitGame();
+  scene_links::ExitGame();
 }
 
 void Twb_CommandForm::WeddingAnswered(bool ok, int32_t id) {
@@ -256,5 +256,5 @@ void Twb_CommandForm::RingQuestionClick() {
 void Twb_CommandForm::RoleDeleted() {
   // The stage's end of the game closes the connection first, as its own ending (not
   // a broken line), then closes the game.
-  SceneLinks().ExitGame();
+  scene_links::ExitGame();
 }

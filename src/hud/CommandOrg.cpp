@@ -91,7 +91,7 @@ void Rules() {
 }
 
 void Recall() {
-  if (SceneLinks().OnlineUnits() < kRecallOnlineUnits) return note_form::Notice("上线时间未满200小时...");
+  if (scene_links::OnlineUnits() < kRecallOnlineUnits) return note_form::Notice("上线时间未满200小时...");
   if (ReservedCommandId()) return;
   if (OrgId() == 0) return note_form::Notice("你未加入组织");
   if (Position() == 1) return note_form::Notice("帮主无罢免权");

@@ -23,7 +23,10 @@
 #include "hud/MapForm.h"
 #include "hud/GroupPicForm.h"
 
+void RegisterHudSceneAnswers(TGameModule& m);
+
 void RegisterHud(TGameModule& m) {
+  RegisterHudSceneAnswers(m);
   // The hud of a stay, made at world entry in this order (the window stack's).
   m.Window(wb_NoteForm);
   m.Window(wb_ControlForm);

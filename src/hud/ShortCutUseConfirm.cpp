@@ -234,7 +234,7 @@ bool UseWindowItem(const TUse& U) {
       wb_Role1->Bag(section).Entries[static_cast<size_t>(pos)].State = 0;
       if (flowers) OpenFlowerItemWindow(I);
       else if (lantern) OpenLanternItemWindow(I);
-      else SceneLinks().OpenAppearanceChooser(1);
+      else scene_links::OpenAppearanceChooser(1);
     }
     EmptySlot(U);
     return true;

@@ -228,7 +228,7 @@ TPartResult UseFeatureWindowItem(const TItemUse& u) {
     }
     if (EntryBusy(u)) return kDone;
     Hide(u);
-    SceneLinks().OpenAppearanceChooser(1);
+    scene_links::OpenAppearanceChooser(1);
     return kDone;
   }
   if (item == 48035) {

@@ -15,6 +15,9 @@
 #include "items/ItemInfoForm.h"
 
 void RegisterItems(TGameModule& m) {
+  m.On<TServiceChoiceAsked>([](TServiceChoiceAsked& e) {
+    if (wb_OzmForm) wb_OzmForm->OpenServiceChoice(e.Service);
+  });
   m.Window(wb_ItemForm);
   m.Window(wb_ItemInfoForm);
   m.Window(wb_SuperPiLi);

@@ -48,7 +48,7 @@ bool TFep_EventPack::ContainsPoint(int32_t Slot, int32_t X, int32_t Y) const {
   // A village's or town's door may lead into a house: the house controller learns
   // the target, and a house map is entered only when it is an active plot's own.
   const int32_t target = o->Events.empty() ? 0 : GetTeleportTarget(o->Events.front());
-  return SceneLinks().PlotDoorUsable(target);
+  return scene_links::PlotDoorUsable(target);
 }
 
 int32_t TFep_EventPack::ScanAreas(int32_t OwnX, int32_t OwnY, int32_t PointX, int32_t PointY,
@@ -73,7 +73,7 @@ int32_t TFep_EventPack::ScanAreas(int32_t OwnX, int32_t OwnY, int32_t PointX, in
       // A door of a village or town tells the plot controller where it leads.
       const int32_t map = CurrentMapNo();
       if (FElementScene && (map / 1000 == 21 || map / 1000 == 22) && !o->Events.empty())
-        SceneLinks().PlotDoorHovered(GetTeleportTarget(o->Events.front()));
+        scene_links::PlotDoorHovered(GetTeleportTarget(o->Events.front()));
     }
     if (ContainsPoint(slot, OwnX, OwnY)) Slots.push_back(slot);
   }

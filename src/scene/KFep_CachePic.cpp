@@ -130,7 +130,7 @@ int32_t TKFep_CachePic::DrawAtCell(int32_t ViewX, int32_t ViewY, int32_t Module,
     screen->DrawPick(owner, wb_PickX, wb_PickY, x, y, pic, 1);
   }
   // The effects are asked of the settings only while a battle of kind 5 runs.
-  if (wb_FightState && wb_FightState->FBattleKind == 5 && SceneLinks().SiegeEffectsOn())
+  if (wb_FightState && wb_FightState->FBattleKind == 5 && scene_links::SiegeEffectsOn())
     FView.DrawSiegeEffects(p, x, State, y);
   return result;
 }

@@ -164,7 +164,7 @@ bool TQOR_KDraw::HouseGeometry(uint16_t MapNumber, uint8_t Style, TCellRect& Rec
 
 void TQOR_KDraw::LoadHouse(uint16_t MapNumber) {
   uint8_t kind = 0, grade = 0;
-  SceneLinks().HouseOfMap(MapNumber, kind, grade);
+  scene_links::HouseOfMap(MapNumber, kind, grade);
   FHouseKind = kind;
   FStyle = StyleOfKind(kind, FStyle);
   FGrade = grade;

@@ -126,7 +126,7 @@ void Twb_SceneCtrl::RunChangeMap(const TFep_Effect& E) {
   }
   FFortMap = static_cast<uint32_t>(target);
   SceneLinks().ApplyWeatherFor(target);
-  if (target % 2 == 1 && Within(target, 23000, 25000) && !SceneLinks().IsHouseMap(target)) return;
+  if (target % 2 == 1 && Within(target, 23000, 25000) && !scene_links::IsHouseMap(target)) return;
 
   const bool wide = IsWideCellMap(target);
   const int32_t x = wide ? E.FX * 48 + 24 : E.FX * 20 + 10;
@@ -136,7 +136,7 @@ void Twb_SceneCtrl::RunChangeMap(const TFep_Effect& E) {
   if (target == ownMap) {
     if (wb_MsgSender) {
       SendSceneEvent(*wb_MsgSender, 3);
-      if (SendWalk(*wb_MsgSender, x, y, E.FDir)) SceneLinks().CancelWalkReport();
+      if (SendWalk(*wb_MsgSender, x, y, E.FDir)) scene_links::CancelWalkReport();
     }
     if (own) own->PlaceAt(x, y, E.FDir);
     if (wb_MapCtrl) wb_MapCtrl->FollowPoint(x, y);
@@ -162,15 +162,14 @@ void Twb_SceneCtrl::RunChangeMap(const TFep_Effect& E) {
   FPendingDir = E.FDir;
   FChangeRequestTime = wb_NowTime;
   if (own) own->StopMoving();
-  ISceneLinks& links = SceneLinks();
   if (sameArea) {
     WriteLog(Format("Twb_SceneCtrl.RunEffect(ChangeScene)! map=%d, account=%s", static_cast<int>(target),
-                    links.AccountName().c_str()));
+                    scene_links::AccountName().c_str()));
     if (wb_MsgSender) SendRechangeScene(*wb_MsgSender, target, x, y, E.FDir);
     if (leads) own->FGroup->SendFormationMove(target, x, y, E.FDir);
     return;
   }
-  links.SendChangeScene(x, y, E.FDir, target);
+  scene_links::SendChangeScene(x, y, E.FDir, target);
   if (leads) own->FGroup->SendFormationMove2(target, x, y, E.FDir);
   // The sea headquarters' owners are told when they board; a player without an
   // organisation owns nothing, even while the base has no owner.

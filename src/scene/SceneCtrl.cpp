@@ -146,8 +146,8 @@ void Twb_SceneCtrl::Paint() {
   if (wb_EffectManager) wb_EffectManager->Tick();
   if (FSceneKind == 3) DrawSmallGame();  // in place of the map
   if (FSceneKind == 4) DrawDice();
-  if (FSceneKind == 2) SceneLinks().BattlePaint();
-  if (FSceneKind == 5) SceneLinks().ShipBuildingPaint();
+  if (FSceneKind == 2) scene_links::BattlePaint();
+  if (FSceneKind == 5) scene_links::ShipBuildingPaint();
   if (FSceneKind == 10) ArtPreviewPaint();  // the preview of a self-made art
   if (FSceneKind == 11) ArtChoicePaint();   // its light-picture board
   if (!wb_MapCtrl) return;
@@ -189,7 +189,7 @@ void Twb_SceneCtrl::PaintOverlays() {
   if (const auto* building = dynamic_cast<const TFep_NPCModule*>(hover); building && wb_KDraw)
     wb_KDraw->DrawZoneBuildingName(*building);
   // A village or town shows its sold plots, signboards and the hovered door's owner.
-  if (FSceneKind == 1 && FInHomeArea) SceneLinks().DrawPlotLabels(wb_MapCtrl->FViewX, wb_MapCtrl->FViewY);
+  if (FSceneKind == 1 && FInHomeArea) scene_links::DrawPlotLabels(wb_MapCtrl->FViewX, wb_MapCtrl->FViewY);
   // The particle fireworks and the text fireworks lie over everything of the scene.
   if (wb_ParticleSystem) wb_ParticleSystem->Draw(wb_MapCtrl->FViewX, wb_MapCtrl->FViewY);
 }

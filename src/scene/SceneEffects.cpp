@@ -262,7 +262,7 @@ void Twb_SceneCtrl::RunEffect() {
           own->FBurst.Active = 1;
         }
       break;
-    case 47: SceneLinks().OfferSummitFight(HeadNpcCode()); break;  // the summit battle's NPC
+    case 47: scene_links::OfferSummitFight(HeadNpcCode()); break;  // the summit battle's NPC
     case 130: OpenUniquePointWindow(); break;
     default: break;  // no action in the executor
   }

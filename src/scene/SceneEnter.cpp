@@ -51,9 +51,9 @@ uint8_t Twb_SceneCtrl::SceneKindOfMap(int32_t Map, bool ReturningFromBattle) {
 void Twb_SceneCtrl::EnterScene(uint16_t Map) {
   // Maps 1800 and 1801 are the game masters' own: anyone else's game ends (the entry
   // still runs to its end).
-  if (!wb_GMFlag && (Map == 1800 || Map == 1801)) SceneLinks().ExitGame();
+  if (!wb_GMFlag && (Map == 1800 || Map == 1801)) scene_links::ExitGame();
   FInHomeArea = Map / 1000 == 21 || Map / 1000 == 22 ? 1 : 0;
-  SceneLinks().PlotMapEntered(Map);
+  scene_links::PlotMapEntered(Map);
   // The race course shows the own marker with the line-up standing at the start (the
   // race sets them off); no other map shows them or needs their pictures.
   if (Twb_Role* role = wb_Role1) {
@@ -113,7 +113,7 @@ void Twb_SceneCtrl::EnterScene(uint16_t Map) {
       ReloadElementScene(Map);
       // A village or town shows its buildings as the estate messages last told.
       if (Map / 1000 == 21 || Map / 1000 == 22) {
-        const std::vector<int32_t> states = SceneLinks().SceneStates();
+        const std::vector<int32_t> states = scene_links::SceneStates();
         if (!states.empty() && wb_SceneHandle)
           wb_SceneHandle->SetElementStates(states, static_cast<int32_t>(states.size()) - 1);
       }
@@ -126,7 +126,7 @@ void Twb_SceneCtrl::EnterScene(uint16_t Map) {
       house->Layouts().EnterHouse(Map);
       // The plot's house kind stands for its grade: the objects of its kind and floor.
       uint8_t kind = 0, grade = 0;
-      SceneLinks().HouseOfMap(Map, kind, grade);
+      scene_links::HouseOfMap(Map, kind, grade);
       LoadHouseObjects(HouseObjectSet(kind, Map));
       house->LoadHouse(Map);
       house->Layouts().StoreModuleCount();
@@ -162,7 +162,7 @@ void Twb_SceneCtrl::EnterScene(uint16_t Map) {
 
 void Twb_SceneCtrl::ReturnFromBattle() {
   FFightPending = 0;
-  SceneLinks().LeaveBattle();
+  scene_links::LeaveBattle();
   if (FSceneKind == 2) FSceneKind = SceneKindOfMap(FMapNo, true);
   if (Twb_ManManager* mans = wb_ManManager; mans && mans->FOwnMan) {
     Twb_Man* own = mans->FOwnMan;

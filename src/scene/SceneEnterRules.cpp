@@ -28,7 +28,7 @@ bool Twb_SceneCtrl::CheckFortMap() {
   const uint16_t ownOrg = own && own->FPlayer ? own->FPlayer->FOrgId : 0;
   const uint16_t holder = orgs->FHonourSlots[static_cast<size_t>(fort - 1)].OrgId;
   if (holder != 0 && holder == ownOrg) return false;
-  SceneLinks().ExitGame();
+  scene_links::ExitGame();
   return true;
 }
 

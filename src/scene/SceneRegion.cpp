@@ -57,17 +57,16 @@ void Twb_SceneCtrl::RechangeScene() {
   Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
   const int32_t ownMap = own ? own->GetMapNo() : FMapNo;
   const bool same = IsSameRegion(FPendingMap, ownMap);
-  ISceneLinks& links = SceneLinks();
   WriteLog(Format(same ? "Twb_SceneCtrl.RechangeScene(ChangeScene)! map=%d, account=%s"
                        : "Twb_SceneCtrl.RechangeScene(Sd_ChangeScene)! map=%d, account=%s",
-                  static_cast<int>(FPendingMap), links.AccountName().c_str()));
+                  static_cast<int>(FPendingMap), scene_links::AccountName().c_str()));
   if (wb_MsgSender) SendNpcTalkClose(*wb_MsgSender, 2);
   FChangeRequestTime = wb_NowTime;
   if (own) own->StopMoving();
   if (same) {
     if (wb_MsgSender) SendRechangeScene(*wb_MsgSender, FPendingMap, FPendingX, FPendingY, FPendingDir);
   } else {
-    links.SendChangeScene(FPendingX, FPendingY, FPendingDir, FPendingMap);
+    scene_links::SendChangeScene(FPendingX, FPendingY, FPendingDir, FPendingMap);
   }
   // The members of a group the own character leads change map with it.
   if (own && own->FGroup && own->FGroupLead) {

@@ -54,7 +54,7 @@ void Twb_SceneCtrl::AnswerQuestion(bool Yes) {
 void Twb_SceneCtrl::OnRestFeeAnswer(bool Accepted) {
   if (Accepted) {
     // A camping item chosen at the inn's counter goes before the rest request.
-    SceneLinks().SendPendingCampingItem();
+    scene_links::SendPendingCampingItem();
     if (wb_MsgSender) SendScenePing1(*wb_MsgSender);
   }
   if (TFep_EventPack* pack = wb_EventPack) {

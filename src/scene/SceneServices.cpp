@@ -121,7 +121,7 @@ void RecordArt() {
   if (OwnMoney() < static_cast<uint32_t>(fee)) return AddNotice("钱不够，纪录费用：" + std::to_string(fee), 0);
   if (wb_OKCancelForm)
     wb_OKCancelForm->Confirm(0, "记录武功要花银两" + std::to_string(fee) + "，要记录吗？",
-                             [](bool ok, int32_t) { SceneLinks().RecordArtAnswered(ok); });
+                             [](bool ok, int32_t) { scene_links::RecordArtAnswered(ok); });
 }
 
 using TAction = void (*)(int service);
@@ -139,10 +139,10 @@ void ZoneShop(int) {
   if (OwnMan() && OwnMan()->GetMapNo() == 17011) OpenSceneZoneShop(0);
 }
 
-void ForgeChoice(int) { SceneLinks().ShowForgeChoice(); }
+void ForgeChoice(int) { scene_links::ShowForgeChoice(); }
 
 // Services 14, 18 and 19 show the board families 1, 2 and 3.
-void BoardChooser(int service) { SceneLinks().OpenBoardChooser(service == 14 ? 1 : service == 18 ? 2 : 3); }
+void BoardChooser(int service) { scene_links::OpenBoardChooser(service == 14 ? 1 : service == 18 ? 2 : 3); }
 
 void Mount(int service) {
   Twb_Man* own = OwnMan();
@@ -177,7 +177,7 @@ void SharkRaceLobby(int) {
   OpenSharkRaceLobbyWindow();
 }
 
-void ChoiceList(int service) { SceneLinks().OpenServiceChoice(service); }
+void ChoiceList(int service) { scene_links::OpenServiceChoice(service); }
 
 // The jail warden's list: the sect byte of the NPC that caused the effect names the jail.
 void JailList(int service) {
@@ -336,9 +336,9 @@ void Shipyard(int service) {
   if (service != 69 && CartLinks().CasinoOpen()) return Notice("请先离开娱乐场");
   const Twb_Man* own = OwnMan();
   const bool consigning = own && own->GetMapNo() == kConsignHarbour;
-  if (service == 63) return SceneLinks().OpenShipyardMenu(1, 2);
-  if (service == 64) return SceneLinks().OpenShipyardMenu(2, consigning ? 5 : 3);
-  SceneLinks().OpenShipyardMenu(2, 4);
+  if (service == 63) return scene_links::OpenShipyardMenu(1, 2);
+  if (service == 64) return scene_links::OpenShipyardMenu(2, consigning ? 5 : 3);
+  scene_links::OpenShipyardMenu(2, 4);
 }
 
 // Going home: out of the house the character stands in, to its plot on the village
@@ -348,7 +348,7 @@ void GoHome(int) {
   Twb_SceneCtrl* scene = wb_SceneCtrl;
   if (OwnInGroup() || !own || !scene) return;
   int32_t map = 0, x = 0, y = 0, facing = 0;
-  if (!SceneLinks().HouseExitOf(own->GetMapNo(), map, x, y, facing)) return;
+  if (!scene_links::HouseExitOf(own->GetMapNo(), map, x, y, facing)) return;
   if (wb_MsgSender) SendNpcTalkClose(*wb_MsgSender, 2);
   scene->FSceneWaiting = 1;
   scene->FPendingMap = static_cast<uint16_t>(map);
@@ -357,7 +357,7 @@ void GoHome(int) {
   scene->FPendingDir = static_cast<uint8_t>(facing);
   scene->FChangeRequestTime = wb_NowTime;
   own->StopMoving();
-  SceneLinks().SendChangeScene(x, y, facing, map);
+  scene_links::SendChangeScene(x, y, facing, map);
 }
 
 // The team contest window, for the traditional client only.
@@ -369,7 +369,7 @@ void NpcRace(int) {
 void Divorce(int) {
   if (!wb_Role1 || wb_Role1->FSpouseName.empty()) return Notice("你不是已婚者");
   if (wb_OKCancelForm)
-    wb_OKCancelForm->Confirm(0, "你确定要离婚吗？", [](bool ok, int32_t) { SceneLinks().DivorceAnswered(ok); });
+    wb_OKCancelForm->Confirm(0, "你确定要离婚吗？", [](bool ok, int32_t) { scene_links::DivorceAnswered(ok); });
 }
 
 // The paid divorce needs no partner's consent, only the fee; its answer goes the way of
@@ -377,7 +377,7 @@ void Divorce(int) {
 void DivorceByPayment(int) {
   if (OwnMoney() <= 2'999'999) return Notice("身上钱不够");
   if (wb_OKCancelForm)
-    wb_OKCancelForm->Confirm(0, "你确定要离婚吗？", [](bool ok, int32_t) { SceneLinks().DivorceAnswered(ok); });
+    wb_OKCancelForm->Confirm(0, "你确定要离婚吗？", [](bool ok, int32_t) { scene_links::DivorceAnswered(ok); });
 }
 
 // The explosive boat's counter asks; what a yes asks of the server is not known, so
@@ -505,7 +505,7 @@ void SeaBaseMenu(int) {
   const uint16_t org = own && own->FPlayer ? own->FPlayer->FOrgId : 0;
   const uint16_t owner = wb_OrgManager ? wb_OrgManager->FHonourSlots[8].OrgId : 0;
   if (org == 0 || owner != org) return Notice("你不是海上总坛组织人员");
-  if (SceneLinks().SeaWarRunning()) return Notice("你码帮帮忙!外面打得火热,您跑来里面乘凉...");
+  if (scene_links::SeaWarRunning()) return Notice("你码帮帮忙!外面打得火热,您跑来里面乘凉...");
   OpenSeaBaseMenuWindow();
 }
 
@@ -644,7 +644,7 @@ constexpr int32_t kSeaHeadquartersMap = 9857;
 // sea headquarters while its war runs it is closed.
 void SeaLeaveEvent(int) {
   const Twb_Man* own = OwnMan();
-  if (own && own->GetMapNo() == kSeaHeadquartersMap && SceneLinks().SeaWarRunning()) return;
+  if (own && own->GetMapNo() == kSeaHeadquartersMap && scene_links::SeaWarRunning()) return;
   if (!RaiseGameEvent(TVoyageEndAsked{})) NotBuilt("features/ships", "the voyage's end asked");
 }
 
@@ -678,7 +678,7 @@ void Conditions(int service) {
       if (OwnBagCount(44091) < 10 || OwnBagCount(37185) < 3 || OwnMoney() < 3'600'000) return Notice("条件不足");
       return OpenEmptyListPopWindow(34);
     case 217:  // the activity item is the server's to check (docs/limits.md)
-      if (SceneLinks().OnlineUnits() < 576) return Notice("上线时数不足");
+      if (scene_links::OnlineUnits() < 576) return Notice("上线时数不足");
       if (!OwnInGroup()) return Notice("你尚未组队无法报名");
       if (!Leads()) return Notice("你不是队长");
       if (OwnMan()->FGroup->FCount < 7) return Notice("组队人数未满七人");
@@ -792,7 +792,7 @@ constexpr TServiceRow kServiceRows[] = {
     {29, {}, Simple},
     {32, {}, JailList},
     {34, {}, JailList},
-    {35, {}, [](int) { SceneLinks().OpenAppearanceChooser(0); }},
+    {35, {}, [](int) { scene_links::OpenAppearanceChooser(0); }},
     {36, {}, ArmMarriagePick},
     {37, {}, [](int) { OpenSceneResourceStore(); }, kWait},
     {38, {}, PetCounter},

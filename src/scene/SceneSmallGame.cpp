@@ -92,7 +92,7 @@ void Twb_SceneCtrl::StartSmallGame(uint32_t Game) {
   if (Game != 17) FSceneKind = 3;
   FSmallGame = Game;
   if (!IsQuietAtStart(Game)) SendGameMsg(0x0F);
-  SceneLinks().ShowSmallGameHud(false);
+  scene_links::ShowSmallGameHud(false);
   if (Game == 17) {
     if (wb_MsgSender) SendTypedRequest(*wb_MsgSender, 13, 0, 0, std::string());
     return;
@@ -118,10 +118,9 @@ void Twb_SceneCtrl::StartSmallGame(uint32_t Game) {
 }
 
 void Twb_SceneCtrl::EndSmallGameQuietly() {
-  ISceneLinks& links = SceneLinks();
   FSceneKind = FSavedSceneKind;
-  links.ShowSmallGameHud(true);
-  links.SetNoticeMode(1);
+  scene_links::ShowSmallGameHud(true);
+  scene_links::SetNoticeMode(1);
   ReleaseSmallGame(FSmallGame);
   DropSmallGame();
   FSmallGameEndTime = wb_NowTime;
@@ -156,8 +155,7 @@ bool Twb_SceneCtrl::IsSceneGame(uint32_t g) {
 }
 
 void Twb_SceneCtrl::EndSmallGame() {
-  ISceneLinks& links = SceneLinks();
-  if (links.TakeItemGameFlag()) {
+  if (scene_links::TakeItemGameFlag()) {
     // A game from an item or the land-plot board ends without any result.
     EndSmallGameQuietly();
     return;
@@ -165,7 +163,7 @@ void Twb_SceneCtrl::EndSmallGame() {
   const uint32_t game = FSmallGame;
   FSceneKind = FSavedSceneKind;
   const bool counted = wb_NowTime - FSmallGameEndTime >= kEndGap;
-  links.ShowSmallGameHud(true);
+  scene_links::ShowSmallGameHud(true);
   if (wb_GMFlag) MasterResult(game, wb_SmallGameResult);
 
   const TFep_Effect* head = FEffects.empty() ? nullptr : FEffects.front().get();
@@ -184,7 +182,7 @@ void Twb_SceneCtrl::EndSmallGame() {
   if (!IsQuietAtEnd(game) && !practice) SendGameMsg(0x13);
   PopEffect();
   FreeSmallGame();
-  links.ResumeCursorActivity();
+  scene_links::ResumeCursorActivity();
 }
 
 void Twb_SceneCtrl::TickSmallGame(int32_t MouseX, int32_t MouseY) {
@@ -208,8 +206,8 @@ void Twb_SceneCtrl::SmallGameMouseDown(int32_t Button, int32_t Shift, int32_t X,
   if (Button != 0) return;
   ISceneLinks& links = SceneLinks();
   const bool inChat = X >= 281 && X <= 617 && Y >= 581 && Y <= 595;
-  if (inChat && (Shift & 4) == 0 && FSceneKind != 5 && links.ChatBarShown())
-    links.FocusChat();
+  if (inChat && (Shift & 4) == 0 && FSceneKind != 5 && scene_links::ChatBarShown())
+    scene_links::FocusChat();
   else
     links.WindowLeftClick(Shift, X, Y);
 }

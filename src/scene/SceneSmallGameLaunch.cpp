@@ -93,7 +93,7 @@ bool Twb_SceneCtrl::LaunchSmallGame(const TFep_Effect& E) {
   TGameChoiceInputs in;
   in.Sect = wb_Role1 ? wb_Role1->GetSectId() : 0;
   in.ArtLevel = [](int32_t art) { return GetKnownArtLevel(static_cast<int16_t>(art)); };
-  in.ArtName = [](int32_t art) { return SceneLinks().ArtName(art); };
+  in.ArtName = [](int32_t art) { return scene_links::ArtName(art); };
   in.SectName = [](int32_t sect) { return SceneLinks().SectName(sect); };
   in.ItemCount = [](int32_t item) { return wb_Role1 ? wb_Role1->CountBagItem(static_cast<uint16_t>(item)) : 0; };
   const TGameChoice choice = ChooseSmallGame(E.FKind, E.FP1, in);
@@ -106,7 +106,7 @@ bool Twb_SceneCtrl::LaunchSmallGame(const TFep_Effect& E) {
     StartSharkGame(static_cast<uint32_t>(choice.Game));
     return false;
   }
-  SceneLinks().SetNoticeMode(3);
+  scene_links::SetNoticeMode(3);
   if (wb_MsgSender) SendNpcTalkCode(*wb_MsgSender, 5, 2);
   wb_SmallGameResult = 0;
   StartSmallGame(static_cast<uint32_t>(choice.Game));
@@ -126,9 +126,8 @@ bool Twb_SceneCtrl::StartSharkGame(uint32_t Game) {
 
 void Twb_SceneCtrl::FreeSmallGame() {
   FSceneKind = FSavedSceneKind;
-  ISceneLinks& links = SceneLinks();
-  links.ShowSmallGameHud(true);
-  links.SetNoticeMode(1);
+  scene_links::ShowSmallGameHud(true);
+  scene_links::SetNoticeMode(1);
   // The table games 55..59 keep their table for the next round.
   if (FSmallGame < 55 || FSmallGame > 59) DropSmallGame();
   FSmallGameEndTime = wb_NowTime;

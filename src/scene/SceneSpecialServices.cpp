@@ -134,11 +134,11 @@ bool Twb_SceneCtrl::RunSpecialService(const TFep_Effect& E, bool Restricted) {
       if (p2 == 1) {
         // A base without an owner belongs to nobody, not to every player without one.
         if (OwnOrg() != 0 && SeaBaseOwner() == OwnOrg()) {
-          if (s) SendHQWarRequest(*s, 70, std::string(), SceneLinks().WarTime());
+          if (s) SendHQWarRequest(*s, 70, std::string(), scene_links::WarTime());
         } else AddNotice("你不是海上总坛组织人员", 0);
       } else if (p2 == 2) {
         if (OwnOrg() == 0) AddNotice("没有组织无法进入海上攻防战", 0);
-        else if (!SceneLinks().SeaWarRunning()) AddNotice("总坛攻防战尚未开始", 0);
+        else if (!scene_links::SeaWarRunning()) AddNotice("总坛攻防战尚未开始", 0);
         else if (!RaiseGameEvent(TSeaWarSidesAsked{})) NotBuilt("items", "the sea war's side choice");
       }
       break;

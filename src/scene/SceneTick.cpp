@@ -135,7 +135,7 @@ void Twb_SceneCtrl::Tick() {
   }
   if (FAwaitingPlacement && TimePassed(FEnterTime, kPendingTimeout)) {
     FAwaitingPlacement = 0;
-    links.ConfirmEntry();
+    scene_links::ConfirmEntry();
   }
   if (FAwaitingPlacement || FSceneWaiting) return;
 
@@ -166,9 +166,10 @@ void Twb_SceneCtrl::Tick() {
 
   if (FTimedAction && wb_Cursor) {
     TDurationInputs in;
-    in.FirstServerMode = links.FirstServerMode();
-    in.WugonOpen = links.WugonOpen();
-    in.WugonTime = links.WugonTime();
+    const TPracticeSettingsAsked settings = scene_links::PracticeSettings();
+    in.FirstServerMode = settings.FirstServerMode;
+    in.WugonOpen = settings.WugonOpen;
+    in.WugonTime = settings.WugonTime;
     // A shown confirmation box waits for its answer.
     in.DialogWaiting = wb_OKCancelForm && wb_OKCancelForm->Visible;
     in.CursorDuration = static_cast<uint32_t>(std::max(wb_Cursor->Counter, 0));
@@ -209,11 +210,11 @@ void Twb_SceneCtrl::Tick() {
     case 1:
     case 6:
     case 8: StepMap(); break;
-    case 2: SceneLinks().BattleFrame(); break;
+    case 2: scene_links::BattleFrame(); break;
     case 3:
       if (wb_MenuHandler) TickSmallGame(wb_MenuHandler->MouseX, wb_MenuHandler->MouseY);
       break;
-    case 5: SceneLinks().ShipBuildingFrame(); break;
+    case 5: scene_links::ShipBuildingFrame(); break;
     case 7:
       // The layout editor runs its pending click at the cell under the mouse; the view
       // draws its frame.
@@ -237,7 +238,7 @@ void Twb_SceneCtrl::Tick() {
 
 void Twb_SceneCtrl::StepMap() {
   // The door hover of a village or town lasts one frame.
-  if (FInHomeArea) SceneLinks().PlotFrameStarted();
+  if (FInHomeArea) scene_links::PlotFrameStarted();
   SceneLinks().TickCharacters();
   if (wb_NPCManager) wb_NPCManager->TickAll();
   if (wb_HunterManager) wb_HunterManager->TickAll();

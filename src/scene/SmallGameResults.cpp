@@ -23,7 +23,7 @@ constexpr int kBattleSceneKind = 2;
 
 // No result goes while a battle exists or the scene is a battle.
 bool InBattle() {
-  return SceneLinks().BattleExists() || (wb_SceneCtrl && wb_SceneCtrl->FSceneKind == kBattleSceneKind);
+  return scene_links::BattleExists() || (wb_SceneCtrl && wb_SceneCtrl->FSceneKind == kBattleSceneKind);
 }
 
 // Reports are single bytes; a game that leaves a larger value reports the largest.

@@ -20,7 +20,6 @@
 #include "fixtures/SceneRecordWriter.h"
 #include "platform/Machine.h"
 #include "scene/SC_SceneHandle.h"
-#include "scene/SceneLinks.h"
 #include "support/EventAnswer.h"
 #include "support/LentItemRecords.h"
 #include "support/ModuleSession.h"
@@ -68,12 +67,14 @@ std::string Cell4(uint8_t A, uint8_t B, uint8_t C, uint8_t D) {
 }
 
 // The scene change the services ask the stage for.
-struct TChangeSpy : ISceneLinks {
+struct TChangeSpy {
   struct TChange {
     int32_t X, Y, Dir, Map;
   };
   std::vector<TChange> Changes;
-  void SendChangeScene(int32_t X, int32_t Y, int32_t Dir, int32_t Map) override { Changes.push_back({X, Y, Dir, Map}); }
+  void Note(TFarChangeAsked& e) { Changes.push_back({e.X, e.Y, e.Dir, e.Map}); }
+  TModuleSession Session;
+  const TEventAnswer<TFarChangeAsked> Far{Session.Modules, [this](TFarChangeAsked& e) { Note(e); }};
 };
 
 struct BattleField : sender_test::MsgSender {
@@ -85,7 +86,6 @@ struct BattleField : sender_test::MsgSender {
   TDZ_Fight& f = *fight;
   std::unique_ptr<TSC_SceneHandle> scenes;
   TChangeSpy links;
-  ISceneLinks* savedLinks = nullptr;
   Twb_MenuHandler* savedMenu = wb_MenuHandler;
 
   void SetUp() override {
@@ -96,12 +96,10 @@ struct BattleField : sender_test::MsgSender {
     wb_DZ = &scene;
     wb_DZ_Fight = fight.get();
     wb_MsgSender = s.get();
-    savedLinks = SetSceneLinks(&links);
     SetAvailableMemoryProbe([]() -> uint64_t { return 1'000'000'000; });
   }
   void TearDown() override {
     SetAvailableMemoryProbe(nullptr);
-    SetSceneLinks(savedLinks);
     wb_SceneHandle = nullptr;
     wb_MsgSender = nullptr;
     wb_DZ_Fight = nullptr;
@@ -460,6 +458,7 @@ TEST_F(BattleField, TheAttackersTokensOpenTheConferenceWindowInsteadOfTheRequest
   items.Define(48038, 20);
   items.Define(48039, 20);
   TModuleSession world;
+  const TEventAnswer<TFarChangeAsked> far(world.Modules, [this](TFarChangeAsked& e) { links.Note(e); });
   struct TPage {
     int32_t Rows, Mode;
     bool OverPopUp;

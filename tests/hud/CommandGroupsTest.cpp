@@ -20,7 +20,8 @@
 #include "items/NameAnswers.h"
 #include "items/Ozm_Form.h"
 #include "scene/SceneCtrl.h"
-#include "scene/SceneLinks.h"
+#include "support/EventAnswer.h"
+#include "world/session/GameEvents.h"
 #include "text/ChineseType.h"
 #include "ui/Cursor.h"
 #include "ui/DialogDriver.h"
@@ -487,19 +488,15 @@ TEST_F(CommandGroups, AnswersCarryOneForOkAndTwoForCancel) {
 
 // Refusing the free-PK notice and the deleted character's box both end the game.
 TEST_F(CommandGroups, TheRefusedPkNoticeAndADeletedCharacterEndTheGame) {
-  struct TEnding final : ISceneLinks {
-    int Ends = 0;
-    void ExitGame() override { ++Ends; }
-  } ending;
-  ISceneLinks* const saved = SetSceneLinks(&ending);
+  int ends = 0;
+  const TEventAnswer<TGameExitAsked> ending(World.Modules, [&ends](TGameExitAsked&) { ++ends; });
   Twb_CommandForm::PkNoticeAnswered(true);
-  EXPECT_EQ(ending.Ends, 0);
+  EXPECT_EQ(ends, 0);
   Twb_CommandForm::PkNoticeAnswered(false);
-  EXPECT_EQ(ending.Ends, 1);
+  EXPECT_EQ(ends, 1);
   Twb_CommandForm::RoleDeleted();
-  EXPECT_EQ(ending.Ends, 2);
+  EXPECT_EQ(ends, 2);
   EXPECT_TRUE(SentHex().empty());
-  SetSceneLinks(saved);
 }
 
 TEST_F(CommandGroups, SectMenuNamesAreCheckedAgainstTheOnlineMembers) {

@@ -11,7 +11,6 @@
 #include "hud/CommandFixture.h"
 #include "hud/CommandForm.h"
 #include "hud/NoteForm.h"
-#include "scene/SceneLinks.h"
 #include "support/EventAnswer.h"
 #include "support/ModuleSession.h"
 #include "ui/DialogDriver.h"
@@ -29,11 +28,6 @@
 
 namespace {
 
-struct TOnlineLinks final : ISceneLinks {
-  uint32_t Units = 20'000;
-  uint32_t OnlineUnits() const override { return Units; }
-};
-
 constexpr uint16_t kOwnOrg = 12;
 
 class CommandOrg : public TCommandTest {
@@ -42,7 +36,6 @@ class CommandOrg : public TCommandTest {
     TCommandTest::SetUp();
     SetNotBuiltSink([](const std::string&) {});
     wb_OrgManager = &Orgs;
-    SavedLinks = SetSceneLinks(&Links);
     Own->FPlayer = &Player;
     Player.FOrgId = kOwnOrg;
     Twb_Organization* org = Orgs.GetByIndex(Orgs.Add(kOwnOrg));
@@ -55,7 +48,6 @@ class CommandOrg : public TCommandTest {
   }
   void TearDown() override {
     Own->FPlayer = nullptr;
-    SetSceneLinks(SavedLinks);
     wb_OrgManager = nullptr;
     TCommandTest::TearDown();
   }
@@ -63,8 +55,8 @@ class CommandOrg : public TCommandTest {
 
   Twb_OrgManager Orgs;
   Twb_Player Player{5000};
-  TOnlineLinks Links;
-  ISceneLinks* SavedLinks = nullptr;
+  uint32_t Online = 20'000;  // the stage's online units
+  const TEventAnswer<TOnlineUnitsAsked> OnlineAnswer{World.Modules, [this](TOnlineUnitsAsked& e) { e.Units = Online; }};
   Twb_Organization::TSeat* Seat = nullptr;
 };
 
@@ -91,7 +83,7 @@ TEST_F(CommandOrg, RefusalsComeInOrderAndTheRestAsksOrSends) {
       {"leave as leader", 5016, [] {}, "帮主不能脱离组织", "", {}},
       {"leave", 5016, [&] { SetPosition(3); }, "", "", {"51 01"}},
       {"leave without organisation", 5016, [&] { Player.FOrgId = 0; }, "你未加入组织", "", {}},
-      {"recall with 9,599 units, reserved id", 5017, [&] { Links.Units = 9599, Own->FId = 71; },
+      {"recall with 9,599 units, reserved id", 5017, [&] { Online = 9599, Own->FId = 71; },
        "上线时间未满200小时...", "", {}},
       {"recall as leader", 5017, [] {}, "帮主无罢免权", "", {}},
       {"cancel recall", 5018, [&] { SetPosition(2); }, "", "", {"52 02"}},
@@ -116,7 +108,7 @@ TEST_F(CommandOrg, RefusalsComeInOrderAndTheRestAsksOrSends) {
     Own->FId = 5000;
     Role.FFame = 1000;
     Role.FOrgRecommends = 100;
-    Links.Units = 20'000;
+    Online = 20'000;
     Scene.FMapNo = 1000;
     wb_TextInputForm->Prompt.clear();
     Log.FMessages.clear();

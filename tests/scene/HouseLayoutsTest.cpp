@@ -17,8 +17,10 @@
 #include "support/OwnSender.h"
 #include "scene/QOR_KBuildingNPC.h"
 #include "scene/QOR_KDraw.h"
-#include "scene/SceneLinks.h"
 #include "support/TempFolder.h"
+#include "support/EventAnswer.h"
+#include "support/ModuleSession.h"
+#include "world/session/GameEvents.h"
 
 namespace {
 
@@ -30,13 +32,10 @@ constexpr int32_t kSecondFloor = 23002;  // slot 4, the same floor
 constexpr uint16_t kCabinet = 1, kBuyStall = 17, kSellStall = 21, kTable = 49, kRug = 69, kTurning = 41,
                    kNeverPlaced = 45;
 
-class TLayoutHouseLinks : public ISceneLinks {
- public:
-  void HouseOfMap(int32_t, uint8_t& kind, uint8_t& grade) const override {
-    kind = Kind;
-    grade = 0;
-  }
+struct TLayoutHouseLinks {
   uint8_t Kind = 1;
+  TModuleSession Session;
+  const TEventAnswer<THouseOfMapAsked> House{Session.Modules, [this](THouseOfMapAsked& e) { e.Kind = Kind; }};
 };
 
 // Models 0..77: every piece one picture on its anchor; cabinets 2 x 2, stalls and
@@ -61,7 +60,6 @@ class HouseLayouts : public WorldFixture {
     FSavedData = wb_DataFolder;
     FSavedProgram = wb_ProgramFolder;
     wb_DataFolder = wb_ProgramFolder = FTmp.Client();
-    FSavedLinks = SetSceneLinks(&FLinks);
     FSavedSender = wb_MsgSender;
     wb_MsgSender = FSender.get();
     FSavedCommute = wb_Commute;
@@ -77,7 +75,6 @@ class HouseLayouts : public WorldFixture {
     SetNoticeSink(FSavedSink);
     wb_Commute = FSavedCommute;
     wb_MsgSender = FSavedSender;
-    SetSceneLinks(FSavedLinks);
     wb_DataFolder = FSavedData;
     wb_ProgramFolder = FSavedProgram;
     WorldFixture::TearDown();
@@ -130,7 +127,6 @@ class HouseLayouts : public WorldFixture {
   TNoticeSink FSavedSink;
   std::vector<std::string> FNotices;
   std::string FSavedData, FSavedProgram;
-  ISceneLinks* FSavedLinks = nullptr;
   Twb_Man* FOwn = nullptr;
 };
 

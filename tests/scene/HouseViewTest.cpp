@@ -20,10 +20,12 @@
 #include "fixtures/PictureWriter.h"
 #include "scene/KQOR_CachePic.h"
 #include "scene/QOR_KDraw.h"
-#include "scene/SceneLinks.h"
 #include "support/TempFolder.h"
 #include "world/Zaumem8bit.h"
 #include "WorldFixture.h"
+#include "support/EventAnswer.h"
+#include "support/ModuleSession.h"
+#include "world/session/GameEvents.h"
 
 namespace {
 
@@ -32,13 +34,13 @@ using fixtures::THousePicture;
 using TCell = std::pair<int32_t, int32_t>;
 
 // The plot of every house map: the kind and grade a test sets.
-class TViewHouseLinks : public ISceneLinks {
- public:
-  void HouseOfMap(int32_t, uint8_t& kind, uint8_t& grade) const override {
-    kind = Kind;
-    grade = Grade;
-  }
+struct TViewHouseLinks {
   uint8_t Kind = 0, Grade = 0;
+  TModuleSession Session;
+  const TEventAnswer<THouseOfMapAsked> House{Session.Modules, [this](THouseOfMapAsked& e) {
+                                               e.Kind = Kind;
+                                               e.Grade = Grade;
+                                             }};
 };
 
 class HouseView : public WorldFixture {
@@ -48,7 +50,6 @@ class HouseView : public WorldFixture {
     FSavedData = wb_DataFolder;
     FSavedProgram = wb_ProgramFolder;
     wb_DataFolder = wb_ProgramFolder = FTmp.Client();
-    FSavedLinks = SetSceneLinks(&FLinks);
     ASSERT_TRUE(FScreen.SetSize(800, 600));
     Clear(FScreen);
     FSavedScreen = wb_ScreenPic;
@@ -57,7 +58,6 @@ class HouseView : public WorldFixture {
   void TearDown() override {
     FView.reset();
     wb_ScreenPic = FSavedScreen;
-    SetSceneLinks(FSavedLinks);
     wb_DataFolder = FSavedData;
     wb_ProgramFolder = FSavedProgram;
     WorldFixture::TearDown();
@@ -114,7 +114,6 @@ class HouseView : public WorldFixture {
   Twb_PlainPic FScreen;
   std::unique_ptr<TQOR_KDraw> FView;
   std::string FSavedData, FSavedProgram;
-  ISceneLinks* FSavedLinks = nullptr;
   Twb_PlainPic* FSavedScreen = nullptr;
 };
 

@@ -6,8 +6,10 @@
 
 #include "engine/util/FrameClock.h"
 #include "scene/SceneCtrl.h"
-#include "scene/SceneLinks.h"
 #include "world/Role.h"
+#include "support/EventAnswer.h"
+#include "support/ModuleSession.h"
+#include "world/session/GameEvents.h"
 
 namespace {
 
@@ -27,14 +29,14 @@ TEST(SceneRegion, GroupsOfMapNumbers) {
   EXPECT_EQ(Twb_SceneCtrl::GetRegionGroup(9106), 216);
 }
 
-struct FarLinks : ISceneLinks {
+struct FarLinks {
   std::vector<int32_t> Maps;
-  void SendChangeScene(int32_t, int32_t, int32_t, int32_t map) override { Maps.push_back(map); }
+  TModuleSession Session;
+  const TEventAnswer<TFarChangeAsked> Far{Session.Modules, [this](TFarChangeAsked& e) { Maps.push_back(e.Map); }};
 };
 
 TEST(SceneRegion, AChangeToAnotherRegionGoesThroughTheStage) {
   FarLinks links;
-  ISceneLinks* before = SetSceneLinks(&links);
   Twb_SceneCtrl scene;
   scene.FMapNo = 1000;
   scene.FPendingMap = 2000;
@@ -45,17 +47,16 @@ TEST(SceneRegion, AChangeToAnotherRegionGoesThroughTheStage) {
   scene.FPendingMap = 1050;  // the same region: the near change, not the stage's
   scene.RechangeScene();
   EXPECT_EQ(links.Maps.size(), 1u);
-  SetSceneLinks(before);
 }
 
-struct ExitLinks : ISceneLinks {
+struct ExitLinks {
   int Exits = 0;
-  void ExitGame() override { ++Exits; }
+  TModuleSession Session;
+  const TEventAnswer<TGameExitAsked> Exit{Session.Modules, [this](TGameExitAsked&) { ++Exits; }};
 };
 
 TEST(SceneEnter, Maps1800And1801EndTheGameOfAnyoneButAGameMasterAndTheHomeAreaIsMarked) {
   ExitLinks links;
-  ISceneLinks* before = SetSceneLinks(&links);
   Twb_SceneCtrl scene;
   scene.EnterScene(1800);
   EXPECT_EQ(links.Exits, 1);
@@ -68,7 +69,6 @@ TEST(SceneEnter, Maps1800And1801EndTheGameOfAnyoneButAGameMasterAndTheHomeAreaIs
   EXPECT_EQ(scene.FInHomeArea, 1);
   scene.EnterScene(23005);
   EXPECT_EQ(scene.FInHomeArea, 0);
-  SetSceneLinks(before);
 }
 
 // The race course alone shows the own marker, its line-up standing, and loads the

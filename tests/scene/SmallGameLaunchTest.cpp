@@ -12,11 +12,13 @@
 #include "support/OwnSender.h"
 #include "scene/Fep_Effect.h"
 #include "scene/SceneCtrl.h"
-#include "scene/SceneLinks.h"
 #include "scene/SmallGame.h"
+#include "support/EventAnswer.h"
+#include "support/ModuleSession.h"
 #include "support/SentBytes.h"
 #include "support/FakeKeys.h"
 #include "support/SenderWorld.h"
+#include "world/session/GameEvents.h"
 
 namespace {
 
@@ -93,12 +95,14 @@ TEST(SpecialService, Admission) {
   }
 }
 
-class TLaunchLinks final : public ISceneLinks {
- public:
+// The hud's answers a launch reaches, recorded.
+struct TLaunchLinks {
   std::vector<int32_t> Modes;
   int HudShown = 0;
-  void SetNoticeMode(int32_t mode) override { Modes.push_back(mode); }
-  void ShowSmallGameHud(bool shown) override { HudShown += shown ? 1 : 0; }
+  TModuleSession Session;
+  const TEventAnswer<TNoticeModeSet> NoticeMode{Session.Modules, [this](TNoticeModeSet& e) { Modes.push_back(e.Mode); }};
+  const TEventAnswer<TSmallGameHudShown> Hud{Session.Modules,
+                                             [this](TSmallGameHudShown& e) { HudShown += e.Shown ? 1 : 0; }};
 };
 
 class TCountedGame final : public ISmallGame {
@@ -111,7 +115,6 @@ class TCountedGame final : public ISmallGame {
 class SmallGameLaunch : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetSceneLinks(&Links);
     World.InstallWorld(Commute);
     wb_NowTime = 1'000'000;
     Sender.SetCheckKeys(&Keys);
@@ -123,7 +126,6 @@ class SmallGameLaunch : public ::testing::Test {
     SetSmallGameMaker({});
     wb_MsgSender = nullptr;
     World.RemoveWorld();
-    SetSceneLinks(nullptr);
   }
   std::vector<std::string> Sent() {
     std::vector<std::string> out;

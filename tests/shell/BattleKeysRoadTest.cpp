@@ -39,7 +39,7 @@ struct BattleKeysRoad : TDemoServerClient {
   // The demo character logged in, on the map, and in the trial fight once its field is set.
   void EnterTrialFight() {
     ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1", 0));
-    SceneLinks().OfferSummitFight(fixtures::DemoSummitNpc);
+    scene_links::OfferSummitFight(fixtures::DemoSummitNpc);
     ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FSceneKind == 2 && wb_DZ_Fight; }));
     ASSERT_TRUE(Until([&] { return wb_DZ->FSetupRequested == 0 && wb_DZ_Fight->FMapHeight != 0; }));
   }

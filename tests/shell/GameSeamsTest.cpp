@@ -71,11 +71,15 @@
 
 void RegisterContestWindows(TGameModule& m);
 
+void RegisterStageAnswers(TGameModule& m);
+void RegisterBattle(TGameModule& m);
+
 namespace {
 
 struct GameSeams : GameStateFixture {};
 
 TEST_F(GameSeams, TheNetworkClientSeesTheOwnRoleFigureAndFight) {
+  TModuleSession world{{RegisterStageAnswers}};  // the stage's answers to the scene
   INetGame& game = NetGame();
   role.FBirth = {1, 2, 3, 4, 5, 6, 7, 8};
   ASSERT_NE(game.OwnBirth(), nullptr);
@@ -101,7 +105,7 @@ TEST_F(GameSeams, TheNetworkClientSeesTheOwnRoleFigureAndFight) {
 
   // The scene's walk supersedes the stage controller's waiting report.
   Ctrl().FWalkPending = true;
-  SceneLinks().CancelWalkReport();
+  scene_links::CancelWalkReport();
   EXPECT_FALSE(Ctrl().FWalkPending);
 
   wb_ManManager = nullptr;
@@ -241,6 +245,7 @@ TEST_F(GameSeams, TheDialogsAndTheCursorSeeTheScene) {
 // The study notice, the small games' refusals and the choice lists name the arts from
 // the martial-arts manager; without one the names stay empty.
 TEST_F(GameSeams, ArtNamesComeFromTheMartialArtsManager) {
+  TModuleSession world{{RegisterBattle}};  // the fight's answers to the scene
   TTempFolder data;
   data.Put("dat/KFName.dat", fixtures::BuildKFNameFile(fixtures::DemoArtNames()));
   const std::string savedData = std::exchange(wb_DataFolder, data.Client());
@@ -251,7 +256,7 @@ TEST_F(GameSeams, ArtNamesComeFromTheMartialArtsManager) {
   EXPECT_EQ(UiGame().ArtName(3202), "");
   wb_KFManager = &kf;
   EXPECT_EQ(UiGame().ArtName(3202), "碧水剑法");
-  EXPECT_EQ(SceneLinks().ArtName(320201), "碧水剑法");
+  EXPECT_EQ(scene_links::ArtName(320201), "碧水剑法");
   // A disciple of sect 32 whose art 3202 is at level 60 may not play its small game.
   Twb_Player player(10001);
   player.FSectId = 32;

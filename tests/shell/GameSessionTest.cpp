@@ -152,11 +152,13 @@ TEST(GameEvents, EveryEventHasItsAnswerAmongTheGamesModules) {
   EXPECT_EQ(unanswered, std::vector<size_t>{}) << "the positions in TGameEvents of the events no module answers";
 
   const char* root = std::getenv("WB_TEST_SOURCE_DIR");
-  std::ifstream header(std::string(root ? root : ".") + "/src/world/session/GameEvents.h");
-  ASSERT_TRUE(header.good());
   size_t declared = 0;
-  for (std::string line; std::getline(header, line);)
-    if (line.rfind("struct T", 0) == 0) ++declared;
+  for (const char* name : {"GameEvents.h", "SceneEvents.h"}) {
+    std::ifstream header(std::string(root ? root : ".") + "/src/world/session/" + name);
+    ASSERT_TRUE(header.good()) << name;
+    for (std::string line; std::getline(header, line);)
+      if (line.rfind("struct T", 0) == 0) ++declared;
+  }
   EXPECT_EQ(declared, std::tuple_size_v<TGameEvents>) << "an event missing from TGameEvents";
 }
 

@@ -20,6 +20,7 @@
 #include "support/OwnSender.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SceneLinks.h"
+#include "support/ModuleSession.h"
 #include "shell/input/GameActions.h"
 #include "shell/stage/GameInputSeams.h"
 #include "shell/login/GameSet.h"
@@ -33,6 +34,8 @@
 #include "StageFixture.h"
 #include "features/martial/MartialState.h"
 #include "features/gm/GMState.h"
+
+void RegisterBattle(TGameModule& m);
 
 namespace {
 
@@ -139,6 +142,7 @@ TEST_F(NetSeams, FirearmArtsArePlacedByTheirClass) {
 }
 
 TEST_F(NetSeams, BattleAndScene) {
+  TModuleSession world{{RegisterBattle}};  // the fight's answers to the scene
   battleScene.FWaitFlags.fill(1);
   battleScene.QueryRoleInfo(2, 258);
   battleScene.QueryRoleInfo(10, 0);
@@ -151,11 +155,11 @@ TEST_F(NetSeams, BattleAndScene) {
   EXPECT_THROW(battleScene.QueryRoleInfo(3, 70'000), std::out_of_range);
   EXPECT_EQ(battleScene.FWaitFlags[3], 1);  // refused before the flag is touched
 
-  EXPECT_FALSE(SceneLinks().BattleExists());
+  EXPECT_FALSE(scene_links::BattleExists());
   std::unique_ptr<TDZ_Fight> fightBlock = std::make_unique<TDZ_Fight>();
   TDZ_Fight& fight = *fightBlock;
   wb_DZ_Fight = &fight;
-  EXPECT_TRUE(SceneLinks().BattleExists());
+  EXPECT_TRUE(scene_links::BattleExists());
   wb_DZ_Fight = nullptr;
   GameActions::NoteGMHeadquartersSent();
   EXPECT_EQ(scene.FGMHeadquarters, 1);

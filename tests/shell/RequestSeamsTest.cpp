@@ -76,9 +76,9 @@ TEST_F(RequestSeams, TheTeleportReadsAndClearsTheRolesRememberedPlace) {
 
 TEST_F(RequestSeams, TheCommandPanelsWarFlagAndTheViewsRestChoice) {
   wb_CommandForm->FWarTime = 1;
-  EXPECT_EQ(Sends([](auto& m) { SendHQWarRequest(m, 'F', "", SceneLinks().WarTime()); }), "");
+  EXPECT_EQ(Sends([](auto& m) { SendHQWarRequest(m, 'F', "", scene_links::WarTime()); }), "");
   wb_CommandForm->FWarTime = 0;
-  EXPECT_EQ(Sends([](auto& m) { SendHQWarRequest(m, 'F', "", SceneLinks().WarTime()); }), ByteString({0x9E, 0x46}));
+  EXPECT_EQ(Sends([](auto& m) { SendHQWarRequest(m, 'F', "", scene_links::WarTime()); }), ByteString({0x9E, 0x46}));
   view->FRestChoice = 1;
   EXPECT_EQ(Sends([&](auto& m) { SendHQRequest(m, 11, 0, "", view->FRestChoice != 0); }),
             ByteString({0x93, 0x0B, 0x00}));

@@ -51,7 +51,7 @@ TEST_P(SummitTalk, TheEnvoysTalkAnswersAsItsLineSays) {
     ASSERT_TRUE(wb_Role1->RemoveBagItem(fixtures::DemoSummitToken, 0, 0, 1));
   }
 
-  SceneLinks().OfferSummitFight(fixtures::DemoSummitNpc);
+  scene_links::OfferSummitFight(fixtures::DemoSummitNpc);
   ASSERT_NE(SessionSlot(&TOrgsState::wb_NpcTalk), nullptr);
   TOzm_NpcTalk& talk = *SessionSlot(&TOrgsState::wb_NpcTalk);
   EXPECT_EQ(talk.FKind, c.Kind);

@@ -22,7 +22,7 @@ struct TrialFight : TDemoServerClient {
 
 TEST_F(TrialFight, TheSummitOfferStartsTheTrialFightOnTheDemoTrialGround) {
   ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1", 0));
-  SceneLinks().OfferSummitFight(fixtures::DemoSummitNpc);
+  scene_links::OfferSummitFight(fixtures::DemoSummitNpc);
   EXPECT_EQ(wb_SceneCtrl->FFightPending, 1);
   ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FSceneKind == 2 && wb_DZ_Fight; }));
   EXPECT_EQ(wb_ManManager->FOwnMan->GetMapNo(), 6111) << "the scene change went first";

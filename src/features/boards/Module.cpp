@@ -12,6 +12,7 @@
 #include "features/boards/cs_FaceOffForm.h"
 #include "net/PayloadReader.h"
 #include "world/session/Dispatch.h"
+#include "world/session/GameEvents.h"
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
 #include "features/boards/BoardsState.h"
@@ -37,6 +38,8 @@ void OnTopTenBoard(TSessionContext&, TPayloadReader& r) {
 }  // namespace
 
 void RegisterBoards(TGameModule& m) {
+  m.On<TBoardChooserAsked>([](TBoardChooserAsked& e) { OpenBoardChooser(e.Type); });
+  m.On<TAppearanceChooserAsked>([](TAppearanceChooserAsked& e) { OpenFaceOffForm(e.Mode); });
   m.Handlers().Add(57, "OnTopTenBoard", OnTopTenBoard);
   m.Window(&TBoardsState::wb_billboard);
   m.Window(&TBoardsState::wb_TenBoard);

@@ -23,7 +23,7 @@ constexpr uint8_t kPieceWeather = 10, kPieceAmount = 2, kBurstGroup = 1;
 constexpr uint16_t kZodiacPrize = 37915;
 
 // The effects option of the player's settings: off, announcements are plain texts.
-bool AnnouncementsAnimated() { return SceneLinks().SiegeEffectsOn(); }
+bool AnnouncementsAnimated() { return scene_links::SiegeEffectsOn(); }
 
 void FreePieces() {
   delete wb_PieceWeather;

@@ -10,6 +10,7 @@
 #include "features/houses/WishMessages.h"
 #include "features/houses/Wix_homeHandle.h"
 #include "world/session/GameEvents.h"
+#include "features/houses/HomePlots.h"
 #include "world/session/GameModule.h"
 #include "features/houses/HouseFurnishing.h"
 #include "features/houses/HousesState.h"
@@ -20,6 +21,27 @@ void RegisterHousing(TGameModule& m);
 void RegisterHouseStalls(TGameModule& m);
 
 void RegisterHouses(TGameModule& m) {
+  // The land plots on their maps and the houses of a plot.
+  m.On<THouseOfMapAsked>([](THouseOfMapAsked& e) {
+    // The plot's house kind, and its upper door for the grade the house view opens
+    // its stairs by.
+    Twix_homeHandle* home = wb_HomeHandle;
+    if (!home) return;
+    home->SelectPlotOfMap(e.Map);
+    if (const Rwix_EmptySpace* plot = home->CurrentPlot();
+        plot && (plot->HouseMaps[0] == e.Map || plot->HouseMaps[1] == e.Map))
+      e.Kind = plot->HouseKind;
+    e.Grade = home->UpperDoorOf(e.Map);
+  });
+  m.On<THouseMapAsked>([](THouseMapAsked& e) { e.House = wb_HomeHandle && wb_HomeHandle->IsHouseMap(e.Map); });
+  m.On<TPlotMapEntered>([](TPlotMapEntered& e) { HomeMapEntered(e.Map); });
+  m.On<TPlotFrameStarted>([](TPlotFrameStarted&) {
+    if (wb_HomeHandle) wb_HomeHandle->FHoverHouse = false;
+  });
+  m.On<TPlotDoorUsableAsked>([](TPlotDoorUsableAsked& e) { e.Usable = HomeDoorUsable(e.Target); });
+  m.On<TPlotDoorHovered>([](TPlotDoorHovered& e) { HomeDoorHovered(e.Target); });
+  m.On<TPlotLabelsDrawn>([](TPlotLabelsDrawn& e) { HomeDrawPlotLabels(e.ViewX, e.ViewY); });
+  m.On<THouseExitAsked>([](THouseExitAsked& e) { e.Known = HomeExitOf(e.HouseMap, e.Map, e.X, e.Y, e.Facing); });
   RegisterServiceRooms(m);
   RegisterHouseServiceWindows(m);
   RegisterHousing(m);

@@ -31,6 +31,7 @@ void RegisterOrgWindowHandlers(TDispatch& d);
 void RegisterHeadquartersHandlers(TDispatch& d);
 
 void RegisterOrgs(TGameModule& m) {
+  m.On<TSummitFightOffered>([](TSummitFightOffered& e) { OfferSummitTalk(e.Npc); });
   RegisterOrgWindowHandlers(m.Handlers());
   RegisterHeadquartersHandlers(m.Handlers());
   m.Window(&TOrgsState::wb_ViewOrgRankForm);

@@ -25,6 +25,7 @@
 #include "net/PayloadReader.h"
 #include "world/session/Dispatch.h"
 #include "world/session/GameEvents.h"
+#include "engine/util/FrameClock.h"
 #include "world/session/GameModule.h"
 
 TShipsState::~TShipsState() {
@@ -34,6 +35,13 @@ TShipsState::~TShipsState() {
 }
 
 void RegisterShips(TGameModule& m) {
+  m.On<TShipBuildingFrame>([](TShipBuildingFrame&) {
+    if (TOzm_BuildShip* ship = BuildShip()) ship->Tick(wb_NowTime);
+  });
+  m.On<TShipBuildingPaint>([](TShipBuildingPaint&) {
+    if (TOzm_BuildShip* ship = BuildShip()) ship->Paint();
+  });
+  m.On<TShipyardMenuAsked>([](TShipyardMenuAsked& e) { OpenShipyardMenu(e.Mode, e.Type); });
   m.State<TShipsState>();
   m.Window(wb_CtrlBoat);
   RegisterShipControlHandlers(m.Handlers());

@@ -78,6 +78,7 @@ void RegisterCrossServerHandlers(TDispatch& d);
 // (src/features/<family>/Module.cpp).
 void RegisterStageAnswers(TGameModule& m);
 void RegisterItems(TGameModule& m);
+void RegisterBattle(TGameModule& m);
 void RegisterHud(TGameModule& m);
 void RegisterPets(TGameModule& m);
 void RegisterTrade(TGameModule& m);
@@ -173,6 +174,7 @@ void RegisterHandlerFamilies(TGameModule& m) {
   RegisterCrossServerHandlers(d);
   RegisterStageAnswers(m);
   RegisterItems(m);
+  RegisterBattle(m);
   RegisterHud(m);
   RegisterPets(m);
   RegisterTrade(m);

@@ -414,26 +414,10 @@ namespace {
 // The scene frame's links to the stage controller and the settings.
 class TClientSceneLinks final : public ISceneLinks {
  public:
-  void ConfirmEntry() override {
-    if (StageContext()) OnWorldLoaded(*StageContext());
-  }
-  // The one cursor hand-back, shared with the game hall.
-  void ResumeCursorActivity() override { CasinoCursorHandBack(); }
   void ResendChange() override {
     if (wb_SceneCtrl) wb_SceneCtrl->RechangeScene();
   }
-  uint32_t OnlineUnits() const override { return StageContext() ? StageContext()->FOnlineUnits : 0; }
   int32_t OwnFaintCounter() const override { return wb_Role1 ? wb_Role1->FStatus[Twb_Role::kFaintStatus] : 0; }
-  void RecordArtAnswered(bool ok) override { Twb_CommandForm::RecordArtConfirmed(ok); }
-  void DivorceAnswered(bool ok) override { Twb_CommandForm::PartnerCallAnswered(ok); }
-  std::vector<int32_t> SceneStates() const override {
-    return StageContext() ? StageContext()->FSceneStates : std::vector<int32_t>();
-  }
-  // The counter's camping item: the panel keeps the NPC that asked; which row the
-  // player picked is kept by nothing, so nothing is sent (docs/limits.md).
-  void SendPendingCampingItem() override {
-    if (wb_CommandForm && wb_CommandForm->FPendingNpcCode == 58204) wb_CommandForm->FPendingNpcCode = 0;
-  }
   // The own work of the map frame: the work step while the role works, then on the
   // farm maps the plots' growth and the tending of the own plot.
   void StepOwnWork(uint16_t mapNo) override {
@@ -449,50 +433,13 @@ class TClientSceneLinks final : public ISceneLinks {
     return wb_ManManager && sect > 0 && sect < 65536 ? wb_ManManager->GetSectName(static_cast<uint16_t>(sect))
                                                      : std::string();
   }
-  std::string ArtName(int32_t art) const override { return wb_KFManager ? wb_KFManager->GetArtName(art, 0) : std::string(); }
-  void SendChangeScene(int32_t x, int32_t y, int32_t dir, int32_t map) override {
-    if (StageContext()) StageContext()->SendChangeScene(x, y, dir, map);
-  }
-  std::string AccountName() const override { return StageContext() ? StageContext()->FAccount : std::string(); }
   // A horse that follows must go to the stable before the target map.
   bool IsHorseBarred(int32_t map) const override {
     return wb_Role1 && map >= 0 && map <= 0xFFFF && wb_Role1->HorseMustBeStabled(static_cast<uint16_t>(map));
   }
-  bool WarTime() const override { return wb_CommandForm && wb_CommandForm->FWarTime != 0; }
-  bool SeaWarRunning() const override { return wb_CommandForm && wb_CommandForm->FSeaBattleFlag != 0; }
-  void ShowForgeChoice() override { ::ShowForgeChoice(); }
-  void OpenBoardChooser(int32_t Type) override { ::OpenBoardChooser(Type); }
-  void OpenAppearanceChooser(int32_t Mode) override { OpenFaceOffForm(Mode); }
-  bool BattleExists() const override { return wb_DZ_Fight != nullptr; }
-  void OfferSummitFight(int32_t npc) override { OfferSummitTalk(npc); }
-  bool SiegeEffectsOn() const override { return wb_GameSet && wb_GameSet->FOptions[91] != 0; }
   void LoadBattleMap(int32_t map, const std::vector<uint8_t>& units) override {
     if (TFep_KDraw* view = wb_KDraw) view->LoadSiege(map, units);
   }
-  void BattleFrame() override {
-    if (TDZ* scene = wb_DZ; scene && wb_DZ_Fight) scene->Tick();
-  }
-  void BattlePaint() override {
-    if (TDZ* scene = wb_DZ; scene && wb_DZ_Fight) scene->Paint();
-  }
-  void ShipBuildingFrame() override {
-    if (TOzm_BuildShip* ship = BuildShip()) ship->Tick(wb_NowTime);
-  }
-  void ShipBuildingPaint() override {
-    if (TOzm_BuildShip* ship = BuildShip()) ship->Paint();
-  }
-  void LeaveBattle() override {
-    if (TDZ* scene = wb_DZ) scene->LeaveBattle();
-  }
-  void CancelWalkReport() override {
-    if (StageContext()) StageContext()->CancelWalkReport();
-  }
-  void ExitGame() override {
-    if (StageContext()) StageContext()->ExitGame();
-  }
-  bool FirstServerMode() const override { return Form1 && Form1->FEditionA; }
-  bool WugonOpen() const override { return wb_SpWugonOpen != 0; }
-  uint32_t WugonTime() const override { return wb_SpWugonTime; }
   // Every character's step of the frame, then the own character's next leg once it
   // stands.
   void TickCharacters() override {
@@ -500,75 +447,9 @@ class TClientSceneLinks final : public ISceneLinks {
     wb_ManManager->Tick();
     wb_ManManager->StartNextLeg();
   }
-  // While a small game runs the HUD strip's six system buttons leave the screen and
-  // the important-message bar with them, the notice line shows in mode 1 and the chat
-  // editor takes the focus.
-  void ShowSmallGameHud(bool shown) override {
-    for (Twb_SysButton* b : wb_SysButtons) {
-      if (!b || !wb_MenuHandler) continue;
-      if (shown)
-        wb_MenuHandler->ShowLater(b);
-      else
-        wb_MenuHandler->HideLater(b);
-    }
-    if (Twix_ImportantMes* bar = wb_ImportantMes; bar && wb_MenuHandler) {
-      if (shown)
-        wb_MenuHandler->ShowLater(bar);
-      else
-        wb_MenuHandler->HideLater(bar);
-    }
-    if (wb_NoteForm) {
-      wb_NoteForm->FDisplayMode = 1;
-      if (!shown) wb_NoteForm->FInteractive = false;
-    }
-    if (!shown) FocusChat();
-  }
-  bool ChatBarShown() const override {
-    const Twb_ControlForm* panel = wb_ControlForm;
-    return panel && panel->Visible && panel->FChatEditor && panel->FChatEditor->Visible;
-  }
-  void FocusChat() override {
-    if (wb_ControlForm && wb_ControlForm->FChatEditor && wb_MenuHandler)
-      wb_MenuHandler->SetFocus(wb_ControlForm->FChatEditor);
-  }
-  bool TakeItemGameFlag() override {
-    if (!wb_CommandForm || !wb_CommandForm->FItemGameStarted) return false;
-    wb_CommandForm->FItemGameStarted = false;
-    return true;
-  }
-  void SetNoticeMode(int32_t mode) override {
-    if (wb_NoteForm && mode >= 0 && mode <= 255) wb_NoteForm->FDisplayMode = static_cast<uint8_t>(mode);
-  }
   void WindowLeftClick(int32_t shift, int32_t x, int32_t y) override {
     if (wb_MenuHandler) wb_MenuHandler->LeftClick(TMouseButton::mbLeft, static_cast<TShiftState>(shift), x, y);
   }
-  void OpenServiceChoice(int32_t service) override {
-    if (wb_OzmForm) wb_OzmForm->OpenServiceChoice(service);
-  }
-  // The plot's house kind, and its upper door for the grade the house view opens its
-  // stairs by.
-  void HouseOfMap(int32_t map, uint8_t& kind, uint8_t& grade) const override {
-    kind = grade = 0;
-    Twix_homeHandle* home = wb_HomeHandle;
-    if (!home) return;
-    home->SelectPlotOfMap(map);
-    if (const Rwix_EmptySpace* plot = home->CurrentPlot();
-        plot && (plot->HouseMaps[0] == map || plot->HouseMaps[1] == map))
-      kind = plot->HouseKind;
-    grade = home->UpperDoorOf(map);
-  }
-  bool IsHouseMap(int32_t map) const override { return wb_HomeHandle && wb_HomeHandle->IsHouseMap(map); }
-  void PlotMapEntered(int32_t map) override { HomeMapEntered(map); }
-  void PlotFrameStarted() override {
-    if (wb_HomeHandle) wb_HomeHandle->FHoverHouse = false;
-  }
-  bool PlotDoorUsable(int32_t target) const override { return HomeDoorUsable(target); }
-  void PlotDoorHovered(int32_t target) override { HomeDoorHovered(target); }
-  void DrawPlotLabels(int32_t viewX, int32_t viewY) override { HomeDrawPlotLabels(viewX, viewY); }
-  bool HouseExitOf(int32_t houseMap, int32_t& map, int32_t& x, int32_t& y, int32_t& facing) override {
-    return HomeExitOf(houseMap, map, x, y, facing);
-  }
-  void OpenShipyardMenu(uint8_t mode, uint8_t type) override { ::OpenShipyardMenu(mode, type); }
 };
 TClientSceneLinks gSceneLinks;
 

@@ -15,6 +15,7 @@
 
 #include "engine/util/FileLog.h"
 #include "world/session/GameSession.h"
+#include "world/session/SceneEvents.h"
 
 // ---- Windows a click or an item asks for ----
 
@@ -451,7 +452,16 @@ using TGameEvents = std::tuple<
     TItemCommandAsked, TCastrationAnswered, TFireworkTextTyped, TDuelCardClicked, TTalkTargetChosen,
     TPrologueRead, TForgetSkillAsked, TSummitCounterAsked, TRoleDeletionAsked, TBoardGameAsked,
     TEquipmentPickerAsked, TProposalClicked, TOwnShipAsked, TShipWindowShown, TMarriagePickClicked,
-    TItemCounterAsked, TQuestionFormEnded, TEventNpcShownAsked>;
+    TItemCounterAsked, TQuestionFormEnded, TEventNpcShownAsked,
+    // What the scene's frame asks of the layers above it (world/session/SceneEvents.h).
+    TEntryConfirmAsked, TFarChangeAsked, TAccountNameAsked, TGameExitAsked, TPracticeSettingsAsked,
+    TSiegeEffectsAsked, TOnlineUnitsAsked, TSceneStatesAsked, TWalkReportCancelled, TSmallGameHudShown,
+    TChatBarAsked, TChatFocusAsked, TItemGameFlagTaken, TArtRecordingAnswered, TDivorceAnswered,
+    TCampingItemSent, TNoticeModeSet, TWarFlagsAsked, TForgeChoiceAsked, TBattleExistsAsked, TBattleFrameStep,
+    TBattlePaintStep, TBattleLeaveAsked, TFighterArtNameAsked, TSummitFightOffered, TCursorActivityResumed,
+    TServiceChoiceAsked, TShipBuildingFrame, TShipBuildingPaint, TShipyardMenuAsked, TBoardChooserAsked,
+    TAppearanceChooserAsked, THouseOfMapAsked, THouseMapAsked, TPlotMapEntered, TPlotFrameStarted,
+    TPlotDoorUsableAsked, TPlotDoorHovered, TPlotLabelsDrawn, THouseExitAsked>;
 
 // Raises Event on the session of the world: true when a module answered it (and filled
 // its answer fields); false outside the world or when no module answers it.

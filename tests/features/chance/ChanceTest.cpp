@@ -19,21 +19,22 @@
 #include "features/chance/Tol_SelBallForm.h"
 #include "hud/CommandFixture.h"
 #include "scene/B_WeatherManager.h"
-#include "scene/SceneLinks.h"
 #include "ui/Button.h"
 #include "ui/Editor.h"
 #include "ui/kits/Tol_Scroll.h"
 #include "world/session/Dispatch.h"
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
+#include "support/EventAnswer.h"
+#include "world/session/GameEvents.h"
 
 void RegisterChanceWindows(TGameModule& m);
 
 namespace chance_test {
 
-struct TEffectsOption final : ISceneLinks {
+// The settings' effects option as the stage answers it.
+struct TEffectsOption {
   bool On = true;
-  bool SiegeEffectsOn() const override { return On; }
 };
 
 TEST(ChanceRules, TheTicketChecksMoneyFirstThenEachField) {
@@ -65,7 +66,7 @@ struct Chance : TCommandTest {
   std::vector<std::string> Notices;
   TNoticeSink SavedNotices;
   TEffectsOption Effects;
-  ISceneLinks* SavedLinks = nullptr;
+  const TEventAnswer<TSiegeEffectsAsked> EffectsAnswer{Modules, [this](TSiegeEffectsAsked& e) { e.On = Effects.On; }};
   // The paper pieces' archive is not in the test's folder.
   TLogCapture Quiet;
 
@@ -78,7 +79,6 @@ struct Chance : TCommandTest {
       Paint.Opaque[no++] = {TRect{0, 0, 1000, 1000}};
     }
     SavedNotices = SetNoticeSink({[this](const std::string& Text, int) { Notices.push_back(Text); }, nullptr});
-    SavedLinks = SetSceneLinks(&Effects);
     RegisterChanceWindows(Modules);
     Session = std::make_unique<TGameSession>(Modules);
     wb_GameSession = Session.get();
@@ -89,7 +89,6 @@ struct Chance : TCommandTest {
     Session.reset();
     delete wb_PieceWeather;
     wb_PieceWeather = nullptr;
-    SetSceneLinks(SavedLinks);
     SetNoticeSink(SavedNotices);
     TCommandTest::TearDown();
   }

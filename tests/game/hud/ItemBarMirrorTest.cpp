@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "ShortCutUseWorld.h"
-#include "scene/SceneLinks.h"
+#include "support/EventAnswer.h"
+#include "support/ModuleSession.h"
+#include "world/session/GameEvents.h"
 
 namespace {
 
@@ -15,23 +17,22 @@ using namespace shortcut_test;
 
 constexpr uint16_t kFaceMirrorItem = 40759, kLeaderTokenItem = 40785;
 
-struct TMirrorLinks final : ISceneLinks {
+struct TMirrorLinks {
   std::vector<int32_t> Modes;
-  void OpenAppearanceChooser(int32_t mode) override { Modes.push_back(mode); }
+  TModuleSession Session;
+  const TEventAnswer<TAppearanceChooserAsked> Chooser{Session.Modules,
+                                                      [this](TAppearanceChooserAsked& e) { Modes.push_back(e.Mode); }};
 };
 
 class ItemBarMirror : public ShortCutUse {
  protected:
   void SetUp() override {
     ShortCutUse::SetUp();
-    FSavedLinks = SetSceneLinks(&FLinks);
   }
   void TearDown() override {
-    SetSceneLinks(FSavedLinks);
     ShortCutUse::TearDown();
   }
   TMirrorLinks FLinks;
-  ISceneLinks* FSavedLinks = nullptr;
 };
 
 TEST_F(ItemBarMirror, OpensTheAppearanceChooserInModeOne) {

@@ -29,6 +29,9 @@
 #include "world/Wix_HighLevelSkill.h"
 #include "engine/util/GameNotice.h"
 #include "world/cs_Pet.h"
+#include "support/EventAnswer.h"
+#include "support/ModuleSession.h"
+#include "world/session/GameEvents.h"
 
 namespace {
 
@@ -42,10 +45,13 @@ class TChangeLinks final : public ISceneLinks {
   };
   std::vector<TFar> Far;
   bool HorseBarred = false;
-  void SendChangeScene(int32_t x, int32_t y, int32_t dir, int32_t map) override { Far.push_back({x, y, dir, map}); }
-  std::string AccountName() const override { return "tester"; }
-  bool IsHouseMap(int32_t map) const override { return map == 23011; }
   bool IsHorseBarred(int32_t) const override { return HorseBarred; }
+  // The stage's far change and account, and the house controller's one house map.
+  TModuleSession Session;
+  const TEventAnswer<TFarChangeAsked> FarAnswer{Session.Modules,
+                                                [this](TFarChangeAsked& e) { Far.push_back({e.X, e.Y, e.Dir, e.Map}); }};
+  const TEventAnswer<TAccountNameAsked> Account{Session.Modules, [](TAccountNameAsked& e) { e.Name = "tester"; }};
+  const TEventAnswer<THouseMapAsked> House{Session.Modules, [](THouseMapAsked& e) { e.House = e.Map == 23011; }};
 };
 
 class ChangeMap : public TEffectWorld<TChangeLinks> {

@@ -64,35 +64,17 @@ struct TCounterCase {
 
 using sender_test::ToHex;
 
+// What the stage, the hud and the feature families answer the counters, as a test sets
+// it (the fixture answers the events with it).
 class TServiceLinks final : public ISceneLinks {
  public:
   uint32_t Online = 0;
   bool SeaWar = false;
-  uint32_t OnlineUnits() const override { return Online; }
-  bool SeaWarRunning() const override { return SeaWar; }
   std::vector<bool> Divorces;
-  void DivorceAnswered(bool ok) override { Divorces.push_back(ok); }
-  // The windows opened through the links, as the player sees them.
+  // The windows opened through the events, as the player sees them.
   std::vector<std::string> Windows;
-  void OpenBoardChooser(int32_t type) override { Windows.push_back("board chooser " + std::to_string(type)); }
-  void OpenAppearanceChooser(int32_t mode) override {
-    Windows.push_back("appearance chooser " + std::to_string(mode));
-  }
-  // The way out of the house the character stands in, once a test tells it; the scene
-  // changes asked for.
-  bool HomeKnown = false;
+  // The way out of the house the character stands in; the scene changes asked for.
   std::vector<std::string> HomeAsked, Changes;
-  bool HouseExitOf(int32_t houseMap, int32_t& map, int32_t& x, int32_t& y, int32_t& facing) override {
-    if (!HomeKnown) return ISceneLinks::HouseExitOf(houseMap, map, x, y, facing);
-    HomeAsked.push_back(std::to_string(houseMap));
-    if (houseMap / 1000 != 23) return false;
-    map = 21002, x = 1436, y = 443, facing = 2;
-    return true;
-  }
-  void SendChangeScene(int32_t x, int32_t y, int32_t dir, int32_t map) override {
-    Changes.push_back(std::to_string(map) + " " + std::to_string(x) + "," + std::to_string(y) + " " +
-                      std::to_string(dir));
-  }
 };
 
 class NpcService : public TEffectWorld<TServiceLinks> {
@@ -154,6 +136,23 @@ class NpcService : public TEffectWorld<TServiceLinks> {
 
   std::vector<std::string> Opened;
   TModuleSession World;
+  const TEventAnswer<TOnlineUnitsAsked> OnlineAnswer{World.Modules,
+                                                     [this](TOnlineUnitsAsked& e) { e.Units = Links.Online; }};
+  const TEventAnswer<TWarFlagsAsked> WarAnswer{World.Modules, [this](TWarFlagsAsked& e) { e.SeaWar = Links.SeaWar; }};
+  const TEventAnswer<TDivorceAnswered> DivorceAnswer{World.Modules,
+                                                     [this](TDivorceAnswered& e) { Links.Divorces.push_back(e.Ok); }};
+  const TEventAnswer<TBoardChooserAsked> BoardAnswer{World.Modules, [this](TBoardChooserAsked& e) {
+                                                       Links.Windows.push_back("board chooser " + std::to_string(e.Type));
+                                                     }};
+  const TEventAnswer<TAppearanceChooserAsked> AppearanceAnswer{
+      World.Modules,
+      [this](TAppearanceChooserAsked& e) { Links.Windows.push_back("appearance chooser " + std::to_string(e.Mode)); }};
+  const TEventAnswer<TFarChangeAsked> ChangeAnswer{World.Modules, [this](TFarChangeAsked& e) {
+                                                     Links.Changes.push_back(std::to_string(e.Map) + " " +
+                                                                             std::to_string(e.X) + "," +
+                                                                             std::to_string(e.Y) + " " +
+                                                                             std::to_string(e.Dir));
+                                                   }};
   std::unique_ptr<TEventAnswer<TBankServiceAsked>> BankAnswer;
   std::unique_ptr<TEventAnswer<TStrongBoxAsked>> StrongBoxAnswer;
   Twb_TextInputForm Prompt;
@@ -224,7 +223,13 @@ TEST_F(NpcService, TeamRaceSignUpOnTheTraditionalClient) {
 // closed, the change waits for the server and the character stops; in a group, or
 // where the house controller knows no way out, nothing happens.
 TEST_F(NpcService, GoingHomeLeavesTheHouseForItsPlot) {
-  Links.HomeKnown = true;
+  // The house controller knows the way out of a house map (23xxx) only.
+  const TEventAnswer<THouseExitAsked> home(World.Modules, [this](THouseExitAsked& e) {
+    Links.HomeAsked.push_back(std::to_string(e.HouseMap));
+    if (e.HouseMap / 1000 != 23) return;
+    e.Known = true;
+    e.Map = 21002, e.X = 1436, e.Y = 443, e.Facing = 2;
+  });
   Own().SetMapNo(23206);
   Own().FGroup = nullptr;
   Run(58);
@@ -1121,6 +1126,8 @@ TEST_F(NpcService, WeaponAndGuardianCountersRefuseInOrder) {
   TOzm_Form list;
   wb_OzmForm = &list;
   TModuleSession items{{RegisterItems}};
+  // The stage's online time, answered in this world too.
+  const TEventAnswer<TOnlineUnitsAsked> online(items.Modules, [this](TOnlineUnitsAsked& e) { e.Units = Links.Online; });
   TLentItemRecords lent(7000);
   for (uint16_t item : {44025, 44015, 44170}) lent.Define(item, 42);
 

@@ -14,30 +14,28 @@
 #include "scene/Fep_EventPack.h"
 #include "scene/QOR_KDraw.h"
 #include "scene/SceneCtrl.h"
-#include "scene/SceneLinks.h"
 #include "support/SenderFixture.h"
 #include "support/SenderWorld.h"
 #include "ui/Cursor.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "support/EventAnswer.h"
+#include "support/ModuleSession.h"
+#include "world/session/GameEvents.h"
 
 namespace {
 
 using TCell = std::pair<int32_t, int32_t>;
 
-class THouseLinks final : public ISceneLinks {
- public:
-  void HouseOfMap(int32_t, uint8_t& kind, uint8_t& grade) const override {
-    kind = Kind;
-    grade = 0;
-  }
+struct THouseLinks {
   uint8_t Kind = 0;
+  TModuleSession Session;
+  const TEventAnswer<THouseOfMapAsked> House{Session.Modules, [this](THouseOfMapAsked& e) { e.Kind = Kind; }};
 };
 
 class SceneEnterRules : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetSceneLinks(&Links);
     World.InstallWorld(Commute);
     wb_NowTime = 1'000'000;
     Scene.CreateWorld(70'001);
@@ -50,7 +48,6 @@ class SceneEnterRules : public ::testing::Test {
     wb_MsgSender = nullptr;
     wb_SceneCtrl = nullptr;
     World.RemoveWorld();
-    SetSceneLinks(nullptr);
   }
   std::vector<std::string> Sent() { return sender_test::TakeQueued(Commute); }
   Twb_Man& Own() { return *wb_ManManager->FOwnMan; }

@@ -4,7 +4,9 @@
 
 #include "SceneWorld.h"
 #include "hud/ControlForm.h"
-#include "scene/SceneLinks.h"
+#include "support/EventAnswer.h"
+#include "support/ModuleSession.h"
+#include "world/session/GameEvents.h"
 
 namespace {
 
@@ -183,15 +185,15 @@ TEST_F(SceneStates, OnTrackMapsPiecesAreHeldBackInTheDrawAndOtherKeysDrawPlainly
 
 // Entering a village or town applies the stage's states as they stand; with an empty
 // list the elements stay as the scene file has them.
-struct TStateLinks final : ISceneLinks {
+struct TStateLinks {
   std::vector<int32_t> States;
-  std::vector<int32_t> SceneStates() const override { return States; }
+  TModuleSession Session;
+  const TEventAnswer<TSceneStatesAsked> Answer{Session.Modules, [this](TSceneStatesAsked& e) { e.States = States; }};
 };
 
 TEST_F(SceneStates, EnteringAVillageAppliesTheStagesStates) {
   Load(3, 21000);
   TStateLinks links;
-  ISceneLinks* old = SetSceneLinks(&links);
   struct TCase {
     uint16_t Map;
     std::vector<int32_t> States;
@@ -209,7 +211,6 @@ TEST_F(SceneStates, EnteringAVillageAppliesTheStagesStates) {
     EXPECT_EQ(E(1).FState, c.Shown1) << c.States.size();
     EXPECT_EQ(E(1).FKey, c.Key1) << c.States.size();
   }
-  SetSceneLinks(old);
 }
 
 }  // namespace

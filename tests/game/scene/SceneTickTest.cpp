@@ -30,6 +30,9 @@
 #include "world/OrgManager.h"
 #include "world/Player.h"
 #include "world/Role.h"
+#include "support/EventAnswer.h"
+#include "support/ModuleSession.h"
+#include "world/session/GameEvents.h"
 
 namespace {
 
@@ -41,14 +44,16 @@ class TRecordingLinks final : public ISceneLinks {
   std::vector<uint16_t> WorkMaps;  // the map of every work step
   void StepParticles() override { ++Particles; }
   void StepOwnWork(uint16_t mapNo) override { WorkMaps.push_back(mapNo); }
-  void ConfirmEntry() override { Calls.push_back("entry"); }
   void ResendChange() override { Calls.push_back("change"); }
   void UpdateClock() override { Calls.push_back("clock"); }
   void UpdateDaylight() override {}
   void TickCharacters() override {}
   void SendRestDone() override { Calls.push_back("rest done"); }
-  void ExitGame() override { Calls.push_back("exit"); }
   int32_t OwnFaintCounter() const override { return Faint; }
+  // The stage's local entry confirmation and the game's end.
+  TModuleSession Session;
+  const TEventAnswer<TEntryConfirmAsked> Entry{Session.Modules, [this](TEntryConfirmAsked&) { Calls.push_back("entry"); }};
+  const TEventAnswer<TGameExitAsked> Exit{Session.Modules, [this](TGameExitAsked&) { Calls.push_back("exit"); }};
   int Count(const std::string& what) const {
     int n = 0;
     for (const auto& c : Calls) n += c == what;

@@ -12,9 +12,11 @@
 #include "scene/Fep_Effect.h"
 #include "scene/Fep_EventPack.h"
 #include "scene/SceneCtrl.h"
-#include "scene/SceneLinks.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "support/EventAnswer.h"
+#include "support/ModuleSession.h"
+#include "world/session/GameEvents.h"
 
 namespace {
 
@@ -75,14 +77,14 @@ TEST_F(ServerAnswers, TheServersEffectsQueueForTheEventsNpcWithItsValue) {
   }
 }
 
-struct TCampingLinks final : ISceneLinks {
+struct TCampingLinks {
   int Sent = 0;
-  void SendPendingCampingItem() override { ++Sent; }
+  TModuleSession Session;
+  const TEventAnswer<TCampingItemSent> Camping{Session.Modules, [this](TCampingItemSent&) { ++Sent; }};
 };
 
 TEST_F(ServerAnswers, TheRestFeeAnswerEndsTheTalkAndTheHeadEffectEitherWay) {
   TCampingLinks links;
-  ISceneLinks* old = SetSceneLinks(&links);
   for (bool ok : {true, false}) {
     Scene->ClearEffects();
     Scene->PushEffect(&Npc).FKind = 19;
@@ -99,7 +101,6 @@ TEST_F(ServerAnswers, TheRestFeeAnswerEndsTheTalkAndTheHeadEffectEitherWay) {
     EXPECT_EQ(Scene->FEffects[0]->FKind, 14);
     EXPECT_EQ(Scene->FEffectRunning, 0);
   }
-  SetSceneLinks(old);
 }
 
 TEST_F(ServerAnswers, TheMusicKindComesFromTheOwnMap) {

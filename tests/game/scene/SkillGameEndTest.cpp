@@ -25,16 +25,21 @@
 #include "support/OwnSender.h"
 #include "support/SenderWorld.h"
 #include "support/SentBytes.h"
+#include "support/EventAnswer.h"
+#include "support/ModuleSession.h"
+#include "world/session/GameEvents.h"
 
 namespace {
 
 class TSkillGameLinks final : public ISceneLinks {
  public:
   std::vector<std::pair<int32_t, int32_t>> Continued;  // outcome, event
-  void ShowSmallGameHud(bool) override {}
   void ContinueEvent(int32_t outcome, int32_t event) override { Continued.emplace_back(outcome, event); }
-  bool TakeItemGameFlag() override { return false; }
-  void ResumeCursorActivity() override {}
+  // The hud and the cursor answer and do nothing; no game came from an item.
+  TModuleSession Session;
+  const TEventAnswer<TSmallGameHudShown> Hud{Session.Modules, [](TSmallGameHudShown&) {}};
+  const TEventAnswer<TItemGameFlagTaken> ItemGame{Session.Modules, [](TItemGameFlagTaken&) {}};
+  const TEventAnswer<TCursorActivityResumed> Resume{Session.Modules, [](TCursorActivityResumed&) {}};
 };
 
 class SkillGameEnd : public ::testing::Test {

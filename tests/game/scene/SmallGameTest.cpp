@@ -25,6 +25,9 @@
 #include "world/ManManager.h"
 #include "world/Player.h"
 #include "world/Role.h"
+#include "support/EventAnswer.h"
+#include "support/ModuleSession.h"
+#include "world/session/GameEvents.h"
 
 namespace {
 
@@ -34,10 +37,14 @@ class TGameLinks final : public ISceneLinks {
   std::vector<std::pair<int32_t, int32_t>> Continued;  // outcome, event
   int Resumed = 0;
   bool ItemGame = false;
-  void ShowSmallGameHud(bool shown) override { Hud.push_back(shown ? "show" : "hide"); }
   void ContinueEvent(int32_t outcome, int32_t event) override { Continued.emplace_back(outcome, event); }
-  bool TakeItemGameFlag() override { return std::exchange(ItemGame, false); }
-  void ResumeCursorActivity() override { ++Resumed; }
+  TModuleSession Session;
+  const TEventAnswer<TSmallGameHudShown> HudAnswer{
+      Session.Modules, [this](TSmallGameHudShown& e) { Hud.push_back(e.Shown ? "show" : "hide"); }};
+  const TEventAnswer<TItemGameFlagTaken> ItemGameAnswer{
+      Session.Modules, [this](TItemGameFlagTaken& e) { e.Taken = std::exchange(ItemGame, false); }};
+  const TEventAnswer<TCursorActivityResumed> ResumeAnswer{Session.Modules,
+                                                          [this](TCursorActivityResumed&) { ++Resumed; }};
 };
 
 class TFakeGame final : public ISmallGame {
