@@ -12,6 +12,7 @@
 #include "features/boards/cs_FaceOffForm.h"
 #include "net/PayloadReader.h"
 #include "world/session/Dispatch.h"
+#include "world/session/GameEvents.h"
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
 
@@ -36,6 +37,7 @@ void OnTopTenBoard(TSessionContext&, TPayloadReader& r) {
 }  // namespace
 
 void RegisterBoards(TGameModule& m) {
+  m.On<TMusicChooserAsked>([](TMusicChooserAsked&) { OpenBackMusicForm(); });
   m.Handlers().Add(57, "OnTopTenBoard", OnTopTenBoard);
   m.Window(wb_billboard);
   m.Window(wb_TenBoard);

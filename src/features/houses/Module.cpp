@@ -10,6 +10,7 @@
 #include "features/houses/WishMessages.h"
 #include "features/houses/Wix_homeHandle.h"
 #include "world/session/GameEvents.h"
+#include "features/houses/HousingWindows.h"
 #include "world/session/GameModule.h"
 #include "features/houses/HouseFurnishing.h"
 
@@ -19,6 +20,9 @@ void RegisterHousing(TGameModule& m);
 void RegisterHouseStalls(TGameModule& m);
 
 void RegisterHouses(TGameModule& m) {
+  m.On<THouseAttributesAsked>([](THouseAttributesAsked&) { OpenHomeAttributes(); });
+  m.On<THouseTaxAsked>([](THouseTaxAsked&) { HouseTaxAsked(); });
+  m.On<THouseTaxItemUsed>([](THouseTaxItemUsed&) { HouseTaxItemUsed(); });
   RegisterServiceRooms(m);
   RegisterHouseServiceWindows(m);
   RegisterHousing(m);

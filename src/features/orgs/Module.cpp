@@ -31,6 +31,8 @@ void RegisterOrgWindowHandlers(TDispatch& d);
 void RegisterHeadquartersHandlers(TDispatch& d);
 
 void RegisterOrgs(TGameModule& m) {
+  m.On<TZoneWorkFormAsked>([](TZoneWorkFormAsked& e) { e.Shown = wb_ZoneWorkForm != nullptr; });
+  m.On<TExpelWindowAsked>([](TExpelWindowAsked&) { OpenExpelWindow(); });
   RegisterOrgWindowHandlers(m.Handlers());
   RegisterHeadquartersHandlers(m.Handlers());
   m.Window(wb_ViewOrgRankForm);

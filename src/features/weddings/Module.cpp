@@ -18,6 +18,7 @@
 #include "world/PlayerManager.h"
 #include "world/Role.h"
 #include "world/session/Dispatch.h"
+#include "world/session/GameEvents.h"
 #include "world/session/GameModule.h"
 
 namespace {
@@ -132,6 +133,7 @@ void OpenInvitationSender() {
 }
 
 void RegisterWeddings(TGameModule& m) {
+  m.On<TInvitationSenderAsked>([](TInvitationSenderAsked&) { OpenInvitationSender(); });
   TDispatch& d = m.Handlers();
   d.AddSub(174, 1, "OnWeddingMessage", OnBookingOpened);
   d.AddSub(174, 2, "OnWeddingBooked", OnWeddingBooked);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/util/FileLog.h"
+#include "world/session/CommandEvents.h"
 #include "world/session/GameSession.h"
 
 // ---- Windows a click or an item asks for ----
@@ -451,7 +452,17 @@ using TGameEvents = std::tuple<
     TItemCommandAsked, TCastrationAnswered, TFireworkTextTyped, TDuelCardClicked, TTalkTargetChosen,
     TPrologueRead, TForgetSkillAsked, TSummitCounterAsked, TRoleDeletionAsked, TBoardGameAsked,
     TEquipmentPickerAsked, TProposalClicked, TOwnShipAsked, TShipWindowShown, TMarriagePickClicked,
-    TItemCounterAsked, TQuestionFormEnded, TEventNpcShownAsked>;
+    TItemCounterAsked, TQuestionFormEnded, TEventNpcShownAsked,
+    // What the command panel and the item rules ask (world/session/CommandEvents.h).
+    TQuizRunningAsked, TFamousFightOpenAsked, TCasinoOpenAsked, TContestRunningAsked, TOwnShipGhostAsked,
+    TOwnShipAtSeaAsked, TShipPositionAsked, TZoneWorkFormAsked, TTradeLockAsked, TShipChatAsked,
+    TShipChannelPicked, TShipTalkTargetPicked, TCharacterSwitchesAsked, TServerNumberAsked, TFeatureFlagsAsked,
+    TDirtyWordAsked, TNicknameTyped, TPasswordConfirmAsked, TPetStatusAsked, TExpelWindowAsked,
+    TTeachingWindowAsked, TLearnConditionsAsked, TTopUpMenuAsked, TRechargeChoiceAsked, TNewcomerGuideAsked,
+    TMusicChooserAsked, TInvitationSenderAsked, TPlayerMailAsked, TServiceMailAsked, TQuizScoreAsked,
+    TAuctionAsked, THouseAttributesAsked, THouseTaxAsked, THouseTaxItemUsed, TFilmAsked, TGameHallMenuAsked,
+    TDayLoginAsked, TCardCollectionAsked, TBonusFormAsked, TAssistantToggled, TChatTyped, TPublicLineAsked,
+    TPublicLineKept, TChatSettingsAsked, TChannelSwitchesKept, TReceptionSwitchesKept, TDrinkRuleAsked>;
 
 // Raises Event on the session of the world: true when a module answered it (and filled
 // its answer fields); false outside the world or when no module answers it.
