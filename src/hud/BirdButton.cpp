@@ -2,7 +2,7 @@
 
 #include "engine/util/FrameClock.h"
 #include "hud/ControlForm.h"
-#include "items/CommandLink.h"
+#include "items/CommandAsks.h"
 #include "hud/NoteForm.h"
 #include "hud/NoteForm2.h"
 #include "net/requests/BankRequests.h"
@@ -104,6 +104,6 @@ void Twb_BirdButton::MouseDown(TShiftState, int, int) {
     if (wb_MsgSender) SendBirdCall(*wb_MsgSender);
     return;
   }
-  CommandLink().OpenPlayerMail();
+  command_asks::Ask(TPlayerMailAsked{}, "features/trade", "the mail editor");
   FBirdState = 3;
 }

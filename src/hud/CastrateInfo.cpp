@@ -1,6 +1,6 @@
 #include "hud/CastrateInfo.h"
 
-#include "items/CommandLink.h"
+#include "items/CommandAsks.h"
 #include "text/ChineseType.h"
 #include "text/GlyphRender.h"
 #include "ui/Button.h"
@@ -41,7 +41,7 @@ void Twix_CastrateInfo::Open() {
 
 void Twix_CastrateInfo::ConfirmClick() {
   if (wb_MenuHandler) wb_MenuHandler->SetModal(0, this);
-  CommandLink().OpenPasswordConfirm(kCastrationConfirm);
+  command_asks::OpenPasswordConfirm(kCastrationConfirm);
   Close();
 }
 

@@ -1,7 +1,7 @@
 #include "hud/ChannelForm.h"
 
-#include "items/ChatLink.h"
-#include "items/ChatLink.h"
+#include "items/ChatAsks.h"
+#include "items/ChatAsks.h"
 #include "net/requests/ChatRequests.h"
 #include "text/GlyphRender.h"
 #include "ui/Button.h"
@@ -57,9 +57,9 @@ void Twb_ChannelForm::Open() {
   wb_MenuHandler->SetModal(1, this);
 }
 
-void Twb_ChannelForm::LoadSwitches() { FSwitches = ChatLink().ReceptionSwitches(); }
+void Twb_ChannelForm::LoadSwitches() { FSwitches = chat_asks::Settings("chat reception switches").ReceptionSwitches; }
 
-void Twb_ChannelForm::StoreSwitches() { ChatLink().SetReceptionSwitches(FSwitches); }
+void Twb_ChannelForm::StoreSwitches() { chat_asks::KeepReceptionSwitches(FSwitches); }
 
 void Twb_ChannelForm::ApplyClick() {
   const std::string list = SwitchList(FSwitches);

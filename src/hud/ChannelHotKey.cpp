@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "items/ChatLink.h"
+#include "items/ChatAsks.h"
 #include "ui/Button.h"
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"
@@ -44,9 +44,9 @@ void TOzm_ChannelHotKey::Open() {
   SetVisible(true);
 }
 
-void TOzm_ChannelHotKey::LoadFlags() { FFlags = ChatLink().ChannelSwitches(); }
+void TOzm_ChannelHotKey::LoadFlags() { FFlags = chat_asks::Settings("channel switches").ChannelSwitches; }
 
-void TOzm_ChannelHotKey::StoreFlags() { ChatLink().SetChannelSwitches(FFlags); }
+void TOzm_ChannelHotKey::StoreFlags() { chat_asks::KeepChannelSwitches(FFlags); }
 
 int TOzm_ChannelHotKey::ItemAt(int x, int y) {
   // The click takes the item where it is drawn and hovered.

@@ -8,7 +8,7 @@
 #include "hud/PanelStandIn.h"
 #include "hud/ChannelPop.h"
 #include "hud/CommandCommon.h"
-#include "items/ChatLink.h"
+#include "items/ChatAsks.h"
 #include "hud/CommandForm.h"
 #include "hud/ControlForm.h"
 #include "hud/DlgButton.h"
@@ -125,10 +125,9 @@ bool Twb_ControlForm::TableListInForce() { return TableServer() && !OnTableMaps(
 void Twb_ControlForm::SendChatLine() {
   Twb_Editor* editor = FChatEditor;
   if (!editor) return;
-  IChatLink& link = ChatLink();
   const uint32_t now = wb_NowTime;
   if (now - FLastChatTime < kChatIntervalMs) return;
-  if (link.HasDirtyWord(editor->Text)) editor->SetText(FilterChatText(editor->Text, UpperCase(editor->Text), true));
+  if (chat_asks::HasDirtyWord(editor->Text)) editor->SetText(FilterChatText(editor->Text, UpperCase(editor->Text), true));
   if (wb_Role1 && wb_Role1->FStatus[Twb_Role::kFaintStatus] > Twb_Role::kFaintLimit) {
     note_form::Notice("昏迷中......");
     return;
@@ -137,10 +136,10 @@ void Twb_ControlForm::SendChatLine() {
   FLastChatTime = now;
   if (wb_MayTalk == 0 && FChannel != kServiceChannel) return;
 
-  editor->SetText(FilterChatText(editor->Text, editor->Text, link.HasDirtyWord(editor->Text)));
+  editor->SetText(FilterChatText(editor->Text, editor->Text, chat_asks::HasDirtyWord(editor->Text)));
   const std::string T = editor->Text;
   const std::string S = editor->LinkCount == 0 ? UpperCase(T) : std::string();
-  const std::string C = FilterChatText(T, S, link.HasDirtyWord(T));
+  const std::string C = FilterChatText(T, S, chat_asks::HasDirtyWord(T));
 
   if (Twb_CommandForm::IsJailMap(CurrentMapNo()) &&
       (FChannel == 0 || FChannel == 3 || FChannel == 4 || FChannel == 5)) {
@@ -160,18 +159,15 @@ void Twb_ControlForm::SendChatLine() {
 }
 
 bool Twb_ControlForm::PassesRepeatRule(const std::string& T) {
-  IChatLink& link = ChatLink();
-  std::string& last = link.LastPublicLine();
-  uint8_t& count = link.PublicRepeatCount();
-  if (last == TrimBlanks(T) || last == T) {
-    if (count >= 2) {
+  const TPublicLineAsked kept = chat_asks::PublicLine();
+  if (kept.Line == TrimBlanks(T) || kept.Line == T) {
+    if (kept.Repeats >= 2) {
       note_form::Notice("换个话题吧");
       return false;
     }
-    ++count;
+    chat_asks::KeepPublicLine(kept.Line, static_cast<uint8_t>(kept.Repeats + 1));
   } else {
-    last = T;
-    count = 0;
+    chat_asks::KeepPublicLine(T, 0);
   }
   return true;
 }
@@ -192,20 +188,19 @@ void Twb_ControlForm::Whisper(const std::string& T, const std::string& C, bool t
     for (int i = 0; i < 4; ++i) m.push_back(static_cast<char>(static_cast<uint32_t>(FTalkTargetId) >> (8 * i)));
     if (wb_Commute) wb_Commute->SendMsg(m + C);
   } else {
-    ChatLink().SendWhisper(FTalkTargetId, C);
+    chat_asks::SendWhisper(FTalkTargetId, C);
   }
   LogLine("<密>" + OwnName() + "->" + target->GetName() + ": " + T, 3, table);
-  if (!ChatLink().WhisperOpen()) note_form::Notice("你的密频没有打开喔！");
+  if (!chat_asks::Settings("whisper switch").WhisperOpen) note_form::Notice("你的密频没有打开喔！");
 }
 
 bool Twb_ControlForm::SendNormal(const std::string& T, const std::string& C) {
-  IChatLink& link = ChatLink();
   const std::string N = OwnName();
   Twb_Role* role = wb_Role1;
   switch (FChannel) {
     case 0:
       if (wb_MayTalkPublicly == 0 || !PassesRepeatRule(T)) return false;
-      link.SendPublicChat(C);
+      chat_asks::Send(TChatKind::Public, C);
       LogLine("<全>" + N + ": " + T, 1);
       return true;
     case 1:
@@ -215,13 +210,13 @@ bool Twb_ControlForm::SendNormal(const std::string& T, const std::string& C) {
       const TOzm_CartManager* carts = wb_CartManager;
       if (role && role->FRidingCart != 0 && carts && carts->FInteriorView) {
         // Inside a cart the quiet word goes to the ones riding along.
-        link.SendPassengerChat(carts->GetFellowPassengers(), C);
+        chat_asks::SendToPassengers(carts->GetFellowPassengers(), C);
       } else {
         std::array<int32_t, Twb_ManManager::kNearbyRoom> ids{};
         const uint8_t n = wb_ManManager ? wb_ManManager->CollectNearbyIds(ids) : 0;
         std::vector<uint32_t> list;
         for (uint8_t i = 0; i < n; ++i) list.push_back(static_cast<uint32_t>(ids[i]));
-        link.SendNearbyChat(list, C);
+        chat_asks::SendNearby(list, C);
       }
       LogLine("<轻>" + N + ": " + T, 7);
       if (wb_ManManager && wb_ManManager->FOwnMan) wb_ManManager->FOwnMan->ShowSpeech(T, true);
@@ -229,41 +224,42 @@ bool Twb_ControlForm::SendNormal(const std::string& T, const std::string& C) {
     }
     case 3: {
       if (wb_MayTalkPublicly == 0 || !role || role->GetSectId() == 0) return false;
-      const bool exempt = link.DrinkExempt();
+      const TDrinkRuleAsked drink = chat_asks::DrinkRule();
+      const bool exempt = drink.Exempt;
       if (role->FHydration < 2 && !exempt) {
         note_form::Notice("饮水度不足");
         return true;
       }
-      link.SendSectChat(C);
+      chat_asks::Send(TChatKind::Sect, C);
       LogLine("<门>" + N + ": " + T, 4);
-      if (!exempt && !link.DrinkFree()) role->FHydration = static_cast<uint8_t>(std::max(0, role->FHydration - 2));
+      if (!exempt && !drink.Free) role->FHydration = static_cast<uint8_t>(std::max(0, role->FHydration - 2));
       return true;
     }
     case 4:
       if (wb_MayTalkPublicly == 0 || !role || role->GetOrgId() == 0) return false;
-      link.SendOrgChat(C);
+      chat_asks::Send(TChatKind::Org, C);
       LogLine("<组>" + N + ": " + T, 5);
       return true;
     case 5:
       if (wb_MayTalkPublicly == 0 || !role || role->GetPartyId() == 0) return false;
-      link.SendTeamChat(C);
+      chat_asks::Send(TChatKind::Team, C);
       LogLine("<队>" + N + ": " + T, 6);
       return true;
     case 6:
-      if (!link.HasMarkedFriend()) {
+      if (!chat_asks::Settings("friends chat marks").MarkedFriend) {
         note_form::Notice("请在好友名单设定交谈的朋友");
         return true;
       }
-      link.SendFriendsChat(C);
+      chat_asks::Send(TChatKind::Friends, C);
       LogLine("<友>" + N + ": " + T, 13);
       return true;
     case 7:
-      link.SendServiceChat(C);
+      chat_asks::Send(TChatKind::Service, C);
       LogLine("<客>" + N + ": " + T, 7);
       return true;
     case 8:
       if (wb_MayTalkPublicly == 0) return false;
-      link.SendBroadcastChat(C);
+      chat_asks::Send(TChatKind::Broadcast, C);
       LogLine("<仙>" + N + ": " + T, 0, true);
       return true;
     default:
@@ -272,20 +268,20 @@ bool Twb_ControlForm::SendNormal(const std::string& T, const std::string& C) {
 }
 
 bool Twb_ControlForm::SendContest(const std::string& T, const std::string& C) {
-  IChatLink& link = ChatLink();
   Twb_Role* role = wb_Role1;
   switch (FChannel) {
     case 0: {
       if (wb_MayTalkPublicly == 0 || !PassesRepeatRule(T)) return false;
       const bool seasoned = role && role->FCombatExp > 100;
-      const bool exempt = link.DrinkExempt();
+      const TDrinkRuleAsked drink = chat_asks::DrinkRule();
+      const bool exempt = drink.Exempt;
       if (seasoned && !exempt && role->FHydration < 5) {
         note_form::Notice("饮水度不足");
         return true;
       }
-      link.SendPublicChat(C);
+      chat_asks::Send(TChatKind::Public, C);
       LogLine("<全>" + OwnName() + ": " + T, 1);
-      if (seasoned && !exempt && !link.DrinkFree())
+      if (seasoned && !exempt && !drink.Free)
         role->FHydration = static_cast<uint8_t>(std::max(0, role->FHydration - 5));
       return true;
     }
@@ -294,7 +290,7 @@ bool Twb_ControlForm::SendContest(const std::string& T, const std::string& C) {
       const uint8_t n = wb_ManManager ? wb_ManManager->CollectNearbyIds(ids) : 0;
       std::vector<uint32_t> list;
       for (uint8_t i = 0; i < n; ++i) list.push_back(static_cast<uint32_t>(ids[i]));
-      link.SendNearbyChat(list, C);
+      chat_asks::SendNearby(list, C);
       // Masked in the contest.
       LogLine("<轻>蒙面人: " + T, 7);
       if (wb_ManManager && wb_ManManager->FOwnMan) wb_ManManager->FOwnMan->ShowSpeech(T, true);
@@ -302,15 +298,15 @@ bool Twb_ControlForm::SendContest(const std::string& T, const std::string& C) {
     }
     case 4:
       if (wb_MayTalkPublicly == 0 || !role || role->GetOrgId() == 0) return false;
-      if (role->FHydration < 2 && !link.DrinkExempt()) {
+      if (role->FHydration < 2 && !chat_asks::DrinkRule().Exempt) {
         note_form::Notice("饮水度不足");
         return true;
       }
-      link.SendOrgChat(C);
+      chat_asks::Send(TChatKind::Org, C);
       LogLine("<组>" + OwnName() + ": " + T, 5);
       return true;
     case 5:
-      link.SendTeamChat(C);
+      chat_asks::Send(TChatKind::Team, C);
       LogLine("<队>" + OwnName() + ": " + T, 6);
       return true;
     case 7:
@@ -417,7 +413,7 @@ int32_t Twb_ControlForm::NextSwitchChannel(int32_t current, const std::array<uin
   return current;
 }
 
-void Twb_ControlForm::SwitchChannelKey() { SetChannel(NextSwitchChannel(FChannel, ChatLink().ChannelSwitches())); }
+void Twb_ControlForm::SwitchChannelKey() { SetChannel(NextSwitchChannel(FChannel, chat_asks::Settings("channel switches").ChannelSwitches)); }
 
 // ---- Windows in the panel's place ----
 

@@ -6,7 +6,6 @@
 
 #include "engine/util/FileLog.h"
 #include "engine/util/WireBytes.h"
-#include "items/ChatLink.h"
 #include "hud/CommandCommon.h"
 #include "hud/CommandForm.h"
 #include "hud/NoteForm.h"

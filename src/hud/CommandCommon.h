@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "hud/CommandForm.h"
-#include "items/CommandLink.h"
+#include "items/CommandAsks.h"
 #include "hud/NoteForm.h"
 #include "ui/Cursor.h"
 #include "ui/TextInputForm.h"
@@ -42,7 +42,7 @@ constexpr size_t kBasicInnerForce = 5;
 inline void FigurePoint(const Twb_Man& man, int32_t& x, int32_t& y) {
   x = man.GetX();
   y = man.GetY();
-  if (man.FOnShipId != 0) CommandLink().ShipPosition(man.FOnShipId, x, y);
+  if (man.FOnShipId != 0) command_asks::ShipPosition(man.FOnShipId, x, y);
 }
 
 // The cursor of kind Kind whose click runs the panel's Click.

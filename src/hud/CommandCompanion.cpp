@@ -10,7 +10,7 @@
 #include "engine/util/Ranges.h"
 #include "hud/CommandCommon.h"
 #include "hud/CommandForm.h"
-#include "items/CommandLink.h"
+#include "items/CommandAsks.h"
 #include "hud/NoteForm.h"
 #include "items/ItemForm.h"
 #include "items/ItemUse.h"
@@ -77,7 +77,7 @@ void PetStatus() {
   if (ReservedCommandId() || !FollowingPet()) return;
   if (!wb_Role1 || wb_Role1->FPetOut == 0) return note_form::Notice("目前无Q宝跟随,无法使用此指令");
   if (wb_MsgSender) SendPetRequest25(*wb_MsgSender);
-  CommandLink().OpenPetStatus();
+  command_asks::Ask(TPetStatusAsked{}, "shell", "pet status window link");
 }
 
 // The click after the pet-trade command: a free player without a pet of his own is
@@ -100,14 +100,13 @@ void PickPetTradePartner() {
 
 void PetTrade() {
   if (ReservedCommandId()) return;
-  ICommandLink& link = CommandLink();
-  if (link.ContestRunning()) return note_form::Notice("比赛中无法使用本指令");
+  if (command_asks::ContestRunning()) return note_form::Notice("比赛中无法使用本指令");
   const bool carries = std::any_of(wb_PetItems.FGridA.begin(), wb_PetItems.FGridA.end(),
                                    [](const TPetItem& e) { return e.Item != 0; });
   if ((wb_Role1 && wb_Role1->GetPetMoney() != 0) || carries)
     return note_form::Notice("目前Q宝还有金钱或物品,无法进行Q宝交易");
   if (!FollowingPet()) return;
-  if (!link.PetTradeAllowed()) return note_form::Notice("请先打开Q宝交易开关");
+  if (!command_asks::CharacterSwitches().PetTrade) return note_form::Notice("请先打开Q宝交易开关");
   if (!wb_Cursor) return;
   wb_Cursor->SetKind(kPetTradeCursor);
   wb_Cursor->SetClickAction([](TMouseButton, TShiftState) { PickPetTradePartner(); });
@@ -147,13 +146,13 @@ void HouseState() {
   } else if (me != house.Owner) {
     return note_form::Notice("你不是屋主 无法使用此指令");
   }
-  CommandLink().OpenHouseAttributes();
+  command_asks::Ask(THouseAttributesAsked{}, "features/houses", "the house attributes window");
 }
 
 // The server lists the own plots; the house-tax menu waits for that list.
 void HouseTax() {
   if (wb_MsgSender) SendServiceCode18(*wb_MsgSender);
-  CommandLink().HouseTaxAsked();
+  command_asks::Ask(THouseTaxAsked{}, "features/houses", "the house-tax menu's wait");
 }
 
 // What the cursor was doing gives way to the game hall: the first case that applies.
@@ -183,7 +182,7 @@ void GameHall() {
   if ((own && own->FOnShipId != 0) || OnVehicle()) return note_form::Notice("目前状态无法使用");
   ReleaseCursorForGameHall();
   // A menu still open is closed before the new one, so that two never stack.
-  CommandLink().OpenGameHallMenu();
+  command_asks::Ask(TGameHallMenuAsked{}, "features/minigames", "the game-type pop-up");
 }
 
 // ---- The affection action ----

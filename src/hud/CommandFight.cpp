@@ -11,7 +11,7 @@
 #include "hud/CommandCommon.h"
 #include "hud/CommandFight.h"
 #include "hud/CommandForm.h"
-#include "items/CommandLink.h"
+#include "items/CommandAsks.h"
 #include "hud/NoteForm.h"
 #include "items/ItemUse.h"
 #include "items/NoteGame.h"
@@ -124,7 +124,7 @@ void Fight() {
   if (NoPrivateFight(m)) return note_form::Notice("此处不能私自战斗");
   if (command_common::ActionBlocked(1)) return;
   if (const Twb_Man* own = OwnMan(); own && !own->CanActAlone()) return note_form::Notice("目前无法攻击别人");
-  if (CommandLink().OwnShipIsGhost()) return note_form::Notice("幽灵船不能肉搏");
+  if (command_asks::OwnShipIsGhost()) return note_form::Notice("幽灵船不能肉搏");
   if (RefusedByCarriedItem()) return;
   command_common::ArmCommandTarget(10, &Twb_CommandForm::FightClick);
 }
@@ -374,7 +374,7 @@ void Twb_CommandForm::FightClick() {
   if (auto* car = dynamic_cast<Twb_Car*>(under)) {
     if (wb_Role1 && wb_Role1->GetCombatExperience() < 100'000) return note_form::Notice("实战经验不足100000,无法劫镖");
     if (m == 1309 || m == 3309 || m == 3320) return note_form::Notice("客栈内无法攻击");
-    if (CommandLink().ContestRunning()) return note_form::Notice("比赛中无法PK其他玩家");
+    if (command_asks::ContestRunning()) return note_form::Notice("比赛中无法PK其他玩家");
     const int32_t target = car->GetAttackTargetId();
     if (target == -1) return;
     StopWalking();
@@ -391,7 +391,7 @@ void Twb_CommandForm::FightClick() {
   if (!man || kind != 2) return;
   if (command_common::IsInnMap(m)) return note_form::Notice("客栈内无法攻击");
   if (NoAttackScene(m)) return note_form::Notice("该场景无法攻击");
-  if (CommandLink().ContestRunning()) return note_form::Notice("比赛中无法PK其他玩家");
+  if (command_asks::ContestRunning()) return note_form::Notice("比赛中无法PK其他玩家");
   const int32_t target = man->GetAttackTargetId();
   if (target == -1) return;
   if (m == 1801) return ConfirmAttackPlayer(true, target);

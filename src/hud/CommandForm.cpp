@@ -9,7 +9,8 @@
 #include "engine/util/Ranges.h"
 #include "hud/ChannelHotKey.h"
 #include "hud/CommandCommon.h"
-#include "items/ChatLink.h"
+#include "items/ChatAsks.h"
+#include "items/CommandAsks.h"
 #include "items/CommandLink.h"
 #include "items/ItemMapHelpers.h"
 #include "hud/ControlForm.h"
@@ -49,7 +50,7 @@ int32_t OwnMapNo() {
   return own ? own->GetMapNo() : 0;
 }
 
-bool GuestMode(const ICommandLink& link) { return link.GuestServer() && !link.CrossServerMode(); }
+bool GuestMode() { return command_asks::GuestServer() && !command_asks::CrossServerMode(); }
 
 bool InputBlocked() {
   const IStageRoutes* routes = PresentStageRoutes();
@@ -76,13 +77,13 @@ bool RefusedByScene(int32_t code) {
   // the mini-game; the light editor takes no command at all.
   if (code == 1010) return kind == 10;
   if (InputBlocked()) return true;
-  if (code > 1007 && CommandLink().CasinoOpen()) return true;
+  if (code > 1007 && command_asks::CasinoOpen()) return true;
   if (code != 2024 && GardenPracticeOpen()) return true;
   if (kind == 10) return true;
   return kind == 3 && code > 1007;
 }
 
-bool RefusedByState(int32_t code, const ICommandLink& link) {
+bool RefusedByState(int32_t code) {
   if (CurrentSceneKind() == 2 && !(code <= 1007 || code == 1010 || code == 2002 || code == 2003 || code == 3002)) {
     note_form::Notice("战斗中，不得执行本指令");
     return true;
@@ -123,7 +124,7 @@ bool RefusedByState(int32_t code, const ICommandLink& link) {
     note_form::Notice("商人,不能使用此指令");
     return true;
   }
-  if (GuestMode(link)) {
+  if (GuestMode()) {
     const bool actions = ownMap == 15049 ? Within(code, 2013, 2025) : Within(code, 2008, 2025);
     if (code == 1003 || code == 1004 || code == 1006 || code == 1008 || code == 1009 || code == 1012 ||
         code == 2000 || Within(code, 2003, 2006) || actions || Within(code, 3004, 3006) || Within(code, 3009, 3011) ||
@@ -136,50 +137,48 @@ bool RefusedByState(int32_t code, const ICommandLink& link) {
 // ---- Group 1: chat channels and lists ----
 
 void SelectChannel(int32_t channel) {
-  ICommandLink& link = CommandLink();
-  using W = ICommandLink::TShipWindow;
-  if (link.ShipWindowShown(W::Control))
-    link.SetShipChannel(W::Control, channel);
-  else if (link.ShipWindowShown(W::Warehouse))
-    link.SetShipChannel(W::Warehouse, channel);
+  using W = TShipChatWindow;
+  if (command_asks::ShipChat(W::Control).Shown)
+    command_asks::SetShipChannel(W::Control, channel);
+  else if (command_asks::ShipChat(W::Warehouse).Shown)
+    command_asks::SetShipChannel(W::Warehouse, channel);
   else if (PanelShown())
     wb_ControlForm->SetChannel(channel);
 }
 
 void NextChannel() {
-  ICommandLink& link = CommandLink();
-  if (GuestMode(link)) {
+  if (GuestMode()) {
     // Only the first three channels go round on a guest server.
     if (!wb_ControlForm) return;
     const int32_t next = wb_ControlForm->FChannel + 1;
     wb_ControlForm->SetChannel(next >= 3 ? 0 : next);
     return;
   }
-  using W = ICommandLink::TShipWindow;
-  const bool ship = link.ShipWindowShown(W::Control);
+  using W = TShipChatWindow;
+  const TShipChatAsked control = command_asks::ShipChat(W::Control);
+  const bool ship = control.Shown;
   if (!ship && !PanelShown()) return;
-  const int32_t current = ship ? link.ShipChannel(W::Control) : wb_ControlForm->FChannel;
-  const int32_t next = Twb_CommandForm::NextShownChannel(current, ChatLink().ChannelSwitches());
+  const int32_t current = ship ? control.Channel : wb_ControlForm->FChannel;
+  const int32_t next = Twb_CommandForm::NextShownChannel(current, chat_asks::Settings("channel switches").ChannelSwitches);
   if (next == current) return;
   if (ship)
-    link.SetShipChannel(W::Control, next);
+    command_asks::SetShipChannel(W::Control, next);
   else
     wb_ControlForm->SetChannel(next);
 }
 
 void RunChannelCommand(int32_t code) {
-  ICommandLink& link = CommandLink();
   switch (code) {
     case 1000: SelectChannel(0); break;
     case 1001:
     case 1002:
-      if (!link.GuestServer()) SelectChannel(code - 1000);
+      if (!command_asks::GuestServer()) SelectChannel(code - 1000);
       break;
     case 1003:
     case 1004:
     case 1006: SelectChannel(code - 1000); break;
     case 1005:
-      if (GuestMode(link)) {
+      if (GuestMode()) {
         if (wb_ControlForm) wb_ControlForm->SetChannel(2);
       } else {
         SelectChannel(5);
@@ -194,8 +193,8 @@ void RunChannelCommand(int32_t code) {
       break;
     case 1012:
       if (!wb_Role1 || wb_Role1->FId >= 1100) break;
-      if (link.ShipWindowShown(ICommandLink::TShipWindow::Control))
-        link.SetShipChannel(ICommandLink::TShipWindow::Control, 8);
+      if (command_asks::ShipChat(TShipChatWindow::Control).Shown)
+        command_asks::SetShipChannel(TShipChatWindow::Control, 8);
       else if (PanelShown())
         wb_ControlForm->SetChannel(8);
       break;
@@ -266,17 +265,17 @@ int32_t Twb_CommandForm::NextShownChannel(int32_t Current, const std::array<uint
 
 void Twb_CommandForm::RunCommand(int32_t code) {
   ICommandLink& link = CommandLink();
-  if (link.QuizRunning()) {
+  if (command_asks::QuizRunning()) {
     note_form::Notice("「智力大挑战活动尚未结束」");
     return;
   }
-  if (link.FamousFightOpen()) return;
+  if (command_asks::FamousFightOpen()) return;
   code = CommandOfPosition(code);
   if (code < 0) return;
   if (RefusedByScene(code)) return;
   // Every call that gets this far counts against the request rate, refused or not.
   if (!wb_Role1 || !wb_Role1->CanSendRequest()) return;
-  if (RefusedByState(code, link)) return;
+  if (RefusedByState(code)) return;
   switch (code / 1000) {
     case 1: RunChannelCommand(code); break;
     case 2: link.RunActionCommand(code); break;

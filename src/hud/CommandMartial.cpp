@@ -131,7 +131,14 @@ void Castrate() {
   if (ReservedCommandId()) return;
   // Traditional-character players see the film first; the command goes on when it
   // has ended.
-  if (!IsSimplifiedChinese(false)) return CommandLink().PlayFilm(0, CastrateAfterFilm);
+  if (!IsSimplifiedChinese(false)) {
+    // Without a film window the command goes on at once.
+    if (!RaiseGameEvent(TFilmAsked{0, &CastrateAfterFilm})) {
+      NotBuilt("features/minigames", "film window 0");
+      CastrateAfterFilm();
+    }
+    return;
+  }
   CastrateAfterFilm();
 }
 

@@ -7,7 +7,7 @@
 #include "engine/util/WireBytes.h"
 #include "hud/CommandCommon.h"
 #include "hud/CommandForm.h"
-#include "items/CommandLink.h"
+#include "items/CommandAsks.h"
 #include "items/ListPopKit.h"
 #include "items/Ozm_Form.h"
 #include "net/requests/CartsRequests.h"
@@ -136,7 +136,8 @@ void Twb_CommandForm::PickMasterMenu(int32_t line) {
   switch (line) {
     case 1:
       if (wb_MsgSender) SendTeacherCode14(*wb_MsgSender, IntToBytes(static_cast<uint32_t>(own->FId)));
-      return CommandLink().OpenTeachingWindow();
+      command_asks::Ask(TTeachingWindowAsked{}, "shell", "the master menu's teaching window opener");
+      return;
     case 2: {
       if (wb_MsgSender) SendTeacherCode14(*wb_MsgSender, IntToBytes(static_cast<uint32_t>(own->FId)));
       std::vector<std::string> names;
@@ -148,7 +149,7 @@ void Twb_CommandForm::PickMasterMenu(int32_t line) {
     }
     case 3:
       if (!wb_KFManager || !wb_KFManager->FTeachDataReady) return note_form::Notice("你已经达到师父的条件 但你还没有设定武功传授");
-      if (!CommandLink().MasterSwitchOn()) return note_form::Notice("请先打开师徒关系开关");
+      if (!command_asks::CharacterSwitches().Master) return note_form::Notice("请先打开师徒关系开关");
       return ArmClick(&Twb_CommandForm::ClickTakeApprentice);
     case 4:
     case 5:
@@ -181,7 +182,7 @@ void Twb_CommandForm::PickTeachCondition(int32_t line) {
   if (!wb_KFManager || line < 1 || line > static_cast<int32_t>(kTeachableArts)) return;
   const auto& entry = wb_KFManager->FTeachList[static_cast<size_t>(line - 1)];
   if (entry.Art >= kFirstBasicArt && entry.Art <= kLastBasicArt) return note_form::Notice("基本武功学习条件比照系统设定");
-  CommandLink().OpenLearnConditions(entry.Art, entry.Name);
+  command_asks::Ask(TLearnConditionsAsked{entry.Art, entry.Name}, "shell", "the master menu's learning-condition window opener");
 }
 
 void Twb_CommandForm::ClickTakeApprentice() {

@@ -12,7 +12,7 @@
 #include "hud/CommandCommon.h"
 #include "hud/CommandForm.h"
 #include "hud/ControlForm.h"
-#include "items/CommandLink.h"
+#include "items/CommandAsks.h"
 #include "items/Ozm_TextInputForm.h"
 #include "net/requests/NpcRequests.h"
 #include "net/requests/OrgRequests.h"
@@ -209,7 +209,8 @@ void Twb_CommandForm::RunOrgCommand(int32_t code) {
       return command_common::AskCommandText("请输入要招收的帮众名字", ToManager(&Twb_OrgManager::OnRecruitNameEntered));
     case 5014:
       if (!Officer()) return note_form::Notice("无权开除帮众");
-      return CommandLink().OpenExpelWindow();
+      command_asks::Ask(TExpelWindowAsked{}, "shell", "expel window link");
+      return;
     case 5015:
       if (ReservedCommandId()) return;
       if (OrgId() == 0) return note_form::Notice("你不是组织成员");

@@ -9,7 +9,7 @@
 #include "engine/util/Ranges.h"
 #include "hud/CommandCommon.h"
 #include "hud/CommandForm.h"
-#include "items/CommandLink.h"
+#include "items/CommandAsks.h"
 #include "items/Item_Exchange.h"
 #include "items/ListPops.h"
 #include "items/NameAnswers.h"
@@ -37,26 +37,26 @@ namespace {
 // The system channel of the message log.
 void SystemLine(const std::string& text) { AddNoticeChatLine(text, 12, true, -1); }
 
-void LeaveSect(ICommandLink& link) {
+void LeaveSect() {
   if (command_common::ReservedCommandId() || !wb_Role1) return;
   const uint16_t sect = wb_Role1->GetSectId();
   if (sect == 0) return AddNotice("你不属于任何门派");
   if (wb_FactionManager && wb_FactionManager->IsLeader(sect, static_cast<int32_t>(wb_Role1->FId)))
     return AddNotice("掌门人不能叛派");
-  link.OpenPasswordConfirm(2);
+  command_asks::OpenPasswordConfirm(2);
 }
 
-void Auction(ICommandLink& link) {
-  if (link.ContestRunning()) return AddNotice("比赛中无法使用本指令");
+void Auction() {
+  if (command_asks::ContestRunning()) return AddNotice("比赛中无法使用本指令");
   if (CurrentMapNo() == 7110) return AddNotice("此地无法拍卖");
-  if (link.OwnShipAtSea()) return AddNotice("出海无法使用此指令");
-  link.OpenAuction();
+  if (command_asks::OwnShipAtSea()) return AddNotice("出海无法使用此指令");
+  command_asks::Ask(TAuctionAsked{}, "features/trade", "the auction house");
 }
 
-void SafeTrade(const ICommandLink& link) {
-  if (link.TradeLocked()) return;
-  if (link.ContestRunning()) return AddNotice("比赛中无法使用本指令");
-  if (!link.SafeTradeAllowed()) return AddNotice("请先打开安全交易开关");
+void SafeTrade() {
+  if (command_asks::TradeLocked()) return;
+  if (command_asks::ContestRunning()) return AddNotice("比赛中无法使用本指令");
+  if (!command_asks::CharacterSwitches().SafeTrade) return AddNotice("请先打开安全交易开关");
   if (command_common::ActionBlocked(3) || !wb_Cursor) return;
   wb_Cursor->SetKind(6);
   wb_Cursor->SetClickAction([](TMouseButton, TShiftState) {
@@ -64,13 +64,14 @@ void SafeTrade(const ICommandLink& link) {
   });
 }
 
-void TopUp(ICommandLink& link) {
-  const int32_t server = link.ServerNumber();
+void TopUp() {
+  const int32_t server = command_asks::ServerNumber();
   if (Within(server, 301, 400)) {
-    if ((link.FeatureFlags() & 8) == 0) return AddNotice("充值功能暂时未开放");
-    return link.OpenTopUpMenu();
+    if ((command_asks::FeatureFlags() & 8) == 0) return AddNotice("充值功能暂时未开放");
+    command_asks::Ask(TTopUpMenuAsked{}, "shell", "top-up menu opener");
+    return;
   }
-  link.OpenRechargeChoice();
+  command_asks::Ask(TRechargeChoiceAsked{}, "shell", "top-up method choice opener");
 }
 
 void SwitchCharacterSet() {
@@ -85,8 +86,8 @@ void SwitchCharacterSet() {
   SetChineseType(wb_ChineseType);
 }
 
-void CoinExchange(const ICommandLink& link) {
-  if (link.GuestServer()) return;
+void CoinExchange() {
+  if (command_asks::GuestServer()) return;
   const TRole_SyncInfo* sync = wb_Role1 ? wb_Role1->FSyncInfo.get() : nullptr;
   if (sync && sync->ExchangeReceived)
     Twb_CommandForm::ShowPointExchangeList();
@@ -94,8 +95,8 @@ void CoinExchange(const ICommandLink& link) {
     SendRawMsg(*wb_MsgSender, TRole_SyncInfo::BuildExchangeRequest());
 }
 
-void PointMall(const ICommandLink& link) {
-  if (link.GuestServer()) return;
+void PointMall() {
+  if (command_asks::GuestServer()) return;
   const TRole_SyncInfo* sync = wb_Role1 ? wb_Role1->FSyncInfo.get() : nullptr;
   if (sync && sync->CatalogueReceived)
     OpenPointMallWindow();
@@ -106,22 +107,23 @@ void PointMall(const ICommandLink& link) {
 }  // namespace
 
 void Twb_CommandForm::RunOtherCommand(int32_t code) {
-  ICommandLink& link = CommandLink();
+  using command_asks::Ask;
   switch (code) {
-    case 8000: return LeaveSect(link);
+    case 8000: return LeaveSect();
     case 8001: return command_common::AskCommandText("请输入新的外号", &NicknameEntered);
-    case 8002: return Auction(link);
-    case 8003: return link.OpenPasswordConfirm(1);
-    case 8004: return SafeTrade(link);
+    case 8002: return Auction();
+    case 8003: return command_asks::OpenPasswordConfirm(1);
+    case 8004: return SafeTrade();
     case 8005: return command_common::AskCommandText("请输入授权捡自己遗物的人姓名(取消授权请输入自己名字)", &PickupGrantEntered);
-    case 8006: return link.OpenNewcomerGuide();
-    case 8008: return TopUp(link);
+    case 8006: Ask(TNewcomerGuideAsked{}, "shell", "newcomer guide viewer"); return;
+    case 8008: return TopUp();
     case 8011:
       if (wb_MsgSender && wb_Role1) ShowRemainingPoints(*wb_MsgSender, wb_Role1->FRemainingPoints);
       return;
     case 8014:
       if (!HasInvitationCard()) return AddNotice("身上没有喜帖");
-      return link.OpenInvitationSender();
+      Ask(TInvitationSenderAsked{}, "features/weddings", "the wedding card sender");
+      return;
     case 8016: return BuildOzmListPop(255, 100, std::string());
     case 8017: return AskLookUpItem();
     // The lottery words' prize window: the counts reply opens it.
@@ -129,17 +131,18 @@ void Twb_CommandForm::RunOtherCommand(int32_t code) {
       Twb_Role::FCardExchange = 0;
       if (wb_MsgSender) SendLotteryCode1(*wb_MsgSender);
       return;
-    case 8019: return link.OpenServiceMail();
-    case 8020: return link.OpenMusicChooser();
+    case 8019: Ask(TServiceMailAsked{}, "features/trade", "the letter to the customer service"); return;
+    case 8020: Ask(TMusicChooserAsked{}, "features/boards", "the background music chooser"); return;
     case 8021:
-      if (link.GuestServer()) return;
-      return link.OpenQuizScore();
-    case 8022: return CoinExchange(link);
-    case 8023: return PointMall(link);
+      if (command_asks::GuestServer()) return;
+      Ask(TQuizScoreAsked{}, "features/contests", "the quiz score window");
+      return;
+    case 8022: return CoinExchange();
+    case 8023: return PointMall();
     case 8029: return OpenItemExchange();
-    case 8024: return link.OpenBonusForm(1);
-    case 8030: return link.OpenDayLogin();
-    case 8031: return link.OpenCardCollection();
+    case 8024: return command_asks::OpenBonusForm(1);
+    case 8030: Ask(TDayLoginAsked{}, "features/contests", "the daily login gift window"); return;
+    case 8031: return command_asks::OpenCardCollection();
     case 8032:
       if (wb_CommandForm) wb_CommandForm->ShowTipsList();
       return;
@@ -148,7 +151,7 @@ void Twb_CommandForm::RunOtherCommand(int32_t code) {
       if (wb_CommandForm) wb_CommandForm->FillLightList();
       return;
     case 8035: return OpenCollectionBagWindow();
-    case 8036: return link.ToggleAssistant();
+    case 8036: Ask(TAssistantToggled{}, "features/mall", "the play assistant"); return;
     case 8037: return FillEffectList();
     // The sect menu, after the sect help pages.
     case 8038:

@@ -1,6 +1,6 @@
 #include "hud/DlgButton.h"
 
-#include "items/ChatLink.h"
+#include "items/ChatAsks.h"
 #include "hud/ControlForm.h"
 #include "hud/PanelStandIn.h"
 #include "net/Commute.h"
@@ -39,7 +39,7 @@ void Twb_DlgButton::MouseDown(TShiftState, int, int) {
   // The wrapping follows the modes as they are now; the names stay those of the list
   // made with the button.
   const int32_t next =
-      NextIndex(FIndex, wb_GMFlag != 0, FTableList || GuestMode(), ChatLink().EditionLimitsChannels());
+      NextIndex(FIndex, wb_GMFlag != 0, FTableList || GuestMode(), chat_asks::Settings("edition flags of the channel button").EditionLimits);
   SetIndex(next);
   if (OnStep) OnStep(next);
 }

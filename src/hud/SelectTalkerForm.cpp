@@ -3,7 +3,7 @@
 #include "engine/util/NotBuilt.h"
 #include "battle/Qor_Warkind_19_Form.h"
 #include "hud/Ozm_CtrlBoat.h"
-#include "items/CommandLink.h"
+#include "items/CommandAsks.h"
 #include "hud/ControlForm.h"
 #include "hud/TalkerPop.h"
 #include "text/ChineseType.h"
@@ -49,8 +49,8 @@ void Twb_SelectTalkerForm::ApplyClick() {
   const bool panelShown = panel && panel->Visible;
   if (wb_CtrlBoat) {
     wb_CtrlBoat->SetTalkTargetByName(name);
-  } else if (CommandLink().ShipWindowShown(ICommandLink::TShipWindow::Warehouse)) {
-    CommandLink().SetShipTalkTarget(ICommandLink::TShipWindow::Warehouse, name);
+  } else if (command_asks::ShipChat(TShipChatWindow::Warehouse).Shown) {
+    command_asks::SetShipTalkTarget(name);
   } else if (wb_Warkind19Form && wb_Warkind19Form->Visible && !panelShown) {
     wb_Warkind19Form->SetTalkTargetByName(name);
   } else if (panelShown) {

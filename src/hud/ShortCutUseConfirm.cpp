@@ -5,7 +5,7 @@
 
 #include "battle/DZ_Fight.h"
 #include "engine/util/GameNotice.h"
-#include "items/CommandLink.h"
+#include "items/CommandAsks.h"
 #include "hud/CommandForm.h"
 #include "hud/ControlForm.h"
 #include "hud/ShortCutUseSteps.h"
@@ -176,7 +176,7 @@ bool UseWindowItem(const TUse& U) {
   const uint16_t I = U.Item;
   int32_t pos = 0;
   if (I == 58006) {
-    CommandLink().OpenBonusForm(5);
+    command_asks::OpenBonusForm(5);
     return true;
   }
   if (In(I, 58012, 58016)) {

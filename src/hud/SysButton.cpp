@@ -11,7 +11,7 @@
 #include "hud/InfoForm.h"
 #include "hud/InfoForm2.h"
 #include "hud/WugonForm.h"
-#include "items/CommandLink.h"
+#include "items/CommandAsks.h"
 #include "items/ItemForm.h"
 #include "items/ItemUse.h"
 #include "ui/MenuHandler.h"
@@ -112,7 +112,7 @@ void Twb_SysButton::Paint() {
 void Twb_SysButton::Draw(Twb_MenuHandler& handler) {
   const int32_t map = CurrentMapNo();
   if (wb_DZ_Fight || InArena(map)) return;
-  if (map >= 9606 && map <= 9613 && CommandLink().ZoneWorkFormShown()) return;
+  if (map >= 9606 && map <= 9613 && command_asks::ZoneWorkFormShown()) return;
   AdvanceSlide();
   if (!Visible) return;
   Paint();

@@ -11,7 +11,7 @@
 #include "engine/util/FileLog.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
-#include "items/CommandLink.h"
+#include "items/CommandAsks.h"
 #include "items/ListPopKit.h"
 #include "items/ListPops.h"
 #include "items/Ozm_Form.h"
@@ -120,7 +120,7 @@ void GiveChildAway() {
     return;
   }
   AskThen("把小孩送给系统会扣小孩父母的名声、金钱和善恶值，确定不要小孩了吗？",
-          [] { CommandLink().OpenPasswordConfirm(kGiveAwayPasswordKind); });
+          [] { command_asks::OpenPasswordConfirm(kGiveAwayPasswordKind); });
 }
 
 // The inner-power floor the child keeps its parent above in battle.

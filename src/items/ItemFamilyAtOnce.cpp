@@ -7,7 +7,7 @@
 #include "world/ControlState.h"
 #include "world/FightState.h"
 #include "engine/util/GameNotice.h"
-#include "items/CommandLink.h"
+#include "items/CommandAsks.h"
 #include "items/ItemFamilyKit.h"
 #include "items/ItemForm.h"
 #include "items/ItemUse.h"
@@ -299,7 +299,7 @@ TFamilyResult UseAtOnce(const TItemUse& u) {
     const Twb_Man* own = OwnMan();
     if (!own || own->FOnShipId == 0 || own->FOnShipId != own->FId) Notice("你不是船长，无法使用");
     else if (InBattle()) Notice("战斗中不能使用");
-    else if (CommandLink().OwnShipIsGhost()) Notice("幽灵船不能修复");
+    else if (command_asks::OwnShipIsGhost()) Notice("幽灵船不能修复");
     else UseEntry(u, false);
     Hide(u);
     return kDone;

@@ -7,7 +7,7 @@
 #include "engine/tables/ItemTable.h"
 #include "engine/util/NotBuilt.h"
 #include "items/BagWindowGame.h"
-#include "items/CommandLink.h"
+#include "items/CommandAsks.h"
 #include "items/ItemFamilyKit.h"
 #include "items/ItemForm.h"
 #include "items/ItemUse.h"
@@ -186,7 +186,7 @@ TPartResult UseFeatureWindowItem(const TItemUse& u) {
     return kDone;
   }
   if (item == 58116 || item == 58136 || item == 58006) {
-    CommandLink().OpenBonusForm(item == 58116 ? 6 : item == 58136 ? 7 : 5);
+    command_asks::OpenBonusForm(item == 58116 ? 6 : item == 58136 ? 7 : 5);
     Hide(u);
     return kDone;
   }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "world/FightState.h"
-#include "items/CommandLink.h"
+#include "items/CommandAsks.h"
 #include "items/ItemFamilyKit.h"
 #include "items/ItemForm.h"
 #include "items/ItemUse.h"
@@ -86,7 +86,7 @@ TFamilyResult UseRequestItem(const TItemUse& u) {
       return kDone;
     case 63063:
       if (sender) SendServiceCode18(*sender);
-      CommandLink().HouseTaxItemUsed();
+      command_asks::HouseTaxItemUsed();
       Hide(u);
       return kDone;
     case 58449:

@@ -16,7 +16,7 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
-#include "items/CommandLink.h"
+#include "items/CommandAsks.h"
 #include "items/ItemFamilyKit.h"
 #include "items/ItemForm.h"
 #include "items/ItemUseChecks.h"
@@ -278,7 +278,7 @@ void RunByType(const TItemUse& u) {
         AddNotice("Q宝专用物品，请在Q宝页面使用");
         return;
       }
-      CommandLink().OpenCardCollection();
+      command_asks::OpenCardCollection();
       break;
     default: break;
   }

@@ -11,7 +11,7 @@
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
 #include "engine/util/WireBytes.h"
-#include "items/ChatLink.h"
+#include "items/ChatAsks.h"
 #include "items/ListPopGame.h"
 #include "items/ListPopKit.h"
 #include "items/ListPops.h"
@@ -253,7 +253,7 @@ void TOzm_Form::DrawTrueMartialHover(int32_t index) {
 
 void TOzm_Form::NewNameEntered(bool ok, const std::string& text, int32_t tag) {
   if (!ok) return;
-  if (ChatLink().HasDirtyWord(text) || !TCommandState::HasNoBlanks(text)) {
+  if (chat_asks::HasDirtyWord(text) || !TCommandState::HasNoBlanks(text)) {
     AddNotice("不正确的新名称", 0);
     return;
   }

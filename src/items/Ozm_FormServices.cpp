@@ -8,7 +8,7 @@
 #include "engine/tables/ItemTable.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
-#include "items/CommandLink.h"
+#include "items/CommandAsks.h"
 #include "items/ListPopGame.h"
 #include "items/ListPopKit.h"
 #include "items/ListPops.h"
@@ -120,7 +120,7 @@ void TOzm_Form::PickMigrationServer(int32_t row) {
     const int32_t k = tag - kServerTagBase;
     if (!ok || k < 1 || static_cast<size_t>(k) > FServers.size()) return;
     FPendingText = FServers[static_cast<size_t>(k - 1)].ServerName;
-    CommandLink().OpenPasswordConfirm(kMigrationConfirm);
+    command_asks::OpenPasswordConfirm(kMigrationConfirm);
     FRowTexts.clear();
   });
 }

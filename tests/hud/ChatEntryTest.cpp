@@ -11,7 +11,9 @@
 #include "hud/ChannelHotKey.h"
 #include "hud/ChannelPop.h"
 #include "hud/CommandForm.h"
-#include "items/ChatLink.h"
+#include "support/EventAnswer.h"
+#include "support/ModuleSession.h"
+#include "world/session/GameEvents.h"
 #include "hud/ControlForm.h"
 #include "hud/DlgButton.h"
 #include "hud/NoteForm.h"
@@ -28,33 +30,30 @@
 
 namespace {
 
-struct TFakeLink final : IChatLink {
+// What the stage and the settings answer the chat line: the requests recorded.
+struct TFakeLink {
   std::vector<std::string> Sent;  // "kind:text"
   std::string Last;
   uint8_t Count = 0;
   bool Open = true, Friend = false, Dirty = false;
   std::array<uint8_t, 8> Switches{};
-  bool HasDirtyWord(const std::string&) override { return Dirty; }
-  std::string& LastPublicLine() override { return Last; }
-  uint8_t& PublicRepeatCount() override { return Count; }
-  bool WhisperOpen() const override { return Open; }
-  bool HasMarkedFriend() const override { return Friend; }
-  std::array<uint8_t, 8> ChannelSwitches() const override { return Switches; }
-  void SetChannelSwitches(const std::array<uint8_t, 8>& f) override { Switches = f; }
-  void SendPublicChat(const std::string& t) override { Sent.push_back("public:" + t); }
-  void SendBroadcastChat(const std::string& t) override { Sent.push_back("broadcast:" + t); }
-  void SendSectChat(const std::string& t) override { Sent.push_back("sect:" + t); }
-  void SendOrgChat(const std::string& t) override { Sent.push_back("org:" + t); }
-  void SendTeamChat(const std::string& t) override { Sent.push_back("team:" + t); }
-  void SendWhisper(int32_t id, const std::string& t) override { Sent.push_back("whisper" + std::to_string(id) + ":" + t); }
-  void SendFriendsChat(const std::string& t) override { Sent.push_back("friends:" + t); }
-  void SendNearbyChat(const std::vector<uint32_t>& ids, const std::string& t) override {
-    Sent.push_back("nearby" + std::to_string(ids.size()) + ":" + t);
-  }
-  void SendServiceChat(const std::string& t) override { Sent.push_back("service:" + t); }
-  bool DrinkExempt() const override { return false; }
-  bool DrinkFree() const override { return false; }
 };
+
+std::string ChatKindName(const TChatTyped& e) {
+  switch (e.Kind) {
+    case TChatKind::Public: return "public";
+    case TChatKind::Broadcast: return "broadcast";
+    case TChatKind::Sect: return "sect";
+    case TChatKind::Org: return "org";
+    case TChatKind::Team: return "team";
+    case TChatKind::Whisper: return "whisper" + std::to_string(e.Target);
+    case TChatKind::Friends: return "friends";
+    case TChatKind::Nearby: return "nearby" + std::to_string(e.Nearby.size());
+    case TChatKind::Passengers: return "passengers";
+    case TChatKind::Service: return "service";
+  }
+  return "?";
+}
 
 struct TQuietPaint final : IWidgetPaint {
   int PictureNo(const std::string&) override { return -1; }
@@ -76,11 +75,31 @@ struct TQuietPaint final : IWidgetPaint {
 
 class ChatEntryTest : public ::testing::Test {
  protected:
+  TModuleSession World;
+  TFakeLink Link;
+  TEventAnswer<TDirtyWordAsked> DirtyAnswer{World.Modules, [this](TDirtyWordAsked& e) { e.Dirty = Link.Dirty; }};
+  TEventAnswer<TPublicLineAsked> LineAnswer{World.Modules, [this](TPublicLineAsked& e) {
+    e.Line = Link.Last;
+    e.Repeats = Link.Count;
+  }};
+  TEventAnswer<TPublicLineKept> KeptAnswer{World.Modules, [this](TPublicLineKept& e) {
+    Link.Last = e.Line;
+    Link.Count = e.Repeats;
+  }};
+  TEventAnswer<TChatSettingsAsked> SettingsAnswer{World.Modules, [this](TChatSettingsAsked& e) {
+    e.WhisperOpen = Link.Open;
+    e.MarkedFriend = Link.Friend;
+    e.ChannelSwitches = Link.Switches;
+  }};
+  TEventAnswer<TChannelSwitchesKept> SwitchesAnswer{World.Modules,
+                                                    [this](TChannelSwitchesKept& e) { Link.Switches = e.Switches; }};
+  TEventAnswer<TChatTyped> ChatAnswer{World.Modules,
+                                      [this](TChatTyped& e) { Link.Sent.push_back(ChatKindName(e) + ":" + e.Text); }};
+  TEventAnswer<TDrinkRuleAsked> DrinkAnswer{World.Modules, [](TDrinkRuleAsked&) {}};
   void SetUp() override {
     FSavedNow = wb_NowTime;
     wb_NowTime = 1'000'000;
     SetWidgetPaint(&Paint);
-    SetChatLink(&Link);
     wb_NoteForm = &Log;
     wb_Role1 = &Role;
     wb_SceneState = &Scene;
@@ -97,7 +116,6 @@ class ChatEntryTest : public ::testing::Test {
     wb_SceneState = nullptr;
     wb_Role1 = nullptr;
     wb_NoteForm = nullptr;
-    SetChatLink(nullptr);
     SetWidgetPaint(nullptr);
     wb_NowTime = FSavedNow;
     wb_MayTalk = wb_MayTalkPublicly = 1;
@@ -115,7 +133,6 @@ class ChatEntryTest : public ::testing::Test {
   }
 
   TQuietPaint Paint;
-  TFakeLink Link;
   Twb_NoteForm Log;
   Twb_Role Role;
   TFakeScene Scene;

@@ -11,7 +11,9 @@
 #include "engine/util/NotBuilt.h"
 #include "hud/Ozm_CtrlBoat.h"
 #include "hud/ChannelForm.h"
-#include "items/ChatLink.h"
+#include "support/EventAnswer.h"
+#include "support/ModuleSession.h"
+#include "world/session/GameEvents.h"
 #include "hud/ControlForm.h"
 #include "hud/DlgButton.h"
 #include "hud/NoteForm.h"
@@ -34,21 +36,25 @@
 namespace {
 
 // The settings' switches and the edition flags, as the shell would give them.
-struct TChatSwitchLink final : IChatLink {
+struct TChatSwitchLink {
   std::array<uint8_t, 14> Stored{};
   bool Edition = false;
-  std::array<uint8_t, 14> ReceptionSwitches() const override { return Stored; }
-  void SetReceptionSwitches(const std::array<uint8_t, 14>& s) override { Stored = s; }
-  bool EditionLimitsChannels() const override { return Edition; }
 };
 
 class ChatWindowsTest : public ::testing::Test {
  protected:
+  TModuleSession Session;
+  TChatSwitchLink Link;
+  TEventAnswer<TChatSettingsAsked> SettingsAnswer{Session.Modules, [this](TChatSettingsAsked& e) {
+    e.ReceptionSwitches = Link.Stored;
+    e.EditionLimits = Link.Edition;
+  }};
+  TEventAnswer<TReceptionSwitchesKept> KeptAnswer{Session.Modules,
+                                                  [this](TReceptionSwitchesKept& e) { Link.Stored = e.Switches; }};
   void SetUp() override {
     SetHost(&Host);
     World.InstallWorld(Commute);
     SetWidgetPaint(&Paint);
-    SetChatLink(&Link);
     wb_MsgSender = Sender.get();
     wb_MenuHandler = &Handler;
     wb_NoteForm = &Log;
@@ -60,7 +66,6 @@ class ChatWindowsTest : public ::testing::Test {
     wb_NoteForm = nullptr;
     wb_MenuHandler = nullptr;
     wb_MsgSender = nullptr;
-    SetChatLink(nullptr);
     SetWidgetPaint(nullptr);
     World.RemoveWorld();
     SetHost(nullptr);
@@ -89,7 +94,6 @@ class ChatWindowsTest : public ::testing::Test {
   TOwnSender Sender;
   Twb_MenuHandler Handler;
   TTextPaintSpy Paint;
-  TChatSwitchLink Link;
   Twb_NoteForm Log;
 };
 

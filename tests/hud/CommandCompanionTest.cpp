@@ -13,7 +13,8 @@
 #include "features/pets/cs_MercenaryForm.h"
 #include "hud/CommandFixture.h"
 #include "hud/CommandForm.h"
-#include "items/CommandLink.h"
+#include "support/EventAnswer.h"
+#include "world/session/GameEvents.h"
 #include "items/Ozm_Form.h"
 #include "scene/MapCtrl.h"
 #include "ui/Cursor.h"
@@ -27,15 +28,6 @@
 #include "features/pets/PetsState.h"
 
 namespace {
-
-// Ships at sea stand where the link says.
-struct TShipLink final : ICommandLink {
-  int32_t X = 0, Y = 0;
-  void ShipPosition(int32_t, int32_t& x, int32_t& y) const override {
-    x = X;
-    y = Y;
-  }
-};
 
 class CommandCompanion : public TCommandTest {
  protected:
@@ -56,7 +48,6 @@ class CommandCompanion : public TCommandTest {
     wb_HomeHandle = nullptr;
     wb_HighLevelSkill = nullptr;
     wb_OzmForm = nullptr;
-    SetCommandLink(nullptr);
     TCommandTest::TearDown();
   }
   void Run(int32_t code) {
@@ -128,10 +119,12 @@ TEST_F(CommandCompanion, AffectionNeedsAHundredAndFiftyPixelsFromEveryEdge) {
     EXPECT_EQ(LastNotice(), c.Sent ? "" : "此位置不行") << c.X << "," << c.Y;
   }
   // At sea the ship's point counts, not the figure's.
-  TShipLink ships;
-  ships.X = 100;
-  ships.Y = 400;
-  SetCommandLink(&ships);
+  // Ships at sea stand where the ships' module says.
+  const TEventAnswer<TShipPositionAsked> ships(World.Modules, [](TShipPositionAsked& e) {
+    e.Known = true;
+    e.X = 100;
+    e.Y = 400;
+  });
   Own->PlaceAt(500, 400, 0);
   Own->FOnShipId = 3;
   Run(2027);
@@ -202,13 +195,14 @@ TEST_F(CommandCompanion, TheHouseIsTheTenantsWhileLetElseTheOwners) {
   Run(2022);
   EXPECT_EQ(LastNotice(), "你不是屋主 无法使用此指令");
   Home.FOwnerId = 5000;
-  Unbuilt.clear();
+  int attributes = 0, tax = 0;
+  const TEventAnswer<THouseAttributesAsked> attributesAsked(World.Modules, [&attributes](THouseAttributesAsked&) { ++attributes; });
+  const TEventAnswer<THouseTaxAsked> taxAsked(World.Modules, [&tax](THouseTaxAsked&) { ++tax; });
   Run(2022);
   EXPECT_EQ(LastNotice(), "");
-  EXPECT_FALSE(Unbuilt.empty());  // the attributes window
-  Unbuilt.clear();
+  EXPECT_EQ(attributes, 1);  // the attributes window
   Run(2023);
-  EXPECT_FALSE(Unbuilt.empty());  // the house-tax menu's wait, set through the game's link
+  EXPECT_EQ(tax, 1);  // the house-tax menu's wait
   EXPECT_EQ(SentHex(), std::vector<std::string>{"9E 18"});
 }
 
@@ -261,14 +255,9 @@ TEST_F(CommandCompanion, ThePetMustFollowAndStayHome) {
   Own->FPet.reset();
 }
 
-// The pet-trade switch on.
-struct TPetTradeLink final : ICommandLink {
-  bool PetTradeAllowed() const override { return true; }
-};
-
 TEST_F(CommandCompanion, ThePetTradeCursorAsksAFreePlayerWithoutAPet) {
-  TPetTradeLink link;
-  SetCommandLink(&link);
+  // The pet-trade switch on.
+  const TEventAnswer<TCharacterSwitchesAsked> switches(World.Modules, [](TCharacterSwitchesAsked& e) { e.PetTrade = true; });
   Own->FPet = std::make_unique<Tcs_Pet>(Own);
   Role.FPetOut = 1;
   Role.FPets[0].Species = 52001;

@@ -14,7 +14,6 @@
 #include "FakeScene.h"
 #include "engine/util/FrameClock.h"
 #include "features/martial/DrillWugon.h"
-#include "items/ChatLink.h"
 #include "hud/CommandForm.h"
 #include "items/CommandLink.h"
 #include "hud/ControlForm.h"
@@ -30,48 +29,58 @@
 #include "world/ManManager.h"
 #include "world/PlayerManager.h"
 #include "world/Role.h"
+#include "support/EventAnswer.h"
+#include "world/session/GameEvents.h"
 #include "support/ModuleSession.h"
 #include "features/martial/MartialState.h"
+#include "net/Commute.h"
 
 void RegisterMartial(TGameModule& m);
 
 namespace {
 
+// The group handlers the dispatcher reaches, and what the game answers of the states
+// that refuse commands and of the ship windows.
 struct TFakeCommandLink final : ICommandLink {
-  bool Quiz = false, Famous = false, Casino = false, Guest = false, Cross = false;
+  bool Quiz = false, Famous = false, Casino = false;
   bool ShipControl = false, ShipWarehouse = false;
   std::array<int32_t, 2> ShipChannels{};
   std::vector<int32_t> Ran;  // the command codes the group handlers got
 
-  bool QuizRunning() const override { return Quiz; }
-  bool FamousFightOpen() const override { return Famous; }
-  bool CasinoOpen() const override { return Casino; }
-  bool GuestServer() const override { return Guest; }
-  bool CrossServerMode() const override { return Cross; }
-  bool ShipWindowShown(TShipWindow w) const override {
-    return w == TShipWindow::Control ? ShipControl : ShipWarehouse;
-  }
-  int32_t ShipChannel(TShipWindow w) const override { return ShipChannels[static_cast<size_t>(w)]; }
-  void SetShipChannel(TShipWindow w, int32_t c) override { ShipChannels[static_cast<size_t>(w)] = c; }
   void RunActionCommand(int32_t code) override { Ran.push_back(code); }
   void RunMartialCommand(int32_t code) override { Ran.push_back(code); }
   void RunOrgCommand(int32_t code) override { Ran.push_back(code); }
   void RunOtherCommand(int32_t code) override { Ran.push_back(code); }
 };
 
-struct TPanelSwitchLink final : IChatLink {
+struct TPanelSwitchLink {
   std::array<uint8_t, 8> Switches{1, 1, 1, 1, 1, 1, 1, 1};
-  std::array<uint8_t, 8> ChannelSwitches() const override { return Switches; }
 };
 
 class CommandDispatch : public TUiDriverTest {
  protected:
   // The windows the commands ask for answer through the families' modules.
   TModuleSession World{{RegisterMartial}};
+  TEventAnswer<TQuizRunningAsked> QuizAnswer{World.Modules, [this](TQuizRunningAsked& e) { e.Running = Link.Quiz; }};
+  TEventAnswer<TFamousFightOpenAsked> FamousAnswer{World.Modules,
+                                                   [this](TFamousFightOpenAsked& e) { e.Open = Link.Famous; }};
+  TEventAnswer<TCasinoOpenAsked> CasinoAnswer{World.Modules, [this](TCasinoOpenAsked& e) { e.Open = Link.Casino; }};
+  TEventAnswer<TShipChatAsked> ShipAnswer{World.Modules, [this](TShipChatAsked& e) {
+    e.Shown = e.Window == TShipChatWindow::Control ? Link.ShipControl : Link.ShipWarehouse;
+    e.Channel = Link.ShipChannels[static_cast<size_t>(e.Window)];
+  }};
+  TEventAnswer<TShipChannelPicked> ShipPickAnswer{World.Modules, [this](TShipChannelPicked& e) {
+    Link.ShipChannels[static_cast<size_t>(e.Window)] = e.Channel;
+  }};
+  TEventAnswer<TChatSettingsAsked> SwitchAnswer{World.Modules,
+                                                [this](TChatSettingsAsked& e) { e.ChannelSwitches = Chat.Switches; }};
+  Twb_Commute Commute;
+  Twb_Commute* SavedCommute = nullptr;
   void SetUp() override {
     TUiDriverTest::SetUp();
     SetCommandLink(&Link);
-    SetChatLink(&Chat);
+    SavedCommute = wb_Commute;
+    wb_Commute = &Commute;
     wb_NoteForm = &Log;
     wb_Role1 = &Role;
     wb_SceneState = &Scene;
@@ -114,8 +123,8 @@ class CommandDispatch : public TUiDriverTest {
     wb_NoteForm = nullptr;
     wb_GMView = 0;
     SetTagPagesLink(FOldTags);
-    SetChatLink(nullptr);
     SetCommandLink(nullptr);
+    wb_Commute = SavedCommute;
     TUiDriverTest::TearDown();
   }
 
@@ -350,13 +359,13 @@ TEST_F(CommandDispatch, EachRefusalStepStopsItsCodesAndLetsItsExceptionsThrough)
        "商人,不能使用此指令", 2017, 2017},
       {"16 merchant, hire", [&] { Own->SetBaseFigure(12); }, [&] { Own->SetBaseFigure(0); }, 3000, 3000,
        "商人,不能使用此指令", 2024, 2033},
-      {"17 guest server", [&] { Link.Guest = true; }, [&] { Link.Guest = false; }, 2010, 2010, "", 2007, 2007},
+      {"17 guest server", [&] { Commute.FGuestServer = 1; }, [&] { Commute.FGuestServer = 0; }, 2010, 2010, "", 2007, 2007},
       {"17 guest server on 15049", [&] {
-         Link.Guest = true;
+         Commute.FGuestServer = 1;
          Own->SetMapNo(15049);
        },
        [&] {
-         Link.Guest = false;
+         Commute.FGuestServer = 0;
          Own->SetMapNo(1000);
        },
        2013, 2013, "", 2010, 2010},
@@ -401,10 +410,10 @@ TEST_F(CommandDispatch, TheStepsComeInTheirOrder) {
   EXPECT_EQ(LastNotice(), "被关在监狱内的玩家，不可使用战斗指令");
   // In cross-server mode the guest server refuses nothing.
   Own->SetMapNo(1000);
-  Link.Guest = Link.Cross = true;
+  Commute.FGuestServer = Commute.FCrossServerMode = true;
   Run(2010);
   EXPECT_TRUE(Reached(2010));
-  Link.Guest = Link.Cross = false;
+  Commute.FGuestServer = Commute.FCrossServerMode = false;
   // The quiz notice comes before the special scene's.
   Own->SetMapNo(1000);
   Scene.FMapNo = 1741;
@@ -525,7 +534,7 @@ TEST_F(CommandDispatch, Command1010StepsTheShownWindowsChannel) {
   Run(1010);
   EXPECT_EQ(Panel->FChannel, 0);
   // On a guest server the first three channels go round, shown or not.
-  Link.Guest = true;
+  Commute.FGuestServer = 1;
   for (int32_t expected : {1, 2, 0}) {
     Run(1010);
     EXPECT_EQ(Panel->FChannel, expected);
@@ -548,13 +557,13 @@ TEST_F(CommandDispatch, ChannelCommandsGoToTheFirstWindowThatTakesThem) {
   EXPECT_EQ(Panel->FChannel, 6);
   Panel->SetVisible(true);
   // The guest server: no world or whisper channel; the sect channel becomes channel 2.
-  Link.Guest = true;
+  Commute.FGuestServer = 1;
   Run(1002);
   EXPECT_EQ(Panel->FChannel, 6);
   Run(1005);
   EXPECT_EQ(Panel->FChannel, 2);
   // Channel 8 only for character numbers below 1100.
-  Link.Guest = false;
+  Commute.FGuestServer = 0;
   Role.FId = 1099;
   Run(1012);
   EXPECT_EQ(Panel->FChannel, 8);

@@ -14,7 +14,8 @@
 #include "hud/CastrateInfo.h"
 #include "hud/CommandFixture.h"
 #include "hud/CommandForm.h"
-#include "items/CommandLink.h"
+#include "support/EventAnswer.h"
+#include "world/session/GameEvents.h"
 #include "hud/InpowerForm.h"
 #include "hud/NoteForm.h"
 #include "items/NameAnswers.h"
@@ -223,11 +224,6 @@ TEST_F(CommandGroups, RapportRequestsAndAnswers) {
   EXPECT_EQ(SentHex(), (std::vector<std::string>{"90 03", "90 04"}));
 }
 
-// The password confirmations the warning asks for.
-struct TPasswordLink final : ICommandLink {
-  std::vector<uint32_t> Kinds;
-  void OpenPasswordConfirm(uint32_t kind) override { Kinds.push_back(kind); }
-};
 
 TEST_F(CommandGroups, CastrationStepRefusesWomenAndTheCastratedElseWarns) {
   struct TCase {
@@ -251,8 +247,9 @@ TEST_F(CommandGroups, CastrationStepRefusesWomenAndTheCastratedElseWarns) {
 }
 
 TEST_F(CommandGroups, CastrationWarningCancelEndsItAndOkAsksForThePassword) {
-  TPasswordLink link;
-  ICommandLink* saved = SetCommandLink(&link);
+  // The password confirmations the warning asks for.
+  std::vector<uint32_t> kinds;
+  const TEventAnswer<TPasswordConfirmAsked> password(World.Modules, [&kinds](TPasswordConfirmAsked& e) { kinds.push_back(e.Kind); });
   Role.FSex = 1;
   Twb_CommandForm::RunMartialCommand(3011);
   ASSERT_NE(wb_CastrateInfo, nullptr);
@@ -260,29 +257,27 @@ TEST_F(CommandGroups, CastrationWarningCancelEndsItAndOkAsksForThePassword) {
   EXPECT_TRUE(first->Visible);
   first->FCancelButton->OnPress(TShiftState{}, 0);
   EXPECT_EQ(wb_CastrateInfo, nullptr);
-  EXPECT_TRUE(link.Kinds.empty());
+  EXPECT_TRUE(kinds.empty());
   Twb_CommandForm::RunMartialCommand(3011);
   ASSERT_NE(wb_CastrateInfo, nullptr);
   wb_CastrateInfo->FOkButton->OnPress(TShiftState{}, 0);
   EXPECT_EQ(wb_CastrateInfo, nullptr);
-  EXPECT_EQ(link.Kinds, std::vector<uint32_t>{4});
-  SetCommandLink(saved);
+  EXPECT_EQ(kinds, std::vector<uint32_t>{4});
 }
 
 // With the traditional-character display the film plays first; the command goes on
 // only when the film has ended.
-struct TFilmLink final : ICommandLink {
+struct TFilmLink {
   std::vector<int32_t> Films;
-  std::function<void()> Then;
-  void PlayFilm(int32_t Film, std::function<void()> After) override {
-    Films.push_back(Film);
-    Then = std::move(After);
-  }
+  void (*Then)() = nullptr;
 };
 
 TEST_F(CommandGroups, CastrationWaitsForTheFilmOnlyWithTheTraditionalDisplay) {
   TFilmLink link;
-  ICommandLink* saved = SetCommandLink(&link);
+  const TEventAnswer<TFilmAsked> film(World.Modules, [&link](TFilmAsked& e) {
+    link.Films.push_back(e.Film);
+    link.Then = e.Then;
+  });
   const int savedType = wb_ChineseType;
   Role.FSex = 1;
   wb_ChineseType = 1;
@@ -299,7 +294,6 @@ TEST_F(CommandGroups, CastrationWaitsForTheFilmOnlyWithTheTraditionalDisplay) {
   EXPECT_EQ(link.Films.size(), 1u);
   EXPECT_NE(wb_CastrateInfo, nullptr);
   wb_ChineseType = savedType;
-  SetCommandLink(saved);
 }
 
 TEST_F(CommandGroups, InternalPowerWindowSendsOnlyAChangedRatio) {
@@ -427,13 +421,11 @@ TEST_F(CommandGroups, LoveMessageGoesToTheSpouseInsideTheCircle) {
     EXPECT_EQ(LastNotice(), c.Notice) << c.Dx << "," << c.Dy;
   }
   // At sea the ships' points are measured: figures far apart on two ships side by side.
-  struct TShips final : ICommandLink {
-    void ShipPosition(int32_t ship, int32_t& x, int32_t& y) const override {
-      x = ship == 1 ? 1000 : 1080;
-      y = 500;
-    }
-  } ships;
-  SetCommandLink(&ships);
+  auto ships = std::make_unique<TEventAnswer<TShipPositionAsked>>(World.Modules, [](TShipPositionAsked& e) {
+    e.Known = true;
+    e.X = e.ShipId == 1 ? 1000 : 1080;
+    e.Y = 500;
+  });
   spouse->SetFigure(0x81);
   spouse->PlaceAt(2000, 2000, 0);
   Own->FOnShipId = 1;
@@ -441,7 +433,7 @@ TEST_F(CommandGroups, LoveMessageGoesToTheSpouseInsideTheCircle) {
   Commands->LoveMessageClick();
   EXPECT_EQ(SentHex(), std::vector<std::string>{"A3 09 59 1B 00 00"});
   spouse->FOnShipId = Own->FOnShipId = 0;
-  SetCommandLink(nullptr);
+  ships.reset();
   // Not the spouse: refused, and the cursor action ends.
   Role.FSpouseId = 7002;
   spouse->PlaceAt(410, 300, 0);

@@ -7,7 +7,9 @@
 
 #include "engine/util/GameNotice.h"
 #include "hud/CommandForm.h"
-#include "items/CommandLink.h"
+#include "support/EventAnswer.h"
+#include "world/session/GameEvents.h"
+#include "support/ModuleSession.h"
 #include "hud/NoteForm.h"
 #include "items/Ozm_Form.h"
 #include "ui/Cursor.h"
@@ -20,13 +22,15 @@
 
 namespace {
 
-struct TMasterLink final : ICommandLink {
+struct TMasterLink {
   bool Switch = true;
-  bool MasterSwitchOn() const override { return Switch; }
 };
 
 class CommandMaster : public TDialogDriverTest {
  protected:
+  TModuleSession World;
+  TEventAnswer<TCharacterSwitchesAsked> SwitchAnswer{World.Modules,
+                                                     [this](TCharacterSwitchesAsked& e) { e.Master = Link.Switch; }};
   void SetUp() override {
     TDialogDriverTest::SetUp();
     wb_OzmForm = &Choice;
@@ -40,10 +44,8 @@ class CommandMaster : public TDialogDriverTest {
     Commands = Window<Twb_CommandForm>(150, 30, 523, 458);
     Commands->SetVisible(false);
     wb_CommandForm = Commands;
-    SavedLink = SetCommandLink(&Link);
   }
   void TearDown() override {
-    SetCommandLink(SavedLink);
     wb_CommandForm = nullptr;
     wb_ManManager = nullptr;
     wb_PlayerManager = nullptr;
@@ -78,7 +80,6 @@ class CommandMaster : public TDialogDriverTest {
   Twb_Man* Own = nullptr;
   Twb_CommandForm* Commands = nullptr;
   TMasterLink Link;
-  ICommandLink* SavedLink = nullptr;
 };
 
 TEST_F(CommandMaster, TheApprenticeLinesRefuseInTheirOrder) {

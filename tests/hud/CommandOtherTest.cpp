@@ -15,7 +15,9 @@
 #include "fixtures/TipFileWriter.h"
 #include "hud/CommandForm.h"
 #include "FakeScene.h"
-#include "items/CommandLink.h"
+#include "net/Commute.h"
+#include "support/EventAnswer.h"
+#include "world/session/GameEvents.h"
 #include "hud/NoteForm.h"
 #include "hud/TipFile.h"
 #include "items/NameAnswers.h"
@@ -45,30 +47,37 @@ void RegisterMall(TGameModule& m);
 namespace {
 
 // What the shell answers and keeps for these commands.
-struct TOwnAffairsLink final : ICommandLink {
-  bool Contest = false, TradeLock = false, SafeTrade = true, Guest = false, Dirty = false, AtSea = false;
+struct TOwnAffairs {
+  bool Contest = false, TradeLock = false, SafeTrade = true, Dirty = false, AtSea = false;
   int Auctions = 0;
   int32_t Server = 1;
   uint32_t Flags = 0;
   std::vector<uint32_t> PasswordKinds;
   std::vector<std::string> Nicknames;
-  bool ContestRunning() const override { return Contest; }
-  bool TradeLocked() const override { return TradeLock; }
-  bool SafeTradeAllowed() const override { return SafeTrade; }
-  bool GuestServer() const override { return Guest; }
-  int32_t ServerNumber() const override { return Server; }
-  uint32_t FeatureFlags() const override { return Flags; }
-  bool HasDirtyWord(const std::string&) const override { return Dirty; }
-  void SendNickname(const std::string& text) override { Nicknames.push_back(text); }
-  void OpenPasswordConfirm(uint32_t kind) override { PasswordKinds.push_back(kind); }
-  bool OwnShipAtSea() const override { return AtSea; }
-  void OpenAuction() override { ++Auctions; }
+  std::vector<std::string> TopUps;  // the top-up windows asked for
 };
 
 class CommandOther : public TDialogDriverTest {
  protected:
   // The windows the commands ask for answer through the families' modules.
   TModuleSession World{{RegisterMall}};
+  TOwnAffairs Link;
+  // The shell's answers, after the mall's own.
+  TEventAnswer<TContestRunningAsked> ContestAnswer{World.Modules, [this](TContestRunningAsked& e) { e.Running = Link.Contest; }};
+  TEventAnswer<TTradeLockAsked> LockAnswer{World.Modules, [this](TTradeLockAsked& e) { e.Locked = Link.TradeLock; }};
+  TEventAnswer<TCharacterSwitchesAsked> SwitchAnswer{World.Modules,
+                                                     [this](TCharacterSwitchesAsked& e) { e.SafeTrade = Link.SafeTrade; }};
+  TEventAnswer<TServerNumberAsked> ServerAnswer{World.Modules, [this](TServerNumberAsked& e) { e.Number = Link.Server; }};
+  TEventAnswer<TFeatureFlagsAsked> FlagsAnswer{World.Modules, [this](TFeatureFlagsAsked& e) { e.Flags = Link.Flags; }};
+  TEventAnswer<TDirtyWordAsked> DirtyAnswer{World.Modules, [this](TDirtyWordAsked& e) { e.Dirty = Link.Dirty; }};
+  TEventAnswer<TNicknameTyped> NicknameAnswer{World.Modules, [this](TNicknameTyped& e) { Link.Nicknames.push_back(e.Text); }};
+  TEventAnswer<TPasswordConfirmAsked> PasswordAnswer{World.Modules,
+                                                     [this](TPasswordConfirmAsked& e) { Link.PasswordKinds.push_back(e.Kind); }};
+  TEventAnswer<TOwnShipAtSeaAsked> SeaAnswer{World.Modules, [this](TOwnShipAtSeaAsked& e) { e.AtSea = Link.AtSea; }};
+  TEventAnswer<TAuctionAsked> AuctionAnswer{World.Modules, [this](TAuctionAsked&) { ++Link.Auctions; }};
+  TEventAnswer<TTopUpMenuAsked> TopUpAnswer{World.Modules, [this](TTopUpMenuAsked&) { Link.TopUps.push_back("top-up menu opener"); }};
+  TEventAnswer<TRechargeChoiceAsked> RechargeAnswer{
+      World.Modules, [this](TRechargeChoiceAsked&) { Link.TopUps.push_back("top-up method choice opener"); }};
   void SetUp() override {
     TDialogDriverTest::SetUp();
     Requests.Sender.SetCheckKeys(&Keys);
@@ -88,7 +97,6 @@ class CommandOther : public TDialogDriverTest {
     Commands = Window<Twb_CommandForm>(150, 30, 523, 458);
     Commands->SetVisible(false);
     wb_CommandForm = Commands;
-    SavedLink = SetCommandLink(&Link);
     SavedSink = SetNotBuiltSink([this](const std::string& what) { Unbuilt.push_back(what); });
     SavedNotices = SetNoticeSink({[this](const std::string& t, int) { Notices.push_back(t); },
                                   [this](const std::string& t, int channel, bool, int) {
@@ -101,7 +109,6 @@ class CommandOther : public TDialogDriverTest {
     Frame();
     SetNoticeSink(SavedNotices);
     SetNotBuiltSink(SavedSink);
-    SetCommandLink(SavedLink);
     wb_CommandForm = nullptr;
     wb_FactionManager = nullptr;
     wb_ManManager = nullptr;
@@ -122,9 +129,15 @@ class CommandOther : public TDialogDriverTest {
     if (!Notices.empty()) return Notices.back();
     return Log.FMessages.empty() ? std::string() : Log.FMessages.back().Text;
   }
+  // The connection's guest-server flag (the request bench's connection).
+  static void Guest(bool On) {
+    if (wb_Commute) wb_Commute->FGuestServer = On ? 1 : 0;
+  }
   bool Unbuilt_(const std::string& part) const {
     for (const std::string& u : Unbuilt)
       if (u.find(part) != std::string::npos) return true;
+    for (const std::string& u : Link.TopUps)
+      if (u == part) return true;
     return false;
   }
   Twb_Faction& Sect() { return *Sects.GetByIndex(Sects.IndexOfId(3)); }
@@ -145,11 +158,9 @@ class CommandOther : public TDialogDriverTest {
   Twb_FactionManager Sects;
   Twb_Man* Own = nullptr;
   Twb_CommandForm* Commands = nullptr;
-  TOwnAffairsLink Link;
   std::vector<std::string> Unbuilt, Notices, ChatLines;
 
  private:
-  ICommandLink* SavedLink = nullptr;
   TNotBuiltSink SavedSink;
   TNoticeSink SavedNotices;
 };
@@ -185,19 +196,20 @@ TEST_F(CommandOther, RefusalsInOrderThenTheWindowTheQuestionOrTheRequest) {
       {"auction at sea", 8002, [&] { Link.AtSea = true; }, "出海无法使用此指令", ""},
       {"auction", 8002, [] {}, "", "auction opened"},
       {"invitation without a card", 8014, [] {}, "身上没有喜帖", ""},
-      {"coin exchange on a guest server", 8022, [&] { Link.Guest = true; }, "", ""},
+      {"coin exchange on a guest server", 8022, [&] { Guest(true); }, "", ""},
       {"coin exchange before the list", 8022, [] {}, "", "sent:C1 06 01"},
       {"mall before the catalogue", 8023, [] {}, "", "sent:C1 06 02"},
       {"lottery words, after a trade", 8018, [] { Twb_Role::FCardExchange = 1; }, "", "sent:A2 01"},
       {"remaining points", 8011, [&] { Role.FRemainingPoints = 345; }, "", "chat:12:系统讯息: 剩下点数:345    可玩期限：永久免费"},
-      {"quiz score on a guest server", 8021, [&] { Link.Guest = true; }, "", ""},
+      {"quiz score on a guest server", 8021, [&] { Guest(true); }, "", ""},
       {"nickname", 8001, [] {}, "", "ask:请输入新的外号"},
       {"pick-up grant", 8005, [] {}, "", "ask:请输入授权捡自己遗物的人姓名(取消授权请输入自己名字)"},
   };
   Sects.AddFaction(6000, 3, "青城派");
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
-    Link = TOwnAffairsLink{};
+    Link = TOwnAffairs{};
+    Guest(false);
     Sect().LeaderId = 6000;
     Own->FId = 5000;
     Own->FPlayer->FSectId = 0;

@@ -12,7 +12,9 @@
 #include "hud/InfoForm2.h"
 #include "engine/util/GameNotice.h"
 #include "hud/SysButton.h"
-#include "items/CommandLink.h"
+#include "support/EventAnswer.h"
+#include "world/session/GameEvents.h"
+#include "support/ModuleSession.h"
 #include "hud/WugonForm.h"
 #include "ui/UiDriver.h"
 #include "world/Man.h"
@@ -89,11 +91,9 @@ class SysButtons : public TUiDriverTest {
 // On the headquarters maps 9606..9613 the buttons give way to the work-zone form while
 // it is up: they neither draw nor take the hover.
 TEST_F(SysButtons, TheWorkZoneFormHidesTheButtonsOnItsMaps) {
-  struct TZoneLink final : ICommandLink {
-    bool Shown = false;
-    bool ZoneWorkFormShown() const override { return Shown; }
-  } link;
-  ICommandLink* saved = SetCommandLink(&link);
+  TModuleSession world;
+  bool shown = false;
+  const TEventAnswer<TZoneWorkFormAsked> zone(world.Modules, [&shown](TZoneWorkFormAsked& e) { e.Shown = shown; });
   struct TCase {
     uint16_t Map;
     bool FormUp;
@@ -104,13 +104,12 @@ TEST_F(SysButtons, TheWorkZoneFormHidesTheButtonsOnItsMaps) {
   for (const TCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.Map) + (c.FormUp ? " with the form" : ""));
     Scene.FMapNo = c.Map;
-    link.Shown = c.FormUp;
+    shown = c.FormUp;
     MoveTo(770, 318);
     Frame();
     EXPECT_EQ(H->Hover == wb_SysButtons[5], c.Drawn);
     MoveTo(10, 590);
   }
-  SetCommandLink(saved);
 }
 
 TEST_F(SysButtons, SlideSpeedsUpAtTwentyMsFramesAndStopsAtBothEnds) {

@@ -24,6 +24,9 @@
 #include "world/PlayerManager.h"
 #include "world/Role.h"
 #include "StageFixture.h"
+#include "support/ModuleSession.h"
+
+void RegisterStageAnswers(TGameModule& m);
 
 namespace {
 
@@ -39,10 +42,13 @@ struct ChatEntryWire : StageFixture {
   Twb_ManManager* savedMen = nullptr;
   Twb_PlayerManager* savedPlayers = nullptr;
   std::unique_ptr<Twb_ControlForm> panel;
+  // The stage's answers to the chat line, as in the world.
+  std::unique_ptr<TModuleSession> world;
 
   void SetUp() override {
     StageFixture::SetUp();
     GoTo(1);
+    world.reset(new TModuleSession{RegisterStageAnswers});
     wb_MsgSender->SetSerialStep([] { return 1; });
     savedKeys = wb_KeySchedule;
     BuildSessionKeySchedule(ByteString({0x21, 0x43, 0x65, 0x87}));
@@ -69,6 +75,7 @@ struct ChatEntryWire : StageFixture {
     wb_ManManager = savedMen;
     wb_PlayerManager = savedPlayers;
     wb_KeySchedule = savedKeys;
+    world.reset();
     StageFixture::TearDown();
   }
 };

@@ -26,10 +26,11 @@
 #include "fixtures/PictureWriter.h"
 #include "hud/CommandForm.h"
 #include "hud/NoteForm.h"
-#include "items/ChatLink.h"
+#include "items/ChatAsks.h"
+#include "support/ModuleSession.h"
 #include "items/ItemInfoGame.h"
 #include "items/ListPopGame.h"
-#include "items/CommandLink.h"
+#include "items/CommandAsks.h"
 #include "items/Ozm_Form.h"
 #include "items/Ozm_TextInputForm.h"
 #include "net/Commute.h"
@@ -303,8 +304,8 @@ TEST_F(GameSeams, TheCommandPanelSeesTheConnectionsGuestAndCrossServerFlags) {
   for (const auto& [guest, cross] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
     connection.FGuestServer = static_cast<uint8_t>(guest);
     connection.FCrossServerMode = static_cast<uint8_t>(cross);
-    EXPECT_EQ(CommandLink().GuestServer(), guest == 1);
-    EXPECT_EQ(CommandLink().CrossServerMode(), cross == 1);
+    EXPECT_EQ(command_asks::GuestServer(), guest == 1);
+    EXPECT_EQ(command_asks::CrossServerMode(), cross == 1);
   }
   wb_Commute = saved;
 }
@@ -408,12 +409,13 @@ namespace {
 // The drink rule spares a character whose item-31142 flag is set (the month fee
 // kept by the stage does the same); nothing else waives the cost.
 TEST_F(GameSeams, TheDrinkRuleSparesTheItem31142Flag) {
+  TModuleSession world{{RegisterStageAnswers}};
   role.FItem31142Flag = 0;
-  EXPECT_FALSE(ChatLink().DrinkExempt());
-  EXPECT_FALSE(ChatLink().DrinkFree());
+  EXPECT_FALSE(chat_asks::DrinkRule().Exempt);
+  EXPECT_FALSE(chat_asks::DrinkRule().Free);
   role.FItem31142Flag = 1;
-  EXPECT_TRUE(ChatLink().DrinkExempt());
-  EXPECT_TRUE(ChatLink().DrinkFree());
+  EXPECT_TRUE(chat_asks::DrinkRule().Exempt);
+  EXPECT_TRUE(chat_asks::DrinkRule().Free);
   role.FItem31142Flag = 0;
 }
 

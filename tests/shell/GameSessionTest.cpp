@@ -151,14 +151,22 @@ TEST(GameEvents, EveryEventHasItsAnswerAmongTheGamesModules) {
   }(std::make_index_sequence<std::tuple_size_v<TGameEvents>>());
   EXPECT_EQ(unanswered, std::vector<size_t>{}) << "the positions in TGameEvents of the events no module answers";
 
+  // The events of GameEvents.h and of the event headers it includes.
   const char* root = std::getenv("WB_TEST_SOURCE_DIR");
+  const std::string session = std::string(root ? root : ".") + "/src/world/session/";
+  std::vector<std::string> headers{"GameEvents.h"};
   size_t declared = 0;
-  for (const char* name : {"GameEvents.h", "SceneEvents.h"}) {
-    std::ifstream header(std::string(root ? root : ".") + "/src/world/session/" + name);
-    ASSERT_TRUE(header.good()) << name;
-    for (std::string line; std::getline(header, line);)
+  for (size_t i = 0; i < headers.size(); ++i) {
+    std::ifstream header(session + headers[i]);
+    ASSERT_TRUE(header.good()) << headers[i];
+    const std::string included = "#include \"world/session/";
+    for (std::string line; std::getline(header, line);) {
       if (line.rfind("struct T", 0) == 0) ++declared;
+      if (line.rfind(included, 0) == 0 && line.find("Events.h\"") != std::string::npos)
+        headers.push_back(line.substr(included.size(), line.size() - included.size() - 1));
+    }
   }
+  EXPECT_GT(headers.size(), 1u) << "the event headers GameEvents.h includes";
   EXPECT_EQ(declared, std::tuple_size_v<TGameEvents>) << "an event missing from TGameEvents";
 }
 

@@ -6,7 +6,7 @@
 
 #include "hud/NoteForm.h"
 #include "hud/NoteForm2.h"
-#include "items/CommandLink.h"
+#include "world/session/GameEvents.h"
 #include "net/requests/MsgSender.h"
 #include "hud/InpowerForm.h"
 #include "hud/SysButton.h"
@@ -206,7 +206,7 @@ TEST_F(StageFixture, TheGameStageOwnsItsObjectsUntilTheGameIsLeft) {
   wb_SysForm->ShowNewInfo();
   Twb_NewInfoForm* const guide = wb_NewInfoForm;
   ASSERT_NE(guide, nullptr);
-  CommandLink().OpenNewcomerGuide();
+  EXPECT_TRUE(RaiseGameEvent(TNewcomerGuideAsked{}));
   EXPECT_EQ(wb_NewInfoForm, guide);
   auto& stack = wb_MenuHandler->FormList.Entries;
   EXPECT_EQ(std::count(stack.begin(), stack.end(), guide), 1);

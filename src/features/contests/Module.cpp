@@ -13,6 +13,8 @@
 #include "features/contests/TeamContestOpeners.h"
 #include "features/contests/qor_Pop_5.h"
 #include "world/session/GameEvents.h"
+#include "features/contests/GiftOpeners.h"
+#include "features/contests/QuizScore.h"
 #include "world/session/GameModule.h"
 #include "features/contests/ShowMap.h"
 #include "features/contests/ContestsState.h"
@@ -25,6 +27,12 @@ void RegisterKingContest(TGameModule& m);
 void RegisterMapEvents(TGameModule& m);
 
 void RegisterContests(TGameModule& m) {
+  // What the command panel and the items ask of the contests.
+  m.On<TFamousFightOpenAsked>([](TFamousFightOpenAsked& e) { e.Open = SessionSlot(&TContestsState::wb_FamousFight) != nullptr; });
+  m.On<TQuizScoreAsked>([](TQuizScoreAsked&) { OpenQuizScore(); });
+  m.On<TDayLoginAsked>([](TDayLoginAsked&) { OpenDayLoginWindow(); });
+  m.On<TCardCollectionAsked>([](TCardCollectionAsked&) { OpenCardSystemWindow(); });
+  m.On<TBonusFormAsked>([](TBonusFormAsked& e) { OpenBonusWindow(e.Mode, std::string()); });
   RegisterContestWindows(m);
   m.Window(&TContestsState::wb_ShowMap);
   RegisterFamousFight(m);

@@ -11,6 +11,7 @@
 #include "features/houses/Wix_homeHandle.h"
 #include "world/session/GameEvents.h"
 #include "features/houses/HomePlots.h"
+#include "features/houses/HousingWindows.h"
 #include "world/session/GameModule.h"
 #include "features/houses/HouseFurnishing.h"
 #include "features/houses/HousesState.h"
@@ -42,6 +43,9 @@ void RegisterHouses(TGameModule& m) {
   m.On<TPlotDoorHovered>([](TPlotDoorHovered& e) { HomeDoorHovered(e.Target); });
   m.On<TPlotLabelsDrawn>([](TPlotLabelsDrawn& e) { HomeDrawPlotLabels(e.ViewX, e.ViewY); });
   m.On<THouseExitAsked>([](THouseExitAsked& e) { e.Known = HomeExitOf(e.HouseMap, e.Map, e.X, e.Y, e.Facing); });
+  m.On<THouseAttributesAsked>([](THouseAttributesAsked&) { OpenHomeAttributes(); });
+  m.On<THouseTaxAsked>([](THouseTaxAsked&) { HouseTaxAsked(); });
+  m.On<THouseTaxItemUsed>([](THouseTaxItemUsed&) { HouseTaxItemUsed(); });
   RegisterServiceRooms(m);
   RegisterHouseServiceWindows(m);
   RegisterHousing(m);

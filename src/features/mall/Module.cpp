@@ -10,6 +10,8 @@
 #include "features/mall/topup/TopUpModule.h"
 #include "items/ItemForm.h"
 #include "world/session/GameEvents.h"
+#include "features/mall/PlayAssistantForm.h"
+#include "features/mall/topup/TopUpState.h"
 #include "world/session/GameModule.h"
 #include "features/mall/Tol_PassForm.h"
 #include "features/mall/MallState.h"
@@ -21,6 +23,12 @@ void RegisterTreasureBoxes(TGameModule& m);
 void RegisterSlotMachines(TGameModule& m);
 
 void RegisterMall(TGameModule& m) {
+  m.On<TFeatureFlagsAsked>([](TFeatureFlagsAsked& e) { e.Flags = TopUpPermissions(); });
+  m.On<TTopUpMenuAsked>([](TTopUpMenuAsked&) { OpenTopUpMenu(false); });
+  m.On<TRechargeChoiceAsked>([](TRechargeChoiceAsked&) { OpenRechargeChoice(); });
+  m.On<TAssistantToggled>([](TAssistantToggled&) {
+    if (Form3) Form3->ToggleVisible(true);
+  });
   RegisterActivity(m);
   RegisterInlayStudy(m);
   RegisterPointMall(m);

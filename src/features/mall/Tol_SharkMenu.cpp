@@ -7,7 +7,7 @@
 #include "engine/util/WireBytes.h"
 #include "features/mall/Tol_SharkPoint.h"
 #include "hud/Tol_SharkRaceMenu.h"
-#include "items/CommandLink.h"
+#include "items/CommandAsks.h"
 #include "net/requests/GuardedRequests.h"
 #include "net/requests/MallRequests.h"
 #include "scene/SceneCtrl.h"
@@ -169,7 +169,7 @@ void TTol_SharkMenu::Rename() {
   if (!wb_TextInputForm) return;
   wb_TextInputForm->AskText("请输入新的名字", [](bool ok, const std::string& name) {
     if (!ok) return;
-    if (CommandLink().HasDirtyWord(name)) {
+    if (command_asks::HasDirtyWord(name)) {
       if (wb_MessageForm) wb_MessageForm->ShowMessage("请输入正确名称");
       return;
     }

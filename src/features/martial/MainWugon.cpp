@@ -14,7 +14,7 @@
 #include "features/martial/SelfMadeRules.h"
 #include "features/martial/WugonPop.h"
 #include "hud/CommandForm.h"
-#include "items/CommandLink.h"
+#include "items/CommandAsks.h"
 #include "net/requests/MartialRequests.h"
 #include "text/ChineseType.h"
 #include "ui/Button.h"
@@ -217,7 +217,7 @@ bool TOzm_MainWugon::CollectArts(bool Check, uint8_t Category) {
 
 bool TOzm_MainWugon::IsBadName(const std::string& Name) {
   // The stage's filter already lets everything pass on the server groups 3 and 4.
-  return CommandLink().HasDirtyWord(Name) || selfmade::HasForbiddenNameBytes(Name);
+  return command_asks::HasDirtyWord(Name) || selfmade::HasForbiddenNameBytes(Name);
 }
 
 void TOzm_MainWugon::SelectRow(int32_t Row) {
@@ -371,7 +371,7 @@ void TOzm_MainWugon::CompleteClick() {
     return HandOver(2, static_cast<uint8_t>(wb_CommandForm ? wb_CommandForm->FCombinedSkillSet : 0), FPartnerArt);
   }
   if (FMode != 3 || !FNameEditor) return;
-  if (CommandLink().HasDirtyWord(FNameEditor->Text)) {
+  if (command_asks::HasDirtyWord(FNameEditor->Text)) {
     if (wb_MessageForm) wb_MessageForm->ShowMessage("请输入正确名称");
     return;
   }

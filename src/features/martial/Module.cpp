@@ -24,6 +24,12 @@
 #include "features/martial/SCTransmigration.h"
 
 void RegisterMartial(TGameModule& m) {
+  m.On<TTeachingWindowAsked>([](TTeachingWindowAsked&) {
+    if (Twix_WuGonTrain* w = Twix_WuGonTrain::Ensure()) w->Open();
+  });
+  m.On<TLearnConditionsAsked>([](TLearnConditionsAsked& e) {
+    if (Twix_LearnRestriction* w = Twix_LearnRestriction::Ensure()) w->Open(e.Art, e.Name);
+  });
   RegisterMasterHandlers(m.Handlers());
   m.Window(&TMartialState::wb_WuGonTrain);
   m.Window(&TMartialState::wb_WuGonTrainInfo);

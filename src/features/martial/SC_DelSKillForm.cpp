@@ -4,7 +4,7 @@
 
 #include "battle/KFManager.h"
 #include "engine/pictures/Rgb565.h"
-#include "items/CommandLink.h"
+#include "items/CommandAsks.h"
 #include "net/requests/RequestBytes.h"
 #include "text/ChineseType.h"
 #include "ui/Button.h"
@@ -308,7 +308,7 @@ void TSC_DelSKillForm::DeleteClick() {
     wb_MenuHandler->RemoveForm(this);
   }
   SetVisible(false);
-  CommandLink().OpenPasswordConfirm(kForgetSkillsConfirm);
+  command_asks::OpenPasswordConfirm(kForgetSkillsConfirm);
 }
 
 void TSC_DelSKillForm::Close() {

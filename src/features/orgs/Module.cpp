@@ -32,6 +32,8 @@ void RegisterHeadquartersHandlers(TDispatch& d);
 
 void RegisterOrgs(TGameModule& m) {
   m.On<TSummitFightOffered>([](TSummitFightOffered& e) { OfferSummitTalk(e.Npc); });
+  m.On<TZoneWorkFormAsked>([](TZoneWorkFormAsked& e) { e.Shown = SessionSlot(&TOrgsState::wb_ZoneWorkForm) != nullptr; });
+  m.On<TExpelWindowAsked>([](TExpelWindowAsked&) { OpenExpelWindow(); });
   RegisterOrgWindowHandlers(m.Handlers());
   RegisterHeadquartersHandlers(m.Handlers());
   m.Window(&TOrgsState::wb_ViewOrgRankForm);

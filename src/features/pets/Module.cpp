@@ -30,6 +30,7 @@ void RegisterCompanionPetErrandHandlers(TDispatch& d);
 void RegisterLittleGhostHandlers(TDispatch& d);
 
 void RegisterPets(TGameModule& m) {
+  m.On<TPetStatusAsked>([](TPetStatusAsked&) { OpenPetStatusWindow(); });
   RegisterCompanionPetHandlers(m.Handlers());
   RegisterCompanionPetTradeHandlers(m.Handlers());
   RegisterCompanionPetErrandHandlers(m.Handlers());

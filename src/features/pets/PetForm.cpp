@@ -10,7 +10,7 @@
 #include "features/pets/PetSkillForm.h"
 #include "features/pets/PetRules.h"
 #include "hud/NoteForm.h"
-#include "items/CommandLink.h"
+#include "items/CommandAsks.h"
 #include "net/requests/PetsRequests.h"
 #include "text/ChineseType.h"
 #include "ui/Button.h"
@@ -64,7 +64,7 @@ void AskRename(const std::string& Prompt) {
   if (!wb_TextInputForm) return;
   wb_TextInputForm->AskText(Prompt, [](bool Ok, const std::string& Name) {
     if (!Ok) return;
-    switch (RenameRule(Name, CommandLink().HasDirtyWord(Name))) {
+    switch (RenameRule(Name, command_asks::HasDirtyWord(Name))) {
       case TRename::Dirty:
         if (wb_MessageForm) wb_MessageForm->ShowMessage("请输入正确名称");
         return;

@@ -21,6 +21,7 @@
 #include "features/ships/ShipControl.h"
 #include "features/ships/ShipsState.h"
 #include "hud/ControlForm.h"
+#include "hud/DlgButton.h"
 #include "hud/Ozm_CtrlBoat.h"
 #include "net/PayloadReader.h"
 #include "world/session/Dispatch.h"
@@ -42,6 +43,45 @@ void RegisterShips(TGameModule& m) {
     if (TOzm_BuildShip* ship = BuildShip()) ship->Paint();
   });
   m.On<TShipyardMenuAsked>([](TShipyardMenuAsked& e) { OpenShipyardMenu(e.Mode, e.Type); });
+  // The ghost ship (kind 7): the control window's kind while it exists, else the own
+  // ship's type.
+  m.On<TOwnShipGhostAsked>([](TOwnShipGhostAsked& e) {
+    const TOzm_BoatManager* boats = wb_BoatManager;
+    if (const TOzm_CtrlBoat* ctrl = wb_CtrlBoat) e.Ghost = ctrl->FShipKind == 7;
+    else e.Ghost = boats && boats->FOwnShip && boats->FOwnShip->FType == 7;
+  });
+  m.On<TOwnShipAtSeaAsked>([](TOwnShipAtSeaAsked& e) {
+    const TOzm_BoatManager* boats = wb_BoatManager;
+    e.AtSea = boats && boats->FOwnShip && boats->FPutToSea;
+  });
+  m.On<TShipPositionAsked>([](TShipPositionAsked& e) {
+    const TOzm_BoatManager* boats = wb_BoatManager;
+    if (const TOzm_Boat* b = boats ? boats->GetBoat(boats->FindBoatIndex(static_cast<uint32_t>(e.ShipId))) : nullptr) {
+      e.Known = true;
+      e.X = b->FX;
+      e.Y = b->FY;
+    }
+  });
+  // The ship control window takes the chat channel while it shows, the construction's
+  // warehouse window while it exists.
+  m.On<TShipChatAsked>([](TShipChatAsked& e) {
+    if (e.Window == TShipChatWindow::Warehouse) {
+      const TOzm_BuildStock* stock = SessionSlot(&TShipsState::wb_BuildStock);
+      e.Shown = stock != nullptr;
+      e.Channel = stock ? stock->Channel() : 0;
+      return;
+    }
+    e.Shown = wb_CtrlBoat && wb_CtrlBoat->Visible;
+    e.Channel = wb_CtrlBoat && wb_CtrlBoat->FChannelButton ? wb_CtrlBoat->FChannelButton->FIndex : 0;
+  });
+  m.On<TShipChannelPicked>([](TShipChannelPicked& e) {
+    if (e.Window == TShipChatWindow::Control && wb_CtrlBoat) return wb_CtrlBoat->SelectChannel(e.Channel);
+    TOzm_BuildStock* stock = SessionSlot(&TShipsState::wb_BuildStock);
+    if (e.Window == TShipChatWindow::Warehouse && stock) stock->PickChannel(e.Channel);
+  });
+  m.On<TShipTalkTargetPicked>([](TShipTalkTargetPicked& e) {
+    if (TOzm_BuildStock* stock = SessionSlot(&TShipsState::wb_BuildStock)) stock->SetTalkTarget(e.Name);
+  });
   m.State<TShipsState>();
   m.Window(wb_CtrlBoat);
   RegisterShipControlHandlers(m.Handlers());

@@ -17,6 +17,8 @@
 #include "features/trade/TradeState.h"
 #include "scene/SceneCtrl.h"
 #include "world/session/GameEvents.h"
+#include "features/trade/MailWindows.h"
+#include "features/trade/SC_SellsHandle.h"
 #include "world/session/GameModule.h"
 
 class TDispatch;
@@ -31,6 +33,9 @@ void RegisterTradeBank(TGameModule& m);
 void RegisterTradeStrongBox(TGameModule& m);
 
 void RegisterTrade(TGameModule& m) {
+  m.On<TPlayerMailAsked>([](TPlayerMailAsked&) { OpenPlayerMail(); });
+  m.On<TServiceMailAsked>([](TServiceMailAsked&) { OpenServiceMail(); });
+  m.On<TAuctionAsked>([](TAuctionAsked&) { TSC_SellsHandle::Create(); });
   RegisterTradeShopHandlers(m.Handlers());
   RegisterTradeSecureHandlers(m.Handlers());
   m.Window(&TTradeState::wb_StoreForm);

@@ -18,6 +18,7 @@
 #include "world/PlayerManager.h"
 #include "world/Role.h"
 #include "world/session/Dispatch.h"
+#include "world/session/GameEvents.h"
 #include "world/session/GameModule.h"
 #include "world/session/SessionSlots.h"
 
@@ -133,6 +134,7 @@ void OpenInvitationSender() {
 }
 
 void RegisterWeddings(TGameModule& m) {
+  m.On<TInvitationSenderAsked>([](TInvitationSenderAsked&) { OpenInvitationSender(); });
   TDispatch& d = m.Handlers();
   d.AddSub(174, 1, "OnWeddingMessage", OnBookingOpened);
   d.AddSub(174, 2, "OnWeddingBooked", OnWeddingBooked);

@@ -564,7 +564,6 @@ void InstallGameSeams() {
   InstallItemInfoSeams();
   InstallChildWindowSeams();
   SetItemStoreCheck([](uint8_t flag, uint16_t item) { return wb_GameSet && wb_GameSet->IsUnstorableItem(flag, item); });
-  InstallChatLink();
   InstallPanelLink();
   InstallSceneFeatureLink();
   InstallSceneShopLink();

@@ -30,9 +30,6 @@ void OpenCommandPanelFromButton();
 // The child windows' links to the stage controller, settings and command panel
 // (ChildWindowSeams.cpp).
 void InstallChildWindowSeams();
-// The control panel's chat line: the word check, the chat requests and the chat
-// settings (ChatLinkSeams.cpp).
-void InstallChatLink();
 // What the world and the scene read and set of the control panel (SceneFeatureSeams.cpp).
 void InstallPanelLink();
 // What the scene asks of the feature families: the boat manager, the garden practice
@@ -49,7 +46,7 @@ void InstallCartSeams();
 void WireRideButtons();
 void LeaveInsideView();
 void OnGetOffButton();
-// The command dispatcher's link: the fight and party commands and the contest flag
+// The command dispatcher's link: the handlers of the command groups
 // (CommandSeams.cpp).
 void InstallCommandLink();
 // The martial-art effect over a character on the map (MartialEffectSeams.cpp).

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/util/FileLog.h"
+#include "world/session/CommandEvents.h"
 #include "world/session/GameSession.h"
 #include "world/session/SceneEvents.h"
 
@@ -461,7 +462,17 @@ using TGameEvents = std::tuple<
     TBattlePaintStep, TBattleLeaveAsked, TFighterArtNameAsked, TSummitFightOffered, TCursorActivityResumed,
     TServiceChoiceAsked, TShipBuildingFrame, TShipBuildingPaint, TShipyardMenuAsked, TBoardChooserAsked,
     TAppearanceChooserAsked, THouseOfMapAsked, THouseMapAsked, TPlotMapEntered, TPlotFrameStarted,
-    TPlotDoorUsableAsked, TPlotDoorHovered, TPlotLabelsDrawn, THouseExitAsked>;
+    TPlotDoorUsableAsked, TPlotDoorHovered, TPlotLabelsDrawn, THouseExitAsked,
+    // What the command panel and the item rules ask (world/session/CommandEvents.h).
+    TQuizRunningAsked, TFamousFightOpenAsked, TCasinoOpenAsked, TContestRunningAsked, TOwnShipGhostAsked,
+    TOwnShipAtSeaAsked, TShipPositionAsked, TZoneWorkFormAsked, TTradeLockAsked, TShipChatAsked,
+    TShipChannelPicked, TShipTalkTargetPicked, TCharacterSwitchesAsked, TServerNumberAsked, TFeatureFlagsAsked,
+    TDirtyWordAsked, TNicknameTyped, TPasswordConfirmAsked, TPetStatusAsked, TExpelWindowAsked,
+    TTeachingWindowAsked, TLearnConditionsAsked, TTopUpMenuAsked, TRechargeChoiceAsked, TNewcomerGuideAsked,
+    TMusicChooserAsked, TInvitationSenderAsked, TPlayerMailAsked, TServiceMailAsked, TQuizScoreAsked,
+    TAuctionAsked, THouseAttributesAsked, THouseTaxAsked, THouseTaxItemUsed, TFilmAsked, TGameHallMenuAsked,
+    TDayLoginAsked, TCardCollectionAsked, TBonusFormAsked, TAssistantToggled, TChatTyped, TPublicLineAsked,
+    TPublicLineKept, TChatSettingsAsked, TChannelSwitchesKept, TReceptionSwitchesKept, TDrinkRuleAsked>;
 
 // Raises Event on the session of the world: true when a module answered it (and filled
 // its answer fields); false outside the world or when no module answers it.

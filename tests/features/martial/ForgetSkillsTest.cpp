@@ -9,13 +9,13 @@
 
 #include "features/martial/MartialWindows.h"
 #include "features/martial/SC_DelSKillForm.h"
-#include "items/CommandLink.h"
 #include "features/martial/MartialState.h"
+#include "support/EventAnswer.h"
+#include "world/session/GameEvents.h"
 
 namespace {
 
-struct TPasswordLink final : ICommandLink {
-  void OpenPasswordConfirm(uint32_t Kind) override { Kinds.push_back(Kind); }
+struct TPasswordLink {
   std::vector<uint32_t> Kinds;
 };
 
@@ -23,13 +23,11 @@ class ForgetSkills : public TMartialWindowTest {
  protected:
   void SetUp() override {
     TMartialWindowTest::SetUp();
-    Saved = SetCommandLink(&Link);
   }
   void TearDown() override {
     if (SessionSlot(&TMartialState::wb_PickSkillPtForm)) SessionSlot(&TMartialState::wb_PickSkillPtForm)->Close();
     if (SessionSlot(&TMartialState::wb_DelSKillForm)) SessionSlot(&TMartialState::wb_DelSKillForm)->Close();
     Frame();
-    SetCommandLink(Saved);
     TMartialWindowTest::TearDown();
   }
   // A left click on shown row Position of the list box.
@@ -44,7 +42,8 @@ class ForgetSkills : public TMartialWindowTest {
     p->MouseDown(0, p->Left + (Option < 5 ? 20 : 100), p->Top + 45 + 20 * (Option % 5) + 5);
   }
   TPasswordLink Link;
-  ICommandLink* Saved = nullptr;
+  TEventAnswer<TPasswordConfirmAsked> Password{World.Modules,
+                                               [this](TPasswordConfirmAsked& e) { Link.Kinds.push_back(e.Kind); }};
   TSC_DelSKillForm* W = nullptr;
 };
 

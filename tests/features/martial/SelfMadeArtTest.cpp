@@ -17,7 +17,8 @@
 #include "features/martial/MainWugon.h"
 #include "features/martial/SelfMadeRules.h"
 #include "features/martial/WugonPop.h"
-#include "items/CommandLink.h"
+#include "support/EventAnswer.h"
+#include "world/session/GameEvents.h"
 #include "ui/Editor.h"
 #include "ui/MessageForm.h"
 #include "ui/OKCancelForm.h"
@@ -28,16 +29,12 @@ namespace {
 using namespace selfmade;
 
 // A filter that finds a word in every name holding "坏".
-struct TDirtyLink final : ICommandLink {
-  bool HasDirtyWord(const std::string& text) const override { return text.find("坏") != std::string::npos; }
-};
 
 class SelfMadeArt : public TLearningWindowTest {
  protected:
   void SetUp() override {
     TLearningWindowTest::SetUp();
     SavedKf = std::exchange(wb_KFManager, &Kf);
-    SavedLink = SetCommandLink(&Dirty);
   }
   void TearDown() override {
     if (wb_EditLight) EndLightPreview();
@@ -45,7 +42,6 @@ class SelfMadeArt : public TLearningWindowTest {
     delete std::exchange(wb_BuildLight, nullptr);
     if (wb_MainWugon) wb_MainWugon->Close();
     H->ProcessQueues();
-    SetCommandLink(SavedLink);
     wb_KFManager = SavedKf;
     TLearningWindowTest::TearDown();
   }
@@ -78,8 +74,8 @@ class SelfMadeArt : public TLearningWindowTest {
 
   TSC_KFManager Kf;
   TSC_KFManager* SavedKf = nullptr;
-  TDirtyLink Dirty;
-  ICommandLink* SavedLink = nullptr;
+  TEventAnswer<TDirtyWordAsked> Dirty{World.Modules,
+                                      [](TDirtyWordAsked& e) { e.Dirty = e.Text.find("坏") != std::string::npos; }};
 };
 
 TEST_F(SelfMadeArt, BadNames) {

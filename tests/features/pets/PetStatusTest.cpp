@@ -17,7 +17,8 @@
 #include "features/pets/PetRules.h"
 #include "features/pets/PetSkillForm.h"
 #include "hud/CommandFixture.h"
-#include "items/CommandLink.h"
+#include "support/EventAnswer.h"
+#include "world/session/GameEvents.h"
 #include "items/ItemInfoForm.h"
 #include "ui/MessageForm.h"
 #include "ui/Editor.h"
@@ -254,7 +255,6 @@ struct PetStatus : TCommandTest {
     wb_PetItems.Clear();
   }
   void TearDown() override {
-    SetCommandLink(nullptr);
     wb_GameSession = nullptr;
     Session.reset();
     wb_PetItems.Clear();
@@ -452,10 +452,7 @@ TEST_F(PetStatus, DiscardAsksOnlyForAPetThatCarriesNothing) {
 }
 
 TEST_F(PetStatus, ANewNameIsCheckedBeforeItIsSent) {
-  struct TDirtyLink final : ICommandLink {
-    bool HasDirtyWord(const std::string& t) const override { return t == "dirty"; }
-  } link;
-  SetCommandLink(&link);
+  const TEventAnswer<TDirtyWordAsked> dirty(Modules, [](TDirtyWordAsked& e) { e.Dirty = e.Text == "dirty"; });
   struct Case {
     std::string typed;
     std::vector<std::string> sent;

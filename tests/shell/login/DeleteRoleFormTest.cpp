@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "features/martial/SC_DelSKillForm.h"
-#include "items/CommandLink.h"
+#include "items/CommandAsks.h"
+#include "support/ModuleSession.h"
 #include "items/Ozm_Form.h"
 #include "shell/login/DeleteRoleForm.h"
 #include "shell/stage/GameSeams.h"
@@ -18,6 +19,8 @@
 #include "ui/PasswdEditor.h"
 #include "features/martial/MartialState.h"
 #include "support/ModuleSession.h"
+
+void RegisterStageAnswers(TGameModule& m);
 
 namespace {
 
@@ -103,16 +106,15 @@ TEST_F(DeleteRoleFormTest, EachKindSendsItsRequestWithTheTextsUpperCased) {
 }
 
 TEST_F(DeleteRoleFormTest, TheCommandPanelsConfirmationIsOneWindowInTheAskedKind) {
-  InstallCommandLink();
-  CommandLink().OpenPasswordConfirm(4);
+  TModuleSession world{{RegisterStageAnswers}};
+  command_asks::OpenPasswordConfirm(4);
   Twb_DeleteRoleForm* first = wb_DeleteRoleForm;
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->ActionKind, 4u);
   EXPECT_TRUE(first->Visible);
-  CommandLink().OpenPasswordConfirm(4);
+  command_asks::OpenPasswordConfirm(4);
   EXPECT_EQ(wb_DeleteRoleForm, first);
   EXPECT_EQ(first->ActionKind, 4u);
-  SetCommandLink(nullptr);
 }
 
 TEST_F(DeleteRoleFormTest, ForgettingSkillsWithNoSelectionSendsOnlyTheExtraLines) {
