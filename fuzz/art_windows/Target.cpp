@@ -16,6 +16,8 @@
 #include "features/martial/Ozm_RecordWugon.h"
 #include "features/martial/SCTransmigration.h"
 #include "ui/MenuHandler.h"
+#include "features/martial/MartialState.h"
+#include "world/session/GameSession.h"
 
 namespace {
 
@@ -25,13 +27,13 @@ constexpr std::pair<uint8_t, uint8_t> kMessages[] = {{184, 5}, {176, 0}, {50, 43
 size_t LastRecordBytes = 0;
 
 bool WindowsHold(std::string& why) {
-  if (const TOzm_RecordWugon* w = wb_RecordWugon) {
+  if (const TOzm_RecordWugon* w = SessionSlot(&TMartialState::wb_RecordWugon)) {
     if (w->FNames.size() != w->FLevels.size() || w->RowCount != static_cast<int32_t>(w->FNames.size()))
       why = "the record's lists disagree";
     if (w->FNames.size() > LastRecordBytes / 4) why = "more lines than whole entries";
     if (w->RowsShown() > 10 || w->RowsShown() < 0) why = "more than a page of lines";
   }
-  if (TSCTransmigration* w = wb_SCTransmigration) {
+  if (TSCTransmigration* w = SessionSlot(&TMartialState::wb_SCTransmigration)) {
     if (w->FWindowKind < 1 || w->FWindowKind > 12) why = "an attribute window of no kind";
     if (w->PointsLeft() < 0 || w->PointsLeft() > 1) why = "points left the window never gives";
   }
@@ -55,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const auto [code, sub] = kMessages[i.Byte() % std::size(kMessages)];
         const std::string payload = i.Part();
         // The record window takes only the first record; a later one is ignored.
-        if (code == 184 && !wb_RecordWugon) LastRecordBytes = payload.size();
+        if (code == 184 && !SessionSlot(&TMartialState::wb_RecordWugon)) LastRecordBytes = payload.size();
         return std::pair<uint8_t, std::string>{code, sub == 0 ? payload : std::string(1, static_cast<char>(sub)) + payload};
       },
       [] {

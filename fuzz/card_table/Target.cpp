@@ -15,6 +15,8 @@
 #include "features/minigames/Tol_Poker.h"
 #include "platform/Clock.h"
 #include "scene/SceneCtrl.h"
+#include "features/minigames/MinigamesState.h"
+#include "world/session/GameSession.h"
 
 namespace {
 
@@ -62,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             CasinoChosenType() = 6;
             return std::pair<uint8_t, std::string>{184, std::string{32, 8, 2, 20, 1, 1, 0} + ids};
           case 1:
-            if (wb_Casino) wb_Casino->FGameTable = 8;
+            if (SessionSlot(&TMinigamesState::wb_Casino)) SessionSlot(&TMinigamesState::wb_Casino)->FGameTable = 8;
             return std::pair<uint8_t, std::string>{184, std::string{39, 6, 8}};
           case 2:
             return std::pair<uint8_t, std::string>{

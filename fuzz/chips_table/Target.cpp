@@ -15,6 +15,8 @@
 #include "features/minigames/Tol_ChessMJ.h"
 #include "platform/Clock.h"
 #include "scene/SceneCtrl.h"
+#include "features/minigames/MinigamesState.h"
+#include "world/session/GameSession.h"
 
 namespace {
 
@@ -56,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             CasinoChosenType() = 5;
             return std::pair<uint8_t, std::string>{184, std::string{32, 7, 2, 20, 1, 1, 0} + ids};
           case 1:
-            if (wb_Casino) wb_Casino->FGameTable = 7;
+            if (SessionSlot(&TMinigamesState::wb_Casino)) SessionSlot(&TMinigamesState::wb_Casino)->FGameTable = 7;
             return std::pair<uint8_t, std::string>{184, std::string{39, 5, 7}};
           case 2:
             return std::pair<uint8_t, std::string>{

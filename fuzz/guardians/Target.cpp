@@ -20,6 +20,9 @@
 #include "items/ListPopGame.h"
 #include "ui/MenuHandler.h"
 #include "world/Role.h"
+#include "features/guardians/GuardiansState.h"
+#include "features/martial/MartialState.h"
+#include "world/session/GameSession.h"
 
 namespace {
 
@@ -62,7 +65,7 @@ void RunAction(uint8_t step, fuzz::TInput& in) {
       TSC_DelSKillForm* w = TSC_DelSKillForm::OpenFromEffect();
       if (arg & 1) w->ShowArts();
       w->FListBox->MouseDown(0, w->Left + w->FListBox->Left + 40, w->Top + w->FListBox->Top + 12 + 15 * (arg % 13));
-      if (wb_PickSkillPtForm) wb_PickSkillPtForm->Close();
+      if (SessionSlot(&TMartialState::wb_PickSkillPtForm)) SessionSlot(&TMartialState::wb_PickSkillPtForm)->Close();
       break;
     }
   }
@@ -70,12 +73,12 @@ void RunAction(uint8_t step, fuzz::TInput& in) {
 
 bool Holds(std::string& why) {
   if (!PointFault.empty()) why = PointFault;
-  if (const TQor_God_Angel_Point* w = wb_God_Angel_Point) {
+  if (const TQor_God_Angel_Point* w = SessionSlot(&TGuardiansState::wb_God_Angel_Point)) {
     if (w->FFreePoints < 0) why = "free points below 0";
     for (size_t i = 0; i < guardian::kEffects; ++i)
       if (w->FPending[i] < 0) why = "pending points below 0";
   }
-  if (const TSC_DelSKillForm* w = wb_DelSKillForm) {
+  if (const TSC_DelSKillForm* w = SessionSlot(&TMartialState::wb_DelSKillForm)) {
     const TSC_DelSkillListBox& box = *w->FListBox;
     if (box.FCount != static_cast<int32_t>(box.FRows.size()) || box.FCount > TSC_DelSkillListBox::kRowLimit)
       why = "the forget list disagrees with its rows";

@@ -20,6 +20,8 @@
 #include "features/pets/cs_MercenaryForm.h"
 #include "ui/MenuHandler.h"
 #include "ui/OKCancelForm.h"
+#include "features/pets/PetsState.h"
+#include "world/session/GameSession.h"
 
 namespace {
 
@@ -29,14 +31,14 @@ void RunAction(uint8_t step, fuzz::TInput& in) {
   const uint8_t arg = in.Byte();
   switch (step) {
     case 2:
-      if (Tcs_MercenaryForm* w = wb_MercenaryForm; w && w->Visible) {
+      if (Tcs_MercenaryForm* w = SessionSlot(&TPetsState::wb_MercenaryForm); w && w->Visible) {
         if (arg % 3 == 0) w->PreviousClick();
         else if (arg % 3 == 1) w->NextClick();
         else w->ConfirmClick();
       }
       break;
     case 3:
-      if (Tcs_PureListForm* l = wb_PrisonListForm; l && l->Visible) {
+      if (Tcs_PureListForm* l = SessionSlot(&TPetsState::wb_PrisonListForm); l && l->Visible) {
         if (arg & 0x80) l->RowClicked(arg % 12);
         else if (arg & 1) l->RowsDown();
         else l->RowsUp();
@@ -49,13 +51,13 @@ void RunAction(uint8_t step, fuzz::TInput& in) {
 }
 
 bool Holds(std::string& why) {
-  if (const Tcs_MercenaryForm* w = wb_MercenaryForm; w && w->Visible) {
+  if (const Tcs_MercenaryForm* w = SessionSlot(&TPetsState::wb_MercenaryForm); w && w->Visible) {
     if (w->FRecords.size() > 4 && w->FMode != Tcs_MercenaryForm::kHire) why = "more mercenaries than slots";
     if (w->FMode <= Tcs_MercenaryForm::kDismiss && !w->FRecords.empty() &&
         (w->FIndex < 0 || static_cast<size_t>(w->FIndex) >= w->FRecords.size()))
       why = "the page index outside the records";
   }
-  if (const Tcs_PureListForm* l = wb_PrisonListForm) {
+  if (const Tcs_PureListForm* l = SessionSlot(&TPetsState::wb_PrisonListForm)) {
     const int32_t n = static_cast<int32_t>(l->FPrisoners.size());
     if (l->FItemCount != n || static_cast<int32_t>(l->FNames.size()) != n ||
         static_cast<int32_t>(l->FReleaseTexts.size()) != n)

@@ -17,6 +17,7 @@
 #include "world/session/Dispatch.h"
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
+#include "features/orgs/OrgsState.h"
 
 void RegisterOrgs(TGameModule& m);
 
@@ -44,9 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool news = in.Byte() % 2 == 1;
     const std::string payload = in.Part();
     if (news) {
-      if (wb_OrgsNews) wb_OrgsNews->CloseWindow();
+      if (SessionSlot(&TOrgsState::wb_OrgsNews)) SessionSlot(&TOrgsState::wb_OrgsNews)->CloseWindow();
       OpenOrgsNews(payload);
-      const TOzm_OrgsNews& w = *wb_OrgsNews;
+      const TOzm_OrgsNews& w = *SessionSlot(&TOrgsState::wb_OrgsNews);
       FUZZ_CHECK(w.RowCount == static_cast<int32_t>(w.NameColumn.size()));
       FUZZ_CHECK(w.NameColumn.size() == w.StateColumn.size());
       FUZZ_CHECK(w.RowCount <= 1 + 3 + 30);
@@ -54,9 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       for (const std::string& name : w.News.Names) FUZZ_CHECK(name.size() <= 20);
       FUZZ_CHECK(w.News.Declarer.size() <= 22 && w.News.Target.size() <= 22 && w.News.AidTarget.size() <= 22);
     } else {
-      if (wb_OrgManOnLine) wb_OrgManOnLine->CloseWindow();
+      if (SessionSlot(&TOrgsState::wb_OrgManOnLine)) SessionSlot(&TOrgsState::wb_OrgManOnLine)->CloseWindow();
       OpenOrgOnlineList(payload);
-      Twb_OrgManOnLine& w = *wb_OrgManOnLine;
+      Twb_OrgManOnLine& w = *SessionSlot(&TOrgsState::wb_OrgManOnLine);
       const auto count = static_cast<int32_t>(w.Names.size());
       FUZZ_CHECK(w.Ranks.size() == w.Names.size() && w.Titles.size() == w.Names.size());
       FUZZ_CHECK(w.PageCount * Twb_OrgManOnLine::kPageRows >= count);

@@ -20,6 +20,7 @@
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/pets/PetsState.h"
 
 void RegisterPets(TGameModule& m);
 
@@ -51,12 +52,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const TPayloadError&) {
       // A cut payload drops its message.
     }
-    if (const Tcs_PetTradeForm* trade = wb_PetTradeForm) {
+    if (const Tcs_PetTradeForm* trade = SessionSlot(&TPetsState::wb_PetTradeForm)) {
       FUZZ_CHECK(trade->FItems.size() <= Tcs_PetTradeForm::kMaxItems);
       FUZZ_CHECK(trade->FPets.size() <= Tcs_PetTradeForm::kMaxItems);
       FUZZ_CHECK(trade->FTotalRows >= 5);
     }
-    if (const Tcs_PetListForm* list = wb_PetListForm) FUZZ_CHECK(list->FInUse <= 5);
+    if (const Tcs_PetListForm* list = SessionSlot(&TPetsState::wb_PetListForm)) FUZZ_CHECK(list->FInUse <= 5);
   }
   wb_GameSession = nullptr;
   session.reset();

@@ -24,6 +24,9 @@
 #include "ui/OKCancelForm.h"
 #include "ui/TextInputForm.h"
 #include "world/Role.h"
+#include "features/pets/PetsState.h"
+#include "features/trade/TradeState.h"
+#include "world/session/GameSession.h"
 
 namespace {
 
@@ -43,7 +46,7 @@ std::pair<uint8_t, std::string> TradeFuzzMessage(fuzz::TInput& in) {
 }
 
 void TradeFuzzWindow(uint8_t arg, fuzz::TInput& in) {
-  TSC_PlayerTradeItemForm* w = wb_PlayerTradeItemForm;
+  TSC_PlayerTradeItemForm* w = SessionSlot(&TTradeState::wb_PlayerTradeItemForm);
   if (!w) return;
   switch (arg % 9) {
     case 0: w->OfferBagEntry(1 + (arg >> 4) % 4, in.Byte()); break;
@@ -62,16 +65,16 @@ void TradeFuzzGhost(uint8_t arg, fuzz::TInput& in) {
   switch (arg % 5) {
     case 0: TB_DevilForm::UseGhostItem(); break;
     case 1:
-      if (wb_DevilForm) wb_DevilForm->FeedItem(in.Byte() % 24);
+      if (SessionSlot(&TPetsState::wb_DevilForm)) SessionSlot(&TPetsState::wb_DevilForm)->FeedItem(in.Byte() % 24);
       break;
     case 2:
-      if (wb_DevilForm) wb_DevilForm->AskName();
+      if (SessionSlot(&TPetsState::wb_DevilForm)) SessionSlot(&TPetsState::wb_DevilForm)->AskName();
       break;
     case 3:
-      if (wb_DevilForm) wb_DevilForm->AskDiscard();
+      if (SessionSlot(&TPetsState::wb_DevilForm)) SessionSlot(&TPetsState::wb_DevilForm)->AskDiscard();
       break;
     default:
-      if (wb_DevilForm) wb_DevilForm->Close();
+      if (SessionSlot(&TPetsState::wb_DevilForm)) SessionSlot(&TPetsState::wb_DevilForm)->Close();
       break;
   }
 }
@@ -90,13 +93,13 @@ void TradeFuzzAnswer(uint8_t arg, fuzz::TInput& in) {
 }
 
 bool TradeFuzzHolds(std::string& why) {
-  if (const TSC_PlayerTradeHandle* t = wb_PlayerTradeHandle) {
+  if (const TSC_PlayerTradeHandle* t = SessionSlot(&TTradeState::wb_PlayerTradeHandle)) {
     int own = 0, partner = 0;
     for (const TTradePlace& p : t->FOwn) own += p.Item != 0;
     for (const TTradePlace& p : t->FPartner) partner += p.Item != 0;
     if (own != t->FOwnCount || partner != t->FPartnerCount) why = "a table's count is not its filled places";
   }
-  if (const TB_DevilForm* g = wb_DevilForm) {
+  if (const TB_DevilForm* g = SessionSlot(&TPetsState::wb_DevilForm)) {
     if (g->FName.size() > TB_DevilForm::kMaxNameBytes) why = "the ghost's name past ten bytes";
     if (g->FHungerWidth < 0 || g->FHungerWidth > TB_DevilForm::kHungerBarWidth) why = "the hunger bar past its picture";
   }

@@ -14,6 +14,7 @@
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/houses/HousesState.h"
 
 void RegisterHouseServiceWindows(TGameModule& m);
 
@@ -38,18 +39,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto byte = [&](size_t i) { return static_cast<uint8_t>(payload[i]); };
   if (sub == 1) {
     const bool valid = payload.size() >= 5 && byte(0) == 1 && byte(1) <= 5 && byte(2) >= 1 && byte(2) <= 8;
-    FUZZ_CHECK((wb_Radar != nullptr) == valid);
+    FUZZ_CHECK((SessionSlot(&THousesState::wb_Radar) != nullptr) == valid);
     if (valid) {
-      FUZZ_CHECK(wb_Radar->FLevel == byte(1));
-      FUZZ_CHECK(wb_Radar->FArea == (byte(3) | byte(4) << 8));
-      FUZZ_CHECK(wb_Radar->FCell.Left == 41 * byte(2));
+      FUZZ_CHECK(SessionSlot(&THousesState::wb_Radar)->FLevel == byte(1));
+      FUZZ_CHECK(SessionSlot(&THousesState::wb_Radar)->FArea == (byte(3) | byte(4) << 8));
+      FUZZ_CHECK(SessionSlot(&THousesState::wb_Radar)->FCell.Left == 41 * byte(2));
     }
   } else {
-    FUZZ_CHECK(wb_Radar != nullptr);
-    FUZZ_CHECK(wb_Radar->FLevel == (!payload.empty() && byte(0) <= 5 ? byte(0) : 2));
+    FUZZ_CHECK(SessionSlot(&THousesState::wb_Radar) != nullptr);
+    FUZZ_CHECK(SessionSlot(&THousesState::wb_Radar)->FLevel == (!payload.empty() && byte(0) <= 5 ? byte(0) : 2));
   }
   wb_GameSession = nullptr;
   session.reset();
-  FUZZ_CHECK(wb_Radar == nullptr);
+  FUZZ_CHECK(SessionSlot(&THousesState::wb_Radar) == nullptr);
   return 0;
 }

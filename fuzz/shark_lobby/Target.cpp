@@ -16,6 +16,8 @@
 #include "hud/Tol_SharkRaceMenu.h"
 #include "platform/Clock.h"
 #include "world/SharkRecord.h"
+#include "features/mall/MallState.h"
+#include "world/session/GameSession.h"
 
 namespace {
 
@@ -31,7 +33,7 @@ bool SharkLobbyHolds(std::string& why) {
     for (const TSharkSeat& seat : table->FRecord.Seats)
       if (seat.Text.size() > 16) why = "a seat text beyond its field";
   }
-  if (const TTol_SharkMenu* menu = wb_SharkMenu)
+  if (const TTol_SharkMenu* menu = SessionSlot(&TMallState::wb_SharkMenu))
     if (menu->FItems.size() > TTol_SharkMenu::kMaxItems) why = "more shark items than the list holds";
   return why.empty();
 }

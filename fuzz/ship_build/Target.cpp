@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       FUZZ_CHECK(b->FFirstPage >= 1 && b->FFirstPage <= TOzm_BuildShip::kPages);
     }
   }
-  if (TOzm_BuildStock* stock = wb_BuildStock) stock->Close();
+  if (TOzm_BuildStock* stock = SessionSlot(&TShipsState::wb_BuildStock)) stock->Close();
   wb_GameSession = nullptr;
   session.reset();
   wb_Role1 = nullptr;

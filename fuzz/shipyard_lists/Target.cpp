@@ -19,6 +19,7 @@
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/ships/ShipsState.h"
 
 void RegisterShips(TGameModule& m);
 
@@ -48,9 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const TPayloadError&) {
       // A cut payload drops its message.
     }
-    if (const TOzm_SelReBuildShip* list = wb_SelReBuildShip)
+    if (const TOzm_SelReBuildShip* list = SessionSlot(&TShipsState::wb_SelReBuildShip))
       for (const auto& row : list->FRows) FUZZ_CHECK(row.Class >= 1 && row.Class <= 8 && row.Value >= 0);
-    if (const TOzm_MainSelForm* menu = wb_MainSelForm)
+    if (const TOzm_MainSelForm* menu = SessionSlot(&TShipsState::wb_MainSelForm))
       for (const auto& row : menu->FRows) {
         FUZZ_CHECK(row.Class >= 1 && row.Class <= 8 && row.Price >= 0);
         FUZZ_CHECK(row.Text == TOzm_MainSelForm::MarketRowText(row.Name, row.Class, row.Price));

@@ -17,6 +17,7 @@
 #include "world/session/Dispatch.h"
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
+#include "features/mall/MallState.h"
 
 void RegisterMall(TGameModule& m);
 
@@ -60,11 +61,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool shown = option >= 1 && option <= static_cast<int32_t>(parsed.size()) &&
                        !parsed[static_cast<size_t>(option - 1)].Text.empty();
     if (shown) {
-      FUZZ_CHECK(wb_TolNormalForm != nullptr);
-      if (wb_TolNormalForm) FUZZ_CHECK(wb_TolNormalForm->FText == parsed[static_cast<size_t>(option - 1)].Text);
+      FUZZ_CHECK(SessionSlot(&TMallState::wb_TolNormalForm) != nullptr);
+      if (SessionSlot(&TMallState::wb_TolNormalForm)) FUZZ_CHECK(SessionSlot(&TMallState::wb_TolNormalForm)->FText == parsed[static_cast<size_t>(option - 1)].Text);
     }
   }
-  if (wb_TolNormalForm) wb_TolNormalForm->Close();
+  if (SessionSlot(&TMallState::wb_TolNormalForm)) SessionSlot(&TMallState::wb_TolNormalForm)->Close();
   wb_GameSession = saved;
   return 0;
 }

@@ -23,6 +23,8 @@
 #include "features/weddings/Ozm_WedGift.h"
 #include "ui/MenuHandler.h"
 #include "ui/OKCancelForm.h"
+#include "features/weddings/WeddingsState.h"
+#include "world/session/GameSession.h"
 
 namespace {
 
@@ -33,14 +35,14 @@ void RunAction(uint8_t step, fuzz::TInput& in) {
   const uint8_t arg = in.Byte();
   switch (step) {
     case 1:
-      if (TOzm_BookWedding* w = wb_BookWedding) {
+      if (TOzm_BookWedding* w = SessionSlot(&TWeddingsState::wb_BookWedding)) {
         const int cell = arg % 32;
         w->MouseDown(0, w->Left + 104 + 72 * (cell / 4) + 5, w->Top + 124 + 42 * (cell % 4) + 5);
         if (arg & 0x80) w->OkClick();
       }
       break;
     case 2:
-      if (TOzm_WedGift* w = wb_WedGift) {
+      if (TOzm_WedGift* w = SessionSlot(&TWeddingsState::wb_WedGift)) {
         if (arg & 0x40)
           w->TakeBack(arg % 3);
         else
@@ -49,16 +51,16 @@ void RunAction(uint8_t step, fuzz::TInput& in) {
       }
       break;
     case 3:
-      if (TOzm_AskMarry* w = wb_AskMarry) {
+      if (TOzm_AskMarry* w = SessionSlot(&TWeddingsState::wb_AskMarry)) {
         if (arg % 3 == 0) w->Accept();
         else if (arg % 3 == 1) w->Refuse();
         else wb_NowTime += TOzm_AskMarry::kAnswerTime + 1;
       }
       break;
     case 4:
-      if (TOzm_RcvInvit* w = wb_RcvInvit) w->ScrollBy((arg & 1) ? 1 : -1);
+      if (TOzm_RcvInvit* w = SessionSlot(&TWeddingsState::wb_RcvInvit)) w->ScrollBy((arg & 1) ? 1 : -1);
       if (arg & 2)
-        if (TOzm_ReadInvit* c = wb_ReadInvit) c->Close();
+        if (TOzm_ReadInvit* c = SessionSlot(&TWeddingsState::wb_ReadInvit)) c->Close();
       break;
     default:
       if (wb_OKCancelForm && wb_OKCancelForm->Visible) (arg & 1) ? wb_OKCancelForm->OK() : wb_OKCancelForm->Cancel();
@@ -67,13 +69,13 @@ void RunAction(uint8_t step, fuzz::TInput& in) {
 }
 
 bool Holds(std::string& why) {
-  if (const TOzm_BookWedding* w = wb_BookWedding)
+  if (const TOzm_BookWedding* w = SessionSlot(&TWeddingsState::wb_BookWedding))
     for (const weddings::TBookingCell& c : w->FCells)
       if (c.Name.size() > weddings::kNameBytes || c.Line1.size() > c.Name.size()) why = "a grid name past its bounds";
-  if (const TOzm_WedGift* w = wb_WedGift)
+  if (const TOzm_WedGift* w = SessionSlot(&TWeddingsState::wb_WedGift))
     for (const TWedGiftSlot& s : w->FSlots)
       if (s.Item != 0 && (s.Tab < 1 || s.Tab > TOzm_WedGift::kTabs)) why = "a gift slot without its tab";
-  if (const TOzm_RcvInvit* w = wb_RcvInvit) {
+  if (const TOzm_RcvInvit* w = SessionSlot(&TWeddingsState::wb_RcvInvit)) {
     if (w->FNames.size() != w->FResults.size()) why = "a name without its result";
     if (w->FFirstRow < 0 || (w->FFirstRow > 0 && w->FFirstRow + TOzm_RcvInvit::kRows > static_cast<int32_t>(w->FNames.size())))
       why = "the results' first row outside the list";

@@ -22,6 +22,7 @@
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "features/houses/HousesState.h"
 
 void RegisterHouseServiceWindows(TGameModule& m);
 
@@ -51,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   handlers.Dispatch(context, 189, std::string(1, '\x09') + payload);
 
   const bool ours = size >= 2 && data[0] == 12 && data[1] == 0;
-  FUZZ_CHECK((wb_PermitWorkerForm != nullptr) == ours);
+  FUZZ_CHECK((SessionSlot(&THousesState::wb_PermitWorkerForm) != nullptr) == ours);
   if (ours) {
     std::array<int32_t, 4> expected{};
     std::vector<std::string> names;
@@ -61,8 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (expected[i] == 0x01010101) names.push_back("ones");
     }
     FUZZ_CHECK(area->FWorkers == expected);
-    FUZZ_CHECK(wb_PermitWorkerForm->FNames == names);
-    FUZZ_CHECK(wb_PermitWorkerForm->FArea == 12);
+    FUZZ_CHECK(SessionSlot(&THousesState::wb_PermitWorkerForm)->FNames == names);
+    FUZZ_CHECK(SessionSlot(&THousesState::wb_PermitWorkerForm)->FArea == 12);
   } else {
     FUZZ_CHECK((area->FWorkers == std::array<int32_t, 4>{7, 7, 7, 7}));
   }
@@ -70,6 +71,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   session.reset();
   wb_PlayerManager = nullptr;
   wb_ItemNpcManager = nullptr;
-  FUZZ_CHECK(wb_PermitWorkerForm == nullptr);
+  FUZZ_CHECK(SessionSlot(&THousesState::wb_PermitWorkerForm) == nullptr);
   return 0;
 }

@@ -57,8 +57,8 @@ struct ContestMessages : WorldStage {
   }
   size_t NoticeCount() const { return wb_NoteForm ? wb_NoteForm->FMessages.size() : 0; }
   template <class T>
-  T& Open(T*& Global) {
-    return wb_GameSession->Open(Global);
+  T& Open(T* TContestsState::*Slot) {
+    return wb_GameSession->Open(Slot);
   }
 };
 
