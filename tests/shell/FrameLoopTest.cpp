@@ -20,6 +20,9 @@
 #include "text/Chinese.h"
 #include "text/TextUnit.h"
 #include "features/gm/GMState.h"
+#include "support/ModuleSession.h"
+
+void RegisterGM(TGameModule& m);
 
 namespace {
 
@@ -124,6 +127,8 @@ TEST_F(FrameLoop, GameMasterRepeatCommandEveryInterval) {
   host.PushEvent(key);
   Frames(2);
   ASSERT_NE(wb_MsgSender, nullptr);  // the login stage made the request builder
+  // The game master's window is the world's: a session of the test's own keeps it.
+  TModuleSession world{RegisterGM};
   TSC_GMForm gm;
   gm.FRepeatMinutes = 1;
   gm.FRepeatValue = 0x01020304;

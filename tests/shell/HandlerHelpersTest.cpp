@@ -24,6 +24,9 @@
 #include "world/Role.h"
 #include "StageFixture.h"
 #include "features/trade/TradeState.h"
+#include "support/ModuleSession.h"
+
+void RegisterTrade(TGameModule& m);
 
 namespace {
 
@@ -82,6 +85,8 @@ TEST_F(HandlerHelpers, TheServersOfTheThirdAndFourthHundredFilterNothing) {
 }
 
 TEST_F(HandlerHelpers, BusyWhileTheStudyShopOrCraftingWindowIsOpen) {
+  // The shop window is the trade family's, kept in the world's state.
+  TModuleSession world{RegisterTrade};
   EXPECT_FALSE(TStageContext::IsBusyWindowOpen());
   TFep_Store_Form shop;
   TradeState()->wb_StoreForm = &shop;

@@ -2,6 +2,7 @@
 // read for the requests and what they change after them.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <utility>
@@ -36,6 +37,8 @@
 #include "features/gm/GMState.h"
 
 void RegisterBattle(TGameModule& m);
+void RegisterGM(TGameModule& m);
+void RegisterMartial(TGameModule& m);
 
 namespace {
 
@@ -59,11 +62,14 @@ struct NetSeams : StageFixture {
   TDZ* savedBattleScene = nullptr;
   // The callers send through the client's request builder, checked with a seeded key.
   TOwnSender sender;
+  // The world whose states keep the game master's and the practice windows.
+  std::unique_ptr<TModuleSession> world;
   Twb_MsgSender* savedSender = nullptr;
   Twb_KeySchedule savedKeys;
 
   void SetUp() override {
     StageFixture::SetUp();
+    world = std::make_unique<TModuleSession>(std::initializer_list<TModuleSession::TRegister>{RegisterGM, RegisterMartial});
     men.FOwnMan = &man;
     savedRole = std::exchange(wb_Role1, &role);
     savedMen = std::exchange(wb_ManManager, &men);
@@ -86,6 +92,7 @@ struct NetSeams : StageFixture {
     wb_DZ = savedBattleScene;
     wb_MsgSender = savedSender;
     wb_KeySchedule = savedKeys;
+    world.reset();
     StageFixture::TearDown();
   }
 };

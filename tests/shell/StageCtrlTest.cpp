@@ -218,17 +218,20 @@ TEST_F(StageFixture, TheGameStageOwnsItsObjectsUntilTheGameIsLeft) {
   // A dice table the player sits at when the game ends.
   Ctrl().DispatchServerMessage(154, std::string("\x01", 1));
   ASSERT_NE(wb_DiceHandle, nullptr);
-  // Leaving the game frees the kept windows; the trade objects go with the controller
-  // (the leak check sees anything left behind).
+  // Leaving the game frees the kept windows and the shop, which is the world's trade
+  // state's; the mail objects go with the controller (the leak check sees anything
+  // left behind).
   GoTo(4);
   EXPECT_EQ(wb_NewInfoForm, nullptr);
   EXPECT_EQ(wb_InpowerForm, nullptr);
   EXPECT_EQ(wb_DiceHandle, nullptr);
   EXPECT_EQ(std::count(stack.begin(), stack.end(), guide), 0);
-  EXPECT_NE(SessionSlot(&TTradeState::wb_Store), nullptr);
+  EXPECT_EQ(wb_GameSession, nullptr);
+  EXPECT_EQ(SessionSlot(&TTradeState::wb_Store), nullptr);
+  EXPECT_NE(wb_MailList, nullptr);
+  EXPECT_NE(wb_MailRead, nullptr);
   ForgetStageCtrl();
   FCtrl.reset();
-  EXPECT_EQ(SessionSlot(&TTradeState::wb_Store), nullptr);
   EXPECT_EQ(wb_MailList, nullptr);
   EXPECT_EQ(wb_MailRead, nullptr);
 }

@@ -330,7 +330,13 @@ void OnRoleNameTaken(TStageContext& Stage, TPayloadReader& r) {
 
 void OnRoleDeleteResult(TStageContext& Stage, TPayloadReader& r) {
   switch (r.U8("result")) {
-    case 1: Stage.ShowEndBoxThen("删除角色成功，游戏即将结束", Twb_CommandForm::RoleDeleted); break;
+    // The answer may come before the world is entered: the stage ends the game itself
+    // rather than through the world's session.
+    case 1:
+      Stage.ShowEndBoxThen("删除角色成功，游戏即将结束", [] {
+        if (StageContext()) StageContext()->ExitGame();
+      });
+      break;
     case 2: Notice("删除角色失败"); break;
     default: break;
   }

@@ -44,7 +44,7 @@ class MouseRoutingTest : public TDialogDriverTest {
   void TearDown() override {
     wb_DZ_Fight = nullptr;
     wb_DZ = nullptr;
-    SessionState<TMartialState>()->wb_DrillWugon = nullptr;
+    if (TMartialState* martial = SessionState<TMartialState>()) martial->wb_DrillWugon = nullptr;
     wb_MapForm = nullptr;
     wb_ControlForm = nullptr;
     TDialogDriverTest::TearDown();
@@ -422,6 +422,7 @@ TEST_F(MouseRoutingTest, ThePressOfAWorkEndsItWhenTheHeldToolDoesNotFit) {
 }
 
 TEST_F(MouseRoutingTest, TheGardenPracticeWindowTakesThePressesAloneUnlessABoxIsShown) {
+  TModuleSession world{{RegisterMartial}};
   auto* garden = Window<TOzm_DrillWugon>(0, 0, 200, 200);
   SessionState<TMartialState>()->wb_DrillWugon = garden;
   auto* inGarden = Child(garden, 10, 10, 50, 20);
@@ -441,6 +442,7 @@ TEST_F(MouseRoutingTest, TheGardenPracticeWindowTakesThePressesAloneUnlessABoxIs
   Release(e.X + 5, e.Y + 5);
   EXPECT_EQ(elsewhere->Presses, 1);
   wb_MessageForm->Visible = false;
+  SessionState<TMartialState>()->wb_DrillWugon = nullptr;  // the driver frees the window
 }
 
 TEST_F(MouseRoutingTest, TheTimedPracticePressesTheGardenWindowUntilAPressEndsIt) {
