@@ -56,6 +56,13 @@ void RegisterShips(TGameModule& m) {
     if (TOzm_CtrlBoat* ctrl = wb_CtrlBoat) ctrl->SetVisible(e.Shown);
     if (wb_ControlForm) wb_ControlForm->SetVisible(!e.Shown);
   });
+  m.On<TShipChannelPicked>([](TShipChannelPicked& e) {
+    if (e.Kind == 1)
+      if (TOzm_BuildStock* w = wb_BuildStock) w->PickChannel(e.Row);
+    if (e.Kind == 3)
+      if (TOzm_BoatMenuTemp* menu = wb_BoatMenuTemp) menu->SetChannel(e.Row);
+    if (TOzm_BuildStock* w = wb_BuildStock) w->HideFourRowButtonsForClassOne();
+  });
   // Setting out: the supplies window, the invitation window and the crew posts.
   m.Window(wb_SeaSupply);
   m.Window(wb_InvitManGetOnShip);

@@ -411,6 +411,13 @@ struct TOwnShipAsked {
 struct TShipWindowShown {
   bool Shown = false;
 };
+// A row of a ship window's channel pop-up was clicked: the channel Row for the window
+// of Kind (1 the warehouse window of a ship under construction, 2 the ship control
+// window, which the pop-up itself answers, 3 the compact ship menu).
+struct TShipChannelPicked {
+  uint8_t Kind = 0;
+  int32_t Row = 0;
+};
 
 // Small game 17 ended: its question form leaves the window stack and is freed.
 struct TQuestionFormEnded {};
@@ -450,7 +457,7 @@ using TGameEvents = std::tuple<
     TInnerForceAsked, TSelfMadeKindsCloseAsked, TCraftPracticeAsked, THouseHoldersAsked, TTipAsked,
     TItemCommandAsked, TCastrationAnswered, TFireworkTextTyped, TDuelCardClicked, TTalkTargetChosen,
     TPrologueRead, TForgetSkillAsked, TSummitCounterAsked, TRoleDeletionAsked, TBoardGameAsked,
-    TEquipmentPickerAsked, TProposalClicked, TOwnShipAsked, TShipWindowShown, TMarriagePickClicked,
+    TEquipmentPickerAsked, TProposalClicked, TOwnShipAsked, TShipWindowShown, TShipChannelPicked, TMarriagePickClicked,
     TItemCounterAsked, TQuestionFormEnded, TEventNpcShownAsked>;
 
 // Raises Event on the session of the world: true when a module answered it (and filled
