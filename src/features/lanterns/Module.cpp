@@ -48,5 +48,6 @@ void RegisterLanterns(TGameModule& m) {
   m.Window(wb_GiveFlowerForm);
   m.On<TLanternItemUsed>([](TLanternItemUsed& e) { OpenAirLightWindow(e.Item); });
   m.On<TFlowerItemUsed>([](TFlowerItemUsed& e) { OpenGiveFlowerWindow(e.Item); });
+  m.On<TBusyActivitiesCancelled>([](TBusyActivitiesCancelled&) { HideLanternWindows(); });
   m.On<TOrgMergeAsked>([](TOrgMergeAsked&) { AskOrgMergeName(); });
 }

@@ -52,6 +52,9 @@ void RegisterMartial(TGameModule& m) {
     drill->MouseDown(TShiftState{}, drill->FLastClickX, drill->FLastClickY);
     e.Pressed = true;
   });
+  m.On<TBusyActivitiesCancelled>([](TBusyActivitiesCancelled&) {
+    if (TOzm_DrillWugon* drill = wb_DrillWugon) drill->Close();
+  });
   m.On<TGardenPracticeDone>([](TGardenPracticeDone&) {
     if (wb_DrillWugon) wb_DrillWugon->FFinished = 1;
   });

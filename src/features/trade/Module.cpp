@@ -78,6 +78,7 @@ void RegisterTrade(TGameModule& m) {
         if (wb_DotaStore) wb_DotaStore->Close();
       });
   });
+  m.On<TBusyActivitiesCancelled>([](TBusyActivitiesCancelled&) { CloseStallWindows(false); });
   m.On<TStrongBoxAsked>([](TStrongBoxAsked& e) { OpenStrongBoxCodeWindow(e.Mode); });
   m.On<TStrongBoxStorageAsked>([](TStrongBoxStorageAsked& e) { OpenStrongBoxStorage(e.Mode); });
 }

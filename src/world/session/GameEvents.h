@@ -392,6 +392,10 @@ struct TArtNameAsked {
   std::string Name;  // the answer
 };
 
+// The own character is taken as he stands (the quiz event's start): each feature ends
+// its activity and closes its windows.
+struct TBusyActivitiesCancelled {};
+
 // ---- The sea ----
 
 // The own ship as the items and the fight ask about it (the answer fields, filled by
@@ -458,7 +462,7 @@ using TGameEvents = std::tuple<
     TItemCommandAsked, TCastrationAnswered, TFireworkTextTyped, TDuelCardClicked, TTalkTargetChosen,
     TPrologueRead, TForgetSkillAsked, TSummitCounterAsked, TRoleDeletionAsked, TBoardGameAsked,
     TEquipmentPickerAsked, TProposalClicked, TOwnShipAsked, TShipWindowShown, TShipChannelPicked, TMarriagePickClicked,
-    TItemCounterAsked, TQuestionFormEnded, TEventNpcShownAsked>;
+    TItemCounterAsked, TQuestionFormEnded, TEventNpcShownAsked, TBusyActivitiesCancelled>;
 
 // Raises Event on the session of the world: true when a module answered it (and filled
 // its answer fields); false outside the world or when no module answers it.
