@@ -1,34 +1,33 @@
 #pragma once
-// The plain frame the companion windows share: a filled panel with a title, a column
-// of text lines and a close button in the corner. Each window fills the lines from
-// the values it holds (Refresh) whenever they change.
-#include <array>
+// What the boarded-pet list and the pet trade window share: a background picture, a
+// modal showing, and the pet's figure stepping through its eight frames at the pace
+// of its health and emotion, stood at the window's own place for the figure.
 #include <cstdint>
 #include <string>
-#include <vector>
 
+#include "features/pets/PetRules.h"
 #include "ui/Form.h"
 
-class Twb_CloseButton;
-class Twb_FixedLabel;
-
-class Tcs_PetLinesForm : public Twb_Form {
+class TPetFigureForm : public Twb_Form {
  public:
-  static constexpr int kLines = 16;
-  Tcs_PetLinesForm(const std::string& Title, int32_t X, int32_t Y, int32_t W);
+  TPetFigureForm(int32_t X, int32_t Y, int32_t W, int32_t H, const char* Background);
 
-  // The lines to show; lines past kLines are cut.
-  void ShowLines(const std::vector<std::string>& Lines);
   // Shows the window and makes it the focus and the modal window.
   void ShowModal();
   // Hides the window and ends its modal state.
   void HideWindow();
-  // Called by the close button before the window hides.
-  virtual void CloseClicked() { HideWindow(); }
+  // A new figure (0 none) starts at frame 0, facing 5, at the usual pace.
+  void StartFigure(int32_t Figure);
+  // The frame stepped when its interval has passed, then drawn at the window's place.
+  void AnimateFigure(uint8_t Sick, uint8_t Emotion, pet_rules::TFigureWindow Window);
+  // A text in 12-pixel cells (font 2: the large 24-pixel cells) from the window's origin.
+  void DrawAt(int32_t X, int32_t Y, const std::string& Text, uint16_t Colour, int Font = 0) const;
 
   void Paint() override;
 
-  std::string FTitle;
-  std::array<Twb_FixedLabel*, kLines> FLineLabels{};
-  Twb_CloseButton* FCloseButton = nullptr;
+  int32_t FFigure = 0;
+  uint16_t FInterval = 150;
+  uint32_t FLastFrame = 0;
+  uint8_t FFrame = 0;
+  uint8_t FFacing = 5;
 };
