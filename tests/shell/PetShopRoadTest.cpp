@@ -13,6 +13,7 @@
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
 #include "shell/DemoServerClient.h"
+#include "shell/FrameText.h"
 #include "ui/Button.h"
 #include "ui/FixedLabel.h"
 #include "world/Man.h"
@@ -96,6 +97,11 @@ TEST_F(PetShopRoad, TheKeepersShopSellsAPetThatFollows) {
   Tcs_PetListForm& list = *wb_PetListForm;
   EXPECT_EQ(list.FInUse, 1);
   EXPECT_EQ(list.CurrentDays(), 0);
+  // The fee stands beside its label; the boarded pet's figure is the one shown.
+  Frames(2);
+  EXPECT_TRUE(ProbeText(host.FrontBuffer(), list.Left + 280, list.Top + 115, "领取金额", 0xFFE0).Shown());
+  EXPECT_TRUE(ProbeText(host.FrontBuffer(), list.Left + 360, list.Top + 115, "0", 0xFFFF).Shown());
+  EXPECT_GT(list.FFigure, 0);
   ClickOn(list.FCollect);
   EXPECT_FALSE(list.Visible);
   ASSERT_TRUE(Until([] { return wb_Role1->GetPetKind() == 52006; })) << "the collected pet follows again";
