@@ -38,6 +38,7 @@ void RegisterDevOutdoor(TDevModules& m);
 void RegisterDevBattle(TDevModules& m);
 void RegisterDevSeaBase(TDevModules& m);
 void RegisterDevCrossBattle(TDevModules& m);
+void RegisterDevBoards(TDevModules& m);
 
 void RegisterDevFeatures(TDevModules& m) {
   RegisterDevGameMaster(m);
@@ -71,4 +72,5 @@ void RegisterDevFeatures(TDevModules& m) {
   RegisterDevBattle(m);
   RegisterDevSeaBase(m);
   RegisterDevCrossBattle(m);
+  RegisterDevBoards(m);
 }
