@@ -229,8 +229,7 @@ void TDevSession::Handle(const std::string& m) {
     }
     case 0x76: OnModeSwitch(m); break;
     case 0x99:
-      if (sub == 0x01 || sub == 0x02 || sub == 0x03 || sub == 0x04 || sub == 0x05) OnCartRequest(m);
-      else OnTeleportRequest(m);
+      if (sub < 0x01 || sub > 0x05) OnTeleportRequest(m);
       break;
     case 0x0B: OnUseItem(m); break;
     case 0x9E:
@@ -466,7 +465,7 @@ void TDevSession::OnSessionCheck(const std::string& m) {
 void TDevSession::Tick(uint64_t nowMs) {
   if (FInWorld && !FEnding) ClockStep("notices", nowMs);
   if (FInWorld && !FEnding) SendDueNotices(nowMs);
-  if (FInWorld && !FEnding) TickCarts(nowMs);
+  if (FInWorld && !FEnding) ClockStep("carts", nowMs);
   if (FInWorld && !FEnding)
     for (const TDevModules::TTimeFn& hook : DevModules().ClockHooks()) hook(*this, nowMs);
   if (!FInWorld || FEnding || FScenario.Walkers.empty()) return;

@@ -259,14 +259,6 @@ class TDevSession {
   // clock (169/151 kind 60) that the secret books' event hours read.
   void AddItemRuleItems(TEnterWorldSpec& spec) const;
   void SendServerClock();
-  // The demo carriage line (DevSessionCarts.cpp): each round of the scenario's
-  // [carts] on its map, coach 103 stands at station 1 (185/1) and coach 104 comes in
-  // at the map's top (185/6), arrives at the second station (185/2), and after half
-  // the round coach 103 leaves (185/3) and is taken off at the map's edge (185/7).
-  // Boarding (99 03) seats the player in coach 103 (185/4); getting off (99 02, 99 04)
-  // lets the player out where the coach stands (185/2).
-  void TickCarts(uint64_t nowMs);
-  void OnCartRequest(const std::string& message);
   // The scenario's [items] (DevSessionItems.cpp): while in the world the ageing steps
   // (138/1) and the one wear of a piece (147) when they are due, and the [role]'s
   // recovery steps (138/2).
@@ -351,11 +343,6 @@ class TDevSession {
   bool FSummitSent = false;
   std::vector<bool> FTeleported;
   std::vector<uint8_t> FProbeReplies;
-  struct TCarts {
-    uint64_t RoundStart = 0;  // 0: no round yet
-    int Step = 0;             // what of the round has been sent
-    bool PlayerAboard = false;
-  } FCarts;
   // The combat experience the entry gave the character.
   uint32_t FEntryCombatExp = 0;
   std::shared_ptr<TEnterWorldSpec> FEntryRole;

@@ -39,6 +39,7 @@ void RegisterDevBattle(TDevModules& m);
 void RegisterDevSeaBase(TDevModules& m);
 void RegisterDevCrossBattle(TDevModules& m);
 void RegisterDevBoards(TDevModules& m);
+void RegisterDevCarts(TDevModules& m);
 
 void RegisterDevFeatures(TDevModules& m) {
   RegisterDevGameMaster(m);
@@ -73,4 +74,5 @@ void RegisterDevFeatures(TDevModules& m) {
   RegisterDevSeaBase(m);
   RegisterDevCrossBattle(m);
   RegisterDevBoards(m);
+  RegisterDevCarts(m);
 }
