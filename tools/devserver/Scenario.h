@@ -382,7 +382,7 @@ struct TScenarioChat {
 struct TScenarioEffects {
   bool WeatherSwitch = false;
   bool Placed = false;  // a campfire, a wish tree, a castle, two resource areas and a stall
-  bool Shows = false;   // the timed shows after the entry (DevSessionShows.cpp)
+  bool Shows = false;   // the timed shows after the entry (features/lanterns/Shows.cpp)
   bool Pastimes = false;  // the timed pastimes after the entry (DevSessionPastimes.cpp)
   bool Duel = false;      // a walker's challenge after the entry (DevSessionDuel.cpp)
   std::optional<std::array<uint8_t, 2>> Weather;  // code, strength
@@ -519,7 +519,7 @@ struct TScenario {
   // player and keeps its quiet world (`quiet = on` says the same).
   bool ScheduledEvents = false;
   // [carts]: the demo carriage line's round on the scenario's map, in seconds (0: no
-  // carts), see DevSessionCarts.cpp.
+  // carts), see features/carts/Carts.cpp.
   int CartRound = 0;
   // [hall]: seconds after the entry when the scripted mahjong hand and the chess game
   // start (0: not played; scheduled events), see DevSessionGameHall.cpp.
@@ -582,7 +582,7 @@ struct TScenario {
   // sea_fire: once the player's ship is at sea, seconds between the NPC ship's shots at
   // it (0: the sea stays calm; DevSessionShips.cpp).
   // hunt: once the player's ship is at sea, seconds until two NPC ships hunt it (0:
-  // none; DevSessionThrows.cpp).
+  // none; features/ships/NpcHunt.cpp).
   struct TShips {
     int After = 0;
     int SeaFire = 0;
