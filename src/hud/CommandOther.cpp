@@ -54,7 +54,6 @@ void Auction(ICommandLink& link) {
 }
 
 void SafeTrade(const ICommandLink& link) {
-  if (link.TradeLocked()) return;
   if (link.ContestRunning()) return AddNotice("比赛中无法使用本指令");
   if (!link.SafeTradeAllowed()) return AddNotice("请先打开安全交易开关");
   if (command_common::ActionBlocked(3) || !wb_Cursor) return;

@@ -93,9 +93,7 @@ class ICommandLink {
   }
 
   // ---- What the player's own-affairs commands read and open in the shell ----
-  // The stage's safe-trade lock and the per-character switch that allows safe trade.
-  // Quiet default: nothing in the game sets the lock, so it never holds.
-  virtual bool TradeLocked() const { return false; }
+  // The per-character switch that allows safe trade.
   virtual bool SafeTradeAllowed() const {
     NotBuilt("shell", "safe-trade switch");
     return false;

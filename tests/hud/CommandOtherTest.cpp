@@ -45,14 +45,13 @@ namespace {
 
 // What the shell answers and keeps for these commands.
 struct TOwnAffairsLink final : ICommandLink {
-  bool Contest = false, TradeLock = false, SafeTrade = true, Guest = false, Dirty = false, AtSea = false;
+  bool Contest = false, SafeTrade = true, Guest = false, Dirty = false, AtSea = false;
   int Auctions = 0;
   int32_t Server = 1;
   uint32_t Flags = 0;
   std::vector<uint32_t> PasswordKinds;
   std::vector<std::string> Nicknames;
   bool ContestRunning() const override { return Contest; }
-  bool TradeLocked() const override { return TradeLock; }
   bool SafeTradeAllowed() const override { return SafeTrade; }
   bool GuestServer() const override { return Guest; }
   int32_t ServerNumber() const override { return Server; }
@@ -175,7 +174,6 @@ TEST_F(CommandOther, RefusalsInOrderThenTheWindowTheQuestionOrTheRequest) {
       {"top-up, server 400 without flags", 8008, [&] { Link.Server = 400; }, "充值功能暂时未开放", ""},
       {"top-up, server 401", 8008, [&] { Link.Server = 401; }, "", "top-up method choice opener"},
       {"top-up, server 300", 8008, [&] { Link.Server = 300; }, "", "top-up method choice opener"},
-      {"trade while locked", 8004, [&] { Link.TradeLock = true; Link.Contest = true; }, "", ""},
       {"trade in a contest", 8004, [&] { Link.Contest = true; Link.SafeTrade = false; }, "比赛中无法使用本指令", ""},
       {"trade switched off", 8004, [&] { Link.SafeTrade = false; }, "请先打开安全交易开关", ""},
       {"trade", 8004, [] {}, "", "cursor 6"},

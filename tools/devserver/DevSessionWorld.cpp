@@ -203,6 +203,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.Bag.push_back({58464, 0, 1});
   // The point mall's 20%-off coupon: buying the basket asks whether to use it.
   spec.Bag.push_back({63068, 0, 1});
+  for (uint16_t item : a.Carries) spec.Bag.push_back({item, 0, 200});
   RoleStep("send", a, spec);
   Send(30, WriteEnterWorld(spec));
   Send(49, std::string());

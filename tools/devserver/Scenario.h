@@ -227,6 +227,14 @@ struct TScenarioAccount {
   bool TreasureBoxes = false;
   // The pet out carries a sword and money (features/pets/Companions.cpp).
   bool PetCarries = false;
+  // Items put last in the bag, one piece each, by their numbers.
+  std::vector<uint16_t> Carries;
+  // The daily gift's value (keyed gift entry 5, 169/151/49) and the login values
+  // (20, kind 4) after the world, which offer the gift window; 0: neither is sent.
+  uint16_t LoginGift = 0;
+  // An ancient weapon carried and registered after the world (50/105) with the burst
+  // attribute and no art chosen for it yet; item 0: none.
+  uint16_t BurstWeapon = 0, BurstWeaponValue = 0;
   // A game master (the role's game-master flag): his requests are answered
   // (features/gm/GM.cpp).
   bool GM = false;
