@@ -12,6 +12,7 @@
 #include "devserver/features/crafting/Crafting.h"
 #include "devserver/features/orgs/Headquarters.h"
 #include "fixtures/DemoHeadquarters.h"
+#include "fixtures/RoleBlockWriter.h"
 
 namespace {
 
