@@ -1,9 +1,11 @@
 // The hit report of a strike and the per-frame clocks of a crowded battle.
 //
 // BM_HitList223 scans 500 units (250 players, 250 NPCs, every cell marked) for one
-// own area strike and builds its 223; the baseline BM_PlainAreaLoop runs the same
-// IsInWeaponArea tests over the same units in a bare loop. The budget is 1.2x the
-// baseline: the list's rules must cost little beside the hit tests.
+// own area strike and builds its 223; the baseline BM_PlainAreaLoop runs the bare
+// hit test, IsInWeaponArea, on the same 250 foes the list tests (the NPCs: the
+// players are the striker's own side, which the list leaves out before any test).
+// The budget is 1.2x the baseline: the list's rules must cost little beside the
+// hit tests.
 //
 // BM_GaugesAndTicks fills the gauges and runs the action ticks of the 500 units for
 // one 25 ms frame of a manual clock; the budget is 50 us a frame.
@@ -68,8 +70,8 @@ void BM_PlainAreaLoop(benchmark::State& state) {
   const Human& o = f->FPlayers[0];
   for (auto _ : state) {
     int hits = 0;
-    for (int i = 1; i < 2 * kUnits; ++i) {
-      const Human& u = f->FUnits[i];
+    for (int i = 0; i < kUnits; ++i) {
+      const Human& u = f->FNpcs[i];
       hits += IsInWeaponArea(*f, {u.Y, u.X}, {o.TargetY, o.TargetX}, {o.OriginY, o.OriginX}, o.Action, 1, 0) ? 1 : 0;
     }
     benchmark::DoNotOptimize(hits);

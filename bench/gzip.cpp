@@ -1,7 +1,8 @@
 // Unpacking an event text table: TGzip (a whole entry at once, member handling,
 // checksum) against the raw inflate of the same deflate data in one call into a
 // buffer of the right size, by zlib and by libdeflate, and against zlib's
-// gzip-wrapped inflate (raw plus the checksum).
+// gzip-wrapped inflate (raw plus the checksum); and against libdeflate's own gzip
+// call, the fair peer, which does the same whole-entry work.
 #include <benchmark/benchmark.h>
 #include <libdeflate.h>
 #include <zlib.h>
@@ -194,5 +195,7 @@ int main(int argc, char** argv) {
                         {"BM_TGzip/1", "BM_LibdeflateRawInflate/1"},
                         {"BM_TGzip/4", "BM_LibdeflateRawInflate/4"},
                         {"BM_TGzipString/4", "BM_LibdeflateRawInflate/4"},
+                        {"BM_TGzip/1", "BM_LibdeflateGzipInflate/1"},
+                        {"BM_TGzip/4", "BM_LibdeflateGzipInflate/4"},
                         {"BM_LibdeflateGzipInflate/4", "BM_LibdeflateRawInflate/4"}});
 }

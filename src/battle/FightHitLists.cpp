@@ -98,10 +98,10 @@ bool IsOwnFoe(const TDZ_Fight& F, const Human& O, const Human& U) {
   return U.Side != O.Side;
 }
 
-bool OwnHits(TDZ_Fight& F, const Human& O, const Human& U) {
+bool OwnHits(TDZ_Fight& F, const TWeaponArea& Area, const Human& U) {
   if (U.Footprint != 0) return U.InArea != 0;
   const CellRd* c = F.Cell(U.Y, U.X);
-  return c && c->AttackMark != 0 && IsInWeaponArea(F, CellOf(U), TargetOf(O), OriginOf(O), O.Action, 1, 0);
+  return c && c->AttackMark != 0 && Area.Hits(CellOf(U));
 }
 
 void ScanOwn(TDZ_Fight& F, THitList& L) {
@@ -114,6 +114,8 @@ void ScanOwn(TDZ_Fight& F, THitList& L) {
   const int32_t n = ScanCount(F);
   // A firearm's reach is its weapon's, whichever unit is tested: set once for the scan.
   if (foes && firearm && n > 0) o.AttackRange = FirearmReach(o.WeaponId);
+  // The attack's area, read after the reach is set: the same for every unit tested.
+  const TWeaponArea area(F, TargetOf(o), OriginOf(o), o.Action, 1, 0);
   // One block for the longest list: growing it hit by hit cost as much as the scan's rules.
   if (!support) L.Ids.reserve(static_cast<size_t>(n));
   for (int32_t i = 0; i < n; ++i) {
@@ -126,7 +128,7 @@ void ScanOwn(TDZ_Fight& F, THitList& L) {
       if (!Present(u) || u.Side != o.Side) continue;
       if (u.Id >= kFirstListedNpcId && SparedFriend(u.CharId)) continue;
     }
-    if (!OwnHits(F, o, u)) continue;
+    if (!OwnHits(F, area, u)) continue;
     const int32_t id = ListedId(u);
     if (!support) {
       L.Ids.push_back(id);
@@ -146,18 +148,19 @@ void ScanRunUnit(TDZ_Fight& F, int32_t Slot, THitList& L) {
   const bool safeZones = SafeZoneKind(F.FBattleKind);
   const int32_t n = ScanCount(F);
   L.Ids.reserve(static_cast<size_t>(n));
+  const TWeaponArea area(F, TargetOf(r), OriginOf(r), r.Action, 2, Slot);
   for (int32_t i = 0; i < n; ++i) {
     const Human& u = F.FUnits[i];
     if (!Present(u)) continue;
     bool hit = false;
     if (r.Action == 6) {
       if (u.Side != r.Side || (u.Id >= kFirstListedNpcId && SparedFriend(u.CharId))) continue;
-      hit = IsInWeaponArea(F, CellOf(u), TargetOf(r), OriginOf(r), r.Action, 2, Slot);
+      hit = area.Hits(CellOf(u));
     } else {
       if (u.Id == r.Id || u.Side == r.Side || SparedFoe(u.CharId, r.Action, true)) continue;
       if (safeZones && (F.IsInSafeZone(u.Y) || F.IsInSafeZone(r.Y))) continue;
       hit = reach >= 3 ? TDZ_Fight::GridDistance(u.Y, u.X, r.Y, r.X) <= reach
-                       : IsInWeaponArea(F, CellOf(u), TargetOf(r), OriginOf(r), r.Action, 2, Slot);
+                       : area.Hits(CellOf(u));
     }
     if (hit) L.Ids.push_back(ListedId(u));
   }
@@ -379,11 +382,12 @@ THitList ScanUnitsStruck(TDZ_Fight& F, uint8_t Mode, int32_t Param) {
     L.Striker = r.OwnerId;
     if (!Alive(r) || !In(r.Action, 2, 6)) return L;
     const int32_t n = ScanCount(F);
+    const TWeaponArea area(F, TargetOf(r), OriginOf(r), r.Action, 4, Param);
     for (int32_t i = 0; i < n; ++i) {
       const Human& u = F.FUnits[i];
       if (!Present(u)) continue;
       const bool wanted = r.Action == 6 ? u.Side == r.Side : (u.Side != r.Side && u.Id != r.Id);
-      if (wanted && IsInWeaponArea(F, CellOf(u), TargetOf(r), OriginOf(r), r.Action, 4, Param))
+      if (wanted && area.Hits(CellOf(u)))
         L.Ids.push_back(u.Id);
     }
   }

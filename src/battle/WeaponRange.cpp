@@ -150,39 +150,59 @@ bool IsInWeaponRange(const TDZ_Fight& Fight, TGridCell T, TGridCell A, int32_t K
   }
 }
 
-bool IsInWeaponArea(const TDZ_Fight& Fight, TGridCell T, TGridCell A, TGridCell M, int32_t Kind, int32_t List,
-                    int32_t Slot) {
+TWeaponArea::TWeaponArea(const TDZ_Fight& Fight, TGridCell A, TGridCell M, int32_t Kind, int32_t List, int32_t Slot)
+    : A_(A), M_(M) {
   const int32_t k = NormalWeaponKind(Kind);
   const TReach r = ReachOf(Fight, k, List, Slot, false);
-  const int32_t d = Distance(T, A), dm = Distance(T, M);
-  bool result = IsPlainKind(k) && d <= WeaponAreaRange(Fight, List, k, Slot);
-  if (r.unit && r.unit->CharId >= 50001 && r.unit->CharId <= 50005 &&
-      Distance(T, TGridCell{r.unit->AimY, r.unit->AimX}) <= 2)
-    result = true;
-  if (!IsShapeKind(k)) return result;
-  if (CloseRule(r, T, A)) result = true;
+  plain_ = IsPlainKind(k);
+  shapeKind_ = IsShapeKind(k);
+  area_ = WeaponAreaRange(Fight, List, k, Slot);
+  g_ = r.g, half_ = r.half, h_ = r.h, near_ = r.near, shape_ = r.shape;
+  if (r.unit) {
+    closeRule_ = r.unit->CharId != battle_npcs::kGuard && r.near >= 1 && r.shape != 4 && r.shape != 5;
+    if (r.unit->CharId >= 50001 && r.unit->CharId <= 50005) {
+      aimRule_ = true;
+      aim_ = {r.unit->AimY, r.unit->AimX};
+    }
+  }
+}
+
+bool TWeaponArea::Hits(TGridCell T) const {
+  const int32_t d = Distance(T, A_);
+  bool result = plain_ && d <= area_;
+  if (aimRule_ && Distance(T, aim_) <= 2) result = true;
+  if (!shapeKind_) return result;
+  if (closeRule_ && d <= 2 && Adjacent(T, A_)) result = true;
+  TReach r;
+  r.g = g_, r.half = half_, r.h = h_, r.near = near_, r.shape = shape_;
   bool shaped = false;
-  if (SharedShape(r, T, A, shaped)) return result || shaped;
-  switch (r.shape) {
+  if (SharedShape(r, T, A_, shaped)) return result || shaped;
+  const int32_t dm = Distance(T, M_);
+  switch (shape_) {
     case 0:
-      return result || d <= r.g;
+      return result || d <= g_;
     case 1:
-      return result || (d <= r.g && IsBeyondOnLine(T, A, M));
+      return result || (d <= g_ && IsBeyondOnLine(T, A_, M_));
     case 2:
-      return result || (d <= r.g && SameLine(T, A));
+      return result || (d <= g_ && SameLine(T, A_));
     case 4: case 5:
-      return result || (d <= r.g && dm <= r.near);
+      return result || (d <= g_ && dm <= near_);
     case 8: {
-      const int32_t near = r.near < 1 ? r.near : 1;
-      return result || (dm <= 2 && std::abs(T.Y - M.Y) <= near && std::abs(T.X - M.X) <= near);
+      const int32_t near = near_ < 1 ? near_ : 1;
+      return result || (dm <= 2 && std::abs(T.Y - M_.Y) <= near && std::abs(T.X - M_.X) <= near);
     }
     case 10:
-      return result || (d <= r.g && dm <= 2);
+      return result || (d <= g_ && dm <= 2);
     case 11:
-      return result || (dm <= 2 && std::abs(T.Y - M.Y) <= 1 && std::abs(T.X - M.X) <= 1 && SameParity(T, M));
+      return result || (dm <= 2 && std::abs(T.Y - M_.Y) <= 1 && std::abs(T.X - M_.X) <= 1 && SameParity(T, M_));
     case 12:
-      return result || (d <= r.g && dm <= 2 && SameParity(T, M));
+      return result || (d <= g_ && dm <= 2 && SameParity(T, M_));
     default:
       return result;
   }
+}
+
+bool IsInWeaponArea(const TDZ_Fight& Fight, TGridCell T, TGridCell A, TGridCell M, int32_t Kind, int32_t List,
+                    int32_t Slot) {
+  return TWeaponArea(Fight, A, M, Kind, List, Slot).Hits(T);
 }

@@ -32,3 +32,17 @@ bool IsInWeaponRange(const TDZ_Fight& Fight, TGridCell T, TGridCell A, int32_t K
 // Is T hit by an attack from A aimed at M?
 bool IsInWeaponArea(const TDZ_Fight& Fight, TGridCell T, TGridCell A, TGridCell M, int32_t Kind, int32_t List,
                     int32_t Slot);
+
+// The area of one attack (from A aimed at M), the unit's values read once, so that a
+// scan over many cells pays only the geometry: Hits(T) is IsInWeaponArea(T, ...).
+// The unit's values are those it has when the area is made.
+class TWeaponArea {
+ public:
+  TWeaponArea(const TDZ_Fight& Fight, TGridCell A, TGridCell M, int32_t Kind, int32_t List, int32_t Slot);
+  bool Hits(TGridCell T) const;
+
+ private:
+  TGridCell A_, M_, aim_;
+  bool plain_ = false, shapeKind_ = false, closeRule_ = false, aimRule_ = false;
+  int32_t area_ = 0, g_ = 0, half_ = 0, h_ = 0, near_ = 0, shape_ = 0;
+};

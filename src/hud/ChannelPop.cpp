@@ -3,7 +3,6 @@
 #include "engine/util/NotBuilt.h"
 #include "battle/Qor_Warkind_19_Form.h"
 #include "hud/ControlForm.h"
-#include "hud/Ozm_CtrlBoat.h"
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"
 
@@ -63,8 +62,6 @@ void Twb_ChannelPop::Draw(Twb_MenuHandler& handler) {
 void Twb_ChannelPop::MouseDown(TShiftState, int x, int y) {
   const int row = RowAt(x, y, kChannelRowStep);
   if (row < 0) return;
-  // The ship control window speaks for the panel while it shows.
-  if (wb_CtrlBoat && wb_CtrlBoat->Visible) return wb_CtrlBoat->SelectChannel(row);
   if (!wb_ControlForm) return;
   // The war-kind-19 battle keeps a channel of its own while the panel is hidden.
   if (!Twb_ControlForm::TableListInForce() && wb_Warkind19Form && !wb_ControlForm->Visible) {

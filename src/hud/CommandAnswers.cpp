@@ -20,7 +20,6 @@
 #include "ui/Editor.h"
 #include "ui/MenuHandler.h"
 #include "ui/OKCancelForm.h"
-#include "ui/Ozm_OKCancelForm.h"
 #include "ui/TextInputForm.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -173,11 +172,6 @@ std::function<void(bool, const std::string&)> Twb_CommandForm::SectNameAnswer(in
     case 4: return SectHandOverEntered;
     default: return nullptr;
   }
-}
-
-void Twb_CommandForm::SectCloseAnswered() {
-  SendFaction(33, std::string());
-  if (TOzm_OKCancelForm* box = wb_OzmOKCancelForm; box && box->Visible) box->SetVisible(false);
 }
 
 void Twb_CommandForm::SectTitleNameEntered(bool ok, const std::string& name) {

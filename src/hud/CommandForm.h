@@ -238,7 +238,6 @@ class Twb_CommandForm : public Twb_Form, public TCommandState {
   int32_t FSectTargetId = 0;
   // The answer installed for the name asked in action 1..4; none for others.
   static std::function<void(bool, const std::string&)> SectNameAnswer(int32_t action);
-  static void SectCloseAnswered();
   static void SectTitleNameEntered(bool ok, const std::string& name);
   static void SectTitleEntered(bool ok, const std::string& title);
   static void SectWarnEntered(bool ok, const std::string& name);

@@ -54,7 +54,6 @@ void Auction() {
 }
 
 void SafeTrade() {
-  if (command_asks::TradeLocked()) return;
   if (command_asks::ContestRunning()) return AddNotice("比赛中无法使用本指令");
   if (!command_asks::CharacterSwitches().SafeTrade) return AddNotice("请先打开安全交易开关");
   if (command_common::ActionBlocked(3) || !wb_Cursor) return;

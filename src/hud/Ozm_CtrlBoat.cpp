@@ -6,11 +6,11 @@
 
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
-#include "hud/ChannelPop.h"
 #include "hud/ControlForm.h"
 #include "hud/DlgButton.h"
 #include "hud/PanelStandIn.h"
 #include "hud/NoteForm.h"
+#include "hud/Ozm_ChannelPop.h"
 #include "hud/SelectTalkerForm.h"
 #include "scene/SceneShips.h"
 #include "text/ChineseType.h"
@@ -127,6 +127,8 @@ TOzm_CtrlBoat::TOzm_CtrlBoat() {
   };
   FChannelPopButton = ShipButton(this, {"btn001", 138, 136, 20, 20}, "btn001");
   FChannelPopButton->OnPress = [this](TShiftState, int) { ShowChannelPop(); };
+  FChannelPop = new TOzm_ChannelPop(2);
+  if (wb_MenuHandler) wb_MenuHandler->AddForm(FChannelPop);
 
   // The sail and gun buttons go to the ship rules.
   const std::array<std::function<void(IShipCommands&)>, 4> sailActs = {
@@ -171,6 +173,11 @@ TOzm_CtrlBoat::TOzm_CtrlBoat() {
 
 TOzm_CtrlBoat::~TOzm_CtrlBoat() {
   if (wb_CtrlBoat == this) wb_CtrlBoat = nullptr;
+  if (wb_MenuHandler) {
+    if (wb_MenuHandler->Popup == FChannelPop) wb_MenuHandler->Popup = nullptr;
+    wb_MenuHandler->RemoveForm(FChannelPop);
+  }
+  delete FChannelPop;
   // Freed by another hand than the session's: the session lets go of it.
   if (wb_GameSession) wb_GameSession->Release(this);
 }
@@ -231,9 +238,7 @@ void TOzm_CtrlBoat::ChatNextLine() {
 }
 
 void TOzm_CtrlBoat::ShowChannelPop() {
-  // The panel's channel pop-up serves the ship window too: its pick comes here while
-  // the window shows (ChannelPop.cpp).
-  if (wb_ChannelPop) wb_ChannelPop->PopupAt(0, 0);
+  if (FChannelPop) FChannelPop->PopupAt(0, 0);
 }
 
 void TOzm_CtrlBoat::SetChannel(int32_t Index) {

@@ -24,6 +24,7 @@
 class Twb_Button;
 class Twb_DlgButton;
 class Twb_Editor;
+class TOzm_ChannelPop;
 class TOzm_CtrlBoat;
 
 // What the window's buttons and keys ask of the ship rules, which live with the ships'
@@ -256,6 +257,8 @@ class TOzm_CtrlBoat : public Twb_Form {
   Twb_Editor* FFiringEdit = nullptr;
   Twb_DlgButton* FChannelButton = nullptr;
   Twb_Button* FChannelPopButton = nullptr;
+  // Its own channel pop-up (kind 2), on the window stack while the window lives.
+  TOzm_ChannelPop* FChannelPop = nullptr;
 
   // The hints of the command buttons; entries 2 and 3 are the words of a ship under
   // way, which start as "起锚" and "扬帆".

@@ -31,7 +31,6 @@ inline bool ContestRunning() { return Ask(TContestRunningAsked{}, "shell", "cont
 inline bool OwnShipIsGhost() { return Ask(TOwnShipGhostAsked{}, "features/ships", "the own ship's kind").Ghost; }
 inline bool OwnShipAtSea() { return Ask(TOwnShipAtSeaAsked{}, "features/ships", "the own ship's at-sea flag").AtSea; }
 inline bool ZoneWorkFormShown() { return Ask(TZoneWorkFormAsked{}, "features/orgs", "work-zone form").Shown; }
-inline bool TradeLocked() { return Ask(TTradeLockAsked{}, "shell", "safe-trade lock").Locked; }
 // Where the ship of this id is at sea (X, Y left alone when it is not known).
 inline void ShipPosition(int32_t ShipId, int32_t& X, int32_t& Y) {
   const TShipPositionAsked e = Ask(TShipPositionAsked{ShipId}, "features/ships", "ship position at sea");
@@ -46,7 +45,7 @@ inline TShipChatAsked ShipChat(TShipChatWindow W) {
   return Ask(e, "features/ships", "ship windows");
 }
 inline void SetShipChannel(TShipChatWindow W, int32_t Channel) {
-  Ask(TShipChannelPicked{W, Channel}, "features/ships", "ship window channel");
+  Ask(TShipChatChannelSet{W, Channel}, "features/ships", "ship window channel");
 }
 inline void SetShipTalkTarget(const std::string& Name) {
   Ask(TShipTalkTargetPicked{Name}, "features/ships", "ship window whisper target");

@@ -363,13 +363,6 @@ void Twb_ItemInfoForm::ShowUseConditions() {
     WarningLine1->SetCaption(kHolyBeast[r.Effects[0].Code - 8001]);
     place(WarningLine1);
   }
-  if (Within(ItemNo, 37186, 37191)) {
-    const std::string end = game.HostingEndText(ItemNo);
-    if (!end.empty()) {
-      WarningLine1->SetCaption("托管结束时间" + end);
-      place(WarningLine1);
-    }
-  }
   SetHeight(kHeight);
 }
 

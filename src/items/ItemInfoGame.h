@@ -31,12 +31,6 @@ struct TItemInfoCountdown {
   bool Frozen = false;
 };
 
-// The control panel's vehicle values; State 0 .. 6 names the vehicle's condition.
-struct TItemInfoVehicle {
-  int32_t Damage = 0, DamageMax = 0, Attribute = 0;
-  uint8_t State = 0;
-};
-
 class IItemInfoGame {
  public:
   virtual ~IItemInfoGame() = default;
@@ -53,9 +47,6 @@ class IItemInfoGame {
   virtual int32_t TradingLevel() const { NotBuilt("world", "trading level"); return 0; }
   // 1 male, 2 female; 0 without a character.
   virtual uint8_t OwnSex() const { NotBuilt("world", "own sex"); return 0; }
-  // The lottery draw number the own character's record holds; 0 when none is held.
-  // Quiet default: no message gives the own record a draw number, so none is held.
-  virtual int32_t LotteryDrawNumber() const { return 0; }
   // The known-player directory by character id: false when it does not know the id.
   virtual bool KnownPlayerName(int32_t, std::string&) const { NotBuilt("world", "known player name"); return false; }
   // The treasure-box slot machine window is open; the point mall exists and is shown.
@@ -64,15 +55,8 @@ class IItemInfoGame {
   // The control panel's countdown 1 or 2 and the mouse pointer on the screen.
   virtual TItemInfoCountdown Countdown(int) const { NotBuilt("hud", "control panel countdown"); return {}; }
   virtual bool MousePosition(int32_t&, int32_t&) const { NotBuilt("ui", "mouse position"); return false; }
-  // The control panel's wound values; a zero limit while the panel holds none.
-  // Quiet default: no message fills the panel's wound values.
-  virtual TItemInfoVehicle VehicleStatus() const { return {}; }
   // The station names of a cart or ferry line 1 .. 6 (10, 10, 12, 12, 3, 3 names).
   virtual std::vector<std::string> StationNames(int) const { NotBuilt("world", "cart line stations"); return {}; }
-  // The end of the stage controller's hosting record for a hosting item, as local
-  // date-time text; empty when no record of its kind runs.
-  // Quiet default: no message fills the hosting records, so none runs.
-  virtual std::string HostingEndText(uint16_t) const { return {}; }
   // Record 1 .. 4 of the named-weapon table and 1 .. 40 of the strengthened table;
   // false when the index holds none.
   virtual bool NamedWeapon(int, TItemInfoWeapon&) const { NotBuilt("shell", "named weapon records"); return false; }

@@ -32,7 +32,6 @@ constexpr const char* kBaseAttributeNames[] = {"臂力:", "胆识:", "悟性:", 
 constexpr const char* kTrainingBonus[] = {"4%", "8%", "12%", "16%", "20%", "24%", "28%", "36%", "44%", "60%"};
 constexpr const char* kSuitBonus[] = {"攻加", "防加", "闪避加", "反击加", "爆击加"};
 constexpr const char* kNamedWeapons[] = {"昊天爪", "雪饮刀", "湛蓝长矛", "天澄剑", "冷凝鞭", "神木仗"};
-constexpr const char* kVehicleStates[] = {"无", "无力", "流血", "内伤", "封穴", "麻痹", "混乱"};  // 0 .. 6
 constexpr const char* kPoisonKinds[] = {"物品毒", "豹胎易筋丸", "七心海棠", "三尸脑神丹",
                                         "情花",   "背酥清风",   "七心海棠蜡烛", "玉蜂针"};
 constexpr const char* kDoubleHours[] = {"子", "丑", "寅", "卯", "辰", "巳", "午", "未", "申", "酉", "戌", "亥"};
@@ -278,16 +277,6 @@ void Twb_ItemInfoForm::ShowTokensAndTime(const ItemRecord& r) {
     SetLine(EffectLine2, SecondsToText(left), rgb565::kYellow);
     PlaceRight(EffectLine2);
   }
-  if (ItemNo == 63026 || ItemNo == 63027) {
-    const TItemInfoVehicle v = game.VehicleStatus();
-    // Without a wound limit the panel holds no values of a vehicle to show.
-    if (v.DamageMax != 0) {
-      SetAt(DetailLines[4], "受创值:    " + std::to_string(v.Damage) + "/" + std::to_string(v.DamageMax),
-            rgb565::kYellow, 30, 180);
-      SetAt(DetailLines[5], "属性值:    " + std::to_string(v.Attribute), rgb565::kYellow, 30, 200);
-      if (v.State <= 6) SetAt(DetailLines[6], std::string("附加状态:  ") + kVehicleStates[v.State], rgb565::kYellow, 30, 220);
-    }
-  }
 }
 
 void Twb_ItemInfoForm::ShowBySpecialKind(const ItemRecord& r) {
@@ -387,10 +376,9 @@ void Twb_ItemInfoForm::ShowAppliedPoison(const ItemRecord& r) {
 std::string Twb_ItemInfoForm::DescriptionOf(const ItemRecord& r) const {
   std::string d = r.DescriptionText();
   if (ItemNo == 40322) {
-    // A ticket names its draw only while the own record holds one.
-    const int32_t draw = ItemInfoGame().LotteryDrawNumber();
-    return (draw != 0 ? "第" + std::to_string(draw) + "期" : std::string()) + d + "       号码:" +
-           std::to_string(Value >> 10) + " " + std::to_string((Value >> 5) & 31) + " " + std::to_string(Value & 31);
+    // No message gives the own record a draw number: the ticket names no draw.
+    return d + "       号码:" + std::to_string(Value >> 10) + " " + std::to_string((Value >> 5) & 31) + " " +
+           std::to_string(Value & 31);
   }
   if (ItemNo == 40916) {
     const char* hour = Entry(kDoubleHours, Value % 100);

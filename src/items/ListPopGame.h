@@ -98,9 +98,6 @@ class IListPopGame {
   virtual uint32_t EquippedWeaponId() const { NotBuilt("items", "equipped weapon"); return 0; }
   // The item number of the own character's equipped weapon, 0 without a weapon.
   virtual uint16_t EquippedWeaponItemNo() const { NotBuilt("items", "equipped weapon item number"); return 0; }
-  // Whether the own character is one of the three players the server announced.
-  // Quiet default: no message names the announced players, so the own is never one.
-  virtual bool OwnPlayerAnnounced() const { return false; }
   // Whether this game was resumed by the automatic reconnection.
   virtual bool ResumedByReconnect() const { NotBuilt("shell", "reconnected flag"); return false; }
   // The stage controller's weapon-attribute records 1 .. 4, and the 20 weapon records
@@ -115,10 +112,6 @@ class IListPopGame {
   }
   // The own character's 50 learned-art slots (art numbers, 0 for a free slot).
   virtual std::vector<uint16_t> LearnedArts() const { NotBuilt("features/martial", "learned arts"); return {}; }
-  // The category of an art's attribute record; -1 when the art has none.
-  // Quiet default: which byte of the attribute record is its category is not known,
-  // so no art shows one.
-  virtual int ArtAttributeCategory(uint16_t) const { return -1; }
   virtual int32_t CountFreeBagItem(uint16_t) const { NotBuilt("items", "free bag item count"); return 0; }
   virtual std::string CurrentServerName() const { NotBuilt("shell", "server name"); return {}; }
   // The stage controller's guardian slot (1, 2); false outside them.
@@ -127,9 +120,6 @@ class IListPopGame {
   // The slot (1, 2) the guardian window is to show next.
   virtual void SelectGuardianSlot(int) { NotBuilt("world", "selected guardian slot set"); }
   virtual TUiLifeSkills LifeSkills() const { NotBuilt("world", "life skills"); return {}; }
-  // The own character's seven true-martial values.
-  // Quiet default: no message fills them, so each stands at 0.
-  virtual std::array<int32_t, 7> TrueMartialValues() const { return {}; }
   // The known-player directory: by name (the character id), and by id (name and sect
   // rank title).
   virtual bool KnownPlayerByName(const std::string&, int32_t&) const {
@@ -144,9 +134,6 @@ class IListPopGame {
   virtual bool ManagesSectStore() const { NotBuilt("features/sects", "sect store management"); return false; }
   // The own character's medicine box (65 entries, item 0 empty).
   virtual std::vector<TUiItemCount> MedicineBox() const { NotBuilt("items", "medicine box"); return {}; }
-  // The character's child shopping list.
-  // Quiet default: nothing fills the list, so the child has nothing to buy.
-  virtual std::vector<uint16_t> ChildShopList() const { return {}; }
   // The load the own children carry and the places their items take.
   virtual int32_t ChildCarriedLoad() const { NotBuilt("world", "child carried load"); return 0; }
   virtual int32_t ChildCarriedItems() const { NotBuilt("world", "child carried items"); return 0; }

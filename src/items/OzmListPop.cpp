@@ -416,11 +416,7 @@ void Group255(TOzm_Form& f, uint8_t kind, const std::string& data, TPayloadReade
       f.FCloseOnChoose = false;
       f.FOnChoose = HANDLER(AskChildBuyCount);
       f.FOnHover = HANDLER(ShowRowItemInfoAt);
-      for (uint16_t item : game.ChildShopList()) {
-        f.AddOption(Pad("%-20s", ItemName(item)) + Pad("%10s", "0"));
-        f.FRowValues.push_back(item);
-        f.FRowTexts.push_back(Num(item) + "@" + "0" + "@" + Num(ItemStackSize(item)));
-      }
+      // Nothing fills the child's shopping list: the window opens without rows.
       f.ShowList(2);
       PlaceButton(f.OKButton, 75, 415, [] { if (wb_OzmForm) wb_OzmForm->SendChildPurchase(); });
       PlaceButton(f.CancelButton, 195, 415, [] { if (wb_OzmForm) wb_OzmForm->ResetChildPurchase(); });

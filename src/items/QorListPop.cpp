@@ -54,12 +54,13 @@ int BurstCategorySecondTable(const IListPopGame& game) {
   return 0;
 }
 
+// Which byte of an art's attribute record holds its category is not known: only art
+// 2708, which stands in category 12, is offered.
 void BurstArtRows(TOzm_Form& f, const IListPopGame& game, int category) {
   int n = 0;
   for (uint16_t art : game.LearnedArts()) {
     if (art < 1 || art > 9999) continue;
-    const int artCategory = game.ArtAttributeCategory(art);
-    if (!((artCategory >= 0 && artCategory == category) || (art == 2708 && category == 12))) continue;
+    if (!(art == 2708 && category == 12)) continue;
     f.AddOption(Num(++n) + "." + game.ArtName(art));
     f.FRowValues.push_back(art);
   }
@@ -560,9 +561,9 @@ void BuildKind(TOzm_Form& f, uint8_t kind, const std::string& data) {
       static constexpr std::array<const char*, 7> kNames{"破甲霹雳式", "玉锁金钟诀", "掷象爆击篇", "御风闪避经",
                                                          "凌云反击式", "玄修天勤篇", "傲天属性诀"};
       static constexpr std::array<int, 7> kMaxima{800, 800, 650, 650, 450, 500, 250};
-      const std::array<int32_t, 7> values = game.TrueMartialValues();
+      // No message fills the current values: each stands at 0.
       for (size_t i = 0; i < kNames.size(); ++i)
-        f.AddOption("    " + Pad("%-20s", kNames[i]) + Num(values[i]) + "/" + Num(kMaxima[i]));
+        f.AddOption("    " + Pad("%-20s", kNames[i]) + "0/" + Num(kMaxima[i]));
       f.ShowList(2);
       break;
     }

@@ -64,9 +64,7 @@ void TOzm_Form::PickPrizeOfTen(int32_t row) {
   Ask(row + 30, "\n确定选择「" + listpop::ItemName(kPrizes[static_cast<size_t>(row - 1)]) + "」", [](bool ok, int32_t tag) {
     if (!ok) return;
     const int32_t choice = tag - 30;
-    // The announced players choose a second prize before anything is sent.
-    if (ListPopGame().OwnPlayerAnnounced()) BuildQorListPop(0, 4, std::to_string(choice));
-    else SendRaw(ByteString({kCraft, 0x32, choice}));
+    SendRaw(ByteString({kCraft, 0x32, choice}));
   });
 }
 

@@ -1,7 +1,10 @@
 #include "ui/Button.h"
 
+#include <utility>
+
 #include "ui/MarkupText.h"
 #include "ui/MenuHandler.h"
+#include "ui/PictureButton.h"
 #include "ui/PictureStrip.h"
 #include "ui/WidgetPaint.h"
 
@@ -115,4 +118,14 @@ void Twb_DoCloseButton::Paint() {
     if (OnPress) OnPress(0, 0);
   }
   DrawFrame(1);
+}
+
+Twb_Button* AddPictureButton(Twb_GrBasic* Parent, int32_t Picture, int32_t X, int32_t Y, int32_t W, int32_t H,
+                             TNotify Act) {
+  auto* b = new Twb_Button(Parent);
+  b->SetBounds(X, Y, W, H);
+  b->Picture = Picture;
+  if (Act) b->OnPress = [Act = std::move(Act)](TShiftState, int) { Act(); };
+  b->SetVisible(true);
+  return b;
 }

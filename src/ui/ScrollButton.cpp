@@ -1,6 +1,7 @@
 #include "ui/ScrollButton.h"
 
 #include "ui/MenuHandler.h"
+#include "ui/ScrollThumb.h"
 #include "ui/WidgetPaint.h"
 
 Twb_ScrollButton::Twb_ScrollButton(Twb_GrBasic* parent) : Twb_GrBasic(parent) { Enabled = true; }
@@ -64,4 +65,16 @@ void Twb_ScrollButton::PlaceForRow(int32_t row, int32_t lastTop) {
     return;
   }
   SetPos(static_cast<int32_t>(MinPos + (int64_t{MaxPos} - MinPos) * row / lastTop));
+}
+
+Twb_ScrollButton* AddScrollThumb(Twb_GrBasic* Parent, int32_t Picture, int32_t X, int32_t Y, int32_t W, int32_t H,
+                                 uint8_t Orientation, int32_t MinPos, int32_t MaxPos) {
+  auto* t = new Twb_ScrollButton(Parent);
+  t->Picture = Picture;
+  t->SetBounds(X, Y, W, H);
+  t->Orientation = Orientation;
+  t->SetMinPos(MinPos);
+  t->SetMaxPos(MaxPos);
+  t->SetVisible(true);
+  return t;
 }

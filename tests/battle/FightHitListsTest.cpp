@@ -343,6 +343,24 @@ TEST_F(FightHitLists, TheFirearmSetsItsReachAndClearsTheMarksOnTheThirdCount) {
   EXPECT_EQ(Own().AttackRange, 2);
 }
 
+// The scan reads the strike's area once: after the firearm has set its reach, so that
+// a shaped strike lists every foe within the weapon's reach, not the reach before it.
+TEST_F(FightHitLists, AFirearmsShapedStrikeListsTheFoesWithinItsWeaponsReach) {
+  Own().GunTimer = new KTime();  // the battle frees it
+  Own().WeaponId = 14903;        // reach 8
+  Own().Action = 3;
+  Own().RangeShape = 0;
+  Own().AttackRange = 1;
+  F().FNpcCount = 9;
+  Put(F().FNpcs[6], 100'000'011, 1238, 2, 20, 33);  // 8 from the target
+  Put(F().FNpcs[7], 100'000'012, 1239, 2, 24, 29);  // 8 from it, off its row
+  Put(F().FNpcs[8], 100'000'013, 1240, 2, 20, 34);  // 9 from it
+  Merge();
+  const THit h = Hit(223);
+  EXPECT_EQ(Own().AttackRange, 8);
+  EXPECT_EQ(h.ids, (Ids{100'000'005, 2002, 100'000'011, 100'000'012}));
+}
+
 TEST_F(FightHitLists, ATowerShotMissesAUnitThatDodgesOnTheSeededDraw) {
   ModuleRd& m = F().FModules[0];
   m.Present = 1;

@@ -17,7 +17,16 @@ std::string Utf8(const char8_t* text) { return reinterpret_cast<const char*>(tex
 
 TEST(Scenario, TheDemoScenarioReads) {
   const TScenario s = DemoScenario();
-  EXPECT_EQ(s.Accounts.size(), 46u);
+  EXPECT_EQ(s.Accounts.size(), 47u);
+  // The traveller: the items put last in his bag, the gift his login offers and the
+  // ancient sword whose burst attribute waits for its art.
+  const auto traveller =
+      std::find_if(s.Accounts.begin(), s.Accounts.end(), [](const TScenarioAccount& x) { return x.Name == "traveller"; });
+  ASSERT_NE(traveller, s.Accounts.end());
+  EXPECT_EQ(traveller->Carries, (std::vector<uint16_t>{31142, 37339, 37339, 37340}));
+  EXPECT_EQ(traveller->LoginGift, 3);
+  EXPECT_EQ(traveller->BurstWeapon, 11183);
+  EXPECT_EQ(traveller->BurstWeaponValue, 77);
   // The sea war's fighter: a member of the organisation, the war on.
   const auto seawar = std::find_if(s.Accounts.begin(), s.Accounts.end(), [](const TScenarioAccount& x) { return x.Name == "seawar"; });
   ASSERT_NE(seawar, s.Accounts.end());

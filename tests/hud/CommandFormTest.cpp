@@ -69,7 +69,7 @@ class CommandDispatch : public TUiDriverTest {
     e.Shown = e.Window == TShipChatWindow::Control ? Link.ShipControl : Link.ShipWarehouse;
     e.Channel = Link.ShipChannels[static_cast<size_t>(e.Window)];
   }};
-  TEventAnswer<TShipChannelPicked> ShipPickAnswer{World.Modules, [this](TShipChannelPicked& e) {
+  TEventAnswer<TShipChatChannelSet> ShipPickAnswer{World.Modules, [this](TShipChatChannelSet& e) {
     Link.ShipChannels[static_cast<size_t>(e.Window)] = e.Channel;
   }};
   TEventAnswer<TChatSettingsAsked> SwitchAnswer{World.Modules,

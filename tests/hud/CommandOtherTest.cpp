@@ -48,7 +48,7 @@ namespace {
 
 // What the shell answers and keeps for these commands.
 struct TOwnAffairs {
-  bool Contest = false, TradeLock = false, SafeTrade = true, Dirty = false, AtSea = false;
+  bool Contest = false, SafeTrade = true, Dirty = false, AtSea = false;
   int Auctions = 0;
   int32_t Server = 1;
   uint32_t Flags = 0;
@@ -64,7 +64,6 @@ class CommandOther : public TDialogDriverTest {
   TOwnAffairs Link;
   // The shell's answers, after the mall's own.
   TEventAnswer<TContestRunningAsked> ContestAnswer{World.Modules, [this](TContestRunningAsked& e) { e.Running = Link.Contest; }};
-  TEventAnswer<TTradeLockAsked> LockAnswer{World.Modules, [this](TTradeLockAsked& e) { e.Locked = Link.TradeLock; }};
   TEventAnswer<TCharacterSwitchesAsked> SwitchAnswer{World.Modules,
                                                      [this](TCharacterSwitchesAsked& e) { e.SafeTrade = Link.SafeTrade; }};
   TEventAnswer<TServerNumberAsked> ServerAnswer{World.Modules, [this](TServerNumberAsked& e) { e.Number = Link.Server; }};
@@ -187,7 +186,6 @@ TEST_F(CommandOther, RefusalsInOrderThenTheWindowTheQuestionOrTheRequest) {
       {"top-up, server 400 without flags", 8008, [&] { Link.Server = 400; }, "充值功能暂时未开放", ""},
       {"top-up, server 401", 8008, [&] { Link.Server = 401; }, "", "top-up method choice opener"},
       {"top-up, server 300", 8008, [&] { Link.Server = 300; }, "", "top-up method choice opener"},
-      {"trade while locked", 8004, [&] { Link.TradeLock = true; Link.Contest = true; }, "", ""},
       {"trade in a contest", 8004, [&] { Link.Contest = true; Link.SafeTrade = false; }, "比赛中无法使用本指令", ""},
       {"trade switched off", 8004, [&] { Link.SafeTrade = false; }, "请先打开安全交易开关", ""},
       {"trade", 8004, [] {}, "", "cursor 6"},

@@ -35,7 +35,6 @@ struct TFakeInfoGame final : IItemInfoGame {
   bool SlotMachine = false;
   std::map<int, TItemInfoWeapon> Named, Strong;
   std::vector<std::string> Stations;
-  TItemInfoVehicle Vehicle;
 
   bool GameMasterView() const override { return GM; }
   bool KnownArtLevel(uint16_t art, uint16_t& level) const override {
@@ -50,7 +49,6 @@ struct TFakeInfoGame final : IItemInfoGame {
   int32_t ReadingLevel() const override { return Reading; }
   int32_t TradingLevel() const override { return Trading; }
   uint8_t OwnSex() const override { return Sex; }
-  int32_t LotteryDrawNumber() const override { return 12; }
   bool KnownPlayerName(int32_t id, std::string& name) const override {
     const_cast<TFakeInfoGame*>(this)->AskedIds.push_back(id);
     auto it = Players.find(id);
@@ -65,9 +63,7 @@ struct TFakeInfoGame final : IItemInfoGame {
     x = y = 0;
     return true;
   }
-  TItemInfoVehicle VehicleStatus() const override { return Vehicle; }
   std::vector<std::string> StationNames(int) const override { return Stations; }
-  std::string HostingEndText(uint16_t) const override { return {}; }
   bool NamedWeapon(int i, TItemInfoWeapon& w) const override { return Find(Named, i, w); }
   bool StrengthenedWeapon(int i, TItemInfoWeapon& w) const override { return Find(Strong, i, w); }
   static bool Find(const std::map<int, TItemInfoWeapon>& m, int i, TItemInfoWeapon& w) {
@@ -240,12 +236,8 @@ TEST_F(ItemInfoFormTest, EachItemShowsItsLinesInTheirColoursAndPlaces) {
       {1004, (1 << 12) | (3 << 8) | (5 << 2), 200, 80, {{"Poison1", "抹了物品毒", rgb565::kYellow, 184}}},
       {38001, (3 << 3) | (2 << 8) | (1 << 11), 1, -1,
        {{"Effect1", "起站： 丙站", rgb565::kYellow, 140}, {"Effect2", "讫站： 甲站", rgb565::kYellow, 158}, {"Effect3", "搭乘人数： 2", rgb565::kGreen, 176}}},
-      {63026, 0, 1, -1,
-       {{"Detail4", "受创值:    4/9", rgb565::kYellow, 180}, {"Detail5", "属性值:    6", rgb565::kYellow, 200},
-        {"Detail6", "附加状态:  流血", rgb565::kYellow, 220}}},
   };
   Game.Stations = {"甲站", "乙站", "丙站"};
-  Game.Vehicle = {4, 9, 6, 2};
   for (const TCase& c : cases) {
     SCOPED_TRACE("item " + std::to_string(c.Item) + " value " + std::to_string(c.Value) + " tag " +
                  std::to_string(c.Tag));
@@ -277,7 +269,7 @@ TEST_F(ItemInfoFormTest, DescriptionsOfTicketsAndMaps) {
   Form->ShowItem(41014, 0x0307, 1, 400, 300, -1);
   EXPECT_EQ(Form->Description, "Dig (7 级宝藏)");
   Form->ShowItem(40322, (3 << 10) | (4 << 5) | 5, 1, 400, 300, -1);
-  EXPECT_EQ(Form->Description, "第12期Draw       号码:3 4 5");
+  EXPECT_EQ(Form->Description, "Draw       号码:3 4 5");
   Form->ShowItem(40916, 1503, 1, 400, 300, -1);
   EXPECT_EQ(Form->Description, "Game          场次：15日 寅时");
   Form->ShowItem(40916, 1513, 1, 400, 300, -1);  // no such double hour
@@ -452,7 +444,6 @@ TEST_F(ItemInfoFormTest, OutOfRangeValuesShowNoLineOfTheirTables) {
   Game.Skills[8] = 100;
   SuitStoneTable[1].MaxLevel = 255;
   SuitStoneTable[1].AttributeKind = 255;
-  Game.Vehicle.State = 255;
   Game.Named[1].InstanceId = 0xFFFF;
   Game.Named[1].NameIndex = 255;
   Game.Named[1].KindA = 255;

@@ -32,19 +32,15 @@ struct TListGame final : IUiGame, IListPopGame {
   std::map<uint16_t, int32_t> FreeCounts;
   uint32_t Weapon = 0;
   uint16_t WeaponItem = 0;
-  bool Announced = false;
   bool Resumed = false;
   std::vector<TUiWeaponRecord> Records1, Records2;
   std::vector<uint16_t> Arts;
-  std::map<uint16_t, int> ArtCategories;
   std::string Server;
   TUiGuardianSlot Guardians[3];
   int SelectedGuardian = 0;
   TUiLifeSkills Skills;
-  std::array<int32_t, 7> TrueMartial{};
   bool Manager = false;
   std::vector<TUiItemCount> Medicine;
-  std::vector<uint16_t> ChildShop;
   bool Edition = false;
   int NameMode = 0;
   std::vector<std::string> Activity;
@@ -56,15 +52,10 @@ struct TListGame final : IUiGame, IListPopGame {
   }
   uint32_t EquippedWeaponId() const override { return Weapon; }
   uint16_t EquippedWeaponItemNo() const override { return WeaponItem; }
-  bool OwnPlayerAnnounced() const override { return Announced; }
   bool ResumedByReconnect() const override { return Resumed; }
   std::vector<TUiWeaponRecord> WeaponAttributeRecords() const override { return Records1; }
   std::vector<TUiWeaponRecord> SecondWeaponRecords() const override { return Records2; }
   std::vector<uint16_t> LearnedArts() const override { return Arts; }
-  int ArtAttributeCategory(uint16_t art) const override {
-    auto it = ArtCategories.find(art);
-    return it == ArtCategories.end() ? -1 : it->second;
-  }
   std::string ArtName(uint16_t art) const override { return "art" + std::to_string(art); }
   std::vector<TUiBagItem> BagSectionItems(int s) const override { return s >= 1 && s <= 5 ? Bag[s] : std::vector<TUiBagItem>(); }
   int32_t CountFreeBagItem(uint16_t item) const override {
@@ -79,7 +70,6 @@ struct TListGame final : IUiGame, IListPopGame {
   }
   int SelectedGuardianSlot() const override { return SelectedGuardian; }
   TUiLifeSkills LifeSkills() const override { return Skills; }
-  std::array<int32_t, 7> TrueMartialValues() const override { return TrueMartial; }
   bool KnownPlayerByName(const std::string& name, int32_t& id) const override {
     auto it = Players.find(name);
     if (it == Players.end()) return false;
@@ -95,7 +85,6 @@ struct TListGame final : IUiGame, IListPopGame {
   }
   bool ManagesSectStore() const override { return Manager; }
   std::vector<TUiItemCount> MedicineBox() const override { return Medicine; }
-  std::vector<uint16_t> ChildShopList() const override { return ChildShop; }
   bool AnyEditionFlag() const override { return Edition; }
   std::string ShipEquipName(uint8_t code) const override { return "equip" + std::to_string(code); }
   int PendingNameInputMode() const override { return NameMode; }

@@ -173,19 +173,18 @@ TEST_F(ListPopTest, WeaponAttributesAndBurstArts) {
   EXPECT_EQ(Form.FRows[10].Text, "11.反(战斗中才有效)");
   EXPECT_EQ(Form.FTabKind, 1);
 
-  // Category byte 1 gives 12: art 2708 and the arts of category 12 are listed.
+  // Category byte 1 gives 12: art 2708 is listed, no other art.
   Form.CloseList();
-  Game.Arts = {2708, 100, 200, 0, 10000};
-  Game.ArtCategories = {{100, 12}, {200, 3}, {10000, 12}};
+  Game.Arts = {100, 2708, 200, 0, 10000};
   BuildQorListPop(0, 7, "1");
-  EXPECT_EQ(Rows(), (std::vector<std::string>{"1.art2708", "2.art100"}));
-  EXPECT_EQ(Form.FRowValues, (std::vector<int32_t>{2708, 100}));
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"1.art2708"}));
+  EXPECT_EQ(Form.FRowValues, (std::vector<int32_t>{2708}));
 
+  // The second table's weapon 13106 stands in category 5: 2708 is not offered there.
   Form.CloseList();
   Game.Records2 = {TUiWeaponRecord{77, 13106, 0, {11, 3}, {2, 0}}};
-  Game.ArtCategories = {{100, 12}, {200, 5}};
   BuildQorListPop(0, 23, "77");
-  EXPECT_EQ(Rows(), std::vector<std::string>{"1.art200"});
+  EXPECT_TRUE(Rows().empty());
 
   Form.CloseList();
   BuildQorListPop(0, 24, "");
@@ -270,9 +269,8 @@ TEST_F(ListPopTest, GuardiansLifeSkillsAndTrueMartial) {
   EXPECT_EQ(Form.FRowValues2, (std::vector<int32_t>{1, 2, 2, 3}));
 
   Form.CloseList();
-  Game.TrueMartial = {1, 2, 3, 4, 5, 6, 7};
   BuildQorListPop(0, 45, "");
-  EXPECT_EQ(Form.FRows[6].Text, "    " + L("傲天属性诀", 20) + "7/250");
+  EXPECT_EQ(Form.FRows[6].Text, "    " + L("傲天属性诀", 20) + "0/250");
 }
 
 TEST_F(ListPopTest, LuckyDrawBuildsItsActivityMessage) {
@@ -440,10 +438,9 @@ TEST_F(ListPopTest, ClientOpenedLists) {
   EXPECT_EQ(Form.FTextTop, 67);
 
   Form.CloseList();
-  Game.ChildShop = {7};
   BuildOzmListPop(255, 111, "");
-  EXPECT_EQ(Rows(), std::vector<std::string>{L("药", 20) + R("0", 10)});
-  EXPECT_EQ(Form.FRowTexts, std::vector<std::string>{"7@0@1"});
+  EXPECT_TRUE(Form.FShown);
+  EXPECT_TRUE(Rows().empty());
 
   Form.CloseList();
   BuildOzmListPop(255, 117, "abc1@#@20@#@小明@#@2@#@30@#@小红");

@@ -69,8 +69,7 @@ TEST_F(WeaponAttributePicksTest, AttributeLinesSendTheirCodesWithTheWeapon) {
 
 TEST_F(WeaponAttributePicksTest, BurstWarnsAtLevelNineThenOpensTheArtList) {
   Game.Weapon = 77;
-  Game.Arts = {2001, 2002};
-  Game.ArtCategories = {{2001, 2}, {2002, 4}};
+  Game.Arts = {2001, 2708};
   struct TCase {
     const char* What;
     uint16_t ItemNo;
@@ -84,7 +83,7 @@ TEST_F(WeaponAttributePicksTest, BurstWarnsAtLevelNineThenOpensTheArtList) {
   };
   for (const TCase& c : cases) {
     Game.WeaponItem = c.ItemNo;
-    Game.Records1 = {TUiWeaponRecord{77, c.ItemNo, 3, {4, 11}, {2, c.Level}}};
+    Game.Records1 = {TUiWeaponRecord{77, c.ItemNo, 1, {4, 11}, {2, c.Level}}};
     Form.FContext = 77;
     Form.PickWeaponAttribute(5);
     EXPECT_EQ(Confirm.Prompt, "确定选择「爆」？") << c.What;
@@ -98,14 +97,14 @@ TEST_F(WeaponAttributePicksTest, BurstWarnsAtLevelNineThenOpensTheArtList) {
     ASSERT_TRUE(Form.FShown) << c.What;
     EXPECT_EQ(Form.FTitle, "请设定『爆』搭配的武功") << c.What;
     EXPECT_EQ(Form.FContext, 77) << c.What;
-    // Category 3 - 1 = 2: the art 2001 only.
-    ASSERT_EQ(Form.FRowValues, std::vector<int32_t>{2001}) << c.What;
+    // Category byte 1 stands for 12: the art 2708 only.
+    ASSERT_EQ(Form.FRowValues, std::vector<int32_t>{2708}) << c.What;
     Form.CloseList();
     Form.PickBurstArt(1);
-    EXPECT_EQ(Confirm.Prompt, "确定选择「art2001」？") << c.What;
+    EXPECT_EQ(Confirm.Prompt, "确定选择「art2708」？") << c.What;
     Confirm.OK();
     EXPECT_EQ(Requests.Take(),
-              (std::vector<std::string>{ByteString({0x31, 0x36, 0x0B, 77, 0}), ByteString({0x31, 0x38, 0xD1, 0x07, 77, 0})}))
+              (std::vector<std::string>{ByteString({0x31, 0x36, 0x0B, 77, 0}), ByteString({0x31, 0x38, 0x94, 0x0A, 77, 0})}))
         << c.What;
   }
   // The warning's Cancel ends the choice.
@@ -119,17 +118,14 @@ TEST_F(WeaponAttributePicksTest, BurstWarnsAtLevelNineThenOpensTheArtList) {
 }
 
 TEST_F(WeaponAttributePicksTest, PrizesSendOnceOrAskForTheSecondPrize) {
-  // Not announced: the choice goes out at once.
+  // The prize of ten goes out at once.
   Form.PickPrizeOfTen(2);
   EXPECT_EQ(Confirm.Prompt, "\n确定选择「prize2」");
   Confirm.OK();
   EXPECT_EQ(Requests.Take(), std::vector<std::string>{ByteString({0x31, 0x32, 2})});
   EXPECT_FALSE(Form.FShown);
-  // Announced: the second list opens with the first choice, and its OK sends both.
-  Game.Announced = true;
-  Form.PickPrizeOfTen(1);
-  Confirm.OK();
-  EXPECT_TRUE(Requests.Take().empty());
+  // The second list, opened with the first choice, sends both on its OK.
+  BuildQorListPop(0, 4, "1");
   ASSERT_TRUE(Form.FShown);
   EXPECT_EQ(Form.FContext, 1);
   Form.CloseList();

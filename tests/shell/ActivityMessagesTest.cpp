@@ -14,7 +14,12 @@
 #include "ErrorLogCapture.h"
 #include "OthersFixture.h"
 #include "features/contests/qor_Pop_5.h"
+#include "features/lanterns/LanternWindows.h"
+#include "features/lanterns/LanternsState.h"
+#include "features/lanterns/cs_GiveFlowerForm.h"
 #include "features/mall/activity/ActivityState.h"
+#include "features/trade/StallForms.h"
+#include "features/trade/TradeState.h"
 #include "fixtures/ActivityWriter.h"
 #include "items/Ozm_Form.h"
 #include "shell/stage/Dispatch.h"
@@ -128,10 +133,19 @@ TEST_F(ActivityMessages, TheQuizFlagGoesOnOnlyOnTheEventMaps) {
   Handle(ActivityByteMessage(45, 1));
   EXPECT_EQ(wb_Role1->FQuizFlag, 0);
   EXPECT_EQ(wb_Cursor->Kind, 44) << "off the event maps nothing ends";
+  // What the character is busy with on the event map: the stall's price window and the
+  // flower window.
   wb_SceneCtrl->FMapNo = 1300;
+  TB_SetItemPriceForm::OpenFor(false);
+  ASSERT_TRUE(SessionSlot(&TTradeState::wb_SetItemPriceForm) && SessionSlot(&TTradeState::wb_SetItemPriceForm)->Visible);
+  OpenGiveFlowerWindow(37001);
+  ASSERT_TRUE(SessionSlot(&TLanternsState::wb_GiveFlowerForm) && SessionSlot(&TLanternsState::wb_GiveFlowerForm)->Visible);
   Handle(ActivityByteMessage(45, 1));
   EXPECT_EQ(wb_Role1->FQuizFlag, 1);
   EXPECT_EQ(wb_Cursor->Kind, 0) << "the event ends the pending cursor action";
+  EXPECT_FALSE(SessionSlot(&TTradeState::wb_SetItemPriceForm) && SessionSlot(&TTradeState::wb_SetItemPriceForm)->Visible);
+  TickAt(kStart + 20);
+  EXPECT_FALSE(SessionSlot(&TLanternsState::wb_GiveFlowerForm) && SessionSlot(&TLanternsState::wb_GiveFlowerForm)->Visible);
   Handle(ActivityByteMessage(45, 3));
   EXPECT_EQ(wb_Role1->FQuizFlag, 1);
   Handle(ActivityByteMessage(45, 2));

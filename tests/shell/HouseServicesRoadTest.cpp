@@ -44,6 +44,7 @@
 #include "features/trade/EscortState.h"
 #include "features/contests/ContestsState.h"
 #include "features/houses/HousesState.h"
+#include "devserver/features/houses/HouseScenario.h"
 
 namespace {
 
@@ -171,10 +172,11 @@ class WishRoad : public HouseServicesRoad {
   // The road to the village next to the start, and the village's arrival next to its
   // spot into the garden.
   void AdjustScenario(TScenario& s) override {
-    s.VillageEntryX = 1300;
-    s.VillageEntryY = 900;
-    s.VillageX = 1850;
-    s.VillageY = 760;
+    TDevHouseScenario& h = s.Section<TDevHouseScenario>();
+    h.VillageEntryX = 1300;
+    h.VillageEntryY = 900;
+    h.VillageX = 1850;
+    h.VillageY = 760;
   }
   void ClickMapPoint(int X, int Y) {
     const TPoint p = OnScreen(X, Y);

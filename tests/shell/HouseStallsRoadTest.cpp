@@ -28,6 +28,7 @@
 #include "world/ManManager.h"
 #include "world/Role.h"
 #include "features/houses/HousesState.h"
+#include "devserver/features/houses/HouseScenario.h"
 
 namespace {
 
@@ -37,10 +38,11 @@ constexpr uint16_t kStallsBook = 56500, kStallsBed = 49504;
 class HouseStallsRoad : public TDemoServerClient {
  protected:
   void AdjustScenario(TScenario& s) override {
-    s.VillageEntryX = 1300;
-    s.VillageEntryY = 900;
-    s.VillageX = s.HouseLeaveX;
-    s.VillageY = s.HouseLeaveY;
+    TDevHouseScenario& h = s.Section<TDevHouseScenario>();
+    h.VillageEntryX = 1300;
+    h.VillageEntryY = 900;
+    h.VillageX = h.HouseLeaveX;
+    h.VillageY = h.HouseLeaveY;
   }
   Twb_Man* Own() const { return wb_ManManager->FOwnMan; }
   void ClickMapPoint(int X, int Y) {
@@ -62,7 +64,8 @@ class HouseStallsRoad : public TDemoServerClient {
     ASSERT_NO_FATAL_FAILURE(DeclineTheVillagesBedAndCloseItsList());
     ASSERT_TRUE(Until([&] { return wb_HomeHandle && wb_HomeHandle->IndexOfPlot(1) >= 0; }, 50));
     const TScenario& s = DemoScenario();
-    ClickMapPoint(s.HouseEntryX, s.HouseEntryY);
+    const TDevHouseScenario& h = s.Section<TDevHouseScenario>();
+    ClickMapPoint(h.HouseEntryX, h.HouseEntryY);
     ASSERT_NO_FATAL_FAILURE(ArriveOn(kStallsHouseMap));
     // The neighbour's rent offer comes first; it is declined.
     ASSERT_TRUE(Until([&] { return SessionSlot(&THousesState::wb_HomeOfferForm) != nullptr; }, 50));

@@ -27,6 +27,7 @@
 #include "world/ManManager.h"
 #include "world/Role.h"
 #include "features/houses/HousesState.h"
+#include "devserver/features/houses/HouseScenario.h"
 
 namespace {
 
@@ -38,10 +39,11 @@ class HousingRoad : public TDemoServerClient {
   // The scene's road to the village lies next to the start, and the village's arrival
   // next to the first plot's house door.
   void AdjustScenario(TScenario& s) override {
-    s.VillageEntryX = 1300;
-    s.VillageEntryY = 900;
-    s.VillageX = s.HouseLeaveX;
-    s.VillageY = s.HouseLeaveY;
+    TDevHouseScenario& h = s.Section<TDevHouseScenario>();
+    h.VillageEntryX = 1300;
+    h.VillageEntryY = 900;
+    h.VillageX = h.HouseLeaveX;
+    h.VillageY = h.HouseLeaveY;
   }
   Twb_Man* Own() const { return wb_ManManager->FOwnMan; }
   void ClickMapPoint(int X, int Y) {
@@ -63,7 +65,8 @@ class HousingRoad : public TDemoServerClient {
     ASSERT_NO_FATAL_FAILURE(DeclineTheVillagesBedAndCloseItsList());
     ASSERT_TRUE(Until([&] { return wb_HomeHandle && wb_HomeHandle->IndexOfPlot(1) >= 0; }, 50));
     const TScenario& s = DemoScenario();
-    ClickMapPoint(s.HouseEntryX, s.HouseEntryY);
+    const TDevHouseScenario& h = s.Section<TDevHouseScenario>();
+    ClickMapPoint(h.HouseEntryX, h.HouseEntryY);
     ASSERT_NO_FATAL_FAILURE(ArriveOn(kHousingHouseMap));
   }
   bool Noticed(const std::string& Text) const {

@@ -5,6 +5,8 @@
 // boarded pet, whose Collect brings it back.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "features/mall/Tol_PassForm.h"
 #include "features/pets/PetStoreForm.h"
 #include "features/pets/cs_PetListForm.h"
@@ -13,6 +15,7 @@
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
 #include "shell/DemoServerClient.h"
+#include "shell/FrameText.h"
 #include "ui/Button.h"
 #include "ui/FixedLabel.h"
 #include "world/Man.h"
@@ -98,6 +101,23 @@ TEST_F(PetShopRoad, TheKeepersShopSellsAPetThatFollows) {
   Tcs_PetListForm& list = *SessionSlot(&TPetsState::wb_PetListForm);
   EXPECT_EQ(list.FInUse, 1);
   EXPECT_EQ(list.CurrentDays(), 0);
+  // The fee stands beside its label; the boarded pet's figure is the one shown.
+  Frames(2);
+  EXPECT_TRUE(ProbeText(host.FrontBuffer(), list.Left + 280, list.Top + 115, "领取金额", 0xFFE0).Shown());
+  EXPECT_TRUE(ProbeText(host.FrontBuffer(), list.Left + 360, list.Top + 115, "0", 0xFFFF).Shown());
+  ASSERT_GT(list.FFigure, 0);
+  // The boarded pet walks in place at the list's figure spot: without its figure the
+  // spot is the bare window.
+  const std::vector<uint16_t> shown = host.FrontBuffer();
+  const int32_t figure = list.FFigure;
+  list.FFigure = 0;
+  Frames(1);
+  int figurePixels = 0;
+  for (int y = list.Top + 120; y < list.Top + 260; ++y)
+    for (int x = list.Left + 320; x < list.Left + 430; ++x)
+      figurePixels += shown[static_cast<size_t>(y) * 800 + x] != host.FrontBuffer()[static_cast<size_t>(y) * 800 + x];
+  EXPECT_GT(figurePixels, 100);
+  list.FFigure = figure;
   ClickOn(list.FCollect);
   EXPECT_FALSE(list.Visible);
   ASSERT_TRUE(Until([] { return wb_Role1->GetPetKind() == 52006; })) << "the collected pet follows again";

@@ -23,6 +23,7 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "features/houses/HousesState.h"
+#include "devserver/features/houses/HouseScenario.h"
 
 namespace {
 
@@ -31,10 +32,11 @@ class PlotVillageRoad : public TDemoServerClient {
   // The scene's road to the first village and the first village's arrival lie next to
   // where the character stands, so that each walk is one click on the screen.
   void AdjustScenario(TScenario& s) override {
-    s.VillageEntryX = 1300;
-    s.VillageEntryY = 900;
-    s.VillageX = fixtures::kDemoPlotVillageEntryX - 60;
-    s.VillageY = fixtures::kDemoPlotVillageEntryY - 60;
+    TDevHouseScenario& h = s.Section<TDevHouseScenario>();
+    h.VillageEntryX = 1300;
+    h.VillageEntryY = 900;
+    h.VillageX = fixtures::kDemoPlotVillageEntryX - 60;
+    h.VillageY = fixtures::kDemoPlotVillageEntryY - 60;
   }
   Twb_Man* Own() const { return wb_ManManager->FOwnMan; }
   // A click on map point (X, Y), which must be on the screen.

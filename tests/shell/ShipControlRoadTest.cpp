@@ -3,8 +3,8 @@
 // and puts out on the harbour pool by pointer (AtSea.h): the window comes, hidden
 // until he sets sail; then it stands in for the control panel with the server's wind,
 // supplies and posts, its command buttons answer the pointer, a line typed into its
-// chat line goes out through the panel, and the power gauge's figures show under the
-// mouse.
+// chat line goes out through the panel, its own channel pop-up picks the channel, and
+// the power gauge's figures show under the mouse.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,12 +13,16 @@
 #include "AtSea.h"
 #include "ErrorLogCapture.h"
 #include "features/ships/Ozm_AllotWork.h"
+#include "engine/util/BackBuffer.h"
 #include "engine/util/NotBuilt.h"
 #include "features/ships/Ozm_BoatManager.h"
 #include "hud/ControlForm.h"
+#include "hud/DlgButton.h"
 #include "hud/NoteForm.h"
+#include "hud/Ozm_ChannelPop.h"
 #include "hud/Ozm_CtrlBoat.h"
 #include "scene/SceneCtrl.h"
+#include "support/SurfacePixels.h"
 #include "ui/Button.h"
 #include "ui/CloseButton.h"
 #include "ui/Editor.h"
@@ -81,6 +85,27 @@ TEST_F(ShipControlRoad, TheCaptainsStripShowsTheShipAndTakesHisCommandsAndChat) 
   bool inHistory = false;
   for (const std::string& line : wb_ControlForm->FChatHistory) inHistory = inHistory || line == "ahoy";
   EXPECT_TRUE(inHistory);
+
+  // The strip's own channel pop-up stands over its chat line, not the panel's: the row
+  // under the pointer lights up in its red box, and a click sets the strip's channel
+  // and the hidden panel's with it.
+  Click(138 + 10, 442 + 136 + 10);
+  ASSERT_NE(ship.FChannelPop, nullptr);
+  EXPECT_EQ(wb_MenuHandler->Popup, ship.FChannelPop);
+  EXPECT_EQ(ship.FChannelPop->Left, 140);
+  EXPECT_EQ(ship.FChannelPop->Top, 406);
+  const int32_t rowY = 406 + 14 + 18 * 2;
+  const TRect lit{152, rowY, 216, rowY + 15};
+  Frames(1);
+  ASSERT_TRUE(ship.FChannelPop->Visible);
+  const int32_t unlit = CountPixels(*GameBackBuffer(), lit, 0xF800);
+  MoveTo(180, rowY + 5);
+  Frames(1);
+  EXPECT_GT(CountPixels(*GameBackBuffer(), lit, 0xF800), unlit + 100) << "the row under the pointer";
+  Click(180, rowY + 5);
+  EXPECT_EQ(ship.FChannelButton->FIndex, 2);
+  EXPECT_EQ(wb_ControlForm->FChannel, 2);
+  EXPECT_EQ(wb_MenuHandler->Focus, ship.FChatEdit);
 
   // The gauges' figures under the mouse, the window keeping the hover below its top.
   MoveTo(600, 442 + 145);

@@ -1,7 +1,8 @@
 // The team battle as a player meets it: the whole client on the headless host against
 // the demo's local game server. The war herald's reply takes the player onto the war
 // field (map 17001), where the server's scripted battle runs on battle map 1700100
-// under the team battle panel: the player learns a skill through the panel's hero
+// under the team battle panel: a ground effect marks the square about the hero, the
+// player learns a skill through the panel's hero
 // abilities, walks onto the shop cells (the battle-zone shop opens), strikes, is
 // struck and hears of the headquarters under attack once; the units are compared with
 // their golden state and the panel read where it lays out the hero's name, labels,
@@ -9,6 +10,7 @@
 // the meadow.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 
@@ -17,9 +19,11 @@
 #include "FrameText.h"
 #include "SceneGameRoad.h"
 #include "battle/DZ_Fight.h"
+#include "battle/GridDraw.h"
 #include "battle/Qor_Warkind_19_Form.h"
 #include "features/contests/WarMode.h"
 #include "features/trade/Qor_DotaStore.h"
+#include "fixtures/DemoBattleArt.h"
 #include "fixtures/WarFieldWriter.h"
 #include "features/trade/TradeState.h"
 
@@ -54,6 +58,24 @@ TEST_F(TeamBattleRoad, TheHeraldsBattleIsFoughtUnderThePanelAndEndsOnTheMeadow) 
   ASSERT_TRUE(wb_DZ_Fight);
   EXPECT_EQ(wb_DZ_Fight->FBattleKind, 19);
   EXPECT_EQ(wb_DZ_Fight->FMapId, 1700100);
+  {
+    // The ground effect laid on the hero's first cell (row 44, column 70) marks the
+    // square about it: the marker sheets' pink patches lie there on the field and
+    // nowhere else.
+    const std::vector<uint16_t>& f = host.FrontBuffer();
+    const auto pink = [&](int left, int top, int right, int bottom) {
+      int n = 0;
+      for (int y = std::max(top, 0); y < std::min(bottom, 444); ++y)
+        for (int x = std::max(left, 0); x < std::min(right, 800); ++x)
+          n += f[static_cast<size_t>(y) * 800 + x] == fixtures::kWarMarkerPink;
+      return n;
+    };
+    const gridlayer::TCellSpot cell = gridlayer::PlaceCell(*wb_DZ_Fight, 44, 70);
+    ASSERT_TRUE(cell.On);
+    const int square = pink(cell.X - 100, cell.Y - 50, cell.X + 200, cell.Y + 80);
+    EXPECT_GT(square, 2000) << pink(0, 0, 800, 444) << " at " << cell.X << "," << cell.Y;
+    EXPECT_EQ(pink(0, 0, 800, 444), square);
+  }
   // The hero abilities, then the second skill: learnt with the one skill point.
   Click(643 + 38 * 3 + 10, 482 + 10);
   Frames(15);

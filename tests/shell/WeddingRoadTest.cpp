@@ -57,7 +57,7 @@ TEST_F(WeddingRoad, BookingAPrizeTheProposalAndTheCards) {
   EXPECT_EQ(SessionSlot(&TWeddingsState::wb_BookWedding), nullptr);
   EXPECT_EQ(wb_Role1->FMoney, moneyBefore >= 2000 ? moneyBefore - 2000 : 0);
 
-  // The bun of the third tab becomes the prize; OK sets it.
+  // The bun of the third tab, dragged onto the second slot, becomes the prize; OK sets it.
   TOzm_WedGift* gifts = SessionSlot(&TWeddingsState::wb_WedGift);
   Click(gifts->Left + 168 + 10, gifts->Top + 160 + 10);
   ASSERT_EQ(gifts->FTab, 3);
@@ -66,8 +66,15 @@ TEST_F(WeddingRoad, BookingAPrizeTheProposalAndTheCards) {
   ASSERT_NE(bun, tab.end());
   const int index = static_cast<int>(bun - tab.begin());
   ASSERT_LT(index, 20);
-  Click(gifts->Left + 70 + 40 * (index % 5) + 10, gifts->Top + 184 + 40 * (index / 5) + 10);
-  EXPECT_EQ(gifts->FSlots[0].Item, kBun);
+  const int x0 = gifts->Left + 70 + 40 * (index % 5) + 10, y0 = gifts->Top + 184 + 40 * (index / 5) + 10;
+  const int x1 = gifts->Left + 162 + 18, y1 = gifts->Top + 103 + 18;
+  MoveTo(x0, y0);
+  Push(THostEventKind::MouseDown, x0, y0);
+  Frames(1);
+  for (int step = 1; step <= 4; ++step) MoveTo(x0 + (x1 - x0) * step / 4, y0 + (y1 - y0) * step / 4);
+  Push(THostEventKind::MouseUp, x1, y1);
+  ASSERT_TRUE(Until([&] { return gifts->FSlots[1].Item == kBun; }, 30));
+  EXPECT_EQ(gifts->FSlots[0].Item, 0);
   ClickOn(gifts->FOkButton);
   ASSERT_TRUE(Until([&] { return SessionSlot(&TWeddingsState::wb_AskMarry) != nullptr; }));
   EXPECT_EQ(Seen("SendWeddingGifts (set)"), 1);

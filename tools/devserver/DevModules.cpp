@@ -10,13 +10,28 @@ void TDevModules::AddState(const void* Key, TMake Make) {
   FStates.push_back({Key, std::move(Make)});
 }
 
-void TDevModules::AddRequest(uint8_t Code, int Sub, TRequestFn Fn) {
-  FRequests.push_back(std::make_unique<TRequestEntry>(TRequestEntry{Code, Sub, std::move(Fn)}));
+void TDevModules::AddRequest(uint8_t Code, int Sub, TRequestFn Fn, bool Fallback) {
+  FRequests.push_back(std::make_unique<TRequestEntry>(TRequestEntry{Code, Sub, std::move(Fn), Fallback}));
   // The handlers of a sub-code come before those of every sub-code, each group in the
-  // order registered.
+  // order registered; the fallbacks after all of them, in the same two groups.
   std::vector<const TRequestEntry*>& of = FByCode[Code];
-  const auto firstWide = std::find_if(of.begin(), of.end(), [](const TRequestEntry* e) { return e->Sub < 0; });
-  of.insert(Sub < 0 ? of.end() : firstWide, FRequests.back().get());
+  const auto end = std::find_if(of.begin(), of.end(), [Fallback](const TRequestEntry* e) { return e->Fallback > Fallback; });
+  const auto firstWide = std::find_if(of.begin(), end, [Fallback](const TRequestEntry* e) {
+    return e->Fallback == Fallback && e->Sub < 0;
+  });
+  of.insert(Sub < 0 ? end : firstWide, FRequests.back().get());
+}
+
+void TDevModules::AddSection(const char* Name, const void* Key,
+                             std::function<std::unique_ptr<TScenarioSection>()> Make) {
+  if (SectionOf(Name)) throw std::logic_error(std::string("the scenario section [") + Name + "] is owned twice");
+  FSections.push_back({Name, Key, std::move(Make)});
+}
+
+const TDevModules::TSectionEntry* TDevModules::SectionOf(const std::string& Name) const {
+  for (const TSectionEntry& e : FSections)
+    if (e.Name == Name) return &e;
+  return nullptr;
 }
 
 const TDevModules& DevModules() {

@@ -9,6 +9,9 @@
 //             (returns true; a handler returning nothing takes every message it is
 //             given), those of its sub-code first, then those of every sub-code, each
 //             in the modules' order;
+//   Fallback  as Request, but after every Request handler of the code, where the
+//             core answered the message before its family moved out (for a code the
+//             other modules take every sub-code of);
 //   Role      the own character's enter-world record (money, bag, values), where the
 //             account's bag takes the module's items;
 //   Entry     after the core's world entry (the own character, the walkers, the
@@ -30,6 +33,8 @@
 //   Pending   the earliest time (ms since the entry, 0 none) at which one of the
 //             module's scheduled takeovers fell or falls due and has not come yet:
 //             the takeovers due later wait for it (TDevSession::EarlierTakeoverWaits).
+// A module may also own sections of the scenario file (Scenario): their lines are
+// read by the family's TScenarioSection type, which the scenario holds by type.
 // A Role, Entry, Clock or Tick hook may instead stand before a step the core still
 // takes itself (RoleBefore, EntryBefore, ClockBefore, TickBefore, with the step's name as the session
 // calls it), so that a family moved out of the core keeps its place among the core's
@@ -38,6 +43,7 @@
 // type (TDevSession::Feature<T>()); each hook kind runs in the modules' order.
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -46,7 +52,12 @@
 class TDevSession;
 struct TScenario;
 struct TScenarioAccount;
+struct TScenarioSection;
 struct TEnterWorldSpec;
+
+// The key a family's scenario section is found by (Scenario.h).
+template <class T>
+const void* ScenarioSectionKey();
 
 // The base of a feature's state: one object a connection, made by the session.
 struct TDevFeatureState {
@@ -86,6 +97,14 @@ class TDevModules {
     AddState(DevFeatureKey<T>(), [](TDevSession& s) { return std::unique_ptr<TDevFeatureState>(new T(s)); });
   }
 
+  // The scenario sections named Names (without brackets) are read by the family's
+  // section type T (Scenario.h); a name owned twice is a fault of the build.
+  template <class T>
+  void Scenario(std::initializer_list<const char*> Names) {
+    for (const char* name : Names)
+      AddSection(name, ScenarioSectionKey<T>(), [] { return std::unique_ptr<TScenarioSection>(new T()); });
+  }
+
   // A request handler of T for a code (every sub-code), or for a code and a sub-code.
   template <class T, class R>
   void Request(uint8_t Code, R (T::*Fn)(const std::string&)) {
@@ -94,6 +113,15 @@ class TDevModules {
   template <class T, class R>
   void Request(uint8_t Code, uint8_t Sub, R (T::*Fn)(const std::string&)) {
     AddRequest(Code, Sub, Bind(Fn));
+  }
+
+  template <class T, class R>
+  void Fallback(uint8_t Code, R (T::*Fn)(const std::string&)) {
+    AddRequest(Code, -1, Bind(Fn), true);
+  }
+  template <class T, class R>
+  void Fallback(uint8_t Code, uint8_t Sub, R (T::*Fn)(const std::string&)) {
+    AddRequest(Code, Sub, Bind(Fn), true);
   }
 
   template <class T>
@@ -172,10 +200,18 @@ class TDevModules {
     const void* Key = nullptr;
     TMake Make;
   };
+  struct TSectionEntry {
+    std::string Name;
+    const void* Key = nullptr;
+    std::function<std::unique_ptr<TScenarioSection>()> Make;
+  };
+  // The family's entry of a scenario section, null when the core reads it.
+  const TSectionEntry* SectionOf(const std::string& Name) const;
   struct TRequestEntry {
     uint8_t Code = 0;
     int Sub = -1;  // -1: every sub-code
     TRequestFn Fn;
+    bool Fallback = false;
   };
   const std::vector<TStateEntry>& States() const { return FStates; }
   // The handlers a message of Code (and sub-code Sub, -1 for a message of one byte)
@@ -213,9 +249,11 @@ class TDevModules {
     };
   }
   void AddState(const void* Key, TMake Make);
-  void AddRequest(uint8_t Code, int Sub, TRequestFn Fn);
+  void AddRequest(uint8_t Code, int Sub, TRequestFn Fn, bool Fallback = false);
+  void AddSection(const char* Name, const void* Key, std::function<std::unique_ptr<TScenarioSection>()> Make);
 
   std::vector<TStateEntry> FStates;
+  std::vector<TSectionEntry> FSections;
   std::vector<std::unique_ptr<TRequestEntry>> FRequests;
   std::vector<const TRequestEntry*> FByCode[256];
   std::vector<TRoleFn> FRole;

@@ -213,7 +213,6 @@ void TDevSession::Handle(const std::string& m) {
     case 0x15: case 0x16: OnEquipment(m); break;
     case 0x98:
       if (sub == 0x0E || sub == 0x0F) OnPouchMove(m);
-      else OnGameHallRequest(m);
       break;
     case 0x20: OnNameCheck(m); break;
     case 0x58: OnSecondPassword(m); break;
@@ -230,8 +229,7 @@ void TDevSession::Handle(const std::string& m) {
     }
     case 0x76: OnModeSwitch(m); break;
     case 0x99:
-      if (sub == 0x01 || sub == 0x02 || sub == 0x03 || sub == 0x04 || sub == 0x05) OnCartRequest(m);
-      else OnTeleportRequest(m);
+      if (sub < 0x01 || sub > 0x05) OnTeleportRequest(m);
       break;
     case 0x0B: OnUseItem(m); break;
     case 0x9E:
@@ -241,17 +239,11 @@ void TDevSession::Handle(const std::string& m) {
     case 0x11: OnTargetAction(m); break;
     case 0x26: OnCreateParty(m); break;
     case 0x66: OnEvaluate(m); break;
-    case 0x9B:
-      if (sub == 0x35) OnRingSummon(m);
-      break;
     case 0x7A: OnMapMarksRequest(m); break;
     case 0xA3: OnExtraRequest(m); break;
     case 0x0D: OnDropItem(m); break;
-    case 0x56: OnRankingQuery(m); break;
-    case 0x91: OnFigureChange(m); break;
     case 0x0F: OnPickUpItem(m); break;
     case 0x9F:
-      if (sub == 0x3A && m.size() == 5 && m[2] == 3) OnOverlayExpired(m);
       // The horse command: 1 mounts, 2 gets off; the server agrees.
       if (sub == 0x02 && m.size() > 2 && FInWorld && (m[2] == 1 || m[2] == 2)) {
         Send(172, std::string(1, 3) + U32Bytes(FOwnId) + std::string(1, m[2]));
@@ -473,7 +465,7 @@ void TDevSession::OnSessionCheck(const std::string& m) {
 void TDevSession::Tick(uint64_t nowMs) {
   if (FInWorld && !FEnding) ClockStep("notices", nowMs);
   if (FInWorld && !FEnding) SendDueNotices(nowMs);
-  if (FInWorld && !FEnding) TickCarts(nowMs);
+  if (FInWorld && !FEnding) ClockStep("carts", nowMs);
   if (FInWorld && !FEnding)
     for (const TDevModules::TTimeFn& hook : DevModules().ClockHooks()) hook(*this, nowMs);
   if (!FInWorld || FEnding || FScenario.Walkers.empty()) return;
@@ -494,7 +486,6 @@ void TDevSession::Tick(uint64_t nowMs) {
   TickStep("maze", elapsed);
   TickStep("battle", elapsed);
   TickStep("shows", elapsed);
-  TickShows(elapsed);
   TickStep("duel", elapsed);
   TickPlaced(elapsed);
   TickStep("choices", elapsed);

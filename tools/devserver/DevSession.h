@@ -193,21 +193,10 @@ class TDevSession {
   void OnEquipment(const std::string& message);
   // The waist pouch's put-in and take-out (98 0E, 98 0F), confirmed with 184/18, 184/19.
   void OnPouchMove(const std::string& message);
-  // The shows (DevSessionShows.cpp): the hall requests (98) the modules left; an
-  // overlay's expiry (9F 3A 03) with its deletion (50/130 kind 3); the timed shows after the entry when
-  // the scenario has them.
-  void OnGameHallRequest(const std::string& message);
-  void OnOverlayExpired(const std::string& message);
-  void TickShows(uint64_t elapsedMs);
   bool PlayerBusy(uint64_t elapsedMs) const;
   uint64_t FLastBusyMs = 0;
   uint32_t FInviter = 0;          // the party invitation waiting for its answer
   uint64_t FInvitedAt = 0;
-  // The storage pouch (DevSessionItemWindows.cpp): 98 AF answered with its list
-  // (184/177), 98 AD stores (184/178), 98 AE takes out (184/179); 5-byte entries.
-  void OnHolderRequest(const std::string& message);
-  std::string FHolderStore;
-  int FShowSteps = 0;
   // Codes 30 and 49: the account's character on the scenario's map; code 64: the
   // known-player records of it and the walkers.
   void SendWorld(const TScenarioAccount& a);
@@ -217,10 +206,6 @@ class TDevSession {
   void SendSocialTables();
   void SendWalkList();
   void OnPartyAnswer(const std::string& message);
-  // A ranking query (0x56, code) gets a board of three places (DevSessionRankings.cpp).
-  void OnRankingQuery(const std::string& message);
-  // An appearance change (0x91) gets the own figure bytes (175/5) (DevSessionRankings.cpp).
-  void OnFigureChange(const std::string& message);
   // The scenario's map effects, once the character stands in the world.
   void SendEffects();
   void SendPlacedObjects();
@@ -268,23 +253,12 @@ class TDevSession {
   // evaluation (0x66) is answered with the assessment (117).
   void OnCreateParty(const std::string& message);
   void OnEvaluate(const std::string& message);
-  // A wedding ring's summons (9B 35, DevSessionRing.cpp): logged; the partner is
-  // not on the demo's map, so nothing answers.
-  void OnRingSummon(const std::string& message);
   // The world map's request (7A, DevSessionWorldMap.cpp): three listed positions (149).
   void OnMapMarksRequest(const std::string& message);
   // The items of the bag's item rules (DevSessionItemRules.cpp), and the server's
   // clock (169/151 kind 60) that the secret books' event hours read.
   void AddItemRuleItems(TEnterWorldSpec& spec) const;
   void SendServerClock();
-  // The demo carriage line (DevSessionCarts.cpp): each round of the scenario's
-  // [carts] on its map, coach 103 stands at station 1 (185/1) and coach 104 comes in
-  // at the map's top (185/6), arrives at the second station (185/2), and after half
-  // the round coach 103 leaves (185/3) and is taken off at the map's edge (185/7).
-  // Boarding (99 03) seats the player in coach 103 (185/4); getting off (99 02, 99 04)
-  // lets the player out where the coach stands (185/2).
-  void TickCarts(uint64_t nowMs);
-  void OnCartRequest(const std::string& message);
   // The scenario's [items] (DevSessionItems.cpp): while in the world the ageing steps
   // (138/1) and the one wear of a piece (147) when they are due, and the [role]'s
   // recovery steps (138/2).
@@ -369,15 +343,6 @@ class TDevSession {
   bool FSummitSent = false;
   std::vector<bool> FTeleported;
   std::vector<uint8_t> FProbeReplies;
-  struct TCarts {
-    uint64_t RoundStart = 0;  // 0: no round yet
-    int Step = 0;             // what of the round has been sent
-    bool PlayerAboard = false;
-  } FCarts;
-  // The snowball fight (DevSessionThrows.cpp): a throw (98 A0) and its report (98 A1)
-  // answered, true when the request was one.
-  bool OnThrowRequest(const std::string& message);
-  uint16_t FThrowsLastId = 0;
   // The combat experience the entry gave the character.
   uint32_t FEntryCombatExp = 0;
   std::shared_ptr<TEnterWorldSpec> FEntryRole;

@@ -94,7 +94,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.Bag.push_back({45013, 30, 0});
   // The sword-art book (DevSessionBag.cpp answers its reading with the study).
   spec.Bag.push_back({35001, 0, 0});
-  // The bag window's four pages (DevSessionRing.cpp logs the ring's summons): a hat
+  // The bag window's four pages (the weddings' Ring.cpp logs the ring's summons): a hat
   // on the first, the wedding rings on the second, pebbles up to 21 entries and the
   // waist pouch carrier on the third.
   spec.Bag.push_back({10005, 0, 10});
@@ -115,7 +115,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   // The item bar's third page: a water ball and a campfire (bag section 4), fireworks,
   // the learned-points store and the training pill, whose uses are answered as bag uses.
   spec.Bag.insert(spec.Bag.end(), {{58465, 0, 1}, {45028, 0, 1}, {37130, 0, 1}, {48026, 0, 1}, {28203, 0, 1}});
-  // The item windows (DevSessionItemWindows.cpp answers the pouch): the treasure map,
+  // The item windows (the mini-games' StoragePouch.cpp answers the pouch): the treasure map,
   // the sun repair box with 3 uses, the New Year card, the storage pouch, and worn
   // sandals for the box to mend.
   spec.Bag.insert(spec.Bag.end(), {{58100, 0, 1}, {48030, 0, 3}, {37125, 0, 1}, {58276, 0, 1}, {10011, 0, 40}});
@@ -197,12 +197,13 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   RoleStep("carried", a, spec);
   // The carried escort agency and logistics service (their menus are the client's).
   spec.Bag.insert(spec.Bag.end(), {{58518, 0, 1}, {58519, 0, 1}});
-  // Three snowballs at their stack tag for the snowball fight (DevSessionThrows.cpp).
+  // Three snowballs at their stack tag for the snowball fight (features/minigames/Snowballs.cpp).
   for (int i = 0; i < 3; ++i) spec.Bag.push_back({58107, 0, 200});
   // The jigsaw box (its use starts a jigsaw; won, it is used up).
   spec.Bag.push_back({58464, 0, 1});
   // The point mall's 20%-off coupon: buying the basket asks whether to use it.
   spec.Bag.push_back({63068, 0, 1});
+  for (uint16_t item : a.Carries) spec.Bag.push_back({item, 0, 200});
   RoleStep("send", a, spec);
   Send(30, WriteEnterWorld(spec));
   Send(49, std::string());

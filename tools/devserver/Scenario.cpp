@@ -6,6 +6,7 @@
 #include <sstream>
 #include <utility>
 
+#include "devserver/DevModules.h"
 #include "fixtures/LookWriter.h"
 #include "platform/CodePage.h"
 
@@ -17,6 +18,26 @@ std::string NormalizeLoginText(const std::string& text) {
     out.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
   }
   return out;
+}
+
+TScenarioSections::TScenarioSections(const TScenarioSections& Other) {
+  for (const auto& [key, section] : Other.FAll) FAll.emplace_back(key, section->Clone());
+}
+
+TScenarioSections& TScenarioSections::operator=(const TScenarioSections& Other) {
+  if (this != &Other) *this = TScenarioSections(Other);
+  return *this;
+}
+
+TScenarioSection* TScenarioSections::Find(const void* Key) const {
+  for (const auto& [key, section] : FAll)
+    if (key == Key) return section.get();
+  return nullptr;
+}
+
+TScenarioSection& TScenarioSections::Add(const void* Key, std::unique_ptr<TScenarioSection> Section) {
+  FAll.emplace_back(Key, std::move(Section));
+  return *FAll.back().second;
 }
 
 TScenarioAccount* TScenario::FindAccount(const std::string& name) {
@@ -55,6 +76,8 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
   std::istringstream in(utf8Text);
   std::string line;
   std::string section;
+  // The family whose section the lines are in (DevModules.h); null in the core's own.
+  TScenarioSection* family = nullptr;
   int lineNo = 0;
   auto fail = [&](const std::string& why) { errors.push_back("line " + std::to_string(lineNo) + ": " + why); };
   while (std::getline(in, line)) {
@@ -70,7 +93,11 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
       const std::string header = Trim(line.substr(1, line.size() - 2));
       const std::vector<std::string> w = Words(header);
       section = w.empty() ? "" : w[0];
-      if (section == "account") {
+      family = nullptr;
+      if (const TDevModules::TSectionEntry* owner = DevModules().SectionOf(section)) {
+        family = s.Sections.Find(owner->Key);
+        if (!family) family = &s.Sections.Add(owner->Key, owner->Make());
+      } else if (section == "account") {
         // The name as the login will send it: its spaces go, its letters are lowered.
         TScenarioAccount a;
         a.Name = NormalizeLoginText(Trim(header.substr(7)));
@@ -97,8 +124,7 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
                  section != "scene" && section != "chat" && section != "effects" && section != "items" &&
                  section != "role" && section != "ground" && section != "notices" &&
                  section != "talk" && section != "carts" && section != "events" && section != "hall" &&
-                 section != "master" && section != "estate" && section != "house" &&
-                 section != "headquarters" && section != "siege" && section != "guided" && section != "ships" &&
+                 section != "master" && section != "headquarters" && section != "siege" && section != "guided" && section != "ships" &&
                  section != "teambattle") {
         fail("unknown section [" + line.substr(1, line.size() - 2) + "]");
         section = "?";
@@ -113,7 +139,9 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
     const std::string key = Trim(line.substr(0, eq)), value = Trim(line.substr(eq + 1));
     long long n = 0;
     bool ok = true;
-    if (section == "server") {
+    if (family) {
+      ok = family->Read(section, key, value);
+    } else if (section == "server") {
       if (key == "events" || key == "quiet") {
         // quiet is the older name of the default, kept for the scenario files that use it.
         ok = value == "on" || value == "off";
@@ -162,32 +190,6 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
                    : key == "door_y" ? (map ? &s.MapDoorY : &s.SceneDoorY)
                                      : nullptr;
       ok = field && ParseNumber(value, 0, 65535, n);
-      if (ok) *field = static_cast<int>(n);
-    } else if (section == "estate") {
-      int* field = key == "village"   ? &s.Village
-                   : key == "x"       ? &s.VillageX
-                   : key == "y"       ? &s.VillageY
-                   : key == "entry_x" ? &s.VillageEntryX
-                   : key == "entry_y" ? &s.VillageEntryY
-                   : key == "door_x"  ? &s.VillageDoorX
-                   : key == "door_y"  ? &s.VillageDoorY
-                                      : nullptr;
-      ok = field && (key == "village" ? ParseNumber(value, 21000, 21009, n) : ParseNumber(value, 0, 65535, n));
-      if (ok) *field = static_cast<int>(n);
-    } else if (section == "house") {
-      int* field = key == "map"       ? &s.House
-                   : key == "x"       ? &s.HouseX
-                   : key == "y"       ? &s.HouseY
-                   : key == "entry_x" ? &s.HouseEntryX
-                   : key == "entry_y" ? &s.HouseEntryY
-                   : key == "door_x"  ? &s.HouseDoorX
-                   : key == "door_y"  ? &s.HouseDoorY
-                   : key == "leave_x" ? &s.HouseLeaveX
-                   : key == "leave_y" ? &s.HouseLeaveY
-                   : key == "furnish_x" ? &s.FurnishX
-                   : key == "furnish_y" ? &s.FurnishY
-                                      : nullptr;
-      ok = field && (key == "map" ? ParseNumber(value, 23000, 24999, n) : ParseNumber(value, 0, 65535, n));
       if (ok) *field = static_cast<int>(n);
     } else if (section == "headquarters") {
       int* field = key == "map"       ? &s.Headquarters

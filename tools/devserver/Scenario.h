@@ -47,11 +47,7 @@
 //              within 40 pixels of it changes map (code 8) to the scene
 //   [scene]    number, x, y: the element scene that a map change (code 8) moves the
 //              character to, and where; door_x, door_y: the door back to the map
-//   [estate]   village, x, y: the village (21000..21009) a door of the scene leads to,
-//              and where; entry_x, entry_y: that door in the scene; door_x, door_y:
-//              the door back to the scene. Entering the village brings its plots
-//              (188/16), a tax notice (187/14) and the two estate probes (188/97,
-//              187/20, whose answers are checked)
+//   [estate], [house] the houses' (features/houses/HouseScenario.h)
 //   [walker]   name, id, x, y, figure (1 when absent), say (a line on the public channel once the player is
 //              in the world), whisper (a whisper to the player), party = NAME (the
 //              walker leads a party of that name), joins = ID (the walker is a member
@@ -137,12 +133,54 @@
 // creates one; one with both enters the world.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 using TAttributes = std::array<uint8_t, 7>;
+
+// A family's own sections of the scenario (the houses' [estate] and [house], ...): the
+// family's module names them and the type that reads them (TDevModules::Scenario), and
+// the scenario holds one of each type, found by type (TScenario::Section<T>()) as the
+// session holds a module's state. A type derives from TScenarioSectionOf<itself>.
+struct TScenarioSection {
+  virtual ~TScenarioSection() = default;
+  // A "key = value" line of the section Section: false when it cannot be used.
+  virtual bool Read(const std::string& Section, const std::string& Key, const std::string& Value) = 0;
+  virtual std::unique_ptr<TScenarioSection> Clone() const = 0;
+};
+
+template <class T>
+struct TScenarioSectionOf : TScenarioSection {
+  std::unique_ptr<TScenarioSection> Clone() const override {
+    return std::make_unique<T>(static_cast<const T&>(*this));
+  }
+};
+
+// The key a family's section is found by: one address per type.
+template <class T>
+const void* ScenarioSectionKey() {
+  static const char key = 0;
+  return &key;
+}
+
+// The families' sections of one scenario; a copy of the scenario copies them.
+class TScenarioSections {
+ public:
+  TScenarioSections() = default;
+  TScenarioSections(const TScenarioSections& Other);
+  TScenarioSections& operator=(const TScenarioSections& Other);
+  TScenarioSections(TScenarioSections&&) = default;
+  TScenarioSections& operator=(TScenarioSections&&) = default;
+  // The section of Key, null when none was made yet.
+  TScenarioSection* Find(const void* Key) const;
+  TScenarioSection& Add(const void* Key, std::unique_ptr<TScenarioSection> Section);
+
+ private:
+  std::vector<std::pair<const void*, std::unique_ptr<TScenarioSection>>> FAll;
+};
 
 struct TScenarioAccount {
   std::string Name;       // as the login normalises it: no spaces, lower case
@@ -189,6 +227,14 @@ struct TScenarioAccount {
   bool TreasureBoxes = false;
   // The pet out carries a sword and money (features/pets/Companions.cpp).
   bool PetCarries = false;
+  // Items put last in the bag, one piece each, by their numbers.
+  std::vector<uint16_t> Carries;
+  // The daily gift's value (keyed gift entry 5, 169/151/49) and the login values
+  // (20, kind 4) after the world, which offer the gift window; 0: neither is sent.
+  uint16_t LoginGift = 0;
+  // An ancient weapon carried and registered after the world (50/105) with the burst
+  // attribute and no art chosen for it yet; item 0: none.
+  uint16_t BurstWeapon = 0, BurstWeaponValue = 0;
   // A game master (the role's game-master flag): his requests are answered
   // (features/gm/GM.cpp).
   bool GM = false;
@@ -344,7 +390,7 @@ struct TScenarioChat {
 struct TScenarioEffects {
   bool WeatherSwitch = false;
   bool Placed = false;  // a campfire, a wish tree, a castle, two resource areas and a stall
-  bool Shows = false;   // the timed shows after the entry (DevSessionShows.cpp)
+  bool Shows = false;   // the timed shows after the entry (features/lanterns/Shows.cpp)
   bool Pastimes = false;  // the timed pastimes after the entry (DevSessionPastimes.cpp)
   bool Duel = false;      // a walker's challenge after the entry (DevSessionDuel.cpp)
   std::optional<std::array<uint8_t, 2>> Weather;  // code, strength
@@ -452,20 +498,6 @@ struct TScenario {
   int SceneY = 0;
   int MapDoorX = 0, MapDoorY = 0;      // 0, 0: no door
   int SceneDoorX = 0, SceneDoorY = 0;  // 0, 0: no door
-  // The village of the estate messages (0: none): where a map change puts the
-  // character, the door in the scene that leads there and the door back.
-  int Village = 0;
-  int VillageX = 0, VillageY = 0;
-  int VillageEntryX = 0, VillageEntryY = 0;  // in the scene
-  int VillageDoorX = 0, VillageDoorY = 0;    // in the village
-  // A house of the village (0: none): where a map change puts the character, the
-  // door in the village that leads in, the door back and where it leaves the
-  // character in the village.
-  int House = 0;
-  int HouseX = 0, HouseY = 0;
-  int HouseEntryX = 0, HouseEntryY = 0;  // in the village
-  int HouseDoorX = 0, HouseDoorY = 0;    // in the house
-  int HouseLeaveX = 0, HouseLeaveY = 0;  // in the village
   // An organisation headquarters ground (0: none): where a map change puts the
   // character, the spot in the scene that leads there, the spot back, and the layout
   // sent on entering (180/8).
@@ -476,7 +508,6 @@ struct TScenario {
   // The spot of the scene where the organisation's leader arranges the sea
   // headquarters (0, 0: none).
   int SeaBaseX = 0, SeaBaseY = 0;
-  int FurnishX = 0, FurnishY = 0;        // in the house: the spot where furnishing starts
   // The outcome (1..4) the road encounter of the demo scene is met with; 2 fights.
   int EncounterOutcome = 2;
   std::vector<TScenarioWalker> Walkers;
@@ -496,7 +527,7 @@ struct TScenario {
   // player and keeps its quiet world (`quiet = on` says the same).
   bool ScheduledEvents = false;
   // [carts]: the demo carriage line's round on the scenario's map, in seconds (0: no
-  // carts), see DevSessionCarts.cpp.
+  // carts), see features/carts/Carts.cpp.
   int CartRound = 0;
   // [hall]: seconds after the entry when the scripted mahjong hand and the chess game
   // start (0: not played; scheduled events), see DevSessionGameHall.cpp.
@@ -559,12 +590,27 @@ struct TScenario {
   // sea_fire: once the player's ship is at sea, seconds between the NPC ship's shots at
   // it (0: the sea stays calm; DevSessionShips.cpp).
   // hunt: once the player's ship is at sea, seconds until two NPC ships hunt it (0:
-  // none; DevSessionThrows.cpp).
+  // none; features/ships/NpcHunt.cpp).
   struct TShips {
     int After = 0;
     int SeaFire = 0;
     int Hunt = 0;
   } Ships;
+
+  // The families' own sections (TScenarioSection): a family's, default until its
+  // sections are read or the section is first asked for.
+  TScenarioSections Sections;
+  template <class T>
+  T& Section() {
+    if (TScenarioSection* s = Sections.Find(ScenarioSectionKey<T>())) return static_cast<T&>(*s);
+    return static_cast<T&>(Sections.Add(ScenarioSectionKey<T>(), std::make_unique<T>()));
+  }
+  template <class T>
+  const T& Section() const {
+    static const T none{};
+    const TScenarioSection* s = Sections.Find(ScenarioSectionKey<T>());
+    return s ? static_cast<const T&>(*s) : none;
+  }
 
   // The account of a login name (normalised as the client does), or null.
   TScenarioAccount* FindAccount(const std::string& name);

@@ -156,6 +156,26 @@ bool ReadScenarioAccountKey(TScenarioAccount& a, const std::string& key, const s
   } else if (key == "pet") {
     ok = ParseNumber(value, 52001, 52019, n);
     if (ok) a.Pet = static_cast<uint16_t>(n);
+  } else if (key == "carries") {
+    std::istringstream items(value);
+    std::string item;
+    while (ok && items >> item) {
+      ok = ParseNumber(item, 1, 65535, n);
+      if (ok) a.Carries.push_back(static_cast<uint16_t>(n));
+    }
+  } else if (key == "burst_weapon") {
+    std::istringstream words(value);
+    long long item = 0, worth = 0;
+    std::string a1, a2, rest;
+    ok = static_cast<bool>(words >> a1 >> a2) && !(words >> rest) && ParseNumber(a1, 1, 65535, item) &&
+         ParseNumber(a2, 1, 65535, worth);
+    if (ok) {
+      a.BurstWeapon = static_cast<uint16_t>(item);
+      a.BurstWeaponValue = static_cast<uint16_t>(worth);
+    }
+  } else if (key == "login_gift") {
+    ok = ParseNumber(value, 1, 65535, n);
+    if (ok) a.LoginGift = static_cast<uint16_t>(n);
   } else if (key == "pet_carries") {
     ok = value == "yes" || value == "no";
     a.PetCarries = value == "yes";

@@ -3,9 +3,9 @@
 // them up (see the two paths below), and a masked store writes the drawn colours
 // only, so the target is never read. With AVX2 a step takes 16: two gathers from the
 // colours widened to 32 bits, and a blend with the target where a step mixes drawn
-// and transparent pixels; or 32 a step (24 at three-quarter size) by byte shuffles
-// from the colours split into sixteen-entry tables (the AVX2 path in use: see
-// LookUp32). Elsewhere eight transparent indexes in a row are passed over at once and
+// and transparent pixels; or 32 a step (24 at three-quarter size, the last columns
+// of a three-quarter row too) by byte shuffles from the colours split into
+// sixteen-entry tables (the AVX2 path in use: see LookUp32). Elsewhere eight transparent indexes in a row are passed over at once and
 // the rest go one by one.
 #include <algorithm>
 #include <cstddef>
@@ -347,20 +347,55 @@ WB_AVX2 inline void KeptPicks(int c, int shift, __m256i& pick, __m256i& pickHigh
   pickHigh = _mm256_or_si256(_mm256_sub_epi8(order, sixteen), _mm256_cmpgt_epi8(sixteen, order));
 }
 
-// Pictures narrower than a step go by gathers alone. The rest goes down a column of
-// steps at a time, as the AVX-512 paths do (a figure layer is one or two steps wide):
-// the chequer only flips from row to row, and the calls a row cost counted in such
-// narrow pictures. A three-quarter step is 24 drawn columns, picked from the 32 source
-// bytes they lie in (read inside the row: near its end, its last 32); the columns
-// left over go by gathers.
+// The last columns of a three-quarter part, fewer than a step, by one KeptStep a row
+// as well: the 32 source bytes they lie in are read inside the row (a row narrower
+// than 32 is copied out into room of 32 first), and the step is drawn into a copy of
+// the target's columns of which only the part's go back, so that nothing past the
+// part is read or written.
+WB_AVX2 void KeptTail(const TIndexedPicture& p, const TRect& part, int first, uint16_t* dst, int dstX, int dstY,
+                      int pitch, const TShuffleColours& t, bool clearZero, __m256i flip) {
+  const int r = part.Width() - first, c = part.Left + first, at = TIndexedPicture::SourceColumn(c, true);
+  const bool narrow = p.SourceWidth < 32;
+  const int from = narrow ? 0 : std::min(at, p.SourceWidth - 32);
+  __m256i pick, pickHigh;
+  KeptPicks(c, at - from, pick, pickHigh);
+  __m256i drawn = DrawnLanes(SkipOf(p, c, part.Top));
+  const uint8_t* s = p.SourceRow(part.Top) + from;
+  uint16_t* d = rowblit::RowAt(dst, dstY, pitch) + dstX + first;
+  alignas(32) uint8_t row[32] = {};
+  alignas(32) uint16_t near[24] = {};
+  const size_t bytes = static_cast<size_t>(r) * 2;
+  for (int y = part.Top; y < part.Bottom; ++y) {
+    const uint8_t* in = s;
+    if (narrow) {
+      std::memcpy(row, s, static_cast<size_t>(p.SourceWidth));
+      in = row;
+    }
+    std::memcpy(near, d, bytes);
+    KeptStep(in, pick, pickHigh, near, t, clearZero, drawn);
+    std::memcpy(d, near, bytes);
+    // Kept row y is source row y + y / 3 + 1: after every third one a row is dropped.
+    s += static_cast<std::ptrdiff_t>(p.SourceWidth) * (y % 3 == 2 ? 2 : 1);
+    drawn = _mm256_xor_si256(drawn, flip);
+    d = rowblit::RowAt(d, 1, pitch);
+  }
+}
+
+// The rest goes down a column of steps at a time, as the AVX-512 paths do (a figure
+// layer is one or two steps wide): the chequer only flips from row to row, and the
+// calls a row cost counted in such narrow pictures. A three-quarter step is 24 drawn
+// columns, picked from the 32 source bytes they lie in (read inside the row: near its
+// end, its last 32), and the columns left over go by one more such step (KeptTail).
+// Full-size pictures narrower than a step, and the columns a full-size part leaves
+// over, go by gathers.
 WB_AVX2 void ShuffleRows(const TIndexedPicture& p, const TRect& part, uint16_t* dst, int dstX, int dstY, int pitch) {
   const int n = part.Width(), step = p.Reduced ? 24 : 32;
-  if (n < step || p.SourceWidth < 32) return GatherRows(p, part, dst, dstX, dstY, pitch);
+  if (!p.Reduced && (n < step || p.SourceWidth < 32)) return GatherRows(p, part, dst, dstX, dstY, pitch);
   TShuffleColours t;
   SplitColours(p.Colours, t);
   const bool clearZero = p.Colours[0] == 0;
   const __m256i flip = p.Chequer ? _mm256_set1_epi16(-1) : _mm256_setzero_si256();
-  const int steps = n / step * step;
+  const int steps = p.SourceWidth < 32 ? 0 : n / step * step;
   for (int i = 0; i < steps; i += step) {
     const int c = part.Left + i, at = TIndexedPicture::SourceColumn(c, p.Reduced);
     const int from = std::min(at, p.SourceWidth - 32);
@@ -382,8 +417,13 @@ WB_AVX2 void ShuffleRows(const TIndexedPicture& p, const TRect& part, uint16_t* 
       d = rowblit::RowAt(d, 1, pitch);
     }
   }
-  if (steps < n)
-    GatherRows(p, TRect{part.Left + steps, part.Top, part.Right, part.Bottom}, dst, dstX + steps, dstY, pitch);
+  if (steps == n) return;
+  if (p.Reduced) {
+    // A narrow picture (under 32 source columns) is at most 24 columns: one tail step.
+    KeptTail(p, part, steps, dst, dstX, dstY, pitch, t, clearZero, flip);
+    return;
+  }
+  GatherRows(p, TRect{part.Left + steps, part.Top, part.Right, part.Bottom}, dst, dstX + steps, dstY, pitch);
 }
 
 #undef WB_AVX2

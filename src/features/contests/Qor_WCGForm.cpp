@@ -12,7 +12,7 @@
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
 #include "ui/OKCancelForm.h"
-#include "ui/ScrollButton.h"
+#include "ui/ScrollThumb.h"
 #include "ui/TextInputForm.h"
 #include "ui/WidgetPaint.h"
 #include "world/Man.h"
@@ -60,13 +60,7 @@ TQor_WCGForm::TQor_WCGForm() {
   FCloseButton = button(365, 390, 95, 32, simplified ? "cser_17" : "cser_11", &TQor_WCGForm::Close);
   FUpButton = button(455, 32, 12, 12, "scr007", &TQor_WCGForm::ScrollUp);
   FDownButton = button(455, 370, 12, 12, "scr008", &TQor_WCGForm::ScrollDown);
-  FThumb = new Twb_ScrollButton(this);
-  FThumb->Orientation = 1;
-  FThumb->SetBounds(453, kThumbTop, 15, 27);
-  FThumb->Picture = p.PictureNo("cser_2");
-  FThumb->Visible = true;
-  FThumb->SetMinPos(kThumbTop);
-  FThumb->SetMaxPos(kThumbBottom);
+  FThumb = AddScrollThumb(this, p.PictureNo("cser_2"), 453, kThumbTop, 15, 27, 1, kThumbTop, kThumbBottom);
   FThumb->OnMove = [this] { ThumbMoved(); };
 }
 

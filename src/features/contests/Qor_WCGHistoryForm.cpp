@@ -11,7 +11,7 @@
 #include "ui/CloseButton.h"
 #include "ui/Editor.h"
 #include "ui/MenuHandler.h"
-#include "ui/ScrollButton.h"
+#include "ui/ScrollThumb.h"
 #include "ui/WidgetPaint.h"
 #include "world/ServerTag.h"
 #include "world/session/GameSession.h"
@@ -68,13 +68,7 @@ TQor_WCGHistoryForm::TQor_WCGHistoryForm() {
   close->Picture = p.PictureNo("cls002");
   close->Visible = true;
   close->OnPress = [this](TShiftState, int) { Close(); };
-  FThumb = new Twb_ScrollButton(this);
-  FThumb->Orientation = 1;
-  FThumb->SetBounds(298, kThumbTop, 15, 27);
-  FThumb->Picture = p.PictureNo("cser_2");
-  FThumb->Visible = true;
-  FThumb->SetMinPos(kThumbTop);
-  FThumb->SetMaxPos(320);
+  FThumb = AddScrollThumb(this, p.PictureNo("cser_2"), 298, kThumbTop, 15, 27, 1, kThumbTop, 320);
   FThumb->OnMove = [this] { ThumbMoved(); };
   FEditor = new Twb_Editor(this);
   FEditor->SetBounds(40, 116, 150, 32);

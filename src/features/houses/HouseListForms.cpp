@@ -8,6 +8,8 @@
 #include "scene/SceneCtrl.h"
 #include "text/ChineseType.h"
 #include "ui/Button.h"
+#include "ui/PictureButton.h"
+#include "ui/ScrollThumb.h"
 #include "ui/WidgetPaint.h"
 #include "features/houses/HousesState.h"
 #include "world/session/SessionSlots.h"
@@ -23,12 +25,7 @@ constexpr uint16_t kHouseListCyan = 0x07FF, kHouseListYellow = 0xFFE0, kHouseLis
 
 Twb_Button* HouseListButton(Twb_GrBasic* Parent, const std::string& Key, int32_t X, int32_t Y, int32_t W, int32_t H,
                             std::function<void()> Act) {
-  auto* b = new Twb_Button(Parent);
-  b->SetBounds(X, Y, W, H);
-  b->Picture = WidgetPaint().PictureNo(Key);
-  b->OnPress = [Act = std::move(Act)](TShiftState, int) { Act(); };
-  b->SetVisible(true);
-  return b;
+  return AddPictureButton(Parent, WidgetPaint().PictureNo(Key), X, Y, W, H, std::move(Act));
 }
 
 }  // namespace
@@ -42,10 +39,14 @@ void THouseListForm::AddControls(const std::string& CloseKey, int32_t CloseX, in
   HouseListButton(this, CloseKey, CloseX, CloseY, CloseW, CloseH, [this] { Close(); });
   HouseListButton(this, "scr007", 230, 60, 16, 16, [this] { ScrollUp(); });
   HouseListButton(this, "scr008", 230, 318, 16, 16, [this] { ScrollDown(); });
+  FThumb = AddScrollThumb(this, WidgetPaint().PictureNo("scr005"), 231, kThumbTop, 10, 10, 1, kThumbTop, kThumbBottom);
+  FThumb->OnMove = [this] { ThumbMoved(); };
+  FThumb->OnRelease = [this](TShiftState, int) { PlaceThumb(); };
 }
 
 void THouseListForm::Open() {
   FShownRows = std::clamp(Count() - FFirstRow, 0, kShownRows);
+  PlaceThumb();
   BringModal(this);
 }
 
@@ -53,10 +54,12 @@ void THouseListForm::Close() { Forget(); }
 
 void THouseListForm::ScrollUp() {
   if (FFirstRow > 0) --FFirstRow;
+  PlaceThumb();
 }
 
 void THouseListForm::ScrollDown() {
   if (FFirstRow < Count() - kShownRows) ++FFirstRow;
+  PlaceThumb();
 }
 
 int32_t THouseListForm::ThumbY() const {
@@ -64,18 +67,17 @@ int32_t THouseListForm::ThumbY() const {
   return kThumbTop + (kThumbBottom - kThumbTop) * FFirstRow / (Count() - kShownRows);
 }
 
-void THouseListForm::ThumbDraggedTo(int32_t Y) {
-  if (Count() <= kShownRows) return;
-  const int32_t y = std::clamp(Y, kThumbTop, kThumbBottom);
-  FFirstRow = (Count() - kShownRows) * (y - kThumbTop) / (kThumbBottom - kThumbTop);
+void THouseListForm::ThumbMoved() {
+  if (Count() > kShownRows) FFirstRow = FThumb->RowOfThumb(Count() - kShownRows, FFirstRow);
 }
+
+void THouseListForm::PlaceThumb() { FThumb->SetPos(ThumbY()); }
 
 void THouseListForm::PaintTrack() {
   IWidgetPaint& p = WidgetPaint();
   const int32_t track = p.PictureNo("scr004");
   p.DrawPictureRect(track, Left + 239, Top + 85, TRect{0, 0, 16, 40}, true);
   p.DrawPictureRect(track, Left + 239, Top + 125, TRect{0, 0, 16, 200}, true);
-  p.DrawPicture(p.PictureNo("scr005"), Left + 231, Top + ThumbY(), true);
 }
 
 // ---- The authorised names ----

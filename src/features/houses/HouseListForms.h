@@ -10,6 +10,7 @@
 #include "ui/Form.h"
 
 class Twb_Button;
+class Twb_ScrollButton;
 
 class THouseListForm : public Twb_Form {
  public:
@@ -23,13 +24,16 @@ class THouseListForm : public Twb_Form {
   void ScrollDown();
   // The thumb's top for the first row.
   int32_t ThumbY() const;
-  // The thumb dragged to Y: the first row follows.
-  void ThumbDraggedTo(int32_t Y);
+  // The thumb dragged: the first row follows its place.
+  void ThumbMoved();
+  // The thumb put where the first row places it.
+  void PlaceThumb();
   int32_t Count() const { return static_cast<int32_t>(FEntries.size()); }
 
   std::vector<std::string> FEntries;
   int32_t FFirstRow = 0;
   int32_t FShownRows = 0;
+  Twb_ScrollButton* FThumb = nullptr;
 
  protected:
   // The track, the buttons and the close button (its picture and place).

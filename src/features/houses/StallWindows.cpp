@@ -16,9 +16,12 @@
 #include "net/requests/ServiceRequests.h"
 #include "text/ChineseType.h"
 #include "ui/Button.h"
+#include "ui/PictureButton.h"
 #include "ui/Editor.h"
 #include "ui/MenuHandler.h"
 #include "ui/RestingImage.h"
+#include "ui/ScrollBar.h"
+#include "ui/ScrollThumb.h"
 #include "ui/UiGame.h"
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
@@ -61,12 +64,7 @@ void StallText(int32_t X, int32_t Y, const std::string& Text, uint16_t Colour) {
 
 Twb_Button* StallButton(Twb_GrBasic* Parent, const char* Key, int32_t X, int32_t Y, int32_t W, int32_t H,
                         std::function<void()> Act) {
-  auto* b = new Twb_Button(Parent);
-  b->SetBounds(X, Y, W, H);
-  b->Picture = WidgetPaint().PictureNo(Key);
-  b->OnPress = [Act = std::move(Act)](TShiftState, int) { Act(); };
-  b->SetVisible(true);
-  return b;
+  return AddPictureButton(Parent, WidgetPaint().PictureNo(Key), X, Y, W, H, std::move(Act));
 }
 
 template <class T>
@@ -106,6 +104,15 @@ class TStallSlotImage : public Twb_RestingImage {
     HoverPending = 0;
     if (FClicked) FClicked(true);
   }
+  void SetClicked(std::function<void(bool)> Clicked) { FClicked = std::move(Clicked); }
+  // The shown item's icon rides with the mouse until the button is released.
+  void Carry() {
+    const TStallShown s = FShown();
+    if (s.Item == 0) return;
+    Picture = s.Item;
+    Empty = 0;
+    Twb_Image::MouseDown(0, 0, 0);
+  }
 
  private:
   TShown FShown;
@@ -124,9 +131,17 @@ void TStallListView::Move(int32_t Step, int32_t Count) {
   Fit(Count);
 }
 
-int32_t TStallListView::ThumbY(int32_t Min, int32_t Max, int32_t Count) const {
-  if (Count <= kShown) return Min;
-  return Min + (Max - Min) * First / (Count - kShown);
+void TStallThumb::Make(Twb_GrBasic* Parent, int32_t X, int32_t Min, int32_t Max, TNotify Moved) {
+  Button = AddScrollThumb(Parent, WidgetPaint().PictureNo("scr003"), X, Min, 16, 20, 1, Min, Max);
+  Button->OnMove = std::move(Moved);
+}
+
+int32_t TStallThumb::Row(int32_t First, int32_t RowCount) const {
+  return RowCount > TStallListView::kShown ? Button->RowOfThumb(RowCount - TStallListView::kShown, First) : First;
+}
+
+void TStallThumb::Follow(int32_t First, int32_t RowCount) {
+  if (!Button->Dragging) Button->PlaceForRow(First, RowCount - TStallListView::kShown);
 }
 
 // ---- The purchase-order stall ----
@@ -137,6 +152,11 @@ Twix_RegraterForm::Twix_RegraterForm() {
   StallButton(this, "pad002", 356, 83, 16, 20, [this] { FView.Move(-TStallListView::kShown, static_cast<int32_t>(FItemList.size())); });
   StallButton(this, "pad003", 356, 329, 16, 20, [this] { FView.Move(TStallListView::kShown, static_cast<int32_t>(FItemList.size())); });
   StallButton(this, "cls002", 463, 36, 16, 16, [this] { Close(); });
+  FThumb.Make(this, 351, 107, 306, [this] {
+    const auto count = static_cast<int32_t>(FItemList.size());
+    FView.First = FThumb.Row(FView.First, count);
+    FView.Fit(count);
+  });
   for (int32_t r = 0; r < 6; ++r)
     for (int32_t c = 0; c < 2; ++c) {
       const size_t k = static_cast<size_t>(r * 2 + c);
@@ -312,7 +332,7 @@ void Twix_RegraterForm::Paint() {
       StallText(Left + 284, y, std::to_string(e.Reserved), colour);
     }
   }
-  p.DrawPicture(p.PictureNo("scr003"), Left + 351, Top + FView.ThumbY(107, 306, static_cast<int32_t>(FItemList.size())), true);
+  FThumb.Follow(FView.First, static_cast<int32_t>(FItemList.size()));
 }
 
 // ---- The order input ----
@@ -404,9 +424,11 @@ bool TChandleryRows::AddListedRow(int32_t Index, uint16_t Item, uint16_t Value2,
 
 void TChandleryRows::ClearRows() { FRows.fill(TChandleryRow{}); }
 
-int32_t TChandleryRows::ThumbOf(int32_t Min, int32_t Max) const {
-  if (FRowCount <= kShown) return Min;
-  return Min + (Max - Min) * FFirstShown / (FRowCount - kShown);
+void TChandleryRows::MakeThumb(int32_t X, int32_t Min, int32_t Max) {
+  FThumb.Make(this, X, Min, Max, [this] {
+    FFirstShown = FThumb.Row(FFirstShown, FRowCount);
+    SetGeometry(FRowCount);
+  });
 }
 
 int32_t TChandleryRows::RowAt(int32_t X, int32_t Y, int32_t Left0, int32_t Right0, int32_t Top0) const {
@@ -450,20 +472,20 @@ Twix_ChandleryForm::Twix_ChandleryForm() {
     const std::string key = "tab00" + std::to_string(k) + (simplified ? "s" : "");
     StallButton(this, key.c_str(), 31 + 50 * k, 85, 56, 20, [this, k] { SelectTab(k); });
   }
-  StallButton(this, "scr001", 285, 101, 26, 20, [this] {
-    int32_t& row = FBagRow[static_cast<size_t>(FSection - 1)];
-    if (row > 0) --row;
-  });
-  StallButton(this, "scr002", 285, 247, 26, 20, [this] {
-    int32_t& row = FBagRow[static_cast<size_t>(FSection - 1)];
-    if (row < FBagLargest[static_cast<size_t>(FSection - 1)]) ++row;
-  });
+  FBagBar = new Twb_ScrollBar(this);
+  FBagBar->SetLook({.Up = "scr001", .Down = "scr002", .Thumb = "scr003", .ArrowWidth = 26, .ArrowHeight = 20,
+                    .TrackWidth = 26, .ThumbWidth = 26, .ThumbHeight = 20});
+  FBagBar->SetBounds(285, 101, 26, 166);
+  FBagBar->TrackLength = 166 - 2 * 20;
+  FBagBar->SetVisible(true);
+  FBagBar->OnChange = [this] { FBagRow[static_cast<size_t>(FSection - 1)] = FBagBar->Position; };
   StallButton(this, "pad002", 569, 85, 16, 20, [this] { PageUp(); });
   StallButton(this, "pad003", 569, 333, 16, 20, [this] { PageDown(); });
   StallButton(this, "cls002", 573, 43, 16, 16, [this] { Close(); });
+  MakeThumb(564, 109, 310);
   for (int32_t r = 0; r < 4; ++r)
-    for (int32_t c = 0; c < 5; ++c)
-      new TStallSlotImage(
+    for (int32_t c = 0; c < 5; ++c) {
+      auto* cell = new TStallSlotImage(
           this, 84 + 40 * c, 111 + 40 * r,
           [this, c, r] {
             const int32_t index = BagIndex(c, r);
@@ -473,9 +495,14 @@ Twix_ChandleryForm::Twix_ChandleryForm() {
             const TRoleBagEntry& e = GameContext().Role()->Bag(FSection).Entries[static_cast<size_t>(index)];
             return TStallShown{e.Item, e.Value, e.Wear};
           },
-          [this, c, r](bool Right) {
-            if (!Right) BagClicked(c, r);
-          });
+          nullptr);
+      cell->SetClicked([this, c, r, cell](bool Right) {
+        if (Right) return;
+        // The master's click carries the item's icon while its price is asked.
+        if (wb_HomeHandle && wb_HomeHandle->FStallOwnerView) cell->Carry();
+        BagClicked(c, r);
+      });
+    }
   SelectTab(1);
 }
 
@@ -527,6 +554,7 @@ void Twix_ChandleryForm::SelectTab(int32_t Section) {
     FBagLargest[k] = std::max(0, (used + 4) / 5 - 1);
     FBagRow[k] = std::min(FBagRow[k], FBagLargest[k]);
   }
+  FBagBar->SetParams(0, FBagLargest[static_cast<size_t>(Section - 1)], FBagRow[static_cast<size_t>(Section - 1)]);
 }
 
 int32_t Twix_ChandleryForm::BagIndex(int32_t Column, int32_t Row) const {
@@ -570,7 +598,7 @@ void Twix_ChandleryForm::Paint() {
   StallText(Left + 395, Top + 62, "品    名", kStallWhite);
   StallText(Left + 505, Top + 62, "金额", kStallWhite);
   PaintRows(395, 87, false);
-  p.DrawPicture(p.PictureNo("scr003"), Left + 564, Top + ThumbOf(109, 310), true);
+  FThumb.Follow(FFirstShown, FRowCount);
 }
 
 // ---- The buyer's view ----
@@ -583,6 +611,7 @@ Twix_Chandlery_BuyerForm::Twix_Chandlery_BuyerForm() {
   StallButton(this, "pad015", 339, 359, 90, 24, [this] { Buy(); });
   StallButton(this, "pad016", 451, 359, 90, 24, [this] { Close(false); });
   StallButton(this, "cls002", 515, 36, 16, 16, [this] { Close(true); });
+  MakeThumb(312, 95, 295);
   for (int32_t r = 0; r < 6; ++r)
     for (int32_t c = 0; c < 2; ++c) {
       const size_t k = static_cast<size_t>(r * 2 + c);
@@ -661,7 +690,7 @@ void Twix_Chandlery_BuyerForm::Paint() {
   StallText(Left + 340, Top + 320, "身上金额 " + std::to_string(OwnMoney()), kStallWhite);
   StallText(Left + 340, Top + 340, "购买金额 " + std::to_string(FTotal), kStallWhite);
   PaintRows(135, 79, true);
-  p.DrawPicture(p.PictureNo("scr003"), Left + 312, Top + ThumbOf(95, 295), true);
+  FThumb.Follow(FFirstShown, FRowCount);
 }
 
 Twix_RegraterForm& RegraterForm() { return Made(wb_RegraterForm); }

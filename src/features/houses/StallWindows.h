@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ui/Form.h"
+#include "ui/Notify.h"
 
 // ---- The purchase-order stall ----
 
@@ -39,6 +40,8 @@ struct TRegraterItem {
 
 class Twb_Button;
 class Twb_Editor;
+class Twb_ScrollBar;
+class Twb_ScrollButton;
 
 // The rows of a stall list: which is first, how many show, and the thumb.
 struct TStallListView {
@@ -49,8 +52,18 @@ struct TStallListView {
   void Fit(int32_t Count);
   // The first row moved by Step, not below 0 nor past Count - 10.
   void Move(int32_t Step, int32_t Count);
-  // The thumb between Min and Max for Count rows.
-  int32_t ThumbY(int32_t Min, int32_t Max, int32_t Count) const;
+};
+
+// The thumb of a stall list, dragged between two tops; it stands for the first of ten
+// shown rows.
+struct TStallThumb {
+  Twb_ScrollButton* Button = nullptr;
+  // Made on Parent at X, between Min and Max; Moved runs at every step of a drag.
+  void Make(Twb_GrBasic* Parent, int32_t X, int32_t Min, int32_t Max, TNotify Moved);
+  // The first row the thumb's place stands for; First with ten rows or fewer.
+  int32_t Row(int32_t First, int32_t RowCount) const;
+  // Where the first row puts it, unless the player holds it.
+  void Follow(int32_t First, int32_t RowCount);
 };
 
 class Twix_RegraterForm : public Twb_Form {
@@ -97,6 +110,7 @@ class Twix_RegraterForm : public Twb_Form {
   int32_t FPicked = -1;
   TStallListView FView;
   int32_t FMouseRow = -1;
+  TStallThumb FThumb;
 };
 
 // The quantity and money of a new purchase order.
@@ -151,11 +165,12 @@ class TChandleryRows : public Twb_Form {
   int32_t FScrollStep = kScrollSpan;
   int32_t FRowsShown = 0;
   int32_t FMouseRow = -1;
+  TStallThumb FThumb;
 
  protected:
   void PaintRows(int32_t X, int32_t Y, bool Chosen);
-  // The thumb between Min and Max.
-  int32_t ThumbOf(int32_t Min, int32_t Max) const;
+  // The list's thumb at X between Min and Max.
+  void MakeThumb(int32_t X, int32_t Min, int32_t Max);
   virtual int32_t HoverRow(int X, int Y) const = 0;
 };
 
@@ -183,6 +198,8 @@ class Twix_ChandleryForm : public TChandleryRows {
   int32_t FSection = 1;
   std::array<int32_t, 4> FBagRow{};
   std::array<int32_t, 4> FBagLargest{};
+  // Its position is the shown section's first bag row.
+  Twb_ScrollBar* FBagBar = nullptr;
 
  protected:
   int32_t HoverRow(int X, int Y) const override;

@@ -14,6 +14,7 @@
 #include "net/requests/HomeRequests.h"
 #include "text/ChineseType.h"
 #include "ui/Button.h"
+#include "ui/PictureButton.h"
 #include "ui/CloseButton.h"
 #include "ui/ScrollBar.h"
 #include "ui/UiGame.h"
@@ -49,12 +50,7 @@ void StorageSend(uint8_t Sub, const TFurnitureSlot& S) {
 
 Twb_Button* StorageButton(Twb_GrBasic* Parent, const char* Key, int32_t X, int32_t Y, int32_t W, int32_t H,
                           std::function<void()> Act) {
-  auto* b = new Twb_Button(Parent);
-  b->SetBounds(X, Y, W, H);
-  b->Picture = WidgetPaint().PictureNo(Key);
-  b->OnPress = [Act = std::move(Act)](TShiftState, int) { Act(); };
-  b->SetVisible(true);
-  return b;
+  return AddPictureButton(Parent, WidgetPaint().PictureNo(Key), X, Y, W, H, std::move(Act));
 }
 
 Twb_ScrollBar* StorageBar(Twb_GrBasic* Parent, int32_t X, int32_t Y) {

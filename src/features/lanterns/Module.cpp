@@ -49,5 +49,6 @@ void RegisterLanterns(TGameModule& m) {
   m.Window(&TLanternsState::wb_GiveFlowerForm);
   m.On<TLanternItemUsed>([](TLanternItemUsed& e) { OpenAirLightWindow(e.Item); });
   m.On<TFlowerItemUsed>([](TFlowerItemUsed& e) { OpenGiveFlowerWindow(e.Item); });
+  m.On<TBusyActivitiesCancelled>([](TBusyActivitiesCancelled&) { HideLanternWindows(); });
   m.On<TOrgMergeAsked>([](TOrgMergeAsked&) { AskOrgMergeName(); });
 }

@@ -9,10 +9,11 @@
 #include "net/requests/ChatRequests.h"
 #include "text/ChineseType.h"
 #include "ui/Button.h"
+#include "ui/PictureButton.h"
 #include "ui/Editor.h"
 #include "ui/FixedLabel.h"
 #include "ui/MenuHandler.h"
-#include "ui/ScrollButton.h"
+#include "ui/ScrollThumb.h"
 #include "ui/WidgetPaint.h"
 #include "ui/cs_GeneralMemo.h"
 #include "world/session/SessionContext.h"
@@ -27,12 +28,7 @@ int32_t LanternPicture(const std::string& Key) { return WidgetPaint().PictureNo(
 
 Twb_Button* LanternButton(Twb_GrBasic* Parent, const std::string& Key, int32_t X, int32_t Y, int32_t W, int32_t H,
                           std::function<void()> Act) {
-  auto* b = new Twb_Button(Parent);
-  b->SetBounds(X, Y, W, H);
-  b->Picture = LanternPicture(Key);
-  if (Act) b->OnPress = [Act = std::move(Act)](TShiftState, int) { Act(); };
-  b->SetVisible(true);
-  return b;
+  return AddPictureButton(Parent, LanternPicture(Key), X, Y, W, H, std::move(Act));
 }
 
 Twb_FixedLabel* LanternLabel(Twb_GrBasic* Parent, int32_t X, int32_t Y, const std::string& Text) {
@@ -76,13 +72,7 @@ Tcs_AirLightForm::Tcs_AirLightForm() {
   // The memo's scroll buttons and thumb are drawn but do nothing.
   LanternButton(this, "tnd002", 601, 124, 13, 12, nullptr);
   LanternButton(this, "tnd003", 601, 195, 13, 12, nullptr);
-  auto* thumb = new Twb_ScrollButton(this);
-  thumb->Orientation = 1;
-  thumb->SetBounds(603, 134, 10, 10);
-  thumb->SetMinPos(134);
-  thumb->SetMaxPos(185);
-  thumb->Picture = LanternPicture("scr005");
-  thumb->SetVisible(true);
+  AddScrollThumb(this, LanternPicture("scr005"), 603, 134, 10, 10, 1, 134, 185);
   SubjectEditor = new Twb_Editor(this);
   SubjectEditor->SetBounds(237, 66, 100, 26);
   SubjectEditor->SetMaxLength(kSubjectBytes);

@@ -6,7 +6,7 @@
 #include "ui/Button.h"
 #include "ui/CloseButton.h"
 #include "ui/MenuHandler.h"
-#include "ui/ScrollButton.h"
+#include "ui/ScrollThumb.h"
 #include "ui/WidgetPaint.h"
 
 namespace {
@@ -51,14 +51,9 @@ Tcs_AirLightList::Tcs_AirLightList(const std::string& LookKey) : Look(LookKey), 
   }
   UpButton = button("lvr008", FLook.UpX, FLook.UpY, 12, 12, [this] { ScrollUp(); });
   DownButton = button("lvr009", FLook.DownX, FLook.DownY, 12, 12, [this] { ScrollDown(); });
-  Thumb = new Twb_ScrollButton(this);
-  Thumb->Orientation = 1;
-  Thumb->SetBounds(FLook.ThumbX, FLook.ThumbMin, 10, 10);
-  Thumb->SetMinPos(FLook.ThumbMin);
-  Thumb->SetMaxPos(FLook.ThumbMax);
-  Thumb->Picture = AirLightPicture("scr005");
+  Thumb = AddScrollThumb(this, AirLightPicture("scr005"), FLook.ThumbX, FLook.ThumbMin, 10, 10, 1, FLook.ThumbMin,
+                         FLook.ThumbMax);
   Thumb->OnMove = [this] { ThumbDragged(); };
-  Thumb->SetVisible(true);
   if (FLook.TrackHeight > 0) TrackPicture = AirLightPicture("scr004");
 }
 

@@ -11,10 +11,11 @@
 #include "net/requests/HomeRequests.h"
 #include "text/ChineseType.h"
 #include "ui/Button.h"
+#include "ui/PictureButton.h"
 #include "ui/FixedLabel.h"
 #include "ui/MemoScroll.h"
 #include "ui/MenuHandler.h"
-#include "ui/ScrollButton.h"
+#include "ui/ScrollThumb.h"
 #include "ui/WidgetPaint.h"
 #include "ui/cs_GeneralMemo.h"
 #include "world/session/SessionContext.h"
@@ -31,23 +32,10 @@ int32_t FlowerPicture(const std::string& Key) { return WidgetPaint().PictureNo(K
 
 Twb_Button* FlowerButton(Twb_GrBasic* Parent, const std::string& Key, int32_t X, int32_t Y, int32_t W, int32_t H,
                          std::function<void()> Act) {
-  auto* b = new Twb_Button(Parent);
-  b->SetBounds(X, Y, W, H);
-  b->Picture = FlowerPicture(Key);
-  b->OnPress = [Act = std::move(Act)](TShiftState, int) { Act(); };
-  b->SetVisible(true);
-  return b;
+  return AddPictureButton(Parent, FlowerPicture(Key), X, Y, W, H, std::move(Act));
 }
 Twb_ScrollButton* FlowerThumb(Twb_GrBasic* Parent, int32_t X, int32_t Top, int32_t Bottom) {
-  auto* t = new Twb_ScrollButton(Parent);
-  t->Picture = FlowerPicture("scr005");
-  t->SetBounds(X, Top, 10, 10);
-  t->Orientation = 1;
-  t->SetMinPos(Top);
-  t->SetMaxPos(Bottom);
-  t->Visible = true;
-  t->Enabled = true;
-  return t;
+  return AddScrollThumb(Parent, FlowerPicture("scr005"), X, Top, 10, 10, 1, Top, Bottom);
 }
 }  // namespace
 

@@ -58,6 +58,9 @@ void RegisterMartial(TGameModule& m) {
     drill->MouseDown(TShiftState{}, drill->FLastClickX, drill->FLastClickY);
     e.Pressed = true;
   });
+  m.On<TBusyActivitiesCancelled>([](TBusyActivitiesCancelled&) {
+    if (TOzm_DrillWugon* drill = SessionSlot(&TMartialState::wb_DrillWugon)) drill->Close();
+  });
   m.On<TGardenPracticeDone>([](TGardenPracticeDone&) {
     if (SessionSlot(&TMartialState::wb_DrillWugon)) SessionSlot(&TMartialState::wb_DrillWugon)->FFinished = 1;
   });

@@ -9,7 +9,7 @@
 #include "features/orgs/Headquarters.h"
 #include "features/orgs/OrgWindowParts.h"
 #include "ui/Button.h"
-#include "ui/ScrollButton.h"
+#include "ui/ScrollThumb.h"
 #include "ui/CloseButton.h"
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"
@@ -146,15 +146,9 @@ constexpr int32_t kPriceEnd = 488, kByteWidth = 8;
 TOzm_OrgCompetePrice::TOzm_OrgCompetePrice() {
   FUp = OrgButton<Twb_Button>(this, "scr007", false, 519, 87, 12, 12, [this] { ScrollUp(); });
   FDown = OrgButton<Twb_Button>(this, "scr008", false, 519, 316, 12, 12, [this] { ScrollDown(); });
-  FThumb = new Twb_ScrollButton(this);
-  FThumb->Picture = OrgPicture("scr005", false);
-  FThumb->SetBounds(520, kThumbMin, 10, 10);
-  FThumb->Orientation = 1;
-  FThumb->MinPos = kThumbMin;
-  FThumb->MaxPos = kThumbMax;
+  FThumb = AddScrollThumb(this, OrgPicture("scr005", false), 520, kThumbMin, 10, 10, 1, kThumbMin, kThumbMax);
   FThumb->OnMove = [this] { OnThumbMove(); };
   FThumb->OnRelease = [this](TShiftState, int) { PlaceThumb(); };
-  FThumb->SetVisible(true);
 }
 
 void TOzm_OrgCompetePrice::Fill(int32_t Headquarters, std::string_view Payload) {

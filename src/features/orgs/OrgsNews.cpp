@@ -7,7 +7,7 @@
 #include "ui/CloseButton.h"
 #include "ui/FeatureHelpers.h"
 #include "ui/MenuHandler.h"
-#include "ui/ScrollButton.h"
+#include "ui/ScrollThumb.h"
 #include "ui/WidgetPaint.h"
 #include "world/OrgManager.h"
 #include "world/Role.h"
@@ -97,15 +97,9 @@ TOzm_OrgsNews::TOzm_OrgsNews() {
   FClose = OrgButton<Twb_CloseButton>(this, "cls002", false, 555, 27, 16, 16, [this] { CloseWindow(); });
   FUp = OrgButton<Twb_Button>(this, "scr007", false, 519, 87, 12, 12, [this] { ScrollUp(); });
   FDown = OrgButton<Twb_Button>(this, "scr008", false, 519, 316, 12, 12, [this] { ScrollDown(); });
-  FThumb = new Twb_ScrollButton(this);
-  FThumb->Orientation = 1;
-  FThumb->SetBounds(520, kThumbTop, 10, 10);
-  FThumb->SetMinPos(kThumbTop);
-  FThumb->SetMaxPos(kThumbBottom);
-  FThumb->Picture = OrgPicture("scr005", false);
+  FThumb = AddScrollThumb(this, OrgPicture("scr005", false), 520, kThumbTop, 10, 10, 1, kThumbTop, kThumbBottom);
   FThumb->OnMove = [this] { ThumbDragged(); };
   FThumb->OnRelease = [this](TShiftState, int) { PlaceThumb(); };
-  FThumb->SetVisible(true);
   SetVisible(false);
 }
 

@@ -16,6 +16,7 @@
 #include "features/pets/PrisonList.h"
 #include "features/pets/PureListForm.h"
 #include "features/pets/cs_MercenaryForm.h"
+#include "ui/MenuHandler.h"
 #include "features/pets/cs_PetListForm.h"
 #include "features/pets/cs_PetTradeForm.h"
 #include "world/LittleGhostLink.h"
@@ -55,6 +56,12 @@ void RegisterPets(TGameModule& m) {
   m.Window(&TPetsState::wb_PetSkillForm);
   m.Window(&TPetsState::wb_SelSkillForm);
   m.Window(&TPetsState::wb_PetLifeSkillForm);
+  m.On<TBusyActivitiesCancelled>([](TBusyActivitiesCancelled&) {
+    if (Tcs_MercenaryForm* mercenaries = SessionSlot(&TPetsState::wb_MercenaryForm); mercenaries && mercenaries->Visible && wb_MenuHandler)
+      wb_MenuHandler->HideLater(mercenaries);
+    if (Tcs_PureListForm* prison = SessionSlot(&TPetsState::wb_PrisonListForm); prison && prison->Visible && wb_MenuHandler)
+      wb_MenuHandler->HideLater(prison);
+  });
   m.On<TOwnMercenaryAsked>([](TOwnMercenaryAsked&) { ShowOwnMercenary(); });
   m.On<TMercenaryPageAsked>([](TMercenaryPageAsked& e) { OpenMercenaryMerchantPage(e.Page); });
   m.On<TMercenaryListAsked>([](TMercenaryListAsked&) { OpenMercenaryList(); });

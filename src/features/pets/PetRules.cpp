@@ -58,6 +58,27 @@ TPoint FigureAnchor(int32_t Figure) {
   return kAnchors[static_cast<size_t>(Figure - 20500)];
 }
 
+TPoint FigureAnchor(TFigureWindow Window, int32_t Figure) {
+  // Per figure 20501..20518: the trade, shop and list places (20500 stands at the base).
+  struct TPlaces {
+    TPoint Trade, Shop, List;
+  };
+  static constexpr std::array<TPlaces, 18> kPlaces = {{
+      {{182, 146}, {395, 167}, {370, 219}}, {{184, 154}, {397, 175}, {372, 227}},
+      {{188, 156}, {401, 177}, {376, 229}}, {{189, 160}, {402, 181}, {377, 233}},
+      {{182, 150}, {395, 171}, {370, 223}}, {{186, 151}, {399, 172}, {374, 224}},
+      {{190, 139}, {403, 160}, {378, 212}}, {{186, 123}, {399, 144}, {374, 196}},
+      {{187, 149}, {400, 170}, {375, 222}}, {{188, 165}, {401, 186}, {376, 238}},
+      {{184, 167}, {397, 188}, {372, 245}}, {{190, 131}, {403, 149}, {378, 212}},
+      {{179, 127}, {392, 147}, {367, 210}}, {{186, 139}, {399, 160}, {374, 212}},
+      {{184, 167}, {397, 188}, {372, 240}}, {{184, 125}, {397, 148}, {372, 209}},
+      {{187, 149}, {400, 167}, {375, 219}}, {{187, 167}, {400, 193}, {375, 232}},
+  }};
+  const TPlaces base{{182, 149}, {395, 170}, {370, 222}};
+  const TPlaces& at = Figure >= 20501 && Figure <= 20518 ? kPlaces[static_cast<size_t>(Figure - 20501)] : base;
+  return Window == TFigureWindow::Trade ? at.Trade : Window == TFigureWindow::Shop ? at.Shop : at.List;
+}
+
 namespace {
 
 bool OneOf(int32_t Kind, std::initializer_list<int32_t> Kinds) {

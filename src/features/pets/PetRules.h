@@ -33,6 +33,11 @@ uint16_t EmotionColour(uint8_t Emotion);
 // Where the status window stands a figure, from the window's origin (145, 145 for a
 // figure without a place of its own).
 TPoint FigureAnchor(int32_t Figure);
+// Where the trade, shop and boarded-list windows stand a figure, from the window's
+// origin (their base points 182, 149; 395, 170; 370, 222 for a figure without a place
+// of its own).
+enum class TFigureWindow { Trade, Shop, List };
+TPoint FigureAnchor(TFigureWindow Window, int32_t Figure);
 
 // What a fodder given to a pet of the kind asks: feeding (97 0D), the two requests of
 // their own items (97 0F with the item, 97 0E), a refusal for a kind that does not

@@ -200,8 +200,7 @@ void Tcs_PetStoreForm::Paint() {
   }
   TDirectDrawSurface* back = GameBackBuffer();
   if (!wb_MainRole || !back) return;
-  // The status window's anchors stand the figure at 145, 145; the shop's at 395, 170.
-  const TPoint at = pet_rules::FigureAnchor(FFigure);
-  wb_MainRole->DrawNpcSpriteInWindow(Left + at.X + 250, Top + at.Y + 25, nullptr, static_cast<uint32_t>(FFigure), 2,
-                                     FFacing, FFrame, *back, TRect{}, 0);
+  const TPoint at = pet_rules::FigureAnchor(pet_rules::TFigureWindow::Shop, FFigure);
+  wb_MainRole->DrawNpcSpriteInWindow(Left + at.X, Top + at.Y, nullptr, static_cast<uint32_t>(FFigure), 2, FFacing,
+                                     FFrame, *back, TRect{}, 0);
 }

@@ -9,6 +9,7 @@
 #include "net/requests/PetsRequests.h"
 #include "scene/SceneCtrl.h"
 #include "ui/Button.h"
+#include "ui/CloseButton.h"
 #include "ui/FeatureHelpers.h"
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
@@ -34,10 +35,8 @@ std::string BoardedDateText(int32_t Time) {
 
 }  // namespace
 
-Tcs_PetListForm::Tcs_PetListForm() : Tcs_PetLinesForm("请选择你要领取的Q宝", 100, 60, 599) {
+Tcs_PetListForm::Tcs_PetListForm() : TPetFigureForm(100, 60, 599, 422, "alf001") {
   IWidgetPaint& p = WidgetPaint();
-  const int32_t bottom = Height + 40;
-  SetBounds(Left, Top, Width, bottom + 30);
   const auto button = [&](const char* Key, int32_t X, int32_t Y, int32_t W, int32_t H, void (Tcs_PetListForm::*Click)()) {
     auto* b = new Twb_Button(this);
     b->SetBounds(X, Y, W, H);
@@ -45,10 +44,15 @@ Tcs_PetListForm::Tcs_PetListForm() : Tcs_PetLinesForm("请选择你要领取的Q
     b->OnPress = [this, Click](TShiftState, int) { (this->*Click)(); };
     return b;
   };
-  FCollect = button("saf001", 165, bottom - 10, 56, 30, &Tcs_PetListForm::CollectClick);
-  FCancel = button("saf002", 365, bottom - 10, 56, 30, &Tcs_PetListForm::HideWindow);
-  FPrev = button("map011", 30, bottom - 40, 25, 25, &Tcs_PetListForm::PrevClick);
-  FNext = button("map012", 545, bottom - 40, 25, 25, &Tcs_PetListForm::NextClick);
+  FCloseButton = new Twb_CloseButton(this);
+  FCloseButton->SetBounds(552, 30, 16, 16);
+  FCloseButton->Picture = p.PictureNo("cls002");
+  FCloseButton->OnPress = [this](TShiftState, int) { HideWindow(); };
+  ClosesItself = true;
+  FCollect = button("saf001", 165, 350, 56, 30, &Tcs_PetListForm::CollectClick);
+  FCancel = button("saf002", 365, 350, 56, 30, &Tcs_PetListForm::HideWindow);
+  FPrev = button("map011", 30, 310, 25, 25, &Tcs_PetListForm::PrevClick);
+  FNext = button("map012", 545, 310, 25, 25, &Tcs_PetListForm::NextClick);
 }
 
 Tcs_PetListForm::~Tcs_PetListForm() {
@@ -68,30 +72,29 @@ void Tcs_PetListForm::ResetState() {
   if (const Twb_Role* role = GameContext().Role())
     for (const TRolePetRecord& p : role->FPets)
       if (p.InUse == 1) ++FInUse;
-  const TRolePetRecord* first = BoardedRecord(1);
-  FFigure = first ? Twb_Role::GetPetFigure(static_cast<uint16_t>(first->Species)) : 0;
+  ShowCurrent();
+}
+
+void Tcs_PetListForm::ShowCurrent() {
+  const TRolePetRecord* p = BoardedRecord(FCurrent);
+  StartFigure(p ? Twb_Role::GetPetFigure(static_cast<uint16_t>(p->Species)) : 0);
 }
 
 void Tcs_PetListForm::Open() {
   ResetState();
-  Refresh();
   ShowModal();
 }
 
 void Tcs_PetListForm::PrevClick() {
   if (FCurrent <= 1) return;
   --FCurrent;
-  const TRolePetRecord* p = BoardedRecord(FCurrent);
-  FFigure = p ? Twb_Role::GetPetFigure(static_cast<uint16_t>(p->Species)) : 0;
-  Refresh();
+  ShowCurrent();
 }
 
 void Tcs_PetListForm::NextClick() {
   if (FCurrent >= FInUse) return;
   ++FCurrent;
-  const TRolePetRecord* p = BoardedRecord(FCurrent);
-  FFigure = p ? Twb_Role::GetPetFigure(static_cast<uint16_t>(p->Species)) : 0;
-  Refresh();
+  ShowCurrent();
 }
 
 int32_t Tcs_PetListForm::CurrentDays() const {
@@ -109,29 +112,43 @@ void Tcs_PetListForm::CollectClick() {
   HideWindow();
 }
 
-void Tcs_PetListForm::Refresh() {
-  std::vector<std::string> lines;
+void Tcs_PetListForm::Paint() {
+  TPetFigureForm::Paint();
+  DrawAt(206, 44, "请选择你要领取的Q宝", 0xFD55);
   const TRolePetRecord* p = BoardedRecord(FCurrent);
-  if (!p) {
-    lines.push_back("目前没有Q宝");
-    ShowLines(lines);
-    return;
-  }
+  if (!p) return;
+  constexpr uint16_t kLabel = 0xFFE0, kValue = 0xFFFF;
   const int32_t days = CurrentDays();
-  const uint8_t mood = BoardedMood(p->Mood, days);
-  lines.push_back(p->Name + "    " + std::to_string(FCurrent) + "/" + std::to_string(FInUse));
-  lines.push_back("驯服度  " + std::to_string(BoardedTameness(p->Tameness, days)));
-  lines.push_back("成长值  " + std::to_string(p->Growth));
-  lines.push_back("饱食度  " + std::to_string(p->Satiety));
-  lines.push_back("疲劳值  " + std::to_string(p->Fatigue));
-  lines.push_back("学习力  " + std::to_string(p->Learning));
-  lines.push_back("力量    " + std::to_string(p->Strength));
-  lines.push_back("体能    " + std::to_string(p->Stamina));
-  lines.push_back("速度    " + std::to_string(p->Speed));
-  lines.push_back("情绪    " + EmotionText(EmotionOfMood(mood)));
-  lines.push_back(std::string("状态    ") + (p->Sick == 1 ? "生病" : "正常"));
-  lines.push_back("成长点数  " + std::to_string(p->GrowthPoints));
-  lines.push_back("寄养时间  " + BoardedDateText(p->FosterTime));
-  lines.push_back("领取金额  " + std::to_string(CollectFee(days)));
-  ShowLines(lines);
+  const uint8_t emotion = EmotionOfMood(BoardedMood(p->Mood, days));
+  DrawAt(488, 90, std::to_string(FCurrent) + "/" + std::to_string(FInUse), 0x07E0);
+  DrawAt(374 - 7 * static_cast<int32_t>(p->Name.size()), 275, p->Name, 0x07FF, 2);
+  struct TRow {
+    int32_t Y;
+    const char* Label;
+    std::string Value;
+    uint16_t Colour = kValue;
+  };
+  const TRow rows[] = {
+      {95, "驯服度", std::to_string(BoardedTameness(p->Tameness, days))},
+      {115, "成长值", std::to_string(p->Growth)},
+      {135, "饱食度", std::to_string(p->Satiety)},
+      {155, "疲劳值", std::to_string(p->Fatigue)},
+      {175, "学习力", std::to_string(p->Learning)},
+      {195, "力量", std::to_string(p->Strength)},
+      {215, "体能", std::to_string(p->Stamina)},
+      {235, "速度", std::to_string(p->Speed)},
+      {255, "情绪", EmotionText(emotion), EmotionColour(emotion)},
+      {275, "状态", p->Sick == 1 ? "生病" : "正常", p->Sick == 1 ? kRed : kValue},
+  };
+  for (const TRow& r : rows) {
+    DrawAt(80, r.Y, r.Label, kLabel);
+    DrawAt(140, r.Y, r.Value, r.Colour);
+  }
+  DrawAt(80, 295, "成长点数", kLabel);
+  DrawAt(160, 295, std::to_string(p->GrowthPoints), kValue);
+  DrawAt(280, 95, "寄养时间", kLabel);
+  DrawAt(360, 95, BoardedDateText(p->FosterTime), kValue);
+  DrawAt(280, 115, "领取金额", kLabel);
+  DrawAt(360, 115, std::to_string(CollectFee(days)), kValue);
+  AnimateFigure(p->Sick, p->Emotion, TFigureWindow::List);
 }

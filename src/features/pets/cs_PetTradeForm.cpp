@@ -11,9 +11,9 @@
 #include "net/requests/PetsRequests.h"
 #include "text/ChineseType.h"
 #include "ui/Button.h"
-#include "ui/CloseButton.h"
 #include "ui/FixedLabel.h"
 #include "ui/MenuHandler.h"
+#include "ui/ScrollThumb.h"
 #include "ui/TextInputForm.h"
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
@@ -33,9 +33,9 @@ std::string PetTradeEntryBytes(const TPetTradeItem& e) {
   return PetTradeLe16(e.Item) + PetTradeLe16(e.Value) + std::string(1, static_cast<char>(e.Tag)) + '\x01';
 }
 
-std::string PetTradeItemLine(const TPetTradeItem& e) {
-  return GetItemRecordIndex(e.Item) ? GetItemRecord(e.Item).NameText() : "#" + std::to_string(e.Item);
-}
+// The thumbs' travel: the info pages' along x, the offer rows' along y.
+constexpr int32_t kPageThumbLeft = 97, kPageThumbTravel = 165, kRowThumbTop = 136, kRowThumbTravel = 153;
+constexpr int32_t kPages = 3;
 
 // Puts E into the first free place of List (or after the last while below the cap).
 bool PetTradePlace(std::vector<TPetTradeItem>& List, const TPetTradeItem& E) {
@@ -59,10 +59,8 @@ void PetTradeDropPicker() {
 
 }  // namespace
 
-Tcs_PetTradeForm::Tcs_PetTradeForm() : Tcs_PetLinesForm("Q宝交易", 150, 50, 536) {
+Tcs_PetTradeForm::Tcs_PetTradeForm() : TPetFigureForm(150, 50, 536, 425, "pad012") {
   IWidgetPaint& p = WidgetPaint();
-  SetBounds(Left, Top, 536, 425);
-  for (Twb_FixedLabel* l : FLineLabels) l->SetBounds(12, l->Top, 330, 16);
   const auto button = [&](const char* Key, int32_t X, int32_t Y, int32_t W, int32_t H, void (Tcs_PetTradeForm::*Click)()) {
     auto* b = new Twb_Button(this);
     b->SetBounds(X, Y, W, H);
@@ -70,15 +68,28 @@ Tcs_PetTradeForm::Tcs_PetTradeForm() : Tcs_PetLinesForm("Q宝交易", 150, 50, 5
     b->OnPress = [this, Click](TShiftState, int) { (this->*Click)(); };
     return b;
   };
+  const auto thumb = [&](int32_t X, int32_t Y, uint8_t Vertical, int32_t Travel, void (Tcs_PetTradeForm::*Moved)()) {
+    auto* t = AddScrollThumb(this, p.PictureNo("scr003"), X, Y, 10, 10, Vertical, Vertical ? Y : X, (Vertical ? Y : X) + Travel);
+    t->OnMove = [this, Moved] { (this->*Moved)(); };
+    t->OnRelease = [this](TShiftState, int) { PlaceThumbs(); };
+    return t;
+  };
+  FCloseButton = button("cls002", 477, 45, 16, 16, &Tcs_PetTradeForm::CloseClicked);
   FBack = button("pad013", 73, 329, 21, 17, &Tcs_PetTradeForm::PageBack);
   FForward = button("pad014", 280, 329, 21, 17, &Tcs_PetTradeForm::PageForward);
+  FPageThumb = thumb(kPageThumbLeft, 330, 0, kPageThumbTravel, &Tcs_PetTradeForm::PageThumbMoved);
   FConfirm = button("pad015", 145, 368, 76, 30, &Tcs_PetTradeForm::ConfirmClick);
   FSecond = button("pad016", 322, 367, 76, 30, &Tcs_PetTradeForm::SecondClick);
   FMoneyButton = button(IsSimplifiedChinese(false) ? "sil001s" : "sil001", 417, 329, 38, 23, &Tcs_PetTradeForm::MoneyClick);
   FItemsButton = button("pad023", 443, 74, 24, 38, &Tcs_PetTradeForm::ItemsClick);
   FUp = button("pad018", 445, 116, 17, 20, &Tcs_PetTradeForm::RowsUp);
   FDown = button("pad019", 445, 301, 17, 20, &Tcs_PetTradeForm::RowsDown);
-  FCloseButton->SetBounds(477, 45, 16, 16);
+  FRowThumb = thumb(443, kRowThumbTop, 1, kRowThumbTravel, &Tcs_PetTradeForm::RowThumbMoved);
+  FMoneyLabel = new Twb_FixedLabel(this);
+  FMoneyLabel->SetBounds(313, 333, 100, 16);
+  FMoneyLabel->SetAlignment(2);
+  FMoneyLabel->SetFontColor(0x0841);
+  FMoneyLabel->SetVisible(true);
   for (int32_t r = 0; r < kVisibleRows; ++r)
     for (int32_t c = 0; c < 2; ++c)
       FSlots[static_cast<size_t>(r * 2 + c)] = new Tcs_PetItemImage(this, this, 2, c, r, 358, 76);
@@ -96,6 +107,7 @@ Tcs_PetTradeForm& Tcs_PetTradeForm::Ensure() {
 }
 
 void Tcs_PetTradeForm::ResetTrade() {
+  StartFigure(0);
   FOffer = TPetTradeOffer{};
   FEmotion = 0;
   FItems.clear();
@@ -128,6 +140,7 @@ void Tcs_PetTradeForm::OfferOwnPet() {
 void Tcs_PetTradeForm::SetPetOffer(const TPetTradeOffer& Offer, const std::string& OwnerName,
                                    const std::string& OtherName) {
   FOffer = Offer;
+  StartFigure(Twb_Role::GetPetFigure(Offer.Species));
   FEmotion = pet_rules::EmotionOfMood(Offer.Mood);
   FOwnerName = OwnerName;
   FOtherName = OtherName;
@@ -239,10 +252,20 @@ void Tcs_PetTradeForm::ItemsClick() {
 
 void Tcs_PetTradeForm::RowsUp() {
   if (FTopRow >= 1) --FTopRow;
+  Refresh();
 }
 
 void Tcs_PetTradeForm::RowsDown() {
   if (FTopRow < FTotalRows - kVisibleRows) ++FTopRow;
+  Refresh();
+}
+
+void Tcs_PetTradeForm::PageThumbMoved() {
+  FPage = static_cast<uint8_t>((FPageThumb->Pos() - kPageThumbLeft) * (kPages - 1) / kPageThumbTravel + 1);
+}
+
+void Tcs_PetTradeForm::RowThumbMoved() {
+  FTopRow = std::max(0, (FRowThumb->Pos() - kRowThumbTop) * (FTotalRows - kVisibleRows) / kRowThumbTravel);
 }
 
 void Tcs_PetTradeForm::PageBack() {
@@ -251,7 +274,7 @@ void Tcs_PetTradeForm::PageBack() {
 }
 
 void Tcs_PetTradeForm::PageForward() {
-  if (FPage < 3) ++FPage;
+  if (FPage < kPages) ++FPage;
   Refresh();
 }
 
@@ -289,32 +312,59 @@ TPetSlotEntry Tcs_PetTradeForm::SlotEntry(const TPetSlotRef& Ref) const {
 bool Tcs_PetTradeForm::SlotRightClicked(uint8_t Kind, int32_t Index) { return Kind == 2 && TakeBackEntry(Index); }
 
 void Tcs_PetTradeForm::Refresh() {
-  std::vector<std::string> lines;
-  lines.push_back(FOwnerName + " -> " + FOtherName);
-  if (FOffer.Species) {
-    const TPetTradeOffer& o = FOffer;
-    switch (FPage) {
-      case 1:
-        lines.push_back("驯服度 " + std::to_string(o.Tameness));
-        lines.push_back("成长值 " + std::to_string(o.Growth));
-        lines.push_back("饱食度 " + std::to_string(o.Satiety));
-        lines.push_back("疲劳值 " + std::to_string(o.Fatigue));
-        lines.push_back("学习力 " + std::to_string(o.Learning));
-        break;
-      case 2:
-        lines.push_back("力量 " + std::to_string(o.Strength));
-        lines.push_back("体能 " + std::to_string(o.Stamina));
-        lines.push_back("速度 " + std::to_string(o.Speed));
-        lines.push_back("情绪 " + pet_rules::EmotionText(FEmotion));
-        lines.push_back(std::string("状态 ") + (o.Sick == 1 ? "生病" : "正常"));
-        break;
-      default: lines.push_back("成长点数 " + std::to_string(o.GrowthPoints)); break;
-    }
+  FMoneyLabel->SetCaption(FMoney != 0 ? std::to_string(FMoney) : std::string());
+  // A thumb the player holds stays under the mouse.
+  if (!FPageThumb->Dragging && !FRowThumb->Dragging) PlaceThumbs();
+}
+
+void Tcs_PetTradeForm::PlaceThumbs() {
+  FPageThumb->SetPos(kPageThumbLeft + kPageThumbTravel * (FPage - 1) / (kPages - 1));
+  // With no more rows than show the thumb keeps its place.
+  if (FTotalRows != kVisibleRows) FRowThumb->SetPos(kRowThumbTop + kRowThumbTravel * FTopRow / (FTotalRows - kVisibleRows));
+}
+
+void Tcs_PetTradeForm::Paint() {
+  TPetFigureForm::Paint();
+  IWidgetPaint& p = WidgetPaint();
+  const int track = p.PictureNo("scr004");
+  p.DrawPictureRect(track, Left + 449, Top + 136, TRect{0, 0, 10, 100}, true);
+  p.DrawPictureRect(track, Left + 449, Top + 206, TRect{0, 200, 10, 300}, true);
+  AnimateFigure(FOffer.Sick, FEmotion, pet_rules::TFigureWindow::Trade);
+  constexpr uint16_t kNames = 0x001F, kLabel = 0xFFE0, kValue = 0xFFFF;
+  DrawAt(112 + (154 - 9 * static_cast<int32_t>(FOwnerName.size())) / 2, 47, FOwnerName, kNames);
+  DrawAt(333 + (119 - 9 * static_cast<int32_t>(FOtherName.size())) / 2, 47, FOtherName, kNames);
+  if (FOffer.Species == 0) return;
+  const TPetTradeOffer& o = FOffer;
+  struct TRow {
+    const char* Label;
+    std::string Value;
+    uint16_t Colour = kValue;
+  };
+  std::vector<TRow> rows;
+  int32_t valueX = 146;
+  switch (FPage) {
+    case 1:
+      rows = {{"驯服度", std::to_string(o.Tameness)}, {"成长值", std::to_string(o.Growth)},
+              {"饱食度", std::to_string(o.Satiety)}, {"疲劳值", std::to_string(o.Fatigue)},
+              {"学习力", std::to_string(o.Learning)}};
+      break;
+    case 2:
+      rows = {{"力量", std::to_string(o.Strength)},
+              {"体能", std::to_string(o.Stamina)},
+              {"速度", std::to_string(o.Speed)},
+              {"情绪", pet_rules::EmotionText(FEmotion), pet_rules::EmotionColour(FEmotion)},
+              {"状态", o.Sick == 1 ? "生病" : "正常", o.Sick == 1 ? pet_rules::kRed : kValue}};
+      break;
+    default:
+      rows = {{"成长点数", std::to_string(o.GrowthPoints)}};
+      valueX = 166;
+      break;
   }
-  lines.push_back("金额 " + std::to_string(FMoney) + (FPartnerConfirmed ? "  对方已确认" : ""));
-  for (const TPetTradeItem& e : FItems)
-    if (e.Item && lines.size() < kLines) lines.push_back(PetTradeItemLine(e));
-  ShowLines(lines);
+  for (size_t k = 0; k < rows.size(); ++k) {
+    const int32_t y = 210 + 20 * static_cast<int32_t>(k);
+    DrawAt(86, y, rows[k].Label, kLabel);
+    DrawAt(valueX, y, rows[k].Value, rows[k].Colour);
+  }
 }
 
 bool PetTradeRunning() { return SessionSlot(&TPetsState::wb_PetTradeForm) && SessionSlot(&TPetsState::wb_PetTradeForm)->FTrading; }

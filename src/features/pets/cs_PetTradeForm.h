@@ -5,17 +5,20 @@
 // a number prompt, items through the item picker, a right click on an offered item
 // takes it back); confirming locks the own offer at once. Items the buyer offers leave
 // the buyer's bag when the server echoes them and come back when taken back or when
-// the trade is cancelled. One instance, made by the game session on the first trade
-// and freed at leave; modal while open.
+// the trade is cancelled. The pet's figure walks in place over its values, three
+// pages of them turned by the buttons or the page thumb. One instance, made by the
+// game session on the first trade and freed at leave; modal while open.
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "features/pets/PetItemImage.h"
-#include "features/pets/PetLinesForm.h"
+#include "features/pets/PetFigureForm.h"
 
 class Twb_Button;
+class Twb_FixedLabel;
+class Twb_ScrollButton;
 
 struct TPetTradeItem {
   uint16_t Item = 0;
@@ -33,7 +36,7 @@ struct TPetTradeOffer {
   uint8_t Sick = 0, GrowthPoints = 0;
 };
 
-class Tcs_PetTradeForm : public Tcs_PetLinesForm, public IPetSlotOwner {
+class Tcs_PetTradeForm : public TPetFigureForm, public IPetSlotOwner {
  public:
   // Entries each list holds; further ones are dropped.
   static constexpr size_t kMaxItems = 350;
@@ -65,7 +68,7 @@ class Tcs_PetTradeForm : public Tcs_PetLinesForm, public IPetSlotOwner {
   void CancelTrade();
   void CloseWindow();
   // The close button asks the server to cancel; the window stays until it answers.
-  void CloseClicked() override;
+  void CloseClicked();
 
   // ---- The buttons ----
   void ConfirmClick();
@@ -76,13 +79,18 @@ class Tcs_PetTradeForm : public Tcs_PetLinesForm, public IPetSlotOwner {
   void RowsDown();
   void PageBack();
   void PageForward();
+  // The thumbs dragged: the page and the top row follow their places.
+  void PageThumbMoved();
+  void RowThumbMoved();
   // The buyer's right click on offer place Index asks to take that item back.
   bool TakeBackEntry(int32_t Index);
   // The bag entry of the item carrying the picker's mark goes back to the normal state.
   static void ClearOfferMark(const TPetTradeItem& E);
 
+  // The money label and the thumbs follow the trade's values.
   void Refresh();
   int32_t ItemCount() const;
+  void Paint() override;
 
   TPetSlotView SlotView(uint8_t Kind) const override;
   TPetSlotEntry SlotEntry(const TPetSlotRef& Ref) const override;
@@ -104,9 +112,13 @@ class Tcs_PetTradeForm : public Tcs_PetLinesForm, public IPetSlotOwner {
   int32_t FTopRow = 0, FTotalRows = 5;
   std::array<Tcs_PetItemImage*, 12> FSlots{};
   Twb_Button *FConfirm = nullptr, *FSecond = nullptr, *FMoneyButton = nullptr, *FItemsButton = nullptr;
-  Twb_Button *FUp = nullptr, *FDown = nullptr, *FBack = nullptr, *FForward = nullptr;
+  Twb_Button *FUp = nullptr, *FDown = nullptr, *FBack = nullptr, *FForward = nullptr, *FCloseButton = nullptr;
+  Twb_ScrollButton *FPageThumb = nullptr, *FRowThumb = nullptr;
+  Twb_FixedLabel* FMoneyLabel = nullptr;
 
  private:
+  // The thumbs where the page and the top row put them.
+  void PlaceThumbs();
   void ResetTrade();
   // Every entry of the buyer's item list back into the bag; the list empties.
   void ReturnBuyerItems();

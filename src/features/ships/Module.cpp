@@ -74,7 +74,7 @@ void RegisterShips(TGameModule& m) {
     e.Shown = wb_CtrlBoat && wb_CtrlBoat->Visible;
     e.Channel = wb_CtrlBoat && wb_CtrlBoat->FChannelButton ? wb_CtrlBoat->FChannelButton->FIndex : 0;
   });
-  m.On<TShipChannelPicked>([](TShipChannelPicked& e) {
+  m.On<TShipChatChannelSet>([](TShipChatChannelSet& e) {
     if (e.Window == TShipChatWindow::Control && wb_CtrlBoat) return wb_CtrlBoat->SelectChannel(e.Channel);
     TOzm_BuildStock* stock = SessionSlot(&TShipsState::wb_BuildStock);
     if (e.Window == TShipChatWindow::Warehouse && stock) stock->PickChannel(e.Channel);
@@ -103,6 +103,13 @@ void RegisterShips(TGameModule& m) {
   m.On<TShipWindowShown>([](TShipWindowShown& e) {
     if (TOzm_CtrlBoat* ctrl = wb_CtrlBoat) ctrl->SetVisible(e.Shown);
     if (wb_ControlForm) wb_ControlForm->SetVisible(!e.Shown);
+  });
+  m.On<TShipChannelPicked>([](TShipChannelPicked& e) {
+    TOzm_BuildStock* stock = SessionSlot(&TShipsState::wb_BuildStock);
+    if (e.Kind == 1 && stock) stock->PickChannel(e.Row);
+    if (e.Kind == 3)
+      if (TOzm_BoatMenuTemp* menu = SessionSlot(&TShipsState::wb_BoatMenuTemp)) menu->SetChannel(e.Row);
+    if (stock) stock->HideFourRowButtonsForClassOne();
   });
   // Setting out: the supplies window, the invitation window and the crew posts.
   m.Window(&TShipsState::wb_SeaSupply);

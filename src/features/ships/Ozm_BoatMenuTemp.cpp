@@ -7,6 +7,7 @@
 #include "hud/PanelStandIn.h"
 #include "hud/ControlForm.h"
 #include "hud/DlgButton.h"
+#include "hud/Ozm_ChannelPop.h"
 #include "hud/SelectTalkerForm.h"
 #include "text/ChineseType.h"
 #include "ui/AddButton.h"

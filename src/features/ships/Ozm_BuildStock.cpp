@@ -13,6 +13,7 @@
 #include "hud/PanelStandIn.h"
 #include "hud/ControlForm.h"
 #include "hud/DlgButton.h"
+#include "hud/Ozm_ChannelPop.h"
 #include "hud/NoteForm.h"
 #include "hud/SelectTalkerForm.h"
 #include "net/requests/ShipBuildRequests.h"
@@ -486,49 +487,4 @@ void TOzm_BuildStock::SetTalkTarget(const std::string& Name) {
   if (wb_ControlForm) wb_ControlForm->FTalkTargetId = p->FId;
   if (wb_NoteForm) wb_NoteForm->AddChatLine("交谈对象设为 " + p->GetName(), 3, true, -1);
   SetChannel(1);
-}
-
-// ---- The channel pop-up ----
-
-TOzm_ChannelPop::TOzm_ChannelPop(uint8_t Kind) : FKind(Kind) {
-  if (Kind == 1)
-    SetBounds(152, 322, 90, 170);
-  else
-    SetBounds(140, 406, 90, 170);
-  SetBorderWidth(8);
-  Picture = WidgetPaint().PictureNo("add016");
-  Visible = false;
-}
-
-int32_t TOzm_ChannelPop::RowCount() const { return Twb_ControlForm::TableListInForce() ? 3 : 8; }
-
-int32_t TOzm_ChannelPop::RowAt(int32_t X, int32_t Y) const {
-  if (X < Left + 12 || X > Left + 76) return -1;
-  for (int32_t r = 0; r < RowCount(); ++r)
-    if (Y >= Top + 14 + 18 * r && Y < Top + 14 + 18 * (r + 1)) return r;
-  return -1;
-}
-
-void TOzm_ChannelPop::Draw(Twb_MenuHandler& h) {
-  if (!Visible) return;
-  IWidgetPaint& p = WidgetPaint();
-  p.DrawPicture(Picture, Left, Top, true);
-  const bool table = Twb_ControlForm::TableListInForce();
-  const int32_t hovered = RowAt(h.MouseX, h.MouseY);
-  for (int32_t r = 0; r < RowCount(); ++r)
-    p.DrawText(0, Left + 12, Top + 14 + 18 * r, r == hovered ? 0 : 1, Twb_ControlForm::ChannelName(table, r), 15, 200,
-               r == hovered ? 0xF800 : 0, r == hovered ? 0x07E0 : 0x0841, 0);
-  if (BuildStockMouseOn(h, GetBoundsRect())) h.Hover = this;
-}
-
-void TOzm_ChannelPop::MouseDown(TShiftState, int X, int Y) {
-  const int32_t row = RowAt(X, Y);
-  if (row < 0) return;
-  if (FKind == 1) {
-    if (TOzm_BuildStock* w = SessionSlot(&TShipsState::wb_BuildStock)) w->PickChannel(row);
-  }
-  if (FKind == 3) {
-    if (TOzm_BoatMenuTemp* menu = SessionSlot(&TShipsState::wb_BoatMenuTemp)) menu->SetChannel(row);
-  }
-  if (TOzm_BuildStock* w = SessionSlot(&TShipsState::wb_BuildStock)) w->HideFourRowButtonsForClassOne();
 }

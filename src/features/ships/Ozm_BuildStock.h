@@ -6,9 +6,6 @@
 // control panel's, and the builders' time bars; it draws the screen's text and
 // highlights (ship name and class, builder names, hover frames and boxes, button
 // hints, the marker of a dragged part). A press on its own area picks a part.
-//
-// TOzm_ChannelPop is the chat channel pop-up of the ship windows; the warehouse
-// window's (kind 1) picks its channel here.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -18,7 +15,6 @@
 #include "features/ships/Ozm_TimeBar.h"
 #include "platform/Types.h"
 #include "ui/Form.h"
-#include "ui/PopForm.h"
 
 class Twb_Button;
 class Twb_DlgButton;
@@ -103,22 +99,6 @@ class TOzm_BuildStock : public Twb_Form {
   void PartLines(const struct TOzm_BuildPart& Part, std::vector<std::string>& Lines) const;
   void DrawLines(int32_t X, int32_t Y, const std::vector<std::string>& Lines) const;
   int32_t FChatBack = -1, FDiscardHighlight = -1, FHoverFrame = -1, FSelectedFrame = -1;
-};
-
-class TOzm_ChannelPop : public Twb_PopForm {
- public:
-  // 1 the warehouse window, 2 the ship control window, 3 the compact ship menu.
-  explicit TOzm_ChannelPop(uint8_t Kind);
-  void Paint() override {}
-  void Draw(Twb_MenuHandler& Handler) override;
-  void MouseDown(TShiftState Shift, int X, int Y) override;
-  // Three rows when the connection's first mode flag is set outside the maps 17334 to
-  // 17336; eight otherwise.
-  int32_t RowCount() const;
-  // The row (0-based) whose click rectangle holds the point; -1 none.
-  int32_t RowAt(int32_t X, int32_t Y) const;
-
-  uint8_t FKind = 1;
 };
 
 // The model stored a part at slot 2 or more: the stack buttons show.

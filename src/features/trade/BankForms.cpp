@@ -11,6 +11,7 @@
 #include "items/ItemTransfer.h"
 #include "net/requests/BankRequests.h"
 #include "ui/Button.h"
+#include "ui/PictureButton.h"
 #include "ui/CloseButton.h"
 #include "ui/MenuHandler.h"
 #include "ui/Ozm_ScrollBar.h"
@@ -32,13 +33,7 @@ void BankFormNotice(const std::string& Text) {
 
 Twb_Button* BankFormButton(Twb_GrBasic* Parent, const char* Key, int32_t X, int32_t Y, int32_t W, int32_t H,
                            std::function<void()> Click) {
-  auto* b = new Twb_Button(Parent);
-  b->SetBounds(X, Y, W, H);
-  b->Picture = WidgetPaint().PictureNo(Key);
-  b->OnPress = [Click = std::move(Click)](TShiftState, int) { Click(); };
-  b->SetVisible(true);
-  b->Enabled = true;
-  return b;
+  return AddPictureButton(Parent, WidgetPaint().PictureNo(Key), X, Y, W, H, std::move(Click));
 }
 
 void BankFormShow(Twb_Form& Form) {

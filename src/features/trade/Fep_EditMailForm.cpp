@@ -20,7 +20,7 @@
 #include "ui/Fep_Memo.h"
 #include "ui/MenuHandler.h"
 #include "ui/MessageForm.h"
-#include "ui/ScrollButton.h"
+#include "ui/ScrollThumb.h"
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
 #include "world/session/SessionContext.h"
@@ -71,16 +71,9 @@ TFep_EditMailForm::TFep_EditMailForm(TMailKind Kind) : FKind(Kind) {
   FMemo->SetBounds(32, 101, 201, 153);
   FMemo->Visible = true;
   FMemo->Enabled = true;
-  FThumb = new Twb_ScrollButton(this);
-  FThumb->Picture = WidgetPaint().PictureNo("bok005");
-  FThumb->SetBounds(235, kThumbTop, 12, 12);
-  FThumb->Orientation = 1;
-  FThumb->SetMinPos(kThumbTop);
-  FThumb->SetMaxPos(kThumbBottom);
+  FThumb = AddScrollThumb(this, WidgetPaint().PictureNo("bok005"), 235, kThumbTop, 12, 12, 1, kThumbTop, kThumbBottom);
   FThumb->OnMove = [this] { ThumbMoved(); };
   FThumb->OnRelease = [this](TShiftState, int) { UpdateThumb(); };
-  FThumb->Visible = true;
-  FThumb->Enabled = true;
   FLineUp = mail::AddButton(this, "bok003", 234, 99, 12, 12, [this] { ScrollUpClick(); });
   FLineDown = mail::AddButton(this, "bok004", 234, 245, 12, 12, [this] { ScrollDownClick(); });
   FFriendButton = mail::AddButton(this, "scr003", 221, 32, 24, 24, [this] { FriendListClick(); });

@@ -16,7 +16,7 @@
 #include "ui/Fep_Memo.h"
 #include "ui/Label.h"
 #include "ui/MenuHandler.h"
-#include "ui/ScrollButton.h"
+#include "ui/ScrollThumb.h"
 #include "ui/WidgetPaint.h"
 #include "world/session/SessionContext.h"
 
@@ -55,16 +55,9 @@ TFep_ListMailForm::TFep_ListMailForm() {
   FList->PageRows = kPageRows;
   FList->Visible = true;
   FList->Enabled = true;
-  FThumb = new Twb_ScrollButton(this);
-  FThumb->Picture = WidgetPaint().PictureNo("bok005");
-  FThumb->SetBounds(364, 116, 10, 10);
-  FThumb->Orientation = 1;
-  FThumb->SetMinPos(kThumbTop);
-  FThumb->SetMaxPos(kThumbBottom);
+  FThumb = AddScrollThumb(this, WidgetPaint().PictureNo("bok005"), 364, 116, 10, 10, 1, kThumbTop, kThumbBottom);
   FThumb->OnMove = [this] { ThumbMoved(); };
   FThumb->OnRelease = [this](TShiftState, int) { UpdateThumb(); };
-  FThumb->Visible = true;
-  FThumb->Enabled = true;
   FRowUp = mail::AddButton(this, "bok003", 362, 113, 12, 12, [this] { ScrollUpClick(); });
   FRowDown = mail::AddButton(this, "bok004", 362, 292, 12, 12, [this] { ScrollDownClick(); });
   const TFep_Mail* list = wb_MailList;

@@ -14,7 +14,7 @@
 #include "ui/Fep_Memo.h"
 #include "ui/Label.h"
 #include "ui/MenuHandler.h"
-#include "ui/ScrollButton.h"
+#include "ui/ScrollThumb.h"
 #include "ui/WidgetPaint.h"
 #include "world/session/SessionContext.h"
 
@@ -45,16 +45,9 @@ TFep_ReadMailForm::TFep_ReadMailForm() {
   FMemo->ReadOnly = 1;
   FMemo->Visible = true;
   FMemo->Enabled = true;
-  FThumb = new Twb_ScrollButton(this);
-  FThumb->Picture = WidgetPaint().PictureNo("scr005");
-  FThumb->SetBounds(235, kThumbTop, 12, 12);
-  FThumb->Orientation = 1;
-  FThumb->SetMinPos(kThumbTop);
-  FThumb->SetMaxPos(kThumbBottom);
+  FThumb = AddScrollThumb(this, WidgetPaint().PictureNo("scr005"), 235, kThumbTop, 12, 12, 1, kThumbTop, kThumbBottom);
   FThumb->OnMove = [this] { ThumbMoved(); };
   FThumb->OnRelease = [this](TShiftState, int) { UpdateThumb(); };
-  FThumb->Visible = true;
-  FThumb->Enabled = true;
   FPicture = new TFep_Image(this);
   FPicture->Picture = WidgetPaint().PictureNo(mail::PictureKey("bok008"));
   FPicture->SetBounds(27, 30, 80, 52);

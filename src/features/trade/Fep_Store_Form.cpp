@@ -18,7 +18,7 @@
 #include "text/ChineseType.h"
 #include "ui/Button.h"
 #include "ui/MenuHandler.h"
-#include "ui/ScrollButton.h"
+#include "ui/ScrollThumb.h"
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
 #include "world/session/GameSession.h"
@@ -169,14 +169,8 @@ TFep_Store_Form::TFep_Store_Form() {
   FCloseButton->CursorKind = 9;
   FThumbPicture = p.PictureNo("Scr003");
   const auto thumb = [this](int32_t X, std::function<void()> Moved) {
-    auto* t = new Twb_ScrollButton(this);
-    t->Picture = FThumbPicture;
-    t->SetBounds(X, kThumbTop, 18, 20);
-    t->Orientation = 1;
-    t->MinPos = kThumbTop;
-    t->MaxPos = kThumbBottom;
+    auto* t = AddScrollThumb(this, FThumbPicture, X, kThumbTop, 18, 20, 1, kThumbTop, kThumbBottom);
     t->OnMove = std::move(Moved);
-    t->SetVisible(true);
     return t;
   };
   FBagThumb = thumb(273, [this] { BagThumbMoved(); });

@@ -11,6 +11,7 @@
 #include "hud/ControlForm.h"
 #include "text/ChineseType.h"
 #include "ui/Button.h"
+#include "ui/PictureButton.h"
 #include "ui/Fep_Editor.h"
 #include "ui/Fep_Memo.h"
 #include "ui/Form.h"
@@ -26,13 +27,7 @@ std::string PictureKey(const char* Base) { return IsSimplifiedChinese(false) ? s
 
 Twb_Button* AddButton(Twb_GrBasic* Parent, const std::string& Key, int32_t X, int32_t Y, int32_t W, int32_t H,
                       std::function<void()> Action) {
-  auto* b = new Twb_Button(Parent);
-  b->Picture = WidgetPaint().PictureNo(Key);
-  b->SetBounds(X, Y, W, H);
-  b->Visible = true;
-  b->Enabled = true;
-  b->OnPress = [Action = std::move(Action)](TShiftState, int) { Action(); };
-  return b;
+  return AddPictureButton(Parent, WidgetPaint().PictureNo(Key), X, Y, W, H, std::move(Action));
 }
 
 Twb_BirdButton* Bird() { return wb_ControlForm ? wb_ControlForm->FBird : nullptr; }

@@ -83,6 +83,7 @@ void RegisterTrade(TGameModule& m) {
         if (SessionSlot(&TTradeState::wb_DotaStore)) SessionSlot(&TTradeState::wb_DotaStore)->Close();
       });
   });
+  m.On<TBusyActivitiesCancelled>([](TBusyActivitiesCancelled&) { CloseStallWindows(false); });
   m.On<TStrongBoxAsked>([](TStrongBoxAsked& e) { OpenStrongBoxCodeWindow(e.Mode); });
   m.On<TStrongBoxStorageAsked>([](TStrongBoxStorageAsked& e) { OpenStrongBoxStorage(e.Mode); });
 }

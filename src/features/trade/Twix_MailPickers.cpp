@@ -7,7 +7,7 @@
 #include "ui/Fep_Editor.h"
 #include "ui/Fep_Memo.h"
 #include "ui/MenuHandler.h"
-#include "ui/ScrollButton.h"
+#include "ui/ScrollThumb.h"
 #include "ui/WidgetPaint.h"
 #include "world/RoleSettings.h"
 #include "world/session/GameSession.h"
@@ -19,15 +19,7 @@ constexpr int32_t kMailPickerLeft = 290, kMailPickerTop = 85, kMailPickerWidth =
 constexpr int32_t kSavedThumbTop = 45, kSavedThumbBottom = 306;
 
 Twb_ScrollButton* PickerThumb(Twb_Form* Form, int32_t X, int32_t Y, int32_t Min, int32_t Max) {
-  auto* t = new Twb_ScrollButton(Form);
-  t->Picture = WidgetPaint().PictureNo("scr005");
-  t->SetBounds(X, Y, 10, 10);
-  t->Orientation = 1;
-  t->SetMinPos(Min);
-  t->SetMaxPos(Max);
-  t->Visible = true;
-  t->Enabled = true;
-  return t;
+  return AddScrollThumb(Form, WidgetPaint().PictureNo("scr005"), X, Y, 10, 10, 1, Min, Max);
 }
 
 bool PickerRowHit(const TRect& R, int X, int Y) { return X >= R.Left && X < R.Right && Y >= R.Top && Y < R.Bottom; }

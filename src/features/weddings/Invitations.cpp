@@ -12,6 +12,7 @@
 #include "ui/Button.h"
 #include "ui/Editor.h"
 #include "ui/MenuHandler.h"
+#include "ui/ScrollThumb.h"
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
 #include "world/RoleSettings.h"
@@ -24,6 +25,8 @@ namespace {
 
 constexpr uint16_t kLinkColour = 21, kPromptColour = 0x0841, kRowColour = 31, kHoverText = 2016;
 constexpr int32_t kLinkX = 43, kLinkY = 70, kLinkW = 115, kLinkH = 16;
+// The results thumb runs along the track between these tops.
+constexpr int32_t kThumbTop = 78, kThumbBottom = 300;
 
 int32_t CardsCarried() {
   const Twb_Role* role = GameContext().Role();
@@ -197,6 +200,9 @@ TOzm_RcvInvit::TOzm_RcvInvit() {
   FUpButton->OnPress = [this](TShiftState, int) { ScrollBy(-1); };
   FDownButton = AddInvitationButton(this, "scr008", 230, 318, 12, 12);
   FDownButton->OnPress = [this](TShiftState, int) { ScrollBy(1); };
+  FThumb = AddScrollThumb(this, WidgetPaint().PictureNo("scr005"), 231, kThumbTop, 10, 10, 1, kThumbTop, kThumbBottom);
+  FThumb->OnMove = [this] { ThumbMoved(); };
+  FThumb->OnRelease = [this](TShiftState, int) { UpdateThumb(); };
 }
 
 TOzm_RcvInvit::~TOzm_RcvInvit() {
@@ -208,6 +214,7 @@ void TOzm_RcvInvit::OpenSent(const std::vector<std::string>& Names) {
   FResults.assign(Names.size(), "成功");
   FFirstRow = 0;
   FSelected = -1;
+  UpdateThumb();
   ShowWindow(*this, true);
 }
 
@@ -216,11 +223,22 @@ void TOzm_RcvInvit::AddFailed(const std::vector<std::string>& Names) {
     FNames.push_back(n);
     FResults.emplace_back("失败");
   }
+  UpdateThumb();
 }
 
 void TOzm_RcvInvit::ScrollBy(int32_t Rows) {
   const int32_t most = std::max<int32_t>(0, static_cast<int32_t>(FNames.size()) - kRows);
   FFirstRow = std::clamp(FFirstRow + Rows, 0, most);
+  UpdateThumb();
+}
+
+void TOzm_RcvInvit::ThumbMoved() {
+  const int32_t count = static_cast<int32_t>(FNames.size());
+  if (count > kRows) FFirstRow = FThumb->RowOfThumb(count - kRows, FFirstRow);
+}
+
+void TOzm_RcvInvit::UpdateThumb() {
+  FThumb->PlaceForRow(FFirstRow, static_cast<int32_t>(FNames.size()) - kRows);
 }
 
 int32_t TOzm_RcvInvit::ShownRows() const { return std::min<int32_t>(static_cast<int32_t>(FNames.size()), kRows); }
@@ -259,9 +277,6 @@ void TOzm_RcvInvit::Draw(Twb_MenuHandler& handler) {
     p.DrawText(0, Left + 18, y, hover ? 0 : 1, FNames[static_cast<size_t>(index)], 20, 128, back, text, 0);
     p.DrawText(0, Left + 170, y, hover ? 0 : 1, FResults[static_cast<size_t>(index)], 20, 48, back, text, 0);
   }
-  const int32_t count = static_cast<int32_t>(FNames.size());
-  const int32_t thumb = count > kRows ? 78 + FFirstRow * 222 / (count - kRows) : 78;
-  p.DrawPicture(p.PictureNo("scr005"), Left + 231, Top + thumb, true);
   DrawInvitationChildren(*this, handler);
 }
 

@@ -12,6 +12,7 @@
 
 class Twb_Button;
 class Twb_Editor;
+class Twb_ScrollButton;
 class TOzm_SendInvitation;
 
 // The friend list under the name field: eight rows a page.
@@ -65,6 +66,10 @@ class TOzm_RcvInvit : public Twb_Form {
   void ScrollBy(int32_t Rows);
   void Close();
   int32_t ShownRows() const;
+  // The first row the thumb's place stands for while it is dragged; the thumb put
+  // where the first row places it.
+  void ThumbMoved();
+  void UpdateThumb();
 
   void Paint() override;
   void Draw(Twb_MenuHandler& handler) override;
@@ -76,6 +81,7 @@ class TOzm_RcvInvit : public Twb_Form {
   Twb_Button* FCloseButton = nullptr;
   Twb_Button* FUpButton = nullptr;
   Twb_Button* FDownButton = nullptr;
+  Twb_ScrollButton* FThumb = nullptr;
 };
 
 // The card: host, date, slot, place and the lottery prizes. Any click closes it.

@@ -1,6 +1,7 @@
 #include "features/weddings/Ozm_WedGift.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/pictures/Rgb565.h"
 #include "engine/tables/ItemTable.h"
@@ -10,8 +11,10 @@
 #include "items/ItemInfoForm.h"
 #include "net/requests/HomeRequests.h"
 #include "ui/Button.h"
+#include "ui/Image.h"
 #include "ui/MenuHandler.h"
 #include "ui/OKCancelForm.h"
+#include "ui/ScrollBar.h"
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
 #include "world/session/SessionContext.h"
@@ -43,6 +46,13 @@ TOzm_WedGift::TOzm_WedGift() {
   FCancelButton->Picture = WidgetPaint().PictureNo("yes002");
   FCancelButton->SetBounds(208, 363, 48, 20);
   FCancelButton->OnPress = [this](TShiftState, int) { CancelClick(); };
+  FScrollBar = new Twb_ScrollBar(this);
+  FScrollBar->SetLook({.Up = "scr001", .Down = "scr002", .Thumb = "scr003", .ArrowWidth = 26, .ArrowHeight = 20,
+                       .TrackWidth = 26, .ThumbWidth = 26, .ThumbHeight = 20});
+  FScrollBar->SetBounds(kBarX, kBarY, kBarW, kBarH);
+  FScrollBar->TrackLength = kBarH - 2 * 20;
+  FScrollBar->SetParams(0, 0, 0);
+  FScrollBar->OnChange = [this] { FScrollRow[static_cast<size_t>(FTab - 1)] = FScrollBar->Position; };
 }
 
 TOzm_WedGift::~TOzm_WedGift() {
@@ -91,7 +101,13 @@ void TOzm_WedGift::Open(uint8_t Mode, const std::string& Payload) {
     PlaceGift(m, tab, static_cast<size_t>(free - list.begin()));
   }
   for (int t = 0; t < kTabs; ++t) FLastRow[static_cast<size_t>(t)] = LastRowOf(static_cast<int32_t>(FEntries[static_cast<size_t>(t)].size()));
+  SetScrollRange();
   ShowWindow(*this, false);
+}
+
+void TOzm_WedGift::SetScrollRange() {
+  const size_t t = static_cast<size_t>(FTab - 1);
+  FScrollBar->SetParams(0, FLastRow[t], FScrollRow[t]);
 }
 
 void TOzm_WedGift::PlaceGift(int Slot, int Tab, size_t Entry) {
@@ -125,6 +141,7 @@ void TOzm_WedGift::SelectTab(int Tab) {
   for (int t = 0; t < kTabs; ++t) FLastRow[static_cast<size_t>(t)] = LastRowOf(static_cast<int32_t>(FEntries[static_cast<size_t>(t)].size()));
   int32_t& row = FScrollRow[static_cast<size_t>(Tab - 1)];
   row = std::clamp(row, 0, FLastRow[static_cast<size_t>(Tab - 1)]);
+  SetScrollRange();
 }
 
 bool TOzm_WedGift::Offered(int Tab, size_t Entry) const {
@@ -225,27 +242,47 @@ void TOzm_WedGift::FollowHover(int32_t X, int32_t Y) {
     wb_ItemInfoForm->ShowItem(item.Item, item.Value, item.Tag, corner.X, corner.Y, -1);
 }
 
+int TOzm_WedGift::SlotAt(int32_t X, int32_t Y) const {
+  for (int s = 0; s < 3; ++s)
+    if (Inside(X, Y, Left + kSlotX[static_cast<size_t>(s)], Top + kSlotY, kCellSize, kCellSize)) return s;
+  return -1;
+}
+
 void TOzm_WedGift::MouseDown(TShiftState, int x, int y) {
   // A press ends the wait: the description shows only after the mouse comes again.
   FHoverTimer.Hover = false;
   for (int tab = 1; tab <= kTabs; ++tab)
     if (Inside(x, y, Left + kTabX + kTabStep * (tab - 1), Top + kTabY, kTabW, kTabH)) return SelectTab(tab);
-  for (int s = 0; s < 3; ++s)
-    if (Inside(x, y, Left + kSlotX[static_cast<size_t>(s)], Top + kSlotY, kCellSize, kCellSize)) return TakeBack(s);
-  if (Inside(x, y, Left + kBarX, Top + kBarY, kBarW, kBarH)) {
-    int32_t& row = FScrollRow[static_cast<size_t>(FTab - 1)];
-    row = std::clamp(row + (y < Top + kBarY + kBarH / 2 ? -1 : 1), 0, FLastRow[static_cast<size_t>(FTab - 1)]);
-    return;
-  }
   for (int c = 0; c < kColumns; ++c)
     for (int r = 0; r < kRows; ++r) {
       if (!Inside(x, y, Left + kCellX + kCellStep * c, Top + kCellY + kCellStep * r, kCellSize, kCellSize)) continue;
       const int64_t entry = EntryOfCell(c, r);
+      // An empty cell cannot be dragged.
       if (entry < 0 || !Offered(FTab, static_cast<size_t>(entry))) return;
-      for (int s = 0; s < 3; ++s)
-        if (FSlots[static_cast<size_t>(s)].Item == 0) return PlaceGift(s, FTab, static_cast<size_t>(entry));
+      FDragEntry = entry;
+      FDropSlot = 255;
+      BeginWidgetDrag(this);
+      WidgetPaint().CopyItemIconToShared(FEntries[static_cast<size_t>(FTab - 1)][static_cast<size_t>(entry)].Item);
       return;
     }
+}
+
+void TOzm_WedGift::MouseUp(TShiftState, int x, int y) {
+  const int slot = SlotAt(x, y);
+  if (FDragEntry < 0) {
+    if (slot >= 0) TakeBack(slot);
+    return;
+  }
+  const size_t entry = static_cast<size_t>(std::exchange(FDragEntry, -1));
+  EndWidgetDrag(this);
+  if (slot >= 0) FDropSlot = static_cast<uint8_t>(slot);
+  if (!Offered(FTab, entry)) return;
+  if (FDropSlot != 255) {
+    const int drop = std::exchange(FDropSlot, 255);
+    return PlaceGift(drop, FTab, entry);
+  }
+  for (int s = 0; s < 3; ++s)
+    if (FSlots[static_cast<size_t>(s)].Item == 0) return PlaceGift(s, FTab, entry);
 }
 
 void TOzm_WedGift::Paint() { WidgetPaint().DrawPicture(Picture, Left, Top, true); }
@@ -266,7 +303,9 @@ void TOzm_WedGift::Draw(Twb_MenuHandler& handler) {
     }
   for (size_t s = 0; s < 3; ++s)
     if (FSlots[s].Item != 0) p.DrawItemIcon(Left + kSlotX[s], Top + kSlotY, FSlots[s].Item);
-  p.DrawPicture(p.PictureNo("scr001"), Left + kBarX, Top + kBarY, true);
+  // The carried icon is drawn at the mouse by the window stack, over every window.
+  if (FDragEntry >= 0 && wb_MenuHandler)
+    wb_MenuHandler->DraggedItem = FEntries[static_cast<size_t>(FTab - 1)][static_cast<size_t>(FDragEntry)].Item;
   FollowHover(handler.MouseX, handler.MouseY);
   TPoint inside;
   if (MouseInside(handler, inside)) handler.Hover = this;

@@ -1,7 +1,8 @@
 #pragma once
 // The wedding gift window: the bag in four tabs as a grid of icons and three gift
-// slots for the guests' lottery. A click on an offered item puts it into the first
-// empty slot, a click on a filled slot gives it back; OK sends the gifts (mode 1, the
+// slots for the guests' lottery. An offered item is dragged from its cell: released
+// over a slot it goes there, released elsewhere into the first empty slot (so a plain
+// click fills the first empty slot); a release on a filled slot gives it back; OK sends the gifts (mode 1, the
 // first setting after a booking) or their change (mode 2, opened with the gifts
 // chosen before). The entries are a copy of the bag taken at opening.
 #include <array>
@@ -14,6 +15,7 @@
 #include "ui/ItemHoverTimer.h"
 
 class Twb_Button;
+class Twb_ScrollBar;
 
 struct TWedGiftEntry {
   uint16_t Item = 0;
@@ -58,6 +60,7 @@ class TOzm_WedGift : public Twb_Form {
   void Paint() override;
   void Draw(Twb_MenuHandler& handler) override;
   void MouseDown(TShiftState shift, int x, int y) override;
+  void MouseUp(TShiftState shift, int x, int y) override;
 
   uint8_t FMode = 1;
   int FTab = 1;
@@ -68,6 +71,12 @@ class TOzm_WedGift : public Twb_Form {
   std::array<TWedGiftSlot, 3> FSlots{};
   Twb_Button* FOkButton = nullptr;
   Twb_Button* FCancelButton = nullptr;
+  // Its position is the current tab's first grid row.
+  Twb_ScrollBar* FScrollBar = nullptr;
+  // The entry of the current tab whose icon the mouse carries, -1 none; the slot
+  // (0..2) under the release, 255 none.
+  int64_t FDragEntry = -1;
+  uint8_t FDropSlot = 255;
   // The filled cell (0..19) or slot (20..22) the mouse rests on, -1 none, and the wait
   // of its description.
   int FHoverPlace = -1;
@@ -80,5 +89,9 @@ class TOzm_WedGift : public Twb_Form {
   // The filled cell or slot under the point, its item and its corner; -1 for none.
   int FilledPlaceAt(int32_t X, int32_t Y, TWedGiftSlot& Item, TPoint& Corner) const;
   void FollowHover(int32_t X, int32_t Y);
+  // The gift slot (0..2) under the point, -1 for none.
+  int SlotAt(int32_t X, int32_t Y) const;
+  // The scroll bar follows the current tab's rows.
+  void SetScrollRange();
 };
 

@@ -19,6 +19,7 @@
 #include "features/contests/qor_Pop_5.h"
 #include "features/mall/activity/ActivityRules.h"
 #include "features/mall/activity/ActivityState.h"
+#include "items/BusyActivities.h"
 #include "items/ListPops.h"
 #include "items/Ozm_Form.h"
 #include "net/Commute.h"
@@ -126,11 +127,7 @@ void OnQuizEventFlag(TStageContext& Stage, TPayloadReader& r) {
   const uint8_t value = r.U8("the value");
   if (!role) return;
   if (value == 1) {
-    // The event ends what the character is busy with: of that, a pending cursor action
-    // is cancelled as a right press cancels it (docs/limits.md).
-    activity::StartQuizEvent(*role, SceneCtrlMapNo(), [] {
-      if (wb_Cursor && wb_Cursor->Kind != 0) wb_Cursor->CancelClickAction();
-    });
+    activity::StartQuizEvent(*role, SceneCtrlMapNo(), &CancelBusyActivities);
   } else if (value == 2) {
     role->FQuizFlag = 0;
   }

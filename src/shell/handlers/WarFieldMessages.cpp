@@ -402,6 +402,8 @@ void OnBattleStart(TStageContext& Ctx, TPayloadReader& R) {
     for (int k = 1; k <= 4; ++k)
       if (WarFieldFighter(own)->SkillLevel(k) > 1) panel->LoadSkillRow(k, WarFieldFighter(own)->SkillLevel(k));
   panel->FState = 0;
+  // The ground effects' marker sheets, before the first effect is laid.
+  if (TDZ* scene = wb_DZ) scene->LoadContestPictures();
 }
 
 // ---- Bases, cells and ground effects ----
@@ -929,6 +931,7 @@ void OnReentry(TStageContext& Ctx, TPayloadReader& R) {
   const uint16_t row = Cell(R, "a row");
   const uint8_t flag = R.U8("the control flag");
   if (const int32_t battle = ReentryBattleMap(WarOwnMap())) EnterWarFieldBattle(Ctx, battle);
+  if (TDZ* scene = wb_DZ; scene && Within(WarOwnMap(), 17001, 17003)) scene->LoadContestPictures();
   const int own = WarFieldSlotOf(OwnCharacterId());
   TWarFieldSlot* s = WarFieldFighter(own);
   if (!s) return;

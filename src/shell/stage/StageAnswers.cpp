@@ -41,7 +41,6 @@ void RegisterStageAnswers(TGameModule& m) {
     e.Running = SessionSlot(&TContestsState::wb_QorStitchQA) != nullptr || (wb_Role1 && wb_Role1->FQuizFlag == 1);
   });
   m.On<TContestRunningAsked>([](TContestRunningAsked& e) { e.Running = StageContext() && StageContext()->FContestFlag != 0; });
-  m.On<TTradeLockAsked>([](TTradeLockAsked& e) { e.Locked = StageContext() && StageContext()->FTradeLock != 0; });
   m.On<TCharacterSwitchesAsked>([](TCharacterSwitchesAsked& e) {
     if (!wb_GameSet) return;
     e.SafeTrade = wb_GameSet->FOptions[kSafeTradeOption] != 0;

@@ -269,8 +269,6 @@ class TStageContext : public TSessionContext {
   // timed-effect message while a contest runs).
   uint8_t FNoDrop = 0;
   uint8_t FContestFlag = 0;
-  // The safe-trade lock: while it holds, the trade command does nothing.
-  uint8_t FTradeLock = 0;
   // The account pays by the month (the server's fee flag).
   uint8_t FMonthFee = 0;
   // Set while a jade's effect lasts; the jade items are refused meanwhile.

@@ -43,10 +43,6 @@ struct TShipPositionAsked {
 struct TZoneWorkFormAsked {
   bool Shown = false;  // the answer
 };
-// The stage's safe-trade lock.
-struct TTradeLockAsked {
-  bool Locked = false;  // the answer
-};
 
 // ---- The ship windows that take the chat channel before the control panel ----
 
@@ -58,7 +54,7 @@ struct TShipChatAsked {
   bool Shown = false;  // the answers
   int32_t Channel = 0;
 };
-struct TShipChannelPicked {
+struct TShipChatChannelSet {
   TShipChatWindow Window = TShipChatWindow::Control;
   int32_t Channel = 0;
 };

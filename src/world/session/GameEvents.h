@@ -394,6 +394,10 @@ struct TArtNameAsked {
   std::string Name;  // the answer
 };
 
+// The own character is taken as he stands (the quiz event's start): each feature ends
+// its activity and closes its windows.
+struct TBusyActivitiesCancelled {};
+
 // ---- The sea ----
 
 // The own ship as the items and the fight ask about it (the answer fields, filled by
@@ -412,6 +416,13 @@ struct TOwnShipAsked {
 // the panel back at its end.
 struct TShipWindowShown {
   bool Shown = false;
+};
+// A row of a ship window's channel pop-up was clicked: the channel Row for the window
+// of Kind (1 the warehouse window of a ship under construction, 2 the ship control
+// window, which the pop-up itself answers, 3 the compact ship menu).
+struct TShipChannelPicked {
+  uint8_t Kind = 0;
+  int32_t Row = 0;
 };
 
 // Small game 17 ended: its question form leaves the window stack and is freed.
@@ -453,7 +464,7 @@ using TGameEvents = std::tuple<
     TItemCommandAsked, TCastrationAnswered, TFireworkTextTyped, TDuelCardClicked, TTalkTargetChosen,
     TPrologueRead, TForgetSkillAsked, TSummitCounterAsked, TRoleDeletionAsked, TBoardGameAsked,
     TEquipmentPickerAsked, TProposalClicked, TOwnShipAsked, TShipWindowShown, TMarriagePickClicked,
-    TItemCounterAsked, TQuestionFormEnded, TEventNpcShownAsked,
+    TItemCounterAsked, TQuestionFormEnded, TEventNpcShownAsked, TBusyActivitiesCancelled,
     // What the scene's frame asks of the layers above it (world/session/SceneEvents.h).
     TEntryConfirmAsked, TFarChangeAsked, TAccountNameAsked, TGameExitAsked, TPracticeSettingsAsked,
     TSiegeEffectsAsked, TOnlineUnitsAsked, TSceneStatesAsked, TWalkReportCancelled, TSmallGameHudShown,
@@ -465,8 +476,8 @@ using TGameEvents = std::tuple<
     TPlotDoorUsableAsked, TPlotDoorHovered, TPlotLabelsDrawn, THouseExitAsked,
     // What the command panel and the item rules ask (world/session/CommandEvents.h).
     TQuizRunningAsked, TFamousFightOpenAsked, TCasinoOpenAsked, TContestRunningAsked, TOwnShipGhostAsked,
-    TOwnShipAtSeaAsked, TShipPositionAsked, TZoneWorkFormAsked, TTradeLockAsked, TShipChatAsked,
-    TShipChannelPicked, TShipTalkTargetPicked, TCharacterSwitchesAsked, TServerNumberAsked, TFeatureFlagsAsked,
+    TOwnShipAtSeaAsked, TShipPositionAsked, TZoneWorkFormAsked, TShipChatAsked,
+    TShipChatChannelSet, TShipChannelPicked, TShipTalkTargetPicked, TCharacterSwitchesAsked, TServerNumberAsked, TFeatureFlagsAsked,
     TDirtyWordAsked, TNicknameTyped, TPasswordConfirmAsked, TPetStatusAsked, TExpelWindowAsked,
     TTeachingWindowAsked, TLearnConditionsAsked, TTopUpMenuAsked, TRechargeChoiceAsked, TNewcomerGuideAsked,
     TMusicChooserAsked, TInvitationSenderAsked, TPlayerMailAsked, TServiceMailAsked, TQuizScoreAsked,

@@ -20,7 +20,9 @@
 #include "hud/CommandFixture.h"
 #include "support/LentItemRecords.h"
 #include "ui/Editor.h"
+#include "ui/Image.h"
 #include "ui/ScrollBar.h"
+#include "ui/ScrollButton.h"
 #include "world/session/Dispatch.h"
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
@@ -288,6 +290,111 @@ TEST_F(HouseStalls, TheOwnersBagCellsPriceAnItemAndItsRowsAreTakenBack) {
   EXPECT_EQ(SentHex(), std::vector<std::string>{"9E 1C"});
 }
 
+TEST_F(HouseStalls, EachStallListFollowsItsThumbAndTheThumbItsList) {
+  Paint.Numbers["scr003"] = 900;
+  Paint.Opaque[900] = {TRect{0, 0, 16, 20}};
+  // The thumb pressed and carried Dy pixels down.
+  const auto drag = [this](const Twb_ScrollButton* thumb, int Dy) {
+    const TPoint o = thumb->ScreenOrigin();
+    Press(o.X + 8, o.Y + 10);
+    MoveTo(o.X + 8, o.Y + 10 + Dy);
+    Release(o.X + 8, o.Y + 10 + Dy);
+    Frame();
+  };
+  // The buying stall: 25 candidates, so the first row runs to 15.
+  for (uint16_t k = 0; k < 25; ++k) Item(static_cast<uint16_t>(11001 + k), 1);
+  Twix_RegraterForm& order = RegraterForm();
+  order.Open();
+  Frame();
+  EXPECT_EQ(order.FThumb.Button->Top, 107);
+  drag(order.FThumb.Button, 400);
+  EXPECT_EQ(order.FView.First, 15);
+  EXPECT_EQ(order.FView.Shown, 10);
+  EXPECT_EQ(order.FThumb.Button->Top, 306);
+  order.FView.Move(-10, 25);
+  Frame();
+  EXPECT_EQ(order.FThumb.Button->Top, 107 + 199 * 5 / 15) << "the thumb follows the page button";
+  order.Close();
+  Frame();
+
+  // The selling stall's two views, fourteen rows each: the first row runs to 4.
+  struct TCase {
+    bool Buyer;
+    int32_t Min, Max, Dy, First;
+  };
+  for (const TCase c : {TCase{false, 109, 310, 400, 4}, TCase{true, 95, 295, 100, 2}}) {
+    SCOPED_TRACE(c.Buyer ? "buyer's view" : "owner's view");
+    Role.FId = c.Buyer ? kVisitor : kOwner;
+    TChandleryRows& w = c.Buyer ? static_cast<TChandleryRows&>(ChandleryBuyerForm()) : ChandleryForm();
+    for (int32_t k = 0; k < 14; ++k) w.AddListedRow(k, static_cast<uint16_t>(20001 + k), 0, 0, 5);
+    w.SetGeometry(14);
+    c.Buyer ? ChandleryBuyerForm().Open() : ChandleryForm().Open();
+    Frame();
+    EXPECT_EQ(w.FThumb.Button->Top, c.Min);
+    drag(w.FThumb.Button, c.Dy);
+    EXPECT_EQ(w.FFirstShown, c.First);
+    EXPECT_EQ(w.FRowsShown, 10);
+    w.PageUp();
+    Frame();
+    EXPECT_EQ(w.FThumb.Button->Top, c.Min + (c.Max - c.Min) * (c.First - 1) / 4);
+    c.Buyer ? ChandleryBuyerForm().Close(true) : ChandleryForm().Close();
+    Frame();
+  }
+
+  // Ten rows or fewer: the thumb moves no row and goes back to the top.
+  Role.FId = kOwner;
+  Twix_ChandleryForm& few = ChandleryForm();
+  for (int32_t k = 0; k < 10; ++k) few.AddListedRow(k, static_cast<uint16_t>(20001 + k), 0, 0, 5);
+  few.SetGeometry(10);
+  few.Open();
+  Frame();
+  drag(few.FThumb.Button, 100);
+  EXPECT_EQ(few.FFirstShown, 0);
+  EXPECT_EQ(few.FThumb.Button->Top, 109);
+}
+
+TEST_F(HouseStalls, TheOwnersBagScrollsByItsBarAndACellCarriesItsItemWhileThePriceIsAsked) {
+  Paint.Numbers["scr003"] = 900;
+  Item(30101, 20, "矿石");
+  Role.FId = kOwner;
+  for (uint16_t k = 0; k < 12; ++k) ASSERT_TRUE(Role.AddBagItem(30101, k, 0, 9));
+  Twix_ChandleryForm& w = ChandleryForm();
+  w.Open();
+  w.SelectTab(3);
+  Frame();
+  // Twelve entries are three rows: the bar's thumb dragged to its end shows the third
+  // row first, and each tab keeps its own row.
+  const TPoint bar = w.FBagBar->ScreenOrigin();
+  Press(bar.X + 13, bar.Y + 28 + 10);
+  MoveTo(bar.X + 13, bar.Y + 300);
+  Release(bar.X + 13, bar.Y + 300);
+  EXPECT_EQ(w.FBagRow[2], 2);
+  EXPECT_EQ(w.BagIndex(0, 0), 10);
+  w.SelectTab(1);
+  EXPECT_EQ(w.FBagBar->Position, 0);
+  w.SelectTab(3);
+  EXPECT_EQ(w.FBagBar->Position, 2);
+  // The first shown cell holds the eleventh entry: pressed, its icon rides with the
+  // mouse and its price is asked; the release lets go of it.
+  const int x = w.Left + 84 + 18, y = w.Top + 111 + 18;
+  Press(x, y);
+  ASSERT_NE(H->DragSource, nullptr);
+  EXPECT_EQ(static_cast<Twb_Image*>(H->DragSource)->Picture, 30101);
+  EXPECT_EQ(Home.FSellItemWord, 10);
+  ASSERT_NE(SessionSlot(&THousesState::wb_HomeInputForm), nullptr);
+  EXPECT_EQ(SessionSlot(&THousesState::wb_HomeInputForm)->FMode, 5);
+  Release(x + 40, y);
+  EXPECT_EQ(H->DragSource, nullptr);
+  SessionSlot(&THousesState::wb_HomeInputForm)->Close();
+  Frame();
+  // Without the owner's view the cell refuses and carries nothing.
+  Home.FStallOwnerView = 0;
+  Press(x, y);
+  EXPECT_EQ(H->DragSource, nullptr);
+  EXPECT_EQ(Notices().back(), "你不是贩卖摊主人 无法点选此栏位");
+  Release(x, y);
+}
+
 // ---- Storage furniture ----
 
 TEST_F(HouseStalls, TheCabinetRefusesInItsOrderAndFillsRowByRow) {
@@ -384,6 +491,8 @@ TEST_F(HouseStalls, TheBookcaseOffersTheFirstSixBooksAndStoresThem) {
 // ---- The lists ----
 
 TEST_F(HouseStalls, TheNamesListSaysWhetherTheOrganisationIsAuthorisedAndScrolls) {
+  Paint.Numbers["scr005"] = 901;
+  Paint.Opaque[901] = {TRect{0, 0, 10, 10}};
   std::vector<std::string> names;
   for (int k = 0; k < 15; ++k) names.push_back("N" + std::to_string(k));
   ShowPermitList(names, 0, true);
@@ -391,7 +500,14 @@ TEST_F(HouseStalls, TheNamesListSaysWhetherTheOrganisationIsAuthorisedAndScrolls
   EXPECT_EQ(SessionSlot(&THousesState::wb_PermitListForm)->OrgLine(), "~你尚未授权给你的组织~");
   for (int k = 0; k < 5; ++k) SessionSlot(&THousesState::wb_PermitListForm)->ScrollDown();
   EXPECT_EQ(SessionSlot(&THousesState::wb_PermitListForm)->FFirstRow, 3);
-  EXPECT_EQ(SessionSlot(&THousesState::wb_PermitListForm)->ThumbY(), 300);
+  EXPECT_EQ(SessionSlot(&THousesState::wb_PermitListForm)->FThumb->Top, 300);
+  // The thumb dragged a third of the way up the track shows the second name first.
+  const TPoint o = SessionSlot(&THousesState::wb_PermitListForm)->FThumb->ScreenOrigin();
+  Press(o.X + 5, o.Y + 5);
+  MoveTo(o.X + 5, o.Y + 5 - 148);
+  Release(o.X + 5, o.Y + 5 - 148);
+  EXPECT_EQ(SessionSlot(&THousesState::wb_PermitListForm)->FFirstRow, 3 * (300 - 148 - 78) / 222);
+  EXPECT_EQ(SessionSlot(&THousesState::wb_PermitListForm)->FThumb->Top, 78 + 222 * SessionSlot(&THousesState::wb_PermitListForm)->FFirstRow / 3);
   ShowPermitList({}, 1, true);
   EXPECT_EQ(SessionSlot(&THousesState::wb_PermitListForm)->OrgLine(), "~你已经授权给你的组织~");
 }

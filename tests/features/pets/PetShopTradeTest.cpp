@@ -21,6 +21,7 @@
 #include "ui/CloseButton.h"
 #include "ui/Editor.h"
 #include "ui/FixedLabel.h"
+#include "ui/ScrollButton.h"
 #include "ui/TextInputForm.h"
 #include "world/RoleSettings.h"
 #include "world/session/Dispatch.h"
@@ -92,6 +93,9 @@ struct PetShop : TCommandTest {
       Paint.Numbers[k] = no;
       Paint.Opaque[no++] = {TRect{0, 0, 100, 100}};
     }
+    // The thumbs catch the mouse on their own 10 by 10 pixels.
+    Paint.Numbers["scr003"] = no;
+    Paint.Opaque[no] = {TRect{0, 0, 10, 10}};
     RegisterPets(Modules);
     SavedSettings = SetRoleSettingsLink({nullptr, nullptr, [](int i) -> uint8_t { return i == kOptionPetTrade; }, nullptr});
     Session = std::make_unique<TGameSession>(Modules);
@@ -113,6 +117,23 @@ struct PetShop : TCommandTest {
     TCommandTest::TearDown();
   }
   void Send183(uint8_t sub, const std::string& rest = "") { Handlers.Dispatch(Context, 183, U8(sub) + rest); }
+  // The text the last frame drew at the point from the window's origin; empty for none.
+  std::string TextAt(const Twb_GrBasic& w, int X, int Y) const {
+    for (const auto& t : Paint.Texts)
+      if (t.X == w.Left + X && t.Y == w.Top + Y) return t.Text;
+    return "";
+  }
+  void FreshFrame() {
+    Paint.Clear();
+    Frame();
+  }
+  // The thumb pressed, carried by (Dx, Dy) and released.
+  void DragThumb(const Twb_GrBasic* Thumb, int Dx, int Dy) {
+    const TPoint p = At(Thumb);
+    Press(p.X, p.Y);
+    MoveTo(p.X + Dx, p.Y + Dy);
+    Release(p.X + Dx, p.Y + Dy);
+  }
   TPoint At(const Twb_GrBasic* w) const {
     const TPoint o = w->ScreenOrigin();
     return {o.X + w->Width / 2, o.Y + w->Height / 2};
@@ -204,9 +225,17 @@ TEST_F(PetShop, TheBoardedListShowsGainsAndCollectsForItsFee) {
   EXPECT_EQ(list.FCurrent, 1);
   EXPECT_EQ(list.FInUse, 2);
   EXPECT_EQ(list.CurrentDays(), 10);
-  EXPECT_EQ(list.FLineLabels[1]->Caption, "驯服度  50");
-  EXPECT_EQ(list.FLineLabels[13]->Caption, "领取金额  100");
-  EXPECT_EQ(list.FLineLabels[12]->Caption, "寄养时间   3月25日");
+  // Labels and values at their places: ten days of boarding cap the tameness at 50.
+  FreshFrame();
+  struct TShown {
+    int X, Y;
+    const char* Text;
+  };
+  for (const TShown t : {TShown{206, 44, "请选择你要领取的Q宝"}, TShown{488, 90, "1/2"}, TShown{374 - 7 * 2, 275, "p0"},
+                         TShown{80, 95, "驯服度"}, TShown{140, 95, "50"}, TShown{140, 255, "愤怒"},
+                         TShown{280, 95, "寄养时间"}, TShown{360, 95, " 3月25日"}, TShown{280, 115, "领取金额"},
+                         TShown{360, 115, "100"}})
+    EXPECT_EQ(TextAt(list, t.X, t.Y), t.Text) << t.X << "," << t.Y;
   ClickOn(list.FPrev);
   EXPECT_EQ(list.FCurrent, 1);
   ClickOn(list.FNext);
@@ -245,6 +274,28 @@ TEST_F(PetShop, TheBuyersSideOfATrade) {
   trade->RowsDown();
   EXPECT_EQ(trade->FTopRow, 1);
   trade->RowsUp();
+  // The row thumb dragged to the track's end shows the second row first; released, it
+  // stands where that row puts it.
+  Frame();
+  DragThumb(trade->FRowThumb, 0, 200);
+  EXPECT_EQ(trade->FTopRow, 1);
+  EXPECT_EQ(trade->FRowThumb->Top, 136 + 153);
+  trade->RowsUp();
+  EXPECT_EQ(trade->FRowThumb->Top, 136);
+  // The info thumb dragged past the middle turns to the second page; the forward
+  // button to the third, and the thumb follows.
+  FreshFrame();
+  EXPECT_EQ(TextAt(*trade, 86, 210), "驯服度");
+  DragThumb(trade->FPageThumb, 90, 0);
+  EXPECT_EQ(trade->FPage, 2);
+  EXPECT_EQ(trade->FPageThumb->Left, 97 + 165 / 2);
+  FreshFrame();
+  EXPECT_EQ(TextAt(*trade, 86, 210), "力量");
+  ClickOn(trade->FForward);
+  EXPECT_EQ(trade->FPageThumb->Left, 97 + 165);
+  FreshFrame();
+  EXPECT_EQ(TextAt(*trade, 86, 210), "成长点数");
+  EXPECT_FALSE(TextAt(*trade, 166, 210).empty());
   // A right click on an offered item asks for it back; the echo returns it to the bag.
   const TPoint slot = At(trade->FSlots[1]);
   Press(slot.X, slot.Y, TMouseButton::mbRight);

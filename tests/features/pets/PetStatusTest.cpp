@@ -81,6 +81,19 @@ TEST(PetRules, TheFigurePacesBySicknessThenEmotion) {
   EXPECT_EQ(FigureAnchor(20500), (TPoint{145, 132}));
   EXPECT_EQ(FigureAnchor(20518), (TPoint{147, 150}));
   EXPECT_EQ(FigureAnchor(20519), (TPoint{145, 145}));
+  // The trade, shop and list windows each stand a figure at a place of their own, not
+  // at one shift of the status window's places; a figure without a place of its own
+  // stands at the window's base point.
+  struct TCase {
+    TFigureWindow Window;
+    int32_t Figure;
+    TPoint At;
+  };
+  for (const TCase c : {TCase{TFigureWindow::Trade, 20508, {186, 123}}, TCase{TFigureWindow::Shop, 20508, {399, 144}},
+                        TCase{TFigureWindow::List, 20511, {372, 245}}, TCase{TFigureWindow::List, 20515, {372, 240}},
+                        TCase{TFigureWindow::Shop, 20500, {395, 170}}, TCase{TFigureWindow::Trade, 20519, {182, 149}},
+                        TCase{TFigureWindow::List, 20518, {375, 232}}})
+    EXPECT_EQ(FigureAnchor(c.Window, c.Figure), c.At) << c.Figure;
   EXPECT_EQ(EmotionText(1), "");
 }
 

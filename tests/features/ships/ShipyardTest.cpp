@@ -20,11 +20,13 @@
 #include "features/ships/ShipyardKit.h"
 #include "fixtures/ShipTableWriter.h"
 #include "hud/ControlForm.h"
+#include "hud/Ozm_ChannelPop.h"
 #include "hud/DlgButton.h"
 #include "items/Ozm_Form.h"
 #include "support/LentItemRecords.h"
 #include "ui/AddButton.h"
 #include "ui/Editor.h"
+#include "ui/MenuHandler.h"
 #include "ui/Ozm_ScrollBar.h"
 #include "ui/OKCancelForm.h"
 #include "ui/TextInputForm.h"
@@ -525,6 +527,16 @@ TEST_F(Shipyard, TheRideMenuStandsInForThePanelAndMirrorsItsChannel) {
   m.SetChannel(3);
   EXPECT_EQ(Panel->FChannel, 3);
   EXPECT_EQ(Panel->FChannelButton->FIndex, 3);
+  // Its own channel pop-up (kind 3, at 140, 406) picks the menu's channel: the fifth
+  // row is channel 4; a click beside the rows picks none.
+  m.FChannelPopButton->OnPress({}, 0);
+  ASSERT_EQ(wb_MenuHandler->Popup, m.FChannelPop);
+  EXPECT_EQ(m.FChannelPop->Left, 140);
+  m.FChannelPop->MouseDown({}, 140 + 80, 406 + 14 + 18 * 4 + 5);
+  EXPECT_EQ(m.FChannelButton->FIndex, 3);
+  m.FChannelPop->MouseDown({}, 140 + 20, 406 + 14 + 18 * 4 + 5);
+  EXPECT_EQ(m.FChannelButton->FIndex, 4);
+  EXPECT_EQ(Panel->FChannel, 4);
   CloseRideShipMenu();
   EXPECT_EQ(SessionSlot(&TShipsState::wb_BoatMenuTemp), nullptr);
   EXPECT_TRUE(Panel->Visible);

@@ -4,6 +4,8 @@
 // OK sends, the card senders and the card.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <utility>
@@ -19,6 +21,8 @@
 #include "support/LentItemRecords.h"
 #include "ui/Editor.h"
 #include "ui/OKCancelForm.h"
+#include "ui/ScrollBar.h"
+#include "ui/ScrollButton.h"
 #include "world/Player.h"
 #include "world/RoleSettings.h"
 #include "world/session/Dispatch.h"
@@ -59,9 +63,10 @@ struct WeddingWindows : TCommandTest {
   void SetUp() override {
     TCommandTest::SetUp();
     for (const char* key : {"Buy002", "Buy003", "mag001", "mag002", "mag008", "mag011", "ash002", "ivt005", "wix001",
-                            "add010", "scr007", "scr008"})
+                            "add010", "scr005", "scr007", "scr008"})
       Paint.Numbers[key] = 300 + static_cast<int>(Paint.Numbers.size());
     for (const char* key : {"Buy002", "Buy003"}) Paint.Opaque[Paint.Numbers[key]] = {TRect{0, 0, 200, 40}};
+    Paint.Opaque[Paint.Numbers["scr005"]] = {TRect{0, 0, 10, 10}};
     RegisterWeddings(Modules);
     Session = std::make_unique<TGameSession>(Modules);
     wb_GameSession = Session.get();
@@ -324,6 +329,64 @@ TEST_F(WeddingWindows, GiftSlotsRefuseBarredItemsAndOkSendsWhatChanged) {
   EXPECT_EQ(SessionSlot(&TWeddingsState::wb_WedGift), nullptr);
 }
 
+TEST_F(WeddingWindows, AGiftIsDraggedToTheSlotUnderTheReleaseAndTheGridScrollsByItsThumb) {
+  for (size_t i = 0; i < 7; ++i) Role.Bag(1).Entries[i] = TRoleBagEntry{kGiftA, static_cast<uint16_t>(i), 1, 1, 0, 0};
+  Role.Bag(1).Used = 7;
+  Role.FMoney = 5000;
+  Send174(2, U16(1));
+  TOzm_WedGift* w = SessionSlot(&TWeddingsState::wb_WedGift);
+  ASSERT_NE(w, nullptr);
+  const auto cell = [w](int c, int r) { return TPoint{w->Left + 70 + 40 * c + 18, w->Top + 184 + 40 * r + 18}; };
+  const auto slot = [w](int s) { return TPoint{w->Left + std::array{94, 162, 230}[static_cast<size_t>(s)] + 18, w->Top + 103 + 18}; };
+  const auto drag = [this](TPoint a, TPoint b) {
+    Press(a.X, a.Y);
+    MoveTo(b.X, b.Y);
+    Release(b.X, b.Y);
+    Frame();
+  };
+  // The pressed icon rides with the mouse until the release.
+  Press(cell(2, 0).X, cell(2, 0).Y);
+  MoveTo(400, 300);
+  Paint.Clear();
+  Frame();
+  EXPECT_NE(std::find_if(Paint.Icons.begin(), Paint.Icons.end(), [](TPoint p) { return p.X == 382 && p.Y == 282; }),
+            Paint.Icons.end());
+  Release(slot(2).X, slot(2).Y);
+  EXPECT_EQ(w->FSlots[2].Item, kGiftA);
+  EXPECT_EQ(w->FSlots[2].Value, 2) << "the chosen third slot, not the first empty one";
+  EXPECT_EQ(w->FSlots[0].Item, 0);
+  EXPECT_FALSE(w->Offered(1, 2));
+  // Onto a filled slot: nothing; released elsewhere: the first empty slot.
+  drag(cell(3, 0), slot(2));
+  EXPECT_EQ(w->FSlots[2].Value, 2);
+  EXPECT_TRUE(w->Offered(1, 3));
+  drag(cell(3, 0), TPoint{w->Left + 400, w->Top + 300});
+  EXPECT_EQ(w->FSlots[0].Value, 3);
+  // An empty cell carries nothing.
+  drag(cell(4, 1), slot(1));
+  EXPECT_EQ(w->FSlots[1].Item, 0);
+  // The thumb dragged to the track's end shows the second row first: its first cell is
+  // the sixth entry.
+  const TPoint thumb{w->Left + 271 + 13, w->Top + 180 + 28 + 10};
+  Press(thumb.X, thumb.Y);
+  MoveTo(thumb.X, thumb.Y + 200);
+  Release(thumb.X, thumb.Y + 200);
+  EXPECT_EQ(w->FScrollRow[0], 1);
+  drag(cell(0, 0), slot(1));
+  EXPECT_EQ(w->FSlots[1].Value, 5);
+  // Each tab keeps its own row: tab 2 starts at the top, tab 1 comes back scrolled.
+  w->SelectTab(2);
+  EXPECT_EQ(w->FScrollBar->Position, 0);
+  w->SelectTab(1);
+  EXPECT_EQ(w->FScrollBar->Position, 1);
+  // A release on a filled slot gives its item back.
+  Click(slot(2).X, slot(2).Y);
+  EXPECT_EQ(w->FSlots[2].Item, 0);
+  EXPECT_TRUE(w->Offered(1, 2));
+  w->CancelClick();
+  Frame();
+}
+
 TEST_F(WeddingWindows, ACardGoesToTheNameAsTypedButNeverToTheOwnName) {
   OpenInvitationSender();
   TOzm_SendInvitation* w = SessionSlot(&TWeddingsState::wb_SendInvitation);
@@ -373,6 +436,16 @@ TEST_F(WeddingWindows, ResultsScrollOnlyPastTwelveNames) {
     EXPECT_EQ(w->FFirstRow, c.LastFirstRow);
     w->ScrollBy(-10);
     EXPECT_EQ(w->FFirstRow, 0);
+    // The thumb dragged down the track to its end shows the last rows; released, it
+    // stands where the first row puts it.
+    const TPoint thumb = w->FThumb->ScreenOrigin();
+    Press(thumb.X + 5, thumb.Y + 5);
+    MoveTo(thumb.X + 5, thumb.Y + 400);
+    Release(thumb.X + 5, thumb.Y + 400);
+    EXPECT_EQ(w->FFirstRow, c.LastFirstRow);
+    EXPECT_EQ(w->FThumb->Top, c.LastFirstRow > 0 ? 300 : 78);
+    w->ScrollBy(-1);
+    EXPECT_EQ(w->FThumb->Top, c.LastFirstRow > 0 ? 78 + 222 * 2 / 3 : 78);
     w->Close();
     Frame();
   }

@@ -38,6 +38,8 @@ void RegisterDevOutdoor(TDevModules& m);
 void RegisterDevBattle(TDevModules& m);
 void RegisterDevSeaBase(TDevModules& m);
 void RegisterDevCrossBattle(TDevModules& m);
+void RegisterDevBoards(TDevModules& m);
+void RegisterDevCarts(TDevModules& m);
 
 void RegisterDevFeatures(TDevModules& m) {
   RegisterDevGameMaster(m);
@@ -71,4 +73,6 @@ void RegisterDevFeatures(TDevModules& m) {
   RegisterDevBattle(m);
   RegisterDevSeaBase(m);
   RegisterDevCrossBattle(m);
+  RegisterDevBoards(m);
+  RegisterDevCarts(m);
 }

@@ -22,6 +22,15 @@ void TDevGifts::AddGiftItems(const TScenarioAccount&, TEnterWorldSpec& spec) {
   spec.Bag.insert(spec.Bag.end(), {{16101, 0, 1}, {16102, 0, 1}, {16104, 0, 1}, {16104, 0, 1}, {58006, 0, 1}});
 }
 
+void TDevGifts::SendLoginGift(const TScenarioAccount& a) {
+  if (a.LoginGift == 0) return;
+  // The contest message's gift values: one keyed entry, 5, with the gift's value.
+  Send(169, std::string{static_cast<char>(kGiftValues), 49, 1, 5} + GiftU16(a.LoginGift));
+  // The login values of the system notice: the server value and an item time of 0.
+  Send(20, std::string(1, '\x04') + std::string(8, '\0'));
+  Log("   the daily gift's value " + std::to_string(a.LoginGift) + " and the login values");
+}
+
 void TDevGifts::OnDailyGiftClaim(const std::string& m) {
   if (m.size() < 3 || m[2] != 0x02) return;
   const TScenarioNotices& t = FScenario.Notices;

@@ -1,8 +1,8 @@
 // The team battle of the war field (map 17001, tools/fixtures/WarFieldWriter): the war
 // herald's check takes the player onto the field, and the scenario's [teambattle]
 // plays one scripted battle there, a step apart each: the two teams' roster (252/3,
-// mode 3) and the battle start (252/4, kind 1) with the headquarters (252/35) and the
-// own items (252/11); the own hero's move onto the shop cells (252/22); his skill on
+// mode 3) and the battle start (252/4, kind 1) with the headquarters (252/35), the
+// own items (252/11) and a ground effect around the own hero (252/31); the own hero's move onto the shop cells (252/22); his skill on
 // the foe (252/24); the foe's plain attack and its hurt (252/33, 252/8); two blows on
 // the headquarters (252/8 on NPC 60328); then the table cleared (252/47) and the way
 // back to the scenario's map.
@@ -19,6 +19,8 @@ constexpr int32_t kWarHeadquartersIndex = 3;
 constexpr int32_t kWarHeadquartersLife = 3000;
 constexpr uint16_t kWarOwnSkill = 4080;  // the demo hero's second skill
 constexpr uint16_t kWarItem = 10002;     // the wooden sword of the demo's tables
+// The animated ground effect (picture 60267) laid around the own hero's first cell.
+constexpr uint16_t kWarGroundEffect = 4086;
 
 }  // namespace
 
@@ -50,7 +52,8 @@ void TDevWarField::TickWarField(uint64_t elapsedMs) {
         Send(kWarFieldCode, WarBattleStartMessage(1, {me, foe}));
         Send(kWarFieldCode, WarNpcEntersMessage(hq, 2, 50, 45, kWarHeadquartersLife, kWarHeadquartersLife));
         Send(kWarFieldCode, WarItemsMessage(own, {{0, 0}, {0, 0}, {kWarItem, 2}}));
-        Log("   the war field: the teams, the battle start and the headquarters");
+        Send(kWarFieldCode, WarGroundEffectMessage(me.Column, me.Row, kWarGroundEffect, 1));
+        Log("   the war field: the teams, the battle start, the headquarters and a ground effect");
         break;
       case 2:
         Send(kWarFieldCode, WarMoveMessage(own, me.Column, me.Row, 73, 44));

@@ -25,6 +25,10 @@ class TDevCrafting final : public TDevFeature {
   void OnCraftRequest(const std::string& m);
   bool OnHeadquartersCraft(const std::string& m);
   bool OnWorkshopWalkEnd(int x, int y);
+  // An account's ancient weapon whose burst attribute waits for its art: carried, and
+  // registered after the world (50/105).
+  void AddBurstWeapon(const TScenarioAccount& a, TEnterWorldSpec& spec);
+  void SendBurstWeapon(const TScenarioAccount& a);
   bool OnWorkshopRequest(const std::string& m);
   void OnSelfMadeArtRequest(const std::string& m);
   void SetInlayRole(const TScenarioAccount& a, TEnterWorldSpec& spec);

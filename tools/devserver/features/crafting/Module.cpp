@@ -5,6 +5,8 @@ void RegisterDevCrafting(TDevModules& m) {
   m.State<TDevCrafting>();
   m.Role(&TDevCrafting::SetInlayRole);
   m.WalkEnd(&TDevCrafting::OnWorkshopWalkEnd);
+  m.RoleBefore("send", &TDevCrafting::AddBurstWeapon);
+  m.EntryBefore("clock", &TDevCrafting::SendBurstWeapon);
   m.Request(0x1B, &TDevCrafting::OnCraftRequest);
   m.Request(0x93, 0x03, &TDevCrafting::OnHeadquartersCraft);
   for (uint8_t sub : {0x1F, 0x20, 0x21, 0x22}) m.Request(0x9B, sub, &TDevCrafting::OnWorkshopRequest);

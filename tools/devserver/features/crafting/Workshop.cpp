@@ -2,7 +2,9 @@
 // reached from the headquarters ground, with the altar whose click opens the workshop
 // menu; with the ground come the beast of headquarters 2 (series 2, level 2, 900
 // experience) and the two ancient swords the server registers; the beast's query (no
-// known message answers it) and what the workshop's windows send, logged.
+// known message answers it) and what the workshop's windows send, logged. An account
+// may carry an ancient weapon of its own, registered after the world with its burst
+// attribute still waiting for its art.
 #include <cstdlib>
 #include <string>
 
@@ -10,6 +12,7 @@
 #include "devserver/features/crafting/Crafting.h"
 #include "devserver/features/orgs/Headquarters.h"
 #include "fixtures/DemoHeadquarters.h"
+#include "fixtures/RoleBlockWriter.h"
 
 namespace {
 
@@ -26,6 +29,20 @@ std::string WorkshopSwordRecord(uint16_t Value, uint16_t Item) {
 }
 
 }  // namespace
+
+void TDevCrafting::AddBurstWeapon(const TScenarioAccount& a, TEnterWorldSpec& spec) {
+  if (a.BurstWeapon != 0) spec.Bag.push_back({a.BurstWeapon, a.BurstWeaponValue, 1});
+}
+
+void TDevCrafting::SendBurstWeapon(const TScenarioAccount& a) {
+  if (a.BurstWeapon == 0) return;
+  // Its record: the burst attribute (kind 11) at 9 and no art at 23.
+  std::string record = WorkshopSwordRecord(a.BurstWeaponValue, a.BurstWeapon);
+  record[9] = 11;
+  Send(50, ByteString({105}) + record);
+  Log("   the ancient weapon " + std::to_string(a.BurstWeapon) + " of value " + std::to_string(a.BurstWeaponValue) +
+      " with the burst attribute and no art");
+}
 
 bool TDevCrafting::OnWorkshopWalkEnd(int x, int y) {
   const TScenario& s = FScenario;

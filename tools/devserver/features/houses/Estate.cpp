@@ -6,6 +6,7 @@
 
 #include "devserver/DevBytes.h"
 #include "devserver/features/houses/Houses.h"
+#include "devserver/features/houses/HouseScenario.h"
 #include "fixtures/EstateMessageWriter.h"
 #include "net/ServerProbes.h"
 
@@ -19,7 +20,7 @@ const std::string kOwnLabel = "\xCE\xD2\xB5\xC4\xBC\xD2";
 }  // namespace
 
 void TDevHouses::SendEstate(int map) {
-  if (FScenario.Village == 0 || map != FScenario.Village) return;
+  if (FScenario.Section<TDevHouseScenario>().Village == 0 || map != FScenario.Section<TDevHouseScenario>().Village) return;
   const uint16_t village = static_cast<uint16_t>(map);
   // The player's house on plot 7 (door closed, a grocer's signboard), and a sold plot
   // of a neighbour without a house.
@@ -36,14 +37,14 @@ void TDevHouses::SendEstate(int map) {
 }
 
 bool TDevHouses::OnEstateWalkEnd(int x, int y) {
-  if (FScenario.Village == 0) return false;
+  if (FScenario.Section<TDevHouseScenario>().Village == 0) return false;
   if (OnHouseWalkEnd(x, y)) return true;
   const auto near = [&](int dx, int dy) {
     return (dx != 0 || dy != 0) && std::abs(x - dx) <= 40 && std::abs(y - dy) <= 40;
   };
-  if (MapNow() == FScenario.Scene && near(FScenario.VillageEntryX, FScenario.VillageEntryY))
-    SendMapChange(FScenario.Village, FScenario.VillageX, FScenario.VillageY, 4);
-  else if (MapNow() == FScenario.Village && near(FScenario.VillageDoorX, FScenario.VillageDoorY))
+  if (MapNow() == FScenario.Scene && near(FScenario.Section<TDevHouseScenario>().VillageEntryX, FScenario.Section<TDevHouseScenario>().VillageEntryY))
+    SendMapChange(FScenario.Section<TDevHouseScenario>().Village, FScenario.Section<TDevHouseScenario>().VillageX, FScenario.Section<TDevHouseScenario>().VillageY, 4);
+  else if (MapNow() == FScenario.Section<TDevHouseScenario>().Village && near(FScenario.Section<TDevHouseScenario>().VillageDoorX, FScenario.Section<TDevHouseScenario>().VillageDoorY))
     SendMapChange(FScenario.Scene, FScenario.SceneX, FScenario.SceneY, 4);
   else
     return false;

@@ -8,6 +8,7 @@
 
 #include "devserver/DevBytes.h"
 #include "devserver/features/houses/Houses.h"
+#include "devserver/features/houses/HouseScenario.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ const std::string kFirstLayout = ByteString({1, 18, 19, 25, 22, 19, 69, 20, 21, 
 }  // namespace
 
 void TDevHouses::SendHouseFurniture(int map) {
-  if (FScenario.House == 0 || map != FScenario.House) return;
+  if (FScenario.Section<TDevHouseScenario>().House == 0 || map != FScenario.Section<TDevHouseScenario>().House) return;
   const uint16_t house = static_cast<uint16_t>(map);
   Send(187, ByteString({3, 0, 0}) + (FHouseLayoutKept ? FHouseLayout : kFirstLayout));
   // The store: two cabinets, a buying stall, a bed and three bear rugs; the kind 2
@@ -27,7 +28,7 @@ void TDevHouses::SendHouseFurniture(int map) {
 }
 
 bool TDevHouses::OnFurnishWalkEnd(int x, int y) {
-  const TScenario& s = FScenario;
+  const TDevHouseScenario& s = FScenario.Section<TDevHouseScenario>();
   if (s.FurnishX == 0 && s.FurnishY == 0) return false;
   if (std::abs(x - s.FurnishX) > 40 || std::abs(y - s.FurnishY) > 40) return false;
   StartFurnishing();
@@ -41,7 +42,7 @@ void TDevHouses::StartFurnishing() {
 }
 
 void TDevHouses::OnFurnishRequest(const std::string& m) {
-  if (m.size() < 2 || MapNow() != FScenario.House || FScenario.House == 0) return;
+  if (m.size() < 2 || MapNow() != FScenario.Section<TDevHouseScenario>().House || FScenario.Section<TDevHouseScenario>().House == 0) return;
   switch (static_cast<uint8_t>(m[1])) {
     case 1: StartFurnishing(); break;
     case 2:

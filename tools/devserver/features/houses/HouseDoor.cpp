@@ -2,10 +2,11 @@
 // house leads in, the house's own door leads back out to the village.
 #include <cstdlib>
 
+#include "devserver/features/houses/HouseScenario.h"
 #include "devserver/features/houses/Houses.h"
 
 bool TDevHouses::OnHouseWalkEnd(int x, int y) {
-  const TScenario& s = FScenario;
+  const TDevHouseScenario& s = FScenario.Section<TDevHouseScenario>();
   if (s.House == 0) return false;
   const auto near = [&](int dx, int dy) {
     return (dx != 0 || dy != 0) && std::abs(x - dx) <= 40 && std::abs(y - dy) <= 40;

@@ -1,5 +1,6 @@
 // The houses module of the local server.
 #include "devserver/features/houses/Houses.h"
+#include "devserver/features/houses/HouseScenario.h"
 
 #include "fixtures/RoleBlockWriter.h"
 #include "net/ServerProbes.h"
@@ -11,6 +12,7 @@ void TDevHouses::AddHouseItems(const TScenarioAccount& a, TEnterWorldSpec& spec)
 
 void RegisterDevHouses(TDevModules& m) {
   m.State<TDevHouses>();
+  m.Scenario<TDevHouseScenario>({"estate", "house"});
   m.Role(&TDevHouses::AddHouseItems);
   m.MapChange(&TDevHouses::SendEstate);
   m.MapChange(&TDevHouses::SendHouseFurniture);

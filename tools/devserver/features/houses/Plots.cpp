@@ -6,6 +6,7 @@
 
 #include "devserver/DevBytes.h"
 #include "devserver/features/houses/Houses.h"
+#include "devserver/features/houses/HouseScenario.h"
 #include "fixtures/DemoPlotVillage.h"
 #include "fixtures/EstateMessageWriter.h"
 #include "platform/CodePage.h"
@@ -23,7 +24,7 @@ constexpr uint8_t kPlotOwnPlot = 7, kPlotOwnKind = 7;
 }  // namespace
 
 void TDevHouses::SendPlotVillage(int map) {
-  if (FScenario.Village == 0 || map != fixtures::kDemoPlotVillageMap) return;
+  if (FScenario.Section<TDevHouseScenario>().Village == 0 || map != fixtures::kDemoPlotVillageMap) return;
   const uint16_t village = static_cast<uint16_t>(map);
   std::vector<fixtures::TPlotRecordSpec> plots{
       {kPlotNeighbour, 0, fixtures::kDemoPlotVillageSoldPlot, 0, 0, 0, 0, std::string()},
@@ -35,20 +36,20 @@ void TDevHouses::SendPlotVillage(int map) {
 }
 
 bool TDevHouses::OnPlotVillageWalkEnd(int x, int y) {
-  if (FScenario.Village == 0) return false;
+  if (FScenario.Section<TDevHouseScenario>().Village == 0) return false;
   const auto near = [&](int dx, int dy) { return std::abs(x - dx) <= 40 && std::abs(y - dy) <= 40; };
-  if (MapNow() == FScenario.Village && near(fixtures::kDemoPlotVillageEntryX, fixtures::kDemoPlotVillageEntryY)) {
+  if (MapNow() == FScenario.Section<TDevHouseScenario>().Village && near(fixtures::kDemoPlotVillageEntryX, fixtures::kDemoPlotVillageEntryY)) {
     SendMapChange(fixtures::kDemoPlotVillageMap, fixtures::kDemoPlotVillageX, fixtures::kDemoPlotVillageY, 4);
     return true;
   }
   if (MapNow() == fixtures::kDemoPlotVillageMap &&
       near(fixtures::kDemoPlotVillageBackX, fixtures::kDemoPlotVillageBackY)) {
-    SendMapChange(FScenario.Village, fixtures::kDemoPlotVillageEntryX - 80, fixtures::kDemoPlotVillageEntryY, 4);
+    SendMapChange(FScenario.Section<TDevHouseScenario>().Village, fixtures::kDemoPlotVillageEntryX - 80, fixtures::kDemoPlotVillageEntryY, 4);
     return true;
   }
   // Plot 3's house has the first village's house floor; its door leads out.
-  if (MapNow() == fixtures::kDemoPlotVillageHouseMap && FScenario.House != 0 &&
-      near(FScenario.HouseDoorX, FScenario.HouseDoorY)) {
+  if (MapNow() == fixtures::kDemoPlotVillageHouseMap && FScenario.Section<TDevHouseScenario>().House != 0 &&
+      near(FScenario.Section<TDevHouseScenario>().HouseDoorX, FScenario.Section<TDevHouseScenario>().HouseDoorY)) {
     SendMapChange(fixtures::kDemoPlotVillageMap, fixtures::kDemoPlotVillageLeaveX, fixtures::kDemoPlotVillageLeaveY, 4);
     return true;
   }

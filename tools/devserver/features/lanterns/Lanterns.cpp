@@ -9,6 +9,7 @@
 
 #include "devserver/features/lanterns/Lanterns.h"
 #include "devserver/features/contests/Quiz.h"
+#include "devserver/features/houses/HouseScenario.h"
 #include "fixtures/DemoLanternGarden.h"
 #include "fixtures/HouseServiceWriter.h"
 #include "platform/CodePage.h"
@@ -31,14 +32,14 @@ void TDevLanterns::SendWishLanterns(int map) {
 }
 
 bool TDevLanterns::OnLanternWalkEnd(int x, int y) {
-  if (FScenario.Village == 0) return false;
+  if (FScenario.Section<TDevHouseScenario>().Village == 0) return false;
   const auto near = [&](int dx, int dy) { return std::abs(x - dx) <= 40 && std::abs(y - dy) <= 40; };
-  if (MapNow() == FScenario.Village && near(kEntryX, kEntryY)) {
+  if (MapNow() == FScenario.Section<TDevHouseScenario>().Village && near(kEntryX, kEntryY)) {
     SendMapChange(fixtures::kDemoLanternMap, fixtures::kDemoLanternX, fixtures::kDemoLanternY, 4);
     return true;
   }
   if (MapNow() == fixtures::kDemoLanternMap && near(fixtures::kDemoLanternDoorX, fixtures::kDemoLanternDoorY)) {
-    SendMapChange(FScenario.Village, kBackX, kBackY, 4);
+    SendMapChange(FScenario.Section<TDevHouseScenario>().Village, kBackX, kBackY, 4);
     return true;
   }
   return false;

@@ -6,6 +6,7 @@
 
 #include "devserver/DevBytes.h"
 #include "devserver/features/mall/Mall.h"
+#include "devserver/features/houses/HouseScenario.h"
 
 using devbytes::I32At;
 using devbytes::Le16At;
@@ -25,7 +26,7 @@ void TDevMall::OnAssistantRequest(const std::string& m) {
     const int x = I32At(m, 13), y = I32At(m, 17);
     Log("   assistant move " + std::to_string(U32At(m, 7)) + " to " + std::to_string(map));
     if (map == FScenario.Map || (FScenario.Scene != 0 && map == FScenario.Scene) ||
-        (FScenario.Village != 0 && map == FScenario.Village))
+        (FScenario.Section<TDevHouseScenario>().Village != 0 && map == FScenario.Section<TDevHouseScenario>().Village))
       SendMapChange(map, x, y, 4);
     return;
   }

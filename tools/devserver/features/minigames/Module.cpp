@@ -1,6 +1,7 @@
 // The mini-games module of the local server: the game hall and its tables, the small
 // games' reports; the dice tables, the lotteries and the pastimes.
 #include "devserver/features/minigames/GameHall.h"
+#include "devserver/features/minigames/HallExtras.h"
 #include "devserver/features/minigames/Lotteries.h"
 
 void RegisterDevMinigames(TDevModules& m) {
@@ -30,4 +31,8 @@ void RegisterDevMinigames(TDevModules& m) {
   m.TickBefore("ticks", &TDevLotteries::TickLotteryDraw);
   m.Busy(&TDevLotteries::PastimeBusy);
   m.Pending(&TDevLotteries::PastimesPending);
+
+  // What every other module left of the hall's messages.
+  m.State<TDevHallExtras>();
+  m.Fallback(0x98, &TDevHallExtras::OnHallExtras);
 }

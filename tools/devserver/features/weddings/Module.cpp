@@ -10,4 +10,6 @@ void RegisterDevWeddings(TDevModules& m) {
   m.Request(0x02, &TDevWeddings::OnChatLine);
   m.Request(0x80, &TDevWeddings::OnFlowerRequest);
   m.Request(0x98, 0x01, &TDevWeddings::OnSkyLanternRequest);
+  // Where the other modules' 9B requests leave it.
+  m.Fallback(0x9B, 0x35, &TDevWeddings::OnRingSummon);
 }

@@ -22,4 +22,7 @@ class TDevWeddings final : public TDevFeature {
   void OnChatLine(const std::string& m);
   void OnFlowerRequest(const std::string& m);
   void OnSkyLanternRequest(const std::string& m);
+  // A wedding ring's summons (9B 35): logged; the partner is not on the demo's map,
+  // so nothing answers.
+  void OnRingSummon(const std::string& m);
 };

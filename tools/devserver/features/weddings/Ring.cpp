@@ -2,9 +2,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "devserver/DevSession.h"
+#include "devserver/features/weddings/Weddings.h"
 
-void TDevSession::OnRingSummon(const std::string& m) {
+void TDevWeddings::OnRingSummon(const std::string& m) {
   // Code, sub-code, item, value, tag.
   if (m.size() != 7) throw std::runtime_error("a ring summons of " + std::to_string(m.size()) + " bytes, not 7");
   const auto u16 = [&m](size_t at) {

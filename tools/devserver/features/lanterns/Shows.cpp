@@ -1,60 +1,35 @@
 // The shows over the map on the local game server: with the scenario's shows on, a
 // timed programme after the entry into the world: sky lanterns, light overlays, a firework
 // show, one group of fireworks and a wedding with its flight.
-#include <stdexcept>
 #include <string>
 
 #include "devserver/DevBytes.h"
-#include "devserver/DevSession.h"
-#include "devserver/RequestNames.h"
+#include "devserver/features/lanterns/Shows.h"
 
-namespace {
-
-}  // namespace
-
-void TDevSession::OnGameHallRequest(const std::string& m) {
-  // The game hall's requests are its module's (features/minigames).
-  if (RequestName(m) != "SendGameHallMsg" || m.size() < 2) return;
-  if (OnThrowRequest(m)) return;
-  switch (static_cast<uint8_t>(m[1])) {
-    case 2:
-      // The pairing window's two items, five bytes each.
-      if (m.size() == 12)
-        Log("   items " + std::to_string(devbytes::Read16(m, 2)) + " and " + std::to_string(devbytes::Read16(m, 7)) +
-            " paired");
-      return;
-    case 173:
-    case 174:
-    case 175:
-      OnHolderRequest(m);
-      return;
-    default:
-      return;
-  }
-}
-
-void TDevSession::OnOverlayExpired(const std::string& m) {
+bool TDevShows::OnOverlayExpired(const std::string& m) {
   // 9F 3A 03 and the key: the overlay is taken off the player.
+  if (m.size() != 5 || m[2] != 3) return false;
   const uint16_t key = devbytes::Read16(m, 3);
   Log("   light overlay " + std::to_string(key) + " ran out");
-  Send(50, devbytes::Byte(130) + devbytes::Byte(3) + IntToBytes(FOwnId) + WordToBytes(key));
+  Send(50, devbytes::Byte(130) + devbytes::Byte(3) + IntToBytes(OwnId()) + WordToBytes(key));
+  return true;
 }
 
-void TDevSession::TickShows(uint64_t elapsedMs) {
+void TDevShows::TickShows(uint64_t elapsedMs) {
   if (!FScenario.Effects.Shows || FScenario.Walkers.empty()) return;
   const TScenarioWalker& first = FScenario.Walkers[0];
   const TScenarioWalker& second = FScenario.Walkers[FScenario.Walkers.size() > 1 ? 1 : 0];
   const int x = FScenario.MapX, y = FScenario.MapY;
   // A show of the scenario's map plays for the players on it: one that falls due while
   // the player is elsewhere passes without them.
-  const bool here = OnScenarioMap();
+  const bool here = Session().OnScenarioMap();
   // In their order, each when the player is free.
   const auto due = [&](int step, uint64_t atMs) {
     if (FShowSteps != step || elapsedMs < atMs || TakeoverWaits(elapsedMs)) return false;
     FShowSteps = step + 1;
     if (!here)
       Log("   show " + std::to_string(step) + " of map " + std::to_string(FScenario.Map) +
-          " passes: the player is on map " + std::to_string(FMapNow));
+          " passes: the player is on map " + std::to_string(MapNow()));
     return here;
   };
   const auto lantern = [&](uint16_t item, uint32_t sender, int lx, int ly, const std::string& label,
@@ -73,7 +48,7 @@ void TDevSession::TickShows(uint64_t elapsedMs) {
   if (due(1, 3000)) {
     // The player wears the golden ring for good; the first walker the stacked light
     // for eight seconds.
-    Send(50, devbytes::Byte(130) + devbytes::Byte(2) + IntToBytes(FOwnId) + WordToBytes(1) + IntToBytes(0));
+    Send(50, devbytes::Byte(130) + devbytes::Byte(2) + IntToBytes(OwnId()) + WordToBytes(1) + IntToBytes(0));
     Send(50, devbytes::Byte(130) + devbytes::Byte(2) + IntToBytes(first.Id) + WordToBytes(2) + IntToBytes(8));
     Log("   light overlays granted");
   }

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "devserver/DevBytes.h"
-#include "devserver/DevSession.h"
+#include "devserver/features/boards/Boards.h"
 #include "platform/CodePage.h"
 
 namespace {
@@ -30,7 +30,7 @@ std::string Place(const std::string& Name, uint32_t Value) {
 
 }  // namespace
 
-void TDevSession::OnRankingQuery(const std::string& m) {
+void TDevBoards::OnRankingQuery(const std::string& m) {
   if (m.size() < 2) return;
   const uint8_t kind = BoardKindOf(static_cast<uint8_t>(m[1]));
   if (kind == 0) return;
@@ -41,10 +41,10 @@ void TDevSession::OnRankingQuery(const std::string& m) {
 
 // 0x91, the body's figure code, the face, the serial, the check and for modes 1 to 3 the
 // mode: the own character's figure bytes change (175/5: id, figure, base figure).
-void TDevSession::OnFigureChange(const std::string& m) {
-  if (m.size() < 8 || !FInWorld) return;
+void TDevBoards::OnFigureChange(const std::string& m) {
+  if (m.size() < 8 || !InWorld()) return;
   const uint8_t figure = static_cast<uint8_t>(m[1]), face = static_cast<uint8_t>(m[2]);
-  Send(175, std::string(1, '\x05') + IntToBytes(FOwnId) + std::string(1, static_cast<char>(figure)) +
+  Send(175, std::string(1, '\x05') + IntToBytes(OwnId()) + std::string(1, static_cast<char>(figure)) +
                 std::string(1, static_cast<char>(face)));
   Log("   the figure becomes " + std::to_string(figure) + " with face " + std::to_string(face));
 }

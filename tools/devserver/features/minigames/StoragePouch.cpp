@@ -5,13 +5,13 @@
 #include <string>
 
 #include "devserver/DevBytes.h"
-#include "devserver/DevSession.h"
+#include "devserver/features/minigames/HallExtras.h"
 
 namespace {
 constexpr size_t kEntry = 5;
 }  // namespace
 
-void TDevSession::OnHolderRequest(const std::string& m) {
+void TDevHallExtras::OnHolderRequest(const std::string& m) {
   const auto sub = static_cast<uint8_t>(m[1]);
   const std::string entries = m.substr(2);
   if (entries.size() % kEntry != 0)

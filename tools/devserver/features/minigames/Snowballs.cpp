@@ -4,7 +4,7 @@
 #include <string>
 
 #include "devserver/DevBytes.h"
-#include "devserver/DevSession.h"
+#include "devserver/features/minigames/HallExtras.h"
 
 namespace dev_throws {
 
@@ -16,14 +16,14 @@ std::string U16(int v) { return devbytes::Le(static_cast<uint64_t>(v), 2); }
 
 }  // namespace dev_throws
 
-bool TDevSession::OnThrowRequest(const std::string& m) {
+bool TDevHallExtras::OnThrowRequest(const std::string& m) {
   using namespace dev_throws;
   if (m.size() < 2) return false;
   const auto sub = static_cast<uint8_t>(m[1]);
   if (sub == kThrow && m.size() >= 6) {
     const int x = devbytes::Le16At(m, 2), y = devbytes::Le16At(m, 4);
     const uint16_t id = ++FThrowsLastId;
-    Send(kHallCode, devbytes::Byte(kThrow) + devbytes::Le(FOwnId, 4) + U16(id) + U16(x) + U16(y));
+    Send(kHallCode, devbytes::Byte(kThrow) + devbytes::Le(OwnId(), 4) + U16(id) + U16(x) + U16(y));
     Log("   snowball " + std::to_string(id) + " is thrown at " + std::to_string(x) + "," + std::to_string(y));
     return true;
   }
