@@ -242,3 +242,26 @@ TEST_F(StartUpData, EveryFileMissingEmptyCutOrGarbage) {
 }
 
 }  // namespace
+
+// A master demo folder left by a process that died is removed by the next test process;
+// a live process's master, and anything else in the temporary folder, stays.
+TEST(DemoMasterSweep, RemovesOnlyTheMastersOfProcessesThatAreGone) {
+  namespace fs = std::filesystem;
+  TTempFolder temp;
+  const fs::path root = temp.Real();
+  const std::vector<std::string> names = {
+      "wb_demo_master_" + demo_folder::ProcessId() + "_17",  // this process: alive
+      "wb_demo_master_999999999_5",                         // no such process
+      "wb_demo_master_12345678901234",                       // the old name, no process id
+      "wb_other_999999999_5",                                // not a master
+  };
+  for (const auto& n : names) {
+    fs::create_directories(root / n / "data");
+    std::ofstream(root / n / "data" / "f.bin") << "x";
+  }
+  demo_folder::SweepOrphanMasters(root);
+  EXPECT_TRUE(fs::exists(root / names[0]));
+  EXPECT_FALSE(fs::exists(root / names[1]));
+  EXPECT_TRUE(fs::exists(root / names[2]));
+  EXPECT_TRUE(fs::exists(root / names[3]));
+}

@@ -14,6 +14,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <string_view>
 
 #include "fixtures/DemoGame.h"
 
@@ -58,14 +59,44 @@ inline bool CopyTree(const std::filesystem::path& From, const std::filesystem::p
   return !ec;
 }
 
+// A master folder's name carries the id of the process that wrote it. A process that
+// died before its exit handlers (a sanitizer abort, a killed test) leaves its master
+// behind, some hundred megabytes each: the next process removes those whose writer is
+// gone, and no other, since parallel tests keep theirs in use.
+inline constexpr std::string_view kMasterPrefix = "wb_demo_master_";
+
+inline void SweepOrphanMasters(const std::filesystem::path& Temp) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  for (fs::directory_iterator it(Temp, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.rfind(kMasterPrefix, 0) != 0) continue;
+    const std::string rest = name.substr(kMasterPrefix.size());
+    const size_t cut = rest.find('_');
+    if (cut == 0 || cut == std::string::npos || rest.find_first_not_of("0123456789") != cut) continue;
+    std::error_code alive;
+    if (fs::exists(fs::path("/proc") / rest.substr(0, cut), alive) || alive) continue;
+    std::error_code gone;
+    fs::remove_all(it->path(), gone);
+  }
+}
+
+inline std::string ProcessId() {
+  std::error_code ec;
+  const auto self = std::filesystem::read_symlink("/proc/self", ec);
+  return ec ? std::string("0") : self.filename().string();
+}
+
 // The folder written once, removed when the process ends.
 struct TMaster {
   std::filesystem::path Path;
   std::string Why;
   bool Written = false;
   TMaster() {
+    const auto temp = std::filesystem::temp_directory_path();
+    SweepOrphanMasters(temp);
     std::random_device rd;
-    Path = std::filesystem::temp_directory_path() / ("wb_demo_master_" + std::to_string(rd()) + std::to_string(rd()));
+    Path = temp / (std::string(kMasterPrefix) + ProcessId() + "_" + std::to_string(rd()));
     Written = fixtures::WriteDemoGame(Path.string(), Why);
   }
   ~TMaster() {
