@@ -101,8 +101,6 @@ class TQOR_KDraw : public TLayoutGrid {
   uint8_t FStyle = 0;
   uint8_t FGrade = 0;
   uint8_t FHouseKind = 0;
-  // The door of the house on show as the estate messages give it: 1 open, 2 closed.
-  uint8_t FDoorState = 0;
   std::string FSceneName;
   // The furnishing flags: a tool is active, the tool is the delete or the move tool,
   // a click is pending, a click was accepted once, the overlay is shown, the model in

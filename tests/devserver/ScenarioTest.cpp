@@ -17,7 +17,7 @@ std::string Utf8(const char8_t* text) { return reinterpret_cast<const char*>(tex
 
 TEST(Scenario, TheDemoScenarioReads) {
   const TScenario s = DemoScenario();
-  EXPECT_EQ(s.Accounts.size(), 47u);
+  EXPECT_EQ(s.Accounts.size(), 48u);
   // The traveller: the items put last in his bag, the gift his login offers and the
   // ancient sword whose burst attribute waits for its art.
   const auto traveller =
@@ -27,6 +27,11 @@ TEST(Scenario, TheDemoScenarioReads) {
   EXPECT_EQ(traveller->LoginGift, 3);
   EXPECT_EQ(traveller->BurstWeapon, 11183);
   EXPECT_EQ(traveller->BurstWeaponValue, 77);
+  // The restorer: the restore hammer and the two forged swords of its tier.
+  const auto restorer =
+      std::find_if(s.Accounts.begin(), s.Accounts.end(), [](const TScenarioAccount& x) { return x.Name == "restorer"; });
+  ASSERT_NE(restorer, s.Accounts.end());
+  EXPECT_EQ(restorer->Carries, (std::vector<uint16_t>{45227, 11501, 11502}));
   // The sea war's fighter: a member of the organisation, the war on.
   const auto seawar = std::find_if(s.Accounts.begin(), s.Accounts.end(), [](const TScenarioAccount& x) { return x.Name == "seawar"; });
   ASSERT_NE(seawar, s.Accounts.end());

@@ -20,6 +20,8 @@
 #include "features/trade/SC_SellsHandle.h"
 #include "hud/CommandForm.h"
 #include "hud/NoteForm.h"
+#include "items/ItemForm.h"
+#include "items/PocketImage.h"
 #include "hud/SysButton.h"
 #include "items/ItemTransfer.h"
 #include "scene/SceneCtrl.h"
@@ -29,8 +31,10 @@
 #include "ui/CloseButton.h"
 #include "ui/Editor.h"
 #include "ui/MenuHandler.h"
+#include "ui/ScrollBar.h"
 #include "ui/TabButton.h"
 #include "ui/TextInputForm.h"
+#include "ui/WidgetPaint.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
 #include "features/trade/TradeState.h"
@@ -185,6 +189,67 @@ TEST_F(AuctionRoad, BidsABatchTheRanksAndTheClose) {
   EXPECT_EQ(SessionSlot(&TTradeState::wb_SellsHandle), nullptr);
   Frames(5);
   EXPECT_FALSE(main.Visible);
+  EXPECT_EQ(logs.Text(), "");
+}
+
+// The waist pouch put up for auction is set aside: the bag window opened meanwhile has
+// no row of pockets. The local server keeps it on its channel ten seconds and then
+// ends its auction unsold ("拍卖失败"): the pouch is free again and the open bag window
+// shows the row of pockets once more.
+TEST_F(AuctionRoad, AnUnsoldPouchBringsBackThePocketRow) {
+  constexpr uint16_t kPouch = 40943;
+  EnterAs("demo", "demo1");
+  const TRoleBagSection& third = wb_Role1->Bag(3);
+  int pouch = -1;
+  for (int i = 0; i < UsedOf(third); ++i)
+    if (third.Entries[static_cast<size_t>(i)].Item == kPouch) pouch = i;
+  ASSERT_GE(pouch, 0) << "the demo bag's third page holds the waist pouch";
+  RunCommand(8002);
+  ASSERT_TRUE(Until([] { return SessionSlot(&TTradeState::wb_SellsMainForm) && SessionSlot(&TTradeState::wb_SellsMainForm)->Visible && SessionSlot(&TTradeState::wb_SellsHandle); }, 50));
+  TSC_SellsMainForm& main = *SessionSlot(&TTradeState::wb_SellsMainForm);
+
+  // Channel 1's batch: the third page's tab, its rows scrolled down by the bar's
+  // bottom arrow to the pouch, the pouch pressed, then the starting price.
+  ClickOn(main.FBatchButtons[0]);
+  ASSERT_TRUE(Until([] { return SessionSlot(&TTradeState::wb_SellsSelectObjForm) && SessionSlot(&TTradeState::wb_SellsSelectObjForm)->Visible; }, 20));
+  TSC_SellsSelectObjForm& select = *SessionSlot(&TTradeState::wb_SellsSelectObjForm);
+  ClickOn(select.FTabs[2]);
+  const int top = std::max(0, pouch / 5 - 3);
+  const TPoint bar = select.FScrollBar->ScreenOrigin();
+  for (int i = 0; i < top; ++i) Click(bar.X + select.FScrollBar->Width / 2, bar.Y + select.FScrollBar->Height - 10);
+  ASSERT_EQ(select.FTopRows[2], top);
+  PressSlot(select.FBagSlots[static_cast<size_t>(pouch - top * 5)]);
+  ASSERT_EQ(SessionSlot(&TTradeState::wb_SellsHandle)->FSelected, 1);
+  EXPECT_EQ(third.Entries[static_cast<size_t>(pouch)].State, kBagStateSetAside);
+  size_t before = server->Seen().size();
+  ClickOn(select.FOk);
+  AnswerPrompt("800");
+  ASSERT_TRUE(Until([&] { return SeenFrom(before, "\x35\x01\xEF\x9F") == 1; }, 20));
+  ASSERT_TRUE(Until([&] { return Noticed("您的霹雳腰包将在第1频道拍卖"); }, 30));
+
+  // Out of the auction and into the bag: the pouch waits on its channel, so the bag
+  // window has no pockets.
+  ClickOn(main.FCloseButton);
+  Frames(5);
+  ClickOn(wb_SysButtons[2]);
+  ASSERT_TRUE(Until([] { return wb_ItemForm->Visible; }, 20));
+  EXPECT_EQ(wb_ItemForm->Picture, WidgetPaint().PictureNo("frm004"));
+  EXPECT_EQ(wb_ItemForm->PocketSlots[0]->Width, 0) << "no pocket row";
+
+  // Ten seconds on, the auction ends unsold: the pouch is the player's again and the
+  // pockets are back under the open bag window.
+  for (int second = 0; second < 11 && !Noticed("拍卖失败"); ++second) {
+    clock.Advance(1'000);
+    Frames(2);
+  }
+  ASSERT_TRUE(Until([&] { return Noticed("拍卖失败"); }, 30));
+  EXPECT_EQ(third.Entries[static_cast<size_t>(pouch)].State, 0);
+  ASSERT_TRUE(wb_ItemForm->Visible);
+  EXPECT_EQ(wb_ItemForm->Picture, WidgetPaint().PictureNo("Nfrm004"));
+  for (const TOzm_PocketImage* slot : wb_ItemForm->PocketSlots) {
+    EXPECT_EQ(slot->Width, 36);
+    EXPECT_EQ(slot->Top, 335);
+  }
   EXPECT_EQ(logs.Text(), "");
 }
 

@@ -25,15 +25,13 @@
 
 namespace {
 
-// A house view whose furniture models the test sets and whose door it watches.
+// A house view whose furniture models the test sets.
 struct TFakeHouseView : THouseView {
   std::map<uint8_t, int32_t> Models;
-  std::vector<uint8_t> Doors;
   int32_t FurnitureModel(uint8_t Slot) override {
     const auto it = Models.find(Slot);
     return it == Models.end() ? 0 : it->second;
   }
-  void SetDoorState(uint8_t State) override { Doors.push_back(State); }
 };
 
 struct TBattleRunning : TFightState {
@@ -242,12 +240,11 @@ TEST_F(EstateMessages, TheDoorOfTheSelectedHouseOnEachFloor) {
   wb_SceneCtrl->FMapNo = 23008;  // plot 4's upper floor
   wb_HomeHandle->SelectPlotOfMap(23008);
   ASSERT_EQ(wb_HomeHandle->FCurrentIndex, 1);
-  view.Doors.clear();
   Dispatch(188, U8(10) + U16(21000) + U8(1));
   EXPECT_EQ(LastNotice(), "你已经把2楼房子的门打开");
   EXPECT_EQ(wb_HomeHandle->FPlots[1].Door2, 1);
   EXPECT_EQ(wb_HomeHandle->FDoor2, 1);
-  EXPECT_EQ(view.Doors, std::vector<uint8_t>{1});
+  EXPECT_EQ(wb_HomeHandle->UpperDoorOf(23007), 1) << "the house read when it is loaded";
   // Another state is kept silently.
   wb_NoteForm->FMessages.clear();
   Dispatch(188, U8(10) + U16(21000) + U8(3));
@@ -349,13 +346,16 @@ TEST_F(EstateMessages, APlotWhoseSlotsLieBeyondTheHeldValuesStopsThere) {
   EXPECT_EQ(Ctrl().FSceneStates.size(), 87u);
 }
 
-TEST_F(EstateMessages, InAHouseThePlotOfTheHouseSetsTheUpperDoor) {
+// Inside a house a changed plot is kept for the next load of its house; the village's
+// element values stay as they are.
+TEST_F(EstateMessages, InAHouseAChangedPlotIsKeptForTheHouseLoad) {
   wb_SceneCtrl->FSceneKind = 8;
   Own().SetMapNo(23010);  // plot 5's upper floor
-  Dispatch(188, U8(34) + U16(21000) + Plot(kOwn, 4, 3, 1, 2, 0));
-  EXPECT_TRUE(view.Doors.empty());
+  const std::vector<int32_t> before = Ctrl().FSceneStates;
   Dispatch(188, U8(34) + U16(21000) + Plot(kOwn, 5, 3, 1, 2, 0));
-  EXPECT_EQ(view.Doors, std::vector<uint8_t>{2});
+  EXPECT_EQ(wb_HomeHandle->UpperDoorOf(23009), 2);
+  EXPECT_EQ(Ctrl().FSceneStates, before);
+  EXPECT_TRUE(notBuilt.empty());
 }
 
 TEST_F(EstateMessages, CabinetsAndBookcases) {

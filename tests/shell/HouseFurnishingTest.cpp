@@ -108,15 +108,6 @@ TEST_F(HouseFurnishing, ThePiecesOfTheHouseAreShownStoredAndPlacedAgain) {
   EXPECT_EQ(HouseView().FurnitureModel(2), 25);
 }
 
-// The door state the estate messages give goes to the house on show.
-TEST_F(HouseFurnishing, TheDoorStateGoesToTheHouseOnShow) {
-  ASSERT_NE(wb_HouseDraw, nullptr);
-  HouseView().SetDoorState(2);
-  EXPECT_EQ(wb_HouseDraw->FDoorState, 2);
-  HouseView().SetDoorState(1);
-  EXPECT_EQ(wb_HouseDraw->FDoorState, 1);
-}
-
 // The pieces come with the house kind: its object set for the floor the player stands
 // on; a kind without a set (0, above 20) keeps the set the house shows.
 TEST_F(HouseFurnishing, ThePiecesLoadTheObjectSetOfTheirKindAndFloor) {

@@ -5,16 +5,12 @@
 
 namespace {
 
-// The furniture models come from the stored layout of the house on show, and its
-// door state goes to it; without a house on show the door has nowhere to go.
+// The furniture models come from the stored layout of the house on show.
 class TLayoutHouseView : public THouseView {
  public:
   int32_t FurnitureModel(uint8_t Slot) override {
     if (!wb_HouseDraw) return THouseView::FurnitureModel(Slot);
     return wb_HouseDraw->Layouts().StoredModel(static_cast<int32_t>(Slot) - 1);
-  }
-  void SetDoorState(uint8_t State) override {
-    if (wb_HouseDraw) wb_HouseDraw->FDoorState = State;
   }
 };
 

@@ -16,10 +16,6 @@ class THouseView {
     NotBuilt("scene", "the house furniture layout (model of slot " + std::to_string(Slot) + ")");
     return -1;
   }
-  // The door state of the house on show (1 open, 2 closed).
-  virtual void SetDoorState(uint8_t State) {
-    NotBuilt("scene", "the house view's door state (" + std::to_string(State) + ")");
-  }
 };
 
 // The house view in force: the one installed, or the standard one.

@@ -83,6 +83,13 @@ void OnAdvancedSkillTraining(TStageContext&, TPayloadReader& r) {
 
 void OnRestoreResult(TStageContext&, TPayloadReader& r) {
   Say(r.U8("the result") == 1 ? "还原成功" : "还原失败");
+  // Restored or not, the item picked from the restore list is gone: free, or else
+  // reserved by the item bar.
+  if (const Twix_HighLevelSkill* skills = wb_HighLevelSkill; skills && wb_Role1 && skills->FRestorePicked >= 0 &&
+                                                               static_cast<size_t>(skills->FRestorePicked) < skills->FRestoreList.size()) {
+    const Twix_HighLevelSkill::TRestoreRow& row = skills->FRestoreList[static_cast<size_t>(skills->FRestorePicked)];
+    if (!wb_Role1->RemoveBagItem(row.Item, row.Value, 0, row.Tag)) wb_Role1->RemoveBagItem(row.Item, row.Value, 20, row.Tag);
+  }
   while (r.Has(5)) {
     const uint16_t item = r.U16("the item");
     const uint16_t value = r.U16("the value");

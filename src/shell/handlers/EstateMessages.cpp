@@ -15,7 +15,6 @@
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
 #include "features/houses/GoldStoveForm.h"
-#include "features/houses/HouseView.h"
 #include "features/houses/HouseListForms.h"
 #include "features/houses/HousingWindows.h"
 #include "features/houses/PlotElements.h"
@@ -42,16 +41,6 @@ using handlers::Num;
 namespace {
 
 constexpr const char* kNotOwner = "你不是屋主 交易失败";
-
-// The own character's map number: the house map while the character is in a house.
-int32_t OwnMapNo() {
-  const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
-  return own ? own->GetMapNo() : 0;
-}
-
-// The plot whose house the own character is in: the last two digits of a house map
-// number name a floor of it.
-int32_t PlotOfOwnHouse() { return (OwnMapNo() % 100 + 1) / 2; }
 
 int32_t SceneKindOrNone() { return wb_SceneCtrl ? wb_SceneCtrl->FSceneKind : -1; }
 
@@ -137,7 +126,6 @@ void OnHouseDoorState(TStageContext&, TPayloadReader& r) {
   if (state == 1) Notice("你已经把" + floor + "楼房子的门打开");
   if (state == 2) Notice("你已经把" + floor + "楼房子的门关闭");
   home->SelectPlotOfMap(map);
-  HouseView().SetDoorState(home->FDoor2);
 }
 
 void OnHouseTaxPaid(TStageContext&, TPayloadReader& r) {
@@ -213,10 +201,7 @@ void OnHomeHandle16(TStageContext& Stage, TPayloadReader& r) {
   for (const Rwix_PlotData& p : plots) home->FBuildingRecs.push_back(p.Raw);
   if (SceneKindOrNone() != 1) return;
   if (Twix_homeHandle::IsPlotMap(map)) Stage.FSceneStates = plot_elements::BaseValues(map);
-  for (const Rwix_PlotData& p : plots) {
-    plot_elements::WritePlot(Stage.FSceneStates, map, p);
-    if (p.PlotNo == PlotOfOwnHouse()) HouseView().SetDoorState(p.Door2);
-  }
+  for (const Rwix_PlotData& p : plots) plot_elements::WritePlot(Stage.FSceneStates, map, p);
   if (wb_SceneHandle)
     wb_SceneHandle->SetElementStates(Stage.FSceneStates, static_cast<int32_t>(Stage.FSceneStates.size()) - 1);
   if (!plots.empty()) Stage.FLastPlotOwner = plots.back().OwnerId;
@@ -247,13 +232,9 @@ void OnHomeHandle34(TStageContext& Stage, TPayloadReader& r) {
   Rwix_PlotData::Parse(r.Bytes(Rwix_PlotData::kSize, "the plot record"), p);
   if (wb_HomeHandle) wb_HomeHandle->SetPlot(map, p);
 
-  // The one-plot refresh.
-  const int32_t kind = SceneKindOrNone();
-  if (kind == 8) {
-    if (p.PlotNo == PlotOfOwnHouse()) HouseView().SetDoorState(p.Door2);
-    return;
-  }
-  if (kind != 1 || !Twix_homeHandle::IsPlotMap(map)) return;
+  // The one-plot refresh of the village on show; inside a house the record is only
+  // kept (its upper door is read when a house is loaded).
+  if (SceneKindOrNone() != 1 || !Twix_homeHandle::IsPlotMap(map)) return;
   if (p.OwnerId > 0x7FFFFFFFu || p.TenantId > 0x7FFFFFFFu) {
     WriteErrorLog("OnHomeHandle34: plot " + Num(p.PlotNo) + " has an owner or tenant id out of range");
     return;

@@ -3,7 +3,8 @@
 // channel 2 bid up by the smith with two batches queued, nothing on channel 3 and a
 // wooden sword on channel 4. A bid (36) comes back as the highest (58); a batch (35)
 // sells at once at its starting price (56/4), except on channel 4, which is full
-// (56/2). The rank query (94 13) lists three batches of the player's (181/32). Leaving
+// (56/2), and except the waist pouch: it is queued on its channel (56/8) and ten
+// seconds later its auction ends without a buyer (56/5). The rank query (94 13) lists three batches of the player's (181/32). Leaving
 // (24 02) is logged. The card market's offers (169/105) come after the world for an
 // account with "cards = yes", and again after each offer, withdrawal or purchase.
 #include <string>
@@ -20,7 +21,9 @@ using devbytes::Le;
 constexpr uint8_t kDevAuctionList = 55, kDevAuctionResult = 56, kDevAuctionBid = 58;
 constexpr uint8_t kDevAuctionSold = 4, kDevAuctionFull = 2, kDevAuctionFullChannel = 4;
 constexpr uint32_t kDevWaiter = 20001, kDevSmith = 20002;
-constexpr uint16_t kDevBun = 10004, kDevHat = 10005, kDevSword = 10002, kDevStone = 10003;
+constexpr uint8_t kDevAuctionFailed = 5, kDevAuctionQueued = 8;
+constexpr uint64_t kDevPouchAuctionMs = 10'000;
+constexpr uint16_t kDevBun = 10004, kDevHat = 10005, kDevSword = 10002, kDevStone = 10003, kDevPouch = 40943;
 
 struct TDevLot {
   uint16_t Item = 0, Value = 0;
@@ -82,17 +85,30 @@ void TDevTrade::OnAuctionRequest(const std::string& m) {
       const TDevLot lot{static_cast<uint16_t>(DevRead(m, 2, 2)), static_cast<uint16_t>(DevRead(m, 4, 2)),
                         static_cast<uint8_t>(m[6]), static_cast<uint8_t>(m[7])};
       const uint32_t price = DevRead(m, 8, 4);
-      const bool full = channel == kDevAuctionFullChannel;
-      if (!full) RoleMoney() += price;
-      Send(kDevAuctionResult, Byte(full ? kDevAuctionFull : kDevAuctionSold) + Byte(channel) + DevAuctionLot(lot) +
-                                  Le(RoleMoney(), 4));
+      const bool full = channel == kDevAuctionFullChannel, queued = !full && lot.Item == kDevPouch;
+      if (!full && !queued) RoleMoney() += price;
+      const uint8_t result = full ? kDevAuctionFull : queued ? kDevAuctionQueued : kDevAuctionSold;
+      Send(kDevAuctionResult, Byte(result) + Byte(channel) + DevAuctionLot(lot) + Le(RoleMoney(), 4));
+      if (queued) FUnsoldLot = {true, 0, channel, lot.Item, lot.Value, lot.Tag, lot.Count};
       Log("   a batch of " + std::to_string(lot.Count) + " x " + std::to_string(lot.Item) + " at " +
-          std::to_string(price) + " on channel " + std::to_string(channel) + (full ? ": the channel is full" : ": sold"));
+          std::to_string(price) + " on channel " + std::to_string(channel) +
+          (full ? ": the channel is full" : queued ? ": queued, to find no buyer" : ": sold"));
       return;
     }
     case 0x24: Log("   the auction left"); return;
     default: return;
   }
+}
+
+void TDevTrade::SendDueAuctionEnd(uint64_t NowMs) {
+  TDevUnsoldLot& u = FUnsoldLot;
+  if (!u.Active || !InWorld()) return;
+  if (u.DueMs == 0) u.DueMs = NowMs + kDevPouchAuctionMs;
+  if (NowMs < u.DueMs) return;
+  u.Active = false;
+  Send(kDevAuctionResult, Byte(kDevAuctionFailed) + Byte(u.Channel) +
+                              DevAuctionLot({u.Item, u.Value, u.Tag, u.Count}) + Le(RoleMoney(), 4));
+  Log("   the auction of " + std::to_string(u.Item) + " on channel " + std::to_string(u.Channel) + " ends unsold");
 }
 
 void TDevTrade::SendAuctionRanks() {

@@ -20,6 +20,7 @@ void RegisterDevTrade(TDevModules& m) {
   m.Role(&TDevTrade::AddStrongBoxItems);
   m.Entry(&TDevTrade::SendStores);
   m.Entry(&TDevTrade::SendCardMarket);
+  m.Clock(&TDevTrade::SendDueAuctionEnd);
   m.AfterEntry(&TDevTrade::SendStrongBoxMoney);
   m.Event(&TDevTrade::OnStrongBoxKeeper);
   m.Request(0x09, &TDevTrade::OnOpenShop);

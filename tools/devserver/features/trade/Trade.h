@@ -36,12 +36,14 @@ class TDevTrade final : public TDevFeature {
   void OnCollectionBagRequest(const std::string& m);
   // The auction house's four channels and the stored-value card market (Auction.cpp):
   // the channels (55) after the entry (34), a bid answered as the new highest (58), a
-  // batch answered sold (56/4) or, on channel 4, refused as full (56/2), the rank query
+  // batch answered sold (56/4) or, on channel 4, refused as full (56/2), the waist
+  // pouch queued (56/8) and ten seconds later unsold (56/5, SendDueAuctionEnd), the rank query
   // (94 13) with the own batches' ranks (181/32); the market's offers (169/105) after
   // the world for an account with "cards = yes" and again after each offer, withdrawal
   // or purchase (9B 3B .. 9B 43).
   void OnAuctionRequest(const std::string& m);
   bool OnAuctionCall(const std::string& m);
+  void SendDueAuctionEnd(uint64_t NowMs);
   void OnAuctionRanks(const std::string& m);
   void SendCardMarket(const TScenarioAccount& a);
   bool OnCardMarketRequest(const std::string& m);
@@ -102,6 +104,15 @@ class TDevTrade final : public TDevFeature {
     uint8_t Kind = 0;
   };
   std::vector<TDevCardOffer> FCardOffers;
+  // The batch whose auction is to end unsold; its time is set at the first clock step.
+  struct TDevUnsoldLot {
+    bool Active = false;
+    uint64_t DueMs = 0;
+    uint8_t Channel = 0;
+    uint16_t Item = 0, Value = 0;
+    uint8_t Tag = 0, Count = 0;
+  };
+  TDevUnsoldLot FUnsoldLot;
   bool FCardOffersMade = false;
   struct TStrongBoxUnit {
     uint16_t Item = 0, Value = 0;

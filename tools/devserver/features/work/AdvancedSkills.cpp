@@ -2,11 +2,15 @@
 // advanced skills (mining and smelting of the sun series, fishing); each work step on
 // a resource area (A0 04) is answered with its result (189/6), a gain every second
 // step and a little experience each time; book practice (A0 06) is answered with the
-// practice's result (189/19): an iron ingot and the skill one level up, to 70.
+// practice's result (189/19): an iron ingot and the skill one level up, to 70. A
+// forged item picked from the restore list (A0 08) is restored: the result (189/10)
+// gives back its recipe's materials, a piece each.
 #include <string>
+#include <vector>
 
 #include "devserver/DevBytes.h"
 #include "devserver/features/work/Work.h"
+#include "fixtures/RecipeFileWriter.h"
 
 namespace {
 
@@ -57,6 +61,23 @@ bool TDevWork::OnAdvancedSkillRequest(const std::string& m) {
     Send(189, devbytes::Byte(6) + WordToBytes(ore ? kAreaOre : kAreaFish) + devbytes::Byte(count) + devbytes::Byte(s.Series) + devbytes::Byte(ore ? kMining : kFishingSkill) +
                   devbytes::Byte(level) + IntToBytes(s.Exp + 25u * FAdvancedSteps));
     Log("   advanced work step " + std::to_string(step) + ": " + (count ? "a gain" : "nothing"));
+    return true;
+  }
+  if (sub == 0x08 && m.size() >= 9) {
+    // Item, value, tag, recipe number (its 1-based place in the demo's recipe file).
+    const uint16_t item = static_cast<uint16_t>(static_cast<uint8_t>(m[2]) | static_cast<uint8_t>(m[3]) << 8);
+    const uint16_t recipe = static_cast<uint16_t>(static_cast<uint8_t>(m[7]) | static_cast<uint8_t>(m[8]) << 8);
+    const std::vector<fixtures::TRecipeSpec> recipes = fixtures::DemoRecipes();
+    if (recipe == 0 || recipe > recipes.size() || recipes[recipe - 1u].Result != item) {
+      Send(189, devbytes::Byte(10) + devbytes::Byte(0));
+      Log("   a restore of " + std::to_string(item) + " with recipe " + std::to_string(recipe) + ": refused");
+      return true;
+    }
+    std::string back;
+    for (const auto& [material, count] : recipes[recipe - 1u].Materials)
+      if (count > 0) back += WordToBytes(material) + WordToBytes(0) + devbytes::Byte(1);
+    Send(189, devbytes::Byte(10) + devbytes::Byte(1) + back);
+    Log("   a restore of " + std::to_string(item) + ": its materials back");
     return true;
   }
   if (sub == 0x06 && m.size() >= 4) {

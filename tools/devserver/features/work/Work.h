@@ -10,7 +10,7 @@
 // (Jobs.cpp): the zone holders at entry, the tool's wear after each work step, the
 // reward and the offer of a bed when a zone runs dry, and the rest's start and end
 // (57). The advanced life skills (AdvancedSkills.cpp): the skill table at the entry,
-// the answers to work steps and book practice (A0 04, 06).
+// the answers to work steps, book practice and a restore (A0 04, 06, 08).
 #include <array>
 #include <cstdint>
 #include <string>
@@ -32,7 +32,8 @@ class TDevWork final : public TDevFeature {
   void SendZoneHolders(const TScenarioAccount& a);
   void OnRestRequest(const std::string& message);
   void SendAdvancedSkills(const TScenarioAccount& a);
-  // True when the request was a work step on a resource area or a book practice.
+  // True when the request was a work step on a resource area, a book practice or a
+  // restore.
   bool OnAdvancedSkillRequest(const std::string& message);
 
  private:
