@@ -37,6 +37,9 @@ constexpr uint8_t kPasswordSendAll = 2;
 // The server asks for the data-file checksums with this code and their kind.
 constexpr uint8_t kCodeChecksumRequest = 142;
 
+// The password a character moved to another server logs in with there.
+constexpr const char* kDevMovePassword = "580947";
+
 constexpr size_t kHexShown = 256;  // bytes of a request written out in the log
 
 struct TMalformed : std::runtime_error {

@@ -59,27 +59,6 @@
 
 struct TEnterWorldSpec;
 
-
-// The own money the organisation state (82) gives the character after the world.
-inline constexpr uint32_t kDevOrgOwnMoney = 5000;
-// The own money of the enter-world record, unless the scenario gives the character its own.
-inline constexpr uint32_t kDevEntryMoney = 1000;
-// The kite the demo character wears (slot 3).
-inline constexpr uint16_t kDemoKite = 45307;
-// The server message code of a notice line.
-inline constexpr uint8_t kNoticeCode = 93;
-// Where the event number starts in an event request.
-inline constexpr size_t kEventAt = 11;
-// The attribute code of the essence (the panel's value 22).
-inline constexpr uint8_t kEssenceAttribute = 22;
-// The value of the first of the two ancient swords in the demo bag, which the
-// headquarters workshop registers.
-inline constexpr int kWorkshopSwordValue = 501;
-// The password a character moved to another server logs in with there.
-inline constexpr const char* kDevMovePassword = "580947";
-// The money of the strong box's account.
-inline constexpr uint32_t kStrongBoxAccountMoney = 3'500'000;
-
 class TDevSession {
  public:
   // The scenario is shared by every connection (passwords set and characters made
@@ -346,9 +325,6 @@ class TDevSession {
   // The combat experience the entry gave the character.
   uint32_t FEntryCombatExp = 0;
   std::shared_ptr<TEnterWorldSpec> FEntryRole;
-  // The festival host's guest carries money for the zodiac guess and the ticket
-  // (features/chance/Festival.cpp).
-  static constexpr uint32_t kFestivalMoney = 30'000;
   uint32_t FMoneyLeft = 50000;
   // The feature modules' states, in the modules' order.
   std::vector<std::pair<const void*, std::unique_ptr<TDevFeatureState>>> FFeatures;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "devserver/DevSession.h"
+#include "devserver/core/Notices.h"
 #include "fixtures/ServerNoticeWriter.h"
 
 namespace {

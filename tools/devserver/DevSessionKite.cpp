@@ -4,6 +4,7 @@
 #include <string>
 
 #include "devserver/DevSession.h"
+#include "devserver/core/DemoRole.h"
 
 namespace {
 constexpr uint64_t kKiteSpentAfterMs = 120'000;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "devserver/DevSession.h"
+#include "devserver/core/DemoRole.h"
 #include "fixtures/LookWriter.h"
 #include "fixtures/PlayerRecordWriter.h"
 #include "fixtures/RoleBlockWriter.h"
