@@ -236,8 +236,7 @@ void TDevSession::Handle(const std::string& m) {
       break;
     case 0x0B: OnUseItem(m); break;
     case 0x9E:
-      if (sub == 0x50) OnEffectPill(m);
-      else if (sub == 0x36 && m.size() >= 3) Log("   the road encounter answered with line " + std::to_string(static_cast<uint8_t>(m[2])));
+      if (sub == 0x36 && m.size() >= 3) Log("   the road encounter answered with line " + std::to_string(static_cast<uint8_t>(m[2])));
       break;
     case 0x11: OnTargetAction(m); break;
     case 0x26: OnCreateParty(m); break;
@@ -467,7 +466,6 @@ void TDevSession::OnSessionCheck(const std::string& m) {
 
 void TDevSession::Tick(uint64_t nowMs) {
   if (FInWorld && !FEnding) ClockStep("notices", nowMs);
-  if (FInWorld && !FEnding) SendDueNotices(nowMs);
   if (FInWorld && !FEnding) ClockStep("carts", nowMs);
   if (FInWorld && !FEnding)
     for (const TDevModules::TTimeFn& hook : DevModules().ClockHooks()) hook(*this, nowMs);
@@ -528,14 +526,14 @@ void TDevSession::OnPartyAnswer(const std::string& m) {
 void TDevSession::OnWalkEnd(int x, int y) {
   FStandX = x;
   FStandY = y;
-  if (RefusesWalkTo(x, y)) return;
+  if (WalkEndByModules("doors", x, y)) return;
   auto near = [&](int dx, int dy) { return (dx != 0 || dy != 0) && std::abs(x - dx) <= 40 && std::abs(y - dy) <= 40; };
   if (FMapNow == FScenario.Map && FScenario.Scene != 0 && near(FScenario.MapDoorX, FScenario.MapDoorY))
     SendMapChange(FScenario.Scene, FScenario.SceneX, FScenario.SceneY, 4);
   else if (FMapNow == FScenario.Scene && FScenario.Scene != 0 && near(FScenario.SceneDoorX, FScenario.SceneDoorY))
     SendMapChange(FScenario.Map, FScenario.MapX, FScenario.MapY, 4);
   else
-    WalkEndByModules(x, y);
+    WalkEndByModules(nullptr, x, y);
 }
 
 void TDevSession::RoleStep(const char* Step, const TScenarioAccount& a, TEnterWorldSpec& spec) {
@@ -558,7 +556,12 @@ void TDevSession::TickStep(const char* Step, uint64_t elapsedMs) {
     if (hook.Step == Step) hook.Fn(*this, elapsedMs);
 }
 
-bool TDevSession::WalkEndByModules(int x, int y) {
+bool TDevSession::WalkEndByModules(const char* Step, int x, int y) {
+  if (Step) {
+    for (const auto& hook : DevModules().WalkEndBeforeHooks())
+      if (hook.Step == Step && hook.Fn(*this, x, y)) return true;
+    return false;
+  }
   for (const TDevModules::TWalkFn& hook : DevModules().WalkEndHooks())
     if (hook(*this, x, y)) return true;
   return false;

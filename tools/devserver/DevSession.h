@@ -219,8 +219,9 @@ class TDevSession {
   void EntryStep(const char* Step, const TScenarioAccount& a);
   void TickStep(const char* Step, uint64_t elapsedMs);
   void ClockStep(const char* Step, uint64_t nowMs);
-  // The modules' walk-end hooks: true when one took the walk.
-  bool WalkEndByModules(int x, int y);
+  // The modules' walk-end hooks, of the step Step or (null) the last: true when one
+  // took the walk.
+  bool WalkEndByModules(const char* Step, int x, int y);
   // The bag's requests (DevSessionBag.cpp): a use takes the piece (11), a drop puts it
   // on the map (13), a pick-up is confirmed (168).
   void OnUseItem(const std::string& message);
@@ -254,22 +255,8 @@ class TDevSession {
   // the map's start; the walkers' effects start when their time has come.
   void OnTeleportRequest(const std::string& message);
   void SendWalkerTeleports(uint64_t elapsedMs);
-  // The scenario's short notices (DevSessionNotices.cpp): the daily login after the
-  // entry (not for an account shown a list there), the server's saving every so
-  // often, a timed effect after each item use and the refusal of a walk that ends at
-  // the scenario's forbidden point.
-  void SendEntryNotices(const TScenarioAccount& a);
-  void SendDueNotices(uint64_t nowMs);
-  void SendUseEffect();
   // The effect an item's own use starts (DevSessionItemUse.cpp).
   void SendItemEffect(uint16_t item);
-  bool RefusesWalkTo(int x, int y);
-  // A pill of a timed effect eaten from the item bar (9E 50, DevSessionShortcut.cpp):
-  // the effect starts as an item use's does.
-  void OnEffectPill(const std::string& message);
-  bool FNoticeClock = false;
-  uint64_t FNoticeStart = 0;
-  uint64_t FSavesSent = 0, FSaveEndsSent = 0;
   // An event check (6F) of the scenario's [talk] event is answered once with the
   // dialogue's text line (94), which the client shows in its open question
   // (DevSessionTalk.cpp).

@@ -6,6 +6,7 @@
 
 #include "devserver/DevBytes.h"
 #include "devserver/DevSession.h"
+#include "devserver/core/Notices.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ void TDevSession::OnUseItem(const std::string& m) {
   Log("   item " + std::to_string(item) + " (value " + std::to_string(value) + ", tag " + std::to_string(tag) +
       ") used" + (amount > 1 ? ", " + std::to_string(amount) + " pieces" : std::string()));
   Send(11, ItemBytes(item, value, tag) + std::string(1, static_cast<char>(amount)));
-  SendUseEffect();
+  Feature<TDevNotices>().SendUseEffect();
   SendItemEffect(item);
   for (const TDevModules::TItemFn& hook : DevModules().ItemUseHooks()) hook(*this, item);
 }

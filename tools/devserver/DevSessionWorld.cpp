@@ -107,7 +107,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.Bag.insert(spec.Bag.end(), {{10008, 0, 1}, {28425, 0, 1}, {28425, 0, 1}, {37299, 0, 1}, {10009, 0, 1}});
   // One pebble: the item bar's third page takes the places of three more.
   spec.Bag.push_back({20501, 0, 1});
-  // The item bar's pill and medicine (DevSessionShortcut.cpp answers the pill).
+  // The item bar's pill and medicine (core/Notices.cpp answers the pill).
   spec.Bag.insert(spec.Bag.end(), {{28256, 0, 1}, {28062, 0, 1}});
   // The description pop-up's own lines, on the first page: a wisdom pill worth 10, a
   // firearm with 5 rounds loaded and 3 shots fired, the deed of plot 3 of 雁阳村 with a
@@ -234,7 +234,6 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   EntryStep("refuse", a);
   SendRefuseReceiveList(a);
   EntryStep("notices", a);
-  SendEntryNotices(a);
   EntryStep("clock", a);
   SendServerClock();
   EntryStep("arts", a);
