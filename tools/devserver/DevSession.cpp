@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "devserver/RequestNames.h"
+#include "devserver/core/Teleports.h"
 #include "fixtures/RoleBlockWriter.h"
 #include "net/NetConstants.h"
 #include "net/ServerProbes.h"
@@ -231,9 +232,6 @@ void TDevSession::Handle(const std::string& m) {
       break;
     }
     case 0x76: OnModeSwitch(m); break;
-    case 0x99:
-      if (sub < 0x01 || sub > 0x05) OnTeleportRequest(m);
-      break;
     case 0x0B: OnUseItem(m); break;
     case 0x9E:
       if (sub == 0x36 && m.size() >= 3) Log("   the road encounter answered with line " + std::to_string(static_cast<uint8_t>(m[2])));
@@ -504,7 +502,7 @@ void TDevSession::Tick(uint64_t nowMs) {
     Log("   " + Text(w.Name) + " invites the player into his party");
     Send(46, U32Bytes(w.Id));
   }
-  SendWalkerTeleports(elapsed);
+  TickStep("teleports", elapsed);
 }
 
 void TDevSession::OnPartyAnswer(const std::string& m) {
@@ -695,5 +693,5 @@ void TDevSession::TakeOverWorld(uint32_t Id) {
   FInWorld = true;
   FOwnId = Id;
   FInvited.assign(FScenario.Walkers.size(), true);
-  FTeleported.assign(FScenario.Walkers.size(), true);
+  Feature<TDevTeleports>().Reset(true);
 }

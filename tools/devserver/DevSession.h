@@ -20,7 +20,6 @@
 //                            -> a walk that ends at a door of the scenario changes
 //                               map (codes 8 and 49) to the door's other side
 //   change map (08, 5D)      -> codes 8 and 49 to the map and point asked for
-//   teleport (99 22, 99 1E, 99 21) -> 185/33 on the own character; codes 8 and 49 at its end
 // After the entry, each walker that has an emote plays it (code 19).
 // In the world the session brings the scenario's walkers (codes 2, 42, 47, 97), their
 // chat and the server's notices (4, 20, 199) and the probes of codes 4 and 7; each
@@ -250,11 +249,6 @@ class TDevSession {
   // The system notices of the second log (code 20, kinds 2 and 5..12;
   // DevSessionChatLog.cpp).
   void SendSecondLogNotices();
-  // Teleports (DevTeleport.cpp): a teleport request (99 22) starts the own effect
-  // (185/33, style 3); its end (99 1E destination, 99 21) puts the character back at
-  // the map's start; the walkers' effects start when their time has come.
-  void OnTeleportRequest(const std::string& message);
-  void SendWalkerTeleports(uint64_t elapsedMs);
   // The effect an item's own use starts (DevSessionItemUse.cpp).
   void SendItemEffect(uint16_t item);
   // An event check (6F) of the scenario's [talk] event is answered once with the
@@ -307,7 +301,6 @@ class TDevSession {
   bool FKiteSpentSent = false;
   // The summit flag goes out once, at the world's first tick.
   bool FSummitSent = false;
-  std::vector<bool> FTeleported;
   std::vector<uint8_t> FProbeReplies;
   // The combat experience the entry gave the character.
   uint32_t FEntryCombatExp = 0;

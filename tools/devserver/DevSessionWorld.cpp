@@ -9,6 +9,7 @@
 
 #include "devserver/DevSession.h"
 #include "devserver/core/DemoRole.h"
+#include "devserver/core/Teleports.h"
 #include "fixtures/LookWriter.h"
 #include "fixtures/PlayerRecordWriter.h"
 #include "fixtures/RoleBlockWriter.h"
@@ -89,7 +90,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.Bag.insert(spec.Bag.end(), {{45014, 30, 0}, {44211, 0, 1}, {44211, 0, 1}, {44211, 0, 1}});
   // Raw food for the campfire's barbecue.
   for (uint16_t raw : {44051, 44051, 44052}) spec.Bag.push_back({raw, 0, 1});
-  // The travel charm (DevTeleport.cpp plays the teleport it asks for).
+  // The travel charm (core/Teleports.cpp plays the teleport it asks for).
   spec.Bag.push_back({58117, 0, 1});
   // The sword-casting hammer for the casting furnace (the client opens the craft windows).
   spec.Bag.push_back({45013, 30, 0});
@@ -248,7 +249,7 @@ void TDevSession::SendOthers(const TScenarioAccount& a) {
   FInvited.assign(FScenario.Walkers.size(), false);
   FAgeingSteps = 0;
   FWearSent = false;
-  FTeleported.assign(FScenario.Walkers.size(), false);
+  Feature<TDevTeleports>().Reset(false);
   if (FScenario.Walkers.empty()) return;
   const std::string map = WorldU16(static_cast<uint16_t>(FScenario.Map));
   // Who the walkers are and how they look.
@@ -339,9 +340,10 @@ void TDevSession::SendWalkList() {
   if (FWalksSent == 0)
     list += WorldU32(0) + WorldU16(wb_probe::kWalkProbeX) + WorldU16(wb_probe::kWalkProbeY) + WorldU16(0) + WorldU16(0);
   const bool out = FWalksSent % 2 == 0;
+  const TDevTeleports& teleports = Feature<TDevTeleports>();
   for (size_t i = 0; i < FScenario.Walkers.size(); ++i) {
     const TScenarioWalker& w = FScenario.Walkers[i];
-    if (i < FTeleported.size() && FTeleported[i]) continue;  // he stands in his teleport
+    if (teleports.InTeleport(i)) continue;  // he stands in his teleport
     const int fromX = out ? w.X : w.X + kWalkerStride;
     const int toX = out ? w.X + kWalkerStride : w.X;
     list += WorldU32(w.Id) + WorldU16(static_cast<uint16_t>(fromX)) + WorldU16(static_cast<uint16_t>(w.Y)) +

@@ -6,7 +6,9 @@
 #include "devserver/DevModules.h"
 
 void RegisterDevNotices(TDevModules& m);
+void RegisterDevTeleports(TDevModules& m);
 
 void RegisterDevCore(TDevModules& m) {
   RegisterDevNotices(m);
+  RegisterDevTeleports(m);
 }
