@@ -214,7 +214,6 @@ void TDevSession::Handle(const std::string& m) {
     case 0x14: OnSetPassword(m); break;
     case 0x18: OnSessionCheck(m); break;
     case 0x19: OnEnterWorld(m); break;
-    case 0x15: case 0x16: OnEquipment(m); break;
     case 0x98:
       if (sub == 0x0E || sub == 0x0F) OnPouchMove(m);
       break;
@@ -232,17 +231,10 @@ void TDevSession::Handle(const std::string& m) {
       break;
     }
     case 0x76: OnModeSwitch(m); break;
-    case 0x0B: OnUseItem(m); break;
     case 0x9E:
       if (sub == 0x36 && m.size() >= 3) Log("   the road encounter answered with line " + std::to_string(static_cast<uint8_t>(m[2])));
       break;
-    case 0x11: OnTargetAction(m); break;
-    case 0x26: OnCreateParty(m); break;
-    case 0x66: OnEvaluate(m); break;
-    case 0x7A: OnMapMarksRequest(m); break;
     case 0xA3: OnExtraRequest(m); break;
-    case 0x0D: OnDropItem(m); break;
-    case 0x0F: OnPickUpItem(m); break;
     case 0x9F:
       // The horse command: 1 mounts, 2 gets off; the server agrees.
       if (sub == 0x02 && m.size() > 2 && FInWorld && (m[2] == 1 || m[2] == 2)) {
@@ -481,7 +473,6 @@ void TDevSession::Tick(uint64_t nowMs) {
   }
   while (FWalksSent < elapsed / 1000) SendWalkList();
   SendItemChanges(elapsed);
-  SendKiteSpent(elapsed);
   TickStep("maze", elapsed);
   TickStep("battle", elapsed);
   TickStep("shows", elapsed);
@@ -642,26 +633,6 @@ void TDevSession::OnEnterWorld(const std::string& m) {
   FStage = TStage::WorldRequested;
   // A character made (or kept) enters the world like any other.
   if (a->HasCharacter()) SendWorld(*a);
-}
-
-void TDevSession::OnEquipment(const std::string& m) {
-  if (!FInWorld) return;
-  TReader r(m, 1);
-  const uint8_t slot = r.U8("the slot");
-  if (m[0] == 0x16) {
-    // The piece is off: the own character's take-off is confirmed.
-    Send(24, U32Bytes(FOwnId) + std::string(1, static_cast<char>(slot)));
-    Log("   slot " + std::to_string(slot) + " taken off");
-    return;
-  }
-  const uint16_t item = r.U16("the item");
-  const uint16_t value = r.U16("the value");
-  const uint8_t wear = r.U8("the wear");
-  // A slot outside 1..9 is refused: the piece goes back to the bag (slot 255).
-  const uint8_t answer = slot >= 1 && slot <= 9 ? slot : 255;
-  Send(23, U32Bytes(FOwnId) + std::string(1, static_cast<char>(answer)) + U16Bytes(item) + U16Bytes(value) +
-               std::string(1, static_cast<char>(wear)));
-  Log("   item " + std::to_string(item) + (answer == 255 ? " refused" : " worn in slot " + std::to_string(slot)));
 }
 
 void TDevSession::OnPouchMove(const std::string& m) {

@@ -29,7 +29,9 @@
 //   hunter chase (82)            -> code 161 type 1: the hunter chases the player
 //   hunter gives up (83)         -> code 161 type 4: the hunter goes home
 // The feature families' requests, entry messages and timed steps are their modules'
-// (DevModules.h; features/<family>/, battle/), which run before the core's own.
+// (DevModules.h; features/<family>/, battle/), which run before the core's own; the
+// bag, the notices, the teleports, the command panel, the world map's marks and the
+// kite, which no client family owns, are the core's own modules (core/).
 // On entering a map it sends the ground items (61, with the ground-list probe) and
 // relics (66) of the scenario's [ground] on its map, empty lists elsewhere. The
 // scenario's [items] bring the own stall's goods with the entry (189/41), ageing
@@ -167,8 +169,6 @@ class TDevSession {
   void OnNameCheck(const std::string& message);
   void OnSessionCheck(const std::string& message);
   void OnEnterWorld(const std::string& message);
-  // Equip (15) and take-off (16) requests, answered with 23 and 24.
-  void OnEquipment(const std::string& message);
   // The waist pouch's put-in and take-out (98 0E, 98 0F), confirmed with 184/18, 184/19.
   void OnPouchMove(const std::string& message);
   bool PlayerBusy(uint64_t elapsedMs) const;
@@ -221,19 +221,6 @@ class TDevSession {
   // The modules' walk-end hooks, of the step Step or (null) the last: true when one
   // took the walk.
   bool WalkEndByModules(const char* Step, int x, int y);
-  // The bag's requests (DevSessionBag.cpp): a use takes the piece (11), a drop puts it
-  // on the map (13), a pick-up is confirmed (168).
-  void OnUseItem(const std::string& message);
-  void OnDropItem(const std::string& message);
-  void OnPickUpItem(const std::string& message);
-  // The command panel's emote (DevSessionCommands.cpp).
-  void OnTargetAction(const std::string& message);
-  // A party named by the client (0x26) is founded with it as leader (42); an
-  // evaluation (0x66) is answered with the assessment (117).
-  void OnCreateParty(const std::string& message);
-  void OnEvaluate(const std::string& message);
-  // The world map's request (7A, DevSessionWorldMap.cpp): three listed positions (149).
-  void OnMapMarksRequest(const std::string& message);
   // The items of the bag's item rules (DevSessionItemRules.cpp), and the server's
   // clock (169/151 kind 60) that the secret books' event hours read.
   void AddItemRuleItems(TEnterWorldSpec& spec) const;
@@ -242,15 +229,12 @@ class TDevSession {
   // (138/1) and the one wear of a piece (147) when they are due, and the [role]'s
   // recovery steps (138/2).
   void SendItemChanges(uint64_t elapsedMs);
-  void SendKiteSpent(uint64_t elapsedMs);
   uint32_t FRoleMoney = 0;
   // Code 19 for each walker with an emote, once his character is on the map.
   void SendWalkerEmotes(const TScenarioAccount& a);
   // The system notices of the second log (code 20, kinds 2 and 5..12;
   // DevSessionChatLog.cpp).
   void SendSecondLogNotices();
-  // The effect an item's own use starts (DevSessionItemUse.cpp).
-  void SendItemEffect(uint16_t item);
   // An event check (6F) of the scenario's [talk] event is answered once with the
   // dialogue's text line (94), which the client shows in its open question
   // (DevSessionTalk.cpp).
@@ -297,8 +281,6 @@ class TDevSession {
   uint64_t FAgeingSteps = 0;
   uint64_t FRecoverySteps = 0;
   bool FWearSent = false;
-  // The worn kite is spent once, a while after the world is entered (DevSessionKite.cpp).
-  bool FKiteSpentSent = false;
   // The summit flag goes out once, at the world's first tick.
   bool FSummitSent = false;
   std::vector<uint8_t> FProbeReplies;

@@ -94,7 +94,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.Bag.push_back({58117, 0, 1});
   // The sword-casting hammer for the casting furnace (the client opens the craft windows).
   spec.Bag.push_back({45013, 30, 0});
-  // The sword-art book (DevSessionBag.cpp answers its reading with the study).
+  // The sword-art book (features/martial/Books.cpp answers its reading with the study).
   spec.Bag.push_back({35001, 0, 0});
   // The bag window's four pages (the weddings' Ring.cpp logs the ring's summons): a hat
   // on the first, the wedding rings on the second, pebbles up to 21 entries and the
@@ -102,7 +102,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.Bag.push_back({10005, 0, 10});
   spec.Bag.insert(spec.Bag.end(), {{23046, 7, 1}, {23046, 0, 200}});
   spec.Bag.push_back({40943, 0, 1});
-  // What the right button checks (DevSessionItemUse.cpp): the roll, two effect charms
+  // What the right button checks (core/Bag.cpp): the roll, two effect charms
   // (the second asks to replace the first one's effect), the fate hammer and the sword
   // notes.
   spec.Bag.insert(spec.Bag.end(), {{10008, 0, 1}, {28425, 0, 1}, {28425, 0, 1}, {37299, 0, 1}, {10009, 0, 1}});
@@ -121,7 +121,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   // the sun repair box with 3 uses, the New Year card, the storage pouch, and worn
   // sandals for the box to mend.
   spec.Bag.insert(spec.Bag.end(), {{58100, 0, 1}, {48030, 0, 3}, {37125, 0, 1}, {58276, 0, 1}, {10011, 0, 40}});
-  // The kite worn in slot 3 widens the sight on the map; DevSessionKite.cpp spends it.
+  // The kite worn in slot 3 widens the sight on the map; core/Kite.cpp spends it.
   spec.Equip[2] = {kDemoKite, 100, 1};
   // The advanced skills (DevSessionAdvancedSkills.cpp): an advanced pick and rod for the
   // ore and fish areas, a smelting book, a basic-skill practice item and a third-tier

@@ -7,8 +7,14 @@
 
 void RegisterDevNotices(TDevModules& m);
 void RegisterDevTeleports(TDevModules& m);
+void RegisterDevBag(TDevModules& m);
+void RegisterDevCommands(TDevModules& m);
+void RegisterDevKite(TDevModules& m);
 
 void RegisterDevCore(TDevModules& m) {
   RegisterDevNotices(m);
   RegisterDevTeleports(m);
+  RegisterDevBag(m);
+  RegisterDevCommands(m);
+  RegisterDevKite(m);
 }

@@ -16,6 +16,8 @@ void RegisterDevNotices(TDevModules& m) {
   m.EntryBefore("clock", &TDevNotices::SendEntryNotices);
   m.ClockBefore("carts", &TDevNotices::SendDueNotices);
   m.WalkEndBefore("doors", &TDevNotices::RefusesWalkTo);
+  // The first of the item-use hooks: before the item's own effect (core/Bag.cpp).
+  m.ItemUse(&TDevNotices::OnItemUse);
   m.Fallback(0x9E, 0x50, &TDevNotices::OnEffectPill);
 }
 

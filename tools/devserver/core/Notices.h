@@ -19,6 +19,8 @@ class TDevNotices final : public TDevFeature {
   // While in the world, the steady clock's milliseconds.
   void SendDueNotices(uint64_t nowMs);
   void SendUseEffect();
+  // After an item's use has taken the piece.
+  void OnItemUse(uint16_t) { SendUseEffect(); }
   void OnEffectPill(const std::string& m);
   // True when the walk to (x, y) is refused: it goes no further.
   bool RefusesWalkTo(int x, int y);
