@@ -11,7 +11,7 @@
 #include <string>
 
 #include "ErrorLogCapture.h"
-#include "devserver/DevSession.h"
+#include "devserver/features/orgs/Orgs.h"
 #include "features/trade/Fep_Store.h"
 #include "features/trade/Fep_Store_Form.h"
 #include "features/trade/Fep_ZoneStoreResForm.h"

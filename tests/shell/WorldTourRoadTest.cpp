@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "ErrorLogCapture.h"
-#include "devserver/DevSession.h"
+#include "devserver/features/orgs/Orgs.h"
 #include "engine/util/NotBuilt.h"
 #include "features/minigames/DiceTables.h"
 #include "features/trade/Fep_Store.h"

@@ -37,6 +37,7 @@ const TDevModules::TSectionEntry* TDevModules::SectionOf(const std::string& Name
 const TDevModules& DevModules() {
   static const TDevModules* const modules = [] {
     auto* m = new TDevModules();
+    RegisterDevCore(*m);
     RegisterDevFeatures(*m);
     return m;
   }();

@@ -35,10 +35,12 @@
 //             the takeovers due later wait for it (TDevSession::EarlierTakeoverWaits).
 // A module may also own sections of the scenario file (Scenario): their lines are
 // read by the family's TScenarioSection type, which the scenario holds by type.
-// A Role, Entry, Clock or Tick hook may instead stand before a step the core still
-// takes itself (RoleBefore, EntryBefore, ClockBefore, TickBefore, with the step's name as the session
-// calls it), so that a family moved out of the core keeps its place among the core's
-// bag items, messages and timed steps; the hooks of one step run in the modules' order.
+// A Role, Entry, Clock, Tick or WalkEnd hook may instead stand before a step the core
+// still takes itself (RoleBefore, EntryBefore, ClockBefore, TickBefore, WalkEndBefore,
+// with the step's name as the session calls it), so that a family moved out of the core
+// keeps its place among the core's bag items, messages, timed steps and doors; the hooks
+// of one step run in the modules' order (a WalkEndBefore hook returning true takes the
+// walk: the step and what follows it do not run).
 // The session makes every registered state when the connection opens and finds it by
 // type (TDevSession::Feature<T>()); each hook kind runs in the modules' order.
 #include <cstdint>
@@ -154,6 +156,10 @@ class TDevModules {
     FWalkEnd.push_back([Fn](TDevSession& s, int x, int y) { return (Of<T>(s).*Fn)(x, y); });
   }
   template <class T>
+  void WalkEndBefore(const char* Step, bool (T::*Fn)(int, int)) {
+    FWalkEndBefore.push_back({Step, [Fn](TDevSession& s, int x, int y) { return (Of<T>(s).*Fn)(x, y); }});
+  }
+  template <class T>
   void Clock(void (T::*Fn)(uint64_t)) {
     FClock.push_back([Fn](TDevSession& s, uint64_t now) { (Of<T>(s).*Fn)(now); });
   }
@@ -226,6 +232,7 @@ class TDevModules {
   const std::vector<TPlaced<TTimeFn>>& ClockBeforeHooks() const { return FClockBefore; }
   const std::vector<TMapFn>& MapChangeHooks() const { return FMapChange; }
   const std::vector<TWalkFn>& WalkEndHooks() const { return FWalkEnd; }
+  const std::vector<TPlaced<TWalkFn>>& WalkEndBeforeHooks() const { return FWalkEndBefore; }
   const std::vector<TTimeFn>& ClockHooks() const { return FClock; }
   const std::vector<TTimeFn>& TickHooks() const { return FTick; }
   const std::vector<TEventFn>& EventHooks() const { return FEvent; }
@@ -265,6 +272,7 @@ class TDevModules {
   std::vector<TPlaced<TTimeFn>> FClockBefore;
   std::vector<TMapFn> FMapChange;
   std::vector<TWalkFn> FWalkEnd;
+  std::vector<TPlaced<TWalkFn>> FWalkEndBefore;
   std::vector<TTimeFn> FClock;
   std::vector<TTimeFn> FTick;
   std::vector<TEventFn> FEvent;
@@ -274,6 +282,8 @@ class TDevModules {
   std::vector<TPendingFn> FPending;
 };
 
-// Every module of the local server, registered once (features/Families.cpp).
+// Every module of the local server, registered once: the core's own (core/Core.cpp),
+// then the families' (features/Families.cpp).
 const TDevModules& DevModules();
+void RegisterDevCore(TDevModules& m);
 void RegisterDevFeatures(TDevModules& m);

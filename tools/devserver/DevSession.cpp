@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "devserver/RequestNames.h"
+#include "devserver/core/Teleports.h"
 #include "fixtures/RoleBlockWriter.h"
 #include "net/NetConstants.h"
 #include "net/ServerProbes.h"
@@ -36,6 +37,9 @@ constexpr uint8_t kPasswordSendAll = 2;
 
 // The server asks for the data-file checksums with this code and their kind.
 constexpr uint8_t kCodeChecksumRequest = 142;
+
+// The password a character moved to another server logs in with there.
+constexpr const char* kDevMovePassword = "580947";
 
 constexpr size_t kHexShown = 256;  // bytes of a request written out in the log
 
@@ -210,7 +214,6 @@ void TDevSession::Handle(const std::string& m) {
     case 0x14: OnSetPassword(m); break;
     case 0x18: OnSessionCheck(m); break;
     case 0x19: OnEnterWorld(m); break;
-    case 0x15: case 0x16: OnEquipment(m); break;
     case 0x98:
       if (sub == 0x0E || sub == 0x0F) OnPouchMove(m);
       break;
@@ -228,21 +231,10 @@ void TDevSession::Handle(const std::string& m) {
       break;
     }
     case 0x76: OnModeSwitch(m); break;
-    case 0x99:
-      if (sub < 0x01 || sub > 0x05) OnTeleportRequest(m);
-      break;
-    case 0x0B: OnUseItem(m); break;
     case 0x9E:
-      if (sub == 0x50) OnEffectPill(m);
-      else if (sub == 0x36 && m.size() >= 3) Log("   the road encounter answered with line " + std::to_string(static_cast<uint8_t>(m[2])));
+      if (sub == 0x36 && m.size() >= 3) Log("   the road encounter answered with line " + std::to_string(static_cast<uint8_t>(m[2])));
       break;
-    case 0x11: OnTargetAction(m); break;
-    case 0x26: OnCreateParty(m); break;
-    case 0x66: OnEvaluate(m); break;
-    case 0x7A: OnMapMarksRequest(m); break;
     case 0xA3: OnExtraRequest(m); break;
-    case 0x0D: OnDropItem(m); break;
-    case 0x0F: OnPickUpItem(m); break;
     case 0x9F:
       // The horse command: 1 mounts, 2 gets off; the server agrees.
       if (sub == 0x02 && m.size() > 2 && FInWorld && (m[2] == 1 || m[2] == 2)) {
@@ -464,7 +456,6 @@ void TDevSession::OnSessionCheck(const std::string& m) {
 
 void TDevSession::Tick(uint64_t nowMs) {
   if (FInWorld && !FEnding) ClockStep("notices", nowMs);
-  if (FInWorld && !FEnding) SendDueNotices(nowMs);
   if (FInWorld && !FEnding) ClockStep("carts", nowMs);
   if (FInWorld && !FEnding)
     for (const TDevModules::TTimeFn& hook : DevModules().ClockHooks()) hook(*this, nowMs);
@@ -482,7 +473,6 @@ void TDevSession::Tick(uint64_t nowMs) {
   }
   while (FWalksSent < elapsed / 1000) SendWalkList();
   SendItemChanges(elapsed);
-  SendKiteSpent(elapsed);
   TickStep("maze", elapsed);
   TickStep("battle", elapsed);
   TickStep("shows", elapsed);
@@ -503,7 +493,7 @@ void TDevSession::Tick(uint64_t nowMs) {
     Log("   " + Text(w.Name) + " invites the player into his party");
     Send(46, U32Bytes(w.Id));
   }
-  SendWalkerTeleports(elapsed);
+  TickStep("teleports", elapsed);
 }
 
 void TDevSession::OnPartyAnswer(const std::string& m) {
@@ -525,14 +515,14 @@ void TDevSession::OnPartyAnswer(const std::string& m) {
 void TDevSession::OnWalkEnd(int x, int y) {
   FStandX = x;
   FStandY = y;
-  if (RefusesWalkTo(x, y)) return;
+  if (WalkEndByModules("doors", x, y)) return;
   auto near = [&](int dx, int dy) { return (dx != 0 || dy != 0) && std::abs(x - dx) <= 40 && std::abs(y - dy) <= 40; };
   if (FMapNow == FScenario.Map && FScenario.Scene != 0 && near(FScenario.MapDoorX, FScenario.MapDoorY))
     SendMapChange(FScenario.Scene, FScenario.SceneX, FScenario.SceneY, 4);
   else if (FMapNow == FScenario.Scene && FScenario.Scene != 0 && near(FScenario.SceneDoorX, FScenario.SceneDoorY))
     SendMapChange(FScenario.Map, FScenario.MapX, FScenario.MapY, 4);
   else
-    WalkEndByModules(x, y);
+    WalkEndByModules(nullptr, x, y);
 }
 
 void TDevSession::RoleStep(const char* Step, const TScenarioAccount& a, TEnterWorldSpec& spec) {
@@ -555,7 +545,12 @@ void TDevSession::TickStep(const char* Step, uint64_t elapsedMs) {
     if (hook.Step == Step) hook.Fn(*this, elapsedMs);
 }
 
-bool TDevSession::WalkEndByModules(int x, int y) {
+bool TDevSession::WalkEndByModules(const char* Step, int x, int y) {
+  if (Step) {
+    for (const auto& hook : DevModules().WalkEndBeforeHooks())
+      if (hook.Step == Step && hook.Fn(*this, x, y)) return true;
+    return false;
+  }
   for (const TDevModules::TWalkFn& hook : DevModules().WalkEndHooks())
     if (hook(*this, x, y)) return true;
   return false;
@@ -640,26 +635,6 @@ void TDevSession::OnEnterWorld(const std::string& m) {
   if (a->HasCharacter()) SendWorld(*a);
 }
 
-void TDevSession::OnEquipment(const std::string& m) {
-  if (!FInWorld) return;
-  TReader r(m, 1);
-  const uint8_t slot = r.U8("the slot");
-  if (m[0] == 0x16) {
-    // The piece is off: the own character's take-off is confirmed.
-    Send(24, U32Bytes(FOwnId) + std::string(1, static_cast<char>(slot)));
-    Log("   slot " + std::to_string(slot) + " taken off");
-    return;
-  }
-  const uint16_t item = r.U16("the item");
-  const uint16_t value = r.U16("the value");
-  const uint8_t wear = r.U8("the wear");
-  // A slot outside 1..9 is refused: the piece goes back to the bag (slot 255).
-  const uint8_t answer = slot >= 1 && slot <= 9 ? slot : 255;
-  Send(23, U32Bytes(FOwnId) + std::string(1, static_cast<char>(answer)) + U16Bytes(item) + U16Bytes(value) +
-               std::string(1, static_cast<char>(wear)));
-  Log("   item " + std::to_string(item) + (answer == 255 ? " refused" : " worn in slot " + std::to_string(slot)));
-}
-
 void TDevSession::OnPouchMove(const std::string& m) {
   if (!FInWorld) return;
   TReader r(m, 2);
@@ -689,5 +664,5 @@ void TDevSession::TakeOverWorld(uint32_t Id) {
   FInWorld = true;
   FOwnId = Id;
   FInvited.assign(FScenario.Walkers.size(), true);
-  FTeleported.assign(FScenario.Walkers.size(), true);
+  Feature<TDevTeleports>().Reset(true);
 }

@@ -20,7 +20,6 @@
 //                            -> a walk that ends at a door of the scenario changes
 //                               map (codes 8 and 49) to the door's other side
 //   change map (08, 5D)      -> codes 8 and 49 to the map and point asked for
-//   teleport (99 22, 99 1E, 99 21) -> 185/33 on the own character; codes 8 and 49 at its end
 // After the entry, each walker that has an emote plays it (code 19).
 // In the world the session brings the scenario's walkers (codes 2, 42, 47, 97), their
 // chat and the server's notices (4, 20, 199) and the probes of codes 4 and 7; each
@@ -30,7 +29,9 @@
 //   hunter chase (82)            -> code 161 type 1: the hunter chases the player
 //   hunter gives up (83)         -> code 161 type 4: the hunter goes home
 // The feature families' requests, entry messages and timed steps are their modules'
-// (DevModules.h; features/<family>/, battle/), which run before the core's own.
+// (DevModules.h; features/<family>/, battle/), which run before the core's own; the
+// bag, the notices, the teleports, the command panel, the world map's marks and the
+// kite, which no client family owns, are the core's own modules (core/).
 // On entering a map it sends the ground items (61, with the ground-list probe) and
 // relics (66) of the scenario's [ground] on its map, empty lists elsewhere. The
 // scenario's [items] bring the own stall's goods with the entry (189/41), ageing
@@ -58,27 +59,6 @@
 #include "net/KeySchedule.h"
 
 struct TEnterWorldSpec;
-
-
-// The own money the organisation state (82) gives the character after the world.
-inline constexpr uint32_t kDevOrgOwnMoney = 5000;
-// The own money of the enter-world record, unless the scenario gives the character its own.
-inline constexpr uint32_t kDevEntryMoney = 1000;
-// The kite the demo character wears (slot 3).
-inline constexpr uint16_t kDemoKite = 45307;
-// The server message code of a notice line.
-inline constexpr uint8_t kNoticeCode = 93;
-// Where the event number starts in an event request.
-inline constexpr size_t kEventAt = 11;
-// The attribute code of the essence (the panel's value 22).
-inline constexpr uint8_t kEssenceAttribute = 22;
-// The value of the first of the two ancient swords in the demo bag, which the
-// headquarters workshop registers.
-inline constexpr int kWorkshopSwordValue = 501;
-// The password a character moved to another server logs in with there.
-inline constexpr const char* kDevMovePassword = "580947";
-// The money of the strong box's account.
-inline constexpr uint32_t kStrongBoxAccountMoney = 3'500'000;
 
 class TDevSession {
  public:
@@ -189,8 +169,6 @@ class TDevSession {
   void OnNameCheck(const std::string& message);
   void OnSessionCheck(const std::string& message);
   void OnEnterWorld(const std::string& message);
-  // Equip (15) and take-off (16) requests, answered with 23 and 24.
-  void OnEquipment(const std::string& message);
   // The waist pouch's put-in and take-out (98 0E, 98 0F), confirmed with 184/18, 184/19.
   void OnPouchMove(const std::string& message);
   bool PlayerBusy(uint64_t elapsedMs) const;
@@ -240,21 +218,9 @@ class TDevSession {
   void EntryStep(const char* Step, const TScenarioAccount& a);
   void TickStep(const char* Step, uint64_t elapsedMs);
   void ClockStep(const char* Step, uint64_t nowMs);
-  // The modules' walk-end hooks: true when one took the walk.
-  bool WalkEndByModules(int x, int y);
-  // The bag's requests (DevSessionBag.cpp): a use takes the piece (11), a drop puts it
-  // on the map (13), a pick-up is confirmed (168).
-  void OnUseItem(const std::string& message);
-  void OnDropItem(const std::string& message);
-  void OnPickUpItem(const std::string& message);
-  // The command panel's emote (DevSessionCommands.cpp).
-  void OnTargetAction(const std::string& message);
-  // A party named by the client (0x26) is founded with it as leader (42); an
-  // evaluation (0x66) is answered with the assessment (117).
-  void OnCreateParty(const std::string& message);
-  void OnEvaluate(const std::string& message);
-  // The world map's request (7A, DevSessionWorldMap.cpp): three listed positions (149).
-  void OnMapMarksRequest(const std::string& message);
+  // The modules' walk-end hooks, of the step Step or (null) the last: true when one
+  // took the walk.
+  bool WalkEndByModules(const char* Step, int x, int y);
   // The items of the bag's item rules (DevSessionItemRules.cpp), and the server's
   // clock (169/151 kind 60) that the secret books' event hours read.
   void AddItemRuleItems(TEnterWorldSpec& spec) const;
@@ -263,34 +229,12 @@ class TDevSession {
   // (138/1) and the one wear of a piece (147) when they are due, and the [role]'s
   // recovery steps (138/2).
   void SendItemChanges(uint64_t elapsedMs);
-  void SendKiteSpent(uint64_t elapsedMs);
   uint32_t FRoleMoney = 0;
   // Code 19 for each walker with an emote, once his character is on the map.
   void SendWalkerEmotes(const TScenarioAccount& a);
   // The system notices of the second log (code 20, kinds 2 and 5..12;
   // DevSessionChatLog.cpp).
   void SendSecondLogNotices();
-  // Teleports (DevTeleport.cpp): a teleport request (99 22) starts the own effect
-  // (185/33, style 3); its end (99 1E destination, 99 21) puts the character back at
-  // the map's start; the walkers' effects start when their time has come.
-  void OnTeleportRequest(const std::string& message);
-  void SendWalkerTeleports(uint64_t elapsedMs);
-  // The scenario's short notices (DevSessionNotices.cpp): the daily login after the
-  // entry (not for an account shown a list there), the server's saving every so
-  // often, a timed effect after each item use and the refusal of a walk that ends at
-  // the scenario's forbidden point.
-  void SendEntryNotices(const TScenarioAccount& a);
-  void SendDueNotices(uint64_t nowMs);
-  void SendUseEffect();
-  // The effect an item's own use starts (DevSessionItemUse.cpp).
-  void SendItemEffect(uint16_t item);
-  bool RefusesWalkTo(int x, int y);
-  // A pill of a timed effect eaten from the item bar (9E 50, DevSessionShortcut.cpp):
-  // the effect starts as an item use's does.
-  void OnEffectPill(const std::string& message);
-  bool FNoticeClock = false;
-  uint64_t FNoticeStart = 0;
-  uint64_t FSavesSent = 0, FSaveEndsSent = 0;
   // An event check (6F) of the scenario's [talk] event is answered once with the
   // dialogue's text line (94), which the client shows in its open question
   // (DevSessionTalk.cpp).
@@ -337,18 +281,12 @@ class TDevSession {
   uint64_t FAgeingSteps = 0;
   uint64_t FRecoverySteps = 0;
   bool FWearSent = false;
-  // The worn kite is spent once, a while after the world is entered (DevSessionKite.cpp).
-  bool FKiteSpentSent = false;
   // The summit flag goes out once, at the world's first tick.
   bool FSummitSent = false;
-  std::vector<bool> FTeleported;
   std::vector<uint8_t> FProbeReplies;
   // The combat experience the entry gave the character.
   uint32_t FEntryCombatExp = 0;
   std::shared_ptr<TEnterWorldSpec> FEntryRole;
-  // The festival host's guest carries money for the zodiac guess and the ticket
-  // (features/chance/Festival.cpp).
-  static constexpr uint32_t kFestivalMoney = 30'000;
   uint32_t FMoneyLeft = 50000;
   // The feature modules' states, in the modules' order.
   std::vector<std::pair<const void*, std::unique_ptr<TDevFeatureState>>> FFeatures;

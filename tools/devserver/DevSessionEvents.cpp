@@ -6,6 +6,7 @@
 
 #include "devserver/DevBytes.h"
 #include "devserver/DevSession.h"
+#include "devserver/RequestNames.h"
 
 namespace {
 constexpr uint8_t kEventAnswerCode = 125;

@@ -5,6 +5,7 @@
 
 #include "devserver/DevBytes.h"
 #include "devserver/DevSession.h"
+#include "devserver/core/DemoRole.h"
 
 namespace {
 // Attribute codes of the pools (123) and their maxima.

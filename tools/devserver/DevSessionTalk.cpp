@@ -6,6 +6,7 @@
 #include <string>
 
 #include "devserver/DevSession.h"
+#include "devserver/RequestNames.h"
 
 namespace {
 constexpr uint8_t kTalkTextCode = 94;

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "devserver/DevSession.h"
+#include "devserver/core/DemoRole.h"
+#include "devserver/core/Teleports.h"
 #include "fixtures/LookWriter.h"
 #include "fixtures/PlayerRecordWriter.h"
 #include "fixtures/RoleBlockWriter.h"
@@ -88,11 +90,11 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.Bag.insert(spec.Bag.end(), {{45014, 30, 0}, {44211, 0, 1}, {44211, 0, 1}, {44211, 0, 1}});
   // Raw food for the campfire's barbecue.
   for (uint16_t raw : {44051, 44051, 44052}) spec.Bag.push_back({raw, 0, 1});
-  // The travel charm (DevTeleport.cpp plays the teleport it asks for).
+  // The travel charm (core/Teleports.cpp plays the teleport it asks for).
   spec.Bag.push_back({58117, 0, 1});
   // The sword-casting hammer for the casting furnace (the client opens the craft windows).
   spec.Bag.push_back({45013, 30, 0});
-  // The sword-art book (DevSessionBag.cpp answers its reading with the study).
+  // The sword-art book (features/martial/Books.cpp answers its reading with the study).
   spec.Bag.push_back({35001, 0, 0});
   // The bag window's four pages (the weddings' Ring.cpp logs the ring's summons): a hat
   // on the first, the wedding rings on the second, pebbles up to 21 entries and the
@@ -100,13 +102,13 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.Bag.push_back({10005, 0, 10});
   spec.Bag.insert(spec.Bag.end(), {{23046, 7, 1}, {23046, 0, 200}});
   spec.Bag.push_back({40943, 0, 1});
-  // What the right button checks (DevSessionItemUse.cpp): the roll, two effect charms
+  // What the right button checks (core/Bag.cpp): the roll, two effect charms
   // (the second asks to replace the first one's effect), the fate hammer and the sword
   // notes.
   spec.Bag.insert(spec.Bag.end(), {{10008, 0, 1}, {28425, 0, 1}, {28425, 0, 1}, {37299, 0, 1}, {10009, 0, 1}});
   // One pebble: the item bar's third page takes the places of three more.
   spec.Bag.push_back({20501, 0, 1});
-  // The item bar's pill and medicine (DevSessionShortcut.cpp answers the pill).
+  // The item bar's pill and medicine (core/Notices.cpp answers the pill).
   spec.Bag.insert(spec.Bag.end(), {{28256, 0, 1}, {28062, 0, 1}});
   // The description pop-up's own lines, on the first page: a wisdom pill worth 10, a
   // firearm with 5 rounds loaded and 3 shots fired, the deed of plot 3 of 雁阳村 with a
@@ -119,7 +121,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   // the sun repair box with 3 uses, the New Year card, the storage pouch, and worn
   // sandals for the box to mend.
   spec.Bag.insert(spec.Bag.end(), {{58100, 0, 1}, {48030, 0, 3}, {37125, 0, 1}, {58276, 0, 1}, {10011, 0, 40}});
-  // The kite worn in slot 3 widens the sight on the map; DevSessionKite.cpp spends it.
+  // The kite worn in slot 3 widens the sight on the map; core/Kite.cpp spends it.
   spec.Equip[2] = {kDemoKite, 100, 1};
   // The advanced skills (DevSessionAdvancedSkills.cpp): an advanced pick and rod for the
   // ore and fish areas, a smelting book, a basic-skill practice item and a third-tier
@@ -233,7 +235,6 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   EntryStep("refuse", a);
   SendRefuseReceiveList(a);
   EntryStep("notices", a);
-  SendEntryNotices(a);
   EntryStep("clock", a);
   SendServerClock();
   EntryStep("arts", a);
@@ -248,7 +249,7 @@ void TDevSession::SendOthers(const TScenarioAccount& a) {
   FInvited.assign(FScenario.Walkers.size(), false);
   FAgeingSteps = 0;
   FWearSent = false;
-  FTeleported.assign(FScenario.Walkers.size(), false);
+  Feature<TDevTeleports>().Reset(false);
   if (FScenario.Walkers.empty()) return;
   const std::string map = WorldU16(static_cast<uint16_t>(FScenario.Map));
   // Who the walkers are and how they look.
@@ -339,9 +340,10 @@ void TDevSession::SendWalkList() {
   if (FWalksSent == 0)
     list += WorldU32(0) + WorldU16(wb_probe::kWalkProbeX) + WorldU16(wb_probe::kWalkProbeY) + WorldU16(0) + WorldU16(0);
   const bool out = FWalksSent % 2 == 0;
+  const TDevTeleports& teleports = Feature<TDevTeleports>();
   for (size_t i = 0; i < FScenario.Walkers.size(); ++i) {
     const TScenarioWalker& w = FScenario.Walkers[i];
-    if (i < FTeleported.size() && FTeleported[i]) continue;  // he stands in his teleport
+    if (teleports.InTeleport(i)) continue;  // he stands in his teleport
     const int fromX = out ? w.X : w.X + kWalkerStride;
     const int toX = out ? w.X + kWalkerStride : w.X;
     list += WorldU32(w.Id) + WorldU16(static_cast<uint16_t>(fromX)) + WorldU16(static_cast<uint16_t>(w.Y)) +

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "devserver/DevBytes.h"
+#include "devserver/core/Notices.h"
 #include "devserver/features/contests/Gifts.h"
 #include "fixtures/RoleBlockWriter.h"
 #include "fixtures/ServerNoticeWriter.h"

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "devserver/DevBytes.h"
+#include "devserver/core/Notices.h"
 #include "devserver/features/crafting/Crafting.h"
 #include "fixtures/RecipeFileWriter.h"
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "devserver/DevBytes.h"
+#include "devserver/core/DemoRole.h"
 #include "devserver/features/crafting/Crafting.h"
 #include "devserver/features/orgs/Headquarters.h"
 #include "fixtures/DemoHeadquarters.h"

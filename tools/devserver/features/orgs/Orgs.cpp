@@ -9,6 +9,7 @@
 #include <string>
 
 #include "devserver/DevBytes.h"
+#include "devserver/core/DemoRole.h"
 #include "devserver/features/houses/Houses.h"
 #include "devserver/features/orgs/Orgs.h"
 #include "platform/CodePage.h"

@@ -12,6 +12,9 @@
 
 #include "devserver/DevFeature.h"
 
+// The own money the organisation state (82) gives the character after the world.
+inline constexpr uint32_t kDevOrgOwnMoney = 5000;
+
 class TDevOrgs final : public TDevFeature {
  public:
   using TDevFeature::TDevFeature;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "devserver/DevBytes.h"
+#include "devserver/features/orgs/Orgs.h"
 #include "devserver/features/trade/Escort.h"
 #include "fixtures/DemoGame.h"
 

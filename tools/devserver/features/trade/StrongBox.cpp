@@ -8,6 +8,7 @@
 #include <string>
 
 #include "devserver/DevBytes.h"
+#include "devserver/core/DemoRole.h"
 #include "devserver/features/trade/Trade.h"
 #include "fixtures/DemoGame.h"
 #include "fixtures/RoleBlockWriter.h"

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "devserver/DevBytes.h"
+#include "devserver/core/DemoRole.h"
 #include "devserver/features/work/Work.h"
 #include "fixtures/ChildRecordWriter.h"
 #include "fixtures/DemoTileMap.h"

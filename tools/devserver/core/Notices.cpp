@@ -1,9 +1,8 @@
-// The server's short notices (code 93) of the local game server, as the scenario's
-// [notices] asks for them.
+#include "devserver/core/Notices.h"
+
 #include <cstdlib>
 #include <string>
 
-#include "devserver/DevSession.h"
 #include "fixtures/ServerNoticeWriter.h"
 
 namespace {
@@ -12,7 +11,17 @@ constexpr uint16_t kSaving = 27, kSaved = 28;
 constexpr uint64_t kSaveLastsMs = 5000;
 }  // namespace
 
-void TDevSession::SendEntryNotices(const TScenarioAccount& a) {
+void RegisterDevNotices(TDevModules& m) {
+  m.State<TDevNotices>();
+  m.EntryBefore("clock", &TDevNotices::SendEntryNotices);
+  m.ClockBefore("carts", &TDevNotices::SendDueNotices);
+  m.WalkEndBefore("doors", &TDevNotices::RefusesWalkTo);
+  // The first of the item-use hooks: before the item's own effect (core/Bag.cpp).
+  m.ItemUse(&TDevNotices::OnItemUse);
+  m.Fallback(0x9E, 0x50, &TDevNotices::OnEffectPill);
+}
+
+void TDevNotices::SendEntryNotices(const TScenarioAccount& a) {
   const TScenarioNotices& t = FScenario.Notices;
   // The daily login brings the client's free-PK box, which takes the place of any
   // other modal window: an account shown a list at its entry goes without it.
@@ -21,7 +30,7 @@ void TDevSession::SendEntryNotices(const TScenarioAccount& a) {
   Log("   the daily login: word " + std::to_string(t.DailyLoginWord) + ", value " + std::to_string(t.DailyLoginValue));
 }
 
-void TDevSession::SendDueNotices(uint64_t nowMs) {
+void TDevNotices::SendDueNotices(uint64_t nowMs) {
   const TScenarioNotices& t = FScenario.Notices;
   if (t.SavingEvery <= 0) return;
   if (!FNoticeClock) {
@@ -42,7 +51,7 @@ void TDevSession::SendDueNotices(uint64_t nowMs) {
   }
 }
 
-void TDevSession::SendUseEffect() {
+void TDevNotices::SendUseEffect() {
   const TScenarioNotices& t = FScenario.Notices;
   if (t.UseEffect == 0) return;
   const int64_t ms = static_cast<int64_t>(t.UseEffectSeconds) * 1000;
@@ -50,9 +59,18 @@ void TDevSession::SendUseEffect() {
   Log("   the use puts effect " + std::to_string(t.UseEffect) + " on for " + std::to_string(t.UseEffectSeconds) + " s");
 }
 
-bool TDevSession::RefusesWalkTo(int x, int y) {
+void TDevNotices::OnEffectPill(const std::string& m) {
+  // Code, sub-code, effect code, 1, item, value, tag: the effect starts as an item
+  // use's does.
+  if (m.size() != 9 || !InWorld()) return;
+  const int item = static_cast<uint8_t>(m[4]) | static_cast<uint8_t>(m[5]) << 8;
+  Log("   pill " + std::to_string(item) + " starts effect " + std::to_string(static_cast<uint8_t>(m[2])));
+  SendUseEffect();
+}
+
+bool TDevNotices::RefusesWalkTo(int x, int y) {
   const TScenarioNotices& t = FScenario.Notices;
-  if (!t.NoWalk || FMapNow != FScenario.Map || std::abs(x - t.NoWalkX) > 40 || std::abs(y - t.NoWalkY) > 40) return false;
+  if (!t.NoWalk || MapNow() != FScenario.Map || std::abs(x - t.NoWalkX) > 40 || std::abs(y - t.NoWalkY) > 40) return false;
   Send(kNoticeCode, WriteMoveRefused(t.NoWalkReason));
   Log("   the walk to " + std::to_string(x) + "," + std::to_string(y) + " is refused (" +
       std::to_string(t.NoWalkReason) + ")");

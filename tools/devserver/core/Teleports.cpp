@@ -1,8 +1,6 @@
-// Teleports on the local game server: the player's own, asked with a teleport item,
-// and those of the walkers, which every client near them shows.
-#include <string>
+#include "devserver/core/Teleports.h"
 
-#include "devserver/DevSession.h"
+#include <string>
 
 namespace {
 
@@ -21,28 +19,38 @@ std::string EffectPayload(uint32_t id, uint8_t style) {
 
 }  // namespace
 
-void TDevSession::OnTeleportRequest(const std::string& m) {
-  if (!FInWorld || m.size() < 2) return;
+void RegisterDevTeleports(TDevModules& m) {
+  m.State<TDevTeleports>();
+  // The carriage line's 99 01 .. 05 are its own.
+  m.Fallback(0x99, &TDevTeleports::OnTeleportRequest);
+  m.TickBefore("teleports", &TDevTeleports::SendWalkerTeleports);
+}
+
+void TDevTeleports::Reset(bool Played) { FTeleported.assign(FScenario.Walkers.size(), Played); }
+
+void TDevTeleports::OnTeleportRequest(const std::string& m) {
+  if (!InWorld() || m.size() < 2) return;
   const auto ch = static_cast<uint8_t>(m[1]);
+  if (ch >= 0x01 && ch <= 0x05) return;
   const int value = m.size() > 2 ? static_cast<uint8_t>(m[2]) : 0;
   if (ch == 34 && (value == 1 || value == 3)) {
     Log("   the player's teleport starts");
-    Send(kTeleportCode, EffectPayload(FOwnId, kItemStyle));
+    Send(kTeleportCode, EffectPayload(OwnId(), kItemStyle));
   } else if (ch == 30 || ch == 33) {
     // The demo world has no places to go to: the player lands back at the map's start.
     Log("   the player teleports to place " + std::to_string(value));
-    const bool onScene = FMapNow == FScenario.Scene;
-    SendMapChange(FMapNow, onScene ? FScenario.SceneX : FScenario.MapX, onScene ? FScenario.SceneY : FScenario.MapY, 4);
+    const bool onScene = MapNow() == FScenario.Scene;
+    SendMapChange(MapNow(), onScene ? FScenario.SceneX : FScenario.MapX, onScene ? FScenario.SceneY : FScenario.MapY, 4);
   }
 }
 
-void TDevSession::SendWalkerTeleports(uint64_t elapsedMs) {
+void TDevTeleports::SendWalkerTeleports(uint64_t elapsedMs) {
   for (size_t i = 0; i < FScenario.Walkers.size() && i < FTeleported.size(); ++i) {
     const TScenarioWalker& w = FScenario.Walkers[i];
     if (w.TeleportAfter < 0 || FTeleported[i] || elapsedMs < static_cast<uint64_t>(w.TeleportAfter) * 1000) continue;
     FTeleported[i] = true;
     // The walker plays it on the scenario's map, seen only from there.
-    if (!OnScenarioMap()) continue;
+    if (!Session().OnScenarioMap()) continue;
     Log("   " + std::to_string(w.Id) + " starts a teleport");
     Send(kTeleportCode, EffectPayload(w.Id, w.TeleportStyle));
   }
