@@ -15,9 +15,10 @@
 namespace {
 
 int gFreed = 0;
+int gMadeCount = 0;
 
 struct TPanel : Twb_GrBasic {
-  TPanel() = default;
+  TPanel() { ++gMadeCount; }
   explicit TPanel(int Made) : Made(Made) {}
   ~TPanel() override { ++gFreed; }
   void Paint() override {}
@@ -31,7 +32,7 @@ struct TPanelState : TFeatureState {
 };
 
 struct SessionSlots : ::testing::Test {
-  void SetUp() override { gFreed = 0; }
+  void SetUp() override { gFreed = gMadeCount = 0; }
   TDispatch Handlers;
   TGameModule Modules{Handlers};
 };
@@ -71,7 +72,11 @@ TEST_F(SessionSlots, AWindowFreedByAnotherHandClearsItsSlotAndIsNotFreedAgain) {
   EXPECT_EQ(s.wb_Panel, nullptr);
   EXPECT_NE(s.wb_Other, nullptr) << "only the freed window's slot is cleared";
   EXPECT_EQ(session->WindowCount(), 1u);
-  EXPECT_NE(&session->Open(&TPanelState::wb_Panel), gone) << "a fresh window for the next opening";
+  // (The allocator may well hand the freed window's memory to the new one: count the
+  // windows made, not their addresses.)
+  const int made = gMadeCount;
+  EXPECT_EQ(&session->Open(&TPanelState::wb_Panel), s.wb_Panel);
+  EXPECT_EQ(gMadeCount, made + 1) << "a fresh window for the next opening";
 
   session.reset();
   EXPECT_EQ(gFreed, 3);
