@@ -11,9 +11,9 @@
 #include "engine/util/Ranges.h"
 #include "scene/Fep_KDraw.h"
 #include "scene/SC_SceneHandle.h"
-#include "scene/SceneShips.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "scene/SceneLinks.h"
 
 using dz_sheets::kObj0;
 using fight_rules::IsHeadquartersMap;
@@ -38,7 +38,7 @@ int32_t OwnShipKind() {
   const Twb_ManManager* men = wb_ManManager;
   const int32_t map = men && men->FOwnMan ? men->FOwnMan->GetMapNo() : 0;
   if (map / 100 != 98) return 0;
-  return wb_SceneShips ? wb_SceneShips->OwnShipType() : 0;
+  return scene_links::OwnShipType();
 }
 
 // The ruin sheet of a destroyed headquarters building, by its kind.

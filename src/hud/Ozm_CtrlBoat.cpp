@@ -12,7 +12,6 @@
 #include "hud/NoteForm.h"
 #include "hud/Ozm_ChannelPop.h"
 #include "hud/SelectTalkerForm.h"
-#include "scene/SceneShips.h"
 #include "text/ChineseType.h"
 #include "ui/Button.h"
 #include "ui/Editor.h"
@@ -24,6 +23,7 @@
 #include "world/PlayerManager.h"
 #include "world/SceneState.h"
 #include "world/session/GameSession.h"
+#include "world/session/GameEvents.h"
 
 const std::array<const char*, TOzm_CtrlBoat::kCommands> TOzm_CtrlBoat::kCommandHints = {
     "肉搏", "停泊", "收帆", "援助", "分配", "用水手划", "修复", "登岸"};
@@ -444,7 +444,7 @@ void TOzm_CtrlBoat::Paint() {
 void TOzm_CtrlBoat::Draw(Twb_MenuHandler& Handler) {
   // The shots in flight are drawn with this window, hidden or not, over the sea (not in
   // a battle nor in the sea-base editor).
-  if (const uint8_t kind = CurrentSceneKind(); wb_SceneShips && kind != 2 && kind != 12) wb_SceneShips->DrawShots();
+  if (const uint8_t kind = CurrentSceneKind(); kind != 2 && kind != 12) RaiseGameEvent(TShipEffectsDrawn{TShipEffectsLayer::Shots});
   if (!Visible) return;
   Paint();
   const int32_t mx = Handler.MouseX - Left, my = Handler.MouseY - Top;

@@ -15,7 +15,6 @@
 #include "net/requests/RequestBytes.h"
 #include "net/requests/SeaRequests.h"
 #include "net/requests/ServiceRequests.h"
-#include "scene/SceneShips.h"
 #include "ui/Button.h"
 #include "ui/OKCancelForm.h"
 #include "ui/Ozm_OKCancelForm.h"
@@ -29,6 +28,7 @@
 #include "world/PlayerManager.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
+#include "scene/SceneLinks.h"
 
 namespace {
 
@@ -214,7 +214,7 @@ void TOzm_Form::PickWarSide(int32_t choice) {
     const uint16_t org = wb_Role1 ? wb_Role1->GetOrgId() : 0;
     if (org != 0 && wb_OrgManager && wb_OrgManager->FHonourSlots[kSeaBaseZone].OrgId == org)
       return AddNotice("总坛组织人员 无法加入攻方", 0);
-    if (wb_SceneShips && wb_SceneShips->OwnShipType() == 7) return AddNotice("幽灵快艇不能参战", 0);
+    if (scene_links::OwnShipType() == 7) return AddNotice("幽灵快艇不能参战", 0);
   }
   if ((choice == 1 || choice == 2) && wb_MsgSender)
     SendHQWarRequest(*wb_MsgSender, 'G', std::string(1, static_cast<char>(choice == 1 ? 2 : 1)), false);

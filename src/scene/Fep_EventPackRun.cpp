@@ -18,7 +18,6 @@
 #include "scene/Fep_Check.h"
 #include "scene/Fep_EventPack.h"
 #include "scene/SceneCtrl.h"
-#include "scene/SceneShips.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/NPCManager.h"
@@ -27,6 +26,7 @@
 #include "world/Role.h"
 #include "world/SceneState.h"
 #include "world/Wix_HighLevelSkill.h"
+#include "world/session/GameEvents.h"
 
 namespace {
 
@@ -168,7 +168,10 @@ bool TFep_EventPack::HappenEncounter(TObject* Object, int32_t Slot) {
   // Walking adds to the distance; a check that passes its gate starts it anew.
   const auto gate = [&](float Need) {
     // Aboard the own ship its sailed distance counts.
-    if (own && own->FOnShip && wb_SceneShips) return wb_SceneShips->TakeSailedDistance(Need);
+    if (own && own->FOnShip) {
+      TSailedDistanceTaken sailed{Need};
+      if (RaiseGameEvent(sailed) && sailed.Counted) return sailed.Taken;
+    }
     if (role->FEncounterDistance < Need) return false;
     role->FEncounterDistance = 0;
     return true;

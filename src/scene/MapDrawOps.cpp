@@ -16,7 +16,6 @@
 #include "scene/SC_SceneHandle.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SceneSeaBaseEditor.h"
-#include "scene/SceneShips.h"
 #include "scene/Tol_GushItemMrg.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
@@ -37,6 +36,7 @@
 #include "world/cs_AirLightManager.h"
 #include "world/WishLights.h"
 #include "world/cs_Pet.h"
+#include "world/session/GameEvents.h"
 
 namespace {
 
@@ -76,7 +76,9 @@ class TClientMapDrawOps final : public TMapDrawOps {
       s.CartInterior = carts->FUnderWay;
     }
     if (wb_Cursor) s.CursorKind = wb_Cursor->Kind;
-    s.ShipInterior = wb_SceneShips && wb_SceneShips->CabinView();
+    TShipCabinViewAsked cabin;
+    RaiseGameEvent(cabin);
+    s.ShipInterior = cabin.Cabin;
     // The figures drawn this frame claim the mouse at its place on the screen.
     if (wb_MenuHandler) {
       wb_PickX = wb_MenuHandler->MouseX;
@@ -98,8 +100,8 @@ class TClientMapDrawOps final : public TMapDrawOps {
     if (List == TMapList::CartPassengers && wb_CartManager) wb_CartManager->AddPassengersToDrawList();
     if (List == TMapList::WishLights && wb_WhishLightHandler) wb_WhishLightHandler->CollectVisible(ViewX, ViewY);
     if (List == TMapList::GuessLights && wb_RiddleLanterns) wb_RiddleLanterns->CollectVisible(ViewX, ViewY);
-    if (List == TMapList::Boats && wb_SceneShips) wb_SceneShips->AddToDrawOrder(ViewX, ViewY);
-    if (List == TMapList::ShipPassengers && wb_SceneShips) wb_SceneShips->AddPassengersToDrawOrder();
+    if (List == TMapList::Boats) RaiseGameEvent(TShipsDrawOrderAsked{false, ViewX, ViewY});
+    if (List == TMapList::ShipPassengers) RaiseGameEvent(TShipsDrawOrderAsked{true, ViewX, ViewY});
   }
 
   void Draw(TMapObjectKind Kind, TMapObject& Object, int32_t ViewX, int32_t ViewY) override {
@@ -130,7 +132,7 @@ class TClientMapDrawOps final : public TMapDrawOps {
     } else if (Kind == TMapObjectKind::WishLight || Kind == TMapObjectKind::GuessLight) {
       if (auto* light = dynamic_cast<TMapLantern*>(&Object)) light->Draw(ViewX, ViewY);
     } else if (Kind == TMapObjectKind::Boat || Kind == TMapObjectKind::NpcBoat) {
-      if (wb_SceneShips) wb_SceneShips->Draw(Object, ViewX, ViewY);
+      RaiseGameEvent(TShipDrawAsked{&Object, ViewX, ViewY});
     }
   }
 
@@ -195,7 +197,7 @@ class TClientMapDrawOps final : public TMapDrawOps {
     if (Layer == TMapLayer::CashGift) return RunCashGiftShow();
     if (Layer == TMapLayer::GushFinish) return RunGushItems();
     if (Layer == TMapLayer::ShipOverlay) {
-      if (wb_SceneShips) wb_SceneShips->DrawEffects(ViewX, ViewY);
+      RaiseGameEvent(TShipEffectsDrawn{TShipEffectsLayer::Sea, ViewX, ViewY});
       return;
     }
     if (Layer == TMapLayer::SeaZoneElements || Layer == TMapLayer::SeaZoneOverlay) {
@@ -204,7 +206,7 @@ class TClientMapDrawOps final : public TMapDrawOps {
       return;
     }
     if (Layer == TMapLayer::ShipInterior) {
-      if (wb_SceneShips) wb_SceneShips->DrawDeckFires(ViewX, ViewY);
+      RaiseGameEvent(TShipEffectsDrawn{TShipEffectsLayer::Deck, ViewX, ViewY});
       return;
     }
     if (Tcs_AirLightManager* lights = wb_AirLightManager) {

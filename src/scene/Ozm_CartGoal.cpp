@@ -153,7 +153,7 @@ void TOzm_CartGoal::OkClick() {
   const int32_t a = Travellers().Count;
   const int32_t d = FPositions[static_cast<size_t>(row)];
   if (!FindTicket(d, a)) {
-    CartLinks().AddMessage("身上无符合的票");
+    cart_links::AddMessage("身上无符合的票");
     return Close();
   }
   std::vector<int32_t> members;

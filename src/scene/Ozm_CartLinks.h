@@ -2,31 +2,18 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/util/NotBuilt.h"
-
-// What the cart code reaches above the scene: the notice log, the control panel and
-// the windows of the features. The game installs its set at start-up; each default
-// reports the missing part.
-class ICartLinks {
- public:
-  virtual ~ICartLinks() = default;
-  virtual void AddMessage(const std::string&) { NotBuilt("hud", "cart notice"); }
-  virtual bool CasinoOpen() const {
-    NotBuilt("features/minigames", "board-game hall open");
-    return false;
-  }
-  // The boarding destination window, unless it is open.
-  virtual void OpenDestination(int32_t /*CartId*/, int32_t /*Route*/, int32_t /*StationId*/) {
-    NotBuilt("scene", "boarding destination window");
-  }
-  virtual bool ShipMenuOpen() const {
-    NotBuilt("features/ships", "ship menu open");
-    return false;
-  }
-  // Hides the control panel and opens the ships' menu.
-  virtual void OpenShipMenu() { NotBuilt("features/ships", "ship menu"); }
-  // Closes the ships' menu and shows the control panel again.
-  virtual void CloseShipMenu() { NotBuilt("features/ships", "ship menu closed"); }
-};
-ICartLinks& CartLinks();
-ICartLinks* SetCartLinks(ICartLinks* Links);
+// What the cart code reaches outside its own files: the notice log, the casino and the
+// ships' compact menu of a ferry ride (named events of the game session, answered by
+// the feature that holds them), and the boarding destination window. An event that no
+// module answers names what it did not reach and gives the quiet answer.
+namespace cart_links {
+void AddMessage(const std::string& Text);
+bool CasinoOpen();
+// The boarding destination window, unless it is open.
+void OpenDestination(int32_t CartId, int32_t Route, int32_t StationId);
+bool ShipMenuOpen();
+// Hides the control panel and opens the ships' menu.
+void OpenShipMenu();
+// Closes the ships' menu and shows the control panel again.
+void CloseShipMenu();
+}  // namespace cart_links

@@ -5,21 +5,35 @@
 #include <exception>
 
 #include "engine/util/FileLog.h"
+#include "engine/util/GameNotice.h"
+#include "engine/util/NotBuilt.h"
+#include "scene/Ozm_CartGoal.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
+#include "world/session/GameEvents.h"
 
-namespace {
-ICartLinks gDefaultLinks;
-ICartLinks* gCartLinks = nullptr;
-}  // namespace
-
-ICartLinks& CartLinks() { return gCartLinks ? *gCartLinks : gDefaultLinks; }
-ICartLinks* SetCartLinks(ICartLinks* Links) {
-  ICartLinks* before = gCartLinks;
-  gCartLinks = Links;
-  return before;
+namespace cart_links {
+void AddMessage(const std::string& Text) { AddNotice(Text, 0); }
+bool CasinoOpen() {
+  TCasinoOpenAsked ask;
+  if (!RaiseGameEvent(ask)) NotBuilt("features/minigames", "board-game hall open");
+  return ask.Open;
 }
+void OpenDestination(int32_t CartId, int32_t Route, int32_t StationId) { OpenCartGoal(CartId, Route, StationId); }
+// A ship-type ferry's ride shows the compact ship menu in place of the panel.
+bool ShipMenuOpen() {
+  TRideShipMenuAsked ask;
+  if (!RaiseGameEvent(ask)) NotBuilt("features/ships", "ship menu open");
+  return ask.Open;
+}
+void OpenShipMenu() {
+  if (!RaiseGameEvent(TRideShipMenuShown{true})) NotBuilt("features/ships", "ship menu");
+}
+void CloseShipMenu() {
+  if (!RaiseGameEvent(TRideShipMenuShown{false})) NotBuilt("features/ships", "ship menu closed");
+}
+}  // namespace cart_links
 
 TOzm_CartManager::TOzm_CartManager() {
   LoadCartFiles(CartTables());

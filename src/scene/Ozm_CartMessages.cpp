@@ -37,15 +37,15 @@ void TOzm_CartManager::HandleCartMessage(TPayloadReader& r) {
     case 5: return OnPassengersLeave(r);
     case 6: return OnCartEnter(r);
     case 7: return OnCartRemove(r);
-    case 8: return CartLinks().AddMessage("马车空位不足");
+    case 8: return cart_links::AddMessage("马车空位不足");
     case 9:
       FBoardingPending = false;
-      return CartLinks().AddMessage("上车失败");
-    case 10: return CartLinks().AddMessage("下车失败");
+      return cart_links::AddMessage("上车失败");
+    case 10: return cart_links::AddMessage("下车失败");
     case 11: {
       const uint8_t result = r.U8("the result");
-      if (result == 1) CartLinks().AddMessage("买票成功");
-      if (result == 2) CartLinks().AddMessage("买票失败");
+      if (result == 1) cart_links::AddMessage("买票成功");
+      if (result == 2) cart_links::AddMessage("买票失败");
       return;
     }
     default: return;
@@ -100,7 +100,7 @@ void TOzm_CartManager::ArrivalNotice(const TOzm_Cart& Cart) const {
     text += "的" + CartStationIdName(Cart.FStationId) + (ferry ? "已靠港，请把握时间上下船" : "已靠站，请把握时间上下车");
   else
     text += "的第 " + std::to_string(Cart.FRun) + (ferry ? " 班船已到终点站" : " 班车已到终点站");
-  CartLinks().AddMessage(text);
+  cart_links::AddMessage(text);
 }
 
 void TOzm_CartManager::OnCartArrive(TPayloadReader& r) {

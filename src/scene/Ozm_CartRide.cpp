@@ -34,7 +34,7 @@ std::vector<int32_t> PartyIds() {
   return ids;
 }
 
-void CartNotice(const char* Text) { CartLinks().AddMessage(Text); }
+void CartNotice(const char* Text) { cart_links::AddMessage(Text); }
 
 void AnswerGetOff(bool Ok, int32_t) {
   if (wb_CartManager) wb_CartManager->OnGetOffConfirmed(Ok);
@@ -80,7 +80,7 @@ void TOzm_Cart::Click() {
   const Twb_Man* own = OwnMan();
   if (!m || !wb_Role1) return;
   const int32_t riding = wb_Role1->FRidingCart;
-  if (CartLinks().CasinoOpen()) return CartNotice("请先离开娱乐场");
+  if (cart_links::CasinoOpen()) return CartNotice("请先离开娱乐场");
   if (FState == 0 && !FDocked) return CartNotice("还未靠站请稍候");
   if (riding == 0 && FState == 1) return CartNotice("龙马公车，绝对安全");
   if (own) {
@@ -101,7 +101,7 @@ void TOzm_Cart::Click() {
     for (int32_t item : {38101, 38102, 38103, 38104}) ticket = ticket || wb_Role1->CountBagItem(static_cast<uint16_t>(item)) > 0;
     if (!ticket && FRoute >= 1 && FRoute <= 6) ticket = wb_Role1->CountBagItem(static_cast<uint16_t>(38000 + FRoute)) > 0;
     if (!ticket) return CartNotice("身上无此路线的车票");
-    CartLinks().OpenDestination(FId, FRoute, FStationId);
+    cart_links::OpenDestination(FId, FRoute, FStationId);
     return;
   }
   if (riding != FId || FState != 1 || FDocked) return;
@@ -146,7 +146,7 @@ void TOzm_CartManager::OnGetOffConfirmed(bool Yes) {
   ShowRideButtons(false);
   FInteriorView = false;
   CenterOnOwnCart();
-  if (c->FState == 1 && CartLinks().ShipMenuOpen()) CartLinks().CloseShipMenu();
+  if (c->FState == 1 && cart_links::ShipMenuOpen()) cart_links::CloseShipMenu();
 }
 
 std::string TOzm_CartManager::GetOffRequest(int32_t Slot) const {
@@ -257,7 +257,7 @@ void TOzm_CartManager::SeatBoardingPassengers(int32_t Slot, TPayloadReader& r) {
       const char* scene = CartIsFerry(c->FRoute) ? "109" : c->FRoute >= 3 ? "61" : "0007";
       if (TSC_SceneHandle* h = wb_SceneHandle) h->LoadScene(scene);
       else NotBuilt("scene", "vehicle interior scene");
-      if (CartIsFerry(c->FRoute) && !CartLinks().ShipMenuOpen()) CartLinks().OpenShipMenu();
+      if (CartIsFerry(c->FRoute) && !cart_links::ShipMenuOpen()) cart_links::OpenShipMenu();
       FBoardingPending = false;
     }
     if (Twb_Man* man = ManOfId(id)) man->FOnCartId = c->FId;
@@ -292,7 +292,7 @@ void TOzm_CartManager::LetPassengersOff(int32_t Slot, TPayloadReader& r) {
       wb_Role1->FRidingCart = 0;
       ShowRideButtons(false);
       FInteriorView = false;
-      if (CartLinks().ShipMenuOpen()) CartLinks().CloseShipMenu();
+      if (cart_links::ShipMenuOpen()) cart_links::CloseShipMenu();
     }
     if (Twb_Man* man = ManOfId(id)) {
       man->FOnCartId = 0;

@@ -30,7 +30,7 @@ void DrawRow(int32_t x, int32_t y, const std::string& text, bool hover) {
   WidgetPaint().DrawText(0, x, y, 1, text, 15, 128, hover ? kTicketRowShadow : 0, hover ? kTicketRowHover : kTicketRowText, 0);
 }
 
-void Say(const char* text) { CartLinks().AddMessage(text); }
+void Say(const char* text) { cart_links::AddMessage(text); }
 
 }  // namespace
 

@@ -27,6 +27,7 @@
 #include "world/Player.h"
 #include "world/Role.h"
 #include "world/Wix_HighLevelSkill.h"
+#include "scene/B_WeatherManager.h"
 
 namespace {
 
@@ -125,7 +126,7 @@ void Twb_SceneCtrl::RunChangeMap(const TFep_Effect& E) {
     if (owner == 0 || owner != OwnOrgId(own)) return;
   }
   FFortMap = static_cast<uint32_t>(target);
-  SceneLinks().ApplyWeatherFor(target);
+  if (target >= 0 && target <= 0xFFFF) ApplyWeatherOnMapChange(static_cast<uint16_t>(target));
   if (target % 2 == 1 && Within(target, 23000, 25000) && !scene_links::IsHouseMap(target)) return;
 
   const bool wide = IsWideCellMap(target);
@@ -145,7 +146,9 @@ void Twb_SceneCtrl::RunChangeMap(const TFep_Effect& E) {
   }
   const bool sameArea = IsSameRegion(target, ownMap);
   if (!sameArea) {
-    if (SceneLinks().IsHorseBarred(target) && own && own->FHorse) {
+    // A horse that follows must go to the stable before a map that refuses horses.
+    if (wb_Role1 && target >= 0 && target <= 0xFFFF && wb_Role1->HorseMustBeStabled(static_cast<uint16_t>(target)) &&
+        own && own->FHorse) {
       if (own->FRiding && wb_MsgSender) SendHorseCommand(*wb_MsgSender, 2);
       AddNotice("马匹寄放至马厩", 0);
       if (wb_MsgSender) SendHorseCode04(*wb_MsgSender);

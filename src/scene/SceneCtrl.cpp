@@ -29,7 +29,6 @@
 #include "scene/QOR_KDraw.h"
 #include "scene/SC_SceneHandle.h"
 #include "scene/SceneProjectiles.h"
-#include "scene/SceneShips.h"
 #include "platform/SysUtils.h"
 #include "ui/MenuHandler.h"
 #include "world/BodyManager.h"
@@ -53,6 +52,7 @@
 #include "world/Role.h"
 #include "world/WishLights.h"
 #include "world/cs_AirLightManager.h"
+#include "world/session/GameEvents.h"
 
 
 Twb_SceneCtrl::Twb_SceneCtrl()
@@ -130,7 +130,7 @@ void Twb_SceneCtrl::Paint() {
     // fainted character sees the scene through the dimmed pattern.
     if (FSceneKind == 3 || FSceneKind == 10 || FSceneKind == 11 || FullLightBattle())
       FillLightPic(64);
-    else if (SceneLinks().OwnFaintCounter() != 0)
+    else if (wb_Role1 && wb_Role1->FStatus[Twb_Role::kFaintStatus] != 0)
       FillLightPicDiagonal(static_cast<uint16_t>(FLight));
     else
       FillLightPic(static_cast<uint16_t>(FLight));
@@ -181,7 +181,7 @@ void Twb_SceneCtrl::PaintOverlays() {
   if (auto* pet = dynamic_cast<Tcs_Pet*>(hover)) pet->DrawLabel(wb_MapCtrl->FViewX, wb_MapCtrl->FViewY);
   if (auto* placed = dynamic_cast<TOzm_ItemNpc*>(hover)) placed->DrawHoverText(wb_MapCtrl->FViewX, wb_MapCtrl->FViewY);
   if (auto* cart = dynamic_cast<TOzm_Cart*>(hover)) cart->DrawHoverLabel();
-  if (wb_SceneShips) wb_SceneShips->DrawHoverName(hover, wb_MapCtrl->FViewX, wb_MapCtrl->FViewY);
+  RaiseGameEvent(TShipHoverNameDrawn{hover, wb_MapCtrl->FViewX, wb_MapCtrl->FViewY});
   if (const Twix_WhishLightHandler* lanterns = wb_WhishLightHandler)
     lanterns->DrawNames(wb_MapCtrl->FViewX, wb_MapCtrl->FViewY);
   if (const auto* lantern = dynamic_cast<const TMapLantern*>(hover))

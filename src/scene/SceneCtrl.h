@@ -59,6 +59,10 @@ class Twb_SceneCtrl : public TSceneState {
   // the work cursors). While a map change or entry is pending nothing after the
   // time-outs runs.
   void Tick();
+  // The own character's work of the map frame: while its work mode is 5 the work
+  // controller's step with the held tool and the role's two work values, then on the
+  // farm maps (map number / 100 = 95) the plots' growth and the tending of the own plot.
+  static void StepOwnWork(uint16_t MapNo);
   // Fills the light picture with the scene's light and draws the scene into the
   // screen picture: on maps the map view's scene, its overlays and head marks.
   void Paint();

@@ -188,7 +188,7 @@ void Twb_SceneCtrl::RunEffect() {
     case 15:  // learning martial arts
       if (Restricted() || Merchant()) break;
       StopOwnMan();
-      if (SceneLinks().OwnFaintCounter() != 0) {
+      if (wb_Role1 && wb_Role1->FStatus[Twb_Role::kFaintStatus] != 0) {
         AddNotice("昏迷中......", 0);
         break;
       }

@@ -17,7 +17,6 @@
 #include "scene/SceneCtrl.h"
 #include "net/requests/RaceRoutes.h"
 #include "scene/SceneLinks.h"
-#include "scene/SceneShips.h"
 #include "ui/Cursor.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -25,6 +24,7 @@
 #include "world/NPCManager.h"
 #include "world/PanelLink.h"
 #include "world/Role.h"
+#include "world/session/GameEvents.h"
 
 namespace {
 
@@ -106,7 +106,7 @@ void Twb_SceneCtrl::EnterScene(uint16_t Map) {
         if (own) view->CentreView(own->GetX(), own->GetY());
       }
       // The own ship, under way, sails on from where the figure stands.
-      if (wb_SceneShips) wb_SceneShips->OnSceneEntered();
+      RaiseGameEvent(TShipsSceneEntered{});
       break;
     }
     case 1:

@@ -21,7 +21,6 @@
 #include "scene/SceneCtrl.h"
 #include "scene/SceneFeatureLink.h"
 #include "scene/SceneLinks.h"
-#include "scene/SceneShips.h"
 #include "world/FightStart.h"
 #include "world/FightState.h"
 #include "world/Group.h"
@@ -29,6 +28,7 @@
 #include "world/ManManager.h"
 #include "world/OwnRequests.h"
 #include "world/Role.h"
+#include "scene/Fep_KDraw.h"
 
 namespace {
 
@@ -135,7 +135,7 @@ void Twb_SceneCtrl::PrepareEventFight(uint8_t Flag, uint8_t Flag2, uint8_t Targe
   if (!(boatMap && !BoatManagerExists()) && (FMapNo == 1801 || Within(FMapNo, 9800, 9899))) {
     f.Kind = 8;
     // The small boats (types 1 and 2) fight on the boat ground.
-    const uint8_t boat = wb_SceneShips ? wb_SceneShips->OwnShipType() : 0;
+    const uint8_t boat = scene_links::OwnShipType();
     f.MapNo = Within(FMapNo, 9800, 9899) && (boat == 1 || boat == 2) ? 990300 : 990200;
   }
   f.StartValue = Value;
@@ -261,14 +261,15 @@ void Twb_SceneCtrl::StartMessageFight(int32_t Opponent, uint8_t FirstFlag, uint8
   fight.FMapId = battleMap;
   if (Kind == 13 && Within(Map, 999901, 999903)) {
     s.Opponent = OwnFigureOrRoleId();
-    SceneLinks().LoadBattleMap(battleMap, {});
+    if (TFep_KDraw* view = wb_KDraw) view->LoadSiege(battleMap, {});
   }
   if (Kind == 11 || Kind == 15 || (Kind == 12 && Within(Map, 999901, 999903))) {
     s.Opponent = OwnFigureOrRoleId();
     const std::string path = wb_DataFolder + (Kind == 15 ? "dat\\Bomb" : "dat\\NpcRace") +
                              IntToStr(((battleMap % 9600) + 9600) % 9600) + ".dat";
     std::vector<uint8_t> units;
-    if (ReadUnitFile(path, units)) SceneLinks().LoadBattleMap(battleMap, units);
+    if (ReadUnitFile(path, units))
+      if (TFep_KDraw* view = wb_KDraw) view->LoadSiege(battleMap, units);
   }
 
   s.Sides = {};

@@ -27,7 +27,6 @@
 #include "scene/Ozm_CartLinks.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SceneLinks.h"
-#include "scene/SceneShips.h"
 #include "world/session/GameEvents.h"
 #include "scene/SceneShopLink.h"
 #include "ui/OKCancelForm.h"
@@ -333,7 +332,7 @@ void Ungrouped(int) {
 void Shipyard(int service) {
   constexpr int32_t kConsignHarbour = 66;
   if (OwnInGroup()) return;
-  if (service != 69 && CartLinks().CasinoOpen()) return Notice("请先离开娱乐场");
+  if (service != 69 && cart_links::CasinoOpen()) return Notice("请先离开娱乐场");
   const Twb_Man* own = OwnMan();
   const bool consigning = own && own->GetMapNo() == kConsignHarbour;
   if (service == 63) return scene_links::OpenShipyardMenu(1, 2);
@@ -623,17 +622,15 @@ void PetCounter(int service) {
 // The sea's rain event: the rain starts around the own ship, and the server hears of
 // it; a rain already falling, a small raft or no ship at all changes nothing.
 void SeaRainEvent(int) {
-  ISceneShips* ships = wb_SceneShips;
-  if (!ships || ships->Raining() || ships->OwnShipType() == 7) return;
-  ships->StartSeaRain();
+  TSeaRainAsked rain;
+  if (!RaiseGameEvent(rain) || !rain.Started) return;
   if (wb_MsgSender) SendSeaBoatMsg(*wb_MsgSender, 50, std::string(1, '\x03'));
 }
 
 // The sea's boat events 59 and 60 tell the server which it was (ship request 50 with
 // 1 or 2); a small raft keeps out of them.
 void SeaBoatEvent(int Service) {
-  const ISceneShips* ships = wb_SceneShips;
-  if (ships && ships->OwnShipType() == 7) return;
+  if (scene_links::OwnShipType() == 7) return;
   if (wb_MsgSender) SendSeaBoatMsg(*wb_MsgSender, 50, std::string(1, Service == 59 ? '\x01' : '\x02'));
 }
 

@@ -15,6 +15,7 @@
 #include "scene/SmallGame.h"
 #include "ui/Cursor.h"
 #include "world/Role.h"
+#include "ui/MenuHandler.h"
 
 namespace {
 
@@ -204,12 +205,11 @@ void Twb_SceneCtrl::SmallGameMouseDown(int32_t Button, int32_t Shift, int32_t X,
   const bool toGame = Button == 0 || !IsSceneGame(FSmallGame) || FSmallGame == 4 || FSmallGame == 16;
   if (toGame) CallSmallGame([&](ISmallGame& g) { g.MouseDown(Button, Shift, X, Y); });
   if (Button != 0) return;
-  ISceneLinks& links = SceneLinks();
   const bool inChat = X >= 281 && X <= 617 && Y >= 581 && Y <= 595;
   if (inChat && (Shift & 4) == 0 && FSceneKind != 5 && scene_links::ChatBarShown())
     scene_links::FocusChat();
-  else
-    links.WindowLeftClick(Shift, X, Y);
+  else if (wb_MenuHandler)
+    wb_MenuHandler->LeftClick(TMouseButton::mbLeft, static_cast<TShiftState>(Shift), X, Y);
 }
 
 void Twb_SceneCtrl::SmallGameMouseUp(int32_t Button, int32_t Shift, int32_t X, int32_t Y) {

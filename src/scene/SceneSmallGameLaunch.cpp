@@ -16,6 +16,7 @@
 #include "ui/MenuHandler.h"
 #include "world/Role.h"
 #include "world/SharkRecord.h"
+#include "world/ManManager.h"
 
 namespace {
 
@@ -94,7 +95,10 @@ bool Twb_SceneCtrl::LaunchSmallGame(const TFep_Effect& E) {
   in.Sect = wb_Role1 ? wb_Role1->GetSectId() : 0;
   in.ArtLevel = [](int32_t art) { return GetKnownArtLevel(static_cast<int16_t>(art)); };
   in.ArtName = [](int32_t art) { return scene_links::ArtName(art); };
-  in.SectName = [](int32_t sect) { return SceneLinks().SectName(sect); };
+  in.SectName = [](int32_t sect) {
+    return wb_ManManager && sect > 0 && sect < 65536 ? wb_ManManager->GetSectName(static_cast<uint16_t>(sect))
+                                                     : std::string();
+  };
   in.ItemCount = [](int32_t item) { return wb_Role1 ? wb_Role1->CountBagItem(static_cast<uint16_t>(item)) : 0; };
   const TGameChoice choice = ChooseSmallGame(E.FKind, E.FP1, in);
   if (choice.Game == 0) {

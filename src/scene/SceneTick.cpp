@@ -17,7 +17,6 @@
 #include "scene/SceneFeatureLink.h"
 #include "scene/SceneLinks.h"
 #include "scene/SceneProjectiles.h"
-#include "scene/SceneShips.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
 #include "ui/OKCancelForm.h"
@@ -33,6 +32,7 @@
 #include "world/Role.h"
 #include "world/Wix_HighLevelSkill.h"
 #include "world/session/GameEvents.h"
+#include "net/requests/MovementRequests.h"
 
 namespace {
 
@@ -125,13 +125,23 @@ void Twb_SceneCtrl::RecoverWhileResting(uint32_t Start, uint16_t Duration) {
   FillLoose32(role->FInnerForce, role->FInnerForceMax, Gain32(elapsed, role->FInnerForceMax, Duration));
 }
 
+void Twb_SceneCtrl::StepOwnWork(uint16_t MapNo) {
+  TFep_Work* work = wb_Work;
+  Twb_Role* role = wb_Role1;
+  if (!work || !role) return;
+  if (role->FWorkBusy == 5) work->WorkTick(role->FWorkTool, role->FWorkToolValue, role->FWorkToolWear);
+  if (MapNo / 100 != 95) return;
+  work->FarmTick();
+  if (role->FAutoWorkMode == 1) work->FarmWork(role->FWorkTool, role->FWorkToolValue, role->FWorkToolWear);
+}
+
 void Twb_SceneCtrl::Tick() {
-  ISceneLinks& links = SceneLinks();
-  links.StepParticles();
+  // The particle fireworks' frame comes first in every frame of the scene.
+  if (wb_ParticleSystem) wb_ParticleSystem->Update();
   if (FSceneWaiting && TimePassed(FChangeRequestTime, kPendingTimeout)) {
     // Asked again every 20 s for as long as the change stays unanswered.
     FChangeRequestTime = wb_NowTime;
-    links.ResendChange();
+    RechangeScene();
   }
   if (FAwaitingPlacement && TimePassed(FEnterTime, kPendingTimeout)) {
     FAwaitingPlacement = 0;
@@ -145,8 +155,8 @@ void Twb_SceneCtrl::Tick() {
   if (FFightPending && !battleMade && TimePassed(FFightRequestTime, kPendingTimeout)) FFightPending = 0;
   if (wb_EventPack && wb_NowTime - wb_EventPack->FBusyTime >= kBusyClear) wb_EventPack->FBusy = 0;
   if (!wb_GMFlag) CheckFortMap();
-  links.UpdateClock();
-  links.UpdateDaylight();
+  UpdateClock();
+  UpdateDaylight();
   if (wb_CartManager) wb_CartManager->Tick();
 
   if (RestActive && RestFilling) {
@@ -160,7 +170,7 @@ void Twb_SceneCtrl::Tick() {
     if (TimePassed(FRestStart, kRestDuration)) {
       RestFilling = 0;
       const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
-      if (!own || !FollowsLeader(*own)) links.SendRestDone();
+      if ((!own || !FollowsLeader(*own)) && wb_MsgSender) SendScenePing2(*wb_MsgSender);
     }
   }
 
@@ -202,7 +212,7 @@ void Twb_SceneCtrl::Tick() {
     if (man ? !man->FSpeaking : npc ? !npc->FBubbleShown : true) NextTalkLine();
   }
 
-  if (wb_SceneShips) wb_SceneShips->Tick();
+  RaiseGameEvent(TShipsFrameStep{});
   if (wb_SceneProjectiles) wb_SceneProjectiles->Tick();
 
   switch (FSceneKind) {
@@ -239,7 +249,12 @@ void Twb_SceneCtrl::Tick() {
 void Twb_SceneCtrl::StepMap() {
   // The door hover of a village or town lasts one frame.
   if (FInHomeArea) scene_links::PlotFrameStarted();
-  SceneLinks().TickCharacters();
+  // Every character's step of the frame, then the own character's next leg once it
+  // stands.
+  if (wb_ManManager) {
+    wb_ManManager->Tick();
+    wb_ManManager->StartNextLeg();
+  }
   if (wb_NPCManager) wb_NPCManager->TickAll();
   if (wb_HunterManager) wb_HunterManager->TickAll();
   if (wb_ChildManager) wb_ChildManager->Tick();
@@ -269,7 +284,7 @@ void Twb_SceneCtrl::StepMap() {
     if (FEffectRunning == 0 && !(wb_Role1 && wb_Role1->FRidingCart != 0)) pack->TriggerObjectsUnder(slots);
   }
 
-  SceneLinks().StepOwnWork(FMapNo);
+  StepOwnWork(FMapNo);
 
   if (!wb_Cursor || !wb_Draw) return;
   const int32_t ground = wb_Draw->FHoverWorkKind;

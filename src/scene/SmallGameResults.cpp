@@ -16,6 +16,7 @@
 #include "world/ManManager.h"
 #include "world/Player.h"
 #include "world/session/GameEvents.h"
+#include "scene/Fep_EventPack.h"
 
 namespace {
 
@@ -90,10 +91,9 @@ bool NeedsCount(uint32_t g) {
 
 void Twb_SceneCtrl::SmallGameResultStep(uint32_t Game, int32_t R, bool Counted, bool Practice,
                                         int32_t Effect) {
-  ISceneLinks& links = SceneLinks();
   const ISmallGame* game = FGame.get();
   auto go_on = [&](int32_t outcome) {
-    if (Effect >= 0) links.ContinueEvent(outcome, Effect);
+    if (Effect >= 0 && wb_EventPack) wb_EventPack->ContinueEvent(outcome, Effect);
   };
   const bool event = !Practice;
   // The paper and poison games keep their score twice; a result that was changed

@@ -116,20 +116,6 @@ TEST_F(GameSeams, TheNetworkClientSeesTheOwnRoleFigureAndFight) {
   EXPECT_EQ(game.OwnBirth(), nullptr);
 }
 
-// The scene dims its light for a fainted own character: it reads the role's faint
-// counter, and without a role the character is awake.
-TEST_F(GameSeams, TheSceneReadsTheOwnRolesFaintCounter) {
-  std::vector<std::string> notBuilt;
-  const TNotBuiltSink saved = SetNotBuiltSink([&](const std::string& What) { notBuilt.push_back(What); });
-  EXPECT_EQ(SceneLinks().OwnFaintCounter(), 0);
-  role.FStatus[Twb_Role::kFaintStatus] = 40;
-  EXPECT_EQ(SceneLinks().OwnFaintCounter(), 40);
-  wb_Role1 = nullptr;
-  EXPECT_EQ(SceneLinks().OwnFaintCounter(), 0);
-  SetNotBuiltSink(saved);
-  EXPECT_TRUE(notBuilt.empty());
-}
-
 // The walk report counts the race's checkpoints and the marker on the course shows
 // the next one: both go through the role's route and checkpoint to the one course
 // table, so the marker moves on exactly when a checkpoint is reached.

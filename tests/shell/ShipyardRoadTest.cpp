@@ -126,7 +126,7 @@ TEST_F(ShipyardRoad, TheFerryRideMenuChatsThroughTheHiddenPanel) {
   // Two seconds since the last line the panel sent.
   clock.Advance(2'000);
   Frames(1);
-  CartLinks().OpenShipMenu();
+  cart_links::OpenShipMenu();
   ASSERT_NE(SessionSlot(&TShipsState::wb_BoatMenuTemp), nullptr);
   EXPECT_FALSE(wb_ControlForm->Visible);
   ClickOn(SessionSlot(&TShipsState::wb_BoatMenuTemp)->FEditor);
@@ -144,7 +144,7 @@ TEST_F(ShipyardRoad, TheFerryRideMenuChatsThroughTheHiddenPanel) {
   Key(VK_RETURN);
   EXPECT_EQ(SessionSlot(&TShipsState::wb_BoatMenuTemp)->FEditor->Text, "");
   ASSERT_TRUE(Until([&] { return SeenCarrying("again") == 1; }));
-  CartLinks().CloseShipMenu();
+  cart_links::CloseShipMenu();
   EXPECT_EQ(SessionSlot(&TShipsState::wb_BoatMenuTemp), nullptr);
   EXPECT_TRUE(wb_ControlForm->Visible);
   EXPECT_EQ(logs.Text(), "");

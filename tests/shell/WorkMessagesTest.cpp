@@ -449,7 +449,7 @@ TEST_F(WorkMessages, AWorkSpotOutsideEveryZoneAsksWithTheNoZoneByte) {
 // The frame's work step as the scene controller runs it on map Map at tick Now.
 void WorkFrame(uint16_t Map, uint32_t Now) {
   wb_NowTime = Now;
-  SceneLinks().StepOwnWork(Map);
+  Twb_SceneCtrl::StepOwnWork(Map);
 }
 
 // The farm requests (5C) among the sent messages: plot, action, value, tool, tag.

@@ -14,30 +14,6 @@
 
 namespace {
 
-class TCraftingGame final : public IRecipeListGame {
- public:
-  bool HasSkillLevel(uint8_t Kind, uint8_t Skill, uint16_t Level) const override {
-    return Twix_HighLevelSkill::HasSkillLevel(Kind, Skill, Level);
-  }
-  uint32_t Tool() const override { return GameContext().Role() ? GameContext().Role()->FWorkTool : 0; }
-  uint16_t PracticeSetting(uint8_t Grade, uint8_t Skill) const override {
-    return GameContext().Role() ? GameContext().Role()->GetPracticeSetting(Grade, Skill) : 0;
-  }
-  // No server message fills the control panel's crafting mode nor the headquarters
-  // facility table: the masters' sets (modes 1..7) and the facilities' levels are never
-  // chosen, and their lists hold what they list without them.
-  uint8_t PanelMode() const override { return 0; }
-  uint16_t MapNo() const override { return CurrentMapNo(); }
-  std::pair<uint8_t, uint8_t> HqFacility(int) const override { return {0, 0}; }
-  std::string ItemName(uint16_t Item) const override { return KnownItemName(Item); }
-  uint8_t ItemType(uint16_t Item) const override { return GetItemRecord(Item).Kind; }
-  bool MarkedResult(uint16_t Item) const override {
-    const ItemRecord& r = GetItemRecord(Item);
-    return r.UseEffectKind == 2 && r.UseEffectId == 1;
-  }
-  bool Undroppable(uint16_t Item) const override { return IsUndroppableItem(Item); }
-};
-
 class TCraftChecksGame final : public ICraftGame {
  public:
   int32_t Figure() const override {
@@ -88,10 +64,5 @@ class TCraftChecksGame final : public ICraftGame {
 
 ICraftGame& CraftChecksGame() {
   static TCraftChecksGame game;
-  return game;
-}
-
-const IRecipeListGame& CraftingGame() {
-  static const TCraftingGame game;
   return game;
 }

@@ -16,6 +16,15 @@ struct TCraftingState : TFeatureState {
   std::optional<uint32_t> FLastCraftTime;
   std::array<uint16_t, 24> FDragonSlots{};
   uint8_t FDragonLevel = 0;
+  // The control panel's crafting mode (1..7), which picks the crafting masters' sets,
+  // and the headquarters facility table's entries 1..8 (the facility kind, 0 none, and
+  // its level). No server message fills them: the masters' sets and the facilities'
+  // levels are never chosen, and their lists hold what they list without them.
+  struct TFacility {
+    uint8_t Kind = 0, Level = 0;
+  };
+  uint8_t FPanelMode = 0;
+  std::array<TFacility, 8> FHqFacilities{};
 
   // The crafting windows, lent by the session while they live.
   // The open window, or null.

@@ -144,7 +144,7 @@ void TFep_ComChooseForm2::BuildRecipeList(uint16_t Code) {
   FSelectedRecipe = 0;
   FRecipe = CraftRecipe{};
   FRequirements->Clear();
-  const TRecipeList list = crafting::BuildRecipeList(Code, EnsureComPos(), CraftingGame(), FWorkCursorFile);
+  const TRecipeList list = crafting::BuildRecipeList(Code, EnsureComPos(), FWorkCursorFile);
   for (size_t i = 0; i < list.Rows.size(); ++i) {
     FRecipeItems[i] = list.Rows[i].Item;
     FRecipeList->AddItem(list.Rows[i].Text);

@@ -1,9 +1,42 @@
 #include "features/crafting/RecipeListBuilder.h"
 
+#include "engine/tables/ItemTable.h"
 #include "engine/util/EngineLog.h"
+#include "features/crafting/CraftingState.h"
+#include "items/ItemMapHelpers.h"
+#include "world/Role.h"
+#include "world/SceneState.h"
+#include "world/Wix_HighLevelSkill.h"
+#include "world/session/SessionContext.h"
 
 namespace crafting {
 namespace {
+
+// ---- What the rules read of the game ----
+
+// The item number of the work tool the player holds.
+uint32_t HeldTool() { return GameContext().Role() ? GameContext().Role()->FWorkTool : 0; }
+// The practice value of skill Skill of grade Grade.
+uint16_t PracticeSetting(uint8_t Grade, uint8_t Skill) {
+  return GameContext().Role() ? GameContext().Role()->GetPracticeSetting(Grade, Skill) : 0;
+}
+// The control panel's crafting mode (1..7), which picks the crafting masters' sets.
+uint8_t PanelMode() {
+  const TCraftingState* s = CraftingState();
+  return s ? s->FPanelMode : 0;
+}
+// Entry Entry (1..8) of the headquarters facility table: the facility kind (0 none)
+// and its level.
+TCraftingState::TFacility HqFacility(int Entry) {
+  const TCraftingState* s = CraftingState();
+  if (!s || Entry < 1 || Entry > static_cast<int>(s->FHqFacilities.size())) return {};
+  return s->FHqFacilities[static_cast<size_t>(Entry - 1)];
+}
+// The item is marked craftable equipment: its use-effect kind 2 with id 1.
+bool MarkedResult(uint16_t Item) {
+  const ItemRecord& r = GetItemRecord(Item);
+  return r.UseEffectKind == 2 && r.UseEffectId == 1;
+}
 
 struct TCodeSpan {
   int32_t Lo, Hi;
@@ -35,7 +68,6 @@ using TCondition = bool (*)(const TBuild&, const CraftRecipe&);
 struct TBuild {
   uint16_t Code;
   const TFep_ComPos& Recipes;
-  const IRecipeListGame& Game;
   TRecipeList& Out;
   // The advanced tool window of the code: result - base strictly between the two.
   int32_t Low = 0, High = 0;
@@ -47,7 +79,7 @@ struct TBuild {
     const int32_t d = ResultOf(R) - Base;
     return d > Low && d < High;
   }
-  bool Advanced(const CraftRecipe& R) const { return PassesAdvancedTest(R, Game); }
+  bool Advanced(const CraftRecipe& R) const { return PassesAdvancedTest(R); }
 
   void Add(uint16_t Item, std::string Text) {
     if (Full) return;
@@ -58,7 +90,7 @@ struct TBuild {
     }
     Out.Rows.push_back({Item, std::move(Text)});
   }
-  void AddResult(uint16_t Item) { Add(Item, Game.ItemName(Item)); }
+  void AddResult(uint16_t Item) { Add(Item, KnownItemName(Item)); }
   // Lists the records each condition takes, all of the first condition's before the
   // second's, in one walk over the table: a visit pays for the walk once.
   void ScanInTurn(const std::vector<TCondition>& Takes) {
@@ -114,7 +146,7 @@ constexpr uint32_t kArmourTools = 45230, kWeaponTools = 45236, kJewelleryTools =
 // ---- The equipment classes ----
 
 bool PlainEquipment(const TBuild& B, const CraftRecipe& R) {
-  return IsRecipeListable(B.Code, R, B.Game) && ClassOf(R) == B.Code && R.Skills[0].Code != 190011;
+  return IsRecipeListable(B.Code, R) && ClassOf(R) == B.Code && R.Skills[0].Code != 190011;
 }
 
 void ListEquipmentClass(TBuild& B) {
@@ -184,11 +216,11 @@ void ListHeadquarters(TBuild& B) {
   const int32_t workshop = mapped - 92;
   const int32_t facility = 25000 + workshop;
   B.Scan([&](const CraftRecipe& r) { return r.Facility == facility && HasMaterials(r) && BasicSkillOnly(r); });
-  int h = B.Game.MapNo() % 9600;
+  int h = CurrentMapNo() % 9600;
   if (h > 5) h -= 5;
   // Outside the table's entries only the base facility is offered.
   if (h < 1 || h > 8) return;
-  const auto [kind, level] = B.Game.HqFacility(h);
+  const auto [kind, level] = HqFacility(h);
   if (kind == 0) return;
   for (int m = 1; m <= level; ++m) {
     const int32_t upgraded = 25000 + 100 * m + 10 * kind + workshop;
@@ -209,7 +241,7 @@ constexpr TPracticeBook kPracticeBooks[15] = {
 void ListPractice(TBuild& B) {
   for (const TPracticeBook& p : kPracticeBooks) {
     if (p.Code != B.Code) continue;
-    const uint16_t value = B.Game.PracticeSetting(p.Grade, p.Skill);
+    const uint16_t value = PracticeSetting(p.Grade, p.Skill);
     for (int o = 0; o < 30; ++o) {
       const auto result = static_cast<uint16_t>(B.Code + o);
       // A result without a recipe is nothing to craft.
@@ -243,7 +275,7 @@ const std::vector<TMasterSet>& MasterSets() {
 }
 
 void ListMasterSet(TBuild& B) {
-  const uint8_t mode = B.Game.PanelMode();
+  const uint8_t mode = PanelMode();
   for (const TMasterSet& s : MasterSets())
     if (s.Code == B.Code && s.Mode == mode) return B.Scan([&](const CraftRecipe& r) { return InSpans(s.Results, ResultOf(r)); });
 }
@@ -270,7 +302,7 @@ const std::vector<TListingRule>& ListingRules() {
                 (c == 43 && HasMaterials(r) && Plain(r));
        }}},
       {{One(41001)},
-       {[](const TBuild& b, const CraftRecipe& r) { return IsRecipeListable(41001, r, b.Game) && !b.Game.Undroppable(r.ResultItem); }}},
+       {[](const TBuild& b, const CraftRecipe& r) { return IsRecipeListable(41001, r) && !IsUndroppableItem(r.ResultItem); }}},
       {{One(41003), One(41006), One(41027)},
        {},
        {{44314, "麻线线轴"}, {44315, "棉线线轴"}, {44316, "羊毛线线轴"}, {44334, "五行草纤维线轴"}, {49510, "格纹地毯"}, {49511, "熊皮地毯"}},
@@ -305,8 +337,8 @@ const std::vector<TListingRule>& ListingRules() {
       {{One(42116)}, {}, {}, {{59301, 59307}, {59334, 59340}, {59367, 59373}}, nullptr, 1},
       {{One(45011), One(45024)},
        {[](const TBuild& b, const CraftRecipe& r) {
-         return IsRecipeListable(b.Code, r, b.Game) && ResultOf(r) != 48024 && !b.Game.Undroppable(r.ResultItem) &&
-                (b.Game.ItemType(r.ResultItem) != 39 || ResultOf(r) > 49499);
+         return IsRecipeListable(b.Code, r) && ResultOf(r) != 48024 && !IsUndroppableItem(r.ResultItem) &&
+                (GetItemRecord(r.ResultItem).Kind != 39 || ResultOf(r) > 49499);
        }}},
       {{One(45205), One(45209), {45212, 45213}, {45218, 45220}, {45224, 45226}, {45239, 45241}, {45252, 45255}, One(45260),
         One(45264), {45267, 45268}, {45273, 45275}, {45279, 45281}, {45294, 45296}, {45303, 45306}, One(45312), One(45316),
@@ -457,14 +489,14 @@ uint8_t RecipeTier(const CraftRecipe& R) {
   }
 }
 
-bool PassesAdvancedTest(const CraftRecipe& R, const IRecipeListGame& Game) {
+bool PassesAdvancedTest(const CraftRecipe& R) {
   const int32_t code = R.Skills[0].Code;
   const auto kind = static_cast<uint8_t>(code / 10'000);
   const auto skill = static_cast<uint8_t>((code % 1000) / 10 + 1);
-  return Game.HasSkillLevel(kind, skill, R.Skills[0].Level);
+  return Twix_HighLevelSkill::HasSkillLevel(kind, skill, R.Skills[0].Level);
 }
 
-bool IsRecipeListable(uint16_t Code, const CraftRecipe& R, const IRecipeListGame& Game) {
+bool IsRecipeListable(uint16_t Code, const CraftRecipe& R) {
   const uint8_t cap = Code == 41001 ? 2 : 1;
   if (RecipeTier(R) > cap) return false;
   const int32_t skillIndex = (R.Skills[0].Code % 1000) / 10;
@@ -474,7 +506,7 @@ bool IsRecipeListable(uint16_t Code, const CraftRecipe& R, const IRecipeListGame
   bool classBelongs = false;
   if ((Code >= 11 && Code <= 15) || Code == 18 || Code == 20 || Code == 22 || (Code >= 25 && Code <= 27)) classBelongs = c == Code;
   else if (Code == 45011 || Code == 45024) classBelongs = c == 23 || c == 24;
-  if (classBelongs && Game.MarkedResult(R.ResultItem)) return true;
+  if (classBelongs && MarkedResult(R.ResultItem)) return true;
   return HasMaterials(R) && Plain(R);
 }
 
@@ -487,12 +519,12 @@ uint32_t FirstSeriesTool(uint32_t Tool) {
   return Tool;
 }
 
-TRecipeList BuildRecipeList(uint16_t Code, const TFep_ComPos& Recipes, const IRecipeListGame& Game,
-                            const std::string& PreviousCursor) {
+TRecipeList BuildRecipeList(uint16_t Code, const TFep_ComPos& Recipes, const std::string& PreviousCursor) {
   TRecipeList out;
   out.CursorFile = PreviousCursor;
-  TBuild b{Code, Recipes, Game, out};
-  b.Tool = FirstSeriesTool(Game.Tool());
+  TBuild b{Code, Recipes, out};
+  const uint32_t tool = HeldTool();
+  b.Tool = FirstSeriesTool(tool);
   for (const TToolWindow& w : ToolWindows())
     if (InSpans(w.Codes, Code)) {
       b.Low = w.Low;
@@ -500,7 +532,7 @@ TRecipeList BuildRecipeList(uint16_t Code, const TFep_ComPos& Recipes, const IRe
       break;
     }
   if (Code == 41010 || Code == 41055) {
-    if (const char* file = CursorOfTool(Game.Tool())) out.CursorFile = file;
+    if (const char* file = CursorOfTool(tool)) out.CursorFile = file;
   } else {
     for (const TCursorCodes& c : CursorCodes())
       if (InSpans(c.Codes, Code)) {

@@ -90,6 +90,46 @@ void RegisterShips(TGameModule& m) {
   // The items and the battle ask about the own ship; a sea battle trades the ship's
   // control window for the control panel, and back.
   m.On<TBoatManagerAsked>([](TBoatManagerAsked& e) { e.Exists = wb_BoatManager != nullptr; });
+  // The scene's frame ticks, draws and asks the ships while the manager exists.
+  m.On<TShipsFrameStep>([](TShipsFrameStep&) {
+    if (TOzm_BoatManager* boats = wb_BoatManager) boats->Tick();
+  });
+  m.On<TShipsSceneEntered>([](TShipsSceneEntered&) {
+    if (TOzm_BoatManager* boats = wb_BoatManager) boats->OnSceneEntered();
+  });
+  m.On<TShipCabinViewAsked>([](TShipCabinViewAsked& e) { e.Cabin = wb_BoatManager && wb_BoatManager->CabinView(); });
+  m.On<TShipsDrawOrderAsked>([](TShipsDrawOrderAsked& e) {
+    TOzm_BoatManager* boats = wb_BoatManager;
+    if (!boats) return;
+    if (e.Passengers) boats->AddPassengersToDrawOrder();
+    else boats->AddToDrawOrder(e.ViewX, e.ViewY);
+  });
+  m.On<TShipDrawAsked>([](TShipDrawAsked& e) {
+    if (TOzm_BoatManager* boats = wb_BoatManager; boats && e.Object) boats->Draw(*e.Object, e.ViewX, e.ViewY);
+  });
+  m.On<TShipHoverNameDrawn>([](TShipHoverNameDrawn& e) {
+    if (TOzm_BoatManager* boats = wb_BoatManager) boats->DrawHoverName(e.Hover, e.ViewX, e.ViewY);
+  });
+  m.On<TOwnShipTypeAsked>([](TOwnShipTypeAsked& e) { e.Type = wb_BoatManager ? wb_BoatManager->OwnShipType() : 0; });
+  m.On<TSailedDistanceTaken>([](TSailedDistanceTaken& e) {
+    if (TOzm_BoatManager* boats = wb_BoatManager) {
+      e.Counted = true;
+      e.Taken = boats->TakeSailedDistance(e.Need);
+    }
+  });
+  m.On<TSeaRainAsked>([](TSeaRainAsked& e) {
+    TOzm_BoatManager* boats = wb_BoatManager;
+    if (!boats || boats->Raining() || boats->OwnShipType() == 7) return;
+    boats->StartRain();
+    e.Started = true;
+  });
+  m.On<TShipEffectsDrawn>([](TShipEffectsDrawn& e) {
+    TOzm_BoatManager* boats = wb_BoatManager;
+    if (!boats) return;
+    if (e.Layer == TShipEffectsLayer::Sea) boats->DrawEffects(e.ViewX, e.ViewY);
+    else if (e.Layer == TShipEffectsLayer::Deck) boats->DrawDeckFires(e.ViewX, e.ViewY);
+    else boats->DrawShots();
+  });
   m.On<TOwnShipAsked>([](TOwnShipAsked& e) {
     if (const TOzm_BoatManager* boats = wb_BoatManager) {
       e.AtSea = boats->FPutToSea;
@@ -129,6 +169,8 @@ void RegisterShips(TGameModule& m) {
   m.Window(&TShipsState::wb_SelReBuildShip);
   m.Window(&TShipsState::wb_DoShipItem);
   m.Window(&TShipsState::wb_BoatMenuTemp);
+  m.On<TRideShipMenuAsked>([](TRideShipMenuAsked& e) { e.Open = SessionSlot(&TShipsState::wb_BoatMenuTemp) != nullptr; });
+  m.On<TRideShipMenuShown>([](TRideShipMenuShown& e) { e.Shown ? OpenRideShipMenu() : CloseRideShipMenu(); });
   RegisterShipyardHandlers(m.Handlers());
   // The sea headquarters' editor form, with the layout it edits.
   m.Window(&TShipsState::wb_SeaBuild);

@@ -18,7 +18,6 @@
 #include "features/ships/Ozm_NpcBoat.h"
 #include "features/ships/ShipTables.h"
 #include "platform/Types.h"
-#include "scene/SceneShips.h"
 #include "world/MapObject.h"
 
 class Twb_MrgFile;
@@ -101,7 +100,7 @@ class Twix_SeaZoneMark {
   TKRS_HitNumJump FNumberDisplay;
 };
 
-class TOzm_BoatManager final : public ISceneShips {
+class TOzm_BoatManager final {
  public:
   static constexpr int32_t kShipSlots = 2400;
   static constexpr int32_t kNpcSlots = 50;
@@ -112,7 +111,7 @@ class TOzm_BoatManager final : public ISceneShips {
   static constexpr float kSailedDistanceCap = 800.0f;
 
   TOzm_BoatManager();
-  ~TOzm_BoatManager() override;
+  ~TOzm_BoatManager();
   TOzm_BoatManager(const TOzm_BoatManager&) = delete;
   TOzm_BoatManager& operator=(const TOzm_BoatManager&) = delete;
 
@@ -212,23 +211,33 @@ class TOzm_BoatManager final : public ISceneShips {
   // The scene's sea-rain event: the rain starts around the own ship.
   void StartRain();
 
-  // ---- ISceneShips ----
-  void Tick() override;
-  bool Raining() const override { return FRain; }
-  void StartSeaRain() override { StartRain(); }
-
-  void DrawEffects(int32_t ViewX, int32_t ViewY) override;
-  void DrawDeckFires(int32_t ViewX, int32_t ViewY) override;
-  void DrawShots() override;
-  // While aboard a ship under way: OnEnterSeaScene.
-  void OnSceneEntered() override;
-  bool CabinView() const override { return FCabinView; }
-  uint8_t OwnShipType() const override { return FOwnShip ? FOwnShip->FType : 0; }
-  bool TakeSailedDistance(float Need) override;
-  void AddToDrawOrder(int32_t ViewX, int32_t ViewY) override;
-  void AddPassengersToDrawOrder() override;
-  bool Draw(TMapObject& Object, int32_t ViewX, int32_t ViewY) override;
-  void DrawHoverName(TObject* Hover, int32_t ViewX, int32_t ViewY) override;
+  // ---- What the scene asks of the ships (the module answers the scene's events) ----
+  // Once per frame, whatever the scene kind.
+  void Tick();
+  bool Raining() const { return FRain; }
+  // After the map objects: the sea battle's bursts and the rain; in the cabin view the
+  // burning deck's fires; with the ship control window's drawing the shots in flight.
+  void DrawEffects(int32_t ViewX, int32_t ViewY);
+  void DrawDeckFires(int32_t ViewX, int32_t ViewY);
+  void DrawShots();
+  // A tile map has been entered; while aboard a ship under way: OnEnterSeaScene.
+  void OnSceneEntered();
+  // The player stands in the own ship's cabin: the map view draws its interior.
+  bool CabinView() const { return FCabinView; }
+  // The type 1 to 8 of the ship the player is aboard; 0 none.
+  uint8_t OwnShipType() const { return FOwnShip ? FOwnShip->FType : 0; }
+  // The sea's encounters aboard the own ship: false while the distance sailed since
+  // the last one is below Need; else the distance starts again (a type-7 ship keeps
+  // it) and true.
+  bool TakeSailedDistance(float Need);
+  // The ships near the view enter the map view's draw order; the characters aboard
+  // the own ship enter the cabin's.
+  void AddToDrawOrder(int32_t ViewX, int32_t ViewY);
+  void AddPassengersToDrawOrder();
+  // A ship of the draw order draws itself; false when the object is none of the ships.
+  bool Draw(TMapObject& Object, int32_t ViewX, int32_t ViewY);
+  // The name of the ship under the mouse; nothing when the hover is no ship.
+  void DrawHoverName(TObject* Hover, int32_t ViewX, int32_t ViewY);
 
   int32_t FOwnShipId = 0;
   bool FCabinView = false;

@@ -84,7 +84,6 @@ TOzm_BoatManager& EnsureBoatManager() {
     holder = std::make_unique<TOzm_BoatManager>();
     holder->LoadResources();
     wb_BoatManager = holder.get();
-    wb_SceneShips = holder.get();
   }
   return *holder;
 }
@@ -95,7 +94,6 @@ void FreeBoatManager() {
   if (!holder) return;
   // The global goes first: the ships' destructors must not reach a manager half gone.
   if (wb_BoatManager == holder.get()) wb_BoatManager = nullptr;
-  if (wb_SceneShips == holder.get()) wb_SceneShips = nullptr;
   holder.reset();
 }
 
@@ -132,7 +130,6 @@ TOzm_BoatManager::~TOzm_BoatManager() {
   FEffects.reset();
   for (auto& s : FShips) s.reset();
   for (auto& n : FNpcBoats) n.reset();
-  if (wb_SceneShips == this) wb_SceneShips = nullptr;
 }
 
 void TOzm_BoatManager::LoadResources() {

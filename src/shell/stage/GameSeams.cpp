@@ -56,7 +56,6 @@
 #include "scene/Fep_KDraw.h"
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
-#include "scene/SceneLinks.h"
 #include "shell/MainForm.h"
 #include "shell/TuningSettings.h"
 #include "shell/handlers/WeaponRecords.h"
@@ -411,48 +410,6 @@ void TClientUiInput::PutAwayGatherTool() {
 
 namespace {
 
-// The scene frame's links to the stage controller and the settings.
-class TClientSceneLinks final : public ISceneLinks {
- public:
-  void ResendChange() override {
-    if (wb_SceneCtrl) wb_SceneCtrl->RechangeScene();
-  }
-  int32_t OwnFaintCounter() const override { return wb_Role1 ? wb_Role1->FStatus[Twb_Role::kFaintStatus] : 0; }
-  // The own work of the map frame: the work step while the role works, then on the
-  // farm maps the plots' growth and the tending of the own plot.
-  void StepOwnWork(uint16_t mapNo) override {
-    TFep_Work* work = wb_Work;
-    Twb_Role* role = wb_Role1;
-    if (!work || !role) return;
-    if (role->FWorkBusy == 5) work->WorkTick(role->FWorkTool, role->FWorkToolValue, role->FWorkToolWear);
-    if (mapNo / 100 != 95) return;
-    work->FarmTick();
-    if (role->FAutoWorkMode == 1) work->FarmWork(role->FWorkTool, role->FWorkToolValue, role->FWorkToolWear);
-  }
-  std::string SectName(int32_t sect) const override {
-    return wb_ManManager && sect > 0 && sect < 65536 ? wb_ManManager->GetSectName(static_cast<uint16_t>(sect))
-                                                     : std::string();
-  }
-  // A horse that follows must go to the stable before the target map.
-  bool IsHorseBarred(int32_t map) const override {
-    return wb_Role1 && map >= 0 && map <= 0xFFFF && wb_Role1->HorseMustBeStabled(static_cast<uint16_t>(map));
-  }
-  void LoadBattleMap(int32_t map, const std::vector<uint8_t>& units) override {
-    if (TFep_KDraw* view = wb_KDraw) view->LoadSiege(map, units);
-  }
-  // Every character's step of the frame, then the own character's next leg once it
-  // stands.
-  void TickCharacters() override {
-    if (!wb_ManManager) return;
-    wb_ManManager->Tick();
-    wb_ManManager->StartNextLeg();
-  }
-  void WindowLeftClick(int32_t shift, int32_t x, int32_t y) override {
-    if (wb_MenuHandler) wb_MenuHandler->LeftClick(TMouseButton::mbLeft, static_cast<TShiftState>(shift), x, y);
-  }
-};
-TClientSceneLinks gSceneLinks;
-
 // The message log reads the system-message option and the chat colours of the
 // per-character settings.
 class TClientNoteSettings final : public INoteSettings {
@@ -590,7 +547,6 @@ void InstallGameSeams() {
   SetUiGame(&gUiGame);
   SetListPopGame(&gUiGame);
   SetGameInputSink(&InputRules());
-  SetSceneLinks(&gSceneLinks);
   // Option 86 sends the gathered resources that are not kept to the cart.
   TFep_Work::FSendsToCart = [](uint16_t item) {
     if (!wb_GameSet || wb_GameSet->FOptions[86] == 0) return false;

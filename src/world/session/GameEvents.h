@@ -473,7 +473,10 @@ using TGameEvents = std::tuple<
     TBattlePaintStep, TBattleLeaveAsked, TFighterArtNameAsked, TSummitFightOffered, TCursorActivityResumed,
     TServiceChoiceAsked, TShipBuildingFrame, TShipBuildingPaint, TShipyardMenuAsked, TBoardChooserAsked,
     TAppearanceChooserAsked, THouseOfMapAsked, THouseMapAsked, TPlotMapEntered, TPlotFrameStarted,
-    TPlotDoorUsableAsked, TPlotDoorHovered, TPlotLabelsDrawn, THouseExitAsked,
+    TPlotDoorUsableAsked, TPlotDoorHovered, TPlotLabelsDrawn, THouseExitAsked, TShipsFrameStep,
+    TShipsSceneEntered, TShipCabinViewAsked, TShipsDrawOrderAsked, TShipDrawAsked, TShipHoverNameDrawn,
+    TOwnShipTypeAsked, TSailedDistanceTaken, TSeaRainAsked, TShipEffectsDrawn, TRideShipMenuAsked,
+    TRideShipMenuShown,
     // What the command panel and the item rules ask (world/session/CommandEvents.h).
     TQuizRunningAsked, TFamousFightOpenAsked, TCasinoOpenAsked, TContestRunningAsked, TOwnShipGhostAsked,
     TOwnShipAtSeaAsked, TShipPositionAsked, TZoneWorkFormAsked, TShipChatAsked,

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+class TMapObject;
+class TObject;
+
 // ---- The stage ----
 
 // A map entry the server did not confirm in time is confirmed locally.
@@ -175,4 +178,71 @@ struct THouseExitAsked {
   int32_t HouseMap = 0;
   bool Known = false;  // the answers
   int32_t Map = 0, X = 0, Y = 0, Facing = 0;
+};
+
+// ---- The carts ----
+
+// Whether the ships' compact menu of a ship-type ferry ride shows (the answer).
+struct TRideShipMenuAsked {
+  bool Open = false;  // the answer
+};
+// The ride's ship menu opens in place of the control panel (Shown), or closes and the
+// panel shows again.
+struct TRideShipMenuShown {
+  bool Shown = false;
+};
+
+// ---- The ships of the sea maps ----
+// The ship manager answers while it exists; without one there are no ships, and each
+// of these does nothing or keeps its quiet answer.
+
+// Once per frame, whatever the scene kind.
+struct TShipsFrameStep {};
+// A tile map has been entered (its view sized and centred): the own ship under way
+// sails on from where the figure stands.
+struct TShipsSceneEntered {};
+// Whether the player stands in the own ship's cabin, whose interior the map view draws.
+struct TShipCabinViewAsked {
+  bool Cabin = false;  // the answer
+};
+// The ships near the view, or the characters aboard the own ship (Passengers), enter
+// the map view's draw order.
+struct TShipsDrawOrderAsked {
+  bool Passengers = false;
+  int32_t ViewX = 0, ViewY = 0;
+};
+// A ship of the draw order draws itself.
+struct TShipDrawAsked {
+  TMapObject* Object = nullptr;
+  int32_t ViewX = 0, ViewY = 0;
+};
+// The name of the ship under the mouse (Hover none of the ships: nothing).
+struct TShipHoverNameDrawn {
+  TObject* Hover = nullptr;
+  int32_t ViewX = 0, ViewY = 0;
+};
+// The type 1 to 8 of the ship the player is aboard; 0 none.
+struct TOwnShipTypeAsked {
+  uint8_t Type = 0;  // the answer
+};
+// The sea's encounters aboard the own ship: Taken false while the distance sailed
+// since the last one is below Need; else the distance starts again (a type-7 ship
+// keeps it). Counted false when there are no ships to count it.
+struct TSailedDistanceTaken {
+  float Need = 0;
+  bool Counted = false;  // the answers
+  bool Taken = false;
+};
+// The sea's rain event: the rain starts around the own ship, unless one falls already
+// or the own ship is the small raft (type 7). Started: whether it did.
+struct TSeaRainAsked {
+  bool Started = false;  // the answer
+};
+// After the map objects, the sea battle's bursts and the rain (Layer Sea); in the
+// cabin view the burning deck's fires (Layer Deck); with the ship control window's
+// drawing the shots in flight (Layer Shots, no view origin).
+enum class TShipEffectsLayer : uint8_t { Sea, Deck, Shots };
+struct TShipEffectsDrawn {
+  TShipEffectsLayer Layer = TShipEffectsLayer::Sea;
+  int32_t ViewX = 0, ViewY = 0;
 };

@@ -22,6 +22,8 @@
 #include "support/LentItemRecords.h"
 #include "support/TempFolder.h"
 #include "support/ModuleSession.h"
+#include "hud/FakeScene.h"
+#include "world/Role.h"
 #include "features/crafting/CraftingState.h"
 
 void RegisterCrafting(TGameModule& m);
@@ -126,32 +128,46 @@ TEST_F(CraftRecipeFile, EveryVisitReadsTheFileAnew) {
 
 // ---- The listing rules ----
 
-struct TFakeCraftGame final : IRecipeListGame {
-  std::map<std::pair<uint8_t, uint8_t>, uint16_t> Advanced;  // (kind, skill) -> level held
-  uint32_t HeldTool = 0;
-  uint16_t Practice = 0;
-  uint8_t Mode = 0;
-  uint16_t Map = 0;
-  std::map<int, std::pair<uint8_t, uint8_t>> Facilities;
-  std::set<uint16_t> Marked, NoDrop;
-  std::map<uint16_t, uint8_t> Types;
+// What the listing rules read of the game, lent for one test: the own role (its held
+// tool and its advanced skills' records, which are its practice values as well), the
+// map, crafting's state of a session, and item records.
+struct TCraftWorld {
+  Twb_Role Role;
+  TFakeScene Scene;
+  TModuleSession World{{RegisterCrafting}};
+  TLentItemRecords Items{400};
+  TCraftWorld() {
+    wb_Role1 = &Role;
+    wb_SceneState = &Scene;
+  }
+  ~TCraftWorld() {
+    wb_SceneState = nullptr;
+    wb_Role1 = nullptr;
+  }
+  TCraftWorld(const TCraftWorld&) = delete;
+  TCraftWorld& operator=(const TCraftWorld&) = delete;
 
-  bool HasSkillLevel(uint8_t Kind, uint8_t Skill, uint16_t Level) const override {
-    const auto it = Advanced.find({Kind, Skill});
-    return it != Advanced.end() && it->second >= Level;
+  // Advanced skill Skill of grade Grade (1 sun, 2 moon, 3 star) at Level, which is
+  // also the practice value of that grade and skill.
+  void Skill(uint8_t Grade, uint8_t Skill, uint16_t Level) {
+    for (TRolePracticeRecord& r : Role.FPracticeRecords)
+      if ((r.Kind == Grade && r.Skill == Skill) || r.Skill == 0) {
+        r = {Grade, Skill, Level, 0};
+        return;
+      }
   }
-  uint32_t Tool() const override { return HeldTool; }
-  uint16_t PracticeSetting(uint8_t Grade, uint8_t Skill) const override { return Grade == 1 && Skill == 8 ? Practice : 0; }
-  uint8_t PanelMode() const override { return Mode; }
-  uint16_t MapNo() const override { return Map; }
-  std::pair<uint8_t, uint8_t> HqFacility(int Entry) const override {
-    const auto it = Facilities.find(Entry);
-    return it == Facilities.end() ? std::pair<uint8_t, uint8_t>{0, 0} : it->second;
+  // The item marked craftable equipment (use-effect kind 2 with id 1).
+  void Marked(uint16_t Item) {
+    ItemRecord& r = Items.Define(Item, 0);
+    r.UseEffectKind = 2;
+    r.UseEffectId = 1;
   }
-  std::string ItemName(uint16_t Item) const override { return "#" + std::to_string(Item); }
-  uint8_t ItemType(uint16_t Item) const override { return Types.count(Item) ? Types.at(Item) : 0; }
-  bool MarkedResult(uint16_t Item) const override { return Marked.count(Item) != 0; }
-  bool Undroppable(uint16_t Item) const override { return NoDrop.count(Item) != 0; }
+  void Name(uint16_t Item, const std::string& Text) {
+    ItemRecord& r = Items.Define(Item, 0);
+    r.Name[0] = static_cast<uint8_t>(Text.size());
+    std::memcpy(r.Name + 1, Text.data(), Text.size());
+  }
+  TCraftingState& State() { return *CraftingState(); }
 };
 
 const std::vector<std::pair<uint16_t, int32_t>> kWood{{44151, 1}};
@@ -199,14 +215,17 @@ std::vector<uint16_t> Items(const TRecipeList& List) {
 
 struct CraftListingRules : ::testing::Test {
   TFep_ComPos table;
-  TFakeCraftGame game;
+  TCraftWorld game;
   void SetUp() override {
     table.Parse(BuildRecipeFile(SyntheticRecipes()));
-    game.Marked = {25003};
-    game.Advanced = {{{21, 8}, 10}, {{22, 8}, 5}};
-    game.Facilities = {{2, {2, 2}}};
+    game.Marked(25003);
+    game.Name(25001, "布衣");
+    game.Name(59034, "铁矿");
+    game.Skill(1, 8, 10);
+    game.Skill(2, 8, 5);
+    game.State().FHqFacilities[1] = {2, 2};
   }
-  TRecipeList Build(uint16_t Code) { return crafting::BuildRecipeList(Code, table, game, "before"); }
+  TRecipeList Build(uint16_t Code) { return crafting::BuildRecipeList(Code, table, "before"); }
 };
 
 TEST_F(CraftListingRules, EachCodeListsWhatItsRuleTakes) {
@@ -214,38 +233,40 @@ TEST_F(CraftListingRules, EachCodeListsWhatItsRuleTakes) {
     const char* What;
     uint16_t Code;
     uint32_t Tool;
-    uint16_t Practice, Map;
+    // The sun grade's skill 8: the advanced skill the weapon recipes ask for, and the
+    // practice value of the first practice book.
+    uint16_t Sun8, Map;
     uint8_t Mode;
     std::vector<uint16_t> Listed;
   };
   const Case cases[] = {
-      {"a class with an ordinary tool", 25, 45006, 0, 0, 0, {25001, 25003}},
-      {"class 11, weapon tool 45292 (grade 1 of the second series)", 11, 45292, 0, 0, 0, {11650, 11850, 11350}},
-      {"class 11, weapon tool 45237 (grade 1)", 11, 45237, 0, 0, 0, {11650, 11850, 11350}},
-      {"class 11, weapon tool 45236 (grade 0)", 11, 45236, 0, 0, 0, {11850, 11550}},
-      {"class 24 without a jewellery tool", 24, 45006, 0, 0, 0, {}},
-      {"class 23 with jewellery tool 45299", 23, 45299, 0, 0, 0, {23550}},
-      {"second-tier class 110", 110, 0, 0, 0, 0, {34241, 34541, 34250}},
-      {"the sea headquarters' code", 99, 0, 0, 0, 0, {49053}},
-      {"the carpenter's code", 41037, 0, 0, 0, 0, {49100}},
+      {"a class with an ordinary tool", 25, 45006, 10, 0, 0, {25001, 25003}},
+      {"class 11, weapon tool 45292 (grade 1 of the second series)", 11, 45292, 10, 0, 0, {11650, 11850, 11350}},
+      {"class 11, weapon tool 45237 (grade 1)", 11, 45237, 10, 0, 0, {11650, 11850, 11350}},
+      {"class 11, weapon tool 45236 (grade 0)", 11, 45236, 10, 0, 0, {11850, 11550}},
+      {"class 24 without a jewellery tool", 24, 45006, 10, 0, 0, {}},
+      {"class 23 with jewellery tool 45299", 23, 45299, 10, 0, 0, {23550}},
+      {"second-tier class 110", 110, 0, 10, 0, 0, {34241, 34541, 34250}},
+      {"the sea headquarters' code", 99, 0, 10, 0, 0, {49053}},
+      {"the carpenter's code", 41037, 0, 10, 0, 0, {49100}},
       {"practice book at 0", 61262, 0, 0, 0, 0, {61262}},
       {"practice book at 5", 61262, 0, 5, 0, 0, {61262, 61263}},
-      {"a code without a rule", 16, 0, 0, 0, 0, {}},
-      {"headquarters workshop on entry 2 (kind 2, level 2)", 93, 0, 0, 9602, 0, {49201, 49203, 49204}},
-      {"the same on map 9607 (entry 7 - 5 = 2)", 93, 0, 0, 9607, 0, {49201, 49203, 49204}},
-      {"headquarters on entry 0: the base only", 93, 0, 0, 9600, 0, {49201}},
-      {"headquarters code 160 reads workshop 5", 160, 0, 0, 9602, 0, {}},
-      {"cloth: class 31, then class 32", 41010, 0, 0, 0, 0, {31010, 32010}},
-      {"crafting master in mode 1", 41267, 0, 0, 0, 1, {63714}},
-      {"crafting master in mode 2", 41267, 0, 0, 0, 2, {}},
+      {"a code without a rule", 16, 0, 10, 0, 0, {}},
+      {"headquarters workshop on entry 2 (kind 2, level 2)", 93, 0, 10, 9602, 0, {49201, 49203, 49204}},
+      {"the same on map 9607 (entry 7 - 5 = 2)", 93, 0, 10, 9607, 0, {49201, 49203, 49204}},
+      {"headquarters on entry 0: the base only", 93, 0, 10, 9600, 0, {49201}},
+      {"headquarters code 160 reads workshop 5", 160, 0, 10, 9602, 0, {}},
+      {"cloth: class 31, then class 32", 41010, 0, 10, 0, 0, {31010, 32010}},
+      {"crafting master in mode 1", 41267, 0, 10, 0, 1, {63714}},
+      {"crafting master in mode 2", 41267, 0, 10, 0, 2, {}},
   };
   for (const Case& c : cases) {
-    game.HeldTool = c.Tool;
-    game.Practice = c.Practice;
-    game.Map = c.Map;
-    game.Mode = c.Mode;
+    game.Role.FWorkTool = c.Tool;
+    game.Skill(1, 8, c.Sun8);
+    game.Scene.FMapNo = c.Map;
+    game.State().FPanelMode = c.Mode;
     EXPECT_EQ(Items(Build(c.Code)), c.Listed) << c.What;
-    EXPECT_EQ(game.HeldTool, c.Tool) << c.What << ": the tool reads as it was";
+    EXPECT_EQ(game.Role.FWorkTool, c.Tool) << c.What << ": the tool reads as it was";
   }
 }
 
@@ -263,8 +284,8 @@ TEST_F(CraftListingRules, FixedRowsCarryTheirOwnTextsAndTheShownSkill) {
   // Item-named rows take the item table's names.
   const TRecipeList ores = Build(42115);
   ASSERT_EQ(ores.Rows.size(), 21u);
-  EXPECT_EQ(ores.Rows[7].Text, "#59034");
-  EXPECT_EQ(Build(25).Rows.front().Text, "#25001");
+  EXPECT_EQ(ores.Rows[7].Text, "铁矿");
+  EXPECT_EQ(Build(25).Rows.front().Text, "布衣");
 }
 
 TEST_F(CraftListingRules, OnlyTheWaivingCodesWaiveTheMaterials) {
@@ -288,11 +309,11 @@ TEST_F(CraftListingRules, TheDefaultRuleCapsTheTierAndAsksTheToolsSkill) {
       {45011, {23002, {}, 1, {{190010, 1}}}, true},     // marked, of class 23
       {41001, {23002, {}, 1, {{190060, 1}}}, false},    // marked, but no class belongs to 41001
   };
-  game.Marked = {23002};
+  game.Marked(23002);
   for (const Case& c : cases) {
     TFep_ComPos one;
     one.Parse(BuildRecipeFile({c.Recipe}));
-    EXPECT_EQ(crafting::IsRecipeListable(c.Code, one.Record(1), game), c.Listable)
+    EXPECT_EQ(crafting::IsRecipeListable(c.Code, one.Record(1)), c.Listable)
         << c.Code << " / " << c.Recipe.Result << " / " << c.Recipe.Skills[0].first;
   }
 }
@@ -330,7 +351,7 @@ TEST_F(CraftListingRules, WorkCursorsFollowTheCodeOrTheTool) {
       {16, 0, "before"},
   };
   for (const Case& c : cases) {
-    game.HeldTool = c.Tool;
+    game.Role.FWorkTool = c.Tool;
     EXPECT_EQ(Build(c.Code).CursorFile, c.Cursor) << c.Code << " with " << c.Tool;
   }
 }

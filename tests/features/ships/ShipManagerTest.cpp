@@ -9,6 +9,7 @@
 #include "ShipsFixture.h"
 #include "support/LeBytes.h"
 #include "features/ships/ShipsState.h"
+#include "world/session/GameEvents.h"
 
 namespace {
 
@@ -151,7 +152,11 @@ TEST_F(ShipManager, TheOneManagerFreesAllItHoldsAndLeavesTheScene) {
   wb_BoatManager = nullptr;
   TOzm_BoatManager& boats = EnsureBoatManager();
   EXPECT_EQ(wb_BoatManager, &boats);
-  EXPECT_EQ(wb_SceneShips, &boats);
+  boats.FOwnShipId = 7020;
+  boats.AddBoat(7020, 3, 10, 10, 0, 0, "own");
+  TOwnShipTypeAsked own;
+  EXPECT_TRUE(RaiseGameEvent(own));
+  EXPECT_EQ(own.Type, 3) << "the scene's questions reach the one manager";
   EXPECT_EQ(&EnsureBoatManager(), &boats) << "one at a time";
   for (uint32_t id = 7000; id < 7010; ++id) boats.AddBoat(id, 1 + id % 8, 10, 10, 0, 0, "x");
   boats.AddNpcBoat(NpcRecord(100000013, 1500, 10, 10, 0));
@@ -159,7 +164,12 @@ TEST_F(ShipManager, TheOneManagerFreesAllItHoldsAndLeavesTheScene) {
   boats.AddBoat(7003, 1, 10, 10, 0, 0, "");
   FreeBoatManager();
   EXPECT_EQ(wb_BoatManager, nullptr);
-  EXPECT_EQ(wb_SceneShips, nullptr);
+  TOwnShipTypeAsked none;
+  TSailedDistanceTaken sailed{1.0f};
+  RaiseGameEvent(none);
+  RaiseGameEvent(sailed);
+  EXPECT_EQ(none.Type, 0);
+  EXPECT_FALSE(sailed.Counted) << "without ships the scene counts the distance walked";
   FreeBoatManager();  // none left: nothing
   // A stay in the world that ends takes the manager with it.
   EnsureBoatManager();

@@ -10,7 +10,6 @@
 #include "EffectWorld.h"
 #include "scene/Fep_Effect.h"
 #include "scene/Ozm_CartGoal.h"
-#include "scene/Ozm_CartLinks.h"
 #include "scene/Ozm_CartManager.h"
 #include "scene/Ozm_CartSchedule.h"
 #include "scene/Ozm_CartTicket.h"
@@ -30,24 +29,15 @@ namespace {
 
 using sender_test::ToHex;
 
-class TNoLinks final : public ISceneLinks {};
-
-class TNoticeLinks final : public ICartLinks {
- public:
-  std::vector<std::string> Notices;
-  void AddMessage(const std::string& Text) override { Notices.push_back(Text); }
-};
+struct TNoLinks {};
 
 struct CartWindows : TEffectWorld<TNoLinks> {
   Twb_MenuHandler Menu;
-  TNoticeLinks CartNotes;
-  ICartLinks* SavedLinks = nullptr;
   TLentItemRecords Lent{1};
 
   void SetUp() override {
     TEffectWorld::SetUp();
     wb_MenuHandler = &Menu;
-    SavedLinks = SetCartLinks(&CartNotes);
     // Fares of one stop: 50 on the carriage lines 1 and 2, 40 on 3 and 4, 80 by ferry.
     const uint32_t fares[] = {50, 50, 40, 40, 80, 80};
     for (int r = 1; r <= 6; ++r) Lent.Define(CartTicketItem(r), 20).Price = fares[r - 1];
@@ -60,7 +50,6 @@ struct CartWindows : TEffectWorld<TNoLinks> {
     if (wb_CartSchedule) wb_CartSchedule->Close();
     Menu.ProcessQueues();
     wb_MenuHandler = nullptr;
-    SetCartLinks(SavedLinks);
     TEffectWorld::TearDown();
   }
   std::vector<std::string> Sent() {
@@ -68,7 +57,7 @@ struct CartWindows : TEffectWorld<TNoLinks> {
     for (const std::string& m : sender_test::TakeQueued(Commute)) out.push_back(ToHex(m));
     return out;
   }
-  std::vector<std::string> TakeNotices() { return std::exchange(CartNotes.Notices, {}); }
+  std::vector<std::string> TakeNotices() { return Notices(); }
   // The event effect that opens a station's service window (27, sub-kind 5 or 6).
   void StationService(int32_t Kind, int32_t Station) {
     Scene->ClearEffects();

@@ -38,14 +38,11 @@ namespace {
 using sender_test::Hex;
 using sender_test::ToHex;
 
-class TChangeLinks final : public ISceneLinks {
- public:
+struct TChangeLinks {
   struct TFar {
     int32_t X, Y, Dir, Map;
   };
   std::vector<TFar> Far;
-  bool HorseBarred = false;
-  bool IsHorseBarred(int32_t) const override { return HorseBarred; }
   // The stage's far change and account, and the house controller's one house map.
   TModuleSession Session;
   const TEventAnswer<TFarChangeAsked> FarAnswer{Session.Modules,
@@ -288,7 +285,7 @@ TEST_F(ChangeMap, TheNearChangeIsLoggedWithTheAccount) {
 // A far map that refuses horses: the rider dismounts and the horse goes to the stable
 // before the request; the sea base's owners are told when they board.
 TEST_F(ChangeMap, TheHorseIsStabledAndTheSeaBaseOwnersAreTold) {
-  Links.HorseBarred = true;
+  // Map 9100 refuses horses.
   Own().FHorse = std::make_unique<Twb_Horse>(&Own());
   Own().FRiding = 1;
   Door(9100);
@@ -301,7 +298,6 @@ TEST_F(ChangeMap, TheHorseIsStabledAndTheSeaBaseOwnersAreTold) {
   EXPECT_EQ(Links.Far.size(), 1u);
   Own().FHorse.reset();
   Own().FRiding = 0;
-  Links.HorseBarred = false;
   Scene->FSceneWaiting = 0;
   Own().SetMapNo(66);
   Own().FPlayer->FOrgId = 7;
@@ -326,15 +322,13 @@ TEST_F(ChangeMap, AHorseThatFollowsComesAlongToAFarMap) {
   Door(1001);  // the near request: the horse stays where it is
   EXPECT_EQ(wb_ManManager->FCarriedOwn.HorseKept, 0);
   Scene->FSceneWaiting = 0;
-  Links.HorseBarred = true;
-  Door(9100);
+  Door(9100);  // refuses horses
   EXPECT_EQ(wb_ManManager->FCarriedOwn.HorseKept, 0) << "stabled, not carried";
   EXPECT_EQ(Notices(), std::vector<std::string>{"马匹寄放至马厩"});
   Scene->FSceneWaiting = 0;
-  Links.HorseBarred = false;
   Sent();
   mount();
-  Door(9100);
+  Door(2000);  // a far map that takes horses
   ASSERT_EQ(Links.Far.size(), 2u);
   EXPECT_TRUE(Notices().empty());
   for (const std::string& m : Sent()) EXPECT_NE(ToHex(m.substr(0, 2)), "9F 04");

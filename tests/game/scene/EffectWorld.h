@@ -1,7 +1,7 @@
 #pragma once
 // A scene controller with its world made and a request builder on a recorded
-// connection, for the tests of event effects: the links under test are installed
-// around it; sent messages and shown notices are taken as they come.
+// connection, for the tests of event effects: the test's answers to the scene's events
+// (TLinks) live beside it; sent messages and shown notices are taken as they come.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,7 +11,6 @@
 #include "engine/util/FrameClock.h"
 #include "net/Commute.h"
 #include "scene/SceneCtrl.h"
-#include "scene/SceneLinks.h"
 #include "support/FeatureLinks.h"
 #include "support/FakeKeys.h"
 #include "support/OwnSender.h"
@@ -22,7 +21,6 @@ template <class TLinks>
 class TEffectWorld : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetSceneLinks(&Links);
     World.InstallWorld(Commute);
     wb_NowTime = 1'000'000;
     Scene = std::make_unique<Twb_SceneCtrl>();
@@ -37,7 +35,6 @@ class TEffectWorld : public ::testing::Test {
     Scene->FreeWorld();
     wb_SceneCtrl = nullptr;
     World.RemoveWorld();
-    SetSceneLinks(nullptr);
   }
   std::vector<std::string> Notices() {
     std::vector<std::string> out;

@@ -19,7 +19,8 @@
 #include "support/OwnSender.h"
 #include "scene/Fep_EventPack.h"
 #include "scene/SceneCtrl.h"
-#include "scene/SceneLinks.h"
+#include "scene/Fep_KBuildingNPC.h"
+#include "scene/Fep_KDraw.h"
 #include "support/FeatureLinks.h"
 #include "support/ModuleSession.h"
 #include "support/SentBytes.h"
@@ -37,16 +38,6 @@ namespace {
 
 using namespace fixtures;
 
-class TFightLinks final : public ISceneLinks {
- public:
-  struct TLoad {
-    int32_t Map = 0;
-    std::vector<uint8_t> Units;
-  };
-  std::vector<TLoad> Loads;
-  void LoadBattleMap(int32_t map, const std::vector<uint8_t>& units) override { Loads.push_back({map, units}); }
-};
-
 // The fields of an attack request.
 struct TAttack {
   uint32_t Target = 0;
@@ -58,7 +49,6 @@ struct TAttack {
 class FightStart : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetSceneLinks(&Links);
     World.InstallWorld(Commute);
     wb_NowTime = 1'000'000;
     SavedFolder = wb_DataFolder;
@@ -106,7 +96,13 @@ class FightStart : public ::testing::Test {
     wb_SceneCtrl = nullptr;
     wb_DataFolder = SavedFolder;
     World.RemoveWorld();
-    SetSceneLinks(nullptr);
+  }
+  // The modules of model Model in the siege layout of the headquarters view (0: the
+  // empty ones).
+  static int32_t SiegeModels(uint8_t Model) {
+    int32_t n = 0;
+    for (const TFep_Module& m : wb_KDraw->Layouts().Slot(TFep_KBuildingNPC::CurrentSlot())) n += m.Model == Model;
+    return n;
   }
   TFep_EventPack& Pack() { return *wb_EventPack; }
   std::vector<std::string> Sent() { return sender_test::TakeQueued(Commute); }
@@ -139,7 +135,6 @@ class FightStart : public ::testing::Test {
     return answer;
   }
 
-  TFightLinks Links;
   TTempFolder Tmp;
   std::string SavedFolder;
   // The client's links to the control panel and the feature families.
@@ -257,10 +252,12 @@ TEST_F(FightStart, TheMessageFightOfTheRaceMapReadsItsUnitFileWithinItsSize) {
   EXPECT_EQ(Fight.FBattleKind, 11);
   const TDZ_StartSetup& s = Fight.FSetup;
   EXPECT_EQ(s.Opponent, 70'001) << "the own character";
-  ASSERT_EQ(Links.Loads.size(), 1u);
-  EXPECT_EQ(Links.Loads[0].Map, 9604);
-  ASSERT_EQ(Links.Loads[0].Units.size(), 12'000u);
-  EXPECT_EQ(Links.Loads[0].Units[2], 20);
+  // The view lays out the siege of its units: one of model 3; the entries past the
+  // 3,000th (model 9) are not read.
+  ASSERT_NE(wb_KDraw, nullptr);
+  ASSERT_GE(TFep_KBuildingNPC::CurrentSlot(), 0);
+  EXPECT_EQ(SiegeModels(3), 1);
+  EXPECT_EQ(SiegeModels(9), 0);
   EXPECT_EQ(s.Second.Flag, 1);
   EXPECT_EQ(s.Sides[0].StartMode, 1);
   EXPECT_EQ(s.SideMode, 4);
@@ -273,14 +270,12 @@ TEST_F(FightStart, TheMessageFightOfTheRaceMapReadsItsUnitFileWithinItsSize) {
   EXPECT_EQ(s.NpcCount, 1);
 
   // A cut file gives its whole entries only; a missing one loads nothing.
-  Links.Loads.clear();
   Tmp.Put("dat/NpcRace4.dat", std::string(10, '\x01'));
   Scene->StartMessageFight(123, 1, 2, 0, 11, 4, 0, 999914, 55, 4);
-  ASSERT_EQ(Links.Loads.size(), 1u);
-  EXPECT_EQ(Links.Loads[0].Units.size(), 8u);
-  Links.Loads.clear();
+  EXPECT_EQ(SiegeModels(3), 0) << "a new layout";
+  EXPECT_EQ(SiegeModels(1), 2) << "the two whole entries";
   Scene->StartMessageFight(123, 1, 2, 0, 15, 4, 0, 999914, 55, 4);  // the bomb file is missing
-  EXPECT_TRUE(Links.Loads.empty());
+  EXPECT_EQ(SiegeModels(1), 2) << "nothing loaded";
 }
 
 TEST_F(FightStart, MessageBattleMaps) {

@@ -66,8 +66,7 @@ using sender_test::ToHex;
 
 // What the stage, the hud and the feature families answer the counters, as a test sets
 // it (the fixture answers the events with it).
-class TServiceLinks final : public ISceneLinks {
- public:
+struct TServiceLinks {
   uint32_t Online = 0;
   bool SeaWar = false;
   std::vector<bool> Divorces;

@@ -17,7 +17,8 @@
 #include "scene/Fep_Effect.h"
 #include "scene/Fep_EventPack.h"
 #include "scene/SceneCtrl.h"
-#include "scene/SceneLinks.h"
+#include "scene/ParticleSystem.h"
+#include "world/Fep_Work.h"
 #include "support/SentBytes.h"
 #include "support/FakeKeys.h"
 #include "support/SenderWorld.h"
@@ -36,23 +37,13 @@
 
 namespace {
 
-class TRecordingLinks final : public ISceneLinks {
- public:
+// The stage's answers the frame reaches: the local entry confirmation, the far map
+// change asked again and the game's end.
+struct TRecordingLinks {
   std::vector<std::string> Calls;
-  int32_t Faint = 0;
-  int Particles = 0;
-  std::vector<uint16_t> WorkMaps;  // the map of every work step
-  void StepParticles() override { ++Particles; }
-  void StepOwnWork(uint16_t mapNo) override { WorkMaps.push_back(mapNo); }
-  void ResendChange() override { Calls.push_back("change"); }
-  void UpdateClock() override { Calls.push_back("clock"); }
-  void UpdateDaylight() override {}
-  void TickCharacters() override {}
-  void SendRestDone() override { Calls.push_back("rest done"); }
-  int32_t OwnFaintCounter() const override { return Faint; }
-  // The stage's local entry confirmation and the game's end.
   TModuleSession Session;
   const TEventAnswer<TEntryConfirmAsked> Entry{Session.Modules, [this](TEntryConfirmAsked&) { Calls.push_back("entry"); }};
+  const TEventAnswer<TFarChangeAsked> Change{Session.Modules, [this](TFarChangeAsked&) { Calls.push_back("change"); }};
   const TEventAnswer<TGameExitAsked> Exit{Session.Modules, [this](TGameExitAsked&) { Calls.push_back("exit"); }};
   int Count(const std::string& what) const {
     int n = 0;
@@ -64,7 +55,6 @@ class TRecordingLinks final : public ISceneLinks {
 class SceneTick : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetSceneLinks(&Links);
     World.InstallWorld(Commute);
     wb_NowTime = 1'000'000;
     Scene.CreateWorld(70'001);
@@ -79,9 +69,17 @@ class SceneTick : public ::testing::Test {
     SetNoticeSink(OldSink);
     wb_MsgSender = nullptr;
     World.RemoveWorld();
-    SetSceneLinks(nullptr);
   }
   std::vector<std::string> Sent() { return sender_test::TakeQueued(Commute); }
+  // The rest-finished reports (57 02) among the messages sent since the last call.
+  int RestDoneSent() {
+    int n = 0;
+    for (const std::string& m : Sent()) n += m.size() >= 2 && static_cast<uint8_t>(m[0]) == 0x57 && m[1] == 2;
+    return n;
+  }
+  // Whether the frame's game clock ran: it rewrites the hour from the game time.
+  bool ClockRan() const { return Scene.FHour != kNoHour; }
+  static constexpr uint8_t kNoHour = 99;
   TFep_Effect& Queue(uint8_t kind) {
     TFep_Effect& e = Scene.PushEffect(nullptr);
     e.FKind = kind;
@@ -101,6 +99,7 @@ class SceneTick : public ::testing::Test {
 TEST_F(SceneTick, PendingChangeEntryAndFightTimeOutOnlyAfterTwentySeconds) {
   const uint32_t t0 = wb_NowTime;
   Scene.FSceneWaiting = 1;
+  Scene.FPendingMap = 9'100;  // of another region: asked again through the stage
   Scene.FChangeRequestTime = t0;
   Scene.FAwaitingPlacement = 1;
   Scene.FEnterTime = t0;
@@ -136,12 +135,13 @@ TEST_F(SceneTick, APendingChangeOrEntryEndsTheFrameBeforeClockAndEffects) {
     Scene.FAwaitingPlacement = which == 1;
     Scene.FEnterTime = wb_NowTime;
     Queue(0);
+    Scene.FHour = kNoHour;
     Scene.Tick();
-    EXPECT_EQ(Links.Count("clock"), 0);
+    EXPECT_FALSE(ClockRan());
     EXPECT_EQ(Scene.FEffectCount, 1);
     Scene.FSceneWaiting = Scene.FAwaitingPlacement = 0;
     Scene.Tick();
-    EXPECT_EQ(Links.Count("clock"), 1);
+    EXPECT_TRUE(ClockRan());
     EXPECT_EQ(Scene.FEffectCount, 0);
   }
 }
@@ -160,7 +160,7 @@ TEST_F(SceneTick, TheEventBusyFlagClearsAtThreeSeconds) {
 TEST_F(SceneTick, TheRestEndsOnceAfterFifteenSecondsAndOnlyALeaderReportsIt) {
   for (int member = 0; member < 2; ++member) {
     SCOPED_TRACE(member);
-    Links.Calls.clear();
+    Sent();
     Twb_Group group;
     Twb_Man* own = wb_ManManager->FOwnMan;
     own->FGroup = member ? &group : nullptr;
@@ -178,12 +178,12 @@ TEST_F(SceneTick, TheRestEndsOnceAfterFifteenSecondsAndOnlyALeaderReportsIt) {
     wb_NowTime += 7'500;
     Scene.Tick();
     EXPECT_EQ(wb_Role1->FEssence, 100);  // capped at the maximum
-    EXPECT_EQ(Links.Count("rest done"), 0);
+    EXPECT_EQ(RestDoneSent(), 0);
     wb_NowTime += 20;
     Scene.Tick();
     Scene.Tick();
     EXPECT_EQ(Twb_SceneCtrl::RestFilling, 0);
-    EXPECT_EQ(Links.Count("rest done"), member ? 0 : 1);
+    EXPECT_EQ(RestDoneSent(), member ? 0 : 1);
     own->FGroup = nullptr;
   }
 }
@@ -332,26 +332,37 @@ TEST_F(SceneTick, AShowRequestBeforeTheStartsFrameRunsTheStartFirst) {
 // The particle frame comes first, also in a frame that a pending change ends; the
 // own work step runs in the map frame of a leader or a character alone, not of a
 // group member who follows.
+// A rocket launched before a frame rises in it (its height falls in the screen's
+// terms); on the farm maps the work step takes the frame's time as its farm step.
 TEST_F(SceneTick, ParticlesEveryFrameAndWorkOnlyForAnOwnLeader) {
+  ASSERT_NE(wb_ParticleSystem, nullptr);
+  ASSERT_NE(wb_Work, nullptr);
+  wb_ParticleSystem->AddRocket(1, 1, {0, 0, 0}, TParticleSystem::GetTime() - 1, -1'000'000);
+  const TParticleSystem::TParticle& rocket = *wb_ParticleSystem->FFirst;
   Scene.FSceneKind = 0;
   Scene.FMapNo = 9'512;
-  Scene.Tick();
-  EXPECT_EQ(Links.Particles, 1);
-  EXPECT_EQ(Links.WorkMaps, (std::vector<uint16_t>{9'512}));
+  const auto frame = [&] {
+    wb_NowTime += 100;
+    Scene.Tick();
+  };
+  frame();
+  EXPECT_EQ(rocket.State, 5) << "the rocket rose";
+  const float height = rocket.Pos.Z;
+  EXPECT_EQ(wb_Work->FFarmTickTime, wb_NowTime);
   Scene.FSceneWaiting = 1;
   Scene.FChangeRequestTime = wb_NowTime;
-  Scene.Tick();
-  EXPECT_EQ(Links.Particles, 2);
-  EXPECT_EQ(Links.WorkMaps.size(), 1u);
+  frame();
+  EXPECT_LT(rocket.Pos.Z, height) << "it rises on in the frame a pending change ends";
+  EXPECT_EQ(wb_Work->FFarmTickTime, wb_NowTime - 100) << "no work step";
   Scene.FSceneWaiting = 0;
   Twb_Group group;
   wb_ManManager->FOwnMan->FGroup = &group;
   wb_ManManager->FOwnMan->FGroupLead = 0;
-  Scene.Tick();
-  EXPECT_EQ(Links.WorkMaps.size(), 1u);
+  frame();
+  EXPECT_EQ(wb_Work->FFarmTickTime, wb_NowTime - 200) << "a member who follows does not work";
   wb_ManManager->FOwnMan->FGroupLead = 1;
-  Scene.Tick();
-  EXPECT_EQ(Links.WorkMaps.size(), 2u);
+  frame();
+  EXPECT_EQ(wb_Work->FFarmTickTime, wb_NowTime);
   wb_ManManager->FOwnMan->FGroup = nullptr;
 }
 
@@ -470,8 +481,8 @@ TEST_F(SceneTick, ARodOverWaterTurnsTheToolCursorAndBack) {
 }
 
 TEST(ScenePaint, LightIsFullInTheFullLightKindsAndDimmedWhileFainted) {
-  TRecordingLinks links;
-  SetSceneLinks(&links);
+  Twb_Role role;
+  wb_Role1 = &role;
   Twb_PlainPic light;
   ASSERT_TRUE(light.SetSize(800, 600));
   Twb_PlainPic* old = wb_LightPic;
@@ -506,15 +517,19 @@ TEST(ScenePaint, LightIsFullInTheFullLightKindsAndDimmedWhileFainted) {
   scene.FSceneKind = 0;
   scene.Paint();
   EXPECT_EQ(light.Pixels[12345], 40);
-  links.Faint = 1;
+  role.FStatus[Twb_Role::kFaintStatus] = 1;
   scene.Paint();
   const uint16_t v = 40, h = 20;
   const uint16_t pattern[4][4] = {{v, h, h, 0}, {0, v, h, h}, {h, 0, v, h}, {h, h, 0, v}};
   for (int row : {0, 1, 2, 3, 597, 598, 599})
     for (int col : {0, 1, 2, 3, 796, 797, 798, 799})
       EXPECT_EQ(light.Pixels[row * 800 + col], pattern[row % 4][col % 4]) << row << "," << col;
+  // Without a role the character is awake.
+  wb_Role1 = nullptr;
+  scene.Paint();
+  EXPECT_EQ(light.Pixels[1], 40);
   wb_LightPic = old;
-  SetSceneLinks(nullptr);
+  wb_Role1 = nullptr;
 }
 
 

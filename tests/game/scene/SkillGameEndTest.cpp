@@ -19,7 +19,7 @@
 #include "platform/Random.h"
 #include "scene/Fep_Effect.h"
 #include "scene/SceneCtrl.h"
-#include "scene/SceneLinks.h"
+#include "FollowUps.h"
 #include "scene/SmallGame.h"
 #include "support/FakeKeys.h"
 #include "support/OwnSender.h"
@@ -31,10 +31,7 @@
 
 namespace {
 
-class TSkillGameLinks final : public ISceneLinks {
- public:
-  std::vector<std::pair<int32_t, int32_t>> Continued;  // outcome, event
-  void ContinueEvent(int32_t outcome, int32_t event) override { Continued.emplace_back(outcome, event); }
+struct TSkillGameLinks {
   // The hud and the cursor answer and do nothing; no game came from an item.
   TModuleSession Session;
   const TEventAnswer<TSmallGameHudShown> Hud{Session.Modules, [](TSmallGameHudShown&) {}};
@@ -48,11 +45,11 @@ class SkillGameEnd : public ::testing::Test {
     SetClock(&Clock);
     SetHost(&Host);
     SetRandSeed(777);
-    SetSceneLinks(&Links);
     World.InstallWorld(Commute);
     wb_NowTime = 1'000'000;
     Scene.CreateWorld(70'001);
-    wb_SceneCtrl = &Scene;  // where a game asks for its end
+    wb_SceneCtrl = &Scene;  // where a game asks for its end and the follow-ups queue
+    follow_ups::Install();
     Sender.SetCheckKeys(&Keys);
     Sender.SetSerialStep([] { return 1; });
     wb_MsgSender = Sender.get();
@@ -66,7 +63,6 @@ class SkillGameEnd : public ::testing::Test {
     wb_MsgSender = nullptr;
     wb_SceneCtrl = nullptr;
     World.RemoveWorld();
-    SetSceneLinks(nullptr);
     SetHost(nullptr);
     SetClock(nullptr);
   }
@@ -93,7 +89,6 @@ class SkillGameEnd : public ::testing::Test {
     EXPECT_NE(g, nullptr) << Game;
     Reports();
     Notices.clear();
-    Links.Continued.clear();
     return *g;
   }
   // Frames of 20 ms until the game has ended itself (at most Limit of them); the
@@ -143,7 +138,7 @@ TEST_F(SkillGameEnd, FishingForAnEventNeedsTenFishOfAnySize) {
     g.FSmallCaught = c.Small;
     g.FBigCaught = c.Big;
     ASSERT_GT(PlayToTheEnd(4'000), 0);
-    EXPECT_EQ(Links.Continued, (std::vector<std::pair<int32_t, int32_t>>{{c.Outcome, 7}})) << c.Small << "+" << c.Big;
+    EXPECT_EQ(follow_ups::Queued(Scene), (std::vector<std::pair<int32_t, int32_t>>{{c.Outcome, 7}})) << c.Small << "+" << c.Big;
     EXPECT_TRUE(Reports().empty());
   }
 }
@@ -163,7 +158,7 @@ TEST_F(SkillGameEnd, FruitForAnEventNeedsAScoreOfTwenty) {
     g.FReleased = 59;
     g.FScore = score;
     ASSERT_GT(PlayToTheEnd(20 * 1'400), 0);
-    EXPECT_EQ(Links.Continued, (std::vector<std::pair<int32_t, int32_t>>{{score >= 20 ? 1 : 0, 7}})) << score;
+    EXPECT_EQ(follow_ups::Queued(Scene), (std::vector<std::pair<int32_t, int32_t>>{{score >= 20 ? 1 : 0, 7}})) << score;
   }
 }
 

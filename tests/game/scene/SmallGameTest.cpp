@@ -14,7 +14,7 @@
 #include "support/OwnSender.h"
 #include "scene/Fep_Effect.h"
 #include "scene/SceneCtrl.h"
-#include "scene/SceneLinks.h"
+#include "FollowUps.h"
 #include "platform/Surface.h"
 #include "platform/Types.h"
 #include "scene/SmallGame.h"
@@ -31,13 +31,11 @@
 
 namespace {
 
-class TGameLinks final : public ISceneLinks {
- public:
+// The hud, the item-game flag and the cursor's resume, as the small games reach them.
+struct TGameLinks {
   std::vector<std::string> Hud;
-  std::vector<std::pair<int32_t, int32_t>> Continued;  // outcome, event
   int Resumed = 0;
   bool ItemGame = false;
-  void ContinueEvent(int32_t outcome, int32_t event) override { Continued.emplace_back(outcome, event); }
   TModuleSession Session;
   const TEventAnswer<TSmallGameHudShown> HudAnswer{
       Session.Modules, [this](TSmallGameHudShown& e) { Hud.push_back(e.Shown ? "show" : "hide"); }};
@@ -68,10 +66,11 @@ class TFakeGame final : public ISmallGame {
 class SmallGame : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetSceneLinks(&Links);
     World.InstallWorld(Commute);
     wb_NowTime = 1'000'000;
     Scene.CreateWorld(70'001);
+    wb_SceneCtrl = &Scene;  // where the follow-ups queue
+    follow_ups::Install();
     Sender.SetCheckKeys(&Keys);
     Sender.SetSerialStep([] { return 1; });
     wb_MsgSender = Sender.get();
@@ -84,9 +83,11 @@ class SmallGame : public ::testing::Test {
     SetNoticeSink(OldSink);
     wb_MsgSender = nullptr;
     wb_GMFlag = 0;
+    wb_SceneCtrl = nullptr;
     World.RemoveWorld();
-    SetSceneLinks(nullptr);
   }
+  // The events the scene went on with, as (outcome, effect).
+  std::vector<std::pair<int32_t, int32_t>> Continued() const { return follow_ups::Queued(Scene); }
   // The codes of the messages sent: "8A0F", "8A13", "6E k v" (result), others by code.
   std::vector<std::string> Sent() {
     std::vector<std::string> out;
@@ -178,7 +179,6 @@ TEST_F(SmallGame, EndRules) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Scene.ClearEffects();
-    Links.Continued.clear();
     Queue(c.headKind);
     Queue(1);
     Scene.StartSmallGame(c.game);
@@ -195,10 +195,10 @@ TEST_F(SmallGame, EndRules) {
     auto sent = Sent();
     for (std::string& s : sent) s = s.substr(0, 4);
     EXPECT_EQ(sent, c.sent);
-    EXPECT_EQ(Links.Continued, c.continued);
+    EXPECT_EQ(Continued(), c.continued);
     EXPECT_EQ(Scene.FSceneKind, 0);
     EXPECT_EQ(Links.Hud.back(), "show");
-    EXPECT_EQ(Scene.FEffectCount, c.pops ? 1 : 2);
+    EXPECT_EQ(Scene.FEffectCount - static_cast<int32_t>(c.continued.size()), c.pops ? 1 : 2);
     EXPECT_EQ(Scene.FSmallGameEndTime, c.pops ? wb_NowTime : lastEnd);
     EXPECT_EQ(Links.Resumed - resumed, c.pops ? 1 : 0);
   }
@@ -222,7 +222,7 @@ TEST_F(SmallGame, AnItemGameEndsWithoutResultOrMessage) {
   wb_NowTime += 60'000;
   Scene.EndSmallGame();
   EXPECT_TRUE(Sent().empty());
-  EXPECT_TRUE(Links.Continued.empty());
+  EXPECT_TRUE(Continued().empty());
   EXPECT_EQ(Scene.SmallGame(), nullptr);
   EXPECT_EQ(Scene.FEffectCount, 1);
   EXPECT_EQ(Scene.FSmallGameEndTime, wb_NowTime);
@@ -237,7 +237,7 @@ TEST_F(SmallGame, TheGameGetsTheFramesAndIsFreedAtTheEnd) {
   EXPECT_EQ(Ticks, 2);
   Scene.EndSmallGame();  // no queued effect: nothing to go on with
   EXPECT_EQ(Scene.SmallGame(), nullptr);
-  EXPECT_TRUE(Links.Continued.empty());
+  EXPECT_TRUE(Continued().empty());
 }
 
 TEST_F(SmallGame, TheSetUpValuesFollowArtsAndBag) {
@@ -284,7 +284,6 @@ TEST_F(SmallGame, Results) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "game " << c.game << " R " << c.result);
     Scene.ClearEffects();
-    Links.Continued.clear();
     Notices.clear();
     Queue(c.headKind);
     Scene.StartSmallGame(c.game);
@@ -301,7 +300,7 @@ TEST_F(SmallGame, Results) {
       if (s.rfind("6E", 0) == 0) reports.push_back(s);
     EXPECT_EQ(reports, c.reports);
     EXPECT_EQ(Notices, c.notices);
-    EXPECT_EQ(Links.Continued, c.continued);
+    EXPECT_EQ(Continued(), c.continued);
     Fake = nullptr;
   }
 }

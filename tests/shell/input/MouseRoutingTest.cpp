@@ -296,31 +296,20 @@ TEST_F(MouseRoutingTest, ARightPressOnTheControlPanelsEditorPastesTheClipboard) 
   EXPECT_EQ(elsewhere->Text, "");
 }
 
-// The scene's links as far as a small game reaches them: the left presses it hands
-// on to the window stack are counted.
-struct TWindowClickLinks final : ISceneLinks {
-  TWindowClickLinks() : Before(SetSceneLinks(this)) {}
-  ~TWindowClickLinks() override { SetSceneLinks(Before); }
-  void WindowLeftClick(int32_t, int32_t, int32_t) override { ++Clicks; }
-  ISceneLinks* Before;
-  int Clicks = 0;
-};
-
 TEST_F(MouseRoutingTest, ASmallGameTakesEveryPressItself) {
   Twb_Form* w = Window(0, 0, 200, 200);
   auto* probe = Child(w, 10, 10, 50, 20);
   Game.Scene.FSceneKind = kSceneSmallGame;
-  TWindowClickLinks links;
   const TPoint p = probe->ScreenOrigin();
   Press(p.X + 5, p.Y + 5);
   Release(p.X + 5, p.Y + 5);
-  EXPECT_EQ(probe->Presses, 0);
-  // The scene's small game got the press (no game runs: it hands it on at once).
-  EXPECT_EQ(links.Clicks, 1);
+  // The scene's small game got the press (no game runs: it hands it on at once to the
+  // window stack's left click, which the window under the mouse takes once).
+  EXPECT_EQ(probe->Presses, 1);
   // What the small game does not use itself it hands to the interface.
   MoveTo(p.X + 5, p.Y + 5);
   H->LeftClick(TMouseButton::mbLeft, 0, p.X + 5, p.Y + 5);
-  EXPECT_EQ(probe->Presses, 1);
+  EXPECT_EQ(probe->Presses, 2);
 }
 
 TEST_F(MouseRoutingTest, AMiddlePressGoesNoFurtherThanTheInterruptionReport) {
