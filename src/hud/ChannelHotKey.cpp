@@ -69,10 +69,8 @@ void TOzm_ChannelHotKey::Draw(Twb_MenuHandler& handler) {
     else
       p.DrawText(0, Left + ItemX(i), Top + ItemY(i), 1, label, 18, 128, 0, on ? kOnText : kOffText, 0);
   }
-  TPoint at;
-  if (MouseInside(handler, at)) handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
+  HoverIfInside(handler);
+  DrawChildren(handler);
 }
 
 void TOzm_ChannelHotKey::MouseDown(TShiftState, int x, int y) {

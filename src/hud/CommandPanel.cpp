@@ -72,8 +72,7 @@ void Twb_CommandButton::Draw(Twb_MenuHandler& handler) {
   // An empty place is neither drawn nor hovered, so it cannot be clicked.
   if (FPicture == -1) return;
   Paint();
-  TPoint at;
-  if (MouseInside(handler, at)) handler.Hover = this;
+  HoverIfInside(handler);
 }
 
 void Twb_CommandButton::DrawHint() {

@@ -279,8 +279,7 @@ void DrawSheet(Twb_Form& sheet, Twb_MenuHandler& handler) {
   sheet.Paint();
   if (WidgetPaint().IsOpaqueAt(sheet.Picture, handler.MouseX - sheet.Left, handler.MouseY - sheet.Top))
     handler.Hover = &sheet;
-  for (int i = sheet.Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = sheet.Children.Get(i)) c->Draw(handler);
+  sheet.DrawChildren(handler);
 }
 std::string Num(int64_t v) { return IntToStr(v); }
 

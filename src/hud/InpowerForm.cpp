@@ -85,6 +85,5 @@ void Twb_InpowerForm::Draw(Twb_MenuHandler& handler) {
   FMouseY = handler.MouseY;
   Paint();
   if (FMouseX >= Left && FMouseX < Left + Width && FMouseY >= Top && FMouseY < Top + Height) handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
+  DrawChildren(handler);
 }

@@ -506,6 +506,5 @@ void Twb_WugonForm::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
   if (WidgetPaint().IsOpaqueAt(FBackground, handler.MouseX - Left, handler.MouseY - Top)) handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
+  DrawChildren(handler);
 }

@@ -129,7 +129,8 @@ void TB_SetBackMusicForm::Draw(Twb_MenuHandler& handler) {
     else
       WidgetPaint().DrawText(0, r.Left, r.Top, 1, label, 20, 200, 0, kRowText, 0);
   }
-  boards::DrawChildren(*this, handler);
+  HoverIfInside(handler);
+  DrawChildren(handler);
 }
 
 void OpenBackMusicForm() {

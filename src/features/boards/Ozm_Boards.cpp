@@ -91,7 +91,8 @@ void TOzm_billboard::Draw(Twb_MenuHandler& handler) {
     else
       WidgetPaint().DrawText(0, a.Left, a.Top, 1, name, 20, 128, 0, rgb565::kCyan, 0);
   }
-  boards::DrawChildren(*this, handler);
+  HoverIfInside(handler);
+  DrawChildren(handler);
 }
 
 // ---- The board ----
@@ -132,12 +133,6 @@ void TOzm_TenBoard::Paint() {
     FLabels[i]->SetCaption(FPlaces[i].Name);
     FLabels[i]->SetHint(FPlaces[i].Value != 0 ? std::to_string(FPlaces[i].Value) : std::string());
   }
-}
-
-void TOzm_TenBoard::Draw(Twb_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  boards::DrawChildren(*this, handler);
 }
 
 void OpenBoardChooser(int Type) {

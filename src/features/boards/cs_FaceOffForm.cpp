@@ -184,12 +184,6 @@ void Tcs_FaceOffForm::Paint() {
   }
 }
 
-void Tcs_FaceOffForm::Draw(Twb_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  boards::DrawChildren(*this, handler);
-}
-
 void OpenFaceOffForm(int Mode) {
   if (!wb_GameSession) return;
   const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;

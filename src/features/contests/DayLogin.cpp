@@ -162,15 +162,6 @@ void TDay_Login::Paint() {
   p.DrawPictureRect(FUnderline, Left + 355, Top + 425, TRect{0, 0, 100, 2}, true);
 }
 
-void TDay_Login::Draw(Twb_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  TPoint at;
-  if (MouseInside(handler, at)) handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
-}
-
 void TDay_Login::MouseDown(TShiftState, int x, int y) {
   const int32_t rx = x - Left, ry = y - Top;
   if (rx >= kClaimRect.Left && rx <= kClaimRect.Right && ry >= kClaimRect.Top && ry <= kClaimRect.Bottom) ClaimReward();

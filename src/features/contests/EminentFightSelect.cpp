@@ -149,8 +149,6 @@ void TEminentFight_SelectNpc::Draw(Twb_MenuHandler& handler) {
     p.DrawText(0, 530, 370, 1, "攻距:" + std::to_string(hero.Range) + "速度:" + std::to_string(hero.MoveRadius), 20, 200,
                0, kDuelGreen, 0);
   }
-  TPoint at;
-  if (MouseInside(handler, at)) handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
+  HoverIfInside(handler);
+  DrawChildren(handler);
 }

@@ -193,10 +193,8 @@ void Tqor_SelFamousFight_Num::Draw(Twb_MenuHandler& handler) {
       Text(0, Left + 195, Top + 60, "场次:" + std::to_string(ChosenMatch()), 15, 80, 0, kBlue);
     }
   }
-  TPoint at;
-  if (MouseInside(handler, at)) handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
+  HoverIfInside(handler);
+  DrawChildren(handler);
 }
 
 void Tqor_SelFamousFight_Num::MouseDown(TShiftState, int x, int y) {
@@ -252,10 +250,8 @@ void Tqor_RankPop::Draw(Twb_MenuHandler& handler) {
                                             : "《人数：" + std::to_string(m.Headcount) + "》" + m.OpenerName;
     WidgetPaint().DrawText(0, Left + 43, y, 0, status, 20, 300, kRed, kYellow, 0);
   }
-  TPoint at;
-  if (MouseInside(handler, at)) handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
+  HoverIfInside(handler);
+  DrawChildren(handler);
 }
 
 void Tqor_RankPop::MouseDown(TShiftState, int x, int y) {
@@ -429,10 +425,8 @@ void Tqor_FamousFight::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
   Activate();
-  TPoint at;
-  if (MouseInside(handler, at)) handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
+  HoverIfInside(handler);
+  DrawChildren(handler);
 }
 
 void HoverFamousCampButton(const Twb_GrBasic* Button) {

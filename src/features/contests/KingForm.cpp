@@ -144,10 +144,8 @@ void TQV_KingForm::Draw(Twb_MenuHandler& handler) {
     if (TopIndex + i + 1 != hovered) DrawRow(i, false);
   // The row under the mouse last, so its member list lies over the rows below.
   if (hovered != 0) DrawRow(hovered - TopIndex - 1, true);
-  TPoint at;
-  if (MouseInside(handler, at)) handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
+  HoverIfInside(handler);
+  DrawChildren(handler);
 }
 
 void TQV_KingForm::MouseDown(TShiftState, int x, int y) {

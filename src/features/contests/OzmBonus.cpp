@@ -458,6 +458,5 @@ void TOzm_Bonus::Draw(Twb_MenuHandler& handler) {
     text(74, 40, "请选择要兑换的宝物", kBonusDark, 232);
   }
   if (inside) handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
+  DrawChildren(handler);
 }

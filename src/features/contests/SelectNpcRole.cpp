@@ -137,10 +137,8 @@ void Tqor_SelectNpcRole::Draw(Twb_MenuHandler& handler) {
   if ((wb_NowTime - FOpenTime) / 1000 >= kCloseSecond) return Close();
   DrawTeamMates();
   DrawRoles();
-  TPoint at;
-  if (MouseInside(handler, at)) handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
+  HoverIfInside(handler);
+  DrawChildren(handler);
 }
 
 void Tqor_SelectNpcRole::MouseDown(TShiftState, int x, int y) {

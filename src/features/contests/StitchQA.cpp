@@ -54,13 +54,6 @@ void DrawQuizPage(int32_t Left, int32_t Top, int32_t Background, int32_t Off, in
   for (size_t i = 0; i < 4; ++i) p.DrawText(2, Left + 76, Top + kRowTops[i], 1, Rows[i], 18, 476, 0, kQuizInk, 0);
 }
 
-void DrawQuizChildren(Twb_Form& Window, Twb_MenuHandler& Handler) {
-  TPoint at;
-  if (Window.MouseInside(Handler, at)) Handler.Hover = &Window;
-  for (int i = Window.Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Window.Children.Get(i)) c->Draw(Handler);
-}
-
 }  // namespace
 
 TOzm_StitchQA::TOzm_StitchQA() {
@@ -200,7 +193,10 @@ void TOzm_StitchQA::Paint() {
 void TOzm_StitchQA::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
-  if (!Closed) DrawQuizChildren(*this, handler);
+  if (!Closed) {
+    HoverIfInside(handler);
+    DrawChildren(handler);
+  }
 }
 
 void TOzm_StitchQA::MouseDown(TShiftState, int X, int Y) {
@@ -277,12 +273,6 @@ void Tqor_StitchQA::GiveUp() {
 
 void Tqor_StitchQA::Paint() {
   DrawQuizPage(Left, Top, Picture, FRowOff, FRowOn, FChosenRow, FQuestion.Question, FQuestion.Options);
-}
-
-void Tqor_StitchQA::Draw(Twb_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  DrawQuizChildren(*this, handler);
 }
 
 void Tqor_StitchQA::MouseDown(TShiftState, int X, int Y) {

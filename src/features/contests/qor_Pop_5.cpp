@@ -256,10 +256,8 @@ void Tqor_Pop_5::Draw(Twb_MenuHandler& handler) {
     SendRaw(TaskAnswer(2, TaskCode(FSub)));
     return Close();
   }
-  TPoint at;
-  if (MouseInside(handler, at)) handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
+  HoverIfInside(handler);
+  DrawChildren(handler);
 }
 
 void Tqor_Pop_5::TaskRow(int32_t Row) {

@@ -218,8 +218,7 @@ void TFep_ComChooseForm2::Draw(Twb_MenuHandler& Handler) {
   FRequirements->SetVisible(FRecipeList->Selected >= 0 && index < static_cast<int32_t>(FRecipeList->Items.size()));
   Paint();
   if (WidgetPaint().IsOpaqueAt(Picture, Handler.MouseX - Left, Handler.MouseY - Top)) Handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(Handler);
+  DrawChildren(Handler);
 }
 
 void OpenComChooseForm2(int32_t Code) {

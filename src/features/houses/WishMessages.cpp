@@ -52,8 +52,7 @@ void Twix_ReadWishMsg::Paint() {
 void Twix_ReadWishMsg::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
-  TPoint at;
-  if (MouseInside(handler, at)) handler.Hover = this;
+  HoverIfInside(handler);
 }
 
 void Twix_ReadWishMsg::MouseDown(TShiftState, int, int) { Close(); }

@@ -368,6 +368,5 @@ void TOzm_Laba::Draw(Twb_MenuHandler& handler) {
   if (handler.MouseX >= Left && handler.MouseX < Left + Width + 49 && handler.MouseY >= Top &&
       handler.MouseY < Top + Height)
     handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
+  DrawChildren(handler);
 }

@@ -177,8 +177,6 @@ void TPrizeChooser::Draw(Twb_MenuHandler& handler) {
       const uint16_t colour = under ? 0xFFE0 : c.Marks[static_cast<size_t>(entry)] == 1 ? 0x001F : 0x0841;
       p.DrawText(0, x, y, 1, TrimmedSpaces(c.Names[static_cast<size_t>(entry)]), 20, 192, 0, colour, 0);
     }
-  TPoint at;
-  if (MouseInside(handler, at)) handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* ch = Children.Get(i)) ch->Draw(handler);
+  HoverIfInside(handler);
+  DrawChildren(handler);
 }

@@ -242,8 +242,6 @@ void TQor_Laba::Draw(Twb_MenuHandler& handler) {
     const std::string hint = PrizeName(FPrizes[static_cast<size_t>(cell - 1)]);
     p.DrawText(0, c.X, c.Y + 40, 1, hint, 16, 12 * static_cast<int>(hint.size()), 0, 0xFFFF, 0);
   }
-  TPoint at;
-  if (MouseInside(handler, at)) handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
+  HoverIfInside(handler);
+  DrawChildren(handler);
 }

@@ -309,8 +309,7 @@ void TTol_Inlay::Paint() {
 void TTol_Inlay::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
-  TPoint at;
-  if (MouseInside(handler, at)) handler.Hover = this;
+  HoverIfInside(handler);
   for (TOzm_Grid* g : {FList, FEquipment, FMaterial})
     if (g) DrawWorkshopGrid(*g, handler);
   for (Twb_Button* b : {FOkButton, FCancelButton})

@@ -475,15 +475,6 @@ void TOzm_MainWugon::Paint() {
   }
 }
 
-void TOzm_MainWugon::Draw(Twb_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  TPoint at;
-  if (MouseInside(handler, at)) handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
-}
-
 void EndSelfMadeArtForBattle() {
   if (TOzm_MainWugon* w = wb_MainWugon; w && !w->WaitsForChallenge()) w->Close();
   if (wb_LightForm) wb_LightForm->CancelClick();

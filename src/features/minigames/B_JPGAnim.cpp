@@ -156,7 +156,6 @@ void TB_JPGAnim::Paint() {
 
 void TB_JPGAnim::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
-  TPoint at;
-  if (MouseInside(handler, at)) handler.Hover = this;
+  HoverIfInside(handler);
   Twb_Form::Draw(handler);
 }

@@ -383,8 +383,6 @@ void TOzm_MyFactionForm::Draw(Twb_MenuHandler& handler) {
                       TRect{kHighlightX, 0, kHighlightX + kButtonWidth, kButtonHeight}, true);
     p.DrawText(0, Left + SectEntryX(i) + 12, Top + SectEntryY(i) + 5, 1, PageCommands(FPage)[i], 20, 144, kMenuDark, kMenuWhite, 0);
   }
-  TPoint at;
-  if (MouseInside(handler, at)) handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
+  HoverIfInside(handler);
+  DrawChildren(handler);
 }

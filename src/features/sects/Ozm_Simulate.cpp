@@ -214,8 +214,7 @@ void TOzm_Simulate::Draw(Twb_MenuHandler& handler) {
     p.DrawText(0, Left + 17, y, 1, std::to_string(option + 1) + ".", kHelpLineHeight, 16, kHelpGreen, kHelpRed, 0);
     p.DrawText(0, Left + 33, y, 1, FPages[page].Options[static_cast<size_t>(option)], kHelpLineHeight, kHelpWrap, kHelpGreen, kHelpRed, 0);
   }
-  TPoint at;
-  if (MouseInside(handler, at)) handler.Hover = this;
+  HoverIfInside(handler);
 }
 
 // ---- The closing text ----

@@ -181,8 +181,7 @@ void TKRS_FeedStBeast::Draw(Twb_MenuHandler& Handler) {
       WidgetPaint().DrawText(0, bar.Left + 105, bar.Top + at.HoverDrop, 1, std::to_string(FFed), 16, 232, 0,
                              kSeaBeastScale, 0);
   }
-  TPoint at;
-  if (MouseInside(Handler, at)) Handler.Hover = this;
+  HoverIfInside(Handler);
   FClose->Draw(Handler);
 }
 
@@ -295,8 +294,7 @@ void TKRS_FeedStBeastForm::Draw(Twb_MenuHandler& Handler) {
   Paint();
   WidgetPaint().DrawText(2, Left + 119, Top + 48, 1, "圣兽喂养", 24, 180, 0, kSeaBeastScale, 0);
   // The window claims the hover over what lies beneath, then its parts over it.
-  TPoint at;
-  if (MouseInside(Handler, at)) Handler.Hover = this;
+  HoverIfInside(Handler);
   DrawWorkshopGrid(*FGrid, Handler);
   FClose->Draw(Handler);
   FClose2->Draw(Handler);
@@ -374,8 +372,7 @@ void TKRS_RewardFeedForm::Paint() {
 void TKRS_RewardFeedForm::Draw(Twb_MenuHandler& Handler) {
   if (!Visible || FClosed) return;
   Paint();
-  TPoint at;
-  if (MouseInside(Handler, at)) Handler.Hover = this;
+  HoverIfInside(Handler);
   for (Twb_GrBasic* c : {static_cast<Twb_GrBasic*>(FEditor), static_cast<Twb_GrBasic*>(FOk),
                          static_cast<Twb_GrBasic*>(FCancel)})
     c->Draw(Handler);

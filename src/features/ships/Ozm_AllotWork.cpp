@@ -295,8 +295,7 @@ void TOzm_AllotWork::Draw(Twb_MenuHandler& Handler) {
   for (int32_t row = 2; row <= 7 && ctrl; ++row)
     if (RowHoldsPlayer(row))
       p.DrawText(0, Left + 55, Top + 40 * row + 25, 1, ctrl->Crew(row).Name, 20, 448, 0, 31, 0);
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(Handler);
+  DrawChildren(Handler);
 }
 
 void OpenAllotWork(uint8_t Mode) {

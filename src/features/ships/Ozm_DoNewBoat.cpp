@@ -183,10 +183,8 @@ void TOzm_DoNewBoat::Draw(Twb_MenuHandler& Handler) {
     p.DrawText(0, Left + FOffsets[i], Top + kFirstRow + kRowPitch * static_cast<int32_t>(i), 1, FNames[i], 18, 256,
                lit ? kRowColour : 0, lit ? kLitColour : kRowColour, 0);
   }
-  TPoint at;
-  if (MouseInside(Handler, at)) Handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(Handler);
+  HoverIfInside(Handler);
+  DrawChildren(Handler);
 }
 
 void OpenNewShipWindow() {

@@ -239,10 +239,8 @@ void TOzm_DoShipItem::Draw(Twb_MenuHandler& Handler) {
     p.DrawText(0, Left + kListX, Top + kListY + kListPitch * (i % kPageRows), 1, FParts[static_cast<size_t>(i)].Name, 18, 160,
                lit ? kLitCell : 0, lit ? kLitColour : kRowColour, 0);
   }
-  TPoint at;
-  if (MouseInside(Handler, at)) Handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(Handler);
+  HoverIfInside(Handler);
+  DrawChildren(Handler);
 }
 
 void OpenShipWorkshop() {

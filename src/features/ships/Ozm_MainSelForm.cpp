@@ -262,10 +262,8 @@ void TOzm_MainSelForm::Draw(Twb_MenuHandler& Handler) {
       draw(static_cast<int32_t>(i), Left + kEntryLeft, Top + FFirstRowOffset + static_cast<int32_t>(i) * FRowPitch, 144,
            FEntries[i]);
   }
-  TPoint at;
-  if (MouseInside(Handler, at)) Handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(Handler);
+  HoverIfInside(Handler);
+  DrawChildren(Handler);
 }
 
 void TOzm_MainSelForm::MouseDown(TShiftState, int X, int Y) {

@@ -251,10 +251,8 @@ void TOzm_SelReBuildShip::Draw(Twb_MenuHandler& Handler) {
     if (lit && FMode == kSell)
       p.DrawText(0, Handler.MouseX + 20, Handler.MouseY, 1, row.ValueText, 20, 300, kRed, kWhite, 0);
   }
-  TPoint at;
-  if (MouseInside(Handler, at)) Handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(Handler);
+  HoverIfInside(Handler);
+  DrawChildren(Handler);
 }
 
 void OpenShipPickList(uint8_t Mode, std::string_view Payload) {

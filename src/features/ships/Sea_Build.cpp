@@ -222,8 +222,7 @@ void TSea_Build::Draw(Twb_MenuHandler& Handler) {
     }
   }
   if (GetBoundsRect().Contains(Handler.MouseX, Handler.MouseY)) Handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(Handler);
+  DrawChildren(Handler);
 }
 
 void TSea_Build::MouseDown(TShiftState, int X, int Y) {

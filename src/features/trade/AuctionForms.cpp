@@ -160,10 +160,8 @@ void TOzm_MySellPop::Draw(Twb_MenuHandler& handler) {
     AuctionDrawText(Left + 8, Top + kAuctionPopRowTop + kAuctionPopRowStep * k, FRows[row],
                     header ? kAuctionCyan : rgb565::kWhite);
   }
-  TPoint at;
-  if (MouseInside(handler, at)) handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
+  HoverIfInside(handler);
+  DrawChildren(handler);
 }
 
 void TOzm_MySellPop::MouseDown(TShiftState, int x, int y) {

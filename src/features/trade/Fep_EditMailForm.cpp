@@ -178,9 +178,3 @@ void TFep_EditMailForm::Paint() {
   p.DrawPicture(Picture, o.X, o.Y, true);
   p.DrawPicture(FDecoration, o.X + 18, o.Y + 255, true);
 }
-
-void TFep_EditMailForm::Draw(Twb_MenuHandler& Handler) {
-  if (!Visible) return;
-  Paint();
-  mail::DrawChildren(*this, Handler);
-}

@@ -162,9 +162,3 @@ void TFep_ListMailForm::Paint() {
   const TPoint o = ScreenOrigin();
   WidgetPaint().DrawPicture(Picture, o.X, o.Y, true);
 }
-
-void TFep_ListMailForm::Draw(Twb_MenuHandler& Handler) {
-  if (!Visible) return;
-  Paint();
-  mail::DrawChildren(*this, Handler);
-}

@@ -113,9 +113,3 @@ void TFep_ReadMailForm::Paint() {
   const TPoint o = ScreenOrigin();
   WidgetPaint().DrawPicture(Picture, o.X, o.Y, true);
 }
-
-void TFep_ReadMailForm::Draw(Twb_MenuHandler& Handler) {
-  if (!Visible) return;
-  Paint();
-  mail::DrawChildren(*this, Handler);
-}

@@ -32,13 +32,6 @@ Twb_Button* AddButton(Twb_GrBasic* Parent, const std::string& Key, int32_t X, in
 
 Twb_BirdButton* Bird() { return wb_ControlForm ? wb_ControlForm->FBird : nullptr; }
 
-void DrawChildren(Twb_Form& Window, Twb_MenuHandler& Handler) {
-  TPoint inside;
-  if (Window.MouseInside(Handler, inside)) Handler.Hover = &Window;
-  for (int i = Window.Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Window.Children.Get(i)) c->Draw(Handler);
-}
-
 void CloseForGood(Twb_GrBasic& Window) {
   if (wb_GameSession) wb_GameSession->Release(&Window);
   DismissForm(&Window);

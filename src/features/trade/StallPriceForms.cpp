@@ -238,12 +238,6 @@ void TB_SetItemPriceForm::Paint() {
   p.DrawText(0, Left + 30, Top + 420, 1, FPriceText, 20, 200, 0, 0xFFFF, 0);
 }
 
-void TB_SetItemPriceForm::Draw(Twb_MenuHandler& Handler) {
-  if (!Visible) return;
-  Paint();
-  StallDrawChildren(*this, Handler);
-}
-
 // ---- The unit-price input ----
 
 TB_InputPriceForm::TB_InputPriceForm(bool Portable) : FPortable(Portable) {
@@ -305,12 +299,6 @@ void TB_InputPriceForm::Paint() {
   text(33, 148, "数量");
   text(120, 175, "+");
   text(33, 210, "金钱");
-}
-
-void TB_InputPriceForm::Draw(Twb_MenuHandler& Handler) {
-  if (!Visible) return;
-  Paint();
-  StallDrawChildren(*this, Handler);
 }
 
 // ---- The hawking lines ----
@@ -380,10 +368,4 @@ void TB_SetHawkString::Paint() {
   p.DrawText(1, Left + 150, Top + 30, 1, "《请输入叫卖对话》", 24, 250, 0, 21, 0);
   constexpr const char* kLabels[] = {"第一句：", "第二句：", "第三句：", "第四句：", "第五句："};
   for (int32_t i = 0; i < 5; ++i) p.DrawText(0, Left + 120, Top + 90 + 45 * i, 1, kLabels[i], 24, 100, 0, 21, 0);
-}
-
-void TB_SetHawkString::Draw(Twb_MenuHandler& Handler) {
-  if (!Visible) return;
-  Paint();
-  StallDrawChildren(*this, Handler);
 }

@@ -452,16 +452,10 @@ void TB_StallInOutItemForm::Draw(Twb_MenuHandler& Handler) {
     if (!up) p.DrawText(0, 230, 420, 1, "提领金钱", 20, 100, hover == 5 ? 2016 : 0, hover == 5 ? 2113 : 31, 0);
     p.DrawText(0, 330, 420, 1, "摊位内金额:" + std::to_string(PortableStallMoney()), 20, 200, 0, 0xF800, 0);
   }
-  StallDrawChildren(*this, Handler);
+  HoverIfInside(Handler);
+  DrawChildren(Handler);
 }
 
 TB_StallInOutItemForm* StallStockWindow(bool Portable) {
   return Portable ? static_cast<TB_StallInOutItemForm*>(SessionSlot(&TTradeState::wb_KStallInOutItemForm)) : SessionSlot(&TTradeState::wb_StallInOutItemForm);
-}
-
-void StallDrawChildren(Twb_Form& Window, Twb_MenuHandler& Handler) {
-  TPoint inside;
-  if (Window.MouseInside(Handler, inside)) Handler.Hover = &Window;
-  for (int i = Window.Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Window.Children.Get(i)) c->Draw(Handler);
 }

@@ -162,12 +162,6 @@ void TB_StallTradeForm::Paint() {
   }
 }
 
-void TB_StallTradeForm::Draw(Twb_MenuHandler& Handler) {
-  if (!Visible) return;
-  Paint();
-  StallDrawChildren(*this, Handler);
-}
-
 // ---- The money withdrawal ----
 
 Tqor_InputEditForm_Money::Tqor_InputEditForm_Money() {
@@ -237,7 +231,8 @@ void Tqor_InputEditForm_Money::Draw(Twb_MenuHandler& Handler) {
   if (!Visible) return;
   Paint();
   WidgetPaint().DrawText(0, 320, 221, 1, "摊位内金额:" + std::to_string(PortableStallMoney()), 12, 160, 0, 31, 0);
-  StallDrawChildren(*this, Handler);
+  HoverIfInside(Handler);
+  DrawChildren(Handler);
 }
 
 // ---- What the handlers ask ----

@@ -38,13 +38,6 @@ int32_t CardsCarried() {
   return n;
 }
 
-void DrawInvitationChildren(Twb_Form& w, Twb_MenuHandler& handler) {
-  TPoint inside;
-  if (w.MouseInside(handler, inside)) handler.Hover = &w;
-  for (int i = w.Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = w.Children.Get(i)) c->Draw(handler);
-}
-
 Twb_Button* AddInvitationButton(Twb_GrBasic* parent, const char* key, int32_t x, int32_t y, int32_t w, int32_t h) {
   auto* b = new Twb_Button(parent);
   b->Picture = WidgetPaint().PictureNo(key);
@@ -184,7 +177,8 @@ void TOzm_SendInvitation::Draw(Twb_MenuHandler& handler) {
     WidgetPaint().DrawText(0, Left + kLinkX, Top + kLinkY, 0, "(从好友名单寄出)", 20, 128, kLinkColour, rgb565::kWhite, 0);
   else
     WidgetPaint().DrawText(0, Left + kLinkX, Top + kLinkY, 1, "(从好友名单寄出)", 20, 128, 0, kLinkColour, 0);
-  DrawInvitationChildren(*this, handler);
+  HoverIfInside(handler);
+  DrawChildren(handler);
 }
 
 // ---- The results ----
@@ -277,7 +271,8 @@ void TOzm_RcvInvit::Draw(Twb_MenuHandler& handler) {
     p.DrawText(0, Left + 18, y, hover ? 0 : 1, FNames[static_cast<size_t>(index)], 20, 128, back, text, 0);
     p.DrawText(0, Left + 170, y, hover ? 0 : 1, FResults[static_cast<size_t>(index)], 20, 48, back, text, 0);
   }
-  DrawInvitationChildren(*this, handler);
+  HoverIfInside(handler);
+  DrawChildren(handler);
 }
 
 // ---- The card ----
@@ -329,10 +324,4 @@ void TOzm_ReadInvit::Paint() {
   std::string gifts;
   for (const std::string& g : FGiftNames) gifts += (gifts.empty() ? "" : "，") + g;
   p.DrawText(0, Left + 143, Top + 200, 1, gifts, 20, 300, 0, w, 0);
-}
-
-void TOzm_ReadInvit::Draw(Twb_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  DrawInvitationChildren(*this, handler);
 }

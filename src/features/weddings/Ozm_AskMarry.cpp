@@ -111,8 +111,6 @@ void TOzm_AskMarry::Draw(Twb_MenuHandler& handler) {
   if (!Visible || SessionSlot(&TWeddingsState::wb_AskMarry) != this) return;
   if (wb_NowTime - FOpenedAt > kAnswerTime) return Refuse();
   Paint();
-  TPoint inside;
-  if (MouseInside(handler, inside)) handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
+  HoverIfInside(handler);
+  DrawChildren(handler);
 }

@@ -307,8 +307,6 @@ void TOzm_WedGift::Draw(Twb_MenuHandler& handler) {
   if (FDragEntry >= 0 && wb_MenuHandler)
     wb_MenuHandler->DraggedItem = FEntries[static_cast<size_t>(FTab - 1)][static_cast<size_t>(FDragEntry)].Item;
   FollowHover(handler.MouseX, handler.MouseY);
-  TPoint inside;
-  if (MouseInside(handler, inside)) handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
+  HoverIfInside(handler);
+  DrawChildren(handler);
 }
