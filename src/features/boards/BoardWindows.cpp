@@ -22,9 +22,4 @@ void ShowModal(Twb_GrBasic& Window) {
   wb_MenuHandler->SetModal(1, &Window);
 }
 
-void CloseWindow(Twb_GrBasic& Window) {
-  if (wb_GameSession) wb_GameSession->Release(&Window);
-  DismissForm(&Window);
-}
-
 }  // namespace boards

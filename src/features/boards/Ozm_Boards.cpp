@@ -11,7 +11,6 @@
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
 #include "features/boards/BoardsState.h"
-#include "world/session/SessionSlots.h"
 
 namespace {
 
@@ -42,7 +41,7 @@ void TOzm_billboard::Open(int Type) {
   boards::ShowModal(*this);
 }
 
-void TOzm_billboard::Close() { boards::CloseForGood(*this, SessionSlotRef(&TBoardsState::wb_billboard)); }
+void TOzm_billboard::Close() { DismissSessionWindow(this, &TBoardsState::wb_billboard); }
 
 TRect TOzm_billboard::EntryRect(int32_t I) const {
   const int32_t c = I / kRowsPerColumn, r = I % kRowsPerColumn;
@@ -122,7 +121,7 @@ void TOzm_TenBoard::Open(const std::array<boards::TBoardPlace, 10>& Places) {
   boards::ShowModal(*this);
 }
 
-void TOzm_TenBoard::Close() { boards::CloseForGood(*this, SessionSlotRef(&TBoardsState::wb_TenBoard)); }
+void TOzm_TenBoard::Close() { DismissSessionWindow(this, &TBoardsState::wb_TenBoard); }
 
 void TOzm_TenBoard::Paint() {
   IWidgetPaint& p = WidgetPaint();

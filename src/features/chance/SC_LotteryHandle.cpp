@@ -76,7 +76,7 @@ void TSC_LotteryHandle::CloseClick() {
   if (FClosed) return;
   FClosed = true;
   ForgetSessionSlot(&TChanceState::wb_LotteryHandle, this);
-  CloseOrgWindow(this);
+  DismissSessionWindow(this);
 }
 
 void TSC_LotteryHandle::Paint() { WidgetPaint().DrawPicture(Picture, Left, Top, true); }

@@ -56,7 +56,7 @@ void TTol_SelBallForm::Confirm() {
 void TTol_SelBallForm::Close() {
   ReleaseOrgModal(this);
   ForgetSessionSlot(&TChanceState::wb_TolSelBallForm, this);
-  CloseOrgWindow(this);
+  DismissSessionWindow(this);
 }
 
 TRect TTol_SelBallForm::RowRect(int32_t Row) const {

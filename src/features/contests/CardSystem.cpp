@@ -138,8 +138,7 @@ TCard_System::TCard_System() {
 }
 
 TCard_System::~TCard_System() {
-  ForgetSessionSlot(&TContestsState::wb_CardSystem, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TContestsState::wb_CardSystem);
 }
 
 void TCard_System::Open() {

@@ -100,8 +100,7 @@ TDay_Login::TDay_Login() {
 }
 
 TDay_Login::~TDay_Login() {
-  ForgetSessionSlot(&TContestsState::wb_DayLogin, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TContestsState::wb_DayLogin);
 }
 
 void TDay_Login::Open() {

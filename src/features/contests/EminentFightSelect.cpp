@@ -32,8 +32,7 @@ TEminentFight_SelectNpc::TEminentFight_SelectNpc() {
 std::string TEminentFight_SelectNpc::SideName(uint8_t Side) { return Side == 2 ? "邪派群雄" : "正派群侠"; }
 
 TEminentFight_SelectNpc::~TEminentFight_SelectNpc() {
-  ForgetSessionSlot(&TContestsState::wb_EminentFightSelect, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TContestsState::wb_EminentFightSelect);
 }
 
 void TEminentFight_SelectNpc::Open(uint8_t Side, uint8_t Mode) {

@@ -146,8 +146,7 @@ Tqor_SelFamousFight_Num::Tqor_SelFamousFight_Num() {
 }
 
 Tqor_SelFamousFight_Num::~Tqor_SelFamousFight_Num() {
-  ForgetSessionSlot(&TContestsState::wb_SelFamousFight, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TContestsState::wb_SelFamousFight);
 }
 
 void Tqor_SelFamousFight_Num::SetMatches(TPayloadReader& r) { ReadMatches(r, FMatches); }
@@ -220,8 +219,7 @@ Tqor_RankPop::Tqor_RankPop() {
 }
 
 Tqor_RankPop::~Tqor_RankPop() {
-  ForgetSessionSlot(&TContestsState::wb_FamousRankPop, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TContestsState::wb_FamousRankPop);
 }
 
 int32_t Tqor_RankPop::RowAt(int32_t X, int32_t Y) const {
@@ -290,8 +288,7 @@ Tqor_FamousFight::Tqor_FamousFight() {
 }
 
 Tqor_FamousFight::~Tqor_FamousFight() {
-  ForgetSessionSlot(&TContestsState::wb_FamousFight, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TContestsState::wb_FamousFight);
 }
 
 bool Tqor_FamousFight::IsOpener() const { return GameContext().Role() && FOpenerId != 0 && static_cast<int32_t>(GameContext().Role()->FId) == FOpenerId; }

@@ -101,8 +101,7 @@ Tqor_FamousSelNpc::Tqor_FamousSelNpc() {
 }
 
 Tqor_FamousSelNpc::~Tqor_FamousSelNpc() {
-  ForgetSessionSlot(&TContestsState::wb_FamousSelNpc, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TContestsState::wb_FamousSelNpc);
 }
 
 void Tqor_FamousSelNpc::Activate() { famous::KeepModal(this); }
@@ -190,8 +189,7 @@ Tqor_Famous_BuyItem::Tqor_Famous_BuyItem() {
 }
 
 Tqor_Famous_BuyItem::~Tqor_Famous_BuyItem() {
-  ForgetSessionSlot(&TContestsState::wb_FamousBuyItem, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TContestsState::wb_FamousBuyItem);
 }
 
 void Tqor_Famous_BuyItem::Activate() { famous::KeepModal(this); }

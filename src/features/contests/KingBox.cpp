@@ -32,8 +32,7 @@ TQV_KingBox::TQV_KingBox()
     : TQV_KingWindow({"child02", 280, 120, 290, 340, 262, 260, 302, 260, kBoxThumbBottom}, kShownRows) {}
 
 TQV_KingBox::~TQV_KingBox() {
-  ForgetSessionSlot(&TContestsState::wb_KingBox, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TContestsState::wb_KingBox);
 }
 
 void TQV_KingBox::Open(int32_t Rows) {

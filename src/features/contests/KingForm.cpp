@@ -57,8 +57,7 @@ TQV_KingForm::TQV_KingForm()
     : TQV_KingWindow({"cser_1", 280, 40, 500, 450, 452, 455, 370, 453, kKingThumbBottom}, kShownRows) {}
 
 TQV_KingForm::~TQV_KingForm() {
-  ForgetSessionSlot(&TContestsState::wb_KingForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TContestsState::wb_KingForm);
 }
 
 void TQV_KingForm::Open() {

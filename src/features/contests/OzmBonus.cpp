@@ -223,8 +223,7 @@ TOzm_Bonus::TOzm_Bonus() {
 }
 
 TOzm_Bonus::~TOzm_Bonus() {
-  ForgetSessionSlot(&TContestsState::wb_Bonus, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TContestsState::wb_Bonus);
 }
 
 void TOzm_Bonus::OpenMode(uint8_t Mode, const std::string& Data) {

@@ -39,8 +39,7 @@ Tqor_SelectNpcRole::Tqor_SelectNpcRole() {
 }
 
 Tqor_SelectNpcRole::~Tqor_SelectNpcRole() {
-  ForgetSessionSlot(&TContestsState::wb_SelectNpcRole, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TContestsState::wb_SelectNpcRole);
 }
 
 void Tqor_SelectNpcRole::Open(uint8_t Kind) {

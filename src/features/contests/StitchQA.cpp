@@ -164,9 +164,7 @@ void TOzm_StitchQA::Close() {
   Closed = true;
   if (FKind == 2 && wb_GuessLightHandler) wb_GuessLightHandler->FQuizOpen = 0;
   FAnswers.clear();
-  ForgetSessionSlot(&TContestsState::wb_StitchQA, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
-  DismissForm(this);
+  DismissSessionWindow(this, &TContestsState::wb_StitchQA);
 }
 
 void TOzm_StitchQA::Tick() {
@@ -252,8 +250,7 @@ void Tqor_StitchQA::ShowSummary(uint16_t Right, uint16_t Wrong, uint32_t Total) 
 
 void Tqor_StitchQA::Confirm() {
   if (FSummary != 0) {
-    ForgetSessionSlot(&TContestsState::wb_QorStitchQA, this);
-    if (wb_GameSession) wb_GameSession->Release(this);
+    ForgetSessionWindow(this, &TContestsState::wb_QorStitchQA);
     return DismissForm(this);
   }
   CommuteSend(QuizBytes({0x31, 0x09, FChosenRow == kNoRow ? kNoAnswer : static_cast<uint8_t>(FChosenRow + 1)}));
@@ -266,9 +263,7 @@ void Tqor_StitchQA::GiveUp() {
   CommuteSend(QuizBytes({0x31, 0x20}));
   note_form::Notice("结束「智力大挑战活动」");
   if (GameContext().Role()) GameContext().Role()->FQuizFlag = 0;
-  ForgetSessionSlot(&TContestsState::wb_QorStitchQA, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
-  DismissForm(this);
+  DismissSessionWindow(this, &TContestsState::wb_QorStitchQA);
 }
 
 void Tqor_StitchQA::Paint() {

@@ -119,8 +119,7 @@ TFep_ComChooseForm2::TFep_ComChooseForm2() {
 }
 
 TFep_ComChooseForm2::~TFep_ComChooseForm2() {
-  ForgetSessionSlot(&TCraftingState::wb_ComChooseForm2, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TCraftingState::wb_ComChooseForm2);
   FreeComPos();
 }
 
@@ -204,9 +203,7 @@ void TFep_ComChooseForm2::Cancel() {
 }
 
 void TFep_ComChooseForm2::Leave() {
-  ForgetSessionSlot(&TCraftingState::wb_ComChooseForm2, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
-  DismissForm(this);
+  DismissSessionWindow(this, &TCraftingState::wb_ComChooseForm2);
 }
 
 void TFep_ComChooseForm2::Paint() { WidgetPaint().DrawPicture(Picture, Left, Top, true); }

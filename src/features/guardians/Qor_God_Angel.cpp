@@ -108,8 +108,7 @@ TQor_God_Angel::TQor_God_Angel() {
 }
 
 TQor_God_Angel::~TQor_God_Angel() {
-  ForgetSessionSlot(&TGuardiansState::wb_God_Angel, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TGuardiansState::wb_God_Angel);
 }
 
 TQor_God_Angel* TQor_God_Angel::Open() {

@@ -58,8 +58,7 @@ TQor_God_Angel_Point::TQor_God_Angel_Point() {
 }
 
 TQor_God_Angel_Point::~TQor_God_Angel_Point() {
-  ForgetSessionSlot(&TGuardiansState::wb_God_Angel_Point, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TGuardiansState::wb_God_Angel_Point);
 }
 
 TQor_God_Angel_Point* TQor_God_Angel_Point::Open() {

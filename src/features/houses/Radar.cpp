@@ -109,7 +109,7 @@ void Twix_Radar::CancelSearch() { SendRadarAction(FArea, kRadarCancel); }
 void Twix_Radar::Close() {
   ReleaseOrgModal(this);
   ForgetSessionSlot(&THousesState::wb_Radar, this);
-  CloseOrgWindow(this);
+  DismissSessionWindow(this);
 }
 
 void Twix_Radar::Paint() {
@@ -194,7 +194,7 @@ void Twix_PermitWorkerForm::Authorise() {
 void Twix_PermitWorkerForm::Close() {
   ReleaseOrgModal(this);
   ForgetSessionSlot(&THousesState::wb_PermitWorkerForm, this);
-  CloseOrgWindow(this);
+  DismissSessionWindow(this);
 }
 
 void Twix_PermitWorkerForm::Paint() {

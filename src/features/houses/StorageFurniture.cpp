@@ -161,8 +161,7 @@ QOR_PlayerBoxItemForm::QOR_PlayerBoxItemForm() {
 }
 
 QOR_PlayerBoxItemForm::~QOR_PlayerBoxItemForm() {
-  ForgetSessionSlot(&THousesState::wb_PlayerBoxItemForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &THousesState::wb_PlayerBoxItemForm);
 }
 
 QOR_PlayerBoxHandle* QOR_PlayerBoxItemForm::Handle() const {
@@ -239,8 +238,7 @@ QOR_PlayerBookItemForm::QOR_PlayerBookItemForm() {
 }
 
 QOR_PlayerBookItemForm::~QOR_PlayerBookItemForm() {
-  ForgetSessionSlot(&THousesState::wb_PlayerBookItemForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &THousesState::wb_PlayerBookItemForm);
 }
 
 QOR_PlayerBoxHandle* QOR_PlayerBookItemForm::Handle() const {

@@ -90,8 +90,7 @@ TOzm_Laba::TOzm_Laba() {
 }
 
 TOzm_Laba::~TOzm_Laba() {
-  ForgetSessionSlot(&TMallState::wb_OzmLaba, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TMallState::wb_OzmLaba);
 }
 
 void TOzm_Laba::SetPictures(bool Night) {

@@ -63,8 +63,7 @@ TQor_Laba::TQor_Laba() {
 }
 
 TQor_Laba::~TQor_Laba() {
-  ForgetSessionSlot(&TMallState::wb_QorLaba, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TMallState::wb_QorLaba);
 }
 
 TPoint TQor_Laba::CellCorner(int Cell) {

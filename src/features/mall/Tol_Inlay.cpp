@@ -278,7 +278,7 @@ void TTol_Inlay::Close() {
   FClosed = true;
   ReleaseOrgModal(this);
   ForgetSessionSlot(&TMallState::wb_TolInlay, this);
-  CloseOrgWindow(this);
+  DismissSessionWindow(this);
 }
 
 void TTol_Inlay::Paint() {

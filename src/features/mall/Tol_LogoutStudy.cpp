@@ -113,7 +113,7 @@ void TTol_LogoutStudy::Close() {
   FArts.clear();
   ReleaseOrgModal(this);
   ForgetSessionSlot(&TMallState::wb_TolLogoutStudy, this);
-  CloseOrgWindow(this);
+  DismissSessionWindow(this);
 }
 
 void TTol_LogoutStudy::Confirm() {

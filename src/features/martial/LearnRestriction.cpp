@@ -92,8 +92,7 @@ Twix_LearnRestriction::Twix_LearnRestriction() {
 }
 
 Twix_LearnRestriction::~Twix_LearnRestriction() {
-  ForgetSessionSlot(&TMartialState::wb_LearnRestriction, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TMartialState::wb_LearnRestriction);
 }
 
 Twix_LearnRestriction* Twix_LearnRestriction::Ensure() {
@@ -163,10 +162,8 @@ void Twix_LearnRestriction::ShowSlotValues() {
 }
 
 void Twix_LearnRestriction::Close() {
-  ForgetSessionSlot(&TMartialState::wb_LearnRestriction, this);
   // The window stack frees it after this frame: the session lets go of it.
-  if (wb_GameSession) wb_GameSession->Release(this);
-  DismissForm(this);
+  DismissSessionWindow(this, &TMartialState::wb_LearnRestriction);
 }
 
 std::string Twix_LearnRestriction::CheckOwnValue(int Index, int64_t Value) {

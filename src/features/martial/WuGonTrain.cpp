@@ -120,8 +120,7 @@ Twix_WuGonTrain::Twix_WuGonTrain() {
 }
 
 Twix_WuGonTrain::~Twix_WuGonTrain() {
-  ForgetSessionSlot(&TMartialState::wb_WuGonTrain, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TMartialState::wb_WuGonTrain);
 }
 
 Twix_WuGonTrain* Twix_WuGonTrain::Ensure() {
@@ -186,10 +185,8 @@ void Twix_WuGonTrain::CorrectLevels() {
 
 void Twix_WuGonTrain::Close() {
   if (!FSaved) UndoSlots();
-  ForgetSessionSlot(&TMartialState::wb_WuGonTrain, this);
   // The window stack frees it after this frame: the session lets go of it.
-  if (wb_GameSession) wb_GameSession->Release(this);
-  DismissForm(this);
+  DismissSessionWindow(this, &TMartialState::wb_WuGonTrain);
 }
 
 void Twix_WuGonTrain::SelectTab(int Tab) {

@@ -61,8 +61,7 @@ Twix_WuGonTrainInfo::Twix_WuGonTrainInfo() {
 }
 
 Twix_WuGonTrainInfo::~Twix_WuGonTrainInfo() {
-  ForgetSessionSlot(&TMartialState::wb_WuGonTrainInfo, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TMartialState::wb_WuGonTrainInfo);
 }
 
 Twix_WuGonTrainInfo* Twix_WuGonTrainInfo::Ensure() {
@@ -140,8 +139,7 @@ void Twix_WuGonTrainInfo::Close() {
   if (TMartialState* state = MartialState()) state->FApprenticeValuesPresent = 0;
   if (TMartialState* state = SessionState<TMartialState>()) state->wb_WuGonTrainInfo = nullptr;
   // The window stack frees it after this frame: the session lets go of it.
-  if (wb_GameSession) wb_GameSession->Release(this);
-  DismissForm(this);
+  DismissSessionWindow(this);
 }
 
 std::string Twix_WuGonTrainInfo::FormatMasterRow(int Index) const {

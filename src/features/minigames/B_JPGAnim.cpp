@@ -74,8 +74,7 @@ void TB_JPGAnim::Start(uint8_t Film) {
 }
 
 TB_JPGAnim::~TB_JPGAnim() {
-  ForgetSessionSlot(&TMinigamesState::wb_JPGAnim, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TMinigamesState::wb_JPGAnim);
 }
 
 void TB_JPGAnim::PrepareFilm() {

@@ -46,8 +46,7 @@ uint8_t& CasinoChosenType() { return CasinoChosen(); }
 TOzm_CasinoMenu::TOzm_CasinoMenu() = default;
 
 TOzm_CasinoMenu::~TOzm_CasinoMenu() {
-  ForgetSessionSlot(&TMinigamesState::wb_CasinoMenu, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TMinigamesState::wb_CasinoMenu);
 }
 
 void TOzm_CasinoMenu::OpenMode(uint8_t Mode) {
@@ -255,8 +254,7 @@ void TOzm_CasinoMenu::Close() {
   FGone = true;
   ForgetSessionSlot(&TMinigamesState::wb_CasinoMenu, this);
   const bool handBack = FMode == 1 && FChoice < 0;
-  if (wb_GameSession) wb_GameSession->Release(this);
-  DismissForm(this);
+  DismissSessionWindow(this);
   if (handBack) CasinoCursorHandBack();
 }
 

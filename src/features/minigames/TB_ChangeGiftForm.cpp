@@ -303,9 +303,7 @@ void TB_ChooseWordForm::ConfirmClick() {
 }
 
 void TB_ChooseWordForm::Close() {
-  ForgetSessionSlot(&TMinigamesState::wb_ChooseWordForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
-  DismissForm(this);
+  DismissSessionWindow(this, &TMinigamesState::wb_ChooseWordForm);
 }
 
 void TB_ChooseWordForm::Paint() { WidgetPaint().DrawPicture(Picture, Left, Top, true); }

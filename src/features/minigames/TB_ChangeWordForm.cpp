@@ -121,9 +121,7 @@ TB_ChangeWordForm* TB_ChangeWordForm::EnsureCreated() {
 void TB_ChangeWordForm::Show() { ShowAsModalFocus(*this); }
 
 void TB_ChangeWordForm::Close() {
-  ForgetSessionSlot(&TMinigamesState::wb_ChangeWordForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
-  DismissForm(this);
+  DismissSessionWindow(this, &TMinigamesState::wb_ChangeWordForm);
 }
 
 void TB_ChangeWordForm::SetMyCounts(std::string_view Data) {

@@ -122,9 +122,7 @@ void TB_Num_Gift_Form::Close() {
   // holds none, and the draw of the issue on sale closes it whatever runs then.
   if (FHoldsEffect && wb_SceneCtrl) wb_SceneCtrl->PopEffect();
   FHoldsEffect = false;
-  ForgetSessionSlot(&TMinigamesState::wb_Num_Gift_Form, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
-  DismissForm(this);
+  DismissSessionWindow(this, &TMinigamesState::wb_Num_Gift_Form);
 }
 
 void TB_Num_Gift_Form::SetDrawResults(uint16_t Count, std::string_view Data) {

@@ -193,7 +193,7 @@ void TOzm_SetOrgFightDay::Close() {
     FPop->SetVisible(false);
   }
   ReleaseOrgModal(this);
-  CloseOrgWindow(this);
+  DismissSessionWindow(this);
   ForgetSessionSlot(&TOrgsState::wb_SetOrgFightDay, this);
 }
 

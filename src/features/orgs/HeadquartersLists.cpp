@@ -135,7 +135,7 @@ void THeadquartersListForm::Paint() {
 
 void THeadquartersListForm::CloseClicked() {
   ReleaseOrgModal(this);
-  CloseOrgWindow(this);
+  DismissSessionWindow(this);
 }
 
 namespace {

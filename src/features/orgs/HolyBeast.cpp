@@ -88,7 +88,7 @@ void Tqor_NewHoly::Close() {
   FClosed = true;
   ReleaseOrgModal(this);
   ForgetSessionSlot(&TOrgsState::wb_NewHoly, this);
-  CloseOrgWindow(this);
+  DismissSessionWindow(this);
 }
 
 void Tqor_NewHoly::Paint() { WidgetPaint().DrawPicture(Picture, Left, Top, true); }
@@ -213,7 +213,7 @@ void Tqor_HolyGrowItem::Close() {
   FClosed = true;
   ReleaseOrgModal(this);
   ForgetSessionSlot(&TOrgsState::wb_HolyGrowItem, this);
-  CloseOrgWindow(this);
+  DismissSessionWindow(this);
 }
 
 void Tqor_HolyGrowItem::Paint() { WidgetPaint().DrawPicture(Picture, Left, Top, true); }
@@ -284,7 +284,7 @@ void TInputEditForm::Close() {
   FClosed = true;
   ReleaseOrgModal(this);
   ForgetSessionSlot(&TOrgsState::wb_InputEditForm, this);
-  CloseOrgWindow(this);
+  DismissSessionWindow(this);
 }
 
 void TInputEditForm::Paint() { WidgetPaint().DrawPicture(Picture, Left, Top, true); }

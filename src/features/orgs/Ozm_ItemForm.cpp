@@ -252,7 +252,7 @@ void TOzm_ItemForm::Close() {
   FClosed = true;
   ReleaseOrgModal(this);
   ForgetSessionSlot(&TOrgsState::wb_OzmItemForm, this);
-  CloseOrgWindow(this);
+  DismissSessionWindow(this);
 }
 
 void TOzm_ItemForm::BuildLists() {

@@ -110,7 +110,7 @@ void Tqor_WeapPowerAdd::Close() {
   FClosed = true;
   ReleaseOrgModal(this);
   ForgetSessionSlot(&TOrgsState::wb_WeapPowerAdd, this);
-  CloseOrgWindow(this);
+  DismissSessionWindow(this);
 }
 
 void Tqor_WeapPowerAdd::Paint() { WidgetPaint().DrawPicture(Picture, Left, Top, true); }

@@ -126,7 +126,7 @@ void Tqor_ZoneCompound_Pop::Close() {
   FClosed = true;
   ReleaseOrgModal(this);
   ForgetSessionSlot(&TOrgsState::wb_ZoneCompoundPop, this);
-  CloseOrgWindow(this);
+  DismissSessionWindow(this);
 }
 
 void Tqor_ZoneCompound_Pop::Paint() {
@@ -282,7 +282,7 @@ void Tqor_ZoneCompound::Close() {
   FClosed = true;
   ReleaseOrgModal(this);
   ForgetSessionSlot(&TOrgsState::wb_ZoneCompound, this);
-  CloseOrgWindow(this);
+  DismissSessionWindow(this);
 }
 
 void Tqor_ZoneCompound::Paint() { WidgetPaint().DrawPicture(Picture, Left, Top, true); }

@@ -245,8 +245,7 @@ bool TOzm_Barbecue::KeepCampfire() {
 }
 
 TOzm_Barbecue::~TOzm_Barbecue() {
-  ForgetSessionSlot(&TOutdoorState::wb_Barbecue, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TOutdoorState::wb_Barbecue);
 }
 
 void TOzm_Barbecue::Close() {

@@ -78,8 +78,7 @@ TB_DevilForm::TB_DevilForm() {
 }
 
 TB_DevilForm::~TB_DevilForm() {
-  ForgetSessionSlot(&TPetsState::wb_DevilForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TPetsState::wb_DevilForm);
 }
 
 TB_DevilForm* TB_DevilForm::EnsureOpen() {

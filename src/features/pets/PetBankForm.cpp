@@ -124,8 +124,7 @@ Tqor_PetBankForm::Tqor_PetBankForm() {
 }
 
 Tqor_PetBankForm::~Tqor_PetBankForm() {
-  ForgetSessionSlot(&TPetsState::wb_PetBankForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TPetsState::wb_PetBankForm);
 }
 
 void Tqor_PetBankForm::OpenFromStatus() {
@@ -391,8 +390,7 @@ Tqor_InputEditForm::Tqor_InputEditForm() {
 }
 
 Tqor_InputEditForm::~Tqor_InputEditForm() {
-  ForgetSessionSlot(&TPetsState::wb_PetMoneyForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TPetsState::wb_PetMoneyForm);
 }
 
 void Tqor_InputEditForm::Open() {

@@ -162,8 +162,7 @@ Tqor_PetLifeSkillForm::Tqor_PetLifeSkillForm() {
 
 Tqor_PetLifeSkillForm::~Tqor_PetLifeSkillForm() {
   delete FFriendPop;
-  ForgetSessionSlot(&TPetsState::wb_PetLifeSkillForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TPetsState::wb_PetLifeSkillForm);
 }
 
 Tqor_PetLifeSkillForm& Tqor_PetLifeSkillForm::OpenForPet() {

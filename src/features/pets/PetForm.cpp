@@ -128,9 +128,8 @@ Tcs_PetForm::Tcs_PetForm() {
 }
 
 Tcs_PetForm::~Tcs_PetForm() {
-  ForgetSessionSlot(&TPetsState::wb_PetForm, this);
   // Freed by another hand than the session's: the session lets go of it.
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TPetsState::wb_PetForm);
 }
 
 void Tcs_PetForm::ResetState() {

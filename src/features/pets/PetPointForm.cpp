@@ -54,9 +54,8 @@ Tcs_PetPointForm::Tcs_PetPointForm() {
 }
 
 Tcs_PetPointForm::~Tcs_PetPointForm() {
-  ForgetSessionSlot(&TPetsState::wb_PetPointForm, this);
   // Freed by another hand than the session's: the session lets go of it.
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TPetsState::wb_PetPointForm);
 }
 
 void Tcs_PetPointForm::LoadValues() {

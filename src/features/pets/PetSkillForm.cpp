@@ -58,8 +58,7 @@ Twix_PetSkillForm::Twix_PetSkillForm() {
 }
 
 Twix_PetSkillForm::~Twix_PetSkillForm() {
-  ForgetSessionSlot(&TPetsState::wb_PetSkillForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TPetsState::wb_PetSkillForm);
 }
 
 void Twix_PetSkillForm::OpenFromStatus() {
@@ -160,8 +159,7 @@ Twix_SelSkillForm::Twix_SelSkillForm() {
 }
 
 Twix_SelSkillForm::~Twix_SelSkillForm() {
-  ForgetSessionSlot(&TPetsState::wb_SelSkillForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TPetsState::wb_SelSkillForm);
 }
 
 void Twix_SelSkillForm::OpenPractice() {

@@ -75,8 +75,7 @@ Tcs_PetStoreForm::Tcs_PetStoreForm() {
 }
 
 Tcs_PetStoreForm::~Tcs_PetStoreForm() {
-  ForgetSessionSlot(&TPetsState::wb_PetStoreForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TPetsState::wb_PetStoreForm);
 }
 
 Tcs_PetStoreForm& Tcs_PetStoreForm::Ensure() {

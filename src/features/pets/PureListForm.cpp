@@ -55,8 +55,7 @@ Tcs_PureListForm::Tcs_PureListForm() {
 }
 
 Tcs_PureListForm::~Tcs_PureListForm() {
-  ForgetSessionSlot(&TPetsState::wb_PrisonListForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TPetsState::wb_PrisonListForm);
 }
 
 Tcs_PureListForm& Tcs_PureListForm::Ensure() {

@@ -56,9 +56,8 @@ Tcs_PetListForm::Tcs_PetListForm() : TPetFigureForm(100, 60, 599, 422, "alf001")
 }
 
 Tcs_PetListForm::~Tcs_PetListForm() {
-  ForgetSessionSlot(&TPetsState::wb_PetListForm, this);
   // Freed by another hand than the session's: the session lets go of it.
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TPetsState::wb_PetListForm);
 }
 
 Tcs_PetListForm& Tcs_PetListForm::Ensure() {

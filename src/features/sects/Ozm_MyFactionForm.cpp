@@ -149,8 +149,7 @@ TOzm_MyFactionForm::TOzm_MyFactionForm() {
 }
 
 TOzm_MyFactionForm::~TOzm_MyFactionForm() {
-  ForgetSessionSlot(&TSectsState::wb_MyFactionForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TSectsState::wb_MyFactionForm);
 }
 
 void TOzm_MyFactionForm::Show() {
@@ -168,9 +167,7 @@ void TOzm_MyFactionForm::Hide() {
 
 void TOzm_MyFactionForm::Close() {
   if (wb_CommandForm) wb_CommandForm->FSectMenuPage = FPage;
-  ForgetSessionSlot(&TSectsState::wb_MyFactionForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
-  DismissForm(this);
+  DismissSessionWindow(this, &TSectsState::wb_MyFactionForm);
 }
 
 int32_t TOzm_MyFactionForm::HitTab(int32_t X, int32_t Y) {

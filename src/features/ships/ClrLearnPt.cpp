@@ -64,5 +64,5 @@ void TClrLearnPt::Close() {
   if (FClosed) return;
   FClosed = true;
   ForgetSessionSlot(&TShipsState::wb_ClrLearnPt, this);
-  CloseOrgWindow(this);
+  DismissSessionWindow(this);
 }

@@ -164,7 +164,7 @@ void TKRS_FeedStBeast::Close() {
   FClosed = true;
   ReleaseOrgModal(this);
   ForgetSessionSlot(&TShipsState::wb_FeedStBeast, this);
-  CloseOrgWindow(this);
+  DismissSessionWindow(this);
 }
 
 void TKRS_FeedStBeast::Paint() { WidgetPaint().DrawPicture(FBackground, Left, Top, true); }
@@ -283,7 +283,7 @@ void TKRS_FeedStBeastForm::Close() {
   FClosed = true;
   ReleaseOrgModal(this);
   ForgetSessionSlot(&TShipsState::wb_FeedStBeastForm, this);
-  CloseOrgWindow(this);
+  DismissSessionWindow(this);
 }
 
 void TKRS_FeedStBeastForm::Paint() { WidgetPaint().DrawPicture(FBackground, Left, Top, true); }
@@ -361,7 +361,7 @@ void TKRS_RewardFeedForm::Close() {
   FClosed = true;
   ReleaseOrgModal(this);
   ForgetSessionSlot(&TShipsState::wb_RewardFeedForm, this);
-  CloseOrgWindow(this);
+  DismissSessionWindow(this);
 }
 
 void TKRS_RewardFeedForm::Paint() {

@@ -99,7 +99,7 @@ void TKRS_InquireDepotForm::Close() {
   FClosed = true;
   ReleaseOrgModal(this);
   ForgetSessionSlot(&TShipsState::wb_InquireDepotForm, this);
-  CloseOrgWindow(this);
+  DismissSessionWindow(this);
 }
 
 void TKRS_InquireDepotForm::Paint() {

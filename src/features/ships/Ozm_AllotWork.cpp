@@ -112,8 +112,7 @@ TOzm_AllotWork::TOzm_AllotWork() {
 }
 
 TOzm_AllotWork::~TOzm_AllotWork() {
-  ForgetSessionSlot(&TShipsState::wb_AllotWork, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TShipsState::wb_AllotWork);
   // The drop-down is no child: it goes with the window.
   if (FPop) {
     if (wb_MenuHandler) wb_MenuHandler->Forget(FPop);
@@ -269,9 +268,7 @@ void TOzm_AllotWork::Close() {
   FPop->SetVisible(false);
   FFreePosts.clear();
   FAllPosts.clear();
-  ForgetSessionSlot(&TShipsState::wb_AllotWork, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
-  DismissForm(this);
+  DismissSessionWindow(this, &TShipsState::wb_AllotWork);
 }
 
 void TOzm_AllotWork::Paint() {

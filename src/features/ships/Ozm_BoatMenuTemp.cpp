@@ -105,9 +105,7 @@ void TOzm_BoatMenuTemp::Focus() {
 }
 
 void TOzm_BoatMenuTemp::Close() {
-  ForgetSessionSlot(&TShipsState::wb_BoatMenuTemp, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
-  DismissForm(this);
+  DismissSessionWindow(this, &TShipsState::wb_BoatMenuTemp);
 }
 
 void TOzm_BoatMenuTemp::OnEditorEnter() { MirrorChatEnter(*FEditor); }

@@ -31,8 +31,7 @@ TOzm_DoNewBoat::TOzm_DoNewBoat() {
 }
 
 TOzm_DoNewBoat::~TOzm_DoNewBoat() {
-  ForgetSessionSlot(&TShipsState::wb_DoNewBoat, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TShipsState::wb_DoNewBoat);
 }
 
 void TOzm_DoNewBoat::Fill() {
@@ -124,9 +123,7 @@ void TOzm_DoNewBoat::OnShipName(bool Ok, const std::string& Text) {
 void TOzm_DoNewBoat::Close() {
   FNames.clear();
   FOffsets.clear();
-  ForgetSessionSlot(&TShipsState::wb_DoNewBoat, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
-  DismissForm(this);
+  DismissSessionWindow(this, &TShipsState::wb_DoNewBoat);
 }
 
 void TOzm_DoNewBoat::Paint() {

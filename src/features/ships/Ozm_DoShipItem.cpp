@@ -58,8 +58,7 @@ TOzm_DoShipItem::TOzm_DoShipItem() {
 }
 
 TOzm_DoShipItem::~TOzm_DoShipItem() {
-  ForgetSessionSlot(&TShipsState::wb_DoShipItem, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TShipsState::wb_DoShipItem);
 }
 
 void TOzm_DoShipItem::Open(const TShipItemTable& Parts) {
@@ -91,9 +90,7 @@ void TOzm_DoShipItem::Close() {
     ship->FMaking = false;
     ship->FPreviewKey.clear();
   }
-  ForgetSessionSlot(&TShipsState::wb_DoShipItem, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
-  DismissForm(this);
+  DismissSessionWindow(this, &TShipsState::wb_DoShipItem);
   ShowWarehouseControls(true);
 }
 

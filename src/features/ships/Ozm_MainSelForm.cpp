@@ -100,8 +100,7 @@ TOzm_MainSelForm::TOzm_MainSelForm() {
 }
 
 TOzm_MainSelForm::~TOzm_MainSelForm() {
-  ForgetSessionSlot(&TShipsState::wb_MainSelForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TShipsState::wb_MainSelForm);
 }
 
 void TOzm_MainSelForm::Setup(uint8_t Mode, uint8_t Type) {
@@ -355,9 +354,7 @@ void TOzm_MainSelForm::Close() {
 void TOzm_MainSelForm::Dismiss() {
   FEntries.clear();
   FRows.clear();
-  ForgetSessionSlot(&TShipsState::wb_MainSelForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
-  DismissForm(this);
+  DismissSessionWindow(this, &TShipsState::wb_MainSelForm);
 }
 
 void OpenShipyardMenu(uint8_t Mode, uint8_t Type) {

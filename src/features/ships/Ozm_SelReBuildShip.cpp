@@ -63,8 +63,7 @@ TOzm_SelReBuildShip::TOzm_SelReBuildShip() {
 }
 
 TOzm_SelReBuildShip::~TOzm_SelReBuildShip() {
-  ForgetSessionSlot(&TShipsState::wb_SelReBuildShip, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TShipsState::wb_SelReBuildShip);
 }
 
 const char* TOzm_SelReBuildShip::Verb(uint8_t Mode) {
@@ -219,9 +218,7 @@ void TOzm_SelReBuildShip::OnConsignPrice(bool Ok, int32_t Price) {
 
 void TOzm_SelReBuildShip::Close() {
   FRows.clear();
-  ForgetSessionSlot(&TShipsState::wb_SelReBuildShip, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
-  DismissForm(this);
+  DismissSessionWindow(this, &TShipsState::wb_SelReBuildShip);
 }
 
 void TOzm_SelReBuildShip::Paint() {

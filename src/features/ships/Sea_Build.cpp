@@ -162,9 +162,7 @@ void TSea_Build::CancelClick() {
 }
 
 void TSea_Build::Close() {
-  ForgetSessionSlot(&TShipsState::wb_SeaBuild, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
-  DismissForm(this);
+  DismissSessionWindow(this, &TShipsState::wb_SeaBuild);
 }
 
 int32_t TSea_Build::LineAt(int32_t X, int32_t Y) const {

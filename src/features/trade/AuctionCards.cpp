@@ -85,8 +85,7 @@ Tqor_MonthCard_info_type::Tqor_MonthCard_info_type() {
 }
 
 Tqor_MonthCard_info_type::~Tqor_MonthCard_info_type() {
-  ForgetSessionSlot(&TTradeState::wb_MonthCardInfo, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TTradeState::wb_MonthCardInfo);
 }
 
 void Tqor_MonthCard_info_type::ShowOffers(TPayloadReader& r) {
@@ -288,8 +287,7 @@ Tqor_InputPriceForm::Tqor_InputPriceForm() {
 }
 
 Tqor_InputPriceForm::~Tqor_InputPriceForm() {
-  ForgetSessionSlot(&TTradeState::wb_CardPriceForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TTradeState::wb_CardPriceForm);
 }
 
 void Tqor_InputPriceForm::FocusField(int32_t Field) {

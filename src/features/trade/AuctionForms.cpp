@@ -359,8 +359,7 @@ TSC_SellsSelectObjForm::TSC_SellsSelectObjForm() {
 }
 
 TSC_SellsSelectObjForm::~TSC_SellsSelectObjForm() {
-  ForgetSessionSlot(&TTradeState::wb_SellsSelectObjForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TTradeState::wb_SellsSelectObjForm);
 }
 
 void TSC_SellsSelectObjForm::Open() {

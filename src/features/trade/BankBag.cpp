@@ -217,8 +217,7 @@ TSC_BackFormReciveObj::TSC_BackFormReciveObj() {
 }
 
 TSC_BackFormReciveObj::~TSC_BackFormReciveObj() {
-  ForgetSessionSlot(&TTradeState::wb_BackFormReciveObj, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TTradeState::wb_BackFormReciveObj);
 }
 
 void TSC_BackFormReciveObj::Paint() { WidgetPaint().DrawPicture(Picture, Left, Top, true); }

@@ -173,8 +173,7 @@ TSC_BankReciveObjForm::TSC_BankReciveObjForm() {
 }
 
 TSC_BankReciveObjForm::~TSC_BankReciveObjForm() {
-  ForgetSessionSlot(&TTradeState::wb_BankReciveObjForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TTradeState::wb_BankReciveObjForm);
 }
 
 void TSC_BankReciveObjForm::Open() { BankFormShow(*this); }
@@ -261,8 +260,7 @@ TSC_BankItemForm::TSC_BankItemForm() {
 }
 
 TSC_BankItemForm::~TSC_BankItemForm() {
-  ForgetSessionSlot(&TTradeState::wb_BankItemForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TTradeState::wb_BankItemForm);
 }
 
 void TSC_BankItemForm::Restart() {

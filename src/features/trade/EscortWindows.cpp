@@ -143,8 +143,7 @@ TSC_BodyGaurdItemForm::TSC_BodyGaurdItemForm() {
 }
 
 TSC_BodyGaurdItemForm::~TSC_BodyGaurdItemForm() {
-  ForgetSessionSlot(&TEscortState::wb_BodyGaurdItemForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TEscortState::wb_BodyGaurdItemForm);
 }
 
 int32_t TSC_BodyGaurdItemForm::BagIndexOf(const TSC_BodyGaurdItemImage& Slot) const {
@@ -309,8 +308,7 @@ TSC_BodyGaurdReciveObjForm::TSC_BodyGaurdReciveObjForm() {
 }
 
 TSC_BodyGaurdReciveObjForm::~TSC_BodyGaurdReciveObjForm() {
-  ForgetSessionSlot(&TEscortState::wb_BodyGaurdReciveObjForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TEscortState::wb_BodyGaurdReciveObjForm);
 }
 
 void TSC_BodyGaurdReciveObjForm::PageUp() {
@@ -343,8 +341,7 @@ TSC_BodyGaurdListCanSendForm::TSC_BodyGaurdListCanSendForm() {
 }
 
 TSC_BodyGaurdListCanSendForm::~TSC_BodyGaurdListCanSendForm() {
-  ForgetSessionSlot(&TEscortState::wb_BodyGaurdListCanSendForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TEscortState::wb_BodyGaurdListCanSendForm);
 }
 
 void TSC_BodyGaurdListCanSendForm::JobChosen(int32_t Row) {
@@ -367,8 +364,7 @@ TSC_PostOfficeWorkForm::TSC_PostOfficeWorkForm() {
 }
 
 TSC_PostOfficeWorkForm::~TSC_PostOfficeWorkForm() {
-  ForgetSessionSlot(&TEscortState::wb_PostOfficeWorkForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TEscortState::wb_PostOfficeWorkForm);
 }
 
 void TSC_PostOfficeWorkForm::JobChosen(int32_t Row) {

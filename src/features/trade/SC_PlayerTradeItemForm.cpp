@@ -176,8 +176,7 @@ TSC_PlayerTradeItemForm::TSC_PlayerTradeItemForm() {
 }
 
 TSC_PlayerTradeItemForm::~TSC_PlayerTradeItemForm() {
-  ForgetSessionSlot(&TTradeState::wb_PlayerTradeItemForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TTradeState::wb_PlayerTradeItemForm);
 }
 
 void TSC_PlayerTradeItemForm::OpenForTrade() {

@@ -102,9 +102,7 @@ TB_SetItemPriceForm::TB_SetItemPriceForm(bool Portable) : FPortable(Portable) {
 }
 
 TB_SetItemPriceForm::~TB_SetItemPriceForm() {
-  ForgetSessionSlot(&TTradeState::wb_SetItemPriceForm, this);
-  ForgetSessionSlot(&TTradeState::wb_KSetItemPriceForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TTradeState::wb_SetItemPriceForm, &TTradeState::wb_KSetItemPriceForm);
 }
 
 void TB_SetItemPriceForm::OpenFor(bool Portable) {
@@ -253,9 +251,7 @@ TB_InputPriceForm::TB_InputPriceForm(bool Portable) : FPortable(Portable) {
 }
 
 TB_InputPriceForm::~TB_InputPriceForm() {
-  ForgetSessionSlot(&TTradeState::wb_InputPriceForm, this);
-  ForgetSessionSlot(&TTradeState::wb_KInputPriceForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TTradeState::wb_InputPriceForm, &TTradeState::wb_KInputPriceForm);
 }
 
 void TB_InputPriceForm::Open(int32_t Row, const std::string& Title, const std::string& PriceItemName,
@@ -316,9 +312,7 @@ TB_SetHawkString::TB_SetHawkString(bool Portable) : FPortable(Portable) {
 }
 
 TB_SetHawkString::~TB_SetHawkString() {
-  ForgetSessionSlot(&TTradeState::wb_SetHawkString, this);
-  ForgetSessionSlot(&TTradeState::wb_KSetHawkString, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TTradeState::wb_SetHawkString, &TTradeState::wb_KSetHawkString);
 }
 
 void TB_SetHawkString::OpenFor(bool Portable) {

@@ -92,9 +92,7 @@ TB_StallInOutItemForm::TB_StallInOutItemForm(bool Portable) : FPortable(Portable
 }
 
 TB_StallInOutItemForm::~TB_StallInOutItemForm() {
-  ForgetSessionSlot(&TTradeState::wb_StallInOutItemForm, this);
-  ForgetSessionSlot(&TTradeState::wb_KStallInOutItemForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TTradeState::wb_StallInOutItemForm, &TTradeState::wb_KStallInOutItemForm);
 }
 
 void TB_StallInOutItemForm::OpenStall(bool Portable) {

@@ -64,9 +64,7 @@ TB_StallTradeForm::TB_StallTradeForm(bool Portable) : FPortable(Portable) {
 }
 
 TB_StallTradeForm::~TB_StallTradeForm() {
-  ForgetSessionSlot(&TTradeState::wb_StallTradeForm, this);
-  ForgetSessionSlot(&TTradeState::wb_KStallTradeForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TTradeState::wb_StallTradeForm, &TTradeState::wb_KStallTradeForm);
 }
 
 void TB_StallTradeForm::ShowFor(bool Portable, const StallEntry& E) {
@@ -182,8 +180,7 @@ Tqor_InputEditForm_Money::Tqor_InputEditForm_Money() {
 }
 
 Tqor_InputEditForm_Money::~Tqor_InputEditForm_Money() {
-  ForgetSessionSlot(&TTradeState::wb_InputEditForm_Money, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TTradeState::wb_InputEditForm_Money);
 }
 
 void Tqor_InputEditForm_Money::Show() {

@@ -99,8 +99,7 @@ Twix_ApplyStrongBox::Twix_ApplyStrongBox() {
 }
 
 Twix_ApplyStrongBox::~Twix_ApplyStrongBox() {
-  ForgetSessionSlot(&TTradeState::wb_ApplyStrongBox, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TTradeState::wb_ApplyStrongBox);
 }
 
 void Twix_ApplyStrongBox::OpenMode(uint8_t Mode) {
@@ -243,8 +242,7 @@ Twix_SaveStuffForm::Twix_SaveStuffForm() {
 }
 
 Twix_SaveStuffForm::~Twix_SaveStuffForm() {
-  ForgetSessionSlot(&TTradeState::wb_SaveStuffForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TTradeState::wb_SaveStuffForm);
 }
 
 void Twix_SaveStuffForm::OpenMode(uint8_t Mode) {

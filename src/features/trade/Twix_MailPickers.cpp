@@ -56,7 +56,7 @@ void Twix_FriListForm::FillList() {
 }
 
 void Twix_FriListForm::CloseClick() {
-  mail::CloseForGood(*this);
+  DismissSessionWindow(this);
   if (TFep_EditMailForm* w = SessionSlot(&TTradeState::wb_EditMailForm)) w->FRecipient->Editable = w->FRecipient->Text.empty() ? 1 : 0;
 }
 
@@ -162,7 +162,7 @@ void Twix_MailListForm::Open(mail::TMailKind Kind) {
 
 void Twix_MailListForm::CloseClick() {
   if (TFep_EditMailForm* w = Bound()) w->FSavedListShown = false;
-  mail::CloseForGood(*this);
+  DismissSessionWindow(this);
 }
 
 TRect Twix_MailListForm::RowRect(int32_t I) const {

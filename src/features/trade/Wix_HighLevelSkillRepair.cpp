@@ -140,8 +140,7 @@ Twix_HighLevelSkillRepair::Twix_HighLevelSkillRepair() {
 }
 
 Twix_HighLevelSkillRepair::~Twix_HighLevelSkillRepair() {
-  ForgetSessionSlot(&TTradeState::wb_HighLevelSkillRepair, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TTradeState::wb_HighLevelSkillRepair);
 }
 
 bool Twix_HighLevelSkillRepair::RepairerSide() const { return wb_HighLevelSkill && wb_HighLevelSkill->FRepairInvited != 0; }

@@ -16,6 +16,7 @@
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
 #include "world/RoleSettings.h"
+#include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
 #include "features/weddings/WeddingsState.h"
 
@@ -150,7 +151,7 @@ void TOzm_SendInvitation::Close() {
     }
   }
   ForgetSessionSlot(&TWeddingsState::wb_SendInvitation, this);
-  CloseWindow(*this);
+  DismissSessionWindow(this);
 }
 
 bool TOzm_SendInvitation::OnFriendLink(int x, int y) const {
@@ -239,7 +240,7 @@ int32_t TOzm_RcvInvit::ShownRows() const { return std::min<int32_t>(static_cast<
 
 void TOzm_RcvInvit::Close() {
   ForgetSessionSlot(&TWeddingsState::wb_RcvInvit, this);
-  CloseWindow(*this);
+  DismissSessionWindow(this);
 }
 
 void TOzm_RcvInvit::MouseDown(TShiftState, int x, int y) {
@@ -306,7 +307,7 @@ void TOzm_ReadInvit::Open(const std::string& Payload) {
 
 void TOzm_ReadInvit::Close() {
   ForgetSessionSlot(&TWeddingsState::wb_ReadInvit, this);
-  CloseWindow(*this);
+  DismissSessionWindow(this);
 }
 
 void TOzm_ReadInvit::MouseDown(TShiftState, int, int) { Close(); }

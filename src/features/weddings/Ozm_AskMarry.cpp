@@ -10,6 +10,7 @@
 #include "ui/OKCancelForm.h"
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
+#include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
 #include "features/weddings/WeddingsState.h"
 
@@ -98,7 +99,7 @@ void TOzm_AskMarry::DropWarning() {
 void TOzm_AskMarry::Close() {
   DropWarning();
   ForgetSessionSlot(&TWeddingsState::wb_AskMarry, this);
-  CloseWindow(*this);
+  DismissSessionWindow(this);
 }
 
 void TOzm_AskMarry::Paint() {

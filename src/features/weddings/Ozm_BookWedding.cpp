@@ -9,6 +9,7 @@
 #include "ui/MenuHandler.h"
 #include "ui/OKCancelForm.h"
 #include "ui/WidgetPaint.h"
+#include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
 
 using namespace weddings;
@@ -59,7 +60,7 @@ void TOzm_BookWedding::OpenBooking(uint8_t Mode, const std::string& Payload) {
 
 void TOzm_BookWedding::Close() {
   ForgetSessionSlot(&TWeddingsState::wb_BookWedding, this);
-  CloseWindow(*this);
+  DismissSessionWindow(this);
 }
 
 void TOzm_BookWedding::Regain() {

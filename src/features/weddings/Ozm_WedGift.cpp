@@ -17,6 +17,7 @@
 #include "ui/ScrollBar.h"
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
+#include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
 #include "features/weddings/WeddingsState.h"
 
@@ -200,7 +201,7 @@ void TOzm_WedGift::CancelClick() {
 void TOzm_WedGift::Close() {
   if (FMode == 1) WeddingNotice("收到50封喜帖，可以利用「寄喜帖」指令发给亲朋好友");
   ForgetSessionSlot(&TWeddingsState::wb_WedGift, this);
-  CloseWindow(*this);
+  DismissSessionWindow(this);
 }
 
 int TOzm_WedGift::FilledPlaceAt(int32_t X, int32_t Y, TWedGiftSlot& Item, TPoint& Corner) const {
