@@ -132,9 +132,7 @@ Twb_CommandForm::Twb_CommandForm() {
   FScrollBar->Visible = true;
   FScrollBar->SetParams(0, FScrollMax[1], 0);
   FScrollBar->OnChange = [this] { ScrollChanged(); };
-  FCloseButton = new Twb_CloseButton(this);
-  FCloseButton->SetBounds(432, 70, 16, 16);
-  FCloseButton->Picture = paint.PictureNo("cls002");
+  FCloseButton = AddCloseButton(this, 432, 70);
   FCloseButton->Enabled = true;
   FCloseButton->Visible = true;
   FLastHelpTime = wb_NowTime;

@@ -46,9 +46,7 @@ int FieldNumber(const std::string& text) {
 TOzm_SetNoteColor::TOzm_SetNoteColor() {
   SetBounds(290, 110, 260, 350);
   Picture = WidgetPaint().PictureNo("add011");
-  FCloseButton = new Twb_CloseButton(this);
-  FCloseButton->Picture = WidgetPaint().PictureNo("cls002");
-  FCloseButton->SetBounds(264, 10, 16, 16);
+  FCloseButton = AddCloseButton(this, 264, 10);
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
 }
 

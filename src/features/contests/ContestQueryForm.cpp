@@ -22,9 +22,7 @@ TContestQueryForm::TContestQueryForm(std::vector<std::string> Menu, TLayout Layo
   SetBounds(250, 80, 300, 400);
   IWidgetPaint& p = WidgetPaint();
   Picture = p.PictureNo("ash004");
-  auto* close = new Twb_CloseButton(this);
-  close->SetBounds(264, 16, 16, 16);
-  close->Picture = p.PictureNo("cls002");
+  auto* close = AddCloseButton(this, 264, 16);
   close->Visible = true;
 }
 

@@ -85,9 +85,7 @@ TDay_Login::TDay_Login() {
   FBack = p.PictureNo("cser_1");
   FPanel = p.PictureNo("cser_3");
   FUnderline = p.PictureNo("Life07");
-  auto* close = new Twb_CloseButton(this);
-  close->SetBounds(470, 0, 16, 16);
-  close->Picture = p.PictureNo("cls002");
+  auto* close = AddCloseButton(this, 470, 0);
   close->Visible = true;
   close->OnPress = [this](TShiftState, int) { Close(); };
   for (size_t i = 0; i < FShown.size(); ++i) {

@@ -38,9 +38,7 @@ void HoldModal(Twb_Form& Window, Twb_GrBasic& Target, Twb_MenuHandler& Handler) 
 }
 
 Twb_CloseButton* MakeCloseButton(Twb_Form* Owner, int32_t X, int32_t Y) {
-  auto* b = new Twb_CloseButton(Owner);
-  b->Picture = WidgetPaint().PictureNo("cls002");
-  b->SetBounds(X, Y, 16, 16);
+  auto* b = AddCloseButton(Owner, X, Y);
   b->Visible = true;
   return b;
 }

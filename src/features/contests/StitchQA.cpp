@@ -220,9 +220,7 @@ Tqor_StitchQA::Tqor_StitchQA() {
   FOkButton->OnPress = [this](TShiftState, int) { Confirm(); };
   FSecondButton = QuizButton(this, "Buy003", 300);
   FSecondButton->OnPress = [this](TShiftState, int) { SecondButton(); };
-  FCloseButton = new Twb_CloseButton(this);
-  FCloseButton->Picture = p.PictureNo("cls002");
-  FCloseButton->SetBounds(470, 0, 16, 16);
+  FCloseButton = AddCloseButton(this, 470, 0);
   FCloseButton->Visible = true;
   FCloseButton->OnPress = [this](TShiftState, int) { GiveUp(); };
   Visible = false;

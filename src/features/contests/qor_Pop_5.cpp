@@ -116,9 +116,7 @@ Tqor_Pop_5::Tqor_Pop_5() {
   SetBorderWidth(8);
   IWidgetPaint& p = WidgetPaint();
   Picture = p.PictureNo("ash002");
-  FCloseButton = new Twb_CloseButton(this);
-  FCloseButton->SetBounds(223, 5, 16, 16);
-  FCloseButton->Picture = p.PictureNo("cls002");
+  FCloseButton = AddCloseButton(this, 223, 5);
   FCloseButton->Visible = true;
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
   ClosesItself = true;

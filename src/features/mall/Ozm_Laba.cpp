@@ -78,9 +78,7 @@ TOzm_Laba::TOzm_Laba() {
   // Its close button frees it; the button must not hide it afterwards.
   ClosesItself = true;
   SetPictures(false);
-  FCloseButton = new Twb_CloseButton(this);
-  FCloseButton->Picture = WidgetPaint().PictureNo("cls002");
-  FCloseButton->SetBounds(592, 13, 16, 16);
+  FCloseButton = AddCloseButton(this, 592, 13);
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
   for (auto& pic : FPictures) {
     pic = std::make_unique<Twb_PlainPic>();

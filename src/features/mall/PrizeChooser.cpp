@@ -31,9 +31,7 @@ TPrizeChooser::TPrizeChooser() {
   IWidgetPaint& p = WidgetPaint();
   FBackground = p.PictureNo("ash005");
   FTrack = p.PictureNo("scr004");
-  FCloseButton = new Twb_CloseButton(this);
-  FCloseButton->Picture = p.PictureNo("cls002");
-  FCloseButton->SetBounds(565, 5, 16, 16);
+  FCloseButton = AddCloseButton(this, 565, 5);
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
   FConfirmButton = new Twb_Button(this);
   FConfirmButton->Picture = p.PictureNo(IsSimplifiedChinese(false) ? "log011s" : "log011");

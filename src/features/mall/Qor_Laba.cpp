@@ -52,9 +52,7 @@ TQor_Laba::TQor_Laba() {
   for (size_t i = 0; i < FAreaPics.size(); ++i) FAreaPics[i] = p.PictureNo("LabaB" + std::to_string(i + 1));
   if (const TSlotMachineState* s = SlotMachineState()) FPrizes = s->FSlotPrizes;
   for (size_t i = 0; i < FPrizes.size(); ++i) FCellPictures[i] = p.PictureNo(CellPictureKey(FPrizes[i]));
-  FCloseButton = new Twb_CloseButton(this);
-  FCloseButton->Picture = p.PictureNo("cls002");
-  FCloseButton->SetBounds(490, 5, 16, 16);
+  FCloseButton = AddCloseButton(this, 490, 5);
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
   FSpinButton = new Twb_Button(this);
   FSpinButton->Picture = p.PictureNo("LabaB4");

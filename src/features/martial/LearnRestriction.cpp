@@ -63,9 +63,7 @@ Twix_LearnRestriction::Twix_LearnRestriction() {
   SetBounds(teach_kit::kLeft, teach_kit::kTop, teach_kit::kWidth, teach_kit::kHeight);
   Picture = p.PictureNo("teach01");
   ClosesItself = true;
-  FCloseButton = new Twb_CloseButton(this);
-  FCloseButton->SetBounds(685, 43, 16, 16);
-  FCloseButton->Picture = p.PictureNo("cls002");
+  FCloseButton = AddCloseButton(this, 685, 43);
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
   const auto button = [&](int32_t x, const char* key, void (Twix_LearnRestriction::*run)()) {
     auto* b = new Twb_Button(this);

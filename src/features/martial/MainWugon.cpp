@@ -114,9 +114,7 @@ void TOzm_MainWugon::BuildLayout() {
     FNameEditor->SetMaxLength(static_cast<int32_t>(kNameBytes));
   };
   auto close = [this](int32_t x, int32_t y) {
-    FCloseButton = new Twb_CloseButton(this);
-    FCloseButton->Picture = WidgetPaint().PictureNo("cls002");
-    FCloseButton->SetBounds(x, y, 16, 16);
+    FCloseButton = AddCloseButton(this, x, y);
     FCloseButton->OnPress = [this](TShiftState, int) { CancelClick(); };
   };
   switch (FMode) {

@@ -83,9 +83,7 @@ Twix_WuGonTrain::Twix_WuGonTrain() {
   FPicture4 = p.PictureNo("teach04");
   FPicture7 = p.PictureNo("teach07");
   ClosesItself = true;
-  FCloseButton = new Twb_CloseButton(this);
-  FCloseButton->SetBounds(685, 43, 16, 16);
-  FCloseButton->Picture = p.PictureNo("cls002");
+  FCloseButton = AddCloseButton(this, 685, 43);
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
   const auto button = [&](int32_t y, const char* key, void (Twix_WuGonTrain::*run)()) {
     auto* b = new Twb_Button(this);

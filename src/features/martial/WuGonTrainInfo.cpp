@@ -39,9 +39,7 @@ Twix_WuGonTrainInfo::Twix_WuGonTrainInfo() {
   FPicture4 = p.PictureNo("teach04");
   FPicture7 = p.PictureNo("teach07");
   ClosesItself = true;
-  FCloseButton = new Twb_CloseButton(this);
-  FCloseButton->SetBounds(685, 43, 16, 16);
-  FCloseButton->Picture = p.PictureNo("cls002");
+  FCloseButton = AddCloseButton(this, 685, 43);
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
   FLeftBar = MakeListBar(this, 329);
   FRightBar = MakeListBar(this, 658);

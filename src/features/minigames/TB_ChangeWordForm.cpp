@@ -63,9 +63,7 @@ TB_ChangeWordForm::TB_ChangeWordForm() {
   IWidgetPaint& p = WidgetPaint();
   SetBounds(150, 50, 500, 399);
   Picture = p.PictureNo("clrball3");
-  FCloseButton = new Twb_CloseButton(this);
-  FCloseButton->SetBounds(480, 5, 16, 16);
-  FCloseButton->Picture = p.PictureNo("cls002");
+  FCloseButton = AddCloseButton(this, 480, 5);
   FCloseButton->SetCursor(9);
   FCloseButton->Visible = true;
   FCloseButton->OnPress = [this](TShiftState, int) { CancelClick(); };

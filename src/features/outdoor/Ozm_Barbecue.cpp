@@ -138,9 +138,7 @@ TOzm_Barbecue::TOzm_Barbecue() {
   FScrollBar->TrackLength = 166 - 2 * 20;
   FScrollBar->SetParams(0, 0, 0);
   FScrollBar->OnChange = [this] { ScrollChanged(); };
-  FCloseButton = new Twb_CloseButton(this);
-  FCloseButton->Picture = p.PictureNo("cls002");
-  FCloseButton->SetBounds(555, 28, 16, 16);
+  FCloseButton = AddCloseButton(this, 555, 28);
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
 }
 

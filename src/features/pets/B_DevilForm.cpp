@@ -63,9 +63,7 @@ TB_DevilForm::TB_DevilForm() {
   FScroll->PageRows = 4;
   FScroll->RowCount = 1;
   FScroll->SetVisible(true);
-  FCloseButton = new Twb_CloseButton(this);
-  FCloseButton->SetBounds(474, 10, 16, 16);
-  FCloseButton->Picture = p.PictureNo("cls002");
+  FCloseButton = AddCloseButton(this, 474, 10);
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
   FDiscardButton = new Twb_Button(this);
   FDiscardButton->SetBounds(70, 315, 48, 20);

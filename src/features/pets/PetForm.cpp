@@ -104,9 +104,7 @@ Tcs_PetForm::Tcs_PetForm() {
   FFodderDown = button("pad003", 222, 323, 16, 20, &Tcs_PetForm::FodderDown);
   FPageLeft = button("pad004", 269, 322, 21, 18, &Tcs_PetForm::PageLeft);
   FPageRight = button("pad005", 465, 322, 21, 18, &Tcs_PetForm::PageRight);
-  FCloseButton = new Twb_CloseButton(this);
-  FCloseButton->SetBounds(463, 36, 16, 16);
-  FCloseButton->Picture = p.PictureNo("cls002");
+  FCloseButton = AddCloseButton(this, 463, 36);
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
   FFodderThumb = new Twb_ScrollButton(this);
   FFodderThumb->Orientation = 1;

@@ -51,9 +51,7 @@ Twix_PetSkillForm::Twix_PetSkillForm() {
   SetBorderWidth(8);
   LoadFrame2();
   Picture = p.PictureNo("add007");
-  FCloseButton = new Twb_CloseButton(this);
-  FCloseButton->SetBounds(220, 5, 16, 16);
-  FCloseButton->Picture = p.PictureNo("cls002");
+  FCloseButton = AddCloseButton(this, 220, 5);
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
 }
 

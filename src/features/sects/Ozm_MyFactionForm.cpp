@@ -140,9 +140,7 @@ TOzm_MyFactionForm::TOzm_MyFactionForm() {
   FBackground = paint.PictureNo("ash004");
   FButtons = paint.PictureNo("myteam06");
   FTabs = paint.PictureNo("Life01");
-  FCloseButton = new Twb_CloseButton(this);
-  FCloseButton->SetBounds(270, 10, 16, 16);
-  FCloseButton->Picture = paint.PictureNo("cls002");
+  FCloseButton = AddCloseButton(this, 270, 10);
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
   FCloseButton->SetVisible(true);
   SetVisible(false);

@@ -56,9 +56,7 @@ TOzm_SelReBuildShip::TOzm_SelReBuildShip() {
   LoadFrame2();
   IWidgetPaint& p = WidgetPaint();
   Picture = p.PictureNo("ash002");
-  FCloseButton = new Twb_CloseButton(this);
-  FCloseButton->SetBounds(219, 3, 16, 16);
-  FCloseButton->Picture = p.PictureNo("cls002");
+  FCloseButton = AddCloseButton(this, 219, 3);
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
 }
 

@@ -62,9 +62,7 @@ Tqor_MonthCard_info_type::Tqor_MonthCard_info_type() {
   SetBorderWidth(8);
   LoadFrame2();
   Picture = p.PictureNo("cser_1");
-  FCloseButton = new Twb_CloseButton(this);
-  FCloseButton->SetBounds(470, 0, 16, 16);
-  FCloseButton->Picture = p.PictureNo("cls002");
+  FCloseButton = AddCloseButton(this, 470, 0);
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
   FUp = new Twb_Button(this);
   FUp->SetBounds(455, 32, 12, 12);

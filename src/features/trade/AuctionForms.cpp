@@ -175,9 +175,7 @@ TSC_SellsMainForm::TSC_SellsMainForm() {
   IWidgetPaint& p = WidgetPaint();
   SetBounds(0, 0, 800, 548);
   Picture = p.PictureNo(AuctionPick("Frm008s", "Frm008"));
-  FCloseButton = new Twb_CloseButton(this);
-  FCloseButton->SetBounds(776, 8, 16, 16);
-  FCloseButton->Picture = p.PictureNo("cls002");
+  FCloseButton = AddCloseButton(this, 776, 8);
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
   for (int i = 0; i < 4; ++i) {
     auto* bid = new Twb_Button(this);

@@ -206,9 +206,7 @@ TSC_BackFormReciveObj::TSC_BackFormReciveObj() {
   FLeave = BagFormButton(this, "yes002", 192, 150, 30, 20, [] {
     if (wb_BackHandle) wb_BackHandle->Close();
   });
-  FClose = new Twb_CloseButton(this);
-  FClose->SetBounds(206, 0, 16, 16);
-  FClose->Picture = WidgetPaint().PictureNo("cls002");
+  FClose = AddCloseButton(this, 206, 0);
   FClose->OnPress = [](TShiftState, int) {
     if (wb_BackHandle) wb_BackHandle->Close();
   };

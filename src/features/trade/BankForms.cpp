@@ -164,9 +164,7 @@ TSC_BankReciveObjForm::TSC_BankReciveObjForm() {
   FUp = BankFormButton(this, "Scr001", 200, 30, 20, 20, [this] { FList->PageUp(); });
   FDown = BankFormButton(this, "Scr002", 200, 200, 20, 20, [this] { FList->PageDown(); });
   FOk = BankFormButton(this, "bok002", 196, 240, 30, 20, [] { CloseBank(); });
-  FClose = new Twb_CloseButton(this);
-  FClose->SetBounds(210, 4, 16, 16);
-  FClose->Picture = WidgetPaint().PictureNo("cls002");
+  FClose = AddCloseButton(this, 210, 4);
   FClose->OnPress = [](TShiftState, int) { CloseBank(); };
   FClose->SetVisible(true);
   FClose->Enabled = true;
@@ -250,9 +248,7 @@ TSC_BankItemForm::TSC_BankItemForm() {
       s->SetBounds(50 + 40 * c, 94 + 40 * r, 36, 36);
       FSlots[static_cast<size_t>(r * kColumns + c)] = s;
     }
-  FClose = new Twb_CloseButton(this);
-  FClose->SetBounds(490, 12, 16, 16);
-  FClose->Picture = p.PictureNo("cls002");
+  FClose = AddCloseButton(this, 490, 12);
   FClose->OnPress = [this](TShiftState, int) { Close(); };
   FClose->SetVisible(true);
   FClose->Enabled = true;

@@ -132,9 +132,7 @@ TSC_PlayerTradeItemForm::TSC_PlayerTradeItemForm() {
     place(b, X, Y, W, H, Key, Click);
     return b;
   };
-  FCloseButton = new Twb_CloseButton(this);
-  FCloseButton->SetBounds(510, 17, 16, 16);
-  FCloseButton->Picture = p.PictureNo("cls002");
+  FCloseButton = AddCloseButton(this, 510, 17);
   FCloseButton->OnPress = [this](TShiftState, int) { CloseClick(); };
   FConfirm = button(325, 361, 56, 30, "saf001", &TSC_PlayerTradeItemForm::ConfirmClick);
   FUnconfirm = button(398, 361, 56, 30, "saf002", &TSC_PlayerTradeItemForm::UnconfirmClick);

@@ -89,9 +89,7 @@ TB_SetItemPriceForm::TB_SetItemPriceForm(bool Portable) : FPortable(Portable) {
   IWidgetPaint& p = WidgetPaint();
   SetBounds(300, 50, 317, 449);
   Picture = p.PictureNo("lote04");
-  FCloseButton = new Twb_CloseButton(this);
-  FCloseButton->SetBounds(291, 10, 16, 16);
-  FCloseButton->Picture = p.PictureNo("cls002");
+  FCloseButton = AddCloseButton(this, 291, 10);
   FCloseButton->SetCursor(9);
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
   FList = new TB_ListBox(this);

@@ -83,9 +83,7 @@ TB_StallInOutItemForm::TB_StallInOutItemForm(bool Portable) : FPortable(Portable
   FList->OnItemClick = [this](int32_t Row) { TakeOne(Row); };
   FList->OnItemRightClick = [this](int32_t Row) { AskTakeCount(Row); };
   FList->OnRowHover = [this](int32_t Row) { HoverRow(Row); };
-  FCloseButton = new Twb_CloseButton(this);
-  FCloseButton->SetBounds(475, 10, 16, 16);
-  FCloseButton->Picture = p.PictureNo("cls002");
+  FCloseButton = AddCloseButton(this, 475, 10);
   FCloseButton->SetCursor(9);
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
   wb_StallControl.StoreChanged = ShowStoreChange;

@@ -231,9 +231,7 @@ Twix_SaveStuffForm::Twix_SaveStuffForm() {
       s->SetBounds(79 + 40 * c, 162 + 40 * r, 36, 36);
       FSlots[static_cast<size_t>(r * kColumns + c)] = s;
     }
-  FClose = new Twb_CloseButton(this);
-  FClose->SetBounds(440, 65, 16, 16);
-  FClose->Picture = p.PictureNo("cls002");
+  FClose = AddCloseButton(this, 440, 65);
   FClose->OnPress = [this](TShiftState, int) { Close(); };
   FClose->SetVisible(true);
   FClose->Enabled = true;
