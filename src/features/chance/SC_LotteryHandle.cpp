@@ -75,8 +75,7 @@ void TSC_LotteryHandle::ConfirmClick() {
 void TSC_LotteryHandle::CloseClick() {
   if (FClosed) return;
   FClosed = true;
-  ForgetSessionSlot(&TChanceState::wb_LotteryHandle, this);
-  DismissSessionWindow(this);
+  DismissSessionWindow(this, &TChanceState::wb_LotteryHandle);
 }
 
 void TSC_LotteryHandle::Paint() { WidgetPaint().DrawPicture(Picture, Left, Top, true); }

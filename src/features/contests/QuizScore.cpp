@@ -47,8 +47,7 @@ Twb_CloseButton* MakeCloseButton(Twb_Form* Owner, int32_t X, int32_t Y) {
 template <class T>
 void CloseOwned(T* Window, T*& Global) {
   if (Global == Window) Global = nullptr;
-  if (wb_GameSession) wb_GameSession->Release(Window);
-  DismissForm(Window);
+  DismissSessionWindow(Window);
 }
 
 }  // namespace

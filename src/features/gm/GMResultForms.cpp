@@ -53,8 +53,7 @@ void FreeGMWindow(T*& Global) {
   T* w = Global;
   if (!w) return;
   Global = nullptr;
-  if (wb_GameSession) wb_GameSession->Release(w);
-  DismissForm(w);
+  DismissSessionWindow(w);
 }
 
 }  // namespace

@@ -109,8 +109,7 @@ void Twix_EditWishMsg::Send() {
 
 void Twix_EditWishMsg::Close() {
   ReleaseOrgModal(this);
-  ForgetSessionSlot(&THousesState::wb_EditWishMsg, this);
-  DismissSessionWindow(this);
+  DismissSessionWindow(this, &THousesState::wb_EditWishMsg);
 }
 
 void Twix_EditWishMsg::Paint() {

@@ -277,8 +277,7 @@ void TTol_Inlay::Close() {
   if (FClosed) return;
   FClosed = true;
   ReleaseOrgModal(this);
-  ForgetSessionSlot(&TMallState::wb_TolInlay, this);
-  DismissSessionWindow(this);
+  DismissSessionWindow(this, &TMallState::wb_TolInlay);
 }
 
 void TTol_Inlay::Paint() {

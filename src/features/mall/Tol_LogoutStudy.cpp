@@ -112,8 +112,7 @@ void TTol_LogoutStudy::Close() {
   FClosed = true;
   FArts.clear();
   ReleaseOrgModal(this);
-  ForgetSessionSlot(&TMallState::wb_TolLogoutStudy, this);
-  DismissSessionWindow(this);
+  DismissSessionWindow(this, &TMallState::wb_TolLogoutStudy);
 }
 
 void TTol_LogoutStudy::Confirm() {

@@ -118,8 +118,7 @@ void TB_JPGAnim::Close() {
   if (!window) return;
   if (TMinigamesState* state = SessionState<TMinigamesState>()) state->wb_JPGAnim = nullptr;
   window->FClosing = true;
-  if (wb_GameSession) wb_GameSession->Release(window);
-  DismissForm(window);
+  DismissSessionWindow(window);
 }
 
 void TB_JPGAnim::Tick() {

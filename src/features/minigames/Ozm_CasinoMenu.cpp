@@ -53,8 +53,7 @@ void TOzm_CasinoMenu::OpenMode(uint8_t Mode) {
   if (TOzm_CasinoMenu* old = SessionSlot(&TMinigamesState::wb_CasinoMenu)) {
     old->FGone = true;
     if (TMinigamesState* state = SessionState<TMinigamesState>()) state->wb_CasinoMenu = nullptr;
-    if (wb_GameSession) wb_GameSession->Release(old);
-    DismissForm(old);
+    DismissSessionWindow(old);
   }
   if (!wb_GameSession) return;
   wb_GameSession->Open(&TMinigamesState::wb_CasinoMenu).Setup(Mode);

@@ -138,8 +138,7 @@ void Twb_OrgManOnLine::CloseWindow() {
   Names.clear();
   Ranks.clear();
   Titles.clear();
-  ForgetSessionSlot(&TOrgsState::wb_OrgManOnLine, this);
-  DismissSessionWindow(this);
+  DismissSessionWindow(this, &TOrgsState::wb_OrgManOnLine);
 }
 
 void Twb_OrgManOnLine::Draw(Twb_MenuHandler& Handler) {
@@ -243,8 +242,7 @@ void TQor_ExpelGang::Confirm() {
 
 void TQor_ExpelGang::CloseWindow() {
   ReleaseOrgModal(this);
-  ForgetSessionSlot(&TOrgsState::wb_ExpelGang, this);
-  DismissSessionWindow(this);
+  DismissSessionWindow(this, &TOrgsState::wb_ExpelGang);
 }
 
 bool TQor_ExpelGang::InLink(int32_t X, int32_t Y) {

@@ -166,8 +166,7 @@ void TOzm_OrgsNews::CloseWindow() {
   ReleaseOrgModal(this);
   NameColumn.clear();
   StateColumn.clear();
-  ForgetSessionSlot(&TOrgsState::wb_OrgsNews, this);
-  DismissSessionWindow(this);
+  DismissSessionWindow(this, &TOrgsState::wb_OrgsNews);
 }
 
 void TOzm_OrgsNews::Draw(Twb_MenuHandler& Handler) {

@@ -53,13 +53,6 @@ bool PetCarriesItems() {
                      [](const TPetItem& e) { return e.Item != 0; });
 }
 
-// A window that goes for good: the session lets go of it and the window stack frees
-// it after this frame.
-void ReleaseWindow(Twb_GrBasic* W) {
-  if (wb_GameSession) wb_GameSession->Release(W);
-  DismissForm(W);
-}
-
 void AskRename(const std::string& Prompt) {
   if (!wb_TextInputForm) return;
   wb_TextInputForm->AskText(Prompt, [](bool Ok, const std::string& Name) {
@@ -292,11 +285,11 @@ void Tcs_PetForm::Release() {
   if (Tcs_PetPointForm* points = FPointForm) {
     FPointForm = nullptr;
     ForgetSessionSlot(&TPetsState::wb_PetPointForm, points);
-    ReleaseWindow(points);
+    DismissSessionWindow(points);
   }
   ForgetSessionSlot(&TPetsState::wb_PetForm, this);
   // Last: without a window stack the window is gone at once.
-  ReleaseWindow(this);
+  DismissSessionWindow(this);
 }
 
 // ---- The fodder grid and the page selector ----

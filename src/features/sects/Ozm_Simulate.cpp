@@ -161,8 +161,7 @@ void TOzm_Simulate::CloseWindow() {
     if (TSectsState* state = SessionState<TSectsState>()) state->wb_SimulatePop = nullptr;
     DismissSessionWindow(pop);
   }
-  ForgetSessionSlot(&TSectsState::wb_Simulate, this);
-  DismissSessionWindow(this);
+  DismissSessionWindow(this, &TSectsState::wb_Simulate);
 }
 
 void TOzm_Simulate::Paint() {
@@ -236,8 +235,7 @@ void TOzm_MessageForm::ShowText(const std::string& Text) {
 }
 
 void TOzm_MessageForm::OK() {
-  ForgetSessionSlot(&TSectsState::wb_SimulateMessage, this);
-  DismissSessionWindow(this);
+  DismissSessionWindow(this, &TSectsState::wb_SimulateMessage);
   ResumeHelpCommand();
 }
 

@@ -163,8 +163,7 @@ void TKRS_FeedStBeast::Close() {
   if (FClosed) return;
   FClosed = true;
   ReleaseOrgModal(this);
-  ForgetSessionSlot(&TShipsState::wb_FeedStBeast, this);
-  DismissSessionWindow(this);
+  DismissSessionWindow(this, &TShipsState::wb_FeedStBeast);
 }
 
 void TKRS_FeedStBeast::Paint() { WidgetPaint().DrawPicture(FBackground, Left, Top, true); }
@@ -282,8 +281,7 @@ void TKRS_FeedStBeastForm::Close() {
   if (FClosed) return;
   FClosed = true;
   ReleaseOrgModal(this);
-  ForgetSessionSlot(&TShipsState::wb_FeedStBeastForm, this);
-  DismissSessionWindow(this);
+  DismissSessionWindow(this, &TShipsState::wb_FeedStBeastForm);
 }
 
 void TKRS_FeedStBeastForm::Paint() { WidgetPaint().DrawPicture(FBackground, Left, Top, true); }
@@ -360,8 +358,7 @@ void TKRS_RewardFeedForm::Close() {
   if (FClosed) return;
   FClosed = true;
   ReleaseOrgModal(this);
-  ForgetSessionSlot(&TShipsState::wb_RewardFeedForm, this);
-  DismissSessionWindow(this);
+  DismissSessionWindow(this, &TShipsState::wb_RewardFeedForm);
 }
 
 void TKRS_RewardFeedForm::Paint() {

@@ -98,8 +98,7 @@ void TKRS_InquireDepotForm::Close() {
   if (FClosed) return;
   FClosed = true;
   ReleaseOrgModal(this);
-  ForgetSessionSlot(&TShipsState::wb_InquireDepotForm, this);
-  DismissSessionWindow(this);
+  DismissSessionWindow(this, &TShipsState::wb_InquireDepotForm);
 }
 
 void TKRS_InquireDepotForm::Paint() {

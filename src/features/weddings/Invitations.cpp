@@ -150,8 +150,7 @@ void TOzm_SendInvitation::Close() {
       delete pop;
     }
   }
-  ForgetSessionSlot(&TWeddingsState::wb_SendInvitation, this);
-  DismissSessionWindow(this);
+  DismissSessionWindow(this, &TWeddingsState::wb_SendInvitation);
 }
 
 bool TOzm_SendInvitation::OnFriendLink(int x, int y) const {
@@ -239,8 +238,7 @@ void TOzm_RcvInvit::UpdateThumb() {
 int32_t TOzm_RcvInvit::ShownRows() const { return std::min<int32_t>(static_cast<int32_t>(FNames.size()), kRows); }
 
 void TOzm_RcvInvit::Close() {
-  ForgetSessionSlot(&TWeddingsState::wb_RcvInvit, this);
-  DismissSessionWindow(this);
+  DismissSessionWindow(this, &TWeddingsState::wb_RcvInvit);
 }
 
 void TOzm_RcvInvit::MouseDown(TShiftState, int x, int y) {
@@ -306,8 +304,7 @@ void TOzm_ReadInvit::Open(const std::string& Payload) {
 }
 
 void TOzm_ReadInvit::Close() {
-  ForgetSessionSlot(&TWeddingsState::wb_ReadInvit, this);
-  DismissSessionWindow(this);
+  DismissSessionWindow(this, &TWeddingsState::wb_ReadInvit);
 }
 
 void TOzm_ReadInvit::MouseDown(TShiftState, int, int) { Close(); }

@@ -98,8 +98,7 @@ void TOzm_AskMarry::DropWarning() {
 
 void TOzm_AskMarry::Close() {
   DropWarning();
-  ForgetSessionSlot(&TWeddingsState::wb_AskMarry, this);
-  DismissSessionWindow(this);
+  DismissSessionWindow(this, &TWeddingsState::wb_AskMarry);
 }
 
 void TOzm_AskMarry::Paint() {

@@ -59,8 +59,7 @@ void TOzm_BookWedding::OpenBooking(uint8_t Mode, const std::string& Payload) {
 }
 
 void TOzm_BookWedding::Close() {
-  ForgetSessionSlot(&TWeddingsState::wb_BookWedding, this);
-  DismissSessionWindow(this);
+  DismissSessionWindow(this, &TWeddingsState::wb_BookWedding);
 }
 
 void TOzm_BookWedding::Regain() {

@@ -200,8 +200,7 @@ void TOzm_WedGift::CancelClick() {
 
 void TOzm_WedGift::Close() {
   if (FMode == 1) WeddingNotice("收到50封喜帖，可以利用「寄喜帖」指令发给亲朋好友");
-  ForgetSessionSlot(&TWeddingsState::wb_WedGift, this);
-  DismissSessionWindow(this);
+  DismissSessionWindow(this, &TWeddingsState::wb_WedGift);
 }
 
 int TOzm_WedGift::FilledPlaceAt(int32_t X, int32_t Y, TWedGiftSlot& Item, TPoint& Corner) const {
