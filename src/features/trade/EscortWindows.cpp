@@ -84,34 +84,14 @@ void CloseEscortForm(Twb_Form* Form) {
 // ---- The consignment window's slots ----
 
 TSC_BodyGaurdItemImage::TSC_BodyGaurdItemImage(TSC_BodyGaurdItemForm* Owner, int32_t Column, int32_t Row)
-    : Twb_Image(Owner), FColumn(Column), FRow(Row), FOwner(Owner) {
-  Visible = true;
-  Enabled = true;
-  Empty = 1;
-}
+    : Twb_ItemCell(Owner), FColumn(Column), FRow(Row), FOwner(Owner) {}
 
 void TSC_BodyGaurdItemImage::Paint() {
   Empty = 1;
   const int32_t index = FOwner->BagIndexOf(*this);
   if (index < 0 || !GameContext().Role() || !IsBagEntryAvailable(*GameContext().Role(), FOwner->FTab, index)) return;
   const TRoleBagEntry& e = GameContext().Role()->Bag(FOwner->FTab).Entries[static_cast<size_t>(index)];
-  Empty = 0;
-  Picture = e.Item;
-  const TPoint o = ScreenOrigin();
-  WidgetPaint().DrawItemIcon(o.X, o.Y, e.Item);
-  if (FHoverTimer.Due(wb_NowTime, kDescriptionDelay)) {
-    UiGame().ShowItemInfo(e.Item, e.Value, e.Wear, o.X, o.Y, -1);
-  }
-}
-
-void TSC_BodyGaurdItemImage::MouseEnter(int32_t a, int32_t b) {
-  Twb_Image::MouseEnter(a, b);
-  FHoverTimer.Enter(wb_NowTime);
-}
-
-void TSC_BodyGaurdItemImage::MouseLeave(int32_t a, int32_t b) {
-  Twb_Image::MouseLeave(a, b);
-  if (FHoverTimer.Leave()) UiGame().HideItemInfo();
+  PaintItem(e.Item, e.Value, e.Wear);
 }
 
 void TSC_BodyGaurdItemImage::Clicked(uint8_t ClickMode) {

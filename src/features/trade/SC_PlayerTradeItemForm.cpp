@@ -55,11 +55,7 @@ bool TradeInRange(uint16_t Item, std::initializer_list<std::pair<uint16_t, uint1
 // ---- Slots ----
 
 TSC_PlayerTradeItemImage::TSC_PlayerTradeItemImage(Twb_GrBasic* Parent, uint8_t Kind, int32_t Column, int32_t Row)
-    : Twb_Image(Parent), FKind(Kind), FColumn(Column), FRow(Row) {
-  Visible = true;
-  Enabled = true;
-  Empty = 1;
-}
+    : Twb_ItemCell(Parent), FKind(Kind), FColumn(Column), FRow(Row) {}
 
 void TSC_PlayerTradeItemImage::Paint() {
   if (Dragging) return;
@@ -83,23 +79,7 @@ void TSC_PlayerTradeItemImage::Paint() {
     value = p.Value;
     tag = p.Tag;
   }
-  Empty = 0;
-  Picture = item;
-  const TPoint o = ScreenOrigin();
-  WidgetPaint().DrawItemIcon(o.X, o.Y, item);
-  if (FHoverTimer.Due(wb_NowTime, kDescriptionDelay)) {
-    UiGame().ShowItemInfo(item, value, tag, o.X, o.Y, -1);
-  }
-}
-
-void TSC_PlayerTradeItemImage::MouseEnter(int32_t a, int32_t b) {
-  Twb_Image::MouseEnter(a, b);
-  FHoverTimer.Enter(wb_NowTime);
-}
-
-void TSC_PlayerTradeItemImage::MouseLeave(int32_t a, int32_t b) {
-  Twb_Image::MouseLeave(a, b);
-  if (FHoverTimer.Leave()) UiGame().HideItemInfo();
+  PaintItem(item, value, tag);
 }
 
 void TSC_TradeMoneyButton::DrawHint() {

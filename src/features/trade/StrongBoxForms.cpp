@@ -182,11 +182,7 @@ void Twix_ApplyStrongBox::Draw(Twb_MenuHandler& Handler) {
 // ---- The storage window's slots ----
 
 Twix_ItemImageForStrongBox::Twix_ItemImageForStrongBox(Twix_SaveStuffForm* Owner, int32_t Column, int32_t Row)
-    : Twb_Image(Owner), FOwner(Owner), FColumn(Column), FRow(Row) {
-  Visible = true;
-  Enabled = true;
-  Empty = 1;
-}
+    : Twb_ItemCell(Owner), FOwner(Owner), FColumn(Column), FRow(Row) {}
 
 void Twix_ItemImageForStrongBox::Paint() {
   Empty = 1;
@@ -194,28 +190,12 @@ void Twix_ItemImageForStrongBox::Paint() {
   if (index < 0 || !GameContext().Role() || !IsBagEntryAvailable(*GameContext().Role(), FOwner->FTab, index)) return;
   const TRoleBagEntry& e = GameContext().Role()->Bag(FOwner->FTab).Entries[static_cast<size_t>(index)];
   if (e.Item == 0) return;
-  Empty = 0;
-  Picture = e.Item;
-  const TPoint o = ScreenOrigin();
-  WidgetPaint().DrawItemIcon(o.X, o.Y, e.Item);
-  if (FHoverTimer.Due(wb_NowTime, kDescriptionDelay)) {
-    UiGame().ShowItemInfo(e.Item, e.Value, e.Wear, o.X, o.Y, -1);
-  }
+  PaintItem(e.Item, e.Value, e.Wear);
 }
 
 void Twix_ItemImageForStrongBox::MouseDown(TShiftState, int, int) { FOwner->SlotLeftClick(*this); }
 
 void Twix_ItemImageForStrongBox::RightMouseDown(TShiftState, int, int) { FOwner->SlotRightClick(*this); }
-
-void Twix_ItemImageForStrongBox::MouseEnter(int32_t A, int32_t B) {
-  Twb_Image::MouseEnter(A, B);
-  FHoverTimer.Enter(wb_NowTime);
-}
-
-void Twix_ItemImageForStrongBox::MouseLeave(int32_t A, int32_t B) {
-  Twb_Image::MouseLeave(A, B);
-  if (FHoverTimer.Leave()) UiGame().HideItemInfo();
-}
 
 // ---- The storage window ----
 
