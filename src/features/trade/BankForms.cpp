@@ -16,6 +16,7 @@
 #include "ui/MenuHandler.h"
 #include "ui/Ozm_ScrollBar.h"
 #include "ui/WidgetPaint.h"
+#include "ui/kits/BagStrip.h"
 #include "world/FeatureWindowLink.h"
 #include "world/Role.h"
 #include "world/session/GameSession.h"
@@ -288,15 +289,9 @@ void TSC_BankItemForm::SelectTab(int32_t Tab) {
 }
 
 void TSC_BankItemForm::UpdateScrollRange() {
-  for (int32_t s = 1; s <= 4; ++s) {
-    const int32_t used = GameContext().Role() ? std::clamp(GameContext().Role()->Bag(s).Used, 0, TRoleBagSection::kEntries) : 0;
-    FTabMax[static_cast<size_t>(s)] = std::max((used + kColumns - 1) / kColumns - 1, 0);
-    int32_t& row = FTabRow[static_cast<size_t>(s)];
-    row = std::clamp(row, 0, FTabMax[static_cast<size_t>(s)]);
-  }
-  FScroll->SetCount(FTabMax[static_cast<size_t>(FTab)] + 1);
-  FScroll->FirstRow = FTabRow[static_cast<size_t>(FTab)];
-  FScroll->PlaceThumb();
+  std::array<int32_t, 5> used{};
+  for (int32_t s = 1; s <= 4; ++s) used[static_cast<size_t>(s)] = GameContext().Role() ? UsedOf(GameContext().Role()->Bag(s)) : 0;
+  FitBagStripRows(*FScroll, used, kColumns, FTab, FTabRow, FTabMax);
 }
 
 int32_t TSC_BankItemForm::EntryIndexOf(const TSC_BankItemImage& Slot) const {

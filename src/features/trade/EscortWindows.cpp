@@ -142,15 +142,9 @@ void TSC_BodyGaurdItemForm::SlotClicked(TSC_BodyGaurdItemImage& Slot) {
 }
 
 void TSC_BodyGaurdItemForm::UpdateScrollRange() {
-  for (int s = 1; s <= 4; ++s) {
-    const int32_t used = GameContext().Role() ? GameContext().Role()->Bag(s).Count : 0;
-    FTabMax[static_cast<size_t>(s)] = std::max((used + 4) / kBagColumns - 1, 0);
-    int32_t& row = FTabRow[static_cast<size_t>(s)];
-    row = std::clamp(row, 0, FTabMax[static_cast<size_t>(s)]);
-  }
-  FScroll->SetCount(FTabMax[static_cast<size_t>(FTab)] + 1);
-  FScroll->FirstRow = FTabRow[static_cast<size_t>(FTab)];
-  FScroll->PlaceThumb();
+  std::array<int32_t, 5> used{};
+  for (int32_t s = 1; s <= 4; ++s) used[static_cast<size_t>(s)] = GameContext().Role() ? GameContext().Role()->Bag(s).Count : 0;
+  FitBagStripRows(*FScroll, used, kBagColumns, FTab, FTabRow, FTabMax);
 }
 
 void TSC_BodyGaurdItemForm::SelectTab(int Tab) {

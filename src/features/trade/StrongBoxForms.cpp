@@ -230,15 +230,9 @@ void Twix_SaveStuffForm::OpenMode(uint8_t Mode) {
 }
 
 void Twix_SaveStuffForm::UpdateScrollRanges() {
-  for (int32_t s = 1; s <= 4; ++s) {
-    const int32_t used = GameContext().Role() ? UsedOf(GameContext().Role()->Bag(s)) : 0;
-    FTabMax[static_cast<size_t>(s)] = std::max((used + 4) / kColumns - 1, 0);
-    int32_t& row = FTabRow[static_cast<size_t>(s)];
-    row = std::clamp(row, 0, FTabMax[static_cast<size_t>(s)]);
-  }
-  FScroll->SetCount(FTabMax[static_cast<size_t>(FTab)] + 1);
-  FScroll->FirstRow = FTabRow[static_cast<size_t>(FTab)];
-  FScroll->PlaceThumb();
+  std::array<int32_t, 5> used{};
+  for (int32_t s = 1; s <= 4; ++s) used[static_cast<size_t>(s)] = GameContext().Role() ? UsedOf(GameContext().Role()->Bag(s)) : 0;
+  FitBagStripRows(*FScroll, used, kColumns, FTab, FTabRow, FTabMax);
 }
 
 void Twix_SaveStuffForm::SelectTab(int32_t Tab) {
