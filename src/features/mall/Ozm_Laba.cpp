@@ -294,13 +294,7 @@ void TOzm_Laba::Close() {
   }
   FPending = FKept = 0;
   ForgetSessionSlot(&TMallState::wb_OzmLaba, this);
-  if (!wb_MenuHandler) {
-    delete this;
-    return;
-  }
-  if (wb_MenuHandler->ModalOwner == this) wb_MenuHandler->SetModal(0, this);
-  wb_MenuHandler->RemoveForm(this);
-  wb_MenuHandler->FreeLater(this);
+  FreeFormLater(this);
 }
 
 void TOzm_Laba::StepReels(uint32_t Now) {

@@ -130,13 +130,7 @@ void TPrizeChooser::PlaceThumb(size_t Column) {
 
 void TPrizeChooser::Close() {
   Forget();
-  if (!wb_MenuHandler) {
-    delete this;
-    return;
-  }
-  if (wb_MenuHandler->ModalOwner == this) wb_MenuHandler->SetModal(0, this);
-  wb_MenuHandler->RemoveForm(this);
-  wb_MenuHandler->FreeLater(this);
+  FreeFormLater(this);
 }
 
 void TPrizeChooser::MouseDown(TShiftState, int X, int Y) {

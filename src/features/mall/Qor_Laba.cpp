@@ -137,14 +137,8 @@ void TQor_Laba::ShowModal() {
 void TQor_Laba::Close() {
   CommuteSend("\x31\x42");
   ForgetSessionSlot(&TMallState::wb_QorLaba, this);
-  if (!wb_MenuHandler) {
-    delete this;
-    return;
-  }
-  if (wb_MenuHandler->ModalOwner == this) wb_MenuHandler->SetModal(0, this);
-  wb_MenuHandler->RemoveForm(this);
   // Freed by the stack's queue: the click that closes it is still running.
-  wb_MenuHandler->FreeLater(this);
+  FreeFormLater(this);
 }
 
 void TQor_Laba::SpinClick() {

@@ -188,14 +188,8 @@ void TB_DevilForm::Open() {
 
 void TB_DevilForm::Close() {
   ForgetSessionSlot(&TPetsState::wb_DevilForm, this);
-  if (!wb_MenuHandler) {
-    delete this;
-    return;
-  }
-  if (wb_MenuHandler->ModalOwner == this) wb_MenuHandler->SetModal(0, this);
   // Freed by the stack's queue: the click or message that closes it is still running.
-  wb_MenuHandler->RemoveForm(this);
-  wb_MenuHandler->FreeLater(this);
+  FreeFormLater(this);
 }
 
 void TB_DevilForm::AskName() {

@@ -175,14 +175,8 @@ void TSC_PlayerTradeItemForm::CloseForTrade() {
   TSC_PlayerTradeItemForm* form = state ? state->wb_PlayerTradeItemForm : nullptr;
   if (!form) return;
   state->wb_PlayerTradeItemForm = nullptr;
-  if (!wb_MenuHandler) {
-    delete form;
-    return;
-  }
-  if (wb_MenuHandler->ModalOwner == form) wb_MenuHandler->SetModal(0, form);
   // Freed by the stack's queue: the click or message that ends the trade is still running.
-  wb_MenuHandler->RemoveForm(form);
-  wb_MenuHandler->FreeLater(form);
+  FreeFormLater(form);
 }
 
 std::string TSC_PlayerTradeItemForm::OfferRefusal(const Twb_Role& Role, int Section, uint16_t Item) {

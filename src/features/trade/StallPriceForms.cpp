@@ -32,18 +32,6 @@ void StallPriceSend(uint8_t Sub, const std::string& Data) {
   GameContext().Send(SendStallMsg, Sub, Data);
 }
 
-// Closing a window the stack holds: off the stack, freed by the stack's queue (the
-// click that closes it is still running).
-void StallFreeWindow(Twb_GrBasic& W) {
-  if (!wb_MenuHandler) {
-    delete &W;
-    return;
-  }
-  if (wb_MenuHandler->ModalOwner == &W) wb_MenuHandler->SetModal(0, &W);
-  wb_MenuHandler->RemoveForm(&W);
-  wb_MenuHandler->FreeLater(&W);
-}
-
 // The stocking window gets its modality back.
 void StallOwnerModal(bool Portable) {
   TB_StallInOutItemForm* owner = StallStockWindow(Portable);
@@ -120,7 +108,8 @@ void TB_SetItemPriceForm::Close() {
   ForgetSessionSlot(&TTradeState::wb_KSetItemPriceForm, this);
   if (wb_MenuHandler && wb_MenuHandler->Popup) wb_MenuHandler->SetPopup(nullptr);
   const bool portable = FPortable;
-  StallFreeWindow(*this);
+  // Freed by the stack's queue: the click that closes it is still running.
+  FreeFormLater(this);
   StallOwnerModal(portable);
 }
 
@@ -276,7 +265,8 @@ void TB_InputPriceForm::Close() {
   ForgetSessionSlot(&TTradeState::wb_InputPriceForm, this);
   ForgetSessionSlot(&TTradeState::wb_KInputPriceForm, this);
   // The price list stays open without getting its modality back.
-  StallFreeWindow(*this);
+  // Freed by the stack's queue: the click that closes it is still running.
+  FreeFormLater(this);
 }
 
 void TB_InputPriceForm::Paint() {
@@ -350,7 +340,8 @@ void TB_SetHawkString::Close() {
   ForgetSessionSlot(&TTradeState::wb_SetHawkString, this);
   ForgetSessionSlot(&TTradeState::wb_KSetHawkString, this);
   const bool portable = FPortable;
-  StallFreeWindow(*this);
+  // Freed by the stack's queue: the click that closes it is still running.
+  FreeFormLater(this);
   StallOwnerModal(portable);
 }
 

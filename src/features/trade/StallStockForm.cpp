@@ -112,15 +112,9 @@ void TB_StallInOutItemForm::Open() {
 void TB_StallInOutItemForm::Close() {
   ForgetSessionSlot(&TTradeState::wb_StallInOutItemForm, this);
   ForgetSessionSlot(&TTradeState::wb_KStallInOutItemForm, this);
-  if (!wb_MenuHandler) {
-    delete this;
-    return;
-  }
-  if (wb_MenuHandler->Popup) wb_MenuHandler->SetPopup(nullptr);
-  if (wb_MenuHandler->ModalOwner == this) wb_MenuHandler->SetModal(0, this);
+  if (wb_MenuHandler && wb_MenuHandler->Popup) wb_MenuHandler->SetPopup(nullptr);
   // Freed by the stack's queue: the click that closes it is still running.
-  wb_MenuHandler->RemoveForm(this);
-  wb_MenuHandler->FreeLater(this);
+  FreeFormLater(this);
 }
 
 bool TB_StallInOutItemForm::SetUp() const {
