@@ -321,11 +321,6 @@ void TSC_DelSKillForm::Paint() {
   FListBox->FTopRow = FScrollBar->FirstRow;
 }
 
-void TSC_DelSKillForm::Draw(Twb_MenuHandler& handler) {
-  if (!Visible) return;
-  Twb_Form::Draw(handler);
-}
-
 // ---- The level picker ----
 
 Twix_PickSkillPtForm::Twix_PickSkillPtForm() {

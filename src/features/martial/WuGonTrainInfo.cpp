@@ -150,11 +150,6 @@ std::string Twix_WuGonTrainInfo::FormatLearnableRow(int Index) const {
   return teach_kit::Row(e.Name, e.Level);
 }
 
-void Twix_WuGonTrainInfo::Draw(Twb_MenuHandler& Handler) {
-  if (!Visible) return;
-  Twb_Form::Draw(Handler);
-}
-
 void Twix_WuGonTrainInfo::Paint() {
   IWidgetPaint& p = WidgetPaint();
   p.DrawPicture(Picture, Left, Top, true);

@@ -219,8 +219,3 @@ void TB_Num_Gift_Form::AddLines(const TLines& Lines) {
 }
 
 void TB_Num_Gift_Form::Paint() { WidgetPaint().DrawPicture(Picture, Left, Top, true); }
-
-void TB_Num_Gift_Form::Draw(Twb_MenuHandler& handler) {
-  if (!Visible) return;
-  Twb_Form::Draw(handler);
-}

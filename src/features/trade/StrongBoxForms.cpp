@@ -174,11 +174,6 @@ void Twix_ApplyStrongBox::Paint() {
   }
 }
 
-void Twix_ApplyStrongBox::Draw(Twb_MenuHandler& Handler) {
-  if (!Visible) return;
-  Twb_Form::Draw(Handler);
-}
-
 // ---- The storage window's slots ----
 
 Twix_ItemImageForStrongBox::Twix_ItemImageForStrongBox(Twix_SaveStuffForm* Owner, int32_t Column, int32_t Row)

@@ -34,7 +34,6 @@ class Twix_ApplyStrongBox : public Twb_Form {
   void Close();
 
   void Paint() override;
-  void Draw(Twb_MenuHandler& Handler) override;
 
   uint8_t FMode = kApply;
   Twb_PasswdEditor* FCode = nullptr;

@@ -328,11 +328,6 @@ void Twix_HighLevelSkillRepair::Paint() {
   if (!hint.empty()) p.DrawText(0, Left + 170, Top + 46, 1, hint, 15, 128, 0, kRepairHintColour, 0);
 }
 
-void Twix_HighLevelSkillRepair::Draw(Twb_MenuHandler& Handler) {
-  if (!Visible) return;
-  Twb_Form::Draw(Handler);
-}
-
 void OpenAdvancedRepair() {
   if (!wb_GameSession) return;
   wb_GameSession->Open(&TTradeState::wb_HighLevelSkillRepair).Open();

@@ -103,8 +103,3 @@ void TQor_HappyPoke::Paint() {
       }
   boxes::HoldModal(this);
 }
-
-void TQor_HappyPoke::Draw(Twb_MenuHandler& Handler) {
-  if (!Visible) return;
-  Twb_Form::Draw(Handler);
-}
