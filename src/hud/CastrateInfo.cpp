@@ -63,8 +63,7 @@ void Twix_CastrateInfo::Paint() {
 void Twix_CastrateInfo::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
+  DrawChildren(handler);
 }
 
 void OpenCastrateInfo() {

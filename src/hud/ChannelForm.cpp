@@ -26,13 +26,9 @@ Twb_ChannelForm::Twb_ChannelForm() {
   LoadFrame3();
   IWidgetPaint& p = WidgetPaint();
   Picture = p.PictureNo("add005");
-  FOkButton = new Twb_ModalButton(this);
-  FOkButton->SetBounds(50, 165, 48, 20);
-  FOkButton->Picture = p.PictureNo("yes001");
+  FOkButton = AddModalButton(this, 50, 165, "yes001");
   FOkButton->OnPress = [this](TShiftState, int) { ApplyClick(); };
-  FCancelButton = new Twb_ModalButton(this);
-  FCancelButton->SetBounds(135, 165, 48, 20);
-  FCancelButton->Picture = p.PictureNo("yes002");
+  FCancelButton = AddModalButton(this, 135, 165, "yes002");
 }
 
 std::string Twb_ChannelForm::Label(int32_t channel, bool on) {
@@ -105,6 +101,5 @@ void Twb_ChannelForm::Draw(Twb_MenuHandler& handler) {
   FMouseY = handler.MouseY;
   Paint();
   if (FMouseX >= Left && FMouseX < Left + Width && FMouseY >= Top && FMouseY < Top + Height) handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
+  DrawChildren(handler);
 }

@@ -14,10 +14,8 @@ constexpr uint16_t kHotKeyHoverText = 0x001F, kHotKeyHoverBox = 0x07E0, kOnText 
 int ItemX(int i) { return 20 + 110 * (i % 2); }
 int ItemY(int i) { return 50 + 20 * (i / 2); }
 
-Twb_Button* AddModalButton(TOzm_ChannelHotKey* w, int x, const char* key) {
-  auto* b = new Twb_ModalButton(w);
-  b->SetBounds(x, 165, 48, 20);
-  b->Picture = WidgetPaint().PictureNo(key);
+Twb_Button* AddShownButton(TOzm_ChannelHotKey* w, int x, const char* key) {
+  Twb_Button* b = AddModalButton(w, x, 165, key);
   b->Visible = true;
   b->Enabled = true;
   return b;
@@ -30,9 +28,9 @@ TOzm_ChannelHotKey::TOzm_ChannelHotKey() {
   LoadFrame3();
   FBackground = WidgetPaint().PictureNo("add005");
   Picture = FBackground;
-  FOk = AddModalButton(this, 50, "yes001");
+  FOk = AddShownButton(this, 50, "yes001");
   FOk->OnPress = [this](TShiftState, int) { StoreFlags(); };
-  FCancel = AddModalButton(this, 135, "yes002");
+  FCancel = AddShownButton(this, 135, "yes002");
 }
 
 void TOzm_ChannelHotKey::Open() {
@@ -69,10 +67,8 @@ void TOzm_ChannelHotKey::Draw(Twb_MenuHandler& handler) {
     else
       p.DrawText(0, Left + ItemX(i), Top + ItemY(i), 1, label, 18, 128, 0, on ? kOnText : kOffText, 0);
   }
-  TPoint at;
-  if (MouseInside(handler, at)) handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
+  HoverIfInside(handler);
+  DrawChildren(handler);
 }
 
 void TOzm_ChannelHotKey::MouseDown(TShiftState, int x, int y) {

@@ -53,10 +53,8 @@ void Twb_ChannelPop::Draw(Twb_MenuHandler& handler) {
     else
       p.DrawText(0, Left + kChannelRowLeft, RowTop(i), 1, name, 15, 200, 0, kChannelRowText, 0);
   }
-  TPoint at;
-  if (MouseInside(handler, at)) handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
+  HoverIfInside(handler);
+  DrawChildren(handler);
 }
 
 void Twb_ChannelPop::MouseDown(TShiftState, int x, int y) {

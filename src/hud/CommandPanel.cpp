@@ -72,8 +72,7 @@ void Twb_CommandButton::Draw(Twb_MenuHandler& handler) {
   // An empty place is neither drawn nor hovered, so it cannot be clicked.
   if (FPicture == -1) return;
   Paint();
-  TPoint at;
-  if (MouseInside(handler, at)) handler.Hover = this;
+  HoverIfInside(handler);
 }
 
 void Twb_CommandButton::DrawHint() {
@@ -133,9 +132,7 @@ Twb_CommandForm::Twb_CommandForm() {
   FScrollBar->Visible = true;
   FScrollBar->SetParams(0, FScrollMax[1], 0);
   FScrollBar->OnChange = [this] { ScrollChanged(); };
-  FCloseButton = new Twb_CloseButton(this);
-  FCloseButton->SetBounds(432, 70, 16, 16);
-  FCloseButton->Picture = paint.PictureNo("cls002");
+  FCloseButton = AddCloseButton(this, 432, 70);
   FCloseButton->Enabled = true;
   FCloseButton->Visible = true;
   FLastHelpTime = wb_NowTime;

@@ -219,8 +219,7 @@ void Twb_ControlForm::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
   if (!FItemBarHidden && Within(handler.MouseX, 190, 518) && Within(handler.MouseY, 537, 569)) handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
+  DrawChildren(handler);
   DrawHints(handler);
 }
 

@@ -206,9 +206,7 @@ void MakeSheetFrame(Twb_Form& sheet, int32_t pages, TPageLabels& labels, std::ar
   forward->SetBounds(340, 95, 36, 20);
   forward->Picture = p.PictureNo("arr202");
   forward->Visible = true;
-  close = new Twb_CloseButton(&sheet);
-  close->SetBounds(432, 70, 16, 16);
-  close->Picture = p.PictureNo("cls002");
+  close = AddCloseButton(&sheet, 432, 70);
   close->Visible = true;
   back->OnPress = [f = std::move(actions.Back)](TShiftState, int) { f(); };
   forward->OnPress = [f = std::move(actions.Forward)](TShiftState, int) { f(); };
@@ -279,8 +277,7 @@ void DrawSheet(Twb_Form& sheet, Twb_MenuHandler& handler) {
   sheet.Paint();
   if (WidgetPaint().IsOpaqueAt(sheet.Picture, handler.MouseX - sheet.Left, handler.MouseY - sheet.Top))
     handler.Hover = &sheet;
-  for (int i = sheet.Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = sheet.Children.Get(i)) c->Draw(handler);
+  sheet.DrawChildren(handler);
 }
 std::string Num(int64_t v) { return IntToStr(v); }
 

@@ -25,13 +25,9 @@ Twb_InpowerForm::Twb_InpowerForm() {
   LoadFrame3();
   IWidgetPaint& p = WidgetPaint();
   Picture = p.PictureNo("add003");
-  FOkButton = new Twb_ModalButton(this);
-  FOkButton->SetBounds(50, 155, 48, 20);
-  FOkButton->Picture = p.PictureNo("yes001");
+  FOkButton = AddModalButton(this, 50, 155, "yes001");
   FOkButton->OnPress = [this](TShiftState, int) { ApplyClick(); };
-  FCancelButton = new Twb_ModalButton(this);
-  FCancelButton->SetBounds(135, 155, 48, 20);
-  FCancelButton->Picture = p.PictureNo("yes002");
+  FCancelButton = AddModalButton(this, 135, 155, "yes002");
 }
 
 Twb_InpowerForm::~Twb_InpowerForm() {
@@ -85,6 +81,5 @@ void Twb_InpowerForm::Draw(Twb_MenuHandler& handler) {
   FMouseY = handler.MouseY;
   Paint();
   if (FMouseX >= Left && FMouseX < Left + Width && FMouseY >= Top && FMouseY < Top + Height) handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
+  DrawChildren(handler);
 }

@@ -234,6 +234,5 @@ void TFep_MapForm::Draw(Twb_MenuHandler& handler) {
   if (FBlink == 1) DrawMarkers(in, off);
   // The map takes every click that misses its buttons: a click on it closes it.
   handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
+  DrawChildren(handler);
 }

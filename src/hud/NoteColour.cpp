@@ -46,9 +46,7 @@ int FieldNumber(const std::string& text) {
 TOzm_SetNoteColor::TOzm_SetNoteColor() {
   SetBounds(290, 110, 260, 350);
   Picture = WidgetPaint().PictureNo("add011");
-  FCloseButton = new Twb_CloseButton(this);
-  FCloseButton->Picture = WidgetPaint().PictureNo("cls002");
-  FCloseButton->SetBounds(264, 10, 16, 16);
+  FCloseButton = AddCloseButton(this, 264, 10);
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
 }
 
@@ -103,10 +101,8 @@ void TOzm_SetNoteColor::Draw(Twb_MenuHandler& handler) {
     p.DrawText(0, Left + kResetLeft, Top + kResetTop, 0, "重设", 15, 32, rgb565::kWhite, kBlack, 0);
   else
     p.DrawText(0, Left + kResetLeft, Top + kResetTop, 1, "重设", 15, 32, 0, rgb565::kWhite, 0);
-  TPoint at;
-  if (MouseInside(handler, at)) handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
+  HoverIfInside(handler);
+  DrawChildren(handler);
 }
 
 void TOzm_SetNoteColor::MouseDown(TShiftState, int x, int y) {
@@ -228,8 +224,6 @@ void TOzm_SelectColor::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
   CheckFields();
   Paint();
-  TPoint at;
-  if (MouseInside(handler, at)) handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
+  HoverIfInside(handler);
+  DrawChildren(handler);
 }

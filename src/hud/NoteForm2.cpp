@@ -176,8 +176,7 @@ void Twb_NoteForm2::Draw(Twb_MenuHandler& handler) {
   if (handler.MouseX >= Left && handler.MouseX < Left + Width && handler.MouseY >= Top &&
       handler.MouseY < Top + Height)
     handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
+  DrawChildren(handler);
   WidgetPaint().DrawText(0, kTrackX, Top + 11, 1, "c", 16, 16, 0, 0x528A, tsPlain);
 }
 

@@ -320,8 +320,7 @@ void Twb_NoteForm::Draw(Twb_MenuHandler& handler) {
   Paint();
   TPoint at;
   if (MouseInside(handler, at) && (FInteractive || FLinkHovered)) handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
+  DrawChildren(handler);
   WidgetPaint().DrawText(0, Left + 1, Top - 19, 1, "c", 16, 16, 0, 0x528A, 0);
   RunReminders();
 }

@@ -93,10 +93,8 @@ void TOzm_NotePop::Draw(Twb_MenuHandler& handler) {
     p.DrawText(0, Left + kEntryLeft, Top + e.Y, 1, e.Text, 15, e.Wrap, lit ? kPopHoverBack : 0, lit ? kPopHoverText : kText,
                0);
   }
-  TPoint at;
-  if (MouseInside(handler, at)) handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
+  HoverIfInside(handler);
+  DrawChildren(handler);
 }
 
 void TOzm_NotePop::MouseDown(TShiftState, int x, int y) {

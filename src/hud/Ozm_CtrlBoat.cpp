@@ -450,8 +450,7 @@ void TOzm_CtrlBoat::Draw(Twb_MenuHandler& Handler) {
   const int32_t mx = Handler.MouseX - Left, my = Handler.MouseY - Top;
   // The strip's top 30 pixels are the map's.
   if (ShipInside(mx, my, 0, 30, Width - 1, Height - 1)) Handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(Handler);
+  DrawChildren(Handler);
   DrawHints(Handler);
   HoverPostIcons(Handler);
 }

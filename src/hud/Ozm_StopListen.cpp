@@ -62,9 +62,7 @@ TOzm_StopListen::TOzm_StopListen() {
   SetBorderWidth(8);
   LoadFrame2();
   Picture = p.PictureNo("add010");
-  FCloseButton = new Twb_CloseButton(this);
-  FCloseButton->Picture = p.PictureNo("cls002");
-  FCloseButton->SetBounds(223, 5, 16, 16);
+  FCloseButton = AddCloseButton(this, 223, 5);
   FCloseButton->OnPress = [this](TShiftState, int) { CloseAndSave(); };
   FUpButton = new Twb_Button(this);
   FUpButton->Picture = p.PictureNo("scr007");

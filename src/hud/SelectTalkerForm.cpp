@@ -24,13 +24,9 @@ Twb_SelectTalkerForm::Twb_SelectTalkerForm() {
   FNameEdit->Visible = true;
   FNameEdit->Enabled = true;
   FNameEdit->OnEnter = [this](uint16_t&, TShiftState) { EditorEnter(); };
-  FOkButton = new Twb_ModalButton(this);
-  FOkButton->SetBounds(46, 93, 48, 20);
-  FOkButton->Picture = p.PictureNo(simplified ? "ivt003s" : "ivt003");
+  FOkButton = AddModalButton(this, 46, 93, simplified ? "ivt003s" : "ivt003");
   FOkButton->OnPress = [this](TShiftState, int) { ApplyClick(); };
-  FCancelButton = new Twb_ModalButton(this);
-  FCancelButton->SetBounds(115, 93, 48, 20);
-  FCancelButton->Picture = p.PictureNo(simplified ? "ivt004s" : "ivt004");
+  FCancelButton = AddModalButton(this, 115, 93, simplified ? "ivt004s" : "ivt004");
   FListButton = new Twb_Button(this);
   FListButton->SetBounds(148, 50, 17, 20);
   FListButton->Picture = p.PictureNo("ivt005");
@@ -80,6 +76,5 @@ void Twb_SelectTalkerForm::Draw(Twb_MenuHandler& handler) {
   // Only the picture's opaque part holds the mouse.
   const int32_t x = handler.MouseX - Left, y = handler.MouseY - Top;
   if (x >= 0 && y >= 0 && x < Width && y < Height && WidgetPaint().IsOpaqueAt(Picture, x, y)) handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
+  DrawChildren(handler);
 }

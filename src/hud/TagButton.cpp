@@ -62,8 +62,7 @@ void Twb_TagButton::Paint() {
 void Twb_TagButton::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
-  TPoint at;
-  if (MouseInside(handler, at)) handler.Hover = this;
+  HoverIfInside(handler);
 }
 
 void Twb_TagButton::DrawHint() {

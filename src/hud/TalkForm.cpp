@@ -378,6 +378,5 @@ void Twb_TalkForm::Draw(Twb_MenuHandler& Handler) {
   if (FHasReplies && OnLastPage()) DrawReplies();
   if (Inside(GetBoundsRect(), Handler.MouseX, Handler.MouseY)) Handler.Hover = this;
   // The page buttons, over the box.
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(Handler);
+  DrawChildren(Handler);
 }

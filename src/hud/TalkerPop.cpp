@@ -52,8 +52,7 @@ void Twb_TalkerPop::Draw(Twb_MenuHandler& handler) {
   if (handler.MouseX >= Left && handler.MouseX < Left + Width && handler.MouseY >= Top &&
       handler.MouseY < Top + Height)
     handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
+  DrawChildren(handler);
 }
 
 void Twb_TalkerPop::MouseDown(TShiftState, int x, int y) {

@@ -119,8 +119,7 @@ void TTol_MapForm::Draw(Twb_MenuHandler& handler) {
                         TRect{0, 0, kMarkerSize, kMarkerSize}, true);
   }
   handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
+  DrawChildren(handler);
 }
 
 void RegisterRegionMap(TGameModule& m) { m.Window(wb_TolMapForm); }

@@ -165,9 +165,7 @@ Twb_WugonForm::Twb_WugonForm() {
   FNextCategory = MakeArrow(this, 380, 100, 36, 20, "arr202", [this] { NextCategory(); });
   FListUp = MakeArrow(this, 408, 150, 12, 12, "arr005", [this] { ScrollListUp(); });
   FListDown = MakeArrow(this, 408, 330, 12, 12, "arr006", [this] { ScrollListDown(); });
-  auto* close = new Twb_CloseButton(this);
-  close->SetBounds(432, 70, 16, 16);
-  close->Picture = p.PictureNo("cls002");
+  auto* close = AddCloseButton(this, 432, 70);
   close->OnPress = [](TShiftState, int) {
     if (TDZ_Fight* fight = wb_DZ_Fight) fight->ResetCommandState();
   };
@@ -506,6 +504,5 @@ void Twb_WugonForm::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
   if (WidgetPaint().IsOpaqueAt(FBackground, handler.MouseX - Left, handler.MouseY - Top)) handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
+  DrawChildren(handler);
 }

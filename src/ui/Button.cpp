@@ -120,6 +120,13 @@ void Twb_DoCloseButton::Paint() {
   DrawFrame(1);
 }
 
+Twb_ModalButton* AddModalButton(Twb_GrBasic* Parent, int32_t X, int32_t Y, const char* Key) {
+  auto* b = new Twb_ModalButton(Parent);
+  b->SetBounds(X, Y, 48, 20);
+  b->Picture = WidgetPaint().PictureNo(Key);
+  return b;
+}
+
 Twb_Button* AddPictureButton(Twb_GrBasic* Parent, int32_t Picture, int32_t X, int32_t Y, int32_t W, int32_t H,
                              TNotify Act) {
   auto* b = new Twb_Button(Parent);

@@ -62,6 +62,9 @@ class Twb_ModalButton : public Twb_Button {
   void Paint() override;
 };
 
+// A dialog's answer button (48 x 20, the picture of Key) at (X, Y) on Parent.
+Twb_ModalButton* AddModalButton(Twb_GrBasic* Parent, int32_t X, int32_t Y, const char* Key);
+
 class Twb_ModalButton2 : public Twb_Button {
  public:
   using Twb_Button::Twb_Button;

@@ -2,6 +2,7 @@
 
 #include "ui/Form.h"
 #include "ui/MenuHandler.h"
+#include "ui/WidgetPaint.h"
 
 namespace {
 constexpr int32_t kCloseButtonCursor = 9;
@@ -15,4 +16,11 @@ void Twb_CloseButton::Paint() {
     if (!window || !window->ClosesItself) wb_MenuHandler->HideLater(Parent);
   }
   DrawFrame(1);
+}
+
+Twb_CloseButton* AddCloseButton(Twb_GrBasic* Parent, int32_t X, int32_t Y) {
+  auto* b = new Twb_CloseButton(Parent);
+  b->Picture = WidgetPaint().PictureNo("cls002");
+  b->SetBounds(X, Y, 16, 16);
+  return b;
 }

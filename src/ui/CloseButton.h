@@ -9,3 +9,7 @@ class Twb_CloseButton : public Twb_Button {
   explicit Twb_CloseButton(Twb_GrBasic* parent = nullptr);
   void Paint() override;
 };
+
+// The close button ("cls002", 16 x 16) at (X, Y) on Parent, as nearly every window
+// has one; what it shows and does beyond that is the caller's.
+Twb_CloseButton* AddCloseButton(Twb_GrBasic* Parent, int32_t X, int32_t Y);

@@ -68,8 +68,7 @@ void TFep_ListBox::Draw(Twb_MenuHandler& handler) {
     const int32_t y = o.Y + 10 + (i - FirstRow) * RowHeight;
     p.DrawText(0, o.X + 5, y, 1, MarkOf(i) == "0" ? "_" : "X", RowHeight, Width, 0, 0xF800, 0);
   }
-  TPoint at;
-  if (MouseInside(handler, at)) handler.Hover = this;
+  HoverIfInside(handler);
 }
 
 void TFep_ListBox::MouseDown(TShiftState, int x, int y) {

@@ -25,9 +25,7 @@ Twb_Form::Twb_Form() { LoadFrame1(); }
 void Twb_Form::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
   Twb_GrBasic::Draw(handler);
-  // By index from the top: a child's draw may change the list.
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
+  DrawChildren(handler);
 }
 
 void Twb_Form::LoadFromStream(TStream& stream) {

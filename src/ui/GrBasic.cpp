@@ -31,8 +31,7 @@ void Twb_GrBasic::SetVisible(bool value) {
 void Twb_GrBasic::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
-  TPoint at;
-  if (MouseInside(handler, at)) handler.Hover = this;
+  HoverIfInside(handler);
 }
 
 void Twb_GrBasic::MouseEnter(int32_t a, int32_t b) {
@@ -133,4 +132,14 @@ bool Twb_GrBasic::MouseInside(const Twb_MenuHandler& handler, TPoint& At) const 
   const TPoint o = ScreenOrigin();
   At = TPoint{handler.MouseX - o.X, handler.MouseY - o.Y};
   return At.X >= 0 && At.Y >= 0 && At.X < Width && At.Y < Height;
+}
+
+void Twb_GrBasic::HoverIfInside(Twb_MenuHandler& handler) {
+  TPoint at;
+  if (MouseInside(handler, at)) handler.Hover = this;
+}
+
+void Twb_GrBasic::DrawChildren(Twb_MenuHandler& handler) {
+  for (int i = Children.Count() - 1; i >= 0; --i)
+    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
 }

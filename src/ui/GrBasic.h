@@ -110,4 +110,9 @@ class Twb_GrBasic : public TObject {
   // The handler's mouse lies in the widget's Width x Height rectangle; At gets the
   // point relative to the widget's top-left corner.
   bool MouseInside(const Twb_MenuHandler& handler, TPoint& At) const;
+  // Claims the handler's hover when its mouse lies in the widget's rectangle.
+  void HoverIfInside(Twb_MenuHandler& handler);
+  // Draws the children by index from the top (the last child first): a child's draw
+  // may change the list.
+  void DrawChildren(Twb_MenuHandler& handler);
 };

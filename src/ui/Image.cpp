@@ -32,8 +32,7 @@ void Twb_Image::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
   if (Dragging) return;
-  TPoint at;
-  if (MouseInside(handler, at)) handler.Hover = this;
+  HoverIfInside(handler);
 }
 
 void Twb_Image::DblClick() {

@@ -54,8 +54,7 @@ void Twb_ListBox::Draw(Twb_MenuHandler& handler) {
     const TRect r = RowRect(Selected, o);
     p.DrawText(0, r.Left, r.Top, 0, Items[static_cast<size_t>(Selected)], CellHeight, Width, 31, 0xFFE0, 0);
   }
-  TPoint at;
-  if (MouseInside(handler, at)) handler.Hover = this;
+  HoverIfInside(handler);
 }
 
 void Twb_ListBox::MouseDown(TShiftState, int x, int y) {

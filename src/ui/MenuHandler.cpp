@@ -40,6 +40,16 @@ void DismissForm(Twb_GrBasic* w) {
   wb_MenuHandler->FreeLater(w);
 }
 
+void FreeFormLater(Twb_GrBasic* w) {
+  if (!wb_MenuHandler) {
+    delete w;
+    return;
+  }
+  if (wb_MenuHandler->ModalOwner == w) wb_MenuHandler->SetModal(0, w);
+  wb_MenuHandler->RemoveForm(w);
+  wb_MenuHandler->FreeLater(w);
+}
+
 namespace {
 void Erase(std::vector<Twb_GrBasic*>& list, const Twb_GrBasic* w) {
   list.erase(std::remove(list.begin(), list.end(), w), list.end());

@@ -247,3 +247,6 @@ extern Twb_MenuHandler* wb_MenuHandler;
 // once (no handler of it can be running then); otherwise it stops being modal, leaves
 // the stack, is hidden and is freed with the next frame's queues.
 void DismissForm(Twb_GrBasic* w);
+// The same for a window that stays shown until it is freed; it stops being modal only
+// where it is the modal window.
+void FreeFormLater(Twb_GrBasic* w);

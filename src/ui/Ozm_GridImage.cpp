@@ -46,8 +46,7 @@ void TOzm_GridImage::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
   if (Dragging) return;
-  TPoint at;
-  if (MouseInside(handler, at)) handler.Hover = this;
+  HoverIfInside(handler);
 }
 
 void TOzm_GridImage::MouseDown(TShiftState shift, int x, int y) {

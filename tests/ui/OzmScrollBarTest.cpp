@@ -8,6 +8,7 @@
 #include "ui/Ozm_ScrollBar.h"
 #include "ui/ScrollButton.h"
 #include "ui/TabButton.h"
+#include "ui/kits/BagStrip.h"
 
 namespace {
 
@@ -228,6 +229,24 @@ TEST_F(OzmScrollBarTest, ThePictureImageDrawsItsPictureOpaqueEvenWhenEmpty) {
   EXPECT_FALSE(Paint.Pictures[0].Transparent);
   EXPECT_TRUE(Paint.Pictures[0].Whole);
   EXPECT_TRUE(Paint.Icons.empty());
+}
+
+TEST_F(OzmScrollBarTest, BagStripRowsFollowWhatEachSectionHolds) {
+  TOzm_ScrollBar* bar = MakeBagStripOzmScrollBar(W, 280, 159);
+  // Sections 1..4 hold 0, 5, 6 and 515 entries, five a row; the first rows kept from
+  // before run past the new ends.
+  const std::array<int32_t, 5> used{0, 0, 5, 6, 515};
+  std::array<int32_t, 5> first{0, 3, 9, 1, 200}, last{};
+  FitBagStripRows(*bar, used, 5, 4, first, last);
+  EXPECT_EQ(last, (std::array<int32_t, 5>{0, 0, 0, 1, 102}));
+  EXPECT_EQ(first, (std::array<int32_t, 5>{0, 0, 0, 1, 102}));
+  EXPECT_EQ(bar->RowCount, 103);
+  EXPECT_EQ(bar->FirstRow, 102);
+  EXPECT_EQ(bar->Thumb->Top, bar->Thumb->MaxPos) << "the last first row puts the thumb at the bottom";
+
+  FitBagStripRows(*bar, used, 5, 3, first, last);
+  EXPECT_EQ(bar->RowCount, 2);
+  EXPECT_EQ(bar->FirstRow, 1);
 }
 
 }  // namespace

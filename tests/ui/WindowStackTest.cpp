@@ -95,6 +95,28 @@ class TAnswerBox : public Twb_DialogForm {
 // box the same. A window over a window takes the lock for good (the furnace under the
 // list it opened): once the newer is done nothing is modal. A covered window hidden
 // meanwhile waits for nothing.
+TEST_F(TWindowStackTest, AWindowFreedLaterStaysShownUntilTheQueueFreesIt) {
+  struct TGone : Twb_Form {
+    explicit TGone(bool& Freed) : Freed(Freed) {}
+    ~TGone() override { Freed = true; }
+    bool& Freed;
+  };
+  bool freed = false;
+  auto* w = new TGone(freed);
+  w->SetBounds(10, 10, 100, 100);
+  H->AddForm(w);
+  H->ShowForm(w, true);
+  H->SetModal(1, w);
+
+  FreeFormLater(w);
+  EXPECT_FALSE(H->OnStack(w));
+  EXPECT_NE(H->ModalOwner, w);
+  EXPECT_TRUE(w->Visible) << "unlike a dismissed window, it is not hidden";
+  EXPECT_FALSE(freed) << "its own handler may still be running";
+  Frame();
+  EXPECT_TRUE(freed);
+}
+
 TEST_F(TWindowStackTest, ABoxCoversTheWindowItOverlapsUntilItIsDoneAWindowTakesTheLock) {
   Twb_Form* first = Window(0, 0, 100, 100);
   auto* firstField = new Twb_Label(first);

@@ -105,6 +105,29 @@ TEST_F(SessionSlots, TheSlotsStateComesWithTheWindowAndMeetsTheModulesOwnRegistr
   EXPECT_THROW(session.Open(&TPanelState::wb_Unregistered), std::logic_error);
 }
 
+TEST_F(SessionSlots, AWindowClosingItselfClearsTheSlotsItIsLentToAndIsFreedOnce) {
+  Modules.Window(&TPanelState::wb_Panel);
+  auto session = std::make_unique<TGameSession>(Modules);
+  wb_GameSession = session.get();
+  TPanelState& s = *session->State<TPanelState>();
+  TPanel& closing = session->Open(&TPanelState::wb_Panel);
+  s.wb_Other = &closing;  // the same window lent to a second slot, as a variant's is
+  TPanel other;
+  s.wb_Unregistered = &other;
+
+  // Without a window stack the window is freed at once.
+  DismissSessionWindow(&closing, &TPanelState::wb_Other, &TPanelState::wb_Unregistered);
+  EXPECT_EQ(gFreed, 1);
+  EXPECT_EQ(s.wb_Panel, nullptr);
+  EXPECT_EQ(s.wb_Other, nullptr);
+  EXPECT_EQ(s.wb_Unregistered, &other) << "a slot lent to another window keeps it";
+  EXPECT_EQ(session->WindowCount(), 0u);
+
+  wb_GameSession = nullptr;
+  session.reset();
+  EXPECT_EQ(gFreed, 1) << "the session does not free it again at leave";
+}
+
 TEST_F(SessionSlots, TwoWindowsOnOneSlotStopTheWorldsEntry) {
   Modules.Window(&TPanelState::wb_Panel);
   Modules.Window(&TPanelState::wb_Panel, 2);

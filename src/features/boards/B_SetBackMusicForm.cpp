@@ -9,7 +9,6 @@
 #include "ui/WidgetPaint.h"
 #include "world/session/GameSession.h"
 #include "features/boards/BoardsState.h"
-#include "world/session/SessionSlots.h"
 
 namespace {
 
@@ -96,7 +95,7 @@ void TB_SetBackMusicForm::Answered(bool Confirmed, int32_t Row) {
   if (!Confirmed || Row < 0 || Row >= kDefaultRow) return CancelAction();
   KeptMusic().Name = std::string(kNames[static_cast<size_t>(Row)]).substr(0, kKeptNameMax);
   // The piece previewed goes on playing.
-  boards::CloseForGood(*this, SessionSlotRef(&TBoardsState::wb_SetBackMusicForm));
+  DismissSessionWindow(this, &TBoardsState::wb_SetBackMusicForm);
 }
 
 void TB_SetBackMusicForm::CancelAction() {
@@ -104,7 +103,7 @@ void TB_SetBackMusicForm::CancelAction() {
     PlayMusic(KeptMusic().Name);
   else
     PlayMapMusic();
-  boards::CloseForGood(*this, SessionSlotRef(&TBoardsState::wb_SetBackMusicForm));
+  DismissSessionWindow(this, &TBoardsState::wb_SetBackMusicForm);
 }
 
 void TB_SetBackMusicForm::MouseDown(TShiftState, int x, int y) {
@@ -129,7 +128,8 @@ void TB_SetBackMusicForm::Draw(Twb_MenuHandler& handler) {
     else
       WidgetPaint().DrawText(0, r.Left, r.Top, 1, label, 20, 200, 0, kRowText, 0);
   }
-  boards::DrawChildren(*this, handler);
+  HoverIfInside(handler);
+  DrawChildren(handler);
 }
 
 void OpenBackMusicForm() {

@@ -22,16 +22,4 @@ void ShowModal(Twb_GrBasic& Window) {
   wb_MenuHandler->SetModal(1, &Window);
 }
 
-void DrawChildren(Twb_Form& Window, Twb_MenuHandler& Handler) {
-  TPoint inside;
-  if (Window.MouseInside(Handler, inside)) Handler.Hover = &Window;
-  for (int i = Window.Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Window.Children.Get(i)) c->Draw(Handler);
-}
-
-void CloseWindow(Twb_GrBasic& Window) {
-  if (wb_GameSession) wb_GameSession->Release(&Window);
-  DismissForm(&Window);
-}
-
 }  // namespace boards

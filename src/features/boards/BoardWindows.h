@@ -12,17 +12,5 @@ namespace boards {
 
 Twb_Button* AddButton(Twb_GrBasic* Parent, const char* Key, int32_t X, int32_t Y, int32_t W, int32_t H);
 void ShowModal(Twb_GrBasic& Window);
-void DrawChildren(Twb_Form& Window, Twb_MenuHandler& Handler);
-
-// Ends the modal state, takes the window off the stack and frees it with the next
-// frame.
-void CloseWindow(Twb_GrBasic& Window);
-
-// The same, the global cleared now so that the next opening makes a new window.
-template <class T>
-void CloseForGood(T& Window, T*& Global) {
-  if (Global == &Window) Global = nullptr;
-  CloseWindow(Window);
-}
 
 }  // namespace boards

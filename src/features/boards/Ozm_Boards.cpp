@@ -11,7 +11,6 @@
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
 #include "features/boards/BoardsState.h"
-#include "world/session/SessionSlots.h"
 
 namespace {
 
@@ -42,7 +41,7 @@ void TOzm_billboard::Open(int Type) {
   boards::ShowModal(*this);
 }
 
-void TOzm_billboard::Close() { boards::CloseForGood(*this, SessionSlotRef(&TBoardsState::wb_billboard)); }
+void TOzm_billboard::Close() { DismissSessionWindow(this, &TBoardsState::wb_billboard); }
 
 TRect TOzm_billboard::EntryRect(int32_t I) const {
   const int32_t c = I / kRowsPerColumn, r = I % kRowsPerColumn;
@@ -91,7 +90,8 @@ void TOzm_billboard::Draw(Twb_MenuHandler& handler) {
     else
       WidgetPaint().DrawText(0, a.Left, a.Top, 1, name, 20, 128, 0, rgb565::kCyan, 0);
   }
-  boards::DrawChildren(*this, handler);
+  HoverIfInside(handler);
+  DrawChildren(handler);
 }
 
 // ---- The board ----
@@ -121,7 +121,7 @@ void TOzm_TenBoard::Open(const std::array<boards::TBoardPlace, 10>& Places) {
   boards::ShowModal(*this);
 }
 
-void TOzm_TenBoard::Close() { boards::CloseForGood(*this, SessionSlotRef(&TBoardsState::wb_TenBoard)); }
+void TOzm_TenBoard::Close() { DismissSessionWindow(this, &TBoardsState::wb_TenBoard); }
 
 void TOzm_TenBoard::Paint() {
   IWidgetPaint& p = WidgetPaint();
@@ -132,12 +132,6 @@ void TOzm_TenBoard::Paint() {
     FLabels[i]->SetCaption(FPlaces[i].Name);
     FLabels[i]->SetHint(FPlaces[i].Value != 0 ? std::to_string(FPlaces[i].Value) : std::string());
   }
-}
-
-void TOzm_TenBoard::Draw(Twb_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  boards::DrawChildren(*this, handler);
 }
 
 void OpenBoardChooser(int Type) {

@@ -47,7 +47,6 @@ class TOzm_TenBoard : public Twb_Form {
   void Close();
 
   void Paint() override;
-  void Draw(Twb_MenuHandler& handler) override;
 
   std::string FTitle;
   std::array<boards::TBoardPlace, 10> FPlaces{};

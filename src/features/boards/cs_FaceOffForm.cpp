@@ -19,7 +19,6 @@
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
 #include "features/boards/BoardsState.h"
-#include "world/session/SessionSlots.h"
 
 namespace {
 
@@ -154,7 +153,7 @@ void Tcs_FaceOffForm::CancelClick() {
   Close();
 }
 
-void Tcs_FaceOffForm::Close() { boards::CloseForGood(*this, SessionSlotRef(&TBoardsState::wb_FaceOffForm)); }
+void Tcs_FaceOffForm::Close() { DismissSessionWindow(this, &TBoardsState::wb_FaceOffForm); }
 
 void Tcs_FaceOffForm::Paint() {
   IWidgetPaint& p = WidgetPaint();
@@ -182,12 +181,6 @@ void Tcs_FaceOffForm::Paint() {
       logged = true;
     }
   }
-}
-
-void Tcs_FaceOffForm::Draw(Twb_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  boards::DrawChildren(*this, handler);
 }
 
 void OpenFaceOffForm(int Mode) {

@@ -32,7 +32,6 @@ class Tcs_FaceOffForm : public Twb_Form {
   virtual void CancelClick();
 
   void Paint() override;
-  void Draw(Twb_MenuHandler& handler) override;
 
   faceoff::TSide FaceSideNow() const;
   faceoff::TSide BodySideNow() const;

@@ -75,8 +75,7 @@ void TSC_LotteryHandle::ConfirmClick() {
 void TSC_LotteryHandle::CloseClick() {
   if (FClosed) return;
   FClosed = true;
-  ForgetSessionSlot(&TChanceState::wb_LotteryHandle, this);
-  CloseOrgWindow(this);
+  DismissSessionWindow(this, &TChanceState::wb_LotteryHandle);
 }
 
 void TSC_LotteryHandle::Paint() { WidgetPaint().DrawPicture(Picture, Left, Top, true); }
@@ -88,10 +87,8 @@ void TSC_LotteryHandle::Draw(Twb_MenuHandler& handler) {
   Paint();
   // The prompt shows twice: once at the top edge, once as the label.
   WidgetPaint().DrawText(0, Left - 2, Top + 5, 1, kPrompt, 15, 200, 0, kTicketText, 0);
-  TPoint at;
-  if (MouseInside(handler, at)) handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
+  HoverIfInside(handler);
+  DrawChildren(handler);
 }
 
 void OpenLotteryTicket() {

@@ -10,10 +10,8 @@ void TTol_CloseForm::RequestClose() {
 
 void TTol_CloseForm::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
-  TPoint at;
-  if (MouseInside(handler, at)) handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
+  HoverIfInside(handler);
+  DrawChildren(handler);
   if (FClosing && wb_NowTime - FCloseTime > kCloseDelayMs) {
     FClosing = false;
     // The close frees this window after the frame (it is drawing now).

@@ -55,8 +55,7 @@ void TTol_SelBallForm::Confirm() {
 
 void TTol_SelBallForm::Close() {
   ReleaseOrgModal(this);
-  ForgetSessionSlot(&TChanceState::wb_TolSelBallForm, this);
-  CloseOrgWindow(this);
+  DismissSessionWindow(this, &TChanceState::wb_TolSelBallForm);
 }
 
 TRect TTol_SelBallForm::RowRect(int32_t Row) const {

@@ -7,9 +7,7 @@
 #include "ui/WidgetPaint.h"
 
 Twb_CloseButton* AddChildCloseButton(Twb_GrBasic& Window, int X, int Y, std::function<void()> OnClose) {
-  auto* b = new Twb_CloseButton(&Window);
-  b->SetBounds(X, Y, 16, 16);
-  b->Picture = WidgetPaint().PictureNo("cls002");
+  auto* b = AddCloseButton(&Window, X, Y);
   b->OnPress = [close = std::move(OnClose)](TShiftState, int) { close(); };
   return b;
 }

@@ -115,8 +115,7 @@ void TOzm_ChildMenu::Build(int K) {
 }
 
 TOzm_ChildMenu::~TOzm_ChildMenu() {
-  ForgetSessionSlot(&TChildrenState::wb_ChildMenu, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TChildrenState::wb_ChildMenu);
 }
 
 void TOzm_ChildMenu::BuildFrame() {

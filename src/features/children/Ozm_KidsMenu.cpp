@@ -61,8 +61,7 @@ TOzm_KidsMenu::TOzm_KidsMenu() {
 }
 
 TOzm_KidsMenu::~TOzm_KidsMenu() {
-  ForgetSessionSlot(&TChildrenState::wb_KidsMenu, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TChildrenState::wb_KidsMenu);
 }
 
 void TOzm_KidsMenu::OnChildClicked() {

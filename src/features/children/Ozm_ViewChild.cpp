@@ -97,8 +97,7 @@ TOzm_ViewChild::TOzm_ViewChild() {
 }
 
 TOzm_ViewChild::~TOzm_ViewChild() {
-  ForgetSessionSlot(&TChildrenState::wb_ViewChild, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TChildrenState::wb_ViewChild);
 }
 
 void TOzm_ViewChild::OnChildList(const std::string& Payload) {

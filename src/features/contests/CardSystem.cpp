@@ -138,8 +138,7 @@ TCard_System::TCard_System() {
 }
 
 TCard_System::~TCard_System() {
-  ForgetSessionSlot(&TContestsState::wb_CardSystem, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TContestsState::wb_CardSystem);
 }
 
 void TCard_System::Open() {
@@ -374,10 +373,8 @@ void TCard_System::Draw(Twb_MenuHandler& handler) {
     PaintEffectsPage();
   else
     PaintSetPage();
-  TPoint at;
-  if (MouseInside(handler, at)) handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
+  HoverIfInside(handler);
+  DrawChildren(handler);
   if (FPage == 1 && handler.MouseX >= 530 && handler.MouseX <= 700 && handler.MouseY >= 487 && handler.MouseY <= 511)
     p.DrawText(0, 530, 487, 0, "完成套组以领取奖励成功为基准", 20, 300, kCardRed, kCardGreen, 0);
   const TCardSetInfo* set = SelectedSet();

@@ -22,9 +22,7 @@ TContestQueryForm::TContestQueryForm(std::vector<std::string> Menu, TLayout Layo
   SetBounds(250, 80, 300, 400);
   IWidgetPaint& p = WidgetPaint();
   Picture = p.PictureNo("ash004");
-  auto* close = new Twb_CloseButton(this);
-  close->SetBounds(264, 16, 16, 16);
-  close->Picture = p.PictureNo("cls002");
+  auto* close = AddCloseButton(this, 264, 16);
   close->Visible = true;
 }
 
@@ -66,8 +64,7 @@ void TContestQueryForm::Draw(Twb_MenuHandler& handler) {
   // Only the picture's opaque part holds the mouse.
   const int32_t x = handler.MouseX - Left, y = handler.MouseY - Top;
   if (x >= 0 && y >= 0 && x < Width && y < Height && WidgetPaint().IsOpaqueAt(Picture, x, y)) handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
+  DrawChildren(handler);
 }
 
 void TContestQueryForm::MouseDown(TShiftState, int x, int y) {

@@ -85,9 +85,7 @@ TDay_Login::TDay_Login() {
   FBack = p.PictureNo("cser_1");
   FPanel = p.PictureNo("cser_3");
   FUnderline = p.PictureNo("Life07");
-  auto* close = new Twb_CloseButton(this);
-  close->SetBounds(470, 0, 16, 16);
-  close->Picture = p.PictureNo("cls002");
+  auto* close = AddCloseButton(this, 470, 0);
   close->Visible = true;
   close->OnPress = [this](TShiftState, int) { Close(); };
   for (size_t i = 0; i < FShown.size(); ++i) {
@@ -100,8 +98,7 @@ TDay_Login::TDay_Login() {
 }
 
 TDay_Login::~TDay_Login() {
-  ForgetSessionSlot(&TContestsState::wb_DayLogin, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TContestsState::wb_DayLogin);
 }
 
 void TDay_Login::Open() {
@@ -160,15 +157,6 @@ void TDay_Login::Paint() {
   DayText(Left + 24, Top + 420, "登入以凌晨0点为基准", kDayOrange, 500);
   DayText(Left + 355, Top + 400, "领取奖励", kDayYellow, 500, 2);
   p.DrawPictureRect(FUnderline, Left + 355, Top + 425, TRect{0, 0, 100, 2}, true);
-}
-
-void TDay_Login::Draw(Twb_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  TPoint at;
-  if (MouseInside(handler, at)) handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
 }
 
 void TDay_Login::MouseDown(TShiftState, int x, int y) {

@@ -56,7 +56,6 @@ class TDay_Login : public Twb_Form {
   void ClaimReward();
 
   void Paint() override;
-  void Draw(Twb_MenuHandler& handler) override;
   void MouseDown(TShiftState shift, int x, int y) override;
 
  private:

@@ -32,8 +32,7 @@ TEminentFight_SelectNpc::TEminentFight_SelectNpc() {
 std::string TEminentFight_SelectNpc::SideName(uint8_t Side) { return Side == 2 ? "邪派群雄" : "正派群侠"; }
 
 TEminentFight_SelectNpc::~TEminentFight_SelectNpc() {
-  ForgetSessionSlot(&TContestsState::wb_EminentFightSelect, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TContestsState::wb_EminentFightSelect);
 }
 
 void TEminentFight_SelectNpc::Open(uint8_t Side, uint8_t Mode) {
@@ -149,8 +148,6 @@ void TEminentFight_SelectNpc::Draw(Twb_MenuHandler& handler) {
     p.DrawText(0, 530, 370, 1, "攻距:" + std::to_string(hero.Range) + "速度:" + std::to_string(hero.MoveRadius), 20, 200,
                0, kDuelGreen, 0);
   }
-  TPoint at;
-  if (MouseInside(handler, at)) handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
+  HoverIfInside(handler);
+  DrawChildren(handler);
 }

@@ -146,8 +146,7 @@ Tqor_SelFamousFight_Num::Tqor_SelFamousFight_Num() {
 }
 
 Tqor_SelFamousFight_Num::~Tqor_SelFamousFight_Num() {
-  ForgetSessionSlot(&TContestsState::wb_SelFamousFight, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TContestsState::wb_SelFamousFight);
 }
 
 void Tqor_SelFamousFight_Num::SetMatches(TPayloadReader& r) { ReadMatches(r, FMatches); }
@@ -193,10 +192,8 @@ void Tqor_SelFamousFight_Num::Draw(Twb_MenuHandler& handler) {
       Text(0, Left + 195, Top + 60, "场次:" + std::to_string(ChosenMatch()), 15, 80, 0, kBlue);
     }
   }
-  TPoint at;
-  if (MouseInside(handler, at)) handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
+  HoverIfInside(handler);
+  DrawChildren(handler);
 }
 
 void Tqor_SelFamousFight_Num::MouseDown(TShiftState, int x, int y) {
@@ -222,8 +219,7 @@ Tqor_RankPop::Tqor_RankPop() {
 }
 
 Tqor_RankPop::~Tqor_RankPop() {
-  ForgetSessionSlot(&TContestsState::wb_FamousRankPop, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TContestsState::wb_FamousRankPop);
 }
 
 int32_t Tqor_RankPop::RowAt(int32_t X, int32_t Y) const {
@@ -252,10 +248,8 @@ void Tqor_RankPop::Draw(Twb_MenuHandler& handler) {
                                             : "《人数：" + std::to_string(m.Headcount) + "》" + m.OpenerName;
     WidgetPaint().DrawText(0, Left + 43, y, 0, status, 20, 300, kRed, kYellow, 0);
   }
-  TPoint at;
-  if (MouseInside(handler, at)) handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
+  HoverIfInside(handler);
+  DrawChildren(handler);
 }
 
 void Tqor_RankPop::MouseDown(TShiftState, int x, int y) {
@@ -294,8 +288,7 @@ Tqor_FamousFight::Tqor_FamousFight() {
 }
 
 Tqor_FamousFight::~Tqor_FamousFight() {
-  ForgetSessionSlot(&TContestsState::wb_FamousFight, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TContestsState::wb_FamousFight);
 }
 
 bool Tqor_FamousFight::IsOpener() const { return GameContext().Role() && FOpenerId != 0 && static_cast<int32_t>(GameContext().Role()->FId) == FOpenerId; }
@@ -429,10 +422,8 @@ void Tqor_FamousFight::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
   Activate();
-  TPoint at;
-  if (MouseInside(handler, at)) handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
+  HoverIfInside(handler);
+  DrawChildren(handler);
 }
 
 void HoverFamousCampButton(const Twb_GrBasic* Button) {

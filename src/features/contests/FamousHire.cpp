@@ -101,8 +101,7 @@ Tqor_FamousSelNpc::Tqor_FamousSelNpc() {
 }
 
 Tqor_FamousSelNpc::~Tqor_FamousSelNpc() {
-  ForgetSessionSlot(&TContestsState::wb_FamousSelNpc, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TContestsState::wb_FamousSelNpc);
 }
 
 void Tqor_FamousSelNpc::Activate() { famous::KeepModal(this); }
@@ -171,10 +170,8 @@ void Tqor_FamousSelNpc::Draw(Twb_MenuHandler& handler) {
       wb_MainRole->DrawNpcSpriteInWindow(525, 300, nullptr, f.Sprite, 1, 4, FFrame, *back, TRect{}, 0);
     HireText(0, 460, 370, "HP:" + std::to_string(f.Hp), 20, 200, 0, kHireWhite);
   }
-  TPoint at;
-  if (MouseInside(handler, at)) handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
+  HoverIfInside(handler);
+  DrawChildren(handler);
 }
 
 // ---- The war-gold shop ----
@@ -192,8 +189,7 @@ Tqor_Famous_BuyItem::Tqor_Famous_BuyItem() {
 }
 
 Tqor_Famous_BuyItem::~Tqor_Famous_BuyItem() {
-  ForgetSessionSlot(&TContestsState::wb_FamousBuyItem, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TContestsState::wb_FamousBuyItem);
 }
 
 void Tqor_Famous_BuyItem::Activate() { famous::KeepModal(this); }
@@ -262,10 +258,8 @@ void Tqor_Famous_BuyItem::Draw(Twb_MenuHandler& handler) {
     HireText(0, Left + 100, Top + 250, GetItemRecord(ShopEntry(described).Item).DescriptionText(), 16, 200, 0,
              kHireBlue);
   }
-  TPoint at;
-  if (MouseInside(handler, at)) handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
+  HoverIfInside(handler);
+  DrawChildren(handler);
 }
 
 void RunFamousService(int32_t Parameter) {

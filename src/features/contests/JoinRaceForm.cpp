@@ -55,12 +55,3 @@ void Twb_JoinRaceForm::Paint() {
   p.DrawText(0, Left + 20, Top + 62, 1, "比赛帐号 ", 18, 160, 0, kJoinRaceText, 0);
   p.DrawText(0, Left + 20, Top + 84, 1, "比赛密码 ", 18, 160, 0, kJoinRaceText, 0);
 }
-
-void Twb_JoinRaceForm::Draw(Twb_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  TPoint at;
-  if (MouseInside(handler, at)) handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
-}

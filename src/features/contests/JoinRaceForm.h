@@ -20,6 +20,5 @@ class Twb_JoinRaceForm : public Twb_Form {
   void OKClick();
 
   void Paint() override;
-  void Draw(Twb_MenuHandler& handler) override;
 };
 

@@ -32,8 +32,7 @@ TQV_KingBox::TQV_KingBox()
     : TQV_KingWindow({"child02", 280, 120, 290, 340, 262, 260, 302, 260, kBoxThumbBottom}, kShownRows) {}
 
 TQV_KingBox::~TQV_KingBox() {
-  ForgetSessionSlot(&TContestsState::wb_KingBox, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TContestsState::wb_KingBox);
 }
 
 void TQV_KingBox::Open(int32_t Rows) {
@@ -87,10 +86,8 @@ void TQV_KingBox::Draw(Twb_MenuHandler& handler) {
     p.DrawText(0, Left + 50, y, transparent, prize.Name, 20, 192, back, colour, 1);
     p.DrawText(0, Left + 210, y, transparent, "x" + std::to_string(prize.Count), 20, 192, back, colour, 1);
   }
-  TPoint at;
-  if (MouseInside(handler, at)) handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
+  HoverIfInside(handler);
+  DrawChildren(handler);
 }
 
 void TQV_KingBox::MouseDown(TShiftState, int x, int y) {

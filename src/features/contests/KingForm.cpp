@@ -57,8 +57,7 @@ TQV_KingForm::TQV_KingForm()
     : TQV_KingWindow({"cser_1", 280, 40, 500, 450, 452, 455, 370, 453, kKingThumbBottom}, kShownRows) {}
 
 TQV_KingForm::~TQV_KingForm() {
-  ForgetSessionSlot(&TContestsState::wb_KingForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TContestsState::wb_KingForm);
 }
 
 void TQV_KingForm::Open() {
@@ -144,10 +143,8 @@ void TQV_KingForm::Draw(Twb_MenuHandler& handler) {
     if (TopIndex + i + 1 != hovered) DrawRow(i, false);
   // The row under the mouse last, so its member list lies over the rows below.
   if (hovered != 0) DrawRow(hovered - TopIndex - 1, true);
-  TPoint at;
-  if (MouseInside(handler, at)) handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
+  HoverIfInside(handler);
+  DrawChildren(handler);
 }
 
 void TQV_KingForm::MouseDown(TShiftState, int x, int y) {

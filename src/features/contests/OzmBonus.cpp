@@ -223,8 +223,7 @@ TOzm_Bonus::TOzm_Bonus() {
 }
 
 TOzm_Bonus::~TOzm_Bonus() {
-  ForgetSessionSlot(&TContestsState::wb_Bonus, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TContestsState::wb_Bonus);
 }
 
 void TOzm_Bonus::OpenMode(uint8_t Mode, const std::string& Data) {
@@ -458,6 +457,5 @@ void TOzm_Bonus::Draw(Twb_MenuHandler& handler) {
     text(74, 40, "请选择要兑换的宝物", kBonusDark, 232);
   }
   if (inside) handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
+  DrawChildren(handler);
 }

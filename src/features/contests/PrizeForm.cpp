@@ -162,12 +162,3 @@ void Twb_PrizeForm::SwapSlots(Twb_Image* Source, TObject* Target) {
 }
 
 void Twb_PrizeForm::Paint() { WidgetPaint().DrawPicture(Picture, Left, Top, true); }
-
-void Twb_PrizeForm::Draw(Twb_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  TPoint at;
-  if (MouseInside(handler, at)) handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
-}

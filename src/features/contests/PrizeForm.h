@@ -66,6 +66,5 @@ class Twb_PrizeForm : public Twb_Form {
   static void SwapSlots(Twb_Image* Source, TObject* Target);
 
   void Paint() override;
-  void Draw(Twb_MenuHandler& handler) override;
 };
 

@@ -63,9 +63,7 @@ TQor_WCGHistoryForm::TQor_WCGHistoryForm() {
   FDownButton = button(300, 350, 12, 12, "scr008", &TQor_WCGHistoryForm::ScrollDown);
   FLookupButton = button(120, 160, 70, 30, IsSimplifiedChinese(false) ? "clrball7" : "clrball6",
                          &TQor_WCGHistoryForm::Lookup);
-  auto* close = new Twb_CloseButton(this);
-  close->SetBounds(300, 6, 16, 16);
-  close->Picture = p.PictureNo("cls002");
+  auto* close = AddCloseButton(this, 300, 6);
   close->Visible = true;
   close->OnPress = [this](TShiftState, int) { Close(); };
   FThumb = AddScrollThumb(this, p.PictureNo("cser_2"), 298, kThumbTop, 15, 27, 1, kThumbTop, 320);

@@ -34,19 +34,11 @@ bool Inside(int X, int Y, int32_t L, int32_t T, int32_t R, int32_t B) { return X
 void HoldModal(Twb_Form& Window, Twb_GrBasic& Target, Twb_MenuHandler& Handler) {
   Handler.SetFocus(&Target);
   Handler.SetModal(1, &Window);
-  TPoint at;
-  if (Window.MouseInside(Handler, at)) Handler.Hover = &Window;
-}
-
-void DrawChildren(Twb_Form& Window, Twb_MenuHandler& Handler) {
-  for (int i = Window.Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Window.Children.Get(i)) c->Draw(Handler);
+  Window.HoverIfInside(Handler);
 }
 
 Twb_CloseButton* MakeCloseButton(Twb_Form* Owner, int32_t X, int32_t Y) {
-  auto* b = new Twb_CloseButton(Owner);
-  b->Picture = WidgetPaint().PictureNo("cls002");
-  b->SetBounds(X, Y, 16, 16);
+  auto* b = AddCloseButton(Owner, X, Y);
   b->Visible = true;
   return b;
 }
@@ -55,8 +47,7 @@ Twb_CloseButton* MakeCloseButton(Twb_Form* Owner, int32_t X, int32_t Y) {
 template <class T>
 void CloseOwned(T* Window, T*& Global) {
   if (Global == Window) Global = nullptr;
-  if (wb_GameSession) wb_GameSession->Release(Window);
-  DismissForm(Window);
+  DismissSessionWindow(Window);
 }
 
 }  // namespace
@@ -133,7 +124,7 @@ void Tqor_Inquire_QA::Draw(Twb_MenuHandler& handler) {
       p.DrawText(0, Left + 18, Top + kEntryTop + kEntryPitch * i, 0, FLines[static_cast<size_t>(i)], 16, 216,
                  kScoreBack, kScoreInk, 0);
   }
-  DrawChildren(*this, handler);
+  DrawChildren(handler);
 }
 
 void Tqor_Inquire_QA::MouseDown(TShiftState, int X, int Y) {
@@ -288,7 +279,7 @@ void Tqor_QA_Exchange::Draw(Twb_MenuHandler& handler) {
     p.DrawText(0, Left + 375, Top + 150, 1, GetItemRecord(shown).DescriptionText(), 16, 112, 0, kDetailInk, 1);
   }
   HoldModal(*this, *FQuantityEditor, handler);
-  DrawChildren(*this, handler);
+  DrawChildren(handler);
 }
 
 void Tqor_QA_Exchange::MouseDown(TShiftState, int X, int Y) {

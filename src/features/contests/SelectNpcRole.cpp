@@ -39,8 +39,7 @@ Tqor_SelectNpcRole::Tqor_SelectNpcRole() {
 }
 
 Tqor_SelectNpcRole::~Tqor_SelectNpcRole() {
-  ForgetSessionSlot(&TContestsState::wb_SelectNpcRole, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TContestsState::wb_SelectNpcRole);
 }
 
 void Tqor_SelectNpcRole::Open(uint8_t Kind) {
@@ -137,10 +136,8 @@ void Tqor_SelectNpcRole::Draw(Twb_MenuHandler& handler) {
   if ((wb_NowTime - FOpenTime) / 1000 >= kCloseSecond) return Close();
   DrawTeamMates();
   DrawRoles();
-  TPoint at;
-  if (MouseInside(handler, at)) handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
+  HoverIfInside(handler);
+  DrawChildren(handler);
 }
 
 void Tqor_SelectNpcRole::MouseDown(TShiftState, int x, int y) {

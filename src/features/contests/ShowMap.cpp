@@ -38,6 +38,5 @@ void Tqor_ShowMap::Draw(Twb_MenuHandler& handler) {
   }
   // No size to test the mouse against: it is under the mouse wherever that is.
   handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
+  DrawChildren(handler);
 }

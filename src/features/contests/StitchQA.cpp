@@ -54,13 +54,6 @@ void DrawQuizPage(int32_t Left, int32_t Top, int32_t Background, int32_t Off, in
   for (size_t i = 0; i < 4; ++i) p.DrawText(2, Left + 76, Top + kRowTops[i], 1, Rows[i], 18, 476, 0, kQuizInk, 0);
 }
 
-void DrawQuizChildren(Twb_Form& Window, Twb_MenuHandler& Handler) {
-  TPoint at;
-  if (Window.MouseInside(Handler, at)) Handler.Hover = &Window;
-  for (int i = Window.Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Window.Children.Get(i)) c->Draw(Handler);
-}
-
 }  // namespace
 
 TOzm_StitchQA::TOzm_StitchQA() {
@@ -171,9 +164,7 @@ void TOzm_StitchQA::Close() {
   Closed = true;
   if (FKind == 2 && wb_GuessLightHandler) wb_GuessLightHandler->FQuizOpen = 0;
   FAnswers.clear();
-  ForgetSessionSlot(&TContestsState::wb_StitchQA, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
-  DismissForm(this);
+  DismissSessionWindow(this, &TContestsState::wb_StitchQA);
 }
 
 void TOzm_StitchQA::Tick() {
@@ -200,7 +191,10 @@ void TOzm_StitchQA::Paint() {
 void TOzm_StitchQA::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
-  if (!Closed) DrawQuizChildren(*this, handler);
+  if (!Closed) {
+    HoverIfInside(handler);
+    DrawChildren(handler);
+  }
 }
 
 void TOzm_StitchQA::MouseDown(TShiftState, int X, int Y) {
@@ -226,9 +220,7 @@ Tqor_StitchQA::Tqor_StitchQA() {
   FOkButton->OnPress = [this](TShiftState, int) { Confirm(); };
   FSecondButton = QuizButton(this, "Buy003", 300);
   FSecondButton->OnPress = [this](TShiftState, int) { SecondButton(); };
-  FCloseButton = new Twb_CloseButton(this);
-  FCloseButton->Picture = p.PictureNo("cls002");
-  FCloseButton->SetBounds(470, 0, 16, 16);
+  FCloseButton = AddCloseButton(this, 470, 0);
   FCloseButton->Visible = true;
   FCloseButton->OnPress = [this](TShiftState, int) { GiveUp(); };
   Visible = false;
@@ -256,8 +248,7 @@ void Tqor_StitchQA::ShowSummary(uint16_t Right, uint16_t Wrong, uint32_t Total) 
 
 void Tqor_StitchQA::Confirm() {
   if (FSummary != 0) {
-    ForgetSessionSlot(&TContestsState::wb_QorStitchQA, this);
-    if (wb_GameSession) wb_GameSession->Release(this);
+    ForgetSessionWindow(this, &TContestsState::wb_QorStitchQA);
     return DismissForm(this);
   }
   CommuteSend(QuizBytes({0x31, 0x09, FChosenRow == kNoRow ? kNoAnswer : static_cast<uint8_t>(FChosenRow + 1)}));
@@ -270,19 +261,11 @@ void Tqor_StitchQA::GiveUp() {
   CommuteSend(QuizBytes({0x31, 0x20}));
   note_form::Notice("结束「智力大挑战活动」");
   if (GameContext().Role()) GameContext().Role()->FQuizFlag = 0;
-  ForgetSessionSlot(&TContestsState::wb_QorStitchQA, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
-  DismissForm(this);
+  DismissSessionWindow(this, &TContestsState::wb_QorStitchQA);
 }
 
 void Tqor_StitchQA::Paint() {
   DrawQuizPage(Left, Top, Picture, FRowOff, FRowOn, FChosenRow, FQuestion.Question, FQuestion.Options);
-}
-
-void Tqor_StitchQA::Draw(Twb_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  DrawQuizChildren(*this, handler);
 }
 
 void Tqor_StitchQA::MouseDown(TShiftState, int X, int Y) {

@@ -83,7 +83,6 @@ class Tqor_StitchQA : public Twb_Form {
   void GiveUp();
 
   void Paint() override;
-  void Draw(Twb_MenuHandler& handler) override;
   void MouseDown(TShiftState shift, int X, int Y) override;
 
   Twb_Button* FOkButton = nullptr;

@@ -116,9 +116,7 @@ Tqor_Pop_5::Tqor_Pop_5() {
   SetBorderWidth(8);
   IWidgetPaint& p = WidgetPaint();
   Picture = p.PictureNo("ash002");
-  FCloseButton = new Twb_CloseButton(this);
-  FCloseButton->SetBounds(223, 5, 16, 16);
-  FCloseButton->Picture = p.PictureNo("cls002");
+  FCloseButton = AddCloseButton(this, 223, 5);
   FCloseButton->Visible = true;
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
   ClosesItself = true;
@@ -256,10 +254,8 @@ void Tqor_Pop_5::Draw(Twb_MenuHandler& handler) {
     SendRaw(TaskAnswer(2, TaskCode(FSub)));
     return Close();
   }
-  TPoint at;
-  if (MouseInside(handler, at)) handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
+  HoverIfInside(handler);
+  DrawChildren(handler);
 }
 
 void Tqor_Pop_5::TaskRow(int32_t Row) {

@@ -104,8 +104,7 @@ TFep_ComChooseForm1::TFep_ComChooseForm1() {
 }
 
 TFep_ComChooseForm1::~TFep_ComChooseForm1() {
-  ForgetSessionSlot(&TCraftingState::wb_ComChooseForm1, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TCraftingState::wb_ComChooseForm1);
 }
 
 void TFep_ComChooseForm1::FillClassList(int32_t Tool) {
@@ -147,9 +146,7 @@ void TFep_ComChooseForm1::Cancel() {
 }
 
 void TFep_ComChooseForm1::Leave() {
-  ForgetSessionSlot(&TCraftingState::wb_ComChooseForm1, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
-  DismissForm(this);
+  DismissSessionWindow(this, &TCraftingState::wb_ComChooseForm1);
 }
 
 void TFep_ComChooseForm1::Paint() {

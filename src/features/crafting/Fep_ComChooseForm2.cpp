@@ -119,8 +119,7 @@ TFep_ComChooseForm2::TFep_ComChooseForm2() {
 }
 
 TFep_ComChooseForm2::~TFep_ComChooseForm2() {
-  ForgetSessionSlot(&TCraftingState::wb_ComChooseForm2, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TCraftingState::wb_ComChooseForm2);
   FreeComPos();
 }
 
@@ -204,9 +203,7 @@ void TFep_ComChooseForm2::Cancel() {
 }
 
 void TFep_ComChooseForm2::Leave() {
-  ForgetSessionSlot(&TCraftingState::wb_ComChooseForm2, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
-  DismissForm(this);
+  DismissSessionWindow(this, &TCraftingState::wb_ComChooseForm2);
 }
 
 void TFep_ComChooseForm2::Paint() { WidgetPaint().DrawPicture(Picture, Left, Top, true); }
@@ -218,8 +215,7 @@ void TFep_ComChooseForm2::Draw(Twb_MenuHandler& Handler) {
   FRequirements->SetVisible(FRecipeList->Selected >= 0 && index < static_cast<int32_t>(FRecipeList->Items.size()));
   Paint();
   if (WidgetPaint().IsOpaqueAt(Picture, Handler.MouseX - Left, Handler.MouseY - Top)) Handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(Handler);
+  DrawChildren(Handler);
 }
 
 void OpenComChooseForm2(int32_t Code) {

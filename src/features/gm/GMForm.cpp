@@ -131,8 +131,7 @@ TSC_GMForm::TSC_GMForm() : TSC_GMListForm(223) {
 }
 
 TSC_GMForm::~TSC_GMForm() {
-  ForgetSessionSlot(&TGMState::wb_GMForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TGMState::wb_GMForm);
 }
 
 void TSC_GMForm::OpenFromKey() {
@@ -144,9 +143,7 @@ void TSC_GMForm::OpenFromKey() {
 }
 
 void TSC_GMForm::Dismiss() {
-  ForgetSessionSlot(&TGMState::wb_GMForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
-  DismissForm(this);
+  DismissSessionWindow(this, &TGMState::wb_GMForm);
 }
 
 void TSC_GMForm::PaintHeading() {

@@ -21,9 +21,7 @@ TSC_GMListForm::TSC_GMListForm(int32_t CloseX) {
   SetBorderWidth(8);
   Picture = p.PictureNo("add015");
   FTrackPicture = p.PictureNo("scr004");
-  FCloseButton = new Twb_CloseButton(this);
-  FCloseButton->Picture = p.PictureNo("cls002");
-  FCloseButton->SetBounds(CloseX, 5, 16, 16);
+  FCloseButton = AddCloseButton(this, CloseX, 5);
   // The press does nothing itself: the close button hides the window 250 ms later,
   // so its pressed look shows first.
   FUpButton = new Twb_Button(this);

@@ -53,8 +53,7 @@ void FreeGMWindow(T*& Global) {
   T* w = Global;
   if (!w) return;
   Global = nullptr;
-  if (wb_GameSession) wb_GameSession->Release(w);
-  DismissForm(w);
+  DismissSessionWindow(w);
 }
 
 }  // namespace
@@ -133,8 +132,7 @@ void HideGMWindow() {
 TSC_LockForm::TSC_LockForm() : TSC_GMListForm(253) {}
 
 TSC_LockForm::~TSC_LockForm() {
-  ForgetSessionSlot(&TGMState::wb_LockForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TGMState::wb_LockForm);
 }
 
 void TSC_LockForm::PaintHeading() {
@@ -146,8 +144,7 @@ void TSC_LockForm::PaintHeading() {
 TSC_ShowAtrForm::TSC_ShowAtrForm() : TSC_GMListForm(253) {}
 
 TSC_ShowAtrForm::~TSC_ShowAtrForm() {
-  ForgetSessionSlot(&TGMState::wb_ShowAtrForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TGMState::wb_ShowAtrForm);
 }
 
 void TSC_ShowAtrForm::OpenChooser(int32_t Row) {
@@ -178,8 +175,7 @@ TQOR_SelForm::TQOR_SelForm() {
 }
 
 TQOR_SelForm::~TQOR_SelForm() {
-  ForgetSessionSlot(&TGMState::wb_SelForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TGMState::wb_SelForm);
 }
 
 void TQOR_SelForm::ShowChooser() {

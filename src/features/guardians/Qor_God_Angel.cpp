@@ -78,9 +78,7 @@ TQor_God_Angel::TQor_God_Angel() {
   SetBorderWidth(8);
   Picture = p.PictureNo("m9_005");
   FBarPicture = p.PictureNo("Life07");
-  FCloseButton = new Twb_CloseButton(this);
-  FCloseButton->SetBounds(415, 5, 16, 16);
-  FCloseButton->Picture = p.PictureNo("cls002");
+  FCloseButton = AddCloseButton(this, 415, 5);
   FCloseButton->Visible = true;
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
   const bool simplified = IsSimplifiedChinese(false);
@@ -108,8 +106,7 @@ TQor_God_Angel::TQor_God_Angel() {
 }
 
 TQor_God_Angel::~TQor_God_Angel() {
-  ForgetSessionSlot(&TGuardiansState::wb_God_Angel, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TGuardiansState::wb_God_Angel);
 }
 
 TQor_God_Angel* TQor_God_Angel::Open() {

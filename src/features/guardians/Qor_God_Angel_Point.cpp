@@ -34,9 +34,7 @@ TQor_God_Angel_Point::TQor_God_Angel_Point() {
   SetBorderWidth(8);
   Picture = p.PictureNo("m9_022");
   FBarPicture = p.PictureNo("Life07");
-  FCloseButton = new Twb_CloseButton(this);
-  FCloseButton->SetBounds(260, 5, 16, 16);
-  FCloseButton->Picture = p.PictureNo("cls002");
+  FCloseButton = AddCloseButton(this, 260, 5);
   FCloseButton->Visible = true;
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
   FOkButton = new Twb_Button(this);
@@ -58,8 +56,7 @@ TQor_God_Angel_Point::TQor_God_Angel_Point() {
 }
 
 TQor_God_Angel_Point::~TQor_God_Angel_Point() {
-  ForgetSessionSlot(&TGuardiansState::wb_God_Angel_Point, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TGuardiansState::wb_God_Angel_Point);
 }
 
 TQor_God_Angel_Point* TQor_God_Angel_Point::Open() {

@@ -82,8 +82,7 @@ Twix_ExplainForm::Twix_ExplainForm() {
 }
 
 Twix_ExplainForm::~Twix_ExplainForm() {
-  ForgetSessionSlot(&THousesState::wb_ExplainForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &THousesState::wb_ExplainForm);
 }
 
 void Twix_ExplainForm::Confirm() {
@@ -131,8 +130,7 @@ Twix_GoldStoveForm::Twix_GoldStoveForm() {
 Twix_GoldStoveForm::~Twix_GoldStoveForm() {
   // The recipes were read for this furnace's life.
   FreeComPos();
-  ForgetSessionSlot(&THousesState::wb_GoldStoveForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &THousesState::wb_GoldStoveForm);
 }
 
 void Twix_GoldStoveForm::Open() { BringModal(this); }

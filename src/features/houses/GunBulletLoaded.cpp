@@ -49,8 +49,7 @@ Twix_GunBulletLoaded::Twix_GunBulletLoaded() {
 }
 
 Twix_GunBulletLoaded::~Twix_GunBulletLoaded() {
-  ForgetSessionSlot(&THousesState::wb_GunBulletLoaded, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &THousesState::wb_GunBulletLoaded);
 }
 
 const TServiceGun* Twix_GunBulletLoaded::Gun() const {

@@ -122,7 +122,7 @@ void TQOR_HomeWorkForm::Paint() { WidgetPaint().DrawPicture(Picture, Left, Top, 
 void TQOR_HomeWorkForm::Draw(Twb_MenuHandler& h) {
   if (!Visible) return;
   Paint();
-  DrawChildren(*FList, {FTools[0], FTools[1], FTools[2], FTools[3], FTools[4], FPageUp, FPageDown, FClose}, h);
+  DrawListAndButtons(*FList, {FTools[0], FTools[1], FTools[2], FTools[3], FTools[4], FPageUp, FPageDown, FClose}, h);
 }
 
 // ---- The house store window ----
@@ -168,7 +168,7 @@ void TQOR_HomeStoreForm::Paint() { WidgetPaint().DrawPicture(Picture, Left, Top,
 void TQOR_HomeStoreForm::Draw(Twb_MenuHandler& h) {
   if (!Visible) return;
   Paint();
-  DrawChildren(*FList, {FUp, FDown, FClose}, h);
+  DrawListAndButtons(*FList, {FUp, FDown, FClose}, h);
 }
 
 // ---- The furnishing flow ----

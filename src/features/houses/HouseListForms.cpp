@@ -89,8 +89,7 @@ Twix_PermitFriListForm::Twix_PermitFriListForm() {
 }
 
 Twix_PermitFriListForm::~Twix_PermitFriListForm() {
-  ForgetSessionSlot(&THousesState::wb_PermitListForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &THousesState::wb_PermitListForm);
 }
 
 void Twix_PermitFriListForm::Forget() { EndWindow(this, SessionSlotRef(&THousesState::wb_PermitListForm)); }
@@ -120,8 +119,7 @@ Twix_Game_BoardForm::Twix_Game_BoardForm() {
 }
 
 Twix_Game_BoardForm::~Twix_Game_BoardForm() {
-  ForgetSessionSlot(&THousesState::wb_GameBoardForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &THousesState::wb_GameBoardForm);
 }
 
 void Twix_Game_BoardForm::Forget() { EndWindow(this, SessionSlotRef(&THousesState::wb_GameBoardForm)); }

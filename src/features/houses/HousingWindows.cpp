@@ -66,8 +66,7 @@ void ShowModal(Twb_GrBasic* Window, Twb_GrBasic* Focus) {
 template <class T>
 void HousingDismiss(T*& Global, T* Window) {
   if (Global == Window) Global = nullptr;
-  if (wb_GameSession) wb_GameSession->Release(Window);
-  DismissForm(Window);
+  DismissSessionWindow(Window);
 }
 
 template <class T>

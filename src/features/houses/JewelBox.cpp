@@ -89,8 +89,7 @@ Twix_JewelBox::Twix_JewelBox() {
 }
 
 Twix_JewelBox::~Twix_JewelBox() {
-  ForgetSessionSlot(&THousesState::wb_JewelBox, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &THousesState::wb_JewelBox);
 }
 
 void Twix_JewelBox::Open(std::string_view Data) {

@@ -48,7 +48,7 @@ void TPortableServiceMenu::Open() { ShowOrgWindowModal(this); }
 void TPortableServiceMenu::Close() {
   ReleaseOrgModal(this);
   ForgetGlobal();
-  CloseOrgWindow(this);
+  DismissSessionWindow(this);
 }
 
 int32_t TPortableServiceMenu::LineAt(int32_t X, int32_t Y) const {

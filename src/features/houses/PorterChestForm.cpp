@@ -155,8 +155,7 @@ Tqor_SaveStuffForm::Tqor_SaveStuffForm() {
 }
 
 Tqor_SaveStuffForm::~Tqor_SaveStuffForm() {
-  ForgetSessionSlot(&THousesState::wb_QorSaveStuffForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &THousesState::wb_QorSaveStuffForm);
 }
 
 void Tqor_SaveStuffForm::OpenMode(uint8_t Mode, int32_t Context) {

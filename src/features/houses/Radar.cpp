@@ -108,8 +108,7 @@ void Twix_Radar::CancelSearch() { SendRadarAction(FArea, kRadarCancel); }
 
 void Twix_Radar::Close() {
   ReleaseOrgModal(this);
-  ForgetSessionSlot(&THousesState::wb_Radar, this);
-  CloseOrgWindow(this);
+  DismissSessionWindow(this, &THousesState::wb_Radar);
 }
 
 void Twix_Radar::Paint() {
@@ -193,8 +192,7 @@ void Twix_PermitWorkerForm::Authorise() {
 
 void Twix_PermitWorkerForm::Close() {
   ReleaseOrgModal(this);
-  ForgetSessionSlot(&THousesState::wb_PermitWorkerForm, this);
-  CloseOrgWindow(this);
+  DismissSessionWindow(this, &THousesState::wb_PermitWorkerForm);
 }
 
 void Twix_PermitWorkerForm::Paint() {

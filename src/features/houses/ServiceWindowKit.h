@@ -33,8 +33,7 @@ inline void BringModal(Twb_GrBasic* Window) {
 template <class T>
 void EndWindow(T* Window, T*& Global) {
   if (Global == Window) Global = nullptr;
-  if (wb_GameSession) wb_GameSession->Release(Window);
-  DismissForm(Window);
+  DismissSessionWindow(Window);
 }
 
 }  // namespace service_rooms

@@ -365,8 +365,7 @@ Twix_InPutQForm::Twix_InPutQForm() {
 }
 
 Twix_InPutQForm::~Twix_InPutQForm() {
-  ForgetSessionSlot(&THousesState::wb_OrderInputForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &THousesState::wb_OrderInputForm);
 }
 
 void Twix_InPutQForm::Open() {

@@ -112,8 +112,7 @@ Twix_StoneMaker::Twix_StoneMaker() {
 }
 
 Twix_StoneMaker::~Twix_StoneMaker() {
-  ForgetSessionSlot(&THousesState::wb_StoneMaker, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &THousesState::wb_StoneMaker);
 }
 
 void Twix_StoneMaker::Open() { BringModal(this); }

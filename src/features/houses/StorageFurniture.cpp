@@ -97,9 +97,7 @@ void TStorageFurnitureForm::AddControls(int32_t BarX, int32_t BarY, int32_t Butt
   FFurnitureBar->OnChange = [this] { FFurnitureRow = FFurnitureBar->Position; };
   StorageButton(this, "pad020", Button1X, ButtonY, 74, 32, [this] { Close(); });
   StorageButton(this, "pad021", Button2X, ButtonY, 74, 32, [this] { Close(); });
-  auto* close = new Twb_CloseButton(this);
-  close->SetBounds(CloseX, 30, 16, 16);
-  close->Picture = WidgetPaint().PictureNo("cls002");
+  auto* close = AddCloseButton(this, CloseX, 30);
   close->OnPress = [this](TShiftState, int) { Close(); };
   close->SetVisible(true);
 }
@@ -161,8 +159,7 @@ QOR_PlayerBoxItemForm::QOR_PlayerBoxItemForm() {
 }
 
 QOR_PlayerBoxItemForm::~QOR_PlayerBoxItemForm() {
-  ForgetSessionSlot(&THousesState::wb_PlayerBoxItemForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &THousesState::wb_PlayerBoxItemForm);
 }
 
 QOR_PlayerBoxHandle* QOR_PlayerBoxItemForm::Handle() const {
@@ -239,8 +236,7 @@ QOR_PlayerBookItemForm::QOR_PlayerBookItemForm() {
 }
 
 QOR_PlayerBookItemForm::~QOR_PlayerBookItemForm() {
-  ForgetSessionSlot(&THousesState::wb_PlayerBookItemForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &THousesState::wb_PlayerBookItemForm);
 }
 
 QOR_PlayerBoxHandle* QOR_PlayerBookItemForm::Handle() const {

@@ -22,8 +22,7 @@ Twix_ReadWishMsg::Twix_ReadWishMsg() {
 }
 
 Twix_ReadWishMsg::~Twix_ReadWishMsg() {
-  ForgetSessionSlot(&THousesState::wb_ReadWishMsg, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &THousesState::wb_ReadWishMsg);
 }
 
 void Twix_ReadWishMsg::Open(int32_t Lantern) {
@@ -38,7 +37,7 @@ void Twix_ReadWishMsg::Close() {
   ForgetSessionSlot(&THousesState::wb_ReadWishMsg, this);
   ReleaseOrgModal(this);
   // Freed by the stack's queue: the click that closes it is still being handled.
-  CloseOrgWindow(this);
+  DismissSessionWindow(this);
 }
 
 void Twix_ReadWishMsg::Paint() {
@@ -52,8 +51,7 @@ void Twix_ReadWishMsg::Paint() {
 void Twix_ReadWishMsg::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
-  TPoint at;
-  if (MouseInside(handler, at)) handler.Hover = this;
+  HoverIfInside(handler);
 }
 
 void Twix_ReadWishMsg::MouseDown(TShiftState, int, int) { Close(); }
@@ -83,8 +81,7 @@ Twix_EditWishMsg::Twix_EditWishMsg() {
 }
 
 Twix_EditWishMsg::~Twix_EditWishMsg() {
-  ForgetSessionSlot(&THousesState::wb_EditWishMsg, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &THousesState::wb_EditWishMsg);
 }
 
 void Twix_EditWishMsg::Open() {
@@ -112,8 +109,7 @@ void Twix_EditWishMsg::Send() {
 
 void Twix_EditWishMsg::Close() {
   ReleaseOrgModal(this);
-  ForgetSessionSlot(&THousesState::wb_EditWishMsg, this);
-  CloseOrgWindow(this);
+  DismissSessionWindow(this, &THousesState::wb_EditWishMsg);
 }
 
 void Twix_EditWishMsg::Paint() {

@@ -78,9 +78,7 @@ TOzm_Laba::TOzm_Laba() {
   // Its close button frees it; the button must not hide it afterwards.
   ClosesItself = true;
   SetPictures(false);
-  FCloseButton = new Twb_CloseButton(this);
-  FCloseButton->Picture = WidgetPaint().PictureNo("cls002");
-  FCloseButton->SetBounds(592, 13, 16, 16);
+  FCloseButton = AddCloseButton(this, 592, 13);
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
   for (auto& pic : FPictures) {
     pic = std::make_unique<Twb_PlainPic>();
@@ -90,8 +88,7 @@ TOzm_Laba::TOzm_Laba() {
 }
 
 TOzm_Laba::~TOzm_Laba() {
-  ForgetSessionSlot(&TMallState::wb_OzmLaba, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TMallState::wb_OzmLaba);
 }
 
 void TOzm_Laba::SetPictures(bool Night) {
@@ -297,13 +294,7 @@ void TOzm_Laba::Close() {
   }
   FPending = FKept = 0;
   ForgetSessionSlot(&TMallState::wb_OzmLaba, this);
-  if (!wb_MenuHandler) {
-    delete this;
-    return;
-  }
-  if (wb_MenuHandler->ModalOwner == this) wb_MenuHandler->SetModal(0, this);
-  wb_MenuHandler->RemoveForm(this);
-  wb_MenuHandler->FreeLater(this);
+  FreeFormLater(this);
 }
 
 void TOzm_Laba::StepReels(uint32_t Now) {
@@ -368,6 +359,5 @@ void TOzm_Laba::Draw(Twb_MenuHandler& handler) {
   if (handler.MouseX >= Left && handler.MouseX < Left + Width + 49 && handler.MouseY >= Top &&
       handler.MouseY < Top + Height)
     handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
+  DrawChildren(handler);
 }

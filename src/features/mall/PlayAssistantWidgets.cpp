@@ -96,9 +96,7 @@ void PaintToolWindow(const Twb_Form& form) {
 }
 
 Twb_CloseButton* AddToolCloseBox(Twb_Form& form) {
-  auto* box = new Twb_CloseButton(&form);
-  box->Picture = WidgetPaint().PictureNo("cls002");
-  box->SetBounds(form.Width - 20, 3 - kToolTitleHeight, 16, 16);
+  auto* box = AddCloseButton(&form, form.Width - 20, 3 - kToolTitleHeight);
   // Widgets start hidden: without this the box could never be pressed.
   box->Visible = true;
   return box;

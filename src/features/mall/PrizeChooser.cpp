@@ -31,9 +31,7 @@ TPrizeChooser::TPrizeChooser() {
   IWidgetPaint& p = WidgetPaint();
   FBackground = p.PictureNo("ash005");
   FTrack = p.PictureNo("scr004");
-  FCloseButton = new Twb_CloseButton(this);
-  FCloseButton->Picture = p.PictureNo("cls002");
-  FCloseButton->SetBounds(565, 5, 16, 16);
+  FCloseButton = AddCloseButton(this, 565, 5);
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
   FConfirmButton = new Twb_Button(this);
   FConfirmButton->Picture = p.PictureNo(IsSimplifiedChinese(false) ? "log011s" : "log011");
@@ -132,13 +130,7 @@ void TPrizeChooser::PlaceThumb(size_t Column) {
 
 void TPrizeChooser::Close() {
   Forget();
-  if (!wb_MenuHandler) {
-    delete this;
-    return;
-  }
-  if (wb_MenuHandler->ModalOwner == this) wb_MenuHandler->SetModal(0, this);
-  wb_MenuHandler->RemoveForm(this);
-  wb_MenuHandler->FreeLater(this);
+  FreeFormLater(this);
 }
 
 void TPrizeChooser::MouseDown(TShiftState, int X, int Y) {
@@ -177,8 +169,6 @@ void TPrizeChooser::Draw(Twb_MenuHandler& handler) {
       const uint16_t colour = under ? 0xFFE0 : c.Marks[static_cast<size_t>(entry)] == 1 ? 0x001F : 0x0841;
       p.DrawText(0, x, y, 1, TrimmedSpaces(c.Names[static_cast<size_t>(entry)]), 20, 192, 0, colour, 0);
     }
-  TPoint at;
-  if (MouseInside(handler, at)) handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* ch = Children.Get(i)) ch->Draw(handler);
+  HoverIfInside(handler);
+  DrawChildren(handler);
 }

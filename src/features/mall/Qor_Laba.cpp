@@ -52,9 +52,7 @@ TQor_Laba::TQor_Laba() {
   for (size_t i = 0; i < FAreaPics.size(); ++i) FAreaPics[i] = p.PictureNo("LabaB" + std::to_string(i + 1));
   if (const TSlotMachineState* s = SlotMachineState()) FPrizes = s->FSlotPrizes;
   for (size_t i = 0; i < FPrizes.size(); ++i) FCellPictures[i] = p.PictureNo(CellPictureKey(FPrizes[i]));
-  FCloseButton = new Twb_CloseButton(this);
-  FCloseButton->Picture = p.PictureNo("cls002");
-  FCloseButton->SetBounds(490, 5, 16, 16);
+  FCloseButton = AddCloseButton(this, 490, 5);
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
   FSpinButton = new Twb_Button(this);
   FSpinButton->Picture = p.PictureNo("LabaB4");
@@ -63,8 +61,7 @@ TQor_Laba::TQor_Laba() {
 }
 
 TQor_Laba::~TQor_Laba() {
-  ForgetSessionSlot(&TMallState::wb_QorLaba, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TMallState::wb_QorLaba);
 }
 
 TPoint TQor_Laba::CellCorner(int Cell) {
@@ -140,14 +137,8 @@ void TQor_Laba::ShowModal() {
 void TQor_Laba::Close() {
   CommuteSend("\x31\x42");
   ForgetSessionSlot(&TMallState::wb_QorLaba, this);
-  if (!wb_MenuHandler) {
-    delete this;
-    return;
-  }
-  if (wb_MenuHandler->ModalOwner == this) wb_MenuHandler->SetModal(0, this);
-  wb_MenuHandler->RemoveForm(this);
   // Freed by the stack's queue: the click that closes it is still running.
-  wb_MenuHandler->FreeLater(this);
+  FreeFormLater(this);
 }
 
 void TQor_Laba::SpinClick() {
@@ -242,8 +233,6 @@ void TQor_Laba::Draw(Twb_MenuHandler& handler) {
     const std::string hint = PrizeName(FPrizes[static_cast<size_t>(cell - 1)]);
     p.DrawText(0, c.X, c.Y + 40, 1, hint, 16, 12 * static_cast<int>(hint.size()), 0, 0xFFFF, 0);
   }
-  TPoint at;
-  if (MouseInside(handler, at)) handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
+  HoverIfInside(handler);
+  DrawChildren(handler);
 }

@@ -277,8 +277,7 @@ void TTol_Inlay::Close() {
   if (FClosed) return;
   FClosed = true;
   ReleaseOrgModal(this);
-  ForgetSessionSlot(&TMallState::wb_TolInlay, this);
-  CloseOrgWindow(this);
+  DismissSessionWindow(this, &TMallState::wb_TolInlay);
 }
 
 void TTol_Inlay::Paint() {
@@ -309,8 +308,7 @@ void TTol_Inlay::Paint() {
 void TTol_Inlay::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
-  TPoint at;
-  if (MouseInside(handler, at)) handler.Hover = this;
+  HoverIfInside(handler);
   for (TOzm_Grid* g : {FList, FEquipment, FMaterial})
     if (g) DrawWorkshopGrid(*g, handler);
   for (Twb_Button* b : {FOkButton, FCancelButton})

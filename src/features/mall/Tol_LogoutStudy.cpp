@@ -112,8 +112,7 @@ void TTol_LogoutStudy::Close() {
   FClosed = true;
   FArts.clear();
   ReleaseOrgModal(this);
-  ForgetSessionSlot(&TMallState::wb_TolLogoutStudy, this);
-  CloseOrgWindow(this);
+  DismissSessionWindow(this, &TMallState::wb_TolLogoutStudy);
 }
 
 void TTol_LogoutStudy::Confirm() {
@@ -239,8 +238,7 @@ void TTol_LogoutStudy::Paint() {
 
 void TTol_LogoutStudy::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
-  TPoint at;
-  if (MouseInside(handler, at)) handler.Hover = this;
+  HoverIfInside(handler);
   FMouseX = handler.MouseX, FMouseY = handler.MouseY;
   Paint();
   IWidgetPaint& p = WidgetPaint();
@@ -258,8 +256,7 @@ void TTol_LogoutStudy::Draw(Twb_MenuHandler& handler) {
     p.DrawText(0, Left + 170, y, plain, std::to_string(row.Level) + "/" + std::to_string(row.Proficiency), 20, 96,
                back, colour, 0);
   }
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
+  DrawChildren(handler);
 }
 
 void OpenLogoutStudyWindow() {

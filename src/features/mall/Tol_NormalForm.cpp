@@ -383,8 +383,7 @@ void TTol_NormalForm::Draw(Twb_MenuHandler& handler) {
     // of it is drawn.
     if (SessionSlot(&TMallState::wb_TolNormalForm) != this) return;
   }
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
+  DrawChildren(handler);
 }
 
 TTol_NormalForm& ReopenNormalForm(int32_t Mode) {

@@ -257,8 +257,7 @@ void TQOR_KFDemo::Paint() {
 void TQOR_KFDemo::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
+  DrawChildren(handler);
 }
 
 void TQOR_KFDemo::SceneMouseDown(int32_t X, int32_t Y, int32_t Button) {

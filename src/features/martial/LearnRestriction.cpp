@@ -63,9 +63,7 @@ Twix_LearnRestriction::Twix_LearnRestriction() {
   SetBounds(teach_kit::kLeft, teach_kit::kTop, teach_kit::kWidth, teach_kit::kHeight);
   Picture = p.PictureNo("teach01");
   ClosesItself = true;
-  FCloseButton = new Twb_CloseButton(this);
-  FCloseButton->SetBounds(685, 43, 16, 16);
-  FCloseButton->Picture = p.PictureNo("cls002");
+  FCloseButton = AddCloseButton(this, 685, 43);
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
   const auto button = [&](int32_t x, const char* key, void (Twix_LearnRestriction::*run)()) {
     auto* b = new Twb_Button(this);
@@ -92,8 +90,7 @@ Twix_LearnRestriction::Twix_LearnRestriction() {
 }
 
 Twix_LearnRestriction::~Twix_LearnRestriction() {
-  ForgetSessionSlot(&TMartialState::wb_LearnRestriction, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TMartialState::wb_LearnRestriction);
 }
 
 Twix_LearnRestriction* Twix_LearnRestriction::Ensure() {
@@ -163,10 +160,8 @@ void Twix_LearnRestriction::ShowSlotValues() {
 }
 
 void Twix_LearnRestriction::Close() {
-  ForgetSessionSlot(&TMartialState::wb_LearnRestriction, this);
   // The window stack frees it after this frame: the session lets go of it.
-  if (wb_GameSession) wb_GameSession->Release(this);
-  DismissForm(this);
+  DismissSessionWindow(this, &TMartialState::wb_LearnRestriction);
 }
 
 std::string Twix_LearnRestriction::CheckOwnValue(int Index, int64_t Value) {

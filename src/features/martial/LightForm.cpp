@@ -186,8 +186,7 @@ void TOzm_LightForm::Draw(Twb_MenuHandler& handler) {
   const int32_t i = drag != 0 ? drag : TOzm_BuildLight::ThumbAt(handler.MouseX, handler.MouseY);
   if (i != 0)
     WidgetPaint().DrawPicture(FHighlightPic, i <= 8 ? 84 * i - 19 : 84 * i - 691, i <= 8 ? 203 : 287, true);
-  TPoint at;
-  if (MouseInside(handler, at)) handler.Hover = this;
+  HoverIfInside(handler);
   for (int k = Children.Count() - 1; k >= 0; --k)
     if (Twb_GrBasic* c = Children.Get(k)) c->Draw(handler);
 }

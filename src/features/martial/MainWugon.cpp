@@ -114,9 +114,7 @@ void TOzm_MainWugon::BuildLayout() {
     FNameEditor->SetMaxLength(static_cast<int32_t>(kNameBytes));
   };
   auto close = [this](int32_t x, int32_t y) {
-    FCloseButton = new Twb_CloseButton(this);
-    FCloseButton->Picture = WidgetPaint().PictureNo("cls002");
-    FCloseButton->SetBounds(x, y, 16, 16);
+    FCloseButton = AddCloseButton(this, x, y);
     FCloseButton->OnPress = [this](TShiftState, int) { CancelClick(); };
   };
   switch (FMode) {
@@ -473,15 +471,6 @@ void TOzm_MainWugon::Paint() {
     text(48, 241, FArtName, rgb565::kYellow);
     text(295, 241, FArtName, rgb565::kYellow);
   }
-}
-
-void TOzm_MainWugon::Draw(Twb_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  TPoint at;
-  if (MouseInside(handler, at)) handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
 }
 
 void EndSelfMadeArtForBattle() {

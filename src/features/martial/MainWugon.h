@@ -63,7 +63,6 @@ class TOzm_MainWugon : public Twb_Form {
   static bool IsBadName(const std::string& Name);
 
   void Paint() override;
-  void Draw(Twb_MenuHandler& handler) override;
 
   uint8_t FMode = 1;
   uint8_t FCategory = 0;

@@ -16,9 +16,7 @@ template <class TWindow>
 void MakeListControls(TWindow& w, int32_t CloseX, int32_t ArrowX) {
   constexpr int32_t kThumbTop = 78;
   IWidgetPaint& p = WidgetPaint();
-  w.FCloseButton = new Twb_CloseButton(&w);
-  w.FCloseButton->Picture = p.PictureNo("cls002");
-  w.FCloseButton->SetBounds(CloseX, 5, 16, 16);
+  w.FCloseButton = AddCloseButton(&w, CloseX, 5);
   w.FCloseButton->OnPress = [&w](TShiftState, int) { w.Close(); };
   w.FUpButton = new Twb_Button(&w);
   w.FUpButton->Picture = p.PictureNo("scr007");

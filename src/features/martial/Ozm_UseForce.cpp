@@ -43,9 +43,7 @@ TOzm_UseForce::TOzm_UseForce() {
   LoadFrame2();
   SetBounds(300, 95, 295, 326);
   Picture = WidgetPaint().PictureNo("cwugon2");
-  FCloseButton = new Twb_CloseButton(this);
-  FCloseButton->SetBounds(250, 13, 16, 16);
-  FCloseButton->Picture = WidgetPaint().PictureNo("cls002");
+  FCloseButton = AddCloseButton(this, 250, 13);
   FCloseButton->Visible = true;
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
 }

@@ -59,9 +59,7 @@ TB_PracticeSKillForm::TB_PracticeSKillForm() {
   IWidgetPaint& p = WidgetPaint();
   Picture = p.PictureNo("add006");
   SetBounds(250, 100, 238, 150);
-  FCloseButton = new Twb_CloseButton(this);
-  FCloseButton->SetBounds(217, 5, 16, 16);
-  FCloseButton->Picture = p.PictureNo("cls002");
+  FCloseButton = AddCloseButton(this, 217, 5);
   FCloseButton->CursorKind = 9;
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
 }

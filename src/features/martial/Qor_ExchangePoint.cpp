@@ -35,9 +35,7 @@ Tqor_ExchangePoint::Tqor_ExchangePoint() : FWalker(std::make_unique<Twb_RandomPa
   static constexpr const char* kStateKeys[8] = {"inf001", "inf002", "inf003", "inf008",
                                                 "inf004", "inf005", "inf006", "inf009"};
   for (size_t i = 0; i < FStatePictures.size(); ++i) FStatePictures[i] = p.PictureNo(kStateKeys[i]);
-  FCloseButton = new Twb_CloseButton(this);
-  FCloseButton->SetBounds(432, 70, 16, 16);
-  FCloseButton->Picture = p.PictureNo("cls002");
+  FCloseButton = AddCloseButton(this, 432, 70);
   FCloseButton->Visible = true;
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
   FNameLabel = new Twb_FixedLabel(this);

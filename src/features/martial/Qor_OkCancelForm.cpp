@@ -38,9 +38,7 @@ Tqor_OkCancelForm::Tqor_OkCancelForm() {
   FOkButton->OnPress = [this](TShiftState, int) { OkClick(); };
   FCancelButton = MakeButton(this, 142, 80, "flw003");
   FCancelButton->OnPress = [this](TShiftState, int) { Close(); };
-  FCloseButton = new Twb_CloseButton(this);
-  FCloseButton->SetBounds(214, 8, 16, 16);
-  FCloseButton->Picture = WidgetPaint().PictureNo("cls002");
+  FCloseButton = AddCloseButton(this, 214, 8);
   FCloseButton->Visible = true;
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
 }

@@ -65,9 +65,7 @@ TQor_ThreeTurnRoleWugon::TQor_ThreeTurnRoleWugon() {
   SetBounds(150, 60, 600, 400);
   SetBorderWidth(8);
   Picture = p.PictureNo("ash005");
-  FCloseButton = new Twb_CloseButton(this);
-  FCloseButton->SetBounds(565, 0, 16, 16);
-  FCloseButton->Picture = p.PictureNo("cls002");
+  FCloseButton = AddCloseButton(this, 565, 0);
   FCloseButton->Visible = true;
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
   FOkButton = new Twb_Button(this);

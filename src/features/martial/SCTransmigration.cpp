@@ -167,6 +167,5 @@ void TSCTransmigration::Draw(Twb_MenuHandler& handler) {
   for (size_t e = 1; e <= 8; ++e)
     WidgetPaint().DrawText(0, Left + FValues[e].X - 5, Top + FValues[e].Y, 1, IntToStr(FValues[e].Value), 20, 150, 0,
                            0x0841, 0);
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
+  DrawChildren(handler);
 }

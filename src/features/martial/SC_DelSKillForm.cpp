@@ -164,9 +164,7 @@ TSC_DelSKillForm::TSC_DelSKillForm() {
   FArtTab->Picture = p.PictureNo(Pick("Skl003s", "Skl003"));
   FArtTab->Visible = true;
   FArtTab->OnPress = [this](TShiftState, int) { ShowArts(); };
-  FCloseButton = new Twb_CloseButton(this);
-  FCloseButton->SetBounds(372, 20, 16, 16);
-  FCloseButton->Picture = p.PictureNo("cls002");
+  FCloseButton = AddCloseButton(this, 372, 20);
   FCloseButton->Visible = true;
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
   FListBox->Clear();
@@ -321,11 +319,6 @@ void TSC_DelSKillForm::Close() {
 void TSC_DelSKillForm::Paint() {
   WidgetPaint().DrawPicture(Picture, Left, Top, true);
   FListBox->FTopRow = FScrollBar->FirstRow;
-}
-
-void TSC_DelSKillForm::Draw(Twb_MenuHandler& handler) {
-  if (!Visible) return;
-  Twb_Form::Draw(handler);
 }
 
 // ---- The level picker ----

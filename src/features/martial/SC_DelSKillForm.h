@@ -85,7 +85,6 @@ class TSC_DelSKillForm : public Twb_Form {
   void RowTicked(int32_t Row);
 
   void Paint() override;
-  void Draw(Twb_MenuHandler& handler) override;
 
   TSC_DelSkillListBox* FListBox = nullptr;
   TOzm_ScrollBar* FScrollBar = nullptr;

@@ -119,9 +119,7 @@ TOzm_StudyWugon::TOzm_StudyWugon() {
   FTeachDown = arrow(312, 330, "lrn002", &TOzm_StudyWugon::TeachDown);
   FOwnUp = arrow(646, 154, "lrn001", &TOzm_StudyWugon::OwnUp);
   FOwnDown = arrow(646, 330, "lrn002", &TOzm_StudyWugon::OwnDown);
-  FCloseButton = new Twb_CloseButton(this);
-  FCloseButton->Picture = p.PictureNo("cls002");
-  FCloseButton->SetBounds(668, 45, 16, 16);
+  FCloseButton = AddCloseButton(this, 668, 45);
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
   auto thumb = [&](int32_t x, void (TOzm_StudyWugon::*moved)(), void (TOzm_StudyWugon::*placed)()) {
     auto* t = new Twb_ScrollButton(this);

@@ -83,9 +83,7 @@ Twix_WuGonTrain::Twix_WuGonTrain() {
   FPicture4 = p.PictureNo("teach04");
   FPicture7 = p.PictureNo("teach07");
   ClosesItself = true;
-  FCloseButton = new Twb_CloseButton(this);
-  FCloseButton->SetBounds(685, 43, 16, 16);
-  FCloseButton->Picture = p.PictureNo("cls002");
+  FCloseButton = AddCloseButton(this, 685, 43);
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
   const auto button = [&](int32_t y, const char* key, void (Twix_WuGonTrain::*run)()) {
     auto* b = new Twb_Button(this);
@@ -120,8 +118,7 @@ Twix_WuGonTrain::Twix_WuGonTrain() {
 }
 
 Twix_WuGonTrain::~Twix_WuGonTrain() {
-  ForgetSessionSlot(&TMartialState::wb_WuGonTrain, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TMartialState::wb_WuGonTrain);
 }
 
 Twix_WuGonTrain* Twix_WuGonTrain::Ensure() {
@@ -186,10 +183,8 @@ void Twix_WuGonTrain::CorrectLevels() {
 
 void Twix_WuGonTrain::Close() {
   if (!FSaved) UndoSlots();
-  ForgetSessionSlot(&TMartialState::wb_WuGonTrain, this);
   // The window stack frees it after this frame: the session lets go of it.
-  if (wb_GameSession) wb_GameSession->Release(this);
-  DismissForm(this);
+  DismissSessionWindow(this, &TMartialState::wb_WuGonTrain);
 }
 
 void Twix_WuGonTrain::SelectTab(int Tab) {

@@ -39,9 +39,7 @@ Twix_WuGonTrainInfo::Twix_WuGonTrainInfo() {
   FPicture4 = p.PictureNo("teach04");
   FPicture7 = p.PictureNo("teach07");
   ClosesItself = true;
-  FCloseButton = new Twb_CloseButton(this);
-  FCloseButton->SetBounds(685, 43, 16, 16);
-  FCloseButton->Picture = p.PictureNo("cls002");
+  FCloseButton = AddCloseButton(this, 685, 43);
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
   FLeftBar = MakeListBar(this, 329);
   FRightBar = MakeListBar(this, 658);
@@ -61,8 +59,7 @@ Twix_WuGonTrainInfo::Twix_WuGonTrainInfo() {
 }
 
 Twix_WuGonTrainInfo::~Twix_WuGonTrainInfo() {
-  ForgetSessionSlot(&TMartialState::wb_WuGonTrainInfo, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TMartialState::wb_WuGonTrainInfo);
 }
 
 Twix_WuGonTrainInfo* Twix_WuGonTrainInfo::Ensure() {
@@ -140,8 +137,7 @@ void Twix_WuGonTrainInfo::Close() {
   if (TMartialState* state = MartialState()) state->FApprenticeValuesPresent = 0;
   if (TMartialState* state = SessionState<TMartialState>()) state->wb_WuGonTrainInfo = nullptr;
   // The window stack frees it after this frame: the session lets go of it.
-  if (wb_GameSession) wb_GameSession->Release(this);
-  DismissForm(this);
+  DismissSessionWindow(this);
 }
 
 std::string Twix_WuGonTrainInfo::FormatMasterRow(int Index) const {
@@ -152,11 +148,6 @@ std::string Twix_WuGonTrainInfo::FormatMasterRow(int Index) const {
 std::string Twix_WuGonTrainInfo::FormatLearnableRow(int Index) const {
   const teach::TLearnable& e = FLearnable[static_cast<size_t>(Index)];
   return teach_kit::Row(e.Name, e.Level);
-}
-
-void Twix_WuGonTrainInfo::Draw(Twb_MenuHandler& Handler) {
-  if (!Visible) return;
-  Twb_Form::Draw(Handler);
 }
 
 void Twix_WuGonTrainInfo::Paint() {

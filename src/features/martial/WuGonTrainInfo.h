@@ -36,7 +36,6 @@ class Twix_WuGonTrainInfo : public Twb_Form {
   void Close();
 
   void Paint() override;
-  void Draw(Twb_MenuHandler& Handler) override;
   std::string FormatMasterRow(int Index) const;
   std::string FormatLearnableRow(int Index) const;
 

@@ -57,10 +57,8 @@ void TOzm_WugonPop::Draw(Twb_MenuHandler& handler) {
     if (FOwnerKind == 1 && row < FLevels.size())
       p.DrawText(0, Left + 141, y, 1, std::to_string(FLevels[row]), 15, 128, 0, FLevels[row] < 60 ? rgb565::kRed : rgb565::kBlue, 0);
   }
-  TPoint at;
-  if (MouseInside(handler, at)) handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
+  HoverIfInside(handler);
+  DrawChildren(handler);
 }
 
 void TOzm_WugonPop::MouseDown(TShiftState, int x, int y) {

@@ -74,8 +74,7 @@ void TB_JPGAnim::Start(uint8_t Film) {
 }
 
 TB_JPGAnim::~TB_JPGAnim() {
-  ForgetSessionSlot(&TMinigamesState::wb_JPGAnim, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TMinigamesState::wb_JPGAnim);
 }
 
 void TB_JPGAnim::PrepareFilm() {
@@ -119,8 +118,7 @@ void TB_JPGAnim::Close() {
   if (!window) return;
   if (TMinigamesState* state = SessionState<TMinigamesState>()) state->wb_JPGAnim = nullptr;
   window->FClosing = true;
-  if (wb_GameSession) wb_GameSession->Release(window);
-  DismissForm(window);
+  DismissSessionWindow(window);
 }
 
 void TB_JPGAnim::Tick() {
@@ -156,7 +154,6 @@ void TB_JPGAnim::Paint() {
 
 void TB_JPGAnim::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
-  TPoint at;
-  if (MouseInside(handler, at)) handler.Hover = this;
+  HoverIfInside(handler);
   Twb_Form::Draw(handler);
 }

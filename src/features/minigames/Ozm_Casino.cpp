@@ -71,8 +71,7 @@ TOzm_Casino::TOzm_Casino() {
 }
 
 TOzm_Casino::~TOzm_Casino() {
-  ForgetSessionSlot(&TMinigamesState::wb_Casino, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TMinigamesState::wb_Casino);
 }
 
 void TOzm_Casino::Begin(uint8_t Type) {
@@ -382,9 +381,7 @@ void TOzm_Casino::Dismiss() {
   if (FGone) return;
   FGone = true;
   FPeople.clear();
-  ForgetSessionSlot(&TMinigamesState::wb_Casino, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
-  DismissForm(this);
+  DismissSessionWindow(this, &TMinigamesState::wb_Casino);
 }
 
 // ---- Clicks ----

@@ -46,16 +46,14 @@ uint8_t& CasinoChosenType() { return CasinoChosen(); }
 TOzm_CasinoMenu::TOzm_CasinoMenu() = default;
 
 TOzm_CasinoMenu::~TOzm_CasinoMenu() {
-  ForgetSessionSlot(&TMinigamesState::wb_CasinoMenu, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TMinigamesState::wb_CasinoMenu);
 }
 
 void TOzm_CasinoMenu::OpenMode(uint8_t Mode) {
   if (TOzm_CasinoMenu* old = SessionSlot(&TMinigamesState::wb_CasinoMenu)) {
     old->FGone = true;
     if (TMinigamesState* state = SessionState<TMinigamesState>()) state->wb_CasinoMenu = nullptr;
-    if (wb_GameSession) wb_GameSession->Release(old);
-    DismissForm(old);
+    DismissSessionWindow(old);
   }
   if (!wb_GameSession) return;
   wb_GameSession->Open(&TMinigamesState::wb_CasinoMenu).Setup(Mode);
@@ -255,8 +253,7 @@ void TOzm_CasinoMenu::Close() {
   FGone = true;
   ForgetSessionSlot(&TMinigamesState::wb_CasinoMenu, this);
   const bool handBack = FMode == 1 && FChoice < 0;
-  if (wb_GameSession) wb_GameSession->Release(this);
-  DismissForm(this);
+  DismissSessionWindow(this);
   if (handBack) CasinoCursorHandBack();
 }
 

@@ -68,9 +68,7 @@ TB_ChangeGiftForm::TB_ChangeGiftForm() {
   FResetButton = GiftButton(this, 106, 392, 97, 30, "ctg005");
   FResetButton->SetHint("重设");
   FResetButton->OnPress = [this](TShiftState, int) { ResetAllotment(); };
-  FCloseButton = new Twb_CloseButton(this);
-  FCloseButton->SetBounds(410, 25, 16, 16);
-  FCloseButton->Picture = p.PictureNo("cls002");
+  FCloseButton = AddCloseButton(this, 410, 25);
   FCloseButton->SetCursor(9);
   FCloseButton->Visible = true;
   FCloseButton->OnPress = [this](TShiftState, int) { Hide(); };
@@ -303,9 +301,7 @@ void TB_ChooseWordForm::ConfirmClick() {
 }
 
 void TB_ChooseWordForm::Close() {
-  ForgetSessionSlot(&TMinigamesState::wb_ChooseWordForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
-  DismissForm(this);
+  DismissSessionWindow(this, &TMinigamesState::wb_ChooseWordForm);
 }
 
 void TB_ChooseWordForm::Paint() { WidgetPaint().DrawPicture(Picture, Left, Top, true); }

@@ -63,9 +63,7 @@ TB_ChangeWordForm::TB_ChangeWordForm() {
   IWidgetPaint& p = WidgetPaint();
   SetBounds(150, 50, 500, 399);
   Picture = p.PictureNo("clrball3");
-  FCloseButton = new Twb_CloseButton(this);
-  FCloseButton->SetBounds(480, 5, 16, 16);
-  FCloseButton->Picture = p.PictureNo("cls002");
+  FCloseButton = AddCloseButton(this, 480, 5);
   FCloseButton->SetCursor(9);
   FCloseButton->Visible = true;
   FCloseButton->OnPress = [this](TShiftState, int) { CancelClick(); };
@@ -121,9 +119,7 @@ TB_ChangeWordForm* TB_ChangeWordForm::EnsureCreated() {
 void TB_ChangeWordForm::Show() { ShowAsModalFocus(*this); }
 
 void TB_ChangeWordForm::Close() {
-  ForgetSessionSlot(&TMinigamesState::wb_ChangeWordForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
-  DismissForm(this);
+  DismissSessionWindow(this, &TMinigamesState::wb_ChangeWordForm);
 }
 
 void TB_ChangeWordForm::SetMyCounts(std::string_view Data) {

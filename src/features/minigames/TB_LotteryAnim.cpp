@@ -67,9 +67,7 @@ void TB_DataForm::Hide() {
 }
 
 void TB_DataForm::Close() {
-  ForgetSessionSlot(&TMinigamesState::wb_DataForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
-  DismissForm(this);
+  DismissSessionWindow(this, &TMinigamesState::wb_DataForm);
 }
 
 // ---- The show ----
@@ -140,9 +138,7 @@ void TB_LotteryAnim::Hide() {
 
 void TB_LotteryAnim::Close() {
   if (SessionSlot(&TMinigamesState::wb_DataForm)) SessionSlot(&TMinigamesState::wb_DataForm)->Close();
-  ForgetSessionSlot(&TMinigamesState::wb_LotteryAnim, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
-  DismissForm(this);
+  DismissSessionWindow(this, &TMinigamesState::wb_LotteryAnim);
 }
 
 void TB_LotteryAnim::WriteResultLines() const { WriteLotteryDrawLines(FIssue, FNumbers); }

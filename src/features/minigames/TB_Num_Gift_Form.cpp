@@ -122,9 +122,7 @@ void TB_Num_Gift_Form::Close() {
   // holds none, and the draw of the issue on sale closes it whatever runs then.
   if (FHoldsEffect && wb_SceneCtrl) wb_SceneCtrl->PopEffect();
   FHoldsEffect = false;
-  ForgetSessionSlot(&TMinigamesState::wb_Num_Gift_Form, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
-  DismissForm(this);
+  DismissSessionWindow(this, &TMinigamesState::wb_Num_Gift_Form);
 }
 
 void TB_Num_Gift_Form::SetDrawResults(uint16_t Count, std::string_view Data) {
@@ -221,8 +219,3 @@ void TB_Num_Gift_Form::AddLines(const TLines& Lines) {
 }
 
 void TB_Num_Gift_Form::Paint() { WidgetPaint().DrawPicture(Picture, Left, Top, true); }
-
-void TB_Num_Gift_Form::Draw(Twb_MenuHandler& handler) {
-  if (!Visible) return;
-  Twb_Form::Draw(handler);
-}

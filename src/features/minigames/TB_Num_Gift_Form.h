@@ -72,7 +72,6 @@ class TB_Num_Gift_Form : public Twb_Form {
   std::string IssueText() const;
 
   void Paint() override;
-  void Draw(Twb_MenuHandler& handler) override;
 
  private:
   void AddLines(const number_lottery::TLines& Lines);

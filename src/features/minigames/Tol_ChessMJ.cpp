@@ -82,30 +82,15 @@ const char* TTol_ChessMJ::TaiItem(int Bit) {
 
 // ---- TTol_ScoreForm ----
 
-TTol_ScoreForm::TTol_ScoreForm() {
+TTol_ScoreForm::TTol_ScoreForm() : TTol_TableScoreForm(TTol_ChessMJ::kOriginX, TTol_ChessMJ::kOriginY) {
   Twb_MrgFile archive(kTolArchive);
   Picture = LoadArchivePicture(archive, "F_back2");
   WinPicture = LoadArchivePicture(archive, "Btn_fu");
   DiscarderPicture = LoadArchivePicture(archive, "Btn_gun");
   DrawPicture = LoadArchivePicture(archive, "Str_draw");
-  SetBounds(TTol_ChessMJ::kOriginX + 82, TTol_ChessMJ::kOriginY + 108, 270, 370);
-  Countdown = std::make_unique<TTol_Num>(0);
-  Countdown->SetBounds(static_cast<uint16_t>(Left + 185), static_cast<uint16_t>(Top + 135), 55, 55);
 }
 
 TTol_ScoreForm::~TTol_ScoreForm() = default;
-
-void TTol_ScoreForm::CreateButtons(std::function<void()> Again, std::function<void()> Over) {
-  Twb_MrgFile archive(kTolArchive);
-  Button1 = std::make_unique<TB_SGameBtn>(&archive, "Btn_Again");
-  Button2 = std::make_unique<TB_SGameBtn>(&archive, "Btn_Over");
-  Button1->SetBounds(static_cast<uint16_t>(Left + 100), static_cast<uint16_t>(Top + 225), 70, 34);
-  Button2->SetBounds(static_cast<uint16_t>(Left + 200), static_cast<uint16_t>(Top + 225), 70, 34);
-  Button1->Kind = Button2->Kind = 2;
-  Button1->OnClick = std::move(Again);
-  Button2->OnClick = Over;
-  Countdown->OnEnd = std::move(Over);
-}
 
 void TTol_ScoreForm::ShowScore(uint8_t K, int32_t Tai, uint8_t Bits) {
   Visible = 1;
@@ -127,10 +112,6 @@ void TTol_ScoreForm::ShowScore(uint8_t K, int32_t Tai, uint8_t Bits) {
   TotalText = "总计:" + std::to_string(Tai) + "台" + " " + std::to_string(Tai * PerTaiAmount + BaseAmount) + "两";
 }
 
-void TTol_ScoreForm::Update() {
-  if (Visible) Countdown->Update();
-}
-
 void TTol_ScoreForm::Paint() {
   TTol_MsgForm::Paint();
   const int32_t x = Left, y = Top;
@@ -141,12 +122,6 @@ void TTol_ScoreForm::Paint() {
   for (const TTol_StrList& l : Lines) skillgame::DrawLargeText(l.X, l.Y - 5, l.Text, 22, 2 * l.Width, 0xFFFF);
   for (const TTol_StrList& l : Items) ScreenDrawText(x + l.X, y + l.Y, l.Text, 26, 300, 0, 0x07FF, 1);
   skillgame::DrawLargeText(x + 10, y + 193, TotalText, 36, 300, 0xF800);
-}
-
-void TTol_ScoreForm::Draw(Twb_MenuHandler& Handler) {
-  if (!Visible) return;
-  TTol_MsgForm::Draw(Handler);
-  if (Visible) Countdown->Draw();
 }
 
 // ---- The table ----

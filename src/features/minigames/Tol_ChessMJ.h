@@ -25,24 +25,20 @@ class Twb_Mem8bit;
 
 // The score form of a round: the winner and the discarder, the scoring items, the
 // total and the countdown to the end of the game.
-class TTol_ScoreForm : public TTol_MsgForm {
+class TTol_ScoreForm : public TTol_TableScoreForm {
  public:
   TTol_ScoreForm();
   ~TTol_ScoreForm() override;
 
   std::unique_ptr<Twb_Mem8bit> WinPicture, DiscarderPicture, DrawPicture;
   uint8_t Kind = 0;  // 1 won from the wall, 2 won on a discard, 3 drawn
-  std::unique_ptr<TTol_Num> Countdown;
   std::vector<TTol_StrList> Items;
   std::string TotalText;
   // The table's stakes, which the total is worked out from.
   int32_t BaseAmount = 0, PerTaiAmount = 0;
 
-  void CreateButtons(std::function<void()> Again, std::function<void()> Over);
   void ShowScore(uint8_t Kind, int32_t Tai, uint8_t Bits);
-  void Update();
   void Paint() override;
-  void Draw(Twb_MenuHandler& Handler) override;
 };
 
 class TTol_ChessMJ : public ISmallGame {

@@ -84,6 +84,36 @@ void TTol_MsgForm::ClearLines() {
   Texts.clear();
 }
 
+TTol_TableScoreForm::TTol_TableScoreForm(int32_t OriginX, int32_t OriginY) {
+  SetBounds(static_cast<uint16_t>(OriginX + 82), static_cast<uint16_t>(OriginY + 108), 270, 370);
+  Countdown = std::make_unique<TTol_Num>(0);
+  Countdown->SetBounds(static_cast<uint16_t>(Left + 185), static_cast<uint16_t>(Top + 135), 55, 55);
+}
+
+TTol_TableScoreForm::~TTol_TableScoreForm() = default;
+
+void TTol_TableScoreForm::CreateButtons(std::function<void()> Again, std::function<void()> Over) {
+  Twb_MrgFile archive(kTolArchive);
+  Button1 = std::make_unique<TB_SGameBtn>(&archive, "Btn_Again");
+  Button2 = std::make_unique<TB_SGameBtn>(&archive, "Btn_Over");
+  Button1->SetBounds(static_cast<uint16_t>(Left + 100), static_cast<uint16_t>(Top + 225), 70, 34);
+  Button2->SetBounds(static_cast<uint16_t>(Left + 200), static_cast<uint16_t>(Top + 225), 70, 34);
+  Button1->Kind = Button2->Kind = 2;
+  Button1->OnClick = std::move(Again);
+  Button2->OnClick = Over;
+  Countdown->OnEnd = std::move(Over);
+}
+
+void TTol_TableScoreForm::Update() {
+  if (Visible) Countdown->Update();
+}
+
+void TTol_TableScoreForm::Draw(Twb_MenuHandler& Handler) {
+  if (!Visible) return;
+  TTol_MsgForm::Draw(Handler);
+  if (Visible) Countdown->Draw();
+}
+
 std::unique_ptr<TTol_MsgForm> MakeTolLeaveBox(std::function<void()> Yes, std::function<void()> No) {
   auto box = std::make_unique<TTol_MsgForm>();
   Twb_MrgFile archive(kTolArchive);

@@ -108,6 +108,23 @@ class TTol_Num {
   void Draw();
 };
 
+// The base of the tables' score forms: the box 270 x 370 at (82, 108) from the table's
+// origin, its Again and Over buttons and the countdown to the end of the game, whose
+// end answers as Over does.
+class TTol_TableScoreForm : public TTol_MsgForm {
+ public:
+  TTol_TableScoreForm(int32_t OriginX, int32_t OriginY);
+  ~TTol_TableScoreForm() override;
+
+  std::unique_ptr<TTol_Num> Countdown;
+
+  void CreateButtons(std::function<void()> Again, std::function<void()> Over);
+  // The countdown runs while the form is shown.
+  void Update();
+  // The box and its buttons, then the countdown while a button left it shown.
+  void Draw(Twb_MenuHandler& Handler) override;
+};
+
 // The emote picker and the seats' emote animations.
 class TTol_Feeling {
  public:

@@ -91,28 +91,13 @@ TTol_StrList PokerLine(std::string Text, int32_t Colour) {
 
 // ---- TTol_PScoreForm ----
 
-TTol_PScoreForm::TTol_PScoreForm() {
+TTol_PScoreForm::TTol_PScoreForm() : TTol_TableScoreForm(TTol_Poker::kOriginX, TTol_Poker::kOriginY) {
   Twb_MrgFile archive(kTolArchive);
   Picture = LoadArchivePicture(archive, "F_desk");
   MarkPicture = LoadArchivePicture(archive, "F_X2");
-  SetBounds(TTol_Poker::kOriginX + 82, TTol_Poker::kOriginY + 108, 270, 370);
-  Countdown = std::make_unique<TTol_Num>(0);
-  Countdown->SetBounds(static_cast<uint16_t>(Left + 185), static_cast<uint16_t>(Top + 135), 55, 55);
 }
 
 TTol_PScoreForm::~TTol_PScoreForm() = default;
-
-void TTol_PScoreForm::CreateButtons(std::function<void()> Again, std::function<void()> Over) {
-  Twb_MrgFile archive(kTolArchive);
-  Button1 = std::make_unique<TB_SGameBtn>(&archive, "Btn_Again");
-  Button2 = std::make_unique<TB_SGameBtn>(&archive, "Btn_Over");
-  Button1->SetBounds(static_cast<uint16_t>(Left + 100), static_cast<uint16_t>(Top + 225), 70, 34);
-  Button2->SetBounds(static_cast<uint16_t>(Left + 200), static_cast<uint16_t>(Top + 225), 70, 34);
-  Button1->Kind = Button2->Kind = 2;
-  Button1->OnClick = std::move(Again);
-  Button2->OnClick = Over;
-  Countdown->OnEnd = std::move(Over);
-}
 
 int32_t TTol_PScoreForm::MarksOf(uint8_t Multiplier) {
   // 0 never halves down to 1: it shows no mark.
@@ -143,10 +128,6 @@ void TTol_PScoreForm::ShowScore(uint32_t Winner, uint32_t Won, const std::vector
   }
 }
 
-void TTol_PScoreForm::Update() {
-  if (Visible) Countdown->Update();
-}
-
 void TTol_PScoreForm::Paint() {
   TTol_MsgForm::Paint();
   const int32_t x = Left, y = Top;
@@ -159,12 +140,6 @@ void TTol_PScoreForm::Paint() {
       skillgame::DrawLargeText(x + 210, y + 37 + 54 * static_cast<int32_t>(r), Texts[r].Text, 48, 160, 0xF800);
   for (int32_t r = 1; r <= kLosers; ++r)
     for (int32_t m = 0; m < Marks[r]; ++m) PokerDrawWhole(MarkPicture, TPoint{x + 120 + 26 * m, y + 37 + 54 * r});
-}
-
-void TTol_PScoreForm::Draw(Twb_MenuHandler& Handler) {
-  if (!Visible) return;
-  TTol_MsgForm::Draw(Handler);
-  if (Visible) Countdown->Draw();
 }
 
 // ---- The table ----

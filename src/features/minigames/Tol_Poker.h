@@ -26,7 +26,7 @@ class Twb_Mem8bit;
 
 // The score form of a round: the winner and what each of the others loses, with one
 // mark per doubling of the loser's multiplier, and the countdown to the end of the game.
-class TTol_PScoreForm : public TTol_MsgForm {
+class TTol_PScoreForm : public TTol_TableScoreForm {
  public:
   static constexpr int kLosers = 3;
   struct TLoser {
@@ -39,15 +39,11 @@ class TTol_PScoreForm : public TTol_MsgForm {
   ~TTol_PScoreForm() override;
 
   std::unique_ptr<Twb_Mem8bit> MarkPicture;
-  std::unique_ptr<TTol_Num> Countdown;
   std::array<int32_t, kLosers + 1> Marks{};  // rows 1..3
 
-  void CreateButtons(std::function<void()> Again, std::function<void()> Over);
   // Shown with the round's result; names from the player directory.
   void ShowScore(uint32_t Winner, uint32_t Won, const std::vector<TLoser>& Losers);
-  void Update();
   void Paint() override;
-  void Draw(Twb_MenuHandler& Handler) override;
   // How often the multiplier halves before it reaches 1 (0 for 0 and 1).
   static int32_t MarksOf(uint8_t Multiplier);
 };

@@ -35,8 +35,7 @@ Twb_AskJoinOrgForm::Twb_AskJoinOrgForm() {
 }
 
 Twb_AskJoinOrgForm::~Twb_AskJoinOrgForm() {
-  ForgetSessionSlot(&TOrgsState::wb_AskJoinOrgForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TOrgsState::wb_AskJoinOrgForm);
 }
 
 void Twb_AskJoinOrgForm::Open(const std::string& Text, TOrgResult Callback) {
@@ -52,7 +51,7 @@ void Twb_AskJoinOrgForm::Open(const std::string& Text, TOrgResult Callback) {
 void Twb_AskJoinOrgForm::Answer(bool Ok) {
   ReleaseOrgModal(this);
   AnswerOrgResult(FCallback, Ok, InviterName);
-  CloseOrgWindow(this);
+  DismissSessionWindow(this);
 }
 
 void Twb_AskJoinOrgForm::Accept() { Answer(true); }

@@ -193,7 +193,7 @@ void TOzm_SetOrgFightDay::Close() {
     FPop->SetVisible(false);
   }
   ReleaseOrgModal(this);
-  CloseOrgWindow(this);
+  DismissSessionWindow(this);
   ForgetSessionSlot(&TOrgsState::wb_SetOrgFightDay, this);
 }
 
@@ -226,8 +226,7 @@ void TOzm_SetOrgFightDay::Draw(Twb_MenuHandler& Handler) {
   const TRect r = GetBoundsRect();
   if (Handler.MouseX >= r.Left && Handler.MouseX < r.Right && Handler.MouseY >= r.Top && Handler.MouseY < r.Bottom)
     Handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(Handler);
+  DrawChildren(Handler);
 }
 
 void OpenAttackBooking(const std::string& Payload) {

@@ -36,7 +36,7 @@ void StepPage(int32_t& Page, int32_t By, Twb_ListBox& List) {
   List.Selected = -1;
 }
 
-void DrawChildren(Twb_GrBasic& List, std::initializer_list<Twb_GrBasic*> Buttons, Twb_MenuHandler& Handler) {
+void DrawListAndButtons(Twb_GrBasic& List, std::initializer_list<Twb_GrBasic*> Buttons, Twb_MenuHandler& Handler) {
   List.Draw(Handler);
   for (Twb_GrBasic* b : Buttons)
     if (b) b->Draw(Handler);

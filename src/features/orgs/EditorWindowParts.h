@@ -24,7 +24,7 @@ std::string PadTo(std::string Text, size_t Width);
 // A page up or down, never above the first; the selection goes.
 void StepPage(int32_t& Page, int32_t By, Twb_ListBox& List);
 // The window's list, then its buttons (the absent ones skipped).
-void DrawChildren(Twb_GrBasic& List, std::initializer_list<Twb_GrBasic*> Buttons, Twb_MenuHandler& Handler);
+void DrawListAndButtons(Twb_GrBasic& List, std::initializer_list<Twb_GrBasic*> Buttons, Twb_MenuHandler& Handler);
 // A layout editor's tool window ("Wix001" at (660, 70), 140 x 262) with its work list
 // at (10, 0), rows of 18, and its page buttons, which call Step with -1 and 1.
 void SetUpEditorWindow(Twb_Form& Form, Twb_ListBox& List, Twb_Button*& PageUp, Twb_Button*& PageDown,

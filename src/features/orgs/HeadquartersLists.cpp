@@ -135,7 +135,7 @@ void THeadquartersListForm::Paint() {
 
 void THeadquartersListForm::CloseClicked() {
   ReleaseOrgModal(this);
-  CloseOrgWindow(this);
+  DismissSessionWindow(this);
 }
 
 namespace {
@@ -247,8 +247,7 @@ void TOzm_OrgCompetePrice::Draw(Twb_MenuHandler& Handler) {
   const TRect r = GetBoundsRect();
   if (Handler.MouseX >= r.Left && Handler.MouseX < r.Right && Handler.MouseY >= r.Top && Handler.MouseY < r.Bottom)
     Handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(Handler);
+  DrawChildren(Handler);
 }
 
 void TOzm_ViewOrgFightDay::Fill(std::string_view Payload) {

@@ -87,8 +87,7 @@ void Tqor_NewHoly::Close() {
   if (FClosed) return;
   FClosed = true;
   ReleaseOrgModal(this);
-  ForgetSessionSlot(&TOrgsState::wb_NewHoly, this);
-  CloseOrgWindow(this);
+  DismissSessionWindow(this, &TOrgsState::wb_NewHoly);
 }
 
 void Tqor_NewHoly::Paint() { WidgetPaint().DrawPicture(Picture, Left, Top, true); }
@@ -212,8 +211,7 @@ void Tqor_HolyGrowItem::Close() {
   if (FClosed) return;
   FClosed = true;
   ReleaseOrgModal(this);
-  ForgetSessionSlot(&TOrgsState::wb_HolyGrowItem, this);
-  CloseOrgWindow(this);
+  DismissSessionWindow(this, &TOrgsState::wb_HolyGrowItem);
 }
 
 void Tqor_HolyGrowItem::Paint() { WidgetPaint().DrawPicture(Picture, Left, Top, true); }
@@ -283,8 +281,7 @@ void TInputEditForm::Close() {
   if (FClosed) return;
   FClosed = true;
   ReleaseOrgModal(this);
-  ForgetSessionSlot(&TOrgsState::wb_InputEditForm, this);
-  CloseOrgWindow(this);
+  DismissSessionWindow(this, &TOrgsState::wb_InputEditForm);
 }
 
 void TInputEditForm::Paint() { WidgetPaint().DrawPicture(Picture, Left, Top, true); }

@@ -53,8 +53,7 @@ Twb_OrgManOnLine::Twb_OrgManOnLine() {
 }
 
 Twb_OrgManOnLine::~Twb_OrgManOnLine() {
-  ForgetSessionSlot(&TOrgsState::wb_OrgManOnLine, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TOrgsState::wb_OrgManOnLine);
 }
 
 void Twb_OrgManOnLine::Open(std::string_view Payload) {
@@ -139,8 +138,7 @@ void Twb_OrgManOnLine::CloseWindow() {
   Names.clear();
   Ranks.clear();
   Titles.clear();
-  ForgetSessionSlot(&TOrgsState::wb_OrgManOnLine, this);
-  CloseOrgWindow(this);
+  DismissSessionWindow(this, &TOrgsState::wb_OrgManOnLine);
 }
 
 void Twb_OrgManOnLine::Draw(Twb_MenuHandler& Handler) {
@@ -182,8 +180,7 @@ Tcs_OrgMemberForm::Tcs_OrgMemberForm() : Tcs_AirLightList("alf001") {
 }
 
 Tcs_OrgMemberForm::~Tcs_OrgMemberForm() {
-  ForgetSessionSlot(&TOrgsState::wb_OrgMemberForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TOrgsState::wb_OrgMemberForm);
 }
 
 void Tcs_OrgMemberForm::Draw(Twb_MenuHandler& Handler) {
@@ -218,8 +215,7 @@ TQor_ExpelGang::TQor_ExpelGang() {
 }
 
 TQor_ExpelGang::~TQor_ExpelGang() {
-  ForgetSessionSlot(&TOrgsState::wb_ExpelGang, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TOrgsState::wb_ExpelGang);
 }
 
 void TQor_ExpelGang::Open() {
@@ -246,8 +242,7 @@ void TQor_ExpelGang::Confirm() {
 
 void TQor_ExpelGang::CloseWindow() {
   ReleaseOrgModal(this);
-  ForgetSessionSlot(&TOrgsState::wb_ExpelGang, this);
-  CloseOrgWindow(this);
+  DismissSessionWindow(this, &TOrgsState::wb_ExpelGang);
 }
 
 bool TQor_ExpelGang::InLink(int32_t X, int32_t Y) {

@@ -87,8 +87,7 @@ Twb_OrgRankForm::~Twb_OrgRankForm() {
     if (wb_MenuHandler) wb_MenuHandler->RemoveForm(FRankPop);
     delete FRankPop;
   }
-  ForgetSessionSlot(&TOrgsState::wb_OrgRankForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TOrgsState::wb_OrgRankForm);
 }
 
 void Twb_OrgRankForm::SetMode(uint8_t Mode) {
@@ -125,13 +124,13 @@ void Twb_OrgRankForm::Confirm() {
   ReleaseOrgModal(this);
   AnswerOrgResult(FCallback, true, text);
   // A rank's editor stays, hidden by its button; the next editor frees it.
-  if (FMode != 2) CloseOrgWindow(this);
+  if (FMode != 2) DismissSessionWindow(this);
 }
 
 void Twb_OrgRankForm::Cancel() {
   ReleaseOrgModal(this);
   AnswerOrgResult(FCallback, false, std::string());
-  CloseOrgWindow(this);
+  DismissSessionWindow(this);
 }
 
 void Twb_OrgRankForm::DropDown() {
@@ -146,7 +145,7 @@ void OpenOrgRankEditor(uint8_t Mode, TOrgResult Callback) {
   if (Twb_OrgRankForm* old = SessionSlot(&TOrgsState::wb_OrgRankForm)) {
     if (TOrgsState* state = SessionState<TOrgsState>()) state->wb_OrgRankForm = nullptr;
     ReleaseOrgModal(old);
-    CloseOrgWindow(old);
+    DismissSessionWindow(old);
   }
   Twb_OrgRankForm& form = wb_GameSession->Open(&TOrgsState::wb_OrgRankForm);
   form.SetMode(Mode);

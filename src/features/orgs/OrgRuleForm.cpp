@@ -46,8 +46,7 @@ Twb_OrgRuleForm::~Twb_OrgRuleForm() {
     if (wb_MenuHandler) wb_MenuHandler->RemoveForm(FEditor);
     delete FEditor;
   }
-  ForgetSessionSlot(&TOrgsState::wb_OrgRuleForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TOrgsState::wb_OrgRuleForm);
 }
 
 void Twb_OrgRuleForm::Open(const TOrgRulesPayload& Payload, TOrgResult Callback) {
@@ -71,7 +70,7 @@ void Twb_OrgRuleForm::SendChanged() {
 void Twb_OrgRuleForm::Leave(bool Answer, bool Ok, const std::string& Text) {
   ReleaseOrgModal(this);
   if (Answer) AnswerOrgResult(FCallback, Ok, Text);
-  CloseOrgWindow(this);
+  DismissSessionWindow(this);
   GameContext().Send(SendNpcTalkCode, 5, 1);
 }
 

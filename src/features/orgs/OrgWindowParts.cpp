@@ -56,11 +56,6 @@ void ReleaseOrgModal(const TObject* Window) {
   if (wb_MenuHandler && wb_MenuHandler->ModalOwner == Window) wb_MenuHandler->SetModal(0, nullptr);
 }
 
-void CloseOrgWindow(Twb_GrBasic* Window) {
-  if (wb_GameSession) wb_GameSession->Release(Window);
-  DismissForm(Window);
-}
-
 void AnswerOrgResult(TOrgResult& Callback, bool Ok, const std::string& Text) {
   TOrgResult cb = std::exchange(Callback, nullptr);
   if (cb) cb(Ok, Text);

@@ -31,7 +31,5 @@ T* OrgButton(Twb_GrBasic* Parent, const std::string& Key, bool Simplified, int32
 void ShowOrgWindowModal(Twb_GrBasic* Window);
 // Not modal any more, when it was.
 void ReleaseOrgModal(const TObject* Window);
-// Off the window stack and freed after the frame; the game session lets go of it.
-void CloseOrgWindow(Twb_GrBasic* Window);
 // Calls the callback once and empties it.
 void AnswerOrgResult(TOrgResult& Callback, bool Ok, const std::string& Text);

@@ -104,8 +104,7 @@ TOzm_OrgsNews::TOzm_OrgsNews() {
 }
 
 TOzm_OrgsNews::~TOzm_OrgsNews() {
-  ForgetSessionSlot(&TOrgsState::wb_OrgsNews, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TOrgsState::wb_OrgsNews);
 }
 
 void TOzm_OrgsNews::Open(std::string_view Payload) {
@@ -167,8 +166,7 @@ void TOzm_OrgsNews::CloseWindow() {
   ReleaseOrgModal(this);
   NameColumn.clear();
   StateColumn.clear();
-  ForgetSessionSlot(&TOrgsState::wb_OrgsNews, this);
-  CloseOrgWindow(this);
+  DismissSessionWindow(this, &TOrgsState::wb_OrgsNews);
 }
 
 void TOzm_OrgsNews::Draw(Twb_MenuHandler& Handler) {

@@ -251,8 +251,7 @@ void TOzm_ItemForm::Close() {
   if (FClosed) return;
   FClosed = true;
   ReleaseOrgModal(this);
-  ForgetSessionSlot(&TOrgsState::wb_OzmItemForm, this);
-  CloseOrgWindow(this);
+  DismissSessionWindow(this, &TOrgsState::wb_OzmItemForm);
 }
 
 void TOzm_ItemForm::BuildLists() {

@@ -406,8 +406,7 @@ void TOzm_NpcTalk::Draw(Twb_MenuHandler& Handler) {
   const TRect r = GetBoundsRect();
   if (x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom) Handler.Hover = this;
   // The next button, over the window.
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(Handler);
+  DrawChildren(Handler);
 }
 
 namespace {

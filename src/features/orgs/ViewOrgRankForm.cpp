@@ -68,8 +68,7 @@ Twb_ViewOrgRankForm::Twb_ViewOrgRankForm() {
 }
 
 Twb_ViewOrgRankForm::~Twb_ViewOrgRankForm() {
-  ForgetSessionSlot(&TOrgsState::wb_ViewOrgRankForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TOrgsState::wb_ViewOrgRankForm);
 }
 
 void Twb_ViewOrgRankForm::AskHeadquartersValues() {
@@ -130,7 +129,7 @@ void Twb_ViewOrgRankForm::Refresh() {
 void Twb_ViewOrgRankForm::Leave(bool Ok, const std::string& Text, bool SayClosed) {
   ReleaseOrgModal(this);
   AnswerOrgResult(FCallback, Ok, Text);
-  CloseOrgWindow(this);
+  DismissSessionWindow(this);
   if (SayClosed) GameContext().Send(SendNpcTalkCode, 5, 1);
 }
 

@@ -109,8 +109,7 @@ void Tqor_WeapPowerAdd::Close() {
   if (FClosed) return;
   FClosed = true;
   ReleaseOrgModal(this);
-  ForgetSessionSlot(&TOrgsState::wb_WeapPowerAdd, this);
-  CloseOrgWindow(this);
+  DismissSessionWindow(this, &TOrgsState::wb_WeapPowerAdd);
 }
 
 void Tqor_WeapPowerAdd::Paint() { WidgetPaint().DrawPicture(Picture, Left, Top, true); }

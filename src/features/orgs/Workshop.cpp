@@ -125,8 +125,7 @@ void Tqor_ZoneCompound_Pop::Close() {
   if (FClosed) return;
   FClosed = true;
   ReleaseOrgModal(this);
-  ForgetSessionSlot(&TOrgsState::wb_ZoneCompoundPop, this);
-  CloseOrgWindow(this);
+  DismissSessionWindow(this, &TOrgsState::wb_ZoneCompoundPop);
 }
 
 void Tqor_ZoneCompound_Pop::Paint() {
@@ -281,8 +280,7 @@ void Tqor_ZoneCompound::Close() {
   if (FClosed) return;
   FClosed = true;
   ReleaseOrgModal(this);
-  ForgetSessionSlot(&TOrgsState::wb_ZoneCompound, this);
-  CloseOrgWindow(this);
+  DismissSessionWindow(this, &TOrgsState::wb_ZoneCompound);
 }
 
 void Tqor_ZoneCompound::Paint() { WidgetPaint().DrawPicture(Picture, Left, Top, true); }

@@ -73,7 +73,7 @@ void TFep_ZoneStoreForm::Paint() { WidgetPaint().DrawPicture(Picture, Left, Top,
 void TFep_ZoneStoreForm::Draw(Twb_MenuHandler& h) {
   if (!Visible) return;
   Paint();
-  DrawChildren(*FList, {FPageUp, FPageDown, FClose}, h);
+  DrawListAndButtons(*FList, {FPageUp, FPageDown, FClose}, h);
 }
 
 void ShowZoneStore(int32_t Map, const std::vector<TZoneStoreRecord>& Records) {

@@ -173,7 +173,7 @@ void TFep_ZoneWorkForm::Paint() { WidgetPaint().DrawPicture(Picture, Left, Top, 
 void TFep_ZoneWorkForm::Draw(Twb_MenuHandler& h) {
   if (!Visible) return;
   Paint();
-  DrawChildren(*FList, {FTools[0], FTools[1], FTools[2], FTools[3], FTools[4], FPageUp, FPageDown, FClose}, h);
+  DrawListAndButtons(*FList, {FTools[0], FTools[1], FTools[2], FTools[3], FTools[4], FPageUp, FPageDown, FClose}, h);
 }
 
 // ---- Schemes ----

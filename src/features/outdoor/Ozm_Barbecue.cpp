@@ -138,9 +138,7 @@ TOzm_Barbecue::TOzm_Barbecue() {
   FScrollBar->TrackLength = 166 - 2 * 20;
   FScrollBar->SetParams(0, 0, 0);
   FScrollBar->OnChange = [this] { ScrollChanged(); };
-  FCloseButton = new Twb_CloseButton(this);
-  FCloseButton->Picture = p.PictureNo("cls002");
-  FCloseButton->SetBounds(555, 28, 16, 16);
+  FCloseButton = AddCloseButton(this, 555, 28);
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
 }
 
@@ -245,8 +243,7 @@ bool TOzm_Barbecue::KeepCampfire() {
 }
 
 TOzm_Barbecue::~TOzm_Barbecue() {
-  ForgetSessionSlot(&TOutdoorState::wb_Barbecue, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TOutdoorState::wb_Barbecue);
 }
 
 void TOzm_Barbecue::Close() {

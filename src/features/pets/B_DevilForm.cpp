@@ -63,9 +63,7 @@ TB_DevilForm::TB_DevilForm() {
   FScroll->PageRows = 4;
   FScroll->RowCount = 1;
   FScroll->SetVisible(true);
-  FCloseButton = new Twb_CloseButton(this);
-  FCloseButton->SetBounds(474, 10, 16, 16);
-  FCloseButton->Picture = p.PictureNo("cls002");
+  FCloseButton = AddCloseButton(this, 474, 10);
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
   FDiscardButton = new Twb_Button(this);
   FDiscardButton->SetBounds(70, 315, 48, 20);
@@ -78,8 +76,7 @@ TB_DevilForm::TB_DevilForm() {
 }
 
 TB_DevilForm::~TB_DevilForm() {
-  ForgetSessionSlot(&TPetsState::wb_DevilForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TPetsState::wb_DevilForm);
 }
 
 TB_DevilForm* TB_DevilForm::EnsureOpen() {
@@ -191,14 +188,8 @@ void TB_DevilForm::Open() {
 
 void TB_DevilForm::Close() {
   ForgetSessionSlot(&TPetsState::wb_DevilForm, this);
-  if (!wb_MenuHandler) {
-    delete this;
-    return;
-  }
-  if (wb_MenuHandler->ModalOwner == this) wb_MenuHandler->SetModal(0, this);
   // Freed by the stack's queue: the click or message that closes it is still running.
-  wb_MenuHandler->RemoveForm(this);
-  wb_MenuHandler->FreeLater(this);
+  FreeFormLater(this);
 }
 
 void TB_DevilForm::AskName() {

@@ -129,8 +129,7 @@ Twix_CutBBInfoForm::Twix_CutBBInfoForm() {
 }
 
 Twix_CutBBInfoForm::~Twix_CutBBInfoForm() {
-  ForgetSessionSlot(&TPetsState::wb_CutBBInfoForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TPetsState::wb_CutBBInfoForm);
 }
 
 void Twix_CutBBInfoForm::OpenKind(int32_t Kind, uint8_t Owner, uint8_t Tag, uint8_t ShortcutSlot) {
@@ -165,9 +164,7 @@ void Twix_CutBBInfoForm::Confirm() {
 }
 
 void Twix_CutBBInfoForm::Close() {
-  ForgetSessionSlot(&TPetsState::wb_CutBBInfoForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
-  DismissForm(this);
+  DismissSessionWindow(this, &TPetsState::wb_CutBBInfoForm);
 }
 
 void Twix_CutBBInfoForm::Paint() {

@@ -111,8 +111,7 @@ Twb_HorseForm::Twb_HorseForm() {
 }
 
 Twb_HorseForm::~Twb_HorseForm() {
-  ForgetSessionSlot(&TPetsState::wb_HorseForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TPetsState::wb_HorseForm);
 }
 
 void Twb_HorseForm::SetData(std::string_view Payload) {
@@ -186,8 +185,7 @@ Twb_HorseNameForm::Twb_HorseNameForm() {
 }
 
 Twb_HorseNameForm::~Twb_HorseNameForm() {
-  ForgetSessionSlot(&TPetsState::wb_HorseNameForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TPetsState::wb_HorseNameForm);
 }
 
 void Twb_HorseNameForm::Show() { RaiseHorseWindow(*this, *FOkButton); }

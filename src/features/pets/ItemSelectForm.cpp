@@ -84,8 +84,7 @@ Tcs_ItemSelectForm::Tcs_ItemSelectForm() {
 }
 
 Tcs_ItemSelectForm::~Tcs_ItemSelectForm() {
-  ForgetSessionSlot(&TPetsState::wb_ItemSelectForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TPetsState::wb_ItemSelectForm);
 }
 
 Tcs_ItemSelectForm& Tcs_ItemSelectForm::Ensure() {

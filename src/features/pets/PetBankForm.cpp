@@ -55,11 +55,6 @@ TRoleBagEntry* PetBankBagEntry(int32_t Section, int32_t Index) {
 
 bool PetBankHolds(const TRect& R, int X, int Y) { return X >= R.Left && X < R.Right && Y >= R.Top && Y < R.Bottom; }
 
-void PetBankRelease(Twb_GrBasic* W) {
-  if (wb_GameSession) wb_GameSession->Release(W);
-  DismissForm(W);
-}
-
 // Where the back-pack stands each pet figure, from the window's origin.
 TPoint PetBankFigureAt(int32_t Figure) {
   static constexpr int16_t kAt[19][2] = {{180, 132}, {180, 121}, {180, 137}, {173, 135}, {172, 137}, {178, 133}, {179, 125},
@@ -124,8 +119,7 @@ Tqor_PetBankForm::Tqor_PetBankForm() {
 }
 
 Tqor_PetBankForm::~Tqor_PetBankForm() {
-  ForgetSessionSlot(&TPetsState::wb_PetBankForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TPetsState::wb_PetBankForm);
 }
 
 void Tqor_PetBankForm::OpenFromStatus() {
@@ -286,8 +280,7 @@ void Tqor_PetBankForm::UndoAndClose() {
 void Tqor_PetBankForm::Close() {
   FMoves.Clear();
   if (SessionSlot(&TPetsState::wb_PetMoneyForm)) SessionSlot(&TPetsState::wb_PetMoneyForm)->Close();
-  ForgetSessionSlot(&TPetsState::wb_PetBankForm, this);
-  PetBankRelease(this);
+  DismissSessionWindow(this, &TPetsState::wb_PetBankForm);
 }
 
 void Tqor_PetBankForm::OpenMoney() {
@@ -391,8 +384,7 @@ Tqor_InputEditForm::Tqor_InputEditForm() {
 }
 
 Tqor_InputEditForm::~Tqor_InputEditForm() {
-  ForgetSessionSlot(&TPetsState::wb_PetMoneyForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TPetsState::wb_PetMoneyForm);
 }
 
 void Tqor_InputEditForm::Open() {
@@ -439,8 +431,7 @@ void Tqor_InputEditForm::Confirm() {
 }
 
 void Tqor_InputEditForm::Close() {
-  ForgetSessionSlot(&TPetsState::wb_PetMoneyForm, this);
-  PetBankRelease(this);
+  DismissSessionWindow(this, &TPetsState::wb_PetMoneyForm);
   if (SessionSlot(&TPetsState::wb_PetBankForm) && wb_MenuHandler) {
     wb_MenuHandler->SetFocus(SessionSlot(&TPetsState::wb_PetBankForm));
     wb_MenuHandler->SetModal(1, SessionSlot(&TPetsState::wb_PetBankForm));

@@ -67,11 +67,6 @@ bool ErrandPlace(std::array<TPetErrandEntry, Tqor_PetLifeSkillForm::kColumns * T
   return false;
 }
 
-void ErrandRelease(Twb_GrBasic* W) {
-  if (wb_GameSession) wb_GameSession->Release(W);
-  DismissForm(W);
-}
-
 }  // namespace
 
 // ---- The friend pop-up ----
@@ -162,8 +157,7 @@ Tqor_PetLifeSkillForm::Tqor_PetLifeSkillForm() {
 
 Tqor_PetLifeSkillForm::~Tqor_PetLifeSkillForm() {
   delete FFriendPop;
-  ForgetSessionSlot(&TPetsState::wb_PetLifeSkillForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TPetsState::wb_PetLifeSkillForm);
 }
 
 Tqor_PetLifeSkillForm& Tqor_PetLifeSkillForm::OpenForPet() {
@@ -347,8 +341,7 @@ void Tqor_PetLifeSkillForm::Send() {
   }
   ClearAll();
   CloseFriendPop();
-  ForgetSessionSlot(&TPetsState::wb_PetLifeSkillForm, this);
-  ErrandRelease(this);
+  DismissSessionWindow(this, &TPetsState::wb_PetLifeSkillForm);
 }
 
 void Tqor_PetLifeSkillForm::Close() {
@@ -356,8 +349,7 @@ void Tqor_PetLifeSkillForm::Close() {
   FLearned.fill(0);
   if (Tcs_Pet* pet = ErrandOwnPet()) pet->FErrandMarks.fill(0);
   CloseFriendPop();
-  ForgetSessionSlot(&TPetsState::wb_PetLifeSkillForm, this);
-  ErrandRelease(this);
+  DismissSessionWindow(this, &TPetsState::wb_PetLifeSkillForm);
 }
 
 void Tqor_PetLifeSkillForm::CancelClicked() { Close(); }

@@ -53,13 +53,6 @@ bool PetCarriesItems() {
                      [](const TPetItem& e) { return e.Item != 0; });
 }
 
-// A window that goes for good: the session lets go of it and the window stack frees
-// it after this frame.
-void ReleaseWindow(Twb_GrBasic* W) {
-  if (wb_GameSession) wb_GameSession->Release(W);
-  DismissForm(W);
-}
-
 void AskRename(const std::string& Prompt) {
   if (!wb_TextInputForm) return;
   wb_TextInputForm->AskText(Prompt, [](bool Ok, const std::string& Name) {
@@ -104,9 +97,7 @@ Tcs_PetForm::Tcs_PetForm() {
   FFodderDown = button("pad003", 222, 323, 16, 20, &Tcs_PetForm::FodderDown);
   FPageLeft = button("pad004", 269, 322, 21, 18, &Tcs_PetForm::PageLeft);
   FPageRight = button("pad005", 465, 322, 21, 18, &Tcs_PetForm::PageRight);
-  FCloseButton = new Twb_CloseButton(this);
-  FCloseButton->SetBounds(463, 36, 16, 16);
-  FCloseButton->Picture = p.PictureNo("cls002");
+  FCloseButton = AddCloseButton(this, 463, 36);
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
   FFodderThumb = new Twb_ScrollButton(this);
   FFodderThumb->Orientation = 1;
@@ -128,9 +119,8 @@ Tcs_PetForm::Tcs_PetForm() {
 }
 
 Tcs_PetForm::~Tcs_PetForm() {
-  ForgetSessionSlot(&TPetsState::wb_PetForm, this);
   // Freed by another hand than the session's: the session lets go of it.
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TPetsState::wb_PetForm);
 }
 
 void Tcs_PetForm::ResetState() {
@@ -295,11 +285,11 @@ void Tcs_PetForm::Release() {
   if (Tcs_PetPointForm* points = FPointForm) {
     FPointForm = nullptr;
     ForgetSessionSlot(&TPetsState::wb_PetPointForm, points);
-    ReleaseWindow(points);
+    DismissSessionWindow(points);
   }
   ForgetSessionSlot(&TPetsState::wb_PetForm, this);
   // Last: without a window stack the window is gone at once.
-  ReleaseWindow(this);
+  DismissSessionWindow(this);
 }
 
 // ---- The fodder grid and the page selector ----

@@ -27,9 +27,7 @@ Tcs_PetPointForm::Tcs_PetPointForm() {
   SetBounds(250, 150, 254, 240);
   Picture = p.PictureNo("ash002");
   ClosesItself = true;
-  FCloseButton = new Twb_CloseButton(this);
-  FCloseButton->SetBounds(225, 13, 16, 16);
-  FCloseButton->Picture = p.PictureNo("cls002");
+  FCloseButton = AddCloseButton(this, 225, 13);
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
   for (int v = 0; v < 4; ++v) {
     const auto value = static_cast<TValue>(v);
@@ -54,9 +52,8 @@ Tcs_PetPointForm::Tcs_PetPointForm() {
 }
 
 Tcs_PetPointForm::~Tcs_PetPointForm() {
-  ForgetSessionSlot(&TPetsState::wb_PetPointForm, this);
   // Freed by another hand than the session's: the session lets go of it.
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TPetsState::wb_PetPointForm);
 }
 
 void Tcs_PetPointForm::LoadValues() {

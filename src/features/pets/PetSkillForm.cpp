@@ -27,11 +27,6 @@ Tcs_Pet* SkillOwnPet() {
   return own ? own->FPet.get() : nullptr;
 }
 
-void SkillRelease(Twb_GrBasic* W) {
-  if (wb_GameSession) wb_GameSession->Release(W);
-  DismissForm(W);
-}
-
 void SkillText(int32_t X, int32_t Y, const std::string& Text, int32_t Width, uint16_t Colour, uint16_t Back = 0) {
   WidgetPaint().DrawText(0, X, Y, Back ? 0 : 1, Text, 20, Width, Back, Colour, 0);
 }
@@ -51,15 +46,12 @@ Twix_PetSkillForm::Twix_PetSkillForm() {
   SetBorderWidth(8);
   LoadFrame2();
   Picture = p.PictureNo("add007");
-  FCloseButton = new Twb_CloseButton(this);
-  FCloseButton->SetBounds(220, 5, 16, 16);
-  FCloseButton->Picture = p.PictureNo("cls002");
+  FCloseButton = AddCloseButton(this, 220, 5);
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
 }
 
 Twix_PetSkillForm::~Twix_PetSkillForm() {
-  ForgetSessionSlot(&TPetsState::wb_PetSkillForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TPetsState::wb_PetSkillForm);
 }
 
 void Twix_PetSkillForm::OpenFromStatus() {
@@ -91,8 +83,7 @@ void Twix_PetSkillForm::Open() {
 
 void Twix_PetSkillForm::Close() {
   if (wb_Cursor) wb_Cursor->Reset();
-  ForgetSessionSlot(&TPetsState::wb_PetSkillForm, this);
-  SkillRelease(this);
+  DismissSessionWindow(this, &TPetsState::wb_PetSkillForm);
 }
 
 int32_t Twix_PetSkillForm::RowAt(int x, int y) const {
@@ -160,8 +151,7 @@ Twix_SelSkillForm::Twix_SelSkillForm() {
 }
 
 Twix_SelSkillForm::~Twix_SelSkillForm() {
-  ForgetSessionSlot(&TPetsState::wb_SelSkillForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TPetsState::wb_SelSkillForm);
 }
 
 void Twix_SelSkillForm::OpenPractice() {
@@ -178,8 +168,7 @@ void Twix_SelSkillForm::Open() {
 }
 
 void Twix_SelSkillForm::Close() {
-  ForgetSessionSlot(&TPetsState::wb_SelSkillForm, this);
-  SkillRelease(this);
+  DismissSessionWindow(this, &TPetsState::wb_SelSkillForm);
 }
 
 int32_t Twix_SelSkillForm::OptionAt(int x, int y) const {

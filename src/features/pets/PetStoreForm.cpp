@@ -44,9 +44,7 @@ Tcs_PetStoreForm::Tcs_PetStoreForm() {
   FDown = button("pad019", 249, 274, 17, 20, &Tcs_PetStoreForm::RowsDown);
   FBuy = button("pad020", 136, 348, 74, 30, &Tcs_PetStoreForm::BuyClick);
   FClear = button("pad021", 324, 348, 74, 30, &Tcs_PetStoreForm::ClearClick);
-  FCloseButton = new Twb_CloseButton(this);
-  FCloseButton->SetBounds(471, 44, 16, 16);
-  FCloseButton->Picture = p.PictureNo("cls002");
+  FCloseButton = AddCloseButton(this, 471, 44);
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
   FThumb = new Twb_ScrollButton(this);
   FThumb->Orientation = 1;
@@ -75,8 +73,7 @@ Tcs_PetStoreForm::Tcs_PetStoreForm() {
 }
 
 Tcs_PetStoreForm::~Tcs_PetStoreForm() {
-  ForgetSessionSlot(&TPetsState::wb_PetStoreForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TPetsState::wb_PetStoreForm);
 }
 
 Tcs_PetStoreForm& Tcs_PetStoreForm::Ensure() {

@@ -28,9 +28,7 @@ Tcs_PureListForm::Tcs_PureListForm() {
   SetBounds(290, 85, 260, 300);
   Picture = p.PictureNo("add011");
   ClosesItself = true;
-  FCloseButton = new Twb_CloseButton(this);
-  FCloseButton->SetBounds(253, 5, 16, 16);
-  FCloseButton->Picture = p.PictureNo("cls002");
+  FCloseButton = AddCloseButton(this, 253, 5);
   FCloseButton->OnPress = [this](TShiftState, int) { CloseList(); };
   const auto button = [&](const char* Key, int32_t Y, void (Tcs_PureListForm::*Click)()) {
     auto* b = new Twb_Button(this);
@@ -55,8 +53,7 @@ Tcs_PureListForm::Tcs_PureListForm() {
 }
 
 Tcs_PureListForm::~Tcs_PureListForm() {
-  ForgetSessionSlot(&TPetsState::wb_PrisonListForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TPetsState::wb_PrisonListForm);
 }
 
 Tcs_PureListForm& Tcs_PureListForm::Ensure() {

@@ -75,9 +75,7 @@ Tcs_MercenaryForm::Tcs_MercenaryForm() {
   SetBounds(120, 50, 599, 422);
   Picture = p.PictureNo("alf001");
   ClosesItself = true;
-  FCloseButton = new Twb_CloseButton(this);
-  FCloseButton->SetBounds(552, 30, 16, 16);
-  FCloseButton->Picture = p.PictureNo("cls002");
+  FCloseButton = AddCloseButton(this, 552, 30);
   FCloseButton->OnPress = [this](TShiftState, int) { CloseWindow(); };
   FConfirm = MercButton(this, "saf001", 165, 350, 56, 30, [this] { ConfirmClick(); });
   FCancel = MercButton(this, "saf002", 365, 350, 56, 30, [this] { CloseWindow(); });
@@ -353,9 +351,7 @@ Tcs_ListForm::Tcs_ListForm() {
   SetBounds(300, 150, 238, 150);
   Picture = p.PictureNo("add006");
   ClosesItself = true;
-  FCloseButton = new Twb_CloseButton(this);
-  FCloseButton->SetBounds(212, 10, 16, 16);
-  FCloseButton->Picture = p.PictureNo("cls002");
+  FCloseButton = AddCloseButton(this, 212, 10);
   FCloseButton->OnPress = [this](TShiftState, int) { CloseList(); };
   SetVisible(false);
 }

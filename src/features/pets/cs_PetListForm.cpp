@@ -44,9 +44,7 @@ Tcs_PetListForm::Tcs_PetListForm() : TPetFigureForm(100, 60, 599, 422, "alf001")
     b->OnPress = [this, Click](TShiftState, int) { (this->*Click)(); };
     return b;
   };
-  FCloseButton = new Twb_CloseButton(this);
-  FCloseButton->SetBounds(552, 30, 16, 16);
-  FCloseButton->Picture = p.PictureNo("cls002");
+  FCloseButton = AddCloseButton(this, 552, 30);
   FCloseButton->OnPress = [this](TShiftState, int) { HideWindow(); };
   ClosesItself = true;
   FCollect = button("saf001", 165, 350, 56, 30, &Tcs_PetListForm::CollectClick);
@@ -56,9 +54,8 @@ Tcs_PetListForm::Tcs_PetListForm() : TPetFigureForm(100, 60, 599, 422, "alf001")
 }
 
 Tcs_PetListForm::~Tcs_PetListForm() {
-  ForgetSessionSlot(&TPetsState::wb_PetListForm, this);
   // Freed by another hand than the session's: the session lets go of it.
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TPetsState::wb_PetListForm);
 }
 
 Tcs_PetListForm& Tcs_PetListForm::Ensure() {

@@ -96,9 +96,8 @@ Tcs_PetTradeForm::Tcs_PetTradeForm() : TPetFigureForm(150, 50, 536, 425, "pad012
 }
 
 Tcs_PetTradeForm::~Tcs_PetTradeForm() {
-  ForgetSessionSlot(&TPetsState::wb_PetTradeForm, this);
   // Freed by another hand than the session's: the session lets go of it.
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TPetsState::wb_PetTradeForm);
 }
 
 Tcs_PetTradeForm& Tcs_PetTradeForm::Ensure() {

@@ -140,8 +140,7 @@ TOzm_FactionRule::~TOzm_FactionRule() {
     if (wb_MenuHandler) wb_MenuHandler->Forget(owned);
     delete owned;
   }
-  ForgetSessionSlot(&TSectsState::wb_FactionRule, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TSectsState::wb_FactionRule);
 }
 
 void TOzm_FactionRule::Open(uint8_t Mode, const std::string& Payload) {
@@ -176,7 +175,7 @@ void TOzm_FactionRule::Close() {
   }
   if (FEditor && wb_MenuHandler) wb_MenuHandler->RemoveForm(FEditor);
   ReleaseOrgModal(this);
-  CloseOrgWindow(this);
+  DismissSessionWindow(this);
   ForgetSessionSlot(&TSectsState::wb_FactionRule, this);
 }
 

@@ -55,8 +55,7 @@ TOzm_MyFactionFeature::TOzm_MyFactionFeature() {
 }
 
 TOzm_MyFactionFeature::~TOzm_MyFactionFeature() {
-  ForgetSessionSlot(&TSectsState::wb_MyFactionFeature, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TSectsState::wb_MyFactionFeature);
 }
 
 bool TOzm_MyFactionFeature::Open(int32_t Preset, const std::string& Payload) {
@@ -81,7 +80,7 @@ void TOzm_MyFactionFeature::Submit() {
 
 void TOzm_MyFactionFeature::Close() {
   ReleaseOrgModal(this);
-  CloseOrgWindow(this);
+  DismissSessionWindow(this);
   ForgetSessionSlot(&TSectsState::wb_MyFactionFeature, this);
 }
 

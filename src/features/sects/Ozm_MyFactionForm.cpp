@@ -140,17 +140,14 @@ TOzm_MyFactionForm::TOzm_MyFactionForm() {
   FBackground = paint.PictureNo("ash004");
   FButtons = paint.PictureNo("myteam06");
   FTabs = paint.PictureNo("Life01");
-  FCloseButton = new Twb_CloseButton(this);
-  FCloseButton->SetBounds(270, 10, 16, 16);
-  FCloseButton->Picture = paint.PictureNo("cls002");
+  FCloseButton = AddCloseButton(this, 270, 10);
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
   FCloseButton->SetVisible(true);
   SetVisible(false);
 }
 
 TOzm_MyFactionForm::~TOzm_MyFactionForm() {
-  ForgetSessionSlot(&TSectsState::wb_MyFactionForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TSectsState::wb_MyFactionForm);
 }
 
 void TOzm_MyFactionForm::Show() {
@@ -168,9 +165,7 @@ void TOzm_MyFactionForm::Hide() {
 
 void TOzm_MyFactionForm::Close() {
   if (wb_CommandForm) wb_CommandForm->FSectMenuPage = FPage;
-  ForgetSessionSlot(&TSectsState::wb_MyFactionForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
-  DismissForm(this);
+  DismissSessionWindow(this, &TSectsState::wb_MyFactionForm);
 }
 
 int32_t TOzm_MyFactionForm::HitTab(int32_t X, int32_t Y) {
@@ -383,8 +378,6 @@ void TOzm_MyFactionForm::Draw(Twb_MenuHandler& handler) {
                       TRect{kHighlightX, 0, kHighlightX + kButtonWidth, kButtonHeight}, true);
     p.DrawText(0, Left + SectEntryX(i) + 12, Top + SectEntryY(i) + 5, 1, PageCommands(FPage)[i], 20, 144, kMenuDark, kMenuWhite, 0);
   }
-  TPoint at;
-  if (MouseInside(handler, at)) handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
+  HoverIfInside(handler);
+  DrawChildren(handler);
 }

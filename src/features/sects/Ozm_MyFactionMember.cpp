@@ -83,8 +83,7 @@ TOzm_MyFactionMember::TOzm_MyFactionMember() {
 }
 
 TOzm_MyFactionMember::~TOzm_MyFactionMember() {
-  ForgetSessionSlot(&TSectsState::wb_MyFactionMember, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TSectsState::wb_MyFactionMember);
 }
 
 void TOzm_MyFactionMember::Open(uint8_t Mode, const std::string& Payload) {
@@ -138,7 +137,7 @@ void TOzm_MyFactionMember::LoadDutyIds() {
 
 void TOzm_MyFactionMember::Close() {
   ReleaseOrgModal(this);
-  CloseOrgWindow(this);
+  DismissSessionWindow(this);
   ForgetSessionSlot(&TSectsState::wb_MyFactionMember, this);
 }
 

@@ -135,8 +135,7 @@ TOzm_MyFactionRecord::~TOzm_MyFactionRecord() {
     if (wb_MenuHandler) wb_MenuHandler->Forget(FEditor);
     delete FEditor;
   }
-  ForgetSessionSlot(&TSectsState::wb_MyFactionRecord, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TSectsState::wb_MyFactionRecord);
 }
 
 void TOzm_MyFactionRecord::Open(const std::string& Payload) {
@@ -167,7 +166,7 @@ void TOzm_MyFactionRecord::SaveAndClose() {
     wb_MenuHandler->RemoveForm(FEditor);
   }
   ReleaseOrgModal(this);
-  CloseOrgWindow(this);
+  DismissSessionWindow(this);
   ForgetSessionSlot(&TSectsState::wb_MyFactionRecord, this);
 }
 

@@ -27,11 +27,6 @@ void ResumeHelpCommand() {
   if (wb_CommandForm) wb_CommandForm->ResumePendingCommand();
 }
 
-void DismissHelp(Twb_GrBasic* Window) {
-  if (wb_GameSession) wb_GameSession->Release(Window);
-  DismissForm(Window);
-}
-
 }  // namespace
 
 // ---- The example pop-up ----
@@ -43,8 +38,7 @@ TOzm_SimulatePop::TOzm_SimulatePop() {
 }
 
 TOzm_SimulatePop::~TOzm_SimulatePop() {
-  ForgetSessionSlot(&TSectsState::wb_SimulatePop, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TSectsState::wb_SimulatePop);
 }
 
 void TOzm_SimulatePop::Paint() {
@@ -70,8 +64,7 @@ TOzm_Simulate::TOzm_Simulate(uint8_t Mode) : FMode(Mode) {
 }
 
 TOzm_Simulate::~TOzm_Simulate() {
-  ForgetSessionSlot(&TSectsState::wb_Simulate, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TSectsState::wb_Simulate);
 }
 
 void TOzm_Simulate::LoadPages() {
@@ -166,10 +159,9 @@ void TOzm_Simulate::CloseWindow() {
   if (SessionSlot(&TSectsState::wb_SimulatePop)) {
     TOzm_SimulatePop* pop = SessionSlot(&TSectsState::wb_SimulatePop);
     if (TSectsState* state = SessionState<TSectsState>()) state->wb_SimulatePop = nullptr;
-    DismissHelp(pop);
+    DismissSessionWindow(pop);
   }
-  ForgetSessionSlot(&TSectsState::wb_Simulate, this);
-  DismissHelp(this);
+  DismissSessionWindow(this, &TSectsState::wb_Simulate);
 }
 
 void TOzm_Simulate::Paint() {
@@ -214,8 +206,7 @@ void TOzm_Simulate::Draw(Twb_MenuHandler& handler) {
     p.DrawText(0, Left + 17, y, 1, std::to_string(option + 1) + ".", kHelpLineHeight, 16, kHelpGreen, kHelpRed, 0);
     p.DrawText(0, Left + 33, y, 1, FPages[page].Options[static_cast<size_t>(option)], kHelpLineHeight, kHelpWrap, kHelpGreen, kHelpRed, 0);
   }
-  TPoint at;
-  if (MouseInside(handler, at)) handler.Hover = this;
+  HoverIfInside(handler);
 }
 
 // ---- The closing text ----
@@ -232,8 +223,7 @@ TOzm_MessageForm::TOzm_MessageForm() {
 }
 
 TOzm_MessageForm::~TOzm_MessageForm() {
-  ForgetSessionSlot(&TSectsState::wb_SimulateMessage, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TSectsState::wb_SimulateMessage);
 }
 
 void TOzm_MessageForm::ShowText(const std::string& Text) {
@@ -245,8 +235,7 @@ void TOzm_MessageForm::ShowText(const std::string& Text) {
 }
 
 void TOzm_MessageForm::OK() {
-  ForgetSessionSlot(&TSectsState::wb_SimulateMessage, this);
-  DismissHelp(this);
+  DismissSessionWindow(this, &TSectsState::wb_SimulateMessage);
   ResumeHelpCommand();
 }
 

@@ -63,6 +63,5 @@ void TClrLearnPt::OnConfirm(bool Ok, const std::string&) {
 void TClrLearnPt::Close() {
   if (FClosed) return;
   FClosed = true;
-  ForgetSessionSlot(&TShipsState::wb_ClrLearnPt, this);
-  CloseOrgWindow(this);
+  DismissSessionWindow(this, &TShipsState::wb_ClrLearnPt);
 }

@@ -163,8 +163,7 @@ void TKRS_FeedStBeast::Close() {
   if (FClosed) return;
   FClosed = true;
   ReleaseOrgModal(this);
-  ForgetSessionSlot(&TShipsState::wb_FeedStBeast, this);
-  CloseOrgWindow(this);
+  DismissSessionWindow(this, &TShipsState::wb_FeedStBeast);
 }
 
 void TKRS_FeedStBeast::Paint() { WidgetPaint().DrawPicture(FBackground, Left, Top, true); }
@@ -181,8 +180,7 @@ void TKRS_FeedStBeast::Draw(Twb_MenuHandler& Handler) {
       WidgetPaint().DrawText(0, bar.Left + 105, bar.Top + at.HoverDrop, 1, std::to_string(FFed), 16, 232, 0,
                              kSeaBeastScale, 0);
   }
-  TPoint at;
-  if (MouseInside(Handler, at)) Handler.Hover = this;
+  HoverIfInside(Handler);
   FClose->Draw(Handler);
 }
 
@@ -283,8 +281,7 @@ void TKRS_FeedStBeastForm::Close() {
   if (FClosed) return;
   FClosed = true;
   ReleaseOrgModal(this);
-  ForgetSessionSlot(&TShipsState::wb_FeedStBeastForm, this);
-  CloseOrgWindow(this);
+  DismissSessionWindow(this, &TShipsState::wb_FeedStBeastForm);
 }
 
 void TKRS_FeedStBeastForm::Paint() { WidgetPaint().DrawPicture(FBackground, Left, Top, true); }
@@ -295,8 +292,7 @@ void TKRS_FeedStBeastForm::Draw(Twb_MenuHandler& Handler) {
   Paint();
   WidgetPaint().DrawText(2, Left + 119, Top + 48, 1, "圣兽喂养", 24, 180, 0, kSeaBeastScale, 0);
   // The window claims the hover over what lies beneath, then its parts over it.
-  TPoint at;
-  if (MouseInside(Handler, at)) Handler.Hover = this;
+  HoverIfInside(Handler);
   DrawWorkshopGrid(*FGrid, Handler);
   FClose->Draw(Handler);
   FClose2->Draw(Handler);
@@ -362,8 +358,7 @@ void TKRS_RewardFeedForm::Close() {
   if (FClosed) return;
   FClosed = true;
   ReleaseOrgModal(this);
-  ForgetSessionSlot(&TShipsState::wb_RewardFeedForm, this);
-  CloseOrgWindow(this);
+  DismissSessionWindow(this, &TShipsState::wb_RewardFeedForm);
 }
 
 void TKRS_RewardFeedForm::Paint() {
@@ -374,8 +369,7 @@ void TKRS_RewardFeedForm::Paint() {
 void TKRS_RewardFeedForm::Draw(Twb_MenuHandler& Handler) {
   if (!Visible || FClosed) return;
   Paint();
-  TPoint at;
-  if (MouseInside(Handler, at)) Handler.Hover = this;
+  HoverIfInside(Handler);
   for (Twb_GrBasic* c : {static_cast<Twb_GrBasic*>(FEditor), static_cast<Twb_GrBasic*>(FOk),
                          static_cast<Twb_GrBasic*>(FCancel)})
     c->Draw(Handler);

@@ -98,8 +98,7 @@ void TKRS_InquireDepotForm::Close() {
   if (FClosed) return;
   FClosed = true;
   ReleaseOrgModal(this);
-  ForgetSessionSlot(&TShipsState::wb_InquireDepotForm, this);
-  CloseOrgWindow(this);
+  DismissSessionWindow(this, &TShipsState::wb_InquireDepotForm);
 }
 
 void TKRS_InquireDepotForm::Paint() {
@@ -114,8 +113,7 @@ void TKRS_InquireDepotForm::Paint() {
 void TKRS_InquireDepotForm::Draw(Twb_MenuHandler& Handler) {
   if (!Visible || FClosed) return;
   Paint();
-  TPoint at;
-  if (MouseInside(Handler, at)) Handler.Hover = this;
+  HoverIfInside(Handler);
   for (Twb_GrBasic* c : {static_cast<Twb_GrBasic*>(FHeader), static_cast<Twb_GrBasic*>(FClose),
                          static_cast<Twb_GrBasic*>(FPageUp), static_cast<Twb_GrBasic*>(FPageDown)})
     c->Draw(Handler);

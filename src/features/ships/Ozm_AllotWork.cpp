@@ -112,8 +112,7 @@ TOzm_AllotWork::TOzm_AllotWork() {
 }
 
 TOzm_AllotWork::~TOzm_AllotWork() {
-  ForgetSessionSlot(&TShipsState::wb_AllotWork, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TShipsState::wb_AllotWork);
   // The drop-down is no child: it goes with the window.
   if (FPop) {
     if (wb_MenuHandler) wb_MenuHandler->Forget(FPop);
@@ -269,9 +268,7 @@ void TOzm_AllotWork::Close() {
   FPop->SetVisible(false);
   FFreePosts.clear();
   FAllPosts.clear();
-  ForgetSessionSlot(&TShipsState::wb_AllotWork, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
-  DismissForm(this);
+  DismissSessionWindow(this, &TShipsState::wb_AllotWork);
 }
 
 void TOzm_AllotWork::Paint() {
@@ -295,8 +292,7 @@ void TOzm_AllotWork::Draw(Twb_MenuHandler& Handler) {
   for (int32_t row = 2; row <= 7 && ctrl; ++row)
     if (RowHoldsPlayer(row))
       p.DrawText(0, Left + 55, Top + 40 * row + 25, 1, ctrl->Crew(row).Name, 20, 448, 0, 31, 0);
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(Handler);
+  DrawChildren(Handler);
 }
 
 void OpenAllotWork(uint8_t Mode) {

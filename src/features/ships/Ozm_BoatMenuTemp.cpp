@@ -105,9 +105,7 @@ void TOzm_BoatMenuTemp::Focus() {
 }
 
 void TOzm_BoatMenuTemp::Close() {
-  ForgetSessionSlot(&TShipsState::wb_BoatMenuTemp, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
-  DismissForm(this);
+  DismissSessionWindow(this, &TShipsState::wb_BoatMenuTemp);
 }
 
 void TOzm_BoatMenuTemp::OnEditorEnter() { MirrorChatEnter(*FEditor); }
@@ -170,8 +168,7 @@ void TOzm_BoatMenuTemp::Draw(Twb_MenuHandler& Handler) {
     }
   }
   if (mx >= Left && mx <= Left + Width && my >= Top + 30 && my <= Top + Height) Handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(Handler);
+  DrawChildren(Handler);
   IWidgetPaint& p = WidgetPaint();
   if (In(kPowerGauge, mx, my)) p.DrawText(0, 572, 561, 1, "动力值 3000/3000", 20, 300, 0, kHintColour, 0);
   if (In(kDurabilityGauge, mx, my)) p.DrawText(0, 647, 561, 1, "耐久度 25000/25000", 20, 300, 0, kHintColour, 0);

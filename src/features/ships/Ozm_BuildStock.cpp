@@ -194,8 +194,7 @@ void TOzm_BuildStock::Draw(Twb_MenuHandler& h) {
   }
   if (BuildStockMouseOn(h, GetBoundsRect())) h.Hover = this;
   // The controls (the base's draw would paint the window a second time).
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(h);
+  DrawChildren(h);
   if (!b->FMaking && b->FDragState == 0) {
     if (const int32_t k = b->HitTest(TOzm_BuildShip::TRectList::Builders, mx, my); k > 0) {
       const std::string& name = b->FBuilders[k].Name;

@@ -31,8 +31,7 @@ TOzm_DoNewBoat::TOzm_DoNewBoat() {
 }
 
 TOzm_DoNewBoat::~TOzm_DoNewBoat() {
-  ForgetSessionSlot(&TShipsState::wb_DoNewBoat, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TShipsState::wb_DoNewBoat);
 }
 
 void TOzm_DoNewBoat::Fill() {
@@ -124,9 +123,7 @@ void TOzm_DoNewBoat::OnShipName(bool Ok, const std::string& Text) {
 void TOzm_DoNewBoat::Close() {
   FNames.clear();
   FOffsets.clear();
-  ForgetSessionSlot(&TShipsState::wb_DoNewBoat, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
-  DismissForm(this);
+  DismissSessionWindow(this, &TShipsState::wb_DoNewBoat);
 }
 
 void TOzm_DoNewBoat::Paint() {
@@ -183,10 +180,8 @@ void TOzm_DoNewBoat::Draw(Twb_MenuHandler& Handler) {
     p.DrawText(0, Left + FOffsets[i], Top + kFirstRow + kRowPitch * static_cast<int32_t>(i), 1, FNames[i], 18, 256,
                lit ? kRowColour : 0, lit ? kLitColour : kRowColour, 0);
   }
-  TPoint at;
-  if (MouseInside(Handler, at)) Handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(Handler);
+  HoverIfInside(Handler);
+  DrawChildren(Handler);
 }
 
 void OpenNewShipWindow() {

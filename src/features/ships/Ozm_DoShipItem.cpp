@@ -58,8 +58,7 @@ TOzm_DoShipItem::TOzm_DoShipItem() {
 }
 
 TOzm_DoShipItem::~TOzm_DoShipItem() {
-  ForgetSessionSlot(&TShipsState::wb_DoShipItem, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TShipsState::wb_DoShipItem);
 }
 
 void TOzm_DoShipItem::Open(const TShipItemTable& Parts) {
@@ -91,9 +90,7 @@ void TOzm_DoShipItem::Close() {
     ship->FMaking = false;
     ship->FPreviewKey.clear();
   }
-  ForgetSessionSlot(&TShipsState::wb_DoShipItem, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
-  DismissForm(this);
+  DismissSessionWindow(this, &TShipsState::wb_DoShipItem);
   ShowWarehouseControls(true);
 }
 
@@ -239,10 +236,8 @@ void TOzm_DoShipItem::Draw(Twb_MenuHandler& Handler) {
     p.DrawText(0, Left + kListX, Top + kListY + kListPitch * (i % kPageRows), 1, FParts[static_cast<size_t>(i)].Name, 18, 160,
                lit ? kLitCell : 0, lit ? kLitColour : kRowColour, 0);
   }
-  TPoint at;
-  if (MouseInside(Handler, at)) Handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(Handler);
+  HoverIfInside(Handler);
+  DrawChildren(Handler);
 }
 
 void OpenShipWorkshop() {

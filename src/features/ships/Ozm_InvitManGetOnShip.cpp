@@ -66,8 +66,7 @@ TOzm_InvitManGetOnShip::TOzm_InvitManGetOnShip() {
 }
 
 TOzm_InvitManGetOnShip::~TOzm_InvitManGetOnShip() {
-  ForgetSessionSlot(&TShipsState::wb_InvitManGetOnShip, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TShipsState::wb_InvitManGetOnShip);
 }
 
 bool TOzm_InvitManGetOnShip::SailsAlone() const { return wb_CtrlBoat && wb_CtrlBoat->FShipKind == 8; }
@@ -88,9 +87,7 @@ void TOzm_InvitManGetOnShip::ShowAgain() {
 
 void TOzm_InvitManGetOnShip::Close() {
   FNames.clear();
-  ForgetSessionSlot(&TShipsState::wb_InvitManGetOnShip, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
-  DismissForm(this);
+  DismissSessionWindow(this, &TShipsState::wb_InvitManGetOnShip);
 }
 
 void TOzm_InvitManGetOnShip::AddName(const std::string& Name) {

@@ -100,8 +100,7 @@ TOzm_MainSelForm::TOzm_MainSelForm() {
 }
 
 TOzm_MainSelForm::~TOzm_MainSelForm() {
-  ForgetSessionSlot(&TShipsState::wb_MainSelForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TShipsState::wb_MainSelForm);
 }
 
 void TOzm_MainSelForm::Setup(uint8_t Mode, uint8_t Type) {
@@ -262,10 +261,8 @@ void TOzm_MainSelForm::Draw(Twb_MenuHandler& Handler) {
       draw(static_cast<int32_t>(i), Left + kEntryLeft, Top + FFirstRowOffset + static_cast<int32_t>(i) * FRowPitch, 144,
            FEntries[i]);
   }
-  TPoint at;
-  if (MouseInside(Handler, at)) Handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(Handler);
+  HoverIfInside(Handler);
+  DrawChildren(Handler);
 }
 
 void TOzm_MainSelForm::MouseDown(TShiftState, int X, int Y) {
@@ -357,9 +354,7 @@ void TOzm_MainSelForm::Close() {
 void TOzm_MainSelForm::Dismiss() {
   FEntries.clear();
   FRows.clear();
-  ForgetSessionSlot(&TShipsState::wb_MainSelForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
-  DismissForm(this);
+  DismissSessionWindow(this, &TShipsState::wb_MainSelForm);
 }
 
 void OpenShipyardMenu(uint8_t Mode, uint8_t Type) {

@@ -88,8 +88,7 @@ TOzm_SeaSupply::TOzm_SeaSupply() {
 }
 
 TOzm_SeaSupply::~TOzm_SeaSupply() {
-  ForgetSessionSlot(&TShipsState::wb_SeaSupply, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TShipsState::wb_SeaSupply);
 }
 
 void TOzm_SeaSupply::Create(uint8_t Mode) {
@@ -388,9 +387,7 @@ void TOzm_SeaSupply::CloseAndSail() {
 
 void TOzm_SeaSupply::Close() {
   if (wb_CommandForm) wb_CommandForm->FPendingArg = 0;
-  ForgetSessionSlot(&TShipsState::wb_SeaSupply, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
-  DismissForm(this);
+  DismissSessionWindow(this, &TShipsState::wb_SeaSupply);
 }
 
 void TOzm_SeaSupply::Paint() {

@@ -56,15 +56,12 @@ TOzm_SelReBuildShip::TOzm_SelReBuildShip() {
   LoadFrame2();
   IWidgetPaint& p = WidgetPaint();
   Picture = p.PictureNo("ash002");
-  FCloseButton = new Twb_CloseButton(this);
-  FCloseButton->SetBounds(219, 3, 16, 16);
-  FCloseButton->Picture = p.PictureNo("cls002");
+  FCloseButton = AddCloseButton(this, 219, 3);
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
 }
 
 TOzm_SelReBuildShip::~TOzm_SelReBuildShip() {
-  ForgetSessionSlot(&TShipsState::wb_SelReBuildShip, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TShipsState::wb_SelReBuildShip);
 }
 
 const char* TOzm_SelReBuildShip::Verb(uint8_t Mode) {
@@ -219,9 +216,7 @@ void TOzm_SelReBuildShip::OnConsignPrice(bool Ok, int32_t Price) {
 
 void TOzm_SelReBuildShip::Close() {
   FRows.clear();
-  ForgetSessionSlot(&TShipsState::wb_SelReBuildShip, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
-  DismissForm(this);
+  DismissSessionWindow(this, &TShipsState::wb_SelReBuildShip);
 }
 
 void TOzm_SelReBuildShip::Paint() {
@@ -251,10 +246,8 @@ void TOzm_SelReBuildShip::Draw(Twb_MenuHandler& Handler) {
     if (lit && FMode == kSell)
       p.DrawText(0, Handler.MouseX + 20, Handler.MouseY, 1, row.ValueText, 20, 300, kRed, kWhite, 0);
   }
-  TPoint at;
-  if (MouseInside(Handler, at)) Handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(Handler);
+  HoverIfInside(Handler);
+  DrawChildren(Handler);
 }
 
 void OpenShipPickList(uint8_t Mode, std::string_view Payload) {

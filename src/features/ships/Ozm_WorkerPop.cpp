@@ -155,8 +155,7 @@ void TOzm_WorkerPop::Draw(Twb_MenuHandler& Handler) {
   }
   TPoint at{};
   if (MouseInside(Handler, at)) Handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(Handler);
+  DrawChildren(Handler);
 }
 
 void TOzm_WorkerPop::MouseDown(TShiftState, int X, int Y) {

@@ -162,9 +162,7 @@ void TSea_Build::CancelClick() {
 }
 
 void TSea_Build::Close() {
-  ForgetSessionSlot(&TShipsState::wb_SeaBuild, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
-  DismissForm(this);
+  DismissSessionWindow(this, &TShipsState::wb_SeaBuild);
 }
 
 int32_t TSea_Build::LineAt(int32_t X, int32_t Y) const {
@@ -222,8 +220,7 @@ void TSea_Build::Draw(Twb_MenuHandler& Handler) {
     }
   }
   if (GetBoundsRect().Contains(Handler.MouseX, Handler.MouseY)) Handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(Handler);
+  DrawChildren(Handler);
 }
 
 void TSea_Build::MouseDown(TShiftState, int X, int Y) {

@@ -62,9 +62,7 @@ Tqor_MonthCard_info_type::Tqor_MonthCard_info_type() {
   SetBorderWidth(8);
   LoadFrame2();
   Picture = p.PictureNo("cser_1");
-  FCloseButton = new Twb_CloseButton(this);
-  FCloseButton->SetBounds(470, 0, 16, 16);
-  FCloseButton->Picture = p.PictureNo("cls002");
+  FCloseButton = AddCloseButton(this, 470, 0);
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
   FUp = new Twb_Button(this);
   FUp->SetBounds(455, 32, 12, 12);
@@ -85,8 +83,7 @@ Tqor_MonthCard_info_type::Tqor_MonthCard_info_type() {
 }
 
 Tqor_MonthCard_info_type::~Tqor_MonthCard_info_type() {
-  ForgetSessionSlot(&TTradeState::wb_MonthCardInfo, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TTradeState::wb_MonthCardInfo);
 }
 
 void Tqor_MonthCard_info_type::ShowOffers(TPayloadReader& r) {
@@ -288,8 +285,7 @@ Tqor_InputPriceForm::Tqor_InputPriceForm() {
 }
 
 Tqor_InputPriceForm::~Tqor_InputPriceForm() {
-  ForgetSessionSlot(&TTradeState::wb_CardPriceForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TTradeState::wb_CardPriceForm);
 }
 
 void Tqor_InputPriceForm::FocusField(int32_t Field) {

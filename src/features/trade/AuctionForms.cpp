@@ -160,10 +160,8 @@ void TOzm_MySellPop::Draw(Twb_MenuHandler& handler) {
     AuctionDrawText(Left + 8, Top + kAuctionPopRowTop + kAuctionPopRowStep * k, FRows[row],
                     header ? kAuctionCyan : rgb565::kWhite);
   }
-  TPoint at;
-  if (MouseInside(handler, at)) handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
+  HoverIfInside(handler);
+  DrawChildren(handler);
 }
 
 void TOzm_MySellPop::MouseDown(TShiftState, int x, int y) {
@@ -177,9 +175,7 @@ TSC_SellsMainForm::TSC_SellsMainForm() {
   IWidgetPaint& p = WidgetPaint();
   SetBounds(0, 0, 800, 548);
   Picture = p.PictureNo(AuctionPick("Frm008s", "Frm008"));
-  FCloseButton = new Twb_CloseButton(this);
-  FCloseButton->SetBounds(776, 8, 16, 16);
-  FCloseButton->Picture = p.PictureNo("cls002");
+  FCloseButton = AddCloseButton(this, 776, 8);
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
   for (int i = 0; i < 4; ++i) {
     auto* bid = new Twb_Button(this);
@@ -361,8 +357,7 @@ TSC_SellsSelectObjForm::TSC_SellsSelectObjForm() {
 }
 
 TSC_SellsSelectObjForm::~TSC_SellsSelectObjForm() {
-  ForgetSessionSlot(&TTradeState::wb_SellsSelectObjForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TTradeState::wb_SellsSelectObjForm);
 }
 
 void TSC_SellsSelectObjForm::Open() {

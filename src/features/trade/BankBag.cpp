@@ -206,9 +206,7 @@ TSC_BackFormReciveObj::TSC_BackFormReciveObj() {
   FLeave = BagFormButton(this, "yes002", 192, 150, 30, 20, [] {
     if (wb_BackHandle) wb_BackHandle->Close();
   });
-  FClose = new Twb_CloseButton(this);
-  FClose->SetBounds(206, 0, 16, 16);
-  FClose->Picture = WidgetPaint().PictureNo("cls002");
+  FClose = AddCloseButton(this, 206, 0);
   FClose->OnPress = [](TShiftState, int) {
     if (wb_BackHandle) wb_BackHandle->Close();
   };
@@ -217,8 +215,7 @@ TSC_BackFormReciveObj::TSC_BackFormReciveObj() {
 }
 
 TSC_BackFormReciveObj::~TSC_BackFormReciveObj() {
-  ForgetSessionSlot(&TTradeState::wb_BackFormReciveObj, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TTradeState::wb_BackFormReciveObj);
 }
 
 void TSC_BackFormReciveObj::Paint() { WidgetPaint().DrawPicture(Picture, Left, Top, true); }

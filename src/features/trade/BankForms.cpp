@@ -16,6 +16,7 @@
 #include "ui/MenuHandler.h"
 #include "ui/Ozm_ScrollBar.h"
 #include "ui/WidgetPaint.h"
+#include "ui/kits/BagStrip.h"
 #include "world/FeatureWindowLink.h"
 #include "world/Role.h"
 #include "world/session/GameSession.h"
@@ -164,17 +165,14 @@ TSC_BankReciveObjForm::TSC_BankReciveObjForm() {
   FUp = BankFormButton(this, "Scr001", 200, 30, 20, 20, [this] { FList->PageUp(); });
   FDown = BankFormButton(this, "Scr002", 200, 200, 20, 20, [this] { FList->PageDown(); });
   FOk = BankFormButton(this, "bok002", 196, 240, 30, 20, [] { CloseBank(); });
-  FClose = new Twb_CloseButton(this);
-  FClose->SetBounds(210, 4, 16, 16);
-  FClose->Picture = WidgetPaint().PictureNo("cls002");
+  FClose = AddCloseButton(this, 210, 4);
   FClose->OnPress = [](TShiftState, int) { CloseBank(); };
   FClose->SetVisible(true);
   FClose->Enabled = true;
 }
 
 TSC_BankReciveObjForm::~TSC_BankReciveObjForm() {
-  ForgetSessionSlot(&TTradeState::wb_BankReciveObjForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TTradeState::wb_BankReciveObjForm);
 }
 
 void TSC_BankReciveObjForm::Open() { BankFormShow(*this); }
@@ -251,9 +249,7 @@ TSC_BankItemForm::TSC_BankItemForm() {
       s->SetBounds(50 + 40 * c, 94 + 40 * r, 36, 36);
       FSlots[static_cast<size_t>(r * kColumns + c)] = s;
     }
-  FClose = new Twb_CloseButton(this);
-  FClose->SetBounds(490, 12, 16, 16);
-  FClose->Picture = p.PictureNo("cls002");
+  FClose = AddCloseButton(this, 490, 12);
   FClose->OnPress = [this](TShiftState, int) { Close(); };
   FClose->SetVisible(true);
   FClose->Enabled = true;
@@ -261,8 +257,7 @@ TSC_BankItemForm::TSC_BankItemForm() {
 }
 
 TSC_BankItemForm::~TSC_BankItemForm() {
-  ForgetSessionSlot(&TTradeState::wb_BankItemForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TTradeState::wb_BankItemForm);
 }
 
 void TSC_BankItemForm::Restart() {
@@ -294,15 +289,9 @@ void TSC_BankItemForm::SelectTab(int32_t Tab) {
 }
 
 void TSC_BankItemForm::UpdateScrollRange() {
-  for (int32_t s = 1; s <= 4; ++s) {
-    const int32_t used = GameContext().Role() ? std::clamp(GameContext().Role()->Bag(s).Used, 0, TRoleBagSection::kEntries) : 0;
-    FTabMax[static_cast<size_t>(s)] = std::max((used + kColumns - 1) / kColumns - 1, 0);
-    int32_t& row = FTabRow[static_cast<size_t>(s)];
-    row = std::clamp(row, 0, FTabMax[static_cast<size_t>(s)]);
-  }
-  FScroll->SetCount(FTabMax[static_cast<size_t>(FTab)] + 1);
-  FScroll->FirstRow = FTabRow[static_cast<size_t>(FTab)];
-  FScroll->PlaceThumb();
+  std::array<int32_t, 5> used{};
+  for (int32_t s = 1; s <= 4; ++s) used[static_cast<size_t>(s)] = GameContext().Role() ? UsedOf(GameContext().Role()->Bag(s)) : 0;
+  FitBagStripRows(*FScroll, used, kColumns, FTab, FTabRow, FTabMax);
 }
 
 int32_t TSC_BankItemForm::EntryIndexOf(const TSC_BankItemImage& Slot) const {

@@ -29,8 +29,7 @@ Twix_VIBank::Twix_VIBank() {
 }
 
 Twix_VIBank::~Twix_VIBank() {
-  ForgetSessionSlot(&TTradeState::wb_VIBank, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TTradeState::wb_VIBank);
 }
 
 void Twix_VIBank::Show() {

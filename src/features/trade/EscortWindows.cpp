@@ -84,34 +84,14 @@ void CloseEscortForm(Twb_Form* Form) {
 // ---- The consignment window's slots ----
 
 TSC_BodyGaurdItemImage::TSC_BodyGaurdItemImage(TSC_BodyGaurdItemForm* Owner, int32_t Column, int32_t Row)
-    : Twb_Image(Owner), FColumn(Column), FRow(Row), FOwner(Owner) {
-  Visible = true;
-  Enabled = true;
-  Empty = 1;
-}
+    : Twb_ItemCell(Owner), FColumn(Column), FRow(Row), FOwner(Owner) {}
 
 void TSC_BodyGaurdItemImage::Paint() {
   Empty = 1;
   const int32_t index = FOwner->BagIndexOf(*this);
   if (index < 0 || !GameContext().Role() || !IsBagEntryAvailable(*GameContext().Role(), FOwner->FTab, index)) return;
   const TRoleBagEntry& e = GameContext().Role()->Bag(FOwner->FTab).Entries[static_cast<size_t>(index)];
-  Empty = 0;
-  Picture = e.Item;
-  const TPoint o = ScreenOrigin();
-  WidgetPaint().DrawItemIcon(o.X, o.Y, e.Item);
-  if (FHoverTimer.Due(wb_NowTime, kDescriptionDelay)) {
-    UiGame().ShowItemInfo(e.Item, e.Value, e.Wear, o.X, o.Y, -1);
-  }
-}
-
-void TSC_BodyGaurdItemImage::MouseEnter(int32_t a, int32_t b) {
-  Twb_Image::MouseEnter(a, b);
-  FHoverTimer.Enter(wb_NowTime);
-}
-
-void TSC_BodyGaurdItemImage::MouseLeave(int32_t a, int32_t b) {
-  Twb_Image::MouseLeave(a, b);
-  if (FHoverTimer.Leave()) UiGame().HideItemInfo();
+  PaintItem(e.Item, e.Value, e.Wear);
 }
 
 void TSC_BodyGaurdItemImage::Clicked(uint8_t ClickMode) {
@@ -143,8 +123,7 @@ TSC_BodyGaurdItemForm::TSC_BodyGaurdItemForm() {
 }
 
 TSC_BodyGaurdItemForm::~TSC_BodyGaurdItemForm() {
-  ForgetSessionSlot(&TEscortState::wb_BodyGaurdItemForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TEscortState::wb_BodyGaurdItemForm);
 }
 
 int32_t TSC_BodyGaurdItemForm::BagIndexOf(const TSC_BodyGaurdItemImage& Slot) const {
@@ -163,15 +142,9 @@ void TSC_BodyGaurdItemForm::SlotClicked(TSC_BodyGaurdItemImage& Slot) {
 }
 
 void TSC_BodyGaurdItemForm::UpdateScrollRange() {
-  for (int s = 1; s <= 4; ++s) {
-    const int32_t used = GameContext().Role() ? GameContext().Role()->Bag(s).Count : 0;
-    FTabMax[static_cast<size_t>(s)] = std::max((used + 4) / kBagColumns - 1, 0);
-    int32_t& row = FTabRow[static_cast<size_t>(s)];
-    row = std::clamp(row, 0, FTabMax[static_cast<size_t>(s)]);
-  }
-  FScroll->SetCount(FTabMax[static_cast<size_t>(FTab)] + 1);
-  FScroll->FirstRow = FTabRow[static_cast<size_t>(FTab)];
-  FScroll->PlaceThumb();
+  std::array<int32_t, 5> used{};
+  for (int32_t s = 1; s <= 4; ++s) used[static_cast<size_t>(s)] = GameContext().Role() ? GameContext().Role()->Bag(s).Count : 0;
+  FitBagStripRows(*FScroll, used, kBagColumns, FTab, FTabRow, FTabMax);
 }
 
 void TSC_BodyGaurdItemForm::SelectTab(int Tab) {
@@ -309,8 +282,7 @@ TSC_BodyGaurdReciveObjForm::TSC_BodyGaurdReciveObjForm() {
 }
 
 TSC_BodyGaurdReciveObjForm::~TSC_BodyGaurdReciveObjForm() {
-  ForgetSessionSlot(&TEscortState::wb_BodyGaurdReciveObjForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TEscortState::wb_BodyGaurdReciveObjForm);
 }
 
 void TSC_BodyGaurdReciveObjForm::PageUp() {
@@ -343,8 +315,7 @@ TSC_BodyGaurdListCanSendForm::TSC_BodyGaurdListCanSendForm() {
 }
 
 TSC_BodyGaurdListCanSendForm::~TSC_BodyGaurdListCanSendForm() {
-  ForgetSessionSlot(&TEscortState::wb_BodyGaurdListCanSendForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TEscortState::wb_BodyGaurdListCanSendForm);
 }
 
 void TSC_BodyGaurdListCanSendForm::JobChosen(int32_t Row) {
@@ -367,8 +338,7 @@ TSC_PostOfficeWorkForm::TSC_PostOfficeWorkForm() {
 }
 
 TSC_PostOfficeWorkForm::~TSC_PostOfficeWorkForm() {
-  ForgetSessionSlot(&TEscortState::wb_PostOfficeWorkForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TEscortState::wb_PostOfficeWorkForm);
 }
 
 void TSC_PostOfficeWorkForm::JobChosen(int32_t Row) {

@@ -10,9 +10,8 @@
 #include <vector>
 
 #include "features/trade/EscortRules.h"
-#include "ui/ItemHoverTimer.h"
 #include "ui/Form.h"
-#include "ui/Image.h"
+#include "ui/ItemCell.h"
 
 class Twb_Button;
 class Twb_CloseButton;
@@ -22,19 +21,15 @@ class TSC_BodyGaurdItemForm;
 
 // A bag slot of the consignment window: shows the entry when it is usable; a left
 // click takes one entry, a right click asks how many.
-class TSC_BodyGaurdItemImage : public Twb_Image {
+class TSC_BodyGaurdItemImage : public Twb_ItemCell {
  public:
-  static constexpr uint32_t kDescriptionDelay = 400;
   TSC_BodyGaurdItemImage(TSC_BodyGaurdItemForm* Owner, int32_t Column, int32_t Row);
   void Paint() override;
-  void MouseEnter(int32_t a, int32_t b) override;
-  void MouseLeave(int32_t a, int32_t b) override;
   void MouseDown(TShiftState Shift, int X, int Y) override;
   void MouseUp(TShiftState, int, int) override {}
   void RightMouseDown(TShiftState Shift, int X, int Y) override;
 
   int32_t FColumn, FRow;
-  TItemHoverTimer FHoverTimer;
 
  private:
   void Clicked(uint8_t ClickMode);

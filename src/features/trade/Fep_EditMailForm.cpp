@@ -23,6 +23,7 @@
 #include "ui/ScrollThumb.h"
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
+#include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
 #include "features/trade/TradeState.h"
 
@@ -142,7 +143,7 @@ void TFep_EditMailForm::CloseClick() {
   FMemo->Clear();
   if (Twb_BirdButton* bird = mail::Bird(); bird && bird->FBirdState == 3) bird->FBirdState = 0;
   if (wb_CommandForm) wb_CommandForm->FMailToService = 0;
-  mail::CloseForGood(*this);
+  DismissSessionWindow(this);
 }
 
 void TFep_EditMailForm::FriendListClick() {
@@ -177,10 +178,4 @@ void TFep_EditMailForm::Paint() {
   IWidgetPaint& p = WidgetPaint();
   p.DrawPicture(Picture, o.X, o.Y, true);
   p.DrawPicture(FDecoration, o.X + 18, o.Y + 255, true);
-}
-
-void TFep_EditMailForm::Draw(Twb_MenuHandler& Handler) {
-  if (!Visible) return;
-  Paint();
-  mail::DrawChildren(*this, Handler);
 }

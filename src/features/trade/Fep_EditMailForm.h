@@ -55,7 +55,6 @@ class TFep_EditMailForm : public Twb_Form {
   void FirstLineChanged() override { UpdateThumb(); }
 
   void Paint() override;
-  void Draw(Twb_MenuHandler& Handler) override;
 
  private:
   // The request of this kind (nothing when the confession's conditions fail).

@@ -18,6 +18,7 @@
 #include "ui/MenuHandler.h"
 #include "ui/ScrollThumb.h"
 #include "ui/WidgetPaint.h"
+#include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
 
 namespace {
@@ -134,7 +135,7 @@ void TFep_ListMailForm::NewMailClick() {
 
 void TFep_ListMailForm::CloseClick() {
   if (Twb_BirdButton* bird = mail::Bird()) bird->FBirdState = 0;
-  mail::CloseForGood(*this);
+  DismissSessionWindow(this);
 }
 
 void TFep_ListMailForm::ScrollUpClick() {
@@ -161,10 +162,4 @@ void TFep_ListMailForm::ThumbMoved() {
 void TFep_ListMailForm::Paint() {
   const TPoint o = ScreenOrigin();
   WidgetPaint().DrawPicture(Picture, o.X, o.Y, true);
-}
-
-void TFep_ListMailForm::Draw(Twb_MenuHandler& Handler) {
-  if (!Visible) return;
-  Paint();
-  mail::DrawChildren(*this, Handler);
 }

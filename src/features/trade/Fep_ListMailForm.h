@@ -43,6 +43,5 @@ class TFep_ListMailForm : public Twb_Form {
   void UpdateThumb();
 
   void Paint() override;
-  void Draw(Twb_MenuHandler& Handler) override;
 };
 

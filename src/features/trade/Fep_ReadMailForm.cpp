@@ -16,6 +16,7 @@
 #include "ui/MenuHandler.h"
 #include "ui/ScrollThumb.h"
 #include "ui/WidgetPaint.h"
+#include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
 
 namespace {
@@ -93,7 +94,7 @@ void TFep_ReadMailForm::ReplyClick() {
   w->ShowWith(w->FMemo);
 }
 
-void TFep_ReadMailForm::CloseClick() { mail::CloseForGood(*this); }
+void TFep_ReadMailForm::CloseClick() { DismissSessionWindow(this); }
 
 void TFep_ReadMailForm::ScrollUpClick() {
   MemoLineUp(*FMemo);
@@ -112,10 +113,4 @@ void TFep_ReadMailForm::ThumbMoved() { MemoFollowThumb(*FMemo, FThumb->Pos(), kT
 void TFep_ReadMailForm::Paint() {
   const TPoint o = ScreenOrigin();
   WidgetPaint().DrawPicture(Picture, o.X, o.Y, true);
-}
-
-void TFep_ReadMailForm::Draw(Twb_MenuHandler& Handler) {
-  if (!Visible) return;
-  Paint();
-  mail::DrawChildren(*this, Handler);
 }

@@ -39,6 +39,5 @@ class TFep_ReadMailForm : public Twb_Form {
   void FirstLineChanged() override { UpdateThumb(); }
 
   void Paint() override;
-  void Draw(Twb_MenuHandler& Handler) override;
 };
 

@@ -191,9 +191,8 @@ TFep_Store_Form::TFep_Store_Form() {
 }
 
 TFep_Store_Form::~TFep_Store_Form() {
-  ForgetSessionSlot(&TTradeState::wb_StoreForm, this);
   // Freed by another hand than the session's: the session lets go of it.
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TTradeState::wb_StoreForm);
 }
 
 int32_t TFep_Store_Form::RowsFor(int32_t Items) {
@@ -240,10 +239,8 @@ void TFep_Store_Form::Shut() {
     GameContext().Send(SendExtraMsg, 15, std::string(1, '\x02'));
     panel->FPendingNpcCode = 0;
   }
-  ForgetSessionSlot(&TTradeState::wb_StoreForm, this);
   // The window stack frees it after this frame: the session lets go of it.
-  if (wb_GameSession) wb_GameSession->Release(this);
-  DismissForm(this);
+  DismissSessionWindow(this, &TTradeState::wb_StoreForm);
 }
 
 void TFep_Store_Form::Close() {

@@ -48,8 +48,7 @@ TFep_ZoneStoreResForm::TFep_ZoneStoreResForm() {
 }
 
 TFep_ZoneStoreResForm::~TFep_ZoneStoreResForm() {
-  ForgetSessionSlot(&TTradeState::wb_ZoneStoreResForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TTradeState::wb_ZoneStoreResForm);
 }
 
 void TFep_ZoneStoreResForm::OpenFromEffect() {
@@ -91,9 +90,7 @@ void TFep_ZoneStoreResForm::Confirm() {
 }
 
 void TFep_ZoneStoreResForm::Close() {
-  ForgetSessionSlot(&TTradeState::wb_ZoneStoreResForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
-  DismissForm(this);
+  DismissSessionWindow(this, &TTradeState::wb_ZoneStoreResForm);
   if (wb_SceneCtrl) wb_SceneCtrl->PopEffect();
 }
 

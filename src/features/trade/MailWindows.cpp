@@ -19,7 +19,6 @@
 #include "ui/WidgetPaint.h"
 #include "world/session/GameSession.h"
 #include "features/trade/TradeState.h"
-#include "world/session/SessionSlots.h"
 
 namespace mail {
 
@@ -31,18 +30,6 @@ Twb_Button* AddButton(Twb_GrBasic* Parent, const std::string& Key, int32_t X, in
 }
 
 Twb_BirdButton* Bird() { return wb_ControlForm ? wb_ControlForm->FBird : nullptr; }
-
-void DrawChildren(Twb_Form& Window, Twb_MenuHandler& Handler) {
-  TPoint inside;
-  if (Window.MouseInside(Handler, inside)) Handler.Hover = &Window;
-  for (int i = Window.Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Window.Children.Get(i)) c->Draw(Handler);
-}
-
-void CloseForGood(Twb_GrBasic& Window) {
-  if (wb_GameSession) wb_GameSession->Release(&Window);
-  DismissForm(&Window);
-}
 
 void ShowFocused(Twb_GrBasic& Window, Twb_GrBasic* Focus) {
   Window.SetVisible(true);
@@ -109,7 +96,7 @@ void OpenOrgMailComposer() { OpenWholeGroupMail(TMailKind::Org, "全组织人员
 
 void OpenSectMailComposer() {
   // Every confirmation starts a new letter.
-  if (SessionSlot(&TTradeState::wb_SectMailForm)) mail::CloseForGood(*SessionSlotRef(&TTradeState::wb_SectMailForm));
+  if (TFep_EditMailForm* w = SessionSlot(&TTradeState::wb_SectMailForm)) DismissSessionWindow(w);
   OpenWholeGroupMail(TMailKind::Sect, "全门派人员");
 }
 

@@ -45,10 +45,6 @@ std::string PictureKey(const char* Base);
 Twb_Button* AddButton(Twb_GrBasic* Parent, const std::string& Key, int32_t X, int32_t Y, int32_t W, int32_t H,
                       std::function<void()> Action);
 Twb_BirdButton* Bird();
-// Claims the hover over the window and draws its children.
-void DrawChildren(Twb_Form& Window, Twb_MenuHandler& Handler);
-// Off the stack and freed with the next frame; its global cleared by the session.
-void CloseForGood(Twb_GrBasic& Window);
 // Shows the window with the focus on Focus (the window itself when null).
 void ShowFocused(Twb_GrBasic& Window, Twb_GrBasic* Focus);
 

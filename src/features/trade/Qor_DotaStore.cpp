@@ -163,8 +163,7 @@ void TQor_DotaStore::Build(uint8_t Kind) {
 }
 
 TQor_DotaStore::~TQor_DotaStore() {
-  ForgetSessionSlot(&TTradeState::wb_DotaStore, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TTradeState::wb_DotaStore);
 }
 
 void TQor_DotaStore::OpenShop(uint8_t Kind) {
@@ -214,9 +213,7 @@ void TQor_DotaStore::SellItem(uint16_t Item, uint8_t Tag) {
 }
 
 void TQor_DotaStore::Close() {
-  ForgetSessionSlot(&TTradeState::wb_DotaStore, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
-  DismissForm(this);
+  DismissSessionWindow(this, &TTradeState::wb_DotaStore);
   if (In(OwnMapNo(), kZoneShopFirstMap, kZoneShopLastMap)) return;
   if (TDZ_Fight* fight = wb_DZ_Fight) {
     fight->ClickCell(0, 0, 1);

@@ -55,11 +55,7 @@ bool TradeInRange(uint16_t Item, std::initializer_list<std::pair<uint16_t, uint1
 // ---- Slots ----
 
 TSC_PlayerTradeItemImage::TSC_PlayerTradeItemImage(Twb_GrBasic* Parent, uint8_t Kind, int32_t Column, int32_t Row)
-    : Twb_Image(Parent), FKind(Kind), FColumn(Column), FRow(Row) {
-  Visible = true;
-  Enabled = true;
-  Empty = 1;
-}
+    : Twb_ItemCell(Parent), FKind(Kind), FColumn(Column), FRow(Row) {}
 
 void TSC_PlayerTradeItemImage::Paint() {
   if (Dragging) return;
@@ -83,23 +79,7 @@ void TSC_PlayerTradeItemImage::Paint() {
     value = p.Value;
     tag = p.Tag;
   }
-  Empty = 0;
-  Picture = item;
-  const TPoint o = ScreenOrigin();
-  WidgetPaint().DrawItemIcon(o.X, o.Y, item);
-  if (FHoverTimer.Due(wb_NowTime, kDescriptionDelay)) {
-    UiGame().ShowItemInfo(item, value, tag, o.X, o.Y, -1);
-  }
-}
-
-void TSC_PlayerTradeItemImage::MouseEnter(int32_t a, int32_t b) {
-  Twb_Image::MouseEnter(a, b);
-  FHoverTimer.Enter(wb_NowTime);
-}
-
-void TSC_PlayerTradeItemImage::MouseLeave(int32_t a, int32_t b) {
-  Twb_Image::MouseLeave(a, b);
-  if (FHoverTimer.Leave()) UiGame().HideItemInfo();
+  PaintItem(item, value, tag);
 }
 
 void TSC_TradeMoneyButton::DrawHint() {
@@ -132,9 +112,7 @@ TSC_PlayerTradeItemForm::TSC_PlayerTradeItemForm() {
     place(b, X, Y, W, H, Key, Click);
     return b;
   };
-  FCloseButton = new Twb_CloseButton(this);
-  FCloseButton->SetBounds(510, 17, 16, 16);
-  FCloseButton->Picture = p.PictureNo("cls002");
+  FCloseButton = AddCloseButton(this, 510, 17);
   FCloseButton->OnPress = [this](TShiftState, int) { CloseClick(); };
   FConfirm = button(325, 361, 56, 30, "saf001", &TSC_PlayerTradeItemForm::ConfirmClick);
   FUnconfirm = button(398, 361, 56, 30, "saf002", &TSC_PlayerTradeItemForm::UnconfirmClick);
@@ -176,8 +154,7 @@ TSC_PlayerTradeItemForm::TSC_PlayerTradeItemForm() {
 }
 
 TSC_PlayerTradeItemForm::~TSC_PlayerTradeItemForm() {
-  ForgetSessionSlot(&TTradeState::wb_PlayerTradeItemForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TTradeState::wb_PlayerTradeItemForm);
 }
 
 void TSC_PlayerTradeItemForm::OpenForTrade() {
@@ -198,14 +175,8 @@ void TSC_PlayerTradeItemForm::CloseForTrade() {
   TSC_PlayerTradeItemForm* form = state ? state->wb_PlayerTradeItemForm : nullptr;
   if (!form) return;
   state->wb_PlayerTradeItemForm = nullptr;
-  if (!wb_MenuHandler) {
-    delete form;
-    return;
-  }
-  if (wb_MenuHandler->ModalOwner == form) wb_MenuHandler->SetModal(0, form);
   // Freed by the stack's queue: the click or message that ends the trade is still running.
-  wb_MenuHandler->RemoveForm(form);
-  wb_MenuHandler->FreeLater(form);
+  FreeFormLater(form);
 }
 
 std::string TSC_PlayerTradeItemForm::OfferRefusal(const Twb_Role& Role, int Section, uint16_t Item) {
@@ -355,15 +326,9 @@ void TSC_PlayerTradeItemForm::CoinsEntered(bool Ok, int32_t Amount) {
 }
 
 void TSC_PlayerTradeItemForm::UpdateScrollRange() {
-  for (int s = 1; s <= 4; ++s) {
-    const int32_t used = GameContext().Role() ? GameContext().Role()->Bag(s).Count : 0;
-    FTabMax[static_cast<size_t>(s)] = std::max((used + 4) / kBagColumns - 1, 0);
-    int32_t& row = FTabRow[static_cast<size_t>(s)];
-    row = std::clamp(row, 0, FTabMax[static_cast<size_t>(s)]);
-  }
-  FScroll->SetCount(FTabMax[static_cast<size_t>(FTab)] + 1);
-  FScroll->FirstRow = FTabRow[static_cast<size_t>(FTab)];
-  FScroll->PlaceThumb();
+  std::array<int32_t, 5> used{};
+  for (int32_t s = 1; s <= 4; ++s) used[static_cast<size_t>(s)] = GameContext().Role() ? GameContext().Role()->Bag(s).Count : 0;
+  FitBagStripRows(*FScroll, used, kBagColumns, FTab, FTabRow, FTabMax);
 }
 
 void TSC_PlayerTradeItemForm::SelectTab(int Tab) {

@@ -9,27 +9,23 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/ItemHoverTimer.h"
 #include "ui/Button.h"
 #include "ui/Form.h"
 #include "ui/Image.h"
+#include "ui/ItemCell.h"
 
 class Twb_CloseButton;
 class Twb_Role;
 class TOzm_ScrollBar;
 
 // One slot: a bag slot (kind 0), an own table place (1) or a partner's one (2).
-class TSC_PlayerTradeItemImage : public Twb_Image {
+class TSC_PlayerTradeItemImage : public Twb_ItemCell {
  public:
-  static constexpr uint32_t kDescriptionDelay = 400;
   TSC_PlayerTradeItemImage(Twb_GrBasic* Parent, uint8_t Kind, int32_t Column, int32_t Row);
   void Paint() override;
-  void MouseEnter(int32_t a, int32_t b) override;
-  void MouseLeave(int32_t a, int32_t b) override;
 
   uint8_t FKind;
   int32_t FColumn, FRow;
-  TItemHoverTimer FHoverTimer;
 };
 
 // The money, points and coins buttons: their hint stands in a yellow box over the button.

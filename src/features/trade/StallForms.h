@@ -100,7 +100,6 @@ class TB_SetItemPriceForm : public Twb_Form {
   void ApplyPendingPrice(uint16_t Item, uint16_t Value);
 
   void Paint() override;
-  void Draw(Twb_MenuHandler& Handler) override;
 };
 
 class TK_SetItemPriceForm : public TB_SetItemPriceForm {
@@ -125,7 +124,6 @@ class TB_InputPriceForm : public Twb_Form {
   void OKClick();
   void Close();
   void Paint() override;
-  void Draw(Twb_MenuHandler& Handler) override;
 };
 
 class TK_InputPriceForm : public TB_InputPriceForm {
@@ -149,7 +147,6 @@ class TB_SetHawkString : public Twb_Form {
   void OKClick();
   void Close();
   void Paint() override;
-  void Draw(Twb_MenuHandler& Handler) override;
 };
 
 class TK_SetHawkString : public TB_SetHawkString {
@@ -179,7 +176,6 @@ class TB_StallTradeForm : public Twb_Form {
   void BuyClick();
   void Close();
   void Paint() override;
-  void Draw(Twb_MenuHandler& Handler) override;
 };
 
 class TK_StallTradeForm : public TB_StallTradeForm {
@@ -203,9 +199,6 @@ class Tqor_InputEditForm_Money : public Twb_Form {
   void Draw(Twb_MenuHandler& Handler) override;
 };
 
-// The end of each stall window's Draw: the hover when the mouse is inside, then the
-// children (the window's Paint has run already).
-void StallDrawChildren(Twb_Form& Window, Twb_MenuHandler& Handler);
 // The open stocking window of the variant, or null.
 TB_StallInOutItemForm* StallStockWindow(bool Portable);
 

@@ -32,18 +32,6 @@ void StallPriceSend(uint8_t Sub, const std::string& Data) {
   GameContext().Send(SendStallMsg, Sub, Data);
 }
 
-// Closing a window the stack holds: off the stack, freed by the stack's queue (the
-// click that closes it is still running).
-void StallFreeWindow(Twb_GrBasic& W) {
-  if (!wb_MenuHandler) {
-    delete &W;
-    return;
-  }
-  if (wb_MenuHandler->ModalOwner == &W) wb_MenuHandler->SetModal(0, &W);
-  wb_MenuHandler->RemoveForm(&W);
-  wb_MenuHandler->FreeLater(&W);
-}
-
 // The stocking window gets its modality back.
 void StallOwnerModal(bool Portable) {
   TB_StallInOutItemForm* owner = StallStockWindow(Portable);
@@ -89,9 +77,7 @@ TB_SetItemPriceForm::TB_SetItemPriceForm(bool Portable) : FPortable(Portable) {
   IWidgetPaint& p = WidgetPaint();
   SetBounds(300, 50, 317, 449);
   Picture = p.PictureNo("lote04");
-  FCloseButton = new Twb_CloseButton(this);
-  FCloseButton->SetBounds(291, 10, 16, 16);
-  FCloseButton->Picture = p.PictureNo("cls002");
+  FCloseButton = AddCloseButton(this, 291, 10);
   FCloseButton->SetCursor(9);
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
   FList = new TB_ListBox(this);
@@ -102,9 +88,7 @@ TB_SetItemPriceForm::TB_SetItemPriceForm(bool Portable) : FPortable(Portable) {
 }
 
 TB_SetItemPriceForm::~TB_SetItemPriceForm() {
-  ForgetSessionSlot(&TTradeState::wb_SetItemPriceForm, this);
-  ForgetSessionSlot(&TTradeState::wb_KSetItemPriceForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TTradeState::wb_SetItemPriceForm, &TTradeState::wb_KSetItemPriceForm);
 }
 
 void TB_SetItemPriceForm::OpenFor(bool Portable) {
@@ -124,7 +108,8 @@ void TB_SetItemPriceForm::Close() {
   ForgetSessionSlot(&TTradeState::wb_KSetItemPriceForm, this);
   if (wb_MenuHandler && wb_MenuHandler->Popup) wb_MenuHandler->SetPopup(nullptr);
   const bool portable = FPortable;
-  StallFreeWindow(*this);
+  // Freed by the stack's queue: the click that closes it is still running.
+  FreeFormLater(this);
   StallOwnerModal(portable);
 }
 
@@ -238,12 +223,6 @@ void TB_SetItemPriceForm::Paint() {
   p.DrawText(0, Left + 30, Top + 420, 1, FPriceText, 20, 200, 0, 0xFFFF, 0);
 }
 
-void TB_SetItemPriceForm::Draw(Twb_MenuHandler& Handler) {
-  if (!Visible) return;
-  Paint();
-  StallDrawChildren(*this, Handler);
-}
-
 // ---- The unit-price input ----
 
 TB_InputPriceForm::TB_InputPriceForm(bool Portable) : FPortable(Portable) {
@@ -259,9 +238,7 @@ TB_InputPriceForm::TB_InputPriceForm(bool Portable) : FPortable(Portable) {
 }
 
 TB_InputPriceForm::~TB_InputPriceForm() {
-  ForgetSessionSlot(&TTradeState::wb_InputPriceForm, this);
-  ForgetSessionSlot(&TTradeState::wb_KInputPriceForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TTradeState::wb_InputPriceForm, &TTradeState::wb_KInputPriceForm);
 }
 
 void TB_InputPriceForm::Open(int32_t Row, const std::string& Title, const std::string& PriceItemName,
@@ -288,7 +265,8 @@ void TB_InputPriceForm::Close() {
   ForgetSessionSlot(&TTradeState::wb_InputPriceForm, this);
   ForgetSessionSlot(&TTradeState::wb_KInputPriceForm, this);
   // The price list stays open without getting its modality back.
-  StallFreeWindow(*this);
+  // Freed by the stack's queue: the click that closes it is still running.
+  FreeFormLater(this);
 }
 
 void TB_InputPriceForm::Paint() {
@@ -307,12 +285,6 @@ void TB_InputPriceForm::Paint() {
   text(33, 210, "金钱");
 }
 
-void TB_InputPriceForm::Draw(Twb_MenuHandler& Handler) {
-  if (!Visible) return;
-  Paint();
-  StallDrawChildren(*this, Handler);
-}
-
 // ---- The hawking lines ----
 
 TB_SetHawkString::TB_SetHawkString(bool Portable) : FPortable(Portable) {
@@ -328,9 +300,7 @@ TB_SetHawkString::TB_SetHawkString(bool Portable) : FPortable(Portable) {
 }
 
 TB_SetHawkString::~TB_SetHawkString() {
-  ForgetSessionSlot(&TTradeState::wb_SetHawkString, this);
-  ForgetSessionSlot(&TTradeState::wb_KSetHawkString, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TTradeState::wb_SetHawkString, &TTradeState::wb_KSetHawkString);
 }
 
 void TB_SetHawkString::OpenFor(bool Portable) {
@@ -370,7 +340,8 @@ void TB_SetHawkString::Close() {
   ForgetSessionSlot(&TTradeState::wb_SetHawkString, this);
   ForgetSessionSlot(&TTradeState::wb_KSetHawkString, this);
   const bool portable = FPortable;
-  StallFreeWindow(*this);
+  // Freed by the stack's queue: the click that closes it is still running.
+  FreeFormLater(this);
   StallOwnerModal(portable);
 }
 
@@ -380,10 +351,4 @@ void TB_SetHawkString::Paint() {
   p.DrawText(1, Left + 150, Top + 30, 1, "《请输入叫卖对话》", 24, 250, 0, 21, 0);
   constexpr const char* kLabels[] = {"第一句：", "第二句：", "第三句：", "第四句：", "第五句："};
   for (int32_t i = 0; i < 5; ++i) p.DrawText(0, Left + 120, Top + 90 + 45 * i, 1, kLabels[i], 24, 100, 0, 21, 0);
-}
-
-void TB_SetHawkString::Draw(Twb_MenuHandler& Handler) {
-  if (!Visible) return;
-  Paint();
-  StallDrawChildren(*this, Handler);
 }

@@ -83,18 +83,14 @@ TB_StallInOutItemForm::TB_StallInOutItemForm(bool Portable) : FPortable(Portable
   FList->OnItemClick = [this](int32_t Row) { TakeOne(Row); };
   FList->OnItemRightClick = [this](int32_t Row) { AskTakeCount(Row); };
   FList->OnRowHover = [this](int32_t Row) { HoverRow(Row); };
-  FCloseButton = new Twb_CloseButton(this);
-  FCloseButton->SetBounds(475, 10, 16, 16);
-  FCloseButton->Picture = p.PictureNo("cls002");
+  FCloseButton = AddCloseButton(this, 475, 10);
   FCloseButton->SetCursor(9);
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
   wb_StallControl.StoreChanged = ShowStoreChange;
 }
 
 TB_StallInOutItemForm::~TB_StallInOutItemForm() {
-  ForgetSessionSlot(&TTradeState::wb_StallInOutItemForm, this);
-  ForgetSessionSlot(&TTradeState::wb_KStallInOutItemForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TTradeState::wb_StallInOutItemForm, &TTradeState::wb_KStallInOutItemForm);
 }
 
 void TB_StallInOutItemForm::OpenStall(bool Portable) {
@@ -116,15 +112,9 @@ void TB_StallInOutItemForm::Open() {
 void TB_StallInOutItemForm::Close() {
   ForgetSessionSlot(&TTradeState::wb_StallInOutItemForm, this);
   ForgetSessionSlot(&TTradeState::wb_KStallInOutItemForm, this);
-  if (!wb_MenuHandler) {
-    delete this;
-    return;
-  }
-  if (wb_MenuHandler->Popup) wb_MenuHandler->SetPopup(nullptr);
-  if (wb_MenuHandler->ModalOwner == this) wb_MenuHandler->SetModal(0, this);
+  if (wb_MenuHandler && wb_MenuHandler->Popup) wb_MenuHandler->SetPopup(nullptr);
   // Freed by the stack's queue: the click that closes it is still running.
-  wb_MenuHandler->RemoveForm(this);
-  wb_MenuHandler->FreeLater(this);
+  FreeFormLater(this);
 }
 
 bool TB_StallInOutItemForm::SetUp() const {
@@ -452,16 +442,10 @@ void TB_StallInOutItemForm::Draw(Twb_MenuHandler& Handler) {
     if (!up) p.DrawText(0, 230, 420, 1, "提领金钱", 20, 100, hover == 5 ? 2016 : 0, hover == 5 ? 2113 : 31, 0);
     p.DrawText(0, 330, 420, 1, "摊位内金额:" + std::to_string(PortableStallMoney()), 20, 200, 0, 0xF800, 0);
   }
-  StallDrawChildren(*this, Handler);
+  HoverIfInside(Handler);
+  DrawChildren(Handler);
 }
 
 TB_StallInOutItemForm* StallStockWindow(bool Portable) {
   return Portable ? static_cast<TB_StallInOutItemForm*>(SessionSlot(&TTradeState::wb_KStallInOutItemForm)) : SessionSlot(&TTradeState::wb_StallInOutItemForm);
-}
-
-void StallDrawChildren(Twb_Form& Window, Twb_MenuHandler& Handler) {
-  TPoint inside;
-  if (Window.MouseInside(Handler, inside)) Handler.Hover = &Window;
-  for (int i = Window.Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Window.Children.Get(i)) c->Draw(Handler);
 }

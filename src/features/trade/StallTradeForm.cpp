@@ -64,9 +64,7 @@ TB_StallTradeForm::TB_StallTradeForm(bool Portable) : FPortable(Portable) {
 }
 
 TB_StallTradeForm::~TB_StallTradeForm() {
-  ForgetSessionSlot(&TTradeState::wb_StallTradeForm, this);
-  ForgetSessionSlot(&TTradeState::wb_KStallTradeForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TTradeState::wb_StallTradeForm, &TTradeState::wb_KStallTradeForm);
 }
 
 void TB_StallTradeForm::ShowFor(bool Portable, const StallEntry& E) {
@@ -162,12 +160,6 @@ void TB_StallTradeForm::Paint() {
   }
 }
 
-void TB_StallTradeForm::Draw(Twb_MenuHandler& Handler) {
-  if (!Visible) return;
-  Paint();
-  StallDrawChildren(*this, Handler);
-}
-
 // ---- The money withdrawal ----
 
 Tqor_InputEditForm_Money::Tqor_InputEditForm_Money() {
@@ -188,8 +180,7 @@ Tqor_InputEditForm_Money::Tqor_InputEditForm_Money() {
 }
 
 Tqor_InputEditForm_Money::~Tqor_InputEditForm_Money() {
-  ForgetSessionSlot(&TTradeState::wb_InputEditForm_Money, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TTradeState::wb_InputEditForm_Money);
 }
 
 void Tqor_InputEditForm_Money::Show() {
@@ -237,7 +228,8 @@ void Tqor_InputEditForm_Money::Draw(Twb_MenuHandler& Handler) {
   if (!Visible) return;
   Paint();
   WidgetPaint().DrawText(0, 320, 221, 1, "摊位内金额:" + std::to_string(PortableStallMoney()), 12, 160, 0, 31, 0);
-  StallDrawChildren(*this, Handler);
+  HoverIfInside(Handler);
+  DrawChildren(Handler);
 }
 
 // ---- What the handlers ask ----

@@ -99,8 +99,7 @@ Twix_ApplyStrongBox::Twix_ApplyStrongBox() {
 }
 
 Twix_ApplyStrongBox::~Twix_ApplyStrongBox() {
-  ForgetSessionSlot(&TTradeState::wb_ApplyStrongBox, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TTradeState::wb_ApplyStrongBox);
 }
 
 void Twix_ApplyStrongBox::OpenMode(uint8_t Mode) {
@@ -175,19 +174,10 @@ void Twix_ApplyStrongBox::Paint() {
   }
 }
 
-void Twix_ApplyStrongBox::Draw(Twb_MenuHandler& Handler) {
-  if (!Visible) return;
-  Twb_Form::Draw(Handler);
-}
-
 // ---- The storage window's slots ----
 
 Twix_ItemImageForStrongBox::Twix_ItemImageForStrongBox(Twix_SaveStuffForm* Owner, int32_t Column, int32_t Row)
-    : Twb_Image(Owner), FOwner(Owner), FColumn(Column), FRow(Row) {
-  Visible = true;
-  Enabled = true;
-  Empty = 1;
-}
+    : Twb_ItemCell(Owner), FOwner(Owner), FColumn(Column), FRow(Row) {}
 
 void Twix_ItemImageForStrongBox::Paint() {
   Empty = 1;
@@ -195,28 +185,12 @@ void Twix_ItemImageForStrongBox::Paint() {
   if (index < 0 || !GameContext().Role() || !IsBagEntryAvailable(*GameContext().Role(), FOwner->FTab, index)) return;
   const TRoleBagEntry& e = GameContext().Role()->Bag(FOwner->FTab).Entries[static_cast<size_t>(index)];
   if (e.Item == 0) return;
-  Empty = 0;
-  Picture = e.Item;
-  const TPoint o = ScreenOrigin();
-  WidgetPaint().DrawItemIcon(o.X, o.Y, e.Item);
-  if (FHoverTimer.Due(wb_NowTime, kDescriptionDelay)) {
-    UiGame().ShowItemInfo(e.Item, e.Value, e.Wear, o.X, o.Y, -1);
-  }
+  PaintItem(e.Item, e.Value, e.Wear);
 }
 
 void Twix_ItemImageForStrongBox::MouseDown(TShiftState, int, int) { FOwner->SlotLeftClick(*this); }
 
 void Twix_ItemImageForStrongBox::RightMouseDown(TShiftState, int, int) { FOwner->SlotRightClick(*this); }
-
-void Twix_ItemImageForStrongBox::MouseEnter(int32_t A, int32_t B) {
-  Twb_Image::MouseEnter(A, B);
-  FHoverTimer.Enter(wb_NowTime);
-}
-
-void Twix_ItemImageForStrongBox::MouseLeave(int32_t A, int32_t B) {
-  Twb_Image::MouseLeave(A, B);
-  if (FHoverTimer.Leave()) UiGame().HideItemInfo();
-}
 
 // ---- The storage window ----
 
@@ -232,9 +206,7 @@ Twix_SaveStuffForm::Twix_SaveStuffForm() {
       s->SetBounds(79 + 40 * c, 162 + 40 * r, 36, 36);
       FSlots[static_cast<size_t>(r * kColumns + c)] = s;
     }
-  FClose = new Twb_CloseButton(this);
-  FClose->SetBounds(440, 65, 16, 16);
-  FClose->Picture = p.PictureNo("cls002");
+  FClose = AddCloseButton(this, 440, 65);
   FClose->OnPress = [this](TShiftState, int) { Close(); };
   FClose->SetVisible(true);
   FClose->Enabled = true;
@@ -243,8 +215,7 @@ Twix_SaveStuffForm::Twix_SaveStuffForm() {
 }
 
 Twix_SaveStuffForm::~Twix_SaveStuffForm() {
-  ForgetSessionSlot(&TTradeState::wb_SaveStuffForm, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TTradeState::wb_SaveStuffForm);
 }
 
 void Twix_SaveStuffForm::OpenMode(uint8_t Mode) {
@@ -254,15 +225,9 @@ void Twix_SaveStuffForm::OpenMode(uint8_t Mode) {
 }
 
 void Twix_SaveStuffForm::UpdateScrollRanges() {
-  for (int32_t s = 1; s <= 4; ++s) {
-    const int32_t used = GameContext().Role() ? UsedOf(GameContext().Role()->Bag(s)) : 0;
-    FTabMax[static_cast<size_t>(s)] = std::max((used + 4) / kColumns - 1, 0);
-    int32_t& row = FTabRow[static_cast<size_t>(s)];
-    row = std::clamp(row, 0, FTabMax[static_cast<size_t>(s)]);
-  }
-  FScroll->SetCount(FTabMax[static_cast<size_t>(FTab)] + 1);
-  FScroll->FirstRow = FTabRow[static_cast<size_t>(FTab)];
-  FScroll->PlaceThumb();
+  std::array<int32_t, 5> used{};
+  for (int32_t s = 1; s <= 4; ++s) used[static_cast<size_t>(s)] = GameContext().Role() ? UsedOf(GameContext().Role()->Bag(s)) : 0;
+  FitBagStripRows(*FScroll, used, kColumns, FTab, FTabRow, FTabMax);
 }
 
 void Twix_SaveStuffForm::SelectTab(int32_t Tab) {

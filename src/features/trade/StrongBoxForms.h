@@ -9,9 +9,8 @@
 #include <vector>
 
 #include "features/trade/StrongBoxRules.h"
-#include "ui/ItemHoverTimer.h"
 #include "ui/Form.h"
-#include "ui/Image.h"
+#include "ui/ItemCell.h"
 
 class Twb_Button;
 class Twb_CloseButton;
@@ -35,7 +34,6 @@ class Twix_ApplyStrongBox : public Twb_Form {
   void Close();
 
   void Paint() override;
-  void Draw(Twb_MenuHandler& Handler) override;
 
   uint8_t FMode = kApply;
   Twb_PasswdEditor* FCode = nullptr;
@@ -49,19 +47,15 @@ class Twix_ApplyStrongBox : public Twb_Form {
 class Twix_SaveStuffForm;
 
 // A bag slot of the storage window at Column 0..4, Row 0..3.
-class Twix_ItemImageForStrongBox : public Twb_Image {
+class Twix_ItemImageForStrongBox : public Twb_ItemCell {
  public:
-  static constexpr uint32_t kDescriptionDelay = 400;
   Twix_ItemImageForStrongBox(Twix_SaveStuffForm* Owner, int32_t Column, int32_t Row);
   void Paint() override;
   void MouseDown(TShiftState Shift, int X, int Y) override;
   void RightMouseDown(TShiftState Shift, int X, int Y) override;
-  void MouseEnter(int32_t A, int32_t B) override;
-  void MouseLeave(int32_t A, int32_t B) override;
 
   Twix_SaveStuffForm* FOwner;
   int32_t FColumn, FRow;
-  TItemHoverTimer FHoverTimer;
 };
 
 class Twix_SaveStuffForm : public Twb_Form {

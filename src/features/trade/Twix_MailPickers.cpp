@@ -56,7 +56,7 @@ void Twix_FriListForm::FillList() {
 }
 
 void Twix_FriListForm::CloseClick() {
-  mail::CloseForGood(*this);
+  DismissSessionWindow(this);
   if (TFep_EditMailForm* w = SessionSlot(&TTradeState::wb_EditMailForm)) w->FRecipient->Editable = w->FRecipient->Text.empty() ? 1 : 0;
 }
 
@@ -106,7 +106,8 @@ void Twix_FriListForm::Draw(Twb_MenuHandler& Handler) {
     const uint16_t colour = picked || PickerMouseIn(Handler, RowRect(i)) ? 0xFFE0 : 0xFFFF;
     WidgetPaint().DrawText(0, o.X + 18, o.Y + 80 + 21 * i, 1, FNames[index], 20, 128, 0xF800, colour, 0);
   }
-  mail::DrawChildren(*this, Handler);
+  HoverIfInside(Handler);
+  DrawChildren(Handler);
 }
 
 void Twix_FriListForm::MouseDown(TShiftState, int X, int Y) {
@@ -161,7 +162,7 @@ void Twix_MailListForm::Open(mail::TMailKind Kind) {
 
 void Twix_MailListForm::CloseClick() {
   if (TFep_EditMailForm* w = Bound()) w->FSavedListShown = false;
-  mail::CloseForGood(*this);
+  DismissSessionWindow(this);
 }
 
 TRect Twix_MailListForm::RowRect(int32_t I) const {
@@ -192,7 +193,8 @@ void Twix_MailListForm::Draw(Twb_MenuHandler& Handler) {
     WidgetPaint().DrawText(0, o.X + 10, o.Y + 70 + 20 * i, 1, w->FSavedTitles[static_cast<size_t>(i)], 18, Width, 0,
                            colour, 0);
   }
-  mail::DrawChildren(*this, Handler);
+  HoverIfInside(Handler);
+  DrawChildren(Handler);
 }
 
 void Twix_MailListForm::MouseDown(TShiftState, int X, int Y) {

@@ -140,8 +140,7 @@ Twix_HighLevelSkillRepair::Twix_HighLevelSkillRepair() {
 }
 
 Twix_HighLevelSkillRepair::~Twix_HighLevelSkillRepair() {
-  ForgetSessionSlot(&TTradeState::wb_HighLevelSkillRepair, this);
-  if (wb_GameSession) wb_GameSession->Release(this);
+  ForgetSessionWindow(this, &TTradeState::wb_HighLevelSkillRepair);
 }
 
 bool Twix_HighLevelSkillRepair::RepairerSide() const { return wb_HighLevelSkill && wb_HighLevelSkill->FRepairInvited != 0; }
@@ -327,11 +326,6 @@ void Twix_HighLevelSkillRepair::Paint() {
   for (TOzm_Grid* g : {FCell, FCrystalGrid, FGivenGrid, FBackGrid}) g->Paint();
   const std::string hint = CrystalHint();
   if (!hint.empty()) p.DrawText(0, Left + 170, Top + 46, 1, hint, 15, 128, 0, kRepairHintColour, 0);
-}
-
-void Twix_HighLevelSkillRepair::Draw(Twb_MenuHandler& Handler) {
-  if (!Visible) return;
-  Twb_Form::Draw(Handler);
 }
 
 void OpenAdvancedRepair() {

@@ -48,7 +48,6 @@ class Twix_HighLevelSkillRepair : public Twb_Form {
   void Dismiss();
 
   void Paint() override;
-  void Draw(Twb_MenuHandler& Handler) override;
 
   CraftRecipe FRecipe{};
   uint16_t FPlacedItem = 0;

@@ -16,6 +16,7 @@
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
 #include "world/RoleSettings.h"
+#include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
 #include "features/weddings/WeddingsState.h"
 
@@ -36,13 +37,6 @@ int32_t CardsCarried() {
   for (int32_t pos = 0; pos < UsedOf(bag); ++pos)
     if (bag.Entries[static_cast<size_t>(pos)].Item == kInvitationCard) ++n;
   return n;
-}
-
-void DrawInvitationChildren(Twb_Form& w, Twb_MenuHandler& handler) {
-  TPoint inside;
-  if (w.MouseInside(handler, inside)) handler.Hover = &w;
-  for (int i = w.Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = w.Children.Get(i)) c->Draw(handler);
 }
 
 Twb_Button* AddInvitationButton(Twb_GrBasic* parent, const char* key, int32_t x, int32_t y, int32_t w, int32_t h) {
@@ -156,8 +150,7 @@ void TOzm_SendInvitation::Close() {
       delete pop;
     }
   }
-  ForgetSessionSlot(&TWeddingsState::wb_SendInvitation, this);
-  CloseWindow(*this);
+  DismissSessionWindow(this, &TWeddingsState::wb_SendInvitation);
 }
 
 bool TOzm_SendInvitation::OnFriendLink(int x, int y) const {
@@ -184,7 +177,8 @@ void TOzm_SendInvitation::Draw(Twb_MenuHandler& handler) {
     WidgetPaint().DrawText(0, Left + kLinkX, Top + kLinkY, 0, "(从好友名单寄出)", 20, 128, kLinkColour, rgb565::kWhite, 0);
   else
     WidgetPaint().DrawText(0, Left + kLinkX, Top + kLinkY, 1, "(从好友名单寄出)", 20, 128, 0, kLinkColour, 0);
-  DrawInvitationChildren(*this, handler);
+  HoverIfInside(handler);
+  DrawChildren(handler);
 }
 
 // ---- The results ----
@@ -244,8 +238,7 @@ void TOzm_RcvInvit::UpdateThumb() {
 int32_t TOzm_RcvInvit::ShownRows() const { return std::min<int32_t>(static_cast<int32_t>(FNames.size()), kRows); }
 
 void TOzm_RcvInvit::Close() {
-  ForgetSessionSlot(&TWeddingsState::wb_RcvInvit, this);
-  CloseWindow(*this);
+  DismissSessionWindow(this, &TWeddingsState::wb_RcvInvit);
 }
 
 void TOzm_RcvInvit::MouseDown(TShiftState, int x, int y) {
@@ -277,7 +270,8 @@ void TOzm_RcvInvit::Draw(Twb_MenuHandler& handler) {
     p.DrawText(0, Left + 18, y, hover ? 0 : 1, FNames[static_cast<size_t>(index)], 20, 128, back, text, 0);
     p.DrawText(0, Left + 170, y, hover ? 0 : 1, FResults[static_cast<size_t>(index)], 20, 48, back, text, 0);
   }
-  DrawInvitationChildren(*this, handler);
+  HoverIfInside(handler);
+  DrawChildren(handler);
 }
 
 // ---- The card ----
@@ -310,8 +304,7 @@ void TOzm_ReadInvit::Open(const std::string& Payload) {
 }
 
 void TOzm_ReadInvit::Close() {
-  ForgetSessionSlot(&TWeddingsState::wb_ReadInvit, this);
-  CloseWindow(*this);
+  DismissSessionWindow(this, &TWeddingsState::wb_ReadInvit);
 }
 
 void TOzm_ReadInvit::MouseDown(TShiftState, int, int) { Close(); }
@@ -329,10 +322,4 @@ void TOzm_ReadInvit::Paint() {
   std::string gifts;
   for (const std::string& g : FGiftNames) gifts += (gifts.empty() ? "" : "，") + g;
   p.DrawText(0, Left + 143, Top + 200, 1, gifts, 20, 300, 0, w, 0);
-}
-
-void TOzm_ReadInvit::Draw(Twb_MenuHandler& handler) {
-  if (!Visible) return;
-  Paint();
-  DrawInvitationChildren(*this, handler);
 }

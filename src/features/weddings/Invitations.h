@@ -96,7 +96,6 @@ class TOzm_ReadInvit : public Twb_Form {
   void Close();
 
   void Paint() override;
-  void Draw(Twb_MenuHandler& handler) override;
   void MouseDown(TShiftState shift, int x, int y) override;
 
   weddings::TWeddingRecord FRecord;

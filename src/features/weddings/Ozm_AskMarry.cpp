@@ -10,6 +10,7 @@
 #include "ui/OKCancelForm.h"
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
+#include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
 #include "features/weddings/WeddingsState.h"
 
@@ -97,8 +98,7 @@ void TOzm_AskMarry::DropWarning() {
 
 void TOzm_AskMarry::Close() {
   DropWarning();
-  ForgetSessionSlot(&TWeddingsState::wb_AskMarry, this);
-  CloseWindow(*this);
+  DismissSessionWindow(this, &TWeddingsState::wb_AskMarry);
 }
 
 void TOzm_AskMarry::Paint() {
@@ -111,8 +111,6 @@ void TOzm_AskMarry::Draw(Twb_MenuHandler& handler) {
   if (!Visible || SessionSlot(&TWeddingsState::wb_AskMarry) != this) return;
   if (wb_NowTime - FOpenedAt > kAnswerTime) return Refuse();
   Paint();
-  TPoint inside;
-  if (MouseInside(handler, inside)) handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
+  HoverIfInside(handler);
+  DrawChildren(handler);
 }

@@ -9,6 +9,7 @@
 #include "ui/MenuHandler.h"
 #include "ui/OKCancelForm.h"
 #include "ui/WidgetPaint.h"
+#include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
 
 using namespace weddings;
@@ -58,8 +59,7 @@ void TOzm_BookWedding::OpenBooking(uint8_t Mode, const std::string& Payload) {
 }
 
 void TOzm_BookWedding::Close() {
-  ForgetSessionSlot(&TWeddingsState::wb_BookWedding, this);
-  CloseWindow(*this);
+  DismissSessionWindow(this, &TWeddingsState::wb_BookWedding);
 }
 
 void TOzm_BookWedding::Regain() {
@@ -181,8 +181,6 @@ void TOzm_BookWedding::Draw(Twb_MenuHandler& handler) {
       p.DrawText(0, mx, my - 16, 0, SlotPeriodsText(slot), 20, 80, kHintBack, rgb565::kYellow, 0);
   if (mx >= Left + 102 && mx <= Left + 674 && my >= Top + 89 && my <= Top + 118)
     p.DrawText(0, mx, my - 36, 0, "游戏时间1日等于真实时间2小时", 20, 120, kHintBack, rgb565::kYellow, 0);
-  TPoint inside;
-  if (MouseInside(handler, inside)) handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
+  HoverIfInside(handler);
+  DrawChildren(handler);
 }

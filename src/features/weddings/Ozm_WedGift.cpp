@@ -17,6 +17,7 @@
 #include "ui/ScrollBar.h"
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
+#include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
 #include "features/weddings/WeddingsState.h"
 
@@ -199,8 +200,7 @@ void TOzm_WedGift::CancelClick() {
 
 void TOzm_WedGift::Close() {
   if (FMode == 1) WeddingNotice("收到50封喜帖，可以利用「寄喜帖」指令发给亲朋好友");
-  ForgetSessionSlot(&TWeddingsState::wb_WedGift, this);
-  CloseWindow(*this);
+  DismissSessionWindow(this, &TWeddingsState::wb_WedGift);
 }
 
 int TOzm_WedGift::FilledPlaceAt(int32_t X, int32_t Y, TWedGiftSlot& Item, TPoint& Corner) const {
@@ -307,8 +307,6 @@ void TOzm_WedGift::Draw(Twb_MenuHandler& handler) {
   if (FDragEntry >= 0 && wb_MenuHandler)
     wb_MenuHandler->DraggedItem = FEntries[static_cast<size_t>(FTab - 1)][static_cast<size_t>(FDragEntry)].Item;
   FollowHover(handler.MouseX, handler.MouseY);
-  TPoint inside;
-  if (MouseInside(handler, inside)) handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
+  HoverIfInside(handler);
+  DrawChildren(handler);
 }

@@ -18,11 +18,6 @@ void ShowWindow(Twb_GrBasic& Window, bool Modal) {
   if (Modal) wb_MenuHandler->SetModal(1, &Window);
 }
 
-void CloseWindow(Twb_GrBasic& Window) {
-  if (wb_GameSession) wb_GameSession->Release(&Window);
-  DismissForm(&Window);
-}
-
 std::string OwnName() { return GameContext().Role() ? GameContext().Role()->GetName() : std::string(); }
 
 int GamePeriod() { return wb_SceneState ? wb_SceneState->FHour % 12 : 0; }

@@ -11,9 +11,6 @@ namespace weddings {
 
 // Shows the window, makes it the focus and, when Modal, the modal window.
 void ShowWindow(Twb_GrBasic& Window, bool Modal);
-// Closes a window for good: the session lets go of it, its modal state ends, it
-// leaves the window stack and is freed with the next frame's queues.
-void CloseWindow(Twb_GrBasic& Window);
 std::string OwnName();
 // The game clock's two-hour period, 0..11.
 int GamePeriod();

@@ -1,5 +1,7 @@
 #include "ui/kits/BagStrip.h"
 
+#include <algorithm>
+
 #include "ui/Ozm_ScrollBar.h"
 #include "ui/ScrollBar.h"
 #include "ui/TabButton.h"
@@ -46,4 +48,15 @@ TOzm_ScrollBar* MakeBagStripOzmScrollBar(Twb_GrBasic* Parent, int32_t X, int32_t
   bar->PageRows = 1;
   bar->SetVisible(true);
   return bar;
+}
+
+void FitBagStripRows(TOzm_ScrollBar& Bar, const std::array<int32_t, 5>& Used, int32_t Columns, int32_t Tab,
+                     std::array<int32_t, 5>& FirstRow, std::array<int32_t, 5>& LastRow) {
+  for (size_t s = 1; s <= 4; ++s) {
+    LastRow[s] = std::max((Used[s] + Columns - 1) / Columns - 1, 0);
+    FirstRow[s] = std::clamp(FirstRow[s], 0, LastRow[s]);
+  }
+  Bar.SetCount(LastRow[static_cast<size_t>(Tab)] + 1);
+  Bar.FirstRow = FirstRow[static_cast<size_t>(Tab)];
+  Bar.PlaceThumb();
 }

@@ -22,3 +22,8 @@ Twb_ScrollBar* MakeBagStripScrollBar(Twb_GrBasic* Parent, int32_t X, int32_t Y);
 // The shared scroll bar at (X, Y) without a track picture: arrows and thumb 22 x 20,
 // two pixels in; a row a step.
 TOzm_ScrollBar* MakeBagStripOzmScrollBar(Twb_GrBasic* Parent, int32_t X, int32_t Y);
+// Fits the strip to what the sections hold (Used by section 1..4, Columns entries a
+// row): each section's last first row in LastRow, its first row kept within it, and
+// the bar set to the rows and the first row of the section Tab.
+void FitBagStripRows(TOzm_ScrollBar& Bar, const std::array<int32_t, 5>& Used, int32_t Columns, int32_t Tab,
+                     std::array<int32_t, 5>& FirstRow, std::array<int32_t, 5>& LastRow);

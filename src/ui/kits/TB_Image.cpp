@@ -43,6 +43,5 @@ void TB_Image::Draw(Twb_MenuHandler& handler) {
   p.DrawPictureRect(Picture, o.X, o.Y, SourceRect, true);
   if (!LabelText.empty())
     p.DrawText(0, LabelX, LabelY, 1, LabelText, LabelHeight, LabelWidth, BackColor, FontColor, 0);
-  TPoint at;
-  if (MouseInside(handler, at)) handler.Hover = this;
+  HoverIfInside(handler);
 }

@@ -253,8 +253,7 @@ void TB_ListBox::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
   if (!RowHovered && OnRowHover) OnRowHover(-1);
-  TPoint at;
-  if (MouseInside(handler, at)) handler.Hover = this;
+  HoverIfInside(handler);
   Track->Draw(handler);
   UpButton->Draw(handler);
   DownButton->Draw(handler);

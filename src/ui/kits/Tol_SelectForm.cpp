@@ -78,8 +78,7 @@ void TTol_SelectForm::Draw(Twb_MenuHandler& handler) {
     if (at.X >= r.X && at.X < r.X + r.Width && at.Y >= r.Y && at.Y < r.Y + r.Height)
       HoverRow = static_cast<uint8_t>(i);
   }
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
+  DrawChildren(handler);
 }
 
 void TTol_SelectForm::MouseDown(TShiftState, int, int) {

@@ -20,6 +20,11 @@ void ReleaseSessionWindow(const Twb_GrBasic* Window) {
   for (TGameSession* s : LiveSessions()) s->Release(Window);
 }
 
+void DismissSessionWindow(Twb_GrBasic* Window) {
+  if (wb_GameSession) wb_GameSession->Release(Window);
+  DismissForm(Window);
+}
+
 TGameSession::TGameSession(const TGameModule& Modules, TSessionContext* Context)
     : FModules(Modules), FContext(Context) {
   for (const TGameModule::TStateEntry& e : FModules.States()) FStates.push_back(e.Make());

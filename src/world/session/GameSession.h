@@ -146,3 +146,26 @@ void ForgetSessionSlot(P* S::*Slot, const void* Object) {
   S* s = SessionState<S>();
   if (s && s->*Slot && static_cast<const void*>(s->*Slot) == Object) s->*Slot = nullptr;
 }
+
+// A window of the session freed by another hand (its destructor): the slots of the
+// current session's states that still point at it are cleared, then the session lets
+// go of it.
+template <class W, class Slot, class... More>
+void ForgetSessionWindow(const W* Window, Slot First, More... Others) {
+  ForgetSessionSlot(First, Window);
+  (ForgetSessionSlot(Others, Window), ...);
+  if (wb_GameSession) wb_GameSession->Release(Window);
+}
+
+// A window that closes itself for good: the session lets go of it, and it leaves the
+// window stack now to be freed after the dispatch (it may be closing from inside its
+// own message handling).
+void DismissSessionWindow(Twb_GrBasic* Window);
+// The same for a window lent to slots of the current session's states: the slots
+// still pointing at it are cleared first.
+template <class W, class Slot, class... More>
+void DismissSessionWindow(W* Window, Slot First, More... Others) {
+  ForgetSessionSlot(First, Window);
+  (ForgetSessionSlot(Others, Window), ...);
+  DismissSessionWindow(static_cast<Twb_GrBasic*>(Window));
+}

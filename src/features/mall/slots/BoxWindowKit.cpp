@@ -52,10 +52,8 @@ void DrawRingFrame(Twb_GrBasic& Window, Twb_MenuHandler& Handler, int Cell, cons
       Shown = Cell;
     }
   }
-  TPoint at;
-  if (Window.MouseInside(Handler, at)) Handler.Hover = &Window;
-  for (int i = Window.Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Window.Children.Get(i)) c->Draw(Handler);
+  Window.HoverIfInside(Handler);
+  Window.DrawChildren(Handler);
 }
 
 void ShowCellPrize(int Cell, int Shown, uint16_t Item, uint16_t Value, uint8_t Count, int32_t X) {

@@ -18,9 +18,7 @@ TQor_HappyPoke::TQor_HappyPoke() {
   Picture = p.PictureNo("HaPoke1");
   FCaptions = p.PictureNo(boxes::ShownKey("HaPoke2"));
   FMark = p.PictureNo(boxes::ShownKey("HaPoke6"));
-  FCloseButton = new Twb_CloseButton(this);
-  FCloseButton->SetBounds(640, 12, 16, 16);
-  FCloseButton->Picture = p.PictureNo("cls002");
+  FCloseButton = AddCloseButton(this, 640, 12);
   FCloseButton->Visible = true;
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
 }
@@ -104,9 +102,4 @@ void TQor_HappyPoke::Paint() {
         p.DrawPicture(FMark, cell.Left, cell.Top, true);
       }
   boxes::HoldModal(this);
-}
-
-void TQor_HappyPoke::Draw(Twb_MenuHandler& Handler) {
-  if (!Visible) return;
-  Twb_Form::Draw(Handler);
 }

@@ -38,7 +38,6 @@ class TQor_HappyPoke : public Twb_Form {
 
   void MouseDown(TShiftState Shift, int X, int Y) override;
   void Paint() override;
-  void Draw(Twb_MenuHandler& Handler) override;
 
  private:
   static size_t Index(int C, int R) { return static_cast<size_t>((C - 1) * 10 + (R - 1)); }

@@ -93,8 +93,6 @@ void TSHK_KeyKing::Draw(Twb_MenuHandler& Handler) {
     boxes::BoxText(0, 538, y, row.Player, 20, 192, colour);
     boxes::BoxText(0, 670, y, std::to_string(row.Boxes), 20, 192, colour);
   }
-  TPoint at;
-  if (MouseInside(Handler, at)) Handler.Hover = this;
-  for (int i = Children.Count() - 1; i >= 0; --i)
-    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(Handler);
+  HoverIfInside(Handler);
+  DrawChildren(Handler);
 }

@@ -40,9 +40,7 @@ TSHK_Laba::TSHK_Laba() {
     const int n = (simplified ? 9 : 3) + i;
     FButtonPictures[static_cast<size_t>(i)] = p.PictureNo((n < 10 ? "m10_00" : "m10_0") + std::to_string(n));
   }
-  FCloseButton = new Twb_CloseButton(this);
-  FCloseButton->SetBounds(695, 0, 16, 16);
-  FCloseButton->Picture = p.PictureNo("cls002");
+  FCloseButton = AddCloseButton(this, 695, 0);
   FCloseButton->Visible = true;
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
   ReadKeys(true);

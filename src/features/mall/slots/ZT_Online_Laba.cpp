@@ -32,9 +32,7 @@ TZT_Online_Laba::TZT_Online_Laba() {
   FFrame = p.PictureNo("trbox05");
   FWaiting = p.PictureNo("trbox06");
   FCollect = p.PictureNo("trbox07");
-  FCloseButton = new Twb_CloseButton(this);
-  FCloseButton->SetBounds(293, 0, 16, 16);
-  FCloseButton->Picture = p.PictureNo("cls002");
+  FCloseButton = AddCloseButton(this, 293, 0);
   FCloseButton->Visible = true;
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
   FSpinButton = new Twb_Button(this);

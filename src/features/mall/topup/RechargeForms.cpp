@@ -49,8 +49,7 @@ template <class T>
 void FreeRecharge(T*& global) {
   T* w = std::exchange(global, nullptr);
   if (!w) return;
-  if (wb_GameSession) wb_GameSession->Release(w);
-  DismissForm(w);
+  DismissSessionWindow(w);
 }
 
 // The background with its columns 180 .. 260 again at screen x 480: a right edge that
