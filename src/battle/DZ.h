@@ -74,8 +74,8 @@ class TDZ : public TFightStartState, public TDZCells {
   uint16_t FGateFocus[2] = {};
   uint8_t FGateFocusCount = 0, FGateFocusFlag = 0;
   // Whether the own character sees ids in battle: the id-display switch and the
-  // stage's viewer rule, which the game fills at start-up.
-  std::function<bool()> FIdViewerCheck;
+  // stage's viewer rule, which the stage answers (false outside the world).
+  static bool IdsShown();
 
   // ---- A battle's entry and exit (DZ_Enter.cpp) ----
   // The battle number and kind of the battle entered last are FRequest's BattleNo and
@@ -129,10 +129,6 @@ class TDZ : public TFightStartState, public TDZCells {
   uint8_t FFirstFramePending = 0;
   // Making the battle object failed in the last EnterBattle.
   uint8_t FCreateFailed = 0;
-  // The stage's awaited challenge, read and cleared: true when a spar's answer was
-  // awaited (the game fills it at start-up).
-  std::function<bool()> FTakeAwaitedChallenge;
-
 
   // ---- The battle frame, the battle pictures and the effect pictures
   // (DZ_Paint.cpp, DZ_Pictures.cpp, DZ_Effects.cpp) ----
@@ -209,9 +205,6 @@ class TDZ : public TFightStartState, public TDZCells {
   // Combatant Entry (0..499) with what rides on it: effect timers, side scores, the
   // figure, the own unit's timers and aura, charge mark, status pictures.
   void DrawUnit(int32_t Entry);
-  // The effect show Show (2 the special protective arts, 3 the inner-force states) over
-  // player unit Unit at (X, Y); the martial arts fill it at start-up.
-  std::function<void(uint8_t Show, int32_t X, int32_t Y, int32_t Unit)> FEffectShow;
   // Kind 0 a player, 1 an NPC, 2 a giant monster (NPCs 50001-50005), anchored at (X, Y).
   void DrawUnitFigure(int32_t Kind, int32_t Index, int32_t Direction, int32_t Frame, int32_t Y, int32_t X);
   void DrawMapObject(int32_t Object);
@@ -407,9 +400,6 @@ class TDZ : public TFightStartState, public TDZCells {
   std::function<void(const std::string& What, int32_t X, int32_t Y, int32_t Colour)> FOverlaySink;
   // The player's battle settings: hit numbers shown, and drawn with picture digits.
   uint8_t FHitNumberSwitch = 1, FPictureDigitSwitch = 0;
-  // Refreshes the two from the player's settings at every overlay pass (the game fills
-  // it; unset: they stay as they are).
-  std::function<void(uint8_t& HitNumbers, uint8_t& PictureDigits)> FReadNumberSettings;
   // The cheer line over one player (a server message sets it).
   struct TCheer {
     std::string Text;

@@ -48,7 +48,7 @@ void TDZ::DrawBattleInfo() {
 
   // 2. The staff read-out.
   const uint8_t kind = f->FBattleKind;
-  if (Within(kind, 13, 15) && FIdViewerCheck && FIdViewerCheck() && f->FPlayers[0].Id == kReadOutId) {
+  if (Within(kind, 13, 15) && IdsShown() && f->FPlayers[0].Id == kReadOutId) {
     const auto n = [](int32_t V) { return std::to_string(V); };
     text(20, 30, rgb565::kWhite, "总人数:" + n(f->FUnitCount));
     text(20, 50, rgb565::kRed, "(mx,my):" + n(mx) + "," + n(my));

@@ -177,7 +177,7 @@ class TPlayerFigure {
     }
     if (F.FBattleKind == 19) return S.DrawContestFigure(X, Y, FrameShown, Direction, Action, Index);
     Canvas.DrawRole(X, Y, TFigureCanvas::kRole, tint, Looks, FrameShown, Direction, Action, figure);
-    if (!overridden && S.FIdViewerCheck && S.FIdViewerCheck()) {
+    if (!overridden && TDZ::IdsShown()) {
       Canvas.DrawCaption(1, X - 30, Y - 160, 65535, 15, "阵营:" + std::to_string(U.Side));
       Canvas.DrawCaption(1, X - 30, Y - 180, 65535, 15, std::to_string(U.X) + "," + std::to_string(U.Y));
     }

@@ -22,6 +22,7 @@
 #include "world/MainRole.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "world/session/GameEvents.h"
 #include "world/PlayerManager.h"
 
 namespace {
@@ -155,8 +156,8 @@ void TDZ::DrawUnit(int32_t Entry) {
   }
   if (!npc && fromPlayers) {
     const auto show = [&](uint8_t Show) {
-      if (FEffectShow) FEffectShow(Show, X, Y, Entry);
-      else NotBuilt("features/martial", "the effect shows 2 and 3 at a unit");
+      if (!RaiseGameEvent(TBattleEffectShown{Show, X, Y, Entry}))
+        NotBuilt("features/martial", "the effect shows 2 and 3 at a unit");
     };
     if (PlaysArtShow(u.EffectA)) show(2);
     if (PlaysInnerShow(u.EffectE)) show(3);

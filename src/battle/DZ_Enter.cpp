@@ -73,8 +73,14 @@ void TDZ::CloseBattleWindows() {
     NotBuilt("features", "the feature windows closed at a battle's entry");
 }
 
+bool TDZ::IdsShown() {
+  TIdViewerAsked ask;
+  return RaiseGameEvent(ask) && ask.Viewer && ask.Display;
+}
+
 void TDZ::EnterBattle() {
-  if (FRequest.Kind == kSparBattle && FTakeAwaitedChallenge && FTakeAwaitedChallenge()) {
+  TAwaitedChallengeTaken challenge;
+  if (FRequest.Kind == kSparBattle && RaiseGameEvent(challenge) && challenge.Taken) {
     // The spar's wait box goes as if its cancel button were pressed.
     TOzm_OKCancelForm* box = wb_OzmOKCancelForm;
     if (box && box->CancelButton) box->CancelButton->MouseDown(ssLeft, 0, 0);

@@ -18,6 +18,7 @@
 #include "world/ControlState.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "world/session/GameEvents.h"
 #include "world/Role.h"
 
 TLinkedGlobal<TDZ_Fight, TFightState, &wb_FightState> wb_DZ_Fight;
@@ -198,8 +199,9 @@ void TDZ_Fight::Reset() {
   const TDZ* scene = wb_DZ;
   FIdViewer = 0;
   if (scene && scene->FSceneMode != 6) {
-    if (scene->FIdViewerCheck)
-      FIdViewer = scene->FIdViewerCheck() ? 1 : 0;
+    TIdViewerAsked ask;
+    if (RaiseGameEvent(ask))
+      FIdViewer = ask.Viewer && ask.Display ? 1 : 0;
     else
       NotBuilt("shell", "the battle's id viewer rule");
   }

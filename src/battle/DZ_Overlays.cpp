@@ -22,6 +22,7 @@
 #include "text/Chinese.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "world/session/GameEvents.h"
 #include "world/OrgManager.h"
 #include "world/Player.h"
 #include "world/PlayerManager.h"
@@ -266,7 +267,12 @@ void TDZ::DrawCombatantOverlays() {
   Trace("DrawCombatantOverlays");
   TDZ_Fight* f = wb_DZ_Fight;
   if (!f || f->FResyncCounter != 0) return;
-  if (FReadNumberSettings) FReadNumberSettings(FHitNumberSwitch, FPictureDigitSwitch);
+  // The player's settings refresh the two at every pass; without them they stay.
+  TBattleNumberSettingsAsked numbers{FHitNumberSwitch, FPictureDigitSwitch};
+  if (RaiseGameEvent(numbers)) {
+    FHitNumberSwitch = numbers.HitNumbers;
+    FPictureDigitSwitch = numbers.PictureDigits;
+  }
   const int32_t count = std::min<int32_t>(f->FUnitCount, 2 * TDZ_Fight::kUnits);
   if (count == 0) return;
   const TView v{*f, TDZ_Fight::OwnCharacterId()};

@@ -158,9 +158,7 @@ void TDZ_Fight::InitCommandTable() {
       case 14:
         if (FMapId == 211400) {
           // During a contest every command waits; otherwise the contest's own ones.
-          const TRoleBagLink& link = RoleBagLink();
-          const bool contest = link.InContest && link.InContest();
-          if (contest || Within(n, 2, 13) || Within(n, 15, 21) || n == 27) c.Enabled = 0;
+          if (RoleBagInContest() || Within(n, 2, 13) || Within(n, 15, 21) || n == 27) c.Enabled = 0;
         }
         break;
       case 15:

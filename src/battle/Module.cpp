@@ -1,5 +1,7 @@
 // The fight's answers to the scene's frame: the battle scene's frame, its drawing and
-// its end, whether a battle is on, and the names of the fighters' arts.
+// its end, whether a battle is on, the names of the fighters' arts, the effect shows
+// over the players, and the martial-art effects over the characters on the map.
+#include "battle/CooperateLight.h"
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
 #include "battle/KFManager.h"
@@ -7,6 +9,22 @@
 #include "world/session/GameModule.h"
 
 void RegisterBattle(TGameModule& m) {
+  // The martial-art effect over a character on the map: the figure asks, the effect
+  // cache draws; outside a battle the effects play at their own pace.
+  m.On<TKongFuEffectDrawn>([](TKongFuEffectDrawn& e) {
+    TSC_KFManager* kf = wb_KFManager;
+    if (!kf) return;
+    int32_t actionKind = 0;
+    const int32_t index = kf->LoadMoveEffect(e.EffectNo, actionKind, 0, 0);
+    kf->EffectDelay = 10;
+    if (e.Variant != 0) kf->DrawMoveEffect(e.X, e.Y, e.X, e.Y, index);
+    else kf->DrawMoveEffectEx(e.X, e.Y, e.X, e.Y, index);
+  });
+  // The effect shows over the players, while the show object exists (the first move
+  // effect makes it).
+  m.On<TBattleEffectShown>([](TBattleEffectShown& e) {
+    if (TQOR_PureShow* show = wb_PureShow.get()) show->Draw(e.Show, e.X, e.Y, e.Unit);
+  });
   m.On<TBattleExistsAsked>([](TBattleExistsAsked& e) { e.Exists = wb_DZ_Fight != nullptr; });
   m.On<TBattleFrameStep>([](TBattleFrameStep&) {
     if (TDZ* scene = wb_DZ; scene && wb_DZ_Fight) scene->Tick();

@@ -139,9 +139,9 @@ void PurchasePrice() {
 }
 
 // The rank editor in the mode the table's opener gives it.
-void OpenRankEditor(std::function<void()> Twb_OrgManager::*Opener) {
-  if (wb_OrgManager && wb_OrgManager->*Opener) return (wb_OrgManager->*Opener)();
-  NotBuilt("features/orgs", "rank editor");
+// The rank editor for a rank (mode 2) or a title (mode 1).
+void OpenRankEditor(uint8_t Mode) {
+  if (!wb_OrgManager || !Twb_OrgManager::OpenRankEditor(Mode)) NotBuilt("features/orgs", "rank editor");
 }
 
 // 5000-5028 but those that only need the leader or an id.
@@ -173,7 +173,7 @@ void RunLeaderOnly(int32_t code) {
     case 5009:
       if (ReservedCommandId()) return;
       if (Position() != 1) return note_form::Notice("第一位阶才能指定");
-      return OpenRankEditor(&Twb_OrgManager::FOpenRankEditor);
+      return OpenRankEditor(2);
     case 5010:
       if (ReservedCommandId()) return;
       if (Position() != 1) return note_form::Notice("第一位阶才能领钱");
@@ -187,7 +187,7 @@ void RunLeaderOnly(int32_t code) {
     case 5012:
       if (ReservedCommandId()) return;
       if (Position() != 1) return note_form::Notice("第一位阶才能赠与封号");
-      return OpenRankEditor(&Twb_OrgManager::FOpenTitleEditor);
+      return OpenRankEditor(1);
     default: return;
   }
 }

@@ -29,12 +29,12 @@ class Twb_TagButton;
 inline uint8_t wb_MayTalk = 1;
 inline uint8_t wb_MayTalkPublicly = 1;
 
-// The name of the active input method as the main form keeps it (empty without one);
-// the panel draws it beside the clock. Filled by the client at start-up.
-inline std::function<std::string()> wb_PanelInputMethodName;
-// Whether the own character sees internal numbers (the stage's id viewers); unset, it
-// does not. Filled by the client at start-up.
-inline std::function<bool()> wb_PanelIdViewer;
+// The name of the active input method as the main form keeps it (empty without one):
+// the panel draws it beside the clock. The stage answers (outside the world: none).
+std::string PanelInputMethodName();
+// Whether the own character sees internal numbers (the stage's id viewers); outside the
+// world it does not.
+bool PanelIdViewer();
 
 // What a gauge shows: its current value and maximum.
 struct TGaugeValue {

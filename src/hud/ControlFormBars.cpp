@@ -2,6 +2,7 @@
 // the item row with its fifty, the page walks, the hot keys' entry and what a click or
 // a drop on the rows does.
 #include <algorithm>
+#include <type_traits>
 #include <utility>
 
 #include "engine/tables/ItemTable.h"
@@ -25,10 +26,9 @@
 #include "world/Role.h"
 #include "world/RoleSettings.h"
 #include "world/SceneState.h"
+#include "world/session/GameEvents.h"
 
 namespace {
-
-TTagPagesLink gTagLink;
 
 constexpr int kSlots = 8;
 
@@ -72,9 +72,17 @@ bool IsBagSlot(const TObject* target) {
 
 }  // namespace
 
-TTagPagesLink SetTagPagesLink(TTagPagesLink Link) { return std::exchange(gTagLink, std::move(Link)); }
-TTagCodes* StoredTagCodes() { return gTagLink.Codes ? gTagLink.Codes() : nullptr; }
-uint16_t* StoredTagPage() { return gTagLink.Page ? gTagLink.Page() : nullptr; }
+TTagCodes* StoredTagCodes() {
+  static_assert(std::is_same_v<decltype(TTagPagesAsked::Codes), TTagCodes*>);
+  TTagPagesAsked ask;
+  RaiseGameEvent(ask);
+  return ask.Codes;
+}
+uint16_t* StoredTagPage() {
+  TTagPagesAsked ask;
+  RaiseGameEvent(ask);
+  return ask.Page;
+}
 
 int Twb_ControlForm::ShownTagPageNo() { return ShownTagPage(); }
 int Twb_ControlForm::ShownItemPageNo() { return ShownItemPage(); }

@@ -20,6 +20,18 @@
 #include "world/ManManager.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
+#include "world/session/GameEvents.h"
+
+std::string PanelInputMethodName() {
+  TInputMethodNameAsked ask;
+  RaiseGameEvent(ask);
+  return ask.Name;
+}
+
+bool PanelIdViewer() {
+  TIdViewerAsked ask;
+  return RaiseGameEvent(ask) && ask.Viewer;
+}
 
 namespace {
 
@@ -180,7 +192,7 @@ void Twb_ControlForm::PaintLines() {
   Text(x0 + 690, clockTop - 42, Format("%.2d:%.2d", now.Hour, now.Minute));
 
   // The game master's lines: the map number and the element scene loaded for it.
-  if (wb_GMView != 0 && !FItemBarHidden && wb_PanelIdViewer && wb_PanelIdViewer()) {
+  if (wb_GMView != 0 && !FItemBarHidden && PanelIdViewer()) {
     Text(x0 + 192, y0 - 90, std::to_string(wb_SceneState ? wb_SceneState->FMapNo : 0), kPanelWrap, rgb565::kRed);
     Text(x0 + 192, y0 - 70, "战:" + (wb_SceneHandle ? wb_SceneHandle->FSceneName : std::string()), kPanelWrap,
          rgb565::kRed);
@@ -256,7 +268,7 @@ void Twb_ControlForm::DrawHints(const Twb_MenuHandler& handler) {
     Text(x0 + 580, logShown ? logTop - 42 : y0 - 42, text);
   }
   if (logShown) {
-    std::string ime = wb_PanelInputMethodName ? wb_PanelInputMethodName() : std::string();
+    std::string ime = PanelInputMethodName();
     if (ime.empty()) ime = "英数";
     WidgetPaint().DrawText(0, x0 + 765, logTop - 42, 0, ime.substr(0, 4), kPanelLineHeight, kPanelWrap, 0x0841, rgb565::kWhite, 0);
   }

@@ -44,6 +44,23 @@ void RegisterHud(TGameModule& m) {
   m.Window(wb_SelectColor);
   m.Window(wb_InpowerForm);
   m.Window(wb_CastrateInfo);
+  // The control panel's part in the world: the camp battles' stations, the event
+  // maps' NPC shuffle and the arena's event maps.
+  m.On<TCampNpcAttacked>([](TCampNpcAttacked& e) {
+    if (wb_ControlForm) wb_ControlForm->AttackCampNpc(e.Npc, e.X, e.Mark, e.Y);
+  });
+  m.On<TNpcShuffleAsked>([](TNpcShuffleAsked& e) {
+    if (wb_ControlForm) wb_ControlForm->ShuffleNpcPositions(e.Group);
+  });
+  m.On<TArenaEventMapAsked>([](TArenaEventMapAsked& e) { e.In = wb_ControlForm && wb_ControlForm->InArenaEventMap(); });
+  // The command panel remembers the costume list's item tag and a spouse's id for the
+  // child windows.
+  m.On<TItemTagRemembered>([](TItemTagRemembered& e) {
+    if (wb_CommandForm) wb_CommandForm->FUseItemTag = e.Tag;
+  });
+  m.On<TNannyRemembered>([](TNannyRemembered& e) {
+    if (wb_CommandForm) wb_CommandForm->FNannyId = e.Id;
+  });
   m.On<TItemCommandAsked>([](TItemCommandAsked& e) { Twb_CommandForm::RunCommand(e.Code); });
   m.On<TCastrationAnswered>([](TCastrationAnswered& e) { Twb_CommandForm::ConfirmCastration(e.Ok); });
   m.On<TFireworkTextTyped>([](TFireworkTextTyped& e) { Twb_CommandForm::FireworkTextEntered(e.Ok, e.Text); });

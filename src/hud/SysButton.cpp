@@ -20,6 +20,7 @@
 #include "world/ManManager.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
+#include "world/session/GameEvents.h"
 
 namespace {
 constexpr const char* kQuizNotice = "「智力大挑战活动尚未结束」";
@@ -43,7 +44,10 @@ bool OwnBaseIsMerchant() {
 }
 
 void HideMainWindowsBut(const Twb_GrBasic* keep) {
-  Twb_GrBasic* const menu = wb_SysMenuWindow ? wb_SysMenuWindow() : nullptr;
+  // The system menu belongs to the shell, which tells the buttons which window it is.
+  TSysMenuAsked ask;
+  RaiseGameEvent(ask);
+  Twb_GrBasic* const menu = ask.Window;
   Twb_GrBasic* const windows[] = {wb_WugonForm, wb_InfoForm, wb_InfoForm2, wb_ItemForm, wb_CommandForm, menu};
   for (Twb_GrBasic* w : windows)
     if (w && w != keep) w->SetVisible(false);

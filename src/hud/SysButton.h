@@ -46,8 +46,6 @@ class Twb_SysButton : public Twb_Button {
 // a server transfer.
 inline std::array<Twb_SysButton*, 6> wb_SysButtons{};
 
-// The system menu belongs to the shell; the stage tells the buttons which window it is.
-inline std::function<Twb_GrBasic*()> wb_SysMenuWindow;
 
 // Whether the own character's base figure is a merchant figure: merchants get the
 // short character sheet and no martial-arts list.

@@ -34,23 +34,19 @@ uint16_t OwnMap();
 void Hide(const TItemUse& u);
 
 // The second of the server's day (0 .. 86,399), -1 while the server has not told its
-// clock; the shell fills the source.
-void SetServerSecondOfDay(std::function<int32_t()> Source);
+// clock; the stage answers.
 int32_t ServerSecondOfDay();
 
-// Whether a jade's effect lasts; the shell fills the source.
-void SetJadeEffectSource(std::function<bool()> Source);
+// Whether a jade's effect lasts; the stage answers.
 bool JadeEffectLasts();
 
 // The travelling merchant's dialogue, called with the bag slot of the item that
-// calls him; the organisation windows fill it at start-up.
-void SetMerchantCall(std::function<void(uint8_t Slot)> Call);
+// calls him; the organisation windows answer.
 void CallMerchant(uint8_t Slot);
 
 // The headquarters item window in a mode: 2 pairs items (item 45016), 3 stores
 // medicinal materials in the medicine box, 4 deposits items in the sect store; nothing
-// while one is open. The organisation windows fill it at start-up.
-void SetItemFormOpener(std::function<void(uint8_t Mode)> Open);
+// while one is open. The organisation windows answer.
 void OpenHeadquartersItemForm(uint8_t Mode);
 
 // A family part answers nothing for the numbers it does not take.

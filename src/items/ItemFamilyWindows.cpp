@@ -21,6 +21,7 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
+#include "world/session/GameEvents.h"
 
 namespace itemkit {
 
@@ -40,50 +41,26 @@ void Hide(const TItemUse& u) {
   if (wb_MenuHandler && u.Form) wb_MenuHandler->HideLater(u.Form);
 }
 
-std::function<int32_t()>& ServerSecondOfDaySource() {
-  static std::function<int32_t()> source;
-  return source;
-}
-void SetServerSecondOfDay(std::function<int32_t()> Source) { ServerSecondOfDaySource() = std::move(Source); }
 int32_t ServerSecondOfDay() {
-  if (!ServerSecondOfDaySource()) {
-    NotBuilt("shell", "the server's time of day for the items");
-    return -1;
-  }
-  return ServerSecondOfDaySource()();
+  TServerSecondAsked ask;
+  if (RaiseGameEvent(ask)) return ask.Second;
+  NotBuilt("shell", "the server's time of day for the items");
+  return -1;
 }
 
-std::function<bool()>& JadeEffectSource() {
-  static std::function<bool()> source;
-  return source;
-}
-void SetJadeEffectSource(std::function<bool()> Source) { JadeEffectSource() = std::move(Source); }
 bool JadeEffectLasts() {
-  if (!JadeEffectSource()) {
-    NotBuilt("shell", "the jade-effect flag for the items");
-    return false;
-  }
-  return JadeEffectSource()();
+  TJadeEffectAsked ask;
+  if (RaiseGameEvent(ask)) return ask.Lasts;
+  NotBuilt("shell", "the jade-effect flag for the items");
+  return false;
 }
 
-std::function<void(uint8_t)>& MerchantCall() {
-  static std::function<void(uint8_t)> call;
-  return call;
-}
-void SetMerchantCall(std::function<void(uint8_t)> Call) { MerchantCall() = std::move(Call); }
 void CallMerchant(uint8_t Slot) {
-  if (!MerchantCall()) return NotBuilt("features/orgs", "the travelling merchant's dialogue");
-  MerchantCall()(Slot);
+  if (!RaiseGameEvent(TMerchantCalled{Slot})) NotBuilt("features/orgs", "the travelling merchant's dialogue");
 }
 
-std::function<void(uint8_t)>& ItemFormOpener() {
-  static std::function<void(uint8_t)> open;
-  return open;
-}
-void SetItemFormOpener(std::function<void(uint8_t)> Open) { ItemFormOpener() = std::move(Open); }
 void OpenHeadquartersItemForm(uint8_t Mode) {
-  if (!ItemFormOpener()) return NotBuilt("features/orgs", "the headquarters item window");
-  ItemFormOpener()(Mode);
+  if (!RaiseGameEvent(THeadquartersItemFormAsked{Mode})) NotBuilt("features/orgs", "the headquarters item window");
 }
 
 }  // namespace itemkit

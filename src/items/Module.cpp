@@ -1,5 +1,7 @@
 // The items' answers to the named events of the layers below them: the world's
-// clicks and effects open the items' list pop-ups and service lists through them.
+// clicks and effects open the items' list pop-ups and service lists through them, and
+// the bag's rules answer the world's drops.
+#include "items/ItemActivation.h"
 #include "items/ListPops.h"
 #include "items/Ozm_Form.h"
 #include "items/SkillChoiceLists.h"
@@ -15,6 +17,12 @@
 #include "items/ItemInfoForm.h"
 
 void RegisterItems(TGameModule& m) {
+  // The bag's rules in the world: an activated item does not leave the bag, and the
+  // bag window arranges its slots with the waist pouch carrier or without it.
+  m.On<TItemActivatedAsked>([](TItemActivatedAsked& e) { e.Refused = CheckItemActivated(e.Item, e.Value, e.Tag); });
+  m.On<TBagLayoutAsked>([](TBagLayoutAsked& e) {
+    if (wb_ItemForm) wb_ItemForm->ArrangeSlots(e.Layout);
+  });
   m.On<TServiceChoiceAsked>([](TServiceChoiceAsked& e) {
     if (wb_OzmForm) wb_OzmForm->OpenServiceChoice(e.Service);
   });

@@ -16,7 +16,7 @@
 #include "ui/Ozm_ScrollBar.h"
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
-#include "world/RoleBagLink.h"
+#include "items/ItemActivation.h"
 #include "world/session/GameSession.h"
 
 namespace {
@@ -167,8 +167,7 @@ bool TOzm_SuperPiLi::StoreAccept(uint16_t Item) {
 }
 
 bool TOzm_SuperPiLi::StoreDropTest(uint16_t Item, uint16_t Value, uint8_t Tag) {
-  const TRoleBagLink& link = RoleBagLink();
-  return !(link.ItemActivated && link.ItemActivated(Item, Value, Tag));
+  return !CheckItemActivated(Item, Value, Tag);
 }
 
 void TOzm_SuperPiLi::StoreUnpick(uint16_t Item, uint16_t Value, uint8_t Tag, uint16_t Slot) {

@@ -1,33 +1,18 @@
 #include "scene/SceneShopLink.h"
 
-#include <utility>
-
 #include "engine/util/NotBuilt.h"
-
-namespace {
-TSceneShopLink& Link() {
-  static TSceneShopLink link;
-  return link;
-}
-}  // namespace
-
-TSceneShopLink SetSceneShopLink(TSceneShopLink link) { return std::exchange(Link(), std::move(link)); }
+#include "world/session/GameEvents.h"
 
 bool OpenSceneNpcShop(int32_t Shop) {
-  if (Link().OpenNpcShop) {
-    Link().OpenNpcShop(Shop);
-    return true;
-  }
+  if (RaiseGameEvent(TNpcShopAsked{Shop})) return true;
   NotBuilt("features/trade", "shop window");
   return false;
 }
 
 void OpenSceneResourceStore() {
-  if (Link().OpenResourceStore) return Link().OpenResourceStore();
-  NotBuilt("features/trade", "organisation resource store");
+  if (!RaiseGameEvent(TResourceStoreAsked{})) NotBuilt("features/trade", "organisation resource store");
 }
 
 void OpenSceneZoneShop(uint8_t Kind) {
-  if (Link().OpenZoneShop) return Link().OpenZoneShop(Kind);
-  NotBuilt("features/trade", "battle-zone shop");
+  if (!RaiseGameEvent(TZoneShopAsked{Kind})) NotBuilt("features/trade", "battle-zone shop");
 }

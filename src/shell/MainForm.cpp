@@ -234,7 +234,6 @@ void TForm1::FormCreate() {
 
   FDZ = std::make_unique<TDZ>();
   wb_DZ = FDZ.get();
-  InstallBattleSceneSeams(*wb_DZ);
 
   // The global tables; the two effect tables halt the start when missing.
   LoadItemTable();

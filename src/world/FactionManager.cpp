@@ -6,6 +6,7 @@
 #include "world/ManManager.h"
 #include "world/Player.h"
 #include "world/PlayerManager.h"
+#include "world/session/GameEvents.h"
 
 namespace {
 // The sect codes of the honour rows, row 1 first.
@@ -150,7 +151,8 @@ void Twb_FactionManager::LoadHonourHolders(std::string_view Payload) {
 }
 
 bool Twb_FactionManager::HonourTitleEntry(int32_t CharId, int32_t Figure, int32_t& Code, int32_t& Entry) const {
-  if (CharId == 0 || (FIsListedId && FIsListedId(CharId))) return false;
+  if (CharId == 0) return false;
+  if (TListedIdAsked listed{CharId}; RaiseGameEvent(listed) && listed.Listed) return false;
   for (size_t row = 0; row < HonourHolders.size(); ++row)
     for (size_t s = 0; s < HonourHolders[row].size(); ++s) {
       if (HonourHolders[row][s] != CharId) continue;

@@ -72,8 +72,8 @@ class Twb_FactionManager : public TIdTable<Twb_Faction, 700> {
   std::string GetHonourTitle(int32_t CharId, int32_t Figure) const;
   bool IsFirstHonourHolder(int32_t SectCode, int32_t CharId) const;
 
-  // Ids the stage controller lists (these hold no title); unset: none listed.
-  std::function<bool(int32_t)> FIsListedId;
+  // Ids the stage controller lists hold no title (asked of the stage; outside the world
+  // none is listed).
 
   std::array<std::array<int32_t, kHonourSlots>, kHonourRows> HonourHolders{};
   uint8_t SectContestClosed = 0;

@@ -18,6 +18,7 @@
 #include "world/Role.h"
 #include "world/SceneState.h"
 #include "world/WalkGrounds.h"
+#include "world/session/GameEvents.h"
 
 namespace {
 
@@ -343,7 +344,10 @@ void TFep_Work::ApplyWorkResult(uint16_t Item, uint8_t Count, uint32_t Experienc
   if (!role) return;
   if (Count != 0) {
     const bool automatic = role->FAutoWorkMode != 0 || (wb_Cursor && wb_Cursor->CursorMode == 2);
-    if (automatic && FSendsToCart && FSendsToCart(Item)) {
+    // The settings' switch and list may send a gathered item to the cart instead of
+    // the bag (outside the world nothing goes to the cart).
+    TSendsToCartAsked cart{Item};
+    if (automatic && RaiseGameEvent(cart) && cart.Sends) {
       const uint8_t stack = GetItemRecordIndex(Item) != 0 ? GetItemRecord(Item).FullValue : 0;
       const std::string request{'#',
                                 static_cast<char>(Item & 0xFF),

@@ -66,10 +66,6 @@ class TFep_Work {
   // The server's result of one work step: the item goes into the bag (or to the cart
   // when the settings send it there), the kind's level and experience are kept.
   void ApplyWorkResult(uint16_t Item, uint8_t Count, uint32_t Experience, uint8_t Level, uint8_t Kind);
-  // Whether a gathered item goes to the cart instead of the bag: the settings'
-  // switch and list. Filled by the shell; unset sends nothing to the cart.
-  static inline std::function<bool(uint16_t Item)> FSendsToCart;
-
   // ---- Farm plots (1..20; other numbers are ignored) ----
   const TPlot* Plot(int32_t N) const;
   // Crop, stage 1 and owner; for the own character also the current plot, the work

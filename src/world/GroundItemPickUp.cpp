@@ -66,10 +66,7 @@ bool GroundItemDropOnTarget(Twb_GroundItem& Item, const TObject* Target) {
   const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
   if (!Target || !own || Target != own || !wb_Role1) return false;
   if (Item.FItem == 40943) {
-    if (const TRoleBagLink& link = RoleBagLink(); link.ArrangeBagWindow)
-      link.ArrangeBagWindow(1);
-    else
-      NotBuilt("items", "the bag window's arrange link");
+    ArrangeBagWindow(1);
   }
   const int32_t load = wb_Role1->GetLoad();
   wb_Role1->FLoad = static_cast<uint16_t>(std::clamp<int32_t>(load, 0, 65535));

@@ -8,13 +8,9 @@
 #include "world/Ozm_ChildManager.h"
 #include "world/Player.h"
 #include "world/RoleEffectLink.h"
+#include "world/session/GameEvents.h"
 
 namespace {
-
-TRoleEffectSink& EffectSink() {
-  static TRoleEffectSink sink;
-  return sink;
-}
 
 // The map whose own figure wears the alternate figure.
 constexpr uint16_t kAltFigureMap = 3345;
@@ -81,11 +77,7 @@ Twb_Man::TLookTail ReadTail(TPayloadReader& R) {
 
 }  // namespace
 
-TRoleEffectSink SetRoleEffectSink(TRoleEffectSink Sink) { return std::exchange(EffectSink(), std::move(Sink)); }
-
-void NoteRoleEffectChange(int32_t Effect, bool Ended) {
-  if (EffectSink()) EffectSink()(Effect, Ended);
-}
+void NoteRoleEffectChange(int32_t Effect, bool Ended) { RaiseGameEvent(TRoleEffectChanged{Effect, Ended}); }
 
 void Twb_Man::LoadOwnLook(TPayloadReader& R) {
   R.Skip(4, "the look's id");  // the own id came with the login

@@ -28,13 +28,9 @@
 #include "world/SceneState.h"
 #include "world/SlotMachineLink.h"
 #include "world/TalkWindowLink.h"
+#include "world/session/GameEvents.h"
 
 namespace {
-
-TNpcAccountSource& AccountSource() {
-  static TNpcAccountSource source;
-  return source;
-}
 
 constexpr int32_t kCraftReachSquared = 25'600;  // 160 pixels
 const char* const kTooFar = "距离太远，无法合成物品";
@@ -91,13 +87,11 @@ bool GateMap(int32_t map) { return map == 17174 || map == 17175 || Within(map, 1
 
 }  // namespace
 
-TNpcAccountSource SetNpcAccountSource(TNpcAccountSource Source) {
-  TNpcAccountSource old = std::move(AccountSource());
-  AccountSource() = std::move(Source);
-  return old;
+std::string NpcAccount() {
+  TAccountNameAsked ask;
+  RaiseGameEvent(ask);
+  return ask.Name;
 }
-
-std::string NpcAccount() { return AccountSource() ? AccountSource()() : std::string(); }
 
 void Twb_NPC::DoSelect() {
   const std::string account = NpcAccount();

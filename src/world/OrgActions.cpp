@@ -14,6 +14,7 @@
 #include "world/Player.h"
 #include "world/PlayerManager.h"
 #include "world/Role.h"
+#include "world/session/GameEvents.h"
 
 namespace {
 void Notice(const std::string& Text) {
@@ -72,7 +73,8 @@ void Twb_OrgManager::OnNominateEntered(bool Ok, const std::string& Name) const {
 
 void Twb_OrgManager::OnCreateNameEntered(bool Ok, const std::string& Name) const {
   if (!Ok) return;
-  if (FHasDirtyWord && FHasDirtyWord(Name)) {
+  // A name holding one of the stage's filtered words is refused.
+  if (TDirtyWordAsked dirty{Name}; RaiseGameEvent(dirty) && dirty.Dirty) {
     if (wb_MessageForm) wb_MessageForm->ShowMessage("请输入正确名称");
     return;
   }
@@ -166,10 +168,12 @@ void Twb_OrgManager::OnRankFormCommand(bool Ok, const std::string& Word) {
     oldest = wb_NowTime == 0 ? 1 : wb_NowTime;
     FRuleRequestNext = (FRuleRequestNext + 1) % static_cast<int32_t>(FRuleRequestTimes.size());
     if (wb_MsgSender) SendOrgPanelRequest(*wb_MsgSender, 3);
-  } else if (Word == "ChangeRank" && FOpenRankEditor) {
-    FOpenRankEditor();
+  } else if (Word == "ChangeRank") {
+    OpenRankEditor(2);
   }
 }
+
+bool Twb_OrgManager::OpenRankEditor(uint8_t Mode) { return RaiseGameEvent(TOrgRankEditorAsked{Mode}); }
 
 void Twb_OrgManager::OnBidEntered(bool Ok, int64_t Amount) const {
   if (Ok && Amount > 0 && BidZone <= 9 && wb_MsgSender) SendOrgRequest(*wb_MsgSender, 2, BidZone, Amount);

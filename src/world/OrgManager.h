@@ -71,12 +71,9 @@ class Twb_OrgManager : public TIdTable<Twb_Organization, 700> {
   // a length past the text.
   static bool ParseRankResult(const std::string& Result, std::string& Name, std::string& Second);
 
-  // Whether a text holds a filtered word; unset: none does.
-  std::function<bool(const std::string&)> FHasDirtyWord;
-  // Open the rank editor for a member's rank and for a member's title; unset: the
-  // editor is not available.
-  std::function<void()> FOpenRankEditor;
-  std::function<void()> FOpenTitleEditor;
+  // The rank editor for a member's rank (mode 2) or title (mode 1), asked of the
+  // organisation windows; false (the editor is not available) outside the world.
+  static bool OpenRankEditor(uint8_t Mode);
   // The name the server's rank confirmation names a member not online by.
   std::string FPendingRankName;
   // Times of the last rule-window requests: at most five in a second.

@@ -1,19 +1,8 @@
 #include "world/PanelLink.h"
 
-#include <utility>
-
 #include "engine/util/NotBuilt.h"
 #include "world/ControlState.h"
-
-namespace {
-TPanelLink& PanelLinkRef() {
-  static TPanelLink link;
-  return link;
-}
-}  // namespace
-
-TPanelLink SetPanelLink(TPanelLink link) { return std::exchange(PanelLinkRef(), std::move(link)); }
-const TPanelLink& PanelLink() { return PanelLinkRef(); }
+#include "world/session/GameEvents.h"
 
 bool PanelHighlight() { return wb_ControlState && wb_ControlState->FHighlight != 0; }
 
@@ -28,17 +17,16 @@ void ShowPanelMapName(const std::string& Name) {
 }
 
 void PanelAttackCampNpc(int32_t Npc, int32_t X, uint8_t Mark, int32_t Y) {
-  if (PanelLinkRef().AttackCampNpc) return PanelLinkRef().AttackCampNpc(Npc, X, Mark, Y);
-  NotBuilt("hud", "the control panel's event stations");
+  if (!RaiseGameEvent(TCampNpcAttacked{Npc, X, Mark, Y})) NotBuilt("hud", "the control panel's event stations");
 }
 
 bool PanelInArenaEventMap() {
-  if (PanelLinkRef().InArenaEventMap) return PanelLinkRef().InArenaEventMap();
+  TArenaEventMapAsked ask;
+  if (RaiseGameEvent(ask)) return ask.In;
   NotBuilt("hud", "the control panel's arena event maps");
   return false;
 }
 
 void PanelShuffleNpcs(int32_t Group) {
-  if (PanelLinkRef().ShuffleNpcs) return PanelLinkRef().ShuffleNpcs(Group);
-  NotBuilt("hud", "the control panel's NPC shuffle");
+  if (!RaiseGameEvent(TNpcShuffleAsked{Group})) NotBuilt("hud", "the control panel's NPC shuffle");
 }

@@ -14,18 +14,26 @@
 #include "world/GdItemManager.h"
 #include "world/Role.h"
 #include "world/RoleBagLink.h"
+#include "world/session/GameEvents.h"
 
-namespace {
-
-TRoleBagLink& RoleBagLinkRef() {
-  static TRoleBagLink link;
-  return link;
+bool RoleBagNoDrop() {
+  TNoDropAsked ask;
+  return RaiseGameEvent(ask) && ask.NoDrop;
 }
 
-}  // namespace
+bool RoleBagInContest() {
+  TContestRunningAsked ask;
+  return RaiseGameEvent(ask) && ask.Running;
+}
 
-TRoleBagLink SetRoleBagLink(TRoleBagLink link) { return std::exchange(RoleBagLinkRef(), std::move(link)); }
-const TRoleBagLink& RoleBagLink() { return RoleBagLinkRef(); }
+bool RoleBagItemActivated(uint16_t Item, uint16_t Value, uint8_t Tag) {
+  TItemActivatedAsked ask{Item, Value, Tag};
+  return RaiseGameEvent(ask) && ask.Refused;
+}
+
+void ArrangeBagWindow(int Layout) {
+  if (!RaiseGameEvent(TBagLayoutAsked{Layout})) NotBuilt("items", "the bag window's arrange link");
+}
 
 void Twb_Role::ChangeItemCount(uint16_t Item, int32_t N, uint16_t Value) {
   if (N >= 0) {
@@ -173,9 +181,8 @@ void Twb_Role::UseBagItem(int Kind, int32_t Pos, int64_t Extra) {
 }
 
 void Twb_Role::DropBagEntry(int Section, int32_t Pos) {
-  const TRoleBagLink& link = RoleBagLinkRef();
-  if (link.NoDrop && link.NoDrop()) return;
-  if (link.InContest && link.InContest()) {
+  if (RoleBagNoDrop()) return;
+  if (RoleBagInContest()) {
     AddNotice("比赛中无法丢弃物品", 0);
     return;
   }
@@ -191,17 +198,14 @@ void Twb_Role::DropBagEntry(int Section, int32_t Pos) {
       AddNotice("请先卸下霹雳腰包上的东西", 0);
       return;
     }
-    if (link.ArrangeBagWindow)
-      link.ArrangeBagWindow(2);
-    else
-      NotBuilt("items", "the bag window's arrange link");
+    ArrangeBagWindow(2);
   }
   const uint8_t cls = GetItemRecordIndex(e.Item) != 0 ? GetItemRecord(e.Item).HandlingClass : 0;
   if (cls == 4 || cls == 5 || cls == 8 || cls == 9 || cls == 12) {
     AddNotice("此物品无法丢弃", 0);
     return;
   }
-  if (link.ItemActivated && link.ItemActivated(e.Item, e.Value, e.Wear)) return;
+  if (RoleBagItemActivated(e.Item, e.Value, e.Wear)) return;
   uint16_t x = 0, y = 0;
   if (!GetSpotNearSelf(x, y)) {
     WriteErrorLog("drop: no own character on the map");

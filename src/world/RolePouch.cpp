@@ -95,8 +95,7 @@ void Twb_Role::PutIntoPouch(int Slot, int Section, int32_t Pos) {
   }
   TRoleBagEntry& e = Bag(Section).Entries[static_cast<size_t>(Pos)];
   if (e.Item == 0 || (e.State & 0x7F) != 0) return;
-  const TRoleBagLink& link = RoleBagLink();
-  if (link.ItemActivated && link.ItemActivated(e.Item, e.Value, e.Wear)) return;
+  if (RoleBagItemActivated(e.Item, e.Value, e.Wear)) return;
   const uint8_t cls = GetItemRecordIndex(e.Item) != 0 ? GetItemRecord(e.Item).HandlingClass : 0;
   if ((cls == 4 || cls == 8 || cls == 12 || e.Item == 40943) && !IsUniform(e.Item)) {
     AddNotice("此物品不可存放", 0);

@@ -26,10 +26,13 @@
 #include "platform/HostNull.h"
 #include "scene/Fep_KDraw.h"
 #include "scene/SC_SceneHandle.h"
+#include "support/EventAnswer.h"
+#include "support/ModuleSession.h"
 #include "world/KTime.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
+#include "world/session/GameEvents.h"
 
 // Draw-list entries compare and print by their three values (found by argument-
 // dependent look-up, so beside the type).
@@ -502,7 +505,9 @@ TEST_F(BattleDrawList, TheScoresOfKindElevenShowOffScreenAndOnlyForTheOwnUnit) {
 // codes plays none.
 TEST_F(BattleDrawList, APlayersEffectShowsPlayForTheirCodesOnly) {
   std::vector<std::pair<int, int32_t>> shows;  // (show, unit)
-  scene.FEffectShow = [&](uint8_t Show, int32_t, int32_t, int32_t Unit) { shows.emplace_back(Show, Unit); };
+  TModuleSession world;
+  TEventAnswer<TBattleEffectShown> answer(world.Modules,
+                                          [&](TBattleEffectShown& e) { shows.emplace_back(e.Show, e.Unit); });
   struct TCase {
     uint8_t A, E;
     int Show;  // 0: none

@@ -23,7 +23,9 @@
 #include "world/ManManager.h"
 #include "world/PlayerManager.h"
 #include "world/Role.h"
-#include "world/RoleBagLink.h"
+#include "world/session/GameEvents.h"
+#include "support/ModuleSession.h"
+#include "support/EventAnswer.h"
 #include "world/RoleSettings.h"
 
 namespace {
@@ -182,9 +184,8 @@ TEST_F(FightSetup, TheTableNamesAndOffersCommandsByKindAndMap) {
 // contest flag is set every command does, and the flag means nothing elsewhere.
 TEST_F(FightSetup, TheContestFlagWithholdsEveryCommandOnTheContestMap) {
   bool contest = false;
-  TRoleBagLink link;
-  link.InContest = [&contest] { return contest; };
-  const TRoleBagLink saved = SetRoleBagLink(link);
+  TModuleSession world;
+  const TEventAnswer<TContestRunningAsked> flag(world.Modules, [&](TContestRunningAsked& e) { e.Running = contest; });
   const struct {
     bool flag;
     int32_t map;
@@ -202,7 +203,6 @@ TEST_F(FightSetup, TheContestFlagWithholdsEveryCommandOnTheContestMap) {
     for (int n : c.on) EXPECT_EQ(C(n).Enabled, 1) << c.flag << " " << c.map << " command " << n;
     for (int n : c.off) EXPECT_EQ(C(n).Enabled, 0) << c.flag << " " << c.map << " command " << n;
   }
-  SetRoleBagLink(saved);
 }
 
 TEST_F(FightSetup, TheListsTakeEachArtOnceAndKeepTheirFixedCounts) {

@@ -106,7 +106,6 @@ class CommandDispatch : public TUiDriverTest {
                             "tab007", "tab008", "tab021", "tab009"})
       Paint.Opaque[Paint.Numbers[key]] = {TRect{0, 0, 112, 20}};
     for (auto& page : Tags) page.fill(-1);
-    FOldTags = SetTagPagesLink({[this] { return &Tags; }, [this] { return &TagPage; }});
     Panel = Window<Twb_ControlForm>(0, 600, 800, 170);
     wb_ControlForm = Panel;
     Commands = Window<Twb_CommandForm>(150, 30, 523, 458);
@@ -122,7 +121,6 @@ class CommandDispatch : public TUiDriverTest {
     wb_Role1 = nullptr;
     wb_NoteForm = nullptr;
     wb_GMView = 0;
-    SetTagPagesLink(FOldTags);
     SetCommandLink(nullptr);
     wb_Commute = SavedCommute;
     TUiDriverTest::TearDown();
@@ -187,7 +185,11 @@ class CommandDispatch : public TUiDriverTest {
   }
 
  private:
-  TTagPagesLink FOldTags;
+  // The settings' tag pages, as the stage answers for them.
+  TEventAnswer<TTagPagesAsked> FTagAnswer{World.Modules, [this](TTagPagesAsked& e) {
+    e.Codes = &Tags;
+    e.Page = &TagPage;
+  }};
 };
 
 // ---- The panel ----

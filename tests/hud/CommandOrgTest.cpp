@@ -249,8 +249,8 @@ TEST_F(CommandOrg, RecallAndMailAllAskFirst) {
 // openers, for the first rank only.
 TEST_F(CommandOrg, RanksAndTitlesOpenTheRankEditorForTheFirstRank) {
   std::vector<std::string> opened;
-  Orgs.FOpenRankEditor = [&] { opened.push_back("rank"); };
-  Orgs.FOpenTitleEditor = [&] { opened.push_back("title"); };
+  const TEventAnswer<TOrgRankEditorAsked> editor(
+      World.Modules, [&](TOrgRankEditorAsked& e) { opened.push_back(e.Mode == 2 ? "rank" : "title"); });
   Twb_CommandForm::RunOrgCommand(5009);
   Twb_CommandForm::RunOrgCommand(5012);
   EXPECT_EQ(opened, (std::vector<std::string>{"rank", "title"}));

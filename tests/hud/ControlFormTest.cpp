@@ -17,6 +17,9 @@
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
 #include "scene/SC_SceneHandle.h"
+#include "support/EventAnswer.h"
+#include "support/ModuleSession.h"
+#include "world/session/GameEvents.h"
 #include "world/SceneState.h"
 #include "FakeScene.h"
 
@@ -127,7 +130,8 @@ TEST_F(ControlFormTest, TheGameMasterLinesShowTheMapAndTheScene) {
   wb_SceneHandle = &handle;
   Scene.FMapNo = 21'005;
   bool viewer = true;
-  wb_PanelIdViewer = [&] { return viewer; };
+  TModuleSession world;
+  const TEventAnswer<TIdViewerAsked> viewers(world.Modules, [&](TIdViewerAsked& e) { e.Viewer = viewer; });
   const struct {
     uint8_t View;
     bool Viewer;
@@ -152,7 +156,6 @@ TEST_F(ControlFormTest, TheGameMasterLinesShowTheMapAndTheScene) {
     EXPECT_EQ(scene->Colour, 0xF800);
   }
   wb_GMView = 0;
-  wb_PanelIdViewer = nullptr;
   wb_SceneHandle = nullptr;
 }
 

@@ -51,7 +51,6 @@ class SysButtons : public TUiDriverTest {
       HideMainWindowsBut(Menu);
     };
     Menu = Window<Twb_Form>(0, 0, 10, 10);
-    wb_SysMenuWindow = [this]() -> Twb_GrBasic* { return Menu; };
     wb_InfoForm = Window<Twb_InfoForm>(150, 30, 523, 458);
     wb_InfoForm2 = Window<Twb_InfoForm2>(150, 30, 523, 458);
     wb_WugonForm = Window<Twb_WugonForm>(150, 30, 523, 458);
@@ -59,7 +58,6 @@ class SysButtons : public TUiDriverTest {
   }
   void TearDown() override {
     wb_SysButtons.fill(nullptr);
-    wb_SysMenuWindow = nullptr;
     wb_InfoForm = nullptr;
     wb_InfoForm2 = nullptr;
     wb_WugonForm = nullptr;
@@ -86,14 +84,16 @@ class SysButtons : public TUiDriverTest {
   Twb_ManManager Mans;
   Twb_Man* Own = nullptr;
   Twb_Form* Menu = nullptr;
+  // The world the buttons ask in: the shell tells them which window is the system menu.
+  TModuleSession World;
+  TEventAnswer<TSysMenuAsked> MenuAnswer{World.Modules, [this](TSysMenuAsked& e) { e.Window = Menu; }};
 };
 
 // On the headquarters maps 9606..9613 the buttons give way to the work-zone form while
 // it is up: they neither draw nor take the hover.
 TEST_F(SysButtons, TheWorkZoneFormHidesTheButtonsOnItsMaps) {
-  TModuleSession world;
   bool shown = false;
-  const TEventAnswer<TZoneWorkFormAsked> zone(world.Modules, [&shown](TZoneWorkFormAsked& e) { e.Shown = shown; });
+  const TEventAnswer<TZoneWorkFormAsked> zone(World.Modules, [&shown](TZoneWorkFormAsked& e) { e.Shown = shown; });
   struct TCase {
     uint16_t Map;
     bool FormUp;

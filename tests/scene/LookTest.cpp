@@ -16,7 +16,9 @@
 #include "world/Car.h"
 #include "support/Mutations.h"
 #include "world/Player.h"
-#include "world/RoleEffectLink.h"
+#include "support/EventAnswer.h"
+#include "support/ModuleSession.h"
+#include "world/session/GameEvents.h"
 
 namespace {
 
@@ -24,11 +26,9 @@ class LookTest : public WorldFixture {
  protected:
   void SetUp() override {
     WorldFixture::SetUp();
-    previousSink = SetRoleEffectSink([this](int32_t e, bool ended) { told.emplace_back(e, ended); });
     previousNotBuilt = SetNotBuiltSink([this](const std::string& call) { dropped.push_back(call); });
   }
   void TearDown() override {
-    SetRoleEffectSink(std::move(previousSink));
     SetNotBuiltSink(std::move(previousNotBuilt));
     WorldFixture::TearDown();
   }
@@ -59,7 +59,10 @@ class LookTest : public WorldFixture {
 
   std::vector<std::pair<int32_t, bool>> told;
   std::vector<std::string> dropped;
-  TRoleEffectSink previousSink;
+  // The stage's side: what the own figure's looks tell it.
+  TModuleSession world;
+  TEventAnswer<TRoleEffectChanged> effects{world.Modules,
+                                           [this](TRoleEffectChanged& e) { told.emplace_back(e.Effect, e.Ended); }};
   TNotBuiltSink previousNotBuilt;
 };
 

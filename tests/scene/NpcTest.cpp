@@ -6,7 +6,6 @@
 #include "support/ModuleSession.h"
 #include "world/CommandState.h"
 #include "world/FeatureWindowLink.h"
-#include "world/PanelLink.h"
 
 #include <cstdlib>
 #include <memory>
@@ -56,10 +55,8 @@ class Npcs : public WorldFixture {
     FErrorMark = Slurp(wb_ErrorLog->FileName()).size();
     FLogMark = Slurp(wb_Log->FileName()).size();
     FOldSink = SetNoticeSink(TNoticeSink{[this](const std::string& t, int) { FNotices.push_back(t); }, nullptr});
-    FOldAccount = SetNpcAccountSource([] { return std::string("tester"); });
   }
   void TearDown() override {
-    SetNpcAccountSource(std::move(FOldAccount));
     SetNoticeSink(FOldSink);
     FNpcs.Clear();
     FreeLogs();
@@ -96,7 +93,9 @@ class Npcs : public WorldFixture {
   size_t FErrorMark = 0, FLogMark = 0;
   std::vector<std::string> FNotices;
   TNoticeSink FOldSink;
-  TNpcAccountSource FOldAccount;
+  // The stage's side: the account the refusal lines name.
+  TModuleSession FWorld;
+  TEventAnswer<TAccountNameAsked> FAccount{FWorld.Modules, [](TAccountNameAsked& e) { e.Name = "tester"; }};
 };
 
 TEST_F(Npcs, RemovingAMiddleSlotMovesTheLastIntoItAndAddingAppendsAgain) {
@@ -323,10 +322,9 @@ TEST_F(Npcs, ArenaNpcsLeaveTheirMessageForThePanel) {
   bool arena = false;
   TCommandState pending;
   wb_CommandState = &pending;
-  TPanelLink panel;
-  panel.InArenaEventMap = [&] { return arena; };
-  panel.AttackCampNpc = [](int32_t, int32_t, uint8_t, int32_t) {};
-  TPanelLink savedPanel = SetPanelLink(panel);
+  TModuleSession world;
+  const TEventAnswer<TArenaEventMapAsked> arenaMaps(world.Modules, [&](TArenaEventMapAsked& e) { e.In = arena; });
+  const TEventAnswer<TCampNpcAttacked> stations(world.Modules, [](TCampNpcAttacked&) {});
   const struct {
     uint16_t Code;
     bool Arena;
@@ -351,7 +349,6 @@ TEST_F(Npcs, ArenaNpcsLeaveTheirMessageForThePanel) {
   }
   EXPECT_TRUE(Sent().empty());  // the panel sends it later
   wb_CommandState = nullptr;
-  SetPanelLink(std::move(savedPanel));
 }
 
 TEST_F(Npcs, AGateOfMap17004ReportsItsByte) {

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "WorldFixture.h"
+#include "world/session/GameEvents.h"
+#include "support/ModuleSession.h"
+#include "support/EventAnswer.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "world/RequestCapture.h"
@@ -84,7 +87,8 @@ TEST_F(OrgActions, FoundingChecksTheNameAsTyped) {
     }
   }
   FOrgs.OnCreateNameEntered(false, "Org");
-  FOrgs.FHasDirtyWord = [](const std::string& t) { return t == "Bad"; };
+  TModuleSession world;  // the stage's filtered words
+  const TEventAnswer<TDirtyWordAsked> words(world.Modules, [](TDirtyWordAsked& e) { e.Dirty = e.Text == "Bad"; });
   FOrgs.OnCreateNameEntered(true, "Bad");
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(Twb_OrgManager::TrimFullWidthBlanks("\xA1\xA1" "a\xA1\xA1 b\x01"), "a  b");
@@ -158,10 +162,11 @@ TEST_F(OrgActions, NamesMoneyInvitationsRulesAndBids) {
   FOrgs.OnRuleFormCommand(true, "ViewRank");
   FOrgs.OnRuleFormCommand(true, "EditRule");
   EXPECT_EQ(Sent(), (std::vector<std::string>{B({0x51, 3}), B({0x51, 2})}));
-  int opened = 0;
-  FOrgs.FOpenRankEditor = [&] { ++opened; };
+  std::vector<int> opened;  // the rank editor's modes
+  TModuleSession world;
+  const TEventAnswer<TOrgRankEditorAsked> editor(world.Modules, [&](TOrgRankEditorAsked& e) { opened.push_back(e.Mode); });
   FOrgs.OnRankFormCommand(true, "ChangeRank");
-  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(opened, std::vector<int>{2});
 
   FOrgs.BidZone = 10;
   FOrgs.OnBidEntered(true, 100);

@@ -10,7 +10,9 @@
 #include "engine/util/GameNotice.h"
 #include "net/Commute.h"
 #include "support/OwnSender.h"
-#include "world/RoleBagLink.h"
+#include "support/EventAnswer.h"
+#include "support/ModuleSession.h"
+#include "world/session/GameEvents.h"
 
 namespace {
 
@@ -28,7 +30,6 @@ class RoleItemChanges : public BagItems {
     Define(kSword, kKind1, 3, 80);
   }
   void TearDown() override {
-    SetRoleBagLink(FSavedLink);
     SetNoticeSink(FSavedSink);
     wb_MsgSender = FSavedSender;
     wb_Commute = FSavedCommute;
@@ -43,7 +44,7 @@ class RoleItemChanges : public BagItems {
   TOwnSender FSender;
   Twb_MsgSender* FSavedSender = nullptr;
   TNoticeSink FSavedSink;
-  TRoleBagLink FSavedLink = SetRoleBagLink({});
+  TModuleSession FWorld;  // the stage and the items answer through the tests
   std::vector<std::string> FNotices;
 };
 
@@ -128,8 +129,14 @@ TEST_F(RoleItemChanges, UsingWaitsOutAComa) {
 
 TEST_F(RoleItemChanges, DropsAreRefusedWithTheirNotices) {
   AddOwn(1, 100, 100);
-  bool contest = true;
-  SetRoleBagLink({nullptr, [&] { return contest; }, nullptr, nullptr});
+  bool contest = true, noDrop = false;
+  std::vector<int> checked;  // the tags (the entries' wear) the activation rule was asked about
+  const TEventAnswer<TContestRunningAsked> contests(FWorld.Modules, [&](TContestRunningAsked& e) { e.Running = contest; });
+  const TEventAnswer<TNoDropAsked> drops(FWorld.Modules, [&](TNoDropAsked& e) { e.NoDrop = noDrop; });
+  const TEventAnswer<TItemActivatedAsked> activation(FWorld.Modules, [&](TItemActivatedAsked& e) {
+    checked.push_back(e.Tag);
+    e.Refused = e.Tag == 7;
+  });
   Put(1, 0, kSword, 9, 0);
   Put(1, 1, kSword, 9, 20);
   Define(632, kKind1).HandlingClass = 8;
@@ -142,9 +149,18 @@ TEST_F(RoleItemChanges, DropsAreRefusedWithTheirNotices) {
   role.DropBagEntry(1, 2);
   EXPECT_EQ(FNotices.back(), "此物品无法丢弃");
   EXPECT_EQ(SentCount(), 0u);
+  noDrop = true;
+  role.DropBagEntry(1, 0);  // the stage forbids it: silently nothing
+  EXPECT_EQ(role.Bag(1).Entries[0].State, 0);
+  noDrop = false;
+  Put(1, 3, kSword, 7, 0);
+  role.DropBagEntry(1, 3);  // an activated item stays
+  EXPECT_EQ(role.Bag(1).Entries[3].State, 0);
+  EXPECT_EQ(SentCount(), 0u);
   role.DropBagEntry(1, 0);
   EXPECT_EQ(role.Bag(1).Entries[0].State, 19);
   EXPECT_EQ(SentCount(), 1u);
+  EXPECT_EQ(checked, (std::vector<int>{7, 9})) << "only the droppable entries are checked";
   role.DropBagEntry(9, 0);
   EXPECT_EQ(SentCount(), 1u);
 }

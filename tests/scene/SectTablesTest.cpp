@@ -10,6 +10,9 @@
 #include "engine/util/WireBytes.h"
 #include "support/ByteString.h"
 #include "WorldFixture.h"
+#include "support/EventAnswer.h"
+#include "support/ModuleSession.h"
+#include "world/session/GameEvents.h"
 #include "world/FactionManager.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -148,8 +151,10 @@ TEST(SectTable, HonourRowsAndTitles) {
   EXPECT_TRUE(t->IsFirstHonourHolder(36, 11));
   EXPECT_FALSE(t->IsFirstHonourHolder(36, 22));
   EXPECT_FALSE(t->IsFirstHonourHolder(36, 0) && t->HonourHolders[1][0] == 0);
-  t->FIsListedId = [](int32_t id) { return id == 3; };
+  TModuleSession world;  // the stage's listed ids
+  const TEventAnswer<TListedIdAsked> listed(world.Modules, [](TListedIdAsked& e) { e.Listed = e.Id == 3; });
   EXPECT_EQ(t->GetHonourTitle(3, 0), "");
+  EXPECT_EQ(t->GetHonourTitle(2, 0), "副帮主");
 
   // Row 17 (code 101 has no titles); a code above 100 names the first self-made art.
   Twb_PlayerManager players;

@@ -13,7 +13,9 @@
 #include "scene/Fep_Draw.h"
 #include "world/Group.h"
 #include "world/Role.h"
-#include "world/WalkLink.h"
+#include "support/EventAnswer.h"
+#include "support/ModuleSession.h"
+#include "world/session/GameEvents.h"
 
 namespace {
 
@@ -44,11 +46,8 @@ class WalkWorld : public WorldFixture {
     WorldFixture::SetUp();
     FSavedClock = wb_NowTime;
     wb_NowTime = 10'000;
-    FOldLink = SetWalkLink(TWalkLink{[this](int32_t x, int32_t y) { FReports.emplace_back(x, y); },
-                                     [this](int32_t x, int32_t y, int32_t) { FStops.emplace_back(x, y); }});
   }
   void TearDown() override {
-    SetWalkLink(std::move(FOldLink));
     wb_ManPath = nullptr;
     wb_ManSmallPath = nullptr;
     wb_Draw = nullptr;
@@ -76,8 +75,11 @@ class WalkWorld : public WorldFixture {
   }
 
   uint32_t FSavedClock = 0;
-  TWalkLink FOldLink;
   std::vector<std::pair<int32_t, int32_t>> FReports, FStops;
+  // The stage's side of the walk: the reports and the stops it gets.
+  TModuleSession FWorld;
+  TEventAnswer<TWalkReported> FReported{FWorld.Modules, [this](TWalkReported& e) { FReports.emplace_back(e.X, e.Y); }};
+  TEventAnswer<TWalkStopped> FStopped{FWorld.Modules, [this](TWalkStopped& e) { FStops.emplace_back(e.X, e.Y); }};
   std::unique_ptr<TFep_Draw> FMapDraw;
   Twb_FindPath FFinder;
 };

@@ -50,7 +50,6 @@ struct BattleEntry : OthersFixture {
     OthersFixture::SetUp();
     savedDz = wb_DZ;
     wb_DZ = &dz;
-    InstallBattleSceneSeams(dz);
   }
   void TearDown() override {
     dz.LeaveBattle();

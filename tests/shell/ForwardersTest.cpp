@@ -19,8 +19,11 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
+#include "support/ModuleSession.h"
 #include "world/WalkLink.h"
 #include "StageFixture.h"
+
+void RegisterHookAnswers(TGameModule& m);
 
 namespace {
 
@@ -160,7 +163,8 @@ TEST_F(Forwarders, AHeldBackReportIsWhereTheNextOneStartsAndAWalkDropsIt) {
 }
 
 TEST_F(Forwarders, LegsWithin600MsKeepOnlyTheLastGoalForLater) {
-  // The own walk's legs reach the stage through the walk link the stage installs.
+  // The own walk's legs reach the stage through the events the stage answers.
+  TModuleSession world{{RegisterHookAnswers}};
   wb_NowTime = kStart + 10'000;
   WalkLinkReport(1100, 900);
   EXPECT_EQ(Sent().at(0).substr(0, 9), Route(1000, 800, 1100, 900));

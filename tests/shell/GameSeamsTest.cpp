@@ -73,6 +73,7 @@
 void RegisterContestWindows(TGameModule& m);
 
 void RegisterStageAnswers(TGameModule& m);
+void RegisterHud(TGameModule& m);
 void RegisterBattle(TGameModule& m);
 
 namespace {
@@ -263,6 +264,7 @@ TEST_F(GameSeams, ArtNamesComeFromTheMartialArtsManager) {
 // The spouse chosen as the child's nanny stays with the command panel; one out of
 // reach is not chosen.
 TEST_F(GameSeams, TheCommandPanelRemembersTheNannyChosenInTheChildsMenu) {
+  TModuleSession world{{RegisterHud}};  // the panel's module keeps what the child windows tell it
   Twb_CommandForm panel;
   wb_CommandForm = &panel;
   role.FSpouseId = 20002;

@@ -31,6 +31,7 @@
 #include "platform/HostNull.h"
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
+#include "shell/MainForm.h"
 #include "support/TempFolder.h"
 #include "ui/Cursor.h"
 #include "world/Group.h"
@@ -639,7 +640,6 @@ struct WindowRows : AtOnce {
     return std::vector<std::pair<uint16_t, uint8_t>>(static_cast<size_t>(n), {item, 5});
   }
   void TearDown() override {
-    itemkit::SetServerSecondOfDay({});
     if (wb_OzmForm && wb_OzmForm->FShown) wb_OzmForm->CloseList();
     AtOnce::TearDown();
   }
@@ -873,19 +873,21 @@ TEST_F(WindowRows, ManualsCheckTheArtThenTheirLearningCheck) {
 
 // The secret books are not used between 20:00:00 and 22:00:00 of the server's day.
 TEST_F(WindowRows, SecretBooksRestDuringTheEventHours) {
-  int32_t second = 0;
-  itemkit::SetServerSecondOfDay([&second] { return second; });
+  // The stage's answer reads the server's clock: a day count with the time of day as
+  // its fraction.
+  const double savedClock = wb_ServerClock;
   ItemRecord& book = records->Define(57001, 20);
   book.KindParam = 3500;
   for (const auto& [at, refused] : std::vector<std::pair<int32_t, bool>>{
            {20 * 3600 - 1, false}, {20 * 3600, true}, {22 * 3600, true}, {22 * 3600 + 1, false}}) {
-    second = at;
+    wb_ServerClock = 1000.0 + at / 86'400.0;
     const Notes notes = UseWith(57001, {}).second;
     EXPECT_EQ(notes.size(), 1u) << at;
     if (notes.empty()) continue;
     // Outside the hours the art's own level refusal follows (the art is not learned).
     EXPECT_EQ(notes[0] == "活动期间无法使用", refused) << at << " " << notes[0];
   }
+  wb_ServerClock = savedClock;
 }
 
 }  // namespace
@@ -1457,8 +1459,6 @@ namespace {
 
 // The jade items name themselves and are used, unless a jade's effect lasts.
 TEST_F(Tools, JadeItemsWaitForTheirEffect) {
-  bool lasts = false;
-  itemkit::SetJadeEffectSource([&lasts] { return lasts; });
   struct Case {
     uint16_t item;
     bool lasting;
@@ -1475,14 +1475,14 @@ TEST_F(Tools, JadeItemsWaitForTheirEffect) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.item);
-    lasts = c.lasting;
+    Ctrl().FJadeEffect = c.lasting ? 1 : 0;  // the stage keeps the jade's effect
     records->Define(c.item, 20);
     const auto [uses, notices] = Use(c.item);
     EXPECT_EQ(uses, c.uses);
     EXPECT_EQ(notices, c.notices);
     EXPECT_EQ(HiddenOnce(), c.uses == 1);
   }
-  itemkit::SetJadeEffectSource({});
+  Ctrl().FJadeEffect = 0;
 }
 
 }  // namespace
@@ -1494,7 +1494,6 @@ TEST_F(Tools, JadeItemsWaitForTheirEffect) {
 #include "items/ListPopGame.h"
 #include "items/Ozm_Treasure.h"
 #include "items/Qor_RepairBox.h"
-#include "shell/MainForm.h"
 #include "ui/TextInputForm.h"
 #include "features/guardians/GuardiansState.h"
 

@@ -2,6 +2,8 @@
 // the players' sect fields, the own state and the notices; cut and hostile payloads.
 #include <gtest/gtest.h>
 
+#include "features/orgs/OrgRankForm.h"
+#include "features/orgs/OrgsState.h"
 #include "features/sects/SectWindows.h"
 #include "support/AnswerBoxes.h"
 #include "support/ByteString.h"
@@ -11,6 +13,7 @@
 #include "world/FactionManager.h"
 #include "world/OrgManager.h"
 #include "world/Role.h"
+#include "world/session/GameEvents.h"
 
 #include "OthersFixture.h"
 #include "support/LentItemRecords.h"
@@ -223,19 +226,22 @@ TEST_F(SectMessages, TheTablesOfANewWorldAskTheStageForListedIdsAndFilteredWords
   words.Add("bad");
   DGL_DirtyWord* saved = wb_DirtyWord;
   wb_DirtyWord = &words;
-  ASSERT_TRUE(wb_OrgManager->FHasDirtyWord);
-  EXPECT_TRUE(wb_OrgManager->FHasDirtyWord("a bad name"));
-  EXPECT_FALSE(wb_OrgManager->FHasDirtyWord("a good name"));
+  TDirtyWordAsked bad{"a bad name"}, good{"a good name"};
+  ASSERT_TRUE(RaiseGameEvent(bad));
+  ASSERT_TRUE(RaiseGameEvent(good));
+  EXPECT_TRUE(bad.Dirty);
+  EXPECT_FALSE(good.Dirty);
   wb_OrgManager->OnCreateNameEntered(true, "bad");
   EXPECT_TRUE(Sent().empty());
   wb_OrgManager->OnCreateNameEntered(true, "good");
   EXPECT_EQ(Sent().size(), 1u);
   wb_DirtyWord = saved;
 
-  // The rank editor is not built: asking for it only writes its log line.
-  ASSERT_TRUE(wb_OrgManager->FOpenRankEditor);
+  // The rank view's "ChangeRank" opens the rank editor for a rank and sends nothing.
   wb_OrgManager->OnRankFormCommand(true, "ChangeRank");
   EXPECT_TRUE(Sent().empty());
+  ASSERT_NE(SessionSlot(&TOrgsState::wb_OrgRankForm), nullptr);
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_OrgRankForm)->FMode, 2);
 }
 
 TEST_F(SectMessages, NoticesOfPenaltiesVotesMailAndMoney) {

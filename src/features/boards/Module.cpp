@@ -40,6 +40,7 @@ void OnTopTenBoard(TSessionContext&, TPayloadReader& r) {
 void RegisterBoards(TGameModule& m) {
   m.On<TBoardChooserAsked>([](TBoardChooserAsked& e) { OpenBoardChooser(e.Type); });
   m.On<TAppearanceChooserAsked>([](TAppearanceChooserAsked& e) { OpenFaceOffForm(e.Mode); });
+  m.On<TChildAppearanceAsked>([](TChildAppearanceAsked& e) { OpenChildFaceOffForm(e.Face, e.Figure); });
   m.On<TMusicChooserAsked>([](TMusicChooserAsked&) { OpenBackMusicForm(); });
   m.Handlers().Add(57, "OnTopTenBoard", OnTopTenBoard);
   m.Window(&TBoardsState::wb_billboard);

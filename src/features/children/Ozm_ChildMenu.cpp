@@ -24,6 +24,7 @@
 #include "ui/CloseButton.h"
 #include "ui/FeatureHelpers.h"
 #include "ui/MenuHandler.h"
+#include "world/session/GameEvents.h"
 #include "world/session/GameSession.h"
 #include "ui/Ozm_Grid.h"
 #include "ui/ScrollBar.h"
@@ -75,29 +76,31 @@ void Text(int X, int Y, const std::string& S, uint16_t Colour, uint16_t Second =
 
 // ---- The link ----
 
-namespace {
-TChildWindowLink& ChildWindowLinkRef() {
-  static TChildWindowLink link;
-  return link;
-}
-}  // namespace
-
-TChildWindowLink SetChildWindowLink(TChildWindowLink link) { return std::exchange(ChildWindowLinkRef(), std::move(link)); }
-const TChildWindowLink& ChildWindowLink() { return ChildWindowLinkRef(); }
-
 bool ChildNameIsValid(const std::string& Name) {
-  if (ChildWindowLinkRef().ValidName) return ChildWindowLinkRef().ValidName(Name);
+  TValidNameAsked ask{Name};
+  if (RaiseGameEvent(ask)) return ask.Valid;
   return Name.find(' ') == std::string::npos;
 }
 
-bool ChildItemUnstorable(uint16_t Item) { return ChildWindowLinkRef().Unstorable && ChildWindowLinkRef().Unstorable(Item); }
+bool ChildItemUnstorable(uint16_t Item) {
+  TItemUnstorableAsked ask{Item};
+  return RaiseGameEvent(ask) && ask.Unstorable;
+}
 
 uint8_t* ChildKeepFlags(bool Second) {
-  if (ChildWindowLinkRef().KeepFlags)
-    if (uint8_t* p = ChildWindowLinkRef().KeepFlags(Second)) return p;
+  TKeepFlagsAsked ask{Second};
+  if (RaiseGameEvent(ask) && ask.Flags) return ask.Flags;
   static std::array<uint8_t, 200> a{};
   static std::array<uint8_t, 400> b{};
   return Second ? b.data() : a.data();
+}
+
+void RebuildChildDiscardList() { RaiseGameEvent(TDiscardListChanged{}); }
+void RememberChildItemTag(uint8_t Tag) { RaiseGameEvent(TItemTagRemembered{Tag}); }
+void RememberChildNanny(int32_t Id) { RaiseGameEvent(TNannyRemembered{Id}); }
+void OpenChildAppearanceChooser(uint8_t Face, uint8_t Figure) {
+  if (!RaiseGameEvent(TChildAppearanceAsked{Face, Figure}))
+    NotBuilt("features/boards", "the child windows' link to the appearance chooser");
 }
 
 // ---- The frame ----
@@ -268,10 +271,7 @@ void TOzm_ChildMenu::OnBagItemUsed(uint16_t Item, uint16_t Value, uint8_t Tag, i
   if (Item == kFaceItem) {
     // The appearance chooser gets the child's face and figure in its mode 2.
     const TOzm_ChildMan* child = OwnChild();
-    if (ChildWindowLink().OpenAppearanceChooser)
-      ChildWindowLink().OpenAppearanceChooser(child ? child->GetFace() : 0, child ? child->GetFigure() : 0);
-    else
-      NotBuilt("shell", "the child windows' link to the appearance chooser");
+    OpenChildAppearanceChooser(child ? child->GetFace() : 0, child ? child->GetFigure() : 0);
     Close();
     return;
   }
@@ -290,7 +290,7 @@ void TOzm_ChildMenu::OnBagItemUsed(uint16_t Item, uint16_t Value, uint8_t Tag, i
     GameContext().Send(SendAppearanceChange, std::string("\x01\x00", 2) + wb_req::U8(Tag));
     if (wb_ChildManager) wb_ChildManager->RemoveItem(1, Item, Tag, Value);
   } else if (Item > kCostumeItem && Item <= kCostumeItem + 5) {
-    if (ChildWindowLink().RememberItemTag) ChildWindowLink().RememberItemTag(Tag);
+    RememberChildItemTag(Tag);
     Close();
     // The costume list of the item for the child.
     OpenCostumeList(Item - kCostumeItem, costume::kOwnChild, Tag, 255);

@@ -20,7 +20,7 @@
 #include "world/Child_Route.h"
 #include "world/Ozm_ChildManager.h"
 #include "world/Role.h"
-#include "world/RoleBagLink.h"
+#include "items/ItemActivation.h"
 #include "world/session/SessionContext.h"
 #include "features/children/ChildrenState.h"
 
@@ -263,7 +263,7 @@ bool TOzm_ChildMenu::TakingChecks(uint16_t Item, int32_t Amount) {
 void TOzm_ChildMenu::OnTransferPick(uint16_t Item, uint16_t Value, uint8_t Tag) {
   const std::string name = ItemName(Item);
   if (Kind == 5) {
-    if (RoleBagLink().ItemActivated && RoleBagLink().ItemActivated(Item, Value, Tag)) return;
+    if (CheckItemActivated(Item, Value, Tag)) return;
     const int32_t n = SourceCount(Item, Tag);
     if (n < 1) return;
     const int32_t held = n + ListedCount(Item, Tag);

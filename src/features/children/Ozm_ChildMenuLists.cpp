@@ -251,7 +251,7 @@ void TOzm_ChildMenu::OnAssistConfirm() {
       else b[n - FTabShown[i]] = FTabMarks[i][n];
     }
   }
-  if (ChildWindowLink().RebuildDiscardList) ChildWindowLink().RebuildDiscardList();
+  RebuildChildDiscardList();
   AddNotice("设定技能要保留的资源 完成");
   Close();
 }

@@ -166,7 +166,7 @@ void TOzm_KidsMenu::OnNannyClicked(TObject* Clicked) {
   }
   if (Twb_MsgSender* rq = GameContext().Requests())
     SendChildMsg(*rq, kNannySubCode, wb_req::U32(static_cast<uint32_t>(man->FId)));
-  if (ChildWindowLink().RememberNanny) ChildWindowLink().RememberNanny(man->FId);
+  RememberChildNanny(man->FId);
 }
 
 void TOzm_KidsMenu::Paint() {

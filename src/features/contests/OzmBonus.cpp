@@ -339,8 +339,7 @@ void TOzm_Bonus::StackAction(int32_t Choice) {
   if ((map == 9122 || map == 9140 || map == 9141) && sel.Piece.Item >= 44002 && sel.Piece.Item <= 44007) Choice = 3;
   if (CheckItemActivated(sel.Piece.Item, sel.Piece.Value, sel.Piece.Tag)) return;
   if (map == 1802) return;
-  const TRoleBagLink& link = RoleBagLink();
-  if (link.InContest && link.InContest()) {
+  if (RoleBagInContest()) {
     note_form::Notice("比赛中无法丢弃物品");
     return Close();
   }
@@ -369,8 +368,7 @@ void TOzm_Bonus::OnItemCount(bool Discard, bool Ok, int32_t N) {
   CloseBonus();
   if (!Ok || !GameContext().Role() || sel.Section < 1 || sel.Section > 4) return;
   if (Discard) {
-    const TRoleBagLink& link = RoleBagLink();
-    if (link.NoDrop && link.NoDrop()) return;
+    if (RoleBagNoDrop()) return;
     if (N > 50) return note_form::Notice("一次最多只能丢弃50个");
     if (N <= 0) return;
     N = std::min(N, sel.Carried);

@@ -1,37 +1,30 @@
 #include "features/martial/MartialLink.h"
 
-#include <utility>
-
 #include "engine/util/NotBuilt.h"
-
-namespace {
-TMartialLink& MartialLinkRef() {
-  static TMartialLink link;
-  return link;
-}
-}  // namespace
-
-TMartialLink SetMartialLink(TMartialLink Link) { return std::exchange(MartialLinkRef(), std::move(Link)); }
+#include "world/session/GameEvents.h"
 
 bool MartialRestrictedServer() {
-  if (MartialLinkRef().RestrictedServer) return MartialLinkRef().RestrictedServer();
+  TRestrictedServerAsked ask;
+  if (RaiseGameEvent(ask)) return ask.Restricted;
   NotBuilt("shell", "the restricted-server flag");
   return false;
 }
 
 bool MartialOnlineHoursSwitch() {
-  if (MartialLinkRef().OnlineHoursSwitch) return MartialLinkRef().OnlineHoursSwitch();
+  TOnlineHoursSwitchAsked ask;
+  if (RaiseGameEvent(ask)) return ask.On;
   NotBuilt("shell", "the online-hours switch");
   return false;
 }
 
 int32_t MartialOnlineHours() {
-  if (MartialLinkRef().OnlineHours) return MartialLinkRef().OnlineHours();
+  // The stage counts the online time in 5,000 ms units.
+  TOnlineUnitsAsked ask;
+  if (RaiseGameEvent(ask)) return static_cast<int32_t>(uint64_t{ask.Units} * 5 / 3600);
   NotBuilt("shell", "the online hours");
   return 0;
 }
 
 void MartialSendPractice(int32_t Art, int32_t Kind) {
-  if (MartialLinkRef().SendPractice) return MartialLinkRef().SendPractice(Art, Kind);
-  NotBuilt("shell", "the practice request");
+  if (!RaiseGameEvent(TPracticeSent{Art, Kind})) NotBuilt("shell", "the practice request");
 }

@@ -3,20 +3,9 @@
 // restricted-server flag, the online-hours switch and the online hours counted by the
 // stage, and the practice request that the stage sends for the practice window (it
 // frees a window opened by a practice item only after the click that asked returns).
-// The client shell installs the link at start-up; without one each answer is reported
-// as not built.
+// They are named events of the game session that the stage answers; outside the world
+// each answer is reported as not built.
 #include <cstdint>
-#include <functional>
-
-struct TMartialLink {
-  std::function<bool()> RestrictedServer;
-  std::function<bool()> OnlineHoursSwitch;
-  std::function<int32_t()> OnlineHours;
-  std::function<void(int32_t Art, int32_t Kind)> SendPractice;
-};
-
-// Installs the link; returns the previous one.
-TMartialLink SetMartialLink(TMartialLink Link);
 
 bool MartialRestrictedServer();
 bool MartialOnlineHoursSwitch();

@@ -2,6 +2,7 @@
 // message 185's training sub-codes, the teaching window, the learning conditions and
 // the apprentice's view of a master's offer, and the training's state of a stay in
 // the world.
+#include "features/martial/BuildLight.h"
 #include "features/martial/DrillWugon.h"
 #include "features/martial/LearnRestriction.h"
 #include "features/martial/MainWugon.h"
@@ -29,6 +30,19 @@ void RegisterMartial(TGameModule& m) {
   });
   m.On<TLearnConditionsAsked>([](TLearnConditionsAsked& e) {
     if (Twix_LearnRestriction* w = Twix_LearnRestriction::Ensure()) w->Open(e.Art, e.Name);
+  });
+  // The self-made art windows in the scene: the light-picture board of scene kind 11
+  // is stepped and drawn by the scene's frame, the preview of kind 10 drawn and stepped.
+  m.On<TLightBoardFrame>([](TLightBoardFrame&) {
+    if (wb_BuildLight) wb_BuildLight->Tick();
+  });
+  m.On<TLightBoardPaint>([](TLightBoardPaint&) {
+    if (wb_BuildLight) wb_BuildLight->Paint();
+  });
+  m.On<TLightPreviewPaint>([](TLightPreviewPaint&) {
+    if (!wb_EditLight) return;
+    wb_EditLight->Paint();
+    wb_EditLight->Step();
   });
   RegisterMasterHandlers(m.Handlers());
   m.Window(&TMartialState::wb_WuGonTrain);

@@ -20,6 +20,7 @@
 #include "features/orgs/ViewOrgRankForm.h"
 #include "features/orgs/WeapPowerAdd.h"
 #include "features/orgs/Workshop.h"
+#include "world/OrgManager.h"
 #include "world/session/GameEvents.h"
 #include "world/session/GameModule.h"
 #include "features/orgs/ZoneStoreForm.h"
@@ -34,6 +35,15 @@ void RegisterOrgs(TGameModule& m) {
   m.On<TSummitFightOffered>([](TSummitFightOffered& e) { OfferSummitTalk(e.Npc); });
   m.On<TZoneWorkFormAsked>([](TZoneWorkFormAsked& e) { e.Shown = SessionSlot(&TOrgsState::wb_ZoneWorkForm) != nullptr; });
   m.On<TExpelWindowAsked>([](TExpelWindowAsked&) { OpenExpelWindow(); });
+  // The rank editor answers the organisation table: a rank (mode 2) or a title (mode 1).
+  m.On<TOrgRankEditorAsked>([](TOrgRankEditorAsked& e) {
+    const bool rank = e.Mode == 2;
+    OpenOrgRankEditor(e.Mode, [rank](bool Ok, const std::string& Text) {
+      if (!wb_OrgManager) return;
+      if (rank) wb_OrgManager->OnRankEntered(Ok, Text);
+      else wb_OrgManager->OnTitleEntered(Ok, Text);
+    });
+  });
   RegisterOrgWindowHandlers(m.Handlers());
   RegisterHeadquartersHandlers(m.Handlers());
   m.Window(&TOrgsState::wb_ViewOrgRankForm);
@@ -61,8 +71,8 @@ void RegisterOrgs(TGameModule& m) {
   m.Window(&TOrgsState::wb_ZoneStoreForm);
   m.Window(&TOrgsState::wb_BoxSelectMenu);
   m.State<TOrgsState>();
-  itemkit::SetMerchantCall(OpenMerchantTalk);
-  itemkit::SetItemFormOpener(OpenItemForm);
+  m.On<TMerchantCalled>([](TMerchantCalled& e) { OpenMerchantTalk(e.Slot); });
+  m.On<THeadquartersItemFormAsked>([](THeadquartersItemFormAsked& e) { OpenItemForm(e.Mode); });
   m.On<TFeedUnitAsked>([](TFeedUnitAsked& e) { OpenFeedUnitWindow(e.Headquarters); });
   // The envoy's counter leaves an open dialogue alone.
   m.On<TSummitCounterAsked>([](TSummitCounterAsked& e) {

@@ -23,6 +23,7 @@
 #include "ui/UiGame.h"
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
+#include "world/session/GameEvents.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
 #include "features/orgs/OrgsState.h"
@@ -70,21 +71,13 @@ std::string ItemFormRecord(uint16_t Item, uint16_t Value, uint8_t Tag) {
   return wb_req::U16(Item) + wb_req::U16(Value) + std::string(1, static_cast<char>(Tag));
 }
 
-std::function<bool(uint8_t, uint16_t)>& ItemStoreCheck() {
-  static std::function<bool(uint8_t, uint16_t)> check;
-  return check;
-}
-
 }  // namespace
 
-void SetItemStoreCheck(std::function<bool(uint8_t, uint16_t)> Check) { ItemStoreCheck() = std::move(Check); }
-
 bool ItemNotStorable(uint8_t Flag, uint16_t Item) {
-  if (!ItemStoreCheck()) {
-    NotBuilt("shell", "the settings' unstorable items");
-    return false;
-  }
-  return ItemStoreCheck()(Flag, Item);
+  TItemUnstorableAsked ask{Item, false, Flag};
+  if (RaiseGameEvent(ask)) return ask.Unstorable;
+  NotBuilt("shell", "the settings' unstorable items");
+  return false;
 }
 
 // ---- The list slots ----

@@ -181,6 +181,5 @@ void OpenItemForm(uint8_t Mode);
 void ShowHeadquartersStock(const std::string& Payload);
 
 // Whether the settings forbid storing the item (flag 1 also refuses the kinds that
-// never go into a store); the client fills the check at start-up.
-void SetItemStoreCheck(std::function<bool(uint8_t Flag, uint16_t Item)> Check);
+// never go into a store); the stage answers (outside the world: not built, allowed).
 bool ItemNotStorable(uint8_t Flag, uint16_t Item);

@@ -19,7 +19,6 @@
 #include "ui/MenuHandler.h"
 #include "features/pets/cs_PetListForm.h"
 #include "features/pets/cs_PetTradeForm.h"
-#include "world/LittleGhostLink.h"
 #include "world/session/GameEvents.h"
 #include "world/session/GameModule.h"
 
@@ -42,7 +41,7 @@ void RegisterPets(TGameModule& m) {
   m.Window(&TPetsState::wb_PetForm);
   m.Window(&TPetsState::wb_PetPointForm);
   m.Window(&TPetsState::wb_DevilForm);
-  SetLittleGhostItemUse(&TB_DevilForm::UseGhostItem);
+  m.On<TLittleGhostItemUsed>([](TLittleGhostItemUsed&) { TB_DevilForm::UseGhostItem(); });
   m.State<TPetsState>();
   m.Window(&TPetsState::wb_PetStoreForm);
   m.On<TPetShopAsked>([](TPetShopAsked&) { Tcs_PetStoreForm::Ensure().Open(); });

@@ -15,7 +15,7 @@
 #include "ui/MenuHandler.h"
 #include "ui/TextInputForm.h"
 #include "world/Role.h"
-#include "world/RoleBagLink.h"
+#include "items/ItemActivation.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
 #include "world/session/SessionSlots.h"
@@ -202,7 +202,7 @@ void TSC_BodyGaurdHandle::ConsignItem(int Section, uint16_t Item, uint8_t Tag, u
   // not go out with it.
   FConsignList.clear();
   // An activated item shows its own notice.
-  if (const auto& activated = RoleBagLink().ItemActivated; activated && activated(Item, Value, Tag)) return;
+  if (CheckItemActivated(Item, Value, Tag)) return;
   if (FClickMode == kOneEntry) {
     FConsignCount = 1;
     FConsignList.push_back(FConsignItem);

@@ -36,6 +36,10 @@ void RegisterTrade(TGameModule& m) {
   m.On<TPlayerMailAsked>([](TPlayerMailAsked&) { OpenPlayerMail(); });
   m.On<TServiceMailAsked>([](TServiceMailAsked&) { OpenServiceMail(); });
   m.On<TAuctionAsked>([](TAuctionAsked&) { TSC_SellsHandle::Create(); });
+  // The shops the scene's event effects open.
+  m.On<TNpcShopAsked>([](TNpcShopAsked& e) { OpenNpcShop(e.Shop); });
+  m.On<TResourceStoreAsked>([](TResourceStoreAsked&) { TFep_ZoneStoreResForm::OpenFromEffect(); });
+  m.On<TZoneShopAsked>([](TZoneShopAsked& e) { TQor_DotaStore::OpenShop(e.Kind); });
   RegisterTradeShopHandlers(m.Handlers());
   RegisterTradeSecureHandlers(m.Handlers());
   m.Window(&TTradeState::wb_StoreForm);

@@ -23,7 +23,7 @@
 #include "ui/UiGame.h"
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
-#include "world/RoleBagLink.h"
+#include "items/ItemActivation.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
 #include "features/trade/TradeState.h"
@@ -235,8 +235,7 @@ void TSC_PlayerTradeItemForm::OfferBagEntry(int Section, int32_t Index) {
 }
 
 void TSC_PlayerTradeItemForm::OfferItem(uint16_t Item, uint16_t Value, uint8_t Tag) {
-  const auto& activated = RoleBagLink().ItemActivated;
-  if (activated && activated(Item, Value, Tag)) return;
+  if (CheckItemActivated(Item, Value, Tag)) return;
   GameContext().Send(SendTradeItem, 1, Item, Value, Tag, 1);
 }
 

@@ -77,6 +77,7 @@ void RegisterCrossServerHandlers(TDispatch& d);
 // feature modules
 // (src/features/<family>/Module.cpp).
 void RegisterStageAnswers(TGameModule& m);
+void RegisterHookAnswers(TGameModule& m);
 void RegisterItems(TGameModule& m);
 void RegisterBattle(TGameModule& m);
 void RegisterHud(TGameModule& m);
@@ -173,6 +174,7 @@ void RegisterHandlerFamilies(TGameModule& m) {
   RegisterActivityEventHandlers(d);
   RegisterCrossServerHandlers(d);
   RegisterStageAnswers(m);
+  RegisterHookAnswers(m);
   RegisterItems(m);
   RegisterBattle(m);
   RegisterHud(m);

@@ -23,7 +23,6 @@
 #include "shell/stage/StageContext.h"
 #include "world/Role.h"
 #include "features/contests/GiftOpeners.h"
-#include "world/RoleBagLink.h"
 #include "world/Wix_HighLevelSkill.h"
 #include "features/contests/ContestsState.h"
 
@@ -59,22 +58,6 @@ TBagWindowGame gBagWindowGame;
 
 void InstallBagSeams() {
   SetBagWindowGame(&gBagWindowGame);
-  TRoleBagLink link;
-  link.NoDrop = [] { return StageContext() && StageContext()->FNoDrop != 0; };
-  link.InContest = [] { return StageContext() && StageContext()->FContestFlag != 0; };
-  link.ArrangeBagWindow = [](int layout) {
-    if (wb_ItemForm) wb_ItemForm->ArrangeSlots(layout);
-  };
-  SetRoleBagLink(std::move(link));
-  // The item rules count online time in 75-second steps; the stage counts 5-second ones.
-  SetItemUseOnlineTime([] { return StageContext() ? StageContext()->FOnlineUnits / 15 : 0u; });
-  itemkit::SetJadeEffectSource([] { return StageContext() && StageContext()->FJadeEffect != 0; });
-  // The server's clock is a day count with the time of day as its fraction.
-  itemkit::SetServerSecondOfDay([]() -> int32_t {
-    if (wb_ServerClock <= 0) return -1;
-    const double day = wb_ServerClock - static_cast<double>(static_cast<int64_t>(wb_ServerClock));
-    return static_cast<int32_t>(day * 86'400.0 + 0.5) % 86'400;
-  });
 }
 
 void OpenBagFromButton() {

@@ -84,7 +84,6 @@
 #include "world/Role.h"
 #include "world/RoleEffectLink.h"
 #include "world/RoleSettings.h"
-#include "world/WalkLink.h"
 #include "world/Wix_HighLevelSkill.h"
 #include "world/session/GameSession.h"
 #include "features/trade/TradeState.h"
@@ -505,30 +504,11 @@ void InstallGameSeams() {
   SetRoleItemBarPageSetter([](int page) {
     if (wb_GameSet) wb_GameSet->FItemBarPage = static_cast<uint16_t>(page);
   });
-  SetTagPagesLink(TTagPagesLink{[]() -> TTagCodes* { return wb_GameSet ? &wb_GameSet->FShortcuts : nullptr; },
-                                []() -> uint16_t* { return wb_GameSet ? &wb_GameSet->FShortcutPage : nullptr; }});
-  SetWalkLink(TWalkLink{
-      [](int32_t x, int32_t y) {
-        if (StageContext()) StageContext()->ReportWalk(x, y);
-      },
-      [](int32_t x, int32_t y, int32_t dir) {
-        if (StageContext()) StageContext()->SendWalk(x, y, dir);
-      }});
-  SetRoleEffectSink([](int32_t effect, bool ended) {
-    if (StageContext()) StageContext()->OnRoleEffectChange(effect, ended);
-  });
   InstallBagSeams();
   InstallItemInfoSeams();
-  InstallChildWindowSeams();
-  SetItemStoreCheck([](uint8_t flag, uint16_t item) { return wb_GameSet && wb_GameSet->IsUnstorableItem(flag, item); });
-  InstallPanelLink();
   InstallSceneFeatureLink();
-  InstallSceneShopLink();
   InstallCartSeams();
   InstallCommandLink();
-  InstallKongFuEffectDraw();
-  InstallSelfMadeArtSeams();
-  SetNpcAccountSource([] { return StageContext() ? StageContext()->FAccount : std::string(); });
   SetNetGame(&gNetGame);
   SetStageRoutes(&gStageRoutes);
   wb_NoteSettings = &gNoteSettings;
@@ -547,12 +527,6 @@ void InstallGameSeams() {
   SetUiGame(&gUiGame);
   SetListPopGame(&gUiGame);
   SetGameInputSink(&InputRules());
-  // Option 86 sends the gathered resources that are not kept to the cart.
-  TFep_Work::FSendsToCart = [](uint16_t item) {
-    if (!wb_GameSet || wb_GameSet->FOptions[86] == 0) return false;
-    const std::vector<uint16_t>& list = wb_GameSet->FDiscardList;
-    return std::find(list.begin(), list.end(), item) != list.end();
-  };
   // The shared interface makes these two of the game tier in their place on the stack.
   SetSharedWindowMakers(TSharedWindowMakers{
       []() -> std::unique_ptr<Twb_GrBasic> { return LentTo(wb_OzmForm, std::make_unique<TOzm_Form>()); },
@@ -572,27 +546,4 @@ void InstallGameSeams() {
         // The house stalls' windows are made by the estate messages.
         ReleaseStallWindows();
       }});
-}
-
-void InstallBattleSceneSeams(TDZ& Scene) {
-  // Ids show in battle with the id-display switch for the id viewers.
-  Scene.FIdViewerCheck = [] { return wb_IdDisplay != 0 && Twb_StageCtrl::IsIdViewer(0); };
-  // A spar's battle begins: the stage's wait for the answer ends with it.
-  Scene.FTakeAwaitedChallenge = [] {
-    TStageContext* stage = StageContext();
-    if (!stage || !stage->FDuelPending) return false;
-    stage->FDuelPending = 0;
-    return true;
-  };
-  // The effect shows over the players, while the show object exists (the first move
-  // effect makes it).
-  Scene.FEffectShow = [](uint8_t Show, int32_t X, int32_t Y, int32_t Unit) {
-    if (TQOR_PureShow* show = wb_PureShow.get()) show->Draw(Show, X, Y, Unit);
-  };
-  // The special options' "损血显示" (option 88) and "损益效果 图/字" (option 90).
-  Scene.FReadNumberSettings = [](uint8_t& HitNumbers, uint8_t& PictureDigits) {
-    if (!wb_GameSet) return;
-    HitNumbers = wb_GameSet->FOptions[88];
-    PictureDigits = wb_GameSet->FOptions[90];
-  };
 }

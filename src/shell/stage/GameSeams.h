@@ -8,10 +8,6 @@
 // seams are installed once and stay; the stage controller and the main form install
 // them when they are created.
 void InstallGameSeams();
-// The battle scene's reads of the stage: the id viewer rule, and the spar whose answer
-// is awaited, read and cleared at a battle's entry (GameSeams.cpp).
-class TDZ;
-void InstallBattleSceneSeams(TDZ& Scene);
 // The message log's side of the game (NoteSeams.cpp).
 void InstallNoteSeams();
 // The log's level line for the role's work: its tool kind picks a basic, advanced or
@@ -27,16 +23,9 @@ void OpenBagFromButton();
 // The command panel button's press: the command panel over the other main windows
 // (CommandSeams.cpp).
 void OpenCommandPanelFromButton();
-// The child windows' links to the stage controller, settings and command panel
-// (ChildWindowSeams.cpp).
-void InstallChildWindowSeams();
-// What the world and the scene read and set of the control panel (SceneFeatureSeams.cpp).
-void InstallPanelLink();
 // What the scene asks of the feature families: the boat manager, the garden practice
 // window, the land plots object made with the world (SceneFeatureSeams.cpp).
 void InstallSceneFeatureLink();
-// The shops the scene's event effects open (ShopSeams.cpp).
-void InstallSceneShopLink();
 // The item description pop-up's reads of the own role, the players and the maps
 // (ItemInfoSeams.cpp).
 void InstallItemInfoSeams();
@@ -49,8 +38,3 @@ void OnGetOffButton();
 // The command dispatcher's link: the handlers of the command groups
 // (CommandSeams.cpp).
 void InstallCommandLink();
-// The martial-art effect over a character on the map (MartialEffectSeams.cpp).
-void InstallKongFuEffectDraw();
-// The self-made art windows' scene link: the light-picture board (scene kind 11) and
-// the preview (scene kind 10) (SelfMadeArtSeams.cpp).
-void InstallSelfMadeArtSeams();

@@ -1,26 +1,10 @@
-// The self-made art windows in the scene: the board and the preview are drawn and
-// stepped by the scene controller's frame, and take the scene input of their kinds.
+// The self-made art windows in the scene take the scene input of their kinds (the
+// martial module steps and draws them).
 #include "shell/stage/SelfMadeArtSeams.h"
 
 #include "features/martial/BuildLight.h"
 #include "features/martial/EditLight.h"
-#include "scene/ArtSceneLink.h"
-#include "shell/stage/GameSeams.h"
 #include "features/martial/MartialState.h"
-
-void InstallSelfMadeArtSeams() {
-  SetArtSceneLink({[] {
-                     if (wb_BuildLight) wb_BuildLight->Tick();
-                   },
-                   [] {
-                     if (wb_BuildLight) wb_BuildLight->Paint();
-                   },
-                   [] {
-                     if (!wb_EditLight) return;
-                     wb_EditLight->Paint();
-                     wb_EditLight->Step();
-                   }});
-}
 
 void SelfMadeArtSceneInput(uint8_t SceneKind, const TUiInputEvent& e) {
   const int32_t button = e.Button == TMouseButton::mbRight ? 1 : e.Button == TMouseButton::mbLeft ? 0 : 2;

@@ -33,7 +33,7 @@ void RegisterStageAnswers(TGameModule& m) {
   m.Window(wb_SysForm);
   m.Window(wb_NewInfoForm);
   m.On<TItemUnstorableAsked>([](TItemUnstorableAsked& e) {
-    e.Unstorable = wb_GameSet && wb_GameSet->IsUnstorableItem(0, e.Item);
+    e.Unstorable = wb_GameSet && wb_GameSet->IsUnstorableItem(e.Flag, e.Item);
   });
   m.On<TRoleDeletionAsked>([](TRoleDeletionAsked&) { OpenDeleteRoleWindow(6); });
   // What the command panel and the items ask of the stage and the game's settings.

@@ -202,11 +202,8 @@ class TStageContext : public TSessionContext {
   bool IsValidName(const std::string& name) const;
   // The text holds a filtered word; never on the servers 201-400.
   bool HasDirtyWord(const std::string& text) const;
-  // The id is among the listed ids (FIds, at most 200).
+  // The id is among the listed ids (FIds, at most 200); the sect tables ask it.
   bool IsListedId(int32_t id) const;
-  // The sect and organisation tables of a new world ask the stage for listed ids and
-  // filtered words, and open the rank editor through it.
-  void ConnectSectAndOrgHooks() const;
   // The martial-art study, NPC shop or crafting choice window is open.
   static bool IsBusyWindowOpen();
   // The answers of the questions and prompts that handlers put to the player.

@@ -214,7 +214,6 @@ void Twb_StageCtrl::EnterStep() {
           TDZ* battle = wb_DZ;
           return battle && battle->IsMemoryLow(1);
         };
-      ConnectSectAndOrgHooks();
       if (!wb_Commute || !wb_Commute->FUseSecondSocket) CheckServerIni();
       if (wb_GameSet) {
         wb_GameSet->FRoleId = FRoleId;
@@ -339,10 +338,7 @@ void Twb_StageCtrl::CreateGameHud() {
   SessionWindow(wb_NoteForm, true);
   if (!wb_NoteForm2) AddWindow(wb_NoteForm2, true);
   SessionWindow(wb_ControlForm, true);
-  wb_PanelInputMethodName = [] { return Form1 ? Form1->FImeName : std::string(); };
-  wb_PanelIdViewer = [] { return Twb_StageCtrl::IsIdViewer(0); };
 
-  wb_SysMenuWindow = []() -> Twb_GrBasic* { return wb_SysForm; };
   if (!transfer) {
     if (!wb_SysButtons[0]) {
       // The column is 44 wide at the screen's right edge; the fifth button is taller.

@@ -16,6 +16,7 @@
 #include "engine/util/FileLog.h"
 #include "world/session/CommandEvents.h"
 #include "world/session/GameSession.h"
+#include "world/session/HookEvents.h"
 #include "world/session/SceneEvents.h"
 
 // ---- Windows a click or an item asks for ----
@@ -234,10 +235,12 @@ struct TPrisonListAsked {
   bool HasWarden = false;
   int32_t Sect = 0;
 };
-// Whether the game's settings keep an item out of the bank (the answer).
+// Whether the game's settings keep an item out of the bank (flag 0) or out of the
+// headquarters' stores (the item window's flag) (the answer).
 struct TItemUnstorableAsked {
   uint16_t Item = 0;
   bool Unstorable = false;  // the answer
+  uint8_t Flag = 0;
 };
 // The point mall (asking for its catalogue first when none came in this stay).
 struct TPointMallAsked {};
@@ -486,7 +489,17 @@ using TGameEvents = std::tuple<
     TMusicChooserAsked, TInvitationSenderAsked, TPlayerMailAsked, TServiceMailAsked, TQuizScoreAsked,
     TAuctionAsked, THouseAttributesAsked, THouseTaxAsked, THouseTaxItemUsed, TFilmAsked, TGameHallMenuAsked,
     TDayLoginAsked, TCardCollectionAsked, TBonusFormAsked, TAssistantToggled, TChatTyped, TPublicLineAsked,
-    TPublicLineKept, TChatSettingsAsked, TChannelSwitchesKept, TReceptionSwitchesKept, TDrinkRuleAsked>;
+    TPublicLineKept, TChatSettingsAsked, TChannelSwitchesKept, TReceptionSwitchesKept, TDrinkRuleAsked,
+    // What the lower layers and the feature windows ask of the stage and the families
+    // that hold it (world/session/HookEvents.h).
+    TNpcShopAsked, TResourceStoreAsked, TZoneShopAsked, TLightBoardFrame, TLightBoardPaint, TLightPreviewPaint,
+    TRestrictedServerAsked, TOnlineHoursSwitchAsked, TPracticeSent, TIdViewerAsked, TAwaitedChallengeTaken,
+    TBattleEffectShown, TBattleNumberSettingsAsked, TCampNpcAttacked, TNpcShuffleAsked, TArenaEventMapAsked,
+    TNoDropAsked, TItemActivatedAsked, TBagLayoutAsked, TWalkReported, TWalkStopped, TValidNameAsked,
+    TKeepFlagsAsked, TDiscardListChanged, TItemTagRemembered, TNannyRemembered, TChildAppearanceAsked,
+    TServerSecondAsked, TJadeEffectAsked, TMerchantCalled, THeadquartersItemFormAsked, TLittleGhostItemUsed,
+    TSendsToCartAsked, TRoleEffectChanged, TKongFuEffectDrawn, TInputMethodNameAsked, TSysMenuAsked,
+    TListedIdAsked, TOrgRankEditorAsked, TTagPagesAsked>;
 
 // Raises Event on the session of the world: true when a module answered it (and filled
 // its answer fields); false outside the world or when no module answers it.

@@ -1,13 +1,15 @@
 #pragma once
 // What the learning, allotment and practice window tests share: the command panel's
 // bench (role, own figure at (400, 300) on map 1000, the panel, the requests), the
-// notices said, and a martial link that keeps the practice requests asked of the stage.
+// notices said, and the stage's answers, which keep the practice requests asked of it.
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/util/GameNotice.h"
 #include "features/martial/MartialLink.h"
+#include "support/EventAnswer.h"
+#include "world/session/GameEvents.h"
 #include "hud/CommandFixture.h"
 
 class TLearningWindowTest : public TCommandTest {
@@ -15,11 +17,8 @@ class TLearningWindowTest : public TCommandTest {
   void SetUp() override {
     TCommandTest::SetUp();
     FOldSink = SetNoticeSink({[this](const std::string& t, int) { Notices.push_back(t); }, nullptr});
-    FOldLink = SetMartialLink({[this] { return Restricted; }, [this] { return HoursSwitch; }, [this] { return Hours; },
-                               [this](int32_t art, int32_t kind) { Practices.emplace_back(art, kind); }});
   }
   void TearDown() override {
-    SetMartialLink(FOldLink);
     SetNoticeSink(FOldSink);
     TCommandTest::TearDown();
   }
@@ -38,5 +37,14 @@ class TLearningWindowTest : public TCommandTest {
 
  private:
   TNoticeSink FOldSink;
-  TMartialLink FOldLink;
+  // The stage's answers: the restricted server, the online-hours switch, the online time
+  // (in the stage's 5,000 ms units) and the practice requests it sends.
+  TEventAnswer<TRestrictedServerAsked> FRestricted{World.Modules,
+                                                   [this](TRestrictedServerAsked& e) { e.Restricted = Restricted; }};
+  TEventAnswer<TOnlineHoursSwitchAsked> FHoursSwitch{World.Modules,
+                                                     [this](TOnlineHoursSwitchAsked& e) { e.On = HoursSwitch; }};
+  TEventAnswer<TOnlineUnitsAsked> FOnline{World.Modules,
+                                          [this](TOnlineUnitsAsked& e) { e.Units = static_cast<uint32_t>(Hours) * 720; }};
+  TEventAnswer<TPracticeSent> FPractices{World.Modules,
+                                         [this](TPracticeSent& e) { Practices.emplace_back(e.Art, e.Kind); }};
 };

@@ -21,7 +21,9 @@
 #include "ui/Editor.h"
 #include "ui/TabButton.h"
 #include "ui/TextInputForm.h"
+#include "support/EventAnswer.h"
 #include "world/session/Dispatch.h"
+#include "world/session/GameEvents.h"
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
@@ -140,7 +142,6 @@ struct ItemFormWindow : TCommandTest {
     Frame();
     wb_GameSession = nullptr;
     Session.reset();
-    SetItemStoreCheck(nullptr);
     ItemTable = *SavedTable;
     ItemIndexMap = *SavedMap;
     SetNoticeSink(SavedNotices);
@@ -493,7 +494,8 @@ TEST_F(ItemFormWindow, TheBoxTakesAnAmountByRightClickInOneByte) {
 // ---- The sect store ----
 
 TEST_F(ItemFormWindow, TheStoreCutsTheAmountToTheListedPiecesAndRefusesWhatMayNotBeStored) {
-  SetItemStoreCheck([](uint8_t flag, uint16_t item) { return flag == 1 && item == 28019; });
+  const TEventAnswer<TItemUnstorableAsked> store(
+      Modules, [](TItemUnstorableAsked& e) { e.Unstorable = e.Flag == 1 && e.Item == 28019; });
   Bag(1, {11001, 11001, 28019, 11178});
   Role.Bag(1).Entries[3].Wear = 5;  // the armour's state is not at rest
   itemkit::OpenHeadquartersItemForm(4);

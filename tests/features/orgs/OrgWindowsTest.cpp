@@ -151,9 +151,7 @@ TEST_F(OrgWindows, ChangeRanksBelowTheFirstRankRefusesAndTheFirstRankGetsTheEdit
   Settle();
 
   Orgs.Find(kOrg)->Members[0].Position = 1;
-  Orgs.FOpenRankEditor = [this] {
-    OpenOrgRankEditor(2, [this](bool Ok, const std::string& T) { Orgs.OnRankEntered(Ok, T); });
-  };
+  // The organisations' module opens the rank editor for the table (wb_OrgManager).
   Message(88, RankHeader());
   SessionSlot(&TOrgsState::wb_ViewOrgRankForm)->ChangeRanks();
   EXPECT_EQ(SentHex(), std::vector<std::string>{"24 05 01"});

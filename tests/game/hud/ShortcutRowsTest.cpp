@@ -16,7 +16,9 @@
 #include "hud/TagPages.h"
 #include "items/ItemForm.h"
 #include "shell/stage/GameInputSeams.h"
+#include "support/EventAnswer.h"
 #include "support/LentItemRecords.h"
+#include "support/ModuleSession.h"
 #include "ui/Button.h"
 #include "ui/Ozm_Grid.h"
 #include "ui/UiDriver.h"
@@ -24,6 +26,7 @@
 #include "world/Ozm_ItemNpc.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
+#include "world/session/GameEvents.h"
 
 namespace {
 
@@ -51,7 +54,6 @@ class ShortcutRows : public TUiDriverTest {
     FOldRole = SetRoleSettingsLink({[this] { return &Pages; }, [this] { return Shown; }, nullptr, nullptr});
     FOldSetter = SetRoleItemBarPageSetter([this](int page) { Shown = page; });
     for (auto& page : Tags) page.fill(-1);
-    FOldTags = SetTagPagesLink({[this] { return &Tags; }, [this] { return &TagPage; }});
     FOldNotices = SetNoticeSink({[this](const std::string& t, int) { Notices.push_back(t); }, nullptr});
     FOldSink = SetNotBuiltSink([this](const std::string& what) { NotBuiltCalls.push_back(what); });
     wb_Role1 = &Role;
@@ -72,7 +74,6 @@ class ShortcutRows : public TUiDriverTest {
     wb_SmallMenu = nullptr;
     SetNotBuiltSink(FOldSink);
     SetNoticeSink(FOldNotices);
-    SetTagPagesLink(FOldTags);
     SetRoleItemBarPageSetter(FOldSetter);
     SetRoleSettingsLink(FOldRole);
     TUiDriverTest::TearDown();
@@ -103,7 +104,12 @@ class ShortcutRows : public TUiDriverTest {
  private:
   TRoleSettingsLink FOldRole;
   TItemBarPageSetter FOldSetter;
-  TTagPagesLink FOldTags;
+  // The settings' tag pages, as the stage answers for them.
+  TModuleSession World;
+  TEventAnswer<TTagPagesAsked> FTagAnswer{World.Modules, [this](TTagPagesAsked& e) {
+    e.Codes = &Tags;
+    e.Page = &TagPage;
+  }};
   TNoticeSink FOldNotices;
   TNotBuiltSink FOldSink;
 };

@@ -24,11 +24,11 @@
 #include "world/PanelLink.h"
 
 void RegisterShips(TGameModule& m);
+void RegisterHud(TGameModule& m);
 
 namespace {
 
 TEST(FeatureLinks, WithoutTheClientsFillEachReportsItselfAndCountsAsAbsent) {
-  const TPanelLink savedPanel = SetPanelLink({});
   const TSceneFeatureLink savedScene = SetSceneFeatureLink({});
   std::vector<std::string> reported;
   const TNotBuiltSink savedSink = SetNotBuiltSink([&](const std::string& what) { reported.push_back(what); });
@@ -49,7 +49,6 @@ TEST(FeatureLinks, WithoutTheClientsFillEachReportsItselfAndCountsAsAbsent) {
                                                 "the land plots and houses", "the list pop-up"}));
   SetNotBuiltSink(savedSink);
   SetSceneFeatureLink(savedScene);
-  SetPanelLink(savedPanel);
 }
 
 TEST(FeatureLinks, TheClientsFillReadsAndChangesTheLiveObjects) {
@@ -91,7 +90,7 @@ TEST(FeatureLinks, TheClientsFillReadsAndChangesTheLiveObjects) {
 // A station NPC selected on the map attacks through the control panel: only the
 // other side's stations, with their battle kind, at the NPC's place.
 TEST(FeatureLinks, SelectingAStationNpcAttacksWithTheOwnSidesBattleKind) {
-  TClientFeatureLinks links;
+  TModuleSession hud{{RegisterHud}};  // the control panel's module answers for its stations
   THostNull host;
   SetHost(&host);
   sender_test::TFakeKeys keys;

@@ -11,7 +11,8 @@
 
 #include "ChildWindows.h"
 #include "engine/util/NotBuilt.h"
-#include "features/children/ChildWindowLink.h"
+#include "support/EventAnswer.h"
+#include "world/session/GameEvents.h"
 #include "net/requests/RequestBytes.h"
 #include "ui/WidgetPaint.h"
 #include "world/Child_Route.h"
@@ -138,10 +139,9 @@ TEST_F(ChildMenu, TheFaceAndCostumeItemsLeaveForTheirWindows) {
   uint8_t remembered = 0;
   std::vector<std::pair<int, int>> chooser;
   Own().SetFace(130);
-  TChildWindowLink link;
-  link.RememberItemTag = [&](uint8_t tag) { remembered = tag; };
-  link.OpenAppearanceChooser = [&](uint8_t face, uint8_t figure) { chooser.emplace_back(face, figure); };
-  const TChildWindowLink savedLink = SetChildWindowLink(link);
+  const TEventAnswer<TItemTagRemembered> tags(FSession.Modules, [&](TItemTagRemembered& e) { remembered = e.Tag; });
+  const TEventAnswer<TChildAppearanceAsked> choosers(
+      FSession.Modules, [&](TChildAppearanceAsked& e) { chooser.emplace_back(e.Face, e.Figure); });
   for (const TCase& c : {TCase{40759, "", false}, TCase{58013, "", false},
                          TCase{58011, "", true}}) {
     SCOPED_TRACE(c.Item);
@@ -160,7 +160,6 @@ TEST_F(ChildMenu, TheFaceAndCostumeItemsLeaveForTheirWindows) {
   EXPECT_EQ(chooser, (std::vector<std::pair<int, int>>{{130, Own().GetFigure()}}));
   EXPECT_EQ(remembered, 6);
   EXPECT_EQ(FChildren->CountItem(58011, 6), 0);
-  SetChildWindowLink(savedLink);
   SetNotBuiltSink(saved);
 }
 
@@ -389,10 +388,9 @@ TEST_F(ChildMenu, TheResourceFilterKeepsItsMarksInTheSettingsAndSendsNothing) {
   a[50] = 1;   // 44001, the second tab's first item
   b[3] = 1;    // 61727, hidden on the first tab
   bool rebuilt = false;
-  TChildWindowLink link;
-  link.KeepFlags = [&](bool second) { return second ? b.data() : a.data(); };
-  link.RebuildDiscardList = [&] { rebuilt = true; };
-  const TChildWindowLink saved = SetChildWindowLink(link);
+  const TEventAnswer<TKeepFlagsAsked> flags(FSession.Modules,
+                                            [&](TKeepFlagsAsked& e) { e.Flags = e.Second ? b.data() : a.data(); });
+  const TEventAnswer<TDiscardListChanged> discards(FSession.Modules, [&](TDiscardListChanged&) { rebuilt = true; });
   TOzm_ChildMenu* w = TOzm_ChildMenu::Open(9);
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->Lines().size(), 7u);  // the hidden items are not listed
@@ -402,7 +400,6 @@ TEST_F(ChildMenu, TheResourceFilterKeepsItsMarksInTheSettingsAndSendsNothing) {
   for (int line = 1; line < 11; ++line) w->ToggleLine(line);  // no limit
   EXPECT_TRUE(TakeNotices().empty());
   w->OnAssistConfirm();
-  SetChildWindowLink(saved);
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"设定技能要保留的资源 完成"});
   EXPECT_TRUE(rebuilt);

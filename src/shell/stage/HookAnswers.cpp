@@ -1,0 +1,91 @@
+// The stage's answers to the named events through which the layers below it and the
+// feature windows reach what only the stage holds: the login's flags, the stage's
+// values and requests, and the character's settings.
+#include <algorithm>
+#include <vector>
+
+#include "shell/MainForm.h"
+#include "shell/SysForm.h"
+#include "shell/login/GameSet.h"
+#include "shell/stage/StageContext.h"
+#include "shell/stage/StageCtrl.h"
+#include "world/session/GameEvents.h"
+#include "world/session/GameModule.h"
+
+void RegisterHookAnswers(TGameModule& m) {
+  // The learning and practice windows: server kind 1 is the restricted one; the
+  // online-hours switch stays off (the answer leaves it so); the stage sends the
+  // practice request.
+  m.On<TRestrictedServerAsked>([](TRestrictedServerAsked& e) { e.Restricted = Form1 && Form1->FServerKindFlags[0]; });
+  m.On<TOnlineHoursSwitchAsked>([](TOnlineHoursSwitchAsked&) {});
+  m.On<TPracticeSent>([](TPracticeSent& e) {
+    if (TStageContext* stage = StageContext()) stage->SendPractice(e.Art, e.Kind);
+  });
+  // The fight: the id viewers and the settings' id display; a spar's battle ends the
+  // stage's wait for the answer; the special options' "损血显示" (option 88) and
+  // "损益效果 图/字" (option 90).
+  m.On<TIdViewerAsked>([](TIdViewerAsked& e) {
+    e.Viewer = Twb_StageCtrl::IsIdViewer(0);
+    e.Display = wb_IdDisplay != 0;
+  });
+  m.On<TAwaitedChallengeTaken>([](TAwaitedChallengeTaken& e) {
+    TStageContext* stage = StageContext();
+    if (!stage || !stage->FDuelPending) return;
+    stage->FDuelPending = 0;
+    e.Taken = true;
+  });
+  m.On<TBattleNumberSettingsAsked>([](TBattleNumberSettingsAsked& e) {
+    if (!wb_GameSet) return;
+    e.HitNumbers = wb_GameSet->FOptions[88];
+    e.PictureDigits = wb_GameSet->FOptions[90];
+  });
+  // The command tag pages the settings keep.
+  m.On<TTagPagesAsked>([](TTagPagesAsked& e) {
+    if (!wb_GameSet) return;
+    e.Codes = &wb_GameSet->FShortcuts;
+    e.Page = &wb_GameSet->FShortcutPage;
+  });
+  // The sect tables: the listed ids hold no honour title.
+  m.On<TListedIdAsked>([](TListedIdAsked& e) { e.Listed = StageContext() && StageContext()->IsListedId(e.Id); });
+  // The hud's panels: the main form's input method and the shell's system menu.
+  m.On<TInputMethodNameAsked>([](TInputMethodNameAsked& e) {
+    if (Form1) e.Name = Form1->FImeName;
+  });
+  m.On<TSysMenuAsked>([](TSysMenuAsked& e) { e.Window = wb_SysForm; });
+  // The bag's drop while the stage forbids it.
+  m.On<TNoDropAsked>([](TNoDropAsked& e) { e.NoDrop = StageContext() && StageContext()->FNoDrop != 0; });
+  // The own character's walk reports and its stop.
+  m.On<TWalkReported>([](TWalkReported& e) {
+    if (StageContext()) StageContext()->ReportWalk(e.X, e.Y);
+  });
+  m.On<TWalkStopped>([](TWalkStopped& e) {
+    if (StageContext()) StageContext()->SendWalk(e.X, e.Y, e.Dir);
+  });
+  // The item rules: the server's clock is a day count with the time of day as its
+  // fraction; the stage keeps the jade's effect; option 86 sends the gathered
+  // resources that are not kept to the cart.
+  m.On<TServerSecondAsked>([](TServerSecondAsked& e) {
+    if (wb_ServerClock <= 0) return;
+    const double day = wb_ServerClock - static_cast<double>(static_cast<int64_t>(wb_ServerClock));
+    e.Second = static_cast<int32_t>(day * 86'400.0 + 0.5) % 86'400;
+  });
+  m.On<TJadeEffectAsked>([](TJadeEffectAsked& e) { e.Lasts = StageContext() && StageContext()->FJadeEffect != 0; });
+  m.On<TSendsToCartAsked>([](TSendsToCartAsked& e) {
+    if (!wb_GameSet || wb_GameSet->FOptions[86] == 0) return;
+    const std::vector<uint16_t>& list = wb_GameSet->FDiscardList;
+    e.Sends = std::find(list.begin(), list.end(), e.Item) != list.end();
+  });
+  // The own figure's looks tell the stage of its effects.
+  m.On<TRoleEffectChanged>([](TRoleEffectChanged& e) {
+    if (StageContext()) StageContext()->OnRoleEffectChange(e.Effect, e.Ended);
+  });
+  // The child windows: the stage's name rules and the settings' resource flags with
+  // their discard list.
+  m.On<TValidNameAsked>([](TValidNameAsked& e) { e.Valid = StageContext() && StageContext()->IsValidName(e.Name); });
+  m.On<TKeepFlagsAsked>([](TKeepFlagsAsked& e) {
+    if (wb_GameSet) e.Flags = e.Second ? wb_GameSet->FKeepFlagsB.data() : wb_GameSet->FKeepFlagsA.data();
+  });
+  m.On<TDiscardListChanged>([](TDiscardListChanged&) {
+    if (wb_GameSet) wb_GameSet->BuildDiscardList();
+  });
+}
