@@ -94,10 +94,20 @@ class THostSdl final : public IHost {
   bool CanDraw() const override {
     return FWindow && !(SDL_GetWindowFlags(FWindow) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
   }
-  void Present(const uint16_t* pixels, int width, int height, int pitchBytes) override {
+  void Present(const uint16_t* pixels, int width, int height, int pitchBytes, const TRect& changed) override {
     if (!FRenderer || !pixels || width <= 0 || height <= 0) return;
-    if ((width != FTextureW || height != FTextureH) && !MakeTexture(width, height)) return;
-    SDL_UpdateTexture(FTexture, nullptr, pixels, pitchBytes);
+    TRect part = IntersectRect(changed, Bounds(0, 0, width, height));
+    if (width != FTextureW || height != FTextureH) {
+      if (!MakeTexture(width, height)) return;
+      part = Bounds(0, 0, width, height);  // a new texture holds nothing yet
+    }
+    // The texture keeps the frame before: only the changed part goes up to it.
+    if (!part.IsEmpty()) {
+      const SDL_Rect at{part.Left, part.Top, part.Width(), part.Height()};
+      const auto* first = reinterpret_cast<const uint8_t*>(pixels) + static_cast<size_t>(part.Top) * pitchBytes +
+                          static_cast<size_t>(part.Left) * 2;
+      SDL_UpdateTexture(FTexture, &at, first, pitchBytes);
+    }
     SDL_RenderClear(FRenderer);
     SDL_RenderCopy(FRenderer, FTexture, nullptr, nullptr);
     SDL_RenderPresent(FRenderer);
