@@ -94,7 +94,8 @@ void BM_Baseline_PresentBlank(benchmark::State& state) {
   std::vector<uint16_t> pixels(static_cast<size_t>(kScreenPicWidth) * kScreenPicHeight);
   SteadyLoop(state, host, [&] {
     clock.Advance(kFrameMs);
-    host.Present(pixels.data(), kScreenPicWidth, kScreenPicHeight, kScreenPicWidth * 2);
+    host.Present(pixels.data(), kScreenPicWidth, kScreenPicHeight, kScreenPicWidth * 2,
+                 Bounds(0, 0, kScreenPicWidth, kScreenPicHeight));
   });
   SetHost(nullptr);
   SetClock(nullptr);

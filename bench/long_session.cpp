@@ -5,7 +5,8 @@
 // cycle; the figure is the growth from the second cycle (the first fills the caches
 // every later one shares) to the last, and the run fails past 5%.
 //
-// It reports counters, not a time: run it alone (`build/bench/bench_long_session`).
+// It reports counters, not a time: run it alone (`build-bench/bench/bench_long_session`,
+// in the folder configured with -DWB_BENCH=ON of docs/performance.md).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 

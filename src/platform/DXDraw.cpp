@@ -7,23 +7,44 @@
 
 namespace {
 
-// Makes shown equal to the pixels; whether they differed.
-bool TakeIfChanged(std::vector<uint16_t>& shown, const uint16_t* pixels, size_t count) {
+// Of two rows of n pixels that differ, the first and one past the last column where
+// they do: in steps of 32 pixels from either end, then pixel by pixel in the step.
+void DifferingColumns(const uint16_t* a, const uint16_t* b, int n, int& left, int& right) {
+  constexpr int kStep = 32;
+  int l = 0;
+  while (l + kStep <= n && std::memcmp(a + l, b + l, kStep * 2) == 0) l += kStep;
+  while (a[l] == b[l]) ++l;
+  int r = n;
+  while (r - kStep >= l && std::memcmp(a + r - kStep, b + r - kStep, kStep * 2) == 0) r -= kStep;
+  while (a[r - 1] == b[r - 1]) --r;
+  left = l;
+  right = r;
+}
+
+// Makes shown equal to the frame; the rectangle where they differed (empty when they
+// did not). Each row is compared whole first: a still frame costs one memcmp a row.
+TRect TakeChanged(std::vector<uint16_t>& shown, const TDirectDrawSurface& frame) {
+  // The back buffer's rows follow each other without a gap (Pitch is Width * 2).
+  const int width = frame.Width(), height = frame.Height();
+  const size_t count = static_cast<size_t>(width) * height;
   if (shown.size() != count) {
-    shown.assign(pixels, pixels + count);
-    return true;
+    shown.assign(frame.Bits(), frame.Bits() + count);
+    return Bounds(0, 0, width, height);
   }
-  // In blocks, so that a changed frame copies only what changed.
-  constexpr size_t kBlock = 2048;
-  bool changed = false;
-  for (size_t at = 0; at < count; at += kBlock) {
-    const size_t n = std::min(kBlock, count - at);
-    if (std::memcmp(shown.data() + at, pixels + at, n * 2) != 0) {
-      std::memcpy(shown.data() + at, pixels + at, n * 2);
-      changed = true;
-    }
+  TRect changed{width, height, 0, 0};
+  for (int y = 0; y < height; ++y) {
+    const uint16_t* row = frame.Bits() + static_cast<size_t>(y) * width;
+    uint16_t* kept = shown.data() + static_cast<size_t>(y) * width;
+    if (std::memcmp(kept, row, static_cast<size_t>(width) * 2) == 0) continue;
+    int left = 0, right = 0;
+    DifferingColumns(kept, row, width, left, right);
+    std::memcpy(kept + left, row + left, static_cast<size_t>(right - left) * 2);
+    changed.Left = std::min(changed.Left, left);
+    changed.Right = std::max(changed.Right, right);
+    changed.Top = std::min(changed.Top, y);
+    changed.Bottom = y + 1;
   }
-  return changed;
+  return changed.IsEmpty() ? TRect{} : changed;
 }
 
 }  // namespace
@@ -63,7 +84,11 @@ bool TDXDraw::CanDraw() const { return FInitialized && Host().CanDraw(); }
 
 void TDXDraw::Flip() {
   if (!CanDraw()) return;
-  const size_t count = static_cast<size_t>(FBackBuffer.Width()) * FBackBuffer.Height();
-  if (!TakeIfChanged(FShown, FBackBuffer.Bits(), count) && Host().FrameKept()) return;
-  Host().Present(FBackBuffer.Bits(), FBackBuffer.Width(), FBackBuffer.Height(), FBackBuffer.Pitch());
+  TRect changed = TakeChanged(FShown, FBackBuffer);
+  if (!Host().FrameKept()) {
+    changed = Bounds(0, 0, FBackBuffer.Width(), FBackBuffer.Height());
+  } else if (changed.IsEmpty()) {
+    return;
+  }
+  Host().Present(FBackBuffer.Bits(), FBackBuffer.Width(), FBackBuffer.Height(), FBackBuffer.Pitch(), changed);
 }

@@ -5,9 +5,11 @@
 //
 // Every tick draws the whole frame anew, so whether anything changed is told by the
 // pixels: Flip keeps a copy of the frame it presented last and presents again only a
-// frame that differs from it, or any frame once the window may have lost its picture
-// (the host says so) or the display was stopped. A still picture then costs one
-// comparison a tick instead of an upload and a draw of the window.
+// frame that differs from it, with the rectangle around what differs, or any frame
+// whole once the window may have lost its picture (the host says so) or the display
+// was stopped. A still picture then costs one comparison a tick instead of an upload
+// and a draw of the window, and a walking figure or a blinking caret uploads its own
+// part of the frame, not all of it.
 #include <cstdint>
 #include <functional>
 #include <vector>

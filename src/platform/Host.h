@@ -67,8 +67,11 @@ class IHost {
   virtual bool FullScreen() const = 0;
   // False while the window is minimised or hidden: nothing can be drawn then.
   virtual bool CanDraw() const = 0;
-  // Shows a finished RGB565 frame; pitch in bytes.
-  virtual void Present(const uint16_t* pixels, int width, int height, int pitchBytes) = 0;
+  // Shows a finished RGB565 frame; pitch in bytes. Only the pixels inside changed
+  // differ from the frame presented before (changed is the whole frame the first time
+  // and whenever FrameKept was false), so a host that keeps the last frame copies only
+  // that part; pixels is the whole frame all the same.
+  virtual void Present(const uint16_t* pixels, int width, int height, int pitchBytes, const TRect& changed) = 0;
   // Whether the window still shows the frame presented last: false before the first
   // and once the window system may have lost it (exposed, resized, restored, another
   // mode), so that the next frame is presented even when it is the same.

@@ -30,15 +30,22 @@ bool THostNull::OpenWindow(int width, int height, bool fullScreen) {
   return true;
 }
 
-void THostNull::Present(const uint16_t* pixels, int width, int height, int pitchBytes) {
-  if (FFront.size() != static_cast<size_t>(width) * height) FFront.assign(static_cast<size_t>(width) * height, 0);
+void THostNull::Present(const uint16_t* pixels, int width, int height, int pitchBytes, const TRect& changed) {
+  TRect copy = IntersectRect(changed, Bounds(0, 0, width, height));
+  if (FFront.size() != static_cast<size_t>(width) * height || width != FFrontW) {
+    // A new size holds nothing of the frames before.
+    FFront.assign(static_cast<size_t>(width) * height, 0);
+    copy = Bounds(0, 0, width, height);
+  }
   FFrontW = width;
   FFrontH = height;
-  for (int y = 0; y < height; ++y) {
+  for (int y = copy.Top; y < copy.Bottom; ++y) {
     const auto* row = reinterpret_cast<const uint16_t*>(reinterpret_cast<const uint8_t*>(pixels) +
                                                         static_cast<size_t>(y) * pitchBytes);
-    std::memcpy(&FFront[static_cast<size_t>(y) * width], row, static_cast<size_t>(width) * 2);
+    std::memcpy(&FFront[static_cast<size_t>(y) * width + copy.Left], row + copy.Left,
+                static_cast<size_t>(copy.Width()) * 2);
   }
+  FPresentedRect = copy;
   ++FPresents;
   FKept = true;
 }

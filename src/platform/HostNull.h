@@ -27,7 +27,7 @@ class THostNull : public IHost {
   }
   bool FullScreen() const override { return FFullScreen; }
   bool CanDraw() const override { return FWindowOpen && !FMinimized; }
-  void Present(const uint16_t* pixels, int width, int height, int pitchBytes) override;
+  void Present(const uint16_t* pixels, int width, int height, int pitchBytes, const TRect& changed) override;
   bool FrameKept() const override { return FKept; }
 
   bool PollEvent(THostEvent& event) override;
@@ -83,6 +83,9 @@ class THostNull : public IHost {
   int FrontWidth() const { return FFrontW; }
   int FrontHeight() const { return FFrontH; }
   uint64_t PresentCount() const { return FPresents; }
+  // The part the last present copied into the front buffer, as a window's texture
+  // would take it: what lies outside it stays from the frames before.
+  const TRect& PresentedRect() const { return FPresentedRect; }
   const std::vector<int16_t>& AudioSink() const { return FAudio; }
   void ClearAudioSink() { FAudio.clear(); }
   int CursorSlot() const { return FCursorSlot; }
@@ -112,6 +115,7 @@ class THostNull : public IHost {
   std::vector<uint16_t> FFront;
   int FFrontW = 0, FFrontH = 0;
   uint64_t FPresents = 0;
+  TRect FPresentedRect{};
   std::vector<int16_t> FAudio;
   std::vector<std::string> FOpenedUrls;
 };

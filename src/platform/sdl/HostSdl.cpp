@@ -41,6 +41,25 @@ SDL_Cursor* MakeColorCursor(const TCursorImage& image) {
   return cursor;
 }
 
+// The name of the GL driver behind a GL renderer when that driver rasterises on the
+// processor (Mesa's llvmpipe and softpipe, on a machine without a GPU); null for any
+// other renderer, and when SDL_RENDER_DRIVER chose the renderer.
+const char* GlDriverOnProcessor(SDL_Renderer* renderer) {
+  const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (asked && *asked) return nullptr;
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return nullptr;
+  // The GL renderer's context is current once it is made.
+  using TGetString = const unsigned char* (*)(unsigned int);
+  const auto getString = reinterpret_cast<TGetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const char* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+  if (!name) return nullptr;
+  for (const char* onProcessor : {"llvmpipe", "softpipe", "Software Rasterizer", "SwiftShader"})
+    if (std::strstr(name, onProcessor)) return onProcessor;
+  return nullptr;
+}
+
 class THostSdl final : public IHost {
  public:
   // invisible: the video driver shows nothing (dummy, offscreen), so a box drawn in
@@ -60,11 +79,29 @@ class THostSdl final : public IHost {
   bool OpenWindow(int width, int height, bool fullScreen) override {
     if (FWindow) return true;
     const Uint32 flags = SDL_WINDOW_RESIZABLE | (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    FWindow = SDL_CreateWindow(FCaption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                               flags);
-    if (!FWindow) return Failed("window");
+    auto makeWindow = [&] {
+      FWindow = SDL_CreateWindow(FCaption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                 flags);
+      return FWindow != nullptr;
+    };
+    if (!makeWindow()) return Failed("window");
     FRenderer = SDL_CreateRenderer(FWindow, -1, 0);
     if (!FRenderer) return Failed("renderer");
+    if (const char* driver = GlDriverOnProcessor(FRenderer)) {
+      // Without a GPU the GL driver's threads cost more than the frame: one 800x600
+      // picture a changed frame goes faster through SDL's own renderer into a shared
+      // memory image of the window system. The window is made anew for it, as the GL
+      // renderer has made it a GL window.
+      std::fprintf(stderr, "sdl: the GL driver %s draws on the processor: SDL's software renderer instead\n", driver);
+      SDL_DestroyRenderer(FRenderer);
+      SDL_DestroyWindow(FWindow);
+      FRenderer = nullptr;
+      FWindow = nullptr;
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+      if (!makeWindow()) return Failed("window");
+      FRenderer = SDL_CreateRenderer(FWindow, -1, SDL_RENDERER_SOFTWARE);
+      if (!FRenderer) return Failed("renderer");
+    }
     FFullScreen = fullScreen;
     if (!MakeTexture(width, height)) return Failed("texture");
     SDL_RendererInfo info{};
@@ -94,10 +131,20 @@ class THostSdl final : public IHost {
   bool CanDraw() const override {
     return FWindow && !(SDL_GetWindowFlags(FWindow) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
   }
-  void Present(const uint16_t* pixels, int width, int height, int pitchBytes) override {
+  void Present(const uint16_t* pixels, int width, int height, int pitchBytes, const TRect& changed) override {
     if (!FRenderer || !pixels || width <= 0 || height <= 0) return;
-    if ((width != FTextureW || height != FTextureH) && !MakeTexture(width, height)) return;
-    SDL_UpdateTexture(FTexture, nullptr, pixels, pitchBytes);
+    TRect part = IntersectRect(changed, Bounds(0, 0, width, height));
+    if (width != FTextureW || height != FTextureH) {
+      if (!MakeTexture(width, height)) return;
+      part = Bounds(0, 0, width, height);  // a new texture holds nothing yet
+    }
+    // The texture keeps the frame before: only the changed part goes up to it.
+    if (!part.IsEmpty()) {
+      const SDL_Rect at{part.Left, part.Top, part.Width(), part.Height()};
+      const auto* first = reinterpret_cast<const uint8_t*>(pixels) + static_cast<size_t>(part.Top) * pitchBytes +
+                          static_cast<size_t>(part.Left) * 2;
+      SDL_UpdateTexture(FTexture, &at, first, pitchBytes);
+    }
     SDL_RenderClear(FRenderer);
     SDL_RenderCopy(FRenderer, FTexture, nullptr, nullptr);
     SDL_RenderPresent(FRenderer);
