@@ -507,6 +507,14 @@ struct TDemoServerClient : TDevServerTest {
     ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
     Frames(Settle);
   }
+  // Types into the login window as it first shows, without a click: the caret waits in
+  // the account editor; Tab to the password, Enter.
+  void LoginByKeys(std::string_view account, std::string_view password) {
+    Type(account);
+    Key(VK_TAB);
+    Type(password);
+    Key(VK_RETURN);
+  }
   // Types into the login window and presses Enter in the password editor.
   void Login(std::string_view account, std::string_view password) {
     ClickOn(wb_LoginForm->FAccountEdit);

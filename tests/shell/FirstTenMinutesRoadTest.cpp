@@ -1,7 +1,7 @@
 // The first ten minutes of a new player, as the default ./run gives them: the whole
 // client on the headless host against the local game server of the demo scenario as
 // ./run starts it (no scheduled events), 30,000 frames of 20 ms. The player logs in as
-// demo, walks a little, talks to the smith and answers every box that appears by
+// demo by keys alone (the account typed as the window shows, Tab, the password, Enter), walks a little, talks to the smith and answers every box that appears by
 // clicking its button (the free-PK notice at the entry, whatever else the server
 // brings). At the end he is still in the world, the error log is empty and
 // no place registered as not built was reached but the three that still wait.
@@ -100,7 +100,7 @@ struct FirstTenMinutesRoad : TDemoServerClient {
 
 TEST_F(FirstTenMinutesRoad, ThePlayerIsStillInTheWorldWithNothingInTheErrorLogOrNotBuilt) {
   ToLoginWindow();
-  Login("demo", "demo1");
+  LoginByKeys("demo", "demo1");
   ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
   ASSERT_TRUE(PlayUntil(Elapsed() + 2'000));
   ASSERT_FALSE(answered.empty()) << "the free-PK notice";

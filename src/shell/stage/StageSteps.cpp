@@ -276,6 +276,8 @@ void Twb_StageCtrl::EnterLogin() {
   }
   AddWindow(wb_LoginForm, true);
   AddWindow(wb_DarkCodeForm, false);
+  // The caret waits in the account editor, so a player types the account straight away.
+  wb_LoginForm->FocusAccount();
   const std::string account = ResumeText(kResumeAccount, 16);
   if (!account.empty()) {
     const std::string password = DescrambleSavedPassword(ResumeText(kResumePassword, 16));
