@@ -96,7 +96,8 @@ class TClientMapDrawOps final : public TMapDrawOps {
     if (List == TMapList::ItemNpcs && wb_ItemNpcManager) wb_ItemNpcManager->AddToDrawList(ViewX, ViewY);
     if (List == TMapList::Carts && wb_CartManager) wb_CartManager->AddToDrawList(ViewX, ViewY);
     if (List == TMapList::CartPassengers && wb_CartManager) wb_CartManager->AddPassengersToDrawList();
-    if (List == TMapList::WishLights && wb_WhishLightHandler) wb_WhishLightHandler->CollectVisible(ViewX, ViewY);
+    if (List == TMapList::WishLights)
+      if (Twix_WhishLightHandler* lanterns = WishLanterns()) lanterns->CollectVisible(ViewX, ViewY);
     if (List == TMapList::GuessLights && wb_RiddleLanterns) wb_RiddleLanterns->CollectVisible(ViewX, ViewY);
     if (List == TMapList::Boats && wb_SceneShips) wb_SceneShips->AddToDrawOrder(ViewX, ViewY);
     if (List == TMapList::ShipPassengers && wb_SceneShips) wb_SceneShips->AddPassengersToDrawOrder();

@@ -16,9 +16,10 @@ void InstallSelfMadeArtSeams() {
                      if (wb_BuildLight) wb_BuildLight->Paint();
                    },
                    [] {
-                     if (!wb_EditLight) return;
-                     wb_EditLight->Paint();
-                     wb_EditLight->Step();
+                     TQOR_EditLight* preview = EditLight();
+                     if (!preview) return;
+                     preview->Paint();
+                     preview->Step();
                    }});
 }
 

@@ -471,7 +471,7 @@ using TGameEvents = std::tuple<
     TChatBarAsked, TChatFocusAsked, TItemGameFlagTaken, TArtRecordingAnswered, TDivorceAnswered,
     TCampingItemSent, TNoticeModeSet, TWarFlagsAsked, TForgeChoiceAsked, TBattleExistsAsked, TBattleFrameStep,
     TBattlePaintStep, TBattleLeaveAsked, TFighterArtNameAsked, TSummitFightOffered, TCursorActivityResumed,
-    TServiceChoiceAsked, TShipBuildingFrame, TShipBuildingPaint, TShipyardMenuAsked, TBoardChooserAsked,
+    TServiceChoiceAsked, TShipBuildingFrame, TShipBuildingPaint, TPieceWeatherPaint, TShipyardMenuAsked, TBoardChooserAsked,
     TAppearanceChooserAsked, THouseOfMapAsked, THouseMapAsked, TPlotMapEntered, TPlotFrameStarted,
     TPlotDoorUsableAsked, TPlotDoorHovered, TPlotLabelsDrawn, THouseExitAsked,
     // What the command panel and the item rules ask (world/session/CommandEvents.h).
