@@ -18,6 +18,7 @@
 #include "features/martial/EditLight.h"
 #include "features/martial/LightForm.h"
 #include "features/martial/MainWugon.h"
+#include "features/martial/MartialState.h"
 #include "scene/SceneCtrl.h"
 #include "ui/MenuHandler.h"
 
@@ -30,7 +31,7 @@ bool WindowsHold(std::string& why) {
     if (w->FMode < 1 || w->FMode > 4) why = "a creation window of no mode";
     if (w->FArtIds.size() != w->FArtLevels.size()) why = "the art ids and levels disagree";
   }
-  if (const TQOR_EditLight* e = wb_EditLight) {
+  if (const TQOR_EditLight* e = EditLight()) {
     int32_t before = 0;
     for (int32_t end : e->FPlay.Ends) {
       if (end - before != 6 && end - before != 12) why = "a light picture of neither 6 nor 12 frames";
@@ -63,9 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       },
       WindowsHold);
   // What the stage does not own ends with the run (the light panel outlives the window
-  // stack it stood on; its board and preview are the feature's).
+  // stack it stood on; its board is the feature's, its preview the stay's).
   delete std::exchange(wb_LightForm, nullptr);
-  delete std::exchange(wb_EditLight, nullptr);
+  if (TMartialState* martial = SessionState<TMartialState>()) martial->wb_EditLight.reset();
   delete std::exchange(wb_BuildLight, nullptr);
   return 0;
 }

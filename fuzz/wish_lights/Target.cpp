@@ -17,7 +17,7 @@ namespace {
 constexpr uint8_t kSubs[] = {74, 75, 76, 77};
 
 bool LanternsHold(std::string& why) {
-  const Twix_WhishLightHandler* h = wb_WhishLightHandler;
+  const Twix_WhishLightHandler* h = WishLanterns();
   if (!h) return true;
   for (int n = 1; n <= Twix_WhishLightHandler::kLanterns; ++n)
     if (h->Lantern(n).FNumber != n) why = "a lantern lost its number";
@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return std::pair<uint8_t, std::string>{188, sub + i.Part()};
       },
       [] {
-        Twix_WhishLightHandler* h = wb_WhishLightHandler;
+        Twix_WhishLightHandler* h = WishLanterns();
         TSceneState* scene = wb_SceneState;
         if (!h || !scene) return;
         const uint16_t map = scene->FMapNo;

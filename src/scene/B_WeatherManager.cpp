@@ -425,6 +425,4 @@ void FreeWeather() {
   // The next world starts without the last one's server weather.
   wb_ServerWeather = {};
   StopWeather();
-  delete wb_PieceWeather;
-  wb_PieceWeather = nullptr;
 }

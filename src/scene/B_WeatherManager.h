@@ -6,7 +6,8 @@
 //
 // The map weather (wb_Weather) shows map snow on the snowy maps during the snowy
 // periods of the game day, the weather the server announces and the battle weathers;
-// the paper pieces (wb_PieceWeather) live while the lucky-ball window is open.
+// the paper pieces (the chance state's wb_PieceWeather) live while the lucky-ball
+// window is open.
 //
 // Elements draw their randomness from the manager's own generator, seeded from the
 // clock when the elements are built, so the weather never disturbs the program's
@@ -88,9 +89,6 @@ class TB_WeatherManager {
 // made when weather begins and freed when it ends, both only through StartWeather and
 // StopWeather below, which own it; wb_Weather only lends it.
 inline TB_WeatherManager* wb_Weather = nullptr;
-// The paper pieces are owned through their pointer (the lucky-ball window makes them
-// and lets them go): FreeWeather frees them.
-inline TB_WeatherManager* wb_PieceWeather = nullptr;
 
 // The kind and level of the server's last weather (both 0 at start).
 struct TServerWeather {

@@ -98,7 +98,8 @@ class TClientMapDrawOps final : public TMapDrawOps {
     if (List == TMapList::ItemNpcs && wb_ItemNpcManager) wb_ItemNpcManager->AddToDrawList(ViewX, ViewY);
     if (List == TMapList::Carts && wb_CartManager) wb_CartManager->AddToDrawList(ViewX, ViewY);
     if (List == TMapList::CartPassengers && wb_CartManager) wb_CartManager->AddPassengersToDrawList();
-    if (List == TMapList::WishLights && wb_WhishLightHandler) wb_WhishLightHandler->CollectVisible(ViewX, ViewY);
+    if (List == TMapList::WishLights)
+      if (Twix_WhishLightHandler* lanterns = WishLanterns()) lanterns->CollectVisible(ViewX, ViewY);
     if (List == TMapList::GuessLights && wb_RiddleLanterns) wb_RiddleLanterns->CollectVisible(ViewX, ViewY);
     if (List == TMapList::Boats) RaiseGameEvent(TShipsDrawOrderAsked{false, ViewX, ViewY});
     if (List == TMapList::ShipPassengers) RaiseGameEvent(TShipsDrawOrderAsked{true, ViewX, ViewY});

@@ -36,11 +36,6 @@ void DrawKeyed(const Twb_Mem8bit* Pic, int32_t X, int32_t Y) {
 int32_t BackWidth() { return wb_ScreenPic ? wb_ScreenPic->Width : 800; }
 int32_t BackHeight() { return wb_ScreenPic ? wb_ScreenPic->Height : 600; }
 
-template <class T>
-void Free(T*& Global) {
-  delete std::exchange(Global, nullptr);
-}
-
 }  // namespace
 
 // ---- Fog ----
@@ -146,18 +141,19 @@ void Twix_MovinGjiguan::Draw(int32_t ViewX, int32_t ViewY) {
 // ---- The scene's props ----
 
 void MakeMovingFog(int32_t Fx, int32_t Fy) {
-  if (!wb_MovingPic) wb_MovingPic = new Twix_MovingPic(Fx, Fy);
+  if (!wb_MovingPic) wb_MovingPic = std::make_unique<Twix_MovingPic>(Fx, Fy);
 }
 
-void FreeMovingFog() { Free(wb_MovingPic); }
+void FreeMovingFog() { wb_MovingPic.reset(); }
 
 void MakeMovingArrow() {
-  if (!wb_MovingArrow && wb_MapCtrl) wb_MovingArrow = new Twix_MovingArrow(wb_MapCtrl->FViewX, wb_MapCtrl->FViewY);
+  if (!wb_MovingArrow && wb_MapCtrl)
+    wb_MovingArrow = std::make_unique<Twix_MovingArrow>(wb_MapCtrl->FViewX, wb_MapCtrl->FViewY);
 }
 
 bool MakeMovinGjiguan(uint8_t Kind, int32_t Y, int32_t X) {
   if (wb_MovinGjiguan || !Twix_MovinGjiguan::PictureName(Kind)) return false;
-  wb_MovinGjiguan = new Twix_MovinGjiguan(Kind, Y, X);
+  wb_MovinGjiguan = std::make_unique<Twix_MovinGjiguan>(Kind, Y, X);
   return true;
 }
 
@@ -173,12 +169,12 @@ void PaintMovingProps() {
   const int32_t vx = wb_MapCtrl->FViewX, vy = wb_MapCtrl->FViewY;
   if (wb_MovingArrow) {
     wb_MovingArrow->Draw(vx, vy);
-    if (!wb_MovingArrow->FActive) Free(wb_MovingArrow);
+    if (!wb_MovingArrow->FActive) wb_MovingArrow.reset();
   }
   if (wb_MovinGjiguan) {
     wb_MovinGjiguan->Draw(vx, vy);
     if (!wb_MovinGjiguan->FActive) {
-      Free(wb_MovinGjiguan);
+      wb_MovinGjiguan.reset();
       const Twb_SceneCtrl* scene = wb_SceneCtrl;
       if (scene && !scene->FEffectSources.empty())
         if (auto* npc = dynamic_cast<Twb_NPC*>(scene->FEffectSources.front())) npc->SetShown(1);

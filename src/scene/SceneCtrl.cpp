@@ -155,7 +155,7 @@ void Twb_SceneCtrl::Paint() {
   if (ShowsMap(FSceneKind) || FSceneKind == 12) {
     wb_MapCtrl->DrawScene();
     if (wb_Weather) wb_Weather->Draw();
-    if (wb_PieceWeather) wb_PieceWeather->Draw();
+    scene_links::PieceWeatherPaint();
     PaintMovingProps();
   } else if (FSceneKind == 2 && FForcedWeather != 0 && wb_Weather) {
     wb_Weather->Draw();
@@ -182,7 +182,7 @@ void Twb_SceneCtrl::PaintOverlays() {
   if (auto* placed = dynamic_cast<TOzm_ItemNpc*>(hover)) placed->DrawHoverText(wb_MapCtrl->FViewX, wb_MapCtrl->FViewY);
   if (auto* cart = dynamic_cast<TOzm_Cart*>(hover)) cart->DrawHoverLabel();
   RaiseGameEvent(TShipHoverNameDrawn{hover, wb_MapCtrl->FViewX, wb_MapCtrl->FViewY});
-  if (const Twix_WhishLightHandler* lanterns = wb_WhishLightHandler)
+  if (const Twix_WhishLightHandler* lanterns = WishLanterns())
     lanterns->DrawNames(wb_MapCtrl->FViewX, wb_MapCtrl->FViewY);
   if (const auto* lantern = dynamic_cast<const TMapLantern*>(hover))
     lantern->DrawHoverInfo(wb_MapCtrl->FViewX, wb_MapCtrl->FViewY);

@@ -90,6 +90,8 @@ void ResumeCursorActivity() { Tell(TCursorActivityResumed{}, "ui", "cursor resum
 void OpenServiceChoice(int32_t service) { Tell(TServiceChoiceAsked{service}, "items", "service choice list"); }
 void ShipBuildingFrame() { Tell(TShipBuildingFrame{}, "features/ships", "ship building"); }
 void ShipBuildingPaint() { Tell(TShipBuildingPaint{}, "features/ships", "ship building drawing"); }
+// Most frames have no band: an unanswered paint is nothing missing.
+void PieceWeatherPaint() { RaiseGameEvent(TPieceWeatherPaint{}); }
 void OpenShipyardMenu(uint8_t mode, uint8_t type) {
   Tell(TShipyardMenuAsked{mode, type}, "features/ships", "shipyard menu");
 }

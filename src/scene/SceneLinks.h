@@ -49,6 +49,7 @@ void ResumeCursorActivity();
 void OpenServiceChoice(int32_t service);
 void ShipBuildingFrame();
 void ShipBuildingPaint();
+void PieceWeatherPaint();
 void OpenShipyardMenu(uint8_t mode, uint8_t type);
 void OpenBoardChooser(int32_t type);
 void OpenAppearanceChooser(int32_t mode);

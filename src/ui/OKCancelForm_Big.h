@@ -16,3 +16,8 @@ class Twb_OKCancelForm_Big : public Twb_ConfirmForm {
 
 // None until its caller makes it.
 extern Twb_OKCancelForm_Big* wb_OKCancelFormBig;
+
+// The box, made and put on the window stack when there is none.
+Twb_OKCancelForm_Big& MakeOKCancelFormBig();
+// Frees the box (it takes itself off the stack); the shared interface's end.
+void FreeOKCancelFormBig();

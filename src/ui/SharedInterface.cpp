@@ -76,12 +76,6 @@ void Add(std::unique_ptr<Twb_GrBasic> w, std::unique_ptr<Twb_GrBasic>& slot) {
   slot = std::move(w);
   wb_MenuHandler->AddForm(slot.get());
 }
-
-template <class T>
-void FreeWindow(T*& w) {
-  delete w;  // takes itself off the stack
-  w = nullptr;
-}
 }  // namespace
 
 void CreateSharedInterface() {
@@ -121,8 +115,8 @@ void FreeSharedInterface() {
   // they go.
   if (SharedWindowMakers().Free) SharedWindowMakers().Free();
   // The windows their users open and close.
-  FreeWindow(wb_ChooseForm);
-  FreeWindow(wb_TolShowHint);
-  FreeWindow(wb_OKCancelFormBig);
+  FreeChooseForm();
+  FreeShowHint();
+  FreeOKCancelFormBig();
   gShared.reset();
 }

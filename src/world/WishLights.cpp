@@ -9,6 +9,7 @@
 #include "text/Chinese.h"
 #include "world/MapView.h"
 #include "world/session/GameEvents.h"
+#include "world/session/GameSession.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ void Twix_WishLight::Click() {
     if (!RaiseGameEvent(TWishReadAsked{FNumber})) NotBuilt("features/houses", "the wish reading window");
     return;
   }
-  if (wb_WhishLightHandler && wb_WhishLightHandler->FOwnWished) {
+  if (const Twix_WhishLightHandler* set = WishLanterns(); set && set->FOwnWished) {
     AddNotice("你今天许过愿了", 0);
     return;
   }
@@ -79,10 +80,19 @@ void Twix_WhishLightHandler::DrawNames(int32_t ViewX, int32_t ViewY) const {
   for (const auto& l : FLanterns) l->DrawName(ViewX, ViewY);
 }
 
-Twix_WhishLightHandler& MakeWishLanterns() {
-  if (!wb_WhishLightHandler) wb_WhishLightHandler = new Twix_WhishLightHandler();
-  return *wb_WhishLightHandler;
+Twix_WhishLightHandler* WishLanterns() {
+  const TWishLanternsState* state = SessionState<TWishLanternsState>();
+  return state ? state->wb_WhishLightHandler.get() : nullptr;
 }
 
-void FreeWishLanterns() { delete std::exchange(wb_WhishLightHandler, nullptr); }
+Twix_WhishLightHandler* MakeWishLanterns() {
+  TWishLanternsState* state = SessionState<TWishLanternsState>();
+  if (!state) return nullptr;
+  if (!state->wb_WhishLightHandler) state->wb_WhishLightHandler = std::make_unique<Twix_WhishLightHandler>();
+  return state->wb_WhishLightHandler.get();
+}
+
+void FreeWishLanterns() {
+  if (TWishLanternsState* state = SessionState<TWishLanternsState>()) state->wb_WhishLightHandler.reset();
+}
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "world/MapLantern.h"
+#include "world/session/GameModule.h"
 
 
 class Twix_WishLight final : public TMapLantern {
@@ -55,9 +56,15 @@ class Twix_WhishLightHandler {
   uint8_t FChosen = 0;  // the lantern of the wish being written
 };
 
-inline Twix_WhishLightHandler* wb_WhishLightHandler = nullptr;
+// The lantern set belongs to the stay: the houses' module registers this state, and
+// leaving the world frees the set with it.
+struct TWishLanternsState : TFeatureState {
+  std::unique_ptr<Twix_WhishLightHandler> wb_WhishLightHandler;
+};
 
-// A set of unlit lanterns when there is none.
-Twix_WhishLightHandler& MakeWishLanterns();
+// The stay's set; null without one and outside the world.
+Twix_WhishLightHandler* WishLanterns();
+// A set of unlit lanterns when there is none; null outside the world.
+Twix_WhishLightHandler* MakeWishLanterns();
 void FreeWishLanterns();
 

@@ -260,7 +260,7 @@ TEST_F(ChildBagMessages, TheChildWindowsFollowTheirMessages) {
   EXPECT_EQ(w->SlotGrids[0]->SlotAt(0, 0)->ItemNo, 0);
   w->Close();
   // The nursery's list opens the visit window in the mode chosen; the times follow.
-  wb_NurseryChoice = 1;
+  ChildrenState()->wb_NurseryChoice = 1;
   TVisitChildSpec kid;
   kid.Number = 21;
   Dispatch(191, Sub(67) + U8(1) + WriteVisitChildRecord(kid));

@@ -264,8 +264,8 @@ TEST_F(ElementSceneStageTest, TheLanternGardenDrawsItsLanternsNearTheView) {
   ASSERT_EQ(wb_SceneHandle->FSceneName, "2808");
   Full().DispatchServerMessage(188, std::string{77, 1});
   Full().DispatchServerMessage(188, fixtures::WriteWishLanternList({{7001, 3, "wish"}, {20002, 24, "luck"}}));
-  ASSERT_NE(wb_WhishLightHandler, nullptr);
-  EXPECT_TRUE(wb_WhishLightHandler->FOwnWished);
+  ASSERT_NE(WishLanterns(), nullptr);
+  EXPECT_TRUE(WishLanterns()->FOwnWished);
   const auto lanterns = [] {
     int32_t n = 0;
     for (int32_t i = 0; i < wb_MapCtrl->FDrawCount; ++i)

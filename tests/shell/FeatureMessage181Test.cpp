@@ -137,12 +137,12 @@ TEST_F(FeatureMessage181, RestAndSleepSetTheirCursorsAndEndFull) {
 
 TEST_F(FeatureMessage181, QuizAndLanternRiddles) {
   Dispatch(181, U8(21) + U8(3) + U16(77));  // no lantern game: nothing kept
-  EXPECT_EQ(wb_GuessLightHandler, nullptr);
+  EXPECT_EQ(GuessLights(), nullptr);
   Dispatch(181, U8(17));
-  ASSERT_NE(wb_GuessLightHandler, nullptr);
-  TOzm_GuessLightHandler* lights = wb_GuessLightHandler;
+  ASSERT_NE(GuessLights(), nullptr);
+  TOzm_GuessLightHandler* lights = GuessLights();
   Dispatch(181, U8(17));  // one set
-  EXPECT_EQ(wb_GuessLightHandler, lights);
+  EXPECT_EQ(GuessLights(), lights);
   Dispatch(181, U8(21) + U8(3) + U16(77));
   Dispatch(181, U8(20) + U8(1) + U8(25) + U8(20));  // 25 is passed over
   EXPECT_EQ(lights->FLights[2].FQuestionNo, 77);
@@ -171,11 +171,11 @@ TEST_F(FeatureMessage181, QuizAndLanternRiddles) {
   EXPECT_EQ(wb_MapCtrl->FFireworks.WaveCount, 70);
   EXPECT_EQ(wb_MapCtrl->FFireworks.On, 1);
   Dispatch(181, U8(18));
-  EXPECT_EQ(wb_GuessLightHandler, nullptr);
+  EXPECT_EQ(GuessLights(), nullptr);
   // The wish lanterns' end (188/77 with 2) frees the set as well.
   Dispatch(181, U8(17));
   Dispatch(188, U8(77) + U8(2));
-  EXPECT_EQ(wb_GuessLightHandler, nullptr);
+  EXPECT_EQ(GuessLights(), nullptr);
 }
 
 // Kind 1 without its bank ends at once with ten zero bytes; the hall's quizzes the same

@@ -196,7 +196,7 @@ TEST_F(GameSeams, TheSharedInterfaceMakesTheGamesWindowsInTheirPlace) {
 
 // The windows their users make on first use leave with the shared interface.
 TEST_F(GameSeams, TheGamesWindowsMadeOnFirstUseAreFreedWithTheSharedInterface) {
-  wb_MenuHandler->AddForm(wb_DeleteRoleForm = new Twb_DeleteRoleForm());
+  MakeDeleteRoleForm();
   wb_MenuHandler->AddForm(wb_OzmTextInputForm = new TOzm_TextInputForm(TOzm_TextInputForm::kNoList));
   FreeSharedInterface();
   EXPECT_EQ(wb_DeleteRoleForm, nullptr);

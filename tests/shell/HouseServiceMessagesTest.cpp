@@ -146,13 +146,13 @@ struct HouseServices : OthersFixture {
 
 TEST_F(HouseServices, ThePurchaseStallOpensWithItsOrdersAndTracksThem) {
   Dispatch(188, U8(17));
-  ASSERT_NE(wb_RegraterForm, nullptr);
-  EXPECT_EQ(wb_RegraterForm->FRowCount, 0);
+  ASSERT_NE(SessionSlot(&THousesState::wb_RegraterForm), nullptr);
+  EXPECT_EQ(SessionSlot(&THousesState::wb_RegraterForm)->FRowCount, 0);
 
   ReleaseStallWindows();
   Dispatch(188, U8(17) + U8(1) + U16(10001) + U16(5) + U32(100) + U8(2) + U16(10002) + U16(7) + U32(9) + U8(4) +
                     U16(10003) + U16(1) + U32(3));
-  Twix_RegraterForm& w = *wb_RegraterForm;
+  Twix_RegraterForm& w = *SessionSlot(&THousesState::wb_RegraterForm);
   ASSERT_EQ(w.FRowCount, 3);
   EXPECT_EQ(w.FRows[1].Item, 10002);
   EXPECT_EQ(w.FRows[1].Count, 7u);
@@ -196,16 +196,16 @@ TEST_F(HouseServices, TheSellingStallOpensTheRightWindowAndRemovesRows) {
   home.FOwnerId = 20001;
   home.FTenantId = kOwn;
   Dispatch(188, U8(24) + StallRow(10001, 50) + StallRow(10002, 60));
-  ASSERT_NE(wb_ChandleryForm, nullptr);
-  EXPECT_EQ(wb_ChandleryBuyerForm, nullptr);
+  ASSERT_NE(SessionSlot(&THousesState::wb_ChandleryForm), nullptr);
+  EXPECT_EQ(SessionSlot(&THousesState::wb_ChandleryBuyerForm), nullptr);
   EXPECT_EQ(home.FStallCount, 2);
-  EXPECT_EQ(wb_ChandleryForm->FRows[1].Slot, 2);
-  EXPECT_EQ(wb_ChandleryForm->FRows[1].Price, 60u);
-  EXPECT_EQ(wb_ChandleryForm->FRows[1].Name, GetItemRecord(10002).NameText().substr(0, 10));
+  EXPECT_EQ(SessionSlot(&THousesState::wb_ChandleryForm)->FRows[1].Slot, 2);
+  EXPECT_EQ(SessionSlot(&THousesState::wb_ChandleryForm)->FRows[1].Price, 60u);
+  EXPECT_EQ(SessionSlot(&THousesState::wb_ChandleryForm)->FRows[1].Name, GetItemRecord(10002).NameText().substr(0, 10));
   // Somebody else's stall: the buyer's window.
   home.FTenantId = 0;
   Dispatch(188, U8(24) + StallRow(10001, 50));
-  ASSERT_NE(wb_ChandleryBuyerForm, nullptr);
+  ASSERT_NE(SessionSlot(&THousesState::wb_ChandleryBuyerForm), nullptr);
   ReleaseStallWindows();
 
   // A full stall: removing slot 29 moves row 30 up and clears the last row.
@@ -213,7 +213,7 @@ TEST_F(HouseServices, TheSellingStallOpensTheRightWindowAndRemovesRows) {
   std::string full;
   for (uint16_t k = 0; k < 30; ++k) full += StallRow(static_cast<uint16_t>(10001 + k), 10u + k);
   Dispatch(188, U8(24) + full);
-  Twix_ChandleryForm& w = *wb_ChandleryForm;
+  Twix_ChandleryForm& w = *SessionSlot(&THousesState::wb_ChandleryForm);
   EXPECT_EQ(w.FScrollStep, 222 / 20);
   home.FRemoveSlot = 29;
   Dispatch(188, U8(27) + U8(0) + U16(0) + U16(0) + U8(0));
@@ -244,15 +244,15 @@ TEST_F(HouseServices, TheSellingStallOpensTheRightWindowAndRemovesRows) {
 TEST_F(HouseServices, APurchaseFromAStallClosesTheBuyersWindow) {
   wb_HomeHandle->FOwnerId = 20001;
   Dispatch(188, U8(24) + StallRow(10001, 50));
-  ASSERT_NE(wb_ChandleryBuyerForm, nullptr);
-  wb_ChandleryBuyerForm->FRows[0].Selected = 1;
-  wb_ChandleryBuyerForm->FSelection[3] = 7;
+  ASSERT_NE(SessionSlot(&THousesState::wb_ChandleryBuyerForm), nullptr);
+  SessionSlot(&THousesState::wb_ChandleryBuyerForm)->FRows[0].Selected = 1;
+  SessionSlot(&THousesState::wb_ChandleryBuyerForm)->FSelection[3] = 7;
   Dispatch(188, U8(29) + U8(1) + U8(1) + U16(0) + U16(0) + U8(0));
-  EXPECT_EQ(wb_ChandleryBuyerForm->FRows[0].Selected, 0);
-  EXPECT_EQ(wb_ChandleryBuyerForm->FSelection[3], 0);
+  EXPECT_EQ(SessionSlot(&THousesState::wb_ChandleryBuyerForm)->FRows[0].Selected, 0);
+  EXPECT_EQ(SessionSlot(&THousesState::wb_ChandleryBuyerForm)->FSelection[3], 0);
   EXPECT_EQ(LastNotice(), "你的金钱不足, 购买失败");
   Dispatch(188, U8(28));
-  EXPECT_EQ(wb_ChandleryBuyerForm, nullptr);
+  EXPECT_EQ(SessionSlot(&THousesState::wb_ChandleryBuyerForm), nullptr);
   EXPECT_EQ(LastNotice(), "你已成功买入点选物品");
   EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x9E\x1C", 2)});
   // Without the window nothing is said.
@@ -266,20 +266,20 @@ TEST_F(HouseServices, TheHouseListOpensOnlyWithAHouseAndWhenAskedFor) {
   home.FHouseListAsked = 1;
   Dispatch(188, U8(31) + U16(21000) + U8(3) + U8(0) + U16(21001) + U8(4) + U8(0));
   EXPECT_EQ(LastNotice(), "目前你没有任何房子 无法使用此指令");
-  EXPECT_EQ(wb_PickUpForm, nullptr);
+  EXPECT_EQ(SessionSlot(&THousesState::wb_PickUpForm), nullptr);
   EXPECT_EQ(home.FHouseListAsked, 0);
   EXPECT_EQ(home.FListKind, 4);
   EXPECT_EQ(home.FHouseList[1].PlotNo, 4);
 
   Clear();
   Dispatch(188, U8(31) + U16(21000) + U8(3) + U8(2));
-  ASSERT_NE(wb_PickUpForm, nullptr) << "not asked for: made and kept hidden";
+  ASSERT_NE(SessionSlot(&THousesState::wb_PickUpForm), nullptr) << "not asked for: made and kept hidden";
   EXPECT_TRUE(Notices().empty());
   home.FHouseListAsked = 1;
   Dispatch(188, U8(31) + U16(21000) + U8(3) + U8(2) + U16(21001) + U8(4) + U8(0));
-  ASSERT_NE(wb_PickUpForm, nullptr);
-  EXPECT_EQ(wb_PickUpForm->FPlotCount, 2);
-  EXPECT_EQ(wb_PickUpForm->FHouseCount, 1);
+  ASSERT_NE(SessionSlot(&THousesState::wb_PickUpForm), nullptr);
+  EXPECT_EQ(SessionSlot(&THousesState::wb_PickUpForm)->FPlotCount, 2);
+  EXPECT_EQ(SessionSlot(&THousesState::wb_PickUpForm)->FHouseCount, 1);
   EXPECT_EQ(home.FHouseList[0].HouseMaps[0], Twix_homeHandle::HouseMapOf(21000, 3));
   EXPECT_EQ(home.FHouseListAsked, 0);
 }
@@ -670,12 +670,12 @@ TEST_F(HouseServices, WishLanternsTakeTheirWishersAndRebuildEmpty) {
   Known(20001, "阿福");
   // Without lanterns a wish goes nowhere.
   Dispatch(188, U8(74) + U32(20001) + U8(3) + "愿");
-  EXPECT_EQ(wb_WhishLightHandler, nullptr);
+  EXPECT_EQ(WishLanterns(), nullptr);
   Dispatch(188, U8(77) + U8(1));
-  ASSERT_NE(wb_WhishLightHandler, nullptr);
-  Twix_WhishLightHandler* h = wb_WhishLightHandler;
+  ASSERT_NE(WishLanterns(), nullptr);
+  Twix_WhishLightHandler* h = WishLanterns();
   Dispatch(188, U8(77) + U8(1));
-  EXPECT_EQ(wb_WhishLightHandler, h);
+  EXPECT_EQ(WishLanterns(), h);
 
   Dispatch(188, U8(74) + U32(20001) + U8(3) + "平安喜乐");
   EXPECT_EQ(h->Lantern(3).Name, "阿福");
@@ -700,11 +700,11 @@ TEST_F(HouseServices, WishLanternsTakeTheirWishersAndRebuildEmpty) {
 
   // Any other mode rebuilds the lanterns unlit.
   Dispatch(188, U8(77) + U8(0));
-  ASSERT_NE(wb_WhishLightHandler, nullptr);
-  EXPECT_FALSE(wb_WhishLightHandler->Lantern(3).Shown);
-  EXPECT_FALSE(wb_WhishLightHandler->FOwnWished);
+  ASSERT_NE(WishLanterns(), nullptr);
+  EXPECT_FALSE(WishLanterns()->Lantern(3).Shown);
+  EXPECT_FALSE(WishLanterns()->FOwnWished);
   ReleaseStallWindows();
-  EXPECT_EQ(wb_WhishLightHandler, nullptr);
+  EXPECT_EQ(WishLanterns(), nullptr);
 }
 
 TEST_F(HouseServices, TheJewelBoxListsItsStonesAndClosesAfterAResult) {

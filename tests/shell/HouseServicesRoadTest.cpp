@@ -199,7 +199,7 @@ class WishRoad : public HouseServicesRoad {
     ASSERT_NO_FATAL_FAILURE(ArriveOn(2808));
   }
   // The own figure beside wish lantern N, and the pointer over its picture.
-  TPoint PointAtLantern(int32_t N) { return PointAt(wb_WhishLightHandler->Lantern(N)); }
+  TPoint PointAtLantern(int32_t N) { return PointAt(WishLanterns()->Lantern(N)); }
   TPoint PointAt(TMapLantern& light) {
     Twb_Man& own = *wb_ManManager->FOwnMan;
     own.PlaceAt(light.FX + 200, light.FY + 260, own.FDir);
@@ -218,8 +218,8 @@ class WishRoad : public HouseServicesRoad {
 
 TEST_F(WishRoad, AWishIsWrittenHungAndRead) {
   ASSERT_NO_FATAL_FAILURE(WalkToTheGarden());
-  ASSERT_TRUE(Until([] { return wb_WhishLightHandler && wb_WhishLightHandler->Lantern(14).Shown; }, 100));
-  EXPECT_FALSE(wb_WhishLightHandler->FOwnWished);
+  ASSERT_TRUE(Until([] { return WishLanterns() && WishLanterns()->Lantern(14).Shown; }, 100));
+  EXPECT_FALSE(WishLanterns()->FOwnWished);
 
   const TPoint lantern = PointAtLantern(9);
   ASSERT_GE(lantern.X, 0) << "lantern 9 takes the pointer";
@@ -235,9 +235,9 @@ TEST_F(WishRoad, AWishIsWrittenHungAndRead) {
   Type("rice");
   ClickOn(editor.FOk);
   ASSERT_TRUE(Until([] { return SessionSlot(&THousesState::wb_EditWishMsg) == nullptr; }, 20));
-  ASSERT_TRUE(Until([] { return wb_WhishLightHandler->Lantern(9).Shown; }, 50));
-  EXPECT_EQ(wb_WhishLightHandler->Lantern(9).Text, "peacerice");
-  EXPECT_TRUE(wb_WhishLightHandler->FOwnWished);
+  ASSERT_TRUE(Until([] { return WishLanterns()->Lantern(9).Shown; }, 50));
+  EXPECT_EQ(WishLanterns()->Lantern(9).Text, "peacerice");
+  EXPECT_TRUE(WishLanterns()->FOwnWished);
 
   const TPoint again = PointAtLantern(9);
   ASSERT_GE(again.X, 0);
@@ -266,11 +266,11 @@ TEST_F(RiddleRoad, ARiddleLanternIsAskedAndGuessed) {
   wb_MapCtrl->CentreView(x, y);
   Frames(5);
   ASSERT_NO_FATAL_FAILURE(WalkToTheGarden());
-  ASSERT_TRUE(Until([] { return wb_GuessLightHandler && wb_GuessLightHandler->Light(2)->FActive == 0; }, 100));
-  EXPECT_TRUE(!wb_WhishLightHandler || !wb_WhishLightHandler->Lantern(14).Shown) << "no wishes beside the riddles";
+  ASSERT_TRUE(Until([] { return GuessLights() && GuessLights()->Light(2)->FActive == 0; }, 100));
+  EXPECT_TRUE(!WishLanterns() || !WishLanterns()->Lantern(14).Shown) << "no wishes beside the riddles";
 
   // The guessed lantern says so under it and takes no click.
-  TOzm_GuessLight& guessed = *wb_GuessLightHandler->Light(2);
+  TOzm_GuessLight& guessed = *GuessLights()->Light(2);
   const TPoint dark = PointAt(guessed);
   ASSERT_GE(dark.X, 0) << "lantern 2 takes the pointer";
   EXPECT_EQ(guessed.FQuestion, "已被答过！");
@@ -278,14 +278,14 @@ TEST_F(RiddleRoad, ARiddleLanternIsAskedAndGuessed) {
   Frames(10);
   EXPECT_EQ(SentCount(std::string("\x94\x0F\x02", 3)), 0);
 
-  TOzm_GuessLight& lit = *wb_GuessLightHandler->Light(9);
+  TOzm_GuessLight& lit = *GuessLights()->Light(9);
   const TPoint p = PointAt(lit);
   ASSERT_GE(p.X, 0) << "lantern 9 takes the pointer";
   Click(p.X, p.Y);
   ASSERT_TRUE(Until([] { return SessionSlot(&TContestsState::wb_StitchQA) && SessionSlot(&TContestsState::wb_StitchQA)->Visible; }, 50));
   TOzm_StitchQA& quiz = *SessionSlot(&TContestsState::wb_StitchQA);
   EXPECT_EQ(quiz.FKind, 2);
-  EXPECT_EQ(wb_GuessLightHandler->FQuizOpen, 1);
+  EXPECT_EQ(GuessLights()->FQuizOpen, 1);
   ASSERT_EQ(quiz.FAnswers.size(), 1u);
   const uint8_t slot = quiz.FAnswers[0];
   ASSERT_TRUE(slot >= 1 && slot <= 4);
@@ -295,7 +295,7 @@ TEST_F(RiddleRoad, ARiddleLanternIsAskedAndGuessed) {
   EXPECT_EQ(lit.FActive, 0);
   EXPECT_EQ(lit.FPrize, "金创药");
   EXPECT_FALSE(lit.FAnswer.empty());
-  EXPECT_EQ(wb_GuessLightHandler->FQuizOpen, 0);
+  EXPECT_EQ(GuessLights()->FQuizOpen, 0);
   EXPECT_EQ(logs.Text(), "");
 }
 

@@ -149,8 +149,8 @@ TEST_F(HouseStallsRoad, TheOwnerOrdersAtTheBuyingStallAndUsesTheCabinetAndTheBoo
   ASSERT_NO_FATAL_FAILURE(RunCommand(2022));
   ASSERT_TRUE(Until([&] { return SessionSlot(&THousesState::wb_HomeAttForm) != nullptr && SessionSlot(&THousesState::wb_HomeAttForm)->Visible; }, 30));
   ClickOn(SessionSlot(&THousesState::wb_HomeAttForm)->FButtons[6]);
-  ASSERT_TRUE(Until([&] { return wb_RegraterForm != nullptr && wb_RegraterForm->Visible; }, 50));
-  Twix_RegraterForm& stall = *wb_RegraterForm;
+  ASSERT_TRUE(Until([&] { return SessionSlot(&THousesState::wb_RegraterForm) != nullptr && SessionSlot(&THousesState::wb_RegraterForm)->Visible; }, 50));
+  Twix_RegraterForm& stall = *SessionSlot(&THousesState::wb_RegraterForm);
   ASSERT_GE(stall.FItemList.size(), 2u);
   EXPECT_EQ(stall.FRowCount, 1);
   const uint16_t ordered = stall.FItemList[0].Item;
@@ -168,14 +168,14 @@ TEST_F(HouseStallsRoad, TheOwnerOrdersAtTheBuyingStallAndUsesTheCabinetAndTheBoo
   EXPECT_EQ(wb_Role1->FMoney, 3'000'000u - 100);
   Click(stall.Left + 463 + 8, stall.Top + 36 + 8);
   ASSERT_TRUE(Until([&] { return LastRequest() == std::string("\x9E\x1D", 2); }, 30));
-  EXPECT_EQ(wb_RegraterForm, nullptr);
+  EXPECT_EQ(SessionSlot(&THousesState::wb_RegraterForm), nullptr);
 
   // The grant list: the authorised names and the organisation.
   ASSERT_NE(SessionSlot(&THousesState::wb_HomeAttForm), nullptr);
   ClickOn(SessionSlot(&THousesState::wb_HomeAttForm)->FButtons[2]);
   Frames(3);
-  ASSERT_NE(wb_PickUpForm, nullptr);
-  const Twix_PickUpForm& menu = *wb_PickUpForm;
+  ASSERT_NE(SessionSlot(&THousesState::wb_PickUpForm), nullptr);
+  const Twix_PickUpForm& menu = *SessionSlot(&THousesState::wb_PickUpForm);
   Click(menu.Left + 40, menu.Top + 42 + 25 * 2 + 8);
   ASSERT_TRUE(Until([&] { return SessionSlot(&THousesState::wb_PermitListForm) != nullptr && SessionSlot(&THousesState::wb_PermitListForm)->Visible; }, 50));
   EXPECT_EQ(SessionSlot(&THousesState::wb_PermitListForm)->Count(), 2);

@@ -77,8 +77,8 @@ class HousingRoad : public TDemoServerClient {
   std::string LastRequest() const { return server->Seen().empty() ? std::string() : server->Seen().back().Message; }
   // A line of the open housing menu.
   void PickMenuLine(int Line) {
-    ASSERT_NE(wb_PickUpForm, nullptr);
-    const Twix_PickUpForm& m = *wb_PickUpForm;
+    ASSERT_NE(SessionSlot(&THousesState::wb_PickUpForm), nullptr);
+    const Twix_PickUpForm& m = *SessionSlot(&THousesState::wb_PickUpForm);
     const int step = m.FMode == 2 || m.FMode == 3 ? 23 : 25;
     Click(m.Left + 40, m.Top + 42 + step * Line + 8);
     Frames(3);
@@ -130,10 +130,10 @@ TEST_F(HousingRoad, TheOwnerDeclinesAnOfferAndUsesTheAttributesWindow) {
   ASSERT_NE(SessionSlot(&THousesState::wb_HomeAttForm), nullptr);
   ClickOn(SessionSlot(&THousesState::wb_HomeAttForm)->FButtons[5]);
   Frames(3);
-  ASSERT_NE(wb_PickUpForm, nullptr);
-  EXPECT_EQ(wb_PickUpForm->FMode, 2);
+  ASSERT_NE(SessionSlot(&THousesState::wb_PickUpForm), nullptr);
+  EXPECT_EQ(SessionSlot(&THousesState::wb_PickUpForm)->FMode, 2);
   ASSERT_NO_FATAL_FAILURE(PickMenuLine(1));
-  EXPECT_EQ(wb_PickUpForm, nullptr);
+  EXPECT_EQ(SessionSlot(&THousesState::wb_PickUpForm), nullptr);
   ASSERT_NE(SessionSlot(&THousesState::wb_HomeInputForm), nullptr);
   EXPECT_EQ(SessionSlot(&THousesState::wb_HomeInputForm)->FPrompt, "请输入招牌名称");
   Type("铁匠铺");

@@ -84,7 +84,7 @@ TEST_F(InnerPillRoad, ThePillIsStrengthenedStoredAndGathered) {
   Frames(3);
   ASSERT_TRUE(wb_OKCancelForm->Visible);
   ClickOn(wb_OKCancelForm->OKButton);
-  ASSERT_TRUE(Until([&] { return wb_InnerPill.Strengthening() == 5; }));
+  ASSERT_TRUE(Until([&] { return InnerPill().Strengthening() == 5; }));
   EXPECT_EQ(LastNote(), "强化成功");
   ASSERT_TRUE(Logged("strengthened with 37534 to 5"));
   EXPECT_EQ(Lines()[3], "增加攻50");
@@ -110,7 +110,7 @@ TEST_F(InnerPillRoad, ThePillIsStrengthenedStoredAndGathered) {
   ASSERT_TRUE(Until([&] { return Logged("the inner pill gathered"); }));
   EXPECT_EQ(SessionSlot(&TMallState::wb_TolNormalForm), nullptr);
   OpenPill();
-  ASSERT_TRUE(Until([&] { return wb_InnerPill.Gathered() == 1; }));
+  ASSERT_TRUE(Until([&] { return InnerPill().Gathered() == 1; }));
   Press(5);
   Frames(3);
   EXPECT_EQ(LastNote(), "卸劲状态下才可强化");

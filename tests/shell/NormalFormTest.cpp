@@ -26,7 +26,6 @@ struct NormalForm : OthersFixture {
       wb_MenuHandler->RemoveForm(SessionSlot(&TMallState::wb_TolNormalForm));
       delete SessionSlot(&TMallState::wb_TolNormalForm);
     }
-    wb_InnerPill.Clear();
     OthersFixture::TearDown();
   }
   static std::string Record(uint8_t attribute, uint16_t level, uint8_t effect, uint32_t value, uint8_t gathered,

@@ -655,7 +655,7 @@ TEST_F(OrgMessages, BattleBurstsSidesAndBlockhousesReachTheShips) {
   TOzm_AmmuManager::Clear();
   Dispatch(188, OneByte(82) + U16(10000) + U16(7000) + U16(4400));
   EXPECT_EQ(boats.Effects().FShotCount, 0) << "the mark fires through the shared projectile manager";
-  EXPECT_EQ(TOzm_AmmuManager::Shared().FShotCount, 1);
+  EXPECT_EQ(TOzm_AmmuManager::Shared()->FShotCount, 1);
   TOzm_AmmuManager::Clear();
 
   Dispatch(188, OneByte(86) + U32(77) + U8(2) + U32(wb_Role1->FId) + U8(1));

@@ -8,6 +8,7 @@
 #include "ArtManagerFixture.h"
 #include "battle/DZ.h"
 #include "features/martial/EditLight.h"
+#include "features/martial/MartialState.h"
 #include "features/martial/LightForm.h"
 #include "features/martial/MainWugon.h"
 #include "hud/CommandForm.h"
@@ -157,18 +158,18 @@ TEST_F(SelfMadeArts, TheCreationMessagesOpenFeedAndEndTheWindows) {
   // The preview: light 0 shows nothing, light 1 opens the practice ground.
   const std::string picks = U8(1) + U8(2) + U8(3) + U8(90);
   Dispatch(182, U8(9) + U32(kOwn) + U32(20002) + picks + U8(0));
-  EXPECT_EQ(wb_EditLight, nullptr);
+  EXPECT_EQ(EditLight(), nullptr);
   Dispatch(182, U8(9) + U32(kOwn) + U32(20002) + picks + U8(1));
-  ASSERT_NE(wb_EditLight, nullptr);
-  EXPECT_EQ(wb_EditLight->FPlay.Ends[3], 30);
-  EXPECT_EQ(wb_EditLight->FSoundKey, "100602A");
+  ASSERT_NE(EditLight(), nullptr);
+  EXPECT_EQ(EditLight()->FPlay.Ends[3], 30);
+  EXPECT_EQ(EditLight()->FSoundKey, "100602A");
   EXPECT_EQ(wb_SceneCtrl->FSceneKind, 10);
 
   // The combo creation ends: the window, the choice and the preview go.
   Dispatch(182, U8(11) + U8(1));
   EXPECT_EQ(Notices().back(), "自创者取消，自创武功失败");
   EXPECT_EQ(wb_MainWugon, nullptr);
-  EXPECT_EQ(wb_EditLight, nullptr);
+  EXPECT_EQ(EditLight(), nullptr);
   EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x96\x0A", 2)}) << "the initiator's window cancels once";
 
   // A re-edit of a look opens the board and the panel in scene kind 11.

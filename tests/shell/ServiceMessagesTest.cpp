@@ -134,10 +134,10 @@ TEST_F(Service, InnerPillFieldsChangeOneAtATime) {
       {3, U16(4200), 0, 0},  // a derived byte above 254 ends the message
   };
   for (const auto& c : cases) {
-    wb_InnerPill.Clear();
+    SessionState<TMallState>()->wb_InnerPill.Clear();
     Send189(69, U8(c.kind) + c.payload);
-    EXPECT_EQ(wb_InnerPill.Strengthening(), c.strengthen) << int{c.kind};
-    EXPECT_EQ(wb_InnerPill.Effect(), c.derived) << int{c.kind};
+    EXPECT_EQ(SessionState<TMallState>()->wb_InnerPill.Strengthening(), c.strengthen) << int{c.kind};
+    EXPECT_EQ(SessionState<TMallState>()->wb_InnerPill.Effect(), c.derived) << int{c.kind};
   }
 }
 

@@ -57,9 +57,9 @@ TEST_F(SnowballRoad, ASnowballThrownAtTheMapFliesComesDownAndIsReported) {
   EXPECT_EQ(wb_Cursor->Kind, 0);
   ASSERT_TRUE(Until([&] { return Logged("snowball 1 is thrown at"); }, 50));
   // Told back: one snowball leaves the bag, and one flies from the hand.
-  ASSERT_TRUE(Until([&] { return wb_AmmuManager && wb_AmmuManager->FShotCount == 1; }, 50));
+  ASSERT_TRUE(Until([&] { return AmmuManager() && AmmuManager()->FShotCount == 1; }, 50));
   EXPECT_EQ(wb_Role1->CountBagItem(kSnowball), 2);
-  const TOzm_Ammunition& ball = *wb_AmmuManager->ShotAt(0);
+  const TOzm_Ammunition& ball = *AmmuManager()->ShotAt(0);
   EXPECT_EQ(ball.FKind, 11);
   EXPECT_EQ(ball.FThrowKind, 1) << "the own throw reports where it came down";
   EXPECT_EQ(ball.FStartX, own.FX - 5 + (rightFree ? 30 : -30));
@@ -69,9 +69,9 @@ TEST_F(SnowballRoad, ASnowballThrownAtTheMapFliesComesDownAndIsReported) {
   // It comes down, is gone, and its report brings the impact: the hit picture on a
   // character, else the splash.
   ASSERT_TRUE(Until([&] { return Logged("snowball 1 comes down at"); }, 300));
-  EXPECT_EQ(wb_AmmuManager->FShotCount, 0);
-  ASSERT_TRUE(Until([&] { return wb_AmmuManager->FFireCount == 1; }, 50));
-  const TOzm_AmmuFire& splash = *wb_AmmuManager->FireAt(0);
+  EXPECT_EQ(AmmuManager()->FShotCount, 0);
+  ASSERT_TRUE(Until([&] { return AmmuManager()->FFireCount == 1; }, 50));
+  const TOzm_AmmuFire& splash = *AmmuManager()->FireAt(0);
   EXPECT_EQ(splash.FType, Logged("on character") ? 12 : 11);
   EXPECT_NE(splash.FPicture, nullptr) << "the demo's impact pictures are there";
   // Played out, it is no longer drawn.

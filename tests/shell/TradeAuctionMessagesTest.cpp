@@ -32,7 +32,6 @@ struct TradeAuction : OthersFixture {
   }
   void TearDown() override {
     FreeSellsHandle();
-    wb_AuctionClosedByForce = false;
     records.reset();
     OthersFixture::TearDown();
   }
@@ -108,12 +107,12 @@ TEST_F(TradeAuction, OwnResultsMoveTheReservedEntriesAndSetTheMoney) {
 }
 
 TEST_F(TradeAuction, AForcedCloseEndsWithTheFinalResultAndFreezesTheChannels) {
-  wb_AuctionClosedByForce = true;
+  TradeState()->wb_AuctionClosedByForce = true;
   Dispatch(60, U8(2) + U8(9));
   EXPECT_EQ(SessionSlot(&TTradeState::wb_SellsHandle)->Channel(2).State, 0);
   Dispatch(56, Result(7, kVase, 0, 0));
   EXPECT_EQ(SessionSlot(&TTradeState::wb_SellsHandle), nullptr);
-  EXPECT_FALSE(wb_AuctionClosedByForce);
+  EXPECT_FALSE(TradeState()->wb_AuctionClosedByForce);
 }
 
 TEST_F(TradeAuction, ANewSellerOfAChannel) {

@@ -91,8 +91,7 @@ TEST_F(SharedDialogsTest, APromptIsCentredWhenShorterThanTheColumnAndWrapsAt160)
 }
 
 TEST_F(SharedDialogsTest, TheLargeBoxSetsItsPromptInFromFifty) {
-  wb_OKCancelFormBig = new Twb_OKCancelForm_Big();
-  H->AddForm(wb_OKCancelFormBig);
+  MakeOKCancelFormBig();
   std::vector<TAnswer> answers;
   wb_OKCancelFormBig->Confirm(8, "abcdef", [&](bool ok, int32_t tag) { answers.push_back({ok, tag}); });
   Paint.Clear();
@@ -190,8 +189,7 @@ TEST_F(SharedDialogsTest, ConfirmTextAnswersTheTagOnOkAndAnEmptyTextOnCancel) {
 // answered the first by its button; then it shows, modal, and its own button answers
 // its own caller. Each caller is answered once, by the player.
 TEST_F(SharedDialogsTest, ABoxAskedWhileAnotherWaitsOpensInItsTurn) {
-  wb_OKCancelFormBig = new Twb_OKCancelForm_Big();
-  H->AddForm(wb_OKCancelFormBig);
+  MakeOKCancelFormBig();
   struct TBox {
     const char* Name;
     std::function<void(std::vector<std::string>&, const std::string&)> Ask;

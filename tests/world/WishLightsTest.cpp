@@ -31,6 +31,9 @@ namespace {
 using sender_test::Hex;
 using sender_test::ToHex;
 
+// The stay keeps the lantern set as the houses' module has it keep it.
+void KeepWishLanterns(TGameModule& m) { m.State<TWishLanternsState>(); }
+
 std::vector<uint16_t> LanternStrip() {
   const int w = Twix_WishLight::kWidth, h = Twix_WishLight::kHeight;
   std::vector<uint16_t> px(static_cast<size_t>(w) * h * Twix_WishLight::kFrames);
@@ -115,12 +118,12 @@ class WishLights : public sender_test::MsgSender {
   Twb_PlainPic FMasks[2];
   Twb_PlainPic* FSavedMasks[2] = {};
   std::vector<int32_t> FRead;
-  TModuleSession FWorld;
+  TModuleSession FWorld{KeepWishLanterns};
   std::unique_ptr<TEventAnswer<TWishReadAsked>> FReader;
 };
 
 TEST_F(WishLights, ThirtySixLanternsAtTheirPointsWithTheirPictures) {
-  Twix_WhishLightHandler& h = MakeWishLanterns();
+  Twix_WhishLightHandler& h = *MakeWishLanterns();
   const struct {
     int N, X, Y;
     const char* Key;
@@ -138,7 +141,7 @@ TEST_F(WishLights, ThirtySixLanternsAtTheirPointsWithTheirPictures) {
 }
 
 TEST_F(WishLights, TheDrawListTakesLanternsJustLeftAndAboveTheViewButNotPastItsRight) {
-  Twix_WhishLightHandler& h = MakeWishLanterns();
+  Twix_WhishLightHandler& h = *MakeWishLanterns();
   for (auto& l : h.FLanterns) l->FX = l->FY = -100'000;
   const struct {
     int32_t X, Y;
@@ -168,7 +171,7 @@ TEST_F(WishLights, TheDrawListTakesLanternsJustLeftAndAboveTheViewButNotPastItsR
 }
 
 TEST_F(WishLights, FramesStepEvery250MsAndTheGlowAlternatesItsPair) {
-  Twix_WhishLightHandler& h = MakeWishLanterns();
+  Twix_WhishLightHandler& h = *MakeWishLanterns();
   ASSERT_TRUE(h.SetWish(3, "阿福", "平安"));
   Twix_WishLight& l = h.Lantern(3);  // at (323, 637): on screen at (23, 37)
   l.FStepTime = wb_NowTime;
@@ -211,7 +214,7 @@ TEST_F(WishLights, TheGlowIsClippedToTheScreen) {
 }
 
 TEST_F(WishLights, OnlyOpaquePixelsOfTheLanternTakeTheMouse) {
-  Twix_WishLight& l = MakeWishLanterns().Lantern(3);
+  Twix_WishLight& l = MakeWishLanterns()->Lantern(3);
   const struct {
     int32_t X, Y;
     bool Hit;
@@ -227,7 +230,7 @@ TEST_F(WishLights, OnlyOpaquePixelsOfTheLanternTakeTheMouse) {
 }
 
 TEST_F(WishLights, AClickReadsAWishOrAsksForOneOnceADay) {
-  Twix_WhishLightHandler& h = MakeWishLanterns();
+  Twix_WhishLightHandler& h = *MakeWishLanterns();
   h.Lantern(9).Click();
   EXPECT_EQ(SentHex(), std::vector<std::string>{ToHex(Hex("9E 3F 09"))});
   h.SetWish(9, "阿福", "愿");

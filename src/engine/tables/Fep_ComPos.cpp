@@ -55,8 +55,8 @@ uint32_t TFep_ComPos::Requirement(uint16_t Recipe) const {
 }
 
 TFep_ComPos& EnsureComPos() {
-  if (!wb_ComPos) wb_ComPos = new TFep_ComPos();
+  if (!wb_ComPos) wb_ComPos = std::make_unique<TFep_ComPos>();
   return *wb_ComPos;
 }
 
-void FreeComPos() { delete std::exchange(wb_ComPos, nullptr); }
+void FreeComPos() { wb_ComPos.reset(); }

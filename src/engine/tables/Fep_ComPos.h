@@ -71,6 +71,7 @@ class TFep_ComPos {
 };
 
 // Present while a caller needs the recipes; made by EnsureComPos, freed by FreeComPos.
-inline TFep_ComPos* wb_ComPos = nullptr;
+// It owns the table: one left at exit goes with the program.
+inline std::unique_ptr<TFep_ComPos> wb_ComPos;
 TFep_ComPos& EnsureComPos();
 void FreeComPos();

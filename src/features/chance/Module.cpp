@@ -14,4 +14,7 @@ void RegisterChanceWindows(TGameModule& m) {
   m.Window(&TChanceState::wb_LotteryHandle);
   m.On<TZodiacPickAsked>([](TZodiacPickAsked&) { OpenZodiacPick(); });
   m.On<TLotteryTicketAsked>([](TLotteryTicketAsked&) { OpenLotteryTicket(); });
+  m.On<TPieceWeatherPaint>([](TPieceWeatherPaint&) {
+    if (TB_WeatherManager* pieces = PieceWeather()) pieces->Draw();
+  });
 }

@@ -26,8 +26,7 @@ constexpr uint16_t kZodiacPrize = 37915;
 bool AnnouncementsAnimated() { return scene_links::SiegeEffectsOn(); }
 
 void FreePieces() {
-  delete wb_PieceWeather;
-  wb_PieceWeather = nullptr;
+  if (TChanceState* state = SessionState<TChanceState>()) state->wb_PieceWeather.reset();
 }
 
 }  // namespace
@@ -48,9 +47,10 @@ TTol_BallForm::~TTol_BallForm() {
 }
 
 void TTol_BallForm::Start(uint8_t Sign) {
-  if (!wb_PieceWeather) {
-    wb_PieceWeather = new TB_WeatherManager();
-    wb_PieceWeather->SetWeather(kPieceWeather, kPieceAmount);
+  TChanceState* state = SessionState<TChanceState>();
+  if (state && !state->wb_PieceWeather) {
+    state->wb_PieceWeather = std::make_unique<TB_WeatherManager>();
+    state->wb_PieceWeather->SetWeather(kPieceWeather, kPieceAmount);
   }
   FSignPic = -1;
   FRevealTime = 0;
@@ -65,7 +65,7 @@ void TTol_BallForm::Reveal() {
   FSignPic = FSign >= 1 && FSign <= 12 ? FSignPics[FSign - 1] : -1;
   FRevealTime = wb_NowTime;
   if (AnnouncementsAnimated()) {
-    if (wb_PieceWeather) wb_PieceWeather->ScatterPieces(kBurstGroup, kBurstX, kBurstY);
+    if (TB_WeatherManager* pieces = PieceWeather()) pieces->ScatterPieces(kBurstGroup, kBurstX, kBurstY);
   } else {
     AddNotice("元宵生肖猜猜乐:【" + chance::ZodiacPhrase(FSign) + "】！", 0);
   }

@@ -2,6 +2,8 @@
 // The children's windows of one stay in the world, each lent to its slot
 // while it lives. The game session makes the state at world entry and frees it at leave,
 // after the windows.
+#include <cstdint>
+
 #include "world/session/GameSession.h"
 
 class TOzm_ChildMenu;
@@ -12,6 +14,8 @@ struct TChildrenState : TFeatureState {
   TOzm_ChildMenu* wb_ChildMenu = nullptr;
   TOzm_ViewChild* wb_ViewChild = nullptr;
   TOzm_KidsMenu* wb_KidsMenu = nullptr;
+  // The nursery list's choice that asked for the list (1 visit, 2 take back).
+  uint8_t wb_NurseryChoice = 0;
 };
 
 // The state of the current session; null outside the world.

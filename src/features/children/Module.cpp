@@ -14,6 +14,8 @@ void RegisterChildren(TGameModule& m) {
   m.Window(&TChildrenState::wb_ChildMenu);
   m.Window(&TChildrenState::wb_ViewChild);
   m.On<TOwnChildClicked>([](TOwnChildClicked&) { TOzm_KidsMenu::OnChildClicked(); });
-  m.On<TNurseryListAsked>([](TNurseryListAsked& e) { wb_NurseryChoice = e.Choice; });
+  m.On<TNurseryListAsked>([](TNurseryListAsked& e) {
+    if (TChildrenState* state = ChildrenState()) state->wb_NurseryChoice = e.Choice;
+  });
   m.On<TChildMenuPageAsked>([](TChildMenuPageAsked& e) { TOzm_ChildMenu::Open(e.Page); });
 }

@@ -102,7 +102,9 @@ TOzm_ViewChild::~TOzm_ViewChild() {
 
 void TOzm_ViewChild::OnChildList(const std::string& Payload) {
   if (SessionSlot(&TChildrenState::wb_ViewChild) || !wb_GameSession) return;
-  wb_GameSession->Open(&TChildrenState::wb_ViewChild).Open(wb_NurseryChoice == kTakeBack ? kTakeBack : kVisit, Payload);
+  const TChildrenState* state = ChildrenState();
+  const uint8_t choice = state ? state->wb_NurseryChoice : 0;
+  wb_GameSession->Open(&TChildrenState::wb_ViewChild).Open(choice == kTakeBack ? kTakeBack : kVisit, Payload);
 }
 
 void TOzm_ViewChild::OnVisitTimes(const std::string& Payload) {

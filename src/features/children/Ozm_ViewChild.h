@@ -117,5 +117,3 @@ class TOzm_ViewChild : public Twb_Form {
   std::string CallText() const;
 };
 
-// The nursery list's choice that asked for the list (1 visit, 2 take back).
-inline uint8_t wb_NurseryChoice = 0;

@@ -7,6 +7,7 @@
 #include "features/contests/ContestOpeners.h"
 #include "features/contests/ContestQueryState.h"
 #include "features/contests/FactionRaceForm.h"
+#include "features/contests/GuessLight.h"
 #include "features/contests/JoinRaceForm.h"
 #include "features/contests/PrizeForm.h"
 #include "features/contests/QuizScore.h"
@@ -22,6 +23,7 @@
 
 void RegisterContestWindows(TGameModule& m) {
   m.State<TContestQueryState>();
+  m.State<TGuessLightsState>();
   m.Window(&TContestsState::wb_JoinRaceForm);
   m.Window(&TContestsState::wb_WugonRaceForm);
   m.Window(&TContestsState::wb_WugonHistoryForm);

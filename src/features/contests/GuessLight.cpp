@@ -14,6 +14,7 @@
 #include "world/MapView.h"
 #include "world/PlayerManager.h"
 #include "world/Role.h"
+#include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
 
 namespace {
@@ -38,7 +39,7 @@ void TOzm_GuessLight::DrawHoverInfo(int32_t ViewX, int32_t ViewY) const {
 }
 
 void TOzm_GuessLight::Click() {
-  TOzm_GuessLightHandler* set = wb_GuessLightHandler;
+  TOzm_GuessLightHandler* set = GuessLights();
   if (!set || set->FQuizOpen != 0 || FActive == 0) return;
   set->FCurrentLight = static_cast<uint8_t>(FNumber);
   if (Twb_MsgSender* rq = GameContext().Requests()) SendTypedRequest(*rq, kAskRiddleKind, 0, FNumber, {});
@@ -131,9 +132,18 @@ void TOzm_GuessLightHandler::ShowWinner(int32_t Lantern, int32_t Winner, uint16_
   if (Winner == OwnRoleId()) note_form::Notice(CutGbk("获得奖品：" + l->FPrize, kPrizeNoticeBytes));
 }
 
-TOzm_GuessLightHandler& MakeGuessLights() {
-  if (!wb_GuessLightHandler) wb_GuessLightHandler = new TOzm_GuessLightHandler();
-  return *wb_GuessLightHandler;
+TOzm_GuessLightHandler* GuessLights() {
+  const TGuessLightsState* state = SessionState<TGuessLightsState>();
+  return state ? state->wb_GuessLightHandler.get() : nullptr;
 }
 
-void FreeGuessLights() { delete std::exchange(wb_GuessLightHandler, nullptr); }
+TOzm_GuessLightHandler* MakeGuessLights() {
+  TGuessLightsState* state = SessionState<TGuessLightsState>();
+  if (!state) return nullptr;
+  if (!state->wb_GuessLightHandler) state->wb_GuessLightHandler = std::make_unique<TOzm_GuessLightHandler>();
+  return state->wb_GuessLightHandler.get();
+}
+
+void FreeGuessLights() {
+  if (TGuessLightsState* state = SessionState<TGuessLightsState>()) state->wb_GuessLightHandler.reset();
+}

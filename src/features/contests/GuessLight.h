@@ -7,11 +7,13 @@
 // the next map entry or the wish lanterns' end.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "features/contests/QuizBank.h"
 #include "world/MapLantern.h"
+#include "world/session/GameModule.h"
 
 class TOzm_GuessLight final : public TMapLantern {
  public:
@@ -70,9 +72,14 @@ class TOzm_GuessLightHandler final : public IRiddleLanterns {
   void CollectVisible(int32_t ViewX, int32_t ViewY) override;
 };
 
-inline TOzm_GuessLightHandler* wb_GuessLightHandler = nullptr;
+// The set belongs to the stay: leaving the world frees it with the rest.
+struct TGuessLightsState : TFeatureState {
+  std::unique_ptr<TOzm_GuessLightHandler> wb_GuessLightHandler;
+};
 
-// 181/17: the set, unless one exists. FreeAll: the set goes (181/18, map entry, 188/77
-// with 2).
-TOzm_GuessLightHandler& MakeGuessLights();
+// The stay's set; null without one and outside the world.
+TOzm_GuessLightHandler* GuessLights();
+// 181/17: the set, unless one exists (null outside the world). FreeGuessLights: the set
+// goes (181/18, map entry, 188/77 with 2).
+TOzm_GuessLightHandler* MakeGuessLights();
 void FreeGuessLights();

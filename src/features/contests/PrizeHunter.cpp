@@ -5,6 +5,7 @@
 #include "ui/MenuHandler.h"
 #include "ui/TextInputForm.h"
 #include "world/Role.h"
+#include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
 
 namespace {
@@ -32,7 +33,7 @@ void TSC_PrizeHunterHandle::PostBounty() {
   if (wb_TextInputForm)
     wb_TextInputForm->AskText("请输入悬赏对象姓名", [](bool ok, const std::string& name) {
       // The permit's answer may have freed the controller meanwhile.
-      if (wb_PrizeHunter) wb_PrizeHunter->OnTargetName(ok, name);
+      if (TSC_PrizeHunterHandle* hunter = PrizeHunter()) hunter->OnTargetName(ok, name);
     });
 }
 
@@ -40,7 +41,7 @@ void TSC_PrizeHunterHandle::OnTargetName(bool Ok, const std::string& Name) {
   if (!Ok) return;
   FTarget = Name;
   FAmountPrompt->AskNumber("请输入悬赏金额", 0, [](bool ok, int32_t amount) {
-    if (wb_PrizeHunter) wb_PrizeHunter->OnAmount(ok, amount);
+    if (TSC_PrizeHunterHandle* hunter = PrizeHunter()) hunter->OnAmount(ok, amount);
   });
 }
 
@@ -54,14 +55,18 @@ void TSC_PrizeHunterHandle::OnAmount(bool Ok, int32_t Amount) {
 
 void RunPrizeHunterService(int32_t Service) {
   if (Service != kPostService && Service != kPermitService) return;
-  if (!wb_PrizeHunter) wb_PrizeHunter = new TSC_PrizeHunterHandle();
-  if (Service == kPostService) wb_PrizeHunter->PostBounty();
-  else wb_PrizeHunter->BuyPermit();
+  TPrizeHunterState* state = SessionState<TPrizeHunterState>();
+  if (!state) return;
+  if (!state->wb_PrizeHunter) state->wb_PrizeHunter = std::make_unique<TSC_PrizeHunterHandle>();
+  if (Service == kPostService) state->wb_PrizeHunter->PostBounty();
+  else state->wb_PrizeHunter->BuyPermit();
 }
 
-TPrizeHunterState::~TPrizeHunterState() { FreePrizeHunter(); }
+TSC_PrizeHunterHandle* PrizeHunter() {
+  const TPrizeHunterState* state = SessionState<TPrizeHunterState>();
+  return state ? state->wb_PrizeHunter.get() : nullptr;
+}
 
 void FreePrizeHunter() {
-  delete wb_PrizeHunter;
-  wb_PrizeHunter = nullptr;
+  if (TPrizeHunterState* state = SessionState<TPrizeHunterState>()) state->wb_PrizeHunter.reset();
 }

@@ -39,16 +39,18 @@ class TSC_PrizeHunterHandle {
   std::unique_ptr<Twb_TextInputForm> FAmountPrompt;
 };
 
-// Null until the first use and after the permit's answer.
-inline TSC_PrizeHunterHandle* wb_PrizeHunter = nullptr;
-
 // The counter's services: 15 posts a bounty, 16 buys the permit (the controller made
 // when absent); other numbers do nothing.
 void RunPrizeHunterService(int32_t Service);
 // The permit's answer came: the controller goes, whatever the answer.
 void FreePrizeHunter();
 
-// Ties the controller to the stay: leaving the world frees it as well.
+// The controller belongs to the stay: leaving the world frees it as well.
 struct TPrizeHunterState : TFeatureState {
-  ~TPrizeHunterState() override;
+  // Null until the first use and after the permit's answer.
+  std::unique_ptr<TSC_PrizeHunterHandle> wb_PrizeHunter;
 };
+
+// The stay's controller; null before its first use, after the permit's answer and
+// outside the world.
+TSC_PrizeHunterHandle* PrizeHunter();

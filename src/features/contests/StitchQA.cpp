@@ -81,11 +81,14 @@ uint8_t TOzm_StitchQA::AnswerSlot(uint8_t Code) const {
   return quiz::SlotOfCode(n, Code);
 }
 
-uint8_t TOzm_StitchQA::Lantern() const { return wb_GuessLightHandler ? wb_GuessLightHandler->FCurrentLight : 0; }
+uint8_t TOzm_StitchQA::Lantern() const {
+  const TOzm_GuessLightHandler* lights = GuessLights();
+  return lights ? lights->FCurrentLight : 0;
+}
 
 void TOzm_StitchQA::Open(uint8_t Kind, const std::string& Data) {
   FKind = Kind;
-  if (Kind == 2 && wb_GuessLightHandler) wb_GuessLightHandler->FQuizOpen = 1;
+  if (TOzm_GuessLightHandler* lights = GuessLights(); Kind == 2 && lights) lights->FQuizOpen = 1;
   FAnswers.clear();
   FQuestions.clear();
   int32_t number = 0;
@@ -101,7 +104,8 @@ void TOzm_StitchQA::Open(uint8_t Kind, const std::string& Data) {
     for (const size_t r : quiz::DrawKindOne(bank, FAnswers, GlobalRandom())) FQuestions.push_back(bank[r]);
   } else if (FAnswers.size() == 1) {
     if (Kind == 2) {
-      const TOzm_GuessLight* l = wb_GuessLightHandler ? wb_GuessLightHandler->Light(Lantern()) : nullptr;
+      TOzm_GuessLightHandler* lights = GuessLights();
+      const TOzm_GuessLight* l = lights ? lights->Light(Lantern()) : nullptr;
       number = l ? l->FQuestionNo : 0;
     }
     if (number >= 1 && static_cast<size_t>(number) <= bank.size()) FQuestions.push_back(bank[static_cast<size_t>(number - 1)]);
@@ -162,7 +166,7 @@ void TOzm_StitchQA::GiveUp() {
 void TOzm_StitchQA::Close() {
   if (Closed) return;
   Closed = true;
-  if (FKind == 2 && wb_GuessLightHandler) wb_GuessLightHandler->FQuizOpen = 0;
+  if (TOzm_GuessLightHandler* lights = GuessLights(); FKind == 2 && lights) lights->FQuizOpen = 0;
   FAnswers.clear();
   DismissSessionWindow(this, &TContestsState::wb_StitchQA);
 }

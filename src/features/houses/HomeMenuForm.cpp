@@ -58,7 +58,7 @@ void Twix_PickUpForm::Open() {
 
 void Twix_PickUpForm::Close() {
   if (Twix_homeHandle* home = MenuHome()) home->FTaxAsked = 0;
-  if (wb_PickUpForm == this) wb_PickUpForm = nullptr;
+  ForgetSessionSlot(&THousesState::wb_PickUpForm, this);
   DismissForm(this);
 }
 

@@ -13,4 +13,7 @@ void RegisterHouseStalls(TGameModule& m) {
   m.Window(&THousesState::wb_PlayerBookItemForm);
   m.Window(&THousesState::wb_PermitListForm);
   m.Window(&THousesState::wb_GameBoardForm);
+  m.Window(&THousesState::wb_RegraterForm);
+  m.Window(&THousesState::wb_ChandleryForm);
+  m.Window(&THousesState::wb_ChandleryBuyerForm);
 }

@@ -58,6 +58,13 @@ struct THousesState : TFeatureState {
   Twix_OkCancelForm* wb_HomeConfirmForm = nullptr;
   Twix_TradeAnsForm* wb_HomeOfferForm = nullptr;
   Twix_GunBulletLoaded* wb_GunBulletLoaded = nullptr;
+  // The house stalls' windows: the purchase-order stall, the owner's and the buyer's
+  // view of a sales stall.
+  Twix_RegraterForm* wb_RegraterForm = nullptr;
+  Twix_ChandleryForm* wb_ChandleryForm = nullptr;
+  Twix_Chandlery_BuyerForm* wb_ChandleryBuyerForm = nullptr;
+  // The plot-handling menu, from its making until it closes or is freed.
+  Twix_PickUpForm* wb_PickUpForm = nullptr;
 };
 
 // The state of the current session; null outside the world.

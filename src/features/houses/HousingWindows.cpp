@@ -432,7 +432,8 @@ void Twix_OkCancelForm::OkClick() {
       Close();
       if (s) SendServiceCode13(*s, std::string(1, static_cast<char>(home->FOrderSlot)));
       // The sale done, the purchase-order stall goes.
-      if (wb_RegraterForm && wb_MenuHandler) wb_MenuHandler->HideLater(wb_RegraterForm);
+      if (Twix_RegraterForm* stall = SessionSlot(&THousesState::wb_RegraterForm); stall && wb_MenuHandler)
+        wb_MenuHandler->HideLater(stall);
       return;
     case 4:
       Close();
@@ -603,8 +604,8 @@ void OpenHomeMenu(uint8_t Mode) {
   if (!home) return;
   home->FMenuMode = Mode;
   // The layout is fixed when the menu is made: one of another mode goes first.
-  if (wb_PickUpForm && wb_PickUpForm->FMode != Mode) wb_PickUpForm->Close();
-  PickUpForm().Open();
+  if (Twix_PickUpForm* shown = SessionSlot(&THousesState::wb_PickUpForm); shown && shown->FMode != Mode) shown->Close();
+  if (Twix_PickUpForm* menu = PickUpForm()) menu->Open();
 }
 
 void OpenHomeInput(uint8_t Mode) {

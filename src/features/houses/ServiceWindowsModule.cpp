@@ -10,6 +10,7 @@
 #include "world/session/Dispatch.h"
 #include "world/session/GameModule.h"
 #include "features/houses/HousesState.h"
+#include "world/WishLights.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ void OnImportantMessage(TSessionContext&, TPayloadReader& r) {
 }  // namespace
 
 void RegisterHouseServiceWindows(TGameModule& m) {
+  m.State<TWishLanternsState>();
   TDispatch& d = m.Handlers();
   d.AddSub(189, 1, "OnResourceSurvey", OnResourceSurvey);
   d.AddSub(189, 5, "OnRadarLevel", OnRadarLevel);

@@ -40,15 +40,6 @@ std::string CutName(std::string Name, size_t Limit) {
 }
 
 template <class T>
-T& Made(T*& Window) {
-  if (!Window) {
-    Window = new T();
-    if (wb_MenuHandler) wb_MenuHandler->AddForm(Window);
-  }
-  return *Window;
-}
-
-template <class T>
 void Free(T*& Window) {
   T* w = std::exchange(Window, nullptr);
   if (!w) return;
@@ -303,7 +294,8 @@ void Twix_RegraterForm::Open() {
 
 void Twix_RegraterForm::Close() {
   if (SessionSlot(&THousesState::wb_OrderInputForm)) SessionSlot(&THousesState::wb_OrderInputForm)->Close();
-  DismissForm(std::exchange(wb_RegraterForm, nullptr));
+  ForgetSessionSlot(&THousesState::wb_RegraterForm, this);
+  DismissForm(this);
   GameContext().Send(SendServiceCode1D);
 }
 
@@ -387,7 +379,7 @@ void Twix_InPutQForm::OkClick() {
     case house_stalls::TOrderCheck::Send: break;
   }
   Close();
-  Twix_RegraterForm* stall = wb_RegraterForm;
+  Twix_RegraterForm* stall = SessionSlot(&THousesState::wb_RegraterForm);
   if (!stall || stall->FPicked < 0 || static_cast<size_t>(stall->FPicked) >= stall->FItemList.size()) return;
   const uint8_t slot = stall->TakeOrderSlot();
   Twb_MsgSender* const rq = GameContext().Requests();
@@ -541,7 +533,8 @@ void Twix_ChandleryForm::Open() {
 
 void Twix_ChandleryForm::Close() {
   if (wb_HomeHandle) wb_HomeHandle->FStallOwnerView = 0;
-  DismissForm(std::exchange(wb_ChandleryForm, nullptr));
+  ForgetSessionSlot(&THousesState::wb_ChandleryForm, this);
+  DismissForm(this);
   GameContext().Send(SendServiceCode1C);
 }
 
@@ -634,8 +627,11 @@ void Twix_Chandlery_BuyerForm::Close(bool FreeOwnerView) {
   FBasket.fill(TBasketEntry{});
   FBasketCount = 0;
   ClearRows();
-  DismissForm(std::exchange(wb_ChandleryBuyerForm, nullptr));
-  if (FreeOwnerView && wb_ChandleryForm) DismissForm(std::exchange(wb_ChandleryForm, nullptr));
+  ForgetSessionSlot(&THousesState::wb_ChandleryBuyerForm, this);
+  DismissForm(this);
+  if (FreeOwnerView)
+    if (Twix_ChandleryForm* owner = std::exchange(SessionSlotRef(&THousesState::wb_ChandleryForm), nullptr))
+      DismissForm(owner);
   GameContext().Send(SendServiceCode1C);
 }
 
@@ -692,19 +688,27 @@ void Twix_Chandlery_BuyerForm::Paint() {
   FThumb.Follow(FFirstShown, FRowCount);
 }
 
-Twix_RegraterForm& RegraterForm() { return Made(wb_RegraterForm); }
-Twix_ChandleryForm& ChandleryForm() { return Made(wb_ChandleryForm); }
-Twix_Chandlery_BuyerForm& ChandleryBuyerForm() { return Made(wb_ChandleryBuyerForm); }
-Twix_PickUpForm& PickUpForm() {
-  if (!wb_PickUpForm) wb_PickUpForm = new Twix_PickUpForm();
-  return *wb_PickUpForm;
+Twix_RegraterForm& RegraterForm() { return StallMade(SessionSlotRef(&THousesState::wb_RegraterForm)); }
+Twix_ChandleryForm& ChandleryForm() { return StallMade(SessionSlotRef(&THousesState::wb_ChandleryForm)); }
+Twix_Chandlery_BuyerForm& ChandleryBuyerForm() {
+  return StallMade(SessionSlotRef(&THousesState::wb_ChandleryBuyerForm));
 }
-void FreePickUpForm() { Free(wb_PickUpForm); }
+Twix_PickUpForm* PickUpForm() {
+  THousesState* state = SessionState<THousesState>();
+  if (!state) return nullptr;
+  if (!state->wb_PickUpForm) {
+    Twix_PickUpForm& made = wb_GameSession->Open(&THousesState::wb_PickUpForm);
+    // A menu made for the house list waits hidden: only its opening puts it on the stack.
+    if (wb_MenuHandler) wb_MenuHandler->RemoveForm(&made);
+  }
+  return state->wb_PickUpForm;
+}
+void FreePickUpForm() { Free(SessionSlotRef(&THousesState::wb_PickUpForm)); }
 
 void ReleaseStallWindows() {
-  Free(wb_RegraterForm);
-  Free(wb_ChandleryForm);
-  Free(wb_ChandleryBuyerForm);
-  Free(wb_PickUpForm);
+  Free(SessionSlotRef(&THousesState::wb_RegraterForm));
+  Free(SessionSlotRef(&THousesState::wb_ChandleryForm));
+  Free(SessionSlotRef(&THousesState::wb_ChandleryBuyerForm));
+  FreePickUpForm();
   FreeWishLanterns();
 }

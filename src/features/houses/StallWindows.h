@@ -1,8 +1,8 @@
 #pragma once
 // The house stalls' windows: the owner's purchase-order stall (up to 12 orders), the
 // selling stall as its owner or tenant sees it and as a buyer sees it (up to 30
-// rows), and the plot-handling window's house list. Each is made on first use, put on
-// the window stack and freed with the game stage (ReleaseStallWindows).
+// rows), and the plot-handling window's house list. Each is made on first use by the
+// game session into its THousesState slot and freed at leave at the latest.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -272,17 +272,15 @@ class Twix_PickUpForm : public Twb_Form {
   void PayHouseTax(size_t House);
 };
 
-inline Twix_RegraterForm* wb_RegraterForm = nullptr;
-inline Twix_ChandleryForm* wb_ChandleryForm = nullptr;
-inline Twix_Chandlery_BuyerForm* wb_ChandleryBuyerForm = nullptr;
-inline Twix_PickUpForm* wb_PickUpForm = nullptr;
-
-// The window, made and put on the window stack when there is none.
+// The window of the stay (its THousesState slot), made and put on the window stack when
+// there is none.
 Twix_RegraterForm& RegraterForm();
 Twix_ChandleryForm& ChandleryForm();
 Twix_Chandlery_BuyerForm& ChandleryBuyerForm();
-Twix_PickUpForm& PickUpForm();
-// Frees the plot-handling window (it leaves the window stack).
+// The plot-handling menu of the stay (THousesState::wb_PickUpForm), made when there is
+// none and kept off the window stack until it opens; null outside the world.
+Twix_PickUpForm* PickUpForm();
+// Frees the plot-handling menu (it leaves the window stack).
 void FreePickUpForm();
-// Frees every stall window and the wish lanterns (the game stage's end).
+// Frees every stall window and the wish lanterns still there (the game stage's end).
 void ReleaseStallWindows();

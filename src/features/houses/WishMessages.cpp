@@ -43,7 +43,7 @@ void Twix_ReadWishMsg::Close() {
 void Twix_ReadWishMsg::Paint() {
   IWidgetPaint& p = WidgetPaint();
   p.DrawPicture(Picture, Left, Top, true);
-  const Twix_WhishLightHandler* h = wb_WhishLightHandler;
+  const Twix_WhishLightHandler* h = WishLanterns();
   if (h && FLantern >= 1 && FLantern <= Twix_WhishLightHandler::kLanterns)
     p.DrawText(0, Left + 55, Top + 40, 1, h->Lantern(FLantern).Text, 20, 270, 0, 65522, 0);
 }
@@ -102,7 +102,8 @@ void Twix_EditWishMsg::Send() {
     AddNotice("你还没许愿啊", 0);
     return;
   }
-  const uint8_t lantern = wb_WhishLightHandler ? wb_WhishLightHandler->FChosen : 0;
+  const Twix_WhishLightHandler* lanterns = WishLanterns();
+  const uint8_t lantern = lanterns ? lanterns->FChosen : 0;
   GameContext().Send(SendServiceCode3E, std::string(1, static_cast<char>(lantern)) + wish);
   Close();
 }
@@ -129,7 +130,8 @@ void OnWishMessageEdit(TSessionContext& Ctx, TPayloadReader& R) {
     WriteErrorLog("OnWishMessageEdit: lantern " + std::to_string(lantern) + " dropped");
     return;
   }
-  if (!wb_WhishLightHandler || !Ctx.Session()) return;
-  wb_WhishLightHandler->FChosen = lantern;
+  Twix_WhishLightHandler* lanterns = WishLanterns();
+  if (!lanterns || !Ctx.Session()) return;
+  lanterns->FChosen = lantern;
   Ctx.Session()->Open(&THousesState::wb_EditWishMsg).Open();
 }

@@ -38,6 +38,3 @@ struct TInnerPill {
   void SetStrengthening(uint8_t v) { Bytes[kStrength] = v; }
   void Clear() { Bytes.fill(0); }
 };
-
-// Kept from the first record the server sends until the game is left.
-inline TInnerPill wb_InnerPill;

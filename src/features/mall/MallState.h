@@ -2,6 +2,7 @@
 // The mall's windows of one stay in the world, each lent to its slot
 // while it lives. The game session makes the state at world entry and frees it at leave,
 // after the windows.
+#include "features/mall/InnerPill.h"
 #include "world/session/GameSession.h"
 
 class TOzm_Laba;
@@ -43,7 +44,17 @@ struct TMallState : TFeatureState {
   TSHK_Laba* wb_SHKLaba = nullptr;
   // The window once made, or none.
   TTol_store* wb_TolStore = nullptr;
+  // The inner-pill record, kept from the first one the server sends until the game is
+  // left.
+  TInnerPill wb_InnerPill;
 };
+
+// The inner-pill record of the current stay; an empty one outside the world.
+inline const TInnerPill& InnerPill() {
+  static const TInnerPill none{};
+  const TMallState* state = SessionState<TMallState>();
+  return state ? state->wb_InnerPill : none;
+}
 
 // The state of the current session; null outside the world.
 inline TMallState* MallState() { return SessionState<TMallState>(); }

@@ -232,13 +232,13 @@ const char* TTol_NormalForm::BonusSuffixOf(int32_t Count) {
 }
 
 void TTol_NormalForm::ShowPillIcon() {
-  const uint8_t a = wb_InnerPill.Attribute();
+  const uint8_t a = InnerPill().Attribute();
   if (a >= 1 && a <= 5 && FPillIcon) FPillIcon->SetItem(static_cast<uint16_t>(kFirstPillIcon + a), 0, 0, 0, 4);
 }
 
 namespace {
 std::string PillLine(int32_t Line) {
-  const TInnerPill& p = wb_InnerPill;
+  const TInnerPill& p = InnerPill();
   switch (Line) {
     case 0: return std::string("内丹属性:") + (p.Attribute() <= 5 ? kAttributeNames[p.Attribute()] : "");
     case 1:
@@ -263,7 +263,7 @@ void TTol_NormalForm::ShowPillInfo() {
 
 void TTol_NormalForm::ShowPillInfoEx() {
   FInfoLines.clear();
-  const int32_t count = wb_InnerPill.Strengthening();
+  const int32_t count = InnerPill().Strengthening();
   const auto add = [&](const std::string& text, uint16_t colour, int32_t x, int32_t y) {
     TText t;
     SetText(t, text, colour, 0, x, y, 8 * static_cast<int32_t>(text.size()), 18);
@@ -285,7 +285,7 @@ void TTol_NormalForm::RefreshPill() {
 
 void TTol_NormalForm::ButtonAction(int32_t Button) {
   if (FMode != 3 && FMode != 4) return;
-  const TInnerPill& p = wb_InnerPill;
+  const TInnerPill& p = InnerPill();
   switch (Button) {
     case 1: {
       if (p.LevelValue() >= kMaxPillLevelValue) return AddNotice("等级已达上限");
@@ -294,7 +294,7 @@ void TTol_NormalForm::ButtonAction(int32_t Button) {
       wb_TextInputForm->AskNumber("请输入要修炼的学识点数", INT32_MAX, [](bool Ok, int32_t n) {
         if (!Ok) return;
         if (!GameContext().Role() || GameContext().Role()->FKnowledgePoints < n) return AddNotice("学识点数不足");
-        n = std::min(n, kMaxPillLevelValue - wb_InnerPill.LevelValue());
+        n = std::min(n, kMaxPillLevelValue - InnerPill().LevelValue());
         if (n >= 0 && Sender()) SendInnerPillValue(*Sender(), 3, static_cast<uint16_t>(n));
       });
       return;
@@ -306,7 +306,7 @@ void TTol_NormalForm::ButtonAction(int32_t Button) {
       wb_TextInputForm->AskNumber("请输入要转换的学点数", INT32_MAX, [](bool Ok, int32_t n) {
         if (!Ok) return;
         if (!GameContext().Role() || GameContext().Role()->FLearnPoints < n) return AddNotice("学点不足");
-        n = static_cast<int32_t>(std::min<int64_t>(n, int64_t{kMaxPillValue} - wb_InnerPill.Value()));
+        n = static_cast<int32_t>(std::min<int64_t>(n, int64_t{kMaxPillValue} - InnerPill().Value()));
         if (n >= 0 && n <= 65535 && Sender()) SendInnerPillValue(*Sender(), 4, static_cast<uint16_t>(n));
       });
       return;
@@ -324,7 +324,7 @@ void TTol_NormalForm::ButtonAction(int32_t Button) {
 }
 
 void TTol_NormalForm::Strengthen(int32_t Tag) {
-  const TInnerPill& p = wb_InnerPill;
+  const TInnerPill& p = InnerPill();
   const bool settle = Tag == 5;
   const uint16_t bead = settle ? kSettleBead : kBodhiBead;
   if (p.Gathered() != 0) return AddNotice("卸劲状态下才可强化");
@@ -359,7 +359,7 @@ void TTol_NormalForm::Paint() {
     for (int j = 0; j < 4; ++j)
       p.DrawPictureRect(FTabPictures[static_cast<size_t>(j)], x + 78 + 50 * j, y + 139, TRect{0, 0, 56, 20}, true);
   if (FMode == 4 && FInfoBuilt) {
-    const int32_t count = wb_InnerPill.Strengthening();
+    const int32_t count = InnerPill().Strengthening();
     for (int32_t i = 1; i <= 12; ++i) {
       const TRect part = i <= count ? TRect{19, 0, 38, 20} : TRect{0, 0, 19, 20};
       p.DrawPictureRect(FPipPicture, x + 39 + 32 * (i - 1), y + 185, part, true);

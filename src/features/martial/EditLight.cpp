@@ -118,19 +118,19 @@ TQOR_EditLight::TQOR_EditLight() : FBackground(std::make_unique<Twb_PlainPic>())
   FBar = LoadMrgPicture("FightPic\\FightPic.mrg", "chip2");
 }
 
-TQOR_EditLight::~TQOR_EditLight() {
-  if (wb_EditLight == this) wb_EditLight = nullptr;
-}
+TQOR_EditLight::~TQOR_EditLight() = default;
 
 TQOR_EditLight* TQOR_EditLight::Open(int32_t FirstId, int32_t SecondId, const std::string& SoundKey,
                                      const std::array<int32_t, 4>& Picks) {
-  if (TQOR_EditLight* e = wb_EditLight) {
+  TMartialState* state = SessionState<TMartialState>();
+  if (!state) return nullptr;
+  if (TQOR_EditLight* e = state->wb_EditLight.get()) {
     e->Load(FirstId, SecondId, 2, SoundKey, Picks);
     return e;
   }
-  wb_EditLight = new TQOR_EditLight();
-  wb_EditLight->Load(FirstId, SecondId, 1, SoundKey, Picks);
-  return wb_EditLight;
+  state->wb_EditLight = std::make_unique<TQOR_EditLight>();
+  state->wb_EditLight->Load(FirstId, SecondId, 1, SoundKey, Picks);
+  return state->wb_EditLight.get();
 }
 
 void TQOR_EditLight::LoadPicture(int32_t Pick, std::unique_ptr<Twb_Mem8bit>& Pic) {
@@ -240,7 +240,7 @@ TQOR_KFDemo::~TQOR_KFDemo() {
 
 void TQOR_KFDemo::Paint() {
   WidgetPaint().DrawPicture(FPicture, 565, 10, true);
-  const TQOR_EditLight* e = wb_EditLight;
+  const TQOR_EditLight* e = EditLight();
   if (!e) return;
   auto name = [](int32_t id, int32_t x, int32_t y) {
     if (const Twb_Man* man = ManOfId(id)) martial_draw::Text(x, y, man->GetName(), 200, 0, rgb565::kYellow);
@@ -261,9 +261,10 @@ void TQOR_KFDemo::Draw(Twb_MenuHandler& handler) {
 }
 
 void TQOR_KFDemo::SceneMouseDown(int32_t X, int32_t Y, int32_t Button) {
-  if (Button != 0 || X < 17 || X > 780 || Y < 95 || Y > 440 || !wb_EditLight) return;
-  wb_EditLight->FEffectX = X - 175;
-  wb_EditLight->FEffectY = Y - 175;
+  TQOR_EditLight* e = EditLight();
+  if (Button != 0 || X < 17 || X > 780 || Y < 95 || Y > 440 || !e) return;
+  e->FEffectX = X - 175;
+  e->FEffectY = Y - 175;
   Replay();
 }
 
@@ -274,16 +275,17 @@ void TQOR_KFDemo::SceneKeyDown(uint16_t Key) {
 }
 
 void TQOR_KFDemo::Replay() {
-  if (wb_EditLight) wb_EditLight->Replay();
+  if (TQOR_EditLight* e = EditLight()) e->Replay();
 }
 
 void TQOR_KFDemo::EndClick() {
-  if (wb_EditLight && wb_EditLight->PlayerIsSecond()) return;
+  if (const TQOR_EditLight* e = EditLight(); e && e->PlayerIsSecond()) return;
   EndLightPreview();
 }
 
 void EndLightPreview() {
-  const bool second = wb_EditLight && wb_EditLight->PlayerIsSecond();
+  const TQOR_EditLight* preview = EditLight();
+  const bool second = preview && preview->PlayerIsSecond();
   if (TQOR_KFDemo* demo = std::exchange(SessionSlotRef(&TMartialState::wb_KFDemo), nullptr)) DismissForm(demo);
   if (Twb_SceneCtrl* scene = wb_SceneCtrl) {
     if (!second && wb_LightForm) {
@@ -295,6 +297,6 @@ void EndLightPreview() {
   } else if (!second && wb_LightForm) {
     wb_LightForm->SetVisible(true);
   }
-  delete std::exchange(wb_EditLight, nullptr);
+  if (TMartialState* state = SessionState<TMartialState>()) state->wb_EditLight.reset();
   ShowHud(true);
 }

@@ -98,8 +98,6 @@ class TQOR_KFDemo : public Twb_Form {
   int32_t FOffset = -300;
 };
 
-inline TQOR_EditLight* wb_EditLight = nullptr;
-
 // Ends the preview: the demo window and the editor go, the scene kind returns (to
 // the light-effect choice while its panel exists) and the HUD comes back.
 void EndLightPreview();

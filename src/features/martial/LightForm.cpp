@@ -10,6 +10,7 @@
 #include "engine/util/WireBytes.h"
 #include "features/martial/BuildLight.h"
 #include "features/martial/EditLight.h"
+#include "features/martial/MartialState.h"
 #include "features/martial/MainWugon.h"
 #include "features/martial/MartialDraw.h"
 #include "features/martial/SelfMadeRules.h"
@@ -149,7 +150,7 @@ void TOzm_LightForm::PreviewClick() {
     return SendWugon(8, IntToBytes(static_cast<uint32_t>(partner)) + PickBytes(picks) + static_cast<char>(FSoundNo));
   }
   SetVisible(false);
-  if (wb_EditLight) return;
+  if (EditLight()) return;
   const int32_t own = GameContext().Role() ? GameContext().Role()->FId : 0;
   TQOR_EditLight::Open(own, 0, FSoundKey, {b.FPicks[0], b.FPicks[1], b.FPicks[2], b.FPicks[3]});
 }
@@ -226,5 +227,5 @@ void StartLightReedit() {
 void DismissLightChoice() {
   if (TOzm_LightForm* panel = wb_LightForm) panel->Release();
   FreeBoard();
-  if (wb_EditLight) EndLightPreview();
+  if (EditLight()) EndLightPreview();
 }

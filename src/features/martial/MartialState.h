@@ -6,8 +6,10 @@
 // martial-arts manager, which outlives a stay.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "features/martial/EditLight.h"
 #include "world/session/GameSession.h"
 
 class TB_PracticeSKillForm;
@@ -71,7 +73,16 @@ struct TMartialState : TFeatureState {
   TSCTransmigration* wb_SCTransmigration = nullptr;
   // The board while the choice runs, owned here; null otherwise.
   TB_PracticeSKillForm* wb_PracticeSkillForm = nullptr;
+  // The light-effect preview (the own art's or a partner's) while it runs; it goes with
+  // the preview's end or the stay.
+  std::unique_ptr<TQOR_EditLight> wb_EditLight;
 };
 
 // The training's state of the current session; null outside the world.
 inline TMartialState* MartialState() { return SessionState<TMartialState>(); }
+
+// The preview of the current stay; null while none runs and outside the world.
+inline TQOR_EditLight* EditLight() {
+  const TMartialState* state = SessionState<TMartialState>();
+  return state ? state->wb_EditLight.get() : nullptr;
+}

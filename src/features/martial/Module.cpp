@@ -40,9 +40,10 @@ void RegisterMartial(TGameModule& m) {
     if (wb_BuildLight) wb_BuildLight->Paint();
   });
   m.On<TLightPreviewPaint>([](TLightPreviewPaint&) {
-    if (!wb_EditLight) return;
-    wb_EditLight->Paint();
-    wb_EditLight->Step();
+    TQOR_EditLight* preview = EditLight();
+    if (!preview) return;
+    preview->Paint();
+    preview->Step();
   });
   RegisterMasterHandlers(m.Handlers());
   m.Window(&TMartialState::wb_WuGonTrain);

@@ -30,7 +30,7 @@
 #include "world/session/GameModule.h"
 
 TShipsState::~TShipsState() {
-  TOzm_AmmuManager::Clear();
+  wb_AmmuManager.reset();
   FreeBoatManager();
   FreeShipControl();
 }

@@ -9,6 +9,7 @@
 #include "features/ships/Ozm_AmmuFire.h"
 #include "features/ships/Ozm_Ammunition.h"
 #include "features/ships/SeaMaps.h"
+#include "features/ships/ShipsState.h"
 #include "platform/Random.h"
 #include "ui/FeatureHelpers.h"
 #include "world/Man.h"
@@ -60,18 +61,26 @@ TOzm_AmmuManager::TOzm_AmmuManager() { LoadThrowTable(); }
 
 TOzm_AmmuManager::~TOzm_AmmuManager() {
   if (wb_SceneProjectiles == this) wb_SceneProjectiles = nullptr;
-  if (wb_AmmuManager == this) wb_AmmuManager = nullptr;
 }
 
-TOzm_AmmuManager& TOzm_AmmuManager::Shared() {
-  if (!wb_AmmuManager) {
-    wb_AmmuManager = new TOzm_AmmuManager();
-    wb_SceneProjectiles = wb_AmmuManager;
+TOzm_AmmuManager* TOzm_AmmuManager::Shared() {
+  TShipsState* state = ShipsState();
+  if (!state) return nullptr;
+  if (!state->wb_AmmuManager) {
+    state->wb_AmmuManager = std::make_unique<TOzm_AmmuManager>();
+    wb_SceneProjectiles = state->wb_AmmuManager.get();
   }
-  return *wb_AmmuManager;
+  return state->wb_AmmuManager.get();
 }
 
-void TOzm_AmmuManager::Clear() { delete wb_AmmuManager; }
+void TOzm_AmmuManager::Clear() {
+  if (TShipsState* state = ShipsState()) state->wb_AmmuManager.reset();
+}
+
+TOzm_AmmuManager* AmmuManager() {
+  const TShipsState* state = ShipsState();
+  return state ? state->wb_AmmuManager.get() : nullptr;
+}
 
 int32_t TOzm_AmmuManager::ReadThrowTable(std::string_view File, TThrowTable& Table) {
   Table = {};

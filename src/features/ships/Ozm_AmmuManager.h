@@ -32,9 +32,10 @@ class TOzm_AmmuManager final : public ISceneProjectiles {
   TOzm_AmmuManager(const TOzm_AmmuManager&) = delete;
   TOzm_AmmuManager& operator=(const TOzm_AmmuManager&) = delete;
 
-  // The shared instance, made (and lent to the scene) when there is none.
-  static TOzm_AmmuManager& Shared();
-  // Frees the shared instance with every projectile and animation in it; nothing
+  // The stay's instance, made (and lent to the scene) when there is none; null outside
+  // the world.
+  static TOzm_AmmuManager* Shared();
+  // Frees the stay's instance with every projectile and animation in it; nothing
   // without one.
   static void Clear();
 
@@ -124,5 +125,5 @@ class TOzm_AmmuManager final : public ISceneProjectiles {
   std::array<std::unique_ptr<TOzm_AmmuFire>, kSlots> FFires;
 };
 
-// Null while no shared instance exists.
-inline TOzm_AmmuManager* wb_AmmuManager = nullptr;
+// The stay's instance (TShipsState::wb_AmmuManager); null while none exists.
+TOzm_AmmuManager* AmmuManager();

@@ -168,7 +168,7 @@ void TOzm_Ammunition::Create(uint8_t Kind, uint8_t Angle, int32_t StartX, int32_
   FTargetX = TargetX;
   FTargetY = TargetY;
   FHeading = static_cast<uint8_t>(DirectionTowards(sx, sy, TargetX, TargetY));
-  if (Launcher == kThrown && wb_AmmuManager) {
+  if (Launcher == kThrown && AmmuManager()) {
     // A thrown object leaves the hand, not the feet.
     switch (FHeading) {
       case 0: sy -= 50; break;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "features/ships/Ozm_AmmuManager.h"
 #include "features/ships/Ozm_BuildShip.h"
 
 #include "world/session/GameSession.h"
@@ -32,6 +33,9 @@ struct TShipsState : TFeatureState {
   int32_t FAboardShipId = 0;
   // The ship under construction, while there is one.
   std::unique_ptr<TOzm_BuildShip> FBuildShip;
+  // The projectiles and their bursts (snowballs, the mark's shells), from the first
+  // throw or shot until the map changes or the stay ends; lent to the scene meanwhile.
+  std::unique_ptr<TOzm_AmmuManager> wb_AmmuManager;
   // The shipyard's pending argument: the class of a ship just ordered, or the own id
   // for a rebuild; the construction takes it when the server answers.
   int32_t FShipyardArg = 0;

@@ -59,8 +59,9 @@ void OnAuctionList(TSessionContext&, TPayloadReader& r) {
 // When the auction window was closed by a fight, the final result of the own listing
 // ends the auction.
 void EndForcedClose() {
-  if (!wb_AuctionClosedByForce) return;
-  wb_AuctionClosedByForce = false;
+  TTradeState* state = TradeState();
+  if (!state || !state->wb_AuctionClosedByForce) return;
+  state->wb_AuctionClosedByForce = false;
   FreeSellsHandle();
 }
 
@@ -156,7 +157,8 @@ void OnAuctionSeller(TSessionContext&, TPayloadReader& r) {
 void OnAuctionChannelState(TSessionContext&, TPayloadReader& r) {
   const uint8_t channel = ReadChannel(r);
   const uint8_t state = r.U8("the state");
-  if (wb_AuctionClosedByForce || !SessionSlot(&TTradeState::wb_SellsHandle)) return;
+  const TTradeState* trade = TradeState();
+  if ((trade && trade->wb_AuctionClosedByForce) || !SessionSlot(&TTradeState::wb_SellsHandle)) return;
   SessionSlot(&TTradeState::wb_SellsHandle)->Channel(channel).State = state;
 }
 

@@ -83,10 +83,6 @@ class TSC_SellsHandle {
   int32_t FSelected = 0;
 };
 
-// Set when the auction window was closed because a fight or duel began: the next
-// final result of the own listing ends the auction.
-inline bool wb_AuctionClosedByForce = false;
-
 void FreeSellsHandle();
 // The auction window shows the channel again (Name: the item just listed, or empty).
 void ShowAuctionChannel(int Channel, const std::string& Name);

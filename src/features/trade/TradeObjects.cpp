@@ -31,7 +31,6 @@ TTradeObjects::~TTradeObjects() {
   wb_BankState = TBankState{};
   FreePlayerTradeHandle();
   FreeSellsHandle();
-  wb_AuctionClosedByForce = false;
   Drop(MailRead, wb_MailRead);
   Drop(MailList, wb_MailList);
 }

@@ -53,6 +53,9 @@ struct TTradeState : TFeatureState {
   std::unique_ptr<TSC_PlayerTradeHandle> FSecureTrade;
   std::unique_ptr<TSC_SellsHandle> FSells;
   std::unique_ptr<TSC_BankHandle> FBank;
+  // Set when the auction window was closed because a fight or duel began: the next
+  // final result of the own listing ends the auction.
+  bool wb_AuctionClosedByForce = false;
   // The NPC shop: each visit starts it afresh (Reset).
   TFep_Store FShop;
   TFep_Store* wb_Store = &FShop;

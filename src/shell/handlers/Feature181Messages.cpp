@@ -117,26 +117,28 @@ void OnLanternGameEnded(TStageContext&, TPayloadReader&) {
 }
 
 void OnLanternList(TStageContext&, TPayloadReader& r) {
-  if (wb_GuessLightHandler) wb_GuessLightHandler->SetQuestions(r.Rest());
+  if (TOzm_GuessLightHandler* lights = GuessLights()) lights->SetQuestions(r.Rest());
 }
 
 // Numbers outside 1..20 are passed over.
 void OnLanternsHidden(TStageContext&, TPayloadReader& r) {
-  if (!wb_GuessLightHandler) return;
-  while (!r.AtEnd()) wb_GuessLightHandler->DisableLantern(r.U8("the light"));
+  TOzm_GuessLightHandler* lights = GuessLights();
+  if (!lights) return;
+  while (!r.AtEnd()) lights->DisableLantern(r.U8("the light"));
 }
 
 void OnLanternRiddle(TStageContext&, TPayloadReader& r) {
   const uint8_t light = r.U8("the light");
   const uint16_t riddle = r.U16("the riddle");
-  if (wb_GuessLightHandler) wb_GuessLightHandler->SetQuestion(light, riddle);
+  if (TOzm_GuessLightHandler* lights = GuessLights()) lights->SetQuestion(light, riddle);
 }
 
 // The riddle of the lantern the player clicked last; any other opens nothing.
 void OnLanternQuiz(TStageContext&, TPayloadReader& r) {
   const uint8_t light = r.U8("the light");
   const std::string code = r.Rest();
-  if (SessionSlot(&TContestsState::wb_StitchQA) || !wb_GuessLightHandler || wb_GuessLightHandler->FCurrentLight != light) return;
+  const TOzm_GuessLightHandler* lights = GuessLights();
+  if (SessionSlot(&TContestsState::wb_StitchQA) || !lights || lights->FCurrentLight != light) return;
   OpenStitchQA(2, code);
 }
 
@@ -144,7 +146,7 @@ void OnLanternMessage(TStageContext&, TPayloadReader& r) {
   const uint8_t light = r.U8("the light");
   const int32_t winner = r.I32("the winner");
   const uint16_t item = r.U16("the prize");
-  if (wb_GuessLightHandler) wb_GuessLightHandler->ShowWinner(light, winner, item);
+  if (TOzm_GuessLightHandler* lights = GuessLights()) lights->ShowWinner(light, winner, item);
 }
 
 void OnRiddleGuessed(TStageContext&, TPayloadReader& r) {

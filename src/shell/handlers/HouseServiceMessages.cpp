@@ -17,10 +17,12 @@
 #include "features/contests/GuessLight.h"
 #include "features/houses/EstateValues.h"
 #include "features/houses/HouseFurnishing.h"
+#include "features/houses/HousesState.h"
 #include "features/houses/HouseListForms.h"
 #include "features/houses/JewelBox.h"
 #include "features/houses/StoneMaker.h"
 #include "features/houses/StallWindows.h"
+#include "world/session/SessionSlots.h"
 #include "features/houses/Wix_homeHandle.h"
 #include "features/trade/SC_PlayerTradeHandle.h"
 #include "net/requests/GuardedRequests.h"
@@ -127,9 +129,9 @@ void OnChandleryWindow(TStageContext&, TPayloadReader& r) {
   }
   w.SetGeometry(home->FStallCount);
   if (owner)
-    wb_ChandleryForm->Open();
+    ChandleryForm().Open();
   else
-    wb_ChandleryBuyerForm->Open();
+    ChandleryBuyerForm().Open();
 }
 
 void OnChandlerySetItem(TStageContext&, TPayloadReader& r) {
@@ -163,11 +165,12 @@ void OnChandleryItemRemoved(TStageContext&, TPayloadReader& r) {
 }
 
 void OnChandleryBought(TStageContext&, TPayloadReader&) {
-  if (!wb_ChandleryBuyerForm) return;
+  if (!SessionSlot(&THousesState::wb_ChandleryBuyerForm)) return;
   Notice("你已成功买入点选物品");
   // The buyer's window goes, and the owner's window object it keeps with it.
-  DismissForm(std::exchange(wb_ChandleryBuyerForm, nullptr));
-  if (wb_ChandleryForm) DismissForm(std::exchange(wb_ChandleryForm, nullptr));
+  DismissForm(std::exchange(SessionSlotRef(&THousesState::wb_ChandleryBuyerForm), nullptr));
+  if (Twix_ChandleryForm* owner = std::exchange(SessionSlotRef(&THousesState::wb_ChandleryForm), nullptr))
+    DismissForm(owner);
   if (wb_MsgSender) SendServiceCode1C(*wb_MsgSender);
 }
 
@@ -176,11 +179,11 @@ void OnChandleryPurchaseFailed(TStageContext&, TPayloadReader& r) {
   while (!r.AtEnd()) {
     const uint8_t slot = r.U8("the slot");
     r.Skip(5, "the item");
-    if (wb_ChandleryBuyerForm) wb_ChandleryBuyerForm->ClearSelection(slot);
+    if (Twix_Chandlery_BuyerForm* buyer = SessionSlot(&THousesState::wb_ChandleryBuyerForm)) buyer->ClearSelection(slot);
   }
   if (result == 1) Notice("你的金钱不足, 购买失败");
   if (result == 2) Notice("你的物品太多放不下 交易失败");
-  if (wb_ChandleryBuyerForm) wb_ChandleryBuyerForm->FSelection.fill(0);
+  if (Twix_Chandlery_BuyerForm* buyer = SessionSlot(&THousesState::wb_ChandleryBuyerForm)) buyer->FSelection.fill(0);
 }
 
 void OnPickUpWindow(TStageContext&, TPayloadReader& r) {
@@ -204,8 +207,11 @@ void OnPickUpWindow(TStageContext&, TPayloadReader& r) {
   home->FListKind = 4;
   // The menu made now shows the own houses.
   home->FMenuMode = 4;
-  if (wb_PickUpForm && wb_PickUpForm->FMode != 4) FreePickUpForm();
-  Twix_PickUpForm& w = PickUpForm();
+  if (const Twix_PickUpForm* made = SessionSlot(&THousesState::wb_PickUpForm); made && made->FMode != 4)
+    FreePickUpForm();
+  Twix_PickUpForm* menu = PickUpForm();
+  if (!menu) return;
+  Twix_PickUpForm& w = *menu;
   w.FPlotCount = static_cast<int32_t>(std::count_if(list.begin(), list.end(), [](const auto& e) { return e.PlotNo != 0; }));
   w.FHouseCount =
       static_cast<int32_t>(std::count_if(list.begin(), list.end(), [](const auto& e) { return e.HouseKind != 0; }));
@@ -457,19 +463,21 @@ bool HangWish(Twix_WhishLightHandler& h, uint32_t Id, uint8_t Lantern, const std
 }
 
 void OnWishLantern(TStageContext&, TPayloadReader& r) {
-  if (!wb_WhishLightHandler) return;
+  Twix_WhishLightHandler* lanterns = WishLanterns();
+  if (!lanterns) return;
   const uint32_t id = r.U32("the wisher");
   const uint8_t lantern = r.U8("the lantern");
-  HangWish(*wb_WhishLightHandler, id, lantern, r.Rest());
+  HangWish(*lanterns, id, lantern, r.Rest());
 }
 
 void OnWishLanternList(TStageContext&, TPayloadReader& r) {
-  if (!wb_WhishLightHandler) return;
+  Twix_WhishLightHandler* lanterns = WishLanterns();
+  if (!lanterns) return;
   while (!r.AtEnd()) {
     const uint32_t id = r.U32("the wisher");
     const uint8_t lantern = r.U8("the lantern");
     const std::string text = r.Text8("the wish");
-    if (!HangWish(*wb_WhishLightHandler, id, lantern, text)) return;
+    if (!HangWish(*lanterns, id, lantern, text)) return;
   }
 }
 

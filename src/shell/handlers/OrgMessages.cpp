@@ -578,7 +578,7 @@ void OnFortShots(TStageContext&, TPayloadReader& r) {
     if (shooter == 0) return;
     // The mark's shells fly in the shared projectile manager.
     if (shooter == kHeadquartersTarget) {
-      TOzm_AmmuManager::Shared().MarkShot(x, y);
+      if (TOzm_AmmuManager* m = TOzm_AmmuManager::Shared()) m->MarkShot(x, y);
       continue;
     }
     if (!wb_BoatManager) return;
@@ -599,7 +599,7 @@ void OnFortShotsLanding(TStageContext&, TPayloadReader& r) {
     // The mark's shell bursts in the shared projectile manager, made for it when the
     // map was changed since its shot.
     if (shooter == kHeadquartersTarget) {
-      TOzm_AmmuManager::Shared().MarkBurst(x, y, result);
+      if (TOzm_AmmuManager* m = TOzm_AmmuManager::Shared()) m->MarkBurst(x, y, result);
       continue;
     }
     if (!wb_BoatManager) return;

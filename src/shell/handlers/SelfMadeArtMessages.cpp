@@ -11,6 +11,7 @@
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
 #include "features/martial/EditLight.h"
+#include "features/martial/MartialState.h"
 #include "features/martial/LightForm.h"
 #include "features/martial/MainWugon.h"
 #include "features/martial/SelfMadeRules.h"
@@ -147,7 +148,7 @@ void OnLightPreview(TStageContext&, TPayloadReader& r) {
   if (owner == OwnFigureId()) {
     if (wb_LightForm) wb_LightForm->SetVisible(false);
     if (wb_MenuHandler) wb_MenuHandler->SetModal(0, nullptr);
-    if (wb_EditLight) return;
+    if (EditLight()) return;
   } else {
     if (wb_MainWugon) wb_MainWugon->SetVisible(false);
     if (wb_MenuHandler) wb_MenuHandler->SetModal(0, nullptr);

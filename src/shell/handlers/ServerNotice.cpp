@@ -454,11 +454,7 @@ void AnswerSparringInvite(bool accepted, int32_t inviter) {
 
 void TStageContext::ShowPkAgreement() {
   // The box is made on first use and stays on the window stack with the shared ones.
-  if (!wb_OKCancelFormBig) {
-    wb_OKCancelFormBig = new Twb_OKCancelForm_Big();
-    if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_OKCancelFormBig);
-  }
-  wb_OKCancelFormBig->Confirm(
+  MakeOKCancelFormBig().Confirm(
       0, "本游戏为自由PK游戏，在游戏各区域均有被PK危险，若继续游戏，则表示您接受机制；如您不同意，请关闭游戏。",
       [](bool accepted, int32_t) { Twb_CommandForm::PkNoticeAnswered(accepted); });
 }

@@ -175,7 +175,9 @@ void RefreshInnerPillWindow() {
 }
 
 void OnInnerPillMessage(TStageContext&, TPayloadReader& r) {
-  TInnerPill& pill = wb_InnerPill;
+  TMallState* mall = SessionState<TMallState>();
+  if (!mall) return;
+  TInnerPill& pill = mall->wb_InnerPill;
   switch (r.U8("the kind")) {
     case 1: {
       const uint8_t result = r.U8("the result");

@@ -329,7 +329,7 @@ void OnThrow(TStageContext&, TPayloadReader& r) {
   const uint16_t id = r.U16("the projectile");
   const uint16_t x = r.U16("the target x");
   const uint16_t y = r.U16("the target y");
-  TOzm_AmmuManager::Shared().OnThrow(1, thrower, id, x, y);
+  if (TOzm_AmmuManager* m = TOzm_AmmuManager::Shared()) m->OnThrow(1, thrower, id, x, y);
 }
 
 // 184/161: where it came down: projectile u16, x and y + 30000 u16, character hit u32.
@@ -338,7 +338,7 @@ void OnThrowHit(TStageContext&, TPayloadReader& r) {
   const uint16_t x = r.U16("the impact x");
   const uint16_t y = r.U16("the impact y");
   const uint32_t hit = r.U32("the character hit");
-  TOzm_AmmuManager::Shared().OnThrowHit(1, id, x, y, hit, 0);
+  if (TOzm_AmmuManager* m = TOzm_AmmuManager::Shared()) m->OnThrowHit(1, id, x, y, hit, 0);
 }
 
 }  // namespace ship_messages

@@ -1,5 +1,6 @@
 #include "shell/login/DeleteRoleForm.h"
 
+#include <memory>
 #include <utility>
 
 #include "engine/pictures/Rgb565.h"
@@ -21,13 +22,29 @@
 
 Twb_DeleteRoleForm* wb_DeleteRoleForm = nullptr;
 
+namespace {
+// The window's owner from its making until its confirmation (when it hands itself to
+// the window stack's free queue) or the shared interface's end; lent to the global.
+std::unique_ptr<Twb_DeleteRoleForm> gDeleteRoleForm;
+}  // namespace
+
+Twb_DeleteRoleForm& MakeDeleteRoleForm() {
+  if (!wb_DeleteRoleForm) {
+    gDeleteRoleForm = std::make_unique<Twb_DeleteRoleForm>();
+    wb_DeleteRoleForm = gDeleteRoleForm.get();
+    if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_DeleteRoleForm);
+  }
+  return *wb_DeleteRoleForm;
+}
+
+void FreeDeleteRoleForm() {
+  wb_DeleteRoleForm = nullptr;
+  gDeleteRoleForm.reset();
+}
+
 void OpenDeleteRoleWindow(uint32_t Kind) {
   if (!wb_MenuHandler) return;
-  if (!wb_DeleteRoleForm) {
-    wb_DeleteRoleForm = new Twb_DeleteRoleForm();
-    wb_MenuHandler->AddForm(wb_DeleteRoleForm);
-  }
-  wb_DeleteRoleForm->Open(Kind);
+  MakeDeleteRoleForm().Open(Kind);
 }
 
 namespace {
@@ -172,6 +189,7 @@ void Twb_DeleteRoleForm::OK() {
   SendRequest(ActionKind, UpperCase(Editors[0]->Text), UpperCase(Editors[1]->Text));
   Editors[0]->SetText(kPasswordFiller);
   Editors[1]->SetText(kCodeFiller);
+  if (gDeleteRoleForm.get() == this) (void)gDeleteRoleForm.release();
   if (wb_MenuHandler) wb_MenuHandler->FreeLater(this);
   if (wb_DeleteRoleForm == this) wb_DeleteRoleForm = nullptr;
 }

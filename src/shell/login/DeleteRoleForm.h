@@ -65,5 +65,9 @@ class Twb_DeleteRoleForm : public Twb_Form {
 // it is none. The game frees it at shutdown with the shared interface's windows.
 extern Twb_DeleteRoleForm* wb_DeleteRoleForm;
 
+// The window, made and put on the window stack when there is none.
+Twb_DeleteRoleForm& MakeDeleteRoleForm();
+// Frees the window (it takes itself off the stack); the shared interface's end.
+void FreeDeleteRoleForm();
 // The window of kind 1..9, made and put on the window stack when there is none.
 void OpenDeleteRoleWindow(uint32_t Kind);

@@ -536,7 +536,7 @@ void InstallGameSeams() {
         wb_OzmForm = nullptr;
         // The password confirmation and the feature menus' name prompt are made on
         // first use.
-        delete std::exchange(wb_DeleteRoleForm, nullptr);
+        FreeDeleteRoleForm();
         delete std::exchange(wb_OzmTextInputForm, nullptr);
         // The crafting windows are made on first use and may still be open.
         delete std::exchange(SessionSlotRef(&TCraftingState::wb_ComChooseForm1), nullptr);

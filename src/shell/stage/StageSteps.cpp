@@ -123,17 +123,23 @@ T* AddWindow(TLinkedGlobal<T, Base, Mirror>& global, bool show) {
   return global;
 }
 
+// Takes a window off the stack and out of every queue.
+void TakeOffStack(Twb_GrBasic* w) {
+  if (!w) return;
+  if (Twb_MenuHandler* h = wb_MenuHandler) {
+    h->RemoveForm(w);
+    h->CancelShow(w);
+    h->CancelHide(w);
+    auto& q = h->FreeQueue;
+    q.erase(std::remove(q.begin(), q.end(), w), q.end());
+  }
+}
+
 // Takes a window off the stack and out of every queue, frees it and clears its global.
 template <class T>
 void FreeWindow(T*& global) {
   if (!global) return;
-  if (Twb_MenuHandler* h = wb_MenuHandler) {
-    h->RemoveForm(global);
-    h->CancelShow(global);
-    h->CancelHide(global);
-    auto& q = h->FreeQueue;
-    q.erase(std::remove(q.begin(), q.end(), global), q.end());
-  }
+  TakeOffStack(global);
   delete global;
   global = nullptr;
 }
@@ -165,7 +171,8 @@ bool InTransferMode() { return wb_Commute && wb_Commute->FUseSecondSocket; }
 
 // The registration and top-up windows a refused login may have opened.
 void FreeLoginTopUpWindows() {
-  FreeWindow(wb_MonthCardForm3);
+  TakeOffStack(wb_MonthCardForm3);
+  FreeRealNameForm();
   FreeWindow(wb_SaveMonthCardForm);
   FreeWindow(wb_ShoesOrDrug);
   FreeWindow(wb_MonthCardForm2);
@@ -460,8 +467,6 @@ void Twb_StageCtrl::LeaveGame() {
   // The lottery sale, the lotto values and a word-trade partner are this game's: the
   // next login must not open its purchase window on the issue and groups of this one.
   ResetLotteries();
-  // The inner-pill record the multi-purpose window reads belongs to this game.
-  wb_InnerPill.Clear();
   // The own shark is this character's: the next one starts without it until the
   // server says otherwise.
   wb_FShark = TSharkRecord{};

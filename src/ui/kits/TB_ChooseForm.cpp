@@ -1,5 +1,6 @@
 #include "ui/kits/TB_ChooseForm.h"
 
+#include <memory>
 #include <utility>
 
 #include "engine/pictures/Rgb565.h"
@@ -14,6 +15,9 @@
 TB_ChooseForm* wb_ChooseForm = nullptr;
 
 namespace {
+// The instance's owner from its making until it closes, when it hands itself to the
+// window stack's free queue; lent to the global meanwhile.
+std::unique_ptr<TB_ChooseForm> gChooseForm;
 
 Twb_Label* MakeLabel(Twb_GrBasic* parent, uint16_t color, uint16_t back) {
   auto* label = new Twb_Label(parent);
@@ -56,7 +60,8 @@ TB_ChooseForm::TB_ChooseForm() {
 
 void TB_ChooseForm::EnsureCreated() {
   if (wb_ChooseForm) return;
-  wb_ChooseForm = new TB_ChooseForm();
+  gChooseForm = std::make_unique<TB_ChooseForm>();
+  wb_ChooseForm = gChooseForm.get();
   if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_ChooseForm);
 }
 
@@ -135,9 +140,15 @@ void TB_ChooseForm::Close() {
   if (FClosed) return;
   FClosed = true;
   if (wb_ChooseForm == this) wb_ChooseForm = nullptr;
+  if (gChooseForm.get() == this) (void)gChooseForm.release();
   // No pick may reach the dialog once it has answered.
   if (wb_MenuHandler) Combo->FreePopup();
   DismissForm(this);
 }
 
 void TB_ChooseForm::Paint() { WidgetPaint().DrawPicture(Picture, Left, Top, true); }
+
+void FreeChooseForm() {
+  wb_ChooseForm = nullptr;
+  gChooseForm.reset();
+}

@@ -65,3 +65,6 @@ class TB_ChooseForm : public Twb_Form {
 
 // The one instance, or null.
 extern TB_ChooseForm* wb_ChooseForm;
+// Frees an instance that never closed (it takes itself off the stack); the shared
+// interface's end.
+void FreeChooseForm();

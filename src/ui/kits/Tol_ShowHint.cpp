@@ -1,6 +1,7 @@
 #include "ui/kits/Tol_ShowHint.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/util/StrUtils.h"
 #include "ui/Button.h"
@@ -10,6 +11,10 @@
 TTol_ShowHint* wb_TolShowHint = nullptr;
 
 namespace {
+// The window's owner from its first opening to the shared interface's end; lent to the
+// global.
+std::unique_ptr<TTol_ShowHint> gShowHint;
+
 constexpr int32_t kScreenWidth = 800, kScreenHeight = 600;
 constexpr int32_t kHintCloseCursor = 9;
 
@@ -31,8 +36,9 @@ TTol_ShowHint::TTol_ShowHint() {
 }
 
 TTol_ShowHint* TTol_ShowHint::Open(const std::vector<std::string>& lines) {
-  if (!wb_TolShowHint) {
-    wb_TolShowHint = new TTol_ShowHint();
+  if (!gShowHint) {
+    gShowHint = std::make_unique<TTol_ShowHint>();
+    wb_TolShowHint = gShowHint.get();
     if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_TolShowHint);
   }
   TTol_ShowHint& w = *wb_TolShowHint;
@@ -67,4 +73,9 @@ void TTol_ShowHint::Paint() {
 
 void TTol_ShowHint::Draw(Twb_MenuHandler& handler) {
   if (Shown) Twb_Form::Draw(handler);
+}
+
+void FreeShowHint() {
+  wb_TolShowHint = nullptr;
+  gShowHint.reset();
 }

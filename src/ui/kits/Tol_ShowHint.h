@@ -37,3 +37,5 @@ class TTol_ShowHint : public Twb_Form {
 
 // The window once made, or none.
 extern TTol_ShowHint* wb_TolShowHint;
+// Frees the window (it takes itself off the stack); the shared interface's end.
+void FreeShowHint();

@@ -474,7 +474,7 @@ using TGameEvents = std::tuple<
     TChatBarAsked, TChatFocusAsked, TItemGameFlagTaken, TArtRecordingAnswered, TDivorceAnswered,
     TCampingItemSent, TNoticeModeSet, TWarFlagsAsked, TForgeChoiceAsked, TBattleExistsAsked, TBattleFrameStep,
     TBattlePaintStep, TBattleLeaveAsked, TFighterArtNameAsked, TSummitFightOffered, TCursorActivityResumed,
-    TServiceChoiceAsked, TShipBuildingFrame, TShipBuildingPaint, TShipyardMenuAsked, TBoardChooserAsked,
+    TServiceChoiceAsked, TShipBuildingFrame, TShipBuildingPaint, TPieceWeatherPaint, TShipyardMenuAsked, TBoardChooserAsked,
     TAppearanceChooserAsked, THouseOfMapAsked, THouseMapAsked, TPlotMapEntered, TPlotFrameStarted,
     TPlotDoorUsableAsked, TPlotDoorHovered, TPlotLabelsDrawn, THouseExitAsked, TShipsFrameStep,
     TShipsSceneEntered, TShipCabinViewAsked, TShipsDrawOrderAsked, TShipDrawAsked, TShipHoverNameDrawn,

@@ -120,6 +120,9 @@ struct TServiceChoiceAsked {
 // Scene kind 5: the ship under construction's frame and its drawing.
 struct TShipBuildingFrame {};
 struct TShipBuildingPaint {};
+// The paper pieces of the lucky-ball band over the map, after the map weather; nothing
+// while the band has none.
+struct TPieceWeatherPaint {};
 // The shipyard menu of an event effect in its mode and entry set (63 the shipyard, 64
 // the harbour, 69 the short harbour menu); nothing while one is open.
 struct TShipyardMenuAsked {

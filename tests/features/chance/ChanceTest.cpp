@@ -87,8 +87,6 @@ struct Chance : TCommandTest {
     Frame();
     wb_GameSession = nullptr;
     Session.reset();
-    delete wb_PieceWeather;
-    wb_PieceWeather = nullptr;
     SetNoticeSink(SavedNotices);
     TCommandTest::TearDown();
   }
@@ -208,7 +206,7 @@ TEST_F(Chance, TheBandRevealsAfterThreeSecondsAndHidesThreeLater) {
     ASSERT_NE(band, nullptr);
     Frame();
     EXPECT_TRUE(band->Visible);
-    EXPECT_EQ(wb_PieceWeather != nullptr, on) << "the pieces go with the option off";
+    EXPECT_EQ(PieceWeather() != nullptr, on) << "the pieces go with the option off";
     Paint.Clear();
     Advance(3000);
     EXPECT_EQ(band->FSignPic, -1);
@@ -227,7 +225,7 @@ TEST_F(Chance, TheBandRevealsAfterThreeSecondsAndHidesThreeLater) {
     Advance(20);
     Frame();
     EXPECT_FALSE(band->Visible);
-    EXPECT_EQ(wb_PieceWeather, nullptr);
+    EXPECT_EQ(PieceWeather(), nullptr);
     EXPECT_EQ(SessionSlot(&TChanceState::wb_TolBallForm), band) << "the band stays for the next draw";
   }
   // Marked once, congratulated once.

@@ -244,7 +244,7 @@ TEST_F(StitchQA, TheEndOfSmallGameSeventeenClosesTheQuestionForm) {
 }
 
 TEST_F(StitchQA, TheLanternsRiddleOpensKindTwoAndBlocksFurtherClicks) {
-  TOzm_GuessLightHandler& lights = MakeGuessLights();
+  TOzm_GuessLightHandler& lights = *MakeGuessLights();
   ASSERT_EQ(lights.FBank.size(), fixtures::DemoQuizRecords(2).size());
   lights.SetQuestions(std::string("\x02\x00\x00\x00\x05\x00", 6));
   EXPECT_EQ(lights.FLights[0].FQuestion, fixtures::DemoQuizRecords(2)[1].Question);
@@ -273,7 +273,7 @@ TEST_F(StitchQA, TheLanternsRiddleOpensKindTwoAndBlocksFurtherClicks) {
 }
 
 TEST_F(StitchQA, AWonLanternShowsItsAnswerWinnerAndPrize) {
-  TOzm_GuessLightHandler& lights = MakeGuessLights();
+  TOzm_GuessLightHandler& lights = *MakeGuessLights();
   lights.SetQuestion(4, 3);
   lights.SetQuestion(21, 3);  // outside 1..20: nothing
   lights.ShowWinner(4, static_cast<int32_t>(Role.FId), 0);

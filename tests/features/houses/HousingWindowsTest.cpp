@@ -78,7 +78,7 @@ struct Housing : TCommandTest {
   }
   void TearDown() override {
     SetNoticeSink(SavedNotices);
-    if (wb_PickUpForm) FreePickUpForm();
+    if (SessionSlot(&THousesState::wb_PickUpForm)) FreePickUpForm();
     wb_GameSession = nullptr;
     Session.reset();
     Frame();
@@ -146,10 +146,10 @@ TEST_F(Housing, WhatEachMenuLineSends) {
     c.Setup(*this);
     Clear();
     OpenHomeMenu(c.Mode);
-    ASSERT_NE(wb_PickUpForm, nullptr);
-    EXPECT_EQ(wb_PickUpForm->FMode, c.Mode);
-    wb_PickUpForm->PickLine(c.Line);
-    EXPECT_EQ(wb_PickUpForm, nullptr) << "the menu closes";
+    ASSERT_NE(SessionSlot(&THousesState::wb_PickUpForm), nullptr);
+    EXPECT_EQ(SessionSlot(&THousesState::wb_PickUpForm)->FMode, c.Mode);
+    SessionSlot(&THousesState::wb_PickUpForm)->PickLine(c.Line);
+    EXPECT_EQ(SessionSlot(&THousesState::wb_PickUpForm), nullptr) << "the menu closes";
     EXPECT_EQ(SentHex(), c.Sent);
     EXPECT_EQ(LastNotice(), c.Notice);
     Frame();
@@ -172,7 +172,7 @@ TEST_F(Housing, MenuLinesThatAskForMore) {
   for (const TCase& c : cases) {
     SCOPED_TRACE(int(c.Mode));
     OpenHomeMenu(c.Mode);
-    wb_PickUpForm->PickLine(c.Line);
+    SessionSlot(&THousesState::wb_PickUpForm)->PickLine(c.Line);
     ASSERT_NE(SessionSlot(&THousesState::wb_HomeInputForm), nullptr);
     EXPECT_EQ(SessionSlot(&THousesState::wb_HomeInputForm)->FMode, c.InputMode);
     EXPECT_EQ(SessionSlot(&THousesState::wb_HomeInputForm)->FPrompt, c.Prompt);
@@ -185,13 +185,13 @@ TEST_F(Housing, MenuLinesThatAskForMore) {
   OpenHomeAttributes();
   SessionSlot(&THousesState::wb_HomeAttForm)->FSignKind = 3;
   OpenHomeMenu(2);
-  wb_PickUpForm->PickNothing();
+  SessionSlot(&THousesState::wb_PickUpForm)->PickNothing();
   ASSERT_NE(SessionSlot(&THousesState::wb_HomeInputForm), nullptr);
   SessionSlot(&THousesState::wb_HomeInputForm)->Close();
   EXPECT_EQ(SentHex(), std::vector<std::string>{"9E 09 04"});
   // Selling the plot asks first; the answer sends.
   OpenHomeMenu(5);
-  wb_PickUpForm->PickLine(0);
+  SessionSlot(&THousesState::wb_PickUpForm)->PickLine(0);
   ASSERT_NE(wb_OKCancelForm, nullptr);
   wb_OKCancelForm->OK();
   EXPECT_EQ(SentHex(), std::vector<std::string>{"9E 19 09 52 05"});
@@ -226,8 +226,8 @@ TEST_F(Housing, TheHouseTaxByMoneyTaxItemAndDeed) {
     Home.FTaxAsked = c.ItemUsed ? 1 : 0;
     Clear();
     OpenHomeMenu(4);
-    EXPECT_EQ(wb_PickUpForm->Lines()[0], "百花村1号");
-    wb_PickUpForm->PickLine(0);
+    EXPECT_EQ(SessionSlot(&THousesState::wb_PickUpForm)->Lines()[0], "百花村1号");
+    SessionSlot(&THousesState::wb_PickUpForm)->PickLine(0);
     std::vector<std::string> sent = SentHex();
     // Using the tax item sends its own use request too.
     if (c.ItemUsed && c.ItemHeld && c.Deed && c.Money >= 240'000) {

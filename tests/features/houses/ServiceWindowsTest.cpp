@@ -357,7 +357,7 @@ TEST_F(HouseWishes, AWishOfThreeLinesGoesOutJoinedAfterItsLantern) {
   ASSERT_NE(SessionSlot(&THousesState::wb_EditWishMsg), nullptr);
   EXPECT_EQ(H->ModalOwner, SessionSlot(&THousesState::wb_EditWishMsg));
   EXPECT_EQ(H->Focus, SessionSlot(&THousesState::wb_EditWishMsg)->FMemo);
-  EXPECT_EQ(wb_WhishLightHandler->FChosen, 9);
+  EXPECT_EQ(WishLanterns()->FChosen, 9);
   Type("peace");
   Enter();
   Type("and");
@@ -399,12 +399,12 @@ TEST_F(HouseWishes, AWishForALanternThatDoesNotStandOpensNothing) {
     SCOPED_TRACE(static_cast<int>(lantern));
     Send(188, 76, U8(lantern));
     EXPECT_EQ(SessionSlot(&THousesState::wb_EditWishMsg), nullptr);
-    EXPECT_EQ(wb_WhishLightHandler->FChosen, 0);
+    EXPECT_EQ(WishLanterns()->FChosen, 0);
   }
 }
 
 TEST_F(HouseWishes, TheReaderShowsLantern36AndClosesOnTheFirstClick) {
-  wb_WhishLightHandler->SetWish(36, "Ann", "moon");
+  WishLanterns()->SetWish(36, "Ann", "moon");
   OpenReadWishMsg(36);
   ASSERT_NE(SessionSlot(&THousesState::wb_ReadWishMsg), nullptr);
   EXPECT_EQ(H->ModalOwner, SessionSlot(&THousesState::wb_ReadWishMsg));

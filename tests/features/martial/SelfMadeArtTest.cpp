@@ -37,7 +37,7 @@ class SelfMadeArt : public TLearningWindowTest {
     SavedKf = std::exchange(wb_KFManager, &Kf);
   }
   void TearDown() override {
-    if (wb_EditLight) EndLightPreview();
+    if (EditLight()) EndLightPreview();
     if (wb_LightForm) wb_LightForm->Release();
     delete std::exchange(wb_BuildLight, nullptr);
     if (wb_MainWugon) wb_MainWugon->Close();
@@ -364,20 +364,20 @@ TEST_F(SelfMadeArt, AClickCentresTheEffectAndThePartnerCannotEndIt) {
   TQOR_EditLight::Open(5000, 0, SoundKey(1), {1, 2, 3, 4});
   ASSERT_NE(SessionSlot(&TMartialState::wb_KFDemo), nullptr);
   SessionSlot(&TMartialState::wb_KFDemo)->SceneMouseDown(10, 10, 0);
-  EXPECT_EQ(wb_EditLight->FEffectX, 200);
+  EXPECT_EQ(EditLight()->FEffectX, 200);
   SessionSlot(&TMartialState::wb_KFDemo)->SceneMouseDown(200, 200, 0);
-  EXPECT_EQ(wb_EditLight->FEffectX, 25);
-  EXPECT_EQ(wb_EditLight->FEffectY, 25);
+  EXPECT_EQ(EditLight()->FEffectX, 25);
+  EXPECT_EQ(EditLight()->FEffectY, 25);
   SessionSlot(&TMartialState::wb_KFDemo)->EndClick();
-  EXPECT_EQ(wb_EditLight, nullptr);
+  EXPECT_EQ(EditLight(), nullptr);
   EXPECT_EQ(SessionSlot(&TMartialState::wb_KFDemo), nullptr);
 
   TQOR_EditLight::Open(6000, 5000, SoundKey(1), {1, 2, 3, 4});
-  EXPECT_TRUE(wb_EditLight->PlayerIsSecond());
+  EXPECT_TRUE(EditLight()->PlayerIsSecond());
   SessionSlot(&TMartialState::wb_KFDemo)->EndClick();
-  EXPECT_NE(wb_EditLight, nullptr) << "only the end of the combo creation ends the partner's preview";
+  EXPECT_NE(EditLight(), nullptr) << "only the end of the combo creation ends the partner's preview";
   EndLightPreview();
-  EXPECT_EQ(wb_EditLight, nullptr);
+  EXPECT_EQ(EditLight(), nullptr);
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ TEST_F(Throws, TheOwnThrowCostsASnowballFliesFromTheHandAndReportsWhereItCameDow
     asked = std::to_string(X) + "," + std::to_string(Y);
     return U32(6001);
   };
-  TOzm_AmmuManager& m = TOzm_AmmuManager::Shared();
+  TOzm_AmmuManager& m = *TOzm_AmmuManager::Shared();
   for (auto& row : m.FThrowTable) row = fixtures::RisingThrowRow(60, 10);
   // The own figure stands at (400, 300).
   m.OnThrow(1, kOwnId, 17, 600, 280);
@@ -143,7 +143,7 @@ TEST_F(Throws, TheOwnThrowCostsASnowballFliesFromTheHandAndReportsWhereItCameDow
 }
 
 TEST_F(Throws, AnImpactShowsTheHitOrTheSplashCentredOnItsPoint) {
-  TOzm_AmmuManager& m = TOzm_AmmuManager::Shared();
+  TOzm_AmmuManager& m = *TOzm_AmmuManager::Shared();
   struct TCase {
     uint16_t X, Y;
     uint32_t Character;
@@ -192,7 +192,7 @@ TEST_F(Throws, ABurstThatHitACharacterLeavesItsMarkOnHimWhenItIsOver) {
     SCOPED_TRACE(int(c.Type) * 100 + c.Effect);
     Own->FMarks = 0;
     Own->FMarkKind = 0;
-    TOzm_AmmuManager& m = TOzm_AmmuManager::Shared();
+    TOzm_AmmuManager& m = *TOzm_AmmuManager::Shared();
     m.OnThrowHit(c.Type, 8, 30500, 30400, c.Character, c.Effect);
     ASSERT_EQ(m.FFireCount, 1);
     EXPECT_EQ(Own->FMarks, 0) << "not while the burst plays";
@@ -210,7 +210,7 @@ TEST_F(Throws, ABurstThatHitACharacterLeavesItsMarkOnHimWhenItIsOver) {
 }
 
 TEST_F(Throws, TheSlotTablesKeepTheirBoundsAndRefuseWhenFull) {
-  TOzm_AmmuManager& m = TOzm_AmmuManager::Shared();
+  TOzm_AmmuManager& m = *TOzm_AmmuManager::Shared();
   ASSERT_EQ(m.AddFlatShot(4, 13, 45, 100, 100, 400, 100, 1, 0, TOzm_Ammunition::kFlatShot), 0);
   ASSERT_EQ(m.AddFlatShot(5, 13, 45, 100, 100, 400, 100, 1, 0, TOzm_Ammunition::kFlatShot), 1);
   EXPECT_EQ(m.ShotAt(1)->FState, TOzm_Ammunition::kFlat);
@@ -235,14 +235,14 @@ TEST_F(Throws, TheSlotTablesKeepTheirBoundsAndRefuseWhenFull) {
   EXPECT_EQ(m.FireAt(0)->FType, 1) << "the mark's muzzle flash";
   // Cleared, the shared pointer is null; the mark's burst makes a fresh one.
   TOzm_AmmuManager::Clear();
-  EXPECT_EQ(wb_AmmuManager, nullptr);
-  TOzm_AmmuManager::Shared().MarkBurst(5000, 4000, 1);
-  ASSERT_NE(wb_AmmuManager, nullptr);
-  EXPECT_EQ(wb_AmmuManager->FireAt(0)->FType, 2);
-  EXPECT_EQ(wb_AmmuManager->FireAt(0)->FX, 5000 - 110);
-  TOzm_AmmuManager::Shared().MarkBurst(5000, 4000, 0);
-  EXPECT_EQ(wb_AmmuManager->FireAt(1)->FType, 15);
-  EXPECT_EQ(wb_AmmuManager->FireAt(1)->FY, 4000 - 80);
+  EXPECT_EQ(AmmuManager(), nullptr);
+  TOzm_AmmuManager::Shared()->MarkBurst(5000, 4000, 1);
+  ASSERT_NE(AmmuManager(), nullptr);
+  EXPECT_EQ(AmmuManager()->FireAt(0)->FType, 2);
+  EXPECT_EQ(AmmuManager()->FireAt(0)->FX, 5000 - 110);
+  TOzm_AmmuManager::Shared()->MarkBurst(5000, 4000, 0);
+  EXPECT_EQ(AmmuManager()->FireAt(1)->FType, 15);
+  EXPECT_EQ(AmmuManager()->FireAt(1)->FY, 4000 - 80);
 }
 
 }  // namespace

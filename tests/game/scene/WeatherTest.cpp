@@ -169,20 +169,20 @@ TEST_F(Weather, AnElementDriftingOutOfTheBandJumpsToTheOtherSide) {
 TEST_F(Weather, PaperPiecesShowNothingUntilScattered) {
   Archive("pic/ItemNpc6.mrg", {{"Piece0100", SolidPicture(3, 3, 0x07E0)}});
   Make(1000);
-  wb_PieceWeather = new TB_WeatherManager();
-  wb_PieceWeather->SetWeather(10, 2);
-  ASSERT_EQ(wb_PieceWeather->FElements.size(), 200u);
-  for (const auto& e : wb_PieceWeather->FElements) e->FRow = 0;  // the one picture written
+  TB_WeatherManager pieces;
+  pieces.SetWeather(10, 2);
+  ASSERT_EQ(pieces.FElements.size(), 200u);
+  for (const auto& e : pieces.FElements) e->FRow = 0;  // the one picture written
   ClearScreen();
-  wb_PieceWeather->Draw();
+  pieces.Draw();
   EXPECT_EQ(CountColoured(), 0);
   // Groups other than 1 and 2 do nothing.
-  wb_PieceWeather->ScatterPieces(0, 325, 287);
-  wb_PieceWeather->ScatterPieces(3, 325, 287);
-  for (const auto& e : wb_PieceWeather->FElements) EXPECT_FALSE(e->FVisible);
-  wb_PieceWeather->ScatterPieces(1, 325, 287);
+  pieces.ScatterPieces(0, 325, 287);
+  pieces.ScatterPieces(3, 325, 287);
+  for (const auto& e : pieces.FElements) EXPECT_FALSE(e->FVisible);
+  pieces.ScatterPieces(1, 325, 287);
   for (size_t i = 0; i < 200; ++i) {
-    const TB_WeatherElement& e = *wb_PieceWeather->FElements[i];
+    const TB_WeatherElement& e = *pieces.FElements[i];
     EXPECT_EQ(e.FVisible, i < 100) << i;
     if (i < 100) {
       EXPECT_GE(e.FBaseX, 325);
@@ -192,14 +192,14 @@ TEST_F(Weather, PaperPiecesShowNothingUntilScattered) {
     }
   }
   wb_NowTime += 20;
-  wb_PieceWeather->Draw();
+  pieces.Draw();
   EXPECT_GT(CountColoured(), 0);
   // Pieces fall once and are gone.
   for (int i = 0; i < 1000; ++i) {
     wb_NowTime += 20;
-    wb_PieceWeather->UpdateElements();
+    pieces.UpdateElements();
   }
-  for (const auto& e : wb_PieceWeather->FElements) EXPECT_FALSE(e->FVisible);
+  for (const auto& e : pieces.FElements) EXPECT_FALSE(e->FVisible);
   // Other kinds ignore a scattering.
   TB_WeatherManager snow;
   snow.SetWeather(1, 1);

@@ -42,7 +42,7 @@ std::string Times(uint16_t number, double father, double mother) {
 class ViewChild : public ChildWindows {
  protected:
   TOzm_ViewChild* Open(uint8_t mode, const std::string& payload) {
-    wb_NurseryChoice = mode;
+    ChildrenState()->wb_NurseryChoice = mode;
     TOzm_ViewChild::OnChildList(payload);
     return SessionSlot(&TChildrenState::wb_ViewChild);
   }

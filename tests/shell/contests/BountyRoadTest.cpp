@@ -44,8 +44,8 @@ struct BountyRoad : TDemoServerClient {
   void Post(const std::string& Name, uint32_t Amount) {
     AskTheMaster(kPostReply);
     Answer(wb_TextInputForm, "请输入悬赏对象姓名", Name);
-    ASSERT_NE(wb_PrizeHunter, nullptr);
-    Twb_TextInputForm* const own = wb_PrizeHunter->AmountPrompt();
+    ASSERT_NE(PrizeHunter(), nullptr);
+    Twb_TextInputForm* const own = PrizeHunter()->AmountPrompt();
     Answer(own, "请输入悬赏金额", std::to_string(Amount));
   }
   static bool Carries(uint16_t Item) {
@@ -60,7 +60,7 @@ TEST_F(BountyRoad, ThePermitIsGivenOnceAndThenRefusedWithoutAsking) {
   AskTheMaster(kPermitReply);
   ASSERT_TRUE(Until([&] { return Noticed("您已成功领取赏金猎人执照"); }));
   EXPECT_TRUE(Carries(TSC_PrizeHunterHandle::kPermit));
-  EXPECT_EQ(wb_PrizeHunter, nullptr) << "the answer frees the counter's controller";
+  EXPECT_EQ(PrizeHunter(), nullptr) << "the answer frees the counter's controller";
   AskTheMaster(kPermitReply);
   ASSERT_TRUE(Until([&] { return Noticed("您身上已经有赏金猎人执照了"); }));
   Frames(20);
@@ -73,9 +73,9 @@ TEST_F(BountyRoad, APostingWantsTheMoneyAndSendsTheNameAndAmount) {
   Post("Tom", 501);
   ASSERT_TRUE(Until([&] { return Noticed("您的钱不够喔"); }));
   // The same controller and its own prompt take the next posting.
-  TSC_PrizeHunterHandle* const first = wb_PrizeHunter;
+  TSC_PrizeHunterHandle* const first = PrizeHunter();
   Post("Tom", 500);
-  EXPECT_EQ(wb_PrizeHunter, first);
+  EXPECT_EQ(PrizeHunter(), first);
   const std::string posted("\x64\x03Tom\xF4\x01\x00\x00", 9);
   ASSERT_TRUE(Until([&] { return SentCount(posted) == 1; }));
   Frames(20);

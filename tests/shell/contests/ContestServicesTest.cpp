@@ -407,9 +407,9 @@ TEST_F(BountyCounter, APermitWantsACleanRecordAndNoPermitYet) {
   RunPrizeHunterService(16);
   EXPECT_EQ(Sent(), std::vector<std::string>{SB({0x65})});
   // The answer frees the controller, whatever it says.
-  ASSERT_NE(wb_PrizeHunter, nullptr);
+  ASSERT_NE(PrizeHunter(), nullptr);
   Handle(116, SB({3}));
-  EXPECT_EQ(wb_PrizeHunter, nullptr);
+  EXPECT_EQ(PrizeHunter(), nullptr);
   EXPECT_EQ(LastNotice(), "无法领取");
   AddPermit();
   RunPrizeHunterService(16);
@@ -420,8 +420,8 @@ TEST_F(BountyCounter, APermitWantsACleanRecordAndNoPermitYet) {
 TEST_F(BountyCounter, APostingSendsNameAndAmountWhenTheMoneyCoversIt) {
   wb_Role1->FMoney = 500;
   RunPrizeHunterService(15);
-  ASSERT_NE(wb_PrizeHunter, nullptr);
-  TSC_PrizeHunterHandle* hunter = wb_PrizeHunter;
+  ASSERT_NE(PrizeHunter(), nullptr);
+  TSC_PrizeHunterHandle* hunter = PrizeHunter();
   Twb_TextInputForm* own = hunter->AmountPrompt();
   ASSERT_NE(own, wb_TextInputForm);
   EXPECT_EQ(wb_TextInputForm->Prompt, "请输入悬赏对象姓名");
@@ -431,7 +431,7 @@ TEST_F(BountyCounter, APostingSendsNameAndAmountWhenTheMoneyCoversIt) {
   EXPECT_EQ(LastNotice(), "您的钱不够喔");
   EXPECT_TRUE(Sent().empty());
   RunPrizeHunterService(15);
-  EXPECT_EQ(wb_PrizeHunter, hunter);
+  EXPECT_EQ(PrizeHunter(), hunter);
   EXPECT_EQ(hunter->AmountPrompt(), own);
   Answer(wb_TextInputForm, "Tom");
   Answer(own, "500");
@@ -449,9 +449,9 @@ TEST_F(BountyCounter, ANameAnsweredAfterThePermitsAnswerFindsNoController) {
   RunPrizeHunterService(15);
   const Twb_TextInputForm::TOnText answer = wb_TextInputForm->OnText;
   Handle(116, SB({2}));
-  ASSERT_EQ(wb_PrizeHunter, nullptr);
+  ASSERT_EQ(PrizeHunter(), nullptr);
   answer(true, "Tom");
-  EXPECT_EQ(wb_PrizeHunter, nullptr);
+  EXPECT_EQ(PrizeHunter(), nullptr);
   EXPECT_TRUE(Sent().empty());
 }
 

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "features/ships/Ozm_AmmuManager.h"
+#include "features/ships/ShipsState.h"
+#include "support/ModuleSession.h"
 #include "support/ByteString.h"
 #include "support/FakeKeys.h"
 #include "ui/DialogDriver.h"
@@ -27,6 +29,9 @@
 #include "world/Wix_HighLevelSkill.h"
 
 namespace {
+
+// The world's ships state, which keeps the stay's projectiles.
+void KeepShipsState(TGameModule& m) { m.State<TShipsState>(); }
 
 class CursorTest : public TDialogDriverTest {
  protected:
@@ -241,6 +246,7 @@ TEST_F(CursorTest, ToolsLoadTheirThreeCursorsAndOtherItemsNone) {
 }
 
 TEST_F(CursorTest, ShipFireTwiceWithinASecondSendsOneRequest) {
+  TModuleSession world{KeepShipsState};
   Game.Map.FViewX = 1000;
   Game.Map.FViewY = 2000;
   Arm(57);
@@ -258,7 +264,7 @@ TEST_F(CursorTest, ShipFireTwiceWithinASecondSendsOneRequest) {
   Click(0, 0);
   EXPECT_EQ(Sent().size(), 1u);
   // The throw's answer will fly in the shared projectile manager, made by the first throw.
-  ASSERT_NE(wb_AmmuManager, nullptr);
+  ASSERT_NE(AmmuManager(), nullptr);
   TOzm_AmmuManager::Clear();
 }
 

@@ -32,13 +32,10 @@ class DeleteRoleFormTest : public TDialogDriverTest {
   TModuleSession FSession{[](TGameModule& m) { m.State<TMartialState>(); }};
   // As the callers do: made when there is none, then opened.
   Twb_DeleteRoleForm& Open(uint32_t kind) {
-    if (!wb_DeleteRoleForm) {
-      wb_DeleteRoleForm = new Twb_DeleteRoleForm();
-      H->AddForm(wb_DeleteRoleForm);
-    }
-    wb_DeleteRoleForm->Open(kind);
+    Twb_DeleteRoleForm& w = MakeDeleteRoleForm();
+    w.Open(kind);
     Frame();
-    return *wb_DeleteRoleForm;
+    return w;
   }
   void Type(const std::string& text) {
     for (char c : text) H->KeyPress(c);
@@ -61,7 +58,7 @@ class DeleteRoleFormTest : public TDialogDriverTest {
   }
   void TearDown() override {
     // The game frees these with the shared interface; here the test does.
-    delete std::exchange(wb_DeleteRoleForm, nullptr);
+    FreeDeleteRoleForm();
     delete std::exchange(SessionState<TMartialState>()->wb_DelSKillForm, nullptr);
     TDialogDriverTest::TearDown();
   }

@@ -1,5 +1,7 @@
 #include "features/mall/topup/RealNameForm.h"
 
+#include <memory>
+
 #include "engine/util/StrUtils.h"
 #include "features/mall/topup/RealNameRules.h"
 #include "features/mall/topup/TopUpKit.h"
@@ -101,9 +103,17 @@ void Twb_MonthCardForm3::Paint() {
   p.DrawText(0, Left + 14, Top + 124, 1, "身份证号:", kRealNameLine, 192, 0, kRealNameTextColor, 0);
 }
 
+namespace {
+// The window's owner from its making until the server takes the registration (when it
+// hands itself to the window stack's free queue) or the login stage frees it; lent to
+// the global meanwhile.
+std::unique_ptr<Twb_MonthCardForm3> gRealNameForm;
+}  // namespace
+
 void OpenRealNameForm(const TLoginStageHooks& hooks) {
   if (!wb_MonthCardForm3) {
-    wb_MonthCardForm3 = new Twb_MonthCardForm3();
+    gRealNameForm = std::make_unique<Twb_MonthCardForm3>();
+    wb_MonthCardForm3 = gRealNameForm.get();
     if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_MonthCardForm3);
   }
   wb_MonthCardForm3->Hooks = hooks;
@@ -116,5 +126,11 @@ void CloseRealNameForm() {
   f->Close();
   // The next reason 7 makes the window anew.
   wb_MonthCardForm3 = nullptr;
+  if (gRealNameForm.get() == f) (void)gRealNameForm.release();
   DismissForm(f);
+}
+
+void FreeRealNameForm() {
+  wb_MonthCardForm3 = nullptr;
+  gRealNameForm.reset();
 }

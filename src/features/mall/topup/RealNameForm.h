@@ -43,3 +43,6 @@ inline Twb_MonthCardForm3* wb_MonthCardForm3 = nullptr;
 void OpenRealNameForm(const TLoginStageHooks& hooks);
 // The server took the registration, or the login went through: the window goes.
 void CloseRealNameForm();
+// Frees the window at once (the login stage's end); it must be off the window stack and
+// out of its queues.
+void FreeRealNameForm();
