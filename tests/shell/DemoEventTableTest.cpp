@@ -46,6 +46,8 @@ TEST(DemoEventTable, EveryFiguresEventRunsTheEffectKindItWasWrittenWith) {
         {"his weapon raising", fixtures::DemoWeaponRaisingEvent, 19},
         {"his ancient weapon", fixtures::DemoAncientWeaponEvent, 19},
         {"his guardian recall", fixtures::DemoGuardianRecallEvent, 19},
+        {"the slot host's old machine", fixtures::DemoSlotOldEvent, 27},
+        {"the slot host's lucky machine", fixtures::DemoSlotLuckyEvent, 27},
     };
     for (const TCase& c : cases) {
       SCOPED_TRACE(c.Who);

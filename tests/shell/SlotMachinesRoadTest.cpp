@@ -5,7 +5,9 @@
 // the ring machine, whose spin (31 40) stops on the first chosen prize; a bet on the
 // left side (31 41 01) is won and the doubled prize collected (31 41 03, 31 42). The
 // second reply opens the event machine of the first ticket: its lever uses a ticket,
-// the server pays a line prize, and on the next opening a prize shown mixed.
+// the server pays a line prize, and on the next opening a prize shown mixed. The third
+// reply opens the old machine on its own ticket, the fourth refuses a player short of
+// the lucky machine's money.
 // The ring's light and the reels run their full course in 20 ms frames (up to twelve
 // and twenty seconds of game time), which makes these tests run long.
 #include <gtest/gtest.h>
@@ -13,9 +15,11 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "ErrorLogCapture.h"
 #include "engine/tables/ItemTable.h"
+#include "engine/util/NotBuilt.h"
 #include "engine/util/WireBytes.h"
 #include "features/mall/Ozm_Laba.h"
 #include "features/mall/Qor_Laba.h"
@@ -32,6 +36,9 @@ namespace {
 
 struct SlotMachinesRoad : TDemoServerClient {
   TErrorLogCapture logs;
+  std::vector<std::string> notBuilt;
+  TNotBuiltSink savedSink = SetNotBuiltSink([this](const std::string& What) { notBuilt.push_back(What); });
+  ~SlotMachinesRoad() override { SetNotBuiltSink(savedSink); }
   void SetUp() override {
     TDemoServerClient::SetUp();
     ASSERT_NO_FATAL_FAILURE(EnterWorldAs("slots", "slots1"));
@@ -117,6 +124,35 @@ TEST_F(SlotMachinesRoad, TheEventMachinePaysALineThenAMixedPrize) {
   }
   ASSERT_TRUE(Until([] { return wb_Role1->CountBagItem(fixtures::DemoSlotTicket) == 0; }, 50)) << "both tickets used";
   EXPECT_EQ(logs.Text(), "");
+}
+
+// The host's old machine takes its own ticket and pays the line the server draws; the
+// same reply without the ticket opens nothing, and the lucky machine refuses a player
+// short of its money.
+TEST_F(SlotMachinesRoad, TheOldMachineTakesItsTicketAndTheLuckyOneWantsMoney) {
+  ASSERT_EQ(wb_Role1->CountBagItem(fixtures::DemoSlotOldTicket), 1);
+  ASSERT_TRUE(Choose(2));
+  ASSERT_TRUE(Until([] { return SessionSlot(&TMallState::wb_OzmLaba) && SessionSlot(&TMallState::wb_OzmLaba)->Visible; }, 100));
+  TOzm_Laba& machine = *SessionSlot(&TMallState::wb_OzmLaba);
+  EXPECT_EQ(machine.FVariant, 8);
+  EXPECT_EQ(machine.FTitle, "怀旧拉霸送");
+  ClickRect(machine.LeverRect());
+  ASSERT_TRUE(Until([&] { return machine.FSpinning; }, 100)) << "the ticket's use is answered";
+  ASSERT_TRUE(Until([&] { return machine.FAnnounced; }, 2'000));
+  EXPECT_TRUE(Noticed("获得怀旧礼包"));
+  for (const TLabaReel& reel : machine.FReels) EXPECT_EQ(machine.FCells[reel.Cell()].Item, fixtures::DemoSlotOldLinePrize);
+  ASSERT_TRUE(Until([] { return wb_Role1->CountBagItem(fixtures::DemoSlotOldTicket) == 0; }, 50)) << "the ticket used";
+  ClickOn(machine.FCloseButton);
+  ASSERT_TRUE(Until([] { return SessionSlot(&TMallState::wb_OzmLaba) == nullptr; }, 20));
+
+  ASSERT_TRUE(Choose(2));
+  EXPECT_TRUE(Until([] { return Noticed("身上无拉霸卷"); }, 20));
+  EXPECT_EQ(SessionSlot(&TMallState::wb_OzmLaba), nullptr);
+  ASSERT_TRUE(Choose(3));
+  EXPECT_TRUE(Until([] { return Noticed("金钱不足"); }, 20));
+  EXPECT_EQ(SessionSlot(&TMallState::wb_OzmLaba), nullptr);
+  EXPECT_EQ(logs.Text(), "");
+  EXPECT_EQ(notBuilt, std::vector<std::string>{});
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The local server's slot machines (see DevSession.h): the ring machine opened for a
 // prize choice, its spin drawing the first chosen prize and one double-up won; the
 // event machine's ticket answered with a line prize (190/16), then with a mixed one
-// (169/184); an
+// (169/184), the old machine's with its line prize; an
 // item-defined machine's start answered through the contest values.
 #include <string>
 
@@ -51,6 +51,11 @@ bool TDevMall::OnSlotRequest(const std::string& m) {
 }
 
 void TDevMall::SendSlotTicketPrize(uint16_t item) {
+  if (item == fixtures::DemoSlotOldTicket) {
+    Send(190, devbytes::Byte(16) + WordToBytes(fixtures::DemoSlotOldLinePrize));
+    Log("   the old slot machine pays " + std::to_string(fixtures::DemoSlotOldLinePrize));
+    return;
+  }
   if (item != fixtures::DemoSlotTicket) return;
   // The line prize comes as the feature message's win (190/16), the mixed one as the
   // map event's (169/184).
@@ -62,7 +67,9 @@ void TDevMall::SendSlotTicketPrize(uint16_t item) {
 }
 
 void TDevMall::SetSlotRole(const TScenarioAccount& a, TEnterWorldSpec& spec) {
-  if (a.Slots) spec.Bag.insert(spec.Bag.end(), {{fixtures::DemoSlotTicket, 0, 1}, {fixtures::DemoSlotTicket, 0, 1}});
+  if (a.Slots)
+    spec.Bag.insert(spec.Bag.end(),
+                    {{fixtures::DemoSlotTicket, 0, 1}, {fixtures::DemoSlotTicket, 0, 1}, {fixtures::DemoSlotOldTicket, 0, 1}});
 }
 
 void TDevMall::SendSlotOnlineTime(const TScenarioAccount& a) {
